@@ -166,8 +166,12 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
     if (c.Etat == EC_Impose || c.Etat == EC_ToujoursPose || c.Etat == EC_Pose) {
       ++m.Places;
       places[i].Placee = true;
-      places[i].Jour = c.Place / heures;
-      places[i].Heure = c.Place % heures;
+      // A child course's place is relative to its father's.
+      std::uint32_t place = c.Place;
+      TypeCours pere;
+      if (c.Parente == PC_CoursFils && TCours::Lire(base, c.CoursPere, pere)) place += pere.Place;
+      places[i].Jour = place / heures;
+      places[i].Heure = place % heures;
       TEnsemblesParGenre e;
       RessourcesDuCours(base, r.Cours[i], e);
       for (std::uint32_t salle : e[GenreSalle])

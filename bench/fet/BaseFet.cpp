@@ -6,7 +6,11 @@
 #include <utility>
 
 #include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/softenings/OrdresAssouplissement.h"
+#include "engine/constraints/softenings/RelationsAssouplissementMatiere.h"
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
+#include "model/timetable/Contraintes.h"
 #include "fet/VerificationFet.h"
 #include "model/orders/OrdresParametres.h"
 #include "platform/Texte.h"
@@ -56,6 +60,9 @@ class TConstructionFet {
   // The activities spread over days by one constraint get a subject of their own when their
   // years have other activities of that subject: the rule of the subject then binds them only.
   bool MatieresPropres();
+  // The activities of one duration that start together, each in no other such group, none
+  // split: all but the first children of the first.
+  void Simultaneites();
   std::string Classer(const TContrainteFet& k) const;
   bool JoursEntreActivites(const TContrainteFet& k, std::string& raison);
   bool CreneauxDesCours(const TContrainteFet& k, std::string& raison);
@@ -72,6 +79,10 @@ class TConstructionFet {
   std::map<std::vector<std::string>, std::uint32_t> GroupesDeSalles;
   std::set<std::string> NomsSalles;
   std::vector<std::string> MatiereActivite;  // the subject (a key of R.Matieres) of each activity
+  // The activities that start with an earlier one (their rank -> its rank), and the constraints
+  // that made them so.
+  std::map<std::size_t, std::size_t> Simultanees;
+  std::set<const TContrainteFet*> SimultaneesTenues;
   std::set<std::string> CodesMatieres, LibellesMatieres;
   // The maxima of weight 100 given to every teacher or every class, and to one of them.
   std::uint32_t HeuresTousProfesseurs = 0, JoursTousProfesseurs = 0, HeuresTousEleves = 0, JoursTousEleves = 0;
@@ -448,12 +459,20 @@ bool TConstructionFet::Cours() {
         matiere = R.Matieres.find(baseFetSansMatiere);
       }
     }
-    const std::uint32_t cours = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, static_cast<std::uint32_t>(a.Duree),
-                                                   matiere->second, 0, premier->first, premier->second);
+    // An activity that starts with others is a child course over the whole length of the
+    // first of them: courses that run together.
+    const std::size_t rang = static_cast<std::size_t>(&a - D.Activites.data());
+    const auto pere = Simultanees.find(rang);
+    const bool fils = pere != Simultanees.end() && R.Cours[pere->second] != 0;
+    const std::uint32_t cours =
+        fils ? CreerCoursFils(*edt, R.Cours[pere->second], PS_SemaineAB, static_cast<std::uint32_t>(a.Duree), 0,
+                              matiere->second)
+             : CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, static_cast<std::uint32_t>(a.Duree), matiere->second,
+                                  0, premier->first, premier->second);
     if (cours == 0) return R.Erreur = "activity " + std::to_string(a.Id) + ": course not created", false;
     R.Cours.push_back(cours);
     const std::uint32_t cible[] = {cours};
-    for (auto it = std::next(premier); it != ressources.end(); ++it)
+    for (auto it = fils ? premier : std::next(premier); it != ressources.end(); ++it)
       if (essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*edt, cible, it->first, {}, it->second, annee)))
         return R.Erreur = "activity " + std::to_string(a.Id) + ": students refused", false;
   }
@@ -463,8 +482,30 @@ bool TConstructionFet::Cours() {
 bool TConstructionFet::Construire() {
   if (!Grille() || !essai::PreparerEcoleParOrdres(Base, R.Erreur)) return false;
   Maxima();
+  Simultaneites();
   return Matieres() && Professeurs() && Salles() && Eleves() && Indisponibilites() && MatieresPropres() && Cours() &&
          ContraintesActivites();
+}
+
+void TConstructionFet::Simultaneites() {
+  std::set<std::size_t> pris;
+  for (const TContrainteFet& k : D.Contraintes) {
+    if (k.Genre != "ConstraintActivitiesSameStartingTime" || k.Poids < 100) continue;
+    std::vector<std::size_t> v = ActivitesVisees(D, k);
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    if (v.size() < 2) continue;
+    bool libre = true;
+    for (std::size_t i : v)
+      libre = libre && !pris.contains(i) && D.Activites[i].Duree == D.Activites[v.front()].Duree &&
+              (!D.Activites[i].Professeurs.empty() || !D.Activites[i].Eleves.empty());
+    if (!libre) continue;
+    for (std::size_t i : v) {
+      pris.insert(i);
+      if (i != v.front()) Simultanees.emplace(i, v.front());
+    }
+    SimultaneesTenues.insert(&k);
+  }
 }
 
 std::set<std::string> TConstructionFet::AnneesDe(const TActiviteFet& a) const {
@@ -531,8 +572,11 @@ std::string TConstructionFet::Classer(const TContrainteFet& k) const {
   if (g.find("Gaps") != std::string::npos) return g + " (le moteur ne pèse pas les trous)";
   if (g.ends_with("MinHoursDaily")) return g + " (pas de minimum d'heures par jour)";
   if (g.ends_with("MinDaysPerWeek")) return g + " (pas de minimum de jours par semaine)";
-  if (g.find("SameStarting") != std::string::npos)
-    return g + " (les cours simultanés de la base ne sont pas construits)";
+  if (g == "ConstraintActivitiesSameStartingTime" && SimultaneesTenues.contains(&k)) return {};
+  if (g == "ConstraintActivitiesSameStartingTime")
+    return g + (k.Poids < 100 ? " (poids inférieur à 100 : des cours simultanés ne s'assouplissent pas)"
+                              : " (durées différentes ou activités d'un autre groupe simultané)");
+  if (g.find("SameStarting") != std::string::npos) return g + " (pas de règle de même sens)";
   if (g.find("EarlyMaxBeginnings") != std::string::npos) return g + " (pas de règle de début de journée)";
   return g + " (pas de règle de même sens)";
 }
@@ -568,9 +612,30 @@ bool TConstructionFet::JoursEntreActivites(const TContrainteFet& k, std::string&
   }
   const auto m = R.Matieres.find(MatiereActivite[premiere]);
   if (m == R.Matieres.end()) return raison = k.Genre + " (matière inconnue)", true;
+  // Below a weight of 100 the rule of one day is softenable: the base's softening of subjects
+  // not in the same day made active, and the class and subject allowed to be softened.
+  const bool souple = k.Poids < 100;
+  TAssouplissement* assouplissement = nullptr;
+  if (souple) {
+    if (jours != 1) return raison = k.Genre + " (poids inférieur à 100 : deux jours n'ont pas d'assouplissement)", true;
+    TJeuDAssouplissements* jeu = AssouplissementsDeLaBase(*Base->Contexte(), Base->GetNumero());
+    assouplissement =
+        jeu != nullptr ? jeu->ChercherAssouplissement(DiagMatieresIncompatiblesJournee, GenreClasse, MotDomaineComplet)
+                       : nullptr;
+    if (assouplissement == nullptr) return raison = k.Genre + " (poids inférieur à 100 : pas d'assouplissement)", true;
+    if (!assouplissement->Actif()) assouplissement->SetActif(true);
+  }
   for (const std::string& a : annees) {
     const std::uint32_t classe = R.Classes.at(a);
     const std::uint8_t genre = jours == 1 ? 1 : 2;
+    if (souple) {
+      TResultatParCode* r = nullptr;
+      if (!DefinirRelationAssouplissement(Base, DiagMatieresIncompatiblesJournee, GenreClasse, classe, m->second, 0, &r,
+                                          true)) {
+        R.Erreur = "softening relation refused: " + essai::detail::ecoleOrdresTexte(r);
+        return false;
+      }
+    }
     if (TContrainteMatiereClasse::Numero(Base, classe, m->second, m->second, genre) != 0) continue;
     if (jours == 1 && TContrainteMatiereClasse::Numero(Base, classe, m->second, m->second, 2) != 0) continue;
     TResultatParCode* r = nullptr;

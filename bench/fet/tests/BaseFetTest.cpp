@@ -15,7 +15,10 @@
 #include "fet/BaseFet.h"
 #include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
+#include "engine/constraints/softenings/OrdresAssouplissement.h"
+#include "engine/constraints/softenings/RelationsAssouplissementMatiere.h"
 #include "engine/placement/EvaluationCours.h"
+#include "model/timetable/Contraintes.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
@@ -250,6 +253,13 @@ TEST_F(BaseFet, LesContraintesDesActivitesSontLesReglesDeLaBase) {
   // The year's lessons hold its subgroup 6b: its Wednesday 8h is theirs too.
   EXPECT_EQ(IndisponibilitesCours(r.Cours[0]), (U{{8, 8, GD_IndisponibiliteDure}}));
 
+  // Activities 3 and 4 start together: 4 a child course over the whole length of 3.
+  TypeCours fils;
+  ASSERT_TRUE(TCours::Lire(base, r.Cours[3], fils));
+  EXPECT_EQ(fils.Parente, PC_CoursFils);
+  EXPECT_EQ(TCours::GetCoursPere(base, r.Cours[3]), r.Cours[2]);
+  EXPECT_EQ(fils.Duree, 1u);
+
   const auto salles = [&](std::uint32_t cours) {
     TEnsemblesParGenre e;
     RessourcesDuCours(base, cours, e);
@@ -266,9 +276,8 @@ TEST_F(BaseFet, LesContraintesDesActivitesSontLesReglesDeLaBase) {
   EXPECT_EQ(s.Capacite, 16u);
 
   EXPECT_EQ(r.Raisons.size(), d.Contraintes.size());
-  EXPECT_EQ(r.Representees(), 9u);
+  EXPECT_EQ(r.Representees(), 10u);
   const std::map<std::string, std::size_t, std::less<>> reste = {
-      {"ConstraintActivitiesSameStartingTime (les cours simultanés de la base ne sont pas construits)", 1},
       {"ConstraintActivityEndsTeachersDay (pas de règle de même sens)", 1},
       {"ConstraintStudentsMaxGapsPerWeek (le moteur ne pèse pas les trous)", 1},
       {"ConstraintTeacherMinHoursDaily (pas de minimum d'heures par jour)", 1},
@@ -319,7 +328,41 @@ TEST_F(BaseFet, LesActivitesRepartiesPrennentUneMatiereAEllesQuandLaClasseEnADAu
   EXPECT_EQ(matiere(r.Cours[0]), propre);
   EXPECT_EQ(matiere(r.Cours[1]), propre);
   EXPECT_EQ(matiere(r.Cours[4]), maths);
+  EXPECT_EQ(r.Representees(), 10u);
+}
+
+// Below a weight of 100 one day between activities is softenable: the softening of subjects in
+// one day active and the class's subject allowed to bend; two days have no softening and are
+// left out with their reason.
+TEST_F(BaseFet, DesJoursEntreActivitesDePoidsInferieurA100SontAssouplissables) {
+  TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  TContrainteFet* jours = nullptr;
+  for (TContrainteFet& k : d.Contraintes)
+    if (k.Genre == "ConstraintMinDaysBetweenActivities") jours = &k;
+  ASSERT_NE(jours, nullptr);
+  jours->Poids = 95;
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  const std::uint32_t classe = r.Classes.at("6e"), maths = r.Matieres.at("Maths");
+  EXPECT_NE(TContrainteMatiereClasse::Numero(base, classe, maths, maths, 1), 0u);
+  EXPECT_NE(NumeroRelationAssouplissement(base, DiagMatieresIncompatiblesJournee, GenreClasse, classe, maths), 0u);
+  TJeuDAssouplissements* jeu = AssouplissementsDeLaBase(contexte, 0);
+  ASSERT_NE(jeu, nullptr);
+  TAssouplissement* a = jeu->ChercherAssouplissement(DiagMatieresIncompatiblesJournee, GenreClasse, MotDomaineComplet);
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->Actif());
+  EXPECT_EQ(r.Representees(), 10u);
+
+  jours->Champs["MinDays"] = "2";
+  LibererMoteurBase(contexte, 0);
+  base->CreerBase((reglages.Dossier() / "deux.ZOK").string(), {}, nullptr);
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
   EXPECT_EQ(r.Representees(), 9u);
+  EXPECT_EQ(r.NonRepresentees().count(
+                "ConstraintMinDaysBetweenActivities (poids inférieur à 100 : deux jours n'ont pas d'assouplissement)"),
+            1u);
 }
 
 TEST_F(BaseFet, UneGrilleQueLeProduitNeTientPasEstRefusee) {
