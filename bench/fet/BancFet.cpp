@@ -189,7 +189,8 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
                        std::to_string(a.Duree) + " h) : " + raison);
     }
   }
-  m.Bilan = fet::VerifierFet(d, places);
+  m.Bilan = fet::VerifierFet(d, places, &r.Raisons);
+  // Complete: every course placed and no hard constraint of the file broken.
   m.Complet = m.Places == m.Total && m.Bilan.DuresEnfreintes == 0;
   std::cout << "  Brevanor : " << m.Places << '/' << m.Total << " cours placés en " << bancFetSecondes(m.Secondes)
             << (sortie.str().find("limite atteinte") != std::string::npos ? " (limite atteinte)" : "") << '\n';
@@ -211,7 +212,8 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
   }
   std::cout << "    contraintes du fichier vérifiées : " << m.Bilan.Verifiees << ", enfreintes : "
             << m.Bilan.DuresEnfreintes << " dures, " << m.Bilan.SouplesEnfreintes << " souples (poids "
-            << m.Bilan.PoidsEnfreint << ")" << (m.Places == m.Total && !m.Complet ? " : emploi du temps incomplet" : "")
+            << m.Bilan.PoidsEnfreint << ") ; parmi celles que la base tient : " << m.Bilan.DuresTenuesEnfreintes
+            << " dures, " << m.Bilan.SouplesTenuesEnfreintes << " souples" << (m.Places == m.Total && !m.Complet ? " : emploi du temps incomplet" : "")
             << '\n';
   for (const auto& [genre, n] : m.Bilan.EnfreintesParGenre) std::cout << "      " << genre << " : " << n << '\n';
   for (const auto& [genre, n] : m.Bilan.NonVerifiees) std::cout << "      non vérifiée " << genre << " : " << n << '\n';
@@ -411,8 +413,9 @@ int main(int argc, char** argv) {
               << " | ";
     if (l.Nous.Lance)
       std::cout << l.Nous.Places << '/' << l.Nous.Total
-                << (l.Nous.Places == l.Nous.Total && !l.Nous.Complet ? " (incomplet : contraintes dures enfreintes)" : "")
-                << " | " << l.Nous.Bilan.DuresEnfreintes << ", " << l.Nous.Bilan.SouplesEnfreintes << " | "
+                << (l.Nous.Places == l.Nous.Total && !l.Nous.Complet ? " (incomplet : contraintes dures du fichier enfreintes)" : "")
+                << " | " << l.Nous.Bilan.DuresTenuesEnfreintes << ", " << l.Nous.Bilan.SouplesTenuesEnfreintes << " / "
+                << l.Nous.Bilan.DuresEnfreintes << ", " << l.Nous.Bilan.SouplesEnfreintes << " | "
                 << bancFetSecondes(l.Nous.Secondes);
     else
       std::cout << (l.Erreur.empty() ? std::string("non lancé") : l.Erreur) << " | - | -";

@@ -614,10 +614,10 @@ bool TConstructionFet::JoursEntreActivites(const TContrainteFet& k, std::string&
   if (m == R.Matieres.end()) return raison = k.Genre + " (matière inconnue)", true;
   // Below a weight of 100 the rule of one day is softenable: the base's softening of subjects
   // not in the same day made active, and the class and subject allowed to be softened.
-  const bool souple = k.Poids < 100;
+  // Two days have no softening: held hard.
+  const bool souple = k.Poids < 100 && jours == 1;
   TAssouplissement* assouplissement = nullptr;
   if (souple) {
-    if (jours != 1) return raison = k.Genre + " (poids inférieur à 100 : deux jours n'ont pas d'assouplissement)", true;
     TJeuDAssouplissements* jeu = AssouplissementsDeLaBase(*Base->Contexte(), Base->GetNumero());
     assouplissement =
         jeu != nullptr ? jeu->ChercherAssouplissement(DiagMatieresIncompatiblesJournee, GenreClasse, MotDomaineComplet)

@@ -34,8 +34,10 @@ class TVerificateurFet {
     return v;
   }
 
-  TBilanVerificationFet Verifier() {
-    for (const TContrainteFet& k : D.Contraintes) {
+  TBilanVerificationFet Verifier(const std::vector<std::string>* raisons) {
+    for (std::size_t n = 0; n < D.Contraintes.size(); ++n) {
+      const TContrainteFet& k = D.Contraintes[n];
+      const bool tenue = raisons != nullptr && n < raisons->size() && (*raisons)[n].empty();
       const int r = Une(k);
       if (r < 0) {
         ++B.NonVerifiees[k.Genre];
@@ -45,9 +47,11 @@ class TVerificateurFet {
       if (r == 0) continue;
       if (k.Poids >= 100) {
         ++B.DuresEnfreintes;
+        B.DuresTenuesEnfreintes += tenue;
         ++B.EnfreintesParGenre[k.Genre];
       } else {
         ++B.SouplesEnfreintes;
+        B.SouplesTenuesEnfreintes += tenue;
         B.PoidsEnfreint += k.Poids;
         ++B.EnfreintesParGenre[k.Genre + " (souple)"];
       }
@@ -507,8 +511,9 @@ std::vector<std::string> SousEnsemblesFet(const TDescriptionFet& d, const std::s
   return TVerificateurFet(d, aucune).SousEnsembles(eleves);
 }
 
-TBilanVerificationFet VerifierFet(const TDescriptionFet& d, const std::vector<TPlaceFet>& places) {
-  return TVerificateurFet(d, places).Verifier();
+TBilanVerificationFet VerifierFet(const TDescriptionFet& d, const std::vector<TPlaceFet>& places,
+                                  const std::vector<std::string>* raisons) {
+  return TVerificateurFet(d, places).Verifier(raisons);
 }
 
 }  // namespace brevanor::fet

@@ -25,6 +25,8 @@ struct TBilanVerificationFet {
   std::size_t Verifiees = 0;                // constraints of a kind the check knows
   std::size_t DuresEnfreintes = 0;          // of weight 100
   std::size_t SouplesEnfreintes = 0;        // below 100
+  // Of those, the ones the base holds (when the build's reasons are given).
+  std::size_t DuresTenuesEnfreintes = 0, SouplesTenuesEnfreintes = 0;
   double PoidsEnfreint = 0;                 // the weights of the soft ones broken, summed
   std::map<std::string, std::size_t, std::less<>> EnfreintesParGenre;  // kind (" (souple)" below 100) -> count
   std::map<std::string, std::size_t, std::less<>> NonVerifiees;        // kind -> count
@@ -39,6 +41,9 @@ std::vector<std::string> SousEnsemblesFet(const TDescriptionFet& d, const std::s
 
 // The constraints of the description that the timetable breaks (places.size() must be the
 // number of activities; a missing start breaks nothing but leaves its activity unplaced).
-TBilanVerificationFet VerifierFet(const TDescriptionFet& d, const std::vector<TPlaceFet>& places);
+// With the build's reason for each constraint (empty: held), the broken ones it held are also
+// counted apart.
+TBilanVerificationFet VerifierFet(const TDescriptionFet& d, const std::vector<TPlaceFet>& places,
+                                  const std::vector<std::string>* raisons = nullptr);
 
 }  // namespace brevanor::fet

@@ -333,7 +333,7 @@ TEST_F(BaseFet, LesActivitesRepartiesPrennentUneMatiereAEllesQuandLaClasseEnADAu
 
 // Below a weight of 100 one day between activities is softenable: the softening of subjects in
 // one day active and the class's subject allowed to bend; two days have no softening and are
-// left out with their reason.
+// held hard.
 TEST_F(BaseFet, DesJoursEntreActivitesDePoidsInferieurA100SontAssouplissables) {
   TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
   TContrainteFet* jours = nullptr;
@@ -359,10 +359,12 @@ TEST_F(BaseFet, DesJoursEntreActivitesDePoidsInferieurA100SontAssouplissables) {
   std::string erreur;
   ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
   ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
-  EXPECT_EQ(r.Representees(), 9u);
-  EXPECT_EQ(r.NonRepresentees().count(
-                "ConstraintMinDaysBetweenActivities (poids inférieur à 100 : deux jours n'ont pas d'assouplissement)"),
-            1u);
+  EXPECT_EQ(r.Representees(), 10u);
+  EXPECT_NE(TContrainteMatiereClasse::Numero(base, r.Classes.at("6e"), r.Matieres.at("Maths"), r.Matieres.at("Maths"), 2),
+            0u);
+  EXPECT_EQ(NumeroRelationAssouplissement(base, DiagMatieresIncompatiblesJournee, GenreClasse, r.Classes.at("6e"),
+                                          r.Matieres.at("Maths")),
+            0u);
 }
 
 TEST_F(BaseFet, UneGrilleQueLeProduitNeTientPasEstRefusee) {

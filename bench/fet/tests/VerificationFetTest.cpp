@@ -22,14 +22,14 @@ TEST(VerificationFet, ChaquePlacementEnfreintLesContraintesAttendues) {
   const struct {
     const char* Cas;
     std::vector<TPlaceFet> Places;
-    std::size_t Dures, Souples;
+    std::size_t Dures, Souples, DuresTenues;
     G Enfreintes;
   } cas[] = {
       // Berthe teaches one hour a day at most: her minimum of two is broken whatever is placed.
-      {"tout tenu", {a(0, 0, "R1"), a(1, 0, "R1"), a(0, 1, "R2"), a(0, 1, "R3")}, 1, 0,
+      {"tout tenu", {a(0, 0, "R1"), a(1, 0, "R1"), a(0, 1, "R2"), a(0, 1, "R3")}, 1, 0, 0,
        G{{"ConstraintTeacherMinHoursDaily", 1}}},
       {"jours, salle, débuts, simultanéité, trous et créneau souple",
-       {a(0, 0, "R1"), a(0, 2, "R2"), a(2, 2, "R2"), a(2, 3, "R3")}, 6, 1,
+       {a(0, 0, "R1"), a(0, 2, "R2"), a(2, 2, "R2"), a(2, 3, "R3")}, 6, 1, 4,
        G{{"ConstraintMinDaysBetweenActivities", 1},
          {"ConstraintSubjectPreferredRoom", 1},
          {"ConstraintActivityPreferredStartingTimes", 1},
@@ -38,20 +38,28 @@ TEST(VerificationFet, ChaquePlacementEnfreintLesContraintesAttendues) {
          {"ConstraintTeacherMinHoursDaily", 1},
          {"ConstraintActivitiesPreferredTimeSlots (souple)", 1}}},
       // Activity 2 without a place breaks nothing; 1 and 4 share their teacher, subgroup and room.
-      {"chevauchements", {a(0, 0, "R1"), {}, a(0, 1, "R2"), a(0, 0, "R1")}, 5, 0,
+      {"chevauchements", {a(0, 0, "R1"), {}, a(0, 1, "R2"), a(0, 0, "R1")}, 5, 0, 4,
        G{{"ConstraintBasicCompulsoryTime", 1},
          {"ConstraintBasicCompulsorySpace", 1},
          {"ConstraintActivityTagPreferredRooms", 1},
          {"ConstraintActivitiesSameStartingTime", 1},
          {"ConstraintTeacherMinHoursDaily", 1}}},
-      {"indisponibilité d'un sous-groupe", {a(0, 0, "R1"), a(1, 0, "R1"), a(2, 0, "R2"), a(2, 0, "R3")}, 3, 0,
+      {"indisponibilité d'un sous-groupe", {a(0, 0, "R1"), a(1, 0, "R1"), a(2, 0, "R2"), a(2, 0, "R3")}, 3, 0, 2,
        G{{"ConstraintStudentsSetNotAvailableTimes", 1},
          {"ConstraintActivityPreferredStartingTimes", 1},
          {"ConstraintTeacherMinHoursDaily", 1}}},
   };
+  // The base holds neither the teachers' minimum hours nor the students' gaps.
+  std::vector<std::string> raisons;
+  for (const TContrainteFet& k : d.Contraintes)
+    raisons.push_back(k.Genre == "ConstraintTeacherMinHoursDaily" || k.Genre == "ConstraintStudentsMaxGapsPerWeek"
+                          ? "non tenue"
+                          : "");
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Cas);
-    const TBilanVerificationFet b = VerifierFet(d, c.Places);
+    const TBilanVerificationFet b = VerifierFet(d, c.Places, &raisons);
+    EXPECT_EQ(b.DuresTenuesEnfreintes, c.DuresTenues);
+    EXPECT_EQ(b.SouplesTenuesEnfreintes, c.Souples);
     EXPECT_EQ(b.EnfreintesParGenre, c.Enfreintes);
     EXPECT_EQ(b.DuresEnfreintes, c.Dures);
     EXPECT_EQ(b.SouplesEnfreintes, c.Souples);
