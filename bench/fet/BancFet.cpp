@@ -175,7 +175,10 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
       TEnsemblesParGenre e;
       RessourcesDuCours(base, r.Cours[i], e);
       for (std::uint32_t salle : e[GenreSalle])
-        if (const auto it = nomsSalles.find(salle); it != nomsSalles.end()) places[i].Salle = it->second;
+        if (const auto it = nomsSalles.find(salle); it != nomsSalles.end())
+          places[i].Salle = it->second;
+        else if (const auto g = r.GroupesDeSalles.find(salle); g != r.GroupesDeSalles.end())
+          places[i].SallesDuGroupe = g->second;
       continue;
     }
     const std::string raison = c.Etat == EC_EnEchec ? TexteRaisonEchec(c.RaisonEchec) : std::string("non placé");

@@ -753,6 +753,7 @@ bool TConstructionFet::SallesDesCours(const TContrainteFet& k, std::string& rais
         return R.Erreur = e.Erreur, false;
     }
     GroupesDeSalles.emplace(salles, salle);
+    R.GroupesDeSalles.emplace(salle, salles);
   }
   TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*Base->Contexte(), Base->GetNumero());
   bool dejaDonnee = false;

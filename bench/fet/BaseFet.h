@@ -27,6 +27,7 @@ struct TBaseFetConstruite {
   // The records made, by the file's names.
   std::map<std::string, std::uint32_t, std::less<>> Professeurs, Matieres, Salles, Classes, Parties, Groupes;
   std::vector<std::uint32_t> Cours;  // one per activity (or part of one), in the file's order; 0: left out
+  std::map<std::uint32_t, std::vector<std::string>> GroupesDeSalles;  // a room group made -> its rooms' names
   std::size_t Disponibilites = 0;    // unavailability records made
   std::size_t NomsModifies = 0;      // names cut to the product's widths or made unique
   // What the build left out, by construct and reason, with its count.

@@ -481,8 +481,16 @@ class TVerificateurFet {
     } else {
       return -1;
     }
-    for (std::size_t i : concernees)
-      if (Placee(i) && std::find(salles.begin(), salles.end(), P[i].Salle) == salles.end()) return 1;
+    const auto dans = [&](const std::string& salle) {
+      return std::find(salles.begin(), salles.end(), salle) != salles.end();
+    };
+    for (std::size_t i : concernees) {
+      if (!Placee(i)) continue;
+      const std::vector<std::string>& groupe = P[i].SallesDuGroupe;
+      const bool tenue = P[i].Salle.empty() && !groupe.empty() ? std::all_of(groupe.begin(), groupe.end(), dans)
+                                                               : dans(P[i].Salle);
+      if (!tenue) return 1;
+    }
     return 0;
   }
 

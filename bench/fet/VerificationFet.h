@@ -19,6 +19,9 @@ struct TPlaceFet {
   bool Placee = false;
   std::uint32_t Jour = 0, Heure = 0;
   std::string Salle;
+  // In a room group, without a room of its own: the group's rooms (the group holds as many
+  // courses at once as it has rooms).
+  std::vector<std::string> SallesDuGroupe;
 };
 
 struct TBilanVerificationFet {

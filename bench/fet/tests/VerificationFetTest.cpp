@@ -13,7 +13,11 @@ TDescriptionFet reglesFet() {
   return ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
 }
 
-TPlaceFet a(std::uint32_t jour, std::uint32_t heure, const char* salle) { return {true, jour, heure, salle}; }
+TPlaceFet a(std::uint32_t jour, std::uint32_t heure, const char* salle) { return {true, jour, heure, salle, {}}; }
+// In a room group of those rooms.
+TPlaceFet g(std::uint32_t jour, std::uint32_t heure, std::vector<std::string> salles) {
+  return {true, jour, heure, {}, std::move(salles)};
+}
 
 TEST(VerificationFet, ChaquePlacementEnfreintLesContraintesAttendues) {
   const TDescriptionFet d = reglesFet();
@@ -44,6 +48,9 @@ TEST(VerificationFet, ChaquePlacementEnfreintLesContraintesAttendues) {
          {"ConstraintActivityTagPreferredRooms", 1},
          {"ConstraintActivitiesSameStartingTime", 1},
          {"ConstraintTeacherMinHoursDaily", 1}}},
+      // A room group of the preferred rooms keeps them; one holding another room does not.
+      {"groupes de salles", {a(0, 0, "R1"), a(1, 0, "R1"), g(0, 1, {"R2", "R3"}), g(0, 1, {"R2", "R1"})}, 2, 0, 1,
+       G{{"ConstraintActivityTagPreferredRooms", 1}, {"ConstraintTeacherMinHoursDaily", 1}}},
       {"indisponibilité d'un sous-groupe", {a(0, 0, "R1"), a(1, 0, "R1"), a(2, 0, "R2"), a(2, 0, "R3")}, 3, 0, 2,
        G{{"ConstraintStudentsSetNotAvailableTimes", 1},
          {"ConstraintActivityPreferredStartingTimes", 1},
