@@ -73,6 +73,7 @@ class TConstructionFet {
   const TDescriptionFet& D;
   TBaseFetConstruite& R;
   std::uint32_t Heures;
+  std::uint32_t Jours = 0;  // the grid's days: the file's, seven at most
   std::map<std::string, TBaseFetEleves, std::less<>> ElevesParNom;
   std::map<std::string, std::string, std::less<>> AnneeDe;  // a year, group or subgroup -> its year
   std::map<std::uint32_t, std::uint32_t> SalleDuCours;      // course -> room or room group given
@@ -104,12 +105,13 @@ bool TConstructionFet::Parametre(const char* classe, const std::function<void(TO
 }
 
 bool TConstructionFet::Grille() {
-  const auto jours = static_cast<std::uint32_t>(D.Jours.size());
-  if (jours == 0 || jours > baseFetJoursMax || Heures == 0) {
-    R.Erreur = "a grid of " + std::to_string(jours) + " days and " + std::to_string(Heures) +
-               " hours cannot be the product's (1 to 7 days)";
+  // A grid of more days than the product's keeps its first seven: the others are counted.
+  const auto jours = Jours = std::min<std::uint32_t>(static_cast<std::uint32_t>(D.Jours.size()), baseFetJoursMax);
+  if (jours == 0 || Heures == 0) {
+    R.Erreur = "a grid of " + std::to_string(jours) + " days and " + std::to_string(Heures) + " hours is empty";
     return false;
   }
+  if (D.Jours.size() > jours) R.NonConvertis["Day (au-delà du septième jour de la grille)"] = D.Jours.size() - jours;
   const std::pair<std::int32_t, std::uint32_t> cardinaux[] = {
       {baseFetPasParSequence, 1}, {baseFetSequencesParJour, Heures}, {baseFetNombreJours, jours}};
   for (const auto& [genre, valeur] : cardinaux)
@@ -332,6 +334,7 @@ bool TConstructionFet::Indisponibilite(std::uint8_t genreArticle, std::uint32_t 
   std::sort(tries.begin(), tries.end(),
             [](const TCreneauFet& a, const TCreneauFet& b) { return std::pair(a.Jour, a.Heure) < std::pair(b.Jour, b.Heure); });
   tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
+  std::erase_if(tries, [&](const TCreneauFet& c) { return c.Jour >= Jours; });
   for (std::size_t i = 0; i < tries.size();) {
     std::size_t fin = i;
     while (fin + 1 < tries.size() && tries[fin + 1].Jour == tries[i].Jour && tries[fin + 1].Heure == tries[fin].Heure + 1)
@@ -656,7 +659,7 @@ bool TConstructionFet::CreneauxDesCours(const TContrainteFet& k, std::string& ra
   if (k.Genre == "ConstraintActivityPreferredStartingTime") {
     const auto jour = std::find(D.Jours.begin(), D.Jours.end(), k.Champ("Preferred_Day"));
     const auto heure = std::find(D.Heures.begin(), D.Heures.end(), k.Champ("Preferred_Hour"));
-    for (std::uint32_t j = 0; j < D.Jours.size(); ++j)
+    for (std::uint32_t j = 0; j < Jours; ++j)
       for (std::uint32_t h = 0; h < Heures; ++h)
         if ((jour == D.Jours.end() || D.Jours[j] == *jour) && (heure == D.Heures.end() || D.Heures[h] == *heure))
           preferes.push_back({j, h});
@@ -687,7 +690,7 @@ bool TConstructionFet::CreneauxDesCours(const TContrainteFet& k, std::string& ra
       for (const TCreneauFet& c : preferes)
         for (std::uint32_t h = c.Heure; h < (debuts ? c.Heure + D.Activites[i].Duree : c.Heure + 1) && h < Heures; ++h)
           permis.emplace(c.Jour, h);
-      for (std::uint32_t j = 0; j < D.Jours.size(); ++j)
+      for (std::uint32_t j = 0; j < Jours; ++j)
         for (std::uint32_t h = 0; h < Heures; ++h)
           if (!permis.contains({j, h})) interdits.push_back({j, h});
     }
@@ -780,6 +783,12 @@ bool TConstructionFet::ContraintesActivites() {
     const std::string& g = k.Genre;
     std::string raison;
     bool ok = true;
+    const bool auDela =
+        std::any_of(k.Creneaux.begin(), k.Creneaux.end(), [&](const TCreneauFet& c) { return c.Jour >= Jours; });
+    if (auDela) {
+      R.Raisons.push_back(g + " (créneaux au-delà du septième jour de la grille)");
+      continue;
+    }
     if (g == "ConstraintMinDaysBetweenActivities") {
       ok = JoursEntreActivites(k, raison);
     } else if (g.ends_with("PreferredStartingTimes") || g.ends_with("PreferredTimeSlots") ||

@@ -43,8 +43,9 @@ struct TBaseFetConstruite {
 };
 
 // Builds the school into the base (its context's current base, its tables declared and empty).
-// False, with the failed step in the error, when an order refused or the file's grid cannot be
-// the product's (more than seven days).
+// False, with the failed step in the error, when an order refused. A grid of more than the
+// product's seven days keeps its first seven, the others counted (with the constraints naming
+// their hours).
 bool ConstruireBaseFet(TNetBase* base, const TDescriptionFet& d, TBaseFetConstruite& r);
 
 // What the build makes of each constraint besides the resources' own records: the minimum days

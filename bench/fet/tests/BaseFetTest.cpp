@@ -367,13 +367,30 @@ TEST_F(BaseFet, DesJoursEntreActivitesDePoidsInferieurA100SontAssouplissables) {
             0u);
 }
 
-TEST_F(BaseFet, UneGrilleQueLeProduitNeTientPasEstRefusee) {
+// A grid of more days than the product's keeps its first seven: the file is built, the days
+// beyond counted, and a constraint naming their hours counted as not held (its slots on the
+// grid still made).
+TEST_F(BaseFet, UneGrilleDePlusDeSeptJoursGardeLesSeptPremiers) {
   TDescriptionFet d = ChargerFet(cheminCollegeFet());
   d.Jours.resize(8, "Jour");
+  for (TIndisponibiliteFet& i : d.Indisponibilites)
+    if (i.Nom == "Leroy") i.Creneaux.push_back({7, 0});
+  std::size_t leroy = 0;
+  for (std::size_t k = 0; k < d.Contraintes.size(); ++k)
+    if (d.Contraintes[k].Champ("Teacher") == "Leroy") {
+      d.Contraintes[k].Creneaux.push_back({7, 0});
+      leroy = k;
+    }
   TBaseFetConstruite r;
-  EXPECT_FALSE(ConstruireBaseFet(base, d, r));
-  EXPECT_NE(r.Erreur.find("8 days"), std::string::npos) << r.Erreur;
-  EXPECT_TRUE(r.Cours.empty());
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  EXPECT_EQ(GrilleDeBase(base).NombreJours, 7u);
+  EXPECT_EQ(r.Cours.size(), 5u);
+  EXPECT_EQ(r.NonConvertis.at("Day (au-delà du septième jour de la grille)"), 1u);
+  EXPECT_EQ(r.Raisons[leroy], "ConstraintTeacherNotAvailableTimes (créneaux au-delà du septième jour de la grille)");
+  using U = std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>>;
+  EXPECT_EQ(Indisponibilites(GA_Professeur, r.Professeurs.at("Leroy")),
+            (U{{6, 7, GD_IndisponibiliteDure}, {3 * 6 + 5, 3 * 6 + 5, GD_IndisponibiliteDure},
+               {2 * 6 + 3, 2 * 6 + 3, GD_IndisponibiliteDure}}));
 }
 
 }  // namespace
