@@ -408,7 +408,7 @@ int main(int argc, char** argv) {
                 << (l.Erreur.empty() ? part(l) : l.Erreur) << " |\n";
     return 0;
   }
-  std::cout << "\n| fichier | activités | contraintes tenues | Brevanor placés | Brevanor enfreintes (dures, souples) "
+  std::cout << "\n| fichier | activités | contraintes tenues | Brevanor placés | Brevanor enfreintes, tenues (dures, souples) / toutes "
                "| Brevanor temps | FET placés (complets), temps | FET conflits souples |\n"
                "|---|---|---|---|---|---|---|---|\n";
   for (const TLigneBancFet& l : lignes) {

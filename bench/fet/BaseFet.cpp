@@ -1,6 +1,7 @@
 #include "fet/BaseFet.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <span>
 #include <utility>
@@ -66,7 +67,8 @@ class TConstructionFet {
   std::string Classer(const TContrainteFet& k) const;
   bool JoursEntreActivites(const TContrainteFet& k, std::string& raison);
   bool CreneauxDesCours(const TContrainteFet& k, std::string& raison);
-  bool SallesDesCours(const TContrainteFet& k, std::string& raison);
+  void SallesDesCours(const TContrainteFet& k, std::size_t rang, std::string& raison);
+  bool DonnerSalles();
   bool IndisponibiliteCours(std::uint32_t cours, const std::vector<TCreneauFet>& creneaux, bool dure);
 
   TNetBase* Base;
@@ -76,7 +78,8 @@ class TConstructionFet {
   std::uint32_t Jours = 0;  // the grid's days: the file's, seven at most
   std::map<std::string, TBaseFetEleves, std::less<>> ElevesParNom;
   std::map<std::string, std::string, std::less<>> AnneeDe;  // a year, group or subgroup -> its year
-  std::map<std::uint32_t, std::uint32_t> SalleDuCours;      // course -> room or room group given
+  std::map<std::size_t, std::vector<std::string>> SallesPermises;  // activity -> the rooms its constraints allow
+  std::map<std::size_t, std::vector<std::size_t>> ContraintesDeSalles;  // activity -> its room constraints
   std::map<std::vector<std::string>, std::uint32_t> GroupesDeSalles;
   std::set<std::string> NomsSalles;
   std::vector<std::string> MatiereActivite;  // the subject (a key of R.Matieres) of each activity
@@ -477,7 +480,7 @@ bool TConstructionFet::Cours() {
     const std::uint32_t cible[] = {cours};
     for (auto it = fils ? premier : std::next(premier); it != ressources.end(); ++it)
       if (essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*edt, cible, it->first, {}, it->second, annee)))
-        return R.Erreur = "activity " + std::to_string(a.Id) + ": students refused", false;
+        Ecarter("Activity (ressources refusées par le cours)");  // the course keeps the others
   }
   return true;
 }
@@ -700,7 +703,9 @@ bool TConstructionFet::CreneauxDesCours(const TContrainteFet& k, std::string& ra
 }
 
 // A preferred or home room: the room of the courses concerned; several: a room group of them.
-bool TConstructionFet::SallesDesCours(const TContrainteFet& k, std::string& raison) {
+// The rooms a constraint allows to the activities it concerns: noted per activity, the room
+// sets of every constraint of an activity intersected.
+void TConstructionFet::SallesDesCours(const TContrainteFet& k, std::size_t rang, std::string& raison) {
   std::vector<std::string> salles;
   for (const char* champ : {"Preferred_Room", "Home_Room", "Room"})
     if (const auto it = k.Listes.find(champ); it != k.Listes.end())
@@ -708,8 +713,10 @@ bool TConstructionFet::SallesDesCours(const TContrainteFet& k, std::string& rais
   std::sort(salles.begin(), salles.end());
   salles.erase(std::unique(salles.begin(), salles.end()), salles.end());
   std::erase_if(salles, [&](const std::string& s) { return R.Salles.count(s) == 0; });
-  if (salles.empty()) return raison = k.Genre + " (salle inconnue)", true;
-  std::vector<std::size_t> v;
+  if (salles.empty()) {
+    raison = k.Genre + " (salle inconnue)";
+    return;
+  }
   const std::string& g = k.Genre;
   for (std::size_t i = 0; i < D.Activites.size(); ++i) {
     const TActiviteFet& a = D.Activites[i];
@@ -722,58 +729,67 @@ bool TConstructionFet::SallesDesCours(const TContrainteFet& k, std::string& rais
         : g.rfind("ConstraintStudentsSet", 0) == 0
             ? std::find(a.Eleves.begin(), a.Eleves.end(), k.Champ("Students")) != a.Eleves.end()
             : std::find(k.Activites.begin(), k.Activites.end(), a.Id) != k.Activites.end();
-    if (vise) v.push_back(i);
-  }
-  std::uint32_t salle = 0;
-  if (salles.size() == 1) {
-    salle = R.Salles.at(salles.front());
-  } else if (const auto it = GroupesDeSalles.find(salles); it != GroupesDeSalles.end()) {
-    salle = it->second;
-  } else {
-    const TypeSalle defaut = TAccesSalles::InitialiserArticle(Base);
-    TypeSalle s;
-    essai::detail::ecoleOrdresZero(s);
-    s.Site = defaut.Site;
-    s.SalleGEP = defaut.SalleGEP;
-    s.NombreDOccurences = static_cast<std::uint32_t>(salles.size());
-    EcrireTexteCourt(&s.Nom, LongueurNomSalle,
-                     Nom("groupe " + std::to_string(GroupesDeSalles.size() + 1), LongueurNomSalle, NomsSalles));
-    std::int32_t capacite = 0;
-    for (const std::string& n : salles)
-      for (const TSalleFet& f : D.Salles)
-        if (f.Nom == n) capacite = std::max(capacite, f.Capacite);
-    s.Capacite = static_cast<std::uint32_t>(capacite);
-    essai::TEcoleConstruite e;
-    salle = essai::detail::ecoleOrdresCreer(Base, "SALLE", "TOrdreCreerSalleSurModele", s, e);
-    if (salle == 0) return R.Erreur = e.Erreur, false;
-    for (std::uint32_t p = 0; p < salles.size(); ++p) {
-      TypeRelationSalles rel;
-      essai::detail::ecoleOrdresZero(rel);
-      rel.NumeroGroupe = salle;
-      rel.NumeroSalle = R.Salles.at(salles[p]);
-      rel.Priorite = p + 1;
-      if (essai::detail::ecoleOrdresCreer(Base, "RELATIONSALLES", "TOrdreCreerRelationSallesSurModele", rel, e) == 0)
-        return R.Erreur = e.Erreur, false;
+    if (!vise || R.Cours[i] == 0) continue;
+    auto [it, nouvelle] = SallesPermises.try_emplace(i, salles);
+    if (!nouvelle) {
+      std::vector<std::string> commun;
+      std::set_intersection(it->second.begin(), it->second.end(), salles.begin(), salles.end(),
+                            std::back_inserter(commun));
+      it->second = std::move(commun);
     }
-    GroupesDeSalles.emplace(salles, salle);
-    R.GroupesDeSalles.emplace(salle, salles);
+    ContraintesDeSalles[i].push_back(rang);
   }
+}
+
+// Each course its room: the one its constraints allow, or a room group of those they allow
+// (one group per set of rooms); the constraints of a course they leave no room are not held.
+bool TConstructionFet::DonnerSalles() {
   TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*Base->Contexte(), Base->GetNumero());
-  bool dejaDonnee = false;
-  for (std::size_t i : v) {
-    const std::uint32_t cours = R.Cours[i];
-    if (cours == 0) continue;
-    if (const auto it = SalleDuCours.find(cours); it != SalleDuCours.end()) {
-      dejaDonnee = dejaDonnee || it->second != salle;
+  for (const auto& [i, salles] : SallesPermises) {
+    if (salles.empty()) {
+      for (std::size_t k : ContraintesDeSalles[i])
+        R.Raisons[k] = D.Contraintes[k].Genre + " (aucune salle commune avec une autre contrainte du cours)";
       continue;
     }
-    const std::uint32_t cible[] = {cours};
+    std::uint32_t salle = 0;
+    if (salles.size() == 1) {
+      salle = R.Salles.at(salles.front());
+    } else if (const auto it = GroupesDeSalles.find(salles); it != GroupesDeSalles.end()) {
+      salle = it->second;
+    } else {
+      const TypeSalle defaut = TAccesSalles::InitialiserArticle(Base);
+      TypeSalle s;
+      essai::detail::ecoleOrdresZero(s);
+      s.Site = defaut.Site;
+      s.SalleGEP = defaut.SalleGEP;
+      s.NombreDOccurences = static_cast<std::uint32_t>(salles.size());
+      EcrireTexteCourt(&s.Nom, LongueurNomSalle,
+                       Nom("groupe " + std::to_string(GroupesDeSalles.size() + 1), LongueurNomSalle, NomsSalles));
+      std::int32_t capacite = 0;
+      for (const std::string& n : salles)
+        for (const TSalleFet& f : D.Salles)
+          if (f.Nom == n) capacite = std::max(capacite, f.Capacite);
+      s.Capacite = static_cast<std::uint32_t>(capacite);
+      essai::TEcoleConstruite e;
+      salle = essai::detail::ecoleOrdresCreer(Base, "SALLE", "TOrdreCreerSalleSurModele", s, e);
+      if (salle == 0) return R.Erreur = e.Erreur, false;
+      for (std::uint32_t p = 0; p < salles.size(); ++p) {
+        TypeRelationSalles rel;
+        essai::detail::ecoleOrdresZero(rel);
+        rel.NumeroGroupe = salle;
+        rel.NumeroSalle = R.Salles.at(salles[p]);
+        rel.Priorite = p + 1;
+        if (essai::detail::ecoleOrdresCreer(Base, "RELATIONSALLES", "TOrdreCreerRelationSallesSurModele", rel, e) == 0)
+          return R.Erreur = e.Erreur, false;
+      }
+      GroupesDeSalles.emplace(salles, salle);
+      R.GroupesDeSalles.emplace(salle, salles);
+    }
+    const std::uint32_t cible[] = {R.Cours[i]};
     if (essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*edt, cible, GenreSalle, {}, {salle},
                                                                 TypeDomaineHebdomadaire::AnneeEntiere())))
       return R.Erreur = "room of activity " + std::to_string(D.Activites[i].Id) + " refused", false;
-    SalleDuCours.emplace(cours, salle);
   }
-  if (dejaDonnee) raison = k.Genre + " (un cours a déjà la salle d'une autre contrainte)";
   return true;
 }
 
@@ -796,7 +812,7 @@ bool TConstructionFet::ContraintesActivites() {
                (g == "ConstraintStudentsSetNotAvailableTimes" && R.Classes.count(k.Champ("Students")) == 0)) {
       ok = CreneauxDesCours(k, raison);
     } else if (g.find("PreferredRoom") != std::string::npos || g.find("HomeRoom") != std::string::npos) {
-      ok = SallesDesCours(k, raison);
+      SallesDesCours(k, R.Raisons.size(), raison);
     } else if (g == "ConstraintStudentsSetNotAvailableTimes") {
       raison = k.CreneauInconnu ? g + " (créneau inconnu)" : std::string();
     } else {
@@ -805,7 +821,7 @@ bool TConstructionFet::ContraintesActivites() {
     if (!ok) return false;
     R.Raisons.push_back(raison);
   }
-  return true;
+  return DonnerSalles();
 }
 
 }  // namespace

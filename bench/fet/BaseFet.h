@@ -52,8 +52,10 @@ bool ConstruireBaseFet(TNetBase* base, const TDescriptionFet& d, TBaseFetConstru
 // between the activities of one subject and class as that subject's spreading over days for
 // the class (one day: not the same day; two: nor neighbouring days); preferred times and
 // starting times, and the not-available times of groups and subgroups, as unavailabilities of
-// the courses (soft below a weight of 100); one preferred or home room as the course's room,
-// several as a room group of those rooms (the room distributor gives each course one).
+// the courses (soft below a weight of 100); the rooms every room constraint of a course allows
+// (preferred, subject, tag and home rooms) as its room, or several as a room group of them (the
+// room distributor gives each course one); activities of one duration that start together as
+// child courses of the first.
 
 // One line per kind of record made, then one per construct left out, as the benchmark prints.
 std::vector<std::string> ResumeBaseFet(const TBaseFetConstruite& r);

@@ -367,6 +367,36 @@ TEST_F(BaseFet, DesJoursEntreActivitesDePoidsInferieurA100SontAssouplissables) {
             0u);
 }
 
+// The room constraints of a course are intersected: a preferred room among the tag's rooms is
+// the course's room; one outside them leaves the course no room, and both are not held.
+TEST_F(BaseFet, LesSallesDesContraintesDUnCoursSontIntersectees) {
+  TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  const auto salle = [&](std::int32_t activite, const char* nom) {
+    TContrainteFet k;
+    k.Genre = "ConstraintActivityPreferredRoom";
+    k.Espace = true;
+    k.Activites = {activite};
+    k.Champs["Room"] = nom;
+    k.Listes["Room"] = {nom};
+    d.Contraintes.push_back(k);
+  };
+  salle(3, "R2");
+  salle(4, "R1");
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  const auto salles = [&](std::uint32_t cours) {
+    TEnsemblesParGenre e;
+    RessourcesDuCours(base, cours, e);
+    return e[GenreSalle];
+  };
+  EXPECT_EQ(salles(r.Cours[2]), std::set<std::uint32_t>{r.Salles.at("R2")});
+  EXPECT_TRUE(salles(r.Cours[3]).empty());
+  const std::string sansSalle = " (aucune salle commune avec une autre contrainte du cours)";
+  EXPECT_EQ(r.Raisons[r.Raisons.size() - 2], "");
+  EXPECT_EQ(r.Raisons.back(), "ConstraintActivityPreferredRoom" + sansSalle);
+  EXPECT_EQ(r.NonRepresentees().at("ConstraintActivityTagPreferredRooms" + sansSalle), 1u);
+}
+
 // A grid of more days than the product's keeps its first seven: the file is built, the days
 // beyond counted, and a constraint naming their hours counted as not held (its slots on the
 // grid still made).
