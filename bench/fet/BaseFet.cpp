@@ -78,8 +78,13 @@ class TConstructionFet {
   std::uint32_t Jours = 0;  // the grid's days: the file's, seven at most
   std::map<std::string, TBaseFetEleves, std::less<>> ElevesParNom;
   std::map<std::string, std::string, std::less<>> AnneeDe;  // a year, group or subgroup -> its year
-  std::map<std::size_t, std::vector<std::string>> SallesPermises;  // activity -> the rooms its constraints allow
-  std::map<std::size_t, std::vector<std::size_t>> ContraintesDeSalles;  // activity -> its room constraints
+  // What each room constraint allows each activity it concerns.
+  struct TContrainteSalles {
+    std::size_t Rang = 0, Activite = 0;
+    std::vector<std::string> Salles;
+    bool Souple = false;
+  };
+  std::vector<TContrainteSalles> ContraintesSalles;
   std::map<std::vector<std::string>, std::uint32_t> GroupesDeSalles;
   std::set<std::string> NomsSalles;
   std::vector<std::string> MatiereActivite;  // the subject (a key of R.Matieres) of each activity
@@ -729,25 +734,38 @@ void TConstructionFet::SallesDesCours(const TContrainteFet& k, std::size_t rang,
         : g.rfind("ConstraintStudentsSet", 0) == 0
             ? std::find(a.Eleves.begin(), a.Eleves.end(), k.Champ("Students")) != a.Eleves.end()
             : std::find(k.Activites.begin(), k.Activites.end(), a.Id) != k.Activites.end();
-    if (!vise || R.Cours[i] == 0) continue;
-    auto [it, nouvelle] = SallesPermises.try_emplace(i, salles);
-    if (!nouvelle) {
-      std::vector<std::string> commun;
-      std::set_intersection(it->second.begin(), it->second.end(), salles.begin(), salles.end(),
-                            std::back_inserter(commun));
-      it->second = std::move(commun);
-    }
-    ContraintesDeSalles[i].push_back(rang);
+    if (vise && R.Cours[i] != 0) ContraintesSalles.push_back({rang, i, salles, k.Poids < 100});
   }
 }
 
 // Each course its room: the one its constraints allow, or a room group of those they allow
 // (one group per set of rooms); the constraints of a course they leave no room are not held.
 bool TConstructionFet::DonnerSalles() {
+  // The hard constraints first; a soft one that would leave no room is the one not held.
+  std::map<std::size_t, std::vector<std::string>> permises;  // activity -> its rooms
+  std::map<std::size_t, std::vector<std::size_t>> contraintes;  // activity -> its hard room constraints
+  for (const bool souples : {false, true})
+    for (const TContrainteSalles& c : ContraintesSalles) {
+      if (c.Souple != souples) continue;
+      auto [it, nouvelle] = permises.try_emplace(c.Activite, c.Salles);
+      if (nouvelle) {
+        if (!souples) contraintes[c.Activite].push_back(c.Rang);
+        continue;
+      }
+      std::vector<std::string> commun;
+      std::set_intersection(it->second.begin(), it->second.end(), c.Salles.begin(), c.Salles.end(),
+                            std::back_inserter(commun));
+      if (souples && commun.empty() && !it->second.empty()) {
+        R.Raisons[c.Rang] = D.Contraintes[c.Rang].Genre + " (poids inférieur à 100 : aucune salle commune avec les autres)";
+        continue;
+      }
+      it->second = std::move(commun);
+      if (!souples) contraintes[c.Activite].push_back(c.Rang);
+    }
   TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*Base->Contexte(), Base->GetNumero());
-  for (const auto& [i, salles] : SallesPermises) {
+  for (const auto& [i, salles] : permises) {
     if (salles.empty()) {
-      for (std::size_t k : ContraintesDeSalles[i])
+      for (std::size_t k : contraintes[i])
         R.Raisons[k] = D.Contraintes[k].Genre + " (aucune salle commune avec une autre contrainte du cours)";
       continue;
     }
