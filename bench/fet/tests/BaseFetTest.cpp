@@ -367,8 +367,9 @@ TEST_F(BaseFet, DesJoursEntreActivitesDePoidsInferieurA100SontAssouplissables) {
             0u);
 }
 
-// The room constraints of a course are intersected: a preferred room among the tag's rooms is
-// the course's room; one outside them leaves the course no room, and both are not held.
+// The room constraints of a course are intersected, the hard ones first: a preferred room among
+// the tag's rooms is the course's room, a soft one outside them gives way; a hard one outside
+// them leaves the course no room, and both are not held.
 TEST_F(BaseFet, LesSallesDesContraintesDUnCoursSontIntersectees) {
   TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
   const auto salle = [&](std::int32_t activite, const char* nom) {
@@ -380,6 +381,8 @@ TEST_F(BaseFet, LesSallesDesContraintesDUnCoursSontIntersectees) {
     k.Listes["Room"] = {nom};
     d.Contraintes.push_back(k);
   };
+  salle(3, "R3");
+  d.Contraintes.back().Poids = 50;  // soft: it gives way
   salle(3, "R2");
   salle(4, "R1");
   TBaseFetConstruite r;
@@ -392,6 +395,8 @@ TEST_F(BaseFet, LesSallesDesContraintesDUnCoursSontIntersectees) {
   EXPECT_EQ(salles(r.Cours[2]), std::set<std::uint32_t>{r.Salles.at("R2")});
   EXPECT_TRUE(salles(r.Cours[3]).empty());
   const std::string sansSalle = " (aucune salle commune avec une autre contrainte du cours)";
+  EXPECT_EQ(r.Raisons[r.Raisons.size() - 3],
+            "ConstraintActivityPreferredRoom (poids inférieur à 100 : aucune salle commune avec les autres)");
   EXPECT_EQ(r.Raisons[r.Raisons.size() - 2], "");
   EXPECT_EQ(r.Raisons.back(), "ConstraintActivityPreferredRoom" + sansSalle);
   EXPECT_EQ(r.NonRepresentees().at("ConstraintActivityTagPreferredRooms" + sansSalle), 1u);
