@@ -5,7 +5,11 @@
 // with its placed courses over the total, its failed courses by reason and its time; then
 // FET's command line on the same file with the same limit, once per seed (all six seed
 // components set to the seed), with its placed activities and time. A last table sums up.
-// Usage: bench_fet [--limite=SECONDS] [--graines=1,2,3] [--fet=PROGRAM] FILE...
+// Our final timetable is then checked against the file's own constraints (every one broken,
+// hard and by weight), beside FET's own report of its timetable (its soft conflicts). Each run
+// works in a temporary folder of its own, its base and FET's output named after the file.
+// With --couverture, only what the base holds of each file's constraints, without any run.
+// Usage: bench_fet [--limite=SECONDS] [--graines=1,2,3] [--fet=PROGRAM] [--couverture] FILE...
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -32,6 +36,8 @@
 #include "engine/search/PiloteCalcul.h"
 #include "engine/search/RaisonsEchec.h"
 #include "fet/BaseFet.h"
+#include "fet/VerificationFet.h"
+#include "model/timetable/relations/ElementsDesCours.h"
 #include "model/courses/Cours.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
@@ -47,6 +53,7 @@ struct TOptionsBancFet {
   std::uint64_t Secondes = 600;
   std::vector<std::uint32_t> Graines = {1};
   std::string Fet = "fet-cl";
+  bool Couverture = false;
   std::vector<std::string> Fichiers;
 };
 
@@ -55,11 +62,14 @@ struct TMesureFet {
   double Secondes = 0;
   bool Complet = false, Lance = false;
   std::string Refus;  // FET's message when it did not generate at all
+  fet::TBilanVerificationFet Bilan;  // ours: the file's constraints our timetable breaks
+  std::string ConflitsSouples;       // FET's: its own total of soft conflicts
 };
 
 struct TLigneBancFet {
   std::string Fichier;
   std::size_t Activites = 0;
+  std::size_t Contraintes = 0, Representees = 0;
   TMesureFet Nous;
   std::vector<TMesureFet> Fet;
   std::string Erreur;
@@ -86,6 +96,8 @@ bool bancFetOptions(int argc, char** argv, TOptionsBancFet& o) {
         o.Graines.push_back(static_cast<std::uint32_t>(v));
       }
       if (o.Graines.empty()) return false;
+    } else if (a == "--couverture") {
+      o.Couverture = true;
     } else if (a.rfind("--fet=", 0) == 0) {
       o.Fet = a.substr(6);
     } else if (a.rfind("--", 0) == 0) {
@@ -143,12 +155,30 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
   TNetBase* base = contexte.BaseParNumero(0);
   std::map<std::string, std::size_t> raisons;
   std::vector<std::string> restes;
+  std::map<std::uint32_t, std::string> nomsSalles;
+  for (const auto& [nom, n] : r.Salles) nomsSalles.emplace(n, nom);
+  std::vector<fet::TPlaceFet> places(d.Activites.size());
+  const auto heures = static_cast<std::uint32_t>(d.Heures.size());
   for (std::size_t i = 0; i < r.Cours.size(); ++i) {
     TypeCours c;
     if (!TCours::Lire(base, r.Cours[i], c)) continue;
     ++m.Total;
     if (c.Etat == EC_Impose || c.Etat == EC_ToujoursPose || c.Etat == EC_Pose) {
       ++m.Places;
+      places[i].Placee = true;
+      // A child course's place is relative to its father's.
+      std::uint32_t place = c.Place;
+      TypeCours pere;
+      if (c.Parente == PC_CoursFils && TCours::Lire(base, c.CoursPere, pere)) place += pere.Place;
+      places[i].Jour = place / heures;
+      places[i].Heure = place % heures;
+      TEnsemblesParGenre e;
+      RessourcesDuCours(base, r.Cours[i], e);
+      for (std::uint32_t salle : e[GenreSalle])
+        if (const auto it = nomsSalles.find(salle); it != nomsSalles.end())
+          places[i].Salle = it->second;
+        else if (const auto g = r.GroupesDeSalles.find(salle); g != r.GroupesDeSalles.end())
+          places[i].SallesDuGroupe = g->second;
       continue;
     }
     const std::string raison = c.Etat == EC_EnEchec ? TexteRaisonEchec(c.RaisonEchec) : std::string("non placé");
@@ -162,7 +192,9 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
                        std::to_string(a.Duree) + " h) : " + raison);
     }
   }
-  m.Complet = m.Places == m.Total;
+  m.Bilan = fet::VerifierFet(d, places, &r.Raisons);
+  // Complete: every course placed and no hard constraint of the file broken.
+  m.Complet = m.Places == m.Total && m.Bilan.DuresEnfreintes == 0;
   std::cout << "  Brevanor : " << m.Places << '/' << m.Total << " cours placés en " << bancFetSecondes(m.Secondes)
             << (sortie.str().find("limite atteinte") != std::string::npos ? " (limite atteinte)" : "") << '\n';
   for (const auto& [raison, n] : raisons) std::cout << "    échecs « " << raison << " » : " << n << '\n';
@@ -181,6 +213,13 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
     for (const auto& [diagnostic, n] : diagnostics)
       std::cout << "      diagnostic " << diagnostic << " : " << n << '\n';
   }
+  std::cout << "    contraintes du fichier vérifiées : " << m.Bilan.Verifiees << ", enfreintes : "
+            << m.Bilan.DuresEnfreintes << " dures, " << m.Bilan.SouplesEnfreintes << " souples (poids "
+            << m.Bilan.PoidsEnfreint << ") ; parmi celles que la base tient : " << m.Bilan.DuresTenuesEnfreintes
+            << " dures, " << m.Bilan.SouplesTenuesEnfreintes << " souples" << (m.Places == m.Total && !m.Complet ? " : emploi du temps incomplet" : "")
+            << '\n';
+  for (const auto& [genre, n] : m.Bilan.EnfreintesParGenre) std::cout << "      " << genre << " : " << n << '\n';
+  for (const auto& [genre, n] : m.Bilan.NonVerifiees) std::cout << "      non vérifiée " << genre << " : " << n << '\n';
   if (!restes.empty()) std::cout << "  Cours non placés (les 20 premiers) :\n";
   for (const std::string& l : restes) std::cout << l << '\n';
   return m;
@@ -237,6 +276,17 @@ TMesureFet bancFetLancerFet(const TOptionsBancFet& o, const std::string& fichier
   m.Complet = lu.find("Simulation successful") != std::string::npos;
   const std::filesystem::path journal = dossier / "logs" / "max_placed_activities.txt";
   m.Places = m.Complet ? total : bancFetMaxPlaces(journal);
+  // FET's own report of its timetable: the total of its soft conflicts.
+  for (const auto& f : std::filesystem::recursive_directory_iterator(dossier, ec)) {
+    if (!f.path().filename().string().ends_with("soft_conflicts.txt")) continue;
+    std::ifstream conflits(f.path());
+    for (std::string ligne; std::getline(conflits, ligne);)
+      if (const std::size_t p = ligne.find("Total soft conflicts:"); p != std::string::npos) {
+        m.ConflitsSouples = std::string(ligne.substr(p + 21));
+        m.ConflitsSouples.erase(0, m.ConflitsSouples.find_first_not_of(' '));
+        break;
+      }
+  }
   if (!m.Complet && lu.find("Starting timetable generation") == std::string::npos) {
     const std::size_t p = lu.find("Message: ");
     m.Refus = p == std::string::npos ? std::string("no result") : lu.substr(p + 9, lu.find('\n', p) - p - 9);
@@ -244,7 +294,8 @@ TMesureFet bancFetLancerFet(const TOptionsBancFet& o, const std::string& fichier
   return m;
 }
 
-TLigneBancFet bancFetUnFichier(const TOptionsBancFet& o, const std::string& fichier, std::size_t rang) {
+TLigneBancFet bancFetUnFichier(const TOptionsBancFet& o, const std::string& fichier,
+                               const std::filesystem::path& dossier) {
   TLigneBancFet ligne;
   ligne.Fichier = fichier;
   std::cout << "== " << fichier << '\n';
@@ -258,12 +309,22 @@ TLigneBancFet bancFetUnFichier(const TOptionsBancFet& o, const std::string& fich
   }
   ligne.Activites = d.Activites.size();
   for (const std::string& l : fet::ResumeFet(d)) std::cout << "  " << l << '\n';
-  const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "brevanor-banc-fet";
-  std::filesystem::create_directories(dossier);
-  const std::string chemin = (dossier / ("ecole-" + std::to_string(rang) + ".ZOK")).string();
+  // Named after the file itself (two files of one name in one run take a rank).
+  std::string nom = std::filesystem::path(fichier).stem().string();
+  for (std::size_t k = 2; std::filesystem::exists(dossier / (nom + ".ZOK")); ++k)
+    nom = std::filesystem::path(fichier).stem().string() + "-" + std::to_string(k);
+  const std::string chemin = (dossier / (nom + ".ZOK")).string();
   fet::TBaseFetConstruite r;
   const bool construite = bancFetConstruire(d, chemin, r);
   for (const std::string& l : fet::ResumeBaseFet(r)) std::cout << "  " << l << '\n';
+  ligne.Contraintes = r.Raisons.size();
+  ligne.Representees = r.Representees();
+  if (o.Couverture) {
+    std::error_code ec;
+    for (const char* extension : {"", ".bak", ".CFG"}) std::filesystem::remove(chemin + extension, ec);
+    if (!construite) ligne.Erreur = r.Erreur;
+    return ligne;
+  }
   if (!construite) {
     ligne.Erreur = r.Erreur;
     std::cout << "  base non construite : " << r.Erreur << '\n';
@@ -271,11 +332,13 @@ TLigneBancFet bancFetUnFichier(const TOptionsBancFet& o, const std::string& fich
     ligne.Nous = bancFetNotreCalcul(chemin, d, r, o.Secondes);
   }
   for (const std::uint32_t g : o.Graines) {
-    const TMesureFet m = bancFetLancerFet(o, fichier, g, d.Activites.size(), dossier / ("fet-" + std::to_string(rang)));
+    const TMesureFet m =
+        bancFetLancerFet(o, fichier, g, d.Activites.size(), dossier / ("fet-" + nom + "-" + std::to_string(g)));
     std::cout << "  FET graine " << g << " : "
               << (!m.Refus.empty() ? "données refusées : " + m.Refus
                   : m.Lance    ? std::to_string(m.Places) + '/' + std::to_string(m.Total) + " activités placées en " +
-                                bancFetSecondes(m.Secondes) + (m.Complet ? "" : " (pas d'emploi du temps complet)")
+                                bancFetSecondes(m.Secondes) + (m.Complet ? "" : " (pas d'emploi du temps complet)") +
+                                (m.ConflitsSouples.empty() ? "" : ", conflits souples " + m.ConflitsSouples)
                           : std::string("non lancé"))
               << '\n';
     ligne.Fet.push_back(m);
@@ -310,29 +373,58 @@ std::string bancFetColonneFet(const std::vector<TMesureFet>& runs) {
 int main(int argc, char** argv) {
   TOptionsBancFet options;
   if (!bancFetOptions(argc, argv, options)) {
-    std::cerr << "usage : bench_fet [--limite=SECONDES] [--graines=1,2,3] [--fet=PROGRAMME] FICHIER...\n";
+    std::cerr << "usage : bench_fet [--limite=SECONDES] [--graines=1,2,3] [--fet=PROGRAMME] [--couverture] FICHIER...\n";
     return 2;
   }
-  // The base files made here are remembered in settings of the benchmark's own.
-  const std::filesystem::path reglages = std::filesystem::temp_directory_path() / "brevanor-banc-fet-reglages";
+  // A folder of this run's own: two runs side by side share no base, no FET output and no
+  // settings.
+  std::string modele = (std::filesystem::temp_directory_path() / "brevanor-banc-fet-XXXXXX").string();
+  if (::mkdtemp(modele.data()) == nullptr) {
+    std::cerr << "dossier temporaire impossible : " << modele << '\n';
+    return 1;
+  }
+  const std::filesystem::path dossier = modele;
+  const std::filesystem::path reglages = dossier / "reglages";
   std::filesystem::create_directories(reglages / "utilisateur");
   std::filesystem::create_directories(reglages / "machine");
   ::setenv("XDG_CONFIG_HOME", (reglages / "utilisateur").c_str(), 1);
   ::setenv("BREVANOR_REGLAGES_MACHINE", (reglages / "machine" / "registre.ini").c_str(), 1);
   DemarrerModulesDuProgramme();
   std::vector<TLigneBancFet> lignes;
-  for (std::size_t i = 0; i < options.Fichiers.size(); ++i)
-    lignes.push_back(bancFetUnFichier(options, options.Fichiers[i], i));
+  for (const std::string& fichier : options.Fichiers) lignes.push_back(bancFetUnFichier(options, fichier, dossier));
   ArreterModulesDuProgramme();
+  std::error_code ec;
+  std::filesystem::remove_all(dossier, ec);
 
-  std::cout << "\n| fichier | activités | Brevanor placés | Brevanor temps | FET placés, temps |\n|---|---|---|---|---|\n";
+  const auto part = [](const TLigneBancFet& l) {
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%.1f %%", l.Contraintes == 0 ? 100.0 : 100.0 * l.Representees / l.Contraintes);
+    return std::to_string(l.Representees) + "/" + std::to_string(l.Contraintes) + " (" + texte + ")";
+  };
+  if (options.Couverture) {
+    std::cout << "\n| fichier | activités | contraintes tenues |\n|---|---|---|\n";
+    for (const TLigneBancFet& l : lignes)
+      std::cout << "| " << std::filesystem::path(l.Fichier).stem().string() << " | " << l.Activites << " | "
+                << (l.Erreur.empty() ? part(l) : l.Erreur) << " |\n";
+    return 0;
+  }
+  std::cout << "\n| fichier | activités | contraintes tenues | Brevanor placés | Brevanor enfreintes, tenues (dures, souples) / toutes "
+               "| Brevanor temps | FET placés (complets), temps | FET conflits souples |\n"
+               "|---|---|---|---|---|---|---|---|\n";
   for (const TLigneBancFet& l : lignes) {
-    std::cout << "| " << std::filesystem::path(l.Fichier).stem().string() << " | " << l.Activites << " | ";
+    std::cout << "| " << std::filesystem::path(l.Fichier).stem().string() << " | " << l.Activites << " | " << part(l)
+              << " | ";
     if (l.Nous.Lance)
-      std::cout << l.Nous.Places << '/' << l.Nous.Total << " | " << bancFetSecondes(l.Nous.Secondes);
+      std::cout << l.Nous.Places << '/' << l.Nous.Total
+                << (l.Nous.Places == l.Nous.Total && !l.Nous.Complet ? " (incomplet : contraintes dures du fichier enfreintes)" : "")
+                << " | " << l.Nous.Bilan.DuresTenuesEnfreintes << ", " << l.Nous.Bilan.SouplesTenuesEnfreintes << " / "
+                << l.Nous.Bilan.DuresEnfreintes << ", " << l.Nous.Bilan.SouplesEnfreintes << " | "
+                << bancFetSecondes(l.Nous.Secondes);
     else
-      std::cout << (l.Erreur.empty() ? std::string("non lancé") : l.Erreur) << " | -";
-    std::cout << " | " << bancFetColonneFet(l.Fet) << " |\n";
+      std::cout << (l.Erreur.empty() ? std::string("non lancé") : l.Erreur) << " | - | -";
+    std::string conflits;
+    for (const TMesureFet& m : l.Fet) conflits += (conflits.empty() ? "" : ", ") + (m.ConflitsSouples.empty() ? "-" : m.ConflitsSouples);
+    std::cout << " | " << bancFetColonneFet(l.Fet) << " | " << conflits << " |\n";
   }
   return 0;
 }

@@ -1,11 +1,18 @@
 #include "fet/BaseFet.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <span>
 #include <utility>
 
 #include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/softenings/OrdresAssouplissement.h"
+#include "engine/constraints/softenings/RelationsAssouplissementMatiere.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
+#include "model/timetable/Contraintes.h"
+#include "fet/VerificationFet.h"
 #include "model/orders/OrdresParametres.h"
 #include "platform/Texte.h"
 
@@ -47,12 +54,44 @@ class TConstructionFet {
   bool Indisponibilites();
   void Maxima();
   bool Cours();
+  // The constraints of the activities, each on the base's rule of the same meaning.
+  bool ContraintesActivites();
+  // The years an activity's students belong to.
+  std::set<std::string> AnneesDe(const TActiviteFet& a) const;
+  // The activities spread over days by one constraint get a subject of their own when their
+  // years have other activities of that subject: the rule of the subject then binds them only.
+  bool MatieresPropres();
+  // The activities of one duration that start together, each in no other such group, none
+  // split: all but the first children of the first.
+  void Simultaneites();
+  std::string Classer(const TContrainteFet& k) const;
+  bool JoursEntreActivites(const TContrainteFet& k, std::string& raison);
+  bool CreneauxDesCours(const TContrainteFet& k, std::string& raison);
+  void SallesDesCours(const TContrainteFet& k, std::size_t rang, std::string& raison);
+  bool DonnerSalles();
+  bool IndisponibiliteCours(std::uint32_t cours, const std::vector<TCreneauFet>& creneaux, bool dure);
 
   TNetBase* Base;
   const TDescriptionFet& D;
   TBaseFetConstruite& R;
   std::uint32_t Heures;
+  std::uint32_t Jours = 0;  // the grid's days: the file's, seven at most
   std::map<std::string, TBaseFetEleves, std::less<>> ElevesParNom;
+  std::map<std::string, std::string, std::less<>> AnneeDe;  // a year, group or subgroup -> its year
+  // What each room constraint allows each activity it concerns.
+  struct TContrainteSalles {
+    std::size_t Rang = 0, Activite = 0;
+    std::vector<std::string> Salles;
+    bool Souple = false;
+  };
+  std::vector<TContrainteSalles> ContraintesSalles;
+  std::map<std::vector<std::string>, std::uint32_t> GroupesDeSalles;
+  std::set<std::string> NomsSalles;
+  std::vector<std::string> MatiereActivite;  // the subject (a key of R.Matieres) of each activity
+  // The activities that start with an earlier one (their rank -> its rank), and the constraints
+  // that made them so.
+  std::map<std::size_t, std::size_t> Simultanees;
+  std::set<const TContrainteFet*> SimultaneesTenues;
   std::set<std::string> CodesMatieres, LibellesMatieres;
   // The maxima of weight 100 given to every teacher or every class, and to one of them.
   std::uint32_t HeuresTousProfesseurs = 0, JoursTousProfesseurs = 0, HeuresTousEleves = 0, JoursTousEleves = 0;
@@ -74,12 +113,13 @@ bool TConstructionFet::Parametre(const char* classe, const std::function<void(TO
 }
 
 bool TConstructionFet::Grille() {
-  const auto jours = static_cast<std::uint32_t>(D.Jours.size());
-  if (jours == 0 || jours > baseFetJoursMax || Heures == 0) {
-    R.Erreur = "a grid of " + std::to_string(jours) + " days and " + std::to_string(Heures) +
-               " hours cannot be the product's (1 to 7 days)";
+  // A grid of more days than the product's keeps its first seven: the others are counted.
+  const auto jours = Jours = std::min<std::uint32_t>(static_cast<std::uint32_t>(D.Jours.size()), baseFetJoursMax);
+  if (jours == 0 || Heures == 0) {
+    R.Erreur = "a grid of " + std::to_string(jours) + " days and " + std::to_string(Heures) + " hours is empty";
     return false;
   }
+  if (D.Jours.size() > jours) R.NonConvertis["Day (au-delà du septième jour de la grille)"] = D.Jours.size() - jours;
   const std::pair<std::int32_t, std::uint32_t> cardinaux[] = {
       {baseFetPasParSequence, 1}, {baseFetSequencesParJour, Heures}, {baseFetNombreJours, jours}};
   for (const auto& [genre, valeur] : cardinaux)
@@ -180,7 +220,7 @@ bool TConstructionFet::Professeurs() {
 }
 
 bool TConstructionFet::Salles() {
-  std::set<std::string> noms;
+  std::set<std::string>& noms = NomsSalles;
   const TypeSalle defaut = TAccesSalles::InitialiserArticle(Base);
   for (const TSalleFet& salle : D.Salles) {
     TypeSalle s;
@@ -223,6 +263,11 @@ bool TConstructionFet::Eleves() {
     if (classe == 0) return R.Erreur = e.Erreur, false;
     R.Classes.emplace(annee.Nom, classe);
     ElevesParNom.emplace(annee.Nom, TBaseFetEleves{GenreClasse, classe});
+    AnneeDe.emplace(annee.Nom, annee.Nom);
+    for (const TGroupeFet& groupe : annee.Groupes) {
+      AnneeDe.emplace(groupe.Nom, annee.Nom);
+      for (const TSousGroupeFet& sg : groupe.SousGroupes) AnneeDe.emplace(sg.Nom, annee.Nom);
+    }
 
     // The year's smallest sets: its subgroups, and its groups that have none.
     std::vector<std::pair<std::string, std::int32_t>> unites;
@@ -297,6 +342,7 @@ bool TConstructionFet::Indisponibilite(std::uint8_t genreArticle, std::uint32_t 
   std::sort(tries.begin(), tries.end(),
             [](const TCreneauFet& a, const TCreneauFet& b) { return std::pair(a.Jour, a.Heure) < std::pair(b.Jour, b.Heure); });
   tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
+  std::erase_if(tries, [&](const TCreneauFet& c) { return c.Jour >= Jours; });
   for (std::size_t i = 0; i < tries.size();) {
     std::size_t fin = i;
     while (fin + 1 < tries.size() && tries[fin + 1].Jour == tries[i].Jour && tries[fin + 1].Heure == tries[fin].Heure + 1)
@@ -333,11 +379,7 @@ bool TConstructionFet::Indisponibilites() {
     } else if (i.Genre == TGenreRessourceFet::Eleves) {
       genre = GA_Classe;
       const auto it = R.Classes.find(i.Nom);
-      if (it == R.Classes.end()) {
-        // The product holds unavailabilities of classes only, not of their parts or groups.
-        Ecarter("ConstraintStudentsSetNotAvailableTimes (groupe ou sous-groupe)");
-        continue;
-      }
+      if (it == R.Classes.end()) continue;  // a group's or subgroup's: on its courses
       numero = it->second;
     }
     if (numero == 0) {
@@ -419,7 +461,7 @@ bool TConstructionFet::Cours() {
     // genres in ascending order: teachers first), then takes the other genres.
     const auto premier = ressources.begin();
     // A course has a subject: one the file does not name is a stand-in subject of its own.
-    auto matiere = R.Matieres.find(a.Matiere);
+    auto matiere = R.Matieres.find(MatiereActivite[static_cast<std::size_t>(&a - D.Activites.data())]);
     if (matiere == R.Matieres.end()) {
       Ecarter("Activity (matière inconnue, remplacée par « " + std::string(baseFetSansMatiere) + " »)");
       matiere = R.Matieres.find(baseFetSansMatiere);
@@ -428,14 +470,22 @@ bool TConstructionFet::Cours() {
         matiere = R.Matieres.find(baseFetSansMatiere);
       }
     }
-    const std::uint32_t cours = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, static_cast<std::uint32_t>(a.Duree),
-                                                   matiere->second, 0, premier->first, premier->second);
+    // An activity that starts with others is a child course over the whole length of the
+    // first of them: courses that run together.
+    const std::size_t rang = static_cast<std::size_t>(&a - D.Activites.data());
+    const auto pere = Simultanees.find(rang);
+    const bool fils = pere != Simultanees.end() && R.Cours[pere->second] != 0;
+    const std::uint32_t cours =
+        fils ? CreerCoursFils(*edt, R.Cours[pere->second], PS_SemaineAB, static_cast<std::uint32_t>(a.Duree), 0,
+                              matiere->second)
+             : CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, static_cast<std::uint32_t>(a.Duree), matiere->second,
+                                  0, premier->first, premier->second);
     if (cours == 0) return R.Erreur = "activity " + std::to_string(a.Id) + ": course not created", false;
     R.Cours.push_back(cours);
     const std::uint32_t cible[] = {cours};
-    for (auto it = std::next(premier); it != ressources.end(); ++it)
+    for (auto it = fils ? premier : std::next(premier); it != ressources.end(); ++it)
       if (essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*edt, cible, it->first, {}, it->second, annee)))
-        return R.Erreur = "activity " + std::to_string(a.Id) + ": students refused", false;
+        Ecarter("Activity (ressources refusées par le cours)");  // the course keeps the others
   }
   return true;
 }
@@ -443,7 +493,353 @@ bool TConstructionFet::Cours() {
 bool TConstructionFet::Construire() {
   if (!Grille() || !essai::PreparerEcoleParOrdres(Base, R.Erreur)) return false;
   Maxima();
-  return Matieres() && Professeurs() && Salles() && Eleves() && Indisponibilites() && Cours();
+  Simultaneites();
+  return Matieres() && Professeurs() && Salles() && Eleves() && Indisponibilites() && MatieresPropres() && Cours() &&
+         ContraintesActivites();
+}
+
+void TConstructionFet::Simultaneites() {
+  std::set<std::size_t> pris;
+  for (const TContrainteFet& k : D.Contraintes) {
+    if (k.Genre != "ConstraintActivitiesSameStartingTime" || k.Poids < 100) continue;
+    std::vector<std::size_t> v = ActivitesVisees(D, k);
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    if (v.size() < 2) continue;
+    bool libre = true;
+    for (std::size_t i : v)
+      libre = libre && !pris.contains(i) && D.Activites[i].Duree == D.Activites[v.front()].Duree &&
+              (!D.Activites[i].Professeurs.empty() || !D.Activites[i].Eleves.empty());
+    if (!libre) continue;
+    for (std::size_t i : v) {
+      pris.insert(i);
+      if (i != v.front()) Simultanees.emplace(i, v.front());
+    }
+    SimultaneesTenues.insert(&k);
+  }
+}
+
+std::set<std::string> TConstructionFet::AnneesDe(const TActiviteFet& a) const {
+  std::set<std::string> annees;
+  for (const std::string& e : a.Eleves)
+    if (const auto it = AnneeDe.find(e); it != AnneeDe.end()) annees.insert(it->second);
+  return annees;
+}
+
+bool TConstructionFet::MatieresPropres() {
+  MatiereActivite.clear();
+  for (const TActiviteFet& a : D.Activites) MatiereActivite.push_back(a.Matiere);
+  std::vector<bool> propre(D.Activites.size(), false);
+  std::size_t suivante = 1;
+  for (const TContrainteFet& k : D.Contraintes) {
+    if (k.Genre != "ConstraintMinDaysBetweenActivities" || k.Entier("MinDays") <= 0 || k.Entier("MinDays") > 2)
+      continue;
+    const std::vector<std::size_t> v = ActivitesVisees(D, k);
+    if (v.size() < 2) continue;
+    const std::string& matiere = D.Activites[v.front()].Matiere;
+    std::set<std::string> annees;
+    bool libres = true;
+    for (std::size_t i : v) {
+      if (D.Activites[i].Matiere != matiere) libres = false;
+      libres = libres && !propre[i];
+      const std::set<std::string> a = AnneesDe(D.Activites[i]);
+      annees.insert(a.begin(), a.end());
+    }
+    if (!libres || annees.empty()) continue;
+    bool autres = false;
+    for (std::size_t i = 0; i < D.Activites.size() && !autres; ++i) {
+      if (MatiereActivite[i] != matiere || std::find(v.begin(), v.end(), i) != v.end()) continue;
+      for (const std::string& a : AnneesDe(D.Activites[i])) autres = autres || annees.count(a) != 0;
+    }
+    if (!autres) continue;
+    const std::string nom = matiere + " #" + std::to_string(suivante++);
+    if (!Matiere(nom)) return false;
+    for (std::size_t i : v) {
+      MatiereActivite[i] = nom;
+      propre[i] = true;
+    }
+  }
+  return true;
+}
+
+// Whether the resources' records hold a constraint: empty, or what it is and why not.
+std::string TConstructionFet::Classer(const TContrainteFet& k) const {
+  const std::string& g = k.Genre;
+  if (g == "ConstraintBasicCompulsoryTime" || g == "ConstraintBasicCompulsorySpace" || g == "ConstraintBreakTimes" ||
+      g == "ConstraintTeacherNotAvailableTimes" || g == "ConstraintRoomNotAvailableTimes")
+    return k.CreneauInconnu ? g + " (créneau inconnu)" : std::string();
+  const bool maximum = g.ends_with("MaxHoursDaily") || g.ends_with("MaxDaysPerWeek");
+  if (maximum && g.find("ActivityTag") == std::string::npos && g.find("Interval") == std::string::npos) {
+    if (k.Poids < 100) return g + " (poids inférieur à 100 : pas de maximum assoupli)";
+    if (g.rfind("ConstraintStudentsSet", 0) == 0) {
+      bool annee = false;
+      for (const TAnneeFet& a : D.Annees) annee = annee || a.Nom == k.Champ("Students");
+      if (!annee) return g + " (groupe ou sous-groupe : les maxima sont des classes)";
+    }
+    if (g.find("Students") != std::string::npos && g.ends_with("MaxDaysPerWeek"))
+      return g + " (pas de maximum de jours des classes lu)";
+    return {};
+  }
+  if (g.find("Gaps") != std::string::npos) return g + " (le moteur ne pèse pas les trous)";
+  if (g.ends_with("MinHoursDaily")) return g + " (pas de minimum d'heures par jour)";
+  if (g.ends_with("MinDaysPerWeek")) return g + " (pas de minimum de jours par semaine)";
+  if (g == "ConstraintActivitiesSameStartingTime" && SimultaneesTenues.contains(&k)) return {};
+  if (g == "ConstraintActivitiesSameStartingTime")
+    return g + (k.Poids < 100 ? " (poids inférieur à 100 : des cours simultanés ne s'assouplissent pas)"
+                              : " (durées différentes ou activités d'un autre groupe simultané)");
+  if (g.find("SameStarting") != std::string::npos) return g + " (pas de règle de même sens)";
+  if (g.find("EarlyMaxBeginnings") != std::string::npos) return g + " (pas de règle de début de journée)";
+  return g + " (pas de règle de même sens)";
+}
+
+bool TConstructionFet::IndisponibiliteCours(std::uint32_t cours, const std::vector<TCreneauFet>& creneaux,
+                                            bool dure) {
+  return Indisponibilite(GA_Cours, cours, creneaux, dure);
+}
+
+// Minimum days between activities of one subject: that subject's spreading over days for each
+// class of their students (not the same day; from two days, nor neighbouring days).
+bool TConstructionFet::JoursEntreActivites(const TContrainteFet& k, std::string& raison) {
+  const std::vector<std::size_t> v = ActivitesVisees(D, k);
+  const std::int64_t jours = k.Entier("MinDays");
+  if (v.size() < 2 || jours <= 0) return true;  // binds nothing
+  if (jours > 2) return raison = k.Genre + " (plus de deux jours)", true;
+  const std::size_t premiere = v.front();
+  std::set<std::string> annees;
+  for (std::size_t i : v) {
+    if (D.Activites[i].Matiere != D.Activites[premiere].Matiere)
+      return raison = k.Genre + " (matières différentes)", true;
+    if (MatiereActivite[i] != MatiereActivite[premiere])
+      return raison = k.Genre + " (activités réparties par plusieurs contraintes)", true;
+    const std::set<std::string> a = AnneesDe(D.Activites[i]);
+    annees.insert(a.begin(), a.end());
+  }
+  if (annees.empty()) return raison = k.Genre + " (activités sans élèves : la règle est celle des classes)", true;
+  // The rule of the subject binds every course of it in the class: only these may have it.
+  for (std::size_t i = 0; i < D.Activites.size(); ++i) {
+    if (MatiereActivite[i] != MatiereActivite[premiere] || std::find(v.begin(), v.end(), i) != v.end()) continue;
+    for (const std::string& a : AnneesDe(D.Activites[i]))
+      if (annees.count(a) != 0) return raison = k.Genre + " (activités réparties par plusieurs contraintes)", true;
+  }
+  const auto m = R.Matieres.find(MatiereActivite[premiere]);
+  if (m == R.Matieres.end()) return raison = k.Genre + " (matière inconnue)", true;
+  // Below a weight of 100 the rule of one day is softenable: the base's softening of subjects
+  // not in the same day made active, and the class and subject allowed to be softened.
+  // Two days have no softening: held hard.
+  const bool souple = k.Poids < 100 && jours == 1;
+  TAssouplissement* assouplissement = nullptr;
+  if (souple) {
+    TJeuDAssouplissements* jeu = AssouplissementsDeLaBase(*Base->Contexte(), Base->GetNumero());
+    assouplissement =
+        jeu != nullptr ? jeu->ChercherAssouplissement(DiagMatieresIncompatiblesJournee, GenreClasse, MotDomaineComplet)
+                       : nullptr;
+    if (assouplissement == nullptr) return raison = k.Genre + " (poids inférieur à 100 : pas d'assouplissement)", true;
+    if (!assouplissement->Actif()) assouplissement->SetActif(true);
+  }
+  for (const std::string& a : annees) {
+    const std::uint32_t classe = R.Classes.at(a);
+    const std::uint8_t genre = jours == 1 ? 1 : 2;
+    if (souple) {
+      TResultatParCode* r = nullptr;
+      if (!DefinirRelationAssouplissement(Base, DiagMatieresIncompatiblesJournee, GenreClasse, classe, m->second, 0, &r,
+                                          true)) {
+        R.Erreur = "softening relation refused: " + essai::detail::ecoleOrdresTexte(r);
+        return false;
+      }
+    }
+    if (TContrainteMatiereClasse::Numero(Base, classe, m->second, m->second, genre) != 0) continue;
+    if (jours == 1 && TContrainteMatiereClasse::Numero(Base, classe, m->second, m->second, 2) != 0) continue;
+    TResultatParCode* r = nullptr;
+    if (!TContrainteMatiereClasse::Creer(Base, classe, m->second, m->second, genre, 0, true, false, &r, 0)) {
+      R.Erreur = "subject constraint refused: " + essai::detail::ecoleOrdresTexte(r);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Preferred times (every hour of the course in them) and starting times (the hours no
+// preferred start covers): the other places unavailable to the courses.
+bool TConstructionFet::CreneauxDesCours(const TContrainteFet& k, std::string& raison) {
+  if (k.CreneauInconnu) return raison = k.Genre + " (créneau inconnu)", true;
+  const bool debuts = k.Genre.find("StartingTime") != std::string::npos;
+  std::vector<TCreneauFet> preferes = k.Creneaux;
+  if (k.Genre == "ConstraintActivityPreferredStartingTime") {
+    const auto jour = std::find(D.Jours.begin(), D.Jours.end(), k.Champ("Preferred_Day"));
+    const auto heure = std::find(D.Heures.begin(), D.Heures.end(), k.Champ("Preferred_Hour"));
+    for (std::uint32_t j = 0; j < Jours; ++j)
+      for (std::uint32_t h = 0; h < Heures; ++h)
+        if ((jour == D.Jours.end() || D.Jours[j] == *jour) && (heure == D.Heures.end() || D.Heures[h] == *heure))
+          preferes.push_back({j, h});
+  }
+  const auto& eleves = k.Champ("Students");
+  const bool indisponible = k.Genre == "ConstraintStudentsSetNotAvailableTimes";
+  std::vector<std::size_t> v;
+  if (indisponible) {
+    if (R.Classes.count(eleves) != 0) return true;  // a year's: on its class
+    const std::vector<std::string> sous = SousEnsemblesFet(D, eleves);
+    for (std::size_t i = 0; i < D.Activites.size(); ++i) {
+      bool touche = false;
+      for (const std::string& e : D.Activites[i].Eleves)
+        for (const std::string& s2 : SousEnsemblesFet(D, e))
+          touche = touche || std::binary_search(sous.begin(), sous.end(), s2);
+      if (touche) v.push_back(i);
+    }
+  } else {
+    v = ActivitesVisees(D, k);
+  }
+  for (std::size_t i : v) {
+    if (R.Cours[i] == 0) continue;
+    std::vector<TCreneauFet> interdits;
+    if (indisponible) {
+      interdits = k.Creneaux;
+    } else {
+      std::set<std::pair<std::uint32_t, std::uint32_t>> permis;
+      for (const TCreneauFet& c : preferes)
+        for (std::uint32_t h = c.Heure; h < (debuts ? c.Heure + D.Activites[i].Duree : c.Heure + 1) && h < Heures; ++h)
+          permis.emplace(c.Jour, h);
+      for (std::uint32_t j = 0; j < Jours; ++j)
+        for (std::uint32_t h = 0; h < Heures; ++h)
+          if (!permis.contains({j, h})) interdits.push_back({j, h});
+    }
+    if (!interdits.empty() && !IndisponibiliteCours(R.Cours[i], interdits, k.Poids >= 100)) return false;
+  }
+  return true;
+}
+
+// A preferred or home room: the room of the courses concerned; several: a room group of them.
+// The rooms a constraint allows to the activities it concerns: noted per activity, the room
+// sets of every constraint of an activity intersected.
+void TConstructionFet::SallesDesCours(const TContrainteFet& k, std::size_t rang, std::string& raison) {
+  std::vector<std::string> salles;
+  for (const char* champ : {"Preferred_Room", "Home_Room", "Room"})
+    if (const auto it = k.Listes.find(champ); it != k.Listes.end())
+      salles.insert(salles.end(), it->second.begin(), it->second.end());
+  std::sort(salles.begin(), salles.end());
+  salles.erase(std::unique(salles.begin(), salles.end()), salles.end());
+  std::erase_if(salles, [&](const std::string& s) { return R.Salles.count(s) == 0; });
+  if (salles.empty()) {
+    raison = k.Genre + " (salle inconnue)";
+    return;
+  }
+  const std::string& g = k.Genre;
+  for (std::size_t i = 0; i < D.Activites.size(); ++i) {
+    const TActiviteFet& a = D.Activites[i];
+    const bool vise =
+        g.rfind("ConstraintSubject", 0) == 0       ? a.Matiere == k.Champ("Subject")
+        : g.rfind("ConstraintActivityTag", 0) == 0 ? std::find(a.Etiquettes.begin(), a.Etiquettes.end(),
+                                                               k.Champ("Activity_Tag")) != a.Etiquettes.end()
+        : g.rfind("ConstraintTeacher", 0) == 0 ? std::find(a.Professeurs.begin(), a.Professeurs.end(),
+                                                           k.Champ("Teacher")) != a.Professeurs.end()
+        : g.rfind("ConstraintStudentsSet", 0) == 0
+            ? std::find(a.Eleves.begin(), a.Eleves.end(), k.Champ("Students")) != a.Eleves.end()
+            : std::find(k.Activites.begin(), k.Activites.end(), a.Id) != k.Activites.end();
+    if (vise && R.Cours[i] != 0) ContraintesSalles.push_back({rang, i, salles, k.Poids < 100});
+  }
+}
+
+// Each course its room: the one its constraints allow, or a room group of those they allow
+// (one group per set of rooms); the constraints of a course they leave no room are not held.
+bool TConstructionFet::DonnerSalles() {
+  // The hard constraints first; a soft one that would leave no room is the one not held.
+  std::map<std::size_t, std::vector<std::string>> permises;  // activity -> its rooms
+  std::map<std::size_t, std::vector<std::size_t>> contraintes;  // activity -> its hard room constraints
+  for (const bool souples : {false, true})
+    for (const TContrainteSalles& c : ContraintesSalles) {
+      if (c.Souple != souples) continue;
+      auto [it, nouvelle] = permises.try_emplace(c.Activite, c.Salles);
+      if (nouvelle) {
+        if (!souples) contraintes[c.Activite].push_back(c.Rang);
+        continue;
+      }
+      std::vector<std::string> commun;
+      std::set_intersection(it->second.begin(), it->second.end(), c.Salles.begin(), c.Salles.end(),
+                            std::back_inserter(commun));
+      if (souples && commun.empty() && !it->second.empty()) {
+        R.Raisons[c.Rang] = D.Contraintes[c.Rang].Genre + " (poids inférieur à 100 : aucune salle commune avec les autres)";
+        continue;
+      }
+      it->second = std::move(commun);
+      if (!souples) contraintes[c.Activite].push_back(c.Rang);
+    }
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*Base->Contexte(), Base->GetNumero());
+  for (const auto& [i, salles] : permises) {
+    if (salles.empty()) {
+      for (std::size_t k : contraintes[i])
+        R.Raisons[k] = D.Contraintes[k].Genre + " (aucune salle commune avec une autre contrainte du cours)";
+      continue;
+    }
+    std::uint32_t salle = 0;
+    if (salles.size() == 1) {
+      salle = R.Salles.at(salles.front());
+    } else if (const auto it = GroupesDeSalles.find(salles); it != GroupesDeSalles.end()) {
+      salle = it->second;
+    } else {
+      const TypeSalle defaut = TAccesSalles::InitialiserArticle(Base);
+      TypeSalle s;
+      essai::detail::ecoleOrdresZero(s);
+      s.Site = defaut.Site;
+      s.SalleGEP = defaut.SalleGEP;
+      s.NombreDOccurences = static_cast<std::uint32_t>(salles.size());
+      EcrireTexteCourt(&s.Nom, LongueurNomSalle,
+                       Nom("groupe " + std::to_string(GroupesDeSalles.size() + 1), LongueurNomSalle, NomsSalles));
+      std::int32_t capacite = 0;
+      for (const std::string& n : salles)
+        for (const TSalleFet& f : D.Salles)
+          if (f.Nom == n) capacite = std::max(capacite, f.Capacite);
+      s.Capacite = static_cast<std::uint32_t>(capacite);
+      essai::TEcoleConstruite e;
+      salle = essai::detail::ecoleOrdresCreer(Base, "SALLE", "TOrdreCreerSalleSurModele", s, e);
+      if (salle == 0) return R.Erreur = e.Erreur, false;
+      for (std::uint32_t p = 0; p < salles.size(); ++p) {
+        TypeRelationSalles rel;
+        essai::detail::ecoleOrdresZero(rel);
+        rel.NumeroGroupe = salle;
+        rel.NumeroSalle = R.Salles.at(salles[p]);
+        rel.Priorite = p + 1;
+        if (essai::detail::ecoleOrdresCreer(Base, "RELATIONSALLES", "TOrdreCreerRelationSallesSurModele", rel, e) == 0)
+          return R.Erreur = e.Erreur, false;
+      }
+      GroupesDeSalles.emplace(salles, salle);
+      R.GroupesDeSalles.emplace(salle, salles);
+    }
+    const std::uint32_t cible[] = {R.Cours[i]};
+    if (essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*edt, cible, GenreSalle, {}, {salle},
+                                                                TypeDomaineHebdomadaire::AnneeEntiere())))
+      return R.Erreur = "room of activity " + std::to_string(D.Activites[i].Id) + " refused", false;
+  }
+  return true;
+}
+
+bool TConstructionFet::ContraintesActivites() {
+  R.Raisons.clear();
+  for (const TContrainteFet& k : D.Contraintes) {
+    const std::string& g = k.Genre;
+    std::string raison;
+    bool ok = true;
+    const bool auDela =
+        std::any_of(k.Creneaux.begin(), k.Creneaux.end(), [&](const TCreneauFet& c) { return c.Jour >= Jours; });
+    if (auDela) {
+      R.Raisons.push_back(g + " (créneaux au-delà du septième jour de la grille)");
+      continue;
+    }
+    if (g == "ConstraintMinDaysBetweenActivities") {
+      ok = JoursEntreActivites(k, raison);
+    } else if (g.ends_with("PreferredStartingTimes") || g.ends_with("PreferredTimeSlots") ||
+               g == "ConstraintActivityPreferredStartingTime" ||
+               (g == "ConstraintStudentsSetNotAvailableTimes" && R.Classes.count(k.Champ("Students")) == 0)) {
+      ok = CreneauxDesCours(k, raison);
+    } else if (g.find("PreferredRoom") != std::string::npos || g.find("HomeRoom") != std::string::npos) {
+      SallesDesCours(k, R.Raisons.size(), raison);
+    } else if (g == "ConstraintStudentsSetNotAvailableTimes") {
+      raison = k.CreneauInconnu ? g + " (créneau inconnu)" : std::string();
+    } else {
+      raison = Classer(k);
+    }
+    if (!ok) return false;
+    R.Raisons.push_back(raison);
+  }
+  return DonnerSalles();
 }
 
 }  // namespace
@@ -451,6 +847,17 @@ bool TConstructionFet::Construire() {
 bool ConstruireBaseFet(TNetBase* base, const TDescriptionFet& d, TBaseFetConstruite& r) {
   r = {};
   return TConstructionFet(base, d, r).Construire();
+}
+
+std::size_t TBaseFetConstruite::Representees() const {
+  return static_cast<std::size_t>(std::count(Raisons.begin(), Raisons.end(), std::string()));
+}
+
+std::map<std::string, std::size_t, std::less<>> TBaseFetConstruite::NonRepresentees() const {
+  std::map<std::string, std::size_t, std::less<>> n;
+  for (const std::string& r : Raisons)
+    if (!r.empty()) ++n[r];
+  return n;
 }
 
 std::vector<std::string> ResumeBaseFet(const TBaseFetConstruite& r) {
@@ -465,6 +872,9 @@ std::vector<std::string> ResumeBaseFet(const TBaseFetConstruite& r) {
   for (const auto& [quoi, n] : r.NonConvertis) total += n;
   lignes.push_back("Non repris dans la base : " + std::to_string(total));
   for (const auto& [quoi, n] : r.NonConvertis) lignes.push_back("  " + quoi + " : " + std::to_string(n));
+  lignes.push_back("Contraintes tenues par la base : " + std::to_string(r.Representees()) + "/" +
+                   std::to_string(r.Raisons.size()));
+  for (const auto& [quoi, n] : r.NonRepresentees()) lignes.push_back("  " + quoi + " : " + std::to_string(n));
   return lignes;
 }
 

@@ -1,5 +1,6 @@
 #include "fet/LecteurFet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -104,7 +105,8 @@ class TLecteurFet {
   void Lire(const TElementXml& racine) {
     if (racine.NomLocal() != "fet") throw EErreurFet("ce n'est pas un fichier \"fet\"");
     D.Version = racine.Attribut("version").value_or("");
-    std::vector<TElementXml> activites, contraintes;
+    std::vector<TElementXml> activites;
+    std::vector<std::pair<TElementXml, bool>> contraintes;
     for (const TElementXml& c : racine.Enfants()) {
       const std::string nom = c.NomLocal();
       if (nom == "Institution_Name") {
@@ -125,7 +127,7 @@ class TLecteurFet {
       } else if (nom == "Activities_List") {
         for (const TElementXml& a : c.Enfants()) (a.NomLocal() == "Activity" ? activites : autres).push_back(a);
       } else if (nom == "Time_Constraints_List" || nom == "Space_Constraints_List") {
-        for (const TElementXml& k : c.Enfants()) contraintes.push_back(k);
+        for (const TElementXml& k : c.Enfants()) contraintes.emplace_back(k, nom == "Space_Constraints_List");
       } else {
         autres.push_back(c);
       }
@@ -137,7 +139,7 @@ class TLecteurFet {
     for (const std::string& m : D.Matieres) Matieres.insert(m);
     for (const TSalleFet& s : D.Salles) Salles.insert(s.Nom);
     for (const TElementXml& a : activites) LireActivite(a);
-    for (const TElementXml& k : contraintes) LireContrainte(k);
+    for (const auto& [k, espace] : contraintes) LireContrainte(k, espace);
     for (const TElementXml& e : autres) {
       const std::vector<TElementXml> enfants = e.Enfants();
       if (enfants.empty()) ++D.NonConvertis[e.NomLocal()];
@@ -219,7 +221,9 @@ class TLecteurFet {
       } else if (nom == "Students") {
         act.Eleves.push_back(fetTexte(c));
         if (!Eleves.contains(act.Eleves.back())) Inconnu("Activity", "ensemble d'élèves inconnu");
-      } else if (nom == "Activity_Tag" || nom == "Number_Of_Students") {
+      } else if (nom == "Activity_Tag") {
+        act.Etiquettes.push_back(fetTexte(c));
+      } else if (nom == "Number_Of_Students") {
         ++D.NonConvertis[nom];
       }
     }
@@ -273,18 +277,57 @@ class TLecteurFet {
     if (element.empty())
       m.Ressource = ressource == TGenreRessourceFet::Professeur ? TGenreRessourceFet::TousProfesseurs
                                                                 : TGenreRessourceFet::TousEleves;
-    m.Valeur = fetEntierEnfant(k, valeur, 0, borne, 0);
+    // A maximum above what the grid holds is taken and simply cannot bind.
+    m.Valeur = static_cast<std::int32_t>(std::min<std::int64_t>(fetEntierEnfant(k, valeur, 0, INT32_MAX, 0), borne));
     if (!fetEnfant(k, valeur)) throw EErreurFet("valeur absente : " + k.NomLocal());
     D.Maxima.push_back(std::move(m));
   }
 
-  void LireContrainte(const TElementXml& k) {
+  // The constraint as it stands: its plain fields, listed activities and slots.
+  void Generique(const TElementXml& k, bool espace) {
+    TContrainteFet g;
+    g.Genre = k.NomLocal();
+    g.Poids = fetPoids(k);
+    g.Espace = espace;
+    for (const TElementXml& c : k.Enfants()) {
+      const std::string nom = c.NomLocal();
+      const std::vector<TElementXml> enfants = c.Enfants();
+      if (enfants.empty()) {
+        const std::string texte = fetTexte(c);
+        if (nom == "Activity_Id") {
+          g.Activites.push_back(static_cast<std::int32_t>(fetEntier(texte, 0, INT32_MAX, nom)));
+        } else {
+          g.Champs.try_emplace(nom, texte);
+          g.Listes[nom].push_back(texte);
+        }
+        continue;
+      }
+      std::string jour, heure;
+      bool avecJour = false, avecHeure = false;
+      for (const TElementXml& e : enfants) {
+        const std::string n = e.NomLocal();
+        if (n.size() >= 3 && n.compare(n.size() - 3, 3, "Day") == 0) jour = fetTexte(e), avecJour = true;
+        if (n.size() >= 4 && n.compare(n.size() - 4, 4, "Hour") == 0) heure = fetTexte(e), avecHeure = true;
+      }
+      if (!avecJour || !avecHeure) continue;
+      const auto j = Jours.find(jour);
+      const auto h = Heures.find(heure);
+      if (j == Jours.end() || h == Heures.end())
+        g.CreneauInconnu = true;
+      else
+        g.Creneaux.push_back({j->second, h->second});
+    }
+    D.Contraintes.push_back(std::move(g));
+  }
+
+  void LireContrainte(const TElementXml& k, bool espace) {
     using G = TGenreMaximumFet;
     using R = TGenreRessourceFet;
     if (fetFaux(k, "Active")) {
       ++D.ContraintesInactives;
       return;
     }
+    Generique(k, espace);
     const std::string nom = k.NomLocal();
     const std::int64_t heures = static_cast<std::int64_t>(D.Heures.size());
     const std::int64_t jours = static_cast<std::int64_t>(D.Jours.size());
@@ -340,6 +383,19 @@ class TLecteurFet {
 };
 
 }  // namespace
+
+const std::string& TContrainteFet::Champ(std::string_view nom) const {
+  static const std::string vide;
+  const auto it = Champs.find(nom);
+  return it != Champs.end() ? it->second : vide;
+}
+
+std::int64_t TContrainteFet::Entier(std::string_view nom, std::int64_t defaut) const {
+  const std::string_view t = fetSansBlancs(Champ(nom));
+  std::int64_t v = 0;
+  const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
+  return t.empty() || erreur != std::errc() || fin != t.data() + t.size() ? defaut : v;
+}
 
 std::vector<const TActiviteFet*> TDescriptionFet::Parties(std::int32_t groupe) const {
   std::vector<const TActiviteFet*> parties;

@@ -57,6 +57,7 @@ struct TActiviteFet {
   std::vector<std::string> Professeurs;
   std::string Matiere;
   std::vector<std::string> Eleves;  // names of years, groups or subgroups
+  std::vector<std::string> Etiquettes;  // its activity tags
 };
 
 // A slot of the week: day and hour numbers from 0.
@@ -85,6 +86,25 @@ struct TMaximumFet {
   double Poids = 100;
 };
 
+// Every active constraint of the file as it stands, for the build and the check of a timetable:
+// its element name, weight, the activities it lists, its plain fields (each element without
+// children: a resource, a number, a subject, a flag; repeated ones joined in order in Listes)
+// and its slots (each child holding a day and an hour).
+struct TContrainteFet {
+  std::string Genre;
+  double Poids = 100;
+  bool Espace = false;  // a space constraint
+  std::vector<std::int32_t> Activites;
+  std::map<std::string, std::string, std::less<>> Champs;
+  std::map<std::string, std::vector<std::string>, std::less<>> Listes;
+  std::vector<TCreneauFet> Creneaux;
+  bool CreneauInconnu = false;  // a slot named an unknown day or hour
+
+  const std::string& Champ(std::string_view nom) const;
+  // The field as a whole number; the default when absent or not a number.
+  std::int64_t Entier(std::string_view nom, std::int64_t defaut = 0) const;
+};
+
 struct TDescriptionFet {
   std::string Version, Etablissement;
   std::vector<std::string> Jours, Heures;
@@ -97,6 +117,7 @@ struct TDescriptionFet {
   std::vector<TIndisponibiliteFet> Indisponibilites;
   std::vector<TCreneauFet> Pauses;
   std::vector<TMaximumFet> Maxima;
+  std::vector<TContrainteFet> Contraintes;  // every active constraint, in file order
   // What the description does not hold, by element name (an activity tag, a building, a
   // constraint the benchmark does not map, a slot or a resource that names nothing).
   std::map<std::string, std::size_t, std::less<>> NonConvertis;

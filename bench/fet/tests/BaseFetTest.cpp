@@ -11,7 +11,15 @@
 #include "core/services/Qo.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/verifier/VerificateurAcces.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 #include "fet/BaseFet.h"
+#include "model/people/RelationSalles.h"
+#include "model/people/Salles.h"
+#include "engine/constraints/softenings/OrdresAssouplissement.h"
+#include "engine/constraints/softenings/RelationsAssouplissementMatiere.h"
+#include "engine/placement/EvaluationCours.h"
+#include "model/timetable/Contraintes.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
@@ -52,6 +60,19 @@ class BaseFet : public ::testing::Test {
       TypeDisponibilite u;
       EXPECT_TRUE(TypeQo::LireArticle(table->Curseur(), n, &u));
       lues.emplace(u.PlaceDebut, u.PlaceFin, u.GenreDisponibilite);
+    }
+    return lues;
+  }
+
+  // The unavailability records of a course, read off the table.
+  std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>> IndisponibilitesCours(std::uint32_t cours) {
+    std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>> lues;
+    TNetGenre* table = TableDisponibilite(base);
+    const std::uint32_t nombre = TypeQo::NombreArticles(table->Curseur());
+    for (std::uint32_t p = 1; p <= nombre; ++p) {
+      TypeDisponibilite u;
+      if (TypeQo::LireALaPosition(table->Curseur(), 0, p, &u) == 0) continue;
+      if (u.GenreArticle == GA_Cours && u.NumeroArticle == cours) lues.emplace(u.PlaceDebut, u.PlaceFin, u.GenreDisponibilite);
     }
     return lues;
   }
@@ -131,7 +152,9 @@ TEST_F(BaseFet, LesContraintesReprisesSontSurLeursEnregistrements) {
   EXPECT_EQ(Indisponibilites(GA_Professeur, r.Professeurs.at("Durand")), pauseSeule);
   EXPECT_EQ(Indisponibilites(GA_Classe, r.Classes.at("Sixième")), pauseSeule);
   EXPECT_EQ(Indisponibilites(GA_Salle, r.Salles.at("Labo")), (U{{4 * 6 + 4, 4 * 6 + 5, GD_IndisponibiliteDure}}));
-  EXPECT_EQ(r.Disponibilites, 9u);
+  // The subgroup's not-available hour is one of each course of its students: the year's split
+  // activity (two courses) and activity 4.
+  EXPECT_EQ(r.Disponibilites, 12u);
 
   // A teacher's own maximum below that of every teacher holds; the days a week become as many
   // mornings and afternoons.
@@ -149,15 +172,14 @@ TEST_F(BaseFet, LesContraintesReprisesSontSurLeursEnregistrements) {
   EXPECT_EQ(c.MaxHeuresParJour, 0u);  // the soft maximum of every class is left out
 
   const std::map<std::string, std::size_t, std::less<>> ecartes = {
-      {"ConstraintStudentsSetNotAvailableTimes (groupe ou sous-groupe)", 1},
       {"StudentsMaxHoursDaily (groupe ou sous-groupe)", 1},
       {"StudentsMaxHoursDaily (poids inférieur à 100)", 1},
       {"TeacherMaxGapsPerWeek (le moteur ne pèse pas encore les trous)", 1},
   };
   EXPECT_EQ(r.NonConvertis, ecartes);
   const std::vector<std::string> resume = ResumeBaseFet(r);
-  ASSERT_EQ(resume.size(), 3u + ecartes.size());
-  EXPECT_EQ(resume[2], "Non repris dans la base : 4");
+  ASSERT_EQ(resume.size(), 4u + ecartes.size() + r.NonRepresentees().size());
+  EXPECT_EQ(resume[2], "Non repris dans la base : 3");
 }
 
 // Names the product takes for the same (they differ by case only) are made unique.
@@ -205,13 +227,205 @@ TEST_F(BaseFet, UneActiviteSansProfesseurEstUnCoursDeSesEleves) {
   EXPECT_EQ(c.Matiere, r.Matieres.at("(sans matière)"));
 }
 
-TEST_F(BaseFet, UneGrilleQueLeProduitNeTientPasEstRefusee) {
+// Each constraint of the activities on the base's rule of the same meaning, and a placement
+// that breaks it refused: the minimum days of a split activity as its subject's spreading over
+// days for the class, preferred starting times and a subgroup's not-available time as the
+// courses' unavailabilities (soft below 100), one preferred room as the courses' room and two
+// as a room group of them; what has no rule is named with its reason.
+TEST_F(BaseFet, LesContraintesDesActivitesSontLesReglesDeLaBase) {
+  const TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  ASSERT_EQ(r.Cours.size(), 4u);
+  const std::uint32_t classe = r.Classes.at("6e"), maths = r.Matieres.at("Maths");
+  EXPECT_NE(TContrainteMatiereClasse::Numero(base, classe, maths, maths, 1), 0u);
+
+  using U = std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>>;
+  // Activity 3 may start at Monday and Tuesday 9h only: every other hour of the grid refused.
+  EXPECT_EQ(IndisponibilitesCours(r.Cours[2]),
+            (U{{0, 0, GD_IndisponibiliteDure}, {2, 3, GD_IndisponibiliteDure}, {4, 4, GD_IndisponibiliteDure},
+               {6, 7, GD_IndisponibiliteDure}, {8, 11, GD_IndisponibiliteDure}}));
+  // Activity 4 (Alain's English of 6b): the last hour of each day softly, and the subgroup's
+  // Wednesday 8h hard.
+  EXPECT_EQ(IndisponibilitesCours(r.Cours[3]),
+            (U{{3, 3, GD_IndisponibiliteSouple}, {7, 7, GD_IndisponibiliteSouple}, {11, 11, GD_IndisponibiliteSouple},
+               {8, 8, GD_IndisponibiliteDure}}));
+  // The year's lessons hold its subgroup 6b: its Wednesday 8h is theirs too.
+  EXPECT_EQ(IndisponibilitesCours(r.Cours[0]), (U{{8, 8, GD_IndisponibiliteDure}}));
+
+  // Activities 3 and 4 start together: 4 a child course over the whole length of 3.
+  TypeCours fils;
+  ASSERT_TRUE(TCours::Lire(base, r.Cours[3], fils));
+  EXPECT_EQ(fils.Parente, PC_CoursFils);
+  EXPECT_EQ(TCours::GetCoursPere(base, r.Cours[3]), r.Cours[2]);
+  EXPECT_EQ(fils.Duree, 1u);
+
+  const auto salles = [&](std::uint32_t cours) {
+    TEnsemblesParGenre e;
+    RessourcesDuCours(base, cours, e);
+    return e[GenreSalle];
+  };
+  EXPECT_EQ(salles(r.Cours[0]), std::set<std::uint32_t>{r.Salles.at("R1")});
+  EXPECT_EQ(salles(r.Cours[1]), std::set<std::uint32_t>{r.Salles.at("R1")});
+  const std::set<std::uint32_t> groupe = salles(r.Cours[2]);
+  ASSERT_EQ(groupe.size(), 1u);
+  EXPECT_EQ(salles(r.Cours[3]), groupe);
+  TypeSalle s;
+  ASSERT_TRUE(TAccesSalles::LireArticle(base, *groupe.begin(), s));
+  EXPECT_EQ(s.NombreDOccurences, 2u);
+  EXPECT_EQ(s.Capacite, 16u);
+
+  EXPECT_EQ(r.Raisons.size(), d.Contraintes.size());
+  EXPECT_EQ(r.Representees(), 10u);
+  const std::map<std::string, std::size_t, std::less<>> reste = {
+      {"ConstraintActivityEndsTeachersDay (pas de règle de même sens)", 1},
+      {"ConstraintStudentsMaxGapsPerWeek (le moteur ne pèse pas les trous)", 1},
+      {"ConstraintTeacherMinHoursDaily (pas de minimum d'heures par jour)", 1},
+  };
+  EXPECT_EQ(r.NonRepresentees(), reste);
+
+  // The engine's free places of a course, its sets read afresh: with the first Maths lesson on
+  // Monday 8h, the second has none left on Monday (nor on Wednesday 8h, the hour of 6b);
+  // activity 3 only its two starting times.
+  LibererMoteurBase(contexte, 0);
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+  ASSERT_NE(edt, nullptr);
+  ASSERT_EQ(PlacerCours(*edt, r.Cours[0], 0, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
+  TEvaluationCours evaluation(contexte, 0);
+  const auto libres = [&](std::uint32_t cours) {
+    TypeEvaluationCours e;
+    evaluation.EvaluerPlacesCours(cours, EvaluationNombrePlaces, 0, {}, MotDomaineComplet, false, e);
+    return e.NombrePlaces;
+  };
+  EXPECT_EQ(libres(r.Cours[1]), 12u - 4u - 1u);
+  EXPECT_EQ(libres(r.Cours[2]), 2u);
+}
+
+// The rule of a subject binds every course of it in the class: when the class has another
+// activity of the subject, the activities spread over days take a subject of their own.
+TEST_F(BaseFet, LesActivitesRepartiesPrennentUneMatiereAEllesQuandLaClasseEnADAutres) {
+  TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  TActiviteFet soutien;
+  soutien.Id = 9;
+  soutien.Professeurs = {"Berthe"};
+  soutien.Matiere = "Maths";
+  soutien.Eleves = {"6a"};
+  d.Activites.push_back(soutien);
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  ASSERT_EQ(r.Cours.size(), 5u);
+  const std::uint32_t classe = r.Classes.at("6e"), maths = r.Matieres.at("Maths");
+  const std::uint32_t propre = r.Matieres.at("Maths #1");
+  EXPECT_EQ(TContrainteMatiereClasse::Numero(base, classe, maths, maths, 1), 0u);
+  EXPECT_NE(TContrainteMatiereClasse::Numero(base, classe, propre, propre, 1), 0u);
+  const auto matiere = [&](std::uint32_t cours) {
+    TypeCours c;
+    EXPECT_TRUE(TCours::Lire(base, cours, c));
+    return c.Matiere;
+  };
+  EXPECT_EQ(matiere(r.Cours[0]), propre);
+  EXPECT_EQ(matiere(r.Cours[1]), propre);
+  EXPECT_EQ(matiere(r.Cours[4]), maths);
+  EXPECT_EQ(r.Representees(), 10u);
+}
+
+// Below a weight of 100 one day between activities is softenable: the softening of subjects in
+// one day active and the class's subject allowed to bend; two days have no softening and are
+// held hard.
+TEST_F(BaseFet, DesJoursEntreActivitesDePoidsInferieurA100SontAssouplissables) {
+  TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  TContrainteFet* jours = nullptr;
+  for (TContrainteFet& k : d.Contraintes)
+    if (k.Genre == "ConstraintMinDaysBetweenActivities") jours = &k;
+  ASSERT_NE(jours, nullptr);
+  jours->Poids = 95;
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  const std::uint32_t classe = r.Classes.at("6e"), maths = r.Matieres.at("Maths");
+  EXPECT_NE(TContrainteMatiereClasse::Numero(base, classe, maths, maths, 1), 0u);
+  EXPECT_NE(NumeroRelationAssouplissement(base, DiagMatieresIncompatiblesJournee, GenreClasse, classe, maths), 0u);
+  TJeuDAssouplissements* jeu = AssouplissementsDeLaBase(contexte, 0);
+  ASSERT_NE(jeu, nullptr);
+  TAssouplissement* a = jeu->ChercherAssouplissement(DiagMatieresIncompatiblesJournee, GenreClasse, MotDomaineComplet);
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->Actif());
+  EXPECT_EQ(r.Representees(), 10u);
+
+  jours->Champs["MinDays"] = "2";
+  LibererMoteurBase(contexte, 0);
+  base->CreerBase((reglages.Dossier() / "deux.ZOK").string(), {}, nullptr);
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  EXPECT_EQ(r.Representees(), 10u);
+  EXPECT_NE(TContrainteMatiereClasse::Numero(base, r.Classes.at("6e"), r.Matieres.at("Maths"), r.Matieres.at("Maths"), 2),
+            0u);
+  EXPECT_EQ(NumeroRelationAssouplissement(base, DiagMatieresIncompatiblesJournee, GenreClasse, r.Classes.at("6e"),
+                                          r.Matieres.at("Maths")),
+            0u);
+}
+
+// The room constraints of a course are intersected, the hard ones first: a preferred room among
+// the tag's rooms is the course's room, a soft one outside them gives way; a hard one outside
+// them leaves the course no room, and both are not held.
+TEST_F(BaseFet, LesSallesDesContraintesDUnCoursSontIntersectees) {
+  TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  const auto salle = [&](std::int32_t activite, const char* nom) {
+    TContrainteFet k;
+    k.Genre = "ConstraintActivityPreferredRoom";
+    k.Espace = true;
+    k.Activites = {activite};
+    k.Champs["Room"] = nom;
+    k.Listes["Room"] = {nom};
+    d.Contraintes.push_back(k);
+  };
+  salle(3, "R3");
+  d.Contraintes.back().Poids = 50;  // soft: it gives way
+  salle(3, "R2");
+  salle(4, "R1");
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  const auto salles = [&](std::uint32_t cours) {
+    TEnsemblesParGenre e;
+    RessourcesDuCours(base, cours, e);
+    return e[GenreSalle];
+  };
+  EXPECT_EQ(salles(r.Cours[2]), std::set<std::uint32_t>{r.Salles.at("R2")});
+  EXPECT_TRUE(salles(r.Cours[3]).empty());
+  const std::string sansSalle = " (aucune salle commune avec une autre contrainte du cours)";
+  EXPECT_EQ(r.Raisons[r.Raisons.size() - 3],
+            "ConstraintActivityPreferredRoom (poids inférieur à 100 : aucune salle commune avec les autres)");
+  EXPECT_EQ(r.Raisons[r.Raisons.size() - 2], "");
+  EXPECT_EQ(r.Raisons.back(), "ConstraintActivityPreferredRoom" + sansSalle);
+  EXPECT_EQ(r.NonRepresentees().at("ConstraintActivityTagPreferredRooms" + sansSalle), 1u);
+}
+
+// A grid of more days than the product's keeps its first seven: the file is built, the days
+// beyond counted, and a constraint naming their hours counted as not held (its slots on the
+// grid still made).
+TEST_F(BaseFet, UneGrilleDePlusDeSeptJoursGardeLesSeptPremiers) {
   TDescriptionFet d = ChargerFet(cheminCollegeFet());
   d.Jours.resize(8, "Jour");
+  for (TIndisponibiliteFet& i : d.Indisponibilites)
+    if (i.Nom == "Leroy") i.Creneaux.push_back({7, 0});
+  std::size_t leroy = 0;
+  for (std::size_t k = 0; k < d.Contraintes.size(); ++k)
+    if (d.Contraintes[k].Champ("Teacher") == "Leroy") {
+      d.Contraintes[k].Creneaux.push_back({7, 0});
+      leroy = k;
+    }
   TBaseFetConstruite r;
-  EXPECT_FALSE(ConstruireBaseFet(base, d, r));
-  EXPECT_NE(r.Erreur.find("8 days"), std::string::npos) << r.Erreur;
-  EXPECT_TRUE(r.Cours.empty());
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  EXPECT_EQ(GrilleDeBase(base).NombreJours, 7u);
+  EXPECT_EQ(r.Cours.size(), 5u);
+  EXPECT_EQ(r.NonConvertis.at("Day (au-delà du septième jour de la grille)"), 1u);
+  EXPECT_EQ(r.Raisons[leroy], "ConstraintTeacherNotAvailableTimes (créneaux au-delà du septième jour de la grille)");
+  using U = std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>>;
+  EXPECT_EQ(Indisponibilites(GA_Professeur, r.Professeurs.at("Leroy")),
+            (U{{6, 7, GD_IndisponibiliteDure}, {3 * 6 + 5, 3 * 6 + 5, GD_IndisponibiliteDure},
+               {2 * 6 + 3, 2 * 6 + 3, GD_IndisponibiliteDure}}));
 }
 
 }  // namespace

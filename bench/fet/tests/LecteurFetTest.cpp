@@ -77,7 +77,7 @@ TEST(LecteurFet, UneEcoleEcriteALaMain) {
 
   // What it cannot map, by name.
   const std::map<std::string, std::size_t, std::less<>> attendus = {
-      {"Activity_Tag", 2},  // the tag list's entry and the activity's tag
+      {"Activity_Tag", 1},  // the tag list's entry (the activity's tag is kept on it)
       {"Building", 1},
       {"ConstraintActivityPreferredRoom", 1},
       {"ConstraintActivityPreferredStartingTime", 1},
@@ -85,13 +85,13 @@ TEST(LecteurFet, UneEcoleEcriteALaMain) {
       {"ConstraintTeacherNotAvailableTimes (ressource inconnue)", 1},
   };
   EXPECT_EQ(d.NonConvertis, attendus);
-  EXPECT_EQ(d.NombreNonConvertis(), 7u);
+  EXPECT_EQ(d.NombreNonConvertis(), 6u);
 
   const std::vector<std::string> resume = ResumeFet(d);
   ASSERT_EQ(resume.size(), 12u);
   EXPECT_EQ(resume[3], "Activités : 3 (dont parties d'activités fractionnées : 2, inactives ignorées : 1)");
-  EXPECT_EQ(resume[5], "Non converti : 7");
-  EXPECT_EQ(resume[6], "  Activity_Tag : 2");
+  EXPECT_EQ(resume[5], "Non converti : 6");
+  EXPECT_EQ(resume[6], "  Activity_Tag : 1");
 }
 
 TEST(LecteurFet, FichiersRefuses) {
@@ -121,9 +121,6 @@ TEST(LecteurFet, FichiersRefuses) {
       {"maximum absent",
        enveloppeFet("<Time_Constraints_List><ConstraintTeachersMaxDaysPerWeek></ConstraintTeachersMaxDaysPerWeek>"
                     "</Time_Constraints_List>")},
-      {"maximum au-delà des jours",
-       enveloppeFet("<Time_Constraints_List><ConstraintTeachersMaxDaysPerWeek><Max_Days_Per_Week>3"
-                    "</Max_Days_Per_Week></ConstraintTeachersMaxDaysPerWeek></Time_Constraints_List>")},
       {"compte de créneaux faux",
        enveloppeFet("<Time_Constraints_List><ConstraintBreakTimes><Number_of_Break_Times>2</Number_of_Break_Times>"
                     "<Break_Time><Day>Lu</Day><Hour>1</Hour></Break_Time></ConstraintBreakTimes>"
@@ -143,4 +140,48 @@ TEST(LecteurFet, FichiersRefuses) {
   ASSERT_EQ(d.Activites.size(), 1u);
   EXPECT_EQ(d.Activites[0].Duree, 2);
   EXPECT_EQ(d.Activites[0].DureeTotale, 2);
+}
+
+// A maximum above what the grid holds is what the comparison timetabler takes: it is read and
+// cannot bind. Every active constraint is also kept as it stands, with its listed activities,
+// plain fields and slots (an unknown slot marked), whatever its kind.
+TEST(LecteurFet, LesContraintesSontGardeesTellesQuellesEtUnMaximumTropGrandEstLu) {
+  const TDescriptionFet d = LireFet(enveloppeFet(
+      "<Activities_List><Activity><Teacher>T</Teacher><Id>7</Id><Activity_Tag>x</Activity_Tag></Activity>"
+      "</Activities_List><Time_Constraints_List>"
+      "<ConstraintTeachersMaxDaysPerWeek><Max_Days_Per_Week>3</Max_Days_Per_Week></ConstraintTeachersMaxDaysPerWeek>"
+      "<ConstraintTeacherMaxHoursDaily><Teacher_Name>T</Teacher_Name><Maximum_Hours_Daily>9</Maximum_Hours_Daily>"
+      "</ConstraintTeacherMaxHoursDaily>"
+      "<ConstraintActivityPreferredStartingTimes><Weight_Percentage>95</Weight_Percentage><Activity_Id>7</Activity_Id>"
+      "<Preferred_Starting_Time><Preferred_Starting_Day>Ma</Preferred_Starting_Day>"
+      "<Preferred_Starting_Hour>2</Preferred_Starting_Hour></Preferred_Starting_Time>"
+      "<Preferred_Starting_Time><Preferred_Starting_Day>Di</Preferred_Starting_Day>"
+      "<Preferred_Starting_Hour>2</Preferred_Starting_Hour></Preferred_Starting_Time>"
+      "</ConstraintActivityPreferredStartingTimes>"
+      "<ConstraintActivitiesSameStartingTime><Active>false</Active><Activity_Id>7</Activity_Id>"
+      "</ConstraintActivitiesSameStartingTime>"
+      "</Time_Constraints_List><Space_Constraints_List><ConstraintSubjectPreferredRooms><Subject>S</Subject>"
+      "<Preferred_Room>A</Preferred_Room><Preferred_Room>B</Preferred_Room></ConstraintSubjectPreferredRooms>"
+      "</Space_Constraints_List>"));
+  ASSERT_EQ(d.Maxima.size(), 2u);
+  EXPECT_EQ(d.Maxima[0].Valeur, 2);  // two days in the grid
+  EXPECT_EQ(d.Maxima[1].Valeur, 2);  // two hours a day
+  ASSERT_EQ(d.Activites.size(), 1u);
+  EXPECT_EQ(d.Activites[0].Etiquettes, std::vector<std::string>{"x"});
+
+  ASSERT_EQ(d.Contraintes.size(), 4u);  // the inactive one left out
+  EXPECT_EQ(d.ContraintesInactives, 1u);
+  const TContrainteFet& debuts = d.Contraintes[2];
+  EXPECT_EQ(debuts.Genre, "ConstraintActivityPreferredStartingTimes");
+  EXPECT_EQ(debuts.Poids, 95);
+  EXPECT_FALSE(debuts.Espace);
+  EXPECT_EQ(debuts.Activites, std::vector<std::int32_t>{7});
+  EXPECT_EQ(debuts.Creneaux, (std::vector<TCreneauFet>{{1, 1}}));
+  EXPECT_TRUE(debuts.CreneauInconnu);
+  EXPECT_EQ(d.Contraintes[1].Entier("Maximum_Hours_Daily"), 9);  // as the file says
+  const TContrainteFet& salles = d.Contraintes[3];
+  EXPECT_TRUE(salles.Espace);
+  EXPECT_EQ(salles.Champ("Subject"), "S");
+  EXPECT_EQ(salles.Listes.at("Preferred_Room"), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(salles.Entier("Subject", -1), -1);
 }
