@@ -91,6 +91,14 @@ TEST_F(DroitsConsultationBase, UnReglageDeLaBasePasseParUnOrdreEtUneCopieChangeS
   ASSERT_EQ(AppliquerDroitsConsultation(contexte, droits.Mode1, DroitsConsultationDuNiveau(3)), nullptr);
   EXPECT_EQ(droits.Mode1, DroitsConsultationDuNiveau(3));
   EXPECT_EQ(droits.Mode2.AutoriserRencontres, 1);
+
+  // Back to the defaults through the orders, on the base named even when another is current.
+  contexte.DefinirNumeroBaseCourante(5);
+  ASSERT_EQ(ReglerDroitsConsultation(contexte, 0, true), nullptr);
+  EXPECT_EQ(contexte.NumeroBaseCourante(), 5);
+  contexte.DefinirNumeroBaseCourante(0);
+  EXPECT_EQ(droits.Mode1, DroitsConsultationParDefaut(1));
+  EXPECT_EQ(droits.Mode2, DroitsConsultationParDefaut(2));
 }
 
 TEST_F(DroitsConsultationBase, LaRequeteDeLOrdrePorteLesVingtHuitOctetsEtLeMode) {
