@@ -5,7 +5,8 @@ paquets=(build-essential cmake ninja-build ccache pkg-config lld
          libgtest-dev libgmock-dev libbenchmark-dev
          libicu-dev libxml2-dev libsqlite3-dev
          libcurl4-openssl-dev libssl-dev libsodium-dev zlib1g-dev python3
-         qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2)
+         qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2
+         libhunspell-dev hunspell-fr)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || manquants+=("$p")

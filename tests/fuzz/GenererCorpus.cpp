@@ -16,6 +16,7 @@
 #include "Fuzz.h"
 #include "Listes.h"
 #include "OrdresDBDefinitions.h"
+#include "app/application/PreferencesUtilisateur.h"
 #include "containers/ArrayOfDomaine.h"
 #include "containers/ArrayOfObject.h"
 #include "containers/ArraysValeurs.h"
@@ -429,6 +430,31 @@ int main(int argc, char** argv) {
   // Version texts: a full one, a short one, parts that are no numbers, too many parts.
   for (const char* t : {"14.0.3.1", "15.2", "a.b.c.d", "..", "-1.2147483648.3.4.5"})
     Graine("texteversion", std::string(1, '\x0E') + t);
+  // User settings records: the defaults, a record with every block filled, the same from a
+  // writer of 14.0.1.5 (without fields 24 and 25), one of major 13.
+  {
+    TPreferencesUtilisateur p;
+    ValeursParDefautPreferences(p);
+    const TVersionLogiciel courante = TVersionLogiciel::Nouvelle("ZOK", 14, 0, 3, 1);
+    Graine("preferencesutilisateur", std::string(1, '\0') + Texte(OctetsPreferences(p, courante)));
+    p.CleAffichage = "Grille.Profs";
+    p.AffichagePlanning = {1, 2, 3};
+    p.TransformationCours = {4};
+    p.MarquesExtraction[0] = {{1, 2}, {3, 4}};
+    p.MarquesExtraction[9] = {{5, 6}};
+    p.DefinitionsImpression = {7, 8};
+    TPossede<TProprietes> sac = CreerPossede<TProprietes>();
+    std::int32_t largeur = 120;
+    sac->EchangerEntier("Fenetre.Largeur", largeur, seEcrire);
+    p.SacMenus = ImageSac(*sac);
+    p.SacVieScolaire = p.SacMenus;
+    p.NiveauxPreparation = {10, 20};
+    Graine("preferencesutilisateur", std::string(1, '\0') + Texte(OctetsPreferences(p, courante)));
+    Graine("preferencesutilisateur",
+           std::string(1, '\3') + Texte(OctetsPreferences(p, TVersionLogiciel::Nouvelle("ZOK", 14, 0, 1, 5))));
+    Graine("preferencesutilisateur",
+           std::string(1, '\0') + Texte(OctetsPreferences(p, TVersionLogiciel::Nouvelle("ZOK", 13, 0, 0, 0))));
+  }
   // Configurations: written by the program, without a version, with options that are no
   // numbers, with a document type.
   for (const char* t :

@@ -1,5 +1,7 @@
 #include "app/application/BaseApplication.h"
 
+#include "app/application/ControleBaseAvecParametres.h"
+#include "app/application/DroitsConsultation.h"
 #include "core/objects/Traduction.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/FormatBase.h"
@@ -20,7 +22,9 @@ TNetSessionDeTravail* baseApplicationSession(TNetBase*) { return Creer<TSessionD
 }  // namespace
 
 TBaseApplication::TBaseApplication(TContexteApplication* contexte, std::int32_t numero)
-    : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", nullptr, &baseApplicationSession) {}
+    : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", &CreerControleBaseAvecParametres, &baseApplicationSession) {
+  InitialiserDroitsConsultation();
+}
 
 void TBaseApplication::DeclarerTables() { DeclarerTablesDe(RegistreGenresTables()); }
 

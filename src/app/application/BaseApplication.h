@@ -1,7 +1,8 @@
 #pragma once
 // The application's base: its tables are the kinds of the program's registry, it reads its
 // files when it loads, accepts the base files of this program and refuses those older than
-// 10.0 (a product base: its publisher, transactions and settings record); its work session opens on every change, so that the base counts as modified until
+// 10.0 (a product base: its publisher, transactions and settings record, kept by the control
+// that never writes it in consultation); its work session opens on every change, so that the base counts as modified until
 // a whole save. The context's factory makes it for every base number.
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"

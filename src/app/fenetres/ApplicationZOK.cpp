@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/application/InstanceApplication.h"
+#include "app/fenetres/FicheGlobale.h"
 #include "app/application/VersionProgramme.h"
 #include "app/fenetres/CadreQt.h"
 #include "core/objects/Format.h"
@@ -213,6 +214,10 @@ void TApplicationVedaderirZOK::Initialiser() {
 }
 
 void TApplicationVedaderirZOK::CreerFiches() {
+  if (Globale == nullptr) {
+    Globale = std::make_unique<TFicheGlobale>(&Contexte());
+    Globale->JeuxCouleursSkin = [this](int indice, TJeuxCouleurs& jeu) { return JeuxCouleurs(indice, jeu); };
+  }
   for (const TCreateurFiche& createur : Shell().CreateursFiches) {
     zokAppeler(createur.Creer);
     ++FichesCreees;
@@ -225,6 +230,7 @@ void TApplicationVedaderirZOK::LibererFiches() {
   for (int i = std::min<int>(FichesCreees, static_cast<int>(createurs.size())) - 1; i >= 0; --i)
     zokAppeler(createurs[static_cast<std::size_t>(i)].Liberer);
   FichesCreees = 0;
+  Globale.reset();
   DefinirGestionnaireInactiviteChaine({});
 }
 

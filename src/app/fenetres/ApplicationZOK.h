@@ -62,6 +62,8 @@ class TApplicationClientGraphiqueZOK : public TApplicationClientServeurGraphique
   bool InfosDemarrees = false;
 };
 
+class TFicheGlobale;
+
 class TApplicationVedaderirZOK : public TApplicationClientGraphiqueZOK {
   BV_CLASSE(TApplicationVedaderirZOK)
 
@@ -90,11 +92,16 @@ class TApplicationVedaderirZOK : public TApplicationClientGraphiqueZOK {
   // year, then the country code.
   std::string NomInstance() const;
 
+  // The data module first, then the resident forms; freed in the reverse order.
   void CreerFiches();
   void LibererFiches();
+  // The data module while the resident forms live; nil otherwise.
+  TFicheGlobale* FicheGlobale() const { return Globale.get(); }
 
  private:
   void RendreCrochets();
+
+  std::unique_ptr<TFicheGlobale> Globale;
 
   int FichesCreees = 0;
   bool CrochetsPris = false;

@@ -48,6 +48,10 @@ constexpr TProprieteDeclaree proprietesLibelleHoraire[] = {{"_PositionPlage", "I
 constexpr TProprieteDeclaree proprietesBornes[] = {
     {"CritereOptionsMultiCalcul", "INTEGER", tkInteger, nullptr, true, 1}};
 constexpr TProprieteDeclaree proprietesSetOf[] = {{"SizeSetOf", "INTEGER", tkInteger, nullptr, true, 1}};
+// The task settings orders: which copy of the base's record they write (this edition has
+// only the base copy).
+constexpr TProprieteDeclaree proprietesClientServeur[] = {
+    {"EcrireInfoBaseClientServeurSerialisable", "BOOLEAN", tkEnumeration, nullptr, true, 1}};
 
 const TClasse& parametresRacine() { return TOrdreReseauParametres::ClasseStatique(); }
 
@@ -76,6 +80,9 @@ BV_ABSTRAIT_PARAMETRE(abstraitBornes, "TCustomOrdreModifierBornesOptionsMultiCal
 BV_ABSTRAIT_PARAMETRE(abstraitInterClasse, "TCustomOrdreModifierInterClasseSurModele", {})
 BV_ABSTRAIT_PARAMETRE(abstraitTypeDomaine, "TCustomOrdreModifierParametreTypeDomaine", {})
 BV_ABSTRAIT_PARAMETRE(abstraitSetOf, "TCustomOrdreModifierParametreSetOf", proprietesSetOf)
+BV_ABSTRAIT_PARAMETRE(abstraitSauvegarde, "TCustomOrdreModifierParametresSauvegardeSurModele", proprietesClientServeur)
+BV_ABSTRAIT_PARAMETRE(abstraitArchivage, "TCustomOrdreModifierParametresArchivageSurModele", proprietesClientServeur)
+BV_ABSTRAIT_PARAMETRE(abstraitExport, "TCustomOrdreModifierParametresExportSurModele", proprietesClientServeur)
 #undef BV_ABSTRAIT_PARAMETRE
 
 // ---------------------------------------------------------------------------
@@ -291,6 +298,16 @@ void parametresCopierBloc(TOrdreParametre& o, TypeInfosBase& infos) {
   if (o.Modele.size() == sizeof bloc) std::memcpy(&bloc, o.Modele.data(), sizeof bloc);
 }
 
+// A task's settings record: kept for the order's base, then handed to the installed tasks.
+template <TacheParametres Tache>
+void parametresTache(TOrdreParametre& o, TypeInfosBase&) {
+  TNetBaseZoK* base = o.BaseCourante();
+  if (base == nullptr || o.Contexte() == nullptr) return;
+  TServicesParametres& services = ServicesParametres(*o.Contexte(), base->GetNumero());
+  services.BlocsTaches[static_cast<std::size_t>(Tache)] = o.Modele;
+  if (services.Taches != nullptr) services.Taches->ParametresModifies(Tache, o.Modele);
+}
+
 void parametresBornes(TOrdreParametre& o, TypeInfosBase& infos) {
   parametresCopierBloc<&TypeInfosBase::BornesOptionsMultiCalcul>(o, infos);
   infos.CritereOptionsMultiCalcul = o.GetEntier(1);
@@ -406,6 +423,12 @@ constinit const TClasseOrdreParametre ordresParametres[] = {
     {"TOrdreModifierBornesOptionsMultiCalcul", &abstraitBornes, FP::Modele, {}, &parametresBornes, 12},
     {"TOrdreModifierInterClasseSurModele", &abstraitInterClasse, FP::Modele, {},
      &parametresCopierBloc<&TypeInfosBase::InterClasse>, 4},
+    {"TOrdreModifierParametresSauvegardeSurModele", &abstraitSauvegarde, FP::Modele, {},
+     &parametresTache<TacheParametres::Sauvegarde>, TailleParametresTache(TacheParametres::Sauvegarde)},
+    {"TOrdreModifierParametresArchivageSurModele", &abstraitArchivage, FP::Modele, {},
+     &parametresTache<TacheParametres::Archivage>, TailleParametresTache(TacheParametres::Archivage)},
+    {"TOrdreModifierParametresExportSurModele", &abstraitExport, FP::Modele, {},
+     &parametresTache<TacheParametres::Export>, TailleParametresTache(TacheParametres::Export)},
 };
 
 // The settings services of each base of a context.
@@ -447,29 +470,37 @@ void TOrdreReseauParametres::DeserialiserModeRequete(IFormatter* f) {
   if (auto* lecteur = dynamic_cast<IContexteOrdres*>(f)) ContexteOrdre = lecteur->ContexteOrdres();
 }
 
-TResultat* TOrdreReseauParametres::Diffuser() {
-  TResultat* enregistrement = nullptr;
-  const auto echec = [&](TResultat* cause) {
-    auto* r = Creer<TResultatParCode>(500u, 130u, parametresAucun);
-    if (cause != nullptr) r->AjouterSousResultat(cause);
-    enregistrement = r;
-  };
+TResultat* TOrdreReseauParametres::VerifierSession() {
   try {
     TNetBaseZoK* base = BaseCourante();
-    TNetControleBase* controle = base != nullptr ? base->Controle() : nullptr;
-    if (base != nullptr && (controle == nullptr || !controle->GetEcritureImmediate()))
+    if (base == nullptr) return nullptr;
+    TNetControleBase* controle = base->Controle();
+    if (!base->EstEnLectureSeule() && (controle == nullptr || !controle->GetEcritureImmediate())) {
       base->OuvrirSession();
-    else if (controle != nullptr && !controle->GetDernierResultat().empty())
-      echec(Creer<TErreur>(controle->GetDernierResultat()));
+      return nullptr;
+    }
+    auto* etat = dynamic_cast<IEtatFichier*>(controle);
+    if (etat != nullptr && etat->GetProbleme()) {
+      auto* r = Creer<TResultatParCode>(500u, 130u, parametresAucun);
+      r->AjouterSousResultat(Creer<TErreur>(etat->GetTexteProbleme()));
+      return r;
+    }
   } catch (const std::exception& e) {
-    echec(Creer<TErreur>(e.what()));
+    auto* r = Creer<TResultatParCode>(500u, 130u, parametresAucun);
+    r->AjouterSousResultat(Creer<TErreur>(e.what()));
+    return r;
   }
+  return nullptr;
+}
+
+TResultat* TOrdreReseauParametres::Diffuser() {
+  TResultat* verification = VerifierSession();
   TResultat* diffusion = TOrdreDBReseauDiffusable::Diffuser();
   if (diffusion != nullptr && diffusion->EstErreur()) {
-    if (enregistrement != nullptr) diffusion->AjouterResultat(enregistrement);
+    if (verification != nullptr) diffusion->AjouterResultat(verification);
     return diffusion;
   }
-  return enregistrement != nullptr ? enregistrement : diffusion;
+  return verification != nullptr ? verification : diffusion;
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // of a form: a value of one type (published parameter 1) placed by selectors or by a genre
 // read in one table of the settings by genre, or a model block copied whole (raw bytes of
 // the block's size after the request part).
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -20,10 +21,8 @@ class TNetBaseZoK;
 struct TypeInfosBase;
 
 // The base of the settings orders: its base is the current base of its context (taken from
-// the reading formatter when read); after it ran, its broadcast first records the change:
-// with the control's immediate writing off, the base's work session opens (the base counts
-// as modified); with it on, an error left by the control fails the order. A failure there
-// is (500, 130, none), "Impossible de sauver les paramètres".
+// the reading formatter when read); its broadcast first records the change (VerifierSession),
+// then broadcasts; a broadcast that failed carries the check's failure with its own.
 class TOrdreReseauParametres : public TOrdreDBReseauDiffusable {
   BV_CLASSE(TOrdreReseauParametres)
 
@@ -35,6 +34,11 @@ class TOrdreReseauParametres : public TOrdreDBReseauDiffusable {
 
   TNetBase* InterfaceBase() const override;
   TResultat* Diffuser() override;
+  // The check that the base may change: a base not read-only whose control's immediate
+  // writing is off opens its work session (the base counts as modified); otherwise a problem
+  // that the control's file state reports fails. A failure, or any exception, is (500, 130,
+  // none) with the state's text below it.
+  [[nodiscard]] virtual TResultat* VerifierSession();
   void DeserialiserModeRequete(IFormatter* f) override;
 
   TContexteApplication* Contexte() const { return ContexteOrdre; }
@@ -147,12 +151,26 @@ struct IProprietesParametres {
   virtual void EcrireBooleen(std::string_view cle, bool valeur) = 0;
   virtual void EcrireEntier(std::string_view cle, std::int32_t valeur) = 0;
 };
+// The automatic tasks whose settings records travel as model orders: the save (280 bytes),
+// the archive (268) and the export (24).
+enum class TacheParametres : std::uint8_t { Sauvegarde, Archivage, Export };
+constexpr std::uint32_t TailleParametresTache(TacheParametres tache) {
+  return tache == TacheParametres::Sauvegarde ? 280u : (tache == TacheParametres::Archivage ? 268u : 24u);
+}
+// The application's tasks: a task's settings record of the base changed by its order.
+struct ITachesParametres {
+  virtual ~ITachesParametres() = default;
+  virtual void ParametresModifies(TacheParametres tache, std::span<const std::uint8_t> parametres) = 0;
+};
 // The settings services of a base number in the context (made empty on first use).
 struct IParametresGrille;
 struct TServicesParametres {
   ICoursFrequences* CoursFrequences = nullptr;  // not owned
   IParametresGrille* Grille = nullptr;          // not owned
   IProprietesParametres* Proprietes = nullptr;  // not owned
+  ITachesParametres* Taches = nullptr;          // not owned
+  // The base's copy of each task's settings record, as its last order wrote it (empty: none).
+  std::array<std::vector<std::uint8_t>, 3> BlocsTaches;
 };
 TServicesParametres& ServicesParametres(TContexteApplication& contexte, std::int32_t numeroBase);
 

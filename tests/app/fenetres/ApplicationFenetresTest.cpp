@@ -56,6 +56,20 @@ TEST_F(ApplicationFenetres, LeDemarrageSuitLOrdreDesCouchesEtLaFinLOrdreInverse)
   EXPECT_EQ(ouverte, nullptr);
 }
 
+TEST_F(ApplicationFenetres, LeModuleDeDonneesPrecedeLesFichesEtLesSuit) {
+  std::vector<std::string> journal;
+  TEnregistreurMessages messages;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  bool presentAvant = false, presentApres = false;
+  auto& fiches = application->Shell().CreateursFiches;
+  fiches.insert(fiches.begin() + 1, {"donnees", [&] { presentAvant = application->FicheGlobale() != nullptr; },
+                                     [&] { presentApres = application->FicheGlobale() != nullptr; }});
+  EXPECT_EQ(application->Executer(), 0) << application->EchecDemarrage();
+  EXPECT_TRUE(presentAvant);
+  EXPECT_TRUE(presentApres);
+  EXPECT_EQ(application->FicheGlobale(), nullptr);
+}
+
 TEST_F(ApplicationFenetres, UnInitialiserImbriqueNeRefaitRien) {
   std::vector<std::string> journal;
   auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);

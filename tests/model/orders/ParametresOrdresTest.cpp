@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "core/objects/Duree.h"
 #include "model/OutilsOrdres.h"
@@ -317,6 +318,67 @@ TEST_F(ParametresOrdres, UneErreurLaisseeParLeControleEchoueEn500_130) {
   });
   EXPECT_EQ(c, (TTroisCodes{500, 130, 0xFFFFFFFFu}));
   base->Controle()->SetDernierResultat("");
+}
+
+// A base opened for consultation: the settings orders are refused before they write, and the
+// check never marks the base modified; a problem of the control's file fails the check.
+TEST_F(ParametresOrdres, EnConsultationLOrdreEstRefuseEtLaBaseNEstPasModifiee) {
+  RouvrirEnConsultation();
+  ASSERT_FALSE(base->GetModifiee());
+  base->Controle()->SetEcritureImmediate(false);
+  const TypeInfosBase avant = Infos();
+  const TTroisCodes refus = Executer("TOrdreModifierParametreCardinal", [](TOrdreParametre& o) {
+    o.SetCardinal(1, 5);
+    o.SetEntier(2, 1);
+  });
+  EXPECT_EQ(refus.Code, 2u);
+  EXPECT_EQ(refus.CodeSecondaire, 4u);
+  EXPECT_EQ(Infos(), avant);
+  EXPECT_FALSE(base->GetModifiee());
+
+  TPossede<TOrdreParametre> o(CreerOrdreParametre(&contexte, "TOrdreModifierParametreCardinal"));
+  EXPECT_EQ(Codes(o->VerifierSession()), TTroisCodes{});
+  EXPECT_FALSE(base->GetModifiee());
+  base->Controle()->SetDernierResultat("Fichier en lecture seule");
+  TResultat* r = o->VerifierSession();
+  EXPECT_EQ(Codes(r), (TTroisCodes{500, 130, 0xFFFFFFFFu}));
+  ASSERT_EQ(r != nullptr ? r->NombreResultats() : 0, 1);
+  EXPECT_EQ(r->Resultat(0)->Message(), "Fichier en lecture seule");
+  base->Controle()->SetDernierResultat("");
+}
+
+// The tasks' settings records: model orders of their exact sizes, kept for the base and
+// handed to the installed tasks.
+class TTachesEssai : public ITachesParametres {
+ public:
+  void ParametresModifies(TacheParametres tache, std::span<const std::uint8_t> parametres) override {
+    Appels.emplace_back(tache, std::vector<std::uint8_t>(parametres.begin(), parametres.end()));
+  }
+  std::vector<std::pair<TacheParametres, std::vector<std::uint8_t>>> Appels;
+};
+
+TEST_F(ParametresOrdres, LesReglagesDesTachesVontALaBaseEtAuxTaches) {
+  TTachesEssai taches;
+  ServicesParametres(contexte, 0).Taches = &taches;
+  const std::tuple<const char*, TacheParametres, std::uint32_t> lignes[] = {
+      {"TOrdreModifierParametresSauvegardeSurModele", TacheParametres::Sauvegarde, 280},
+      {"TOrdreModifierParametresArchivageSurModele", TacheParametres::Archivage, 268},
+      {"TOrdreModifierParametresExportSurModele", TacheParametres::Export, 24}};
+  for (const auto& [classe, tache, taille] : lignes) {
+    std::vector<std::uint8_t> bloc(taille, static_cast<std::uint8_t>(taille));
+    TPossede<TOrdreParametre> o(CreerOrdreParametre(&contexte, classe));
+    ASSERT_NE(o.get(), nullptr) << classe;
+    EXPECT_EQ(o->TailleBloc(), taille);
+    DefinirModele(*o, bloc);
+    TPossede<TOrdreParametre> lu = Relire(classe, Requete(o.get()));
+    EXPECT_EQ(lu->Modele, bloc) << classe;
+    EXPECT_EQ(Codes(o->Executer()), TTroisCodes{}) << classe;
+    EXPECT_EQ(ServicesParametres(contexte, 0).BlocsTaches[static_cast<std::size_t>(tache)], bloc) << classe;
+    ASSERT_FALSE(taches.Appels.empty());
+    EXPECT_EQ(taches.Appels.back(), std::make_pair(tache, bloc)) << classe;
+  }
+  EXPECT_EQ(taches.Appels.size(), 3u);
+  ServicesParametres(contexte, 0).Taches = nullptr;
 }
 
 TEST_F(ParametresOrdres, LesReglagesEcritsSeRelisentDuFlux) {

@@ -1,0 +1,182 @@
+#include "app/application/DroitsConsultation.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "core/objects/Serialisation.h"
+#include "netbase/ContexteApplication.h"
+#include "platform/Flux.h"
+
+namespace brevanor {
+
+namespace {
+constexpr TProprieteDeclaree proprietesDroitsConsultation[] = {
+    {"ModeConsultation1", "BOOLEAN", tkEnumeration, nullptr, true, 1}};
+}  // namespace
+
+BV_DEFINIR_CLASSE_COMPLETE(TCustomOrdreModifierFonctionnalitesConsultSurModele, TOrdreReseauParametres,
+                           ::brevanor::TClasse, proprietesDroitsConsultation)
+BV_DEFINIR_CLASSE(TOrdreModifierFonctionnalitesConsultSurModele, TCustomOrdreModifierFonctionnalitesConsultSurModele)
+
+namespace {
+
+using TDroitsEtat = TEtatsParBase<TDroitsConsultationBase>;
+const char droitsCleExtension = 0;
+
+constexpr std::uint8_t DroitsConsultation::*droitsOctets[] = {
+    &DroitsConsultation::AutoriserPreRentree,       &DroitsConsultation::AutoriserConseils,
+    &DroitsConsultation::AutoriserDonneesZOK,       &DroitsConsultation::AutoriserServices,
+    &DroitsConsultation::AutoriserVSProf,           &DroitsConsultation::AutoriserAbsences,
+    &DroitsConsultation::MotifAbsence,              &DroitsConsultation::AbsencesParProf,
+    &DroitsConsultation::AutoriserRencontres,       &DroitsConsultation::AutoriserImpression,
+    &DroitsConsultation::AutoriserDonneesPersoProf, &DroitsConsultation::AutoriserDonneesPersoEleve,
+    &DroitsConsultation::AutoriserCourrierSMS,      &DroitsConsultation::VolumesHoraires};
+
+DroitsConsultation droitsTousA1() {
+  DroitsConsultation d;
+  for (auto champ : droitsOctets) d.*champ = 1;
+  return d;
+}
+
+// The current base's record that is the target (nil when it is none of them), and its mode.
+DroitsConsultation* droitsDeLaBase(TContexteApplication& contexte, const DroitsConsultation& cible, bool& mode1) {
+  TDroitsConsultationBase* base = TDroitsEtat::Trouver(contexte, &droitsCleExtension, contexte.NumeroBaseCourante());
+  if (base == nullptr) return nullptr;
+  if (&cible == &base->Mode1) return mode1 = true, &base->Mode1;
+  if (&cible == &base->Mode2) return mode1 = false, &base->Mode2;
+  return nullptr;
+}
+
+TResultat* droitsEnvoyer(TContexteApplication& contexte, const DroitsConsultation& copie, bool mode1) {
+  TPossede<TOrdreModifierFonctionnalitesConsultSurModele> ordre =
+      CreerPossede<TOrdreModifierFonctionnalitesConsultSurModele>(&contexte, copie, mode1);
+  return ordre->Executer();
+}
+
+template <class V>
+TResultat* droitsRegler(TContexteApplication& contexte, DroitsConsultation& cible, V DroitsConsultation::*champ,
+                        V valeur) {
+  if (cible.*champ == valeur) return nullptr;
+  bool mode1 = false;
+  if (droitsDeLaBase(contexte, cible, mode1) != nullptr) {
+    DroitsConsultation copie = cible;
+    copie.*champ = valeur;
+    return droitsEnvoyer(contexte, copie, mode1);
+  }
+  cible.*champ = valeur;
+  return nullptr;
+}
+
+}  // namespace
+
+bool DroitsConsultation::MemesChamps(const DroitsConsultation& autre) const {
+  for (auto champ : droitsOctets)
+    if (this->*champ != autre.*champ) return false;
+  return SemainesAvant == autre.SemainesAvant && SemainesApres == autre.SemainesApres;
+}
+
+DroitsConsultation DroitsConsultationParDefaut(std::int32_t mode) {
+  DroitsConsultation d;
+  if (mode == 1) {
+    d = droitsTousA1();
+    d.AutoriserCourrierSMS = 0;
+  }
+  d.SemainesAvant = 0;
+  d.SemainesApres = 1;
+  return d;
+}
+
+DroitsConsultation DroitsConsultationDuNiveau(std::int32_t niveau) {
+  DroitsConsultation d = droitsTousA1();
+  const bool complet = niveau == 3;
+  d.SemainesAvant = complet ? 52 : 0;
+  d.SemainesApres = complet ? 52 : 1;
+  d.AutoriserCourrierSMS = complet ? 1 : 0;
+  return d;
+}
+
+TDroitsConsultationBase& DroitsConsultationDe(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return TDroitsEtat::Obtenir(contexte, &droitsCleExtension, numeroBase);
+}
+
+// ---------------------------------------------------------------------------
+
+TCustomOrdreModifierFonctionnalitesConsultSurModele::TCustomOrdreModifierFonctionnalitesConsultSurModele(
+    TContexteApplication* contexte, const DroitsConsultation& droits, bool mode1)
+    : TOrdreReseauParametres(contexte), Droits(droits) {
+  ModeConsultation1 = mode1;
+}
+
+void TCustomOrdreModifierFonctionnalitesConsultSurModele::Construire() {
+  TOrdreReseauParametres::Construire();
+  SetBooleen(1, ModeConsultation1);
+}
+
+void TCustomOrdreModifierFonctionnalitesConsultSurModele::SerialiserModeRequete(IFormatter* f) {
+  TOrdreReseauParametres::SerialiserModeRequete(f);
+  constexpr auto taille = static_cast<std::int32_t>(DroitsConsultation::Taille);
+  if (f->EcrireTampon(&Droits, taille) != taille) throw platform::EErreurFlux(MsgErreurEcritureFlux);
+}
+
+void TCustomOrdreModifierFonctionnalitesConsultSurModele::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreReseauParametres::DeserialiserModeRequete(f);
+  constexpr auto taille = static_cast<std::int32_t>(DroitsConsultation::Taille);
+  if (f->GetTaille() - f->GetPosition() < taille) throw platform::EErreurFlux(MsgErreurLectureFlux);
+  DroitsConsultation lu;
+  if (f->LireTampon(&lu, taille) != taille) throw platform::EErreurFlux(MsgErreurLectureFlux);
+  Droits = lu;
+}
+
+TResultat* TOrdreModifierFonctionnalitesConsultSurModele::Traiter() {
+  if (ContexteOrdre == nullptr) return nullptr;
+  TDroitsConsultationBase& base = DroitsConsultationDe(*ContexteOrdre, ContexteOrdre->NumeroBaseCourante());
+  (GetBooleen(1) ? base.Mode1 : base.Mode2) = Droits;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+
+TResultat* ReglerDroit(TContexteApplication& contexte, DroitsConsultation& cible,
+                       std::uint8_t DroitsConsultation::*champ, bool valeur) {
+  return droitsRegler<std::uint8_t>(contexte, cible, champ, valeur ? 1 : 0);
+}
+
+TResultat* ReglerSemaines(TContexteApplication& contexte, DroitsConsultation& cible,
+                          std::int32_t DroitsConsultation::*champ, std::int32_t valeur) {
+  return droitsRegler<std::int32_t>(contexte, cible, champ, valeur);
+}
+
+TResultat* AppliquerDroitsConsultation(TContexteApplication& contexte, DroitsConsultation& cible,
+                                       const DroitsConsultation& nouveaux) {
+  if (cible.MemesChamps(nouveaux)) return nullptr;
+  bool mode1 = false;
+  if (droitsDeLaBase(contexte, cible, mode1) != nullptr) return droitsEnvoyer(contexte, nouveaux, mode1);
+  for (auto champ : droitsOctets) cible.*champ = nouveaux.*champ;
+  cible.SemainesAvant = nouveaux.SemainesAvant;
+  cible.SemainesApres = nouveaux.SemainesApres;
+  return nullptr;
+}
+
+TResultat* ReglerDroitsConsultation(TContexteApplication& contexte, std::int32_t numeroBase, bool parOrdre) {
+  TDroitsConsultationBase& base = DroitsConsultationDe(contexte, numeroBase);
+  if (!parOrdre) {
+    base.Mode1 = DroitsConsultationParDefaut(1);
+    base.Mode2 = DroitsConsultationParDefaut(2);
+    return nullptr;
+  }
+  TBaseCouranteTemporaire courante(&contexte, numeroBase);
+  if (TResultat* r = AppliquerDroitsConsultation(contexte, base.Mode1, DroitsConsultationParDefaut(1));
+      r != nullptr && r->EstErreur())
+    return r;
+  return AppliquerDroitsConsultation(contexte, base.Mode2, DroitsConsultationParDefaut(2));
+}
+
+void InitialiserDroitsConsultation() {
+  static std::once_flag fait;
+  std::call_once(fait, [] {
+    EnregistrerClasse(TCustomOrdreModifierFonctionnalitesConsultSurModele::ClasseStatique());
+    EnregistrerClasse(TOrdreModifierFonctionnalitesConsultSurModele::ClasseStatique());
+  });
+}
+
+}  // namespace brevanor
