@@ -20,6 +20,7 @@
 #include "platform/Dates.h"
 #include "platform/Dossiers.h"
 #include "platform/FichiersPartages.h"
+#include "platform/Horloge.h"
 #include "platform/Texte.h"
 
 namespace brevanor {
@@ -35,7 +36,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double joursUnix = 25569.0;  // 1970-01-01 in days since 1899-12-30
 constexpr const char* prefixeErreurSauvegarde = "Erreur TSauvegardeBase.Sauvegarder : ";
 
 TypeEventId evenementTache(TypeEventId& id) {
@@ -175,7 +175,7 @@ bool AExtension(const std::string& nom, std::string_view extension) {
 double DateFichier(const std::string& nom) {
   struct stat st {};
   if (::stat(nom.c_str(), &st) != 0) return 0;
-  return joursUnix + (static_cast<double>(st.st_mtim.tv_sec) + st.st_mtim.tv_nsec / 1e9) / 86400.0;
+  return platform::DateHeureDepuisUnix(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
 }
 
 int EcrireFichierEntier(const std::string& nom, std::string_view contenu) {
