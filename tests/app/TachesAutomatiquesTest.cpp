@@ -108,6 +108,7 @@ TEST(TacheSauvegarde, LaPeriodeEtLaPremiereEcheanceSuiventLaDerniereSauvegarde) 
   EXPECT_TRUE(TTacheSauvegardeZOK::DescriptionPeriode(*s.Tache, heures, minutes, texte));
   EXPECT_EQ(heures, 1);
   EXPECT_EQ(minutes, 30);
+  EXPECT_EQ(texte, "1 heure30 minutes");
 }
 
 TEST(TacheSauvegarde, UneSauvegardeReussieEcritLeFichierEntierPuisEnregistreSaDate) {

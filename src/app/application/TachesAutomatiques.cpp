@@ -37,6 +37,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* prefixeErreurSauvegarde = "Erreur TSauvegardeBase.Sauvegarder : ";
+constexpr TChaineDeRessource RS_DftAffPeriodeSauvegardeAutoUniteHeure{
+    "WinSauvegarde_RS_DftAffPeriodeSauvegardeAutoUniteHeure", "heure"};
+constexpr TChaineDeRessource RS_DftAffPeriodeSauvegardeAutoUniteMinute{
+    "WinSauvegarde_RS_DftAffPeriodeSauvegardeAutoUniteMinute", "minutes"};
 
 TypeEventId evenementTache(TypeEventId& id) {
   if (id == 0) id = TObjetAbonnant::NouvelEventId();
@@ -430,9 +434,9 @@ bool TTacheSauvegardeZOK::DescriptionPeriode(const TTacheSauvegardeZOK& tache, s
   heures = total / 60;
   minutes = total % 60;
   texte.clear();
-  if (heures > 0) texte = std::to_string(heures) + " " + TexteTraduit("WinSauvegarde_RS_DftAffPeriodeSauvegardeAutoUniteHeure");
-  if (minutes > 0)
-    texte += std::to_string(minutes) + " " + TexteTraduit("WinSauvegarde_RS_DftAffPeriodeSauvegardeAutoUniteMinute");
+  // No blank between the hours and the minutes: "1 heure30 minutes".
+  if (heures > 0) texte = std::to_string(heures) + " " + TexteRessource(RS_DftAffPeriodeSauvegardeAutoUniteHeure);
+  if (minutes > 0) texte += std::to_string(minutes) + " " + TexteRessource(RS_DftAffPeriodeSauvegardeAutoUniteMinute);
   return tache.GetActive();
 }
 
