@@ -481,6 +481,31 @@ TEST(TachesAutomatiques, LApplicationLesRegleSurLaBaseChargee) {
   EXPECT_FALSE(taches.Backup().GetActive() || taches.Sauvegarde().GetActive() || taches.Archivage().GetActive());
 }
 
+TEST(TachesAutomatiques, LeBlocDUnOrdreDeReglagesVaALaTacheQuiLitCetteCopie) {
+  THorlogeEssai horloge{DateEtHeure(2027, 3, 5, 10, 30)};
+  TBaseTachesEssai base;
+  TTachesAutomatiquesZOK taches(&base, horloge.Environnement());
+  TypeParametresSauvegarde p = TTacheSauvegardeZOK::ParametresParDefaut();
+  p.Active = 1;
+  p.NombreParJour = 48;
+  const auto* octets = reinterpret_cast<const std::uint8_t*>(&p);
+  taches.AppliquerParametresOrdre(GenreParametresTache::Sauvegarde, std::span(octets, sizeof p), true);
+  EXPECT_FALSE(taches.Sauvegarde().GetActive());  // the client-server copy: not this task's
+  taches.AppliquerParametresOrdre(GenreParametresTache::Sauvegarde, std::span(octets, sizeof p - 1), false);
+  EXPECT_FALSE(taches.Sauvegarde().GetActive());
+  taches.AppliquerParametresOrdre(GenreParametresTache::Sauvegarde, std::span(octets, sizeof p), false);
+  EXPECT_TRUE(taches.Sauvegarde().GetActive());
+  EXPECT_NEAR(taches.Sauvegarde().GetPeriode() / uneMinute, 30, 1e-6);
+
+  TypeParametresArchivage a = TTacheArchivageZOK::ParametresParDefaut();
+  a.Active = 1;
+  a.HeureQuotidienne = 930;
+  taches.AppliquerParametresOrdre(GenreParametresTache::Archivage,
+                                  std::span(reinterpret_cast<const std::uint8_t*>(&a), sizeof a), false);
+  EXPECT_TRUE(taches.Archivage().GetActive());
+  EXPECT_NEAR((taches.Archivage().GetDebut() - DateEtHeure(2027, 3, 5, 15, 30)) / uneMinute, 0, 1e-3);
+}
+
 TEST(TachesAutomatiques, UnDisqueAmovibleSeLitDansLaTableDesMontagesEtLeDrapeauDuPeripherique) {
   TDossierEssai dossier;
   const std::string table =

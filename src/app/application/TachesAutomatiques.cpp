@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -183,6 +184,20 @@ double DateFichier(const std::string& nom) {
 }
 
 int EcrireFichierEntier(const std::string& nom, std::string_view contenu) {
+  // A new file left beside the target by a write that was killed ("<name>.XXXXXX", a
+  // regular file) goes first: only this program writes beside the base it holds.
+  const fs::path cible(nom);
+  const std::string prefixe = cible.filename().string() + ".";
+  std::error_code ec;
+  for (fs::directory_iterator it(dossierDe(nom), ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (n.size() != prefixe.size() + 6 || n.compare(0, prefixe.size(), prefixe) != 0) continue;
+    if (!std::all_of(n.begin() + static_cast<std::ptrdiff_t>(prefixe.size()), n.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+      continue;
+    std::error_code e;
+    if (it->symlink_status(e).type() == fs::file_type::regular) fs::remove(it->path(), e);
+  }
   return platform::RemplacerFichierSur(nom, contenu, std::string()).Erreur;
 }
 
@@ -787,6 +802,21 @@ void TTachesAutomatiquesZOK::AppliquerParametres(bool consultation) {
   FArchivage->AppliquerParametresBase(consultation);
   FBackup->SetActive(!consultation);
   if (!consultation && FArchivage->GetAction() != nullptr) FArchivage->GetAction()->ArchiverALOuverture();
+}
+
+void TTachesAutomatiquesZOK::AppliquerParametresOrdre(GenreParametresTache genre, std::span<const std::uint8_t> bloc,
+                                                      bool clientServeur) {
+  if (genre == GenreParametresTache::Sauvegarde && clientServeur == FSauvegarde->GetClientServeur()) {
+    TypeParametresSauvegarde p;
+    if (bloc.size() != sizeof p) return;
+    std::memcpy(&p, bloc.data(), sizeof p);
+    FSauvegarde->AppliquerParametres(p, false);
+  } else if (genre == GenreParametresTache::Archivage && !clientServeur) {
+    TypeParametresArchivage p;
+    if (bloc.size() != sizeof p) return;
+    std::memcpy(&p, bloc.data(), sizeof p);
+    FArchivage->AppliquerParametres(p, false);
+  }
 }
 
 }  // namespace brevanor

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/TachesPlanifiees.h"
 #include "core/services/ObjetEvent.h"
+#include "model/orders/OrdresParametres.h"
 
 namespace brevanor {
 
@@ -358,6 +360,11 @@ class TTachesAutomatiquesZOK : public ITachesAutomatiques {
   // The save and archive settings of the base (deactivated for consultation), the backup
   // switched on for modification only, then the archive at opening.
   void AppliquerParametres(bool consultation) override;
+  // What a settings order of a task carried (kept by the holder of the base's copies): the
+  // block of the copy the task reads goes to the task, which applies it and replans; the
+  // other copy, a block of another size and the export's (no export task here) change
+  // nothing.
+  void AppliquerParametresOrdre(GenreParametresTache genre, std::span<const std::uint8_t> bloc, bool clientServeur);
 
   TTacheBackup& Backup() { return *FBackup; }
   TTacheSauvegardeZOK& Sauvegarde() { return *FSauvegarde; }

@@ -48,6 +48,8 @@ constexpr TProprieteDeclaree proprietesLibelleHoraire[] = {{"_PositionPlage", "I
 constexpr TProprieteDeclaree proprietesBornes[] = {
     {"CritereOptionsMultiCalcul", "INTEGER", tkInteger, nullptr, true, 1}};
 constexpr TProprieteDeclaree proprietesSetOf[] = {{"SizeSetOf", "INTEGER", tkInteger, nullptr, true, 1}};
+constexpr TProprieteDeclaree proprietesTache[] = {
+    {"EcrireInfoBaseClientServeurSerialisable", "BOOLEAN", tkEnumeration, nullptr, true, 1}};
 
 const TClasse& parametresRacine() { return TOrdreReseauParametres::ClasseStatique(); }
 
@@ -76,6 +78,9 @@ BV_ABSTRAIT_PARAMETRE(abstraitBornes, "TCustomOrdreModifierBornesOptionsMultiCal
 BV_ABSTRAIT_PARAMETRE(abstraitInterClasse, "TCustomOrdreModifierInterClasseSurModele", {})
 BV_ABSTRAIT_PARAMETRE(abstraitTypeDomaine, "TCustomOrdreModifierParametreTypeDomaine", {})
 BV_ABSTRAIT_PARAMETRE(abstraitSetOf, "TCustomOrdreModifierParametreSetOf", proprietesSetOf)
+BV_ABSTRAIT_PARAMETRE(abstraitParametresSauvegarde, "TCustomOrdreModifierParametresSauvegardeSurModele", proprietesTache)
+BV_ABSTRAIT_PARAMETRE(abstraitParametresArchivage, "TCustomOrdreModifierParametresArchivageSurModele", proprietesTache)
+BV_ABSTRAIT_PARAMETRE(abstraitParametresExport, "TCustomOrdreModifierParametresExportSurModele", proprietesTache)
 #undef BV_ABSTRAIT_PARAMETRE
 
 // ---------------------------------------------------------------------------
@@ -291,6 +296,14 @@ void parametresCopierBloc(TOrdreParametre& o, TypeInfosBase& infos) {
   if (o.Modele.size() == sizeof bloc) std::memcpy(&bloc, o.Modele.data(), sizeof bloc);
 }
 
+// The block of an automatic task's settings, handed on with the copy it replaces.
+template <GenreParametresTache Genre>
+void parametresTache(TOrdreParametre& o, TypeInfosBase&) {
+  if (o.Contexte() == nullptr) return;
+  if (IParametresTaches* t = ServicesParametres(*o.Contexte(), o.Contexte()->NumeroBaseCourante()).Taches)
+    t->RecevoirParametres(Genre, o.Modele, o.GetBooleen(1));
+}
+
 void parametresBornes(TOrdreParametre& o, TypeInfosBase& infos) {
   parametresCopierBloc<&TypeInfosBase::BornesOptionsMultiCalcul>(o, infos);
   infos.CritereOptionsMultiCalcul = o.GetEntier(1);
@@ -406,6 +419,12 @@ constinit const TClasseOrdreParametre ordresParametres[] = {
     {"TOrdreModifierBornesOptionsMultiCalcul", &abstraitBornes, FP::Modele, {}, &parametresBornes, 12},
     {"TOrdreModifierInterClasseSurModele", &abstraitInterClasse, FP::Modele, {},
      &parametresCopierBloc<&TypeInfosBase::InterClasse>, 4},
+    {"TOrdreModifierParametresSauvegardeSurModele", &abstraitParametresSauvegarde, FP::Modele, {},
+     &parametresTache<GenreParametresTache::Sauvegarde>, 280},
+    {"TOrdreModifierParametresArchivageSurModele", &abstraitParametresArchivage, FP::Modele, {},
+     &parametresTache<GenreParametresTache::Archivage>, 268},
+    {"TOrdreModifierParametresExportSurModele", &abstraitParametresExport, FP::Modele, {},
+     &parametresTache<GenreParametresTache::Export>, 24},
 };
 
 // The settings services of each base of a context.

@@ -147,12 +147,24 @@ struct IProprietesParametres {
   virtual void EcrireBooleen(std::string_view cle, bool valeur) = 0;
   virtual void EcrireEntier(std::string_view cle, std::int32_t valeur) = 0;
 };
+// What the settings orders of the automatic tasks ("...SurModele" of the save, the archive
+// and the grade-book export) hand on: the block as it travelled and the copy of the base it
+// replaces (true: the client-server copy). The holder of a base's settings copies installs
+// it, keeps the block and gives it to the application's task of that kind. None installed:
+// the block is not kept.
+enum class GenreParametresTache : std::uint8_t { Sauvegarde, Archivage, Export };
+struct IParametresTaches {
+  virtual ~IParametresTaches() = default;
+  virtual void RecevoirParametres(GenreParametresTache genre, std::span<const std::uint8_t> bloc,
+                                  bool clientServeur) = 0;
+};
 // The settings services of a base number in the context (made empty on first use).
 struct IParametresGrille;
 struct TServicesParametres {
   ICoursFrequences* CoursFrequences = nullptr;  // not owned
   IParametresGrille* Grille = nullptr;          // not owned
   IProprietesParametres* Proprietes = nullptr;  // not owned
+  IParametresTaches* Taches = nullptr;          // not owned
 };
 TServicesParametres& ServicesParametres(TContexteApplication& contexte, std::int32_t numeroBase);
 

@@ -4,6 +4,7 @@
 // record of the change; the settings record's stream form with what they write.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -264,6 +265,54 @@ TEST_F(ParametresOrdres, UnModeleSeLitAExactementSaTailleEtSeCopieEntier) {
   EXPECT_EQ(Codes(dp->Executer()), TTroisCodes{});
   EXPECT_EQ(Infos().DemiPension.front(), 0x5A);
   EXPECT_EQ(Infos().DemiPension.back(), 0x5A);
+}
+
+// Keeps what the settings orders of the automatic tasks hand on.
+class TParametresTachesEssai : public IParametresTaches {
+ public:
+  void RecevoirParametres(GenreParametresTache genre, std::span<const std::uint8_t> bloc, bool clientServeur) override {
+    Recus.push_back({genre, std::vector<std::uint8_t>(bloc.begin(), bloc.end()), clientServeur});
+  }
+  struct TRecu {
+    GenreParametresTache Genre;
+    std::vector<std::uint8_t> Bloc;
+    bool ClientServeur;
+  };
+  std::vector<TRecu> Recus;
+};
+
+TEST_F(ParametresOrdres, LesReglagesDesTachesAutomatiquesVoyagentEntiersVersLeurDetenteur) {
+  const struct {
+    const char* Classe;
+    GenreParametresTache Genre;
+    std::size_t Taille;
+  } ordres[] = {{"TOrdreModifierParametresSauvegardeSurModele", GenreParametresTache::Sauvegarde, 280},
+                {"TOrdreModifierParametresArchivageSurModele", GenreParametresTache::Archivage, 268},
+                {"TOrdreModifierParametresExportSurModele", GenreParametresTache::Export, 24}};
+  // Without a holder the order still succeeds and keeps nothing.
+  EXPECT_EQ(Executer(ordres[0].Classe, [](TOrdreParametre& o) { DefinirModele(o, std::vector<std::uint8_t>(280, 1)); }),
+            TTroisCodes{});
+  TParametresTachesEssai detenteur;
+  ServicesParametres(contexte, 0).Taches = &detenteur;
+  for (const auto& d : ordres) {
+    std::vector<std::uint8_t> bloc(d.Taille);
+    for (std::size_t i = 0; i < bloc.size(); ++i) bloc[i] = static_cast<std::uint8_t>(i * 3 + 1);
+    TPossede<TOrdreParametre> o(CreerOrdreParametre(&contexte, d.Classe));
+    ASSERT_NE(o, nullptr) << d.Classe;
+    DefinirModele(*o, bloc);
+    o->SetBooleen(1, true);
+    // The request carries the flag and exactly the block: read back, the order hands both on.
+    TPossede<TOrdreParametre> lu = Relire(d.Classe, Requete(o.get()));
+    EXPECT_EQ(lu->Classe().Parent()->Nom(),
+              std::string("TCustomOrdreModifier") + std::string(d.Classe).substr(std::strlen("TOrdreModifier")));
+    EXPECT_EQ(Codes(lu->TraiterLocalement(nullptr)), TTroisCodes{});
+    ASSERT_FALSE(detenteur.Recus.empty());
+    EXPECT_EQ(detenteur.Recus.back().Genre, d.Genre) << d.Classe;
+    EXPECT_EQ(detenteur.Recus.back().Bloc, bloc) << d.Classe;
+    EXPECT_TRUE(detenteur.Recus.back().ClientServeur) << d.Classe;
+  }
+  EXPECT_EQ(detenteur.Recus.size(), 3u);
+  ServicesParametres(contexte, 0).Taches = nullptr;
 }
 
 // Brings the courses of a frequency to new weeks (records the calls).
