@@ -302,6 +302,7 @@ TErreur* TTacheBackup::Copier() {
   if (Base == nullptr || !Base->SessionTravailOuverte() || !Base->BasePrincipaleCourante() || Base->AccesConsultation())
     return nullptr;
   const std::string nomBase = Base->NomFichierBaseCourante();
+  if (nomBase.empty()) return nullptr;
   const std::string copie = ChangerExtension(nomBase, ".~zok");
   if (platform::ComparerTexteLocale(copie, nomBase) == 0) return nullptr;  // the open base is itself a copy
   // A copy recorded under another name goes; the copy of this name is replaced only by the
@@ -434,12 +435,12 @@ std::int32_t TTacheSauvegardeZOK::PeriodeEnMinutes() const {
 }
 
 std::string TTacheSauvegardeZOK::DossierSauvegarde() const {
-  std::string dossier = ClientServeur && Parametres.Dossier[0] != 0 ? LireTexteCourt(Parametres.Dossier)
-                        : Base != nullptr                           ? Base->NomFichierBaseCourante()
-                                                                    : std::string();
-  if (!(ClientServeur && Parametres.Dossier[0] != 0) && !dossier.empty()) dossier = dossierDe(dossier);
-  if (dossier.empty()) return dossier;
-  if (EstSurDisqueAmovible(dossier)) return DossierSauvegardeParDefaut();
+  std::string dossier;
+  if (ClientServeur && Parametres.Dossier[0] != 0)
+    dossier = LireTexteCourt(Parametres.Dossier);
+  else if (Base != nullptr && !Base->NomFichierBaseCourante().empty())
+    dossier = dossierDe(Base->NomFichierBaseCourante());
+  if (!dossier.empty() && EstSurDisqueAmovible(dossier)) return DossierSauvegardeParDefaut();
   return dossier;
 }
 
@@ -491,7 +492,9 @@ std::string TSauvegardeBase::NomFichierSauvegarde(bool commit) {
 
 TErreur* TSauvegardeBase::Executer() {
   IBaseTaches* base = Tache->GetBase();
-  if (base == nullptr || !base->BasePrincipaleCourante() || base->AccesConsultation()) return nullptr;
+  if (base == nullptr || !base->BasePrincipaleCourante() || base->AccesConsultation() ||
+      base->NomFichierBaseCourante().empty())
+    return nullptr;
   // The copy's number is kept only once the save succeeded.
   const TypeParametresSauvegarde avant = Tache->GetParametres();
   FichierSauvegarde = NomFichierSauvegarde(true);
