@@ -202,6 +202,27 @@ TEST(TachesPlanifiees, LeServiceNeTientQueDesTachesEtLesFaitCourirAuRepos) {
   EXPECT_EQ(tache->Executions, 2);
   tache.reset();
   EXPECT_EQ(service->ListeObjets()->Nombre(), 0);
+
+  // In timer mode a run's error is published on the service's event.
+  struct TEcouteurService : TObjetAbonne {
+    bool Notification(TObject*, TypeEventId evenement, TObject* objet) override {
+      if (auto* e = dynamic_cast<TErreur*>(objet); e != nullptr && evenement == EvenementTraitement)
+        Messages.push_back(e->Message());
+      return true;
+    }
+    std::vector<std::string> Messages;
+  } ecouteur;
+  const TypeEventId evenements[] = {EvenementTraitement};
+  TSingletonTachesPlanifiees::ClasseStatique().Abonner(&ecouteur, evenements);
+  auto minuterie = CreerPossede<TTacheComptee>(false, horloge.Environnement());
+  minuterie->SetPeriode(uneHeure);
+  minuterie->SetDebut(horloge.Maintenant - uneHeure / 2);
+  minuterie->SetActive(true);
+  minuterie->Erreur = "Echec en mode minuterie";
+  static_cast<TMinuterieManuelle*>(minuterie->Minuterie())->Top();
+  TSingletonTachesPlanifiees::ClasseStatique().Desabonner(&ecouteur);
+  EXPECT_EQ(ecouteur.Messages, std::vector<std::string>{"Echec en mode minuterie"});
+  EXPECT_TRUE(minuterie->Minuterie()->EstActive());  // armed again for the next occurrence
 }
 
 }  // namespace
