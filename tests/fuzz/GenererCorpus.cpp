@@ -31,6 +31,8 @@
 #include "model/orders/OrdresParametres.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "platform/Flux.h"
+#include "app/application/TachesAutomatiques.h"
+#include "platform/Dates.h"
 #include "platform/Reglages.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
@@ -464,6 +466,16 @@ int main(int argc, char** argv) {
         "<ROOT VERSION=\"15.2\"><OPTIONS><ACCESSIBILITECOULEUR>x</ACCESSIBILITECOULEUR></OPTIONS></ROOT>",
         "<!DOCTYPE ROOT [<!ENTITY e \"1\">]><ROOT VERSION=\"&e;\"/>"})
     Graine("configurationxml", t);
+  // Archive names as the archive task makes them, names that are none, and a mount table.
+  {
+    std::string nom;
+    if (brevanor::TArchivageBase::NomArchive("Lycee.ZOK", platform::EncoderDate(2027, 3, 5) + 487.0 / 1440, nom))
+      Graine("nomsarchives", std::string(1, '\0') + nom);
+    for (const char* t : {"Lycee_31022027_08h07.arch", "_05032027_08h0.arch", "dossier/x_29022028_23h59.ARCH"})
+      Graine("nomsarchives", std::string(1, '\0') + t);
+    Graine("nomsarchives", std::string(1, '\1') + "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                                "40 22 8:17 / /media/cle\\040usb rw - vfat /dev/sdb1 rw\n");
+  }
   fuzz::Ramasser();
   return 0;
 }

@@ -298,14 +298,15 @@ void parametresCopierBloc(TOrdreParametre& o, TypeInfosBase& infos) {
   if (o.Modele.size() == sizeof bloc) std::memcpy(&bloc, o.Modele.data(), sizeof bloc);
 }
 
-// A task's settings record: kept for the order's base, then handed to the installed tasks.
-template <TacheParametres Tache>
+// A task's settings record: kept for the order's base, then handed to the installed tasks
+// with the copy it replaces.
+template <GenreParametresTache Genre>
 void parametresTache(TOrdreParametre& o, TypeInfosBase&) {
   TNetBaseZoK* base = o.BaseCourante();
   if (base == nullptr || o.Contexte() == nullptr) return;
   TServicesParametres& services = ServicesParametres(*o.Contexte(), base->GetNumero());
-  services.BlocsTaches[static_cast<std::size_t>(Tache)] = o.Modele;
-  if (services.Taches != nullptr) services.Taches->ParametresModifies(Tache, o.Modele);
+  services.BlocsTaches[static_cast<std::size_t>(Genre)] = o.Modele;
+  if (services.Taches != nullptr) services.Taches->RecevoirParametres(Genre, o.Modele, o.GetBooleen(1));
 }
 
 void parametresBornes(TOrdreParametre& o, TypeInfosBase& infos) {
@@ -424,11 +425,11 @@ constinit const TClasseOrdreParametre ordresParametres[] = {
     {"TOrdreModifierInterClasseSurModele", &abstraitInterClasse, FP::Modele, {},
      &parametresCopierBloc<&TypeInfosBase::InterClasse>, 4},
     {"TOrdreModifierParametresSauvegardeSurModele", &abstraitSauvegarde, FP::Modele, {},
-     &parametresTache<TacheParametres::Sauvegarde>, TailleParametresTache(TacheParametres::Sauvegarde)},
+     &parametresTache<GenreParametresTache::Sauvegarde>, TailleParametresTache(GenreParametresTache::Sauvegarde)},
     {"TOrdreModifierParametresArchivageSurModele", &abstraitArchivage, FP::Modele, {},
-     &parametresTache<TacheParametres::Archivage>, TailleParametresTache(TacheParametres::Archivage)},
+     &parametresTache<GenreParametresTache::Archivage>, TailleParametresTache(GenreParametresTache::Archivage)},
     {"TOrdreModifierParametresExportSurModele", &abstraitExport, FP::Modele, {},
-     &parametresTache<TacheParametres::Export>, TailleParametresTache(TacheParametres::Export)},
+     &parametresTache<GenreParametresTache::Export>, TailleParametresTache(GenreParametresTache::Export)},
 };
 
 // The settings services of each base of a context.

@@ -151,16 +151,19 @@ struct IProprietesParametres {
   virtual void EcrireBooleen(std::string_view cle, bool valeur) = 0;
   virtual void EcrireEntier(std::string_view cle, std::int32_t valeur) = 0;
 };
-// The automatic tasks whose settings records travel as model orders: the save (280 bytes),
-// the archive (268) and the export (24).
-enum class TacheParametres : std::uint8_t { Sauvegarde, Archivage, Export };
-constexpr std::uint32_t TailleParametresTache(TacheParametres tache) {
-  return tache == TacheParametres::Sauvegarde ? 280u : (tache == TacheParametres::Archivage ? 268u : 24u);
+// What the settings orders of the automatic tasks ("...SurModele" of the save, the archive
+// and the grade-book export) hand on: the block as it travelled and the copy of the base it
+// replaces (true: the client-server copy). The save's record is 280 bytes, the archive's 268,
+// the export's 24.
+enum class GenreParametresTache : std::uint8_t { Sauvegarde, Archivage, Export };
+constexpr std::uint32_t TailleParametresTache(GenreParametresTache genre) {
+  return genre == GenreParametresTache::Sauvegarde ? 280u : (genre == GenreParametresTache::Archivage ? 268u : 24u);
 }
-// The application's tasks: a task's settings record of the base changed by its order.
-struct ITachesParametres {
-  virtual ~ITachesParametres() = default;
-  virtual void ParametresModifies(TacheParametres tache, std::span<const std::uint8_t> parametres) = 0;
+// The application's tasks, given each block that an order writes.
+struct IParametresTaches {
+  virtual ~IParametresTaches() = default;
+  virtual void RecevoirParametres(GenreParametresTache genre, std::span<const std::uint8_t> bloc,
+                                  bool clientServeur) = 0;
 };
 // The settings services of a base number in the context (made empty on first use).
 struct IParametresGrille;
@@ -168,7 +171,7 @@ struct TServicesParametres {
   ICoursFrequences* CoursFrequences = nullptr;  // not owned
   IParametresGrille* Grille = nullptr;          // not owned
   IProprietesParametres* Proprietes = nullptr;  // not owned
-  ITachesParametres* Taches = nullptr;          // not owned
+  IParametresTaches* Taches = nullptr;          // not owned
   // The base's copy of each task's settings record, as its last order wrote it (empty: none).
   std::array<std::vector<std::uint8_t>, 3> BlocsTaches;
 };

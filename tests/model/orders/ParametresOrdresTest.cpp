@@ -4,6 +4,7 @@
 // record of the change; the settings record's stream form with what they write.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -267,6 +268,54 @@ TEST_F(ParametresOrdres, UnModeleSeLitAExactementSaTailleEtSeCopieEntier) {
   EXPECT_EQ(Infos().DemiPension.back(), 0x5A);
 }
 
+// Keeps what the settings orders of the automatic tasks hand on.
+class TParametresTachesEssai : public IParametresTaches {
+ public:
+  void RecevoirParametres(GenreParametresTache genre, std::span<const std::uint8_t> bloc, bool clientServeur) override {
+    Recus.push_back({genre, std::vector<std::uint8_t>(bloc.begin(), bloc.end()), clientServeur});
+  }
+  struct TRecu {
+    GenreParametresTache Genre;
+    std::vector<std::uint8_t> Bloc;
+    bool ClientServeur;
+  };
+  std::vector<TRecu> Recus;
+};
+
+TEST_F(ParametresOrdres, LesReglagesDesTachesAutomatiquesVoyagentEntiersVersLeurDetenteur) {
+  const struct {
+    const char* Classe;
+    GenreParametresTache Genre;
+    std::size_t Taille;
+  } ordres[] = {{"TOrdreModifierParametresSauvegardeSurModele", GenreParametresTache::Sauvegarde, 280},
+                {"TOrdreModifierParametresArchivageSurModele", GenreParametresTache::Archivage, 268},
+                {"TOrdreModifierParametresExportSurModele", GenreParametresTache::Export, 24}};
+  // Without a holder the order still succeeds and keeps nothing.
+  EXPECT_EQ(Executer(ordres[0].Classe, [](TOrdreParametre& o) { DefinirModele(o, std::vector<std::uint8_t>(280, 1)); }),
+            TTroisCodes{});
+  TParametresTachesEssai detenteur;
+  ServicesParametres(contexte, 0).Taches = &detenteur;
+  for (const auto& d : ordres) {
+    std::vector<std::uint8_t> bloc(d.Taille);
+    for (std::size_t i = 0; i < bloc.size(); ++i) bloc[i] = static_cast<std::uint8_t>(i * 3 + 1);
+    TPossede<TOrdreParametre> o(CreerOrdreParametre(&contexte, d.Classe));
+    ASSERT_NE(o, nullptr) << d.Classe;
+    DefinirModele(*o, bloc);
+    o->SetBooleen(1, true);
+    // The request carries the flag and exactly the block: read back, the order hands both on.
+    TPossede<TOrdreParametre> lu = Relire(d.Classe, Requete(o.get()));
+    EXPECT_EQ(lu->Classe().Parent()->Nom(),
+              std::string("TCustomOrdreModifier") + std::string(d.Classe).substr(std::strlen("TOrdreModifier")));
+    EXPECT_EQ(Codes(lu->TraiterLocalement(nullptr)), TTroisCodes{});
+    ASSERT_FALSE(detenteur.Recus.empty());
+    EXPECT_EQ(detenteur.Recus.back().Genre, d.Genre) << d.Classe;
+    EXPECT_EQ(detenteur.Recus.back().Bloc, bloc) << d.Classe;
+    EXPECT_TRUE(detenteur.Recus.back().ClientServeur) << d.Classe;
+  }
+  EXPECT_EQ(detenteur.Recus.size(), 3u);
+  ServicesParametres(contexte, 0).Taches = nullptr;
+}
+
 // Brings the courses of a frequency to new weeks (records the calls).
 class TCoursFrequencesEssai : public ICoursFrequences {
  public:
@@ -349,35 +398,29 @@ TEST_F(ParametresOrdres, EnConsultationLOrdreEstRefuseEtLaBaseNEstPasModifiee) {
 
 // The tasks' settings records: model orders of their exact sizes, kept for the base and
 // handed to the installed tasks.
-class TTachesEssai : public ITachesParametres {
- public:
-  void ParametresModifies(TacheParametres tache, std::span<const std::uint8_t> parametres) override {
-    Appels.emplace_back(tache, std::vector<std::uint8_t>(parametres.begin(), parametres.end()));
-  }
-  std::vector<std::pair<TacheParametres, std::vector<std::uint8_t>>> Appels;
-};
-
 TEST_F(ParametresOrdres, LesReglagesDesTachesVontALaBaseEtAuxTaches) {
-  TTachesEssai taches;
+  TParametresTachesEssai taches;
   ServicesParametres(contexte, 0).Taches = &taches;
-  const std::tuple<const char*, TacheParametres, std::uint32_t> lignes[] = {
-      {"TOrdreModifierParametresSauvegardeSurModele", TacheParametres::Sauvegarde, 280},
-      {"TOrdreModifierParametresArchivageSurModele", TacheParametres::Archivage, 268},
-      {"TOrdreModifierParametresExportSurModele", TacheParametres::Export, 24}};
+  const std::tuple<const char*, GenreParametresTache, std::uint32_t> lignes[] = {
+      {"TOrdreModifierParametresSauvegardeSurModele", GenreParametresTache::Sauvegarde, 280},
+      {"TOrdreModifierParametresArchivageSurModele", GenreParametresTache::Archivage, 268},
+      {"TOrdreModifierParametresExportSurModele", GenreParametresTache::Export, 24}};
   for (const auto& [classe, tache, taille] : lignes) {
     std::vector<std::uint8_t> bloc(taille, static_cast<std::uint8_t>(taille));
     TPossede<TOrdreParametre> o(CreerOrdreParametre(&contexte, classe));
     ASSERT_NE(o.get(), nullptr) << classe;
     EXPECT_EQ(o->TailleBloc(), taille);
+    EXPECT_EQ(TailleParametresTache(tache), taille);
     DefinirModele(*o, bloc);
     TPossede<TOrdreParametre> lu = Relire(classe, Requete(o.get()));
     EXPECT_EQ(lu->Modele, bloc) << classe;
     EXPECT_EQ(Codes(o->Executer()), TTroisCodes{}) << classe;
     EXPECT_EQ(ServicesParametres(contexte, 0).BlocsTaches[static_cast<std::size_t>(tache)], bloc) << classe;
-    ASSERT_FALSE(taches.Appels.empty());
-    EXPECT_EQ(taches.Appels.back(), std::make_pair(tache, bloc)) << classe;
+    ASSERT_FALSE(taches.Recus.empty());
+    EXPECT_EQ(taches.Recus.back().Genre, tache) << classe;
+    EXPECT_EQ(taches.Recus.back().Bloc, bloc) << classe;
   }
-  EXPECT_EQ(taches.Appels.size(), 3u);
+  EXPECT_EQ(taches.Recus.size(), 3u);
   ServicesParametres(contexte, 0).Taches = nullptr;
 }
 
