@@ -22,6 +22,10 @@ TNetSessionDeTravail* baseApplicationSession(TNetBase*) { return Creer<TSessionD
 TBaseApplication::TBaseApplication(TContexteApplication* contexte, std::int32_t numero)
     : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", nullptr, &baseApplicationSession) {}
 
+TBaseApplication::TBaseApplication(TContexteApplication* contexte, std::int32_t numero, TFabriqueSession session)
+    : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", nullptr,
+                  session != nullptr ? session : &baseApplicationSession) {}
+
 void TBaseApplication::DeclarerTables() { DeclarerTablesDe(RegistreGenresTables()); }
 
 void TBaseApplication::ChargerFichiers(TClasseFormat, IProgressionBase*) { Avertissements = LireFichiers(nullptr); }

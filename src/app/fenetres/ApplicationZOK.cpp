@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/application/BasesVedaderir.h"
 #include "app/application/InstanceApplication.h"
 #include "app/application/VersionProgramme.h"
 #include "app/fenetres/CadreQt.h"
@@ -129,6 +130,10 @@ void TApplicationClientGraphiqueZOK::Terminer() {
     Shell().InfosDynamiques->Arreter();
   }
   TApplicationClientServeurGraphiqueZOK::Terminer();
+}
+
+TNetBase* TApplicationVedaderirZOK::CreerBase(std::int32_t numero) {
+  return Creer<TWinNetBaseVedaderir>(&Contexte(), numero);
 }
 
 TApplicationVedaderirZOK::~TApplicationVedaderirZOK() {

@@ -93,6 +93,10 @@ class TApplicationVedaderirZOK : public TApplicationClientGraphiqueZOK {
   void CreerFiches();
   void LibererFiches();
 
+ protected:
+  // The single-user base object (its session and open modes) for every number.
+  TNetBase* CreerBase(std::int32_t numero) override;
+
  private:
   void RendreCrochets();
 
