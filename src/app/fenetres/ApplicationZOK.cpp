@@ -12,6 +12,7 @@
 #include "app/application/InstanceApplication.h"
 #include "app/application/VersionProgramme.h"
 #include "app/fenetres/CadreQt.h"
+#include "app/fenetres/FichesBase.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "engine/constraints/InfosBaseMoteur.h"
@@ -133,6 +134,8 @@ void TApplicationClientGraphiqueZOK::Terminer() {
 }
 
 TNetBase* TApplicationVedaderirZOK::CreerBase(std::int32_t numero) {
+  // The base object's questions are the windows of this edition (a test's stay).
+  if (Dialogues() == nullptr) DefinirDialoguesBase(std::make_unique<TDialoguesBaseZOK>());
   return Creer<TWinNetBaseVedaderir>(&Contexte(), numero);
 }
 
