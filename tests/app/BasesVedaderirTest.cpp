@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "OutilsBasesVedaderir.h"
+#include "common/FichierVersion10.h"
 #include "app/application/RoutinesBase.h"
 #include "model/orders/OrdresParametres.h"
 #include "netbase/FichierReseau.h"
@@ -81,8 +82,11 @@ TEST_F(BasesVedaderirOuverture, FileNotWritableAsksForConsultation) {
   // Nothing can change: the work session stays closed and a save fails.
   Base()->OuvrirSession();
   EXPECT_FALSE(Base()->GetModifiee());
+  const std::string avant = basesLire(Chemin()), bakAvant = basesLire(Chemin("Lycee.bak"));
   TPossede<TResultat> sauvegarde(Base()->Enregistrer(nullptr));
   EXPECT_NE(sauvegarde, nullptr);
+  EXPECT_EQ(basesLire(Chemin()), avant);
+  EXPECT_EQ(basesLire(Chemin("Lycee.bak")), bakAvant);
   const TypeInfosBase infos = Base()->Infos();
   TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&application.Contexte(), "TOrdreModifierParametreBoolean"));
   ASSERT_NE(ordre, nullptr);
@@ -232,6 +236,28 @@ TEST_F(BasesVedaderirOuverture, CopyAsksBeforeReplacingAndRefusesTheBaseItself) 
   // The copy opens as a base of its own.
   FermerBase();
   ASSERT_TRUE(OuvrirFichierBase(cible, false));
+  FermerBase();
+}
+
+// A file of the version-10 layouts opens (its blocks read by their format) and, older than
+// 14, must be saved under a new name before work goes on.
+TEST_F(BasesVedaderir, Version10FileOpensAndIsSavedUnderANewName) {
+  const std::string ancien = Chemin("Ancien.ZOK");
+  const auto octets = FichierVersion10(TVersionLogiciel::Nouvelle("ZOK", 11, 0, 0, 0), {{"INCONNUE", {std::vector<std::uint8_t>(16, 1)}}});
+  std::ofstream(ancien, std::ios::binary).write(reinterpret_cast<const char*>(octets.data()),
+                                                static_cast<std::streamsize>(octets.size()));
+  EXPECT_FALSE(OuvrirFichierBase(ancien, true));  // the Save as refused: closed
+  EXPECT_FALSE(application.BaseChargee(0));
+  ASSERT_FALSE(dialogues->Appels.empty());
+  EXPECT_EQ(dialogues->Appels.back().Quoi, "enregistrer");
+
+  dialogues->Noms = {Chemin("Converti")};
+  ASSERT_TRUE(OuvrirFichierBase(ancien, true)) << (messages.empty() ? std::string() : messages[0].Texte);
+  EXPECT_EQ(application.NomFichierBase(0), Chemin("Converti.ZOK"));
+  EXPECT_EQ(basesLire(ancien), std::string(octets.begin(), octets.end()));
+  FermerBase();
+  ASSERT_TRUE(OuvrirFichierBase(Chemin("Converti.ZOK"), true));
+  EXPECT_EQ(Base()->EnteteOrigine().Majeure, VersionProgrammeBase().Majeure);
   FermerBase();
 }
 
