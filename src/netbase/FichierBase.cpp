@@ -273,9 +273,10 @@ TResultat* TNetFichier::Lire(platform::TFlux* lecteur, IProgressionLecture* prog
     TClasseFormat classe = TNetFormatter::DetecterParEntete(source, Extension);
     if (classe == nullptr)
       throw EExceptionFormatFichierInconnu(brevanor::Creer<TErreur>("TNetFichier.Lire : Format de fichier inconnu"));
-    // The former program's formats are recognised (their version shown); their reading
-    // belongs to their own subsystem.
-    if (classe != &TNetDatabaseFormatter::ClasseStatique())
+    // Files of the version-10 layouts are read by their own format (they have no journal);
+    // those older than 10.0 are recognised only, their version shown.
+    const bool actuel = classe == &TNetDatabaseFormatter::ClasseStatique();
+    if (!actuel && classe != &TWinFormatterZOK10::ClasseStatique())
       throw EExceptionFormatFichierInconnu(
           brevanor::Creer<TErreur>("TNetFichier.Lire : Format de fichier non lisible par cette version"));
     TPossede<TNetFormatter> f(TNetFormatter::CreerSurFormatter(*classe, source));
@@ -283,7 +284,7 @@ TResultat* TNetFichier::Lire(platform::TFlux* lecteur, IProgressionLecture* prog
     f->SetPosition(0);
     TErreur::AjouterA(f->LireEnteteFichier(), erreurs, entete);
     TErreur::AjouterA(LireDonnees(f.get(), progression), erreurs, entete);
-    TErreur::AjouterA(RejouerJournal(f.get()), erreurs, entete);
+    if (actuel) TErreur::AjouterA(RejouerJournal(f.get()), erreurs, entete);
     Notifier(EvenementsNetDonnee().ApresLecture, this);
   } catch (const EExceptionFichierManquant&) {
     retablir();

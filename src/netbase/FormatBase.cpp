@@ -1,15 +1,20 @@
 #include "netbase/FormatBase.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 
 #include "core/objects/Format.h"
 #include "core/services/Resultat.h"
 #include "netbase/FichierBase.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBase.h"
+#include "netbase/ControleBase.h"
 #include "netbase/NetDonnee.h"
+#include "netbase/NetQo.h"
 #include "platform/Collation.h"
+#include "platform/Texte.h"
 
 namespace brevanor {
 
@@ -25,6 +30,10 @@ std::vector<TClasseFormat>* formatsEnregistres = nullptr;
 
 // Raw bytes at the position; the count that came.
 std::int64_t formatLireBrut(IFormatter* f, void* tampon, std::int64_t n) { return f->GetFlux()->Lire(tampon, n); }
+
+std::uint32_t formatU32(const std::uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
 
 std::int64_t formatOctetsRestants(IFormatter* f) {
   const std::int64_t r = f->GetTaille() - f->GetPosition();
@@ -143,11 +152,138 @@ std::int32_t TNetFormatter::LireVersionFichier(const std::string& nom, TClasseFo
 // Former formats: version only
 
 std::int32_t TWinFormatterZOK10::LireEnteteSeul(TVersionLogiciel& version) {
-  std::uint8_t tampon[TNetDatabaseFormatter::TailleEntete] = {};
-  SetPosition(20);
+  version = TVersionLogiciel{};
+  std::uint8_t tampon[TailleEnteteMax] = {};
+  SetPosition(TaillePreambule);
   if (formatLireBrut(this, tampon, sizeof tampon) != static_cast<std::int64_t>(sizeof tampon)) return -1;
   std::memcpy(&version, tampon, TVersionLogiciel::Taille);
   return 1;
+}
+
+void TWinFormatterZOK10::ErreurEnteteBloc() {
+  throw EExceptionLectureStream(Creer<TErreur>("LireDonnee : Erreur lecture de l'entête"));
+}
+
+TResultat* TWinFormatterZOK10::LireEnteteFichier() {
+  const std::string chemin = Fichier != nullptr ? Fichier->GetChemin() : std::string();
+  const auto echec = [&] {
+    throw EExceptionLectureStream(Creer<TErreur>(Formater("LireEnteteFichier %s : Erreur chargement", {chemin})));
+  };
+  NombreBlocs = CompteurBlocs = 0;
+  std::uint8_t preambule[TaillePreambule] = {};
+  SetPosition(0);
+  if (formatLireBrut(this, preambule, TaillePreambule) != TaillePreambule) echec();
+  const std::uint32_t h = formatU32(preambule + 4);
+  const std::uint32_t p = formatU32(preambule + 8);
+  // The header never goes past its buffer; the parameter block lies within the file.
+  if (h > TailleEnteteMax) ErreurEnteteBloc();
+  std::uint8_t entete[TailleEnteteMax] = {};
+  if (formatLireBrut(this, entete, h) != static_cast<std::int64_t>(h)) echec();
+  if (static_cast<std::int64_t>(p) > formatOctetsRestants(this)) ErreurEnteteBloc();
+  TVersionLogiciel version;
+  std::memcpy(&version, entete, TVersionLogiciel::Taille);
+  NombreBlocs = formatU32(entete + TVersionLogiciel::Taille);
+  if (Fichier != nullptr && Fichier->GetBase() != nullptr) Fichier->GetBase()->PrendreEnteteFichier(version);
+  const std::int64_t debut = GetPosition();
+  TResultat* r = nullptr;
+  if (p > 0 && Fichier != nullptr && Fichier->AvecParametres()) {
+    try {
+      r = Fichier->LireParametres(this, p);
+    } catch (const platform::EErreurFlux&) {
+      echec();
+    }
+    if (GetPosition() > debut + p) {
+      Liberer(r);
+      echec();
+    }
+  }
+  SetPosition(static_cast<std::int32_t>(debut + p));
+  return r;
+}
+
+bool TWinFormatterZOK10::EstDonneeSuivante() {
+  ++CompteurBlocs;
+  return CompteurBlocs < NombreBlocs;
+}
+
+TResultat* TWinFormatterZOK10::LireNetDonnee(TCustomNetDonnee*& donnee) {
+  donnee = nullptr;
+  std::uint8_t entete[TailleEnteteBloc] = {};
+  if (formatLireBrut(this, entete, TailleEnteteBloc) != TailleEnteteBloc) ErreurEnteteBloc();
+  const std::int64_t apresEntete = GetPosition();
+  const std::size_t longueur = std::min<std::size_t>(entete[0], PositionChaineBloc - 1);
+  const std::string nom = platform::DepuisAnsi(std::string(reinterpret_cast<const char*>(entete + 1), longueur));
+  TNetBase* base = Fichier != nullptr ? Fichier->GetBase() : nullptr;
+  auto* table = base != nullptr ? dynamic_cast<TNetQo*>(base->DonneeParNom(nom)) : nullptr;
+  if (table == nullptr || table->Curseur() == nullptr) return nullptr;  // unknown: skipped
+  const std::string titre = Formater("LireDonnee de %s en erreur", {table->GetNom()});
+  TResultat* erreurs = nullptr;
+  const auto ajouter = [&](TResultat* r) { TErreur::AjouterA(r, erreurs, titre); };
+  ajouter(table->AvantLecture());
+  void* curseur = table->Curseur();
+  TypeQo::Vider(curseur);
+  const std::int64_t tailleArticle = table->GetTailleArticle();
+  std::vector<std::uint8_t> article(static_cast<std::size_t>(tailleArticle));
+  const std::vector<std::uint8_t> libre(static_cast<std::size_t>(tailleArticle), 0xFF);
+  const std::int64_t tailleFichier = GetTaille();
+  std::set<std::int64_t> visites;
+  std::int64_t chunk = static_cast<std::int32_t>(formatU32(entete + PositionChaineBloc));
+  std::uint32_t identMax = table->GetIdentMax();
+  while (chunk > 0) {
+    // A chunk lies whole within the file, holds at least its header and whole records, and
+    // is visited once.
+    if (chunk + TailleEnteteChunk > tailleFichier || !visites.insert(chunk).second) ErreurEnteteBloc();
+    SetPosition(static_cast<std::int32_t>(chunk));
+    std::uint8_t tete[TailleEnteteChunk] = {};
+    if (formatLireBrut(this, tete, TailleEnteteChunk) != TailleEnteteChunk) ErreurEnteteBloc();
+    if (base->Controle() != nullptr && base->Controle()->LectureInterrompue()) ErreurEnteteBloc();
+    const std::int64_t taille = formatU32(tete);
+    const std::int64_t suivant = static_cast<std::int32_t>(formatU32(tete + 4));
+    if (taille < TailleEnteteChunk || chunk + taille > tailleFichier) ErreurEnteteBloc();
+    const std::int64_t fin = chunk + taille;
+    if (tailleArticle > 0 && (taille - TailleEnteteChunk) % tailleArticle != 0) ErreurEnteteBloc();
+    for (std::int64_t position = chunk + TailleEnteteChunk; tailleArticle > 0 && position < fin;
+         position += tailleArticle) {
+      if (formatLireBrut(this, article.data(), tailleArticle) != tailleArticle) ErreurEnteteBloc();
+      if (article == libre) continue;
+      std::uint8_t* memoire = TypeQo::Etat(curseur)->Tampon;
+      std::memset(memoire, 0, TypeQo::TailleArticle(curseur));
+      if (TErreur* e = table->DeserialiserArticle(article.data(), memoire, TNetQo::DrapeauLectureFichier)) {
+        ajouter(e);
+        continue;
+      }
+      const std::uint32_t ident = TNetQo::IdentDe(memoire);
+      if (ident == 0) {
+        ajouter(Creer<TErreur>(Formater("LireArticle %s : Ident = 0", {table->GetNom()})));
+        continue;
+      }
+      TNetQo::FixerPosition(memoire, static_cast<std::int32_t>(position));
+      identMax = std::max(identMax, ident);
+      std::uint32_t existant = 0;
+      {
+        // The lookup moves the current record: the record read is put back after it.
+        std::vector<std::uint8_t> lu(memoire, memoire + TypeQo::TailleArticle(curseur));
+        const bool doublon = table->NumeroDIdent(ident, existant);
+        std::memcpy(TypeQo::Etat(curseur)->Tampon, lu.data(), lu.size());
+        if (doublon) {
+          ajouter(Creer<TErreur>("Erreur création doublon"));
+          continue;
+        }
+      }
+      if (!TypeQo::AjouterArticle(curseur)) {
+        ajouter(Creer<TErreur>("Erreur création doublon"));
+        continue;
+      }
+      if (table->Routines().ApresLectureArticle != nullptr)
+        ajouter(table->Routines().ApresLectureArticle(table, article.data(), curseur));
+    }
+    chunk = suivant;
+  }
+  table->SetIdentMax(identMax);
+  ajouter(table->ApresLecture());
+  SetPosition(static_cast<std::int32_t>(apresEntete));
+  donnee = table;
+  return erreurs;
 }
 
 std::int32_t TWinFormatterZOKAvant10::LireEnteteSeul(TVersionLogiciel& version) {

@@ -117,16 +117,40 @@ class TNetFormatter : public TBinaryFormatter {
   static std::int32_t LireVersionFichier(const std::string& nom, TClasseFormat& classe, TVersionLogiciel& version);
 };
 
-// Files of version 10 onwards written by the former program: recognised (word 0xBDED) and
-// their version read (the 272 bytes from offset 20); reading them is another format's work.
+// Base files of the version-10 layouts (word 0xBDED): a 20-byte preamble (the header
+// length H, at most 276, and the parameter length P), the header (the version record and the
+// count N of block headers: N - 1 blocks), the parameter block, then one 208-byte header per
+// table (its name, at 136 the offset of its first chunk); each table's records lie in a chain
+// of chunks (8 bytes: size from the chunk's start, offset of the next, 0 or less ends it).
+// Every offset and size is checked against the file and each chunk is visited once: any
+// other file fails with "LireDonnee : Erreur lecture de l'entête".
 class TWinFormatterZOK10 : public TNetFormatter {
   BV_CLASSE_NET_FORMATTER(TWinFormatterZOK10)
 
  public:
+  static constexpr std::int64_t TaillePreambule = 20;
+  static constexpr std::int64_t TailleEnteteMax = 276;
+  static constexpr std::int64_t TailleEnteteBloc = 208;
+  static constexpr std::int64_t PositionChaineBloc = 136;
+  static constexpr std::int64_t TailleEnteteChunk = 8;
+
   using TNetFormatter::TNetFormatter;
   static bool AccepteVersion(std::int16_t mot, std::string_view, IFormatter*) { return mot == -16915; }
   static bool AccepteExtension(std::string_view) { return false; }
   std::int32_t LireEnteteSeul(TVersionLogiciel& version) override;
+
+  // The preamble and the header (the version goes to the base), the parameter block to the
+  // file's parameter reader; the position is then at the first block header.
+  [[nodiscard]] TResultat* LireEnteteFichier() override;
+  bool EstDonneeSuivante() override;
+  // One block: the table of that name reads its chunks (records all 0xFF are free places);
+  // an unknown name skips the block (donnee nil). The position ends after the block header.
+  [[nodiscard]] TResultat* LireNetDonnee(TCustomNetDonnee*& donnee) override;
+
+ private:
+  [[noreturn]] void ErreurEnteteBloc();
+  std::uint32_t NombreBlocs = 0;
+  std::uint32_t CompteurBlocs = 0;
 };
 
 // Files older than version 10: recognised (word 0xFFFF); their four 16-bit numbers from offset 2.

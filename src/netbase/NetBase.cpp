@@ -18,6 +18,7 @@
 #include "netbase/NetQo.h"
 #include "netbase/SessionTravail.h"
 #include "platform/Collation.h"
+#include "platform/FichiersPartages.h"
 #include "platform/Flux.h"
 
 namespace brevanor {
@@ -1008,11 +1009,13 @@ void TNetBase::ChargerParametresUtilisateur() {
 void TNetBase::EnregistrerParametresUtilisateur() {
   if (!TDisqueInfos::DisqueAccessible(Chemin, nullptr, false)) return;
   try {
+    // Written in memory, then put in place whole: a failed write leaves the former file.
     const std::string nom = NomFichierParametres();
-    std::error_code ec;
-    std::filesystem::remove(nom, ec);
-    TPossede<TFichierReseau> f(TFichierReseau::CreerFichier(nom, GOF_LectureEcriture, true, true, false));
-    EcrireParametres(f->GetFormatter());
+    auto memoire = CreerPossede<TBinaryFormatter>();
+    EcrireParametres(memoire.get());
+    const std::vector<std::uint8_t>& octets = static_cast<platform::TFluxMemoire*>(memoire->GetFlux())->Octets();
+    (void)platform::RemplacerFichierSur(
+        nom, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()), std::string());
   } catch (const std::exception&) {
     // Not saved: the base itself is.
   }

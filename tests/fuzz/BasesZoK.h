@@ -5,6 +5,7 @@
 // the journal replayed by the product table), and the images that seed the corpus.
 #include <vector>
 
+#include "../common/FichierVersion10.h"
 #include "Bases.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
@@ -89,6 +90,30 @@ inline std::vector<std::vector<std::uint8_t>> ImagesDeBaseZoK() {
   images.push_back(image());
   b.Controle.reset();
   return images;
+}
+
+// Files of the version-10 layouts: no block, the test table in two chunks with a free
+// record, an unknown table beside it.
+inline std::vector<std::vector<std::uint8_t>> ImagesDeBaseVersion10() {
+  using namespace brevanor;
+  const auto article = [](std::uint32_t ident, std::uint32_t valeur) {
+    std::vector<std::uint8_t> o(8, 0);
+    test::EcrireU32Version10(o, 0, ident);
+    test::EcrireU32Version10(o, 4, valeur);
+    return o;
+  };
+  const auto joindre = [](std::initializer_list<std::vector<std::uint8_t>> parties) {
+    std::vector<std::uint8_t> o;
+    for (const auto& p : parties) o.insert(o.end(), p.begin(), p.end());
+    return o;
+  };
+  const TVersionLogiciel version = TVersionLogiciel::Nouvelle("ZOK", 11, 0, 0, 3);
+  const std::vector<std::uint8_t> libre(8, 0xFF);
+  return {
+      test::FichierVersion10(version, {}),
+      test::FichierVersion10(version, {{"ESSAI", {joindre({article(1, 10), libre, article(2, 20)}), article(3, 30)}}}),
+      test::FichierVersion10(version, {{"AUTRE", {article(5, 5)}}, {"ESSAI", {article(1, 1)}}}),
+  };
 }
 
 }  // namespace fuzz

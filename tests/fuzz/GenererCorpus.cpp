@@ -338,6 +338,7 @@ int main(int argc, char** argv) {
     Graine("lireproprietesxml", doc.EnTexte());
   }
   for (const auto& image : fuzz::ImagesDeBaseZoK()) Graine("basezok", Texte(image));
+  for (const auto& image : fuzz::ImagesDeBaseVersion10()) Graine("baseversion10", Texte(image));
   GrainesOrdresDB();
   // Records of each declared kind: its rank among the kinds, for a kind with older layouts the
   // layout's choice (0 the current one), then its wire form in that layout.

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "app/application/BaseApplication.h"
+#include "app/application/BasesVedaderir.h"
+#include "netbase/FichierBase.h"
 #include "app/application/VersionProgramme.h"
 #include "core/services/Services.h"
 #include "netbase/NetBase.h"
@@ -90,6 +92,29 @@ void TApplicationClientServeur::AppliquerParametresTaches(bool consultation) {
 
 bool TApplicationClientServeur::DemanderExclusivite(bool, const std::string&, int) { return true; }
 
+namespace {
+
+// The ".~zok" copy beside the file, offered when it is newer than the file.
+class TRecuperationCopieVoisine : public IRecuperationBackup {
+ public:
+  std::string ProposerRecuperation(const std::string& fichier) override {
+    if (fichier.empty()) return {};
+    const std::string copie = AvecExtension(fichier, ".~zok");
+    std::error_code e1, e2;
+    const auto dateCopie = std::filesystem::last_write_time(copie, e1);
+    const auto dateFichier = std::filesystem::last_write_time(fichier, e2);
+    if (e1 || e2 || !std::filesystem::is_regular_file(copie, e1) || dateCopie <= dateFichier) return {};
+    return copie;
+  }
+};
+
+}  // namespace
+
+IRecuperationBackup* TApplicationClientServeur::RecuperationBackup() {
+  if (!Recuperation) Recuperation = std::make_unique<TRecuperationCopieVoisine>();
+  return Recuperation.get();
+}
+
 TNetBase* TApplicationClientServeur::CreerBase(std::int32_t numero) {
   return CreerBaseApplication(Contexte(), numero);
 }
@@ -100,6 +125,7 @@ TNetBase* TApplicationClientServeur::BaseSiExiste(std::int32_t numero) const {
 
 bool TApplicationClientServeur::BaseChargee(std::int32_t numero) const {
   const TNetBase* base = BaseSiExiste(numero);
+  if (const auto* produit = dynamic_cast<const TWinCustomNetBase*>(base)) return produit->EstChargee();
   return base != nullptr && !base->GetChemin().empty();
 }
 

@@ -16,6 +16,7 @@
 namespace brevanor {
 
 class TListeInterfaces;
+struct IFormatter;
 
 // The automatic tasks of the main base (save, archive, backup, export), made by the edition
 // that runs them; none until then.
@@ -30,6 +31,40 @@ class ITachesAutomatiques {
   virtual void Desactiver() = 0;
   // The tasks take the settings of the base just loaded.
   virtual void AppliquerParametres(bool consultation) = 0;
+};
+
+// What the base object of the main base asks of the windows, installed by the windows'
+// layer; without it every question answers No (7).
+class IDialoguesBase {
+ public:
+  virtual ~IDialoguesBase() = default;
+  // The open-mode confirmation of a file held by another process (its name, its date):
+  // Yes (6) opens it read-only.
+  virtual int ConfirmerModeOuverture(const std::string& fichier, double date) = 0;
+  // The recovery window: the base's file and date, the recovery copy's name and date;
+  // Yes (6) opens the copy.
+  virtual int ProposerRecuperation(const std::string& fichier, double date, const std::string& copie,
+                                   double dateCopie) = 0;
+  // The save dialog of Save as, from the proposed name: false when given up.
+  virtual bool DemanderNomEnregistrement(const std::string& propose, std::string& nom) = 0;
+};
+
+// Whether a recovery copy of a base file is offered (the backup task's answer): the copy's
+// name, empty when none.
+class IRecuperationBackup {
+ public:
+  virtual ~IRecuperationBackup() = default;
+  virtual std::string ProposerRecuperation(const std::string& fichier) = 0;
+};
+
+// The user settings of a base kept in its ".CFG" file, read and written by their record's
+// owner; none until it is installed (no ".CFG" is then written).
+class IParametresUtilisateurBase {
+ public:
+  virtual ~IParametresUtilisateurBase() = default;
+  virtual void ValeursParDefaut(std::int32_t numeroBase) = 0;
+  virtual void Lire(std::int32_t numeroBase, IFormatter* flux) = 0;
+  virtual void Ecrire(std::int32_t numeroBase, IFormatter* flux) = 0;
 };
 
 class TApplicationClientServeur : public TApplicationCommuneBrevanor {
@@ -75,6 +110,25 @@ class TApplicationClientServeur : public TApplicationCommuneBrevanor {
   void DefinirTachesAutomatiques(std::unique_ptr<ITachesAutomatiques> taches) { Taches = std::move(taches); }
   ITachesAutomatiques* TachesAutomatiques() const { return Taches.get(); }
 
+  // The access mode of the session: 1 normal, 2 consultation (nothing may change).
+  static constexpr std::uint8_t ModeAccesNormal = 1, ModeAccesConsultation = 2;
+  std::uint8_t ModeAccesSession() const { return ModeAcces; }
+  void DefinirModeAcces(std::uint8_t mode) { ModeAcces = mode; }
+  bool EnConsultation() const { return ModeAcces == ModeAccesConsultation; }
+  // Set while the main base is open read-only and the session went to consultation for it.
+  bool ConsultationEnAttente = false;
+  // The name the next Save as takes without asking (empty: the save dialog asks).
+  std::string NomEnregistrementImpose;
+
+  // The windows of the base object, the recovery copies offered (by default the ".~zok"
+  // copy beside the file when it is newer), the ".CFG" settings.
+  void DefinirDialoguesBase(std::unique_ptr<IDialoguesBase> dialogues) { DialoguesBase = std::move(dialogues); }
+  IDialoguesBase* Dialogues() const { return DialoguesBase.get(); }
+  void DefinirRecuperationBackup(std::unique_ptr<IRecuperationBackup> r) { Recuperation = std::move(r); }
+  IRecuperationBackup* RecuperationBackup();
+  void DefinirParametresUtilisateur(std::unique_ptr<IParametresUtilisateurBase> p) { ParametresBase = std::move(p); }
+  IParametresUtilisateurBase* ParametresUtilisateur() const { return ParametresBase.get(); }
+
   // Asked before an operation that needs the base alone: granted in this edition.
   virtual bool DemanderExclusivite(bool avecMessage, const std::string& texte, int option);
   // The settings orders check the work session.
@@ -118,6 +172,10 @@ class TApplicationClientServeur : public TApplicationCommuneBrevanor {
   TNetBase* BaseSiExiste(std::int32_t numero) const;
 
   std::unique_ptr<ITachesAutomatiques> Taches;
+  std::unique_ptr<IDialoguesBase> DialoguesBase;
+  std::unique_ptr<IRecuperationBackup> Recuperation;
+  std::unique_ptr<IParametresUtilisateurBase> ParametresBase;
+  std::uint8_t ModeAcces = ModeAccesNormal;
   std::unique_ptr<std::array<bool, NombreMarquesSession>> MarquesSession;  // made on first use
   std::vector<TRef<IInterface>> Interfaces;
   std::string Temporaire;

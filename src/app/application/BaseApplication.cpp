@@ -26,6 +26,10 @@ TBaseApplication::TBaseApplication(TContexteApplication* contexte, std::int32_t 
   InitialiserDroitsConsultation();
 }
 
+TBaseApplication::TBaseApplication(TContexteApplication* contexte, std::int32_t numero, TFabriqueSession session)
+    : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", nullptr,
+                  session != nullptr ? session : &baseApplicationSession) {}
+
 void TBaseApplication::DeclarerTables() { DeclarerTablesDe(RegistreGenresTables()); }
 
 void TBaseApplication::ChargerFichiers(TClasseFormat, IProgressionBase*) { Avertissements = LireFichiers(nullptr); }

@@ -23,6 +23,8 @@ class TBaseApplication : public TNetBaseZoK {
  public:
   TBaseApplication() = default;
   TBaseApplication(TContexteApplication* contexte, std::int32_t numero);
+  // With the work session of that class.
+  TBaseApplication(TContexteApplication* contexte, std::int32_t numero, TFabriqueSession session);
 
   void DeclarerTables() override;
   void ChargerFichiers(TClasseFormat classe, IProgressionBase* progression) override;

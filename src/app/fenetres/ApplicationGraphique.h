@@ -70,7 +70,7 @@ class TApplicationClientServeurGraphique : public TApplicationClientServeur, pub
   int NumeroBaseCourante() const override;
   using TApplicationClientServeur::BaseChargee;
   bool BaseChargee() const override;
-  bool ModeConsultation() const override { return false; }
+  bool ModeConsultation() const override { return EnConsultation(); }
   bool GrandesPolices() const override { return false; }
   TBVbsSkinData* SkinPrincipale() const override { return DonneesSkin(1); }
 

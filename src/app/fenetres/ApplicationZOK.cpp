@@ -8,10 +8,12 @@
 #include <tuple>
 #include <utility>
 
+#include "app/application/BasesVedaderir.h"
 #include "app/application/InstanceApplication.h"
 #include "app/fenetres/FicheGlobale.h"
 #include "app/application/VersionProgramme.h"
 #include "app/fenetres/CadreQt.h"
+#include "app/fenetres/FichesBase.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "engine/constraints/InfosBaseMoteur.h"
@@ -130,6 +132,12 @@ void TApplicationClientGraphiqueZOK::Terminer() {
     Shell().InfosDynamiques->Arreter();
   }
   TApplicationClientServeurGraphiqueZOK::Terminer();
+}
+
+TNetBase* TApplicationVedaderirZOK::CreerBase(std::int32_t numero) {
+  // The base object's questions are the windows of this edition (a test's stay).
+  if (Dialogues() == nullptr) DefinirDialoguesBase(std::make_unique<TDialoguesBaseZOK>());
+  return Creer<TWinNetBaseVedaderir>(&Contexte(), numero);
 }
 
 TApplicationVedaderirZOK::~TApplicationVedaderirZOK() {

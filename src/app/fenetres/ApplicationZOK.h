@@ -98,6 +98,10 @@ class TApplicationVedaderirZOK : public TApplicationClientGraphiqueZOK {
   // The data module while the resident forms live; nil otherwise.
   TFicheGlobale* FicheGlobale() const { return Globale.get(); }
 
+ protected:
+  // The single-user base object (its session and open modes) for every number.
+  TNetBase* CreerBase(std::int32_t numero) override;
+
  private:
   void RendreCrochets();
 

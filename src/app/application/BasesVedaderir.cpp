@@ -1,0 +1,243 @@
+#include "app/application/BasesVedaderir.h"
+
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <utility>
+
+#include "app/application/ApplicationClientServeur.h"
+#include "app/application/InstanceApplication.h"
+#include "kernel/Traduire.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "netbase/FichierBase.h"
+#include "netbase/FichierReseau.h"
+#include "platform/Dates.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TWinSessionDeTravail, TNetSessionDeTravail)
+BV_DEFINIR_CLASSE(TWinSessionDeTravailVedaderir, TWinSessionDeTravail)
+BV_DEFINIR_CLASSE(TWinCustomNetBase, TBaseApplication)
+BV_DEFINIR_CLASSE(TWinNetBaseClientGraphique, TWinCustomNetBase)
+BV_DEFINIR_CLASSE(TWinNetBaseVedaderir, TWinNetBaseClientGraphique)
+
+namespace {
+
+constexpr std::uint8_t basesGenreQuestion = 1;
+constexpr std::uint8_t basesOuiNon = 1 | 2;
+constexpr int basesOui = 6;
+
+TApplicationClientServeur* basesApplication() {
+  return dynamic_cast<TApplicationClientServeur*>(ApplicationExistante());
+}
+
+TNetSessionDeTravail* basesSessionVedaderir(TNetBase*) { return Creer<TWinSessionDeTravailVedaderir>(); }
+
+}  // namespace
+
+const TEvenementsBaseZOK& EvenementsBaseZOK() {
+  static const TEvenementsBaseZOK evenements{TObjetAbonnant::NouvelEventId(), TObjetAbonnant::NouvelEventId()};
+  return evenements;
+}
+
+std::string TexteCleBase(std::string_view cle) {
+  std::string texte;
+  TraduireCle(cle, texte);
+  return texte.empty() ? std::string(cle) : texte;
+}
+
+bool FichierNonInscriptible(const std::string& chemin) {
+  struct stat etat {};
+  if (::stat(chemin.c_str(), &etat) != 0) return false;
+  return (etat.st_mode & 0222) == 0 || ::access(chemin.c_str(), W_OK) != 0;
+}
+
+double DateFichier(const std::string& chemin) {
+  struct stat etat {};
+  if (::stat(chemin.c_str(), &etat) != 0) return 0;
+  struct tm local {};
+  const time_t t = etat.st_mtim.tv_sec;
+  if (::localtime_r(&t, &local) == nullptr) return 0;
+  return platform::EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+         (local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec) / 86400.0;
+}
+
+// ---------------------------------------------------------------------------
+// Work sessions
+
+bool TWinSessionDeTravail::PeutOuvrir() {
+  const TApplicationClientServeur* application = basesApplication();
+  return application == nullptr || !application->EnConsultation();
+}
+
+bool TWinSessionDeTravailVedaderir::PeutOuvrir() {
+  if (!TWinSessionDeTravail::PeutOuvrir()) return false;
+  const auto* base = dynamic_cast<const TNetBaseZoK*>(GetBase());
+  return base == nullptr || !base->EstEnLectureSeule();
+}
+
+// ---------------------------------------------------------------------------
+// TWinCustomNetBase
+
+TWinCustomNetBase::TWinCustomNetBase(TContexteApplication* contexte, std::int32_t numero, TFabriqueSession session)
+    : TBaseApplication(contexte, numero, session) {}
+
+TApplicationClientServeur* TWinCustomNetBase::Application() const { return basesApplication(); }
+
+void TWinCustomNetBase::Construire() {
+  TBaseApplication::Construire();
+  if (TApplicationClientServeur* application = Application()) application->DesactiverTachesAutomatiques();
+}
+
+void TWinCustomNetBase::AvantDestruction() {
+  Notifier(EvenementsBaseZOK().BaseLiberee, this);
+  TBaseApplication::AvantDestruction();
+}
+
+void TWinCustomNetBase::MarquerChargee(bool notifier) {
+  if (Chargee) return;
+  Chargee = true;
+  if (notifier) Notifier(EvenementsBaseZOK().EtatChargement, this);
+}
+
+void TWinCustomNetBase::MarquerNonChargee() {
+  if (!Chargee) return;
+  Chargee = false;
+  if (TApplicationClientServeur* application = Application()) application->DesactiverTachesAutomatiques();
+  Notifier(EvenementsBaseZOK().EtatChargement, this);
+  Session()->Fermer();
+}
+
+void TWinCustomNetBase::FaireApresLecture(const TVersionLogiciel& entete) {
+  TBaseApplication::FaireApresLecture(entete);
+  MarquerChargee(false);
+  Notifier(EvenementsBaseZOK().EtatChargement, this);
+  if (TApplicationClientServeur* application = Application())
+    if (GetNumero() == 0) application->AppliquerParametresTaches(application->EnConsultation());
+}
+
+void TWinCustomNetBase::FaireApresEchecOuverture() {
+  TBaseApplication::FaireApresEchecOuverture();
+  MarquerNonChargee();
+}
+
+bool TWinCustomNetBase::DemanderNomFichier(std::int32_t, std::string& nom) {
+  TApplicationClientServeur* application = Application();
+  if (application == nullptr) return false;
+  if (!application->NomEnregistrementImpose.empty()) {
+    nom = std::exchange(application->NomEnregistrementImpose, std::string());
+    return true;
+  }
+  if (application->Dialogues() == nullptr) return false;
+  const std::string courant = application->NomFichierBase(GetNumero());
+  const std::string propose = courant.empty() ? std::string() : AvecExtension(courant, ".ZOK");
+  if (!application->Dialogues()->DemanderNomEnregistrement(propose, nom) || nom.empty()) return false;
+  if (ExtensionDe(nom).empty()) nom += ".ZOK";
+  return true;
+}
+
+bool TWinCustomNetBase::OuvertureDeFichier() const {
+  return !AvecEtat(EB_Creation) && !AvecEtat(EB_EnregistrementSous) && !AvecEtat(EB_Copie);
+}
+
+void TWinCustomNetBase::DefinirModeOuverture(std::uint8_t mode) {
+  TBaseApplication::DefinirModeOuverture(mode);
+  if (mode == GOF_LectureSeule || GetNumero() != 0 || !OuvertureDeFichier()) return;
+  TApplicationClientServeur* application = Application();
+  if (application == nullptr || application->RecuperationBackup() == nullptr) return;
+  const std::string copie = application->RecuperationBackup()->ProposerRecuperation(GetChemin());
+  if (copie.empty()) return;
+  IDialoguesBase* dialogues = application->Dialogues();
+  if (dialogues == nullptr) return;
+  if (dialogues->ProposerRecuperation(GetChemin(), DateFichier(GetChemin()), copie, DateFichier(copie)) == basesOui)
+    throw EExceptionAbandonPourRecuperationBackup(copie, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// TWinNetBaseClientGraphique
+
+bool TWinNetBaseClientGraphique::AvecParametresUtilisateur() {
+  const TApplicationClientServeur* application = Application();
+  return application != nullptr && application->ParametresUtilisateur() != nullptr;
+}
+
+void TWinNetBaseClientGraphique::ParametresParDefaut() {
+  if (AvecParametresUtilisateur()) Application()->ParametresUtilisateur()->ValeursParDefaut(GetNumero());
+}
+
+void TWinNetBaseClientGraphique::LireParametres(IFormatter* flux) {
+  if (AvecParametresUtilisateur()) Application()->ParametresUtilisateur()->Lire(GetNumero(), flux);
+}
+
+void TWinNetBaseClientGraphique::EcrireParametres(IFormatter* flux) {
+  if (AvecParametresUtilisateur()) Application()->ParametresUtilisateur()->Ecrire(GetNumero(), flux);
+}
+
+// ---------------------------------------------------------------------------
+// TWinNetBaseVedaderir
+
+TWinNetBaseVedaderir::TWinNetBaseVedaderir(TContexteApplication* contexte, std::int32_t numero)
+    : TWinNetBaseClientGraphique(contexte, numero, &basesSessionVedaderir) {}
+
+void TWinNetBaseVedaderir::ModesOuvertureParDefaut(std::vector<std::uint8_t>& modes) {
+  const TApplicationClientServeur* application = Application();
+  if (application != nullptr && application->EnConsultation())
+    modes = {GOF_LectureSeule};
+  else
+    modes = {GOF_LectureEcriture, GOF_LectureSeule};
+}
+
+void TWinNetBaseVedaderir::SignalerEchecOuverture(std::uint8_t mode, std::uint8_t modeSuivant,
+                                                  const std::vector<TNetFichier*>& echecs) {
+  const std::string nom = echecs.empty() ? GetChemin() : echecs.front()->GetChemin();
+  if (mode == GOF_LectureSeule && modeSuivant == GOF_Aucun)
+    throw EExceptionVerrouillageFichier(Creer<TErreur>(TexteCleBase("WinFichier/LaBase") + " " + nom + " " +
+                                                       TexteCleBase("WinFichier/UtilisationOuvertureImpossible")));
+  if (mode != GOF_LectureEcriture || modeSuivant != GOF_LectureSeule) throw EExceptionVerrouillageFichier(nullptr);
+  if (GetNumero() != 0) return;
+  int reponse = 7;
+  if (FichierNonInscriptible(nom)) {
+    reponse = AfficherMessageDonnees(
+        Contexte(), TexteCleBase("WinFichierBaseEnLectureSeule") + "\r\n" + TexteCleBase("WinFichiEccesQuEnModeConsultation"),
+        basesGenreQuestion, basesOuiNon);
+  } else if (TApplicationClientServeur* application = Application(); application != nullptr && application->Dialogues()) {
+    reponse = application->Dialogues()->ConfirmerModeOuverture(nom, DateFichier(nom));
+  }
+  if (reponse != basesOui) throw EExceptionVerrouillageFichier(nullptr);
+}
+
+void TWinNetBaseVedaderir::DefinirModeOuverture(std::uint8_t mode) {
+  TWinNetBaseClientGraphique::DefinirModeOuverture(mode);
+  TApplicationClientServeur* application = Application();
+  if (mode != GOF_LectureSeule || GetNumero() != 0 || !OuvertureDeFichier() || application == nullptr ||
+      application->EnConsultation())
+    return;
+  application->ConsultationEnAttente = true;
+  ModeAccesGarde = application->ModeAccesSession();
+  application->DefinirModeAcces(TApplicationClientServeur::ModeAccesConsultation);
+}
+
+void TWinNetBaseVedaderir::ControlerApresLecture() {
+  TWinNetBaseClientGraphique::ControlerApresLecture();
+  const TApplicationClientServeur* application = Application();
+  if (application == nullptr || !application->EnConsultation() || GetNumero() != 0) return;
+  if (application->ConsultationEnAttente && ModeAccesGarde == TApplicationClientServeur::ModeAccesNormal) return;
+  throw EExceptionControlePostLecture(Creer<TErreur>(TexteCleBase("WinFichier/PasConsult")));
+}
+
+void TWinNetBaseVedaderir::Fermer(bool enregistrerParametres) {
+  TWinNetBaseClientGraphique::Fermer(enregistrerParametres);
+  TApplicationClientServeur* application = Application();
+  if (GetNumero() != 0 || application == nullptr || !application->ConsultationEnAttente) return;
+  application->DefinirModeAcces(ModeAccesGarde != 0 ? ModeAccesGarde : TApplicationClientServeur::ModeAccesNormal);
+  application->ConsultationEnAttente = false;
+  ModeAccesGarde = 0;
+}
+
+TWinCustomNetBase* BaseParNumero(std::int32_t numero) {
+  TApplicationClientServeur* application = basesApplication();
+  return application != nullptr ? dynamic_cast<TWinCustomNetBase*>(application->Base(numero)) : nullptr;
+}
+
+}  // namespace brevanor

@@ -1,0 +1,132 @@
+#pragma once
+// The base objects of the single-user edition, on the application's base: the product's base
+// (the loaded mark and its events, the recovery offer of a newer copy), the graphical
+// client's (its user settings in the ".CFG" file beside the base) and the single-user one
+// (the open modes of a file, the questions asked when it cannot be opened for writing, the
+// switch to consultation of a base opened read-only). Their work sessions open only outside
+// consultation, and for the single-user base only while its file is open for writing.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/application/BaseApplication.h"
+
+namespace brevanor {
+
+class TApplicationClientServeur;
+
+// The events of the product's bases, each with the base as its object.
+struct TEvenementsBaseZOK {
+  TypeEventId EtatChargement = 0;  // the loaded mark set (with notification) or cleared
+  TypeEventId BaseLiberee = 0;     // the base object is being freed
+};
+const TEvenementsBaseZOK& EvenementsBaseZOK();
+
+class TWinSessionDeTravail : public TNetSessionDeTravail {
+  BV_CLASSE(TWinSessionDeTravail)
+
+ public:
+  // Only outside consultation.
+  bool PeutOuvrir() override;
+};
+
+class TWinSessionDeTravailVedaderir : public TWinSessionDeTravail {
+  BV_CLASSE(TWinSessionDeTravailVedaderir)
+
+ public:
+  // Only outside consultation, and while the base is not open read-only.
+  bool PeutOuvrir() override;
+};
+
+class TWinCustomNetBase : public TBaseApplication {
+  BV_CLASSE(TWinCustomNetBase)
+
+ public:
+  TWinCustomNetBase() = default;
+  TWinCustomNetBase(TContexteApplication* contexte, std::int32_t numero, TFabriqueSession session);
+  // The parent's, then the automatic tasks are switched off.
+  void Construire() override;
+  // The freed-base event, then the parent's.
+  void AvantDestruction() override;
+
+  bool EstChargee() const { return Chargee; }
+  // Sets the loaded mark once; with notifier the load-state event is published.
+  void MarquerChargee(bool notifier);
+  // When the mark is set: cleared, the automatic tasks switched off, the load-state event
+  // published, the work session ended.
+  void MarquerNonChargee();
+
+  // After the parent's: the mark (without event), the event, the tasks given the base's settings.
+  void FaireApresLecture(const TVersionLogiciel& entete) override;
+  // Files open in a mode: for the main base opened for writing, the recovery offer (Yes
+  // gives the open up for the copy, EExceptionAbandonPourRecuperationBackup).
+  void DefinirModeOuverture(std::uint8_t mode) override;
+  // After the parent's clean-up of a failed open: the mark cleared.
+  void FaireApresEchecOuverture() override;
+  // The name of a Save as: the one the routine gives, else the save dialog's from the base's
+  // folder and name with ".ZOK" (".ZOK" appended to a name without extension).
+  bool DemanderNomFichier(std::int32_t contexte, std::string& nom) override;
+
+ protected:
+  // An open of the base's own (not a creation, a save under another name or a copy).
+  bool OuvertureDeFichier() const;
+  TApplicationClientServeur* Application() const;
+
+ private:
+  bool Chargee = false;
+};
+
+class TWinNetBaseClientGraphique : public TWinCustomNetBase {
+  BV_CLASSE(TWinNetBaseClientGraphique)
+
+ public:
+  using TWinCustomNetBase::TWinCustomNetBase;
+  // The ".CFG" settings go to their owner installed in the application.
+  bool AvecParametresUtilisateur() override;
+  void ParametresParDefaut() override;
+  void LireParametres(IFormatter* flux) override;
+  void EcrireParametres(IFormatter* flux) override;
+};
+
+class TWinNetBaseVedaderir : public TWinNetBaseClientGraphique {
+  BV_CLASSE(TWinNetBaseVedaderir)
+
+ public:
+  TWinNetBaseVedaderir() = default;
+  TWinNetBaseVedaderir(TContexteApplication* contexte, std::int32_t numero);
+
+  // Read and write then read only; only read only in consultation.
+  void ModesOuvertureParDefaut(std::vector<std::uint8_t>& modes) override;
+  // A file that did not open in the mode: read only with nothing after it fails with
+  // "WinFichier/LaBase <file> WinFichier/UtilisationOuvertureImpossible"; any pair but read
+  // and write then read only fails without text; for the main base, a file this user may
+  // not write asks the consultation question, another the open-mode confirmation: any
+  // answer but Yes gives the open up without message (EExceptionVerrouillageFichier).
+  void SignalerEchecOuverture(std::uint8_t mode, std::uint8_t modeSuivant,
+                              const std::vector<TNetFichier*>& echecs) override;
+  // The parent's; then the main base opened read only outside consultation switches the
+  // session to consultation until it closes.
+  void DefinirModeOuverture(std::uint8_t mode) override;
+  // In consultation, only a base opened read only by this switch is read ("WinFichier/PasConsult").
+  void ControlerApresLecture() override;
+  // The parent's; then the access mode kept before the switch comes back.
+  void Fermer(bool enregistrerParametres) override;
+
+  std::uint8_t ModeAccesAvantConsultation() const { return ModeAccesGarde; }
+
+ private:
+  std::uint8_t ModeAccesGarde = 0;
+};
+
+// The text of a key of the translation list; the key itself when the list has none.
+std::string TexteCleBase(std::string_view cle);
+
+// The product base of that number (made on first use); nil when it is not one.
+TWinCustomNetBase* BaseParNumero(std::int32_t numero);
+
+// A file this user may not write (or whose write permissions are all off).
+bool FichierNonInscriptible(const std::string& chemin);
+// The modification date of a file (days since 1899-12-30, local time); 0 when it has none.
+double DateFichier(const std::string& chemin);
+
+}  // namespace brevanor

@@ -1,0 +1,227 @@
+#include "app/application/RoutinesBase.h"
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "app/application/ApplicationClientServeur.h"
+#include "app/application/BasesVedaderir.h"
+#include "app/application/InstanceApplication.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "netbase/ControleBase.h"
+#include "netbase/FichierBase.h"
+#include "netbase/FichierReseau.h"
+#include "platform/Collation.h"
+#include "platform/FichiersPartages.h"
+#include "platform/Flux.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr std::uint8_t routinesGenreQuestion = 1, routinesGenreAlerte = 5;
+constexpr std::uint8_t routinesOui = 1, routinesNon = 2, routinesAnnuler = 4, routinesOk = 8;
+
+TApplicationClientServeur& routinesApplication() { return ApplicationClientServeur(); }
+std::int32_t routinesNumero() { return routinesApplication().Contexte().NumeroBaseCourante(); }
+TNetBase* routinesBase() { return routinesApplication().Contexte().BaseExistante(routinesNumero()); }
+
+int routinesMessage(const std::string& texte, std::uint8_t genre, std::uint8_t boutons) {
+  return AfficherMessageDonnees(&routinesApplication().Contexte(), texte, genre, boutons);
+}
+
+bool routinesExtension(const std::string& nom, const char* extension) {
+  const std::string e = ExtensionDe(nom);
+  return e.size() == std::char_traits<char>::length(extension) && platform::ComparerTexteLocale(e, extension) == 0;
+}
+
+void routinesLibererBase(std::int32_t numero) { (void)routinesApplication().LibererBase(numero); }
+
+// The error of a base exception shown with OK, base 0 current meanwhile when base 1 was.
+void routinesAfficherErreurBase(const std::string& texte) {
+  TContexteApplication& contexte = routinesApplication().Contexte();
+  const bool secondaire = contexte.NumeroBaseCourante() == 1;
+  if (secondaire) contexte.EmpilerBaseCourante(0);
+  (void)routinesMessage(texte, routinesGenreAlerte, routinesOk);
+  if (secondaire) (void)contexte.DepilerBaseCourante();
+}
+
+// Each file of the base written into memory, for a copy.
+class TDestinationMemoire : public ISourceFichiers {
+ public:
+  platform::TFlux* FluxDe(TNetFichier* fichier) override {
+    Flux.push_back({fichier, std::make_unique<platform::TFluxMemoire>()});
+    return Flux.back().second.get();
+  }
+  std::vector<std::pair<TNetFichier*, std::unique_ptr<platform::TFluxMemoire>>> Flux;
+};
+
+}  // namespace
+
+bool EstBaseSecondaire() { return routinesNumero() == 1; }
+
+bool OuvrirFichierBase(const std::string& nom, bool enregistrerApres) {
+  if (!FermerBaseAvecConfirmation()) return false;
+  TApplicationClientServeur& application = routinesApplication();
+  const std::int32_t numero = routinesNumero();
+  try {
+    TNetBase* base = application.Base(numero);
+    if (base == nullptr) return false;
+    base->OuvrirBase(nom, {}, nullptr);
+  } catch (const EExceptionAbandonPourRecuperationBackup& e) {
+    const std::string copie = e.GetFichier();
+    routinesLibererBase(numero);
+    return OuvrirFichierBase(copie, true);
+  } catch (const EExceptionAbandonLecture&) {
+    routinesLibererBase(numero);
+    return false;
+  } catch (const EExceptionAbandonUtilisateur&) {
+    routinesLibererBase(numero);
+    return false;
+  } catch (const EExceptionNet& e) {
+    // A lock refused by the user carries no error: the open is given up silently.
+    if (e.GetResultat() != nullptr) routinesAfficherErreurBase(e.GetResultat()->Message());
+    routinesLibererBase(numero);
+    return false;
+  } catch (const std::exception& e) {
+    routinesAfficherErreurBase(e.what());
+    routinesLibererBase(numero);
+    return false;
+  }
+  if (!application.BaseChargee(numero)) return false;
+  TNetBase* base = application.Contexte().BaseExistante(numero);
+  if (enregistrerApres && base != nullptr) {
+    const bool ancienne = numero != 1 && base->EnteteOrigine().Majeure < 14;
+    const bool recuperation = routinesExtension(base->GetChemin(), ".~zok");
+    if ((ancienne || recuperation) && !application.EnConsultation() && !EnregistrerBaseSous(std::string(), true)) {
+      base->Session()->Fermer();
+      (void)FermerBaseAvecConfirmation();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CreerNouvelleBase(const std::string& nom) {
+  TApplicationClientServeur& application = routinesApplication();
+  const std::int32_t numero = routinesNumero();
+  try {
+    TNetBase* base = application.Base(numero);
+    if (base == nullptr) return false;
+    base->CreerBase(nom, {}, nullptr);
+    if (auto* produit = dynamic_cast<TWinCustomNetBase*>(base)) produit->MarquerChargee(true);
+    return true;
+  } catch (const EExceptionNet& e) {
+    routinesAfficherErreurBase(e.GetResultat() != nullptr ? e.GetResultat()->Message() : std::string(e.what()));
+  } catch (const std::exception& e) {
+    routinesAfficherErreurBase(e.what());
+  }
+  routinesLibererBase(numero);
+  return false;
+}
+
+bool EnregistrerBase() {
+  TNetBase* base = routinesBase();
+  if (base == nullptr) return false;
+  bool reussi = false;
+  try {
+    // The file is replaced whole; its former content stays as ".bak" (a failed save leaves
+    // both as they were).
+    TPossede<TResultat> resultat(base->Enregistrer(nullptr));
+    reussi = !resultat;
+    if (!reussi) throw EExceptionEcritureFichier(nullptr);
+  } catch (const std::exception&) {
+    (void)routinesMessage(TexteCleBase("WinFichier/EcritureImpossible"), routinesGenreAlerte, routinesOk);
+    (void)EnregistrerBaseSous(std::string(), false);
+  }
+  return reussi;
+}
+
+bool EnregistrerBaseSous(const std::string& nom, bool reessayer) {
+  TNetBase* base = routinesBase();
+  if (base == nullptr) return false;
+  TApplicationClientServeur& application = routinesApplication();
+  try {
+    application.NomEnregistrementImpose = nom;
+    base->EnregistrerSous({}, nullptr, 0);
+    application.NomEnregistrementImpose.clear();
+    return true;
+  } catch (const EExceptionAbandonUtilisateur&) {
+    application.NomEnregistrementImpose.clear();
+    return false;
+  } catch (const std::exception&) {
+    application.NomEnregistrementImpose.clear();
+    (void)routinesMessage(TexteCleBase("WinFichier/EcritureImpossible"), routinesGenreAlerte, routinesOk);
+    return reessayer && EnregistrerBaseSous(nom, false);
+  }
+}
+
+TErreur* EnregistrerCopieBase(const std::string& nom, bool demander) {
+  TNetBase* base = routinesBase();
+  if (base == nullptr) return Creer<TErreur>("EnregistrerCopieBase : pas de base courante");
+  if (platform::FichierExiste(nom) && demander &&
+      routinesMessage(Formater(TexteCleBase("WinFichier/FichierExisteDeja"), {"\r\n"}), routinesGenreQuestion,
+                      routinesOui | routinesNon) == 7)
+    return nullptr;
+  std::error_code e1, e2;
+  if (std::filesystem::weakly_canonical(nom, e1) == std::filesystem::weakly_canonical(base->GetChemin(), e2))
+    return Creer<TErreur>("Appel EnregistrerUneCopieSous avec même fichier que la base source");
+  // The base's files written in memory, then each put in place whole: an existing copy is
+  // replaced only by the rename, never deleted first.
+  TDestinationMemoire destination;
+  try {
+    if (TResultat* r = base->EcrireFichiers(&destination)) {
+      auto* e = dynamic_cast<TErreur*>(r);
+      return e != nullptr ? e : Creer<TErreur>(r->Message());
+    }
+  } catch (const EExceptionNet& e) {
+    return Creer<TErreur>(e.GetResultat() != nullptr ? e.GetResultat()->Message() : std::string(e.what()));
+  }
+  for (const auto& [fichier, flux] : destination.Flux) {
+    const std::string cible = fichier == static_cast<TNetFichier*>(base->Controle()) ? nom : AvecExtension(nom, fichier->GetExtension());
+    const std::vector<std::uint8_t>& octets = flux->Octets();
+    const platform::TResultatRemplacement r = platform::RemplacerFichierSur(
+        cible, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()), std::string());
+    if (!r.Reussi())
+      return Creer<TErreur>(Formater("Impossible de copier le fichier %s en %s : %s",
+                                     {base->GetChemin(), cible, platform::TexteErreurSysteme(r.Erreur)}));
+  }
+  return nullptr;
+}
+
+bool ConfirmerFermeture() {
+  TApplicationClientServeur& application = routinesApplication();
+  const std::int32_t numero = routinesNumero();
+  TNetBase* base = routinesBase();
+  if (base == nullptr || !application.BaseChargee(numero) || !base->GetModifiee() || application.EnConsultation())
+    return true;
+  const int reponse = routinesMessage(TexteCleBase("WinFichier/EnregistrerModifs"), routinesGenreQuestion,
+                                      routinesOui | routinesNon | routinesAnnuler);
+  if (reponse == 2) return false;
+  if (reponse == 7) return true;
+  if (routinesExtension(base->GetChemin(), ".arch")) return EnregistrerBaseSous(std::string(), true);
+  return EnregistrerBase();
+}
+
+bool FermerBaseAvecConfirmation() {
+  if (!ConfirmerFermeture()) return false;
+  FermerBase();
+  return true;
+}
+
+void FermerBase() {
+  TApplicationClientServeur& application = routinesApplication();
+  const std::int32_t numero = routinesNumero();
+  TNetBase* base = routinesBase();
+  if (base == nullptr) return;
+  if (application.BaseChargee(numero)) {
+    if (auto* produit = dynamic_cast<TWinCustomNetBase*>(base)) produit->MarquerNonChargee();
+    base->FermerFichiers();
+    base->Fermer(!application.EnConsultation());
+    if (base->Controle() != nullptr) base->Controle()->Deverrouiller(true);
+  }
+  routinesLibererBase(numero);
+}
+
+}  // namespace brevanor

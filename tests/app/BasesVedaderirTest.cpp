@@ -1,0 +1,264 @@
+// The single-user base objects and the routines over them: the open modes of a file held by
+// another process or not writable by this user, consultation until the close, the offer of
+// a newer recovery copy, the save with its ".bak", the copy and the close.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "OutilsBasesVedaderir.h"
+#include "common/FichierVersion10.h"
+#include "app/application/RoutinesBase.h"
+#include "model/orders/OrdresParametres.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/NetBaseZoK.h"
+#include "platform/FichiersPartages.h"
+#include "platform/Flux.h"
+
+namespace brevanor::test {
+
+namespace {
+
+std::string basesLire(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class BasesVedaderirOuverture : public BasesVedaderir {
+ protected:
+  void SetUp() override {
+    BasesVedaderir::SetUp();
+    ASSERT_TRUE(CreerNouvelleBase(Chemin()));
+    FermerBase();
+    messages.clear();
+  }
+  // Another process's opening that refuses writing: the file cannot be opened for writing.
+  std::unique_ptr<platform::TFluxFichierPartage> Verrouiller() {
+    return std::make_unique<platform::TFluxFichierPartage>(Chemin(), platform::TAccesFichier::Lecture,
+                                                           platform::TPartageFichier::RefusEcriture, false);
+  }
+};
+
+}  // namespace
+
+TEST_F(BasesVedaderirOuverture, CreatedBaseIsLoadedAndClosedFreesItsObject) {
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  ASSERT_NE(Base(), nullptr);
+  EXPECT_TRUE(Base()->EstChargee());
+  EXPECT_TRUE(application.BaseChargee(0));
+  EXPECT_EQ(Base()->GetModeOuverture(), GOF_LectureEcriture);
+  EXPECT_EQ(application.ModeAccesSession(), 1);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(FermerBaseAvecConfirmation());
+  EXPECT_FALSE(application.BaseExiste(0));
+}
+
+// A file this user may not write: the consultation question; No gives up silently, Yes
+// opens it read-only in consultation until the close, which asks nothing.
+TEST_F(BasesVedaderirOuverture, FileNotWritableAsksForConsultation) {
+  std::filesystem::permissions(Chemin(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  auto verrou = Verrouiller();
+  const std::string question =
+      TexteCleBase("WinFichierBaseEnLectureSeule") + "\r\n" + TexteCleBase("WinFichiEccesQuEnModeConsultation");
+
+  reponses = {7};
+  EXPECT_FALSE(OuvrirFichierBase(Chemin(), false));
+  ASSERT_EQ(messages.size(), 1u);  // the question alone
+  EXPECT_EQ(messages[0].Texte, question);
+  EXPECT_EQ(messages[0].Boutons, 1 | 2);
+  EXPECT_FALSE(application.BaseChargee(0));
+  EXPECT_EQ(application.ModeAccesSession(), 1);
+  EXPECT_TRUE(dialogues->Appels.empty());
+
+  messages.clear();
+  reponses = {6};
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(Base()->GetModeOuverture(), GOF_LectureSeule);
+  EXPECT_EQ(application.ModeAccesSession(), 2);
+  EXPECT_TRUE(application.EnConsultation());
+  // Nothing can change: the work session stays closed and a save fails.
+  Base()->OuvrirSession();
+  EXPECT_FALSE(Base()->GetModifiee());
+  const std::string avant = basesLire(Chemin()), bakAvant = basesLire(Chemin("Lycee.bak"));
+  TPossede<TResultat> sauvegarde(Base()->Enregistrer(nullptr));
+  EXPECT_NE(sauvegarde, nullptr);
+  EXPECT_EQ(basesLire(Chemin()), avant);
+  EXPECT_EQ(basesLire(Chemin("Lycee.bak")), bakAvant);
+  const TypeInfosBase infos = Base()->Infos();
+  TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&application.Contexte(), "TOrdreModifierParametreBoolean"));
+  ASSERT_NE(ordre, nullptr);
+  ordre->SetBooleen(1, true);
+  ordre->SetEntier(2, 128 + 12);
+  EXPECT_NE(ordre->Executer(), nullptr);
+  EXPECT_EQ(Base()->Infos(), infos);
+  messages.clear();
+  EXPECT_TRUE(FermerBaseAvecConfirmation());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(application.ModeAccesSession(), 1);
+  EXPECT_FALSE(application.ConsultationEnAttente);
+}
+
+// A file held by another process: the open-mode confirmation with the file's name and date;
+// No gives up silently, Yes opens it read-only.
+TEST_F(BasesVedaderirOuverture, FileLockedByAnotherProcessAsksTheOpenMode) {
+  auto verrou = Verrouiller();
+  EXPECT_FALSE(OuvrirFichierBase(Chemin(), false));
+  ASSERT_EQ(dialogues->Appels.size(), 1u);
+  EXPECT_EQ(dialogues->Appels[0].Quoi, "confirmation");
+  EXPECT_EQ(dialogues->Appels[0].Fichier, Chemin());
+  EXPECT_DOUBLE_EQ(dialogues->Appels[0].Date, DateFichier(Chemin()));
+  EXPECT_GT(dialogues->Appels[0].Date, 40000.0);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(application.BaseExiste(0));
+
+  dialogues->Reponses = {6};
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  EXPECT_EQ(Base()->GetModeOuverture(), GOF_LectureSeule);
+  EXPECT_EQ(application.ModeAccesSession(), 2);
+  FermerBase();
+  EXPECT_EQ(application.ModeAccesSession(), 1);
+}
+
+// Another base than the main one is opened read-only without a question and without
+// changing the access mode; with nothing after read-only the open fails with its text.
+TEST_F(BasesVedaderirOuverture, SecondaryBaseAndLastModeFailure) {
+  auto verrou = Verrouiller();
+  application.Contexte().DefinirNumeroBaseCourante(1);
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  EXPECT_EQ(application.Contexte().BaseExistante(1)->GetModeOuverture(), GOF_LectureSeule);
+  EXPECT_EQ(application.ModeAccesSession(), 1);
+  EXPECT_TRUE(dialogues->Appels.empty());
+  EXPECT_TRUE(messages.empty());
+  FermerBase();
+
+  // In consultation only read-only is tried: a file held exclusively cannot even be read.
+  verrou.reset();
+  auto exclusif = std::make_unique<platform::TFluxFichierPartage>(Chemin(), platform::TAccesFichier::LectureEcriture,
+                                                                  platform::TPartageFichier::Exclusif, false);
+  application.Contexte().DefinirNumeroBaseCourante(0);
+  application.DefinirModeAcces(2);
+  EXPECT_FALSE(OuvrirFichierBase(Chemin(), false));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Texte, "Le fichier est utilisé par un autre processus");
+  application.DefinirModeAcces(1);
+}
+
+// A ".~zok" newer than the base: Yes opens the copy, which must be saved under a new name
+// (refused: it is closed); No opens the base; an older copy is not offered.
+TEST_F(BasesVedaderirOuverture, NewerRecoveryCopyIsOffered) {
+  const std::string copie = Chemin("Lycee.~zok");
+  std::filesystem::copy_file(Chemin(), copie);
+  std::filesystem::last_write_time(copie, std::filesystem::last_write_time(Chemin()) + std::chrono::minutes(5));
+
+  dialogues->Reponses = {7};
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), true));
+  ASSERT_EQ(dialogues->Appels.size(), 1u);
+  EXPECT_EQ(dialogues->Appels[0].Quoi, "recuperation");
+  EXPECT_EQ(dialogues->Appels[0].Fichier, Chemin());
+  EXPECT_EQ(dialogues->Appels[0].Copie, copie);
+  EXPECT_GT(dialogues->Appels[0].DateCopie, dialogues->Appels[0].Date);
+  EXPECT_EQ(application.NomFichierBase(0), Chemin());
+  FermerBase();
+
+  // Yes, then the Save as refused: the copy is closed.
+  dialogues->Appels.clear();
+  dialogues->Reponses = {6};
+  EXPECT_FALSE(OuvrirFichierBase(Chemin(), true));
+  ASSERT_EQ(dialogues->Appels.size(), 2u);
+  EXPECT_EQ(dialogues->Appels[1].Quoi, "enregistrer");
+  EXPECT_FALSE(application.BaseChargee(0));
+
+  // Yes, then saved under a new name: the work goes on there.
+  dialogues->Appels.clear();
+  dialogues->Reponses = {6};
+  dialogues->Noms = {Chemin("Recupere")};
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), true));
+  EXPECT_EQ(application.NomFichierBase(0), Chemin("Recupere.ZOK"));
+  EXPECT_TRUE(std::filesystem::exists(Chemin("Recupere.ZOK")));
+  FermerBase();
+
+  // A copy older than the base is not offered.
+  std::filesystem::last_write_time(copie, std::filesystem::last_write_time(Chemin()) - std::chrono::minutes(5));
+  dialogues->Appels.clear();
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), true));
+  EXPECT_TRUE(dialogues->Appels.empty());
+  FermerBase();
+}
+
+// The save replaces the file whole, the former content kept as ".bak"; closing a modified
+// base asks, and Cancel keeps it open.
+TEST_F(BasesVedaderirOuverture, SaveKeepsTheFormerFileAsBakAndCloseAsks) {
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  const std::string avant = basesLire(Chemin());
+  Base()->Infos().PasParJour = 17;
+  Base()->OuvrirSession();
+  ASSERT_TRUE(Base()->GetModifiee());
+  ASSERT_TRUE(EnregistrerBase());
+  EXPECT_FALSE(Base()->GetModifiee());
+  EXPECT_EQ(basesLire(Chemin("Lycee.bak")), avant);
+  EXPECT_NE(basesLire(Chemin()), avant);
+
+  Base()->OuvrirSession();
+  reponses = {2};
+  EXPECT_FALSE(FermerBaseAvecConfirmation());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Texte, TexteCleBase("WinFichier/EnregistrerModifs"));
+  EXPECT_TRUE(application.BaseChargee(0));
+  reponses = {7};
+  EXPECT_TRUE(FermerBaseAvecConfirmation());
+  EXPECT_FALSE(application.BaseExiste(0));
+}
+
+// The copy: an existing file asked about (No copies nothing, no error), replaced whole on
+// Yes; a copy onto the base's own file is refused.
+TEST_F(BasesVedaderirOuverture, CopyAsksBeforeReplacingAndRefusesTheBaseItself) {
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  const std::string cible = Chemin("Copie.ZOK");
+  std::ofstream(cible, std::ios::binary) << "ancien";
+  reponses = {7};
+  EXPECT_EQ(EnregistrerCopieBase(cible, true), nullptr);
+  EXPECT_EQ(basesLire(cible), "ancien");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Texte, "Ce fichier existe déjà.\r\nVoulez-vous le remplacer ?");
+  EXPECT_EQ(messages[0].Boutons, 1 | 2);
+
+  reponses = {6};
+  EXPECT_EQ(EnregistrerCopieBase(cible, true), nullptr);
+  EXPECT_EQ(basesLire(cible), basesLire(Chemin()));
+  EXPECT_FALSE(std::filesystem::exists(Chemin("Copie.bak")));
+  TErreur* refus = EnregistrerCopieBase(Chemin(), false);
+  ASSERT_NE(refus, nullptr);
+  EXPECT_EQ(refus->Message(), "Appel EnregistrerUneCopieSous avec même fichier que la base source");
+  Liberer(refus);
+  // The copy opens as a base of its own.
+  FermerBase();
+  ASSERT_TRUE(OuvrirFichierBase(cible, false));
+  FermerBase();
+}
+
+// A file of the version-10 layouts opens (its blocks read by their format) and, older than
+// 14, must be saved under a new name before work goes on.
+TEST_F(BasesVedaderir, Version10FileOpensAndIsSavedUnderANewName) {
+  const std::string ancien = Chemin("Ancien.ZOK");
+  const auto octets = FichierVersion10(TVersionLogiciel::Nouvelle("ZOK", 11, 0, 0, 0), {{"INCONNUE", {std::vector<std::uint8_t>(16, 1)}}});
+  std::ofstream(ancien, std::ios::binary).write(reinterpret_cast<const char*>(octets.data()),
+                                                static_cast<std::streamsize>(octets.size()));
+  EXPECT_FALSE(OuvrirFichierBase(ancien, true));  // the Save as refused: closed
+  EXPECT_FALSE(application.BaseChargee(0));
+  ASSERT_FALSE(dialogues->Appels.empty());
+  EXPECT_EQ(dialogues->Appels.back().Quoi, "enregistrer");
+
+  dialogues->Noms = {Chemin("Converti")};
+  ASSERT_TRUE(OuvrirFichierBase(ancien, true)) << (messages.empty() ? std::string() : messages[0].Texte);
+  EXPECT_EQ(application.NomFichierBase(0), Chemin("Converti.ZOK"));
+  EXPECT_EQ(basesLire(ancien), std::string(octets.begin(), octets.end()));
+  FermerBase();
+  ASSERT_TRUE(OuvrirFichierBase(Chemin("Converti.ZOK"), true));
+  EXPECT_EQ(Base()->EnteteOrigine().Majeure, VersionProgrammeBase().Majeure);
+  FermerBase();
+}
+
+}  // namespace brevanor::test
