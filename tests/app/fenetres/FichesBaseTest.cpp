@@ -1,10 +1,10 @@
 // The recovery window and the open-mode confirmation over a base made through the product's
 // orders, drawn offscreen: the file's name and dates are read at points computed from the
-// windows' layout, and one picture of each is written to images-tests/.
+// windows' layout, and one picture of each is written to images-tests/ with
+// BREVANOR_IMAGES_TESTS=1.
 #include <gtest/gtest.h>
 #include <sys/time.h>
 
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -18,6 +18,7 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Dates.h"
+#include "ui/kit/Commun.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/MessagesOptions.h"
@@ -40,14 +41,7 @@ void fichesDater(const std::string& chemin, int annee, int mois, int jour, int h
   ASSERT_EQ(::utimes(chemin.c_str(), temps), 0);
 }
 
-QImage fichesRendu(QWidget& w, const char* nom) {
-  QImage image(w.size(), QImage::Format_ARGB32);
-  image.fill(Qt::magenta);
-  w.render(&image);
-  QDir().mkpath(BREVANOR_DOSSIER_IMAGES);
-  image.save(QString(BREVANOR_DOSSIER_IMAGES) + "/" + nom + ".png");
-  return image;
-}
+QImage fichesRendu(QWidget& w, const char* nom) { return KitTest::Rendu(w, nom); }
 
 // Pixels darker than the background inside the rectangle: text was painted there.
 int fichesPixelsSombres(const QImage& image, const QRect& zone) {
