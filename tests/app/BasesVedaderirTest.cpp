@@ -11,6 +11,7 @@
 #include "OutilsBasesVedaderir.h"
 #include "common/FichierVersion10.h"
 #include "app/application/RoutinesBase.h"
+#include "app/application/TachesAutomatiques.h"
 #include "model/orders/OrdresParametres.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"

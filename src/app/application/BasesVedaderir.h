@@ -126,7 +126,5 @@ TWinCustomNetBase* BaseParNumero(std::int32_t numero);
 
 // A file this user may not write (or whose write permissions are all off).
 bool FichierNonInscriptible(const std::string& chemin);
-// The modification date of a file (days since 1899-12-30, local time); 0 when it has none.
-double DateFichier(const std::string& chemin);
 
 }  // namespace brevanor

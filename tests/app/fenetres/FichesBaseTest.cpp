@@ -14,6 +14,7 @@
 #include "OutilsFenetres.h"
 #include "app/application/BaseApplication.h"
 #include "app/application/BasesVedaderir.h"
+#include "app/application/TachesAutomatiques.h"
 #include "app/fenetres/FichesBase.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
