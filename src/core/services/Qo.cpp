@@ -755,6 +755,11 @@ bool TypeQo::LireArticle(const void* table, std::uint32_t numero, void* tampon) 
   return false;
 }
 
+const void* TypeQo::ArticleEnPlace(const void* table, std::uint32_t numero) {
+  const TypeQo* q = Etat(table);
+  return ExisteDans(q, numero) ? AdresseLecture(q, numero) : nullptr;
+}
+
 bool TypeQo::AllerA(void* table, std::uint32_t numero) {
   TypeQo* q = Etat(table);
   q->IndexCourant = -1;

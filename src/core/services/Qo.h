@@ -144,6 +144,9 @@ struct TypeQo : TCoucheQo {
   // Access by number.
   static bool Existe(const void* table, std::uint32_t numero);
   static bool LireArticle(const void* table, std::uint32_t numero, void* tampon);
+  // The bytes of record numero where the table holds them (nil when it does not exist), for a
+  // reader of a few fields: valid until the table next changes.
+  static const void* ArticleEnPlace(const void* table, std::uint32_t numero);
   static bool AllerA(void* table, std::uint32_t numero);
   static bool AllerASiDifferent(void* table, std::uint32_t numero);
   static bool Relire(void* table);

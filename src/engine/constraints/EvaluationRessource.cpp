@@ -72,7 +72,13 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t resso
   Cle = {};
   const std::uint32_t m = Parametres.FinMatin, a = Parametres.DebutApresMidi, p = Parametres.Dimensions.PlacesParJour;
   TrouMax = std::max(m, p > a ? p - a : 0);
-  for (TJourEvaluation& j : Jours) j = TJourEvaluation{};
+  if (JoursModifies.all()) {
+    for (TJourEvaluation& j : Jours) j = TJourEvaluation{};
+  } else {
+    for (std::size_t i = 0; i < Jours.size(); ++i)
+      if (JoursModifies.test(i)) Jours[i] = TJourEvaluation{};
+  }
+  JoursModifies.reset();
   GenreRessource = genre;
   NumeroRessource = ressource;
 }

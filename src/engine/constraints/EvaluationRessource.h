@@ -97,7 +97,9 @@ class TEvaluationRessource {
 
  private:
   TJourEvaluation& JourModifiable(std::int32_t semaine, std::uint32_t jour) {
-    return Jours[static_cast<std::size_t>(semaine - 1) * 7 + jour];
+    const std::size_t i = static_cast<std::size_t>(semaine - 1) * 7 + jour;
+    JoursModifies.set(i);
+    return Jours[i];
   }
   void AjouterTrou(TDecompteTrous& d, std::uint32_t longueur, bool drapeau) const;
   void Marquer(TPasJour TJourEvaluation::*ensemble, std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines);
@@ -114,6 +116,8 @@ class TEvaluationRessource {
   std::int32_t ValeurDonnee = 0;
   bool SansFractions = false;
   std::vector<TJourEvaluation> Jours;  // (week - 1) x 7 + day
+  // The days written since the last reset: only those are cleared at the next one.
+  std::bitset<52 * 7> JoursModifies;
   std::array<std::array<std::uint32_t, 2>, 3> Periodes{};
   std::uint32_t TrouMax = 0;
   std::uint32_t TauxOccupation = 0;

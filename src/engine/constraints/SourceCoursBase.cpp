@@ -37,6 +37,14 @@ std::uint8_t sourceBaseProprietaire(std::uint8_t genre) {
     default: return sourceBaseSansProprietaire;
   }
 }
+
+// A record read where its table holds it (nil for no table, record 0 or a missing record):
+// the engine reads a few fields of it, never a copy of the whole record.
+template <typename Article>
+const Article* sourceBaseEnPlace(const void* table, std::uint32_t numero) {
+  if (table == nullptr || numero == 0) return nullptr;
+  return static_cast<const Article*>(TypeQo::ArticleEnPlace(table, numero));
+}
 }  // namespace
 
 void TEstampillesTables::Suivre(std::span<void** const> cellules) {
@@ -90,12 +98,12 @@ void** TSourceCoursBase::Cellule(const char* nom) {
 // ---- Courses.
 
 bool TSourceCoursBase::LireCours(std::uint32_t cours, TCoursMoteur& lu) {
-  TypeCours c;
-  void* t = Table(CelluleCours);
-  if (t == nullptr || cours == 0 || !TypeQo::LireArticle(t, cours, &c)) {
+  const TypeCours* enPlace = sourceBaseEnPlace<TypeCours>(Table(CelluleCours), cours);
+  if (enPlace == nullptr) {
     lu = {};
     return false;
   }
+  const TypeCours& c = *enPlace;
   lu.Numero = cours;
   lu.Etat = c.Etat;
   lu.Periode = c.Periode;
@@ -166,9 +174,9 @@ void TSourceCoursBase::EcrireHomogeneite(std::uint32_t cours, std::uint8_t homog
 // ---- Relations.
 
 bool TSourceCoursBase::LireRelation(std::uint32_t relation, TRelationMoteur& lue) {
-  TypeRelationCoursRessource r;
-  void* t = Table(CelluleRelations);
-  if (t == nullptr || relation == 0 || !TypeQo::LireArticle(t, relation, &r)) return false;
+  const TypeRelationCoursRessource* enPlace = sourceBaseEnPlace<TypeRelationCoursRessource>(Table(CelluleRelations), relation);
+  if (enPlace == nullptr) return false;
+  const TypeRelationCoursRessource& r = *enPlace;
   lue.Numero = relation;
   lue.Cours = r.Cours;
   lue.Genre = r.GenreRessource;
@@ -252,8 +260,10 @@ std::span<const std::uint32_t> TSourceCoursBase::PartiesDeClasse(std::uint32_t c
 }
 
 std::uint32_t TSourceCoursBase::ClasseDePartie(std::uint32_t partie) {
-  TypePartieDeClasse p;
-  if (void* t = Table(CelluleParties)) return partie != 0 && TypeQo::LireArticle(t, partie, &p) ? p.Classe : 0;
+  if (void* t = Table(CelluleParties)) {
+    const TypePartieDeClasse* p = sourceBaseEnPlace<TypePartieDeClasse>(t, partie);
+    return p != nullptr ? p->Classe : 0;
+  }
   IRessourcesClasses* c = RessourcesClasses(BaseSource);
   return c != nullptr ? c->ClasseDePartie(partie) : 0;
 }
@@ -286,9 +296,8 @@ void TSourceCoursBase::EcrireMarqueCalcul(std::uint32_t partie, std::uint8_t ver
 }
 
 std::uint8_t TSourceCoursBase::MarqueCalcul(std::uint32_t partie) {
-  TypePartieDeClasse p;
-  void* t = Table(CelluleParties);
-  return t != nullptr && partie != 0 && TypeQo::LireArticle(t, partie, &p) ? p.MarqueContraintes : 0;
+  const TypePartieDeClasse* p = sourceBaseEnPlace<TypePartieDeClasse>(Table(CelluleParties), partie);
+  return p != nullptr ? p->MarqueContraintes : 0;
 }
 
 std::span<const TGenreNumeroMoteur> TSourceCoursBase::ComposantesGroupe(std::uint32_t groupe) {
@@ -357,10 +366,9 @@ bool TSourceCoursBase::CoursModifieSurDomaine(std::uint32_t cours, TMotSemaines 
 }
 
 TMotSemaines TSourceCoursBase::SemainesDansCalendrier(std::uint32_t cours, TMotSemaines semaines) {
-  TypeCours c;
-  void* t = Table(CelluleCours);
-  if (t == nullptr || cours == 0 || !TypeQo::LireArticle(t, cours, &c)) return semaines;
-  return MotDe(TCours::SemainesDansDomaineDe(BaseSource, c, DomaineDe(semaines & MotDomaineComplet), false, false));
+  const TypeCours* c = sourceBaseEnPlace<TypeCours>(Table(CelluleCours), cours);
+  if (c == nullptr) return semaines;
+  return MotDe(TCours::SemainesDansDomaineDe(BaseSource, *c, DomaineDe(semaines & MotDomaineComplet), false, false));
 }
 
 void TSourceCoursBase::Disponibilites(std::uint8_t genre, std::uint32_t numero,

@@ -220,6 +220,7 @@ TValeursPlaces::TValeursPlaces(TEtatEvaluation& etat, const TDimensionsGrille& g
       InterditsEtape(grille.NombrePlaces),
       RefusesEtape(grille.NombrePlaces),
       CausesParSemaine(std::size_t{grille.NombrePlaces} * 52),
+      CausesEcrites(grille.NombrePlaces),
       GenantsSeuls(grille.NombrePlaces),
       GenantsEnsemble(grille.NombrePlaces) {}
 
@@ -236,7 +237,7 @@ void TValeursPlaces::NoterRefus(TMotSemaines semaines, std::uint32_t debut, std:
   NoterEtape(semaines, debut, true);
   if (cause <= 63) {
     const std::uint64_t bit = std::uint64_t{1} << cause;
-    std::uint64_t* causes = CausesParSemaine.data() + std::size_t{debut} * 52;
+    std::uint64_t* causes = CausesDuDebut(debut);
     if ((semaines & MotAnnee) == MotAnnee)
       for (std::size_t i = 0; i < 52; ++i) causes[i] |= bit;
     else
@@ -272,6 +273,8 @@ void TValeursPlaces::Assigner(const TValeursPlaces& source) {
   Interdits = source.Interdits;
   Refuses = source.Refuses;
   CausesParSemaine = source.CausesParSemaine;
+  CausesEcrites = source.CausesEcrites;
+  DebutsAvecCauses = source.DebutsAvecCauses;
   GenantsSeuls.Copier(source.GenantsSeuls);
   GenantsEnsemble.Copier(source.GenantsEnsemble);
   Valeurs = source.Valeurs;
@@ -302,7 +305,11 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
   std::ranges::fill(Valeurs, 0);
   std::ranges::fill(Interdits, TMotSemaines{0});
   std::ranges::fill(Refuses, TMotSemaines{0});
-  std::ranges::fill(CausesParSemaine, std::uint64_t{0});
+  for (const std::uint32_t p : DebutsAvecCauses) {
+    std::fill_n(CausesParSemaine.data() + std::size_t{p} * 52, 52, std::uint64_t{0});
+    CausesEcrites[p] = 0;
+  }
+  DebutsAvecCauses.clear();
   ReinitialiserEtape();
   GenantsSeuls.Vider();
   GenantsEnsemble.Vider();
@@ -349,7 +356,7 @@ void TValeursPlaces::CopierPlace(const TValeursPlaces& source, TMotSemaines sema
   Initialiser(semaines, place, source.MinimumSurSemaines(semaines, place));
   Interdits[place] = (Interdits[place] & ~semaines) | (semaines & source.Interdits[place]);
   Refuses[place] = (Refuses[place] & ~semaines) | (semaines & source.Refuses[place]);
-  std::memcpy(CausesParSemaine.data() + std::size_t{place} * 52, source.CausesParSemaine.data() + std::size_t{place} * 52,
+  std::memcpy(CausesDuDebut(place), source.CausesParSemaine.data() + std::size_t{place} * 52,
               52 * sizeof(std::uint64_t));
   GenantsSeuls.CopierPlace(source.GenantsSeuls, place);
   GenantsEnsemble.CopierPlace(source.GenantsEnsemble, place);

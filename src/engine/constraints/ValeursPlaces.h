@@ -311,6 +311,17 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // The starts whose step sets are not empty: a new step clears only those.
   std::vector<std::uint32_t> ToucheesEtape;
   std::vector<std::uint64_t> CausesParSemaine;
+  // A start's causes row about to be written: it is listed, so that a reset clears only the
+  // rows written since the one before.
+  std::uint64_t* CausesDuDebut(std::uint32_t debut) {
+    if (CausesEcrites[debut] == 0) {
+      CausesEcrites[debut] = 1;
+      DebutsAvecCauses.push_back(debut);
+    }
+    return CausesParSemaine.data() + std::size_t{debut} * 52;
+  }
+  std::vector<std::uint8_t> CausesEcrites;
+  std::vector<std::uint32_t> DebutsAvecCauses;
   TGenantsPlaces GenantsSeuls, GenantsEnsemble;
   TDiagnostics* Diagnostics = nullptr;  // not owned
   bool SuspensionFiltrePermise = false;

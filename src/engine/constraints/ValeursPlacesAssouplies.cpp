@@ -170,7 +170,7 @@ void TValeursPlacesAssouplies::RefuserSouplement(TMotSemaines semaines, std::uin
   NoterEtape(semaines, debut, false);
   if (cause <= 63) {
     const std::uint64_t bit = std::uint64_t{1} << cause;
-    std::uint64_t* causes = CausesParSemaine.data() + std::size_t{debut} * 52;
+    std::uint64_t* causes = CausesDuDebut(debut);
     PourChaqueSemaine(semaines, [&](std::int32_t s) { causes[s - 1] |= bit; });
   }
   TDiagnostics* secondaires = EtatEvaluation->DiagnosticsSecondaires;

@@ -423,6 +423,32 @@ TEST_F(Qo, TransactionsUndoAndKeepChanges) {
   EXPECT_STREQ(lu.Nom, "o");
 }
 
+// A record read in place is the one a copy would give, through changes and rollbacks; a number
+// that holds no record (0, freed, never given, beyond the slots) gives none.
+TEST_F(Qo, RecordsReadInPlaceFollowChangesAndRollbacks) {
+  for (std::uint32_t k = 1; k <= 3; ++k) Ajouter(k * 10);
+  auto enPlace = [&](std::uint32_t n) { return static_cast<const TArticle*>(TypeQo::ArticleEnPlace(table, n)); };
+  ASSERT_NE(enPlace(2), nullptr);
+  EXPECT_EQ(enPlace(2)->Cle, 20u);
+  TypeQo::Supprimer(table, 2);
+  for (std::uint32_t n : {0u, 2u, 4u, 5000u}) EXPECT_EQ(enPlace(n), nullptr) << n;
+
+  TTransactionQo t = TypeQo::DebuterTransaction(table);
+  TArticle a{11, 1, "m"};
+  TypeQo::Modifier(table, 1, &a);
+  EXPECT_EQ(enPlace(1)->Cle, 11u);
+  TypeQo::Supprimer(table, 3);
+  EXPECT_EQ(enPlace(3), nullptr);
+  TypeQo::AnnulerTransaction(t);
+  ASSERT_NE(enPlace(1), nullptr);
+  EXPECT_EQ(enPlace(1)->Cle, 10u);
+  ASSERT_NE(enPlace(3), nullptr);
+  EXPECT_EQ(enPlace(3)->Cle, 30u);
+  TArticle lu;
+  TypeQo::LireArticle(table, 3, &lu);
+  EXPECT_EQ(std::memcmp(&lu, enPlace(3), sizeof lu), 0);
+}
+
 TEST_F(Qo, RollbackRestoresTheCurrentRecordOrClearsIt) {
   Ajouter(10), Ajouter(20);
   TTransactionQo t = TypeQo::DebuterTransaction(table);

@@ -198,3 +198,38 @@ TEST(EvaluationRessource, CoutsDesSemainesSemblables) {
   EXPECT_NE(seules[4], seules[5]);
   EXPECT_EQ(seules[5], seules[6]);
 }
+
+// A reset clears only the days written since the one before: every lesson, wish and
+// unavailability written on some weeks and days is gone after it, and the reset after a reset
+// leaves the empty evaluation, so a resource evaluated after another sees none of its days.
+TEST(EvaluationRessource, UneRemiseAZeroEffaceChaqueJourEcrit) {
+  EvaluationFixture f;
+  const auto vide = [&] {
+    for (std::int32_t w = 1; w <= 52; ++w)
+      for (std::uint32_t d = 0; d < 7; ++d) {
+        const TJourEvaluation& j = f.Evaluation.Jour(w, d);
+        if (j.Occupees.any() || j.Voeux.any() || j.IndisponiblesDures.any() || j.IndisponiblesSouples.any() ||
+            j.Compteurs != std::array<std::uint32_t, 3>{} || j.SeulCoursCourt != std::array<std::uint8_t, 3>{})
+          return false;
+      }
+    return true;
+  };
+  f.Evaluation.AjouterCours(1, 1, MotSemaine(1) | MotSemaine(52), 1);
+  f.Evaluation.AjouterCours(23, 24, MotSemaine(7), 2);
+  f.Evaluation.AjouterVoeu(40, 41, MotSemaine(30));
+  f.Evaluation.AjouterIndisponibiliteSouple(10, 12, MotAnnee);
+  f.Evaluation.AjouterIndisponibiliteDure(49, 49, MotSemaine(2));
+  ASSERT_FALSE(vide());
+  const std::uint32_t autre = f.Ecole.AjouterRessource(GenreMoteurProfesseur);
+  f.Evaluation.Reinitialiser(GenreMoteurProfesseur, autre);
+  EXPECT_TRUE(vide());
+  f.Evaluation.AjouterCours(5, 5, MotSemaine(3), 3);
+  f.Evaluation.Reinitialiser(GenreMoteurProfesseur, f.Prof);
+  f.Evaluation.Reinitialiser(GenreMoteurProfesseur, autre);
+  EXPECT_TRUE(vide());
+  // What is written after a reset is all there is.
+  f.Evaluation.AjouterCours(0, 0, MotSemaine(4), 4);
+  EXPECT_TRUE(f.Evaluation.Jour(4, 0).Occupees.test(0));
+  EXPECT_TRUE(f.Evaluation.Jour(1, 0).Occupees.none());
+  EXPECT_TRUE(f.Evaluation.Jour(1, 1).IndisponiblesSouples.none());
+}

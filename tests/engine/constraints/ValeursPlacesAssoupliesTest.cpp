@@ -76,6 +76,8 @@ TEST(ValeursPlacesAssouplies, ARefusalWithinItsSofteningIsRefusedSoftly) {
   e.Valeurs.Reinitialiser(&e.Contexte, nullptr, false, MotAnnee);
   EXPECT_EQ(e.Valeurs.ViolableCourant(), nullptr);
   EXPECT_TRUE(e.Valeurs.PotentiellesALaPlace(5).empty());
+  // The cause of the soft refusal goes with it.
+  EXPECT_TRUE(e.Valeurs.Causes(3, 5).EstVide());
   EXPECT_EQ(e.Valeurs.InterdirePlaceSurSemaines(w, 5, DiagMaximumHoraireRessourceJourneeAB, 0, nullptr), w);
   EXPECT_FALSE(e.Valeurs.EstLibreSurSemaines(MotSemaine(3), 5));
 }

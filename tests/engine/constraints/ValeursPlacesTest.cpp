@@ -179,6 +179,35 @@ TEST(ValeursPlacesValeurs, CopierPlaceEtAssigner) {
   EXPECT_EQ(copie.Valeur(9, 3), 8);
 }
 
+// A reset clears only the causes rows written since the one before: causes written by a
+// refusal, by a place copied from other values, or taken whole from them by an assignment, are
+// all gone after it, and a second reset finds nothing left.
+TEST(ValeursPlacesReinitialiser, OublieLesCausesDeChaqueEcriture) {
+  ValeursFixture f;
+  TValeursPlaces source(f.Etat, f.Grille);
+  source.InterdirePlace(5, 3, DiagOccupe, 0, nullptr);
+  source.InterdirePlaceSurSemaines(MotAnnee, 17, DiagVoeuCours, 0, nullptr);
+  const auto sansCauses = [](const TValeursPlaces& v) {
+    for (std::uint32_t p = 0; p < 20; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w)
+        if (!v.Causes(w, p).EstVide()) return false;
+    return true;
+  };
+  f.Valeurs.InterdirePlace(6, 12, DiagOccupe, 0, nullptr);
+  f.Valeurs.CopierPlace(source, MotSemaine(5), 3);
+  ASSERT_TRUE(f.Valeurs.Causes(5, 3).Contient(DiagOccupe));
+  f.Valeurs.Reinitialiser(&f.Contexte, &f.Diag, true, MotAnnee);
+  EXPECT_TRUE(sansCauses(f.Valeurs));
+  f.Valeurs.Assigner(source);
+  ASSERT_TRUE(f.Valeurs.Causes(30, 17).Contient(DiagVoeuCours));
+  f.Valeurs.Reinitialiser(&f.Contexte, &f.Diag, true, MotAnnee);
+  EXPECT_TRUE(sansCauses(f.Valeurs));
+  f.Valeurs.Reinitialiser(&f.Contexte, &f.Diag, true, MotAnnee);
+  EXPECT_TRUE(sansCauses(f.Valeurs));
+  // The source's own rows are untouched by the copies' resets.
+  EXPECT_TRUE(source.Causes(5, 3).Contient(DiagOccupe));
+}
+
 // A new step forgets the starts the previous step refused, and only those; the place values
 // keep them.
 TEST(ValeursPlacesRefus, EtapeOublieSesDebuts) {
