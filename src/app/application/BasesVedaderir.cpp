@@ -1,7 +1,6 @@
 #include "app/application/BasesVedaderir.h"
 
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <utility>
@@ -51,16 +50,6 @@ bool FichierNonInscriptible(const std::string& chemin) {
   struct stat etat {};
   if (::stat(chemin.c_str(), &etat) != 0) return false;
   return (etat.st_mode & 0222) == 0 || ::access(chemin.c_str(), W_OK) != 0;
-}
-
-double DateFichier(const std::string& chemin) {
-  struct stat etat {};
-  if (::stat(chemin.c_str(), &etat) != 0) return 0;
-  struct tm local {};
-  const time_t t = etat.st_mtim.tv_sec;
-  if (::localtime_r(&t, &local) == nullptr) return 0;
-  return platform::EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-         (local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec) / 86400.0;
 }
 
 // ---------------------------------------------------------------------------
@@ -156,6 +145,11 @@ void TWinCustomNetBase::DefinirModeOuverture(std::uint8_t mode) {
 
 // ---------------------------------------------------------------------------
 // TWinNetBaseClientGraphique
+
+void TWinNetBaseClientGraphique::FaireApresLecture(const TVersionLogiciel& entete) {
+  if (AvecParametresUtilisateur()) ChargerParametresUtilisateur();
+  TWinCustomNetBase::FaireApresLecture(entete);
+}
 
 bool TWinNetBaseClientGraphique::AvecParametresUtilisateur() {
   const TApplicationClientServeur* application = Application();

@@ -81,6 +81,8 @@ class TWinNetBaseClientGraphique : public TWinCustomNetBase {
 
  public:
   using TWinCustomNetBase::TWinCustomNetBase;
+  // The ".CFG" beside the base read (its defaults when it is missing), then the parent's.
+  void FaireApresLecture(const TVersionLogiciel& entete) override;
   // The ".CFG" settings go to their owner installed in the application.
   bool AvecParametresUtilisateur() override;
   void ParametresParDefaut() override;
@@ -126,7 +128,8 @@ TWinCustomNetBase* BaseParNumero(std::int32_t numero);
 
 // A file this user may not write (or whose write permissions are all off).
 bool FichierNonInscriptible(const std::string& chemin);
-// The modification date of a file (days since 1899-12-30, local time); 0 when it has none.
+// The modification date of a file (days since 1899-12-30, local time); 0 when it has none
+// (the tasks' own, TachesAutomatiques.cpp).
 double DateFichier(const std::string& chemin);
 
 }  // namespace brevanor
