@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/time.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/RoutinesBase.h"
 #include "app/application/TachesAutomatiques.h"
+#include "app/fenetres/FicheGlobale.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/FichiersPartages.h"
 #include "ui/kit/windows/Messages.h"
@@ -194,6 +196,36 @@ TEST_F(BaseEdition, UneCopieDeSecoursPlusRecenteEstProposee) {
   editionDecaler(copie, -3600);
   ASSERT_TRUE(OuvrirFichierBase(Fichier, false));
   EXPECT_TRUE(Dialogues->Appels.empty());
+}
+
+// The archive at opening: its folder asked about through the kit's messages, the archive
+// written there and the folder known to the data module.
+TEST_F(BaseEdition, LArchiveALOuvertureDemandeSonDossierEtLeDonneAuModuleDeDonnees) {
+  ASSERT_TRUE(OuvrirFichierBase(Fichier, false));
+  TTachesAutomatiquesZOK* taches = TachesDeLApplication(*Application);
+  ASSERT_NE(taches, nullptr);
+  const std::filesystem::path dossier = Reglages->Dossier() / "Archives";
+  TypeParametresArchivage p = TTacheArchivageZOK::ParametresParDefaut();
+  p.Active = 1;
+  p.Moments = MA_Ouverture;
+  EcrireTexteCourt(p.Dossier, dossier.string());
+  ASSERT_TRUE(taches->Archivage().EnregistrerParametres(p));
+  FermerBase();
+
+  Messages.Reponses = {6};  // Yes: the folder is made
+  ASSERT_TRUE(OuvrirFichierBase(Fichier, false));
+  ASSERT_EQ(Messages.Messages.size(), 1u);
+  EXPECT_EQ(Messages.Messages[0].Boutons, MDBYes | MDBNo);
+  std::vector<std::string> archives;
+  for (const auto& e : std::filesystem::directory_iterator(dossier)) archives.push_back(e.path().filename().string());
+  ASSERT_EQ(archives.size(), 1u);
+  EXPECT_TRUE(TArchivageBase::EstArchive(archives[0])) << archives[0];
+  ASSERT_NE(Application->FicheGlobale(), nullptr);
+  const std::vector<std::string>& connus = Application->FicheGlobale()->DossiersArchivage();
+  EXPECT_TRUE(std::any_of(connus.begin(), connus.end(), [&](const std::string& d) {
+    return std::filesystem::path(d).lexically_normal() == (dossier / "").lexically_normal() ||
+           std::filesystem::path(d).lexically_normal() == dossier.lexically_normal();
+  }));
 }
 
 }  // namespace
