@@ -129,6 +129,9 @@ TEST_F(BaseEdition, EnConsultationUnOrdreDeReglagesEstRefuse) {
   EXPECT_NE(Messages.Messages[0].Texte.find(TexteCleBase("WinFichiEccesQuEnModeConsultation")), std::string::npos);
   EXPECT_EQ(Application->ModeAccesSession(), TApplicationClientServeur::ModeAccesConsultation);
   EXPECT_EQ(ModeAccesDe(&Application->Contexte()), 2);  // what the base's control is told
+  auto* controle = dynamic_cast<TWinNetControleBaseAvecParametres*>(Application->Base(0)->Controle());
+  ASSERT_NE(controle, nullptr);
+  EXPECT_THROW((void)controle->EcrireParametres(nullptr), EExceptionEcritureFichier);  // the save fails there
 
   TTachesAutomatiquesZOK* taches = TachesDeLApplication(*Application);
   ASSERT_NE(taches, nullptr);
