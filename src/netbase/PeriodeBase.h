@@ -60,6 +60,8 @@ class TPeriodeBasePersistante {
   double GetPeriode() const { return Periode; }
   double GetEcheance() const { return Echeance; }
   IMinuterie* GetMinuterie() const { return Minuterie.get(); }
+  // The clock (the system's when none was given).
+  const THorloge& GetHorloge() const { return Horloge; }
 
  private:
   std::unique_ptr<IMinuterie> Minuterie;

@@ -22,13 +22,13 @@ TNetSessionDeTravail* baseApplicationSession(TNetBase*) { return Creer<TSessionD
 }  // namespace
 
 TBaseApplication::TBaseApplication(TContexteApplication* contexte, std::int32_t numero)
-    : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", &CreerControleBaseAvecParametres, &baseApplicationSession) {
-  InitialiserDroitsConsultation();
-}
+    : TBaseApplication(contexte, numero, nullptr) {}
 
 TBaseApplication::TBaseApplication(TContexteApplication* contexte, std::int32_t numero, TFabriqueSession session)
-    : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", nullptr,
-                  session != nullptr ? session : &baseApplicationSession) {}
+    : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", &CreerControleBaseAvecParametres,
+                  session != nullptr ? session : &baseApplicationSession) {
+  InitialiserDroitsConsultation();
+}
 
 void TBaseApplication::DeclarerTables() { DeclarerTablesDe(RegistreGenresTables()); }
 

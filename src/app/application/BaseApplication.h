@@ -23,7 +23,7 @@ class TBaseApplication : public TNetBaseZoK {
  public:
   TBaseApplication() = default;
   TBaseApplication(TContexteApplication* contexte, std::int32_t numero);
-  // With the work session of that class.
+  // With the work session of that class (the same control and consultation rights).
   TBaseApplication(TContexteApplication* contexte, std::int32_t numero, TFabriqueSession session);
 
   void DeclarerTables() override;

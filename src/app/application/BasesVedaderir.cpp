@@ -147,6 +147,11 @@ void TWinCustomNetBase::DefinirModeOuverture(std::uint8_t mode) {
 // ---------------------------------------------------------------------------
 // TWinNetBaseClientGraphique
 
+void TWinNetBaseClientGraphique::FaireApresLecture(const TVersionLogiciel& entete) {
+  if (AvecParametresUtilisateur()) ChargerParametresUtilisateur();
+  TWinCustomNetBase::FaireApresLecture(entete);
+}
+
 bool TWinNetBaseClientGraphique::AvecParametresUtilisateur() {
   const TApplicationClientServeur* application = Application();
   return application != nullptr && application->ParametresUtilisateur() != nullptr;

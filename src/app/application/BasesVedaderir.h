@@ -81,6 +81,8 @@ class TWinNetBaseClientGraphique : public TWinCustomNetBase {
 
  public:
   using TWinCustomNetBase::TWinCustomNetBase;
+  // The ".CFG" beside the base read (its defaults when it is missing), then the parent's.
+  void FaireApresLecture(const TVersionLogiciel& entete) override;
   // The ".CFG" settings go to their owner installed in the application.
   bool AvecParametresUtilisateur() override;
   void ParametresParDefaut() override;

@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include "app/application/VersionProgramme.h"
+#include "core/objects/Serialisation.h"
 #include "platform/Flux.h"
 #include "platform/Texte.h"
 #include "ui/kit/models/SauvegardeurProprietes.h"
@@ -423,6 +426,32 @@ platform::TResultatRemplacement EcrireFichierPreferences(const std::string& chem
   const auto& o = flux.Octets();
   return platform::RemplacerFichierSur(chemin, std::string_view(reinterpret_cast<const char*>(o.data()), o.size()),
                                        std::string());
+}
+
+// ---------------------------------------------------------------------------
+// The settings of the application's bases
+
+TPreferencesUtilisateur& TParametresUtilisateurPreferences::Preferences(std::int32_t numeroBase) {
+  if (numeroBase < 0 || static_cast<std::size_t>(numeroBase) >= Bases.size())
+    throw std::out_of_range("Paramètres utilisateur : base " + std::to_string(numeroBase));
+  return Bases[static_cast<std::size_t>(numeroBase)];
+}
+
+void TParametresUtilisateurPreferences::ValeursParDefaut(std::int32_t numeroBase) {
+  ValeursParDefautPreferences(Preferences(numeroBase));
+}
+
+void TParametresUtilisateurPreferences::Lire(std::int32_t numeroBase, IFormatter* flux) {
+  TPreferencesUtilisateur& preferences = Preferences(numeroBase);
+  if (flux == nullptr || flux->GetFlux() == nullptr)
+    ValeursParDefautPreferences(preferences);
+  else
+    (void)LirePreferences(*flux->GetFlux(), preferences);
+}
+
+void TParametresUtilisateurPreferences::Ecrire(std::int32_t numeroBase, IFormatter* flux) {
+  if (flux == nullptr || flux->GetFlux() == nullptr || !EcrirePreferences(*flux->GetFlux(), Preferences(numeroBase)))
+    throw std::runtime_error("Paramètres utilisateur : écriture impossible");
 }
 
 }  // namespace brevanor

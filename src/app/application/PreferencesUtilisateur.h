@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/application/ApplicationClientServeur.h"
 #include "core/objects/Version.h"
 #include "platform/FichiersPartages.h"
 
@@ -191,5 +192,21 @@ std::string CheminPreferences(const std::string& cheminBase);
 // former file is left as it was.
 [[nodiscard]] platform::TResultatRemplacement EcrireFichierPreferences(const std::string& chemin,
                                                                        const TPreferencesUtilisateur& preferences);
+
+// The user settings of the application's bases, one record per base number: defaults until
+// the ".CFG" beside the base is read after its load, written at its save and at its close.
+class TParametresUtilisateurPreferences : public IParametresUtilisateurBase {
+ public:
+  void ValeursParDefaut(std::int32_t numeroBase) override;
+  // The record from the ".CFG" stream (defaults first; what a broken record held before its
+  // fault stays).
+  void Lire(std::int32_t numeroBase, IFormatter* flux) override;
+  // The record written with this build's version; raises when it cannot be.
+  void Ecrire(std::int32_t numeroBase, IFormatter* flux) override;
+  TPreferencesUtilisateur& Preferences(std::int32_t numeroBase);
+
+ private:
+  std::array<TPreferencesUtilisateur, 4> Bases{};
+};
 
 }  // namespace brevanor

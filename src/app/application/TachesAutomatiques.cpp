@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/application/ControleBaseAvecParametres.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "platform/Collation.h"
@@ -23,6 +24,9 @@
 #include "platform/FichiersPartages.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
 
 namespace brevanor {
 
@@ -820,6 +824,162 @@ void TTachesAutomatiquesZOK::AppliquerParametresOrdre(GenreParametresTache genre
     std::memcpy(&p, bloc.data(), sizeof p);
     FArchivage->AppliquerParametres(p, false);
   }
+}
+
+// ---------------------------------------------------------------------------
+// TBaseTachesApplication
+
+namespace {
+
+constexpr std::uint8_t tachesAppGenreQuestion = 1;
+constexpr std::uint8_t tachesAppOuiNon = 1 | 2;
+
+TNetBase* tachesAppBase(const TApplicationClientServeur& application) {
+  return application.Contexte().BaseExistante(application.Contexte().NumeroBaseCourante());
+}
+
+// Each file of the base written into memory.
+class TTachesAppMemoire : public ISourceFichiers {
+ public:
+  platform::TFlux* FluxDe(TNetFichier* fichier) override {
+    Flux.push_back({fichier, std::make_unique<platform::TFluxMemoire>()});
+    return Flux.back().second.get();
+  }
+  std::vector<std::pair<TNetFichier*, std::unique_ptr<platform::TFluxMemoire>>> Flux;
+};
+
+template <class T>
+T tachesAppBloc(TApplicationClientServeur& application, GenreParametresTache genre, T defaut) {
+  const std::vector<std::uint8_t>& bloc =
+      ServicesParametres(application.Contexte(), application.Contexte().NumeroBaseCourante())
+          .BlocsTaches[static_cast<std::size_t>(genre)];
+  if (bloc.size() == sizeof(T)) std::memcpy(&defaut, bloc.data(), sizeof(T));
+  return defaut;
+}
+
+template <class T>
+bool tachesAppOrdre(TApplicationClientServeur& application, const char* classe, const T& parametres) {
+  TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&application.Contexte(), classe));
+  if (!ordre) return false;
+  DefinirModele(*ordre, std::span(reinterpret_cast<const std::uint8_t*>(&parametres), sizeof parametres));
+  TPossede<TResultat> resultat(ordre->Executer());
+  return !resultat || !resultat->EstErreur();
+}
+
+// The settings blocks of base 0's orders go to the tasks.
+class TTachesAppReception : public IParametresTaches {
+ public:
+  explicit TTachesAppReception(TTachesAutomatiquesZOK& taches) : Taches(taches) {}
+  void RecevoirParametres(GenreParametresTache genre, std::span<const std::uint8_t> bloc, bool clientServeur) override {
+    Taches.AppliquerParametresOrdre(genre, bloc, clientServeur);
+  }
+  TTachesAutomatiquesZOK& Taches;
+};
+
+// The backup task's answer: the ".~zok" copy when it is later than the base.
+class TTachesAppRecuperation : public IRecuperationBackup {
+ public:
+  std::string ProposerRecuperation(const std::string& fichier) override {
+    double dateBase = 0, dateCopie = 0;
+    std::string copie;
+    return TTacheBackup::ProposerRecuperation(true, fichier, dateBase, dateCopie, copie) ? copie : std::string();
+  }
+};
+
+// What the application holds for its tasks: the base they ask, the tasks, the receiver.
+struct TTachesAppInstallees : ITachesAutomatiques {
+  TTachesAppInstallees(TApplicationClientServeur& application, TEnvironnementTaches environnement,
+                       std::function<void(const std::string&)> dossierEcrit)
+      : Base(application, std::move(dossierEcrit)), Taches(&Base, std::move(environnement)), Reception(Taches) {}
+  void Suspendre(bool suspendre) override { Taches.Suspendre(suspendre); }
+  void ExecuterEnAttente() override { Taches.ExecuterEnAttente(); }
+  void Desactiver() override { Taches.Desactiver(); }
+  void AppliquerParametres(bool consultation) override { Taches.AppliquerParametres(consultation); }
+  TBaseTachesApplication Base;
+  TTachesAutomatiquesZOK Taches;
+  TTachesAppReception Reception;
+};
+
+}  // namespace
+
+bool TBaseTachesApplication::BasePrincipaleCourante() const {
+  return Application.Contexte().NumeroBaseCourante() == 0 && Application.BaseChargee(0);
+}
+
+std::string TBaseTachesApplication::NomFichierBaseCourante() const {
+  const TNetBase* base = tachesAppBase(Application);
+  return base != nullptr ? base->GetChemin() : std::string();
+}
+
+bool TBaseTachesApplication::SessionTravailOuverte() const {
+  return Application.SessionDeTravailOuverte(Application.Contexte().NumeroBaseCourante());
+}
+
+bool TBaseTachesApplication::AccesConsultation() const {
+  const auto* base = dynamic_cast<const TNetBaseZoK*>(tachesAppBase(Application));
+  return Application.EnConsultation() || (base != nullptr && base->EstEnLectureSeule());
+}
+
+std::string TBaseTachesApplication::ContenuBase() {
+  TNetBase* base = tachesAppBase(Application);
+  if (base == nullptr) throw std::runtime_error("Pas de base courante");
+  TTachesAppMemoire memoire;
+  TPossede<TResultat> resultat(base->EcrireFichiers(&memoire));
+  if (resultat && resultat->EstErreur()) throw std::runtime_error(resultat->Message());
+  for (const auto& [fichier, flux] : memoire.Flux)
+    if (fichier == static_cast<TNetFichier*>(base->Controle()))
+      return std::string(reinterpret_cast<const char*>(flux->Octets().data()), flux->Octets().size());
+  throw std::runtime_error("Fichier de la base non écrit : " + base->GetChemin());
+}
+
+TypeParametresSauvegarde TBaseTachesApplication::ParametresSauvegarde() const {
+  return tachesAppBloc(Application, GenreParametresTache::Sauvegarde, TTacheSauvegardeZOK::ParametresParDefaut());
+}
+
+TypeParametresArchivage TBaseTachesApplication::ParametresArchivage() const {
+  return tachesAppBloc(Application, GenreParametresTache::Archivage, TTacheArchivageZOK::ParametresParDefaut());
+}
+
+bool TBaseTachesApplication::EnregistrerParametresSauvegarde(const TypeParametresSauvegarde& parametres) {
+  return tachesAppOrdre(Application, "TOrdreModifierParametresSauvegardeSurModele", parametres);
+}
+
+bool TBaseTachesApplication::EnregistrerParametresArchivage(const TypeParametresArchivage& parametres) {
+  return tachesAppOrdre(Application, "TOrdreModifierParametresArchivageSurModele", parametres);
+}
+
+bool TBaseTachesApplication::Confirmer(const std::string& texte) {
+  return AfficherMessageDonnees(&Application.Contexte(), texte, tachesAppGenreQuestion, tachesAppOuiNon) == 6;
+}
+
+void TBaseTachesApplication::Signaler(const std::string& texte) {
+  (void)AfficherMessageDonnees(&Application.Contexte(), texte, GenreMessageInformation, BoutonsMessageOk);
+}
+
+void TBaseTachesApplication::DossierArchivageEcrit(const std::string& dossier) {
+  if (DossierEcrit) DossierEcrit(dossier);
+}
+
+void InstallerTachesApplication(TApplicationClientServeur& application, TEnvironnementTaches environnement,
+                                std::function<void(const std::string&)> dossierArchivageEcrit) {
+  auto taches = std::make_unique<TTachesAppInstallees>(application, std::move(environnement),
+                                                       std::move(dossierArchivageEcrit));
+  ServicesParametres(application.Contexte(), 0).Taches = &taches->Reception;
+  application.DefinirTachesAutomatiques(std::move(taches));
+  application.DefinirRecuperationBackup(std::make_unique<TTachesAppRecuperation>());
+  InstallerRequeteModeAcces(application.Contexte(), [&application] { return application.ModeAccesSession(); });
+}
+
+TTachesAutomatiquesZOK* TachesDeLApplication(const TApplicationClientServeur& application) {
+  auto* installees = dynamic_cast<TTachesAppInstallees*>(application.TachesAutomatiques());
+  return installees != nullptr ? &installees->Taches : nullptr;
+}
+
+void RetirerTachesApplication(TApplicationClientServeur& application) {
+  InstallerRequeteModeAcces(application.Contexte(), {});
+  ServicesParametres(application.Contexte(), 0).Taches = nullptr;
+  application.DefinirTachesAutomatiques(nullptr);
+  application.DefinirRecuperationBackup(nullptr);
 }
 
 }  // namespace brevanor

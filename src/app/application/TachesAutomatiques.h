@@ -6,6 +6,7 @@
 // flushed and renamed over it, so the former file goes only by that rename.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -375,5 +376,44 @@ class TTachesAutomatiquesZOK : public ITachesAutomatiques {
   TPossede<TTacheSauvegardeZOK> FSauvegarde;
   TPossede<TTacheArchivageZOK> FArchivage;
 };
+
+// ---------------------------------------------------------------------------
+// The tasks over the application's bases
+
+// What the tasks ask, answered by the application's current base: its file, its bytes as a
+// save writes them, its work session, the access mode, the base's copies of the tasks'
+// settings and their orders, the questions through the message hook.
+class TBaseTachesApplication : public IBaseTaches {
+ public:
+  explicit TBaseTachesApplication(TApplicationClientServeur& application,
+                                  std::function<void(const std::string&)> dossierArchivageEcrit = {})
+      : Application(application), DossierEcrit(std::move(dossierArchivageEcrit)) {}
+  bool BasePrincipaleCourante() const override;
+  std::string NomFichierBaseCourante() const override;
+  bool SessionTravailOuverte() const override;
+  bool AccesConsultation() const override;
+  std::string ContenuBase() override;
+  TypeParametresSauvegarde ParametresSauvegarde() const override;
+  TypeParametresArchivage ParametresArchivage() const override;
+  bool EnregistrerParametresSauvegarde(const TypeParametresSauvegarde& parametres) override;
+  bool EnregistrerParametresArchivage(const TypeParametresArchivage& parametres) override;
+  bool Confirmer(const std::string& texte) override;
+  void Signaler(const std::string& texte) override;
+  void DossierArchivageEcrit(const std::string& dossier) override;
+
+ private:
+  TApplicationClientServeur& Application;
+  std::function<void(const std::string&)> DossierEcrit;
+};
+
+// The single-user edition's tasks installed in the application: made over the application's
+// bases, given every settings block an order of base 0 writes, the backup task's recovery
+// offer; the application's access mode given to the data layers. RetirerTachesApplication
+// takes all of it back (the tasks freed).
+void InstallerTachesApplication(TApplicationClientServeur& application, TEnvironnementTaches environnement,
+                                std::function<void(const std::string&)> dossierArchivageEcrit = {});
+void RetirerTachesApplication(TApplicationClientServeur& application);
+// The tasks InstallerTachesApplication made; nil when the application holds others or none.
+TTachesAutomatiquesZOK* TachesDeLApplication(const TApplicationClientServeur& application);
 
 }  // namespace brevanor

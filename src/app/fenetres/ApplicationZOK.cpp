@@ -4,12 +4,15 @@
 #include <QIcon>
 #include <QPixmap>
 #include <filesystem>
+#include <algorithm>
 #include <limits>
 #include <tuple>
 #include <utility>
 
 #include "app/application/BasesVedaderir.h"
 #include "app/application/InstanceApplication.h"
+#include "app/application/PreferencesUtilisateur.h"
+#include "app/application/TachesAutomatiques.h"
 #include "app/fenetres/FicheGlobale.h"
 #include "app/application/VersionProgramme.h"
 #include "app/fenetres/CadreQt.h"
@@ -17,6 +20,7 @@
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "engine/constraints/InfosBaseMoteur.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ControleBase.h"
 #include "platform/Dossiers.h"
 #include "ui/kit/Kit.h"
@@ -67,6 +71,29 @@ std::string zokDossier(const std::string& parent, const std::string& nom) {
     throw EEchecDemarrage("Impossible de créer le dossier " + dossier.string() + " : " + ec.message());
   return dossier.string() + "/";
 }
+
+// The kit's timer behind the tasks' timer interface.
+class TMinuterieKitZOK : public IMinuterie {
+ public:
+  TMinuterieKitZOK() {
+    Minuterie.SetEnabled(false);
+    Minuterie.OnTimer = [this] {
+      if (SurTop) SurTop();
+    };
+  }
+  void SetIntervalle(std::uint32_t millisecondes) override {
+    Minuterie.SetInterval(static_cast<int>(std::min<std::uint32_t>(millisecondes, std::numeric_limits<int>::max())));
+  }
+  std::uint32_t GetIntervalle() const override { return static_cast<std::uint32_t>(Minuterie.GetInterval()); }
+  void Demarrer() override { Minuterie.SetEnabled(true); }
+  void Arreter() override { Minuterie.SetEnabled(false); }
+  bool EstActive() const override { return Minuterie.GetEnabled(); }
+  void SetSurTop(std::function<void()> surTop) override { SurTop = std::move(surTop); }
+
+ private:
+  TMinuterie Minuterie;
+  std::function<void()> SurTop;
+};
 
 // The base whose tables keep their positions while pending messages are handled.
 TNetBase* zokBaseGardee = nullptr;
@@ -135,8 +162,10 @@ void TApplicationClientGraphiqueZOK::Terminer() {
 }
 
 TNetBase* TApplicationVedaderirZOK::CreerBase(std::int32_t numero) {
-  // The base object's questions are the windows of this edition (a test's stay).
+  // The base object's questions are the windows of this edition, its ".CFG" the user
+  // settings record (a test's stay).
   if (Dialogues() == nullptr) DefinirDialoguesBase(std::make_unique<TDialoguesBaseZOK>());
+  if (ParametresUtilisateur() == nullptr) DefinirParametresUtilisateur(std::make_unique<TParametresUtilisateurPreferences>());
   return Creer<TWinNetBaseVedaderir>(&Contexte(), numero);
 }
 
@@ -162,6 +191,15 @@ void TApplicationVedaderirZOK::Initialiser() {
       CrochetAfficherMessage = &AfficherMessageSkin;
     InstallerPatienceSkin();
     InstallerPatiencesTravauxSkin();
+    // The data layers' questions and notices go through the kit's message entry.
+    TDialoguesDonnees& donnees = DialoguesDonnees(Contexte());
+    if (!donnees.AfficherMessage) {
+      MessagesDonneesPris = true;
+      donnees.AfficherMessage = [](const std::string& texte, std::uint8_t genre, std::uint8_t boutons,
+                                   const std::string& titre) {
+        return AfficherMessage(true, texte, titre, genre, boutons);
+      };
+    }
   }
   if (ContexteKit() != nullptr) ContexteKit()->TitreApplicationMessage = NomApplication();
   // 2. The registry root and the number of recent bases.
@@ -226,6 +264,14 @@ void TApplicationVedaderirZOK::CreerFiches() {
     Globale = std::make_unique<TFicheGlobale>(&Contexte());
     Globale->JeuxCouleursSkin = [this](int indice, TJeuxCouleurs& jeu) { return JeuxCouleurs(indice, jeu); };
   }
+  if (TachesAutomatiques() == nullptr) {
+    TEnvironnementTaches environnement;
+    environnement.Horloge = PeriodeBase().GetHorloge();
+    environnement.FabriqueMinuterie = [] { return std::make_unique<TMinuterieKitZOK>(); };
+    InstallerTachesApplication(*this, std::move(environnement), [this](const std::string& dossier) {
+      if (Globale != nullptr) Globale->AjouterUnDossierDArchivage(dossier);
+    });
+  }
   for (const TCreateurFiche& createur : Shell().CreateursFiches) {
     zokAppeler(createur.Creer);
     ++FichesCreees;
@@ -238,6 +284,7 @@ void TApplicationVedaderirZOK::LibererFiches() {
   for (int i = std::min<int>(FichesCreees, static_cast<int>(createurs.size())) - 1; i >= 0; --i)
     zokAppeler(createurs[static_cast<std::size_t>(i)].Liberer);
   FichesCreees = 0;
+  RetirerTachesApplication(*this);
   Globale.reset();
   DefinirGestionnaireInactiviteChaine({});
 }
@@ -250,6 +297,7 @@ void TApplicationVedaderirZOK::RendreCrochets() {
   if (!CrochetsPris) return;
   CrochetsPris = false;
   std::exchange(CrochetsPrecedents, nullptr)();
+  if (std::exchange(MessagesDonneesPris, false)) DialoguesDonnees(Contexte()).AfficherMessage = nullptr;
   zokBaseGardee = nullptr;
 }
 

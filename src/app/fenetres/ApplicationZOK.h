@@ -72,7 +72,7 @@ class TApplicationVedaderirZOK : public TApplicationClientGraphiqueZOK {
   ~TApplicationVedaderirZOK() override;
 
   // The program's start-up, in this order: the product's message and waiting procedures in
-  // the kit's hooks (a hook a test set stays); the registry root from this build's version
+  // the kit's hooks, the data layers' messages through the kit's (a hook a test set stays); the registry root from this build's version
   // ("NombreBasesMemorisees" 5 when missing); the layers (work groups, root, common,
   // client-server, graphical, product, client); the display preferences; the program's
   // icon; a second instance refused ("Deuxième ZOK"); the update check (an update being
@@ -82,8 +82,9 @@ class TApplicationVedaderirZOK : public TApplicationClientGraphiqueZOK {
   // messages handled during long work; the parameter groups to the menu; the base named on
   // the command line.
   void Initialiser() override;
-  // The resident forms freed (in the reverse order), the kit's hooks given back; then the
-  // parent's.
+  // The automatic tasks, their settings receiver, the recovery offer and the access mode
+  // query taken back, the resident forms freed (in the reverse order), the kit's hooks given
+  // back; then the parent's.
   void Terminer() override;
   std::string NomProduit() const override;
   int ModeApplication() const override { return 0; }
@@ -92,7 +93,8 @@ class TApplicationVedaderirZOK : public TApplicationClientGraphiqueZOK {
   // year, then the country code.
   std::string NomInstance() const;
 
-  // The data module first, then the resident forms; freed in the reverse order.
+  // The data module first, the automatic tasks, then the resident forms; freed in the
+  // reverse order.
   void CreerFiches();
   void LibererFiches();
   // The data module while the resident forms live; nil otherwise.
@@ -109,6 +111,7 @@ class TApplicationVedaderirZOK : public TApplicationClientGraphiqueZOK {
 
   int FichesCreees = 0;
   bool CrochetsPris = false;
+  bool MessagesDonneesPris = false;  // the data layers' message hook set by the start-up
   bool InstanceTenue = false;
   // Puts back the kit's hooks as they were before the start-up.
   std::function<void()> CrochetsPrecedents;

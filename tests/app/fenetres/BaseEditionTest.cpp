@@ -1,0 +1,235 @@
+// The single-user edition started whole over a base made through the product's orders: its
+// ".CFG" read after the load and written at the save, consultation through the application's
+// access mode, the automatic tasks given the base's settings, the backup copy offered.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+
+#include "OutilsFenetres.h"
+#include "app/application/BaseApplication.h"
+#include "app/application/BasesVedaderir.h"
+#include "app/application/ControleBaseAvecParametres.h"
+#include "app/application/PreferencesUtilisateur.h"
+#include "app/application/RoutinesBase.h"
+#include "app/application/TachesAutomatiques.h"
+#include "app/fenetres/FicheGlobale.h"
+#include "netbase/ContexteApplication.h"
+#include "platform/FichiersPartages.h"
+#include "ui/kit/windows/Messages.h"
+
+namespace brevanor::test {
+namespace {
+
+// The base object's windows: each call noted, each answer from the script (No when empty).
+class TDialoguesEdition : public IDialoguesBase {
+ public:
+  int ConfirmerModeOuverture(const std::string& fichier, double) override {
+    Appels.push_back("confirmation " + fichier);
+    return Repondre();
+  }
+  int ProposerRecuperation(const std::string&, double, const std::string& copie, double) override {
+    Appels.push_back("recuperation " + copie);
+    return Repondre();
+  }
+  bool DemanderNomEnregistrement(const std::string&, std::string& nom) override {
+    Appels.push_back("enregistrer");
+    if (Noms.empty()) return false;
+    nom = Noms.front();
+    Noms.pop_front();
+    return true;
+  }
+  int Repondre() {
+    if (Reponses.empty()) return 7;
+    const int r = Reponses.front();
+    Reponses.pop_front();
+    return r;
+  }
+  std::vector<std::string> Appels;
+  std::deque<int> Reponses;
+  std::deque<std::string> Noms;
+};
+
+void editionDecaler(const std::string& chemin, int secondes) {
+  struct stat st {};
+  ASSERT_EQ(::stat(chemin.c_str(), &st), 0);
+  const timeval temps[2] = {{st.st_mtim.tv_sec + secondes, 0}, {st.st_mtim.tv_sec + secondes, 0}};
+  ASSERT_EQ(::utimes(chemin.c_str(), temps), 0);
+}
+
+class BaseEdition : public ApplicationFenetresBase {
+ protected:
+  void SetUp() override {
+    ApplicationFenetresBase::SetUp();
+    Fichier = (Reglages->Dossier() / "Lycee.ZOK").string();
+    {
+      TContexteApplication contexte{&CreerBaseApplication};
+      contexte.BaseParNumero(0)->CreerBase(Fichier, {}, nullptr);
+    }
+    Application = CreerPossede<TVedaderirEssai>(Donnees, Journal);
+    auto d = std::make_unique<TDialoguesEdition>();
+    Dialogues = d.get();
+    Application->DefinirDialoguesBase(std::move(d));
+    Application->Initialiser();
+    Application->Contexte().DefinirNumeroBaseCourante(0);
+  }
+  void TearDown() override {
+    FermerBase();
+    Application->Terminer();
+    Application.reset();
+    ApplicationFenetresBase::TearDown();
+  }
+  TPreferencesUtilisateur& Preferences() {
+    auto* p = dynamic_cast<TParametresUtilisateurPreferences*>(Application->ParametresUtilisateur());
+    if (p == nullptr) throw std::runtime_error("pas de paramètres utilisateur");
+    return p->Preferences(0);
+  }
+
+  std::string Fichier;
+  std::vector<std::string> Journal;
+  TEnregistreurMessages Messages;
+  TPossede<TVedaderirEssai> Application;
+  TDialoguesEdition* Dialogues = nullptr;
+};
+
+TEST_F(BaseEdition, LeCfgEstLuApresLeChargementEtEcritALEnregistrement) {
+  const std::string cfg = CheminPreferences(Fichier);
+  TPreferencesUtilisateur ecrites;
+  ValeursParDefautPreferences(ecrites);
+  ecrites.CleAffichage = "Avant";
+  ecrites.OptionMenu = 0;
+  ASSERT_TRUE(EcrireFichierPreferences(cfg, ecrites).Reussi());
+
+  ASSERT_TRUE(OuvrirFichierBase(Fichier, false));
+  EXPECT_EQ(Preferences().CleAffichage, "Avant");
+  EXPECT_EQ(Preferences().OptionMenu, 0);
+
+  Preferences().CleAffichage = "Apres";
+  ASSERT_TRUE(EnregistrerBase());
+  TPreferencesUtilisateur relues;
+  ASSERT_TRUE(LireFichierPreferences(cfg, relues));
+  EXPECT_EQ(relues.CleAffichage, "Apres");
+  EXPECT_EQ(relues.OptionMenu, 0);
+  EXPECT_TRUE(Messages.Messages.empty());
+}
+
+TEST_F(BaseEdition, EnConsultationUnOrdreDeReglagesEstRefuse) {
+  // A file this user may not write (refused for writing even to the superuser by a reader
+  // that shares no writing).
+  ASSERT_EQ(::chmod(Fichier.c_str(), 0444), 0);
+  platform::TFluxFichierPartage verrou(Fichier, platform::TAccesFichier::Lecture,
+                                       platform::TPartageFichier::RefusEcriture, false);
+  Messages.Reponses = {6};  // Yes to the consultation question
+  ASSERT_TRUE(OuvrirFichierBase(Fichier, false));
+  ASSERT_EQ(Messages.Messages.size(), 1u);
+  EXPECT_NE(Messages.Messages[0].Texte.find(TexteCleBase("WinFichiEccesQuEnModeConsultation")), std::string::npos);
+  EXPECT_EQ(Application->ModeAccesSession(), TApplicationClientServeur::ModeAccesConsultation);
+  EXPECT_EQ(ModeAccesDe(&Application->Contexte()), 2);  // what the base's control is told
+  auto* controle = dynamic_cast<TWinNetControleBaseAvecParametres*>(Application->Base(0)->Controle());
+  ASSERT_NE(controle, nullptr);
+  EXPECT_THROW((void)controle->EcrireParametres(nullptr), EExceptionEcritureFichier);  // the save fails there
+
+  TTachesAutomatiquesZOK* taches = TachesDeLApplication(*Application);
+  ASSERT_NE(taches, nullptr);
+  TypeParametresSauvegarde p = TTacheSauvegardeZOK::ParametresParDefaut();
+  p.Active = 1;
+  EXPECT_FALSE(taches->Sauvegarde().EnregistrerParametres(p));
+  EXPECT_FALSE(taches->Sauvegarde().GetActive());
+  EXPECT_FALSE(taches->Backup().GetActive());
+
+  FermerBase();
+  EXPECT_EQ(ModeAccesDe(&Application->Contexte()), 1);
+  EXPECT_EQ(Messages.Messages.size(), 1u);  // closing asks nothing
+}
+
+TEST_F(BaseEdition, ApresLeChargementLesTachesOntLesReglagesDeLaBaseEtLeurMinuterie) {
+  ASSERT_TRUE(OuvrirFichierBase(Fichier, false));
+  TTachesAutomatiquesZOK* taches = TachesDeLApplication(*Application);
+  ASSERT_NE(taches, nullptr);
+  // The backup copy runs on a timer from the load on.
+  EXPECT_TRUE(taches->Backup().GetActive());
+  ASSERT_NE(taches->Backup().Minuterie(), nullptr);
+  EXPECT_TRUE(taches->Backup().Minuterie()->EstActive());
+
+  // A settings order of the base reaches the save task, which arms its timer.
+  TypeParametresSauvegarde p = TTacheSauvegardeZOK::ParametresParDefaut();
+  p.Active = 1;
+  p.NombreParJour = 48;
+  ASSERT_TRUE(taches->Sauvegarde().EnregistrerParametres(p));
+  EXPECT_EQ(taches->Sauvegarde().GetParametres().NombreParJour, 48);
+  EXPECT_TRUE(taches->Sauvegarde().GetActive());
+  ASSERT_NE(taches->Sauvegarde().Minuterie(), nullptr);
+  EXPECT_TRUE(taches->Sauvegarde().Minuterie()->EstActive());
+  // The order opened the work session: the backup copy holds the base as a save writes it.
+  TPossede<TErreur> erreur(taches->Backup().Copier());
+  EXPECT_EQ(erreur.get(), nullptr);
+  const std::string copie = ChangerExtension(Fichier, ".~zok");
+  ASSERT_TRUE(std::filesystem::is_regular_file(copie));
+  EXPECT_EQ(std::filesystem::file_size(copie), std::filesystem::file_size(Fichier));
+
+  // The base keeps its copy: a new load gives it to the task again.
+  FermerBase();
+  EXPECT_FALSE(taches->Sauvegarde().GetActive());
+  ASSERT_TRUE(OuvrirFichierBase(Fichier, false));
+  EXPECT_EQ(taches->Sauvegarde().GetParametres().NombreParJour, 48);
+  EXPECT_TRUE(taches->Sauvegarde().Minuterie()->EstActive());
+}
+
+TEST_F(BaseEdition, UneCopieDeSecoursPlusRecenteEstProposee) {
+  const std::string copie = ChangerExtension(Fichier, ".~zok");
+  std::filesystem::copy_file(Fichier, copie);
+  editionDecaler(copie, 60);
+  const std::string nouveau = (Reglages->Dossier() / "Recupere.ZOK").string();
+  Dialogues->Reponses = {6};
+  Dialogues->Noms = {nouveau};
+  ASSERT_TRUE(OuvrirFichierBase(Fichier, false));
+  ASSERT_FALSE(Dialogues->Appels.empty());
+  EXPECT_EQ(Dialogues->Appels.front(), "recuperation " + copie);
+  // The copy opened must be saved under a new name.
+  EXPECT_EQ(Application->NomFichierBase(0), nouveau);
+  EXPECT_TRUE(std::filesystem::is_regular_file(nouveau));
+
+  // An older copy is not offered.
+  FermerBase();
+  Dialogues->Appels.clear();
+  editionDecaler(copie, -3600);
+  ASSERT_TRUE(OuvrirFichierBase(Fichier, false));
+  EXPECT_TRUE(Dialogues->Appels.empty());
+}
+
+// The archive at opening: its folder asked about through the kit's messages, the archive
+// written there and the folder known to the data module.
+TEST_F(BaseEdition, LArchiveALOuvertureDemandeSonDossierEtLeDonneAuModuleDeDonnees) {
+  ASSERT_TRUE(OuvrirFichierBase(Fichier, false));
+  TTachesAutomatiquesZOK* taches = TachesDeLApplication(*Application);
+  ASSERT_NE(taches, nullptr);
+  const std::filesystem::path dossier = Reglages->Dossier() / "Archives";
+  TypeParametresArchivage p = TTacheArchivageZOK::ParametresParDefaut();
+  p.Active = 1;
+  p.Moments = MA_Ouverture;
+  EcrireTexteCourt(p.Dossier, dossier.string());
+  ASSERT_TRUE(taches->Archivage().EnregistrerParametres(p));
+  FermerBase();
+
+  Messages.Reponses = {6};  // Yes: the folder is made
+  ASSERT_TRUE(OuvrirFichierBase(Fichier, false));
+  ASSERT_EQ(Messages.Messages.size(), 1u);
+  EXPECT_EQ(Messages.Messages[0].Boutons, MDBYes | MDBNo);
+  std::vector<std::string> archives;
+  for (const auto& e : std::filesystem::directory_iterator(dossier)) archives.push_back(e.path().filename().string());
+  ASSERT_EQ(archives.size(), 1u);
+  EXPECT_TRUE(TArchivageBase::EstArchive(archives[0])) << archives[0];
+  ASSERT_NE(Application->FicheGlobale(), nullptr);
+  const std::vector<std::string>& connus = Application->FicheGlobale()->DossiersArchivage();
+  EXPECT_TRUE(std::any_of(connus.begin(), connus.end(), [&](const std::string& d) {
+    return std::filesystem::path(d).lexically_normal() == (dossier / "").lexically_normal() ||
+           std::filesystem::path(d).lexically_normal() == dossier.lexically_normal();
+  }));
+}
+
+}  // namespace
+}  // namespace brevanor::test
