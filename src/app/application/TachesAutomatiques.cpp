@@ -258,7 +258,7 @@ std::string DossierArchivageParDefaut() {
 TErreur* TActionBackup::Executer() { return Tache != nullptr ? Tache->Copier() : nullptr; }
 
 TTacheBackup::TTacheBackup(IBaseTaches* base, int minutes, TEnvironnementTaches environnement)
-    : TTacheSauvegarde(false, std::move(environnement)), Base(base) {
+    : TTacheSuspendable(false, std::move(environnement)), Base(base) {
   Periode = minutes / 1440.0;
   Debut = Maintenant() + Periode;
   Action.reset(Creer<TActionBackup>(this));
@@ -267,33 +267,49 @@ TTacheBackup::TTacheBackup(IBaseTaches* base, int minutes, TEnvironnementTaches 
 
 TTacheBackup::~TTacheBackup() = default;
 
+// ---------------------------------------------------------------------------
+// Suspendable and published tasks
+
+void TTacheSuspendable::Suspendre(bool suspendre) {
+  const bool avant = EstSuspendue();
+  if (suspendre)
+    ++NombreSuspensions;
+  else if (NombreSuspensions > 0)
+    --NombreSuspensions;
+  if (avant != EstSuspendue()) SuspensionChangee();
+}
+
+void TTacheSuspendable::ExecuterEnAttente() {
+  if (!EstSuspendue()) return;
+  Suspendre(false);
+  struct TRetablir {
+    TTacheSuspendable* t;
+    ~TRetablir() { t->Suspendre(true); }
+  } retablir{this};
+  TTacheSauvegarde::ExecuterEnAttente();
+}
+
+TObjetAbonnant& TTachePubliee::Editeur() {
+  if (!FEditeur) FEditeur.reset(Creer<TObjetAbonnant>());
+  return *FEditeur;
+}
+
+void TTachePubliee::SetActive(bool active) {
+  const bool avant = GetActive();
+  TTacheSuspendable::SetActive(active);
+  if (avant != GetActive()) Publier(EvenementEtat(), this);
+}
+
 void TTacheBackup::SetActive(bool active) {
   if (active) {
     if (Base == nullptr || !AExtension(Base->NomFichierBaseCourante(), ".ZOK")) return;
     Debut = Maintenant() + Periode;
   }
   SupprimerCopie();
-  TTacheSauvegarde::SetActive(active);
-}
-
-void TTacheBackup::Suspendre(bool suspendre) {
-  if (suspendre)
-    ++NombreSuspensions;
-  else if (NombreSuspensions > 0)
-    --NombreSuspensions;
+  TTacheSuspendable::SetActive(active);
 }
 
 bool TTacheBackup::Autorisee() { return Base != nullptr && Base->BasePrincipaleCourante() && GetActive() && !EstSuspendue(); }
-
-void TTacheBackup::ExecuterEnAttente() {
-  if (!EstSuspendue()) return;
-  Suspendre(false);
-  struct TRetablir {
-    TTacheBackup* t;
-    ~TRetablir() { t->Suspendre(true); }
-  } retablir{this};
-  TTacheSauvegarde::ExecuterEnAttente();
-}
 
 void TTacheBackup::SupprimerCopie(const std::string& nom) {
   std::error_code ec;
@@ -349,47 +365,17 @@ bool TTacheBackup::ProposerRecuperation(bool avecTache, const std::string& nomBa
 
 TTacheSauvegardeZOK::TTacheSauvegardeZOK(IBaseTaches* base, bool clientServeur, bool parService,
                                          TEnvironnementTaches environnement)
-    : TTacheSauvegarde(parService, std::move(environnement)), Base(base), ClientServeur(clientServeur) {
+    : TTachePubliee(parService, std::move(environnement)), Base(base), ClientServeur(clientServeur) {
   ReinitialiserParametres();
   SetActive(false);
 }
 
 TTacheSauvegardeZOK::~TTacheSauvegardeZOK() = default;
 
-TObjetAbonnant& TTacheSauvegardeZOK::Editeur() {
-  if (!FEditeur) FEditeur.reset(Creer<TObjetAbonnant>());
-  return *FEditeur;
-}
-
-void TTacheSauvegardeZOK::Publier(TypeEventId evenement, TObject* objet) { Editeur().Notifier(evenement, objet); }
-
-void TTacheSauvegardeZOK::SetActive(bool active) {
-  const bool avant = GetActive();
-  TTacheSauvegarde::SetActive(active);
-  if (avant != GetActive()) Publier(EvenementTacheSauvegarde(), this);
-}
-
-void TTacheSauvegardeZOK::Suspendre(bool suspendre) {
-  const bool avant = EstSuspendue();
-  if (suspendre)
-    ++NombreSuspensions;
-  else if (NombreSuspensions > 0)
-    --NombreSuspensions;
-  if (avant != EstSuspendue()) Publier(EvenementTacheSauvegarde(), this);
-}
+TypeEventId TTacheSauvegardeZOK::EvenementEtat() const { return EvenementTacheSauvegarde(); }
 
 bool TTacheSauvegardeZOK::Autorisee() {
   return Base != nullptr && Base->BasePrincipaleCourante() && GetActive() && !EstSuspendue();
-}
-
-void TTacheSauvegardeZOK::ExecuterEnAttente() {
-  if (!EstSuspendue()) return;
-  Suspendre(false);
-  struct TRetablir {
-    TTacheSauvegardeZOK* t;
-    ~TRetablir() { t->Suspendre(true); }
-  } retablir{this};
-  TTacheSauvegarde::ExecuterEnAttente();
 }
 
 TypeParametresSauvegarde TTacheSauvegardeZOK::ParametresParDefaut() {
@@ -538,44 +524,16 @@ TErreur* TSauvegardeBase::Executer() {
 
 TTacheArchivageZOK::TTacheArchivageZOK(IBaseTaches* base, bool clientServeur, bool parService,
                                        TEnvironnementTaches environnement)
-    : TTacheSauvegarde(parService, std::move(environnement)), Base(base), ClientServeur(clientServeur) {
+    : TTachePubliee(parService, std::move(environnement)), Base(base), ClientServeur(clientServeur) {
   ReinitialiserParametres();
   SetActive(false);
 }
 
 TTacheArchivageZOK::~TTacheArchivageZOK() = default;
 
-TObjetAbonnant& TTacheArchivageZOK::Editeur() {
-  if (!FEditeur) FEditeur.reset(Creer<TObjetAbonnant>());
-  return *FEditeur;
-}
-
-void TTacheArchivageZOK::SetActive(bool active) {
-  const bool avant = GetActive();
-  TTacheSauvegarde::SetActive(active);
-  if (avant != GetActive()) Editeur().Notifier(EvenementTacheArchivage(), this);
-}
-
-void TTacheArchivageZOK::Suspendre(bool suspendre) {
-  const bool avant = EstSuspendue();
-  if (suspendre)
-    ++NombreSuspensions;
-  else if (NombreSuspensions > 0)
-    --NombreSuspensions;
-  if (avant != EstSuspendue()) Editeur().Notifier(EvenementTacheArchivage(), this);
-}
+TypeEventId TTacheArchivageZOK::EvenementEtat() const { return EvenementTacheArchivage(); }
 
 bool TTacheArchivageZOK::Autorisee() { return Base != nullptr && Base->BasePrincipaleCourante() && !EstSuspendue(); }
-
-void TTacheArchivageZOK::ExecuterEnAttente() {
-  if (!EstSuspendue()) return;
-  Suspendre(false);
-  struct TRetablir {
-    TTacheArchivageZOK* t;
-    ~TRetablir() { t->Suspendre(true); }
-  } retablir{this};
-  TTacheSauvegarde::ExecuterEnAttente();
-}
 
 TypeParametresArchivage TTacheArchivageZOK::ParametresParDefaut() {
   TypeParametresArchivage p;

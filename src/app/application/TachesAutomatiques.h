@@ -130,7 +130,45 @@ class TActionBackup : public TObjetInterfacable, public IActionSauvegarde {
   TTacheBackup* Tache;  // not owned
 };
 
-class TTacheBackup : public TTacheSauvegarde {
+// A task that callers suspend and resume, counted (a resume undoes one suspension), and
+// whose run held back while suspended runs on request.
+class TTacheSuspendable : public TTacheSauvegarde {
+ public:
+  using TTacheSauvegarde::TTacheSauvegarde;
+  void Suspendre(bool suspendre);
+  bool EstSuspendue() const { return NombreSuspensions != 0; }
+  std::int32_t GetNombreSuspensions() const { return NombreSuspensions; }
+  // The run held back, done now, the suspension kept around it.
+  void ExecuterEnAttente() override;
+
+ protected:
+  // Told when the task goes from suspended to not, or back.
+  virtual void SuspensionChangee() {}
+
+ private:
+  std::int32_t NombreSuspensions = 0;
+};
+
+// A suspendable task that publishes each change of its state (on, off, suspended, resumed)
+// on a publisher of its own.
+class TTachePubliee : public TTacheSuspendable {
+ public:
+  using TTacheSuspendable::TTacheSuspendable;
+  // The publisher of the task's events.
+  TObjetAbonnant& Editeur();
+  void SetActive(bool active) override;
+
+ protected:
+  // The event of a change of the task's state.
+  virtual TypeEventId EvenementEtat() const = 0;
+  void Publier(TypeEventId evenement, TObject* objet) { Editeur().Notifier(evenement, objet); }
+  void SuspensionChangee() override { Publier(EvenementEtat(), this); }
+
+ private:
+  TPossede<TObjetAbonnant> FEditeur;
+};
+
+class TTacheBackup : public TTacheSuspendable {
   BV_CLASSE(TTacheBackup)
 
  public:
@@ -141,13 +179,8 @@ class TTacheBackup : public TTacheSauvegarde {
   // True needs a current base whose file has the extension ".ZOK" (otherwise nothing at
   // all); the first copy then comes one whole period later. The recorded copy is deleted.
   void SetActive(bool active) override;
-  void Suspendre(bool suspendre);
-  bool EstSuspendue() const { return NombreSuspensions != 0; }
-  std::int32_t GetNombreSuspensions() const { return NombreSuspensions; }
   // The main base is loaded and current, the task active and not suspended.
   bool Autorisee() override;
-  // When suspended, lifts one level around the parent's, put back in every case.
-  void ExecuterEnAttente() override;
   // Deletes the recorded copy, then the named file when it is another one; forgets the copy.
   void SupprimerCopie(const std::string& nom = {});
   void OublierCopie() { FichierCopie.clear(); }
@@ -164,7 +197,6 @@ class TTacheBackup : public TTacheSauvegarde {
 
  private:
   IBaseTaches* Base;  // not owned
-  std::int32_t NombreSuspensions = 0;
   std::string FichierCopie;
   TPossede<TActionBackup> Action;
 };
@@ -174,20 +206,14 @@ class TTacheBackup : public TTacheSauvegarde {
 
 class TSauvegardeBase;
 
-class TTacheSauvegardeZOK : public TTacheSauvegarde {
+class TTacheSauvegardeZOK : public TTachePubliee {
   BV_CLASSE(TTacheSauvegardeZOK)
 
  public:
   TTacheSauvegardeZOK(IBaseTaches* base, bool clientServeur, bool parService, TEnvironnementTaches environnement = {});
   ~TTacheSauvegardeZOK() override;
 
-  // The publisher of the task's events.
-  TObjetAbonnant& Editeur();
-  void SetActive(bool active) override;
-  void Suspendre(bool suspendre);
-  bool EstSuspendue() const { return NombreSuspensions != 0; }
   bool Autorisee() override;
-  void ExecuterEnAttente() override;
 
   static TypeParametresSauvegarde ParametresParDefaut();
   void ReinitialiserParametres();
@@ -218,12 +244,10 @@ class TTacheSauvegardeZOK : public TTacheSauvegarde {
   TSauvegardeBase* GetAction() const { return Action; }
 
  private:
-  void Publier(TypeEventId evenement, TObject* objet);
+  TypeEventId EvenementEtat() const override;
   IBaseTaches* Base;  // not owned
-  TPossede<TObjetAbonnant> FEditeur;
   TypeParametresSauvegarde Parametres;
   double UnJour = 1.0;
-  std::int32_t NombreSuspensions = 0;
   bool ClientServeur;
   TSauvegardeBase* Action = nullptr;  // held by the task's actions
 };
@@ -260,21 +284,16 @@ class TSauvegardeBase : public TObjetInterfacable, public IActionSauvegarde {
 
 class TArchivageBase;
 
-class TTacheArchivageZOK : public TTacheSauvegarde {
+class TTacheArchivageZOK : public TTachePubliee {
   BV_CLASSE(TTacheArchivageZOK)
 
  public:
   TTacheArchivageZOK(IBaseTaches* base, bool clientServeur, bool parService, TEnvironnementTaches environnement = {});
   ~TTacheArchivageZOK() override;
 
-  TObjetAbonnant& Editeur();
-  void SetActive(bool active) override;
-  void Suspendre(bool suspendre);
-  bool EstSuspendue() const { return NombreSuspensions != 0; }
   // The main base is loaded and current and the task not suspended (the active flag is not
   // asked: the archive at opening runs with the daily archive off).
   bool Autorisee() override;
-  void ExecuterEnAttente() override;
 
   static TypeParametresArchivage ParametresParDefaut();
   void ReinitialiserParametres();
@@ -291,11 +310,10 @@ class TTacheArchivageZOK : public TTacheSauvegarde {
   TArchivageBase* GetAction() const { return Action; }
 
  private:
+  TypeEventId EvenementEtat() const override;
   IBaseTaches* Base;  // not owned
-  TPossede<TObjetAbonnant> FEditeur;
   TypeParametresArchivage Parametres;
   double UnJour = 1.0;
-  std::int32_t NombreSuspensions = 0;
   bool ClientServeur;
   TArchivageBase* Action = nullptr;  // held by the task's actions
 };
