@@ -18,6 +18,7 @@
 #include "app/application/ControleBaseAvecParametres.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
+#include "platform/Casse.h"
 #include "platform/Collation.h"
 #include "platform/Dates.h"
 #include "platform/Dossiers.h"
@@ -54,14 +55,6 @@ TypeEventId evenementTache(TypeEventId& id) {
 TypeEventId idTacheSauvegarde = 0;
 TypeEventId idTacheArchivage = 0;
 TypeEventId idErreurSauvegarde = 0;
-
-char minusculeAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool egauxSansCasse(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return minusculeAscii(x) == minusculeAscii(y);
-         });
-}
 
 std::string dossierDe(const std::string& nom) {
   const fs::path d = fs::path(nom).parent_path();
@@ -178,7 +171,8 @@ std::string ChangerExtension(const std::string& nom, std::string_view extension)
 bool AExtension(const std::string& nom, std::string_view extension) {
   const std::string fichier = fs::path(nom).filename().string();
   return fichier.size() > extension.size() &&
-         egauxSansCasse(std::string_view(fichier).substr(fichier.size() - extension.size()), extension);
+         platform::MajusculesAnsi(std::string_view(fichier).substr(fichier.size() - extension.size())) ==
+             platform::MajusculesAnsi(extension);
 }
 
 double DateFichier(const std::string& nom) {
