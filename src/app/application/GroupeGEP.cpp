@@ -1,0 +1,7 @@
+#include "app/application/GroupesDeTravail.h"
+
+namespace brevanor {
+
+const TDeclarationGroupe GroupeDeTravailGEP{"TGroupeDeTravailGEP", "", "", 7, {}, nullptr, {}};
+
+}  // namespace brevanor

@@ -1,0 +1,7 @@
+#include "app/application/GroupesDeTravail.h"
+
+namespace brevanor {
+
+const TDeclarationGroupe GroupeDeTravailZOKAnnuel{"TGroupeDeTravailZOKAnnuel", "", "", 5, {}, nullptr, {}};
+
+}  // namespace brevanor

@@ -1,0 +1,7 @@
+#include "app/fenetres/GestionnairesGroupes.h"
+
+namespace brevanor {
+
+void EnregistrerGestionnairesDonnees(TRegistreGestionnaires&) {}
+
+}  // namespace brevanor
