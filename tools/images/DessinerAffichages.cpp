@@ -1,0 +1,628 @@
+// Draws the button pictures of the displays (data/ui/images/Affichage*.png): for each name a
+// strip of five 18 x 18 frames, in the order the flat picture button reads them: normal,
+// disabled (greyed), pressed (sunk by one pixel), down (the current display, on a plate) and
+// hot (lightened, with a white halo; also the picture of the display's menu entry). Every
+// pixel is either opaque or fully transparent, and none is the buttons' transparent fuchsia.
+//
+// Run by hand after a change, then commit the pictures:
+//   build/tools/dessiner_affichages [folder]   (default: the source tree's data/ui/images)
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QString>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int Cote = 18;
+
+const QColor Encre(43, 58, 74);
+const QColor Papier(255, 255, 255);
+const QColor Trait(176, 188, 200);
+const QColor Bleu(52, 112, 210);
+const QColor BleuClair(196, 218, 246);
+const QColor Vert(56, 158, 74);
+const QColor VertFonce(36, 98, 60);
+const QColor Orange(238, 134, 34);
+const QColor Rouge(212, 62, 58);
+const QColor Jaune(244, 192, 40);
+const QColor Violet(136, 86, 196);
+const QColor Brun(150, 96, 52);
+const QColor Peau(240, 196, 156);
+const QColor Gris(140, 150, 162);
+
+// --- Shapes ------------------------------------------------------------------------------
+
+void Plein(QPainter& p, int x, int y, int l, int h, const QColor& c) { p.fillRect(x, y, l, h, c); }
+
+// A box of one-pixel ink border around a paper inside, in whole pixels.
+void Boite(QPainter& p, int x, int y, int l, int h, const QColor& fond = Papier) {
+  Plein(p, x, y, l, h, Encre);
+  Plein(p, x + 1, y + 1, l - 2, h - 2, fond);
+}
+
+void Contour(QPainter& p, const QColor& remplissage, double epaisseur = 1.0) {
+  p.setPen(QPen(Encre, epaisseur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(remplissage);
+}
+
+// A sheet of paper with its top right corner folded.
+void Feuille(QPainter& p, double x, double y, double l, double h) {
+  Contour(p, Papier);
+  const double pli = 3.5;
+  p.drawPolygon(QPolygonF({{x, y}, {x + l - pli, y}, {x + l, y + pli}, {x + l, y + h}, {x, y + h}}));
+  p.drawPolyline(QPolygonF({{x + l - pli, y}, {x + l - pli, y + pli}, {x + l, y + pli}}));
+}
+
+// A grid of cells in whole pixels: an ink border, light lines between cells, an optional
+// header row; Case gives a cell's inside.
+struct TGrille {
+  int X, Y, LargeurCase, HauteurCase, Colonnes, Lignes, Entete = 0;
+  int Largeur() const { return Colonnes * (LargeurCase + 1) + 1; }
+  int Hauteur() const { return (Entete > 0 ? Entete + 1 : 0) + Lignes * (HauteurCase + 1) + 1; }
+  QRect Case(int c, int l, int largeur = 1, int hauteur = 1) const {
+    const int y0 = Y + 1 + (Entete > 0 ? Entete + 1 : 0);
+    return {X + 1 + c * (LargeurCase + 1), y0 + l * (HauteurCase + 1), largeur * (LargeurCase + 1) - 1,
+            hauteur * (HauteurCase + 1) - 1};
+  }
+  void Dessiner(QPainter& p, const QColor& entete = Bleu) const {
+    Plein(p, X, Y, Largeur(), Hauteur(), Encre);
+    Plein(p, X + 1, Y + 1, Largeur() - 2, Hauteur() - 2, Trait);
+    if (Entete > 0) Plein(p, X + 1, Y + 1, Largeur() - 2, Entete, entete);
+    for (int c = 0; c < Colonnes; ++c)
+      for (int l = 0; l < Lignes; ++l) p.fillRect(Case(c, l), Papier);
+  }
+};
+
+// The timetable grid: days in columns under a header, a few courses in colour.
+void EmploiDuTemps(QPainter& p, int x, int y) {
+  const TGrille g{x, y, 4, 2, 3, 3, 3};
+  g.Dessiner(p);
+  p.fillRect(g.Case(0, 0), Orange);
+  p.fillRect(g.Case(1, 1, 1, 2), Vert);
+  p.fillRect(g.Case(2, 0), Violet);
+  p.fillRect(g.Case(0, 2), Jaune);
+}
+
+// A person seen from the front: a head above rounded shoulders.
+void Personne(QPainter& p, double cx, double haut, double taille, const QColor& habit) {
+  const double rt = taille * 0.26;
+  Contour(p, habit);
+  QPainterPath epaules;
+  const double ye = haut + 2 * rt + taille * 0.08, le = taille * 0.42;
+  epaules.moveTo(cx - le, haut + taille);
+  epaules.cubicTo(cx - le, ye - 0.5, cx + le, ye - 0.5, cx + le, haut + taille);
+  epaules.closeSubpath();
+  p.drawPath(epaules);
+  Contour(p, Peau);
+  p.drawEllipse(QPointF(cx, haut + rt), rt, rt);
+}
+
+void Loupe(QPainter& p, double cx, double cy, double r) {
+  p.setPen(QPen(Encre, 2.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(cx + r * 0.7, cy + r * 0.7), QPointF(cx + r * 1.6, cy + r * 1.6));
+  Contour(p, BleuClair, 1.5);
+  p.drawEllipse(QPointF(cx, cy), r, r);
+}
+
+// A pencil lying from its point (bottom left) towards the top right.
+void Crayon(QPainter& p, double x, double y, double longueur) {
+  p.save();
+  p.translate(x, y);
+  p.rotate(-45);
+  Contour(p, Jaune);
+  p.drawRect(QRectF(3, -1.6, longueur - 5, 3.2));
+  Contour(p, Peau);
+  p.drawPolygon(QPolygonF({{0, 0}, {3, -1.6}, {3, 1.6}}));
+  Contour(p, Rouge);
+  p.drawRect(QRectF(longueur - 2, -1.6, 2, 3.2));
+  p.restore();
+}
+
+void Horloge(QPainter& p, double cx, double cy, double r) {
+  Contour(p, Papier, 1.4);
+  p.drawEllipse(QPointF(cx, cy), r, r);
+  p.setPen(QPen(Encre, 1.3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(cx, cy), QPointF(cx, cy - r * 0.65));
+  p.drawLine(QPointF(cx, cy), QPointF(cx + r * 0.5, cy + r * 0.15));
+}
+
+void Coche(QPainter& p, double x, double y, double t, const QColor& c, double epaisseur = 2.2) {
+  p.setPen(QPen(c, epaisseur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF({{x, y + t * 0.55}, {x + t * 0.38, y + t}, {x + t, y}}));
+}
+
+// An arc of a circle ending in an arrow head, turning clockwise.
+void FlecheCirculaire(QPainter& p, double cx, double cy, double r, const QColor& c) {
+  p.setPen(QPen(c, 1.8, Qt::SolidLine, Qt::FlatCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(cx - r, cy - r, 2 * r, 2 * r), 100 * 16, 270 * 16);
+  p.setPen(Qt::NoPen);
+  p.setBrush(c);
+  const double a = 100.0 * M_PI / 180.0;
+  const QPointF bout(cx + r * std::cos(a), cy - r * std::sin(a));
+  p.drawPolygon(QPolygonF({bout + QPointF(-2.4, -2.4), bout + QPointF(2.6, 0.2), bout + QPointF(-2.2, 2.6)}));
+}
+
+void Etoile(QPainter& p, double cx, double cy, double r, const QColor& c) {
+  QPolygonF e;
+  for (int i = 0; i < 10; ++i) {
+    const double a = -M_PI / 2 + i * M_PI / 5, ri = i % 2 == 0 ? r : r * 0.45;
+    e << QPointF(cx + ri * std::cos(a), cy + ri * std::sin(a));
+  }
+  Contour(p, c, 0.9);
+  p.drawPolygon(e);
+}
+
+// A rounded tile of a course, with a white line for its caption.
+void TuileCours(QPainter& p, int x, int y, int l, int h, const QColor& c) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(c);
+  p.drawRoundedRect(QRectF(x, y, l, h), 1.5, 1.5);
+  Plein(p, x + 2, y + h / 2, l - 5, 1, Papier);
+}
+
+// A round badge on a white ring, for small signs drawn over a motif.
+void Pastille(QPainter& p, double cx, double cy, double r, const QColor& c) {
+  p.setPen(QPen(Papier, 1.2));
+  p.setBrush(c);
+  p.drawEllipse(QPointF(cx, cy), r, r);
+}
+
+// --- Motifs, one per display picture -------------------------------------------------------
+
+using TMotif = std::function<void(QPainter&)>;
+
+const std::vector<std::pair<const char*, TMotif>>& Motifs() {
+  static const std::vector<std::pair<const char*, TMotif>> motifs = {
+      {"AffichageListe",
+       [](QPainter& p) {
+         Feuille(p, 2.5, 1.5, 12, 15);
+         const QColor puces[4] = {Bleu, Orange, Vert, Violet};
+         for (int i = 0; i < 4; ++i) {
+           Plein(p, 5, 4 + 3 * i, 2, 2, puces[i]);
+           Plein(p, 8, 4 + 3 * i + 1, 5, 1, Encre);
+         }
+       }},
+      {"AffichageEmploiDuTemps", [](QPainter& p) { EmploiDuTemps(p, 1, 2); }},
+      {"AffichageContrainteRessource",
+       [](QPainter& p) {
+         const TGrille g{1, 0, 4, 3, 3, 4};
+         g.Dessiner(p);
+         p.fillRect(g.Case(0, 0), Rouge);
+         p.fillRect(g.Case(1, 0), Rouge);
+         p.fillRect(g.Case(2, 2, 1, 2), Rouge);
+         p.fillRect(g.Case(0, 3), Rouge);
+         p.fillRect(g.Case(1, 2), Vert);
+       }},
+      {"AffichageContrainteMatiere",
+       [](QPainter& p) {
+         Contour(p, Vert);
+         p.drawRoundedRect(QRectF(2.5, 1.5, 10, 13), 1, 1);
+         Plein(p, 5, 2, 1, 12, VertFonce);
+         Plein(p, 7, 5, 4, 1, Papier);
+         Contour(p, Jaune);
+         p.drawRect(QRectF(9.5, 10.5, 6, 5));
+         p.setPen(QPen(Encre, 1.3));
+         p.setBrush(Qt::NoBrush);
+         p.drawArc(QRectF(10.5, 7, 4, 6), 0, 180 * 16);
+         Plein(p, 12, 12, 1, 2, Encre);
+       }},
+      {"AffichagePoidsPedagogique",
+       [](QPainter& p) {
+         Plein(p, 8, 3, 2, 12, Encre);
+         Plein(p, 5, 14, 8, 2, Encre);
+         p.setPen(QPen(Encre, 1.3, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(2.5, 6.5), QPointF(15.5, 4.5));
+         p.setPen(QPen(Gris, 0.9));
+         p.drawLine(QPointF(3, 6.5), QPointF(1.8, 10));
+         p.drawLine(QPointF(3, 6.5), QPointF(5.2, 10));
+         p.drawLine(QPointF(15, 4.5), QPointF(12.8, 8));
+         p.drawLine(QPointF(15, 4.5), QPointF(16.2, 8));
+         Contour(p, Orange);
+         p.drawChord(QRectF(1.2, 7.5, 4.6, 5), 180 * 16, 180 * 16);
+         Contour(p, Bleu);
+         p.drawChord(QRectF(12.2, 5.5, 4.6, 5), 180 * 16, 180 * 16);
+         Contour(p, Jaune);
+         p.drawEllipse(QPointF(9, 2.8), 1.6, 1.6);
+       }},
+      {"AffichagePlanning",
+       [](QPainter& p) {
+         Boite(p, 1, 2, 16, 14);
+         for (int x = 5; x <= 13; x += 4) Plein(p, x, 3, 1, 12, Trait);
+         Plein(p, 3, 4, 7, 2, Bleu);
+         Plein(p, 7, 8, 8, 2, Orange);
+         Plein(p, 2, 12, 6, 2, Vert);
+         Plein(p, 10, 12, 5, 2, Violet);
+       }},
+      {"AffichagePlanningHebdomadaire",
+       [](QPainter& p) {
+         Boite(p, 1, 2, 16, 14);
+         Plein(p, 2, 3, 14, 3, Rouge);
+         Plein(p, 4, 1, 2, 3, Encre);
+         Plein(p, 12, 1, 2, 3, Encre);
+         for (int x = 4; x <= 13; x += 3) Plein(p, x, 6, 1, 9, Trait);
+         Plein(p, 2, 9, 14, 3, Bleu);
+         for (int x = 4; x <= 13; x += 3) Plein(p, x, 9, 1, 3, BleuClair);
+       }},
+      {"AffichageListeDesCoursDeRessource",
+       [](QPainter& p) {
+         Personne(p, 3.8, 1.5, 6, Bleu);
+         TuileCours(p, 7, 2, 10, 4, Orange);
+         TuileCours(p, 2, 8, 15, 4, Vert);
+         TuileCours(p, 5, 13, 12, 4, Violet);
+       }},
+      {"AffichageDecompteHoraire",
+       [](QPainter& p) {
+         Horloge(p, 7.5, 7.5, 6);
+         Contour(p, Orange);
+         p.drawRoundedRect(QRectF(9.5, 11.5, 7, 5), 1, 1);
+         Plein(p, 11, 14, 4, 1, Papier);
+         Plein(p, 11, 13, 1, 3, Papier);
+         Plein(p, 14, 13, 1, 3, Papier);
+       }},
+      {"AffichageFiche",
+       [](QPainter& p) {
+         Contour(p, Papier);
+         p.drawRoundedRect(QRectF(1.5, 3.5, 15, 11), 1.5, 1.5);
+         Plein(p, 3, 5, 5, 7, BleuClair);
+         Personne(p, 5.5, 6, 6, Bleu);
+         Plein(p, 3, 12, 5, 1, Encre);
+         for (int y = 6; y <= 12; y += 3) Plein(p, 10, y, 5, 1, Gris);
+       }},
+      {"AffichageFicheVS",
+       [](QPainter& p) {
+         Contour(p, Papier);
+         p.drawRoundedRect(QRectF(1.5, 2.5, 15, 11), 1.5, 1.5);
+         Plein(p, 3, 4, 5, 7, BleuClair);
+         Personne(p, 5.5, 5, 6, Violet);
+         Plein(p, 3, 11, 5, 1, Encre);
+         for (int y = 5; y <= 8; y += 3) Plein(p, 10, y, 5, 1, Gris);
+         Pastille(p, 13, 12.5, 3.8, Vert);
+         Coche(p, 11.2, 11, 3.6, Papier, 1.4);
+       }},
+      {"AffichageGroupe",
+       [](QPainter& p) {
+         Personne(p, 4.8, 2, 9, Orange);
+         Personne(p, 13.2, 2, 9, Violet);
+         Personne(p, 9, 5, 11, Bleu);
+       }},
+      {"AffichageCoordinateur",
+       [](QPainter& p) {
+         Personne(p, 4.5, 8, 8, Gris);
+         Personne(p, 13.5, 8, 8, Gris);
+         Personne(p, 9, 5, 11, Bleu);
+         Etoile(p, 9, 2.8, 2.8, Jaune);
+       }},
+      {"AffichageParties",
+       [](QPainter& p) {
+         const QRectF r(1.5, 1.5, 15, 15);
+         const QColor parts[3] = {Bleu, Orange, Vert};
+         for (int i = 0; i < 3; ++i) {
+           p.setPen(QPen(Papier, 1.2));
+           p.setBrush(parts[i]);
+           p.drawPie(r, (90 + i * 120) * 16, 120 * 16);
+         }
+         p.setPen(QPen(Encre, 1));
+         p.setBrush(Qt::NoBrush);
+         p.drawEllipse(r);
+       }},
+      {"AffichageLienEntreParties",
+       [](QPainter& p) {
+         p.setPen(QPen(Encre, 1.4));
+         p.setBrush(Qt::NoBrush);
+         p.drawRoundedRect(QRectF(5, 7, 8, 4), 2, 2);
+         Contour(p, Bleu);
+         p.drawEllipse(QPointF(4.5, 4.5), 3.4, 3.4);
+         Contour(p, Orange);
+         p.drawEllipse(QPointF(13.5, 13.5), 3.4, 3.4);
+         p.setPen(QPen(Encre, 1.4, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(6.8, 6.8), QPointF(7.5, 7.5));
+         p.drawLine(QPointF(11.2, 11.2), QPointF(10.5, 10.5));
+       }},
+      {"AffichageEquipePedagogique",
+       [](QPainter& p) {
+         Plein(p, 1, 0, 16, 9, Brun);
+         Plein(p, 2, 1, 14, 7, VertFonce);
+         Plein(p, 4, 3, 5, 1, Papier);
+         Plein(p, 4, 5, 8, 1, Papier);
+         Personne(p, 5, 8.5, 7.5, Orange);
+         Personne(p, 13, 8.5, 7.5, Bleu);
+       }},
+      {"AffichageEleve",
+       [](QPainter& p) {
+         Personne(p, 9, 4.5, 12, Bleu);
+         Contour(p, Encre, 0.8);
+         p.drawPolygon(QPolygonF({{2.5, 4.5}, {9, 1.5}, {15.5, 4.5}, {9, 7}}));
+         p.setPen(QPen(Jaune, 1.2, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(14.5, 4.6), QPointF(14.5, 8.5));
+       }},
+      {"AffichageResponsables",
+       [](QPainter& p) {
+         Personne(p, 6, 1.5, 15, Violet);
+         Personne(p, 13.2, 7.5, 9, Orange);
+       }},
+      {"AffichageRechercheSalle",
+       [](QPainter& p) {
+         Boite(p, 2, 1, 9, 15, Brun);
+         Plein(p, 3, 2, 7, 14, QColor(186, 128, 76));
+         Plein(p, 8, 9, 1, 2, Jaune);
+         Loupe(p, 10.5, 9.5, 3.2);
+       }},
+      {"AffichageSaisie",
+       [](QPainter& p) {
+         Feuille(p, 1.5, 1.5, 11, 14);
+         for (int y = 5; y <= 11; y += 3) Plein(p, 4, y, 6, 1, Gris);
+         Crayon(p, 7.5, 15.5, 11);
+       }},
+      {"AffichageStatistiques",
+       [](QPainter& p) {
+         Plein(p, 1, 1, 1, 16, Encre);
+         Plein(p, 1, 15, 16, 1, Encre);
+         Plein(p, 3, 9, 3, 6, Bleu);
+         Plein(p, 7, 4, 3, 11, Orange);
+         Plein(p, 11, 7, 3, 8, Vert);
+         Plein(p, 14, 11, 2, 4, Violet);
+       }},
+      {"AffichageTableau",
+       [](QPainter& p) {
+         const TGrille g{1, 2, 4, 2, 3, 4};
+         g.Dessiner(p);
+         for (int c = 0; c < 3; ++c) p.fillRect(g.Case(c, 0), BleuClair);
+         for (int l = 1; l < 4; ++l) p.fillRect(g.Case(0, l), BleuClair);
+         for (int c = 1; c < 3; ++c)
+           for (int l = 1; l < 4; ++l) {
+             const QRect r = g.Case(c, l);
+             Plein(p, r.x() + 1, r.y() + 1, (c + l) % 2 ? 2 : 3, 1, Encre);
+           }
+       }},
+      {"AffichageGrille",
+       [](QPainter& p) {
+         const TGrille g{0, 0, 3, 3, 4, 4};
+         g.Dessiner(p);
+         p.fillRect(g.Case(2, 1), Jaune);
+         Plein(p, g.Case(2, 1).x() - 1, g.Case(2, 1).y() - 1, 5, 1, Orange);
+         Plein(p, g.Case(2, 1).x() - 1, g.Case(2, 1).y() + 3, 5, 1, Orange);
+         Plein(p, g.Case(2, 1).x() - 1, g.Case(2, 1).y(), 1, 3, Orange);
+         Plein(p, g.Case(2, 1).x() + 3, g.Case(2, 1).y(), 1, 3, Orange);
+       }},
+      {"AffichageCoursNonAssures",
+       [](QPainter& p) {
+         TuileCours(p, 1, 2, 13, 6, Orange);
+         TuileCours(p, 1, 10, 9, 6, Bleu);
+         p.setPen(QPen(Papier, 3.8, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(9.5, 8.5), QPointF(14.5, 13.5));
+         p.drawLine(QPointF(14.5, 8.5), QPointF(9.5, 13.5));
+         p.setPen(QPen(Rouge, 2.2, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(9.5, 8.5), QPointF(14.5, 13.5));
+         p.drawLine(QPointF(14.5, 8.5), QPointF(9.5, 13.5));
+       }},
+      {"AffichageLettreType",
+       [](QPainter& p) {
+         Contour(p, Papier);
+         p.drawRect(QRectF(1.5, 4.5, 15, 10));
+         p.setBrush(Qt::NoBrush);
+         p.drawPolyline(QPolygonF({{1.5, 4.5}, {9, 10}, {16.5, 4.5}}));
+         Plein(p, 12, 2, 4, 4, Rouge);
+         Plein(p, 13, 3, 2, 2, Papier);
+       }},
+      {"AffichageSMSType",
+       [](QPainter& p) {
+         Contour(p, Encre);
+         p.drawRoundedRect(QRectF(2.5, 2.5, 8, 14), 1.5, 1.5);
+         Plein(p, 4, 4, 5, 9, BleuClair);
+         Plein(p, 6, 14, 1, 1, Papier);
+         Contour(p, Vert);
+         QPainterPath bulle;
+         bulle.addRoundedRect(QRectF(8.5, 1.5, 8, 6), 2, 2);
+         bulle.moveTo(10, 7.5);
+         bulle.lineTo(9.5, 10);
+         bulle.lineTo(12.5, 7.5);
+         p.drawPath(bulle.simplified());
+         Plein(p, 10, 4, 5, 1, Papier);
+       }},
+      {"AffichageParametres",
+       [](QPainter& p) {
+         QPainterPath roue;
+         roue.setFillRule(Qt::WindingFill);
+         for (int i = 0; i < 8; ++i) {
+           QTransform t;
+           t.translate(8.5, 8.5);
+           t.rotate(i * 45);
+           roue.addPolygon(t.map(QPolygonF(QRectF(-1.5, -7.2, 3, 4))));
+         }
+         roue.addEllipse(QPointF(8.5, 8.5), 5, 5);
+         QPainterPath trou;
+         trou.addEllipse(QPointF(8.5, 8.5), 2, 2);
+         Contour(p, Gris, 1);
+         p.drawPath(roue.simplified().subtracted(trou));
+       }},
+      {"AffichageRemplacement",
+       [](QPainter& p) {
+         Personne(p, 5, 6.5, 9.5, Gris);
+         Personne(p, 12.8, 6.5, 9.5, Bleu);
+         p.setPen(QPen(Vert, 1.8, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(5.5, 2.5), QPointF(11, 2.5));
+         p.setPen(Qt::NoPen);
+         p.setBrush(Vert);
+         p.drawPolygon(QPolygonF({{10.5, 0}, {14, 2.5}, {10.5, 5}}));
+       }},
+      {"AffichageZOKActualise",
+       [](QPainter& p) {
+         EmploiDuTemps(p, 1, 1);
+         Pastille(p, 12, 12, 4.2, Papier);
+         FlecheCirculaire(p, 12, 12, 2.6, Vert);
+       }},
+      {"AffichageModificationZOK",
+       [](QPainter& p) {
+         EmploiDuTemps(p, 1, 1);
+         Crayon(p, 7.5, 16, 11);
+       }},
+      {"AffichageDebutDesCours",
+       [](QPainter& p) {
+         QPainterPath cloche;
+         cloche.moveTo(2.5, 13.5);
+         cloche.cubicTo(5, 11.5, 4, 3, 9, 3);
+         cloche.cubicTo(14, 3, 13, 11.5, 15.5, 13.5);
+         cloche.closeSubpath();
+         Contour(p, Jaune);
+         p.drawPath(cloche);
+         Plein(p, 8, 1, 2, 2, Encre);
+         Contour(p, Brun);
+         p.drawEllipse(QPointF(9, 15), 1.8, 1.8);
+       }},
+      {"AffichageClasseLibre",
+       [](QPainter& p) {
+         const TGrille g{1, 0, 4, 3, 3, 4};
+         g.Dessiner(p);
+         for (int c = 0; c < 3; ++c)
+           for (int l = 0; l < 4; ++l)
+             if (c != 1 || l < 1 || l > 2) p.fillRect(g.Case(c, l), Gris);
+         Coche(p, 5.5, 6.5, 6, Vert);
+       }},
+      {"AffichagePermanenceJournaliere",
+       [](QPainter& p) {
+         Boite(p, 2, 2, 14, 14);
+         Plein(p, 3, 3, 12, 3, Rouge);
+         Plein(p, 5, 1, 2, 3, Encre);
+         Plein(p, 11, 1, 2, 3, Encre);
+         Horloge(p, 9, 11, 3.6);
+       }},
+      {"AffichageDesiderata",
+       [](QPainter& p) {
+         Contour(p, Papier);
+         QPainterPath bulle;
+         bulle.addEllipse(QRectF(1.5, 1.5, 15, 11));
+         p.drawPath(bulle);
+         p.drawEllipse(QPointF(4.5, 14), 1.5, 1.5);
+         p.drawEllipse(QPointF(2.2, 16.2), 0.9, 0.9);
+         Etoile(p, 9, 7, 4.4, Jaune);
+       }},
+  };
+  return motifs;
+}
+
+// --- The five frames ---------------------------------------------------------------------
+
+QImage Toile() {
+  QImage i(Cote, Cote, QImage::Format_ARGB32);
+  i.fill(Qt::transparent);
+  return i;
+}
+
+// Opaque or transparent, never the transparent key colour of the buttons.
+void Trancher(QImage& i) {
+  for (int y = 0; y < i.height(); ++y)
+    for (int x = 0; x < i.width(); ++x) {
+      const QRgb c = i.pixel(x, y);
+      if (qAlpha(c) < 120) {
+        i.setPixel(x, y, 0);
+        continue;
+      }
+      int r = qRed(c), g = qGreen(c), b = qBlue(c);
+      if (r == 255 && g == 0 && b == 255) r = 254;
+      i.setPixel(x, y, qRgba(r, g, b, 255));
+    }
+}
+
+QImage Motif(const TMotif& dessin) {
+  QImage i = Toile();
+  {
+    QPainter p(&i);
+    p.setRenderHint(QPainter::Antialiasing);
+    dessin(p);
+  }
+  Trancher(i);
+  return i;
+}
+
+template <typename F>
+QImage Teinter(const QImage& source, F f) {
+  QImage i = source.copy();
+  for (int y = 0; y < i.height(); ++y)
+    for (int x = 0; x < i.width(); ++x)
+      if (qAlpha(i.pixel(x, y)) != 0) i.setPixel(x, y, f(i.pixel(x, y)));
+  return i;
+}
+
+QImage Inactif(const QImage& m) {
+  return Teinter(m, [](QRgb c) {
+    const int lum = (qRed(c) * 30 + qGreen(c) * 59 + qBlue(c) * 11) / 100;
+    const int g = 120 + lum * 120 / 255;
+    return qRgba(g, g, g, 255);
+  });
+}
+
+QImage Enfonce(const QImage& m) {
+  const QImage sombre = Teinter(m, [](QRgb c) { return qRgba(qRed(c) * 82 / 100, qGreen(c) * 82 / 100, qBlue(c) * 82 / 100, 255); });
+  QImage i = Toile();
+  QPainter p(&i);
+  p.drawImage(1, 1, sombre);
+  return i;
+}
+
+QImage Courant(const QImage& m) {
+  QImage i = Toile();
+  {
+    QPainter p(&i);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(96, 112, 130), 1));
+    p.setBrush(QColor(255, 243, 196));
+    p.drawRoundedRect(QRectF(0.5, 0.5, Cote - 1, Cote - 1), 3, 3);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawImage(0, 0, m);
+  }
+  Trancher(i);
+  return i;
+}
+
+QImage Survole(const QImage& m) {
+  QImage i = Teinter(m, [](QRgb c) {
+    auto clair = [](int v) { return v + (255 - v) * 30 / 100; };
+    return qRgba(clair(qRed(c)), clair(qGreen(c)), clair(qBlue(c)), 255);
+  });
+  for (int y = 0; y < Cote; ++y)
+    for (int x = 0; x < Cote; ++x) {
+      if (qAlpha(m.pixel(x, y)) != 0) continue;
+      bool bord = false;
+      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int u = x + dx, v = y + dy;
+        bord = bord || (u >= 0 && v >= 0 && u < Cote && v < Cote && qAlpha(m.pixel(u, v)) != 0);
+      }
+      if (bord) i.setPixel(x, y, qRgba(255, 255, 255, 255));
+    }
+  return i;
+}
+
+QImage Bande(const TMotif& dessin) {
+  const QImage m = Motif(dessin);
+  const QImage cadres[5] = {m, Inactif(m), Enfonce(m), Courant(m), Survole(m)};
+  QImage bande(5 * Cote, Cote, QImage::Format_ARGB32);
+  bande.fill(Qt::transparent);
+  QPainter p(&bande);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  for (int k = 0; k < 5; ++k) p.drawImage(k * Cote, 0, cadres[k]);
+  return bande;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(BREVANOR_DOSSIER_IMAGES_UI);
+  int echecs = 0;
+  for (const auto& [nom, dessin] : Motifs()) {
+    const QString chemin = dossier + "/" + nom + ".png";
+    if (!Bande(dessin).save(chemin, "PNG", 0)) {
+      std::fprintf(stderr, "Impossible d'écrire %s\n", qPrintable(chemin));
+      ++echecs;
+    }
+  }
+  return echecs == 0 ? 0 : 1;
+}
