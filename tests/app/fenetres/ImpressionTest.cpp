@@ -15,6 +15,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Skin.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/Messages.h"
 
@@ -163,6 +164,38 @@ TEST_F(ImpressionFenetres, LaQuestionDeDebugVideLesOptionsQuandOnRepondOui) {
   ASSERT_EQ(messages.Messages.size(), 2u);
   EXPECT_EQ(messages.Messages[0].Titre, "DEBUG");
   EXPECT_EQ(registre->ProprietesParNom("ZOKClasse")->Nombre(), 0);
+}
+
+// The application's window builder, its main skin given.
+class TApplicationKitImpression : public IApplicationKit {
+ public:
+  QWidget* CreerFiche(const std::string& classe) override { return ConstruireFiche(classe); }
+  int NumeroBaseCourante() const override { return 0; }
+  bool BaseChargee() const override { return true; }
+  bool ModeConsultation() const override { return false; }
+  bool GrandesPolices() const override { return false; }
+  TBVbsSkinData* SkinPrincipale() const override { return Skin; }
+  TBVbsSkinData* Skin = nullptr;
+};
+
+TEST_F(ImpressionFenetres, SansConstructeurLaFicheVientDeLApplicationAvecSonSkin) {
+  TBVbsSkinData skin;
+  TApplicationKitImpression kit;
+  kit.Skin = &skin;
+  InstallerApplicationKit(&kit);
+  EnregistrerClasseFiche("TFicheImpressionEssaiApp", [] { return CreerFenetreArrondie<TFicheImpressionEssaiApp>(); });
+  fenetres.CreerFiche = nullptr;
+  TBVbsSkinData* skinVu = nullptr;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* f = dynamic_cast<TBVSkinFormImpression*>(w);
+    ASSERT_NE(f, nullptr);
+    skinVu = f->GetBVSkinData();
+    f->hide();
+  });
+  EXPECT_TRUE(registre->OuvrirImpression("ZOKANNUEL.CLA.LISTE", nullptr));
+  EXPECT_EQ(skinVu, &skin);
+  EXPECT_EQ(TFicheImpressionEssaiApp::Liberees, 1);
+  InstallerApplicationKit(nullptr);
 }
 
 TEST_F(ImpressionFenetres, LeCreneauDuProduitDeclareEtLibereLeRegistre) {
