@@ -145,8 +145,7 @@ TEST_F(DefinitionImpression, LaCleJointLesPartiesSansLeursBlancsEtLaPremiereDefi
   registre->DeclarerImpression("TFicheImpressionEmploi", {"ZOKANNUEL", "ELEVE ", "LISTE"}, "ZOKEleve ");
   ASSERT_NE(registre->TrouverDefinition("ZOKANNUEL.ELEVE.LISTE"), nullptr);
   EXPECT_EQ(registre->TrouverDefinition("ZOKANNUEL.ELEVE.LISTE")->Chemin[1], "ELEVE ");
-  const std::vector<std::string> avecBlancs = {" ZOKANNUEL", "ELEVE  ", " LISTE "};
-  EXPECT_TRUE(registre->ImprimerParChemin(avecBlancs, nullptr));
+  EXPECT_TRUE(registre->ImprimerParChemin({" ZOKANNUEL", "ELEVE  ", " LISTE "}, nullptr));
   ASSERT_EQ(fenetres.Ouvertures.size(), 1u);
   EXPECT_EQ(fenetres.Ouvertures[0].Proprietes, registre->ProprietesParNom("ZOKEleve "));
 }

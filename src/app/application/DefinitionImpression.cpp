@@ -129,9 +129,9 @@ TDefFormImpression* TDefinitionImpression::TrouverDefinition(std::string_view cl
 }
 
 bool TDefinitionImpression::OuvrirImpression(const std::string& cle, TObject* infosPublipostage) {
+  if (!ImprimanteDisponible(Fenetres)) return false;
   // Every caller is held to the consultation rights, not only those that ask first.
   if (!ImpressionAutorisee(Application)) return false;
-  if (!ImprimanteDisponible(Fenetres)) return false;
   TDefFormImpression* definition = TrouverDefinition(cle);
   if (definition == nullptr || definition->ClasseFiche.empty()) return false;
   TProprietes* proprietes =
@@ -167,6 +167,10 @@ bool TDefinitionImpression::ImprimerParChemin(std::span<const std::string> chemi
   const std::string cle = JoindreChemin(chemin);
   if (TrouverDefinition(cle) == nullptr) return false;
   return OuvrirImpression(cle, infosPublipostage);
+}
+
+bool TDefinitionImpression::ImprimerParChemin(std::initializer_list<std::string> chemin, TObject* infosPublipostage) {
+  return ImprimerParChemin(std::span<const std::string>(chemin.begin(), chemin.size()), infosPublipostage);
 }
 
 bool TDefinitionImpression::PublierAffichageCourant() {

@@ -126,6 +126,7 @@ class TDefinitionImpression : public TObject {
   // False unless a printer is there and printing is allowed (in this order) and the joined
   // key is declared; then the opening of that key.
   [[nodiscard]] bool ImprimerParChemin(std::span<const std::string> chemin, TObject* infosPublipostage);
+  [[nodiscard]] bool ImprimerParChemin(std::initializer_list<std::string> chemin, TObject* infosPublipostage);
   // The HTML publication of the current display ("PUBLIHTML" and its full key).
   [[nodiscard]] bool PublierAffichageCourant();
 
