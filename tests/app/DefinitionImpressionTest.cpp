@@ -336,9 +336,9 @@ TEST_F(DefinitionImpression, LesOptionsSontSauveesUneFoisParNomEtRelues) {
   EXPECT_EQ(relu->ProprietesParNom("ZOKClasse")->LireEntier("Colonnes", 0), 4);
 }
 
-class TCatalogueEssai : public ICatalogueImpression {
+class TCatalogueImpressionEssai : public ICatalogueImpression {
  public:
-  explicit TCatalogueEssai(std::string* commun) : Commun(commun) {}
+  explicit TCatalogueImpressionEssai(std::string* commun) : Commun(commun) {}
   void Declarer(TDefinitionImpression& r) override {
     r.DeclarerImpression("TFicheImpressionIndisponibilite", {"ZOKANNUEL", "PROF", "INDISPO"}, "ProfesseurIndisponibilite");
   }
@@ -367,7 +367,7 @@ TEST_F(DefinitionImpression, LeRegistreDeLApplicationNaitAuPremierUsageParSaClas
   // The product's registry declares the catalogue's definitions and keeps its common options.
   std::string commun = "/srv/pdf";
   const TFabriqueCatalogueImpression avant =
-      InstallerCatalogueImpression([&] { return std::make_unique<TCatalogueEssai>(&commun); });
+      InstallerCatalogueImpression([&] { return std::make_unique<TCatalogueImpressionEssai>(&commun); });
   TImpressionsProduitEssai impressions(&application, &fenetres);
   impressions.Initialiser();
   TDefinitionImpression& produit = impressions.DefinitionImpression();
