@@ -16,6 +16,7 @@
 #include "Fuzz.h"
 #include "Listes.h"
 #include "OrdresDBDefinitions.h"
+#include "app/application/DefinitionImpression.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "containers/ArrayOfDomaine.h"
 #include "containers/ArrayOfObject.h"
@@ -339,6 +340,22 @@ int main(int argc, char** argv) {
   }
   for (const auto& image : fuzz::ImagesDeBaseZoK()) Graine("basezok", Texte(image));
   for (const auto& image : fuzz::ImagesDeBaseVersion10()) Graine("baseversion10", Texte(image));
+  // Print windows' option sets: a registry's image with two sets, one of them nested, and
+  // the image of a bag without them.
+  {
+    auto registre = CreerPossede<TDefinitionImpression>();
+    registre->DeclarerImpression("TFicheImpressionEmploi", {"ZOKANNUEL", "PROF", "LISTE"}, "ZOKProfesseur");
+    registre->DeclarerImpression("TFicheImpressionEmploi", {"ZOKANNUEL", "ELEVE", "LISTE"}, "ZOKEleve ");
+    registre->ProprietesParNom("ZOKProfesseur")->Modifier("Page.Paysage", ValeurPropBooleen(1));
+    registre->ProprietesParNom("ZOKEleve ")->Modifier("Titre", ValeurPropChaine("Élèves"));
+    platform::TFluxMemoire f;
+    if (registre->SauvegarderProprietes(f)) Graine("definitionimpression", Texte(f.Octets()));
+    auto autre = CreerPossede<TProprietes>();
+    autre->Modifier("Autre", ValeurPropEntier(1));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(autre.get(), g);
+    Graine("definitionimpression", Texte(g.Octets()));
+  }
   GrainesOrdresDB();
   // Records of each declared kind: its rank among the kinds, for a kind with older layouts the
   // layout's choice (0 the current one), then its wire form in that layout.
