@@ -1,7 +1,101 @@
+#include "app/application/GroupeGEP.h"
+
+#include "app/application/BaseApplication.h"
+#include "app/application/GroupeDonnee.h"
 #include "app/application/GroupesDeTravail.h"
+#include "core/objects/Format.h"
+#include "model/courses/Eleves.h"
+#include "model/reference/Etablissements.h"
 
 namespace brevanor {
 
-const TDeclarationGroupe GroupeDeTravailGEP{"TGroupeDeTravailGEP", "", "", 7, {}, nullptr, {}};
+const TConditionAffichage EtatGEP{"EtatGEP", [](const IContexteAffichages& c) { return c.Fonctionnalite("GestionGEP"); }};
+
+namespace {
+
+std::string T(std::string_view cle) { return TexteTraduit(cle); }
+
+// A translated pattern that does not fit its arguments is shown as it is.
+std::string formaterTraduction(std::string_view cle, std::initializer_list<TArgFormat> arguments) {
+  const std::string motif = T(cle);
+  try {
+    return Formater(motif, arguments);
+  } catch (const EErreurFormat&) {
+    return motif;
+  }
+}
+
+std::string nomSourceGEP(const IContexteAffichages& c) { return c.Fonctionnalite("LecturePROSEC") ? "PROECO" : "GEP"; }
+
+// The model's readers take the base as they may position its tables; reading them changes
+// nothing of the base.
+TBaseApplication* baseDe(const IContexteAffichages& c) { return const_cast<TBaseApplication*>(c.Base()); }
+
+std::string nomBaseAdministrative(std::uint8_t genre) {
+  const IServicesGroupesDonnees* services = ServicesGroupesDonnees();
+  return services ? services->NomBaseAdministrative(genre) : std::string();
+}
+
+// clang-format off
+const TLigneAffichage LignesGEP[] = {
+    {"MAT", "FicOngletGEPMatiere", "LISTE", {}, "AffichageListe", "WinArborescenceListeDescriptionGEPSCONET", "TFicheAffListeMatiereGEP", &EtatGEP, "G 1; L TFicheListeGepMatiere; default", &OngletDonneesDefaut},
+    {"PROF", "FicOngletGEPProfesseur", "LISTE", {}, "AffichageListe", "WinArborescenceListeDescriptionGEPSCONET", "TFicheAffListeProfesseurGEP", &EtatGEP, "G 2; L TFicheListeGEPProfesseurs; default", &OngletDonneesGenre0},
+    {"CLA", "FicOngletGEPClasse", "LISTE", {}, "AffichageListe", "WinArborescenceListeDescriptionGEPSCONET", "TFicheAffListeClasseGEP", &EtatGEP, "G 3; L TFicheListeGEPClasses; default", &OngletDonneesGenre2},
+    {"GROUPE", "FicOngletGEPGroupe", "LISTE", {}, "AffichageListe", "WinArborescenceListeDescriptionGEPSCONET", "TFicheAffListeGroupeGEP", &EtatGEP, "G 5; L TFicheListeGEPGroupes; default", &OngletDonneesGenre1},
+    {"SERV", "FicOngletGEPService", "LISTE", "WinArborescenceListe", "AffichageListe", "WinArborescenceListeDescription", "TFicheAffListeServiceGep", nullptr, "default", nullptr},
+};
+// clang-format on
+
+}  // namespace
+
+std::string LibelleSourceGEP(const IContexteAffichages& c) {
+  const std::string source = nomSourceGEP(c);
+  if (!c.Fonctionnalite("ImportSTSWEB")) return source;
+  const std::uint8_t origine =
+      c.Base() ? TEtablissement::GetOrigineConstruction(baseDe(c)) : std::uint8_t{OrigineNouvelleBase};
+  switch (origine) {
+    case OrigineNouvelleBase:
+      return source + " / STS";
+    case OrigineGEP:
+      return source;
+    case OrigineSTSWEB:
+      return "STS";
+    default:
+      return {};
+  }
+}
+
+std::string LibelleListeGEP(const IContexteAffichages& c) {
+  return formaterTraduction("WinArborescenceListeGEPSCONET", {LibelleSourceGEP(c)});
+}
+
+bool DonneesAdministrativesPresentes(const IContexteAffichages&) {
+  const IServicesGroupesDonnees* services = ServicesGroupesDonnees();
+  return services && services->NombreEtablissementsAvecDonneesAdministratives() != 0;
+}
+
+std::string MessageSansDonneesGEP(const IContexteAffichages& c) {
+  const std::string s = nomSourceGEP(c);
+  if (c.Fonctionnalite("LecturePROSEC")) {
+    const std::string n0 = nomBaseAdministrative(0);
+    return T("FicMenusPasDeDonnees") + " " + n0 + "." + "\r\n" + T("FicMenusPourCelaCorrespondances") + " " + n0 + " " +
+           T("FicMenusCommandeCorrespondancesGEP") + " '" + T("FicMenusMenuFichier") + " - " + n0 + " - " +
+           T("FicMenusEtablirCorrespondancesGEP") + "'" + ".";
+  }
+  if ((c.Fonctionnalite("ExportGEP") || c.Fonctionnalite("ExportSTSWEB")) && !c.EnConsultation())
+    return T("FicMenusPasDeDonnees") + " " + s + " / " + "STS" + "." + "\r\n" + "\r\n" +
+           T("FicMenusPourCelaCorrespondances") + " " + s + T("FicMenusCommandeCorrespondancesGEP") + " '" +
+           T("FicMenusMenuFichier") + " > " + s + " > " + T("FicMenusEtablirCorrespondancesGEP") + "'" + "\r\n" + "ou" +
+           "\r\n" + formaterTraduction("FicMenusPourCelaCorrespondancesSCONET", {"STS"}) + ".";
+  if (!c.EnConsultation() && c.Base() && TEleve::Nombre(baseDe(c)) != 0)
+    return formaterTraduction("FicMenusPasDeDonneesGEPSCONETDEMOELEVE", {s, "STS", "\r\n", s, "STS", s, "STS"});
+  if (c.EnConsultation()) return T("FicMenusPasDeDonnees") + " " + s + " ou " + "STS" + ".";
+  return formaterTraduction("FicMenusPasDeDonneesGEPSCONETNONVS", {s, "STS", "\r\n", s, "STS", s, "STS"});
+}
+
+const TDeclarationGroupe GroupeDeTravailGEP{
+    "TGroupeDeTravailGEP", "", "", 7,
+    {0x00F2F4FF, 0x00CED3F2, 0x00B8BDE5, 0x008D96D9, 0x00606BBF, 0x00364199, 0x001D2773},
+    &EtatGEP, LignesGEP, nullptr, "DemandeActivationGEP", "EtatGEP"};
 
 }  // namespace brevanor
