@@ -183,6 +183,32 @@ TEST(GroupesDonnees, TabsAndDisplaysComeInTheOrderOfTheirButtons) {
       EXPECT_NE(donneesLigne(GroupeDeTravailPreRentree, l.Onglet, l.Affichage), nullptr) << l.Onglet << "." << l.Affichage;
 }
 
+TEST(GroupesDonnees, EveryNoteOfTheSixTablesReads) {
+  for (const TDeclarationGroupe* d : {&GroupeDeTravailZOKAnnuel, &GroupeDeTravailDonnee, &GroupeDeTravailPreRentree,
+                                      &GroupeDeTravailPrevision, &GroupeDeTravailPreparation, &GroupeDeTravailGEP})
+    for (const TLigneAffichage& l : d->Lignes) {
+      EXPECT_NO_THROW((void)LireNotesAffichage(l.Notes)) << d->Classe << " " << l.Onglet << "." << l.Affichage;
+      if (l.OngletDeclare) EXPECT_NO_THROW((void)LireNotesOnglet(l.OngletDeclare->Notes)) << d->Classe << " " << l.Onglet;
+    }
+  // A few read back: the teacher's timetable, the student's card, a tab's genre.
+  const TNotesAffichage zoom = LireNotesAffichage(donneesLigne(GroupeDeTravailZOKAnnuel, "PROF", "ZOK")->Notes);
+  EXPECT_EQ(zoom.Genre, 2);
+  EXPECT_EQ(zoom.ClasseListe, "TFicheListeProfesseurs");
+  EXPECT_EQ(zoom.MenuContextuel, MenuContextuelM1);
+  EXPECT_EQ(zoom.OptionsListe, 264);
+  EXPECT_EQ(zoom.AvecPeriodes, 2);
+  EXPECT_TRUE(zoom.AvecCourrier && zoom.AvecSMS);
+  const TNotesAffichage fiche = LireNotesAffichage(donneesLigne(GroupeDeTravailZOKAnnuel, "ELEVE", "FICHE")->Notes);
+  EXPECT_TRUE(fiche.AvecOnglets);
+  EXPECT_FALSE(fiche.ParDefaut);
+  const TNotesAffichage cours = LireNotesAffichage(donneesLigne(GroupeDeTravailDonnee, "COURS", "LISTE")->Notes);
+  EXPECT_EQ(cours.MenuContextuel, MenuContextuelM3);
+  EXPECT_EQ(cours.OptionsListe, 130);
+  EXPECT_TRUE(cours.ParDefaut);
+  EXPECT_EQ(LireNotesOnglet(donneesPremiereLigne(GroupeDeTravailGEP, "PROF")->OngletDeclare->Notes).GenreOnglet, 0);
+  EXPECT_TRUE(LireNotesOnglet(donneesPremiereLigne(GroupeDeTravailPreparation, "MAT")->OngletDeclare->Notes).ParDefaut);
+}
+
 // Rows whose values the tables must give exactly: their classes, captions, pictures and notes.
 TEST(GroupesDonnees, RowsGiveTheirClassesPicturesHintsAndNotes) {
   struct TCas {

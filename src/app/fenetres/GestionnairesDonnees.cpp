@@ -18,7 +18,7 @@ TApplicationClientServeur* applicationDonnees() {
   return dynamic_cast<TApplicationClientServeur*>(ApplicationExistante());
 }
 
-// The common handlers, registered before the work groups' own.
+// A common handler, registered before the work groups' own.
 template <class TGestionnaire, class TTable>
 TGestionnaire gestionnaireCommun(const TTable& table, std::string_view nom) {
   const auto it = table.find(nom);
@@ -74,14 +74,10 @@ void etatGEP(TContexteMAJArborescence& contexte, TObjetAffichage* objet, bool& c
 }  // namespace
 
 void EnregistrerGestionnairesDonnees(TRegistreGestionnaires& registre) {
-  const TSurAutorisationActivation communeDemande =
-      gestionnaireCommun<TSurAutorisationActivation>(registre.Demandes, "DemandeActivationCommune");
   const TSurActivation activerOnglet = gestionnaireCommun<TSurActivation>(registre.Activations, "ActiverOnglet");
 
-  registre.Demandes["ExclusiviteRepartition"] = [communeDemande](TObjetAffichage* objet, std::uint8_t valeur,
-                                                                 bool& accepter) {
-    communeDemande(objet, valeur, accepter);
-    if (!accepter) return;
+  // The named checks come after the common one, which the declaring routine asks first.
+  registre.Demandes["ExclusiviteRepartition"] = [](TObjetAffichage*, std::uint8_t, bool& accepter) {
     if (TApplicationClientServeur* application = applicationDonnees())
       accepter = application->DemanderExclusivite(true, TexteTraduit(CleMessageExclusiviteRepartition), 0);
   };
@@ -93,9 +89,8 @@ void EnregistrerGestionnairesDonnees(TRegistreGestionnaires& registre) {
   registre.Activations["ActiverOngletRepartition"] = activerRepartition;
 
   registre.Etats["EtatGEP"] = etatGEP;
-  registre.Demandes["DemandeActivationGEP"] = [communeDemande](TObjetAffichage* objet, std::uint8_t valeur,
-                                                               bool& accepter) {
-    communeDemande(objet, valeur, accepter);
+  // A program activation (without notification) never asks.
+  registre.Demandes["DemandeActivationGEP"] = [](TObjetAffichage* objet, std::uint8_t valeur, bool& accepter) {
     if (!accepter || valeur == 0) return;
     const IContexteAffichages& c = ContexteAffichages(objet);
     if (DonneesAdministrativesPresentes(c)) return;
