@@ -188,7 +188,9 @@ TEST(GroupesDonnees, EveryNoteOfTheSixTablesReads) {
                                       &GroupeDeTravailPrevision, &GroupeDeTravailPreparation, &GroupeDeTravailGEP})
     for (const TLigneAffichage& l : d->Lignes) {
       EXPECT_NO_THROW((void)LireNotesAffichage(l.Notes)) << d->Classe << " " << l.Onglet << "." << l.Affichage;
-      if (l.OngletDeclare) EXPECT_NO_THROW((void)LireNotesOnglet(l.OngletDeclare->Notes)) << d->Classe << " " << l.Onglet;
+      if (l.OngletDeclare) {
+        EXPECT_NO_THROW((void)LireNotesOnglet(l.OngletDeclare->Notes)) << d->Classe << " " << l.Onglet;
+      }
     }
   // A few read back: the teacher's timetable, the student's card, a tab's genre.
   const TNotesAffichage zoom = LireNotesAffichage(donneesLigne(GroupeDeTravailZOKAnnuel, "PROF", "ZOK")->Notes);
