@@ -48,8 +48,29 @@ class TServicesDonneesEssai : public IServicesGroupesDonnees {
   void RecalculerRepartition() override {}
   std::uint32_t NombreEtablissementsAvecDonneesAdministratives() const override { return Etablissements; }
   std::string NomBaseAdministrative(std::uint8_t genre) const override { return genre == 0 ? "SIECLE" : "?"; }
+  std::int32_t CodeVersionFichiersGEP() const override { return CodeVersion; }
   bool Preference = true;
   std::uint32_t Etablissements = 0;
+  std::int32_t CodeVersion = -1;
+};
+
+// A dictionary of a few keys, installed for the life of the object.
+class TTraductionsDonnees {
+ public:
+  TTraductionsDonnees() : Avant(TraducteurInstalle()) { InstallerTraducteur(&Traducteur); }
+  ~TTraductionsDonnees() { InstallerTraducteur(Avant); }
+
+ private:
+  static std::string Cle(std::string_view cle) {
+    if (cle == "FicOngletGEPDonneesExportees") return "Données %s du %s";
+    if (cle == "FicOngletGEPDonneesexporteesVersion") return "(version %s)";
+    if (cle == "FicMenusPasDeDonnees") return "Pas de données";
+    if (cle == "FicMenusPasDeDonneesGEPSCONETNONVS") return "Rien de %s ni de %s.%sImportez %s / %s ou %s / %s";
+    return {};
+  }
+  static bool Ressource(std::string_view, std::string&) { return false; }
+  static constexpr TTraducteur Traducteur{&Cle, &Ressource};
+  const TTraducteur* Avant;
 };
 
 const TLigneAffichage* donneesLigne(const TDeclarationGroupe& d, std::string_view onglet, std::string_view affichage) {
@@ -510,6 +531,10 @@ TEST_F(GroupesDonneesBase, WithoutAdministrationDataTheMessageIsThatOfTheFirstMa
   EXPECT_FALSE(DonneesAdministrativesPresentes(Essai));
   Services.Etablissements = 1;
   EXPECT_TRUE(DonneesAdministrativesPresentes(Essai));
+  // Without the services, the base's own establishments answer: a new base read no GEP files.
+  DefinirServicesGroupesDonnees(nullptr);
+  EXPECT_FALSE(DonneesAdministrativesPresentes(Essai));
+  DefinirServicesGroupesDonnees(&Services);
 
   // No translation list here: the keys translate to empty texts and the pieces stay.
   Essai.Fonctionnalites = {"LecturePROSEC", "ExportGEP"};
@@ -520,6 +545,58 @@ TEST_F(GroupesDonneesBase, WithoutAdministrationDataTheMessageIsThatOfTheFirstMa
   EXPECT_EQ(MessageSansDonneesGEP(Essai), " GEP ou STS.");
   Essai.Fonctionnalites = {"LecturePROSEC"};
   EXPECT_EQ(MessageSansDonneesGEP(Essai), " SIECLE.\r\n SIECLE  ' - SIECLE - '.");
+}
+
+TEST_F(GroupesDonneesBase, TheExportedDataTellTheVersionOfTheGEPFilesOfAnEstablishmentBuiltFromThem) {
+  TTraductionsDonnees traductions;
+  const std::uint32_t principal = TEtablissement::NumeroPrincipal(Base);
+  struct TCas {
+    std::uint8_t Origine;
+    std::int32_t Code;
+    bool PROSEC;
+    const char* Texte;
+  };
+  for (const TCas& c : std::initializer_list<TCas>{
+           {OrigineGEP, 6, false, "Données SIECLE du  (version '\?\?\?')"},
+           {OrigineGEP, 5, false, "Données SIECLE du  (version 9.02)"},
+           {OrigineGEP, 4, false, "Données SIECLE du  (version 8 NGM)"},
+           {OrigineGEP, 7, false, "Données SIECLE du  (version 13.01)"},
+           {OrigineGEP, 5, true, "Données SIECLE du "},
+           {OrigineSTSWEB, 5, false, "Données SIECLE du "},
+       }) {
+    SCOPED_TRACE(::testing::Message() << int(c.Origine) << " " << c.Code << " " << c.PROSEC);
+    DefinirOrigine(c.Origine);
+    Services.CodeVersion = c.Code;
+    Essai.Fonctionnalites.clear();
+    if (c.PROSEC) Essai.Fonctionnalites.insert("LecturePROSEC");
+    EXPECT_EQ(LibelleDonneesExportees(Essai, principal), c.Texte);
+  }
+  // An establishment that does not exist has no date and no version.
+  Essai.Fonctionnalites.clear();
+  EXPECT_EQ(LibelleDonneesExportees(Essai, principal + 1000), "Données SIECLE du ");
+}
+
+TEST_F(GroupesDonneesBase, TheEstablishmentsAreListedWithTheShownOnesPosition) {
+  const std::uint32_t principal = TEtablissement::NumeroPrincipal(Base);
+  std::vector<std::string> liste;
+  EXPECT_EQ(ListerEtablissements(Essai, principal, liste), 0);
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(liste[0], TEtablissement::GetGenre(Base, principal) + " " + TEtablissement::GetNom(Base, principal) + " - " +
+                          TEtablissement::GetNumeroRNE(Base, principal));
+  // An establishment that is not among them: the first one.
+  liste.clear();
+  EXPECT_EQ(ListerEtablissements(Essai, principal + 1000, liste), 0);
+  // Without a base: nothing listed, index 0.
+  liste.clear();
+  EXPECT_EQ(ListerEtablissements(TContexteDonneesEssai{}, principal, liste), 0);
+  EXPECT_TRUE(liste.empty());
+}
+
+TEST_F(GroupesDonneesBase, TheMessagePatternsTakeTheSourceAndSTS) {
+  TTraductionsDonnees traductions;
+  EXPECT_EQ(MessageSansDonneesGEP(Essai), "Rien de GEP ni de STS.\r\nImportez GEP / STS ou GEP / STS");
+  Essai.Consultation = true;
+  EXPECT_EQ(MessageSansDonneesGEP(Essai), "Pas de données GEP ou STS.");
 }
 
 }  // namespace brevanor::test

@@ -22,11 +22,14 @@ class IServicesGroupesDonnees {
   virtual std::uint32_t NombreEtablissementsAvecDonneesAdministratives() const = 0;
   // The name of the administration base of that kind (0: the students' one).
   virtual std::string NomBaseAdministrative(std::uint8_t genre) const = 0;
+  // The version code of the GEP files the current base read (-1: none known).
+  virtual std::int32_t CodeVersionFichiersGEP() const = 0;
 };
 
 // The services installed (nil: none; not owned, to be removed before it goes). Without them
-// the preference is off, the recomputation does nothing, no establishment has administration
-// data and the administration base has no name.
+// the preference is off, the recomputation does nothing, the establishments that hold
+// administration data are those with a date of GEP files, and the administration base has no
+// name.
 void DefinirServicesGroupesDonnees(IServicesGroupesDonnees* services);
 IServicesGroupesDonnees* ServicesGroupesDonnees();
 

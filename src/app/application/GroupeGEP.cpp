@@ -5,6 +5,7 @@
 #include "app/application/GroupesDeTravail.h"
 #include "core/objects/Format.h"
 #include "model/courses/Eleves.h"
+#include "model/orders/Genres.h"
 #include "model/reference/Etablissements.h"
 
 namespace brevanor {
@@ -69,9 +70,10 @@ std::string LibelleListeGEP(const IContexteAffichages& c) {
   return formaterTraduction("WinArborescenceListeGEPSCONET", {LibelleSourceGEP(c)});
 }
 
-bool DonneesAdministrativesPresentes(const IContexteAffichages&) {
-  const IServicesGroupesDonnees* services = ServicesGroupesDonnees();
-  return services && services->NombreEtablissementsAvecDonneesAdministratives() != 0;
+bool DonneesAdministrativesPresentes(const IContexteAffichages& c) {
+  if (const IServicesGroupesDonnees* services = ServicesGroupesDonnees())
+    return services->NombreEtablissementsAvecDonneesAdministratives() != 0;
+  return c.Base() && TEtablissement::AuMoinsUnEtablissementGEP(baseDe(c));
 }
 
 std::string MessageSansDonneesGEP(const IContexteAffichages& c) {
@@ -91,6 +93,43 @@ std::string MessageSansDonneesGEP(const IContexteAffichages& c) {
     return formaterTraduction("FicMenusPasDeDonneesGEPSCONETDEMOELEVE", {s, "STS", "\r\n", s, "STS", s, "STS"});
   if (c.EnConsultation()) return T("FicMenusPasDeDonnees") + " " + s + " ou " + "STS" + ".";
   return formaterTraduction("FicMenusPasDeDonneesGEPSCONETNONVS", {s, "STS", "\r\n", s, "STS", s, "STS"});
+}
+
+std::string LibelleDonneesExportees(const IContexteAffichages& c, std::uint32_t etablissement) {
+  TBaseApplication* base = c.Base() ? baseDe(c) : nullptr;
+  TypeEtablissement article;
+  const bool existe = base && TEtablissement::Lire(base, etablissement, article);
+  std::string version;
+  if (!c.Fonctionnalite("LecturePROSEC") && existe && article.OrigineConstruction == OrigineGEP) {
+    const IServicesGroupesDonnees* services = ServicesGroupesDonnees();
+    switch (services ? services->CodeVersionFichiersGEP() : -1) {
+      case 0: version = "5"; break;
+      case 1: version = "6"; break;
+      case 2: version = "7"; break;
+      case 3: version = "8"; break;
+      case 4: version = "8 NGM"; break;
+      case 5: version = "9.02"; break;
+      case 7: version = "13.01"; break;
+      default: version = "'\?\?\?'"; break;
+    }
+  }
+  const std::string date = existe ? TEtablissement::GetDateFichiersGEP(base, etablissement, "dd mmmm yyyy") : std::string();
+  std::string texte = formaterTraduction("FicOngletGEPDonneesExportees", {nomBaseAdministrative(0), date});
+  if (!version.empty()) texte += " " + formaterTraduction("FicOngletGEPDonneesexporteesVersion", {version});
+  return texte;
+}
+
+int ListerEtablissements(const IContexteAffichages& c, std::uint32_t etablissement, std::vector<std::string>& liste) {
+  int index = -1;
+  TBaseApplication* base = c.Base() ? baseDe(c) : nullptr;
+  TNetGenre* table = base ? TEtablissement::Table(base) : nullptr;
+  if (table)
+    for (std::uint32_t n : NumerosSelonIndex(table, 3)) {
+      liste.push_back(TEtablissement::GetGenre(base, n) + " " + TEtablissement::GetNom(base, n) + " - " +
+                      TEtablissement::GetNumeroRNE(base, n));
+      if (index < 0 && n == etablissement) index = static_cast<int>(liste.size()) - 1;
+    }
+  return index < 0 ? 0 : index;
 }
 
 const TDeclarationGroupe GroupeDeTravailGEP{

@@ -63,6 +63,7 @@ class TServicesGestionnairesEssai : public IServicesGroupesDonnees {
   }
   std::uint32_t NombreEtablissementsAvecDonneesAdministratives() const override { return Etablissements; }
   std::string NomBaseAdministrative(std::uint8_t) const override { return "SIECLE"; }
+  std::int32_t CodeVersionFichiersGEP() const override { return -1; }
   bool Echec = false;
   std::uint32_t Etablissements = 0;
 
