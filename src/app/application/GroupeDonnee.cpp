@@ -10,7 +10,7 @@ namespace {
 
 IServicesGroupesDonnees* servicesDonneesInstalles = nullptr;
 
-bool avecFonctionnalite(const IContexteAffichages& c, std::string_view cle) { return c.Fonctionnalite(cle); }
+bool donneesFonctionnalite(const IContexteAffichages& c, std::string_view cle) { return c.Fonctionnalite(cle); }
 
 }  // namespace
 
@@ -24,10 +24,10 @@ const TConditionAffichage EtatFicheEleve{"EtatFicheEleve", [](const IContexteAff
   return AutoriseEnConsultation(c, &DroitsConsultation::AutoriserDonneesPersoEleve);
 }};
 const TConditionAffichage EtatPoles{"EtatPoles", [](const IContexteAffichages& c) {
-  return avecFonctionnalite(c, "GestionPoleDisciplinaire");
+  return donneesFonctionnalite(c, "GestionPoleDisciplinaire");
 }};
 const TConditionAffichage EtatPermanence{"EtatPermanence", [](const IContexteAffichages& c) {
-  return avecFonctionnalite(c, "GestionPermanence");
+  return donneesFonctionnalite(c, "GestionPermanence");
 }};
 // The model's readers take the base as they may position its tables; reading them changes
 // nothing of the base.
@@ -36,7 +36,7 @@ const TConditionAffichage EtatEleves{"EtatEleves", [](const IContexteAffichages&
 }};
 const TConditionAffichage EtatRepartition{"EtatRepartition", [](const IContexteAffichages& c) {
   const IServicesGroupesDonnees* services = ServicesGroupesDonnees();
-  return avecFonctionnalite(c, "RepartitionService") && !c.EnConsultation() && services &&
+  return donneesFonctionnalite(c, "RepartitionService") && !c.EnConsultation() && services &&
          services->AfficherRepartition();
 }};
 
@@ -52,8 +52,8 @@ namespace {
 const TConditionAffichage EtatGroupeDonnees{"EtatGroupeDonnees",
                                             [](const IContexteAffichages& c) { return !c.GestionQuotidienne(); }};
 
-const TOngletDeclare OngletResponsables{"", &EtatEleves, "WinGroupeDeTravailDonneeResponsableCourt"};
-const TOngletDeclare OngletRepartition{"", &EtatRepartition, "WinGroupeDeTravailDonneesRepartitionCourt",
+const TOngletDeclare OngletDonneesResponsables{"", &EtatEleves, "WinGroupeDeTravailDonneeResponsableCourt"};
+const TOngletDeclare OngletDonneesRepartition{"", &EtatRepartition, "WinGroupeDeTravailDonneesRepartitionCourt",
                                        "ExclusiviteRepartition", "ActiverRepartition"};
 
 // clang-format off
@@ -90,7 +90,7 @@ const TLigneAffichage LignesDonnee[] = {
     {"ELEVE", {}, "ZOK", "WinArborescenceZOK", "AffichageEmploiDuTemps", "FicAffDonneeEleveHintZoom", "TFicheAffGrilleZoom", nullptr, "G 4; L TFicheListeEleves; M1; F 256; P2; C 0; S 0"},
     {"ELEVE", {}, "ZOKACTUALISE", "WinArborescenceZOKActualise", "AffichageZOKActualise", "WinArborescenceHintZOKActualise", "TFicheGrilleZokSemaine", nullptr, "G 4; L TFicheListeEleves; M1; C 0; S 0"},
     {"ELEVE", {}, "PERMANENCE", "WinArborescencePermanence", "AffichageClasseLibre", "WinArborescenceHintPermanence", "TFicheAffPermanenceEleve", &EtatPermanence, "G 0"},
-    {"RESP", "WinGroupeDeTravailDonneeResponsable", "LISTE", "WinArborescenceListe", "AffichageListe", "FicAffDonneeEleveHintListe", "TFicheAffElevesDeResponsable", nullptr, "G 17; L TFicheListeResponsables; M1; F 2; C 0; S 0; default", &OngletResponsables},
+    {"RESP", "WinGroupeDeTravailDonneeResponsable", "LISTE", "WinArborescenceListe", "AffichageListe", "FicAffDonneeEleveHintListe", "TFicheAffElevesDeResponsable", nullptr, "G 17; L TFicheListeResponsables; M1; F 2; C 0; S 0; default", &OngletDonneesResponsables},
     {"RESP", {}, "FICHE", "WinArborescenceZOKEleveFiche", "AffichageFiche", "FicAffDonneeEleveHintIdentite", "TFicheAffichageInfosResponsable", &EtatFicheEleve, "G 17; L TFicheListeResponsables; M1; F 2; C 0; S 0; default"},
     {"GROUPE", "FicDonneeRegroupements", "LISTE", "WinArborescenceListe", "AffichageListe", "FicAffDonneeGroupeHintListe", "TFicheAffichageEnListe", nullptr, "G 5; L TFicheListeGroupes; M1; F 2; P1; C 1; S 1; default", &OngletDonneesGenre1},
     {"GROUPE", {}, "INDISPO", "WinArborescenceContraintesRessources", "AffichageContrainteRessource", "FicAffDonneeGroupeHintGrille", "TFormAffGrilleZoK", nullptr, "G 5; L TFicheListeGroupes; M1; P1; W; C 1; S 1"},
@@ -111,7 +111,7 @@ const TLigneAffichage LignesDonnee[] = {
     {"COURS", {}, "ZOK", "WinArborescenceZOK", "AffichageEmploiDuTemps", "FicAffDonneeCoursHintZoom", "TFicheAffGrilleZoom", nullptr, "G 7; L TFicheListeCours; M3; P2"},
     {"COURS", {}, "PLANNING", "WinArborescencePlanningGeneral", "AffichagePlanning", "FicAffDonneeCoursHintPlanningGeneral", "TFicheAffPlanning", nullptr, "G 7; P1"},
     {"COURS", {}, "LIBRE", "WinArborescenceZOKCoursSalleLibre", "AffichageRechercheSalle", "FicAffDonneeCoursHintRechercheCours", "TFicheAffRechercheSalleLibre", nullptr, "G 7; L TFicheListeCours; M3; P1"},
-    {"REPAR", "FicOngletDonneeRepartition", "PROF", "WinArborescenceZOKRepartitionProfesseur", "AffichageSaisie", "FicAffDonneeRepartitionHintProfAAffecter", "TFicheRepartitionParProfesseur", nullptr, "G 2; default", &OngletRepartition},
+    {"REPAR", "FicOngletDonneeRepartition", "PROF", "WinArborescenceZOKRepartitionProfesseur", "AffichageSaisie", "FicAffDonneeRepartitionHintProfAAffecter", "TFicheRepartitionParProfesseur", nullptr, "G 2; default", &OngletDonneesRepartition},
     {"REPAR", {}, "DISCIPLINE", "WinArborescenceZOKRepartitionDiscipline", "AffichageStatistiques", "FicAffDonneeRepartitionHintConsommation", "TFicheRepartitionParDiscipline", nullptr, ""},
     {"REPAR", {}, "LIBRE", "WinArborescenceZOKRepartitionEquipePeda", "AffichageEquipePedagogique", "FicAffDonneeRepartitionHintEquipePedagogique", "TFicheRepartitionEquipePedagogique", nullptr, "G 3; L TFicheListeRepartitionClasses; M1; F 2"},
 };

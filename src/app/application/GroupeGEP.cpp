@@ -14,11 +14,11 @@ const TConditionAffichage EtatGEP{"EtatGEP", [](const IContexteAffichages& c) { 
 
 namespace {
 
-std::string T(std::string_view cle) { return TexteTraduit(cle); }
+std::string gepTexte(std::string_view cle) { return TexteTraduit(cle); }
 
 // A translated pattern that does not fit its arguments is shown as it is.
-std::string formaterTraduction(std::string_view cle, std::initializer_list<TArgFormat> arguments) {
-  const std::string motif = T(cle);
+std::string gepFormater(std::string_view cle, std::initializer_list<TArgFormat> arguments) {
+  const std::string motif = gepTexte(cle);
   try {
     return Formater(motif, arguments);
   } catch (const EErreurFormat&) {
@@ -26,13 +26,13 @@ std::string formaterTraduction(std::string_view cle, std::initializer_list<TArgF
   }
 }
 
-std::string nomSourceGEP(const IContexteAffichages& c) { return c.Fonctionnalite("LecturePROSEC") ? "PROECO" : "GEP"; }
+std::string gepNomSource(const IContexteAffichages& c) { return c.Fonctionnalite("LecturePROSEC") ? "PROECO" : "GEP"; }
 
 // The model's readers take the base as they may position its tables; reading them changes
 // nothing of the base.
-TBaseApplication* baseDe(const IContexteAffichages& c) { return const_cast<TBaseApplication*>(c.Base()); }
+TBaseApplication* gepBase(const IContexteAffichages& c) { return const_cast<TBaseApplication*>(c.Base()); }
 
-std::string nomBaseAdministrative(std::uint8_t genre) {
+std::string gepNomBaseAdministrative(std::uint8_t genre) {
   const IServicesGroupesDonnees* services = ServicesGroupesDonnees();
   return services ? services->NomBaseAdministrative(genre) : std::string();
 }
@@ -50,10 +50,10 @@ const TLigneAffichage LignesGEP[] = {
 }  // namespace
 
 std::string LibelleSourceGEP(const IContexteAffichages& c) {
-  const std::string source = nomSourceGEP(c);
+  const std::string source = gepNomSource(c);
   if (!c.Fonctionnalite("ImportSTSWEB")) return source;
   const std::uint8_t origine =
-      c.Base() ? TEtablissement::GetOrigineConstruction(baseDe(c)) : std::uint8_t{OrigineNouvelleBase};
+      c.Base() ? TEtablissement::GetOrigineConstruction(gepBase(c)) : std::uint8_t{OrigineNouvelleBase};
   switch (origine) {
     case OrigineNouvelleBase:
       return source + " / STS";
@@ -67,36 +67,36 @@ std::string LibelleSourceGEP(const IContexteAffichages& c) {
 }
 
 std::string LibelleListeGEP(const IContexteAffichages& c) {
-  return formaterTraduction("WinArborescenceListeGEPSCONET", {LibelleSourceGEP(c)});
+  return gepFormater("WinArborescenceListeGEPSCONET", {LibelleSourceGEP(c)});
 }
 
 bool DonneesAdministrativesPresentes(const IContexteAffichages& c) {
   if (const IServicesGroupesDonnees* services = ServicesGroupesDonnees())
     return services->NombreEtablissementsAvecDonneesAdministratives() != 0;
-  return c.Base() && TEtablissement::AuMoinsUnEtablissementGEP(baseDe(c));
+  return c.Base() && TEtablissement::AuMoinsUnEtablissementGEP(gepBase(c));
 }
 
 std::string MessageSansDonneesGEP(const IContexteAffichages& c) {
-  const std::string s = nomSourceGEP(c);
+  const std::string s = gepNomSource(c);
   if (c.Fonctionnalite("LecturePROSEC")) {
-    const std::string n0 = nomBaseAdministrative(0);
-    return T("FicMenusPasDeDonnees") + " " + n0 + "." + "\r\n" + T("FicMenusPourCelaCorrespondances") + " " + n0 + " " +
-           T("FicMenusCommandeCorrespondancesGEP") + " '" + T("FicMenusMenuFichier") + " - " + n0 + " - " +
-           T("FicMenusEtablirCorrespondancesGEP") + "'" + ".";
+    const std::string n0 = gepNomBaseAdministrative(0);
+    return gepTexte("FicMenusPasDeDonnees") + " " + n0 + "." + "\r\n" + gepTexte("FicMenusPourCelaCorrespondances") + " " + n0 + " " +
+           gepTexte("FicMenusCommandeCorrespondancesGEP") + " '" + gepTexte("FicMenusMenuFichier") + " - " + n0 + " - " +
+           gepTexte("FicMenusEtablirCorrespondancesGEP") + "'" + ".";
   }
   if ((c.Fonctionnalite("ExportGEP") || c.Fonctionnalite("ExportSTSWEB")) && !c.EnConsultation())
-    return T("FicMenusPasDeDonnees") + " " + s + " / " + "STS" + "." + "\r\n" + "\r\n" +
-           T("FicMenusPourCelaCorrespondances") + " " + s + T("FicMenusCommandeCorrespondancesGEP") + " '" +
-           T("FicMenusMenuFichier") + " > " + s + " > " + T("FicMenusEtablirCorrespondancesGEP") + "'" + "\r\n" + "ou" +
-           "\r\n" + formaterTraduction("FicMenusPourCelaCorrespondancesSCONET", {"STS"}) + ".";
-  if (!c.EnConsultation() && c.Base() && TEleve::Nombre(baseDe(c)) != 0)
-    return formaterTraduction("FicMenusPasDeDonneesGEPSCONETDEMOELEVE", {s, "STS", "\r\n", s, "STS", s, "STS"});
-  if (c.EnConsultation()) return T("FicMenusPasDeDonnees") + " " + s + " ou " + "STS" + ".";
-  return formaterTraduction("FicMenusPasDeDonneesGEPSCONETNONVS", {s, "STS", "\r\n", s, "STS", s, "STS"});
+    return gepTexte("FicMenusPasDeDonnees") + " " + s + " / " + "STS" + "." + "\r\n" + "\r\n" +
+           gepTexte("FicMenusPourCelaCorrespondances") + " " + s + gepTexte("FicMenusCommandeCorrespondancesGEP") + " '" +
+           gepTexte("FicMenusMenuFichier") + " > " + s + " > " + gepTexte("FicMenusEtablirCorrespondancesGEP") + "'" + "\r\n" + "ou" +
+           "\r\n" + gepFormater("FicMenusPourCelaCorrespondancesSCONET", {"STS"}) + ".";
+  if (!c.EnConsultation() && c.Base() && TEleve::Nombre(gepBase(c)) != 0)
+    return gepFormater("FicMenusPasDeDonneesGEPSCONETDEMOELEVE", {s, "STS", "\r\n", s, "STS", s, "STS"});
+  if (c.EnConsultation()) return gepTexte("FicMenusPasDeDonnees") + " " + s + " ou " + "STS" + ".";
+  return gepFormater("FicMenusPasDeDonneesGEPSCONETNONVS", {s, "STS", "\r\n", s, "STS", s, "STS"});
 }
 
 std::string LibelleDonneesExportees(const IContexteAffichages& c, std::uint32_t etablissement) {
-  TBaseApplication* base = c.Base() ? baseDe(c) : nullptr;
+  TBaseApplication* base = c.Base() ? gepBase(c) : nullptr;
   TypeEtablissement article;
   const bool existe = base && TEtablissement::Lire(base, etablissement, article);
   std::string version;
@@ -114,14 +114,14 @@ std::string LibelleDonneesExportees(const IContexteAffichages& c, std::uint32_t 
     }
   }
   const std::string date = existe ? TEtablissement::GetDateFichiersGEP(base, etablissement, "dd mmmm yyyy") : std::string();
-  std::string texte = formaterTraduction("FicOngletGEPDonneesExportees", {nomBaseAdministrative(0), date});
-  if (!version.empty()) texte += " " + formaterTraduction("FicOngletGEPDonneesexporteesVersion", {version});
+  std::string texte = gepFormater("FicOngletGEPDonneesExportees", {gepNomBaseAdministrative(0), date});
+  if (!version.empty()) texte += " " + gepFormater("FicOngletGEPDonneesexporteesVersion", {version});
   return texte;
 }
 
 int ListerEtablissements(const IContexteAffichages& c, std::uint32_t etablissement, std::vector<std::string>& liste) {
   int index = -1;
-  TBaseApplication* base = c.Base() ? baseDe(c) : nullptr;
+  TBaseApplication* base = c.Base() ? gepBase(c) : nullptr;
   TNetGenre* table = base ? TEtablissement::Table(base) : nullptr;
   if (table)
     for (std::uint32_t n : NumerosSelonIndex(table, 3)) {

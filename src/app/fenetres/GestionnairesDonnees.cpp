@@ -14,13 +14,13 @@ namespace brevanor {
 
 namespace {
 
-TApplicationClientServeur* applicationDonnees() {
+TApplicationClientServeur* donneesApplication() {
   return dynamic_cast<TApplicationClientServeur*>(ApplicationExistante());
 }
 
 // A common handler, registered before the work groups' own.
 template <class TGestionnaire, class TTable>
-TGestionnaire gestionnaireCommun(const TTable& table, std::string_view nom) {
+TGestionnaire donneesGestionnaireCommun(const TTable& table, std::string_view nom) {
   const auto it = table.find(nom);
   if (it == table.end())
     throw std::logic_error("the common handler \"" + std::string(nom) + "\" is registered after the data work groups'");
@@ -29,10 +29,10 @@ TGestionnaire gestionnaireCommun(const TTable& table, std::string_view nom) {
 
 // The service distribution is recomputed with the automatic tasks suspended, and they are
 // resumed whatever the recomputation does.
-void recalculerRepartitionSansTaches() {
+void donneesRecalculerRepartition() {
   IServicesGroupesDonnees* services = ServicesGroupesDonnees();
   if (!services) return;
-  TApplicationClientServeur* application = applicationDonnees();
+  TApplicationClientServeur* application = donneesApplication();
   if (application) application->SuspendreTachesAutomatiques(true);
   try {
     services->RecalculerRepartition();
@@ -44,20 +44,20 @@ void recalculerRepartitionSansTaches() {
 }
 
 // The work-group shape: changed when the number of true values among (present, active) moves.
-int nombreVrais(const TObjetAffichage& o) { return (o.Visible ? 1 : 0) + (o.Actif ? 1 : 0); }
+int donneesNombreVrais(const TObjetAffichage& o) { return (o.Visible ? 1 : 0) + (o.Actif ? 1 : 0); }
 
 // The caption and the state of the work group "GEP" or of one of its source lists.
-void etatGEP(TContexteMAJArborescence& contexte, TObjetAffichage* objet, bool& change) {
+void donneesEtatGEP(TContexteMAJArborescence& contexte, TObjetAffichage* objet, bool& change) {
   const IContexteAffichages& c = ContexteAffichages(objet);
   const QString libelle = QString::fromStdString(dynamic_cast<TAffichage*>(objet) ? LibelleListeGEP(c)
                                                                                     : LibelleSourceGEP(c));
-  const int avant = nombreVrais(*objet);
+  const int avant = donneesNombreVrais(*objet);
   const bool libelleChange = objet->Libelle != libelle;
   objet->Libelle = libelle;
   objet->LibelleCourt = libelle;
   objet->Visible = EtatGEP.Vraie(c);
   objet->Actif = objet->Visible && contexte.BaseChargee;
-  change = nombreVrais(*objet) != avant || libelleChange;
+  change = donneesNombreVrais(*objet) != avant || libelleChange;
   // The work group also names its four source lists after the source.
   auto* groupe = dynamic_cast<TGroupeDeTravail*>(objet);
   if (!groupe || !groupe->Onglets()) return;
@@ -74,21 +74,21 @@ void etatGEP(TContexteMAJArborescence& contexte, TObjetAffichage* objet, bool& c
 }  // namespace
 
 void EnregistrerGestionnairesDonnees(TRegistreGestionnaires& registre) {
-  const TSurActivation activerOnglet = gestionnaireCommun<TSurActivation>(registre.Activations, "ActiverOnglet");
+  const TSurActivation activerOnglet = donneesGestionnaireCommun<TSurActivation>(registre.Activations, "ActiverOnglet");
 
   // The named checks come after the common one, which the declaring routine asks first.
   registre.Demandes["ExclusiviteRepartition"] = [](TObjetAffichage*, std::uint8_t, bool& accepter) {
-    if (TApplicationClientServeur* application = applicationDonnees())
+    if (TApplicationClientServeur* application = donneesApplication())
       accepter = application->DemanderExclusivite(true, TexteTraduit(CleMessageExclusiviteRepartition), 0);
   };
   const TSurActivation activerRepartition = [activerOnglet](TObjetAffichage* objet, std::uint8_t valeur, bool cible) {
     activerOnglet(objet, valeur, cible);
-    recalculerRepartitionSansTaches();
+    donneesRecalculerRepartition();
   };
   registre.Activations["ActiverRepartition"] = activerRepartition;
   registre.Activations["ActiverOngletRepartition"] = activerRepartition;
 
-  registre.Etats["EtatGEP"] = etatGEP;
+  registre.Etats["EtatGEP"] = donneesEtatGEP;
   // A program activation (without notification) never asks.
   registre.Demandes["DemandeActivationGEP"] = [](TObjetAffichage* objet, std::uint8_t valeur, bool& accepter) {
     if (!accepter || valeur == 0) return;
