@@ -236,6 +236,26 @@ TEST_F(GestionnairesDonnees, TheDefaultLayoutDeclaresTheOlderWorkGroupsAbsent) {
   Contexte.DroitsEssai = DroitsConsultationDuNiveau(3);
   Groupes->MettreAJourArborescence(change);
   EXPECT_FALSE(Onglet("ZOKANNUEL", "REPAR")->Visible);
+
+  // Without a base loaded the annual timetable is there but cannot be chosen.
+  Application.Chargee = false;
+  Groupes->MettreAJourArborescence(change);
+  EXPECT_TRUE(Groupes->Chercher("ZOKANNUEL")->Visible);
+  EXPECT_FALSE(Groupes->Chercher("ZOKANNUEL")->Actif);
+}
+
+TEST_F(GestionnairesDonnees, TheOlderLayoutShowsTheDataWorkGroupInPlaceOfTheAnnualTimetable) {
+  Contexte.Quotidienne = false;
+  Contexte.Fonctionnalites = {"PrevisionServices"};
+  Groupes->CreerGroupesDeTravail();
+  bool change = false;
+  Groupes->MettreAJourArborescence(change);
+  for (const char* present : {"ZOK", "PREV", "PREP"})
+    EXPECT_TRUE(Groupes->Chercher(present)->Visible && Groupes->Chercher(present)->Actif) << present;
+  for (const char* absent : {"ZOKANNUEL", "PRER"}) EXPECT_FALSE(Groupes->Chercher(absent)->Visible) << absent;
+  // The tab of guardians needs the base's management of students, which no base gives here.
+  EXPECT_FALSE(Onglet("ZOK", "RESP")->Visible);
+  EXPECT_EQ(Groupes->Chercher("ZOK")->Onglets()->Chercher("RESP")->Enfants->Courant()->Nom, "FICHE");
 }
 
 }  // namespace
