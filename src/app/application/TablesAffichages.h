@@ -110,6 +110,9 @@ struct TDeclarationGroupe {
   const char* SurActivation = nullptr;
   const char* SurDemandeActivation = nullptr;
   const char* SurEtat = nullptr;  // replaces the condition's shape when set
+  // Called when the work group stops being current: left for another, replaced by a tree
+  // update that made it absent, and once more when it is freed (so it must bear a second call).
+  const char* SurDesactivation = nullptr;
 };
 
 // The notes of a display, read.

@@ -1,0 +1,118 @@
+#include <utility>
+
+#include "app/fenetres/GroupesDeTravailZOK.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
+#include "ui/kit/controls/Panneaux.h"
+
+namespace brevanor {
+namespace {
+
+constexpr TChaineDeRessource RS_AffichageNonDisponible{"CompositionClientZOK_RS_AffichageNonDisponible",
+                                                       "Affichage non disponible dans cette version : %s"};
+
+// The display window of a class that has no builder in this version: a panel saying so.
+class TFicheAffichageNonDisponible : public TFormAffichageZOK {
+ public:
+  explicit TFicheAffichageNonDisponible(const std::string& classe) {
+    auto* panneau = new TBVSkinPanel(this);
+    panneau->Caption = QString::fromStdString(TexteAffichageNonDisponible(classe));
+  }
+};
+
+// Clears the class names without builder for the base build, and puts them back after.
+class TClassesSansConstructeur {
+ public:
+  explicit TClassesSansConstructeur(TAffichageApp* a) : Affichage(a) {
+    if (!Affichage) return;
+    Garder(Affichage->ClasseFiche, Fiche);
+    Garder(Affichage->ClasseListe, Liste);
+  }
+  ~TClassesSansConstructeur() {
+    if (!Affichage) return;
+    if (!Fiche.empty()) Affichage->ClasseFiche = Fiche;
+    if (!Liste.empty()) Affichage->ClasseListe = Liste;
+  }
+  TClassesSansConstructeur(const TClassesSansConstructeur&) = delete;
+  TClassesSansConstructeur& operator=(const TClassesSansConstructeur&) = delete;
+  // The first class without builder (the window's, else the list's); empty when none.
+  const std::string& Manquante() const { return Fiche.empty() ? Liste : Fiche; }
+
+ private:
+  static void Garder(std::string& classe, std::string& gardee) {
+    if (!classe.empty() && !ClasseFicheEnregistree(classe)) gardee = std::exchange(classe, std::string());
+  }
+  TAffichageApp* Affichage;
+  std::string Fiche, Liste;
+};
+
+}  // namespace
+
+std::string TexteAffichageNonDisponible(const std::string& classe) {
+  return Formater(TexteRessource(RS_AffichageNonDisponible), {classe});
+}
+
+TCompositionAffichageClientZOK::TCompositionAffichageClientZOK(TGroupesDeTravailApp* groupes)
+    : TCompositionAffichage(groupes) {}
+
+TCompositionAffichageClientZOK::~TCompositionAffichageClientZOK() = default;
+
+TGroupesDeTravailZOK* TCompositionAffichageClientZOK::GroupesZOK() const {
+  return dynamic_cast<TGroupesDeTravailZOK*>(Groupes());
+}
+
+bool TCompositionAffichageClientZOK::QuitterAffichage(bool garderPourPlusTard) {
+  const bool r = TCompositionAffichage::QuitterAffichage(garderPourPlusTard);
+  ActionSMS.reset();
+  ActionCourrier.reset();
+  return r;
+}
+
+bool TCompositionAffichageClientZOK::ConstruireAffichage() {
+  bool r = true;
+  std::string manquante;
+  {
+    TClassesSansConstructeur classes(Affichage);
+    r = TCompositionAffichage::ConstruireAffichage();
+    manquante = classes.Manquante();
+  }
+  if (Affichage && !manquante.empty()) {
+    delete Fiche.data();
+    auto* fiche = new TFicheAffichageNonDisponible(manquante);
+    fiche->Affichage = Affichage;
+    Fiche = fiche;
+    fiche->Heberger(Panneau);
+  }
+  auto* affichage = dynamic_cast<TAffichageZOK*>(Affichage);
+  if (!affichage) return r;
+  if (affichage->Genre < NombreGenresAffichage)
+    if (const auto& liste = SelectionsParGenre()[affichage->Genre].ListeCourante)
+      liste->CreerMenuContextuel(affichage->MenuContextuel);
+  if (TGroupesDeTravailZOK* groupes = GroupesZOK(); groupes && groupes->Publipostage) {
+    if (affichage->AvecCourrier) ActionCourrier = groupes->Publipostage->CreerAction(false, affichage->ParametreCourrier);
+    if (affichage->AvecSMS) ActionSMS = groupes->Publipostage->CreerAction(true, affichage->ParametreSMS);
+  }
+  return r;
+}
+
+void TCompositionAffichageClientZOK::ZoneAffichage(QWidget* hote, TRect& rectangle) {
+  TCompositionAffichage::ZoneAffichage(hote, rectangle);
+}
+
+void TCompositionAffichageClientZOK::ChangementAffichage(TAffichageApp*, TAffichageApp*) {}
+
+bool TCompositionAffichageClientZOK::SMSDisponible() const { return ActionSMS && ActionSMS->Disponible(); }
+bool TCompositionAffichageClientZOK::CourrierDisponible() const {
+  return ActionCourrier && ActionCourrier->Disponible();
+}
+bool TCompositionAffichageClientZOK::EtiquettesDisponibles() const {
+  return CourrierDisponible() && Affichage && OngletAvecEtiquettes(Affichage->NomGroupeDeTravail(), Affichage->NomOnglet());
+}
+bool TCompositionAffichageClientZOK::EnvoyerCourrier() { return ActionCourrier && ActionCourrier->Executer(); }
+bool TCompositionAffichageClientZOK::ImprimerEtiquettes() {
+  TGroupesDeTravailZOK* groupes = GroupesZOK();
+  return ActionCourrier && groupes && groupes->Publipostage && groupes->Publipostage->ImprimerEtiquettes(*ActionCourrier);
+}
+bool TCompositionAffichageClientZOK::EnvoyerSMS() { return ActionSMS && ActionSMS->Executer(); }
+
+}  // namespace brevanor

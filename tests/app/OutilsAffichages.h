@@ -1,0 +1,28 @@
+#pragma once
+// A context of the work groups' conditions in the test's hands: the layout option, the base
+// loaded, the features on, the consultation mode and its rights.
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "app/application/TablesAffichages.h"
+
+namespace brevanor::test {
+
+class TContexteAffichagesEssai : public IContexteAffichages {
+ public:
+  bool Quotidienne = true;
+  bool Chargee = true;
+  bool Consultation = false;
+  std::set<std::string, std::less<>> Fonctionnalites;
+  DroitsConsultation DroitsEssai{};
+
+  bool GestionQuotidienne() const override { return Quotidienne; }
+  bool BaseChargee() const override { return Chargee; }
+  bool Fonctionnalite(std::string_view cle) const override { return Chargee && Fonctionnalites.contains(cle); }
+  bool EnConsultation() const override { return Consultation; }
+  DroitsConsultation Droits() const override { return DroitsEssai; }
+  const TBaseApplication* Base() const override { return nullptr; }
+};
+
+}  // namespace brevanor::test
