@@ -124,6 +124,32 @@ TEST(GroupesVieScolaire, ChaqueGroupeADeclareSaClasseSonTypeSesCouleursEtSesOngl
   EXPECT_EQ(GroupeDeTravailCourrier.Couleurs[4], 0x005555E7U);
 }
 
+// Every row's notes read; a few rows show what they give.
+TEST(GroupesVieScolaire, LesNotesDeChaqueLigneSeLisent) {
+  for (const char* cle : {"ABS", "QUOTI", "CONS", "RENC", "SERV", "COUR"})
+    for (const TLigneAffichage& l : DeclarationGroupeDeTravail(cle)->Lignes) {
+      EXPECT_NO_THROW((void)LireNotesAffichage(l.Notes)) << cle << "." << l.Onglet << "." << l.Affichage;
+      if (l.OngletDeclare) EXPECT_NO_THROW((void)LireNotesOnglet(l.OngletDeclare->Notes)) << cle << "." << l.Onglet;
+    }
+  const TNotesAffichage param = LireNotesAffichage(Ligne(GroupeDeTravailVieQuotidienne, "PROF", "PARAM")->Notes);
+  EXPECT_EQ(param.Genre, 2);
+  EXPECT_EQ(param.ClasseListe, "TFicheListeAbsenceProfesseurs");
+  EXPECT_EQ(param.MenuContextuel, MenuContextuelM1);
+  EXPECT_EQ(param.AvecPeriodes, 1);
+  EXPECT_TRUE(param.AvecCourrier && param.AvecSMS);
+  const TNotesAffichage eleve = LireNotesAffichage(Ligne(GroupeDeTravailConseil, "ELEVE", "LISTE")->Notes);
+  EXPECT_EQ(eleve.Genre, 4);
+  EXPECT_EQ(eleve.MenuContextuel, MenuContextuelM2);
+  EXPECT_TRUE(eleve.LargeurNecessaire && eleve.AvecOnglets && eleve.ParDefaut);
+  EXPECT_EQ(eleve.ParametreCourrier, 5);
+  EXPECT_EQ(LireNotesAffichage(Ligne(GroupeDeTravailConseil, "CONS", "LISTE")->Notes).OptionsListe, 96);
+  EXPECT_EQ(LireNotesAffichage(Ligne(GroupeDeTravailRencontre, "RENC", "ZOK")->Notes).OptionsListe, 20);
+  EXPECT_EQ(LireNotesOnglet(Ligne(GroupeDeTravailVieQuotidienne, "SALLE", "")->OngletDeclare->Notes).GenreOnglet, 4);
+  const TNotesOnglet prof = LireNotesOnglet(Ligne(GroupeDeTravailAbsence, "PROF", "")->OngletDeclare->Notes);
+  EXPECT_EQ(prof.GenreOnglet, 0);
+  EXPECT_TRUE(prof.ParDefaut);
+}
+
 TEST(GroupesVieScolaire, LesHandlersNommesSontCeuxDeChaqueGroupe) {
   EXPECT_STREQ(GroupeDeTravailConseil.SurActivation, "ActiverGroupeConseil");
   EXPECT_STREQ(GroupeDeTravailRencontre.SurActivation, "ActiverRencontres");

@@ -40,6 +40,9 @@ constexpr TConditionAffichage EtatFicheDelegue{"EtatFicheDelegue",
                                                [](const IContexteAffichages& c) { return !ElevesGeres(c) && DonneesPersoEleve(c); }};
 constexpr TConditionAffichage EtatFicheResponsable{"EtatFicheResponsable", DonneesPersoEleve};
 
+// The letters of the participants' tabs ("PROF", "ELEVE" and "RESP": the rows with a "C" note)
+// take their data from the council participants' mail-merge source, which the notes of the
+// tables cannot name yet.
 constexpr TOngletDeclare OngletConseils{"default"};
 constexpr TOngletDeclare OngletParticipants{"", &EtatDispositionQuotidienne};
 
@@ -60,12 +63,12 @@ constexpr TLigneAffichage Lignes[] = {
      "G 10; L TFicheListeSessionsEtConseils; M2"},
     {"PROF", "GroupeDeTravailZOK_ConseilProfesseur", "LISTE", RS_FicheDeRenseignement, "AffichageFiche",
      RS_HintFicheDeRenseignement, "TFicheAffichageIdentiteProfesseur", &EtatFicheProfesseur,
-     "G 2; L TFicheListeProfesseurConseil; M2; W; C 2; source PS; default", &OngletParticipants},
+     "G 2; L TFicheListeProfesseurConseil; M2; W; C 2; default", &OngletParticipants},
     {"PROF", {}, "INDISPO", "WinArborescenceContraintesConseils", "AffichageContrainteRessource",
      "FicAffDonneeCoursHintGrilleConseils", "TFicheAffichageIndispoProf", nullptr,
-     "G 2; L TFicheListeProfesseurConseil; M2; C 2; source PS"},
+     "G 2; L TFicheListeProfesseurConseil; M2; C 2"},
     {"PROF", {}, "PLANNING", "WinArborescencePlanning", "AffichagePlanning", "FicAffConseilSessionHintPlanning",
-     "TFicheAffichagePlanningConseil", nullptr, "G 2; L TFicheListeProfesseurConseil; M2; F 1024; C 2; source PS"},
+     "TFicheAffichagePlanningConseil", nullptr, "G 2; L TFicheListeProfesseurConseil; M2; F 1024; C 2"},
     {"PERSONNEL", "GroupeDeTravailZOK_ConseilPersonnel", "LISTE", RS_FicheDeRenseignement, "AffichageFiche",
      RS_HintFicheDeRenseignement, "TFicheAffichageInfosPersonnel", nullptr,
      "G 18; L TFicheListePersonnelConseil; M2; W; default", &OngletParticipants},
@@ -75,23 +78,23 @@ constexpr TLigneAffichage Lignes[] = {
      "TFicheAffichagePlanningConseil", nullptr, "G 18; L TFicheListePersonnelConseil; M2; F 1024"},
     {"ELEVE", "GroupeDeTravailZOK_ConseilEleve", "LISTE", RS_FicheDeRenseignement, "AffichageFiche",
      RS_HintFicheDeRenseignement, "TFicheAffichageInfosEleve", &EtatFicheEleve,
-     "G 4; L TFicheListeEleveConseil; M2; W; C 5; source PS; default; Tabs", &OngletParticipants},
+     "G 4; L TFicheListeEleveConseil; M2; W; C 5; default; Tabs", &OngletParticipants},
     {"ELEVE", {}, "LISTEDELEGUE", "WinGroupeDeTravilDonneeCoordonnesPersonnelle", "AffichageFiche",
      "WinArborescenceListeDescription", "TFicheAffichageIdentiteEleve", &EtatFicheDelegue,
-     "G 4; L TFicheListeEleveConseil; M2; W; C 5; source PS; default"},
+     "G 4; L TFicheListeEleveConseil; M2; W; C 5; default"},
     {"ELEVE", {}, "INDISPO", "WinArborescenceContraintesConseils", "AffichageContrainteRessource",
      "FicAffDonneeCoursHintGrilleConseils", "TFicheAffichageIndispoProf", nullptr,
-     "G 4; L TFicheListeEleveConseil; M2; C 5; source PS"},
+     "G 4; L TFicheListeEleveConseil; M2; C 5"},
     {"ELEVE", {}, "PLANNING", "WinArborescencePlanning", "AffichagePlanning", "FicAffConseilSessionHintPlanning",
-     "TFicheAffichagePlanningConseil", nullptr, "G 4; L TFicheListeEleveConseil; M2; F 1024; C 5; source PS"},
+     "TFicheAffichagePlanningConseil", nullptr, "G 4; L TFicheListeEleveConseil; M2; F 1024; C 5"},
     {"RESP", "GroupeDeTravailZOK_ConseilResponsable", "LISTE", RS_FicheDeRenseignement, "AffichageFiche",
      RS_HintFicheDeRenseignement, "TFicheAffichageInfosResponsable", &EtatFicheResponsable,
-     "G 17; L TFicheListeResponsablesConseils; M2; W; C 8; source PS; default", &OngletParticipants},
+     "G 17; L TFicheListeResponsablesConseils; M2; W; C 8; default", &OngletParticipants},
     {"RESP", {}, "INDISPO", "WinArborescenceContraintesConseils", "AffichageContrainteRessource",
      "FicAffDonneeCoursHintGrilleConseils", "TFicheAffichageIndispoProf", nullptr,
-     "G 17; L TFicheListeResponsablesConseils; M2; C 8; source PS"},
+     "G 17; L TFicheListeResponsablesConseils; M2; C 8"},
     {"RESP", {}, "PLANNING", "WinArborescencePlanning", "AffichagePlanning", "FicAffConseilSessionHintPlanning",
-     "TFicheAffichagePlanningConseil", nullptr, "G 17; L TFicheListeResponsablesConseils; M2; F 1024; C 8; source PS"},
+     "TFicheAffichagePlanningConseil", nullptr, "G 17; L TFicheListeResponsablesConseils; M2; F 1024; C 8"},
 };
 
 }  // namespace conseil
@@ -125,6 +128,9 @@ const TDeclarationGroupe GroupeDeTravailConseil{
     {0x00F5FFF2, 0x00D5F2CE, 0x00C1E5B8, 0x00A5D998, 0x007ABF69, 0x0050993D, 0x00327322},
     &conseil::EtatGroupeConseil,
     conseil::Lignes,
-    "ActiverGroupeConseil"};
+    "ActiverGroupeConseil",
+    nullptr,
+    nullptr,
+    "DesactiverGroupeConseil"};
 
 }  // namespace brevanor

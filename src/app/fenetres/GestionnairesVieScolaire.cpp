@@ -77,11 +77,6 @@ IRencontres* Rencontres() { return viescolaire::RencontresCourantes; }
 void EnregistrerGestionnairesVieScolaire(TRegistreGestionnaires& registre) {
   using namespace viescolaire;
   const TSurActivation activerGroupe = Trouver<decltype(registre.Activations), TSurActivation>(registre.Activations, "ActiverGroupeDeTravail");
-  const TSurAutorisationActivation demandeCommune =
-      Trouver<decltype(registre.Demandes), TSurAutorisationActivation>(registre.Demandes, "DemandeActivationCommune");
-  auto commune = [demandeCommune](TObjetAffichage* objet, std::uint8_t valeur, bool& accepter) {
-    if (demandeCommune) demandeCommune(objet, valeur, accepter);
-  };
   auto activer = [activerGroupe](TObjetAffichage* objet, std::uint8_t valeur, bool cible) {
     if (activerGroupe) activerGroupe(objet, valeur, cible);
   };
@@ -101,10 +96,10 @@ void EnregistrerGestionnairesVieScolaire(TRegistreGestionnaires& registre) {
     FormeGroupe(maj, objet, GroupeDeTravailService.Condition->Vraie(c), change);
     change = change || libelle || court;
   };
-  // The statistics tab of "QUOTI" is chosen only while a base is loaded.
-  registre.Demandes["DemanderOngletStatistiques"] = [commune](TObjetAffichage* objet, std::uint8_t valeur, bool& accepter) {
-    commune(objet, valeur, accepter);
-    if (accepter && !ContexteAffichages(objet).BaseChargee()) accepter = false;
+  // The statistics tab of "QUOTI" is chosen only while a base is loaded (asked after the
+  // common check, like every named may-activate handler).
+  registre.Demandes["DemanderOngletStatistiques"] = [](TObjetAffichage* objet, std::uint8_t, bool& accepter) {
+    if (!ContexteAffichages(objet).BaseChargee()) accepter = false;
   };
 
   // "CONS" listens to the period's week sets while it is current; it stops listening whenever
@@ -118,10 +113,8 @@ void EnregistrerGestionnairesVieScolaire(TRegistreGestionnaires& registre) {
 
   // "RENC": a user's choice needs the meetings' prerequisites; the meeting sheet is made the
   // first time the work group becomes current.
-  registre.Demandes["DemanderRencontres"] = [commune](TObjetAffichage* objet, std::uint8_t valeur, bool& accepter) {
-    commune(objet, valeur, accepter);
-    if (accepter && valeur != 0 && RencontresCourantes != nullptr)
-      accepter = RencontresCourantes->VerifierConditionsRencontres();
+  registre.Demandes["DemanderRencontres"] = [](TObjetAffichage*, std::uint8_t valeur, bool& accepter) {
+    if (valeur != 0 && RencontresCourantes != nullptr) accepter = RencontresCourantes->VerifierConditionsRencontres();
   };
   registre.Activations["ActiverRencontres"] = [activer](TObjetAffichage* objet, std::uint8_t valeur, bool cible) {
     activer(objet, valeur, cible);
