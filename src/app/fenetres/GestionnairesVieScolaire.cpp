@@ -2,7 +2,6 @@
 #include "app/fenetres/GestionnairesVieScolaire.h"
 
 #include <memory>
-#include <utility>
 
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/GroupeConseil.h"
@@ -62,12 +61,6 @@ class TEcouteConseil {
   TApplicationClientServeur* Application = nullptr;
 };
 
-template <class M, class F>
-F Trouver(const M& gestionnaires, const char* nom) {
-  const auto it = gestionnaires.find(nom);
-  return it != gestionnaires.end() ? it->second : F{};
-}
-
 }  // namespace viescolaire
 }  // namespace
 
@@ -76,7 +69,9 @@ IRencontres* Rencontres() { return viescolaire::RencontresCourantes; }
 
 void EnregistrerGestionnairesVieScolaire(TRegistreGestionnaires& registre) {
   using namespace viescolaire;
-  const TSurActivation activerGroupe = Trouver<decltype(registre.Activations), TSurActivation>(registre.Activations, "ActiverGroupeDeTravail");
+  // The common activation of a work group (registered before these), then each one's own.
+  const auto commune = registre.Activations.find("ActiverGroupeDeTravail");
+  const TSurActivation activerGroupe = commune != registre.Activations.end() ? commune->second : TSurActivation{};
   auto activer = [activerGroupe](TObjetAffichage* objet, std::uint8_t valeur, bool cible) {
     if (activerGroupe) activerGroupe(objet, valeur, cible);
   };

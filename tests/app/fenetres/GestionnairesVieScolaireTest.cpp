@@ -86,6 +86,27 @@ TEST_F(GestionnairesVieScolaire, LesSixGroupesSeDeclarentParLaRoutineCommune) {
   }
 }
 
+// The tabs whose first displays may be absent open on the present one: the delegates' card
+// without student management, the unavailabilities without the students' personal data;
+// in "RENC" the later of the two defaults of "PROF".
+TEST_F(GestionnairesVieScolaire, LesOngletsOuvrentSurLeurAffichagePresent) {
+  Declarer({"CONS", "RENC"});
+  auto courant = [&](const char* groupe, const char* onglet) {
+    TObjetAffichage* o = Groupe(groupe)->Enfants->Chercher(onglet);
+    return o && o->Enfants->Courant() ? o->Enfants->Courant()->Nom : std::string();
+  };
+  EXPECT_EQ(courant("CONS", "ELEVE"), "LISTEDELEGUE");
+  EXPECT_EQ(courant("CONS", "RESP"), "LISTE");
+  EXPECT_EQ(courant("RENC", "PROF"), "INDISPO");
+  Contexte.Consultation = true;
+  Contexte.DroitsEssai.AutoriserConseils = Contexte.DroitsEssai.AutoriserRencontres = 1;
+  Contexte.DroitsEssai.AutoriserDonneesPersoProf = 1;
+  MettreAJour();
+  EXPECT_EQ(courant("CONS", "ELEVE"), "INDISPO");
+  EXPECT_EQ(courant("CONS", "RESP"), "INDISPO");
+  EXPECT_EQ(courant("CONS", "PROF"), "LISTE");
+}
+
 TEST_F(GestionnairesVieScolaire, ConseilsCourantsUnRecalculRemetLesSemainesDesConseilsPuisPlusApresLesAvoirQuittes) {
   Declarer({"CONS", "COUR"});
   TDomaineAffiche& domaine = DomaineAffiche(ApplicationClient->Contexte(), ApplicationClient->Contexte().NumeroBaseCourante());
