@@ -183,6 +183,24 @@ TEST_F(GestionnairesVieScolaire, LaVieQuotidienneSansAbsencesSAppelleGestionParS
   EXPECT_NE(quoti->Libelle, QString("Gestion par semaine"));
 }
 
+// "SERV" sets its captions again at every update, and a caption that changed is a change of
+// the tree even while the work group stays absent.
+TEST_F(GestionnairesVieScolaire, LesServicesRemettentLeursLibellesEtLeSignalent) {
+  Declarer({"SERV"});
+  TObjetAffichage* serv = Groupe("SERV");
+  const QString libelle = serv->Libelle, court = serv->LibelleCourt;
+  bool change = true;
+  Groupes->MettreAJourArborescence(change);
+  EXPECT_FALSE(change);
+  serv->Libelle = "autre";
+  serv->LibelleCourt = "aut";
+  Groupes->MettreAJourArborescence(change);
+  EXPECT_TRUE(change);
+  EXPECT_FALSE(serv->Visible);
+  EXPECT_EQ(serv->Libelle, libelle);
+  EXPECT_EQ(serv->LibelleCourt, court);
+}
+
 TEST_F(GestionnairesVieScolaire, SansBaseLesGroupesSontMontresMaisNonChoisisEtLesStatistiquesRefusees) {
   Contexte.Chargee = false;
   Application.Chargee = false;
