@@ -88,6 +88,10 @@ inline std::vector<std::vector<std::uint8_t>> ImagesDeBaseZoK() {
     Liberer(t->Creer(article.data(), n));
   }
   images.push_back(image());
+  // Settings of later owners in their blocks.
+  b.Base->Infos().BlocsReglages[1] = std::vector<std::uint8_t>(280, 1);
+  b.Base->Infos().BlocsReglages[4] = std::vector<std::uint8_t>(28, 1);
+  images.push_back(image());
   b.Controle.reset();
   return images;
 }

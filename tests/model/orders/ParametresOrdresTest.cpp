@@ -415,7 +415,8 @@ TEST_F(ParametresOrdres, LesReglagesDesTachesVontALaBaseEtAuxTaches) {
     TPossede<TOrdreParametre> lu = Relire(classe, Requete(o.get()));
     EXPECT_EQ(lu->Modele, bloc) << classe;
     EXPECT_EQ(Codes(o->Executer()), TTroisCodes{}) << classe;
-    EXPECT_EQ(ServicesParametres(contexte, 0).BlocsTaches[static_cast<std::size_t>(tache)], bloc) << classe;
+    const std::span<const std::uint8_t> garde = BlocReglages(base->Infos(), ProprietaireBlocTache(tache));
+    EXPECT_EQ(std::vector<std::uint8_t>(garde.begin(), garde.end()), bloc) << classe;
     ASSERT_FALSE(taches.Recus.empty());
     EXPECT_EQ(taches.Recus.back().Genre, tache) << classe;
     EXPECT_EQ(taches.Recus.back().Bloc, bloc) << classe;
