@@ -10,6 +10,7 @@
 
 #include "OutilsBasesVedaderir.h"
 #include "common/FichierVersion10.h"
+#include "app/application/PreferencesUtilisateur.h"
 #include "app/application/RoutinesBase.h"
 #include "app/application/TachesAutomatiques.h"
 #include "model/orders/OrdresParametres.h"
@@ -333,6 +334,7 @@ class TFenetresRoutinesEssai : public IFenetresRoutinesBase {
   void FermerPatience() override { Journal.push_back("fermer patience"); }
   void ApresEnregistrement() override { Journal.push_back("apres enregistrement"); }
   void AvantFermetureBase() override { Journal.push_back("avant fermeture"); }
+  void AfficherAProposEnregistrement() override { Journal.push_back("a propos"); }
   std::vector<std::string>& Journal;
 };
 
@@ -408,6 +410,23 @@ TEST_F(BasesVedaderirCrochets, LesRoutinesOuvrentLaPatienceEtAppellentLesCrochet
   ASSERT_TRUE(FermerBaseAvecConfirmation());
   EXPECT_EQ(journal, (std::vector<std::string>{"avant fermeture", "moteur liberer 0"}));
   EXPECT_TRUE(messages.empty());
+}
+
+// The display preference of the base shows the About box before each Save as.
+TEST_F(BasesVedaderirCrochets, LaBoiteAProposPrecedeLEnregistrementSousQuandLaPreferenceLeDemande) {
+  auto p = std::make_unique<TParametresUtilisateurPreferences>();
+  TParametresUtilisateurPreferences* preferences = p.get();
+  application.DefinirParametresUtilisateur(std::move(p));
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  for (const std::uint8_t demande : {0, 1}) {
+    preferences->Preferences(0).AProposAChaqueEnregistrerSous = demande;
+    journal.clear();
+    ASSERT_TRUE(EnregistrerBaseSous(Chemin(demande ? "Un.ZOK" : "Zero.ZOK"), false));
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front() == "a propos", demande == 1) << journal.front();
+  }
+  FermerBase();
+  application.DefinirParametresUtilisateur(nullptr);
 }
 
 // A failed save closes the waiting window before its message; an after-load hook that fails

@@ -53,7 +53,7 @@ class ITacheExportAutomatique {
 // The windows around the routines of the base, installed by the windows' layer; without it
 // nothing is shown. The waiting window is opened (shown at once or not) with its text, given
 // another text, fed with the progress of an open or a creation, and closed; the main window
-// is told after a save and before a base closes.
+// is told after a save and before a base closes; the About box shown before a Save as.
 class IFenetresRoutinesBase {
  public:
   virtual ~IFenetresRoutinesBase() = default;
@@ -64,6 +64,9 @@ class IFenetresRoutinesBase {
   virtual IProgressionBase* Progression() { return nullptr; }
   virtual void ApresEnregistrement() {}
   virtual void AvantFermetureBase() {}
+  // The About box, modal, in its save mode (before a Save as, when the display preference
+  // asks it).
+  virtual void AfficherAProposEnregistrement() {}
 };
 
 // The engine's hooks of a product base, filled by the engine's windows; without them nothing

@@ -8,6 +8,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/BasesVedaderir.h"
 #include "app/application/InstanceApplication.h"
+#include "app/application/PreferencesUtilisateur.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ControleBase.h"
 #include "netbase/FichierBase.h"
@@ -181,6 +182,11 @@ bool EnregistrerBaseSous(const std::string& nom, bool reessayer) {
   TNetBase* base = routinesBase();
   if (base == nullptr) return false;
   TApplicationClientServeur& application = routinesApplication();
+  // The About box first, when the base's display preference asks it at each Save as.
+  if (auto* preferences = dynamic_cast<TParametresUtilisateurPreferences*>(application.ParametresUtilisateur());
+      preferences != nullptr && application.FenetresRoutines() != nullptr &&
+      preferences->Preferences(routinesNumero()).AProposAChaqueEnregistrerSous != 0)
+    application.FenetresRoutines()->AfficherAProposEnregistrement();
   try {
     TPatienceRoutine patience(std::string(), false);
     application.NomEnregistrementImpose = nom;
