@@ -335,6 +335,10 @@ class TFenetresRoutinesEssai : public IFenetresRoutinesBase {
   void ApresEnregistrement() override { Journal.push_back("apres enregistrement"); }
   void AvantFermetureBase() override { Journal.push_back("avant fermeture"); }
   void AfficherAProposEnregistrement() override { Journal.push_back("a propos"); }
+  void NouvelleBasePrincipale(TNetBase& base) override {
+    Journal.push_back("nouvelle base principale " + std::to_string(base.GetNumero()));
+  }
+  void ActualiserFenetrePrincipale() override { Journal.push_back("actualiser"); }
   std::vector<std::string>& Journal;
 };
 
@@ -394,7 +398,8 @@ class BasesVedaderirCrochets : public BasesVedaderir {
 // before the close; the engine's hooks after the load and when the tables go.
 TEST_F(BasesVedaderirCrochets, LesRoutinesOuvrentLaPatienceEtAppellentLesCrochets) {
   ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
-  EXPECT_EQ(journal, (std::vector<std::string>{"patience  cachee", "moteur apres chargement 0", "fermer patience"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"nouvelle base principale 0", "patience  cachee",
+                                               "moteur apres chargement 0", "fermer patience"}));
 
   journal.clear();
   ASSERT_TRUE(EnregistrerBaseEtActualiser());
@@ -480,6 +485,7 @@ TEST_F(BasesVedaderirCrochets, LesControlesDeConnexionDecidentDeLOuverture) {
     if (c.ouverte) {
       EXPECT_EQ(Base()->GetModeOuverture(), GOF_LectureSeule) << c.quoi;
       EXPECT_TRUE(application.EnConsultation()) << c.quoi;
+      EXPECT_NE(std::find(journal.begin(), journal.end(), "actualiser"), journal.end()) << c.quoi;
       FermerBase();
       EXPECT_NE(std::find(journal.begin(), journal.end(), "fermee 0"), journal.end()) << c.quoi;
     }

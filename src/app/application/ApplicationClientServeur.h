@@ -53,7 +53,8 @@ class ITacheExportAutomatique {
 // The windows around the routines of the base, installed by the windows' layer; without it
 // nothing is shown. The waiting window is opened (shown at once or not) with its text, given
 // another text, fed with the progress of an open or a creation, and closed; the main window
-// is told after a save and before a base closes; the About box shown before a Save as.
+// is told of a new main base, after a save, before a base closes and when the session goes
+// to consultation; the About box shown before a Save as.
 class IFenetresRoutinesBase {
  public:
   virtual ~IFenetresRoutinesBase() = default;
@@ -64,6 +65,10 @@ class IFenetresRoutinesBase {
   virtual IProgressionBase* Progression() { return nullptr; }
   virtual void ApresEnregistrement() {}
   virtual void AvantFermetureBase() {}
+  // The main base object just made (the main window follows its events), and the main window
+  // refreshed once the session went to consultation for a read-only open.
+  virtual void NouvelleBasePrincipale(TNetBase& base) { (void)base; }
+  virtual void ActualiserFenetrePrincipale() {}
   // The About box, modal, in its save mode (before a Save as, when the display preference
   // asks it).
   virtual void AfficherAProposEnregistrement() {}

@@ -106,7 +106,11 @@ TApplicationClientServeur* TWinCustomNetBase::Application() const { return bases
 
 void TWinCustomNetBase::Construire() {
   TBaseApplication::Construire();
-  if (TApplicationClientServeur* application = Application()) application->DesactiverTachesAutomatiques();
+  TApplicationClientServeur* application = Application();
+  if (application == nullptr) return;
+  if (GetNumero() == 0 && !AvecEtat(EB_Copie) && application->FenetresRoutines() != nullptr)
+    application->FenetresRoutines()->NouvelleBasePrincipale(*this);
+  application->DesactiverTachesAutomatiques();
 }
 
 void TWinCustomNetBase::AvantDestruction() {
@@ -306,6 +310,7 @@ void TWinNetBaseVedaderir::DefinirModeOuverture(std::uint8_t mode) {
   application->ConsultationEnAttente = true;
   ModeAccesGarde = application->ModeAccesSession();
   application->DefinirModeAcces(TApplicationClientServeur::ModeAccesConsultation);
+  if (IFenetresRoutinesBase* fenetres = application->FenetresRoutines()) fenetres->ActualiserFenetrePrincipale();
 }
 
 void TWinNetBaseVedaderir::ControlerApresLecture() {

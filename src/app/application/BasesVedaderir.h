@@ -46,7 +46,8 @@ class TWinCustomNetBase : public TBaseApplication {
  public:
   TWinCustomNetBase() = default;
   TWinCustomNetBase(TContexteApplication* contexte, std::int32_t numero, TFabriqueSession session);
-  // The parent's, then the automatic tasks are switched off.
+  // The parent's; the windows told of a new main base; then the automatic tasks are switched
+  // off.
   void Construire() override;
   // The freed-base event, then the parent's.
   void AvantDestruction() override;
