@@ -172,18 +172,49 @@ void infosBaseTransferer(A& a, R& infos, bool avecAssouplissements) {
   if (avecAssouplissements) a.BlocVariable(infos.BlocAssouplissements, TypeInfosBase::TailleMaxBlocAssouplissements);
 }
 
-void infosBaseEcrireTout(TEcritureInfosBase& e, const TypeInfosBase& infos) {
-  e.Entier(TypeInfosBase::Forme);
-  infosBaseTransferer(e, infos, true);
-  // The record's size travels in 32 bits: the room left for the logo.
-  std::uint64_t reste = 0xFFFFFFFFu - std::min<std::uint64_t>(e.Octets.size(), 0xFFFFFFFFu);
-  if (!EcrireLogo(e.Octets, infos.Logo, reste)) throw platform::EErreurFlux(MsgErreurEcritureFlux);
+// The blocks of the later owners that a record stores (the empty ones are not).
+std::size_t infosBaseNombreBlocs(const TypeInfosBase& infos) {
+  return static_cast<std::size_t>(std::count_if(infos.BlocsReglages.begin(), infos.BlocsReglages.end(),
+                                                [](const auto& bloc) { return !bloc.second.empty(); }));
 }
 
-// Reads what follows the form number of form 3, 4 or 5.
+void infosBaseEcrireTout(TEcritureInfosBase& e, const TypeInfosBase& infos) {
+  const std::size_t blocs = infosBaseNombreBlocs(infos);
+  e.Entier(blocs == 0 ? TypeInfosBase::Forme : TypeInfosBase::FormeAvecBlocs);
+  infosBaseTransferer(e, infos, true);
+  // The record's size travels in 32 bits: the room left for the logo and the blocks.
+  std::uint64_t reste = 0xFFFFFFFFu - std::min<std::uint64_t>(e.Octets.size(), 0xFFFFFFFFu);
+  if (!EcrireLogo(e.Octets, infos.Logo, reste)) throw platform::EErreurFlux(MsgErreurEcritureFlux);
+  if (blocs == 0) return;
+  e.Entier(static_cast<std::uint32_t>(blocs));
+  for (const auto& [proprietaire, bloc] : infos.BlocsReglages) {
+    if (bloc.empty()) continue;
+    const std::uint64_t besoin = 6 + static_cast<std::uint64_t>(bloc.size());
+    if (reste < 4 + besoin) throw platform::EErreurFlux(MsgErreurEcritureFlux);
+    reste -= besoin;
+    e.Entier(proprietaire);
+    e.BlocVariable(bloc, bloc.size());
+  }
+}
+
+// The blocks of form 6: a count (at least 6 bytes a block), each owner once, each block
+// within the bytes left and not empty.
+void infosBaseLireBlocs(TLectureInfosBase& l, TypeInfosBase& lu) {
+  const std::uint32_t n = l.Nombre(6);
+  for (std::uint32_t i = 0; i < n && !l.Echec; ++i) {
+    const auto proprietaire = l.Entier<std::uint16_t>();
+    std::vector<std::uint8_t> bloc;
+    l.BlocVariable(bloc, l.Restant());
+    if (bloc.empty() || !lu.BlocsReglages.emplace(proprietaire, std::move(bloc)).second) l.Echec = true;
+  }
+}
+
+// Reads what follows the form number of form 3, 4, 5 or 6.
 void infosBaseLireTout(TLectureInfosBase& l, TypeInfosBase& lu, std::uint16_t forme) {
   infosBaseTransferer(l, lu, forme != TypeInfosBase::FormeSansAssouplissements);
-  if (forme == TypeInfosBase::Forme) (void)l.Logo(lu.Logo);  // a failure marks the read
+  if (forme == TypeInfosBase::Forme || forme == TypeInfosBase::FormeAvecBlocs)
+    (void)l.Logo(lu.Logo);  // a failure marks the read
+  if (forme == TypeInfosBase::FormeAvecBlocs) infosBaseLireBlocs(l, lu);
 }
 
 std::uint32_t infosBaseTailleVide() {
@@ -224,7 +255,8 @@ bool LireInfosBase(platform::TFlux* flux, std::uint32_t taille, TypeInfosBase& i
     lu.PasParJour = l.Entier<std::uint16_t>();
     lu.MinutesParPas = l.Entier<std::uint16_t>();
     lu.OptionsCalcul = l.Entier<std::uint32_t>();
-  } else if (forme == TypeInfosBase::Forme || forme == TypeInfosBase::FormeSansLogo ||
+  } else if (forme == TypeInfosBase::FormeAvecBlocs || forme == TypeInfosBase::Forme ||
+             forme == TypeInfosBase::FormeSansLogo ||
              forme == TypeInfosBase::FormeSansAssouplissements) {
     infosBaseLireTout(l, lu, forme);
   } else {

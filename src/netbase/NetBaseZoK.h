@@ -6,6 +6,7 @@
 // the base's control writes changes through.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,12 +37,16 @@ TNetBaseZoK* NetBaseDeNumero(TContexteApplication& contexte, std::int32_t numero
 // form (in the base file's "PARAM" section) is a form number, then the fields in order,
 // little-endian: form 1 holds the first four fields only (read, the others at their
 // defaults); form 3 holds them all but the softening block, texts and arrays with their
-// counts; form 4 adds the softening block; form 5 (written) adds the school's logo last.
+// counts; form 4 adds the softening block; form 5 adds the school's logo; form 6 adds, after
+// the logo, the blocks of the settings' later owners (a count, then each block's owner number
+// in 16 bits, its length in 32 bits and its bytes). A record is written in form 5 while it
+// holds no such block, in form 6 otherwise; a reader of an older form keeps them empty.
 struct TypeInfosBase {
   static constexpr std::uint16_t FormeSimple = 1;
   static constexpr std::uint16_t FormeSansAssouplissements = 3;
   static constexpr std::uint16_t FormeSansLogo = 4;
   static constexpr std::uint16_t Forme = 5;
+  static constexpr std::uint16_t FormeAvecBlocs = 6;
   // The largest softening block a record carries.
   static constexpr std::size_t TailleMaxBlocAssouplissements = 196;
   static constexpr std::uint32_t TailleFluxSimple = 11;
@@ -106,6 +111,9 @@ struct TypeInfosBase {
   bool BlocAssouplissementsActuel = false;
   // The school's logo: the bytes of a Windows bitmap file (empty: none), stored last.
   std::vector<std::uint8_t> Logo;
+  // The blocks of the settings' later owners, by owner number (kept whole, an unknown number
+  // kept as it was read); an empty block is not stored.
+  std::map<std::uint16_t, std::vector<std::uint8_t>> BlocsReglages;
   // Not stored: the weeks that lie in holidays, rebuilt by the school year's logic.
   TypeDomaineHebdomadaire SemainesVacances{};
 

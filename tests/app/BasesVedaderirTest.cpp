@@ -10,6 +10,7 @@
 
 #include "OutilsBasesVedaderir.h"
 #include "common/FichierVersion10.h"
+#include "app/application/PreferencesUtilisateur.h"
 #include "app/application/RoutinesBase.h"
 #include "app/application/TachesAutomatiques.h"
 #include "model/orders/OrdresParametres.h"
@@ -259,6 +260,254 @@ TEST_F(BasesVedaderir, Version10FileOpensAndIsSavedUnderANewName) {
   FermerBase();
   ASSERT_TRUE(OuvrirFichierBase(Chemin("Converti.ZOK"), true));
   EXPECT_EQ(Base()->EnteteOrigine().Majeure, VersionProgrammeBase().Majeure);
+  FermerBase();
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The message of a reading given up, by its reason: the title and text of each, the later
+// version's text naming the update command only when the main menu shows it.
+TEST(MessageAbandonLecture, ChaqueRaisonASonMessage) {
+  const TVersionLogiciel version = TVersionLogiciel::Nouvelle("ZOK", 15, 1, 0, 0);
+  const std::string ulterieure = TexteCleBase("WinFichierVersionUlterieure") + " ZOK 2008";
+  const std::string menu =
+      " (" + TexteCleBase("FicMenusAssistance") + " > " + TexteCleBase("FicMenusMenuTelechargerUneMiseaJour") + ")";
+  struct {
+    std::uint8_t raison;
+    bool consultation, menu;
+    std::string titre, texte;
+  } const cas[] = {
+      {1, false, false, "", TexteCleBase("WinFichierDateUlterieure")},
+      {2, false, false, "", TexteCleBase("WinFichierNonEnregistree")},
+      {3, false, false, TexteCleBase("WinFichierMAJZok"), ulterieure + " (www.exemple.be)"},
+      {3, true, false, TexteCleBase("WinFichierMAJZokConsult"), ulterieure + " (www.exemple.be)"},
+      {3, false, true, TexteCleBase("WinFichierMAJZok"), ulterieure + menu},
+      {4, false, false, "", TexteCleBase("WinFichiMauvaiseVersion")},
+      {5, true, false, TexteCleBase("WinFichierConsultImpossible"), TexteCleBase("WinFichierBaseNonConsult")},
+      {7, false, false, "", TexteCleBase("WinFichiChargementImpossible")},
+      {0, false, false, "", TexteCleBase("WinFichiChargementImpossible")},
+  };
+  for (const auto& c : cas) {
+    TMessageAbandonLecture m;
+    ASSERT_TRUE(MessageAbandonLecture(c.raison, version, c.consultation, c.menu, "www.exemple.be", m)) << int(c.raison);
+    EXPECT_EQ(m.Titre, c.titre) << int(c.raison);
+    EXPECT_EQ(m.Texte, c.texte) << int(c.raison);
+  }
+  TMessageAbandonLecture m;
+  EXPECT_FALSE(MessageAbandonLecture(6, version, false, false, "", m));
+}
+
+// The base shows it with an OK button and its title; reason 6 shows nothing.
+TEST_F(BasesVedaderir, LAbandonDUneLectureEstSignaleParSaRaison) {
+  std::vector<std::pair<std::string, std::string>> vus;
+  DialoguesDonnees(application.Contexte()).AfficherMessage =
+      [&](const std::string& texte, std::uint8_t, std::uint8_t boutons, const std::string& titre) {
+        EXPECT_EQ(boutons, BoutonsMessageOk);
+        vus.emplace_back(titre, texte);
+        return 1;
+      };
+  ASSERT_NE(Base(), nullptr);
+  Base()->SignalerAbandonLecture(6, TVersionLogiciel{});
+  EXPECT_TRUE(vus.empty());
+  Base()->SignalerAbandonLecture(3, TVersionLogiciel::Nouvelle("ZOK", 16, 0, 0, 0));
+  ASSERT_EQ(vus.size(), 1u);
+  EXPECT_EQ(vus[0].first, TexteCleBase("WinFichierMAJZok"));
+  EXPECT_EQ(vus[0].second, TexteCleBase("WinFichierVersionUlterieure") + " ZOK 2008");
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+namespace {
+
+// The windows around the routines and the engine's hooks, each call written in a journal.
+class TFenetresRoutinesEssai : public IFenetresRoutinesBase {
+ public:
+  explicit TFenetresRoutinesEssai(std::vector<std::string>& journal) : Journal(journal) {}
+  void OuvrirPatience(const std::string& texte, bool afficher) override {
+    Journal.push_back("patience " + texte + (afficher ? " montree" : " cachee"));
+  }
+  void TextePatience(const std::string& texte) override { Journal.push_back("texte " + texte); }
+  void FermerPatience() override { Journal.push_back("fermer patience"); }
+  void ApresEnregistrement() override { Journal.push_back("apres enregistrement"); }
+  void AvantFermetureBase() override { Journal.push_back("avant fermeture"); }
+  void AfficherAProposEnregistrement() override { Journal.push_back("a propos"); }
+  void NouvelleBasePrincipale(TNetBase& base) override {
+    Journal.push_back("nouvelle base principale " + std::to_string(base.GetNumero()));
+  }
+  void ActualiserFenetrePrincipale() override { Journal.push_back("actualiser"); }
+  std::vector<std::string>& Journal;
+};
+
+class TCrochetsMoteurEssai : public ICrochetsMoteurBase {
+ public:
+  explicit TCrochetsMoteurEssai(std::vector<std::string>& journal) : Journal(journal) {}
+  void ApresChargerBase(TNetBase& base) override {
+    Journal.push_back("moteur apres chargement " + std::to_string(base.GetNumero()));
+    if (Echouer) throw std::runtime_error("conversion");
+  }
+  void LibererBase(TNetBase& base) override { Journal.push_back("moteur liberer " + std::to_string(base.GetNumero())); }
+  std::vector<std::string>& Journal;
+  bool Echouer = false;
+};
+
+// The users' subsystem: its answers set by the test, each check written in the journal.
+class TConnexionBasesEssai : public IConnexionApplication {
+ public:
+  explicit TConnexionBasesEssai(std::vector<std::string>& journal) : Journal(journal) {}
+  int DroitSurBases() override { return Droit; }
+  bool ControlerConnexionBase(std::int32_t) override {
+    Journal.push_back("controle connexion");
+    return Accepte;
+  }
+  int ConnecterConsultation(std::int32_t) override {
+    Journal.push_back("connexion consultation");
+    if (Lever) throw std::runtime_error("base utilisateur");
+    return NiveauConsultationRendu;
+  }
+  void BaseFermee(std::int32_t numero) override { Journal.push_back("fermee " + std::to_string(numero)); }
+  std::vector<std::string>& Journal;
+  int Droit = 0, NiveauConsultationRendu = NiveauConsultation;
+  bool Accepte = true, Lever = false;
+};
+
+class BasesVedaderirCrochets : public BasesVedaderir {
+ protected:
+  void SetUp() override {
+    BasesVedaderir::SetUp();
+    application.DefinirFenetresRoutines(std::make_unique<TFenetresRoutinesEssai>(journal));
+    auto c = std::make_unique<TCrochetsMoteurEssai>(journal);
+    moteur = c.get();
+    application.DefinirCrochetsMoteur(std::move(c));
+    ASSERT_TRUE(CreerNouvelleBase(Chemin()));
+    FermerBase();
+    messages.clear();
+    journal.clear();
+  }
+  std::vector<std::string> journal;
+  TCrochetsMoteurEssai* moteur = nullptr;
+};
+
+}  // namespace
+
+// The waiting window around the open (hidden, fed by the open), the save (shown with its
+// text, then the user settings' text) and Save as; the main window told after a save and
+// before the close; the engine's hooks after the load and when the tables go.
+TEST_F(BasesVedaderirCrochets, LesRoutinesOuvrentLaPatienceEtAppellentLesCrochets) {
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  EXPECT_EQ(journal, (std::vector<std::string>{"nouvelle base principale 0", "patience  cachee",
+                                               "moteur apres chargement 0", "fermer patience"}));
+
+  journal.clear();
+  ASSERT_TRUE(EnregistrerBaseEtActualiser());
+  EXPECT_EQ(journal, (std::vector<std::string>{"patience " + TexteCleBase("WinReseau/EnregistrementEnCours") + " montree",
+                                               "texte " + TexteCleBase("WinReseau/EnregistrementParametresUtil"),
+                                               "fermer patience", "apres enregistrement"}));
+
+  journal.clear();
+  ASSERT_TRUE(EnregistrerBaseSous(Chemin("Copie.ZOK"), false));
+  EXPECT_EQ(journal, (std::vector<std::string>{"patience  cachee", "fermer patience", "apres enregistrement"}));
+
+  journal.clear();
+  ASSERT_TRUE(FermerBaseAvecConfirmation());
+  EXPECT_EQ(journal, (std::vector<std::string>{"avant fermeture", "moteur liberer 0"}));
+  EXPECT_TRUE(messages.empty());
+}
+
+// The display preference of the base shows the About box before each Save as.
+TEST_F(BasesVedaderirCrochets, LaBoiteAProposPrecedeLEnregistrementSousQuandLaPreferenceLeDemande) {
+  auto p = std::make_unique<TParametresUtilisateurPreferences>();
+  TParametresUtilisateurPreferences* preferences = p.get();
+  application.DefinirParametresUtilisateur(std::move(p));
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  for (const std::uint8_t demande : {0, 1}) {
+    preferences->Preferences(0).AProposAChaqueEnregistrerSous = demande;
+    journal.clear();
+    ASSERT_TRUE(EnregistrerBaseSous(Chemin(demande ? "Un.ZOK" : "Zero.ZOK"), false));
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front() == "a propos", demande == 1) << journal.front();
+  }
+  FermerBase();
+  application.DefinirParametresUtilisateur(nullptr);
+}
+
+// A failed save closes the waiting window before its message; an after-load hook that fails
+// leaves the base loaded.
+TEST_F(BasesVedaderirCrochets, UnEchecFermeLaPatienceAvantSonMessage) {
+  moteur->Echouer = true;
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  EXPECT_TRUE(application.BaseChargee(0));
+  journal.clear();
+  // A folder holds the ".bak" name: the former file cannot become the backup, the save fails
+  // whole.
+  std::filesystem::remove(dossier.Chemin / "Lycee.bak");
+  std::filesystem::create_directories(dossier.Chemin / "Lycee.bak" / "occupe");
+  EXPECT_FALSE(EnregistrerBase());
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_EQ(journal[1], "fermer patience");
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0].Texte, TexteCleBase("WinFichier/EcritureImpossible"));
+}
+
+// The users' subsystem decides: a read-only right on bases opens read-only (and so in
+// consultation), a refused login check fails the open silently, and in consultation the
+// consultation login must answer the consultation level.
+TEST_F(BasesVedaderirCrochets, LesControlesDeConnexionDecidentDeLOuverture) {
+  TConnexionBasesEssai connexion(journal);
+  application.ConnexionEssai = &connexion;
+
+  connexion.Accepte = false;
+  EXPECT_FALSE(OuvrirFichierBase(Chemin(), false));
+  EXPECT_FALSE(application.BaseChargee(0));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "controle connexion"), journal.end());
+
+  connexion.Accepte = true;
+  connexion.Droit = IConnexionApplication::DroitBasesLectureSeule;
+  struct {
+    const char* quoi;
+    int niveau;
+    bool lever, ouverte;
+  } const cas[] = {
+      {"niveau consultation", IConnexionApplication::NiveauConsultation, false, true},
+      {"niveau normal", IConnexionApplication::NiveauNormal, false, false},
+      {"exception", IConnexionApplication::NiveauConsultation, true, false},
+  };
+  for (const auto& c : cas) {
+    connexion.NiveauConsultationRendu = c.niveau;
+    connexion.Lever = c.lever;
+    journal.clear();
+    EXPECT_EQ(OuvrirFichierBase(Chemin(), false), c.ouverte) << c.quoi;
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "connexion consultation"), journal.end()) << c.quoi;
+    if (c.ouverte) {
+      EXPECT_EQ(Base()->GetModeOuverture(), GOF_LectureSeule) << c.quoi;
+      EXPECT_TRUE(application.EnConsultation()) << c.quoi;
+      EXPECT_NE(std::find(journal.begin(), journal.end(), "actualiser"), journal.end()) << c.quoi;
+      FermerBase();
+      EXPECT_NE(std::find(journal.begin(), journal.end(), "fermee 0"), journal.end()) << c.quoi;
+    }
+    EXPECT_FALSE(application.EnConsultation()) << c.quoi;
+    EXPECT_TRUE(messages.empty()) << c.quoi;
+  }
+  application.ConnexionEssai = nullptr;
+}
+
+// The initial settings record of a creation is kept in the base's settings, and so in its
+// file; a base created without one keeps none.
+TEST_F(BasesVedaderir, LesReglagesInitiauxDUneCreationSontGardesDansLaBase) {
+  TParametresInitiauxBase initiaux{};
+  for (std::size_t i = 0; i < initiaux.size(); ++i) initiaux[i] = static_cast<std::uint8_t>(i + 1);
+  ASSERT_TRUE(CreerNouvelleBase(Chemin(), &initiaux));
+  FermerBase();
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  const std::span<const std::uint8_t> lu = BlocReglages(Base()->Infos(), ProprietaireBlocReglages::ParametresInitiaux);
+  EXPECT_EQ(std::vector<std::uint8_t>(lu.begin(), lu.end()), std::vector<std::uint8_t>(initiaux.begin(), initiaux.end()));
+  FermerBase();
+  ASSERT_TRUE(CreerNouvelleBase(Chemin("Autre.ZOK")));
+  EXPECT_TRUE(BlocReglages(Base()->Infos(), ProprietaireBlocReglages::ParametresInitiaux).empty());
   FermerBase();
 }
 

@@ -19,6 +19,9 @@ namespace brevanor::test {
 class TApplicationBasesEssai : public TApplicationEssai {
  public:
   using TApplicationEssai::TApplicationEssai;
+  // The users' subsystem the test gives (none: every check passes).
+  IConnexionApplication* Connexion() const override { return ConnexionEssai; }
+  IConnexionApplication* ConnexionEssai = nullptr;
 
  protected:
   TNetBase* CreerBase(std::int32_t numero) override { return Creer<TWinNetBaseVedaderir>(&Contexte(), numero); }

@@ -79,6 +79,10 @@ inline std::vector<std::vector<std::uint8_t>> ImagesDeBaseZoK() {
   }
   images.push_back(flux->Octets());
   delete flux;
+  // Settings of later owners in their blocks.
+  b.Base->Infos().BlocsReglages[1] = std::vector<std::uint8_t>(280, 1);
+  b.Base->Infos().BlocsReglages[4] = std::vector<std::uint8_t>(28, 1);
+  images.push_back(image());
   // A record of each declared kind (its references to none).
   for (const TGenreTable* g : GenresEnregistres()) {
     TNetGenre* t = TableDuGenre(b.Base.get(), g->Nom);

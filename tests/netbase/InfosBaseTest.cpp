@@ -115,3 +115,61 @@ TEST(InfosBaseForme, LeBlocDAssouplissementsEtLaFormePrecedente) {
   sans.BlocAssouplissements = infos.BlocAssouplissements;
   EXPECT_EQ(sans, infos);
 }
+
+// The blocks of later owners travel after the logo in form 6; a record without any is still
+// written in form 5, and a record of form 5 reads with none. A block that does not fit the
+// bytes, comes twice or is empty fails the read and leaves the record as it was.
+TEST(InfosBaseForme, LesBlocsDesProprietairesSuiventLeLogo) {
+  const auto ecrire = [](const TypeInfosBase& infos) {
+    platform::TFluxMemoire ecrit;
+    EcrireInfosBase(&ecrit, infos);
+    return ecrit.Octets();
+  };
+  const auto lire = [](std::vector<std::uint8_t> o, TypeInfosBase& lu) {
+    platform::TFluxMemoire flux(o);
+    return LireInfosBase(&flux, static_cast<std::uint32_t>(o.size()), lu);
+  };
+  TypeInfosBase infos = infosBaseEssai;
+  infos.Logo = {7, 8, 9};
+  const std::vector<std::uint8_t> forme5 = ecrire(infos);
+  ASSERT_EQ(LireU32(forme5, 0) & 0xFFFF, TypeInfosBase::Forme);
+  infos.BlocsReglages[2] = {1, 2, 3};
+  infos.BlocsReglages[40] = std::vector<std::uint8_t>(280, 0xA5);
+  const std::vector<std::uint8_t> forme6 = ecrire(infos);
+  ASSERT_EQ(LireU32(forme6, 0) & 0xFFFF, TypeInfosBase::FormeAvecBlocs);
+  // The form 5 part is the same bytes, the blocks follow it.
+  ASSERT_EQ(std::vector<std::uint8_t>(forme6.begin() + 2, forme6.begin() + static_cast<std::ptrdiff_t>(forme5.size())),
+            std::vector<std::uint8_t>(forme5.begin() + 2, forme5.end()));
+  TypeInfosBase lu;
+  ASSERT_TRUE(lire(forme6, lu));
+  EXPECT_EQ(lu, infos);
+
+  TypeInfosBase ancien;
+  ancien.BlocsReglages[2] = {5};
+  ASSERT_TRUE(lire(forme5, ancien));
+  EXPECT_TRUE(ancien.BlocsReglages.empty());
+
+  const std::size_t debut = forme5.size();  // the count of blocks
+  struct {
+    const char* quoi;
+    std::size_t position;
+    std::uint32_t valeur;
+  } const cas[] = {
+      {"un compte plus grand que les octets", debut, 1000},
+      {"une longueur au-delà de la fin", debut + 6, 100000},
+      {"un bloc vide", debut + 6, 0},
+      {"deux fois le même propriétaire", debut + 4, 40},
+  };
+  for (const auto& c : cas) {
+    std::vector<std::uint8_t> o = forme6;
+    if (c.position == debut + 4)
+      o[c.position] = static_cast<std::uint8_t>(c.valeur), o[c.position + 1] = 0;
+    else
+      EcrireU32(o, c.position, c.valeur);
+    TypeInfosBase garde = infosBaseEssai;
+    EXPECT_FALSE(lire(o, garde)) << c.quoi;
+    EXPECT_EQ(garde, infosBaseEssai) << c.quoi;
+  }
+  std::vector<std::uint8_t> coupe(forme6.begin(), forme6.end() - 1);
+  EXPECT_FALSE(lire(coupe, lu));
+}

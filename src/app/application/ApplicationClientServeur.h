@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@
 namespace brevanor {
 
 class TListeInterfaces;
+class TNetBase;
 struct IFormatter;
+struct IProgressionBase;
 
 // The automatic tasks of the main base (save, archive, backup, export), made by the edition
 // that runs them; none until then.
@@ -31,6 +34,83 @@ class ITachesAutomatiques {
   virtual void Desactiver() = 0;
   // The tasks take the settings of the base just loaded.
   virtual void AppliquerParametres(bool consultation) = 0;
+  // After a save of the main base (echecEcriture: it failed writing): the backup task, when
+  // active, forgets its copy on a failure, then is switched on again.
+  virtual void ApresEnregistrementBase(bool echecEcriture) { (void)echecEcriture; }
+};
+
+// The automatic export towards the grade-book product and its action, made by the export's
+// subsystem; none until then. Its settings record is the base's export block.
+class ITacheExportAutomatique {
+ public:
+  virtual ~ITacheExportAutomatique() = default;
+  // The record (24 bytes) applied, the task switched off when desactiver; then replanned.
+  virtual void AppliquerParametres(std::span<const std::uint8_t> parametres, bool desactiver) = 0;
+  virtual void Replanifier(bool desactiver) = 0;
+  virtual void Desactiver() = 0;
+};
+
+// The windows around the routines of the base, installed by the windows' layer; without it
+// nothing is shown. The waiting window is opened (shown at once or not) with its text, given
+// another text, fed with the progress of an open or a creation, and closed; the main window
+// is told of a new main base, after a save, before a base closes and when the session goes
+// to consultation; the About box shown before a Save as.
+class IFenetresRoutinesBase {
+ public:
+  virtual ~IFenetresRoutinesBase() = default;
+  virtual void OuvrirPatience(const std::string& texte, bool afficher) { (void)texte, (void)afficher; }
+  virtual void TextePatience(const std::string& texte) { (void)texte; }
+  virtual void FermerPatience() {}
+  // The progress of the waiting window while it is open; nil: none.
+  virtual IProgressionBase* Progression() { return nullptr; }
+  virtual void ApresEnregistrement() {}
+  virtual void AvantFermetureBase() {}
+  // The main base object just made (the main window follows its events), and the main window
+  // refreshed once the session went to consultation for a read-only open.
+  virtual void NouvelleBasePrincipale(TNetBase& base) { (void)base; }
+  virtual void ActualiserFenetrePrincipale() {}
+  // The About box, modal, in its save mode (before a Save as, when the display preference
+  // asks it).
+  virtual void AfficherAProposEnregistrement() {}
+};
+
+// The engine's hooks of a product base, filled by the engine's windows; without them nothing
+// runs. After a load (the conversion steps of an older base and the course table's steps; a
+// failure there is swallowed by the base) and when the base releases its tables (the engine's
+// constraint sets, diagnostics and course caches of that base).
+class ICrochetsMoteurBase {
+ public:
+  virtual ~ICrochetsMoteurBase() = default;
+  virtual void ApresChargerBase(TNetBase& base) { (void)base; }
+  virtual void LibererBase(TNetBase& base) { (void)base; }
+};
+
+// The users' subsystem: the application's user base and its login, and the login checks of
+// a base's open. Until it is filled every login succeeds at the normal level and a base's
+// user may write.
+class IConnexionApplication {
+ public:
+  static constexpr int NiveauNormal = 1, NiveauConsultation = 2;
+  // The right of the current user on bases that allows only reading.
+  static constexpr int DroitBasesLectureSeule = 3;
+  virtual ~IConnexionApplication() = default;
+  virtual void CreerBaseUtilisateur() {}
+  // True when a user logged in.
+  [[nodiscard]] virtual bool Connecter() { return true; }
+  // The current user's right on bases in the application's user base.
+  [[nodiscard]] virtual int DroitSurBases() { return 0; }
+  // The login check of a base just read, outside consultation: false refuses the open.
+  [[nodiscard]] virtual bool ControlerConnexionBase(std::int32_t numeroBase) { return (void)numeroBase, true; }
+  // The consultation login of a base's user base: the level it answers (the open in
+  // consultation goes on only at NiveauConsultation; an exception refuses it too).
+  [[nodiscard]] virtual int ConnecterConsultation(std::int32_t numeroBase) {
+    return (void)numeroBase, NiveauConsultation;
+  }
+  // The login level of the base just loaded (NiveauConsultation: its tasks take the
+  // consultation settings).
+  [[nodiscard]] virtual int NiveauConnexion(std::int32_t numeroBase) { return (void)numeroBase, NiveauNormal; }
+  // The base of that number closes (its user base's registry is told).
+  virtual void BaseFermee(std::int32_t numeroBase) { (void)numeroBase; }
 };
 
 // What the base object of the main base asks of the windows, installed by the windows'
@@ -128,6 +208,23 @@ class TApplicationClientServeur : public TApplicationCommuneBrevanor {
   IRecuperationBackup* RecuperationBackup();
   void DefinirParametresUtilisateur(std::unique_ptr<IParametresUtilisateurBase> p) { ParametresBase = std::move(p); }
   IParametresUtilisateurBase* ParametresUtilisateur() const { return ParametresBase.get(); }
+  // The windows around the routines, the engine's hooks of the bases, the export task.
+  void DefinirFenetresRoutines(std::unique_ptr<IFenetresRoutinesBase> f) { FenetresRoutinesBase = std::move(f); }
+  IFenetresRoutinesBase* FenetresRoutines() const { return FenetresRoutinesBase.get(); }
+  void DefinirCrochetsMoteur(std::unique_ptr<ICrochetsMoteurBase> c) { CrochetsMoteurBase = std::move(c); }
+  ICrochetsMoteurBase* CrochetsMoteur() const { return CrochetsMoteurBase.get(); }
+  void DefinirTacheExport(std::unique_ptr<ITacheExportAutomatique> t) { TacheExport = std::move(t); }
+  ITacheExportAutomatique* TacheExportAutomatique() const { return TacheExport.get(); }
+  // The users' subsystem of the edition (its login and the checks of a base's open); nil:
+  // every check passes.
+  virtual IConnexionApplication* Connexion() const { return nullptr; }
+
+  // Whether the main menu shows its command that downloads an update: never in this
+  // program, whose updates are the package manager's.
+  virtual bool MenuMiseAJourVisible() const { return false; }
+  // The support-contact text named where the user is sent for a newer version (the
+  // distributor's record fills it; empty until then).
+  virtual std::string TexteContactAssistance() const { return {}; }
 
   // Asked before an operation that needs the base alone: granted in this edition.
   virtual bool DemanderExclusivite(bool avecMessage, const std::string& texte, int option);
@@ -175,6 +272,9 @@ class TApplicationClientServeur : public TApplicationCommuneBrevanor {
   std::unique_ptr<IDialoguesBase> DialoguesBase;
   std::unique_ptr<IRecuperationBackup> Recuperation;
   std::unique_ptr<IParametresUtilisateurBase> ParametresBase;
+  std::unique_ptr<IFenetresRoutinesBase> FenetresRoutinesBase;
+  std::unique_ptr<ICrochetsMoteurBase> CrochetsMoteurBase;
+  std::unique_ptr<ITacheExportAutomatique> TacheExport;
   std::uint8_t ModeAcces = ModeAccesNormal;
   std::unique_ptr<std::array<bool, NombreMarquesSession>> MarquesSession;  // made on first use
   std::vector<TRef<IInterface>> Interfaces;

@@ -8,7 +8,10 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/InstanceApplication.h"
 #include "app/application/TachesAutomatiques.h"
+#include "app/application/VersionProgramme.h"
+#include "core/objects/Format.h"
 #include "kernel/Traduire.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/FichierBase.h"
 #include "netbase/FichierReseau.h"
@@ -47,6 +50,32 @@ std::string TexteCleBase(std::string_view cle) {
   return texte.empty() ? std::string(cle) : texte;
 }
 
+bool MessageAbandonLecture(std::uint8_t raison, const TVersionLogiciel& version, bool consultation,
+                           bool menuMiseAJourVisible, const std::string& contact, TMessageAbandonLecture& message) {
+  message = {};
+  switch (raison) {
+    case 1: message.Texte = TexteCleBase("WinFichierDateUlterieure"); break;
+    case 2: message.Texte = TexteCleBase("WinFichierNonEnregistree"); break;
+    case 3:
+      message.Titre = TexteCleBase(consultation ? "WinFichierMAJZokConsult" : "WinFichierMAJZok");
+      message.Texte = TexteCleBase("WinFichierVersionUlterieure") + " " + VersionEnTexte(version, 1, version.Produit());
+      if (menuMiseAJourVisible)
+        message.Texte += Formater(" (%s > %s)", {TexteCleBase("FicMenusAssistance"),
+                                                 TexteCleBase("FicMenusMenuTelechargerUneMiseaJour")});
+      else if (!contact.empty())  // no empty brackets while no contact is known
+        message.Texte += Formater(" (%s)", {contact});
+      break;
+    case 4: message.Texte = TexteCleBase("WinFichiMauvaiseVersion"); break;
+    case 5:
+      message.Titre = TexteCleBase("WinFichierConsultImpossible");
+      message.Texte = TexteCleBase("WinFichierBaseNonConsult");
+      break;
+    case 6: return false;
+    default: message.Texte = TexteCleBase("WinFichiChargementImpossible"); break;
+  }
+  return true;
+}
+
 bool FichierNonInscriptible(const std::string& chemin) {
   struct stat etat {};
   if (::stat(chemin.c_str(), &etat) != 0) return false;
@@ -77,7 +106,11 @@ TApplicationClientServeur* TWinCustomNetBase::Application() const { return bases
 
 void TWinCustomNetBase::Construire() {
   TBaseApplication::Construire();
-  if (TApplicationClientServeur* application = Application()) application->DesactiverTachesAutomatiques();
+  TApplicationClientServeur* application = Application();
+  if (application == nullptr) return;
+  if (GetNumero() == 0 && !AvecEtat(EB_Copie) && application->FenetresRoutines() != nullptr)
+    application->FenetresRoutines()->NouvelleBasePrincipale(*this);
+  application->DesactiverTachesAutomatiques();
 }
 
 void TWinCustomNetBase::AvantDestruction() {
@@ -103,13 +136,76 @@ void TWinCustomNetBase::FaireApresLecture(const TVersionLogiciel& entete) {
   TBaseApplication::FaireApresLecture(entete);
   MarquerChargee(false);
   Notifier(EvenementsBaseZOK().EtatChargement, this);
-  if (TApplicationClientServeur* application = Application())
-    if (GetNumero() == 0) application->AppliquerParametresTaches(application->EnConsultation());
+  TApplicationClientServeur* application = Application();
+  if (application == nullptr || GetNumero() != 0) return;
+  // The tasks take the consultation settings at the consultation login level (or while the
+  // session is in consultation).
+  IConnexionApplication* connexion = application->Connexion();
+  const bool consultation =
+      application->EnConsultation() ||
+      (connexion != nullptr && connexion->NiveauConnexion(GetNumero()) == IConnexionApplication::NiveauConsultation);
+  application->AppliquerParametresTaches(consultation);
+}
+
+TResultat* TWinCustomNetBase::FaireApresChargement() {
+  TResultat* resultat = TBaseApplication::FaireApresChargement();
+  if (TApplicationClientServeur* application = Application(); application != nullptr && application->CrochetsMoteur()) {
+    try {
+      application->CrochetsMoteur()->ApresChargerBase(*this);
+    } catch (const std::exception&) {
+      // The base stays loaded as it was read.
+    }
+  }
+  return resultat;
+}
+
+TResultat* TWinCustomNetBase::EcrireFichiers(ISourceFichiers* destination) {
+  TApplicationClientServeur* application = Application();
+  const bool regle = destination == nullptr && GetNumero() == 0 && application != nullptr &&
+                     application->TachesAutomatiques() != nullptr;
+  TResultat* resultat = nullptr;
+  try {
+    resultat = TBaseApplication::EcrireFichiers(destination);
+  } catch (const EExceptionEcritureFichier&) {
+    if (regle) application->TachesAutomatiques()->ApresEnregistrementBase(true);
+    throw;
+  }
+  if (regle) application->TachesAutomatiques()->ApresEnregistrementBase(resultat != nullptr && resultat->EstErreur());
+  return resultat;
+}
+
+void TWinCustomNetBase::Fermer(bool enregistrerParametres) {
+  TBaseApplication::Fermer(enregistrerParametres);
+  TApplicationClientServeur* application = Application();
+  if (application == nullptr) return;
+  if (IConnexionApplication* connexion = application->Connexion()) connexion->BaseFermee(GetNumero());
+  if (ICrochetsMoteurBase* crochets = application->CrochetsMoteur()) crochets->LibererBase(*this);
+}
+
+void TWinCustomNetBase::DefinirParametresInitiaux(std::span<const std::uint8_t> parametres) {
+  ParametresInitiaux.assign(parametres.begin(), parametres.end());
+}
+
+void TWinCustomNetBase::InitialiserReglagesCreation() {
+  TBaseApplication::InitialiserReglagesCreation();
+  if (ParametresInitiaux.empty()) return;
+  DefinirBlocReglages(Infos(), ProprietaireBlocReglages::ParametresInitiaux, ParametresInitiaux);
+  ParametresInitiaux.clear();
 }
 
 void TWinCustomNetBase::FaireApresEchecOuverture() {
   TBaseApplication::FaireApresEchecOuverture();
   MarquerNonChargee();
+}
+
+void TWinCustomNetBase::SignalerAbandonLecture(std::uint8_t raison, const TVersionLogiciel& version) {
+  const TApplicationClientServeur* application = Application();
+  TMessageAbandonLecture message;
+  if (!MessageAbandonLecture(raison, version, application != nullptr && application->EnConsultation(),
+                             application != nullptr && application->MenuMiseAJourVisible(),
+                             application != nullptr ? application->TexteContactAssistance() : std::string(), message))
+    return;
+  (void)AfficherMessageDonnees(Contexte(), message.Texte, GenreMessageInformation, BoutonsMessageOk, message.Titre);
 }
 
 bool TWinCustomNetBase::DemanderNomFichier(std::int32_t, std::string& nom) {
@@ -177,7 +273,10 @@ TWinNetBaseVedaderir::TWinNetBaseVedaderir(TContexteApplication* contexte, std::
 
 void TWinNetBaseVedaderir::ModesOuvertureParDefaut(std::vector<std::uint8_t>& modes) {
   const TApplicationClientServeur* application = Application();
-  if (application != nullptr && application->EnConsultation())
+  IConnexionApplication* connexion = application != nullptr ? application->Connexion() : nullptr;
+  if (application != nullptr &&
+      (application->EnConsultation() ||
+       (connexion != nullptr && connexion->DroitSurBases() == IConnexionApplication::DroitBasesLectureSeule)))
     modes = {GOF_LectureSeule};
   else
     modes = {GOF_LectureEcriture, GOF_LectureSeule};
@@ -211,14 +310,29 @@ void TWinNetBaseVedaderir::DefinirModeOuverture(std::uint8_t mode) {
   application->ConsultationEnAttente = true;
   ModeAccesGarde = application->ModeAccesSession();
   application->DefinirModeAcces(TApplicationClientServeur::ModeAccesConsultation);
+  if (IFenetresRoutinesBase* fenetres = application->FenetresRoutines()) fenetres->ActualiserFenetrePrincipale();
 }
 
 void TWinNetBaseVedaderir::ControlerApresLecture() {
   TWinNetBaseClientGraphique::ControlerApresLecture();
   const TApplicationClientServeur* application = Application();
-  if (application == nullptr || !application->EnConsultation() || GetNumero() != 0) return;
-  if (application->ConsultationEnAttente && ModeAccesGarde == TApplicationClientServeur::ModeAccesNormal) return;
-  throw EExceptionControlePostLecture(Creer<TErreur>(TexteCleBase("WinFichier/PasConsult")));
+  if (application == nullptr) return;
+  IConnexionApplication* connexion = application->Connexion();
+  if (!application->EnConsultation() || GetNumero() != 0) {
+    if (connexion != nullptr && !connexion->ControlerConnexionBase(GetNumero()))
+      throw EExceptionControlePostLecture(nullptr);
+    return;
+  }
+  if (!application->ConsultationEnAttente || ModeAccesGarde != TApplicationClientServeur::ModeAccesNormal)
+    throw EExceptionControlePostLecture(Creer<TErreur>(TexteCleBase("WinFichier/PasConsult")));
+  if (connexion == nullptr) return;
+  int niveau = 0;
+  try {
+    niveau = connexion->ConnecterConsultation(GetNumero());
+  } catch (const std::exception&) {
+    niveau = 0;
+  }
+  if (niveau != IConnexionApplication::NiveauConsultation) throw EExceptionControlePostLecture(nullptr);
 }
 
 void TWinNetBaseVedaderir::Fermer(bool enregistrerParametres) {

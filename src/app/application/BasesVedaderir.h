@@ -6,8 +6,10 @@
 // switch to consultation of a base opened read-only). Their work sessions open only outside
 // consultation, and for the single-user base only while its file is open for writing.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/application/BaseApplication.h"
 
@@ -44,7 +46,8 @@ class TWinCustomNetBase : public TBaseApplication {
  public:
   TWinCustomNetBase() = default;
   TWinCustomNetBase(TContexteApplication* contexte, std::int32_t numero, TFabriqueSession session);
-  // The parent's, then the automatic tasks are switched off.
+  // The parent's; the windows told of a new main base; then the automatic tasks are switched
+  // off.
   void Construire() override;
   // The freed-base event, then the parent's.
   void AvantDestruction() override;
@@ -63,6 +66,20 @@ class TWinCustomNetBase : public TBaseApplication {
   void DefinirModeOuverture(std::uint8_t mode) override;
   // After the parent's clean-up of a failed open: the mark cleared.
   void FaireApresEchecOuverture() override;
+  // The message of a reading given up, by its reason, with an OK button (reason 6: none).
+  void SignalerAbandonLecture(std::uint8_t raison, const TVersionLogiciel& version) override;
+  // The parent's, then the engine's after-load hook (its failure swallowed).
+  [[nodiscard]] TResultat* FaireApresChargement() override;
+  // The parent's write; for the main base written to its own file, then the backup rule
+  // (a write that failed makes the backup forget its copy first).
+  [[nodiscard]] TResultat* EcrireFichiers(ISourceFichiers* destination) override;
+  // The parent's close; then the users' subsystem and the engine are told that the base's
+  // tables are gone.
+  void Fermer(bool enregistrerParametres) override;
+  // The initial settings record of the next creation: kept in the new base's settings
+  // record for its owner.
+  void DefinirParametresInitiaux(std::span<const std::uint8_t> parametres);
+  void InitialiserReglagesCreation() override;
   // The name of a Save as: the one the routine gives, else the save dialog's from the base's
   // folder and name with ".ZOK" (".ZOK" appended to a name without extension).
   bool DemanderNomFichier(std::int32_t contexte, std::string& nom) override;
@@ -74,6 +91,7 @@ class TWinCustomNetBase : public TBaseApplication {
 
  private:
   bool Chargee = false;
+  std::vector<std::uint8_t> ParametresInitiaux;
 };
 
 class TWinNetBaseClientGraphique : public TWinCustomNetBase {
@@ -97,7 +115,8 @@ class TWinNetBaseVedaderir : public TWinNetBaseClientGraphique {
   TWinNetBaseVedaderir() = default;
   TWinNetBaseVedaderir(TContexteApplication* contexte, std::int32_t numero);
 
-  // Read and write then read only; only read only in consultation.
+  // Read and write then read only; only read only in consultation or when the current
+  // user's right on bases is read only.
   void ModesOuvertureParDefaut(std::vector<std::uint8_t>& modes) override;
   // A file that did not open in the mode: read only with nothing after it fails with
   // "WinFichier/LaBase <file> WinFichier/UtilisationOuvertureImpossible"; any pair but read
@@ -109,7 +128,9 @@ class TWinNetBaseVedaderir : public TWinNetBaseClientGraphique {
   // The parent's; then the main base opened read only outside consultation switches the
   // session to consultation until it closes.
   void DefinirModeOuverture(std::uint8_t mode) override;
-  // In consultation, only a base opened read only by this switch is read ("WinFichier/PasConsult").
+  // Outside consultation the login check of the users' subsystem; in consultation only a
+  // base opened read only by this switch is read ("WinFichier/PasConsult"), and only when
+  // the consultation login answers the consultation level. A refusal fails the open.
   void ControlerApresLecture() override;
   // The parent's; then the access mode kept before the switch comes back.
   void Fermer(bool enregistrerParametres) override;
@@ -122,6 +143,15 @@ class TWinNetBaseVedaderir : public TWinNetBaseClientGraphique {
 
 // The text of a key of the translation list; the key itself when the list has none.
 std::string TexteCleBase(std::string_view cle);
+
+// The message of a reading given up (the reason the reading gave, the file's version, the
+// access mode, whether the main menu shows its update command, the support-contact text):
+// its title (empty: the box's own) and text; false for reason 6, which shows nothing.
+struct TMessageAbandonLecture {
+  std::string Titre, Texte;
+};
+bool MessageAbandonLecture(std::uint8_t raison, const TVersionLogiciel& version, bool consultation,
+                           bool menuMiseAJourVisible, const std::string& contact, TMessageAbandonLecture& message);
 
 // The product base of that number (made on first use); nil when it is not one.
 TWinCustomNetBase* BaseParNumero(std::int32_t numero);

@@ -5,6 +5,7 @@
 
 #include "core/objects/Serialisation.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"
 
 namespace brevanor {
@@ -38,6 +39,28 @@ DroitsConsultation droitsTousA1() {
   return d;
 }
 
+ProprietaireBlocReglages droitsProprietaire(bool mode1) {
+  return mode1 ? ProprietaireBlocReglages::ConsultationMode1 : ProprietaireBlocReglages::ConsultationMode2;
+}
+
+// The record of a mode as the base's settings record keeps it: its defaults when it keeps none
+// (or a block of another size).
+DroitsConsultation droitsLus(const TypeInfosBase& infos, bool mode1) {
+  DroitsConsultation d = DroitsConsultationParDefaut(mode1 ? 1 : 2);
+  const std::span<const std::uint8_t> bloc = BlocReglages(infos, droitsProprietaire(mode1));
+  if (bloc.size() == DroitsConsultation::Taille) std::memcpy(&d, bloc.data(), DroitsConsultation::Taille);
+  return d;
+}
+
+void droitsEcrits(TypeInfosBase& infos, const DroitsConsultation& d, bool mode1) {
+  DefinirBlocReglages(infos, droitsProprietaire(mode1),
+                      std::span(reinterpret_cast<const std::uint8_t*>(&d), DroitsConsultation::Taille));
+}
+
+TNetBaseZoK* droitsBaseProduit(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return dynamic_cast<TNetBaseZoK*>(contexte.BaseExistante(numeroBase));
+}
+
 // The current base's record that is the target (nil when it is none of them), and its mode.
 DroitsConsultation* droitsDeLaBase(TContexteApplication& contexte, const DroitsConsultation& cible, bool& mode1) {
   TDroitsConsultationBase* base = TDroitsEtat::Trouver(contexte, &droitsCleExtension, contexte.NumeroBaseCourante());
@@ -45,6 +68,17 @@ DroitsConsultation* droitsDeLaBase(TContexteApplication& contexte, const DroitsC
   if (&cible == &base->Mode1) return mode1 = true, &base->Mode1;
   if (&cible == &base->Mode2) return mode1 = false, &base->Mode2;
   return nullptr;
+}
+
+// A record of a base's (any number) changed in place goes to that base's settings record.
+void droitsReporter(TContexteApplication& contexte, const DroitsConsultation& cible) {
+  TDroitsEtat* etats = TDroitsEtat::De(contexte, &droitsCleExtension, false);
+  if (etats == nullptr) return;
+  for (auto& [numero, droits] : etats->ParBase) {
+    if (&cible != &droits.Mode1 && &cible != &droits.Mode2) continue;
+    if (TNetBaseZoK* base = droitsBaseProduit(contexte, numero)) droitsEcrits(base->Infos(), cible, &cible == &droits.Mode1);
+    return;
+  }
 }
 
 TResultat* droitsEnvoyer(TContexteApplication& contexte, const DroitsConsultation& copie, bool mode1) {
@@ -64,6 +98,7 @@ TResultat* droitsRegler(TContexteApplication& contexte, DroitsConsultation& cibl
     return droitsEnvoyer(contexte, copie, mode1);
   }
   cible.*champ = valeur;
+  droitsReporter(contexte, cible);
   return nullptr;
 }
 
@@ -96,7 +131,12 @@ DroitsConsultation DroitsConsultationDuNiveau(std::int32_t niveau) {
 }
 
 TDroitsConsultationBase& DroitsConsultationDe(TContexteApplication& contexte, std::int32_t numeroBase) {
-  return TDroitsEtat::Obtenir(contexte, &droitsCleExtension, numeroBase);
+  TDroitsConsultationBase& droits = TDroitsEtat::Obtenir(contexte, &droitsCleExtension, numeroBase);
+  if (TNetBaseZoK* base = droitsBaseProduit(contexte, numeroBase)) {
+    droits.Mode1 = droitsLus(base->Infos(), true);
+    droits.Mode2 = droitsLus(base->Infos(), false);
+  }
+  return droits;
 }
 
 // ---------------------------------------------------------------------------
@@ -131,6 +171,8 @@ TResultat* TOrdreModifierFonctionnalitesConsultSurModele::Traiter() {
   if (ContexteOrdre == nullptr) return nullptr;
   TDroitsConsultationBase& base = DroitsConsultationDe(*ContexteOrdre, ContexteOrdre->NumeroBaseCourante());
   (GetBooleen(1) ? base.Mode1 : base.Mode2) = Droits;
+  if (TNetBaseZoK* produit = droitsBaseProduit(*ContexteOrdre, ContexteOrdre->NumeroBaseCourante()))
+    droitsEcrits(produit->Infos(), Droits, GetBooleen(1));
   return nullptr;
 }
 
@@ -154,6 +196,7 @@ TResultat* AppliquerDroitsConsultation(TContexteApplication& contexte, DroitsCon
   for (auto champ : droitsOctets) cible.*champ = nouveaux.*champ;
   cible.SemainesAvant = nouveaux.SemainesAvant;
   cible.SemainesApres = nouveaux.SemainesApres;
+  droitsReporter(contexte, cible);
   return nullptr;
 }
 
@@ -162,6 +205,10 @@ TResultat* ReglerDroitsConsultation(TContexteApplication& contexte, std::int32_t
   if (!parOrdre) {
     base.Mode1 = DroitsConsultationParDefaut(1);
     base.Mode2 = DroitsConsultationParDefaut(2);
+    if (TNetBaseZoK* produit = droitsBaseProduit(contexte, numeroBase)) {
+      droitsEcrits(produit->Infos(), base.Mode1, true);
+      droitsEcrits(produit->Infos(), base.Mode2, false);
+    }
     return nullptr;
   }
   TBaseCouranteTemporaire courante(&contexte, numeroBase);
@@ -174,7 +221,7 @@ TResultat* ReglerDroitsConsultation(TContexteApplication& contexte, std::int32_t
 void InitialiserDroitsConsultation() {
   static std::once_flag fait;
   std::call_once(fait, [] {
-    EnregistrerClasse(TCustomOrdreModifierFonctionnalitesConsultSurModele::ClasseStatique());
+    // Only the concrete order travels by its class name.
     EnregistrerClasse(TOrdreModifierFonctionnalitesConsultSurModele::ClasseStatique());
   });
 }

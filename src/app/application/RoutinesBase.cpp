@@ -8,6 +8,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/BasesVedaderir.h"
 #include "app/application/InstanceApplication.h"
+#include "app/application/PreferencesUtilisateur.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ControleBase.h"
 #include "netbase/FichierBase.h"
@@ -47,6 +48,31 @@ void routinesAfficherErreurBase(const std::string& texte) {
   if (secondaire) (void)contexte.DepilerBaseCourante();
 }
 
+// The routine's waiting window, open while the guard lives (nothing without the windows).
+class TPatienceRoutine {
+ public:
+  TPatienceRoutine(const std::string& texte, bool afficher) : Fenetres(routinesApplication().FenetresRoutines()) {
+    if (Fenetres != nullptr) Fenetres->OuvrirPatience(texte, afficher);
+  }
+  ~TPatienceRoutine() { Fermer(); }
+  TPatienceRoutine(const TPatienceRoutine&) = delete;
+  TPatienceRoutine& operator=(const TPatienceRoutine&) = delete;
+  void Fermer() {
+    if (Fenetres != nullptr) std::exchange(Fenetres, nullptr)->FermerPatience();
+  }
+  void Texte(const std::string& texte) {
+    if (Fenetres != nullptr) Fenetres->TextePatience(texte);
+  }
+  IProgressionBase* Progression() const { return Fenetres != nullptr ? Fenetres->Progression() : nullptr; }
+
+ private:
+  IFenetresRoutinesBase* Fenetres;
+};
+
+void routinesApresEnregistrement() {
+  if (IFenetresRoutinesBase* fenetres = routinesApplication().FenetresRoutines()) fenetres->ApresEnregistrement();
+}
+
 // Each file of the base written into memory, for a copy.
 class TDestinationMemoire : public ISourceFichiers {
  public:
@@ -68,7 +94,8 @@ bool OuvrirFichierBase(const std::string& nom, bool enregistrerApres) {
   try {
     TNetBase* base = application.Base(numero);
     if (base == nullptr) return false;
-    base->OuvrirBase(nom, {}, nullptr);
+    TPatienceRoutine patience(std::string(), false);
+    base->OuvrirBase(nom, {}, patience.Progression());
   } catch (const EExceptionAbandonPourRecuperationBackup& e) {
     const std::string copie = e.GetFichier();
     routinesLibererBase(numero);
@@ -103,14 +130,17 @@ bool OuvrirFichierBase(const std::string& nom, bool enregistrerApres) {
   return true;
 }
 
-bool CreerNouvelleBase(const std::string& nom) {
+bool CreerNouvelleBase(const std::string& nom, const TParametresInitiauxBase* parametres) {
   TApplicationClientServeur& application = routinesApplication();
   const std::int32_t numero = routinesNumero();
   try {
     TNetBase* base = application.Base(numero);
     if (base == nullptr) return false;
-    base->CreerBase(nom, {}, nullptr);
-    if (auto* produit = dynamic_cast<TWinCustomNetBase*>(base)) produit->MarquerChargee(true);
+    auto* produit = dynamic_cast<TWinCustomNetBase*>(base);
+    if (produit != nullptr && parametres != nullptr) produit->DefinirParametresInitiaux(*parametres);
+    TPatienceRoutine patience(std::string(), false);
+    base->CreerBase(nom, {}, patience.Progression());
+    if (produit != nullptr) produit->MarquerChargee(true);
     return true;
   } catch (const EExceptionNet& e) {
     routinesAfficherErreurBase(e.GetResultat() != nullptr ? e.GetResultat()->Message() : std::string(e.what()));
@@ -125,16 +155,26 @@ bool EnregistrerBase() {
   TNetBase* base = routinesBase();
   if (base == nullptr) return false;
   bool reussi = false;
+  TPatienceRoutine patience(TexteCleBase("WinReseau/EnregistrementEnCours"), true);
   try {
     // The file is replaced whole; its former content stays as ".bak" (a failed save leaves
-    // both as they were).
-    TPossede<TResultat> resultat(base->Enregistrer(nullptr));
+    // both as they were). The user settings file follows under its own text.
+    TPossede<TResultat> resultat(base->EcrireFichiers(nullptr));
     reussi = !resultat;
     if (!reussi) throw EExceptionEcritureFichier(nullptr);
+    patience.Texte(TexteCleBase("WinReseau/EnregistrementParametresUtil"));
+    if (base->AvecParametresUtilisateur()) base->EnregistrerParametresUtilisateur();
   } catch (const std::exception&) {
+    patience.Fermer();
     (void)routinesMessage(TexteCleBase("WinFichier/EcritureImpossible"), routinesGenreAlerte, routinesOk);
     (void)EnregistrerBaseSous(std::string(), false);
   }
+  return reussi;
+}
+
+bool EnregistrerBaseEtActualiser() {
+  const bool reussi = EnregistrerBase();
+  routinesApresEnregistrement();
   return reussi;
 }
 
@@ -142,10 +182,18 @@ bool EnregistrerBaseSous(const std::string& nom, bool reessayer) {
   TNetBase* base = routinesBase();
   if (base == nullptr) return false;
   TApplicationClientServeur& application = routinesApplication();
+  // The About box first, when the base's display preference asks it at each Save as.
+  if (auto* preferences = dynamic_cast<TParametresUtilisateurPreferences*>(application.ParametresUtilisateur());
+      preferences != nullptr && application.FenetresRoutines() != nullptr &&
+      preferences->Preferences(routinesNumero()).AProposAChaqueEnregistrerSous != 0)
+    application.FenetresRoutines()->AfficherAProposEnregistrement();
   try {
+    TPatienceRoutine patience(std::string(), false);
     application.NomEnregistrementImpose = nom;
-    base->EnregistrerSous({}, nullptr, 0);
+    base->EnregistrerSous({}, patience.Progression(), 0);
     application.NomEnregistrementImpose.clear();
+    patience.Fermer();
+    routinesApresEnregistrement();
     return true;
   } catch (const EExceptionAbandonUtilisateur&) {
     application.NomEnregistrementImpose.clear();
@@ -206,6 +254,9 @@ bool ConfirmerFermeture() {
 
 bool FermerBaseAvecConfirmation() {
   if (!ConfirmerFermeture()) return false;
+  TApplicationClientServeur& application = routinesApplication();
+  IFenetresRoutinesBase* fenetres = application.FenetresRoutines();
+  if (fenetres != nullptr && application.BaseChargee(routinesNumero())) fenetres->AvantFermetureBase();
   FermerBase();
   return true;
 }

@@ -802,9 +802,9 @@ class TTachesAppMemoire : public ISourceFichiers {
 
 template <class T>
 T tachesAppBloc(TApplicationClientServeur& application, GenreParametresTache genre, T defaut) {
-  const std::vector<std::uint8_t>& bloc =
-      ServicesParametres(application.Contexte(), application.Contexte().NumeroBaseCourante())
-          .BlocsTaches[static_cast<std::size_t>(genre)];
+  auto* base = dynamic_cast<TNetBaseZoK*>(tachesAppBase(application));
+  if (base == nullptr) return defaut;
+  const std::span<const std::uint8_t> bloc = BlocReglages(base->Infos(), ProprietaireBlocTache(genre));
   if (bloc.size() == sizeof(T)) std::memcpy(&defaut, bloc.data(), sizeof(T));
   return defaut;
 }
@@ -818,13 +818,21 @@ bool tachesAppOrdre(TApplicationClientServeur& application, const char* classe, 
   return !resultat || !resultat->EstErreur();
 }
 
-// The settings blocks of base 0's orders go to the tasks.
+// The settings blocks of base 0's orders go to the tasks; the export's to the export task
+// of the application (applied, then replanned).
 class TTachesAppReception : public IParametresTaches {
  public:
-  explicit TTachesAppReception(TTachesAutomatiquesZOK& taches) : Taches(taches) {}
+  TTachesAppReception(TApplicationClientServeur& application, TTachesAutomatiquesZOK& taches)
+      : Application(application), Taches(taches) {}
   void RecevoirParametres(GenreParametresTache genre, std::span<const std::uint8_t> bloc, bool clientServeur) override {
-    Taches.AppliquerParametresOrdre(genre, bloc, clientServeur);
+    if (genre != GenreParametresTache::Export) {
+      Taches.AppliquerParametresOrdre(genre, bloc, clientServeur);
+    } else if (ITacheExportAutomatique* exportation = Application.TacheExportAutomatique()) {
+      exportation->AppliquerParametres(bloc, false);
+      exportation->Replanifier(false);
+    }
   }
+  TApplicationClientServeur& Application;
   TTachesAutomatiquesZOK& Taches;
 };
 
@@ -842,11 +850,30 @@ class TTachesAppRecuperation : public IRecuperationBackup {
 struct TTachesAppInstallees : ITachesAutomatiques {
   TTachesAppInstallees(TApplicationClientServeur& application, TEnvironnementTaches environnement,
                        std::function<void(const std::string&)> dossierEcrit)
-      : Base(application, std::move(dossierEcrit)), Taches(&Base, std::move(environnement)), Reception(Taches) {}
+      : Application(application), Base(application, std::move(dossierEcrit)), Taches(&Base, std::move(environnement)),
+        Reception(application, Taches) {}
   void Suspendre(bool suspendre) override { Taches.Suspendre(suspendre); }
   void ExecuterEnAttente() override { Taches.ExecuterEnAttente(); }
-  void Desactiver() override { Taches.Desactiver(); }
-  void AppliquerParametres(bool consultation) override { Taches.AppliquerParametres(consultation); }
+  void Desactiver() override {
+    Taches.Desactiver();
+    if (ITacheExportAutomatique* exportation = Application.TacheExportAutomatique()) exportation->Desactiver();
+  }
+  // The save, archive and backup tasks, then the export task takes the base's export block.
+  void AppliquerParametres(bool consultation) override {
+    Taches.AppliquerParametres(consultation);
+    ITacheExportAutomatique* exportation = Application.TacheExportAutomatique();
+    auto* base = dynamic_cast<TNetBaseZoK*>(tachesAppBase(Application));
+    if (exportation == nullptr || base == nullptr) return;
+    exportation->AppliquerParametres(BlocReglages(base->Infos(), ProprietaireBlocReglages::Export), consultation);
+    exportation->Replanifier(consultation);
+  }
+  void ApresEnregistrementBase(bool echecEcriture) override {
+    TTacheBackup& backup = Taches.Backup();
+    if (!backup.GetActive()) return;
+    if (echecEcriture) backup.OublierCopie();
+    backup.SetActive(true);
+  }
+  TApplicationClientServeur& Application;
   TBaseTachesApplication Base;
   TTachesAutomatiquesZOK Taches;
   TTachesAppReception Reception;

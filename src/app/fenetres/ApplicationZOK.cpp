@@ -166,6 +166,7 @@ TNetBase* TApplicationVedaderirZOK::CreerBase(std::int32_t numero) {
   // settings record (a test's stay).
   if (Dialogues() == nullptr) DefinirDialoguesBase(std::make_unique<TDialoguesBaseZOK>());
   if (ParametresUtilisateur() == nullptr) DefinirParametresUtilisateur(std::make_unique<TParametresUtilisateurPreferences>());
+  if (FenetresRoutines() == nullptr) DefinirFenetresRoutines(std::make_unique<TFenetresRoutinesZOK>());
   return Creer<TWinNetBaseVedaderir>(&Contexte(), numero);
 }
 

@@ -32,6 +32,7 @@ class TApplicationClientServeurGraphiqueZOK : public TApplicationClientServeurGr
 
   // What the start-up asks of later subsystems.
   TServicesShell& Shell() { return *Services; }
+  IConnexionApplication* Connexion() const override { return Services->Connexion.get(); }
   const std::string& DossierCourrier() const { return Courrier; }
   const std::string& DossierCourrierEnvoye() const { return CourrierEnvoye; }
 

@@ -14,6 +14,7 @@
 #include "ui/kit/windows/DialoguesFichiers.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/windows/PatienceTravaux.h"
 
 namespace brevanor {
 
@@ -162,6 +163,31 @@ bool TDialoguesBaseZOK::DemanderNomEnregistrement(const std::string& propose, st
   if (!dialogue.Execute()) return false;
   nom = dialogue.FileName;
   return !nom.empty();
+}
+
+// ---------------------------------------------------------------------------
+// TFenetresRoutinesZOK
+
+TFenetresRoutinesZOK::~TFenetresRoutinesZOK() { FermerPatience(); }
+
+void TFenetresRoutinesZOK::OuvrirPatience(const std::string& texte, bool afficher) {
+  brevanor::OuvrirPatience(QString::fromStdString(texte), afficher, Fenetre);
+}
+
+void TFenetresRoutinesZOK::TextePatience(const std::string& texte) {
+  if (Fenetre) Fenetre->SetMessage(QString::fromStdString(texte));
+}
+
+void TFenetresRoutinesZOK::FermerPatience() {
+  if (Fenetre) brevanor::FermerPatience(Fenetre);
+}
+
+IProgressionBase* TFenetresRoutinesZOK::Progression() { return Fenetre ? this : nullptr; }
+
+void TFenetresRoutinesZOK::AfficherTexte(const std::string& texte) { TextePatience(texte); }
+
+void TFenetresRoutinesZOK::Demarrer() {
+  if (Fenetre) Fenetre->Afficher();
 }
 
 }  // namespace brevanor

@@ -9,6 +9,8 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/windows/PatienceSkin.h"
+#include "netbase/NetBase.h"
 
 namespace brevanor {
 
@@ -59,6 +61,23 @@ class TDialoguesBaseZOK : public IDialoguesBase {
  private:
   TBVbsSkinData* SkinFiches() const;
   TBVbsSkinData* Skin;  // not owned
+};
+
+// The waiting window of the routines of the base: the kit's skinned window, its text and the
+// progress of an open or a creation shown in it.
+class TFenetresRoutinesZOK : public IFenetresRoutinesBase, private IProgressionBase {
+ public:
+  ~TFenetresRoutinesZOK() override;
+  void OuvrirPatience(const std::string& texte, bool afficher) override;
+  void TextePatience(const std::string& texte) override;
+  void FermerPatience() override;
+  IProgressionBase* Progression() override;
+
+ private:
+  void AfficherTexte(const std::string& texte) override;
+  void Demarrer() override;
+  void Terminer() override {}
+  TRef<IProgression> Fenetre;
 };
 
 }  // namespace brevanor

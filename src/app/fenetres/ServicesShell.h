@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/application/ApplicationClientServeur.h"
+
 namespace brevanor {
 
 // A part of the product made at start-up and freed at the end (the work groups, the print
@@ -23,14 +25,8 @@ struct TCreateurFiche {
   std::function<void()> Liberer;
 };
 
-// The users' subsystem: the application's user base and its login.
-class IConnexionApplication {
- public:
-  virtual ~IConnexionApplication() = default;
-  virtual void CreerBaseUtilisateur() {}
-  // True when a user logged in.
-  [[nodiscard]] virtual bool Connecter() { return true; }
-};
+// The users' subsystem (its login and the checks of a base's open) is IConnexionApplication
+// of the application object, which answers the slot Connexion below.
 
 // The update check: true when the program must end because an update is being installed.
 // This program never downloads one: updates are the package manager's.

@@ -298,14 +298,14 @@ void parametresCopierBloc(TOrdreParametre& o, TypeInfosBase& infos) {
   if (o.Modele.size() == sizeof bloc) std::memcpy(&bloc, o.Modele.data(), sizeof bloc);
 }
 
-// A task's settings record: kept for the order's base, then handed to the installed tasks
-// with the copy it replaces.
+// A task's settings record: kept in the base's settings record, then handed to the installed
+// tasks with the copy it replaces.
 template <GenreParametresTache Genre>
-void parametresTache(TOrdreParametre& o, TypeInfosBase&) {
+void parametresTache(TOrdreParametre& o, TypeInfosBase& infos) {
+  DefinirBlocReglages(infos, ProprietaireBlocTache(Genre, o.GetBooleen(1)), o.Modele);
   TNetBaseZoK* base = o.BaseCourante();
   if (base == nullptr || o.Contexte() == nullptr) return;
   TServicesParametres& services = ServicesParametres(*o.Contexte(), base->GetNumero());
-  services.BlocsTaches[static_cast<std::size_t>(Genre)] = o.Modele;
   if (services.Taches != nullptr) services.Taches->RecevoirParametres(Genre, o.Modele, o.GetBooleen(1));
 }
 
@@ -614,6 +614,20 @@ void DefinirAffichageLibelleHoraire(TypeInfosBase& infos, std::uint32_t position
                                     std::uint32_t sortie, bool affichage) {
   if (sortie >= 2) return;
   if (auto* l = parametresLibelleHoraire(infos, position, place)) l->Affichage[sortie] = affichage ? 1 : 0;
+}
+
+std::span<const std::uint8_t> BlocReglages(const TypeInfosBase& infos, ProprietaireBlocReglages proprietaire) {
+  const auto bloc = infos.BlocsReglages.find(static_cast<std::uint16_t>(proprietaire));
+  return bloc == infos.BlocsReglages.end() ? std::span<const std::uint8_t>() : std::span<const std::uint8_t>(bloc->second);
+}
+
+void DefinirBlocReglages(TypeInfosBase& infos, ProprietaireBlocReglages proprietaire,
+                         std::span<const std::uint8_t> bloc) {
+  const auto cle = static_cast<std::uint16_t>(proprietaire);
+  if (bloc.empty())
+    infos.BlocsReglages.erase(cle);
+  else
+    infos.BlocsReglages[cle].assign(bloc.begin(), bloc.end());
 }
 
 TServicesParametres& ServicesParametres(TContexteApplication& contexte, std::int32_t numeroBase) {

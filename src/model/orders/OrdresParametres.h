@@ -152,13 +152,39 @@ struct IProprietesParametres {
   virtual void EcrireEntier(std::string_view cle, std::int32_t valeur) = 0;
 };
 // What the settings orders of the automatic tasks ("...SurModele" of the save, the archive
-// and the grade-book export) hand on: the block as it travelled and the copy of the base it
-// replaces (true: the client-server copy). The save's record is 280 bytes, the archive's 268,
+// and the grade-book export) keep in the base's settings record (their owner's block, saved
+// with the base) and hand on: the block as it travelled and the copy of the base it replaces
+// (true: the client-server copy). The save's record is 280 bytes, the archive's 268,
 // the export's 24.
 enum class GenreParametresTache : std::uint8_t { Sauvegarde, Archivage, Export };
 constexpr std::uint32_t TailleParametresTache(GenreParametresTache genre) {
   return genre == GenreParametresTache::Sauvegarde ? 280u : (genre == GenreParametresTache::Archivage ? 268u : 24u);
 }
+// The owners of the blocks of a base's settings record beyond its fields
+// (`TypeInfosBase::BlocsReglages`), each number given once and never taken again.
+enum class ProprietaireBlocReglages : std::uint16_t {
+  Sauvegarde = 1,         // the automatic save's record
+  Archivage = 2,          // the archive's record
+  Export = 3,             // the grade-book export's record
+  ConsultationMode1 = 4,  // the consultation rights of mode 1
+  ConsultationMode2 = 5,  // the consultation rights of mode 2
+  ParametresInitiaux = 6, // the initial settings record a new base was created with
+  SauvegardeClientServeur = 7,  // the client-server copies of the three task records
+  ArchivageClientServeur = 8,
+  ExportClientServeur = 9,
+};
+// The block of a task's record: the single-user copy, or the client-server one.
+constexpr ProprietaireBlocReglages ProprietaireBlocTache(GenreParametresTache genre, bool clientServeur = false) {
+  const auto rang = static_cast<std::uint16_t>(genre == GenreParametresTache::Sauvegarde
+                                                   ? 1
+                                                   : (genre == GenreParametresTache::Archivage ? 2 : 3));
+  return static_cast<ProprietaireBlocReglages>(clientServeur ? rang + 6 : rang);
+}
+// The block of an owner in a settings record (empty when the record holds none); its
+// replacement (an empty block takes the owner's out).
+[[nodiscard]] std::span<const std::uint8_t> BlocReglages(const TypeInfosBase& infos, ProprietaireBlocReglages proprietaire);
+void DefinirBlocReglages(TypeInfosBase& infos, ProprietaireBlocReglages proprietaire,
+                         std::span<const std::uint8_t> bloc);
 // The application's tasks, given each block that an order writes.
 struct IParametresTaches {
   virtual ~IParametresTaches() = default;
@@ -172,8 +198,6 @@ struct TServicesParametres {
   IParametresGrille* Grille = nullptr;          // not owned
   IProprietesParametres* Proprietes = nullptr;  // not owned
   IParametresTaches* Taches = nullptr;          // not owned
-  // The base's copy of each task's settings record, as its last order wrote it (empty: none).
-  std::array<std::vector<std::uint8_t>, 3> BlocsTaches;
 };
 TServicesParametres& ServicesParametres(TContexteApplication& contexte, std::int32_t numeroBase);
 

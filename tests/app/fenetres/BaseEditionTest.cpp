@@ -13,11 +13,13 @@
 #include "OutilsFenetres.h"
 #include "app/application/BaseApplication.h"
 #include "app/application/BasesVedaderir.h"
+#include "app/application/DroitsConsultation.h"
 #include "app/application/ControleBaseAvecParametres.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/RoutinesBase.h"
 #include "app/application/TachesAutomatiques.h"
 #include "app/fenetres/FicheGlobale.h"
+#include "model/orders/OrdresParametres.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/FichiersPartages.h"
 #include "ui/kit/windows/Messages.h"
@@ -169,9 +171,11 @@ TEST_F(BaseEdition, ApresLeChargementLesTachesOntLesReglagesDeLaBaseEtLeurMinute
   EXPECT_EQ(erreur.get(), nullptr);
   const std::string copie = ChangerExtension(Fichier, ".~zok");
   ASSERT_TRUE(std::filesystem::is_regular_file(copie));
-  EXPECT_EQ(std::filesystem::file_size(copie), std::filesystem::file_size(Fichier));
+  const auto tailleCopie = std::filesystem::file_size(copie);
 
-  // The base keeps its copy: a new load gives it to the task again.
+  // The base keeps its copy in its file: a new load gives it to the task again.
+  ASSERT_TRUE(EnregistrerBase());
+  EXPECT_EQ(tailleCopie, std::filesystem::file_size(Fichier));
   FermerBase();
   EXPECT_FALSE(taches->Sauvegarde().GetActive());
   ASSERT_TRUE(OuvrirFichierBase(Fichier, false));
@@ -201,6 +205,98 @@ TEST_F(BaseEdition, UneCopieDeSecoursPlusRecenteEstProposee) {
   EXPECT_TRUE(Dialogues->Appels.empty());
 }
 
+// The automatic export's task, each call written down.
+class TExportEssai : public ITacheExportAutomatique {
+ public:
+  void AppliquerParametres(std::span<const std::uint8_t> parametres, bool desactiver) override {
+    Appels.push_back(std::string("appliquer ") + std::to_string(parametres.size()) + (desactiver ? " desactive" : ""));
+    Bloc.assign(parametres.begin(), parametres.end());
+  }
+  void Replanifier(bool desactiver) override { Appels.push_back(desactiver ? "replanifier desactive" : "replanifier"); }
+  void Desactiver() override { Appels.push_back("desactiver"); }
+  std::vector<std::string> Appels;
+  std::vector<std::uint8_t> Bloc;
+};
+
+// The save, archive and export settings and the consultation rights are saved with the base:
+// they come back after the program ended, and a change not saved is not kept. A base saved
+// before they existed keeps their defaults.
+TEST_F(BaseEdition, LesReglagesDesTachesEtLesDroitsDeConsultationSurviventALaFinDuProgramme) {
+  const auto ouvrir = [&] {
+    auto exportation = std::make_unique<TExportEssai>();
+    TExportEssai* e = exportation.get();
+    Application->DefinirTacheExport(std::move(exportation));
+    EXPECT_TRUE(OuvrirFichierBase(Fichier, false));
+    return e;
+  };
+  TExportEssai* exportation = ouvrir();
+  TTachesAutomatiquesZOK* taches = TachesDeLApplication(*Application);
+  ASSERT_NE(taches, nullptr);
+  EXPECT_EQ(taches->Sauvegarde().GetParametres().NombreParJour, TTacheSauvegardeZOK::ParametresParDefaut().NombreParJour);
+  EXPECT_EQ(DroitsConsultationDe(Application->Contexte(), 0).Mode1, DroitsConsultationParDefaut(1));
+  // Switched off with the other tasks when the base object is made, then given the base's block.
+  EXPECT_EQ(exportation->Appels, (std::vector<std::string>{"desactiver", "appliquer 0", "replanifier"}));
+
+  TypeParametresSauvegarde sauvegarde = TTacheSauvegardeZOK::ParametresParDefaut();
+  sauvegarde.Active = 1;
+  sauvegarde.NombreParJour = 6;
+  ASSERT_TRUE(taches->Sauvegarde().EnregistrerParametres(sauvegarde));
+  TypeParametresArchivage archivage = TTacheArchivageZOK::ParametresParDefaut();
+  archivage.NombreConserve = 9;
+  ASSERT_TRUE(taches->Archivage().EnregistrerParametres(archivage));
+  TContexteApplication& contexte = Application->Contexte();
+  Liberer(SemainesApres(contexte, DroitsConsultationDe(contexte, 0).Mode1, 5));
+  Liberer(AutoriserConseils(contexte, DroitsConsultationDe(contexte, 0).Mode2, true));
+  exportation->Appels.clear();
+  std::vector<std::uint8_t> blocExport(TailleParametresTache(GenreParametresTache::Export), 3);
+  TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&contexte, "TOrdreModifierParametresExportSurModele"));
+  ASSERT_NE(ordre.get(), nullptr);
+  DefinirModele(*ordre, blocExport);
+  Liberer(ordre->Executer());
+  EXPECT_EQ(exportation->Appels, (std::vector<std::string>{"appliquer 24", "replanifier"}));
+  ASSERT_TRUE(EnregistrerBase());
+  // A change after the save, then the close without saving it.
+  sauvegarde.NombreParJour = 12;
+  ASSERT_TRUE(taches->Sauvegarde().EnregistrerParametres(sauvegarde));
+  Messages.Reponses = {7};
+  exportation->Appels.clear();
+  ASSERT_TRUE(FermerBaseAvecConfirmation());
+  EXPECT_EQ(exportation->Appels, (std::vector<std::string>{"desactiver"}));
+
+  // The program ends, and starts again.
+  Application->Terminer();
+  Application.reset();
+  Application = CreerPossede<TVedaderirEssai>(Donnees, Journal);
+  Application->DefinirDialoguesBase(std::make_unique<TDialoguesEdition>());
+  Application->Initialiser();
+  Application->Contexte().DefinirNumeroBaseCourante(0);
+  exportation = ouvrir();
+  taches = TachesDeLApplication(*Application);
+  ASSERT_NE(taches, nullptr);
+  EXPECT_EQ(taches->Sauvegarde().GetParametres().NombreParJour, 6);
+  EXPECT_EQ(taches->Archivage().GetParametres().NombreConserve, 9);
+  EXPECT_EQ(DroitsConsultationDe(Application->Contexte(), 0).Mode1.SemainesApres, 5);
+  EXPECT_EQ(DroitsConsultationDe(Application->Contexte(), 0).Mode2.AutoriserConseils, 1);
+  EXPECT_EQ(exportation->Bloc, blocExport);
+}
+
+// After a save of the main base the backup copy is switched on again: its former copy goes.
+TEST_F(BaseEdition, UnEnregistrementRelanceLaCopieDeSecours) {
+  ASSERT_TRUE(OuvrirFichierBase(Fichier, false));
+  TTachesAutomatiquesZOK* taches = TachesDeLApplication(*Application);
+  ASSERT_NE(taches, nullptr);
+  TypeParametresSauvegarde sauvegarde = TTacheSauvegardeZOK::ParametresParDefaut();
+  ASSERT_TRUE(taches->Sauvegarde().EnregistrerParametres(sauvegarde));  // opens the work session
+  TPossede<TErreur> erreur(taches->Backup().Copier());
+  ASSERT_EQ(erreur.get(), nullptr);
+  const std::string copie = ChangerExtension(Fichier, ".~zok");
+  ASSERT_TRUE(std::filesystem::is_regular_file(copie));
+  ASSERT_TRUE(EnregistrerBase());
+  EXPECT_FALSE(std::filesystem::exists(copie));
+  EXPECT_TRUE(taches->Backup().GetActive());
+  EXPECT_TRUE(taches->Backup().GetFichierCopie().empty());
+}
+
 // The archive at opening: its folder asked about through the kit's messages, the archive
 // written there and the folder known to the data module.
 TEST_F(BaseEdition, LArchiveALOuvertureDemandeSonDossierEtLeDonneAuModuleDeDonnees) {
@@ -213,6 +309,7 @@ TEST_F(BaseEdition, LArchiveALOuvertureDemandeSonDossierEtLeDonneAuModuleDeDonne
   p.Moments = MA_Ouverture;
   EcrireTexteCourt(p.Dossier, dossier.string());
   ASSERT_TRUE(taches->Archivage().EnregistrerParametres(p));
+  ASSERT_TRUE(EnregistrerBase());
   FermerBase();
 
   Messages.Reponses = {6};  // Yes: the folder is made

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <sys/time.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -136,6 +138,41 @@ TEST_F(FichesBase, OpenModeConfirmationNamesTheFileAndItsDate) {
   EXPECT_TRUE(premiere.contains(QChar(0x2026)));
   EXPECT_TRUE(premiere.contains("ZOK"));
   EXPECT_LE(QFontMetrics(longue->font()).horizontalAdvance(premiere), 418);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// The skinned waiting windows among the top-level windows, shown or not.
+std::vector<TBVCustomPatience*> fichesPatiences(bool visibles) {
+  std::vector<TBVCustomPatience*> p;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* f = dynamic_cast<TBVCustomPatience*>(w); f != nullptr && f->isVisible() == visibles) p.push_back(f);
+  return p;
+}
+
+}  // namespace
+
+// The routines' waiting window: opened hidden, shown when the open's progress starts, its
+// text replaced by the progress, hidden and given up at the close.
+TEST_F(FichesBase, LaPatienceDesRoutinesSuitLaProgressionEtSeFerme) {
+  TFenetresRoutinesZOK fenetres;
+  EXPECT_EQ(fenetres.Progression(), nullptr);
+  const std::size_t avant = fichesPatiences(true).size();
+  fenetres.OuvrirPatience("Ouverture", false);
+  ASSERT_NE(fenetres.Progression(), nullptr);
+  EXPECT_EQ(fichesPatiences(true).size(), avant);
+  fenetres.Progression()->Demarrer();
+  const std::vector<TBVCustomPatience*> montrees = fichesPatiences(true);
+  ASSERT_EQ(montrees.size(), avant + 1);
+  fenetres.Progression()->AfficherTexte("Lecture de la base");
+  EXPECT_TRUE(std::any_of(montrees.begin(), montrees.end(),
+                          [](TBVCustomPatience* p) { return p->Caption() == "Lecture de la base"; }));
+  fenetres.FermerPatience();
+  EXPECT_EQ(fenetres.Progression(), nullptr);
+  EXPECT_EQ(fichesPatiences(true).size(), avant);
 }
 
 }  // namespace brevanor::test

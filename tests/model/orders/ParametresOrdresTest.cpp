@@ -415,13 +415,40 @@ TEST_F(ParametresOrdres, LesReglagesDesTachesVontALaBaseEtAuxTaches) {
     TPossede<TOrdreParametre> lu = Relire(classe, Requete(o.get()));
     EXPECT_EQ(lu->Modele, bloc) << classe;
     EXPECT_EQ(Codes(o->Executer()), TTroisCodes{}) << classe;
-    EXPECT_EQ(ServicesParametres(contexte, 0).BlocsTaches[static_cast<std::size_t>(tache)], bloc) << classe;
+    const std::span<const std::uint8_t> garde = BlocReglages(base->Infos(), ProprietaireBlocTache(tache));
+    EXPECT_EQ(std::vector<std::uint8_t>(garde.begin(), garde.end()), bloc) << classe;
     ASSERT_FALSE(taches.Recus.empty());
     EXPECT_EQ(taches.Recus.back().Genre, tache) << classe;
     EXPECT_EQ(taches.Recus.back().Bloc, bloc) << classe;
   }
   EXPECT_EQ(taches.Recus.size(), 3u);
   ServicesParametres(contexte, 0).Taches = nullptr;
+}
+
+// The client-server copy of a task's record has a block of its own: writing it leaves the
+// single-user copy as it was, and a rollback puts both back.
+TEST_F(ParametresOrdres, LaCopieClientServeurDUnReglageDeTacheALeSienPropre) {
+  const auto envoyer = [&](bool clientServeur, std::uint8_t octet) {
+    TPossede<TOrdreParametre> o(CreerOrdreParametre(&contexte, "TOrdreModifierParametresSauvegardeSurModele"));
+    DefinirModele(*o, std::vector<std::uint8_t>(280, octet));
+    o->SetBooleen(1, clientServeur);
+    EXPECT_EQ(Codes(o->Executer()), TTroisCodes{});
+  };
+  const auto bloc = [&](bool clientServeur) {
+    const std::span<const std::uint8_t> b =
+        BlocReglages(base->Infos(), ProprietaireBlocTache(GenreParametresTache::Sauvegarde, clientServeur));
+    return std::vector<std::uint8_t>(b.begin(), b.end());
+  };
+  envoyer(false, 1);
+  envoyer(true, 2);
+  EXPECT_EQ(bloc(false), std::vector<std::uint8_t>(280, 1));
+  EXPECT_EQ(bloc(true), std::vector<std::uint8_t>(280, 2));
+  TNetTransaction* t = base->DebuterTransaction(false);
+  envoyer(false, 3);
+  EXPECT_EQ(bloc(false), std::vector<std::uint8_t>(280, 3));
+  t->Annuler();
+  EXPECT_EQ(bloc(false), std::vector<std::uint8_t>(280, 1));
+  EXPECT_EQ(bloc(true), std::vector<std::uint8_t>(280, 2));
 }
 
 TEST_F(ParametresOrdres, LesReglagesEcritsSeRelisentDuFlux) {
