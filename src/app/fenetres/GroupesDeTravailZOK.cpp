@@ -10,6 +10,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/controls/ChoixPeriodes.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/displays/Onglets.h"
 #include "ui/kit/Kit.h"
 
 namespace brevanor {
@@ -291,6 +292,56 @@ void TGroupesDeTravailZOK::MettreAJourArborescence(bool& change) {
   }
   for (TObjetAffichage* o : avant)
     if (std::find(apres.begin(), apres.end(), o) == apres.end() && o->SurDesactivation) o->SurDesactivation(o, 0);
+}
+
+std::string TGroupesDeTravailZOK::CleGroupeDeTravail(const std::string& cle, const std::string& onglet,
+                                                     const std::string& affichage) const {
+  return brevanor::CleGroupeDeTravail(ContexteConditions, cle, onglet, affichage);
+}
+
+std::uint8_t TGroupesDeTravailZOK::TypeGroupeDeTravail(std::uint8_t type, const std::string& onglet,
+                                                        const std::string& affichage) const {
+  return brevanor::TypeGroupeDeTravail(ContexteConditions, type, onglet, affichage);
+}
+
+std::uint8_t TGroupesDeTravailZOK::TypeDeLAffichageCourant() const {
+  TAffichage* a = AffichageCourant();
+  auto* g = a ? dynamic_cast<TGroupeDeTravailZOK*>(a->GroupeDeTravail()) : nullptr;
+  if (!g) return 0;
+  return TypeDeLAffichage(ContexteConditions, g->TypeAffichage(), a->NomOnglet(), a->Nom);
+}
+
+bool TGroupesDeTravailZOK::ActiverAffichage(const std::string& groupe, const std::string& onglet, bool forcer,
+                                            const std::string& affichage) {
+  return ActiverAffichage(groupe, onglet, forcer, affichage, true);
+}
+
+bool TGroupesDeTravailZOK::ActiverAffichage(const std::string& groupe, const std::string& onglet, bool forcer,
+                                            const std::string& affichage, bool avecRepli) {
+  const std::string groupeRepli = CleGroupeDeTravail("ZOK", "MAT", "LISTE");
+  const bool estRepli = groupe == groupeRepli && onglet == "MAT" && affichage == "LISTE";
+  auto replier = [&] {
+    if (avecRepli && !estRepli) (void)ActiverAffichage(groupeRepli, "MAT", false, "LISTE", false);
+  };
+  const int drapeaux = DrapeauxChangement(groupe, onglet, affichage, forcer);
+  bool arbreChange = false;
+  if (drapeaux & 8) {
+    MettreAJourArborescence(arbreChange);
+    if (!EstDisponible(groupe, onglet, affichage)) {
+      replier();
+      return false;
+    }
+  }
+  if (drapeaux & 1) {
+    if (TBVControleCollectionAffichage* c = ControleGroupesDeTravail()) c->MettreAJour(!arbreChange);
+    return true;
+  }
+  if (drapeaux & 6) {
+    if (TBVControleOngletsEtAffichages* c = ControleOngletsEtAffichages()) c->MettreAJour(!arbreChange);
+    return true;
+  }
+  if (!EstDisponible(groupe, onglet, affichage)) replier();
+  return true;
 }
 
 }  // namespace brevanor

@@ -132,6 +132,17 @@ class TGroupesDeTravailZOK : public TGroupesDeTravailApp {
   // The tree update; an object that stops being current through it gets its deactivation.
   void MettreAJourArborescence(bool& change);
 
+  // Activates the display of those keys (empty tab or display: the current one is kept) and
+  // refreshes the bar that changed. A target that is missing or stays unavailable gives way to
+  // the subjects list (the work group CleGroupeDeTravail gives for "ZOK", "MAT", "LISTE"),
+  // which never gives way again; false then.
+  bool ActiverAffichage(const std::string& groupe, const std::string& onglet, bool forcer, const std::string& affichage);
+  // The display type the current display stands for; 0 without one.
+  std::uint8_t TypeDeLAffichageCourant() const;
+  // The translations of the older layout, over this set's context.
+  std::string CleGroupeDeTravail(const std::string& cle, const std::string& onglet, const std::string& affichage) const;
+  std::uint8_t TypeGroupeDeTravail(std::uint8_t type, const std::string& onglet, const std::string& affichage) const;
+
   const IContexteAffichages& Contexte() const { return ContexteConditions; }
   TRegistreGestionnaires& Registre() { return Gestionnaires; }
   TValeursAffichages Valeurs;
@@ -143,6 +154,8 @@ class TGroupesDeTravailZOK : public TGroupesDeTravailApp {
 
  private:
   void EnregistrerGestionnairesCommuns();
+  bool ActiverAffichage(const std::string& groupe, const std::string& onglet, bool forcer,
+                        const std::string& affichage, bool avecRepli);
 
   const IContexteAffichages& ContexteConditions;
   TRegistreGestionnaires Gestionnaires;
