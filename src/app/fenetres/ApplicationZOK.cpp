@@ -175,7 +175,9 @@ TApplicationClientServeurGraphiqueZOK& TApplicationClientServeurGraphiqueZOK::Ap
 }
 
 std::unique_ptr<TGroupesDeTravailZOK> TApplicationClientServeurGraphiqueZOK::ClasseGroupesDeTravail() {
-  return std::make_unique<TGroupesDeTravailZOK>(*ContexteConditions);
+  auto groupes = std::make_unique<TGroupesDeTravailZOK>(*ContexteConditions);
+  groupes->Periodes = PeriodesDeLaBase(Contexte(), [this] { return NumeroBaseCourante(); });
+  return groupes;
 }
 
 std::unique_ptr<TGroupesParametres> TApplicationClientServeurGraphiqueZOK::ClasseGroupesParametres() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/application/ClesAffichages.h"
+#include "app/application/PeriodesAffichages.h"
 #include "app/application/TablesAffichages.h"
 #include "app/fenetres/GestionnairesGroupes.h"
 #include "ui/kit/controls/ChoixPeriodes.h"
@@ -95,7 +96,7 @@ class TCompositionAffichageClientZOK : public TCompositionAffichage {
   bool EnvoyerSMS();
 
   // The period number kept while a display without periods is shown.
-  int PeriodeMemorisee = 0;
+  std::uint32_t PeriodeMemorisee = 0;
   std::unique_ptr<IActionPublipostage> ActionSMS, ActionCourrier;
 
  private:
@@ -147,6 +148,8 @@ class TGroupesDeTravailZOK : public TGroupesDeTravailApp {
   TRegistreGestionnaires& Registre() { return Gestionnaires; }
   TValeursAffichages Valeurs;
   std::unique_ptr<IPublipostage> Publipostage;
+  // The current base's calendars and periods (nil: none, the bar is never shown).
+  std::unique_ptr<IPeriodesAffichages> Periodes;
   TCompositionAffichageClientZOK* CompositionClient() const;
 
   // The set of an object of the tree (nil outside a client set).
