@@ -210,6 +210,7 @@ TGroupeDeTravailZOK* TGroupesDeTravailZOK::DeclarerGroupe(const std::string& cle
                           d.Couleurs[4], d.Couleurs[5], d.Couleurs[6], {}};
   groupe->InitialiserJeuxCouleurs(jeu);
   groupe->Libelle = groupesTexte(TTexteAffichage(d.Libelle));
+  if (groupe->Libelle.isEmpty()) groupe->Libelle = QString::fromStdString(cle);  // never a blank tab
   groupe->LibelleCourt = groupesTexte(TTexteAffichage(d.LibelleCourt));
   groupe->SurActivation = activation;
   groupe->SurAutorisationActivation =

@@ -16,7 +16,9 @@ TEST_F(GroupesDeTravailTest, UneTableDonneSesOngletsEtAffichagesDansLOrdre) {
   EXPECT_EQ(Cles(*Groupes), "ESSAI");
   EXPECT_EQ(Cles(*g->Onglets()), "MAT PROF");
   EXPECT_EQ(Cles(*g->Onglets()->Element(0)->Enfants), "LISTE GRILLE");
-  EXPECT_EQ(g->Libelle, "");  // a translation key the dictionary does not hold
+  EXPECT_EQ(g->Libelle, "Essai");  // a translation key the dictionary does not hold shows itself
+  EXPECT_EQ(Groupes->DeclarerGroupe("SANSLIBELLE", TDeclarationGroupe{"T", "", "", 1, {}, nullptr, {}})->Libelle,
+            "SANSLIBELLE");
   EXPECT_EQ(g->TypeAffichage(), 5);
   EXPECT_EQ(g->JeuxCouleurs().Light, 1u);
   EXPECT_EQ(g->JeuxCouleurs().Sombre, 7u);
@@ -229,7 +231,8 @@ TEST_F(GroupesDeTravailTest, LesDouzeGroupesDansLOrdreDeLaBarre) {
       auto* g = dynamic_cast<TGroupeDeTravailZOK*>(Groupes->Chercher(std::string(c)));
       ASSERT_NE(g, nullptr) << c;
       EXPECT_EQ(g->Declaration, DeclarationGroupeDeTravail(c));
-      EXPECT_EQ(g->Libelle.toStdString(), TTexteAffichage(g->Declaration->Libelle).Texte());
+      const std::string libelle = TTexteAffichage(g->Declaration->Libelle).Texte();
+      EXPECT_EQ(g->Libelle.toStdString(), libelle.empty() ? std::string(c) : libelle);
     }
     EXPECT_EQ(Cles(*Groupes), attendu);
   }
