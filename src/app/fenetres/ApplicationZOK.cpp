@@ -248,9 +248,11 @@ TFormAffichageZOK* TApplicationClientServeurGraphiqueZOK::FicheAffichageCourante
 
 std::string TApplicationClientServeurGraphiqueZOK::CleAffichageCourant() const {
   if (TAffichageApp* a = AffichageCourant()) return a->NomComplet();
+  std::string cle;
   if (auto* p = dynamic_cast<TParametresUtilisateurPreferences*>(ParametresUtilisateur()))
-    return p->Preferences(NumeroBaseCourante()).CleAffichage;
-  return {};
+    cle = p->Preferences(NumeroBaseCourante()).CleAffichage;
+  FiltrerCleAffichageMemorisee(cle);
+  return cle;
 }
 
 void TApplicationClientServeurGraphiqueZOK::ModifierParametre(int page, const std::string& groupe,

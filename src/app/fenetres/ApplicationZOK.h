@@ -63,6 +63,8 @@ class TApplicationClientServeurGraphiqueZOK : public TApplicationClientServeurGr
   void ReplacerAffichageCourant();
   // The current display built again under the same keys.
   void ReactiverAffichageCourant();
+  // The current display window is told that the user changed the range of dates.
+  void SignalerChangementDates() { brevanor::SignalerChangementDates(Groupes.get()); }
 
   bool ActiverAffichage(const std::string& groupe, const std::string& onglet, bool forcer, const std::string& affichage);
   // An empty key stands for CleAffichageParDefaut.
@@ -70,7 +72,8 @@ class TApplicationClientServeurGraphiqueZOK : public TApplicationClientServeurGr
   bool AffichageDisponibleParCle(const std::string& cle) const;
   TAffichageApp* AffichageCourant() const;
   TFormAffichageZOK* FicheAffichageCourante() const;
-  // The full key of the current display; without one, the key kept in the display preferences.
+  // The full key of the current display; without one, the key kept in the display preferences
+  // (through FiltrerCleAffichageMemorisee).
   std::string CleAffichageCourant() const;
   void ModifierParametre(int page, const std::string& groupe, const std::string& onglet);
 

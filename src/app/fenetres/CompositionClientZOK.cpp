@@ -53,6 +53,11 @@ std::string TexteAffichageNonDisponible(const std::string& classe) {
   return Formater(TexteRessource(RS_AffichageNonDisponible), {classe});
 }
 
+void SignalerChangementDates(const TGroupesDeTravailApp* groupes) {
+  if (auto* dates = dynamic_cast<IAffichageParDates*>(groupes ? groupes->FicheAffichageCourante() : nullptr))
+    dates->DatesModifiees();
+}
+
 TCompositionAffichageClientZOK::TCompositionAffichageClientZOK(TGroupesDeTravailApp* groupes)
     : TCompositionAffichage(groupes) {}
 

@@ -113,7 +113,11 @@ TGroupesDeTravailZOK::TGroupesDeTravailZOK(const IContexteAffichages& contexte)
   EnregistrerGestionnairesVieScolaire(Gestionnaires);
 }
 
-TGroupesDeTravailZOK::~TGroupesDeTravailZOK() = default;
+TGroupesDeTravailZOK::~TGroupesDeTravailZOK() {
+  // The work groups' deactivations run while the set is whole (they may read its context).
+  for (int i = 0; i < Nombre(); ++i)
+    if (TGroupeDeTravail* g = Element(i); g->SurDesactivation) std::exchange(g->SurDesactivation, nullptr)(g, 0);
+}
 
 void TGroupesDeTravailZOK::EnregistrerGestionnairesCommuns() {
   Gestionnaires.Activations["ActiverGroupeDeTravail"] = [](TObjetAffichage* objet, std::uint8_t valeur, bool) {

@@ -53,7 +53,8 @@ class TOngletZOK : public TOngletApp {
 class TGroupeDeTravailZOK : public TGroupeDeTravailApp {
  public:
   using TGroupeDeTravailApp::TGroupeDeTravailApp;
-  // The work group's deactivation handler is called once more.
+  // The work group's deactivation handler is called once more (by its set, before the set
+  // goes, when it has one).
   ~TGroupeDeTravailZOK() override;
   const TDeclarationGroupe* Declaration = nullptr;
   std::uint8_t TypeAffichage() const { return Declaration ? Declaration->TypeAffichage : TypeGroupe; }
@@ -102,6 +103,17 @@ class TCompositionAffichageClientZOK : public TCompositionAffichage {
  private:
   TGroupesDeTravailZOK* GroupesZOK() const;
 };
+
+// What the display windows of a range of dates offer (absences, courses not held,
+// replacements, study hall, timetable changes, sent mail and SMS): told when the user changed
+// the range.
+class IAffichageParDates {
+ public:
+  virtual ~IAffichageParDates() = default;
+  virtual void DatesModifiees() = 0;
+};
+// Tells the current display window of the set, when it offers it.
+void SignalerChangementDates(const TGroupesDeTravailApp* groupes);
 
 // The text of the panel that hosts a display whose class has no builder in this version.
 std::string TexteAffichageNonDisponible(const std::string& classe);

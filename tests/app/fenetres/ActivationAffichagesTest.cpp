@@ -119,5 +119,33 @@ TEST_F(ActivationAffichagesTest, LAffichageHebergeSonTypeEtSaReconstructionSurLa
   EXPECT_GT(panneaux.front()->height(), 0);
 }
 
+// A display window of a range of dates, counting the changes it is told of.
+class TFicheEssaiDates : public TFormAffichageZOK, public IAffichageParDates {
+ public:
+  TFicheEssaiDates() { new QWidget(this); }
+  void DatesModifiees() override { ++Changements; }
+  static inline int Changements = 0;
+};
+
+TEST_F(ActivationAffichagesTest, UnChangementDeDatesEstSignaleALaSeuleFicheQuiLOffre) {
+  EnregistrerClasseFiche("TFicheEssaiDatesActivation", [] { return new TFicheEssaiDates; });
+  static const TLigneAffichage lignes[] = {
+      {"ABS", "Absences", "LISTE", "Liste", nullptr, {}, "TFicheEssaiDatesActivation", nullptr, "default", &OngletParDefaut},
+      {"ABS", {}, "AUTRE", "Autre", nullptr, {}, "TFicheEssaiSansDates", nullptr, ""}};
+  static const TDeclarationGroupe decl{"TEssaiDates", "", "", 9, {}, nullptr, lignes};
+  Groupes->DeclarerGroupe("QUOTI", decl);
+  QWidget hote;
+  SignalerChangementDates(Groupes.get());  // nothing hosted
+  SignalerChangementDates(nullptr);
+  Groupes->ChangerAffichage(Affichage("QUOTI", "ABS", "LISTE"), &hote);
+  TFicheEssaiDates::Changements = 0;
+  SignalerChangementDates(Groupes.get());
+  EXPECT_EQ(TFicheEssaiDates::Changements, 1);
+  Groupes->ChangerAffichage(Affichage("QUOTI", "ABS", "AUTRE"), &hote);  // the not-available panel
+  SignalerChangementDates(Groupes.get());
+  EXPECT_EQ(TFicheEssaiDates::Changements, 1);
+  Groupes->ChangerAffichage(nullptr, nullptr);
+}
+
 }  // namespace
 }  // namespace brevanor::test

@@ -130,8 +130,9 @@ TEST_F(GroupesDeTravailTest, LesConditionsSuiventLesDeuxFormes) {
 
 TEST_F(GroupesDeTravailTest, LaDesactivationDuGroupeEstAppeleeQuandIlCesseDEtreCourantEtALaFin) {
   std::vector<std::string> journal;
+  // The handler reads its set's context, also when the set is being freed.
   Groupes->Registre().Desactivations["Retirer"] = [&](TObjetAffichage* o, std::uint8_t v) {
-    journal.push_back(o->Nom + " " + std::to_string(v));
+    journal.push_back(o->Nom + " " + std::to_string(v) + (ContexteAffichages(o).GestionQuotidienne() ? "" : " ?"));
   };
   static const TDeclarationGroupe ecoute{
       "TEcoute", "", "", 10, {}, &CondGroupeEssai, LignesEssai, nullptr, nullptr, nullptr, "Retirer"};
