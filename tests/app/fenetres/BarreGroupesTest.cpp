@@ -28,14 +28,14 @@ class BarreGroupesTest : public BaseNouvelleKitTest {
       for (int x = r.left(); x < r.left() + r.width(); ++x) n += image.pixelColor(x, y) != fond;
     return n;
   }
-  TContexteAffichagesEssai Contexte;
+  TContexteAffichagesEssai Conditions;
 };
 
 TEST_F(BarreGroupesTest, LesGroupesDansLOrdreDeLaBarreEtUnAffichageNonDisponible) {
   for (bool quotidienne : {false, true}) {
     SCOPED_TRACE(quotidienne ? "daily-management layout" : "layout option 0");
-    Contexte.Quotidienne = quotidienne;
-    TGroupesDeTravailZOK groupes(Contexte);
+    Conditions.Quotidienne = quotidienne;
+    TGroupesDeTravailZOK groupes(Conditions);
     groupes.CreerGroupesDeTravail();
     TGroupeDeTravailZOK* essai = groupes.DeclarerGroupe("ESSAI", GroupeEssai);
     essai->InitialiserJeuxCouleurs(JeuCouleursPredefini(3));
@@ -96,6 +96,45 @@ TEST_F(BarreGroupesTest, LesGroupesDansLOrdreDeLaBarreEtUnAffichageNonDisponible
     EXPECT_EQ(PixelsAutres(image, QRect(zone.left() + 5, zone.top() + 5, 40, 20), fondPanneau), 0);
     groupes.ChangerAffichage(nullptr, nullptr);
   }
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+#include "model/courses/Calendriers.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+
+namespace brevanor::test {
+namespace {
+
+// The display model's view of the calendars and periods of a base made by the program.
+TEST_F(BarreGroupesTest, LesPeriodesDUneBaseNouvelle) {
+  std::unique_ptr<IPeriodesAffichages> periodes = PeriodesDeLaBase(*Contexte, [] { return 0; });
+  EXPECT_EQ(periodes->NombreCalendriers(), TCalendrier::Nombre(Base));
+  EXPECT_EQ(periodes->NombrePeriodes(), TPeriode::Nombre(Base));
+  const std::uint32_t annee = TPeriode::NumeroAnneeComplete(Base);
+  ASSERT_NE(annee, 0u);
+  EXPECT_EQ(periodes->PeriodeAnneeComplete(), annee);
+  EXPECT_TRUE(periodes->PeriodeExiste(annee));
+  EXPECT_FALSE(periodes->PeriodeExiste(TPeriode::Nombre(Base) + 100));
+  EXPECT_EQ(periodes->DomaineDePeriode(annee), TypeDomaineHebdomadaire::AnneeEntiere());
+
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(3, 9);
+  periodes->DefinirCourant(annee, semaines, true);
+  const TDomaineAffiche& d = DomaineAffiche(*Contexte, 0);
+  EXPECT_EQ(d.PeriodeCourante, annee);
+  EXPECT_EQ(d.Domaine, semaines);
+  for (const TypeDomaineHebdomadaire& c : d.ParCalendrier) EXPECT_EQ(c, semaines);
+  EXPECT_EQ(periodes->PeriodeCourante(), annee);
+  for (std::uint32_t rang = 1; rang <= periodes->NombreCalendriers(); ++rang)
+    EXPECT_EQ(periodes->PeriodeCouranteDansCalendrier(rang),
+              TPeriode::ExisteRelation(Base, annee, TCalendrier::NumeroDeRang(Base, rang)))
+        << rang;
+  EXPECT_FALSE(periodes->PeriodeCouranteDansCalendrier(periodes->NombreCalendriers() + 1));
+  periodes->DefinirCourant(annee, TypeDomaineHebdomadaire::AnneeEntiere(), false);
+  periodes->CalculerDomainesDesCalendriers();
+  EXPECT_EQ(DomaineAffiche(*Contexte, 0).Domaine, TypeDomaineHebdomadaire::AnneeEntiere());
 }
 
 }  // namespace
