@@ -121,5 +121,25 @@ TEST_F(ProduitZOK, LesCouleursDesGroupesSEcriventDansLaConfigurationEtSeRelisent
   application->Terminer();
 }
 
+// An edition that names its default display.
+class TVedaderirDefaut : public TVedaderirEssai {
+ public:
+  using TVedaderirEssai::TVedaderirEssai;
+  std::string CleAffichageParDefaut() const override { return "ZOKANNUEL"; }
+};
+
+TEST_F(ProduitZOK, UneCleVideActiveLAffichageParDefaut) {
+  auto application = CreerPossede<TVedaderirDefaut>(Donnees, Journal);
+  application->Initialiser();
+  TGroupesDeTravailZOK* groupes = application->GroupesDeTravail();
+  ASSERT_TRUE(groupes->Chercher("RENC")->Activer(false, 1));
+  EXPECT_TRUE(application->ActiverAffichageParCle("", false));
+  ASSERT_NE(groupes->Courant(), nullptr);
+  EXPECT_EQ(groupes->Courant()->Nom, "ZOKANNUEL");
+  EXPECT_TRUE(application->AffichageDisponibleParCle(""));
+  EXPECT_TRUE(application->ActiverAffichageParCle("CONS.ONGLET.AFFICHAGE.EN.TROP", false));
+  application->Terminer();
+}
+
 }  // namespace
 }  // namespace brevanor::test
