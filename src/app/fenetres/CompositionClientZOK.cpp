@@ -83,7 +83,11 @@ bool TCompositionAffichageClientZOK::ConstruireAffichage() {
     manquante = classes.Manquante();
   }
   if (Affichage && !manquante.empty()) {
-    delete Fiche.data();
+    if (TFormAffichageZOK* construite = Fiche) {  // a window built for a list without builder
+      Fiche = nullptr;
+      construite->Reinitialiser();
+      delete construite;
+    }
     auto* fiche = new TFicheAffichageNonDisponible(manquante);
     fiche->Affichage = Affichage;
     Fiche = fiche;

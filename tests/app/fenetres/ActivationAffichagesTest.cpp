@@ -147,5 +147,27 @@ TEST_F(ActivationAffichagesTest, UnChangementDeDatesEstSignaleALaSeuleFicheQuiLO
   Groupes->ChangerAffichage(nullptr, nullptr);
 }
 
+// A window with a builder whose list has none: the panel names the list, and the window's own
+// control leaves the host.
+class TFicheEssaiSansListe : public TFormAffichageZOK {
+ public:
+  TFicheEssaiSansListe() { new TBVSkinPanel(this); }
+};
+
+TEST_F(ActivationAffichagesTest, UneListeSansConstructeurEstNommeeEtLaFicheNeResteRienDansLHote) {
+  EnregistrerClasseFiche("TFicheEssaiAvecConstructeur", [] { return new TFicheEssaiSansListe; });
+  static const TLigneAffichage lignes[] = {{"ABS", "Absences", "LISTE", "Liste", nullptr, {}, "TFicheEssaiAvecConstructeur",
+                                           nullptr, "G 2; L TFicheListeEssaiSansConstructeur; default", &OngletParDefaut}};
+  static const TDeclarationGroupe decl{"TEssaiListe", "", "", 9, {}, nullptr, lignes};
+  Groupes->DeclarerGroupe("QUOTI", decl);
+  QWidget hote;
+  Groupes->ChangerAffichage(Affichage("QUOTI", "ABS", "LISTE"), &hote);
+  const auto panneaux = EnfantsDe<TBVSkinPanel>(&hote, false);
+  ASSERT_EQ(panneaux.size(), 1u);
+  EXPECT_EQ(panneaux.front()->Caption.toStdString(), TexteAffichageNonDisponible("TFicheListeEssaiSansConstructeur"));
+  EXPECT_EQ(Affichage("QUOTI", "ABS", "LISTE")->ClasseListe, "TFicheListeEssaiSansConstructeur");  // kept
+  Groupes->ChangerAffichage(nullptr, nullptr);
+}
+
 }  // namespace
 }  // namespace brevanor::test
