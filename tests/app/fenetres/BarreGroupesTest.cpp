@@ -53,6 +53,7 @@ TEST_F(BarreGroupesTest, LesGroupesDansLOrdreDeLaBarreEtUnAffichageNonDisponible
     attendus.emplace_back("ESSAI");
 
     TFenetreGroupesEssai fenetre(groupes, 1280, 420);
+    fenetre.move(40, 300);  // away from the pointer: no tab hovered
     fenetre.Montrer();
     ASSERT_TRUE(groupes.ActiverAffichage("ESSAI", "MAT", false, "LISTE"));
     QCoreApplication::processEvents();
