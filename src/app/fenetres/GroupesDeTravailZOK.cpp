@@ -70,7 +70,7 @@ void groupesRendreCourant(TObjetAffichage* objet) {
 }
 
 // One row of a table once read: its notes and handlers, before anything is made.
-struct TLigneLue {
+struct TLigneGroupeLue {
   const TLigneAffichage* Ligne = nullptr;
   TNotesAffichage Notes;
   TSurAutorisationActivation Demande;
@@ -167,13 +167,13 @@ TGroupeDeTravailZOK* TGroupesDeTravailZOK::DeclarerGroupe(const std::string& cle
   if (d.SurDesactivation) desactivation = groupesGestionnaire(Gestionnaires.Desactivations, d.SurDesactivation, ouGroupe);
 
   if (Chercher(cle)) throw std::logic_error("Groupe de travail déjà déclaré : " + cle);
-  std::vector<TLigneLue> lignes;
+  std::vector<TLigneGroupeLue> lignes;
   std::vector<std::string_view> onglets, affichages;
   auto memeCle = [](std::string_view a, std::string_view b) {
     return platform::ComparerTexteLocale(a, b) == 0;
   };
   for (const TLigneAffichage& ligne : d.Lignes) {
-    TLigneLue l;
+    TLigneGroupeLue l;
     l.Ligne = &ligne;
     if (!ligne.Onglet || !*ligne.Onglet || !ligne.Affichage || !*ligne.Affichage)
       throw std::invalid_argument("Ligne sans onglet ou sans affichage (" + cle + ")");
@@ -227,7 +227,7 @@ TGroupeDeTravailZOK* TGroupesDeTravailZOK::DeclarerGroupe(const std::string& cle
   auto finirOnglet = [&] {
     if (onglet && ongletParDefaut) groupesRendreCourant(onglet);
   };
-  for (const TLigneLue& l : lignes) {
+  for (const TLigneGroupeLue& l : lignes) {
     const TLigneAffichage& ligne = *l.Ligne;
     const std::string ou = ConstruireCleAffichage(cle, ligne.Onglet, ligne.Affichage);
     if (l.NouvelOnglet) {
