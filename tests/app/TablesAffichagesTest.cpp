@@ -75,6 +75,8 @@ TEST(TexteAffichage, CleTraduiteOuChaineDeRessource) {
   static constexpr TChaineDeRessource RS_Essai{"TablesAffichagesTest_RS_Essai", "Élèves (texte)"};
   EXPECT_EQ(TTexteAffichage(RS_Essai).Texte(), "Élèves (texte)");
   EXPECT_EQ(TTexteAffichage().Texte(), "");
+  EXPECT_EQ(TTexteAffichage("").Texte(), "");
+  EXPECT_EQ(TTexteAffichage("CleAbsenteDuDictionnaire").Texte(), "CleAbsenteDuDictionnaire");
   EXPECT_TRUE(TTexteAffichage("").Vide());
   EXPECT_FALSE(TTexteAffichage(RS_Essai).Vide());
 }

@@ -61,8 +61,9 @@ void tablesUneFois(std::string& vus, const TNoteLue& n) {
 
 std::string TTexteAffichage::Texte() const {
   if (Ressource) return TexteRessource(*Ressource);
-  if (Cle && *Cle) return TexteTraduit(Cle);
-  return {};
+  if (!Cle || !*Cle) return {};
+  std::string texte = TexteTraduit(Cle);
+  return texte.empty() ? std::string(Cle) : texte;  // a key the dictionary lacks shows itself
 }
 
 TNotesAffichage LireNotesAffichage(std::string_view notes) {

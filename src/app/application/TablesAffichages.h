@@ -67,7 +67,8 @@ struct TTexteAffichage {
   constexpr TTexteAffichage(const char* cle) : Cle(cle) {}                         // NOLINT
   constexpr TTexteAffichage(const TChaineDeRessource& r) : Ressource(&r) {}       // NOLINT
   constexpr bool Vide() const { return (!Cle || !*Cle) && !Ressource; }
-  // The translated text (the translation of the key, or the resource string's text).
+  // The translated text (the translation of the key, the key itself when the dictionary
+  // lacks it, or the resource string's text).
   std::string Texte() const;
 };
 

@@ -14,6 +14,10 @@
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/TachesAutomatiques.h"
 #include "app/fenetres/FicheGlobale.h"
+#include "app/application/ClesAffichages.h"
+#include "app/application/DroitsConsultation.h"
+#include "ui/kit/FormesSkin.h"
+#include "core/services/Resultat.h"
 #include "app/application/VersionProgramme.h"
 #include "app/fenetres/CadreQt.h"
 #include "app/fenetres/FichesBase.h"
@@ -95,6 +99,28 @@ class TMinuterieKitZOK : public IMinuterie {
   std::function<void()> SurTop;
 };
 
+// What the work groups' conditions read: the application's layout option, its current base,
+// the base's features, the consultation mode and the rights of consultation mode 1.
+class TContexteAffichagesZOK : public IContexteAffichages {
+ public:
+  explicit TContexteAffichagesZOK(TApplicationClientServeurGraphiqueZOK& application) : Application(application) {}
+  bool GestionQuotidienne() const override { return Application.OptionGestionQuotidienne != 0; }
+  bool BaseChargee() const override { return Application.BaseChargee(); }
+  bool Fonctionnalite(std::string_view cle) const override {
+    return BaseChargee() && Application.FonctionnalitesBase && Application.FonctionnalitesBase(cle);
+  }
+  bool EnConsultation() const override { return Application.EnConsultation(); }
+  DroitsConsultation Droits() const override {
+    return DroitsConsultationDe(Application.Contexte(), Application.NumeroBaseCourante()).Mode1;
+  }
+  const TBaseApplication* Base() const override {
+    return BaseChargee() ? dynamic_cast<const TBaseApplication*>(Application.Contexte().BaseCourante()) : nullptr;
+  }
+
+ private:
+  TApplicationClientServeurGraphiqueZOK& Application;
+};
+
 // The base whose tables keep their positions while pending messages are handled.
 TNetBase* zokBaseGardee = nullptr;
 std::int32_t zokNumeroGarde = 0;
@@ -104,14 +130,20 @@ std::int32_t zokNumeroGarde = 0;
 TApplicationClientServeurGraphiqueZOK::TApplicationClientServeurGraphiqueZOK(std::unique_ptr<IMinuterie> minuterie,
                                                                              THorloge horloge)
     : TApplicationClientServeurGraphique(std::move(minuterie), std::move(horloge)),
-      Services(std::make_unique<TServicesShell>()) {
+      Services(std::make_unique<TServicesShell>()),
+      ContexteConditions(std::make_unique<TContexteAffichagesZOK>(*this)) {
   DefinirNomApplication(TexteVersion(false, false, 0));
 }
 
-TApplicationClientServeurGraphiqueZOK::~TApplicationClientServeurGraphiqueZOK() = default;
+TApplicationClientServeurGraphiqueZOK::~TApplicationClientServeurGraphiqueZOK() {
+  Groupes.reset();
+  Parametres.reset();
+}
 
 void TApplicationClientServeurGraphiqueZOK::Initialiser() {
   if (ProfondeurInitialisation() == 0) {
+    Groupes = ClasseGroupesDeTravail();
+    if (Groupes) Groupes->CreerGroupesDeTravail();
     zokAppeler(Services->GroupesDeTravail.Creer);
     GroupesFaits = true;
   }
@@ -121,17 +153,141 @@ void TApplicationClientServeurGraphiqueZOK::Initialiser() {
   Courrier = zokDossier(donnees, TexteRessource(RS_RepCourrier));
   CourrierEnvoye = zokDossier(donnees, TexteRessource(RS_RepCourrierEnvoyes));
   zokAppeler(Services->DefinitionsImpression.Creer);
+  Parametres = ClasseGroupesParametres();
+  if (Parametres) Parametres->CreerGroupesDeTravail();
   zokAppeler(Services->GroupesParametres.Creer);
 }
 
 void TApplicationClientServeurGraphiqueZOK::Terminer() {
   if (ProfondeurInitialisation() <= 1 && GroupesFaits) {
     GroupesFaits = false;
+    Groupes.reset();
     zokAppeler(Services->GroupesDeTravail.Liberer);
     zokAppeler(Services->DefinitionsImpression.Liberer);
+    Parametres.reset();
     zokAppeler(Services->GroupesParametres.Liberer);
   }
   TApplicationClientServeurGraphique::Terminer();
+}
+
+TApplicationClientServeurGraphiqueZOK& TApplicationClientServeurGraphiqueZOK::ApplicationGraphiqueZOK() {
+  return dynamic_cast<TApplicationClientServeurGraphiqueZOK&>(ApplicationGraphique());
+}
+
+std::unique_ptr<TGroupesDeTravailZOK> TApplicationClientServeurGraphiqueZOK::ClasseGroupesDeTravail() {
+  auto groupes = std::make_unique<TGroupesDeTravailZOK>(*ContexteConditions);
+  groupes->Periodes = PeriodesDeLaBase(Contexte(), [this] { return NumeroBaseCourante(); });
+  return groupes;
+}
+
+std::unique_ptr<TGroupesParametres> TApplicationClientServeurGraphiqueZOK::ClasseGroupesParametres() {
+  return std::make_unique<TGroupesParametres>();
+}
+
+std::uint8_t TApplicationClientServeurGraphiqueZOK::TypeGroupeDeTravail(std::uint8_t type, const std::string& onglet,
+                                                                         const std::string& affichage) const {
+  return brevanor::TypeGroupeDeTravail(*ContexteConditions, type, onglet, affichage);
+}
+
+std::string TApplicationClientServeurGraphiqueZOK::CleGroupeDeTravail(const std::string& cle, const std::string& onglet,
+                                                                      const std::string& affichage) const {
+  return brevanor::CleGroupeDeTravail(*ContexteConditions, cle, onglet, affichage);
+}
+
+std::uint8_t TApplicationClientServeurGraphiqueZOK::TypeDeLAffichageCourant() const {
+  return Groupes ? Groupes->TypeDeLAffichageCourant() : 0;
+}
+
+bool TApplicationClientServeurGraphiqueZOK::EstGroupeDeTravailCourant(const std::string& groupe) const {
+  return Groupes && Groupes->EstGroupeDeTravailCourant(groupe);
+}
+
+bool TApplicationClientServeurGraphiqueZOK::EstOngletCourant(const std::string& groupe, const std::string& onglet) const {
+  return Groupes && Groupes->EstOngletCourant(groupe, onglet);
+}
+
+bool TApplicationClientServeurGraphiqueZOK::EstAffichageCourant(const std::string& groupe, const std::string& onglet,
+                                                                const std::string& affichage) const {
+  return Groupes && Groupes->EstAffichageCourant(groupe, onglet, affichage);
+}
+
+void TApplicationClientServeurGraphiqueZOK::ActualiserAffichageCourant(std::uint8_t option) {
+  if (TFormAffichageZOK* fiche = FicheAffichageCourante()) fiche->Actualiser(option);
+}
+
+void TApplicationClientServeurGraphiqueZOK::ReplacerAffichageCourant() {
+  if (Groupes) Groupes->Disposer();
+}
+
+void TApplicationClientServeurGraphiqueZOK::ReactiverAffichageCourant() {
+  if (TAffichageApp* a = AffichageCourant()) (void)ActiverAffichageParCle(a->NomComplet(), true);
+}
+
+bool TApplicationClientServeurGraphiqueZOK::ActiverAffichage(const std::string& groupe, const std::string& onglet,
+                                                             bool forcer, const std::string& affichage) {
+  return Groupes && Groupes->ActiverAffichage(groupe, onglet, forcer, affichage);
+}
+
+bool TApplicationClientServeurGraphiqueZOK::ActiverAffichageParCle(const std::string& cle, bool forcer) {
+  const TCleAffichage parties = DecouperCleAffichage(cle.empty() ? CleAffichageParDefaut() : cle);
+  return ActiverAffichage(parties.Groupe, parties.Onglet, forcer, parties.Affichage);
+}
+
+bool TApplicationClientServeurGraphiqueZOK::AffichageDisponibleParCle(const std::string& cle) const {
+  const TCleAffichage parties = DecouperCleAffichage(cle.empty() ? CleAffichageParDefaut() : cle);
+  return Groupes && Groupes->EstDisponible(parties.Groupe, parties.Onglet, parties.Affichage);
+}
+
+TAffichageApp* TApplicationClientServeurGraphiqueZOK::AffichageCourant() const {
+  return Groupes ? dynamic_cast<TAffichageApp*>(Groupes->AffichageCourant()) : nullptr;
+}
+
+TFormAffichageZOK* TApplicationClientServeurGraphiqueZOK::FicheAffichageCourante() const {
+  return Groupes ? Groupes->FicheAffichageCourante() : nullptr;
+}
+
+std::string TApplicationClientServeurGraphiqueZOK::CleAffichageCourant() const {
+  if (TAffichageApp* a = AffichageCourant()) return a->NomComplet();
+  std::string cle;
+  if (auto* p = dynamic_cast<TParametresUtilisateurPreferences*>(ParametresUtilisateur()))
+    cle = p->Preferences(NumeroBaseCourante()).CleAffichage;
+  FiltrerCleAffichageMemorisee(cle);
+  return cle;
+}
+
+void TApplicationClientServeurGraphiqueZOK::ModifierParametre(int page, const std::string& groupe,
+                                                              const std::string& onglet) {
+  (void)page;  // the parameters window opens on the tab's own page
+  if (Parametres)
+    Parametres->AfficherParametres(false, groupe, onglet.empty() ? std::nullopt : std::optional<std::string>(onglet));
+}
+
+void TApplicationClientServeurGraphiqueZOK::LireParametresXML(const platform::TElementXml& racine,
+                                                              const TVersionLogiciel& version,
+                                                              TOptionsConfiguration& options) {
+  TApplicationClientServeurGraphique::LireParametresXML(racine, version, options);
+  if (!Groupes) return;
+  try {
+    for (const platform::TElementXml& enfant : racine.Enfants())
+      if (enfant.Nom() == "GROUPESDETRAVAIL") {
+        TPossede<TErreurStatut> erreur(brevanor::LireParametresXML(*Groupes, enfant));
+        break;
+      }
+  } catch (const std::exception&) {
+    // The work groups keep the colours read so far.
+  }
+}
+
+void TApplicationClientServeurGraphiqueZOK::EcrireParametresXML(platform::TElementXml& racine) {
+  TApplicationClientServeurGraphique::EcrireParametresXML(racine);
+  if (!Groupes) return;
+  platform::TElementXml noeud = racine.AjouterEnfant("GROUPESDETRAVAIL");
+  TPossede<TErreurStatut> erreur(brevanor::EcrireParametresXML(*Groupes, noeud));
+  if (erreur) throw std::runtime_error(erreur->Message());
+}
+
+TJeuxCouleurs TApplicationClientServeurGraphiqueZOK::JeuxCouleursParDefaut() const {
+  return Groupes ? Groupes->JeuxCouleursFenetre : TApplicationClientServeurGraphique::JeuxCouleursParDefaut();
 }
 
 void TApplicationClientGraphiqueZOK::Initialiser() {

@@ -6,9 +6,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/fenetres/ApplicationGraphique.h"
+#include "app/fenetres/GroupesDeTravailZOK.h"
 #include "app/fenetres/ServicesShell.h"
+#include "ui/kit/displays/Parametres.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/Patience.h"
 
@@ -36,12 +39,67 @@ class TApplicationClientServeurGraphiqueZOK : public TApplicationClientServeurGr
   const std::string& DossierCourrier() const { return Courrier; }
   const std::string& DossierCourrierEnvoye() const { return CourrierEnvoye; }
 
+  // The one application object as this class; raises std::bad_cast for another.
+  static TApplicationClientServeurGraphiqueZOK& ApplicationGraphiqueZOK();
+
+  // The set of work groups (from Initialiser to Terminer; nil otherwise) and the parameter
+  // groups of the parameters window.
+  TGroupesDeTravailZOK* GroupesDeTravail() const { return Groupes.get(); }
+  TGroupesParametres* GroupesParametres() const { return Parametres.get(); }
+  // What the work groups' conditions read of this application and its current base.
+  const IContexteAffichages& ContexteAffichagesApplication() const { return *ContexteConditions; }
+  // The debug option "dev.GestionQuotidienne" (the daily-management layout when not 0).
+  int OptionGestionQuotidienne = 1;
+  // The features of the current base by key; none is on until the features are given.
+  std::function<bool(std::string_view cle)> FonctionnalitesBase;
+
+  // The translations of the older layout (unchanged without a work-group set).
+  std::uint8_t TypeGroupeDeTravail(std::uint8_t type, const std::string& onglet, const std::string& affichage) const;
+  std::string CleGroupeDeTravail(const std::string& cle, const std::string& onglet, const std::string& affichage) const;
+  std::uint8_t TypeDeLAffichageCourant() const;
+  bool EstGroupeDeTravailCourant(const std::string& groupe) const;
+  bool EstOngletCourant(const std::string& groupe, const std::string& onglet) const;
+  bool EstAffichageCourant(const std::string& groupe, const std::string& onglet, const std::string& affichage) const;
+  void ActualiserAffichageCourant(std::uint8_t option);
+  void ReplacerAffichageCourant();
+  // The current display built again under the same keys.
+  void ReactiverAffichageCourant();
+  // The current display window is told that the user changed the range of dates.
+  void SignalerChangementDates() { brevanor::SignalerChangementDates(Groupes.get()); }
+
+  bool ActiverAffichage(const std::string& groupe, const std::string& onglet, bool forcer, const std::string& affichage);
+  // An empty key stands for CleAffichageParDefaut.
+  bool ActiverAffichageParCle(const std::string& cle, bool forcer);
+  bool AffichageDisponibleParCle(const std::string& cle) const;
+  TAffichageApp* AffichageCourant() const;
+  TFormAffichageZOK* FicheAffichageCourante() const;
+  // The full key of the current display; without one, the key kept in the display preferences
+  // (through FiltrerCleAffichageMemorisee).
+  std::string CleAffichageCourant() const;
+  void ModifierParametre(int page, const std::string& groupe, const std::string& onglet);
+
+  // The full key of the display shown when none is named (empty here).
+  virtual std::string CleAffichageParDefaut() const { return {}; }
+  // May clear the display key kept in the display preferences before it is used.
+  virtual void FiltrerCleAffichageMemorisee(std::string& cle) const { (void)cle; }
+
  protected:
   std::string NomFichierSkin() const override { return "ZOKSkin2008.skn"; }
   std::string NomFichierConfiguration() const override { return "ZOK2008.xcfg"; }
+  // The work groups' colour sets under "GROUPESDETRAVAIL", after the parent's options; a
+  // fault there leaves the default colours.
+  void LireParametresXML(const platform::TElementXml& racine, const TVersionLogiciel& version,
+                         TOptionsConfiguration& options) override;
+  void EcrireParametresXML(platform::TElementXml& racine) override;
+  TJeuxCouleurs JeuxCouleursParDefaut() const override;
+  virtual std::unique_ptr<TGroupesDeTravailZOK> ClasseGroupesDeTravail();
+  virtual std::unique_ptr<TGroupesParametres> ClasseGroupesParametres();
 
  private:
   std::unique_ptr<TServicesShell> Services;
+  std::unique_ptr<IContexteAffichages> ContexteConditions;
+  std::unique_ptr<TGroupesDeTravailZOK> Groupes;
+  std::unique_ptr<TGroupesParametres> Parametres;
   std::string Courrier, CourrierEnvoye;
   bool GroupesFaits = false;
 };

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "app/fenetres/ApplicationGraphique.h"
 #include "app/fenetres/GroupesDeTravailZOK.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
@@ -52,6 +53,11 @@ std::string TexteAffichageNonDisponible(const std::string& classe) {
   return Formater(TexteRessource(RS_AffichageNonDisponible), {classe});
 }
 
+void SignalerChangementDates(const TGroupesDeTravailApp* groupes) {
+  if (auto* dates = dynamic_cast<IAffichageParDates*>(groupes ? groupes->FicheAffichageCourante() : nullptr))
+    dates->DatesModifiees();
+}
+
 TCompositionAffichageClientZOK::TCompositionAffichageClientZOK(TGroupesDeTravailApp* groupes)
     : TCompositionAffichage(groupes) {}
 
@@ -77,7 +83,11 @@ bool TCompositionAffichageClientZOK::ConstruireAffichage() {
     manquante = classes.Manquante();
   }
   if (Affichage && !manquante.empty()) {
-    delete Fiche.data();
+    if (TFormAffichageZOK* construite = Fiche) {  // a window built for a list without builder
+      Fiche = nullptr;
+      construite->Reinitialiser();
+      delete construite;
+    }
     auto* fiche = new TFicheAffichageNonDisponible(manquante);
     fiche->Affichage = Affichage;
     Fiche = fiche;
@@ -97,9 +107,39 @@ bool TCompositionAffichageClientZOK::ConstruireAffichage() {
 
 void TCompositionAffichageClientZOK::ZoneAffichage(QWidget* hote, TRect& rectangle) {
   TCompositionAffichage::ZoneAffichage(hote, rectangle);
+  TGroupesDeTravailZOK* groupes = GroupesZOK();
+  TBVSkinPanel* panneau = groupes ? groupes->PanneauPeriodes() : nullptr;
+  if (!panneau || !hote) return;
+  auto* affichage = dynamic_cast<TAffichageZOK*>(Affichage);
+  IPeriodesAffichages* periodes = groupes->Periodes.get();
+  const bool fenetreAccepte = !Fiche || Fiche->AvecChoixPeriodes();
+  if (affichage && periodes && BarrePeriodesVoulue(*periodes, affichage->AvecPeriodes, fenetreAccepte)) {
+    if (auto* app = dynamic_cast<TApplicationClientServeurGraphique*>(&ApplicationKit()))
+      if (TBVbsSkinData* skin = app->DonneesSkin(0)) panneau->SetBVSkinData(skin);
+    if (panneau->parentWidget() != hote) panneau->setParent(hote);
+    const TPlacementBarrePeriodes p = PlacerBarrePeriodes(periodes->NombreCalendriers(), hote->width(), hote->height());
+    panneau->setGeometry(p.Gauche, p.Haut, p.Largeur, p.Hauteur);
+    panneau->show();
+    panneau->raise();
+    if (TBVChoixPeriodes* choix = groupes->ChoixPeriodes()) {
+      const std::vector<TypeDomaineHebdomadaire> entrees = EntreesChoixPeriodes(*periodes);
+      for (std::size_t i = 0; i < entrees.size(); ++i) choix->SelectionnerDomaine(static_cast<int>(i), entrees[i]);
+    }
+    rectangle.Bottom -= p.Hauteur + 3;
+  } else {
+    panneau->hide();
+  }
+  panneau->SetEnabled(!panneau->isHidden());
 }
 
-void TCompositionAffichageClientZOK::ChangementAffichage(TAffichageApp*, TAffichageApp*) {}
+void TCompositionAffichageClientZOK::ChangementAffichage(TAffichageApp* ancien, TAffichageApp* nouveau) {
+  TGroupesDeTravailZOK* groupes = GroupesZOK();
+  auto* a = dynamic_cast<TAffichageZOK*>(ancien);
+  auto* n = dynamic_cast<TAffichageZOK*>(nouveau);
+  if (!a || !n || !groupes || !groupes->Periodes) return;
+  ChangerPeriodeEntreAffichages(*groupes->Periodes, a->AvecPeriodes != 0, n->AvecPeriodes != 0, a == n,
+                                PeriodeMemorisee);
+}
 
 bool TCompositionAffichageClientZOK::SMSDisponible() const { return ActionSMS && ActionSMS->Disponible(); }
 bool TCompositionAffichageClientZOK::CourrierDisponible() const {

@@ -10,6 +10,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/controls/ChoixPeriodes.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/displays/Onglets.h"
 #include "ui/kit/Kit.h"
 
 namespace brevanor {
@@ -69,7 +70,7 @@ void groupesRendreCourant(TObjetAffichage* objet) {
 }
 
 // One row of a table once read: its notes and handlers, before anything is made.
-struct TLigneLue {
+struct TLigneGroupeLue {
   const TLigneAffichage* Ligne = nullptr;
   TNotesAffichage Notes;
   TSurAutorisationActivation Demande;
@@ -112,7 +113,11 @@ TGroupesDeTravailZOK::TGroupesDeTravailZOK(const IContexteAffichages& contexte)
   EnregistrerGestionnairesVieScolaire(Gestionnaires);
 }
 
-TGroupesDeTravailZOK::~TGroupesDeTravailZOK() = default;
+TGroupesDeTravailZOK::~TGroupesDeTravailZOK() {
+  // The work groups' deactivations run while the set is whole (they may read its context).
+  for (int i = 0; i < Nombre(); ++i)
+    if (TGroupeDeTravail* g = Element(i); g->SurDesactivation) std::exchange(g->SurDesactivation, nullptr)(g, 0);
+}
 
 void TGroupesDeTravailZOK::EnregistrerGestionnairesCommuns() {
   Gestionnaires.Activations["ActiverGroupeDeTravail"] = [](TObjetAffichage* objet, std::uint8_t valeur, bool) {
@@ -162,13 +167,13 @@ TGroupeDeTravailZOK* TGroupesDeTravailZOK::DeclarerGroupe(const std::string& cle
   if (d.SurDesactivation) desactivation = groupesGestionnaire(Gestionnaires.Desactivations, d.SurDesactivation, ouGroupe);
 
   if (Chercher(cle)) throw std::logic_error("Groupe de travail déjà déclaré : " + cle);
-  std::vector<TLigneLue> lignes;
+  std::vector<TLigneGroupeLue> lignes;
   std::vector<std::string_view> onglets, affichages;
   auto memeCle = [](std::string_view a, std::string_view b) {
     return platform::ComparerTexteLocale(a, b) == 0;
   };
   for (const TLigneAffichage& ligne : d.Lignes) {
-    TLigneLue l;
+    TLigneGroupeLue l;
     l.Ligne = &ligne;
     if (!ligne.Onglet || !*ligne.Onglet || !ligne.Affichage || !*ligne.Affichage)
       throw std::invalid_argument("Ligne sans onglet ou sans affichage (" + cle + ")");
@@ -209,6 +214,7 @@ TGroupeDeTravailZOK* TGroupesDeTravailZOK::DeclarerGroupe(const std::string& cle
                           d.Couleurs[4], d.Couleurs[5], d.Couleurs[6], {}};
   groupe->InitialiserJeuxCouleurs(jeu);
   groupe->Libelle = groupesTexte(TTexteAffichage(d.Libelle));
+  if (groupe->Libelle.isEmpty()) groupe->Libelle = QString::fromStdString(cle);  // never a blank tab
   groupe->LibelleCourt = groupesTexte(TTexteAffichage(d.LibelleCourt));
   groupe->SurActivation = activation;
   groupe->SurAutorisationActivation =
@@ -221,7 +227,7 @@ TGroupeDeTravailZOK* TGroupesDeTravailZOK::DeclarerGroupe(const std::string& cle
   auto finirOnglet = [&] {
     if (onglet && ongletParDefaut) groupesRendreCourant(onglet);
   };
-  for (const TLigneLue& l : lignes) {
+  for (const TLigneGroupeLue& l : lignes) {
     const TLigneAffichage& ligne = *l.Ligne;
     const std::string ou = ConstruireCleAffichage(cle, ligne.Onglet, ligne.Affichage);
     if (l.NouvelOnglet) {
@@ -291,6 +297,56 @@ void TGroupesDeTravailZOK::MettreAJourArborescence(bool& change) {
   }
   for (TObjetAffichage* o : avant)
     if (std::find(apres.begin(), apres.end(), o) == apres.end() && o->SurDesactivation) o->SurDesactivation(o, 0);
+}
+
+std::string TGroupesDeTravailZOK::CleGroupeDeTravail(const std::string& cle, const std::string& onglet,
+                                                     const std::string& affichage) const {
+  return brevanor::CleGroupeDeTravail(ContexteConditions, cle, onglet, affichage);
+}
+
+std::uint8_t TGroupesDeTravailZOK::TypeGroupeDeTravail(std::uint8_t type, const std::string& onglet,
+                                                        const std::string& affichage) const {
+  return brevanor::TypeGroupeDeTravail(ContexteConditions, type, onglet, affichage);
+}
+
+std::uint8_t TGroupesDeTravailZOK::TypeDeLAffichageCourant() const {
+  TAffichage* a = AffichageCourant();
+  auto* g = a ? dynamic_cast<TGroupeDeTravailZOK*>(a->GroupeDeTravail()) : nullptr;
+  if (!g) return 0;
+  return TypeDeLAffichage(ContexteConditions, g->TypeAffichage(), a->NomOnglet(), a->Nom);
+}
+
+bool TGroupesDeTravailZOK::ActiverAffichage(const std::string& groupe, const std::string& onglet, bool forcer,
+                                            const std::string& affichage) {
+  return ActiverAffichage(groupe, onglet, forcer, affichage, true);
+}
+
+bool TGroupesDeTravailZOK::ActiverAffichage(const std::string& groupe, const std::string& onglet, bool forcer,
+                                            const std::string& affichage, bool avecRepli) {
+  const std::string groupeRepli = CleGroupeDeTravail("ZOK", "MAT", "LISTE");
+  const bool estRepli = groupe == groupeRepli && onglet == "MAT" && affichage == "LISTE";
+  auto replier = [&] {
+    if (avecRepli && !estRepli) (void)ActiverAffichage(groupeRepli, "MAT", false, "LISTE", false);
+  };
+  const int drapeaux = DrapeauxChangement(groupe, onglet, affichage, forcer);
+  bool arbreChange = false;
+  if (drapeaux & 8) {
+    MettreAJourArborescence(arbreChange);
+    if (!EstDisponible(groupe, onglet, affichage)) {
+      replier();
+      return false;
+    }
+  }
+  if (drapeaux & 1) {
+    if (TBVControleCollectionAffichage* c = ControleGroupesDeTravail()) c->MettreAJour(!arbreChange);
+    return true;
+  }
+  if (drapeaux & 6) {
+    if (TBVControleOngletsEtAffichages* c = ControleOngletsEtAffichages()) c->MettreAJour(!arbreChange);
+    return true;
+  }
+  if (!EstDisponible(groupe, onglet, affichage)) replier();
+  return true;
 }
 
 }  // namespace brevanor

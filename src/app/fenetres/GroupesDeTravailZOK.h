@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/application/ClesAffichages.h"
+#include "app/application/PeriodesAffichages.h"
 #include "app/application/TablesAffichages.h"
 #include "app/fenetres/GestionnairesGroupes.h"
 #include "ui/kit/controls/ChoixPeriodes.h"
@@ -52,7 +53,8 @@ class TOngletZOK : public TOngletApp {
 class TGroupeDeTravailZOK : public TGroupeDeTravailApp {
  public:
   using TGroupeDeTravailApp::TGroupeDeTravailApp;
-  // The work group's deactivation handler is called once more.
+  // The work group's deactivation handler is called once more (by its set, before the set
+  // goes, when it has one).
   ~TGroupeDeTravailZOK() override;
   const TDeclarationGroupe* Declaration = nullptr;
   std::uint8_t TypeAffichage() const { return Declaration ? Declaration->TypeAffichage : TypeGroupe; }
@@ -95,12 +97,23 @@ class TCompositionAffichageClientZOK : public TCompositionAffichage {
   bool EnvoyerSMS();
 
   // The period number kept while a display without periods is shown.
-  int PeriodeMemorisee = 0;
+  std::uint32_t PeriodeMemorisee = 0;
   std::unique_ptr<IActionPublipostage> ActionSMS, ActionCourrier;
 
  private:
   TGroupesDeTravailZOK* GroupesZOK() const;
 };
+
+// What the display windows of a range of dates offer (absences, courses not held,
+// replacements, study hall, timetable changes, sent mail and SMS): told when the user changed
+// the range.
+class IAffichageParDates {
+ public:
+  virtual ~IAffichageParDates() = default;
+  virtual void DatesModifiees() = 0;
+};
+// Tells the current display window of the set, when it offers it.
+void SignalerChangementDates(const TGroupesDeTravailApp* groupes);
 
 // The text of the panel that hosts a display whose class has no builder in this version.
 std::string TexteAffichageNonDisponible(const std::string& classe);
@@ -132,10 +145,23 @@ class TGroupesDeTravailZOK : public TGroupesDeTravailApp {
   // The tree update; an object that stops being current through it gets its deactivation.
   void MettreAJourArborescence(bool& change);
 
+  // Activates the display of those keys (empty tab or display: the current one is kept) and
+  // refreshes the bar that changed. A target that is missing or stays unavailable gives way to
+  // the subjects list (the work group CleGroupeDeTravail gives for "ZOK", "MAT", "LISTE"),
+  // which never gives way again; false then.
+  bool ActiverAffichage(const std::string& groupe, const std::string& onglet, bool forcer, const std::string& affichage);
+  // The display type the current display stands for; 0 without one.
+  std::uint8_t TypeDeLAffichageCourant() const;
+  // The translations of the older layout, over this set's context.
+  std::string CleGroupeDeTravail(const std::string& cle, const std::string& onglet, const std::string& affichage) const;
+  std::uint8_t TypeGroupeDeTravail(std::uint8_t type, const std::string& onglet, const std::string& affichage) const;
+
   const IContexteAffichages& Contexte() const { return ContexteConditions; }
   TRegistreGestionnaires& Registre() { return Gestionnaires; }
   TValeursAffichages Valeurs;
   std::unique_ptr<IPublipostage> Publipostage;
+  // The current base's calendars and periods (nil: none, the bar is never shown).
+  std::unique_ptr<IPeriodesAffichages> Periodes;
   TCompositionAffichageClientZOK* CompositionClient() const;
 
   // The set of an object of the tree (nil outside a client set).
@@ -143,6 +169,8 @@ class TGroupesDeTravailZOK : public TGroupesDeTravailApp {
 
  private:
   void EnregistrerGestionnairesCommuns();
+  bool ActiverAffichage(const std::string& groupe, const std::string& onglet, bool forcer,
+                        const std::string& affichage, bool avecRepli);
 
   const IContexteAffichages& ContexteConditions;
   TRegistreGestionnaires Gestionnaires;

@@ -16,7 +16,9 @@ TEST_F(GroupesDeTravailTest, UneTableDonneSesOngletsEtAffichagesDansLOrdre) {
   EXPECT_EQ(Cles(*Groupes), "ESSAI");
   EXPECT_EQ(Cles(*g->Onglets()), "MAT PROF");
   EXPECT_EQ(Cles(*g->Onglets()->Element(0)->Enfants), "LISTE GRILLE");
-  EXPECT_EQ(g->Libelle, "");  // a translation key the dictionary does not hold
+  EXPECT_EQ(g->Libelle, "Essai");  // a translation key the dictionary does not hold shows itself
+  EXPECT_EQ(Groupes->DeclarerGroupe("SANSLIBELLE", TDeclarationGroupe{"T", "", "", 1, {}, nullptr, {}})->Libelle,
+            "SANSLIBELLE");
   EXPECT_EQ(g->TypeAffichage(), 5);
   EXPECT_EQ(g->JeuxCouleurs().Light, 1u);
   EXPECT_EQ(g->JeuxCouleurs().Sombre, 7u);
@@ -128,8 +130,9 @@ TEST_F(GroupesDeTravailTest, LesConditionsSuiventLesDeuxFormes) {
 
 TEST_F(GroupesDeTravailTest, LaDesactivationDuGroupeEstAppeleeQuandIlCesseDEtreCourantEtALaFin) {
   std::vector<std::string> journal;
+  // The handler reads its set's context, also when the set is being freed.
   Groupes->Registre().Desactivations["Retirer"] = [&](TObjetAffichage* o, std::uint8_t v) {
-    journal.push_back(o->Nom + " " + std::to_string(v));
+    journal.push_back(o->Nom + " " + std::to_string(v) + (ContexteAffichages(o).GestionQuotidienne() ? "" : " ?"));
   };
   static const TDeclarationGroupe ecoute{
       "TEcoute", "", "", 10, {}, &CondGroupeEssai, LignesEssai, nullptr, nullptr, nullptr, "Retirer"};
@@ -229,7 +232,8 @@ TEST_F(GroupesDeTravailTest, LesDouzeGroupesDansLOrdreDeLaBarre) {
       auto* g = dynamic_cast<TGroupeDeTravailZOK*>(Groupes->Chercher(std::string(c)));
       ASSERT_NE(g, nullptr) << c;
       EXPECT_EQ(g->Declaration, DeclarationGroupeDeTravail(c));
-      EXPECT_EQ(g->Libelle.toStdString(), TTexteAffichage(g->Declaration->Libelle).Texte());
+      const std::string libelle = TTexteAffichage(g->Declaration->Libelle).Texte();
+      EXPECT_EQ(g->Libelle.toStdString(), libelle.empty() ? std::string(c) : libelle);
     }
     EXPECT_EQ(Cles(*Groupes), attendu);
   }

@@ -10,6 +10,7 @@
 #include "app/OutilsAffichages.h"
 #include "app/fenetres/GroupesDeTravailZOK.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/displays/Onglets.h"
 
 namespace brevanor::test {
 
@@ -62,6 +63,45 @@ class GroupesDeTravailBase : public KitTest {
   TApplicationEssai Application;
   TContexteAffichagesEssai Contexte;
   std::unique_ptr<TGroupesDeTravailZOK> Groupes;
+};
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The work-group bar, the tab-and-display strip and the host of the current display, wired as
+// the main window wires them: a work group chosen gives its tabs to the strip, a display
+// announced by the strip is hosted.
+class TFenetreGroupesEssai : public QWidget {
+ public:
+  static constexpr int HauteurBarre = 23, HauteurOnglets = 39;
+  TFenetreGroupesEssai(TGroupesDeTravailApp& groupes, int largeur, int hauteur) : Groupes(groupes) {
+    resize(largeur, hauteur);
+    Barre = new TBVControleCollectionAffichage(this);
+    Barre->setGeometry(0, 0, largeur, HauteurBarre);
+    Onglets = new TBVControleOngletsEtAffichages(this);
+    Onglets->setGeometry(0, HauteurBarre, largeur, HauteurOnglets);
+    Hote = new QWidget(this);
+    Hote->setGeometry(0, HauteurBarre + HauteurOnglets, largeur, hauteur - HauteurBarre - HauteurOnglets);
+    Barre->OnPageActivate = [this](QWidget*, TObjetAffichage* o) {
+      if (auto* g = dynamic_cast<TGroupeDeTravail*>(o)) Onglets->AffecterOnglets(g->Onglets());
+    };
+    Onglets->OnAffichageActivate = [this](QWidget*, TObjetAffichage* o) {
+      Groupes.ChangerAffichage(dynamic_cast<TAffichage*>(o), Hote);
+    };
+    Groupes.SetControles(Onglets, Barre);
+  }
+  ~TFenetreGroupesEssai() override { Groupes.SetControles(nullptr, nullptr); }
+  // The bar shows the set; its current work group is chosen.
+  void Montrer() {
+    Barre->AffecterCollection(&Groupes);
+    show();
+  }
+
+  TGroupesDeTravailApp& Groupes;
+  TBVControleCollectionAffichage* Barre = nullptr;
+  TBVControleOngletsEtAffichages* Onglets = nullptr;
+  QWidget* Hote = nullptr;
 };
 
 }  // namespace brevanor::test
