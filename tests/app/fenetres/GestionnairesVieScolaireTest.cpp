@@ -10,6 +10,7 @@
 #include "app/application/GroupesDeTravail.h"
 #include "app/fenetres/GestionnairesVieScolaire.h"
 #include "app/fenetres/OutilsGroupes.h"
+#include "core/services/Services.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/ContexteApplication.h"
 
