@@ -238,15 +238,24 @@ TEST(ContraintesIntermediaires, CumulRenduVide) {
 // A day's consumption over a set of weeks at once decides as the walk of one week after the
 // other: the same refusals, causes, capacities left and courses in the way at every place
 // and week, with weeks that differ by their amounts, their courses and the filter.
+namespace {
+// Place values, their intermediate values and a cumul taken from the state's pool, for one walk
+// of a consumption.
+struct TCasConsommation {
+  TEtatEvaluation Etat;
+  TValeursPlaces Valeurs;
+  TValeursIntermediaires* Vi;
+  TCumulParPlace* Cumul;
+  explicit TCasConsommation(const TDimensionsGrille& g) : Valeurs(Etat, g), Vi(Valeurs.ValeursIntermediaires()) {
+    Cumul = Etat.Cumuls.Obtenir(g);
+  }
+};
+}  // namespace
+
 TEST(ContraintesIntermediaires, ConsommationGroupeeCommeSemaineParSemaine) {
   const TDimensionsGrille grille = contraintesGrille();
-  struct TCas {
-    TEtatEvaluation Etat;
-    TValeursPlaces Valeurs;
-    TValeursIntermediaires* Vi;
-    TCumulParPlace* Cumul;
-    explicit TCas(const TDimensionsGrille& g) : Valeurs(Etat, g), Vi(Valeurs.ValeursIntermediaires()) {
-      Cumul = Etat.Cumuls.Obtenir(g);
+  struct TCas : TCasConsommation {
+    explicit TCas(const TDimensionsGrille& g) : TCasConsommation(g) {
       // Day 1 (places 10 to 19): course 41 on weeks 2 to 9, 42 on the even ones, 43 on week 7
       // alone; capacities 3 on weeks 2 to 5, 1 on week 9, 2 between; week 6 kept off step 2
       // by the filter.
@@ -336,22 +345,13 @@ TEST(ContraintesIntermediaires, ConsommationGroupeeSatureCommeUneSemaine) {
   };
   constexpr std::size_t lignes = sizeof(table) / sizeof(table[0]);
   const auto ligneDe = [&](std::int32_t w) { return table[static_cast<std::size_t>(w - 1) % lignes]; };
-  struct TCas {
-    TEtatEvaluation Etat;
-    TValeursPlaces Valeurs;
-    TValeursIntermediaires* Vi;
-    TCumulParPlace* Cumul;
-    explicit TCas(const TDimensionsGrille& g) : Valeurs(Etat, g), Vi(Valeurs.ValeursIntermediaires()) {
-      Cumul = Etat.Cumuls.Obtenir(g);
-    }
-  };
   // Every week of the year at start 12, some weeks out of the set, whole sets of four among
   // them (weeks 45 to 48).
   const TMotSemaines hors = MotSemaine(3) | MotSemaine(8) | MotSemaine(21) | MotSemaine(22) | MotSemaine(52) |
                             MotSemaine(45) | MotSemaine(46) | MotSemaine(47) | MotSemaine(48);
   const TMotSemaines semaines = MotAnnee & ~hors;
-  TCas un(grille), groupe(grille);
-  for (TCas* c : {&un, &groupe})
+  TCasConsommation un(grille), groupe(grille);
+  for (TCasConsommation* c : {&un, &groupe})
     for (std::int32_t w = 1; w <= 52; ++w) {
       c->Vi->SetValeur(w, 12, ligneDe(w).Valeur);
       c->Cumul->SetValeur(w, 12, ligneDe(w).Montant);
@@ -377,7 +377,7 @@ TEST(ContraintesIntermediaires, ConsommationGroupeeSatureCommeUneSemaine) {
   EXPECT_TRUE(groupe.Valeurs.EstLibre(1, 12));
   EXPECT_TRUE(groupe.Valeurs.EstLibre(7, 12));
   EXPECT_TRUE(groupe.Valeurs.EstLibre(3, 12));
-  for (TCas* c : {&un, &groupe}) c->Etat.Cumuls.Rendre(c->Cumul);
+  for (TCasConsommation* c : {&un, &groupe}) c->Etat.Cumuls.Rendre(c->Cumul);
 }
 
 TEST(ContraintesDiagnostics, TablesParRessource) {

@@ -237,6 +237,18 @@ TEST(EvaluationRessource, CoutsDesSemainesSemblablesEnPartieRefusees) {
   EXPECT_FALSE(f.Refuse(3, 2));
   EXPECT_NE(seules[12], seules[13]);
   EXPECT_EQ(seules[13], seules[14]);
+  // Nothing of a costing outlives its evaluation: a lesson added on week 13 parts it from
+  // week 14, and the next evaluation of the year gives each the costs of a fresh one.
+  f.Cours(CoursRegle(35, 1, EtatPose, MotSemaine(13)), {{GenreMoteurProfesseur, prof}});
+  for (const std::int32_t w : {13, 14}) {
+    f.Evaluer(c, MotSemaine(w), {}, 0);
+    seules[w].clear();
+    for (std::uint32_t p = 0; p < n; ++p) seules[w].push_back(lire(p, w));
+  }
+  EXPECT_NE(seules[13], seules[14]);
+  f.Evaluer(c, MotAnnee, {}, 0);
+  for (const std::int32_t w : {13, 14})
+    for (std::uint32_t p = 0; p < n; ++p) EXPECT_EQ(lire(p, w), seules[w][p]) << "week " << w << " place " << p;
 }
 
 // A reset clears only the days written since the one before: every lesson, wish and
