@@ -1,6 +1,8 @@
 #include "engine/constraints/EvaluationRessource.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/EtatEvaluation.h"
@@ -402,34 +404,46 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   TCoursMoteur lu;
   Source.LireCours(ctx.Element, lu);
   const std::uint32_t duree = lu.Duree;
-  PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
-    const std::int32_t c = SemaineComparee(w, semaines);
-    if (unique) {
+  if (unique) {
+    PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
       if (ctx.Place < n && MotContient(ctx.SemainesPlace, w) && valeurs.EstLibre(w, ctx.Place))
-        valeurs.AjouterValeur(w, ctx.Place, CoutPlaceDuree(ctx.Element, duree, w, masque, ctx.Place, c));
-      return;
-    }
-    // A week whose days, compared week and course steps are those of a week already costed
-    // gives every place the same cost: the costs found there serve again.
-    const std::size_t r = SemaineDeMemesCouts(w, c, masque, duree);
-    std::int32_t* couts = r < SemainesCoutees.size() ? &CoutsSemaines[r * n] : nullptr;
-    std::uint8_t* connus = r < SemainesCoutees.size() ? &CoutsConnus[r * n] : nullptr;
+        valeurs.AjouterValeur(w, ctx.Place, CoutPlaceDuree(ctx.Element, duree, w, masque, ctx.Place,
+                                                           SemaineComparee(w, semaines)));
+    });
+    return;
+  }
+  // A week whose days, compared week and course steps are those of a week already costed
+  // gives every place the same cost: each set of alike weeks is costed once per place, at its
+  // first week free there, and the cost added to all its free weeks together. The weeks that
+  // no kept set holds are costed one by one.
+  std::array<std::int32_t, 53> comparees{};
+  std::array<TMotSemaines, SemainesCouteesRetenues + 1> ensembles{};
+  PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
+    comparees[static_cast<std::size_t>(w)] = SemaineComparee(w, semaines);
+    const std::size_t r = std::min(SemaineDeMemesCouts(w, comparees[static_cast<std::size_t>(w)], masque, duree),
+                                   SemainesCouteesRetenues);
+    ensembles[r] |= MotSemaine(w);
+  });
+  for (std::size_t r = 0; r < SemainesCoutees.size(); ++r)
     for (std::uint32_t p = 0; p < n; ++p) {
-      if (!valeurs.EstLibre(w, p)) continue;
-      if (connus != nullptr && connus[p] == 0) {
-        couts[p] = CoutPlaceDuree(ctx.Element, duree, w, masque, p, c);
-        connus[p] = 1;
-      }
-      valeurs.AjouterValeur(w, p, connus != nullptr ? couts[p] : CoutPlaceDuree(ctx.Element, duree, w, masque, p, c));
+      const TMotSemaines libres = ensembles[r] & ~valeurs.SemainesInterdites(p);
+      if (libres == 0) continue;
+      const std::int32_t w = std::countr_zero(libres);
+      valeurs.AjouterValeurSurSemaines(
+          libres, p, CoutPlaceDuree(ctx.Element, duree, w, masque, p, comparees[static_cast<std::size_t>(w)]));
     }
+  PourChaqueSemaine(ensembles[SemainesCouteesRetenues], [&](std::int32_t w) {
+    for (std::uint32_t p = 0; p < n; ++p)
+      if (valeurs.EstLibre(w, p))
+        valeurs.AjouterValeur(w, p,
+                              CoutPlaceDuree(ctx.Element, duree, w, masque, p, comparees[static_cast<std::size_t>(w)]));
   });
   SemainesCoutees.clear();
 }
 
 std::size_t TEvaluationRessource::SemaineDeMemesCouts(std::int32_t w, std::int32_t c, const TMasqueCours* masque,
                                                       std::uint32_t duree) {
-  constexpr std::size_t semainesRetenues = 8;
-  const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
+  constexpr std::size_t semainesRetenues = SemainesCouteesRetenues;
   if (w < 1 || w > 52) return semainesRetenues;
   const bool comparee = c != w && c >= 1 && c <= 52;
   const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
@@ -463,15 +477,10 @@ std::size_t TEvaluationRessource::SemaineDeMemesCouts(std::int32_t w, std::int32
     if (memesJours(v.Semaine, w)) return r;
   }
   if (SemainesCoutees.size() >= semainesRetenues) return semainesRetenues;
-  // Sized once for the weeks kept: no allocation on later evaluations.
-  if (CoutsSemaines.size() < semainesRetenues * n) {
-    SemainesCoutees.reserve(semainesRetenues);
-    CoutsSemaines.resize(semainesRetenues * n);
-    CoutsConnus.resize(semainesRetenues * n);
-  }
+  // Reserved once for the weeks kept: no allocation on later evaluations.
+  SemainesCoutees.reserve(semainesRetenues);
   const std::size_t r = SemainesCoutees.size();
   SemainesCoutees.push_back({w, c, comparee, pasW});
-  std::fill_n(&CoutsConnus[r * n], n, std::uint8_t{0});
   return r;
 }
 

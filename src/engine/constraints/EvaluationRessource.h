@@ -77,6 +77,7 @@ class TEvaluationRessource {
   // The cost of a place for a course of that duration.
   // The costed week of this evaluation whose costs a week shares (one more kept when none
   // does, while there is room), or the count kept at most when none serves.
+  static constexpr std::size_t SemainesCouteesRetenues = 8;
   std::size_t SemaineDeMemesCouts(std::int32_t semaine, std::int32_t semaineComparee, const TMasqueCours* masque,
                                   std::uint32_t duree);
   std::int32_t CoutPlaceDuree(std::uint32_t cours, std::uint32_t duree, std::int32_t semaine, const TMasqueCours* masque,
@@ -128,15 +129,13 @@ class TEvaluationRessource {
   } Cle;
   TDecompteTrous DecompteSans;
   TResumeJour ResumeSans{};
-  // The weeks costed by the running evaluation of places, and their costs by place.
+  // The weeks costed by the running evaluation of places, one per set of alike weeks.
   struct TSemaineCoutee {
     std::int32_t Semaine = 0, SemaineComparee = 0;
     bool Comparee = false;
     std::uint64_t Pas = 0;
   };
   std::vector<TSemaineCoutee> SemainesCoutees;
-  std::vector<std::int32_t> CoutsSemaines;
-  std::vector<std::uint8_t> CoutsConnus;
 };
 
 // The occupancy rate of the engine's measures (a resource's load over its capacity).

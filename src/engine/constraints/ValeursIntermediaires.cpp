@@ -193,15 +193,7 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
   for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places && s < cumul.NombrePlaces(); ++s) {
     TMotSemaines e = semaines;
     if (!filtre.empty() && s - b < filtre.size()) e &= ~filtre[s - b];
-    std::int32_t* v = Ligne(s);
-    const std::int32_t* montants = cumul.Ligne(s);
-    TMotSemaines refusees = 0;
-    PourChaqueSemaine(e, [&](std::int32_t w) {
-      const std::int32_t montant = montants[w - 1];
-      std::int32_t& x = v[w - 1];
-      x = AjouterSature(x, montant == -2147483647 - 1 ? ValeurMaximale : -montant);
-      if (x < 1) refusees |= MotSemaine(w);
-    });
+    TMotSemaines refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
     // The refused weeks that share their courses in the way are refused at once.
     const std::span<const TGenantsPlaces::TGenant> genants = cumul.GenantsCumul().DeLaPlace(s);
     while (refusees != 0) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/constraints/Contraintes.h"
 #include "engine/constraints/Diagnostics.h"
@@ -17,6 +20,96 @@ namespace {
 constexpr TypeDiagnostics valeursCausesToutePlace =
     TypeDiagnostics::Intervalle(29, 32) | TypeDiagnostics::Intervalle(42, 44) | TypeDiagnostics::De({51, 52});
 }  // namespace
+
+// ---- Saturating sums over the weeks of a line.
+
+namespace {
+
+// The saturating sums of a line and the addends that montant(x) gives for week x + 1, on the
+// weeks of the set; the weeks left below 1. Four weeks at a time with the vector
+// instructions every x86-64 processor has (the same arithmetic as AjouterSature, lane by
+// lane: the lines are 52 weeks long and most sets hold most of them); week by week elsewhere.
+template <class FScalaire, class FVecteur>
+TMotSemaines valeursSommesSaturees(std::int32_t* ligne, TMotSemaines semaines, [[maybe_unused]] FScalaire&& montant,
+                                   [[maybe_unused]] FVecteur&& montants) {
+  semaines &= MotAnnee;
+  TMotSemaines basses = 0;
+#if defined(__SSE2__)
+  // The lanes of four weeks, by their four bits.
+  struct TVoies {
+    alignas(16) std::int32_t Masques[16][4];
+  };
+  static constexpr TVoies voies = [] {
+    TVoies t{};
+    for (int n = 0; n < 16; ++n)
+      for (int b = 0; b < 4; ++b) t.Masques[n][b] = -((n >> b) & 1);
+    return t;
+  }();
+  const __m128i maximum = _mm_set1_epi32(ValeurMaximale), figee = _mm_set1_epi32(ValeurFigee),
+                plancher = _mm_set1_epi32(ValeurMinimale), zero = _mm_setzero_si128(), un = _mm_set1_epi32(1);
+  const auto choisir = [](__m128i masque, __m128i oui, __m128i non) {
+    return _mm_or_si128(_mm_and_si128(masque, oui), _mm_andnot_si128(masque, non));
+  };
+  for (std::size_t k = 0; k < 13; ++k) {
+    const auto quatre = static_cast<std::size_t>((semaines >> (4 * k + 1)) & 15);
+    if (quatre == 0) continue;
+    const __m128i dans = _mm_load_si128(reinterpret_cast<const __m128i*>(voies.Masques[quatre]));
+    auto* quatreValeurs = reinterpret_cast<__m128i*>(ligne + 4 * k);
+    const __m128i x = _mm_loadu_si128(quatreValeurs);
+    const __m128i m = montants(4 * k);
+    const __m128i somme = _mm_add_epi32(x, m);
+    // The exact sum left the 32 bits where both terms have one sign and the sum the other.
+    const __m128i deborde = _mm_srai_epi32(_mm_and_si128(_mm_xor_si128(x, somme), _mm_xor_si128(m, somme)), 31);
+    const __m128i haut =
+        _mm_and_si128(_mm_cmpgt_epi32(m, zero), _mm_or_si128(deborde, _mm_cmpeq_epi32(somme, maximum)));
+    const __m128i bas = _mm_and_si128(_mm_cmplt_epi32(m, zero), _mm_or_si128(deborde, _mm_cmplt_epi32(somme, plancher)));
+    const __m128i garde = _mm_or_si128(_mm_cmpeq_epi32(m, zero), _mm_cmpeq_epi32(x, figee));
+    __m128i r = choisir(bas, plancher, somme);
+    r = choisir(haut, maximum, r);
+    r = choisir(garde, x, r);
+    _mm_storeu_si128(quatreValeurs, choisir(dans, r, x));
+    const auto sous =
+        static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_and_si128(dans, _mm_cmplt_epi32(r, un)))));
+    basses |= TMotSemaines{sous} << (4 * k + 1);
+  }
+#else
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    std::int32_t& x = ligne[w - 1];
+    x = AjouterSature(x, montant(static_cast<std::size_t>(w - 1)));
+    if (x < 1) basses |= MotSemaine(w);
+  });
+#endif
+  return basses;
+}
+
+}  // namespace
+
+TMotSemaines AjouterLigneSurSemaines(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant) {
+  return valeursSommesSaturees(
+      ligne, semaines, [&](std::size_t) { return montant; },
+      [&](std::size_t) {
+#if defined(__SSE2__)
+        return _mm_set1_epi32(montant);
+#endif
+      });
+}
+
+TMotSemaines ConsommerLigneSurSemaines(std::int32_t* ligne, const std::int32_t* montants, TMotSemaines semaines) {
+  constexpr std::int32_t plusPetit = -2147483647 - 1;
+  return valeursSommesSaturees(
+      ligne, semaines,
+      [&](std::size_t x) { return montants[x] == plusPetit ? ValeurMaximale : -montants[x]; },
+      [&](std::size_t x) {
+#if defined(__SSE2__)
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(montants + x));
+        const __m128i negatif = _mm_sub_epi32(_mm_setzero_si128(), a);
+        const __m128i le = _mm_cmpeq_epi32(a, _mm_set1_epi32(plusPetit));
+        return _mm_or_si128(_mm_and_si128(le, _mm_set1_epi32(ValeurMaximale)), _mm_andnot_si128(le, negatif));
+#else
+        (void)x;
+#endif
+      });
+}
 
 // ---- Grid dimensions.
 

@@ -62,6 +62,14 @@ constexpr std::int32_t AjouterSature(std::int32_t valeur, std::int32_t montant) 
   return valeur + montant;
 }
 
+// A line of weekly values (week w at index w - 1) on the weeks of the set: each value given
+// AjouterSature(value, amount), the weeks left out as they were; the answer is the weeks whose
+// new value is below 1.
+TMotSemaines AjouterLigneSurSemaines(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant);
+// The same with a cumul's line of amounts consumed, week by week: each value less its amount,
+// the lowest amount consuming everything.
+TMotSemaines ConsommerLigneSurSemaines(std::int32_t* ligne, const std::int32_t* montants, TMotSemaines semaines);
+
 // One signed 32-bit value per place and week (week w at index w - 1).
 class TValeursHebdoParPlace {
  public:

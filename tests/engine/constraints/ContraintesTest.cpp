@@ -238,15 +238,24 @@ TEST(ContraintesIntermediaires, CumulRenduVide) {
 // A day's consumption over a set of weeks at once decides as the walk of one week after the
 // other: the same refusals, causes, capacities left and courses in the way at every place
 // and week, with weeks that differ by their amounts, their courses and the filter.
+namespace {
+// Place values, their intermediate values and a cumul taken from the state's pool, for one walk
+// of a consumption.
+struct TCasConsommation {
+  TEtatEvaluation Etat;
+  TValeursPlaces Valeurs;
+  TValeursIntermediaires* Vi;
+  TCumulParPlace* Cumul;
+  explicit TCasConsommation(const TDimensionsGrille& g) : Valeurs(Etat, g), Vi(Valeurs.ValeursIntermediaires()) {
+    Cumul = Etat.Cumuls.Obtenir(g);
+  }
+};
+}  // namespace
+
 TEST(ContraintesIntermediaires, ConsommationGroupeeCommeSemaineParSemaine) {
   const TDimensionsGrille grille = contraintesGrille();
-  struct TCas {
-    TEtatEvaluation Etat;
-    TValeursPlaces Valeurs;
-    TValeursIntermediaires* Vi;
-    TCumulParPlace* Cumul;
-    explicit TCas(const TDimensionsGrille& g) : Valeurs(Etat, g), Vi(Valeurs.ValeursIntermediaires()) {
-      Cumul = Etat.Cumuls.Obtenir(g);
+  struct TCas : TCasConsommation {
+    explicit TCas(const TDimensionsGrille& g) : TCasConsommation(g) {
       // Day 1 (places 10 to 19): course 41 on weeks 2 to 9, 42 on the even ones, 43 on week 7
       // alone; capacities 3 on weeks 2 to 5, 1 on week 9, 2 between; week 6 kept off step 2
       // by the filter.
@@ -302,6 +311,73 @@ TEST(ContraintesIntermediaires, ConsommationGroupeeCommeSemaineParSemaine) {
   groupe.Valeurs.Reinitialiser(&contexte, &diagnostics, false, MotAnnee);
   EXPECT_FALSE(groupe.Vi->ConsommationGroupeePermise());
   for (TCas* c : {&un, &groupe}) c->Etat.Cumuls.Rendre(c->Cumul);
+}
+
+// The consumption over a set of weeks saturates as a single week's does, at each edge of the
+// 32-bit values: a frozen value stays, the lowest amount consumes everything, a negative
+// amount adds up to the maximum, a large amount stops at the minimum; weeks out of the set
+// are left as they were, and the refusals are those of the week-by-week walk.
+TEST(ContraintesIntermediaires, ConsommationGroupeeSatureCommeUneSemaine) {
+  const TDimensionsGrille grille = contraintesGrille();
+  constexpr std::int32_t plusPetit = -2147483647 - 1;
+  struct TLigne {
+    std::int32_t Valeur, Montant, Attendu;
+  };
+  const TLigne table[] = {
+      {5, 2, 3},
+      {1, 1, 0},
+      {0, 0, 0},
+      {7, 0, 7},
+      {ValeurFigee, 5, ValeurFigee},
+      {ValeurFigee, plusPetit, ValeurFigee},
+      {3, plusPetit, ValeurMaximale},
+      {ValeurMaximale, plusPetit, ValeurMaximale},
+      {ValeurMaximale - 2, -2, ValeurMaximale},
+      {ValeurMaximale - 3, -2, ValeurMaximale - 1},
+      {ValeurMaximale, -1, ValeurMaximale},
+      {-10, 2147483647, ValeurMinimale},
+      {ValeurMinimale, 1, ValeurMinimale},
+      {ValeurMinimale + 2, 1, ValeurMinimale + 1},
+      {plusPetit, 3, ValeurMinimale},
+      {plusPetit, -3, plusPetit + 3},
+      {2147483640, 2147483647, -7},
+      {-5, -2147483647, 2147483642},
+  };
+  constexpr std::size_t lignes = sizeof(table) / sizeof(table[0]);
+  const auto ligneDe = [&](std::int32_t w) { return table[static_cast<std::size_t>(w - 1) % lignes]; };
+  // Every week of the year at start 12, some weeks out of the set, whole sets of four among
+  // them (weeks 45 to 48).
+  const TMotSemaines hors = MotSemaine(3) | MotSemaine(8) | MotSemaine(21) | MotSemaine(22) | MotSemaine(52) |
+                            MotSemaine(45) | MotSemaine(46) | MotSemaine(47) | MotSemaine(48);
+  const TMotSemaines semaines = MotAnnee & ~hors;
+  TCasConsommation un(grille), groupe(grille);
+  for (TCasConsommation* c : {&un, &groupe})
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      c->Vi->SetValeur(w, 12, ligneDe(w).Valeur);
+      c->Cumul->SetValeur(w, 12, ligneDe(w).Montant);
+    }
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    un.Vi->ConsommerCumulPourDebuts(w, 12, 12, 1, nullptr, *un.Cumul, {}, DiagMaximumHoraireRessourceJourneeQ, 1,
+                                    true);
+  });
+  groupe.Vi->ConsommerCumulPourDebutsSurSemaines(semaines, 12, 12, 1, *groupe.Cumul, {},
+                                                 DiagMaximumHoraireRessourceJourneeQ, 1);
+  for (std::int32_t w = 1; w <= 52; ++w) {
+    const TLigne l = ligneDe(w);
+    const std::int32_t attendu = MotContient(semaines, w) ? l.Attendu : l.Valeur;
+    EXPECT_EQ(groupe.Vi->Valeur(w, 12), attendu) << "week " << w << " value " << l.Valeur << " amount " << l.Montant;
+    EXPECT_EQ(un.Vi->Valeur(w, 12), attendu) << "week " << w;
+  }
+  EXPECT_EQ(groupe.Valeurs.SemainesInterdites(12), un.Valeurs.SemainesInterdites(12));
+  EXPECT_EQ(groupe.Valeurs.SemainesRefusees(12), un.Valeurs.SemainesRefusees(12));
+  // Refused: the weeks of the set left below 1 (the second line's week, and that of the
+  // lowest value the frozen one stays at).
+  EXPECT_FALSE(groupe.Valeurs.EstLibre(2, 12));
+  EXPECT_FALSE(groupe.Valeurs.EstLibre(5, 12));
+  EXPECT_TRUE(groupe.Valeurs.EstLibre(1, 12));
+  EXPECT_TRUE(groupe.Valeurs.EstLibre(7, 12));
+  EXPECT_TRUE(groupe.Valeurs.EstLibre(3, 12));
+  for (TCasConsommation* c : {&un, &groupe}) c->Etat.Cumuls.Rendre(c->Cumul);
 }
 
 TEST(ContraintesDiagnostics, TablesParRessource) {

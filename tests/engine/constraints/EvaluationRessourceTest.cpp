@@ -199,6 +199,58 @@ TEST(EvaluationRessource, CoutsDesSemainesSemblables) {
   EXPECT_EQ(seules[5], seules[6]);
 }
 
+// Each set of alike weeks is costed once per place, at its first week free there, and the
+// weeks past the sets kept are costed one by one: a place taken on the first week of a set
+// (by the teacher, while the class's weeks stay alike), and more distinct weeks than sets
+// are kept, still give each week the costs of that week evaluated alone.
+TEST(EvaluationRessource, CoutsDesSemainesSemblablesEnPartieRefusees) {
+  TEvaluationRegles f(evalParametres());
+  f.Parametres.Regles.Poids = {};
+  f.Parametres.Regles.Poids[1] = 100;
+  f.Parametres.Regles.Poids[3] = 10;
+  f.Parametres.Regles.Poids[5] = 1;
+  TEvaluationRessourceMoteur evaluation(f.Ecole, f.Parametres, f.Etat, &f.Services);
+  f.Services.EvaluationRessource = &evaluation;
+  const std::uint32_t prof = f.Ecole.AjouterRessource(GenreMoteurProfesseur);
+  const std::uint32_t classe = f.Ecole.AjouterRessource(GenreMoteurClasse);
+  f.Cours(CoursRegle(3, 1, EtatPose, MotSemaine(1)), {{GenreMoteurProfesseur, prof}});
+  for (std::uint32_t w = 2; w <= 10; ++w)
+    f.Cours(CoursRegle(20 + w, 1, EtatPose, MotSemaine(static_cast<std::int32_t>(w))), {{GenreMoteurProfesseur, prof}});
+  f.Cours(CoursRegle(13, 2, EtatPose, MotSemaine(12)), {{GenreMoteurClasse, classe}});
+  const std::uint32_t c =
+      f.Cours(CoursRegle(0, 2, EtatNonPlace), {{GenreMoteurProfesseur, prof}, {GenreMoteurClasse, classe}});
+  const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces;
+  constexpr std::int32_t semaines = 14;
+  constexpr std::int32_t refusee = -2147483647 - 1;
+  const auto lire = [&](std::uint32_t p, std::int32_t w) { return f.Refuse(p, w) ? refusee : f.Valeur(p, w); };
+  std::map<std::int32_t, std::vector<std::int32_t>> seules;
+  for (std::int32_t w = 1; w <= semaines; ++w) {
+    f.Evaluer(c, MotSemaine(w), {}, 0);
+    for (std::uint32_t p = 0; p < n; ++p) seules[w].push_back(lire(p, w));
+  }
+  f.Evaluer(c, MotAnnee, {}, 0);
+  for (std::int32_t w = 1; w <= semaines; ++w)
+    for (std::uint32_t p = 0; p < n; ++p) EXPECT_EQ(lire(p, w), seules[w][p]) << "week " << w << " place " << p;
+  // The teacher's lesson refuses its place on week 1 alone, and the class's lesson of week 12
+  // makes that week's costs its own.
+  EXPECT_TRUE(f.Refuse(3, 1));
+  EXPECT_FALSE(f.Refuse(3, 2));
+  EXPECT_NE(seules[12], seules[13]);
+  EXPECT_EQ(seules[13], seules[14]);
+  // Nothing of a costing outlives its evaluation: a lesson added on week 13 parts it from
+  // week 14, and the next evaluation of the year gives each the costs of a fresh one.
+  f.Cours(CoursRegle(35, 1, EtatPose, MotSemaine(13)), {{GenreMoteurProfesseur, prof}});
+  for (const std::int32_t w : {13, 14}) {
+    f.Evaluer(c, MotSemaine(w), {}, 0);
+    seules[w].clear();
+    for (std::uint32_t p = 0; p < n; ++p) seules[w].push_back(lire(p, w));
+  }
+  EXPECT_NE(seules[13], seules[14]);
+  f.Evaluer(c, MotAnnee, {}, 0);
+  for (const std::int32_t w : {13, 14})
+    for (std::uint32_t p = 0; p < n; ++p) EXPECT_EQ(lire(p, w), seules[w][p]) << "week " << w << " place " << p;
+}
+
 // A reset clears only the days written since the one before: every lesson, wish and
 // unavailability written on some weeks and days is gone after it, and the reset after a reset
 // leaves the empty evaluation, so a resource evaluated after another sees none of its days.
