@@ -76,6 +76,11 @@ TEST_F(ImpressionProduit, LeRegistreDeLaClasseDeLaCoucheNaitUneFoisEtMeurtALaFin
   EXPECT_EQ(premier->Application, static_cast<IApplicationImpression*>(application.get()));
   EXPECT_EQ(premier->Fenetres, &application->FenetresImpression());
   premier->DeclarerProprietes("ZOKClasse");
+  // The registry's debug option is the application's store's.
+  EXPECT_FALSE(application->OptionDebug(OptionDebugInfosFiche));
+  application->OptionsDebug.Definir(OptionDebugInfosFiche, 1);
+  EXPECT_TRUE(application->OptionDebug(OptionDebugInfosFiche));
+  application->OptionsDebug.Definir(OptionDebugInfosFiche, 0);
   application->Initialiser();
   EXPECT_EQ(&application->DefinitionImpression(), premier);  // the start-up keeps it
   // While it lives the display preferences' record carries its options.
