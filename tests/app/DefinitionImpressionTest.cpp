@@ -6,11 +6,15 @@
 // the application's registry made on first use through its class.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/application/DefinitionImpression.h"
+#include "app/application/OptionsDebugApplication.h"
+#include "app/application/PreferencesUtilisateur.h"
+#include "app/application/VersionProgramme.h"
 #include "kernel/Traduire.h"
 #include "platform/Flux.h"
 #include "ui/kit/models/SauvegardeurProprietes.h"
@@ -385,6 +389,110 @@ TEST_F(DefinitionImpression, LeRegistreDeLApplicationNaitAuPremierUsageParSaClas
   ASSERT_TRUE(produit.ChargerProprietes(flux));
   EXPECT_EQ(commun, "/srv/pdf");
   (void)InstallerCatalogueImpression(avant);
+}
+
+// The catalogue of one program run: two definitions sharing the teachers' set, one of the classes'.
+class TCatalogueOptionsEssai : public ICatalogueImpression {
+ public:
+  void Declarer(TDefinitionImpression& r) override {
+    r.DeclarerImpression("TFicheImpressionEmploi", {"ZOKANNUEL", "PROF", "LISTE"}, "ZOKProfesseur");
+    r.DeclarerImpression("TFicheImpressionEmploi", {"ZOKANNUEL", "PROF", "EDT"}, "ZOKProfesseur");
+    r.DeclarerImpression("TFicheImpressionEmploi", {"ZOKANNUEL", "CLA", "LISTE"}, "ZOKClasse");
+  }
+  void EcrireProprietesCommunes(TProprietes&) override {}
+  void LireProprietesCommunes(const TProprietes&) override {}
+};
+
+// Each declared name with the image of its set ("-" when it has none).
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> impressionEnsembles(const TDefinitionImpression& r) {
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> ensembles;
+  for (const auto& e : r.Proprietes())
+    ensembles.emplace_back(e.Nom, e.Proprietes ? ImageSac(*e.Proprietes) : std::vector<std::uint8_t>{'-'});
+  return ensembles;
+}
+
+TEST_F(DefinitionImpression, LesOptionsSurviventALaFinDuProgrammeParLeBlocDesPreferences) {
+  const TFabriqueCatalogueImpression avant =
+      InstallerCatalogueImpression([] { return std::make_unique<TCatalogueOptionsEssai>(); });
+  // Before any registry takes the block over: the record's own bytes of the block, and where
+  // it starts (an older record ends there).
+  TPreferencesUtilisateur defaut;
+  ValeursParDefautPreferences(defaut);
+  TVersionLogiciel version{};
+  InitialiserVersion(version);
+  const std::vector<std::uint8_t> sansBloc = OctetsPreferences(defaut, version);
+  TPreferencesUtilisateur brut = defaut;
+  brut.DefinitionsImpression = {1, 2, 3};
+  const std::vector<std::uint8_t> avecOctets = OctetsPreferences(brut, version);
+  const auto debutBloc = std::mismatch(sansBloc.begin(), sansBloc.end(), avecOctets.begin()).first - sansBloc.begin();
+  const std::vector<std::uint8_t> ancien(sansBloc.begin(), sansBloc.begin() + debutBloc);
+
+  std::vector<std::uint8_t> enregistre;
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> ensembles;
+  {
+    TImpressionsProduitEssai premier(&application, &fenetres);
+    premier.Initialiser();
+    TDefinitionImpression& r = premier.DefinitionImpression();
+    r.ProprietesParNom("ZOKProfesseur")->Modifier("Page.Paysage", ValeurPropBooleen(1));
+    r.ProprietesParNom("ZOKClasse")->Modifier("Colonnes", ValeurPropEntier(4));
+    ensembles = impressionEnsembles(r);
+    enregistre = OctetsPreferences(defaut, version);
+    premier.Terminer();
+  }
+  // The block is given back with the registry: the record writes its own bytes again.
+  EXPECT_EQ(OctetsPreferences(defaut, version), sansBloc);
+
+  // The next run reads the same sets back.
+  TImpressionsProduitEssai suivant(&application, &fenetres);
+  suivant.Initialiser();
+  TDefinitionImpression& r = suivant.DefinitionImpression();
+  TPreferencesUtilisateur lu;
+  ASSERT_TRUE(LirePreferencesOctets(enregistre, lu));
+  EXPECT_EQ(impressionEnsembles(r), ensembles);
+  EXPECT_TRUE(r.ProprietesParNom("ZOKProfesseur")->LireBooleen("Page.Paysage", false));
+  EXPECT_EQ(r.ProprietesParNom("ZOKClasse")->LireEntier("Colonnes", 0), 4);
+
+  struct TCas {
+    const char* Nom;
+    std::vector<std::uint8_t> Octets;
+    TContextePreferences Contexte;
+    bool Lu;
+  };
+  TContextePreferences sansDefinitions;
+  sansDefinitions.DefinitionsImpressionExistent = false;
+  std::vector<std::uint8_t> blocCasse = enregistre;
+  blocCasse[static_cast<std::size_t>(debutBloc) + 4] ^= 0xFF;  // the image's first byte
+  const TCas cas[] = {
+      {"older record without the block", ancien, {}, false},
+      {"print definitions absent", enregistre, sansDefinitions, true},
+      {"broken image", blocCasse, {}, true},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_TRUE(LirePreferencesOctets(enregistre, lu));
+    ASSERT_EQ(impressionEnsembles(r), ensembles);
+    EXPECT_EQ(LirePreferencesOctets(c.Octets, lu, c.Contexte), c.Lu);
+    for (const auto& e : r.Proprietes()) EXPECT_EQ(r.ProprietesParNom(e.Nom)->Nombre(), 0) << e.Nom;
+  }
+  suivant.Terminer();
+  (void)InstallerCatalogueImpression(avant);
+}
+
+TEST(OptionsDebugApplication, ChaqueOptionADeSonDefautASaValeur) {
+  TOptionsDebugApplication options;
+  struct TCas {
+    std::string_view Nom;
+    int Defaut;
+  };
+  for (const TCas& c : {TCas{"dev.GestionQuotidienne", 1}, TCas{"impression.infos_fiche", 0}, TCas{"inconnue", 0}}) {
+    SCOPED_TRACE(std::string(c.Nom));
+    EXPECT_EQ(options.Valeur(c.Nom), c.Defaut);
+    options.Definir(c.Nom, 7);
+    EXPECT_EQ(options.Valeur(c.Nom), 7);
+    EXPECT_TRUE(options.Active(c.Nom));
+    options.Definir(c.Nom, 0);
+    EXPECT_FALSE(options.Active(c.Nom));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/application/PreferencesUtilisateur.h"
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "platform/Flux.h"
@@ -19,6 +20,8 @@ constexpr TChaineDeRessource RS_AucuneImprimante{"DefinitionImpression_RS_Aucune
 
 constexpr std::string_view cleSacImpression = "PropsImpression";
 constexpr std::string_view cleSacImpressionCommunes = "PropsImpressionCommunes";
+// The display preferences' block of the option sets.
+constexpr std::string_view blocPreferencesImpression = "DefinitionsImpression";
 
 // The part without the blanks (characters up to the space) around it.
 std::string_view partieSansBlancs(std::string_view partie) {
@@ -243,7 +246,7 @@ TDefinitionImpression* TDefinitionImpressionClientZOK::Declarer() {
 TImpressionsApplication::TImpressionsApplication(IApplicationImpression* application, IFenetresImpression* fenetres)
     : application_(application), fenetres_(fenetres) {}
 
-TImpressionsApplication::~TImpressionsApplication() = default;
+TImpressionsApplication::~TImpressionsApplication() { RendreBlocPreferences(); }
 
 const TClasse& TImpressionsApplication::ClasseDefinitionImpression() const {
   return TDefinitionImpression::ClasseStatique();
@@ -262,9 +265,58 @@ TDefinitionImpression& TImpressionsApplication::DefinitionImpression() {
   return *registre_;
 }
 
-void TImpressionsApplication::Initialiser() { (void)DefinitionImpression().Declarer(); }
+void TImpressionsApplication::Initialiser() {
+  (void)DefinitionImpression().Declarer();
+  if (blocRemplace_) return;
+  const auto& blocs = BlocsPreferences();
+  const auto ancien = std::find_if(blocs.begin(), blocs.end(),
+                                   [](const TBlocPreferences& b) { return b.Nom == blocPreferencesImpression; });
+  if (ancien == blocs.end()) return;
+  blocRemplace_ = std::make_unique<TBlocPreferences>(*ancien);
+  TBlocPreferences bloc = *blocRemplace_;
+  bloc.Defaut = [this, defaut = bloc.Defaut](TPreferencesUtilisateur& p) {
+    defaut(p);
+    DefinitionImpression().ViderProprietes();
+  };
+  bloc.Ecrire = [this](TEcrivainPreferences& e, const TPreferencesUtilisateur&) {
+    std::vector<std::uint8_t> image;
+    if (!ImageProprietes(image)) return false;
+    e.BlocLong(image);
+    return true;
+  };
+  bloc.Lire = [this, lire = bloc.Lire](TLecteurPreferences& l, TPreferencesUtilisateur& p) {
+    if (!l.GetContexte().DefinitionsImpressionExistent) return lire(l, p);
+    if (!l.BlocLong(p.DefinitionsImpression)) return false;
+    if (!LireImageProprietes(p.DefinitionsImpression)) DefinitionImpression().ViderProprietes();
+    return true;
+  };
+  (void)EnregistrerBlocPreferences(std::move(bloc));
+}
 
-void TImpressionsApplication::Terminer() { registre_.reset(); }
+void TImpressionsApplication::Terminer() {
+  RendreBlocPreferences();
+  registre_.reset();
+}
+
+void TImpressionsApplication::RendreBlocPreferences() {
+  if (blocRemplace_) (void)EnregistrerBlocPreferences(std::move(*std::exchange(blocRemplace_, nullptr)));
+}
+
+bool TImpressionsApplication::ImageProprietes(std::vector<std::uint8_t>& image) {
+  platform::TFluxMemoire flux;
+  if (!DefinitionImpression().SauvegarderProprietes(flux)) return false;
+  image = flux.Octets();
+  return true;
+}
+
+bool TImpressionsApplication::LireImageProprietes(std::span<const std::uint8_t> image) {
+  if (image.empty()) {
+    DefinitionImpression().ViderProprietes();
+    return true;
+  }
+  platform::TFluxMemoire flux(std::vector<std::uint8_t>(image.begin(), image.end()));
+  return DefinitionImpression().ChargerProprietes(flux);
+}
 
 bool TImpressionsApplication::ImprimerAffichageCourant(bool testSeulement) {
   return DefinitionImpression().ImprimerAffichageCourant(testSeulement);

@@ -7,6 +7,7 @@
 // Qt-free: what it asks of the application (consultation rights, the current display, the
 // debug options) and of the window layer (printers, messages, the print window) are two
 // interfaces; the product's definitions come from the print catalogue behind a third.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -26,6 +27,7 @@ class TFlux;
 namespace brevanor {
 
 class TProprietes;
+struct TBlocPreferences;
 
 // The option-set name of a print window that keeps no settings.
 inline constexpr std::string_view AucunePropriete = "AucunePropriete";
@@ -211,19 +213,32 @@ class TImpressionsApplication {
   virtual const TClasse& ClasseDefinitionImpression() const;
   // The registry, made through ClasseDefinitionImpression on first use.
   TDefinitionImpression& DefinitionImpression();
-  // Start-up: the registry (made when not yet there) declares every definition of the product.
+  // Start-up: the registry (made when not yet there) declares every definition of the
+  // product, and takes over the display preferences' print block ("DefinitionsImpression"):
+  // the record's defaults empty the option sets, its writer writes their image, its reader
+  // reads them back (a broken image empties them, the reading goes on).
   void Initialiser();
-  // The registry freed with its definitions and option sets.
+  // The print block given back to its former owner; the registry freed with its definitions
+  // and option sets.
   void Terminer();
   bool Existe() const { return registre_ != nullptr; }
+
+  // The option sets as one TLV image (SauvegarderProprietes through a memory stream); false
+  // when they cannot be written.
+  [[nodiscard]] bool ImageProprietes(std::vector<std::uint8_t>& image);
+  // The option sets read back from an image (ChargerProprietes); an empty image empties them.
+  [[nodiscard]] bool LireImageProprietes(std::span<const std::uint8_t> image);
 
   [[nodiscard]] bool ImprimerAffichageCourant(bool testSeulement);
   [[nodiscard]] bool OuvrirImpression(const std::string& cle, TObject* infosPublipostage);
 
  private:
+  void RendreBlocPreferences();
+
   IApplicationImpression* application_;  // not owned
   IFenetresImpression* fenetres_;        // not owned
   TPossede<TDefinitionImpression> registre_;
+  std::unique_ptr<TBlocPreferences> blocRemplace_;  // the print block's former owner while taken over
 };
 
 }  // namespace brevanor

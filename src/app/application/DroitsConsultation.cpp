@@ -139,6 +139,10 @@ TDroitsConsultationBase& DroitsConsultationDe(TContexteApplication& contexte, st
   return droits;
 }
 
+DroitsConsultation DroitsConsultationSession(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return DroitsConsultationDe(contexte, numeroBase).Mode1;
+}
+
 // ---------------------------------------------------------------------------
 
 TCustomOrdreModifierFonctionnalitesConsultSurModele::TCustomOrdreModifierFonctionnalitesConsultSurModele(

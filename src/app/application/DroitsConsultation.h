@@ -61,6 +61,10 @@ struct TDroitsConsultationBase {
   DroitsConsultation Mode2 = DroitsConsultationParDefaut(2);
 };
 TDroitsConsultationBase& DroitsConsultationDe(TContexteApplication& contexte, std::int32_t numeroBase);
+// The record a session in consultation of the base runs under: its mode 1 record (opening a
+// base read-only makes no choice of another mode). Every reader of the session's rights goes
+// through it.
+DroitsConsultation DroitsConsultationSession(TContexteApplication& contexte, std::int32_t numeroBase);
 
 // The order that replaces one record of the current base: published boolean 1 tells which
 // (true: the mode 1 record); the request carries the 28 bytes after the parent's part.

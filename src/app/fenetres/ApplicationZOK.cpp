@@ -100,22 +100,31 @@ class TMinuterieKitZOK : public IMinuterie {
 };
 
 // What the work groups' conditions read: the application's layout option, its current base,
-// the base's features, the consultation mode and the rights of consultation mode 1.
+// the base's features, the consultation mode and the rights of the session in consultation.
 class TContexteAffichagesZOK : public IContexteAffichages {
  public:
   explicit TContexteAffichagesZOK(TApplicationClientServeurGraphiqueZOK& application) : Application(application) {}
-  bool GestionQuotidienne() const override { return Application.OptionGestionQuotidienne != 0; }
+  bool GestionQuotidienne() const override { return Application.OptionsDebug.Active(OptionDebugGestionQuotidienne); }
   bool BaseChargee() const override { return Application.BaseChargee(); }
   bool Fonctionnalite(std::string_view cle) const override {
     return BaseChargee() && Application.FonctionnalitesBase && Application.FonctionnalitesBase(cle);
   }
   bool EnConsultation() const override { return Application.EnConsultation(); }
-  DroitsConsultation Droits() const override {
-    return DroitsConsultationDe(Application.Contexte(), Application.NumeroBaseCourante()).Mode1;
-  }
+  DroitsConsultation Droits() const override { return Application.Droits(); }
   const TBaseApplication* Base() const override {
     return BaseChargee() ? dynamic_cast<const TBaseApplication*>(Application.Contexte().BaseCourante()) : nullptr;
   }
+
+ private:
+  TApplicationClientServeurGraphiqueZOK& Application;
+};
+
+// The registry made through the class the application names.
+class TImpressionsZOK : public TImpressionsApplication {
+ public:
+  TImpressionsZOK(TApplicationClientServeurGraphiqueZOK& application, IFenetresImpression& fenetres)
+      : TImpressionsApplication(&application, &fenetres), Application(application) {}
+  const TClasse& ClasseDefinitionImpression() const override { return Application.ClasseDefinitionImpression(); }
 
  private:
   TApplicationClientServeurGraphiqueZOK& Application;
@@ -131,12 +140,15 @@ TApplicationClientServeurGraphiqueZOK::TApplicationClientServeurGraphiqueZOK(std
                                                                              THorloge horloge)
     : TApplicationClientServeurGraphique(std::move(minuterie), std::move(horloge)),
       Services(std::make_unique<TServicesShell>()),
-      ContexteConditions(std::make_unique<TContexteAffichagesZOK>(*this)) {
+      ContexteConditions(std::make_unique<TContexteAffichagesZOK>(*this)),
+      Impressions(std::make_unique<TImpressionsZOK>(*this, Fenetres)) {
   DefinirNomApplication(TexteVersion(false, false, 0));
+  BrancherDefinitionsImpression(*Services, *Impressions);
 }
 
 TApplicationClientServeurGraphiqueZOK::~TApplicationClientServeurGraphiqueZOK() {
   Groupes.reset();
+  Impressions.reset();
   Parametres.reset();
 }
 
@@ -182,6 +194,22 @@ std::unique_ptr<TGroupesDeTravailZOK> TApplicationClientServeurGraphiqueZOK::Cla
 
 std::unique_ptr<TGroupesParametres> TApplicationClientServeurGraphiqueZOK::ClasseGroupesParametres() {
   return std::make_unique<TGroupesParametres>();
+}
+
+const TClasse& TApplicationClientServeurGraphiqueZOK::ClasseDefinitionImpression() const {
+  return TDefinitionImpression::ClasseStatique();
+}
+
+DroitsConsultation TApplicationClientServeurGraphiqueZOK::Droits() const {
+  // The base's records are made on first reading: the context is changed only by that.
+  return DroitsConsultationSession(const_cast<TApplicationClientServeurGraphiqueZOK*>(this)->Contexte(),
+                                   NumeroBaseCourante());
+}
+
+bool TApplicationClientServeurGraphiqueZOK::CleAffichageCourant(std::string& cle) const {
+  if (AffichageCourant() == nullptr) return false;
+  cle = CleAffichageCourant();
+  return true;
 }
 
 std::uint8_t TApplicationClientServeurGraphiqueZOK::TypeGroupeDeTravail(std::uint8_t type, const std::string& onglet,
@@ -302,6 +330,10 @@ void TApplicationClientGraphiqueZOK::Initialiser() {
                       Formater(TexteCle("ZOK32ResolutionTropFaible"),
                                {largeur, hauteur, TexteVersion(true, false, 1, this), LargeurMinimale, HauteurMinimale}));
   throw EEchecDemarrage("Résolution trop faible");
+}
+
+const TClasse& TApplicationClientGraphiqueZOK::ClasseDefinitionImpression() const {
+  return TDefinitionImpressionClientZOK::ClasseStatique();
 }
 
 void TApplicationClientGraphiqueZOK::DemarrerInfosDynamiques(const std::string& produit, const std::string& categorie) {

@@ -8,8 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/application/DefinitionImpression.h"
+#include "app/application/OptionsDebugApplication.h"
 #include "app/fenetres/ApplicationGraphique.h"
 #include "app/fenetres/GroupesDeTravailZOK.h"
+#include "app/fenetres/Impression.h"
 #include "app/fenetres/ServicesShell.h"
 #include "ui/kit/displays/Parametres.h"
 #include "ui/kit/windows/Messages.h"
@@ -17,7 +20,7 @@
 
 namespace brevanor {
 
-class TApplicationClientServeurGraphiqueZOK : public TApplicationClientServeurGraphique {
+class TApplicationClientServeurGraphiqueZOK : public TApplicationClientServeurGraphique, public IApplicationImpression {
   BV_CLASSE(TApplicationClientServeurGraphiqueZOK)
 
  public:
@@ -48,8 +51,8 @@ class TApplicationClientServeurGraphiqueZOK : public TApplicationClientServeurGr
   TGroupesParametres* GroupesParametres() const { return Parametres.get(); }
   // What the work groups' conditions read of this application and its current base.
   const IContexteAffichages& ContexteAffichagesApplication() const { return *ContexteConditions; }
-  // The debug option "dev.GestionQuotidienne" (the daily-management layout when not 0).
-  int OptionGestionQuotidienne = 1;
+  // The debug options read by the work groups' conditions and by printing.
+  TOptionsDebugApplication OptionsDebug;
   // The features of the current base by key; none is on until the features are given.
   std::function<bool(std::string_view cle)> FonctionnalitesBase;
 
@@ -78,6 +81,27 @@ class TApplicationClientServeurGraphiqueZOK : public TApplicationClientServeurGr
   std::string CleAffichageCourant() const;
   void ModifierParametre(int page, const std::string& groupe, const std::string& onglet);
 
+  // What printing reads of the application: its consultation mode, the rights of the session
+  // in consultation (the ones the work groups' conditions read too), the full key of the
+  // current display (false without one) and the debug options.
+  bool EnConsultation() const override { return TApplicationClientServeur::EnConsultation(); }
+  DroitsConsultation Droits() const override;
+  bool CleAffichageCourant(std::string& cle) const override;
+  bool OptionDebug(std::string_view nom) const override { return OptionsDebug.Active(nom); }
+
+  // The print-definition registry, made on first use through ClasseDefinitionImpression;
+  // declared at start-up, freed at the end.
+  TDefinitionImpression& DefinitionImpression() { return Impressions->DefinitionImpression(); }
+  TImpressionsApplication& ImpressionsApplication() { return *Impressions; }
+  TFenetresImpressionKit& FenetresImpression() { return Fenetres; }
+  // The main window's print button: in test form whether the current display can be printed
+  // (no window, no message); else its print window opened.
+  [[nodiscard]] bool ImprimerAffichageCourant(bool testSeulement) {
+    return Impressions->ImprimerAffichageCourant(testSeulement);
+  }
+  // The class of the registry; this layer gives TDefinitionImpression.
+  virtual const TClasse& ClasseDefinitionImpression() const;
+
   // The full key of the display shown when none is named (empty here).
   virtual std::string CleAffichageParDefaut() const { return {}; }
   // May clear the display key kept in the display preferences before it is used.
@@ -100,6 +124,8 @@ class TApplicationClientServeurGraphiqueZOK : public TApplicationClientServeurGr
   std::unique_ptr<IContexteAffichages> ContexteConditions;
   std::unique_ptr<TGroupesDeTravailZOK> Groupes;
   std::unique_ptr<TGroupesParametres> Parametres;
+  TFenetresImpressionKit Fenetres;
+  std::unique_ptr<TImpressionsApplication> Impressions;
   std::string Courrier, CourrierEnvoye;
   bool GroupesFaits = false;
 };
@@ -116,6 +142,8 @@ class TApplicationClientGraphiqueZOK : public TApplicationClientServeurGraphique
   // The news feed stopped; then the parent's.
   void Terminer() override;
   void DemarrerInfosDynamiques(const std::string& produit, const std::string& categorie);
+  // The product's registry, which declares the print catalogue's definitions.
+  const TClasse& ClasseDefinitionImpression() const override;
 
  private:
   bool InfosDemarrees = false;

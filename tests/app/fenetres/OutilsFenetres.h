@@ -69,7 +69,14 @@ class TVedaderirEssai : public TApplicationVedaderirZOK {
     DefinirCadre(std::make_unique<TCadreQtEnregistreur>(journal));
     TServicesShell& s = Shell();
     s.GroupesDeTravail = {[&] { Journal.push_back("groupes"); }, [&] { Journal.push_back("groupes.liberer"); }};
-    s.DefinitionsImpression = {[&] { Journal.push_back("produit"); }, [&] { Journal.push_back("produit.liberer"); }};
+    s.DefinitionsImpression = {[&, produit = s.DefinitionsImpression] {
+                                 Journal.push_back("produit");
+                                 if (produit.Creer) produit.Creer();
+                               },
+                               [&, produit = s.DefinitionsImpression] {
+                                 Journal.push_back("produit.liberer");
+                                 if (produit.Liberer) produit.Liberer();
+                               }};
     s.ReinitialiserPreferencesAffichage = [&] { Journal.push_back("preferences"); };
     s.InfosDynamiques = std::make_unique<TInfosEnregistreur>(journal);
     s.Connexion = std::make_unique<TConnexionEssai>(journal, true);

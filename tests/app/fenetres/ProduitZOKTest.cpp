@@ -30,7 +30,7 @@ class ProduitZOK : public ApplicationFenetresBase {
 TEST_F(ProduitZOK, LesGroupesDeTravailViventDeLInitialisationALaFinDansLOrdreDeLOption) {
   for (int option : {1, 0}) {
     auto application = CreerPossede<TVedaderirEssai>(Donnees, Journal);
-    application->OptionGestionQuotidienne = option;
+    application->OptionsDebug.Definir(OptionDebugGestionQuotidienne, option);
     EXPECT_EQ(application->GroupesDeTravail(), nullptr);
     application->Initialiser();
     ASSERT_NE(application->GroupesDeTravail(), nullptr);
@@ -47,7 +47,7 @@ TEST_F(ProduitZOK, LesConditionsLisentLApplicationEtSaBaseCourante) {
   auto application = CreerPossede<TVedaderirEssai>(Donnees, Journal);
   const IContexteAffichages& c = application->ContexteAffichagesApplication();
   EXPECT_TRUE(c.GestionQuotidienne());
-  application->OptionGestionQuotidienne = 0;
+  application->OptionsDebug.Definir(OptionDebugGestionQuotidienne, 0);
   EXPECT_FALSE(c.GestionQuotidienne());
   EXPECT_FALSE(c.BaseChargee());
   application->FonctionnalitesBase = [](std::string_view cle) { return cle == "GestionAbsences"; };
@@ -59,7 +59,7 @@ TEST_F(ProduitZOK, LesConditionsLisentLApplicationEtSaBaseCourante) {
   EXPECT_EQ(c.Droits(), DroitsConsultationParDefaut(1));
   // The translations follow the layout option.
   EXPECT_EQ(application->CleGroupeDeTravail("ZOK", "MAT", "LISTE"), "ZOK");
-  application->OptionGestionQuotidienne = 1;
+  application->OptionsDebug.Definir(OptionDebugGestionQuotidienne, 1);
   EXPECT_EQ(application->CleGroupeDeTravail("ZOK", "MAT", "LISTE"), "ZOKANNUEL");
   EXPECT_EQ(application->TypeGroupeDeTravail(3, "", ""), 1);
 }
