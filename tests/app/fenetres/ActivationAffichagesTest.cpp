@@ -119,6 +119,36 @@ TEST_F(ActivationAffichagesTest, LAffichageHebergeSonTypeEtSaReconstructionSurLa
   EXPECT_GT(panneaux.front()->height(), 0);
 }
 
+// Over the real tables: the teachers' school-life card stands for the services' display type; a
+// work group hidden by its handler gives the layout's subjects list and false; the current
+// display built again under its keys gets a new window.
+TEST_F(ActivationAffichagesTest, SurLesTablesReellesTypeRepliEtReconstruction) {
+  Contexte.Fonctionnalites = {"GestionServices", "GestionVSDesProfesseur"};
+  Groupes = std::make_unique<TGroupesDeTravailZOK>(Contexte);
+  Groupes->CreerGroupesDeTravail();
+  MettreAJour();
+  TFenetreGroupesEssai fenetre(*Groupes, 800, 400);
+  fenetre.Montrer();
+  ASSERT_TRUE(Groupes->ActiverAffichage("ZOKANNUEL", "PROF", false, "SERVS"));
+  EXPECT_EQ(Courant(), "ZOKANNUEL.PROF.SERVS");
+  EXPECT_EQ(Groupes->TypeDeLAffichageCourant(), 6);
+  EXPECT_EQ(Groupes->Valeurs.TypeAffichageCourant, 5);
+
+  // "COUR" without "GestionCourrier".
+  EXPECT_FALSE(Groupes->ActiverAffichage("COUR", "", false, ""));
+  EXPECT_EQ(Courant(), Groupes->CleGroupeDeTravail("ZOK", "MAT", "LISTE") + ".MAT.LISTE");
+  EXPECT_EQ(Courant(), "ZOKANNUEL.MAT.LISTE");
+
+  QPointer<TFormAffichageZOK> avant = Groupes->FicheAffichageCourante();
+  ASSERT_FALSE(avant.isNull());
+  EXPECT_TRUE(Groupes->ActiverAffichage("ZOKANNUEL", "MAT", true, "LISTE"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(avant.isNull());
+  ASSERT_NE(Groupes->FicheAffichageCourante(), nullptr);
+  EXPECT_EQ(Groupes->AffichageCourant()->NomComplet(), "ZOKANNUEL.MAT.LISTE");
+  Groupes->ChangerAffichage(nullptr, nullptr);
+}
+
 // A display window of a range of dates, counting the changes it is told of.
 class TFicheEssaiDates : public TFormAffichageZOK, public IAffichageParDates {
  public:
