@@ -47,6 +47,16 @@ class ActivationAffichagesTest : public GroupesDeTravailBase {
     Groupes->Courant()->ChaineCourante(chaine);
     return chaine.empty() ? Groupes->Courant()->Nom : chaine.front()->NomComplet();
   }
+  // The current display built again under the same keys: a new window, the keys kept.
+  void ReconstruireSousLesMemesCles(const char* groupe, const char* onglet, const char* affichage) {
+    QPointer<TFormAffichageZOK> avant = Groupes->FicheAffichageCourante();
+    ASSERT_FALSE(avant.isNull());
+    EXPECT_TRUE(Groupes->ActiverAffichage(groupe, onglet, true, affichage));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(avant.isNull());
+    ASSERT_NE(Groupes->FicheAffichageCourante(), nullptr);
+    EXPECT_EQ(Groupes->AffichageCourant()->NomComplet(), ConstruireCleAffichage(groupe, onglet, affichage));
+  }
   int ActivationsAnnuel = 0;
 };
 
@@ -100,14 +110,7 @@ TEST_F(ActivationAffichagesTest, LAffichageHebergeSonTypeEtSaReconstructionSurLa
   Contexte.Quotidienne = false;
   EXPECT_EQ(Groupes->TypeDeLAffichageCourant(), 5);
 
-  // Built again under the same keys: a new window.
-  QPointer<TFormAffichageZOK> avant = Groupes->FicheAffichageCourante();
-  ASSERT_FALSE(avant.isNull());
-  EXPECT_TRUE(Groupes->ActiverAffichage("ZOKANNUEL", "PROF", true, "SERVS"));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(avant.isNull());
-  ASSERT_NE(Groupes->FicheAffichageCourante(), nullptr);
-  EXPECT_EQ(Groupes->AffichageCourant()->NomComplet(), "ZOKANNUEL.PROF.SERVS");
+  ReconstruireSousLesMemesCles("ZOKANNUEL", "PROF", "SERVS");
 
   // A class without builder is hosted as the panel that says so.
   const auto panneaux = EnfantsDe<TBVSkinPanel>(fenetre.Hote, false);
@@ -139,13 +142,7 @@ TEST_F(ActivationAffichagesTest, SurLesTablesReellesTypeRepliEtReconstruction) {
   EXPECT_EQ(Courant(), Groupes->CleGroupeDeTravail("ZOK", "MAT", "LISTE") + ".MAT.LISTE");
   EXPECT_EQ(Courant(), "ZOKANNUEL.MAT.LISTE");
 
-  QPointer<TFormAffichageZOK> avant = Groupes->FicheAffichageCourante();
-  ASSERT_FALSE(avant.isNull());
-  EXPECT_TRUE(Groupes->ActiverAffichage("ZOKANNUEL", "MAT", true, "LISTE"));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(avant.isNull());
-  ASSERT_NE(Groupes->FicheAffichageCourante(), nullptr);
-  EXPECT_EQ(Groupes->AffichageCourant()->NomComplet(), "ZOKANNUEL.MAT.LISTE");
+  ReconstruireSousLesMemesCles("ZOKANNUEL", "MAT", "LISTE");
   Groupes->ChangerAffichage(nullptr, nullptr);
 }
 
