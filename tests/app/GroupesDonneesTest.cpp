@@ -569,26 +569,36 @@ TEST_F(GroupesDonneesBase, TheExportedDataTellTheVersionOfTheGEPFilesOfAnEstabli
     Services.CodeVersion = c.Code;
     Essai.Fonctionnalites.clear();
     if (c.PROSEC) Essai.Fonctionnalites.insert("LecturePROSEC");
-    EXPECT_EQ(LibelleDonneesExportees(Essai, principal), c.Texte);
+    // Without a work group, the main establishment's; the work group's when it shows it.
+    EXPECT_EQ(LibelleDonneesExportees(Essai, nullptr), c.Texte);
+    const TEtatGroupeGEP etat{principal};
+    EXPECT_EQ(LibelleDonneesExportees(Essai, &etat), c.Texte);
   }
-  // An establishment that does not exist has no date and no version.
+  // The work group shows an establishment that does not exist: no date and no version.
   Essai.Fonctionnalites.clear();
-  EXPECT_EQ(LibelleDonneesExportees(Essai, principal + 1000), "Données SIECLE du ");
+  const TEtatGroupeGEP absent{principal + 1000};
+  EXPECT_EQ(LibelleDonneesExportees(Essai, &absent), "Données SIECLE du ");
 }
 
 TEST_F(GroupesDonneesBase, TheEstablishmentsAreListedWithTheShownOnesPosition) {
   const std::uint32_t principal = TEtablissement::NumeroPrincipal(Base);
+  // The shown establishment: the work group's (1 at its creation), else the main one.
+  EXPECT_EQ(TEtatGroupeGEP{}.EtablissementCourant, 1u);
+  const TEtatGroupeGEP etat{principal}, absent{principal + 1000};
+  EXPECT_EQ(EtablissementGEPCourant(Essai, nullptr), principal);
+  EXPECT_EQ(EtablissementGEPCourant(Essai, &absent), principal + 1000);
+  EXPECT_EQ(EtablissementGEPCourant(TContexteDonneesEssai{}, nullptr), 0u);
   std::vector<std::string> liste;
-  EXPECT_EQ(ListerEtablissements(Essai, principal, liste), 0);
+  EXPECT_EQ(ListerEtablissements(Essai, &etat, liste), 0);
   ASSERT_EQ(liste.size(), 1u);
   EXPECT_EQ(liste[0], TEtablissement::GetGenre(Base, principal) + " " + TEtablissement::GetNom(Base, principal) + " - " +
                           TEtablissement::GetNumeroRNE(Base, principal));
   // An establishment that is not among them: the first one.
   liste.clear();
-  EXPECT_EQ(ListerEtablissements(Essai, principal + 1000, liste), 0);
+  EXPECT_EQ(ListerEtablissements(Essai, &absent, liste), 0);
   // Without a base: nothing listed, index 0.
   liste.clear();
-  EXPECT_EQ(ListerEtablissements(TContexteDonneesEssai{}, principal, liste), 0);
+  EXPECT_EQ(ListerEtablissements(TContexteDonneesEssai{}, &etat, liste), 0);
   EXPECT_TRUE(liste.empty());
 }
 

@@ -38,6 +38,22 @@ TEST(NotesAffichage, SansNoteLesValeursParDefaut) {
   }
   EXPECT_EQ(LireNotesAffichage("M2").MenuContextuel, 524866u);
   EXPECT_EQ(LireNotesAffichage("P1").AvecPeriodes, 1);
+  EXPECT_EQ(LireNotesAffichage("").ClasseSourcePublipostage, "TInfosPublipostageFromAffichageListe");
+}
+
+TEST(NotesAffichage, MenuParSesBitsEtSourceDesParticipants) {
+  struct TCas {
+    const char* Notes;
+    std::uint32_t Menu;
+  };
+  for (const TCas& c : {TCas{"M{0,1,6,21}", 2097219u}, TCas{"M{1, 2, 8, 20}", 1048838u},
+                        TCas{" M{5,6,11,14} ; G 12", 18528u}, TCas{"M{31}", 0x80000000u}, TCas{"M{0}", 1u},
+                        TCas{"M1; M{1,6,8,18}", MenuContextuelM1}, TCas{"M{3}; M2; M{4}", MenuContextuelM2 | 24u}})
+    EXPECT_EQ(LireNotesAffichage(c.Notes).MenuContextuel, c.Menu) << c.Notes;
+  const TNotesAffichage n = LireNotesAffichage("G 2; M2; C 2; source PS; default");
+  EXPECT_EQ(n.ClasseSourcePublipostage, "TInfosPublipostageFromAffichageListeParticipantSession");
+  EXPECT_TRUE(n.AvecCourrier);
+  EXPECT_TRUE(n.ParDefaut);
 }
 
 TEST(NotesAffichage, UneNoteInconnueOuMalFormeeEstRefuseeEnLaNommant) {
@@ -50,7 +66,10 @@ TEST(NotesAffichage, UneNoteInconnueOuMalFormeeEstRefuseeEnLaNommant) {
                         TCas{"L", "\"L\""}, TCas{"L Deux Mots", "\"L Deux Mots\""}, TCas{"W 1", "\"W 1\""},
                         TCas{"default x", "\"default x\""}, TCas{"M4", "\"M4\""}, TCas{"G 1; g 1", "\"g 1\""},
                         TCas{"P1; P2", "\"P2\""}, TCas{"G 1; G 2", "\"G 2\""}, TCas{"Défaut", "\"Défaut\""},
-                        TCas{"genre 2", "\"genre 2\""}}) {
+                        TCas{"genre 2", "\"genre 2\""}, TCas{"M{}", "\"M{}\""}, TCas{"M{32}", "\"M{32}\""},
+                        TCas{"M{1,1}", "\"M{1,1}\""}, TCas{"M{1,}", "\"M{1,}\""}, TCas{"M{1", "\"M{1\""},
+                        TCas{"M{a}", "\"M{a}\""}, TCas{"M{1}x", "\"M{1}x\""}, TCas{"source", "\"source\""},
+                        TCas{"source XY", "\"source XY\""}, TCas{"source PS; source PS", "\"source PS\""}}) {
     try {
       (void)LireNotesAffichage(c.Notes);
       ADD_FAILURE() << c.Notes << " accepted";

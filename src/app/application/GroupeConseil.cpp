@@ -40,9 +40,7 @@ constexpr TConditionAffichage EtatFicheDelegue{"EtatFicheDelegue",
                                                [](const IContexteAffichages& c) { return !ElevesGeres(c) && DonneesPersoEleve(c); }};
 constexpr TConditionAffichage EtatFicheResponsable{"EtatFicheResponsable", DonneesPersoEleve};
 
-// The letters of the participants' tabs ("PROF", "ELEVE" and "RESP": the rows with a "C" note)
-// take their data from the council participants' mail-merge source, which the notes of the
-// tables cannot name yet.
+// The letters of the participants' tabs take their data from the participants' source.
 constexpr TOngletDeclare OngletConseils{"default"};
 constexpr TOngletDeclare OngletParticipants{"", &EtatDispositionQuotidienne};
 
@@ -63,12 +61,12 @@ constexpr TLigneAffichage Lignes[] = {
      "G 10; L TFicheListeSessionsEtConseils; M2"},
     {"PROF", "GroupeDeTravailZOK_ConseilProfesseur", "LISTE", RS_FicheDeRenseignement, "AffichageFiche",
      RS_HintFicheDeRenseignement, "TFicheAffichageIdentiteProfesseur", &EtatFicheProfesseur,
-     "G 2; L TFicheListeProfesseurConseil; M2; W; C 2; default", &OngletParticipants},
+     "G 2; L TFicheListeProfesseurConseil; M2; W; C 2; source PS; default", &OngletParticipants},
     {"PROF", {}, "INDISPO", "WinArborescenceContraintesConseils", "AffichageContrainteRessource",
      "FicAffDonneeCoursHintGrilleConseils", "TFicheAffichageIndispoProf", nullptr,
-     "G 2; L TFicheListeProfesseurConseil; M2; C 2"},
+     "G 2; L TFicheListeProfesseurConseil; M2; C 2; source PS"},
     {"PROF", {}, "PLANNING", "WinArborescencePlanning", "AffichagePlanning", "FicAffConseilSessionHintPlanning",
-     "TFicheAffichagePlanningConseil", nullptr, "G 2; L TFicheListeProfesseurConseil; M2; F 1024; C 2"},
+     "TFicheAffichagePlanningConseil", nullptr, "G 2; L TFicheListeProfesseurConseil; M2; F 1024; C 2; source PS"},
     {"PERSONNEL", "GroupeDeTravailZOK_ConseilPersonnel", "LISTE", RS_FicheDeRenseignement, "AffichageFiche",
      RS_HintFicheDeRenseignement, "TFicheAffichageInfosPersonnel", nullptr,
      "G 18; L TFicheListePersonnelConseil; M2; W; default", &OngletParticipants},
@@ -78,23 +76,23 @@ constexpr TLigneAffichage Lignes[] = {
      "TFicheAffichagePlanningConseil", nullptr, "G 18; L TFicheListePersonnelConseil; M2; F 1024"},
     {"ELEVE", "GroupeDeTravailZOK_ConseilEleve", "LISTE", RS_FicheDeRenseignement, "AffichageFiche",
      RS_HintFicheDeRenseignement, "TFicheAffichageInfosEleve", &EtatFicheEleve,
-     "G 4; L TFicheListeEleveConseil; M2; W; C 5; default; Tabs", &OngletParticipants},
+     "G 4; L TFicheListeEleveConseil; M2; W; C 5; source PS; default; Tabs", &OngletParticipants},
     {"ELEVE", {}, "LISTEDELEGUE", "WinGroupeDeTravilDonneeCoordonnesPersonnelle", "AffichageFiche",
      "WinArborescenceListeDescription", "TFicheAffichageIdentiteEleve", &EtatFicheDelegue,
-     "G 4; L TFicheListeEleveConseil; M2; W; C 5; default"},
+     "G 4; L TFicheListeEleveConseil; M2; W; C 5; source PS; default"},
     {"ELEVE", {}, "INDISPO", "WinArborescenceContraintesConseils", "AffichageContrainteRessource",
      "FicAffDonneeCoursHintGrilleConseils", "TFicheAffichageIndispoProf", nullptr,
-     "G 4; L TFicheListeEleveConseil; M2; C 5"},
+     "G 4; L TFicheListeEleveConseil; M2; C 5; source PS"},
     {"ELEVE", {}, "PLANNING", "WinArborescencePlanning", "AffichagePlanning", "FicAffConseilSessionHintPlanning",
-     "TFicheAffichagePlanningConseil", nullptr, "G 4; L TFicheListeEleveConseil; M2; F 1024; C 5"},
+     "TFicheAffichagePlanningConseil", nullptr, "G 4; L TFicheListeEleveConseil; M2; F 1024; C 5; source PS"},
     {"RESP", "GroupeDeTravailZOK_ConseilResponsable", "LISTE", RS_FicheDeRenseignement, "AffichageFiche",
      RS_HintFicheDeRenseignement, "TFicheAffichageInfosResponsable", &EtatFicheResponsable,
-     "G 17; L TFicheListeResponsablesConseils; M2; W; C 8; default", &OngletParticipants},
+     "G 17; L TFicheListeResponsablesConseils; M2; W; C 8; source PS; default", &OngletParticipants},
     {"RESP", {}, "INDISPO", "WinArborescenceContraintesConseils", "AffichageContrainteRessource",
      "FicAffDonneeCoursHintGrilleConseils", "TFicheAffichageIndispoProf", nullptr,
-     "G 17; L TFicheListeResponsablesConseils; M2; C 8"},
+     "G 17; L TFicheListeResponsablesConseils; M2; C 8; source PS"},
     {"RESP", {}, "PLANNING", "WinArborescencePlanning", "AffichagePlanning", "FicAffConseilSessionHintPlanning",
-     "TFicheAffichagePlanningConseil", nullptr, "G 17; L TFicheListeResponsablesConseils; M2; F 1024; C 8"},
+     "TFicheAffichagePlanningConseil", nullptr, "G 17; L TFicheListeResponsablesConseils; M2; F 1024; C 8; source PS"},
 };
 
 }  // namespace conseil

@@ -39,10 +39,10 @@ std::string gepNomBaseAdministrative(std::uint8_t genre) {
 
 // clang-format off
 const TLigneAffichage LignesGEP[] = {
-    {"MAT", "FicOngletGEPMatiere", "LISTE", {}, "AffichageListe", "WinArborescenceListeDescriptionGEPSCONET", "TFicheAffListeMatiereGEP", &EtatGEP, "G 1; L TFicheListeGepMatiere; default", &OngletDonneesDefaut},
-    {"PROF", "FicOngletGEPProfesseur", "LISTE", {}, "AffichageListe", "WinArborescenceListeDescriptionGEPSCONET", "TFicheAffListeProfesseurGEP", &EtatGEP, "G 2; L TFicheListeGEPProfesseurs; default", &OngletDonneesGenre0},
-    {"CLA", "FicOngletGEPClasse", "LISTE", {}, "AffichageListe", "WinArborescenceListeDescriptionGEPSCONET", "TFicheAffListeClasseGEP", &EtatGEP, "G 3; L TFicheListeGEPClasses; default", &OngletDonneesGenre2},
-    {"GROUPE", "FicOngletGEPGroupe", "LISTE", {}, "AffichageListe", "WinArborescenceListeDescriptionGEPSCONET", "TFicheAffListeGroupeGEP", &EtatGEP, "G 5; L TFicheListeGEPGroupes; default", &OngletDonneesGenre1},
+    {"MAT", "FicOngletGEPMatiere", "LISTE", {}, "AffichageListe", "WinArborescenceListeDescriptionGEPSCONET", "TFicheAffListeMatiereGEP", &EtatGEP, "G 1; L TFicheListeGepMatiere; default", &OngletDonneesDefaut, nullptr, "EtatGEP"},
+    {"PROF", "FicOngletGEPProfesseur", "LISTE", {}, "AffichageListe", "WinArborescenceListeDescriptionGEPSCONET", "TFicheAffListeProfesseurGEP", &EtatGEP, "G 2; L TFicheListeGEPProfesseurs; default", &OngletDonneesGenre0, nullptr, "EtatGEP"},
+    {"CLA", "FicOngletGEPClasse", "LISTE", {}, "AffichageListe", "WinArborescenceListeDescriptionGEPSCONET", "TFicheAffListeClasseGEP", &EtatGEP, "G 3; L TFicheListeGEPClasses; default", &OngletDonneesGenre2, nullptr, "EtatGEP"},
+    {"GROUPE", "FicOngletGEPGroupe", "LISTE", {}, "AffichageListe", "WinArborescenceListeDescriptionGEPSCONET", "TFicheAffListeGroupeGEP", &EtatGEP, "G 5; L TFicheListeGEPGroupes; default", &OngletDonneesGenre1, nullptr, "EtatGEP"},
     {"SERV", "FicOngletGEPService", "LISTE", "WinArborescenceListe", "AffichageListe", "WinArborescenceListeDescription", "TFicheAffListeServiceGep", nullptr, "default", nullptr},
 };
 // clang-format on
@@ -95,7 +95,13 @@ std::string MessageSansDonneesGEP(const IContexteAffichages& c) {
   return gepFormater("FicMenusPasDeDonneesGEPSCONETNONVS", {s, "STS", "\r\n", s, "STS", s, "STS"});
 }
 
-std::string LibelleDonneesExportees(const IContexteAffichages& c, std::uint32_t etablissement) {
+std::uint32_t EtablissementGEPCourant(const IContexteAffichages& c, const TEtatGroupeGEP* etat) {
+  if (etat) return etat->EtablissementCourant;
+  return c.Base() ? TEtablissement::NumeroPrincipal(gepBase(c)) : 0;
+}
+
+std::string LibelleDonneesExportees(const IContexteAffichages& c, const TEtatGroupeGEP* etat) {
+  const std::uint32_t etablissement = EtablissementGEPCourant(c, etat);
   TBaseApplication* base = c.Base() ? gepBase(c) : nullptr;
   TypeEtablissement article;
   const bool existe = base && TEtablissement::Lire(base, etablissement, article);
@@ -119,7 +125,8 @@ std::string LibelleDonneesExportees(const IContexteAffichages& c, std::uint32_t 
   return texte;
 }
 
-int ListerEtablissements(const IContexteAffichages& c, std::uint32_t etablissement, std::vector<std::string>& liste) {
+int ListerEtablissements(const IContexteAffichages& c, const TEtatGroupeGEP* etat, std::vector<std::string>& liste) {
+  const std::uint32_t etablissement = EtablissementGEPCourant(c, etat);
   int index = -1;
   TBaseApplication* base = c.Base() ? gepBase(c) : nullptr;
   TNetGenre* table = base ? TEtablissement::Table(base) : nullptr;

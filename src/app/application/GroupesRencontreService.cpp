@@ -34,27 +34,23 @@ constexpr TConditionAffichage EtatVSProfesseurs{"EtatVSProfesseurs", [](const IC
                                                          AutoriseEnConsultation(c, &DroitsConsultation::AutoriserVSProf);
                                                 }};
 
-// The context-menu sets of the meetings' lists have no note of the tables yet; they are, by
-// their bits: the sessions' list {0, 1, 6, 21} (2097219), the lists of the tabs "PARELE",
-// "RESP", "ELEVE" and "PROF" {1, 2, 8, 20} (1048838), the meetings' list and grid {5, 6, 11,
-// 14} (18528).
 // The tabs of "RENC".
 constexpr TOngletDeclare OngletSessions{"default"};
 constexpr TOngletDeclare OngletParentsEleves{"", &EtatDispositionClassique};
 constexpr TOngletDeclare OngletQuotidien{"", &EtatDispositionQuotidienne};
 
-constexpr const char* Eleve = "G 4; L TFicheEleveRencontre; F 4; C 0; S 0";
-constexpr const char* EleveGrille = "G 4; L TFicheEleveRencontre; F 20; W; C 0; S 0";
-constexpr const char* Resp = "G 17; L TFicheListeResponsableRencontre; F 4; C 0; S 0";
-constexpr const char* Prof = "G 2; L TFicheListeProfesseurRencontre; F 4; C 0; S 0";
+constexpr const char* Eleve = "G 4; L TFicheEleveRencontre; M{1,2,8,20}; F 4; C 0; S 0";
+constexpr const char* EleveGrille = "G 4; L TFicheEleveRencontre; M{1,2,8,20}; F 20; W; C 0; S 0";
+constexpr const char* Resp = "G 17; L TFicheListeResponsableRencontre; M{1,2,8,20}; F 4; C 0; S 0";
+constexpr const char* Prof = "G 2; L TFicheListeProfesseurRencontre; M{1,2,8,20}; F 4; C 0; S 0";
 
 constexpr TLigneAffichage LignesRencontre[] = {
     {"SESS", "FicOngletRencontreSessions", "LISTE", "WinArborescenceListeSessionsRencontre", "AffichageListe",
      "WinArborescenceListeSessionsRencontreDescription", "TFicheAffIndisponibiliteRencontre", nullptr,
-     "G 11; L TFicheListeSessionRencontre; F 2; default", &OngletSessions},
+     "G 11; L TFicheListeSessionRencontre; M{0,1,6,21}; F 2; default", &OngletSessions},
     {"PARELE", "FicOngletRencontreParentsEleves", "INDISPO", "WinArborescenceContraintesRessources",
      "AffichageContrainteRessource", "FicAffDonneeCoursHintGrille", "TFicheAffichageOngletDisponibiliteResponsable",
-     nullptr, "G 4; L TFicheEleveRencontre; F 4; C 0; S 0; default", &OngletParentsEleves},
+     nullptr, "G 4; L TFicheEleveRencontre; M{1,2,8,20}; F 4; C 0; S 0; default", &OngletParentsEleves},
     {"PARELE", {}, "DESI", "WinArborescenceDesiderata", "AffichageDesiderata", "WinArborescenceDesiderataDescription",
      "TFicheAffichageOngletDesideratasResponsable", nullptr, Eleve},
     {"PARELE", {}, "COURS", "WinRencontreRencontres", "AffichageListeDesCoursDeRessource",
@@ -62,25 +58,25 @@ constexpr TLigneAffichage LignesRencontre[] = {
     {"PARELE", {}, "ZOK", "WinArborescenceGrilleRencontre", "AffichageGrille", "WinArborescenceGrilleRencontreHint",
      "TFicheAffichageOngletGrilleResponsable", nullptr, EleveGrille},
     {"PARELE", {}, "FICHE", RS_RencontreFicheDeRenseignement, "AffichageFiche", RS_RencontreHintFicheDeRenseignement,
-     "TFicheAffichageInfosEleve", &EtatFicheEleve, "G 4; L TFicheEleveRencontre; F 4; W; C 0; S 0; Tabs"},
+     "TFicheAffichageInfosEleve", &EtatFicheEleve, "G 4; L TFicheEleveRencontre; M{1,2,8,20}; F 4; W; C 0; S 0; Tabs"},
     {"RESP", "GroupeDeTravailZOK_RencontreResponsable", "FICHE", RS_RencontreFicheDeRenseignement, "AffichageFiche",
      RS_RencontreHintFicheDeRenseignement, "TFicheAffichageInfosResponsable", &EtatFicheEleve,
-     "G 17; L TFicheListeResponsableRencontre; F 4; W; C 0; S 0; Tabs", &OngletQuotidien},
+     "G 17; L TFicheListeResponsableRencontre; M{1,2,8,20}; F 4; W; C 0; S 0; Tabs", &OngletQuotidien},
     {"RESP", {}, "INDISPO", "WinArborescenceContraintesRessources", "AffichageContrainteRessource",
      "FicAffDonneeCoursHintGrille", "TFicheAffIndisponibiliteRencontre", nullptr,
-     "G 17; L TFicheListeResponsableRencontre; F 4; C 0; S 0; default"},
+     "G 17; L TFicheListeResponsableRencontre; M{1,2,8,20}; F 4; C 0; S 0; default"},
     {"RESP", {}, "DESI", "WinArborescenceDesiderata", "AffichageDesiderata", "WinArborescenceDesiderataDescription",
      "TFicheAffDesideratasRencontre", nullptr, Resp},
     {"RESP", {}, "COURS", "WinRencontreRencontres", "AffichageListeDesCoursDeRessource",
      "FicAffRencontreProfesseurHintListeRencontre", "TFicheAffichageListeRencontre", nullptr, Resp},
     {"RESP", {}, "ZOK", "WinArborescenceGrilleRencontre", "AffichageGrille", "WinArborescenceGrilleRencontreHint",
-     "TFicheGrilleRencontre", nullptr, "G 17; L TFicheListeResponsableRencontre; F 20; W; C 0; S 0"},
+     "TFicheGrilleRencontre", nullptr, "G 17; L TFicheListeResponsableRencontre; M{1,2,8,20}; F 20; W; C 0; S 0"},
     {"ELEVE", "GroupeDeTravailZOK_RencontreEleve", "FICHE", RS_RencontreFicheDeRenseignement, "AffichageFiche",
      RS_RencontreHintFicheDeRenseignement, "TFicheAffichageInfosEleve", &EtatFicheEleve,
-     "G 4; L TFicheEleveRencontre; F 4; W; C 0; S 0; Tabs", &OngletQuotidien},
+     "G 4; L TFicheEleveRencontre; M{1,2,8,20}; F 4; W; C 0; S 0; Tabs", &OngletQuotidien},
     {"ELEVE", {}, "INDISPO", "WinArborescenceContraintesRessources", "AffichageContrainteRessource",
      "FicAffDonneeCoursHintGrille", "TFicheAffichageOngletDisponibiliteResponsable", nullptr,
-     "G 4; L TFicheEleveRencontre; F 4; C 0; S 0; default"},
+     "G 4; L TFicheEleveRencontre; M{1,2,8,20}; F 4; C 0; S 0; default"},
     {"ELEVE", {}, "DESI", "WinArborescenceDesiderata", "AffichageDesiderata", "WinArborescenceDesiderataDescription",
      "TFicheAffichageOngletDesideratasResponsable", nullptr, Eleve},
     {"ELEVE", {}, "COURS", "WinRencontreRencontres", "AffichageListeDesCoursDeRessource",
@@ -89,21 +85,21 @@ constexpr TLigneAffichage LignesRencontre[] = {
      "TFicheAffichageOngletGrilleResponsable", nullptr, EleveGrille},
     {"PROF", "FicOngletRencontreProfesseurs", "FICHE", RS_RencontreFicheDeRenseignement, "AffichageFiche",
      RS_RencontreHintFicheDeRenseignement, "TFicheAffichageIdentiteProfesseur", &EtatFicheProfQuotidien,
-     "G 2; L TFicheListeProfesseurRencontre; F 4; C 0; S 0; default"},
+     "G 2; L TFicheListeProfesseurRencontre; M{1,2,8,20}; F 4; C 0; S 0; default"},
     {"PROF", {}, "INDISPO", "WinArborescenceIndisponibilites", "AffichageContrainteRessource", "FicAffDonneeCoursHintGrille",
      "TFicheAffIndisponibiliteRencontre", nullptr,
-     "G 2; L TFicheListeProfesseurRencontre; F 4; C 0; S 0; default"},
+     "G 2; L TFicheListeProfesseurRencontre; M{1,2,8,20}; F 4; C 0; S 0; default"},
     {"PROF", {}, "DESI", "WinArborescenceDesiderata", "AffichageDesiderata", "WinArborescenceDesiderataDescription",
      "TFicheAffDesideratasRencontre", nullptr, Prof},
     {"PROF", {}, "COURS", "WinRencontreRencontres", "AffichageListeDesCoursDeRessource",
      "FicAffRencontreProfesseurHintListeRencontre", "TFicheAffichageListeRencontre", nullptr, Prof},
     {"PROF", {}, "ZOK", "WinArborescenceGrilleRencontre", "AffichageGrille", "WinArborescenceGrilleRencontreHint",
-     "TFicheGrilleRencontre", nullptr, "G 2; L TFicheListeProfesseurRencontre; F 20; W; C 0; S 0"},
+     "TFicheGrilleRencontre", nullptr, "G 2; L TFicheListeProfesseurRencontre; M{1,2,8,20}; F 20; W; C 0; S 0"},
     {"RENC", "FicOngletRencontreRencontres", "LISTE", "WinArborescenceListe", "AffichageListe",
      "WinArborescenceListeDescription", "TFicheAffichageEnListe", nullptr,
-     "G 12; L TFicheListeRencontre; F 2; default"},
+     "G 12; L TFicheListeRencontre; M{5,6,11,14}; F 2; default"},
     {"RENC", {}, "ZOK", "WinArborescenceGrilleRencontre", "AffichageGrille", "WinArborescenceGrilleRencontreHint",
-     "TFicheGrilleRencontre", nullptr, "G 12; L TFicheListeRencontre; F 20; W"},
+     "TFicheGrilleRencontre", nullptr, "G 12; L TFicheListeRencontre; M{5,6,11,14}; F 20; W"},
     {"RENC", {}, "PLANNING", "WinArborescencePlanning", "AffichagePlanning", "FicAffDonneeProfesseurHintPlanning",
      "TFichePlanningRencontre"},
     {"RENC", {}, "TAB", "WinArborescenceRencontreTableau", "AffichageTableau", "WinArborescenceRencontreTableauDescription",

@@ -50,6 +50,24 @@ unsigned tablesNombre(const TNoteLue& n, unsigned maximum) {
   return valeur;
 }
 
+// "M{a, b, ...}": the set of those bit numbers (0 to 31), each given once.
+std::uint32_t tablesMenuParBits(const TNoteLue& n) {
+  std::string_view t = n.Texte.substr(1);
+  if (t.size() < 2 || t.front() != '{' || t.back() != '}') tablesRefuser(n.Texte, "ensemble {bits} attendu");
+  t = t.substr(1, t.size() - 2);
+  std::uint32_t ensemble = 0;
+  while (true) {
+    const auto virgule = t.find(',');
+    const TNoteLue bit{n.Texte, n.Code, tablesSansBlancs(t.substr(0, virgule))};
+    const std::uint32_t masque = std::uint32_t{1} << tablesNombre(bit, 31);
+    if (ensemble & masque) tablesRefuser(n.Texte, "bit donné deux fois");
+    ensemble |= masque;
+    if (virgule == std::string_view::npos) break;
+    t = t.substr(virgule + 1);
+  }
+  return ensemble;
+}
+
 // Each code once.
 void tablesUneFois(std::string& vus, const TNoteLue& n) {
   const std::string cle = " " + std::string(n.Code) + " ";
@@ -71,7 +89,8 @@ TNotesAffichage LireNotesAffichage(std::string_view notes) {
   std::string vus;
   tablesParcourir(notes, [&](const TNoteLue& n) {
     const bool menu = n.Code == "M1" || n.Code == "M2" || n.Code == "M3";
-    if (!menu) tablesUneFois(vus, n);
+    const bool menuParBits = n.Code.starts_with("M{");
+    if (!menu && !menuParBits) tablesUneFois(vus, n);
     if (n.Code == "G") {
       r.Genre = static_cast<std::uint8_t>(tablesNombre(n, 18));
     } else if (n.Code == "L") {
@@ -81,6 +100,11 @@ TNotesAffichage LireNotesAffichage(std::string_view notes) {
     } else if (menu) {
       tablesSansArgument(n);
       r.MenuContextuel |= n.Code == "M1" ? MenuContextuelM1 : n.Code == "M2" ? MenuContextuelM2 : MenuContextuelM3;
+    } else if (menuParBits) {
+      r.MenuContextuel |= tablesMenuParBits(n);
+    } else if (n.Code == "source") {
+      if (n.Argument != "PS") tablesRefuser(n.Texte, "source de publipostage inconnue");
+      r.ClasseSourcePublipostage = ClasseSourcePublipostageParticipantSession;
     } else if (n.Code == "F") {
       r.OptionsListe = static_cast<std::uint16_t>(tablesNombre(n, 0xFFFF));
     } else if (n.Code == "P1" || n.Code == "P2") {

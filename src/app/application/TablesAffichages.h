@@ -11,7 +11,9 @@
 //    "G 1; L TFicheListeMatieres; M1; F 2; default", &OngletMatieres},
 //
 // Notes of a display, separated by ";": "G n" list genre, "L class" list window class,
-// "M1"/"M2"/"M3" context-menu sets, "F n" list options, "P1"/"P2" period bar, "W" keeps its
+// "M1"/"M2"/"M3" context-menu sets, "M{a, b, ...}" the context-menu set of those bit numbers
+// (0 to 31; the menu notes add up), "source PS" the council participants' mail-merge source
+// (the list's source otherwise), "F n" list options, "P1"/"P2" period bar, "W" keeps its
 // width, "C n" letters mail merge with argument n, "S n" SMS mail merge with argument n,
 // "default" the tab's default display, "Tabs" a display that remembers its sub-tab.
 // Notes of a tab (in its first row's `Onglet`): "genre n", "default" (the work group's default
@@ -95,6 +97,7 @@ struct TLigneAffichage {
   const char* Notes = "";
   const TOngletDeclare* OngletDeclare = nullptr;  // in the tab's first row only (nil: none)
   const char* SurDemandeActivation = nullptr;      // named handler of the display (nil: common)
+  const char* SurEtat = nullptr;  // named state handler; replaces the condition's shape when set
 };
 
 // A work group's declaration.
@@ -116,6 +119,11 @@ struct TDeclarationGroupe {
   const char* SurDesactivation = nullptr;
 };
 
+// The mail-merge source classes: the list's (the default), the council participants' ("source PS").
+inline constexpr const char* ClasseSourcePublipostageListe = "TInfosPublipostageFromAffichageListe";
+inline constexpr const char* ClasseSourcePublipostageParticipantSession =
+    "TInfosPublipostageFromAffichageListeParticipantSession";
+
 // The notes of a display, read.
 struct TNotesAffichage {
   std::uint8_t Genre = 0;
@@ -126,6 +134,8 @@ struct TNotesAffichage {
   bool LargeurNecessaire = false;
   bool AvecCourrier = false, AvecSMS = false;
   std::uint8_t ParametreCourrier = 0, ParametreSMS = 0;
+  // The mail-merge source class handed to the letters and SMS actions.
+  std::string ClasseSourcePublipostage = ClasseSourcePublipostageListe;
   bool ParDefaut = false;
   bool AvecOnglets = false;  // "Tabs"
 };

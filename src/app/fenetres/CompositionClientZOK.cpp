@@ -99,8 +99,8 @@ bool TCompositionAffichageClientZOK::ConstruireAffichage() {
     if (const auto& liste = SelectionsParGenre()[affichage->Genre].ListeCourante)
       liste->CreerMenuContextuel(affichage->MenuContextuel);
   if (TGroupesDeTravailZOK* groupes = GroupesZOK(); groupes && groupes->Publipostage) {
-    if (affichage->AvecCourrier) ActionCourrier = groupes->Publipostage->CreerAction(false, affichage->ParametreCourrier);
-    if (affichage->AvecSMS) ActionSMS = groupes->Publipostage->CreerAction(true, affichage->ParametreSMS);
+    if (affichage->AvecCourrier) ActionCourrier = groupes->Publipostage->CreerAction(false, affichage->ParametreCourrier, affichage->ClasseSourcePublipostage);
+    if (affichage->AvecSMS) ActionSMS = groupes->Publipostage->CreerAction(true, affichage->ParametreSMS, affichage->ClasseSourcePublipostage);
   }
   return r;
 }

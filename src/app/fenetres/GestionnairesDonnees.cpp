@@ -43,21 +43,16 @@ void donneesRecalculerRepartition() {
   if (application) application->SuspendreTachesAutomatiques(false);
 }
 
-// The work-group shape: changed when the number of true values among (present, active) moves.
-int donneesNombreVrais(const TObjetAffichage& o) { return (o.Visible ? 1 : 0) + (o.Actif ? 1 : 0); }
-
 // The caption and the state of the work group "GEP" or of one of its source lists.
 void donneesEtatGEP(TContexteMAJArborescence& contexte, TObjetAffichage* objet, bool& change) {
   const IContexteAffichages& c = ContexteAffichages(objet);
   const QString libelle = QString::fromStdString(dynamic_cast<TAffichage*>(objet) ? LibelleListeGEP(c)
                                                                                     : LibelleSourceGEP(c));
-  const int avant = donneesNombreVrais(*objet);
   const bool libelleChange = objet->Libelle != libelle;
   objet->Libelle = libelle;
   objet->LibelleCourt = libelle;
-  objet->Visible = EtatGEP.Vraie(c);
-  objet->Actif = objet->Visible && contexte.BaseChargee;
-  change = donneesNombreVrais(*objet) != avant || libelleChange;
+  FormeEtatGroupe(contexte, objet, EtatGEP.Vraie(c), change);
+  change = change || libelleChange;
   // The work group also names its four source lists after the source.
   auto* groupe = dynamic_cast<TGroupeDeTravail*>(objet);
   if (!groupe || !groupe->Onglets()) return;

@@ -24,6 +24,13 @@ void EnregistrerGestionnairesDonnees(TRegistreGestionnaires& registre);
 // The handlers of "ABS", "QUOTI", "CONS", "RENC", "SERV" and "COUR".
 void EnregistrerGestionnairesVieScolaire(TRegistreGestionnaires& registre);
 
+// The two shapes of a state handler, given the condition's value. The work-group shape: present
+// under the condition, active when besides a base is loaded; changed when the number of true
+// values among the two moved. The tab-and-display shape: present and active under the
+// condition; changed when the presence moved.
+void FormeEtatGroupe(const TContexteMAJArborescence& maj, TObjetAffichage* objet, bool condition, bool& change);
+void FormeEtatElement(TObjetAffichage* objet, bool condition, bool& change);
+
 // What the conditions of an object's work-group set read.
 const IContexteAffichages& ContexteAffichages(const TObjetAffichage* objet);
 

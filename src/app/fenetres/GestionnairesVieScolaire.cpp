@@ -16,15 +16,6 @@ namespace viescolaire {
 
 IRencontres* RencontresCourantes = nullptr;
 
-// The work-group shape: shown under the condition, chosen only while a base is loaded; a
-// change when the number of true values among the two differs.
-void FormeGroupe(const TContexteMAJArborescence& maj, TObjetAffichage* objet, bool condition, bool& change) {
-  const int avant = int{objet->Visible} + int{objet->Actif};
-  objet->Visible = condition;
-  objet->Actif = condition && maj.BaseChargee;
-  change = int{objet->Visible} + int{objet->Actif} != avant;
-}
-
 // Sets a caption; true when it changed.
 bool DefinirLibelle(QString& libelle, const TTexteAffichage& texte) {
   const QString nouveau = QString::fromStdString(texte.Texte());
@@ -81,14 +72,14 @@ void EnregistrerGestionnairesVieScolaire(TRegistreGestionnaires& registre) {
     const IContexteAffichages& c = ContexteAffichages(objet);
     (void)DefinirLibelle(objet->Libelle, LibelleGroupeVieQuotidienne(c, false));
     (void)DefinirLibelle(objet->LibelleCourt, LibelleGroupeVieQuotidienne(c, true));
-    FormeGroupe(maj, objet, GroupeDeTravailVieQuotidienne.Condition->Vraie(c), change);
+    FormeEtatGroupe(maj, objet, GroupeDeTravailVieQuotidienne.Condition->Vraie(c), change);
   };
   // "SERV": its captions set again; a changed caption is a change too.
   registre.Etats["EtatGroupeServices"] = [](TContexteMAJArborescence& maj, TObjetAffichage* objet, bool& change) {
     const IContexteAffichages& c = ContexteAffichages(objet);
     const bool libelle = DefinirLibelle(objet->Libelle, GroupeDeTravailService.Libelle);
     const bool court = DefinirLibelle(objet->LibelleCourt, GroupeDeTravailService.LibelleCourt);
-    FormeGroupe(maj, objet, GroupeDeTravailService.Condition->Vraie(c), change);
+    FormeEtatGroupe(maj, objet, GroupeDeTravailService.Condition->Vraie(c), change);
     change = change || libelle || court;
   };
   // The statistics tab of "QUOTI" is chosen only while a base is loaded (asked after the

@@ -38,24 +38,17 @@ TSurAutorisationActivation groupesDemande(const TRegistreGestionnaires& registre
   };
 }
 
-// The state handler of a work group: present when the condition holds, active when besides a
-// base is loaded; changed when the count of the two flags changed.
+// The state handler of a work group, in the work-group shape.
 TSurMiseAJour groupesEtatGroupe(const TConditionAffichage& condition) {
   return [&condition](TContexteMAJArborescence& contexte, TObjetAffichage* objet, bool& change) {
-    const int avant = int(objet->Visible) + int(objet->Actif);
-    const bool vraie = condition.Vraie(ContexteAffichages(objet));
-    objet->Visible = vraie;
-    objet->Actif = vraie && contexte.BaseChargee;
-    change = int(objet->Visible) + int(objet->Actif) != avant;
+    FormeEtatGroupe(contexte, objet, condition.Vraie(ContexteAffichages(objet)), change);
   };
 }
 
-// The state handler of a tab or display: present and active when the condition holds.
+// The state handler of a tab or display, in the tab-and-display shape.
 TSurMiseAJour groupesEtatElement(const TConditionAffichage& condition) {
   return [&condition](TContexteMAJArborescence&, TObjetAffichage* objet, bool& change) {
-    const bool avant = objet->Visible;
-    objet->Visible = objet->Actif = condition.Vraie(ContexteAffichages(objet));
-    change = objet->Visible != avant;
+    FormeEtatElement(objet, condition.Vraie(ContexteAffichages(objet)), change);
   };
 }
 
@@ -74,6 +67,7 @@ struct TLigneGroupeLue {
   const TLigneAffichage* Ligne = nullptr;
   TNotesAffichage Notes;
   TSurAutorisationActivation Demande;
+  TSurMiseAJour Etat;
   bool NouvelOnglet = false;
   TNotesOnglet NotesOnglet;
   TSurActivation ActivationOnglet;
@@ -81,6 +75,19 @@ struct TLigneGroupeLue {
 };
 
 }  // namespace
+
+void FormeEtatGroupe(const TContexteMAJArborescence& maj, TObjetAffichage* objet, bool condition, bool& change) {
+  const int avant = int{objet->Visible} + int{objet->Actif};
+  objet->Visible = condition;
+  objet->Actif = condition && maj.BaseChargee;
+  change = int{objet->Visible} + int{objet->Actif} != avant;
+}
+
+void FormeEtatElement(TObjetAffichage* objet, bool condition, bool& change) {
+  const bool avant = objet->Visible;
+  objet->Visible = objet->Actif = condition;
+  change = objet->Visible != avant;
+}
 
 const IContexteAffichages& ContexteAffichages(const TObjetAffichage* objet) {
   TGroupesDeTravailZOK* groupes = TGroupesDeTravailZOK::DeObjet(objet);
@@ -102,6 +109,8 @@ void TOngletZOK::Activation(std::uint8_t valeur) {
 TGroupeDeTravailZOK::~TGroupeDeTravailZOK() {
   if (SurDesactivation) SurDesactivation(this, 0);
 }
+
+TGroupeDeTravailGEP::~TGroupeDeTravailGEP() = default;
 
 // --- The set --------------------------------------------------------------------------------------
 
@@ -203,10 +212,17 @@ TGroupeDeTravailZOK* TGroupesDeTravailZOK::DeclarerGroupe(const std::string& cle
       throw std::invalid_argument(std::string(e.what()) + " (" + ou + ")");
     }
     if (ligne.SurDemandeActivation) (void)groupesGestionnaire(Gestionnaires.Demandes, ligne.SurDemandeActivation, ou);
+    if (ligne.SurEtat)
+      l.Etat = groupesGestionnaire(Gestionnaires.Etats, ligne.SurEtat, ou);
+    else if (ligne.Condition)
+      l.Etat = groupesEtatElement(*ligne.Condition);
     lignes.push_back(std::move(l));
   }
 
-  auto* groupe = DeclarerDans<TGroupeDeTravailZOK>(this, cle);
+  // The work groups with a state of their own are of their class.
+  auto* groupe = std::string_view(d.Classe ? d.Classe : "") == "TGroupeDeTravailGEP"
+                     ? DeclarerDans<TGroupeDeTravailGEP>(this, cle)
+                     : DeclarerDans<TGroupeDeTravailZOK>(this, cle);
   if (!groupe) throw std::logic_error("Groupe de travail déjà déclaré : " + cle);
   groupe->Declaration = &d;
   groupe->TypeGroupe = d.TypeAffichage;
@@ -262,7 +278,8 @@ TGroupeDeTravailZOK* TGroupesDeTravailZOK::DeclarerGroupe(const std::string& cle
     affichage->ParametreCourrier = l.Notes.ParametreCourrier;
     affichage->AvecSMS = l.Notes.AvecSMS;
     affichage->ParametreSMS = l.Notes.ParametreSMS;
-    if (ligne.Condition) affichage->SurMiseAJour = groupesEtatElement(*ligne.Condition);
+    affichage->ClasseSourcePublipostage = l.Notes.ClasseSourcePublipostage;
+    if (l.Etat) affichage->SurMiseAJour = l.Etat;
     affichage->SurAutorisationActivation =
         groupesDemande(Gestionnaires, ligne.SurDemandeActivation, std::move(affichage->SurAutorisationActivation), ou);
     if (l.Notes.ParDefaut) groupesRendreCourant(affichage);
@@ -274,6 +291,11 @@ TGroupeDeTravailZOK* TGroupesDeTravailZOK::DeclarerGroupe(const std::string& cle
 void TGroupesDeTravailZOK::DefinirPeriodes(TBVSkinPanel* panneau, TBVChoixPeriodes* choix) {
   Panneau = panneau;
   Choix = choix;
+}
+
+TEtatGroupeGEP* TGroupesDeTravailZOK::EtatGEP() const {
+  auto* gep = dynamic_cast<TGroupeDeTravailGEP*>(Chercher("GEP"));
+  return gep ? &gep->Etat : nullptr;
 }
 
 std::string TGroupesDeTravailZOK::CleOngletDeGenre(const std::string& groupe, std::uint8_t genre) const {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/application/ClesAffichages.h"
+#include "app/application/GroupeGEP.h"
 #include "app/application/PeriodesAffichages.h"
 #include "app/application/TablesAffichages.h"
 #include "app/fenetres/GestionnairesGroupes.h"
@@ -31,6 +32,8 @@ class TAffichageZOK : public TAffichageApp {
   std::uint32_t MenuContextuel = 0;
   bool AvecCourrier = false, AvecSMS = false;
   std::uint8_t ParametreCourrier = 0, ParametreSMS = 0;
+  // The mail-merge source class given to the letters and SMS actions.
+  std::string ClasseSourcePublipostage = ClasseSourcePublipostageListe;
 };
 
 class TAffichageZOKTabs : public TAffichageZOK {
@@ -60,6 +63,14 @@ class TGroupeDeTravailZOK : public TGroupeDeTravailApp {
   std::uint8_t TypeAffichage() const { return Declaration ? Declaration->TypeAffichage : TypeGroupe; }
 };
 
+// The work group "GEP", with its state (the establishment its lists show, 1 at creation).
+class TGroupeDeTravailGEP : public TGroupeDeTravailZOK {
+ public:
+  using TGroupeDeTravailZOK::TGroupeDeTravailZOK;
+  ~TGroupeDeTravailGEP() override;
+  TEtatGroupeGEP Etat;
+};
+
 // The mail-merge actions of a display (letters, SMS) and the labels printed from the letters'
 // source. No action class exists yet: the factory makes none, so the buttons stay disabled.
 class IActionPublipostage {
@@ -71,8 +82,10 @@ class IActionPublipostage {
 class IPublipostage {
  public:
   virtual ~IPublipostage() = default;
-  // The letters (sms false) or SMS action of a display, given its argument; nil when none.
-  virtual std::unique_ptr<IActionPublipostage> CreerAction(bool sms, std::uint8_t parametre) = 0;
+  // The letters (sms false) or SMS action of a display, given its argument and the class of
+  // its mail-merge source; nil when none.
+  virtual std::unique_ptr<IActionPublipostage> CreerAction(bool sms, std::uint8_t parametre,
+                                                           const std::string& source) = 0;
   // Runs the labels action over the letters action's source; its result.
   virtual bool ImprimerEtiquettes(IActionPublipostage& courrier) = 0;
 };
@@ -138,6 +151,11 @@ class TGroupesDeTravailZOK : public TGroupesDeTravailApp {
   void DefinirPeriodes(TBVSkinPanel* panneau, TBVChoixPeriodes* choix);
   TBVSkinPanel* PanneauPeriodes() const { return Panneau; }
   TBVChoixPeriodes* ChoixPeriodes() const { return Choix; }
+
+  // The state of the work group "GEP"; nil when the set has none.
+  TEtatGroupeGEP* EtatGEP() const;
+  // The establishment whose data "GEP" shows (its state's, else the base's main one).
+  std::uint32_t EtablissementGEPCourant() const { return brevanor::EtablissementGEPCourant(ContexteConditions, EtatGEP()); }
 
   // The key of the first tab of that work group whose genre is that one; empty when none.
   std::string CleOngletDeGenre(const std::string& groupe, std::uint8_t genre) const;

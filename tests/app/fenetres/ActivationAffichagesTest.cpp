@@ -47,6 +47,16 @@ class ActivationAffichagesTest : public GroupesDeTravailBase {
     Groupes->Courant()->ChaineCourante(chaine);
     return chaine.empty() ? Groupes->Courant()->Nom : chaine.front()->NomComplet();
   }
+  // The current display built again under the same keys: a new window, the keys kept.
+  void ReconstruireSousLesMemesCles(const char* groupe, const char* onglet, const char* affichage) {
+    QPointer<TFormAffichageZOK> avant = Groupes->FicheAffichageCourante();
+    ASSERT_FALSE(avant.isNull());
+    EXPECT_TRUE(Groupes->ActiverAffichage(groupe, onglet, true, affichage));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(avant.isNull());
+    ASSERT_NE(Groupes->FicheAffichageCourante(), nullptr);
+    EXPECT_EQ(Groupes->AffichageCourant()->NomComplet(), ConstruireCleAffichage(groupe, onglet, affichage));
+  }
   int ActivationsAnnuel = 0;
 };
 
@@ -100,14 +110,7 @@ TEST_F(ActivationAffichagesTest, LAffichageHebergeSonTypeEtSaReconstructionSurLa
   Contexte.Quotidienne = false;
   EXPECT_EQ(Groupes->TypeDeLAffichageCourant(), 5);
 
-  // Built again under the same keys: a new window.
-  QPointer<TFormAffichageZOK> avant = Groupes->FicheAffichageCourante();
-  ASSERT_FALSE(avant.isNull());
-  EXPECT_TRUE(Groupes->ActiverAffichage("ZOKANNUEL", "PROF", true, "SERVS"));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(avant.isNull());
-  ASSERT_NE(Groupes->FicheAffichageCourante(), nullptr);
-  EXPECT_EQ(Groupes->AffichageCourant()->NomComplet(), "ZOKANNUEL.PROF.SERVS");
+  ReconstruireSousLesMemesCles("ZOKANNUEL", "PROF", "SERVS");
 
   // A class without builder is hosted as the panel that says so.
   const auto panneaux = EnfantsDe<TBVSkinPanel>(fenetre.Hote, false);
@@ -117,6 +120,30 @@ TEST_F(ActivationAffichagesTest, LAffichageHebergeSonTypeEtSaReconstructionSurLa
             "Affichage non disponible dans cette version : TFicheEssaiServices");
   EXPECT_GT(panneaux.front()->width(), 0);
   EXPECT_GT(panneaux.front()->height(), 0);
+}
+
+// Over the real tables: the teachers' school-life card stands for the services' display type; a
+// work group hidden by its handler gives the layout's subjects list and false; the current
+// display built again under its keys gets a new window.
+TEST_F(ActivationAffichagesTest, SurLesTablesReellesTypeRepliEtReconstruction) {
+  Contexte.Fonctionnalites = {"GestionServices", "GestionVSDesProfesseur"};
+  Groupes = std::make_unique<TGroupesDeTravailZOK>(Contexte);
+  Groupes->CreerGroupesDeTravail();
+  MettreAJour();
+  TFenetreGroupesEssai fenetre(*Groupes, 800, 400);
+  fenetre.Montrer();
+  ASSERT_TRUE(Groupes->ActiverAffichage("ZOKANNUEL", "PROF", false, "SERVS"));
+  EXPECT_EQ(Courant(), "ZOKANNUEL.PROF.SERVS");
+  EXPECT_EQ(Groupes->TypeDeLAffichageCourant(), 6);
+  EXPECT_EQ(Groupes->Valeurs.TypeAffichageCourant, 5);
+
+  // "COUR" without "GestionCourrier".
+  EXPECT_FALSE(Groupes->ActiverAffichage("COUR", "", false, ""));
+  EXPECT_EQ(Courant(), Groupes->CleGroupeDeTravail("ZOK", "MAT", "LISTE") + ".MAT.LISTE");
+  EXPECT_EQ(Courant(), "ZOKANNUEL.MAT.LISTE");
+
+  ReconstruireSousLesMemesCles("ZOKANNUEL", "MAT", "LISTE");
+  Groupes->ChangerAffichage(nullptr, nullptr);
 }
 
 // A display window of a range of dates, counting the changes it is told of.

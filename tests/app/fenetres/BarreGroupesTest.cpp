@@ -1,6 +1,7 @@
 // The main window's work-group bar over a base made by the program's own command: the twelve
-// work groups in the order of the bar, their captions painted at their tabs, and a display
-// whose window class has no builder hosted as the panel that says so.
+// work groups declared in the order of their layout, the present ones on the bar in that order
+// with their captions painted at their tabs, and a display whose window class has no builder
+// hosted as the panel that says so.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -28,50 +29,65 @@ class BarreGroupesTest : public BaseNouvelleKitTest {
       for (int x = r.left(); x < r.left() + r.width(); ++x) n += image.pixelColor(x, y) != fond;
     return n;
   }
+  static std::vector<std::string> Noms(const TGroupesDeTravailApp& groupes, bool presentsSeuls) {
+    std::vector<std::string> noms;
+    for (int i = 0; i < groupes.Nombre(); ++i)
+      if (!presentsSeuls || groupes.Element(i)->Visible) noms.push_back(groupes.Element(i)->Nom);
+    return noms;
+  }
   TContexteAffichagesEssai Conditions;
 };
 
-TEST_F(BarreGroupesTest, LesGroupesDansLOrdreDeLaBarreEtUnAffichageNonDisponible) {
-  for (bool quotidienne : {false, true}) {
-    SCOPED_TRACE(quotidienne ? "daily-management layout" : "layout option 0");
-    Conditions.Quotidienne = quotidienne;
+using TNoms = std::vector<std::string>;
+
+TEST_F(BarreGroupesTest, LesGroupesPresentsDansLOrdreDeLaBarreEtUnAffichageNonDisponible) {
+  struct TCas {
+    bool Quotidienne;
+    TNoms Declares, Barre, Absents;
+  };
+  const TNoms classique{"PREV", "PREP", "PRER", "ZOK", "SERV", "ZOKANNUEL", "GEP", "ABS", "QUOTI", "CONS", "RENC", "COUR"};
+  for (const TCas& c : {TCas{false, classique,
+                              {"PREV", "PREP", "ZOK", "SERV", "GEP", "ABS", "CONS", "RENC", "COUR"},
+                              {"PRER", "ZOKANNUEL", "QUOTI"}},
+                         TCas{true,
+                              {"PREV", "PREP", "PRER", "ZOK", "SERV", "ZOKANNUEL", "ABS", "QUOTI", "RENC", "CONS", "GEP", "COUR"},
+                              {"PRER", "ZOKANNUEL", "QUOTI", "RENC", "CONS", "GEP", "COUR"},
+                              {"ZOK", "SERV", "ABS", "PREV", "PREP"}}}) {
+    SCOPED_TRACE(c.Quotidienne ? "default layout" : "\"dev.GestionQuotidienne\" 0");
+    Conditions.Quotidienne = c.Quotidienne;
+    // Every work group's own feature on.
+    Conditions.Fonctionnalites = {"PrevisionServices", "GestionServices", "GestionGEP",      "GestionAbsences",
+                                  "GestionConseils",   "GestionRencontre", "GestionCourrier"};
     TGroupesDeTravailZOK groupes(Conditions);
     groupes.CreerGroupesDeTravail();
-    TGroupeDeTravailZOK* essai = groupes.DeclarerGroupe("ESSAI", GroupeEssai);
-    essai->InitialiserJeuxCouleurs(JeuCouleursPredefini(3));
     bool change = false;
     groupes.MettreAJourArborescence(change);
-
-    // The bar holds the present work groups in the order of declaration.
-    std::vector<std::string> attendus;
-    for (std::string_view cle : OrdreGroupesDeTravail(quotidienne)) {
-      const TGroupeDeTravail* g = groupes.Chercher(std::string(cle));
-      ASSERT_NE(g, nullptr) << cle;
-      if (!quotidienne) EXPECT_TRUE(g->Visible) << cle << " is on the bar with the layout option 0";
-      if (g->Visible) attendus.emplace_back(cle);
-    }
-    attendus.emplace_back("ESSAI");
+    EXPECT_EQ(Noms(groupes, false), c.Declares);
+    EXPECT_EQ(Noms(groupes, true), c.Barre);
+    for (const std::string& absent : c.Absents) EXPECT_FALSE(groupes.Chercher(absent)->Visible) << absent;
 
     TFenetreGroupesEssai fenetre(groupes, 1280, 420);
     fenetre.move(40, 300);  // away from the pointer: no tab hovered
     fenetre.Montrer();
-    ASSERT_TRUE(groupes.ActiverAffichage("ESSAI", "MAT", false, "LISTE"));
+    // The subjects list of the layout; its window class has no builder in this version.
+    const std::string groupeListe = groupes.CleGroupeDeTravail("ZOK", "MAT", "LISTE");
+    ASSERT_TRUE(groupes.ActiverAffichage(groupeListe, "MAT", false, "LISTE"));
     QCoreApplication::processEvents();
     std::vector<TGraphicTab*> onglets = fenetre.Barre->Onglets;
     std::sort(onglets.begin(), onglets.end(), [](TGraphicTab* a, TGraphicTab* b) { return a->x() < b->x(); });
-    std::vector<std::string> lus;
+    TNoms lus;
     for (TGraphicTab* t : onglets) lus.push_back(t->Objet->Nom);
-    EXPECT_EQ(lus, attendus);
+    EXPECT_EQ(lus, c.Barre);
 
     QImage image(fenetre.size(), QImage::Format_ARGB32);
     image.fill(Qt::magenta);
     fenetre.render(&image);
-    if (!quotidienne) KitTest::Enregistrer(image, "groupes-de-travail");
+    if (!c.Quotidienne) KitTest::Enregistrer(image, "groupes-de-travail");
     for (TGraphicTab* t : onglets) {
       const auto* g = dynamic_cast<const TGroupeDeTravailZOK*>(t->Objet);
       ASSERT_NE(g, nullptr);
-      const std::string libelle = TTexteAffichage(g->Declaration->Libelle).Texte();
-      EXPECT_EQ(t->Texte.toStdString(), libelle.empty() ? g->Nom : libelle) << g->Nom;
+      EXPECT_FALSE(t->Texte.isEmpty()) << g->Nom;
+      EXPECT_EQ(t->Texte, g->Libelle) << g->Nom;
       // Its caption is painted inside the tab, over the tab's own colour.
       const QRect tab = t->geometry().translated(fenetre.Barre->pos());
       const QRect texte(tab.left() + 8, tab.top() + 4, tab.width() - 16, tab.height() - 8);
@@ -79,12 +95,11 @@ TEST_F(BarreGroupesTest, LesGroupesDansLOrdreDeLaBarreEtUnAffichageNonDisponible
       EXPECT_GT(PixelsAutres(image, texte, fond), 10) << g->Nom << " has no caption painted";
     }
 
-    // The display of the test's table hosts the "not available" panel, its text painted in it.
+    // The subjects list hosts the "not available" panel, its text painted in it.
     const auto panneaux = EnfantsDe<TBVSkinPanel>(fenetre.Hote, false);
     ASSERT_EQ(panneaux.size(), 1u);
     const TBVSkinPanel* panneau = panneaux.front();
-    EXPECT_EQ(panneau->Caption.toStdString(),
-              "Affichage non disponible dans cette version : TFicheEssaiSansConstructeur");
+    EXPECT_EQ(panneau->Caption.toStdString(), "Affichage non disponible dans cette version : TFicheAffichageEnListe");
     const QRect zone(panneau->mapTo(&fenetre, QPoint(0, 0)), panneau->size());
     ASSERT_GT(zone.width(), 300);
     ASSERT_GT(zone.height(), 100);

@@ -212,6 +212,36 @@ TEST_F(GestionnairesDonnees, TheGEPWorkGroupIsCaptionedAfterItsSourceAndPresentW
     EXPECT_TRUE(liste->Visible && liste->Actif) << onglet;
     EXPECT_EQ(liste->Libelle.toStdString(), LibelleListeGEP(contexte)) << onglet;
   }
+  // Each source list has the work group's state handler: shown but not chosen without a base,
+  // gone without the feature.
+  struct TEtat {
+    bool GestionGEP, Chargee, Visible, Actif, Change;
+  };
+  for (const char* onglet : {"MAT", "PROF", "CLA", "GROUPE"}) {
+    TAffichage* liste = gep->Onglets()->Chercher(onglet)->Affichages()->Chercher("LISTE");
+    ASSERT_TRUE(liste->SurMiseAJour) << onglet;
+    for (const TEtat& e : {TEtat{true, false, true, false, true}, TEtat{false, false, false, false, true},
+                           TEtat{false, true, false, false, false}, TEtat{true, true, true, true, true}}) {
+      contexte.Fonctionnalites.clear();
+      if (e.GestionGEP) contexte.Fonctionnalites.insert("GestionGEP");
+      TContexteMAJArborescence maj;
+      maj.BaseChargee = e.Chargee;
+      bool c = !e.Change;
+      liste->SurMiseAJour(maj, liste, c);
+      EXPECT_EQ(liste->Visible, e.Visible) << onglet << " " << e.GestionGEP << e.Chargee;
+      EXPECT_EQ(liste->Actif, e.Actif) << onglet << " " << e.GestionGEP << e.Chargee;
+      EXPECT_EQ(c, e.Change) << onglet << " " << e.GestionGEP << e.Chargee;
+    }
+  }
+  // The work group keeps the establishment it shows, 1 at its creation; a set without it
+  // shows the base's main establishment.
+  ASSERT_NE(Groupes->EtatGEP(), nullptr);
+  EXPECT_EQ(Groupes->EtablissementGEPCourant(), 1u);
+  Groupes->EtatGEP()->EtablissementCourant = 7;
+  EXPECT_EQ(Groupes->EtablissementGEPCourant(), 7u);
+  TGroupesDeTravailZOK sansGEP(contexte);
+  EXPECT_EQ(sansGEP.EtatGEP(), nullptr);
+  EXPECT_EQ(sansGEP.EtablissementGEPCourant(), TEtablissement::NumeroPrincipal(base));
 }
 
 // In the default layout the older work groups are declared but absent; the student card of the

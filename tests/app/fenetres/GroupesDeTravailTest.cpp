@@ -182,6 +182,8 @@ TEST_F(GroupesDeTravailTest, UneTableFautiveEstRefuseeSansRienAjouter) {
   static const TLigneAffichage noteOnglet[] = {{"A", "A", "X", "X", nullptr, {}, "", nullptr, "", &ongletFautif}};
   static const TLigneAffichage demandeInconnue[] = {
       {"A", "A", "X", "X", nullptr, {}, "", nullptr, "", nullptr, "Inconnue"}};
+  static const TLigneAffichage etatAffichageInconnu[] = {
+      {"A", "A", "X", "X", nullptr, {}, "", nullptr, "", nullptr, nullptr, "EtatAffichageInconnu"}};
   static const TLigneAffichage ongletEnDeuxEndroits[] = {{"A", "A", "X", "X", nullptr, {}, "", nullptr, ""},
                                                          {"B", "B", "Y", "Y", nullptr, {}, "", nullptr, ""},
                                                          {"A", {}, "Z", "Z", nullptr, {}, "", nullptr, ""}};
@@ -195,6 +197,7 @@ TEST_F(GroupesDeTravailTest, UneTableFautiveEstRefuseeSansRienAjouter) {
       {{"T", "", "", 1, {}, nullptr, noteInconnue}, "\"Q 2\""},
       {{"T", "", "", 1, {}, nullptr, noteOnglet}, "\"genre x\""},
       {{"T", "", "", 1, {}, nullptr, demandeInconnue}, "\"Inconnue\""},
+      {{"T", "", "", 1, {}, nullptr, etatAffichageInconnu}, "\"EtatAffichageInconnu\""},
       {{"T", "", "", 1, {}, nullptr, LignesEssai, "ActiverAutrement"}, "\"ActiverAutrement\""},
       {{"T", "", "", 1, {}, nullptr, LignesEssai, nullptr, nullptr, "EtatInconnu"}, "\"EtatInconnu\""},
       {{"T", "", "", 1, {}, nullptr, LignesEssai, nullptr, nullptr, nullptr, "SansDesactivation"},

@@ -26,8 +26,10 @@ class TPublipostageEssai : public IPublipostage {
     TPublipostageEssai& P;
     std::string Nom;
   };
-  std::unique_ptr<IActionPublipostage> CreerAction(bool sms, std::uint8_t parametre) override {
-    const std::string nom = std::string(sms ? "sms " : "courrier ") + std::to_string(parametre);
+  // A source other than the list's is named after the argument.
+  std::unique_ptr<IActionPublipostage> CreerAction(bool sms, std::uint8_t parametre, const std::string& source) override {
+    const std::string nom = std::string(sms ? "sms " : "courrier ") + std::to_string(parametre) +
+                            (source == ClasseSourcePublipostageListe ? "" : " " + source);
     Journal.push_back("créer " + nom);
     return std::make_unique<TAction>(*this, nom);
   }
@@ -115,6 +117,52 @@ TEST_F(PublipostageAffichagesTest, SansActionsDePublipostageLesBoutonsRestentIna
   EXPECT_FALSE(Composition().SMSDisponible());
   EXPECT_FALSE(Composition().EtiquettesDisponibles());
   EXPECT_FALSE(Composition().EnvoyerCourrier());
+}
+
+// The councils' participants take their letters from the participants' source, the sessions
+// from the list's; the meetings' lists get their own context-menu sets.
+TEST_F(PublipostageAffichagesTest, LesTablesReellesDonnentSourceEtMenus) {
+  Groupes = std::make_unique<TGroupesDeTravailZOK>(Contexte);
+  auto p = std::make_unique<TPublipostageEssai>();
+  Publipostage = p.get();
+  Groupes->Publipostage = std::move(p);
+  Groupes->CreerGroupesDeTravail();
+  struct TCas {
+    const char *Groupe, *Onglet, *Affichage;
+    std::vector<std::string> Crees;
+  };
+  const std::string ps = " TInfosPublipostageFromAffichageListeParticipantSession";
+  for (const TCas& c : {TCas{"CONS", "CONS", "LISTE", {"créer courrier 0", "créer sms 0"}},
+                        TCas{"CONS", "PROF", "PLANNING", {"créer courrier 2" + ps}},
+                        TCas{"CONS", "ELEVE", "LISTE", {"créer courrier 5" + ps}},
+                        TCas{"CONS", "RESP", "INDISPO", {"créer courrier 8" + ps}},
+                        TCas{"CONS", "PERSONNEL", "LISTE", {}},
+                        TCas{"RENC", "RESP", "ZOK", {"créer courrier 0", "créer sms 0"}}}) {
+    Groupes->ChangerAffichage(nullptr, nullptr);
+    Publipostage->Journal.clear();
+    auto* a = Affichage(c.Groupe, c.Onglet, c.Affichage);
+    ASSERT_NE(a, nullptr) << c.Onglet << "." << c.Affichage;
+    Groupes->ChangerAffichage(a, &Hote);
+    EXPECT_EQ(Publipostage->Journal, c.Crees) << c.Groupe << "." << c.Onglet << "." << c.Affichage;
+  }
+  // The annual timetable's classes have letters but no labels; its teachers have both.
+  for (const auto& [onglet, etiquettes] : {std::pair{"CLA", false}, std::pair{"PROF", true}}) {
+    Groupes->ChangerAffichage(Affichage("ZOKANNUEL", onglet, "INDISPO"), &Hote);
+    EXPECT_TRUE(Composition().CourrierDisponible()) << onglet;
+    EXPECT_EQ(Composition().EtiquettesDisponibles(), etiquettes) << onglet;
+  }
+  Groupes->ChangerAffichage(nullptr, nullptr);
+  struct TMenu {
+    const char *Onglet, *Affichage;
+    std::uint32_t Menu;
+  };
+  for (const TMenu& m : {TMenu{"SESS", "LISTE", 2097219u}, TMenu{"PARELE", "FICHE", 1048838u},
+                         TMenu{"PROF", "ZOK", 1048838u}, TMenu{"RENC", "LISTE", 18528u}, TMenu{"RENC", "ZOK", 18528u},
+                         TMenu{"RENC", "TAB", 0u}}) {
+    auto* a = dynamic_cast<TAffichageZOK*>(Affichage("RENC", m.Onglet, m.Affichage));
+    ASSERT_NE(a, nullptr) << m.Onglet << "." << m.Affichage;
+    EXPECT_EQ(a->MenuContextuel, m.Menu) << m.Onglet << "." << m.Affichage;
+  }
 }
 
 // The window and list classes of the twelve work groups that have no builder yet: each is
