@@ -693,11 +693,26 @@ TEST_F(BasesVedaderirOuverture, LesErreursDeBaseSontSignaleesSousLOptionDeDeboga
     TPossede<TResultat> sauvegarde(Base()->Enregistrer(nullptr));
     ASSERT_NE(sauvegarde, nullptr);
     ASSERT_TRUE(sauvegarde->EstErreur());
-    EXPECT_EQ(application.Notices, actif ? std::vector<std::string>{"erreur Erreur Base de données : " +
-                                                                    sauvegarde->Message()}
-                                         : std::vector<std::string>{});
+    ASSERT_EQ(application.Notices.size(), actif ? 1u : 0u);
+    if (actif)
+      EXPECT_EQ(application.Notices[0].rfind("erreur Erreur Base de données : " + sauvegarde->Message(), 0), 0u)
+          << application.Notices[0];
     FermerBase();
     verrou.reset();
+
+    // A reading given up: a file whose block count runs past its end.
+    auto octets = FichierVersion10(TVersionLogiciel::Nouvelle("ZOK", 11, 0, 0, 0), {});
+    EcrireU32Version10(octets, 20 + TVersionLogiciel::Taille, 0x7FFFFFFF);
+    std::ofstream(Chemin("Abime.ZOK"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+    application.Notices.clear();
+    EXPECT_FALSE(OuvrirFichierBase(Chemin("Abime.ZOK"), false));
+    ASSERT_EQ(application.Notices.size(), actif ? 1u : 0u);
+    if (actif) {
+      EXPECT_EQ(application.Notices[0].rfind("erreur Erreur Base de données : ", 0), 0u) << application.Notices[0];
+      EXPECT_NE(application.Notices[0].find("LireDonnee : Erreur lecture de l'entête"), std::string::npos)
+          << application.Notices[0];
+    }
     std::filesystem::permissions(Chemin(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   }
   InstallerOptionDebugErreursBase(nullptr);

@@ -45,6 +45,14 @@ TNetSessionDeTravail* basesSessionVedaderir(TNetBase*) { return Creer<TWinSessio
 
 std::atomic<TOptionDebugBase> basesOptionDebugErreurs{nullptr};
 
+// The text of a result with its causes below it, one a line.
+void basesTexteErreur(TResultat* resultat, std::string& texte) {
+  if (resultat == nullptr) return;
+  const std::string message = resultat->Message();
+  if (!message.empty()) texte += (texte.empty() ? "" : "\r\n") + message;
+  for (std::int32_t i = 0; i < resultat->NombreResultats(); ++i) basesTexteErreur(resultat->Resultat(i), texte);
+}
+
 }  // namespace
 
 const TEvenementsBaseZOK& EvenementsBaseZOK() {
@@ -112,8 +120,11 @@ bool OptionDebugErreursBase() {
 
 void SignalerErreurs(TResultat* resultat) {
   if (resultat == nullptr || !resultat->EstErreur() || !OptionDebugErreursBase()) return;
-  if (auto* application = ApplicationExistante())
-    application->AfficherErreur("Erreur Base de données", resultat->Message());
+  auto* application = ApplicationExistante();
+  if (application == nullptr) return;
+  std::string texte;
+  basesTexteErreur(resultat, texte);
+  application->AfficherErreur("Erreur Base de données", texte);
 }
 
 // ---------------------------------------------------------------------------

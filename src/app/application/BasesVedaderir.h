@@ -191,7 +191,8 @@ using TOptionDebugBase = bool (*)();
 void InstallerOptionDebugErreursBase(TOptionDebugBase option);
 [[nodiscard]] bool OptionDebugErreursBase();
 // Under that option only, an error result (nil or not an error: nothing) is shown with the
-// application's error notice, titled "Erreur Base de données", with the error's text.
+// application's error notice, titled "Erreur Base de données", with the error's text and
+// its causes, one a line.
 void SignalerErreurs(TResultat* resultat);
 
 }  // namespace brevanor
