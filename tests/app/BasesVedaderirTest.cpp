@@ -3,7 +3,9 @@
 // a newer recovery copy, the save with its ".bak", the copy and the close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -509,6 +511,212 @@ TEST_F(BasesVedaderir, LesReglagesInitiauxDUneCreationSontGardesDansLaBase) {
   ASSERT_TRUE(CreerNouvelleBase(Chemin("Autre.ZOK")));
   EXPECT_TRUE(BlocReglages(Base()->Infos(), ProprietaireBlocReglages::ParametresInitiaux).empty());
   FermerBase();
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A file that the base demands to write fails with the lock exception, its text by the
+// file's state; with the message asked the same text is shown first with OK.
+TEST_F(BasesVedaderir, UnFichierQueLaBaseDoitEcrireEchoueSelonSonEtat) {
+  const std::string absent = Chemin("Absent.ZOK"), protege = Chemin("Protege.ZOK"), libre = Chemin("Libre.ZOK");
+  std::ofstream(protege) << "x";
+  std::ofstream(libre) << "x";
+  std::filesystem::permissions(protege, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  struct {
+    std::string fichier, texte;
+  } const cas[] = {
+      {absent, "Vous ne possédez pas les droits permettant d'écrire le fichier " + absent},
+      {protege, "Le fichier " + protege + " est en lecture seule."},
+      {libre, "Le fichier " + libre + " est utilisé par un autre processus."},
+  };
+  for (const auto& c : cas) {
+    for (const bool avecMessage : {false, true}) {
+      messages.clear();
+      std::string leve;
+      try {
+        SignalerFichierVerrouille(&application.Contexte(), c.fichier, avecMessage);
+      } catch (const EExceptionVerrouillageFichier& e) {
+        leve = e.GetResultat() != nullptr ? e.GetResultat()->Message() : "sans texte";
+      }
+      EXPECT_EQ(leve, c.texte) << c.fichier;
+      ASSERT_EQ(messages.size(), avecMessage ? 1u : 0u) << c.fichier;
+      if (avecMessage) {
+        EXPECT_EQ(messages[0].Texte, c.texte);
+        EXPECT_EQ(messages[0].Boutons, BoutonsMessageOk);
+      }
+    }
+  }
+}
+
+// A base whose settings demand writing opens for writing or not at all: a file held by
+// another process is told at once (once, by the base under exclusive work), with no
+// open-mode confirmation, and a newer recovery copy is not offered.
+TEST_F(BasesVedaderirOuverture, UneBaseQuiExigeLEcritureNOuvreQuEnEcriture) {
+  const std::string verrouille = "Le fichier " + Chemin() + " est utilisé par un autre processus.";
+  struct {
+    const char* quoi;
+    TOptionsAccesBase options;
+  } const cas[] = {
+      {"ecriture exigee", {.EcritureExigee = true}},
+      {"travail exclusif", {.TravailExclusif = true}},
+  };
+  for (const auto& c : cas) {
+    application.OptionsAccesNouvellesBases = c.options;
+    std::vector<std::uint8_t> modes;
+    application.Base(0);
+    Base()->ModesOuvertureParDefaut(modes);
+    EXPECT_EQ(modes, std::vector<std::uint8_t>{GOF_LectureEcriture}) << c.quoi;
+    {
+      auto verrou = Verrouiller();
+      messages.clear();
+      EXPECT_FALSE(OuvrirFichierBase(Chemin(), false)) << c.quoi;
+      ASSERT_EQ(messages.size(), 1u) << c.quoi;
+      EXPECT_EQ(messages[0].Texte, verrouille) << c.quoi;
+      EXPECT_TRUE(dialogues->Appels.empty()) << c.quoi;
+      EXPECT_FALSE(application.BaseChargee(0)) << c.quoi;
+      EXPECT_EQ(application.ModeAccesSession(), 1) << c.quoi;
+    }
+  }
+  application.OptionsAccesNouvellesBases = {.EcritureExigee = true};
+  const std::string copie = Chemin("Lycee.~zok");
+  std::filesystem::copy_file(Chemin(), copie);
+  std::filesystem::last_write_time(copie, std::filesystem::last_write_time(Chemin()) + std::chrono::minutes(5));
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  EXPECT_EQ(Base()->GetModeOuverture(), GOF_LectureEcriture);
+  EXPECT_TRUE(dialogues->Appels.empty());
+  FermerBase();
+  application.OptionsAccesNouvellesBases = {};
+}
+
+// The access options travel with the base's settings, in its file; an all-off record keeps
+// no block, so a base that never set one is written as before.
+TEST_F(BasesVedaderirOuverture, LesOptionsDAccesSontGardeesDansLaBase) {
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  EXPECT_EQ(OptionsAccesBase(Base()->Infos()), TOptionsAccesBase{});
+  EXPECT_TRUE(BlocReglages(Base()->Infos(), ProprietaireBlocReglages::OptionsAcces).empty());
+  const TOptionsAccesBase options{.TravailExclusif = true, .ConsultationAutorisee = true};
+  DefinirOptionsAccesBase(Base()->Infos(), options);
+  Base()->OuvrirSession();
+  ASSERT_TRUE(EnregistrerBase());
+  FermerBase();
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  EXPECT_EQ(OptionsAccesBase(Base()->Infos()), options);
+  DefinirOptionsAccesBase(Base()->Infos(), {});
+  EXPECT_TRUE(BlocReglages(Base()->Infos(), ProprietaireBlocReglages::OptionsAcces).empty());
+  FermerBase();
+}
+
+// In consultation a base is read only when its settings allow consultation, and then only
+// after the consultation login answers the consultation level.
+TEST_F(BasesVedaderirCrochets, EnConsultationLesReglagesDeLaBaseAutorisentSaLecture) {
+  TConnexionBasesEssai connexion(journal);
+  application.ConnexionEssai = &connexion;
+  for (const bool autorisee : {false, true}) {
+    ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+    DefinirOptionsAccesBase(Base()->Infos(), {.ConsultationAutorisee = autorisee});
+    Base()->OuvrirSession();
+    ASSERT_TRUE(EnregistrerBase());
+    FermerBase();
+    struct {
+      int niveau;
+      bool ouverte;
+    } const niveaux[] = {{IConnexionApplication::NiveauConsultation, autorisee},
+                         {IConnexionApplication::NiveauNormal, false}};
+    for (const auto& n : niveaux) {
+      application.DefinirModeAcces(TApplicationClientServeur::ModeAccesConsultation);
+      connexion.NiveauConsultationRendu = n.niveau;
+      messages.clear();
+      journal.clear();
+      EXPECT_EQ(OuvrirFichierBase(Chemin(), false), n.ouverte) << autorisee << " " << n.niveau;
+      const bool login = std::find(journal.begin(), journal.end(), "connexion consultation") != journal.end();
+      EXPECT_EQ(login, autorisee) << n.niveau;
+      if (!autorisee) {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].Texte, TexteCleBase("WinFichier/PasConsult"));
+      }
+      if (n.ouverte) FermerBase();
+      application.DefinirModeAcces(TApplicationClientServeur::ModeAccesNormal);
+    }
+  }
+  application.ConnexionEssai = nullptr;
+}
+
+// The version record of the file read is kept whole in the base's settings, the one of an
+// older file included; such a file, whose settings hold no block, keeps every access option
+// off.
+TEST_F(BasesVedaderir, LaVersionDuFichierLuEstGardeeDansLesReglages) {
+  const std::string ancien = Chemin("Ancien.ZOK");
+  const TVersionLogiciel onze = TVersionLogiciel::Nouvelle("ZOK", 11, 2, 3, 4);
+  const auto octets = FichierVersion10(onze, {});
+  std::ofstream(ancien, std::ios::binary).write(reinterpret_cast<const char*>(octets.data()),
+                                                static_cast<std::streamsize>(octets.size()));
+  ASSERT_TRUE(OuvrirFichierBase(ancien, false));
+  TVersionLogiciel lue{};
+  ASSERT_TRUE(VersionFichierBase(Base()->Infos(), lue));
+  EXPECT_EQ(std::memcmp(&lue, &onze, TVersionLogiciel::Taille), 0);
+  EXPECT_EQ(OptionsAccesBase(Base()->Infos()), TOptionsAccesBase{});
+  FermerBase();
+
+  ASSERT_TRUE(CreerNouvelleBase(Chemin()));
+  FermerBase();
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  ASSERT_TRUE(VersionFichierBase(Base()->Infos(), lue));
+  EXPECT_TRUE(TVersionLogiciel::Egales(lue, Base()->EnteteOrigine(), 4));
+  EXPECT_EQ(lue.Produit(), Base()->EnteteOrigine().Produit());
+  FermerBase();
+}
+
+// Under the debug option only, an error of a load or a save is shown titled
+// "Erreur Base de données" with its text; a result that is no error never is.
+TEST_F(BasesVedaderirOuverture, LesErreursDeBaseSontSignaleesSousLOptionDeDebogage) {
+  static bool option = false;
+  InstallerOptionDebugErreursBase([] { return option; });
+  for (const bool actif : {false, true}) {
+    option = actif;
+    application.Notices.clear();
+    TPossede<TErreur> erreur(Creer<TErreur>("Table absente"));
+    SignalerErreurs(erreur.get());
+    TPossede<TResultat> succes(Creer<TResultat>());
+    SignalerErreurs(succes.get());
+    SignalerErreurs(nullptr);
+    EXPECT_EQ(application.Notices, actif ? std::vector<std::string>{"erreur Erreur Base de données : Table absente"}
+                                         : std::vector<std::string>{});
+
+    // A save that fails on a base opened read only.
+    std::filesystem::permissions(Chemin(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    auto verrou = Verrouiller();
+    reponses = {6};
+    ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+    application.Notices.clear();
+    TPossede<TResultat> sauvegarde(Base()->Enregistrer(nullptr));
+    ASSERT_NE(sauvegarde, nullptr);
+    ASSERT_TRUE(sauvegarde->EstErreur());
+    ASSERT_EQ(application.Notices.size(), actif ? 1u : 0u);
+    if (actif)
+      EXPECT_EQ(application.Notices[0].rfind("erreur Erreur Base de données : " + sauvegarde->Message(), 0), 0u)
+          << application.Notices[0];
+    FermerBase();
+    verrou.reset();
+
+    // A reading given up: a file whose block count runs past its end.
+    auto octets = FichierVersion10(TVersionLogiciel::Nouvelle("ZOK", 11, 0, 0, 0), {});
+    EcrireU32Version10(octets, 20 + TVersionLogiciel::Taille, 0x7FFFFFFF);
+    std::ofstream(Chemin("Abime.ZOK"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+    application.Notices.clear();
+    EXPECT_FALSE(OuvrirFichierBase(Chemin("Abime.ZOK"), false));
+    ASSERT_EQ(application.Notices.size(), actif ? 1u : 0u);
+    if (actif) {
+      EXPECT_EQ(application.Notices[0].rfind("erreur Erreur Base de données : ", 0), 0u) << application.Notices[0];
+      EXPECT_NE(application.Notices[0].find("LireDonnee : Erreur lecture de l'entête"), std::string::npos)
+          << application.Notices[0];
+    }
+    std::filesystem::permissions(Chemin(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
+  InstallerOptionDebugErreursBase(nullptr);
+  EXPECT_FALSE(OptionDebugErreursBase());
 }
 
 }  // namespace brevanor::test

@@ -12,6 +12,7 @@
 
 #include "OutilsApplication.h"
 #include "app/application/BasesVedaderir.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 
 namespace brevanor::test {
@@ -22,9 +23,15 @@ class TApplicationBasesEssai : public TApplicationEssai {
   // The users' subsystem the test gives (none: every check passes).
   IConnexionApplication* Connexion() const override { return ConnexionEssai; }
   IConnexionApplication* ConnexionEssai = nullptr;
+  // The access options every new base object starts with (as a base's settings give them).
+  TOptionsAccesBase OptionsAccesNouvellesBases;
 
  protected:
-  TNetBase* CreerBase(std::int32_t numero) override { return Creer<TWinNetBaseVedaderir>(&Contexte(), numero); }
+  TNetBase* CreerBase(std::int32_t numero) override {
+    auto* base = Creer<TWinNetBaseVedaderir>(&Contexte(), numero);
+    DefinirOptionsAccesBase(base->Infos(), OptionsAccesNouvellesBases);
+    return base;
+  }
 };
 
 // The windows of the base object: each call noted, each answer from its script (No when

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <filesystem>
 #include <utility>
 
 #include "app/application/ApplicationClientServeur.h"
@@ -10,6 +12,7 @@
 #include "app/application/TachesAutomatiques.h"
 #include "app/application/VersionProgramme.h"
 #include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "model/orders/OrdresParametres.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
@@ -27,7 +30,10 @@ BV_DEFINIR_CLASSE(TWinNetBaseVedaderir, TWinNetBaseClientGraphique)
 
 namespace {
 
+constexpr TChaineDeRessource RS_DroitEcritureInsuffisant{"WinCustomNetBase_RS_DroitEcritureInsuffisant", "Vous ne possédez pas les droits permettant d'écrire le fichier %s"};
+
 constexpr std::uint8_t basesGenreQuestion = 1;
+constexpr std::uint8_t basesGenreAlerte = 5;
 constexpr std::uint8_t basesOuiNon = 1 | 2;
 constexpr int basesOui = 6;
 
@@ -36,6 +42,16 @@ TApplicationClientServeur* basesApplication() {
 }
 
 TNetSessionDeTravail* basesSessionVedaderir(TNetBase*) { return Creer<TWinSessionDeTravailVedaderir>(); }
+
+std::atomic<TOptionDebugBase> basesOptionDebugErreurs{nullptr};
+
+// The text of a result with its causes below it, one a line.
+void basesTexteErreur(TResultat* resultat, std::string& texte) {
+  if (resultat == nullptr) return;
+  const std::string message = resultat->Message();
+  if (!message.empty()) texte += (texte.empty() ? "" : "\r\n") + message;
+  for (std::int32_t i = 0; i < resultat->NombreResultats(); ++i) basesTexteErreur(resultat->Resultat(i), texte);
+}
 
 }  // namespace
 
@@ -80,6 +96,35 @@ bool FichierNonInscriptible(const std::string& chemin) {
   struct stat etat {};
   if (::stat(chemin.c_str(), &etat) != 0) return false;
   return (etat.st_mode & 0222) == 0 || ::access(chemin.c_str(), W_OK) != 0;
+}
+
+void SignalerFichierVerrouille(TContexteApplication* contexte, const std::string& fichier, bool avecMessage) {
+  std::error_code code;
+  std::string texte;
+  if (!std::filesystem::exists(fichier, code))
+    texte = Formater(TexteRessource(RS_DroitEcritureInsuffisant), {fichier});
+  else if (FichierNonInscriptible(fichier))
+    texte = Formater(TexteCleBase("WinFichierLectureSeule_S"), {fichier});
+  else
+    texte = Formater(TexteCleBase("WinFichierVerrouille_S"), {fichier});
+  if (avecMessage) (void)AfficherMessageDonnees(contexte, texte, basesGenreAlerte, BoutonsMessageOk);
+  throw EExceptionVerrouillageFichier(Creer<TErreur>(texte));
+}
+
+void InstallerOptionDebugErreursBase(TOptionDebugBase option) { basesOptionDebugErreurs.store(option); }
+
+bool OptionDebugErreursBase() {
+  const TOptionDebugBase option = basesOptionDebugErreurs.load();
+  return option != nullptr && option();
+}
+
+void SignalerErreurs(TResultat* resultat) {
+  if (resultat == nullptr || !resultat->EstErreur() || !OptionDebugErreursBase()) return;
+  auto* application = ApplicationExistante();
+  if (application == nullptr) return;
+  std::string texte;
+  basesTexteErreur(resultat, texte);
+  application->AfficherErreur("Erreur Base de données", texte);
 }
 
 // ---------------------------------------------------------------------------
@@ -133,10 +178,12 @@ void TWinCustomNetBase::MarquerNonChargee() {
 }
 
 void TWinCustomNetBase::FaireApresLecture(const TVersionLogiciel& entete) {
+  MemoriserVersion(EnteteOrigine());
   TBaseApplication::FaireApresLecture(entete);
   MarquerChargee(false);
-  Notifier(EvenementsBaseZOK().EtatChargement, this);
   TApplicationClientServeur* application = Application();
+  AppliquerVersion(EnteteOrigine(), application != nullptr && application->EnConsultation());
+  Notifier(EvenementsBaseZOK().EtatChargement, this);
   if (application == nullptr || GetNumero() != 0) return;
   // The tasks take the consultation settings at the consultation login level (or while the
   // session is in consultation).
@@ -145,6 +192,20 @@ void TWinCustomNetBase::FaireApresLecture(const TVersionLogiciel& entete) {
       application->EnConsultation() ||
       (connexion != nullptr && connexion->NiveauConnexion(GetNumero()) == IConnexionApplication::NiveauConsultation);
   application->AppliquerParametresTaches(consultation);
+}
+
+void TWinCustomNetBase::MemoriserVersion(const TVersionLogiciel& version) { DefinirVersionFichierBase(Infos(), version); }
+
+void TWinCustomNetBase::AppliquerVersion(const TVersionLogiciel& version, bool) { MemoriserVersion(version); }
+
+void TWinCustomNetBase::ChargerFichiers(TClasseFormat classe, IProgressionBase* progression) {
+  try {
+    TBaseApplication::ChargerFichiers(classe, progression);
+  } catch (const EExceptionErreur& e) {
+    SignalerErreurs(e.GetResultat());
+    throw;
+  }
+  SignalerErreurs(GetAvertissementsChargement());
 }
 
 TResultat* TWinCustomNetBase::FaireApresChargement() {
@@ -171,6 +232,7 @@ TResultat* TWinCustomNetBase::EcrireFichiers(ISourceFichiers* destination) {
     throw;
   }
   if (regle) application->TachesAutomatiques()->ApresEnregistrementBase(resultat != nullptr && resultat->EstErreur());
+  if (destination == nullptr) SignalerErreurs(resultat);
   return resultat;
 }
 
@@ -188,6 +250,8 @@ void TWinCustomNetBase::DefinirParametresInitiaux(std::span<const std::uint8_t> 
 
 void TWinCustomNetBase::InitialiserReglagesCreation() {
   TBaseApplication::InitialiserReglagesCreation();
+  // A new base holds the version of its own file, as a base read from its file does.
+  MemoriserVersion(Entete());
   if (ParametresInitiaux.empty()) return;
   DefinirBlocReglages(Infos(), ProprietaireBlocReglages::ParametresInitiaux, ParametresInitiaux);
   ParametresInitiaux.clear();
@@ -229,7 +293,8 @@ bool TWinCustomNetBase::OuvertureDeFichier() const {
 
 void TWinCustomNetBase::DefinirModeOuverture(std::uint8_t mode) {
   TBaseApplication::DefinirModeOuverture(mode);
-  if (mode == GOF_LectureSeule || GetNumero() != 0 || !OuvertureDeFichier()) return;
+  if (mode == GOF_LectureSeule || GetNumero() != 0 || !OuvertureDeFichier() || OptionsAccesBase(Infos()).EcritureExigee)
+    return;
   TApplicationClientServeur* application = Application();
   if (application == nullptr || application->RecuperationBackup() == nullptr) return;
   const std::string copie = application->RecuperationBackup()->ProposerRecuperation(GetChemin());
@@ -271,10 +336,18 @@ void TWinNetBaseClientGraphique::EcrireParametres(IFormatter* flux) {
 TWinNetBaseVedaderir::TWinNetBaseVedaderir(TContexteApplication* contexte, std::int32_t numero)
     : TWinNetBaseClientGraphique(contexte, numero, &basesSessionVedaderir) {}
 
+bool TWinNetBaseVedaderir::ExigeEcriture() {
+  const TOptionsAccesBase options = OptionsAccesBase(Infos());
+  return options.EcritureExigee || options.TravailExclusif;
+}
+
 void TWinNetBaseVedaderir::ModesOuvertureParDefaut(std::vector<std::uint8_t>& modes) {
   const TApplicationClientServeur* application = Application();
   IConnexionApplication* connexion = application != nullptr ? application->Connexion() : nullptr;
-  if (application != nullptr &&
+  EchecAffiche = false;
+  if (ExigeEcriture())
+    modes = {GOF_LectureEcriture};
+  else if (application != nullptr &&
       (application->EnConsultation() ||
        (connexion != nullptr && connexion->DroitSurBases() == IConnexionApplication::DroitBasesLectureSeule)))
     modes = {GOF_LectureSeule};
@@ -285,6 +358,10 @@ void TWinNetBaseVedaderir::ModesOuvertureParDefaut(std::vector<std::uint8_t>& mo
 void TWinNetBaseVedaderir::SignalerEchecOuverture(std::uint8_t mode, std::uint8_t modeSuivant,
                                                   const std::vector<TNetFichier*>& echecs) {
   const std::string nom = echecs.empty() ? GetChemin() : echecs.front()->GetChemin();
+  if (ExigeEcriture()) {
+    EchecAffiche = OptionsAccesBase(Infos()).TravailExclusif;
+    SignalerFichierVerrouille(Contexte(), nom, EchecAffiche);
+  }
   if (mode == GOF_LectureSeule && modeSuivant == GOF_Aucun)
     throw EExceptionVerrouillageFichier(Creer<TErreur>(TexteCleBase("WinFichier/LaBase") + " " + nom + " " +
                                                        TexteCleBase("WinFichier/UtilisationOuvertureImpossible")));
@@ -323,7 +400,9 @@ void TWinNetBaseVedaderir::ControlerApresLecture() {
       throw EExceptionControlePostLecture(nullptr);
     return;
   }
-  if (!application->ConsultationEnAttente || ModeAccesGarde != TApplicationClientServeur::ModeAccesNormal)
+  const bool ouverteEnConsultation =
+      application->ConsultationEnAttente && ModeAccesGarde == TApplicationClientServeur::ModeAccesNormal;
+  if (!ouverteEnConsultation && !OptionsAccesBase(Infos()).ConsultationAutorisee)
     throw EExceptionControlePostLecture(Creer<TErreur>(TexteCleBase("WinFichier/PasConsult")));
   if (connexion == nullptr) return;
   int niveau = 0;

@@ -59,8 +59,17 @@ class TWinCustomNetBase : public TBaseApplication {
   // published, the work session ended.
   void MarquerNonChargee();
 
-  // After the parent's: the mark (without event), the event, the tasks given the base's settings.
+  // The file's version kept (MemoriserVersion); after the parent's: the mark (without event),
+  // the version applied, the event, the tasks given the base's settings.
   void FaireApresLecture(const TVersionLogiciel& entete) override;
+  // The 272-byte version record of the file copied into the base's settings record.
+  void MemoriserVersion(const TVersionLogiciel& version);
+  // The school-year settings take the file's version: kept in the base's settings record
+  // (as MemoriserVersion) for the school year's owner to read.
+  virtual void AppliquerVersion(const TVersionLogiciel& version, bool consultation);
+  // The parent's; then its warnings, or the error of a reading given up (passed on), go to
+  // SignalerErreurs.
+  void ChargerFichiers(TClasseFormat classe, IProgressionBase* progression) override;
   // Files open in a mode: for the main base opened for writing, the recovery offer (Yes
   // gives the open up for the copy, EExceptionAbandonPourRecuperationBackup).
   void DefinirModeOuverture(std::uint8_t mode) override;
@@ -71,13 +80,14 @@ class TWinCustomNetBase : public TBaseApplication {
   // The parent's, then the engine's after-load hook (its failure swallowed).
   [[nodiscard]] TResultat* FaireApresChargement() override;
   // The parent's write; for the main base written to its own file, then the backup rule
-  // (a write that failed makes the backup forget its copy first).
+  // (a write that failed makes the backup forget its copy first); a save to the base's own
+  // files then hands its result to SignalerErreurs.
   [[nodiscard]] TResultat* EcrireFichiers(ISourceFichiers* destination) override;
   // The parent's close; then the users' subsystem and the engine are told that the base's
   // tables are gone.
   void Fermer(bool enregistrerParametres) override;
   // The initial settings record of the next creation: kept in the new base's settings
-  // record for its owner.
+  // record for its owner; the new file's version kept there too (MemoriserVersion).
   void DefinirParametresInitiaux(std::span<const std::uint8_t> parametres);
   void InitialiserReglagesCreation() override;
   // The name of a Save as: the one the routine gives, else the save dialog's from the base's
@@ -115,10 +125,13 @@ class TWinNetBaseVedaderir : public TWinNetBaseClientGraphique {
   TWinNetBaseVedaderir() = default;
   TWinNetBaseVedaderir(TContexteApplication* contexte, std::int32_t numero);
 
-  // Read and write then read only; only read only in consultation or when the current
-  // user's right on bases is read only.
+  // Only read and write when the base demands writing (or exclusive work); else read and
+  // write then read only; only read only in consultation or when the current user's right
+  // on bases is read only.
   void ModesOuvertureParDefaut(std::vector<std::uint8_t>& modes) override;
-  // A file that did not open in the mode: read only with nothing after it fails with
+  // A file that did not open in the mode: a base that demands writing tells the locked file
+  // at once (SignalerFichierVerrouille, with its message under exclusive work); read only
+  // with nothing after it fails with
   // "WinFichier/LaBase <file> WinFichier/UtilisationOuvertureImpossible"; any pair but read
   // and write then read only fails without text; for the main base, a file this user may
   // not write asks the consultation question, another the open-mode confirmation: any
@@ -129,16 +142,22 @@ class TWinNetBaseVedaderir : public TWinNetBaseClientGraphique {
   // session to consultation until it closes.
   void DefinirModeOuverture(std::uint8_t mode) override;
   // Outside consultation the login check of the users' subsystem; in consultation only a
-  // base opened read only by this switch is read ("WinFichier/PasConsult"), and only when
-  // the consultation login answers the consultation level. A refusal fails the open.
+  // base opened read only by this switch, or one whose settings allow consultation, is read
+  // ("WinFichier/PasConsult"), and only when the consultation login answers the
+  // consultation level. A refusal fails the open.
   void ControlerApresLecture() override;
   // The parent's; then the access mode kept before the switch comes back.
   void Fermer(bool enregistrerParametres) override;
 
   std::uint8_t ModeAccesAvantConsultation() const { return ModeAccesGarde; }
+  // The failure of the last open was already shown to the user (its caller shows it no more).
+  bool EchecOuvertureAffiche() const { return EchecAffiche; }
 
  private:
+  // The base's settings demand writing (or exclusive work).
+  bool ExigeEcriture();
   std::uint8_t ModeAccesGarde = 0;
+  bool EchecAffiche = false;
 };
 
 // The text of a key of the translation list; the key itself when the list has none.
@@ -158,5 +177,22 @@ TWinCustomNetBase* BaseParNumero(std::int32_t numero);
 
 // A file this user may not write (or whose write permissions are all off).
 bool FichierNonInscriptible(const std::string& chemin);
+
+// The failure of a file that a base demands to write: always raises EExceptionVerrouillageFichier
+// carrying "WinFichierLectureSeule_S" for a file that exists and that this user may not
+// write, "WinFichierVerrouille_S" for another that exists, "Vous ne possédez pas les droits
+// permettant d'écrire le fichier %s" for a missing one, each formatted with the file's name.
+// With the message, that text is first shown with OK through the context's message hook.
+[[noreturn]] void SignalerFichierVerrouille(TContexteApplication* contexte, const std::string& fichier,
+                                            bool avecMessage);
+
+// The debug option that reports base errors: what the installed hook answers (none: off).
+using TOptionDebugBase = bool (*)();
+void InstallerOptionDebugErreursBase(TOptionDebugBase option);
+[[nodiscard]] bool OptionDebugErreursBase();
+// Under that option only, an error result (nil or not an error: nothing) is shown with the
+// application's error notice, titled "Erreur Base de données", with the error's text and
+// its causes, one a line.
+void SignalerErreurs(TResultat* resultat);
 
 }  // namespace brevanor

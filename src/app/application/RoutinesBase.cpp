@@ -107,8 +107,11 @@ bool OuvrirFichierBase(const std::string& nom, bool enregistrerApres) {
     routinesLibererBase(numero);
     return false;
   } catch (const EExceptionNet& e) {
-    // A lock refused by the user carries no error: the open is given up silently.
-    if (e.GetResultat() != nullptr) routinesAfficherErreurBase(e.GetResultat()->Message());
+    // A lock refused by the user carries no error: the open is given up silently; a failure
+    // the base object has already shown is not shown again.
+    const auto* vedaderir = dynamic_cast<const TWinNetBaseVedaderir*>(application.Contexte().BaseExistante(numero));
+    if (e.GetResultat() != nullptr && (vedaderir == nullptr || !vedaderir->EchecOuvertureAffiche()))
+      routinesAfficherErreurBase(e.GetResultat()->Message());
     routinesLibererBase(numero);
     return false;
   } catch (const std::exception& e) {

@@ -630,6 +630,36 @@ void DefinirBlocReglages(TypeInfosBase& infos, ProprietaireBlocReglages propriet
     infos.BlocsReglages[cle].assign(bloc.begin(), bloc.end());
 }
 
+TOptionsAccesBase OptionsAccesBase(const TypeInfosBase& infos) {
+  TOptionsAccesBase options;
+  const std::span<const std::uint8_t> bloc = BlocReglages(infos, ProprietaireBlocReglages::OptionsAcces);
+  if (bloc.size() != TOptionsAccesBase::Taille) return options;
+  options.EcritureExigee = bloc[0] != 0;
+  options.TravailExclusif = bloc[1] != 0;
+  options.ConsultationAutorisee = bloc[2] != 0;
+  return options;
+}
+
+void DefinirOptionsAccesBase(TypeInfosBase& infos, const TOptionsAccesBase& options) {
+  const std::array<std::uint8_t, TOptionsAccesBase::Taille> bloc{
+      std::uint8_t{options.EcritureExigee}, std::uint8_t{options.TravailExclusif},
+      std::uint8_t{options.ConsultationAutorisee}};
+  DefinirBlocReglages(infos, ProprietaireBlocReglages::OptionsAcces,
+                      options == TOptionsAccesBase{} ? std::span<const std::uint8_t>() : std::span(bloc));
+}
+
+bool VersionFichierBase(const TypeInfosBase& infos, TVersionLogiciel& version) {
+  const std::span<const std::uint8_t> bloc = BlocReglages(infos, ProprietaireBlocReglages::VersionFichier);
+  if (bloc.size() != TVersionLogiciel::Taille) return false;
+  std::memcpy(&version, bloc.data(), TVersionLogiciel::Taille);
+  return true;
+}
+
+void DefinirVersionFichierBase(TypeInfosBase& infos, const TVersionLogiciel& version) {
+  DefinirBlocReglages(infos, ProprietaireBlocReglages::VersionFichier,
+                      std::span(reinterpret_cast<const std::uint8_t*>(&version), TVersionLogiciel::Taille));
+}
+
 TServicesParametres& ServicesParametres(TContexteApplication& contexte, std::int32_t numeroBase) {
   return TParametresEtat::Obtenir(contexte, &parametresCleExtension, numeroBase);
 }

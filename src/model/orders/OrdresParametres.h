@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
+#include "core/objects/Version.h"
 #include "model/orders/OrdresDB.h"
 
 namespace brevanor {
@@ -172,6 +173,8 @@ enum class ProprietaireBlocReglages : std::uint16_t {
   SauvegardeClientServeur = 7,  // the client-server copies of the three task records
   ArchivageClientServeur = 8,
   ExportClientServeur = 9,
+  OptionsAcces = 10,      // the base's access options (TOptionsAccesBase)
+  VersionFichier = 11,    // the version record of the file the base was read from
 };
 // The block of a task's record: the single-user copy, or the client-server one.
 constexpr ProprietaireBlocReglages ProprietaireBlocTache(GenreParametresTache genre, bool clientServeur = false) {
@@ -185,6 +188,22 @@ constexpr ProprietaireBlocReglages ProprietaireBlocTache(GenreParametresTache ge
 [[nodiscard]] std::span<const std::uint8_t> BlocReglages(const TypeInfosBase& infos, ProprietaireBlocReglages proprietaire);
 void DefinirBlocReglages(TypeInfosBase& infos, ProprietaireBlocReglages proprietaire,
                          std::span<const std::uint8_t> bloc);
+// The base's access options, kept in their owner's block (one byte each, in this order; a
+// block of another size counts as none): all off while the record holds none, and an
+// all-off record keeps no block.
+struct TOptionsAccesBase {
+  bool EcritureExigee = false;         // the base opens for writing or not at all
+  bool TravailExclusif = false;        // as above, and a file that cannot be written is told at once
+  bool ConsultationAutorisee = false;  // in consultation the base is read after the consultation login
+  static constexpr std::size_t Taille = 3;
+  bool operator==(const TOptionsAccesBase&) const = default;
+};
+[[nodiscard]] TOptionsAccesBase OptionsAccesBase(const TypeInfosBase& infos);
+void DefinirOptionsAccesBase(TypeInfosBase& infos, const TOptionsAccesBase& options);
+// The version record of the file the base was read from, kept whole in its owner's block:
+// false (the version left as it was) while the record holds no block of its size.
+[[nodiscard]] bool VersionFichierBase(const TypeInfosBase& infos, TVersionLogiciel& version);
+void DefinirVersionFichierBase(TypeInfosBase& infos, const TVersionLogiciel& version);
 // The application's tasks, given each block that an order writes.
 struct IParametresTaches {
   virtual ~IParametresTaches() = default;

@@ -528,3 +528,43 @@ TEST_F(ParametresOrdres, LAlerteDImpressionVaAussiALaListeDesProprietes) {
 
 }  // namespace
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The access options and the file's version read their owner's block only at its exact
+// size (any other counts as none: the defaults, nothing read past the block); all-off
+// options keep no block.
+TEST(ReglagesAccesBase, UnBlocDUneAutreTailleCompteCommeAucun) {
+  struct {
+    std::vector<std::uint8_t> bloc;
+    TOptionsAccesBase attendu;
+  } const cas[] = {
+      {{}, {}},
+      {{1, 0, 1}, {.EcritureExigee = true, .ConsultationAutorisee = true}},
+      {{0, 2, 0}, {.TravailExclusif = true}},
+      {{1, 1}, {}},
+      {{1, 1, 1, 1}, {}},
+  };
+  for (const auto& c : cas) {
+    TypeInfosBase infos;
+    DefinirBlocReglages(infos, ProprietaireBlocReglages::OptionsAcces, c.bloc);
+    EXPECT_EQ(OptionsAccesBase(infos), c.attendu) << c.bloc.size();
+  }
+  TypeInfosBase infos;
+  DefinirOptionsAccesBase(infos, {.TravailExclusif = true});
+  EXPECT_EQ(BlocReglages(infos, ProprietaireBlocReglages::OptionsAcces).size(), TOptionsAccesBase::Taille);
+  DefinirOptionsAccesBase(infos, {});
+  EXPECT_TRUE(infos.BlocsReglages.empty());
+
+  const TVersionLogiciel garde = TVersionLogiciel::Nouvelle("ZOK", 9, 9, 9, 9);
+  TVersionLogiciel lue = garde;
+  DefinirBlocReglages(infos, ProprietaireBlocReglages::VersionFichier, std::vector<std::uint8_t>(271, 7));
+  EXPECT_FALSE(VersionFichierBase(infos, lue));
+  EXPECT_TRUE(TVersionLogiciel::Egales(lue, garde, 4));
+  const TVersionLogiciel quinze = TVersionLogiciel::Nouvelle("ZOK", 15, 0, 2, 1);
+  DefinirVersionFichierBase(infos, quinze);
+  ASSERT_TRUE(VersionFichierBase(infos, lue));
+  EXPECT_EQ(std::memcmp(&lue, &quinze, TVersionLogiciel::Taille), 0);
+}
+
+}  // namespace brevanor::test
