@@ -66,6 +66,8 @@ class TTraductionsMenus {
     if (cle == "FicMenusSCCmdQuitter") return "équitter";
     if (cle == "FicMenusMenuEnregistrerSous") return "Enregistrer &sous...";
     if (cle == "FicMenusMenuEnregistrer") return "&Enregistrer";
+    if (cle == "FicMenusConstruireUneBaseDepuis") return "Construire une base depuis";
+    if (cle == "STS") return "STS Web";
     return {};  // "FicMenusSCCmdEnregistrer" and every other key: empty
   }
   static bool Ressource(std::string_view, std::string&) { return false; }
@@ -147,6 +149,13 @@ TEST(MenusModele, LegendesEtRaccourcisDesTraductions) {
     EXPECT_EQ(m.Item(c.Nom).Legende, c.Legende);
     EXPECT_EQ(m.Item(c.Nom).Raccourci, c.Raccourci);
   }
+  // Captions made of several texts; a name the dictionary lacks shows itself.
+  EXPECT_EQ(m.Item("GEP3").Legende, "GEP");
+  EXPECT_EQ(m.Item("STSWEBTitre").Legende, "SCONET / STS Web");
+  const TModeleMenus prosec = CreerModeleMenus({.LecturePROSEC = true, .NomBaseAdministrative = "PROECO"});
+  EXPECT_EQ(prosec.Item("GEP3").Legende, "PROECO");
+  EXPECT_EQ(prosec.Item("GEP").Legende, "PROECO");
+  EXPECT_EQ(prosec.Item("ConstruireUneBaseDepuisPROSEC1").Legende, "Construire une base depuis PROECO ...");
 }
 
 TEST(MenusRegles, EnConsultationLesCommandesQuiModifientSontCachees) {
@@ -253,6 +262,27 @@ TEST(MenusRegles, MenuDebutSelonLeMode) {
     EXPECT_FALSE(m.Item(n).Visible) << n;
   for (const char* n : {"Chargerunebase1", "Recuprerunebasecompacte1", "Rechercherunebase", "Quitter1", "Assistance1"})
     EXPECT_TRUE(m.Accessible(n)) << n;
+}
+
+TEST(MenusModele, LesMenusDeveloppeurDemandentSessionDebugEtAdministrateur) {
+  struct Cas {
+    const char* Tests;
+    const char* Menu;
+    bool Debug, Administrateur, Visibles;
+  } cas[] = {
+      {"", "", true, true, false},
+      {"1", "", true, true, true},
+      {"", "oui", true, true, true},
+      {"1", "oui", false, true, false},
+      {"1", "", true, false, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.Tests) + "/" + c.Menu);
+    const bool visibles = MenusDeveloppeurAutorises(c.Tests, c.Menu, c.Debug, c.Administrateur);
+    EXPECT_EQ(visibles, c.Visibles);
+    const TModeleMenus m = CreerModeleMenus({.MenusDeveloppeur = visibles});
+    EXPECT_EQ(m.Accessible("CmdParametrageOptionBrevanor"), c.Visibles);
+  }
 }
 
 TEST(MenusExecution, SeulUnElementVisibleEtActifSExecute) {

@@ -17,7 +17,7 @@ constexpr TChaineDeRessource RS_MenuCaptionAdminUserAppli{"FicMenus_RS_MenuCapti
 constexpr TChaineDeRessource RS_ExportMorvaneAvecAssistant{"FicMenus_RS_ExportMorvaneAvecAssistant", "Exporter vers MORVANE avec l'assistant"};
 constexpr TChaineDeRessource RS_CommandeNonDisponible{"FicMenus_RS_CommandeNonDisponible", "Commande non disponible dans cette version : %s"};
 
-constexpr const char* Sep = "-";
+constexpr const char* MenusSeparateur = "-";
 
 // The start menu, shown while no base is loaded.
 constexpr TLigneMenu LignesMenuDebut[] = {
@@ -30,39 +30,39 @@ constexpr TLigneMenu LignesMenuDebut[] = {
     {2, "CmdApartirdeGEP1", "FicMenusNouvelleBaseApartirdeGEP", "A partir de GEP", nullptr, nullptr, 0, "CmdConstruirePrevisionnelClick"},
     {2, "CmdNouvelleBaseApartirduneanciennebase1", "FicMenusNouvelleBaseApartirAncienneBase", "A partir d'une ancienne base", nullptr, nullptr, 0, "CmdNouvelleBaseApartirduneanciennebaseClick"},
     {2, "CmdNouvelleBaseVide1", "FicMenusNouvelleBaseVide", "Vide", nullptr, nullptr, 0, "CmdNouvelleBaseVideClick"},
-    {1, "N16", {}, Sep},
+    {1, "N16", {}, MenusSeparateur},
     {1, "Archiveretcompacterunebase1", "FicMenusArchiverCompacterBase", "Archiver et compacter une base", nullptr, nullptr, 0, "Enregistrerunearchive1Click"},
-    {1, "N12", {}, Sep},
+    {1, "N12", {}, MenusSeparateur},
     {1, "GEP3", "GEP", "GEP"},
     {2, "ConstruireBaseDepuisGEP1", "FicMenusBaseDepuisGEP", "Construire une base", nullptr, nullptr, 0, "CmdConstruirePrevisionnelClick"},
     {1, "STSWEB", "STS", "SCONET"},
     {2, "STSWEBConstruire", "FicMenusSTSWEBConstruire", "Construire une base", nullptr, nullptr, 0, "STSWEBConstruireClick"},
     {2, "STSWEBVisualiser", {}, "Visualiser un fichier XML", nullptr, nullptr, 0, "STSWEBVisualiserClick"},
-    {1, "N21", {}, Sep},
+    {1, "N21", {}, MenusSeparateur},
     {1, "Utilitaires2", "FicMenusUtilitaires", "Utilitaires"},
     {2, "Rechercherunebase", "FicMenusMenuRechercherUneBase", "Rechercher une base", nullptr, nullptr, 0, "RechercherunebaseClick"},
     {2, "Convertirunebase2", "FicMenusMenuConvertir", "Convertir une base ...", nullptr, nullptr, 0, "CmdConvertirUneBaseClick"},
     {1, "ConstruireUneBaseDepuisPROSEC1", "FicMenusConstruireUneBaseDepuis", "Construire une base à partir de PROSEC ...", nullptr, nullptr, 10, "CmdConstruirePrevisionnelClick"},
-    {1, "N6", {}, Sep},
+    {1, "N6", {}, MenusSeparateur},
     {1, "Quitter1", "FicMenusMenuQuitter", "&Quitter", nullptr, "FicMenusSCCmdQuitter", 0, "CmdQuitterClick"},
     {0, "Assistance1", "FicMenusAssistance", "&Assistance", nullptr, nullptr, 0, "Assistance1Click"},
     {1, "EnvoiBaseAssistance1", "FicMenusAssistanceEnvoiBase", "Envoyer une base au service d'assistance d'Brevanor", nullptr, nullptr, 0, "EnvoiBaseAssistance1Click"},
     {1, "CmdAssistanceFAQ1", RS_CaptionAssistanceAccederFAQ, "AssistanceFAQ1", nullptr, nullptr, 0, "CmdAssistanceFAQClick"},
-    {1, "N13", {}, Sep},
+    {1, "N13", {}, MenusSeparateur},
     {1, "TelechargerUneMiseAJour1", "FicMenusMenuTelechargerUneMiseaJour", "Télécharger une mise à jour", nullptr, nullptr, 0, "LancerFtp"},
     {1, "ActivationeMiseAJourAuto", {}, "Activer/Desactiver mise à jour auto", nullptr, nullptr, 0, "ActivationeMiseAJourAutoClick"},
-    {1, "N14", {}, Sep},
+    {1, "N14", {}, MenusSeparateur},
     {1, "ParamsInfosDynamiques1", RS_ParamsInfosDynamiques, "Paramétrer l'affichage des informations", nullptr, nullptr, 0, "ParamsInfosDynamiques1Click"},
-    {1, "N15", {}, Sep},
+    {1, "N15", {}, MenusSeparateur},
     {1, "ParametresConnexion1", "FicMenusParametresConnexion", "Modifier vos paramètres de connexion", nullptr, nullptr, 0, "CmdParametresConnexionClick"},
     {0, "Aide2", "FicMenusMenuPointInter", "?"},
     {1, "Apropos2", "FicMenusMenuAProposZoK", "A propos d'Zok...", nullptr, nullptr, 0, "AproposClick"},
     {0, "cmdTestsAutomatiques", {}, "Menu spécifique Brevanor", nullptr, nullptr, 0, nullptr, true},
-    {1, "N1", {}, Sep},
+    {1, "N1", {}, MenusSeparateur},
     {1, "cmdTestAffichage", {}, "Affichages"},
     {2, "cmdTestAffichageLancer", {}, "Lancer", nullptr, nullptr, 0, "CmdTestAffichagesClick"},
     {2, "cmdTestAffichageStopper", {}, "Stopper", "Ctrl+Alt+Z", nullptr, 0, "cmdTestAffichageStopperClick"},
-    {1, "N9", {}, Sep},
+    {1, "N9", {}, MenusSeparateur},
     {1, "CmdParametrageOptionBrevanor", {}, "Options debug", nullptr, nullptr, 0, "CmdParametrageOptionsClick"},
     {1, "CmdParametrageFonctionnalites", {}, "Fonctionnalités", nullptr, nullptr, 0, "CmdParametrageFonctionnalitesClick"},
 };
@@ -80,11 +80,11 @@ constexpr TLigneMenu LignesMenuFichier[] = {
     {2, "CmdNouvelleBaseVide", "FicMenusNouvelleBaseVide", "Vide", nullptr, nullptr, 0, "CmdNouvelleBaseVideClick"},
     {1, "CmdChangerEmploiDuTemps", "FicMenusChangerEmploiDuTemps", "&Changer d'Emploi du temps", nullptr, nullptr, 0, "CmdChangerEmploiDuTempsClick"},
     {1, "CmdChangerDeConnexion", "FicMenusChangerConnexion", "C&hanger de connexion", nullptr, nullptr, 0, "CmdChangerDeConnexionClick"},
-    {1, "Trait2Fichier", {}, Sep},
+    {1, "Trait2Fichier", {}, MenusSeparateur},
     {1, "CmdEnregistrer", "FicMenusMenuEnregistrer", "&Enregistrer", nullptr, "FicMenusSCCmdEnregistrer", 0, "CmdEnregistrerClick"},
     {1, "CmdEnregistrerSous", "FicMenusMenuEnregistrerSous", "Enregistrer &sous ...", nullptr, nullptr, 0, "CmdEnregistrerSousClick"},
     {1, "Enregistrerunearchive1", "FicMenusArchiverCompacterBase", "Archiver et compacter une base", nullptr, nullptr, 0, "Enregistrerunearchive1Click"},
-    {1, "Trait1Fichier", {}, Sep},
+    {1, "Trait1Fichier", {}, MenusSeparateur},
     {1, "GEP", {}, "GEP"},
     {2, "CmdCreerDepuisGEP", "FicMenusBaseDepuisGEP", "Construire une base", nullptr, nullptr, 0, "CmdConstruirePrevisionnelClick"},
     {2, "CmdImporter2BaseGEP", "FicMenusBaseImporterBaseGep2", "Importer une deuxième base GEP", nullptr, nullptr, 0, "CmdImporter2BaseGEPClick"},
@@ -118,7 +118,7 @@ constexpr TLigneMenu LignesMenuFichier[] = {
     {2, "CmdRechercherBase", "FicMenusCmdRechercherBase", "Rechercher une base", nullptr, nullptr, 0, "RechercherunebaseClick"},
     {2, "CmdConvertirunebase", "FicMenusMenuConvertirUneBase", "Convertir une base ...", nullptr, nullptr, 0, "CmdConvertirUneBaseClick"},
     {2, "CmdFusionnerAvec", "FicMenusMenuFusionnerAvec", "&Fusionner avec ...", nullptr, nullptr, 0, "CmdFusionnerAvecClick"},
-    {2, "N7", {}, Sep},
+    {2, "N7", {}, MenusSeparateur},
     {2, "CmdMajSMS", "FicMenusMAJSMS", "Mettre à jour les SMS", nullptr, nullptr, 0, "CmdMajSMSClick"},
     {1, "CmdAdminUserAppliCharge", RS_MenuCaptionAdminUserAppli, "Administration Utilisateurs", nullptr, nullptr, 0, "CmdAdminUserAppliChargeClick"},
     {1, "ImportExport1", "FicMenusImportExport", "Import / Export"},
@@ -135,14 +135,14 @@ constexpr TLigneMenu LignesMenuFichier[] = {
     {2, "CmdExporterVersKLUDAEleves", "FicMenusExporterVersKLUDAEleves", "Export vers KLUDA des élèves", nullptr, nullptr, 2, "CmdExporterVersKLUDAClick"},
     {2, "CmdExporterVersCharlemagne", "FicMenusExporterVersCharlemagne", "Exporter vers Charlemagne", nullptr, nullptr, 0, "CmdExporterVersCharlemagneClick"},
     {2, "CmdExportICAL", "FicMenusExportICAL", "Export des emplois du temps au format ICAL", nullptr, nullptr, 0, "CmdExportICALClick"},
-    {1, "Trait4Fichier", {}, Sep},
+    {1, "Trait4Fichier", {}, MenusSeparateur},
     {1, "CmdImprimer1", "FicMenusMenuImprimer", "&Imprimer", nullptr, "FicMenusSCCmdImprimer1", 0, "CmdImpressionContexteClick"},
     {1, "CmdImprimerCommandeSMS", "FicMenusMenuImprimerCommandeSMS", "Imprimer le bon de commande du module SMSSMS", nullptr, nullptr, 0, "CmdImprimerCommandeSMSClick"},
     {1, "CmdPublicationHTML1", "FicMenusPublicationPagesHTML", "Publication HTML"},
     {2, "CmdGenerationPagesHTML", "FicMenusGenerationPagesHTML", "Publier des pages HTML", nullptr, nullptr, 1, "CmdGenerationPagesHTMLClick"},
     {2, "CmdGererPagesHTML", "FicMenusGestionDesPagesHTML", "Gestion des pages HTML", nullptr, nullptr, 2, "CmdGererPagesHTMLClick"},
     {2, "CmdRepertoirePagesHTML", "FicMenusPreferencesHTMLTitre", "Préférences des pages HTML", nullptr, nullptr, 2, "CmdRepertoirePagesHTMLClick"},
-    {1, "Trait5Fichier", {}, Sep},
+    {1, "Trait5Fichier", {}, MenusSeparateur},
     {1, "CmdQuitter", "FicMenusMenuQuitter", "&Quitter", nullptr, "FicMenusSCCmdQuitter", 0, "CmdQuitterClick"},
 };
 
@@ -161,6 +161,12 @@ std::string menusLegende(const TLigneMenu& l) {
   if (l.Legende.Ressource) t = TexteRessource(*l.Legende.Ressource);
   else if (l.Legende.Cle && *l.Legende.Cle) t = TexteTraduit(l.Legende.Cle);
   return t.empty() ? std::string(l.TexteDefaut ? l.TexteDefaut : "") : t;
+}
+
+// The translation of a key; the key itself when the dictionary lacks it (names of systems).
+std::string menusTraduitOuCle(const char* cle) {
+  std::string t = TexteTraduit(cle);
+  return t.empty() ? std::string(cle) : t;
 }
 
 [[noreturn]] void menusRefuser(const char* nom, const char* raison) {
@@ -210,7 +216,7 @@ void TModeleMenus::Declarer(std::string_view parent, std::span<const TLigneMenu>
     e.Parent = chaine.back();
     e.CleLegende = l.Legende.Ressource ? l.Legende.Ressource->Nom : (l.Legende.Cle ? l.Legende.Cle : "");
     e.TexteDefaut = l.TexteDefaut ? l.TexteDefaut : "";
-    e.Separateur = e.TexteDefaut == Sep;
+    e.Separateur = e.TexteDefaut == MenusSeparateur;
     e.Legende = e.Separateur ? e.TexteDefaut : menusLegende(l);
     e.Raccourci = RaccourciDeLigne(l);
     e.Tag = l.Tag;
@@ -285,10 +291,22 @@ TResultatMenu ExecuterMenuParNom(const TModeleMenus& modele, std::string_view no
   return TResultatMenu::NonDisponible;
 }
 
-TModeleMenus CreerModeleMenus() {
+bool MenusDeveloppeurAutorises(std::string_view testsAutomatiques, std::string_view menuBrevanor, bool modeDebug,
+                               bool administrateur) {
+  return (!testsAutomatiques.empty() || !menuBrevanor.empty()) && modeDebug && administrateur;
+}
+
+TModeleMenus CreerModeleMenus(const TCreationMenus& creation) {
   TModeleMenus m;
   m.Declarer("MenuDebut", TableMenuDebut);
   m.Declarer("MenuCharge", TableMenuFichier);
+  m.Item("GEP3").Legende = menusTraduitOuCle(creation.LecturePROSEC ? "PROECO" : "GEP");
+  m.Item("GEP").Legende = creation.NomBaseAdministrative;
+  m.Item("cmdTestsAutomatiques").Visible = creation.MenusDeveloppeur;
+  m.Item("STSWEBTitre").Legende = Formater("%s / %s", {menusTraduitOuCle("SCONET"), menusTraduitOuCle("STS")});
+  // Without a translation of its key the item keeps its default text.
+  if (const std::string depuis = TexteTraduit("FicMenusConstruireUneBaseDepuis"); !depuis.empty())
+    m.Item("ConstruireUneBaseDepuisPROSEC1").Legende = depuis + " " + creation.NomBaseAdministrative + " ...";
   return m;
 }
 

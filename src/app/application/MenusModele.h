@@ -124,7 +124,26 @@ std::string MessageCommandeNonDisponible(const TElementMenu& element);
 TResultatMenu ExecuterMenuParNom(const TModeleMenus& modele, std::string_view nom,
                                  const TGestionnairesMenus& gestionnaires);
 
-// The model of the main menu form: `MenuDebut` and `MenuCharge` from their tables.
-TModeleMenus CreerModeleMenus();
+// What the captions made of several texts read at the creation of the menus.
+struct TCreationMenus {
+  bool LecturePROSEC = false;
+  // The display name of the outside administration base ("STS", "GEP" or "PROECO").
+  std::string NomBaseAdministrative = "GEP";
+  // The developer menus show (see `MenusDeveloppeurAutorises`).
+  bool MenusDeveloppeur = false;
+};
+
+// The developer menus show only when the session value "TestsAutomatiques" or, failing it,
+// "MenuBREVANOR" is a non-empty text, and the program runs in debug mode for a user with
+// the administrator right.
+bool MenusDeveloppeurAutorises(std::string_view testsAutomatiques, std::string_view menuBrevanor, bool modeDebug,
+                               bool administrateur);
+
+// The model of the main menu form: `MenuDebut` and `MenuCharge` from their tables, then the
+// captions made of several texts: `GEP3` reads "PROECO" with `LecturePROSEC` (else "GEP"),
+// `GEP` the administrative base name, `STSWEBTitre` "SCONET / STS" and
+// `ConstruireUneBaseDepuisPROSEC1` its key's text, the administrative base name and " ...";
+// the developer menu `cmdTestsAutomatiques` shows with `MenusDeveloppeur`.
+TModeleMenus CreerModeleMenus(const TCreationMenus& creation = {});
 
 }  // namespace brevanor

@@ -8,7 +8,7 @@
 namespace brevanor {
 namespace {
 
-constexpr std::uint8_t DepuisGEP = 1, DepuisSTSWEB = 2;
+constexpr std::uint8_t ReglesDepuisGEP = 1, ReglesDepuisSTSWEB = 2;
 
 void reglesMontrer(TModeleMenus& m, std::string_view nom, bool visible) { m.Item(nom).Visible = visible; }
 
@@ -63,9 +63,9 @@ void TContexteMiseAJourMenus::MettreAJourMenuFichier(TModeleMenus& m) {
   reglesMontrer(m, "STSWEBTitre", mod && Fonction("ImportSTSWEB"));
   if (m.Item("STSWEBTitre").Visible) {
     reglesMontrer(m, "STSWEBConstruireBase", mod && Fonction("ImportSTSWEB"));
-    reglesMontrer(m, "STSWEBImporter2Base", mod && source == DepuisSTSWEB && Fonction("GestionNEtablissement") &&
+    reglesMontrer(m, "STSWEBImporter2Base", mod && source == ReglesDepuisSTSWEB && Fonction("GestionNEtablissement") &&
                                                 Fonction("LectureGEP") && unEtablissement);
-    reglesMontrer(m, "CmdImportSTSVSProf", mod && source == DepuisSTSWEB && Fonction("ImportSTSWEB"));
+    reglesMontrer(m, "CmdImportSTSVSProf", mod && source == ReglesDepuisSTSWEB && Fonction("ImportSTSWEB"));
     reglesMontrerActif(m, "CmdImporterElevesSTSWEB", mod && Fonction("ImportSTSWEB"));
     reglesLegende(m, "CmdImporterElevesSTSWEB",
                   Etat.AvecEleves() ? "WinMenusImporterLesNouveauxElevesSTSWEB" : "WinMenusImporterElevesSTSWEB");
@@ -74,7 +74,7 @@ void TContexteMiseAJourMenus::MettreAJourMenuFichier(TModeleMenus& m) {
     reglesMontrer(m, "CmdExporterElevesSCONET", Fonction("ImportSTSWEB"));
     reglesMontrer(m, "STSWEBEtablirCorrespondances", mod && Fonction("ExportSTSWEB"));
     for (std::string_view n : {"ExporteraveclassistantSTSWEB", "ExportersanslassistantSTSWEB"})
-      reglesMontrer(m, n, mod && Fonction("ExportSTSWEB") && source == DepuisSTSWEB);
+      reglesMontrer(m, n, mod && Fonction("ExportSTSWEB") && source == ReglesDepuisSTSWEB);
     reglesMontrer(m, "STSWEBVisualiserXML", false);
   }
   reglesMontrer(m, "CmdApartirdeSTS", m.Item("STSWEBTitre").Visible && m.Item("STSWEBConstruireBase").Visible);
@@ -83,8 +83,8 @@ void TContexteMiseAJourMenus::MettreAJourMenuFichier(TModeleMenus& m) {
     reglesMontrerActif(m, n, mod && Fonction("GestionMorvane"));
   reglesMontrer(m, "CmdPreparerBasePourMorVaneAv5", false);
   reglesMontrer(m, "CmdExporterVersCharlemagne", mod && Fonction("ExportCharlemagne"));
-  reglesMontrer(m, "CmdImporterDonneesGEP", mod && Fonction("ExportGEP") && (source == DepuisGEP || source == 0));
-  reglesMontrer(m, "CmdImporter2BaseGEP", mod && source == DepuisGEP && Fonction("GestionNEtablissement") &&
+  reglesMontrer(m, "CmdImporterDonneesGEP", mod && Fonction("ExportGEP") && (source == ReglesDepuisGEP || source == 0));
+  reglesMontrer(m, "CmdImporter2BaseGEP", mod && source == ReglesDepuisGEP && Fonction("GestionNEtablissement") &&
                                               Fonction("LectureGEP") && unEtablissement);
   reglesMontrer(m, "CmdImporterDonneesPROSEC", mod && Fonction("LecturePROSEC"));
   reglesMontrer(m, "Trait2Fichier", mod && (Fonction("LectureGEP") || Fonction("LecturePROSEC")));
@@ -99,7 +99,7 @@ void TContexteMiseAJourMenus::MettreAJourMenuFichier(TModeleMenus& m) {
   pressePapier.Enabled = m.Item("CmdImporterASCII").Enabled && Etat.PressePapierAvecTexte();
   reglesMontrerActif(m, "CmdExporterASCII", mod);
   for (std::string_view n : {"CmdExporterAvecAssistant", "CmdExporterSansAssistant"})
-    reglesMontrer(m, n, mod && Fonction("ExportGEP") && source == DepuisGEP);
+    reglesMontrer(m, n, mod && Fonction("ExportGEP") && source == ReglesDepuisGEP);
   const bool exportASCII = m.Item("CmdExporterASCII").Visible;
   reglesMontrer(m, "CmdExporterVersVS589", exportASCII && Fonction("ExportVersVS589"));
   // Enabled as the item before it in the menu.
@@ -119,7 +119,7 @@ void TContexteMiseAJourMenus::MettreAJourMenuFichier(TModeleMenus& m) {
   for (std::string_view n : {"CmdExporterVersKLUDAActualise", "CmdExporterVersKLUDAEleves"})
     reglesMontrer(m, n, m.Item("CmdExporterVersKLUDA").Visible);
   reglesMontrerActif(m, "CmdExporterVersPROSEC", mod && Fonction("ImportExportPROSEC"));
-  reglesMontrerActif(m, "MettrejourlesdonnesenseignantsVS1", mod && source != DepuisSTSWEB && Fonction("ImportGEP") &&
+  reglesMontrerActif(m, "MettrejourlesdonnesenseignantsVS1", mod && source != ReglesDepuisSTSWEB && Fonction("ImportGEP") &&
                                                                   Etat.NombreProfesseurs() > 2 && Etat.EnseignantsGEPPresents());
   reglesMontrerActif(m, "CmdImporterNouveauxElevesGEP", mod && Fonction("ImportGEP"));
   reglesLegende(m, "CmdImporterNouveauxElevesGEP",
