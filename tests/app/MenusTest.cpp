@@ -158,6 +158,26 @@ TEST(MenusModele, LegendesEtRaccourcisDesTraductions) {
   EXPECT_EQ(prosec.Item("ConstruireUneBaseDepuisPROSEC1").Legende, "Construire une base depuis PROECO ...");
 }
 
+TEST(MenusModele, LeDrapeauSuitLesFonctionnalites) {
+  struct Cas {
+    bool Prosec, Kluda;
+    const char* Drapeau;
+  } cas[] = {{false, false, ""}, {false, true, "DrapeauSuisse"}, {true, true, "DrapeauBelge"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Drapeau);
+    const TCreationMenus creation{.LecturePROSEC = c.Prosec, .ImportKLUDA = c.Kluda};
+    const std::vector<std::string> images = ImagesMenuCharge(creation);
+    ASSERT_EQ(images.size(), 10u);
+    EXPECT_EQ(images[0], "VerrouRouge");
+    EXPECT_EQ(images[7], c.Drapeau);
+    EXPECT_EQ(images[9], "CoursVariable");
+    const TModeleMenus m = CreerModeleMenus(creation);
+    EXPECT_EQ(m.Item("CmdExporterVersKLUDAActualise").Image, 7);
+    EXPECT_EQ(m.Item("GEP").Image, c.Prosec ? 7 : -1);
+    EXPECT_EQ(m.Item("ConstruireUneBaseDepuisPROSEC1").Image, c.Prosec ? 0 : -1);
+  }
+}
+
 TEST(MenusRegles, EnConsultationLesCommandesQuiModifientSontCachees) {
   TEtatMenusFactice etat;
   etat.Fonctions = ToutesFonctions;

@@ -291,6 +291,17 @@ TResultatMenu ExecuterMenuParNom(const TModeleMenus& modele, std::string_view no
   return TResultatMenu::NonDisponible;
 }
 
+std::string DrapeauMenus(const TCreationMenus& creation) {
+  if (creation.LecturePROSEC) return "DrapeauBelge";
+  if (creation.ImportKLUDA) return "DrapeauSuisse";
+  return {};
+}
+
+std::vector<std::string> ImagesMenuCharge(const TCreationMenus& creation) {
+  return {"VerrouRouge", "VerrouVert", "VerrouRougeBarre", "CoursPrioritaire", "CoursNonPrioritaire",
+          "CocheCroixRouge", "VerrouVertBarre", DrapeauMenus(creation), "CoursFixe", "CoursVariable"};
+}
+
 bool MenusDeveloppeurAutorises(std::string_view testsAutomatiques, std::string_view menuBrevanor, bool modeDebug,
                                bool administrateur) {
   return (!testsAutomatiques.empty() || !menuBrevanor.empty()) && modeDebug && administrateur;
@@ -303,6 +314,13 @@ TModeleMenus CreerModeleMenus(const TCreationMenus& creation) {
   m.Item("GEP3").Legende = menusTraduitOuCle(creation.LecturePROSEC ? "PROECO" : "GEP");
   m.Item("GEP").Legende = creation.NomBaseAdministrative;
   m.Item("cmdTestsAutomatiques").Visible = creation.MenusDeveloppeur;
+  constexpr std::int32_t ImageDrapeau = 7;
+  for (std::string_view n : {"CmdExporterVersKLUDA", "CmdExporterVersKLUDAActualise", "CmdExporterVersKLUDAEleves"})
+    m.Item(n).Image = ImageDrapeau;
+  if (creation.LecturePROSEC) {
+    m.Item("GEP").Image = ImageDrapeau;
+    m.Item("ConstruireUneBaseDepuisPROSEC1").Image = 0;
+  }
   m.Item("STSWEBTitre").Legende = Formater("%s / %s", {menusTraduitOuCle("SCONET"), menusTraduitOuCle("STS")});
   // Without a translation of its key the item keeps its default text.
   if (const std::string depuis = TexteTraduit("FicMenusConstruireUneBaseDepuis"); !depuis.empty())

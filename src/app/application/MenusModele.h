@@ -129,6 +129,7 @@ struct TCreationMenus {
   bool LecturePROSEC = false;
   // The display name of the outside administration base ("STS", "GEP" or "PROECO").
   std::string NomBaseAdministrative = "GEP";
+  bool ImportKLUDA = false;
   // The developer menus show (see `MenusDeveloppeurAutorises`).
   bool MenusDeveloppeur = false;
 };
@@ -139,11 +140,19 @@ struct TCreationMenus {
 bool MenusDeveloppeurAutorises(std::string_view testsAutomatiques, std::string_view menuBrevanor, bool modeDebug,
                                bool administrateur);
 
+// The pictures of `MenuCharge`'s list, by index: the lock and course pictures and, at 7, the
+// country flag ("DrapeauBelge" with `LecturePROSEC`, else "DrapeauSuisse" with `ImportKLUDA`,
+// else empty). `MenuDebut`'s list holds the flag alone.
+std::vector<std::string> ImagesMenuCharge(const TCreationMenus& creation);
+std::string DrapeauMenus(const TCreationMenus& creation);
+
 // The model of the main menu form: `MenuDebut` and `MenuCharge` from their tables, then the
 // captions made of several texts: `GEP3` reads "PROECO" with `LecturePROSEC` (else "GEP"),
 // `GEP` the administrative base name, `STSWEBTitre` "SCONET / STS" and
 // `ConstruireUneBaseDepuisPROSEC1` its key's text, the administrative base name and " ...";
-// the developer menu `cmdTestsAutomatiques` shows with `MenusDeveloppeur`.
+// the developer menu `cmdTestsAutomatiques` shows with `MenusDeveloppeur`; the export items of
+// KLUDA show the flag (index 7), and with `LecturePROSEC` `GEP` too and
+// `ConstruireUneBaseDepuisPROSEC1` the flag of its menu's own list (index 0).
 TModeleMenus CreerModeleMenus(const TCreationMenus& creation = {});
 
 }  // namespace brevanor
