@@ -1,0 +1,168 @@
+#include "app/application/MenusRegles.h"
+
+#include <initializer_list>
+
+#include "app/application/TachesAutomatiques.h"
+#include "core/objects/Traduction.h"
+
+namespace brevanor {
+namespace {
+
+constexpr std::uint8_t ReglesDepuisGEP = 1, ReglesDepuisSTSWEB = 2;
+
+void reglesMontrer(TModeleMenus& m, std::string_view nom, bool visible) { m.Item(nom).Visible = visible; }
+
+// Shown, and enabled exactly when shown.
+void reglesMontrerActif(TModeleMenus& m, std::string_view nom, bool visible) {
+  TElementMenu& e = m.Item(nom);
+  e.Visible = visible;
+  e.Enabled = visible;
+}
+
+bool reglesUnVisible(const TModeleMenus& m, std::initializer_list<std::string_view> noms) {
+  for (std::string_view n : noms)
+    if (m.Item(n).Visible) return true;
+  return false;
+}
+
+void reglesLegende(TModeleMenus& m, std::string_view nom, const char* cle) {
+  TElementMenu& e = m.Item(nom);
+  std::string t = TexteTraduit(cle);
+  e.CleLegende = cle;
+  e.Legende = t.empty() ? e.TexteDefaut : t;
+}
+
+}  // namespace
+
+TContexteMiseAJourMenus::TContexteMiseAJourMenus(const IEtatMenus& etat, bool avecBase)
+    : AvecBase(avecBase), Modifiable(!etat.EnConsultation()), Etat(etat) {}
+
+void TContexteMiseAJourMenus::MettreAJour(TModeleMenus& modele) {
+  if (AvecBase) MettreAJourMenuFichier(modele);
+  else if (Etat.MenuDebutAffiche()) MettreAJourMenuDebut(modele);
+}
+
+void TContexteMiseAJourMenus::MettreAJourMenuDebut(TModeleMenus&) {}
+
+void TContexteMiseAJourMenus::MettreAJourMenuFichier(TModeleMenus& m) {
+  const bool mod = Modifiable;
+  const std::uint8_t source = Etat.BaseConstruiteDepuis();
+  const bool unEtablissement = Etat.NombreEtablissements() < 2 && Etat.EtablissementQualifie();
+  for (std::string_view n : {"FileMenu", "CmdRechercherBase", "CmdQuitter", "Trait4Fichier"}) reglesMontrer(m, n, true);
+  // The Assistance menu is declared with its own table; it stays in every mode.
+  if (TElementMenu* assistance = m.Element("Assistance2")) assistance->Visible = true;
+  for (std::string_view n : {"CmdConvertirunebase", "Trait1Fichier", "CmdEnregistrerSous", "Enregistrerunearchive1"})
+    reglesMontrer(m, n, mod);
+  for (std::string_view n : {"EnvoiBaseAssistance2", "CmdParamsInfosDynamiques", "N18", "CmdParametresConnexion", "N19"})
+    if (TElementMenu* e = m.Element(n)) e->Visible = mod;
+  reglesMontrerActif(m, "CmdFusionnerAvec", mod);
+  reglesMontrer(m, "CmdCreerDepuisGEP", mod && Fonction("LectureGEP"));
+  reglesMontrer(m, "CmdApartirdeGEP", m.Item("CmdCreerDepuisGEP").Visible);
+  reglesMontrer(m, "CmdCreerDepuisPROSEC", mod && Fonction("LecturePROSEC"));
+
+  reglesMontrer(m, "STSWEBTitre", mod && Fonction("ImportSTSWEB"));
+  if (m.Item("STSWEBTitre").Visible) {
+    reglesMontrer(m, "STSWEBConstruireBase", mod && Fonction("ImportSTSWEB"));
+    reglesMontrer(m, "STSWEBImporter2Base", mod && source == ReglesDepuisSTSWEB && Fonction("GestionNEtablissement") &&
+                                                Fonction("LectureGEP") && unEtablissement);
+    reglesMontrer(m, "CmdImportSTSVSProf", mod && source == ReglesDepuisSTSWEB && Fonction("ImportSTSWEB"));
+    reglesMontrerActif(m, "CmdImporterElevesSTSWEB", mod && Fonction("ImportSTSWEB"));
+    reglesLegende(m, "CmdImporterElevesSTSWEB",
+                  Etat.AvecEleves() ? "WinMenusImporterLesNouveauxElevesSTSWEB" : "WinMenusImporterElevesSTSWEB");
+    reglesMontrerActif(m, "CmdMettreAJourDonneesElevesSTSWEB", m.Item("CmdImporterElevesSTSWEB").Visible && Etat.AvecEleves());
+    reglesMontrerActif(m, "CmdMettrejourlescodificationsSTSWEB", m.Item("CmdImporterElevesSTSWEB").Visible);
+    reglesMontrer(m, "CmdExporterElevesSCONET", Fonction("ImportSTSWEB"));
+    reglesMontrer(m, "STSWEBEtablirCorrespondances", mod && Fonction("ExportSTSWEB"));
+    for (std::string_view n : {"ExporteraveclassistantSTSWEB", "ExportersanslassistantSTSWEB"})
+      reglesMontrer(m, n, mod && Fonction("ExportSTSWEB") && source == ReglesDepuisSTSWEB);
+    reglesMontrer(m, "STSWEBVisualiserXML", false);
+  }
+  reglesMontrer(m, "CmdApartirdeSTS", m.Item("STSWEBTitre").Visible && m.Item("STSWEBConstruireBase").Visible);
+
+  for (std::string_view n : {"CmdAssistantExportMORVANE", "CmdPreparerBasePourMorVane"})
+    reglesMontrerActif(m, n, mod && Fonction("GestionMorvane"));
+  reglesMontrer(m, "CmdPreparerBasePourMorVaneAv5", false);
+  reglesMontrer(m, "CmdExporterVersCharlemagne", mod && Fonction("ExportCharlemagne"));
+  reglesMontrer(m, "CmdImporterDonneesGEP", mod && Fonction("ExportGEP") && (source == ReglesDepuisGEP || source == 0));
+  reglesMontrer(m, "CmdImporter2BaseGEP", mod && source == ReglesDepuisGEP && Fonction("GestionNEtablissement") &&
+                                              Fonction("LectureGEP") && unEtablissement);
+  reglesMontrer(m, "CmdImporterDonneesPROSEC", mod && Fonction("LecturePROSEC"));
+  reglesMontrer(m, "Trait2Fichier", mod && (Fonction("LectureGEP") || Fonction("LecturePROSEC")));
+
+  TElementMenu& enregistrer = m.Item("CmdEnregistrer");
+  enregistrer.Visible = mod;
+  enregistrer.Enabled = Etat.SessionOuverte() && !TArchivageBase::EstArchive(Etat.NomFichierBase());
+
+  reglesMontrerActif(m, "CmdImporterASCII", mod);
+  TElementMenu& pressePapier = m.Item("CmdImporterPressePapier");
+  pressePapier.Visible = m.Item("CmdImporterASCII").Visible;
+  pressePapier.Enabled = m.Item("CmdImporterASCII").Enabled && Etat.PressePapierAvecTexte();
+  reglesMontrerActif(m, "CmdExporterASCII", mod);
+  for (std::string_view n : {"CmdExporterAvecAssistant", "CmdExporterSansAssistant"})
+    reglesMontrer(m, n, mod && Fonction("ExportGEP") && source == ReglesDepuisGEP);
+  const bool exportASCII = m.Item("CmdExporterASCII").Visible;
+  reglesMontrer(m, "CmdExporterVersVS589", exportASCII && Fonction("ExportVersVS589"));
+  // Enabled as the item before it in the menu.
+  m.Item("CmdExporterVersVS589").Enabled = m.Item("CmdPreparerBasePourMorVaneAv5").Enabled;
+  reglesMontrer(m, "CmdConfigExportAutoMorVane", exportASCII && Fonction("GestionMorvane"));
+  const std::uint8_t genre = Etat.GenreAffichageCourant();
+  reglesMontrer(m, "CmdExportICAL", (genre == 2 || genre == 4 || genre == 6) && Etat.DroitExportCalendriers());
+  m.Item("CmdImprimer1").Enabled = Etat.FenetreCourantePeutImprimer();
+  reglesMontrer(m, "CmdImprimerCommandeSMS", Fonction("GestionSMS") && !Etat.EnConsultation());
+  reglesMontrer(m, "CmdPublicationHTML1", mod && Etat.PublicationHTMLPossible());
+  reglesMontrer(m, "CmdGenerationPagesHTML", m.Item("CmdPublicationHTML1").Visible);
+  for (std::string_view n : {"CmdGererPagesHTML", "CmdRepertoirePagesHTML"})
+    reglesMontrer(m, n, m.Item("CmdGenerationPagesHTML").Visible);
+  reglesMontrer(m, "CmdCreerVersionConsultable", mod);
+  reglesMontrer(m, "CmdMajSMS", Fonction("GestionSMS") && !Etat.EnConsultation());
+  reglesMontrer(m, "CmdExporterVersKLUDA", Fonction("ImportKLUDA") && exportASCII);
+  for (std::string_view n : {"CmdExporterVersKLUDAActualise", "CmdExporterVersKLUDAEleves"})
+    reglesMontrer(m, n, m.Item("CmdExporterVersKLUDA").Visible);
+  reglesMontrerActif(m, "CmdExporterVersPROSEC", mod && Fonction("ImportExportPROSEC"));
+  reglesMontrerActif(m, "MettrejourlesdonnesenseignantsVS1", mod && source != ReglesDepuisSTSWEB && Fonction("ImportGEP") &&
+                                                                  Etat.NombreProfesseurs() > 2 && Etat.EnseignantsGEPPresents());
+  reglesMontrerActif(m, "CmdImporterNouveauxElevesGEP", mod && Fonction("ImportGEP"));
+  reglesLegende(m, "CmdImporterNouveauxElevesGEP",
+                Etat.AvecEleves() ? "WinMenusImporterLesNouveauxEleves" : "WinMenusImporterEleves");
+  reglesMontrer(m, "CmdMAJElevesGEP", m.Item("CmdImporterNouveauxElevesGEP").Visible && Etat.AvecEleves());
+  m.Item("CmdMAJElevesGEP").Enabled = m.Item("CmdImporterNouveauxElevesGEP").Enabled;
+
+  reglesMontrer(m, "GEP", reglesUnVisible(m, {"CmdCreerDepuisGEP", "CmdCreerDepuisPROSEC", "MettrejourlesdonnesenseignantsVS1",
+                                              "CmdImporterNouveauxElevesGEP", "CmdMAJElevesGEP", "CmdImporterDonneesGEP",
+                                              "CmdImporterDonneesPROSEC", "CmdExporterAvecAssistant",
+                                              "CmdExporterSansAssistant", "CmdExporterVersPROSEC"}));
+  reglesMontrer(m, "ImportExport1", reglesUnVisible(m, {"CmdImporterASCII", "CmdImporterDonneesPROSEC", "CmdAssistantExportMORVANE",
+                                                        "CmdPreparerBasePourMorVane", "CmdExporterVersVS589", "CmdExporterVersPROSEC",
+                                                        "CmdExporterVersKLUDA", "CmdExporterASCII"}));
+}
+
+void TContexteMiseAJourMenusVedaderir::MettreAJourMenuFichier(TModeleMenus& m) {
+  TContexteMiseAJourMenus::MettreAJourMenuFichier(m);
+  for (std::string_view n : {"CmdChangerEmploiDuTemps", "CmdChangerDeConnexion", "CmdModeFonctionnement", "CmdChangerMotDePasse",
+                             "CmdModifierSonLoginParProf", "CmdAdminUserAppliCharge"})
+    reglesMontrer(m, n, false);
+  reglesMontrer(m, "NouvelleBase", Modifiable);
+  reglesMontrer(m, "CmdCreerVersionConsultable", Modifiable);
+  reglesMontrer(m, "CmdChargerBase", true);
+  reglesMontrer(m, "LireuneArchive1", true);
+  reglesMontrer(m, "RouvrirUneBase", Etat.BasesRecentesAffichees());
+}
+
+void TContexteMiseAJourMenusVedaderir::MettreAJourMenuDebut(TModeleMenus& m) {
+  const bool mod = Modifiable;
+  for (std::string_view n : {"Fichier1", "Chargerunebase1", "Rechercherunebase", "Quitter1", "Recuprerunebasecompacte1", "Assistance1"})
+    reglesMontrer(m, n, true);
+  for (std::string_view n : {"Nouvellebase1", "Convertirunebase2", "N16", "Archiveretcompacterunebase1", "N12", "EnvoiBaseAssistance1",
+                             "ParamsInfosDynamiques1", "N14", "ParametresConnexion1", "N15"})
+    reglesMontrer(m, n, mod);
+  reglesMontrer(m, "RouvrirUneBaseDebut", Etat.BasesRecentesAffichees());
+  const bool gep = mod && Fonction("LectureGEP");
+  for (std::string_view n : {"ConstruireBaseDepuisGEP1", "GEP3", "CmdApartirdeGEP1"}) reglesMontrer(m, n, gep);
+  reglesMontrer(m, "ConstruireUneBaseDepuisPROSEC1", mod && Fonction("LecturePROSEC"));
+  const bool sts = mod && Fonction("ImportSTSWEB");
+  reglesMontrer(m, "STSWEB", sts);
+  reglesMontrer(m, "CmdApartirdeSTS1", sts);
+  if (sts) reglesMontrer(m, "STSWEBVisualiser", false);
+}
+
+}  // namespace brevanor
