@@ -72,6 +72,10 @@ int tacheEnregistrer(TNetBase* base, const std::string& fichier, std::ostream& s
 
 }  // namespace
 
+bool EstTachePrincipale(const std::string& commande) {
+  return commande == "nouvelle" || commande == "verifier" || commande == "enregistrer" || commande == "calculer";
+}
+
 int ExecuterTachePrincipale(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs) {
   const bool calcul = arguments.size() >= 2 && arguments[0] == "calculer";
   TOptionsTacheCalcul optionsCalcul;

@@ -10,6 +10,9 @@
 
 namespace brevanor {
 
+// Whether the word names one of these jobs ("nouvelle", "verifier", "enregistrer", "calculer").
+bool EstTachePrincipale(const std::string& commande);
+
 // The exit code of the job; the arguments are those after the program's name.
 int ExecuterTachePrincipale(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
 
