@@ -41,6 +41,29 @@ TEST(DispositionsFenetres, FirstPlacementIsTheTopLeftCornerAndEightyPercentEachW
   for (const auto& c : cas) EXPECT_EQ(PlacementInitialFenetrePrincipale(c.Ecran), c.Attendu) << c.Ecran.Droite;
 }
 
+TEST(DispositionsFenetres, NavigationBandEndsTenPixelsAfterTheLastVisibleButton) {
+  const struct {
+    const char* Cas;
+    TEtatBandeau Etat;
+    std::int32_t Commandes, Hauteur;
+  } cas[] = {
+      {"nothing but print", {false, false, false, false, 1000, false, 40}, 122, 25},
+      {"mail buttons", {false, false, true, true, 1000, true, 40}, 170, 65},
+      {"SMS", {false, true, false, false, 1000, true, 40}, 194, 65},
+      {"mode button", {true, true, true, true, 1000, false, 40}, 475 + 184, 25},
+  };
+  for (const auto& c : cas) {
+    const TDispositionBandeau d = DispositionBandeau(c.Etat);
+    EXPECT_EQ(d.LargeurCommandes, c.Commandes) << c.Cas;
+    EXPECT_EQ(d.LargeurGroupes, 1000 - c.Commandes) << c.Cas;
+    EXPECT_EQ(d.GaucheGroupes, c.Commandes) << c.Cas;
+    EXPECT_EQ(d.OngletsVisibles, c.Etat.OngletsVisibles) << c.Cas;
+    EXPECT_EQ(d.LargeurOnglets, 1000) << c.Cas;
+    EXPECT_EQ(d.HauteurBandeau, c.Hauteur) << c.Cas;
+  }
+  EXPECT_EQ(PlaceHoteAffichage(800, 500), (TRectangleFenetre{8, 0, 792, 492}));
+}
+
 struct Place {
   std::string Nom;
   std::int32_t Gauche, Haut;

@@ -1,5 +1,8 @@
 #include "app/application/DispositionsFenetres.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/application/VersionProgramme.h"
 #include "kernel/Traduire.h"
 
@@ -7,6 +10,15 @@ namespace brevanor {
 namespace {
 
 constexpr std::int32_t MargeAccueil = 20;
+constexpr std::int32_t HauteurRangeeOutils = 25;
+
+// The tool buttons that bound the tool panel: left edge and width.
+struct TBordOutil {
+  std::int32_t Gauche, Largeur;
+  std::int32_t Droite() const { return Gauche + Largeur; }
+};
+constexpr TBordOutil BordImpression{94, 18}, BordCourrier{118, 18}, BordEtiquette{142, 18}, BordSMS{166, 18},
+    BordModeFonctionnement{291, 174};
 
 TRectangleFenetre rectangleDe(std::int32_t gauche, std::int32_t haut, std::int32_t largeur, std::int32_t hauteur) {
   return {gauche, haut, gauche + largeur, haut + hauteur};
@@ -30,6 +42,29 @@ std::string TitreFenetrePrincipale(const TEtatTitre& etat, const TApplicationBre
 
 TRectangleFenetre PlacementInitialFenetrePrincipale(const TRectangleFenetre& ecran) {
   return rectangleDe(ecran.Gauche, ecran.Haut, ecran.Largeur() * 8 / 10, ecran.Hauteur() * 8 / 10);
+}
+
+TDispositionBandeau DispositionBandeau(const TEtatBandeau& etat) {
+  std::int32_t x = BordImpression.Droite();
+  const std::pair<bool, TBordOutil> boutons[] = {{etat.ModeFonctionnementVisible, BordModeFonctionnement},
+                                                 {etat.SMSVisible, BordSMS},
+                                                 {etat.EtiquetteVisible, BordEtiquette},
+                                                 {etat.CourrierVisible, BordCourrier}};
+  for (const auto& [visible, bord] : boutons)
+    if (visible) x = std::max(x, bord.Droite());
+  TDispositionBandeau d;
+  d.LargeurCommandes = x + 10;
+  if (etat.ModeFonctionnementVisible) d.LargeurCommandes += BordModeFonctionnement.Largeur + 10;
+  d.LargeurGroupes = etat.LargeurRangee - d.LargeurCommandes;
+  d.GaucheGroupes = etat.LargeurRangee - d.LargeurGroupes;
+  d.OngletsVisibles = etat.OngletsVisibles;
+  d.LargeurOnglets = etat.LargeurRangee;
+  d.HauteurBandeau = (etat.OngletsVisibles ? etat.HauteurOnglets : 0) + HauteurRangeeOutils;
+  return d;
+}
+
+TRectangleFenetre PlaceHoteAffichage(std::int32_t largeurZone, std::int32_t hauteurZone) {
+  return rectangleDe(8, 0, largeurZone - 16, hauteurZone - 8);
 }
 
 std::vector<TBoutonAccueil> BoutonsAccueil(const TEtatAccueil& etat, std::int32_t hauteurPanneau, bool toutCacher) {

@@ -29,6 +29,35 @@ std::string TitreFenetrePrincipale(const TEtatTitre& etat, const TApplicationBre
 // corner, 80 % of the screen in each direction.
 TRectangleFenetre PlacementInitialFenetrePrincipale(const TRectangleFenetre& ecran);
 
+// What decides the navigation band: which tool buttons show, the width of its row, and the
+// tabs-and-displays strip (shown only while the data module exists and a base is loaded).
+struct TEtatBandeau {
+  bool ModeFonctionnementVisible = false;  // "BtnModeFonctionnement"
+  bool SMSVisible = false;                 // "BtnSMS"
+  bool EtiquetteVisible = false;           // "BtnEtiquette"
+  bool CourrierVisible = false;            // "BtnCourrier"
+  std::int32_t LargeurRangee = 0;
+  bool OngletsVisibles = false;
+  std::int32_t HauteurOnglets = 0;
+};
+
+struct TDispositionBandeau {
+  std::int32_t LargeurCommandes = 0;               // the tool panel
+  std::int32_t GaucheGroupes = 0, LargeurGroupes = 0;  // the work-group strip: the rest of the row
+  bool OngletsVisibles = false;
+  std::int32_t LargeurOnglets = 0;
+  std::int32_t HauteurBandeau = 0;  // the strip when shown, and the tool row of 25 pixels
+};
+
+// The tool panel ends 10 pixels after the rightmost of the visible mode, SMS, label and
+// mail buttons and of the print button (counted whether shown or not); with the mode button
+// shown its width and 10 more are added.
+TDispositionBandeau DispositionBandeau(const TEtatBandeau& etat);
+
+// The host of the current display inside the client area: 8 pixels in from the left and
+// right edges and from the bottom, at the top.
+TRectangleFenetre PlaceHoteAffichage(std::int32_t largeurZone, std::int32_t hauteurZone);
+
 // What decides the home screen's buttons: the access mode and the features of the program.
 struct TEtatAccueil {
   bool EnConsultation = false;
