@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brevanor::test {
@@ -68,6 +69,32 @@ TEST(LigneCommande, HeadlessJobsAreRecognisedByTheirFirstParameterOnly) {
     const TCmdLine ligne(c.Arguments);
     EXPECT_EQ(EstTacheSansFenetre(ligne), c.SansFenetre) << ligne.Parametre(1);
   }
+}
+
+TEST(LigneCommande, AGraphicalDisplayIsNamedByTheEnvironment) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> Variables;
+    bool Disponible;
+  } cas[] = {
+      {{}, false},
+      {{{"DISPLAY", ":0"}}, true},
+      {{{"WAYLAND_DISPLAY", "wayland-0"}}, true},
+      {{{"QT_QPA_PLATFORM", "offscreen"}}, true},
+      {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, false},  // an empty variable names nothing
+      {{{"TERM", "xterm"}}, false},
+  };
+  for (const auto& c : cas) {
+    const auto lire = [&](const char* nom) -> const char* {
+      for (const auto& [n, v] : c.Variables)
+        if (std::string(n) == nom) return v;
+      return nullptr;
+    };
+    EXPECT_EQ(AffichageGraphiqueDisponible(lire), c.Disponible) << c.Variables.size();
+  }
+  const std::string texte = TexteSansAffichage();
+  for (const char* forme : {"nouvelle", "verifier", "enregistrer", "calculer"})
+    EXPECT_NE(texte.find(forme), std::string::npos) << forme;
+  EXPECT_NE(texte.find("affichage graphique"), std::string::npos);
 }
 
 TEST(LigneCommande, ADropOpensOnlyOneExistingFile) {

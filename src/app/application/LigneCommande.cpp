@@ -1,6 +1,7 @@
 #include "app/application/LigneCommande.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -33,6 +34,20 @@ std::string TCmdLine::Parametre(int position) const {
 }
 
 bool EstTacheSansFenetre(const TCmdLine& ligne) { return EstTachePrincipale(ligne.Parametre(1)); }
+
+bool AffichageGraphiqueDisponible(const TLireEnvironnement& lire) {
+  for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* valeur = lire ? lire(nom) : std::getenv(nom);
+    if (valeur != nullptr && *valeur != '\0') return true;
+  }
+  return false;
+}
+
+std::string TexteSansAffichage() {
+  return "Aucun affichage graphique n'est disponible : les fenêtres ne peuvent pas s'ouvrir.\n"
+         "Travaux possibles sans fenêtre :\n" +
+         UsageTachePrincipale();
+}
 
 std::string BaseLigneDeCommande(const TCmdLine& ligne, const TExisteFichier& existe) {
   for (int i = 1; i <= ligne.NombreParametres(); ++i) {

@@ -33,6 +33,15 @@ class TCmdLine {
 // parameter names one: "nouvelle", "verifier", "enregistrer", "calculer").
 bool EstTacheSansFenetre(const TCmdLine& ligne);
 
+// Whether the windows can open: a display is named (DISPLAY or WAYLAND_DISPLAY) or a Qt
+// platform is given (QT_QPA_PLATFORM); an empty variable names nothing. The lookup answers
+// nil for an unset variable (the environment's by default).
+using TLireEnvironnement = std::function<const char*(const char* nom)>;
+bool AffichageGraphiqueDisponible(const TLireEnvironnement& lire = {});
+// What the program prints, before it exits with 1, when no display is available: the fact,
+// then the jobs it can run without windows.
+std::string TexteSansAffichage();
+
 // The base to open at start-up: the first parameter, from 1 to the count, that is not empty
 // and is not passed over, made a full path; empty when there is none.
 std::string BaseLigneDeCommande(const TCmdLine& ligne, const TExisteFichier& existe = FichierExiste);

@@ -10,6 +10,9 @@
 
 namespace brevanor {
 
+// The usage lines of these jobs, printed on a bad command line.
+std::string UsageTachePrincipale();
+
 // Whether the word names one of these jobs ("nouvelle", "verifier", "enregistrer", "calculer").
 bool EstTachePrincipale(const std::string& commande);
 
