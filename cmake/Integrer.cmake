@@ -1,5 +1,5 @@
 cmake_minimum_required(VERSION 3.25)
-# cmake -DSORTIE=<file.cpp> -DCHAINES=<file> -DSOURCES=<folder> -DDRC=<file> -P Integrer.cmake
+# cmake -DSORTIE=<file.cpp> -DCHAINES=<file> -DCONTACT=<file> -DSOURCES=<folder> -DDRC=<file> -P Integrer.cmake
 # Writes the definitions of the program's resource strings (DRC) from their declarations in
 # the sources, then a C++ source that holds the bytes of the data built into the program.
 
@@ -81,4 +81,5 @@ definitions("${SOURCES}" drc)
 ecrire("${DRC}" "${drc}")
 integrer(Chaines "${CHAINES}" chaines)
 integrer(Drc "${DRC}" octetsDrc)
-ecrire("${SORTIE}" "// Generated from the data files; do not edit.\n#include <cstddef>\n\nnamespace platform::integre {\n${chaines}${octetsDrc}}  // namespace platform::integre\n")
+integrer(Contact "${CONTACT}" contact)
+ecrire("${SORTIE}" "// Generated from the data files; do not edit.\n#include <cstddef>\n\nnamespace platform::integre {\n${chaines}${octetsDrc}${contact}}  // namespace platform::integre\n")

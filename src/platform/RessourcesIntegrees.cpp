@@ -8,6 +8,8 @@ extern const unsigned char Chaines[];
 extern const std::size_t TailleChaines;
 extern const unsigned char Drc[];
 extern const std::size_t TailleDrc;
+extern const unsigned char Contact[];
+extern const std::size_t TailleContact;
 }  // namespace platform::integre
 
 namespace platform {
@@ -24,6 +26,7 @@ bool RessourceDeModule(THandleModule module, std::string_view nom, std::string& 
   if (module == HandleModulePrincipal) {
     if (nom == "CHAINES") donnees = Vue(integre::Chaines, integre::TailleChaines);
     else if (nom == "DRC") donnees = Vue(integre::Drc, integre::TailleDrc);
+    else if (nom == "CONTACT") donnees = Vue(integre::Contact, integre::TailleContact);
     else return false;
     return true;
   }

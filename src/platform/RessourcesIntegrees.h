@@ -1,8 +1,9 @@
 #pragma once
 // The resources of the program's code module: data files of the repository built into the
-// program (the French translation list "CHAINES" and the resource-string definitions
-// "DRC"), so that it cannot start without them. A language module (ModulesDeDonnees.h) holds
-// one resource, its translation list: the module file is the list itself.
+// program (the French translation list "CHAINES", the resource-string definitions "DRC" and
+// the distributor's contact record "CONTACT"), so that it cannot start without them. A
+// language module (ModulesDeDonnees.h) holds one resource, its translation list: the module
+// file is the list itself.
 #include <string>
 #include <string_view>
 

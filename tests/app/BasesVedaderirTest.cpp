@@ -12,6 +12,7 @@
 
 #include "OutilsBasesVedaderir.h"
 #include "common/FichierVersion10.h"
+#include "app/application/InfosBrevanor.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/RoutinesBase.h"
 #include "app/application/TachesAutomatiques.h"
@@ -316,7 +317,8 @@ TEST_F(BasesVedaderir, LAbandonDUneLectureEstSignaleParSaRaison) {
   Base()->SignalerAbandonLecture(3, TVersionLogiciel::Nouvelle("ZOK", 16, 0, 0, 0));
   ASSERT_EQ(vus.size(), 1u);
   EXPECT_EQ(vus[0].first, TexteCleBase("WinFichierMAJZok"));
-  EXPECT_EQ(vus[0].second, TexteCleBase("WinFichierVersionUlterieure") + " ZOK 2008");
+  // The distributor's site is named where a newer version is found.
+  EXPECT_EQ(vus[0].second, TexteCleBase("WinFichierVersionUlterieure") + " ZOK 2008 (" + InfosBrevanor().SiteWeb + ")");
 }
 
 }  // namespace brevanor::test

@@ -18,6 +18,7 @@
 #include "OrdresDBDefinitions.h"
 #include "app/application/DefinitionImpression.h"
 #include "app/application/PreferencesUtilisateur.h"
+#include "platform/RessourcesIntegrees.h"
 #include "containers/ArrayOfDomaine.h"
 #include "containers/ArrayOfObject.h"
 #include "containers/ArraysValeurs.h"
@@ -450,6 +451,17 @@ int main(int argc, char** argv) {
   // Version texts: a full one, a short one, parts that are no numbers, too many parts.
   for (const char* t : {"14.0.3.1", "15.2", "a.b.c.d", "..", "-1.2147483648.3.4.5"})
     Graine("texteversion", std::string(1, '\x0E') + t);
+  // Contact records: the distribution's own file for a known code and for another, then
+  // files refused for a key outside a section, an unknown section, a doubled key.
+  {
+    std::string contact;
+    if (platform::RessourceDeModule(platform::HandleModulePrincipal, "CONTACT", contact)) {
+      Graine("infosbrevanor", std::string(1, '\x03') + contact);
+      Graine("infosbrevanor", std::string(1, '\x09') + contact);
+    }
+    for (const char* t : {"Societe=X\n", "[8]\nSociete=X\n", "[0]\nSociete=X\r\nSociete=Y\n", "[0]\nEMail=a=b\n[autre]\n"})
+      Graine("infosbrevanor", std::string(1, '\x01') + t);
+  }
   // User settings records: the defaults, a record with every block filled, the same from a
   // writer of 14.0.1.5 (without fields 24 and 25), one of major 13.
   {

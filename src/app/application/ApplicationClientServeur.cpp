@@ -8,6 +8,7 @@
 
 #include "app/application/BaseApplication.h"
 #include "app/application/BasesVedaderir.h"
+#include "app/application/InfosBrevanor.h"
 #include "netbase/FichierBase.h"
 #include "app/application/VersionProgramme.h"
 #include "core/services/Services.h"
@@ -50,6 +51,8 @@ std::string TApplicationClientServeur::CodePaysDe(int code) {
 }
 
 std::string TApplicationClientServeur::CodePays() const { return CodePaysDe(CodePaysProgramme); }
+
+std::string TApplicationClientServeur::TexteContactAssistance() const { return InfosBrevanor().SiteWeb; }
 
 std::string TApplicationClientServeur::RepertoireTemporaire() {
   if (!Temporaire.empty() && std::filesystem::is_directory(Temporaire)) return Temporaire;

@@ -222,9 +222,9 @@ class TApplicationClientServeur : public TApplicationCommuneBrevanor {
   // Whether the main menu shows its command that downloads an update: never in this
   // program, whose updates are the package manager's.
   virtual bool MenuMiseAJourVisible() const { return false; }
-  // The support-contact text named where the user is sent for a newer version (the
-  // distributor's record fills it; empty until then).
-  virtual std::string TexteContactAssistance() const { return {}; }
+  // The support-contact text named where the user is sent for a newer version: the web site
+  // of the distributor's contact record of this build (InfosBrevanor.h).
+  virtual std::string TexteContactAssistance() const;
 
   // Asked before an operation that needs the base alone: granted in this edition.
   virtual bool DemanderExclusivite(bool avecMessage, const std::string& texte, int option);

@@ -72,6 +72,16 @@ int tacheEnregistrer(TNetBase* base, const std::string& fichier, std::ostream& s
 
 }  // namespace
 
+std::string UsageTachePrincipale() {
+  return "Usage : brevanor nouvelle|verifier|enregistrer FICHIER\n"
+         "        brevanor calculer FICHIER [--limite=SECONDES] [--resoluteur] [--optimiser[=MINUTES]]\n"
+         "                 [--sans-enregistrer]\n";
+}
+
+bool EstTachePrincipale(const std::string& commande) {
+  return commande == "nouvelle" || commande == "verifier" || commande == "enregistrer" || commande == "calculer";
+}
+
 int ExecuterTachePrincipale(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs) {
   const bool calcul = arguments.size() >= 2 && arguments[0] == "calculer";
   TOptionsTacheCalcul optionsCalcul;
@@ -82,9 +92,7 @@ int ExecuterTachePrincipale(const std::vector<std::string>& arguments, std::ostr
   }
   if (arguments.size() < 2 || arguments[1].empty() || (!calcul && arguments.size() != 2) ||
       (!calcul && arguments[0] != "nouvelle" && arguments[0] != "verifier" && arguments[0] != "enregistrer")) {
-    erreurs << "Usage : brevanor nouvelle|verifier|enregistrer FICHIER\n"
-               "        brevanor calculer FICHIER [--limite=SECONDES] [--resoluteur] [--optimiser[=MINUTES]]\n"
-               "                 [--sans-enregistrer]\n";
+    erreurs << UsageTachePrincipale();
     return 2;
   }
   const std::string& commande = arguments[0];

@@ -10,6 +10,12 @@
 
 namespace brevanor {
 
+// The usage lines of these jobs, printed on a bad command line.
+std::string UsageTachePrincipale();
+
+// Whether the word names one of these jobs ("nouvelle", "verifier", "enregistrer", "calculer").
+bool EstTachePrincipale(const std::string& commande);
+
 // The exit code of the job; the arguments are those after the program's name.
 int ExecuterTachePrincipale(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
 
