@@ -41,6 +41,8 @@ struct TEtatMenusFactice : IEtatMenus {
   bool PublicationHTMLPossible() const override { return Html; }
   bool BasesRecentesAffichees() const override { return Recentes; }
   bool MenuDebutAffiche() const override { return Debut; }
+  std::vector<TEtablissementMenu> ListeEtablissements;
+  std::vector<TEtablissementMenu> EtablissementsDeLaBase() const override { return ListeEtablissements; }
 };
 
 // Every feature the File rules name.
@@ -344,6 +346,63 @@ TEST(MenusExecution, LaConsultationGardeLesCommandesParNom) {
   EXPECT_EQ(executes, 0);
   EXPECT_EQ(ExecuterMenuParNom(m, "CmdQuitter", g), TResultatMenu::Execute);
   EXPECT_EQ(executes, 1);
+}
+
+TEST(MenusRegles, LesCommandesParEtablissementOntUnSousMenuParEtablissement) {
+  TEtatMenusFactice etat;
+  etat.Fonctions = ToutesFonctions;
+  etat.Source = 1;
+  etat.ListeEtablissements = {{7, "0750001A", "Lycée Arago", "Paris"}, {9, "0690002B", "Lycée Ampère", "Lyon"}};
+  TModeleMenus m = CreerModeleMenus();
+  TContexteMiseAJourMenusVedaderir(etat, true).MettreAJour(m);
+
+  const TElementMenu& gep = m.Item("CmdImporterDonneesGEP");
+  ASSERT_EQ(gep.Enfants.size(), 2u);
+  EXPECT_TRUE(gep.Gestionnaire.empty());  // its sub-items run the command
+  const TElementMenu& second = m.Item(gep.Enfants[1]);
+  EXPECT_EQ(second.Legende, "0690002B Lycée Ampère - Lyon");
+  EXPECT_EQ(second.Tag, 9);
+  EXPECT_EQ(second.Gestionnaire, "CmdImporterDonneesGEPClick");
+  const std::string nomSecond = second.Nom;
+  // A choice of establishments comes last, for the commands that offer it.
+  const TElementMenu& morvane = m.Item("CmdAssistantExportMORVANE");
+  ASSERT_EQ(morvane.Enfants.size(), 3u);
+  EXPECT_EQ(m.Item(morvane.Enfants.back()).Tag, TagChoixEtablissements);
+
+  std::int32_t tagRecu = 0;
+  TGestionnairesMenus g;
+  g.Definir("CmdImporterDonneesGEPClick", [&](const TElementMenu& e) { tagRecu = e.Tag; });
+  EXPECT_EQ(ExecuterMenuParNom(m, nomSecond, g), TResultatMenu::Execute);
+  EXPECT_EQ(tagRecu, 9);
+  EXPECT_EQ(ExecuterMenuParNom(m, "CmdImporterDonneesGEP", g), TResultatMenu::SansCommande);
+
+  // The same establishments again change nothing; a single one gives the item its command back.
+  EXPECT_FALSE(CreerSousMenuEtablissements(m, "CmdImporterDonneesGEP", etat.ListeEtablissements, "",
+                                           "CmdImporterDonneesGEPClick"));
+  etat.ListeEtablissements.resize(1);
+  TContexteMiseAJourMenusVedaderir(etat, true).MettreAJour(m);
+  EXPECT_TRUE(m.Item("CmdImporterDonneesGEP").Enfants.empty());
+  EXPECT_EQ(m.Element(nomSecond), nullptr);
+  EXPECT_EQ(ExecuterMenuParNom(m, "CmdImporterDonneesGEP", g), TResultatMenu::Execute);
+}
+
+TEST(MenusRegles, LEtablissementDUneCommandeSuitLeTag) {
+  const std::vector<TEtablissementMenu> deux{{7, "A", "Arago", "Paris"}, {9, "B", "Ampère", "Lyon"}};
+  std::vector<std::uint32_t> choisis;
+  const auto choixAnnule = [](std::vector<std::uint32_t>&) { return false; };
+  const auto choixDeuxEtSept = [](std::vector<std::uint32_t>& c) {
+    c = {9, 7};
+    return true;
+  };
+  EXPECT_TRUE(EtablissementDeCommande(0, std::span(deux).first(1), 7, choisis, choixAnnule));
+  EXPECT_EQ(choisis, std::vector<std::uint32_t>{7});  // a single establishment: the main one
+  EXPECT_FALSE(EtablissementDeCommande(0, {}, 0, choisis, choixAnnule));
+  EXPECT_TRUE(EtablissementDeCommande(9, deux, 7, choisis, choixAnnule));
+  EXPECT_EQ(choisis, std::vector<std::uint32_t>{9});
+  EXPECT_FALSE(EtablissementDeCommande(12, deux, 7, choisis, choixAnnule));
+  EXPECT_FALSE(EtablissementDeCommande(TagChoixEtablissements, deux, 7, choisis, choixAnnule));
+  EXPECT_TRUE(EtablissementDeCommande(TagChoixEtablissements, deux, 7, choisis, choixDeuxEtSept));
+  EXPECT_EQ(choisis, (std::vector<std::uint32_t>{9, 7}));
 }
 
 }  // namespace

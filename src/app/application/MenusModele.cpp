@@ -221,10 +221,34 @@ void TModeleMenus::Declarer(std::string_view parent, std::span<const TLigneMenu>
     e.Raccourci = RaccourciDeLigne(l);
     e.Tag = l.Tag;
     e.Gestionnaire = l.Gestionnaire ? l.Gestionnaire : "";
+    e.GestionnaireDeclare = e.Gestionnaire;
     e.Visible = !l.Cache;
     Item(e.Parent).Enfants.push_back(e.Nom);
     chaine.push_back(e.Nom);
     Elements.emplace(e.Nom, std::move(e));
+  }
+}
+
+TElementMenu& TModeleMenus::Ajouter(std::string_view parent, TElementMenu element) {
+  TElementMenu* p = Element(parent);
+  if (!p) menusRefuser(element.Nom.c_str(), "parent inconnu");
+  if (element.Nom.empty()) menusRefuser(element.Nom.c_str(), "nom vide");
+  if (Element(element.Nom)) menusRefuser(element.Nom.c_str(), "nom déjà déclaré");
+  element.Parent = p->Nom;
+  element.Enfants.clear();
+  p->Enfants.push_back(element.Nom);
+  const std::string nom = element.Nom;
+  return Elements.emplace(nom, std::move(element)).first->second;
+}
+
+void TModeleMenus::RetirerEnfants(std::string_view parent) {
+  TElementMenu* p = Element(parent);
+  if (!p) return;
+  const std::vector<std::string> enfants = std::move(p->Enfants);
+  p->Enfants.clear();
+  for (const std::string& e : enfants) {
+    RetirerEnfants(e);
+    Elements.erase(e);
   }
 }
 

@@ -52,6 +52,8 @@ struct TElementMenu {
   std::string Raccourci;
   std::int32_t Tag = 0;
   std::string Gestionnaire;
+  // The handler its table gives (kept when sub-items made at run time replace its click).
+  std::string GestionnaireDeclare;
   std::int32_t Image = -1;  // index in the menu's picture list, -1: none
   bool Separateur = false;
   bool Visible = true;
@@ -79,6 +81,12 @@ class TModeleMenus {
   bool Accessible(std::string_view nom) const;
   // At least one of the item's sub-items is visible (false for an item without sub-items).
   bool ADesSousMenusVisibles(std::string_view nom) const;
+
+  // A sub-item made at run time, added last under `parent`; a name already in the model or
+  // an unknown parent raises std::invalid_argument.
+  TElementMenu& Ajouter(std::string_view parent, TElementMenu element);
+  // Every sub-item of the item removed, with their own sub-items.
+  void RetirerEnfants(std::string_view parent);
 
   // The menus, in the order of their declaration.
   const std::vector<std::string>& Menus() const { return MenusDeclares; }

@@ -32,6 +32,35 @@ void reglesLegende(TModeleMenus& m, std::string_view nom, const char* cle) {
   e.Legende = t.empty() ? e.TexteDefaut : t;
 }
 
+// The commands that work for one establishment, and the key of the last sub-item that lets
+// the user choose the establishments (none: no such sub-item).
+struct TRegleParEtablissement {
+  const char* Nom;
+  const char* CleChoix;
+};
+constexpr TRegleParEtablissement ReglesParEtablissement[] = {
+    {"CmdExporterElevesSCONET", nullptr},
+    {"STSWEBEtablirCorrespondances", "WinMenusTraitementPour2EtabAvecFusion"},
+    {"ExporteraveclassistantSTSWEB", nullptr},
+    {"ExportersanslassistantSTSWEB", nullptr},
+    {"CmdAssistantExportMORVANE", "WinMenusTousLesEtablissements"},
+    {"CmdPreparerBasePourMorVane", "WinMenusTousLesEtablissements"},
+    {"CmdImporterDonneesGEP", nullptr},
+    {"CmdExporterAvecAssistant", nullptr},
+    {"CmdExporterSansAssistant", nullptr},
+    {"MettrejourlesdonnesenseignantsVS1", nullptr},
+    {"CmdImporterNouveauxElevesGEP", nullptr},
+    {"CmdMAJElevesGEP", nullptr},
+};
+
+void reglesSousMenusEtablissements(TModeleMenus& m, const std::vector<TEtablissementMenu>& etablissements) {
+  for (const TRegleParEtablissement& r : ReglesParEtablissement) {
+    TElementMenu& e = m.Item(r.Nom);
+    const std::string choix = r.CleChoix ? TexteTraduit(r.CleChoix) : std::string();
+    CreerSousMenuEtablissements(m, r.Nom, etablissements, choix, e.GestionnaireDeclare);
+  }
+}
+
 }  // namespace
 
 TContexteMiseAJourMenus::TContexteMiseAJourMenus(const IEtatMenus& etat, bool avecBase)
@@ -134,6 +163,7 @@ void TContexteMiseAJourMenus::MettreAJourMenuFichier(TModeleMenus& m) {
   reglesMontrer(m, "ImportExport1", reglesUnVisible(m, {"CmdImporterASCII", "CmdImporterDonneesPROSEC", "CmdAssistantExportMORVANE",
                                                         "CmdPreparerBasePourMorVane", "CmdExporterVersVS589", "CmdExporterVersPROSEC",
                                                         "CmdExporterVersKLUDA", "CmdExporterASCII"}));
+  reglesSousMenusEtablissements(m, Etat.EtablissementsDeLaBase());
 }
 
 void TContexteMiseAJourMenusVedaderir::MettreAJourMenuFichier(TModeleMenus& m) {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/application/MenusEtablissements.h"
 #include "app/application/MenusModele.h"
 
 namespace brevanor {
@@ -24,6 +26,8 @@ class IEtatMenus {
   // What the current base was built from: 0 nothing, 1 GEP, 2 STSWEB.
   virtual std::uint8_t BaseConstruiteDepuis() const = 0;
   virtual std::uint32_t NombreEtablissements() const = 0;
+  // The establishments of the base, for the sub-menus by establishment (none: no sub-menu).
+  virtual std::vector<TEtablissementMenu> EtablissementsDeLaBase() const { return {}; }
   // The single establishment of the base may take a second base.
   virtual bool EtablissementQualifie() const = 0;
   virtual bool AvecEleves() const = 0;
