@@ -41,6 +41,8 @@ struct TEtatMenusFactice : IEtatMenus {
   bool PublicationHTMLPossible() const override { return Html; }
   bool BasesRecentesAffichees() const override { return Recentes; }
   bool MenuDebutAffiche() const override { return Debut; }
+  bool Courrier = false;
+  bool PeutEnvoyerCourrier() const override { return Courrier; }
   std::vector<TEtablissementMenu> ListeEtablissements;
   std::vector<TEtablissementMenu> EtablissementsDeLaBase() const override { return ListeEtablissements; }
 };
@@ -364,10 +366,13 @@ TEST(MenusRegles, LesCommandesParEtablissementOntUnSousMenuParEtablissement) {
   EXPECT_EQ(second.Tag, 9);
   EXPECT_EQ(second.Gestionnaire, "CmdImporterDonneesGEPClick");
   const std::string nomSecond = second.Nom;
-  // A choice of establishments comes last, for the commands that offer it.
-  const TElementMenu& morvane = m.Item("CmdAssistantExportMORVANE");
-  ASSERT_EQ(morvane.Enfants.size(), 3u);
-  EXPECT_EQ(m.Item(morvane.Enfants.back()).Tag, TagChoixEtablissements);
+  // A choice of establishments comes last, for the commands that offer it: the GEP exports
+  // open three entries with two establishments.
+  for (const char* n : {"CmdAssistantExportMORVANE", "CmdExporterAvecAssistant", "CmdExporterSansAssistant"}) {
+    const TElementMenu& e = m.Item(n);
+    ASSERT_EQ(e.Enfants.size(), 3u) << n;
+    EXPECT_EQ(m.Item(e.Enfants.back()).Tag, TagChoixEtablissements) << n;
+  }
 
   std::int32_t tagRecu = 0;
   TGestionnairesMenus g;
@@ -384,6 +389,31 @@ TEST(MenusRegles, LesCommandesParEtablissementOntUnSousMenuParEtablissement) {
   EXPECT_TRUE(m.Item("CmdImporterDonneesGEP").Enfants.empty());
   EXPECT_EQ(m.Element(nomSecond), nullptr);
   EXPECT_EQ(ExecuterMenuParNom(m, "CmdImporterDonneesGEP", g), TResultatMenu::Execute);
+}
+
+TEST(MenusRegles, LesBoutonsDOutilsSuiventLesMenusEtLesFonctionnalites) {
+  TEtatMenusFactice etat;
+  etat.Imprimer = false;
+  etat.Courrier = true;
+  TContexteMiseAJourMenusVedaderir sansBase(etat, false);
+  TModeleMenus m = CreerModeleMenus();
+  sansBase.MettreAJour(m);
+  EXPECT_EQ(sansBase.Boutons, TEtatBoutonsOutils{});  // no feature, no base: all off
+
+  etat.Fonctions = {"GestionCourrier"};
+  TContexteMiseAJourMenusVedaderir avecBase(etat, true);
+  avecBase.MettreAJour(m);
+  TEtatBoutonsOutils attendu;
+  attendu.CollectionAffichages = true;
+  attendu.Enregistrer = true;  // the session is open: as CmdEnregistrer
+  attendu.CourrierVisible = attendu.EtiquetteVisible = true;
+  attendu.CourrierActif = true;  // the display can send letters, not print labels
+  EXPECT_EQ(avecBase.Boutons, attendu);
+
+  etat.Fichier = "/ecole/Lycee.arch";  // an archive is never saved in place
+  TContexteMiseAJourMenusVedaderir archive(etat, true);
+  archive.MettreAJour(m);
+  EXPECT_FALSE(archive.Boutons.Enregistrer);
 }
 
 TEST(MenusRegles, LEtablissementDUneCommandeSuitLeTag) {

@@ -46,8 +46,8 @@ constexpr TRegleParEtablissement ReglesParEtablissement[] = {
     {"CmdAssistantExportMORVANE", "WinMenusTousLesEtablissements"},
     {"CmdPreparerBasePourMorVane", "WinMenusTousLesEtablissements"},
     {"CmdImporterDonneesGEP", nullptr},
-    {"CmdExporterAvecAssistant", nullptr},
-    {"CmdExporterSansAssistant", nullptr},
+    {"CmdExporterAvecAssistant", "WinMenusTousLesEtablissements"},
+    {"CmdExporterSansAssistant", "WinMenusTousLesEtablissements"},
     {"MettrejourlesdonnesenseignantsVS1", nullptr},
     {"CmdImporterNouveauxElevesGEP", nullptr},
     {"CmdMAJElevesGEP", nullptr},
@@ -67,8 +67,18 @@ TContexteMiseAJourMenus::TContexteMiseAJourMenus(const IEtatMenus& etat, bool av
     : AvecBase(avecBase), Modifiable(!etat.EnConsultation()), Etat(etat) {}
 
 void TContexteMiseAJourMenus::MettreAJour(TModeleMenus& modele) {
+  Boutons = {};
+  Boutons.CollectionAffichages = AvecBase;
   if (AvecBase) MettreAJourMenuFichier(modele);
   else if (Etat.MenuDebutAffiche()) MettreAJourMenuDebut(modele);
+  Boutons.CourrierVisible = Boutons.EtiquetteVisible = Fonction("GestionCourrier");
+  Boutons.SMSVisible = Fonction("GestionSMS");
+  if (!AvecBase) return;
+  Boutons.Enregistrer = modele.Item("CmdEnregistrer").Enabled;
+  Boutons.Imprimer = modele.Item("CmdImprimer1").Enabled;
+  Boutons.CourrierActif = Etat.PeutEnvoyerCourrier();
+  Boutons.EtiquetteActif = Etat.PeutImprimerEtiquettes();
+  Boutons.SMSActif = Etat.PeutEnvoyerSMS();
 }
 
 void TContexteMiseAJourMenus::MettreAJourMenuDebut(TModeleMenus&) {}

@@ -51,6 +51,20 @@ class IEtatMenus {
   virtual bool BasesRecentesAffichees() const = 0;
   // The main window shows the start menu.
   virtual bool MenuDebutAffiche() const = 0;
+  // The current display's composition can send letters, print labels, send SMS.
+  virtual bool PeutEnvoyerCourrier() const { return false; }
+  virtual bool PeutImprimerEtiquettes() const { return false; }
+  virtual bool PeutEnvoyerSMS() const { return false; }
+};
+
+// The state of the main window's controls that follow the menus.
+struct TEtatBoutonsOutils {
+  bool CollectionAffichages = false;  // the strip of displays is enabled
+  bool Enregistrer = false, Imprimer = false;
+  bool CourrierVisible = false, CourrierActif = false;
+  bool EtiquetteVisible = false, EtiquetteActif = false;
+  bool SMSVisible = false, SMSActif = false;
+  bool operator==(const TEtatBoutonsOutils&) const = default;
 };
 
 class TContexteMiseAJourMenus {
@@ -66,6 +80,10 @@ class TContexteMiseAJourMenus {
 
   const bool AvecBase;
   const bool Modifiable;
+  // What the update gives the main window's tool buttons (`BtnCourrier`, `BtnEtiquette`,
+  // `BtnSMS` shown by the features; with a base, the save button enabled as `CmdEnregistrer`,
+  // the print button as `CmdImprimer1`, the mail-merge buttons when the display can).
+  TEtatBoutonsOutils Boutons;
 
  protected:
   bool Fonction(std::string_view cle) const { return Etat.Fonctionnalite(cle); }
