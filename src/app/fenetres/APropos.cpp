@@ -1,6 +1,7 @@
 #include "app/fenetres/APropos.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QShowEvent>
@@ -34,7 +35,7 @@ namespace {
 
 constexpr TChaineDeRessource RS_Octets{"APropos_RS_Octets", "octets"};
 
-constexpr int aproposLigne = 18, aproposHauteurTexte = 16, aproposRetrait = 8;
+constexpr int aproposLigne = 18, aproposHauteurTexte = 16, aproposRetrait = 8, aproposLargeurCle = 150;
 
 TApplicationClientServeurGraphique* aproposApplication() {
   return dynamic_cast<TApplicationClientServeurGraphique*>(ApplicationExistante());
@@ -106,8 +107,10 @@ void TAboutBox::Dessiner() {
   Image1->resize(LargeurPanneau, image.height());
 
   // The program.
+  const QFont police = PoliceKit(QStringLiteral("Arial"), 9);
   PanelPropos = new QWidget(this);
   PanelPropos->setObjectName("PanelPropos");
+  PanelPropos->setFont(police);
   PanelProposZoK = new QWidget(PanelPropos);
   PanelProposZoK->setObjectName("PanelProposZoK");
   const TypeInfosBrevanor contact = InfosBrevanor();
@@ -132,6 +135,7 @@ void TAboutBox::Dessiner() {
   // The base.
   PanelProposBase = new QWidget(this);
   PanelProposBase->setObjectName("PanelProposBase");
+  PanelProposBase->setFont(police);
   Label1 = aproposLabel(PanelProposBase, "Label1", aproposCle("AproposTitreBase"));
   NomDeLaBase = aproposLabel(PanelProposBase, "NomDeLaBase");
   NomDeLaBase->setFont(gras);
@@ -202,7 +206,10 @@ void TAboutBox::Preparer() {
     Label6->setVisible(details);
     Label13->setVisible(details);
     if (details) {
-      NomDeLaBase->setText(QString::fromStdString(fichier));
+      // The whole name; a long one shortened in its middle to the line.
+      const QString nom = QString::fromStdString(fichier);
+      NomDeLaBase->setText(QFontMetrics(NomDeLaBase->font()).elidedText(nom, Qt::ElideMiddle,
+                                                                        LargeurPanneau - aproposLargeurCle - 2 * aproposRetrait));
       std::error_code erreur;
       const std::uintmax_t taille = std::filesystem::file_size(fichier, erreur);
       Label11->setText(erreur ? QString() : TexteDateHeureFichier(DateFichier(fichier)));
@@ -212,16 +219,14 @@ void TAboutBox::Preparer() {
     } else {
       NomDeLaBase->setText(QFileInfo(QString::fromStdString(fichier)).fileName());
     }
-    NomDeLaBase->setToolTip({});
     auto* preferences = dynamic_cast<TParametresUtilisateurPreferences*>(
         aproposApplication() != nullptr ? aproposApplication()->ParametresUtilisateur() : nullptr);
     const int numero = aproposApplication() != nullptr ? aproposApplication()->NumeroBaseCourante() : 0;
     CheckBoxAfficherAPropos->SetCoche(preferences != nullptr &&
                                       preferences->Preferences(numero).AProposAChaqueEnregistrerSous == 0);
-    constexpr int largeurCle = 150;
     hauteur = aproposEmpiler({{Label1, NomDeLaBase}, {Label3, Label10}, {Label5, Label11}, {Label6, Label13},
                               {Label7, nullptr}},
-                             8, LargeurPanneau, largeurCle);
+                             8, LargeurPanneau, aproposLargeurCle);
     MemoApropos->setGeometry(aproposRetrait, hauteur, LargeurPanneau - 2 * aproposRetrait, 80);
     hauteur += 80 + 6;
     if (!CheckBoxAfficherAPropos->isHidden()) {
