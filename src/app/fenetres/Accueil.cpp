@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <algorithm>
 
@@ -45,6 +46,7 @@ TFicheLogo::TFicheLogo(TFenetrePrincipale* principale) : Principale(principale) 
   }
   PanelLogo = new TBVSkinPanelArrondi(this);
   PanelLogo->setObjectName("PanelLogo");
+  Panneau = PanelLogo;
   PanelLogo->SetRayonCourbure(8);
   PanelLogo->SetCoinsArrondis(0);
   if (Skin) PanelLogo->SetBVSkinData(Skin.get());
@@ -73,6 +75,9 @@ TFicheLogo::TFicheLogo(TFenetrePrincipale* principale) : Principale(principale) 
     QFont police = PoliceKit("Arial", 8, true);
     police.setPixelSize(15);
     b->SetFont(police);
+    QPalette blanc = b->palette();
+    blanc.setColor(QPalette::WindowText, Qt::white);
+    b->setPalette(blanc);
     b->ChargerImageBouton(modeles[i].Image);
     b->resize(modeles[i].Largeur, modeles[i].Hauteur);
     b->OnClick = [this, i] { LancerCommande(i); };
@@ -97,11 +102,11 @@ TFicheLogo::TFicheLogo(TFenetrePrincipale* principale) : Principale(principale) 
 
 TFicheLogo::~TFicheLogo() {
   if (Hote) Hote->removeEventFilter(this);
-  if (PanelLogo != nullptr) {
+  if (Panneau) {
     PanelLogo->removeEventFilter(this);
+    PanelLogo->SetBVSkinData(nullptr);
     PanelLogo->setParent(this);  // back into the form, freed with it
   }
-  if (PanelLogo != nullptr) PanelLogo->SetBVSkinData(nullptr);
   Skin.reset();
   if (Principale) Principale->OublierAccueil();
 }
@@ -182,7 +187,7 @@ void TFicheLogo::LancerCommande(std::size_t bouton) {
 
 bool TFicheLogo::eventFilter(QObject* objet, QEvent* evenement) {
   if (evenement->type() == QEvent::Resize) {
-    if (objet == Hote.data() && PanelLogo != nullptr) PanelLogo->setGeometry(Hote->rect());
+    if (objet == Hote.data() && Panneau) PanelLogo->setGeometry(Hote->rect());
     if (objet == PanelLogo) PanelLogoResize();
   }
   return QWidget::eventFilter(objet, evenement);

@@ -38,8 +38,9 @@ class TFicheLogo : public QWidget {
   // main window (its central widget, else the window itself), hidden. The form itself never
   // shows.
   explicit TFicheLogo(TFenetrePrincipale* principale);
-  // PanelLogo taken back and freed with the form, the private skin freed, and the main window
-  // told to forget its home screen.
+  // PanelLogo taken back and freed with the form (unless the main window freed it first), the
+  // private skin freed, and the main window told to forget its home screen: OublierAccueil
+  // only forgets its reference, the window's owner of the form frees it.
   ~TFicheLogo() override;
 
   // Shows or hides PanelLogo (the form stays hidden).
@@ -81,6 +82,7 @@ class TFicheLogo : public QWidget {
 
   QPointer<TFenetrePrincipale> Principale;
   QPointer<QWidget> Hote;
+  QPointer<QWidget> Panneau;  // PanelLogo while it lives
   std::unique_ptr<TBVbsSkinData> Skin;
 };
 

@@ -181,6 +181,12 @@ TEST_F(Accueil, LaDestructionFaitOublierLAccueil) {
   Logo.reset();
   EXPECT_EQ(Fenetre->Oublis, 1);
   EXPECT_TRUE(panneau.isNull());  // taken back into the form and freed with it
+  // A main window freed first takes the panel with it; the form then frees what is left.
+  Montrer(800, 600);
+  panneau = Logo->PanelLogo;
+  Fenetre.reset();
+  EXPECT_TRUE(panneau.isNull());
+  Logo.reset();
 }
 
 }  // namespace
