@@ -54,8 +54,10 @@ QString HtmlSansRessources(const QString& html) {
   TDocumentSansRessources document;
   document.setHtml(html);
   // Pictures go (from the end, so the positions before stay good); background pictures of
-  // blocks, characters, frames and table cells are cleared.
+  // blocks, characters, frames and table cells are cleared (the characters' first: clearing
+  // a property moves nothing).
   std::vector<std::pair<int, int>> images;
+  std::vector<std::pair<std::pair<int, int>, QTextCharFormat>> fonds;
   for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
     if (b.blockFormat().hasProperty(QTextFormat::BackgroundImageUrl)) {
       QTextBlockFormat f = b.blockFormat();
@@ -65,7 +67,16 @@ QString HtmlSansRessources(const QString& html) {
     for (auto i = b.begin(); !i.atEnd(); ++i) {
       const QTextFragment fragment = i.fragment();
       if (fragment.charFormat().isImageFormat()) images.emplace_back(fragment.position(), fragment.length());
+      if (fragment.charFormat().hasProperty(QTextFormat::BackgroundImageUrl))
+        fonds.push_back({{fragment.position(), fragment.length()}, fragment.charFormat()});
     }
+  }
+  for (auto& [place, format] : fonds) {
+    format.clearProperty(QTextFormat::BackgroundImageUrl);
+    QTextCursor c(&document);
+    c.setPosition(place.first);
+    c.setPosition(place.first + place.second, QTextCursor::KeepAnchor);
+    c.setCharFormat(format);
   }
   for (auto i = images.rbegin(); i != images.rend(); ++i) {
     QTextCursor c(&document);

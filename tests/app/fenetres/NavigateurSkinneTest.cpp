@@ -73,8 +73,17 @@ TEST_F(NavigateurSkinne, LeTexteEstPrisAussitotSansRessource) {
   const std::string image = (Reglages->Dossier() / "image.png").string();
   QImage(8, 8, QImage::Format_RGB32).save(QString::fromStdString(image));
   std::unique_ptr<TFicheSkinneeBrowser> f(TFicheSkinneeBrowser::Creer(nullptr, nullptr));
-  f->ChargerHTML("<body background=\"file://" + image + "\"><p>Bonjour <b>à tous</b></p><img src=\"file://" +
-                 image + "\"><img src=\"https://exemple.org/suivi.png\"><script>alert(1)</script></body>");
+  const std::string html = "<body background=\"file://" + image + "\"><p>Bonjour <b>à tous</b></p><img src=\"file://" +
+                           image + "\"><img src=\"https://exemple.org/suivi.png\"><table><tr><td background=\"file://" +
+                           image + "\">case</td></tr></table><p style=\"background-image: url(file://" + image +
+                           ")\">fond</p><script>alert(1)</script></body>";
+  {
+    // A plain document keeps what names the picture.
+    QTextDocument brut;
+    brut.setHtml(QString::fromStdString(html));
+    ASSERT_TRUE(brut.toHtml().contains(QStringLiteral("image.png")));
+  }
+  f->ChargerHTML(html);
   // Taken at once: no window shown, no event handled.
   const QTextDocument& document = *f->Navigateur->Editeur->document();
   EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("Bonjour à tous")));
