@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTest>
+#include <QTextCursor>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
@@ -101,6 +103,18 @@ TEST_F(NavigateurSkinne, UnLienNOuvreQuUneAdresseHttps) {
   EXPECT_TRUE(Ouvertes.empty());
   f->Navigateur->Editeur->OnLien("https://exemple.org/nouvelles?id=3");
   EXPECT_EQ(Ouvertes, std::vector<std::string>{"https://exemple.org/nouvelles?id=3"});
+  // Clicked in the shown document: the http link does nothing, the https one opens.
+  Ouvertes.clear();
+  f->ChargerHTML("<p><a href=\"http://exemple.org/a\">premier</a></p><p><a href=\"https://exemple.org/b\">second</a></p>");
+  f->show();
+  TEditeurRiche* editeur = f->Navigateur->Editeur;
+  for (const char* mot : {"premier", "second"}) {
+    QTextCursor c = editeur->document()->find(QString::fromLatin1(mot));
+    ASSERT_FALSE(c.isNull()) << mot;
+    c.setPosition(c.selectionStart() + 2);
+    QTest::mouseClick(editeur->viewport(), Qt::LeftButton, {}, editeur->cursorRect(c).center());
+  }
+  EXPECT_EQ(Ouvertes, std::vector<std::string>{"https://exemple.org/b"});
 }
 
 TEST_F(NavigateurSkinne, LeStyleDesBarresSuitLeSkin) {
