@@ -1,5 +1,7 @@
 #include "app/application/CommandesCommunes.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <type_traits>
 
@@ -243,8 +245,9 @@ std::string MotExportCalendrier(std::uint8_t genre) {
 std::string AdresseCommandeSMSSure(const TypeInfosBrevanor& infos) {
   const std::string& page = infos.PageTelechargement;
   constexpr std::string_view schema = "https://";
-  if (page.size() <= schema.size() || platform::ComparerTexteLocale(page.substr(0, schema.size()), schema) != 0)
-    return {};
+  if (page.size() <= schema.size()) return {};
+  for (std::size_t i = 0; i < schema.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(page[i])) != schema[i]) return {};
   for (const char c : page)
     if (commandesCaractereRefuse(static_cast<unsigned char>(c)) || c == '?' || c == '#') return {};
   const std::string_view reste = std::string_view(page).substr(schema.size());
@@ -252,7 +255,7 @@ std::string AdresseCommandeSMSSure(const TypeInfosBrevanor& infos) {
   if (hote.empty() || hote.find('@') != std::string_view::npos) return {};
   std::string_view suffixe = infos.SuffixeCommandeSMS;
   for (const char c : suffixe)
-    if (commandesCaractereRefuse(static_cast<unsigned char>(c)) || c == '#') return {};
+    if (static_cast<unsigned char>(c) < ' ' || c == 0x7F || c == '#') return {};
   if (!suffixe.empty() && suffixe.front() == '?') suffixe.remove_prefix(1);
   std::string adresse = "https://" + std::string(reste);
   if (suffixe.empty()) return adresse;

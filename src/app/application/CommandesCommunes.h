@@ -183,7 +183,8 @@ std::string MotExportCalendrier(std::uint8_t genre);
 // The SMS order page: the download page of the contact record, which must be an https
 // address with a host and neither query nor fragment, then its query suffix ("?cle=valeur&...")
 // percent-encoded by name and value (an escape already there kept). Empty when the page is
-// not such an address or a character there is not allowed (a blank, a control character).
+// not such an address or holds a blank, a control character, a quote or a backslash, or when
+// the suffix holds a control character or a fragment.
 std::string AdresseCommandeSMSSure(const TypeInfosBrevanor& infos);
 
 // The consultable version of the current base: a Save as whose dialog starts in the folder
