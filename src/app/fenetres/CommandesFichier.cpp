@@ -9,6 +9,7 @@
 #include "app/application/InfosBrevanor.h"
 #include "app/application/InstanceApplication.h"
 #include "app/application/RoutinesBase.h"
+#include "app/fenetres/APropos.h"
 #include "app/fenetres/ApplicationZOK.h"
 #include "app/fenetres/CadreQt.h"
 #include "app/fenetres/FenetrePrincipale.h"
@@ -25,8 +26,6 @@ namespace brevanor {
 namespace {
 
 constexpr TChaineDeRessource RS_AdresseCommandeSMSInvalide{"FicMenus_RS_AdresseCommandeSMSInvalide", "L'adresse de la page de commande des SMS n'est pas une adresse https valide : %s"};
-
-std::function<void(int mode)> fichierAPropos;
 
 // The open dialog of the data module, then the main window opens the file chosen (the base
 // routines when there is no main window): true when a base was opened.
@@ -82,8 +81,6 @@ void fichierQuitter() {
 
 }  // namespace
 
-void DefinirAfficherAPropos(std::function<void(int mode)> afficher) { fichierAPropos = std::move(afficher); }
-
 void DeclarerCommandesFichier(TGestionnairesMenus& gestionnaires, IHoteCommandes& hote) {
   IHoteCommandes* h = &hote;
   DeclarerCommandesSousSystemes(gestionnaires, {[h] { h->ViderCoursConserves(); }, [] { ActualiserAffichages(); }});
@@ -122,9 +119,7 @@ void DeclarerCommandesFichier(TGestionnairesMenus& gestionnaires, IHoteCommandes
     const std::string mot = MotExportCalendrier(GenreAffichageCourant());
     if (!mot.empty()) (void)CommandesApplication(ApplicationClientServeur()).Echanges->ExporterCalendriers(TCommandeMenu{e}, mot);
   });
-  definir("AproposClick", [](const TElementMenu&) {
-    if (fichierAPropos) fichierAPropos(0);
-  });
+  definir("AproposClick", [](const TElementMenu&) { AfficherAPropos(TAboutBox::ModeProgramme); });
   definir("CmdQuitterClick", [](const TElementMenu&) { fichierQuitter(); });
 }
 

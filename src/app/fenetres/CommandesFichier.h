@@ -1,7 +1,6 @@
 #pragma once
 // The handlers of the File menu and of the start menu's same commands, declared by name for
 // the main menu form.
-#include <functional>
 #include <string>
 
 #include "app/application/MenusModele.h"
@@ -26,9 +25,5 @@ class IHoteCommandes {
 // declared them). The commands whose work belongs to a later subsystem call its slot of the
 // application (app/application/CommandesCommunes.h).
 void DeclarerCommandesFichier(TGestionnairesMenus& gestionnaires, IHoteCommandes& hote);
-
-// The About box, modal, of the program (mode 0) or of the current base (1); nothing shows
-// until its window is given.
-void DefinirAfficherAPropos(std::function<void(int mode)> afficher);
 
 }  // namespace brevanor

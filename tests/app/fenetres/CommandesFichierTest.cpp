@@ -16,6 +16,7 @@
 #include "app/application/InfosBrevanor.h"
 #include "app/application/RoutinesBase.h"
 #include "app/application/TachesAutomatiques.h"
+#include "app/fenetres/APropos.h"
 #include "app/fenetres/CommandesFichier.h"
 #include "app/fenetres/FenetrePrincipale.h"
 #include "ui/kit/Traitements.h"
@@ -122,7 +123,6 @@ class CommandesFichier : public ApplicationFenetresBase {
   }
   void TearDown() override {
     CrochetDialogueFichier = {};
-    DefinirAfficherAPropos({});
     FermerBase();
     Application->Terminer();
     Application.reset();
@@ -166,10 +166,17 @@ TEST_F(CommandesFichier, ChaqueElementDesDeuxMenusASonGestionnaire) {
       if (ligne.Gestionnaire != nullptr) {
         EXPECT_NE(Gestionnaires.Trouver(ligne.Gestionnaire), nullptr) << ligne.Nom;
       }
-  std::vector<int> modes;
-  DefinirAfficherAPropos([&](int mode) { modes.push_back(mode); });
+  // About: the program's box, modal.
+  int mode = -1;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* boite = dynamic_cast<TAboutBox*>(w);
+    ASSERT_NE(boite, nullptr);
+    mode = boite->Mode;
+    boite->ModalResult = 1;
+    boite->hide();
+  });
   EXPECT_EQ(Cliquer("Apropos2"), TResultatMenu::Execute);
-  EXPECT_EQ(modes, std::vector<int>{0});
+  EXPECT_EQ(mode, TAboutBox::ModeProgramme);
 }
 
 // Open through the data module's dialog, by the main window; save; Save as under the name of
