@@ -1,6 +1,7 @@
 // The handlers of the File menu.
 #include "app/fenetres/CommandesFichier.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/windows/MessagesRiches.h"
+#include "ui/kit/windows/Selec.h"
 
 namespace brevanor {
 
@@ -36,6 +38,15 @@ bool fichierOuvrirBase(bool enregistrerApres) {
   if (globale == nullptr || !globale->ChoisirFichierBase(nom)) return false;
   if (TFenetrePrincipale* fenetre = FenetrePrincipaleProgramme()) return fenetre->OuvrirBase(nom, enregistrerApres);
   return OuvrirFichierBase(nom, enregistrerApres);
+}
+
+// Leaving a list's editing for the menu: the in-place entries asked to close, the selection
+// windows shown hidden (a hidden one closes).
+void fichierSortieEdition() {
+  (void)TerminerSaisieEnCours(false);
+  for (QWidget* fenetre : QApplication::topLevelWidgets())
+    if (auto* selection = dynamic_cast<TBVSelec*>(fenetre); selection != nullptr && selection->isVisible())
+      selection->hide();
 }
 
 // The print of the current display: with an in-place entry open, the entry is closed and
@@ -89,7 +100,7 @@ void DeclarerCommandesFichier(TGestionnairesMenus& gestionnaires, IHoteCommandes
     if (gestionnaires.Trouver(nom) == nullptr) gestionnaires.Definir(nom, std::move(g));
   };
 
-  siAbsent("SortieEditionListe", [](const TElementMenu&) { (void)TerminerSaisieEnCours(false); });
+  siAbsent("SortieEditionListe", [](const TElementMenu&) { fichierSortieEdition(); });
   siAbsent("Assistance1Click", [](const TElementMenu&) {});
   definir("CmdChargerBaseClick", [h](const TElementMenu& e) {
     if (h->DifererSiSaisie("CmdChargerBaseClick", e)) return;

@@ -20,10 +20,12 @@
 #include "app/fenetres/CommandesFichier.h"
 #include "app/fenetres/FenetrePrincipale.h"
 #include "ui/kit/Traitements.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/windows/DialoguesFichiers.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/MessagesRiches.h"
+#include "ui/kit/windows/Selec.h"
 
 namespace brevanor::test {
 namespace {
@@ -72,6 +74,31 @@ class THoteCommandesEssai : public IHoteCommandes {
   TGestionnairesMenus& Gestionnaires;
   int Vidages = 0;
 };
+
+// The exchanges' slot: the iCalendar exports noted.
+class TCalendriersEssai : public ICommandesEchanges {
+ public:
+  bool ExporterCalendriers(const TCommandeMenu&, const std::string& mot) override {
+    Mots.push_back(mot);
+    return true;
+  }
+  std::vector<std::string> Mots;
+};
+
+// A selection window of a design of its own (an empty one).
+class TSelecCommandesEssai : public TBVSelec {
+ public:
+  using TBVSelec::TBVSelec;
+  std::string NomClasse() const override { return "TSelecCommandesEssai"; }
+};
+
+// A work group of a display of classes (genre 1) and one of teachers (genre 2).
+const TOngletDeclare commandesOnglet{"default"};
+const TLigneAffichage commandesLignes[] = {
+    {"CLASSE", "Classes", "EDT", "Emplois du temps", nullptr, {}, "TFicheEssaiClasses", nullptr, "G 1; default", &commandesOnglet},
+    {"PROF", "Professeurs", "EDT", "Emplois du temps", nullptr, {}, "TFicheEssaiProfesseurs", nullptr, "G 2"},
+};
+const TDeclarationGroupe commandesGroupe{"TEssaiCalendriers", "", "", 5, {}, nullptr, commandesLignes};
 
 // The main window: it opens the files it is given through the base routines.
 class TFenetreCommandesEssai : public TFenetrePrincipale {
@@ -228,11 +255,19 @@ TEST_F(CommandesFichier, UnEnregistrementPendantUneSaisieSExecuteUneFoisPlusTard
 }
 
 // The print with an in-place entry open only closes the entry; otherwise it runs with the
-// automatic tasks suspended, resumed after.
+// automatic tasks suspended, resumed after. The File menu's drop-down closes the entry and
+// hides a selection window.
 TEST_F(CommandesFichier, LImpressionPendantUneSaisieNImprimeRien) {
   (void)Ouvrir(Fichier);
   bool saisie = true;
   Kit->TesterSaisieEnCours = [&] { return saisie; };
+  EnregistrerConstructeurFenetreArrondie("TSelecCommandesEssai", [](TBVCustomFormArrondie*) {});
+  std::unique_ptr<TSelecCommandesEssai> selection(CreerFenetreArrondie<TSelecCommandesEssai>(nullptr));
+  selection->show();
+  EXPECT_EQ(Cliquer("FileMenu"), TResultatMenu::Execute);
+  EXPECT_NE(Kit->FinSaisie, 0u);
+  EXPECT_FALSE(selection->isVisible());
+  Kit->FinSaisie = 0;
   Application->Suspensions.clear();
   EXPECT_EQ(Cliquer("CmdImprimer1"), TResultatMenu::Execute);
   EXPECT_NE(Kit->FinSaisie, 0u);
@@ -253,6 +288,34 @@ TEST_F(CommandesFichier, LaCommandeDesSMSOuvreUneAdresseHttps) {
   EXPECT_EQ(ouvertes[0].scheme(), "https");
   EXPECT_EQ(ouvertes[0].toString(QUrl::FullyEncoded).toStdString(), AdresseCommandeSMSSure(InfosBrevanor()));
   EXPECT_EQ(Cliquer("CmdExportICAL"), TResultatMenu::Execute);
+  EXPECT_TRUE(Messages.Messages.empty());
+}
+
+// The iCalendar export takes the word of the current display's genre: a display of classes
+// exports nothing; one of teachers the teachers' calendars.
+TEST_F(CommandesFichier, LExportICalendarDUnAffichageDeClassesNeFaitRien) {
+  auto calendriers = std::make_unique<TCalendriersEssai>();
+  TCalendriersEssai* essai = calendriers.get();
+  CommandesApplication(*Application).Echanges = std::move(calendriers);
+  (void)Ouvrir(Fichier);
+  TGroupesDeTravailZOK* groupes = Application->GroupesDeTravail();
+  ASSERT_NE(groupes, nullptr);
+  groupes->DeclarerGroupe("ESSAI", commandesGroupe);
+  bool change = false;
+  groupes->MettreAJourArborescence(change);
+  QWidget hote;
+  for (const char* onglet : {"CLASSE", "PROF"}) {
+    TOnglet* o = groupes->Chercher("ESSAI")->Onglets()->Chercher(onglet);
+    ASSERT_NE(o, nullptr) << onglet;
+    auto* affichage = dynamic_cast<TAffichageApp*>(o->Affichages()->Chercher("EDT"));
+    ASSERT_NE(affichage, nullptr) << onglet;
+    EXPECT_EQ(affichage->Genre, std::string(onglet) == "CLASSE" ? 1 : 2);
+    groupes->Composition()->ChangerAffichage(affichage, &hote);
+    ASSERT_EQ(GenreAffichageCourant(), affichage->Genre);
+    EXPECT_EQ(Cliquer("CmdExportICAL"), TResultatMenu::Execute);
+  }
+  EXPECT_EQ(GenreAffichageCourant(), 2);
+  EXPECT_EQ(essai->Mots, std::vector<std::string>{"PROF"});
   EXPECT_TRUE(Messages.Messages.empty());
 }
 
