@@ -234,6 +234,16 @@ TEST_F(CommandesFichier, OuvrirEnregistrerEtEnregistrerSousRelisentLaBase) {
   EXPECT_EQ(Hote.Vidages, vidages + 1);
   EXPECT_EQ(Application->NomFichierBase(0), Fichier);
   EXPECT_TRUE(Messages.Messages.empty());
+
+  // A new base from an old one: the old base opened without a forced Save as, then the new
+  // school year, whose window belongs to a later subsystem.
+  FermerBase();
+  AOuvrir = Fichier;
+  EXPECT_EQ(Cliquer("CmdNouvelleBaseApartirduneanciennebase1"), TResultatMenu::Execute);
+  EXPECT_TRUE(Application->BaseChargee(0));
+  EXPECT_EQ(Hote.Vidages, vidages + 2);
+  ASSERT_EQ(Messages.Messages.size(), 1u);
+  EXPECT_EQ(Messages.Messages[0].Texte, "Commande non disponible dans cette version : A partir d'une ancienne base");
 }
 
 // A save clicked while an in-place entry is open closes the entry and runs once, at the next
