@@ -336,6 +336,17 @@ const TClasse& TApplicationClientGraphiqueZOK::ClasseDefinitionImpression() cons
   return TDefinitionImpressionClientZOK::ClasseStatique();
 }
 
+std::string TApplicationClientGraphiqueZOK::CleAffichageParDefaut() const {
+  const bool consultation = EnConsultation();
+  const std::string onglet = consultation ? "CLA" : "MAT";
+  const std::string affichage = consultation ? "ZOK" : "LISTE";
+  return CleGroupeDeTravail("ZOK", onglet, affichage) + "." + onglet + "." + affichage;
+}
+
+void TApplicationClientGraphiqueZOK::FiltrerCleAffichageMemorisee(std::string& cle) const {
+  if (DecouperCleAffichage(cle).Onglet == "REPAR") cle.clear();
+}
+
 void TApplicationClientGraphiqueZOK::DemarrerInfosDynamiques(const std::string& produit, const std::string& categorie) {
   Shell().InfosDynamiques->Demarrer(produit, categorie);
   InfosDemarrees = true;
