@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -79,6 +80,11 @@ bool ecranConsultation() {
 bool ecranFonctionnalite(std::string_view cle) {
   TApplicationVedaderirZOK* application = ecranApplication();
   return application != nullptr && application->FonctionnalitesBase && application->FonctionnalitesBase(cle);
+}
+
+TCompositionAffichageClientZOK* ecranComposition() {
+  TGroupesDeTravailZOK* groupes = ecranGroupes();
+  return groupes != nullptr ? groupes->CompositionClient() : nullptr;
 }
 
 TPreferencesUtilisateur* ecranPreferences() {
@@ -171,11 +177,14 @@ TEcranPrincipal::TEcranPrincipal(QWidget* owner) : TFenetrePrincipale(owner) {
   PanelFocus->setGeometry(0, 0, 0, 0);
   PanelFocus->setFocusPolicy(Qt::StrongFocus);
 
-  PanelMenu = new TZoKPanel(fond);
+  // The window's menu place, set once: the state's main menu goes into it (a menu bar given
+  // to the window itself would be freed when the other one replaces it).
+  PanelMenu = new QWidget(this);
   PanelMenu->setObjectName("PanelMenu");
-  PanelMenu->SetBevelOuter(bvNone);
-  PanelMenu->resize(0, 0);
-  SetAlign(PanelMenu, alTop);
+  auto* disposition = new QVBoxLayout(PanelMenu);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->setSpacing(0);
+  setMenuWidget(PanelMenu);
 
   PanelCommandeNavigation = new TZoKPanel(fond);
   PanelCommandeNavigation->setObjectName("PanelCommandeNavigation");
@@ -190,9 +199,8 @@ TEcranPrincipal::TEcranPrincipal(QWidget* owner) : TFenetrePrincipale(owner) {
   PanelCommandesGroupesDeTravail->resize(0, HauteurRangee);
   SetAlign(PanelCommandesGroupesDeTravail, alTop);
 
-  PanelCommandes = new TZoKPanel(PanelCommandesGroupesDeTravail);
+  PanelCommandes = new QWidget(PanelCommandesGroupesDeTravail);
   PanelCommandes->setObjectName("PanelCommandes");
-  PanelCommandes->SetBevelOuter(bvNone);
   PanelCommandes->resize(200, HauteurRangee);
   SetAlign(PanelCommandes, alLeft);
 
@@ -456,11 +464,9 @@ void TEcranPrincipal::DefinirMenu(QMenuBar* menu) {
   Menu = menu;
   ParentMenu = menu != nullptr ? menu->parentWidget() : nullptr;
   if (menu != nullptr) {
-    menu->setParent(PanelMenu);
-    SetAlign(menu, alClient);
+    PanelMenu->layout()->addWidget(menu);
     menu->show();
   }
-  PanelMenu->resize(PanelMenu->width(), menu != nullptr ? menu->sizeHint().height() : 0);
 }
 
 void TEcranPrincipal::MettreAJourGroupes() {
@@ -545,9 +551,13 @@ void TEcranPrincipal::FormShow() {
     InstallerBureau(nullptr);
     if (!restauree) {
       const TRectangleFenetre r = PlacementInitialFenetrePrincipale(ecranZone(false));
-      setGeometry(r.Gauche, r.Haut, r.Largeur(), r.Hauteur());
+      resize(r.Largeur(), r.Hauteur());
+      move(r.Gauche, r.Haut);  // the frame's corner
     }
   }
+  // The start menu until a base is loaded.
+  if (IFicheMenus* menus = FicheMenusProgramme(); menus != nullptr && Menu == nullptr && !ecranBaseChargee())
+    DefinirMenu(menus->MenuDebut());
   AfficherAccueil();
   BVControleGroupesDeTravail->setEnabled(false);
   MettreAJourGroupes();
@@ -601,13 +611,6 @@ void TEcranPrincipal::CmdImpressionContexteClick() {
   ExecuterCommandeMenu("CmdImpressionContexteClick", PrintBtn);
   PrintBtn->setEnabled(true);
 }
-
-namespace {
-TCompositionAffichageClientZOK* ecranComposition() {
-  TGroupesDeTravailZOK* groupes = ecranGroupes();
-  return groupes != nullptr ? groupes->CompositionClient() : nullptr;
-}
-}  // namespace
 
 void TEcranPrincipal::BtnCourrierClick() {
   if (TCompositionAffichageClientZOK* c = ecranComposition()) (void)c->EnvoyerCourrier();
@@ -675,6 +678,15 @@ bool TEcranPrincipal::event(QEvent* e) {
     }
   }
   return TFenetrePrincipale::event(e);
+}
+
+void TEcranPrincipal::changeEvent(QEvent* e) {
+  TFenetrePrincipale::changeEvent(e);
+  // Enabled again after a long work (the load runs under the waiting window, which disables
+  // the window): the display the work groups made current is hosted now.
+  if (e->type() == QEvent::EnabledChange && isEnabled() && ecranBaseChargee())
+    if (TCompositionAffichageClientZOK* c = ecranComposition(); c != nullptr && c->AffichageCourant() == nullptr)
+      ProtegerGestionnaire([this] { RafraichirGroupesDeTravail(); });
 }
 
 void TEcranPrincipal::showEvent(QShowEvent* e) {

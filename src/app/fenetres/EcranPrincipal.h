@@ -43,10 +43,11 @@ class TEcranPrincipal : public TFenetrePrincipale {
   // The controls, in their nesting.
   QLabel* LabelTestPolice = nullptr;
   QWidget* PanelFocus = nullptr;
-  TZoKPanel* PanelMenu = nullptr;  // holds the main menu of the state (MenuCharge or MenuDebut)
+  QWidget* PanelMenu = nullptr;  // holds the main menu of the state (MenuCharge or MenuDebut)
   TZoKPanel* PanelCommandeNavigation = nullptr;
   TZoKPanel* PanelCommandesGroupesDeTravail = nullptr;
-  TZoKPanel* PanelCommandes = nullptr;
+  // The tool buttons keep their own enabled states when the window is enabled again.
+  QWidget* PanelCommandes = nullptr;
   TBVControleCollectionAffichage* BVControleGroupesDeTravail = nullptr;
   TBVControleOngletsEtAffichages* BVControleOngletsEtAffichages = nullptr;
   TZoKPanel* PanelZoneClient = nullptr;
@@ -111,6 +112,7 @@ class TEcranPrincipal : public TFenetrePrincipale {
 
  protected:
   bool event(QEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
