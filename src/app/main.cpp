@@ -15,6 +15,7 @@
 #include "app/ModulesDuProgramme.h"
 #include "app/ModulesDuProgrammeGraphique.h"
 #include "app/application/Application.h"
+#include "app/application/InstanceApplication.h"
 #include "app/application/LigneCommande.h"
 #include "app/application/TachePrincipale.h"
 #include "app/fenetres/ApplicationZOK.h"
@@ -54,13 +55,24 @@ int ExecuterSansFenetre(const std::vector<std::string>& arguments) {
   return code;
 }
 
+// Whether the smoke run went wrong (no window or no base open): the program then exits 1.
+bool EchecEssaiFumee = false;
+
 // Writes the main window's picture into the folder, then quits through the menu's item
 // "CmdQuitter" (the window's close when the menu has none).
 void TerminerEssaiFumee(const std::string& dossier) {
   QWidget* fenetre = brevanor::FenetrePrincipaleProgramme();
-  if (fenetre == nullptr) {
-    QCoreApplication::exit(1);
+  brevanor::TApplicationBrevanor* application = brevanor::ApplicationExistante();
+  if (fenetre == nullptr || application == nullptr) {
+    std::fprintf(stderr, "Essai de fumée : pas de fenêtre principale.\n");
+    EchecEssaiFumee = true;
+    if (application != nullptr && application->Cadre() != nullptr) application->Cadre()->DemanderTerminaison();
     return;
+  }
+  if (auto* graphique = dynamic_cast<brevanor::TApplicationClientServeur*>(application);
+      graphique == nullptr || graphique->NumeroBasePrincipale() < 0) {
+    std::fprintf(stderr, "Essai de fumée : aucune base ouverte.\n");
+    EchecEssaiFumee = true;
   }
   QDir().mkpath(QString::fromStdString(dossier));
   const QString chemin = QDir(QString::fromStdString(dossier)).filePath(ImageEssaiFumee);
@@ -92,6 +104,7 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
       };
     }
     code = application->Executer();
+    if (code == 0 && EchecEssaiFumee) code = 1;
   }
   brevanor::ArreterModulesDuProgramme();
   return code;

@@ -318,7 +318,7 @@ TEST_F(EcranPrincipal, LaFenetrePeinteAvecEtSansBase) {
   for (const bool avecBase : {false, true}) {
     SCOPED_TRACE(avecBase ? "with a base" : "without a base");
     if (avecBase) ASSERT_TRUE(Ouvrir());
-    const QImage image = KitTest::Rendu(*Ecran, avecBase ? "fenetre-principale-base" : "fenetre-principale");
+    const QImage image = KitTest::Rendu(*Ecran, avecBase ? "ecran-principal-base" : "ecran-principal-sans-base");
     // The host of the display: 8 pixels in from the sides and the bottom of the client area.
     const QRect zone(Ecran->PanelZoneClient->mapTo(Ecran, QPoint(0, 0)), Ecran->PanelZoneClient->size());
     EXPECT_EQ(Ecran->SkinPanelArrondi->geometry(), QRect(8, 0, zone.width() - 16, zone.height() - 8));
