@@ -16,6 +16,7 @@
 #include "app/fenetres/FicheGlobale.h"
 #include "app/application/ClesAffichages.h"
 #include "app/application/DroitsConsultation.h"
+#include "app/fenetres/NavigateurSkinne.h"
 #include "ui/kit/FormesSkin.h"
 #include "core/services/Resultat.h"
 #include "app/application/VersionProgramme.h"
@@ -350,6 +351,18 @@ void TApplicationClientGraphiqueZOK::FiltrerCleAffichageMemorisee(std::string& c
 void TApplicationClientGraphiqueZOK::DemarrerInfosDynamiques(const std::string& produit, const std::string& categorie) {
   Shell().InfosDynamiques->Demarrer(produit, categorie);
   InfosDemarrees = true;
+}
+
+void TApplicationClientGraphiqueZOK::AfficherInfosDynamiques(const TCategoriesInfos& categories, bool forcer) {
+  IInfosDynamiques& infos = *Shell().InfosDynamiques;
+  if (!categories.empty() && !infos.NouveautesPour(categories, CleUtilisateurInfos)) return;
+  const std::unique_ptr<TFicheSkinneeBrowser> fenetre(TFicheSkinneeBrowser::Creer(nullptr, SkinPrincipale()));
+  if (categories.empty()) {
+    infos.AfficherMessages(*fenetre, categories, TypeUtilisateurInfos, forcer, {});
+    return;
+  }
+  infos.AfficherMessages(*fenetre, categories, TypeUtilisateurInfos, forcer, CleUtilisateurInfos);
+  infos.MemoriserMarqueurs(categories, CleUtilisateurInfos);
 }
 
 void TApplicationClientGraphiqueZOK::Terminer() {

@@ -9,11 +9,12 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QToolBar>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "app/application/LigneCommande.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/RoutinesBase.h"
+#include "app/fenetres/Accueil.h"
 #include "app/fenetres/ApplicationZOK.h"
 #include "app/fenetres/CadreQt.h"
 #include "app/fenetres/FicheMenus.h"
@@ -46,10 +48,6 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/Patience.h"
 
-#if __has_include("app/fenetres/Accueil.h")
-#include "app/fenetres/Accueil.h"
-#define BREVANOR_AVEC_ACCUEIL 1
-#endif
 
 namespace brevanor {
 
@@ -162,35 +160,39 @@ const std::vector<std::string> SousClesPlacement{};
 
 TEcranPrincipal::TEcranPrincipal(QWidget* owner) : TFenetrePrincipale(owner) {
   setObjectName("EcranPrincipal");
-  auto* fond = new TZoKPanel(this);
-  fond->SetBevelOuter(bvNone);
-  setCentralWidget(fond);
+  // The client area is the window's central widget (the home screen fills it); above it, under
+  // the state's main menu, the navigation band in a fixed bar of the window.
+  PanelZoneClient = new TZoKPanel(this);
+  PanelZoneClient->setObjectName("PanelZoneClient");
+  PanelZoneClient->SetBevelOuter(bvNone);
+  setCentralWidget(PanelZoneClient);
+  BarreNavigation = new QToolBar(this);
+  BarreNavigation->setObjectName("BarreNavigation");
+  BarreNavigation->setMovable(false);
+  BarreNavigation->setFloatable(false);
+  BarreNavigation->setContextMenuPolicy(Qt::PreventContextMenu);
+  BarreNavigation->setContentsMargins(0, 0, 0, 0);
+  BarreNavigation->setStyleSheet("QToolBar { border: 0px; padding: 0px; spacing: 0px; }");
+  BarreNavigation->layout()->setContentsMargins(0, 0, 0, 0);
+  addToolBar(Qt::TopToolBarArea, BarreNavigation);
 
-  LabelTestPolice = new QLabel(fond);
+  LabelTestPolice = new QLabel(PanelZoneClient);
   LabelTestPolice->setObjectName("LabelTestPolice");
   QFont times("Times New Roman");
   times.setPixelSize(16);
   LabelTestPolice->setFont(times);
   LabelTestPolice->hide();
-  PanelFocus = new QWidget(fond);
+  PanelFocus = new QWidget(PanelZoneClient);
   PanelFocus->setObjectName("PanelFocus");
   PanelFocus->setGeometry(0, 0, 0, 0);
   PanelFocus->setFocusPolicy(Qt::StrongFocus);
 
-  // The window's menu place, set once: the state's main menu goes into it (a menu bar given
-  // to the window itself would be freed when the other one replaces it).
-  PanelMenu = new QWidget(this);
-  PanelMenu->setObjectName("PanelMenu");
-  auto* disposition = new QVBoxLayout(PanelMenu);
-  disposition->setContentsMargins(0, 0, 0, 0);
-  disposition->setSpacing(0);
-  setMenuWidget(PanelMenu);
-
-  PanelCommandeNavigation = new TZoKPanel(fond);
+  PanelCommandeNavigation = new TZoKPanel(BarreNavigation);
   PanelCommandeNavigation->setObjectName("PanelCommandeNavigation");
   PanelCommandeNavigation->SetBevelOuter(bvNone);
-  PanelCommandeNavigation->resize(0, HauteurBandeau);
-  SetAlign(PanelCommandeNavigation, alTop);
+  PanelCommandeNavigation->setFixedHeight(HauteurBandeau);
+  PanelCommandeNavigation->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  BarreNavigation->addWidget(PanelCommandeNavigation);
   PanelCommandeNavigation->OnPostResize = [this] { ActualiserEtat(); };
 
   PanelCommandesGroupesDeTravail = new TZoKPanel(PanelCommandeNavigation);
@@ -232,10 +234,6 @@ TEcranPrincipal::TEcranPrincipal(QWidget* owner) : TFenetrePrincipale(owner) {
     BVControleOngletsEtAffichagesAffichageActivate(o);
   };
 
-  PanelZoneClient = new TZoKPanel(fond);
-  PanelZoneClient->setObjectName("PanelZoneClient");
-  PanelZoneClient->SetBevelOuter(bvNone);
-  SetAlign(PanelZoneClient, alClient);
   PanelZoneClient->OnPostResize = [this] { PanelZoneClientResize(); };
   SkinPanelArrondi = new TBVSkinPanelArrondi(PanelZoneClient);
   SkinPanelArrondi->setObjectName("SkinPanelArrondi");
@@ -298,7 +296,9 @@ TEcranPrincipal::~TEcranPrincipal() {
     TPlacementEcran placement(*this);
     EnregistrerPlacement(placement, SousClesPlacement, {});
   }
+  // The main menus are the main menu form's: they outlive the window.
   DefinirMenu(nullptr);
+  for (QMenuBar* menu : findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) menu->setParent(nullptr);
   delete FicheAccueil.data();
 }
 
@@ -353,13 +353,7 @@ void TEcranPrincipal::InitialiserInterface() {
   ActualiserEtat();
 }
 
-TFicheLogo* TEcranPrincipal::Accueil() const {
-#ifdef BREVANOR_AVEC_ACCUEIL
-  return dynamic_cast<TFicheLogo*>(FicheAccueil.data());
-#else
-  return nullptr;
-#endif
-}
+TFicheLogo* TEcranPrincipal::Accueil() const { return FicheAccueil.data(); }
 
 void TEcranPrincipal::MettreAJourTitre() {
   TApplicationVedaderirZOK* application = ecranApplication();
@@ -386,8 +380,8 @@ int TEcranPrincipal::EtatMenus() {
 }
 
 void TEcranPrincipal::ActiverMenus() {
-  if (Menu)
-    for (QAction* action : Menu->actions()) action->setEnabled(true);
+  if (QMenuBar* menu = MenuCourant())
+    for (QAction* action : menu->actions()) action->setEnabled(true);
   DefinirActivation(PanelCommandes, true);
 }
 
@@ -411,17 +405,14 @@ bool TEcranPrincipal::EnregistrerBaseCourante(bool ficheGlobale) {
 
 void TEcranPrincipal::CacherAccueil() {
   if (!FicheAccueil) return;
-#ifdef BREVANOR_AVEC_ACCUEIL
-  if (TFicheLogo* accueil = Accueil()) accueil->Montrer(false);
-#endif
+  FicheAccueil->Montrer(false);
   repaint();
 }
 
 void TEcranPrincipal::AfficherAccueil() {
-#ifdef BREVANOR_AVEC_ACCUEIL
-  if (!FicheAccueil) FicheAccueil = ConstruireFiche("TFicheLogo");
-  if (TFicheLogo* accueil = Accueil()) accueil->Montrer(true);
-#endif
+  // Made on first need, freed with the window.
+  if (!FicheAccueil) FicheAccueil = new TFicheLogo(this);
+  FicheAccueil->Montrer(true);
   repaint();
 }
 
@@ -451,22 +442,17 @@ void TEcranPrincipal::ActualiserEtat() {
   BVControleGroupesDeTravail->setGeometry(d.GaucheGroupes, 0, d.LargeurGroupes, HauteurRangee);
   BVControleOngletsEtAffichages->setVisible(d.OngletsVisibles);
   BVControleOngletsEtAffichages->setGeometry(0, HauteurRangee, d.LargeurOnglets, etat.HauteurOnglets);
-  if (PanelCommandeNavigation->height() != d.HauteurBandeau)
-    PanelCommandeNavigation->resize(PanelCommandeNavigation->width(), d.HauteurBandeau);
+  if (PanelCommandeNavigation->height() != d.HauteurBandeau) PanelCommandeNavigation->setFixedHeight(d.HauteurBandeau);
 }
 
 void TEcranPrincipal::DefinirMenu(QMenuBar* menu) {
-  if (Menu == menu) return;
-  if (Menu) {
-    Menu->hide();
-    Menu->setParent(ParentMenu.data());
+  if (menuWidget() == menu) return;
+  if (QWidget* ancien = menuWidget()) {
+    layout()->setMenuBar(nullptr);  // forgotten first, so that the window does not free it
+    ancien->hide();
   }
-  Menu = menu;
-  ParentMenu = menu != nullptr ? menu->parentWidget() : nullptr;
-  if (menu != nullptr) {
-    PanelMenu->layout()->addWidget(menu);
-    menu->show();
-  }
+  setMenuBar(menu);
+  if (menu != nullptr) menu->show();
 }
 
 void TEcranPrincipal::MettreAJourGroupes() {
@@ -556,7 +542,7 @@ void TEcranPrincipal::FormShow() {
     }
   }
   // The start menu until a base is loaded.
-  if (IFicheMenus* menus = FicheMenusProgramme(); menus != nullptr && Menu == nullptr && !ecranBaseChargee())
+  if (IFicheMenus* menus = FicheMenusProgramme(); menus != nullptr && MenuCourant() == nullptr && !ecranBaseChargee())
     DefinirMenu(menus->MenuDebut());
   AfficherAccueil();
   BVControleGroupesDeTravail->setEnabled(false);
@@ -745,12 +731,10 @@ void TEcranPrincipalVedaderir::AvantFermetureBase() {
 void TEcranPrincipalVedaderir::ActualiserEtat() {
   TEcranPrincipal::ActualiserEtat();
   if (ecranBaseChargee()) return;
-#ifdef BREVANOR_AVEC_ACCUEIL
   if (TFicheLogo* accueil = Accueil()) {
     accueil->AfficherBoutons(false);
     accueil->Montrer(true);
   }
-#endif
 }
 
 bool TEcranPrincipalVedaderir::FichiersDeposes(const std::vector<std::string>& fichiers) {

@@ -14,6 +14,7 @@
 class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
+class QToolBar;
 class QWidget;
 
 namespace brevanor {
@@ -43,7 +44,7 @@ class TEcranPrincipal : public TFenetrePrincipale {
   // The controls, in their nesting.
   QLabel* LabelTestPolice = nullptr;
   QWidget* PanelFocus = nullptr;
-  QWidget* PanelMenu = nullptr;  // holds the main menu of the state (MenuCharge or MenuDebut)
+  QToolBar* BarreNavigation = nullptr;  // holds the navigation band under the main menu
   TZoKPanel* PanelCommandeNavigation = nullptr;
   TZoKPanel* PanelCommandesGroupesDeTravail = nullptr;
   // The tool buttons keep their own enabled states when the window is enabled again.
@@ -79,7 +80,7 @@ class TEcranPrincipal : public TFenetrePrincipale {
   // The home screen while it lives (nil before the first need).
   TFicheLogo* Accueil() const;
   // The main menu the window shows now (nil: none).
-  QMenuBar* MenuCourant() const { return Menu.data(); }
+  QMenuBar* MenuCourant() const { return qobject_cast<QMenuBar*>(menuWidget()); }
 
   // The handlers.
   void FormShow();
@@ -116,7 +117,7 @@ class TEcranPrincipal : public TFenetrePrincipale {
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  // Shows the main menu (the one shown before goes back to its owner, hidden).
+  // Shows the main menu (the one shown before hidden, not freed: the main menu form owns both).
   void DefinirMenu(QMenuBar* menu);
 
  private:
@@ -126,9 +127,7 @@ class TEcranPrincipal : public TFenetrePrincipale {
   void MettreAJourGroupes();
   void Disposer();
 
-  QPointer<QWidget> FicheAccueil;
-  QPointer<QMenuBar> Menu;
-  QPointer<QWidget> ParentMenu;
+  QPointer<TFicheLogo> FicheAccueil;
   bool Montree = false;
   bool Liberee = false;
 };

@@ -43,6 +43,8 @@ class TFicheRecuperation : public TBVCustomBoiteDeDialogue {
 // middle to fit, the file's date and time, and the question.
 std::unique_ptr<TBVConfirmationNCheckBox> CreerConfirmationModeOuverture(const std::string& fichier, double date,
                                                                          TBVbsSkinData* skin);
+// A file's date and time as the windows show it: "dd/mm/yyyy hh:nn:ss".
+QString TexteDateHeureFichier(double date);
 // The date and time of the confirmation's line ("dddd dd mmmm yyyy", "hh:nn:ss").
 QString TexteDateModeOuverture(double date);
 // Shows it modally: 6 Yes, 7 No.
@@ -78,6 +80,8 @@ class TFenetresRoutinesZOK : public IFenetresRoutinesBase, private IProgressionB
   void ApresEnregistrement() override;
   void AvantFermetureBase() override;
   void ActualiserFenetrePrincipale() override;
+  // The About box, modal, in its base mode.
+  void AfficherAProposEnregistrement() override;
 
  private:
   void AfficherTexte(const std::string& texte) override;

@@ -2,7 +2,7 @@
 // started edition over a base made by the program's own "nouvelle" command: the main base's
 // events followed, the two states (no base, base loaded) with their menus, buttons, caption
 // and restored display, consultation, files dropped, the command line, the tool buttons and
-// the window painted.
+// the window painted with its home screen or its hosted display.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +19,7 @@
 #include "app/application/BasesVedaderir.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/RoutinesBase.h"
+#include "app/fenetres/Accueil.h"
 #include "app/fenetres/EcranPrincipal.h"
 #include "app/fenetres/FicheMenus.h"
 #include "netbase/NetBase.h"
@@ -54,7 +55,16 @@ class TFicheMenusEssai : public IFicheMenus {
   TBVMainMenu* MenuCharge() const override { return Charge.data(); }
   TBVMainMenu* MenuDebut() const override { return Debut.data(); }
   TBVPopupMenu* PopupReouvrir() const override { return Reouvrir.data(); }
-  void RafraichirMenus() override { ++Rafraichissements; }
+  // As the form's refresh: the home screen hidden while a base is loaded, shown otherwise.
+  void RafraichirMenus() override {
+    ++Rafraichissements;
+    if (TFenetrePrincipale* fenetre = FenetrePrincipaleProgramme()) {
+      if (ApplicationClientServeur().NumeroBasePrincipale() >= 0)
+        fenetre->CacherAccueil();
+      else
+        fenetre->AfficherAccueil();
+    }
+  }
   bool ExecuterGestionnaire(const std::string& gestionnaire, QObject* sender) override {
     auto* bouton = dynamic_cast<QWidget*>(sender);
     Appels.push_back(gestionnaire + (bouton != nullptr && !bouton->isEnabled() ? " (désactivé)" : ""));
@@ -335,6 +345,18 @@ TEST_F(EcranPrincipal, LaFenetrePeinteAvecEtSansBase) {
       EXPECT_GT(PixelsAutres(image, tab.adjusted(8, 3, -8, -3), fond), 10) << t->Texte.toStdString();
       if (avecBase && t->ActifOnglet)
         EXPECT_GT(PixelsSombres(image, tab.adjusted(8, 3, -8, -3)), 10) << t->Texte.toStdString();
+    }
+    TFicheLogo* accueil = Ecran->Accueil();
+    ASSERT_NE(accueil, nullptr);
+    EXPECT_EQ(accueil->PanelLogo->isVisible(), !avecBase);
+    if (!avecBase) {
+      // The home screen fills the client area; its open button at (20, H - 60), painted.
+      EXPECT_EQ(QRect(accueil->PanelLogo->mapTo(Ecran, QPoint(0, 0)), accueil->PanelLogo->size()), zone);
+      const TBVFlatBoutonImage* ouvrir = accueil->ButtonOuvrir;
+      EXPECT_EQ(ouvrir->pos(), QPoint(20, zone.height() - 60));
+      const QRect bouton(ouvrir->mapTo(Ecran, QPoint(0, 0)), ouvrir->size());
+      const QColor aGauche = image.pixelColor(bouton.left() - 3, bouton.center().y());
+      EXPECT_GT(PixelsAutres(image, bouton, aGauche), bouton.width() * bouton.height() / 4);
     }
     if (avecBase) {
       // The page's colour set is the skin's: the client area takes its light colour.
