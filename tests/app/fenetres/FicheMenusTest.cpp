@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTest>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -391,6 +392,99 @@ TEST_F(FicheMenusTest, ChaqueCommandeDuModeleASonGestionnaire) {
   std::string liste;
   for (const std::string& m : manquants) liste += m + "\n";
   EXPECT_TRUE(manquants.empty()) << manquants.size() << " commands without a handler:\n" << liste;
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+#include "app/fenetres/OutilsFenetres.h"
+
+namespace brevanor::test {
+namespace {
+
+class FicheMenusApplicationTest : public ApplicationFenetresBase {};
+
+// The form made among the resident forms of the program's application, over that application:
+// its recent bases are the session values, its update items follow "MAJ Automatique", and it
+// is gone once the application ends.
+TEST_F(FicheMenusApplicationTest, LaFicheResidenteLitLesValeursDeSessionDeLApplication) {
+  std::vector<std::string> journal;
+  TEnregistreurMessages messages;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  DeclarerFicheMenus(application->Shell());
+  const std::string base = Donnees + "/Lycee.zok";
+  std::vector<std::string> liste;
+  std::string legendeMaj;
+  bool servie = false;
+  application->Shell().CreateursFiches.push_back({"apres", [&] {
+    auto* fiche = dynamic_cast<TFicheMenusVedaderir*>(FicheMenusProgramme());
+    ASSERT_NE(fiche, nullptr);
+    servie = fiche->ServiceActif();
+    std::ofstream(base) << "base";
+    EcrireValeurSession("Base 1", base);
+    fiche->RafraichirListesRouvrir();
+    liste = ficheMenusEntrees(fiche->PopupReouvrir());
+    EcrireValeurSession("MAJ Automatique", "0");
+    fiche->MettreAJourMenuAssistance();
+    legendeMaj = fiche->Action("ActivationeMiseAJourAuto")->text().toStdString();
+  }, {}});
+  EXPECT_EQ(application->Executer(), 0) << application->EchecDemarrage();
+  EXPECT_TRUE(servie);
+  EXPECT_EQ(liste, (std::vector<std::string>{"1:  " + base, "-", TexteTraduit("ReouvertureBasesParametrage") + "..."}));
+  EXPECT_EQ(legendeMaj, "Activer la mise à jour automatique");
+  EXPECT_EQ(FicheMenusProgramme(), nullptr);
+  EXPECT_EQ(ServicesRouvrir().Bases, nullptr);
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// The course sheet as the form sees it.
+class TFichesCoursEssai : public IFichesCoursEtConseils {
+ public:
+  void CacherFicheCours() override { Cachees.push_back("cours"); }
+  void CacherFicheConseils() override { Cachees.push_back("conseils"); }
+  std::vector<std::uint32_t> CoursAffiches() const override { return Affiches; }
+  void RemplirFicheCours(const std::vector<std::uint32_t>& cours) override { Affiches = cours; }
+  bool CoursExiste(std::uint32_t cours) const override { return cours != 7; }
+  std::vector<std::uint32_t> Affiches;
+  std::vector<std::string> Cachees;
+};
+
+TEST_F(FicheMenusTest, LaFicheCoursGardeSesCoursHorsDesGroupesEmploiDuTemps) {
+  TApplicationMenusEssai& application = Creer();
+  TFichesCoursEssai fiches;
+  Fiche->DefinirFichesCours(&fiches);
+  // Leaving the timetable group keeps what the sheet shows; elsewhere the sheet shows again
+  // the kept courses that still exist.
+  fiches.Affiches = {3, 7, 9};
+  Fiche->ConserverFicheCours();
+  EXPECT_EQ(Fiche->CoursGardes(), (std::vector<std::uint32_t>{3, 7, 9}));
+  application.Groupe = "ABS";
+  fiches.Affiches.clear();
+  Fiche->ConserverFicheCours();
+  EXPECT_EQ(fiches.Affiches, (std::vector<std::uint32_t>{3, 9}));
+  Fiche->CacherFichesCoursEtConseils();
+  EXPECT_EQ(fiches.Cachees, (std::vector<std::string>{"cours", "conseils"}));
+  // A reopen empties the kept list.
+  TEnregistreurMessages messages;
+  Fiche->RechargerBaseNumeroClick(1);
+  EXPECT_TRUE(Fiche->CoursGardes().empty());
+}
+
+TEST_F(FicheMenusTest, AvecLaLectureDePROSECLeDrapeauEtPROECO) {
+  for (const bool prosec : {false, true}) {
+    SCOPED_TRACE(prosec ? "LecturePROSEC" : "sans");
+    Creer(true, nullptr, prosec ? std::set<std::string>{"LecturePROSEC"} : std::set<std::string>{});
+    EXPECT_EQ(!Fiche->Action("GEP")->icon().isNull(), prosec);
+    EXPECT_EQ(!Fiche->Action("ConstruireUneBaseDepuisPROSEC1")->icon().isNull(), prosec);
+    EXPECT_EQ(Fiche->Action("GEP3")->text().toStdString(), prosec ? "PROECO" : "GEP");
+    // The KLUDA exports show the flag only when a flag is given.
+    EXPECT_EQ(!Fiche->Action("CmdExporterVersKLUDA")->icon().isNull(), prosec);
+  }
 }
 
 }  // namespace
