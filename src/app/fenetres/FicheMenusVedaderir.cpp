@@ -253,7 +253,7 @@ void TFicheMenus::FormCreate() {
     principal->EnregistrerMenu(MenuChargeBarre);
   }
   // The start menu is the main window's menu.
-  if (TFenetrePrincipale* fenetre = App().Fenetre()) DefinirMenuFenetre(fenetre, MenuDebutBarre);
+  SuivreFenetre();
   DonnerImages();
   if (TElementMenu* morvane = ModeleMenus.Element("CmdConfigExportAutoMorVane"))
     morvane->Visible = App().Fonctionnalite("GestionMorvane");
@@ -376,7 +376,21 @@ void TFicheMenus::CopierEtatSurActions() {
   }
 }
 
+void TFicheMenus::SuivreFenetre() {
+  TFenetrePrincipale* fenetre = App().Fenetre();
+  if (fenetre == nullptr || fenetre == FenetreSuivie) return;
+  FenetreSuivie = fenetre;
+  if (fenetre->menuWidget() == nullptr) DefinirMenuFenetre(fenetre, MenuDebutBarre);
+  // Opening a File menu refills its reopen list.
+  if (QMenu* fichier = SousMenu("Fichier1"))
+    fenetre->EnregistrerMiseAJourMenu(fichier, [this] { RemplirListeRouvrir(SlotsDebut, SousMenu("RouvrirUneBaseDebut")); });
+  if (QMenu* fichier = SousMenu("FileMenu"))
+    fenetre->EnregistrerMiseAJourMenu(fichier, [this] { RemplirListeRouvrir(SlotsCharge, SousMenu("RouvrirUneBase")); });
+}
+
 void TFicheMenus::RafraichirMenus() {
+  // A main window made after the form takes the start menu at the first pass.
+  SuivreFenetre();
   TFenetrePrincipale* fenetre = App().Fenetre();
   TNetBase* base = App().BaseChargee() ? App().BaseCourante() : nullptr;
   if (base != nullptr) {
@@ -553,13 +567,6 @@ TFicheMenusVedaderir::TFicheMenusVedaderir(std::unique_ptr<IApplicationMenus> ap
     : TFicheMenus(application ? std::move(application)
                               : CreerApplicationMenusZOK(TApplicationClientServeurGraphiqueZOK::ApplicationGraphiqueZOK())) {
   FormCreate();
-  // Opening a File menu refills its reopen list.
-  if (TFenetrePrincipale* fenetre = App().Fenetre()) {
-    if (QMenu* fichier = SousMenu("Fichier1"))
-      fenetre->EnregistrerMiseAJourMenu(fichier, [this] { RemplirListeRouvrir(SlotsDebut, SousMenu("RouvrirUneBaseDebut")); });
-    if (QMenu* fichier = SousMenu("FileMenu"))
-      fenetre->EnregistrerMiseAJourMenu(fichier, [this] { RemplirListeRouvrir(SlotsCharge, SousMenu("RouvrirUneBase")); });
-  }
 }
 
 void TFicheMenusVedaderir::AppliquerReglesMenus() {

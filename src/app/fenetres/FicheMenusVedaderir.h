@@ -172,6 +172,9 @@ class TFicheMenus : public QObject, public IFicheMenus, public IHoteCommandes {
   // The creation steps; run once by the subclass's constructor.
   void FormCreate();
   IApplicationMenus& App() const { return *Application; }
+  // The main window (once): the start menu as its menu when it has none, and the two
+  // menu-opening hooks that refill the reopen lists of `Fichier1` and `FileMenu`.
+  void SuivreFenetre();
   void MettreAJourListeRouvrir(TSlotsRouvrir& emplacements);
   void RemplirListeRouvrir(TSlotsRouvrir& emplacements, QMenu* menu);
   TSlotsRouvrir SlotsDebut{}, SlotsCharge{}, SlotsPopup{};
@@ -190,6 +193,7 @@ class TFicheMenus : public QObject, public IFicheMenus, public IHoteCommandes {
   TModeleMenus ModeleMenus;
   TGestionnairesMenus GestionnairesMenus;
   QPointer<TBVMainMenu> MenuDebutBarre, MenuChargeBarre;
+  QPointer<TFenetrePrincipale> FenetreSuivie;
   std::unique_ptr<TBVPopupMenu> Popup;
   std::map<std::string, QPointer<QAction>, std::less<>> Actions;
   std::map<std::string, QPointer<QMenu>, std::less<>> SousMenus;
@@ -203,8 +207,7 @@ class TFicheMenus : public QObject, public IFicheMenus, public IHoteCommandes {
   bool Destruction = false;
 };
 
-// The single-user form: the rules of the single-user edition, the update items, and the two
-// menu-opening hooks that refill the reopen lists of `Fichier1` and `FileMenu`.
+// The single-user form: the rules of the single-user edition and the update items.
 class TFicheMenusVedaderir : public TFicheMenus {
  public:
   // Over the program's application when none is given.
