@@ -151,9 +151,17 @@ bool TApplicationMenusBase::EnseignantsGEPPresents() const {
   return base != nullptr && TProfesseurGEP::Nombre(base) > 0 && TRelationProfesseurProfesseurGEP::Nombre(base) > 0;
 }
 
-bool TApplicationMenusBase::PressePapierAvecTexte() const {
-  return QGuiApplication::instance() != nullptr && !QGuiApplication::clipboard()->text().isEmpty();
+TApplicationMenusBase::TApplicationMenusBase() {
+  if (QGuiApplication::instance() == nullptr) return;
+  QClipboard* pressePapier = QGuiApplication::clipboard();
+  TextePressePapier = !pressePapier->text().isEmpty();
+  SuiviPressePapier = QObject::connect(pressePapier, &QClipboard::dataChanged, pressePapier,
+                                       [this, pressePapier] { TextePressePapier = !pressePapier->text().isEmpty(); });
 }
+
+TApplicationMenusBase::~TApplicationMenusBase() { QObject::disconnect(SuiviPressePapier); }
+
+bool TApplicationMenusBase::PressePapierAvecTexte() const { return TextePressePapier; }
 
 bool TApplicationMenusBase::MenuDebutAffiche() const {
   const TFenetrePrincipale* fenetre = Fenetre();

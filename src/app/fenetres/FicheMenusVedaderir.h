@@ -64,6 +64,11 @@ class IApplicationMenus : public IEtatMenus {
 // establishment's second-base check) answers none until it exists.
 class TApplicationMenusBase : public IApplicationMenus {
  public:
+  // The clipboard is read when it changes, never at each pass.
+  TApplicationMenusBase();
+  ~TApplicationMenusBase() override;
+  TApplicationMenusBase(const TApplicationMenusBase&) = delete;
+  TApplicationMenusBase& operator=(const TApplicationMenusBase&) = delete;
   bool SessionOuverte() const override;
   std::string NomFichierBase() const override;
   std::uint8_t BaseConstruiteDepuis() const override { return 0; }
@@ -76,6 +81,10 @@ class TApplicationMenusBase : public IApplicationMenus {
   bool BasesRecentesAffichees() const override { return true; }
   // The main window shows the start menu; without a main window, while no base is loaded.
   bool MenuDebutAffiche() const override;
+
+ private:
+  bool TextePressePapier = false;
+  QMetaObject::Connection SuiviPressePapier;
 };
 
 // The course sheet and the council sheet, which the form hides and whose courses it keeps

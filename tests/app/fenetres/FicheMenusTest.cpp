@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
@@ -192,6 +194,12 @@ TEST_F(FicheMenusTest, LesActionsSuiventLeModeleEtLaConsultationCacheLesCommande
   Fiche->Action("CmdEnregistrerSous")->trigger();
   EXPECT_EQ(enregistrements, 1);
   EXPECT_FALSE(Fiche->ExecuterGestionnaire("GestionnaireInconnu", nullptr));
+  // The clipboard import follows the clipboard's text.
+  for (const char* texte : {"Dupont\tMaths", ""}) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(texte));
+    Fiche->RafraichirMenus();
+    EXPECT_EQ(Fiche->Action("CmdImporterPressePapier")->isEnabled(), *texte != 0) << texte;
+  }
 
   // Without a base the start menu's rules apply: in consultation only opening, search,
   // reopening and quitting stay.
