@@ -14,6 +14,7 @@
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/TachesAutomatiques.h"
 #include "app/fenetres/FicheGlobale.h"
+#include "app/fenetres/FicheMenusVedaderir.h"
 #include "app/application/ClesAffichages.h"
 #include "app/application/DroitsConsultation.h"
 #include "app/fenetres/NavigateurSkinne.h"
@@ -522,7 +523,12 @@ void TApplicationVedaderirZOK::Terminer() {
 }
 
 void DefinirClasseApplicationDuProgramme() {
-  DefinirClasseApplication([] { return Creer<TApplicationVedaderirZOK>(); });
+  DefinirClasseApplication([] {
+    auto* application = Creer<TApplicationVedaderirZOK>();
+    // The resident forms, made in this order at start-up.
+    DeclarerFicheMenus(application->Shell());
+    return application;
+  });
 }
 
 }  // namespace brevanor
