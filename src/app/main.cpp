@@ -22,9 +22,11 @@
 #include "app/fenetres/EcranPrincipal.h"
 #include "app/fenetres/FenetrePrincipale.h"
 #include "app/fenetres/FicheGlobale.h"
+#include "app/fenetres/FicheMenus.h"
+#include "app/fenetres/FicheMenusVedaderir.h"
 #include "kernel/ModuleDeRessources.h"
+#include "ui/kit/windows/MenuPrincipal.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/Traitements.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ int ExecuterSansFenetre(const std::vector<std::string>& arguments) {
 bool EchecEssaiFumee = false;
 
 // Writes the main window's picture into the folder, then quits through the menu's item
-// "CmdQuitter" (the window's close when the menu has none).
+// "CmdQuitter" (the window's close while the menu form has no handler for it).
 void TerminerEssaiFumee(const std::string& dossier) {
   QWidget* fenetre = brevanor::FenetrePrincipaleProgramme();
   brevanor::TApplicationBrevanor* application = brevanor::ApplicationExistante();
@@ -77,8 +79,9 @@ void TerminerEssaiFumee(const std::string& dossier) {
   QDir().mkpath(QString::fromStdString(dossier));
   const QString chemin = QDir(QString::fromStdString(dossier)).filePath(ImageEssaiFumee);
   if (!fenetre->grab().save(chemin, "PNG")) std::fprintf(stderr, "Image non écrite : %s\n", qPrintable(chemin));
-  brevanor::TInterfaceurPrincipal* interfaceur = brevanor::InterfaceurPrincipalApplication();
-  if (interfaceur == nullptr || !interfaceur->ExecuterCommande("CmdQuitter", nullptr)) fenetre->close();
+  // The item "CmdQuitter" runs through its handler when the menu form has one.
+  brevanor::IFicheMenus* menus = brevanor::FicheMenusProgramme();
+  if (menus == nullptr || !menus->ExecuterGestionnaire("CmdQuitterClick", nullptr)) fenetre->close();
 }
 
 int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& arguments) {
@@ -96,6 +99,7 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
     auto application = brevanor::CreerPossede<brevanor::TApplicationVedaderirZOK>();
     brevanor::TServicesShell& shell = application->Shell();
     brevanor::InstallerEcranPrincipal(shell, arguments);
+    brevanor::DeclarerFicheMenus(shell);
     if (const char* dossier = std::getenv(VariableEssaiFumee); dossier != nullptr && *dossier != '\0') {
       shell.OuvrirBaseLigneDeCommande = [ouvrir = shell.OuvrirBaseLigneDeCommande, dossier = std::string(dossier)] {
         if (ouvrir) ouvrir();

@@ -28,6 +28,7 @@
 #include "app/fenetres/ApplicationZOK.h"
 #include "app/fenetres/CadreQt.h"
 #include "app/fenetres/FicheMenus.h"
+#include "app/fenetres/FicheMenusVedaderir.h"
 #include "netbase/PlacementFenetre.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
@@ -445,15 +446,7 @@ void TEcranPrincipal::ActualiserEtat() {
   if (PanelCommandeNavigation->height() != d.HauteurBandeau) PanelCommandeNavigation->setFixedHeight(d.HauteurBandeau);
 }
 
-void TEcranPrincipal::DefinirMenu(QMenuBar* menu) {
-  if (menuWidget() == menu) return;
-  if (QWidget* ancien = menuWidget()) {
-    layout()->setMenuBar(nullptr);  // forgotten first, so that the window does not free it
-    ancien->hide();
-  }
-  setMenuBar(menu);
-  if (menu != nullptr) menu->show();
-}
+void TEcranPrincipal::DefinirMenu(QMenuBar* menu) { DefinirMenuFenetre(this, menu); }
 
 void TEcranPrincipal::MettreAJourGroupes() {
   TGroupesDeTravailZOK* groupes = ecranGroupes();
