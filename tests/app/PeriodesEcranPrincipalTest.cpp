@@ -124,6 +124,17 @@ class PeriodesEcranPrincipalTest : public ::testing::Test {
     TResultatParCode* r = nullptr;
     ASSERT_TRUE(ExecuterOrdreGenre(o, &r));
   }
+  void Abreger(std::uint32_t periode, const char* abreviation, std::uint32_t couleur) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(TablePeriodes(base)->AllerA(periode));
+    TOrdreDBReseauModal* o = OrdrePeriode(base, "TOrdreModifierAbreviationPeriode", 0);
+    o->SetChaine(0, abreviation);
+    ASSERT_TRUE(ExecuterOrdreGenre(o, &r));
+    ASSERT_TRUE(TablePeriodes(base)->AllerA(periode));
+    o = OrdrePeriode(base, "TOrdreModifierCouleurPeriode", 0);
+    o->SetCardinal(0, couleur);
+    ASSERT_TRUE(ExecuterOrdreGenre(o, &r));
+  }
   // Two calendars: terms on the first, halves on the second.
   void DeuxCalendriers() {
     Trimestres = Calendrier(1, "Trimestres");
@@ -205,6 +216,7 @@ TEST_F(PeriodesEcranPrincipalTest, NomsCouleursEtBullesDesCellules) {
   EXPECT_EQ(Modele->InfoFantome(1, SemainesAnnee(base)), LibelleAnneeComplete);
 
   DeuxCalendriers();
+  Abreger(T2, "T2", 0x00AA00);
   struct TCas {
     int Rang;
     TDomaine Semaines;
@@ -214,7 +226,7 @@ TEST_F(PeriodesEcranPrincipalTest, NomsCouleursEtBullesDesCellules) {
   const std::string annee = ecranTraduit("WinPeriodeAnneeComplete");
   const TCas cas[] = {
       {1, ecranSemaines(1, 12), "Trimestre 1", "Trimestre 1", false},
-      {1, ecranSemaines(14, 15), "Tr", "Trimestre 2", false},  // too long for two weeks: the short name
+      {1, ecranSemaines(14, 15), "T2", "Trimestre 2", false},  // too long for two weeks: the short name
       {2, ecranSemaines(19, 36), "Semestre 2", "Semestre 2", false},
       {2, ecranSemaines(40, 45), " ", " ", true},  // after every period of the row
       {3, ecranSemaines(1, 12), " ", " ", true},   // no third calendar
@@ -228,9 +240,7 @@ TEST_F(PeriodesEcranPrincipalTest, NomsCouleursEtBullesDesCellules) {
     if (c.Blanc) EXPECT_EQ(Modele->CouleurPeriode(c.Rang, c.Semaines), 0xFFFFFFu);
     else EXPECT_NE(Modele->CouleurPeriode(c.Rang, c.Semaines), 0xFFFFFFu);
   }
-  TypePeriode t2;
-  ASSERT_TRUE(TPeriode::LireArticle(base, T2, t2));
-  EXPECT_EQ(Modele->CouleurPeriode(1, ecranSemaines(14, 15)), t2.Couleur);
+  EXPECT_EQ(Modele->CouleurPeriode(1, ecranSemaines(14, 15)), 0x00AA00u);
   // A set beginning on the second term's first week finds it on the terms, nothing on the halves.
   EXPECT_EQ(Modele->PeriodeDeLigne(1, ecranSemaines(13, 30)), T2);
   EXPECT_EQ(Modele->PeriodeDeLigne(2, ecranSemaines(37, 40)), 0u);
@@ -343,6 +353,22 @@ TEST_F(PeriodesEcranPrincipalTest, LesFiltresDeFamillesAuChargement) {
   EXPECT_EQ(GenreDuTypeFamille(7), 4);
   EXPECT_EQ(GenreDuTypeFamille(0), 0);
   EXPECT_EQ(GenreDuTypeFamille(8), 0);
+}
+
+// The session-period popup: a base without council session periods has none to choose, so
+// every item gives all the sessions (0); the teachers' list is sorted again on its councils
+// column and the current list refreshes.
+TEST_F(PeriodesEcranPrincipalTest, LeMenuDesPeriodesDeSession) {
+  ASSERT_EQ(TableDuGenre(base, "PERIODESESSIONCONSEIL"), nullptr);
+  Genre = 3;
+  for (int tag : {0, 1, 2}) {
+    SCOPED_TRACE(tag);
+    Selections().PeriodeSessionCourante = 77;
+    Journal.clear();
+    Modele->ChoisirPeriodeSession(tag);
+    EXPECT_EQ(Selections().PeriodeSessionCourante, 0u);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"trier 2 29", "liste 3"}));
+  }
 }
 
 }  // namespace
