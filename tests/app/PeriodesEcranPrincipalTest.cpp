@@ -72,9 +72,34 @@ class TCibleEssai : public ICiblePeriodes {
   std::vector<std::pair<int, TDomaine>> Choisies;
 };
 
+// The displays: their refresh noted in the test's journal.
+class TAffichagesEcranEssai : public IAffichagesDomaine {
+ public:
+  explicit TAffichagesEcranEssai(std::vector<std::string>& journal) : Journal(journal) {}
+  void RedessinerZoneCourante() override { Journal.push_back("zone"); }
+  void MarquerDureesARecalculer() override {}
+  void ExecuterRafraichissementEnAttente() override {}
+  void ActualiserAffichages(bool avecListes) override { Journal.push_back(avecListes ? "actualiser" : "actualiser sans listes"); }
+  std::int32_t GenreAffichageCourant() override { return 2; }
+  std::int32_t ValeurAffichageCourant() override { return 0; }
+  bool RafraichissementSupplementaire() override { return false; }
+  void ActualiserAffichageCourant() override {}
+  bool FicheCoursAffichee() override { return false; }
+  void ActualiserFicheCours() override {}
+  std::vector<std::uint32_t> PeriodesDesPlannings() override { return {}; }
+  void DonnerPeriodeAuxPlannings(const std::vector<std::uint32_t>&) override {}
+  void DonnerPeriodeAuxPlannings(std::uint32_t) override {}
+  void RecalculerValeursTri(std::uint32_t) override {}
+
+ private:
+  std::vector<std::string>& Journal;
+};
+
 class PeriodesEcranPrincipalTest : public ::testing::Test {
  protected:
+  void TearDown() override { ServicesRemplacement(contexte, 0).Affichages = nullptr; }
   void SetUp() override {
+    ServicesRemplacement(contexte, 0).Affichages = &Affichages;
     base = static_cast<TNetBaseZoK*>(contexte.BaseParNumero(0));
     base->CreerBase((reglages.Dossier() / "Lycee.ZOK").string(), {}, nullptr);
     contexte.DefinirNumeroBaseCourante(0);
@@ -90,7 +115,6 @@ class PeriodesEcranPrincipalTest : public ::testing::Test {
     a.RafraichirColonnesListeCourante = [this] { Journal.push_back("colonnes liste"); };
     a.DisposerAffichage = [this] { Journal.push_back("disposer"); };
     a.CalculerSemainesDesCalendriers = [this] { Journal.push_back("semaines calendriers"); };
-    a.ActualiserApresChangementPeriode = [this] { Journal.push_back("actualiser"); };
     a.SignalerModification = [this] { Journal.push_back("modification"); };
     a.ModifierParametre = [this](std::string_view g, std::string_view p) {
       Journal.push_back("parametre " + std::string(g) + " " + std::string(p));
@@ -154,6 +178,7 @@ class PeriodesEcranPrincipalTest : public ::testing::Test {
   TCibleEssai Cible;
   std::unique_ptr<TPeriodesEcranPrincipal> Modele;
   std::vector<std::string> Journal;
+  TAffichagesEcranEssai Affichages{Journal};
   std::uint8_t Genre = 2, Type = 0;
   std::uint32_t Annee = 0, Trimestres = 0, Semestres = 0, T1 = 0, T2 = 0, T3 = 0, S1 = 0, S2 = 0;
 };
@@ -334,8 +359,10 @@ TEST_F(PeriodesEcranPrincipalTest, LeMenuDesFamilles) {
 }
 
 // At load: each kind with a family filters its list genre on its first family, for all 13
-// display types; the kinds without a family leave their genre unfiltered.
+// display types; the kinds without a family leave their genre unfiltered, also when a base
+// loaded before under the same number filtered it on a family of its own.
 TEST_F(PeriodesEcranPrincipalTest, LesFiltresDeFamillesAuChargement) {
+  Selections().FiltresFamille[3][4] = 12345;
   TResultatParCode* r = nullptr;
   ASSERT_TRUE(CreerFamille(base, "Langues", 2, &r));
   ASSERT_TRUE(CreerFamille(base, "Arts", 2, &r));

@@ -239,9 +239,7 @@ void TPeriodesEcranPrincipal::SelectionPeriode(int rang, TypeDomaineHebdomadaire
   RecalculerDansDomaineDesCours(Contexte, numero);
   std::string titre;
   TraduireCle("FicMenusPatientezSurChangementPeriode", titre);
-  ExecuterAvecPatienceDonnees(&Contexte, titre, [this] {
-    if (Actions.ActualiserApresChangementPeriode) Actions.ActualiserApresChangementPeriode();
-  });
+  ExecuterAvecPatienceDonnees(&Contexte, titre, [&] { ActualiserApresChangementPeriode(Contexte, numero); });
   semaines = domaine.Domaine;
   if (Actions.SignalerModification) Actions.SignalerModification();
 }
@@ -291,6 +289,8 @@ void TPeriodesEcranPrincipal::FiltresFamillesAuChargement() {
   TNetBase* base = Base();
   if (base == nullptr) return;
   TSelectionsEcranPrincipal& selections = SelectionsEcranPrincipal(Contexte, Numero());
+  // The filters of a base loaded before under the same number named its own families.
+  selections.FiltresFamille = {};
   for (std::uint8_t type = 1; type <= 7; ++type) {
     if (!PositionnerFamille(base, 1, type)) continue;
     const std::uint32_t famille = NumeroCourantTable(TableFamille(base));

@@ -4,8 +4,8 @@
 // and hints, a period picked in it (the displayed weeks follow, the work session opens), the
 // family filters of the lists and the current council session period. What the window's
 // chooser does on the screen is ICiblePeriodes; what belongs to subsystems not built here
-// (the list sorts, the column catalogue, the displays' refresh, the settings pages, the data
-// module's change signal) is a set of callbacks.
+// (the list sorts and refreshes, the column catalogue, the union of the calendars' weeks, the
+// settings pages, the data module's change signal) is a set of callbacks.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -71,9 +71,6 @@ struct TActionsPeriodesEcranPrincipal {
   std::function<void()> DisposerAffichage;
   // The union of each calendar's weeks rebuilt (kept by the calendars' services).
   std::function<void()> CalculerSemainesDesCalendriers;
-  // The displays and the open course sheet refreshed for the new period (run under the
-  // waiting window).
-  std::function<void()> ActualiserApresChangementPeriode;
   // The data module signals a change: the base's work session opens.
   std::function<void()> SignalerModification;
   // A page of a parameter group opens ("FAM", "FAMPROF").
@@ -110,7 +107,7 @@ class TPeriodesEcranPrincipal {
   // The current family kind from the genre of the current display.
   void CalculerTypeFamilleCourant();
   // When the base is loaded: each family kind that has a family filters its list genre on its
-  // first family, for every display type.
+  // first family, for every display type; the other genres are not filtered.
   void FiltresFamillesAuChargement();
 
   // The period of row n that holds the first week of the set; 0 when none (the whole-year
