@@ -1,6 +1,7 @@
 // The program's main window and its single-user form.
 #include "app/fenetres/EcranPrincipal.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,12 +23,15 @@
 #include "app/application/DispositionsFenetres.h"
 #include "app/application/InstanceApplication.h"
 #include "app/application/LigneCommande.h"
+#include "app/application/PeriodesEcranPrincipal.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/RoutinesBase.h"
 #include "app/fenetres/Accueil.h"
 #include "app/fenetres/ApplicationZOK.h"
 #include "app/fenetres/CadreQt.h"
+#include "app/fenetres/ChoixPeriodesEcranPrincipal.h"
 #include "app/fenetres/FicheMenus.h"
+#include "app/fenetres/FicheGlobale.h"
 #include "app/fenetres/FicheMenusVedaderir.h"
 #include "netbase/PlacementFenetre.h"
 #include "ui/kit/ApplicationKit.h"
@@ -286,6 +290,7 @@ TEcranPrincipal::TEcranPrincipal(QWidget* owner) : TFenetrePrincipale(owner) {
 TEcranPrincipal::~TEcranPrincipal() {
   // Stops following drops, detaches the period bar and the strips, keeps the placement.
   setAcceptDrops(false);
+  DelierChoixPeriodes(*ChoixPeriodesBarre);
   if (TGroupesDeTravailZOK* groupes = ecranGroupes()) {
     if (groupes->PanneauPeriodes() == PanelChoixPeriodes) groupes->DefinirPeriodes(nullptr, nullptr);
     if (groupes->ControleGroupesDeTravail() == BVControleGroupesDeTravail) {
@@ -322,8 +327,28 @@ void TEcranPrincipal::InitialiserInterface() {
   PanelChoixPeriodes->hide();
   ChoixPeriodesBarre->SetLibelle(QString::fromStdString(TexteCle("FicMenusBarrePeriodeLibelle")));
   ChoixPeriodesBarre->show();
-  if (TGroupesDeTravailZOK* groupes = ecranGroupes())
+  if (application != nullptr) {
+    TActionsPeriodesEcranPrincipal actions;
+    actions.GenreAffichageCourant = [] { return GenreAffichageCourant(); };
+    actions.TypeAffichageCourant = [application] { return application->TypeDeLAffichageCourant(); };
+    actions.DisposerAffichage = [] {
+      if (TGroupesDeTravailZOK* groupes = ecranGroupes()) groupes->Disposer();
+    };
+    actions.SignalerModification = [application] {
+      if (TFicheGlobale* globale = application->FicheGlobale()) globale->SignalerModification();
+    };
+    actions.ModifierParametre = [application](std::string_view groupe, std::string_view page) {
+      application->ModifierParametre(0, std::string(groupe), std::string(page));
+    };
+    CiblePeriodes = std::make_unique<TCibleChoixPeriodes>(*ChoixPeriodesBarre);
+    ModelePeriodes = std::make_unique<TPeriodesEcranPrincipal>(application->Contexte(), *CiblePeriodes,
+                                                               std::move(actions));
+    RelierChoixPeriodes(*ChoixPeriodesBarre, *ModelePeriodes);
+  }
+  if (TGroupesDeTravailZOK* groupes = ecranGroupes()) {
+    groupes->DefinirPeriodes(PanelChoixPeriodes, ChoixPeriodesBarre);
     groupes->SetControles(BVControleOngletsEtAffichages, BVControleGroupesDeTravail);
+  }
   // 5. The mail-merge buttons by the features.
   BtnSMS->setVisible(ecranFonctionnalite("GestionSMS"));
   BtnCourrier->setVisible(ecranFonctionnalite("GestionCourrier"));
@@ -387,11 +412,16 @@ void TEcranPrincipal::ActiverMenus() {
 }
 
 void TEcranPrincipal::ChangerPeriode(TBVChoixPeriodes* choix, bool disposer, bool rafraichir) {
-  (void)choix, (void)rafraichir;
-  // The chooser is not filled in this version: it stays hidden.
-  PanelChoixPeriodes->hide();
-  if (disposer)
-    if (TGroupesDeTravailZOK* groupes = ecranGroupes()) groupes->Disposer();
+  (void)choix;  // always this window's
+  if (ModelePeriodes) ModelePeriodes->Remplir(disposer, rafraichir);
+}
+
+void TEcranPrincipal::MenuPeriodeSessionClick(QAction* item) {
+  if (ModelePeriodes && item != nullptr) ModelePeriodes->ChoisirPeriodeSession(item->data().toInt());
+}
+
+void TEcranPrincipal::MenuFamilleClick(QAction* item) {
+  if (ModelePeriodes && item != nullptr) ModelePeriodes->ChoisirFamille(item->data().toInt());
 }
 
 void TEcranPrincipal::AvantFermetureBase() {
@@ -481,12 +511,14 @@ void TEcranPrincipal::SurEtatChargementBase() {
   TApplicationVedaderirZOK* application = ecranApplication();
   if (application == nullptr || application->NumeroBaseCourante() != 0) return;
   IFicheMenus* menus = FicheMenusProgramme();
-  // 1. The mail-merge buttons by the features.
+  // 1. The current family kind, the mail-merge buttons by the features.
+  if (ModelePeriodes) ModelePeriodes->CalculerTypeFamilleCourant();
   BtnSMS->setVisible(ecranFonctionnalite("GestionSMS"));
   BtnCourrier->setVisible(ecranFonctionnalite("GestionCourrier"));
   BtnEtiquette->setVisible(ecranFonctionnalite("GestionCourrier"));
   if (ecranBaseChargee()) {
-    // 2. The loaded state.
+    // 2. The loaded state: the family filters, the menu, the buttons.
+    if (ModelePeriodes) ModelePeriodes->FiltresFamillesAuChargement();
     DefinirMenu(menus != nullptr ? menus->MenuCharge() : nullptr);
     PrintBtn->setEnabled(true);
     const bool consultation = application->EnConsultation();

@@ -6,11 +6,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/fenetres/FenetrePrincipale.h"
 
+class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
@@ -29,6 +31,8 @@ class TGroupeDeTravail;
 class TObjetAffichage;
 class TZoKPanel;
 class TFicheLogo;
+class TCibleChoixPeriodes;
+class TPeriodesEcranPrincipal;
 struct TServicesShell;
 
 class TEcranPrincipal : public TFenetrePrincipale {
@@ -99,6 +103,11 @@ class TEcranPrincipal : public TFenetrePrincipale {
   void BVControleGroupesDeTravailPageActivate(TObjetAffichage* objet);
   void BVControleOngletsEtAffichagesAffichageActivate(TObjetAffichage* affichage);
   void PanelZoneClientResize();
+  // The items of the session-period and family popups (their tags: the position, the rank).
+  void MenuPeriodeSessionClick(QAction* item);
+  void MenuFamilleClick(QAction* item);
+  // The period bar's model (nil without an application).
+  TPeriodesEcranPrincipal* Periodes() const { return ModelePeriodes.get(); }
 
   // Where the reopen popup drops: the lower left corner of OpenBtn, on the screen.
   QPoint PointPopupReouvrir() const;
@@ -128,6 +137,8 @@ class TEcranPrincipal : public TFenetrePrincipale {
   void Disposer();
 
   QPointer<TFicheLogo> FicheAccueil;
+  std::unique_ptr<TCibleChoixPeriodes> CiblePeriodes;
+  std::unique_ptr<TPeriodesEcranPrincipal> ModelePeriodes;
   bool Montree = false;
   bool Liberee = false;
 };

@@ -17,6 +17,8 @@
 #include "app/application/MenusRegles.h"
 #include "app/fenetres/CommandesFichier.h"
 #include "app/fenetres/FicheMenus.h"
+#include "ui/kit/windows/MenuPrincipal.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 #include "ui/kit/windows/RouvrirBases.h"
 
 class QAction;

@@ -17,11 +17,13 @@
 
 #include "OutilsFenetres.h"
 #include "app/application/BasesVedaderir.h"
+#include "app/application/InstanceApplication.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/RoutinesBase.h"
 #include "app/fenetres/Accueil.h"
 #include "app/fenetres/EcranPrincipal.h"
 #include "app/fenetres/FicheMenus.h"
+#include "model/courses/Calendriers.h"
 #include "netbase/NetBase.h"
 #include "netbase/SessionTravail.h"
 #include "platform/FichiersPartages.h"
@@ -182,6 +184,8 @@ TEST_F(EcranPrincipal, LesDeuxEtatsSuiventLeChargementDeLaBase) {
   const std::string defaut = Application->CleAffichageParDefaut();
   EXPECT_EQ(CleCourante(), defaut);
   EXPECT_FALSE(EnfantsDe<TBVSkinPanel>(Ecran->SkinPanelArrondi, false).empty());
+  // The period chooser filled from the base's calendars: shown with at least one.
+  EXPECT_EQ(!Ecran->ChoixPeriodesBarre->isHidden(), TCalendrier::Nombre(Application->Base(0)) > 0);
 
   // The work session opened: the caption says the base changed.
   Application->Base(0)->Session()->Ouvrir();
@@ -214,10 +218,11 @@ TEST_F(EcranPrincipal, LAffichageMemoriseEstRepris) {
     SCOPED_TRACE(c.Memorise);
     MemoriserAffichage(c.Memorise);
     ASSERT_TRUE(Ouvrir());
-    if (c.Repris)
+    if (c.Repris) {
       EXPECT_EQ(CleCourante(), c.Memorise);
-    else
+    } else {
       EXPECT_NE(CleCourante().find(".PROF.ZOK"), std::string::npos) << CleCourante();
+    }
     EXPECT_EQ(CleCourante().find("REPAR"), std::string::npos);
     FermerBase();
   }
@@ -257,7 +262,9 @@ TEST_F(EcranPrincipal, LesFichiersDeposesNOuvrentQuUnSeulFichierExistant) {
     SCOPED_TRACE(c.Fichiers.size());
     EXPECT_EQ(Ecran->FichiersDeposes(c.Fichiers), c.Ouvre);
     EXPECT_EQ(Application->BaseChargee(0), c.Ouvre);
-    if (c.Ouvre) EXPECT_EQ(Application->Base(0)->GetChemin(), Fichier);
+    if (c.Ouvre) {
+      EXPECT_EQ(Application->Base(0)->GetChemin(), Fichier);
+    }
     FermerBase();
   }
 }
@@ -279,7 +286,9 @@ TEST_F(EcranPrincipal, LaLigneDeCommandeOuvreLaPremiereBaseNommee) {
     SCOPED_TRACE(c.Arguments.empty() ? "" : c.Arguments.front());
     EXPECT_EQ(OuvrirBaseLigneDeCommande(c.Arguments), !c.Ouverte.empty());
     EXPECT_EQ(Application->BaseChargee(0), !c.Ouverte.empty());
-    if (!c.Ouverte.empty()) EXPECT_EQ(Application->Base(0)->GetChemin(), c.Ouverte);
+    if (!c.Ouverte.empty()) {
+      EXPECT_EQ(Application->Base(0)->GetChemin(), c.Ouverte);
+    }
     FermerBase();
   }
   ASSERT_EQ(::chdir(ancien), 0);
@@ -327,7 +336,9 @@ TEST_F(EcranPrincipal, LaFenetrePeinteAvecEtSansBase) {
   ASSERT_NE(groupes, nullptr);
   for (const bool avecBase : {false, true}) {
     SCOPED_TRACE(avecBase ? "with a base" : "without a base");
-    if (avecBase) ASSERT_TRUE(Ouvrir());
+    if (avecBase) {
+      ASSERT_TRUE(Ouvrir());
+    }
     const QImage image = KitTest::Rendu(*Ecran, avecBase ? "ecran-principal-base" : "ecran-principal-sans-base");
     // The host of the display: 8 pixels in from the sides and the bottom of the client area.
     const QRect zone(Ecran->PanelZoneClient->mapTo(Ecran, QPoint(0, 0)), Ecran->PanelZoneClient->size());
@@ -343,8 +354,9 @@ TEST_F(EcranPrincipal, LaFenetrePeinteAvecEtSansBase) {
       const QRect tab(t->mapTo(Ecran, QPoint(0, 0)), t->size());
       const QColor fond = image.pixelColor(tab.left() + 4, tab.top() + tab.height() - 3);
       EXPECT_GT(PixelsAutres(image, tab.adjusted(8, 3, -8, -3), fond), 10) << t->Texte.toStdString();
-      if (avecBase && t->ActifOnglet)
+      if (avecBase && t->ActifOnglet) {
         EXPECT_GT(PixelsSombres(image, tab.adjusted(8, 3, -8, -3)), 10) << t->Texte.toStdString();
+      }
     }
     TFicheLogo* accueil = Ecran->Accueil();
     ASSERT_NE(accueil, nullptr);
