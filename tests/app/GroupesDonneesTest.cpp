@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/OutilsAffichages.h"
 #include "app/application/BaseApplication.h"
 #include "app/application/GroupeDonnee.h"
 #include "app/application/GroupeGEP.h"
@@ -21,23 +22,6 @@
 namespace brevanor::test {
 
 namespace {
-
-// What a condition reads, set by the test.
-class TContexteDonneesEssai : public IContexteAffichages {
- public:
-  bool GestionQuotidienne() const override { return Quotidienne; }
-  bool BaseChargee() const override { return BaseApp != nullptr; }
-  bool Fonctionnalite(std::string_view cle) const override { return Fonctionnalites.count(std::string(cle)) != 0; }
-  bool EnConsultation() const override { return Consultation; }
-  DroitsConsultation Droits() const override { return DroitsEssai; }
-  const TBaseApplication* Base() const override { return BaseApp; }
-
-  bool Quotidienne = true;
-  std::set<std::string> Fonctionnalites;
-  bool Consultation = false;
-  DroitsConsultation DroitsEssai{};
-  TBaseApplication* BaseApp = nullptr;
-};
 
 // The services of the data work groups, set by the test.
 class TServicesDonneesEssai : public IServicesGroupesDonnees {
@@ -139,7 +123,7 @@ class GroupesDonneesBase : public ::testing::Test {
   TReglagesTemporaires Reglages;
   TContexteApplication Contexte{&CreerBaseApplication};
   TBaseApplication* Base = nullptr;
-  TContexteDonneesEssai Essai;
+  TContexteAffichagesEssai Essai;
   TServicesDonneesEssai Services;
 };
 
@@ -376,7 +360,7 @@ TEST(GroupesDonnees, TheLayoutChoosesBetweenTheDailyAndTheOlderWorkGroups) {
        }) {
     SCOPED_TRACE(::testing::Message() << "layout " << c.Quotidienne << ", forecast " << c.Prevision
                                       << ", consultation " << c.Consultation << ", right " << c.DroitPreRentree);
-    TContexteDonneesEssai e;
+    TContexteAffichagesEssai e;
     e.Quotidienne = c.Quotidienne;
     if (c.Prevision) e.Fonctionnalites.insert("PrevisionServices");
     e.Consultation = c.Consultation;
@@ -387,13 +371,13 @@ TEST(GroupesDonnees, TheLayoutChoosesBetweenTheDailyAndTheOlderWorkGroups) {
     EXPECT_EQ(groupePresent(GroupeDeTravailPrevision, e), c.PrevisionPreparation);
     EXPECT_EQ(groupePresent(GroupeDeTravailPreparation, e), c.PrevisionPreparation);
   }
-  TContexteDonneesEssai e;
+  TContexteAffichagesEssai e;
   EXPECT_FALSE(groupePresent(GroupeDeTravailGEP, e));
   e.Fonctionnalites.insert("GestionGEP");
   EXPECT_TRUE(groupePresent(GroupeDeTravailGEP, e));
   for (const char* onglet : {"MAT", "PROF", "CLA", "GROUPE"}) {
     EXPECT_TRUE(affichagePresent(GroupeDeTravailGEP, onglet, "LISTE", e));
-    EXPECT_FALSE(affichagePresent(GroupeDeTravailGEP, onglet, "LISTE", TContexteDonneesEssai{})) << onglet;
+    EXPECT_FALSE(affichagePresent(GroupeDeTravailGEP, onglet, "LISTE", TContexteAffichagesEssai{})) << onglet;
   }
 }
 
@@ -416,7 +400,7 @@ TEST(GroupesDonnees, TheTeacherCardGivesWayToTheSchoolLifeCard) {
        }) {
     SCOPED_TRACE(::testing::Message() << "services " << c.Services << ", VS " << c.VS << ", consultation "
                                       << c.Consultation << ", rights " << c.DroitServices << c.DroitVS << c.DroitPerso);
-    TContexteDonneesEssai e;
+    TContexteAffichagesEssai e;
     if (c.Services) e.Fonctionnalites.insert("GestionServices");
     if (c.VS) e.Fonctionnalites.insert("GestionVSDesProfesseur");
     e.Consultation = c.Consultation;
@@ -446,7 +430,7 @@ TEST(GroupesDonnees, TheDistributionTabNeedsItsFeatureThePreferenceAndNoConsulta
     SCOPED_TRACE(::testing::Message() << c.Fonctionnalite << c.Preference << c.Consultation);
     TServicesDonneesEssai services;
     services.Preference = c.Preference;
-    TContexteDonneesEssai e;
+    TContexteAffichagesEssai e;
     if (c.Fonctionnalite) e.Fonctionnalites.insert("RepartitionService");
     e.Consultation = c.Consultation;
     e.DroitsEssai = DroitsConsultationDuNiveau(3);  // every right: consultation alone removes it
@@ -454,13 +438,13 @@ TEST(GroupesDonnees, TheDistributionTabNeedsItsFeatureThePreferenceAndNoConsulta
     EXPECT_EQ(ongletPresent(GroupeDeTravailDonnee, "REPAR", e), c.Present);
   }
   // Without the preference's owner the tab stays away.
-  TContexteDonneesEssai e;
+  TContexteAffichagesEssai e;
   e.Fonctionnalites.insert("RepartitionService");
   EXPECT_FALSE(ongletPresent(GroupeDeTravailZOKAnnuel, "REPAR", e));
 }
 
 TEST(GroupesDonnees, TheForecastOfStructuresNeedsItsFeature) {
-  TContexteDonneesEssai e;
+  TContexteAffichagesEssai e;
   for (const TDeclarationGroupe* d : {&GroupeDeTravailPreRentree, &GroupeDeTravailPrevision}) {
     EXPECT_FALSE(affichagePresent(*d, "BPREV", "PREV", e)) << d->Classe;
     EXPECT_TRUE(affichagePresent(*d, "TRMD", "TRMD", e)) << d->Classe;
@@ -521,7 +505,7 @@ TEST_F(GroupesDonneesBase, TheGEPCaptionIsTheSourceTheBaseWasBuiltFrom) {
     EXPECT_EQ(LibelleSourceGEP(Essai), c.Libelle);
   }
   // Without a base the origin reads as a new base's.
-  TContexteDonneesEssai sansBase;
+  TContexteAffichagesEssai sansBase;
   sansBase.Fonctionnalites.insert("ImportSTSWEB");
   EXPECT_EQ(LibelleSourceGEP(sansBase), "GEP / STS");
 }
@@ -587,7 +571,7 @@ TEST_F(GroupesDonneesBase, TheEstablishmentsAreListedWithTheShownOnesPosition) {
   const TEtatGroupeGEP etat{principal}, absent{principal + 1000};
   EXPECT_EQ(EtablissementGEPCourant(Essai, nullptr), principal);
   EXPECT_EQ(EtablissementGEPCourant(Essai, &absent), principal + 1000);
-  EXPECT_EQ(EtablissementGEPCourant(TContexteDonneesEssai{}, nullptr), 0u);
+  EXPECT_EQ(EtablissementGEPCourant(TContexteAffichagesEssai{}, nullptr), 0u);
   std::vector<std::string> liste;
   EXPECT_EQ(ListerEtablissements(Essai, &etat, liste), 0);
   ASSERT_EQ(liste.size(), 1u);
@@ -598,7 +582,7 @@ TEST_F(GroupesDonneesBase, TheEstablishmentsAreListedWithTheShownOnesPosition) {
   EXPECT_EQ(ListerEtablissements(Essai, &absent, liste), 0);
   // Without a base: nothing listed, index 0.
   liste.clear();
-  EXPECT_EQ(ListerEtablissements(TContexteDonneesEssai{}, &etat, liste), 0);
+  EXPECT_EQ(ListerEtablissements(TContexteAffichagesEssai{}, &etat, liste), 0);
   EXPECT_TRUE(liste.empty());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/OutilsAffichages.h"
 #include "app/application/BaseApplication.h"
 #include "app/application/GroupesDeTravail.h"
 #include "app/application/GroupesVieQuotidienne.h"
@@ -16,35 +17,21 @@ namespace {
 
 // A context of the test's: the layout, the features, the consultation mode with its rights
 // and a base whose student-management setting the test chooses.
-class TContexteEssai : public IContexteAffichages {
- public:
-  bool Quotidienne = true;
-  std::set<std::string, std::less<>> Fonctions;
-  bool Consultation = false;
-  DroitsConsultation DroitsEssai{};
-  bool AvecEleves = true;
+using TContexteEssai = test::TContexteAffichagesEssai;
 
-  bool GestionQuotidienne() const override { return Quotidienne; }
-  bool BaseChargee() const override { return true; }
-  bool Fonctionnalite(std::string_view cle) const override { return Fonctions.contains(cle); }
-  bool EnConsultation() const override { return Consultation; }
-  DroitsConsultation Droits() const override { return DroitsEssai; }
-  const TBaseApplication* Base() const override { return AvecEleves ? &BaseDe(1) : &BaseDe(0); }
-
- private:
-  // One base per student-management setting, shared by the contexts.
-  static const TBaseApplication& BaseDe(std::uint8_t eleves) {
-    static TBaseApplication bases[2];
-    bases[eleves].Infos().InfosGestionEleves[0] = eleves;
-    return bases[eleves];
-  }
-};
+// One base per student-management setting, shared by the contexts.
+const TBaseApplication* vieScolaireBase(std::uint8_t eleves) {
+  static TBaseApplication bases[2];
+  bases[eleves].Infos().InfosGestionEleves[0] = eleves;
+  return &bases[eleves];
+}
 
 // Builders of the contexts the cases use.
 TContexteEssai Contexte(bool quotidienne, std::initializer_list<const char*> fonctions) {
   TContexteEssai c;
   c.Quotidienne = quotidienne;
-  for (const char* f : fonctions) c.Fonctions.insert(f);
+  c.BaseApp = vieScolaireBase(1);
+  for (const char* f : fonctions) c.Fonctionnalites.insert(f);
   return c;
 }
 TContexteEssai EnConsultation(TContexteEssai c, std::initializer_list<std::uint8_t DroitsConsultation::*> droits) {
@@ -53,7 +40,7 @@ TContexteEssai EnConsultation(TContexteEssai c, std::initializer_list<std::uint8
   return c;
 }
 TContexteEssai SansEleves(TContexteEssai c) {
-  c.AvecEleves = false;
+  c.BaseApp = vieScolaireBase(0);
   return c;
 }
 

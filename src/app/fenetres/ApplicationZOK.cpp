@@ -14,6 +14,7 @@
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/TachesAutomatiques.h"
 #include "app/fenetres/FicheGlobale.h"
+#include "app/fenetres/FicheMenusVedaderir.h"
 #include "app/application/ClesAffichages.h"
 #include "app/application/DroitsConsultation.h"
 #include "app/fenetres/NavigateurSkinne.h"
@@ -337,6 +338,17 @@ const TClasse& TApplicationClientGraphiqueZOK::ClasseDefinitionImpression() cons
   return TDefinitionImpressionClientZOK::ClasseStatique();
 }
 
+std::string TApplicationClientGraphiqueZOK::CleAffichageParDefaut() const {
+  const bool consultation = EnConsultation();
+  const std::string onglet = consultation ? "CLA" : "MAT";
+  const std::string affichage = consultation ? "ZOK" : "LISTE";
+  return CleGroupeDeTravail("ZOK", onglet, affichage) + "." + onglet + "." + affichage;
+}
+
+void TApplicationClientGraphiqueZOK::FiltrerCleAffichageMemorisee(std::string& cle) const {
+  if (DecouperCleAffichage(cle).Onglet == "REPAR") cle.clear();
+}
+
 void TApplicationClientGraphiqueZOK::DemarrerInfosDynamiques(const std::string& produit, const std::string& categorie) {
   Shell().InfosDynamiques->Demarrer(produit, categorie);
   InfosDemarrees = true;
@@ -511,7 +523,12 @@ void TApplicationVedaderirZOK::Terminer() {
 }
 
 void DefinirClasseApplicationDuProgramme() {
-  DefinirClasseApplication([] { return Creer<TApplicationVedaderirZOK>(); });
+  DefinirClasseApplication([] {
+    auto* application = Creer<TApplicationVedaderirZOK>();
+    // The resident forms, made in this order at start-up.
+    DeclarerFicheMenus(application->Shell());
+    return application;
+  });
 }
 
 }  // namespace brevanor

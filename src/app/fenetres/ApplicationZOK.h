@@ -152,6 +152,12 @@ class TApplicationClientGraphiqueZOK : public TApplicationClientServeurGraphique
   std::uint8_t TypeUtilisateurInfos = 5;
   // The product's registry, which declares the print catalogue's definitions.
   const TClasse& ClasseDefinitionImpression() const override;
+  // In consultation the classes' timetables ("CLA", "ZOK"), otherwise the subjects list
+  // ("MAT", "LISTE"), in the work group CleGroupeDeTravail gives for "ZOK".
+  std::string CleAffichageParDefaut() const override;
+  // A remembered key whose tab part is "REPAR" is emptied: the service-distribution tab is
+  // never reopened at start-up.
+  void FiltrerCleAffichageMemorisee(std::string& cle) const override;
 
  private:
   bool InfosDemarrees = false;

@@ -9,6 +9,7 @@
 #include "app/fenetres/APropos.h"
 #include "app/application/InstanceApplication.h"
 #include "app/fenetres/ApplicationGraphique.h"
+#include "app/fenetres/FenetrePrincipale.h"
 #include "core/objects/Format.h"
 #include "platform/Dates.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -188,6 +189,28 @@ IProgressionBase* TFenetresRoutinesZOK::Progression() { return Fenetre ? this : 
 void TFenetresRoutinesZOK::AfficherAProposEnregistrement() { AfficherAPropos(TAboutBox::ModeBase); }
 
 void TFenetresRoutinesZOK::AfficherTexte(const std::string& texte) { TextePatience(texte); }
+
+void TFenetresRoutinesZOK::NouvelleBasePrincipale(TNetBase& base) {
+  if (TFenetrePrincipale* fenetre = FenetrePrincipaleProgramme()) {
+    fenetre->SuivreBase(&base);
+    fenetre->SurNouvelleBase(&base);
+  }
+}
+
+void TFenetresRoutinesZOK::ApresEnregistrement() {
+  if (TFenetrePrincipale* fenetre = FenetrePrincipaleProgramme()) fenetre->ApresEnregistrement();
+}
+
+void TFenetresRoutinesZOK::AvantFermetureBase() {
+  if (TFenetrePrincipale* fenetre = FenetrePrincipaleProgramme()) fenetre->AvantFermetureBase();
+}
+
+void TFenetresRoutinesZOK::ActualiserFenetrePrincipale() {
+  if (TFenetrePrincipale* fenetre = FenetrePrincipaleProgramme()) {
+    fenetre->MettreAJourTitre();
+    fenetre->ActualiserEtat();
+  }
+}
 
 void TFenetresRoutinesZOK::Demarrer() {
   if (Fenetre) Fenetre->Afficher();

@@ -74,6 +74,12 @@ class TFenetresRoutinesZOK : public IFenetresRoutinesBase, private IProgressionB
   void TextePatience(const std::string& texte) override;
   void FermerPatience() override;
   IProgressionBase* Progression() override;
+  // The main window (when there is one) told: it follows the new main base, and is told of
+  // each save, of the close to come and of the session gone to consultation.
+  void NouvelleBasePrincipale(TNetBase& base) override;
+  void ApresEnregistrement() override;
+  void AvantFermetureBase() override;
+  void ActualiserFenetrePrincipale() override;
   // The About box, modal, in its base mode.
   void AfficherAProposEnregistrement() override;
 

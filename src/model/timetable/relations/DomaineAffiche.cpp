@@ -142,6 +142,31 @@ TypeDomaineHebdomadaire DomaineAfficheDeRessource(TContexteApplication& contexte
   return DomaineAffiche(contexte, numeroBase).ParCalendrier[static_cast<std::size_t>(rang)];
 }
 
+void ActualiserApresChangementPeriode(TContexteApplication& contexte, std::int32_t numeroBase) {
+  IAffichagesDomaine* affichages = ServicesRemplacement(contexte, numeroBase).Affichages;
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  if (IRessourcesARafraichir* rafraichir = ServicesRelations(contexte, numeroBase).RessourcesARafraichir) {
+    static constexpr const char* tables[NombreGenresRessources] = {"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE",
+                                                                   "SALLE"};
+    for (std::uint8_t genre = 0; genre < NombreGenresRessources; ++genre) {
+      TNetGenre* t = TableDuGenre(base, tables[genre]);
+      if (t == nullptr || t->Curseur() == nullptr) continue;
+      TPositionGardee garde(t);
+      for (bool ok = TypeQo::Premier(t->Curseur(), 0); ok; ok = TypeQo::Suivant(t->Curseur(), 0))
+        rafraichir->AjouterRessource(genre, TypeQo::ArticleCourant(t->Curseur()));
+    }
+  }
+  if (affichages == nullptr) return;
+  affichages->MarquerDureesARecalculer();
+  affichages->ExecuterRafraichissementEnAttente();
+  const std::int32_t genre = affichages->GenreAffichageCourant();
+  affichages->ActualiserAffichages(genre != 7);
+  if (affichages->RafraichissementSupplementaire()) affichages->ActualiserAffichageCourant();
+  const std::int32_t valeur = affichages->ValeurAffichageCourant();
+  if (affichages->FicheCoursAffichee() && genre != 7 && valeur != 1 && valeur != 2 && valeur != 3 && valeur != 7)
+    affichages->ActualiserFicheCours();
+}
+
 void ActualiserApresChangementDomaine(TContexteApplication& contexte, std::int32_t numeroBase) {
   domaineAfficheCloturees(contexte, numeroBase);
   CalculerDomainesDesCalendriers(contexte, numeroBase);
@@ -150,29 +175,7 @@ void ActualiserApresChangementDomaine(TContexteApplication& contexte, std::int32
   if (affichages != nullptr) affichages->RedessinerZoneCourante();
   std::string titre;
   TraduireCle("WinAffDomainePatientezSurChangementDomaineAffichage", titre);
-  ExecuterAvecPatienceDonnees(&contexte, titre, [&] {
-    TNetBase* base = contexte.BaseExistante(numeroBase);
-    if (IRessourcesARafraichir* rafraichir = ServicesRelations(contexte, numeroBase).RessourcesARafraichir) {
-      static constexpr const char* tables[NombreGenresRessources] = {"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE",
-                                                                     "SALLE"};
-      for (std::uint8_t genre = 0; genre < NombreGenresRessources; ++genre) {
-        TNetGenre* t = TableDuGenre(base, tables[genre]);
-        if (t == nullptr || t->Curseur() == nullptr) continue;
-        TPositionGardee garde(t);
-        for (bool ok = TypeQo::Premier(t->Curseur(), 0); ok; ok = TypeQo::Suivant(t->Curseur(), 0))
-          rafraichir->AjouterRessource(genre, TypeQo::ArticleCourant(t->Curseur()));
-      }
-    }
-    if (affichages == nullptr) return;
-    affichages->MarquerDureesARecalculer();
-    affichages->ExecuterRafraichissementEnAttente();
-    const std::int32_t genre = affichages->GenreAffichageCourant();
-    affichages->ActualiserAffichages(genre != 7);
-    if (affichages->RafraichissementSupplementaire()) affichages->ActualiserAffichageCourant();
-    const std::int32_t valeur = affichages->ValeurAffichageCourant();
-    if (affichages->FicheCoursAffichee() && genre != 7 && valeur != 1 && valeur != 2 && valeur != 3 && valeur != 7)
-      affichages->ActualiserFicheCours();
-  });
+  ExecuterAvecPatienceDonnees(&contexte, titre, [&] { ActualiserApresChangementPeriode(contexte, numeroBase); });
 }
 
 void ActualiserApresChangementPeriodes(TContexteApplication& contexte, std::int32_t numeroBase, bool rederiver) {

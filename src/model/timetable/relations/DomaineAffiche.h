@@ -41,6 +41,10 @@ void RecalculerDansDomaineDuCours(TContexteApplication& contexte, std::int32_t n
 // The displayed weeks of the resource's calendar (set 0 when it has none).
 TypeDomaineHebdomadaire DomaineAfficheDeRessource(TContexteApplication& contexte, std::int32_t numeroBase,
                                                   std::uint8_t genre, std::uint32_t ressource);
+// The displays and the open course sheet refreshed for a new current period: the resources to
+// refresh noted, the durations computed again, every display (the lists too unless the current
+// display shows courses), the current one again when asked, the course sheet.
+void ActualiserApresChangementPeriode(TContexteApplication& contexte, std::int32_t numeroBase);
 // After the displayed weeks changed: the closed weeks, the per-calendar sets, the courses'
 // flags, then the displays refreshed under the waiting window.
 void ActualiserApresChangementDomaine(TContexteApplication& contexte, std::int32_t numeroBase);
