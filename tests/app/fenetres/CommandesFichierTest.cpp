@@ -19,6 +19,7 @@
 #include "app/fenetres/APropos.h"
 #include "app/fenetres/CommandesFichier.h"
 #include "app/fenetres/FenetrePrincipale.h"
+#include "netbase/NetBase.h"
 #include "ui/kit/Traitements.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/EditeursCellule.h"
