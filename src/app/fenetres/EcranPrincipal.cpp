@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -73,11 +74,6 @@ TGroupesDeTravailZOK* ecranGroupes() {
 bool ecranBaseChargee() {
   TApplicationVedaderirZOK* application = ecranApplication();
   return application != nullptr && application->NumeroBasePrincipale() >= 0;
-}
-
-bool ecranConsultation() {
-  TApplicationVedaderirZOK* application = ecranApplication();
-  return application != nullptr && application->EnConsultation();
 }
 
 bool ecranFonctionnalite(std::string_view cle) {
@@ -306,6 +302,7 @@ TEcranPrincipal::~TEcranPrincipal() {
   DefinirMenu(nullptr);
   for (QMenuBar* menu : findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) menu->setParent(nullptr);
   delete FicheAccueil.data();
+  if (std::exchange(CurseursTenus, false) && ContexteKit() != nullptr) LibererCurseurs();
 }
 
 TBVFlatBoutonImage* TEcranPrincipal::CreerBouton(const char* nom, int gauche, int largeur) {
@@ -372,8 +369,13 @@ void TEcranPrincipal::InitialiserInterface() {
     if (application != nullptr && RessourcePresente(b.Image, TGenreRessource::Image))
       b.Bouton->SetImage(application->ImageParNom(b.Image));
   }
-  // 7. Hidden until the framework shows it; a screen of 256 colours is told.
+  // 7. Hidden until the framework shows it; the kit's named cursors held while it lives; a
+  // screen of 256 colours is told.
   hide();
+  if (!CurseursTenus && ContexteKit() != nullptr) {
+    ChargerCurseurs();
+    CurseursTenus = true;
+  }
   if (QScreen* ecran = QGuiApplication::primaryScreen(); ecran != nullptr && ecran->depth() == 8)
     AfficherMessage(true, TexteCle("EcranPriEcran256Couleurs"), {}, 0, 0);
   ActualiserEtat();
@@ -592,6 +594,7 @@ void TEcranPrincipal::FormClose() {
   if (application != nullptr) (void)application->EcrireConfiguration();
   hide();
   DefinirMenu(nullptr);
+  if (std::exchange(CurseursTenus, false)) LibererCurseurs();
   // The main window closed ends the program's loop.
   if (application != nullptr && application->Cadre() != nullptr && application->CadreQt() != nullptr &&
       application->CadreQt()->FichePrincipale() == this)
@@ -618,9 +621,13 @@ void TEcranPrincipal::RechercheBtnClick() { ExecuterCommandeMenu("Rechercheruneb
 void TEcranPrincipal::SaveBtnClick() { (void)EnregistrerBaseCourante(false); }
 
 void TEcranPrincipal::CmdImpressionContexteClick() {
+  // Enabled again even when the command fails.
   PrintBtn->setEnabled(false);
+  struct TReactiver {
+    TBVFlatBoutonImage* Bouton;
+    ~TReactiver() { Bouton->setEnabled(true); }
+  } reactiver{PrintBtn};
   ExecuterCommandeMenu("CmdImpressionContexteClick", PrintBtn);
-  PrintBtn->setEnabled(true);
 }
 
 void TEcranPrincipal::BtnCourrierClick() {

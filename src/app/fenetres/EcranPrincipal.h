@@ -140,7 +140,7 @@ class TEcranPrincipal : public TFenetrePrincipale {
   std::unique_ptr<TCibleChoixPeriodes> CiblePeriodes;
   std::unique_ptr<TPeriodesEcranPrincipal> ModelePeriodes;
   bool Montree = false;
-  bool Liberee = false;
+  bool CurseursTenus = false;
 };
 
 // The single-user form: the access mode normal and the daily-life mode on at setup, the

@@ -213,6 +213,13 @@ TEST_F(EcranPrincipal, LAffichageMemoriseEstRepris) {
   TGroupesDeTravailZOK* groupes = Application->GroupesDeTravail();
   ASSERT_NE(groupes, nullptr);
   const std::string groupe = groupes->CleGroupeDeTravail("ZOK", "PROF", "ZOK");
+  // The filter of a remembered key: only a tab part "REPAR" empties it.
+  for (const auto& [cle, filtree] : std::vector<std::pair<std::string, std::string>>{
+           {groupe + ".REPAR.ZOK", ""}, {groupe + ".PROF.REPAR", groupe + ".PROF.REPAR"}, {"", ""}}) {
+    std::string k = cle;
+    Application->FiltrerCleAffichageMemorisee(k);
+    EXPECT_EQ(k, filtree) << cle;
+  }
   for (const TCas& c : {TCas{groupe + ".PROF.ZOK", true}, TCas{groupe + ".REPAR.ZOK", false},
                         TCas{"NULLEPART.MAT.LISTE", false}}) {
     SCOPED_TRACE(c.Memorise);

@@ -12,6 +12,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "app/application/LigneCommande.h"
+
 namespace brevanor::test {
 namespace {
 
@@ -78,6 +80,23 @@ TEST(EssaiFumee, LeProgrammeOuvreLaBaseDeSaLigneDeCommandeSaFenetreEtQuitte) {
   EXPECT_FALSE(plat);
   // The base file as it was.
   EXPECT_EQ(fumeeLire(base), avant);
+}
+
+// Without a headless form and with no display, the program says so and lists those forms.
+TEST(EssaiFumee, SansAffichageLeProgrammeLeDitEtSortAvec1) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environnement.remove(variable);
+  environnement.insert("XDG_CONFIG_HOME", dossier.path());
+  environnement.insert("XDG_DATA_HOME", dossier.path());
+  QProcess programme;
+  programme.setProcessEnvironment(environnement);
+  programme.start(BREVANOR_PROGRAMME, {dossier.filePath("Lycee.ZOK")});
+  ASSERT_TRUE(programme.waitForFinished(-1));
+  EXPECT_EQ(programme.exitCode(), 1);
+  EXPECT_EQ(programme.readAllStandardError().toStdString(), TexteSansAffichage());
+  EXPECT_FALSE(QFile::exists(dossier.filePath("Lycee.ZOK")));
 }
 
 }  // namespace
