@@ -39,7 +39,7 @@ std::string ecranTraduit(const char* cle) {
 }
 
 // The chooser: what it was given, and a name fits when it has at most two characters a week.
-class TCibleEssai : public ICiblePeriodes {
+class TCiblePeriodesEcranEssai : public ICiblePeriodes {
  public:
   void Remplir(const periodes::IPeriodesAnnee& annee) override {
     Calendriers = annee.NombreCalendriers();
@@ -175,7 +175,7 @@ class PeriodesEcranPrincipalTest : public ::testing::Test {
   TReglagesTemporaires reglages;
   TContexteApplication contexte{&CreerBaseApplication};
   TNetBaseZoK* base = nullptr;
-  TCibleEssai Cible;
+  TCiblePeriodesEcranEssai Cible;
   std::unique_ptr<TPeriodesEcranPrincipal> Modele;
   std::vector<std::string> Journal;
   TAffichagesEcranEssai Affichages{Journal};
