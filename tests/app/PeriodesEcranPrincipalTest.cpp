@@ -39,7 +39,7 @@ std::string ecranTraduit(const char* cle) {
 }
 
 // The chooser: what it was given, and a name fits when it has at most two characters a week.
-class TCibleEssai : public ICiblePeriodes {
+class TCiblePeriodesEcranEssai : public ICiblePeriodes {
  public:
   void Remplir(const periodes::IPeriodesAnnee& annee) override {
     Calendriers = annee.NombreCalendriers();
@@ -53,6 +53,7 @@ class TCibleEssai : public ICiblePeriodes {
     }
     Selectionne = annee.Selectionne();
     Premier = annee.PremierJour();
+    Dernier = annee.DernierJour();
     ++Remplissages;
   }
   void Montrer(bool visible) override { Visible = visible; }
@@ -66,7 +67,7 @@ class TCibleEssai : public ICiblePeriodes {
 
   int Calendriers = -1, Remplissages = 0, Redessins = 0;
   bool Visible = false, Selectionne = false;
-  double Premier = -1;
+  double Premier = -1, Dernier = -1;
   std::vector<std::vector<TDomaine>> Periodes;
   std::vector<TDomaine> Selections, Marques;
   std::vector<std::pair<int, TDomaine>> Choisies;
@@ -175,7 +176,7 @@ class PeriodesEcranPrincipalTest : public ::testing::Test {
   TReglagesTemporaires reglages;
   TContexteApplication contexte{&CreerBaseApplication};
   TNetBaseZoK* base = nullptr;
-  TCibleEssai Cible;
+  TCiblePeriodesEcranEssai Cible;
   std::unique_ptr<TPeriodesEcranPrincipal> Modele;
   std::vector<std::string> Journal;
   TAffichagesEcranEssai Affichages{Journal};
@@ -207,7 +208,15 @@ TEST_F(PeriodesEcranPrincipalTest, SansCalendrierLeChoixEstCache) {
 TEST_F(PeriodesEcranPrincipalTest, DeuxCalendriersRemplissentDeuxRangs) {
   DeuxCalendriers();
   Cloturer(T1);
+  // A new base's school year has no dates yet: 52 weeks; then the year's own days.
   Modele->Remplir();
+  EXPECT_EQ(Cible.Premier, 0);
+  EXPECT_EQ(Cible.Dernier, 7 * 52 - 1);
+  base->Infos().DatesHeures[0] = 45537;  // 2 September 2024
+  base->Infos().DatesHeures[1] = 45842;  // 4 July 2025
+  Modele->Remplir();
+  EXPECT_EQ(Cible.Premier, 45537);
+  EXPECT_EQ(Cible.Dernier, 45842);
   EXPECT_TRUE(Cible.Visible);
   ASSERT_EQ(Cible.Calendriers, 2);
   EXPECT_EQ(Cible.Periodes[0], (std::vector<TDomaine>{ecranSemaines(1, 12), ecranSemaines(13, 24), ecranSemaines(25, 36)}));

@@ -105,9 +105,11 @@ void TPeriodesEcranPrincipal::Remplir(bool disposer, bool rafraichir) {
   const std::uint32_t calendriers = base != nullptr ? TCalendrier::Nombre(base) : 0;
   annee.Nombre = static_cast<int>(std::min(calendriers, ecranRangsMax));
   if (base != nullptr) {
+    // A base whose school year has no dates yet shows the 52 weeks of a year.
     const TGrilleSemaine grille = GrilleDeBase(base);
     annee.Premier = grille.DebutAnnee;
-    annee.Dernier = grille.FinAnnee;
+    annee.Dernier = grille.FinAnnee > grille.DebutAnnee ? grille.FinAnnee
+                                                        : periodes::DernierJourDe(grille.DebutAnnee, DerniereSemaineAnnee);
   }
   std::vector<std::uint32_t> numeros;
   for (int rang = 1; rang <= annee.Nombre; ++rang) {
