@@ -234,7 +234,7 @@ TFicheMenus::~TFicheMenus() {
   if (FicheMenusProgramme() == this) DefinirFicheMenusProgramme(nullptr);
   if (ContexteKit() != nullptr) {
     TServicesRouvrir& rouvrir = ServicesRouvrir();
-    if (BasesPrises && rouvrir.Bases == &BasesSession) rouvrir.Bases = BasesAvant;
+    if (BasesPrises && rouvrir.Bases == &BasesSession) rouvrir.Bases = nullptr;
     rouvrir.SurRouvrirBase = nullptr;
     rouvrir.SurNombreBasesChange = nullptr;
     rouvrir.DonneesSkinApplication = nullptr;
@@ -275,8 +275,7 @@ void TFicheMenus::FormCreate() {
   MettreAJourMenuAssistance();
   // The hooks of the reopen lists.
   TServicesRouvrir& rouvrir = ServicesRouvrir();
-  if (rouvrir.Bases == nullptr) {
-    BasesAvant = rouvrir.Bases;
+  if (rouvrir.Bases == nullptr) {  // a test's recent bases stay
     rouvrir.Bases = &BasesSession;
     BasesPrises = true;
   }

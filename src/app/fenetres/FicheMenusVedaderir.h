@@ -210,7 +210,6 @@ class TFicheMenus : public QObject, public IFicheMenus, public IHoteCommandes {
   IFichesCoursEtConseils* Fiches = nullptr;
   std::unique_ptr<TServiceRafraichissementMenus> Service;
   TBasesRecentesSession BasesSession;
-  IBasesRecentes* BasesAvant = nullptr;
   bool BasesPrises = false;
   bool Actif = false;
   bool Destruction = false;
