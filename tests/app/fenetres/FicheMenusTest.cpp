@@ -424,6 +424,7 @@ TEST_F(FicheMenusApplicationTest, LaFicheResidenteLitLesValeursDeSessionDeLAppli
   std::vector<std::string> liste;
   std::string legendeMaj;
   bool servie = false;
+  int differes = 0;
   application->Shell().CreateursFiches.push_back({"apres", [&] {
     auto* fiche = dynamic_cast<TFicheMenusVedaderir*>(FicheMenusProgramme());
     ASSERT_NE(fiche, nullptr);
@@ -435,9 +436,12 @@ TEST_F(FicheMenusApplicationTest, LaFicheResidenteLitLesValeursDeSessionDeLAppli
     EcrireValeurSession("MAJ Automatique", "0");
     fiche->MettreAJourMenuAssistance();
     legendeMaj = fiche->Action("ActivationeMiseAJourAuto")->text().toStdString();
+    // A treatment deferred now runs from the refresh of the loop's idle pass, once.
+    (void)InterfaceurPrincipal()->DiffererTraitement(nullptr, false, [&](QObject*) { ++differes; });
   }, {}});
   EXPECT_EQ(application->Executer(), 0) << application->EchecDemarrage();
   EXPECT_TRUE(servie);
+  EXPECT_EQ(differes, 1);
   EXPECT_EQ(liste, (std::vector<std::string>{"1:  " + base, "-", TexteTraduit("ReouvertureBasesParametrage") + "..."}));
   EXPECT_EQ(legendeMaj, "Activer la mise à jour automatique");
   EXPECT_EQ(FicheMenusProgramme(), nullptr);
