@@ -426,14 +426,19 @@ TResultatMenu TFicheMenus::ExecuterMenu(const std::string& nom, QObject* sender)
 }
 
 const TElementMenu* TFicheMenus::ElementDuGestionnaire(std::string_view gestionnaire) const {
+  // The item of the menu shown first, then any item that may run, then the first one.
+  const std::string affiche = App().MenuDebutAffiche() ? "MenuDebut" : "MenuCharge";
   const TElementMenu* premier = nullptr;
   const TElementMenu* accessible = nullptr;
+  const TElementMenu* montre = nullptr;
   ModeleMenus.PourChaque([&](const TElementMenu& e) {
     if (e.Gestionnaire != gestionnaire) return;
     if (premier == nullptr) premier = &e;
-    if (accessible == nullptr && ModeleMenus.Accessible(e.Nom)) accessible = &e;
+    if (!ModeleMenus.Accessible(e.Nom)) return;
+    if (accessible == nullptr) accessible = &e;
+    if (montre == nullptr && ficheMenusRacine(ModeleMenus, e) == affiche) montre = &e;
   });
-  return accessible != nullptr ? accessible : premier;
+  return montre != nullptr ? montre : accessible != nullptr ? accessible : premier;
 }
 
 bool TFicheMenus::ExecuterGestionnaire(const std::string& gestionnaire, QObject* sender) {

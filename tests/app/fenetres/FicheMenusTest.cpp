@@ -194,6 +194,11 @@ TEST_F(FicheMenusTest, LesActionsSuiventLeModeleEtLaConsultationCacheLesCommande
   Fiche->Action("CmdEnregistrerSous")->trigger();
   EXPECT_EQ(enregistrements, 1);
   EXPECT_FALSE(Fiche->ExecuterGestionnaire("GestionnaireInconnu", nullptr));
+  // A handler run by name runs as a click on its item of the menu shown.
+  std::vector<std::string> ouverts;
+  Fiche->Gestionnaires().Definir("CmdChargerBaseClick", [&](const TElementMenu& e) { ouverts.push_back(e.Nom); });
+  EXPECT_TRUE(Fiche->ExecuterGestionnaire("CmdChargerBaseClick", nullptr));
+  EXPECT_EQ(ouverts, std::vector<std::string>{"CmdChargerBase"});
   // The clipboard import follows the clipboard's text.
   for (const char* texte : {"Dupont\tMaths", ""}) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(texte));
@@ -209,6 +214,9 @@ TEST_F(FicheMenusTest, LesActionsSuiventLeModeleEtLaConsultationCacheLesCommande
   VerifierActions();
   EXPECT_FALSE(Fiche->Action("Nouvellebase1")->isVisible());
   EXPECT_TRUE(Fiche->Action("Chargerunebase1")->isVisible());
+  Fiche->Gestionnaires().Definir("CmdChargerBaseClick", [&](const TElementMenu& e) { ouverts.push_back(e.Nom); });
+  EXPECT_TRUE(Fiche->ExecuterGestionnaire("CmdChargerBaseClick", nullptr));
+  EXPECT_EQ(ouverts.back(), "Chargerunebase1");
 }
 
 TEST_F(FicheMenusTest, UnRaccourciDontLaCleNAPasDeTraductionDonneCtrlPointDInterrogation) {
