@@ -354,6 +354,10 @@ void TFicheMenus::DonnerImages() {
   });
 }
 
+TBVMainMenu* TFicheMenus::MenuCharge() const { return MenuChargeBarre.data(); }
+TBVMainMenu* TFicheMenus::MenuDebut() const { return MenuDebutBarre.data(); }
+TBVPopupMenu* TFicheMenus::PopupReouvrir() const { return Popup.get(); }
+
 QAction* TFicheMenus::Action(std::string_view nom) const {
   const auto it = Actions.find(nom);
   return it != Actions.end() ? it->second.data() : nullptr;
