@@ -437,3 +437,19 @@ TEST(MenusRegles, LEtablissementDUneCommandeSuitLeTag) {
 
 }  // namespace
 }  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// The walk over the model gives every row of the tables, in their order (depth first).
+TEST(MenusModele, LeParcoursDonneChaqueLigneDesTablesDansLeurOrdre) {
+  const TModeleMenus m = CreerModeleMenus();
+  std::vector<std::string> parcourus, lignes;
+  m.PourChaque([&](const TElementMenu& e) { parcourus.push_back(e.Nom); });
+  for (const auto table : {TableMenuDebut, TableMenuFichier})
+    for (const TLigneMenu& l : table) lignes.emplace_back(l.Nom);
+  EXPECT_EQ(parcourus, lignes);
+}
+
+}  // namespace
+}  // namespace brevanor

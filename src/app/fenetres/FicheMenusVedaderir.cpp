@@ -234,7 +234,7 @@ TFicheMenus::~TFicheMenus() {
   if (FicheMenusProgramme() == this) DefinirFicheMenusProgramme(nullptr);
   if (ContexteKit() != nullptr) {
     TServicesRouvrir& rouvrir = ServicesRouvrir();
-    if (BasesPrises && rouvrir.Bases == &BasesSession) rouvrir.Bases = BasesAvant;
+    if (BasesPrises && rouvrir.Bases == &BasesSession) rouvrir.Bases = nullptr;
     rouvrir.SurRouvrirBase = nullptr;
     rouvrir.SurNombreBasesChange = nullptr;
     rouvrir.DonneesSkinApplication = nullptr;
@@ -275,8 +275,7 @@ void TFicheMenus::FormCreate() {
   MettreAJourMenuAssistance();
   // The hooks of the reopen lists.
   TServicesRouvrir& rouvrir = ServicesRouvrir();
-  if (rouvrir.Bases == nullptr) {
-    BasesAvant = rouvrir.Bases;
+  if (rouvrir.Bases == nullptr) {  // a test's recent bases stay
     rouvrir.Bases = &BasesSession;
     BasesPrises = true;
   }
@@ -355,6 +354,10 @@ void TFicheMenus::DonnerImages() {
   });
 }
 
+TBVMainMenu* TFicheMenus::MenuCharge() const { return MenuChargeBarre.data(); }
+TBVMainMenu* TFicheMenus::MenuDebut() const { return MenuDebutBarre.data(); }
+TBVPopupMenu* TFicheMenus::PopupReouvrir() const { return Popup.get(); }
+
 QAction* TFicheMenus::Action(std::string_view nom) const {
   const auto it = Actions.find(nom);
   return it != Actions.end() ? it->second.data() : nullptr;
@@ -427,14 +430,19 @@ TResultatMenu TFicheMenus::ExecuterMenu(const std::string& nom, QObject* sender)
 }
 
 const TElementMenu* TFicheMenus::ElementDuGestionnaire(std::string_view gestionnaire) const {
+  // The item of the menu shown first, then any item that may run, then the first one.
+  const std::string affiche = App().MenuDebutAffiche() ? "MenuDebut" : "MenuCharge";
   const TElementMenu* premier = nullptr;
   const TElementMenu* accessible = nullptr;
+  const TElementMenu* montre = nullptr;
   ModeleMenus.PourChaque([&](const TElementMenu& e) {
     if (e.Gestionnaire != gestionnaire) return;
     if (premier == nullptr) premier = &e;
-    if (accessible == nullptr && ModeleMenus.Accessible(e.Nom)) accessible = &e;
+    if (!ModeleMenus.Accessible(e.Nom)) return;
+    if (accessible == nullptr) accessible = &e;
+    if (montre == nullptr && ficheMenusRacine(ModeleMenus, e) == affiche) montre = &e;
   });
-  return accessible != nullptr ? accessible : premier;
+  return montre != nullptr ? montre : accessible != nullptr ? accessible : premier;
 }
 
 bool TFicheMenus::ExecuterGestionnaire(const std::string& gestionnaire, QObject* sender) {

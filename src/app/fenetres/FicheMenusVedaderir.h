@@ -130,9 +130,9 @@ class TFicheMenus : public QObject, public IFicheMenus, public IHoteCommandes {
   ~TFicheMenus() override;
 
   // IFicheMenus
-  TBVMainMenu* MenuCharge() const override { return MenuChargeBarre.data(); }
-  TBVMainMenu* MenuDebut() const override { return MenuDebutBarre.data(); }
-  TBVPopupMenu* PopupReouvrir() const override { return Popup.get(); }
+  TBVMainMenu* MenuCharge() const override;
+  TBVMainMenu* MenuDebut() const override;
+  TBVPopupMenu* PopupReouvrir() const override;
   // The periodic refresh: the home screen, the rules applied and copied onto the actions, the
   // registered windows freed, then one deferred treatment.
   void RafraichirMenus() override;
@@ -212,7 +212,6 @@ class TFicheMenus : public QObject, public IFicheMenus, public IHoteCommandes {
   IFichesCoursEtConseils* Fiches = nullptr;
   std::unique_ptr<TServiceRafraichissementMenus> Service;
   TBasesRecentesSession BasesSession;
-  IBasesRecentes* BasesAvant = nullptr;
   bool BasesPrises = false;
   bool Actif = false;
   bool Destruction = false;

@@ -194,6 +194,11 @@ TEST_F(FicheMenusTest, LesActionsSuiventLeModeleEtLaConsultationCacheLesCommande
   Fiche->Action("CmdEnregistrerSous")->trigger();
   EXPECT_EQ(enregistrements, 1);
   EXPECT_FALSE(Fiche->ExecuterGestionnaire("GestionnaireInconnu", nullptr));
+  // A handler run by name runs as a click on its item of the menu shown.
+  std::vector<std::string> ouverts;
+  Fiche->Gestionnaires().Definir("CmdChargerBaseClick", [&](const TElementMenu& e) { ouverts.push_back(e.Nom); });
+  EXPECT_TRUE(Fiche->ExecuterGestionnaire("CmdChargerBaseClick", nullptr));
+  EXPECT_EQ(ouverts, std::vector<std::string>{"CmdChargerBase"});
   // The clipboard import follows the clipboard's text.
   for (const char* texte : {"Dupont\tMaths", ""}) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(texte));
@@ -209,6 +214,9 @@ TEST_F(FicheMenusTest, LesActionsSuiventLeModeleEtLaConsultationCacheLesCommande
   VerifierActions();
   EXPECT_FALSE(Fiche->Action("Nouvellebase1")->isVisible());
   EXPECT_TRUE(Fiche->Action("Chargerunebase1")->isVisible());
+  Fiche->Gestionnaires().Definir("CmdChargerBaseClick", [&](const TElementMenu& e) { ouverts.push_back(e.Nom); });
+  EXPECT_TRUE(Fiche->ExecuterGestionnaire("CmdChargerBaseClick", nullptr));
+  EXPECT_EQ(ouverts.back(), "Chargerunebase1");
 }
 
 TEST_F(FicheMenusTest, UnRaccourciDontLaCleNAPasDeTraductionDonneCtrlPointDInterrogation) {
@@ -424,6 +432,7 @@ TEST_F(FicheMenusApplicationTest, LaFicheResidenteLitLesValeursDeSessionDeLAppli
   std::vector<std::string> liste;
   std::string legendeMaj;
   bool servie = false;
+  int differes = 0;
   application->Shell().CreateursFiches.push_back({"apres", [&] {
     auto* fiche = dynamic_cast<TFicheMenusVedaderir*>(FicheMenusProgramme());
     ASSERT_NE(fiche, nullptr);
@@ -435,9 +444,12 @@ TEST_F(FicheMenusApplicationTest, LaFicheResidenteLitLesValeursDeSessionDeLAppli
     EcrireValeurSession("MAJ Automatique", "0");
     fiche->MettreAJourMenuAssistance();
     legendeMaj = fiche->Action("ActivationeMiseAJourAuto")->text().toStdString();
+    // A treatment deferred now runs from the refresh of the loop's idle pass, once.
+    (void)InterfaceurPrincipal()->DiffererTraitement(nullptr, false, [&](QObject*) { ++differes; });
   }, {}});
   EXPECT_EQ(application->Executer(), 0) << application->EchecDemarrage();
   EXPECT_TRUE(servie);
+  EXPECT_EQ(differes, 1);
   EXPECT_EQ(liste, (std::vector<std::string>{"1:  " + base, "-", TexteTraduit("ReouvertureBasesParametrage") + "..."}));
   EXPECT_EQ(legendeMaj, "Activer la mise à jour automatique");
   EXPECT_EQ(FicheMenusProgramme(), nullptr);
