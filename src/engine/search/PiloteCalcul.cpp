@@ -240,7 +240,7 @@ void TPiloteCalcul::DeplacerCoursPlaces(std::vector<std::uint32_t>& deplaces) {
     piloteAfficherReste(Suivi, liste.size());
     const std::uint32_t cours = liste.back();
     liste.pop_back();
-    if (DeplacerVersPlaceLibre(cours)) bouges.push_back(cours);
+    if (Strategies->DeplacerVersPlaceLibre(cours, SemainesDuCours(cours))) bouges.push_back(cours);
     TraiterMessagesMoteur(moteur);
   }
   std::sort(bouges.begin(), bouges.end());

@@ -5,11 +5,12 @@
 // through the base's strategies. It evaluates the courses once at the start and again, every
 // 10 to 50 courses, those that share a resource with a moved course; when the number of
 // courses left falls below a threshold it moves the placed courses to better free places, and
-// it ends with a last pass of such moves; a course whose move found no better place is not
-// tried again while nothing that move reads has changed (TLecturesCours). At the end every
-// teacher and every room is marked for the refresh of its figures, the cancellations that
-// absences make missing are created, and the calculation marks of the courses are rewritten:
-// set on the courses the run moved and those marked before, cleared on the others.
+// it ends with passes of such moves until one moves nothing, where a course whose move found
+// no better place is not tried again while nothing that move reads has changed
+// (TLecturesCours). At the end every teacher and every room is marked for the refresh of its
+// figures, the cancellations that absences make missing are created, and the calculation marks
+// of the courses are rewritten: set on the courses the run moved and those marked before,
+// cleared on the others.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -103,8 +104,8 @@ class TPiloteCalcul {
   const TStatistiquesLecturesGardees& LecturesGardees() const { return Statistiques; }
 
  private:
-  // The strategies' move to a better free place, not tried again while nothing it reads
-  // changed since it last moved nothing.
+  // The final passes' move to a better free place, not tried again while nothing it reads
+  // changed since it last moved nothing (the threshold passes, far apart, try every course).
   bool DeplacerVersPlaceLibre(std::uint32_t cours);
   bool VerifierLectures() const;
   void PreparerLectures();
