@@ -33,6 +33,9 @@ struct TOptionsDebug {
   std::uint32_t PeriodeEvaluationOptimisation = 60;
   std::uint32_t LimiteCalculs = 500;               // "multicalcul.limite_calculs"
   std::uint32_t TravailleursMultiCalcul = 0;       // "multicalcul.travailleurs" (0: every core)
+  // The automatic placement tries again every free-place move it would skip because nothing it
+  // reads changed since it last moved nothing, and counts those that move a course.
+  bool VerifierLecturesGardees = false;
 };
 
 // The engine's counters read by the constraints.

@@ -10,6 +10,7 @@
 #include "engine/constraints/SourceCours.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/EvaluationCours.h"
+#include "engine/placement/LecturesCours.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/InterfacesCalcul.h"
@@ -48,6 +49,38 @@ void piloteAfficherReste(ISuiviCalculPlacement* suivi, std::size_t reste) {
 
 TPiloteCalcul::TPiloteCalcul(TContexteApplication& contexte, std::int32_t numeroBase)
     : Contexte(contexte), Numero(numeroBase), Base(contexte.BaseExistante(numeroBase)) {}
+
+TPiloteCalcul::~TPiloteCalcul() = default;
+
+bool TPiloteCalcul::VerifierLectures() const {
+  TContexteEvaluation* evaluation = ContexteEvaluation(Contexte, Numero);
+  return evaluation != nullptr && evaluation->Etat().OptionsDebug.VerifierLecturesGardees;
+}
+
+void TPiloteCalcul::PreparerLectures() {
+  LecturesDeplacements = std::make_unique<TLecturesCours>(Contexte, Numero);
+  Statistiques = {};
+}
+
+bool TPiloteCalcul::DeplacerVersPlaceLibre(std::uint32_t cours) {
+  const TMotSemaines semaines = SemainesDuCours(cours);
+  const bool inchangees = LecturesDeplacements != nullptr && LecturesDeplacements->Inchangees(cours, semaines);
+  const bool verifier = inchangees && VerifierLectures();
+  if (inchangees) {
+    ++Statistiques.DeplacementsEvites;
+    if (!verifier) return false;
+  } else {
+    ++Statistiques.DeplacementsTentes;
+  }
+  const bool deplace = Strategies->DeplacerVersPlaceLibre(cours, semaines);
+  if (verifier && deplace) ++Statistiques.Differences;
+  // Only a move that moved nothing, and ran to its end, is kept: it left the base as it found it.
+  if (LecturesDeplacements != nullptr) {
+    if (deplace || Interrompu()) LecturesDeplacements->Oublier(cours);
+    else LecturesDeplacements->Garder(cours);
+  }
+  return deplace;
+}
 
 bool TPiloteCalcul::Interrompu() const { return EstInterrompu(Suivi); }
 
@@ -235,7 +268,7 @@ void TPiloteCalcul::AmeliorerPlacesLibres(std::uint8_t options) {
         continue;
       if (c.Etat == EC_Impose) continue;
       if (deplaces >= piloteMaximumDeplacesFinale && c.Etat != EC_EnEchec) continue;
-      if (Strategies->DeplacerVersPlaceLibre(cours, SemainesDuCours(cours))) {
+      if (DeplacerVersPlaceLibre(cours)) {
         ++deplaces;
         passeAvecDeplacement = true;
       }
@@ -274,6 +307,7 @@ void TPiloteCalcul::PlacerCoursAutomatiquement(ISuiviCalculPlacement* suivi, std
     Progression = nullptr;
     Strategies = nullptr;
     moteur.NombresPlaces.Vider();
+    LecturesDeplacements.reset();
   });
 
   SignalerPhase(Suivi, piloteUnCours, true);
@@ -288,6 +322,7 @@ void TPiloteCalcul::PlacerCoursAutomatiquement(ISuiviCalculPlacement* suivi, std
   environnement.CollecterEstampilles();
   environnement.ActiverContraintes(SemainesActives);
   environnement.BloquerCompactage();
+  PreparerLectures();
 
   if ((options & OPA_ArretPremierEchec) == 0) RemettreEchecsANonPlaces();
   std::uint32_t compteur = 0;

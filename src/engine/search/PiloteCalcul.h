@@ -5,13 +5,16 @@
 // through the base's strategies. It evaluates the courses once at the start and again, every
 // 10 to 50 courses, those that share a resource with a moved course; when the number of
 // courses left falls below a threshold it moves the placed courses to better free places, and
-// it ends with a last pass of such moves. At the end every teacher and every room is marked for
-// the refresh of its figures, the cancellations that absences make missing are created, and
-// the calculation marks of the courses are rewritten: set on the courses the run moved and
-// those marked before, cleared on the others.
+// it ends with passes of such moves until one moves nothing, where a course whose move found
+// no better place is not tried again while nothing that move reads has changed
+// (TLecturesCours). At the end every teacher and every room is marked for the refresh of its
+// figures, the cancellations that absences make missing are created, and the calculation marks
+// of the courses are rewritten: set on the courses the run moved and those marked before,
+// cleared on the others.
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/constraints/SemainesMoteur.h"
@@ -19,6 +22,7 @@
 namespace brevanor {
 
 class TContexteApplication;
+class TLecturesCours;
 class TNetBase;
 struct ISuiviCalculPlacement;
 struct IProgressionPlacement;
@@ -52,9 +56,22 @@ struct TCompteursEtatsCours {
   std::uint32_t Total = 0;
 };
 
+// What the driver took from what it kept during its last run: the free-place moves not tried
+// again because nothing they read had changed since they last moved nothing (TLecturesCours),
+// and, under the debug option VerifierLecturesGardees, how many of those moved a course when
+// tried again all the same.
+struct TStatistiquesLecturesGardees {
+  std::uint64_t DeplacementsTentes = 0;
+  std::uint64_t DeplacementsEvites = 0;
+  std::uint64_t Differences = 0;
+};
+
 class TPiloteCalcul {
  public:
   TPiloteCalcul(TContexteApplication& contexte, std::int32_t numeroBase);
+  ~TPiloteCalcul();
+  TPiloteCalcul(const TPiloteCalcul&) = delete;
+  TPiloteCalcul& operator=(const TPiloteCalcul&) = delete;
 
   // The driver; a null follow-up means none (no window, never interrupted).
   void PlacerCoursAutomatiquement(ISuiviCalculPlacement* suivi, std::uint8_t options);
@@ -84,7 +101,14 @@ class TPiloteCalcul {
   // period) of the state, ascending.
   std::vector<std::uint32_t> CoursDansLEtat(std::uint8_t etat);
 
+  const TStatistiquesLecturesGardees& LecturesGardees() const { return Statistiques; }
+
  private:
+  // The final passes' move to a better free place, not tried again while nothing it reads
+  // changed since it last moved nothing (the threshold passes, far apart, try every course).
+  bool DeplacerVersPlaceLibre(std::uint32_t cours);
+  bool VerifierLectures() const;
+  void PreparerLectures();
   void DeplacerCoursPlaces(std::vector<std::uint32_t>& deplaces);
   void AmeliorerPlacesLibres(std::uint8_t options);
   void EcrireMarquesCalcul(const std::vector<std::uint32_t>& marques);
@@ -99,6 +123,9 @@ class TPiloteCalcul {
   TSeuilsOptimisation SeuilsRun;
   std::map<std::uint32_t, std::int32_t> Evaluations;
   TMotSemaines SemainesActives = MotAnnee;
+  // During a run: what the moves that moved nothing read.
+  std::unique_ptr<TLecturesCours> LecturesDeplacements;
+  TStatistiquesLecturesGardees Statistiques;
 };
 
 // The calculation window's launch: the base's positions kept around the driver, the

@@ -23,6 +23,7 @@
 #include "engine/constraints/ValeursPlacesAssouplies.h"
 #include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/placement/ContexteMoteur.h"
+#include "engine/placement/PrimitivesPlacement.h"
 #include "engine/search/PiloteCalcul.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "netbase/DeclarationsTables.h"

@@ -1,0 +1,69 @@
+#pragma once
+// What a course's evaluation reads of the base, taken whole so that a result derived from it
+// can be given again while none of it changed: the course's own record (and its father's and
+// children's), the engine's settings that weigh an evaluation (the weeks asked, the calculation
+// mode, the softenings and the violation manager on or off, the tolerated causes, the week
+// option and reference weeks, the placement around midday), and for every resource of the
+// course and its children, every resource that shares its timetable (a class with its parts and
+// groups, a part with its class and linked parts, a group with its components, a room with its
+// room groups and their rooms) with each of their relations, the course of each relation with
+// its father and its own relations. Every other record table of the base is followed by its
+// change stamp (but the resources' modification dates, which placements stamp and no rule
+// reads): a change of one forgets every kept reading.
+//
+// The readings are compared value by value, never by a digest, and a change that is undone
+// (a course placed and taken back by a rolled-back attempt) leaves a reading as it was. A base
+// with half-board reads every class's lunch service at every evaluation: there nothing is kept.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceCoursBase.h"
+
+namespace brevanor {
+
+class TContexteApplication;
+class TContexteEvaluation;
+class TNetBase;
+struct TContexteMoteur;
+
+class TLecturesCours {
+ public:
+  TLecturesCours(TContexteApplication& contexte, std::int32_t numeroBase);
+
+  // Takes what the course's evaluation over the weeks reads now, and answers whether it is
+  // what Garder last kept for the course (false for a course never kept, after Oublier, or
+  // where nothing may be kept).
+  [[nodiscard]] bool Inchangees(std::uint32_t cours, TMotSemaines semaines);
+  // Keeps the reading taken by the last Inchangees of the course.
+  void Garder(std::uint32_t cours);
+  void Oublier(std::uint32_t cours) { Gardees.erase(cours); }
+  void Vider() { Gardees.clear(); }
+
+ private:
+  // Whether a reading may be kept at all (an engine installed, no half-board).
+  bool Utilisable() const;
+  void Relever(std::uint32_t cours, TMotSemaines semaines);
+  void RelireRessource(std::uint8_t genre, std::uint32_t numero);
+  void RelireRelation(std::uint32_t relation, bool avecCours);
+  void RelireCours(std::uint32_t cours, bool avecRelations);
+  void RelireArticle(std::uint32_t cours);
+  void Ajouter(std::uint64_t valeur) {
+    Lecture.push_back(static_cast<std::uint32_t>(valeur));
+    Lecture.push_back(static_cast<std::uint32_t>(valeur >> 32));
+  }
+
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+  TNetBase* Base;                    // not owned
+  TContexteEvaluation* Evaluation;   // not owned
+  TContexteMoteur& Moteur;
+  TEstampillesTables AutresTables;
+  std::uint32_t CoursLu = 0;
+  std::vector<std::uint32_t> Lecture;
+  std::vector<std::uint64_t> Visitees;  // (kind, number) of the resources of the reading
+  std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> Gardees;
+};
+
+}  // namespace brevanor
