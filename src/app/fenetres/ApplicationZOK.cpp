@@ -17,6 +17,7 @@
 #include "app/fenetres/FicheMenusVedaderir.h"
 #include "app/application/ClesAffichages.h"
 #include "app/application/DroitsConsultation.h"
+#include "app/fenetres/NavigateurSkinne.h"
 #include "ui/kit/FormesSkin.h"
 #include "core/services/Resultat.h"
 #include "app/application/VersionProgramme.h"
@@ -340,6 +341,18 @@ const TClasse& TApplicationClientGraphiqueZOK::ClasseDefinitionImpression() cons
 void TApplicationClientGraphiqueZOK::DemarrerInfosDynamiques(const std::string& produit, const std::string& categorie) {
   Shell().InfosDynamiques->Demarrer(produit, categorie);
   InfosDemarrees = true;
+}
+
+void TApplicationClientGraphiqueZOK::AfficherInfosDynamiques(const TCategoriesInfos& categories, bool forcer) {
+  IInfosDynamiques& infos = *Shell().InfosDynamiques;
+  if (!categories.empty() && !infos.NouveautesPour(categories, CleUtilisateurInfos)) return;
+  const std::unique_ptr<TFicheSkinneeBrowser> fenetre(TFicheSkinneeBrowser::Creer(nullptr, SkinPrincipale()));
+  if (categories.empty()) {
+    infos.AfficherMessages(*fenetre, categories, TypeUtilisateurInfos, forcer, {});
+    return;
+  }
+  infos.AfficherMessages(*fenetre, categories, TypeUtilisateurInfos, forcer, CleUtilisateurInfos);
+  infos.MemoriserMarqueurs(categories, CleUtilisateurInfos);
 }
 
 void TApplicationClientGraphiqueZOK::Terminer() {

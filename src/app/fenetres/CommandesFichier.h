@@ -20,7 +20,10 @@ class IHoteCommandes {
   virtual void ViderCoursConserves() = 0;
 };
 
-// Declares every handler of the File menu under its name.
+// Declares every handler of the File menu under its name, and those of the start menu's items
+// (the form's own `SortieEditionListe` and `Assistance1Click` only when the form has not
+// declared them). The commands whose work belongs to a later subsystem call its slot of the
+// application (app/application/CommandesCommunes.h).
 void DeclarerCommandesFichier(TGestionnairesMenus& gestionnaires, IHoteCommandes& hote);
 
 }  // namespace brevanor

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/application/BasesVedaderir.h"
+#include "app/fenetres/APropos.h"
 #include "app/application/InstanceApplication.h"
 #include "app/fenetres/ApplicationGraphique.h"
 #include "core/objects/Format.h"
@@ -31,10 +32,6 @@ std::string fichesHeure(double date) {
   return texte;
 }
 
-QString fichesDateHeure(double date) {
-  return QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", date) + " " + fichesHeure(date));
-}
-
 QLabel* fichesLabel(QWidget* parent, const char* nom, const QString& texte, int x, int y, int largeur) {
   auto* l = new QLabel(texte, parent);
   l->setObjectName(nom);
@@ -43,6 +40,10 @@ QLabel* fichesLabel(QWidget* parent, const char* nom, const QString& texte, int 
 }
 
 }  // namespace
+
+QString TexteDateHeureFichier(double date) {
+  return QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", date) + " " + fichesHeure(date));
+}
 
 // ---------------------------------------------------------------------------
 // TFicheRecuperation
@@ -90,8 +91,8 @@ void TFicheRecuperation::Definir(const std::string& fichier, double date, const 
   DateFichier = date;
   DateCopie = dateCopie;
   NomDeLaBase->setText(QFileInfo(QString::fromStdString(fichier)).fileName());
-  Date->setText(fichesDateHeure(date));
-  DateRecuperation->setText(fichesDateHeure(dateCopie));
+  Date->setText(TexteDateHeureFichier(date));
+  DateRecuperation->setText(TexteDateHeureFichier(dateCopie));
 }
 
 int TFicheRecuperation::Demander() { return ResultatDuBouton(this, Executer()) == mrYes ? mrYes : mrNo; }
@@ -183,6 +184,8 @@ void TFenetresRoutinesZOK::FermerPatience() {
 }
 
 IProgressionBase* TFenetresRoutinesZOK::Progression() { return Fenetre ? this : nullptr; }
+
+void TFenetresRoutinesZOK::AfficherAProposEnregistrement() { AfficherAPropos(TAboutBox::ModeBase); }
 
 void TFenetresRoutinesZOK::AfficherTexte(const std::string& texte) { TextePatience(texte); }
 
