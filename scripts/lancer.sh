@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the program in Release and runs its main job. With arguments,
-# the program runs with them (scripts/lancer.sh calculer MA_BASE.ZOK ...). Without, the sample
-# school (about 40 classes, 80 teachers, 60 rooms and 1,000 courses with groups, fortnights and
-# constraints) is written through the product's orders into a new base in a temporary folder
-# (build/bench/ecole_exemple), then the program calculates it and prints the result and the
-# time, and verifies the base it saved.
+# Installs what is needed, builds the program in Release and runs it. With arguments, the
+# program runs with them (scripts/lancer.sh calculer MA_BASE.ZOK ..., or a base file to open in
+# the main window). Without, the sample school (about 40 classes, 80 teachers, 60 rooms and
+# 1,000 courses with groups, fortnights and constraints) is written through the product's
+# orders into a new base in a temporary folder (build/bench/ecole_exemple); then, when a display
+# is there (DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM), the main window opens on it; otherwise
+# the program calculates it, prints the result and the time, and verifies the base it saved.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/installer-dependances.sh
@@ -19,6 +20,10 @@ trap 'rm -rf "$dossier"' EXIT
 export XDG_CONFIG_HOME="$dossier/reglages"
 base="$dossier/exemple.ZOK"
 ./build/bench/ecole_exemple "$base"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
+  ./build/src/app/brevanor "$base"
+  exit $?
+fi
 debut=$(date +%s%N)
 ./build/src/app/brevanor calculer "$base"
 fin=$(date +%s%N)

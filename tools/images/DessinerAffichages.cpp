@@ -4,10 +4,20 @@
 // hot (lightened, with a white halo; also the picture of the display's menu entry). Every
 // pixel is either opaque or fully transparent, and none is the buttons' transparent fuchsia.
 //
+// It also draws, in the same way, the main window's tool-button strips ("Systeme*": 18 pixels
+// high, "SystemeRouvrir" 9 wide) and the home screen's five button strips ("AccueilBouton*", a
+// white tile with its sign), and without strips the home screen's welcome pictures (a drawn
+// calanque, JPEG, in the three sizes the screen heights ask), its signature (PNG) and the
+// About box's picture (JPEG, 391 wide).
+//
 // Run by hand after a change, then commit the pictures:
 //   build/tools/dessiner_affichages [folder]   (default: the source tree's data/ui/images)
 #include <QColor>
+#include <QFont>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
+#include <QRadialGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -511,8 +521,8 @@ const std::vector<std::pair<const char*, TMotif>>& Motifs() {
 
 // --- The five frames ---------------------------------------------------------------------
 
-QImage Toile() {
-  QImage i(Cote, Cote, QImage::Format_ARGB32);
+QImage Toile(int largeur = Cote, int hauteur = Cote) {
+  QImage i(largeur, hauteur, QImage::Format_ARGB32);
   i.fill(Qt::transparent);
   return i;
 }
@@ -532,8 +542,8 @@ void Trancher(QImage& i) {
     }
 }
 
-QImage Motif(const TMotif& dessin) {
-  QImage i = Toile();
+QImage Motif(const TMotif& dessin, int largeur = Cote, int hauteur = Cote) {
+  QImage i = Toile(largeur, hauteur);
   {
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing);
@@ -562,20 +572,20 @@ QImage Inactif(const QImage& m) {
 
 QImage Enfonce(const QImage& m) {
   const QImage sombre = Teinter(m, [](QRgb c) { return qRgba(qRed(c) * 82 / 100, qGreen(c) * 82 / 100, qBlue(c) * 82 / 100, 255); });
-  QImage i = Toile();
+  QImage i = Toile(m.width(), m.height());
   QPainter p(&i);
   p.drawImage(1, 1, sombre);
   return i;
 }
 
 QImage Courant(const QImage& m) {
-  QImage i = Toile();
+  QImage i = Toile(m.width(), m.height());
   {
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(96, 112, 130), 1));
     p.setBrush(QColor(255, 243, 196));
-    p.drawRoundedRect(QRectF(0.5, 0.5, Cote - 1, Cote - 1), 3, 3);
+    p.drawRoundedRect(QRectF(0.5, 0.5, m.width() - 1, m.height() - 1), 3, 3);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.drawImage(0, 0, m);
   }
@@ -588,41 +598,322 @@ QImage Survole(const QImage& m) {
     auto clair = [](int v) { return v + (255 - v) * 30 / 100; };
     return qRgba(clair(qRed(c)), clair(qGreen(c)), clair(qBlue(c)), 255);
   });
-  for (int y = 0; y < Cote; ++y)
-    for (int x = 0; x < Cote; ++x) {
+  for (int y = 0; y < m.height(); ++y)
+    for (int x = 0; x < m.width(); ++x) {
       if (qAlpha(m.pixel(x, y)) != 0) continue;
       bool bord = false;
       for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         const int u = x + dx, v = y + dy;
-        bord = bord || (u >= 0 && v >= 0 && u < Cote && v < Cote && qAlpha(m.pixel(u, v)) != 0);
+        bord = bord || (u >= 0 && v >= 0 && u < m.width() && v < m.height() && qAlpha(m.pixel(u, v)) != 0);
       }
       if (bord) i.setPixel(x, y, qRgba(255, 255, 255, 255));
     }
   return i;
 }
 
-QImage Bande(const TMotif& dessin) {
-  const QImage m = Motif(dessin);
+QImage Bande(const TMotif& dessin, int largeur = Cote, int hauteur = Cote) {
+  const QImage m = Motif(dessin, largeur, hauteur);
   const QImage cadres[5] = {m, Inactif(m), Enfonce(m), Courant(m), Survole(m)};
-  QImage bande(5 * Cote, Cote, QImage::Format_ARGB32);
+  QImage bande(5 * largeur, hauteur, QImage::Format_ARGB32);
   bande.fill(Qt::transparent);
   QPainter p(&bande);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  for (int k = 0; k < 5; ++k) p.drawImage(k * Cote, 0, cadres[k]);
+  for (int k = 0; k < 5; ++k) p.drawImage(k * largeur, 0, cadres[k]);
   return bande;
+}
+
+// --- Strips of other sizes: the tool buttons and the home screen's buttons -----------------
+
+struct TMotifTaille {
+  const char* Nom;
+  int Largeur, Hauteur;
+  TMotif Dessin;
+};
+
+// An open folder.
+void Dossier(QPainter& p, double x, double y, double l, double h) {
+  Contour(p, QColor(214, 160, 64));
+  p.drawPolygon(QPolygonF({{x, y + h}, {x, y}, {x + l * 0.38, y}, {x + l * 0.48, y + h * 0.18}, {x + l * 0.9, y + h * 0.18},
+                           {x + l * 0.9, y + h * 0.32}, {x, y + h * 0.32}}));
+  Contour(p, QColor(244, 196, 92));
+  p.drawPolygon(QPolygonF({{x, y + h}, {x + l * 0.16, y + h * 0.36}, {x + l, y + h * 0.36}, {x + l * 0.86, y + h}}));
+}
+
+// The home screen's tile: white, rounded, an ink border.
+void TuileAccueil(QPainter& p, int l, int h) {
+  Contour(p, Papier, 1.2);
+  p.drawRoundedRect(QRectF(1.5, 1.5, l - 3, h - 3), 6, 6);
+}
+
+// A small timetable at (x, y), cells of that size.
+void PetiteGrille(QPainter& p, int x, int y, int cases, int colonnes, int lignes) {
+  const TGrille g{x, y, cases, cases - 2, colonnes, lignes, 3};
+  g.Dessiner(p);
+  p.fillRect(g.Case(0, 0), Orange);
+  p.fillRect(g.Case(1, 1, 1, lignes - 1), Vert);
+  p.fillRect(g.Case(colonnes - 1, 0), Violet);
+}
+
+void FlecheBas(QPainter& p, double cx, double haut, double bas, const QColor& c) {
+  p.setPen(QPen(c, 2.4, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(cx, haut), QPointF(cx, bas - 3));
+  p.setPen(Qt::NoPen);
+  p.setBrush(c);
+  p.drawPolygon(QPolygonF({{cx - 4, bas - 4}, {cx + 4, bas - 4}, {cx, bas + 1}}));
+}
+
+const std::vector<TMotifTaille>& MotifsTailles() {
+  static const std::vector<TMotifTaille> motifs = {
+      {"SystemeOuvrir", Cote, Cote, [](QPainter& p) { Dossier(p, 1.5, 3.5, 15, 12); }},
+      {"SystemeRouvrir", 9, Cote,
+       [](QPainter& p) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(Encre);
+         p.drawPolygon(QPolygonF({{1.5, 7.5}, {7.5, 7.5}, {4.5, 11}}));
+       }},
+      {"SystemeRechercher", Cote, Cote, [](QPainter& p) { Loupe(p, 7, 7, 4.6); }},
+      {"SystemeEnregistrer", Cote, Cote,
+       [](QPainter& p) {
+         Contour(p, Bleu);
+         p.drawRoundedRect(QRectF(1.5, 1.5, 15, 15), 1.5, 1.5);
+         Plein(p, 4, 2, 10, 6, Papier);
+         Plein(p, 11, 3, 2, 4, Bleu);
+         Plein(p, 5, 11, 8, 5, QColor(30, 60, 120));
+       }},
+      {"SystemeImprimer", Cote, Cote,
+       [](QPainter& p) {
+         Contour(p, Papier);
+         p.drawRect(QRectF(4.5, 1.5, 9, 6));
+         Contour(p, Gris);
+         p.drawRoundedRect(QRectF(1.5, 6.5, 15, 7), 1.5, 1.5);
+         Contour(p, Papier);
+         p.drawRect(QRectF(4.5, 10.5, 9, 6));
+         Plein(p, 6, 13, 6, 1, Encre);
+         Plein(p, 13, 8, 2, 1, Vert);
+       }},
+      {"SystemeEnvoiCourrier", Cote, Cote,
+       [](QPainter& p) {
+         Contour(p, Papier);
+         p.drawRect(QRectF(1.5, 4.5, 15, 10));
+         p.setBrush(Qt::NoBrush);
+         p.drawPolyline(QPolygonF({{1.5, 4.5}, {9, 10}, {16.5, 4.5}}));
+       }},
+      {"SystemeEnvoiEtiquette", Cote, Cote,
+       [](QPainter& p) {
+         Contour(p, Jaune);
+         p.drawPolygon(QPolygonF({{1.5, 4.5}, {12.5, 4.5}, {16.5, 9}, {12.5, 13.5}, {1.5, 13.5}}));
+         Contour(p, Papier, 1);
+         p.drawEllipse(QPointF(12.5, 9), 1.4, 1.4);
+         Plein(p, 4, 8, 6, 1, Encre);
+         Plein(p, 4, 10, 4, 1, Encre);
+       }},
+      {"SystemeEnvoiSMS", Cote, Cote,
+       [](QPainter& p) {
+         Contour(p, Encre);
+         p.drawRoundedRect(QRectF(4.5, 1.5, 9, 15), 1.5, 1.5);
+         Plein(p, 6, 3, 6, 10, BleuClair);
+         Plein(p, 8, 14, 2, 1, Papier);
+         Plein(p, 7, 5, 4, 1, Encre);
+         Plein(p, 7, 7, 3, 1, Encre);
+       }},
+      {"AccueilBoutonOuvrirUneBase", 43, 40,
+       [](QPainter& p) {
+         TuileAccueil(p, 43, 40);
+         Dossier(p, 8.5, 9.5, 26, 21);
+       }},
+      {"AccueilBoutonConstruireDepuisStsweb", 43, 41,
+       [](QPainter& p) {
+         TuileAccueil(p, 43, 41);
+         Contour(p, BleuClair);
+         p.drawEllipse(QPointF(14, 13), 7.5, 7.5);
+         p.setBrush(Qt::NoBrush);
+         p.drawEllipse(QRectF(10.5, 5.5, 7, 15));
+         p.drawLine(QPointF(6.5, 13), QPointF(21.5, 13));
+         PetiteGrille(p, 18, 20, 6, 3, 2);
+         FlecheBas(p, 14, 21, 30, Vert);
+       }},
+      {"AccueilBoutonCreerAPartirAncienneBase", 43, 41,
+       [](QPainter& p) {
+         TuileAccueil(p, 43, 41);
+         PetiteGrille(p, 6, 7, 7, 3, 3);
+         Pastille(p, 30, 28, 8, Papier);
+         FlecheCirculaire(p, 30, 28, 5.5, Vert);
+       }},
+      {"AccueilBoutonConstruireDepuisGep", 51, 41,
+       [](QPainter& p) {
+         TuileAccueil(p, 51, 41);
+         Personne(p, 11, 7, 14, Bleu);
+         Personne(p, 19, 11, 12, Orange);
+         PetiteGrille(p, 29, 9, 6, 3, 3);
+         p.setPen(QPen(Vert, 2.2, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(8, 31.5), QPointF(38, 31.5));
+         p.setPen(Qt::NoPen);
+         p.setBrush(Vert);
+         p.drawPolygon(QPolygonF({{37, 27.5}, {43, 31.5}, {37, 35.5}}));
+       }},
+      {"AccueilBoutonCreerUneBase", 43, 40,
+       [](QPainter& p) {
+         TuileAccueil(p, 43, 40);
+         PetiteGrille(p, 6, 7, 7, 3, 3);
+         Pastille(p, 31, 28, 7.5, Vert);
+         Plein(p, 27, 27, 9, 2, Papier);
+         Plein(p, 30, 24, 2, 8, Papier);
+       }},
+  };
+  return motifs;
+}
+
+// --- The welcome pictures, the signature and the About picture ----------------------------
+
+// A calm calanque at the end of the day, drawn in the picture's own proportions: sky, sun,
+// a far island, the sea between two limestone cliffs with pines, a small sail.
+QImage Calanque(int l, int h) {
+  QImage i(l, h, QImage::Format_RGB32);
+  QPainter p(&i);
+  p.setRenderHint(QPainter::Antialiasing);
+  auto P = [&](double u, double v) { return QPointF(u * l, v * h); };
+  auto Poly = [&](std::initializer_list<std::pair<double, double>> points) {
+    QPolygonF poly;
+    for (auto [u, v] : points) poly << P(u, v);
+    return poly;
+  };
+  const double horizon = 0.58;
+  QLinearGradient ciel(P(0, 0), P(0, horizon));
+  ciel.setColorAt(0, QColor(104, 160, 214));
+  ciel.setColorAt(0.7, QColor(190, 210, 226));
+  ciel.setColorAt(1, QColor(250, 226, 192));
+  p.fillRect(QRectF(P(0, 0), P(1, horizon + 0.01)), ciel);
+  QRadialGradient halo(P(0.62, 0.34), 0.22 * h);
+  halo.setColorAt(0, QColor(255, 246, 214, 220));
+  halo.setColorAt(1, QColor(255, 246, 214, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(halo);
+  p.drawEllipse(P(0.62, 0.34), 0.22 * h, 0.22 * h);
+  p.setBrush(QColor(255, 244, 210));
+  p.drawEllipse(P(0.62, 0.34), 0.05 * h, 0.05 * h);
+  p.setBrush(QColor(164, 178, 198));
+  p.drawPolygon(Poly({{0.40, horizon}, {0.46, horizon - 0.035}, {0.52, horizon - 0.05}, {0.57, horizon - 0.03},
+                      {0.62, horizon}}));
+  QLinearGradient mer(P(0, horizon), P(0, 1));
+  mer.setColorAt(0, QColor(96, 168, 196));
+  mer.setColorAt(1, QColor(22, 92, 128));
+  p.fillRect(QRectF(P(0, horizon), P(1, 1)), mer);
+  // The sun's reflection and a few calm waves.
+  p.setBrush(QColor(255, 238, 200, 150));
+  for (int k = 0; k < 7; ++k) {
+    const double v = horizon + 0.02 + k * 0.035, d = 0.05 - k * 0.005;
+    p.drawRoundedRect(QRectF(P(0.62 - d, v), P(0.62 + d, v + 0.006)), 2, 2);
+  }
+  p.setPen(QPen(QColor(200, 230, 240, 110), std::max(1.0, h / 500.0)));
+  p.setBrush(Qt::NoBrush);
+  for (int k = 0; k < 9; ++k) {
+    const double u = 0.30 + (k * 37 % 40) / 100.0, v = 0.70 + (k * 13 % 25) / 100.0;
+    QPainterPath vague;
+    vague.moveTo(P(u, v));
+    vague.quadTo(P(u + 0.02, v - 0.008), P(u + 0.04, v));
+    p.drawPath(vague);
+  }
+  // The cliffs: a lit face and a shaded one each.
+  auto falaise = [&](const QPolygonF& face, const QPolygonF& ombre) {
+    QLinearGradient g(P(0, 0.1), P(0, 0.95));
+    g.setColorAt(0, QColor(240, 232, 214));
+    g.setColorAt(1, QColor(206, 194, 172));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPolygon(face);
+    p.setBrush(QColor(178, 166, 150, 170));
+    p.drawPolygon(ombre);
+  };
+  falaise(Poly({{0, 0.16}, {0.08, 0.20}, {0.16, 0.32}, {0.22, 0.46}, {0.29, 0.60}, {0.33, 0.72}, {0.27, 0.82},
+                {0.14, 0.90}, {0, 0.93}}),
+          Poly({{0.22, 0.46}, {0.29, 0.60}, {0.33, 0.72}, {0.27, 0.82}, {0.20, 0.70}, {0.19, 0.55}}));
+  falaise(Poly({{1, 0.10}, {0.92, 0.17}, {0.86, 0.30}, {0.82, 0.45}, {0.77, 0.58}, {0.73, 0.69}, {0.79, 0.78},
+                {0.90, 0.83}, {1, 0.85}}),
+          Poly({{0.82, 0.45}, {0.77, 0.58}, {0.73, 0.69}, {0.79, 0.78}, {0.83, 0.66}, {0.85, 0.52}}));
+  // Pines along the cliffs' tops.
+  auto pin = [&](double u, double v, double t) {
+    p.setPen(QPen(QColor(96, 70, 48), std::max(1.5, t * h * 0.12)));
+    p.drawLine(P(u, v), P(u + t * 0.1, v - t));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(52, 92, 62));
+    p.drawEllipse(P(u + t * 0.1, v - t), t * h * 0.55, t * h * 0.28);
+    p.setBrush(QColor(70, 116, 74));
+    p.drawEllipse(P(u + t * 0.16, v - t * 1.08), t * h * 0.32, t * h * 0.16);
+  };
+  pin(0.05, 0.19, 0.05);
+  pin(0.12, 0.26, 0.045);
+  pin(0.90, 0.18, 0.05);
+  pin(0.95, 0.13, 0.04);
+  // A small sail on the calm water.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(120, 80, 60));
+  p.drawPolygon(Poly({{0.47, 0.675}, {0.53, 0.675}, {0.52, 0.69}, {0.48, 0.69}}));
+  p.setBrush(QColor(252, 250, 244));
+  p.drawPolygon(Poly({{0.50, 0.60}, {0.50, 0.67}, {0.535, 0.67}}));
+  p.setBrush(QColor(236, 232, 224));
+  p.drawPolygon(Poly({{0.495, 0.615}, {0.495, 0.67}, {0.47, 0.67}}));
+  return i;
+}
+
+void Texte(QPainter& p, const QRectF& r, const QString& texte, int pixels, bool gras, const QColor& c,
+           int alignement = Qt::AlignLeft | Qt::AlignVCenter) {
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPixelSize(pixels);
+  f.setBold(gras);
+  p.setFont(f);
+  p.setPen(QColor(20, 40, 60, 150));
+  p.drawText(r.translated(1, 1), alignement, texte);
+  p.setPen(c);
+  p.drawText(r, alignement, texte);
+}
+
+// The signature of the home screen's lower right corner.
+QImage Signature() {
+  QImage i(180, 44, QImage::Format_ARGB32);
+  i.fill(Qt::transparent);
+  QPainter p(&i);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  Texte(p, QRectF(0, 0, 178, 28), QStringLiteral("Brevanor"), 24, true, Papier, Qt::AlignRight | Qt::AlignVCenter);
+  Texte(p, QRectF(0, 26, 178, 16), QStringLiteral("emplois du temps"), 12, false, Papier,
+        Qt::AlignRight | Qt::AlignVCenter);
+  return i;
+}
+
+// The About box's picture: the calanque under the program's name.
+QImage APropos() {
+  QImage i = Calanque(391, 130);
+  QPainter p(&i);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  Texte(p, QRectF(120, 14, 200, 34), QStringLiteral("Brevanor"), 30, true, Papier);
+  Texte(p, QRectF(122, 46, 200, 18), QStringLiteral("ZOK Vedaderir"), 14, false, Papier);
+  return i;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);  // the fonts of the texts
   const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(BREVANOR_DOSSIER_IMAGES_UI);
   int echecs = 0;
-  for (const auto& [nom, dessin] : Motifs()) {
-    const QString chemin = dossier + "/" + nom + ".png";
-    if (!Bande(dessin).save(chemin, "PNG", 0)) {
-      std::fprintf(stderr, "Impossible d'écrire %s\n", qPrintable(chemin));
-      ++echecs;
-    }
-  }
+  auto ecrire = [&](QImage image, const QString& nom, const char* format, int qualite) {
+    const QString chemin = dossier + "/" + nom;
+    image.setDotsPerMeterX(3937);  // 100 dots per inch, whatever screen the program sees
+    image.setDotsPerMeterY(3937);
+    if (image.save(chemin, format, qualite)) return;
+    std::fprintf(stderr, "Impossible d'écrire %s\n", qPrintable(chemin));
+    ++echecs;
+  };
+  for (const auto& [nom, dessin] : Motifs()) ecrire(Bande(dessin), QString(nom) + ".png", "PNG", 0);
+  for (const TMotifTaille& m : MotifsTailles())
+    ecrire(Bande(m.Dessin, m.Largeur, m.Hauteur), QString(m.Nom) + ".png", "PNG", 0);
+  // The welcome pictures by the screen heights (up to 768, to 1024, beyond).
+  for (const auto& [hauteur, largeur] : {std::pair{768, 1229}, {1024, 1628}, {1200, 1920}})
+    ecrire(Calanque(largeur, hauteur), QStringLiteral("AccueilZOK_calanque_%1x%2.jpg").arg(hauteur).arg(largeur),
+           "JPEG", 55);
+  ecrire(Signature(), QStringLiteral("AccueilZOKSignature.png"), "PNG", 0);
+  ecrire(APropos(), QStringLiteral("AproposZOK.jpg"), "JPEG", 75);
   return echecs == 0 ? 0 : 1;
 }

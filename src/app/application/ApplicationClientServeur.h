@@ -48,6 +48,10 @@ class ITacheExportAutomatique {
   virtual void AppliquerParametres(std::span<const std::uint8_t> parametres, bool desactiver) = 0;
   virtual void Replanifier(bool desactiver) = 0;
   virtual void Desactiver() = 0;
+  // The export action's steps after a save of the base that left no unsaved change, and just
+  // before the base is closed.
+  virtual void ApresEnregistrement() {}
+  virtual void AvantFermetureBase() {}
 };
 
 // The windows around the routines of the base, installed by the windows' layer; without it

@@ -256,6 +256,17 @@ bool TModeleMenus::Accessible(std::string_view nom) const {
   return true;
 }
 
+void TModeleMenus::PourChaque(const std::function<void(const TElementMenu& element)>& f) const {
+  std::vector<const TElementMenu*> pile;
+  for (auto menu = MenusDeclares.rbegin(); menu != MenusDeclares.rend(); ++menu) pile.push_back(&Item(*menu));
+  while (!pile.empty()) {
+    const TElementMenu* e = pile.back();
+    pile.pop_back();
+    if (!e->Parent.empty()) f(*e);
+    for (auto enfant = e->Enfants.rbegin(); enfant != e->Enfants.rend(); ++enfant) pile.push_back(&Item(*enfant));
+  }
+}
+
 bool TModeleMenus::ADesSousMenusVisibles(std::string_view nom) const {
   const TElementMenu* e = Element(nom);
   if (!e) return false;

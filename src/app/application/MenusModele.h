@@ -82,6 +82,9 @@ class TModeleMenus {
 
   // The menus, in the order of their declaration.
   const std::vector<std::string>& Menus() const { return MenusDeclares; }
+  // Every item of every menu (the menus themselves aside), depth first in the order of the
+  // menus.
+  void PourChaque(const std::function<void(const TElementMenu& element)>& f) const;
 
  private:
   std::map<std::string, TElementMenu, std::less<>> Elements;

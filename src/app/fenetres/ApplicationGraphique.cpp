@@ -140,14 +140,18 @@ void TApplicationClientServeurGraphique::ConstruireSkin(int indice, const TJeuxC
   Skins[static_cast<std::size_t>(indice)] = std::move(skin);
 }
 
-void TApplicationClientServeurGraphique::LibererGraphismes() {
-  // The open windows first: each is freed and its variable emptied.
+void TApplicationClientServeurGraphique::LibererFichesInscrites() {
   auto fiches = std::move(FichesOuvertes);
   FichesOuvertes.clear();
   for (auto& [fenetre, variable] : fiches) {
     if (variable != nullptr && *variable == fenetre.data()) *variable = nullptr;
     delete fenetre.data();
   }
+}
+
+void TApplicationClientServeurGraphique::LibererGraphismes() {
+  // The open windows first: each is freed and its variable emptied.
+  LibererFichesInscrites();
   Skins.clear();
   Hints.reset();
   Images.clear();

@@ -98,6 +98,8 @@ class TApplicationClientServeurGraphique : public TApplicationClientServeur, pub
   // application ends, its variable emptied.
   bool InscrireFiche(QWidget* fenetre, QWidget** variable);
   bool DesinscrireFiche(QWidget* fenetre);
+  // Every registered window freed and its variable emptied; the registry left empty.
+  void LibererFichesInscrites();
   int NombreFichesInscrites() const { return static_cast<int>(FichesOuvertes.size()); }
 
   // The configuration file in the user's data folder; written whole ("ROOT", "VERSION", the

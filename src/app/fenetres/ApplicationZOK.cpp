@@ -14,8 +14,10 @@
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/TachesAutomatiques.h"
 #include "app/fenetres/FicheGlobale.h"
+#include "app/fenetres/FicheMenusVedaderir.h"
 #include "app/application/ClesAffichages.h"
 #include "app/application/DroitsConsultation.h"
+#include "app/fenetres/NavigateurSkinne.h"
 #include "ui/kit/FormesSkin.h"
 #include "core/services/Resultat.h"
 #include "app/application/VersionProgramme.h"
@@ -336,9 +338,32 @@ const TClasse& TApplicationClientGraphiqueZOK::ClasseDefinitionImpression() cons
   return TDefinitionImpressionClientZOK::ClasseStatique();
 }
 
+std::string TApplicationClientGraphiqueZOK::CleAffichageParDefaut() const {
+  const bool consultation = EnConsultation();
+  const std::string onglet = consultation ? "CLA" : "MAT";
+  const std::string affichage = consultation ? "ZOK" : "LISTE";
+  return CleGroupeDeTravail("ZOK", onglet, affichage) + "." + onglet + "." + affichage;
+}
+
+void TApplicationClientGraphiqueZOK::FiltrerCleAffichageMemorisee(std::string& cle) const {
+  if (DecouperCleAffichage(cle).Onglet == "REPAR") cle.clear();
+}
+
 void TApplicationClientGraphiqueZOK::DemarrerInfosDynamiques(const std::string& produit, const std::string& categorie) {
   Shell().InfosDynamiques->Demarrer(produit, categorie);
   InfosDemarrees = true;
+}
+
+void TApplicationClientGraphiqueZOK::AfficherInfosDynamiques(const TCategoriesInfos& categories, bool forcer) {
+  IInfosDynamiques& infos = *Shell().InfosDynamiques;
+  if (!categories.empty() && !infos.NouveautesPour(categories, CleUtilisateurInfos)) return;
+  const std::unique_ptr<TFicheSkinneeBrowser> fenetre(TFicheSkinneeBrowser::Creer(nullptr, SkinPrincipale()));
+  if (categories.empty()) {
+    infos.AfficherMessages(*fenetre, categories, TypeUtilisateurInfos, forcer, {});
+    return;
+  }
+  infos.AfficherMessages(*fenetre, categories, TypeUtilisateurInfos, forcer, CleUtilisateurInfos);
+  infos.MemoriserMarqueurs(categories, CleUtilisateurInfos);
 }
 
 void TApplicationClientGraphiqueZOK::Terminer() {
@@ -498,7 +523,12 @@ void TApplicationVedaderirZOK::Terminer() {
 }
 
 void DefinirClasseApplicationDuProgramme() {
-  DefinirClasseApplication([] { return Creer<TApplicationVedaderirZOK>(); });
+  DefinirClasseApplication([] {
+    auto* application = Creer<TApplicationVedaderirZOK>();
+    // The resident forms, made in this order at start-up.
+    DeclarerFicheMenus(application->Shell());
+    return application;
+  });
 }
 
 }  // namespace brevanor

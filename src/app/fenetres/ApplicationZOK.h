@@ -142,8 +142,22 @@ class TApplicationClientGraphiqueZOK : public TApplicationClientServeurGraphique
   // The news feed stopped; then the parent's.
   void Terminer() override;
   void DemarrerInfosDynamiques(const std::string& produit, const std::string& categorie);
+  // The news shown in the skinned browser window, freed afterwards. With no category every
+  // message, without the user's key; with categories only when the feed holds something new
+  // for them, whose markers are then stored.
+  void AfficherInfosDynamiques(const TCategoriesInfos& categories, bool forcer);
+  void AfficherToutesInfosDynamiques() { AfficherInfosDynamiques({}, true); }
+  // What the news feed knows of the logged-in user: the user's key and kind.
+  std::string CleUtilisateurInfos;
+  std::uint8_t TypeUtilisateurInfos = 5;
   // The product's registry, which declares the print catalogue's definitions.
   const TClasse& ClasseDefinitionImpression() const override;
+  // In consultation the classes' timetables ("CLA", "ZOK"), otherwise the subjects list
+  // ("MAT", "LISTE"), in the work group CleGroupeDeTravail gives for "ZOK".
+  std::string CleAffichageParDefaut() const override;
+  // A remembered key whose tab part is "REPAR" is emptied: the service-distribution tab is
+  // never reopened at start-up.
+  void FiltrerCleAffichageMemorisee(std::string& cle) const override;
 
  private:
   bool InfosDemarrees = false;

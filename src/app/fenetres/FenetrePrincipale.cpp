@@ -36,7 +36,8 @@ class TFenetrePrincipale::TAbonneFenetre : public TObjetAbonne {
 
   void Suivre(TNetBase* base) {
     const TEvenementsBaseZOK& evenements = EvenementsBaseZOK();
-    const std::array<TypeEventId, 2> deLaBase{evenements.EtatChargement, evenements.BaseLiberee};
+    const std::array<TypeEventId, 3> deLaBase{evenements.EtatChargement, EvenementsNetBase().NomFichierChange,
+                                              evenements.BaseLiberee};
     SAbonner(base, deLaBase);
     const std::array<TypeEventId, 1> deLaSession{TNetSessionDeTravail::EvtSessionDeTravail()};
     TObjetAbonnant* session = base->Session() != nullptr ? base->Session()->Editeur() : nullptr;
@@ -55,6 +56,8 @@ class TFenetrePrincipale::TAbonneFenetre : public TObjetAbonne {
       Fenetre.SurBaseLiberee(base);
     } else if (evenement == TNetSessionDeTravail::EvtSessionDeTravail()) {
       Fenetre.SurSessionDeTravail();
+    } else if (evenement == EvenementsNetBase().NomFichierChange) {
+      Fenetre.SurEvenementBase();
     }
     return true;
   }

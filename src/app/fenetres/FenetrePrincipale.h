@@ -55,7 +55,7 @@ class TFenetrePrincipale : public QMainWindow {
   virtual void SurNouvelleBase(TNetBase* base) { (void)base; }
   virtual void SurEtatChargementBase() {}
   virtual void SurBaseLiberee(TNetBase* base) { (void)base; }
-  // The work session opened or closed, and the base event: the title follows.
+  // The work session opened or closed, and the base's file name changed: the title follows.
   virtual void SurSessionDeTravail() { MettreAJourTitre(); }
   virtual void SurEvenementBase() { MettreAJourTitre(); }
   virtual void SurTacheSauvegarde() {}
@@ -63,7 +63,7 @@ class TFenetrePrincipale : public QMainWindow {
   virtual bool OuvrirBase(const std::string& nom, bool enregistrerApres) = 0;
 
   // Only for the base of the current number 0: the subscriber follows its load-state event,
-  // its work-session event, the base event and its freed-base event.
+  // its work-session event, the change of its file name and its freed-base event.
   void SuivreBase(TNetBase* base);
   // The update run when the menu is about to drop down (only while the current base number is
   // 0); an update already kept for that menu is replaced.

@@ -6,8 +6,10 @@
 #include <cstdio>
 
 #include "app/application/BasesVedaderir.h"
+#include "app/fenetres/APropos.h"
 #include "app/application/InstanceApplication.h"
 #include "app/fenetres/ApplicationGraphique.h"
+#include "app/fenetres/FenetrePrincipale.h"
 #include "core/objects/Format.h"
 #include "platform/Dates.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -31,10 +33,6 @@ std::string fichesHeure(double date) {
   return texte;
 }
 
-QString fichesDateHeure(double date) {
-  return QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", date) + " " + fichesHeure(date));
-}
-
 QLabel* fichesLabel(QWidget* parent, const char* nom, const QString& texte, int x, int y, int largeur) {
   auto* l = new QLabel(texte, parent);
   l->setObjectName(nom);
@@ -43,6 +41,10 @@ QLabel* fichesLabel(QWidget* parent, const char* nom, const QString& texte, int 
 }
 
 }  // namespace
+
+QString TexteDateHeureFichier(double date) {
+  return QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", date) + " " + fichesHeure(date));
+}
 
 // ---------------------------------------------------------------------------
 // TFicheRecuperation
@@ -90,8 +92,8 @@ void TFicheRecuperation::Definir(const std::string& fichier, double date, const 
   DateFichier = date;
   DateCopie = dateCopie;
   NomDeLaBase->setText(QFileInfo(QString::fromStdString(fichier)).fileName());
-  Date->setText(fichesDateHeure(date));
-  DateRecuperation->setText(fichesDateHeure(dateCopie));
+  Date->setText(TexteDateHeureFichier(date));
+  DateRecuperation->setText(TexteDateHeureFichier(dateCopie));
 }
 
 int TFicheRecuperation::Demander() { return ResultatDuBouton(this, Executer()) == mrYes ? mrYes : mrNo; }
@@ -184,7 +186,31 @@ void TFenetresRoutinesZOK::FermerPatience() {
 
 IProgressionBase* TFenetresRoutinesZOK::Progression() { return Fenetre ? this : nullptr; }
 
+void TFenetresRoutinesZOK::AfficherAProposEnregistrement() { AfficherAPropos(TAboutBox::ModeBase); }
+
 void TFenetresRoutinesZOK::AfficherTexte(const std::string& texte) { TextePatience(texte); }
+
+void TFenetresRoutinesZOK::NouvelleBasePrincipale(TNetBase& base) {
+  if (TFenetrePrincipale* fenetre = FenetrePrincipaleProgramme()) {
+    fenetre->SuivreBase(&base);
+    fenetre->SurNouvelleBase(&base);
+  }
+}
+
+void TFenetresRoutinesZOK::ApresEnregistrement() {
+  if (TFenetrePrincipale* fenetre = FenetrePrincipaleProgramme()) fenetre->ApresEnregistrement();
+}
+
+void TFenetresRoutinesZOK::AvantFermetureBase() {
+  if (TFenetrePrincipale* fenetre = FenetrePrincipaleProgramme()) fenetre->AvantFermetureBase();
+}
+
+void TFenetresRoutinesZOK::ActualiserFenetrePrincipale() {
+  if (TFenetrePrincipale* fenetre = FenetrePrincipaleProgramme()) {
+    fenetre->MettreAJourTitre();
+    fenetre->ActualiserEtat();
+  }
+}
 
 void TFenetresRoutinesZOK::Demarrer() {
   if (Fenetre) Fenetre->Afficher();

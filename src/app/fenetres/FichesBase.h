@@ -43,6 +43,8 @@ class TFicheRecuperation : public TBVCustomBoiteDeDialogue {
 // middle to fit, the file's date and time, and the question.
 std::unique_ptr<TBVConfirmationNCheckBox> CreerConfirmationModeOuverture(const std::string& fichier, double date,
                                                                          TBVbsSkinData* skin);
+// A file's date and time as the windows show it: "dd/mm/yyyy hh:nn:ss".
+QString TexteDateHeureFichier(double date);
 // The date and time of the confirmation's line ("dddd dd mmmm yyyy", "hh:nn:ss").
 QString TexteDateModeOuverture(double date);
 // Shows it modally: 6 Yes, 7 No.
@@ -72,6 +74,14 @@ class TFenetresRoutinesZOK : public IFenetresRoutinesBase, private IProgressionB
   void TextePatience(const std::string& texte) override;
   void FermerPatience() override;
   IProgressionBase* Progression() override;
+  // The main window (when there is one) told: it follows the new main base, and is told of
+  // each save, of the close to come and of the session gone to consultation.
+  void NouvelleBasePrincipale(TNetBase& base) override;
+  void ApresEnregistrement() override;
+  void AvantFermetureBase() override;
+  void ActualiserFenetrePrincipale() override;
+  // The About box, modal, in its base mode.
+  void AfficherAProposEnregistrement() override;
 
  private:
   void AfficherTexte(const std::string& texte) override;

@@ -2,8 +2,10 @@
 // What the product's start-up and end ask of subsystems that are built later: each slot
 // does nothing until its subsystem fills it (the login succeeds, no update is ever found,
 // the form creators are an ordered list, empty until filled). The application owns them.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,12 +43,48 @@ class IMiseAJourApplication {
   }
 };
 
-// The news feed of the graphical client.
+// The window that shows the news (the skinned browser window): what the news feed uses of it.
+class IFenetreMessages {
+ public:
+  virtual ~IFenetreMessages() = default;
+  // Shows the window modally; answers its modal result.
+  virtual int Executer() = 0;
+  // The HTML text shown, taken at once.
+  virtual void ChargerHTML(const std::string& html) = 0;
+  // The CSS rule that colours the document's scroll bars like the window's skin (empty
+  // without skin colours).
+  virtual std::string StyleBarresDefilement() = 0;
+  // The "mark the messages as read" check box shown or hidden, and whether it is ticked.
+  virtual void AfficherCaseLus(bool afficher) = 0;
+  virtual bool CaseLusCochee() = 0;
+};
+
+// A set of message categories of the news feed (1 and 3: general, 2: the user's).
+using TCategoriesInfos = std::set<std::uint8_t>;
+
+// The news feed of the graphical client. Its default has no message: nothing is new, nothing
+// is shown.
 class IInfosDynamiques {
  public:
   virtual ~IInfosDynamiques() = default;
   virtual void Demarrer(const std::string& produit, const std::string& categorie) { (void)produit, (void)categorie; }
   virtual void Arreter() {}
+  // Whether the feed holds something new for those categories (1 and 3 until the general
+  // marker is stored, 2 until the user's key is).
+  virtual bool NouveautesPour(const TCategoriesInfos& categories, const std::string& cleUtilisateur) {
+    (void)categories, (void)cleUtilisateur;
+    return false;
+  }
+  // Shows the messages of those categories (every message with none) in the window, for
+  // that kind of user; forced: the messages already read too.
+  virtual void AfficherMessages(IFenetreMessages& fenetre, const TCategoriesInfos& categories,
+                                std::uint8_t typeUtilisateur, bool forcer, const std::string& cleUtilisateur) {
+    (void)fenetre, (void)categories, (void)typeUtilisateur, (void)forcer, (void)cleUtilisateur;
+  }
+  // The markers of those categories stored: they are no longer new.
+  virtual void MemoriserMarqueurs(const TCategoriesInfos& categories, const std::string& cleUtilisateur) {
+    (void)categories, (void)cleUtilisateur;
+  }
 };
 
 struct TServicesShell {

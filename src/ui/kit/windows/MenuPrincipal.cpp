@@ -15,6 +15,8 @@ namespace brevanor {
 
 namespace {
 
+constexpr int MargeItemBarre = 6;
+
 // Sizes the bar's items as the menu measures them.
 class TStyleBarreKit : public QProxyStyle {
  public:
@@ -23,8 +25,10 @@ class TStyleBarreKit : public QProxyStyle {
                          const QWidget* widget) const override {
     if (type == CT_MenuBarItem)
       if (const auto* o = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        // The caption's size, with the margins the system puts around a bar item (the
+        // caption drawn centred keeps clear of the item's edges).
         QAction a(o->text);
-        return Menu->MesurerItemBarre(&a);
+        return Menu->MesurerItemBarre(&a) + QSize(2 * MargeItemBarre, 0);
       }
     return QProxyStyle::sizeFromContents(type, option, taille, widget);
   }
@@ -142,7 +146,10 @@ void TBVMainMenu::DessinerItemBarre(QPainter& p, const QAction* a, TRect r, bool
   if (a->menu() && a->menu()->defaultAction() == a) police.setBold(true);
   p.setFont(police);
   p.setPen(VersQColor(!a->isEnabled() ? 0x808080 : avecSelection ? SelectedFontColor : FontColor));
-  DessinerTexte(p, r, a->text(), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  // The caption as it was measured: without its accelerator marks ("&&" shows one "&").
+  QString texte = a->text();
+  texte.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  DessinerTexte(p, r, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 void TBVMainMenu::paintEvent(QPaintEvent* e) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOption>
 #include <algorithm>
 
@@ -166,6 +167,8 @@ void TBVPopupMenu::DessinerItem(QPainter& p, QAction* a, TRect r, bool selection
   QString texte = OnCustomText ? OnCustomText(a) : a->text();
   QFont police = titre ? FontMenuTitre : UseSystemFont ? TMenuUtilitaires::PoliceSysteme() : PoliceKit(FontName, FontSize);
   TColor couleur = FontColor;
+  // An item is drawn without its accelerator marks ("&&" shows one "&").
+  if (!titre) texte.remove(QRegularExpression(QStringLiteral("&(?!&)")));
   if (titre) {
     texte.remove(QLatin1Char('&'));
     couleur = FontColor;

@@ -1,0 +1,607 @@
+// The main menu form of the single-user edition.
+#include "app/fenetres/FicheMenusVedaderir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPixmap>
+#include <filesystem>
+
+#include "app/fenetres/ApplicationZOK.h"
+#include "app/fenetres/FenetrePrincipale.h"
+#include "app/fenetres/ServicesShell.h"
+#include "app/application/RoutinesBase.h"
+#include "core/objects/Traduction.h"
+#include "core/services/Services.h"
+#include "engine/constraints/InfosBaseMoteur.h"
+#include "model/administration/ProfesseursGEP.h"
+#include "model/administration/RelationsProfesseursGEP.h"
+#include "model/courses/Eleves.h"
+#include "model/courses/Professeurs.h"
+#include "model/reference/Etablissements.h"
+#include "netbase/ControleBase.h"
+#include "netbase/NetBase.h"
+#include "netbase/SessionTravail.h"
+#include "platform/Flux.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/Traitements.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+#include "ui/kit/windows/MenuPrincipal.h"
+#include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/kit/windows/Messages.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr TChaineDeRessource RS_DesactiverMajAuto{"FicMenus_RS_DesactiverMajAuto", "Désactiver la mise à jour automatique"};
+constexpr TChaineDeRessource RS_ActiverMajAuto{"FicMenus_RS_ActiverMajAuto", "Activer la mise à jour automatique"};
+
+// The items that hold a reopen list (submenus filled by the reopen routines).
+bool ficheMenusListeRouvrir(std::string_view nom) { return nom == "RouvrirUneBaseDebut" || nom == "RouvrirUneBase"; }
+
+// The look of the menus: owner-drawn and flat, grey bars, items 17 pixels high.
+template <class TMenu>
+void ficheMenusApparence(TMenu& m, int barre, TColor couleur) {
+  m.MenuItemHeight = 17;
+  m.SeparatorHeight = 10;
+  m.BarWidth = barre;
+  m.BarColor = couleur;
+  m.Color = couleur;
+  m.SeparatorColor = 0x818181;
+  m.SelectedBorderColor = 0x818181;
+  m.SelectedColor = 0x818181;
+  m.SelectedFontColor = 0xFFFFFF;
+  m.FontColor = 0;
+  m.EndGradientColor = 0xCBCBCB;
+  m.FlatMenu = true;
+  m.FontName = QStringLiteral("Arial");
+  m.FontSize = 9;
+  m.UseSystemFont = true;
+  m.RayonCourbure = 8;
+  QFont titre = PoliceKit(QStringLiteral("Arial"), 9, true);
+  titre.setPixelSize(11);
+  m.FontMenuTitre = titre;
+}
+
+// The menu an item lies in (its top ancestor).
+std::string ficheMenusRacine(const TModeleMenus& m, const TElementMenu& e) {
+  const TElementMenu* x = &e;
+  while (!x->Parent.empty()) x = &m.Item(x->Parent);
+  return x->Nom;
+}
+
+// What the form reads of the program's application.
+class TApplicationMenusZOK : public TApplicationMenusBase {
+ public:
+  explicit TApplicationMenusZOK(TApplicationClientServeurGraphiqueZOK& application) : Application(application) {}
+  bool EnConsultation() const override { return Application.EnConsultation(); }
+  bool Fonctionnalite(std::string_view cle) const override {
+    return Application.BaseChargee() && Application.FonctionnalitesBase && Application.FonctionnalitesBase(cle);
+  }
+  std::uint8_t GenreAffichageCourant() const override { return brevanor::GenreAffichageCourant(); }
+  // The users' rights come with the users' subsystem: none until then.
+  bool DroitExportCalendriers() const override { return false; }
+  bool FenetreCourantePeutImprimer() const override { return Application.ImprimerAffichageCourant(true); }
+  // The HTML publication comes with its subsystem: nothing to publish until then.
+  bool PublicationHTMLPossible() const override { return false; }
+  bool BaseChargee() const override { return Application.BaseChargee(); }
+  TNetBase* BaseCourante() const override {
+    return Application.BaseChargee() ? Application.Contexte().BaseCourante() : nullptr;
+  }
+  TFenetrePrincipale* Fenetre() const override { return FenetrePrincipaleProgramme(); }
+  const QImage* Image(const std::string& nom) override { return Application.ImageParNom(nom); }
+  void LibererFichesInscrites() override { Application.LibererFichesInscrites(); }
+  // The debug mode and the administrator right come with the debug and users' subsystems.
+  bool ModeDebug() const override { return false; }
+  bool Administrateur() const override { return false; }
+  bool EstGroupeCourant(std::string_view groupe) const override {
+    return Application.EstGroupeDeTravailCourant(std::string(groupe));
+  }
+  bool ListeAffichageAFocus() const override {
+    const QWidget* fiche = Application.FicheAffichageCourante();
+    const QWidget* focus = QApplication::focusWidget();
+    return fiche != nullptr && focus != nullptr && fiche->isAncestorOf(focus);
+  }
+  TBVbsSkinData* SkinFenetres() const override { return Application.DonneesSkin(1); }
+
+ private:
+  TApplicationClientServeurGraphiqueZOK& Application;
+};
+
+}  // namespace
+
+// --- The reads of the current base -------------------------------------------------------------
+
+bool TApplicationMenusBase::SessionOuverte() const {
+  TNetBase* base = BaseCourante();
+  return base != nullptr && base->Session() != nullptr && base->Session()->EstOuverte();
+}
+
+std::string TApplicationMenusBase::NomFichierBase() const {
+  TNetBase* base = BaseCourante();
+  return base != nullptr ? base->GetChemin() : std::string();
+}
+
+std::uint32_t TApplicationMenusBase::NombreEtablissements() const {
+  TNetBase* base = BaseCourante();
+  return base != nullptr ? TEtablissement::NombreArticles(base) : 0;
+}
+
+bool TApplicationMenusBase::AvecEleves() const {
+  TNetBase* base = BaseCourante();
+  return base != nullptr && TEleve::Nombre(base) > 0;
+}
+
+std::uint32_t TApplicationMenusBase::NombreProfesseurs() const {
+  TNetBase* base = BaseCourante();
+  return base != nullptr ? TAccesProfesseurs::Nombre(base) : 0;
+}
+
+bool TApplicationMenusBase::EnseignantsGEPPresents() const {
+  TNetBase* base = BaseCourante();
+  return base != nullptr && TProfesseurGEP::Nombre(base) > 0 && TRelationProfesseurProfesseurGEP::Nombre(base) > 0;
+}
+
+TApplicationMenusBase::TApplicationMenusBase() {
+  if (QGuiApplication::instance() == nullptr) return;
+  QClipboard* pressePapier = QGuiApplication::clipboard();
+  TextePressePapier = !pressePapier->text().isEmpty();
+  SuiviPressePapier = QObject::connect(pressePapier, &QClipboard::dataChanged, pressePapier,
+                                       [this, pressePapier] { TextePressePapier = !pressePapier->text().isEmpty(); });
+}
+
+TApplicationMenusBase::~TApplicationMenusBase() { QObject::disconnect(SuiviPressePapier); }
+
+bool TApplicationMenusBase::PressePapierAvecTexte() const { return TextePressePapier; }
+
+bool TApplicationMenusBase::MenuDebutAffiche() const {
+  const TFenetrePrincipale* fenetre = Fenetre();
+  const IFicheMenus* fiche = FicheMenusProgramme();
+  if (fenetre == nullptr || fiche == nullptr) return !BaseChargee();
+  return fenetre->menuWidget() == fiche->MenuDebut();
+}
+
+// --- The recent bases of the session values ----------------------------------------------------
+
+int TBasesRecentesSession::NombreBases() const { return LireNombreBasesMemorisees(2 * 5); }
+void TBasesRecentesSession::EnregistrerNombreBases(int nombre) { EcrireNombreBasesMemorisees(nombre); }
+QString TBasesRecentesSession::LireBaseRecente(int base) const { return QString::fromStdString(BaseMemorisee(base)); }
+void TBasesRecentesSession::EcrireBaseRecente(int base, const QString& chemin) {
+  EcrireValeurSession("Base " + std::to_string(base), chemin.toStdString());
+}
+
+void DefinirMenuFenetre(QMainWindow* fenetre, QMenuBar* menu) {
+  if (fenetre == nullptr || fenetre->menuWidget() == menu) return;
+  if (QWidget* ancien = fenetre->menuWidget()) {
+    // The layout forgets it first, so that the window does not free it.
+    fenetre->layout()->setMenuBar(nullptr);
+    ancien->hide();
+  }
+  fenetre->setMenuBar(menu);
+  if (menu != nullptr) menu->show();
+}
+
+// --- The idle service --------------------------------------------------------------------------
+
+class TServiceRafraichissementMenus : public IService {
+ public:
+  explicit TServiceRafraichissementMenus(TFicheMenus& fiche) : Fiche(fiche) {}
+  virtual ~TServiceRafraichissementMenus() = default;
+  std::int32_t QueryInterface(const TGUID& iid, void** obj) override {
+    if (iid == IService::IID || iid == IInterface::IID) {
+      *obj = static_cast<IService*>(this);
+      return S_OK;
+    }
+    *obj = nullptr;
+    return E_NOINTERFACE;
+  }
+  // The form owns the service: references are not counted.
+  std::int32_t _AddRef() override { return 1; }
+  std::int32_t _Release() override { return 1; }
+  std::string GetNom() override { return "TFicheMenusVedaderir"; }
+  bool GetActif() override { return Fiche.Actif; }
+  void SetActif(bool actif) override { Fiche.Actif = actif; }
+  bool GetUneSeuleFois() override { return false; }
+  void SetUneSeuleFois(bool) override {}
+  TObject* Executer() override {
+    if (Fiche.Actif) Fiche.RafraichirMenus();
+    return nullptr;
+  }
+
+ private:
+  TFicheMenus& Fiche;
+};
+
+// --- The form ----------------------------------------------------------------------------------
+
+TFicheMenus::TFicheMenus(std::unique_ptr<IApplicationMenus> application) : Application(std::move(application)) {
+  setObjectName(QStringLiteral("FicheMenus"));
+}
+
+TFicheMenus::~TFicheMenus() {
+  Destruction = true;
+  Actif = false;
+  if (Service) TServicesApplication::Retirer(Service.get());
+  if (FicheMenusProgramme() == this) DefinirFicheMenusProgramme(nullptr);
+  if (ContexteKit() != nullptr) {
+    TServicesRouvrir& rouvrir = ServicesRouvrir();
+    if (BasesPrises && rouvrir.Bases == &BasesSession) rouvrir.Bases = BasesAvant;
+    rouvrir.SurRouvrirBase = nullptr;
+    rouvrir.SurNombreBasesChange = nullptr;
+    rouvrir.DonneesSkinApplication = nullptr;
+  }
+  CoursConserves.clear();
+  Popup.reset();
+  delete MenuChargeBarre.data();
+  delete MenuDebutBarre.data();
+}
+
+void TFicheMenus::FormCreate() {
+  // The captions made of several texts and the developer menus are settled with the model.
+  Creation.LecturePROSEC = App().Fonctionnalite("LecturePROSEC");
+  Creation.ImportKLUDA = App().Fonctionnalite("ImportKLUDA");
+  Creation.NomBaseAdministrative = Creation.LecturePROSEC ? "PROECO" : "GEP";
+  Creation.MenusDeveloppeur = MenusDeveloppeurAutorises(LireValeurSession("TestsAutomatiques"),
+                                                        LireValeurSession("MenuBREVANOR"), App().ModeDebug(),
+                                                        App().Administrateur());
+  ModeleMenus = CreerModeleMenus(Creation);
+  ConstruireMenus();
+  // Every item known by its name to the main interfacer.
+  if (TInterfaceurPrincipal* principal = InterfaceurPrincipal()) {
+    principal->EnregistrerMenu(MenuDebutBarre);
+    principal->EnregistrerMenu(MenuChargeBarre);
+  }
+  // The start menu is the main window's menu.
+  SuivreFenetre();
+  DonnerImages();
+  if (TElementMenu* morvane = ModeleMenus.Element("CmdConfigExportAutoMorVane"))
+    morvane->Visible = App().Fonctionnalite("GestionMorvane");
+  // The handlers: the File menu's, then the form's own.
+  DeclarerCommandesFichier(GestionnairesMenus, *this);
+  GestionnairesMenus.Definir("SortieEditionListe", [this](const TElementMenu&) { SortieEditionListe(); });
+  GestionnairesMenus.Definir("Assistance1Click", [](const TElementMenu&) {});
+  GestionnairesMenus.Avertir = [](const std::string& message) {
+    (void)AfficherMessage(false, message, std::string(), 3, MDBOk);  // a notice: no answer
+  };
+  MettreAJourMenuAssistance();
+  // The hooks of the reopen lists.
+  TServicesRouvrir& rouvrir = ServicesRouvrir();
+  if (rouvrir.Bases == nullptr) {
+    BasesAvant = rouvrir.Bases;
+    rouvrir.Bases = &BasesSession;
+    BasesPrises = true;
+  }
+  rouvrir.SurRouvrirBase = [this](int rang) { RechargerBaseNumeroClick(rang); };
+  rouvrir.SurNombreBasesChange = [this] { RafraichirListesRouvrir(); };
+  rouvrir.DonneesSkinApplication = [this] { return App().SkinFenetres(); };
+  RafraichirListesRouvrir();
+  CoursConserves.clear();
+  CopierEtatSurActions();
+  DefinirFicheMenusProgramme(this);
+  // The refresh at every idle pass of the loop: group 0, the middle priority, active.
+  Service = std::make_unique<TServiceRafraichissementMenus>(*this);
+  (void)TServicesApplication::Enregistrer(Service.get(), 0, 1, true);
+}
+
+void TFicheMenus::ConstruireMenus() {
+  for (const std::string& menu : ModeleMenus.Menus()) {
+    const bool debut = menu == "MenuDebut";
+    auto* barre = new TBVMainMenu(nullptr);
+    barre->setObjectName(QString::fromStdString(menu));
+    ficheMenusApparence(*barre, debut ? 16 : 18, 0xECECEC);
+    (debut ? MenuDebutBarre : MenuChargeBarre) = barre;
+    for (const std::string& enfant : ModeleMenus.Item(menu).Enfants)
+      ConstruireElement(ModeleMenus.Item(enfant), *barre, nullptr);
+    barre->Loaded();
+  }
+  Popup = std::make_unique<TBVPopupMenu>(nullptr);
+  Popup->setObjectName(QStringLiteral("PopupReouvrir"));
+  ficheMenusApparence(*Popup, 18, 0xE2E2E2);
+  Popup->SetMenuAnimation(0);
+}
+
+void TFicheMenus::ConstruireElement(const TElementMenu& e, TBVMainMenu& barre, QMenu* parent) {
+  const QString texte = QString::fromStdString(e.Legende);
+  const std::string nom = e.Nom;
+  QAction* a = nullptr;
+  if (!e.Enfants.empty() || ficheMenusListeRouvrir(nom)) {
+    auto* sousParent = dynamic_cast<TBVPopupMenu*>(parent);
+    TBVPopupMenu* m = sousParent != nullptr ? barre.AjouterSousMenu(sousParent, texte) : barre.AjouterMenu(texte);
+    m->setObjectName(QString::fromStdString(nom + "Menu"));
+    a = m->menuAction();
+    SousMenus[nom] = m;
+    for (const std::string& enfant : e.Enfants) ConstruireElement(ModeleMenus.Item(enfant), barre, m);
+    // A top-level item's click (the drop-down opens).
+    if (!e.Gestionnaire.empty())
+      connect(m, &QMenu::aboutToShow, this, [this, nom] { ProtegerGestionnaire([&] { (void)ExecuterMenu(nom, nullptr); }); });
+  } else if (e.Separateur) {
+    a = parent != nullptr ? parent->addSeparator() : barre.addSeparator();
+  } else {
+    QWidget* hote = parent != nullptr ? static_cast<QWidget*>(parent) : &barre;
+    a = new QAction(texte, hote);
+    a->setProperty("AvecClic", true);  // a command, not a title row
+    hote->addAction(a);
+    DefinirClicMenu(a, [this, nom](QObject* sender) { (void)ExecuterMenu(nom, sender); });
+    connect(a, &QAction::triggered, a, [a] {
+      if (const TProcedureNotification clic = ClicMenu(a)) ProtegerGestionnaire([&] { clic(a); });
+    });
+  }
+  a->setObjectName(QString::fromStdString(nom));
+  Actions[nom] = a;
+}
+
+void TFicheMenus::DonnerImages() {
+  const std::vector<std::string> images = ImagesMenuCharge(Creation);
+  const std::string drapeau = DrapeauMenus(Creation);
+  ModeleMenus.PourChaque([&](const TElementMenu& e) {
+    QAction* a = Action(e.Nom);
+    if (e.Image < 0 || a == nullptr) return;
+    // The start menu has its own list: the flag alone.
+    const bool debut = ficheMenusRacine(ModeleMenus, e) == "MenuDebut";
+    const auto indice = static_cast<std::size_t>(e.Image);
+    const std::string nom = debut ? (indice == 0 ? drapeau : std::string()) : (indice < images.size() ? images[indice] : std::string());
+    if (nom.empty()) return;
+    if (const QImage* image = App().Image(nom); image != nullptr && !image->isNull())
+      a->setIcon(QIcon(QPixmap::fromImage(*image)));
+  });
+}
+
+QAction* TFicheMenus::Action(std::string_view nom) const {
+  const auto it = Actions.find(nom);
+  return it != Actions.end() ? it->second.data() : nullptr;
+}
+
+QMenu* TFicheMenus::SousMenu(std::string_view nom) const {
+  const auto it = SousMenus.find(nom);
+  return it != SousMenus.end() ? it->second.data() : nullptr;
+}
+
+void TFicheMenus::CopierEtatSurActions() {
+  for (const auto& [nom, a] : Actions) {
+    const TElementMenu* e = ModeleMenus.Element(nom);
+    if (a == nullptr || e == nullptr) continue;
+    if (a->isVisible() != e->Visible) a->setVisible(e->Visible);
+    // A hidden action reads as disabled.
+    if (a->isEnabled() != (e->Enabled && e->Visible)) a->setEnabled(e->Enabled);
+    if (e->Separateur) continue;
+    const QString texte = QString::fromStdString(e->Legende);
+    if (a->text() != texte) a->setText(texte);
+    if (a->isChecked() != e->Checked) {
+      if (e->Checked) a->setCheckable(true);
+      a->setChecked(e->Checked);
+    }
+    const QKeySequence raccourci(QString::fromStdString(e->Raccourci));
+    if (a->shortcut() != raccourci) a->setShortcut(raccourci);
+  }
+}
+
+void TFicheMenus::SuivreFenetre() {
+  TFenetrePrincipale* fenetre = App().Fenetre();
+  if (fenetre == nullptr || fenetre == FenetreSuivie) return;
+  FenetreSuivie = fenetre;
+  if (fenetre->menuWidget() == nullptr) DefinirMenuFenetre(fenetre, MenuDebutBarre);
+  // Opening a File menu refills its reopen list.
+  if (QMenu* fichier = SousMenu("Fichier1"))
+    fenetre->EnregistrerMiseAJourMenu(fichier, [this] { RemplirListeRouvrir(SlotsDebut, SousMenu("RouvrirUneBaseDebut")); });
+  if (QMenu* fichier = SousMenu("FileMenu"))
+    fenetre->EnregistrerMiseAJourMenu(fichier, [this] { RemplirListeRouvrir(SlotsCharge, SousMenu("RouvrirUneBase")); });
+}
+
+void TFicheMenus::RafraichirMenus() {
+  // A main window made after the form takes the start menu at the first pass.
+  SuivreFenetre();
+  TFenetrePrincipale* fenetre = App().Fenetre();
+  TNetBase* base = App().BaseChargee() ? App().BaseCourante() : nullptr;
+  if (base != nullptr) {
+    if (fenetre != nullptr) fenetre->CacherAccueil();
+    // The positions of the base's tables are given back also when a rule fails.
+    EmpilerPositionsBase(base);
+    struct TDepiler {
+      TNetBase* Base;
+      ~TDepiler() { DepilerPositionsBase(Base); }
+    } depiler{base};
+    if (TElementMenu* apropos = ModeleMenus.Element("CmdAProposDeLaBase"))
+      apropos->Legende = TexteCle("FicMenusAProposBase") + " " + std::filesystem::path(base->GetChemin()).filename().string();
+    AppliquerReglesMenus();
+  } else {
+    if (fenetre != nullptr) fenetre->AfficherAccueil();
+    AppliquerReglesMenus();
+  }
+  CopierEtatSurActions();
+  App().LibererFichesInscrites();
+  (void)ExecuterTraitementDiffere();
+}
+
+TResultatMenu TFicheMenus::ExecuterMenu(const std::string& nom, QObject* sender) {
+  (void)sender;  // a deferred command takes its item as its sender
+  return ExecuterMenuParNom(ModeleMenus, nom, GestionnairesMenus);
+}
+
+const TElementMenu* TFicheMenus::ElementDuGestionnaire(std::string_view gestionnaire) const {
+  const TElementMenu* premier = nullptr;
+  const TElementMenu* accessible = nullptr;
+  ModeleMenus.PourChaque([&](const TElementMenu& e) {
+    if (e.Gestionnaire != gestionnaire) return;
+    if (premier == nullptr) premier = &e;
+    if (accessible == nullptr && ModeleMenus.Accessible(e.Nom)) accessible = &e;
+  });
+  return accessible != nullptr ? accessible : premier;
+}
+
+bool TFicheMenus::ExecuterGestionnaire(const std::string& gestionnaire, QObject* sender) {
+  const TGestionnaireMenu* g = GestionnairesMenus.Trouver(gestionnaire);
+  if (g == nullptr) return false;
+  if (const TElementMenu* e = ElementDuGestionnaire(gestionnaire)) {
+    (void)ExecuterMenu(e->Nom, sender);
+  } else {
+    // A handler that no item names (a tool button's own).
+    TElementMenu seul;
+    seul.Gestionnaire = gestionnaire;
+    (*g)(seul);
+  }
+  return true;
+}
+
+bool TFicheMenus::FicheSelectionVisible() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (const auto* f = dynamic_cast<TBVCustomFormArrondie*>(w); f && f->isVisible() && f->NomClasse() == "TFicheSelection")
+      return true;
+  return false;
+}
+
+void TFicheMenus::CacherFicheSelection() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (const auto* f = dynamic_cast<TBVCustomFormArrondie*>(w); f && f->isVisible() && f->NomClasse() == "TFicheSelection")
+      w->hide();
+}
+
+bool TFicheMenus::DifererSiSaisie(const std::string& gestionnaire, const TElementMenu& element) {
+  if (!TesterSaisieEnCours() && !FicheSelectionVisible()) return false;
+  (void)TerminerSaisieEnCours(false);
+  CacherFicheSelection();
+  if (TInterfaceurPrincipal* principal = InterfaceurPrincipal()) {
+    QPointer<TFicheMenus> fiche(this);
+    (void)principal->DiffererTraitement(
+        Action(element.Nom), false, [fiche, gestionnaire, nom = element.Nom](QObject*) {
+          if (fiche == nullptr) return;
+          const TGestionnaireMenu* g = fiche->GestionnairesMenus.Trouver(gestionnaire);
+          if (g == nullptr) return;
+          if (const TElementMenu* e = fiche->ModeleMenus.Element(nom)) {
+            (*g)(*e);
+          } else {
+            TElementMenu seul;
+            seul.Nom = nom;
+            seul.Gestionnaire = gestionnaire;
+            (*g)(seul);
+          }
+        });
+  }
+  return true;
+}
+
+bool TFicheMenus::EnregistrerBaseCourante(bool ficheGlobale) {
+  (void)ficheGlobale;
+  if (const TElementMenu* e = ModeleMenus.Element("CmdEnregistrer"); e && DifererSiSaisie("CmdEnregistrerClick", *e))
+    return false;
+  return EnregistrerBaseEtActualiser();
+}
+
+void TFicheMenus::SortieEditionListe() {
+  if (!TesterSaisieEnCours() && !FicheSelectionVisible()) return;
+  (void)TerminerSaisieEnCours(false);
+  CacherFicheSelection();
+}
+
+void TFicheMenus::CacherFichesCoursEtConseils() {
+  if (Fiches == nullptr) return;
+  Fiches->CacherFicheCours();
+  Fiches->CacherFicheConseils();
+}
+
+void TFicheMenus::ConserverFicheCours() {
+  if (Fiches == nullptr) return;
+  if (App().EstGroupeCourant("ZOK") || App().EstGroupeCourant("ZOKANNUEL")) {
+    CoursConserves = Fiches->CoursAffiches();
+    return;
+  }
+  std::vector<std::uint32_t> presents;
+  for (std::uint32_t cours : CoursConserves)
+    if (Fiches->CoursExiste(cours)) presents.push_back(cours);
+  Fiches->RemplirFicheCours(presents);
+}
+
+void TFicheMenus::AjusterRaccourciPressePapier() {
+  if (!App().BaseChargee()) return;
+  TElementMenu* e = ModeleMenus.Element("CmdImporterPressePapier");
+  if (e == nullptr) return;
+  const std::uint8_t genre = App().GenreAffichageCourant();
+  e->Raccourci = genre >= 1 && genre <= 8 && App().ListeAffichageAFocus() ? "Ctrl+V" : "Ctrl+?";
+  if (QAction* a = Action(e->Nom)) a->setShortcut(QKeySequence(QString::fromStdString(e->Raccourci)));
+}
+
+// --- The reopen lists --------------------------------------------------------------------------
+
+void TFicheMenus::MettreAJourListeRouvrir(TSlotsRouvrir& emplacements) {
+  MettreAJourMenuRouvrir(emplacements);
+  // The separator shows only under a remembered base.
+  bool base = false;
+  for (const QPointer<QAction>& a : emplacements)
+    if (a != nullptr && BaseDeItem(a) > 0 && a->isVisible()) base = true;
+  for (const QPointer<QAction>& a : emplacements)
+    if (a != nullptr && a->isSeparator()) a->setVisible(base);
+}
+
+void TFicheMenus::RemplirListeRouvrir(TSlotsRouvrir& emplacements, QMenu* menu) {
+  if (menu == nullptr) return;
+  CreerMenuRouvrir(emplacements, menu);
+  MettreAJourListeRouvrir(emplacements);
+}
+
+void TFicheMenus::RafraichirListesRouvrir() {
+  RemplirListeRouvrir(SlotsDebut, SousMenu("RouvrirUneBaseDebut"));
+  RemplirListeRouvrir(SlotsCharge, SousMenu("RouvrirUneBase"));
+  RemplirPopupReouvrir();
+}
+
+void TFicheMenus::RemplirPopupReouvrir() { RemplirListeRouvrir(SlotsPopup, Popup.get()); }
+
+void TFicheMenus::RechargerBaseNumeroClick(int rang) {
+  if (TesterSaisieEnCours()) return;
+  IBasesRecentes* bases = ServicesRouvrir().Bases;
+  const std::string chemin = bases != nullptr ? bases->LireBaseRecente(rang).toStdString() : BaseMemorisee(rang);
+  if (!chemin.empty() && chemin != " " && platform::FichierExiste(chemin)) {
+    if (TFenetrePrincipale* fenetre = App().Fenetre())
+      (void)fenetre->OuvrirBase(chemin, false);
+    else
+      (void)OuvrirFichierBase(chemin, false);
+  } else {
+    (void)AfficherMessage(false, TexteCle("FicMenusBasePasAccessible"), std::string(), 3, MDBOk);
+  }
+  CoursConserves.clear();
+}
+
+// --- The single-user form ----------------------------------------------------------------------
+
+TFicheMenusVedaderir::TFicheMenusVedaderir(std::unique_ptr<IApplicationMenus> application)
+    : TFicheMenus(application ? std::move(application)
+                              : CreerApplicationMenusZOK(TApplicationClientServeurGraphiqueZOK::ApplicationGraphiqueZOK())) {
+  FormCreate();
+}
+
+void TFicheMenusVedaderir::AppliquerReglesMenus() {
+  TContexteMiseAJourMenusVedaderir contexte(App(), App().BaseChargee());
+  contexte.MettreAJour(Modele());
+}
+
+void TFicheMenusVedaderir::MettreAJourMenuAssistance() {
+  TModeleMenus& m = Modele();
+  for (std::string_view nom : {"TelechargerUneMiseAJour1", "ActivationeMiseAJourAuto", "CmdTelechargerUneMiseAjour",
+                               "CmdActivationMiseAJourAuto", "N13", "N17"})
+    if (TElementMenu* e = m.Element(nom)) e->Visible = true;
+  const bool automatique = LireValeurSession("MAJ Automatique") != "0";
+  const std::string legende = TexteRessource(automatique ? RS_DesactiverMajAuto : RS_ActiverMajAuto);
+  for (std::string_view nom : {"ActivationeMiseAJourAuto", "CmdActivationMiseAJourAuto"})
+    if (TElementMenu* e = m.Element(nom)) e->Legende = legende;
+  CopierEtatSurActions();
+}
+
+std::unique_ptr<IApplicationMenus> CreerApplicationMenusZOK(TApplicationClientServeurGraphiqueZOK& application) {
+  return std::make_unique<TApplicationMenusZOK>(application);
+}
+
+void DeclarerFicheMenus(TServicesShell& shell) {
+  auto fiche = std::make_shared<std::unique_ptr<TFicheMenusVedaderir>>();
+  shell.CreateursFiches.push_back({"TFicheMenusVedaderir", [fiche] { *fiche = std::make_unique<TFicheMenusVedaderir>(); },
+                                   [fiche] { fiche->reset(); }});
+}
+
+}  // namespace brevanor

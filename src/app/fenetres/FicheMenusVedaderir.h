@@ -1,0 +1,237 @@
+#pragma once
+// The main menu form: a form that is never shown. It owns the menu model, shows it on the
+// kit's menus (the start menu `MenuDebut`, the full menu `MenuCharge`, each item a QAction
+// named by its component name, and the reopen popup `PopupReouvrir`), refreshes every item's
+// state from the menu rules at each idle pass, runs the deferred commands one per pass, fills
+// the three reopen lists and holds the handlers of the menu commands by name.
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/application/MenusModele.h"
+#include "app/application/MenusRegles.h"
+#include "app/fenetres/CommandesFichier.h"
+#include "app/fenetres/FicheMenus.h"
+#include "ui/kit/windows/MenuPrincipal.h"
+#include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/kit/windows/RouvrirBases.h"
+
+class QAction;
+class QImage;
+class QMainWindow;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace brevanor {
+
+class TApplicationClientServeurGraphiqueZOK;
+class TBVbsSkinData;
+class TFenetrePrincipale;
+class TNetBase;
+struct TServicesShell;
+
+// What the form reads of the application and of its current base, besides what the menu
+// rules read.
+class IApplicationMenus : public IEtatMenus {
+ public:
+  // A base is loaded in the current number; that base (nil without one).
+  virtual bool BaseChargee() const = 0;
+  virtual TNetBase* BaseCourante() const = 0;
+  // The application's main window (nil when there is none).
+  virtual TFenetrePrincipale* Fenetre() const = 0;
+  // A picture of the application's picture cache (nil or empty: none).
+  virtual const QImage* Image(const std::string& nom) = 0;
+  // Every window registered with the application's InscrireFiche freed, its variable cleared.
+  virtual void LibererFichesInscrites() = 0;
+  // The program runs in debug mode; the logged user has the administrator right.
+  virtual bool ModeDebug() const = 0;
+  virtual bool Administrateur() const = 0;
+  // The current work group is the one of that name ("ZOK").
+  virtual bool EstGroupeCourant(std::string_view groupe) const = 0;
+  // The list control of the current display's window has the focus.
+  virtual bool ListeAffichageAFocus() const = 0;
+  // The skin given to the windows of the reopen lists (nil: none).
+  virtual TBVbsSkinData* SkinFenetres() const = 0;
+};
+
+// What the menu rules read of the current base (its file, work session, establishments,
+// students, teachers and GEP teacher tables), of the clipboard and of the main window's menu;
+// the rest is the application's. What a later subsystem keeps (the base's origin, the
+// establishment's second-base check) answers none until it exists.
+class TApplicationMenusBase : public IApplicationMenus {
+ public:
+  // The clipboard is read when it changes, never at each pass.
+  TApplicationMenusBase();
+  ~TApplicationMenusBase() override;
+  TApplicationMenusBase(const TApplicationMenusBase&) = delete;
+  TApplicationMenusBase& operator=(const TApplicationMenusBase&) = delete;
+  bool SessionOuverte() const override;
+  std::string NomFichierBase() const override;
+  std::uint8_t BaseConstruiteDepuis() const override { return 0; }
+  std::uint32_t NombreEtablissements() const override;
+  bool EtablissementQualifie() const override { return false; }
+  bool AvecEleves() const override;
+  std::uint32_t NombreProfesseurs() const override;
+  bool EnseignantsGEPPresents() const override;
+  bool PressePapierAvecTexte() const override;
+  bool BasesRecentesAffichees() const override { return true; }
+  // The main window shows the start menu; without a main window, while no base is loaded.
+  bool MenuDebutAffiche() const override;
+
+ private:
+  bool TextePressePapier = false;
+  QMetaObject::Connection SuiviPressePapier;
+};
+
+// The course sheet and the council sheet, which the form hides and whose courses it keeps
+// between work groups. Their windows are built later: they derive from this and install
+// themselves on the form (`DefinirFichesCours`); the default has no sheet.
+class IFichesCoursEtConseils {
+ public:
+  virtual ~IFichesCoursEtConseils() = default;
+  // A sheet shown is hidden, after its flag that keeps it on screen is cleared.
+  virtual void CacherFicheCours() {}
+  virtual void CacherFicheConseils() {}
+  // The courses the course sheet shows.
+  virtual std::vector<std::uint32_t> CoursAffiches() const { return {}; }
+  // The course sheet emptied and given these courses over the current working weeks.
+  virtual void RemplirFicheCours(const std::vector<std::uint32_t>& cours) { (void)cours; }
+  // The course is still in the course table of the current base.
+  virtual bool CoursExiste(std::uint32_t cours) const { return (void)cours, false; }
+};
+
+// The recent bases of the session values ("NombreBasesMemorisees", "Base 1" ...).
+class TBasesRecentesSession : public IBasesRecentes {
+ public:
+  int NombreBases() const override;
+  void EnregistrerNombreBases(int nombre) override;
+  QString LireBaseRecente(int base) const override;
+  void EcrireBaseRecente(int base, const QString& chemin) override;
+};
+
+// Shows the menu bar as the window's menu without freeing the one shown before (the main
+// window swaps its two menus, which the main menu form owns).
+void DefinirMenuFenetre(QMainWindow* fenetre, QMenuBar* menu);
+
+// The idle-service part of the form (the core's service interface); the form's refresh runs
+// while its flag is on.
+class TServiceRafraichissementMenus;
+
+// The form. Its creation (FormCreate) is run by the subclass's constructor.
+class TFicheMenus : public QObject, public IFicheMenus, public IHoteCommandes {
+ public:
+  explicit TFicheMenus(std::unique_ptr<IApplicationMenus> application);
+  ~TFicheMenus() override;
+
+  // IFicheMenus
+  TBVMainMenu* MenuCharge() const override { return MenuChargeBarre.data(); }
+  TBVMainMenu* MenuDebut() const override { return MenuDebutBarre.data(); }
+  TBVPopupMenu* PopupReouvrir() const override { return Popup.get(); }
+  // The periodic refresh: the home screen, the rules applied and copied onto the actions, the
+  // registered windows freed, then one deferred treatment.
+  void RafraichirMenus() override;
+  bool ExecuterGestionnaire(const std::string& gestionnaire, QObject* sender) override;
+  void RemplirPopupReouvrir() override;
+  bool EnregistrerBaseCourante(bool ficheGlobale) override;
+  void CacherFichesCoursEtConseils() override;
+  void ConserverFicheCours() override;
+  void AjusterRaccourciPressePapier() override;
+  bool EnDestruction() const override { return Destruction; }
+
+  // IHoteCommandes
+  bool DifererSiSaisie(const std::string& gestionnaire, const TElementMenu& element) override;
+  void ViderCoursConserves() override { CoursConserves.clear(); }
+
+  // Applies the menu rules to every item of the model.
+  virtual void AppliquerReglesMenus() = 0;
+  // The items of the software updates refreshed.
+  virtual void MettreAJourMenuAssistance() = 0;
+
+  // OnClick of the top-level menus: an in-place entry or the selection dialog closed.
+  void SortieEditionListe();
+  // A reopen entry clicked: the base remembered under that rank opened.
+  void RechargerBaseNumeroClick(int rang);
+  // The three reopen lists rebuilt and filled.
+  void RafraichirListesRouvrir();
+
+  // The model, the handlers and the QAction of an item (nil when it has none).
+  TModeleMenus& Modele() { return ModeleMenus; }
+  TGestionnairesMenus& Gestionnaires() { return GestionnairesMenus; }
+  QAction* Action(std::string_view nom) const;
+  // The menu of an item that opens a submenu (the reopen lists among them); nil otherwise.
+  QMenu* SousMenu(std::string_view nom) const;
+  const std::vector<std::uint32_t>& CoursGardes() const { return CoursConserves; }
+  // The sheets' windows, not owned (nil: none).
+  void DefinirFichesCours(IFichesCoursEtConseils* fiches) { Fiches = fiches; }
+  // The form's refresh runs at each idle pass while this is on.
+  bool ServiceActif() const { return Actif; }
+  // Sets the state of the model onto the actions (visibility, enabled, checked, caption,
+  // shortcut).
+  void CopierEtatSurActions();
+
+  // The selection dialog (the window of class "TFicheSelection"): shown, then hidden.
+  static bool FicheSelectionVisible();
+  static void CacherFicheSelection();
+
+ protected:
+  // The creation steps; run once by the subclass's constructor.
+  void FormCreate();
+  IApplicationMenus& App() const { return *Application; }
+  // The main window (once): the start menu as its menu when it has none, and the two
+  // menu-opening hooks that refill the reopen lists of `Fichier1` and `FileMenu`.
+  void SuivreFenetre();
+  void MettreAJourListeRouvrir(TSlotsRouvrir& emplacements);
+  void RemplirListeRouvrir(TSlotsRouvrir& emplacements, QMenu* menu);
+  TSlotsRouvrir SlotsDebut{}, SlotsCharge{}, SlotsPopup{};
+
+ private:
+  friend class TServiceRafraichissementMenus;
+  void ConstruireMenus();
+  void ConstruireElement(const TElementMenu& element, TBVMainMenu& barre, QMenu* parent);
+  void DonnerImages();
+  TResultatMenu ExecuterMenu(const std::string& nom, QObject* sender);
+  QWidget* ElementAvecEntreeFermee();
+  const TElementMenu* ElementDuGestionnaire(std::string_view gestionnaire) const;
+
+  std::unique_ptr<IApplicationMenus> Application;
+  TCreationMenus Creation;
+  TModeleMenus ModeleMenus;
+  TGestionnairesMenus GestionnairesMenus;
+  QPointer<TBVMainMenu> MenuDebutBarre, MenuChargeBarre;
+  QPointer<TFenetrePrincipale> FenetreSuivie;
+  std::unique_ptr<TBVPopupMenu> Popup;
+  std::map<std::string, QPointer<QAction>, std::less<>> Actions;
+  std::map<std::string, QPointer<QMenu>, std::less<>> SousMenus;
+  std::vector<std::uint32_t> CoursConserves;
+  IFichesCoursEtConseils* Fiches = nullptr;
+  std::unique_ptr<TServiceRafraichissementMenus> Service;
+  TBasesRecentesSession BasesSession;
+  IBasesRecentes* BasesAvant = nullptr;
+  bool BasesPrises = false;
+  bool Actif = false;
+  bool Destruction = false;
+};
+
+// The single-user form: the rules of the single-user edition and the update items.
+class TFicheMenusVedaderir : public TFicheMenus {
+ public:
+  // Over the program's application when none is given.
+  explicit TFicheMenusVedaderir(std::unique_ptr<IApplicationMenus> application = nullptr);
+  void AppliquerReglesMenus() override;
+  void MettreAJourMenuAssistance() override;
+};
+
+// What the form reads of the program's application (the product layer and its current base).
+std::unique_ptr<IApplicationMenus> CreerApplicationMenusZOK(TApplicationClientServeurGraphiqueZOK& application);
+
+// The main menu form as a resident form of the single-user application: made at start-up,
+// freed at the end.
+void DeclarerFicheMenus(TServicesShell& shell);
+
+}  // namespace brevanor

@@ -1,0 +1,499 @@
+// The main menu form over a base made by the program's own command, headless: its actions
+// follow the model after each refresh (consultation hides the modifying File commands), a
+// shortcut whose key has no translation reads Ctrl+?, the developer menus stay hidden without
+// the session values, a command clicked under the selection dialog runs once at the next idle
+// pass, the reopen lists hold only the settings entry without a remembered base, and every
+// command of the model has its handler.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/fenetres/FenetrePrincipale.h"
+#include "app/fenetres/FicheMenusVedaderir.h"
+#include "common/ReglagesTemporaires.h"
+#include "core/objects/Traduction.h"
+#include "core/objects/Version.h"
+#include "core/services/Services.h"
+#include "netbase/ControleBase.h"
+#include "ui/kit/Images.h"
+#include "ui/kit/OutilsBaseNouvelle.h"
+#include "ui/kit/Traitements.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+#include "ui/kit/windows/MenuPrincipal.h"
+#include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/kit/windows/Messages.h"
+
+namespace brevanor::test {
+namespace {
+
+// The application as the form reads it: the test's base, its mode and features.
+class TApplicationMenusEssai : public TApplicationMenusBase {
+ public:
+  bool EnConsultation() const override { return Consultation; }
+  bool Fonctionnalite(std::string_view cle) const override { return Fonctions.contains(std::string(cle)); }
+  std::uint8_t GenreAffichageCourant() const override { return Genre; }
+  bool DroitExportCalendriers() const override { return false; }
+  bool FenetreCourantePeutImprimer() const override { return true; }
+  bool PublicationHTMLPossible() const override { return false; }
+  bool BaseChargee() const override { return Base != nullptr; }
+  TNetBase* BaseCourante() const override { return Base; }
+  TFenetrePrincipale* Fenetre() const override { return FenetreEssai; }
+  const QImage* Image(const std::string& nom) override {
+    auto it = Images.find(nom);
+    if (it == Images.end()) it = Images.emplace(nom, ChargerImageRessource(TClasseGraphique::Png, nom)).first;
+    return &it->second;
+  }
+  void LibererFichesInscrites() override { ++Liberations; }
+  bool ModeDebug() const override { return Debug; }
+  bool Administrateur() const override { return Debug; }
+  bool EstGroupeCourant(std::string_view groupe) const override { return groupe == Groupe; }
+  bool ListeAffichageAFocus() const override { return Focus; }
+  TBVbsSkinData* SkinFenetres() const override { return nullptr; }
+
+  TNetBase* Base = nullptr;
+  TFenetrePrincipale* FenetreEssai = nullptr;
+  bool Consultation = false, Debug = false, Focus = false;
+  std::uint8_t Genre = 2;
+  std::string Groupe = "ZOK";
+  std::set<std::string> Fonctions;
+  std::map<std::string, QImage> Images;
+  int Liberations = 0;
+};
+
+// A main window that records what the form asks of it.
+class TFenetreMenusEssai : public TFenetrePrincipale {
+ public:
+  void MettreAJourTitre() override {}
+  void TraiterInactivite() override {}
+  int EtatMenus() override { return 0; }
+  void ActiverMenus() override {}
+  bool EnregistrerBaseCourante(bool) override { return false; }
+  void CacherAccueil() override { ++Caches; }
+  void AfficherAccueil() override { ++Affiches; }
+  bool OuvrirBase(const std::string& nom, bool) override {
+    Ouvertes.push_back(nom);
+    return true;
+  }
+  int Caches = 0, Affiches = 0;
+  std::vector<std::string> Ouvertes;
+};
+
+// Recent bases held by the test.
+class TBasesRecentesEssai : public IBasesRecentes {
+ public:
+  int NombreBases() const override { return static_cast<int>(Chemins.size()); }
+  void EnregistrerNombreBases(int nombre) override { Chemins.resize(static_cast<std::size_t>(nombre)); }
+  QString LireBaseRecente(int base) const override { return Chemins.at(static_cast<std::size_t>(base - 1)); }
+  void EcrireBaseRecente(int base, const QString& chemin) override { Chemins.at(static_cast<std::size_t>(base - 1)) = chemin; }
+  std::vector<QString> Chemins = std::vector<QString>(5);
+};
+
+// The selection dialog as the form finds it: a rounded window of that class.
+class TFicheSelectionEssai : public TBVSkinFormArrondie {
+ public:
+  using TBVSkinFormArrondie::TBVSkinFormArrondie;
+  std::string NomClasse() const override { return "TFicheSelection"; }
+};
+
+// The dictionary with one shortcut key left untranslated.
+const TTraducteur* ficheMenusTraducteurAvant = nullptr;
+std::string ficheMenusCle(std::string_view cle) {
+  if (cle == "FicMenusSCCmdChargerBase1") return {};
+  return ficheMenusTraducteurAvant && ficheMenusTraducteurAvant->Cle ? ficheMenusTraducteurAvant->Cle(cle) : std::string();
+}
+bool ficheMenusRessource(std::string_view nom, std::string& texte) {
+  return ficheMenusTraducteurAvant && ficheMenusTraducteurAvant->Ressource && ficheMenusTraducteurAvant->Ressource(nom, texte);
+}
+constexpr TTraducteur ficheMenusTraducteur{&ficheMenusCle, &ficheMenusRessource};
+
+// The visible entries of a menu: separators as "-".
+std::vector<std::string> ficheMenusEntrees(const QMenu* menu) {
+  std::vector<std::string> entrees;
+  for (const QAction* a : menu->actions())
+    if (a->isVisible()) entrees.push_back(a->isSeparator() ? std::string("-") : a->text().toStdString());
+  return entrees;
+}
+
+class FicheMenusTest : public BaseNouvelleKitTest {
+ protected:
+  void SetUp() override {
+    BaseNouvelleKitTest::SetUp();
+    ServicesRouvrir().Bases = &Bases;
+  }
+  void TearDown() override {
+    Fiche.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BaseNouvelleKitTest::TearDown();
+  }
+  // The form over the test's application, which it owns.
+  TApplicationMenusEssai& Creer(bool avecBase = true, TFenetrePrincipale* fenetre = nullptr, std::set<std::string> fonctions = {}) {
+    auto application = std::make_unique<TApplicationMenusEssai>();
+    TApplicationMenusEssai& a = *application;
+    a.Base = avecBase ? Base : nullptr;
+    a.FenetreEssai = fenetre;
+    a.Fonctions = std::move(fonctions);
+    Fiche.reset();
+    Fiche = std::make_unique<TFicheMenusVedaderir>(std::move(application));
+    return a;
+  }
+  // Every item's action shows the model's state.
+  void VerifierActions() const {
+    Fiche->Modele().PourChaque([&](const TElementMenu& e) {
+      const QAction* a = Fiche->Action(e.Nom);
+      ASSERT_NE(a, nullptr) << e.Nom;
+      EXPECT_EQ(a->objectName().toStdString(), e.Nom);
+      EXPECT_EQ(a->isVisible(), e.Visible) << e.Nom;
+      EXPECT_EQ(a->isEnabled(), e.Enabled && e.Visible) << e.Nom;  // a hidden action is disabled
+      if (!e.Separateur) {
+        EXPECT_EQ(a->text().toStdString(), e.Legende) << e.Nom;
+      }
+      EXPECT_EQ(InterfaceurPrincipal()->MenuItem(e.Nom), a) << e.Nom;
+    });
+  }
+  TBasesRecentesEssai Bases;
+  std::unique_ptr<TFicheMenusVedaderir> Fiche;
+};
+
+TEST_F(FicheMenusTest, LesActionsSuiventLeModeleEtLaConsultationCacheLesCommandesQuiModifient) {
+  TApplicationMenusEssai& application = Creer();
+  EXPECT_EQ(FicheMenusProgramme(), Fiche.get());
+  EXPECT_EQ(Fiche->MenuDebut()->objectName(), "MenuDebut");
+  EXPECT_EQ(Fiche->MenuCharge()->objectName(), "MenuCharge");
+  Fiche->RafraichirMenus();
+  VerifierActions();
+  EXPECT_TRUE(Fiche->Action("CmdEnregistrerSous")->isVisible());
+  EXPECT_EQ(application.Liberations, 1);  // the registered windows freed at each pass
+
+  application.Consultation = true;
+  Fiche->RafraichirMenus();
+  VerifierActions();
+  for (const char* n : {"CmdEnregistrer", "CmdEnregistrerSous", "Enregistrerunearchive1", "NouvelleBase", "CmdFusionnerAvec",
+                        "CmdConvertirunebase", "CmdImporterASCII", "CmdExporterASCII", "ImportExport1", "CmdCreerVersionConsultable"})
+    EXPECT_FALSE(Fiche->Action(n)->isVisible()) << n;
+  for (const char* n : {"FileMenu", "CmdChargerBase", "LireuneArchive1", "CmdRechercherBase", "CmdQuitter"})
+    EXPECT_TRUE(Fiche->Action(n)->isVisible()) << n;
+  // A hidden command never runs, whatever calls it.
+  int enregistrements = 0;
+  Fiche->Gestionnaires().Definir("CmdEnregistrerSousClick", [&](const TElementMenu&) { ++enregistrements; });
+  Fiche->Action("CmdEnregistrerSous")->trigger();
+  EXPECT_TRUE(Fiche->ExecuterGestionnaire("CmdEnregistrerSousClick", nullptr));
+  EXPECT_EQ(enregistrements, 0);
+  application.Consultation = false;
+  Fiche->RafraichirMenus();
+  Fiche->Action("CmdEnregistrerSous")->trigger();
+  EXPECT_EQ(enregistrements, 1);
+  EXPECT_FALSE(Fiche->ExecuterGestionnaire("GestionnaireInconnu", nullptr));
+  // The clipboard import follows the clipboard's text.
+  for (const char* texte : {"Dupont\tMaths", ""}) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(texte));
+    Fiche->RafraichirMenus();
+    EXPECT_EQ(Fiche->Action("CmdImporterPressePapier")->isEnabled(), *texte != 0) << texte;
+  }
+
+  // Without a base the start menu's rules apply: in consultation only opening, search,
+  // reopening and quitting stay.
+  TApplicationMenusEssai& sansBase = Creer(false);
+  sansBase.Consultation = true;
+  Fiche->RafraichirMenus();
+  VerifierActions();
+  EXPECT_FALSE(Fiche->Action("Nouvellebase1")->isVisible());
+  EXPECT_TRUE(Fiche->Action("Chargerunebase1")->isVisible());
+}
+
+TEST_F(FicheMenusTest, UnRaccourciDontLaCleNAPasDeTraductionDonneCtrlPointDInterrogation) {
+  ficheMenusTraducteurAvant = TraducteurInstalle();
+  struct TCas {
+    bool SansTraduction;
+    const char* Raccourci;
+  };
+  for (const TCas c : {TCas{false, "Ctrl+O"}, TCas{true, "Ctrl+?"}}) {
+    SCOPED_TRACE(c.Raccourci);
+    if (c.SansTraduction) InstallerTraducteur(&ficheMenusTraducteur);
+    Creer(false);
+    InstallerTraducteur(ficheMenusTraducteurAvant);
+    EXPECT_EQ(Fiche->Action("Chargerunebase1")->shortcut(), QKeySequence(QString::fromLatin1(c.Raccourci)));
+    EXPECT_EQ(Fiche->Action("cmdTestAffichageStopper")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
+  }
+  // The clipboard import takes Ctrl+V only while the current list has the focus.
+  TApplicationMenusEssai& application = Creer();
+  for (const bool focus : {true, false}) {
+    application.Focus = focus;
+    Fiche->AjusterRaccourciPressePapier();
+    EXPECT_EQ(Fiche->Action("CmdImporterPressePapier")->shortcut(), QKeySequence(QString::fromLatin1(focus ? "Ctrl+V" : "Ctrl+?")));
+  }
+}
+
+TEST_F(FicheMenusTest, LesMenusDeveloppeurRestentCachesSansLesValeursDeSession) {
+  TReglagesTemporaires reglages;
+  InitialiserRegistre(TVersionLogiciel::Nouvelle("ZOK", 14, 0, 0, 0), 10);
+  struct TCas {
+    const char* Tests;
+    const char* Menu;
+    bool Debug, Visibles;
+  };
+  for (const TCas c : {TCas{"", "", true, false}, TCas{"1", "", true, true}, TCas{"", "oui", true, true},
+                       TCas{"1", "", false, false}}) {
+    SCOPED_TRACE(std::string(c.Tests) + "/" + c.Menu);
+    EcrireValeurSession("TestsAutomatiques", c.Tests);
+    EcrireValeurSession("MenuBREVANOR", c.Menu);
+    auto application = std::make_unique<TApplicationMenusEssai>();
+    application->Debug = c.Debug;
+    Fiche.reset();
+    Fiche = std::make_unique<TFicheMenusVedaderir>(std::move(application));
+    Fiche->RafraichirMenus();
+    EXPECT_EQ(Fiche->Action("cmdTestsAutomatiques")->isVisible(), c.Visibles);
+  }
+  Fiche.reset();
+  LibererRegistre();
+}
+
+TEST_F(FicheMenusTest, UneCommandeCliqueeSousLaSelectionOuUneSaisieSExecuteUneFoisAuPassageSuivant) {
+  bool saisie = false;
+  Kit->TesterSaisieEnCours = [&] { return saisie; };
+  struct TCas {
+    bool Selection, Saisie;
+  };
+  for (const TCas c : {TCas{true, false}, TCas{false, true}}) {
+    SCOPED_TRACE(c.Selection ? "selection dialog" : "in-place entry");
+    Creer(false);
+    int ouvertures = 0;
+    // The open command starts with the deferral test, as every deferred command does.
+    Fiche->Gestionnaires().Definir("CmdChargerBaseClick", [&](const TElementMenu& e) {
+      if (Fiche->DifererSiSaisie("CmdChargerBaseClick", e)) return;
+      ++ouvertures;
+    });
+    TFicheSelectionEssai selection;
+    selection.resize(200, 100);
+    if (c.Selection) selection.show();
+    saisie = c.Saisie;
+    Fiche->Action("Chargerunebase1")->trigger();
+    EXPECT_EQ(ouvertures, 0);
+    EXPECT_FALSE(selection.isVisible());
+    EXPECT_EQ(InterfaceurPrincipal()->Traitements().Nombre(), 1);
+    // The entry ended; the next idle pass runs the command once, the one after nothing more.
+    saisie = false;
+    ASSERT_TRUE(Fiche->ServiceActif());
+    TServicesApplication::ExecuterServices(0);
+    EXPECT_EQ(ouvertures, 1);
+    TServicesApplication::ExecuterServices(0);
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_EQ(InterfaceurPrincipal()->Traitements().Nombre(), 0);
+    // Nothing open: the click runs at once.
+    Fiche->Action("Chargerunebase1")->trigger();
+    EXPECT_EQ(ouvertures, 2);
+  }
+  // Once the form is gone, its refresh no longer runs at the idle pass.
+  Fiche.reset();
+  TServicesApplication::ExecuterServices(0);
+}
+
+TEST_F(FicheMenusTest, SansBaseMemoriseeUneListeNeTientQueLEntreeDeReglage) {
+  TFenetreMenusEssai fenetre;
+  TApplicationMenusEssai& application = Creer(false, &fenetre);
+  EXPECT_EQ(fenetre.menuWidget(), Fiche->MenuDebut());
+  const std::string reglage = TexteTraduit("ReouvertureBasesParametrage") + "...";
+  const std::vector<const QMenu*> listes{Fiche->SousMenu("RouvrirUneBaseDebut"), Fiche->SousMenu("RouvrirUneBase"),
+                                         Fiche->PopupReouvrir()};
+  for (const QMenu* liste : listes) {
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(ficheMenusEntrees(liste), std::vector<std::string>{reglage});
+  }
+  // One remembered base that exists, one that is gone: the base, a separator, the settings
+  // entry; the lists of the File menus are filled again when their menu opens.
+  Bases.Chemins[0] = QString::fromStdString(Chemin);
+  Bases.Chemins[1] = QString::fromStdString(Chemin + ".disparue");
+  Q_EMIT Fiche->SousMenu("Fichier1")->aboutToShow();
+  Q_EMIT Fiche->SousMenu("FileMenu")->aboutToShow();
+  Fiche->RemplirPopupReouvrir();
+  for (const QMenu* liste : listes)
+    EXPECT_EQ(ficheMenusEntrees(liste), (std::vector<std::string>{"1:  " + Chemin, "-", reglage}));
+  EXPECT_EQ(Bases.Chemins[1], " ");  // the gone base left the list
+
+  // A reopen entry opens its base through the main window; one whose file is gone says so.
+  TEnregistreurMessages messages;
+  Fiche->RechargerBaseNumeroClick(1);
+  EXPECT_EQ(fenetre.Ouvertes, std::vector<std::string>{Chemin});
+  Fiche->RechargerBaseNumeroClick(2);
+  EXPECT_EQ(fenetre.Ouvertes.size(), 1u);
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Texte, TexteTraduit("FicMenusBasePasAccessible"));
+
+  // The refresh shows the home screen without a base, hides it with one.
+  Fiche->RafraichirMenus();
+  EXPECT_EQ(fenetre.Affiches, 1);
+  application.Base = Base;
+  Fiche->RafraichirMenus();
+  EXPECT_EQ(fenetre.Caches, 1);
+  Fiche.reset();
+  EXPECT_EQ(fenetre.menuWidget(), nullptr);
+}
+
+TEST_F(FicheMenusTest, LeMenuDebutDerouleSePeintDansLaFenetre) {
+  TFenetreMenusEssai fenetre;
+  fenetre.resize(480, 360);
+  Creer(false, &fenetre);
+  Fiche->RafraichirMenus();
+  fenetre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+  TBVMainMenu* barre = Fiche->MenuDebut();
+  auto* fichier = dynamic_cast<TBVPopupMenu*>(Fiche->SousMenu("Fichier1"));
+  ASSERT_NE(fichier, nullptr);
+  const QRect item = barre->actionGeometry(fichier->menuAction());
+  ASSERT_FALSE(item.isEmpty());
+  // The caption fits its item whole, clear of its edges ("&" not drawn).
+  EXPECT_GE(item.width(), QFontMetrics(TMenuUtilitaires::PoliceSysteme()).horizontalAdvance(QStringLiteral("Fichier")) + 8);
+  fichier->popup(barre->mapToGlobal(item.bottomLeft() + QPoint(0, 1)));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(fichier->isVisible());
+  // The window with its drop-down under the bar's first item.
+  const QSize deroulant = fichier->sizeHint();
+  QImage image(std::max(fenetre.width(), item.left() + deroulant.width()),
+               std::max(fenetre.height(), barre->height() + deroulant.height()), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    fenetre.render(&p);
+    fichier->resize(deroulant);
+    fichier->render(&p, QPoint(item.left(), barre->height()));
+  }
+  KitTest::Enregistrer(image, "fiche-menus-debut");
+  fichier->hide();
+  // The bar's caption painted in its item; each visible entry of the drop-down painted in its
+  // row, the hidden ones taking no room.
+  EXPECT_GT(PixelsSombres(image, QRect(item.left() + 2, item.top() + 3, item.width() - 4, item.height() - 6)), 10);
+  int y = barre->height();
+  int lignes = 0;
+  for (QAction* a : fichier->actions()) {
+    // Hidden entries, and a separator next to another (collapsed), take no room.
+    if (!a->isVisible() || fichier->actionGeometry(a).isEmpty()) continue;
+    const QRect r = fichier->actionGeometry(a).translated(item.left(), barre->height());
+    EXPECT_GE(r.top(), y - 1) << a->objectName().toStdString();
+    y = r.bottom();
+    if (!a->isSeparator()) {
+      EXPECT_GT(PixelsSombres(image, QRect(r.left() + 30, r.top() + 2, 60, r.height() - 4)), 5)
+          << a->objectName().toStdString();
+      ++lignes;
+    }
+  }
+  EXPECT_GE(lignes, 4);
+  EXPECT_EQ(ficheMenusEntrees(fichier).front(), Fiche->Action("Chargerunebase1")->text().toStdString());
+}
+
+TEST_F(FicheMenusTest, ChaqueCommandeDuModeleASonGestionnaire) {
+  Creer();
+  std::vector<std::string> manquants;
+  Fiche->Modele().PourChaque([&](const TElementMenu& e) {
+    if (!e.Gestionnaire.empty() && Fiche->Gestionnaires().Trouver(e.Gestionnaire) == nullptr)
+      manquants.push_back(e.Nom + " (" + e.Gestionnaire + ")");
+  });
+  std::string liste;
+  for (const std::string& m : manquants) liste += m + "\n";
+  EXPECT_TRUE(manquants.empty()) << manquants.size() << " commands without a handler:\n" << liste;
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+#include "app/fenetres/OutilsFenetres.h"
+
+namespace brevanor::test {
+namespace {
+
+class FicheMenusApplicationTest : public ApplicationFenetresBase {};
+
+// The form made among the resident forms of the program's application, over that application:
+// its recent bases are the session values, its update items follow "MAJ Automatique", and it
+// is gone once the application ends.
+TEST_F(FicheMenusApplicationTest, LaFicheResidenteLitLesValeursDeSessionDeLApplication) {
+  std::vector<std::string> journal;
+  TEnregistreurMessages messages;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  DeclarerFicheMenus(application->Shell());
+  const std::string base = Donnees + "/Lycee.zok";
+  std::vector<std::string> liste;
+  std::string legendeMaj;
+  bool servie = false;
+  application->Shell().CreateursFiches.push_back({"apres", [&] {
+    auto* fiche = dynamic_cast<TFicheMenusVedaderir*>(FicheMenusProgramme());
+    ASSERT_NE(fiche, nullptr);
+    servie = fiche->ServiceActif();
+    std::ofstream(base) << "base";
+    EcrireValeurSession("Base 1", base);
+    fiche->RafraichirListesRouvrir();
+    liste = ficheMenusEntrees(fiche->PopupReouvrir());
+    EcrireValeurSession("MAJ Automatique", "0");
+    fiche->MettreAJourMenuAssistance();
+    legendeMaj = fiche->Action("ActivationeMiseAJourAuto")->text().toStdString();
+  }, {}});
+  EXPECT_EQ(application->Executer(), 0) << application->EchecDemarrage();
+  EXPECT_TRUE(servie);
+  EXPECT_EQ(liste, (std::vector<std::string>{"1:  " + base, "-", TexteTraduit("ReouvertureBasesParametrage") + "..."}));
+  EXPECT_EQ(legendeMaj, "Activer la mise à jour automatique");
+  EXPECT_EQ(FicheMenusProgramme(), nullptr);
+  EXPECT_EQ(ServicesRouvrir().Bases, nullptr);
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// The course sheet as the form sees it.
+class TFichesCoursEssai : public IFichesCoursEtConseils {
+ public:
+  void CacherFicheCours() override { Cachees.push_back("cours"); }
+  void CacherFicheConseils() override { Cachees.push_back("conseils"); }
+  std::vector<std::uint32_t> CoursAffiches() const override { return Affiches; }
+  void RemplirFicheCours(const std::vector<std::uint32_t>& cours) override { Affiches = cours; }
+  bool CoursExiste(std::uint32_t cours) const override { return cours != 7; }
+  std::vector<std::uint32_t> Affiches;
+  std::vector<std::string> Cachees;
+};
+
+TEST_F(FicheMenusTest, LaFicheCoursGardeSesCoursHorsDesGroupesEmploiDuTemps) {
+  TApplicationMenusEssai& application = Creer();
+  TFichesCoursEssai fiches;
+  Fiche->DefinirFichesCours(&fiches);
+  // Leaving the timetable group keeps what the sheet shows; elsewhere the sheet shows again
+  // the kept courses that still exist.
+  fiches.Affiches = {3, 7, 9};
+  Fiche->ConserverFicheCours();
+  EXPECT_EQ(Fiche->CoursGardes(), (std::vector<std::uint32_t>{3, 7, 9}));
+  application.Groupe = "ABS";
+  fiches.Affiches.clear();
+  Fiche->ConserverFicheCours();
+  EXPECT_EQ(fiches.Affiches, (std::vector<std::uint32_t>{3, 9}));
+  Fiche->CacherFichesCoursEtConseils();
+  EXPECT_EQ(fiches.Cachees, (std::vector<std::string>{"cours", "conseils"}));
+  // A reopen empties the kept list.
+  TEnregistreurMessages messages;
+  Fiche->RechargerBaseNumeroClick(1);
+  EXPECT_TRUE(Fiche->CoursGardes().empty());
+}
+
+TEST_F(FicheMenusTest, AvecLaLectureDePROSECLeDrapeauEtPROECO) {
+  for (const bool prosec : {false, true}) {
+    SCOPED_TRACE(prosec ? "LecturePROSEC" : "sans");
+    Creer(true, nullptr, prosec ? std::set<std::string>{"LecturePROSEC"} : std::set<std::string>{});
+    EXPECT_EQ(!Fiche->Action("GEP")->icon().isNull(), prosec);
+    EXPECT_EQ(!Fiche->Action("ConstruireUneBaseDepuisPROSEC1")->icon().isNull(), prosec);
+    EXPECT_EQ(Fiche->Action("GEP3")->text().toStdString(), prosec ? "PROECO" : "GEP");
+    // The KLUDA exports show the flag only when a flag is given.
+    EXPECT_EQ(!Fiche->Action("CmdExporterVersKLUDA")->icon().isNull(), prosec);
+  }
+}
+
+}  // namespace
+}  // namespace brevanor::test
