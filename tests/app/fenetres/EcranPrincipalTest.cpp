@@ -24,11 +24,18 @@
 #include "app/fenetres/EcranPrincipal.h"
 #include "app/fenetres/FicheMenus.h"
 #include "model/courses/Calendriers.h"
+#include "model/orders/OrdresDB.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/year/Periodes.h"
+#include "model/reference/year/RelationsAlternances.h"
 #include "netbase/NetBase.h"
 #include "netbase/SessionTravail.h"
 #include "platform/FichiersPartages.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/ChoixPeriodes.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/displays/Onglets.h"
@@ -336,6 +343,66 @@ TEST_F(EcranPrincipal, LaFermetureAvecDesModificationsDemandeSiIlFautEnregistrer
   EXPECT_TRUE(Ecran->close());
   EXPECT_FALSE(Application->BaseChargee(0));
   EXPECT_TRUE(Application->Cadre()->DoitTerminer());
+}
+
+// Two calendars made through the product's orders in the open base: the chooser filled again,
+// a display with periods shows the period bar under the hosted display, 25 pixels a calendar,
+// one row a calendar cut into its periods and painted in their colours.
+TEST_F(EcranPrincipal, DeuxCalendriersMontrentLaBarreDesPeriodesEtSesRangs) {
+  ASSERT_TRUE(Ouvrir());
+  TNetBase* base = Application->Base(0);
+  TResultatParCode* r = nullptr;
+  // Each calendar with its yearly alternations, as the school year's window makes it.
+  for (std::uint32_t rang : {1u, 2u}) {
+    ASSERT_TRUE(ExecuterOrdreGenre(OrdreCreerCalendrier(base, rang == 1 ? "Trimestres" : "Semestres", 0, rang,
+                                                        MC_Personnalise),
+                                   &r));
+    ASSERT_TRUE(CreerRelationsAlternancesAnnuellesCalendrier(base, TCalendrier::NumeroDeRang(base, rang), &r));
+  }
+  struct TPeriodeEssai {
+    const char* Nom;
+    int Premiere, Derniere;
+    std::uint32_t Rang, Couleur;
+  };
+  const TPeriodeEssai periodes[] = {{"Trimestre 1", 1, 12, 1, 0x3030E0}, {"Trimestre 2", 13, 24, 1, 0x30C030},
+                                    {"Trimestre 3", 25, 36, 1, 0xE03030}, {"Semestre 1", 1, 18, 2, 0x30E0E0},
+                                    {"Semestre 2", 19, 36, 2, 0xE030E0}};
+  for (const TPeriodeEssai& p : periodes) {
+    std::uint32_t n = 0;
+    ASSERT_TRUE(CreerPeriode(base, p.Nom, TypeDomaineHebdomadaire::Intervalle(p.Premiere, p.Derniere), &r, 0, &n,
+                             TCalendrier::NumeroDeRang(base, p.Rang)));
+    ASSERT_TRUE(TablePeriodes(base)->AllerA(n));
+    TOrdreDBReseauModal* o = OrdrePeriode(base, "TOrdreModifierCouleurPeriode", 0);
+    o->SetCardinal(0, p.Couleur);
+    ASSERT_TRUE(ExecuterOrdreGenre(o, &r));
+  }
+  Ecran->ChangerPeriode(Ecran->ChoixPeriodes(), true, true);
+  // The teachers' list shows the bar.
+  ASSERT_TRUE(Application->ActiverAffichageParCle("ZOKANNUEL.PROF.LISTE", true));
+  QCoreApplication::processEvents();
+
+  TBVChoixPeriodes* choix = Ecran->ChoixPeriodesBarre;
+  ASSERT_FALSE(Ecran->PanelChoixPeriodes->isHidden());
+  EXPECT_FALSE(choix->isHidden());
+  EXPECT_EQ(Ecran->PanelChoixPeriodes->height(), 50);
+  ASSERT_EQ(choix->NombreCalendrier(), 2);
+  EXPECT_EQ(choix->Calendrier(1)->DebutsPeriodes(), (std::vector<int>{1, 13, 25, 37}));
+  EXPECT_EQ(choix->Calendrier(2)->DebutsPeriodes(), (std::vector<int>{1, 19, 37}));
+  // The bar lies under the display's zone, inside the client area.
+  const QRect barre(Ecran->PanelChoixPeriodes->mapTo(Ecran, QPoint(0, 0)), Ecran->PanelChoixPeriodes->size());
+  const QRect client(Ecran->PanelZoneClient->mapTo(Ecran, QPoint(0, 0)), Ecran->PanelZoneClient->size());
+  EXPECT_TRUE(client.contains(barre)) << barre.x() << "," << barre.y() << " " << barre.width() << "x" << barre.height();
+
+  const QImage image = KitTest::Rendu(*Ecran, "ecran-principal-periodes");
+  const auto couleur = [&](int rang, int semaine) {
+    const TCustomPanelPeriode* bande = choix->Calendrier(rang)->Bande();
+    const QPoint p = bande->mapTo(Ecran, QPoint((semaine - 1) * bande->LargeurSemaine + 2, 3));
+    return image.pixelColor(p);
+  };
+  for (const TPeriodeEssai& p : periodes) {
+    SCOPED_TRACE(p.Nom);
+    EXPECT_EQ(couleur(static_cast<int>(p.Rang), p.Premiere + 1), VersQColor(p.Couleur));
+  }
 }
 
 TEST_F(EcranPrincipal, LaFenetrePeinteAvecEtSansBase) {
