@@ -76,9 +76,10 @@ void TContexteMiseAJourMenus::MettreAJour(TModeleMenus& modele) {
   if (!AvecBase) return;
   Boutons.Enregistrer = modele.Item("CmdEnregistrer").Enabled;
   Boutons.Imprimer = modele.Item("CmdImprimer1").Enabled;
-  Boutons.CourrierActif = Etat.PeutEnvoyerCourrier();
-  Boutons.EtiquetteActif = Etat.PeutImprimerEtiquettes();
-  Boutons.SMSActif = Etat.PeutEnvoyerSMS();
+  // In consultation the mail-merge buttons stay disabled.
+  Boutons.CourrierActif = Modifiable && Etat.PeutEnvoyerCourrier();
+  Boutons.EtiquetteActif = Modifiable && Etat.PeutImprimerEtiquettes();
+  Boutons.SMSActif = Modifiable && Etat.PeutEnvoyerSMS();
 }
 
 void TContexteMiseAJourMenus::MettreAJourMenuDebut(TModeleMenus&) {}

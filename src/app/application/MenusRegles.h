@@ -82,7 +82,8 @@ class TContexteMiseAJourMenus {
   const bool Modifiable;
   // What the update gives the main window's tool buttons (`BtnCourrier`, `BtnEtiquette`,
   // `BtnSMS` shown by the features; with a base, the save button enabled as `CmdEnregistrer`,
-  // the print button as `CmdImprimer1`, the mail-merge buttons when the display can).
+  // the print button as `CmdImprimer1`, the mail-merge buttons when the display can, never
+  // in consultation).
   TEtatBoutonsOutils Boutons;
 
  protected:

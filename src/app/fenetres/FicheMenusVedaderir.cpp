@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <filesystem>
+#include <optional>
 
 #include "app/fenetres/ApplicationZOK.h"
 #include "app/fenetres/FenetrePrincipale.h"
@@ -112,8 +113,24 @@ class TApplicationMenusZOK : public TApplicationMenusBase {
     return fiche != nullptr && focus != nullptr && fiche->isAncestorOf(focus);
   }
   TBVbsSkinData* SkinFenetres() const override { return Application.DonneesSkin(1); }
+  bool PeutEnvoyerCourrier() const override {
+    const TCompositionAffichageClientZOK* c = Composition();
+    return c != nullptr && c->CourrierDisponible();
+  }
+  bool PeutImprimerEtiquettes() const override {
+    const TCompositionAffichageClientZOK* c = Composition();
+    return c != nullptr && c->EtiquettesDisponibles();
+  }
+  bool PeutEnvoyerSMS() const override {
+    const TCompositionAffichageClientZOK* c = Composition();
+    return c != nullptr && c->SMSDisponible();
+  }
 
  private:
+  const TCompositionAffichageClientZOK* Composition() const {
+    const TGroupesDeTravailZOK* groupes = Application.GroupesDeTravail();
+    return groupes != nullptr ? groupes->CompositionClient() : nullptr;
+  }
   TApplicationClientServeurGraphiqueZOK& Application;
 };
 
@@ -134,6 +151,10 @@ std::string TApplicationMenusBase::NomFichierBase() const {
 std::uint32_t TApplicationMenusBase::NombreEtablissements() const {
   TNetBase* base = BaseCourante();
   return base != nullptr ? TEtablissement::NombreArticles(base) : 0;
+}
+
+std::vector<TEtablissementMenu> TApplicationMenusBase::EtablissementsDeLaBase() const {
+  return EtablissementsDeMenu(BaseCourante());
 }
 
 bool TApplicationMenusBase::AvecEleves() const {
@@ -387,6 +408,31 @@ void TFicheMenus::CopierEtatSurActions() {
   }
 }
 
+void TFicheMenus::AppliquerBoutonsOutils(const TEtatBoutonsOutils& b) {
+  TInterfaceurPrincipal* interfaceur = InterfaceurPrincipal();
+  if (interfaceur == nullptr) return;
+  bool disposer = false;
+  const auto regler = [&](const char* nom, std::optional<bool> visible, bool actif) {
+    auto* bouton = qobject_cast<QWidget*>(interfaceur->Controle(nom));
+    if (bouton == nullptr) return;
+    if (visible && bouton->isHidden() == *visible) {
+      bouton->setVisible(*visible);
+      disposer = true;
+    }
+    if (bouton->isEnabled() != actif) bouton->setEnabled(actif);
+  };
+  const bool avecBase = b.CollectionAffichages;
+  regler("BtnCourrier", b.CourrierVisible, b.CourrierActif);
+  regler("BtnEtiquette", b.EtiquetteVisible, b.EtiquetteActif);
+  regler("BtnSMS", b.SMSVisible, b.SMSActif);
+  if (avecBase) {
+    regler("SaveBtn", std::nullopt, b.Enregistrer);
+    regler("PrintBtn", std::nullopt, b.Imprimer);
+  }
+  if (disposer)
+    if (TFenetrePrincipale* fenetre = App().Fenetre()) fenetre->ActualiserEtat();
+}
+
 void TFicheMenus::SuivreFenetre() {
   TFenetrePrincipale* fenetre = App().Fenetre();
   if (fenetre == nullptr || fenetre == FenetreSuivie) return;
@@ -588,6 +634,7 @@ TFicheMenusVedaderir::TFicheMenusVedaderir(std::unique_ptr<IApplicationMenus> ap
 void TFicheMenusVedaderir::AppliquerReglesMenus() {
   TContexteMiseAJourMenusVedaderir contexte(App(), App().BaseChargee());
   contexte.MettreAJour(Modele());
+  AppliquerBoutonsOutils(contexte.Boutons);
 }
 
 void TFicheMenusVedaderir::MettreAJourMenuAssistance() {

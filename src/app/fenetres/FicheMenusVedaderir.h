@@ -81,6 +81,7 @@ class TApplicationMenusBase : public IApplicationMenus {
   bool EnseignantsGEPPresents() const override;
   bool PressePapierAvecTexte() const override;
   bool BasesRecentesAffichees() const override { return true; }
+  std::vector<TEtablissementMenu> EtablissementsDeLaBase() const override;
   // The main window shows the start menu; without a main window, while no base is loaded.
   bool MenuDebutAffiche() const override;
 
@@ -150,6 +151,10 @@ class TFicheMenus : public QObject, public IFicheMenus, public IHoteCommandes {
 
   // Applies the menu rules to every item of the model.
   virtual void AppliquerReglesMenus() = 0;
+  // The main window's tool buttons registered with the main interfacer under their names
+  // ("SaveBtn", "PrintBtn", "BtnCourrier", "BtnEtiquette", "BtnSMS") take the state the
+  // rules gave; the window lays its band out again when a button showed or hid.
+  void AppliquerBoutonsOutils(const TEtatBoutonsOutils& boutons);
   // The items of the software updates refreshed.
   virtual void MettreAJourMenuAssistance() = 0;
 

@@ -60,8 +60,10 @@ class TApplicationMenusEssai : public TApplicationMenusBase {
   bool EstGroupeCourant(std::string_view groupe) const override { return groupe == Groupe; }
   bool ListeAffichageAFocus() const override { return Focus; }
   TBVbsSkinData* SkinFenetres() const override { return nullptr; }
+  bool PeutEnvoyerCourrier() const override { return Courrier; }
 
   TNetBase* Base = nullptr;
+  bool Courrier = false;
   TFenetrePrincipale* FenetreEssai = nullptr;
   bool Consultation = false, Debug = false, Focus = false;
   std::uint8_t Genre = 2;
@@ -493,6 +495,32 @@ TEST_F(FicheMenusTest, LaFicheCoursGardeSesCoursHorsDesGroupesEmploiDuTemps) {
   TEnregistreurMessages messages;
   Fiche->RechargerBaseNumeroClick(1);
   EXPECT_TRUE(Fiche->CoursGardes().empty());
+}
+
+TEST_F(FicheMenusTest, LesBoutonsDOutilsPrennentLEtatDesRegles) {
+  TApplicationMenusEssai& application = Creer(true, nullptr, {"GestionCourrier"});
+  application.Courrier = true;
+  QWidget bande;
+  std::map<std::string, QWidget*> boutons;
+  for (const char* nom : {"SaveBtn", "PrintBtn", "BtnCourrier", "BtnEtiquette", "BtnSMS"}) {
+    auto* b = new QWidget(&bande);
+    b->setEnabled(false);
+    boutons[nom] = b;
+    InterfaceurPrincipal()->EnregistrerControle(b, nom);
+  }
+  Fiche->RafraichirMenus();
+  EXPECT_TRUE(boutons["PrintBtn"]->isEnabled());  // the current window can print
+  EXPECT_EQ(boutons["SaveBtn"]->isEnabled(), Fiche->Modele().Item("CmdEnregistrer").Enabled);
+  EXPECT_FALSE(boutons["BtnCourrier"]->isHidden());
+  EXPECT_TRUE(boutons["BtnCourrier"]->isEnabled());
+  EXPECT_FALSE(boutons["BtnEtiquette"]->isHidden());
+  EXPECT_FALSE(boutons["BtnEtiquette"]->isEnabled());  // the display prints no labels
+  EXPECT_TRUE(boutons["BtnSMS"]->isHidden());          // no SMS feature
+  // In consultation the letters stay disabled though the display could send them.
+  application.Consultation = true;
+  Fiche->RafraichirMenus();
+  EXPECT_FALSE(boutons["BtnCourrier"]->isEnabled());
+  for (const auto& [nom, b] : boutons) InterfaceurPrincipal()->RetirerControle(b, nom);
 }
 
 TEST_F(FicheMenusTest, AvecLaLectureDePROSECLeDrapeauEtPROECO) {
