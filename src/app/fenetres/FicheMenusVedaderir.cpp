@@ -329,7 +329,7 @@ void TFicheMenus::ConstruireMenus() {
   Popup->SetMenuAnimation(0);
 }
 
-void TFicheMenus::ConstruireElement(const TElementMenu& e, TBVMainMenu& barre, QMenu* parent) {
+void TFicheMenus::ConstruireElement(const TElementMenu& e, TBVMainMenu& barre, QMenu* parent, QAction* avant) {
   const QString texte = QString::fromStdString(e.Legende);
   const std::string nom = e.Nom;
   QAction* a = nullptr;
@@ -338,6 +338,10 @@ void TFicheMenus::ConstruireElement(const TElementMenu& e, TBVMainMenu& barre, Q
     TBVPopupMenu* m = sousParent != nullptr ? barre.AjouterSousMenu(sousParent, texte) : barre.AjouterMenu(texte);
     m->setObjectName(QString::fromStdString(nom + "Menu"));
     a = m->menuAction();
+    if (avant != nullptr) {
+      QWidget* hote = parent != nullptr ? static_cast<QWidget*>(parent) : &barre;
+      hote->insertAction(avant, a);  // moved before the item it replaces
+    }
     SousMenus[nom] = m;
     for (const std::string& enfant : e.Enfants) ConstruireElement(ModeleMenus.Item(enfant), barre, m);
     // A top-level item's click (the drop-down opens).
@@ -349,7 +353,7 @@ void TFicheMenus::ConstruireElement(const TElementMenu& e, TBVMainMenu& barre, Q
     QWidget* hote = parent != nullptr ? static_cast<QWidget*>(parent) : &barre;
     a = new QAction(texte, hote);
     a->setProperty("AvecClic", true);  // a command, not a title row
-    hote->addAction(a);
+    hote->insertAction(avant, a);
     DefinirClicMenu(a, [this, nom](QObject* sender) { (void)ExecuterMenu(nom, sender); });
     connect(a, &QAction::triggered, a, [a] {
       if (const TProcedureNotification clic = ClicMenu(a)) ProtegerGestionnaire([&] { clic(a); });
@@ -389,7 +393,55 @@ QMenu* TFicheMenus::SousMenu(std::string_view nom) const {
   return it != SousMenus.end() ? it->second.data() : nullptr;
 }
 
+void TFicheMenus::SynchroniserStructure() {
+  bool change = false;
+  // Actions of items gone from the model (a sub-menu takes its own sub-items with it).
+  for (auto it = SousMenus.begin(); it != SousMenus.end();) {
+    if (!ModeleMenus.Element(it->first) && !ficheMenusListeRouvrir(it->first)) {
+      delete it->second.data();
+      it = SousMenus.erase(it);
+      change = true;
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = Actions.begin(); it != Actions.end();) {
+    if (!ModeleMenus.Element(it->first)) {
+      delete it->second.data();
+      it = Actions.erase(it);
+      change = true;
+    } else {
+      ++it;
+    }
+  }
+  // Items whose kind changed: rebuilt in place, before their old action.
+  std::vector<std::string> aRefaire;
+  ModeleMenus.PourChaque([&](const TElementMenu& e) {
+    if (e.Parent.empty() || ficheMenusListeRouvrir(e.Nom) || Action(e.Nom) == nullptr) return;
+    if (e.Enfants.empty() == (SousMenus.find(e.Nom) == SousMenus.end())) return;
+    aRefaire.push_back(e.Nom);
+  });
+  for (const std::string& nom : aRefaire) {
+    const TElementMenu& e = ModeleMenus.Item(nom);
+    TBVMainMenu* barre = ficheMenusRacine(ModeleMenus, e) == "MenuDebut" ? MenuDebutBarre.data() : MenuChargeBarre.data();
+    if (barre == nullptr) continue;
+    QMenu* parent = ModeleMenus.Item(e.Parent).Parent.empty() ? nullptr : SousMenu(e.Parent);
+    QPointer<QAction> ancienne = Action(nom);
+    QPointer<QMenu> ancienMenu = SousMenu(nom);
+    SousMenus.erase(nom);
+    ConstruireElement(e, *barre, parent, ancienne.data());
+    if (ancienMenu) delete ancienMenu.data();
+    else delete ancienne.data();
+    change = true;
+  }
+  if (!change) return;
+  for (TBVMainMenu* barre : {MenuDebutBarre.data(), MenuChargeBarre.data()})
+    if (barre != nullptr)
+      if (TInterfaceurPrincipal* interfaceur = InterfaceurPrincipal()) interfaceur->EnregistrerMenu(barre);
+}
+
 void TFicheMenus::CopierEtatSurActions() {
+  SynchroniserStructure();
   for (const auto& [nom, a] : Actions) {
     const TElementMenu* e = ModeleMenus.Element(nom);
     if (a == nullptr || e == nullptr) continue;

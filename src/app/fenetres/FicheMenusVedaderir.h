@@ -198,7 +198,12 @@ class TFicheMenus : public QObject, public IFicheMenus, public IHoteCommandes {
  private:
   friend class TServiceRafraichissementMenus;
   void ConstruireMenus();
-  void ConstruireElement(const TElementMenu& element, TBVMainMenu& barre, QMenu* parent);
+  // The item's action (a sub-menu when it has sub-items), inserted before `avant` in its parent
+  // (appended when nil).
+  void ConstruireElement(const TElementMenu& element, TBVMainMenu& barre, QMenu* parent, QAction* avant = nullptr);
+  // The actions follow the model's structure where sub-items were added or removed at run
+  // time (an item that gains sub-items becomes a sub-menu, one that loses them a command).
+  void SynchroniserStructure();
   void DonnerImages();
   TResultatMenu ExecuterMenu(const std::string& nom, QObject* sender);
   QWidget* ElementAvecEntreeFermee();

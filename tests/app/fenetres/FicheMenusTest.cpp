@@ -6,6 +6,8 @@
 // command of the model has its handler.
 #include <gtest/gtest.h>
 
+#include "app/application/MenusEtablissements.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -521,6 +523,38 @@ TEST_F(FicheMenusTest, LesBoutonsDOutilsPrennentLEtatDesRegles) {
   Fiche->RafraichirMenus();
   EXPECT_FALSE(boutons["BtnCourrier"]->isEnabled());
   for (const auto& [nom, b] : boutons) InterfaceurPrincipal()->RetirerControle(b, nom);
+}
+
+TEST_F(FicheMenusTest, UnElementQuiGagneDesSousElementsDevientUnSousMenu) {
+  Creer();
+  const std::vector<TEtablissementMenu> deux{{7, "0750001A", "Lycée Arago", "Paris"}, {9, "0690002B", "Lycée Ampère", "Lyon"}};
+  QAction* avant = Fiche->Action("CmdImporterDonneesGEP");
+  ASSERT_NE(avant, nullptr);
+  const QList<QAction*> voisinesAvant = Fiche->SousMenu("GEP")->actions();
+  const auto rang = voisinesAvant.indexOf(avant);
+  ASSERT_TRUE(CreerSousMenuEtablissements(Fiche->Modele(), "CmdImporterDonneesGEP", deux, "",
+                                          "CmdImporterDonneesGEPClick"));
+  Fiche->CopierEtatSurActions();
+  QMenu* sousMenu = Fiche->SousMenu("CmdImporterDonneesGEP");
+  ASSERT_NE(sousMenu, nullptr);
+  // In the same place of its menu, with one entry per establishment.
+  EXPECT_EQ(Fiche->SousMenu("GEP")->actions().indexOf(sousMenu->menuAction()), rang);
+  ASSERT_EQ(sousMenu->actions().size(), 2);
+  EXPECT_EQ(sousMenu->actions()[1]->text().toStdString(), "0690002B Lycée Ampère - Lyon");
+  const std::string nomSecond = Fiche->Modele().Item("CmdImporterDonneesGEP").Enfants[1];
+  EXPECT_EQ(InterfaceurPrincipal()->MenuItem(nomSecond), sousMenu->actions()[1]);
+  // One establishment again: a command in the same place.
+  const std::vector<TEtablissementMenu> un(deux.begin(), deux.begin() + 1);
+  ASSERT_TRUE(CreerSousMenuEtablissements(Fiche->Modele(), "CmdImporterDonneesGEP", un, "",
+                                          "CmdImporterDonneesGEPClick"));
+  Fiche->CopierEtatSurActions();
+  EXPECT_EQ(Fiche->SousMenu("CmdImporterDonneesGEP"), nullptr);
+  QAction* apres = Fiche->Action("CmdImporterDonneesGEP");
+  ASSERT_NE(apres, nullptr);
+  EXPECT_EQ(apres->menu(), nullptr);
+  EXPECT_EQ(Fiche->SousMenu("GEP")->actions().indexOf(apres), rang);
+  EXPECT_EQ(Fiche->Action(nomSecond), nullptr);
+  VerifierActions();
 }
 
 TEST_F(FicheMenusTest, AvecLaLectureDePROSECLeDrapeauEtPROECO) {
