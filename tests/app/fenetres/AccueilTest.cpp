@@ -24,24 +24,11 @@ namespace brevanor::test {
 
 namespace {
 
-// A main window that only hosts the home screen and counts how often it is told to forget it.
-class TFenetreAccueilEssai : public TFenetrePrincipale {
- public:
-  void MettreAJourTitre() override {}
-  void TraiterInactivite() override {}
-  int EtatMenus() override { return 0; }
-  void ActiverMenus() override {}
-  bool EnregistrerBaseCourante(bool) override { return false; }
-  bool OuvrirBase(const std::string&, bool) override { return false; }
-  void OublierAccueil() override { ++Oublis; }
-  int Oublis = 0;
-};
-
 class Accueil : public EditionOuverte {
  protected:
   // The main window shown at that size, the home screen made in it and shown.
   void Montrer(int largeur, int hauteur) {
-    Fenetre = std::make_unique<TFenetreAccueilEssai>();
+    Fenetre = std::make_unique<TFenetrePrincipaleEssai>();
     Fenetre->resize(largeur, hauteur);
     Fenetre->show();
     Logo = std::make_unique<TFicheLogo>(Fenetre.get());
@@ -62,7 +49,7 @@ class Accueil : public EditionOuverte {
     Fenetre.reset();
     EditionOuverte::TearDown();
   }
-  std::unique_ptr<TFenetreAccueilEssai> Fenetre;
+  std::unique_ptr<TFenetrePrincipaleEssai> Fenetre;
   std::unique_ptr<TFicheLogo> Logo;
 };
 

@@ -101,21 +101,6 @@ const TLigneAffichage commandesLignes[] = {
 };
 const TDeclarationGroupe commandesGroupe{"TEssaiCalendriers", "", "", 5, {}, nullptr, commandesLignes};
 
-// The main window: it opens the files it is given through the base routines.
-class TFenetreCommandesEssai : public TFenetrePrincipale {
- public:
-  void MettreAJourTitre() override {}
-  void TraiterInactivite() override {}
-  int EtatMenus() override { return 0; }
-  void ActiverMenus() override {}
-  bool EnregistrerBaseCourante(bool) override { return EnregistrerBase(); }
-  bool OuvrirBase(const std::string& nom, bool enregistrerApres) override {
-    Ouvertures.push_back(nom);
-    return OuvrirFichierBase(nom, enregistrerApres);
-  }
-  std::vector<std::string> Ouvertures;
-};
-
 class CommandesFichier : public ApplicationFenetresBase {
  protected:
   // The base is made once for the suite by the program; each test works on its own copy.
@@ -141,7 +126,8 @@ class CommandesFichier : public ApplicationFenetresBase {
     Application->DefinirDialoguesBase(std::move(d));
     Application->Initialiser();
     Application->Contexte().DefinirNumeroBaseCourante(0);
-    Fenetre = new TFenetreCommandesEssai;  // the main window from now on
+    Fenetre = new TFenetrePrincipaleEssai;  // the main window from now on
+    Fenetre->ParLesRoutines = true;
     Application->CadreQt()->Adopter(Fenetre);
     DeclarerCommandesFichier(Gestionnaires, Hote);
     CrochetDialogueFichier = [this](QFileDialog&) -> std::optional<QString> {
@@ -181,7 +167,7 @@ class CommandesFichier : public ApplicationFenetresBase {
   TEnregistreurMessages Messages;
   TPossede<TVedaderirCommandes> Application;
   TDialoguesCommandes* Dialogues = nullptr;
-  TFenetreCommandesEssai* Fenetre = nullptr;  // owned by the framework
+  TFenetrePrincipaleEssai* Fenetre = nullptr;  // owned by the framework
   TModeleMenus Modele = CreerModeleMenus();
   TGestionnairesMenus Gestionnaires;
   THoteCommandesEssai Hote{Gestionnaires};
@@ -211,7 +197,7 @@ TEST_F(CommandesFichier, ChaqueElementDesDeuxMenusASonGestionnaire) {
 // the save dialog: each base read back holds what was written.
 TEST_F(CommandesFichier, OuvrirEnregistrerEtEnregistrerSousRelisentLaBase) {
   const std::int32_t initial = Ouvrir(Fichier);
-  EXPECT_EQ(Fenetre->Ouvertures, std::vector<std::string>{Fichier});
+  EXPECT_EQ(Fenetre->Ouvertes, std::vector<std::string>{Fichier});
   Modifier(initial + 13);
   EXPECT_EQ(Cliquer("CmdEnregistrer"), TResultatMenu::Execute);
   EXPECT_FALSE(Application->Base(0)->GetModifiee());

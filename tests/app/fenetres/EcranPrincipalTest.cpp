@@ -455,21 +455,6 @@ TEST_F(EcranPrincipal, LaFenetrePeinteAvecEtSansBase) {
   }
 }
 
-// The base of the window: what its subscriber follows.
-class TFenetreCompteuse : public TFenetrePrincipale {
- public:
-  using TFenetrePrincipale::TFenetrePrincipale;
-  void MettreAJourTitre() override { ++Titres; }
-  void TraiterInactivite() override {}
-  int EtatMenus() override { return 0; }
-  void ActiverMenus() override {}
-  bool EnregistrerBaseCourante(bool) override { return true; }
-  bool OuvrirBase(const std::string& nom, bool) override { return OuvrirFichierBase(nom, false); }
-  void SurEtatChargementBase() override { ++Chargements; }
-  void SurBaseLiberee(TNetBase*) override { ++Liberees; }
-  int Titres = 0, Chargements = 0, Liberees = 0;
-};
-
 class FenetrePrincipaleSuivi : public ApplicationFenetresBase {
  protected:
   void SetUp() override {
@@ -481,7 +466,7 @@ class FenetrePrincipaleSuivi : public ApplicationFenetresBase {
     ASSERT_EQ(programme.exitCode(), 0);
     Application = CreerPossede<TVedaderirEssai>(Donnees, Journal);
     Application->Shell().CreateursFiches = {{"principale", [this] {
-                                               Fenetre = new TFenetreCompteuse;
+                                               Fenetre = new TFenetrePrincipaleEssai;
                                                Application->CadreQt()->Adopter(Fenetre);
                                              }, {}}};
     Application->Contexte().DefinirNumeroBaseCourante(0);
@@ -498,7 +483,7 @@ class FenetrePrincipaleSuivi : public ApplicationFenetresBase {
   std::vector<std::string> Journal;
   TEnregistreurMessages Messages;
   TPossede<TVedaderirEssai> Application;
-  TFenetreCompteuse* Fenetre = nullptr;
+  TFenetrePrincipaleEssai* Fenetre = nullptr;
 };
 
 TEST_F(FenetrePrincipaleSuivi, LesEvenementsDeLaBasePrincipaleAppellentLesOperations) {

@@ -75,24 +75,6 @@ class TApplicationMenusEssai : public TApplicationMenusBase {
   int Liberations = 0;
 };
 
-// A main window that records what the form asks of it.
-class TFenetreMenusEssai : public TFenetrePrincipale {
- public:
-  void MettreAJourTitre() override {}
-  void TraiterInactivite() override {}
-  int EtatMenus() override { return 0; }
-  void ActiverMenus() override {}
-  bool EnregistrerBaseCourante(bool) override { return false; }
-  void CacherAccueil() override { ++Caches; }
-  void AfficherAccueil() override { ++Affiches; }
-  bool OuvrirBase(const std::string& nom, bool) override {
-    Ouvertes.push_back(nom);
-    return true;
-  }
-  int Caches = 0, Affiches = 0;
-  std::vector<std::string> Ouvertes;
-};
-
 // Recent bases held by the test.
 class TBasesRecentesEssai : public IBasesRecentes {
  public:
@@ -311,7 +293,7 @@ TEST_F(FicheMenusTest, UneCommandeCliqueeSousLaSelectionOuUneSaisieSExecuteUneFo
 }
 
 TEST_F(FicheMenusTest, SansBaseMemoriseeUneListeNeTientQueLEntreeDeReglage) {
-  TFenetreMenusEssai fenetre;
+  TFenetrePrincipaleEssai fenetre;
   TApplicationMenusEssai& application = Creer(false, &fenetre);
   EXPECT_EQ(fenetre.menuWidget(), Fiche->MenuDebut());
   const std::string reglage = TexteTraduit("ReouvertureBasesParametrage") + "...";
@@ -352,7 +334,7 @@ TEST_F(FicheMenusTest, SansBaseMemoriseeUneListeNeTientQueLEntreeDeReglage) {
 }
 
 TEST_F(FicheMenusTest, LeMenuDebutDerouleSePeintDansLaFenetre) {
-  TFenetreMenusEssai fenetre;
+  TFenetrePrincipaleEssai fenetre;
   fenetre.resize(480, 360);
   Creer(false, &fenetre);
   Fiche->RafraichirMenus();

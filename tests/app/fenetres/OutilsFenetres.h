@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "app/fenetres/ApplicationZOK.h"
+#include "app/application/RoutinesBase.h"
 #include "app/fenetres/CadreQt.h"
+#include "app/fenetres/FenetrePrincipale.h"
 #include "common/ReglagesTemporaires.h"
 #include "netbase/ControleBase.h"
 #include "ui/kit/Kit.h"
@@ -143,6 +145,31 @@ class ApplicationFenetresBase : public ::testing::Test {
   std::unique_ptr<TContexteKit> Kit;
   std::string Donnees;
   std::optional<std::string> Execution;
+};
+
+// A main window that records what is asked of it. With `ParLesRoutines` it opens and saves
+// through the base routines; otherwise an open only records the name and succeeds.
+class TFenetrePrincipaleEssai : public TFenetrePrincipale {
+ public:
+  using TFenetrePrincipale::TFenetrePrincipale;
+  void MettreAJourTitre() override { ++Titres; }
+  void TraiterInactivite() override {}
+  int EtatMenus() override { return 0; }
+  void ActiverMenus() override {}
+  bool EnregistrerBaseCourante(bool) override { return !ParLesRoutines || EnregistrerBase(); }
+  bool OuvrirBase(const std::string& nom, bool enregistrerApres) override {
+    Ouvertes.push_back(nom);
+    return !ParLesRoutines || OuvrirFichierBase(nom, enregistrerApres);
+  }
+  void CacherAccueil() override { ++Caches; }
+  void AfficherAccueil() override { ++Affiches; }
+  void OublierAccueil() override { ++Oublis; }
+  void SurEtatChargementBase() override { ++Chargements; }
+  void SurBaseLiberee(TNetBase*) override { ++Liberees; }
+
+  bool ParLesRoutines = false;
+  int Titres = 0, Caches = 0, Affiches = 0, Oublis = 0, Chargements = 0, Liberees = 0;
+  std::vector<std::string> Ouvertes;
 };
 
 }  // namespace brevanor::test
