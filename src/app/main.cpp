@@ -96,7 +96,8 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
     std::fprintf(stderr, "Installation incorrecte : impossible de charger le module de ressources.\n");
   } else {
     brevanor::DefinirClasseApplicationDuProgramme();
-    auto application = brevanor::CreerPossede<brevanor::TApplicationVedaderirZOK>();
+    // With windows, the period timer is the kit's.
+    auto application = brevanor::CreerPossede<brevanor::TApplicationVedaderirZOK>(brevanor::CreerMinuterieKitZOK());
     brevanor::TServicesShell& shell = application->Shell();
     brevanor::InstallerEcranPrincipal(shell, arguments);
     brevanor::DeclarerFicheMenus(shell);

@@ -473,6 +473,8 @@ void TApplicationVedaderirZOK::Initialiser() {
   zokAppeler(Shell().OuvrirBaseLigneDeCommande);
 }
 
+std::unique_ptr<IMinuterie> CreerMinuterieKitZOK() { return std::make_unique<TMinuterieKitZOK>(); }
+
 void TApplicationVedaderirZOK::CreerFiches() {
   if (Globale == nullptr) {
     Globale = std::make_unique<TFicheGlobale>(&Contexte());
@@ -481,7 +483,7 @@ void TApplicationVedaderirZOK::CreerFiches() {
   if (TachesAutomatiques() == nullptr) {
     TEnvironnementTaches environnement;
     environnement.Horloge = PeriodeBase().GetHorloge();
-    environnement.FabriqueMinuterie = [] { return std::make_unique<TMinuterieKitZOK>(); };
+    environnement.FabriqueMinuterie = [] { return CreerMinuterieKitZOK(); };
     InstallerTachesApplication(*this, std::move(environnement), [this](const std::string& dossier) {
       if (Globale != nullptr) Globale->AjouterUnDossierDArchivage(dossier);
     });

@@ -220,5 +220,8 @@ class TApplicationVedaderirZOK : public TApplicationClientGraphiqueZOK {
 
 // The program's application class: the single-user edition.
 void DefinirClasseApplicationDuProgramme();
+// The window kit's timer behind the timer interface: the period timer of the program with
+// windows and the automatic tasks' timers.
+std::unique_ptr<IMinuterie> CreerMinuterieKitZOK();
 
 }  // namespace brevanor
