@@ -2,7 +2,6 @@
 #include "app/fenetres/CommandesFichier.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QUrl>
 #include <utility>
 
@@ -78,8 +77,7 @@ void fichierCommandeSMS() {
                                  Formater(TexteRessource(RS_AdresseCommandeSMSInvalide), {AdresseCommandeSMS(infos)}));
     return;
   }
-  if (ServicesMessagesRiches().OuvrirAdresse) ServicesMessagesRiches().OuvrirAdresse(url);
-  else QDesktopServices::openUrl(url);
+  OuvrirAdresseRiche(url);
 }
 
 // The application ends through the main window's close (at once when there is none); a

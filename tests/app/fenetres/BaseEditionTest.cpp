@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 
+#include "OutilsEdition.h"
 #include "OutilsFenetres.h"
 #include "app/application/BaseApplication.h"
 #include "app/application/BasesVedaderir.h"
@@ -63,27 +64,12 @@ void editionDecaler(const std::string& chemin, int secondes) {
   ASSERT_EQ(::utimes(chemin.c_str(), temps), 0);
 }
 
-class BaseEdition : public ApplicationFenetresBase {
+class BaseEdition : public EditionOuverte {
  protected:
-  void SetUp() override {
-    ApplicationFenetresBase::SetUp();
-    Fichier = (Reglages->Dossier() / "Lycee.ZOK").string();
-    {
-      TContexteApplication contexte{&CreerBaseApplication};
-      contexte.BaseParNumero(0)->CreerBase(Fichier, {}, nullptr);
-    }
-    Application = CreerPossede<TVedaderirEssai>(Donnees, Journal);
+  void AvantInitialiser() override {
     auto d = std::make_unique<TDialoguesEdition>();
     Dialogues = d.get();
     Application->DefinirDialoguesBase(std::move(d));
-    Application->Initialiser();
-    Application->Contexte().DefinirNumeroBaseCourante(0);
-  }
-  void TearDown() override {
-    FermerBase();
-    Application->Terminer();
-    Application.reset();
-    ApplicationFenetresBase::TearDown();
   }
   TPreferencesUtilisateur& Preferences() {
     auto* p = dynamic_cast<TParametresUtilisateurPreferences*>(Application->ParametresUtilisateur());
@@ -91,10 +77,6 @@ class BaseEdition : public ApplicationFenetresBase {
     return p->Preferences(0);
   }
 
-  std::string Fichier;
-  std::vector<std::string> Journal;
-  TEnregistreurMessages Messages;
-  TPossede<TVedaderirEssai> Application;
   TDialoguesEdition* Dialogues = nullptr;
 };
 

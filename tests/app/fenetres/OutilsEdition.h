@@ -31,9 +31,12 @@ class EditionOuverte : public ApplicationFenetresBase {
       contexte.BaseParNumero(0)->CreerBase(Fichier, {}, nullptr);
     }
     Application = CreerPossede<TVedaderirEssai>(Donnees, Journal);
+    AvantInitialiser();
     Application->Initialiser();
     Application->Contexte().DefinirNumeroBaseCourante(0);
   }
+  // What a test gives the application before its start-up (its dialogues of the base).
+  virtual void AvantInitialiser() {}
   void TearDown() override {
     FermerBase();
     Application->Terminer();

@@ -184,7 +184,10 @@ void TBVSkinCadreEditeur::SetContenu(const QString& html) {
 
 void TBVSkinCadreEditeur::SuivreLien(const QString& cible) {
   const QUrl adresse = AdresseLienRiche(cible);
-  if (adresse.isEmpty()) return;
+  if (!adresse.isEmpty()) OuvrirAdresseRiche(adresse);
+}
+
+void OuvrirAdresseRiche(const QUrl& adresse) {
   if (ServicesMessagesRiches().OuvrirAdresse) ServicesMessagesRiches().OuvrirAdresse(adresse);
   else QDesktopServices::openUrl(adresse);
 }

@@ -35,6 +35,9 @@ struct TServicesMessagesRiches {
   std::function<bool(const std::string& nom, std::string& texte)> LireRessource;
 };
 TServicesMessagesRiches& ServicesMessagesRiches();
+// Opens the address through the application's service, or with the system's handler when
+// none is set.
+void OuvrirAdresseRiche(const QUrl& adresse);
 
 // The setting of the design-mode document folder (user hive); empty: no document is read or
 // written.
