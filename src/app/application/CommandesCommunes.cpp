@@ -1,4 +1,5 @@
 #include "app/application/CommandesCommunes.h"
+#include "app/application/CommandesMenus.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,6 +38,25 @@ class TSlotsCommandes : public TObjetInterfacable, public ISlotsCommandes {
 
  private:
   TCommandesApplication Slots;
+};
+
+struct ISlotsCommandesMenus : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{3C5F8E21-7A4D-4B96-9E02-D81B6A4F7C53}");
+  virtual TCommandesMenus& Commandes() = 0;
+};
+
+class TSlotsCommandesMenus : public TObjetInterfacable, public ISlotsCommandesMenus {
+  BV_CLASSE(TSlotsCommandesMenus)
+
+ public:
+  TSlotsCommandesMenus() : TObjetInterfacable(nullptr, true) {}
+  std::int32_t QueryInterface(const TGUID& iid, void** obj) override { return TObjetInterfacable::QueryInterface(iid, obj); }
+  std::int32_t _AddRef() override { return TObjetInterfacable::_AddRef(); }
+  std::int32_t _Release() override { return TObjetInterfacable::_Release(); }
+  TCommandesMenus& Commandes() override { return Slots; }
+
+ private:
+  TCommandesMenus Slots;
 };
 
 // The operation of a slot as a function of the table.
@@ -176,6 +196,16 @@ bool commandesCaractereRefuse(unsigned char c) { return c <= ' ' || c == 0x7F ||
 }  // namespace
 
 BV_DEFINIR_CLASSE(TSlotsCommandes, TObjetInterfacable, ISlotsCommandes)
+BV_DEFINIR_CLASSE(TSlotsCommandesMenus, TObjetInterfacable, ISlotsCommandesMenus)
+
+TCommandesMenus& CommandesMenus(TApplicationClientServeur& application) {
+  const TPossede<TListeInterfaces> liste = application.InterfacesSupportant(ISlotsCommandesMenus::IID);
+  for (int i = 0; i < liste->Nombre(); ++i)
+    if (auto* slots = dynamic_cast<TSlotsCommandesMenus*>(liste->Element(i))) return slots->Commandes();
+  auto* slots = Creer<TSlotsCommandesMenus>();
+  application.EnregistrerInterface(static_cast<ISlotsCommandesMenus*>(slots));  // holds it from now on
+  return slots->Commandes();
+}
 
 bool ICommandesSousSysteme::NonDisponible(const TCommandeMenu& commande) {
   (void)AfficherMessageDonnees(&ApplicationClientServeur().Contexte(), MessageCommandeNonDisponible(commande.Element),

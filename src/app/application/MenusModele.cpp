@@ -1,15 +1,19 @@
 #include "app/application/MenusModele.h"
 
+#include <algorithm>
+#include "app/application/MenusRessources.h"
+
 #include <stdexcept>
 
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 
 namespace brevanor {
-namespace {
 
 constexpr TChaineDeRessource RS_CaptionAssistanceAccederFAQ{"FicMenus_RS_CaptionAssistanceAccederFAQ", "Accéder à la FAQ"};
 constexpr TChaineDeRessource RS_ParamsInfosDynamiques{"FicMenus_RS_ParamsInfosDynamiques", "Paramétrer l'affichage des informations"};
+
+namespace {
 constexpr TChaineDeRessource RS_MettreAJourLesCodificationsSTSWEB{"FicMenus_RS_MettreAJourLesCodificationsSTSWEB", "Mettre à jour les codifications SCONET"};
 constexpr TChaineDeRessource RS_ExporterElevesSCONET{"FicMenus_RS_ExporterElevesSCONET", "Exporter les élèves vers SCONET"};
 constexpr TChaineDeRessource RS_TitreMenuCreerVersionConsultable{"FicMenus_RS_TitreMenuCreerVersionConsultable", "Créer une version consultable"};
@@ -241,6 +245,16 @@ TElementMenu& TModeleMenus::Ajouter(std::string_view parent, TElementMenu elemen
   return Elements.emplace(nom, std::move(element)).first->second;
 }
 
+void TModeleMenus::Deplacer(std::string_view nom, std::string_view repere, bool apres) {
+  TElementMenu& e = Item(nom);
+  TElementMenu& r = Item(repere);
+  if (e.Parent != r.Parent || e.Nom == r.Nom) menusRefuser(e.Nom.c_str(), "repère hors de son menu");
+  std::vector<std::string>& enfants = Item(e.Parent).Enfants;
+  enfants.erase(std::find(enfants.begin(), enfants.end(), e.Nom));
+  auto it = std::find(enfants.begin(), enfants.end(), r.Nom);
+  enfants.insert(apres ? it + 1 : it, e.Nom);
+}
+
 void TModeleMenus::RetirerEnfants(std::string_view parent) {
   TElementMenu* p = Element(parent);
   if (!p) return;
@@ -346,6 +360,17 @@ TModeleMenus CreerModeleMenus(const TCreationMenus& creation) {
   TModeleMenus m;
   m.Declarer("MenuDebut", TableMenuDebut);
   m.Declarer("MenuCharge", TableMenuFichier);
+  for (std::span<const TLigneMenu> table : {TableMenuEditer, TableMenuExtraire, TableMenusPlacement, TableMenusOptions, TableMenusCaches})
+    m.Declarer("MenuCharge", table);
+  // The parameter pages under a heading read four blanks before their key's text.
+  for (std::string_view n : {"CmdCalendrier", "CmdSauvegardeEtArchivage", "CmdPublicationHTML", "CmdPreferenceCouleurs",
+                             "CmdPlacementCoursManuel", "CmdPlacementCoursAuto", "CmdPlacementRencontre", "CmdPlacementOptimZOK",
+                             "Matires1", "Professeurs1", "Classes1", "Eleve1"}) {
+    TElementMenu& e = m.Item(n);
+    if (const std::string t = TexteTraduit(e.CleLegende.c_str()); !t.empty()) e.Legende = "    " + t;
+  }
+  for (std::string_view n : {"N2", "N5"}) m.Item(n).Enabled = false;
+  m.Item("cmdTestsAutomatiquesCh").Visible = creation.MenusDeveloppeur;
   m.Item("GEP3").Legende = menusTraduitOuCle(creation.LecturePROSEC ? "PROECO" : "GEP");
   m.Item("GEP").Legende = creation.NomBaseAdministrative;
   m.Item("cmdTestsAutomatiques").Visible = creation.MenusDeveloppeur;

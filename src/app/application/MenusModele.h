@@ -42,6 +42,14 @@ struct TLigneMenu {
 // The menus' tables.
 extern const std::span<const TLigneMenu> TableMenuDebut;   // the start menu `MenuDebut`
 extern const std::span<const TLigneMenu> TableMenuFichier;  // `FileMenu` of `MenuCharge`
+// The other menus of `MenuCharge`, in the order of its bar: `Editer1`; `Extraire1`; `Verrous`,
+// `Placement`, `Resoluteur`, `Optimiser`; `Options1`, `Assistance2`, `Aide1` and the developer
+// menu `cmdTestsAutomatiquesCh`; the hidden `PopUpTestEvaluation` and `PopupDebugCalcul`.
+extern const std::span<const TLigneMenu> TableMenuEditer;
+extern const std::span<const TLigneMenu> TableMenuExtraire;
+extern const std::span<const TLigneMenu> TableMenusPlacement;
+extern const std::span<const TLigneMenu> TableMenusOptions;
+extern const std::span<const TLigneMenu> TableMenusCaches;
 
 struct TElementMenu {
   std::string Nom;
@@ -85,6 +93,9 @@ class TModeleMenus {
   // A sub-item made at run time, added last under `parent`; a name already in the model or
   // an unknown parent raises std::invalid_argument.
   TElementMenu& Ajouter(std::string_view parent, TElementMenu element);
+  // The item moved just before (or after) `repere`, an item of the same menu; std::invalid_argument
+  // when `repere` is the item itself or lies in another menu. The windows follow the model's order.
+  void Deplacer(std::string_view nom, std::string_view repere, bool apres = false);
   // Every sub-item of the item removed, with their own sub-items.
   void RetirerEnfants(std::string_view parent);
 

@@ -63,14 +63,56 @@ void reglesSousMenusEtablissements(TModeleMenus& m, const std::vector<TEtablisse
 
 }  // namespace
 
+namespace {
+bool GenreRessourcePublie = false;
+}  // namespace
+
+bool DernierGenreRessource() { return GenreRessourcePublie; }
+void PublierGenreRessource(bool genreRessource) { GenreRessourcePublie = genreRessource; }
+
 TContexteMiseAJourMenus::TContexteMiseAJourMenus(const IEtatMenus& etat, bool avecBase)
-    : AvecBase(avecBase), Modifiable(!etat.EnConsultation()), Etat(etat) {}
+    : AvecBase(avecBase),
+      Modifiable(!etat.EnConsultation()),
+      K(avecBase ? etat.TypeAffichageCourant() : 0),
+      G(avecBase ? etat.GenreAffichageCourant() : 0),
+      GenreRessource(EstGenreRessource(G)),
+      GenreEleves(G == 4),
+      AvecCoursExtraits(avecBase && etat.NombreCoursExtraits() > 0),
+      AvecExtraction(AvecCoursExtraits || (avecBase && etat.RencontresExtraites())),
+      SelectionServices(avecBase && etat.NombreSelectionnes(9) > 0),
+      SelectionMEF(avecBase && etat.NombreSelectionnes(8) > 0),
+      SelectionGenreCourant(avecBase && G != 0 && etat.NombreSelectionnes(G) > 0),
+      SelectionConseils(avecBase && etat.NombreSelectionnes(13) > 0),
+      SelectionMatieres(avecBase && (etat.FicheCouranteEst("TFichePoidsMatieres") ? etat.SelectionPoidsMatieres()
+                                                                                  : etat.NombreSelectionnes(1) > 0)),
+      AvecSelectionRencontres(avecBase && etat.AvecSelectionRencontres()),
+      AvecInfosAffichage(avecBase && etat.AvecInfosAffichage()),
+      PlanningCours(avecBase && etat.FenetrePlanningOuverte() && G == 7),
+      OngletRencontres(avecBase && etat.EstOnglet("RENC", "RENC")),
+      OngletRencontresProf(avecBase && etat.EstOnglet("RENC", "PROF")),
+      OngletRencontresEleve(avecBase && etat.EstOnglet("RENC", "ELEVE")),
+      OngletRencontresResp(avecBase && etat.EstOnglet("RENC", "RESP")),
+      OngletRencontresSession(avecBase && etat.EstOnglet("RENC", "SESS")),
+      Etat(etat) {
+  if (avecBase) PublierGenreRessource(GenreRessource);
+}
 
 void TContexteMiseAJourMenus::MettreAJour(TModeleMenus& modele) {
   Boutons = {};
   Boutons.CollectionAffichages = AvecBase;
-  if (AvecBase) MettreAJourMenuFichier(modele);
-  else if (Etat.MenuDebutAffiche()) MettreAJourMenuDebut(modele);
+  if (AvecBase) {
+    MettreAJourMenuFichier(modele);
+    MettreAJourMenuEditer(modele);
+    ReglesVerrous(modele);
+    ReglesCalcul(modele);
+    RaccourcisVerrous(modele);
+    MettreAJourMenuOptions(modele);
+    if (!Modifiable) ReglesConsultation(modele);
+    ReglesExtraction(modele);
+    ReglesFermetureEditer(modele);
+  } else if (Etat.MenuDebutAffiche()) {
+    MettreAJourMenuDebut(modele);
+  }
   Boutons.CourrierVisible = Boutons.EtiquetteVisible = Fonction("GestionCourrier");
   Boutons.SMSVisible = Fonction("GestionSMS");
   if (!AvecBase) return;

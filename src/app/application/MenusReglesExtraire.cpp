@@ -1,0 +1,7 @@
+#include "app/application/MenusRegles.h"
+
+namespace brevanor {
+
+void TContexteMiseAJourMenus::ReglesExtraction(TModeleMenus& m) { (void)m; }
+
+}  // namespace brevanor
