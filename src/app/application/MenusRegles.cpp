@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "app/application/MenusReglesOutils.h"
 #include "app/application/TachesAutomatiques.h"
 #include "core/objects/Traduction.h"
 
@@ -9,28 +10,6 @@ namespace brevanor {
 namespace {
 
 constexpr std::uint8_t ReglesDepuisGEP = 1, ReglesDepuisSTSWEB = 2;
-
-void reglesMontrer(TModeleMenus& m, std::string_view nom, bool visible) { m.Item(nom).Visible = visible; }
-
-// Shown, and enabled exactly when shown.
-void reglesMontrerActif(TModeleMenus& m, std::string_view nom, bool visible) {
-  TElementMenu& e = m.Item(nom);
-  e.Visible = visible;
-  e.Enabled = visible;
-}
-
-bool reglesUnVisible(const TModeleMenus& m, std::initializer_list<std::string_view> noms) {
-  for (std::string_view n : noms)
-    if (m.Item(n).Visible) return true;
-  return false;
-}
-
-void reglesLegende(TModeleMenus& m, std::string_view nom, const char* cle) {
-  TElementMenu& e = m.Item(nom);
-  std::string t = TexteTraduit(cle);
-  e.CleLegende = cle;
-  e.Legende = t.empty() ? e.TexteDefaut : t;
-}
 
 // The commands that work for one establishment, and the key of the last sub-item that lets
 // the user choose the establishments (none: no such sub-item).
