@@ -446,7 +446,8 @@ TEST(MenusModele, LeParcoursDonneChaqueLigneDesTablesDansLeurOrdre) {
   const TModeleMenus m = CreerModeleMenus();
   std::vector<std::string> parcourus, lignes;
   m.PourChaque([&](const TElementMenu& e) { parcourus.push_back(e.Nom); });
-  for (const auto table : {TableMenuDebut, TableMenuFichier})
+  for (const auto table : {TableMenuDebut, TableMenuFichier, TableMenuEditer, TableMenuExtraire, TableMenusPlacement,
+                           TableMenusOptions, TableMenusCaches})
     for (const TLigneMenu& l : table) lignes.emplace_back(l.Nom);
   EXPECT_EQ(parcourus, lignes);
 }
