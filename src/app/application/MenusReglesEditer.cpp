@@ -1,9 +1,935 @@
+// The Edit menu's rules: for each item, when it is shown, when it is enabled, its caption
+// and, for a few, its place in the menu; then the closing rules of the selection commands.
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "app/application/MenusRegles.h"
+#include "app/application/MenusReglesOutils.h"
 
 namespace brevanor {
+namespace {
 
-void TContexteMiseAJourMenus::MettreAJourMenuEditer(TModeleMenus& m) { (void)m; }
+class TReglesEditer;
+using TPredicatEditer = bool (TReglesEditer::*)() const;
 
-void TContexteMiseAJourMenus::ReglesFermetureEditer(TModeleMenus& m) { (void)m; }
+// How a row sets Enabled: not at all, "shown and the predicate", or the predicate alone.
+enum class TActivationEditer : std::uint8_t { Aucune, SiMontre, Seule };
+
+// One item: shown when `Montre`, enabled as `Activation` says with `Actif`.
+struct TRegleEditer {
+  const char* Nom;
+  TPredicatEditer Montre;
+  TPredicatEditer Actif = nullptr;
+  TActivationEditer Activation = TActivationEditer::SiMontre;
+};
+
+// One item shown as another; with `AvecActivation`, enabled as it too.
+struct TRegleCommeEditer {
+  const char* Nom;
+  const char* Modele;
+  bool AvecActivation = true;
+};
+
+// The state of the update, read through the notation of the rules.
+class TReglesEditer {
+ public:
+  TReglesEditer(const TContexteMiseAJourMenus& c, const IEtatMenus& e, TModeleMenus& m)
+      : C(c), E(e), Menus(m), M(c.Modifiable), K(c.K), G(c.G), Res(c.GenreRessource), S(c.SelectionGenreCourant),
+        X(c.AvecCoursExtraits) {}
+
+  const TContexteMiseAJourMenus& C;
+  const IEtatMenus& E;
+  TModeleMenus& Menus;
+  const bool M;
+  const std::uint8_t K, G;
+  const bool Res, S, X;
+
+  void Appliquer(std::span<const TRegleEditer> regles) const {
+    for (const TRegleEditer& r : regles) {
+      TElementMenu& e = Menus.Item(r.Nom);
+      e.Visible = (this->*r.Montre)();
+      if (r.Activation == TActivationEditer::SiMontre) e.Enabled = e.Visible && (!r.Actif || (this->*r.Actif)());
+      if (r.Activation == TActivationEditer::Seule) e.Enabled = (this->*r.Actif)();
+    }
+  }
+  void Appliquer(std::span<const TRegleCommeEditer> regles) const {
+    for (const TRegleCommeEditer& r : regles) {
+      const TElementMenu& modele = Menus.Item(r.Modele);
+      TElementMenu& e = Menus.Item(r.Nom);
+      e.Visible = modele.Visible;
+      if (r.AvecActivation) e.Enabled = modele.Enabled;
+    }
+  }
+  // An item enabled when one of the items named (its sub-items when none are named) is shown
+  // and enabled.
+  void ActifSelonEnfants(std::string_view nom, std::initializer_list<std::string_view> noms = {}) const {
+    TElementMenu& e = Menus.Item(nom);
+    const auto actif = [&](std::string_view n) {
+      const TElementMenu& f = Menus.Item(n);
+      return f.Visible && f.Enabled;
+    };
+    if (noms.size() > 0)
+      e.Enabled = std::any_of(noms.begin(), noms.end(), actif);
+    else
+      e.Enabled = std::any_of(e.Enfants.begin(), e.Enfants.end(), [&](const std::string& n) { return actif(n); });
+  }
+
+  bool Visible(std::string_view nom) const { return Menus.Item(nom).Visible; }
+  bool Active(std::string_view nom) const { return Menus.Item(nom).Enabled; }
+  bool F(std::string_view cle) const { return E.Fonctionnalite(cle); }
+  bool Kin(std::initializer_list<std::uint8_t> ks) const { return std::find(ks.begin(), ks.end(), K) != ks.end(); }
+  bool Gin(std::initializer_list<std::uint8_t> gs) const { return std::find(gs.begin(), gs.end(), G) != gs.end(); }
+  bool T(std::string_view g, std::string_view t) const { return C.EstOnglet(g, t); }
+  bool D(std::string_view g, std::string_view t, std::string_view d) const { return C.EstAffichage(g, t, d); }
+  bool TZA(std::string_view t) const { return C.EstOngletZA(t); }
+  bool DZA(std::string_view t, std::string_view d) const { return C.EstAffichageZA(t, d); }
+  bool DY(std::uint8_t n) const { return (K == 4 || K == 5) && G == n; }
+  bool PT(bool c) const { return c && Kin({1, 2, 4, 5, 6}) && G == 2; }
+  bool PT5(bool c) const { return c && Kin({1, 2, 4, 5}) && G == 2; }
+  bool Fiche(std::string_view classe) const { return E.FicheCouranteEst(classe); }
+  std::uint32_t Selectionnes(std::uint8_t genre) const { return E.NombreSelectionnes(genre); }
+
+  // Rows and windows of the notation.
+  bool Cl() const { return E.LigneClasseSelectionnee(); }
+  bool Gp() const { return E.LigneGroupeSelectionnee(); }
+  bool P() const { return E.LignePartieSelectionnee(); }
+  bool Zoom() const { return E.GrilleZoomOuverte(); }
+  bool CoursDeRessource() const { return E.FicheCoursDeRessourceOuverte(); }
+  bool Planning() const { return E.FenetrePlanningOuverte(); }
+  bool GrilleSemaine() const { return E.GrilleSemaineCourante(); }
+  bool Poids() const { return Fiche("TFichePoidsMatieres") || DZA("MAT", "POIDS"); }
+  bool Alignement() const { return Fiche("TFicheAlignementClasse"); }
+  bool RepartitionProf() const { return Fiche("TFicheRepartitionParProfesseur"); }
+  bool Repartitions() const { return RepartitionProf() || Fiche("TFicheRepartitionEquipePedagogique"); }
+  bool IndispoConseil() const { return Fiche("TFicheAffichageIndispoProf") || Fiche("TFicheAffichageIndispoConseil"); }
+  bool ClassePrev() const { return T("PREV", "CLASSEPREV") || T("PRER", "CLASSEPREV"); }
+  bool ServicesZA() const { return D("ZOKANNUEL", "PROF", "SERV") || D("ZOKANNUEL", "PROF", "SERVS"); }
+  // The period allows it: in the extracted courses, duplication or deletion is allowed.
+  bool PeriodePermet() const {
+    return !X || E.RencontresExtraites() || E.DuplicationPermise() || E.SuppressionPermise();
+  }
+  // The current period allows it: no periods, or the whole year.
+  bool PeriodeCourantePermet() const { return !E.BaseAvecPeriodes() || E.SemainesAnneeComplete(); }
+  bool NonCloturee() const { return !E.PeriodeCouranteCloturee(); }
+  // The course context of the lock commands.
+  bool ContexteVerrous() const { return M && (G == 7 || ((Res || G == 4) && CoursDeRessource())) && !Planning(); }
+  // The course context of the course modifications.
+  bool ContexteCours() const { return G == 7 || (Res && CoursDeRessource() && G == 2) || Planning(); }
+  bool SessionSelectionnee() const { return (K == 10 && Selectionnes(10) > 0) || (K == 11 && Selectionnes(11) > 0); }
+  bool ConseilsAffiches() const {
+    return Fiche("TFicheAffichageCoursGenantSession") || IndispoConseil() || D("CONS", "CONS", "PLANNING");
+  }
+
+  // --- Shared enabled predicates.
+  bool SelCourante() const { return S; }
+  bool Extraits() const { return X; }
+  bool SelConseils() const { return C.SelectionConseils; }
+  bool SelMatieres() const { return C.SelectionMatieres; }
+  bool SelSession() const { return SessionSelectionnee(); }
+  bool UnSelectionne() const { return S && Selectionnes(G) == 1; }
+  bool Modifiable() const { return M; }
+
+  // --- Meetings.
+  bool SalleProfRencontre() const { return M && C.OngletRencontresProf; }
+  bool ProfsSelectionnes() const { return Selectionnes(2) > 0; }
+  bool TitreRencontre() const { return C.OngletRencontresProf || C.OngletRencontresEleve; }
+  bool MAJRencontreSession() const { return M && K == 11; }
+  bool SessionRencontreSelectionnee() const { return Selectionnes(11) > 0; }
+  bool AjoutClasseRencontre() const { return M && C.OngletRencontresSession; }
+  bool NouvelleRencontre() const {
+    for (std::string_view onglet : {"PROF", "ELEVE"})
+      if (T("RENC", onglet))
+        for (std::string_view d : {"DESI", "COURS", "ZOK"})
+          if (D("RENC", onglet, d)) return M;
+    return false;
+  }
+  bool SupprimerRencontre() const {
+    return M && (C.OngletRencontres || C.OngletRencontresSession || E.GrilleRencontresAffichee());
+  }
+  bool SupprimerRencontreActif() const {
+    return E.SelectionAffichageRencontres() || E.RencontresSelectionneesDansGrille() ||
+           (C.OngletRencontres && Selectionnes(12) > 0 && !D("RENC", "RENC", "PLANNING")) ||
+           (C.OngletRencontresSession && Selectionnes(11) > 0);
+  }
+  bool SelectionnerRencontres() const { return Visible("CmdCreerNouvelleRencontre") || C.OngletRencontres; }
+  bool ModifierRencontre() const { return M && Visible("CmdSelectionnerRencontres") && !C.OngletRencontresEleve; }
+  bool ModifierRencontreActif() const { return Active("CmdSupprimerSelectionPourRencontre"); }
+  bool PrioriteRencontre() const { return Visible("CmdModifierRencontre") && C.OngletRencontres; }
+  bool PrioriteRencontreActif() const { return Active("CmdModifierRencontre"); }
+
+  // --- Councils.
+  bool TitreSession() const { return K == 10; }
+  bool TitreConseil() const {
+    return T("CONS", "CONS") && (D("CONS", "CONS", "LISTE") || D("CONS", "CONS", "INDISPO") || D("CONS", "CONS", "PLANNING"));
+  }
+  bool TitreParticipant() const {
+    if (K != 10) return false;
+    for (std::string_view onglet : {"PROF", "PERSONNEL", "ELEVE", "RESP"})
+      if (D("CONS", onglet, "LISTE")) return true;
+    return IndispoConseil();
+  }
+
+  // --- Resources.
+  bool TitreRessources() const {
+    return M && (Res || G == 1 || G == 4 || RepartitionProf() || G == 8 || ClassePrev()) && K != 10 && !Alignement();
+  }
+  bool TitreRessources2() const { return DZA("MAT", "POIDS"); }
+  bool ReinitialiserContraintes() const { return M && DZA("MAT", "CONT"); }
+  bool RessourcesConvoqueesActif() const { return M && K == 10; }
+  bool GrilleStandard() const {
+    if (!M) return false;
+    for (std::string_view g : {"ZOK", "ZOKANNUEL"})
+      if ((T(g, "PROF") && !D(g, "PROF", "POLE") && !D(g, "PROF", "ETATDEBUTCOURS")) || T(g, "CLA")) return true;
+    return false;
+  }
+  bool SupprimerSelection() const {
+    return M && (Res || (G == 1 && !Poids()) || G == 4 || G == 17 || K == 10 || G == 8 || ClassePrev()) && !TZA("REPAR") &&
+           !Kin({8, 9, 11}) && !Alignement();
+  }
+  bool SupprimerSelectionActif() const {
+    return M && ((G == 7 && X) || ((Res || G == 4 || G == 17) && S && (G != 5 || E.GroupeSupprimableSelectionne())) ||
+                 (G == 1 && C.SelectionMatieres) || (K == 10 && E.SessionConseilCourante()) ||
+                 (Planning() && X && E.SuppressionPermise()) || (G == 8 && C.SelectionMEF) ||
+                 (ClassePrev() && C.AvecInfosAffichage));
+  }
+  bool LiensParDefaut() const { return DY(3) && M; }
+  bool LiensParDefautActif() const { return M && DY(3) && P(); }
+  bool ElevesDesParties() const { return M && DY(3) && E.BaseAvecLiensFacultatifs(); }
+  bool RemplirGroupes() const { return M && DY(5) && E.BaseAvecLiensFacultatifs(); }
+  bool ToutSelectionner() const {
+    return M && (!Kin({8, 9}) || Res || Repartitions()) && !C.PlanningCours && G != 7 && !(Kin({1, 2, 3}) && G == 3) &&
+           !Fiche("TFicheAffichageBilanSession") && !IndispoConseil() && !C.OngletRencontresSession &&
+           !C.OngletRencontres && !Alignement();
+  }
+  bool ListeIncomplete() const { return !E.ListeCouranteToutSelectionnee(); }
+  bool ModifierRessources() const {
+    return M && (Gin({1, 2, 3, 4, 5, 6, 8, 17}) || ClassePrev()) && !Repartitions() && !(Kin({8, 9}) && G == 3) &&
+           !Alignement();
+  }
+  bool SallesZA() const { return M && Res && TZA("SALLE"); }
+  bool NombreSalle() const { return SallesZA() && K != 11; }
+  bool NombreSalleActif() const { return E.SalleMultipleOuSansParent(); }
+  bool SiteSalle() const { return M && Res && G == 6 && E.BaseAvecSites() && K != 11; }
+  bool Renseignement() const { return M && Kin({4, 5}) && Gin({2, 3, 6}); }
+  bool Civilite() const {
+    if (!M || !F("GestionCivilite")) return false;
+    const bool profs = (Res && TZA("PROF") && !D("ZOKANNUEL", "PROF", "SERV")) || T("PRER", "PROF") || T("PREV", "PROF") ||
+                       T("SERV", "PROF");
+    return (profs && !Kin({8, 9, 11})) || (G == 17 && K != 11);
+  }
+  bool Famille() const { return M && Gin({1, 2, 3, 4}) && !Poids() && !Kin({6, 8, 9, 11}) && !ServicesZA(); }
+  bool DemiPensions() const { return M && Gin({2, 3}) && !Kin({6, 8, 9, 11}) && !ServicesZA(); }
+  bool DestinatairesResp() const { return M && G == 4 && Kin({5, 11}); }
+  bool Abreviation() const { return M && G == 2 && Kin({1, 2, 4, 5}); }
+  bool UnProfSelectionne() const { return Selectionnes(2) == 1; }
+  bool ClassesGroupesMEF() const { return Gin({3, 5, 8}) && Kin({1, 2, 3, 4, 5}); }
+  bool Niveau() const { return M && F("GestionNiveauClasse") && (ClassesGroupesMEF() || ClassePrev()); }
+  bool NiveauActif() const {
+    return C.SelectionMEF || (G == 3 && Cl()) || (G == 5 && Gp()) || (ClassePrev() && C.AvecInfosAffichage);
+  }
+  bool Effectif() const { return M && ClassesGroupesMEF() && !T("PREV", "CLA") && !T("PRER", "CLA"); }
+  bool EffectifActif() const {
+    return C.SelectionMEF || (G == 3 && S) || (G == 5 && Gp()) || (ClassePrev() && C.AvecInfosAffichage);
+  }
+  bool EffectifParClasseMEF() const { return M && G == 8 && Kin({1, 2}); }
+  bool SelMEF() const { return C.SelectionMEF; }
+  bool StatutRemplacant() const { return M && Kin({8, 9}) && G == 2; }
+  bool AbsenceProfesseur() const {
+    return M && (D("ABS", "PROF", "GRILLE") || D("QUOTI", "PROF", "GRILLE")) && K != 11;
+  }
+  bool Statut() const { return PT(M); }
+  bool Grade() const { return M && ((K == 6 && G == 2) || D("ZOKANNUEL", "PROF", "SERVS")); }
+  bool ProfPrincipal() const { return Grade() || (M && K == 4 && G == 3); }
+  bool ProfPrincipalActif() const { return UnSelectionne() && Cl(); }
+  bool AHE() const { return PT(M && E.GestionAHE("AHE_E")); }
+  bool HD() const { return PT(M && E.GestionAHE("AHE_A")); }
+  bool Discipline() const { return M && ((G == 1 && Kin({1, 2})) || G == 2) && !Kin({8, 9}); }
+  bool PoidsPedagogique() const { return M && G == 1 && Poids() && K != 11; }
+  bool HSMax() const { return M && F("RepartitionService") && Kin({4, 5}) && G == 2 && E.BaseRepartitServices(); }
+  bool MaxHeures() const { return M && (TZA("PROF") || TZA("CLA")); }
+  bool ProfsOuClasse() const { return S && (G == 2 || Cl()); }
+  bool Etablissement() const { return M && K == 4 && G == 3 && E.NombreEtablissements() > 1; }
+  bool ClasseSelectionnee() const { return S && Cl(); }
+  bool JoursLibres() const { return DY(2) && M; }
+  bool DemiJTravail() const { return M && Kin({4, 5}) && (G == 2 || (G == 3 && F("DJTPourClasse"))); }
+  bool DemiJTravailActif() const { return S && (G != 3 || Cl()); }
+  bool MEF() const { return M && F("PrevisionServices") && ((Kin({1, 2, 3, 4, 5}) && G == 3) || ClassePrev()); }
+  bool MEFActif() const {
+    return (Visible("CmdAffecterMEF") && S && Cl()) || (ClassePrev() && C.AvecInfosAffichage);
+  }
+  bool ModifierClasse() const { return M && G == 4 && K != 11; }
+  bool Regime() const { return ModifierClasse() && F("GestionPermanence"); }
+  bool Calendrier() const { return M && (K == 1 || Kin({3, 4, 5})) && G == 3 && E.NombreCalendriers() > 1; }
+  bool CalendrierActif() const { return Cl() && E.PremierCalendrierSansSemaineCloturee(); }
+  bool MatierePref() const { return PT5(M); }
+  bool PPClasses() const { return DY(2) && M; }
+  bool Logins() const {
+    const bool onglet = T("ZOK", "PROF") || (T("ZOKANNUEL", "PROF") && !D("ZOKANNUEL", "PROF", "SERV")) ||
+                        T("PRER", "PROF") || T("PREV", "PROF") || T("SERV", "PROF");
+    return E.DroitGererLogins() && M && G == 2 && Res && onglet && !Kin({8, 9}) && E.BaseAvecMotsDePasseInternet();
+  }
+  bool Couleur() const { return M && ((G == 1 && !Poids()) || K == 10); }
+  bool CouleurActif() const { return M && ((G == 1 && C.SelectionMatieres && K != 10) || (K == 10 && C.SelectionConseils)); }
+  bool ElevesParGroupe() const { return M && G == 1 && Kin({1, 2}); }
+  bool Jamais() const { return false; }
+  bool DisciplinePrevision() const { return Visible("CmdAffecterUneDiscipline") && Kin({1, 2}); }
+  bool HSMaxPrevision() const { return Visible("CmdAffecterHSMax") && Kin({1, 2}); }
+  bool ModifierConseils() const {
+    return M && K == 10 && (D("CONS", "CONS", "LISTE") || D("CONS", "CONS", "PLANNING") || D("CONS", "CONS", "GRILLE"));
+  }
+  bool GenererSallesActif() const { return S && Selectionnes(6) == 1 && E.SalleGeneratrice(); }
+  bool RetablirGroupeActif() const { return S && E.SalleDansGroupeRetablissable(); }
+  bool LibererSalleActif() const { return M && S; }
+  bool Personnalisation() const {
+    return (Res || (G == 1 && !Poids()) || G == 4 || G == 7 || G == 8) && !Kin({8, 9, 10, 11}) && !TZA("REPAR") &&
+           !(G == 3 && Kin({1, 2, 3})) && !C.PlanningCours && !Alignement();
+  }
+
+  // --- Courses.
+  bool SansCreation() const { return G != 4 && G != 17 && !RepartitionProf() && !GrilleSemaine(); }
+  bool TitreCours() const { return M && (GrilleSemaine() || (Kin({4, 5}) && SansCreation())); }
+  bool NouveauCours() const { return M && Kin({4, 5}) && SansCreation(); }
+  bool NouveauCoursActif() const {
+    return !((G == 3 || G == 5) && Selectionnes(G) > 1) || E.SelectionCompatiblePourCoursCommun();
+  }
+  bool EnGrilleOuRessource() const { return G == 7 || E.CoursExtraitsDansGrille() || (Res && CoursDeRessource()); }
+  bool DupliquerCours() const { return M && (G == 7 || (Res && (CoursDeRessource() || Zoom())) || Planning()); }
+  bool DupliquerCoursActif() const {
+    return M && E.DuplicationPermise() && X && !E.CoursExtraitsTousVerrouilles() && EnGrilleOuRessource();
+  }
+  bool TransformerCours() const { return M && ((G == 7 && !Planning()) || (Res && CoursDeRessource())); }
+  bool TransformerCoursActif() const { return M && E.CoursExtraitsDistribuables(); }
+  bool SupprimerCours() const {
+    return M && ((Res && (Zoom() || CoursDeRessource())) || G == 7 || Planning() || ConseilsAffiches());
+  }
+  bool SupprimerCoursActif() const {
+    return (E.SuppressionPermise() && (G == 7 || Zoom() || CoursDeRessource()) && X && !E.CoursExtraitsTousVerrouilles()) ||
+           (Planning() && X) || (K == 10 && C.SelectionConseils);
+  }
+  bool FicheCours() const { return M && (Zoom() || CoursDeRessource() || Planning() || GrilleSemaine() || G == 7); }
+  bool FicheCoursActive() const { return E.FicheCoursActive(); }
+  bool FicheCoursInactive() const { return !E.FicheCoursActive(); }
+  bool Fusionner() const { return M && (G == 7 || (Res && (CoursDeRessource() || Zoom() || Planning()))); }
+  bool FusionnerActif() const {
+    return M && E.NombreCoursExtraits() > 1 && E.CoursExtraitsFusionnables() && PeriodeCourantePermet();
+  }
+  bool ListeCours() const { return G == 7 && !Planning() && K != 10; }
+  bool ListeCoursIncomplete() const { return !E.ListeCoursToutSelectionnee(); }
+  bool SelectionnerCoursGrille() const {
+    return (Res && (Zoom() || CoursDeRessource()) && Selectionnes(G) < 2) || (G == 7 && Zoom() && Selectionnes(7) < 2);
+  }
+  bool ModifierCours() const {
+    return M && ((Res && (CoursDeRessource() || Zoom() || Planning())) || (G == 7 && TZA("COURS")) || Planning());
+  }
+  bool ContexteCoursM() const { return M && ContexteCours(); }
+  bool ExtraitsEnContexte() const {
+    return ((G == 7 || E.CoursExtraitsDansGrille()) && X) || (Res && CoursDeRessource() && X);
+  }
+  bool AlternanceActif() const { return M && PeriodeCourantePermet() && ExtraitsEnContexte(); }
+  bool ExportationMorVane() const { return F("GestionMorvane") && M && ContexteCours(); }
+  bool ExportationMorVaneActif() const { return M && ExtraitsEnContexte(); }
+  bool ContexteModalite() const {
+    return M && (G == 7 || Planning() || (Res && CoursDeRessource())) && !(Res && Planning());
+  }
+  bool Modalite() const { return F("GestionModalite") && ContexteModalite(); }
+  bool CoEnseignement() const { return F("GestionCoEnseignement") && ContexteModalite(); }
+  bool ModaliteActif() const { return M && PeriodePermet() && X && EnGrilleOuRessource(); }
+  bool Duree() const { return M && (G == 7 || (Res && (CoursDeRessource() || Zoom())) || Planning() || K == 10); }
+  bool DureeActif() const {
+    return PeriodePermet() && NonCloturee() &&
+           ((G == 7 && X) || E.CoursExtraitsDansGrille() || (Res && CoursDeRessource()) || (K == 10 && C.SelectionConseils));
+  }
+  bool ContexteVerrousOuPlanning() const { return ContexteVerrous() || (M && Planning()); }
+  bool PeriodeSiPossibleActif() const { return PeriodePermet() && NonCloturee() && ContexteVerrousOuPlanning() && X; }
+  bool Domaines() const { return ContexteVerrousOuPlanning() && E.NombrePeriodes() > 1; }
+  bool DomainesActif() const { return X && E.CoursExtraitsDansPlusieursPeriodes(); }
+  bool ModifierDiscipline() const { return M && E.BaseAvecDisciplines() && (G == 7 || Planning()) && !(Res && Planning()); }
+  bool DisciplineCoursActif() const { return PeriodePermet() && ContexteCours() && X; }
+  bool Site() const { return M && ContexteCours() && E.BaseAvecSites() && !CoursDeRessource(); }
+  bool Libelle() const { return M && (G == 7 || Planning() || (Res && Zoom())); }
+  bool LibelleActif() const { return PeriodePermet() && X && (G == 7 || E.CoursExtraitsDansGrille()); }
+  bool ICSelection() const { return M && K != 10 && E.AvecRecreations(); }
+  bool ICSelectionActif() const { return X && !E.RencontresExtraites() && PeriodePermet(); }
+  bool ICExtraits() const { return M && !(Res && Zoom()) && !Planning() && E.AvecRecreations(); }
+  bool ICExtraitsActif() const { return E.CoursExtraitAvecRecreation(); }
+  bool ImpressionCours() const { return M && G == 7; }
+  bool ModifierSession() const {
+    return M && ((K == 10 && (Fiche("TFicheAffichageCoursGenantSession") || IndispoConseil() ||
+                              D("CONS", "CONS", "PLANNING") || E.FenetreParticipantsCourante())) ||
+                 C.OngletRencontresSession);
+  }
+  bool DureeRencontres() const { return M && C.OngletRencontresSession; }
+  bool DureeRencontresActif() const { return Visible("CmdModifierSessionSelectionnee"); }
+  bool PeriodeSessionActif() const {
+    return SessionSelectionnee() && !(C.OngletRencontresSession && E.NombrePeriodes() <= 1);
+  }
+  bool NbMaxConseils() const { return M && !C.OngletRencontresSession; }
+  bool AjouterConseil() const { return M && T("CONS", "CONS") && !D("CONS", "CONS", "CNASS"); }
+  bool RepartitionProfM() const { return M && RepartitionProf(); }
+  bool SelRegroupements() const { return E.SelectionRegroupementsRepartition(); }
+  bool EnleverRessources() const { return M && (G == 7 || Planning()); }
+  bool EnleverRessourcesActif() const { return PeriodePermet() && X; }
+  bool Regroupement() const { return M && (G == 7 || Planning() || (Res && (CoursDeRessource() || Zoom()))); }
+  bool NommerActif() const { return X && E.NombreCoursExtraits() == 1 && E.CoursExtraitNommable(); }
+  bool NomGroupeActif() const { return X && E.CoursExtraitRegroupementNomme(); }
+  bool SupprimerNomGroupe() const { return M && Res && TZA("GROUPE"); }
+  bool PermuterGroupes() const { return F("ManipGroupes") && NouveauCours(); }
+  bool UnExtrait() const { return E.NombreCoursExtraits() == 1; }
+  bool PreciserActif() const { return PeriodePermet() && E.CoursExtraitAPreciser(); }
+  bool Repartition() const { return M && F("GestionRepartition") && G == 7; }
+  bool Depersonnaliser() const { return Repartition() && !Planning(); }
+  bool DepersonnaliserSelectionActif() const { return PeriodePermet() && E.CoursSelectionnePersonnalise(); }
+  bool RepartirActif() const { return G == 7 && PeriodeCourantePermet(); }
+  bool RepartirSelectionActif() const { return X && E.CoursSelectionnePersonnalise(); }
+  bool GroupeMorvane() const { return Depersonnaliser() && F("GestionMorvane"); }
+  bool TraitPersonnaliserListes() const { return Visible("CmdFusionnerSelection") && G != 7; }
+  bool TraitPersonnaliser() const { return Visible("CmdPersonnalisationDesListes") && G == 7; }
+  bool AlignementM() const { return M && Alignement(); }
+  bool AlignerService() const { return AlignementM() && E.AlignementParService(); }
+  bool AlignementProfs() const { return AlignementM() && !E.AlignementParService(); }
+  bool AlignementNiveauActif() const { return E.AlignementsDuNiveau(); }
+
+  // --- Conditions of the captions.
+  bool Cours() const { return G == 7; }
+  bool Conseils() const { return K == 10; }
+  bool ExtractionOuRessource() const { return X || Res; }
+  bool ProfsCourants() const { return G == 2; }
+  bool OngletsSPC() const { return T("PREP", "SPC") || T("PRER", "SPC"); }
+  bool OngletsClassesZA() const { return TZA("CLA"); }
+  bool SallesCourantes() const { return G == 6; }
+  bool ElevesCourants() const { return G == 4; }
+  bool GroupesCourants() const { return G == 5; }
+  bool MatieresCourantes() const { return G == 1; }
+  bool ResponsablesCourants() const { return G == 17; }
+  bool MEFCourants() const { return G == 8; }
+};
+
+using R = TReglesEditer;
+constexpr auto Seule = TActivationEditer::Seule;
+constexpr auto Aucune = TActivationEditer::Aucune;
+
+// Meetings.
+constexpr TRegleEditer ReglesRencontresEditer[] = {
+    {"CmdModifierSalleProfRencontre", &R::SalleProfRencontre, &R::ProfsSelectionnes},
+    {"TitreRencontreEditer", &R::TitreRencontre},
+    {"CmdMAJRencontreSession", &R::MAJRencontreSession, &R::SessionRencontreSelectionnee},
+    {"CmdAjoutClasseRencontre", &R::AjoutClasseRencontre, &R::SessionRencontreSelectionnee},
+    {"CmdCreerNouvelleRencontre", &R::NouvelleRencontre, &R::SelCourante},
+    {"CmdSupprimerSelectionPourRencontre", &R::SupprimerRencontre, &R::SupprimerRencontreActif},
+    {"CmdSelectionnerRencontres", &R::SelectionnerRencontres},
+    {"CmdModifierRencontre", &R::ModifierRencontre, &R::ModifierRencontreActif},
+};
+constexpr TRegleCommeEditer ReglesRencontresCommeEditer[] = {
+    {"CmdModifierMatiereRencontre", "CmdModifierRencontre"},
+    {"CmdModifierDureeRencontre", "CmdModifierRencontre"},
+};
+constexpr TRegleEditer ReglesPrioriteRencontreEditer[] = {
+    {"CmdModifierPrioriteRencontre", &R::PrioriteRencontre, &R::PrioriteRencontreActif},
+};
+
+// Councils.
+constexpr TRegleEditer ReglesConseilsEditer[] = {
+    {"TitreSessionEditer", &R::TitreSession, nullptr, Aucune},
+    {"TitreConseilEditer", &R::TitreConseil, nullptr, Aucune},
+    {"TitreParticipantEditer", &R::TitreParticipant, nullptr, Aucune},
+};
+// The commands on a participant list of a council tab: the tab, the genre of its list, and
+// whether the council unavailability display must be current.
+struct TRegleParticipantsEditer {
+  const char* Nom;
+  const char* Onglet;
+  std::uint8_t Genre;
+  bool Indisponibilites;
+};
+constexpr TRegleParticipantsEditer ReglesParticipantsEditer[] = {
+    {"CmdRecupIndisposZoK", "PROF", 2, true},
+    {"CmdRecupIndisposZOKPourEleves", "ELEVE", 4, true},
+    {"CmdSupprimerLesProfesseursConseils", "PROF", 2, false},
+    {"CmdSupprimerLesPersonnelsConseils", "PERSONNEL", 18, false},
+    {"CmdSupprimerLesElevesConseils", "ELEVE", 4, false},
+    {"CmdSupprimerResponsablesConseil", "RESP", 17, false},
+};
+
+// Resources, up to the deletion of the selection.
+constexpr TRegleEditer ReglesRessourcesEditer[] = {
+    {"TitreRessourcesEditer", &R::TitreRessources, nullptr, Aucune},
+    {"TitreRessourcesEditer2", &R::TitreRessources2, nullptr, Aucune},
+    {"CmdReinitialiserContraintesMatieres", &R::ReinitialiserContraintes, nullptr, Aucune},
+    {"CmdGrilleStandard", &R::GrilleStandard, nullptr, Aucune},
+    {"CmdSupprimerSelection", &R::SupprimerSelection, &R::SupprimerSelectionActif, Seule},
+    {"CmdRetablirLiensParDefaut", &R::LiensParDefaut, &R::LiensParDefautActif, Seule},
+    {"CmdSupprimerElevesDesParties", &R::ElevesDesParties, &R::P, Seule},
+    {"CmdRemplirGroupes", &R::RemplirGroupes, &R::Gp},
+    {"CmdToutSelectionner", &R::ToutSelectionner, &R::ListeIncomplete, Seule},
+    {"CmdModifierRessourcesSelectionnees", &R::ModifierRessources, nullptr, Aucune},
+    {"CmdModifierNombreSalle", &R::NombreSalle, &R::NombreSalleActif, Seule},
+    {"CmdModifierCapaciteSalle", &R::NombreSalle, &R::SelCourante, Seule},
+    {"CmdModifierSiteSalle", &R::SiteSalle, &R::SelCourante, Seule},
+    {"CmdAffecterRenseignement", &R::Renseignement, &R::SelCourante},
+    {"CmdAffecterCivilite", &R::Civilite, &R::SelCourante},
+    {"CmdAffecterFamille", &R::Famille, &R::SelCourante},
+    {"CmdAffecterlesdemipensions", &R::DemiPensions, &R::SelCourante},
+    {"CmdInitialiserDestinatairesCourriersPourResp", &R::DestinatairesResp, &R::SelCourante},
+    {"CmdAffecterAbreviation", &R::Abreviation, &R::UnProfSelectionne},
+    {"CmdAffecterNiveau", &R::Niveau, &R::NiveauActif, Seule},
+    {"CmdAffecterEffectif", &R::Effectif, &R::EffectifActif, Seule},
+    {"CmdModifierEffectifParClasseMEF", &R::EffectifParClasseMEF, &R::SelMEF},
+    {"CmdModifierStatutRemplacant", &R::StatutRemplacant, &R::SelCourante},
+    {"CmdSupprimerAbsenceProfesseur", &R::AbsenceProfesseur, &R::SelCourante},
+    {"CmdModifierStatut", &R::Statut, &R::SelCourante},
+    {"CmdModifierCodeGrade", &R::Grade, &R::SelCourante},
+    {"CmdModifierDateGrade", &R::Grade, &R::SelCourante},
+    {"CmdModifierEchelonGrade", &R::Grade, &R::SelCourante},
+    {"CmdModifierModaliteAffectation", &R::Grade, &R::SelCourante},
+    {"CmdModifierDateAffectation", &R::Grade, &R::SelCourante},
+    {"CmdModifierModaliteService", &R::Grade, &R::SelCourante},
+    {"CmdModifierDateInspection", &R::Grade, &R::SelCourante},
+    {"CmdModifierFonction", &R::Grade, &R::SelCourante},
+    {"CmdModifierNatureSupport", &R::Grade, &R::SelCourante},
+    {"CmdModifierSupport", &R::Grade, &R::SelCourante},
+};
+constexpr TRegleCommeEditer ReglesEchelonEditer[] = {{"CmdModifierDateEchelon", "CmdModifierEchelonGrade"}};
+constexpr TRegleEditer ReglesRessources2Editer[] = {
+    {"CmdAffecterProfPrincipal", &R::ProfPrincipal, &R::ProfPrincipalActif},
+    {"CmdAffecterApportSelection", &R::Statut, &R::SelCourante},
+    {"CmdAffecterAHE", &R::AHE, &R::SelCourante},
+    {"CmdAffecterHD", &R::HD, &R::SelCourante},
+    {"CmdAffecterUneDiscipline", &R::Discipline, &R::SelCourante},
+    {"CmdAffecterPoidsPedagogique", &R::PoidsPedagogique, &R::SelMatieres},
+    {"CmdAffecterHSMax", &R::HSMax, &R::SelCourante},
+    {"CmdAffecterMaxHeures", &R::MaxHeures, &R::ProfsOuClasse},
+    {"CmdAffecterJoursEcourtesGarantis", &R::MaxHeures, &R::ProfsOuClasse},
+    {"CmdAffecterEtablissement", &R::Etablissement, &R::ClasseSelectionnee},
+    {"CmdGarantirJoursLibres", &R::JoursLibres, &R::SelCourante},
+    {"CmdMaximumDemiJTravail", &R::DemiJTravail, &R::DemiJTravailActif},
+};
+constexpr TRegleCommeEditer ReglesDemiJourneeEditer[] = {{"CmdDemiJournee", "CmdMaximumDemiJTravail"}};
+constexpr TRegleEditer ReglesRessources3Editer[] = {
+    {"CmdAffecterMEF", &R::MEF, &R::MEFActif, Seule},
+    {"CmdModifierClasse", &R::ModifierClasse, &R::SelCourante},
+    {"CmdModifierRegime", &R::Regime, &R::SelCourante},
+    {"CmdModifierRegimeSortie", &R::Regime, &R::SelCourante},
+    {"CmdModifiercalendrierClasses", &R::Calendrier, &R::CalendrierActif},
+    {"CmdModifierMatierePref", &R::MatierePref, nullptr, Aucune},
+    {"CmdAffecterPPClasses", &R::PPClasses, &R::UnSelectionne},
+    {"CmdModifierMDPInternet", &R::Logins},
+    {"CmdMofierLogin", &R::Logins},
+    {"CmdAffecterCouleur", &R::Couleur, &R::CouleurActif, Seule},
+    {"CmdModifierElevesParGroupeMatiere", &R::ElevesParGroupe, &R::SelMatieres},
+    {"CmdModifierStatutRemplacant2", &R::Jamais},
+    {"CmdAffecterUneDiscipline2", &R::DisciplinePrevision, nullptr, Aucune},
+    {"CmdAffecterHSMax2", &R::HSMaxPrevision, nullptr, Aucune},
+    {"CmdModifierConseilsSelectionnes", &R::ModifierConseils, nullptr, Aucune},
+    {"CmdModifierDuree2", &R::ModifierConseils, &R::SelConseils},
+    {"CmdModifierDateCloture", &R::ModifierConseils, &R::SelConseils},
+    {"CmdModifierCouleur", &R::ModifierConseils, &R::SelConseils},
+    {"CmdGenererSalles", &R::SallesZA, &R::GenererSallesActif},
+    {"CmdRetablirGroupe", &R::SallesZA, &R::RetablirGroupeActif},
+    {"CmdLibererSelectionSalle", &R::SallesZA, &R::LibererSalleActif, Seule},
+    {"CmdPersonnalisationDesListes", &R::Personnalisation, nullptr, Aucune},
+};
+constexpr TRegleCommeEditer ReglesPrevisionCommeEditer[] = {
+    {"CmdAffecterUneDiscipline2", "CmdAffecterUneDiscipline", false},
+    {"CmdAffecterHSMax2", "CmdAffecterHSMax", false},
+};
+
+// Courses, sessions, distribution and alignment.
+constexpr TRegleEditer ReglesCoursEditer[] = {
+    {"TitreCoursEditer", &R::TitreCours, nullptr, Aucune},
+    {"CmdNouveauCours", &R::NouveauCours, &R::NouveauCoursActif},
+    {"CmdDupliquerCours", &R::DupliquerCours, &R::DupliquerCoursActif, Seule},
+    {"CmdTransformerCours", &R::TransformerCours, &R::TransformerCoursActif, Seule},
+    {"CmdSuprimerCours", &R::SupprimerCours, &R::SupprimerCoursActif, Seule},
+    {"CmdDesactiverFicheCours", &R::FicheCours, &R::FicheCoursActive, Seule},
+    {"CmdActiverFicheCours", &R::FicheCours, &R::FicheCoursInactive, Seule},
+    {"CmdFusionnerSelection", &R::Fusionner, &R::FusionnerActif, Seule},
+    {"cmdToutslectionnerlistecours", &R::ListeCours, &R::ListeCoursIncomplete, Seule},
+    {"cmdToutSelectionnerCours", &R::SelectionnerCoursGrille, nullptr, Aucune},
+    {"CmdModifierCoursSelectionnes", &R::ModifierCours, nullptr, Aucune},
+    {"CmdModifierAlternance", &R::ContexteCours, &R::AlternanceActif, Seule},
+    {"CmdModifierPonderation", &R::ContexteCoursM, &R::AlternanceActif, Seule},
+    {"CmdModifierStatusExportationMorVane", &R::ExportationMorVane, &R::ExportationMorVaneActif, Seule},
+    {"CmdModifierModalite", &R::Modalite, &R::ModaliteActif, Seule},
+    {"CmdAffecterCoEnseignement", &R::CoEnseignement, &R::ModaliteActif, Seule},
+    {"CmdDesaffecterCoEnseignement", &R::CoEnseignement, &R::ModaliteActif, Seule},
+    {"CmdModifierDuree", &R::Duree, &R::DureeActif, Seule},
+    {"CmdModifierPeriodeSiPossible", &R::ContexteVerrousOuPlanning, &R::PeriodeSiPossibleActif, Seule},
+    {"CmdModifierDomainesSiPossible", &R::Domaines, &R::DomainesActif, Seule},
+    {"CmdModifierDiscipline", &R::ModifierDiscipline, &R::DisciplineCoursActif, Seule},
+    {"CmdModifierSite", &R::Site, &R::DisciplineCoursActif, Seule},
+    {"CmdModifierLibelleCours", &R::Libelle, &R::LibelleActif, Seule},
+    {"CmdActiverICSelection", &R::ICSelection, &R::ICSelectionActif, Seule},
+    {"CmdDeactiverICSelection", &R::ICSelection, &R::ICSelectionActif, Seule},
+    {"CmdActiverICExtraits", &R::ICExtraits, &R::ICExtraitsActif},
+    {"CmdDeactiverICExtraits", &R::ICExtraits, &R::ICExtraitsActif},
+    {"CmdImprimerMonoBloc", &R::ImpressionCours, &R::Extraits},
+    {"CmdImprimerSeances", &R::ImpressionCours, &R::Extraits},
+    {"CmdImpressionSeancesProfs", &R::ImpressionCours, &R::Extraits},
+    {"CmdModifierSessionSelectionnee", &R::ModifierSession, nullptr, Aucune},
+    {"CmdModifierDebutSession", &R::Modifiable, &R::SelSession},
+    {"CmdModifierDureeSession", &R::Modifiable, &R::SelSession},
+    {"CmdModifierDureeRencontres", &R::DureeRencontres, &R::DureeRencontresActif, Seule},
+    {"CmdModifierPeriodeSession", &R::Modifiable, &R::PeriodeSessionActif},
+    {"CmdModifierNbMaxConseils", &R::NbMaxConseils, &R::SelSession},
+    {"CmdAjouterConseil", &R::AjouterConseil, &R::SelSession, Seule},
+    {"CmdDupliquerSession", &R::AjouterConseil, &R::SelSession, Seule},
+    {"CmdModifierProfesseurSouhaite", &R::RepartitionProfM, &R::SelRegroupements, Seule},
+    {"CmdModifierProfesseurPropose", &R::RepartitionProfM, &R::SelRegroupements, Seule},
+    {"CmdVerouillerProfs", &R::RepartitionProfM, &R::SelRegroupements, Seule},
+    {"CmdAffecterDisciplineRepart", &R::RepartitionProfM, &R::SelRegroupements, Seule},
+    {"TraitSeparationRepartition2", &R::RepartitionProfM},
+    {"CmdMettreLesProfesseursDesCoursDansSouhaites", &R::RepartitionProfM},
+    {"CmdEnleverLesProfesseursSouhaites", &R::RepartitionProfM},
+    {"TraitSeparationRepartition3", &R::RepartitionProfM},
+    {"TitreEditerEnseignements", &R::RepartitionProfM},
+    {"TraitSeparationRepartition1", &R::RepartitionProfM},
+    {"cmdEnleverlesSallesDesCours", &R::EnleverRessources, &R::EnleverRessourcesActif},
+    {"cmdEnleverLesProfsDesCours", &R::EnleverRessources, &R::EnleverRessourcesActif},
+    {"cmdEnleverLesClassesDesCours", &R::EnleverRessources, &R::EnleverRessourcesActif},
+    {"cmdEnleverLesPartiesDesCours", &R::EnleverRessources, &R::EnleverRessourcesActif},
+    {"CmdNommerRegroupement", &R::Regroupement, &R::NommerActif, Seule},
+    {"CmdModifierNomGroupe", &R::Regroupement, &R::NomGroupeActif, Seule},
+    {"CmdSupprimerNomGroupe", &R::SupprimerNomGroupe, &R::SelCourante},
+    {"CmdPermuterGroupes", &R::PermuterGroupes, &R::UnExtrait, Seule},
+    {"CmdPreciserParProfesseur", &R::ContexteVerrousOuPlanning, &R::PreciserActif},
+    {"CmdDepersonnaliserLeCours", &R::Depersonnaliser, nullptr, Aucune},
+    {"CmdDepersonnaliserSelection", &R::Depersonnaliser, &R::DepersonnaliserSelectionActif, Seule},
+    {"CmdDepersonnaliserExtraction", &R::Depersonnaliser, &R::NonCloturee, Seule},
+    {"CmdRepartirParProfesseur", &R::Repartition, &R::RepartirActif},
+    {"cmdRepartirSelection", &R::Repartition, &R::RepartirSelectionActif, Seule},
+    {"CmdGenererGroupeMorvane", &R::GroupeMorvane, nullptr, Aucune},
+};
+constexpr TRegleCommeEditer ReglesCoursCommeEditer[] = {
+    {"cmdRepartirExtraction", "CmdRepartirParProfesseur"},
+    {"TraitRencontreEditer1", "CmdSupprimerSelectionPourRencontre", false},
+    {"TraitSupprimerSelection", "CmdSupprimerSelection", false},
+    {"TraitGenererSalles", "CmdGenererSalles", false},
+    {"TraitSupprimerNomGroupe", "CmdSupprimerNomGroupe", false},
+    {"TraitPreciserCours", "CmdPreciserParProfesseur", false},
+};
+constexpr TRegleEditer ReglesTraitsEditer[] = {
+    {"TraitPersonnaliserListes", &R::TraitPersonnaliserListes, nullptr, Aucune},
+    {"TraitEnleverSalles", &R::ContexteCours, nullptr, Aucune},
+    {"TraitEditerGroupes", &R::ContexteCours, nullptr, Aucune},
+    {"TraitPersonnaliser", &R::TraitPersonnaliser, nullptr, Aucune},
+    {"TitreEditerALignement", &R::Alignement, nullptr, Aucune},
+    {"TraitAlignement", &R::Alignement, nullptr, Aucune},
+    {"TraitAlignementAvantCreer", &R::Alignement, nullptr, Aucune},
+    {"TraitAlignementAvantTrier", &R::Alignement, nullptr, Aucune},
+    {"CmdSupprimerAlignementNiveau", &R::AlignementM, &R::AlignementNiveauActif, Seule},
+};
+
+// The alignment commands: shown by their predicate, enabled as the alignment display says.
+struct TRegleAlignementEditer {
+  const char* Nom;
+  TPredicatEditer Montre;
+};
+constexpr TRegleAlignementEditer ReglesAlignementEditer[] = {
+    {"CmdSupprimerAlignement", &R::AlignementM},        {"CmdAlignementCreerCours", &R::AlignementM},
+    {"CmdAlignementTrierMatiere", &R::AlignementM},     {"CmdAlignerService", &R::AlignerService},
+    {"CmdAlignementAffecterProfesseur", &R::AlignementProfs}, {"CmdAlignementSupprimerProfesseur", &R::AlignementProfs},
+};
+constexpr TRegleCommeEditer ReglesAlignementCommeEditer[] = {
+    {"CmdAlignementSupprimerProfesseurSel", "CmdAlignementSupprimerProfesseur"},
+    {"CmdAlignementCreerCoursNiveau", "CmdAlignementCreerCours"},
+};
+
+// The distribution commands enabled as the buttons of the distribution display.
+struct TRegleBoutonEditer {
+  const char* Nom;
+  const char* Bouton;
+};
+constexpr TRegleBoutonEditer ReglesBoutonsRepartitionEditer[] = {
+    {"CmdRegrouperPourUnProf", "BtnRegrouperPour1Prof"},
+    {"CmdRepartirSurPlusieursProfs", "BtnRepartirSurPlusieursProfs"},
+    {"CmdEnleverDuRegroupement", "BtnEnleverduregroupement"},
+    {"CmdLancerSimulationRepartition", "BtnLancerAffectation"},
+    {"CmdAffecterProfsProposesAuxCours", "BtnValiderAffectation"},
+};
+
+// The course captions: a key, and what follows it when the weeks shown are one period.
+enum class TSuffixePeriode : std::uint8_t { Aucun, Long, Court };
+struct TCleCoursEditer {
+  const char* Cle;
+  TSuffixePeriode Suffixe = TSuffixePeriode::Long;
+};
+struct TLegendeCoursEditer {
+  const char* Nom;
+  TCleCoursEditer Si;
+  TPredicatEditer Condition = nullptr;  // nil: always `Si`
+  TCleCoursEditer Sinon = {nullptr};
+};
+constexpr auto SansPeriode = TSuffixePeriode::Aucun;
+constexpr auto Court = TSuffixePeriode::Court;
+
+constexpr TLegendeCoursEditer LegendesCoursEditer[] = {
+    {"CmdDupliquerCours", {"FicMenusMenuDupliquer"}, &R::Cours, {"FicMenusMenuDupliquerLesCours", SansPeriode}},
+    {"CmdNouveauCours", {"FicMenusMenuNouveauCours", SansPeriode}},
+    {"CmdFusionnerSelection", {"FicMenusMenuFusionnerSelection", SansPeriode}},
+    {"CmdTransformerCours", {"FicMenusMenuDistribuer"}},
+    {"CmdModifierCoursSelectionnes", {"FicMenusModifierCoursSelectionnes"}, &R::ExtractionOuRessource,
+     {"FicMenusModifierCoursExtraits"}},
+    {"CmdSuprimerCours", {"FicMenusSupprimerConseilsSel", SansPeriode}, &R::Conseils, {"FicMenusSuprimerCoursSelectionnes"}},
+    {"cmdEnleverlesSallesDesCours", {"FicMenusEnleverSallesCrsselectionnes"}},
+    {"cmdEnleverLesProfsDesCours", {"FicMenusEnleverProfsCrsselectionnes"}},
+    {"cmdEnleverLesClassesDesCours", {"FicMenusEnleverClassesCrsselectionnes"}},
+    {"cmdEnleverLesPartiesDesCours", {"FicMenusEnleverPartiesCrsSelectionnes"}},
+    {"CmdPreciserParProfesseur", {"FicMenusMenuPreciserProfesseur"}, &R::Cours, {"FicMenusMenuPreciserProfesseurLesCours"}},
+    {"CmdDepersonnaliserLeCours", {"FicMenusDepersonnaliserCours"}},
+    {"CmdModifierDuree", {"FicMenusMenuModifierDureeSipossible"}},
+    {"CmdModifierPeriodeSiPossible", {"FicMenusMenuModifierFrequenceSiPossible"}},
+    {"CmdModifierSite", {"FicMenusModifierSite", Court}},
+    {"CmdModifierDiscipline", {"FicMenusModifierDiscipline", Court}},
+    {"CmdModifierAlternance", {"FicMenusMenuModifierAlternance", Court}},
+    {"CmdModifierModalite", {"FicMenusCmdModifierModalite", Court}},
+    {"CmdModifierPonderation", {"FicMenusMenuModifierLaPonderation", Court}},
+    {"CmdModifierLibelleCours", {"FicMenusCmdModifierLibelle", Court}},
+    {"CmdNouveauDiagnosticBase", {"FicMenusMenuLancerAnalyseurContraintes", Court}},
+};
+
+// A caption chosen among keys by the first condition that holds (the last row has none).
+struct TLegendeSelonEditer {
+  TPredicatEditer Condition;
+  const char* Cle;
+};
+
+// The captions of the deletion of the selection; the last row that holds wins.
+constexpr TLegendeSelonEditer LegendesSupprimerSelectionEditer[] = {
+    {&R::ProfsCourants, "FicMenusSupprimerProfesseurs"},
+    {&R::OngletsSPC, "FicMenusSupprimerclasses"},
+    {&R::OngletsClassesZA, "FicMenusSupprimerclassesetparties"},
+    {&R::SallesCourantes, "FicMenusSupprimerSalles"},
+    {&R::ElevesCourants, "FicMenusSupprimerEleves"},
+    {&R::GroupesCourants, "FicMenusSupprimerGroupes"},
+    {&R::MatieresCourantes, "FicMenusSupprimerMatieres"},
+    {&R::ResponsablesCourants, "FicMenusSupprimerResponsables"},
+    {&R::ClassePrev, "FicMenusSupprimerClassesPrev"},
+    {&R::MEFCourants, "FicMenusSupprimerMEF"},
+    {&R::Conseils, "FicMenusSupprimerSession"},
+};
+
+}  // namespace
+
+namespace {
+
+// A caption key by the genre of the current display.
+struct TCleGenreEditer {
+  std::uint8_t Genre;
+  const char* Cle;
+};
+const char* editerCleDuGenre(std::span<const TCleGenreEditer> cles, std::uint8_t genre) {
+  for (const TCleGenreEditer& c : cles)
+    if (c.Genre == genre) return c.Cle;
+  return nullptr;
+}
+
+constexpr TCleGenreEditer TitresRessourcesEditer[] = {
+    {2, "WinMenusTitreProfesseursEditer"}, {5, "WinMenusTitreGroupesEditer"},
+    {3, "WinMenusTitreClassesEditer"},     {6, "WinMenusTitreSallesEditer"},
+};
+constexpr TCleGenreEditer LegendesModifierRessourcesEditer[] = {
+    {8, "WinMenusModifierRessourceMEF"},        {1, "WinMenusModifierRessourceMatieres"},
+    {2, "WinMenusModifierRessourceProfesseurs"}, {3, "WinMenusModifierRessourceClasses"},
+    {4, "WinMenusModifierRessourceEleves"},      {5, "WinMenusModifierRessourceGroupes"},
+    {6, "WinMenusModifierRessourceSalles"},      {17, "WinMenusModifierRessourcesResponsables"},
+};
+constexpr TCleGenreEditer LegendesPersonnalisationEditer[] = {
+    {1, "WinMenusPersonnaliserListeMatieres"},    {8, "WinMenusPersonnaliserListeMEF"},
+    {4, "WinMenusPersonnaliserListeEleve"},       {2, "WinMenusPersonnaliserListeProfesseurs"},
+    {5, "WinMenusPersonnaliserListeGroupes"},     {3, "WinMenusPersonnaliserListeClasses"},
+    {6, "WinMenusPersonnaliserListeSalles"},
+};
+
+void editerLegende(TModeleMenus& m, std::string_view nom, const char* cle) {
+  if (cle) reglesLegende(m, nom, cle);
+}
+
+// The item placed `rang` places before `repere` (the items counted without it).
+void editerPlacerAvant(TModeleMenus& m, std::string_view nom, std::string_view repere, std::size_t rang) {
+  std::vector<std::string> autres = m.Item(m.Item(nom).Parent).Enfants;
+  std::erase(autres, std::string(nom));
+  const auto it = std::find(autres.begin(), autres.end(), repere);
+  if (it == autres.end()) return;
+  const std::size_t i = static_cast<std::size_t>(it - autres.begin());
+  m.Deplacer(nom, autres[i >= rang ? i - rang : 0]);
+}
+
+void editerPlacerDernier(TModeleMenus& m, std::string_view nom) {
+  const std::vector<std::string>& freres = m.Item(m.Item(nom).Parent).Enfants;
+  if (freres.back() != nom) m.Deplacer(nom, freres.back(), true);
+}
+
+}  // namespace
+
+void TContexteMiseAJourMenus::MettreAJourMenuEditer(TModeleMenus& m) {
+  const TReglesEditer r(*this, Etat, m);
+
+  // Meetings.
+  r.Appliquer(ReglesRencontresEditer);
+  r.Appliquer(ReglesRencontresCommeEditer);
+  r.Appliquer(ReglesPrioriteRencontreEditer);
+
+  // Councils.
+  r.Appliquer(ReglesConseilsEditer);
+  const bool indispo = r.IndispoConseil();
+  for (const TRegleParticipantsEditer& p : ReglesParticipantsEditer) {
+    TElementMenu& e = m.Item(p.Nom);
+    e.Visible = r.M && r.T("CONS", p.Onglet) && (!p.Indisponibilites || indispo) && Etat.ListeParticipantsExiste(p.Genre);
+    e.Enabled = Etat.ListeParticipantsAvecSelection(p.Genre);
+  }
+
+  // Resources.
+  r.Appliquer(ReglesRessourcesEditer);
+  const char* titre = nullptr;
+  if (G == 1)
+    titre = r.DZA("MAT", "POIDS") ? "WinMenusTitreClassesEditer" : "WinMenusTitreMatieresEditer";
+  else if (G == 8)
+    titre = "WinMenusTitreMEFEditer";
+  else if (G == 2 && OngletRencontresProf)
+    titre = "WinMenusTitreProfesseursEditer";
+  else if (G == 4)
+    titre = OngletRencontresEleve ? "WinMenusTitreParentsElevesEditer" : "WinMenusTitreElevesEditer";
+  else if (r.ClassePrev())
+    titre = "WinMenusTitreClassesPrevEditer";
+  else
+    titre = editerCleDuGenre(TitresRessourcesEditer, G);
+  editerLegende(m, "TitreRessourcesEditer", titre);
+  reglesLegende(m, "TitreRessourcesEditer2", "WinMenusTitreMatieresEditer");
+  m.Item("CmdRessourcesConvoquees").Enabled = r.RessourcesConvoqueesActif();
+  m.Deplacer("CmdSupprimerSelection", K == 10 ? "CmdDupliquerSession" : "CmdModifierRessourcesSelectionnees", true);
+  reglesLegende(m, "CmdRetablirLiensParDefaut",
+                Etat.BaseAvecLiensFacultatifs() ? "WinMenusSupprimerLiensFacultatifs" : "WinMenusRetablirLiensParDefaut");
+  m.Deplacer("CmdRetablirLiensParDefaut", "CmdModifierRessourcesSelectionnees", true);
+  reglesLegende(m, "CmdSupprimerElevesDesParties", "WinMenusSupprimerElevesDesParties");
+  if (K == 10)
+    m.Deplacer("CmdToutSelectionner", "CmdModifierConseilsSelectionnes");
+  else
+    m.Deplacer("CmdToutSelectionner", "TitreRessourcesEditer", true);
+  editerLegende(m, "CmdModifierRessourcesSelectionnees",
+                r.ClassePrev() && G != 8 ? "WinMenusModifierRessourceClassePrev"
+                                         : editerCleDuGenre(LegendesModifierRessourcesEditer, G));
+  r.Appliquer(ReglesEchelonEditer);
+  r.Appliquer(ReglesRessources2Editer);
+  r.Appliquer(ReglesDemiJourneeEditer);
+  r.Appliquer(ReglesRessources3Editer);
+  m.Item("CmdModifierMatierePref").Enabled = m.Item("CmdAffecterCivilite").Enabled;
+  if (m.Item("CmdMofierLogin").Visible || m.Item("CmdModifierMDPInternet").Visible)
+    for (std::string_view n : {"CmdAffecterLoginNom", "CmdAffecterLoginNomPrenom", "CmdAffecterLoginAleatoire",
+                               "CmdModifierMDPIdentique", "CmdModifierMDPAleatoire"})
+      m.Item(n).Enabled = SelectionGenreCourant;
+  r.Appliquer(ReglesPrevisionCommeEditer);
+  r.ActifSelonEnfants("CmdModifierConseilsSelectionnes", {"CmdModifierDuree2", "CmdModifierDateCloture", "CmdModifierCouleur"});
+  m.Deplacer("CmdPersonnalisationDesListes", "TraitPersonnaliserListes", true);
+  const char* personnaliser = editerCleDuGenre(LegendesPersonnalisationEditer, G);
+  if (personnaliser) {
+    reglesLegende(m, "CmdPersonnalisationDesListes", personnaliser);
+  } else {
+    reglesLegende(m, "CmdPersonnalisationDesListes", "WinMenusPersonnaliserListeCours");
+    editerPlacerDernier(m, "CmdPersonnalisationDesListes");
+  }
+
+  // Courses, sessions, distribution and alignment.
+  r.Appliquer(ReglesCoursEditer);
+  m.Deplacer("CmdSuprimerCours", K == 10 ? "CmdModifierConseilsSelectionnes" : "CmdModifierCoursSelectionnes", true);
+  // The select-all of the grid goes first, so that the places stay the same from one pass to
+  // the next.
+  m.Deplacer("cmdToutSelectionnerCours", "TraitLibelleCours");
+  if (G == 7)
+    editerPlacerAvant(m, "cmdToutslectionnerlistecours", "TraitLibelleCours", 2);
+  else
+    m.Deplacer("cmdToutslectionnerlistecours", "TraitLibelleCours", true);
+  {
+    const std::vector<std::string>& freres = m.Item("Editer1").Enfants;
+    const auto it = std::find(freres.begin(), freres.end(), "cmdToutSelectionnerCours");
+    m.Item("cmdToutSelectionnerCours").Enabled = it != freres.begin() && m.Item(*(it - 1)).Visible;
+  }
+  if (Etat.GrilleZoomOuverte())
+    reglesLegende(m, "cmdToutSelectionnerCours", "WinMenusMenuToutSelectionnerBisRess");
+  else if (Etat.FicheCoursDeRessourceOuverte())
+    reglesLegende(m, "cmdToutSelectionnerCours", "WinMenusMenuToutSelectionnerBisCours");
+  reglesLegende(m, "CmdModifierDureeSession", K == 10 ? "FicMenusMenuModifierDuree" : "FicMenusMenuModifierDureeSession");
+  r.ActifSelonEnfants("CmdModifierSessionSelectionnee", {"CmdModifierDebutSession", "CmdModifierDureeSession",
+                                                         "CmdModifierPeriodeSession", "CmdModifierNbMaxConseils"});
+  for (const TRegleBoutonEditer& b : ReglesBoutonsRepartitionEditer) {
+    TElementMenu& e = m.Item(b.Nom);
+    e.Visible = r.RepartitionProfM();
+    e.Enabled = Etat.BoutonRepartitionActif(b.Bouton);
+  }
+  r.ActifSelonEnfants("CmdDepersonnaliserLeCours", {"CmdDepersonnaliserSelection", "CmdDepersonnaliserExtraction"});
+  r.Appliquer(ReglesCoursCommeEditer);
+  r.Appliquer(ReglesTraitsEditer);
+  for (const TRegleAlignementEditer& a : ReglesAlignementEditer) {
+    TElementMenu& e = m.Item(a.Nom);
+    e.Visible = (r.*a.Montre)();
+    e.Enabled = Etat.AlignementCommandeActive(a.Nom);
+  }
+  r.Appliquer(ReglesAlignementCommeEditer);
+  r.ActifSelonEnfants("CmdModifierCoursSelectionnes");
+
+  // The course captions, with the current period when the weeks shown are not the whole year.
+  const bool avecPeriode = Etat.BaseAvecPeriodes() && !Etat.SemainesAnneeComplete();
+  const std::string periode = avecPeriode ? Etat.NomPeriodeCourante() : std::string();
+  for (const TLegendeCoursEditer& l : LegendesCoursEditer) {
+    const TCleCoursEditer& c = (!l.Condition || (r.*l.Condition)()) ? l.Si : l.Sinon;
+    reglesLegende(m, l.Nom, c.Cle);
+    if (avecPeriode && c.Suffixe != TSuffixePeriode::Aucun)
+      m.Item(l.Nom).Legende += " ( " + periode + (c.Suffixe == TSuffixePeriode::Long ? " ) " : " )");
+  }
+
+  // Last: the resource modifications show only with one of their sub-items, and are enabled
+  // with one of them.
+  TElementMenu& ressources = m.Item("CmdModifierRessourcesSelectionnees");
+  ressources.Visible = ressources.Visible && m.ADesSousMenusVisibles(ressources.Nom);
+  r.ActifSelonEnfants(ressources.Nom);
+}
+
+void TContexteMiseAJourMenus::ReglesFermetureEditer(TModeleMenus& m) {
+  const TReglesEditer r(*this, Etat, m);
+
+  // 1. The menu is enabled while one of its commands is shown, never on the services display
+  // of the annual timetable.
+  TElementMenu& editer = m.Item("Editer1");
+  const bool uneCommande = std::any_of(editer.Enfants.begin(), editer.Enfants.end(), [&](const std::string& n) {
+    const TElementMenu& e = m.Item(n);
+    return e.Visible && !e.Separateur && (!e.Gestionnaire.empty() || !e.Enfants.empty());
+  });
+  editer.Enabled = uneCommande && !EstAffichage("ZOKANNUEL", "PROF", "SERV");
+
+  // 2. Select all: its caption, and which select-all command takes the shortcut.
+  const char* toutSelectionner = Etat.GrilleZoomOuverte() ? "FicMenusToutSelectionnerListe" : "FicMenusMenuToutSelectionner";
+  if (K == 10)
+    toutSelectionner = EstOnglet("CONS", "CONS") ? "FicMenusSelectionnerTousLesConseils" : "FicMenusSelectionnerTousLesParticipants";
+  reglesLegende(m, "CmdToutSelectionner", toutSelectionner);
+  constexpr TLigneMenu raccourci{0, "CmdToutSelectionner", {}, "", nullptr, "FicMenusSCCmdToutSelectionner"};
+  const std::string_view cible = EstOngletZA("COURS") ? "cmdToutslectionnerlistecours"
+                                 : OngletRencontres  ? "CmdSelectionnerRencontres"
+                                                     : "CmdToutSelectionner";
+  for (std::string_view n : {"CmdToutSelectionner", "cmdToutslectionnerlistecours", "CmdSelectionnerRencontres"})
+    m.Item(n).Raccourci = n == cible ? RaccourciDeLigne(raccourci) : std::string();
+
+  // 3. The standard grid.
+  reglesLegende(m, "CmdGrilleStandard",
+                EstOngletZA("CLA") ? "FicMenusGrilleStandardClasses" : "FicMenusGrilleStandardProfesseurs");
+
+  // 4. Permuting groups.
+  if (Fonction("ManipGroupes"))
+    reglesLegende(m, "CmdPermuterGroupes",
+                  G == 7 ? "FicMenusMenuPermuterGroupes" : "FicMenusMenuPermuterGroupesCoursSelecectionne");
+
+  // 5. Deleting the selection.
+  const char* supprimer = nullptr;
+  for (const TLegendeSelonEditer& l : LegendesSupprimerSelectionEditer)
+    if ((r.*l.Condition)()) supprimer = l.Cle;
+  editerLegende(m, "CmdSupprimerSelection", supprimer);
+
+  // 6. Deleting meetings or sessions.
+  reglesLegende(m, "CmdSupprimerSelectionPourRencontre",
+                OngletRencontresSession ? "FicMenusSupprimerSession" : "FicMenusSupprimerRencontres");
+}
 
 }  // namespace brevanor

@@ -1,0 +1,417 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/application/MenusModele.h"
+#include "app/application/MenusRegles.h"
+#include "core/objects/Traduction.h"
+
+namespace brevanor {
+namespace {
+
+// The state the Edit rules read: the current display by its keys, selections by genre, the
+// extraction, periods, features, and the yes-or-no questions answered yes by name.
+struct TEtatEditerFactice : IEtatMenus {
+  bool Consultation = false;
+  std::uint8_t Type = 4, Genre = 2;
+  std::string Groupe = "ZOK", Onglet = "PROF", Affichage = "LISTE", Fiche;
+  std::map<std::uint8_t, std::uint32_t> Selection;
+  std::uint32_t Extraits = 0;
+  bool Periodes = false, AnneeComplete = true;
+  std::string Periode;
+  std::set<std::string, std::less<>> Fonctions, Oui;
+
+  bool Dit(std::string_view question) const { return Oui.contains(question); }
+
+  bool EnConsultation() const override { return Consultation; }
+  bool Fonctionnalite(std::string_view cle) const override { return Fonctions.contains(cle); }
+  bool SessionOuverte() const override { return true; }
+  std::string NomFichierBase() const override { return "/ecole/Lycee.ZOK"; }
+  std::uint8_t BaseConstruiteDepuis() const override { return 0; }
+  std::uint32_t NombreEtablissements() const override { return 1; }
+  bool EtablissementQualifie() const override { return true; }
+  bool AvecEleves() const override { return true; }
+  std::uint32_t NombreProfesseurs() const override { return 10; }
+  bool EnseignantsGEPPresents() const override { return false; }
+  std::uint8_t GenreAffichageCourant() const override { return Genre; }
+  bool DroitExportCalendriers() const override { return false; }
+  bool FenetreCourantePeutImprimer() const override { return false; }
+  bool PressePapierAvecTexte() const override { return false; }
+  bool PublicationHTMLPossible() const override { return false; }
+  bool BasesRecentesAffichees() const override { return false; }
+  bool MenuDebutAffiche() const override { return false; }
+
+  std::uint8_t TypeAffichageCourant() const override { return Type; }
+  bool EstGroupe(std::string_view g) const override { return g == Groupe; }
+  bool EstOnglet(std::string_view g, std::string_view t) const override { return g == Groupe && t == Onglet; }
+  bool EstAffichage(std::string_view g, std::string_view t, std::string_view d) const override {
+    return EstOnglet(g, t) && d == Affichage;
+  }
+  bool FicheCouranteEst(std::string_view classe) const override { return classe == Fiche; }
+  std::uint32_t NombreSelectionnes(std::uint8_t genre) const override {
+    const auto it = Selection.find(genre);
+    return it == Selection.end() ? 0 : it->second;
+  }
+  std::uint32_t NombreCoursExtraits() const override { return Extraits; }
+  bool GrilleZoomOuverte() const override { return Dit("GrilleZoomOuverte"); }
+  bool FicheCoursDeRessourceOuverte() const override { return Dit("FicheCoursDeRessourceOuverte"); }
+  bool FenetrePlanningOuverte() const override { return Dit("FenetrePlanningOuverte"); }
+  bool BaseAvecPeriodes() const override { return Periodes; }
+  std::uint32_t NombrePeriodes() const override { return Periodes ? 3 : 0; }
+  bool SemainesAnneeComplete() const override { return AnneeComplete; }
+  std::string NomPeriodeCourante() const override { return Periode; }
+  bool SessionConseilCourante() const override { return Dit("SessionConseilCourante"); }
+
+  bool DuplicationPermise() const override { return Dit("DuplicationPermise"); }
+  bool SuppressionPermise() const override { return Dit("SuppressionPermise"); }
+  bool CoursExtraitsTousVerrouilles() const override { return Dit("CoursExtraitsTousVerrouilles"); }
+  bool CoursExtraitsFusionnables() const override { return Dit("CoursExtraitsFusionnables"); }
+  bool SelectionCompatiblePourCoursCommun() const override { return Dit("SelectionCompatiblePourCoursCommun"); }
+  bool SalleMultipleOuSansParent() const override { return Dit("SalleMultipleOuSansParent"); }
+  bool LigneClasseSelectionnee() const override { return Dit("LigneClasseSelectionnee"); }
+};
+
+// A dictionary that gives every key a text of its own.
+class TTraductionsEditer {
+ public:
+  TTraductionsEditer() : Avant(TraducteurInstalle()) { InstallerTraducteur(&Traducteur); }
+  ~TTraductionsEditer() { InstallerTraducteur(Avant); }
+
+ private:
+  static std::string Cle(std::string_view cle) { return "Texte de " + std::string(cle); }
+  static bool Ressource(std::string_view, std::string&) { return false; }
+  static constexpr TTraducteur Traducteur{&Cle, &Ressource};
+  const TTraducteur* Avant;
+};
+
+TModeleMenus Appliquer(const TEtatEditerFactice& etat) {
+  TModeleMenus m = CreerModeleMenus();
+  TContexteMiseAJourMenusVedaderir(etat, true).MettreAJour(m);
+  return m;
+}
+
+// The item and every item above it are shown.
+bool Montre(const TModeleMenus& m, std::string_view nom) {
+  for (const TElementMenu* e = m.Element(nom); e; e = e->Parent.empty() ? nullptr : m.Element(e->Parent))
+    if (!e->Visible) return false;
+  return true;
+}
+
+std::vector<std::string> ItemsEditer(const TModeleMenus& m) {
+  std::vector<std::string> noms;
+  std::function<void(const std::string&)> parcourir = [&](const std::string& n) {
+    for (const std::string& f : m.Item(n).Enfants) {
+      noms.push_back(f);
+      parcourir(f);
+    }
+  };
+  parcourir("Editer1");
+  return noms;
+}
+
+std::size_t Rang(const TModeleMenus& m, std::string_view nom) {
+  const std::vector<std::string>& freres = m.Item(m.Item(nom).Parent).Enfants;
+  return static_cast<std::size_t>(std::find(freres.begin(), freres.end(), nom) - freres.begin());
+}
+
+// A display of the courses list of the timetable with two extracted courses.
+TEtatEditerFactice ListeCours() {
+  TEtatEditerFactice e;
+  e.Genre = 7;
+  e.Onglet = "COURS";
+  e.Extraits = 2;
+  e.Selection = {{7, 2}};
+  return e;
+}
+
+TEST(MenusReglesEditer, EnConsultationAucuneCommandeQuiModifieLaBaseNEstMontree) {
+  // What a consultation user may still do: select, arrange the list's columns, read titles.
+  const std::set<std::string, std::less<>> lecture{
+      "CmdSelectionnerRencontres", "cmdToutslectionnerlistecours", "cmdToutSelectionnerCours",
+      "CmdPersonnalisationDesListes", "TitreRencontreEditer", "TitreSessionEditer", "TitreConseilEditer",
+      "TitreParticipantEditer", "TitreRessourcesEditer2", "TitreEditerALignement"};
+  struct Cas {
+    const char* Nom;
+    std::function<void(TEtatEditerFactice&)> Preparer;
+    const char* ModifieSiModifiable;  // shown when the base may be modified
+  } cas[] = {
+      {"professeurs", [](TEtatEditerFactice&) {}, "CmdAffecterFamille"},
+      {"cours", [](TEtatEditerFactice& e) { e = ListeCours(); }, "CmdDupliquerCours"},
+      {"grille zoom", [](TEtatEditerFactice& e) { e.Oui = {"GrilleZoomOuverte"}; }, "CmdModifierCoursSelectionnes"},
+      {"planning", [](TEtatEditerFactice& e) { e.Oui = {"FenetrePlanningOuverte"}; }, "CmdPreciserParProfesseur"},
+      {"conseils",
+       [](TEtatEditerFactice& e) {
+         e.Type = 10, e.Genre = 10, e.Groupe = "CONS", e.Onglet = "CONS", e.Affichage = "PLANNING";
+       },
+       "CmdAjouterConseil"},
+      {"rencontres des professeurs",
+       [](TEtatEditerFactice& e) { e.Type = 11, e.Groupe = "RENC", e.Affichage = "DESI"; }, "CmdCreerNouvelleRencontre"},
+      {"rencontres", [](TEtatEditerFactice& e) { e.Type = 11, e.Genre = 12, e.Groupe = "RENC", e.Onglet = "RENC"; },
+       "CmdSupprimerSelectionPourRencontre"},
+      {"alignement", [](TEtatEditerFactice& e) { e.Genre = 3, e.Onglet = "CLA", e.Fiche = "TFicheAlignementClasse"; },
+       "CmdSupprimerAlignement"},
+      {"répartition", [](TEtatEditerFactice& e) { e.Fiche = "TFicheRepartitionParProfesseur"; },
+       "CmdModifierProfesseurSouhaite"},
+      {"poids des matières", [](TEtatEditerFactice& e) { e.Genre = 1, e.Onglet = "MAT", e.Affichage = "CONT"; },
+       "CmdReinitialiserContraintesMatieres"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TEtatEditerFactice etat;
+    c.Preparer(etat);
+    EXPECT_TRUE(Montre(Appliquer(etat), c.ModifieSiModifiable));
+    etat.Consultation = true;
+    const TModeleMenus m = Appliquer(etat);
+    EXPECT_FALSE(Montre(m, c.ModifieSiModifiable));
+    for (const std::string& n : ItemsEditer(m))
+      if (!m.Item(n).Separateur && !lecture.contains(n)) EXPECT_FALSE(Montre(m, n)) << n;
+  }
+}
+
+TEST(MenusReglesEditer, LesLegendesDesCoursNommentLaPeriodeMontree) {
+  TTraductionsEditer traductions;
+  const auto legende = [](const TModeleMenus& m, const char* nom) { return m.Item(nom).Legende; };
+  TEtatEditerFactice etat = ListeCours();
+  etat.Periodes = true;
+  etat.AnneeComplete = false;
+  etat.Periode = "Trimestre 1";
+  TModeleMenus m = Appliquer(etat);
+  EXPECT_EQ(legende(m, "CmdDupliquerCours"), TexteTraduit("FicMenusMenuDupliquer") + " ( Trimestre 1 ) ");
+  EXPECT_EQ(legende(m, "cmdEnleverLesProfsDesCours"),
+            TexteTraduit("FicMenusEnleverProfsCrsselectionnes") + " ( Trimestre 1 ) ");
+  EXPECT_EQ(legende(m, "CmdModifierSite"), TexteTraduit("FicMenusModifierSite") + " ( Trimestre 1 )");
+  EXPECT_EQ(legende(m, "CmdNouveauDiagnosticBase"),
+            TexteTraduit("FicMenusMenuLancerAnalyseurContraintes") + " ( Trimestre 1 )");
+  // The creation and the merge never name the period.
+  EXPECT_EQ(legende(m, "CmdNouveauCours"), TexteTraduit("FicMenusMenuNouveauCours"));
+  EXPECT_EQ(legende(m, "CmdFusionnerSelection"), TexteTraduit("FicMenusMenuFusionnerSelection"));
+
+  // Outside the course list the duplication of the courses of a resource does not either.
+  etat.Genre = 2;
+  etat.Onglet = "PROF";
+  etat.Oui = {"GrilleZoomOuverte"};
+  m = Appliquer(etat);
+  EXPECT_EQ(legende(m, "CmdDupliquerCours"), TexteTraduit("FicMenusMenuDupliquerLesCours"));
+  EXPECT_EQ(legende(m, "CmdPreciserParProfesseur"), TexteTraduit("FicMenusMenuPreciserProfesseurLesCours") + " ( Trimestre 1 ) ");
+
+  // The whole year, or a base without periods: no period in the captions.
+  for (const bool anneeComplete : {true, false}) {
+    TEtatEditerFactice annee = ListeCours();
+    annee.Periodes = anneeComplete;
+    annee.AnneeComplete = anneeComplete;
+    annee.Periode = "Trimestre 1";
+    m = Appliquer(annee);
+    EXPECT_EQ(legende(m, "CmdDupliquerCours"), TexteTraduit("FicMenusMenuDupliquer"));
+    EXPECT_EQ(legende(m, "CmdModifierSite"), TexteTraduit("FicMenusModifierSite"));
+  }
+}
+
+TEST(MenusReglesEditer, EnConseilLaSuppressionPorteSurLesConseilsSelectionnes) {
+  TTraductionsEditer traductions;
+  TEtatEditerFactice etat;
+  etat.Type = 10, etat.Genre = 10, etat.Groupe = "CONS", etat.Onglet = "CONS", etat.Affichage = "PLANNING";
+  etat.Selection = {{10, 1}, {13, 2}};
+  etat.Periodes = true, etat.AnneeComplete = false, etat.Periode = "Trimestre 1";
+  TModeleMenus m = Appliquer(etat);
+  const TElementMenu& supprimer = m.Item("CmdSuprimerCours");
+  EXPECT_TRUE(supprimer.Visible);
+  EXPECT_TRUE(supprimer.Enabled);
+  EXPECT_EQ(supprimer.Legende, TexteTraduit("FicMenusSupprimerConseilsSel"));
+  EXPECT_EQ(Rang(m, "CmdSuprimerCours"), Rang(m, "CmdModifierConseilsSelectionnes") + 1);
+  // Select all comes before the councils' modifications and names the councils; the deletion
+  // of the selection follows the session's duplication and deletes the session.
+  EXPECT_EQ(Rang(m, "CmdToutSelectionner") + 1, Rang(m, "CmdModifierConseilsSelectionnes"));
+  EXPECT_EQ(m.Item("CmdToutSelectionner").Legende, TexteTraduit("FicMenusSelectionnerTousLesConseils"));
+  EXPECT_EQ(Rang(m, "CmdSupprimerSelection"), Rang(m, "CmdDupliquerSession") + 1);
+  EXPECT_EQ(m.Item("CmdSupprimerSelection").Legende, TexteTraduit("FicMenusSupprimerSession"));
+  EXPECT_TRUE(m.Item("CmdModifierConseilsSelectionnes").Enabled);
+  EXPECT_EQ(m.Item("CmdModifierDureeSession").Legende, TexteTraduit("FicMenusMenuModifierDuree"));
+
+  // Without a council selected, neither the deletion nor the modifications are enabled.
+  etat.Selection = {{10, 1}};
+  m = Appliquer(etat);
+  EXPECT_FALSE(m.Item("CmdSuprimerCours").Enabled);
+  EXPECT_FALSE(m.Item("CmdModifierConseilsSelectionnes").Enabled);
+
+  // Outside the councils the course deletion follows the course modifications.
+  m = Appliquer(ListeCours());
+  EXPECT_EQ(m.Item("CmdSuprimerCours").Legende, TexteTraduit("FicMenusSuprimerCoursSelectionnes"));
+  EXPECT_EQ(Rang(m, "CmdSuprimerCours"), Rang(m, "CmdModifierCoursSelectionnes") + 1);
+}
+
+TEST(MenusReglesEditer, LesModificationsDesRessourcesSuiventLeursSousCommandes) {
+  TEtatEditerFactice etat;  // the teachers of the timetable
+  TModeleMenus m = Appliquer(etat);
+  const TElementMenu& ressources = m.Item("CmdModifierRessourcesSelectionnees");
+  EXPECT_TRUE(ressources.Visible);
+  EXPECT_FALSE(ressources.Enabled) << "no teacher selected: no sub-command enabled";
+  EXPECT_TRUE(m.Item("CmdAffecterFamille").Visible);
+  EXPECT_FALSE(m.Item("CmdAffecterFamille").Enabled);
+
+  etat.Selection = {{2, 2}};
+  m = Appliquer(etat);
+  EXPECT_TRUE(m.Item("CmdModifierRessourcesSelectionnees").Enabled);
+  EXPECT_TRUE(m.Item("CmdAffecterFamille").Enabled);
+  EXPECT_FALSE(m.Item("CmdAffecterAbreviation").Enabled) << "the short name is given to one teacher at a time";
+
+  // The guardians of the meetings: the item's own rule shows it, but none of its sub-items.
+  etat.Type = 11, etat.Genre = 17, etat.Groupe = "RENC", etat.Onglet = "RESP";
+  etat.Selection = {{17, 3}};
+  m = Appliquer(etat);
+  EXPECT_FALSE(m.ADesSousMenusVisibles("CmdModifierRessourcesSelectionnees"));
+  EXPECT_FALSE(m.Item("CmdModifierRessourcesSelectionnees").Visible);
+}
+
+TEST(MenusReglesEditer, OngletDesProfesseursDesRencontres) {
+  TEtatEditerFactice etat;
+  etat.Type = 11, etat.Groupe = "RENC", etat.Onglet = "PROF", etat.Affichage = "DESI";
+  TModeleMenus m = Appliquer(etat);
+  EXPECT_TRUE(m.Item("CmdModifierSalleProfRencontre").Visible);
+  EXPECT_FALSE(m.Item("CmdModifierSalleProfRencontre").Enabled);
+  EXPECT_TRUE(m.Item("CmdCreerNouvelleRencontre").Visible);
+  EXPECT_TRUE(m.Item("CmdSelectionnerRencontres").Visible);
+  EXPECT_TRUE(m.Item("CmdModifierRencontre").Visible);
+  EXPECT_FALSE(m.Item("CmdModifierPrioriteRencontre").Visible) << "priorities belong to the meetings tab";
+  etat.Selection = {{2, 1}};
+  m = Appliquer(etat);
+  EXPECT_TRUE(m.Item("CmdModifierSalleProfRencontre").Enabled);
+  EXPECT_TRUE(m.Item("CmdCreerNouvelleRencontre").Enabled);
+}
+
+TEST(MenusReglesEditer, PlacesDesCommandesDansLeMenu) {
+  TTraductionsEditer traductions;
+  TModeleMenus m = Appliquer(ListeCours());
+  // On the course list: its select-all two places before the course line, the list's columns
+  // last with the courses' caption.
+  EXPECT_EQ(Rang(m, "cmdToutslectionnerlistecours") + 3, Rang(m, "TraitLibelleCours"));
+  EXPECT_EQ(Rang(m, "cmdToutSelectionnerCours") + 1, Rang(m, "TraitLibelleCours"));
+  EXPECT_EQ(m.Item("Editer1").Enfants.back(), "CmdPersonnalisationDesListes");
+  EXPECT_EQ(m.Item("CmdPersonnalisationDesListes").Legende, TexteTraduit("WinMenusPersonnaliserListeCours"));
+
+  // On the classes of the yearly timetable: deletion and default links after the resource
+  // modifications, the list's columns after their line, select-all after the title.
+  TEtatEditerFactice classes;
+  classes.Type = 5, classes.Genre = 3, classes.Groupe = "ZOKANNUEL", classes.Onglet = "CLA";
+  m = Appliquer(classes);
+  EXPECT_EQ(Rang(m, "CmdRetablirLiensParDefaut"), Rang(m, "CmdModifierRessourcesSelectionnees") + 1);
+  EXPECT_EQ(Rang(m, "CmdSupprimerSelection"), Rang(m, "CmdRetablirLiensParDefaut") + 1);
+  EXPECT_EQ(Rang(m, "CmdPersonnalisationDesListes"), Rang(m, "TraitPersonnaliserListes") + 1);
+  EXPECT_EQ(m.Item("CmdPersonnalisationDesListes").Legende, TexteTraduit("WinMenusPersonnaliserListeClasses"));
+  EXPECT_EQ(Rang(m, "CmdToutSelectionner"), Rang(m, "TitreRessourcesEditer") + 1);
+  // The rules run at every idle pass: a second pass leaves the order as it is.
+  const std::vector<std::string> ordre = m.Item("Editer1").Enfants;
+  TContexteMiseAJourMenusVedaderir(classes, true).MettreAJour(m);
+  EXPECT_EQ(m.Item("Editer1").Enfants, ordre);
+}
+
+TEST(MenusReglesEditer, ReglesDeFermeture) {
+  TTraductionsEditer traductions;
+  const std::string raccourci = "Ctrl+" + TexteTraduit("FicMenusSCCmdToutSelectionner").substr(0, 1);
+  struct Cas {
+    const char* Nom;
+    std::function<void(TEtatEditerFactice&)> Preparer;
+    const char* Raccourci;           // the select-all item with the shortcut
+    const char* LegendeSupprimer;    // the caption of the deletion of the selection
+    const char* LegendeToutSelectionner;
+  } cas[] = {
+      {"professeurs", [](TEtatEditerFactice&) {}, "CmdToutSelectionner", "FicMenusSupprimerProfesseurs",
+       "FicMenusMenuToutSelectionner"},
+      {"classes", [](TEtatEditerFactice& e) { e.Genre = 3, e.Onglet = "CLA"; }, "CmdToutSelectionner",
+       "FicMenusSupprimerclassesetparties", "FicMenusMenuToutSelectionner"},
+      {"MEF", [](TEtatEditerFactice& e) { e.Genre = 8, e.Onglet = "MEF"; }, "CmdToutSelectionner", "FicMenusSupprimerMEF",
+       "FicMenusMenuToutSelectionner"},
+      {"cours", [](TEtatEditerFactice& e) { e = ListeCours(); }, "cmdToutslectionnerlistecours", nullptr,
+       "FicMenusMenuToutSelectionner"},
+      {"grille zoom des salles",
+       [](TEtatEditerFactice& e) { e.Genre = 6, e.Onglet = "SALLE", e.Oui = {"GrilleZoomOuverte"}; },
+       "CmdToutSelectionner", "FicMenusSupprimerSalles", "FicMenusToutSelectionnerListe"},
+      {"rencontres", [](TEtatEditerFactice& e) { e.Type = 11, e.Genre = 12, e.Groupe = "RENC", e.Onglet = "RENC"; },
+       "CmdSelectionnerRencontres", nullptr, "FicMenusMenuToutSelectionner"},
+      {"participants des conseils",
+       [](TEtatEditerFactice& e) { e.Type = 10, e.Groupe = "CONS", e.Onglet = "PROF"; }, "CmdToutSelectionner",
+       "FicMenusSupprimerSession", "FicMenusSelectionnerTousLesParticipants"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TEtatEditerFactice etat;
+    c.Preparer(etat);
+    const TModeleMenus m = Appliquer(etat);
+    for (const char* n : {"CmdToutSelectionner", "cmdToutslectionnerlistecours", "CmdSelectionnerRencontres"})
+      EXPECT_EQ(m.Item(n).Raccourci, std::string_view(n) == c.Raccourci ? raccourci : "") << n;
+    if (c.LegendeSupprimer) EXPECT_EQ(m.Item("CmdSupprimerSelection").Legende, TexteTraduit(c.LegendeSupprimer));
+    EXPECT_EQ(m.Item("CmdToutSelectionner").Legende, TexteTraduit(c.LegendeToutSelectionner));
+    EXPECT_TRUE(m.Item("Editer1").Enabled);
+  }
+  // The standard grid names classes on the class tabs, teachers elsewhere.
+  TEtatEditerFactice etat;
+  EXPECT_EQ(Appliquer(etat).Item("CmdGrilleStandard").Legende, TexteTraduit("FicMenusGrilleStandardProfesseurs"));
+  etat.Genre = 3, etat.Onglet = "CLA";
+  EXPECT_EQ(Appliquer(etat).Item("CmdGrilleStandard").Legende, TexteTraduit("FicMenusGrilleStandardClasses"));
+  // The meetings deletion names the sessions on their tab.
+  etat.Type = 11, etat.Genre = 11, etat.Groupe = "RENC", etat.Onglet = "SESS";
+  EXPECT_EQ(Appliquer(etat).Item("CmdSupprimerSelectionPourRencontre").Legende, TexteTraduit("FicMenusSupprimerSession"));
+  // The menu is disabled on the services of the yearly timetable and where nothing applies.
+  TEtatEditerFactice services;
+  services.Type = 5, services.Groupe = "ZOKANNUEL", services.Affichage = "SERV";
+  EXPECT_FALSE(Appliquer(services).Item("Editer1").Enabled);
+  TEtatEditerFactice courrier;
+  courrier.Type = 12, courrier.Genre = 0, courrier.Groupe = "COUR", courrier.Onglet = "COUR";
+  courrier.Consultation = true;
+  EXPECT_FALSE(Appliquer(courrier).Item("Editer1").Enabled);
+}
+
+TEST(MenusReglesEditer, LesCommandesDesCoursSuiventLaSelectionEtLaPeriode) {
+  struct Cas {
+    const char* Nom;
+    const char* Item;
+    std::function<void(TEtatEditerFactice&)> Preparer;
+    bool Actif;
+  } cas[] = {
+      {"duplication permise", "CmdDupliquerCours", [](TEtatEditerFactice& e) { e.Oui = {"DuplicationPermise"}; }, true},
+      {"tous verrouillés", "CmdDupliquerCours",
+       [](TEtatEditerFactice& e) { e.Oui = {"DuplicationPermise", "CoursExtraitsTousVerrouilles"}; }, false},
+      {"sans extraction", "CmdDupliquerCours",
+       [](TEtatEditerFactice& e) { e.Extraits = 0, e.Oui = {"DuplicationPermise"}; }, false},
+      {"fusion", "CmdFusionnerSelection", [](TEtatEditerFactice& e) { e.Oui = {"CoursExtraitsFusionnables"}; }, true},
+      {"fusion d'un seul cours", "CmdFusionnerSelection",
+       [](TEtatEditerFactice& e) { e.Extraits = 1, e.Oui = {"CoursExtraitsFusionnables"}; }, false},
+      {"fusion sur une période", "CmdFusionnerSelection",
+       [](TEtatEditerFactice& e) {
+         e.Periodes = true, e.AnneeComplete = false, e.Oui = {"CoursExtraitsFusionnables"};
+       },
+       false},
+      {"alternance sur une période", "CmdModifierAlternance",
+       [](TEtatEditerFactice& e) { e.Periodes = true, e.AnneeComplete = false; }, false},
+      {"alternance", "CmdModifierAlternance", [](TEtatEditerFactice&) {}, true},
+      {"modification des cours", "CmdModifierCoursSelectionnes", [](TEtatEditerFactice&) {}, true},
+      {"rien à modifier", "CmdModifierCoursSelectionnes", [](TEtatEditerFactice& e) { e.Extraits = 0; }, false},
+      {"nouveau cours de deux classes liées", "CmdNouveauCours",
+       [](TEtatEditerFactice& e) {
+         e.Genre = 3, e.Onglet = "CLA", e.Selection = {{3, 2}}, e.Oui = {"SelectionCompatiblePourCoursCommun"};
+       },
+       true},
+      {"nouveau cours de deux classes sans lien", "CmdNouveauCours",
+       [](TEtatEditerFactice& e) { e.Genre = 3, e.Onglet = "CLA", e.Selection = {{3, 2}}; }, false},
+      {"nombre de salles", "CmdModifierNombreSalle",
+       [](TEtatEditerFactice& e) {
+         e.Genre = 6, e.Onglet = "SALLE", e.Selection = {{6, 1}}, e.Oui = {"SalleMultipleOuSansParent"};
+       },
+       true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TEtatEditerFactice etat = ListeCours();
+    c.Preparer(etat);
+    const TModeleMenus m = Appliquer(etat);
+    EXPECT_TRUE(m.Item(c.Item).Visible);
+    EXPECT_EQ(m.Item(c.Item).Enabled, c.Actif);
+  }
+}
+
+}  // namespace
+}  // namespace brevanor
