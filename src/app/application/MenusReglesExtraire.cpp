@@ -32,7 +32,8 @@ void extractionFamilles(TModeleMenus& m, const IEtatMenus& etat) {
     TElementMenu& nommer = m.Item("CmdNommerFamille" + numero);
     const std::string nom = platform::PremiersCaracteres(etat.NomFamilleCours(i), ExtractionLongueurFamille);
     const std::string cle = (i <= 4 ? "FicMenusMenuFamille" : "FicMenusFamille") + numero;
-    nommer.Legende = extractionTexte(nommer, cle.c_str()) + (i <= 4 ? " : " : " ") + nom;
+    nommer.Legende = extractionTexte(nommer, cle.c_str());
+    if (!nom.empty()) nommer.Legende += (i <= 4 ? " : " : " ") + nom;
     for (const char* famille : {"CmdChoisirFamille", "CmdAjouterFamille", "CmdEnleverFamille"})
       m.Item(famille + numero).Legende = nommer.Legende;
   }
