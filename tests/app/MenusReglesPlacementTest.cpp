@@ -34,6 +34,8 @@ struct TEtatPlacementFactice : IEtatMenus {
   std::set<std::string, std::less<>> PagesDisponibles;
   bool BaseUtilisateurs = true, Gestionnaire = true, Protegee = false;
   std::set<std::string, std::less<>> OptionsDebug;
+  std::string Fiche;
+  bool SelectionRencontres = false;
 
   bool EnConsultation() const override { return Consultation; }
   bool Fonctionnalite(std::string_view cle) const override { return Fonctions.contains(cle); }
@@ -64,6 +66,8 @@ struct TEtatPlacementFactice : IEtatMenus {
     return it != Selections.end() ? it->second : 0;
   }
   std::uint32_t NombreCoursExtraits() const override { return Extraits; }
+  bool FicheCouranteEst(std::string_view classe) const override { return classe == Fiche; }
+  bool AvecSelectionRencontres() const override { return SelectionRencontres; }
   bool GrilleZoomOuverte() const override { return ZoomOuvert; }
   bool FicheCoursDeRessourceOuverte() const override { return CoursDeRessource; }
   bool FenetrePlanningOuverte() const override { return Planning; }
@@ -428,6 +432,43 @@ TEST_F(MenusReglesPlacement, LesProprietesDePlacementSuiventLeContexteDesCours) 
   TContexteMiseAJourMenusVedaderir(Etat, true).MettreAJour(m);
   for (const char* n : {"TitreProprietesPlacementCours", "TraitProprietesPlacementCours", "CmdRendreCoursFixes"})
     EXPECT_FALSE(m.Item(n).Visible) << n;
+}
+
+TEST_F(MenusReglesPlacement, LesVerrousDesRencontresSuiventLOngletEtLaGrille) {
+  struct Cas {
+    const char* Onglet;
+    const char* Affichage;
+    const char* Fiche;
+    std::vector<std::string> Visibles;
+  } cas[] = {
+      {"PROF", "DESI", "TFicheAffichageListeRencontre",
+       {"CmdVerrouillerRencontre", "CmdVerrouillerRencontreRessourceSelec", "CmdDepositionnerRencontreRessourceSelec"}},
+      {"RENC", "LISTE", "", {"CmdVerrouillerRencontre", "CmdVerouillerRencontreExtraction", "CmdDepositionnerRencontreLExtraction"}},
+      {"RENC", "PLANNING", "", {"CmdVerrouillerRencontreSelection", "CmdDepositionnerRencontresSelectionnees"}},
+  };
+  const char* const rencontres[] = {"CmdVerrouillerRencontre", "CmdVerrouillerRencontreRessourceSelec",
+                                    "CmdDepositionnerRencontreRessourceSelec", "CmdVerouillerRencontreExtraction",
+                                    "CmdDepositionnerRencontreLExtraction", "CmdVerrouillerRencontreSelection",
+                                    "CmdDepositionnerRencontresSelectionnees"};
+  for (const Cas& c : cas) {
+    Etat.Type = 11;
+    Etat.Genre = 12;
+    Etat.Groupe = "RENC";
+    Etat.Onglet = c.Onglet;
+    Etat.Affichage = c.Affichage;
+    Etat.Fiche = c.Fiche;
+    Etat.SelectionRencontres = true;
+    const TModeleMenus m = Appliquer();
+    std::vector<std::string> visibles;
+    for (const char* n : rencontres)
+      if (m.Item(n).Visible) visibles.push_back(n);
+    EXPECT_EQ(visibles, c.Visibles) << c.Onglet << "/" << c.Affichage;
+    EXPECT_TRUE(m.Item("Verrous").Enabled);
+    if (std::string_view(c.Onglet) == "PROF") {
+      EXPECT_EQ(m.Item("CmdVerrouillerRencontreRessourceSelec").Legende, "#FicMenusRencontresProfsSelec");
+      EXPECT_TRUE(m.Item("CmdVerrouillerRencontreLaSelection").Enabled);  // meetings selected
+    }
+  }
 }
 
 }  // namespace
