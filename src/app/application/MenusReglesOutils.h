@@ -32,4 +32,11 @@ inline void reglesLegende(TModeleMenus& m, std::string_view nom, const char* cle
   e.Legende = t.empty() ? e.TexteDefaut : t;
 }
 
+// Shown when `visible`, and enabled when shown and `actif`.
+inline void reglesMontrerSi(TModeleMenus& m, std::string_view nom, bool visible, bool actif) {
+  TElementMenu& e = m.Item(nom);
+  e.Visible = visible;
+  e.Enabled = visible && actif;
+}
+
 }  // namespace brevanor
