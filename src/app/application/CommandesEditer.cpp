@@ -475,8 +475,8 @@ void editerTransformer(IContexteCommandes& x, const TElementMenu& e) {
   std::int32_t nombre = 0, transformables = 0;
   if (!p.PreparerTransformationCours(c, nombre, transformables)) return;
   if (transformables != 0 && !editerEnTransaction(x, [&] { return p.TransformerCours(c); })) return;
-  const std::string message = MessageTransformationCours(nombre, transformables);
-  if (!message.empty()) x.Afficher(message, transformables == 0 ? std::string() : " ");
+  if (const std::optional<std::string> message = MessageTransformationCours(nombre, transformables))
+    x.Afficher(*message, transformables == 0 ? std::string() : " ");
 }
 
 void editerPermuterGroupes(IContexteCommandes& x, const TElementMenu& e) {
@@ -563,9 +563,9 @@ void editerPreciserCoursComplexes(IContexteCommandes& x, const TElementMenu& e) 
     return;
   }
   const TQuestionModificationCours q =
-      editerQuestion(x, cours, {{}, editerTexte("WinAffCoursConfirmezModificationTouteLaSelection"),
+      editerQuestion(x, cours, {std::nullopt, editerTexte("WinAffCoursConfirmezModificationTouteLaSelection"),
                                 editerTexte("WinAffCoursConfirmezModification")});
-  if (!q.Question.empty() && x.Demander(q.Question, q.Titre) != TReponseQuestion::Oui) {
+  if (q.Question && x.Demander(*q.Question, q.Titre) != TReponseQuestion::Oui) {
     x.AfficherCoursDansFiches(selection);
     return;
   }
@@ -603,7 +603,7 @@ void editerDepersonnaliser(IContexteCommandes& x, const TElementMenu& e) {
   const std::size_t nombre = cours.size();
   const std::string nonModifiables = s.Listes->RetirerCoursNonModifiables(cours);
   if (cours.empty()) {
-    if (nombre != 0 && !nonModifiables.empty()) x.Afficher(nonModifiables);
+    if (nombre != 0) x.Afficher(nonModifiables);
     return;
   }
   const std::string supprimer =
@@ -614,7 +614,7 @@ void editerDepersonnaliser(IContexteCommandes& x, const TElementMenu& e) {
       x, cours,
       {supprimer + editerTexte("FicMenusConfirmezCetteSuppression"), supprimer + editerTexte(confirmation),
        editerTexte(selection ? "WinAffCoursConfirmezModificationTouteLaSelection" : "WinAffCoursConfirmezModificationCoursExtraits")});
-  if (x.Demander(q.Question, q.Titre) != TReponseQuestion::Oui) {
+  if (q.Question && x.Demander(*q.Question, q.Titre) != TReponseQuestion::Oui) {
     if (selection) x.AfficherCoursDansFiches(gardee);
     return;
   }
@@ -690,6 +690,9 @@ constexpr TCommandeEcriteEditer CommandesEcritesEditer[] = {
     {"CmdDepersonnaliserLeCoursClick", editerDepersonnaliser},
     {"CmdRepartirParProfesseurClick", editerRepartirParProfesseur},
     {"CmdGenererGroupeMorvaneClick", editerGenererGroupesMorvane},
+    // Sorting the subjects of the alignments has no command: it says so.
+    {"CmdAlignementTrierMatiereClick",
+     [](IContexteCommandes& x, const TElementMenu& e) { x.Afficher(MessageCommandeNonDisponible(e)); }},
 };
 
 }  // namespace
@@ -744,9 +747,9 @@ std::optional<std::int32_t> OptionsImpressionSeances(std::int32_t tag) {
   }
 }
 
-std::string MessageTransformationCours(std::int32_t nombre, std::int32_t transformables) {
+std::optional<std::string> MessageTransformationCours(std::int32_t nombre, std::int32_t transformables) {
   if (transformables == 0) return TexteTraduit("WinAffCoursAucunCoursModifie");
-  if (transformables == nombre) return {};
+  if (transformables == nombre) return std::nullopt;
   return TexteTraduit("WinAffCoursDesCoursPasModifies") + " (" + std::to_string(nombre - transformables) + "/" +
          std::to_string(nombre) + ")";
 }
@@ -781,7 +784,7 @@ TQuestionModificationCours QuestionModificationCours(const TSituationCours& s, c
               cloturees;
   if (!s.AnneeComplete) {
     if (!s.HorsSemaines) {
-      q.Question = un ? textes.UnCours : textes.PlusieursCours;
+      q.Question = un ? textes.UnCours : std::optional<std::string>(textes.PlusieursCours);
     } else {
       q.Titre = s.PeriodeActive + fixes;
       q.Question = un ? TexteTraduit("WinAffCoursLeCoursEstModifieSurPeriodeActive") + "\r\n" + confirmez
@@ -793,7 +796,7 @@ TQuestionModificationCours QuestionModificationCours(const TSituationCours& s, c
                                  : "WinAffCoursLesCoursSontModifiésSurperiodesNonCloturees") +
                  "\r\n" + confirmez;
   } else {
-    q.Question = un ? textes.UnCours : textes.PlusieursCours;
+    q.Question = un ? textes.UnCours : std::optional<std::string>(textes.PlusieursCours);
   }
   return q;
 }

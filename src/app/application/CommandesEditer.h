@@ -30,8 +30,8 @@ std::optional<std::int32_t> OptionsImpressionSeances(std::int32_t tag);
 
 // What follows the transformation of N courses of which T could be transformed: none
 // transformed, "WinAffCoursAucunCoursModifie"; some left, "WinAffCoursDesCoursPasModifies"
-// and " (N-T/N)"; empty when all were.
-std::string MessageTransformationCours(std::int32_t nombre, std::int32_t transformables);
+// and " (N-T/N)"; none when all were.
+std::optional<std::string> MessageTransformationCours(std::int32_t nombre, std::int32_t transformables);
 // The message key of a refused permutation of groups (1 to 5); empty for another verdict.
 std::string_view ClePermutationImpossible(std::int32_t verdict);
 // The question on the courses that could not be distributed by teacher (one, or several).
@@ -49,16 +49,16 @@ struct TSituationCours {
   std::string PeriodeActive;
 };
 // The command's own texts: its question for one course and for several when nothing is in
-// the way (empty: no question), and the confirmation after "the courses change on the active
+// the way (none: no question), and the confirmation after "the courses change on the active
 // period".
 struct TTextesModificationCours {
-  std::string UnCours;
+  std::optional<std::string> UnCours;
   std::string PlusieursCours;
   std::string PeriodeActive;
 };
 struct TQuestionModificationCours {
   std::string Titre;
-  std::string Question;  // empty: nothing to ask
+  std::optional<std::string> Question;  // none: nothing to ask
 };
 TQuestionModificationCours QuestionModificationCours(const TSituationCours& situation,
                                                      const TTextesModificationCours& textes);
