@@ -6,6 +6,7 @@
 // application that its subsystem fills. Until then every operation shows "Commande non
 // disponible dans cette version : %s" with the item's caption and answers false (or none).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,57 @@ class TNetBaseZoK;
 class ICommandesDonnees : public ICommandesSousSysteme {
  public:
   // --- Edit menu
+  // Mode: the Edit item's own value where its row names one.
+  // Families of that kind (1 subjects, 2 teachers, 3 groups, 4 classes, 5 rooms, 6 courses,
+  // 7 students) exist in the base.
+  virtual bool ExisteFamilles(std::int32_t genre) const { return (void)genre, false; }
+  // The father of a child course; any other course itself.
+  virtual std::uint32_t CoursPereDe(std::uint32_t cours) const { return cours; }
+  // The courses of the resources linked to the resource under that resource kind, following
+  // linked classes and class parts as asked (empty: none).
+  virtual std::vector<std::uint32_t> CoursDesRessourcesLiees(std::uint32_t ressource, std::uint8_t genre, bool classes,
+                                                              bool parties) const {
+    return (void)ressource, (void)genre, (void)classes, (void)parties, std::vector<std::uint32_t>{};
+  }
+  // The subject-weight window shown, not modal (made once and kept).
+  virtual bool AfficherPoidsMatieres(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The daily limits of the selection edited; Mode 1 maximum hours, 2 shortened days, 3 free
+  // periods or working half-days (by the item), 4 one half-day a day.
+  virtual bool ModifierJoursGarantis(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ReinitialiserContraintesMatieres(const TCommandeMenu& c) { return NonDisponible(c); }
+  // Genre: the genre of the selection record whose rooms go back to their group.
+  virtual bool RetablirGroupeSalles(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool RetablirLiensParDefaut(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SupprimerElevesDesParties(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ToutSelectionnerPoidsMatieres(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool NommerRegroupement(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierNomGroupe(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool GenererGroupesMorvane(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The permutation of the course's groups checked over the working weeks: 0 possible, 1 to 3
+  // the course does not allow it, 4 the period does not, 5 a closing does not; -1 when the
+  // check is not available (its message shown).
+  virtual std::int32_t VerifierPermutationGroupes(const TCommandeMenu& c, std::uint32_t cours) {
+    return (void)cours, NonDisponible(c), -1;
+  }
+  // The course duplicated and its groups permuted: the new courses.
+  virtual bool DupliquerEtPermuterGroupes(const TCommandeMenu& c, std::uint32_t cours, std::vector<std::uint32_t>& nouveaux) {
+    return (void)cours, (void)nouveaux, NonDisponible(c);
+  }
+  // Mode 1 the selected courses, 0 the extracted ones: the courses created and those that could
+  // not be distributed.
+  virtual bool RepartirParProfesseur(const TCommandeMenu& c, std::vector<std::uint32_t>& crees,
+                                     std::vector<std::uint32_t>& nonRepartis) {
+    return (void)crees, (void)nonRepartis, NonDisponible(c);
+  }
+  // Mode 1 the selected courses, 0 the extracted ones.
+  virtual bool SupprimerModeRepartition(const TCommandeMenu& c, const std::vector<std::uint32_t>& cours) {
+    return (void)cours, NonDisponible(c);
+  }
+  // The class-subject relations brought in line after the courses changed (before: their copy).
+  virtual bool ActualiserRelationsClasseMatiere(const TCommandeMenu& c, const std::vector<std::uint32_t>& cours,
+                                                const std::vector<std::uint32_t>& avant) {
+    return (void)cours, (void)avant, NonDisponible(c);
+  }
   // --- Extract, Locks, calculation and Options menus
 };
 
@@ -35,6 +87,10 @@ class ICommandesDonnees : public ICommandesSousSysteme {
 class ICommandesCalcul : public ICommandesSousSysteme {
  public:
   // --- Edit menu
+  // The complex courses made precise over the current period.
+  virtual bool PreciserCoursComplexes(const TCommandeMenu& c, const std::vector<std::uint32_t>& cours) {
+    return (void)cours, NonDisponible(c);
+  }
   // --- Extract, Locks, calculation and Options menus
 };
 
@@ -42,6 +98,12 @@ class ICommandesCalcul : public ICommandesSousSysteme {
 class ICommandesExtractions : public ICommandesSousSysteme {
  public:
   // --- Edit menu
+  // The mark that the last selection was made on a timetable grid.
+  virtual void DefinirSelectionSurGrille(bool surGrille) { (void)surGrille; }
+  // The normal teaching courses, not children, extracted and within the working weeks.
+  virtual std::vector<std::uint32_t> CoursExtraitsDansSemaines() const { return {}; }
+  // The selection of the open grids reset.
+  virtual bool ReinitialiserGrilles(const TCommandeMenu& c) { return NonDisponible(c); }
   // --- Extract, Locks, calculation and Options menus
 };
 
@@ -49,6 +111,96 @@ class ICommandesExtractions : public ICommandesSousSysteme {
 class ICommandesListes : public ICommandesSousSysteme {
  public:
   // --- Edit menu
+  // What the list editor is given to update the columns of the list it customises: it holds
+  // the list's update (and what that keeps of the list) until it is freed.
+  class TMiseAJourColonnes {
+   public:
+    explicit TMiseAJourColonnes(std::function<void()> miseAJour) : MiseAJour(std::move(miseAJour)) {}
+    void MettreAJourColonnes() const { if (MiseAJour) MiseAJour(); }
+
+   private:
+    std::function<void()> MiseAJour;
+  };
+  // The column on which the list of that genre is sorted (-1: none).
+  virtual std::int32_t ColonneTri(std::uint8_t genre) const { return (void)genre, -1; }
+  // The list of that genre re-sorted (its re-sort mark cleared).
+  virtual bool TrierListe(const TCommandeMenu& c, std::uint8_t genre) { return (void)genre, NonDisponible(c); }
+  // Genre: the list kind of the editor (2 subjects, 4 teachers, 8 classes, 10 students, 6 groups,
+  // 14 rooms, 0 courses, 12 MEF, 32 council sessions).
+  virtual bool PersonnaliserListe(const TCommandeMenu& c, const TMiseAJourColonnes& miseAJour) {
+    return (void)miseAJour, NonDisponible(c);
+  }
+  // The courses that cannot be changed (calendar courses, sessions in closed periods) taken out:
+  // the text that counts them (empty when none).
+  virtual std::string RetirerCoursNonModifiables(std::vector<std::uint32_t>& cours) { return (void)cours, std::string(); }
+  virtual std::int32_t NombreCoursFixes(const std::vector<std::uint32_t>& cours) const { return (void)cours, 0; }
+  // Some of the courses have weeks outside the working weeks.
+  virtual bool CoursHorsSemainesCourantes(const std::vector<std::uint32_t>& cours) const { return (void)cours, false; }
+  // The names of the closed periods where the courses have sessions.
+  virtual std::vector<std::string> PeriodesClotureesDesCours(const std::vector<std::uint32_t>& cours) const {
+    return (void)cours, std::vector<std::string>{};
+  }
+  // Takes out of the courses those already made precise, after asking.
+  virtual void AvertirCoursDejaPrecises(const TCommandeMenu& c, std::vector<std::uint32_t>& cours) { (void)c, (void)cours; }
+  // A grouped update of the courses list; its end refreshes the list.
+  virtual void DebuterMiseAJourCours() {}
+  virtual void TerminerMiseAJourCours() {}
+  // The displays brought in line after the courses changed (before: their copy).
+  virtual bool ActualiserApresModificationCours(const TCommandeMenu& c, const std::vector<std::uint32_t>& cours,
+                                                const std::vector<std::uint32_t>& avant) {
+    return (void)cours, (void)avant, NonDisponible(c);
+  }
+  // ImprimerSeancesCours: Mode the options (1 one block a course, 2 name the groups, 4 name
+  // the parts). EnleverRessourcesCours: Genre 0 teachers, 2 classes, 3 class parts, 4 rooms.
+  // AffecterCoEnseignement: Mode 1 given, 0 taken off.
+  virtual bool ModifierSalleProfRencontre(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierDureeCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierCouleurMatieres(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierSiteSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterCiviliteSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterDemiPensionsClasses(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterDemiPensionsProfesseurs(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterApportProfesseurs(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterDisciplineSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterHSMaxSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterEffectifSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterNiveauSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterMEFClasses(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierStatutProfesseurs(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AfficherClassesVuesParProf(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterProfPrincipal(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterEtablissementClasses(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierClasseEleves(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierRegimeEleves(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierRegimeSortieEleves(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierDecoupageClasses(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierEffectifParGroupeMatieres(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierMatierePreferentielle(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool RemplirGroupesAutomatiquement(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SupprimerSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool LibererSallesSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SupprimerNomGroupe(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ToutSelectionnerRessources(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ToutSelectionnerEleves(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ToutSelectionnerResponsables(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ToutSelectionnerMatieres(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ToutSelectionnerCoursListe(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool OuvrirGrilleCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool DupliquerCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierPeriodeCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierDomainesCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierSiteCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierDisciplineCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierAlternanceCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierModaliteCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierPonderationCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierLibelleCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterCoEnseignement(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierStatutExportationMorVane(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ImprimerSeancesCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ImprimerSeancesProfs(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SupprimerCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool EnleverRessourcesCours(const TCommandeMenu& c) { return NonDisponible(c); }
   // --- Extract, Locks, calculation and Options menus
 };
 
@@ -56,6 +208,21 @@ class ICommandesListes : public ICommandesSousSysteme {
 class ICommandesFenetresAffichage : public ICommandesSousSysteme {
  public:
   // --- Edit menu
+  // The current grid of the zoom grid: its kind, its resource and whether linked classes and
+  // class parts are shown.
+  struct TGrilleZoom {
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    bool AvecClasses = false, AvecParties = false;
+  };
+  virtual bool GrilleZoomExiste() const { return false; }
+  virtual bool GrilleZoomVisible() const { return false; }
+  virtual TGrilleZoom GrilleCouranteZoom() const { return {}; }
+  // The zoom grids drop their course selection; show the new one.
+  virtual void DeselectionnerGrillesZoom() {}
+  virtual void MontrerSelectionGrillesZoom() {}
+  // The courses-of-a-resource window refreshed, its first display choice set to Mode.
+  virtual bool ActualiserCoursDeRessource(const TCommandeMenu& c) { return NonDisponible(c); }
   // --- Extract, Locks, calculation and Options menus
 };
 
@@ -63,6 +230,18 @@ class ICommandesFenetresAffichage : public ICommandesSousSysteme {
 class ICommandesDialoguesCours : public ICommandesSousSysteme {
  public:
   // --- Edit menu
+  // AfficherGrilleStandard: Mode 1 the classes. SaisirSalles (the room entry window): Mode 1
+  // the capacity, 0 the number of rooms. SaisirRenseignementSelection: Mode 0 the information
+  // field, 1 the abbreviated name, 2 one password for every selected teacher (stored only as
+  // its `HacherMotDePasse` hash, src/platform/MotsDePasse.h, never shown back nor traced).
+  virtual bool AfficherGrilleStandard(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SaisirSalles(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SaisirRenseignementSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool CreerCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool FusionnerCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AfficherCoursComplexes(const TCommandeMenu& c, const std::vector<std::uint32_t>& cours) {
+    return (void)cours, NonDisponible(c);
+  }
   // --- Extract, Locks, calculation and Options menus
 };
 
@@ -70,6 +249,16 @@ class ICommandesDialoguesCours : public ICommandesSousSysteme {
 class ICommandesParametres : public ICommandesSousSysteme {
  public:
   // --- Edit menu
+  // AffecterAHE, AffecterHD: Mode 1 (their flag set).
+  virtual bool AffecterAHE(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterHD(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The transformation of the selection prepared, after its questions: N the courses of the
+  // selection, T those that can be transformed; false: stop.
+  virtual bool PreparerTransformationCours(const TCommandeMenu& c, std::int32_t& nombre, std::int32_t& transformables) {
+    return (void)nombre, (void)transformables, NonDisponible(c);
+  }
+  // The window that transforms them into several courses, run.
+  virtual bool TransformerCours(const TCommandeMenu& c) { return NonDisponible(c); }
   // --- Extract, Locks, calculation and Options menus
 };
 
@@ -77,6 +266,20 @@ class ICommandesParametres : public ICommandesSousSysteme {
 class ICommandesFormesListes : public ICommandesSousSysteme {
  public:
   // --- Edit menu
+  // Genre: the family kind (see ICommandesDonnees::ExisteFamilles).
+  virtual bool ChoisirFamille(const TCommandeMenu& c) { return NonDisponible(c); }
+  // ModifierDonneesVSProfesseurs: Mode the value changed (1 grade code, 2 grade date, 3 grade
+  // step, 4 step date, 5 modality of assignment, 6 date of assignment, 7 modality of service,
+  // 8 date of inspection, 9 function, 10 nature of support, 11 support), Genre 1 for the dates
+  // (their refresh flag). AffecterIdentifiantsProfesseurs: Mode 0 the name, 1 three letters of
+  // the name and two of the first name, 2 random. AffecterMotsDePasseAleatoires: one random
+  // password per selected teacher. A filler draws the random identifiers and passwords with
+  // `TirageSecurise` and stores passwords only as `HacherMotDePasse` hashes
+  // (src/platform/MotsDePasse.h), never the program's seeded generator; it never shows nor
+  // traces them.
+  virtual bool ModifierDonneesVSProfesseurs(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterIdentifiantsProfesseurs(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterMotsDePasseAleatoires(const TCommandeMenu& c) { return NonDisponible(c); }
   // --- Extract, Locks, calculation and Options menus
 };
 
@@ -91,6 +294,39 @@ class ICommandesUtilisateurs : public ICommandesSousSysteme {
 class ICommandesPrevision : public ICommandesSousSysteme {
  public:
   // --- Edit menu
+  // The class alignment window is open.
+  virtual bool FenetreAlignementOuverte() const { return false; }
+  // ConfirmerSuppressionAlignements: Mode 1 the chosen level, 0 every level; true when removed.
+  // SupprimerProfesseursAlignement: Mode 0 the selected services, 1 every service of the level.
+  // CreerCoursAlignement: Mode 1 the chosen level, 0 every level. AlignerServices,
+  // AffecterProfesseursAlignement: Mode 1 (their flag set).
+  virtual bool ToutSelectionnerClassesPrev(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ToutSelectionnerMEF(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierEffectifMEF(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierNiveauMEF(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierNiveauClassesPrev(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ChoisirMEFClassesPrev(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierEffectifParClasseMEF(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterDisciplineRepartition(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterHSMaxRepartition(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterDisciplineSelectionRepartition(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierProfesseurSouhaite(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ReporterProfesseursDansSouhaites(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SupprimerProfesseursSouhaites(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierProfesseurPropose(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool VerrouillerProfesseursSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool RegrouperPourUnProf(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool RepartirSurPlusieursProfs(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool EnleverDuRegroupement(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool LancerSimulationRepartition(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterProfsProposesAuxCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SupprimerAlignementsSelectionnes(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ConfirmerSuppressionAlignements(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ActualiserFenetreAlignement(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AlignerServices(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AffecterProfesseursAlignement(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SupprimerProfesseursAlignement(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool CreerCoursAlignement(const TCommandeMenu& c) { return NonDisponible(c); }
   // --- Extract, Locks, calculation and Options menus
 };
 
@@ -98,6 +334,38 @@ class ICommandesPrevision : public ICommandesSousSysteme {
 class ICommandesConseilsRencontres : public ICommandesSousSysteme {
  public:
   // --- Edit menu
+  // The list of the councils (selection record of genre 13) offers its own operations: add a
+  // council, duplicate the selected session, change the colour.
+  virtual bool ListeConseilsAOperations() const { return false; }
+  // ModifierSessionRencontre: Mode 1 the start, 2 the duration, 3 the duration of the meetings;
+  // true when it changed something. ModifierSessionConseils: Mode 1 the start, 2 the duration,
+  // 3 the maximum number of councils. ModifierPrioriteRencontres: Mode and Genre -1 (the box
+  // centred on the screen).
+  virtual bool MettreAJourRencontresSession(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SelectionnerToutesRencontres(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AjouterClasseSessionRencontre(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool CreerNouvelleRencontre(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool NettoyerRessourcesConvoquees(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AjouterConseilListe(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool DupliquerSessionListe(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierCouleurListe(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierSessionRencontre(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierSessionConseils(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierPeriodeSessionRencontre(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierPeriodeSessionConseils(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierMatiereRencontres(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierDureeRencontres(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierPrioriteRencontres(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SupprimerSessionRencontre(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SupprimerRencontres(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool RecupererIndisposZoK(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SupprimerParticipantsConseil(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierDureeConseils(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierDateClotureConseils(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ModifierCouleurConseils(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SupprimerConseils(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ToutSelectionnerConseils(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ToutSelectionnerParticipantsConseil(const TCommandeMenu& c) { return NonDisponible(c); }
   // --- Extract, Locks, calculation and Options menus
 };
 
@@ -105,6 +373,8 @@ class ICommandesConseilsRencontres : public ICommandesSousSysteme {
 class ICommandesAbsences : public ICommandesSousSysteme {
  public:
   // --- Edit menu
+  virtual bool ModifierStatutRemplacant(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool SupprimerAbsencesProfesseurs(const TCommandeMenu& c) { return NonDisponible(c); }
   // --- Extract, Locks, calculation and Options menus
 };
 
@@ -112,6 +382,10 @@ class ICommandesAbsences : public ICommandesSousSysteme {
 class ICommandesLettres : public ICommandesSousSysteme {
  public:
   // --- Edit menu
+  // The mail recipients of the students reset.
+  virtual bool ReinitialiserDestinatairesCourriers(const TCommandeMenu& c, const std::vector<std::uint32_t>& eleves) {
+    return (void)eleves, NonDisponible(c);
+  }
   // --- Extract, Locks, calculation and Options menus
 };
 
@@ -208,6 +482,18 @@ class IContexteCommandes {
   virtual void DefinirFicheCoursActive(bool active) { (void)active; }
 
   // --- Edit menu
+  // The command was queued to run once the current work ends (the handler stops).
+  virtual bool DiffererCommande(const TElementMenu& element) { return (void)element, false; }
+  // The numbers selected in the selection record of that genre.
+  virtual std::vector<std::uint32_t> SelectionDuGenre(std::uint8_t genre) const { return (void)genre, std::vector<std::uint32_t>{}; }
+  // The update of the columns of the current display's list; empty when its selection record
+  // has no list.
+  virtual std::function<void()> MiseAJourColonnesListeCourante() { return {}; }
+  // The current course of the course table of the current base; the table put back on a course.
+  virtual std::uint32_t CoursCourant() const { return 0; }
+  virtual void PositionnerCours(std::uint32_t cours) { (void)cours; }
+  // A confirmation form of the translation editor run: its answer (1: confirmed).
+  virtual std::int32_t EditerTraductions(std::string_view formulaire) { return (void)formulaire, 0; }
   // --- Extract, Locks, calculation and Options menus
 };
 

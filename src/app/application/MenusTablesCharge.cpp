@@ -208,7 +208,7 @@ constexpr TLigneMenu LignesMenuEditer[] = {
     {2, "CmdAlignementCreerCoursNiveau", "FicMenusCmdAlignementCreerCoursNiveau", "du niveau choisi", nullptr, nullptr, 0, "CmdAlignementCreerCoursNiveauClick"},
     {2, "CmdAlignementCreerCoursTousNiveaux", "FicMenusCmdAlignementCreerCoursTousNiveaux", "de tous les niveaux", nullptr, nullptr, 0, "CmdAlignementCreerCoursTousNiveauxClick"},
     {1, "TraitAlignementAvantTrier", {}, MenusSeparateur},
-    {1, "CmdAlignementTrierMatiere", "FicMenusCmdAlignementTrierMatiere", "Trier les matières"},
+    {1, "CmdAlignementTrierMatiere", "FicMenusCmdAlignementTrierMatiere", "Trier les matières", nullptr, nullptr, 0, "CmdAlignementTrierMatiereClick"},
 };
 
 // The Extract menu.
