@@ -125,6 +125,8 @@ class ICommandesDeveloppeur : public ICommandesSousSysteme {
   virtual bool StopperTestAffichages(const TCommandeMenu& c) { return NonDisponible(c); }
   virtual bool ParametrerOptionsDebug(const TCommandeMenu& c) { return NonDisponible(c); }
   virtual bool ParametrerFonctionnalites(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The version of the file format read for the current base.
+  virtual bool VersionLueBase(const TCommandeMenu& c) { return NonDisponible(c); }
 };
 
 // The slots, one per subsystem, each with its default until its subsystem sets its own.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ namespace brevanor {
 
 class TApplicationClientServeur;
 class TNetBaseZoK;
+class TRepertoireParametres;
 
 // Each interface has one block for the Edit menu's operations and one for those of the other
 // menus; an operation belongs to the interface of the subsystem that owns its work.
@@ -92,6 +94,29 @@ class ICommandesCalcul : public ICommandesSousSysteme {
     return (void)cours, NonDisponible(c);
   }
   // --- Extract, Locks, calculation and Options menus
+  // The calculation windows, made through the application, run and freed (also on failure).
+  virtual bool LancerCalcul(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool LancerMulticalcul(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool LancerCalculConseils(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The meeting calculator made when it does not exist yet (kept for the next calculations),
+  // its window given the skin of index 1 and shown without waiting.
+  virtual bool LancerCalculRencontres(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The results window of a multi-calculation shown modally and freed (also on failure); true
+  // when it reported that a timetable was chosen (the report cleared in every case).
+  virtual bool ChoisirResultatMulticalcul(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The constraint analyser ("TFormCoherenceBase", the main window its owner).
+  virtual bool AfficherCoherenceBase(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The failure resolver of the meetings (rencontres) or of the courses, run.
+  virtual bool ResoudreEchecs(const TCommandeMenu& c, bool rencontres) { return (void)rencontres, NonDisponible(c); }
+  // The general optimisation in the command's Mode (1 teachers, 2 classes, 0 otherwise).
+  virtual bool Optimiser(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The criterion of a room-problem extraction asked; none when the dialog is cancelled.
+  virtual std::optional<std::int32_t> DemanderCritereProblemeSalle(const TCommandeMenu& c) {
+    return (void)NonDisponible(c), std::nullopt;
+  }
+  // The engine's violation-management mode.
+  virtual std::int32_t ModeGestionViolations() const { return 0; }
+  virtual void DefinirModeGestionViolations(std::int32_t mode) { (void)mode; }
 };
 
 // Extractions, families and grids (subsystem 14).
@@ -105,6 +130,52 @@ class ICommandesExtractions : public ICommandesSousSysteme {
   // The selection of the open grids reset.
   virtual bool ReinitialiserGrilles(const TCommandeMenu& c) { return NonDisponible(c); }
   // --- Extract, Locks, calculation and Options menus
+  // The extraction of courses in the item's mode (the Tag: 0 all, 1 the selection, 3 add it,
+  // 2 remove it), of the courses of the selection (Mode 0 extract, 1 add, 2 remove) or of the
+  // subjects' courses.
+  virtual bool ExtraireCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireCoursDeSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireCoursMatieres(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool EnleverCoursDesServices(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The councils of the current council session, of a teacher in it.
+  virtual bool ExtraireConseilsSession(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireConseilsProfesseur(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireProfsPrincipaux(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireProfsPrincipauxSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireEquipePedagogiqueSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireGroupesDeSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The families of courses: Mode 0 to 6, 7 the family of the moved courses.
+  virtual bool NommerFamille(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ChoisirFamille(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool AjouterFamille(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool EnleverFamille(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireRessourcesDeSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireCoursDesServices(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The courses with a problem of the command's Genre (0 not placeable, 1 not exportable, 2
+  // not printable, 3 not exportable to the outside administration base); `option` its flag.
+  virtual bool ExtraireCoursAProbleme(const TCommandeMenu& c, bool option) { return (void)option, NonDisponible(c); }
+  virtual bool ExtraireCoursNonExportablesSTS(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireCoursMEFNonConformes(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireCoursComplexes(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireCoursCoEnseignement(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireCoursAsynchrones(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireCoursMauvaisePlace(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireCoursProblemeSite(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The courses with a room problem by the criterion in the command's Mode.
+  virtual bool ExtraireCoursProblemeSalle(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The extracted courses shown, both flags set.
+  virtual bool AfficherCoursExtraits(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireCoursRecreation(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireCoursNonConstants(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool PlacerEtAmenager(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The step-by-step search unplacing at most the command's Mode courses; true when it found
+  // a solution.
+  virtual bool ChercherDepositionnement(const TCommandeMenu& c) { return NonDisponible(c); }
+  // An extracted course is not precise enough for the calculation.
+  virtual bool CoursNonPrecisesExistent() const { return false; }
+  // The extracted courses not precise enough; their extraction mark taken off or put back.
+  virtual std::vector<std::uint32_t> CollecterCoursNonPrecises() { return {}; }
+  virtual void ExtraireCoursCourant(const std::vector<std::uint32_t>& cours, bool extrait) { (void)cours, (void)extrait; }
 };
 
 // The lists of the displays and what they change of their selection (subsystem 15).
@@ -202,6 +273,21 @@ class ICommandesListes : public ICommandesSousSysteme {
   virtual bool SupprimerCours(const TCommandeMenu& c) { return NonDisponible(c); }
   virtual bool EnleverRessourcesCours(const TCommandeMenu& c) { return NonDisponible(c); }
   // --- Extract, Locks, calculation and Options menus
+  // The extraction of the list of a genre in the command's Mode (the item's Tag); the rooms
+  // and the guardians with their flag set.
+  virtual bool ExtraireMatieres(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireProfesseurs(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireClasses(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireEleves(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireGroupes(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireSalles(const TCommandeMenu& c, bool option) { return (void)option, NonDisponible(c); }
+  virtual bool ExtraireResponsables(const TCommandeMenu& c, bool option) { return (void)option, NonDisponible(c); }
+  // The state of courses: Mode the operation (0 unplace, 1 lock in the same place, 2 lock
+  // always placed, 3 unlock always placed, 4 activate, 5 deactivate, 6 unlock the same-place
+  // lock, 7 make fixed, 8 make variable), Genre the scope (0 selected, 1 extracted), its flag set.
+  virtual bool ModifierEtatCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The current course placed by hand (it has no place yet).
+  virtual bool PlacerCoursManuellement(const TCommandeMenu& c) { return NonDisponible(c); }
 };
 
 // The display windows (subsystem 16).
@@ -224,6 +310,14 @@ class ICommandesFenetresAffichage : public ICommandesSousSysteme {
   // The courses-of-a-resource window refreshed, its first display choice set to Mode.
   virtual bool ActualiserCoursDeRessource(const TCommandeMenu& c) { return NonDisponible(c); }
   // --- Extract, Locks, calculation and Options menus
+  // The courses-of-a-resource window is open.
+  virtual bool FicheCoursDeRessourceOuverte() const { return false; }
+  // A zoom grid exists; it starts the manual move of the block of that course in the column of
+  // the day of the current course's place (false when no such block is found).
+  virtual bool GrilleZoomExiste() const { return false; }
+  virtual bool DeplacerManuellementDansGrilleZoom(const TCommandeMenu& c, std::uint32_t cours) {
+    return (void)cours, NonDisponible(c);
+  }
 };
 
 // The course dialogs and entry windows (subsystem 20).
@@ -243,6 +337,12 @@ class ICommandesDialoguesCours : public ICommandesSousSysteme {
     return (void)cours, NonDisponible(c);
   }
   // --- Extract, Locks, calculation and Options menus
+  // The extraction windows (run and freed): of resources, of courses, of meetings.
+  virtual bool DefinirExtractionRessources(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool DefinirExtractionCours(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool DefinirExtractionRencontres(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The consultation rights of the base.
+  virtual bool DefinirModesConsultation(const TCommandeMenu& c) { return NonDisponible(c); }
 };
 
 // The parameters of the base and their windows (subsystem 21).
@@ -260,6 +360,16 @@ class ICommandesParametres : public ICommandesSousSysteme {
   // The window that transforms them into several courses, run.
   virtual bool TransformerCours(const TCommandeMenu& c) { return NonDisponible(c); }
   // --- Extract, Locks, calculation and Options menus
+  // The parameters window opened on a group and a tab (empty: the group's first), page 0;
+  // `horairesImpression` set for the hours tab: the printed hours (true) or the screen ones.
+  virtual bool ModifierParametre(const TCommandeMenu& c, const std::string& groupe, const std::string& onglet,
+                                 std::optional<bool> horairesImpression) {
+    return (void)groupe, (void)onglet, (void)horairesImpression, NonDisponible(c);
+  }
+  // The set-valued grid setting of the base that lets the step-by-step search place courses
+  // on the elements 29 to 32; written back as it was.
+  virtual std::vector<std::uint8_t> PermissionPlacementGrille() const { return {}; }
+  virtual void DefinirPermissionPlacementGrille(const std::vector<std::uint8_t>& valeur) { (void)valeur; }
 };
 
 // The list forms (subsystem 22).
@@ -288,6 +398,27 @@ class ICommandesUtilisateurs : public ICommandesSousSysteme {
  public:
   // --- Edit menu
   // --- Extract, Locks, calculation and Options menus
+  // The user base of the current base exists; it is protected by a password.
+  virtual bool AvecBaseUtilisateur() const { return false; }
+  virtual bool BaseProtegee() const { return false; }
+  // The password window for the current base and no user, in mode 1 (set a password) or 2
+  // (change it): the old password (mode 2) and the new one typed; none when cancelled. The
+  // texts are handed to the command only, which keeps their hash and wipes them.
+  struct TSaisieMotDePasse {
+    std::string Ancien, Nouveau;
+  };
+  virtual std::optional<TSaisieMotDePasse> SaisirMotDePasse(const TCommandeMenu& c, std::int32_t mode) {
+    return (void)mode, (void)NonDisponible(c), std::nullopt;
+  }
+  // The salted hash of the password of the user "SPR" of the user base (empty: none).
+  virtual std::string HachageMotDePasseProtection() const { return {}; }
+  // The password of the user "SPR" set to that hash, its flag set; an empty hash is the
+  // no-password state. False when it could not be stored.
+  virtual bool ChangerMotDePasseProtection(const TCommandeMenu& c, const std::string& hachage) {
+    return (void)hachage, NonDisponible(c);
+  }
+  // The protection state of the user base recorded.
+  virtual void ActualiserProtectionBase() {}
 };
 
 // The forecast, the distribution of services and the class alignments (subsystems 34, 35).
@@ -367,6 +498,20 @@ class ICommandesConseilsRencontres : public ICommandesSousSysteme {
   virtual bool ToutSelectionnerConseils(const TCommandeMenu& c) { return NonDisponible(c); }
   virtual bool ToutSelectionnerParticipantsConseil(const TCommandeMenu& c) { return NonDisponible(c); }
   // --- Extract, Locks, calculation and Options menus
+  virtual bool ExtraireConseils(const TCommandeMenu& c) { return NonDisponible(c); }
+  virtual bool ExtraireRencontres(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The meetings of the selection: Mode 1 extract, 3 add, 2 remove.
+  virtual bool ExtraireRencontresDeSelection(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The state of councils: Mode the operation (0 unplace, 1 lock, 2 keep placed, 3 unlock),
+  // Genre the scope (0 selected, 1 extracted).
+  virtual bool ModifierEtatConseils(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The state of meetings: Mode the operation (1 lock, 2 unlock, 3 unplace), Genre the scope
+  // (1 selected, 2 extracted, 3 of the selected resources).
+  virtual bool ModifierEtatRencontres(const TCommandeMenu& c) { return NonDisponible(c); }
+  // The priority of the courses that block councils of the current council session.
+  virtual bool ChangerPrioriteCoursGenants(const TCommandeMenu& c, bool selectionSeule, bool prioritaires) {
+    return (void)selectionSeule, (void)prioritaires, NonDisponible(c);
+  }
 };
 
 // Absences and replacements (subsystem 38).
@@ -376,6 +521,8 @@ class ICommandesAbsences : public ICommandesSousSysteme {
   virtual bool ModifierStatutRemplacant(const TCommandeMenu& c) { return NonDisponible(c); }
   virtual bool SupprimerAbsencesProfesseurs(const TCommandeMenu& c) { return NonDisponible(c); }
   // --- Extract, Locks, calculation and Options menus
+  // The study-hall minimiser window, run and freed (also on failure).
+  virtual bool MinimiserPermanences(const TCommandeMenu& c) { return NonDisponible(c); }
 };
 
 // Letters (subsystem 40).
@@ -387,6 +534,10 @@ class ICommandesLettres : public ICommandesSousSysteme {
     return (void)eleves, NonDisponible(c);
   }
   // --- Extract, Locks, calculation and Options menus
+  // Whether the default letter templates can be changed (until the end of the program).
+  virtual void DefinirLettresTypesModifiables(bool modifiables) { (void)modifiables; }
+  // The letter-template window of the current display creates the missing default files.
+  virtual bool CreerLettresTypesManquantes(const TCommandeMenu& c) { return NonDisponible(c); }
 };
 
 // The slots, one per subsystem, each with its default until its subsystem sets its own.
@@ -495,6 +646,49 @@ class IContexteCommandes {
   // A confirmation form of the translation editor run: its answer (1: confirmed).
   virtual std::int32_t EditerTraductions(std::string_view formulaire) { return (void)formulaire, 0; }
   // --- Extract, Locks, calculation and Options menus
+  // The model of the menus (for the ticks the commands change); nil when none is shown.
+  virtual TModeleMenus* ModeleMenus() { return nullptr; }
+  // With an in-place entry open or the selection window shown, the command is queued for
+  // when they close (true: the command stops there).
+  virtual bool DifererCommande(std::string_view gestionnaire, const TElementMenu& element) {
+    return (void)gestionnaire, (void)element, false;
+  }
+  // A meeting session is current.
+  virtual bool SessionRencontreCourante() const { return false; }
+  // The current period is the whole-year period; the working weeks and the period made the
+  // whole year, the week sets of the calendars and courses recomputed; the displays refreshed
+  // after a change of weeks.
+  virtual bool PeriodeAnneeCompleteCourante() const { return true; }
+  virtual void RendreAnneeCompleteCourante() {}
+  virtual void ActualiserApresChangementDomaine() {}
+  // The course table: its position pushed and popped; its current course (0: none), moved to
+  // a course; the current course is placed in the grid.
+  virtual void EmpilerPositionCours() {}
+  virtual void DepilerPositionCours() {}
+  virtual std::uint32_t CoursCourant() const { return 0; }
+  virtual void AllerAuCours(std::uint32_t cours) { (void)cours; }
+  virtual bool CoursCourantPlace() const { return false; }
+  // A Yes/No question with check boxes (caption, ticked), whose ticks the user may change.
+  struct TCaseQuestion {
+    std::string Legende;
+    bool Cochee = false;
+  };
+  virtual TReponseQuestion DemanderAvecCases(const std::string& texte, std::vector<TCaseQuestion>& cases) {
+    return (void)texte, (void)cases, TReponseQuestion::Non;
+  }
+  // The language module of that locale installed (TChangementDeLangue); true when it was.
+  virtual bool ChangerLangue(std::uint32_t locale);
+  // The locale the resource module declares (its resource string "FicMenus_RS_CodeLangue" read
+  // as a number; 0 when it is not one).
+  virtual std::uint32_t CodeLangueRessources() const;
+  // The About box: mode 0 the program, 1 the current base.
+  virtual void AfficherAPropos(std::int32_t mode) { (void)mode; }
+  // The parameter groups and their tabs, by key and by Tag (nil: none exist yet).
+  virtual const TRepertoireParametres* RepertoireParametres() const { return nullptr; }
+  // The address of the questions and answers, from the settings.
+  virtual std::string AdresseFAQ() const { return {}; }
+  // An address opened through the application's rich-message service.
+  virtual void OuvrirAdresse(const std::string& adresse) { (void)adresse; }
 };
 
 // Declares the handlers of the Edit menu, and those of the Extract, Locks, Placement,
