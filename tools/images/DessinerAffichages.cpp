@@ -4,6 +4,12 @@
 // hot (lightened, with a white halo; also the picture of the display's menu entry). Every
 // pixel is either opaque or fully transparent, and none is the buttons' transparent fuchsia.
 //
+// It also draws the pictures of the main menu's items (16 x 16, one frame, opaque or fully
+// transparent like the others: the menu's picture list draws them over its fuchsia key):
+// the padlocks of the locks ("VerrouRouge" same place, "VerrouVert" always placed, barred for
+// the unlocking), the priority and fixed or variable courses, the red-crossed tick and the
+// two flags.
+//
 // It also draws, in the same way, the main window's tool-button strips ("Systeme*": 18 pixels
 // high, "SystemeRouvrir" 9 wide) and the home screen's five button strips ("AccueilBouton*", a
 // white tile with its sign), and without strips the home screen's welcome pictures (a drawn
@@ -763,6 +769,112 @@ const std::vector<TMotifTaille>& MotifsTailles() {
   return motifs;
 }
 
+// --- The pictures of the main menu's items --------------------------------------------------
+
+constexpr int CoteMenu = 16;
+
+// A padlock: its shackle above a body of that colour with a keyhole.
+void Cadenas(QPainter& p, const QColor& corps) {
+  p.setPen(QPen(Encre, 1.8, Qt::SolidLine, Qt::FlatCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(4.5, 1.5, 7, 8), 0, 180 * 16);
+  p.drawLine(QPointF(4.5, 5.5), QPointF(4.5, 8));
+  p.drawLine(QPointF(11.5, 5.5), QPointF(11.5, 8));
+  Contour(p, corps);
+  p.drawRoundedRect(QRectF(2.5, 7.5, 11, 7.5), 1.2, 1.2);
+  Plein(p, 7, 10, 2, 3, Encre);
+}
+
+// A bar across the picture, from top left to bottom right, on a white edge (drawn without
+// smoothing, so that it stays whole at this size).
+void Barre(QPainter& p) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(Papier, 4, Qt::SolidLine, Qt::SquareCap));
+  p.drawLine(QPoint(2, 2), QPoint(13, 13));
+  p.setPen(QPen(Encre, 2, Qt::SolidLine, Qt::SquareCap));
+  p.drawLine(QPoint(2, 2), QPoint(13, 13));
+  p.restore();
+}
+
+// A course: a rounded card with the two lines of its caption.
+void CoursMenu(QPainter& p, const QColor& c) {
+  Contour(p, c);
+  p.drawRoundedRect(QRectF(1.5, 4.5, 10, 9), 1.5, 1.5);
+  Plein(p, 3, 7, 7, 1, Papier);
+  Plein(p, 3, 10, 4, 1, Papier);
+}
+
+const std::vector<std::pair<const char*, TMotif>>& MotifsMenus() {
+  static const std::vector<std::pair<const char*, TMotif>> motifs = {
+      {"VerrouRouge", [](QPainter& p) { Cadenas(p, Rouge); }},
+      {"VerrouVert", [](QPainter& p) { Cadenas(p, Vert); }},
+      {"VerrouRougeBarre",
+       [](QPainter& p) {
+         Cadenas(p, Rouge);
+         Barre(p);
+       }},
+      {"VerrouVertBarre",
+       [](QPainter& p) {
+         Cadenas(p, Vert);
+         Barre(p);
+       }},
+      {"CoursPrioritaire",
+       [](QPainter& p) {
+         CoursMenu(p, Bleu);
+         Etoile(p, 12, 4.5, 4, Jaune);
+       }},
+      {"CoursNonPrioritaire",
+       [](QPainter& p) {
+         CoursMenu(p, Bleu);
+         Etoile(p, 12, 4.5, 4, Gris);
+         p.setPen(QPen(Rouge, 1.6, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(8.5, 1.5), QPointF(15, 8));
+       }},
+      {"CocheCroixRouge",
+       [](QPainter& p) {
+         Coche(p, 1.5, 3, 8, Vert);
+         p.setPen(QPen(Rouge, 2.2, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(9, 8), QPointF(14, 13));
+         p.drawLine(QPointF(14, 8), QPointF(9, 13));
+       }},
+      {"CoursFixe",
+       [](QPainter& p) {
+         CoursMenu(p, Orange);
+         // A pin holding the course in place.
+         p.setPen(QPen(Encre, 1.4, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(12.5, 5), QPointF(12.5, 14.5));
+         Contour(p, Rouge);
+         p.drawEllipse(QPointF(12.5, 4), 2.6, 2.6);
+       }},
+      {"CoursVariable",
+       [](QPainter& p) {
+         CoursMenu(p, Orange);
+         // Two arrows: the course may move.
+         p.setPen(QPen(Vert, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+         p.setBrush(Qt::NoBrush);
+         p.drawLine(QPointF(9.5, 2.5), QPointF(15, 2.5));
+         p.drawPolyline(QPolygonF({{13, 0.8}, {15, 2.5}, {13, 4.2}}));
+         p.drawLine(QPointF(9.5, 14), QPointF(15, 14));
+         p.drawPolyline(QPolygonF({{11.5, 12.3}, {9.5, 14}, {11.5, 15.7}}));
+       }},
+      {"DrapeauBelge",
+       [](QPainter& p) {
+         Plein(p, 1, 3, 14, 11, Encre);
+         Plein(p, 2, 4, 4, 9, QColor(24, 24, 24));
+         Plein(p, 6, 4, 4, 9, QColor(250, 218, 36));
+         Plein(p, 10, 4, 4, 9, QColor(236, 34, 48));
+       }},
+      {"DrapeauSuisse",
+       [](QPainter& p) {
+         Plein(p, 2, 2, 12, 12, QColor(214, 30, 40));
+         Plein(p, 7, 4, 2, 8, Papier);
+         Plein(p, 4, 7, 8, 2, Papier);
+       }},
+  };
+  return motifs;
+}
+
 // --- The welcome pictures, the signature and the About picture ----------------------------
 
 // A calm calanque at the end of the day, drawn in the picture's own proportions: sky, sun,
@@ -907,6 +1019,8 @@ int main(int argc, char** argv) {
     ++echecs;
   };
   for (const auto& [nom, dessin] : Motifs()) ecrire(Bande(dessin), QString(nom) + ".png", "PNG", 0);
+  for (const auto& [nom, dessin] : MotifsMenus())
+    ecrire(Motif(dessin, CoteMenu, CoteMenu), QString(nom) + ".png", "PNG", 0);
   for (const TMotifTaille& m : MotifsTailles())
     ecrire(Bande(m.Dessin, m.Largeur, m.Hauteur), QString(m.Nom) + ".png", "PNG", 0);
   // The welcome pictures by the screen heights (up to 768, to 1024, beyond).

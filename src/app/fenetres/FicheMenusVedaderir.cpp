@@ -10,28 +10,40 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
+#include "app/application/CommandesMenus.h"
 #include "app/fenetres/ApplicationZOK.h"
+#include "app/fenetres/ContexteCommandesZOK.h"
 #include "app/fenetres/FenetrePrincipale.h"
 #include "app/fenetres/ServicesShell.h"
 #include "app/application/RoutinesBase.h"
 #include "core/objects/Traduction.h"
+#include "core/services/ChangementDeLangue.h"
 #include "core/services/Services.h"
 #include "engine/constraints/InfosBaseMoteur.h"
 #include "model/administration/ProfesseursGEP.h"
 #include "model/administration/RelationsProfesseursGEP.h"
+#include "model/courses/Cours.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/Professeurs.h"
 #include "model/reference/Etablissements.h"
+#include "model/reference/Sites.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/ControleBase.h"
 #include "netbase/NetBase.h"
 #include "netbase/SessionTravail.h"
 #include "platform/Flux.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Traitements.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/windows/FenetresArrondies.h"
@@ -73,6 +85,39 @@ void ficheMenusApparence(TMenu& m, int barre, TColor couleur) {
   m.FontMenuTitre = titre;
 }
 
+// The pictures of the items of `MenuCharge`, by index in its picture list.
+struct TImageElementMenu {
+  std::int32_t Image;
+  const char* Elements[4];
+};
+constexpr TImageElementMenu ficheMenusImagesElements[] = {
+    {0, {"CmdVerrouillerMemePlace", "CmdVerrouillerMemePlaceSelection", "CmdVerrouillerRencontre", "CmdVerrouillerRencontreSelection"}},
+    {1, {"CmdVerrouillerTjPlace", "CmdVerrouillerTjPlaceSelection"}},
+    {2, {"CmdDeverrouillerMemePlace", "CmdDeverrouillerMemePlaceSelection", "CmdDeverrouillerRencontre",
+         "CmdDeverrouillerRencontreSelection"}},
+    {3, {"CmdRendreSelectionCoursPrioritaires"}},
+    {4, {"CmdRendreSelectionCoursNonPrioritaires"}},
+    {5, {"CmdActiverICSelection", "CmdActiverICExtraits"}},
+    {6, {"CmdDeverrouillerTjPlace", "CmdDeverrouillerTjPlaceSelection"}},
+    {8, {"CmdRendreCoursFixes", "CmdRendreFixesCoursSelectionnes"}},
+    {9, {"CmdRendreCoursVariables", "CmdRendreVariablesCoursSelectionnes"}},
+};
+
+// The language the resource module declares: its locale text read as a number (0 when it is
+// not one).
+std::int32_t ficheMenusLangueModule() {
+  std::string texte;
+  const TTraducteur* traducteur = TraducteurInstalle();
+  if (traducteur == nullptr || traducteur->Ressource == nullptr || !traducteur->Ressource("WinParametre_RS_Locale", texte))
+    return 0;
+  std::int32_t code = 0;
+  for (const char c : texte) {
+    if (c < '0' || c > '9' || code > 99999999) return 0;
+    code = code * 10 + (c - '0');
+  }
+  return code;
+}
+
 // The menu an item lies in (its top ancestor).
 std::string ficheMenusRacine(const TModeleMenus& m, const TElementMenu& e) {
   const TElementMenu* x = &e;
@@ -89,6 +134,21 @@ class TApplicationMenusZOK : public TApplicationMenusBase {
     return Application.BaseChargee() && Application.FonctionnalitesBase && Application.FonctionnalitesBase(cle);
   }
   std::uint8_t GenreAffichageCourant() const override { return brevanor::GenreAffichageCourant(); }
+  std::uint8_t TypeAffichageCourant() const override { return Application.TypeDeLAffichageCourant(); }
+  bool EstGroupe(std::string_view groupe) const override { return Application.EstGroupeDeTravailCourant(std::string(groupe)); }
+  bool EstOnglet(std::string_view groupe, std::string_view onglet) const override {
+    return Application.EstOngletCourant(std::string(groupe), std::string(onglet));
+  }
+  bool EstAffichage(std::string_view groupe, std::string_view onglet, std::string_view affichage) const override {
+    return Application.EstAffichageCourant(std::string(groupe), std::string(onglet), std::string(affichage));
+  }
+  bool FicheCouranteEst(std::string_view classe) const override {
+    const TAffichageApp* affichage = Application.AffichageCourant();
+    return affichage != nullptr && !classe.empty() && affichage->ClasseFiche == classe;
+  }
+  std::unique_ptr<IContexteCommandes> CreerContexteCommandes(TFicheMenus& fiche) override {
+    return std::make_unique<TContexteCommandesZOK>(fiche, Application);
+  }
   // The users' rights come with the users' subsystem: none until then.
   bool DroitExportCalendriers() const override { return false; }
   bool FenetreCourantePeutImprimer() const override { return Application.ImprimerAffichageCourant(true); }
@@ -137,6 +197,64 @@ class TApplicationMenusZOK : public TApplicationMenusBase {
 }  // namespace
 
 // --- The reads of the current base -------------------------------------------------------------
+
+std::unique_ptr<IContexteCommandes> IApplicationMenus::CreerContexteCommandes(TFicheMenus& fiche) {
+  return std::make_unique<TContexteCommandesFiche>(fiche);
+}
+
+bool TApplicationMenusBase::BaseAvecPeriodes() const { return NombrePeriodes() > 1; }
+
+std::uint32_t TApplicationMenusBase::NombrePeriodes() const {
+  TNetBase* base = BaseCourante();
+  return base != nullptr ? TPeriode::Nombre(base) : 0;
+}
+
+namespace {
+
+// The displayed weeks and period of the base (nil: no base, or a base out of any context).
+const TDomaineAffiche* ficheMenusDomaine(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr) return nullptr;
+  return &DomaineAffiche(*base->Contexte(), base->GetNumero());
+}
+
+}  // namespace
+
+bool TApplicationMenusBase::SemainesAnneeComplete() const {
+  const TDomaineAffiche* domaine = ficheMenusDomaine(BaseCourante());
+  return domaine == nullptr || domaine->Domaine == TypeDomaineHebdomadaire::AnneeEntiere();
+}
+
+bool TApplicationMenusBase::PeriodeCouranteCloturee() const {
+  TNetBase* base = BaseCourante();
+  const TDomaineAffiche* domaine = ficheMenusDomaine(base);
+  return domaine != nullptr && TPeriode::EstCloturee(base, domaine->PeriodeCourante);
+}
+
+std::string TApplicationMenusBase::NomPeriodeCourante() const {
+  TNetBase* base = BaseCourante();
+  const TDomaineAffiche* domaine = ficheMenusDomaine(base);
+  return domaine != nullptr ? TPeriode::GetNom(base, domaine->PeriodeCourante) : std::string();
+}
+
+bool TApplicationMenusBase::BaseAvecCours() const {
+  TNetBase* base = BaseCourante();
+  return base != nullptr && TCours::NombreExtraits(base, true) + TCours::NombreExtraits(base, false) > 0;
+}
+
+bool TApplicationMenusBase::BaseAvecSites() const {
+  TNetBase* base = BaseCourante();
+  return base != nullptr && TSite::Nombre(base) > 0;
+}
+
+std::uint32_t TApplicationMenusBase::NombreCoursExtraits() const {
+  TNetBase* base = BaseCourante();
+  return base != nullptr ? TCours::NombreExtraits(base, true) : 0;
+}
+
+std::uint32_t TApplicationMenusBase::NombreSelectionnes(std::uint8_t genre) const {
+  if (genre >= NombreGenresAffichage || ContexteKit() == nullptr) return 0;
+  return SelectionsParGenre()[genre].Selection.Nombre();
+}
 
 bool TApplicationMenusBase::SessionOuverte() const {
   TNetBase* base = BaseCourante();
@@ -284,10 +402,16 @@ void TFicheMenus::FormCreate() {
   // The start menu is the main window's menu.
   SuivreFenetre();
   DonnerImages();
-  if (TElementMenu* morvane = ModeleMenus.Element("CmdConfigExportAutoMorVane"))
-    morvane->Visible = App().Fonctionnalite("GestionMorvane");
-  // The handlers: the File menu's, then the form's own.
+  for (std::string_view nom : {"CmdConfigExportAutoMorVane", "CmdGenererGroupeMorvane"})
+    if (TElementMenu* morvane = ModeleMenus.Element(nom)) morvane->Visible = App().Fonctionnalite("GestionMorvane");
+  if (TElementMenu* pp = ModeleMenus.Element("CmdAffecterPPClasses")) pp->Enabled = true;
+  CocherLangue();
+  // The handlers: the File menu's, those of the other menus over the commands' context, then
+  // the form's own.
   DeclarerCommandesFichier(GestionnairesMenus, *this);
+  Contexte = App().CreerContexteCommandes(*this);
+  DeclarerCommandesEditer(GestionnairesMenus, *Contexte);
+  DeclarerCommandesPlacement(GestionnairesMenus, *Contexte);
   GestionnairesMenus.Definir("SortieEditionListe", [this](const TElementMenu&) { SortieEditionListe(); });
   GestionnairesMenus.Definir("Assistance1Click", [](const TElementMenu&) {});
   GestionnairesMenus.Avertir = [](const std::string& message) {
@@ -364,19 +488,58 @@ void TFicheMenus::ConstruireElement(const TElementMenu& e, TBVMainMenu& barre, Q
 }
 
 void TFicheMenus::DonnerImages() {
-  const std::vector<std::string> images = ImagesMenuCharge(Creation);
+  for (const TImageElementMenu& ligne : ficheMenusImagesElements)
+    for (const char* nom : ligne.Elements)
+      if (nom != nullptr)
+        if (TElementMenu* e = ModeleMenus.Element(nom)) e->Image = ligne.Image;
+  // The lists: the size of "VerrouRouge", each picture drawn over fuchsia, fuchsia its
+  // transparent colour; the start menu's holds the flag alone.
+  const auto liste = [this](const std::vector<std::string>& noms) {
+    auto images = std::make_shared<TListeImages>();
+    if (const QImage* modele = App().Image("VerrouRouge"); modele != nullptr && !modele->isNull()) {
+      images->Largeur = modele->width();
+      images->Hauteur = modele->height();
+    }
+    for (const std::string& nom : noms) {
+      QImage toile(images->Largeur, images->Hauteur, QImage::Format_ARGB32);
+      toile.fill(Qt::transparent);
+      if (const QImage* image = nom.empty() ? nullptr : App().Image(nom); image != nullptr && !image->isNull()) {
+        QPainter p(&toile);
+        p.drawImage(0, 0, *image);
+      }
+      QImage transparente;
+      DessinerSurFondTransparent(toile, transparente, 0xFF00FF);
+      images->Images.push_back(std::move(transparente));
+    }
+    return images;
+  };
+  ImagesCharge = liste(ImagesMenuCharge(Creation));
   const std::string drapeau = DrapeauMenus(Creation);
+  const std::shared_ptr<TListeImages> imagesDebut = liste({drapeau});
   ModeleMenus.PourChaque([&](const TElementMenu& e) {
     QAction* a = Action(e.Nom);
     if (e.Image < 0 || a == nullptr) return;
     // The start menu has its own list: the flag alone.
     const bool debut = ficheMenusRacine(ModeleMenus, e) == "MenuDebut";
+    const TListeImages& images = debut ? *imagesDebut : *ImagesCharge;
     const auto indice = static_cast<std::size_t>(e.Image);
-    const std::string nom = debut ? (indice == 0 ? drapeau : std::string()) : (indice < images.size() ? images[indice] : std::string());
-    if (nom.empty()) return;
-    if (const QImage* image = App().Image(nom); image != nullptr && !image->isNull())
-      a->setIcon(QIcon(QPixmap::fromImage(*image)));
+    const bool vide = debut ? drapeau.empty() : indice == 7 && drapeau.empty();
+    if (indice >= images.Images.size() || vide) return;
+    if (!debut) SetIndexImageAction(a, e.Image);
+    a->setIcon(QIcon(QPixmap::fromImage(images.Images[indice])));
   });
+}
+
+void TFicheMenus::CocherLangue() {
+  TElementMenu* langue = ModeleMenus.Element("CmdLangue");
+  if (langue == nullptr) return;
+  langue->Visible = TChangementDeLangue::MenuChangementDeLangueVisible();
+  if (!langue->Visible) return;
+  const std::int32_t code = ficheMenusLangueModule();
+  for (const std::string& enfant : langue->Enfants) {
+    TElementMenu& e = ModeleMenus.Item(enfant);
+    e.Checked = code != 0 && e.Tag == code;
+  }
 }
 
 TBVMainMenu* TFicheMenus::MenuCharge() const { return MenuChargeBarre.data(); }
@@ -440,8 +603,33 @@ void TFicheMenus::SynchroniserStructure() {
       if (TInterfaceurPrincipal* interfaceur = InterfaceurPrincipal()) interfaceur->EnregistrerMenu(barre);
 }
 
+void TFicheMenus::SuivreOrdreModele() {
+  for (const auto& [nom, menu] : SousMenus) {
+    const TElementMenu* e = ModeleMenus.Element(nom);
+    if (menu == nullptr || e == nullptr || e->Enfants.size() < 2) continue;
+    std::vector<QAction*> voulu;
+    for (const std::string& enfant : e->Enfants)
+      if (QAction* a = Action(enfant)) voulu.push_back(a);
+    // The model's sub-items in the order the menu holds them (its other entries aside).
+    std::vector<QAction*> tenu;
+    for (QAction* a : menu->actions())
+      if (std::find(voulu.begin(), voulu.end(), a) != voulu.end()) tenu.push_back(a);
+    if (tenu == voulu) continue;
+    // Each item from the second on put just after the one the model gives before it.
+    for (std::size_t i = 1; i < voulu.size(); ++i) {
+      const QList<QAction*> actions = menu->actions();
+      const auto rang = actions.indexOf(voulu[i - 1]);
+      QAction* apres = rang + 1 < actions.size() ? actions[rang + 1] : nullptr;
+      if (apres == voulu[i]) continue;
+      menu->removeAction(voulu[i]);
+      menu->insertAction(apres, voulu[i]);
+    }
+  }
+}
+
 void TFicheMenus::CopierEtatSurActions() {
   SynchroniserStructure();
+  SuivreOrdreModele();
   for (const auto& [nom, a] : Actions) {
     const TElementMenu* e = ModeleMenus.Element(nom);
     if (a == nullptr || e == nullptr) continue;

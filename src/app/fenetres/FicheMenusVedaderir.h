@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/application/CommandesMenus.h"
 #include "app/application/MenusModele.h"
 #include "app/application/MenusRegles.h"
 #include "app/fenetres/CommandesFichier.h"
@@ -32,8 +33,10 @@ namespace brevanor {
 
 class TApplicationClientServeurGraphiqueZOK;
 class TBVbsSkinData;
+class TFicheMenus;
 class TFenetrePrincipale;
 class TNetBase;
+struct TListeImages;
 struct TServicesShell;
 
 // What the form reads of the application and of its current base, besides what the menu
@@ -58,6 +61,10 @@ class IApplicationMenus : public IEtatMenus {
   virtual bool ListeAffichageAFocus() const = 0;
   // The skin given to the windows of the reopen lists (nil: none).
   virtual TBVbsSkinData* SkinFenetres() const = 0;
+  // What the menu commands read of the program and ask of the user, over the form (made
+  // once at the form's creation; the default answers from this object and the form, with
+  // subsystem slots of its own).
+  virtual std::unique_ptr<IContexteCommandes> CreerContexteCommandes(TFicheMenus& fiche);
 };
 
 // What the menu rules read of the current base (its file, work session, establishments,
@@ -84,6 +91,17 @@ class TApplicationMenusBase : public IApplicationMenus {
   std::vector<TEtablissementMenu> EtablissementsDeLaBase() const override;
   // The main window shows the start menu; without a main window, while no base is loaded.
   bool MenuDebutAffiche() const override;
+  // The periods, the displayed weeks and period, the courses and the sites of the base.
+  bool BaseAvecPeriodes() const override;
+  std::uint32_t NombrePeriodes() const override;
+  bool SemainesAnneeComplete() const override;
+  bool PeriodeCouranteCloturee() const override;
+  std::string NomPeriodeCourante() const override;
+  bool BaseAvecCours() const override;
+  bool BaseAvecSites() const override;
+  std::uint32_t NombreCoursExtraits() const override;
+  // The rows of the selection record of a display genre (the kit's selections by genre).
+  std::uint32_t NombreSelectionnes(std::uint8_t genre) const override;
 
  private:
   bool TextePressePapier = false;
@@ -103,6 +121,10 @@ class IFichesCoursEtConseils {
   virtual std::vector<std::uint32_t> CoursAffiches() const { return {}; }
   // The course sheet emptied and given these courses over the current working weeks.
   virtual void RemplirFicheCours(const std::vector<std::uint32_t>& cours) { (void)cours; }
+  // The course sheet shown (when its switch is on) and refreshed.
+  virtual void AfficherFicheCours() {}
+  // The courses listed by the courses-of-a-resource window over the working weeks.
+  virtual std::vector<std::uint32_t> CoursDeRessource() const { return {}; }
   // The course is still in the course table of the current base.
   virtual bool CoursExiste(std::uint32_t cours) const { return (void)cours, false; }
 };
@@ -174,10 +196,18 @@ class TFicheMenus : public QObject, public IFicheMenus, public IHoteCommandes {
   const std::vector<std::uint32_t>& CoursGardes() const { return CoursConserves; }
   // The sheets' windows, not owned (nil: none).
   void DefinirFichesCours(IFichesCoursEtConseils* fiches) { Fiches = fiches; }
+  IFichesCoursEtConseils* FichesCours() const { return Fiches; }
+  // The picture list of `MenuCharge` (each item's picture index is its action's "IndexImage").
+  std::shared_ptr<const TListeImages> ListeImagesCharge() const { return ImagesCharge; }
+  // What the menu commands read and ask (the Edit menu's and the other menus' handlers run
+  // over it).
+  IContexteCommandes& ContexteCommandes() const { return *Contexte; }
+  // What the form reads of the application.
+  IApplicationMenus& App() const { return *Application; }
   // The form's refresh runs at each idle pass while this is on.
   bool ServiceActif() const { return Actif; }
   // Sets the state of the model onto the actions (visibility, enabled, checked, caption,
-  // shortcut).
+  // shortcut); the actions of a menu follow the model's order of its items.
   void CopierEtatSurActions();
 
   // The selection dialog (the window of class "TFicheSelection"): shown, then hidden.
@@ -187,7 +217,6 @@ class TFicheMenus : public QObject, public IFicheMenus, public IHoteCommandes {
  protected:
   // The creation steps; run once by the subclass's constructor.
   void FormCreate();
-  IApplicationMenus& App() const { return *Application; }
   // The main window (once): the start menu as its menu when it has none, and the two
   // menu-opening hooks that refill the reopen lists of `Fichier1` and `FileMenu`.
   void SuivreFenetre();
@@ -205,11 +234,18 @@ class TFicheMenus : public QObject, public IFicheMenus, public IHoteCommandes {
   // time (an item that gains sub-items becomes a sub-menu, one that loses them a command).
   void SynchroniserStructure();
   void DonnerImages();
+  // The language items: `CmdLangue` shown when the language can change, the item of the
+  // resource module's language ticked.
+  void CocherLangue();
+  // The actions of each menu put in the model's order of its items.
+  void SuivreOrdreModele();
   TResultatMenu ExecuterMenu(const std::string& nom, QObject* sender);
   QWidget* ElementAvecEntreeFermee();
   const TElementMenu* ElementDuGestionnaire(std::string_view gestionnaire) const;
 
   std::unique_ptr<IApplicationMenus> Application;
+  std::unique_ptr<IContexteCommandes> Contexte;
+  std::shared_ptr<TListeImages> ImagesCharge;
   TCreationMenus Creation;
   TModeleMenus ModeleMenus;
   TGestionnairesMenus GestionnairesMenus;

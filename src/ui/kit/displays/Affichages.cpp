@@ -363,8 +363,13 @@ QAction* TMenuContextuel::AjouterEntree(int groupe, int ordre) {
 }
 
 void TMenuContextuel::CopierGroupes(const std::vector<int>& groupes, const TListeMenuContextuelItem& catalogue) {
+  const auto dejaCopiee = [this](const TMenuContextuelItem& e) {
+    return std::any_of(Entrees.Entrees.begin(), Entrees.Entrees.end(), [&e](const auto& x) {
+      return x->Source == e.Source && x->Groupe == e.Groupe && x->Ordre == e.Ordre && x->Libelle == e.Libelle;
+    });
+  };
   for (const auto& e : catalogue.Entrees)
-    if (std::find(groupes.begin(), groupes.end(), e->Groupe) != groupes.end()) {
+    if (std::find(groupes.begin(), groupes.end(), e->Groupe) != groupes.end() && !dejaCopiee(*e)) {
       auto copie = std::make_unique<TMenuContextuelItem>(*e);
       Entrees.Entrees.push_back(std::move(copie));
     }
@@ -458,6 +463,8 @@ void TMenuContextuel::Construire() {
     int index = e->IndexImage == -1 ? IndexImageAction(e->Source) : e->IndexImage;
     if (index != -1 && !e->Source->isEnabled()) index = e->IndexImageInactif;
     SetIndexImageAction(copie, index);
+    copie->setProperty("GroupeContextuel", e->Groupe);
+    copie->setProperty("OrdreContextuel", e->Ordre);
     copie->setIcon(QIcon());
     if (ImagesMenu && index >= 0 && index < static_cast<int>(ImagesMenu->Images.size()))
       copie->setIcon(QIcon(QPixmap::fromImage(ImagesMenu->Images[static_cast<std::size_t>(index)])));
@@ -483,6 +490,15 @@ void TMenuContextuel::Construire() {
     menu->SeparatorColor = jeu.Foncee;
     menu->SelectedBorderColor = jeu.Moyen1;
   }
+}
+
+QAction* TMenuContextuel::Item(int groupe, int ordre) const {
+  if (!MenuSurgissant) return nullptr;
+  for (QAction* a : MenuSurgissant->actions()) {
+    const QVariant g = a->property("GroupeContextuel");
+    if (g.isValid() && g.toInt() == groupe && a->property("OrdreContextuel").toInt() == ordre) return a;
+  }
+  return nullptr;
 }
 
 // --- Application layer -----------------------------------------------------------------------

@@ -245,10 +245,16 @@ class TMenuContextuel {
   std::shared_ptr<const TListeImages> ImagesMenu;
   // A new empty item owned by the menu, registered as an entry; the caller fills it.
   QAction* AjouterEntree(int groupe, int ordre);
-  // Copies the catalogue's entries of the given groups (each once, in its order).
+  // Copies the catalogue's entries of the given groups (each once, in its order: an entry
+  // already copied is not copied again).
   void CopierGroupes(const std::vector<int>& groupes, const TListeMenuContextuelItem& catalogue);
-  // Rebuilds the menu's items from the entries.
+  // Rebuilds the menu's items from the entries. Each item shows the state of its entry's
+  // source (caption unless the entry has its own, enabled, checked, visible with its menus)
+  // and triggers it.
   void Construire();
+  // The item the menu shows for the entry of that group and that order (the first one); nil
+  // when the menu shows none.
+  QAction* Item(int groupe, int ordre) const;
 
  private:
   QPointer<TBVPopupMenu> MenuSurgissant;

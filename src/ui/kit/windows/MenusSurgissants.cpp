@@ -198,6 +198,17 @@ void TBVPopupMenu::DessinerItem(QPainter& p, QAction* a, TRect r, bool selection
       const int x = ltr ? r.Right - l - 16 : r.Left + 16;
       DessinerTexte(p, {x, r.Top, x + l, r.Bottom}, raccourci, DT_VCENTER | DT_SINGLELINE);
     }
+    if (a->menu()) {
+      // The sub-menu's arrow, in the caption's colour, pointing where the sub-menu opens.
+      const int cy = (r.Top + r.Bottom) / 2;
+      const int pointe = ltr ? r.Right - 7 : r.Left + 7, base = ltr ? pointe - 4 : pointe + 4;
+      p.save();
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setPen(Qt::NoPen);
+      p.setBrush(VersQColor(couleur));
+      p.drawPolygon(QPolygon({QPoint(base, cy - 4), QPoint(pointe, cy), QPoint(base, cy + 4)}));
+      p.restore();
+    }
   }
   const int x = ltr ? r.Left + 4 : r.Right - 20;
   if (a->isChecked()) {

@@ -1,0 +1,107 @@
+#include "app/fenetres/ContexteCommandesZOK.h"
+
+#include <filesystem>
+
+#include "app/fenetres/ApplicationZOK.h"
+#include "app/fenetres/FicheMenusVedaderir.h"
+#include "netbase/NetBaseZoK.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
+
+namespace brevanor {
+
+namespace {
+
+// The list of a display genre's selection record (nil: none).
+IAffichageListe* contexteListeDeGenre(std::uint8_t genre) {
+  if (genre >= NombreGenresAffichage) return nullptr;
+  return SelectionsParGenre()[genre].ListeCourante.get();
+}
+
+}  // namespace
+
+void TContexteCommandesFiche::Afficher(const std::string& texte, const std::string& titre) {
+  (void)AfficherMessage(false, texte, titre, 3, MDBOk);
+}
+
+TReponseQuestion TContexteCommandesFiche::Demander(const std::string& texte, const std::string& titre, bool avecAnnuler) {
+  const std::uint8_t boutons = MDBYes | MDBNo | (avecAnnuler ? MDBCancel : 0);
+  switch (AfficherMessage(true, texte, titre, 1, boutons)) {
+    case mrYes: return TReponseQuestion::Oui;
+    case mrNo: return TReponseQuestion::Non;
+    default: return avecAnnuler ? TReponseQuestion::Annuler : TReponseQuestion::Non;
+  }
+}
+
+std::uint8_t TContexteCommandesFiche::TypeAffichageCourant() const { return Fiche.App().TypeAffichageCourant(); }
+std::uint8_t TContexteCommandesFiche::GenreAffichageCourant() const { return Fiche.App().GenreAffichageCourant(); }
+bool TContexteCommandesFiche::EstGroupeCourant(std::string_view groupe) const { return Fiche.App().EstGroupe(groupe); }
+bool TContexteCommandesFiche::EstOngletCourant(std::string_view groupe, std::string_view onglet) const {
+  return Fiche.App().EstOnglet(groupe, onglet);
+}
+bool TContexteCommandesFiche::EstAffichageCourant(std::string_view groupe, std::string_view onglet,
+                                                  std::string_view affichage) const {
+  return Fiche.App().EstAffichage(groupe, onglet, affichage);
+}
+bool TContexteCommandesFiche::FicheCouranteEst(std::string_view classe) const {
+  return Fiche.App().FicheCouranteEst(classe);
+}
+
+void TContexteCommandesFiche::ActualiserAffichages() { brevanor::ActualiserAffichages(); }
+void TContexteCommandesFiche::ActualiserAffichageCourant() { brevanor::ActualiserAffichages(false); }
+
+void TContexteCommandesFiche::ActualiserListe(std::uint8_t genre, bool option) {
+  if (IAffichageListe* liste = contexteListeDeGenre(genre)) liste->Actualiser(option ? 1 : 0);
+}
+
+void TContexteCommandesFiche::ActualiserListeCourante(bool option) { ActualiserListe(GenreAffichageCourant(), option); }
+
+void TContexteCommandesFiche::FocaliserListeCourante() {
+  if (IAffichageListe* liste = contexteListeDeGenre(GenreAffichageCourant()))
+    if (TBVSkinListe* controle = liste->Liste(); controle != nullptr && controle->isVisible()) controle->setFocus();
+}
+
+TNetBaseZoK* TContexteCommandesFiche::Base() {
+  return Fiche.App().BaseChargee() ? dynamic_cast<TNetBaseZoK*>(Fiche.App().BaseCourante()) : nullptr;
+}
+
+bool TContexteCommandesFiche::SessionDeTravailOuverte() const { return Fiche.App().SessionOuverte(); }
+std::string TContexteCommandesFiche::NomFichierBase() const { return Fiche.App().NomFichierBase(); }
+std::string TContexteCommandesFiche::DossierBase() const {
+  const std::string fichier = NomFichierBase();
+  return fichier.empty() ? std::string() : std::filesystem::path(fichier).parent_path().string();
+}
+bool TContexteCommandesFiche::SemainesAnneeComplete() const { return Fiche.App().SemainesAnneeComplete(); }
+std::string TContexteCommandesFiche::NomPeriodeCourante() const { return Fiche.App().NomPeriodeCourante(); }
+
+std::vector<std::uint32_t> TContexteCommandesFiche::CoursFicheCours() const {
+  const IFichesCoursEtConseils* fiches = Fiche.FichesCours();
+  return fiches != nullptr ? fiches->CoursAffiches() : std::vector<std::uint32_t>{};
+}
+void TContexteCommandesFiche::RemplirFicheCours(const std::vector<std::uint32_t>& cours) {
+  if (IFichesCoursEtConseils* fiches = Fiche.FichesCours()) fiches->RemplirFicheCours(cours);
+}
+void TContexteCommandesFiche::AfficherFicheCours() {
+  if (IFichesCoursEtConseils* fiches = Fiche.FichesCours()) fiches->AfficherFicheCours();
+}
+void TContexteCommandesFiche::CacherFicheCours() {
+  if (IFichesCoursEtConseils* fiches = Fiche.FichesCours()) fiches->CacherFicheCours();
+}
+std::vector<std::uint32_t> TContexteCommandesFiche::CoursDeRessource() const {
+  const IFichesCoursEtConseils* fiches = Fiche.FichesCours();
+  return fiches != nullptr ? fiches->CoursDeRessource() : std::vector<std::uint32_t>{};
+}
+
+// --- The program's ---------------------------------------------------------------------------
+
+TCommandesMenus& TContexteCommandesZOK::Commandes() { return CommandesMenus(Application); }
+TCommandesApplication& TContexteCommandesZOK::CommandesCommunes() { return CommandesApplication(Application); }
+
+void TContexteCommandesZOK::ActiverAffichage(std::string_view onglet, std::string_view affichage) {
+  (void)Application.ActiverAffichage("ZOK", std::string(onglet), false, std::string(affichage));
+}
+
+void TContexteCommandesZOK::ActualiserAffichageCourant() { Application.ActualiserAffichageCourant(0); }
+
+}  // namespace brevanor
