@@ -314,7 +314,6 @@ class ICommandesFenetresAffichage : public ICommandesSousSysteme {
   virtual bool FicheCoursDeRessourceOuverte() const { return false; }
   // A zoom grid exists; it starts the manual move of the block of that course in the column of
   // the day of the current course's place (false when no such block is found).
-  virtual bool GrilleZoomExiste() const { return false; }
   virtual bool DeplacerManuellementDansGrilleZoom(const TCommandeMenu& c, std::uint32_t cours) {
     return (void)cours, NonDisponible(c);
   }
@@ -665,7 +664,6 @@ class IContexteCommandes {
   // a course; the current course is placed in the grid.
   virtual void EmpilerPositionCours() {}
   virtual void DepilerPositionCours() {}
-  virtual std::uint32_t CoursCourant() const { return 0; }
   virtual void AllerAuCours(std::uint32_t cours) { (void)cours; }
   virtual bool CoursCourantPlace() const { return false; }
   // A Yes/No question with check boxes (caption, ticked), whose ticks the user may change.

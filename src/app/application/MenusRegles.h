@@ -87,6 +87,8 @@ class IEtatMenus : public IEtatMenusEditer, public IEtatMenusPlacement {
   virtual bool SelectionPoidsMatieres() const { return false; }
   virtual std::uint32_t NombreCoursExtraits() const { return 0; }
   virtual bool RencontresExtraites() const { return false; }
+  // Extracted courses are shown in the open grid (the zoom grid or a planning window).
+  virtual bool CoursExtraitsDansGrille() const { return false; }
   // Meetings are selected (the wishes or list display, the meeting grid, the meetings tab).
   virtual bool AvecSelectionRencontres() const { return false; }
 

@@ -68,8 +68,6 @@ class IEtatMenusEditer {
   virtual bool DuplicationPermise() const { return false; }
   virtual bool SuppressionPermise() const { return false; }
   virtual bool CoursExtraitsTousVerrouilles() const { return false; }
-  // Extracted courses are shown in the open grid (the zoom grid or a planning window).
-  virtual bool CoursExtraitsDansGrille() const { return false; }
   // More than one extracted course can be merged.
   virtual bool CoursExtraitsFusionnables() const { return false; }
   virtual bool CoursExtraitsDistribuables() const { return false; }

@@ -25,8 +25,6 @@ class IEtatMenusPlacement {
   virtual ~IEtatMenusPlacement() = default;
 
   // --- Extracted courses.
-  // Extracted courses are shown in the current grid.
-  virtual bool CoursExtraitsDansGrille() const { return false; }
   // Every extracted course is locked.
   virtual bool TousCoursExtraitsVerrouilles() const { return false; }
   // The single extracted course may be searched step by step: it is of kind 0 or 4, its course
