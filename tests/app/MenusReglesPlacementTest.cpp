@@ -146,7 +146,7 @@ TEST_F(MenusReglesPlacement, EnConsultationLesVerrousEtLeCalculSontCaches) {
     EXPECT_FALSE(m.Accessible(n)) << n;
 }
 
-TEST_F(MenusReglesPlacement, LaPeriodeCourantePilotLeCalculEtSesLegendes) {
+TEST_F(MenusReglesPlacement, LaPeriodeCourantePiloteLeCalculEtSesLegendes) {
   struct Cas {
     bool Periodes, AnneeComplete, Cloturee;
     std::uint8_t Type;
