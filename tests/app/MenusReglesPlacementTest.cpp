@@ -36,6 +36,7 @@ struct TEtatPlacementFactice : IEtatMenus {
   std::set<std::string, std::less<>> OptionsDebug;
   std::string Fiche;
   bool SelectionRencontres = false;
+  bool SansRaccourci = false;
 
   bool EnConsultation() const override { return Consultation; }
   bool Fonctionnalite(std::string_view cle) const override { return Fonctions.contains(cle); }
@@ -68,6 +69,7 @@ struct TEtatPlacementFactice : IEtatMenus {
   std::uint32_t NombreCoursExtraits() const override { return Extraits; }
   bool FicheCouranteEst(std::string_view classe) const override { return classe == Fiche; }
   bool AvecSelectionRencontres() const override { return SelectionRencontres; }
+  bool ListeSansRaccourci() const override { return SansRaccourci; }
   bool GrilleZoomOuverte() const override { return ZoomOuvert; }
   bool FicheCoursDeRessourceOuverte() const override { return CoursDeRessource; }
   bool FenetrePlanningOuverte() const override { return Planning; }
@@ -146,7 +148,7 @@ TEST_F(MenusReglesPlacement, EnConsultationLesVerrousEtLeCalculSontCaches) {
     EXPECT_FALSE(m.Accessible(n)) << n;
 }
 
-TEST_F(MenusReglesPlacement, LaPeriodeCourantePilotLeCalculEtSesLegendes) {
+TEST_F(MenusReglesPlacement, LaPeriodeCourantePiloteLeCalculEtSesLegendes) {
   struct Cas {
     bool Periodes, AnneeComplete, Cloturee;
     std::uint8_t Type;
@@ -198,17 +200,20 @@ TEST_F(MenusReglesPlacement, CtrlUExtraitToutSurUneListeDeRessourcesEtLaSelectio
   struct Cas {
     std::uint8_t Genre;
     const char* Onglet;
+    bool SansRaccourci;
     const char* Tout;
     const char* Selection;
   } cas[] = {
-      {2, "PROF", "Ctrl+U", "Ctrl+X"},
-      {6, "SALLE", "Ctrl+U", "Ctrl+X"},
-      {1, "MAT", "Ctrl+U", "Ctrl+X"},
-      {7, "COURS", "", "Ctrl+U"},
+      {2, "PROF", false, "Ctrl+U", "Ctrl+X"},
+      {2, "PROF", true, "Ctrl+U", ""},  // the list asks for no shortcut
+      {6, "SALLE", false, "Ctrl+U", "Ctrl+X"},
+      {1, "MAT", false, "Ctrl+U", "Ctrl+X"},
+      {7, "COURS", false, "", "Ctrl+U"},
   };
   for (const Cas& c : cas) {
     Etat.Genre = c.Genre;
     Etat.Onglet = c.Onglet;
+    Etat.SansRaccourci = c.SansRaccourci;
     const TModeleMenus m = Appliquer();
     SCOPED_TRACE(c.Onglet);
     EXPECT_EQ(m.Item("CmdToutExtraire").Raccourci, c.Tout);
@@ -219,6 +224,31 @@ TEST_F(MenusReglesPlacement, CtrlUExtraitToutSurUneListeDeRessourcesEtLaSelectio
       if (e.Raccourci == "Ctrl+U" && e.Visible) ctrlU.push_back(e.Nom);
     });
     EXPECT_EQ(ctrlU, std::vector<std::string>{c.Genre == 7 ? "CmdExtraireSelection" : "CmdToutExtraire"});
+  }
+}
+
+TEST_F(MenusReglesPlacement, LeMenuExtraireSeFermeSurLesAffichagesSansExtraction) {
+  struct Cas {
+    std::uint8_t Type;
+    const char* Groupe;
+    const char* Onglet;
+    const char* Affichage;
+    bool Actif;
+  } cas[] = {
+      {4, "ZOK", "COURS", "LISTE", true},
+      {4, "ZOK", "PROF", "POLE", false},
+      {5, "ZOKANNUEL", "REPAR", "LISTE", false},
+      {8, "ABS", "PROF", "ETATDEBUTCOURS", false},
+      {9, "QUOTI", "CLA", "LISTE", false},
+      {9, "QUOTI", "CLA", "PLANNING", true},  // the class planning
+      {9, "QUOTI", "MAT", "LISTE", true},
+  };
+  for (const Cas& c : cas) {
+    Etat.Type = c.Type;
+    Etat.Groupe = c.Groupe;
+    Etat.Onglet = c.Onglet;
+    Etat.Affichage = c.Affichage;
+    EXPECT_EQ(Appliquer().Item("Extraire1").Enabled, c.Actif) << c.Groupe << "/" << c.Onglet << "/" << c.Affichage;
   }
 }
 

@@ -62,7 +62,7 @@ const char* placementCleCoursDesRessources(const TContexteMiseAJourMenus& c) {
   return nullptr;
 }
 
-// Any of the items is shown (or enabled).
+// Any of the items is shown and enabled.
 bool placementUnActif(const TModeleMenus& m, std::initializer_list<std::string_view> noms) {
   for (std::string_view n : noms)
     if (const TElementMenu& e = m.Item(n); e.Visible && e.Enabled) return true;
