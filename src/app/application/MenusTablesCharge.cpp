@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* MenusSeparateur = "-";
 constexpr TChaineDeRessource RS_DesactiverFicheCours{"FicMenus_RS_DesactiverFicheCours", "Désactiver fiche cours"};
-constexpr TChaineDeRessource RS_ReactiverFicheCours{"FicMenus_RS_ReactiverFicheCours", "ReactiverFicheCours"};
+constexpr TChaineDeRessource RS_ReactiverFicheCours{"FicMenus_RS_ReactiverFicheCours", "Réactiver fiche cours"};
 
 // The Edit menu: records of the current display, then courses, teachings and alignments.
 constexpr TLigneMenu LignesMenuEditer[] = {
