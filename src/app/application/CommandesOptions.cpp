@@ -217,6 +217,13 @@ void CocherLangue(TModeleMenus& modele, std::uint32_t locale) {
   }
 }
 
+void PreparerMenuLangue(TModeleMenus& modele, bool changementPossible, std::uint32_t locale) {
+  TElementMenu* langue = modele.Element("CmdLangue");
+  if (langue == nullptr) return;
+  langue->Visible = changementPossible;
+  if (changementPossible) CocherLangue(modele, locale);
+}
+
 bool FichierEnLectureSeule(const std::filesystem::path& fichier) {
   std::error_code ec;
   const std::filesystem::file_status statut = std::filesystem::status(fichier, ec);

@@ -189,8 +189,8 @@ void placementCoursProblemeSalle(IContexteCommandes& x, const TElementMenu& e) {
   TCommandesMenus& m = x.Commandes();
   const std::optional<std::int32_t> critere = m.Calcul->DemanderCritereProblemeSalle(TCommandeMenu{e});
   if (!critere) return;
-  if (m.Extractions->ExtraireCoursProblemeSalle(TCommandeMenu{e, *critere}))
-    (void)m.Extractions->AfficherCoursExtraits(TCommandeMenu{e});
+  (void)m.Extractions->ExtraireCoursProblemeSalle(TCommandeMenu{e, *critere});  // the slot reports its own failure
+  (void)m.Extractions->AfficherCoursExtraits(TCommandeMenu{e});
 }
 
 // --- Locks menu.

@@ -47,6 +47,9 @@ void LierMenuParametres(TModeleMenus& modele, const TRepertoireParametres& param
 
 // The language item whose Tag is that locale ticked, the other language items unticked.
 void CocherLangue(TModeleMenus& modele, std::uint32_t locale);
+// At the creation of the menus: `CmdLangue` shown, with the item of the resource module's
+// locale ticked, when the translation module offers a change of language; hidden otherwise.
+void PreparerMenuLangue(TModeleMenus& modele, bool changementPossible, std::uint32_t locale);
 
 // A file whose owner may not write it.
 bool FichierEnLectureSeule(const std::filesystem::path& fichier);
