@@ -728,8 +728,6 @@ TEST_F(CommandesPlacement, ParametresOuvertsSurLeurPage) {
 // The protection keeps only a salted hash; removing it stores the no-password state.
 TEST_F(CommandesPlacement, ProtectionDeLaBase) {
   TUtilisateursEssai& u = contexte.Utilisateurs();
-  const platform::TCoutsHachage couts = platform::CoutsHachage();
-  platform::DefinirCoutsHachage(platform::CoutsHachageMinimaux());
   u.AvecBase = false;
   EXPECT_EQ(Lignes("CmdProtectionProteger"), Lignes_{});
   EXPECT_EQ(Lignes("CmdProtectionDeproteger"), Lignes_{});
@@ -754,7 +752,6 @@ TEST_F(CommandesPlacement, ProtectionDeLaBase) {
   contexte.Reponse = TReponseQuestion::Oui;
   EXPECT_EQ(Lignes("CmdProtectionDeproteger").back(), "ActualiserProtection");
   EXPECT_TRUE(u.Hachage.empty());
-  platform::DefinirCoutsHachage(couts);
 }
 
 TEST_F(CommandesPlacement, ChangementDeLangue) {
