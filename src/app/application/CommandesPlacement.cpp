@@ -423,12 +423,7 @@ void placementChercherDepositionner(IContexteCommandes& x, const TElementMenu& e
 }
 
 // The handlers written out, by name.
-struct THandlerPlacement {
-  const char* Gestionnaire;
-  void (*Executer)(IContexteCommandes& x, const TElementMenu& e);
-};
-
-constexpr THandlerPlacement placementHandlers[] = {
+constexpr TCommandeNommee placementHandlers[] = {
     {"CmdDefinirExtractionClick", placementDefinirExtraction},
     {"CmdExtraireClick", placementExtraire},
     {"CmdExtraireCoursDeSelectionClick", [](IContexteCommandes& x, const TElementMenu& e) { placementCoursDeSelection(x, e, e.Tag); }},
@@ -464,9 +459,9 @@ void DeclarerCommandesPlacement(TGestionnairesMenus& gestionnaires, IContexteCom
       }
     });
   }
-  for (const THandlerPlacement& ligne : placementHandlers)
-    gestionnaires.Definir(ligne.Gestionnaire, [x, &ligne](const TElementMenu& e) { ligne.Executer(*x, e); });
-  DeclarerCommandesOptions(gestionnaires, contexte);
+  for (const std::span<const TCommandeNommee> table : {std::span<const TCommandeNommee>(placementHandlers), CommandesOptions()})
+    for (const TCommandeNommee& ligne : table)
+      gestionnaires.Definir(ligne.Gestionnaire, [x, &ligne](const TElementMenu& e) { ligne.Executer(*x, e); });
 }
 
 }  // namespace brevanor

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -72,8 +73,13 @@ class TCommunicationMenus : public ICommandesCommunication {
   IContexteCommandes& Contexte;  // not owned
 };
 
-// The handlers of the Options, Assistance, help and developer menus that are not plain
-// delegations (part of `DeclarerCommandesPlacement`).
-void DeclarerCommandesOptions(TGestionnairesMenus& gestionnaires, IContexteCommandes& contexte);
+// A handler written out: its name and what it does over the context with the item clicked.
+struct TCommandeNommee {
+  const char* Gestionnaire;
+  void (*Executer)(IContexteCommandes& contexte, const TElementMenu& element);
+};
+// Those of the Options, Assistance, help and developer menus that are not plain delegations
+// (declared by `DeclarerCommandesPlacement`).
+std::span<const TCommandeNommee> CommandesOptions();
 
 }  // namespace brevanor
