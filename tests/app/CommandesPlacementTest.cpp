@@ -17,6 +17,9 @@
 #include "app/application/MenusRegles.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
+#include "core/services/Verification.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
 #include "platform/MotsDePasse.h"
 
 namespace brevanor::test {
@@ -313,6 +316,7 @@ class TContexteCommandesEssai : public IContexteCommandes {
   void CacherFicheCours() override { J.Noter("CacherFiche"); }
   std::vector<std::uint32_t> CoursDeRessource() const override { return {4, 5, 6}; }
   TModeleMenus* ModeleMenus() override { return Modele; }
+  TNetBaseZoK* Base() override { return BaseCourante; }
   bool DifererCommande(std::string_view gestionnaire, const TElementMenu&) override {
     if (Differer) J.Noter("Differer " + std::string(gestionnaire));
     return Differer;
@@ -354,6 +358,7 @@ class TContexteCommandesEssai : public IContexteCommandes {
        CoursPlace = false, LangueChangee = true;
   std::vector<std::uint32_t> Fiche{9};
   TModeleMenus* Modele = nullptr;
+  TNetBaseZoK* BaseCourante = nullptr;
   TReponseQuestion Reponse = TReponseQuestion::Oui;
   std::optional<bool> Cocher;
   std::vector<std::string> Questions;
@@ -723,8 +728,6 @@ TEST_F(CommandesPlacement, ParametresOuvertsSurLeurPage) {
 // The protection keeps only a salted hash; removing it stores the no-password state.
 TEST_F(CommandesPlacement, ProtectionDeLaBase) {
   TUtilisateursEssai& u = contexte.Utilisateurs();
-  const platform::TCoutsHachage couts = platform::CoutsHachage();
-  platform::DefinirCoutsHachage(platform::CoutsHachageMinimaux());
   u.AvecBase = false;
   EXPECT_EQ(Lignes("CmdProtectionProteger"), Lignes_{});
   EXPECT_EQ(Lignes("CmdProtectionDeproteger"), Lignes_{});
@@ -749,7 +752,6 @@ TEST_F(CommandesPlacement, ProtectionDeLaBase) {
   contexte.Reponse = TReponseQuestion::Oui;
   EXPECT_EQ(Lignes("CmdProtectionDeproteger").back(), "ActualiserProtection");
   EXPECT_TRUE(u.Hachage.empty());
-  platform::DefinirCoutsHachage(couts);
 }
 
 TEST_F(CommandesPlacement, ChangementDeLangue) {
@@ -762,8 +764,14 @@ TEST_F(CommandesPlacement, ChangementDeLangue) {
             (Lignes_{"ChangerLangue 6145", "Afficher " + TexteTraduit("FicMenusEchecChangementDeLangue")}));
   EXPECT_TRUE(modele.Item("CmdLangueFrancaisBelgique").Checked);
   EXPECT_FALSE(modele.Item("CmdLangueArabeMaroc").Checked);
-  // The resource module's own code.
+  // The resource module's own code, ticked at creation when the language can change.
   EXPECT_EQ(contexte.IContexteCommandes::CodeLangueRessources(), 1036u);
+  PreparerMenuLangue(modele, true, 1036);
+  EXPECT_TRUE(modele.Item("CmdLangue").Visible);
+  EXPECT_TRUE(modele.Item("CmdLangueFrancaisFrance").Checked);
+  EXPECT_FALSE(modele.Item("CmdLangueFrancaisBelgique").Checked);
+  PreparerMenuLangue(modele, false, 1036);
+  EXPECT_FALSE(modele.Item("CmdLangue").Visible);
 }
 
 TEST_F(CommandesPlacement, CommandesDesLettresTypes) {
@@ -782,6 +790,22 @@ TEST_F(CommandesPlacement, LesElementsCachesNeSExecutentPasParNom) {
                            "cmdCreationLettreTypeDefautManquante", "CmdParametrageFonctionnalites2"})
     EXPECT_EQ(ExecuterMenuParNom(modele, item, gestionnaires), TResultatMenu::Refuse) << item;
   EXPECT_TRUE(journal.Lignes.empty());
+}
+
+// The hidden verifier item switches the current base's checks on and off.
+TEST_F(CommandesPlacement, LeVerificateurDeBaseSInverse) {
+  Lancer("CmdVerificateurDeBaseActif");  // no base: nothing
+  TDossierEssai dossier;
+  TContexteApplication contexteBase;
+  const TPossede<TNetBaseZoK> base{
+      Creer<TNetBaseZoK>(&contexteBase, 0, (dossier.Chemin / "Verif.ZOK").string(), ".ZOK", nullptr, nullptr)};
+  contexte.BaseCourante = base.get();
+  const bool avant = base->Verifiables()->GetVerificationActive();
+  Lancer("CmdVerificateurDeBaseActif");
+  EXPECT_EQ(base->Verifiables()->GetVerificationActive(), !avant);
+  Lancer("CmdVerificateurDeBaseActif");
+  EXPECT_EQ(base->Verifiables()->GetVerificationActive(), avant);
+  contexte.BaseCourante = nullptr;
 }
 
 // The questions and answers open only an https address; the update says where updates come from.

@@ -150,12 +150,7 @@ void optionsCreerLettresTypes(IContexteCommandes& x, const TElementMenu& e) {
   (void)x.Commandes().Lettres->CreerLettresTypesManquantes(TCommandeMenu{e});
 }
 
-struct THandlerOptions {
-  const char* Gestionnaire;
-  void (*Executer)(IContexteCommandes& x, const TElementMenu& e);
-};
-
-constexpr THandlerOptions optionsHandlers[] = {
+constexpr TCommandeNommee optionsHandlers[] = {
     {"CmdParametreClick", optionsParametre},
     {"CmdProtectionProtegerClick", optionsProteger},
     {"CmdProtectionDeprotegerClick", optionsDeproteger},
@@ -217,6 +212,13 @@ void CocherLangue(TModeleMenus& modele, std::uint32_t locale) {
   }
 }
 
+void PreparerMenuLangue(TModeleMenus& modele, bool changementPossible, std::uint32_t locale) {
+  TElementMenu* langue = modele.Element("CmdLangue");
+  if (langue == nullptr) return;
+  langue->Visible = changementPossible;
+  if (changementPossible) CocherLangue(modele, locale);
+}
+
 bool FichierEnLectureSeule(const std::filesystem::path& fichier) {
   std::error_code ec;
   const std::filesystem::file_status statut = std::filesystem::status(fichier, ec);
@@ -255,10 +257,6 @@ std::uint32_t IContexteCommandes::CodeLangueRessources() const {
   return erreur == std::errc() && fin == texte.data() + texte.size() ? code : 0;
 }
 
-void DeclarerCommandesOptions(TGestionnairesMenus& gestionnaires, IContexteCommandes& contexte) {
-  IContexteCommandes* x = &contexte;
-  for (const THandlerOptions& ligne : optionsHandlers)
-    gestionnaires.Definir(ligne.Gestionnaire, [x, &ligne](const TElementMenu& e) { ligne.Executer(*x, e); });
-}
+std::span<const TCommandeNommee> CommandesOptions() { return optionsHandlers; }
 
 }  // namespace brevanor

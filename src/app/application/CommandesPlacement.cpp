@@ -189,8 +189,8 @@ void placementCoursProblemeSalle(IContexteCommandes& x, const TElementMenu& e) {
   TCommandesMenus& m = x.Commandes();
   const std::optional<std::int32_t> critere = m.Calcul->DemanderCritereProblemeSalle(TCommandeMenu{e});
   if (!critere) return;
-  if (m.Extractions->ExtraireCoursProblemeSalle(TCommandeMenu{e, *critere}))
-    (void)m.Extractions->AfficherCoursExtraits(TCommandeMenu{e});
+  (void)m.Extractions->ExtraireCoursProblemeSalle(TCommandeMenu{e, *critere});  // the slot reports its own failure
+  (void)m.Extractions->AfficherCoursExtraits(TCommandeMenu{e});
 }
 
 // --- Locks menu.
@@ -423,12 +423,7 @@ void placementChercherDepositionner(IContexteCommandes& x, const TElementMenu& e
 }
 
 // The handlers written out, by name.
-struct THandlerPlacement {
-  const char* Gestionnaire;
-  void (*Executer)(IContexteCommandes& x, const TElementMenu& e);
-};
-
-constexpr THandlerPlacement placementHandlers[] = {
+constexpr TCommandeNommee placementHandlers[] = {
     {"CmdDefinirExtractionClick", placementDefinirExtraction},
     {"CmdExtraireClick", placementExtraire},
     {"CmdExtraireCoursDeSelectionClick", [](IContexteCommandes& x, const TElementMenu& e) { placementCoursDeSelection(x, e, e.Tag); }},
@@ -464,9 +459,9 @@ void DeclarerCommandesPlacement(TGestionnairesMenus& gestionnaires, IContexteCom
       }
     });
   }
-  for (const THandlerPlacement& ligne : placementHandlers)
-    gestionnaires.Definir(ligne.Gestionnaire, [x, &ligne](const TElementMenu& e) { ligne.Executer(*x, e); });
-  DeclarerCommandesOptions(gestionnaires, contexte);
+  for (const std::span<const TCommandeNommee> table : {std::span<const TCommandeNommee>(placementHandlers), CommandesOptions()})
+    for (const TCommandeNommee& ligne : table)
+      gestionnaires.Definir(ligne.Gestionnaire, [x, &ligne](const TElementMenu& e) { ligne.Executer(*x, e); });
 }
 
 }  // namespace brevanor

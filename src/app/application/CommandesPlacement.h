@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,9 @@ void LierMenuParametres(TModeleMenus& modele, const TRepertoireParametres& param
 
 // The language item whose Tag is that locale ticked, the other language items unticked.
 void CocherLangue(TModeleMenus& modele, std::uint32_t locale);
+// At the creation of the menus: `CmdLangue` shown, with the item of the resource module's
+// locale ticked, when the translation module offers a change of language; hidden otherwise.
+void PreparerMenuLangue(TModeleMenus& modele, bool changementPossible, std::uint32_t locale);
 
 // A file whose owner may not write it.
 bool FichierEnLectureSeule(const std::filesystem::path& fichier);
@@ -69,8 +73,13 @@ class TCommunicationMenus : public ICommandesCommunication {
   IContexteCommandes& Contexte;  // not owned
 };
 
-// The handlers of the Options, Assistance, help and developer menus that are not plain
-// delegations (part of `DeclarerCommandesPlacement`).
-void DeclarerCommandesOptions(TGestionnairesMenus& gestionnaires, IContexteCommandes& contexte);
+// A handler written out: its name and what it does over the context with the item clicked.
+struct TCommandeNommee {
+  const char* Gestionnaire;
+  void (*Executer)(IContexteCommandes& contexte, const TElementMenu& element);
+};
+// Those of the Options, Assistance, help and developer menus that are not plain delegations
+// (declared by `DeclarerCommandesPlacement`).
+std::span<const TCommandeNommee> CommandesOptions();
 
 }  // namespace brevanor
