@@ -74,6 +74,12 @@ struct TEtatEditerFactice : IEtatMenus {
   bool SelectionCompatiblePourCoursCommun() const override { return Dit("SelectionCompatiblePourCoursCommun"); }
   bool SalleMultipleOuSansParent() const override { return Dit("SalleMultipleOuSansParent"); }
   bool LigneClasseSelectionnee() const override { return Dit("LigneClasseSelectionnee"); }
+  bool SelectionAffichageRencontres() const override { return Dit("SelectionAffichageRencontres"); }
+  bool ListeParticipantsExiste(std::uint8_t g) const override { return Dit("Liste" + std::to_string(g)); }
+  bool ListeParticipantsAvecSelection(std::uint8_t g) const override { return Dit("Selection" + std::to_string(g)); }
+  bool AlignementParService() const override { return Dit("AlignementParService"); }
+  bool AlignementCommandeActive(std::string_view c) const override { return Dit(c); }
+  bool BoutonRepartitionActif(std::string_view b) const override { return Dit(b); }
 };
 
 // A dictionary that gives every key a text of its own.
@@ -410,6 +416,62 @@ TEST(MenusReglesEditer, LesCommandesDesCoursSuiventLaSelectionEtLaPeriode) {
     const TModeleMenus m = Appliquer(etat);
     EXPECT_TRUE(m.Item(c.Item).Visible);
     EXPECT_EQ(m.Item(c.Item).Enabled, c.Actif);
+  }
+}
+
+TEST(MenusReglesEditer, LesFenetresRepondentPourLeursCommandes) {
+  struct Cas {
+    const char* Nom;
+    std::function<void(TEtatEditerFactice&)> Preparer;
+    std::vector<std::pair<const char*, bool>> Montres;  // item, enabled
+    std::vector<const char*> Caches;
+  } cas[] = {
+      {"liste des professeurs d'un conseil sans sélection",
+       [](TEtatEditerFactice& e) { e.Type = 10, e.Groupe = "CONS", e.Onglet = "PROF", e.Oui = {"Liste2"}; },
+       {{"CmdSupprimerLesProfesseursConseils", false}},
+       {"CmdRecupIndisposZoK", "CmdSupprimerLesElevesConseils"}},
+      {"indisponibilités des professeurs d'un conseil",
+       [](TEtatEditerFactice& e) {
+         e.Type = 10, e.Groupe = "CONS", e.Onglet = "PROF", e.Fiche = "TFicheAffichageIndispoProf";
+         e.Oui = {"Liste2", "Selection2"};
+       },
+       {{"CmdRecupIndisposZoK", true}, {"CmdSupprimerLesProfesseursConseils", true}, {"TitreParticipantEditer", true}},
+       {}},
+      {"planning des rencontres",
+       [](TEtatEditerFactice& e) {
+         e.Type = 11, e.Genre = 12, e.Groupe = "RENC", e.Onglet = "RENC", e.Affichage = "PLANNING";
+         e.Selection = {{12, 2}};
+       },
+       {{"CmdSupprimerSelectionPourRencontre", false}, {"CmdModifierPrioriteRencontre", false}},
+       {"CmdCreerNouvelleRencontre"}},
+      {"liste des rencontres",
+       [](TEtatEditerFactice& e) {
+         e.Type = 11, e.Genre = 12, e.Groupe = "RENC", e.Onglet = "RENC", e.Oui = {"SelectionAffichageRencontres"};
+       },
+       {{"CmdSupprimerSelectionPourRencontre", true}, {"CmdModifierRencontre", true}, {"CmdModifierPrioriteRencontre", true}},
+       {}},
+      {"alignement par service",
+       [](TEtatEditerFactice& e) {
+         e.Genre = 3, e.Onglet = "CLA", e.Fiche = "TFicheAlignementClasse";
+         e.Oui = {"AlignementParService", "CmdAlignerService"};
+       },
+       {{"CmdAlignerService", true}, {"CmdSupprimerAlignement", false}, {"TitreEditerALignement", true}},
+       {"CmdAlignementAffecterProfesseur", "CmdToutSelectionner", "CmdModifierRessourcesSelectionnees"}},
+      {"répartition par professeur",
+       [](TEtatEditerFactice& e) { e.Fiche = "TFicheRepartitionParProfesseur", e.Oui = {"BtnLancerAffectation"}; },
+       {{"CmdLancerSimulationRepartition", true}, {"CmdRegrouperPourUnProf", false}, {"CmdModifierProfesseurSouhaite", false}},
+       {"CmdNouveauCours", "CmdModifierRessourcesSelectionnees"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TEtatEditerFactice etat;
+    c.Preparer(etat);
+    const TModeleMenus m = Appliquer(etat);
+    for (const auto& [nom, actif] : c.Montres) {
+      EXPECT_TRUE(m.Item(nom).Visible) << nom;
+      EXPECT_EQ(m.Item(nom).Enabled, actif) << nom;
+    }
+    for (const char* nom : c.Caches) EXPECT_FALSE(m.Item(nom).Visible) << nom;
   }
 }
 
