@@ -80,6 +80,8 @@ struct TEtatEditerFactice : IEtatMenus {
   bool AlignementParService() const override { return Dit("AlignementParService"); }
   bool AlignementCommandeActive(std::string_view c) const override { return Dit(c); }
   bool BoutonRepartitionActif(std::string_view b) const override { return Dit(b); }
+  bool DroitGererLogins() const override { return Dit("DroitGererLogins"); }
+  bool BaseAvecMotsDePasseInternet() const override { return Dit("BaseAvecMotsDePasseInternet"); }
 };
 
 // A dictionary that gives every key a text of its own.
@@ -137,10 +139,11 @@ TEtatEditerFactice ListeCours() {
 
 TEST(MenusReglesEditer, EnConsultationAucuneCommandeQuiModifieLaBaseNEstMontree) {
   // What a consultation user may still do: select, arrange the list's columns, read titles.
-  const std::set<std::string, std::less<>> lecture{
-      "CmdSelectionnerRencontres", "cmdToutslectionnerlistecours", "cmdToutSelectionnerCours",
-      "CmdPersonnalisationDesListes", "TitreRencontreEditer", "TitreSessionEditer", "TitreConseilEditer",
-      "TitreParticipantEditer", "TitreRessourcesEditer2", "TitreEditerALignement"};
+  const std::set<std::string, std::less<>> lecture{"CmdSelectionnerRencontres", "cmdToutslectionnerlistecours",
+                                                   "cmdToutSelectionnerCours",  "CmdPersonnalisationDesListes",
+                                                   "TitreRencontreEditer",      "TitreSessionEditer",
+                                                   "TitreConseilEditer",        "TitreParticipantEditer",
+                                                   "TitreRessourcesEditer2",    "TitreEditerALignement"};
   struct Cas {
     const char* Nom;
     std::function<void(TEtatEditerFactice&)> Preparer;
@@ -156,7 +159,8 @@ TEST(MenusReglesEditer, EnConsultationAucuneCommandeQuiModifieLaBaseNEstMontree)
        },
        "CmdAjouterConseil"},
       {"rencontres des professeurs",
-       [](TEtatEditerFactice& e) { e.Type = 11, e.Groupe = "RENC", e.Affichage = "DESI"; }, "CmdCreerNouvelleRencontre"},
+       [](TEtatEditerFactice& e) { e.Type = 11, e.Groupe = "RENC", e.Affichage = "DESI"; },
+       "CmdCreerNouvelleRencontre"},
       {"rencontres", [](TEtatEditerFactice& e) { e.Type = 11, e.Genre = 12, e.Groupe = "RENC", e.Onglet = "RENC"; },
        "CmdSupprimerSelectionPourRencontre"},
       {"alignement", [](TEtatEditerFactice& e) { e.Genre = 3, e.Onglet = "CLA", e.Fiche = "TFicheAlignementClasse"; },
@@ -203,7 +207,8 @@ TEST(MenusReglesEditer, LesLegendesDesCoursNommentLaPeriodeMontree) {
   etat.Oui = {"GrilleZoomOuverte"};
   m = Appliquer(etat);
   EXPECT_EQ(legende(m, "CmdDupliquerCours"), TexteTraduit("FicMenusMenuDupliquerLesCours"));
-  EXPECT_EQ(legende(m, "CmdPreciserParProfesseur"), TexteTraduit("FicMenusMenuPreciserProfesseurLesCours") + " ( Trimestre 1 ) ");
+  EXPECT_EQ(legende(m, "CmdPreciserParProfesseur"),
+            TexteTraduit("FicMenusMenuPreciserProfesseurLesCours") + " ( Trimestre 1 ) ");
 
   // The whole year, or a base without periods: no period in the captions.
   for (const bool anneeComplete : {true, false}) {
@@ -251,8 +256,11 @@ TEST(MenusReglesEditer, EnConseilLaSuppressionPorteSurLesConseilsSelectionnes) {
 }
 
 TEST(MenusReglesEditer, LesModificationsDesRessourcesSuiventLeursSousCommandes) {
-  TEtatEditerFactice etat;  // the teachers of the timetable
+  TEtatEditerFactice etat;  // the teachers of the timetable, with their logins
+  etat.Oui = {"DroitGererLogins", "BaseAvecMotsDePasseInternet"};
   TModeleMenus m = Appliquer(etat);
+  EXPECT_TRUE(m.Item("CmdMofierLogin").Visible);
+  EXPECT_FALSE(m.Item("CmdAffecterLoginNom").Enabled);
   const TElementMenu& ressources = m.Item("CmdModifierRessourcesSelectionnees");
   EXPECT_TRUE(ressources.Visible);
   EXPECT_FALSE(ressources.Enabled) << "no teacher selected: no sub-command enabled";
@@ -264,6 +272,7 @@ TEST(MenusReglesEditer, LesModificationsDesRessourcesSuiventLeursSousCommandes) 
   EXPECT_TRUE(m.Item("CmdModifierRessourcesSelectionnees").Enabled);
   EXPECT_TRUE(m.Item("CmdAffecterFamille").Enabled);
   EXPECT_FALSE(m.Item("CmdAffecterAbreviation").Enabled) << "the short name is given to one teacher at a time";
+  EXPECT_TRUE(m.Item("CmdAffecterLoginNom").Enabled);
 
   // The guardians of the meetings: the item's own rule shows it, but none of its sub-items.
   etat.Type = 11, etat.Genre = 17, etat.Groupe = "RENC", etat.Onglet = "RESP";
@@ -321,16 +330,16 @@ TEST(MenusReglesEditer, ReglesDeFermeture) {
   struct Cas {
     const char* Nom;
     std::function<void(TEtatEditerFactice&)> Preparer;
-    const char* Raccourci;           // the select-all item with the shortcut
-    const char* LegendeSupprimer;    // the caption of the deletion of the selection
+    const char* Raccourci;         // the select-all item with the shortcut
+    const char* LegendeSupprimer;  // the caption of the deletion of the selection
     const char* LegendeToutSelectionner;
   } cas[] = {
       {"professeurs", [](TEtatEditerFactice&) {}, "CmdToutSelectionner", "FicMenusSupprimerProfesseurs",
        "FicMenusMenuToutSelectionner"},
       {"classes", [](TEtatEditerFactice& e) { e.Genre = 3, e.Onglet = "CLA"; }, "CmdToutSelectionner",
        "FicMenusSupprimerclassesetparties", "FicMenusMenuToutSelectionner"},
-      {"MEF", [](TEtatEditerFactice& e) { e.Genre = 8, e.Onglet = "MEF"; }, "CmdToutSelectionner", "FicMenusSupprimerMEF",
-       "FicMenusMenuToutSelectionner"},
+      {"MEF", [](TEtatEditerFactice& e) { e.Genre = 8, e.Onglet = "MEF"; }, "CmdToutSelectionner",
+       "FicMenusSupprimerMEF", "FicMenusMenuToutSelectionner"},
       {"cours", [](TEtatEditerFactice& e) { e = ListeCours(); }, "cmdToutslectionnerlistecours", nullptr,
        "FicMenusMenuToutSelectionner"},
       {"grille zoom des salles",
@@ -338,9 +347,8 @@ TEST(MenusReglesEditer, ReglesDeFermeture) {
        "CmdToutSelectionner", "FicMenusSupprimerSalles", "FicMenusToutSelectionnerListe"},
       {"rencontres", [](TEtatEditerFactice& e) { e.Type = 11, e.Genre = 12, e.Groupe = "RENC", e.Onglet = "RENC"; },
        "CmdSelectionnerRencontres", nullptr, "FicMenusMenuToutSelectionner"},
-      {"participants des conseils",
-       [](TEtatEditerFactice& e) { e.Type = 10, e.Groupe = "CONS", e.Onglet = "PROF"; }, "CmdToutSelectionner",
-       "FicMenusSupprimerSession", "FicMenusSelectionnerTousLesParticipants"},
+      {"participants des conseils", [](TEtatEditerFactice& e) { e.Type = 10, e.Groupe = "CONS", e.Onglet = "PROF"; },
+       "CmdToutSelectionner", "FicMenusSupprimerSession", "FicMenusSelectionnerTousLesParticipants"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -360,7 +368,8 @@ TEST(MenusReglesEditer, ReglesDeFermeture) {
   EXPECT_EQ(Appliquer(etat).Item("CmdGrilleStandard").Legende, TexteTraduit("FicMenusGrilleStandardClasses"));
   // The meetings deletion names the sessions on their tab.
   etat.Type = 11, etat.Genre = 11, etat.Groupe = "RENC", etat.Onglet = "SESS";
-  EXPECT_EQ(Appliquer(etat).Item("CmdSupprimerSelectionPourRencontre").Legende, TexteTraduit("FicMenusSupprimerSession"));
+  EXPECT_EQ(Appliquer(etat).Item("CmdSupprimerSelectionPourRencontre").Legende,
+            TexteTraduit("FicMenusSupprimerSession"));
   // The menu is disabled on the services of the yearly timetable and where nothing applies.
   TEtatEditerFactice services;
   services.Type = 5, services.Groupe = "ZOKANNUEL", services.Affichage = "SERV";
@@ -380,16 +389,17 @@ TEST(MenusReglesEditer, LesCommandesDesCoursSuiventLaSelectionEtLaPeriode) {
   } cas[] = {
       {"duplication permise", "CmdDupliquerCours", [](TEtatEditerFactice& e) { e.Oui = {"DuplicationPermise"}; }, true},
       {"tous verrouillés", "CmdDupliquerCours",
-       [](TEtatEditerFactice& e) { e.Oui = {"DuplicationPermise", "CoursExtraitsTousVerrouilles"}; }, false},
+       [](TEtatEditerFactice& e) {
+         e.Oui = {"DuplicationPermise", "CoursExtraitsTousVerrouilles"};
+       },
+       false},
       {"sans extraction", "CmdDupliquerCours",
        [](TEtatEditerFactice& e) { e.Extraits = 0, e.Oui = {"DuplicationPermise"}; }, false},
       {"fusion", "CmdFusionnerSelection", [](TEtatEditerFactice& e) { e.Oui = {"CoursExtraitsFusionnables"}; }, true},
       {"fusion d'un seul cours", "CmdFusionnerSelection",
        [](TEtatEditerFactice& e) { e.Extraits = 1, e.Oui = {"CoursExtraitsFusionnables"}; }, false},
       {"fusion sur une période", "CmdFusionnerSelection",
-       [](TEtatEditerFactice& e) {
-         e.Periodes = true, e.AnneeComplete = false, e.Oui = {"CoursExtraitsFusionnables"};
-       },
+       [](TEtatEditerFactice& e) { e.Periodes = true, e.AnneeComplete = false, e.Oui = {"CoursExtraitsFusionnables"}; },
        false},
       {"alternance sur une période", "CmdModifierAlternance",
        [](TEtatEditerFactice& e) { e.Periodes = true, e.AnneeComplete = false; }, false},
@@ -402,7 +412,10 @@ TEST(MenusReglesEditer, LesCommandesDesCoursSuiventLaSelectionEtLaPeriode) {
        },
        true},
       {"nouveau cours de deux classes sans lien", "CmdNouveauCours",
-       [](TEtatEditerFactice& e) { e.Genre = 3, e.Onglet = "CLA", e.Selection = {{3, 2}}; }, false},
+       [](TEtatEditerFactice& e) {
+         e.Genre = 3, e.Onglet = "CLA", e.Selection = {{3, 2}};
+       },
+       false},
       {"nombre de salles", "CmdModifierNombreSalle",
        [](TEtatEditerFactice& e) {
          e.Genre = 6, e.Onglet = "SALLE", e.Selection = {{6, 1}}, e.Oui = {"SalleMultipleOuSansParent"};
@@ -448,7 +461,9 @@ TEST(MenusReglesEditer, LesFenetresRepondentPourLeursCommandes) {
        [](TEtatEditerFactice& e) {
          e.Type = 11, e.Genre = 12, e.Groupe = "RENC", e.Onglet = "RENC", e.Oui = {"SelectionAffichageRencontres"};
        },
-       {{"CmdSupprimerSelectionPourRencontre", true}, {"CmdModifierRencontre", true}, {"CmdModifierPrioriteRencontre", true}},
+       {{"CmdSupprimerSelectionPourRencontre", true},
+        {"CmdModifierRencontre", true},
+        {"CmdModifierPrioriteRencontre", true}},
        {}},
       {"alignement par service",
        [](TEtatEditerFactice& e) {
@@ -459,7 +474,9 @@ TEST(MenusReglesEditer, LesFenetresRepondentPourLeursCommandes) {
        {"CmdAlignementAffecterProfesseur", "CmdToutSelectionner", "CmdModifierRessourcesSelectionnees"}},
       {"répartition par professeur",
        [](TEtatEditerFactice& e) { e.Fiche = "TFicheRepartitionParProfesseur", e.Oui = {"BtnLancerAffectation"}; },
-       {{"CmdLancerSimulationRepartition", true}, {"CmdRegrouperPourUnProf", false}, {"CmdModifierProfesseurSouhaite", false}},
+       {{"CmdLancerSimulationRepartition", true},
+        {"CmdRegrouperPourUnProf", false},
+        {"CmdModifierProfesseurSouhaite", false}},
        {"CmdNouveauCours", "CmdModifierRessourcesSelectionnees"}},
   };
   for (const Cas& c : cas) {

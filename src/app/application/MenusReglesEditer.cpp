@@ -39,7 +39,14 @@ struct TRegleCommeEditer {
 class TReglesEditer {
  public:
   TReglesEditer(const TContexteMiseAJourMenus& c, const IEtatMenus& e, TModeleMenus& m)
-      : C(c), E(e), Menus(m), M(c.Modifiable), K(c.K), G(c.G), Res(c.GenreRessource), S(c.SelectionGenreCourant),
+      : C(c),
+        E(e),
+        Menus(m),
+        M(c.Modifiable),
+        K(c.K),
+        G(c.G),
+        Res(c.GenreRessource),
+        S(c.SelectionGenreCourant),
         X(c.AvecCoursExtraits) {}
 
   const TContexteMiseAJourMenus& C;
@@ -66,17 +73,20 @@ class TReglesEditer {
     }
   }
   // An item enabled when one of the items named (its sub-items when none are named) is shown
-  // and enabled.
+  // and enabled, and, for a submenu, has such a sub-item of its own.
+  bool Utilisable(std::string_view nom) const {
+    const TElementMenu& e = Menus.Item(nom);
+    return e.Visible && e.Enabled &&
+           (e.Enfants.empty() ||
+            std::any_of(e.Enfants.begin(), e.Enfants.end(), [&](const std::string& n) { return Utilisable(n); }));
+  }
   void ActifSelonEnfants(std::string_view nom, std::initializer_list<std::string_view> noms = {}) const {
     TElementMenu& e = Menus.Item(nom);
-    const auto actif = [&](std::string_view n) {
-      const TElementMenu& f = Menus.Item(n);
-      return f.Visible && f.Enabled;
-    };
+    const auto utilisable = [&](std::string_view n) { return Utilisable(n); };
     if (noms.size() > 0)
-      e.Enabled = std::any_of(noms.begin(), noms.end(), actif);
+      e.Enabled = std::any_of(noms.begin(), noms.end(), utilisable);
     else
-      e.Enabled = std::any_of(e.Enfants.begin(), e.Enfants.end(), [&](const std::string& n) { return actif(n); });
+      e.Enabled = std::any_of(e.Enfants.begin(), e.Enfants.end(), utilisable);
   }
 
   bool Visible(std::string_view nom) const { return Menus.Item(nom).Visible; }
@@ -165,7 +175,8 @@ class TReglesEditer {
   // --- Councils.
   bool TitreSession() const { return K == 10; }
   bool TitreConseil() const {
-    return T("CONS", "CONS") && (D("CONS", "CONS", "LISTE") || D("CONS", "CONS", "INDISPO") || D("CONS", "CONS", "PLANNING"));
+    return T("CONS", "CONS") &&
+           (D("CONS", "CONS", "LISTE") || D("CONS", "CONS", "INDISPO") || D("CONS", "CONS", "PLANNING"));
   }
   bool TitreParticipant() const {
     if (K != 10) return false;
@@ -188,8 +199,8 @@ class TReglesEditer {
     return false;
   }
   bool SupprimerSelection() const {
-    return M && (Res || (G == 1 && !Poids()) || G == 4 || G == 17 || K == 10 || G == 8 || ClassePrev()) && !TZA("REPAR") &&
-           !Kin({8, 9, 11}) && !Alignement();
+    return M && (Res || (G == 1 && !Poids()) || G == 4 || G == 17 || K == 10 || G == 8 || ClassePrev()) &&
+           !TZA("REPAR") && !Kin({8, 9, 11}) && !Alignement();
   }
   bool SupprimerSelectionActif() const {
     return M && ((G == 7 && X) || ((Res || G == 4 || G == 17) && S && (G != 5 || E.GroupeSupprimableSelectionne())) ||
@@ -218,8 +229,8 @@ class TReglesEditer {
   bool Renseignement() const { return M && Kin({4, 5}) && Gin({2, 3, 6}); }
   bool Civilite() const {
     if (!M || !F("GestionCivilite")) return false;
-    const bool profs = (Res && TZA("PROF") && !D("ZOKANNUEL", "PROF", "SERV")) || T("PRER", "PROF") || T("PREV", "PROF") ||
-                       T("SERV", "PROF");
+    const bool profs = (Res && TZA("PROF") && !D("ZOKANNUEL", "PROF", "SERV")) || T("PRER", "PROF") ||
+                       T("PREV", "PROF") || T("SERV", "PROF");
     return (profs && !Kin({8, 9, 11})) || (G == 17 && K != 11);
   }
   bool Famille() const { return M && Gin({1, 2, 3, 4}) && !Poids() && !Kin({6, 8, 9, 11}) && !ServicesZA(); }
@@ -259,9 +270,7 @@ class TReglesEditer {
   bool DemiJTravail() const { return M && Kin({4, 5}) && (G == 2 || (G == 3 && F("DJTPourClasse"))); }
   bool DemiJTravailActif() const { return S && (G != 3 || Cl()); }
   bool MEF() const { return M && F("PrevisionServices") && ((Kin({1, 2, 3, 4, 5}) && G == 3) || ClassePrev()); }
-  bool MEFActif() const {
-    return (Visible("CmdAffecterMEF") && S && Cl()) || (ClassePrev() && C.AvecInfosAffichage);
-  }
+  bool MEFActif() const { return (Visible("CmdAffecterMEF") && S && Cl()) || (ClassePrev() && C.AvecInfosAffichage); }
   bool ModifierClasse() const { return M && G == 4 && K != 11; }
   bool Regime() const { return ModifierClasse() && F("GestionPermanence"); }
   bool Calendrier() const { return M && (K == 1 || Kin({3, 4, 5})) && G == 3 && E.NombreCalendriers() > 1; }
@@ -274,7 +283,9 @@ class TReglesEditer {
     return E.DroitGererLogins() && M && G == 2 && Res && onglet && !Kin({8, 9}) && E.BaseAvecMotsDePasseInternet();
   }
   bool Couleur() const { return M && ((G == 1 && !Poids()) || K == 10); }
-  bool CouleurActif() const { return M && ((G == 1 && C.SelectionMatieres && K != 10) || (K == 10 && C.SelectionConseils)); }
+  bool CouleurActif() const {
+    return M && ((G == 1 && C.SelectionMatieres && K != 10) || (K == 10 && C.SelectionConseils));
+  }
   bool ElevesParGroupe() const { return M && G == 1 && Kin({1, 2}); }
   bool Jamais() const { return false; }
   bool DisciplinePrevision() const { return Visible("CmdAffecterUneDiscipline") && Kin({1, 2}); }
@@ -308,7 +319,8 @@ class TReglesEditer {
     return M && ((Res && (Zoom() || CoursDeRessource())) || G == 7 || Planning() || ConseilsAffiches());
   }
   bool SupprimerCoursActif() const {
-    return (E.SuppressionPermise() && (G == 7 || Zoom() || CoursDeRessource()) && X && !E.CoursExtraitsTousVerrouilles()) ||
+    return (E.SuppressionPermise() && (G == 7 || Zoom() || CoursDeRessource()) && X &&
+            !E.CoursExtraitsTousVerrouilles()) ||
            (Planning() && X) || (K == 10 && C.SelectionConseils);
   }
   bool FicheCours() const { return M && (Zoom() || CoursDeRessource() || Planning() || GrilleSemaine() || G == 7); }
@@ -342,13 +354,16 @@ class TReglesEditer {
   bool Duree() const { return M && (G == 7 || (Res && (CoursDeRessource() || Zoom())) || Planning() || K == 10); }
   bool DureeActif() const {
     return PeriodePermet() && NonCloturee() &&
-           ((G == 7 && X) || E.CoursExtraitsDansGrille() || (Res && CoursDeRessource()) || (K == 10 && C.SelectionConseils));
+           ((G == 7 && X) || E.CoursExtraitsDansGrille() || (Res && CoursDeRessource()) ||
+            (K == 10 && C.SelectionConseils));
   }
   bool ContexteVerrousOuPlanning() const { return ContexteVerrous() || (M && Planning()); }
   bool PeriodeSiPossibleActif() const { return PeriodePermet() && NonCloturee() && ContexteVerrousOuPlanning() && X; }
   bool Domaines() const { return ContexteVerrousOuPlanning() && E.NombrePeriodes() > 1; }
   bool DomainesActif() const { return X && E.CoursExtraitsDansPlusieursPeriodes(); }
-  bool ModifierDiscipline() const { return M && E.BaseAvecDisciplines() && (G == 7 || Planning()) && !(Res && Planning()); }
+  bool ModifierDiscipline() const {
+    return M && E.BaseAvecDisciplines() && (G == 7 || Planning()) && !(Res && Planning());
+  }
   bool DisciplineCoursActif() const { return PeriodePermet() && ContexteCours() && X; }
   bool Site() const { return M && ContexteCours() && E.BaseAvecSites() && !CoursDeRessource(); }
   bool Libelle() const { return M && (G == 7 || Planning() || (Res && Zoom())); }
@@ -630,9 +645,12 @@ struct TRegleAlignementEditer {
   TPredicatEditer Montre;
 };
 constexpr TRegleAlignementEditer ReglesAlignementEditer[] = {
-    {"CmdSupprimerAlignement", &R::AlignementM},        {"CmdAlignementCreerCours", &R::AlignementM},
-    {"CmdAlignementTrierMatiere", &R::AlignementM},     {"CmdAlignerService", &R::AlignerService},
-    {"CmdAlignementAffecterProfesseur", &R::AlignementProfs}, {"CmdAlignementSupprimerProfesseur", &R::AlignementProfs},
+    {"CmdSupprimerAlignement", &R::AlignementM},
+    {"CmdAlignementCreerCours", &R::AlignementM},
+    {"CmdAlignementTrierMatiere", &R::AlignementM},
+    {"CmdAlignerService", &R::AlignerService},
+    {"CmdAlignementAffecterProfesseur", &R::AlignementProfs},
+    {"CmdAlignementSupprimerProfesseur", &R::AlignementProfs},
 };
 constexpr TRegleCommeEditer ReglesAlignementCommeEditer[] = {
     {"CmdAlignementSupprimerProfesseurSel", "CmdAlignementSupprimerProfesseur"},
@@ -672,14 +690,22 @@ constexpr TLegendeCoursEditer LegendesCoursEditer[] = {
     {"CmdNouveauCours", {"FicMenusMenuNouveauCours", SansPeriode}},
     {"CmdFusionnerSelection", {"FicMenusMenuFusionnerSelection", SansPeriode}},
     {"CmdTransformerCours", {"FicMenusMenuDistribuer"}},
-    {"CmdModifierCoursSelectionnes", {"FicMenusModifierCoursSelectionnes"}, &R::ExtractionOuRessource,
+    {"CmdModifierCoursSelectionnes",
+     {"FicMenusModifierCoursSelectionnes"},
+     &R::ExtractionOuRessource,
      {"FicMenusModifierCoursExtraits"}},
-    {"CmdSuprimerCours", {"FicMenusSupprimerConseilsSel", SansPeriode}, &R::Conseils, {"FicMenusSuprimerCoursSelectionnes"}},
+    {"CmdSuprimerCours",
+     {"FicMenusSupprimerConseilsSel", SansPeriode},
+     &R::Conseils,
+     {"FicMenusSuprimerCoursSelectionnes"}},
     {"cmdEnleverlesSallesDesCours", {"FicMenusEnleverSallesCrsselectionnes"}},
     {"cmdEnleverLesProfsDesCours", {"FicMenusEnleverProfsCrsselectionnes"}},
     {"cmdEnleverLesClassesDesCours", {"FicMenusEnleverClassesCrsselectionnes"}},
     {"cmdEnleverLesPartiesDesCours", {"FicMenusEnleverPartiesCrsSelectionnes"}},
-    {"CmdPreciserParProfesseur", {"FicMenusMenuPreciserProfesseur"}, &R::Cours, {"FicMenusMenuPreciserProfesseurLesCours"}},
+    {"CmdPreciserParProfesseur",
+     {"FicMenusMenuPreciserProfesseur"},
+     &R::Cours,
+     {"FicMenusMenuPreciserProfesseurLesCours"}},
     {"CmdDepersonnaliserLeCours", {"FicMenusDepersonnaliserCours"}},
     {"CmdModifierDuree", {"FicMenusMenuModifierDureeSipossible"}},
     {"CmdModifierPeriodeSiPossible", {"FicMenusMenuModifierFrequenceSiPossible"}},
@@ -729,19 +755,21 @@ const char* editerCleDuGenre(std::span<const TCleGenreEditer> cles, std::uint8_t
 }
 
 constexpr TCleGenreEditer TitresRessourcesEditer[] = {
-    {2, "WinMenusTitreProfesseursEditer"}, {5, "WinMenusTitreGroupesEditer"},
-    {3, "WinMenusTitreClassesEditer"},     {6, "WinMenusTitreSallesEditer"},
+    {2, "WinMenusTitreProfesseursEditer"},
+    {5, "WinMenusTitreGroupesEditer"},
+    {3, "WinMenusTitreClassesEditer"},
+    {6, "WinMenusTitreSallesEditer"},
 };
 constexpr TCleGenreEditer LegendesModifierRessourcesEditer[] = {
-    {8, "WinMenusModifierRessourceMEF"},        {1, "WinMenusModifierRessourceMatieres"},
+    {8, "WinMenusModifierRessourceMEF"},         {1, "WinMenusModifierRessourceMatieres"},
     {2, "WinMenusModifierRessourceProfesseurs"}, {3, "WinMenusModifierRessourceClasses"},
     {4, "WinMenusModifierRessourceEleves"},      {5, "WinMenusModifierRessourceGroupes"},
     {6, "WinMenusModifierRessourceSalles"},      {17, "WinMenusModifierRessourcesResponsables"},
 };
 constexpr TCleGenreEditer LegendesPersonnalisationEditer[] = {
-    {1, "WinMenusPersonnaliserListeMatieres"},    {8, "WinMenusPersonnaliserListeMEF"},
-    {4, "WinMenusPersonnaliserListeEleve"},       {2, "WinMenusPersonnaliserListeProfesseurs"},
-    {5, "WinMenusPersonnaliserListeGroupes"},     {3, "WinMenusPersonnaliserListeClasses"},
+    {1, "WinMenusPersonnaliserListeMatieres"}, {8, "WinMenusPersonnaliserListeMEF"},
+    {4, "WinMenusPersonnaliserListeEleve"},    {2, "WinMenusPersonnaliserListeProfesseurs"},
+    {5, "WinMenusPersonnaliserListeGroupes"},  {3, "WinMenusPersonnaliserListeClasses"},
     {6, "WinMenusPersonnaliserListeSalles"},
 };
 
@@ -779,7 +807,8 @@ void TContexteMiseAJourMenus::MettreAJourMenuEditer(TModeleMenus& m) {
   const bool indispo = r.IndispoConseil();
   for (const TRegleParticipantsEditer& p : ReglesParticipantsEditer) {
     TElementMenu& e = m.Item(p.Nom);
-    e.Visible = r.M && r.T("CONS", p.Onglet) && (!p.Indisponibilites || indispo) && Etat.ListeParticipantsExiste(p.Genre);
+    e.Visible =
+        r.M && r.T("CONS", p.Onglet) && (!p.Indisponibilites || indispo) && Etat.ListeParticipantsExiste(p.Genre);
     e.Enabled = Etat.ListeParticipantsAvecSelection(p.Genre);
   }
 
@@ -802,8 +831,9 @@ void TContexteMiseAJourMenus::MettreAJourMenuEditer(TModeleMenus& m) {
   reglesLegende(m, "TitreRessourcesEditer2", "WinMenusTitreMatieresEditer");
   m.Item("CmdRessourcesConvoquees").Enabled = r.RessourcesConvoqueesActif();
   m.Deplacer("CmdSupprimerSelection", K == 10 ? "CmdDupliquerSession" : "CmdModifierRessourcesSelectionnees", true);
-  reglesLegende(m, "CmdRetablirLiensParDefaut",
-                Etat.BaseAvecLiensFacultatifs() ? "WinMenusSupprimerLiensFacultatifs" : "WinMenusRetablirLiensParDefaut");
+  reglesLegende(
+      m, "CmdRetablirLiensParDefaut",
+      Etat.BaseAvecLiensFacultatifs() ? "WinMenusSupprimerLiensFacultatifs" : "WinMenusRetablirLiensParDefaut");
   m.Deplacer("CmdRetablirLiensParDefaut", "CmdModifierRessourcesSelectionnees", true);
   reglesLegende(m, "CmdSupprimerElevesDesParties", "WinMenusSupprimerElevesDesParties");
   if (K == 10)
@@ -823,7 +853,8 @@ void TContexteMiseAJourMenus::MettreAJourMenuEditer(TModeleMenus& m) {
                                "CmdModifierMDPIdentique", "CmdModifierMDPAleatoire"})
       m.Item(n).Enabled = SelectionGenreCourant;
   r.Appliquer(ReglesPrevisionCommeEditer);
-  r.ActifSelonEnfants("CmdModifierConseilsSelectionnes", {"CmdModifierDuree2", "CmdModifierDateCloture", "CmdModifierCouleur"});
+  r.ActifSelonEnfants("CmdModifierConseilsSelectionnes",
+                      {"CmdModifierDuree2", "CmdModifierDateCloture", "CmdModifierCouleur"});
   m.Deplacer("CmdPersonnalisationDesListes", "TraitPersonnaliserListes", true);
   const char* personnaliser = editerCleDuGenre(LegendesPersonnalisationEditer, G);
   if (personnaliser) {
@@ -852,7 +883,8 @@ void TContexteMiseAJourMenus::MettreAJourMenuEditer(TModeleMenus& m) {
     reglesLegende(m, "cmdToutSelectionnerCours", "WinMenusMenuToutSelectionnerBisRess");
   else if (Etat.FicheCoursDeRessourceOuverte())
     reglesLegende(m, "cmdToutSelectionnerCours", "WinMenusMenuToutSelectionnerBisCours");
-  reglesLegende(m, "CmdModifierDureeSession", K == 10 ? "FicMenusMenuModifierDuree" : "FicMenusMenuModifierDureeSession");
+  reglesLegende(m, "CmdModifierDureeSession",
+                K == 10 ? "FicMenusMenuModifierDuree" : "FicMenusMenuModifierDureeSession");
   r.ActifSelonEnfants("CmdModifierSessionSelectionnee", {"CmdModifierDebutSession", "CmdModifierDureeSession",
                                                          "CmdModifierPeriodeSession", "CmdModifierNbMaxConseils"});
   for (const TRegleBoutonEditer& b : ReglesBoutonsRepartitionEditer) {
@@ -901,14 +933,16 @@ void TContexteMiseAJourMenus::ReglesFermetureEditer(TModeleMenus& m) {
   editer.Enabled = uneCommande && !EstAffichage("ZOKANNUEL", "PROF", "SERV");
 
   // 2. Select all: its caption, and which select-all command takes the shortcut.
-  const char* toutSelectionner = Etat.GrilleZoomOuverte() ? "FicMenusToutSelectionnerListe" : "FicMenusMenuToutSelectionner";
+  const char* toutSelectionner =
+      Etat.GrilleZoomOuverte() ? "FicMenusToutSelectionnerListe" : "FicMenusMenuToutSelectionner";
   if (K == 10)
-    toutSelectionner = EstOnglet("CONS", "CONS") ? "FicMenusSelectionnerTousLesConseils" : "FicMenusSelectionnerTousLesParticipants";
+    toutSelectionner =
+        EstOnglet("CONS", "CONS") ? "FicMenusSelectionnerTousLesConseils" : "FicMenusSelectionnerTousLesParticipants";
   reglesLegende(m, "CmdToutSelectionner", toutSelectionner);
   constexpr TLigneMenu raccourci{0, "CmdToutSelectionner", {}, "", nullptr, "FicMenusSCCmdToutSelectionner"};
   const std::string_view cible = EstOngletZA("COURS") ? "cmdToutslectionnerlistecours"
-                                 : OngletRencontres  ? "CmdSelectionnerRencontres"
-                                                     : "CmdToutSelectionner";
+                                 : OngletRencontres   ? "CmdSelectionnerRencontres"
+                                                      : "CmdToutSelectionner";
   for (std::string_view n : {"CmdToutSelectionner", "cmdToutslectionnerlistecours", "CmdSelectionnerRencontres"})
     m.Item(n).Raccourci = n == cible ? RaccourciDeLigne(raccourci) : std::string();
 
