@@ -65,6 +65,7 @@ struct TEtatEditerFactice : IEtatMenus {
   std::uint32_t NombrePeriodes() const override { return Periodes ? 3 : 0; }
   bool SemainesAnneeComplete() const override { return AnneeComplete; }
   std::string NomPeriodeCourante() const override { return Periode; }
+  bool PeriodeCouranteCloturee() const override { return Dit("PeriodeCouranteCloturee"); }
   bool SessionConseilCourante() const override { return Dit("SessionConseilCourante"); }
 
   bool DuplicationPermise() const override { return Dit("DuplicationPermise"); }
@@ -404,6 +405,13 @@ TEST(MenusReglesEditer, LesCommandesDesCoursSuiventLaSelectionEtLaPeriode) {
       {"alternance sur une période", "CmdModifierAlternance",
        [](TEtatEditerFactice& e) { e.Periodes = true, e.AnneeComplete = false; }, false},
       {"alternance", "CmdModifierAlternance", [](TEtatEditerFactice&) {}, true},
+      {"durée", "CmdModifierDuree", [](TEtatEditerFactice& e) { e.Oui = {"SuppressionPermise"}; }, true},
+      {"durée sur une période close", "CmdModifierDuree",
+       [](TEtatEditerFactice& e) {
+         e.Oui = {"SuppressionPermise", "PeriodeCouranteCloturee"};
+       },
+       false},
+      {"durée que la période ne permet pas", "CmdModifierDuree", [](TEtatEditerFactice&) {}, false},
       {"modification des cours", "CmdModifierCoursSelectionnes", [](TEtatEditerFactice&) {}, true},
       {"rien à modifier", "CmdModifierCoursSelectionnes", [](TEtatEditerFactice& e) { e.Extraits = 0; }, false},
       {"nouveau cours de deux classes liées", "CmdNouveauCours",
