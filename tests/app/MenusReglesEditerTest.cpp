@@ -65,6 +65,7 @@ struct TEtatEditerFactice : IEtatMenus {
   std::uint32_t NombrePeriodes() const override { return Periodes ? 3 : 0; }
   bool SemainesAnneeComplete() const override { return AnneeComplete; }
   std::string NomPeriodeCourante() const override { return Periode; }
+  bool PeriodeCouranteCloturee() const override { return Dit("PeriodeCouranteCloturee"); }
   bool SessionConseilCourante() const override { return Dit("SessionConseilCourante"); }
 
   bool DuplicationPermise() const override { return Dit("DuplicationPermise"); }
@@ -74,6 +75,14 @@ struct TEtatEditerFactice : IEtatMenus {
   bool SelectionCompatiblePourCoursCommun() const override { return Dit("SelectionCompatiblePourCoursCommun"); }
   bool SalleMultipleOuSansParent() const override { return Dit("SalleMultipleOuSansParent"); }
   bool LigneClasseSelectionnee() const override { return Dit("LigneClasseSelectionnee"); }
+  bool SelectionAffichageRencontres() const override { return Dit("SelectionAffichageRencontres"); }
+  bool ListeParticipantsExiste(std::uint8_t g) const override { return Dit("Liste" + std::to_string(g)); }
+  bool ListeParticipantsAvecSelection(std::uint8_t g) const override { return Dit("Selection" + std::to_string(g)); }
+  bool AlignementParService() const override { return Dit("AlignementParService"); }
+  bool AlignementCommandeActive(std::string_view c) const override { return Dit(c); }
+  bool BoutonRepartitionActif(std::string_view b) const override { return Dit(b); }
+  bool DroitGererLogins() const override { return Dit("DroitGererLogins"); }
+  bool BaseAvecMotsDePasseInternet() const override { return Dit("BaseAvecMotsDePasseInternet"); }
 };
 
 // A dictionary that gives every key a text of its own.
@@ -131,10 +140,11 @@ TEtatEditerFactice ListeCours() {
 
 TEST(MenusReglesEditer, EnConsultationAucuneCommandeQuiModifieLaBaseNEstMontree) {
   // What a consultation user may still do: select, arrange the list's columns, read titles.
-  const std::set<std::string, std::less<>> lecture{
-      "CmdSelectionnerRencontres", "cmdToutslectionnerlistecours", "cmdToutSelectionnerCours",
-      "CmdPersonnalisationDesListes", "TitreRencontreEditer", "TitreSessionEditer", "TitreConseilEditer",
-      "TitreParticipantEditer", "TitreRessourcesEditer2", "TitreEditerALignement"};
+  const std::set<std::string, std::less<>> lecture{"CmdSelectionnerRencontres", "cmdToutslectionnerlistecours",
+                                                   "cmdToutSelectionnerCours",  "CmdPersonnalisationDesListes",
+                                                   "TitreRencontreEditer",      "TitreSessionEditer",
+                                                   "TitreConseilEditer",        "TitreParticipantEditer",
+                                                   "TitreRessourcesEditer2",    "TitreEditerALignement"};
   struct Cas {
     const char* Nom;
     std::function<void(TEtatEditerFactice&)> Preparer;
@@ -150,7 +160,8 @@ TEST(MenusReglesEditer, EnConsultationAucuneCommandeQuiModifieLaBaseNEstMontree)
        },
        "CmdAjouterConseil"},
       {"rencontres des professeurs",
-       [](TEtatEditerFactice& e) { e.Type = 11, e.Groupe = "RENC", e.Affichage = "DESI"; }, "CmdCreerNouvelleRencontre"},
+       [](TEtatEditerFactice& e) { e.Type = 11, e.Groupe = "RENC", e.Affichage = "DESI"; },
+       "CmdCreerNouvelleRencontre"},
       {"rencontres", [](TEtatEditerFactice& e) { e.Type = 11, e.Genre = 12, e.Groupe = "RENC", e.Onglet = "RENC"; },
        "CmdSupprimerSelectionPourRencontre"},
       {"alignement", [](TEtatEditerFactice& e) { e.Genre = 3, e.Onglet = "CLA", e.Fiche = "TFicheAlignementClasse"; },
@@ -197,7 +208,8 @@ TEST(MenusReglesEditer, LesLegendesDesCoursNommentLaPeriodeMontree) {
   etat.Oui = {"GrilleZoomOuverte"};
   m = Appliquer(etat);
   EXPECT_EQ(legende(m, "CmdDupliquerCours"), TexteTraduit("FicMenusMenuDupliquerLesCours"));
-  EXPECT_EQ(legende(m, "CmdPreciserParProfesseur"), TexteTraduit("FicMenusMenuPreciserProfesseurLesCours") + " ( Trimestre 1 ) ");
+  EXPECT_EQ(legende(m, "CmdPreciserParProfesseur"),
+            TexteTraduit("FicMenusMenuPreciserProfesseurLesCours") + " ( Trimestre 1 ) ");
 
   // The whole year, or a base without periods: no period in the captions.
   for (const bool anneeComplete : {true, false}) {
@@ -245,8 +257,11 @@ TEST(MenusReglesEditer, EnConseilLaSuppressionPorteSurLesConseilsSelectionnes) {
 }
 
 TEST(MenusReglesEditer, LesModificationsDesRessourcesSuiventLeursSousCommandes) {
-  TEtatEditerFactice etat;  // the teachers of the timetable
+  TEtatEditerFactice etat;  // the teachers of the timetable, with their logins
+  etat.Oui = {"DroitGererLogins", "BaseAvecMotsDePasseInternet"};
   TModeleMenus m = Appliquer(etat);
+  EXPECT_TRUE(m.Item("CmdMofierLogin").Visible);
+  EXPECT_FALSE(m.Item("CmdAffecterLoginNom").Enabled);
   const TElementMenu& ressources = m.Item("CmdModifierRessourcesSelectionnees");
   EXPECT_TRUE(ressources.Visible);
   EXPECT_FALSE(ressources.Enabled) << "no teacher selected: no sub-command enabled";
@@ -258,6 +273,7 @@ TEST(MenusReglesEditer, LesModificationsDesRessourcesSuiventLeursSousCommandes) 
   EXPECT_TRUE(m.Item("CmdModifierRessourcesSelectionnees").Enabled);
   EXPECT_TRUE(m.Item("CmdAffecterFamille").Enabled);
   EXPECT_FALSE(m.Item("CmdAffecterAbreviation").Enabled) << "the short name is given to one teacher at a time";
+  EXPECT_TRUE(m.Item("CmdAffecterLoginNom").Enabled);
 
   // The guardians of the meetings: the item's own rule shows it, but none of its sub-items.
   etat.Type = 11, etat.Genre = 17, etat.Groupe = "RENC", etat.Onglet = "RESP";
@@ -315,16 +331,16 @@ TEST(MenusReglesEditer, ReglesDeFermeture) {
   struct Cas {
     const char* Nom;
     std::function<void(TEtatEditerFactice&)> Preparer;
-    const char* Raccourci;           // the select-all item with the shortcut
-    const char* LegendeSupprimer;    // the caption of the deletion of the selection
+    const char* Raccourci;         // the select-all item with the shortcut
+    const char* LegendeSupprimer;  // the caption of the deletion of the selection
     const char* LegendeToutSelectionner;
   } cas[] = {
       {"professeurs", [](TEtatEditerFactice&) {}, "CmdToutSelectionner", "FicMenusSupprimerProfesseurs",
        "FicMenusMenuToutSelectionner"},
       {"classes", [](TEtatEditerFactice& e) { e.Genre = 3, e.Onglet = "CLA"; }, "CmdToutSelectionner",
        "FicMenusSupprimerclassesetparties", "FicMenusMenuToutSelectionner"},
-      {"MEF", [](TEtatEditerFactice& e) { e.Genre = 8, e.Onglet = "MEF"; }, "CmdToutSelectionner", "FicMenusSupprimerMEF",
-       "FicMenusMenuToutSelectionner"},
+      {"MEF", [](TEtatEditerFactice& e) { e.Genre = 8, e.Onglet = "MEF"; }, "CmdToutSelectionner",
+       "FicMenusSupprimerMEF", "FicMenusMenuToutSelectionner"},
       {"cours", [](TEtatEditerFactice& e) { e = ListeCours(); }, "cmdToutslectionnerlistecours", nullptr,
        "FicMenusMenuToutSelectionner"},
       {"grille zoom des salles",
@@ -332,9 +348,8 @@ TEST(MenusReglesEditer, ReglesDeFermeture) {
        "CmdToutSelectionner", "FicMenusSupprimerSalles", "FicMenusToutSelectionnerListe"},
       {"rencontres", [](TEtatEditerFactice& e) { e.Type = 11, e.Genre = 12, e.Groupe = "RENC", e.Onglet = "RENC"; },
        "CmdSelectionnerRencontres", nullptr, "FicMenusMenuToutSelectionner"},
-      {"participants des conseils",
-       [](TEtatEditerFactice& e) { e.Type = 10, e.Groupe = "CONS", e.Onglet = "PROF"; }, "CmdToutSelectionner",
-       "FicMenusSupprimerSession", "FicMenusSelectionnerTousLesParticipants"},
+      {"participants des conseils", [](TEtatEditerFactice& e) { e.Type = 10, e.Groupe = "CONS", e.Onglet = "PROF"; },
+       "CmdToutSelectionner", "FicMenusSupprimerSession", "FicMenusSelectionnerTousLesParticipants"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -354,7 +369,8 @@ TEST(MenusReglesEditer, ReglesDeFermeture) {
   EXPECT_EQ(Appliquer(etat).Item("CmdGrilleStandard").Legende, TexteTraduit("FicMenusGrilleStandardClasses"));
   // The meetings deletion names the sessions on their tab.
   etat.Type = 11, etat.Genre = 11, etat.Groupe = "RENC", etat.Onglet = "SESS";
-  EXPECT_EQ(Appliquer(etat).Item("CmdSupprimerSelectionPourRencontre").Legende, TexteTraduit("FicMenusSupprimerSession"));
+  EXPECT_EQ(Appliquer(etat).Item("CmdSupprimerSelectionPourRencontre").Legende,
+            TexteTraduit("FicMenusSupprimerSession"));
   // The menu is disabled on the services of the yearly timetable and where nothing applies.
   TEtatEditerFactice services;
   services.Type = 5, services.Groupe = "ZOKANNUEL", services.Affichage = "SERV";
@@ -374,20 +390,28 @@ TEST(MenusReglesEditer, LesCommandesDesCoursSuiventLaSelectionEtLaPeriode) {
   } cas[] = {
       {"duplication permise", "CmdDupliquerCours", [](TEtatEditerFactice& e) { e.Oui = {"DuplicationPermise"}; }, true},
       {"tous verrouillés", "CmdDupliquerCours",
-       [](TEtatEditerFactice& e) { e.Oui = {"DuplicationPermise", "CoursExtraitsTousVerrouilles"}; }, false},
+       [](TEtatEditerFactice& e) {
+         e.Oui = {"DuplicationPermise", "CoursExtraitsTousVerrouilles"};
+       },
+       false},
       {"sans extraction", "CmdDupliquerCours",
        [](TEtatEditerFactice& e) { e.Extraits = 0, e.Oui = {"DuplicationPermise"}; }, false},
       {"fusion", "CmdFusionnerSelection", [](TEtatEditerFactice& e) { e.Oui = {"CoursExtraitsFusionnables"}; }, true},
       {"fusion d'un seul cours", "CmdFusionnerSelection",
        [](TEtatEditerFactice& e) { e.Extraits = 1, e.Oui = {"CoursExtraitsFusionnables"}; }, false},
       {"fusion sur une période", "CmdFusionnerSelection",
-       [](TEtatEditerFactice& e) {
-         e.Periodes = true, e.AnneeComplete = false, e.Oui = {"CoursExtraitsFusionnables"};
-       },
+       [](TEtatEditerFactice& e) { e.Periodes = true, e.AnneeComplete = false, e.Oui = {"CoursExtraitsFusionnables"}; },
        false},
       {"alternance sur une période", "CmdModifierAlternance",
        [](TEtatEditerFactice& e) { e.Periodes = true, e.AnneeComplete = false; }, false},
       {"alternance", "CmdModifierAlternance", [](TEtatEditerFactice&) {}, true},
+      {"durée", "CmdModifierDuree", [](TEtatEditerFactice& e) { e.Oui = {"SuppressionPermise"}; }, true},
+      {"durée sur une période close", "CmdModifierDuree",
+       [](TEtatEditerFactice& e) {
+         e.Oui = {"SuppressionPermise", "PeriodeCouranteCloturee"};
+       },
+       false},
+      {"durée que la période ne permet pas", "CmdModifierDuree", [](TEtatEditerFactice&) {}, false},
       {"modification des cours", "CmdModifierCoursSelectionnes", [](TEtatEditerFactice&) {}, true},
       {"rien à modifier", "CmdModifierCoursSelectionnes", [](TEtatEditerFactice& e) { e.Extraits = 0; }, false},
       {"nouveau cours de deux classes liées", "CmdNouveauCours",
@@ -396,7 +420,10 @@ TEST(MenusReglesEditer, LesCommandesDesCoursSuiventLaSelectionEtLaPeriode) {
        },
        true},
       {"nouveau cours de deux classes sans lien", "CmdNouveauCours",
-       [](TEtatEditerFactice& e) { e.Genre = 3, e.Onglet = "CLA", e.Selection = {{3, 2}}; }, false},
+       [](TEtatEditerFactice& e) {
+         e.Genre = 3, e.Onglet = "CLA", e.Selection = {{3, 2}};
+       },
+       false},
       {"nombre de salles", "CmdModifierNombreSalle",
        [](TEtatEditerFactice& e) {
          e.Genre = 6, e.Onglet = "SALLE", e.Selection = {{6, 1}}, e.Oui = {"SalleMultipleOuSansParent"};
@@ -410,6 +437,66 @@ TEST(MenusReglesEditer, LesCommandesDesCoursSuiventLaSelectionEtLaPeriode) {
     const TModeleMenus m = Appliquer(etat);
     EXPECT_TRUE(m.Item(c.Item).Visible);
     EXPECT_EQ(m.Item(c.Item).Enabled, c.Actif);
+  }
+}
+
+TEST(MenusReglesEditer, LesFenetresRepondentPourLeursCommandes) {
+  struct Cas {
+    const char* Nom;
+    std::function<void(TEtatEditerFactice&)> Preparer;
+    std::vector<std::pair<const char*, bool>> Montres;  // item, enabled
+    std::vector<const char*> Caches;
+  } cas[] = {
+      {"liste des professeurs d'un conseil sans sélection",
+       [](TEtatEditerFactice& e) { e.Type = 10, e.Groupe = "CONS", e.Onglet = "PROF", e.Oui = {"Liste2"}; },
+       {{"CmdSupprimerLesProfesseursConseils", false}},
+       {"CmdRecupIndisposZoK", "CmdSupprimerLesElevesConseils"}},
+      {"indisponibilités des professeurs d'un conseil",
+       [](TEtatEditerFactice& e) {
+         e.Type = 10, e.Groupe = "CONS", e.Onglet = "PROF", e.Fiche = "TFicheAffichageIndispoProf";
+         e.Oui = {"Liste2", "Selection2"};
+       },
+       {{"CmdRecupIndisposZoK", true}, {"CmdSupprimerLesProfesseursConseils", true}, {"TitreParticipantEditer", true}},
+       {}},
+      {"planning des rencontres",
+       [](TEtatEditerFactice& e) {
+         e.Type = 11, e.Genre = 12, e.Groupe = "RENC", e.Onglet = "RENC", e.Affichage = "PLANNING";
+         e.Selection = {{12, 2}};
+       },
+       {{"CmdSupprimerSelectionPourRencontre", false}, {"CmdModifierPrioriteRencontre", false}},
+       {"CmdCreerNouvelleRencontre"}},
+      {"liste des rencontres",
+       [](TEtatEditerFactice& e) {
+         e.Type = 11, e.Genre = 12, e.Groupe = "RENC", e.Onglet = "RENC", e.Oui = {"SelectionAffichageRencontres"};
+       },
+       {{"CmdSupprimerSelectionPourRencontre", true},
+        {"CmdModifierRencontre", true},
+        {"CmdModifierPrioriteRencontre", true}},
+       {}},
+      {"alignement par service",
+       [](TEtatEditerFactice& e) {
+         e.Genre = 3, e.Onglet = "CLA", e.Fiche = "TFicheAlignementClasse";
+         e.Oui = {"AlignementParService", "CmdAlignerService"};
+       },
+       {{"CmdAlignerService", true}, {"CmdSupprimerAlignement", false}, {"TitreEditerALignement", true}},
+       {"CmdAlignementAffecterProfesseur", "CmdToutSelectionner", "CmdModifierRessourcesSelectionnees"}},
+      {"répartition par professeur",
+       [](TEtatEditerFactice& e) { e.Fiche = "TFicheRepartitionParProfesseur", e.Oui = {"BtnLancerAffectation"}; },
+       {{"CmdLancerSimulationRepartition", true},
+        {"CmdRegrouperPourUnProf", false},
+        {"CmdModifierProfesseurSouhaite", false}},
+       {"CmdNouveauCours", "CmdModifierRessourcesSelectionnees"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TEtatEditerFactice etat;
+    c.Preparer(etat);
+    const TModeleMenus m = Appliquer(etat);
+    for (const auto& [nom, actif] : c.Montres) {
+      EXPECT_TRUE(m.Item(nom).Visible) << nom;
+      EXPECT_EQ(m.Item(nom).Enabled, actif) << nom;
+    }
+    for (const char* nom : c.Caches) EXPECT_FALSE(m.Item(nom).Visible) << nom;
   }
 }
 

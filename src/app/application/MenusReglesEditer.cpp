@@ -39,7 +39,14 @@ struct TRegleCommeEditer {
 class TReglesEditer {
  public:
   TReglesEditer(const TContexteMiseAJourMenus& c, const IEtatMenus& e, TModeleMenus& m)
-      : C(c), E(e), Menus(m), M(c.Modifiable), K(c.K), G(c.G), Res(c.GenreRessource), S(c.SelectionGenreCourant),
+      : C(c),
+        E(e),
+        Menus(m),
+        M(c.Modifiable),
+        K(c.K),
+        G(c.G),
+        Res(c.GenreRessource),
+        S(c.SelectionGenreCourant),
         X(c.AvecCoursExtraits) {}
 
   const TContexteMiseAJourMenus& C;
@@ -66,17 +73,20 @@ class TReglesEditer {
     }
   }
   // An item enabled when one of the items named (its sub-items when none are named) is shown
-  // and enabled.
+  // and enabled, and, for a submenu, has such a sub-item of its own.
+  bool Utilisable(std::string_view nom) const {
+    const TElementMenu& e = Menus.Item(nom);
+    return e.Visible && e.Enabled &&
+           (e.Enfants.empty() ||
+            std::any_of(e.Enfants.begin(), e.Enfants.end(), [&](const std::string& n) { return Utilisable(n); }));
+  }
   void ActifSelonEnfants(std::string_view nom, std::initializer_list<std::string_view> noms = {}) const {
     TElementMenu& e = Menus.Item(nom);
-    const auto actif = [&](std::string_view n) {
-      const TElementMenu& f = Menus.Item(n);
-      return f.Visible && f.Enabled;
-    };
+    const auto utilisable = [&](std::string_view n) { return Utilisable(n); };
     if (noms.size() > 0)
-      e.Enabled = std::any_of(noms.begin(), noms.end(), actif);
+      e.Enabled = std::any_of(noms.begin(), noms.end(), utilisable);
     else
-      e.Enabled = std::any_of(e.Enfants.begin(), e.Enfants.end(), [&](const std::string& n) { return actif(n); });
+      e.Enabled = std::any_of(e.Enfants.begin(), e.Enfants.end(), utilisable);
   }
 
   bool Visible(std::string_view nom) const { return Menus.Item(nom).Visible; }
@@ -165,7 +175,8 @@ class TReglesEditer {
   // --- Councils.
   bool TitreSession() const { return K == 10; }
   bool TitreConseil() const {
-    return T("CONS", "CONS") && (D("CONS", "CONS", "LISTE") || D("CONS", "CONS", "INDISPO") || D("CONS", "CONS", "PLANNING"));
+    return T("CONS", "CONS") &&
+           (D("CONS", "CONS", "LISTE") || D("CONS", "CONS", "INDISPO") || D("CONS", "CONS", "PLANNING"));
   }
   bool TitreParticipant() const {
     if (K != 10) return false;
@@ -188,8 +199,8 @@ class TReglesEditer {
     return false;
   }
   bool SupprimerSelection() const {
-    return M && (Res || (G == 1 && !Poids()) || G == 4 || G == 17 || K == 10 || G == 8 || ClassePrev()) && !TZA("REPAR") &&
-           !Kin({8, 9, 11}) && !Alignement();
+    return M && (Res || (G == 1 && !Poids()) || G == 4 || G == 17 || K == 10 || G == 8 || ClassePrev()) &&
+           !TZA("REPAR") && !Kin({8, 9, 11}) && !Alignement();
   }
   bool SupprimerSelectionActif() const {
     return M && ((G == 7 && X) || ((Res || G == 4 || G == 17) && S && (G != 5 || E.GroupeSupprimableSelectionne())) ||
@@ -218,8 +229,8 @@ class TReglesEditer {
   bool Renseignement() const { return M && Kin({4, 5}) && Gin({2, 3, 6}); }
   bool Civilite() const {
     if (!M || !F("GestionCivilite")) return false;
-    const bool profs = (Res && TZA("PROF") && !D("ZOKANNUEL", "PROF", "SERV")) || T("PRER", "PROF") || T("PREV", "PROF") ||
-                       T("SERV", "PROF");
+    const bool profs = (Res && TZA("PROF") && !D("ZOKANNUEL", "PROF", "SERV")) || T("PRER", "PROF") ||
+                       T("PREV", "PROF") || T("SERV", "PROF");
     return (profs && !Kin({8, 9, 11})) || (G == 17 && K != 11);
   }
   bool Famille() const { return M && Gin({1, 2, 3, 4}) && !Poids() && !Kin({6, 8, 9, 11}) && !ServicesZA(); }
@@ -259,9 +270,7 @@ class TReglesEditer {
   bool DemiJTravail() const { return M && Kin({4, 5}) && (G == 2 || (G == 3 && F("DJTPourClasse"))); }
   bool DemiJTravailActif() const { return S && (G != 3 || Cl()); }
   bool MEF() const { return M && F("PrevisionServices") && ((Kin({1, 2, 3, 4, 5}) && G == 3) || ClassePrev()); }
-  bool MEFActif() const {
-    return (Visible("CmdAffecterMEF") && S && Cl()) || (ClassePrev() && C.AvecInfosAffichage);
-  }
+  bool MEFActif() const { return (Visible("CmdAffecterMEF") && S && Cl()) || (ClassePrev() && C.AvecInfosAffichage); }
   bool ModifierClasse() const { return M && G == 4 && K != 11; }
   bool Regime() const { return ModifierClasse() && F("GestionPermanence"); }
   bool Calendrier() const { return M && (K == 1 || Kin({3, 4, 5})) && G == 3 && E.NombreCalendriers() > 1; }
@@ -274,7 +283,9 @@ class TReglesEditer {
     return E.DroitGererLogins() && M && G == 2 && Res && onglet && !Kin({8, 9}) && E.BaseAvecMotsDePasseInternet();
   }
   bool Couleur() const { return M && ((G == 1 && !Poids()) || K == 10); }
-  bool CouleurActif() const { return M && ((G == 1 && C.SelectionMatieres && K != 10) || (K == 10 && C.SelectionConseils)); }
+  bool CouleurActif() const {
+    return M && ((G == 1 && C.SelectionMatieres && K != 10) || (K == 10 && C.SelectionConseils));
+  }
   bool ElevesParGroupe() const { return M && G == 1 && Kin({1, 2}); }
   bool Jamais() const { return false; }
   bool DisciplinePrevision() const { return Visible("CmdAffecterUneDiscipline") && Kin({1, 2}); }
@@ -308,7 +319,8 @@ class TReglesEditer {
     return M && ((Res && (Zoom() || CoursDeRessource())) || G == 7 || Planning() || ConseilsAffiches());
   }
   bool SupprimerCoursActif() const {
-    return (E.SuppressionPermise() && (G == 7 || Zoom() || CoursDeRessource()) && X && !E.CoursExtraitsTousVerrouilles()) ||
+    return (E.SuppressionPermise() && (G == 7 || Zoom() || CoursDeRessource()) && X &&
+            !E.CoursExtraitsTousVerrouilles()) ||
            (Planning() && X) || (K == 10 && C.SelectionConseils);
   }
   bool FicheCours() const { return M && (Zoom() || CoursDeRessource() || Planning() || GrilleSemaine() || G == 7); }
@@ -342,13 +354,16 @@ class TReglesEditer {
   bool Duree() const { return M && (G == 7 || (Res && (CoursDeRessource() || Zoom())) || Planning() || K == 10); }
   bool DureeActif() const {
     return PeriodePermet() && NonCloturee() &&
-           ((G == 7 && X) || E.CoursExtraitsDansGrille() || (Res && CoursDeRessource()) || (K == 10 && C.SelectionConseils));
+           ((G == 7 && X) || E.CoursExtraitsDansGrille() || (Res && CoursDeRessource()) ||
+            (K == 10 && C.SelectionConseils));
   }
   bool ContexteVerrousOuPlanning() const { return ContexteVerrous() || (M && Planning()); }
   bool PeriodeSiPossibleActif() const { return PeriodePermet() && NonCloturee() && ContexteVerrousOuPlanning() && X; }
   bool Domaines() const { return ContexteVerrousOuPlanning() && E.NombrePeriodes() > 1; }
   bool DomainesActif() const { return X && E.CoursExtraitsDansPlusieursPeriodes(); }
-  bool ModifierDiscipline() const { return M && E.BaseAvecDisciplines() && (G == 7 || Planning()) && !(Res && Planning()); }
+  bool ModifierDiscipline() const {
+    return M && E.BaseAvecDisciplines() && (G == 7 || Planning()) && !(Res && Planning());
+  }
   bool DisciplineCoursActif() const { return PeriodePermet() && ContexteCours() && X; }
   bool Site() const { return M && ContexteCours() && E.BaseAvecSites() && !CoursDeRessource(); }
   bool Libelle() const { return M && (G == 7 || Planning() || (Res && Zoom())); }
@@ -409,34 +424,34 @@ class TReglesEditer {
   bool MEFCourants() const { return G == 8; }
 };
 
-using R = TReglesEditer;
-constexpr auto Seule = TActivationEditer::Seule;
-constexpr auto Aucune = TActivationEditer::Aucune;
+using RE = TReglesEditer;
+constexpr auto EditerSeule = TActivationEditer::Seule;
+constexpr auto EditerSansActivation = TActivationEditer::Aucune;
 
 // Meetings.
 constexpr TRegleEditer ReglesRencontresEditer[] = {
-    {"CmdModifierSalleProfRencontre", &R::SalleProfRencontre, &R::ProfsSelectionnes},
-    {"TitreRencontreEditer", &R::TitreRencontre},
-    {"CmdMAJRencontreSession", &R::MAJRencontreSession, &R::SessionRencontreSelectionnee},
-    {"CmdAjoutClasseRencontre", &R::AjoutClasseRencontre, &R::SessionRencontreSelectionnee},
-    {"CmdCreerNouvelleRencontre", &R::NouvelleRencontre, &R::SelCourante},
-    {"CmdSupprimerSelectionPourRencontre", &R::SupprimerRencontre, &R::SupprimerRencontreActif},
-    {"CmdSelectionnerRencontres", &R::SelectionnerRencontres},
-    {"CmdModifierRencontre", &R::ModifierRencontre, &R::ModifierRencontreActif},
+    {"CmdModifierSalleProfRencontre", &RE::SalleProfRencontre, &RE::ProfsSelectionnes},
+    {"TitreRencontreEditer", &RE::TitreRencontre},
+    {"CmdMAJRencontreSession", &RE::MAJRencontreSession, &RE::SessionRencontreSelectionnee},
+    {"CmdAjoutClasseRencontre", &RE::AjoutClasseRencontre, &RE::SessionRencontreSelectionnee},
+    {"CmdCreerNouvelleRencontre", &RE::NouvelleRencontre, &RE::SelCourante},
+    {"CmdSupprimerSelectionPourRencontre", &RE::SupprimerRencontre, &RE::SupprimerRencontreActif},
+    {"CmdSelectionnerRencontres", &RE::SelectionnerRencontres},
+    {"CmdModifierRencontre", &RE::ModifierRencontre, &RE::ModifierRencontreActif},
 };
 constexpr TRegleCommeEditer ReglesRencontresCommeEditer[] = {
     {"CmdModifierMatiereRencontre", "CmdModifierRencontre"},
     {"CmdModifierDureeRencontre", "CmdModifierRencontre"},
 };
 constexpr TRegleEditer ReglesPrioriteRencontreEditer[] = {
-    {"CmdModifierPrioriteRencontre", &R::PrioriteRencontre, &R::PrioriteRencontreActif},
+    {"CmdModifierPrioriteRencontre", &RE::PrioriteRencontre, &RE::PrioriteRencontreActif},
 };
 
 // Councils.
 constexpr TRegleEditer ReglesConseilsEditer[] = {
-    {"TitreSessionEditer", &R::TitreSession, nullptr, Aucune},
-    {"TitreConseilEditer", &R::TitreConseil, nullptr, Aucune},
-    {"TitreParticipantEditer", &R::TitreParticipant, nullptr, Aucune},
+    {"TitreSessionEditer", &RE::TitreSession, nullptr, EditerSansActivation},
+    {"TitreConseilEditer", &RE::TitreConseil, nullptr, EditerSansActivation},
+    {"TitreParticipantEditer", &RE::TitreParticipant, nullptr, EditerSansActivation},
 };
 // The commands on a participant list of a council tab: the tab, the genre of its list, and
 // whether the council unavailability display must be current.
@@ -457,81 +472,81 @@ constexpr TRegleParticipantsEditer ReglesParticipantsEditer[] = {
 
 // Resources, up to the deletion of the selection.
 constexpr TRegleEditer ReglesRessourcesEditer[] = {
-    {"TitreRessourcesEditer", &R::TitreRessources, nullptr, Aucune},
-    {"TitreRessourcesEditer2", &R::TitreRessources2, nullptr, Aucune},
-    {"CmdReinitialiserContraintesMatieres", &R::ReinitialiserContraintes, nullptr, Aucune},
-    {"CmdGrilleStandard", &R::GrilleStandard, nullptr, Aucune},
-    {"CmdSupprimerSelection", &R::SupprimerSelection, &R::SupprimerSelectionActif, Seule},
-    {"CmdRetablirLiensParDefaut", &R::LiensParDefaut, &R::LiensParDefautActif, Seule},
-    {"CmdSupprimerElevesDesParties", &R::ElevesDesParties, &R::P, Seule},
-    {"CmdRemplirGroupes", &R::RemplirGroupes, &R::Gp},
-    {"CmdToutSelectionner", &R::ToutSelectionner, &R::ListeIncomplete, Seule},
-    {"CmdModifierRessourcesSelectionnees", &R::ModifierRessources, nullptr, Aucune},
-    {"CmdModifierNombreSalle", &R::NombreSalle, &R::NombreSalleActif, Seule},
-    {"CmdModifierCapaciteSalle", &R::NombreSalle, &R::SelCourante, Seule},
-    {"CmdModifierSiteSalle", &R::SiteSalle, &R::SelCourante, Seule},
-    {"CmdAffecterRenseignement", &R::Renseignement, &R::SelCourante},
-    {"CmdAffecterCivilite", &R::Civilite, &R::SelCourante},
-    {"CmdAffecterFamille", &R::Famille, &R::SelCourante},
-    {"CmdAffecterlesdemipensions", &R::DemiPensions, &R::SelCourante},
-    {"CmdInitialiserDestinatairesCourriersPourResp", &R::DestinatairesResp, &R::SelCourante},
-    {"CmdAffecterAbreviation", &R::Abreviation, &R::UnProfSelectionne},
-    {"CmdAffecterNiveau", &R::Niveau, &R::NiveauActif, Seule},
-    {"CmdAffecterEffectif", &R::Effectif, &R::EffectifActif, Seule},
-    {"CmdModifierEffectifParClasseMEF", &R::EffectifParClasseMEF, &R::SelMEF},
-    {"CmdModifierStatutRemplacant", &R::StatutRemplacant, &R::SelCourante},
-    {"CmdSupprimerAbsenceProfesseur", &R::AbsenceProfesseur, &R::SelCourante},
-    {"CmdModifierStatut", &R::Statut, &R::SelCourante},
-    {"CmdModifierCodeGrade", &R::Grade, &R::SelCourante},
-    {"CmdModifierDateGrade", &R::Grade, &R::SelCourante},
-    {"CmdModifierEchelonGrade", &R::Grade, &R::SelCourante},
-    {"CmdModifierModaliteAffectation", &R::Grade, &R::SelCourante},
-    {"CmdModifierDateAffectation", &R::Grade, &R::SelCourante},
-    {"CmdModifierModaliteService", &R::Grade, &R::SelCourante},
-    {"CmdModifierDateInspection", &R::Grade, &R::SelCourante},
-    {"CmdModifierFonction", &R::Grade, &R::SelCourante},
-    {"CmdModifierNatureSupport", &R::Grade, &R::SelCourante},
-    {"CmdModifierSupport", &R::Grade, &R::SelCourante},
+    {"TitreRessourcesEditer", &RE::TitreRessources, nullptr, EditerSansActivation},
+    {"TitreRessourcesEditer2", &RE::TitreRessources2, nullptr, EditerSansActivation},
+    {"CmdReinitialiserContraintesMatieres", &RE::ReinitialiserContraintes, nullptr, EditerSansActivation},
+    {"CmdGrilleStandard", &RE::GrilleStandard, nullptr, EditerSansActivation},
+    {"CmdSupprimerSelection", &RE::SupprimerSelection, &RE::SupprimerSelectionActif, EditerSeule},
+    {"CmdRetablirLiensParDefaut", &RE::LiensParDefaut, &RE::LiensParDefautActif, EditerSeule},
+    {"CmdSupprimerElevesDesParties", &RE::ElevesDesParties, &RE::P, EditerSeule},
+    {"CmdRemplirGroupes", &RE::RemplirGroupes, &RE::Gp},
+    {"CmdToutSelectionner", &RE::ToutSelectionner, &RE::ListeIncomplete, EditerSeule},
+    {"CmdModifierRessourcesSelectionnees", &RE::ModifierRessources, nullptr, EditerSansActivation},
+    {"CmdModifierNombreSalle", &RE::NombreSalle, &RE::NombreSalleActif, EditerSeule},
+    {"CmdModifierCapaciteSalle", &RE::NombreSalle, &RE::SelCourante, EditerSeule},
+    {"CmdModifierSiteSalle", &RE::SiteSalle, &RE::SelCourante, EditerSeule},
+    {"CmdAffecterRenseignement", &RE::Renseignement, &RE::SelCourante},
+    {"CmdAffecterCivilite", &RE::Civilite, &RE::SelCourante},
+    {"CmdAffecterFamille", &RE::Famille, &RE::SelCourante},
+    {"CmdAffecterlesdemipensions", &RE::DemiPensions, &RE::SelCourante},
+    {"CmdInitialiserDestinatairesCourriersPourResp", &RE::DestinatairesResp, &RE::SelCourante},
+    {"CmdAffecterAbreviation", &RE::Abreviation, &RE::UnProfSelectionne},
+    {"CmdAffecterNiveau", &RE::Niveau, &RE::NiveauActif, EditerSeule},
+    {"CmdAffecterEffectif", &RE::Effectif, &RE::EffectifActif, EditerSeule},
+    {"CmdModifierEffectifParClasseMEF", &RE::EffectifParClasseMEF, &RE::SelMEF},
+    {"CmdModifierStatutRemplacant", &RE::StatutRemplacant, &RE::SelCourante},
+    {"CmdSupprimerAbsenceProfesseur", &RE::AbsenceProfesseur, &RE::SelCourante},
+    {"CmdModifierStatut", &RE::Statut, &RE::SelCourante},
+    {"CmdModifierCodeGrade", &RE::Grade, &RE::SelCourante},
+    {"CmdModifierDateGrade", &RE::Grade, &RE::SelCourante},
+    {"CmdModifierEchelonGrade", &RE::Grade, &RE::SelCourante},
+    {"CmdModifierModaliteAffectation", &RE::Grade, &RE::SelCourante},
+    {"CmdModifierDateAffectation", &RE::Grade, &RE::SelCourante},
+    {"CmdModifierModaliteService", &RE::Grade, &RE::SelCourante},
+    {"CmdModifierDateInspection", &RE::Grade, &RE::SelCourante},
+    {"CmdModifierFonction", &RE::Grade, &RE::SelCourante},
+    {"CmdModifierNatureSupport", &RE::Grade, &RE::SelCourante},
+    {"CmdModifierSupport", &RE::Grade, &RE::SelCourante},
 };
 constexpr TRegleCommeEditer ReglesEchelonEditer[] = {{"CmdModifierDateEchelon", "CmdModifierEchelonGrade"}};
 constexpr TRegleEditer ReglesRessources2Editer[] = {
-    {"CmdAffecterProfPrincipal", &R::ProfPrincipal, &R::ProfPrincipalActif},
-    {"CmdAffecterApportSelection", &R::Statut, &R::SelCourante},
-    {"CmdAffecterAHE", &R::AHE, &R::SelCourante},
-    {"CmdAffecterHD", &R::HD, &R::SelCourante},
-    {"CmdAffecterUneDiscipline", &R::Discipline, &R::SelCourante},
-    {"CmdAffecterPoidsPedagogique", &R::PoidsPedagogique, &R::SelMatieres},
-    {"CmdAffecterHSMax", &R::HSMax, &R::SelCourante},
-    {"CmdAffecterMaxHeures", &R::MaxHeures, &R::ProfsOuClasse},
-    {"CmdAffecterJoursEcourtesGarantis", &R::MaxHeures, &R::ProfsOuClasse},
-    {"CmdAffecterEtablissement", &R::Etablissement, &R::ClasseSelectionnee},
-    {"CmdGarantirJoursLibres", &R::JoursLibres, &R::SelCourante},
-    {"CmdMaximumDemiJTravail", &R::DemiJTravail, &R::DemiJTravailActif},
+    {"CmdAffecterProfPrincipal", &RE::ProfPrincipal, &RE::ProfPrincipalActif},
+    {"CmdAffecterApportSelection", &RE::Statut, &RE::SelCourante},
+    {"CmdAffecterAHE", &RE::AHE, &RE::SelCourante},
+    {"CmdAffecterHD", &RE::HD, &RE::SelCourante},
+    {"CmdAffecterUneDiscipline", &RE::Discipline, &RE::SelCourante},
+    {"CmdAffecterPoidsPedagogique", &RE::PoidsPedagogique, &RE::SelMatieres},
+    {"CmdAffecterHSMax", &RE::HSMax, &RE::SelCourante},
+    {"CmdAffecterMaxHeures", &RE::MaxHeures, &RE::ProfsOuClasse},
+    {"CmdAffecterJoursEcourtesGarantis", &RE::MaxHeures, &RE::ProfsOuClasse},
+    {"CmdAffecterEtablissement", &RE::Etablissement, &RE::ClasseSelectionnee},
+    {"CmdGarantirJoursLibres", &RE::JoursLibres, &RE::SelCourante},
+    {"CmdMaximumDemiJTravail", &RE::DemiJTravail, &RE::DemiJTravailActif},
 };
 constexpr TRegleCommeEditer ReglesDemiJourneeEditer[] = {{"CmdDemiJournee", "CmdMaximumDemiJTravail"}};
 constexpr TRegleEditer ReglesRessources3Editer[] = {
-    {"CmdAffecterMEF", &R::MEF, &R::MEFActif, Seule},
-    {"CmdModifierClasse", &R::ModifierClasse, &R::SelCourante},
-    {"CmdModifierRegime", &R::Regime, &R::SelCourante},
-    {"CmdModifierRegimeSortie", &R::Regime, &R::SelCourante},
-    {"CmdModifiercalendrierClasses", &R::Calendrier, &R::CalendrierActif},
-    {"CmdModifierMatierePref", &R::MatierePref, nullptr, Aucune},
-    {"CmdAffecterPPClasses", &R::PPClasses, &R::UnSelectionne},
-    {"CmdModifierMDPInternet", &R::Logins},
-    {"CmdMofierLogin", &R::Logins},
-    {"CmdAffecterCouleur", &R::Couleur, &R::CouleurActif, Seule},
-    {"CmdModifierElevesParGroupeMatiere", &R::ElevesParGroupe, &R::SelMatieres},
-    {"CmdModifierStatutRemplacant2", &R::Jamais},
-    {"CmdAffecterUneDiscipline2", &R::DisciplinePrevision, nullptr, Aucune},
-    {"CmdAffecterHSMax2", &R::HSMaxPrevision, nullptr, Aucune},
-    {"CmdModifierConseilsSelectionnes", &R::ModifierConseils, nullptr, Aucune},
-    {"CmdModifierDuree2", &R::ModifierConseils, &R::SelConseils},
-    {"CmdModifierDateCloture", &R::ModifierConseils, &R::SelConseils},
-    {"CmdModifierCouleur", &R::ModifierConseils, &R::SelConseils},
-    {"CmdGenererSalles", &R::SallesZA, &R::GenererSallesActif},
-    {"CmdRetablirGroupe", &R::SallesZA, &R::RetablirGroupeActif},
-    {"CmdLibererSelectionSalle", &R::SallesZA, &R::LibererSalleActif, Seule},
-    {"CmdPersonnalisationDesListes", &R::Personnalisation, nullptr, Aucune},
+    {"CmdAffecterMEF", &RE::MEF, &RE::MEFActif, EditerSeule},
+    {"CmdModifierClasse", &RE::ModifierClasse, &RE::SelCourante},
+    {"CmdModifierRegime", &RE::Regime, &RE::SelCourante},
+    {"CmdModifierRegimeSortie", &RE::Regime, &RE::SelCourante},
+    {"CmdModifiercalendrierClasses", &RE::Calendrier, &RE::CalendrierActif},
+    {"CmdModifierMatierePref", &RE::MatierePref, nullptr, EditerSansActivation},
+    {"CmdAffecterPPClasses", &RE::PPClasses, &RE::UnSelectionne},
+    {"CmdModifierMDPInternet", &RE::Logins},
+    {"CmdMofierLogin", &RE::Logins},
+    {"CmdAffecterCouleur", &RE::Couleur, &RE::CouleurActif, EditerSeule},
+    {"CmdModifierElevesParGroupeMatiere", &RE::ElevesParGroupe, &RE::SelMatieres},
+    {"CmdModifierStatutRemplacant2", &RE::Jamais},
+    {"CmdAffecterUneDiscipline2", &RE::DisciplinePrevision, nullptr, EditerSansActivation},
+    {"CmdAffecterHSMax2", &RE::HSMaxPrevision, nullptr, EditerSansActivation},
+    {"CmdModifierConseilsSelectionnes", &RE::ModifierConseils, nullptr, EditerSansActivation},
+    {"CmdModifierDuree2", &RE::ModifierConseils, &RE::SelConseils},
+    {"CmdModifierDateCloture", &RE::ModifierConseils, &RE::SelConseils},
+    {"CmdModifierCouleur", &RE::ModifierConseils, &RE::SelConseils},
+    {"CmdGenererSalles", &RE::SallesZA, &RE::GenererSallesActif},
+    {"CmdRetablirGroupe", &RE::SallesZA, &RE::RetablirGroupeActif},
+    {"CmdLibererSelectionSalle", &RE::SallesZA, &RE::LibererSalleActif, EditerSeule},
+    {"CmdPersonnalisationDesListes", &RE::Personnalisation, nullptr, EditerSansActivation},
 };
 constexpr TRegleCommeEditer ReglesPrevisionCommeEditer[] = {
     {"CmdAffecterUneDiscipline2", "CmdAffecterUneDiscipline", false},
@@ -540,69 +555,69 @@ constexpr TRegleCommeEditer ReglesPrevisionCommeEditer[] = {
 
 // Courses, sessions, distribution and alignment.
 constexpr TRegleEditer ReglesCoursEditer[] = {
-    {"TitreCoursEditer", &R::TitreCours, nullptr, Aucune},
-    {"CmdNouveauCours", &R::NouveauCours, &R::NouveauCoursActif},
-    {"CmdDupliquerCours", &R::DupliquerCours, &R::DupliquerCoursActif, Seule},
-    {"CmdTransformerCours", &R::TransformerCours, &R::TransformerCoursActif, Seule},
-    {"CmdSuprimerCours", &R::SupprimerCours, &R::SupprimerCoursActif, Seule},
-    {"CmdDesactiverFicheCours", &R::FicheCours, &R::FicheCoursActive, Seule},
-    {"CmdActiverFicheCours", &R::FicheCours, &R::FicheCoursInactive, Seule},
-    {"CmdFusionnerSelection", &R::Fusionner, &R::FusionnerActif, Seule},
-    {"cmdToutslectionnerlistecours", &R::ListeCours, &R::ListeCoursIncomplete, Seule},
-    {"cmdToutSelectionnerCours", &R::SelectionnerCoursGrille, nullptr, Aucune},
-    {"CmdModifierCoursSelectionnes", &R::ModifierCours, nullptr, Aucune},
-    {"CmdModifierAlternance", &R::ContexteCours, &R::AlternanceActif, Seule},
-    {"CmdModifierPonderation", &R::ContexteCoursM, &R::AlternanceActif, Seule},
-    {"CmdModifierStatusExportationMorVane", &R::ExportationMorVane, &R::ExportationMorVaneActif, Seule},
-    {"CmdModifierModalite", &R::Modalite, &R::ModaliteActif, Seule},
-    {"CmdAffecterCoEnseignement", &R::CoEnseignement, &R::ModaliteActif, Seule},
-    {"CmdDesaffecterCoEnseignement", &R::CoEnseignement, &R::ModaliteActif, Seule},
-    {"CmdModifierDuree", &R::Duree, &R::DureeActif, Seule},
-    {"CmdModifierPeriodeSiPossible", &R::ContexteVerrousOuPlanning, &R::PeriodeSiPossibleActif, Seule},
-    {"CmdModifierDomainesSiPossible", &R::Domaines, &R::DomainesActif, Seule},
-    {"CmdModifierDiscipline", &R::ModifierDiscipline, &R::DisciplineCoursActif, Seule},
-    {"CmdModifierSite", &R::Site, &R::DisciplineCoursActif, Seule},
-    {"CmdModifierLibelleCours", &R::Libelle, &R::LibelleActif, Seule},
-    {"CmdActiverICSelection", &R::ICSelection, &R::ICSelectionActif, Seule},
-    {"CmdDeactiverICSelection", &R::ICSelection, &R::ICSelectionActif, Seule},
-    {"CmdActiverICExtraits", &R::ICExtraits, &R::ICExtraitsActif},
-    {"CmdDeactiverICExtraits", &R::ICExtraits, &R::ICExtraitsActif},
-    {"CmdImprimerMonoBloc", &R::ImpressionCours, &R::Extraits},
-    {"CmdImprimerSeances", &R::ImpressionCours, &R::Extraits},
-    {"CmdImpressionSeancesProfs", &R::ImpressionCours, &R::Extraits},
-    {"CmdModifierSessionSelectionnee", &R::ModifierSession, nullptr, Aucune},
-    {"CmdModifierDebutSession", &R::Modifiable, &R::SelSession},
-    {"CmdModifierDureeSession", &R::Modifiable, &R::SelSession},
-    {"CmdModifierDureeRencontres", &R::DureeRencontres, &R::DureeRencontresActif, Seule},
-    {"CmdModifierPeriodeSession", &R::Modifiable, &R::PeriodeSessionActif},
-    {"CmdModifierNbMaxConseils", &R::NbMaxConseils, &R::SelSession},
-    {"CmdAjouterConseil", &R::AjouterConseil, &R::SelSession, Seule},
-    {"CmdDupliquerSession", &R::AjouterConseil, &R::SelSession, Seule},
-    {"CmdModifierProfesseurSouhaite", &R::RepartitionProfM, &R::SelRegroupements, Seule},
-    {"CmdModifierProfesseurPropose", &R::RepartitionProfM, &R::SelRegroupements, Seule},
-    {"CmdVerouillerProfs", &R::RepartitionProfM, &R::SelRegroupements, Seule},
-    {"CmdAffecterDisciplineRepart", &R::RepartitionProfM, &R::SelRegroupements, Seule},
-    {"TraitSeparationRepartition2", &R::RepartitionProfM},
-    {"CmdMettreLesProfesseursDesCoursDansSouhaites", &R::RepartitionProfM},
-    {"CmdEnleverLesProfesseursSouhaites", &R::RepartitionProfM},
-    {"TraitSeparationRepartition3", &R::RepartitionProfM},
-    {"TitreEditerEnseignements", &R::RepartitionProfM},
-    {"TraitSeparationRepartition1", &R::RepartitionProfM},
-    {"cmdEnleverlesSallesDesCours", &R::EnleverRessources, &R::EnleverRessourcesActif},
-    {"cmdEnleverLesProfsDesCours", &R::EnleverRessources, &R::EnleverRessourcesActif},
-    {"cmdEnleverLesClassesDesCours", &R::EnleverRessources, &R::EnleverRessourcesActif},
-    {"cmdEnleverLesPartiesDesCours", &R::EnleverRessources, &R::EnleverRessourcesActif},
-    {"CmdNommerRegroupement", &R::Regroupement, &R::NommerActif, Seule},
-    {"CmdModifierNomGroupe", &R::Regroupement, &R::NomGroupeActif, Seule},
-    {"CmdSupprimerNomGroupe", &R::SupprimerNomGroupe, &R::SelCourante},
-    {"CmdPermuterGroupes", &R::PermuterGroupes, &R::UnExtrait, Seule},
-    {"CmdPreciserParProfesseur", &R::ContexteVerrousOuPlanning, &R::PreciserActif},
-    {"CmdDepersonnaliserLeCours", &R::Depersonnaliser, nullptr, Aucune},
-    {"CmdDepersonnaliserSelection", &R::Depersonnaliser, &R::DepersonnaliserSelectionActif, Seule},
-    {"CmdDepersonnaliserExtraction", &R::Depersonnaliser, &R::NonCloturee, Seule},
-    {"CmdRepartirParProfesseur", &R::Repartition, &R::RepartirActif},
-    {"cmdRepartirSelection", &R::Repartition, &R::RepartirSelectionActif, Seule},
-    {"CmdGenererGroupeMorvane", &R::GroupeMorvane, nullptr, Aucune},
+    {"TitreCoursEditer", &RE::TitreCours, nullptr, EditerSansActivation},
+    {"CmdNouveauCours", &RE::NouveauCours, &RE::NouveauCoursActif},
+    {"CmdDupliquerCours", &RE::DupliquerCours, &RE::DupliquerCoursActif, EditerSeule},
+    {"CmdTransformerCours", &RE::TransformerCours, &RE::TransformerCoursActif, EditerSeule},
+    {"CmdSuprimerCours", &RE::SupprimerCours, &RE::SupprimerCoursActif, EditerSeule},
+    {"CmdDesactiverFicheCours", &RE::FicheCours, &RE::FicheCoursActive, EditerSeule},
+    {"CmdActiverFicheCours", &RE::FicheCours, &RE::FicheCoursInactive, EditerSeule},
+    {"CmdFusionnerSelection", &RE::Fusionner, &RE::FusionnerActif, EditerSeule},
+    {"cmdToutslectionnerlistecours", &RE::ListeCours, &RE::ListeCoursIncomplete, EditerSeule},
+    {"cmdToutSelectionnerCours", &RE::SelectionnerCoursGrille, nullptr, EditerSansActivation},
+    {"CmdModifierCoursSelectionnes", &RE::ModifierCours, nullptr, EditerSansActivation},
+    {"CmdModifierAlternance", &RE::ContexteCours, &RE::AlternanceActif, EditerSeule},
+    {"CmdModifierPonderation", &RE::ContexteCoursM, &RE::AlternanceActif, EditerSeule},
+    {"CmdModifierStatusExportationMorVane", &RE::ExportationMorVane, &RE::ExportationMorVaneActif, EditerSeule},
+    {"CmdModifierModalite", &RE::Modalite, &RE::ModaliteActif, EditerSeule},
+    {"CmdAffecterCoEnseignement", &RE::CoEnseignement, &RE::ModaliteActif, EditerSeule},
+    {"CmdDesaffecterCoEnseignement", &RE::CoEnseignement, &RE::ModaliteActif, EditerSeule},
+    {"CmdModifierDuree", &RE::Duree, &RE::DureeActif, EditerSeule},
+    {"CmdModifierPeriodeSiPossible", &RE::ContexteVerrousOuPlanning, &RE::PeriodeSiPossibleActif, EditerSeule},
+    {"CmdModifierDomainesSiPossible", &RE::Domaines, &RE::DomainesActif, EditerSeule},
+    {"CmdModifierDiscipline", &RE::ModifierDiscipline, &RE::DisciplineCoursActif, EditerSeule},
+    {"CmdModifierSite", &RE::Site, &RE::DisciplineCoursActif, EditerSeule},
+    {"CmdModifierLibelleCours", &RE::Libelle, &RE::LibelleActif, EditerSeule},
+    {"CmdActiverICSelection", &RE::ICSelection, &RE::ICSelectionActif, EditerSeule},
+    {"CmdDeactiverICSelection", &RE::ICSelection, &RE::ICSelectionActif, EditerSeule},
+    {"CmdActiverICExtraits", &RE::ICExtraits, &RE::ICExtraitsActif},
+    {"CmdDeactiverICExtraits", &RE::ICExtraits, &RE::ICExtraitsActif},
+    {"CmdImprimerMonoBloc", &RE::ImpressionCours, &RE::Extraits},
+    {"CmdImprimerSeances", &RE::ImpressionCours, &RE::Extraits},
+    {"CmdImpressionSeancesProfs", &RE::ImpressionCours, &RE::Extraits},
+    {"CmdModifierSessionSelectionnee", &RE::ModifierSession, nullptr, EditerSansActivation},
+    {"CmdModifierDebutSession", &RE::Modifiable, &RE::SelSession},
+    {"CmdModifierDureeSession", &RE::Modifiable, &RE::SelSession},
+    {"CmdModifierDureeRencontres", &RE::DureeRencontres, &RE::DureeRencontresActif, EditerSeule},
+    {"CmdModifierPeriodeSession", &RE::Modifiable, &RE::PeriodeSessionActif},
+    {"CmdModifierNbMaxConseils", &RE::NbMaxConseils, &RE::SelSession},
+    {"CmdAjouterConseil", &RE::AjouterConseil, &RE::SelSession, EditerSeule},
+    {"CmdDupliquerSession", &RE::AjouterConseil, &RE::SelSession, EditerSeule},
+    {"CmdModifierProfesseurSouhaite", &RE::RepartitionProfM, &RE::SelRegroupements, EditerSeule},
+    {"CmdModifierProfesseurPropose", &RE::RepartitionProfM, &RE::SelRegroupements, EditerSeule},
+    {"CmdVerouillerProfs", &RE::RepartitionProfM, &RE::SelRegroupements, EditerSeule},
+    {"CmdAffecterDisciplineRepart", &RE::RepartitionProfM, &RE::SelRegroupements, EditerSeule},
+    {"TraitSeparationRepartition2", &RE::RepartitionProfM},
+    {"CmdMettreLesProfesseursDesCoursDansSouhaites", &RE::RepartitionProfM},
+    {"CmdEnleverLesProfesseursSouhaites", &RE::RepartitionProfM},
+    {"TraitSeparationRepartition3", &RE::RepartitionProfM},
+    {"TitreEditerEnseignements", &RE::RepartitionProfM},
+    {"TraitSeparationRepartition1", &RE::RepartitionProfM},
+    {"cmdEnleverlesSallesDesCours", &RE::EnleverRessources, &RE::EnleverRessourcesActif},
+    {"cmdEnleverLesProfsDesCours", &RE::EnleverRessources, &RE::EnleverRessourcesActif},
+    {"cmdEnleverLesClassesDesCours", &RE::EnleverRessources, &RE::EnleverRessourcesActif},
+    {"cmdEnleverLesPartiesDesCours", &RE::EnleverRessources, &RE::EnleverRessourcesActif},
+    {"CmdNommerRegroupement", &RE::Regroupement, &RE::NommerActif, EditerSeule},
+    {"CmdModifierNomGroupe", &RE::Regroupement, &RE::NomGroupeActif, EditerSeule},
+    {"CmdSupprimerNomGroupe", &RE::SupprimerNomGroupe, &RE::SelCourante},
+    {"CmdPermuterGroupes", &RE::PermuterGroupes, &RE::UnExtrait, EditerSeule},
+    {"CmdPreciserParProfesseur", &RE::ContexteVerrousOuPlanning, &RE::PreciserActif},
+    {"CmdDepersonnaliserLeCours", &RE::Depersonnaliser, nullptr, EditerSansActivation},
+    {"CmdDepersonnaliserSelection", &RE::Depersonnaliser, &RE::DepersonnaliserSelectionActif, EditerSeule},
+    {"CmdDepersonnaliserExtraction", &RE::Depersonnaliser, &RE::NonCloturee, EditerSeule},
+    {"CmdRepartirParProfesseur", &RE::Repartition, &RE::RepartirActif},
+    {"cmdRepartirSelection", &RE::Repartition, &RE::RepartirSelectionActif, EditerSeule},
+    {"CmdGenererGroupeMorvane", &RE::GroupeMorvane, nullptr, EditerSansActivation},
 };
 constexpr TRegleCommeEditer ReglesCoursCommeEditer[] = {
     {"cmdRepartirExtraction", "CmdRepartirParProfesseur"},
@@ -613,15 +628,15 @@ constexpr TRegleCommeEditer ReglesCoursCommeEditer[] = {
     {"TraitPreciserCours", "CmdPreciserParProfesseur", false},
 };
 constexpr TRegleEditer ReglesTraitsEditer[] = {
-    {"TraitPersonnaliserListes", &R::TraitPersonnaliserListes, nullptr, Aucune},
-    {"TraitEnleverSalles", &R::ContexteCours, nullptr, Aucune},
-    {"TraitEditerGroupes", &R::ContexteCours, nullptr, Aucune},
-    {"TraitPersonnaliser", &R::TraitPersonnaliser, nullptr, Aucune},
-    {"TitreEditerALignement", &R::Alignement, nullptr, Aucune},
-    {"TraitAlignement", &R::Alignement, nullptr, Aucune},
-    {"TraitAlignementAvantCreer", &R::Alignement, nullptr, Aucune},
-    {"TraitAlignementAvantTrier", &R::Alignement, nullptr, Aucune},
-    {"CmdSupprimerAlignementNiveau", &R::AlignementM, &R::AlignementNiveauActif, Seule},
+    {"TraitPersonnaliserListes", &RE::TraitPersonnaliserListes, nullptr, EditerSansActivation},
+    {"TraitEnleverSalles", &RE::ContexteCours, nullptr, EditerSansActivation},
+    {"TraitEditerGroupes", &RE::ContexteCours, nullptr, EditerSansActivation},
+    {"TraitPersonnaliser", &RE::TraitPersonnaliser, nullptr, EditerSansActivation},
+    {"TitreEditerALignement", &RE::Alignement, nullptr, EditerSansActivation},
+    {"TraitAlignement", &RE::Alignement, nullptr, EditerSansActivation},
+    {"TraitAlignementAvantCreer", &RE::Alignement, nullptr, EditerSansActivation},
+    {"TraitAlignementAvantTrier", &RE::Alignement, nullptr, EditerSansActivation},
+    {"CmdSupprimerAlignementNiveau", &RE::AlignementM, &RE::AlignementNiveauActif, EditerSeule},
 };
 
 // The alignment commands: shown by their predicate, enabled as the alignment display says.
@@ -630,9 +645,12 @@ struct TRegleAlignementEditer {
   TPredicatEditer Montre;
 };
 constexpr TRegleAlignementEditer ReglesAlignementEditer[] = {
-    {"CmdSupprimerAlignement", &R::AlignementM},        {"CmdAlignementCreerCours", &R::AlignementM},
-    {"CmdAlignementTrierMatiere", &R::AlignementM},     {"CmdAlignerService", &R::AlignerService},
-    {"CmdAlignementAffecterProfesseur", &R::AlignementProfs}, {"CmdAlignementSupprimerProfesseur", &R::AlignementProfs},
+    {"CmdSupprimerAlignement", &RE::AlignementM},
+    {"CmdAlignementCreerCours", &RE::AlignementM},
+    {"CmdAlignementTrierMatiere", &RE::AlignementM},
+    {"CmdAlignerService", &RE::AlignerService},
+    {"CmdAlignementAffecterProfesseur", &RE::AlignementProfs},
+    {"CmdAlignementSupprimerProfesseur", &RE::AlignementProfs},
 };
 constexpr TRegleCommeEditer ReglesAlignementCommeEditer[] = {
     {"CmdAlignementSupprimerProfesseurSel", "CmdAlignementSupprimerProfesseur"},
@@ -653,10 +671,10 @@ constexpr TRegleBoutonEditer ReglesBoutonsRepartitionEditer[] = {
 };
 
 // The course captions: a key, and what follows it when the weeks shown are one period.
-enum class TSuffixePeriode : std::uint8_t { Aucun, Long, Court };
+enum class TSuffixePeriodeEditer : std::uint8_t { Aucun, Long, Court };
 struct TCleCoursEditer {
   const char* Cle;
-  TSuffixePeriode Suffixe = TSuffixePeriode::Long;
+  TSuffixePeriodeEditer Suffixe = TSuffixePeriodeEditer::Long;
 };
 struct TLegendeCoursEditer {
   const char* Nom;
@@ -664,32 +682,40 @@ struct TLegendeCoursEditer {
   TPredicatEditer Condition = nullptr;  // nil: always `Si`
   TCleCoursEditer Sinon = {nullptr};
 };
-constexpr auto SansPeriode = TSuffixePeriode::Aucun;
-constexpr auto Court = TSuffixePeriode::Court;
+constexpr auto EditerSansPeriode = TSuffixePeriodeEditer::Aucun;
+constexpr auto EditerCourt = TSuffixePeriodeEditer::Court;
 
 constexpr TLegendeCoursEditer LegendesCoursEditer[] = {
-    {"CmdDupliquerCours", {"FicMenusMenuDupliquer"}, &R::Cours, {"FicMenusMenuDupliquerLesCours", SansPeriode}},
-    {"CmdNouveauCours", {"FicMenusMenuNouveauCours", SansPeriode}},
-    {"CmdFusionnerSelection", {"FicMenusMenuFusionnerSelection", SansPeriode}},
+    {"CmdDupliquerCours", {"FicMenusMenuDupliquer"}, &RE::Cours, {"FicMenusMenuDupliquerLesCours", EditerSansPeriode}},
+    {"CmdNouveauCours", {"FicMenusMenuNouveauCours", EditerSansPeriode}},
+    {"CmdFusionnerSelection", {"FicMenusMenuFusionnerSelection", EditerSansPeriode}},
     {"CmdTransformerCours", {"FicMenusMenuDistribuer"}},
-    {"CmdModifierCoursSelectionnes", {"FicMenusModifierCoursSelectionnes"}, &R::ExtractionOuRessource,
+    {"CmdModifierCoursSelectionnes",
+     {"FicMenusModifierCoursSelectionnes"},
+     &RE::ExtractionOuRessource,
      {"FicMenusModifierCoursExtraits"}},
-    {"CmdSuprimerCours", {"FicMenusSupprimerConseilsSel", SansPeriode}, &R::Conseils, {"FicMenusSuprimerCoursSelectionnes"}},
+    {"CmdSuprimerCours",
+     {"FicMenusSupprimerConseilsSel", EditerSansPeriode},
+     &RE::Conseils,
+     {"FicMenusSuprimerCoursSelectionnes"}},
     {"cmdEnleverlesSallesDesCours", {"FicMenusEnleverSallesCrsselectionnes"}},
     {"cmdEnleverLesProfsDesCours", {"FicMenusEnleverProfsCrsselectionnes"}},
     {"cmdEnleverLesClassesDesCours", {"FicMenusEnleverClassesCrsselectionnes"}},
     {"cmdEnleverLesPartiesDesCours", {"FicMenusEnleverPartiesCrsSelectionnes"}},
-    {"CmdPreciserParProfesseur", {"FicMenusMenuPreciserProfesseur"}, &R::Cours, {"FicMenusMenuPreciserProfesseurLesCours"}},
+    {"CmdPreciserParProfesseur",
+     {"FicMenusMenuPreciserProfesseur"},
+     &RE::Cours,
+     {"FicMenusMenuPreciserProfesseurLesCours"}},
     {"CmdDepersonnaliserLeCours", {"FicMenusDepersonnaliserCours"}},
     {"CmdModifierDuree", {"FicMenusMenuModifierDureeSipossible"}},
     {"CmdModifierPeriodeSiPossible", {"FicMenusMenuModifierFrequenceSiPossible"}},
-    {"CmdModifierSite", {"FicMenusModifierSite", Court}},
-    {"CmdModifierDiscipline", {"FicMenusModifierDiscipline", Court}},
-    {"CmdModifierAlternance", {"FicMenusMenuModifierAlternance", Court}},
-    {"CmdModifierModalite", {"FicMenusCmdModifierModalite", Court}},
-    {"CmdModifierPonderation", {"FicMenusMenuModifierLaPonderation", Court}},
-    {"CmdModifierLibelleCours", {"FicMenusCmdModifierLibelle", Court}},
-    {"CmdNouveauDiagnosticBase", {"FicMenusMenuLancerAnalyseurContraintes", Court}},
+    {"CmdModifierSite", {"FicMenusModifierSite", EditerCourt}},
+    {"CmdModifierDiscipline", {"FicMenusModifierDiscipline", EditerCourt}},
+    {"CmdModifierAlternance", {"FicMenusMenuModifierAlternance", EditerCourt}},
+    {"CmdModifierModalite", {"FicMenusCmdModifierModalite", EditerCourt}},
+    {"CmdModifierPonderation", {"FicMenusMenuModifierLaPonderation", EditerCourt}},
+    {"CmdModifierLibelleCours", {"FicMenusCmdModifierLibelle", EditerCourt}},
+    {"CmdNouveauDiagnosticBase", {"FicMenusMenuLancerAnalyseurContraintes", EditerCourt}},
 };
 
 // A caption chosen among keys by the first condition that holds (the last row has none).
@@ -700,17 +726,17 @@ struct TLegendeSelonEditer {
 
 // The captions of the deletion of the selection; the last row that holds wins.
 constexpr TLegendeSelonEditer LegendesSupprimerSelectionEditer[] = {
-    {&R::ProfsCourants, "FicMenusSupprimerProfesseurs"},
-    {&R::OngletsSPC, "FicMenusSupprimerclasses"},
-    {&R::OngletsClassesZA, "FicMenusSupprimerclassesetparties"},
-    {&R::SallesCourantes, "FicMenusSupprimerSalles"},
-    {&R::ElevesCourants, "FicMenusSupprimerEleves"},
-    {&R::GroupesCourants, "FicMenusSupprimerGroupes"},
-    {&R::MatieresCourantes, "FicMenusSupprimerMatieres"},
-    {&R::ResponsablesCourants, "FicMenusSupprimerResponsables"},
-    {&R::ClassePrev, "FicMenusSupprimerClassesPrev"},
-    {&R::MEFCourants, "FicMenusSupprimerMEF"},
-    {&R::Conseils, "FicMenusSupprimerSession"},
+    {&RE::ProfsCourants, "FicMenusSupprimerProfesseurs"},
+    {&RE::OngletsSPC, "FicMenusSupprimerclasses"},
+    {&RE::OngletsClassesZA, "FicMenusSupprimerclassesetparties"},
+    {&RE::SallesCourantes, "FicMenusSupprimerSalles"},
+    {&RE::ElevesCourants, "FicMenusSupprimerEleves"},
+    {&RE::GroupesCourants, "FicMenusSupprimerGroupes"},
+    {&RE::MatieresCourantes, "FicMenusSupprimerMatieres"},
+    {&RE::ResponsablesCourants, "FicMenusSupprimerResponsables"},
+    {&RE::ClassePrev, "FicMenusSupprimerClassesPrev"},
+    {&RE::MEFCourants, "FicMenusSupprimerMEF"},
+    {&RE::Conseils, "FicMenusSupprimerSession"},
 };
 
 }  // namespace
@@ -729,19 +755,21 @@ const char* editerCleDuGenre(std::span<const TCleGenreEditer> cles, std::uint8_t
 }
 
 constexpr TCleGenreEditer TitresRessourcesEditer[] = {
-    {2, "WinMenusTitreProfesseursEditer"}, {5, "WinMenusTitreGroupesEditer"},
-    {3, "WinMenusTitreClassesEditer"},     {6, "WinMenusTitreSallesEditer"},
+    {2, "WinMenusTitreProfesseursEditer"},
+    {5, "WinMenusTitreGroupesEditer"},
+    {3, "WinMenusTitreClassesEditer"},
+    {6, "WinMenusTitreSallesEditer"},
 };
 constexpr TCleGenreEditer LegendesModifierRessourcesEditer[] = {
-    {8, "WinMenusModifierRessourceMEF"},        {1, "WinMenusModifierRessourceMatieres"},
+    {8, "WinMenusModifierRessourceMEF"},         {1, "WinMenusModifierRessourceMatieres"},
     {2, "WinMenusModifierRessourceProfesseurs"}, {3, "WinMenusModifierRessourceClasses"},
     {4, "WinMenusModifierRessourceEleves"},      {5, "WinMenusModifierRessourceGroupes"},
     {6, "WinMenusModifierRessourceSalles"},      {17, "WinMenusModifierRessourcesResponsables"},
 };
 constexpr TCleGenreEditer LegendesPersonnalisationEditer[] = {
-    {1, "WinMenusPersonnaliserListeMatieres"},    {8, "WinMenusPersonnaliserListeMEF"},
-    {4, "WinMenusPersonnaliserListeEleve"},       {2, "WinMenusPersonnaliserListeProfesseurs"},
-    {5, "WinMenusPersonnaliserListeGroupes"},     {3, "WinMenusPersonnaliserListeClasses"},
+    {1, "WinMenusPersonnaliserListeMatieres"}, {8, "WinMenusPersonnaliserListeMEF"},
+    {4, "WinMenusPersonnaliserListeEleve"},    {2, "WinMenusPersonnaliserListeProfesseurs"},
+    {5, "WinMenusPersonnaliserListeGroupes"},  {3, "WinMenusPersonnaliserListeClasses"},
     {6, "WinMenusPersonnaliserListeSalles"},
 };
 
@@ -779,7 +807,8 @@ void TContexteMiseAJourMenus::MettreAJourMenuEditer(TModeleMenus& m) {
   const bool indispo = r.IndispoConseil();
   for (const TRegleParticipantsEditer& p : ReglesParticipantsEditer) {
     TElementMenu& e = m.Item(p.Nom);
-    e.Visible = r.M && r.T("CONS", p.Onglet) && (!p.Indisponibilites || indispo) && Etat.ListeParticipantsExiste(p.Genre);
+    e.Visible =
+        r.M && r.T("CONS", p.Onglet) && (!p.Indisponibilites || indispo) && Etat.ListeParticipantsExiste(p.Genre);
     e.Enabled = Etat.ListeParticipantsAvecSelection(p.Genre);
   }
 
@@ -802,8 +831,9 @@ void TContexteMiseAJourMenus::MettreAJourMenuEditer(TModeleMenus& m) {
   reglesLegende(m, "TitreRessourcesEditer2", "WinMenusTitreMatieresEditer");
   m.Item("CmdRessourcesConvoquees").Enabled = r.RessourcesConvoqueesActif();
   m.Deplacer("CmdSupprimerSelection", K == 10 ? "CmdDupliquerSession" : "CmdModifierRessourcesSelectionnees", true);
-  reglesLegende(m, "CmdRetablirLiensParDefaut",
-                Etat.BaseAvecLiensFacultatifs() ? "WinMenusSupprimerLiensFacultatifs" : "WinMenusRetablirLiensParDefaut");
+  reglesLegende(
+      m, "CmdRetablirLiensParDefaut",
+      Etat.BaseAvecLiensFacultatifs() ? "WinMenusSupprimerLiensFacultatifs" : "WinMenusRetablirLiensParDefaut");
   m.Deplacer("CmdRetablirLiensParDefaut", "CmdModifierRessourcesSelectionnees", true);
   reglesLegende(m, "CmdSupprimerElevesDesParties", "WinMenusSupprimerElevesDesParties");
   if (K == 10)
@@ -823,7 +853,8 @@ void TContexteMiseAJourMenus::MettreAJourMenuEditer(TModeleMenus& m) {
                                "CmdModifierMDPIdentique", "CmdModifierMDPAleatoire"})
       m.Item(n).Enabled = SelectionGenreCourant;
   r.Appliquer(ReglesPrevisionCommeEditer);
-  r.ActifSelonEnfants("CmdModifierConseilsSelectionnes", {"CmdModifierDuree2", "CmdModifierDateCloture", "CmdModifierCouleur"});
+  r.ActifSelonEnfants("CmdModifierConseilsSelectionnes",
+                      {"CmdModifierDuree2", "CmdModifierDateCloture", "CmdModifierCouleur"});
   m.Deplacer("CmdPersonnalisationDesListes", "TraitPersonnaliserListes", true);
   const char* personnaliser = editerCleDuGenre(LegendesPersonnalisationEditer, G);
   if (personnaliser) {
@@ -852,7 +883,8 @@ void TContexteMiseAJourMenus::MettreAJourMenuEditer(TModeleMenus& m) {
     reglesLegende(m, "cmdToutSelectionnerCours", "WinMenusMenuToutSelectionnerBisRess");
   else if (Etat.FicheCoursDeRessourceOuverte())
     reglesLegende(m, "cmdToutSelectionnerCours", "WinMenusMenuToutSelectionnerBisCours");
-  reglesLegende(m, "CmdModifierDureeSession", K == 10 ? "FicMenusMenuModifierDuree" : "FicMenusMenuModifierDureeSession");
+  reglesLegende(m, "CmdModifierDureeSession",
+                K == 10 ? "FicMenusMenuModifierDuree" : "FicMenusMenuModifierDureeSession");
   r.ActifSelonEnfants("CmdModifierSessionSelectionnee", {"CmdModifierDebutSession", "CmdModifierDureeSession",
                                                          "CmdModifierPeriodeSession", "CmdModifierNbMaxConseils"});
   for (const TRegleBoutonEditer& b : ReglesBoutonsRepartitionEditer) {
@@ -877,8 +909,8 @@ void TContexteMiseAJourMenus::MettreAJourMenuEditer(TModeleMenus& m) {
   for (const TLegendeCoursEditer& l : LegendesCoursEditer) {
     const TCleCoursEditer& c = (!l.Condition || (r.*l.Condition)()) ? l.Si : l.Sinon;
     reglesLegende(m, l.Nom, c.Cle);
-    if (avecPeriode && c.Suffixe != TSuffixePeriode::Aucun)
-      m.Item(l.Nom).Legende += " ( " + periode + (c.Suffixe == TSuffixePeriode::Long ? " ) " : " )");
+    if (avecPeriode && c.Suffixe != TSuffixePeriodeEditer::Aucun)
+      m.Item(l.Nom).Legende += " ( " + periode + (c.Suffixe == TSuffixePeriodeEditer::Long ? " ) " : " )");
   }
 
   // Last: the resource modifications show only with one of their sub-items, and are enabled
@@ -901,14 +933,16 @@ void TContexteMiseAJourMenus::ReglesFermetureEditer(TModeleMenus& m) {
   editer.Enabled = uneCommande && !EstAffichage("ZOKANNUEL", "PROF", "SERV");
 
   // 2. Select all: its caption, and which select-all command takes the shortcut.
-  const char* toutSelectionner = Etat.GrilleZoomOuverte() ? "FicMenusToutSelectionnerListe" : "FicMenusMenuToutSelectionner";
+  const char* toutSelectionner =
+      Etat.GrilleZoomOuverte() ? "FicMenusToutSelectionnerListe" : "FicMenusMenuToutSelectionner";
   if (K == 10)
-    toutSelectionner = EstOnglet("CONS", "CONS") ? "FicMenusSelectionnerTousLesConseils" : "FicMenusSelectionnerTousLesParticipants";
+    toutSelectionner =
+        EstOnglet("CONS", "CONS") ? "FicMenusSelectionnerTousLesConseils" : "FicMenusSelectionnerTousLesParticipants";
   reglesLegende(m, "CmdToutSelectionner", toutSelectionner);
   constexpr TLigneMenu raccourci{0, "CmdToutSelectionner", {}, "", nullptr, "FicMenusSCCmdToutSelectionner"};
   const std::string_view cible = EstOngletZA("COURS") ? "cmdToutslectionnerlistecours"
-                                 : OngletRencontres  ? "CmdSelectionnerRencontres"
-                                                     : "CmdToutSelectionner";
+                                 : OngletRencontres   ? "CmdSelectionnerRencontres"
+                                                      : "CmdToutSelectionner";
   for (std::string_view n : {"CmdToutSelectionner", "cmdToutslectionnerlistecours", "CmdSelectionnerRencontres"})
     m.Item(n).Raccourci = n == cible ? RaccourciDeLigne(raccourci) : std::string();
 
