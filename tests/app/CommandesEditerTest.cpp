@@ -49,6 +49,10 @@ class TDonneesEditerEssai : public ICommandesDonnees {
   EDITER_NOTER(RetablirLiensParDefaut) EDITER_NOTER(SupprimerElevesDesParties)
   EDITER_NOTER(ToutSelectionnerPoidsMatieres) EDITER_NOTER(NommerRegroupement) EDITER_NOTER(ModifierNomGroupe)
   EDITER_NOTER(GenererGroupesMorvane)
+  // The courses linked to a resource under a kind: ten times the resource plus the kind.
+  std::vector<std::uint32_t> CoursDesRessourcesLiees(std::uint32_t ressource, std::uint8_t genre, bool, bool) const override {
+    return {ressource * 10 + genre};
+  }
   bool ExisteFamilles(std::int32_t genre) const override { return Familles.count(genre) != 0; }
   std::int32_t VerifierPermutationGroupes(const TCommandeMenu& c, std::uint32_t cours) override {
     J.Noter("Donnees.VerifierPermutationGroupes " + std::to_string(cours));
@@ -163,6 +167,12 @@ class TFenetresEditerEssai : public ICommandesFenetresAffichage {
   static constexpr const char* Nom = "Fenetres";
   explicit TFenetresEditerEssai(TJournalEditer& j) : J(j) {}
   EDITER_NOTER(ActualiserCoursDeRessource)
+  bool GrilleZoomExiste() const override { return Zoom; }
+  TGrilleZoom GrilleCouranteZoom() const override { return Grille; }
+  void DeselectionnerGrillesZoom() override { J.Noter("deselectionner"); }
+  void MontrerSelectionGrillesZoom() override { J.Noter("montrerSelection"); }
+  bool Zoom = false;
+  TGrilleZoom Grille;
   TJournalEditer& J;
 };
 
@@ -303,6 +313,12 @@ class TContexteEditerEssai : public IContexteCommandes {
   bool SemainesAnneeComplete() const override { return Annee; }
   std::string NomPeriodeCourante() const override { return "T1"; }
   std::vector<std::uint32_t> CoursFicheCours() const override { return Fiche7; }
+  void RemplirFicheCours(const std::vector<std::uint32_t>& cours) override {
+    std::string texte;
+    for (const std::uint32_t n : cours) texte += " " + std::to_string(n);
+    J.Noter("remplir" + texte);
+  }
+  std::vector<std::uint32_t> CoursDeRessource() const override { return {5, 6}; }
   void AfficherFicheCours() override { J.Noter("ficheCours"); }
   void CacherFicheCours() override { J.Noter("cacherFicheCours"); }
   void AfficherCoursDansFiches(const std::vector<std::uint32_t>& cours) override {
@@ -327,6 +343,7 @@ class TContexteEditerEssai : public IContexteCommandes {
   TPrevisionEditerEssai* Prevision = new TPrevisionEditerEssai(J);
   TConseilsEditerEssai* Conseils = new TConseilsEditerEssai(J);
   TLettresEditerEssai* Lettres = new TLettresEditerEssai(J);
+  TFenetresEditerEssai* Fenetres = new TFenetresEditerEssai(J);
   TCommandesMenus Slots = [this] {
     TCommandesMenus s;
     s.Donnees.reset(Donnees);
@@ -337,7 +354,7 @@ class TContexteEditerEssai : public IContexteCommandes {
     s.ConseilsRencontres.reset(Conseils);
     s.Lettres.reset(Lettres);
     s.Calcul = std::make_unique<TCalculEditerEssai>(J, *Donnees);
-    s.FenetresAffichage = std::make_unique<TFenetresEditerEssai>(J);
+    s.FenetresAffichage.reset(Fenetres);
     s.DialoguesCours = std::make_unique<TDialoguesEditerEssai>(J);
     s.FormesListes = std::make_unique<TFormesEditerEssai>(J);
     s.Absences = std::make_unique<TAbsencesEditerEssai>(J);
@@ -584,6 +601,24 @@ TEST_F(CommandesEditer, PersonnaliserLaListeCourante) {
   EXPECT_EQ(liste.use_count(), 1);  // no wrapper holds the list any more
   EXPECT_EQ(*liste, 2);
   EXPECT_EQ(Lancer("CmdPersonnalisationDesListes"), Lignes{});
+}
+
+// Selecting every course of the grid: without a zoom grid the courses of the resource's
+// window; with one over a room grid (kind 6) and a resource genre current, the courses of its
+// linked classes and class parts, and the zoom grid window opened when it is not shown.
+TEST_F(CommandesEditer, ToutSelectionnerSurLaGrille) {
+  EXPECT_EQ(Lancer("cmdToutSelectionnerCours"),
+            (Lignes{"remplir 5 6", "Fenetres.ActualiserCoursDeRessource cmdToutSelectionnerCours 2 0", "listeCourante"}));
+  contexte.Fenetres->Zoom = true;
+  contexte.Fenetres->Grille = {6, 3, true, false};
+  PublierGenreRessource(true);
+  EXPECT_EQ(Lancer("cmdToutSelectionnerCours"),
+            (Lignes{"deselectionner", "surGrille", "remplir 32 33", "ficheCours", "fiches 32 33", "montrerSelection",
+                    "Listes.OuvrirGrilleCours cmdToutSelectionnerCours 0 0", "listeCourante"}));
+  // A zoom grid but no resource genre nor courses current: the resource's window again.
+  PublierGenreRessource(false);
+  EXPECT_EQ(Lancer("cmdToutSelectionnerCours").front(), "deselectionner");
+  EXPECT_EQ(journal.Lignes[1], "remplir 5 6");
 }
 
 // Transforming the selection: none transformable says so and opens no window; 3 of 5 tell
