@@ -557,6 +557,7 @@ TEST_F(CommandesEditer, AffecterFamilleSelonLesFamillesDeLaBase) {
   EXPECT_EQ(Lancer("CmdAffecterFamille"), Lignes{});
   contexte.G = 1;
   EXPECT_EQ(Lancer("CmdAffecterFamille"), Lignes{"message " + T("FicRessoFamillesNonCreeesPourLes") + T("FicRessoMatiere")});
+  EXPECT_NE(journal.Lignes[0].find(" les " + T("FicRessoMatiere")), std::string::npos) << journal.Lignes[0];  // one sentence
   contexte.G = 2;
   contexte.Donnees->Familles = {2};
   contexte.Listes->TriProfesseurs = 4;
