@@ -332,6 +332,14 @@ class TContexteEditerEssai : public IContexteCommandes {
     return genre == 4 ? std::vector<std::uint32_t>{4, 5} : std::vector<std::uint32_t>{};
   }
   std::function<void()> MiseAJourColonnesListeCourante() override { return MiseAJourColonnes; }
+  bool DiffererCommande(const TElementMenu& e) override {
+    if (Differer) J.Noter("differer " + e.Nom);
+    return Differer;
+  }
+  std::int32_t EditerTraductions(std::string_view formulaire) override {
+    J.Noter("formulaire " + std::string(formulaire));
+    return Confirmation;
+  }
   std::uint32_t CoursCourant() const override { return 7; }
   void PositionnerCours(std::uint32_t cours) override { J.Noter("surCours " + std::to_string(cours)); }
 
@@ -365,7 +373,8 @@ class TContexteEditerEssai : public IContexteCommandes {
   std::string Affichage, Fiche;  // "group/tab/display"; the class of the current display's window
   std::deque<TReponseQuestion> Reponses;
   std::vector<std::uint32_t> Fiche7;  // the courses of the course sheet
-  bool Annee = true, FicheActive = true;
+  bool Annee = true, FicheActive = true, Differer = false;
+  std::int32_t Confirmation = 0;
   std::function<void()> MiseAJourColonnes;
   TNetBaseZoK* BaseEssai = nullptr;
 };
@@ -788,8 +797,16 @@ TEST_F(CommandesEditer, SupprimerLeModeDeRepartition) {
 }
 
 // The course-sheet switch; the students' mail recipients reset (refreshed also when it
-// fails); a new course waits when the program defers it.
+// fails); a new course waits when the program defers it; the groups for MORVANE only once
+// confirmed.
 TEST_F(CommandesEditer, FicheCoursEtDestinataires) {
+  EXPECT_EQ(Lancer("CmdNouveauCours"), Lignes{"Dialogues.CreerCours CmdNouveauCours 0 0"});
+  contexte.Differer = true;
+  EXPECT_EQ(Lancer("CmdNouveauCours"), Lignes{"differer CmdNouveauCours"});
+  EXPECT_EQ(Lancer("CmdGenererGroupeMorvane"), Lignes{"formulaire ConfirmationGenerationGroupesMorVane"});
+  contexte.Confirmation = 1;
+  EXPECT_EQ(Lancer("CmdGenererGroupeMorvane"), (Lignes{"formulaire ConfirmationGenerationGroupesMorVane",
+                                                       "Donnees.GenererGroupesMorvane CmdGenererGroupeMorvane 0 0", "liste 7"}));
   EXPECT_EQ(Lancer("CmdDesactiverFicheCours"), Lignes{});
   EXPECT_FALSE(contexte.FicheCoursActive());
   (void)Lancer("CmdActiverFicheCours");
