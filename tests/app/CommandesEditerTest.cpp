@@ -49,6 +49,10 @@ class TDonneesEditerEssai : public ICommandesDonnees {
   EDITER_NOTER(RetablirLiensParDefaut) EDITER_NOTER(SupprimerElevesDesParties)
   EDITER_NOTER(ToutSelectionnerPoidsMatieres) EDITER_NOTER(NommerRegroupement) EDITER_NOTER(ModifierNomGroupe)
   EDITER_NOTER(GenererGroupesMorvane)
+  // The courses linked to a resource under a kind: ten times the resource plus the kind.
+  std::vector<std::uint32_t> CoursDesRessourcesLiees(std::uint32_t ressource, std::uint8_t genre, bool, bool) const override {
+    return {ressource * 10 + genre};
+  }
   bool ExisteFamilles(std::int32_t genre) const override { return Familles.count(genre) != 0; }
   std::int32_t VerifierPermutationGroupes(const TCommandeMenu& c, std::uint32_t cours) override {
     J.Noter("Donnees.VerifierPermutationGroupes " + std::to_string(cours));
@@ -163,6 +167,12 @@ class TFenetresEditerEssai : public ICommandesFenetresAffichage {
   static constexpr const char* Nom = "Fenetres";
   explicit TFenetresEditerEssai(TJournalEditer& j) : J(j) {}
   EDITER_NOTER(ActualiserCoursDeRessource)
+  bool GrilleZoomExiste() const override { return Zoom; }
+  TGrilleZoom GrilleCouranteZoom() const override { return Grille; }
+  void DeselectionnerGrillesZoom() override { J.Noter("deselectionner"); }
+  void MontrerSelectionGrillesZoom() override { J.Noter("montrerSelection"); }
+  bool Zoom = false;
+  TGrilleZoom Grille;
   TJournalEditer& J;
 };
 
@@ -303,6 +313,12 @@ class TContexteEditerEssai : public IContexteCommandes {
   bool SemainesAnneeComplete() const override { return Annee; }
   std::string NomPeriodeCourante() const override { return "T1"; }
   std::vector<std::uint32_t> CoursFicheCours() const override { return Fiche7; }
+  void RemplirFicheCours(const std::vector<std::uint32_t>& cours) override {
+    std::string texte;
+    for (const std::uint32_t n : cours) texte += " " + std::to_string(n);
+    J.Noter("remplir" + texte);
+  }
+  std::vector<std::uint32_t> CoursDeRessource() const override { return {5, 6}; }
   void AfficherFicheCours() override { J.Noter("ficheCours"); }
   void CacherFicheCours() override { J.Noter("cacherFicheCours"); }
   void AfficherCoursDansFiches(const std::vector<std::uint32_t>& cours) override {
@@ -316,6 +332,14 @@ class TContexteEditerEssai : public IContexteCommandes {
     return genre == 4 ? std::vector<std::uint32_t>{4, 5} : std::vector<std::uint32_t>{};
   }
   std::function<void()> MiseAJourColonnesListeCourante() override { return MiseAJourColonnes; }
+  bool DiffererCommande(const TElementMenu& e) override {
+    if (Differer) J.Noter("differer " + e.Nom);
+    return Differer;
+  }
+  std::int32_t EditerTraductions(std::string_view formulaire) override {
+    J.Noter("formulaire " + std::string(formulaire));
+    return Confirmation;
+  }
   std::uint32_t CoursCourant() const override { return 7; }
   void PositionnerCours(std::uint32_t cours) override { J.Noter("surCours " + std::to_string(cours)); }
 
@@ -327,6 +351,7 @@ class TContexteEditerEssai : public IContexteCommandes {
   TPrevisionEditerEssai* Prevision = new TPrevisionEditerEssai(J);
   TConseilsEditerEssai* Conseils = new TConseilsEditerEssai(J);
   TLettresEditerEssai* Lettres = new TLettresEditerEssai(J);
+  TFenetresEditerEssai* Fenetres = new TFenetresEditerEssai(J);
   TCommandesMenus Slots = [this] {
     TCommandesMenus s;
     s.Donnees.reset(Donnees);
@@ -337,7 +362,7 @@ class TContexteEditerEssai : public IContexteCommandes {
     s.ConseilsRencontres.reset(Conseils);
     s.Lettres.reset(Lettres);
     s.Calcul = std::make_unique<TCalculEditerEssai>(J, *Donnees);
-    s.FenetresAffichage = std::make_unique<TFenetresEditerEssai>(J);
+    s.FenetresAffichage.reset(Fenetres);
     s.DialoguesCours = std::make_unique<TDialoguesEditerEssai>(J);
     s.FormesListes = std::make_unique<TFormesEditerEssai>(J);
     s.Absences = std::make_unique<TAbsencesEditerEssai>(J);
@@ -348,7 +373,8 @@ class TContexteEditerEssai : public IContexteCommandes {
   std::string Affichage, Fiche;  // "group/tab/display"; the class of the current display's window
   std::deque<TReponseQuestion> Reponses;
   std::vector<std::uint32_t> Fiche7;  // the courses of the course sheet
-  bool Annee = true, FicheActive = true;
+  bool Annee = true, FicheActive = true, Differer = false;
+  std::int32_t Confirmation = 0;
   std::function<void()> MiseAJourColonnes;
   TNetBaseZoK* BaseEssai = nullptr;
 };
@@ -500,6 +526,79 @@ TEST_F(CommandesEditer, ChaqueLigneAtteintSonOperation) {
   journal.Reussite = true;
   PublierGenreRessource(true);
   EXPECT_EQ(Lancer("CmdAffecterHSMax2"), Lignes{"Listes.AffecterHSMaxSelection CmdAffecterHSMax2 0 0"});
+
+  // The rows whose operation the display does not choose (the alignment window open).
+  contexte.Prevision->Alignement = true;
+  for (const auto& [item, attendu] : std::vector<std::pair<const char*, std::string>>{
+      {"CmdMAJRencontreSession", "Conseils.MettreAJourRencontresSession CmdMAJRencontreSession 0 0"},
+      {"CmdAjoutClasseRencontre", "Conseils.AjouterClasseSessionRencontre CmdAjoutClasseRencontre 0 0"},
+      {"CmdCreerNouvelleRencontre", "Conseils.CreerNouvelleRencontre CmdCreerNouvelleRencontre 0 0"},
+      {"CmdModifierMatiereRencontre", "Conseils.ModifierMatiereRencontres CmdModifierMatiereRencontre 0 0"},
+      {"CmdModifierDureeRencontre", "Conseils.ModifierDureeRencontres CmdModifierDureeRencontre 0 0"},
+      {"CmdSupprimerLesPersonnelsConseils", "Conseils.SupprimerParticipantsConseil CmdSupprimerLesPersonnelsConseils 0 0"},
+      {"CmdModifierDateCloture", "Conseils.ModifierDateClotureConseils CmdModifierDateCloture 0 0"},
+      {"CmdModifierSiteSalle", "Listes.ModifierSiteSelection CmdModifierSiteSalle 0 0"},
+      {"CmdAffecterCivilite", "Listes.AffecterCiviliteSelection CmdAffecterCivilite 0 0"},
+      {"CmdAffecterApportSelection", "Listes.AffecterApportProfesseurs CmdAffecterApportSelection 0 0"},
+      {"CmdAffecterHD", "Parametres.AffecterHD CmdAffecterHD 1 0"},
+      {"CmdAffecterPoidsPedagogique", "Donnees.AfficherPoidsMatieres CmdAffecterPoidsPedagogique 0 0"},
+      {"CmdModifierStatut", "Listes.ModifierStatutProfesseurs CmdModifierStatut 0 0"},
+      {"CmdAffecterPPClasses", "Listes.AfficherClassesVuesParProf CmdAffecterPPClasses 0 0"},
+      {"CmdAffecterProfPrincipal", "Listes.AffecterProfPrincipal CmdAffecterProfPrincipal 0 0"},
+      {"CmdAffecterEtablissement", "Listes.AffecterEtablissementClasses CmdAffecterEtablissement 0 0"},
+      {"CmdModifierStatutRemplacant2", "Absences.ModifierStatutRemplacant CmdModifierStatutRemplacant2 0 0"},
+      {"CmdModifierCodeGrade", "Formes.ModifierDonneesVSProfesseurs CmdModifierCodeGrade 1 0"},
+      {"CmdModifierEchelonGrade", "Formes.ModifierDonneesVSProfesseurs CmdModifierEchelonGrade 3 0"},
+      {"CmdModifierDateEchelon", "Formes.ModifierDonneesVSProfesseurs CmdModifierDateEchelon 4 1"},
+      {"CmdModifierModaliteAffectation", "Formes.ModifierDonneesVSProfesseurs CmdModifierModaliteAffectation 5 0"},
+      {"CmdModifierDateAffectation", "Formes.ModifierDonneesVSProfesseurs CmdModifierDateAffectation 6 1"},
+      {"CmdModifierModaliteService", "Formes.ModifierDonneesVSProfesseurs CmdModifierModaliteService 7 0"},
+      {"CmdModifierDateInspection", "Formes.ModifierDonneesVSProfesseurs CmdModifierDateInspection 8 1"},
+      {"CmdModifierFonction", "Formes.ModifierDonneesVSProfesseurs CmdModifierFonction 9 0"},
+      {"CmdModifierNatureSupport", "Formes.ModifierDonneesVSProfesseurs CmdModifierNatureSupport 10 0"},
+      {"CmdAffecterLoginNom", "Formes.AffecterIdentifiantsProfesseurs CmdAffecterLoginNom 0 0"},
+      {"CmdModifierClasse", "Listes.ModifierClasseEleves CmdModifierClasse 0 0"},
+      {"CmdModifierRegime", "Listes.ModifierRegimeEleves CmdModifierRegime 0 0"},
+      {"CmdModifierRegimeSortie", "Listes.ModifierRegimeSortieEleves CmdModifierRegimeSortie 0 0"},
+      {"CmdModifiercalendrierClasses", "Listes.ModifierDecoupageClasses CmdModifiercalendrierClasses 0 0"},
+      {"CmdModifierElevesParGroupeMatiere", "Listes.ModifierEffectifParGroupeMatieres CmdModifierElevesParGroupeMatiere 0 0"},
+      {"CmdModifierMatierePref", "Listes.ModifierMatierePreferentielle CmdModifierMatierePref 0 0"},
+      {"CmdRemplirGroupes", "Listes.RemplirGroupesAutomatiquement CmdRemplirGroupes 0 0"},
+      {"CmdRetablirLiensParDefaut", "Donnees.RetablirLiensParDefaut CmdRetablirLiensParDefaut 0 0"},
+      {"CmdSupprimerElevesDesParties", "Donnees.SupprimerElevesDesParties CmdSupprimerElevesDesParties 0 0"},
+      {"CmdSupprimerSelection", "Listes.SupprimerSelection CmdSupprimerSelection 0 0"},
+      {"CmdLibererSelectionSalle", "Listes.LibererSallesSelection CmdLibererSelectionSalle 0 0"},
+      {"CmdSupprimerNomGroupe", "Listes.SupprimerNomGroupe CmdSupprimerNomGroupe 0 0"},
+      {"CmdDupliquerCours", "Listes.DupliquerCours CmdDupliquerCours 0 0"},
+      {"CmdFusionnerSelection", "Dialogues.FusionnerCours CmdFusionnerSelection 0 0"},
+      {"CmdModifierPeriodeSiPossible", "Listes.ModifierPeriodeCours CmdModifierPeriodeSiPossible 0 0"},
+      {"CmdModifierDomainesSiPossible", "Listes.ModifierDomainesCours CmdModifierDomainesSiPossible 0 0"},
+      {"CmdModifierSite", "Listes.ModifierSiteCours CmdModifierSite 0 0"},
+      {"CmdModifierDiscipline", "Listes.ModifierDisciplineCours CmdModifierDiscipline 0 0"},
+      {"CmdModifierAlternance", "Listes.ModifierAlternanceCours CmdModifierAlternance 0 0"},
+      {"CmdModifierModalite", "Listes.ModifierModaliteCours CmdModifierModalite 0 0"},
+      {"CmdModifierPonderation", "Listes.ModifierPonderationCours CmdModifierPonderation 0 0"},
+      {"CmdModifierLibelleCours", "Listes.ModifierLibelleCours CmdModifierLibelleCours 0 0"},
+      {"CmdAffecterCoEnseignement", "Listes.AffecterCoEnseignement CmdAffecterCoEnseignement 1 0"},
+      {"CmdImpressionSeancesProfs", "Listes.ImprimerSeancesProfs CmdImpressionSeancesProfs 0 0"},
+      {"CmdAffecterDisciplineRepart", "Prevision.AffecterDisciplineSelectionRepartition CmdAffecterDisciplineRepart 0 0"},
+      {"CmdModifierProfesseurSouhaite", "Prevision.ModifierProfesseurSouhaite CmdModifierProfesseurSouhaite 0 0"},
+      {"CmdMettreLesProfesseursDesCoursDansSouhaites", "Prevision.ReporterProfesseursDansSouhaites CmdMettreLesProfesseursDesCoursDansSouhaites 0 0"},
+      {"CmdEnleverLesProfesseursSouhaites", "Prevision.SupprimerProfesseursSouhaites CmdEnleverLesProfesseursSouhaites 0 0"},
+      {"CmdModifierProfesseurPropose", "Prevision.ModifierProfesseurPropose CmdModifierProfesseurPropose 0 0"},
+      {"CmdRegrouperPourUnProf", "Prevision.RegrouperPourUnProf CmdRegrouperPourUnProf 0 0"},
+      {"CmdRepartirSurPlusieursProfs", "Prevision.RepartirSurPlusieursProfs CmdRepartirSurPlusieursProfs 0 0"},
+      {"CmdEnleverDuRegroupement", "Prevision.EnleverDuRegroupement CmdEnleverDuRegroupement 0 0"},
+      {"CmdLancerSimulationRepartition", "Prevision.LancerSimulationRepartition CmdLancerSimulationRepartition 0 0"},
+      {"CmdAffecterProfsProposesAuxCours", "Prevision.AffecterProfsProposesAuxCours CmdAffecterProfsProposesAuxCours 0 0"},
+      {"CmdModifierNomGroupe", "Donnees.ModifierNomGroupe CmdModifierNomGroupe 0 0"},
+      {"CmdAlignerService", "Prevision.AlignerServices CmdAlignerService 1 0"},
+      {"CmdAlignementAffecterProfesseur", "Prevision.AffecterProfesseursAlignement CmdAlignementAffecterProfesseur 1 0"},
+      {"CmdAlignementSupprimerProfesseurSel", "Prevision.SupprimerProfesseursAlignement CmdAlignementSupprimerProfesseurSel 0 0"},
+      {"CmdAlignementSupprimerProfesseurNiveau", "Prevision.SupprimerProfesseursAlignement CmdAlignementSupprimerProfesseurNiveau 1 0"},
+      {"CmdAlignementCreerCoursTousNiveaux", "Prevision.CreerCoursAlignement CmdAlignementCreerCoursTousNiveaux 0 0"},
+       })
+    EXPECT_EQ(Lancer(item), Lignes{attendu}) << item;
 }
 
 // Select all by the current display: nothing on the meeting sessions tab; the councils or
@@ -540,6 +639,7 @@ TEST_F(CommandesEditer, AffecterFamilleSelonLesFamillesDeLaBase) {
   EXPECT_EQ(Lancer("CmdAffecterFamille"), Lignes{});
   contexte.G = 1;
   EXPECT_EQ(Lancer("CmdAffecterFamille"), Lignes{"message " + T("FicRessoFamillesNonCreeesPourLes") + T("FicRessoMatiere")});
+  EXPECT_NE(journal.Lignes[0].find(" les " + T("FicRessoMatiere")), std::string::npos) << journal.Lignes[0];  // one sentence
   contexte.G = 2;
   contexte.Donnees->Familles = {2};
   contexte.Listes->TriProfesseurs = 4;
@@ -584,6 +684,24 @@ TEST_F(CommandesEditer, PersonnaliserLaListeCourante) {
   EXPECT_EQ(liste.use_count(), 1);  // no wrapper holds the list any more
   EXPECT_EQ(*liste, 2);
   EXPECT_EQ(Lancer("CmdPersonnalisationDesListes"), Lignes{});
+}
+
+// Selecting every course of the grid: without a zoom grid the courses of the resource's
+// window; with one over a room grid (kind 6) and a resource genre current, the courses of its
+// linked classes and class parts, and the zoom grid window opened when it is not shown.
+TEST_F(CommandesEditer, ToutSelectionnerSurLaGrille) {
+  EXPECT_EQ(Lancer("cmdToutSelectionnerCours"),
+            (Lignes{"remplir 5 6", "Fenetres.ActualiserCoursDeRessource cmdToutSelectionnerCours 2 0", "listeCourante"}));
+  contexte.Fenetres->Zoom = true;
+  contexte.Fenetres->Grille = {6, 3, true, false};
+  PublierGenreRessource(true);
+  EXPECT_EQ(Lancer("cmdToutSelectionnerCours"),
+            (Lignes{"deselectionner", "surGrille", "remplir 32 33", "ficheCours", "fiches 32 33", "montrerSelection",
+                    "Listes.OuvrirGrilleCours cmdToutSelectionnerCours 0 0", "listeCourante"}));
+  // A zoom grid but no resource genre nor courses current: the resource's window again.
+  PublierGenreRessource(false);
+  EXPECT_EQ(Lancer("cmdToutSelectionnerCours").front(), "deselectionner");
+  EXPECT_EQ(journal.Lignes[1], "remplir 5 6");
 }
 
 // Transforming the selection: none transformable says so and opens no window; 3 of 5 tell
@@ -679,8 +797,16 @@ TEST_F(CommandesEditer, SupprimerLeModeDeRepartition) {
 }
 
 // The course-sheet switch; the students' mail recipients reset (refreshed also when it
-// fails); a new course waits when the program defers it.
+// fails); a new course waits when the program defers it; the groups for MORVANE only once
+// confirmed.
 TEST_F(CommandesEditer, FicheCoursEtDestinataires) {
+  EXPECT_EQ(Lancer("CmdNouveauCours"), Lignes{"Dialogues.CreerCours CmdNouveauCours 0 0"});
+  contexte.Differer = true;
+  EXPECT_EQ(Lancer("CmdNouveauCours"), Lignes{"differer CmdNouveauCours"});
+  EXPECT_EQ(Lancer("CmdGenererGroupeMorvane"), Lignes{"formulaire ConfirmationGenerationGroupesMorVane"});
+  contexte.Confirmation = 1;
+  EXPECT_EQ(Lancer("CmdGenererGroupeMorvane"), (Lignes{"formulaire ConfirmationGenerationGroupesMorVane",
+                                                       "Donnees.GenererGroupesMorvane CmdGenererGroupeMorvane 0 0", "liste 7"}));
   EXPECT_EQ(Lancer("CmdDesactiverFicheCours"), Lignes{});
   EXPECT_FALSE(contexte.FicheCoursActive());
   (void)Lancer("CmdActiverFicheCours");

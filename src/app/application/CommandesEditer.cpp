@@ -1,25 +1,19 @@
 // The Edit menu's commands. Most hand the work to one operation of a subsystem's slot, maybe
 // chosen by the current work group, display or genre: those are the rows of one table, run by
-// one routine. The others (select all, families, daily limits, list customising, the course
-// selections, transformations, permutations, distributions, precise courses) are written out
-// below; those that run several orders do it inside one base transaction.
+// one routine. The others (select all, families, daily limits, list customising, ...) are
+// written out below; those on courses are in CommandesEditerCours.cpp.
 #include "app/application/CommandesEditer.h"
 
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 
 #include "app/application/MenusRegles.h"
-#include "containers/TableauDomaine.h"
-#include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
-#include "core/services/Resultat.h"
 #include "engine/placement/ContexteMoteur.h"
-#include "model/timetable/EmploiDuTemps.h"
-#include "netbase/NetBaseZoK.h"
-#include "netbase/Transactions.h"
 
 namespace brevanor {
 
@@ -333,9 +327,6 @@ void editerSuite(IContexteCommandes& x, TSuiteEditer suite, bool reussie, const 
 }
 
 std::string editerTexte(std::string_view cle) { return TexteTraduit(cle); }
-std::string editerTextes(std::string_view premiere, std::string_view seconde) {
-  return editerTexte(premiere) + "\r\n" + editerTexte(seconde);
-}
 
 // ---- Select all, families, daily limits, list customising.
 
@@ -419,218 +410,6 @@ void editerPersonnaliserListe(IContexteCommandes& x, const TElementMenu& e) {
   (void)x.Commandes().Listes->PersonnaliserListe(TCommandeMenu{e, 0, *genre}, colonnes);
 }
 
-// ---- The course selections.
-
-void editerToutSelectionnerGrille(IContexteCommandes& x, const TElementMenu& e) {
-  TCommandesMenus& s = x.Commandes();
-  ICommandesFenetresAffichage& f = *s.FenetresAffichage;
-  const TCommandeMenu c{e};
-  const bool zoom = f.GrilleZoomExiste();
-  if (zoom) f.DeselectionnerGrillesZoom();
-  if (zoom && (DernierGenreRessource() || x.GenreAffichageCourant() == 7)) {
-    s.Extractions->DefinirSelectionSurGrille(true);
-    const ICommandesFenetresAffichage::TGrilleZoom grille = f.GrilleCouranteZoom();
-    std::vector<std::uint8_t> genres;
-    if (grille.Genre == 6) genres = {2, 3};
-    else genres = {GenreGrilleVersGenreRessource(grille.Genre)};
-    std::vector<std::uint32_t> cours;
-    for (const std::uint8_t genre : genres)
-      for (const std::uint32_t n : s.Donnees->CoursDesRessourcesLiees(grille.Ressource, genre, grille.AvecClasses, grille.AvecParties))
-        if (std::find(cours.begin(), cours.end(), n) == cours.end()) cours.push_back(n);
-    x.RemplirFicheCours(cours);
-    x.AfficherFicheCours();
-    x.AfficherCoursDansFiches(cours);
-    f.MontrerSelectionGrillesZoom();
-    if (!f.GrilleZoomVisible()) (void)s.Listes->OuvrirGrilleCours(c);
-  } else {
-    x.RemplirFicheCours(x.CoursDeRessource());
-    (void)f.ActualiserCoursDeRessource(TCommandeMenu{e, 2});
-  }
-  x.ActualiserListeCourante(e.Tag != 0);
-}
-
-// ---- The commands that run several orders: one base transaction each.
-
-// Runs the work inside one transaction of the current base (none without a base): committed
-// when the work succeeds, rolled back whole when it fails or raises. A commit that fails is
-// shown and answers false.
-bool editerEnTransaction(IContexteCommandes& x, const std::function<bool()>& travail) {
-  TNetBaseZoK* base = x.Base();
-  if (base == nullptr) return travail();
-  TTransactionGardee transaction(base->DebuterTransaction(false));
-  if (!travail()) {
-    transaction.Annuler();
-    return false;
-  }
-  if (TPossede<TErreur> erreur{transaction.Valider()}) {
-    x.Afficher(erreur->Message());
-    return false;
-  }
-  return true;
-}
-
-void editerTransformer(IContexteCommandes& x, const TElementMenu& e) {
-  ICommandesParametres& p = *x.Commandes().Parametres;
-  const TCommandeMenu c{e};
-  std::int32_t nombre = 0, transformables = 0;
-  if (!p.PreparerTransformationCours(c, nombre, transformables)) return;
-  if (transformables != 0 && !editerEnTransaction(x, [&] { return p.TransformerCours(c); })) return;
-  if (const std::optional<std::string> message = MessageTransformationCours(nombre, transformables))
-    x.Afficher(*message, transformables == 0 ? std::string() : " ");
-}
-
-void editerPermuterGroupes(IContexteCommandes& x, const TElementMenu& e) {
-  ICommandesDonnees& d = *x.Commandes().Donnees;
-  const TCommandeMenu c{e};
-  const std::uint32_t cours = x.CoursCourant();
-  const std::int32_t verdict = d.VerifierPermutationGroupes(c, cours);
-  if (verdict < 0) return;
-  if (verdict == 0) {
-    if (x.Demander(editerTextes("FicMenusMenuPermuterGroupesConfirmation1", "FicMenusMenuPermuterGroupesConfirmation2")) !=
-        TReponseQuestion::Oui)
-      return;
-    std::vector<std::uint32_t> nouveaux;
-    {
-      const TALaSortie retour([&] { x.PositionnerCours(cours); });
-      if (editerEnTransaction(x, [&] { return d.DupliquerEtPermuterGroupes(c, cours, nouveaux); })) {
-        x.ActualiserAffichageCourant();
-        x.AfficherCoursDansFiches(nouveaux);
-        x.AfficherFicheCours();
-      }
-    }
-  } else if (const std::string_view cle = ClePermutationImpossible(verdict); !cle.empty()) {
-    x.Afficher(editerTexte(cle), editerTexte("FicMenusMenuPermuterGroupesTraitementImpossible"));
-  }
-  x.ActualiserListe(7);
-}
-
-void editerRepartirParProfesseur(IContexteCommandes& x, const TElementMenu& e) {
-  if (x.Demander(editerTexte("FicMenusTransformationCoursSimpleEtIndependant"),
-                 editerTexte("FicMenusTransformationCoursSimpleEtIndependantTitre")) != TReponseQuestion::Oui)
-    return;
-  TCommandesMenus& s = x.Commandes();
-  const TCommandeMenu c{e, e.Tag == 1 ? 1 : 0};
-  const std::vector<std::uint32_t> copie = x.CoursFicheCours();
-  std::vector<std::uint32_t> crees, nonRepartis;
-  (void)editerEnTransaction(x, [&] {
-    if (!s.Donnees->RepartirParProfesseur(c, crees, nonRepartis)) return false;
-    const std::vector<std::uint32_t>* montrer = &crees;
-    if (!nonRepartis.empty() && x.Demander(QuestionCoursNonRepartis(nonRepartis.size())) == TReponseQuestion::Oui)
-      montrer = &nonRepartis;
-    x.AfficherCoursDansFiches(*montrer);
-    x.AfficherFicheCours();
-    return s.Listes->ActualiserApresModificationCours(c, x.CoursFicheCours(), copie);
-  });
-}
-
-// The texts of the periods for the questions on changed courses.
-std::string editerPeriodeActive(const IContexteCommandes& x) {
-  return editerTexte("WinAffCoursPeriodeActive") + " " + x.NomPeriodeCourante();
-}
-
-TQuestionModificationCours editerQuestion(IContexteCommandes& x, const std::vector<std::uint32_t>& cours,
-                                          const TTextesModificationCours& textes) {
-  ICommandesListes& l = *x.Commandes().Listes;
-  TSituationCours situation;
-  situation.Nombre = cours.size();
-  situation.AnneeComplete = x.SemainesAnneeComplete();
-  situation.HorsSemaines = l.CoursHorsSemainesCourantes(cours);
-  situation.Cloturees = l.PeriodesClotureesDesCours(cours);
-  situation.Fixes = l.NombreCoursFixes(cours);
-  situation.PeriodeActive = editerPeriodeActive(x);
-  return QuestionModificationCours(situation, textes);
-}
-
-void editerPreciserCoursComplexes(IContexteCommandes& x, const TElementMenu& e) {
-  TCommandesMenus& s = x.Commandes();
-  const TCommandeMenu c{e};
-  const std::vector<std::uint32_t> selection = x.CoursFicheCours();
-  std::vector<std::uint32_t> cours;
-  for (const std::uint32_t n : selection) {
-    const std::uint32_t pere = s.Donnees->CoursPereDe(n);
-    if (std::find(cours.begin(), cours.end(), pere) == cours.end()) cours.push_back(pere);
-  }
-  const std::size_t nombre = cours.size();
-  (void)s.Listes->RetirerCoursNonModifiables(cours);
-  if (cours.empty()) {
-    if (nombre == 0) return;
-    const bool annee = x.SemainesAnneeComplete();
-    const char* cle = annee ? (nombre == 1 ? "FicMenusCeCoursNonPrecisable" : "FicMenusCesCoursNonPrecisables")
-                            : (nombre == 1 ? "FicMenusCeCoursNonPrecisableSurPeriodeAcive"
-                                           : "FicMenusCesCoursNonPrecisablesSurPeriodeAcive");
-    x.Afficher(editerTexte(cle), annee ? std::string() : editerPeriodeActive(x));
-    x.AfficherCoursDansFiches(selection);
-    return;
-  }
-  const TQuestionModificationCours q =
-      editerQuestion(x, cours, {std::nullopt, editerTexte("WinAffCoursConfirmezModificationTouteLaSelection"),
-                                editerTexte("WinAffCoursConfirmezModification")});
-  if (q.Question && x.Demander(*q.Question, q.Titre) != TReponseQuestion::Oui) {
-    x.AfficherCoursDansFiches(selection);
-    return;
-  }
-  s.Listes->AvertirCoursDejaPrecises(c, cours);
-  if (cours.empty()) {
-    x.AfficherCoursDansFiches(selection);
-    return;
-  }
-  const std::vector<std::uint32_t> copie = cours;
-  TNetBaseZoK* base = x.Base();
-  const bool fait = editerEnTransaction(x, [&] {
-    {
-      s.Listes->DebuterMiseAJourCours();
-      const TALaSortie fin([&] { s.Listes->TerminerMiseAJourCours(); });
-      std::optional<TCompactageBloque> compactage;
-      if (base != nullptr && base->Contexte() != nullptr)
-        if (TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero())) compactage.emplace(*edt, cours);
-      if (!s.Calcul->PreciserCoursComplexes(c, cours) || !s.DialoguesCours->AfficherCoursComplexes(c, cours)) return false;
-    }
-    x.AfficherCoursDansFiches(cours);
-    return s.Donnees->ActualiserRelationsClasseMatiere(c, cours, copie);
-  });
-  if (!fait) return;
-  x.ActualiserAffichages();
-  const std::uint8_t k = x.TypeAffichageCourant(), g = x.GenreAffichageCourant();
-  if ((k == 4 || k == 5) && (g == 3 || g == 5)) (void)s.Listes->TrierListe(c, g);
-}
-
-void editerDepersonnaliser(IContexteCommandes& x, const TElementMenu& e) {
-  TCommandesMenus& s = x.Commandes();
-  const bool selection = e.Tag == 1;
-  const TCommandeMenu c{e, selection ? 1 : 0};
-  const std::vector<std::uint32_t> gardee = selection ? x.CoursFicheCours() : std::vector<std::uint32_t>{};
-  std::vector<std::uint32_t> cours = selection ? gardee : s.Extractions->CoursExtraitsDansSemaines();
-  const std::size_t nombre = cours.size();
-  const std::string nonModifiables = s.Listes->RetirerCoursNonModifiables(cours);
-  if (cours.empty()) {
-    if (nombre != 0) x.Afficher(nonModifiables);
-    return;
-  }
-  const std::string supprimer =
-      editerTexte("FicMenusLaSuppressionDuModeDeRepartitionSupprimeToutesLesPersonnalisations") + "\r\n";
-  const char* confirmation =
-      selection ? "FicMenusConfirmezCetteSuppressionSurTouteLaSelection" : "FicMenusConfirmezCetteSuppressionSurTousLesCoursExtraits";
-  const TQuestionModificationCours q = editerQuestion(
-      x, cours,
-      {supprimer + editerTexte("FicMenusConfirmezCetteSuppression"), supprimer + editerTexte(confirmation),
-       editerTexte(selection ? "WinAffCoursConfirmezModificationTouteLaSelection" : "WinAffCoursConfirmezModificationCoursExtraits")});
-  if (q.Question && x.Demander(*q.Question, q.Titre) != TReponseQuestion::Oui) {
-    if (selection) x.AfficherCoursDansFiches(gardee);
-    return;
-  }
-  const std::vector<std::uint32_t> copie = cours;
-  (void)s.Extractions->ReinitialiserGrilles(c);
-  x.CacherFicheCours();
-  (void)editerEnTransaction(x, [&] {
-    {
-      s.Listes->DebuterMiseAJourCours();
-      const TALaSortie fin([&] { s.Listes->TerminerMiseAJourCours(); });
-      if (!s.Donnees->SupprimerModeRepartition(c, cours)) return false;
-    }
-    return s.Listes->ActualiserApresModificationCours(c, cours, copie);
-  });
-}
-
 // ---- The others.
 
 void editerInitialiserDestinataires(IContexteCommandes& x, const TElementMenu& e) {
@@ -654,19 +433,12 @@ void editerGenererGroupesMorvane(IContexteCommandes& x, const TElementMenu& e) {
   x.ActualiserListe(7);
 }
 
-using TCommandeEcrite = void (*)(IContexteCommandes& contexte, const TElementMenu& element);
-
-struct TCommandeEcriteEditer {
-  const char* Gestionnaire;
-  TCommandeEcrite Executer;
-};
-
 template <std::int32_t Mode>
 void editerJoursGarantisDe(IContexteCommandes& x, const TElementMenu& e) {
   editerJoursGarantis(x, e, Mode);
 }
 
-constexpr TCommandeEcriteEditer CommandesEcritesEditer[] = {
+constexpr TCommandeEditerEcrite CommandesEcritesEditer[] = {
     {"CmdToutSelectionnerClick", editerToutSelectionner},
     {"CmdAffecterFamilleClick", editerAffecterFamille},
     {"CmdAffecterMaxHeuresClick", editerJoursGarantisDe<1>},
@@ -680,15 +452,9 @@ constexpr TCommandeEcriteEditer CommandesEcritesEditer[] = {
      [](IContexteCommandes& x, const TElementMenu& e) {
        (void)x.Commandes().Donnees->RetablirGroupeSalles(TCommandeMenu{e, 0, x.GenreAffichageCourant()});
      }},
-    {"ToutSelectionnerBisClick", editerToutSelectionnerGrille},
     {"CmdNouveauCoursClick", editerNouveauCours},
-    {"CmdPermuterGroupesClick", editerPermuterGroupes},
-    {"CmdTransformerCoursClick", editerTransformer},
     {"CmdDesactiverFicheCoursClick", [](IContexteCommandes& x, const TElementMenu&) { x.DefinirFicheCoursActive(false); }},
     {"CmdActiverFicheCoursClick", [](IContexteCommandes& x, const TElementMenu&) { x.DefinirFicheCoursActive(true); }},
-    {"CmdPreciserCoursComplexesClick", editerPreciserCoursComplexes},
-    {"CmdDepersonnaliserLeCoursClick", editerDepersonnaliser},
-    {"CmdRepartirParProfesseurClick", editerRepartirParProfesseur},
     {"CmdGenererGroupeMorvaneClick", editerGenererGroupesMorvane},
     // Sorting the subjects of the alignments has no command: it says so.
     {"CmdAlignementTrierMatiereClick",
@@ -747,60 +513,6 @@ std::optional<std::int32_t> OptionsImpressionSeances(std::int32_t tag) {
   }
 }
 
-std::optional<std::string> MessageTransformationCours(std::int32_t nombre, std::int32_t transformables) {
-  if (transformables == 0) return TexteTraduit("WinAffCoursAucunCoursModifie");
-  if (transformables == nombre) return std::nullopt;
-  return TexteTraduit("WinAffCoursDesCoursPasModifies") + " (" + std::to_string(nombre - transformables) + "/" +
-         std::to_string(nombre) + ")";
-}
-
-std::string_view ClePermutationImpossible(std::int32_t verdict) {
-  switch (verdict) {
-    case 1:
-    case 2:
-    case 3: return "FicMenusMenuPermuterGroupesImpossibleCours";
-    case 4: return "FicMenusMenuPermuterGroupesImpossiblePeriode";
-    case 5: return "FicMenusMenuPermuterGroupesImpossibleCloture";
-    default: return {};
-  }
-}
-
-std::string QuestionCoursNonRepartis(std::size_t nombre) {
-  if (nombre == 1) return TexteTraduit("WinReparCoursNa") + "\r\n" + TexteTraduit("WinReparLeSelectionner");
-  return Formater(TexteTraduit("WinReparCoursNont"), {static_cast<std::int32_t>(nombre)}) + "\r\n" +
-         TexteTraduit("WinReparLesSelectionner");
-}
-
-TQuestionModificationCours QuestionModificationCours(const TSituationCours& s, const TTextesModificationCours& textes) {
-  TQuestionModificationCours q;
-  if (s.Nombre == 0) return q;
-  const bool un = s.Nombre == 1;
-  const std::string confirmez = TexteTraduit("WinAffCoursConfirmezModification");
-  const std::string fixes =
-      s.Fixes != 0 ? "\r\n" + TexteTraduit(un ? "WinAffCoursAttentionCoursFixe" : "WinAffCoursAttentionCoursFixes") : std::string();
-  std::string cloturees;
-  for (const std::string& nom : s.Cloturees) cloturees += (cloturees.empty() ? "" : ", ") + nom;
-  cloturees = TexteTraduit(s.Cloturees.size() == 1 ? "WinAffCoursPeriodeCloturee" : "WinAffCoursPeriodesCloturees") + " " +
-              cloturees;
-  if (!s.AnneeComplete) {
-    if (!s.HorsSemaines) {
-      q.Question = un ? textes.UnCours : std::optional<std::string>(textes.PlusieursCours);
-    } else {
-      q.Titre = s.PeriodeActive + fixes;
-      q.Question = un ? TexteTraduit("WinAffCoursLeCoursEstModifieSurPeriodeActive") + "\r\n" + confirmez
-                      : TexteTraduit("WinAffCoursLesCoursSontModifiésSurPeriodeActive") + "\r\n" + textes.PeriodeActive;
-    }
-  } else if (!s.Cloturees.empty()) {
-    q.Titre = cloturees + fixes;
-    q.Question = TexteTraduit(un ? "WinAffCoursLeCoursEstModifieSurPeriodesNonCloturees"
-                                 : "WinAffCoursLesCoursSontModifiésSurperiodesNonCloturees") +
-                 "\r\n" + confirmez;
-  } else {
-    q.Question = un ? textes.UnCours : std::optional<std::string>(textes.PlusieursCours);
-  }
-  return q;
-}
-
 void DeclarerCommandesEditer(TGestionnairesMenus& gestionnaires, IContexteCommandes& contexte) {
   IContexteCommandes* x = &contexte;
   for (const TCommandeEditer& ligne : LignesEditer) {
@@ -814,9 +526,11 @@ void DeclarerCommandesEditer(TGestionnairesMenus& gestionnaires, IContexteComman
       editerSuite(*x, branche.Suite, branche.Executer(x->Commandes(), commande), commande);
     });
   }
-  for (const TCommandeEcriteEditer& commande : CommandesEcritesEditer)
-    gestionnaires.Definir(commande.Gestionnaire,
-                          [f = commande.Executer, x](const TElementMenu& element) { f(*x, element); });
+  for (const std::span<const TCommandeEditerEcrite> table : {std::span<const TCommandeEditerEcrite>(CommandesEcritesEditer),
+                                                              CommandesEditerCours()})
+    for (const TCommandeEditerEcrite& commande : table)
+      gestionnaires.Definir(commande.Gestionnaire,
+                            [f = commande.Executer, x](const TElementMenu& element) { f(*x, element); });
 }
 
 }  // namespace brevanor

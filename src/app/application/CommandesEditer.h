@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,14 @@
 #include "app/application/CommandesMenus.h"
 
 namespace brevanor {
+
+// A command of the Edit menu written out: its handler name and its routine.
+struct TCommandeEditerEcrite {
+  const char* Gestionnaire;
+  void (*Executer)(IContexteCommandes& contexte, const TElementMenu& element);
+};
+// Those on courses (CommandesEditerCours.cpp).
+std::span<const TCommandeEditerEcrite> CommandesEditerCours();
 
 // The family kind of a display's genre: 1 subjects, 2 teachers, 4 classes, 7 students,
 // 3 groups, 5 rooms, 6 courses; 0 for any other genre.
