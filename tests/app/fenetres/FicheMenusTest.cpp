@@ -23,6 +23,7 @@
 
 #include "app/fenetres/FenetrePrincipale.h"
 #include "app/fenetres/FicheMenusVedaderir.h"
+#include "app/fenetres/OutilsFicheMenus.h"
 #include "common/ReglagesTemporaires.h"
 #include "core/objects/Traduction.h"
 #include "core/objects/Version.h"
@@ -38,42 +39,6 @@
 
 namespace brevanor::test {
 namespace {
-
-// The application as the form reads it: the test's base, its mode and features.
-class TApplicationMenusEssai : public TApplicationMenusBase {
- public:
-  bool EnConsultation() const override { return Consultation; }
-  bool Fonctionnalite(std::string_view cle) const override { return Fonctions.contains(std::string(cle)); }
-  std::uint8_t GenreAffichageCourant() const override { return Genre; }
-  bool DroitExportCalendriers() const override { return false; }
-  bool FenetreCourantePeutImprimer() const override { return true; }
-  bool PublicationHTMLPossible() const override { return false; }
-  bool BaseChargee() const override { return Base != nullptr; }
-  TNetBase* BaseCourante() const override { return Base; }
-  TFenetrePrincipale* Fenetre() const override { return FenetreEssai; }
-  const QImage* Image(const std::string& nom) override {
-    auto it = Images.find(nom);
-    if (it == Images.end()) it = Images.emplace(nom, ChargerImageRessource(TClasseGraphique::Png, nom)).first;
-    return &it->second;
-  }
-  void LibererFichesInscrites() override { ++Liberations; }
-  bool ModeDebug() const override { return Debug; }
-  bool Administrateur() const override { return Debug; }
-  bool EstGroupeCourant(std::string_view groupe) const override { return groupe == Groupe; }
-  bool ListeAffichageAFocus() const override { return Focus; }
-  TBVbsSkinData* SkinFenetres() const override { return nullptr; }
-  bool PeutEnvoyerCourrier() const override { return Courrier; }
-
-  TNetBase* Base = nullptr;
-  bool Courrier = false;
-  TFenetrePrincipale* FenetreEssai = nullptr;
-  bool Consultation = false, Debug = false, Focus = false;
-  std::uint8_t Genre = 2;
-  std::string Groupe = "ZOK";
-  std::set<std::string> Fonctions;
-  std::map<std::string, QImage> Images;
-  int Liberations = 0;
-};
 
 // Recent bases held by the test.
 class TBasesRecentesEssai : public IBasesRecentes {
