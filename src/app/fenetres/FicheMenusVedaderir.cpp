@@ -20,6 +20,7 @@
 #include "app/fenetres/ApplicationZOK.h"
 #include "app/fenetres/ContexteCommandesZOK.h"
 #include "app/fenetres/FenetrePrincipale.h"
+#include "app/fenetres/MenuContextuelPrincipal.h"
 #include "app/fenetres/ServicesShell.h"
 #include "app/application/RoutinesBase.h"
 #include "core/objects/Traduction.h"
@@ -895,8 +896,12 @@ std::unique_ptr<IApplicationMenus> CreerApplicationMenusZOK(TApplicationClientSe
 
 void DeclarerFicheMenus(TServicesShell& shell) {
   auto fiche = std::make_shared<std::unique_ptr<TFicheMenusVedaderir>>();
+  // The context menus' registry, built from the form's items, goes with it.
   shell.CreateursFiches.push_back({"TFicheMenusVedaderir", [fiche] { *fiche = std::make_unique<TFicheMenusVedaderir>(); },
-                                   [fiche] { fiche->reset(); }});
+                                   [fiche] {
+                                     TMainMenuContextuel::Liberer();
+                                     fiche->reset();
+                                   }});
 }
 
 }  // namespace brevanor
