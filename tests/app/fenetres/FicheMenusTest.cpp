@@ -442,6 +442,16 @@ TEST_F(FicheMenusTest, LaCreationRegleLangueMORVANEEtClassesDuProfPrincipal) {
     for (const char* n : {"CmdConfigExportAutoMorVane", "CmdGenererGroupeMorvane"}) EXPECT_EQ(m.Item(n).Visible, c.Morvane) << n;
     EXPECT_TRUE(m.Item("CmdAffecterPPClasses").Enabled);
   }
+  // The step-by-step search's shortcuts, the Tags of the removal of resources, the hidden
+  // debug popup.
+  for (const auto& [nom, raccourci] : std::map<std::string, const char*>{
+           {"CmdChercherDepositionner1", "Ctrl+Shift+1"}, {"CmdChercherDepositionner2", "Ctrl+Shift+2"},
+           {"CmdChercherDepositionner3", "Ctrl+Shift+3"}})
+    EXPECT_EQ(Fiche->Action(nom)->shortcut(), QKeySequence(QString::fromLatin1(raccourci))) << nom;
+  for (const auto& [nom, tag] : std::map<std::string, int>{{"cmdEnleverlesSallesDesCours", 4}, {"cmdEnleverLesProfsDesCours", 0},
+                                                            {"cmdEnleverLesClassesDesCours", 2}, {"cmdEnleverLesPartiesDesCours", 3}})
+    EXPECT_EQ(Fiche->Modele().Item(nom).Tag, tag) << nom;
+  EXPECT_FALSE(Fiche->Action("PopupDebugCalcul")->isVisible());
 }
 
 // The course sheet as the commands' context reads it.
