@@ -536,12 +536,15 @@ TEST_F(FicheMenusApplicationTest, LaFicheResidenteLitLesValeursDeSessionDeLAppli
   const std::string base = Donnees + "/Lycee.zok";
   std::vector<std::string> liste;
   std::string legendeMaj;
-  bool servie = false;
+  bool servie = false, emplacements = false;
   int differes = 0;
   application->Shell().CreateursFiches.push_back({"apres", [&] {
     auto* fiche = dynamic_cast<TFicheMenusVedaderir*>(FicheMenusProgramme());
     ASSERT_NE(fiche, nullptr);
     servie = fiche->ServiceActif();
+    // The commands' context gives the application's slots.
+    emplacements = &fiche->ContexteCommandes().Commandes() == &CommandesMenus(*application) &&
+                   &fiche->ContexteCommandes().CommandesCommunes() == &CommandesApplication(*application);
     std::ofstream(base) << "base";
     EcrireValeurSession("Base 1", base);
     fiche->RafraichirListesRouvrir();
@@ -554,6 +557,7 @@ TEST_F(FicheMenusApplicationTest, LaFicheResidenteLitLesValeursDeSessionDeLAppli
   }, {}});
   EXPECT_EQ(application->Executer(), 0) << application->EchecDemarrage();
   EXPECT_TRUE(servie);
+  EXPECT_TRUE(emplacements);
   EXPECT_EQ(differes, 1);
   EXPECT_EQ(liste, (std::vector<std::string>{"1:  " + base, "-", TexteTraduit("ReouvertureBasesParametrage") + "..."}));
   EXPECT_EQ(legendeMaj, "Activer la mise à jour automatique");

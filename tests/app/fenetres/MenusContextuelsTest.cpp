@@ -86,6 +86,13 @@ TEST_F(MenusContextuelsFenetreTest, ChaqueGenreDonneSesEntreesDansLOrdreDesGenre
   TMainMenuContextuel::Remplir(&Contextuel, 1u << 3);
   Contextuel.Construire();
   EXPECT_EQ(Popup.actions().size(), static_cast<qsizetype>(lus.size()));
+  // An item that two kinds name shows once, under the first.
+  Remplir((1u << 7) | (1u << 22));
+  int suppressions = 0;
+  for (QAction* a : Commandes()) suppressions += a->text().toStdString() == TexteTraduit("WinMenuContextuelSupprimer");
+  EXPECT_EQ(suppressions, 1);
+  EXPECT_EQ(TMainMenuContextuel::Item(&Contextuel, 22, 3), nullptr);
+  EXPECT_NE(TMainMenuContextuel::Item(&Contextuel, 7, 1), nullptr);
 }
 
 TEST_F(MenusContextuelsFenetreTest, LesVerrousDuGenre12PortentLesImagesDuMenuVerrous) {
