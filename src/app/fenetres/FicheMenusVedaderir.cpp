@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <optional>
 
@@ -112,11 +113,9 @@ std::int32_t ficheMenusLangueModule() {
   if (traducteur == nullptr || traducteur->Ressource == nullptr || !traducteur->Ressource("WinParametre_RS_Locale", texte))
     return 0;
   std::int32_t code = 0;
-  for (const char c : texte) {
-    if (c < '0' || c > '9' || code > 99999999) return 0;
-    code = code * 10 + (c - '0');
-  }
-  return code;
+  const char* fin = texte.data() + texte.size();
+  const auto [lu, erreur] = std::from_chars(texte.data(), fin, code);
+  return erreur == std::errc() && lu == fin && code > 0 ? code : 0;
 }
 
 // The menu an item lies in (its top ancestor).
