@@ -99,7 +99,9 @@ TCommandesMenus& TContexteCommandesZOK::Commandes() { return CommandesMenus(Appl
 TCommandesApplication& TContexteCommandesZOK::CommandesCommunes() { return CommandesApplication(Application); }
 
 void TContexteCommandesZOK::ActiverAffichage(std::string_view onglet, std::string_view affichage) {
-  (void)Application.ActiverAffichage("ZOK", std::string(onglet), false, std::string(affichage));
+  // The work group of the timetable displays as the layout of the base names it.
+  const std::string o(onglet), a(affichage);
+  (void)Application.ActiverAffichage(Application.CleGroupeDeTravail("ZOK", o, a), o, false, a);
 }
 
 void TContexteCommandesZOK::ActualiserAffichageCourant() { Application.ActualiserAffichageCourant(0); }

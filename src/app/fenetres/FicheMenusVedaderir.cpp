@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <optional>
 
@@ -20,6 +21,7 @@
 #include "app/fenetres/ApplicationZOK.h"
 #include "app/fenetres/ContexteCommandesZOK.h"
 #include "app/fenetres/FenetrePrincipale.h"
+#include "app/fenetres/MenuContextuelPrincipal.h"
 #include "app/fenetres/ServicesShell.h"
 #include "app/application/RoutinesBase.h"
 #include "core/objects/Traduction.h"
@@ -111,11 +113,9 @@ std::int32_t ficheMenusLangueModule() {
   if (traducteur == nullptr || traducteur->Ressource == nullptr || !traducteur->Ressource("WinParametre_RS_Locale", texte))
     return 0;
   std::int32_t code = 0;
-  for (const char c : texte) {
-    if (c < '0' || c > '9' || code > 99999999) return 0;
-    code = code * 10 + (c - '0');
-  }
-  return code;
+  const char* fin = texte.data() + texte.size();
+  const auto [lu, erreur] = std::from_chars(texte.data(), fin, code);
+  return erreur == std::errc() && lu == fin && code > 0 ? code : 0;
 }
 
 // The menu an item lies in (its top ancestor).
@@ -895,8 +895,12 @@ std::unique_ptr<IApplicationMenus> CreerApplicationMenusZOK(TApplicationClientSe
 
 void DeclarerFicheMenus(TServicesShell& shell) {
   auto fiche = std::make_shared<std::unique_ptr<TFicheMenusVedaderir>>();
+  // The context menus' registry, built from the form's items, goes with it.
   shell.CreateursFiches.push_back({"TFicheMenusVedaderir", [fiche] { *fiche = std::make_unique<TFicheMenusVedaderir>(); },
-                                   [fiche] { fiche->reset(); }});
+                                   [fiche] {
+                                     TMainMenuContextuel::Liberer();
+                                     fiche->reset();
+                                   }});
 }
 
 }  // namespace brevanor

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <map>
@@ -23,10 +24,14 @@
 
 #include "app/fenetres/FenetrePrincipale.h"
 #include "app/fenetres/FicheMenusVedaderir.h"
+#include "app/fenetres/OutilsFicheMenus.h"
 #include "common/ReglagesTemporaires.h"
 #include "core/objects/Traduction.h"
 #include "core/objects/Version.h"
+#include "core/services/ChangementDeLangue.h"
 #include "core/services/Services.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/displays/Affichages.h"
 #include "netbase/ControleBase.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/OutilsBaseNouvelle.h"
@@ -38,42 +43,6 @@
 
 namespace brevanor::test {
 namespace {
-
-// The application as the form reads it: the test's base, its mode and features.
-class TApplicationMenusEssai : public TApplicationMenusBase {
- public:
-  bool EnConsultation() const override { return Consultation; }
-  bool Fonctionnalite(std::string_view cle) const override { return Fonctions.contains(std::string(cle)); }
-  std::uint8_t GenreAffichageCourant() const override { return Genre; }
-  bool DroitExportCalendriers() const override { return false; }
-  bool FenetreCourantePeutImprimer() const override { return true; }
-  bool PublicationHTMLPossible() const override { return false; }
-  bool BaseChargee() const override { return Base != nullptr; }
-  TNetBase* BaseCourante() const override { return Base; }
-  TFenetrePrincipale* Fenetre() const override { return FenetreEssai; }
-  const QImage* Image(const std::string& nom) override {
-    auto it = Images.find(nom);
-    if (it == Images.end()) it = Images.emplace(nom, ChargerImageRessource(TClasseGraphique::Png, nom)).first;
-    return &it->second;
-  }
-  void LibererFichesInscrites() override { ++Liberations; }
-  bool ModeDebug() const override { return Debug; }
-  bool Administrateur() const override { return Debug; }
-  bool EstGroupeCourant(std::string_view groupe) const override { return groupe == Groupe; }
-  bool ListeAffichageAFocus() const override { return Focus; }
-  TBVbsSkinData* SkinFenetres() const override { return nullptr; }
-  bool PeutEnvoyerCourrier() const override { return Courrier; }
-
-  TNetBase* Base = nullptr;
-  bool Courrier = false;
-  TFenetrePrincipale* FenetreEssai = nullptr;
-  bool Consultation = false, Debug = false, Focus = false;
-  std::uint8_t Genre = 2;
-  std::string Groupe = "ZOK";
-  std::set<std::string> Fonctions;
-  std::map<std::string, QImage> Images;
-  int Liberations = 0;
-};
 
 // Recent bases held by the test.
 class TBasesRecentesEssai : public IBasesRecentes {
@@ -382,6 +351,156 @@ TEST_F(FicheMenusTest, LeMenuDebutDerouleSePeintDansLaFenetre) {
   }
   EXPECT_GE(lignes, 4);
   EXPECT_EQ(ficheMenusEntrees(fichier).front(), Fiche->Action("Chargerunebase1")->text().toStdString());
+  // A sub-menu's row ends with its arrow; a command's row without a shortcut ends blank.
+  for (const char* nom : {"Nouvellebase1", "Recuprerunebasecompacte1"}) {
+    const QRect r = fichier->actionGeometry(Fiche->Action(nom)).translated(item.left(), barre->height());
+    const int bout = PixelsSombres(image, QRect(r.right() - 11, r.top() + 2, 8, r.height() - 4));
+    if (Fiche->Action(nom)->menu() != nullptr) EXPECT_GT(bout, 3) << nom;
+    else EXPECT_EQ(bout, 0) << nom;
+  }
+}
+
+TEST_F(FicheMenusTest, UnElementDeplaceSeMontreASaNouvellePlace) {
+  Creer();
+  TModeleMenus& m = Fiche->Modele();
+  QMenu* menu = Fiche->SousMenu("Editer1");
+  ASSERT_NE(menu, nullptr);
+  // The actions of the menu that the model holds, in the menu's order.
+  const auto ordre = [&] {
+    std::vector<std::string> noms;
+    for (const QAction* a : menu->actions())
+      if (m.Element(a->objectName().toStdString()) != nullptr) noms.push_back(a->objectName().toStdString());
+    return noms;
+  };
+  const std::vector<std::string> avant = m.Item("Editer1").Enfants;
+  ASSERT_EQ(ordre(), avant);
+  const std::string premier = avant.front(), dernier = avant.back(), troisieme = avant[2];
+  m.Deplacer(dernier, premier);
+  m.Deplacer(premier, troisieme, true);
+  Fiche->CopierEtatSurActions();
+  EXPECT_EQ(ordre(), m.Item("Editer1").Enfants);
+  EXPECT_EQ(ordre().front(), dernier);
+  EXPECT_EQ(menu->actions().indexOf(Fiche->Action(premier)), menu->actions().indexOf(Fiche->Action(troisieme)) + 1);
+  // Back in place.
+  m.Deplacer(dernier, avant[avant.size() - 2], true);
+  m.Deplacer(premier, avant[1]);
+  Fiche->CopierEtatSurActions();
+  EXPECT_EQ(ordre(), avant);
+}
+
+TEST_F(FicheMenusTest, LesElementsPortentLesImagesDeLaListeDuMenuCharge) {
+  Creer(true, nullptr, {"ImportKLUDA"});
+  const std::shared_ptr<const TListeImages> images = Fiche->ListeImagesCharge();
+  ASSERT_NE(images, nullptr);
+  ASSERT_EQ(images->Images.size(), 10u);
+  // The list takes the size of "VerrouRouge"; each picture is transparent where nothing is drawn.
+  const QImage verrou = ChargerImageRessource(TClasseGraphique::Png, "VerrouRouge");
+  EXPECT_EQ(QSize(images->Largeur, images->Hauteur), verrou.size());
+  for (const QImage& image : images->Images) {
+    EXPECT_EQ(image.size(), verrou.size());
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+  }
+  struct TCas {
+    const char* Element;
+    int Image;
+  };
+  for (const TCas c : {TCas{"CmdVerrouillerMemePlace", 0}, TCas{"CmdVerrouillerRencontreSelection", 0},
+                       TCas{"CmdVerrouillerTjPlace", 1}, TCas{"CmdDeverrouillerRencontre", 2},
+                       TCas{"CmdRendreSelectionCoursPrioritaires", 3}, TCas{"CmdRendreSelectionCoursNonPrioritaires", 4},
+                       TCas{"CmdActiverICExtraits", 5}, TCas{"CmdDeverrouillerTjPlaceSelection", 6},
+                       TCas{"CmdExporterVersKLUDAEleves", 7}, TCas{"CmdRendreFixesCoursSelectionnes", 8},
+                       TCas{"CmdRendreCoursVariables", 9}, TCas{"CmdSuprimerCours", -1}}) {
+    SCOPED_TRACE(c.Element);
+    const QAction* a = Fiche->Action(c.Element);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(IndexImageAction(a), c.Image);
+    EXPECT_EQ(a->icon().isNull(), c.Image < 0);
+  }
+  // The Swiss flag drawn at 7 with KLUDA.
+  EXPECT_EQ(qAlpha(images->Images[7].pixel(images->Largeur / 2, images->Hauteur / 2)), 255);
+}
+
+TEST_F(FicheMenusTest, LaCreationRegleLangueMORVANEEtClassesDuProfPrincipal) {
+  QTemporaryDir executable;
+  ASSERT_TRUE(executable.isValid());
+  const std::string dossier = executable.path().toStdString() + "/";
+  struct TCas {
+    const char* Configuration;  // "Config.lng" (nil: none)
+    bool Morvane;
+  };
+  for (const TCas c : {TCas{nullptr, false}, TCas{"[Langue]\nMenuChangementDeLangue=Visible\n", true}}) {
+    SCOPED_TRACE(c.Configuration ? "language menu" : "none");
+    if (c.Configuration) std::ofstream(dossier + "Config.lng") << c.Configuration;
+    TImplChangementDeLangue::FixerRepertoireExecutable(dossier);
+    Creer(true, nullptr, c.Morvane ? std::set<std::string>{"GestionMorvane"} : std::set<std::string>{});
+    TImplChangementDeLangue::FixerRepertoireExecutable("");
+    const TModeleMenus& m = Fiche->Modele();
+    EXPECT_EQ(m.Item("CmdLangue").Visible, c.Configuration != nullptr);
+    // The item of the resource module's language ticked, and it alone.
+    for (const std::string& n : m.Item("CmdLangue").Enfants)
+      EXPECT_EQ(m.Item(n).Checked, c.Configuration != nullptr && n == "CmdLangueFrancaisFrance") << n;
+    for (const char* n : {"CmdConfigExportAutoMorVane", "CmdGenererGroupeMorvane"}) EXPECT_EQ(m.Item(n).Visible, c.Morvane) << n;
+    EXPECT_TRUE(m.Item("CmdAffecterPPClasses").Enabled);
+  }
+  // The step-by-step search's shortcuts, the Tags of the removal of resources, the hidden
+  // debug popup.
+  for (const auto& [nom, raccourci] : std::map<std::string, const char*>{
+           {"CmdChercherDepositionner1", "Ctrl+Shift+1"}, {"CmdChercherDepositionner2", "Ctrl+Shift+2"},
+           {"CmdChercherDepositionner3", "Ctrl+Shift+3"}})
+    EXPECT_EQ(Fiche->Action(nom)->shortcut(), QKeySequence(QString::fromLatin1(raccourci))) << nom;
+  for (const auto& [nom, tag] : std::map<std::string, int>{{"cmdEnleverlesSallesDesCours", 4}, {"cmdEnleverLesProfsDesCours", 0},
+                                                            {"cmdEnleverLesClassesDesCours", 2}, {"cmdEnleverLesPartiesDesCours", 3}})
+    EXPECT_EQ(Fiche->Modele().Item(nom).Tag, tag) << nom;
+  EXPECT_FALSE(Fiche->Action("PopupDebugCalcul")->isVisible());
+}
+
+// The course sheet as the commands' context reads it.
+class TFichesCoursContexte : public IFichesCoursEtConseils {
+ public:
+  std::vector<std::uint32_t> CoursAffiches() const override { return Affiches; }
+  void RemplirFicheCours(const std::vector<std::uint32_t>& cours) override { Affiches = cours; }
+  void AfficherFicheCours() override { ++Affichages; }
+  std::vector<std::uint32_t> CoursDeRessource() const override { return {4, 5}; }
+  std::vector<std::uint32_t> Affiches;
+  int Affichages = 0;
+};
+
+TEST_F(FicheMenusTest, LeContexteDesCommandesRepondDeLApplicationEtDeLaFiche) {
+  TApplicationMenusEssai& application = Creer();
+  application.Type = 4;
+  application.Genre = 7;
+  IContexteCommandes& contexte = Fiche->ContexteCommandes();
+  EXPECT_EQ(contexte.TypeAffichageCourant(), 4);
+  EXPECT_EQ(contexte.GenreAffichageCourant(), 7);
+  EXPECT_TRUE(contexte.EstGroupeCourant("ZOK"));
+  EXPECT_EQ(contexte.Base(), Base);
+  EXPECT_EQ(contexte.NomFichierBase(), Chemin);
+  EXPECT_EQ(contexte.DossierBase(), Dossier.path().toStdString());
+  // The new base shows the whole year, its period named.
+  EXPECT_TRUE(contexte.SemainesAnneeComplete());
+  EXPECT_FALSE(contexte.NomPeriodeCourante().empty());
+  EXPECT_FALSE(application.PeriodeCouranteCloturee());
+  // A notice, then the three answers of a question; a window closed reads as Cancel with it.
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrOk, mrYes, mrNo, mrCancel, mrCancel};
+  contexte.Afficher("Aucun cours", "Cours");
+  EXPECT_EQ(contexte.Demander("Continuer ?"), TReponseQuestion::Oui);
+  EXPECT_EQ(contexte.Demander("Continuer ?", {}, true), TReponseQuestion::Non);
+  EXPECT_EQ(contexte.Demander("Continuer ?", {}, true), TReponseQuestion::Annuler);
+  EXPECT_EQ(contexte.Demander("Continuer ?"), TReponseQuestion::Non);
+  ASSERT_EQ(messages.Messages.size(), 5u);
+  EXPECT_EQ(messages.Messages[0].Boutons, MDBOk);
+  EXPECT_EQ(messages.Messages[2].Boutons, MDBYes | MDBNo | MDBCancel);
+  // The course sheet through the form's sheets; without sheets, none.
+  EXPECT_TRUE(contexte.CoursFicheCours().empty());
+  TFichesCoursContexte fiches;
+  Fiche->DefinirFichesCours(&fiches);
+  contexte.RemplirFicheCours({3, 9});
+  contexte.AfficherFicheCours();
+  EXPECT_EQ(contexte.CoursFicheCours(), (std::vector<std::uint32_t>{3, 9}));
+  EXPECT_EQ(contexte.CoursDeRessource(), (std::vector<std::uint32_t>{4, 5}));
+  EXPECT_EQ(fiches.Affichages, 1);
+  Fiche->DefinirFichesCours(nullptr);
 }
 
 TEST_F(FicheMenusTest, ChaqueCommandeDuModeleASonGestionnaire) {
@@ -417,12 +536,15 @@ TEST_F(FicheMenusApplicationTest, LaFicheResidenteLitLesValeursDeSessionDeLAppli
   const std::string base = Donnees + "/Lycee.zok";
   std::vector<std::string> liste;
   std::string legendeMaj;
-  bool servie = false;
+  bool servie = false, emplacements = false;
   int differes = 0;
   application->Shell().CreateursFiches.push_back({"apres", [&] {
     auto* fiche = dynamic_cast<TFicheMenusVedaderir*>(FicheMenusProgramme());
     ASSERT_NE(fiche, nullptr);
     servie = fiche->ServiceActif();
+    // The commands' context gives the application's slots.
+    emplacements = &fiche->ContexteCommandes().Commandes() == &CommandesMenus(*application) &&
+                   &fiche->ContexteCommandes().CommandesCommunes() == &CommandesApplication(*application);
     std::ofstream(base) << "base";
     EcrireValeurSession("Base 1", base);
     fiche->RafraichirListesRouvrir();
@@ -435,6 +557,7 @@ TEST_F(FicheMenusApplicationTest, LaFicheResidenteLitLesValeursDeSessionDeLAppli
   }, {}});
   EXPECT_EQ(application->Executer(), 0) << application->EchecDemarrage();
   EXPECT_TRUE(servie);
+  EXPECT_TRUE(emplacements);
   EXPECT_EQ(differes, 1);
   EXPECT_EQ(liste, (std::vector<std::string>{"1:  " + base, "-", TexteTraduit("ReouvertureBasesParametrage") + "..."}));
   EXPECT_EQ(legendeMaj, "Activer la mise à jour automatique");

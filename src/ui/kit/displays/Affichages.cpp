@@ -403,6 +403,8 @@ bool menuCtxVisibleDansMenus(const QAction* source) {
 void menuCtxCopierAction(const QAction* source, QAction* copie, QMenu* proprietaire,
                          const std::shared_ptr<const TListeImages>& images) {
   copie->setText(source->text());
+  // A command stays a command (a title row of the menu is drawn otherwise).
+  copie->setProperty("AvecClic", source->property("AvecClic"));
   copie->setEnabled(source->isEnabled());
   copie->setData(source->data());
   copie->setCheckable(source->isCheckable());
@@ -453,8 +455,11 @@ void TMenuContextuel::Construire() {
   if (SurPreparation) SurPreparation(this);
   if (!ImagesMenu) ImagesMenu = Entrees.Images;
   const TMenuContextuelItem* precedent = nullptr;
+  std::vector<const QAction*> montrees;  // an item named by several groups shows once, in the first
   for (TMenuContextuelItem* e : tries) {
     if (!e->Source) continue;
+    if (std::find(montrees.begin(), montrees.end(), e->Source.data()) != montrees.end()) continue;
+    montrees.push_back(e->Source.data());
     if (precedent && precedent->Groupe != e->Groupe) menu->addSeparator();
     auto* copie = new QAction(menu);
     menuCtxCopierAction(e->Source, copie, menu, ImagesMenu);

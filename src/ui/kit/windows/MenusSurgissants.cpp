@@ -28,7 +28,7 @@ class TStyleMenuKit : public QProxyStyle {
         if (o->menuItemType == QStyleOptionMenuItem::Separator) return {taille.width(), Menu->SeparatorHeight};
         const QStringList parts = o->text.split(QLatin1Char('\t'));
         const QFontMetrics m(Menu->UseSystemFont ? TMenuUtilitaires::PoliceSysteme() : PoliceKit(Menu->FontName, Menu->FontSize));
-        const int l = m.horizontalAdvance(parts.value(0)) + m.horizontalAdvance(parts.value(1)) + Menu->BarWidth +
+        const int l = m.horizontalAdvance(parts.value(0)) + m.horizontalAdvance(parts.value(1)) + Menu->LargeurBarre() +
                       (Menu->DeroulantPrincipal ? 40 : 20);
         return {l, Menu->MenuItemHeight};
       }
@@ -124,7 +124,7 @@ QSize TBVPopupMenu::MesurerItem(const QAction* a) const {
   if (premier) h += 4;
   const QFontMetrics m(UseSystemFont ? TMenuUtilitaires::PoliceSysteme() : PoliceKit(FontName, FontSize));
   const int l = m.horizontalAdvance(a->text()) + m.horizontalAdvance(a->shortcut().toString(QKeySequence::NativeText)) +
-                BarWidth + (DeroulantPrincipal ? 40 : 20);
+                LargeurBarre() + (DeroulantPrincipal ? 40 : 20);
   return {l, h};
 }
 
@@ -134,9 +134,7 @@ void TBVPopupMenu::DessinerItem(QPainter& p, QAction* a, TRect r, bool selection
   const int index = static_cast<int>(tous.indexOf(a));
   const bool titre = EstTitre(a);
   const QIcon icone = a->icon();
-  const int largeurImage = icone.isNull() ? 0 : 16;
-  int barre = BarWidth;
-  if (largeurImage > barre) barre = largeurImage + 2;
+  const int barre = LargeurBarre();
   if (index == (DeroulantPrincipal ? TMenuUtilitaires::PremierVisible(this) : 0)) {
     if (Degrade) TBVDessinerObjet::DessinerDegrade(p, r, {Color, EndGradientColor}, true);
     r.Top += 4;
@@ -223,6 +221,15 @@ void TBVPopupMenu::DessinerItem(QPainter& p, QAction* a, TRect r, bool selection
   }
   const int yImage = DeroulantPrincipal ? (r.Top + r.Bottom - 16) / 2 : r.Top + 3;
   if (!icone.isNull()) icone.paint(&p, x, yImage, 16, 16, Qt::AlignCenter, a->isEnabled() ? QIcon::Normal : QIcon::Disabled);
+}
+
+int TBVPopupMenu::LargeurBarre() const {
+  // A picture or a tick (16 pixels from 4 past the edge) widens the bar of the whole menu, so
+  // that every caption starts clear of them, in line with the others.
+  if (BarWidth >= 18) return BarWidth;
+  for (const QAction* a : actions())
+    if (a->isVisible() && !a->isSeparator() && (!a->icon().isNull() || a->isChecked())) return 18;
+  return BarWidth;
 }
 
 QRegion TBVPopupMenu::RegionFenetre(int largeur, int hauteur) const {

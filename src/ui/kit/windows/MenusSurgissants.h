@@ -66,6 +66,9 @@ class TBVPopupMenu : public QMenu {
   static bool EstTitre(const QAction* a);
   // The size of an item as the menu measures it (the first item 4 pixels higher).
   QSize MesurerItem(const QAction* a) const;
+  // The width of the side bar: BarWidth, at least 18 when a visible item shows a picture or a
+  // tick.
+  int LargeurBarre() const;
   // Draws one item (the menu's paint does it for each; tests call it on an image).
   void DessinerItem(QPainter& p, QAction* a, TRect r, bool selectionne);
   // Pops the menu at a screen point, modal until it closes.
