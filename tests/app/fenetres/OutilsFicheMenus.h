@@ -45,6 +45,9 @@ class TApplicationMenusEssai : public TApplicationMenusBase {
   bool PeutEnvoyerCourrier() const override { return Courrier; }
   std::uint8_t TypeAffichageCourant() const override { return Type; }
   bool EstGroupe(std::string_view groupe) const override { return groupe == Groupe; }
+  bool EstOnglet(std::string_view groupe, std::string_view onglet) const override {
+    return groupe == Groupe && onglet == Onglet;
+  }
   std::uint32_t NombreCoursExtraits() const override {
     return Extraits != 0 ? Extraits : TApplicationMenusBase::NombreCoursExtraits();
   }
@@ -55,7 +58,7 @@ class TApplicationMenusEssai : public TApplicationMenusBase {
   bool Consultation = false, Debug = false, Focus = false;
   std::uint8_t Genre = 2, Type = 0;
   std::uint32_t Extraits = 0;
-  std::string Groupe = "ZOK";
+  std::string Groupe = "ZOK", Onglet = "COURS";
   std::set<std::string> Fonctions;
   std::map<std::string, QImage> Images;
   int Liberations = 0;
