@@ -332,7 +332,7 @@ class TContexteEditerEssai : public IContexteCommandes {
     return genre == 4 ? std::vector<std::uint32_t>{4, 5} : std::vector<std::uint32_t>{};
   }
   std::function<void()> MiseAJourColonnesListeCourante() override { return MiseAJourColonnes; }
-  bool DiffererCommande(const TElementMenu& e) override {
+  bool DifererCommande(std::string_view, const TElementMenu& e) override {
     if (Differer) J.Noter("differer " + e.Nom);
     return Differer;
   }

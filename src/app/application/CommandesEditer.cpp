@@ -423,7 +423,7 @@ void editerInitialiserDestinataires(IContexteCommandes& x, const TElementMenu& e
 }
 
 void editerNouveauCours(IContexteCommandes& x, const TElementMenu& e) {
-  if (x.DiffererCommande(e)) return;
+  if (x.DifererCommande("CmdNouveauCoursClick", e)) return;
   (void)x.Commandes().DialoguesCours->CreerCours(TCommandeMenu{e});
 }
 

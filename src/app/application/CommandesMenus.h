@@ -632,8 +632,6 @@ class IContexteCommandes {
   virtual void DefinirFicheCoursActive(bool active) { (void)active; }
 
   // --- Edit menu
-  // The command was queued to run once the current work ends (the handler stops).
-  virtual bool DiffererCommande(const TElementMenu& element) { return (void)element, false; }
   // The numbers selected in the selection record of that genre.
   virtual std::vector<std::uint32_t> SelectionDuGenre(std::uint8_t genre) const { return (void)genre, std::vector<std::uint32_t>{}; }
   // The update of the columns of the current display's list; empty when its selection record
@@ -676,8 +674,7 @@ class IContexteCommandes {
   }
   // The language module of that locale installed (TChangementDeLangue); true when it was.
   virtual bool ChangerLangue(std::uint32_t locale);
-  // The locale the resource module declares (its resource string "FicMenus_RS_CodeLangue" read
-  // as a number; 0 when it is not one).
+  // The locale the resource module declares (`CodeLangueModuleRessources`).
   virtual std::uint32_t CodeLangueRessources() const;
   // The About box: mode 0 the program, 1 the current base.
   virtual void AfficherAPropos(std::int32_t mode) { (void)mode; }

@@ -19,7 +19,6 @@ namespace brevanor {
 
 namespace {
 
-constexpr TChaineDeRessource RS_CodeLangue{"FicMenus_RS_CodeLangue", "1036"};
 constexpr TChaineDeRessource RS_MisesAJourParPaquets{"FicMenus_RS_MisesAJourParPaquets", "Les mises à jour de Brevanor sont installées par le gestionnaire de paquets du système : aucune mise à jour n'est téléchargée par le programme."};
 constexpr TChaineDeRessource RS_AdresseFAQInvalide{"FicMenus_RS_AdresseFAQInvalide", "L'adresse des questions et réponses n'est pas une adresse https valide : %s"};
 constexpr TChaineDeRessource RS_NaviguerLettresTypes{"FicMenus_RS_NaviguerLettresTypes", "Vous devez naviguer vers l'affichage d'édition des lettres types"};
@@ -250,12 +249,18 @@ bool TCommunicationMenus::TelechargerMiseAJour(const TCommandeMenu&) {
 
 bool IContexteCommandes::ChangerLangue(std::uint32_t locale) { return TChangementDeLangue::ChargerLangue(locale, nullptr); }
 
-std::uint32_t IContexteCommandes::CodeLangueRessources() const {
-  const std::string texte = TexteRessource(RS_CodeLangue);
+std::uint32_t CodeLangueModuleRessources() {
+  std::string texte;
+  const TTraducteur* traducteur = TraducteurInstalle();
+  if (traducteur == nullptr || traducteur->Ressource == nullptr || !traducteur->Ressource("WinParametre_RS_Locale", texte))
+    return 0;
   std::uint32_t code = 0;
-  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), code);
-  return erreur == std::errc() && fin == texte.data() + texte.size() ? code : 0;
+  const char* fin = texte.data() + texte.size();
+  const auto [lu, erreur] = std::from_chars(texte.data(), fin, code);
+  return erreur == std::errc() && lu == fin ? code : 0;
 }
+
+std::uint32_t IContexteCommandes::CodeLangueRessources() const { return CodeLangueModuleRessources(); }
 
 std::span<const TCommandeNommee> CommandesOptions() { return optionsHandlers; }
 

@@ -46,6 +46,9 @@ inline constexpr std::int32_t TagSansPageParametres = -1;
 // item without a page.
 void LierMenuParametres(TModeleMenus& modele, const TRepertoireParametres& parametres);
 
+// The locale the resource module declares: its resource string "WinParametre_RS_Locale" read
+// as a number (0 when it is not one, or without a resource module).
+std::uint32_t CodeLangueModuleRessources();
 // The language item whose Tag is that locale ticked, the other language items unticked.
 void CocherLangue(TModeleMenus& modele, std::uint32_t locale);
 // At the creation of the menus: `CmdLangue` shown, with the item of the resource module's

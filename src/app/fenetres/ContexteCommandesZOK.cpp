@@ -2,12 +2,19 @@
 
 #include <filesystem>
 
+#include <QString>
+#include <QUrl>
+
+#include "app/fenetres/APropos.h"
 #include "app/fenetres/ApplicationZOK.h"
 #include "app/fenetres/FicheMenusVedaderir.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MessagesRiches.h"
+#include "netbase/ControleBase.h"
+#include "ui/kit/displays/Parametres.h"
 
 namespace brevanor {
 
@@ -93,7 +100,73 @@ std::vector<std::uint32_t> TContexteCommandesFiche::CoursDeRessource() const {
   return fiches != nullptr ? fiches->CoursDeRessource() : std::vector<std::uint32_t>{};
 }
 
+bool TContexteCommandesFiche::DifererCommande(std::string_view gestionnaire, const TElementMenu& element) {
+  return Fiche.DifererSiSaisie(std::string(gestionnaire), element);
+}
+TModeleMenus* TContexteCommandesFiche::ModeleMenus() { return &Fiche.Modele(); }
+
 // --- The program's ---------------------------------------------------------------------------
+
+namespace {
+
+// The parameters slot of the program: the application's parameters window on a group and tab.
+class TParametresMenusZOK : public ICommandesParametres {
+ public:
+  explicit TParametresMenusZOK(TApplicationClientServeurGraphiqueZOK& application) : Application(application) {}
+  bool ModifierParametre(const TCommandeMenu&, const std::string& groupe, const std::string& onglet,
+                         std::optional<bool>) override {
+    Application.ModifierParametre(0, groupe, onglet);
+    return true;
+  }
+
+ private:
+  TApplicationClientServeurGraphiqueZOK& Application;
+};
+
+}  // namespace
+
+TContexteCommandesZOK::TContexteCommandesZOK(TFicheMenus& fiche, TApplicationClientServeurGraphiqueZOK& application)
+    : TContexteCommandesFiche(fiche), Application(application) {
+  CommandesApplication(Application).Communication = std::make_unique<TCommunicationMenus>(*this);
+  CommandesMenus(Application).Parametres = std::make_unique<TParametresMenusZOK>(Application);
+  (void)RepertoireParametres();
+}
+
+TContexteCommandesZOK::~TContexteCommandesZOK() {
+  // The slots that hold this context go back to their defaults.
+  CommandesApplication(Application).Communication = std::make_unique<ICommandesCommunication>();
+  CommandesMenus(Application).Parametres = std::make_unique<ICommandesParametres>();
+}
+
+const TRepertoireParametres* TContexteCommandesZOK::RepertoireParametres() const {
+  if (Repertoire) return Repertoire.get();
+  const TGroupesParametres* groupes = Application.GroupesParametres();
+  if (groupes == nullptr || groupes->Nombre() == 0) return nullptr;
+  auto repertoire = std::make_unique<TRepertoireParametres>();
+  std::int32_t tagGroupe = 1000, tagOnglet = 2000;
+  for (int i = 0; i < groupes->Nombre(); ++i) {
+    const TGroupeDeTravail* groupe = groupes->Element(i);
+    if (groupe == nullptr) continue;
+    repertoire->AjouterGroupe(groupe->Nom, tagGroupe++);
+    if (const TOnglets* onglets = groupe->Onglets())
+      for (int j = 0; j < onglets->Nombre(); ++j)
+        if (const TOnglet* onglet = onglets->Element(j)) repertoire->AjouterOnglet(groupe->Nom, onglet->Nom, tagOnglet++);
+  }
+  Repertoire = std::move(repertoire);
+  // Once the groups exist, the parameter items are bound to their pages.
+  LierMenuParametres(Fiche.Modele(), *Repertoire);
+  return Repertoire.get();
+}
+
+std::string TContexteCommandesZOK::AdresseFAQ() const { return LireValeurSession("AdresseFAQ"); }
+
+void TContexteCommandesZOK::OuvrirAdresse(const std::string& adresse) {
+  OuvrirAdresseRiche(QUrl(QString::fromStdString(adresse), QUrl::StrictMode));
+}
+
+void TContexteCommandesZOK::AfficherAPropos(std::int32_t mode) {
+  brevanor::AfficherAPropos(mode == 1 ? TAboutBox::ModeBase : TAboutBox::ModeProgramme);
+}
 
 TCommandesMenus& TContexteCommandesZOK::Commandes() { return CommandesMenus(Application); }
 TCommandesApplication& TContexteCommandesZOK::CommandesCommunes() { return CommandesApplication(Application); }

@@ -8,6 +8,8 @@
 // displays.
 #include <memory>
 
+#include "app/application/CommandesPlacement.h"
+
 #include "app/application/CommandesMenus.h"
 
 namespace brevanor {
@@ -53,6 +55,9 @@ class TContexteCommandesFiche : public IContexteCommandes {
   void AfficherFicheCours() override;
   void CacherFicheCours() override;
   std::vector<std::uint32_t> CoursDeRessource() const override;
+  // The form's deferral (an in-place entry or the selection dialog open) and its model.
+  bool DifererCommande(std::string_view gestionnaire, const TElementMenu& element) override;
+  TModeleMenus* ModeleMenus() override;
 
  protected:
   TFicheMenus& Fiche;
@@ -62,18 +67,32 @@ class TContexteCommandesFiche : public IContexteCommandes {
   TCommandesApplication EmplacementsCommuns;
 };
 
-// The program's: the slots of its application object and the activation of its displays.
+// The program's: the slots of its application object and the activation of its displays. While
+// it lives, the application's communication slot is the menus' (assistance without download,
+// the questions and answers only at a sure address) and its parameters slot opens the
+// application's parameters window; the parameter items are bound to the application's groups.
 class TContexteCommandesZOK : public TContexteCommandesFiche {
  public:
-  TContexteCommandesZOK(TFicheMenus& fiche, TApplicationClientServeurGraphiqueZOK& application)
-      : TContexteCommandesFiche(fiche), Application(application) {}
+  TContexteCommandesZOK(TFicheMenus& fiche, TApplicationClientServeurGraphiqueZOK& application);
+  ~TContexteCommandesZOK() override;
+  TContexteCommandesZOK(const TContexteCommandesZOK&) = delete;
+  TContexteCommandesZOK& operator=(const TContexteCommandesZOK&) = delete;
   TCommandesMenus& Commandes() override;
   TCommandesApplication& CommandesCommunes() override;
   void ActiverAffichage(std::string_view onglet, std::string_view affichage = {}) override;
   void ActualiserAffichageCourant() override;
+  // The parameter groups of the application and their tabs, numbered in their order (groups
+  // from 1000, tabs from 2000), read once they exist; the parameter items are then bound to
+  // their pages.
+  const TRepertoireParametres* RepertoireParametres() const override;
+  // The session value "AdresseFAQ"; opened through the application's rich-message service.
+  std::string AdresseFAQ() const override;
+  void OuvrirAdresse(const std::string& adresse) override;
+  void AfficherAPropos(std::int32_t mode) override;
 
  private:
   TApplicationClientServeurGraphiqueZOK& Application;
+  mutable std::unique_ptr<TRepertoireParametres> Repertoire;
 };
 
 }  // namespace brevanor

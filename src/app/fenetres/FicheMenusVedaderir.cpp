@@ -19,6 +19,7 @@
 
 #include "app/application/CommandesMenus.h"
 #include "app/fenetres/ApplicationZOK.h"
+#include "app/application/CommandesPlacement.h"
 #include "app/fenetres/ContexteCommandesZOK.h"
 #include "app/fenetres/FenetrePrincipale.h"
 #include "app/fenetres/MenuContextuelPrincipal.h"
@@ -104,19 +105,6 @@ constexpr TImageElementMenu ficheMenusImagesElements[] = {
     {8, {"CmdRendreCoursFixes", "CmdRendreFixesCoursSelectionnes"}},
     {9, {"CmdRendreCoursVariables", "CmdRendreVariablesCoursSelectionnes"}},
 };
-
-// The language the resource module declares: its locale text read as a number (0 when it is
-// not one).
-std::int32_t ficheMenusLangueModule() {
-  std::string texte;
-  const TTraducteur* traducteur = TraducteurInstalle();
-  if (traducteur == nullptr || traducteur->Ressource == nullptr || !traducteur->Ressource("WinParametre_RS_Locale", texte))
-    return 0;
-  std::int32_t code = 0;
-  const char* fin = texte.data() + texte.size();
-  const auto [lu, erreur] = std::from_chars(texte.data(), fin, code);
-  return erreur == std::errc() && lu == fin && code > 0 ? code : 0;
-}
 
 // The menu an item lies in (its top ancestor).
 std::string ficheMenusRacine(const TModeleMenus& m, const TElementMenu& e) {
@@ -531,15 +519,7 @@ void TFicheMenus::DonnerImages() {
 }
 
 void TFicheMenus::CocherLangue() {
-  TElementMenu* langue = ModeleMenus.Element("CmdLangue");
-  if (langue == nullptr) return;
-  langue->Visible = TChangementDeLangue::MenuChangementDeLangueVisible();
-  if (!langue->Visible) return;
-  const std::int32_t code = ficheMenusLangueModule();
-  for (const std::string& enfant : langue->Enfants) {
-    TElementMenu& e = ModeleMenus.Item(enfant);
-    e.Checked = code != 0 && e.Tag == code;
-  }
+  PreparerMenuLangue(ModeleMenus, TChangementDeLangue::MenuChangementDeLangueVisible(), CodeLangueModuleRessources());
 }
 
 TBVMainMenu* TFicheMenus::MenuCharge() const { return MenuChargeBarre.data(); }
