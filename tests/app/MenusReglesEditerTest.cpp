@@ -10,61 +10,26 @@
 #include "app/application/MenusModele.h"
 #include "app/application/MenusRegles.h"
 #include "core/objects/Traduction.h"
+#include "OutilsEtatMenus.h"
 
 namespace brevanor {
 namespace {
 
 // The state the Edit rules read: the current display by its keys, selections by genre, the
 // extraction, periods, features, and the yes-or-no questions answered yes by name.
-struct TEtatEditerFactice : IEtatMenus {
-  bool Consultation = false;
-  std::uint8_t Type = 4, Genre = 2;
-  std::string Groupe = "ZOK", Onglet = "PROF", Affichage = "LISTE", Fiche;
-  std::map<std::uint8_t, std::uint32_t> Selection;
-  std::uint32_t Extraits = 0;
-  bool Periodes = false, AnneeComplete = true;
-  std::string Periode;
-  std::set<std::string, std::less<>> Fonctions, Oui;
+struct TEtatEditerFactice : TEtatMenusEssai {
+  TEtatEditerFactice() {
+    Type = 4;
+    Groupe = "ZOK", Onglet = "PROF", Affichage = "LISTE";
+    Imprimer = false;
+  }
+  std::set<std::string, std::less<>> Oui;
 
   bool Dit(std::string_view question) const { return Oui.contains(question); }
 
-  bool EnConsultation() const override { return Consultation; }
-  bool Fonctionnalite(std::string_view cle) const override { return Fonctions.contains(cle); }
-  bool SessionOuverte() const override { return true; }
-  std::string NomFichierBase() const override { return "/ecole/Lycee.ZOK"; }
-  std::uint8_t BaseConstruiteDepuis() const override { return 0; }
-  std::uint32_t NombreEtablissements() const override { return 1; }
-  bool EtablissementQualifie() const override { return true; }
-  bool AvecEleves() const override { return true; }
-  std::uint32_t NombreProfesseurs() const override { return 10; }
-  bool EnseignantsGEPPresents() const override { return false; }
-  std::uint8_t GenreAffichageCourant() const override { return Genre; }
-  bool DroitExportCalendriers() const override { return false; }
-  bool FenetreCourantePeutImprimer() const override { return false; }
-  bool PressePapierAvecTexte() const override { return false; }
-  bool PublicationHTMLPossible() const override { return false; }
-  bool BasesRecentesAffichees() const override { return false; }
-  bool MenuDebutAffiche() const override { return false; }
-
-  std::uint8_t TypeAffichageCourant() const override { return Type; }
-  bool EstGroupe(std::string_view g) const override { return g == Groupe; }
-  bool EstOnglet(std::string_view g, std::string_view t) const override { return g == Groupe && t == Onglet; }
-  bool EstAffichage(std::string_view g, std::string_view t, std::string_view d) const override {
-    return EstOnglet(g, t) && d == Affichage;
-  }
-  bool FicheCouranteEst(std::string_view classe) const override { return classe == Fiche; }
-  std::uint32_t NombreSelectionnes(std::uint8_t genre) const override {
-    const auto it = Selection.find(genre);
-    return it == Selection.end() ? 0 : it->second;
-  }
-  std::uint32_t NombreCoursExtraits() const override { return Extraits; }
   bool GrilleZoomOuverte() const override { return Dit("GrilleZoomOuverte"); }
   bool FicheCoursDeRessourceOuverte() const override { return Dit("FicheCoursDeRessourceOuverte"); }
   bool FenetrePlanningOuverte() const override { return Dit("FenetrePlanningOuverte"); }
-  bool BaseAvecPeriodes() const override { return Periodes; }
-  std::uint32_t NombrePeriodes() const override { return Periodes ? 3 : 0; }
-  bool SemainesAnneeComplete() const override { return AnneeComplete; }
-  std::string NomPeriodeCourante() const override { return Periode; }
   bool PeriodeCouranteCloturee() const override { return Dit("PeriodeCouranteCloturee"); }
   bool SessionConseilCourante() const override { return Dit("SessionConseilCourante"); }
 
@@ -134,7 +99,7 @@ TEtatEditerFactice ListeCours() {
   e.Genre = 7;
   e.Onglet = "COURS";
   e.Extraits = 2;
-  e.Selection = {{7, 2}};
+  e.Selections = {{7, 2}};
   return e;
 }
 
@@ -227,7 +192,7 @@ TEST(MenusReglesEditer, EnConseilLaSuppressionPorteSurLesConseilsSelectionnes) {
   TTraductionsEditer traductions;
   TEtatEditerFactice etat;
   etat.Type = 10, etat.Genre = 10, etat.Groupe = "CONS", etat.Onglet = "CONS", etat.Affichage = "PLANNING";
-  etat.Selection = {{10, 1}, {13, 2}};
+  etat.Selections = {{10, 1}, {13, 2}};
   etat.Periodes = true, etat.AnneeComplete = false, etat.Periode = "Trimestre 1";
   TModeleMenus m = Appliquer(etat);
   const TElementMenu& supprimer = m.Item("CmdSuprimerCours");
@@ -245,7 +210,7 @@ TEST(MenusReglesEditer, EnConseilLaSuppressionPorteSurLesConseilsSelectionnes) {
   EXPECT_EQ(m.Item("CmdModifierDureeSession").Legende, TexteTraduit("FicMenusMenuModifierDuree"));
 
   // Without a council selected, neither the deletion nor the modifications are enabled.
-  etat.Selection = {{10, 1}};
+  etat.Selections = {{10, 1}};
   m = Appliquer(etat);
   EXPECT_FALSE(m.Item("CmdSuprimerCours").Enabled);
   EXPECT_FALSE(m.Item("CmdModifierConseilsSelectionnes").Enabled);
@@ -268,7 +233,7 @@ TEST(MenusReglesEditer, LesModificationsDesRessourcesSuiventLeursSousCommandes) 
   EXPECT_TRUE(m.Item("CmdAffecterFamille").Visible);
   EXPECT_FALSE(m.Item("CmdAffecterFamille").Enabled);
 
-  etat.Selection = {{2, 2}};
+  etat.Selections = {{2, 2}};
   m = Appliquer(etat);
   EXPECT_TRUE(m.Item("CmdModifierRessourcesSelectionnees").Enabled);
   EXPECT_TRUE(m.Item("CmdAffecterFamille").Enabled);
@@ -277,7 +242,7 @@ TEST(MenusReglesEditer, LesModificationsDesRessourcesSuiventLeursSousCommandes) 
 
   // The guardians of the meetings: the item's own rule shows it, but none of its sub-items.
   etat.Type = 11, etat.Genre = 17, etat.Groupe = "RENC", etat.Onglet = "RESP";
-  etat.Selection = {{17, 3}};
+  etat.Selections = {{17, 3}};
   m = Appliquer(etat);
   EXPECT_FALSE(m.ADesSousMenusVisibles("CmdModifierRessourcesSelectionnees"));
   EXPECT_FALSE(m.Item("CmdModifierRessourcesSelectionnees").Visible);
@@ -293,7 +258,7 @@ TEST(MenusReglesEditer, OngletDesProfesseursDesRencontres) {
   EXPECT_TRUE(m.Item("CmdSelectionnerRencontres").Visible);
   EXPECT_TRUE(m.Item("CmdModifierRencontre").Visible);
   EXPECT_FALSE(m.Item("CmdModifierPrioriteRencontre").Visible) << "priorities belong to the meetings tab";
-  etat.Selection = {{2, 1}};
+  etat.Selections = {{2, 1}};
   m = Appliquer(etat);
   EXPECT_TRUE(m.Item("CmdModifierSalleProfRencontre").Enabled);
   EXPECT_TRUE(m.Item("CmdCreerNouvelleRencontre").Enabled);
@@ -416,17 +381,17 @@ TEST(MenusReglesEditer, LesCommandesDesCoursSuiventLaSelectionEtLaPeriode) {
       {"rien à modifier", "CmdModifierCoursSelectionnes", [](TEtatEditerFactice& e) { e.Extraits = 0; }, false},
       {"nouveau cours de deux classes liées", "CmdNouveauCours",
        [](TEtatEditerFactice& e) {
-         e.Genre = 3, e.Onglet = "CLA", e.Selection = {{3, 2}}, e.Oui = {"SelectionCompatiblePourCoursCommun"};
+         e.Genre = 3, e.Onglet = "CLA", e.Selections = {{3, 2}}, e.Oui = {"SelectionCompatiblePourCoursCommun"};
        },
        true},
       {"nouveau cours de deux classes sans lien", "CmdNouveauCours",
        [](TEtatEditerFactice& e) {
-         e.Genre = 3, e.Onglet = "CLA", e.Selection = {{3, 2}};
+         e.Genre = 3, e.Onglet = "CLA", e.Selections = {{3, 2}};
        },
        false},
       {"nombre de salles", "CmdModifierNombreSalle",
        [](TEtatEditerFactice& e) {
-         e.Genre = 6, e.Onglet = "SALLE", e.Selection = {{6, 1}}, e.Oui = {"SalleMultipleOuSansParent"};
+         e.Genre = 6, e.Onglet = "SALLE", e.Selections = {{6, 1}}, e.Oui = {"SalleMultipleOuSansParent"};
        },
        true},
   };
@@ -461,7 +426,7 @@ TEST(MenusReglesEditer, LesFenetresRepondentPourLeursCommandes) {
       {"planning des rencontres",
        [](TEtatEditerFactice& e) {
          e.Type = 11, e.Genre = 12, e.Groupe = "RENC", e.Onglet = "RENC", e.Affichage = "PLANNING";
-         e.Selection = {{12, 2}};
+         e.Selections = {{12, 2}};
        },
        {{"CmdSupprimerSelectionPourRencontre", false}, {"CmdModifierPrioriteRencontre", false}},
        {"CmdCreerNouvelleRencontre"}},

@@ -10,21 +10,18 @@
 #include "app/application/MenusModele.h"
 #include "app/application/MenusRegles.h"
 #include "core/objects/Traduction.h"
+#include "OutilsEtatMenus.h"
 
 namespace brevanor {
 namespace {
 
 // The state the rules read, set field by field.
-struct TEtatPlacementFactice : IEtatMenus {
-  bool Consultation = false;
-  std::set<std::string, std::less<>> Fonctions;
-  std::uint8_t Type = 4, Genre = 7;
-  std::string Groupe = "ZOK", Onglet = "COURS", Affichage = "LISTE";
-  std::map<std::uint8_t, std::uint32_t> Selections;
-  std::uint32_t Extraits = 0;
-  bool ZoomOuvert = false, CoursDeRessource = false, Planning = false, SessionConseil = false;
-  bool Periodes = false, AnneeComplete = true, Cloturee = false;
-  std::string Periode;
+struct TEtatPlacementFactice : TEtatMenusEssai {
+  TEtatPlacementFactice() {
+    Type = 4, Genre = 7;
+    Groupe = "ZOK", Onglet = "COURS", Affichage = "LISTE";
+  }
+  bool SessionConseil = false;
   bool Cours = true, DisponiblesAuCalcul = true, CoursPlace = true, ExtraitsDansGrille = false;
   std::array<std::string, 8> Familles;
   bool MEFSource = false;
@@ -34,50 +31,11 @@ struct TEtatPlacementFactice : IEtatMenus {
   std::set<std::string, std::less<>> PagesDisponibles;
   bool BaseUtilisateurs = true, Gestionnaire = true, Protegee = false;
   std::set<std::string, std::less<>> OptionsDebug;
-  std::string Fiche;
   bool SelectionRencontres = false;
   bool SansRaccourci = false;
 
-  bool EnConsultation() const override { return Consultation; }
-  bool Fonctionnalite(std::string_view cle) const override { return Fonctions.contains(cle); }
-  bool SessionOuverte() const override { return true; }
-  std::string NomFichierBase() const override { return "/ecole/Lycee.ZOK"; }
-  std::uint8_t BaseConstruiteDepuis() const override { return 0; }
-  std::uint32_t NombreEtablissements() const override { return 1; }
-  bool EtablissementQualifie() const override { return true; }
-  bool AvecEleves() const override { return true; }
-  std::uint32_t NombreProfesseurs() const override { return 10; }
-  bool EnseignantsGEPPresents() const override { return true; }
-  std::uint8_t GenreAffichageCourant() const override { return Genre; }
-  bool DroitExportCalendriers() const override { return true; }
-  bool FenetreCourantePeutImprimer() const override { return true; }
-  bool PressePapierAvecTexte() const override { return false; }
-  bool PublicationHTMLPossible() const override { return false; }
-  bool BasesRecentesAffichees() const override { return false; }
-  bool MenuDebutAffiche() const override { return false; }
-
-  std::uint8_t TypeAffichageCourant() const override { return Type; }
-  bool EstGroupe(std::string_view g) const override { return g == Groupe; }
-  bool EstOnglet(std::string_view g, std::string_view t) const override { return g == Groupe && t == Onglet; }
-  bool EstAffichage(std::string_view g, std::string_view t, std::string_view d) const override {
-    return EstOnglet(g, t) && d == Affichage;
-  }
-  std::uint32_t NombreSelectionnes(std::uint8_t genre) const override {
-    const auto it = Selections.find(genre);
-    return it != Selections.end() ? it->second : 0;
-  }
-  std::uint32_t NombreCoursExtraits() const override { return Extraits; }
-  bool FicheCouranteEst(std::string_view classe) const override { return classe == Fiche; }
   bool AvecSelectionRencontres() const override { return SelectionRencontres; }
   bool ListeSansRaccourci() const override { return SansRaccourci; }
-  bool GrilleZoomOuverte() const override { return ZoomOuvert; }
-  bool FicheCoursDeRessourceOuverte() const override { return CoursDeRessource; }
-  bool FenetrePlanningOuverte() const override { return Planning; }
-  bool BaseAvecPeriodes() const override { return Periodes; }
-  std::uint32_t NombrePeriodes() const override { return Periodes ? 3 : 0; }
-  bool SemainesAnneeComplete() const override { return AnneeComplete; }
-  bool PeriodeCouranteCloturee() const override { return Cloturee; }
-  std::string NomPeriodeCourante() const override { return Periode; }
   bool BaseAvecCours() const override { return Cours; }
   bool SessionConseilCourante() const override { return SessionConseil; }
 

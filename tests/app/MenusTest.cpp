@@ -8,39 +8,14 @@
 #include "app/application/MenusModele.h"
 #include "app/application/MenusRegles.h"
 #include "core/objects/Traduction.h"
+#include "OutilsEtatMenus.h"
 
 namespace brevanor {
 namespace {
 
 // The state the rules read, set field by field.
-struct TEtatMenusFactice : IEtatMenus {
-  bool Consultation = false;
-  std::set<std::string, std::less<>> Fonctions;
-  bool Session = true;
-  std::string Fichier = "/ecole/Lycee.ZOK";
-  std::uint8_t Source = 0;
-  std::uint32_t Etablissements = 1;
-  bool Eleves = true;
-  std::uint8_t Genre = 2;
-  bool Imprimer = true, PressePapier = false, Html = true, Recentes = true, Debut = true;
-
-  bool EnConsultation() const override { return Consultation; }
-  bool Fonctionnalite(std::string_view cle) const override { return Fonctions.contains(cle); }
-  bool SessionOuverte() const override { return Session; }
-  std::string NomFichierBase() const override { return Fichier; }
-  std::uint8_t BaseConstruiteDepuis() const override { return Source; }
-  std::uint32_t NombreEtablissements() const override { return Etablissements; }
-  bool EtablissementQualifie() const override { return true; }
-  bool AvecEleves() const override { return Eleves; }
-  std::uint32_t NombreProfesseurs() const override { return 10; }
-  bool EnseignantsGEPPresents() const override { return true; }
-  std::uint8_t GenreAffichageCourant() const override { return Genre; }
-  bool DroitExportCalendriers() const override { return true; }
-  bool FenetreCourantePeutImprimer() const override { return Imprimer; }
-  bool PressePapierAvecTexte() const override { return PressePapier; }
-  bool PublicationHTMLPossible() const override { return Html; }
-  bool BasesRecentesAffichees() const override { return Recentes; }
-  bool MenuDebutAffiche() const override { return Debut; }
+struct TEtatMenusFactice : TEtatMenusEssai {
+  TEtatMenusFactice() { Html = Recentes = Debut = true; }
   bool Courrier = false;
   bool PeutEnvoyerCourrier() const override { return Courrier; }
   std::vector<TEtablissementMenu> ListeEtablissements;
@@ -185,7 +160,7 @@ TEST(MenusModele, LeDrapeauSuitLesFonctionnalites) {
 TEST(MenusRegles, EnConsultationLesCommandesQuiModifientSontCachees) {
   TEtatMenusFactice etat;
   etat.Fonctions = ToutesFonctions;
-  etat.Source = 1;
+  etat.Origine = 1;
   const TModeleMenus libre = Appliquer(etat);
   etat.Consultation = true;
   const TModeleMenus consultation = Appliquer(etat);
@@ -247,7 +222,7 @@ TEST(MenusRegles, GEPDisparaitQuandAucuneDeSesCommandesNeSeMontre) {
   for (const Cas& c : cas) {
     TEtatMenusFactice etat;
     etat.Fonctions = c.Fonctions;
-    etat.Source = c.Source;
+    etat.Origine = c.Source;
     etat.Consultation = c.Consultation;
     EXPECT_EQ(Appliquer(etat).Item("GEP").Visible, c.GEP) << "source " << int(c.Source);
   }
@@ -353,7 +328,7 @@ TEST(MenusExecution, LaConsultationGardeLesCommandesParNom) {
 TEST(MenusRegles, LesCommandesParEtablissementOntUnSousMenuParEtablissement) {
   TEtatMenusFactice etat;
   etat.Fonctions = ToutesFonctions;
-  etat.Source = 1;
+  etat.Origine = 1;
   etat.ListeEtablissements = {{7, "0750001A", "Lycée Arago", "Paris"}, {9, "0690002B", "Lycée Ampère", "Lyon"}};
   TModeleMenus m = CreerModeleMenus();
   TContexteMiseAJourMenusVedaderir(etat, true).MettreAJour(m);

@@ -1,5 +1,6 @@
 #include "app/application/CommandesCommunes.h"
 #include "app/application/CommandesMenus.h"
+#include "app/application/CommandesSlots.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,28 +60,9 @@ class TSlotsCommandesMenus : public TObjetInterfacable, public ISlotsCommandesMe
   TCommandesMenus Slots;
 };
 
-// The operation of a slot as a function of the table.
-template <class T>
-struct commandesClasseDe;
-template <class I>
-struct commandesClasseDe<bool (I::*)(const TCommandeMenu&)> {
-  using Type = I;
-};
-
-template <class I>
-I& commandesSlot(TCommandesApplication& c) {
-  if constexpr (std::is_same_v<I, ICommandesCommunes>) return *c.Communes;
-  else if constexpr (std::is_same_v<I, ICommandesColonnes>) return *c.Colonnes;
-  else if constexpr (std::is_same_v<I, ICommandesEchanges>) return *c.Echanges;
-  else if constexpr (std::is_same_v<I, ICommandesPublication>) return *c.Publication;
-  else if constexpr (std::is_same_v<I, ICommandesCommunication>) return *c.Communication;
-  else return *c.Developpeur;
-}
-
 template <auto Operation>
 bool commandesAppel(TCommandesApplication& c, const TCommandeMenu& commande) {
-  using I = typename commandesClasseDe<decltype(Operation)>::Type;
-  return (commandesSlot<I>(c).*Operation)(commande);
+  return AppelerOperation<Operation>(c, commande);
 }
 
 // The mode is the item's Tag, only for the Tags first to last.

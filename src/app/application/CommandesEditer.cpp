@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "app/application/CommandesSlots.h"
 #include "app/application/MenusRegles.h"
 #include "core/objects/Traduction.h"
 #include "engine/placement/ContexteMoteur.h"
@@ -48,35 +49,9 @@ struct TCommandeEditer {
   bool (*Arguments)(const TElementMenu& element, std::int32_t& mode, std::int32_t& genre) = nullptr;
 };
 
-// The operation of a slot as a function of the table.
-template <class T>
-struct editerClasseDe;
-template <class I>
-struct editerClasseDe<bool (I::*)(const TCommandeMenu&)> {
-  using Type = I;
-};
-
-template <class I>
-I& editerSlot(TCommandesMenus& c) {
-  if constexpr (std::is_same_v<I, ICommandesDonnees>) return *c.Donnees;
-  else if constexpr (std::is_same_v<I, ICommandesCalcul>) return *c.Calcul;
-  else if constexpr (std::is_same_v<I, ICommandesExtractions>) return *c.Extractions;
-  else if constexpr (std::is_same_v<I, ICommandesListes>) return *c.Listes;
-  else if constexpr (std::is_same_v<I, ICommandesFenetresAffichage>) return *c.FenetresAffichage;
-  else if constexpr (std::is_same_v<I, ICommandesDialoguesCours>) return *c.DialoguesCours;
-  else if constexpr (std::is_same_v<I, ICommandesParametres>) return *c.Parametres;
-  else if constexpr (std::is_same_v<I, ICommandesFormesListes>) return *c.FormesListes;
-  else if constexpr (std::is_same_v<I, ICommandesUtilisateurs>) return *c.Utilisateurs;
-  else if constexpr (std::is_same_v<I, ICommandesPrevision>) return *c.Prevision;
-  else if constexpr (std::is_same_v<I, ICommandesConseilsRencontres>) return *c.ConseilsRencontres;
-  else if constexpr (std::is_same_v<I, ICommandesAbsences>) return *c.Absences;
-  else return *c.Lettres;
-}
-
 template <auto Operation>
 bool editerAppel(TCommandesMenus& c, const TCommandeMenu& commande) {
-  using I = typename editerClasseDe<decltype(Operation)>::Type;
-  return (editerSlot<I>(c).*Operation)(commande);
+  return AppelerOperation<Operation>(c, commande);
 }
 
 template <auto Operation, TSuiteEditer Suite = TSuiteEditer::Rien>

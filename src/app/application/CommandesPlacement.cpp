@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/application/CommandesSlots.h"
 #include "app/application/MenusRegles.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
@@ -19,34 +20,9 @@ std::string placementTexte(std::string_view cle) { return TexteTraduit(cle); }
 
 // --- The plain delegations: one operation of a slot, with the item's Tag as Mode.
 
-template <class T>
-struct placementClasseDe;
-template <class I>
-struct placementClasseDe<bool (I::*)(const TCommandeMenu&)> {
-  using Type = I;
-};
-
-template <class I>
-I& placementSlot(IContexteCommandes& x) {
-  TCommandesMenus& m = x.Commandes();
-  if constexpr (std::is_same_v<I, ICommandesCalcul>) return *m.Calcul;
-  else if constexpr (std::is_same_v<I, ICommandesExtractions>) return *m.Extractions;
-  else if constexpr (std::is_same_v<I, ICommandesListes>) return *m.Listes;
-  else if constexpr (std::is_same_v<I, ICommandesDialoguesCours>) return *m.DialoguesCours;
-  else if constexpr (std::is_same_v<I, ICommandesConseilsRencontres>) return *m.ConseilsRencontres;
-  else if constexpr (std::is_same_v<I, ICommandesAbsences>) return *m.Absences;
-  else if constexpr (std::is_same_v<I, ICommandesCommunes>) return *x.CommandesCommunes().Communes;
-  else if constexpr (std::is_same_v<I, ICommandesCommunication>) return *x.CommandesCommunes().Communication;
-  else {
-    static_assert(std::is_same_v<I, ICommandesDeveloppeur>);
-    return *x.CommandesCommunes().Developpeur;
-  }
-}
-
 template <auto Operation>
 bool placementAppel(IContexteCommandes& x, const TCommandeMenu& c) {
-  using I = typename placementClasseDe<decltype(Operation)>::Type;
-  return (placementSlot<I>(x).*Operation)(c);
+  return AppelerOperation<Operation>(x, c);
 }
 
 // What follows the operation.
