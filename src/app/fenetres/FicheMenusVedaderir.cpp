@@ -625,6 +625,13 @@ void TFicheMenus::CopierEtatSurActions() {
     }
     const QKeySequence raccourci(QString::fromStdString(e->Raccourci));
     if (a->shortcut() != raccourci) a->setShortcut(raccourci);
+    // A picture the rules changed (the lock pictures by work group), from `MenuCharge`'s list.
+    if (e->Image != IndexImageAction(a) && ImagesCharge && ficheMenusRacine(ModeleMenus, *e) == "MenuCharge") {
+      const auto indice = static_cast<std::size_t>(e->Image);
+      SetIndexImageAction(a, e->Image);
+      a->setIcon(e->Image >= 0 && indice < ImagesCharge->Images.size() ? QIcon(QPixmap::fromImage(ImagesCharge->Images[indice]))
+                                                                     : QIcon());
+    }
   }
 }
 

@@ -420,6 +420,23 @@ TEST_F(FicheMenusTest, LesElementsPortentLesImagesDeLaListeDuMenuCharge) {
   EXPECT_EQ(qAlpha(images->Images[7].pixel(images->Largeur / 2, images->Hauteur / 2)), 255);
 }
 
+// A picture the rules change with the work group reaches the item's action, and comes back.
+TEST_F(FicheMenusTest, LesImagesQueLesReglesChangentSuiventLeGroupeDeTravail) {
+  TApplicationMenusEssai& application = Creer(true);
+  const QAction* verrou = Fiche->Action("CmdVerrouillerMemePlace");
+  ASSERT_NE(verrou, nullptr);
+  const int avant = IndexImageAction(verrou);
+  application.Type = 10;
+  Fiche->RafraichirMenus();
+  const int conseils = Fiche->Modele().Item("CmdVerrouillerMemePlace").Image;
+  EXPECT_NE(conseils, avant);
+  EXPECT_EQ(IndexImageAction(verrou), conseils);
+  EXPECT_FALSE(verrou->icon().isNull());
+  application.Type = 4;
+  Fiche->RafraichirMenus();
+  EXPECT_EQ(IndexImageAction(verrou), avant);
+}
+
 TEST_F(FicheMenusTest, LaCreationRegleLangueMORVANEEtClassesDuProfPrincipal) {
   QTemporaryDir executable;
   ASSERT_TRUE(executable.isValid());
