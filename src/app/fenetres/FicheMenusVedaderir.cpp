@@ -512,8 +512,8 @@ void TFicheMenus::DonnerImages() {
     const TListeImages& images = debut ? *imagesDebut : *ImagesCharge;
     const auto indice = static_cast<std::size_t>(e.Image);
     const bool vide = debut ? drapeau.empty() : indice == 7 && drapeau.empty();
-    if (indice >= images.Images.size() || vide) return;
     if (!debut) SetIndexImageAction(a, e.Image);
+    if (indice >= images.Images.size() || vide) return;
     a->setIcon(QIcon(QPixmap::fromImage(images.Images[indice])));
   });
 }
