@@ -878,12 +878,14 @@ std::vector<TPlaceFet> PlacesFetDeLaBase(TNetBase* base, const TDescriptionFet& 
     places[i].Heure = place % heures;
     TEnsemblesParGenre e;
     RessourcesDuCours(base, r.Cours[i], e);
-    // A father holds its children's rooms too: those are the children's activities'.
+    // A father holds its children's rooms too: those are the children's activities' (a room
+    // group, which holds several courses at once, stays the father's as well).
     if (c.Parente == PC_CoursPere)
       for (std::uint32_t fils : TCours::GetCoursFils(base, r.Cours[i])) {
         TEnsemblesParGenre f;
         RessourcesDuCours(base, fils, f);
-        for (std::uint32_t salle : f[GenreSalle]) e[GenreSalle].erase(salle);
+        for (std::uint32_t salle : f[GenreSalle])
+          if (nomsSalles.contains(salle)) e[GenreSalle].erase(salle);
       }
     for (std::uint32_t salle : e[GenreSalle])
       if (const auto it = nomsSalles.find(salle); it != nomsSalles.end())
