@@ -155,30 +155,13 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
   TNetBase* base = contexte.BaseParNumero(0);
   std::map<std::string, std::size_t> raisons;
   std::vector<std::string> restes;
-  std::map<std::uint32_t, std::string> nomsSalles;
-  for (const auto& [nom, n] : r.Salles) nomsSalles.emplace(n, nom);
-  std::vector<fet::TPlaceFet> places(d.Activites.size());
-  const auto heures = static_cast<std::uint32_t>(d.Heures.size());
+  const std::vector<fet::TPlaceFet> places = fet::PlacesFetDeLaBase(base, d, r);
   for (std::size_t i = 0; i < r.Cours.size(); ++i) {
     TypeCours c;
     if (!TCours::Lire(base, r.Cours[i], c)) continue;
     ++m.Total;
-    if (c.Etat == EC_Impose || c.Etat == EC_ToujoursPose || c.Etat == EC_Pose) {
+    if (places[i].Placee) {
       ++m.Places;
-      places[i].Placee = true;
-      // A child course's place is relative to its father's.
-      std::uint32_t place = c.Place;
-      TypeCours pere;
-      if (c.Parente == PC_CoursFils && TCours::Lire(base, c.CoursPere, pere)) place += pere.Place;
-      places[i].Jour = place / heures;
-      places[i].Heure = place % heures;
-      TEnsemblesParGenre e;
-      RessourcesDuCours(base, r.Cours[i], e);
-      for (std::uint32_t salle : e[GenreSalle])
-        if (const auto it = nomsSalles.find(salle); it != nomsSalles.end())
-          places[i].Salle = it->second;
-        else if (const auto g = r.GroupesDeSalles.find(salle); g != r.GroupesDeSalles.end())
-          places[i].SallesDuGroupe = g->second;
       continue;
     }
     const std::string raison = c.Etat == EC_EnEchec ? TexteRaisonEchec(c.RaisonEchec) : std::string("non placé");

@@ -14,6 +14,7 @@
 #include "model/timetable/Contraintes.h"
 #include "fet/VerificationFet.h"
 #include "model/orders/OrdresParametres.h"
+#include "model/timetable/relations/ElementsDesCours.h"
 #include "platform/Texte.h"
 
 namespace brevanor::fet {
@@ -858,6 +859,41 @@ std::map<std::string, std::size_t, std::less<>> TBaseFetConstruite::NonRepresent
   for (const std::string& r : Raisons)
     if (!r.empty()) ++n[r];
   return n;
+}
+
+std::vector<TPlaceFet> PlacesFetDeLaBase(TNetBase* base, const TDescriptionFet& d, const TBaseFetConstruite& r) {
+  std::vector<TPlaceFet> places(d.Activites.size());
+  std::map<std::uint32_t, std::string> nomsSalles;
+  for (const auto& [nom, n] : r.Salles) nomsSalles.emplace(n, nom);
+  const auto heures = static_cast<std::uint32_t>(std::max<std::size_t>(1, d.Heures.size()));
+  for (std::size_t i = 0; i < r.Cours.size() && i < places.size(); ++i) {
+    TypeCours c;
+    if (!TCours::Lire(base, r.Cours[i], c) || !(c.Etat == EC_Impose || c.Etat == EC_ToujoursPose || c.Etat == EC_Pose))
+      continue;
+    places[i].Placee = true;
+    std::uint32_t place = c.Place;
+    TypeCours pere;
+    if (c.Parente == PC_CoursFils && TCours::Lire(base, c.CoursPere, pere)) place += pere.Place;
+    places[i].Jour = place / heures;
+    places[i].Heure = place % heures;
+    TEnsemblesParGenre e;
+    RessourcesDuCours(base, r.Cours[i], e);
+    // A father holds its children's rooms too: those are the children's activities' (a room
+    // group, which holds several courses at once, stays the father's as well).
+    if (c.Parente == PC_CoursPere)
+      for (std::uint32_t fils : TCours::GetCoursFils(base, r.Cours[i])) {
+        TEnsemblesParGenre f;
+        RessourcesDuCours(base, fils, f);
+        for (std::uint32_t salle : f[GenreSalle])
+          if (nomsSalles.contains(salle)) e[GenreSalle].erase(salle);
+      }
+    for (std::uint32_t salle : e[GenreSalle])
+      if (const auto it = nomsSalles.find(salle); it != nomsSalles.end())
+        places[i].Salle = it->second;
+      else if (const auto g = r.GroupesDeSalles.find(salle); g != r.GroupesDeSalles.end())
+        places[i].SallesDuGroupe = g->second;
+  }
+  return places;
 }
 
 std::vector<std::string> ResumeBaseFet(const TBaseFetConstruite& r) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fet/LecteurFet.h"
+#include "fet/VerificationFet.h"
 
 namespace brevanor {
 class TNetBase;
@@ -56,6 +57,10 @@ bool ConstruireBaseFet(TNetBase* base, const TDescriptionFet& d, TBaseFetConstru
 // (preferred, subject, tag and home rooms) as its room, or several as a room group of them (the
 // room distributor gives each course one); activities of one duration that start together as
 // child courses of the first.
+
+// Where each activity of the file lies in the base's timetable (a child course's place is
+// relative to its father's), for the check against the file.
+std::vector<TPlaceFet> PlacesFetDeLaBase(TNetBase* base, const TDescriptionFet& d, const TBaseFetConstruite& r);
 
 // One line per kind of record made, then one per construct left out, as the benchmark prints.
 std::vector<std::string> ResumeBaseFet(const TBaseFetConstruite& r);

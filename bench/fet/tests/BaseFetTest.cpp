@@ -18,6 +18,7 @@
 #include "engine/constraints/softenings/OrdresAssouplissement.h"
 #include "engine/constraints/softenings/RelationsAssouplissementMatiere.h"
 #include "engine/placement/EvaluationCours.h"
+#include "engine/search/PiloteCalcul.h"
 #include "model/timetable/Contraintes.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/courses/Classes.h"
@@ -426,6 +427,48 @@ TEST_F(BaseFet, UneGrilleDePlusDeSeptJoursGardeLesSeptPremiers) {
   EXPECT_EQ(Indisponibilites(GA_Professeur, r.Professeurs.at("Leroy")),
             (U{{6, 7, GD_IndisponibiliteDure}, {3 * 6 + 5, 3 * 6 + 5, GD_IndisponibiliteDure},
                {2 * 6 + 3, 2 * 6 + 3, GD_IndisponibiliteDure}}));
+}
+
+// Courses that run together, on a grid of three hours: the father (activity 1) holds a class
+// part and a room that two other courses of one teacher need, that teacher is off at the last
+// hour and the child's teacher at the first. With the father at the second hour, a course of
+// its part and room has one free hour left; placed over the father through the facade it takes
+// the father off the grid rather than sharing its part and room, and leaves the father the last
+// hour only. The whole calculation places every course with nothing of the file broken, the
+// father at the last hour and in its own room (it holds its child's room too, the child's).
+TEST_F(BaseFet, LesRessourcesDuPereDeCoursEnsembleSontTenuesCommeCellesDUnCours) {
+  const TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "ensemble.fet").string());
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  ASSERT_EQ(r.Cours.size(), 4u);
+  ASSERT_EQ(TCours::GetCoursPere(base, r.Cours[1]), r.Cours[0]);
+  LibererMoteurBase(contexte, 0);
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+  ASSERT_NE(edt, nullptr);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  ASSERT_EQ(PlacerCours(*edt, r.Cours[0], 1, PS_SemaineAB, annee, 0, 0).Refuse, 0);
+  TEvaluationCours evaluation(contexte, 0);
+  TypeEvaluationCours e;
+  evaluation.EvaluerPlacesCours(r.Cours[2], EvaluationNombrePlaces, 0, {}, MotDomaineComplet, false, e);
+  EXPECT_EQ(e.NombrePlaces, 1u);
+  ASSERT_EQ(PlacerCours(*edt, r.Cours[2], 1, PS_SemaineAB, annee, 0, 0).Refuse, 0);
+  EXPECT_EQ(TCours::GetEtat(base, r.Cours[0]), EC_NonPlace);
+  // That course at the second hour, the father's own part and room leave it the last hour.
+  evaluation.EvaluerPlacesCours(r.Cours[0], EvaluationNombrePlaces, 0, {}, MotDomaineComplet, false, e);
+  EXPECT_EQ(e.NombrePlaces, 1u);
+  DeposerUnCours(*edt, r.Cours[2], annee, 1);
+
+  ExtraireTousLesCours(contexte, 0);
+  LancerPlacementAutomatique(contexte, 0, nullptr, OPA_ResoluteurIntegre);
+  const std::vector<TPlaceFet> places = PlacesFetDeLaBase(base, d, r);
+  for (std::size_t i = 0; i < places.size(); ++i) EXPECT_TRUE(places[i].Placee) << "activité " << d.Activites[i].Id;
+  EXPECT_EQ(places[0].Heure, 2u);
+  EXPECT_EQ(places[0].Salle, "R1");
+  EXPECT_EQ(places[1].Salle, "R2");
+  const TBilanVerificationFet bilan = VerifierFet(d, places, &r.Raisons);
+  EXPECT_EQ(bilan.EnfreintesParGenre, (std::map<std::string, std::size_t, std::less<>>{}));
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ void TContexteContraintesCours::EnregistrerDomaineGenant(std::uint32_t cours, co
   TRestauration<TContexteContraintesCours*> cellule(EtatEvaluation->ContexteEnregistrement, this);
   TCoursMoteur h;
   if (SourceCours->LireCours(cours, h)) {
+    bool parFils = false;
     if (h.Parente == ParentePere && (h.Homogeneite & HomogeneOccupation) == 0) {
       for (std::uint32_t fils : SourceCours->CoursFils(cours)) {
         TCoursMoteur f;
@@ -133,10 +134,11 @@ void TContexteContraintesCours::EnregistrerDomaineGenant(std::uint32_t cours, co
           }
         }
         if (tient) EnregistrerUn(f, relation, calculPrepare, domaine);
+        parFils = parFils || tient;
       }
-    } else {
-      EnregistrerUn(h, relation, calculPrepare, domaine);
     }
+    // A resource of the father that none of its children holds is the father's own occupation.
+    if (!parFils) EnregistrerUn(h, relation, calculPrepare, domaine);
   }
   Domaines->Inserer({cours, relation.Genre, relation.Ressource});
 }

@@ -5,6 +5,7 @@
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
+#include "engine/constraints/OccupationRessources.h"
 
 namespace brevanor {
 
@@ -582,7 +583,11 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       } else if (h.StatutCours != StatutEnseignement) {
         continue;
       }
-      if (PereParParties(h) || FilsIgnore(h) || GenantExclu(h, semaines)) continue;
+      // A father handled by its parts hinders through its children, but for a resource none of
+      // them holds: that one it holds itself over its whole length.
+      if (FilsIgnore(h) || GenantExclu(h, semaines) ||
+          (PereParParties(h) && RessourceTenueParUnFils(Source, h.Numero, rel.Genre, rel.Ressource)))
+        continue;
       jeuAjouterTrie(Genants, r);
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/SourceCours.h"
 
 namespace brevanor {
@@ -82,6 +83,7 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
     Pere = true;
     PereAB = c.Periode == PeriodeSemaineAB;
     for (std::uint32_t fils : source.CoursFils(cours)) Decrire(source, fils, true);
+    Decrire(source, cours, false, true);
   } else {
     if (c.Parente == ParenteFils) {
       TCoursMoteur pere;
@@ -92,7 +94,7 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   }
 }
 
-void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, bool parFils) {
+void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, bool parFils, bool propresDuPere) {
   TCoursMoteur c;
   if (!source.LireCours(cours, c)) return;
   TMotSemaines w = DomaineMasque & c.DomainePotentiel;
@@ -113,7 +115,7 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, bool parFi
     TRelationMoteur r;
     if (!source.LireRelation(numero, r)) continue;
     const TMotSemaines v = r.Domaine & w;
-    if (v == 0) continue;
+    if (v == 0 || (propresDuPere && RessourceTenueParUnFils(source, cours, r.Genre, r.Ressource))) continue;
     const bool present = Ressource1 == 0 || (r.Genre == Genre1 && r.Ressource == Ressource1) ||
                          (Genre1 == GenreMoteurClasse && r.Genre == GenreMoteurPartie &&
                           source.ClasseDePartie(r.Ressource) == Ressource1);

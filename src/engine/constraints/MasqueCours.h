@@ -56,7 +56,9 @@ class TMasqueCours {
   static std::int32_t ParSemaine(const std::vector<std::int32_t>& v, std::int32_t semaine) {
     return semaine >= 1 && semaine <= 52 ? v[static_cast<std::size_t>(semaine - 1)] : 0;
   }
-  void Decrire(ISourceCours& source, std::uint32_t cours, bool parFils);
+  // With propresDuPere, the father's own relations only (those whose resource none of its
+  // children holds), over its whole length.
+  void Decrire(ISourceCours& source, std::uint32_t cours, bool parFils, bool propresDuPere = false);
 
   std::uint32_t NumeroCours = 0;
   TMotSemaines DomaineMasque = 0;

@@ -63,8 +63,20 @@ bool ParcourirCoursCousins(ISourceCours& source, std::uint8_t genre, std::uint32
   return false;
 }
 
+bool RessourceTenueParUnFils(ISourceCours& source, std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource) {
+  for (std::uint32_t fils : source.CoursFils(pere))
+    for (std::uint32_t numero : source.RelationsDuCours(fils)) {
+      TRelationMoteur rel;
+      if (!source.LireRelation(numero, rel)) continue;
+      if ((rel.Genre == genre && rel.Ressource == ressource) ||
+          (genre == GenreMoteurClasse && rel.Genre == GenreMoteurPartie && source.ClasseDePartie(rel.Ressource) == ressource))
+        return true;
+    }
+  return false;
+}
+
 void OccupationsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, bool avecGroupeDeSalles,
-                        TOccupationsCousins& occupations) {
+                        TOccupationsCousins& occupations, bool propresDuPere) {
   for (auto& o : occupations) o.clear();
   TCoursMoteur c;
   source.LireCours(cours, c);
@@ -72,6 +84,7 @@ void OccupationsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines 
   for (std::uint32_t numero : source.RelationsDuCours(cours)) {
     TRelationMoteur rel;
     if (!source.LireRelation(numero, rel) || (rel.Domaine & semaines) == 0) continue;
+    if (propresDuPere && RessourceTenueParUnFils(source, cours, rel.Genre, rel.Ressource)) continue;
     const TMotSemaines w = horsCours | (rel.Domaine & semaines);
     ParcourirRessourcesLiees(source, rel.Genre, rel.Ressource, cousinsLiens(rel.Genre, avecGroupeDeSalles),
                              [&](const TRessourceLiee& r) {

@@ -89,8 +89,13 @@ class TOccupationsCousinsGenre {
   std::vector<value_type> Elements;
 };
 using TOccupationsCousins = std::array<TOccupationsCousinsGenre, NombreGenresMoteur>;
+// With propresDuPere, only the father's own resources: those none of its children holds.
 void OccupationsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, bool avecGroupeDeSalles,
-                        TOccupationsCousins& occupations);
+                        TOccupationsCousins& occupations, bool propresDuPere = false);
+// Whether a child of the father holds the resource (a class: the class or one of its parts).
+// The children stand for their father on the resources they hold; a resource of the father
+// that none holds is the father's own, occupied over its whole length.
+bool RessourceTenueParUnFils(ISourceCours& source, std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource);
 // The cousin walk over every resource of the course (or over the occupations given): kinds 0,
 // 2, 3, 4 in order, each resource in ascending number on its own weeks; true when a callback
 // stopped it.

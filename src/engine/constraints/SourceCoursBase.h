@@ -15,6 +15,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -88,8 +89,16 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
  private:
   // The lists derived from a few tables, emptied when one of them changed.
   using TDerivees = TEstampillesTables;
-  using TListes = std::map<std::uint32_t, std::vector<std::uint32_t>>;
-  using TListesParGenre = std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>>;
+  // Looked up by key only, never walked in order: hashed (a list keeps its place while others
+  // are added, so the spans handed out stay valid until the lists are emptied).
+  struct THacheGenreNumero {
+    std::size_t operator()(const std::pair<std::uint8_t, std::uint32_t>& c) const noexcept {
+      return std::hash<std::uint64_t>{}(std::uint64_t{c.first} << 32 | c.second);
+    }
+  };
+  using TListes = std::unordered_map<std::uint32_t, std::vector<std::uint32_t>>;
+  using TListesParGenre =
+      std::unordered_map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>, THacheGenreNumero>;
 
   void** Cellule(const char* nom);
   void* Table(void** cellule) const { return cellule != nullptr ? *cellule : nullptr; }

@@ -100,13 +100,17 @@ void TAnalyseurSuperposition::AnalyserFils(std::uint32_t pere, std::uint32_t pla
     AnalyserCours(fils, place + f.Place, f.Duree, semaines & SemainesDePeriode(p));
     if ((Resultat & Arret) != 0) return;
   }
+  // The resources of the father that none of its children holds, over its whole length.
+  TypeCours p;
+  if (TCours::Lire(Base, pere, p)) AnalyserCours(pere, place, p.Duree, semaines, true);
 }
 
 void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
-                                            TMotSemaines semaines) {
+                                            TMotSemaines semaines, bool propresDuPere) {
   TCoursMoteur c;
   Source.LireCours(cours, c);
   Cours = cours;
+  PereDuCours = c.CoursPere;
   Place = place;
   Duree = duree;
   Domaine = semaines;
@@ -117,6 +121,7 @@ void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t p
   for (std::uint32_t numero : Source.RelationsDuCours(cours)) {
     TRelationMoteur r;
     if (!Source.LireRelation(numero, r) || r.Genre != GenreMoteurSalle || (r.Domaine & semaines) == 0) continue;
+    if (propresDuPere && RessourceTenueParUnFils(Source, cours, r.Genre, r.Ressource)) continue;
     std::uint32_t g = r.Ressource;
     for (int niveau = 0; g != 0 && niveau < 16; ++niveau, g = Source.GroupeDeSalle(g)) {
       const std::uint32_t n = Source.NombreSimultane(GenreMoteurSalle, g);
@@ -124,8 +129,11 @@ void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t p
       Groupes.push_back({g, n, {}});
     }
   }
-  const bool arrete = ParcourirCousinsDuCours(Source, cours, semaines, Options, !Groupes.empty(),
-                                              [this](const TCousin& cousin) { return NoterCollision(cousin); });
+  TOccupationsCousins propres;
+  if (propresDuPere) OccupationsDuCours(Source, cours, semaines, !Groupes.empty(), propres, true);
+  const bool arrete = ParcourirCousinsDuCours(
+      Source, cours, semaines, Options, !Groupes.empty(), [this](const TCousin& cousin) { return NoterCollision(cousin); },
+      propresDuPere ? &propres : nullptr);
   if (arrete) return;
   for (std::size_t g = 0; g < Groupes.size(); ++g) {
     Resultat |= VerifierGroupe(g);
@@ -214,7 +222,13 @@ TypeGenes TAnalyseurSuperposition::VerifierGroupe(std::size_t indice) {
 
 bool TAnalyseurSuperposition::NoterCollision(const TCousin& cousin) {
   TypeCours m;
-  if (!TCours::Lire(Base, cousin.Cours, m) || m.Parente == PC_CoursPere || cousin.Cours == CoursIgnore) return false;
+  if (!TCours::Lire(Base, cousin.Cours, m) || cousin.Cours == CoursIgnore) return false;
+  // A father stands in the way only through its own resources; its children hold the others.
+  if (m.Parente == PC_CoursPere &&
+      (cousin.Cours == CoursPereAnalyse || cousin.Cours == CoursPereIgnore || cousin.Cours == Cours ||
+       cousin.Cours == PereDuCours ||
+       RessourceTenueParUnFils(Source, cousin.Cours, cousin.Genre, cousin.Ressource)))
+    return false;
   std::uint32_t p = 0;
   bool famille = false;
   if (EstFilsDe(m, CoursPereAnalyse)) {

@@ -48,7 +48,9 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
   std::uint32_t CoursPereIgnore = 0;
 
  private:
-  void AnalyserCours(std::uint32_t cours, std::uint32_t place, std::uint32_t duree, TMotSemaines semaines);
+  // With propresDuPere, the father's own resources only (those none of its children holds).
+  void AnalyserCours(std::uint32_t cours, std::uint32_t place, std::uint32_t duree, TMotSemaines semaines,
+                     bool propresDuPere = false);
   void AnalyserFils(std::uint32_t pere, std::uint32_t place, std::uint8_t periode, TMotSemaines semaines);
   bool NoterCollision(const TCousin& cousin);
   void NoterCoursEnCollision(std::uint32_t numero, const TypeCours& m, TMotSemaines semaines);
@@ -75,6 +77,7 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
   TypeGenes Arret = 0;
   TypeGenes Resultat = 0;
   std::uint32_t CoursPereAnalyse = 0;
+  std::uint32_t PereDuCours = 0;  // the father of the course analysed, when a child
   std::uint32_t PlacePere = 0;
   std::uint8_t StatutAnalyse = 0;
   std::vector<std::uint32_t> Collisions;

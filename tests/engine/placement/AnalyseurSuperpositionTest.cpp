@@ -1,7 +1,7 @@
 // The collision analysis of a course on an occupation over a base: substitution courses met
 // only with the week-by-week statuses, a father's family never in its own way, a child
-// analysed through its father unless that father is the one being placed, and the end of
-// the day.
+// analysed through its father unless that father is the one being placed, a father's own
+// resources in the way like any course's, and the end of the day.
 #include <gtest/gtest.h>
 
 #include "engine/placement/AnalyseurSuperposition.h"
@@ -83,6 +83,26 @@ TEST_F(AnalyseurEssai, LaFamilleDUnPereNeLeGenePas) {
   // being placed) it does not.
   EXPECT_EQ(Analyser(fils1, 10, 1, 1), GS_Collision | GS_PlaceNormalement);
   EXPECT_EQ(Analyser(fils1, 10, 1, 1, pere), 0u);
+}
+
+// A resource of the father that none of its children holds is the father's own, held over its
+// whole length: a course of it over the father meets the father, and the father moved over such
+// a course meets it; a course of a child's teacher meets the father only where that child lies.
+TEST_F(AnalyseurEssai, LesRessourcesPropresDuPereGenentCommeCellesDUnCours) {
+  Famille();
+  AjouterRelation(pere, GenreClasse, classe2);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(pere, 3)));
+  const std::uint32_t deLaClasse = Cours(1, {{GenreClasse, classe2}});
+  EXPECT_EQ(Analyser(deLaClasse, 4, 1, 1), GS_Collision | GS_PlaceNormalement);
+  EXPECT_EQ(rencontres, std::vector<std::uint32_t>{pere});
+  const std::uint32_t duProfesseur = Cours(1, {{GenreProfesseur, prof2}});
+  EXPECT_EQ(Analyser(duProfesseur, 4, 1, 1), 0u);
+  EXPECT_EQ(Analyser(duProfesseur, 5, 1, 1), GS_Collision | GS_PlaceNormalement);
+  EXPECT_EQ(rencontres, std::vector<std::uint32_t>{fils2});
+
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(deLaClasse, 13)));
+  EXPECT_EQ(Analyser(pere, 12, 3, 1), GS_Collision | GS_PlaceNormalement);
+  EXPECT_EQ(rencontres, std::vector<std::uint32_t>{deLaClasse});
 }
 
 TEST_F(AnalyseurEssai, LaFinDuJourEtDeLaGrille) {
