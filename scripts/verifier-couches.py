@@ -29,7 +29,7 @@ DOSSIERS = {
     "engine": ["constraints", "constraints/softenings", "constraints/subjects", "constraints/councils",
                "constraints/complex", "placement", "search", "rooms", "verifier", "models"],
     "ui/kit": ["controls", "lists", "grid", "windows", "displays"],
-    "app": ["application", "persistence", "fenetres"],
+    "app": ["application", "application/menus", "persistence", "fenetres"],
     "ui": ["resources", "resources/models"],
     "print": [],
     "admin": [],

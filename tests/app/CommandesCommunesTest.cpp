@@ -8,7 +8,7 @@
 #include <map>
 
 #include "OutilsBasesVedaderir.h"
-#include "app/application/CommandesCommunes.h"
+#include "app/application/menus/CommandesCommunes.h"
 #include "app/application/InfosBrevanor.h"
 #include "app/application/RoutinesBase.h"
 #include "common/ReglagesTemporaires.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "OutilsBasesVedaderir.h"
-#include "app/application/CommandesEditer.h"
-#include "app/application/MenusRegles.h"
+#include "app/application/menus/CommandesEditer.h"
+#include "app/application/menus/MenusRegles.h"
 #include "app/application/RoutinesBase.h"
 #include "core/objects/Traduction.h"
 #include "model/orders/OrdresParametres.h"

@@ -13,8 +13,8 @@
 #include <stdexcept>
 
 #include "OutilsApplication.h"
-#include "app/application/CommandesPlacement.h"
-#include "app/application/MenusRegles.h"
+#include "app/application/menus/CommandesPlacement.h"
+#include "app/application/menus/MenusRegles.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "core/services/Verification.h"

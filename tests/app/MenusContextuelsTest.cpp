@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application/MenusContextuels.h"
-#include "app/application/MenusModele.h"
+#include "app/application/menus/MenusContextuels.h"
+#include "app/application/menus/MenusModele.h"
 
 namespace brevanor {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application/MenusModele.h"
-#include "app/application/MenusRegles.h"
+#include "app/application/menus/MenusModele.h"
+#include "app/application/menus/MenusRegles.h"
 #include "core/objects/Traduction.h"
 #include "OutilsEtatMenus.h"
 

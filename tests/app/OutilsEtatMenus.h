@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/application/MenusModele.h"
-#include "app/application/MenusRegles.h"
+#include "app/application/menus/MenusModele.h"
+#include "app/application/menus/MenusRegles.h"
 
 namespace brevanor {
 

@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <utility>
 
-#include "app/application/CommandesCommunes.h"
+#include "app/application/menus/CommandesCommunes.h"
 #include "app/application/InfosBrevanor.h"
 #include "app/application/InstanceApplication.h"
 #include "app/application/RoutinesBase.h"

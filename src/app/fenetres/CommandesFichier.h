@@ -3,7 +3,7 @@
 // the main menu form.
 #include <string>
 
-#include "app/application/MenusModele.h"
+#include "app/application/menus/MenusModele.h"
 
 namespace brevanor {
 
@@ -23,7 +23,7 @@ class IHoteCommandes {
 // Declares every handler of the File menu under its name, and those of the start menu's items
 // (the form's own `SortieEditionListe` and `Assistance1Click` only when the form has not
 // declared them). The commands whose work belongs to a later subsystem call its slot of the
-// application (app/application/CommandesCommunes.h).
+// application (app/application/menus/CommandesCommunes.h).
 void DeclarerCommandesFichier(TGestionnairesMenus& gestionnaires, IHoteCommandes& hote);
 
 }  // namespace brevanor

@@ -8,9 +8,9 @@
 // displays.
 #include <memory>
 
-#include "app/application/CommandesPlacement.h"
+#include "app/application/menus/CommandesPlacement.h"
 
-#include "app/application/CommandesMenus.h"
+#include "app/application/menus/CommandesMenus.h"
 
 namespace brevanor {
 

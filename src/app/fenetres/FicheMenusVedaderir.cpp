@@ -17,9 +17,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/application/CommandesMenus.h"
+#include "app/application/menus/CommandesMenus.h"
 #include "app/fenetres/ApplicationZOK.h"
-#include "app/application/CommandesPlacement.h"
+#include "app/application/menus/CommandesPlacement.h"
 #include "app/fenetres/ContexteCommandesZOK.h"
 #include "app/fenetres/FenetrePrincipale.h"
 #include "app/fenetres/MenuContextuelPrincipal.h"

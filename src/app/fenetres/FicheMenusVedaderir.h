@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/application/CommandesMenus.h"
-#include "app/application/MenusModele.h"
-#include "app/application/MenusRegles.h"
+#include "app/application/menus/CommandesMenus.h"
+#include "app/application/menus/MenusModele.h"
+#include "app/application/menus/MenusRegles.h"
 #include "app/fenetres/CommandesFichier.h"
 #include "app/fenetres/FicheMenus.h"
 #include "ui/kit/windows/MenuPrincipal.h"

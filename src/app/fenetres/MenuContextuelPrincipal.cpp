@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/application/MenusContextuels.h"
+#include "app/application/menus/MenusContextuels.h"
 #include "app/fenetres/FicheMenusVedaderir.h"
 #include "ui/kit/displays/Affichages.h"
 

@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "OutilsFenetres.h"
-#include "app/application/CommandesCommunes.h"
+#include "app/application/menus/CommandesCommunes.h"
 #include "app/application/InfosBrevanor.h"
 #include "app/application/RoutinesBase.h"
 #include "app/application/TachesAutomatiques.h"

@@ -6,7 +6,7 @@
 // command of the model has its handler.
 #include <gtest/gtest.h>
 
-#include "app/application/MenusEtablissements.h"
+#include "app/application/menus/MenusEtablissements.h"
 
 #include <QAction>
 #include <QClipboard>

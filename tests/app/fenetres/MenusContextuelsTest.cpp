@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/application/MenusContextuels.h"
+#include "app/application/menus/MenusContextuels.h"
 #include "app/fenetres/MenuContextuelPrincipal.h"
 #include "app/fenetres/OutilsFicheMenus.h"
 #include "core/objects/Traduction.h"

@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-#include "app/application/MenusModele.h"
+#include "app/application/menus/MenusModele.h"
 
 namespace brevanor {
 

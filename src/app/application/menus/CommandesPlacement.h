@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/application/CommandesMenus.h"
+#include "app/application/menus/CommandesMenus.h"
 
 namespace brevanor {
 

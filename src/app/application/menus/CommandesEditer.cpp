@@ -2,7 +2,7 @@
 // chosen by the current work group, display or genre: those are the rows of one table, run by
 // one routine. The others (select all, families, daily limits, list customising, ...) are
 // written out below; those on courses are in CommandesEditerCours.cpp.
-#include "app/application/CommandesEditer.h"
+#include "app/application/menus/CommandesEditer.h"
 
 #include <algorithm>
 #include <functional>
@@ -11,8 +11,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "app/application/CommandesSlots.h"
-#include "app/application/MenusRegles.h"
+#include "app/application/menus/CommandesSlots.h"
+#include "app/application/menus/MenusRegles.h"
 #include "core/objects/Traduction.h"
 #include "engine/placement/ContexteMoteur.h"
 

@@ -1,7 +1,7 @@
-#include "app/application/MenusModele.h"
+#include "app/application/menus/MenusModele.h"
 
 #include <algorithm>
-#include "app/application/MenusRessources.h"
+#include "app/application/menus/MenusRessources.h"
 
 #include <stdexcept>
 

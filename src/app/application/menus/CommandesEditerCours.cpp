@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application/CommandesEditer.h"
-#include "app/application/MenusRegles.h"
+#include "app/application/menus/CommandesEditer.h"
+#include "app/application/menus/MenusRegles.h"
 #include "containers/TableauDomaine.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"

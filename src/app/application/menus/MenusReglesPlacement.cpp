@@ -5,9 +5,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "app/application/MenusModele.h"
-#include "app/application/MenusRegles.h"
-#include "app/application/MenusReglesOutils.h"
+#include "app/application/menus/MenusModele.h"
+#include "app/application/menus/MenusRegles.h"
+#include "app/application/menus/MenusReglesOutils.h"
 #include "core/objects/Traduction.h"
 
 namespace brevanor {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/application/CommandesCommunes.h"
-#include "app/application/CommandesPlacement.h"
+#include "app/application/menus/CommandesCommunes.h"
+#include "app/application/menus/CommandesPlacement.h"
 #include "app/application/InfosBrevanor.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/application/CommandesMenus.h"
+#include "app/application/menus/CommandesMenus.h"
 
 namespace brevanor {
 

@@ -1,6 +1,6 @@
-#include "app/application/CommandesCommunes.h"
-#include "app/application/CommandesMenus.h"
-#include "app/application/CommandesSlots.h"
+#include "app/application/menus/CommandesCommunes.h"
+#include "app/application/menus/CommandesMenus.h"
+#include "app/application/menus/CommandesSlots.h"
 
 #include <algorithm>
 #include <cctype>

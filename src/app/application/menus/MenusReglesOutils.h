@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/application/MenusModele.h"
+#include "app/application/menus/MenusModele.h"
 #include "core/objects/Traduction.h"
 
 namespace brevanor {

@@ -1,5 +1,5 @@
-#include "app/application/MenusModele.h"
-#include "app/application/MenusRessources.h"
+#include "app/application/menus/MenusModele.h"
+#include "app/application/menus/MenusRessources.h"
 
 // The menus of `MenuCharge` after the File menu, one row per item (see MenusModele.h).
 namespace brevanor {

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/application/CommandesCommunes.h"
-#include "app/application/MenusModele.h"
+#include "app/application/menus/CommandesCommunes.h"
+#include "app/application/menus/MenusModele.h"
 
 namespace brevanor {
 

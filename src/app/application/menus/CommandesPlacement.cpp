@@ -1,14 +1,14 @@
 // The handlers of the Extract, Locks, Placement, Resolver and Optimiser menus, and the plain
 // delegations of the Options, Assistance, help and developer menus.
-#include "app/application/CommandesPlacement.h"
+#include "app/application/menus/CommandesPlacement.h"
 
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "app/application/CommandesSlots.h"
-#include "app/application/MenusRegles.h"
+#include "app/application/menus/CommandesSlots.h"
+#include "app/application/menus/MenusRegles.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/application/MenusEtablissements.h"
-#include "app/application/MenusModele.h"
-#include "app/application/MenusReglesEditer.h"
-#include "app/application/MenusReglesPlacement.h"
+#include "app/application/menus/MenusEtablissements.h"
+#include "app/application/menus/MenusModele.h"
+#include "app/application/menus/MenusReglesEditer.h"
+#include "app/application/menus/MenusReglesPlacement.h"
 
 namespace brevanor {
 

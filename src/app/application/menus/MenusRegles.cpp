@@ -1,8 +1,8 @@
-#include "app/application/MenusRegles.h"
+#include "app/application/menus/MenusRegles.h"
 
 #include <initializer_list>
 
-#include "app/application/MenusReglesOutils.h"
+#include "app/application/menus/MenusReglesOutils.h"
 #include "app/application/TachesAutomatiques.h"
 #include "core/objects/Traduction.h"
 

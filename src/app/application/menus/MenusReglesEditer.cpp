@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/application/MenusRegles.h"
-#include "app/application/MenusReglesOutils.h"
+#include "app/application/menus/MenusRegles.h"
+#include "app/application/menus/MenusReglesOutils.h"
 
 namespace brevanor {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/application/MenusContextuels.h"
+#include "app/application/menus/MenusContextuels.h"
 
 #include "core/objects/Traduction.h"
 

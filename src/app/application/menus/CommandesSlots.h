@@ -3,8 +3,8 @@
 // table of menu commands runs.
 #include <type_traits>
 
-#include "app/application/CommandesCommunes.h"
-#include "app/application/CommandesMenus.h"
+#include "app/application/menus/CommandesCommunes.h"
+#include "app/application/menus/CommandesMenus.h"
 
 namespace brevanor {
 

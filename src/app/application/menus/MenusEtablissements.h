@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/application/MenusModele.h"
+#include "app/application/menus/MenusModele.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "app/application/MenusEtablissements.h"
+#include "app/application/menus/MenusEtablissements.h"
 
 #include <algorithm>
 

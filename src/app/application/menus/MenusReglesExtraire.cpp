@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/application/MenusModele.h"
-#include "app/application/MenusRegles.h"
-#include "app/application/MenusReglesOutils.h"
+#include "app/application/menus/MenusModele.h"
+#include "app/application/menus/MenusRegles.h"
+#include "app/application/menus/MenusReglesOutils.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "platform/Texte.h"
