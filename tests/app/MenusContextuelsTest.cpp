@@ -22,7 +22,9 @@ TEST(MenusContextuelsTest, ChaqueEntreeNommeUnElementDuMenuCharge) {
     const TElementMenu* element = modele.Element(e.Element);
     ASSERT_NE(element, nullptr);
     EXPECT_FALSE(element->Separateur);
-    if (e.ImageDe != nullptr) EXPECT_NE(modele.Element(e.ImageDe), nullptr) << e.ImageDe;
+    if (e.ImageDe != nullptr) {
+      EXPECT_NE(modele.Element(e.ImageDe), nullptr) << e.ImageDe;
+    }
     legendes[e.Element].insert(e.Legende.Vide() ? std::string() : e.Legende.Texte());
   }
   // The same item under several kinds with other captions; the course sheet's entries read

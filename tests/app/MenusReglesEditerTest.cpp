@@ -145,7 +145,9 @@ TEST(MenusReglesEditer, EnConsultationAucuneCommandeQuiModifieLaBaseNEstMontree)
     const TModeleMenus m = Appliquer(etat);
     EXPECT_FALSE(Montre(m, c.ModifieSiModifiable));
     for (const std::string& n : ItemsEditer(m))
-      if (!m.Item(n).Separateur && !lecture.contains(n)) EXPECT_FALSE(Montre(m, n)) << n;
+      if (!m.Item(n).Separateur && !lecture.contains(n)) {
+        EXPECT_FALSE(Montre(m, n)) << n;
+      }
   }
 }
 
@@ -323,7 +325,9 @@ TEST(MenusReglesEditer, ReglesDeFermeture) {
     const TModeleMenus m = Appliquer(etat);
     for (const char* n : {"CmdToutSelectionner", "cmdToutslectionnerlistecours", "CmdSelectionnerRencontres"})
       EXPECT_EQ(m.Item(n).Raccourci, std::string_view(n) == c.Raccourci ? raccourci : "") << n;
-    if (c.LegendeSupprimer) EXPECT_EQ(m.Item("CmdSupprimerSelection").Legende, TexteTraduit(c.LegendeSupprimer));
+    if (c.LegendeSupprimer) {
+      EXPECT_EQ(m.Item("CmdSupprimerSelection").Legende, TexteTraduit(c.LegendeSupprimer));
+    }
     EXPECT_EQ(m.Item("CmdToutSelectionner").Legende, TexteTraduit(c.LegendeToutSelectionner));
     EXPECT_TRUE(m.Item("Editer1").Enabled);
   }

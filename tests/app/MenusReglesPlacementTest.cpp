@@ -130,7 +130,9 @@ TEST_F(MenusReglesPlacement, LaPeriodeCourantePiloteLeCalculEtSesLegendes) {
     SCOPED_TRACE(testing::Message() << "cas " << (&c - cas));
     EXPECT_TRUE(m.Item("Placement").Visible);
     EXPECT_EQ(m.Item("Lanceruncalcul1").Enabled, c.Lancer);
-    if (c.Type != 10) EXPECT_EQ(m.Item("CmdLancermultcalcul").Enabled, c.Lancer);
+    if (c.Type != 10) {
+      EXPECT_EQ(m.Item("CmdLancermultcalcul").Enabled, c.Lancer);
+    }
     EXPECT_EQ(m.Item("Lanceruncalcul1").Legende, std::string("#FicMenusMenuLancerCalcul") + c.Suffixe);
     EXPECT_EQ(m.Item("CmdResoudreCoursEnEchec").Legende, std::string("#FicMenusMenuResoudreEchecs") + c.Suffixe);
     EXPECT_EQ(m.Item("CmdOptimiserZoK2").Legende, std::string("#FicMenusMenuOptimiserZoKClasses") + c.SuffixeOptimiser);
@@ -362,7 +364,9 @@ TEST_F(MenusReglesPlacement, LaProtectionDeLaBaseDemandeLOptionDeDebogageEtLeDro
     SCOPED_TRACE(testing::Message() << "cas " << (&c - cas));
     EXPECT_EQ(m.Item("CmdProtectionDeLaBase").Visible, c.Visible);
     EXPECT_EQ(m.Item("N11").Visible, c.Visible);
-    if (c.Legende) EXPECT_EQ(m.Item("CmdProtectionDeLaBase").Legende, c.Legende);
+    if (c.Legende) {
+      EXPECT_EQ(m.Item("CmdProtectionDeLaBase").Legende, c.Legende);
+    }
   }
 }
 
