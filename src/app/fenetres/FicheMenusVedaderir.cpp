@@ -673,6 +673,8 @@ void TFicheMenus::SuivreFenetre() {
 }
 
 void TFicheMenus::RafraichirMenus() {
+  // The evaluation menu has no command: hidden at every pass.
+  if (TElementMenu* evaluation = ModeleMenus.Element("PopUpTestEvaluation")) evaluation->Visible = false;
   // A main window made after the form takes the start menu at the first pass.
   SuivreFenetre();
   TFenetrePrincipale* fenetre = App().Fenetre();

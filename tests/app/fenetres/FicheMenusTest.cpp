@@ -469,6 +469,10 @@ TEST_F(FicheMenusTest, LaCreationRegleLangueMORVANEEtClassesDuProfPrincipal) {
                                                             {"cmdEnleverLesClassesDesCours", 2}, {"cmdEnleverLesPartiesDesCours", 3}})
     EXPECT_EQ(Fiche->Modele().Item(nom).Tag, tag) << nom;
   EXPECT_FALSE(Fiche->Action("PopupDebugCalcul")->isVisible());
+  // The evaluation menu, shown by nothing, stays hidden after a refresh.
+  Fiche->Modele().Item("PopUpTestEvaluation").Visible = true;
+  Fiche->RafraichirMenus();
+  EXPECT_FALSE(Fiche->Action("PopUpTestEvaluation")->isVisible());
 }
 
 // The course sheet as the commands' context reads it.
