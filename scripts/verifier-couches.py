@@ -28,7 +28,7 @@ DOSSIERS = {
               "administration", "establishment", "conversion"],
     "engine": ["constraints", "constraints/softenings", "constraints/subjects", "constraints/councils",
                "constraints/complex", "placement", "search", "rooms", "verifier", "models"],
-    "ui/kit": ["controls", "lists", "grid", "windows", "displays"],
+    "ui/kit": ["controls", "lists", "grid", "windows", "displays", "domaines", "identite", "graphiques"],
     "app": ["application", "application/menus", "persistence", "fenetres"],
     "ui": ["resources", "resources/models"],
     "print": [],
