@@ -135,6 +135,20 @@ TEST_F(ImpressionPreviKit, APlanningPreviewWithHeaderAndFooter) {
   EXPECT_GT(pixelsDe(image, 0xFF0000), 20);
   EXPECT_GT(pixelsDe(image, 0x008000), 20);
   EXPECT_GT(pixelsDe(image, 0x00FFFF), 10);  // the morning break
+  // A planning over the whole area: one grid with every line, no half-board nor break line;
+  // the grid-lines option keeps what the dialog set.
+  TBVSkinImpressionPrevi planning;
+  planning.resize(320, 240);
+  semaine(planning, 10);
+  planning.SetTypeDessin(TTypeDessin::Planning);
+  planning.SetAfficheDemiPension(true);
+  const int separees = pixelsDe(Rendu(planning, "apercu-planning"), planning.GetCouleurFont());
+  EXPECT_GT(pixelsDe(Rendu(planning, "apercu-planning"), planning.GetCouleurDemiPension()), 20);
+  planning.SetAvecGrillesAccolees(true);
+  const QImage accolees = Rendu(planning, "apercu-planning-accole");
+  EXPECT_GT(pixelsDe(accolees, planning.GetCouleurFont()), separees + 100);
+  EXPECT_EQ(pixelsDe(accolees, planning.GetCouleurDemiPension()), 0);
+  EXPECT_FALSE(planning.GetAfficheQuadrillage());
   // Labels of a label sheet: three across, two down, each framed.
   a.SetTypeDessin(TTypeDessin::PlancheEtiquettes);
   a.SetNombreX(3);

@@ -65,7 +65,7 @@ TEntreeGrille grilleDixHoraires() {
   return e;
 }
 
-int traits(const TDispositionGrille& d, TTraitGrille t) {
+int traitsGrille(const TDispositionGrille& d, TTraitGrille t) {
   return static_cast<int>(std::count_if(d.Traits.begin(), d.Traits.end(), [&](const TSegment& s) { return s.Trait == t; }));
 }
 
@@ -82,9 +82,9 @@ TEST(ApercuImpression, AGridSharesItsCellAmongLegendsColumnsAndRows) {
   EXPECT_EQ(d.Lignes.front(), 19);
   EXPECT_EQ(d.Colonnes, (std::vector<int>{26, 62, 98, 134, 170}));
   // Columns end with a line across the days; rows only with every grid line.
-  EXPECT_EQ(traits(d, TTraitGrille::Quadrillage), 5);
+  EXPECT_EQ(traitsGrille(d, TTraitGrille::Quadrillage), 5);
   e.Quadrillage = true;
-  EXPECT_EQ(traits(DisposerGrille(e), TTraitGrille::Quadrillage), 15);
+  EXPECT_EQ(traitsGrille(DisposerGrille(e), TTraitGrille::Quadrillage), 15);
   // The sample courses: rows 1 to 3 of the first column, row 4 of the second.
   ASSERT_EQ(d.Cours.size(), 4u);
   EXPECT_EQ(d.Cours[3].Zone, (TCadre{63, 19 + 3 * 14 + 1, 62 + 36, 19 + 4 * 14}));
@@ -122,17 +122,17 @@ TEST(ApercuImpression, HalfBoardBreaksAndContoursFollowTheTimesAxis) {
   for (const TSegment& s : attendus)
     EXPECT_NE(std::find(d.Traits.begin(), d.Traits.end(), s), d.Traits.end()) << s.Y1;
   // The days' contour along the axis across: top and bottom, between the legends.
-  EXPECT_EQ(traits(d, TTraitGrille::Contour), 2);
+  EXPECT_EQ(traitsGrille(d, TTraitGrille::Contour), 2);
   EXPECT_NE(std::find(d.Traits.begin(), d.Traits.end(), TSegment{gauche, d.Grille.Top, droite, d.Grille.Top, TTraitGrille::Contour}),
             d.Traits.end());
 
   // Fewer rows than the lines need: only those after rows drawn.
   e.NombreLignes = 5;
   d = DisposerGrille(e);
-  EXPECT_EQ(traits(d, TTraitGrille::DemiPension), 1);
-  EXPECT_EQ(traits(d, TTraitGrille::Recreation), 1);
+  EXPECT_EQ(traitsGrille(d, TTraitGrille::DemiPension), 1);
+  EXPECT_EQ(traitsGrille(d, TTraitGrille::Recreation), 1);
   e.NombreLignes = 3;
-  EXPECT_EQ(traits(DisposerGrille(e), TTraitGrille::DemiPension), 0);
+  EXPECT_EQ(traitsGrille(DisposerGrille(e), TTraitGrille::DemiPension), 0);
 
   // With the times across, the lines are vertical after the columns, and rows end with lines.
   e = grilleDixHoraires();
@@ -146,7 +146,7 @@ TEST(ApercuImpression, HalfBoardBreaksAndContoursFollowTheTimesAxis) {
   const int x = d.Colonnes.front() + 4 * d.LargeurColonne + 1;
   EXPECT_NE(std::find(d.Traits.begin(), d.Traits.end(), TSegment{x, d.Lignes.front(), x, d.YLegendeBas, TTraitGrille::DemiPension}),
             d.Traits.end());
-  EXPECT_EQ(traits(d, TTraitGrille::Quadrillage), 5);
+  EXPECT_EQ(traitsGrille(d, TTraitGrille::Quadrillage), 5);
 }
 
 TEST(ApercuImpression, LabelsOfASheet) {

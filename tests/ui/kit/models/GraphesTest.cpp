@@ -5,7 +5,7 @@
 namespace brevanor::graphes {
 namespace {
 
-TVCLGrapheDataList valeurs(std::initializer_list<double> v) {
+TVCLGrapheDataList valeursGraphe(std::initializer_list<double> v) {
   TVCLGrapheDataList l;
   for (double d : v) l.push_back({d, std::to_string(static_cast<int>(d))});
   return l;
@@ -70,14 +70,14 @@ TEST(Graphes, ScrollingFollowsTheValuesThatOutgrowThePlot) {
 TEST(Graphes, PointsStandAtTheirValuesAboveTheMargin) {
   const TZoneTrace z{10, 10, 100, 60};  // bottom at 70
   // One value: one dot at mid-height.
-  std::vector<TPointGraphe> p = PointsCourbe(valeurs({4}), 0, z, 20, 8);
+  std::vector<TPointGraphe> p = PointsCourbe(valeursGraphe({4}), 0, z, 20, 8);
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0], (TPointGraphe{10, 40}));
   // Margin 21 (step 20 + 1), scale (60 - 42) / 10.
-  p = PointsCourbe(valeurs({0, 10, 5}), 0, z, 20, 8);
+  p = PointsCourbe(valeursGraphe({0, 10, 5}), 0, z, 20, 8);
   EXPECT_EQ(p, (std::vector<TPointGraphe>{{10, 70 - 21}, {30, 70 - 39}, {50, 70 - 30}}));
   // All equal: half the scale.
-  p = PointsCourbe(valeurs({3, 3}), 0, z, 20, 8);
+  p = PointsCourbe(valeursGraphe({3, 3}), 0, z, 20, 8);
   EXPECT_EQ(p[1], (TPointGraphe{30, 40}));
   EXPECT_EQ(HautLibelle(10, 20), 40);
   EXPECT_EQ(HautLibelle(25, 20), 25);
