@@ -205,19 +205,23 @@ void TMemoArrondi::SetHScrollBar(TBVbsSkinScrollBar* barre) {
 void TMemoArrondi::MettreAJourBarre() {
   if (EnMiseAJour) return;
   EnMiseAJour = true;
+  bool changee = false;
   if (TBVbsSkinScrollBar* v = VScrollBar()) {
     const bool permise = !isHidden() && (Barres == ssVertical || Barres == ssBoth);
     const int visibles = LignesVisibles(), lignes = LignesAffichees();
-    PresenterBarre(*v, permise && visibles < lignes, permise && TjsVisible, 0, lignes, visibles + 1,
-                   PremiereLigneVisible());
+    changee |= PresenterBarre(*v, permise && visibles < lignes, permise && TjsVisible, 0, lignes, visibles + 1,
+                              PremiereLigneVisible());
   }
   if (TBVbsSkinScrollBar* h = HScrollBar()) {
     const bool permise = Barres == ssHorizontal || Barres == ssBoth;
     const QScrollBar* propre = horizontalScrollBar();
     const int page = propre->pageStep(), max = propre->maximum() + page - 1;
-    PresenterBarre(*h, permise && propre->maximum() > propre->minimum(), permise && TjsVisible, 0, max, page,
-                   propre->value());
+    changee |= PresenterBarre(*h, permise && propre->maximum() > propre->minimum(), permise && TjsVisible, 0, max,
+                              page, propre->value());
   }
+  // An aligned memo: its parent makes room for the bars that came or went.
+  if (changee && AlignDe(this) != alNone)
+    if (auto* parent = dynamic_cast<TZoKCustomPanel*>(parentWidget())) parent->Realigner();
   if (auto* panneau = dynamic_cast<TBVSkinMemoScrollBars*>(parentWidget())) panneau->Disposer();
   EnMiseAJour = false;
 }

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -215,6 +216,18 @@ TEST_F(MemoArrondiKit, ThePanelPlacesItsBarsAndRelaysTheMemo) {
   EXPECT_EQ(f.Memo->geometry(), QRect(1, 1, 200 - 2 - lv, 98));
   p->Clear();
   EXPECT_TRUE(p->FVScroll()->isHidden());
+  // Without wrapping, a long line shows the horizontal bar, which scrolls the memo.
+  p->SetWordWrap(false);
+  p->SetText(QString(200, QLatin1Char('m')));
+  EXPECT_FALSE(p->FHScroll()->isHidden());
+  EXPECT_EQ(p->FHScroll()->PageSize(), f.Memo->horizontalScrollBar()->pageStep());
+  EXPECT_EQ(p->FHScroll()->geometry(), QRect(1, 100 - 1 - hh, 198, hh));
+  EXPECT_EQ(f.Memo->geometry(), QRect(1, 1, 198, 100 - 2 - hh));
+  p->FHScroll()->SetPosition(30);
+  EXPECT_EQ(f.Memo->horizontalScrollBar()->value(), 30);
+  p->SetScrollBars(ssVertical);
+  EXPECT_TRUE(p->FHScroll()->isHidden());
+  p->Clear();
   // The memo's events come from the panel.
   std::vector<QWidget*> emetteurs;
   p->OnChange = [&](QWidget* s) { emetteurs.push_back(s); };
