@@ -122,6 +122,32 @@ TEST_F(MemoArrondiKit, EnterWithinTheLineLimitMovesTheCaretInstead) {
   }
 }
 
+TEST_F(MemoArrondiKit, TheRoundedMemoCountsTheLinesItShows) {
+  FenetreMemoArrondi f;
+  f.Panneau->setGeometry(10, 10, 80, 100);
+  f.Panneau->SetNombreMaxLignes(2);
+  TEnregistreurMessages messages;
+  f.Texte("Salle\nB", 1, 1);
+  ASSERT_EQ(f.Memo->LignesAffichees(), 2);
+  // Typing that wraps the last allowed line takes the two characters before the caret off.
+  const QString mots = "B 12 et B 13 et B 14";
+  bool raccourci = false;
+  for (int i = 1; i < mots.size() && !raccourci; ++i) {
+    const QString avant = f.Memo->toPlainText();
+    QTest::keyClicks(f.Memo, mots.mid(i, 1));
+    raccourci = f.Memo->toPlainText().size() < avant.size();
+    if (raccourci) EXPECT_EQ(f.Memo->toPlainText(), avant.left(avant.size() - 1));
+  }
+  EXPECT_TRUE(raccourci);
+  EXPECT_EQ(f.Memo->LignesAffichees(), 2);
+  // A wrapped first line fills the limit: Enter on it is refused.
+  f.Texte("Cours de sciences physiques", 0, 5);
+  ASSERT_GT(f.Memo->LignesAffichees(), 1);
+  QTest::keyClick(f.Memo, Qt::Key_Return);
+  EXPECT_EQ(f.Memo->toPlainText(), "Cours de sciences physiques");
+  EXPECT_EQ(textes(messages), std::vector<std::string>{"2 lignes maximum."});
+}
+
 TEST_F(MemoArrondiKit, ARefusedPasteChangesNothing) {
   FenetreMemoArrondi f;
   TEnregistreurMessages messages;
