@@ -73,18 +73,26 @@ int TBVSkinMemo::NombreLignes() const { return document()->isEmpty() ? 0 : docum
 
 int TBVSkinMemo::PremiereLigneVisible() const { return verticalScrollBar()->value(); }
 
+bool PresenterBarre(TBVbsSkinScrollBar& barre, bool utile, bool toujoursVisible, int min, int max, int page,
+                    int position) {
+  const bool visible = !barre.isHidden();
+  if (!utile) min = max = page = position = 0;
+  barre.SetRange(min, max, page);
+  barre.SetPosition(position);
+  if (toujoursVisible) {
+    barre.setEnabled(utile);
+    barre.show();
+  } else {
+    barre.setEnabled(true);
+    barre.setVisible(utile);
+  }
+  return visible != !barre.isHidden();
+}
+
 void TBVSkinMemo::MettreAJourBarre() {
   if (!Barre) return;
   const int visibles = LignesVisibles(), lignes = NombreLignes();
-  if (!isHidden() && visibles < lignes) {
-    Barre->SetRange(0, lignes, visibles + 1);
-    Barre->SetPosition(PremiereLigneVisible());
-    Barre->show();
-  } else {
-    Barre->SetRange(0, 0, 0);
-    Barre->SetPosition(0);
-    Barre->hide();
-  }
+  PresenterBarre(*Barre, !isHidden() && visibles < lignes, false, 0, lignes, visibles + 1, PremiereLigneVisible());
 }
 
 void TBVSkinMemo::setVisible(bool visible) {

@@ -16,6 +16,12 @@ namespace brevanor {
 class TBVbsSkinScrollBar;
 class TBVSkinPopupMenu;
 
+// A memo's external bar over its range: shown (or only enabled, with toujoursVisible) with the
+// range, the page and the position when utile; otherwise emptied (0, 0, 0, 0) and hidden (or
+// disabled). Answers whether the bar's visibility changed.
+bool PresenterBarre(TBVbsSkinScrollBar& barre, bool utile, bool toujoursVisible, int min, int max, int page,
+                    int position);
+
 class TBVSkinMemoBase : public QPlainTextEdit {
  public:
   explicit TBVSkinMemoBase(QWidget* parent = nullptr) : QPlainTextEdit(parent) {}
@@ -39,7 +45,7 @@ class TBVSkinMemo : public TAvecLienSkin<TBVSkinMemoBase>, public TArrondiDe {
   int NombreLignes() const;
   int PremiereLigneVisible() const;
   // Shows the bar over the lines, or hides it when they all fit.
-  void MettreAJourBarre();
+  virtual void MettreAJourBarre();
   // Builds the context menu again (the previous one is freed).
   TBVSkinPopupMenu* ConstruireMenu();
   TBVSkinPopupMenu* Menu() const { return MenuContextuel.get(); }
