@@ -85,6 +85,23 @@ class TLigneAdresseEdition : public TBVbsSkinPanelEdit {
   }
 };
 
+// The face of a "..." button without picture, in the flat button's five looks (normal,
+// disabled, pressed, down, hot) of 18 x 20 pixels each.
+QImage faceBoutonChoix() {
+  constexpr int l = adresses::LargeurBoutonChoix, h = adresses::HauteurCombo;
+  QImage bande(5 * l, h, QImage::Format_ARGB32);
+  bande.fill(Qt::transparent);
+  QPainter p(&bande);
+  const QColor fonds[] = {QColor(240, 240, 240), QColor(236, 236, 236), QColor(214, 214, 214), QColor(222, 222, 222),
+                          QColor(252, 252, 252)};
+  for (int i = 0; i < 5; ++i) {
+    p.fillRect(i * l, 0, l, h, fonds[i]);
+    p.setPen(i == 1 ? QColor(190, 190, 190) : QColor(140, 140, 140));
+    p.drawRect(i * l, 0, l - 1, h - 1);
+  }
+  return bande;
+}
+
 }  // namespace
 
 // --- The edit panel -------------------------------------------------------------------------
@@ -272,7 +289,9 @@ void TBVSkinPanelAdresseEdition::Vider() {
 }
 
 void TBVSkinPanelAdresseEdition::AppliquerImageBouton(TBVFlatBoutonImage* bouton) {
-  bouton->SetImage(ImageBoutons);
+  static const QImage face = faceBoutonChoix();
+  bouton->SetFont(LignesEdition[0]->font());
+  bouton->SetImage(ImageBoutons ? ImageBoutons : &face);
   bouton->SetCaption(ImageBoutons ? QString() : ressource(RS_AdrTroisPoints));
   if (!DispositionCourante.Ville.Bouton.Largeur) return;
   Positionner();
