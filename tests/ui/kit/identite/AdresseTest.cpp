@@ -107,6 +107,12 @@ TEST_F(AdresseKit, EnterAndTabMoveTheEditingOnToThePostalCodeAndTheCity) {
   EXPECT_EQ(p.CodePostal(), "74000");
   EXPECT_FALSE(SaisieOuverte());
   EXPECT_EQ(QApplication::focusWidget(), p.ComboVille());
+  // Focusing the panel opens the first line.
+  Ensuite([&] {
+    EXPECT_EQ(Kit->EditeurTexte->parentWidget(), p.LigneAdresse(0));
+    QTest::keyClick(editeur(*Kit), Qt::Key_Escape);
+  });
+  p.SetFocus();
   // Without the postal-code row, Enter on the last line ends the editing.
   p.SetAvecVille(false);
   Ensuite([&] { QTest::keyClick(editeur(*Kit), Qt::Key_Return); });
@@ -259,6 +265,35 @@ TEST_F(AdresseKit, TheDisplayPanelShowsOnlyWhatItHas) {
   EXPECT_EQ(v.LibelleLigne(0)->text(), "12 rue des Écoles");
 }
 
+TEST_F(AdresseKit, TheAddressCombosSelectByNumberOrByTextCutToThirtyCharacters) {
+  TBVbsSkinComboBox c;
+  const std::string long40(40, 'x');
+  TCombosAdresse::Remplir(&c, {{"Aucune", 0}, {"Belge", 2}, {long40.substr(0, 30), 5}});
+  EXPECT_EQ(c.count(), 3);
+  EXPECT_EQ(c.currentIndex(), -1);
+  TCombosAdresse::SelectionnerNumero(2, &c);
+  EXPECT_EQ(c.currentIndex(), 1);
+  TCombosAdresse::SelectionnerNumero(9, &c);
+  EXPECT_EQ(c.currentIndex(), -1);
+  TCombosAdresse::SelectionnerTexte(long40, &c);
+  EXPECT_EQ(c.currentIndex(), 2);
+  TCombosAdresse::SelectionnerTexte("belge", &c);  // equal texts only
+  EXPECT_EQ(c.currentIndex(), -1);
+  TCombosAdresse::SelectionnerNationalite(0, &c);
+  EXPECT_EQ(c.currentIndex(), 0);
+  TCombosAdresse::SelectionnerPays(5, &c);
+  EXPECT_EQ(c.currentIndex(), 2);
+  TCombosAdresse::SelectionnerNumero(2, nullptr);  // no combo: nothing
+  // A picture given to the panel's buttons takes their caption's place.
+  TBVSkinPanelAdresseEdition p;
+  const QImage image = ImageParNom("AdresseEnveloppe");
+  p.DefinirImageBoutons(&image);
+  EXPECT_TRUE(p.BoutonVille()->Caption().isEmpty());
+  EXPECT_TRUE(p.BoutonPays()->Caption().isEmpty());
+  p.DefinirImageBoutons(nullptr);
+  EXPECT_EQ(p.BoutonPays()->Caption(), "...");
+}
+
 // The panels over a new base whose cities and countries were made by the program's orders.
 class AdresseSurBase : public BaseNouvelleKitTest {
  protected:
@@ -286,6 +321,55 @@ class AdresseSurBase : public BaseNouvelleKitTest {
   }
   TNetBase* Ecriture = nullptr;
 };
+
+// The reference-list editor as the lists' windows give it: answers its script.
+struct TEditeurEssai : IEditeurListeReference {
+  bool Editer(const std::string& cle, std::uint32_t& numero) override {
+    Cles.push_back(cle);
+    numero = Numero;
+    return Ok;
+  }
+  std::vector<std::string> Cles;
+  std::uint32_t Numero = 0;
+  bool Ok = true;
+};
+
+TEST_F(AdresseSurBase, TheChoiceButtonsGoThroughTheReferenceListEditor) {
+  const std::uint32_t belgique = Pays("Belgique", "Belge");
+  Ville("Lyon", "69");
+  TListeGenre villesBase;
+  TUtilitairesAdresse::RemplirVilles(Ecriture, villesBase, false, true);
+  TEditeurEssai editeur;
+  TBVSkinPanelAdresseEdition p;
+  TNetBase* base = Ecriture;
+  p.SurChoixVille = [&](TListeGenre& l, std::string& v) { TUtilitairesAdresse::ChoisirVille(base, &editeur, l, v); };
+  p.SurChoixPays = [&](TListeGenre& l, std::string& v) { TUtilitairesAdresse::ChoisirPays(base, &editeur, l, v); };
+  std::vector<std::string> vus;
+  p.SurVilleChanged = p.SurPaysChanged = [&](const std::string& v) { vus.push_back(v); };
+  // A city made meanwhile and chosen in the editor: the list is filled again and it is chosen.
+  Ville("Annecy", "74");
+  editeur.Numero = TVille::ChercherParLibelle(Ecriture, "Annecy", false);
+  p.BoutonVille()->Click();
+  EXPECT_EQ(p.Ville(), "Annecy");
+  EXPECT_EQ(p.ListeVilles().size(), 3u);
+  EXPECT_EQ(p.ComboVille()->currentText(), "Annecy");
+  editeur.Numero = belgique;
+  p.BoutonPays()->Click();
+  EXPECT_EQ(p.Pays(), "Belgique");
+  EXPECT_EQ(p.ComboPays()->count(), 2);
+  // Cancelled: the text stays, the list is filled again all the same.
+  editeur.Ok = false;
+  editeur.Numero = 0;
+  p.BoutonVille()->Click();
+  EXPECT_EQ(p.Ville(), "Annecy");
+  EXPECT_EQ(editeur.Cles, (std::vector<std::string>{"FicLstEditionVille", "FicLstEditionPays", "FicLstEditionVille"}));
+  EXPECT_EQ(vus, (std::vector<std::string>{"Annecy", "Belgique", "Annecy"}));
+  // The nationality and country boxes of the student sheet.
+  const TListeGenre nationalites = TUtilitairesAdresse::ListeNationalites(Ecriture);
+  EXPECT_EQ(nationalites, (TListeGenre{{"Aucune", 0}, {"Belge", belgique}}));
+  EXPECT_EQ(TUtilitairesAdresse::ListePaysNumeros(Ecriture, true), (TListeGenre{{"Aucun", 0}, {"Belgique", belgique}}));
+  EXPECT_EQ(TUtilitairesAdresse::ListePaysNumeros(Ecriture, false).size(), 1u);
+}
 
 TEST_F(AdresseSurBase, TheAddressPanelsShowTheCitiesAndCountriesOfTheBase) {
   const std::uint32_t france = Pays("France", "Française");
