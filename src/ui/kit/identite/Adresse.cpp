@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "core/objects/Traduction.h"
@@ -274,8 +275,7 @@ void TBVSkinPanelAdresseEdition::SetNumeroPays(std::uint32_t n) {
 }
 
 void TBVSkinPanelAdresseEdition::Vider() {
-  const bool avant = MiseAJour;
-  MiseAJour = true;
+  const QScopedValueRollback<bool> garde(MiseAJour, true);
   for (std::string& l : LignesAdresse) l.clear();
   AfficherLignes();
   TexteCodePostal.clear();
@@ -285,7 +285,6 @@ void TBVSkinPanelAdresseEdition::Vider() {
   ComboVilles->setCurrentIndex(-1);
   TextePays.clear();
   ComboDesPays->setCurrentIndex(-1);
-  MiseAJour = avant;
 }
 
 void TBVSkinPanelAdresseEdition::AppliquerImageBouton(TBVFlatBoutonImage* bouton) {
@@ -375,10 +374,10 @@ void TBVSkinPanelAdresseEdition::EditerChamp(int tag) {
                                  ToucheRetourOuTabulation, finale, texte)) {
       const std::string valeur = texte.toStdString();
       if (ligne) {
-        const bool avant = MiseAJour;
-        MiseAJour = true;
-        adresses::DefinirIemeAdresse(LignesAdresse, static_cast<std::uint32_t>(tag), valeur);
-        MiseAJour = avant;
+        {
+          const QScopedValueRollback<bool> garde(MiseAJour, true);
+          adresses::DefinirIemeAdresse(LignesAdresse, static_cast<std::uint32_t>(tag), valeur);
+        }
         if (SurIemeAdresseChanged) SurIemeAdresseChanged(static_cast<std::uint32_t>(tag), valeur);
       } else if (valeur != TexteCodePostal) {
         TexteCodePostal = valeur;
@@ -419,18 +418,13 @@ void TBVSkinPanelAdresseEdition::ChoixPaysFait() {
 
 void TBVSkinPanelAdresseEdition::Choisir(bool ville) {
   if (TerminerSaisieEnCours(false)) return;
-  const bool avant = MiseAJour;
-  MiseAJour = true;
   adresses::TListeTextesNumeros& liste = ville ? Villes : LesPays;
   std::string& texte = ville ? TexteVille : TextePays;
-  try {
+  {
+    const QScopedValueRollback<bool> garde(MiseAJour, true);
     if (ville && SurChoixVille) SurChoixVille(liste, texte);
     if (!ville && SurChoixPays) SurChoixPays(liste, texte);
-  } catch (...) {
-    MiseAJour = avant;
-    throw;
   }
-  MiseAJour = avant;
   TBVbsSkinComboBox* combo = ville ? ComboVilles : ComboDesPays;
   RemplirCombo(combo, liste, texte);
   if (ville)
