@@ -130,6 +130,53 @@ TEST_F(TransfertKit, SelectingInOneListEmptiesTheOther) {
   EXPECT_FALSE(m.t->BoutonEnlever()->isEnabled());
 }
 
+TEST_F(TransfertKit, AllAndNoneMoveEveryRowAndKeepTheReceivingSelection) {
+  TransfertMontre m({3, 5}, {1});
+  int changements = 0;
+  m.t->OnListeChange = [&](QWidget*) { ++changements; };
+  m.t->ListeDestination()->CliquerLigne(1);
+  m.t->BoutonTous()->Cliquer();
+  EXPECT_EQ(m.t->ElementsDestination().VersTableauDynamique(), (std::vector<std::uint32_t>{1, 3, 5}));
+  EXPECT_EQ(TransfertMontre::Lignes(m.t->ListeDestination()), (std::vector<std::uint32_t>{1, 2, 3}));
+  EXPECT_FALSE(m.t->BoutonTous()->isEnabled());
+  EXPECT_EQ(changements, 1);
+  m.t->PasserTous();  // an empty origin: nothing happens
+  EXPECT_EQ(changements, 1);
+  // "Aucun" moves everything back, to the sorted places.
+  m.t->PasserAucun();
+  EXPECT_EQ(m.t->ElementsOrigine().VersTableauDynamique(), (std::vector<std::uint32_t>{1, 3, 5}));
+  EXPECT_EQ(m.t->ElementsDestination().Nombre(), 0u);
+  EXPECT_EQ(changements, 2);
+}
+
+TEST_F(TransfertKit, ListEventsAreRaisedAgainWithTheControlAsSender) {
+  TransfertMontre m({3, 5}, {8});
+  std::vector<std::string> notes;
+  auto noter = [&](const char* nom) {
+    return [&, nom](QWidget* s) { notes.push_back(std::string(nom) + (s == m.t ? "" : "?")); };
+  };
+  auto requete = [&](const char* nom) {
+    return [&, nom](QWidget* s, TListCoord) {
+      notes.push_back(std::string(nom) + (s == m.t ? "" : "?"));
+      return true;
+    };
+  };
+  m.t->SurSauverOrigine = noter("sauver");
+  m.t->SurAccederAuPremierOrigine = requete("premier");
+  m.t->SurAvancerOrigine = requete("avancer");
+  m.t->SurAccederAuPremierDestination = requete("premier-destination");
+  m.t->SurAccederInfoFantomeDestination = [&](QWidget* s, int, int r) { return s == m.t ? QString::number(r) : QString(); };
+  QImage image(m.t->size(), QImage::Format_ARGB32);
+  m.t->render(&image);
+  EXPECT_EQ(notes, (std::vector<std::string>{"sauver", "premier", "avancer", "premier-destination"}));
+  TZoKStringList* d = m.t->ListeDestination()->ListeInterne();
+  EXPECT_EQ(d->SurAccederInfoFantome(d, 0, 1), "1");
+  // Unset, the row requests answer false.
+  m.t->SurAvancerOrigine = nullptr;
+  TZoKStringList* o = m.t->ListeOrigine()->ListeInterne();
+  EXPECT_FALSE(o->SurAvancer(o, {0, 2}));
+}
+
 TEST_F(TransfertKit, UpAndDownReorderTheDestination) {
   TransfertMontre m({}, {4, 7, 2});
   ASSERT_NE(m.t->BoutonHaut(), nullptr);
