@@ -147,6 +147,55 @@ TEST_F(PagesSkinKit, PaintedInTheSkinsColoursWithTheSelectedTabOverTheFrame) {
   EXPECT_GT(encre, 20);
 }
 
+TEST_F(PagesSkinKit, FocusRectangleAndDisabledSheetText) {
+  TBVbsSkinData skin;
+  skin.ChargerSkin();
+  skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(5));
+  const TJeuxCouleurs& jeu = skin.SkinJeuxCouleurs();
+  QWidget fenetre;
+  auto* pages = new TBVbsSkinPageControl(&fenetre);
+  new TBVbsSkinTabSheet(pages, "Cours");
+  auto* b = new TBVbsSkinTabSheet(pages, "Absences");
+  pages->SetBVSkinData(&skin);
+  fenetre.show();
+  fenetre.activateWindow();
+  QApplication::setActiveWindow(&fenetre);
+  pages->Barre()->setFocus();
+  ASSERT_TRUE(pages->Barre()->hasFocus());
+  b->setEnabled(false);
+  const QImage i = KitTest::Rendu(*pages, "pages-focus");
+  auto couleur = [&](int x, int y) { return DepuisQColor(i.pixelColor(x, y)) & 0xFFFFFF; };
+  const TRect r0 = pages->RectangleOnglet(0), r1 = pages->RectangleOnglet(1);
+  // The focused selected tab: colour 6 under a black dotted rectangle from (2, 2).
+  EXPECT_EQ(couleur(r0.Left + 2, r0.Top + 2), 0u);
+  EXPECT_EQ(couleur(r0.Left + 3, r0.Top + 2), jeu.Foncee);
+  EXPECT_EQ(couleur(r0.Left + 1, r0.Top + 2), jeu.Foncee);
+  // The disabled sheet's tab is written in colour 6 on colour 4.
+  int texte = 0;
+  for (int y = r1.Top; y < r1.Bottom; ++y)
+    for (int x = r1.Left; x < r1.Right; ++x) texte += couleur(x, y) == jeu.Foncee;
+  EXPECT_GT(texte, 5);
+}
+
+TEST_F(PagesSkinKit, TabsBelowAndOnTheLeft) {
+  QWidget fenetre;
+  auto* pages = new TBVbsSkinPageControl(&fenetre);
+  auto* a = new TBVbsSkinTabSheet(pages, "Un");
+  fenetre.show();
+  const int longueur = pages->RectangleOnglet(0).Largeur();
+  pages->SetTabPosition(pagesskin::TPositionOnglets::Bas);
+  EXPECT_EQ(pages->RectangleAffichage(), (TRect{0, 0, 300, 178}));
+  EXPECT_EQ(pages->RectangleOnglet(0), (TRect{0, 180, longueur, 200}));
+  EXPECT_EQ(a->geometry(), QRect(0, 0, 300, 178));
+  pages->SetTabPosition(pagesskin::TPositionOnglets::Gauche);
+  EXPECT_EQ(pages->RectangleAffichage(), (TRect{22, 0, 300, 200}));
+  EXPECT_EQ(pages->RectangleOnglet(0), (TRect{0, 0, 20, longueur}));
+  const QImage i = KitTest::Rendu(*pages, "pages-gauche");
+  // The rotated tab: its rounded corner is now at the top-left.
+  EXPECT_EQ(DepuisQColor(i.pixelColor(0, 0)) & 0xFFFFFF, CouleurRVB(clBtnFace) & 0xFFFFFF);
+  EXPECT_EQ(DepuisQColor(i.pixelColor(0, longueur - 1)) & 0xFFFFFF, 0xD2BDB6u);  // selected, unfocused, no skin
+}
+
 TEST_F(PagesSkinKit, WithoutTheKitsModeTheTabsAreQtsOwn) {
   QWidget fenetre;
   auto* pages = new PagesComptees(&fenetre);
