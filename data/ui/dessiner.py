@@ -155,6 +155,15 @@ bouton_liste("BtnListeVide", 1)
 for nom, fond in (("CumulLight", 0), ("CumulClair", 2), ("CumulMoyen", 3), ("CumulFonce", 5), ("CumulSombre", 6)):
     bouton_liste(nom, fond)
 bouton_liste("CumulSans", 0, sans)
+# The transfer control's up and down buttons: a dark arrow on the list button.
+def fleche(vers_le_haut):
+    def dessin(p, x):
+        for k in range(5):
+            y = 4 + k if vers_le_haut else 10 - k
+            rect(p, 75, x + 7 - k, y, x + 8 + k, y + 1, rvb(OLIVE[6]))
+    return dessin
+bouton_liste("FlecheVersLeHautPourListe", 1, fleche(True))
+bouton_liste("FlecheVersLeBasPourListe", 1, fleche(False))
 
 # The endless gauge's block, 13 x 13: a red rounded block on magenta (its transparent colour).
 MAGENTA = (255, 0, 255, 255)
