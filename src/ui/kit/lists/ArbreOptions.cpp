@@ -544,7 +544,7 @@ void TBVSkinTreeControl::DescendreSelection() {
 }
 
 void TBVSkinTreeControl::MettreAJourFleches() {
-  if (Destruction || !Vue) return;
+  if (Destruction || !Vue || !FlecheBas) return;
   const TEtatFleches e = EtatFlechesArbre(Arbre, Selection(), Reordonner);
   FlecheHaut->setEnabled(e.Haut);
   FlecheBas->setEnabled(e.Bas);
@@ -555,7 +555,8 @@ int TBVSkinTreeControl::Indent() const { return Vue->indentation(); }
 void TBVSkinTreeControl::SetIndent(int v) {
   if (v == Vue->indentation()) return;
   Vue->setIndentation(v);
-  Vue->viewport()->update();
+  Vue->Recharger();
+  SynchroniserBarres();
 }
 
 void TBVSkinTreeControl::SetEcartGauche(int v) {
@@ -608,7 +609,7 @@ bool TBVSkinTreeControl::Enabled() const { return Vue->isEnabled(); }
 void TBVSkinTreeControl::SetEnabled(bool v) { Vue->setEnabled(v); }
 
 void TBVSkinTreeControl::SynchroniserBarres() {
-  if (Synchronisation || Destruction || !Vue) return;
+  if (Synchronisation || Destruction || !Vue || !FlecheBas) return;
   Synchronisation = true;
   const bool avantV = !BarreV->isHidden(), avantH = !BarreH->isHidden();
   // Vertical: the rows shown from the top row on, the whole rows that fit.
@@ -642,7 +643,7 @@ void TBVSkinTreeControl::SynchroniserBarres() {
 }
 
 void TBVSkinTreeControl::Positionner() {
-  if (Destruction || !Vue) return;
+  if (Destruction || !Vue || !FlecheBas) return;
   FlecheHaut->setVisible(Reordonner);
   FlecheBas->setVisible(Reordonner);
   const TDispositionArbreOptions d =

@@ -65,8 +65,12 @@ TEST_F(ArbreOptionsKit, ClicksOnTheCheckZoneToggleUnderTheRules) {
     emetteur = s;
     ++relachements;
   };
-  // Unchecking the only checked at-least-one box checks the first.
-  cliquer(*Arbre, surImage(*Arbre, un[1]));
+  // Unchecking the only checked at-least-one box checks the first; pressed, it shows pressed.
+  sourisArbre(*Arbre, QEvent::MouseButtonPress, surImage(*Arbre, un[1]));
+  EXPECT_EQ(Arbre->TreeControl()->NoeudPresse, un[1]);
+  EXPECT_TRUE(Arbre->EstCoche(11));
+  sourisArbre(*Arbre, QEvent::MouseButtonRelease, surImage(*Arbre, un[1]));
+  EXPECT_EQ(Arbre->TreeControl()->NoeudPresse, nullptr);
   EXPECT_FALSE(Arbre->EstCoche(11));
   EXPECT_TRUE(Arbre->EstCoche(10));
   EXPECT_EQ(emetteur, Arbre->TreeControl());
@@ -169,6 +173,11 @@ TEST_F(ArbreOptionsKit, BarsCollapsingAndClearing) {
   cliquer(*Arbre, QPoint(4, y));
   EXPECT_TRUE(titre->Deploye);
   EXPECT_FALSE(Arbre->FVScroll()->isHidden());
+  // The mouse over the expand zone swells its picture.
+  sourisArbre(*Arbre, QEvent::MouseMove, QPoint(4, y));
+  EXPECT_EQ(Arbre->TreeControl()->NoeudSurvole, titre);
+  sourisArbre(*Arbre, QEvent::MouseMove, QPoint(60, y));
+  EXPECT_EQ(Arbre->TreeControl()->NoeudSurvole, nullptr);
   EXPECT_EQ(Arbre->FVScroll()->Max(), 6);
   EXPECT_EQ(Arbre->FVScroll()->PageSize(), Arbre->TreeControl()->NombreVisibles());
   EXPECT_LT(Arbre->PanelTreeControl()->geometry().right(), Arbre->FVScroll()->x());
@@ -183,6 +192,25 @@ TEST_F(ArbreOptionsKit, BarsCollapsingAndClearing) {
   EXPECT_EQ(Arbre->Selection(), nullptr);
   EXPECT_EQ(Arbre->PremierNoeud(), nullptr);
   EXPECT_TRUE(Arbre->FVScroll()->isHidden());
+}
+
+TEST_F(ArbreOptionsKit, TheHorizontalBarShowsOnlyWhenAllowedAndNeeded) {
+  Arbre->resize(120, 80);
+  Arbre->AjouterNoeud(nullptr, gnCase, true, -1, nullptr, 1, "Afficher le nom complet de chaque professeur", false);
+  EXPECT_TRUE(Arbre->FHScroll()->isHidden());
+  Arbre->SetAvecScrollBarHorizontal(true);
+  ASSERT_FALSE(Arbre->FHScroll()->isHidden());
+  const int large = Arbre->TreeControl()->LargeurContenu();
+  EXPECT_GT(large, Arbre->TreeControl()->viewport()->width());
+  EXPECT_EQ(Arbre->FHScroll()->Max(), large - 1);
+  EXPECT_EQ(Arbre->FHScroll()->geometry().top(), Arbre->PanelTreeControl()->geometry().bottom() + 1);
+  Arbre->FHScroll()->SetPosition(30);
+  if (Arbre->FHScroll()->OnChange) Arbre->FHScroll()->OnChange(Arbre->FHScroll());
+  EXPECT_EQ(Arbre->TreeControl()->horizontalScrollBar()->value(), 30);
+  // Wide enough again: the bar hides and the tree goes back to its left edge.
+  Arbre->resize(400, 80);
+  EXPECT_TRUE(Arbre->FHScroll()->isHidden());
+  EXPECT_EQ(Arbre->TreeControl()->horizontalScrollBar()->value(), 0);
 }
 
 class ArbreOptionsSurBase : public BaseNouvelleKitTest {};
@@ -221,6 +249,7 @@ TEST_F(ArbreOptionsSurBase, PaintsBoxesRadiosHeadingsAndADisabledChild) {
   }
   EXPECT_EQ(NomImageNoeud(*batiments, false), "BoiteCocheeInactive");
   EXPECT_EQ(NomImageNoeud(*nom, false), "BoutonRadioCocheActif");
+  EXPECT_EQ(arbre.CouleurTraitInsertion(), Skin.SkinJeuxCouleurs().Foncee);  // taken from the skin
   // Enabled texts in black, the disabled child's in grey.
   auto encre = [&](const TNoeudOptions* n, bool noir) {
     const QPoint debut = vue->mapTo(&arbre, QPoint(surTexte(arbre, n).x() - 12, vue->RectangleNoeud(n).Top));
