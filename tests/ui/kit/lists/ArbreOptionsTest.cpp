@@ -14,7 +14,7 @@ namespace brevanor {
 namespace {
 
 // A mouse event on the tree's rows (its viewport), the left button held for presses and moves.
-void sourisArbre(TBVSkinTreeControl& arbre, QEvent::Type type, QPoint p) {
+void arbreSouris(TBVSkinTreeControl& arbre, QEvent::Type type, QPoint p) {
   QWidget* v = arbre.TreeControl()->viewport();
   const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
   const Qt::MouseButton bouton = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
@@ -22,18 +22,18 @@ void sourisArbre(TBVSkinTreeControl& arbre, QEvent::Type type, QPoint p) {
   QApplication::sendEvent(v, &e);
 }
 
-void cliquer(TBVSkinTreeControl& arbre, QPoint p) {
-  sourisArbre(arbre, QEvent::MouseButtonPress, p);
-  sourisArbre(arbre, QEvent::MouseButtonRelease, p);
+void arbreCliquer(TBVSkinTreeControl& arbre, QPoint p) {
+  arbreSouris(arbre, QEvent::MouseButtonPress, p);
+  arbreSouris(arbre, QEvent::MouseButtonRelease, p);
 }
 
 // The middle of an item's picture (centred in its row), and a point of its text.
-QPoint surImage(TBVSkinTreeControl& arbre, const TNoeudOptions* n) {
+QPoint arbreSurImage(TBVSkinTreeControl& arbre, const TNoeudOptions* n) {
   const TRect r = arbre.TreeControl()->RectangleNoeud(n);
   const TDispositionLigneNoeud d = DisposerLigneNoeud(n->Niveau(), arbre.Indent(), arbre.AvecChoixReduction());
   return {d.XImage + LargeurImageNoeud / 2, r.Top + (r.Bottom - r.Top - HauteurImageNoeud) / 2 + HauteurImageNoeud / 2};
 }
-QPoint surTexte(TBVSkinTreeControl& arbre, const TNoeudOptions* n) {
+QPoint arbreSurTexte(TBVSkinTreeControl& arbre, const TNoeudOptions* n) {
   const TRect r = arbre.TreeControl()->RectangleNoeud(n);
   const TDispositionLigneNoeud d = DisposerLigneNoeud(n->Niveau(), arbre.Indent(), arbre.AvecChoixReduction());
   return {d.XTexte + 12, (r.Top + r.Bottom) / 2};
@@ -66,27 +66,27 @@ TEST_F(ArbreOptionsKit, ClicksOnTheCheckZoneToggleUnderTheRules) {
     ++relachements;
   };
   // Unchecking the only checked at-least-one box checks the first; pressed, it shows pressed.
-  sourisArbre(*Arbre, QEvent::MouseButtonPress, surImage(*Arbre, un[1]));
+  arbreSouris(*Arbre, QEvent::MouseButtonPress, arbreSurImage(*Arbre, un[1]));
   EXPECT_EQ(Arbre->TreeControl()->NoeudPresse, un[1]);
   EXPECT_TRUE(Arbre->EstCoche(11));
-  sourisArbre(*Arbre, QEvent::MouseButtonRelease, surImage(*Arbre, un[1]));
+  arbreSouris(*Arbre, QEvent::MouseButtonRelease, arbreSurImage(*Arbre, un[1]));
   EXPECT_EQ(Arbre->TreeControl()->NoeudPresse, nullptr);
   EXPECT_FALSE(Arbre->EstCoche(11));
   EXPECT_TRUE(Arbre->EstCoche(10));
   EXPECT_EQ(emetteur, Arbre->TreeControl());
   EXPECT_EQ(Arbre->Selection(), un[1]);
   // The text toggles too while reordering is off; the indentation does nothing.
-  cliquer(*Arbre, surTexte(*Arbre, un[2]));
+  arbreCliquer(*Arbre, arbreSurTexte(*Arbre, un[2]));
   EXPECT_TRUE(Arbre->EstCoche(12));
-  cliquer(*Arbre, QPoint(3, surImage(*Arbre, un[2]).y()));
+  arbreCliquer(*Arbre, QPoint(3, arbreSurImage(*Arbre, un[2]).y()));
   EXPECT_TRUE(Arbre->EstCoche(12));
   EXPECT_EQ(relachements, 3);
   // A disabled child neither toggles nor stays selected; checking its parent enables it.
   EXPECT_FALSE(Arbre->EstActif(20));
-  cliquer(*Arbre, surImage(*Arbre, fils));
+  arbreCliquer(*Arbre, arbreSurImage(*Arbre, fils));
   EXPECT_FALSE(Arbre->EstCoche(20));
   EXPECT_EQ(Arbre->Selection(), nullptr);
-  cliquer(*Arbre, surImage(*Arbre, inactif));
+  arbreCliquer(*Arbre, arbreSurImage(*Arbre, inactif));
   EXPECT_TRUE(Arbre->EstActif(20));
   // Space released on the selected item toggles it.
   Arbre->Selectionner(fils);
@@ -121,17 +121,17 @@ TEST_F(ArbreOptionsKit, ReordersByDraggingAndByTheArrows) {
   EXPECT_EQ(Arbre->Selection(), n[0]);
   EXPECT_TRUE(Arbre->BoutonMonter()->isEnabled());
   // A click on the text grabs: it selects without toggling.
-  cliquer(*Arbre, surTexte(*Arbre, n[2]));
+  arbreCliquer(*Arbre, arbreSurTexte(*Arbre, n[2]));
   EXPECT_FALSE(Arbre->EstCoche(3));
   EXPECT_EQ(Arbre->Selection(), n[2]);
 
   // Dragging the third onto the upper half of the first row: the line at its top, then moved.
-  const QPoint depart = surTexte(*Arbre, n[2]);
+  const QPoint depart = arbreSurTexte(*Arbre, n[2]);
   const TRect premier = Arbre->TreeControl()->RectangleNoeud(n[1]);
   ASSERT_EQ(Arbre->Noeuds().Racines().front(), n[1]);
-  sourisArbre(*Arbre, QEvent::MouseButtonPress, depart);
+  arbreSouris(*Arbre, QEvent::MouseButtonPress, depart);
   const QPoint haut(depart.x(), premier.Top + 3);
-  sourisArbre(*Arbre, QEvent::MouseMove, haut);
+  arbreSouris(*Arbre, QEvent::MouseMove, haut);
   EXPECT_EQ(Arbre->TreeControl()->NoeudInsertion, n[1]);
   const TRect ligne = Arbre->TreeControl()->LigneInsertion();
   EXPECT_EQ(ligne.Top, premier.Top);
@@ -139,21 +139,21 @@ TEST_F(ArbreOptionsKit, ReordersByDraggingAndByTheArrows) {
   QImage image(Arbre->TreeControl()->viewport()->size(), QImage::Format_ARGB32);
   Arbre->TreeControl()->viewport()->render(&image);
   EXPECT_EQ(DepuisQColor(image.pixelColor(40, premier.Top)), CouleurRVB(Arbre->CouleurTraitInsertion()));
-  sourisArbre(*Arbre, QEvent::MouseButtonRelease, haut);
+  arbreSouris(*Arbre, QEvent::MouseButtonRelease, haut);
   ordres.GetOrdres(v);
   EXPECT_EQ(v, (std::vector<int>{3, 2, 1}));
   EXPECT_EQ(Arbre->Selection(), n[2]);
   EXPECT_FALSE(Arbre->EstCoche(3));
 
   // Dragging an item onto its own child is refused: no line, nothing moved.
-  const QPoint surParent = surTexte(*Arbre, n[0]);
-  sourisArbre(*Arbre, QEvent::MouseButtonPress, surParent);
-  const QPoint surFils = surTexte(*Arbre, fils);
-  sourisArbre(*Arbre, QEvent::MouseMove, surFils);
+  const QPoint surParent = arbreSurTexte(*Arbre, n[0]);
+  arbreSouris(*Arbre, QEvent::MouseButtonPress, surParent);
+  const QPoint surFils = arbreSurTexte(*Arbre, fils);
+  arbreSouris(*Arbre, QEvent::MouseMove, surFils);
   EXPECT_TRUE(Arbre->TreeControl()->Glissement);
   EXPECT_EQ(Arbre->TreeControl()->NoeudInsertion, nullptr);
   EXPECT_EQ(Arbre->TreeControl()->LigneInsertion(), TRect{});
-  sourisArbre(*Arbre, QEvent::MouseButtonRelease, surFils);
+  arbreSouris(*Arbre, QEvent::MouseButtonRelease, surFils);
   ordres.GetOrdres(v);
   EXPECT_EQ(v, (std::vector<int>{3, 2, 1}));
 }
@@ -170,13 +170,13 @@ TEST_F(ArbreOptionsKit, BarsCollapsingAndClearing) {
   EXPECT_TRUE(Arbre->FVScroll()->isHidden());
   // A press on the heading's expand zone expands it; the bar then shows over the rows.
   const int y = Arbre->TreeControl()->RectangleNoeud(titre).Top + 8;
-  cliquer(*Arbre, QPoint(4, y));
+  arbreCliquer(*Arbre, QPoint(4, y));
   EXPECT_TRUE(titre->Deploye);
   EXPECT_FALSE(Arbre->FVScroll()->isHidden());
   // The mouse over the expand zone swells its picture.
-  sourisArbre(*Arbre, QEvent::MouseMove, QPoint(4, y));
+  arbreSouris(*Arbre, QEvent::MouseMove, QPoint(4, y));
   EXPECT_EQ(Arbre->TreeControl()->NoeudSurvole, titre);
-  sourisArbre(*Arbre, QEvent::MouseMove, QPoint(60, y));
+  arbreSouris(*Arbre, QEvent::MouseMove, QPoint(60, y));
   EXPECT_EQ(Arbre->TreeControl()->NoeudSurvole, nullptr);
   EXPECT_EQ(Arbre->FVScroll()->Max(), 6);
   EXPECT_EQ(Arbre->FVScroll()->PageSize(), Arbre->TreeControl()->NombreVisibles());
@@ -236,7 +236,7 @@ TEST_F(ArbreOptionsSurBase, PaintsBoxesRadiosHeadingsAndADisabledChild) {
   for (const TNoeudOptions* n : {titre, matieres, salles, batiments, nom, code}) {
     const QImage& attendu = arbre.ImageNoeud(NomImageNoeud(*n, false));
     ASSERT_EQ(attendu.size(), QSize(11, 11));
-    const QPoint coin = vue->mapTo(&arbre, surImage(arbre, n) - QPoint(5, 5));
+    const QPoint coin = vue->mapTo(&arbre, arbreSurImage(arbre, n) - QPoint(5, 5));
     int differents = 0;
     for (int y = 0; y < 11; ++y)
       for (int x = 0; x < 11; ++x) {
@@ -252,7 +252,7 @@ TEST_F(ArbreOptionsSurBase, PaintsBoxesRadiosHeadingsAndADisabledChild) {
   EXPECT_EQ(arbre.CouleurTraitInsertion(), Skin.SkinJeuxCouleurs().Foncee);  // taken from the skin
   // Enabled texts in black, the disabled child's in grey.
   auto encre = [&](const TNoeudOptions* n, bool noir) {
-    const QPoint debut = vue->mapTo(&arbre, QPoint(surTexte(arbre, n).x() - 12, vue->RectangleNoeud(n).Top));
+    const QPoint debut = vue->mapTo(&arbre, QPoint(arbreSurTexte(arbre, n).x() - 12, vue->RectangleNoeud(n).Top));
     int compte = 0;
     for (int y = 0; y < vue->HauteurLigne(); ++y)
       for (int x = 0; x < 60; ++x) {

@@ -6,13 +6,13 @@
 namespace brevanor {
 namespace {
 
-TOrdresNodeTreeControl ordresDe(const std::vector<int>& cles) {
+TOrdresNodeTreeControl arbreOrdresDe(const std::vector<int>& cles) {
   TOrdresNodeTreeControl o(static_cast<int>(cles.size()));
   for (int i = 0; i < o.Nombre(); ++i) o.SetOrdre(i, cles[static_cast<std::size_t>(i)]);
   return o;
 }
 
-std::vector<int> ordresEn(const TOrdresNodeTreeControl& o) {
+std::vector<int> arbreOrdresEn(const TOrdresNodeTreeControl& o) {
   std::vector<int> v;
   o.GetOrdres(v);
   return v;
@@ -36,15 +36,15 @@ TEST(OrdresArbreOptions, DeplacerMovesAKeyBeforeOrAfterAnother) {
       {7, -1, true, false, {5, 7, 9, 11}},  // an empty slot is no key
   };
   for (const Cas& c : cas) {
-    TOrdresNodeTreeControl o = ordresDe({5, 7, 9, 11});
+    TOrdresNodeTreeControl o = arbreOrdresDe({5, 7, 9, 11});
     EXPECT_EQ(o.Deplacer(c.A, c.B, c.Avant), c.Bouge) << c.A << " " << c.B;
-    EXPECT_EQ(ordresEn(o), c.Apres) << c.A << " " << c.B;
+    EXPECT_EQ(arbreOrdresEn(o), c.Apres) << c.A << " " << c.B;
   }
 }
 
 TEST(OrdresArbreOptions, EntriesCopyResetAndRangeErrors) {
   TOrdresNodeTreeControl o(3);
-  EXPECT_EQ(ordresEn(o), (std::vector<int>{-1, -1, -1}));
+  EXPECT_EQ(arbreOrdresEn(o), (std::vector<int>{-1, -1, -1}));
   o.SetOrdre(1, 4);
   EXPECT_EQ(o.IndiceDe(4), 1);
   EXPECT_EQ(o.IndiceDe(-1), -1);
@@ -52,7 +52,7 @@ TEST(OrdresArbreOptions, EntriesCopyResetAndRangeErrors) {
   EXPECT_THROW((void)o.GetOrdre(-1), EErreurEtendue);
   TOrdresNodeTreeControl copie(1);
   copie.Copier(o);
-  EXPECT_EQ(ordresEn(copie), (std::vector<int>{-1, 4, -1}));
+  EXPECT_EQ(arbreOrdresEn(copie), (std::vector<int>{-1, 4, -1}));
   o.Reinitialiser();
   EXPECT_EQ(o.IndiceDe(4), -1);
   EXPECT_EQ(copie.GetOrdre(1), 4);
@@ -145,7 +145,7 @@ TEST_F(ArbreOptionsModele, SetActifByKindAndTheIdentifiers) {
 }
 
 TEST(ArbreOptionsOrdre, ItemsAreSortedByTheirOrderAndMoved) {
-  TOrdresNodeTreeControl ordres = ordresDe({3, 1, 2});
+  TOrdresNodeTreeControl ordres = arbreOrdresDe({3, 1, 2});
   TArbreOptions arbre;
   TNoeudOptions* n[4];
   for (int i = 0; i < 3; ++i) n[i] = arbre.Ajouter(nullptr, gnCase, true, i + 1, &ordres, i + 1, "N", false);
@@ -158,7 +158,7 @@ TEST(ArbreOptionsOrdre, ItemsAreSortedByTheirOrderAndMoved) {
   EXPECT_TRUE(EtatFlechesArbre(arbre, n[1], true).Haut);
   EXPECT_FALSE(EtatFlechesArbre(arbre, n[3], true).Bas);  // no key
   EXPECT_TRUE(arbre.Descendre(n[2]));
-  EXPECT_EQ(ordresEn(ordres), (std::vector<int>{1, 3, 2}));
+  EXPECT_EQ(arbreOrdresEn(ordres), (std::vector<int>{1, 3, 2}));
   EXPECT_EQ(arbre.Identifiants(), (std::vector<int>{1, 9, 3, 2}));
   EXPECT_FALSE(arbre.Monter(n[0]));
   EXPECT_TRUE(arbre.Monter(n[1]));
@@ -171,7 +171,7 @@ TEST(ArbreOptionsOrdre, ItemsAreSortedByTheirOrderAndMoved) {
   EXPECT_TRUE(arbre.Deposer(n[2], n[0], true));
   EXPECT_EQ(arbre.Identifiants(), (std::vector<int>{3, 1, 9, 2}));
   EXPECT_FALSE(arbre.Deposer(n[2], n[0], true));  // already there
-  TOrdresNodeTreeControl autres = ordresDe({7});
+  TOrdresNodeTreeControl autres = arbreOrdresDe({7});
   TNoeudOptions* etranger = arbre.Ajouter(nullptr, gnCase, true, 7, &autres, 7, "E", false);
   EXPECT_FALSE(CibleAcceptee(n[0], etranger));
   EXPECT_FALSE(EtatFlechesArbre(arbre, etranger, true).Haut);
