@@ -183,7 +183,6 @@ TEST_F(ArbreOptionsKit, BarsCollapsingAndClearing) {
   EXPECT_LT(Arbre->PanelTreeControl()->geometry().right(), Arbre->FVScroll()->x());
   // Moving the bar scrolls the tree.
   Arbre->FVScroll()->SetPosition(2);
-  if (Arbre->FVScroll()->OnChange) Arbre->FVScroll()->OnChange(Arbre->FVScroll());
   EXPECT_EQ(Arbre->TreeControl()->verticalScrollBar()->value(), 2);
   EXPECT_EQ(Arbre->NoeudEnXY(40, 1), Arbre->Noeuds().Visibles()[2]);
   // Clearing with a selection leaves nothing behind.
@@ -205,12 +204,42 @@ TEST_F(ArbreOptionsKit, TheHorizontalBarShowsOnlyWhenAllowedAndNeeded) {
   EXPECT_EQ(Arbre->FHScroll()->Max(), large - 1);
   EXPECT_EQ(Arbre->FHScroll()->geometry().top(), Arbre->PanelTreeControl()->geometry().bottom() + 1);
   Arbre->FHScroll()->SetPosition(30);
-  if (Arbre->FHScroll()->OnChange) Arbre->FHScroll()->OnChange(Arbre->FHScroll());
   EXPECT_EQ(Arbre->TreeControl()->horizontalScrollBar()->value(), 30);
   // Wide enough again: the bar hides and the tree goes back to its left edge.
   Arbre->resize(400, 80);
   EXPECT_TRUE(Arbre->FHScroll()->isHidden());
   EXPECT_EQ(Arbre->TreeControl()->horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(ArbreOptionsKit, ADragNearAnEdgeScrollsByALine) {
+  Arbre->resize(160, 60);  // three rows fit
+  Arbre->SetAvecGlisserDeplacer(true);
+  TOrdresNodeTreeControl ordres(6);
+  for (int i = 0; i < 6; ++i) ordres.SetOrdre(i, i);
+  TNoeudOptions* premier = nullptr;
+  for (int i = 0; i < 6; ++i) {
+    TNoeudOptions* n = Arbre->AjouterNoeud(nullptr, gnCase, true, i, &ordres, i, "Ligne", false);
+    if (i == 0) premier = n;
+  }
+  EXPECT_TRUE(Arbre->FVScroll()->isEnabled());
+  QScrollBar* v = Arbre->TreeControl()->verticalScrollBar();
+  const QPoint depart = arbreSurTexte(*Arbre, premier);
+  arbreSouris(*Arbre, QEvent::MouseButtonPress, depart);
+  const int bas = Arbre->TreeControl()->viewport()->height() - 3;
+  arbreSouris(*Arbre, QEvent::MouseMove, QPoint(depart.x(), bas));
+  EXPECT_EQ(v->value(), 1);
+  EXPECT_EQ(Arbre->FVScroll()->Position(), 1);
+  arbreSouris(*Arbre, QEvent::MouseMove, QPoint(depart.x(), bas));
+  EXPECT_EQ(v->value(), 2);
+  arbreSouris(*Arbre, QEvent::MouseMove, QPoint(depart.x(), 3));
+  EXPECT_EQ(v->value(), 1);
+  arbreSouris(*Arbre, QEvent::MouseMove, QPoint(depart.x(), 3));
+  arbreSouris(*Arbre, QEvent::MouseMove, QPoint(depart.x(), 3));  // at the top: it stays
+  EXPECT_EQ(v->value(), 0);
+  arbreSouris(*Arbre, QEvent::MouseButtonRelease, QPoint(depart.x(), 3));  // onto itself: nothing moves
+  std::vector<int> o;
+  ordres.GetOrdres(o);
+  EXPECT_EQ(o, (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
 class ArbreOptionsSurBase : public BaseNouvelleKitTest {};
