@@ -156,6 +156,18 @@ TEST_F(ArbreOptionsKit, ReordersByDraggingAndByTheArrows) {
   arbreSouris(*Arbre, QEvent::MouseButtonRelease, surFils);
   ordres.GetOrdres(v);
   EXPECT_EQ(v, (std::vector<int>{3, 2, 1}));
+
+  // The lower half of an expanded item: the line under its last child, the item put after it.
+  const QPoint deuxieme = arbreSurTexte(*Arbre, n[1]);
+  arbreSouris(*Arbre, QEvent::MouseButtonPress, deuxieme);
+  const TRect rangee = Arbre->TreeControl()->RectangleNoeud(n[0]);
+  const QPoint bas(deuxieme.x(), rangee.Bottom - 3);
+  arbreSouris(*Arbre, QEvent::MouseMove, bas);
+  EXPECT_EQ(Arbre->TreeControl()->NoeudInsertion, n[0]);
+  EXPECT_EQ(Arbre->TreeControl()->LigneInsertion().Bottom, Arbre->TreeControl()->RectangleNoeud(fils).Bottom);
+  arbreSouris(*Arbre, QEvent::MouseButtonRelease, bas);
+  ordres.GetOrdres(v);
+  EXPECT_EQ(v, (std::vector<int>{3, 1, 2}));
 }
 
 TEST_F(ArbreOptionsKit, BarsCollapsingAndClearing) {
@@ -176,6 +188,15 @@ TEST_F(ArbreOptionsKit, BarsCollapsingAndClearing) {
   // The mouse over the expand zone swells its picture.
   arbreSouris(*Arbre, QEvent::MouseMove, QPoint(4, y));
   EXPECT_EQ(Arbre->TreeControl()->NoeudSurvole, titre);
+  {
+    QImage rangees(Arbre->TreeControl()->viewport()->size(), QImage::Format_ARGB32);
+    Arbre->TreeControl()->viewport()->render(&rangees);
+    const QImage& gonfle = Arbre->ImageDeploiement("DeploiementArbreOuvertGonfle");
+    ASSERT_EQ(gonfle.size(), QSize(LargeurImageEtat, HauteurImageEtat));
+    const int haut = Arbre->TreeControl()->RectangleNoeud(titre).Top;
+    EXPECT_EQ(rangees.pixelColor(4, haut + 6).rgb(), gonfle.pixelColor(4, 6).rgb());
+    EXPECT_NE(gonfle.pixelColor(4, 6).rgb(), Arbre->ImageDeploiement("DeploiementArbreOuvert").pixelColor(4, 6).rgb());
+  }
   arbreSouris(*Arbre, QEvent::MouseMove, QPoint(60, y));
   EXPECT_EQ(Arbre->TreeControl()->NoeudSurvole, nullptr);
   EXPECT_EQ(Arbre->FVScroll()->Max(), 6);
