@@ -245,3 +245,44 @@ for nom, couleur in (("COCHEVERTE", (0, 150, 40, 255)), ("CocheGrise", (150, 150
     for x, y in ((2, 6), (3, 7), (4, 8), (5, 7), (6, 6), (7, 5), (8, 4), (9, 3), (10, 2)):
         rect(p, 13, x, y, x + 1, y + 3, couleur)
     png(os.path.join(ICI, "images", nom + ".png"), 13, 13, p)
+
+# The option tree's pictures in the colour set "Olive", on transparent: the boxes and radio
+# buttons, 11 x 11, by state (pressed, enabled, disabled in greys), checked or not; the heading's
+# picture; the expand pictures, 9 x 16 (none, open, closed, and hovered a shade darker).
+TRANSPARENT = (0, 0, 0, 0)
+def marque_coche(p, l, c):
+    for x, y in ((2, 5), (3, 6), (4, 7), (5, 6), (6, 5), (7, 4), (8, 3)):
+        rect(p, l, x, y, x + 1, y + 2, c)
+ETATS_ARBRE = (("Enfoncee", "Enfonce", OLIVE[6], OLIVE[1], OLIVE[6]), ("Active", "Actif", OLIVE[5], 0xFFFFFF, OLIVE[6]),
+               ("Inactive", "Inactif", 0xA0A0A0, 0xF0F0F0, 0x808080))
+for boite, radio, bord, fond, marque in ETATS_ARBRE:
+    for coche in (True, False):
+        p = toile(11, 11, TRANSPARENT)
+        rect(p, 11, 0, 0, 11, 11, rvb(bord))
+        rect(p, 11, 1, 1, 10, 10, rvb(fond))
+        if coche:
+            marque_coche(p, 11, rvb(marque))
+        png(os.path.join(ICI, "images", ("BoiteCochee" if coche else "BoiteNonCochee") + boite + ".png"), 11, 11, p)
+        p = toile(11, 11, TRANSPARENT)
+        for y in range(11):
+            for x in range(11):
+                d2 = (x - 5) ** 2 + (y - 5) ** 2
+                if d2 <= 28:
+                    p[y * 11 + x] = rvb(marque) if coche and d2 <= 5 else rvb(fond) if d2 <= 17 else rvb(bord)
+        png(os.path.join(ICI, "images", ("BoutonRadioCoche" if coche else "BoutonRadioNonCoche") + radio + ".png"), 11, 11, p)
+p = toile(11, 11, TRANSPARENT)
+for y in range(11):
+    demi = 5 - abs(y - 5)
+    rect(p, 11, 5 - demi, y, 6 + demi, y + 1, rvb(OLIVE[5]))
+rect(p, 11, 4, 4, 7, 7, rvb(OLIVE[1]))
+png(os.path.join(ICI, "images", "DeploiementIcone.png"), 11, 11, p)
+png(os.path.join(ICI, "images", "DeploiementArbreVide.png"), 9, 16, toile(9, 16, TRANSPARENT))
+for nom, ouvert, teinte in (("DeploiementArbreOuvert", True, OLIVE[4]), ("DeploiementArbreOuvertGonfle", True, OLIVE[6]),
+                            ("DeploiementArbreFerme", False, OLIVE[4]), ("DeploiementArbreFermeGonfle", False, OLIVE[6])):
+    p = toile(9, 16, TRANSPARENT)
+    for k in range(4):
+        if ouvert:  # pointing down
+            rect(p, 9, 1 + k, 6 + k, 8 - k, 7 + k, rvb(teinte))
+        else:  # pointing right
+            rect(p, 9, 2 + k, 4 + k, 3 + k, 12 - k, rvb(teinte))
+    png(os.path.join(ICI, "images", nom + ".png"), 9, 16, p)
