@@ -237,7 +237,8 @@ TDispositionTelephones DispositionTelephones(bool avecEspaceur, bool avecLibelle
     haut = d.Panneaux.back().Bas() + EcartTelephones;
   }
   if (avecLibelle) {
-    d.Taille = {libelle.Largeur, libelle.Hauteur};
+    // The label's right edge: the spacer before it is part of what is needed.
+    d.Taille = {d.Libelle.Droite(), d.Libelle.Bas()};
   } else if (!d.Panneaux.empty()) {
     d.Taille.Hauteur = d.Panneaux.back().Bas();
     for (const TPlaceControle& p : d.Panneaux) d.Taille.Largeur = std::max(d.Taille.Largeur, p.Droite());

@@ -141,8 +141,8 @@ TDispositionTelephoneVisualisation DispositionTelephoneVisualisation(TTaille lib
 // The three-number panel: the spacer (when shown) 24 x 1 at (0, 0) moves the numbers to left
 // 24; the label (when shown) at top 0 and the numbers 3 pixels below it; the shown numbers
 // stacked with a gap of 3. `panneaux` holds the sizes of the shown number panels in genre
-// order; Taille is what the panel needs: the label's size when it shows, else the bottom of
-// the last number and the largest right edge.
+// order; Taille is what the panel needs: the label's bottom and right edge when it shows, else
+// the bottom of the last number and the largest right edge.
 struct TDispositionTelephones {
   TPlaceControle Espaceur, Libelle;
   std::vector<TPlaceControle> Panneaux;

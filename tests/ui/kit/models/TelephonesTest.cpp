@@ -140,10 +140,10 @@ TEST(Telephones, Layouts) {
   EXPECT_EQ(pile.Panneaux[1], (TPlaceControle{0, 34, 180, 33}));
   EXPECT_EQ(pile.Taille.Hauteur, 67);
   EXPECT_EQ(pile.Taille.Largeur, 180);
-  // Display form, empty record: the label alone after the spacer; its size is what is needed.
+  // Display form, empty record: the label alone after the spacer, which the width needs too.
   const TDispositionTelephones vide = DispositionTelephones(true, true, {130, 13}, {});
   EXPECT_EQ(vide.Libelle, (TPlaceControle{24, 0, 130, 13}));
-  EXPECT_EQ(vide.Taille.Largeur, 130);
+  EXPECT_EQ(vide.Taille.Largeur, 154);
   EXPECT_EQ(vide.Taille.Hauteur, 13);
   // Display form with numbers: no spacer, they start at left 0.
   EXPECT_EQ(DispositionTelephones(false, false, {}, {{100, 18}}).Panneaux[0], (TPlaceControle{0, 0, 100, 18}));
