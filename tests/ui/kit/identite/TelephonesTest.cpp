@@ -184,6 +184,8 @@ TEST_F(TelephonesKit, DisplayShowsTheNumbersGivenWithTheirSmsButton) {
   EXPECT_TRUE(t->Etiquette()->isHidden());
   EXPECT_EQ(bureau->pos(), QPoint(0, 0));
   EXPECT_EQ(bureau->EtiquetteNumero()->Caption(), "01 44 55 66 77 --");
+  EXPECT_EQ(bureau->Etiquette()->Caption(), "Bureau :");
+  EXPECT_EQ(t->PanneauVisualisation(TGTFixe)->Etiquette()->Caption(), "Fixe   :");
   EXPECT_EQ(bureau->Etiquette()->x(), 24);
   EXPECT_EQ(bureau->EtiquetteNumero()->x(), bureau->Etiquette()->x() + bureau->Etiquette()->width() + 6);
 
