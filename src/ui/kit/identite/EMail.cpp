@@ -13,16 +13,16 @@
 namespace brevanor {
 
 namespace {
-constexpr TChaineDeRessource RS_ClicMail{"BVSkinPanelEMail_RS_Clic", "Envoyer un e-mail"};
+constexpr TChaineDeRessource RS_MelClic{"BVSkinPanelEMail_RS_Clic", "Envoyer un e-mail"};
 // The address a new panel shows.
-constexpr const char* AdresseExempleMail = "prenom.nom@exemple.fr";
-constexpr const char* ImageBoutonMail = "EnveloppeMel";
+constexpr const char* melAdresseExemple = "prenom.nom@exemple.fr";
+constexpr const char* melImageBouton = "EnveloppeMel";
 }  // namespace
 
 TBVSkinPanelEMail::TBVSkinPanelEMail(QWidget* parent)
     : TBVCustomSkinPanel(parent),
-      Adresse(QString::fromLatin1(AdresseExempleMail)),
-      TexteHintBouton(QString::fromStdString(TexteRessource(RS_ClicMail))) {
+      Adresse(QString::fromLatin1(melAdresseExemple)),
+      TexteHintBouton(QString::fromStdString(TexteRessource(RS_MelClic))) {
   Caption.clear();
   SetBevelInner(bvNone);
   SetBevelOuter(bvNone);
@@ -96,7 +96,7 @@ void TBVSkinPanelEMail::MettreAJourBouton() {
   const bool visible = identite::BoutonVisible(AvecBouton, Adresse.isEmpty());
   BoutonMail->setVisible(visible);
   BoutonMail->setEnabled(visible && isEnabled());
-  if (Graphique.isNull()) BoutonMail->ChargerImageBouton(ImageBoutonMail);
+  if (Graphique.isNull()) BoutonMail->ChargerImageBouton(melImageBouton);
   else BoutonMail->SetImage(&Graphique, true);
   BoutonMail->resize(identite::TailleBoutonIdentite, identite::TailleBoutonIdentite);
   if (BoutonMail->isEnabled()) {

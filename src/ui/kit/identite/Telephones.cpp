@@ -14,19 +14,19 @@ namespace brevanor {
 
 namespace {
 
-constexpr TChaineDeRessource RS_MAskTelephone{"BVSkinPanelTelephones_RS_MAskTelephone", "!99 99 99 99 99 99;0;-"};
-constexpr TChaineDeRessource RS_Clic{"BVSkinPanelTelephones_RS_Clic", "Envoyer un SMS"};
-constexpr TChaineDeRessource RS_FixeComplet{"BVSkinPanelTelephones_RS_FixeComplet", "Téléphone fixe :"};
-constexpr TChaineDeRessource RS_PortableComplet{"BVSkinPanelTelephones_RS_PortableComplet", "Téléphone portable :"};
-constexpr TChaineDeRessource RS_BureauComplet{"BVSkinPanelTelephones_RS_BureauComplet", "Téléphone bureau :"};
-constexpr TChaineDeRessource RS_SMS{"BVSkinPanelTelephones_RS_SMS", "SMS"};
-constexpr TChaineDeRessource RS_AucunTelephone{"BVSkinPanelTelephones_RS_AucunTelephone", "Aucun téléphone renseigné"};
-constexpr TChaineDeRessource RS_Fixe{"BVSkinPanelTelephones_RS_Fixe", "Fixe   :"};
-constexpr TChaineDeRessource RS_Portable{"BVSkinPanelTelephones_RS_Portable", "Port.  :"};
-constexpr TChaineDeRessource RS_Bureau{"BVSkinPanelTelephones_RS_Bureau", "Bureau :"};
+constexpr TChaineDeRessource RS_TelMAskTelephone{"BVSkinPanelTelephones_RS_MAskTelephone", "!99 99 99 99 99 99;0;-"};
+constexpr TChaineDeRessource RS_TelClic{"BVSkinPanelTelephones_RS_Clic", "Envoyer un SMS"};
+constexpr TChaineDeRessource RS_TelFixeComplet{"BVSkinPanelTelephones_RS_FixeComplet", "Téléphone fixe :"};
+constexpr TChaineDeRessource RS_TelPortableComplet{"BVSkinPanelTelephones_RS_PortableComplet", "Téléphone portable :"};
+constexpr TChaineDeRessource RS_TelBureauComplet{"BVSkinPanelTelephones_RS_BureauComplet", "Téléphone bureau :"};
+constexpr TChaineDeRessource RS_TelSMS{"BVSkinPanelTelephones_RS_SMS", "SMS"};
+constexpr TChaineDeRessource RS_TelAucunTelephone{"BVSkinPanelTelephones_RS_AucunTelephone", "Aucun téléphone renseigné"};
+constexpr TChaineDeRessource RS_TelFixe{"BVSkinPanelTelephones_RS_Fixe", "Fixe   :"};
+constexpr TChaineDeRessource RS_TelPortable{"BVSkinPanelTelephones_RS_Portable", "Port.  :"};
+constexpr TChaineDeRessource RS_TelBureau{"BVSkinPanelTelephones_RS_Bureau", "Bureau :"};
 
 // The picture of the SMS button: a strip of five 18 x 18 looks.
-constexpr const char* ImageBoutonSMS = "TelephoneSMS";
+constexpr const char* telephonesImageSMS = "TelephoneSMS";
 
 QString telephonesTexte(const TChaineDeRessource& r) { return QString::fromStdString(TexteRessource(r)); }
 
@@ -55,10 +55,10 @@ TBVLabel* telephonesLabel(QWidget* parent, const QFont& police) {
 }
 
 const TChaineDeRessource& telephonesLibelleComplet(TypeGenreTelephone g) {
-  return g == TGTFixe ? RS_FixeComplet : g == TGTPortable ? RS_PortableComplet : RS_BureauComplet;
+  return g == TGTFixe ? RS_TelFixeComplet : g == TGTPortable ? RS_TelPortableComplet : RS_TelBureauComplet;
 }
 const TChaineDeRessource& telephonesLibelleCourt(TypeGenreTelephone g) {
-  return g == TGTFixe ? RS_Fixe : g == TGTPortable ? RS_Portable : RS_Bureau;
+  return g == TGTFixe ? RS_TelFixe : g == TGTPortable ? RS_TelPortable : RS_TelBureau;
 }
 
 // Runs the layout with the panel's AutoSize off meanwhile, then sizes the panel when it was on.
@@ -69,9 +69,18 @@ void telephonesSansTailleAuto(bool& tailleAuto, F&& positionner) {
   tailleAuto = avant;
 }
 
+// The font in regular (or bold) style, without italics, underline or strike-out.
+QFont telephonesPolice(QFont f, bool gras = false) {
+  f.setBold(gras);
+  f.setItalic(false);
+  f.setUnderline(false);
+  f.setStrikeOut(false);
+  return f;
+}
+
 }  // namespace
 
-QString MasqueTelephoneDefaut() { return telephonesTexte(RS_MAskTelephone); }
+QString MasqueTelephoneDefaut() { return telephonesTexte(RS_TelMAskTelephone); }
 
 // --- One number ---------------------------------------------------------------------------
 
@@ -81,15 +90,7 @@ TBVSkinPanelTelephone::TBVSkinPanelTelephone(QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
-QFont PoliceSansStyle(QFont f, bool gras) {
-  f.setBold(gras);
-  f.setItalic(false);
-  f.setUnderline(false);
-  f.setStrikeOut(false);
-  return f;
-}
-
-QFont TBVSkinPanelTelephone::PoliceLibelle(bool gras) const { return PoliceSansStyle(font(), gras); }
+QFont TBVSkinPanelTelephone::PoliceLibelle(bool gras) const { return telephonesPolice(font(), gras); }
 
 void TBVSkinPanelTelephone::SetMasque(const QString& m) {
   if (m == MasqueTexte) return;
@@ -252,7 +253,7 @@ bool TBVSkinPanelTelephoneEdition::eventFilter(QObject* o, QEvent* e) {
 // --- Display panel --------------------------------------------------------------------------
 
 TBVSkinPanelTelephoneVisualisation::TBVSkinPanelTelephoneVisualisation(QWidget* parent)
-    : TBVSkinPanelTelephone(parent), TexteHintSMS(telephonesTexte(RS_Clic)) {
+    : TBVSkinPanelTelephone(parent), TexteHintSMS(telephonesTexte(RS_TelClic)) {
   Construire();
 }
 
@@ -286,7 +287,7 @@ void TBVSkinPanelTelephoneVisualisation::MettreAJourSMS() {
   Bouton->setVisible(visible);
   Bouton->setEnabled(visible && isEnabled());
   if (Graphique.isNull()) {
-    Bouton->ChargerImageBouton(ImageBoutonSMS);
+    Bouton->ChargerImageBouton(telephonesImageSMS);
   } else {
     Bouton->SetImage(&Graphique, true);
   }
@@ -476,7 +477,7 @@ void TBVSkinPanelTelephonesEdition::Construire() {
     if (g == TGTPortable) {
       p->SetAvecSMS(GestionSMS());
       p->SetSMSCoche(Numeros.AccepteSMS());
-      p->SetLibelleSMS(telephonesTexte(RS_SMS));
+      p->SetLibelleSMS(telephonesTexte(RS_TelSMS));
       p->ActiverSMS(!Numeros.Portable().empty());
       p->SurSMSModifie = [this, p](QWidget*) {
         Numeros.SetAccepteSMS(p->SMSCoche());
@@ -531,7 +532,7 @@ void TBVSkinPanelTelephonesEdition::TelephonesModifies() { AppliquerNumeros(); }
 // --- Display form ---------------------------------------------------------------------------
 
 TBVSkinPanelTelephonesVisualisation::TBVSkinPanelTelephonesVisualisation(QWidget* parent)
-    : TBVSkinPanelTelephones(parent), TexteHintSMS(telephonesTexte(RS_Clic)) {
+    : TBVSkinPanelTelephones(parent), TexteHintSMS(telephonesTexte(RS_TelClic)) {
   Construire();
 }
 
@@ -546,8 +547,8 @@ void TBVSkinPanelTelephonesVisualisation::Construire() {
   LibererPanneaux();
   delete Libelle;
   delete Espace;
-  Libelle = telephonesLabel(this, PoliceSansStyle(font()));
-  Libelle->SetCaption(telephonesTexte(RS_AucunTelephone));
+  Libelle = telephonesLabel(this, telephonesPolice(font()));
+  Libelle->SetCaption(telephonesTexte(RS_TelAucunTelephone));
   Libelle->installEventFilter(this);
   AppliquerHintEdition(Libelle);
   Espace = new TBVSkinPanel(this);

@@ -21,8 +21,6 @@ class TBVSkinCheckBox;
 class TBVFlatBoutonImage;
 class TBVSkinPanel;
 
-// The font in regular (or bold) style, without italics, underline or strike-out.
-QFont PoliceSansStyle(QFont f, bool gras = false);
 // The edit mask of the numbers ("!99 99 99 99 99 99;0;-", translatable).
 QString MasqueTelephoneDefaut();
 

@@ -15,7 +15,7 @@ namespace brevanor {
 namespace {
 
 // Whether a pixel of the rectangle is dark (text drawn there).
-bool TexteDans(const QImage& image, QRect r) {
+bool TelephonesTexteDans(const QImage& image, QRect r) {
   r = r.intersected(image.rect());
   for (int y = r.top(); y < r.top() + r.height(); ++y)
     for (int x = r.left(); x < r.left() + r.width(); ++x)
@@ -70,7 +70,7 @@ TEST_F(TelephonesKit, EntryShowsTheNumbersThroughTheMask) {
   Montrer(t);
   t->resize(t->childrenRect().united(QRect(0, 0, 1, 1)).size());
   const QImage image = Rendu(*t, "telephones-saisie");
-  EXPECT_TRUE(TexteDans(image, portable->Saisie()->geometry().translated(portable->pos())));
+  EXPECT_TRUE(TelephonesTexteDans(image, portable->Saisie()->geometry().translated(portable->pos())));
 }
 
 TEST_F(TelephonesKit, EmptyingTheMobileDropsTheSmsChoiceAndDisablesTheBox) {
@@ -162,7 +162,7 @@ TEST_F(TelephonesKit, DisplayOfAnEmptyRecordShowsOnlyTheLabel) {
   EXPECT_EQ(t->LargeurNecessaire(), 24 + t->Etiquette()->width());
   EXPECT_EQ(t->width(), t->LargeurNecessaire());
   const QImage image = Rendu(*t, "telephones-aucun");
-  EXPECT_TRUE(TexteDans(image, t->Etiquette()->geometry()));
+  EXPECT_TRUE(TelephonesTexteDans(image, t->Etiquette()->geometry()));
 
   // No genre offered: the label too, whatever the numbers.
   t->SetFixe("0102030405");
@@ -211,8 +211,8 @@ TEST_F(TelephonesKit, DisplayShowsTheNumbersGivenWithTheirSmsButton) {
   // The SMS picture: the phone's dark body at (3, 15) of the mobile line; text on each line.
   const QPoint corps = portable->pos() + QPoint(3, 15);
   EXPECT_LT(qGray(image.pixel(corps)), 90);
-  EXPECT_TRUE(TexteDans(image, portable->EtiquetteNumero()->geometry().translated(portable->pos())));
-  EXPECT_TRUE(TexteDans(image, bureau->EtiquetteNumero()->geometry().translated(bureau->pos())));
+  EXPECT_TRUE(TelephonesTexteDans(image, portable->EtiquetteNumero()->geometry().translated(portable->pos())));
+  EXPECT_TRUE(TelephonesTexteDans(image, bureau->EtiquetteNumero()->geometry().translated(bureau->pos())));
 
   // Without management of SMS, or with the choice refused, no button.
   t->SetGestionSMS(false);
