@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -29,13 +30,15 @@ class SaisieDateRectangle : public KitTest {
       if (e->isVisible()) return e;
     return nullptr;
   }
-  bool Editer(bool obligatoire, std::function<void(TChampsSkinSaisieDate*)> action, TFonctionToucheSaisie touche = nullptr) {
+  bool Editer(bool obligatoire, std::function<void(TChampsSkinSaisieDate*)> action, TFonctionToucheSaisie touche = nullptr,
+              double min = 0, double max = 0, bool bouton = true) {
     Ensuite([this, action] {
       TChampsSkinSaisieDate* e = Editeur();
       ASSERT_NE(e, nullptr);
       action(e);
     });
-    return EditerDateDansRectangle(&Fenetre, {20, 10, 140, 32}, obligatoire, 0, 0, true, std::move(touche), Finale, Date);
+    return EditerDateDansRectangle(&Fenetre, {20, 10, 140, 32}, obligatoire, min, max, bouton, std::move(touche), Finale,
+                                   Date);
   }
   QWidget Fenetre;
   QLineEdit* Voisin = nullptr;
@@ -111,6 +114,31 @@ TEST_F(SaisieDateRectangle, KeyRoutineTabAndFocusLoss) {
   EXPECT_TRUE(Editer(false, [this](TChampsSkinSaisieDate*) { Voisin->setFocus(Qt::MouseFocusReason); }));
   // Ended from outside, cancelling.
   EXPECT_FALSE(Editer(false, [](TChampsSkinSaisieDate*) { EXPECT_TRUE(TerminerSaisieEnCours(true)); }));
+  // An exception while the editor runs ends it unaccepted and is shown.
+  TEnregistreurMessages messages;
+  EXPECT_FALSE(Editer(false, [](TChampsSkinSaisieDate*) { ProtegerGestionnaire([] { throw std::runtime_error("Panne"); }); }));
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Texte, "Panne");
+}
+
+TEST_F(SaisieDateRectangle, BoundsAndButtonModeReachTheEditor) {
+  const double min = EncoderDate(2003, 9, 1), max = EncoderDate(2004, 6, 30);
+  EXPECT_TRUE(Editer(
+      false,
+      [&](TChampsSkinSaisieDate* e) {
+        EXPECT_EQ(e->MinDate(), min);
+        EXPECT_EQ(e->MaxDate(), max);
+        EXPECT_EQ(e->Calendrier()->DateMin(), min);
+        for (QAction* a : e->actions()) EXPECT_FALSE(a->isVisible());
+        QTest::keyClick(e, Qt::Key_Return);
+      },
+      nullptr, min, max, false));
+  // Bounds of 0 are none.
+  EXPECT_TRUE(Editer(false, [](TChampsSkinSaisieDate* e) {
+    EXPECT_EQ(e->MinDate(), 0.0);
+    EXPECT_EQ(e->MaxDate(), 0.0);
+    QTest::keyClick(e, Qt::Key_Return);
+  }));
 }
 
 TEST_F(SaisieDateRectangle, EmptyRectangleOpensNothing) {
