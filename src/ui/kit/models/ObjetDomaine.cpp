@@ -1,6 +1,7 @@
 #include "ui/kit/models/ObjetDomaine.h"
 
 #include <numeric>
+#include <utility>
 
 namespace brevanor::objetdomaine {
 
@@ -127,7 +128,7 @@ TEffetBouton EffetBouton(TypeOptionDomaine option, int tag, const TDomaine& acti
       r.Hachure = hachure - presetActif;
       break;
   }
-  r.Change = !r.Hachure.EstVide() || r.Hachure != hachure || r.Selection != s;
+  r.Change = r.Hachure != hachure || r.Selection != s;
   return r;
 }
 
@@ -247,10 +248,10 @@ TDisposition Disposer(const TEntreeDisposition& e) {
   return d;
 }
 
-bool TEditionEnAttente::Commencer(const TDomaine& selection) {
+bool TEditionEnAttente::Commencer(std::vector<TDomaine> selections) {
   if (EstOuverte) return false;
   EstOuverte = true;
-  Selection = selection;
+  Selections = std::move(selections);
   return true;
 }
 
@@ -261,6 +262,7 @@ void TEditionEnAttente::Clignoter() {
 
 void TEditionEnAttente::Terminer() {
   EstOuverte = false;
+  Selections.clear();
   Couleur = CouleurLibelleNormal;
 }
 

@@ -47,7 +47,7 @@ int EspacerSemaines(bool valeur, bool drapeau, TDomaine& d, int a, int c);
 
 // What a preset button does to the current selector: the new selection (to give to
 // SetDomaineSelectionActif) and the hatched weeks after it. Change: whether the edit begins
-// (the selection differs, or hatched weeks changed or remain).
+// (the selection or the hatched weeks differ: a click that changes nothing does nothing).
 struct TEffetBouton {
   bool Change = false;
   TDomaine Selection, Hachure;
@@ -118,22 +118,23 @@ struct TDisposition {
 TDisposition Disposer(const TEntreeDisposition& e);
 
 // The pending edit of OdNormal: open from the first change to validate or cancel, with the
-// current selector's selection saved when it began and the captions' blinking colour.
+// selections of the group's selectors (selector 1 first) saved when it began, so that a cancel
+// gives every selector back what it had, and the captions' blinking colour.
 class TEditionEnAttente {
  public:
-  // Opens the edit with the selection to restore on cancel; false when one is open already.
-  bool Commencer(const TDomaine& selection);
+  // Opens the edit with the selections to restore on cancel; false when one is open already.
+  bool Commencer(std::vector<TDomaine> selections);
   // One blink: green when the captions are not green, yellow otherwise.
   void Clignoter();
-  // Ends the edit: the captions go back to black.
+  // Ends the edit: the captions go back to black, the saved selections are dropped.
   void Terminer();
   bool Ouverte() const { return EstOuverte; }
-  const TDomaine& Sauvegarde() const { return Selection; }
+  const std::vector<TDomaine>& Sauvegarde() const { return Selections; }
   TColor CouleurLibelles() const { return Couleur; }
 
  private:
   bool EstOuverte = false;
-  TDomaine Selection;
+  std::vector<TDomaine> Selections;
   TColor Couleur = CouleurLibelleNormal;
 };
 

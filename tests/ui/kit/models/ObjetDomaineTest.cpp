@@ -67,8 +67,8 @@ TEST(ObjetDomaine, PresetButtonsActOnTheActiveWeeksOfTheCurrentSelector) {
       // Main button: preset AND active; the hatching loses every active week.
       {OdNormal, BoutonP1, Semaines({{30, 31}}), Semaines({{5, 5}, {48, 48}}), true, "[1..13]", "[48]"},
       {OdEdition, BoutonT, actif, {}, false, "[1..19,22..45]", "[]"},
-      // Hatched weeks that remain, or that went, make a change even with the same selection.
-      {OdNormal, BoutonT, actif, Semaines({{48, 48}}), true, "[1..19,22..45]", "[48]"},
+      // Hatched weeks that went make a change even with the same selection; those that stay none.
+      {OdNormal, BoutonT, actif, Semaines({{48, 48}}), false, "", ""},
       {OdNormal, BoutonT, actif, Semaines({{5, 5}}), true, "[1..19,22..45]", "[]"},
       {OdNormal, BoutonR, Semaines({{3, 4}}), {}, true, "[]", "[]"},
       // "+" adds the preset's active weeks; the hatching loses them.
@@ -228,9 +228,11 @@ TEST(ObjetDomaine, PendingEditSavesOnceAndBlinks) {
   EXPECT_FALSE(e.Ouverte());
   e.Clignoter();
   EXPECT_EQ(e.CouleurLibelles(), CouleurLibelleNormal);
-  EXPECT_TRUE(e.Commencer(Semaines({{1, 3}})));
-  EXPECT_FALSE(e.Commencer(Semaines({{9, 9}})));
-  EXPECT_EQ(Texte(e.Sauvegarde()), "[1..3]");
+  EXPECT_TRUE(e.Commencer({Semaines({{1, 3}}), Semaines({{5, 5}})}));
+  EXPECT_FALSE(e.Commencer({Semaines({{9, 9}})}));
+  ASSERT_EQ(e.Sauvegarde().size(), 2u);
+  EXPECT_EQ(Texte(e.Sauvegarde()[0]), "[1..3]");
+  EXPECT_EQ(Texte(e.Sauvegarde()[1]), "[5]");
   const TColor attendu[] = {CouleurLibelleVert, CouleurLibelleJaune, CouleurLibelleVert, CouleurLibelleJaune};
   for (TColor c : attendu) {
     e.Clignoter();
@@ -239,8 +241,9 @@ TEST(ObjetDomaine, PendingEditSavesOnceAndBlinks) {
   e.Terminer();
   EXPECT_FALSE(e.Ouverte());
   EXPECT_EQ(e.CouleurLibelles(), CouleurLibelleNormal);
-  EXPECT_TRUE(e.Commencer(Semaines({{9, 9}})));
-  EXPECT_EQ(Texte(e.Sauvegarde()), "[9]");
+  EXPECT_TRUE(e.Sauvegarde().empty());
+  EXPECT_TRUE(e.Commencer({Semaines({{9, 9}})}));
+  EXPECT_EQ(Texte(e.Sauvegarde()[0]), "[9]");
 }
 
 }  // namespace
