@@ -207,6 +207,7 @@ void TObjetDomaine::CreerDomaines(int n) {
     d->SetBevelInner(FDomaineBevelInner);
     d->SetBevelOuter(FDomaineBevelOuter);
     d->SetEncadreNombreSemaines(FEncadreNombreSemaines);
+    d->SetLibelleEditable(FOption == OdDefinition);
     if (j == 1) {
       d->SetInfosMois(FInfosMois);
       d->SetFontInfosMois(FFontInfosMois);
@@ -371,7 +372,8 @@ void TObjetDomaine::PreModification(int numero) {
 }
 
 void TObjetDomaine::CommencerEdition(int declencheur) {
-  if (FOption != OdNormal || FEdition.Ouverte()) return;
+  // A hidden group could be neither validated nor cancelled: no pending edit there.
+  if (FOption != OdNormal || FEdition.Ouverte() || !isVisible()) return;
   if (!FCourant && declencheur > 0) SetItemIndexDomaines(declencheur);
   std::vector<objetdomaine::TDomaine> selections;
   for (TCustomDomaine* d : FDomaines) selections.push_back(d->DomaineSelection());

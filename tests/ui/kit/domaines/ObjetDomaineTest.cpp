@@ -1,3 +1,5 @@
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include <memory>
@@ -256,6 +258,12 @@ TEST_F(ObjetDomaineKit, TheOtherWindowsComeBackWhenTheGroupIsHiddenOrFreed) {
     if (g) {
       EXPECT_FALSE(g->EditionEnAttente());
       EXPECT_FALSE(g->MinuterieClignotement()->GetEnabled());
+      // While hidden, a change opens no pending edit.
+      g->SetItemIndexDomaines(1);
+      g->Bouton(BoutonP1)->Click();
+      EXPECT_EQ(Texte(g->GetDomaine(1)->DomaineSelection()), "[1..13]");
+      EXPECT_FALSE(g->EditionEnAttente());
+      EXPECT_TRUE(autre.isEnabled());
     }
   }
 }
@@ -271,6 +279,13 @@ TEST_F(ObjetDomaineKit, CopyPutsSelectorTwoOnTheActiveWeeksOfSelectorOne) {
   premier->SetDomaineSelection(Semaines(8, 8) | Semaines(20, 20));
   g.GetDomaine(2)->SetDomaineSelection(Semaines(1, 5) | Semaines(30, 30));
   g.SetItemIndexDomaines(2);
+  // The information button shows once its event is set.
+  int infos = 0;
+  g.SurClickInfoDomaine = [&](QWidget* s) { infos += s == &g; };
+  g.Disposer();
+  ASSERT_TRUE(g.BoutonInfo()->isVisible());
+  QTest::mouseClick(g.BoutonInfo(), Qt::LeftButton);
+  EXPECT_EQ(infos, 1);
   int annonces = 0;
   g.SurPreModificationDomaine = [&](QWidget*, int n) { annonces += n == 1; };
   g.SurPostModificationDomaine = [&](QWidget*, int n) { annonces += n == 1; };
@@ -319,6 +334,28 @@ TEST_F(ObjetDomaineKit, CalendarChooserListsTheCalendars) {
   EXPECT_EQ(g.ItemIndexCalendriers(), 1);
   QTest::mouseClick(g.LibelleCalendrier(), Qt::LeftButton);
   g.BoutonCalendrier2()->Click();
+  // Items: the owner's drawing, else the item filled and its text 2 pixels in.
+  QImage image(40, 16, QImage::Format_ARGB32);
+  image.fill(Qt::magenta);
+  QStyleOptionViewItem option;
+  option.rect = QRect(0, 0, 40, 16);
+  const QModelIndex index = g.ComboCalendriers()->model()->index(1, 0);
+  {
+    QPainter p(&image);
+    g.ComboCalendriers()->itemDelegate()->paint(&p, option, index);
+  }
+  EXPECT_EQ(DepuisQColor(image.pixelColor(30, 8)), CouleurRVB(clWindow));
+  int sombres = 0;
+  for (int x = 2; x < 12; ++x)
+    for (int y = 0; y < 16; ++y) sombres += qGray(image.pixel(x, y)) < 96;
+  EXPECT_GT(sombres, 3);
+  int dessine = -1;
+  g.SurDrawItemCalendrier = [&](QWidget*, QPainter&, int i, const TRect& r, bool) { dessine = i + r.Largeur(); };
+  {
+    QPainter p(&image);
+    g.ComboCalendriers()->itemDelegate()->paint(&p, option, index);
+  }
+  EXPECT_EQ(dessine, 1 + 40);
   g.SetNombreCalendriers(0);
   EXPECT_EQ(g.ItemIndexCalendriers(), -1);
   EXPECT_EQ(recus, (std::vector<std::string>{"calendrier 1", "editer", "points"}));
