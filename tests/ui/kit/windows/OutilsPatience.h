@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "ui/kit/Commun.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/windows/PatienceSkin.h"
 #include "ui/kit/windows/PatienceTravaux.h"
 
