@@ -164,15 +164,14 @@ void TCustomPanelDomaine::DessinerCellule(QPainter& p, int n) {
   // Contents.
   TRect t{r.Left, r.Top, r.Right + 1, r.Bottom + 1};
   if (d.FDomaineFeries.Contient(n)) {
+    // The row's font one point smaller in a narrow cell, else its heavy face.
     QFont f = d.FFontNombres;
+    const int pixels = f.pixelSize() > 0 ? f.pixelSize() : QFontMetrics(f).height();
     if (r.Largeur() < 9) {
-      f.setPointSize(std::max(1, f.pointSize() - 1));
-      f.setFamily("Liberation Sans");
+      f.setPixelSize(std::max(1, pixels - 1));
       t = r;
     } else {
-      f = PoliceKit("Arial Black", std::max(1, f.pointSize()));
-      f.setFamily("Liberation Sans");
-      f.setBold(true);
+      f.setWeight(QFont::Black);
     }
     const TColor couleur = mode == meFrequence  ? AjusterLuminositeSurFond(domBlanc, CouleurRVB(fond))
                            : mode == mePeriode ? domBlanc
