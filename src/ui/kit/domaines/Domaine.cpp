@@ -341,6 +341,15 @@ domaines::TEchelleMois TMoisDomaine::CalculerEchelle() const {
 
 int TMoisDomaine::MoisEnX(int x) const { return domaines::MoisEnX(CalculerEchelle(), x); }
 
+namespace {
+// The month under x during a gesture: held within the months shown.
+int domMoisTenu(const TMoisDomaine& rangee, int x) {
+  const domaines::TEchelleMois e = rangee.CalculerEchelle();
+  const int n = static_cast<int>(domaines::MoisDeLaRangee(e).size());
+  return n == 0 ? 0 : std::clamp(domaines::MoisEnX(e, x), 1, n);
+}
+}  // namespace
+
 void TMoisDomaine::paintEvent(QPaintEvent*) {
   TCustomDomaine& d = *Domaine;
   QPainter p(this);
@@ -386,7 +395,7 @@ void TMoisDomaine::mousePressEvent(QMouseEvent* e) {
     if (TerminerSaisieEnCours(false)) return;
     if (d.FModeEdition != meMois || e->button() != Qt::LeftButton) return;
     const int m = MoisEnX(e->position().toPoint().x());
-    if (m <= 0) return;
+    if (m <= 0 || m > static_cast<int>(domaines::MoisDeLaRangee(CalculerEchelle()).size())) return;
     FModificateurs = domModificateurs(e->modifiers());
     const bool actif =
         d.isEnabled() && domaines::MoisAvecSemaineActive(m, d.FPremierJour, d.FNombreSemaines, d.FDomaineActif);
@@ -404,7 +413,7 @@ void TMoisDomaine::mouseMoveEvent(QMouseEvent* e) {
   ProtegerGestionnaire([&] {
     TCustomDomaine& d = *Domaine;
     if (!FGeste.Glissement || !(e->buttons() & Qt::LeftButton)) return;
-    const int m = MoisEnX(e->position().toPoint().x());
+    const int m = domMoisTenu(*this, e->position().toPoint().x());
     if (m <= 0 || m == FGeste.Derniere) return;
     FGeste.Derniere = m;
     d.FMoisSelection = domaines::AppliquerGesteMois(FGeste.Ancre, m, FGeste.ClicheMois);
@@ -418,7 +427,7 @@ void TMoisDomaine::mouseReleaseEvent(QMouseEvent* e) {
   ProtegerGestionnaire([&] {
     TCustomDomaine& d = *Domaine;
     if (!FGeste.Glissement) return;
-    const int m = MoisEnX(e->position().toPoint().x());
+    const int m = domMoisTenu(*this, e->position().toPoint().x());
     d.FMoisSelection = domaines::AppliquerGesteMois(FGeste.Ancre, m > 0 ? m : FGeste.Derniere, FGeste.ClicheMois);
     d.FDomaineSelection = domaines::SemainesDesMois(d.FMoisSelection, d.FPremierJour, d.FNombreSemaines);
     FGeste.Glissement = false;

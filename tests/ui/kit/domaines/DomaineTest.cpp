@@ -104,6 +104,36 @@ TEST_F(DomaineKit, WeekLabelsAreDrawnInTheirCells) {
   d.SetOptions(Ocd_Rect3d);
   i = Rendu(d, "domaine-sans-nombres");
   EXPECT_EQ(cellule(i, 12), cellule(i, 2));
+  // Texts: character N in cell N while the text is that long.
+  d.SetOptions(Ocd_Textes);
+  d.SetTexteDomaine("ABC");
+  i = Rendu(d, "domaine-textes");
+  EXPECT_NE(cellule(i, 1), cellule(i, 4));
+  EXPECT_EQ(cellule(i, 4), cellule(i, 6));
+}
+
+TEST_F(DomaineKit, OwnerColoursOfTheCells) {
+  TCustomDomaine d;
+  domPreparerBande(d);
+  d.SetAvecCouleursParametrables(true);
+  d.SetDomaineSelection(domPlage(1, 10));
+  std::vector<QWidget*> emetteurs;
+  d.SurCouleurCelluleActive = [&](QWidget* s, int c) {
+    emetteurs.push_back(s);
+    return c % 2 ? TColor{0x0000C0} : TColor{0xC00000};
+  };
+  d.SurCouleurCelluleInerte = [&](QWidget* s, int) {
+    emetteurs.push_back(s);
+    return TColor{0x00C0C0};
+  };
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  const QImage i = Rendu(d, "domaine-couleurs");
+  EXPECT_EQ(DepuisQColor(i.pixelColor(domMilieuSemaine(d, 3) + QPoint(1, 1))), 0x0000C0u);
+  EXPECT_EQ(DepuisQColor(i.pixelColor(domMilieuSemaine(d, 4) + QPoint(1, 1))), 0xC00000u);
+  EXPECT_EQ(DepuisQColor(i.pixelColor(domMilieuSemaine(d, 30) + QPoint(1, 1))), 0x00C0C0u);
+  ASSERT_FALSE(emetteurs.empty());
+  for (QWidget* s : emetteurs) EXPECT_EQ(s, d.RangeeSemaines());
 }
 
 TEST_F(DomaineKit, DraggingFromASelectedWeekDeselectsTheActiveWeeksOnly) {
