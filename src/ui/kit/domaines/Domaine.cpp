@@ -164,15 +164,14 @@ void TCustomPanelDomaine::DessinerCellule(QPainter& p, int n) {
   // Contents.
   TRect t{r.Left, r.Top, r.Right + 1, r.Bottom + 1};
   if (d.FDomaineFeries.Contient(n)) {
+    // The row's font one point smaller in a narrow cell, else its heavy face.
     QFont f = d.FFontNombres;
+    const int pixels = f.pixelSize() > 0 ? f.pixelSize() : QFontMetrics(f).height();
     if (r.Largeur() < 9) {
-      f.setPointSize(std::max(1, f.pointSize() - 1));
-      f.setFamily("Liberation Sans");
+      f.setPixelSize(std::max(1, pixels - 1));
       t = r;
     } else {
-      f = PoliceKit("Arial Black", std::max(1, f.pointSize()));
-      f.setFamily("Liberation Sans");
-      f.setBold(true);
+      f.setWeight(QFont::Black);
     }
     const TColor couleur = mode == meFrequence  ? AjusterLuminositeSurFond(domBlanc, CouleurRVB(fond))
                            : mode == mePeriode ? domBlanc
@@ -342,6 +341,15 @@ domaines::TEchelleMois TMoisDomaine::CalculerEchelle() const {
 
 int TMoisDomaine::MoisEnX(int x) const { return domaines::MoisEnX(CalculerEchelle(), x); }
 
+namespace {
+// The month under x during a gesture: held within the months shown.
+int domMoisTenu(const TMoisDomaine& rangee, int x) {
+  const domaines::TEchelleMois e = rangee.CalculerEchelle();
+  const int n = static_cast<int>(domaines::MoisDeLaRangee(e).size());
+  return n == 0 ? 0 : std::clamp(domaines::MoisEnX(e, x), 1, n);
+}
+}  // namespace
+
 void TMoisDomaine::paintEvent(QPaintEvent*) {
   TCustomDomaine& d = *Domaine;
   QPainter p(this);
@@ -387,7 +395,7 @@ void TMoisDomaine::mousePressEvent(QMouseEvent* e) {
     if (TerminerSaisieEnCours(false)) return;
     if (d.FModeEdition != meMois || e->button() != Qt::LeftButton) return;
     const int m = MoisEnX(e->position().toPoint().x());
-    if (m <= 0) return;
+    if (m <= 0 || m > static_cast<int>(domaines::MoisDeLaRangee(CalculerEchelle()).size())) return;
     FModificateurs = domModificateurs(e->modifiers());
     const bool actif =
         d.isEnabled() && domaines::MoisAvecSemaineActive(m, d.FPremierJour, d.FNombreSemaines, d.FDomaineActif);
@@ -405,7 +413,7 @@ void TMoisDomaine::mouseMoveEvent(QMouseEvent* e) {
   ProtegerGestionnaire([&] {
     TCustomDomaine& d = *Domaine;
     if (!FGeste.Glissement || !(e->buttons() & Qt::LeftButton)) return;
-    const int m = MoisEnX(e->position().toPoint().x());
+    const int m = domMoisTenu(*this, e->position().toPoint().x());
     if (m <= 0 || m == FGeste.Derniere) return;
     FGeste.Derniere = m;
     d.FMoisSelection = domaines::AppliquerGesteMois(FGeste.Ancre, m, FGeste.ClicheMois);
@@ -419,7 +427,7 @@ void TMoisDomaine::mouseReleaseEvent(QMouseEvent* e) {
   ProtegerGestionnaire([&] {
     TCustomDomaine& d = *Domaine;
     if (!FGeste.Glissement) return;
-    const int m = MoisEnX(e->position().toPoint().x());
+    const int m = domMoisTenu(*this, e->position().toPoint().x());
     d.FMoisSelection = domaines::AppliquerGesteMois(FGeste.Ancre, m > 0 ? m : FGeste.Derniere, FGeste.ClicheMois);
     d.FDomaineSelection = domaines::SemainesDesMois(d.FMoisSelection, d.FPremierJour, d.FNombreSemaines);
     FGeste.Glissement = false;

@@ -11,12 +11,12 @@ namespace brevanor::domaines {
 
 namespace {
 
-std::int64_t JourEntier(double date) { return static_cast<std::int64_t>(std::floor(date)); }
+std::int64_t domJourEntier(double date) { return static_cast<std::int64_t>(std::floor(date)); }
 
-int MulDiv(std::int64_t a, std::int64_t b, std::int64_t c) { return periodes::MulDivArrondi(a, b, c); }
+int domMulDiv(std::int64_t a, std::int64_t b, std::int64_t c) { return periodes::MulDivArrondi(a, b, c); }
 
 // The active weeks of the range between the anchor and c.
-TDomaine PlageActive(int ancre, int cellule, const TDomaine& actif) {
+TDomaine domPlageActive(int ancre, int cellule, const TDomaine& actif) {
   return TDomaine::Intervalle(std::min(ancre, cellule), std::max(ancre, cellule)) & actif;
 }
 
@@ -28,8 +28,8 @@ double DernierJourDe(double premierJour, int nombreSemaines) {
 
 TDernierJour DernierJourEtSemaines(double premierJour, double dernierJourDemande) {
   TDernierJour r;
-  const std::int64_t f = JourEntier(premierJour);
-  std::int64_t d = JourEntier(dernierJourDemande);
+  const std::int64_t f = domJourEntier(premierJour);
+  std::int64_t d = domJourEntier(dernierJourDemande);
   const int jf = platform::JourDeLaSemaine(static_cast<double>(f));
   const int jd = platform::JourDeLaSemaine(static_cast<double>(d));
   d += ((jf - jd + 6) % 7 + 7) % 7;
@@ -74,27 +74,27 @@ bool SurLesCellules(int x, int largeurCellule, int nombreSemaines) {
 TEchelleMois CalculerEchelle(double premierJour, double dernierJour, int largeurCellule, int nombreSemaines,
                              int gaucheRangeeSemaines) {
   TEchelleMois e;
-  const std::int64_t f = JourEntier(premierJour), l = JourEntier(dernierJour);
+  const std::int64_t f = domJourEntier(premierJour), l = domJourEntier(dernierJour);
   if (largeurCellule <= 0 || nombreSemaines <= 0 || l <= f) return e;
   const platform::TDateJMA j = platform::DecoderDate(static_cast<double>(f));
-  const auto m0 = JourEntier(platform::EncoderDate(j.Annee, j.Mois, 1));
-  e.S = MulDiv(static_cast<std::int64_t>(largeurCellule) * nombreSemaines, 1000, l - f);
+  const auto m0 = domJourEntier(platform::EncoderDate(j.Annee, j.Mois, 1));
+  e.S = domMulDiv(static_cast<std::int64_t>(largeurCellule) * nombreSemaines, 1000, l - f);
   if (e.S <= 0) return e;
   e.Valide = true;
   e.PremierJour = static_cast<double>(f);
   e.DernierJour = static_cast<double>(l);
   e.DebutPremierMois = static_cast<double>(m0);
-  e.X0 = MulDiv(e.S, m0 - f, 1000) + gaucheRangeeSemaines;
+  e.X0 = domMulDiv(e.S, m0 - f, 1000) + gaucheRangeeSemaines;
   return e;
 }
 
 int XDeDate(const TEchelleMois& e, double date) {
-  return MulDiv(e.S, JourEntier(date) - JourEntier(e.DebutPremierMois), 1000) + e.X0;
+  return domMulDiv(e.S, domJourEntier(date) - domJourEntier(e.DebutPremierMois), 1000) + e.X0;
 }
 
 int MoisEnX(const TEchelleMois& e, int x) {
   if (!e.Valide) return 0;
-  const double d = e.DebutPremierMois + MulDiv(x - e.X0, 1000, e.S);
+  const double d = e.DebutPremierMois + domMulDiv(x - e.X0, 1000, e.S);
   const platform::TDateJMA j0 = platform::DecoderDate(e.DebutPremierMois);
   const platform::TDateJMA j = platform::DecoderDate(d);
   return (j.Annee - j0.Annee) * 12 + (j.Mois - j0.Mois) + 1;
@@ -105,9 +105,9 @@ std::vector<TMoisRangee> MoisDeLaRangee(const TEchelleMois& e) {
   if (!e.Valide) return r;
   const platform::TDateJMA j = platform::DecoderDate(e.DebutPremierMois);
   int annee = j.Annee, mois = j.Mois;
-  std::int64_t debut = JourEntier(e.DebutPremierMois);
+  std::int64_t debut = domJourEntier(e.DebutPremierMois);
   int gauche = e.X0;
-  for (int rang = 1; debut < JourEntier(e.DernierJour); ++rang) {
+  for (int rang = 1; debut < domJourEntier(e.DernierJour); ++rang) {
     const std::int64_t suivant = debut + platform::JoursDuMois(annee, mois);
     const int droite = XDeDate(e, static_cast<double>(suivant));
     r.push_back({rang, mois, gauche, droite});
@@ -121,7 +121,7 @@ std::vector<TMoisRangee> MoisDeLaRangee(const TEchelleMois& e) {
   return r;
 }
 
-int LargeurMois31(const TEchelleMois& e) { return MulDiv(e.S, 31, 1000); }
+int LargeurMois31(const TEchelleMois& e) { return domMulDiv(e.S, 31, 1000); }
 
 TDomaine SemainesDesMois(TypeEnsembleMois mois, double premierJour, int nombreSemaines) {
   return TMethodesDomaine::DomaineDesMois(mois, std::floor(premierJour)) &
@@ -135,7 +135,7 @@ bool MoisAvecSemaineActive(int rang, double premierJour, int nombreSemaines, con
 
 TDomaine AppliquerGeste(TypeModeEditionCustomDomaine mode, TModificateurs m, int ancre, int cellule,
                         const TDomaine& cliche, const TDomaine& actif) {
-  const TDomaine plage = PlageActive(ancre, cellule, actif);
+  const TDomaine plage = domPlageActive(ancre, cellule, actif);
   switch (mode) {
     case meUneSeuleSemaine: {
       TDomaine r;

@@ -1,5 +1,7 @@
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <map>
 
 #include "platform/Dates.h"
 #include "ui/kit/Commun.h"
@@ -10,38 +12,38 @@ namespace brevanor {
 namespace {
 
 using DomaineKit = KitTest;
-using TSemaines = TypeDomaineHebdomadaire;
+using TSemainesDomaine = TypeDomaineHebdomadaire;
 
-TSemaines plageSemaines(int f, int l) { return TSemaines::Intervalle(f, l); }
+TSemainesDomaine domPlage(int f, int l) { return TSemainesDomaine::Intervalle(f, l); }
 
 const double domLundi1Septembre2003 = platform::EncoderDate(2003, 9, 1);
 
 // A strip without label: the week row at (1, 1), 521 pixels, cells of 10 pixels for 52 weeks.
-void preparerBande(TCustomDomaine& d, int hauteur = 40, int largeurCellule = 10) {
+void domPreparerBande(TCustomDomaine& d, int hauteur = 40, int largeurCellule = 10) {
   d.SetPremierJourDate(domLundi1Septembre2003);
   d.resize(52 * largeurCellule + 3, hauteur);
 }
 
 // The middle of week n in the week row.
-QPoint milieuSemaine(const TCustomDomaine& d, int n) {
+QPoint domMilieuSemaine(const TCustomDomaine& d, int n) {
   const int lc = d.RangeeSemaines()->LargeurCellule();
   return {1 + (n - 1) * lc + lc / 2, d.RangeeSemaines()->height() / 2};
 }
 
-void envoyer(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons boutons, Qt::KeyboardModifiers mods = {}) {
+void domEnvoyer(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons boutons, Qt::KeyboardModifiers mods = {}) {
   const Qt::MouseButton bouton = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
   QMouseEvent e(type, p, w->mapToGlobal(p), bouton, boutons, mods);
   QApplication::sendEvent(w, &e);
 }
 
 // A press at a, moves over the cells up to b, release at b.
-void glisser(QWidget* w, QPoint a, QPoint b, Qt::KeyboardModifiers mods = {}) {
-  envoyer(w, QEvent::MouseButtonPress, a, Qt::LeftButton, mods);
+void domGlisser(QWidget* w, QPoint a, QPoint b, Qt::KeyboardModifiers mods = {}) {
+  domEnvoyer(w, QEvent::MouseButtonPress, a, Qt::LeftButton, mods);
   const int pas = a.x() < b.x() ? 5 : -5;
   for (int x = a.x() + pas; pas > 0 ? x < b.x() : x > b.x(); x += pas)
-    envoyer(w, QEvent::MouseMove, {x, b.y()}, Qt::LeftButton, mods);
-  envoyer(w, QEvent::MouseMove, b, Qt::LeftButton, mods);
-  envoyer(w, QEvent::MouseButtonRelease, b, Qt::NoButton, mods);
+    domEnvoyer(w, QEvent::MouseMove, {x, b.y()}, Qt::LeftButton, mods);
+  domEnvoyer(w, QEvent::MouseMove, b, Qt::LeftButton, mods);
+  domEnvoyer(w, QEvent::MouseButtonRelease, b, Qt::NoButton, mods);
 }
 
 TEST_F(DomaineKit, TheLastDayGivesTheWeeksAndAnEarlierOneChangesNothing) {
@@ -64,11 +66,11 @@ TEST_F(DomaineKit, TheLastDayGivesTheWeeksAndAnEarlierOneChangesNothing) {
   d.SetNombreSemaines(30);
   EXPECT_EQ(d.DernierJourDate(), domLundi1Septembre2003 + 209);
   // The active part of the selection only.
-  d.SetDomaineActif(plageSemaines(1, 10));
-  d.SetDomaineSelection(plageSemaines(8, 12));
-  d.SetDomaineSelectionActif(plageSemaines(1, 2));
-  EXPECT_EQ(d.DomaineSelection(), plageSemaines(1, 2) | plageSemaines(11, 12));
-  EXPECT_EQ(d.GetDomaineSelectionActif(), plageSemaines(1, 2));
+  d.SetDomaineActif(domPlage(1, 10));
+  d.SetDomaineSelection(domPlage(8, 12));
+  d.SetDomaineSelectionActif(domPlage(1, 2));
+  EXPECT_EQ(d.DomaineSelection(), domPlage(1, 2) | domPlage(11, 12));
+  EXPECT_EQ(d.GetDomaineSelectionActif(), domPlage(1, 2));
   EXPECT_EQ(d.HauteurInfosMois(), 0);
   d.SetInfosMois(true);
   EXPECT_EQ(d.HauteurInfosMois(), 4 + QFontMetrics(d.FontInfosMois()).height());
@@ -76,7 +78,7 @@ TEST_F(DomaineKit, TheLastDayGivesTheWeeksAndAnEarlierOneChangesNothing) {
 
 TEST_F(DomaineKit, WeekLabelsAreDrawnInTheirCells) {
   TCustomDomaine d;
-  preparerBande(d, 40, 16);  // wide enough for two digits
+  domPreparerBande(d, 40, 16);  // wide enough for two digits
   d.SetOptions(Ocd_Nombres);
   d.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
@@ -96,19 +98,49 @@ TEST_F(DomaineKit, WeekLabelsAreDrawnInTheirCells) {
   EXPECT_EQ(cellule(i, 1), trenteSix);  // "36"
   // A holiday week shows "F" and no number; without numbers a cell is plain.
   d.SetSemainesCalendaires(false);
-  d.SetDomaineFeries(plageSemaines(5, 5));
+  d.SetDomaineFeries(domPlage(5, 5));
   i = Rendu(d, "domaine-ferie");
   EXPECT_NE(cellule(i, 5), cellule(i, 6));
   d.SetOptions(Ocd_Rect3d);
   i = Rendu(d, "domaine-sans-nombres");
   EXPECT_EQ(cellule(i, 12), cellule(i, 2));
+  // Texts: character N in cell N while the text is that long.
+  d.SetOptions(Ocd_Textes);
+  d.SetTexteDomaine("ABC");
+  i = Rendu(d, "domaine-textes");
+  EXPECT_NE(cellule(i, 1), cellule(i, 4));
+  EXPECT_EQ(cellule(i, 4), cellule(i, 6));
+}
+
+TEST_F(DomaineKit, OwnerColoursOfTheCells) {
+  TCustomDomaine d;
+  domPreparerBande(d);
+  d.SetAvecCouleursParametrables(true);
+  d.SetDomaineSelection(domPlage(1, 10));
+  std::vector<QWidget*> emetteurs;
+  d.SurCouleurCelluleActive = [&](QWidget* s, int c) {
+    emetteurs.push_back(s);
+    return c % 2 ? TColor{0x0000C0} : TColor{0xC00000};
+  };
+  d.SurCouleurCelluleInerte = [&](QWidget* s, int) {
+    emetteurs.push_back(s);
+    return TColor{0x00C0C0};
+  };
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  const QImage i = Rendu(d, "domaine-couleurs");
+  EXPECT_EQ(DepuisQColor(i.pixelColor(domMilieuSemaine(d, 3) + QPoint(1, 1))), 0x0000C0u);
+  EXPECT_EQ(DepuisQColor(i.pixelColor(domMilieuSemaine(d, 4) + QPoint(1, 1))), 0xC00000u);
+  EXPECT_EQ(DepuisQColor(i.pixelColor(domMilieuSemaine(d, 30) + QPoint(1, 1))), 0x00C0C0u);
+  ASSERT_FALSE(emetteurs.empty());
+  for (QWidget* s : emetteurs) EXPECT_EQ(s, d.RangeeSemaines());
 }
 
 TEST_F(DomaineKit, DraggingFromASelectedWeekDeselectsTheActiveWeeksOnly) {
   TCustomDomaine d;
-  preparerBande(d);
-  d.SetDomaineActif(TSemaines::AnneeEntiere() - plageSemaines(12, 12));
-  d.SetDomaineSelection(plageSemaines(10, 20));
+  domPreparerBande(d);
+  d.SetDomaineActif(TSemainesDomaine::AnneeEntiere() - domPlage(12, 12));
+  d.SetDomaineSelection(domPlage(10, 20));
   int pre = 0, post = 0;
   std::vector<int> survols;
   d.SurPreModificationDomaine = [&](QWidget* s) { pre += s == &d; };
@@ -116,63 +148,63 @@ TEST_F(DomaineKit, DraggingFromASelectedWeekDeselectsTheActiveWeeksOnly) {
   d.SurCelluleMouseMove = [&](QWidget*, int c) { survols.push_back(c); };
   d.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-  glisser(d.RangeeSemaines(), milieuSemaine(d, 10), milieuSemaine(d, 14));
-  EXPECT_EQ(d.DomaineSelection(), plageSemaines(12, 12) | plageSemaines(15, 20));
+  domGlisser(d.RangeeSemaines(), domMilieuSemaine(d, 10), domMilieuSemaine(d, 14));
+  EXPECT_EQ(d.DomaineSelection(), domPlage(12, 12) | domPlage(15, 20));
   EXPECT_EQ(pre, 1);
   EXPECT_EQ(post, 1);
   EXPECT_EQ((std::vector<int>(survols.begin(), survols.begin() + 4)), (std::vector<int>{11, 12, 13, 14}));
   // From an unselected week the range is selected; the drag is held inside the cells.
-  glisser(d.RangeeSemaines(), milieuSemaine(d, 50), QPoint(900, 5));
-  EXPECT_EQ(d.DomaineSelection(), plageSemaines(12, 12) | plageSemaines(15, 20) | plageSemaines(50, 52));
+  domGlisser(d.RangeeSemaines(), domMilieuSemaine(d, 50), QPoint(900, 5));
+  EXPECT_EQ(d.DomaineSelection(), domPlage(12, 12) | domPlage(15, 20) | domPlage(50, 52));
   // An inert week starts nothing.
-  glisser(d.RangeeSemaines(), milieuSemaine(d, 12), milieuSemaine(d, 16));
+  domGlisser(d.RangeeSemaines(), domMilieuSemaine(d, 12), domMilieuSemaine(d, 16));
   EXPECT_EQ(pre, 2);
-  EXPECT_EQ(d.DomaineSelection(), plageSemaines(12, 12) | plageSemaines(15, 20) | plageSemaines(50, 52));
+  EXPECT_EQ(d.DomaineSelection(), domPlage(12, 12) | domPlage(15, 20) | domPlage(50, 52));
   // Painted: selected cells darker than unselected ones.
   d.SetCouleurSelection(0x00C000);
   d.SetCouleurNonSelection(0xFFFFFF);
   const QImage i = Rendu(d, "domaine-selection");
-  const QPoint dedans = milieuSemaine(d, 16) + QPoint(1, 1), dehors = milieuSemaine(d, 30) + QPoint(1, 1);
+  const QPoint dedans = domMilieuSemaine(d, 16) + QPoint(1, 1), dehors = domMilieuSemaine(d, 30) + QPoint(1, 1);
   EXPECT_EQ(DepuisQColor(i.pixelColor(dedans)), 0x00C000u);
   EXPECT_EQ(DepuisQColor(i.pixelColor(dehors)), 0xFFFFFFu);
 }
 
 TEST_F(DomaineKit, OneWeekFollowsTheMouseAndAnInertWeekSelectsNothing) {
   TCustomDomaine d;
-  preparerBande(d);
+  domPreparerBande(d);
   d.SetModeEdition(meUneSeuleSemaine);
-  d.SetDomaineActif(TSemaines::AnneeEntiere() - plageSemaines(7, 7));
+  d.SetDomaineActif(TSemainesDomaine::AnneeEntiere() - domPlage(7, 7));
   d.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-  glisser(d.RangeeSemaines(), milieuSemaine(d, 3), milieuSemaine(d, 5));
-  EXPECT_EQ(d.DomaineSelection(), plageSemaines(5, 5));
-  glisser(d.RangeeSemaines(), milieuSemaine(d, 7), milieuSemaine(d, 7));
-  EXPECT_EQ(d.DomaineSelection(), plageSemaines(5, 5));
+  domGlisser(d.RangeeSemaines(), domMilieuSemaine(d, 3), domMilieuSemaine(d, 5));
+  EXPECT_EQ(d.DomaineSelection(), domPlage(5, 5));
+  domGlisser(d.RangeeSemaines(), domMilieuSemaine(d, 7), domMilieuSemaine(d, 7));
+  EXPECT_EQ(d.DomaineSelection(), domPlage(5, 5));
   // Without drag the press is held in its cell.
   d.SetWithDrag(false);
-  glisser(d.RangeeSemaines(), milieuSemaine(d, 9), milieuSemaine(d, 20));
-  EXPECT_EQ(d.DomaineSelection(), plageSemaines(9, 9));
+  domGlisser(d.RangeeSemaines(), domMilieuSemaine(d, 9), domMilieuSemaine(d, 20));
+  EXPECT_EQ(d.DomaineSelection(), domPlage(9, 9));
 }
 
 TEST_F(DomaineKit, ListModeClickShiftAndCtrl) {
   TCustomDomaine d;
-  preparerBande(d);
+  domPreparerBande(d);
   d.SetModeEdition(meDomaineCommeListe);
   d.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-  glisser(d.RangeeSemaines(), milieuSemaine(d, 4), milieuSemaine(d, 4));
-  EXPECT_EQ(d.DomaineSelection(), plageSemaines(4, 4));
-  glisser(d.RangeeSemaines(), milieuSemaine(d, 8), milieuSemaine(d, 8), Qt::ShiftModifier);
-  EXPECT_EQ(d.DomaineSelection(), plageSemaines(4, 8));
-  glisser(d.RangeeSemaines(), milieuSemaine(d, 20), milieuSemaine(d, 22), Qt::ControlModifier);
-  EXPECT_EQ(d.DomaineSelection(), plageSemaines(4, 8) | plageSemaines(20, 22));
-  glisser(d.RangeeSemaines(), milieuSemaine(d, 30), milieuSemaine(d, 30));
-  EXPECT_EQ(d.DomaineSelection(), plageSemaines(30, 30));
+  domGlisser(d.RangeeSemaines(), domMilieuSemaine(d, 4), domMilieuSemaine(d, 4));
+  EXPECT_EQ(d.DomaineSelection(), domPlage(4, 4));
+  domGlisser(d.RangeeSemaines(), domMilieuSemaine(d, 8), domMilieuSemaine(d, 8), Qt::ShiftModifier);
+  EXPECT_EQ(d.DomaineSelection(), domPlage(4, 8));
+  domGlisser(d.RangeeSemaines(), domMilieuSemaine(d, 20), domMilieuSemaine(d, 22), Qt::ControlModifier);
+  EXPECT_EQ(d.DomaineSelection(), domPlage(4, 8) | domPlage(20, 22));
+  domGlisser(d.RangeeSemaines(), domMilieuSemaine(d, 30), domMilieuSemaine(d, 30));
+  EXPECT_EQ(d.DomaineSelection(), domPlage(30, 30));
 }
 
 TEST_F(DomaineKit, MonthModeSelectsTheWeeksOfTheChosenMonths) {
   TCustomDomaine d;
-  preparerBande(d, 60);
+  domPreparerBande(d, 60);
   d.SetModeEdition(meMois);
   EXPECT_TRUE(d.InfosMois());
   int post = 0;
@@ -187,15 +219,15 @@ TEST_F(DomaineKit, MonthModeSelectsTheWeeksOfTheChosenMonths) {
                   d.RangeeMois()->height() / 2);
   };
   // The week cells take no input in this mode.
-  glisser(d.RangeeSemaines(), milieuSemaine(d, 3), milieuSemaine(d, 3));
+  domGlisser(d.RangeeSemaines(), domMilieuSemaine(d, 3), domMilieuSemaine(d, 3));
   EXPECT_TRUE(d.DomaineSelection().EstVide());
-  glisser(d.RangeeMois(), milieu(2), milieu(3));  // October and November 2003
+  domGlisser(d.RangeeMois(), milieu(2), milieu(3));  // October and November 2003
   EXPECT_EQ(d.MoisSelection(), (1u << 2) | (1u << 3));
-  EXPECT_EQ(d.DomaineSelection(), plageSemaines(5, 13));
+  EXPECT_EQ(d.DomaineSelection(), domPlage(5, 13));
   EXPECT_EQ(post, 1);
-  glisser(d.RangeeMois(), milieu(3), milieu(3));  // a chosen month: taken off
+  domGlisser(d.RangeeMois(), milieu(3), milieu(3));  // a chosen month: taken off
   EXPECT_EQ(d.MoisSelection(), 1u << 2);
-  EXPECT_EQ(d.DomaineSelection(), plageSemaines(5, 9));
+  EXPECT_EQ(d.DomaineSelection(), domPlage(5, 9));
   d.SetCouleurMoisSelection(0x00C000);
   const QImage i = Rendu(d, "domaine-mois");
   const QPoint octobre = d.RangeeMois()->mapTo(&d, milieu(2) + QPoint(0, 4));
@@ -217,7 +249,7 @@ TEST_F(DomaineKit, ARowNarrowerThanItsWeeksHasNoCellAndNoMonthScale) {
   EXPECT_EQ(d.RangeeSemaines()->CelluleEnX(10), 0);
   EXPECT_FALSE(d.RangeeMois()->CalculerEchelle().Valide);
   EXPECT_EQ(d.RangeeMois()->MoisEnX(10), 0);
-  glisser(d.RangeeSemaines(), QPoint(5, 5), QPoint(30, 5));
+  domGlisser(d.RangeeSemaines(), QPoint(5, 5), QPoint(30, 5));
   EXPECT_EQ(pre, 0);
   EXPECT_TRUE(d.DomaineSelection().EstVide());
   // The months row: its background only, no line.
@@ -231,7 +263,7 @@ TEST_F(DomaineKit, ARowNarrowerThanItsWeeksHasNoCellAndNoMonthScale) {
 TEST_F(DomaineKit, AHoveredWeekShowsTheGhostAfter400Ms) {
   Kit->SetHorlogeManuelle(true);
   TCustomDomaine d;
-  preparerBande(d);
+  domPreparerBande(d);
   d.SetCellHint(true);
   d.SurAccederInfoFantome = [](QWidget*, int c) { return QString("Semaine %1").arg(c); };
   d.show();
@@ -239,7 +271,7 @@ TEST_F(DomaineKit, AHoveredWeekShowsTheGhostAfter400Ms) {
   d.activateWindow();
   QApplication::processEvents();
   if (QGuiApplication::applicationState() != Qt::ApplicationActive) GTEST_SKIP() << "application not active";
-  envoyer(d.RangeeSemaines(), QEvent::MouseMove, milieuSemaine(d, 6), Qt::NoButton);
+  domEnvoyer(d.RangeeSemaines(), QEvent::MouseMove, domMilieuSemaine(d, 6), Qt::NoButton);
   ASSERT_NE(Kit->FantomeCourant, nullptr);
   EXPECT_EQ(Kit->FantomeCourant->Texte, "Semaine 6");
   EXPECT_EQ(Kit->FantomeCourant->height(), d.RangeeSemaines()->height());
@@ -250,13 +282,98 @@ TEST_F(DomaineKit, AHoveredWeekShowsTheGhostAfter400Ms) {
   EXPECT_TRUE(Kit->FantomeCourant->isVisible());
   EXPECT_EQ(Kit->FantomeCourant->pos(), d.RangeeSemaines()->mapToGlobal(QPoint(51, 0)));
   // Leaving the cells hides it; disabling the control too.
-  envoyer(d.RangeeSemaines(), QEvent::MouseMove, QPoint(600, 5), Qt::NoButton);
+  domEnvoyer(d.RangeeSemaines(), QEvent::MouseMove, QPoint(600, 5), Qt::NoButton);
   EXPECT_EQ(Kit->FantomeCourant, nullptr);
-  envoyer(d.RangeeSemaines(), QEvent::MouseMove, milieuSemaine(d, 7), Qt::NoButton);
+  domEnvoyer(d.RangeeSemaines(), QEvent::MouseMove, domMilieuSemaine(d, 7), Qt::NoButton);
   ASSERT_NE(Kit->FantomeCourant, nullptr);
   d.setEnabled(false);
   EXPECT_EQ(Kit->FantomeCourant, nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(DomaineKit, TheLabelItsCountSquareAndTheColoursThatFollowTheControl) {
+  TCustomDomaine d;
+  d.SetColor(0xE0E0E0);
+  EXPECT_EQ(d.CouleurSelection(), 0xE0E0E0u);  // never set: follows the control's colour
+  EXPECT_EQ(d.CouleurNonSelection(), 0xE0E0E0u);
+  d.SetCouleurSelection(0x00C000);
+  d.SetColor(0xF0F0F0);
+  EXPECT_EQ(d.CouleurSelection(), 0x00C000u);
+  EXPECT_EQ(d.CouleurNonSelection(), 0xF0F0F0u);
+  d.SetPremierJourDate(domLundi1Septembre2003);
+  d.SetLibelle("Semaines");
+  d.SetAfficherTotal(true);
+  d.SetDomaineSelection(domPlage(1, 5));
+  d.resize(8 * 100, 30);
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  EXPECT_EQ(d.PanneauLibelle()->geometry(), QRect(1, 1, 99, 28));
+  EXPECT_EQ(d.RangeeSemaines()->geometry(), QRect(100, 1, 700, 28));
+  // The count square: the current control's colour and the number of selected weeks.
+  auto couleursCarre = [&](const QImage& i) {
+    std::map<TColor, int> n;
+    for (int y = 4; y < 24; ++y)
+      for (int x = 6; x < 19; ++x) ++n[DepuisQColor(i.pixelColor(d.PanneauLibelle()->mapTo(&d, QPoint(x, y))))];
+    return n;
+  };
+  d.SetCourant(true);
+  auto carre = couleursCarre(Rendu(d, "domaine-libelle-courant"));
+  EXPECT_GT(carre[0x00C000], 100);
+  EXPECT_GT(carre[CouleurTexteContrastee(0x00C000)], 5);  // "5"
+  d.SetCourant(false);
+  d.SetDomaineSelection({});
+  carre = couleursCarre(Rendu(d, "domaine-libelle-vide"));
+  EXPECT_EQ(carre.size(), 1u);  // no count: the square's colour only
+  EXPECT_EQ(carre.begin()->first, 0xF0F0F0u);
+  // The label's text is black, greyed when no week is active; an empty label leaves the
+  // weeks the whole width.
+  auto noirs = [&](const QImage& i) {
+    int n = 0;
+    for (int y = 1; y < 29; ++y)
+      for (int x = 40; x < 99; ++x) n += DepuisQColor(i.pixelColor(x, y)) == 0;
+    return n;
+  };
+  EXPECT_GT(noirs(Rendu(d, "domaine-libelle")), 10);
+  d.SetDomaineActif({});
+  EXPECT_EQ(noirs(Rendu(d, "domaine-libelle-inerte")), 0);
+  d.SetLibelle("");
+  EXPECT_TRUE(d.PanneauLibelle()->isHidden());
+  EXPECT_EQ(d.RangeeSemaines()->geometry(), QRect(1, 1, 798, 28));
+}
+
+TEST_F(DomaineKit, TheValueBoxKeepsItsRange) {
+  TCustomDomaine d;
+  d.SetEditionValeur(true);
+  d.SetValeur(-1);
+  d.resize(400, 30);
+  int hors = 0, post = 0;
+  d.SurSaisieValeurHorsInterval = [&](QWidget*) { ++hors; };
+  d.SurPostModificationDomaine = [&](QWidget*) { ++post; };
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  EXPECT_EQ(d.BoiteValeur()->geometry(), QRect(1, 1, 30, 28));
+  EXPECT_EQ(d.RangeeSemaines()->geometry(), QRect(31, 1, 369, 28));
+  auto saisir = [&](const char* frappe) {
+    Ensuite([&] {
+      static_cast<QLineEdit*>(Kit->EditeurNombre)->clear();  // the editor opens with "999"
+      QTest::keyClicks(Kit->EditeurNombre, frappe);
+      QTest::keyClick(Kit->EditeurNombre, Qt::Key_Return);
+    });
+    QTest::mouseClick(d.BoiteValeur(), Qt::LeftButton, {}, QPoint(15, 14));
+  };
+  saisir("60");
+  EXPECT_EQ(hors, 1);
+  EXPECT_EQ(d.Valeur(), -1);
+  saisir("12");
+  EXPECT_EQ(d.Valeur(), 12);
+  EXPECT_EQ(post, 2);
+  // Bounds pull the value in; equal bounds disable the box.
+  d.SetValeurMaximale(10);
+  EXPECT_EQ(d.Valeur(), 10);
+  d.SetValeurMinimale(10);
+  EXPECT_FALSE(d.ValeurActive());
+  QTest::mouseClick(d.BoiteValeur(), Qt::LeftButton, {}, QPoint(15, 14));
+  EXPECT_EQ(post, 2);
 }
 
 // --- Periods ----------------------------------------------------------------------------
@@ -270,7 +387,7 @@ class DomainePeriodesKit : public KitTest {
     d->SetNombreSemaines(30);
     d->SetModeEdition(mePeriode);
     d->resize(303, 60);  // cells of 10 pixels, markers of 8
-    d->SetDomainePeriodes(plageSemaines(10, 10) | plageSemaines(20, 20));
+    d->SetDomainePeriodes(domPlage(10, 10) | domPlage(20, 20));
     d->SurRequeteModificationPeriode = [this](QWidget*, int s) {
       Journal.push_back("requete modification " + std::to_string(s));
       return Accepter;
@@ -322,18 +439,18 @@ TEST_F(DomainePeriodesKit, MarkersArePlacedAndMarkerOneIsNeitherDrawnNorDragged)
   EXPECT_EQ(DepuisQColor(i.pixelColor(semaines + QPoint(1 + 8 * 10 + 5, 5))), 0x800080u);
   EXPECT_EQ(DepuisQColor(i.pixelColor(semaines + QPoint(1 + 9 * 10 + 5, 5))), 0x008080u);
   // A press where marker 1 stands drags nothing.
-  glisser(Rangee(), QPoint(5, 2), QPoint(40, 2));
+  domGlisser(Rangee(), QPoint(5, 2), QPoint(40, 2));
   EXPECT_EQ(d->MarqueurGlisse(), 0);
   EXPECT_TRUE(Journal.empty());
 }
 
 TEST_F(DomainePeriodesKit, DroppingAMarkerOnItsOwnWeekSelectsIt) {
-  envoyer(Rangee(), QEvent::MouseButtonPress, Centre(10), Qt::LeftButton);
+  domEnvoyer(Rangee(), QEvent::MouseButtonPress, Centre(10), Qt::LeftButton);
   EXPECT_EQ(d->MarqueurGlisse(), 2);
   EXPECT_EQ(Rangee()->cursor().shape(), Qt::BlankCursor);
-  envoyer(Rangee(), QEvent::MouseMove, Centre(10) + QPoint(1, 0), Qt::LeftButton);
+  domEnvoyer(Rangee(), QEvent::MouseMove, Centre(10) + QPoint(1, 0), Qt::LeftButton);
   EXPECT_EQ(d->Marqueurs()[1]->x(), 87);
-  envoyer(Rangee(), QEvent::MouseButtonRelease, Centre(10) + QPoint(1, 0), Qt::NoButton);
+  domEnvoyer(Rangee(), QEvent::MouseButtonRelease, Centre(10) + QPoint(1, 0), Qt::NoButton);
   EXPECT_EQ(Journal, (std::vector<std::string>{"selection 10", "post"}));
   EXPECT_NE(Rangee()->cursor().shape(), Qt::BlankCursor);
   EXPECT_EQ(d->Marqueurs()[1]->x(), 86);
@@ -341,43 +458,43 @@ TEST_F(DomainePeriodesKit, DroppingAMarkerOnItsOwnWeekSelectsIt) {
 }
 
 TEST_F(DomainePeriodesKit, MovingAMarkerIsAskedThenAnnounced) {
-  glisser(Rangee(), Centre(10), Centre(15));
+  domGlisser(Rangee(), Centre(10), Centre(15));
   EXPECT_EQ(Journal, (std::vector<std::string>{"requete modification 10", "modification 10 15", "post"}));
-  EXPECT_EQ(d->DomainePeriodes(), plageSemaines(15, 15) | plageSemaines(20, 20));
+  EXPECT_EQ(d->DomainePeriodes(), domPlage(15, 15) | domPlage(20, 20));
   EXPECT_EQ(d->Marqueurs()[1]->Semaine(), 15);
   Journal.clear();
   Accepter = false;
-  glisser(Rangee(), Centre(15), Centre(17));
+  domGlisser(Rangee(), Centre(15), Centre(17));
   EXPECT_EQ(Journal, (std::vector<std::string>{"requete modification 15", "post"}));
-  EXPECT_EQ(d->DomainePeriodes(), plageSemaines(15, 15) | plageSemaines(20, 20));
+  EXPECT_EQ(d->DomainePeriodes(), domPlage(15, 15) | domPlage(20, 20));
   EXPECT_EQ(d->Marqueurs()[1]->x(), domaines::GaucheMarqueur(15, 8, Rangee()->width()));
   // The drag is held up to the next marker's centre + 1: dropped there, the next period takes
   // the weeks.
   Accepter = true;
   Journal.clear();
-  envoyer(Rangee(), QEvent::MouseButtonPress, Centre(15), Qt::LeftButton);
-  envoyer(Rangee(), QEvent::MouseMove, QPoint(280, 2), Qt::LeftButton);
+  domEnvoyer(Rangee(), QEvent::MouseButtonPress, Centre(15), Qt::LeftButton);
+  domEnvoyer(Rangee(), QEvent::MouseMove, QPoint(280, 2), Qt::LeftButton);
   EXPECT_EQ(d->Marqueurs()[1]->x(), 187);
-  envoyer(Rangee(), QEvent::MouseButtonRelease, QPoint(280, 2), Qt::NoButton);
+  domEnvoyer(Rangee(), QEvent::MouseButtonRelease, QPoint(280, 2), Qt::NoButton);
   EXPECT_EQ(Journal, (std::vector<std::string>{"requete suppression 15", "suppression 15 precedent", "post"}));
 }
 
 TEST_F(DomainePeriodesKit, DroppingOnANeighbourDeletesAndARefusalPutsTheMarkerBack) {
   Accepter = false;
-  glisser(Rangee(), Centre(20), Centre(10));
+  domGlisser(Rangee(), Centre(20), Centre(10));
   EXPECT_EQ(Journal, (std::vector<std::string>{"requete suppression 20", "post"}));
-  EXPECT_EQ(d->DomainePeriodes(), plageSemaines(10, 10) | plageSemaines(20, 20));
+  EXPECT_EQ(d->DomainePeriodes(), domPlage(10, 10) | domPlage(20, 20));
   ASSERT_EQ(d->Marqueurs().size(), 3u);
   EXPECT_EQ(d->Marqueurs()[2]->x(), domaines::GaucheMarqueur(20, 8, Rangee()->width()));
   Journal.clear();
   Accepter = true;
-  glisser(Rangee(), Centre(20), Centre(10));
+  domGlisser(Rangee(), Centre(20), Centre(10));
   EXPECT_EQ(Journal, (std::vector<std::string>{"requete suppression 20", "suppression 20 suivant", "post"}));
-  EXPECT_EQ(d->DomainePeriodes(), plageSemaines(10, 10));
+  EXPECT_EQ(d->DomainePeriodes(), domPlage(10, 10));
   EXPECT_EQ(d->Marqueurs().size(), 2u);
   // The last marker dropped past the last cell: the previous period takes its weeks.
   Journal.clear();
-  glisser(Rangee(), Centre(10), QPoint(301, 2));
+  domGlisser(Rangee(), Centre(10), QPoint(301, 2));
   EXPECT_EQ(Journal, (std::vector<std::string>{"requete suppression 10", "suppression 10 precedent", "post"}));
   EXPECT_TRUE(d->DomainePeriodes().EstVide());
 }
@@ -390,21 +507,21 @@ TEST_F(DomainePeriodesKit, DoubleClicksCreateAtTheNearestBoundary) {
   Journal.clear();
   // Week 1 of the week row changes nothing; another week starts a period; a release on a week
   // selects it.
-  QTest::mouseDClick(d->RangeeSemaines(), Qt::LeftButton, {}, milieuSemaine(*d, 1));
-  EXPECT_EQ(d->DomainePeriodes(), plageSemaines(8, 8) | plageSemaines(10, 10) | plageSemaines(20, 20));
+  QTest::mouseDClick(d->RangeeSemaines(), Qt::LeftButton, {}, domMilieuSemaine(*d, 1));
+  EXPECT_EQ(d->DomainePeriodes(), domPlage(8, 8) | domPlage(10, 10) | domPlage(20, 20));
   Journal.clear();
-  QTest::mouseDClick(d->RangeeSemaines(), Qt::LeftButton, {}, milieuSemaine(*d, 25));
+  QTest::mouseDClick(d->RangeeSemaines(), Qt::LeftButton, {}, domMilieuSemaine(*d, 25));
   EXPECT_TRUE(d->DomainePeriodes().Contient(25));
   EXPECT_NE(std::find(Journal.begin(), Journal.end(), "creation 25"), Journal.end());
   Journal.clear();
-  glisser(d->RangeeSemaines(), milieuSemaine(*d, 12), milieuSemaine(*d, 12));
+  domGlisser(d->RangeeSemaines(), domMilieuSemaine(*d, 12), domMilieuSemaine(*d, 12));
   EXPECT_EQ(Journal, (std::vector<std::string>{"selection 12"}));
   // Deleting by double-click on a start only with the option.
   Journal.clear();
-  QTest::mouseDClick(d->RangeeSemaines(), Qt::LeftButton, {}, milieuSemaine(*d, 25));
+  QTest::mouseDClick(d->RangeeSemaines(), Qt::LeftButton, {}, domMilieuSemaine(*d, 25));
   EXPECT_TRUE(d->DomainePeriodes().Contient(25));
   d->SetAvecSuppressionPeriodeSurDblClick(true);
-  QTest::mouseDClick(d->RangeeSemaines(), Qt::LeftButton, {}, milieuSemaine(*d, 25));
+  QTest::mouseDClick(d->RangeeSemaines(), Qt::LeftButton, {}, domMilieuSemaine(*d, 25));
   EXPECT_FALSE(d->DomainePeriodes().Contient(25));
 }
 
@@ -423,12 +540,12 @@ TEST_F(DomainePeriodesKit, NamesAndTheFrequencyRow) {
   std::vector<int> clics;
   d->OnDblClick = [&](QWidget*, int c) { clics.push_back(c); };
   d->SetModeEdition(meFrequence);
-  d->SetDomaineFeries(plageSemaines(3, 3));
+  d->SetDomaineFeries(domPlage(3, 3));
   d->SetOptions(Ocd_Nombres);
   EXPECT_TRUE(d->RangeeFrequence()->isVisible());
   EXPECT_EQ(d->CouleurPeriodeSemaine(3), 0x0000FFu);
   EXPECT_EQ(d->CouleurPeriodeSemaine(4), 0x008000u);
-  QTest::mouseDClick(d->RangeeSemaines(), Qt::LeftButton, {}, milieuSemaine(*d, 6));
+  QTest::mouseDClick(d->RangeeSemaines(), Qt::LeftButton, {}, domMilieuSemaine(*d, 6));
   EXPECT_EQ(clics, (std::vector<int>{6}));
   Rendu(*d, "domaine-frequence");
 }
