@@ -418,6 +418,12 @@ void TObjetDomaine::Annuler() {
   if (SurPostAnnulationDomaine) SurPostAnnulationDomaine(this);
 }
 
+void TObjetDomaine::showEvent(QShowEvent* e) {
+  TZoKCustomPanel::showEvent(e);
+  // The information button shows from the moment its event is set.
+  Disposer();
+}
+
 void TObjetDomaine::hideEvent(QHideEvent* e) {
   TZoKCustomPanel::hideEvent(e);
   // A hidden group can be neither validated nor cancelled: the other windows come back.

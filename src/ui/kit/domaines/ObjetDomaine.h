@@ -163,6 +163,7 @@ class TObjetDomaine : public TZoKCustomPanel {
 
  protected:
   void resizeEvent(QResizeEvent*) override;
+  void showEvent(QShowEvent*) override;
   void hideEvent(QHideEvent*) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
