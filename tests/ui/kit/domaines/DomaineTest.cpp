@@ -479,6 +479,21 @@ TEST_F(DomainePeriodesKit, MovingAMarkerIsAskedThenAnnounced) {
   EXPECT_EQ(Journal, (std::vector<std::string>{"requete suppression 15", "suppression 15 precedent", "post"}));
 }
 
+TEST_F(DomainePeriodesKit, AnOwnersFailureEndsTheDrag) {
+  std::vector<std::string> erreurs;
+  Kit->GestionnaireExceptions = [&](const std::exception& e) { erreurs.push_back(e.what()); };
+  d->SurRequeteModificationPeriode = [](QWidget*, int) -> bool { throw std::runtime_error("base fermée"); };
+  domGlisser(Rangee(), Centre(10), Centre(15));
+  EXPECT_EQ(erreurs, (std::vector<std::string>{"base fermée"}));
+  EXPECT_EQ(d->MarqueurGlisse(), 0);
+  EXPECT_EQ(d->Marqueurs()[1]->Semaine(), 10);  // back at its week
+  EXPECT_EQ(d->DomainePeriodes(), domPlage(10, 10) | domPlage(20, 20));
+  d->SurRequeteModificationPeriode = nullptr;
+  Journal.clear();
+  domGlisser(Rangee(), Centre(20), Centre(22));
+  EXPECT_EQ(Journal, (std::vector<std::string>{"modification 20 22", "post"}));
+}
+
 TEST_F(DomainePeriodesKit, DroppingOnANeighbourDeletesAndARefusalPutsTheMarkerBack) {
   Accepter = false;
   domGlisser(Rangee(), Centre(20), Centre(10));
