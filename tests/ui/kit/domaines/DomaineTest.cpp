@@ -341,6 +341,39 @@ TEST_F(DomaineKit, TheLabelItsCountSquareAndTheColoursThatFollowTheControl) {
   EXPECT_EQ(d.RangeeSemaines()->geometry(), QRect(1, 1, 798, 28));
 }
 
+TEST_F(DomaineKit, TheLabelIsEditedInPlace) {
+  TCustomDomaine d;
+  d.SetLibelle("Semaines");
+  d.SetLibelleEditable(true);
+  d.resize(800, 30);
+  int modifications = 0, clics = 0;
+  d.SurModificationLibelle = [&](QWidget*) { ++modifications; };
+  d.OnClick = [&] { ++clics; };
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  auto saisir = [&](const char* frappe) {
+    Ensuite([&] {
+      auto* e = static_cast<QLineEdit*>(Kit->EditeurTexte);
+      e->selectAll();
+      QTest::keyClicks(e, frappe);
+      QTest::keyClick(e, Qt::Key_Return);
+    });
+    QTest::mouseClick(d.PanneauLibelle(), Qt::LeftButton, {}, QPoint(60, 14));
+  };
+  saisir("Groupe A");
+  EXPECT_EQ(d.Libelle(), "Groupe A");
+  EXPECT_EQ(modifications, 1);
+  saisir("Un nom bien trop long");  // 15 characters at most
+  EXPECT_EQ(d.Libelle(), "Un nom bien tro");
+  saisir("Un nom bien tro");  // the same text: no change
+  EXPECT_EQ(modifications, 2);
+  EXPECT_EQ(clics, 3);
+  // Outside the edit zone (on the count square) a press only runs OnClick.
+  QTest::mouseClick(d.PanneauLibelle(), Qt::LeftButton, {}, QPoint(8, 14));
+  EXPECT_EQ(clics, 4);
+  EXPECT_EQ(modifications, 2);
+}
+
 TEST_F(DomaineKit, TheValueBoxKeepsItsRange) {
   TCustomDomaine d;
   d.SetEditionValeur(true);
