@@ -835,6 +835,10 @@ void TCustomDomaine::changeEvent(QEvent* e) {
 // Period markers ----------------------------------------------------------------------
 
 void TCustomDomaine::ReconstruireMarqueurs() {
+  if (FMarqueurGlisse > 0) {  // the dragged marker goes: the drag ends
+    FMarqueurGlisse = 0;
+    FRangeePeriodes->unsetCursor();
+  }
   for (auto* m : FMarqueurs) delete m;
   for (auto* n : FNomsPeriodes) delete n;
   FMarqueurs.clear();
@@ -945,6 +949,11 @@ void TCustomDomaine::RelachementPeriodes(int x, int y) {
   FRangeePeriodes->unsetCursor();
   const int i = FMarqueurGlisse;
   FMarqueurGlisse = -1;
+  // No drag any more once the release is processed, even when an owner's event raises.
+  struct TFinGlissement {
+    int& Index;
+    ~TFinGlissement() { Index = 0; }
+  } fin{FMarqueurGlisse};
   TPeriodeDomaine* m = FMarqueurs[static_cast<std::size_t>(i - 1)];
   const int avant = m->SemaineAvant;
   const int precedent = FMarqueurs[static_cast<std::size_t>(i - 2)]->Semaine();
@@ -960,16 +969,28 @@ void TCustomDomaine::RelachementPeriodes(int x, int y) {
         ReconstruireMarqueurs();
       }
       break;
-    case domaines::TGenreDepot::Deplacement:
+    case domaines::TGenreDepot::Deplacement: {
       m->SetSemaine(depot.Semaine);
-      if (!SurRequeteModificationPeriode || SurRequeteModificationPeriode(this, avant)) {
+      bool accepte = false;
+      {
+        // Refused, or the request failing: the marker goes back to its week.
+        struct TRemettre {
+          TPeriodeDomaine* Marqueur;
+          int Semaine;
+          const bool& Accepte;
+          ~TRemettre() {
+            if (!Accepte) Marqueur->SetSemaine(Semaine);
+          }
+        } remettre{m, avant, accepte};
+        accepte = !SurRequeteModificationPeriode || SurRequeteModificationPeriode(this, avant);
+      }
+      if (accepte) {
         if (SurModificationPeriode) SurModificationPeriode(this, avant, depot.Semaine);
         if (avant >= 1 && avant <= DerniereSemaineAnnee) FDomainePeriodes.Exclure(avant);
         if (depot.Semaine >= 1 && depot.Semaine <= DerniereSemaineAnnee) FDomainePeriodes.Inclure(depot.Semaine);
-      } else {
-        m->SetSemaine(avant);
       }
       break;
+    }
     case domaines::TGenreDepot::Selection:
       if (SurSelectionPeriode) SurSelectionPeriode(this, m->Semaine());
       break;

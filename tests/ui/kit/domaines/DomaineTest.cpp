@@ -341,6 +341,39 @@ TEST_F(DomaineKit, TheLabelItsCountSquareAndTheColoursThatFollowTheControl) {
   EXPECT_EQ(d.RangeeSemaines()->geometry(), QRect(1, 1, 798, 28));
 }
 
+TEST_F(DomaineKit, TheLabelIsEditedInPlace) {
+  TCustomDomaine d;
+  d.SetLibelle("Semaines");
+  d.SetLibelleEditable(true);
+  d.resize(800, 30);
+  int modifications = 0, clics = 0;
+  d.SurModificationLibelle = [&](QWidget*) { ++modifications; };
+  d.OnClick = [&] { ++clics; };
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  auto saisir = [&](const char* frappe) {
+    Ensuite([&] {
+      auto* e = static_cast<QLineEdit*>(Kit->EditeurTexte);
+      e->selectAll();
+      QTest::keyClicks(e, frappe);
+      QTest::keyClick(e, Qt::Key_Return);
+    });
+    QTest::mouseClick(d.PanneauLibelle(), Qt::LeftButton, {}, QPoint(60, 14));
+  };
+  saisir("Groupe A");
+  EXPECT_EQ(d.Libelle(), "Groupe A");
+  EXPECT_EQ(modifications, 1);
+  saisir("Un nom bien trop long");  // 15 characters at most
+  EXPECT_EQ(d.Libelle(), "Un nom bien tro");
+  saisir("Un nom bien tro");  // the same text: no change
+  EXPECT_EQ(modifications, 2);
+  EXPECT_EQ(clics, 3);
+  // Outside the edit zone (on the count square) a press only runs OnClick.
+  QTest::mouseClick(d.PanneauLibelle(), Qt::LeftButton, {}, QPoint(8, 14));
+  EXPECT_EQ(clics, 4);
+  EXPECT_EQ(modifications, 2);
+}
+
 TEST_F(DomaineKit, TheValueBoxKeepsItsRange) {
   TCustomDomaine d;
   d.SetEditionValeur(true);
@@ -477,6 +510,21 @@ TEST_F(DomainePeriodesKit, MovingAMarkerIsAskedThenAnnounced) {
   EXPECT_EQ(d->Marqueurs()[1]->x(), 187);
   domEnvoyer(Rangee(), QEvent::MouseButtonRelease, QPoint(280, 2), Qt::NoButton);
   EXPECT_EQ(Journal, (std::vector<std::string>{"requete suppression 15", "suppression 15 precedent", "post"}));
+}
+
+TEST_F(DomainePeriodesKit, AnOwnersFailureEndsTheDrag) {
+  std::vector<std::string> erreurs;
+  Kit->GestionnaireExceptions = [&](const std::exception& e) { erreurs.push_back(e.what()); };
+  d->SurRequeteModificationPeriode = [](QWidget*, int) -> bool { throw std::runtime_error("base fermée"); };
+  domGlisser(Rangee(), Centre(10), Centre(15));
+  EXPECT_EQ(erreurs, (std::vector<std::string>{"base fermée"}));
+  EXPECT_EQ(d->MarqueurGlisse(), 0);
+  EXPECT_EQ(d->Marqueurs()[1]->Semaine(), 10);  // back at its week
+  EXPECT_EQ(d->DomainePeriodes(), domPlage(10, 10) | domPlage(20, 20));
+  d->SurRequeteModificationPeriode = nullptr;
+  Journal.clear();
+  domGlisser(Rangee(), Centre(20), Centre(22));
+  EXPECT_EQ(Journal, (std::vector<std::string>{"modification 20 22", "post"}));
 }
 
 TEST_F(DomainePeriodesKit, DroppingOnANeighbourDeletesAndARefusalPutsTheMarkerBack) {
