@@ -7,6 +7,7 @@
 
 #include "kernel/Traduire.h"
 #include "ui/kit/DureesKit.h"
+#include "ui/kit/models/Arrondis.h"
 #include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
@@ -96,9 +97,7 @@ TBVCustomGroupBox::TBVCustomGroupBox(QWidget* parent)
 TBVCustomGroupBox::~TBVCustomGroupBox() = default;
 
 void TBVCustomGroupBox::SetBorderWidth(int v) {
-  const int minimum =
-      static_cast<int>(Arrondi->LargeurBordure) + static_cast<int>(std::lround(Arrondi->RayonCourbure * 0.3));
-  Bord = std::max(v, minimum);
+  Bord = std::max(v, BordureMinimaleArrondi(Arrondi->LargeurBordure, Arrondi->RayonCourbure));
   MettreMarges();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/kit/models/Arrondis.h"
+
 namespace brevanor::pagesskin {
 
 namespace {
@@ -138,7 +140,7 @@ int OngletVisible(const std::vector<bool>& visibles, int n) {
 
 int BordureFeuille(int valeur, bool avecArrondi, unsigned largeurBordure, int rayon) {
   if (!avecArrondi) return valeur;
-  return std::max(valeur, static_cast<int>(largeurBordure) + static_cast<int>(std::lround(rayon * 0.3)));
+  return std::max(valeur, BordureMinimaleArrondi(largeurBordure, rayon));
 }
 
 int HauteurNecessaire(bool deploye, int hauteurDeployee, int hauteurOnglet, int rayon) {

@@ -13,6 +13,7 @@
 
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/lists/Cellules.h"
+#include "ui/kit/models/Arrondis.h"
 
 namespace brevanor {
 
@@ -213,8 +214,7 @@ void TBVCustomFormArrondie::SetClientHeight(int v) {
 }
 
 void TBVCustomFormArrondie::SetBorderWidth(int v) {
-  const int minimum = static_cast<int>(Arrondi->LargeurBordure) + static_cast<int>(std::lround(Arrondi->RayonCourbure * 0.3));
-  Bordure = std::max(v, minimum);
+  Bordure = std::max(v, BordureMinimaleArrondi(Arrondi->LargeurBordure, Arrondi->RayonCourbure));
   MettreAJourMarges();
   TraiterRetaillement();
 }
