@@ -129,11 +129,13 @@ class TContexteKit {
   TFantome* FantomeCourant = nullptr;
 
   // List editing, shared by every list: set while an edit callback runs; the shift state of
-  // the last list event; the open in-place editors; whether an in-place editor is open.
+  // the last list event; the open in-place editors (text, number, date); whether an in-place
+  // editor is open.
   bool EditionListeEnCours = false;
   int EtatTouchesListe = 0;
   QWidget* EditeurTexte = nullptr;
   QWidget* EditeurNombre = nullptr;
+  QWidget* EditeurDate = nullptr;
   std::function<bool()> TesterSaisieEnCours;
   // Pictures: the colour-blind switch and the declared colour-blind variants ("%s-#%s").
   bool ModeDaltonien = false;

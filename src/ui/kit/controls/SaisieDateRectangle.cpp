@@ -1,6 +1,5 @@
 #include "ui/kit/controls/SaisieDateRectangle.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
@@ -155,30 +154,21 @@ bool EditerDateDansRectangle(QWidget* parent, const TRect& rect, bool obligatoir
     e->Marquer(TMarqueFinSaisie::ErreurAffichee);
     AfficherMessage(false, x.what(), "", 5, MDBOk);
   };
-  // The editor counts as the open in-place editor of the kit while it runs, so that
+  // The editor is the open in-place date editor of the kit while it runs, so that
   // TerminerSaisieEnCours ends it too.
-  auto tester = k->TesterSaisieEnCours;
-  k->TesterSaisieEnCours = [e, tester] {
-    if (e->isVisible()) return true;
-    return tester ? tester() : SaisieOuverte();
-  };
   struct Remettre {
     TContexteKit* k;
     std::function<void(const std::exception&)> g;
-    std::function<bool()> t;
+    QWidget* editeur;
     ~Remettre() {
       k->GestionnaireExceptions = std::move(g);
-      k->TesterSaisieEnCours = std::move(t);
+      k->EditeurDate = editeur;
     }
-  } remettre{k, gestionnaire, tester};
+  } remettre{k, gestionnaire, k->EditeurDate};
+  k->EditeurDate = e;
 
   QEventLoop boucle;
   editeur->Boucle = &boucle;
-  // An end marked from outside the editor (TerminerSaisieEnCours) quits the loop once the
-  // events in hand are handled.
-  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &boucle, [k, &boucle] {
-    if (k->FinSaisie != 0) boucle.quit();
-  });
   k->FinSaisie = 0;
   editeur->Placer(rect);
   while (k->FinSaisie == 0) boucle.exec();

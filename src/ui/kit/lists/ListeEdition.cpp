@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ui/kit/controls/Edition.h"
+#include "ui/kit/controls/SaisieDateRectangle.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/windows/Messages.h"
 
@@ -599,7 +600,7 @@ bool SaisieOuverte() {
   TContexteKit* k = ContexteKit();
   if (!k) return false;
   return (k->EditeurTexte && k->EditeurTexte->isVisible()) || (k->EditeurNombre && k->EditeurNombre->isVisible()) ||
-         SaisieDureeOuverte();
+         (k->EditeurDate && k->EditeurDate->isVisible()) || SaisieDureeOuverte();
 }
 
 bool TesterSaisieEnCours() {
@@ -616,6 +617,7 @@ bool TerminerSaisieEnCours(bool annuler) {
   k->FinSaisie |= editionMarque(annuler ? TMarqueFinSaisie::Annule : TMarqueFinSaisie::Quitte);
   for (QWidget* w : {k->EditeurTexte, k->EditeurNombre})
     if (auto* e = dynamic_cast<TChampsSaisieSimple*>(w); e && e->Boucle) e->Boucle->quit();
+  if (auto* e = dynamic_cast<TChampsSkinSaisieDate*>(k->EditeurDate); e && e->Boucle) e->Boucle->quit();
   if (k->SaisieDureeEnCours && k->SaisieDureeEnCours->Boucle) k->SaisieDureeEnCours->Boucle->quit();
   return true;
 }
