@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/constraints/Contraintes.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EtatEvaluation.h"
@@ -145,6 +147,43 @@ TEST(ValeursPlacesValeurs, AdditionSatureeEtExtremes) {
   f.Valeurs.ValeurSurSemaines(6, MotSemaine(5));
   EXPECT_EQ(f.Valeurs.Valeur(5, 11), 6);
   EXPECT_EQ(f.Valeurs.Valeur(1, 2), 0);
+}
+
+// A line consumed over a set of weeks, the whole year or the year less a few weeks (the last
+// one among them), holds week by week the saturating sums on the weeks of the set and its
+// values elsewhere, whether every week's difference is exact or one week is at an edge of the
+// 32-bit values (frozen, lowest, a negative or the lowest amount), in the set or out of it, at
+// the start, inside or at the end of the year; the weeks answered are those of the set left
+// below 1.
+TEST(ValeursPlacesValeurs, ConsommationDUneLigneSurSemaines) {
+  constexpr std::int32_t plusPetit = -2147483647 - 1;
+  struct {
+    std::int32_t Valeur, Montant;
+  } const bords[] = {{3, 1}, {ValeurFigee, 4}, {5, -3}, {plusPetit, 0}, {2, plusPetit}, {-9, 2147483647}};
+  const TMotSemaines horsAnnee = MotSemaine(18) | MotSemaine(20) | MotSemaine(52);
+  for (const TMotSemaines semaines : {MotAnnee, MotAnnee & ~horsAnnee})
+    for (const auto& bord : bords)
+      for (const std::size_t semaine : {0u, 17u, 51u}) {
+        std::array<std::int32_t, 52> ligne{}, montants{}, attendu{};
+        for (std::size_t i = 0; i < 52; ++i) {
+          ligne[i] = static_cast<std::int32_t>(i % 7) - 2;
+          montants[i] = static_cast<std::int32_t>(i % 3);
+        }
+        ligne[semaine] = bord.Valeur;
+        montants[semaine] = bord.Montant;
+        TMotSemaines basses = 0;
+        for (std::size_t i = 0; i < 52; ++i) {
+          const auto w = static_cast<std::int32_t>(i + 1);
+          attendu[i] = !MotContient(semaines, w) ? ligne[i]
+                                                 : AjouterSature(ligne[i], montants[i] == plusPetit ? ValeurMaximale
+                                                                                                    : -montants[i]);
+          if (MotContient(semaines, w) && attendu[i] < 1) basses |= MotSemaine(w);
+        }
+        const std::string cas =
+            std::to_string(bord.Valeur) + " " + std::to_string(bord.Montant) + " " + std::to_string(semaine);
+        EXPECT_EQ(ConsommerLigneSurSemaines(ligne.data(), montants.data(), semaines), basses) << cas;
+        EXPECT_EQ(ligne, attendu) << cas;
+      }
 }
 
 TEST(ValeursPlacesValeurs, MeilleurDomaine) {
