@@ -261,12 +261,37 @@ std::int32_t TValeursHebdoParPlace::MaximumSurSemaines(TMotSemaines semaines, st
 void TValeursHebdoParPlace::AjouterValeurSurSemaines(TMotSemaines semaines, std::uint32_t place, std::int32_t montant) {
   if (montant == 0) return;
   std::int32_t* ligne = Ligne(place);
+#if defined(__SSE2__)
+  // Where every sum is exact (each value above the frozen one and below the maximum by more
+  // than the amount), the common case: checked, then the amount added to the weeks of the set
+  // (0 to the others), four weeks at a time in two straight passes; week by week elsewhere.
+  semaines &= MotAnnee;
+  const __m128i bas = _mm_set1_epi32(montant > 0 ? ValeurFigee : ValeurFigee - montant);
+  const __m128i haut = _mm_set1_epi32(montant > 0 ? ValeurMaximale - montant : ValeurMaximale);
+  __m128i exactes = _mm_cmpeq_epi32(bas, bas);
+  for (std::size_t k = 0; k < 52; k += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
+    exactes = _mm_and_si128(exactes, _mm_and_si128(_mm_cmpgt_epi32(v, bas), _mm_cmplt_epi32(v, haut)));
+  }
+  if (_mm_movemask_ps(_mm_castsi128_ps(exactes)) == 15) {
+    const __m128i m = _mm_set1_epi32(montant);
+    for (std::size_t k = 0; k < 52; k += 4) {
+      const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
+      const __m128i dans = _mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits]));
+      auto* quatreValeurs = reinterpret_cast<__m128i*>(ligne + k);
+      _mm_storeu_si128(quatreValeurs, _mm_add_epi32(_mm_loadu_si128(quatreValeurs), _mm_and_si128(dans, m)));
+    }
+    return;
+  }
+  PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[s - 1] = AjouterSature(ligne[s - 1], montant); });
+#else
   // The whole year, the common case, in one straight pass.
   if ((semaines & MotAnnee) == MotAnnee) {
     for (std::size_t i = 0; i < 52; ++i) ligne[i] = AjouterSature(ligne[i], montant);
     return;
   }
   PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[s - 1] = AjouterSature(ligne[s - 1], montant); });
+#endif
 }
 
 void TValeursHebdoParPlace::Vider() { std::ranges::fill(Valeurs, 0); }

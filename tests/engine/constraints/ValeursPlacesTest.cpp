@@ -186,6 +186,31 @@ TEST(ValeursPlacesValeurs, ConsommationDUneLigneSurSemaines) {
       }
 }
 
+// An amount added to a place over a set of weeks, whatever its sign and size, gives week by
+// week the saturating sum on the weeks of the set, with values at each edge (frozen, lowest,
+// near the maximum or the minimum) in the set or out of it; the other weeks keep their values.
+TEST(ValeursPlacesValeurs, AdditionSurSemainesCommeSemaineParSemaine) {
+  constexpr std::int32_t plusPetit = -2147483647 - 1;
+  const std::int32_t bords[] = {ValeurFigee, plusPetit, ValeurMaximale, ValeurMaximale - 3, ValeurMinimale, -2147483640};
+  ValeursFixture f;
+  for (const TMotSemaines semaines : {MotAnnee, MotAnnee & ~(MotSemaine(1) | MotSemaine(30) | MotSemaine(31))})
+    for (const std::int32_t montant : {1, 5, -4, 2147483647, plusPetit})
+      for (const std::size_t semaine : {0u, 29u, 51u})
+        for (const std::int32_t bord : bords) {
+          std::array<std::int32_t, 52> attendu{};
+          for (std::int32_t w = 1; w <= 52; ++w) {
+            const auto i = static_cast<std::size_t>(w - 1);
+            const std::int32_t v = i == semaine ? bord : static_cast<std::int32_t>(i % 9) - 4;
+            f.Valeurs.SetValeur(w, 7, v);
+            attendu[i] = MotContient(semaines, w) ? AjouterSature(v, montant) : v;
+          }
+          f.Valeurs.AjouterValeurSurSemaines(semaines, 7, montant);
+          for (std::int32_t w = 1; w <= 52; ++w)
+            EXPECT_EQ(f.Valeurs.Valeur(w, 7), attendu[static_cast<std::size_t>(w - 1)])
+                << montant << " " << semaine << " " << bord << " week " << w;
+        }
+}
+
 TEST(ValeursPlacesValeurs, MeilleurDomaine) {
   ValeursFixture f;
   const TMotSemaines q1 = MotSemaine(1) | MotSemaine(3), q2 = MotSemaine(2) | MotSemaine(4);
