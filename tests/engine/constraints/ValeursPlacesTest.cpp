@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/constraints/Contraintes.h"
@@ -209,6 +210,36 @@ TEST(ValeursPlacesValeurs, AdditionSurSemainesCommeSemaineParSemaine) {
             EXPECT_EQ(f.Valeurs.Valeur(w, 7), attendu[static_cast<std::size_t>(w - 1)])
                 << montant << " " << semaine << " " << bord << " week " << w;
         }
+}
+
+// The minimum of a place over a set of weeks: the smallest value of the set's weeks, the
+// first week met at the frozen value or below answered as it stands, the maximum for no week;
+// with the edge week in the set or out of it.
+TEST(ValeursPlacesValeurs, MinimumSurSemainesCommeLaMarche) {
+  constexpr std::int32_t plusPetit = -2147483647 - 1;
+  const auto marche = [](const std::array<std::int32_t, 52>& ligne, TMotSemaines semaines) {
+    std::int32_t m = ValeurMaximale;
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      if (!MotContient(semaines, w)) continue;
+      const std::int32_t v = ligne[static_cast<std::size_t>(w - 1)];
+      if (v <= ValeurFigee) return v;
+      m = std::min(m, v);
+    }
+    return m;
+  };
+  ValeursFixture f;
+  const TMotSemaines sansQuelques = MotAnnee & ~(MotSemaine(9) | MotSemaine(40) | MotSemaine(52));
+  for (const TMotSemaines semaines : {MotAnnee, sansQuelques, MotSemaine(40), TMotSemaines{0}})
+    for (const std::int32_t bord : {-3, ValeurMinimale, ValeurFigee, plusPetit, ValeurMaximale})
+      for (const std::size_t semaine : {8u, 39u, 51u}) {
+        std::array<std::int32_t, 52> ligne{};
+        for (std::size_t i = 0; i < 52; ++i) ligne[i] = static_cast<std::int32_t>((i * 7) % 11) + 2;
+        ligne[semaine] = bord;
+        // A second edge later in the year: the first one met is answered.
+        if (bord <= ValeurFigee) ligne[45] = bord == ValeurFigee ? plusPetit : ValeurFigee;
+        for (std::int32_t w = 1; w <= 52; ++w) f.Valeurs.SetValeur(w, 6, ligne[static_cast<std::size_t>(w - 1)]);
+        EXPECT_EQ(f.Valeurs.MinimumSurSemaines(semaines, 6), marche(ligne, semaines)) << bord << " " << semaine;
+      }
 }
 
 TEST(ValeursPlacesValeurs, MeilleurDomaine) {
