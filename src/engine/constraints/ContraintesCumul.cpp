@@ -193,14 +193,20 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   for (std::size_t k = 0; k < 4; ++k) {
     if (!utilises[k]) continue;
     TValeursIntermediaires& vi = *IntermediaireNo(k);
+    // Neighbouring starts often hold the same line: its pairs are then summed once.
+    std::array<std::int32_t, 52> precedente{}, ligne{};
+    bool avecPrecedente = false;
     for (std::uint32_t p = 0; p < ctx.Grille.NombrePlaces; ++p) {
       const std::int32_t* valeurs = vi.Ligne(p);
-      std::array<std::int32_t, 52> ligne{};
-      for (std::size_t x = 0; x < nombrePaires; ++x) {
-        const auto [w, v] = paires[x];
-        const std::int32_t somme = AjouterSature(AjouterSature(valeurs[w], valeurs[v]), -1);
-        ligne[static_cast<std::size_t>(w)] = somme;
-        ligne[static_cast<std::size_t>(v)] = somme;
+      if (!avecPrecedente || !std::equal(valeurs, valeurs + 52, precedente.begin())) {
+        std::copy(valeurs, valeurs + 52, precedente.begin());
+        avecPrecedente = true;
+        for (std::size_t x = 0; x < nombrePaires; ++x) {
+          const auto [w, v] = paires[x];
+          const std::int32_t somme = AjouterSature(AjouterSature(valeurs[w], valeurs[v]), -1);
+          ligne[static_cast<std::size_t>(w)] = somme;
+          ligne[static_cast<std::size_t>(v)] = somme;
+        }
       }
       vi.SetValeursLigne(appariees, p, ligne.data());
     }

@@ -240,10 +240,21 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
   if (a >= n || !ctx.JourDePlaceAdmis(a)) return;
   const bool appliquer = !EnBloc();
   const std::uint32_t reference = ReferenceCours(h);
+  TValeursIntermediaires& vi = *Intermediaire();
+  const bool groupee = vi.ConsommationGroupeePermise();
   for (std::uint32_t p = a; p < a + h.Duree && p < n; ++p) {
     Rencontrees->AjouterCause(w, p, cause, 0, 0);
     Bloquants.Ajouter(p, reference, w);
     Violable.DecrireViolation(p, p + (ctx.Duree == 0 ? 0 : ctx.Duree - 1), -1, -1, 6);
+    if (groupee) {
+      // The weeks of each strongest occupation met at the place, strongest first.
+      const TValeursIntermediaires::TCauseSemaines causes[] = {
+          {DiagOccupeVerrouilleDure, Rencontrees->SemainesDeCause(p, DiagOccupeVerrouilleDure)},
+          {DiagOccupeVerrouilleSouple, Rencontrees->SemainesDeCause(p, DiagOccupeVerrouilleSouple)},
+          {DiagOccupe, Rencontrees->SemainesDeCause(p, DiagOccupe)}};
+      vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, ctx.Masque.get(), 1, causes, 1, appliquer);
+      continue;
+    }
     PourChaqueSemaine(w, [&](std::int32_t s) {
       const std::uint32_t forte = CauseOccupationLaPlusForte(Rencontrees->CausesDeLaCase(MotSemaine(s), p));
       Intermediaire()->ConsommerEtInterdire(s, p, ctx.Duree, ctx.Masque.get(), 1, forte, 1, appliquer);

@@ -201,9 +201,10 @@ void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour,
   const std::int64_t w = l1 - l0;
   const std::int64_t bmin =
       Parametres.AvecDemiPension ? std::int64_t{Parametres.ServicesDemiPension[0].Fin} - Parametres.ServicesDemiPension[0].Debut : 0;
-  auto occupe = [&](std::int64_t s) { return o.test(static_cast<std::size_t>(s)); };
-  auto bloque = [&](std::int64_t s) { return x.test(static_cast<std::size_t>(s)) && !occupe(s); };
-  auto libre = [&](std::int64_t s) { return !occupe(s) && !x.test(static_cast<std::size_t>(s)); };
+  // Every step read lies in the day (0 to P - 1, P at most 256): read without a bound check.
+  auto occupe = [&](std::int64_t s) { return o[static_cast<std::size_t>(s)]; };
+  auto bloque = [&](std::int64_t s) { return x[static_cast<std::size_t>(s)] && !occupe(s); };
+  auto libre = [&](std::int64_t s) { return !occupe(s) && !x[static_cast<std::size_t>(s)]; };
   auto compter = [&](std::int64_t l) {
     if (l > 0) AjouterTrou(d, static_cast<std::uint32_t>(l), true);
   };
@@ -226,13 +227,10 @@ void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour,
     compter(l);
     s = e;
   }
-  std::int64_t premier = -1, dernier = -1;
-  for (std::int64_t s = 0; s < pj; ++s)
-    if (occupe(s)) {
-      if (premier < 0) premier = s;
-      dernier = s;
-    }
-  if (premier < 0) {
+  std::int64_t premier = 0, dernier = pj - 1;
+  while (premier < pj && !occupe(premier)) ++premier;
+  while (dernier > premier && !occupe(dernier)) --dernier;
+  if (premier >= pj) {
     ++d.JoursVides;
     return;
   }
@@ -340,7 +338,7 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
   TPasJour avec = j.Occupees;
   const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
   for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
-    if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), w)) avec.set(s + k);
+    if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), w)) avec[s + k] = true;
   TDecompteTrous decompte;
   EvaluerJournee(decompte, jour, avec, r, j.Voeux, x);
   TResumeJour e = Resumer(decompte);
@@ -351,8 +349,8 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
   if (u > 1) {
     const std::uint32_t h = Parametres.Regles.AlignementApresMidi && s >= m ? a : 0;
     const auto libreAutour = [&](std::int64_t t) {
-      return t >= 0 && t < pj && !j.Occupees.test(static_cast<std::size_t>(t)) &&
-             !j.IndisponiblesDures.test(static_cast<std::size_t>(t));
+      return t >= 0 && t < pj && !j.Occupees[static_cast<std::size_t>(t)] &&
+             !j.IndisponiblesDures[static_cast<std::size_t>(t)];
     };
     if (duree % 2 == 0) {
       if ((h + s) % 2 == 1) e[4] = 1;

@@ -234,6 +234,43 @@ bool TValeursIntermediaires::ConsommerEtInterdire(std::int32_t semaine, std::uin
   return r;
 }
 
+void TValeursIntermediaires::ConsommerEtInterdireSurSemaines(TMotSemaines semaines, std::uint32_t place,
+                                                             std::uint32_t duree, const TMasqueCours* masque,
+                                                             std::int32_t montant,
+                                                             std::span<const TCauseSemaines> causes,
+                                                             std::uint8_t parRessource, bool appliquer) {
+  semaines &= MotAnnee;
+  if (semaines == 0) return;
+  // Each week's consumption starts on a new step, so the step never holds the week being
+  // decided: a value below the threshold refuses.
+  if (appliquer) Owner->ReinitialiserEtape();
+  if (place >= Places) return;
+  const TMotSemaines basses =
+      AjouterLigneSurSemaines(Ligne(place), semaines, montant == -2147483647 - 1 ? ValeurMaximale : -montant);
+  if (!appliquer || basses == 0) return;
+  const auto occupation = [](std::uint32_t c) {
+    return c == DiagOccupe || c == DiagOccupeVerrouilleSouple || c == DiagOccupeVerrouilleDure;
+  };
+  const auto interdire = [&](TMotSemaines w, std::uint32_t c) {
+    Owner->InterdireDebutsSurSemaines(w, place, place, duree, masque, {}, c, parRessource, false);
+  };
+  const std::int32_t derniere = std::bit_width(semaines) - 1;
+  std::uint32_t causeDerniere = DiagAucun;
+  TMotSemaines reste = basses;
+  for (const TCauseSemaines& c : causes) {
+    const TMotSemaines ici = reste & c.Semaines;
+    reste &= ~c.Semaines;
+    if (ici == 0 || c.Cause == DiagAucun) continue;
+    if (MotContient(ici, derniere)) causeDerniere = c.Cause;
+    interdire(ici, c.Cause);
+    if (occupation(c.Cause)) interdire(ici, DiagPicOccupation);
+  }
+  // The step as the last week's refusal leaves it: its last refusal alone.
+  Owner->ReinitialiserEtape();
+  if (causeDerniere != DiagAucun)
+    interdire(MotSemaine(derniere), occupation(causeDerniere) ? std::uint32_t{DiagPicOccupation} : causeDerniere);
+}
+
 // ---- Reserve.
 
 TValeursIntermediaires* TReserveVI::Prendre(TValeursPlaces& valeurs) {

@@ -84,6 +84,19 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   }
   bool ConsommerEtInterdire(std::int32_t semaine, std::uint32_t place, std::uint32_t duree, const TMasqueCours* masque,
                             std::int32_t montant, std::uint32_t cause, std::uint8_t parRessource, bool appliquer);
+  // A cause with the weeks it stands for.
+  struct TCauseSemaines {
+    std::uint32_t Cause = 0;
+    TMotSemaines Semaines = 0;
+  };
+  // ConsommerEtInterdire(s, ..., cause of s, ...) for every week s of the set in increasing
+  // order, the cause of s the first of `causes` whose weeks hold it (none: DiagAucun): the same
+  // values, refusals and causes, and the owner's step as the last week leaves it. Only where
+  // ConsommationGroupeePermise().
+  void ConsommerEtInterdireSurSemaines(TMotSemaines semaines, std::uint32_t place, std::uint32_t duree,
+                                       const TMasqueCours* masque, std::int32_t montant,
+                                       std::span<const TCauseSemaines> causes, std::uint8_t parRessource,
+                                       bool appliquer);
 
  private:
   // Decompter at a valid week and place, the threshold given by seuil().

@@ -25,52 +25,65 @@ constexpr TypeDiagnostics valeursCausesToutePlace =
 
 namespace {
 
-// The saturating sums of a line and the addends that montant(x) gives for week x + 1, on the
-// weeks of the set; the weeks left below 1. Four weeks at a time with the vector
-// instructions every x86-64 processor has (the same arithmetic as AjouterSature, lane by
-// lane: the lines are 52 weeks long and most sets hold most of them); week by week elsewhere.
-template <class FScalaire, class FVecteur>
+#if defined(__SSE2__)
+// The lanes of four weeks, by their four bits.
+struct TValeursVoies {
+  alignas(16) std::int32_t Masques[16][4];
+};
+constexpr TValeursVoies valeursVoies = [] {
+  TValeursVoies t{};
+  for (int n = 0; n < 16; ++n)
+    for (int b = 0; b < 4; ++b) t.Masques[n][b] = -((n >> b) & 1);
+  return t;
+}();
+
+__m128i valeursChoisir(__m128i masque, __m128i oui, __m128i non) {
+  return _mm_or_si128(_mm_and_si128(masque, oui), _mm_andnot_si128(masque, non));
+}
+
+// AjouterSature(x, m) lane by lane.
+__m128i valeursSommeSaturee(__m128i x, __m128i m) {
+  const __m128i maximum = _mm_set1_epi32(ValeurMaximale), figee = _mm_set1_epi32(ValeurFigee),
+                plancher = _mm_set1_epi32(ValeurMinimale), zero = _mm_setzero_si128();
+  const __m128i somme = _mm_add_epi32(x, m);
+  // The exact sum left the 32 bits where both terms have one sign and the sum the other.
+  const __m128i deborde = _mm_srai_epi32(_mm_and_si128(_mm_xor_si128(x, somme), _mm_xor_si128(m, somme)), 31);
+  const __m128i haut = _mm_and_si128(_mm_cmpgt_epi32(m, zero), _mm_or_si128(deborde, _mm_cmpeq_epi32(somme, maximum)));
+  const __m128i bas = _mm_and_si128(_mm_cmplt_epi32(m, zero), _mm_or_si128(deborde, _mm_cmplt_epi32(somme, plancher)));
+  const __m128i garde = _mm_or_si128(_mm_cmpeq_epi32(m, zero), _mm_cmpeq_epi32(x, figee));
+  __m128i r = valeursChoisir(bas, plancher, somme);
+  r = valeursChoisir(haut, maximum, r);
+  return valeursChoisir(garde, x, r);
+}
+#endif
+
+// The saturating sums of a line on the weeks of the set, the weeks left below 1: with the
+// vector instructions every x86-64 processor has, quatre(x, i) gives the new values of the
+// four weeks from index i (the same arithmetic as AjouterSature, lane by lane: the lines are
+// 52 weeks long and most sets hold most of them); elsewhere week by week, AjouterSature(value,
+// montant(index)).
+template <class FScalaire, class FQuatre>
 TMotSemaines valeursSommesSaturees(std::int32_t* ligne, TMotSemaines semaines, [[maybe_unused]] FScalaire&& montant,
-                                   [[maybe_unused]] FVecteur&& montants) {
+                                   [[maybe_unused]] FQuatre&& quatre) {
   semaines &= MotAnnee;
   TMotSemaines basses = 0;
 #if defined(__SSE2__)
-  // The lanes of four weeks, by their four bits.
-  struct TVoies {
-    alignas(16) std::int32_t Masques[16][4];
-  };
-  static constexpr TVoies voies = [] {
-    TVoies t{};
-    for (int n = 0; n < 16; ++n)
-      for (int b = 0; b < 4; ++b) t.Masques[n][b] = -((n >> b) & 1);
-    return t;
-  }();
-  const __m128i maximum = _mm_set1_epi32(ValeurMaximale), figee = _mm_set1_epi32(ValeurFigee),
-                plancher = _mm_set1_epi32(ValeurMinimale), zero = _mm_setzero_si128(), un = _mm_set1_epi32(1);
-  const auto choisir = [](__m128i masque, __m128i oui, __m128i non) {
-    return _mm_or_si128(_mm_and_si128(masque, oui), _mm_andnot_si128(masque, non));
-  };
+  const __m128i un = _mm_set1_epi32(1);
   for (std::size_t k = 0; k < 13; ++k) {
-    const auto quatre = static_cast<std::size_t>((semaines >> (4 * k + 1)) & 15);
-    if (quatre == 0) continue;
-    const __m128i dans = _mm_load_si128(reinterpret_cast<const __m128i*>(voies.Masques[quatre]));
+    const auto bits = static_cast<std::size_t>((semaines >> (4 * k + 1)) & 15);
+    if (bits == 0) continue;
     auto* quatreValeurs = reinterpret_cast<__m128i*>(ligne + 4 * k);
     const __m128i x = _mm_loadu_si128(quatreValeurs);
-    const __m128i m = montants(4 * k);
-    const __m128i somme = _mm_add_epi32(x, m);
-    // The exact sum left the 32 bits where both terms have one sign and the sum the other.
-    const __m128i deborde = _mm_srai_epi32(_mm_and_si128(_mm_xor_si128(x, somme), _mm_xor_si128(m, somme)), 31);
-    const __m128i haut =
-        _mm_and_si128(_mm_cmpgt_epi32(m, zero), _mm_or_si128(deborde, _mm_cmpeq_epi32(somme, maximum)));
-    const __m128i bas = _mm_and_si128(_mm_cmplt_epi32(m, zero), _mm_or_si128(deborde, _mm_cmplt_epi32(somme, plancher)));
-    const __m128i garde = _mm_or_si128(_mm_cmpeq_epi32(m, zero), _mm_cmpeq_epi32(x, figee));
-    __m128i r = choisir(bas, plancher, somme);
-    r = choisir(haut, maximum, r);
-    r = choisir(garde, x, r);
-    _mm_storeu_si128(quatreValeurs, choisir(dans, r, x));
-    const auto sous =
-        static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_and_si128(dans, _mm_cmplt_epi32(r, un)))));
-    basses |= TMotSemaines{sous} << (4 * k + 1);
+    const __m128i r = quatre(x, 4 * k);
+    __m128i sous = _mm_cmplt_epi32(r, un);
+    if (bits == 15) {
+      _mm_storeu_si128(quatreValeurs, r);
+    } else {
+      const __m128i dans = _mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits]));
+      _mm_storeu_si128(quatreValeurs, valeursChoisir(dans, r, x));
+      sous = _mm_and_si128(dans, sous);
+    }
+    basses |= TMotSemaines{static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(sous)))} << (4 * k + 1);
   }
 #else
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
@@ -87,26 +100,64 @@ TMotSemaines valeursSommesSaturees(std::int32_t* ligne, TMotSemaines semaines, [
 TMotSemaines AjouterLigneSurSemaines(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant) {
   return valeursSommesSaturees(
       ligne, semaines, [&](std::size_t) { return montant; },
-      [&](std::size_t) {
+      [&](auto x, std::size_t) {
 #if defined(__SSE2__)
-        return _mm_set1_epi32(montant);
+        return valeursSommeSaturee(x, _mm_set1_epi32(montant));
+#else
+        return x;
 #endif
       });
 }
 
 TMotSemaines ConsommerLigneSurSemaines(std::int32_t* ligne, const std::int32_t* montants, TMotSemaines semaines) {
   constexpr std::int32_t plusPetit = -2147483647 - 1;
+#if defined(__SSE2__)
+  // The common case first, in two straight passes: every week's difference exact (below), each
+  // week out of the set taking an amount of 0 and so keeping its value.
+  {
+    const __m128i zero = _mm_setzero_si128(), figee = _mm_set1_epi32(ValeurFigee), un = _mm_set1_epi32(1);
+    alignas(16) std::array<std::int32_t, 52> retires;
+    __m128i exactes = _mm_cmpeq_epi32(zero, zero);
+    for (std::size_t k = 0; k < 52; k += 4) {
+      const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
+      const __m128i a = _mm_and_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits])),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(montants + k)));
+      _mm_store_si128(reinterpret_cast<__m128i*>(retires.data() + k), a);
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
+      exactes = _mm_and_si128(exactes, _mm_andnot_si128(_mm_cmplt_epi32(a, zero),
+                                                         _mm_cmpgt_epi32(v, _mm_add_epi32(a, figee))));
+    }
+    if (_mm_movemask_ps(_mm_castsi128_ps(exactes)) == 15) {
+      TMotSemaines basses = 0;
+      for (std::size_t k = 0; k < 52; k += 4) {
+        auto* quatreValeurs = reinterpret_cast<__m128i*>(ligne + k);
+        const __m128i r = _mm_sub_epi32(_mm_loadu_si128(quatreValeurs),
+                                        _mm_load_si128(reinterpret_cast<const __m128i*>(retires.data() + k)));
+        _mm_storeu_si128(quatreValeurs, r);
+        basses |= TMotSemaines{static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(r, un))))}
+                   << (k + 1);
+      }
+      return basses & semaines & MotAnnee;
+    }
+  }
+#endif
   return valeursSommesSaturees(
       ligne, semaines,
       [&](std::size_t x) { return montants[x] == plusPetit ? ValeurMaximale : -montants[x]; },
-      [&](std::size_t x) {
+      [&](auto v, std::size_t i) {
 #if defined(__SSE2__)
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(montants + x));
-        const __m128i negatif = _mm_sub_epi32(_mm_setzero_si128(), a);
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(montants + i));
+        const __m128i zero = _mm_setzero_si128();
+        // The common lanes: an amount from 0 to the maximum (the cumuls' own) and a value above
+        // the frozen one by more than it (exactly: v > frozen + a), whose difference is exact.
+        const __m128i exacte =
+            _mm_andnot_si128(_mm_cmplt_epi32(a, zero), _mm_cmpgt_epi32(v, _mm_add_epi32(a, _mm_set1_epi32(ValeurFigee))));
+        if (_mm_movemask_ps(_mm_castsi128_ps(exacte)) == 15) return _mm_sub_epi32(v, a);
         const __m128i le = _mm_cmpeq_epi32(a, _mm_set1_epi32(plusPetit));
-        return _mm_or_si128(_mm_and_si128(le, _mm_set1_epi32(ValeurMaximale)), _mm_andnot_si128(le, negatif));
+        return valeursSommeSaturee(v, valeursChoisir(le, _mm_set1_epi32(ValeurMaximale), _mm_sub_epi32(zero, a)));
 #else
-        (void)x;
+        (void)i;
+        return v;
 #endif
       });
 }
@@ -176,6 +227,26 @@ std::int32_t TValeursHebdoParPlace::MinimumSurSemaines(TMotSemaines semaines, st
   std::int32_t m = ValeurMaximale;
   const std::int32_t* ligne = Ligne(place);
   semaines &= MotAnnee;
+#if defined(__SSE2__)
+  // Four weeks at a time, a week out of the set counting as the maximum; a week at the frozen
+  // value or below, which the walk answers as soon as it meets it, sends it week by week.
+  {
+    const __m128i maximum = _mm_set1_epi32(ValeurMaximale), plancher = _mm_set1_epi32(ValeurMinimale);
+    __m128i minimum = maximum, gelees = _mm_setzero_si128();
+    for (std::size_t k = 0; k < 52; k += 4) {
+      const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
+      const __m128i dans = _mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits]));
+      const __m128i v = valeursChoisir(dans, _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k)), maximum);
+      gelees = _mm_or_si128(gelees, _mm_cmplt_epi32(v, plancher));
+      minimum = valeursChoisir(_mm_cmplt_epi32(v, minimum), v, minimum);
+    }
+    if (_mm_movemask_ps(_mm_castsi128_ps(gelees)) == 0) {
+      alignas(16) std::array<std::int32_t, 4> quatre;
+      _mm_store_si128(reinterpret_cast<__m128i*>(quatre.data()), minimum);
+      return std::min(std::min(quatre[0], quatre[1]), std::min(quatre[2], quatre[3]));
+    }
+  }
+#endif
   if (semaines == MotAnnee) {
     for (std::size_t i = 0; i < 52; ++i) {
       if (ligne[i] <= ValeurFigee) return ligne[i];
@@ -210,12 +281,37 @@ std::int32_t TValeursHebdoParPlace::MaximumSurSemaines(TMotSemaines semaines, st
 void TValeursHebdoParPlace::AjouterValeurSurSemaines(TMotSemaines semaines, std::uint32_t place, std::int32_t montant) {
   if (montant == 0) return;
   std::int32_t* ligne = Ligne(place);
+#if defined(__SSE2__)
+  // Where every sum is exact (each value above the frozen one and below the maximum by more
+  // than the amount), the common case: checked, then the amount added to the weeks of the set
+  // (0 to the others), four weeks at a time in two straight passes; week by week elsewhere.
+  semaines &= MotAnnee;
+  const __m128i bas = _mm_set1_epi32(montant > 0 ? ValeurFigee : ValeurFigee - montant);
+  const __m128i haut = _mm_set1_epi32(montant > 0 ? ValeurMaximale - montant : ValeurMaximale);
+  __m128i exactes = _mm_cmpeq_epi32(bas, bas);
+  for (std::size_t k = 0; k < 52; k += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
+    exactes = _mm_and_si128(exactes, _mm_and_si128(_mm_cmpgt_epi32(v, bas), _mm_cmplt_epi32(v, haut)));
+  }
+  if (_mm_movemask_ps(_mm_castsi128_ps(exactes)) == 15) {
+    const __m128i m = _mm_set1_epi32(montant);
+    for (std::size_t k = 0; k < 52; k += 4) {
+      const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
+      const __m128i dans = _mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits]));
+      auto* quatreValeurs = reinterpret_cast<__m128i*>(ligne + k);
+      _mm_storeu_si128(quatreValeurs, _mm_add_epi32(_mm_loadu_si128(quatreValeurs), _mm_and_si128(dans, m)));
+    }
+    return;
+  }
+  PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[s - 1] = AjouterSature(ligne[s - 1], montant); });
+#else
   // The whole year, the common case, in one straight pass.
   if ((semaines & MotAnnee) == MotAnnee) {
     for (std::size_t i = 0; i < 52; ++i) ligne[i] = AjouterSature(ligne[i], montant);
     return;
   }
   PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[s - 1] = AjouterSature(ligne[s - 1], montant); });
+#endif
 }
 
 void TValeursHebdoParPlace::Vider() { std::ranges::fill(Valeurs, 0); }

@@ -299,14 +299,11 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
     const TMotSemaines s = parPeriode[periode];
     if (s == 0) return;
     for (std::uint32_t p = 0; p < dimensions.NombrePlaces; ++p) {
-      TCandidatPlace candidat{p, periode, valeurs.MinimumSurSemaines(s, p), DistanceMidi(p, c.Duree), false};
-      if (valeurs.EstSansRefusSurSemaines(s, p)) {
-        ++libres;
-      } else if (valeurs.EstLibreSurSemaines(s, p)) {
-        candidat.Assoupli = true;
-      } else {
-        continue;
-      }
+      // A refused place is passed over before its value is read.
+      const bool sansRefus = valeurs.EstSansRefusSurSemaines(s, p);
+      if (!sansRefus && !valeurs.EstLibreSurSemaines(s, p)) continue;
+      if (sansRefus) ++libres;
+      const TCandidatPlace candidat{p, periode, valeurs.MinimumSurSemaines(s, p), DistanceMidi(p, c.Duree), !sansRefus};
       evaluationRetenir(candidat, meilleur, second, pasParJour);
     }
   };

@@ -379,6 +379,8 @@ bool TRecherchePlace::Construire(TEvaluationCours& evaluation, std::uint32_t pas
                                  std::string* erreur) {
   Interdits = {};
   PasParJour = pasParJour;
+  JourEntier.reset();
+  for (std::uint32_t s = 0; s < std::min<std::uint32_t>(pasParJour, PasMaximum); ++s) JourEntier.set(s);
   NombreJours = std::min<std::uint32_t>(nombreJours, 7);
   Cours = 0;
   Semaines = semaines & MotAnnee;
@@ -408,8 +410,12 @@ bool TRecherchePlace::Construire(TEvaluationCours& evaluation, std::uint32_t pas
 void TRecherchePlace::Interdire(std::int32_t semaine, std::uint32_t jour, bool autoriser, std::uint32_t pas) {
   if (semaine < 1 || semaine > 52 || jour >= 7 || pas >= PasParJour || pas >= PasMaximum) return;
   TSemaineInterdite& t = Interdits[static_cast<std::size_t>(semaine - 1)];
-  t.Pas[jour].set(pas, !autoriser);
-  const bool tout = t.Pas[jour].count() == PasParJour;
+  std::bitset<PasMaximum>& pasDuJour = t.Pas[jour];
+  pasDuJour.set(pas, !autoriser);
+  // Only the steps below PasParJour are ever set: the day is whole when they all are (never
+  // when the day has more steps than a set holds).
+  const bool tout = !autoriser && PasParJour <= PasMaximum &&
+                    ((t.Jours >> jour & 1) != 0 || pasDuJour == JourEntier);
   t.Jours = static_cast<std::uint8_t>(tout ? t.Jours | (1u << jour) : t.Jours & ~(1u << jour));
 }
 

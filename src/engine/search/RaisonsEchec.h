@@ -60,6 +60,7 @@ class TRecherchePlace {
     std::array<std::bitset<PasMaximum>, 7> Pas{};
   };
   std::array<TSemaineInterdite, 52> Interdits{};
+  std::bitset<PasMaximum> JourEntier;  // the steps of a whole day
   std::uint32_t Duree = 0;
   std::uint32_t Decalage = 0;  // a child's place within its father
 };

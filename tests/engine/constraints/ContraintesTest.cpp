@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <stdexcept>
 
 #include "engine/OutilsEcole.h"
@@ -378,6 +379,66 @@ TEST(ContraintesIntermediaires, ConsommationGroupeeSatureCommeUneSemaine) {
   EXPECT_TRUE(groupe.Valeurs.EstLibre(7, 12));
   EXPECT_TRUE(groupe.Valeurs.EstLibre(3, 12));
   for (TCasConsommation* c : {&un, &groupe}) c->Etat.Cumuls.Rendre(c->Cumul);
+}
+
+// A place's consumption and refusal over a set of weeks at once, each week with the first cause
+// whose weeks hold it, leaves what the week-by-week calls leave: the capacities, the refusals
+// and causes of every start covering the place, and the step of the last week alone (refused or
+// not); without applying, only the capacities move.
+TEST(ContraintesIntermediaires, ConsommationEtRefusGroupesCommeSemaineParSemaine) {
+  const TDimensionsGrille grille = contraintesGrille();
+  const auto jusqua = [](std::int32_t w) { return ((TMotSemaines{1} << (w + 1)) - 1) & MotAnnee; };
+  using TCause = TValeursIntermediaires::TCauseSemaines;
+  // Weeks 1 to 10 locked hard, the even ones locked soft, every week occupied but 20 to 22.
+  const TCause causes[] = {{DiagOccupeVerrouilleDure, jusqua(10)},
+                           {DiagOccupeVerrouilleSouple, MotAnnee & 0x5555555555555554ull},
+                           {DiagOccupe, MotAnnee & ~(jusqua(22) & ~jusqua(19))}};
+  const auto causeDe = [&](std::int32_t w) {
+    for (const TCause& c : causes)
+      if (MotContient(c.Semaines, w)) return c.Cause;
+    return std::uint32_t{DiagAucun};
+  };
+  std::size_t refus = 0;
+  for (const bool appliquer : {true, false})
+    for (const std::uint32_t duree : {1u, 3u})
+      for (const std::int32_t derniere : {49, 50}) {
+        const TMotSemaines semaines = jusqua(derniere) & ~MotSemaine(3) & ~(jusqua(33) & ~jusqua(29));
+        TCasConsommation un(grille), groupe(grille);
+        // Capacity 2 on weeks 1 mod 3 (left free), 1 or 0 elsewhere (refused); week 49 free.
+        for (TCasConsommation* c : {&un, &groupe})
+          for (std::int32_t w = 1; w <= 52; ++w) c->Vi->SetValeur(w, 12, w % 3 == 1 ? 2 : w % 3 == 2 ? 1 : 0);
+        PourChaqueSemaine(semaines, [&](std::int32_t w) {
+          un.Vi->ConsommerEtInterdire(w, 12, duree, nullptr, 1, causeDe(w), 1, appliquer);
+        });
+        ASSERT_TRUE(groupe.Vi->ConsommationGroupeePermise());
+        groupe.Vi->ConsommerEtInterdireSurSemaines(semaines, 12, duree, nullptr, 1, causes, 1, appliquer);
+        const std::string cas = std::to_string(appliquer) + " " + std::to_string(duree) + " " + std::to_string(derniere);
+        for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) {
+          EXPECT_EQ(un.Valeurs.SemainesInterdites(p), groupe.Valeurs.SemainesInterdites(p)) << cas << " " << p;
+          EXPECT_EQ(un.Valeurs.SemainesRefusees(p), groupe.Valeurs.SemainesRefusees(p)) << cas << " " << p;
+          EXPECT_EQ(un.Valeurs.SemainesInterditesEtape(p), groupe.Valeurs.SemainesInterditesEtape(p)) << cas << " " << p;
+          EXPECT_EQ(un.Valeurs.SemainesRefuseesEtape(p), groupe.Valeurs.SemainesRefuseesEtape(p)) << cas << " " << p;
+          for (std::int32_t w = 1; w <= 52; ++w) {
+            EXPECT_EQ(un.Valeurs.Causes(w, p).Bits, groupe.Valeurs.Causes(w, p).Bits) << cas << " " << p << " " << w;
+            EXPECT_EQ(un.Vi->Valeur(w, p), groupe.Vi->Valeur(w, p)) << cas << " " << p << " " << w;
+          }
+          refus += static_cast<std::size_t>(std::popcount(groupe.Valeurs.SemainesInterdites(p)));
+        }
+        // The step holds the last week's peak alone when that week was refused.
+        EXPECT_EQ(groupe.Valeurs.SemainesInterditesEtape(12) != 0, appliquer && derniere == 50) << cas;
+        if (appliquer) {
+          EXPECT_TRUE(groupe.Valeurs.Causes(2, 12).Contient(DiagOccupeVerrouilleDure));
+          EXPECT_FALSE(groupe.Valeurs.Causes(2, 12).Contient(DiagOccupeVerrouilleSouple));
+          EXPECT_TRUE(groupe.Valeurs.Causes(2, 12).Contient(DiagPicOccupation));
+          EXPECT_TRUE(groupe.Valeurs.Causes(12, 12).Contient(DiagOccupeVerrouilleSouple));
+          EXPECT_TRUE(groupe.Valeurs.EstLibre(21, 12));  // no cause: nothing refused
+          EXPECT_FALSE(groupe.Valeurs.EstLibre(23, 12));
+        }
+        EXPECT_EQ(groupe.Vi->Valeur(4, 12), 1) << cas;
+        EXPECT_EQ(groupe.Vi->Valeur(3, 12), 0) << cas;  // out of the set
+        for (TCasConsommation* c : {&un, &groupe}) c->Etat.Cumuls.Rendre(c->Cumul);
+      }
+  EXPECT_GT(refus, 0u);
 }
 
 TEST(ContraintesDiagnostics, TablesParRessource) {

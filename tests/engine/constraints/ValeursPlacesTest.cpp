@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/constraints/Contraintes.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EtatEvaluation.h"
@@ -145,6 +148,98 @@ TEST(ValeursPlacesValeurs, AdditionSatureeEtExtremes) {
   f.Valeurs.ValeurSurSemaines(6, MotSemaine(5));
   EXPECT_EQ(f.Valeurs.Valeur(5, 11), 6);
   EXPECT_EQ(f.Valeurs.Valeur(1, 2), 0);
+}
+
+// A line consumed over a set of weeks, the whole year or the year less a few weeks (the last
+// one among them), holds week by week the saturating sums on the weeks of the set and its
+// values elsewhere, whether every week's difference is exact or one week is at an edge of the
+// 32-bit values (frozen, lowest, a negative or the lowest amount), in the set or out of it, at
+// the start, inside or at the end of the year; the weeks answered are those of the set left
+// below 1.
+TEST(ValeursPlacesValeurs, ConsommationDUneLigneSurSemaines) {
+  constexpr std::int32_t plusPetit = -2147483647 - 1;
+  struct {
+    std::int32_t Valeur, Montant;
+  } const bords[] = {{3, 1}, {ValeurFigee, 4}, {5, -3}, {plusPetit, 0}, {2, plusPetit}, {-9, 2147483647}};
+  const TMotSemaines horsAnnee = MotSemaine(18) | MotSemaine(20) | MotSemaine(52);
+  for (const TMotSemaines semaines : {MotAnnee, MotAnnee & ~horsAnnee})
+    for (const auto& bord : bords)
+      for (const std::size_t semaine : {0u, 17u, 51u}) {
+        std::array<std::int32_t, 52> ligne{}, montants{}, attendu{};
+        for (std::size_t i = 0; i < 52; ++i) {
+          ligne[i] = static_cast<std::int32_t>(i % 7) - 2;
+          montants[i] = static_cast<std::int32_t>(i % 3);
+        }
+        ligne[semaine] = bord.Valeur;
+        montants[semaine] = bord.Montant;
+        TMotSemaines basses = 0;
+        for (std::size_t i = 0; i < 52; ++i) {
+          const auto w = static_cast<std::int32_t>(i + 1);
+          attendu[i] = !MotContient(semaines, w) ? ligne[i]
+                                                 : AjouterSature(ligne[i], montants[i] == plusPetit ? ValeurMaximale
+                                                                                                    : -montants[i]);
+          if (MotContient(semaines, w) && attendu[i] < 1) basses |= MotSemaine(w);
+        }
+        const std::string cas =
+            std::to_string(bord.Valeur) + " " + std::to_string(bord.Montant) + " " + std::to_string(semaine);
+        EXPECT_EQ(ConsommerLigneSurSemaines(ligne.data(), montants.data(), semaines), basses) << cas;
+        EXPECT_EQ(ligne, attendu) << cas;
+      }
+}
+
+// An amount added to a place over a set of weeks, whatever its sign and size, gives week by
+// week the saturating sum on the weeks of the set, with values at each edge (frozen, lowest,
+// near the maximum or the minimum) in the set or out of it; the other weeks keep their values.
+TEST(ValeursPlacesValeurs, AdditionSurSemainesCommeSemaineParSemaine) {
+  constexpr std::int32_t plusPetit = -2147483647 - 1;
+  const std::int32_t bords[] = {ValeurFigee, plusPetit, ValeurMaximale, ValeurMaximale - 3, ValeurMinimale, -2147483640};
+  ValeursFixture f;
+  for (const TMotSemaines semaines : {MotAnnee, MotAnnee & ~(MotSemaine(1) | MotSemaine(30) | MotSemaine(31))})
+    for (const std::int32_t montant : {1, 5, -4, 2147483647, plusPetit})
+      for (const std::size_t semaine : {0u, 29u, 51u})
+        for (const std::int32_t bord : bords) {
+          std::array<std::int32_t, 52> attendu{};
+          for (std::int32_t w = 1; w <= 52; ++w) {
+            const auto i = static_cast<std::size_t>(w - 1);
+            const std::int32_t v = i == semaine ? bord : static_cast<std::int32_t>(i % 9) - 4;
+            f.Valeurs.SetValeur(w, 7, v);
+            attendu[i] = MotContient(semaines, w) ? AjouterSature(v, montant) : v;
+          }
+          f.Valeurs.AjouterValeurSurSemaines(semaines, 7, montant);
+          for (std::int32_t w = 1; w <= 52; ++w)
+            EXPECT_EQ(f.Valeurs.Valeur(w, 7), attendu[static_cast<std::size_t>(w - 1)])
+                << montant << " " << semaine << " " << bord << " week " << w;
+        }
+}
+
+// The minimum of a place over a set of weeks: the smallest value of the set's weeks, the
+// first week met at the frozen value or below answered as it stands, the maximum for no week;
+// with the edge week in the set or out of it.
+TEST(ValeursPlacesValeurs, MinimumSurSemainesCommeLaMarche) {
+  constexpr std::int32_t plusPetit = -2147483647 - 1;
+  const auto marche = [](const std::array<std::int32_t, 52>& ligne, TMotSemaines semaines) {
+    std::int32_t m = ValeurMaximale;
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      if (!MotContient(semaines, w)) continue;
+      const std::int32_t v = ligne[static_cast<std::size_t>(w - 1)];
+      if (v <= ValeurFigee) return v;
+      m = std::min(m, v);
+    }
+    return m;
+  };
+  ValeursFixture f;
+  const TMotSemaines sansQuelques = MotAnnee & ~(MotSemaine(9) | MotSemaine(40) | MotSemaine(52));
+  for (const TMotSemaines semaines : {MotAnnee, sansQuelques, MotSemaine(40), TMotSemaines{0}})
+    for (const std::int32_t bord : {-3, ValeurMinimale, ValeurFigee, plusPetit, ValeurMaximale})
+      for (const std::size_t semaine : {8u, 39u, 51u}) {
+        std::array<std::int32_t, 52> ligne{};
+        for (std::size_t i = 0; i < 52; ++i) ligne[i] = static_cast<std::int32_t>((i * 7) % 11) + 2;
+        ligne[semaine] = bord;
+        // A second edge later in the year: the first one met is answered.
+        if (bord <= ValeurFigee) ligne[45] = bord == ValeurFigee ? plusPetit : ValeurFigee;
+        for (std::int32_t w = 1; w <= 52; ++w) f.Valeurs.SetValeur(w, 6, ligne[static_cast<std::size_t>(w - 1)]);
+        EXPECT_EQ(f.Valeurs.MinimumSurSemaines(semaines, 6), marche(ligne, semaines)) << bord << " " << semaine;
+      }
 }
 
 TEST(ValeursPlacesValeurs, MeilleurDomaine) {
