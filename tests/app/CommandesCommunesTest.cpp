@@ -127,6 +127,84 @@ TEST_F(CommandesCommunes, UnSlotRempliRecoitLeModeEtLeGenreDeLElement) {
   EXPECT_TRUE(messages.empty());
 }
 
+// The STSWEB engine as the test gives it: its operations noted, its answer chosen.
+class TImportExportCommandeEssai : public TImportExport {
+ public:
+  explicit TImportExportCommandeEssai(std::vector<std::string>& appels) : Appels(appels) {}
+  ~TImportExportCommandeEssai() override { Appels.push_back("liberer"); }
+  bool Executer(std::int32_t source, std::int32_t operation) override {
+    Appels.push_back("executer " + std::to_string(source) + " " + std::to_string(operation));
+    return false;
+  }
+  std::vector<std::string>& Appels;
+};
+
+// The import of an STS export file: not available until the exchange gives its engine, then
+// the engine's operation 10 from the STS side and its answer.
+TEST_F(CommandesCommunes, ImportExportSTSAttendLeMoteurDeLEchange) {
+  const TElementMenu& e = modele.Item("CmdImporterZOZ_STS");
+  const TGestionnaireMenu* commande = gestionnaires.Trouver("CmdImporterZOZ_STSClick");
+  ASSERT_NE(commande, nullptr);
+  (*commande)(e);
+  EXPECT_EQ(messages, (std::vector<std::string>{"Commande non disponible dans cette version : Importer un fichier d'export vers STS"}));
+
+  messages.clear();
+  std::vector<std::string> appels;
+  CommandesApplication(application).CreationImportExport = [&appels] {
+    return std::make_unique<TImportExportCommandeEssai>(appels);
+  };
+  (*commande)(e);
+  EXPECT_EQ(appels, (std::vector<std::string>{"executer 0 10", "liberer"}));
+  EXPECT_TRUE(messages.empty());
+}
+
+// The feature settings editor's records and option editor as the test gives them: the
+// editor's showing noted, the user cancels.
+class TFonctionnalitesCommandeEssai : public IApplicationFonctionnalites {
+ public:
+  TypeFonctionnalites FonctionnalitesParDefaut() override { return {}; }
+  TypeFonctionnalites LireFonctionnalites() override { return {}; }
+  void EcrireFonctionnalites(const TypeFonctionnalites&) override {}
+  void EcrireFonctionnalitesEffectives(const TypeFonctionnalites&) override {}
+  void CalculerFonctionnalitesEffectives() override {}
+  void ActualiserMenuPrincipal() override {}
+  void ActualiserFenetrePrincipale() override {}
+  void ReactiverAffichageCourant() override {}
+};
+class TEditeurOptionsCommandeEssai : public IEditeurOptions {
+ public:
+  explicit TEditeurOptionsCommandeEssai(std::vector<std::string>& appels) : Appels(appels) {}
+  void DeclarerBooleen(std::string_view, std::uint8_t&, bool, std::int32_t) override {}
+  void DeclarerEnsemble(std::string_view, std::uint8_t&, std::uint8_t, std::span<const std::string_view>, std::int32_t) override {}
+  bool Montrer(const std::string& titre) override {
+    Appels.push_back(titre);
+    return false;
+  }
+  std::vector<std::string>& Appels;
+};
+
+// The feature settings editor: its items only in the developer menus, which show in debug
+// mode for an administrator; not available until the records and the option editor are
+// given; then the editor shows.
+TEST_F(CommandesCommunes, ParametrageFonctionnalitesDansLesMenusDeveloppeur) {
+  for (const char* nom : {"CmdParametrageFonctionnalites", "CmdParametrageFonctionnalites2"})
+    EXPECT_EQ(ExecuterMenuParNom(modele, nom, gestionnaires), TResultatMenu::Refuse) << nom;
+  EXPECT_TRUE(messages.empty());
+
+  const TModeleMenus developpeur = CreerModeleMenus({.MenusDeveloppeur = true});
+  ASSERT_EQ(ExecuterMenuParNom(developpeur, "CmdParametrageFonctionnalites", gestionnaires), TResultatMenu::Execute);
+  EXPECT_EQ(messages, (std::vector<std::string>{"Commande non disponible dans cette version : Fonctionnalités"}));
+
+  messages.clear();
+  std::vector<std::string> appels;
+  TCommandesApplication& slots = CommandesApplication(application);
+  slots.Fonctionnalites = std::make_unique<TFonctionnalitesCommandeEssai>();
+  slots.CreationEditeurOptions = [&appels] { return std::make_unique<TEditeurOptionsCommandeEssai>(appels); };
+  ASSERT_EQ(ExecuterMenuParNom(developpeur, "CmdParametrageFonctionnalites2", gestionnaires), TResultatMenu::Execute);
+  EXPECT_EQ(appels, (std::vector<std::string>{"Paramétrage des fonctionnalités"}));
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST(CommandesCommunesArguments, MotsDesCalendriersEtGenresDesExports) {
   const std::map<std::uint8_t, std::string> mots{{0, ""}, {1, ""}, {2, "PROF"}, {3, ""}, {4, "ELEVE"}, {5, ""}, {6, "SALLE"}, {7, ""}};
   for (const auto& [genre, mot] : mots) EXPECT_EQ(MotExportCalendrier(genre), mot) << int(genre);

@@ -65,6 +65,16 @@ bool commandesAppel(TCommandesApplication& c, const TCommandeMenu& commande) {
   return AppelerOperation<Operation>(c, commande);
 }
 
+bool commandesImporterFichierExportSTS(TCommandesApplication& c, const TCommandeMenu& commande) {
+  if (!c.CreationImportExport) return ICommandesSousSysteme::NonDisponible(commande);
+  return ImporterFichierExportSTS(c.CreationImportExport);
+}
+
+bool commandesEditerFonctionnalites(TCommandesApplication& c, const TCommandeMenu& commande) {
+  if (c.Fonctionnalites == nullptr || !c.CreationEditeurOptions) return ICommandesSousSysteme::NonDisponible(commande);
+  return EditerFonctionnalites(*c.Fonctionnalites, c.CreationEditeurOptions);
+}
+
 // The mode is the item's Tag, only for the Tags first to last.
 template <std::int32_t Premier, std::int32_t Dernier>
 bool commandesModeParTag(const TElementMenu& e, std::int32_t& mode, std::int32_t&) {
@@ -124,7 +134,7 @@ constexpr TCommandeSousSysteme LignesCommandes[] = {
     {"ExportersanslassistantSTSWEBClick", commandesAppel<&CmdEchanges::ExporterSTSWeb>, 9},
     {"STSWEBVisualiserClick", commandesAppel<&CmdEchanges::VisualiserSTSWeb>},
     {"CmdExporterElevesSCONETClick", commandesAppel<&CmdEchanges::ExporterElevesSCONET>},
-    {"CmdImporterZOZ_STSClick", commandesAppel<&CmdEchanges::ImporterExportSTS>, 10},
+    {"CmdImporterZOZ_STSClick", commandesImporterFichierExportSTS},
     {"CmdAssistantExportMORVANEClick", commandesAppel<&CmdEchanges::AssistantExportMORVANE>},
     {"CmdExporterVersMORVANEClick", commandesAppel<&CmdEchanges::ExporterMORVANE>, 0, 6},
     {"CmdConfigExportAutoMorVaneClick", commandesAppel<&CmdEchanges::ConfigurerExportAutoMORVANE>},
@@ -142,7 +152,8 @@ constexpr TCommandeSousSysteme LignesCommandes[] = {
     {"CmdTestAffichagesClick", commandesAppel<&CmdDeveloppeur::LancerTestAffichages>},
     {"cmdTestAffichageStopperClick", commandesAppel<&CmdDeveloppeur::StopperTestAffichages>},
     {"CmdParametrageOptionsClick", commandesAppel<&CmdDeveloppeur::ParametrerOptionsDebug>},
-    {"CmdParametrageFonctionnalitesClick", commandesAppel<&CmdDeveloppeur::ParametrerFonctionnalites>},
+    // The developer menus that hold it show only in debug mode for an administrator.
+    {"CmdParametrageFonctionnalitesClick", commandesEditerFonctionnalites},
 };
 
 bool commandesNonReserve(unsigned char c) {

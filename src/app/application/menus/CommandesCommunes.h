@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/application/menus/MenusModele.h"
+#include "engine/models/ImportExportSTS.h"
+#include "engine/models/ModeleFonctionnalites.h"
 
 namespace brevanor {
 
@@ -30,8 +32,6 @@ struct TCommandeMenu {
 class ICommandesSousSysteme {
  public:
   virtual ~ICommandesSousSysteme() = default;
-
- protected:
   // The message of a command not built in this version, shown through the context's message
   // hook of the application; false.
   static bool NonDisponible(const TCommandeMenu& commande);
@@ -86,7 +86,6 @@ class ICommandesEchanges : public ICommandesSousSysteme {
   virtual bool ExporterSTSWeb(const TCommandeMenu& c) { return NonDisponible(c); }
   virtual bool VisualiserSTSWeb(const TCommandeMenu& c) { return NonDisponible(c); }
   virtual bool ExporterElevesSCONET(const TCommandeMenu& c) { return NonDisponible(c); }
-  virtual bool ImporterExportSTS(const TCommandeMenu& c) { return NonDisponible(c); }
   virtual bool ExporterParGenre(const TCommandeMenu& c) { return NonDisponible(c); }
   virtual bool AssistantExportMORVANE(const TCommandeMenu& c) { return NonDisponible(c); }
   virtual bool ExporterMORVANE(const TCommandeMenu& c) { return NonDisponible(c); }
@@ -124,7 +123,6 @@ class ICommandesDeveloppeur : public ICommandesSousSysteme {
   virtual bool LancerTestAffichages(const TCommandeMenu& c) { return NonDisponible(c); }
   virtual bool StopperTestAffichages(const TCommandeMenu& c) { return NonDisponible(c); }
   virtual bool ParametrerOptionsDebug(const TCommandeMenu& c) { return NonDisponible(c); }
-  virtual bool ParametrerFonctionnalites(const TCommandeMenu& c) { return NonDisponible(c); }
   // The version of the file format read for the current base.
   virtual bool VersionLueBase(const TCommandeMenu& c) { return NonDisponible(c); }
 };
@@ -137,6 +135,12 @@ struct TCommandesApplication {
   std::unique_ptr<ICommandesPublication> Publication = std::make_unique<ICommandesPublication>();
   std::unique_ptr<ICommandesCommunication> Communication = std::make_unique<ICommandesCommunication>();
   std::unique_ptr<ICommandesDeveloppeur> Developpeur = std::make_unique<ICommandesDeveloppeur>();
+  // The STSWEB engine's creation, given by the exchange: the import of a file exported to STS
+  // runs it. The feature records and the option editor's creation, given by their owners: the
+  // feature settings editor edits them. Until each is given, its command is not available.
+  TCreationImportExport CreationImportExport;
+  std::unique_ptr<IApplicationFonctionnalites> Fonctionnalites;
+  TCreationEditeurOptions CreationEditeurOptions;
 };
 
 // The slots of that application object, made at first use among its registered interfaces
