@@ -215,7 +215,13 @@ TFicheCalcul::TFicheCalcul(TContexteApplication& contexte, std::int32_t numeroBa
     : TFenetreCalcul(contexte, numeroBase, [this] { Afficher(); }),
       ModeleFenetre(CreerPossede<TModeleCalculPlacement>(contexte, application, lanceur)) {}
 
-TFicheCalcul::~TFicheCalcul() = default;
+TFicheCalcul::~TFicheCalcul() {
+  // A window freed while shown still gives the fixed courses back to the extraction.
+  if (Montree) {
+    Montree = false;
+    ModeleFenetre->Cacher();
+  }
+}
 
 TFicheCalcul* TFicheCalcul::Creer(TContexteApplication& contexte, std::int32_t numeroBase,
                                   IApplicationCalculPlacement& application, ILanceurCalcul& lanceur,

@@ -4,12 +4,18 @@
 // interrupted optimisation phase.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QPointer>
 
 #include "engine/models/MoteurFenetres.h"
 #include "engine/models/OutilsModelesCalculEssai.h"
 #include "engine/search/OutilsStrategies.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Publieur.h"
+#include "netbase/SessionTravail.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
@@ -224,4 +230,102 @@ TEST_F(FicheCalculTest, OptimisationInterrompueLeCalculVaJusquauBout) {
   EXPECT_EQ(f.BoutonAnnuler->Caption(), Texte("FicCalcuBtnFermer"));
   f.close();
   EXPECT_FALSE(f.isVisible());
+}
+
+// The window shown modally from the program's entry, closed by its idle close button, freed.
+TEST_F(FicheCalculTest, MontreeModalementPuisFermeeEtLiberee) {
+  QPointer<TFicheCalcul> ouverte;
+  Ensuite([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<TFicheCalcul*>(w); f != nullptr && f->isVisible()) ouverte = f;
+    ASSERT_FALSE(ouverte.isNull());
+    EXPECT_TRUE(ouverte->EnExecution());
+    ouverte->BoutonAnnuler->OnClick(ouverte->BoutonAnnuler);
+  });
+  EXPECT_EQ(ExecuterFenetreCalcul([&]() -> TFenetreCalcul* {
+              return TFicheCalcul::Creer(contexte, 0, *Services, *Lanceur, nullptr);
+            }),
+            2);
+  EXPECT_TRUE(ouverte.isNull()) << "freed once closed";
+}
+
+// A run with "Résoudre les échecs (2 passes)" unticked stores 0 passes: the next window shows
+// the option unticked; the stop at the first failure is kept the same way.
+TEST_F(FicheCalculTest, LesPreferencesDuCalculPassentALaFenetreSuivante) {
+  CoursCalcul(1, {{GenreProfesseur, prof}});
+  {
+    TFicheCalcul& f = Ouvrir();
+    EXPECT_TRUE(f.CheckBoxResoluteurIntegre->Checked()) << "2 passes by default";
+    f.CheckBoxResoluteurIntegre->SetChecked(false);
+    f.CheckBoxArretSur1Echec->SetChecked(true);
+    f.BoutonLancerCalcul->OnClick(f.BoutonLancerCalcul);
+    f.close();
+  }
+  EXPECT_EQ(Services->PassesResoluteurIntegre(), 0);
+  TFicheCalcul& g = Ouvrir();
+  EXPECT_FALSE(g.CheckBoxResoluteurIntegre->Checked());
+  EXPECT_TRUE(g.CheckBoxArretSur1Echec->Checked());
+}
+
+// The program's answers over the base: the period, the substitution courses of its weeks, the
+// read-only base, the modification mark and balanced notification batches.
+TEST_F(FicheCalculTest, LesReponsesDuProgrammeSurLaBase) {
+  TApplicationCalculPlacementProgramme& s = *Services;
+  EXPECT_TRUE(s.PeriodeAnneeComplete());
+  EXPECT_TRUE(s.PeriodeSurToutesLesSemaines());
+
+  const std::uint32_t substitut = Cours(1, {{GenreProfesseur, prof}}, SC_Remplacement);
+  TypeCours a = Lire(substitut);
+  a.DomaineCours = TypeDomaineHebdomadaire::Intervalle(30, 32);
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), substitut, &a));
+  EXPECT_TRUE(s.ExisteSubstituts());
+  DomaineAffiche(contexte, 0).Domaine = TypeDomaineHebdomadaire::Intervalle(1, 20);
+  EXPECT_FALSE(s.ExisteSubstituts()) << "none on the period's weeks";
+  EXPECT_FALSE(s.PeriodeSurToutesLesSemaines());
+  EXPECT_FALSE(s.PeriodeAnneeComplete());
+  DomaineAffiche(contexte, 0).Domaine = TypeDomaineHebdomadaire::AnneeEntiere();
+
+  EXPECT_FALSE(s.BaseEnLectureSeule());
+  Application.DefinirModeAcces(TApplicationClientServeur::ModeAccesConsultation);
+  EXPECT_TRUE(s.BaseEnLectureSeule());
+  Application.DefinirModeAcces(TApplicationClientServeur::ModeAccesNormal);
+
+  base->Session()->Fermer();  // the orders that built the base opened it
+  ASSERT_FALSE(base->GetModifiee());
+  s.SignalerModification();
+  EXPECT_TRUE(base->GetModifiee());
+
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  ASSERT_NE(zok, nullptr);
+  ASSERT_NE(zok->Publisher(), nullptr);
+  s.TerminerLotPublication();  // never opened: nothing
+  EXPECT_EQ(zok->Publisher()->GetCompteurSuspensionAPI(), 0);
+  s.DebuterLotPublication();
+  s.DebuterLotPublication();
+  EXPECT_EQ(zok->Publisher()->GetCompteurSuspensionAPI(), 2);
+  s.TerminerLotPublication();
+  s.TerminerLotPublication();
+  s.TerminerLotPublication();
+  EXPECT_EQ(zok->Publisher()->GetCompteurSuspensionAPI(), 0);
+}
+
+// The fixed courses taken out of the extraction while the window shows come back when it hides,
+// and when it is freed while still shown.
+TEST_F(FicheCalculTest, LesCoursFixesRevienentDansLExtraction) {
+  const std::uint32_t pere = CoursCalcul(2, {{GenreClasse, classe}});
+  ASSERT_NE(CreerFils(pere), 0u);
+  TypeCours a = Lire(pere);
+  a.InfosCours = 1;
+  a.Parente = PC_CoursPere;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), pere, &a));
+  for (const bool liberer : {false, true}) {
+    SCOPED_TRACE(liberer ? "freed" : "hidden");
+    TFicheCalcul& f = Ouvrir();
+    EXPECT_EQ(Lire(pere).EstExtrait, 0);
+    if (liberer)
+      Fiche.reset();
+    else
+      f.hide();
+    EXPECT_EQ(Lire(pere).EstExtrait, 1);
+  }
 }
