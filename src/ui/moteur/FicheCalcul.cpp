@@ -499,12 +499,16 @@ void TFicheCalcul::resizeEvent(QResizeEvent* e) {
 }
 
 bool ExecuterFicheCalcul(TApplicationClientServeur& application, TBVbsSkinData* skin) {
-  const std::int32_t numero = application.NumeroBasePrincipale();
-  if (numero < 0 || application.Contexte().BaseExistante(numero) == nullptr) return false;
-  TApplicationCalculPlacementProgramme services(application, application.Contexte(), numero);
-  TLanceurCalculBase lanceur(application.Contexte(), numero);
+  return ExecuterFicheCalcul(application, application.Contexte(), application.NumeroBasePrincipale(), skin);
+}
+
+bool ExecuterFicheCalcul(TApplicationClientServeur& application, TContexteApplication& contexte,
+                         std::int32_t numeroBase, TBVbsSkinData* skin) {
+  if (numeroBase < 0 || contexte.BaseExistante(numeroBase) == nullptr) return false;
+  TApplicationCalculPlacementProgramme services(application, contexte, numeroBase);
+  TLanceurCalculBase lanceur(contexte, numeroBase);
   (void)ExecuterFenetreCalcul(
-      [&]() -> TFenetreCalcul* { return TFicheCalcul::Creer(application.Contexte(), numero, services, lanceur, skin); });
+      [&]() -> TFenetreCalcul* { return TFicheCalcul::Creer(contexte, numeroBase, services, lanceur, skin); });
   return true;
 }
 

@@ -121,5 +121,8 @@ class TFicheCalcul : public TFenetreCalcul {
 // The calculation window over the application's main base, shown modally and freed; false
 // when no base is open.
 bool ExecuterFicheCalcul(TApplicationClientServeur& application, TBVbsSkinData* skin);
+// The same over that base of that context.
+bool ExecuterFicheCalcul(TApplicationClientServeur& application, TContexteApplication& contexte,
+                         std::int32_t numeroBase, TBVbsSkinData* skin);
 
 }  // namespace brevanor

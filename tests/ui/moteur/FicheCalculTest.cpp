@@ -232,21 +232,23 @@ TEST_F(FicheCalculTest, OptimisationInterrompueLeCalculVaJusquauBout) {
   EXPECT_FALSE(f.isVisible());
 }
 
-// The window shown modally from the program's entry, closed by its idle close button, freed.
+// The window the command shows over the base, with the program's answers and the base's
+// launcher: modal, closed by its idle close button, freed; no base, no window.
 TEST_F(FicheCalculTest, MontreeModalementPuisFermeeEtLiberee) {
+  CoursCalcul(1, {{GenreProfesseur, prof}});
   QPointer<TFicheCalcul> ouverte;
   Ensuite([&] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* f = dynamic_cast<TFicheCalcul*>(w); f != nullptr && f->isVisible()) ouverte = f;
     ASSERT_FALSE(ouverte.isNull());
     EXPECT_TRUE(ouverte->EnExecution());
+    EXPECT_EQ(ouverte->LabResteExt->Caption(), "1");
     ouverte->BoutonAnnuler->OnClick(ouverte->BoutonAnnuler);
   });
-  EXPECT_EQ(ExecuterFenetreCalcul([&]() -> TFenetreCalcul* {
-              return TFicheCalcul::Creer(contexte, 0, *Services, *Lanceur, nullptr);
-            }),
-            2);
+  EXPECT_TRUE(ExecuterFicheCalcul(Application, contexte, 0, nullptr));
   EXPECT_TRUE(ouverte.isNull()) << "freed once closed";
+  EXPECT_FALSE(ExecuterFicheCalcul(Application, contexte, 2, nullptr));
+  EXPECT_FALSE(ExecuterFicheCalcul(Application, contexte, -1, nullptr));
 }
 
 // A run with "Résoudre les échecs (2 passes)" unticked stores 0 passes: the next window shows
