@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@
 #include "kernel/ModuleDeRessources.h"
 #include "ui/kit/windows/MenuPrincipal.h"
 #include "ui/kit/Kit.h"
+
+namespace brevanor {
+// The engine windows' module, of the user-interface layer above the shell and linked into the
+// program (ui/moteur/CommandesMoteur.h): it fills the menus' slot of the engine's windows.
+std::span<const TModule> ModulesMoteurUI();
+}  // namespace brevanor
 
 namespace {
 
@@ -91,6 +98,8 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
   }
   QApplication qt(argc, argv);
   brevanor::DemarrerModulesDuProgrammeGraphique();
+  const std::span<const brevanor::TModule> fenetresMoteur[] = {brevanor::ModulesMoteurUI()};
+  brevanor::TModules::Demarrer(fenetresMoteur);
   int code = 1;
   if (!brevanor::VerifierModuleDeRessources()) {
     std::fprintf(stderr, "Installation incorrecte : impossible de charger le module de ressources.\n");

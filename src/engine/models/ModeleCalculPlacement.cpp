@@ -126,6 +126,8 @@ void TModeleCalculPlacement::Montrer() {
   const bool debug = Options().Debug;
   GroupBoxDebugVisible = debug && Application.AffichageListeCours();
   CheckBoxPasAPasActif = debug;
+  OngletCriteresActif = false;  // the first tab is active
+  FocusLancer = BoutonLancerActif;
 }
 
 void TModeleCalculPlacement::Cacher() {
@@ -241,7 +243,21 @@ void TModeleCalculPlacement::CliquerArretSur1Echec(bool coche) {
   CheckBoxArretSur1Echec = coche;
   Application.DefinirArretPremierEchec(coche);
   PrepasseFaite = false;
+  FocusLancer = BoutonLancerActif;
 }
+
+void TModeleCalculPlacement::CliquerResoluteurIntegre(bool coche) {
+  CheckBoxResoluteurIntegre = coche;
+  FocusLancer = BoutonLancerActif;
+}
+
+void TModeleCalculPlacement::CliquerFamilleCoursDeplaces(bool coche) {
+  CheckBoxFamilleCoursDeplaces = coche;
+  FocusLancer = BoutonLancerActif;
+}
+
+// Step by step is only offered with the debug option, outside a run.
+void TModeleCalculPlacement::CocherPasAPas(bool coche) { CheckBoxPasAPas = coche && CheckBoxPasAPasActif; }
 
 void TModeleCalculPlacement::CliquerPersonnaliserCriteres() { OngletCriteresVisible = OngletCriteresActif = true; }
 

@@ -135,6 +135,9 @@ class TModeleCalculPlacement : public TObjetInterfacable,
   void CliquerLancer();
   void CliquerAnnuler();
   void CliquerArretSur1Echec(bool coche);
+  void CliquerResoluteurIntegre(bool coche);
+  void CliquerFamilleCoursDeplaces(bool coche);
+  void CocherPasAPas(bool coche);
   void CliquerSuivi(TBoutonSuivi bouton);
   void CliquerPersonnaliserCriteres();
 
@@ -165,6 +168,8 @@ class TModeleCalculPlacement : public TObjetInterfacable,
   std::string TexteBoutonAnnuler, TexteBoutonLancer;
   bool BoutonLancerActif = true, ReglagesActifs = true, CheckBoxPasAPasActif = false;
   bool GroupBoxDebugVisible = false, OngletCriteresVisible = false, OngletCriteresActif = false;
+  // The focus goes to the launch button (set when it is to move there; the form clears it).
+  bool FocusLancer = false;
   bool CheckBoxArretSur1Echec = false, CheckBoxResoluteurIntegre = false;
   bool CheckBoxFamilleCoursDeplaces = false, CheckBoxPasAPas = false;
   bool RappelDemiPension = false, RappelMaximaDemiPension = false, RappelRecreations = false, RappelSites = false;

@@ -447,3 +447,37 @@ TEST(ModeleCalculPlacement, OptimisationInterrompueSeulePuisNiFermetureNiRelance
   EXPECT_EQ(f.Reponses.Questions.size(), 1u);
   EXPECT_TRUE(f.Modele->PeutFermer());
 }
+
+// The check boxes the form forwards: their values, the focus back on the launch button while
+// it is enabled, step by step only where it is offered, and the first tab at each show.
+TEST(ModeleCalculPlacement, CasesTransmisesEtFocusSurLeLancement) {
+  ModelePlacementFixture f;
+  f.Ouvrir();
+  EXPECT_TRUE(f.Modele->FocusLancer);
+  f.Modele->CliquerPersonnaliserCriteres();
+  f.Modele->FocusLancer = false;
+  f.Modele->CliquerResoluteurIntegre(false);
+  EXPECT_FALSE(f.Modele->CheckBoxResoluteurIntegre);
+  EXPECT_TRUE(f.Modele->FocusLancer);
+  f.Modele->FocusLancer = false;
+  f.Modele->CliquerFamilleCoursDeplaces(true);
+  EXPECT_TRUE(f.Modele->CheckBoxFamilleCoursDeplaces);
+  EXPECT_TRUE(f.Modele->FocusLancer);
+  f.Modele->CocherPasAPas(true);
+  EXPECT_FALSE(f.Modele->CheckBoxPasAPas) << "without the debug option";
+
+}
+TEST(ModeleCalculPlacement, PremierOngletEtFocusSelonLeBoutonAuMontrer) {
+  ModelePlacementFixture f;
+  f.Application.Debug.Debug = true;
+  f.Ouvrir();
+  f.Modele->CocherPasAPas(true);
+  EXPECT_TRUE(f.Modele->CheckBoxPasAPas);
+  f.Modele->CliquerPersonnaliserCriteres();
+  f.Modele->BoutonLancerActif = false;
+  f.Modele->Montrer();
+  EXPECT_FALSE(f.Modele->OngletCriteresActif);
+  EXPECT_FALSE(f.Modele->FocusLancer) << "a disabled launch button takes no focus";
+  f.Modele->CliquerArretSur1Echec(true);
+  EXPECT_FALSE(f.Modele->FocusLancer);
+}

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <type_traits>
+#include <vector>
 
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/InfosBrevanor.h"
@@ -191,12 +192,31 @@ bool commandesCaractereRefuse(unsigned char c) { return c <= ' ' || c == 0x7F ||
 BV_DEFINIR_CLASSE(TSlotsCommandes, TObjetInterfacable, ISlotsCommandes)
 BV_DEFINIR_CLASSE(TSlotsCommandesMenus, TObjetInterfacable, ISlotsCommandesMenus)
 
+namespace {
+std::vector<TInstallateurSlotsMenus>& commandesInstallateurs() {
+  static std::vector<TInstallateurSlotsMenus> installateurs;
+  return installateurs;
+}
+}  // namespace
+
+void AjouterInstallateurSlotsMenus(TInstallateurSlotsMenus installateur) {
+  auto& liste = commandesInstallateurs();
+  if (installateur != nullptr && std::find(liste.begin(), liste.end(), installateur) == liste.end())
+    liste.push_back(installateur);
+}
+
+void RetirerInstallateurSlotsMenus(TInstallateurSlotsMenus installateur) {
+  auto& liste = commandesInstallateurs();
+  liste.erase(std::remove(liste.begin(), liste.end(), installateur), liste.end());
+}
+
 TCommandesMenus& CommandesMenus(TApplicationClientServeur& application) {
   const TPossede<TListeInterfaces> liste = application.InterfacesSupportant(ISlotsCommandesMenus::IID);
   for (int i = 0; i < liste->Nombre(); ++i)
     if (auto* slots = dynamic_cast<TSlotsCommandesMenus*>(liste->Element(i))) return slots->Commandes();
   auto* slots = Creer<TSlotsCommandesMenus>();
   application.EnregistrerInterface(static_cast<ISlotsCommandesMenus*>(slots));  // holds it from now on
+  for (const TInstallateurSlotsMenus installer : commandesInstallateurs()) installer(application, slots->Commandes());
   return slots->Commandes();
 }
 

@@ -559,6 +559,13 @@ struct TCommandesMenus {
 // The menu slots of that application object, made at first use and freed with it.
 TCommandesMenus& CommandesMenus(TApplicationClientServeur& application);
 
+// The layers above the application shell fill their slots of every application object through
+// an installer they add when their module starts and remove when it stops: the installers run,
+// in the order added, on the slots of an application object when they are made.
+using TInstallateurSlotsMenus = void (*)(TApplicationClientServeur& application, TCommandesMenus& commandes);
+void AjouterInstallateurSlotsMenus(TInstallateurSlotsMenus installateur);
+void RetirerInstallateurSlotsMenus(TInstallateurSlotsMenus installateur);
+
 // The answer to a question.
 enum class TReponseQuestion : std::uint8_t { Oui, Non, Annuler };
 

@@ -1,0 +1,27 @@
+#include "ui/moteur/CommandesMoteur.h"
+
+#include "app/fenetres/ApplicationGraphique.h"
+#include "ui/moteur/FicheCalcul.h"
+
+namespace brevanor {
+
+bool TCommandesCalculFenetres::LancerCalcul(const TCommandeMenu& c) {
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  if (!ExecuterFicheCalcul(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
+    return NonDisponible(c);
+  return true;
+}
+
+void InstallerCommandesMoteur(TApplicationClientServeur& application, TCommandesMenus& commandes) {
+  commandes.Calcul = std::make_unique<TCommandesCalculFenetres>(application);
+}
+
+namespace {
+void moteurUIDemarrer() { AjouterInstallateurSlotsMenus(&InstallerCommandesMoteur); }
+void moteurUIArreter() { RetirerInstallateurSlotsMenus(&InstallerCommandesMoteur); }
+constexpr TModule moteurUIModules[] = {{"FenetresMoteur", &moteurUIDemarrer, &moteurUIArreter}};
+}  // namespace
+
+std::span<const TModule> ModulesMoteurUI() { return moteurUIModules; }
+
+}  // namespace brevanor

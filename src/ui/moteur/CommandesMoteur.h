@@ -1,0 +1,27 @@
+#pragma once
+// The menus' slot of the engine's windows, filled on every application object while the
+// engine windows' module runs: the calculation command opens the calculation window over the
+// main base; the windows still to come keep the slot's defaults ("not available").
+#include <span>
+
+#include "app/application/menus/CommandesMenus.h"
+#include "core/objects/Modules.h"
+
+namespace brevanor {
+
+class TCommandesCalculFenetres : public ICommandesCalcul {
+ public:
+  explicit TCommandesCalculFenetres(TApplicationClientServeur& application) : Application(application) {}
+  bool LancerCalcul(const TCommandeMenu& c) override;
+
+ private:
+  TApplicationClientServeur& Application;
+};
+
+// The installer of the slot (AjouterInstallateurSlotsMenus).
+void InstallerCommandesMoteur(TApplicationClientServeur& application, TCommandesMenus& commandes);
+
+// The engine windows' module: it adds the installer when it starts and removes it when it stops.
+std::span<const TModule> ModulesMoteurUI();
+
+}  // namespace brevanor

@@ -1,0 +1,209 @@
+#include "ui/moteur/FenetresMoteur.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <vector>
+
+#include "engine/placement/ContexteMoteur.h"
+#include "engine/search/EnvironnementCalcul.h"
+#include "model/courses/Cours.h"
+#include "model/courses/Effectifs.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Publieur.h"
+#include "ui/kit/Traitements.h"
+#include "ui/kit/models/Proprietes.h"
+#include "ui/kit/windows/Patience.h"
+
+namespace brevanor {
+
+std::int32_t ReglageBorne(std::int64_t lu, std::int64_t limite) {
+  return lu < 0 || lu > limite ? 0 : static_cast<std::int32_t>(lu);
+}
+
+namespace {
+TProprietes* fenetresSacPrincipal() {
+  TInterfaceurPrincipal* interfaceur = InterfaceurPrincipal();
+  return interfaceur != nullptr ? interfaceur->Proprietes() : nullptr;
+}
+std::string fenetresChemin(std::string_view classe, std::string_view nom) {
+  return std::string(classe) + "." + std::string(nom);
+}
+}  // namespace
+
+void LireReglagesFenetre(std::string_view classe, std::span<const TReglageFenetre> reglages) {
+  TProprietes* sac = fenetresSacPrincipal();
+  if (sac == nullptr) return;
+  try {
+    const bool present = sac->Existe(classe);
+    for (const TReglageFenetre& r : reglages) {
+      const std::string chemin = fenetresChemin(classe, r.Nom);
+      if (!present || !sac->Existe(chemin)) {
+        sac->Ajouter(chemin, ValeurPropEntier(*r.Valeur));
+        if (!present) continue;
+      }
+      *r.Valeur = ReglageBorne(sac->Lire(chemin).Entier(), r.Limite);
+    }
+  } catch (const EExceptionPropriete&) {
+    // The window keeps its current values.
+  }
+}
+
+void EcrireReglagesFenetre(std::string_view classe, std::span<const TReglageFenetre> reglages) {
+  TProprietes* sac = fenetresSacPrincipal();
+  if (sac == nullptr) return;
+  try {
+    for (const TReglageFenetre& r : reglages) {
+      const std::string chemin = fenetresChemin(classe, r.Nom);
+      if (sac->Existe(chemin))
+        sac->Modifier(chemin, ValeurPropEntier(*r.Valeur));
+      else
+        sac->Ajouter(chemin, ValeurPropEntier(*r.Valeur));
+    }
+  } catch (const EExceptionPropriete&) {
+    // Not saved: the next window takes its designed values.
+  }
+}
+
+QSize TailleBureau() {
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  return ecran != nullptr ? ecran->availableGeometry().size() : QSize();
+}
+
+// --- The program's answers -------------------------------------------------------------------
+
+TServicesApplicationCalcul::TServicesApplicationCalcul(TApplicationClientServeur& application,
+                                                       TContexteApplication& contexte, std::int32_t numeroBase)
+    : Application(application), Contexte(contexte), Numero(numeroBase) {}
+
+TNetBase* TServicesApplicationCalcul::Base() const { return Contexte.BaseExistante(Numero); }
+
+bool TServicesApplicationCalcul::BaseEnLectureSeule() {
+  if (Application.EnConsultation()) return true;
+  const auto* base = dynamic_cast<const TNetBaseZoK*>(Base());
+  return base != nullptr && base->EstEnLectureSeule();
+}
+
+bool TServicesApplicationCalcul::DemandeExclusivite(const std::string& cle) {
+  return Application.DemanderExclusivite(true, cle.empty() ? std::string() : TexteModele(cle), 0);
+}
+
+void TServicesApplicationCalcul::SuspendreTachesAutomatiques(bool suspendre) {
+  Application.SuspendreTachesAutomatiques(suspendre);
+}
+
+void TServicesApplicationCalcul::DebuterLotPublication() {
+  auto* base = dynamic_cast<TNetBaseZoK*>(Base());
+  if (base == nullptr || base->Publisher() == nullptr) return;
+  base->Publisher()->SuspendreAPI();
+  ++LotsOuverts;
+}
+
+void TServicesApplicationCalcul::TerminerLotPublication() {
+  auto* base = dynamic_cast<TNetBaseZoK*>(Base());
+  // A closing with no opening of its own does nothing.
+  if (LotsOuverts == 0 || base == nullptr || base->Publisher() == nullptr) return;
+  --LotsOuverts;
+  base->Publisher()->ReprendreAPI();
+}
+
+void TServicesApplicationCalcul::SignalerModification() {
+  if (TNetBase* base = Base()) base->OuvrirSession();
+}
+
+void TServicesApplicationCalcul::ActualiserAffichages() {
+  AppelerCrochetMoteur(ContexteMoteur(Contexte, Numero).ActualiserAffichages);
+}
+
+void TServicesApplicationCalcul::MasquerFicheCours() {
+  // The course card window is not part of the program yet: there is nothing to hide.
+}
+
+bool TServicesApplicationCalcul::PeriodeAnneeComplete() {
+  // A base without the whole-year period record works on the year when it shows every week.
+  const std::uint32_t annee = TPeriode::NumeroAnneeComplete(Base());
+  return annee != 0 ? DomaineAffiche(Contexte, Numero).PeriodeCourante == annee : PeriodeSurToutesLesSemaines();
+}
+
+bool TServicesApplicationCalcul::PeriodeSurToutesLesSemaines() {
+  return DomaineAffiche(Contexte, Numero).Domaine == TypeDomaineHebdomadaire::AnneeEntiere();
+}
+
+std::string TServicesApplicationCalcul::NomPeriode() {
+  return TPeriode::GetNom(Base(), DomaineAffiche(Contexte, Numero).PeriodeCourante);
+}
+
+namespace {
+std::vector<std::uint32_t> fenetresSubstituts(TNetBase* base, const TypeDomaineHebdomadaire& semaines) {
+  std::vector<std::uint32_t> cours;
+  if (base == nullptr) return cours;
+  ParcourirCoursIndex0(base, [&](std::uint32_t numero, const TypeCours& c) {
+    if (TSubstituts::EstSubstitut(c.StatutCours) && !(c.DomaineCours & semaines).EstVide()) cours.push_back(numero);
+  });
+  return cours;
+}
+}  // namespace
+
+bool TServicesApplicationCalcul::ExisteSubstituts() {
+  return !fenetresSubstituts(Base(), DomaineAffiche(Contexte, Numero).Domaine).empty();
+}
+
+void TServicesApplicationCalcul::SupprimerSubstituts() {
+  const TypeDomaineHebdomadaire semaines = DomaineAffiche(Contexte, Numero).Domaine;
+  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(Contexte, Numero);
+  for (const std::uint32_t cours : fenetresSubstituts(Base(), semaines)) {
+    TypeDomaineHebdomadaire restant{};
+    (void)TSubstituts::DeposerSubstitut(edt, cours, semaines, restant, 0);
+  }
+}
+
+void TServicesApplicationCalcul::EffacerDrapeauxDeplacement() {
+  if (TNetBase* base = Base()) EffacerDrapeauxDeplacementCours(base);
+}
+
+// --- The run ---------------------------------------------------------------------------------
+
+TGardeMessagesCalcul::TGardeMessagesCalcul(TContexteApplication& contexte, std::int32_t numeroBase,
+                                           std::function<void()> avant)
+    : Contexte(contexte), Numero(numeroBase) {
+  auto& moteur = ContexteMoteur(Contexte, Numero).TraiterMessagesEnAttente;
+  auto& donnees = DialoguesDonnees(Contexte).TraiterMessagesEnAttente;
+  AncienMoteur = moteur;
+  AncienDonnees = donnees;
+  const auto traiter = [avant = std::move(avant)] {
+    if (avant) avant();
+    TraiterMessagesEnAttente();
+  };
+  moteur = traiter;
+  donnees = traiter;
+}
+
+TGardeMessagesCalcul::~TGardeMessagesCalcul() {
+  ContexteMoteur(Contexte, Numero).TraiterMessagesEnAttente = std::move(AncienMoteur);
+  DialoguesDonnees(Contexte).TraiterMessagesEnAttente = std::move(AncienDonnees);
+}
+
+TFenetreCalcul::TFenetreCalcul(TContexteApplication& contexte, std::int32_t numeroBase,
+                               std::function<void()> afficher, QWidget* owner)
+    : TBVSkinFormArrondie(owner), Messages(contexte, numeroBase, std::move(afficher)) {}
+
+void TFenetreCalcul::closeEvent(QCloseEvent* e) {
+  if (!PeutFermer()) {
+    e->ignore();
+    return;
+  }
+  TBVSkinFormArrondie::closeEvent(e);
+}
+
+int ExecuterFenetreCalcul(const std::function<TFenetreCalcul*()>& creer) {
+  const std::unique_ptr<TFenetreCalcul> fenetre(creer());
+  return fenetre ? fenetre->Executer() : 0;
+}
+
+}  // namespace brevanor

@@ -1,0 +1,142 @@
+#pragma once
+// What every engine window shares: the program's answers to its model over the application
+// object and its main base, the window's settings in the main interfacer's property bag under
+// the window's class name (values read back bounded by the desktop), the run on the
+// user-interface thread with the pending messages handled by the kit while the modal window
+// blocks the others, and the window base that refuses to close while its run is under way.
+#include <QSize>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/application/ApplicationClientServeur.h"
+#include "engine/models/OutilsModelesCalcul.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+
+namespace brevanor {
+
+class TContexteApplication;
+class TNetBase;
+
+// --- Window settings -------------------------------------------------------------------------
+
+// A value read back from the settings: kept when it lies in 0 to the limit, else 0 (the
+// window then takes its designed value).
+std::int32_t ReglageBorne(std::int64_t lu, std::int64_t limite);
+
+// A saved value of a window: its name under the window's class name, where the window keeps
+// it, and the largest value it may take back (the desktop's height or width, a set's bits).
+struct TReglageFenetre {
+  std::string_view Nom;
+  std::int32_t* Valeur = nullptr;
+  std::int64_t Limite = 0;
+};
+
+// The values saved under that class name in the main interfacer's bag: a missing value is
+// created with the window's current one; a value read is bounded (ReglageBorne). Without an
+// entry the entry is created with the current values. A failure of the bag is ignored.
+void LireReglagesFenetre(std::string_view classe, std::span<const TReglageFenetre> reglages);
+// The window's current values written under its class name; a failure of the bag is ignored.
+void EcrireReglagesFenetre(std::string_view classe, std::span<const TReglageFenetre> reglages);
+// The size of the desktop the values are bounded by (the primary screen's work area).
+QSize TailleBureau();
+
+// --- The program's answers -------------------------------------------------------------------
+
+// The common answers of the program to an engine window's model, over the application object
+// and the base it works on; a window's own interface (I, on IApplicationCalcul) adds its own.
+class TServicesApplicationCalcul {
+ public:
+  TServicesApplicationCalcul(TApplicationClientServeur& application, TContexteApplication& contexte,
+                             std::int32_t numeroBase);
+  bool BaseEnLectureSeule();
+  bool DemandeExclusivite(const std::string& cle);
+  void SuspendreTachesAutomatiques(bool suspendre);
+  void DebuterLotPublication();
+  void TerminerLotPublication();
+  void SignalerModification();
+  void ActualiserAffichages();
+  void MasquerFicheCours();
+  bool PeriodeAnneeComplete();
+  bool PeriodeSurToutesLesSemaines();
+  std::string NomPeriode();
+  bool ExisteSubstituts();
+  void SupprimerSubstituts();
+  void EffacerDrapeauxDeplacement();
+
+  TApplicationClientServeur& Application;
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+  TNetBase* Base() const;
+
+ private:
+  std::int32_t LotsOuverts = 0;
+};
+
+template <class I>
+class TApplicationCalculSur : public I {
+ public:
+  TApplicationCalculSur(TApplicationClientServeur& application, TContexteApplication& contexte,
+                        std::int32_t numeroBase)
+      : Services(application, contexte, numeroBase) {}
+  bool BaseEnLectureSeule() override { return Services.BaseEnLectureSeule(); }
+  bool DemandeExclusivite(const std::string& cle) override { return Services.DemandeExclusivite(cle); }
+  void SuspendreTachesAutomatiques(bool suspendre) override { Services.SuspendreTachesAutomatiques(suspendre); }
+  void DebuterLotPublication() override { Services.DebuterLotPublication(); }
+  void TerminerLotPublication() override { Services.TerminerLotPublication(); }
+  void SignalerModification() override { Services.SignalerModification(); }
+  void ActualiserAffichages() override { Services.ActualiserAffichages(); }
+  void MasquerFicheCours() override { Services.MasquerFicheCours(); }
+  bool PeriodeAnneeComplete() override { return Services.PeriodeAnneeComplete(); }
+  bool PeriodeSurToutesLesSemaines() override { return Services.PeriodeSurToutesLesSemaines(); }
+  std::string NomPeriode() override { return Services.NomPeriode(); }
+  bool ExisteSubstituts() override { return Services.ExisteSubstituts(); }
+  void SupprimerSubstituts() override { Services.SupprimerSubstituts(); }
+  void EffacerDrapeauxDeplacement() override { Services.EffacerDrapeauxDeplacement(); }
+
+ protected:
+  TServicesApplicationCalcul Services;
+};
+
+// --- The run ---------------------------------------------------------------------------------
+
+// For its lifetime the engine's and the data layers' pending-messages hooks of the context are
+// the kit's (the window's buttons work during a run), each first running the window's display
+// of its model (avant); the previous hooks come back after.
+class TGardeMessagesCalcul {
+ public:
+  TGardeMessagesCalcul(TContexteApplication& contexte, std::int32_t numeroBase, std::function<void()> avant);
+  ~TGardeMessagesCalcul();
+  TGardeMessagesCalcul(const TGardeMessagesCalcul&) = delete;
+  TGardeMessagesCalcul& operator=(const TGardeMessagesCalcul&) = delete;
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+  std::function<void()> AncienMoteur, AncienDonnees;
+};
+
+// An engine window: a close (its title button, Escape, the system) is refused while its model
+// says a run is under way; the pending messages are the kit's while it exists.
+class TFenetreCalcul : public TBVSkinFormArrondie {
+ public:
+  // afficher: the window's display of its model, run before the pending messages are handled.
+  TFenetreCalcul(TContexteApplication& contexte, std::int32_t numeroBase, std::function<void()> afficher,
+                 QWidget* owner = nullptr);
+  // The model's answer to a close.
+  virtual bool PeutFermer() = 0;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  TGardeMessagesCalcul Messages;
+};
+
+// The window built by the maker, shown modally and freed, also when it raises.
+int ExecuterFenetreCalcul(const std::function<TFenetreCalcul*()>& creer);
+
+}  // namespace brevanor
