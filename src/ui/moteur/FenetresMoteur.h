@@ -4,7 +4,9 @@
 // the window's class name (values read back bounded by the desktop), the run on the
 // user-interface thread with the pending messages handled by the kit while the modal window
 // blocks the others, and the window base that refuses to close while its run is under way.
+#include <QRect>
 #include <QSize>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -138,5 +140,15 @@ class TFenetreCalcul : public TBVSkinFormArrondie {
 
 // The window built by the maker, shown modally and freed, also when it raises.
 int ExecuterFenetreCalcul(const std::function<TFenetreCalcul*()>& creer);
+
+// A control of an engine window's form, made in its parent under the name its model gives it, at
+// its place.
+template <class T>
+T* CreerControleNomme(QWidget* parent, const char* nom, QRect zone) {
+  auto* c = new T(parent);
+  c->setObjectName(nom);
+  c->setGeometry(zone);
+  return c;
+}
 
 }  // namespace brevanor

@@ -166,31 +166,21 @@ constexpr int ficheColonneExtraits = 230, ficheColonneTous = 350, ficheLargeurCo
 QString ficheTexte(const std::string& texte) { return QString::fromStdString(texte); }
 
 TBVLabel* ficheLibelle(QWidget* parent, const char* nom, QRect zone) {
-  auto* l = new TBVLabel(parent);
-  l->setObjectName(nom);
-  l->setGeometry(zone);
+  auto* l = CreerControleNomme<TBVLabel>(parent, nom, zone);
   l->SetParentColor(true);
   return l;
 }
 
 TBVSkinCheckBox* ficheCase(QWidget* parent, const char* nom, QRect zone) {
-  auto* c = new TBVSkinCheckBox(parent);
-  c->setObjectName(nom);
-  c->setGeometry(zone);
-  return c;
+  return CreerControleNomme<TBVSkinCheckBox>(parent, nom, zone);
 }
 
 TBVbsSkinButton* ficheBouton(QWidget* parent, const char* nom, QRect zone) {
-  auto* b = new TBVbsSkinButton(parent);
-  b->setObjectName(nom);
-  b->setGeometry(zone);
-  return b;
+  return CreerControleNomme<TBVbsSkinButton>(parent, nom, zone);
 }
 
 TJauge* ficheJauge(QWidget* parent, const char* nom, QRect zone) {
-  auto* j = new TJauge(parent);
-  j->setObjectName(nom);
-  j->setGeometry(zone);
+  auto* j = CreerControleNomme<TJauge>(parent, nom, zone);
   j->SetDepartVisible(false);
   j->SetArriveVisible(false);
   j->SetProgressVisible(false);
