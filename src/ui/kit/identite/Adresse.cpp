@@ -107,7 +107,8 @@ QImage faceBoutonChoix() {
 
 // --- The edit panel -------------------------------------------------------------------------
 
-TBVSkinPanelAdresseEdition::TBVSkinPanelAdresseEdition(QWidget* parent) : TBVCustomSkinPanel(parent) {
+TBVSkinPanelAdresseEdition::TBVSkinPanelAdresseEdition(QWidget* parent)
+    : TBVCustomSkinPanel(parent), TLongueursAdresse(17, 17) {
   MiseAJour = true;
   Caption.clear();
   SetBevelOuter(bvNone);
@@ -147,27 +148,6 @@ TBVSkinPanelAdresseEdition::TBVSkinPanelAdresseEdition(QWidget* parent) : TBVCus
   MettreAJourVisibilite();
   Positionner();
   MiseAJour = false;
-}
-
-void TBVSkinPanelAdresseEdition::SetNbCaracteresAdresse(std::uint32_t n) {
-  if (n == CaracteresAdresse) return;
-  CaracteresAdresse = n;
-  Positionner();
-}
-void TBVSkinPanelAdresseEdition::SetNbCaracteresCodePostal(std::uint32_t n) {
-  if (n == CaracteresCodePostal) return;
-  CaracteresCodePostal = n;
-  Positionner();
-}
-void TBVSkinPanelAdresseEdition::SetNbCaracteresVille(std::uint32_t n) {
-  if (n == CaracteresVille) return;
-  CaracteresVille = n;
-  Positionner();
-}
-void TBVSkinPanelAdresseEdition::SetNbCaracteresPays(std::uint32_t n) {
-  if (n == CaracteresPays) return;
-  CaracteresPays = n;
-  Positionner();
 }
 
 void TBVSkinPanelAdresseEdition::SetNbLignesAdresse(std::uint32_t n) {
@@ -460,7 +440,8 @@ bool TBVSkinPanelAdresseEdition::eventFilter(QObject* o, QEvent* e) {
 
 // --- The display panel ----------------------------------------------------------------------
 
-TBVSkinPanelAdresseVisualisation::TBVSkinPanelAdresseVisualisation(QWidget* parent) : TBVCustomSkinPanel(parent) {
+TBVSkinPanelAdresseVisualisation::TBVSkinPanelAdresseVisualisation(QWidget* parent)
+    : TBVCustomSkinPanel(parent), TLongueursAdresse(19, 19) {
   Caption.clear();
   SetBevelOuter(bvNone);
   SetBevelInner(bvNone);
@@ -498,27 +479,6 @@ TBVSkinPanelAdresseVisualisation::TBVSkinPanelAdresseVisualisation(QWidget* pare
 void TBVSkinPanelAdresseVisualisation::Rafraichir() {
   MettreAJourTextes();
   MettreAJourVisibilite();
-  Positionner();
-}
-
-void TBVSkinPanelAdresseVisualisation::SetNbCaracteresAdresse(std::uint32_t n) {
-  if (n == CaracteresAdresse) return;
-  CaracteresAdresse = n;
-  Positionner();
-}
-void TBVSkinPanelAdresseVisualisation::SetNbCaracteresCodePostal(std::uint32_t n) {
-  if (n == CaracteresCodePostal) return;
-  CaracteresCodePostal = n;
-  Positionner();
-}
-void TBVSkinPanelAdresseVisualisation::SetNbCaracteresVille(std::uint32_t n) {
-  if (n == CaracteresVille) return;
-  CaracteresVille = n;
-  Positionner();
-}
-void TBVSkinPanelAdresseVisualisation::SetNbCaracteresPays(std::uint32_t n) {
-  if (n == CaracteresPays) return;
-  CaracteresPays = n;
   Positionner();
 }
 

@@ -27,19 +27,36 @@ using TProcedureNumeroChanged = std::function<void(std::uint32_t AValeur)>;
 // A "..." button's choice: the list and the current text, both given back changed.
 using TProcedureChoixAdresse = std::function<void(adresses::TListeTextesNumeros& Liste, std::string& Texte)>;
 
-class TBVSkinPanelAdresseEdition : public TBVCustomSkinPanel {
+// The lengths in characters of an address panel's texts, which size its fields; a change lays
+// the panel out again (D::Positionner).
+template <class D>
+class TLongueursAdresse {
  public:
-  explicit TBVSkinPanelAdresseEdition(QWidget* parent = nullptr);
-
   std::uint32_t NbCaracteresAdresse() const { return CaracteresAdresse; }
   std::uint32_t NbCaracteresCodePostal() const { return CaracteresCodePostal; }
   std::uint32_t NbCaracteresVille() const { return CaracteresVille; }
   std::uint32_t NbCaracteresPays() const { return CaracteresPays; }
-  // A change lays the panel out again.
-  void SetNbCaracteresAdresse(std::uint32_t n);
-  void SetNbCaracteresCodePostal(std::uint32_t n);
-  void SetNbCaracteresVille(std::uint32_t n);
-  void SetNbCaracteresPays(std::uint32_t n);
+  void SetNbCaracteresAdresse(std::uint32_t n) { Changer(CaracteresAdresse, n); }
+  void SetNbCaracteresCodePostal(std::uint32_t n) { Changer(CaracteresCodePostal, n); }
+  void SetNbCaracteresVille(std::uint32_t n) { Changer(CaracteresVille, n); }
+  void SetNbCaracteresPays(std::uint32_t n) { Changer(CaracteresPays, n); }
+
+ protected:
+  TLongueursAdresse(std::uint32_t ville, std::uint32_t pays) : CaracteresVille(ville), CaracteresPays(pays) {}
+  std::uint32_t CaracteresAdresse = 32, CaracteresCodePostal = 8, CaracteresVille, CaracteresPays;
+
+ private:
+  void Changer(std::uint32_t& longueur, std::uint32_t n) {
+    if (n == longueur) return;
+    longueur = n;
+    static_cast<D*>(this)->Positionner();
+  }
+};
+
+class TBVSkinPanelAdresseEdition : public TBVCustomSkinPanel, public TLongueursAdresse<TBVSkinPanelAdresseEdition> {
+ public:
+  explicit TBVSkinPanelAdresseEdition(QWidget* parent = nullptr);
+
   std::uint32_t NbLignesAdresse() const { return NombreLignes; }
   // At most 10; a change empties the stored lines and applies the visibility rules again.
   void SetNbLignesAdresse(std::uint32_t n);
@@ -103,6 +120,7 @@ class TBVSkinPanelAdresseEdition : public TBVCustomSkinPanel {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  friend class TLongueursAdresse<TBVSkinPanelAdresseEdition>;
   void MettreAJourVisibilite();
   void Positionner();
   void AfficherLignes();
@@ -112,7 +130,6 @@ class TBVSkinPanelAdresseEdition : public TBVCustomSkinPanel {
   void Choisir(bool ville);
   void AppliquerImageBouton(TBVFlatBoutonImage* bouton);
 
-  std::uint32_t CaracteresAdresse = 32, CaracteresCodePostal = 8, CaracteresVille = 17, CaracteresPays = 17;
   std::uint32_t NombreLignes = 4;
   bool AvecBlocPays = true, AvecRangeeVille = true;
   bool MiseAJour = false;  // the panel changes its own lists
@@ -139,18 +156,11 @@ class TBVSkinPanelAdresseEdition : public TBVCustomSkinPanel {
   TBVFlatBoutonImage* BoutonChoixPays = nullptr;
 };
 
-class TBVSkinPanelAdresseVisualisation : public TBVCustomSkinPanel {
+class TBVSkinPanelAdresseVisualisation : public TBVCustomSkinPanel,
+                                         public TLongueursAdresse<TBVSkinPanelAdresseVisualisation> {
  public:
   explicit TBVSkinPanelAdresseVisualisation(QWidget* parent = nullptr);
 
-  std::uint32_t NbCaracteresAdresse() const { return CaracteresAdresse; }
-  std::uint32_t NbCaracteresCodePostal() const { return CaracteresCodePostal; }
-  std::uint32_t NbCaracteresVille() const { return CaracteresVille; }
-  std::uint32_t NbCaracteresPays() const { return CaracteresPays; }
-  void SetNbCaracteresAdresse(std::uint32_t n);
-  void SetNbCaracteresCodePostal(std::uint32_t n);
-  void SetNbCaracteresVille(std::uint32_t n);
-  void SetNbCaracteresPays(std::uint32_t n);
 
   const std::vector<std::string>& Adresse() const { return Lignes; }
   void SetAdresse(const std::vector<std::string>& lignes);
@@ -198,6 +208,7 @@ class TBVSkinPanelAdresseVisualisation : public TBVCustomSkinPanel {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
+  friend class TLongueursAdresse<TBVSkinPanelAdresseVisualisation>;
   void Rafraichir();  // texts, visibility and layout
   void MettreAJourTextes();
   void MettreAJourVisibilite();
@@ -205,7 +216,6 @@ class TBVSkinPanelAdresseVisualisation : public TBVCustomSkinPanel {
   void Positionner();
   void MettreAJourCurseurs();
 
-  std::uint32_t CaracteresAdresse = 32, CaracteresCodePostal = 8, CaracteresVille = 19, CaracteresPays = 19;
   std::vector<std::string> Lignes;
   std::string TexteCodePostal, TexteVille, TextePays;
   bool AvecBoutonEnveloppe = true, Explicite = false;
