@@ -136,7 +136,9 @@ TEST_F(MemoArrondiKit, TheRoundedMemoCountsTheLinesItShows) {
     const QString avant = f.Memo->toPlainText();
     QTest::keyClicks(f.Memo, mots.mid(i, 1));
     raccourci = f.Memo->toPlainText().size() < avant.size();
-    if (raccourci) EXPECT_EQ(f.Memo->toPlainText(), avant.left(avant.size() - 1));
+    if (raccourci) {
+      EXPECT_EQ(f.Memo->toPlainText(), avant.left(avant.size() - 1));
+    }
   }
   EXPECT_TRUE(raccourci);
   EXPECT_EQ(f.Memo->LignesAffichees(), 2);

@@ -214,7 +214,9 @@ TEST(Domaines, DroppingAMarker) {
     const TDepot d = DeposerMarqueur(c.Gauche, 8, 10, 30, 20, 10, 0);
     EXPECT_EQ(d.Genre, c.Genre) << c.Nom;
     EXPECT_EQ(d.Semaine, c.Semaine) << c.Nom;
-    if (d.Genre == TGenreDepot::Suppression) EXPECT_EQ(d.AgrandirPrecedent, c.AgrandirPrecedent) << c.Nom;
+    if (d.Genre == TGenreDepot::Suppression) {
+      EXPECT_EQ(d.AgrandirPrecedent, c.AgrandirPrecedent) << c.Nom;
+    }
   }
   // On the next marker: its period takes the weeks.
   const TDepot suivant = DeposerMarqueur(186, 8, 10, 30, 15, 10, 20);
