@@ -2,12 +2,20 @@
 
 #include "app/fenetres/ApplicationGraphique.h"
 #include "ui/moteur/FicheCalcul.h"
+#include "ui/moteur/FicheCalculConseils.h"
 
 namespace brevanor {
 
 bool TCommandesCalculFenetres::LancerCalcul(const TCommandeMenu& c) {
   const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
   if (!ExecuterFicheCalcul(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
+    return NonDisponible(c);
+  return true;
+}
+
+bool TCommandesCalculFenetres::LancerCalculConseils(const TCommandeMenu& c) {
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  if (!ExecuterFicheCalculConseils(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
     return NonDisponible(c);
   return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The menus' slot of the engine's windows, filled on every application object while the
 // engine windows' module runs: the calculation command opens the calculation window over the
-// main base; the windows still to come keep the slot's defaults ("not available").
+// main base, the councils calculation command the councils calculation window (when the
+// council sessions' sources are given); the windows still to come keep the slot's defaults
+// ("not available").
 #include <span>
 
 #include "app/application/menus/CommandesMenus.h"
@@ -13,6 +15,7 @@ class TCommandesCalculFenetres : public ICommandesCalcul {
  public:
   explicit TCommandesCalculFenetres(TApplicationClientServeur& application) : Application(application) {}
   bool LancerCalcul(const TCommandeMenu& c) override;
+  bool LancerCalculConseils(const TCommandeMenu& c) override;
 
  private:
   TApplicationClientServeur& Application;
