@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/placement/ContexteMoteur.h"
@@ -18,6 +20,8 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
 #include "ui/kit/Traitements.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/graphiques/Jauge.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/Patience.h"
 
@@ -205,5 +209,31 @@ int ExecuterFenetreCalcul(const std::function<TFenetreCalcul*()>& creer) {
   const std::unique_ptr<TFenetreCalcul> fenetre(creer());
   return fenetre ? fenetre->Executer() : 0;
 }
+
+TBVLabel* CreerLibelleFiche(QWidget* parent, const char* nom, QRect zone) {
+  auto* l = CreerControleNomme<TBVLabel>(parent, nom, zone);
+  l->SetParentColor(true);
+  return l;
+}
+
+TJauge* CreerJaugeFiche(QWidget* parent, const char* nom, QRect zone) {
+  auto* j = CreerControleNomme<TJauge>(parent, nom, zone);
+  j->SetDepartVisible(false);
+  j->SetArriveVisible(false);
+  j->SetProgressVisible(false);
+  return j;
+}
+
+void MontrerJauge(TJauge& jauge, std::int64_t minimum, std::int64_t maximum, std::int64_t valeur) {
+  constexpr std::int64_t plafond = std::numeric_limits<std::uint32_t>::max();
+  const std::int64_t depart = std::clamp<std::int64_t>(minimum, 0, plafond - 1);
+  const std::int64_t arrive = std::clamp<std::int64_t>(maximum, depart + 1, plafond);
+  jauge.SetArrive(static_cast<std::uint32_t>(plafond));
+  jauge.SetDepart(static_cast<std::uint32_t>(depart));
+  jauge.SetArrive(static_cast<std::uint32_t>(arrive));
+  jauge.SetProgress(static_cast<std::uint32_t>(std::clamp(valeur, depart, arrive)));
+}
+
+void MontrerJaugeModele(TJauge& jauge, const TJaugeModele& m) { MontrerJauge(jauge, m.Minimum, m.Maximum, m.Valeur); }
 
 }  // namespace brevanor

@@ -20,6 +20,9 @@
 
 namespace brevanor {
 
+class TBVLabel;
+class TJauge;
+
 class TContexteApplication;
 class TNetBase;
 
@@ -150,5 +153,14 @@ T* CreerControleNomme(QWidget* parent, const char* nom, QRect zone) {
   c->setGeometry(zone);
   return c;
 }
+
+// A label of a form, in its parent's colour.
+TBVLabel* CreerLibelleFiche(QWidget* parent, const char* nom, QRect zone);
+// A gauge of a form, without its figures.
+TJauge* CreerJaugeFiche(QWidget* parent, const char* nom, QRect zone);
+// The gauge from minimum to maximum at the value, within the gauge's own rules (a start below
+// its end, the value between them); and at a model's gauge.
+void MontrerJauge(TJauge& jauge, std::int64_t minimum, std::int64_t maximum, std::int64_t valeur);
+void MontrerJaugeModele(TJauge& jauge, const TJaugeModele& m);
 
 }  // namespace brevanor

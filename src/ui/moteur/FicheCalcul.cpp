@@ -165,12 +165,6 @@ constexpr int ficheColonneExtraits = 230, ficheColonneTous = 350, ficheLargeurCo
 
 QString ficheTexte(const std::string& texte) { return QString::fromStdString(texte); }
 
-TBVLabel* ficheLibelle(QWidget* parent, const char* nom, QRect zone) {
-  auto* l = CreerControleNomme<TBVLabel>(parent, nom, zone);
-  l->SetParentColor(true);
-  return l;
-}
-
 TBVSkinCheckBox* ficheCase(QWidget* parent, const char* nom, QRect zone) {
   return CreerControleNomme<TBVSkinCheckBox>(parent, nom, zone);
 }
@@ -179,25 +173,6 @@ TBVbsSkinButton* ficheBouton(QWidget* parent, const char* nom, QRect zone) {
   return CreerControleNomme<TBVbsSkinButton>(parent, nom, zone);
 }
 
-TJauge* ficheJauge(QWidget* parent, const char* nom, QRect zone) {
-  auto* j = CreerControleNomme<TJauge>(parent, nom, zone);
-  j->SetDepartVisible(false);
-  j->SetArriveVisible(false);
-  j->SetProgressVisible(false);
-  return j;
-}
-
-// The gauge from minimum to maximum at the value, within the gauge's own rules.
-void ficheMontrerJauge(TJauge& jauge, std::int64_t minimum, std::int64_t maximum, std::int64_t valeur) {
-  constexpr std::int64_t plafond = std::numeric_limits<std::uint32_t>::max();
-  const auto borne = [](std::int64_t v, std::int64_t bas, std::int64_t haut) { return std::clamp(v, bas, haut); };
-  const std::int64_t depart = borne(minimum, 0, plafond - 1);
-  const std::int64_t arrive = borne(maximum, depart + 1, plafond);
-  jauge.SetArrive(static_cast<std::uint32_t>(plafond));
-  jauge.SetDepart(static_cast<std::uint32_t>(depart));
-  jauge.SetArrive(static_cast<std::uint32_t>(arrive));
-  jauge.SetProgress(static_cast<std::uint32_t>(borne(valeur, depart, arrive)));
-}
 }  // namespace
 
 TFicheCalcul::TFicheCalcul(TContexteApplication& contexte, std::int32_t numeroBase,
@@ -251,7 +226,7 @@ void TFicheCalcul::Dessiner() {
   Corps = new QWidget(this);
   Corps->setObjectName("Corps");
   const int large = ficheLargeur - 2 * ficheMarge;
-  LabelTitre = ficheLibelle(Corps, "LabelTitre", {ficheMarge, ficheMarge, large, ficheHauteurLigne});
+  LabelTitre = CreerLibelleFiche(Corps, "LabelTitre", {ficheMarge, ficheMarge, large, ficheHauteurLigne});
   QFont gras = LabelTitre->font();
   gras.setBold(true);
   LabelTitre->setFont(gras);
@@ -307,7 +282,7 @@ void TFicheCalcul::Dessiner() {
   TBVLabel** champsRappels[] = {&LabelParamDemiPension, &LabelParamMaximaDemiPension, &LabelParamRecreations,
                                 &LabelParamSites};
   for (int i = 0; i < 4; ++i) {
-    *champsRappels[i] = ficheLibelle(GroupBoxParametres, rappels[i], {10, 20 + i * ficheHauteurLigne, demi - 20, 18});
+    *champsRappels[i] = CreerLibelleFiche(GroupBoxParametres, rappels[i], {10, 20 + i * ficheHauteurLigne, demi - 20, 18});
     (*champsRappels[i])->SetCaption(libelle(rappels[i]));
   }
   CheckBoxFamilleCoursDeplaces = ficheCase(Corps, "CheckBoxFamilleCoursDeplaces",
@@ -322,15 +297,15 @@ void TFicheCalcul::Dessiner() {
   PanelResultats->setObjectName("PanelResultats");
   PanelResultats->setGeometry(ficheMarge, ficheHautResultats, large, ficheHauteurResultats);
   PanelResultats->SetCaption(libelle("PanelResultats"));
-  LabelCours = ficheLibelle(PanelResultats, "LabelCours", {10, 20, ficheColonneExtraits - 20, 18});
+  LabelCours = CreerLibelleFiche(PanelResultats, "LabelCours", {10, 20, ficheColonneExtraits - 20, 18});
   LabelCours->SetCaption(libelle("LabelCours"));
-  LabelCoursExtraits = ficheLibelle(PanelResultats, "LabelCoursExtraits", {ficheColonneExtraits, 20, ficheLargeurCompte, 18});
+  LabelCoursExtraits = CreerLibelleFiche(PanelResultats, "LabelCoursExtraits", {ficheColonneExtraits, 20, ficheLargeurCompte, 18});
   LabelCoursExtraits->SetCaption(libelle("LabelCoursExtraits"));
-  LabelCoursTous = ficheLibelle(PanelResultats, "LabelCoursTous", {ficheColonneTous, 20, large - ficheColonneTous - 10, 18});
+  LabelCoursTous = CreerLibelleFiche(PanelResultats, "LabelCoursTous", {ficheColonneTous, 20, large - ficheColonneTous - 10, 18});
   const char* lignes[] = {"LabelCoursEchecs", "LabelCoursVerrous", "LabelCoursPlaces", "LabelCoursNonPlaces"};
   TBVLabel** champsLignes[] = {&LabelCoursEchecs, &LabelCoursVerrous, &LabelCoursPlaces, &LabelCoursNonPlaces};
   for (int i = 0; i < 4; ++i) {
-    *champsLignes[i] = ficheLibelle(PanelResultats, lignes[i], {24, 42 + i * ficheHauteurLigne, ficheColonneExtraits - 34, 18});
+    *champsLignes[i] = CreerLibelleFiche(PanelResultats, lignes[i], {24, 42 + i * ficheHauteurLigne, ficheColonneExtraits - 34, 18});
     (*champsLignes[i])->SetCaption(libelle(lignes[i]));
   }
   PanelCompteurs = new TBVSkinPanel(PanelResultats);
@@ -342,18 +317,18 @@ void TFicheCalcul::Dessiner() {
                                 &LabPosesExt,  &LabPosesTot,  &LabResteExt,   &LabResteTot};
   for (int i = 0; i < 8; ++i) {
     const int x = i % 2 == 0 ? 0 : ficheColonneTous - ficheColonneExtraits;
-    *champsComptes[i] = ficheLibelle(PanelCompteurs, comptes[i], {x, (i / 2) * ficheHauteurLigne, ficheLargeurCompte, 18});
+    *champsComptes[i] = CreerLibelleFiche(PanelCompteurs, comptes[i], {x, (i / 2) * ficheHauteurLigne, ficheLargeurCompte, 18});
   }
 
-  LabelPlacement = ficheLibelle(Corps, "LabelPlacement", {ficheMarge, ficheHautPlacement, large, 18});
-  GaugeCalculateur = ficheJauge(Corps, "GaugeCalculateur", {ficheMarge, ficheHautPlacement + 20, large, 22});
+  LabelPlacement = CreerLibelleFiche(Corps, "LabelPlacement", {ficheMarge, ficheHautPlacement, large, 18});
+  GaugeCalculateur = CreerJaugeFiche(Corps, "GaugeCalculateur", {ficheMarge, ficheHautPlacement + 20, large, 22});
   Panel2 = new TBVSkinPanel(Corps);
   Panel2->setObjectName("Panel2");
   Panel2->setGeometry(ficheMarge, ficheHautPlacement + 46, large, ficheHauteurLigne);
-  LabelReclassement = ficheLibelle(Panel2, "LabelReclassement", {0, 1, large / 2, 18});
-  LabelAReclasser = ficheLibelle(Panel2, "LabelAReclasser", {large / 2, 1, large / 2, 18});
-  LabelResolution = ficheLibelle(Corps, "LabelResolution", {ficheMarge, ficheHautPlacement + 70, large, 18});
-  JaugeResolution = ficheJauge(Corps, "JaugeResolution", {ficheMarge, ficheHautPlacement + 90, large, 16});
+  LabelReclassement = CreerLibelleFiche(Panel2, "LabelReclassement", {0, 1, large / 2, 18});
+  LabelAReclasser = CreerLibelleFiche(Panel2, "LabelAReclasser", {large / 2, 1, large / 2, 18});
+  LabelResolution = CreerLibelleFiche(Corps, "LabelResolution", {ficheMarge, ficheHautPlacement + 70, large, 18});
+  JaugeResolution = CreerJaugeFiche(Corps, "JaugeResolution", {ficheMarge, ficheHautPlacement + 90, large, 16});
 
   BoutonLancerCalcul = ficheBouton(Corps, "BoutonLancerCalcul", {ficheLargeur - ficheMarge - 2 * 120 - 8, ficheHautBoutons, 120, 25});
   BoutonLancerCalcul->OnClick = [this](QWidget*) { Transmettre([](TModeleCalculPlacement& x) { x.CliquerLancer(); }); };
@@ -430,8 +405,7 @@ void TFicheCalcul::Afficher() {
 
   LabelPlacement->SetCaption(ficheTexte(m.LabelPlacement));
   GaugeCalculateur->SetCouleurGauche(m.CouleurGauge);
-  ficheMontrerJauge(*GaugeCalculateur, m.GaugeCalculateur.Minimum, m.GaugeCalculateur.Maximum,
-                    m.GaugeCalculateur.Valeur);
+  MontrerJaugeModele(*GaugeCalculateur, m.GaugeCalculateur);
   LabelReclassement->SetCaption(ficheTexte(m.LabelReclassement));
   LabelReclassement->SetCouleurPolice(m.CouleurReclassement);
   LabelAReclasser->SetCaption(ficheTexte(m.LabelAReclasser));
@@ -445,7 +419,7 @@ void TFicheCalcul::Afficher() {
   LabelResolution->setVisible(m.JaugeResolutionVisible);
   JaugeResolution->setVisible(m.JaugeResolutionVisible);
   JaugeResolution->SetCouleurGauche(CouleurModeleBleu);
-  ficheMontrerJauge(*JaugeResolution, 0, static_cast<std::int64_t>(m.JaugeResolution.Maximum()),
+  MontrerJauge(*JaugeResolution, 0, static_cast<std::int64_t>(m.JaugeResolution.Maximum()),
                     static_cast<std::int64_t>(m.JaugeResolution.Position()));
 
   GroupBoxDebug->setVisible(m.GroupBoxDebugVisible);

@@ -23,32 +23,16 @@ constexpr int conseilsHautBoutons = 190, conseilsLargeurBouton = 140;
 
 QString conseilsTexte(const std::string& texte) { return QString::fromStdString(texte); }
 
-TBVLabel* conseilsLibelle(QWidget* parent, const char* nom, QRect zone) {
-  auto* l = CreerControleNomme<TBVLabel>(parent, nom, zone);
-  l->SetParentColor(true);
-  return l;
-}
-
 TBVSkinPanel* conseilsPanneau(QWidget* parent, const char* nom, QRect zone) {
   return CreerControleNomme<TBVSkinPanel>(parent, nom, zone);
 }
 
 TJauge* conseilsJauge(QWidget* parent, const char* nom, QRect zone) {
-  auto* j = CreerControleNomme<TJauge>(parent, nom, zone);
-  j->SetDepartVisible(false);
-  j->SetArriveVisible(false);
-  j->SetProgressVisible(false);
+  auto* j = CreerJaugeFiche(parent, nom, zone);
   j->SetCouleurGauche(CouleurModeleBleu);
   return j;
 }
 
-// The model's gauge (minimum 0, maximum at least 1, value within them).
-void conseilsMontrerJauge(TJauge& jauge, const TJaugeModele& m) {
-  const std::int64_t arrive = std::clamp<std::int64_t>(m.Maximum, 1, 0xFFFFFFFF);
-  jauge.SetDepart(0);
-  jauge.SetArrive(static_cast<std::uint32_t>(arrive));
-  jauge.SetProgress(static_cast<std::uint32_t>(std::clamp<std::int64_t>(m.Valeur, 0, arrive)));
-}
 }  // namespace
 
 TFicheCalculConseils::TFicheCalculConseils(TContexteApplication& contexte, std::int32_t numeroBase,
@@ -100,12 +84,12 @@ void TFicheCalculConseils::Dessiner() {
   Corps->setObjectName("Corps");
   const int large = conseilsLargeur - 2 * conseilsMarge;
   PanelInfo = conseilsPanneau(Corps, "PanelInfo", {0, 0, conseilsLargeur, conseilsHauteurInfo});
-  TPlacement = conseilsLibelle(PanelInfo, "TPlacement", {conseilsMarge, conseilsMarge, large, 18});
+  TPlacement = CreerLibelleFiche(PanelInfo, "TPlacement", {conseilsMarge, conseilsMarge, large, 18});
   QFont gras = TPlacement->font();
   gras.setBold(true);
   TPlacement->setFont(gras);
   TPlacement->SetCaption(libelle("TPlacement"));
-  ZokRealise = conseilsLibelle(PanelInfo, "ZokRealise", {conseilsMarge, conseilsMarge + 20, large, 30});
+  ZokRealise = CreerLibelleFiche(PanelInfo, "ZokRealise", {conseilsMarge, conseilsMarge + 20, large, 30});
   ZokRealise->setWordWrap(true);
   ZokRealise->SetCaption(libelle("ZokRealise"));
 
@@ -117,13 +101,13 @@ void TFicheCalculConseils::Dessiner() {
   const char* colonnes[] = {"Label6", "Label7", "Label8", "Label9"};
   TBVLabel** champsColonnes[] = {&Label6, &Label7, &Label8, &Label9};
   for (int i = 0; i < 4; ++i) {
-    *champsColonnes[i] = conseilsLibelle(
+    *champsColonnes[i] = CreerLibelleFiche(
         PanelResultats, colonnes[i], {conseilsColonneCompte + i * conseilsLargeurCompte, 20, conseilsLargeurCompte, 18});
     (*champsColonnes[i])->SetCaption(libelle(colonnes[i]));
   }
-  Label2 = conseilsLibelle(PanelResultats, "Label2", {10, 40, conseilsColonneCompte - 14, 18});
+  Label2 = CreerLibelleFiche(PanelResultats, "Label2", {10, 40, conseilsColonneCompte - 14, 18});
   Label2->SetCaption(libelle("Label2"));
-  Label5 = conseilsLibelle(PanelResultats, "Label5", {10, 40 + conseilsLigne, conseilsColonneCompte - 14, 18});
+  Label5 = CreerLibelleFiche(PanelResultats, "Label5", {10, 40 + conseilsLigne, conseilsColonneCompte - 14, 18});
   Label5->SetCaption(libelle("Label5"));
   Panel1 = conseilsPanneau(PanelResultats, "Panel1",
                            {conseilsColonneCompte, 40, 4 * conseilsLargeurCompte, 2 * conseilsLigne});
@@ -133,13 +117,13 @@ void TFicheCalculConseils::Dessiner() {
   TBVLabel** champsComptes[] = {&LabEchecsExt, &LabEchecsTot, &LabVerrousExt, &LabVerrousTot,
                                 &LabPosesExt,  &LabPosesTot,  &LabResteExt,   &LabResteTot};
   for (int i = 0; i < 8; ++i)
-    *champsComptes[i] = conseilsLibelle(
+    *champsComptes[i] = CreerLibelleFiche(
         Panel1, comptes[i], {(i / 2) * conseilsLargeurCompte, (i % 2) * conseilsLigne, conseilsLargeurCompte, 18});
   const int largeJauge = large - 20;
-  LabelPlacement = conseilsLibelle(PanelResultats, "LabelPlacement", {10, 88, largeJauge, 18});
+  LabelPlacement = CreerLibelleFiche(PanelResultats, "LabelPlacement", {10, 88, largeJauge, 18});
   LabelPlacement->SetCaption(libelle("LabelPlacement"));
   GaugeCalculateur = conseilsJauge(PanelResultats, "GaugeCalculateur", {10, 106, largeJauge, 16});
-  LabelEchecs = conseilsLibelle(PanelResultats, "LabelEchecs", {10, 128, largeJauge, 18});
+  LabelEchecs = CreerLibelleFiche(PanelResultats, "LabelEchecs", {10, 128, largeJauge, 18});
   LabelEchecs->SetCaption(libelle("LabelEchecs"));
   GaugeEchecs = conseilsJauge(PanelResultats, "GaugeEchecs", {10, 146, largeJauge, 16});
 
@@ -172,8 +156,8 @@ void TFicheCalculConseils::Afficher() {
       {LabVerrousTot, c.VerrousTot}, {LabPosesExt, c.PosesExt},   {LabPosesTot, c.PosesTot},
       {LabResteExt, c.ResteExt},     {LabResteTot, c.ResteTot}};
   for (const auto& [label, valeur] : comptes) label->SetCaption(QString::number(valeur));
-  conseilsMontrerJauge(*GaugeCalculateur, m.GaugeCalculateur);
-  conseilsMontrerJauge(*GaugeEchecs, m.GaugeEchecs);
+  MontrerJaugeModele(*GaugeCalculateur, m.GaugeCalculateur);
+  MontrerJaugeModele(*GaugeEchecs, m.GaugeEchecs);
   BoutonLancerCalcul->SetEnabled(m.BoutonLancerActif);
   BoutonAnnuler->SetEnabled(m.BoutonAnnulerActif);
   BoutonInterrompre->SetEnabled(m.BoutonInterrompreActif);

@@ -25,11 +25,6 @@ constexpr int legendeLargeur = 560, legendeMarge = 6, legendeHauteurLigne = 18, 
 
 QString legendeTexte(const std::string& texte) { return QString::fromStdString(texte); }
 
-TBVLabel* legendeLibelle(QWidget* parent, const char* nom) {
-  auto* l = CreerControleNomme<TBVLabel>(parent, nom, {0, 0, 10, legendeHauteurLigne});
-  l->SetParentColor(true);
-  return l;
-}
 
 TBVSkinPanel* legendePanneau(QWidget* parent, const char* nom) {
   return CreerControleNomme<TBVSkinPanel>(parent, nom, {0, 0, legendeLargeur, legendeHauteurLigne});
@@ -96,7 +91,7 @@ void TFicheLegendeDiagnostic::Dessiner() {
   PanelLegendeDiagnostic->setObjectName("PanelLegendeDiagnostic");
   QWidget* p = PanelLegendeDiagnostic;
   const auto libelle = [&m](QWidget* parent, const char* nom) {
-    TBVLabel* l = legendeLibelle(parent, nom);
+    TBVLabel* l = CreerLibelleFiche(parent, nom, {0, 0, 10, legendeHauteurLigne});
     l->SetCaption(legendeTexte(m.Libelles[nom]));
     return l;
   };
