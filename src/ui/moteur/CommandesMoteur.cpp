@@ -20,6 +20,38 @@ bool TCommandesCalculFenetres::LancerCalculConseils(const TCommandeMenu& c) {
   return true;
 }
 
+bool TCommandesCalculFenetres::LancerMulticalcul(const TCommandeMenu& c) {
+  return ICommandesCalcul::LancerMulticalcul(c);
+}
+
+bool TCommandesCalculFenetres::ChoisirResultatMulticalcul(const TCommandeMenu& c) {
+  return ICommandesCalcul::ChoisirResultatMulticalcul(c);
+}
+
+bool TCommandesCalculFenetres::LancerCalculRencontres(const TCommandeMenu& c) {
+  return ICommandesCalcul::LancerCalculRencontres(c);
+}
+
+bool TCommandesCalculFenetres::AfficherCoherenceBase(const TCommandeMenu& c) {
+  return ICommandesCalcul::AfficherCoherenceBase(c);
+}
+
+bool TCommandesCalculFenetres::ResoudreEchecs(const TCommandeMenu& c, bool rencontres) {
+  return rencontres ? ResoudreEchecsRencontres(c) : ResoudreEchecsCours(c);
+}
+
+bool TCommandesCalculFenetres::ResoudreEchecsCours(const TCommandeMenu& c) {
+  return ICommandesCalcul::ResoudreEchecs(c, false);
+}
+
+bool TCommandesCalculFenetres::ResoudreEchecsRencontres(const TCommandeMenu& c) {
+  return ICommandesCalcul::ResoudreEchecs(c, true);
+}
+
+bool TCommandesCalculFenetres::Optimiser(const TCommandeMenu& c) {
+  return ICommandesCalcul::Optimiser(c);
+}
+
 void InstallerCommandesMoteur(TApplicationClientServeur& application, TCommandesMenus& commandes) {
   commandes.Calcul = std::make_unique<TCommandesCalculFenetres>(application);
 }

@@ -16,8 +16,18 @@ class TCommandesCalculFenetres : public ICommandesCalcul {
   explicit TCommandesCalculFenetres(TApplicationClientServeur& application) : Application(application) {}
   bool LancerCalcul(const TCommandeMenu& c) override;
   bool LancerCalculConseils(const TCommandeMenu& c) override;
+  bool LancerMulticalcul(const TCommandeMenu& c) override;
+  bool ChoisirResultatMulticalcul(const TCommandeMenu& c) override;
+  bool LancerCalculRencontres(const TCommandeMenu& c) override;
+  bool AfficherCoherenceBase(const TCommandeMenu& c) override;
+  bool ResoudreEchecs(const TCommandeMenu& c, bool rencontres) override;
+  bool Optimiser(const TCommandeMenu& c) override;
 
  private:
+  // The solver of the courses (or of the councils in councils mode), and that of the meetings.
+  bool ResoudreEchecsCours(const TCommandeMenu& c);
+  bool ResoudreEchecsRencontres(const TCommandeMenu& c);
+
   TApplicationClientServeur& Application;
 };
 
