@@ -279,7 +279,9 @@ void TModeleSolveur::Comptes(std::int32_t ouverture, std::int32_t maintenant, st
 }
 
 void TModeleSolveur::CliquerLancer(bool reprendre) {
-  if (EnCours || !LancementAutorise(Contexte, Application)) return;
+  // An interrupted search clears EnCours before the engine returns: a click then still finds
+  // the search under way.
+  if (EnCours || RechercheEnCours || !LancementAutorise(Contexte, Application)) return;
   bool supprimer = false;
   if (!Conseils) {
     if (!AccepterSuppressionSubstituts(Contexte, Application, "FicSolutConfirmSuppressionAmenagements", supprimer))

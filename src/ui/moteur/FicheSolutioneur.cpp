@@ -48,7 +48,7 @@ TStrategiesPlacement* solutioneurStrategies(TContexteApplication& contexte, std:
 
 TypeDiagnostics TApplicationSolveurProgramme::OptionsPlacement() {
   TypeDiagnostics options;
-  const auto* base = dynamic_cast<const TNetBaseZoK*>(Services.Base());
+  auto* base = dynamic_cast<TNetBaseZoK*>(Services.Base());
   if (base == nullptr) return options;
   const auto& octets = base->Infos().Ensembles[solutioneurGenreOptionsPlacement];
   for (std::uint32_t k = 0; k < 64; ++k)
@@ -339,15 +339,14 @@ void TFicheSolutioneur::Dessiner() {
 
   // The left part and the buttons.
   const int hautBas = solutMarge + solutHauteurDroite + solutMarge;
-  PanelGauche = solutPanneau(Corps, "PanelGauche", {solutMarge, hautBas + 6, solutLargeurDroite / 2, 22}, bvNone);
-  CheckInit = solutCase(PanelGauche, "CheckInit", {0, 2, solutLargeurDroite / 2, 18});
+  PanelGauche = solutPanneau(Corps, "PanelGauche", {solutMarge, hautBas, solutLargeurDroite, 22}, bvNone);
+  CheckInit = solutCase(PanelGauche, "CheckInit", {4, 2, solutLargeurDroite - 8, 18});
   CheckInit->SetCaption(libelle("CheckInit"));
   CheckInit->OnClick = [this](QWidget*) {
     const bool coche = CheckInit->Checked();
     Transmettre([coche](TModeleSolveur& x) { x.CheckInit = coche; });
   };
-  PanelBoutons = solutPanneau(Corps, "PanelBoutons", {solutLargeurDroite / 2 + solutMarge, hautBas,
-                                                      solutLargeurDroite - solutLargeurDroite / 2, solutHauteurBoutons},
+  PanelBoutons = solutPanneau(Corps, "PanelBoutons", {solutMarge, hautBas + 24, solutLargeurDroite, solutHauteurBoutons},
                               bvNone);
   const struct {
     const char* Nom;
@@ -366,18 +365,10 @@ void TFicheSolutioneur::Dessiner() {
   BtnInterrompre->OnClick = [this](QWidget*) { Transmettre([](TModeleSolveur& x) { x.CliquerInterrompre(); }); };
   BtnFermer->OnClick = [this](QWidget*) { close(); };
 
-  if (m.Conseils) {
+  if (m.Conseils)
     DisposerConseils();
-  } else {
-    // Right-aligned in the row, in the order launch, resume, interrupt, close.
-    int x = PanelBoutons->width();
-    for (TBVbsSkinButton* b : {BtnFermer, BtnInterrompre, BtnReprendre, BtnLancer}) {
-      x -= solutLargeurBouton;
-      b->move(x, 4);
-      x -= solutEcartBoutons;
-    }
+  else
     SetClientHeight(PanelBoutons->geometry().bottom() + 1 + solutMarge);
-  }
   Afficher();
 }
 
@@ -391,12 +382,6 @@ void TFicheSolutioneur::DisposerConseils() {
   const QRect visu(PanelVisu->mapTo(Corps, QPoint(0, 0)), PanelVisu->size());
   PanelBoutons->setGeometry(visu.x(), visu.y() + visu.height() + solutConseilsEcartBoutons,
                             visu.width() + solutConseilsElargir, solutHauteurBoutons);
-  int x = PanelBoutons->width();
-  for (TBVbsSkinButton* b : {BtnFermer, BtnInterrompre, BtnLancer}) {
-    x -= solutLargeurBouton;
-    b->move(x, 4);
-    x -= solutEcartBoutons;
-  }
   SetClientWidth(std::max(solutLargeur, PanelBoutons->geometry().x() + PanelBoutons->width() + solutMarge));
   SetClientHeight(PanelBoutons->geometry().y() + PanelBoutons->height() + solutConseilsFin);
 }
@@ -454,7 +439,20 @@ void TFicheSolutioneur::Afficher() {
   BtnInterrompre->SetEnabled(m.BtnInterrompreActif);
   BtnFermer->SetEnabled(m.BtnFermerActif);
   if (Minuterie->GetEnabled() != m.MinuterieActive) Minuterie->SetEnabled(m.MinuterieActive);
+  AlignerBoutons();
   update();
+}
+
+void TFicheSolutioneur::AlignerBoutons() {
+  // Right-aligned one after the other, in the order launch, resume, interrupt, close; each
+  // button as wide as its caption needs.
+  int x = PanelBoutons->width();
+  for (TBVbsSkinButton* b : {BtnFermer, BtnInterrompre, BtnReprendre, BtnLancer}) {
+    if (b->isHidden()) continue;
+    x -= b->width();
+    if (b->x() != x) b->move(x, 4);
+    x -= solutEcartBoutons;
+  }
 }
 
 bool TFicheSolutioneur::PeutFermer() { return ModeleFenetre->PeutFermer(); }

@@ -108,6 +108,7 @@ class TFicheSolutioneur : public TFenetreCalcul {
   static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   void DisposerConseils();
+  void AlignerBoutons();
   // Runs an event of the model, then shows its state.
   template <class F>
   void Transmettre(F&& evenement);

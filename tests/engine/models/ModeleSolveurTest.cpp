@@ -268,6 +268,8 @@ TEST(ModeleSolveur, PassesCompteursEtInterruption) {
     EXPECT_TRUE(p->EstInterrompu());
     EXPECT_FALSE(s.EnCours);
     EXPECT_FALSE(s.PeutFermer());  // not under the engine, which still reports to the window
+    s.CliquerLancer(false);  // the click that comes during the engine's polls starts nothing
+    EXPECT_EQ(f.Lanceur.Options.size(), 1u);
   };
   s.CliquerLancer(false);
   EXPECT_EQ(f.Reponses.Questions.at(0), "Voulez-vous interrompre la recherche ?");
