@@ -129,10 +129,7 @@ namespace {
 constexpr int solutLargeur = 620, solutMarge = 8, solutLigne = 20;
 constexpr int solutLargeurDroite = solutLargeur - 2 * solutMarge;
 constexpr int solutDemi = (solutLargeurDroite - solutMarge) / 2;
-constexpr int solutHauteurGroupes = 142;
-constexpr int solutHautDeplacer = solutHauteurGroupes + 6, solutHautAssouplir = solutHautDeplacer + 26;
-constexpr int solutHautVisu = solutHautAssouplir + 33, solutHauteurVisu = 196;
-constexpr int solutHauteurDroite = solutHautVisu + solutHauteurVisu;
+constexpr int solutHauteurGroupes = 154, solutHautDeplacer = solutHauteurGroupes + 6, solutHauteurVisu = 206;
 constexpr int solutHauteurBoutons = 33, solutLargeurBouton = 112, solutEcartBoutons = 6;
 constexpr int solutIntervalleMinuterie = 2000;
 // In councils mode the buttons lie 25 pixels below the counts, in a row 15 pixels wider than
@@ -223,8 +220,11 @@ void TFicheSolutioneur::Dessiner() {
   Corps = new QWidget(this);
   Corps->setObjectName("Corps");
 
-  // The right part: options, methods and the counts.
-  PanelDroite = solutPanneau(Corps, "PanelDroite", {solutMarge, solutMarge, solutLargeurDroite, solutHauteurDroite}, bvNone);
+  // The right part: options, methods and the counts; the softenings' button takes the place of
+  // the fixed courses' box when the base has one period only.
+  const int hautAssouplir = solutHautDeplacer + (m.CheckDeplacerCoursFixeVisible ? 26 : 0);
+  const int hautVisu = hautAssouplir + 33, hauteurDroite = hautVisu + solutHauteurVisu;
+  PanelDroite = solutPanneau(Corps, "PanelDroite", {solutMarge, solutMarge, solutLargeurDroite, hauteurDroite}, bvNone);
   GroupBoxOptions = CreerControleNomme<TBVSkinGroupBox>(PanelDroite, "GroupBoxOptions", {0, 0, solutDemi, solutHauteurGroupes});
   GroupBoxOptions->SetCaption(libelle("GroupBoxOptions"));
   LabelSurIndisp = CreerLibelleFiche(GroupBoxOptions, "LabelSurIndisp", {10, 20, solutDemi - 20, 18});
@@ -240,7 +240,7 @@ void TFicheSolutioneur::Dessiner() {
       {"CheckSurIndispProf", &CheckSurIndispProf, TOptionSolveur::IndispProf, {22, 74, solutDemi - 32, 18}},
       {"CheckSurIndispClasse", &CheckSurIndispClasse, TOptionSolveur::IndispClasse, {22, 92, solutDemi - 32, 18}},
       {"CheckSurIgnorerRecreation", &CheckSurIgnorerRecreation, TOptionSolveur::IgnorerRecreation,
-       {10, 116, solutDemi - 20, 18}},
+       {10, 126, solutDemi - 20, 18}},
   };
   for (const auto& o : options) {
     TBVSkinCheckBox* c = *o.Champ = solutCase(GroupBoxOptions, o.Nom, o.Zone);
@@ -258,17 +258,19 @@ void TFicheSolutioneur::Dessiner() {
   RadioBtnMethodeStandard = CreerControleNomme<TBVSkinRadioButton>(GroupBoxMethode, "RadioBtnMethodeStandard",
                                                                    {10, 20, solutDemi - 20, 18});
   RadioBtnMethodeStandard->SetCaption(libelle("RadioBtnMethodeStandard"));
-  LabelHelp2 = CreerLibelleFiche(GroupBoxMethode, "LabelHelp2", {28, 38, solutDemi - 38, 18});
+  LabelHelp2 = CreerLibelleFiche(GroupBoxMethode, "LabelHelp2", {28, 38, solutDemi - 38, 30});
+  LabelHelp2->setWordWrap(true);
   LabelHelp2->SetCaption(libelle("LabelHelp2"));
   RadioBtnMethodeAvancee = CreerControleNomme<TBVSkinRadioButton>(GroupBoxMethode, "RadioBtnMethodeAvancee",
-                                                                  {10, 62, solutDemi - 20, 18});
+                                                                  {10, 72, solutDemi - 20, 18});
   RadioBtnMethodeAvancee->SetCaption(libelle("RadioBtnMethodeAvancee"));
-  LabelHelp3 = CreerLibelleFiche(GroupBoxMethode, "LabelHelp3", {28, 80, solutDemi - 38, 18});
+  LabelHelp3 = CreerLibelleFiche(GroupBoxMethode, "LabelHelp3", {28, 90, solutDemi - 38, 30});
+  LabelHelp3->setWordWrap(true);
   LabelHelp3->SetCaption(libelle("LabelHelp3"));
-  LabelNiveauMethodeAvancee = CreerLibelleFiche(GroupBoxMethode, "LabelNiveauMethodeAvancee", {28, 110, 130, 18});
+  LabelNiveauMethodeAvancee = CreerLibelleFiche(GroupBoxMethode, "LabelNiveauMethodeAvancee", {28, 128, 130, 18});
   LabelNiveauMethodeAvancee->SetCaption(libelle("LabelNiveauMethodeAvancee"));
   ComboBoxNiveauMethodeAvancee = CreerControleNomme<TBVbsSkinComboBox>(GroupBoxMethode, "ComboBoxNiveauMethodeAvancee",
-                                                                       {162, 108, solutDemi - 172, 20});
+                                                                       {162, 126, solutDemi - 172, 20});
   for (const char* item : {"ComboBoxNiveauMethodeAvancee0", "ComboBoxNiveauMethodeAvancee1",
                            "ComboBoxNiveauMethodeAvancee2"})
     ComboBoxNiveauMethodeAvancee->addItem(libelle(item));
@@ -288,7 +290,7 @@ void TFicheSolutioneur::Dessiner() {
     const bool coche = CheckBoxDeplacerCoursFixe->Checked();
     Transmettre([coche](TModeleSolveur& x) { x.CliquerDeplacerCoursFixe(coche); });
   };
-  BtnAssouplissements = solutBouton(PanelDroite, "BtnAssouplissements", {4, solutHautAssouplir, 240, 25});
+  BtnAssouplissements = solutBouton(PanelDroite, "BtnAssouplissements", {4, hautAssouplir, 240, 25});
   BtnAssouplissements->SetCaption(libelle("BtnAssouplissements"));
   BtnAssouplissements->OnClick = [this](QWidget*) {
     if (OuvrirAssouplissements) OuvrirAssouplissements();
@@ -296,7 +298,7 @@ void TFicheSolutioneur::Dessiner() {
   };
 
   // The counts, the pass, the time and the messages.
-  PanelVisu = solutPanneau(PanelDroite, "PanelVisu", {0, solutHautVisu, solutLargeurDroite, solutHauteurVisu}, bvLowered);
+  PanelVisu = solutPanneau(PanelDroite, "PanelVisu", {0, hautVisu, solutLargeurDroite, solutHauteurVisu}, bvLowered);
   const int colonneCompte = 200, largeurCompte = 64, colonneDroite = 290;
   const struct {
     const char* Libelle;
@@ -317,28 +319,33 @@ void TFicheSolutioneur::Dessiner() {
   const int largeurDroite = solutLargeurDroite - colonneDroite - 12;
   LabelCoursTraites = CreerLibelleFiche(PanelVisu, "LabelCoursTraites", {colonneDroite, 14, 110, 18});
   LabelCoursTraites->SetCaption(libelle("LabelCoursTraites"));
-  LabelPasse = CreerLibelleFiche(PanelVisu, "LabelPasse", {colonneDroite + 110, 14, largeurDroite - 110, 18});
+  // The pass follows the caption.
+  const int passe = std::min(LabelCoursTraites->sizeHint().width() + 4, largeurDroite / 2);
+  LabelPasse = CreerLibelleFiche(PanelVisu, "LabelPasse", {colonneDroite + passe, 14, largeurDroite - passe, 18});
   JaugeEchecs = CreerJaugeFiche(PanelVisu, "JaugeEchecs", {colonneDroite, 36, largeurDroite, 34});
   JaugeEchecs->SetCouleurGauche(CouleurModeleVertJauge);
   LibelleTemps = CreerLibelleFiche(PanelVisu, "LibelleTemps", {colonneDroite, 80, 150, 18});
   LibelleTemps->SetCaption(libelle("LibelleTemps"));
-  LabelTemps = CreerLibelleFiche(PanelVisu, "LabelTemps", {colonneDroite + 150, 80, largeurDroite - 150, 18});
+  const int temps = std::min(LibelleTemps->sizeHint().width() + 6, largeurDroite / 2);
+  LabelTemps = CreerLibelleFiche(PanelVisu, "LabelTemps", {colonneDroite + temps, 80, largeurDroite - temps, 18});
   const int large = solutLargeurDroite - 24;
-  Label1 = CreerLibelleFiche(PanelVisu, "Label1", {12, 100, large, 18});
-  Label2 = CreerLibelleFiche(PanelVisu, "Label2", {12, 120, large, 18});
+  Label1 = CreerLibelleFiche(PanelVisu, "Label1", {12, 104, large, 18});
+  Label2 = CreerLibelleFiche(PanelVisu, "Label2", {12, 122, large, 18});
   QFont gras = Label1->font();
   gras.setBold(true);
   Label1->setFont(gras);
-  LabelHelp5 = CreerLibelleFiche(PanelVisu, "LabelHelp5", {12, 146, large - 120, 36});
+  LabelHelp5 = CreerLibelleFiche(PanelVisu, "LabelHelp5", {12, 142, large - 120, 34});
   LabelHelp5->setWordWrap(true);
   BtnModifierSauvegardeAuto = solutBouton(PanelVisu, "BtnModifierSauvegardeAuto", {12 + large - 110, 152, 110, 25});
   BtnModifierSauvegardeAuto->SetCaption(libelle("BtnModifierSauvegardeAuto"));
+  LabelHelpSauve = CreerLibelleFiche(PanelVisu, "LabelHelpSauve", {12, 180, large, 18});
+  LabelHelpSauve->SetCaption(libelle("LabelHelpSauve"));
   BtnModifierSauvegardeAuto->OnClick = [this](QWidget*) {
     Transmettre([](TModeleSolveur& x) { x.CliquerModifierSauvegardeAuto(); });
   };
 
   // The left part and the buttons.
-  const int hautBas = solutMarge + solutHauteurDroite + solutMarge;
+  const int hautBas = solutMarge + hauteurDroite + solutMarge;
   PanelGauche = solutPanneau(Corps, "PanelGauche", {solutMarge, hautBas, solutLargeurDroite, 22}, bvNone);
   CheckInit = solutCase(PanelGauche, "CheckInit", {4, 2, solutLargeurDroite - 8, 18});
   CheckInit->SetCaption(libelle("CheckInit"));
