@@ -20,6 +20,7 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/ReserveOrdres.h"
+#include "ui/moteur/FicheAssouplissements.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
@@ -520,7 +521,12 @@ bool ExecuterFicheSolutioneur(TApplicationClientServeur& application, TContexteA
   TNiveauDeResolutionOptimisation& niveaux = EtatCalcul(contexte, numeroBase).NiveauxDeResolution();
   (void)ExecuterFenetreCalcul([&]() -> TFenetreCalcul* {
     TFicheSolutioneur* f = TFicheSolutioneur::Creer(contexte, numeroBase, services, lanceur, niveaux, conseils, skin);
-    f->OuvrirAssouplissements = ouvrirAssouplissements;
+    if (ouvrirAssouplissements)
+      f->OuvrirAssouplissements = ouvrirAssouplissements;
+    else
+      f->OuvrirAssouplissements = [&application, &contexte, numeroBase, skin] {
+        (void)ExecuterFicheAssouplissements(application, contexte, numeroBase, skin);
+      };
     return f;
   });
   return true;

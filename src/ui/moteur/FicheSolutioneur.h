@@ -123,7 +123,8 @@ class TFicheSolutioneur : public TFenetreCalcul {
 // The solver window over the application's main base, shown modally and freed: the courses in
 // failure, or in councils mode (conseils) the councils of the current session through that
 // council calculation (not owned). False when no base is open, or in councils mode without a
-// calculation. ouvrirAssouplissements: what BtnAssouplissements opens (none: nothing).
+// calculation. ouvrirAssouplissements: what BtnAssouplissements opens (none: the softening
+// window over the base's softening set).
 bool ExecuterFicheSolutioneur(TApplicationClientServeur& application, TContexteApplication& contexte,
                               std::int32_t numeroBase, bool conseils, TCalculConseils* calcul, TBVbsSkinData* skin,
                               std::function<void()> ouvrirAssouplissements = {});
