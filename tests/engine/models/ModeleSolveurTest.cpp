@@ -250,6 +250,7 @@ TEST(ModeleSolveur, PassesCompteursEtInterruption) {
   s.CliquerModifierSauvegardeAuto();
   EXPECT_EQ(s.LabelHelp5, "Sauvegarde automatique désactivée");
   f.Lanceur.Pilote = [&](IProgressionPlacement* p, ISuiviConseils*) {
+    if (f.Lanceur.Options.size() > 1) return;  // a search started inside this one
     p->SignalerTentative(3, 9);
     EXPECT_EQ(s.LabelPasse, "(3ème passe) :");
     p->SignalerCompteurs(10, 4, 8, 3, 1);
