@@ -20,7 +20,6 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/ReserveOrdres.h"
-#include "ui/moteur/FicheAssouplissements.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
@@ -29,6 +28,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/graphiques/Jauge.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/moteur/FicheAssouplissements.h"
 
 namespace brevanor {
 
@@ -226,7 +226,8 @@ void TFicheSolutioneur::Dessiner() {
   const int hautAssouplir = solutHautDeplacer + (m.CheckDeplacerCoursFixeVisible ? 26 : 0);
   const int hautVisu = hautAssouplir + 33, hauteurDroite = hautVisu + solutHauteurVisu;
   PanelDroite = solutPanneau(Corps, "PanelDroite", {solutMarge, solutMarge, solutLargeurDroite, hauteurDroite}, bvNone);
-  GroupBoxOptions = CreerControleNomme<TBVSkinGroupBox>(PanelDroite, "GroupBoxOptions", {0, 0, solutDemi, solutHauteurGroupes});
+  GroupBoxOptions =
+      CreerControleNomme<TBVSkinGroupBox>(PanelDroite, "GroupBoxOptions", {0, 0, solutDemi, solutHauteurGroupes});
   GroupBoxOptions->SetCaption(libelle("GroupBoxOptions"));
   LabelSurIndisp = CreerLibelleFiche(GroupBoxOptions, "LabelSurIndisp", {10, 20, solutDemi - 20, 18});
   LabelSurIndisp->SetCaption(libelle("LabelSurIndisp"));
@@ -240,7 +241,9 @@ void TFicheSolutioneur::Dessiner() {
       {"CheckSurIndispCours", &CheckSurIndispCours, TOptionSolveur::IndispCours, {22, 56, solutDemi - 32, 18}},
       {"CheckSurIndispProf", &CheckSurIndispProf, TOptionSolveur::IndispProf, {22, 74, solutDemi - 32, 18}},
       {"CheckSurIndispClasse", &CheckSurIndispClasse, TOptionSolveur::IndispClasse, {22, 92, solutDemi - 32, 18}},
-      {"CheckSurIgnorerRecreation", &CheckSurIgnorerRecreation, TOptionSolveur::IgnorerRecreation,
+      {"CheckSurIgnorerRecreation",
+       &CheckSurIgnorerRecreation,
+       TOptionSolveur::IgnorerRecreation,
        {10, 126, solutDemi - 20, 18}},
   };
   for (const auto& o : options) {
@@ -256,14 +259,14 @@ void TFicheSolutioneur::Dessiner() {
   GroupBoxMethode = CreerControleNomme<TBVSkinGroupBox>(PanelDroite, "GroupBoxMethode",
                                                         {solutDemi + solutMarge, 0, solutDemi, solutHauteurGroupes});
   GroupBoxMethode->SetCaption(libelle("GroupBoxMethode"));
-  RadioBtnMethodeStandard = CreerControleNomme<TBVSkinRadioButton>(GroupBoxMethode, "RadioBtnMethodeStandard",
-                                                                   {10, 20, solutDemi - 20, 18});
+  RadioBtnMethodeStandard =
+      CreerControleNomme<TBVSkinRadioButton>(GroupBoxMethode, "RadioBtnMethodeStandard", {10, 20, solutDemi - 20, 18});
   RadioBtnMethodeStandard->SetCaption(libelle("RadioBtnMethodeStandard"));
   LabelHelp2 = CreerLibelleFiche(GroupBoxMethode, "LabelHelp2", {28, 38, solutDemi - 38, 30});
   LabelHelp2->setWordWrap(true);
   LabelHelp2->SetCaption(libelle("LabelHelp2"));
-  RadioBtnMethodeAvancee = CreerControleNomme<TBVSkinRadioButton>(GroupBoxMethode, "RadioBtnMethodeAvancee",
-                                                                  {10, 72, solutDemi - 20, 18});
+  RadioBtnMethodeAvancee =
+      CreerControleNomme<TBVSkinRadioButton>(GroupBoxMethode, "RadioBtnMethodeAvancee", {10, 72, solutDemi - 20, 18});
   RadioBtnMethodeAvancee->SetCaption(libelle("RadioBtnMethodeAvancee"));
   LabelHelp3 = CreerLibelleFiche(GroupBoxMethode, "LabelHelp3", {28, 90, solutDemi - 38, 30});
   LabelHelp3->setWordWrap(true);
@@ -272,8 +275,8 @@ void TFicheSolutioneur::Dessiner() {
   LabelNiveauMethodeAvancee->SetCaption(libelle("LabelNiveauMethodeAvancee"));
   ComboBoxNiveauMethodeAvancee = CreerControleNomme<TBVbsSkinComboBox>(GroupBoxMethode, "ComboBoxNiveauMethodeAvancee",
                                                                        {162, 126, solutDemi - 172, 20});
-  for (const char* item : {"ComboBoxNiveauMethodeAvancee0", "ComboBoxNiveauMethodeAvancee1",
-                           "ComboBoxNiveauMethodeAvancee2"})
+  for (const char* item :
+       {"ComboBoxNiveauMethodeAvancee0", "ComboBoxNiveauMethodeAvancee1", "ComboBoxNiveauMethodeAvancee2"})
     ComboBoxNiveauMethodeAvancee->addItem(libelle(item));
   QObject::connect(ComboBoxNiveauMethodeAvancee, &QComboBox::activated, ComboBoxNiveauMethodeAvancee, [this](int i) {
     if (i >= 0) Transmettre([i](TModeleSolveur& x) { x.ChoisirNiveau(static_cast<std::uint32_t>(i)); });
@@ -285,7 +288,8 @@ void TFicheSolutioneur::Dessiner() {
     if (RadioBtnMethodeAvancee->Checked()) Transmettre([](TModeleSolveur& x) { x.CliquerMethode(true); });
   };
 
-  CheckBoxDeplacerCoursFixe = solutCase(PanelDroite, "CheckBoxDeplacerCoursFixe", {4, solutHautDeplacer, solutLargeurDroite - 8, 20});
+  CheckBoxDeplacerCoursFixe =
+      solutCase(PanelDroite, "CheckBoxDeplacerCoursFixe", {4, solutHautDeplacer, solutLargeurDroite - 8, 20});
   CheckBoxDeplacerCoursFixe->SetCaption(libelle("CheckBoxDeplacerCoursFixe"));
   CheckBoxDeplacerCoursFixe->OnClick = [this](QWidget*) {
     const bool coche = CheckBoxDeplacerCoursFixe->Checked();
@@ -354,8 +358,8 @@ void TFicheSolutioneur::Dessiner() {
     const bool coche = CheckInit->Checked();
     Transmettre([coche](TModeleSolveur& x) { x.CheckInit = coche; });
   };
-  PanelBoutons = solutPanneau(Corps, "PanelBoutons", {solutMarge, hautBas + 24, solutLargeurDroite, solutHauteurBoutons},
-                              bvNone);
+  PanelBoutons =
+      solutPanneau(Corps, "PanelBoutons", {solutMarge, hautBas + 24, solutLargeurDroite, solutHauteurBoutons}, bvNone);
   const struct {
     const char* Nom;
     TBVbsSkinButton** Champ;

@@ -84,9 +84,9 @@ class TFicheSolutioneur : public TFenetreCalcul {
   TBVSkinCheckBox* CheckBoxDeplacerCoursFixe = nullptr;
   TBVbsSkinButton* BtnAssouplissements = nullptr;
   TBVSkinPanel* PanelVisu = nullptr;
-  TBVLabel *LabelEchecs = nullptr, *LabelSolution = nullptr, *LabelSansSolution = nullptr,
-           *LabelCoursTraites = nullptr, *LabelPasse = nullptr, *LibelleTemps = nullptr, *LabelTemps = nullptr,
-           *Label1 = nullptr, *Label2 = nullptr, *LabelHelp5 = nullptr, *LabelHelpSauve = nullptr;
+  TBVLabel *LabelEchecs = nullptr, *LabelSolution = nullptr, *LabelSansSolution = nullptr, *LabelCoursTraites = nullptr,
+           *LabelPasse = nullptr, *LibelleTemps = nullptr, *LabelTemps = nullptr, *Label1 = nullptr, *Label2 = nullptr,
+           *LabelHelp5 = nullptr, *LabelHelpSauve = nullptr;
   TBVSkinPanel *PanelEchecs = nullptr, *PanelSolution = nullptr, *PanelSansSolution = nullptr;
   TJauge* JaugeEchecs = nullptr;
   TBVbsSkinButton* BtnModifierSauvegardeAuto = nullptr;

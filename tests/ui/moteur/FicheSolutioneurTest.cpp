@@ -45,6 +45,7 @@ class TLanceurSolveurFicheEssai : public TLanceurSolveurBase {
   void PlacerEchecsSelonStrategie(IProgressionPlacement* p, std::uint8_t options,
                                   const TypeDiagnostics& tolerees) override {
     ++Lancements;
+    Options.push_back(options);
     if (Pilote)
       Pilote(*p);
     else
@@ -52,6 +53,7 @@ class TLanceurSolveurFicheEssai : public TLanceurSolveurBase {
   }
   std::function<void(IProgressionPlacement&)> Pilote;
   int Lancements = 0;
+  std::vector<std::uint8_t> Options;
 };
 
 class FicheSolutioneurTest : public CalculEssai {
@@ -209,15 +211,14 @@ TEST_F(FicheSolutioneurTest, RechercheSousLaFenetreMinuterieEtInterruption) {
 }
 
 // The base's launcher runs strategy 3 over every failed course with the standard method's
-// options and the base's tolerated causes; a course placed there ends with all failures solved.
-TEST_F(FicheSolutioneurTest, LanceurDeLaBaseEtOptionsDePlacement) {
+// options and the base's tolerated causes; the advanced method passes its level's options.
+TEST_F(FicheSolutioneurTest, LanceurDeLaBaseOptionsEtMethodes) {
   DeuxEchecs();
   TFicheSolutioneur& f = Ouvrir();
   f.CheckSurIndispProf->SetChecked(true);
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
   ASSERT_NE(zok, nullptr);
-  EXPECT_EQ(zok->Infos().Ensembles[2], (std::array<std::uint8_t, 8>{0, 0, 0, 1 << 6, 0, 0, 0, 0}))
-      << "cause 30 alone";
+  EXPECT_EQ(zok->Infos().Ensembles[2], (std::array<std::uint8_t, 8>{0, 0, 0, 1 << 6, 0, 0, 0, 0})) << "cause 30 alone";
   EXPECT_EQ(Services->OptionsPlacement(), TypeDiagnostics::De({30}));
   EtatCalcul(contexte, 0).EchecsDuDernierCalcul = 0;
   strategies->Refuser = [](std::uint8_t, std::uint32_t) { return true; };
@@ -226,6 +227,15 @@ TEST_F(FicheSolutioneurTest, LanceurDeLaBaseEtOptionsDePlacement) {
   EXPECT_EQ(strategies->Appels[0].Strategie, 3);
   EXPECT_EQ(strategies->Appels[0].Cours, 0u) << "every failed course";
   EXPECT_EQ(f.Label2->Caption(), Texte("FicSolutTousEchecsResolus"));
+
+  // The advanced method at its second level.
+  f.RadioBtnMethodeAvancee->SetChecked(true);
+  EXPECT_FALSE(f.RadioBtnMethodeStandard->Checked());
+  EXPECT_TRUE(f.ComboBoxNiveauMethodeAvancee->isEnabled());
+  emit f.ComboBoxNiveauMethodeAvancee->activated(1);
+  f.BtnLancer->OnClick(f.BtnLancer);
+  EXPECT_EQ(Lanceur->Options, (std::vector<std::uint8_t>{3, 19}));
+  EXPECT_TRUE(f.ComboBoxNiveauMethodeAvancee->isEnabled()) << "again after the search";
 }
 
 TEST_F(FicheSolutioneurTest, SansEchecLesDeuxBoutonsDeLancementInactifs) {
@@ -250,8 +260,8 @@ TEST_F(FicheSolutioneurTest, ModeConseilsRetrecitAutourDesComptes) {
   TFicheSolutioneur& f = Ouvrir(true, &lanceur);
   EXPECT_EQ(f.Caption(), Texte("FicSolutTitreFicheConseil"));
   EXPECT_EQ(f.LabelSansSolution->Caption(), Texte("FicSolutLabelConseilSans"));
-  for (QWidget* w : std::initializer_list<QWidget*>{f.GroupBoxOptions, f.GroupBoxMethode, f.CheckInit,
-                                                    f.BtnReprendre, f.BtnAssouplissements, f.CheckBoxDeplacerCoursFixe})
+  for (QWidget* w : std::initializer_list<QWidget*>{f.GroupBoxOptions, f.GroupBoxMethode, f.CheckInit, f.BtnReprendre,
+                                                    f.BtnAssouplissements, f.CheckBoxDeplacerCoursFixe})
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
   const QRect visu = Zone(f.PanelVisu), boutons = Zone(f.PanelBoutons);
   EXPECT_EQ(boutons.top(), visu.top() + visu.height() + 25);
