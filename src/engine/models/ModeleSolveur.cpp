@@ -1,8 +1,17 @@
 #include "engine/models/ModeleSolveur.h"
 
+#include <stdexcept>
+#include <vector>
+
 #include "core/objects/Traduction.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/councils/CalculConseils.h"
+#include "engine/placement/ContexteMoteur.h"
+#include "engine/search/EtatCalcul.h"
 #include "engine/search/NiveauxResolution.h"
+#include "engine/search/StrategiesPlacement.h"
 #include "kernel/Traduire.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 
 namespace brevanor {
 
@@ -30,6 +39,7 @@ constexpr TLibelleModele solveurLibellesCours[] = {
     {"LabelHelp2", "FicSolutHelp2"},
     {"LabelHelp3", "FicSolutHelp3"},
     {"CheckBoxDeplacerCoursFixe", "FicPlaceAutoriserChangement"},
+    {"BtnAssouplissements", "FicAssouplissementsDeContraintes"},
 };
 constexpr TLibelleModele solveurLibellesConseils[] = {
     {"Fenetre", "FicSolutTitreFicheConseil"},
@@ -53,6 +63,43 @@ constexpr std::uint8_t solveurStrategie = 3;
 constexpr std::uint8_t solveurCalculResolution = 1;
 constexpr std::uint32_t solveurPeriodeMinuterie = 2;  // seconds
 }  // namespace
+
+TLanceurSolveurBase::TLanceurSolveurBase(TContexteApplication& contexte, std::int32_t numeroBase,
+                                         TCalculConseils* conseils)
+    : Contexte(contexte), Numero(numeroBase), Conseils(conseils) {}
+
+std::uint32_t TLanceurSolveurBase::ListerEchecs(bool conseils) {
+  std::vector<std::uint32_t> liste;
+  IStrategiesPlacement& strategies = StrategiesPlacement(Contexte, Numero);
+  if (conseils)
+    strategies.ListerCoursEnEchecLies(liste);
+  else
+    strategies.ListerCoursEnEchec(liste);
+  const auto nombre = static_cast<std::uint32_t>(liste.size());
+  EtatCalcul(Contexte, Numero).EchecsDuDernierCalcul = nombre;
+  return nombre;
+}
+
+std::uint32_t TLanceurSolveurBase::NombreEchecs() { return EtatCalcul(Contexte, Numero).EchecsDuDernierCalcul; }
+
+std::uint8_t TLanceurSolveurBase::ContexteCalcul() { return ContexteMoteur(Contexte, Numero).ContexteCalcul; }
+
+void TLanceurSolveurBase::DefinirContexteCalcul(std::uint8_t contexte) {
+  ContexteMoteur(Contexte, Numero).ContexteCalcul = contexte;
+}
+
+void TLanceurSolveurBase::PlacerEchecsSelonStrategie(IProgressionPlacement* progression, std::uint8_t options,
+                                                     const TypeDiagnostics& tolerees) {
+  std::vector<std::uint32_t> deplaces;
+  (void)StrategiesPlacement(Contexte, Numero)
+      .PlacerCoursSelonStrategie(solveurStrategie, options, progression, 0, 0, deplaces, tolerees,
+                                 MotDe(DomaineAffiche(Contexte, Numero).Domaine));
+}
+
+void TLanceurSolveurBase::ResoudreEchecsConseils(ISuiviConseils* suivi) {
+  if (Conseils == nullptr) throw std::logic_error("TLanceurSolveurBase: no council calculation");
+  Conseils->ResoudreConseilsEnEchec(suivi, 0);
+}
 
 std::uint8_t OptionsSolveurDeMethode(std::uint8_t methode) {
   switch (methode) {
@@ -232,7 +279,9 @@ void TModeleSolveur::Comptes(std::int32_t ouverture, std::int32_t maintenant, st
 }
 
 void TModeleSolveur::CliquerLancer(bool reprendre) {
-  if (EnCours || !LancementAutorise(Contexte, Application)) return;
+  // An interrupted search clears EnCours before the engine returns: a click then still finds
+  // the search under way.
+  if (EnCours || RechercheEnCours || !LancementAutorise(Contexte, Application)) return;
   bool supprimer = false;
   if (!Conseils) {
     if (!AccepterSuppressionSubstituts(Contexte, Application, "FicSolutConfirmSuppressionAmenagements", supprimer))

@@ -14,6 +14,7 @@
 
 namespace brevanor {
 
+class TCalculConseils;
 class TContexteApplication;
 class TNiveauDeResolutionOptimisation;
 
@@ -35,6 +36,29 @@ class ILanceurSolveur {
                                           const TypeDiagnostics& tolerees) = 0;
   // The council solver with options 0.
   virtual void ResoudreEchecsConseils(ISuiviConseils* suivi) = 0;
+};
+
+// The engine's search over an open base: the base's strategies, its engine context and its
+// state (the shared count of failures), the weeks of its active period; in councils mode the
+// council calculation of the current session.
+class TLanceurSolveurBase : public ILanceurSolveur {
+ public:
+  // The council calculation is not owned and outlives the launcher (none: no council solver).
+  TLanceurSolveurBase(TContexteApplication& contexte, std::int32_t numeroBase, TCalculConseils* conseils = nullptr);
+  std::uint32_t ListerEchecs(bool conseils) override;
+  std::uint32_t NombreEchecs() override;
+  std::uint8_t ContexteCalcul() override;
+  void DefinirContexteCalcul(std::uint8_t contexte) override;
+  // The displaced courses of the run are kept in a set local to it.
+  void PlacerEchecsSelonStrategie(IProgressionPlacement* progression, std::uint8_t options,
+                                  const TypeDiagnostics& tolerees) override;
+  // Raises std::logic_error without a council calculation.
+  void ResoudreEchecsConseils(ISuiviConseils* suivi) override;
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+  TCalculConseils* Conseils;
 };
 
 // The automatic save task as the window describes it.

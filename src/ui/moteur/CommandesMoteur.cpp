@@ -1,8 +1,10 @@
 #include "ui/moteur/CommandesMoteur.h"
 
 #include "app/fenetres/ApplicationGraphique.h"
+#include "app/fenetres/ApplicationZOK.h"
 #include "ui/moteur/FicheCalcul.h"
 #include "ui/moteur/FicheCalculConseils.h"
+#include "ui/moteur/FicheSolutioneur.h"
 
 namespace brevanor {
 
@@ -41,7 +43,15 @@ bool TCommandesCalculFenetres::ResoudreEchecs(const TCommandeMenu& c, bool renco
 }
 
 bool TCommandesCalculFenetres::ResoudreEchecsCours(const TCommandeMenu& c) {
-  return ICommandesCalcul::ResoudreEchecs(c, false);
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  const auto* zok = dynamic_cast<const TApplicationClientServeurGraphiqueZOK*>(&Application);
+  // The councils mode solves the councils of the current session, whose sources the meetings
+  // subsystem does not give the solver yet.
+  if (zok != nullptr && zok->TypeDeLAffichageCourant() == 10) return NonDisponible(c);
+  if (!ExecuterFicheSolutioneur(Application, Application.Contexte(), Application.NumeroBasePrincipale(), false,
+                                nullptr, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
+    return NonDisponible(c);
+  return true;
 }
 
 bool TCommandesCalculFenetres::ResoudreEchecsRencontres(const TCommandeMenu& c) {

@@ -250,6 +250,7 @@ TEST(ModeleSolveur, PassesCompteursEtInterruption) {
   s.CliquerModifierSauvegardeAuto();
   EXPECT_EQ(s.LabelHelp5, "Sauvegarde automatique désactivée");
   f.Lanceur.Pilote = [&](IProgressionPlacement* p, ISuiviConseils*) {
+    if (f.Lanceur.Options.size() > 1) return;  // a search started inside this one
     p->SignalerTentative(3, 9);
     EXPECT_EQ(s.LabelPasse, "(3ème passe) :");
     p->SignalerCompteurs(10, 4, 8, 3, 1);
@@ -268,6 +269,8 @@ TEST(ModeleSolveur, PassesCompteursEtInterruption) {
     EXPECT_TRUE(p->EstInterrompu());
     EXPECT_FALSE(s.EnCours);
     EXPECT_FALSE(s.PeutFermer());  // not under the engine, which still reports to the window
+    s.CliquerLancer(false);  // the click that comes during the engine's polls starts nothing
+    EXPECT_EQ(f.Lanceur.Options.size(), 1u);
   };
   s.CliquerLancer(false);
   EXPECT_EQ(f.Reponses.Questions.at(0), "Voulez-vous interrompre la recherche ?");
