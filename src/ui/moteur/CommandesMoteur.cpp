@@ -3,6 +3,7 @@
 #include "app/fenetres/ApplicationGraphique.h"
 #include "ui/moteur/FicheCalcul.h"
 #include "ui/moteur/FicheCalculConseils.h"
+#include "ui/moteur/FormCoherenceBase.h"
 
 namespace brevanor {
 
@@ -33,7 +34,10 @@ bool TCommandesCalculFenetres::LancerCalculRencontres(const TCommandeMenu& c) {
 }
 
 bool TCommandesCalculFenetres::AfficherCoherenceBase(const TCommandeMenu& c) {
-  return ICommandesCalcul::AfficherCoherenceBase(c);
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  if (!ExecuterFormCoherenceBase(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
+    return NonDisponible(c);
+  return true;
 }
 
 bool TCommandesCalculFenetres::ResoudreEchecs(const TCommandeMenu& c, bool rencontres) {
