@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -365,6 +366,28 @@ void TFormCoherenceBase::Afficher() {
 }
 
 bool TFormCoherenceBase::PeutFermer() { return ModeleFenetre->PeutFermer(); }
+
+void TFormCoherenceBase::showEvent(QShowEvent* e) {
+  TFenetreCalcul::showEvent(e);
+  if (Centree) return;
+  Centree = true;
+  Centrer();
+}
+
+// Centred on the main window, else on the work area of the first monitor.
+void TFormCoherenceBase::Centrer() {
+  QWidget* principale = FenetrePrincipaleInstance ? FenetrePrincipaleInstance(QString()) : nullptr;
+  TRect zone{};
+  if (principale != nullptr && principale != this && principale->isVisible()) {
+    const QRect g = principale->frameGeometry();
+    zone = {g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+  } else if (const TContexteKit* kit = ContexteKit(); kit != nullptr && !kit->MoniteursEcran().empty()) {
+    zone = kit->MoniteursEcran().front().ZoneTravail;
+  } else {
+    return;
+  }
+  move(zone.Left + (zone.Right - zone.Left - width()) / 2, zone.Top + (zone.Bottom - zone.Top - height()) / 2);
+}
 
 // The first run: the minimum height back, the user's size (the minimum without one), inside the
 // work area of the window's monitor; the user's size is followed from then on.

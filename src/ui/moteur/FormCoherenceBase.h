@@ -78,6 +78,7 @@ class TFormCoherenceBase : public TFenetreCalcul {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   static void Concevoir(TBVCustomFormArrondie* fenetre);
@@ -88,6 +89,7 @@ class TFormCoherenceBase : public TFenetreCalcul {
   void PreparerPanneauResolution();
   void AjusterResolution();
   void RestaurerTaille();
+  void Centrer();
   void Lancer();
   void Reverifier();
   void Extraire();
@@ -102,7 +104,7 @@ class TFormCoherenceBase : public TFenetreCalcul {
   std::unique_ptr<TFormCoherenceVariable> FormResolution;
   std::uint32_t AffichageDocke = 0;
   std::string EnTeteAffiche, DetailAffiche;
-  bool TailleUtilisateurSuivie = false;
+  bool TailleUtilisateurSuivie = false, Centree = false;
 };
 
 // The coherence checker over the application's main base, shown modally and freed; false when

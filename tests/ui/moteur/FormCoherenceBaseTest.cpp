@@ -118,7 +118,9 @@ constexpr int hauteurProblemeEssai = 626 - 170 - 41;
 // Opened: the captions, the four ticked steps, the general header; compact, without the problem
 // area, and the saved values created in the bag.
 TEST_F(FormCoherenceBaseTest, OuverteCompacteAvecSesLibelles) {
+  Kit->Moniteurs = {{{0, 0, 1600, 1200}, {0, 0, 1600, 1160}}};
   TFormCoherenceBase& f = Ouvrir();
+  EXPECT_EQ(f.pos(), QPoint((1600 - f.width()) / 2, (1160 - f.height()) / 2)) << "centred on the work area";
   EXPECT_EQ(f.Caption(), Texte("Analyseur de contraintes"));
   EXPECT_EQ(f.SkinButtonSuite->Caption(), Texte("Lancer la vérification"));
   EXPECT_EQ(f.SkinButtonFermer->Caption(), Texte("Quitter"));
@@ -308,4 +310,17 @@ TEST_F(FormCoherenceBaseTest, MontreeModalementPuisFermeeEtLiberee) {
   EXPECT_TRUE(ouverte.isNull()) << "freed once closed";
   EXPECT_FALSE(ExecuterFormCoherenceBase(Application, contexte, 2, nullptr));
   EXPECT_FALSE(ExecuterFormCoherenceBase(Application, contexte, -1, nullptr));
+}
+
+// Extracting the failure shown marks its course alone among the courses and closes the window.
+TEST_F(FormCoherenceBaseTest, ExtraireMarqueLeCoursEtFerme) {
+  TTransactionGardee transaction(base->DebuterTransaction(false));
+  ProfesseurJamaisLibre();
+  TFormCoherenceBase& f = Ouvrir();
+  f.SkinButtonSuite->OnClick(f.SkinButtonSuite);
+  ASSERT_NE(f.Modele().Interpretation(), nullptr);
+  const std::uint32_t enEchec = f.Modele().Interpretation()->Numero();
+  f.SkinButtonExtraire->OnClick(f.SkinButtonExtraire);
+  EXPECT_FALSE(f.isVisible());
+  for (std::uint32_t c : ecole.Cours) EXPECT_EQ(TCours::GetEstExtrait(base, c) != 0, c == enEchec) << c;
 }
