@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -15,9 +16,13 @@
 #include "engine/constraints/MoteurBase.h"
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 #include "engine/constraints/subjects/RelationsClasseMatiere.h"
+#include "engine/models/ModeleVerificationCoherence.h"
 #include "engine/models/SourcesModelesBase.h"
+#include "engine/verifier/VerificateurAcces.h"
 #include "engine/verifier/RessourcesVerificateur.h"
 #include "model/courses/Cours.h"
+#include "model/timetable/Disponibilite.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/models/Couleurs.h"
@@ -161,12 +166,13 @@ TEST_F(FormCoherenceVariableTest, LesEditeursDUnProfesseurEtDeSaClasse) {
   const std::vector<std::uint32_t> cours = CoursDe(2, classe);
   ASSERT_FALSE(cours.empty());
   TFormCoherenceVariable& f = *Form;
-  Boite->resize(1400, 260);
+  Boite->resize(1760, 260);
   f.PreparerResolution(2, 0, prof, 2, classe, {classe}, cours, TypeDomaineHebdomadaire::AnneeEntiere());
   QWidget* maxima = f.DockerMaxima(Boite.get(), nullptr);
   QWidget* dj = f.DockerDemiJournees(Boite.get(), maxima);
   QWidget* plg = f.DockerPlagesLibres(Boite.get(), dj);
-  QWidget* liste = f.DockerListeCours(Boite.get(), plg, nullptr);
+  QWidget* jeg = f.DockerHorairesAmenages(Boite.get(), plg);
+  QWidget* liste = f.DockerListeCours(Boite.get(), jeg, nullptr);
   ASSERT_EQ(maxima, f.SkinGroupBoxMaxHRess);
   ASSERT_EQ(liste, f.SkinGroupBoxCours);
   EXPECT_EQ(dj->x(), maxima->geometry().right() + 1 + 4);
@@ -184,6 +190,11 @@ TEST_F(FormCoherenceVariableTest, LesEditeursDUnProfesseurEtDeSaClasse) {
   EXPECT_FALSE(f.LabelTotalCalcule1->Caption().isEmpty());
   EXPECT_EQ(f.SkinListeCours->RowCount(), static_cast<int>(cours.size()) + 1);
   EXPECT_TRUE(f.SkinGroupBoxMaxHRess->isEnabled());
+  // The class has no shortened days: one row, the teacher's, the box cut to it.
+  EXPECT_TRUE(f.SkinPuceJEG1->isVisible());
+  EXPECT_FALSE(f.SkinPuceJEG2->isVisible());
+  EXPECT_FALSE(f.SkinComboBoxHeuresEcourteesMatin2->isVisible());
+  EXPECT_LE(jeg->height(), f.SkinComboBoxHeuresEcourteesMatin2->y());
 
   const QImage image = Peindre("FormCoherenceVariable");
   EXPECT_GT(PixelsSombres(image, Zone(f.SkinPuceMaxH1)), 10) << "the teacher's name is painted";
@@ -211,7 +222,9 @@ TEST_F(FormCoherenceVariableTest, LesEditeursDUnProfesseurEtDeSaClasse) {
   EXPECT_EQ(Contraintes(0, prof).JoursLibresGarantis, 2);
   f.SkinCheckBoxUneDJParJour1->SetChecked(true);
   EXPECT_TRUE(Contraintes(0, prof).TravailEnDemiJournee);
-  EXPECT_EQ(Modifications, 6);
+  Choisir(f.SkinComboBoxJoursEcourtesGarantisMatin1, 2);
+  EXPECT_EQ(Contraintes(0, prof).JoursEcourtesMatin, 2);
+  EXPECT_EQ(Modifications, 7);
 
   // Taken back: every box returns to the form.
   f.ReprendreControles();
@@ -279,6 +292,9 @@ TEST_F(FormCoherenceVariableTest, LesListesModifientLaBase) {
   ASSERT_GE(cours.size(), 2u);
   TResultatParCode* r = nullptr;
   ASSERT_TRUE(TContrainteMatiereClasse::Creer(base, classe, a, m2, 0, 0, true, false, &r));
+  if (!TRelationClasseMatiere::Existe(base, classe, a)) {
+    ASSERT_TRUE(TRelationClasseMatiere::Creer(base, classe, a, 1, &r));
+  }
   const std::uint32_t enregistrement = TContrainteMatiereClasse::Numero(base, classe, a, m2, 0);
   TFormCoherenceVariable& f = *Form;
   f.PreparerResolution(0, 2, classe, 0, 0, {}, cours, TypeDomaineHebdomadaire::AnneeEntiere());
@@ -314,14 +330,15 @@ TEST_F(FormCoherenceVariableTest, LesListesModifientLaBase) {
   EXPECT_EQ(titre, QString::fromUtf8("Durée"));
   EXPECT_GE(offerts.size(), 2u);
   EXPECT_EQ(TCours::GetDuree(base, c), nouvelle);
-  if (!f.ModeleListes().Poids().empty()) {
-    const TPoidsMatiereResolution p = f.ModeleListes().Poids().front();
-    choix = p.Poids == 5 ? 6 : 5;
-    f.CliquerCellule(f.SkinListePoids, 1, 1);
-    EXPECT_EQ(titre, QString::fromUtf8("Poids pédagogique"));
-    EXPECT_EQ(offerts.size(), 11u);
-    EXPECT_EQ(TRelationClasseMatiere::Poids(base, classe, p.Matiere), static_cast<std::uint32_t>(choix));
-  }
+  ASSERT_FALSE(f.ModeleListes().Poids().empty());
+  const TPoidsMatiereResolution p = f.ModeleListes().Poids().front();
+  EXPECT_GT(PixelsSombres(image, Cellule(f.SkinListePoids, 0, 1)), 5) << "the subject of the weight";
+  choix = p.Poids == 5 ? 6 : 5;
+  f.CliquerCellule(f.SkinListePoids, 1, 1);
+  EXPECT_EQ(titre, QString::fromUtf8("Poids pédagogique"));
+  EXPECT_EQ(offerts.size(), 11u);
+  EXPECT_EQ(TRelationClasseMatiere::Poids(base, classe, p.Matiere), static_cast<std::uint32_t>(choix));
+  EXPECT_EQ(f.ModeleListes().Poids().front().Poids, static_cast<std::uint32_t>(choix));
 
   // Two rows selected: the delete button, then the courses gone from the base and the list.
   f.SkinListeCours->SelectionnerLigne(1);
@@ -358,4 +375,43 @@ TEST_F(FormCoherenceVariableTest, EnConsultationLesEditeursSontInactifs) {
   f.SkinListeCoursSurSelection();
   EXPECT_FALSE(f.SkinButtonSupprimerCours->isEnabled());
   base->DefinirModeOuverture(0);
+}
+
+// A failure the checker finds (a teacher never free: a course without a place) handed over as
+// the checker hands it: the editors its model chose are docked left to right, the last one the
+// course box showing the failed course.
+TEST_F(FormCoherenceVariableTest, LesEditeursDUnEchecTrouveParLeVerificateur) {
+  const std::uint32_t professeur = ecole.Professeurs.front();
+  const TGrilleSemaine g = GrilleDeBase(base);
+  ASSERT_NE(0u, essai::CreerIndisponibiliteDure(base, GA_Professeur, professeur, 0, g.NombreJours * g.PasParJour - 1,
+                                                ecole))
+      << ecole.Erreur;
+  TVerificateurAcces acces(contexte, 0);
+  TVerificationsCoherenceAcces verifications(acces);
+  TModeleVerificationCoherence modele(verifications, Sources->Coherence);
+  modele.ActionnerSuite();
+  const TInterpretationEchec* i = modele.Interpretation();
+  ASSERT_NE(i, nullptr) << modele.Statut();
+  ASSERT_FALSE(modele.EditeursDockes().empty());
+  TFormCoherenceVariable& f = *Form;
+  f.PreparerResolution(*i);
+  QWidget* dernier = f.Docker(Boite.get(), modele.EditeursDockes(), *i);
+  ASSERT_NE(dernier, nullptr);
+  EXPECT_TRUE(dernier->isVisible());
+  EXPECT_EQ(dernier->parentWidget(), Boite->widget());
+  if (modele.EditeursDockes().back() == TEditeurResolution::BoiteCours) {
+    EXPECT_EQ(dernier, f.SkinGroupBoxModifCours);
+    EXPECT_EQ(static_cast<std::uint32_t>(f.SkinComboBoxDureeCours->currentIndex()) + f.Modele().BoiteCours().Etiquette,
+              TCours::GetDuree(base, f.Modele().BoiteCours().EstPere ? TCours::GetCoursPere(base, i->Numero()) : i->Numero()));
+  }
+  // The boxes docked side by side, 4 pixels apart, none over another.
+  std::vector<QRect> zones;
+  for (QWidget* w : Boite->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isVisible()) zones.push_back(w->geometry());
+  std::sort(zones.begin(), zones.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+  // The unavailability grid has no box here.
+  const auto sansGrille = std::count_if(modele.EditeursDockes().begin(), modele.EditeursDockes().end(),
+                                        [](TEditeurResolution e) { return e != TEditeurResolution::Indisponibilites; });
+  EXPECT_EQ(static_cast<std::ptrdiff_t>(zones.size()), sansGrille);
+  for (std::size_t k = 1; k < zones.size(); ++k) EXPECT_EQ(zones[k].x(), zones[k - 1].right() + 1 + 4);
 }
