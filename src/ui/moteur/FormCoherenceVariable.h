@@ -12,8 +12,13 @@
 // the Docker... operations left to right (each given the scroll box and the box docked last,
 // or null, and returning the box it docked, or null), or Docker() for the editors its model
 // chose. SurModification tells it of every change the panel made to the base.
+#include <QImage>
 #include <QObject>
+#include <QPointer>
+#include <QScrollArea>
+#include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,8 +28,9 @@
 #include "engine/models/ModeleCoherenceVariable.h"
 #include "engine/models/ModeleListesResolution.h"
 #include "engine/models/ModeleVerificationCoherence.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/lists/ListeChaines.h"
 
-class QScrollArea;
 
 namespace brevanor {
 
@@ -35,6 +41,8 @@ class TBVSkinGroupBox;
 class TBVbsSkinComboBox;
 class TBVSkinPuceTitre;
 class TBVSkinListe;
+class TBVCustomFormArrondie;
+class TZoKCustomList;
 class TContexteApplication;
 class TInterpretationEchec;
 struct TSourcesCoherenceBase;
@@ -82,6 +90,29 @@ class TFormCoherenceVariable : public QWidget {
   TModeleCoherenceVariable& Modele() { return *ModeleVariable; }
   TModeleListesResolution& ModeleListes() { return *ModeleLignes; }
 
+  // The choosers of the lists' cells: a title, the texts offered, the current one, the cell's
+  // screen rectangle; the index chosen, or -1. The kit's chooser unless replaced.
+  std::function<int(const QString& titre, const std::vector<std::string>& textes, int courant, const TRect& ancre)>
+      Choisir;
+  // Shows the floating course list's window modally (its Executer unless replaced).
+  std::function<int(TBVCustomFormArrondie& fenetre)> MontrerFenetre;
+
+  // --- The controls' events ---
+  // Every time combo box.
+  void SkinComboBoxContrainteChange(TBVbsSkinComboBox* combo);
+  // Both "one half-day a day" boxes.
+  void SkinCheckBoxUneDJParJour1Click(TBVSkinCheckBox* coche);
+  void SkinComboBoxDureeCoursChange();
+  void SkinCheckBoxRecreationClick();
+  // A click in a cell of one of the three lists (grid column and row).
+  void CliquerCellule(TBVSkinListe* liste, int colonne, int ligne);
+  void SkinListeCoursSurSelection();
+  void SkinButtonSupprimerCoursClick();
+  void SkinButtonListeCoursClick();
+  void SkinComboBoxPPChange();
+  // The picture of an incompatibility.
+  QImage ImageCroix;
+
   // --- The group boxes and their controls (named as the form's controls) ---
   TBVSkinGroupBox* SkinGroupBoxMaxHRess = nullptr;
   TBVSkinPuceTitre *SkinPuceMaxH1 = nullptr, *SkinPuceMaxH2 = nullptr;
@@ -121,6 +152,7 @@ class TFormCoherenceVariable : public QWidget {
 
   TBVSkinGroupBox* SkinGroupBoxPoidsPeda = nullptr;
   TBVSkinListe* SkinListePoids = nullptr;
+  std::array<TBVLabel*, 3> LibellesLimites{};
   TBVbsSkinComboBox *SkinComboBoxPPjour = nullptr, *SkinComboBoxPPmatin = nullptr, *SkinComboBoxPPsoir = nullptr;
 
   TBVSkinGroupBox* SkinGroupBoxContraintesMat = nullptr;
@@ -130,7 +162,40 @@ class TFormCoherenceVariable : public QWidget {
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
-  struct TEtat;
+  // A box docked in the scroll box and how it follows the scroll box's size.
+  struct TDockageResolution {
+    QPointer<QWidget> Controle;
+    bool Bas = false, Droite = false;
+    int MargeBas = 0, MargeDroite = 0;
+  };
+  struct TEtat {
+    QPointer<QScrollArea> Boite;
+    std::vector<TDockageResolution> Dockes;
+    TDispositionColonnes HorairesAmenages, DemiJournees;
+    bool ListeFlottante = false;
+  };
+
+  void FormCreate();
+  void CreerListes(TModeleListesResolution& l);
+  TBVSkinGroupBox* CreerBoite(const char* nom, const std::string& titre, int largeur, int hauteur);
+  TBVbsSkinComboBox* CreerCombo(QWidget* parent, const char* nom, QRect zone, bool contrainte);
+  void DisposerListes();
+  std::vector<QWidget*> Boites() const;
+  void AfficherMaxima();
+  void AfficherDemiJournees();
+  void AfficherPlagesLibres();
+  void AfficherHorairesAmenages();
+  void AfficherCours();
+  void AfficherEditeurs();
+  void Modifie();
+  QWidget* DockerBoite(QWidget* controle, QScrollArea* boite, QWidget* dernier, int haut, int hauteur, bool bas);
+  void AjusterContenu();
+  void PeindreCours(TZoKCustomList* liste, int colonne, int ligne, TListZoKDrawState etat, TRect& rect);
+  QString TextePoids(int colonne, int ligne) const;
+  void PeindreEnTeteContraintes(TZoKCustomList* liste, int colonne, int ligne, TRect& rect);
+  void PeindreContrainte(TZoKCustomList* liste, int colonne, int ligne, TRect& rect);
+  std::vector<std::int32_t> LignesSelectionnees() const;
+
   std::unique_ptr<TEtat> Etat;
   std::unique_ptr<TSourcesCoherenceBase> Sources;
   std::unique_ptr<TModeleCoherenceVariable> ModeleVariable;
