@@ -32,6 +32,7 @@ constexpr int cohFormHauteurEtapes = 170, cohFormHauteurBoutons = 41;
 constexpr int cohFormHauteurProbleme = cohFormHauteur - cohFormHauteurEtapes - cohFormHauteurBoutons;
 constexpr int cohFormLargeurListeEtapes = 300, cohFormHauteurBouton = 25, cohFormHauteurTitre = 22;
 constexpr int cohFormHauteurStatut = 32, cohFormHauteurBarre = 16;
+constexpr int cohFormHautResolution = 136, cohFormHauteurEnonce = 28;
 constexpr std::string_view cohFormClasse = "TFormCoherenceBase";
 
 QString cohFormTexte(const std::string& texte) { return QString::fromStdString(texte); }
@@ -241,24 +242,26 @@ void TFormCoherenceBase::Disposer() {
 void TFormCoherenceBase::DisposerProbleme() {
   const int l = PanelWizard->width(), h = PanelWizard->height();
   const int colonne = (l - 3 * cohFormMarge) / 2, droite = 2 * cohFormMarge + colonne;
-  const int hautResolution = std::max(200, h / 2 - 20);
+  // The statement, suggestions and detail above; the resolution editors below take the most of
+  // the height, a third of what the window gains beyond its design going to the texts.
+  const int hautResolution = cohFormHautResolution + std::max(0, h - cohFormHauteurProbleme) / 3;
+  const int hautTexte = cohFormHauteurTitre + 2;
   SkinPaneEnonce->setGeometry(cohFormMarge, 0, colonne, cohFormHauteurTitre);
-  LabelProbleme->setGeometry(cohFormMarge, cohFormHauteurTitre + 2, colonne, 44);
-  const int hautSuggestion = cohFormHauteurTitre + 50;
+  LabelProbleme->setGeometry(cohFormMarge, hautTexte, colonne, cohFormHauteurEnonce);
+  const int hautSuggestion = hautTexte + cohFormHauteurEnonce + 2;
   SkinPanelTitreSuggestion->setGeometry(cohFormMarge, hautSuggestion, colonne, cohFormHauteurTitre);
-  const int hautMemo = hautSuggestion + cohFormHauteurTitre + 2;
-  const int hauteurMemo = std::max(20, hautResolution - cohFormMarge - hautMemo);
+  const int hautMemo = hautSuggestion + hautTexte;
+  const int hauteurMemo = std::max(20, hautResolution - 6 - hautMemo);
   SkinMemoSuggestion->setGeometry(cohFormMarge, hautMemo, colonne - cohFormHauteurBarre, hauteurMemo);
   SkinScrollBarSuggestion->setGeometry(cohFormMarge + colonne - cohFormHauteurBarre, hautMemo, cohFormHauteurBarre,
                                        hauteurMemo);
   SkinPanelTitreDetail->setGeometry(droite, 0, colonne, cohFormHauteurTitre);
-  HtmlLiteDetail->setGeometry(droite, cohFormHauteurTitre + 2, colonne,
-                              std::max(20, hautResolution - cohFormMarge - cohFormHauteurTitre - 2));
+  HtmlLiteDetail->setGeometry(droite, hautTexte, colonne, std::max(20, hautResolution - 6 - hautTexte));
   const int large = l - 2 * cohFormMarge;
   SkinPanelTitreResolution->setGeometry(cohFormMarge, hautResolution, large, cohFormHauteurTitre);
-  const int hautVariable = hautResolution + cohFormHauteurTitre + 2;
-  const int hautStatut = h - cohFormHauteurStatut - 4;
-  PanelVariable->setGeometry(cohFormMarge, hautVariable, large, std::max(40, hautStatut - 4 - hautVariable));
+  const int hautVariable = hautResolution + hautTexte;
+  const int hautStatut = h - cohFormHauteurStatut - 2;
+  PanelVariable->setGeometry(cohFormMarge, hautVariable, large, std::max(40, hautStatut - 2 - hautVariable));
   PanelArrondiStatus->setGeometry(cohFormMarge, hautStatut, large, cohFormHauteurStatut);
   SkinButtonReverifier->move(large - cohFormMarge - SkinButtonReverifier->width(), 3);
   const int lv = PanelVariable->width(), hv = PanelVariable->height();
@@ -277,22 +280,16 @@ void TFormCoherenceBase::DisposerBoutons() {
   }
 }
 
-// The content of the resolution scroll box: as wide as its editors, as high as the box; the
-// editors docked full height follow it; the external bar shows what does not fit.
+// The external bar of the resolution scroll box shows the part of its editors that does not fit
+// (the resolution panel sizes the box's content and its editors).
 void TFormCoherenceBase::AjusterResolution() {
   QWidget* contenu = SkinScrollBoxVariable->widget();
   if (contenu == nullptr) return;
-  const int hauteur = SkinScrollBoxVariable->viewport()->height();
   int largeur = 0;
-  for (QWidget* w : contenu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (w->isHidden()) continue;
-    if (w->y() == 0 && w->height() == contenu->height()) w->resize(w->width(), hauteur);
-    largeur = std::max(largeur, w->x() + w->width());
-  }
+  for (QWidget* w : contenu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!w->isHidden()) largeur = std::max(largeur, w->x() + w->width());
   const int vue = SkinScrollBoxVariable->viewport()->width();
-  contenu->resize(std::max(largeur, vue), hauteur);
-  const int reste = std::max(0, largeur - vue);
-  (void)PresenterBarre(*SkinScrollBarVariable, reste > 0, false, 0, largeur, vue + 1,
+  (void)PresenterBarre(*SkinScrollBarVariable, largeur > vue, false, 0, largeur, vue + 1,
                        SkinScrollBoxVariable->horizontalScrollBar()->value());
   SkinScrollBarVariable->LargeChange = vue;
 }
@@ -301,13 +298,10 @@ void TFormCoherenceBase::PreparerPanneauResolution() {
   const TModeleVerificationCoherence& m = *ModeleFenetre;
   AffichageDocke = m.NumeroAffichage();
   if (FormResolution) FormResolution->ReprendreControles();
-  QWidget* contenu = SkinScrollBoxVariable->widget();
   if (m.Interpretation() != nullptr) {
     if (!FormResolution) FormResolution = std::make_unique<TFormCoherenceVariable>(Services.Contexte, Services.Numero);
     FormResolution->PreparerResolution(*m.Interpretation());
-    contenu->resize(contenu->width(), SkinScrollBoxVariable->viewport()->height());
     (void)FormResolution->Docker(SkinScrollBoxVariable, m.EditeursDockes(), *m.Interpretation());
-    for (QWidget* w : contenu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
   }
   SkinScrollBoxVariable->horizontalScrollBar()->setValue(0);
   AjusterResolution();

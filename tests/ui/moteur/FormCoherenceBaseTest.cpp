@@ -33,6 +33,7 @@
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/moteur/FormCoherenceBase.h"
+#include "ui/moteur/FormCoherenceVariable.h"
 
 using namespace brevanor;
 
@@ -192,7 +193,13 @@ TEST_F(FormCoherenceBaseTest, UnEchecTrouveEstMontreEtReverifie) {
   EXPECT_EQ(f.SkinButtonExtraire->Caption(), Texte("Extraire les cours"));
   EXPECT_TRUE(f.SkinButtonReverifier->isEnabled());
   EXPECT_TRUE(f.SkinButtonReverifier->hasFocus() || !QApplication::focusWidget());
-  EXPECT_NE(f.Resolution(), nullptr) << "the resolution panel is made for the failure";
+  // A course failure: the course box docked in the resolution scroll box, inside its view.
+  ASSERT_NE(f.Resolution(), nullptr) << "the resolution panel is made for the failure";
+  QWidget* boiteCours = f.Resolution()->SkinGroupBoxModifCours;
+  ASSERT_NE(boiteCours, nullptr);
+  EXPECT_EQ(boiteCours->parentWidget(), f.SkinScrollBoxVariable->widget());
+  EXPECT_TRUE(boiteCours->isVisible());
+  EXPECT_LE(boiteCours->geometry().bottom(), f.SkinScrollBoxVariable->viewport()->height());
   // The buttons re-arranged: the extract button between the two others.
   EXPECT_EQ(f.SkinButtonExtraire->geometry().right() + 1, f.SkinButtonSuite->x() - 8);
   EXPECT_EQ(f.SkinButtonFermer->geometry().right() + 1, f.SkinButtonExtraire->x() - 8);
@@ -218,6 +225,7 @@ TEST_F(FormCoherenceBaseTest, UnEchecTrouveEstMontreEtReverifie) {
   f.SkinButtonSuite->OnClick(f.SkinButtonSuite);
   EXPECT_EQ(f.Modele().Etape(), 5);
   EXPECT_FALSE(f.PanelWizard->isVisible());
+  EXPECT_NE(boiteCours->parentWidget(), f.SkinScrollBoxVariable->widget()) << "back to its form";
   EXPECT_TRUE(f.HtmlLiteEtape->toPlainText().contains(Texte("Vérification terminée")));
   EXPECT_EQ(f.SkinButtonSuite->Caption(), Texte("Relancer la vérification"));
   f.close();
