@@ -218,6 +218,17 @@ TEST_F(FormCoherenceBaseTest, UnEchecTrouveEstMontreEtReverifie) {
   transaction.Annuler();
   f.SkinButtonReverifier->OnClick(f.SkinButtonReverifier);
   EXPECT_EQ(f.PanelArrondiStatus->Caption, Texte("  Le problème a été résolu"));
+  {
+    const QImage apres = f.grab().toImage();
+    const QRect statut = Zone(f.PanelArrondiStatus).intersected(apres.rect());
+    int verts = 0;
+    for (int y = statut.top(); y < statut.top() + statut.height(); ++y)
+      for (int x = statut.left(); x < statut.left() + statut.width() / 2; ++x) {
+        const QColor c = apres.pixelColor(x, y);
+        verts += c.green() > 100 && c.red() < 60 && c.blue() < 60;
+      }
+    EXPECT_GT(verts, 20) << "the status is painted in green";
+  }
   EXPECT_EQ(f.LabelProbleme->Caption(), Texte("Le problème a été résolu"));
   EXPECT_EQ(f.SkinButtonSuite->Caption(), Texte("Poursuivre la vérification"));
   EXPECT_TRUE(f.PanelWizard->isEnabled());
