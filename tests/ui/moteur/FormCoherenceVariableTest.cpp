@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QImage>
 #include <algorithm>
 #include <map>
@@ -42,9 +43,12 @@ namespace {
 class FormCoherenceVariableTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The fonts are found before the settings move the configuration folders.
+    (void)QFontDatabase::families();
+    reglages = std::make_unique<TReglagesTemporaires>();
     Kit = std::make_unique<TContexteKit>();
     InstallerApplicationKit(&ApplicationKit);
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
+    base = essai::OuvrirBaseProduitEssai(contexte, reglages->Dossier() / "ecole.ZOK");
     std::string erreur;
     ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
     essai::TDescriptionEcole d;
@@ -145,7 +149,7 @@ class FormCoherenceVariableTest : public ::testing::Test {
 
   std::unique_ptr<TContexteKit> Kit;
   TApplicationEssai ApplicationKit;
-  TReglagesTemporaires reglages;
+  std::unique_ptr<TReglagesTemporaires> reglages;
   TContexteApplication contexte{&essai::CreerBaseProduitEssai};
   TNetBaseZoK* base = nullptr;
   essai::TEcoleConstruite ecole;
