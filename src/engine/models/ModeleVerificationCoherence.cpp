@@ -432,8 +432,12 @@ void TModeleVerificationCoherence::ActionnerSuite() {
   ExtraireActif = Reverifiable = false;
   EnCours = true;
   Lancee = true;
-  // A check that raises still ends the run: the window may then close.
-  const TALaSortie fin([this] { EnCours = Lancee = false; });
+  // A check that raises still ends the run: the window may then close, the button relaunches.
+  bool termine = false;
+  const TALaSortie fin([this, &termine] {
+    EnCours = Lancee = false;
+    if (!termine) Suite = cohBaseT(RS_CohBaseBoutonRelancer);
+  });
   if (Courante) {
     TReponseVerification r;
     std::unique_ptr<TInterpretationEchec> nouveau = ReverifierEchec(*Courante, r);
@@ -471,6 +475,7 @@ void TModeleVerificationCoherence::ActionnerSuite() {
   } else if (Courante) {
     Suite = cohBaseT(RS_CohBaseBoutonIgnorer);
   }
+  termine = true;
 }
 
 void TModeleVerificationCoherence::ReverifierEchecAffiche() {

@@ -453,4 +453,5 @@ TEST(ModeleVerificationCoherence, LesMessagesLaJaugeEtLeFocusSuiventLaVerificati
   EXPECT_THROW(l.ActionnerSuite(), std::runtime_error);
   EXPECT_TRUE(l.PeutFermer());
   EXPECT_FALSE(l.VerificationEnCours());
+  EXPECT_EQ(l.LibelleSuite(), "Relancer la vérification");
 }
