@@ -11,7 +11,29 @@ namespace {
 constexpr TChaineDeRessource RS_CohVarRien{"FicCoherenceVariable_RS_Rien", "-"};
 constexpr TChaineDeRessource RS_CohVarDuree{"FicCoherenceVariable_RS_Duree", "Durée"};
 constexpr TChaineDeRessource RS_CohVarDureePere{"FicCoherenceVariable_RS_DureePere", "Durée du père"};
+constexpr TChaineDeRessource RS_CohVarMaximaHoraires{"FicCoherenceVariable_RS_MaximaHoraires", "Maxima horaires"};
+constexpr TChaineDeRessource RS_CohVarJournee{"FicCoherenceVariable_RS_Journee", "Journée"};
+constexpr TChaineDeRessource RS_CohVarMatin{"FicCoherenceVariable_RS_Matin", "Matin"};
+constexpr TChaineDeRessource RS_CohVarSoir{"FicCoherenceVariable_RS_Soir", "Après-midi"};
+constexpr TChaineDeRessource RS_CohVarTotalSemaine{"FicCoherenceVariable_RS_TotalSemaine", "Total semaine"};
+constexpr TChaineDeRessource RS_CohVarDJT{"FicCoherenceVariable_RS_DJT", "Demi-journées travaillées"};
+constexpr TChaineDeRessource RS_CohVarUneDJParJour{"FicCoherenceVariable_RS_UneDJParJour", "Une demi-journée par jour"};
+constexpr TChaineDeRessource RS_CohVarPLG{"FicCoherenceVariable_RS_PLG", "Plages libres garanties"};
+constexpr TChaineDeRessource RS_CohVarJourneesLibres{"FicCoherenceVariable_RS_JourneesLibres", "Journées libres"};
+constexpr TChaineDeRessource RS_CohVarDemiJourneesLibres{"FicCoherenceVariable_RS_DemiJourneesLibres", "Demi-journées libres"};
+constexpr TChaineDeRessource RS_CohVarJEG{"FicCoherenceVariable_RS_JEG", "Horaires aménagés"};
+constexpr TChaineDeRessource RS_CohVarJEGHMatin{"FicCoherenceVariable_RS_JEGHMatin", "commencer au plus tôt à"};
+constexpr TChaineDeRessource RS_CohVarJEGJNb{"FicCoherenceVariable_RS_JEGJNb", "jours par semaine"};
+constexpr TChaineDeRessource RS_CohVarJEGHApresMidi{"FicCoherenceVariable_RS_JEGHApresMidi", "terminer au plus tard à"};
+constexpr TChaineDeRessource RS_CohVarCours{"FicCoherenceVariable_RS_Cours", "Cours"};
+constexpr TChaineDeRessource RS_CohVarRespecterRecres{"FicCoherenceVariable_RS_RespecterRecres", "Respecter les récréations"};
 constexpr TChaineDeRessource RS_CohVarDureeCoursPereNonDiminuable{"FicCoherenceVariable_RS_DureeCoursPereNonDiminuable", "On ne peut pas diminuer la durée d'un cours père directement ici, il faut l'extraire."};
+
+const TChaineDeRessource* const cohVarLibelles[] = {
+    &RS_CohVarMaximaHoraires, &RS_CohVarJournee, &RS_CohVarMatin, &RS_CohVarSoir, &RS_CohVarTotalSemaine,
+    &RS_CohVarDJT, &RS_CohVarUneDJParJour, &RS_CohVarPLG, &RS_CohVarJourneesLibres, &RS_CohVarDemiJourneesLibres,
+    &RS_CohVarJEG, &RS_CohVarJEGHMatin, &RS_CohVarJEGJNb, &RS_CohVarJEGHApresMidi, &RS_CohVarCours,
+    &RS_CohVarRespecterRecres, &RS_CohVarDuree, &RS_CohVarDureePere, &RS_CohVarRien};
 
 std::vector<std::string> cohVarNombres(std::int32_t premier, std::int32_t dernier) {
   std::vector<std::string> l{TexteRessource(RS_CohVarRien)};
@@ -27,9 +49,20 @@ bool cohVarEstRessource(const TRessourceColonne& r) { return (r.Genre == 0 || r.
 
 std::string TexteAucuneValeur() { return TexteRessource(RS_CohVarRien); }
 
+TLibellesModele LibellesRessources(std::string_view prefixe, std::span<const TChaineDeRessource* const> chaines) {
+  TLibellesModele l;
+  for (const TChaineDeRessource* c : chaines) {
+    std::string_view nom = c->Nom;
+    if (nom.starts_with(prefixe)) nom.remove_prefix(prefixe.size());
+    l.emplace(std::string(nom), TexteRessource(*c));
+  }
+  return l;
+}
+
 TModeleCoherenceVariable::TModeleCoherenceVariable(const TParametresGrilleMoteur& grille,
                                                    ISourceCoherenceVariable& source)
     : Grille(grille), Source(source) {
+  Libelles = LibellesRessources("FicCoherenceVariable_RS_", cohVarLibelles);
   const auto d = static_cast<std::int32_t>(Grille.Dimensions.NombreJours);
   const std::uint32_t p = Grille.Dimensions.PlacesParJour;
   ListeJoursLibres = cohVarNombres(1, d - 1);
@@ -218,6 +251,62 @@ std::int32_t TModeleCoherenceVariable::IndexDemiJournees(std::int32_t valeur) co
   if (valeur == 8) return 0;
   const auto dernier = static_cast<std::int32_t>(ListeDemiJourneesTravaillees.size()) - 1;
   return std::clamp(valeur + 1, 0, std::max(dernier, 0));
+}
+
+TDispositionColonnes TModeleCoherenceVariable::DispositionMaxima() const {
+  TDispositionColonnes d;
+  d.Ressources[0] = Principale();
+  if (NumeroSecondaire == 0) return d;
+  d.Nombre = 2;
+  d.TitresVisibles = true;
+  d.Ressources[1] = Secondaire();
+  return d;
+}
+
+std::array<std::string, 2> TModeleCoherenceVariable::Titres(const TDispositionColonnes& d) {
+  std::array<std::string, 2> t;
+  for (std::size_t i = 0; i < 2; ++i)
+    if (cohVarEstRessource(d.Ressources[i])) t[i] = Source.NomRessource(d.Ressources[i].Genre, d.Ressources[i].Numero);
+  return t;
+}
+
+std::int32_t TModeleCoherenceVariable::IndexJoursLibres() {
+  const TRessourceColonne r = RessourcePlagesLibres();
+  if (!cohVarEstRessource(r)) return -1;
+  const auto dernier = static_cast<std::int32_t>(ListeJoursLibres.size()) - 1;
+  return std::clamp(LireContraintesHoraires(Source, r.Genre, r.Numero).JoursLibresGarantis, 0, std::max(dernier, 0));
+}
+
+std::int32_t TModeleCoherenceVariable::IndexDemiJoursLibres() {
+  const TRessourceColonne r = RessourcePlagesLibres();
+  if (!cohVarEstRessource(r)) return -1;
+  const auto dernier = static_cast<std::int32_t>(ListeDemiJoursLibres.size()) - 1;
+  return std::clamp(LireContraintesHoraires(Source, r.Genre, r.Numero).DemiJoursLibresGarantis, 0,
+                    std::max(dernier, 0));
+}
+
+TModeleCoherenceVariable::TRangeeHorairesAmenages TModeleCoherenceVariable::RangeeHorairesAmenages(
+    const TRessourceColonne& r) {
+  TRangeeHorairesAmenages rangee;
+  if (!cohVarEstRessource(r)) return rangee;
+  const TContraintesHoraires c = LireContraintesHoraires(Source, r.Genre, r.Numero);
+  const auto dernier = std::max(static_cast<std::int32_t>(ListeJoursEcourtes.size()) - 1, 0);
+  rangee.JoursMatin = std::clamp(c.JoursEcourtesMatin, 0, dernier);
+  rangee.JoursApresMidi = std::clamp(c.JoursEcourtesApresMidi, 0, dernier);
+  rangee.HeureMatin = c.HeuresEcourteesMatin;
+  rangee.HeureApresMidi = c.HeuresEcourteesApresMidi;
+  return rangee;
+}
+
+TModeleCoherenceVariable::TColonneDemiJournees TModeleCoherenceVariable::ColonneDemiJournees(
+    const TRessourceColonne& r) {
+  TColonneDemiJournees colonne;
+  if (!cohVarEstRessource(r)) return colonne;
+  const TContraintesHoraires c = LireContraintesHoraires(Source, r.Genre, r.Numero);
+  colonne.IndexMatin = IndexDemiJournees(c.MaxMatinsTravailles);
+  colonne.IndexApresMidi = IndexDemiJournees(c.MaxApresMidisTravailles);
+  colonne.UneDemiJourneeParJour = c.TravailEnDemiJournee;
+  return colonne;
 }
 
 // --- Changes -------------------------------------------------------------------------------------

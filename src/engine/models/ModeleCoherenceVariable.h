@@ -6,18 +6,24 @@
 // lists offered and the routing of each box to its teacher or class order are decided here;
 // the windows only show them.
 #include <array>
+#include <span>
+#include <string_view>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
+#include "core/objects/Traduction.h"
 #include "engine/constraints/ParametresMoteur.h"
+#include "engine/models/OutilsModelesCalcul.h"
 #include "engine/verifier/InterpretationEchec.h"
 
 namespace brevanor {
 
 // The first item of the lists of values: "-".
 std::string TexteAucuneValeur();
+// Resource strings translated, by their name less the prefix.
+TLibellesModele LibellesRessources(std::string_view prefixe, std::span<const TChaineDeRessource* const> chaines);
 
 // A time-constraint field of a teacher or class order.
 enum class TChampContrainteHoraire : std::uint8_t {
@@ -45,6 +51,8 @@ struct TDureesCoursCoherence {
 // are not reported: the editors are refilled from the base after every change.
 class ISourceCoherenceVariable : public ISourceContraintesHoraires {
  public:
+  // The name of a teacher (genre 0) or class (genre 2), as the columns' titles show it.
+  virtual std::string NomRessource(std::uint8_t genre, std::uint32_t numero) = 0;
   // The start time of a place of the day.
   virtual std::string TexteHeurePlace(std::uint32_t place) = 0;
   // A number of grid steps as a duration.
@@ -108,6 +116,8 @@ class TModeleCoherenceVariable {
  public:
   TModeleCoherenceVariable(const TParametresGrilleMoteur& grille, ISourceCoherenceVariable& source);
 
+  // The editors' captions, by the name of their text ("MaximaHoraires", "Journee", ...).
+  TLibellesModele Libelles;
   // The lists offered (each but the start and end lists begins with "-").
   std::vector<std::string> ListeJoursLibres, ListeDemiJoursLibres, ListeJoursEcourtes, ListeDemiJourneesTravaillees,
       ListeDebuts, ListeFins, ListeMaxJour;
@@ -155,6 +165,28 @@ class TModeleCoherenceVariable {
   const TBoiteCoursCoherence& BoiteCours() const { return Boite; }
   void ChangerDureeCours(std::int32_t index);
   void ChangerRecreations(bool coche);
+
+  // The maxima box: the resource, and the single secondary resource beside it (titles shown).
+  TDispositionColonnes DispositionMaxima() const;
+  // The titles of the two columns or rows of a layout: the names of the resources shown.
+  std::array<std::string, 2> Titres(const TDispositionColonnes& disposition);
+  // The free slots' column: the teacher's values, each at most its list's last index (no
+  // selection, -1, without a teacher).
+  std::int32_t IndexJoursLibres();
+  std::int32_t IndexDemiJoursLibres();
+  // A shortened-days row: the day counts at most their list's last index, the cut places as read.
+  struct TRangeeHorairesAmenages {
+    std::int32_t JoursMatin = 0, HeureMatin = 0, JoursApresMidi = 0, HeureApresMidi = 0;
+  };
+  TRangeeHorairesAmenages RangeeHorairesAmenages(const TRessourceColonne& ressource);
+  // A half-days-worked column: the indexes shown and the "one half-day a day" box.
+  struct TColonneDemiJournees {
+    std::int32_t IndexMatin = 0, IndexApresMidi = 0;
+    bool UneDemiJourneeParJour = false;
+  };
+  TColonneDemiJournees ColonneDemiJournees(const TRessourceColonne& ressource);
+  // A secondary resource is shown beside the resource.
+  bool AvecSecondaire() const { return NumeroSecondaire != 0; }
 
   // The resource a column or row of a two-column box writes to (Numero 0: none).
   TRessourceColonne Cible(TControleContrainte controle) const;

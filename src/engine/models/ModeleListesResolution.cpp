@@ -2,18 +2,74 @@
 
 #include <algorithm>
 
+#include "core/objects/Frequences.h"
 #include "platform/Texte.h"
 
 namespace brevanor {
 
 namespace {
 
+constexpr TChaineDeRessource RS_LstResListeCours{"FicCoherenceVariable_RS_ListeCours", "Liste des cours"};
+constexpr TChaineDeRessource RS_LstResSupprimerSelection{"FicCoherenceVariable_RS_SupprimerSelection", "Supprimer la sélection"};
+constexpr TChaineDeRessource RS_LstResBoutonListeCours{"FicCoherenceVariable_RS_BoutonListeCours", "Afficher la liste des cours"};
+constexpr TChaineDeRessource RS_LstResPoidsPedagogiques{"FicCoherenceVariable_RS_PoidsPedagogiques", "Poids pédagogiques"};
+constexpr TChaineDeRessource RS_LstResContraintesMatieres{"FicCoherenceVariable_RS_ContraintesMatieres", "Contraintes matières"};
+constexpr TChaineDeRessource RS_LstResColonneDureeLong{"FicCoherenceVariable_RS_ColonneDureeLong", "Durée"};
+constexpr TChaineDeRessource RS_LstResColonneDuree{"FicCoherenceVariable_RS_ColonneDuree", "Durée"};
+constexpr TChaineDeRessource RS_LstResColonneFreqLong{"FicCoherenceVariable_RS_ColonneFreqLong", "Fréquence"};
+constexpr TChaineDeRessource RS_LstResColonneFreq{"FicCoherenceVariable_RS_ColonneFreq", "F."};
+constexpr TChaineDeRessource RS_LstResColonneMatiereLong{"FicCoherenceVariable_RS_ColonneMatiereLong", "Matière"};
+constexpr TChaineDeRessource RS_LstResColonneMatiere{"FicCoherenceVariable_RS_ColonneMatiere", "Matière"};
+constexpr TChaineDeRessource RS_LstResColonneProfLong{"FicCoherenceVariable_RS_ColonneProfLong", "Professeurs"};
+constexpr TChaineDeRessource RS_LstResColonneProf{"FicCoherenceVariable_RS_ColonneProf", "Professeur"};
+constexpr TChaineDeRessource RS_LstResColonneClasseLong{"FicCoherenceVariable_RS_ColonneClasseLong", "Classes et parties"};
+constexpr TChaineDeRessource RS_LstResColonneClasse{"FicCoherenceVariable_RS_ColonneClasse", "Classe"};
+constexpr TChaineDeRessource RS_LstResColonneSalleLong{"FicCoherenceVariable_RS_ColonneSalleLong", "Salles"};
+constexpr TChaineDeRessource RS_LstResColonneSalle{"FicCoherenceVariable_RS_ColonneSalle", "Salle"};
+constexpr TChaineDeRessource RS_LstResColonnePoidsLong{"FicCoherenceVariable_RS_ColonnePoidsLong", "Poids pédagogiques"};
+constexpr TChaineDeRessource RS_LstResColonnePoids{"FicCoherenceVariable_RS_ColonnePoids", "Poids"};
+constexpr TChaineDeRessource RS_LstResColonneNbCoursLong{"FicCoherenceVariable_RS_ColonneNbCoursLong", "Nombre de cours"};
+constexpr TChaineDeRessource RS_LstResColonneNbCours{"FicCoherenceVariable_RS_ColonneNbCours", "Cours"};
+constexpr TChaineDeRessource RS_LstResColonneMatiere1{"FicCoherenceVariable_RS_ColonneMatiere1", "Matière A"};
+constexpr TChaineDeRessource RS_LstResColonneMatiere2{"FicCoherenceVariable_RS_ColonneMatiere2", "Matière B"};
+constexpr TChaineDeRessource RS_LstResColonneIncDJLong{"FicCoherenceVariable_RS_ColonneIncDJLong", "Incompatibilités matières en demi-journée"};
+constexpr TChaineDeRessource RS_LstResColonneIncJLong{"FicCoherenceVariable_RS_ColonneIncJLong", "Incompatibilités matières en journée"};
+constexpr TChaineDeRessource RS_LstResColonneInc2JLong{"FicCoherenceVariable_RS_ColonneInc2JLong", "Incompatibilités matières sur 2 jours"};
+constexpr TChaineDeRessource RS_LstResColonneMaxDJLong{"FicCoherenceVariable_RS_ColonneMaxDJLong", "Max horaire matière par demi-journée"};
+constexpr TChaineDeRessource RS_LstResColonneMaxJLong{"FicCoherenceVariable_RS_ColonneMaxJLong", "Max horaire matière par journée"};
+constexpr TChaineDeRessource RS_LstResColonneIncompatibilite{"FicCoherenceVariable_RS_ColonneIncompatibilite", "Incomp."};
+constexpr TChaineDeRessource RS_LstResColonneDemiJournee{"FicCoherenceVariable_RS_ColonneDemiJournee", "1/2 j"};
+constexpr TChaineDeRessource RS_LstResColonneJournee{"FicCoherenceVariable_RS_ColonneJournee", "j"};
+constexpr TChaineDeRessource RS_LstResColonneDeuxJours{"FicCoherenceVariable_RS_ColonneDeuxJours", "2j"};
+constexpr TChaineDeRessource RS_LstResColonneMaxH{"FicCoherenceVariable_RS_ColonneMaxH", "Max h."};
+constexpr TChaineDeRessource RS_LstResPoidsPedagogique{"FicCoherenceVariable_RS_PoidsPedagogique", "Poids pédagogique"};
+constexpr TChaineDeRessource RS_LstResMaximumHoraire{"FicCoherenceVariable_RS_MaximumHoraire", "Maximum horaire"};
+constexpr TChaineDeRessource RS_LstResBoutonFermer{"FicCoherenceVariable_RS_BoutonFermer", "Fermer"};
+
+const TChaineDeRessource* const lstResLibelles[] = {
+    &RS_LstResListeCours, &RS_LstResSupprimerSelection, &RS_LstResBoutonListeCours, &RS_LstResPoidsPedagogiques,
+    &RS_LstResContraintesMatieres, &RS_LstResColonneDureeLong, &RS_LstResColonneDuree, &RS_LstResColonneFreqLong,
+    &RS_LstResColonneFreq, &RS_LstResColonneMatiereLong, &RS_LstResColonneMatiere, &RS_LstResColonneProfLong,
+    &RS_LstResColonneProf, &RS_LstResColonneClasseLong, &RS_LstResColonneClasse, &RS_LstResColonneSalleLong,
+    &RS_LstResColonneSalle, &RS_LstResColonnePoidsLong, &RS_LstResColonnePoids, &RS_LstResColonneNbCoursLong,
+    &RS_LstResColonneNbCours, &RS_LstResColonneMatiere1, &RS_LstResColonneMatiere2, &RS_LstResColonneIncDJLong,
+    &RS_LstResColonneIncJLong, &RS_LstResColonneInc2JLong, &RS_LstResColonneMaxDJLong, &RS_LstResColonneMaxJLong,
+    &RS_LstResColonneIncompatibilite, &RS_LstResColonneDemiJournee, &RS_LstResColonneJournee,
+    &RS_LstResColonneDeuxJours, &RS_LstResColonneMaxH, &RS_LstResPoidsPedagogique, &RS_LstResMaximumHoraire,
+    &RS_LstResBoutonFermer};
+
+// The frequencies a chooser offers, as the course stores them: every week, either fortnight,
+// week A, week B (frequency, week choice).
+constexpr std::uint8_t lstResFrequences[4][2] = {{2, 0}, {3, 3}, {0, 1}, {1, 2}};
+
 bool lstResPlace(std::uint8_t etat) { return etat >= 1 && etat <= 3; }
 
 }  // namespace
 
 TModeleListesResolution::TModeleListesResolution(ISourceListesResolution& source, std::uint32_t placesParJour)
-    : Source(source), PlacesParJour(placesParJour) {}
+    : Source(source), PlacesParJour(placesParJour) {
+  Libelles = LibellesRessources("FicCoherenceVariable_RS_", lstResLibelles);
+}
 
 // --- Courses -----------------------------------------------------------------------------------------
 
@@ -76,6 +132,35 @@ bool TModeleListesResolution::ChoisirFrequence(std::int32_t ligne, std::uint8_t 
   if (f == frequence && d == drapeaux) return false;
   Source.ModifierFrequenceCours(cours, frequence, drapeaux);
   return true;
+}
+
+std::vector<std::string> TModeleListesResolution::FrequencesProposees(std::int32_t ligne, std::int32_t& index) {
+  std::vector<std::string> l;
+  index = -1;
+  if (ligne < 0 || ligne >= static_cast<std::int32_t>(ListeCours.size())) return l;
+  std::uint8_t f = 2, d = 0;
+  Source.FrequenceCours(ListeCours[static_cast<std::size_t>(ligne)], f, d);
+  for (std::int32_t i = 0; i < 4; ++i) {
+    l.push_back(LibelleFrequence(lstResFrequences[i][0]));
+    if (f == lstResFrequences[i][0]) index = i;
+  }
+  return l;
+}
+
+bool TModeleListesResolution::ChoisirFrequenceProposee(std::int32_t ligne, std::int32_t index) {
+  if (index < 0 || index > 3) return false;
+  std::uint8_t f = 2, d = 0;
+  if (ligne >= 0 && ligne < static_cast<std::int32_t>(ListeCours.size()))
+    Source.FrequenceCours(ListeCours[static_cast<std::size_t>(ligne)], f, d);
+  // A course already of that frequency keeps its week choice.
+  const std::uint8_t frequence = lstResFrequences[index][0];
+  return ChoisirFrequence(ligne, frequence, f == frequence ? d : lstResFrequences[index][1]);
+}
+
+std::vector<std::string> TModeleListesResolution::PoidsProposes() {
+  std::vector<std::string> l;
+  for (std::uint32_t i = 0; i <= 10; ++i) l.push_back(std::to_string(i));
+  return l;
 }
 
 bool TModeleListesResolution::SuppressionPossible(const std::vector<std::int32_t>& lignes) {

@@ -90,6 +90,12 @@ class TModeleListesResolution {
 
   TModeleListesResolution(ISourceListesResolution& source, std::uint32_t placesParJour);
 
+  // The lists' captions, column titles and headers, and the choosers' titles, by the name of
+  // their text ("ListeCours", "ColonneDuree", ...).
+  TLibellesModele Libelles;
+  // Changes are offered: the base is not open for consultation.
+  bool EditionPermise() { return !Source.EnConsultation(); }
+
   // --- Courses ---
   void DefinirCours(const std::vector<std::uint32_t>& cours) { ListeCours = cours; }
   const std::vector<std::uint32_t>& Cours() const { return ListeCours; }
@@ -98,6 +104,10 @@ class TModeleListesResolution {
   // The durations offered for a row, and the one selected.
   std::vector<std::string> DureesProposees(std::int32_t ligne, std::int32_t& index, std::uint32_t& premiere);
   void ChoisirDuree(std::int32_t ligne, std::uint32_t duree);
+  // The frequencies offered for a row (every week, either fortnight, week A, week B) and the
+  // course's among them; the choice of one of them (only for a course not placed).
+  std::vector<std::string> FrequencesProposees(std::int32_t ligne, std::int32_t& index);
+  bool ChoisirFrequenceProposee(std::int32_t ligne, std::int32_t index);
   // Only for a course not placed.
   bool ChoisirFrequence(std::int32_t ligne, std::uint8_t frequence, std::uint8_t drapeaux);
   bool SuppressionPossible(const std::vector<std::int32_t>& lignesSelectionnees);
@@ -116,8 +126,12 @@ class TModeleListesResolution {
   // The class: the resource when a class, else the secondary resource when a class, else none.
   void DefinirClasse(std::uint8_t genre, std::uint32_t numero, std::uint8_t genreSecondaire, std::uint32_t secondaire);
   std::uint32_t Classe() const { return ClassePoids; }
+  // The class whose subject constraints are shown: the resource when a class, else none.
+  std::uint32_t ClasseContraintesMatieres() const { return ClasseContraintes; }
   const std::vector<TPoidsMatiereResolution>& Poids() const { return LignesPoids; }
   void ChoisirPoids(std::int32_t ligne, std::uint32_t poids);
+  // The weights a chooser offers: 0 to 10.
+  static std::vector<std::string> PoidsProposes();
   std::vector<std::string> ListeLimitesDemiJournee, ListeLimitesJour;
   std::int32_t IndexLimiteJour = 0, IndexLimiteMatin = 0, IndexLimiteApresMidi = 0;
   void ChangerLimites(std::int32_t jour, std::int32_t matin, std::int32_t apresMidi);

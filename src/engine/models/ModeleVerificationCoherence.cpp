@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "core/services/EntitesSgml.h"
+#include "engine/placement/ContexteMoteur.h"
 
 namespace brevanor {
 
@@ -53,7 +55,42 @@ constexpr TChaineDeRessource RS_CohBaseBoutonPoursuivre{"FicCoherenceBase_RS_Bou
 constexpr TChaineDeRessource RS_CohBaseProblemeResolu{"FicCoherenceBase_RS_ProblemeResolu", "Le problème a été résolu"};
 constexpr TChaineDeRessource RS_CohBaseProblemeSubsiste{"FicCoherenceBase_RS_ProblemeSubsiste", "Le problème subsiste."};
 
+constexpr TChaineDeRessource RS_CohBaseCaptionFiche{"FicCoherenceBase_RS_CaptionFiche", "Analyseur de contraintes"};
+constexpr TChaineDeRessource RS_CohBaseBoutonFermer{"FicCoherenceBase_RS_BoutonFermer", "Quitter"};
+constexpr TChaineDeRessource RS_CohBaseDiagnosticEnCours{"FicCoherenceBase_RS_DiagnosticEnCours", "Diagnostic en cours"};
+constexpr TChaineDeRessource RS_CohBaseEtapesTitre{"FicCoherenceBase_RS_EtapesTitre", "LES ÉTAPES"};
+constexpr TChaineDeRessource RS_CohBaseLigneEtapeCours{"FicCoherenceBase_RS_LigneEtapeCours", "1. Contrôle des cours sans place"};
+constexpr TChaineDeRessource RS_CohBaseLigneEtapeOccupation{"FicCoherenceBase_RS_LigneEtapeOccupation", "2. Contrôle de l'occupation des ressources"};
+constexpr TChaineDeRessource RS_CohBaseLigneEtapeCroisee{"FicCoherenceBase_RS_LigneEtapeCroisee", "3. Contrôle de la cohérence des équipes pédagogiques"};
+constexpr TChaineDeRessource RS_CohBaseLigneEtapeMatieres{"FicCoherenceBase_RS_LigneEtapeMatieres", "4. Contrôle des contraintes matières"};
+constexpr TChaineDeRessource RS_CohBaseDetailProbleme{"FicCoherenceBase_RS_DetailProbleme", "Détail"};
+constexpr TChaineDeRessource RS_CohBaseResolutionProbleme{"FicCoherenceBase_RS_ResolutionProbleme", "Résolution"};
+constexpr TChaineDeRessource RS_CohBaseSuggestions{"FicCoherenceBase_RS_Suggestions", "Actions permettant de résoudre le problème"};
+constexpr TChaineDeRessource RS_CohBaseEnonceProbleme{"FicCoherenceBase_RS_EnonceProbleme", "Enoncé du problème"};
+constexpr TChaineDeRessource RS_CohBaseBoutonReverifier{"FicCoherenceBase_RS_BoutonReverifier", "Relancer la vérification"};
+
 std::string cohBaseT(const TChaineDeRessource& c) { return TexteRessource(c); }
+
+// The fixed captions by control name.
+struct TLibelleCohBase {
+  const char* Controle;
+  const TChaineDeRessource* Texte;
+};
+constexpr TLibelleCohBase cohBaseLibelles[] = {
+    {"Fenetre", &RS_CohBaseCaptionFiche},
+    {"SkinButtonFermer", &RS_CohBaseBoutonFermer},
+    {"LabelGauge", &RS_CohBaseDiagnosticEnCours},
+    {"SkinEtapes", &RS_CohBaseEtapesTitre},
+    {"SkinEtapes1", &RS_CohBaseLigneEtapeCours},
+    {"SkinEtapes2", &RS_CohBaseLigneEtapeOccupation},
+    {"SkinEtapes3", &RS_CohBaseLigneEtapeCroisee},
+    {"SkinEtapes4", &RS_CohBaseLigneEtapeMatieres},
+    {"SkinPanelTitreDetail", &RS_CohBaseDetailProbleme},
+    {"SkinPanelTitreResolution", &RS_CohBaseResolutionProbleme},
+    {"SkinPanelTitreSuggestion", &RS_CohBaseSuggestions},
+    {"SkinPaneEnonce", &RS_CohBaseEnonceProbleme},
+    {"SkinButtonReverifier", &RS_CohBaseBoutonReverifier},
+};
 
 constexpr TypeDiagnostics cohBaseIndispos = TypeDiagnostics::De({29, 30, 31, 32, 42, 43, 44, 51, 52});
 constexpr TypeDiagnostics cohBaseMatieres = TypeDiagnostics::Intervalle(14, 19) | TypeDiagnostics::Intervalle(21, 28);
@@ -102,6 +139,7 @@ TModeleVerificationCoherence::TModeleVerificationCoherence(IVerificationsCoheren
                                                            ISourceVerificationCoherence& source, std::uint8_t decoches)
     : Verifications(verifications), Source(source) {
   for (std::size_t i = 0; i < Coches.size(); ++i) Coches[i] = (decoches >> i & 1) == 0;
+  for (const TLibelleCohBase& l : cohBaseLibelles) Libelles[l.Controle] = cohBaseT(*l.Texte);
   Suite = cohBaseT(RS_CohBaseBoutonLancer);
   AfficherEtapeCourante();
 }
@@ -116,6 +154,21 @@ TValeursCoherenceSauvees TModeleVerificationCoherence::BornerValeurs(std::int32_
   v.Largeur = largeur < 0 || largeur > largeurBureau ? 0 : largeur;
   v.Decoches = decoches < 0 || decoches > 15 ? 0 : static_cast<std::uint8_t>(decoches);
   return v;
+}
+
+void TModeleVerificationCoherence::AfficherProgression(std::int32_t valeur) { Avancement = std::clamp(valeur, 0, 100); }
+
+TModeleVerificationCoherence::TFocus TModeleVerificationCoherence::PrendreFocus() {
+  return std::exchange(FocusDemande, TFocus::Aucun);
+}
+
+void TModeleVerificationCoherence::TraiterMessages() {
+  if (SurMessagesEnAttente) SurMessagesEnAttente();
+}
+
+bool TModeleVerificationCoherence::ArretDemandeApresMessages() {
+  TraiterMessages();
+  return ArretDemande();
 }
 
 std::uint8_t TModeleVerificationCoherence::Decoches() const {
@@ -259,6 +312,7 @@ void TModeleVerificationCoherence::AfficherEtapeCourante() {
   Extraire = cohBaseT(RS_CohBaseBoutonExtraire) + fin;
   ExtraireActif = false;
   Reverifiable = false;
+  TraiterMessages();
 }
 
 void TModeleVerificationCoherence::TerminerSurErreur() {
@@ -342,6 +396,7 @@ void TModeleVerificationCoherence::Afficher(std::unique_ptr<TInterpretationEchec
 }
 
 void TModeleVerificationCoherence::AfficherCourante(bool resolu) {
+  ++Affichages;
   LignesSuggestions.clear();
   Dockes.clear();
   EstResolu = resolu;
@@ -365,6 +420,8 @@ void TModeleVerificationCoherence::ActionnerSuite() {
     EnCours = false;
     return;
   }
+  // A click while an interrupted run is still ending starts nothing.
+  if (Lancee) return;
   if ((ConstatsRun & (Interrompue | ErreurVerification)) != 0) {
     EtapeCourante = 0;
     GenreCourant = 1;
@@ -374,6 +431,13 @@ void TModeleVerificationCoherence::ActionnerSuite() {
   Suite = cohBaseT(RS_CohBaseBoutonInterrompre);
   ExtraireActif = Reverifiable = false;
   EnCours = true;
+  Lancee = true;
+  // A check that raises still ends the run: the window may then close, the button relaunches.
+  bool termine = false;
+  const TALaSortie fin([this, &termine] {
+    EnCours = Lancee = false;
+    if (!termine) Suite = cohBaseT(RS_CohBaseBoutonRelancer);
+  });
   if (Courante) {
     TReponseVerification r;
     std::unique_ptr<TInterpretationEchec> nouveau = ReverifierEchec(*Courante, r);
@@ -392,21 +456,26 @@ void TModeleVerificationCoherence::ActionnerSuite() {
     PasserEtapeSuivante();
   }
   while (EtapeCourante != 5) {
-    std::unique_ptr<TInterpretationEchec> i = ChoisirEchec();
-    if (i) {
+    TraiterMessages();
+    // An interrupted run ends at step 5; a failure its last check found is not shown.
+    std::unique_ptr<TInterpretationEchec> i = ArretDemande() ? nullptr : ChoisirEchec();
+    if (i && !ArretDemande()) {
       ConstatsRun |= IncoherenceTrouvee;
       Afficher(std::move(i), false);
       TexteStatut.clear();
       Couleur = TCouleurStatut::Noir;
+      FocusDemande = TFocus::Reverifier;
       break;
     }
     PasserEtapeSuivante();
   }
-  if (EtapeCourante == 5)
+  if (EtapeCourante == 5) {
     Suite = cohBaseT(RS_CohBaseBoutonRelancer);
-  else if (Courante)
+    FocusDemande = ConstatsRun != 0 ? TFocus::Suite : TFocus::Fermer;
+  } else if (Courante) {
     Suite = cohBaseT(RS_CohBaseBoutonIgnorer);
-  EnCours = false;
+  }
+  termine = true;
 }
 
 void TModeleVerificationCoherence::ReverifierEchecAffiche() {

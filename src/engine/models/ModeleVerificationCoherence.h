@@ -7,10 +7,12 @@
 // and the editors docked for it.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/models/OutilsModelesCalcul.h"
 #include "engine/verifier/InterpretationEchec.h"
 #include "engine/verifier/VerificateurAcces.h"
 
@@ -84,6 +86,8 @@ class TModeleVerificationCoherence {
   // A check could not run: the run ends incomplete, with the check's error.
   static constexpr std::uint8_t ErreurVerification = 8;
   enum class TCouleurStatut : std::uint8_t { Noir, Vert, Rouge };
+  // The control that takes the focus once a run has stopped.
+  enum class TFocus : std::uint8_t { Aucun, Suite, Reverifier, Fermer };
 
   TModeleVerificationCoherence(IVerificationsCoherence& verifications, ISourceVerificationCoherence& source,
                                std::uint8_t decoches = 0);
@@ -99,6 +103,10 @@ class TModeleVerificationCoherence {
   // The editors for a failure of that signature and variant.
   static std::vector<TEditeurResolution> Editeurs(TypeDiagnostics signature, std::uint8_t variante);
 
+  // The window's fixed captions by control name ("Fenetre" the window's; "SkinEtapes" the step
+  // list's title, "SkinEtapes1" to "SkinEtapes4" its lines), translated at creation.
+  TLibellesModele Libelles;
+
   // The steps ticked (step 1 to 4 at index 0 to 3) and the set of those unticked.
   std::array<bool, 4> Coches{true, true, true, true};
   std::uint8_t Decoches() const;
@@ -107,6 +115,20 @@ class TModeleVerificationCoherence {
   std::uint8_t Genre() const { return GenreCourant; }
   std::uint8_t Constats() const { return ConstatsRun; }
   bool VerificationEnCours() const { return EnCours; }
+  // The step highlighted in the step list (0 for step 1), -1 at the start and at the end; the
+  // gauge and its label show during steps 1 to 4.
+  int EtapeSurlignee() const { return EtapeCourante >= 1 && EtapeCourante <= 4 ? EtapeCourante - 1 : -1; }
+  bool JaugeVisible() const { return EtapeSurlignee() >= 0; }
+  // The gauge, 0 to 100, as the verifier last told it.
+  std::int32_t Progression() const { return Avancement; }
+  void AfficherProgression(std::int32_t valeur);
+  // The run button is disabled once an interruption is asked, until the run has ended; the quit
+  // button and the window's close wait for the end of the run, interrupted or not.
+  bool SuiteActive() const { return !Lancee || EnCours; }
+  bool FermerActif() const { return !Lancee; }
+  bool PeutFermer() const { return !EnCours && !Lancee; }
+  // The control to give the focus to, asked once.
+  TFocus PrendreFocus();
 
   // The header of the current step, the caption of the extract button.
   const std::string& EnTete() const { return EnTeteEtape; }
@@ -126,6 +148,9 @@ class TModeleVerificationCoherence {
   const std::vector<std::string>& Suggestions() const { return LignesSuggestions; }
   const std::vector<TEditeurResolution>& EditeursDockes() const { return Dockes; }
   const std::vector<std::uint32_t>& EchecsIgnores() const { return Ignores; }
+  // Raised at each showing of a failure (or of none after one): the window then builds its
+  // resolution panel again.
+  std::uint32_t NumeroAffichage() const { return Affichages; }
 
   void PasserEtapeSuivante();
   void AfficherEtapeCourante();
@@ -138,6 +163,12 @@ class TModeleVerificationCoherence {
   void ActionnerSuite();
   // What the verifier asks during a check.
   bool ArretDemande() const { return (ConstatsRun & Interrompue) != 0; }
+  // The verifier's question during a check: the pending messages are handled first (a click on
+  // the run button then asks the interruption).
+  bool ArretDemandeApresMessages();
+  // The window's messages handled: at each step of a run and when a step header is shown (fired
+  // only when set).
+  std::function<void()> SurMessagesEnAttente;
   void ReverifierEchecAffiche();
   // Marks what the failure shown concerns; false without one (the window then stays open).
   bool ExtraireEchec();
@@ -147,11 +178,16 @@ class TModeleVerificationCoherence {
   void AfficherCourante(bool resolu);
   bool ToutCoche() const;
   void TerminerSurErreur();
+  void TraiterMessages();
 
   IVerificationsCoherence& Verifications;
   ISourceVerificationCoherence& Source;
   std::uint8_t EtapeCourante = 0, GenreCourant = 1, ConstatsRun = 0;
   bool EnCours = false;
+  bool Lancee = false;  // a run's loop is under way (also once its interruption is asked)
+  std::int32_t Avancement = 0;
+  std::uint32_t Affichages = 0;
+  TFocus FocusDemande = TFocus::Aucun;
   std::unique_ptr<TInterpretationEchec> Courante;
   bool EstResolu = false;
   std::vector<std::uint32_t> Ignores;

@@ -5,6 +5,7 @@
 #include "ui/moteur/FicheCalcul.h"
 #include "ui/moteur/FicheCalculConseils.h"
 #include "ui/moteur/FicheSolutioneur.h"
+#include "ui/moteur/FormCoherenceBase.h"
 
 namespace brevanor {
 
@@ -35,7 +36,10 @@ bool TCommandesCalculFenetres::LancerCalculRencontres(const TCommandeMenu& c) {
 }
 
 bool TCommandesCalculFenetres::AfficherCoherenceBase(const TCommandeMenu& c) {
-  return ICommandesCalcul::AfficherCoherenceBase(c);
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  if (!ExecuterFormCoherenceBase(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
+    return NonDisponible(c);
+  return true;
 }
 
 bool TCommandesCalculFenetres::ResoudreEchecs(const TCommandeMenu& c, bool rencontres) {

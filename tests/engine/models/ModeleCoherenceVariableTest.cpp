@@ -36,6 +36,9 @@ class TSourceCohVarEssai : public ISourceCoherenceVariable {
     c.MaxMatinsTravailles = c.MaxApresMidisTravailles = 8;
     return c;
   }
+  std::string NomRessource(std::uint8_t genre, std::uint32_t numero) override {
+    return (genre == 0 ? "P" : "C") + std::to_string(numero);
+  }
   std::string TexteHeurePlace(std::uint32_t place) override { return "h" + std::to_string(place); }
   std::string TexteDuree(std::uint32_t pas) override { return std::to_string(pas) + "p"; }
   bool AvecInterClasse() override { return true; }
@@ -297,4 +300,41 @@ TEST(ModeleCoherenceVariable, LaBoiteDuCoursEtLesCoursDeLaGrille) {
   EXPECT_TRUE(m.BoiteCours().Conseil.empty());
   EXPECT_EQ(m.BoiteCours().Durees, (std::vector<std::string>{"2p", "3p"}));
   EXPECT_EQ(m.BoiteCours().Index, 0);
+}
+
+// What the boxes show of the columns' resources: the names in the titles, the free slots at
+// most their list's last index (none without a teacher), the shortened days and half-days
+// worked as read, and the captions.
+TEST(ModeleCoherenceVariable, LesValeursEtTitresMontresParLesBoites) {
+  TSourceCohVarEssai source;
+  TContraintesHoraires prof = cohVarEssaiEcourtes();
+  prof.JoursLibresGarantis = 9;  // more than the 4 offered
+  prof.DemiJoursLibresGarantis = 3;
+  prof.MaxApresMidisTravailles = 2;
+  prof.TravailEnDemiJournee = true;
+  source.Contraintes[{0, 7}] = prof;
+  TModeleCoherenceVariable m(cohVarEssaiGrille(), source);
+  EXPECT_EQ(m.Libelles["MaximaHoraires"], "Maxima horaires");
+  EXPECT_EQ(m.Libelles["JEGHApresMidi"], "terminer au plus tard à");
+
+  m.PreparerResolution(0, 0, 7, 2, 3, {3}, {}, {});
+  const TDispositionColonnes maxima = m.DispositionMaxima();
+  EXPECT_EQ(maxima.Nombre, 2);
+  EXPECT_EQ(m.Titres(maxima), (std::array<std::string, 2>{"P7", "C3"}));
+  EXPECT_EQ(m.IndexJoursLibres(), 4);
+  EXPECT_EQ(m.IndexDemiJoursLibres(), 3);
+  const auto rangee = m.RangeeHorairesAmenages({0, 7});
+  EXPECT_EQ(rangee.JoursMatin, 2);
+  EXPECT_EQ(rangee.HeureMatin, 1);
+  const auto dj = m.ColonneDemiJournees({0, 7});
+  EXPECT_EQ(dj.IndexMatin, 0) << "8: no limit, shown as -";
+  EXPECT_EQ(dj.IndexApresMidi, 3);
+  EXPECT_TRUE(dj.UneDemiJourneeParJour);
+
+  // A class alone: one maxima column without titles, no free slots.
+  m.PreparerResolution(0, 2, 3, 0, 0, {}, {}, {});
+  EXPECT_EQ(m.DispositionMaxima().Nombre, 1);
+  EXPECT_FALSE(m.DispositionMaxima().TitresVisibles);
+  EXPECT_EQ(m.IndexJoursLibres(), -1);
+  EXPECT_EQ(m.Titres(m.DispositionMaxima())[1], "");
 }

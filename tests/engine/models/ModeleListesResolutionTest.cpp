@@ -28,6 +28,7 @@ class TSourceLstResEssai : public ISourceListesResolution {
   std::set<std::uint32_t> Relations;  // subjects with a class-subject relation
   TLimitesPoidsResolution Limites{3, 4, 2, 0};
   bool Consultation = false;
+  std::uint8_t DrapeauxEcrits = 0;
   // record -> (A, B, kind); (class, A, B, kind) -> maximum
   std::map<std::uint32_t, std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>> Enregistrements;
   std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint8_t>, std::uint32_t> Contraintes;
@@ -48,7 +49,8 @@ class TSourceLstResEssai : public ISourceListesResolution {
     f = Frequences[c].first;
     d = Frequences[c].second;
   }
-  void ModifierFrequenceCours(std::uint32_t c, std::uint8_t f, std::uint8_t) override {
+  void ModifierFrequenceCours(std::uint32_t c, std::uint8_t f, std::uint8_t d) override {
+    DrapeauxEcrits = d;
     Ordres.push_back("frequence " + std::to_string(c) + " " + std::to_string(f));
   }
   void SupprimerCours(const std::vector<std::uint32_t>& cours) override {
@@ -235,4 +237,34 @@ TEST(ModeleListesResolution, LesPairesDeMatieresEtLeursContraintes) {
   EXPECT_EQ(source.Ordres, (std::vector<std::string>{"supprimer 0", "creer 2 0", "maximum 4 3", "creer 5 4",
                                                      "supprimer 4"}));
   EXPECT_EQ(m.MaximumCourant(0, 5), 4u);
+}
+
+// The frequency chooser offers every week, either fortnight, week A and week B, the course's
+// selected; a choice writes that frequency with its week choice, a course already of it keeps
+// its own, and a placed course is left alone. The captions and the weights offered.
+TEST(ModeleListesResolution, LesFrequencesProposeesEtLeurChoix) {
+  TSourceLstResEssai source;
+  source.Existants = {1, 2};
+  source.Etats = {{1, 0}, {2, 1}};
+  source.Frequences[1] = {3, 2};
+  TModeleListesResolution m(source, 10);
+  m.DefinirCours({1, 2});
+  std::int32_t index = -1;
+  EXPECT_EQ(m.FrequencesProposees(0, index), (std::vector<std::string>{"H", "Q", "Q1", "Q2"}));
+  EXPECT_EQ(index, 1);
+  EXPECT_FALSE(m.ChoisirFrequenceProposee(0, 1)) << "unchanged";
+  EXPECT_TRUE(m.ChoisirFrequenceProposee(0, 2));
+  EXPECT_EQ(source.DrapeauxEcrits, 1) << "week A";
+  EXPECT_TRUE(m.ChoisirFrequenceProposee(0, 0));
+  EXPECT_EQ(source.DrapeauxEcrits, 0);
+  EXPECT_FALSE(m.ChoisirFrequenceProposee(1, 3)) << "a placed course";
+  EXPECT_FALSE(m.ChoisirFrequenceProposee(0, 4));
+  EXPECT_EQ(source.Ordres, (std::vector<std::string>{"frequence 1 0", "frequence 1 2"}));
+
+  EXPECT_EQ(TModeleListesResolution::PoidsProposes().size(), 11u);
+  EXPECT_EQ(m.Libelles["ColonneFreq"], "F.");
+  EXPECT_EQ(m.Libelles["BoutonListeCours"], "Afficher la liste des cours");
+  EXPECT_TRUE(m.EditionPermise());
+  source.Consultation = true;
+  EXPECT_FALSE(m.EditionPermise());
 }

@@ -3,7 +3,9 @@
 // button captions, the editors docked and the values kept between openings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <map>
 #include <memory>
 #include <string>
@@ -380,4 +382,76 @@ TEST(ModeleVerificationCoherence, LesEditeursEtLesValeursGardees) {
     EXPECT_EQ(v.Largeur, c.lAttendue);
     EXPECT_EQ(v.Decoches, c.dAttendus);
   }
+}
+
+// An interruption asked while a check finds a failure: the run still ends at step 5 without
+// showing it; until it has ended a further click starts nothing and nothing closes the window.
+TEST(ModeleVerificationCoherence, UneInterruptionNeMontrePasLEchecDeLaDerniereVerification) {
+  TVerifCohEssai verifs;
+  TSourceCohEssai source;
+  verifs.Echecs["R0"] = {{0b1, {{1, 0, 8}}}};
+  TModeleVerificationCoherence m(verifs, source);
+  verifs.PendantCollecte = [&] {
+    if (verifs.Appels.back() != "R0") return;
+    m.ActionnerSuite();  // interrupt
+    EXPECT_FALSE(m.SuiteActive());
+    EXPECT_FALSE(m.FermerActif());
+    EXPECT_FALSE(m.PeutFermer()) << "the run has not ended yet";
+    m.ActionnerSuite();  // a click on the disabled button, through a key
+    EXPECT_TRUE(m.ArretDemande());
+  };
+  m.ActionnerSuite();
+  EXPECT_EQ(verifs.Appels, (std::vector<std::string>{"C", "R0"})) << "no second run";
+  EXPECT_EQ(m.Etape(), 5);
+  EXPECT_EQ(m.Interpretation(), nullptr);
+  EXPECT_EQ(m.LibelleSuite(), "Relancer la vérification");
+  EXPECT_TRUE(cohEssaiContient(m.EnTete(), "Interruption par l'utilisateur."));
+  EXPECT_TRUE(m.SuiteActive());
+  EXPECT_TRUE(m.PeutFermer());
+  EXPECT_EQ(m.PrendreFocus(), TModeleVerificationCoherence::TFocus::Suite);
+  EXPECT_EQ(m.PrendreFocus(), TModeleVerificationCoherence::TFocus::Aucun) << "asked once";
+}
+
+// The window's messages are handled at each step and when the verifier asks whether to stop;
+// the step list, the gauge and the focus follow the run; a check that raises still ends it.
+TEST(ModeleVerificationCoherence, LesMessagesLaJaugeEtLeFocusSuiventLaVerification) {
+  TVerifCohEssai verifs;
+  TSourceCohEssai source;
+  TModeleVerificationCoherence m(verifs, source);
+  EXPECT_EQ(m.Libelles["Fenetre"], "Analyseur de contraintes");
+  EXPECT_EQ(m.Libelles["SkinEtapes3"], "3. Contrôle de la cohérence des équipes pédagogiques");
+  EXPECT_EQ(m.Libelles["SkinButtonFermer"], "Quitter");
+  EXPECT_EQ(m.EtapeSurlignee(), -1);
+  EXPECT_FALSE(m.JaugeVisible());
+  std::vector<std::pair<int, int>> vus;  // (step, highlighted) at each handling
+  m.SurMessagesEnAttente = [&] { vus.emplace_back(m.Etape(), m.EtapeSurlignee()); };
+  verifs.PendantCollecte = [&] {
+    EXPECT_TRUE(m.JaugeVisible());
+    EXPECT_FALSE(m.ArretDemandeApresMessages());
+  };
+  m.ActionnerSuite();
+  // Each step: its header shown, the loop's turn, the verifier's question; the end's header.
+  ASSERT_FALSE(vus.empty());
+  EXPECT_EQ(vus.front(), (std::pair<int, int>{0, -1}));
+  EXPECT_EQ(std::count(vus.begin(), vus.end(), std::pair<int, int>{1, 0}), 3);
+  EXPECT_EQ(vus.back(), (std::pair<int, int>{5, -1}));
+  EXPECT_EQ(std::count(vus.begin(), vus.end(), std::pair<int, int>{2, 1}), 3 * 3) << "three genres";
+  EXPECT_EQ(m.PrendreFocus(), TModeleVerificationCoherence::TFocus::Fermer) << "nothing found";
+
+  m.AfficherProgression(140);
+  EXPECT_EQ(m.Progression(), 100);
+  m.AfficherProgression(-3);
+  EXPECT_EQ(m.Progression(), 0);
+
+  verifs.Echecs["C"] = {{0b1, {{4, 1, 2}}}};
+  m.ActionnerSuite();
+  ASSERT_NE(m.Interpretation(), nullptr);
+  EXPECT_EQ(m.PrendreFocus(), TModeleVerificationCoherence::TFocus::Reverifier);
+
+  TModeleVerificationCoherence l(verifs, source);
+  verifs.PendantCollecte = [] { throw std::runtime_error("panne"); };
+  EXPECT_THROW(l.ActionnerSuite(), std::runtime_error);
+  EXPECT_TRUE(l.PeutFermer());
+  EXPECT_FALSE(l.VerificationEnCours());
+  EXPECT_EQ(l.LibelleSuite(), "Relancer la vérification");
 }
