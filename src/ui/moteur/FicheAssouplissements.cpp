@@ -299,7 +299,7 @@ void TFicheAssouplissements::Dessiner() {
   ListeContraintes->SurSelection = [this](QWidget*) {
     if (Synchronisation) return;
     const int ligne = ListeContraintes->NombreLignesSelectionnees() > 0
-                          ? static_cast<int>(ListeContraintes->LigneSelectionnee(0)) - 1
+                          ? static_cast<int>(ListeContraintes->LigneSelectionnee(1)) - 1
                           : -1;
     Transmettre([ligne](TModeleAssouplissements& x) { x.ListeContraintesSurSelection(ligne); });
   };
@@ -333,7 +333,10 @@ void TFicheAssouplissements::Dessiner() {
   BoutonAideAssouplissement = assoupBouton(
       g, "BoutonAideAssouplissement",
       {assoupGauche + assoupLargeurInterne - 25, assoupHautBoutonsGroupe, 25, 25}, {});
-  BoutonAideAssouplissement->SetGlyph(ImageParNom("MonsieurFiche"));
+  // The picture's strip holds five states: the one on its plate reads on the button's face.
+  const QImage aide = ImageParNom("MonsieurFiche");
+  BoutonAideAssouplissement->UseSkinSize = false;
+  BoutonAideAssouplissement->SetGlyph(aide.copy(3 * aide.height(), 0, aide.height(), aide.height()));
   BoutonAideAssouplissement->SetNumGlyphs(1);
   if (!m.BulleAide.empty()) BoutonAideAssouplissement->setToolTip(assoupTexte(m.BulleAide));
   BoutonAideAssouplissement->OnClick = [this](QWidget*) {
@@ -415,7 +418,7 @@ void TFicheAssouplissements::Afficher() {
   if (ListeContraintes->RowCount() != lignes) ListeContraintes->SetRowCount(lignes);
   const int choisie = m.LigneSelectionnee;
   const int affichee = ListeContraintes->NombreLignesSelectionnees() > 0
-                           ? static_cast<int>(ListeContraintes->LigneSelectionnee(0)) - 1
+                           ? static_cast<int>(ListeContraintes->LigneSelectionnee(1)) - 1
                            : -1;
   if (affichee != choisie) {
     ListeContraintes->ViderSelection();

@@ -106,7 +106,7 @@ void TFicheAssouplissementParMatiere::Dessiner() {
   ListeClasses->SurSelection = [this](QWidget*) {
     if (Synchronisation) return;
     std::vector<int> lignes;
-    for (int i = 0; i < ListeClasses->NombreLignesSelectionnees(); ++i)
+    for (int i = 1; i <= ListeClasses->NombreLignesSelectionnees(); ++i)
       lignes.push_back(static_cast<int>(ListeClasses->LigneSelectionnee(i)) - 1);
     SelectionnerClasses(lignes);
   };
@@ -114,6 +114,8 @@ void TFicheAssouplissementParMatiere::Dessiner() {
   ListeMatieres = parMatiereListe(Corps, "ListeMatieres",
                                   {gaucheMatieres, parMatiereHautListes, parMatiereLargeurMatieres, parMatiereHauteurListes});
   ListeMatieres->SetZoKOptions(SansSelection);
+  // The selection label of the bottom bar counts the softened subjects.
+  ListeMatieres->SetScrollBars(ssBoth);
   ListeMatieres->LibelleSelection.Automatique = false;
   ListeMatieres->LibelleSelection.SetVisible(true);
   const std::string titreCode = parMatiereCle("FicAssouplissementParMatiereCode");
