@@ -113,6 +113,13 @@ TEST(ModeleAssouplissements, LignesEtValeursOffertes) {
                                       massTraduit("FicAssouplissementsDemiJourneeTrav2Classe"),
                                       massTraduit("FicAssouplissementsDemiJourneeTrav3Classe")}));
   EXPECT_EQ(TModeleAssouplissements::TextesPanneau(10).size(), 3u);
+  // The worked half-days take two boxes; the subject softenings a "préciser" button.
+  EXPECT_EQ(TModeleAssouplissements::BoitesPanneau(6), (std::vector<BA>{BA::DJTClasse1, BA::DJTClasse2}));
+  EXPECT_EQ(TModeleAssouplissements::BoitesPanneau(10), std::vector<BA>{BA::PoidsPedag});
+  EXPECT_TRUE(TModeleAssouplissements::BoitesPanneau(11).empty());
+  EXPECT_EQ(TModeleAssouplissements::TypePreciserPanneau(1), 14);
+  EXPECT_EQ(TModeleAssouplissements::TypePreciserPanneau(2), 21);
+  EXPECT_EQ(TModeleAssouplissements::TypePreciserPanneau(3), 0);
   EXPECT_EQ(TModeleAssouplissements::TextesPanneau(0).back(), massTraduit("FicAssouplissementsIncompMat3"));
   EXPECT_EQ(f.BulleAide, "aide MficheAssouplirLesContraintes");
   f.BoutonAideAssouplissementClick();
