@@ -28,6 +28,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/moteur/FicheAssouplissements.h"
@@ -313,4 +314,20 @@ TEST_F(FicheAssouplissementsTest, LeVerrouDesMatieresOuvreLeChoixParClasse) {
   f.BoutonAnnuler->Cliquer();
   EXPECT_FALSE(a->Actif());
   EXPECT_FALSE(ExisteRelationDuDiagnostic(base, 15));
+}
+
+// The help button carries the application's text of the softening topic and opens it.
+TEST_F(FicheAssouplissementsTest, LeBoutonDAideOuvreLeSujetDesAssouplissements) {
+  Ecole(6);
+  struct TGardeAide {
+    TServicesAide Avant = ServicesAide;
+    ~TGardeAide() { ServicesAide = Avant; }
+  } garde;
+  std::vector<std::string> ouverts;
+  ServicesAide.TitreAide = [](const std::string& sujet) { return "Aide : " + sujet; };
+  ServicesAide.AfficherAide = [&](const std::string& sujet) { ouverts.push_back(sujet); };
+  TFicheAssouplissements& f = Ouvrir();
+  EXPECT_EQ(f.BoutonAideAssouplissement->toolTip(), "Aide : MficheAssouplirLesContraintes");
+  f.BoutonAideAssouplissement->Cliquer();
+  EXPECT_EQ(ouverts, std::vector<std::string>{"MficheAssouplirLesContraintes"});
 }
