@@ -193,13 +193,14 @@ TBVLabel* assoupLibelle(QWidget* parent, const std::string& nom, QRect zone, con
   return l;
 }
 
-// A read-only memo of explanations inside a panel that takes no input.
+// A memo of explanations, read in the text's colour but taking neither input nor focus.
 TBVSkinMemo* assoupMemo(QWidget* parent, const char* nomPanneau, const char* nom, QRect zone, const std::string& texte) {
   auto* panneau = CreerControleNomme<TBVSkinPanel>(parent, nomPanneau, zone);
   panneau->SetBevelOuter(bvNone);
-  panneau->setEnabled(false);
   auto* memo = CreerControleNomme<TBVSkinMemo>(panneau, nom, {0, 0, zone.width(), zone.height()});
   memo->setReadOnly(true);
+  memo->setFocusPolicy(Qt::NoFocus);
+  memo->setTextInteractionFlags(Qt::NoTextInteraction);
   memo->setPlainText(assoupTexte(texte));
   return memo;
 }
