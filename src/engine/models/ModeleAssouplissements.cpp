@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
+#include "engine/constraints/ParametresContraintes.h"
 #include "engine/constraints/softenings/Assouplissements.h"
 #include "kernel/Traduire.h"
 #include "platform/Collation.h"
@@ -37,6 +39,8 @@ constexpr std::array<std::array<const char*, 3>, 11> assoupLignesPanneaux{{
     {"1", "2", nullptr}, {"1", "2", nullptr},
 }};
 constexpr const char* assoupSujetAide = "MficheAssouplirLesContraintes";
+constexpr TChaineDeRessource RS_AssouplissementsValider{"FicAssouplissements_RS_Valider", "Valider"};
+constexpr TChaineDeRessource RS_AssouplissementsAnnuler{"FicAssouplissements_RS_Annuler", "Annuler"};
 
 // The first box of each row's panel, and its second one for the worked half-days.
 constexpr std::array<BA, 11> assoupBoites{BA::IncompMat, BA::SuccMat,  BA::MaxHMat, BA::MaxHProf,
@@ -76,6 +80,51 @@ std::int32_t TBoiteValeursAssouplissement::IndexDe(std::int32_t valeur) const {
   return -1;
 }
 
+bool FamillePresente(const TypeContraintesUtilisees& u, const TLigneContrainte& l) {
+  const bool classe = l.Genre == assoupClasse;
+  std::uint16_t drapeaux = 0;
+  std::uint8_t genresMatiere = 0;  // bit k: kind k of the subject constraints of classes
+  switch (l.Type) {
+    case 15: genresMatiere = classe ? 0x07 : 0; break;  // not the same half-day, day, two days
+    case 14: genresMatiere = classe ? 0x08 : 0; break;  // forbidden successions
+    case 21: genresMatiere = classe ? 0x30 : 0; break;  // at most so many hours a half-day, a day
+    case 4:
+      drapeaux = classe ? CU_MaxHeuresJourClasse | CU_MaxHeuresDemiJourClasse
+                        : CU_MaxHeuresJourEnseignant | CU_MaxHeuresDemiJourEnseignant;
+      break;
+    case 13: drapeaux = classe ? CU_DemiJourneesClasse : CU_DemiJourneesEnseignant; break;
+    case 12: drapeaux = classe ? 0 : CU_JoursLibresEnseignant | CU_DemiJoursLibresEnseignant; break;
+    case 54: drapeaux = classe ? CU_JoursEcourtesClasse : CU_JoursEcourtesEnseignant; break;
+    case 33: drapeaux = classe ? CU_PoidsJour | CU_PoidsDemiJour : 0; break;
+    default: break;
+  }
+  return (u.Drapeaux & drapeaux) != 0 || (u.GenresContraintesMatiere & genresMatiere) != 0;
+}
+
+TEtatJeuAssouplissements EtatJeuAssouplissements(const TJeuDAssouplissements& jeu) {
+  TEtatJeuAssouplissements e;
+  e.AvecAssouplissement = jeu.AvecAssouplissement;
+  e.NbMaxParRessource = jeu.NbMaxContraintesAssoupliesParRessource();
+  for (std::size_t i = 0; i < jeu.Nombre(); ++i) {
+    const TAssouplissement& a = *jeu.AssouplissementNo(i);
+    e.Assouplissements.push_back({a.Actif(), a.NbViolationsAutoriseesParRessource(), a.Seuil(0), a.Seuil(1)});
+  }
+  return e;
+}
+
+void RestaurerJeuAssouplissements(TJeuDAssouplissements& jeu, const TEtatJeuAssouplissements& etat) {
+  for (std::size_t i = 0; i < jeu.Nombre() && i < etat.Assouplissements.size(); ++i) {
+    TAssouplissement& a = *jeu.AssouplissementNo(i);
+    const TValeursAssouplissement& v = etat.Assouplissements[i];
+    if (a.Seuil(0) != v.Seuil1 || a.Seuil(1) != v.Seuil2) a.SetSeuilPlus(v.Seuil1, v.Seuil2);
+    if (a.NbViolationsAutoriseesParRessource() != v.Autorisees) a.SetNbViolationsAutoriseesParRessource(v.Autorisees);
+    if (a.Actif() != v.Actif) a.SetActif(v.Actif);
+  }
+  jeu.AvecAssouplissement = etat.AvecAssouplissement;
+  if (jeu.NbMaxContraintesAssoupliesParRessource() != etat.NbMaxParRessource)
+    jeu.DefinirNbMaxContraintesAssoupliesParRessource(etat.NbMaxParRessource);
+}
+
 std::uint8_t FamillesDuType(std::uint8_t type) {
   if (type == 14) return 8;
   if (type >= 15 && type <= 19) return 7;
@@ -85,9 +134,11 @@ std::uint8_t FamillesDuType(std::uint8_t type) {
 
 TModeleAssouplissements::TModeleAssouplissements(TJeuDAssouplissements& jeu, IDonneesAssouplissements& donnees,
                                                  TCrochetChoixMatieres choixMatieres)
-    : Jeu(jeu), Donnees(donnees), ChoixMatieres(std::move(choixMatieres)) {
+    : Jeu(jeu), Donnees(donnees), ChoixMatieres(std::move(choixMatieres)), Initial(EtatJeuAssouplissements(jeu)) {
   if (!Donnees.ViolationsEnregistrees()) Jeu.AvecAssouplissement = false;
   TitreGroupe = assoupTraduire("FicAssouplissementsDeContraintes");
+  TexteValider = TexteRessource(RS_AssouplissementsValider);
+  TexteAnnuler = TexteRessource(RS_AssouplissementsAnnuler);
   TexteSansAssoup = assoupTraduire("FicAssouplissementsRespectContraintes");
   TexteAvecAssoup = assoupTraduire("FicAssouplissementsAssouplissement");
   LabelMaxContraintes = assoupTraduire("FicAssouplissementsMaxContraintes");
@@ -122,6 +173,14 @@ TModeleAssouplissements::TModeleAssouplissements(TJeuDAssouplissements& jeu, IDo
             n * h);
   RemplirComboMaxContraintes(1);
   RemplirListeContraintes();
+}
+
+void TModeleAssouplissements::Annuler() {
+  if (EtatJeuAssouplissements(Jeu) == Initial) return;
+  RestaurerJeuAssouplissements(Jeu, Initial);
+  RemplirListeContraintes();
+  ActualiserAssouplissements();
+  Donnees.SignalerModification();
 }
 
 void TModeleAssouplissements::RemplirComboMaxContraintes(std::size_t nombre) {
@@ -239,6 +298,18 @@ std::vector<std::string> TModeleAssouplissements::TextesPanneau(std::size_t pann
   return textes;
 }
 
+std::vector<BoiteAssouplissement> TModeleAssouplissements::BoitesPanneau(std::size_t panneau) {
+  if (panneau >= assoupBoites.size()) return {};
+  std::vector<BA> boites{assoupBoites[panneau]};
+  if (assoupDeuxBoites(panneau)) boites.push_back(static_cast<BA>(assoupIndice(assoupBoites[panneau]) + 1));
+  return boites;
+}
+
+std::uint8_t TModeleAssouplissements::TypePreciserPanneau(std::size_t panneau) {
+  // The subject softenings: incompatibilities, successions, subject maximum hours.
+  return panneau < 3 ? assoupLignes[panneau].Type : 0;
+}
+
 void TModeleAssouplissements::BoutonAideAssouplissementClick() { Donnees.OuvrirAide(assoupSujetAide); }
 
 bool TModeleAssouplissements::Verrou(std::size_t ligne) const {
@@ -342,6 +413,25 @@ void TModeleAssouplissements::ListeContraintesDblClick() {
 }
 
 // ---- The subject choice window ----------------------------------------------------------------
+
+bool TJournalRelationsAssouplissement::ModifierRelation(std::uint8_t type, std::uint8_t genre, std::uint32_t classe,
+                                                        std::uint32_t matiere, bool present) {
+  const bool avant = Donnees.ExisteRelation(type, genre, classe, matiere);
+  const bool accepte = Donnees.ModifierRelation(type, genre, classe, matiere, present);
+  if (Donnees.ExisteRelation(type, genre, classe, matiere) != avant)
+    Changements.push_back({type, genre, classe, matiere, !avant});
+  return accepte;
+}
+
+bool TJournalRelationsAssouplissement::Annuler() {
+  bool tout = true;
+  while (!Changements.empty()) {
+    const TChangement c = Changements.back();
+    Changements.pop_back();
+    tout = Donnees.ModifierRelation(c.Type, c.Genre, c.Classe, c.Matiere, !c.Present) && tout;
+  }
+  return tout;
+}
 
 std::vector<std::uint8_t> TypesDeFamille(std::uint8_t bit) {
   switch (bit) {

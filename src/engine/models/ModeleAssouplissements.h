@@ -15,6 +15,7 @@ namespace brevanor {
 
 class TAssouplissement;
 class TJeuDAssouplissements;
+struct TypeContraintesUtilisees;
 
 // The value boxes of the form.
 enum class BoiteAssouplissement : std::uint8_t {
@@ -39,6 +40,28 @@ struct TLigneContrainte {
 };
 // The eleven rows the form knows, in their order.
 const std::array<TLigneContrainte, 11>& LignesAssouplissementsConnues();
+
+// The base holds constraints of the family of that row, as the summary of the softenable
+// constraints in use says (subject constraints by kind, the resources' settings, the weights).
+bool FamillePresente(const TypeContraintesUtilisees& utilisees, const TLigneContrainte& ligne);
+
+// The values of a softening set that the form may change, to put back what a cancelled form did.
+struct TValeursAssouplissement {
+  bool Actif = false;
+  std::uint8_t Autorisees = 0;
+  std::int8_t Seuil1 = 0, Seuil2 = 0;
+  bool operator==(const TValeursAssouplissement&) const = default;
+};
+struct TEtatJeuAssouplissements {
+  bool AvecAssouplissement = false;
+  std::uint32_t NbMaxParRessource = 0;
+  std::vector<TValeursAssouplissement> Assouplissements;  // in the set's order
+  bool operator==(const TEtatJeuAssouplissements&) const = default;
+};
+TEtatJeuAssouplissements EtatJeuAssouplissements(const TJeuDAssouplissements& jeu);
+// The set brought back to that state through its own setters (so through the softening orders):
+// only what differs is written, the thresholds first, then the allowed count, then the flag.
+void RestaurerJeuAssouplissements(TJeuDAssouplissements& jeu, const TEtatJeuAssouplissements& etat);
 
 // What the form reads of the base besides the softening set.
 class IDonneesAssouplissements {
@@ -71,9 +94,15 @@ inline constexpr std::int32_t PanneauSansSelection = 11;
 
 class TModeleAssouplissements {
  public:
-  // The softening set and the base's data are not owned.
+  // The softening set and the base's data are not owned. The set's state is kept before the
+  // form touches it, for Annuler.
   TModeleAssouplissements(TJeuDAssouplissements& jeu, IDonneesAssouplissements& donnees,
                           TCrochetChoixMatieres choixMatieres = {});
+
+  // The form cancelled: the set is put back as it was when the form was made (nothing written
+  // when nothing changed; the base is marked modified when something was written back).
+  void Annuler();
+  const TEtatJeuAssouplissements& EtatInitial() const { return Initial; }
 
   void RemplirListeContraintes();
   void ActualiserAssouplissements();
@@ -82,6 +111,10 @@ class TModeleAssouplissements {
   std::string LibelleLigne(std::size_t ligne) const;
   // The title and lines of the panel of a row of the table (0 to 10).
   static std::vector<std::string> TextesPanneau(std::size_t panneau);
+  // The value boxes of that panel (two for the worked half-days); none outside 0 to 10.
+  static std::vector<BoiteAssouplissement> BoitesPanneau(std::size_t panneau);
+  // The constraint type of the panel's "préciser" button (0: the panel has none).
+  static std::uint8_t TypePreciserPanneau(std::size_t panneau);
   // The row's lock is drawn: its softening is inactive.
   bool Verrou(std::size_t ligne) const;
   // The softening of a row (nil when the set has none).
@@ -114,6 +147,8 @@ class TModeleAssouplissements {
   std::string LabelSansSelection, MemoSansSelection, TextePreciser, BullePreciser;
   // The help button's hint, shown only when not empty.
   std::string BulleAide;
+  // The window's buttons: the changes kept, or put back.
+  std::string TexteValider, TexteAnnuler;
 
   TBoiteValeursAssouplissement& Boite(BoiteAssouplissement b) { return Boites[static_cast<std::size_t>(b)]; }
   const TBoiteValeursAssouplissement& Boite(BoiteAssouplissement b) const {
@@ -127,6 +162,7 @@ class TModeleAssouplissements {
   TJeuDAssouplissements& Jeu;
   IDonneesAssouplissements& Donnees;
   TCrochetChoixMatieres ChoixMatieres;
+  TEtatJeuAssouplissements Initial;
 };
 
 // ---- The subject choice window ----------------------------------------------------------------
@@ -150,6 +186,40 @@ class IDonneesAssouplissementMatieres {
   // Through the relations' orders; false when refused.
   virtual bool ModifierRelation(std::uint8_t type, std::uint8_t genre, std::uint32_t classe, std::uint32_t matiere,
                                 bool present) = 0;
+};
+
+// The subject softening relations changed through a window, noted so that a cancelled form can
+// undo them: every call passes to the base's data; a change that the base made (the presence
+// read before and after differs) is noted. Annuler undoes the noted changes, the last first.
+class TJournalRelationsAssouplissement : public IDonneesAssouplissementMatieres {
+ public:
+  explicit TJournalRelationsAssouplissement(IDonneesAssouplissementMatieres& donnees) : Donnees(donnees) {}
+  std::vector<TContrainteMatiereFenetre> ContraintesMatieresClasses() override {
+    return Donnees.ContraintesMatieresClasses();
+  }
+  bool MatiereDeClasse(std::uint32_t classe, std::uint32_t matiere) override {
+    return Donnees.MatiereDeClasse(classe, matiere);
+  }
+  std::string NomClasse(std::uint32_t classe) override { return Donnees.NomClasse(classe); }
+  std::string CodeMatiere(std::uint32_t matiere) override { return Donnees.CodeMatiere(matiere); }
+  std::string LibelleMatiere(std::uint32_t matiere) override { return Donnees.LibelleMatiere(matiere); }
+  bool ExisteRelation(std::uint8_t type, std::uint8_t genre, std::uint32_t classe, std::uint32_t matiere) override {
+    return Donnees.ExisteRelation(type, genre, classe, matiere);
+  }
+  bool ModifierRelation(std::uint8_t type, std::uint8_t genre, std::uint32_t classe, std::uint32_t matiere,
+                        bool present) override;
+  // True when every change was undone.
+  bool Annuler();
+  std::size_t NombreChangements() const { return Changements.size(); }
+
+ private:
+  struct TChangement {
+    std::uint8_t Type, Genre;
+    std::uint32_t Classe, Matiere;
+    bool Present;
+  };
+  IDonneesAssouplissementMatieres& Donnees;
+  std::vector<TChangement> Changements;
 };
 
 // The constraint types of a family bit (0 to 5).

@@ -12,6 +12,7 @@
 
 #include "engine/OutilsAssouplissements.h"
 #include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/ParametresContraintes.h"
 #include "engine/models/ModeleAssouplissements.h"
 #include "kernel/Traduire.h"
 #include "netbase/ContexteApplication.h"
@@ -112,6 +113,13 @@ TEST(ModeleAssouplissements, LignesEtValeursOffertes) {
                                       massTraduit("FicAssouplissementsDemiJourneeTrav2Classe"),
                                       massTraduit("FicAssouplissementsDemiJourneeTrav3Classe")}));
   EXPECT_EQ(TModeleAssouplissements::TextesPanneau(10).size(), 3u);
+  // The worked half-days take two boxes; the subject softenings a "préciser" button.
+  EXPECT_EQ(TModeleAssouplissements::BoitesPanneau(6), (std::vector<BA>{BA::DJTClasse1, BA::DJTClasse2}));
+  EXPECT_EQ(TModeleAssouplissements::BoitesPanneau(10), std::vector<BA>{BA::PoidsPedag});
+  EXPECT_TRUE(TModeleAssouplissements::BoitesPanneau(11).empty());
+  EXPECT_EQ(TModeleAssouplissements::TypePreciserPanneau(1), 14);
+  EXPECT_EQ(TModeleAssouplissements::TypePreciserPanneau(2), 21);
+  EXPECT_EQ(TModeleAssouplissements::TypePreciserPanneau(3), 0);
   EXPECT_EQ(TModeleAssouplissements::TextesPanneau(0).back(), massTraduit("FicAssouplissementsIncompMat3"));
   EXPECT_EQ(f.BulleAide, "aide MficheAssouplirLesContraintes");
   f.BoutonAideAssouplissementClick();
@@ -247,6 +255,83 @@ TEST(ModeleAssouplissements, InterrupteurDuJeu) {
   EXPECT_EQ(donnees.Modifications, 2);
 }
 
+// Each row of the form shows for the summary's flags of its own family, and for no other.
+TEST(ModeleAssouplissements, FamillesPresentesSelonLesContraintesUtilisees) {
+  struct Cas {
+    std::uint16_t Drapeaux;
+    std::uint8_t GenresMatiere;
+    std::vector<std::pair<int, int>> Lignes;
+  };
+  const Cas cas[] = {
+      {0, 0, {}},
+      {0, 0x01, {{15, 2}}},
+      {0, 0x04, {{15, 2}}},
+      {0, 0x08, {{14, 2}}},
+      {0, 0x10, {{21, 2}}},
+      {0, 0x20, {{21, 2}}},
+      {0, 0x40, {}},  // kind 6: none
+      {CU_MaxHeuresDemiJourEnseignant, 0, {{4, 0}}},
+      {CU_MaxHeuresJourClasse, 0, {{4, 2}}},
+      {CU_DemiJourneesEnseignant, 0, {{13, 0}}},
+      {CU_DemiJourneesClasse, 0, {{13, 2}}},
+      {CU_DemiJoursLibresEnseignant, 0, {{12, 0}}},
+      {CU_JoursLibresEnseignant, 0, {{12, 0}}},
+      {CU_JoursEcourtesEnseignant, 0, {{54, 0}}},
+      {CU_JoursEcourtesClasse, 0, {{54, 2}}},
+      {CU_PoidsDemiJour, 0, {{33, 2}}},
+      {CU_PoidsJour | CU_MaxHeuresJourEnseignant, 0x08, {{14, 2}, {4, 0}, {33, 2}}},
+  };
+  for (const Cas& c : cas) {
+    TypeContraintesUtilisees u;
+    u.Drapeaux = c.Drapeaux;
+    u.GenresContraintesMatiere = c.GenresMatiere;
+    std::vector<std::pair<int, int>> lignes;
+    for (const TLigneContrainte& l : LignesAssouplissementsConnues())
+      if (FamillePresente(u, l)) lignes.emplace_back(l.Type, l.Genre);
+    EXPECT_EQ(lignes, c.Lignes) << c.Drapeaux << " " << int(c.GenresMatiere);
+  }
+}
+
+// A cancelled form puts the set back as it found it, through the softenings' orders; a form
+// that changed nothing writes nothing.
+TEST(ModeleAssouplissements, AnnulerRemetLeJeuCommeALOuverture) {
+  TBaseAssouplieMass base;
+  TFauxDonneesMass donnees;
+  base.Jeu->AvecAssouplissement = true;
+  base.No(1).SetActif(true);
+  base.No(1).SetSeuilPlus(2, 0);
+  const TEtatJeuAssouplissements avant = EtatJeuAssouplissements(*base.Jeu);
+  {
+    TModeleAssouplissements f(*base.Jeu, donnees);
+    f.ActualiserAssouplissements();
+    f.Annuler();
+    EXPECT_EQ(donnees.Modifications, 0);
+  }
+  TModeleAssouplissements f(*base.Jeu, donnees);
+  f.ActualiserAssouplissements();
+  f.BasculerAssouplissement(static_cast<std::size_t>(massLigne(f, 4, 0)));  // teachers' hours off
+  f.BasculerAssouplissement(static_cast<std::size_t>(massLigne(f, 12, 0)));  // free slots on
+  f.ListeContraintesSurSelection(massLigne(f, 13, 0));
+  f.BasculerAssouplissement(static_cast<std::size_t>(massLigne(f, 13, 0)));
+  f.ComboValeurChange(BA::DJT2, 3);
+  f.ComboMaxContraintesChange(4);
+  f.BtnValeursStandardsClick();
+  f.ActiverAssoupSurClick(false);
+  ASSERT_NE(EtatJeuAssouplissements(*base.Jeu), avant);
+  const std::int32_t modifications = donnees.Modifications;
+  f.Annuler();
+  EXPECT_EQ(EtatJeuAssouplissements(*base.Jeu), avant);
+  EXPECT_EQ(f.EtatInitial(), avant);
+  EXPECT_TRUE(f.RadioAvecAssoup);
+  EXPECT_EQ(donnees.Modifications, modifications + 1);
+  // Without violation records the form switched the set off: cancelled, it is on again.
+  donnees.Violations = false;
+  TModeleAssouplissements sans(*base.Jeu, donnees);
+  EXPECT_FALSE(base.Jeu->AvecAssouplissement);
+  sans.Annuler();
+  EXPECT_TRUE(base.Jeu->AvecAssouplissement);
+}
+
 namespace {
 
 // Classes 1 "6B", 2 "6A", 3 and 4; subjects 10 maths, 11 French, 12 English, 13 history.
@@ -254,6 +339,7 @@ class TFauxMatieresMass : public IDonneesAssouplissementMatieres {
  public:
   std::set<std::tuple<std::uint8_t, std::uint32_t, std::uint32_t>> Relations;  // type, class, subject
   std::vector<std::string> Ordres;
+  bool Refuser = false;
   std::vector<TContrainteMatiereFenetre> ContraintesMatieresClasses() override {
     return {{1, 10, 11, 15}, {2, 10, 12, 17}, {3, 13, 13, 14}, {4, 12, 13, 16}, {1, 10, 11, 19}};
   }
@@ -274,6 +360,7 @@ class TFauxMatieresMass : public IDonneesAssouplissementMatieres {
   }
   bool ModifierRelation(std::uint8_t type, std::uint8_t, std::uint32_t classe, std::uint32_t matiere,
                         bool present) override {
+    if (Refuser) return false;
     if (present)
       Relations.insert({type, classe, matiere});
     else
@@ -345,6 +432,30 @@ TEST(ModeleAssouplissementParMatiere, EtatsEtBascule) {
   EXPECT_EQ(massMatieres(f), (std::vector<std::uint32_t>{12, 11, 10}));  // ANG, FRANCA, MATHS
   f.Trier(3);
   EXPECT_EQ(massMatieres(f), (std::vector<std::uint32_t>{12, 10, 11}));  // state 1, 1, then 2
+}
+
+// The subject choice over the journal: its changes reach the base's relations, and undoing
+// them gives back the relations of the opening, a refused change noted nowhere.
+TEST(ModeleAssouplissementParMatiere, LeJournalDefaitLesChoix) {
+  TFauxMatieresMass donnees;
+  donnees.SoftenerPourTous(1, 10, {15, 16, 17, 18, 19});
+  const auto avant = donnees.Relations;
+  TJournalRelationsAssouplissement journal(donnees);
+  TModeleAssouplissementParMatiere f(journal, 7);
+  f.Montrer();
+  f.SelectionnerClasses({1, 2});
+  f.BasculerMatiere(10);  // grey to green: class 2's relations created
+  f.BasculerMatiere(11);
+  f.BasculerMatiere(10);  // green to none: every relation of maths deleted
+  ASSERT_NE(donnees.Relations, avant);
+  const std::size_t notes = journal.NombreChangements();
+  donnees.Refuser = true;
+  f.BasculerMatiere(12);
+  EXPECT_EQ(journal.NombreChangements(), notes);
+  donnees.Refuser = false;
+  EXPECT_TRUE(journal.Annuler());
+  EXPECT_EQ(donnees.Relations, avant);
+  EXPECT_EQ(journal.NombreChangements(), 0u);
 }
 
 }  // namespace brevanor::test
