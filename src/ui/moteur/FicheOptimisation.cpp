@@ -42,22 +42,22 @@ constexpr TChaineDeRessource RS_PreferencesOK{"FicPreferencesOptim_RS_OK", "OK"}
 constexpr TChaineDeRessource RS_PreferencesAnnuler{"FicPreferencesOptim_RS_Annuler", "Annuler"};
 
 // The base's setting that spreads the courses over the days: boolean setting 4.
-constexpr std::int32_t optimReglageEtalerCours = 4;
+constexpr std::int32_t optGenReglageEtalerCours = 4;
 
-QString optimTexte(const std::string& texte) { return QString::fromStdString(texte); }
+QString optGenTexte(const std::string& texte) { return QString::fromStdString(texte); }
 
-TBVbsSkinButton* optimBouton(QWidget* parent, const char* nom, QRect zone) {
+TBVbsSkinButton* optGenBouton(QWidget* parent, const char* nom, QRect zone) {
   return CreerControleNomme<TBVbsSkinButton>(parent, nom, zone);
 }
 
-void optimBoutonModele(TBVbsSkinButton& b, const TControleFenetre& c) {
-  b.SetCaption(optimTexte(c.Texte));
+void optGenBoutonModele(TBVbsSkinButton& b, const TControleFenetre& c) {
+  b.SetCaption(optGenTexte(c.Texte));
   b.SetEnabled(c.Active);
   b.setVisible(c.Visible);
 }
 
-void optimCaseModele(TBVCustomCBRB& b, const TControleFenetre& c, bool coche) {
-  b.SetCaption(optimTexte(c.Texte));
+void optGenCaseModele(TBVCustomCBRB& b, const TControleFenetre& c, bool coche) {
+  b.SetCaption(optGenTexte(c.Texte));
   b.setEnabled(c.Active);
   b.setVisible(c.Visible);
   b.SetCoche(coche);
@@ -99,11 +99,11 @@ void TLignesPrioritesFiche::Creer(QWidget* parent, const TDispositionPriorites& 
 void TLignesPrioritesFiche::Montrer(const std::array<TLignePriorite, 3>& lignes) {
   for (std::size_t r = 0; r < 3; ++r) {
     if (Boites[r] == nullptr) continue;
-    Libelles[r]->SetCaption(optimTexte(lignes[r].Libelle));
+    Libelles[r]->SetCaption(optGenTexte(lignes[r].Libelle));
     TBVbsSkinComboBox& b = *Boites[r];
     const QSignalBlocker bloque(&b);
     b.Vider();
-    for (const TChoixCritere& c : lignes[r].Boite.Choix) b.addItem(optimTexte(c.Texte), QVariant(int{c.Critere}));
+    for (const TChoixCritere& c : lignes[r].Boite.Choix) b.addItem(optGenTexte(c.Texte), QVariant(int{c.Critere}));
     b.setCurrentIndex(lignes[r].Boite.Selection);
   }
 }
@@ -189,7 +189,7 @@ TOptionsFenetreOptimisation TDonneesOptimisationProgramme::Options() {
 
 bool TDonneesOptimisationProgramme::EtalerCours() {
   auto* base = dynamic_cast<TNetBaseZoK*>(Services.Base());
-  return base != nullptr && base->Infos().Booleens[optimReglageEtalerCours] != 0;
+  return base != nullptr && base->Infos().Booleens[optGenReglageEtalerCours] != 0;
 }
 
 void TDonneesOptimisationProgramme::DefinirEtalerCours(bool valeur) {
@@ -198,7 +198,7 @@ void TDonneesOptimisationProgramme::DefinirEtalerCours(bool valeur) {
   TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&Services.Contexte, "TOrdreModifierParametreBoolean"));
   if (ordre == nullptr) return;
   ordre->SetBooleen(1, valeur);
-  ordre->SetEntier(2, optimReglageEtalerCours);
+  ordre->SetEntier(2, optGenReglageEtalerCours);
   TResultat* r = ordre->Executer();  // the order's: a refusal leaves the setting as it was
   (void)r;
 }
@@ -238,7 +238,7 @@ void TDonneesOptimisationProgramme::TrierListeCoursSurColonne7() {
 // --- The advanced parameters dialog ------------------------------------------------------------
 
 namespace {
-constexpr int prefLargeur = 520, prefMarge = 8, prefColonne = 252, prefHauteurGroupe = 214;
+constexpr int optGenPrefLargeur = 520, optGenPrefMarge = 8, optGenPrefColonne = 252, optGenPrefHauteurGroupe = 214;
 }  // namespace
 
 TFichePreferenceOptim::TFichePreferenceOptim(TModelePreferencesOptim& modele) : Modele(modele) {}
@@ -259,10 +259,10 @@ void TFichePreferenceOptim::Dessiner() {
   SetAide(false);
   SetConfiguration(false);
   SetFermer(true);
-  SetCaption(optimTexte(TexteRessource(RS_PreferencesTitre)));
-  SetClientWidth(prefLargeur);
-  const int hautBoutons = prefMarge + prefHauteurGroupe + prefMarge;
-  SetClientHeight(hautBoutons + 25 + prefMarge);
+  SetCaption(optGenTexte(TexteRessource(RS_PreferencesTitre)));
+  SetClientWidth(optGenPrefLargeur);
+  const int hautBoutons = optGenPrefMarge + optGenPrefHauteurGroupe + optGenPrefMarge;
+  SetClientHeight(hautBoutons + 25 + optGenPrefMarge);
   Corps = new QWidget(this);
   Corps->setObjectName("Corps");
   const TModelePreferencesOptim& m = Modele;
@@ -272,15 +272,15 @@ void TFichePreferenceOptim::Dessiner() {
   for (std::size_t k = 0; k < 2; ++k) {
     auto* groupe = new TBVSkinGroupBox(Corps);
     groupe->setObjectName(k == 0 ? "GroupBoxProfs" : "GroupBoxClasses");
-    groupe->setGeometry(prefMarge + static_cast<int>(k) * (prefColonne + prefMarge), prefMarge, prefColonne,
-                        prefHauteurGroupe);
-    groupe->SetCaption(optimTexte(TexteRessource(*titres[k])));
+    groupe->setGeometry(optGenPrefMarge + static_cast<int>(k) * (optGenPrefColonne + optGenPrefMarge), optGenPrefMarge, optGenPrefColonne,
+                        optGenPrefHauteurGroupe);
+    groupe->SetCaption(optGenTexte(TexteRessource(*titres[k])));
     std::array<TBVbsSkinSlider*, 3> curseurs{};
     const std::int32_t valeurs[] = {m.CurseurDJ[k], m.CurseurTrous[k], m.CurseurIsoles[k]};
     for (std::uint8_t c = 0; c < 3; ++c) {
       CreerLibelleFiche(groupe, (std::string(noms[k][c]) + "Libelle").c_str(), {10, 22 + c * 40, 150, 16})
-          ->SetCaption(optimTexte(LibelleCritere(c, false)));
-      curseurs[c] = CreerControleNomme<TBVbsSkinSlider>(groupe, noms[k][c], {10, 38 + c * 40, prefColonne - 20, 20});
+          ->SetCaption(optGenTexte(LibelleCritere(c, false)));
+      curseurs[c] = CreerControleNomme<TBVbsSkinSlider>(groupe, noms[k][c], {10, 38 + c * 40, optGenPrefColonne - 20, 20});
       curseurs[c]->MinValue = 0;
       curseurs[c]->MaxValue = 10;
       curseurs[c]->SetValue(valeurs[c]);
@@ -289,23 +289,23 @@ void TFichePreferenceOptim::Dessiner() {
     TrackBarTrous[k] = curseurs[1];
     TrackBarIsoles[k] = curseurs[2];
     auto* equite = CreerControleNomme<TBVSkinCheckBox>(
-        groupe, k == 0 ? "CheckBoxIgnEquiteProfs" : "CheckBoxIgnEquiteClasses", {10, 146, prefColonne - 20, 18});
-    equite->SetCaption(optimTexte(TexteRessource(RS_PreferencesEquite)));
+        groupe, k == 0 ? "CheckBoxIgnEquiteProfs" : "CheckBoxIgnEquiteClasses", {10, 146, optGenPrefColonne - 20, 18});
+    equite->SetCaption(optGenTexte(TexteRessource(RS_PreferencesEquite)));
     equite->SetCoche(m.IgnorerEquite[k]);
     auto* minim = CreerControleNomme<TBVSkinCheckBox>(
-        groupe, k == 0 ? "CheckBoxMinimDJProfs" : "CheckBoxMinimDJClasses", {10, 166, prefColonne - 20, 18});
-    minim->SetCaption(optimTexte(TexteRessource(RS_PreferencesMinimDJ)));
+        groupe, k == 0 ? "CheckBoxMinimDJProfs" : "CheckBoxMinimDJClasses", {10, 166, optGenPrefColonne - 20, 18});
+    minim->SetCaption(optGenTexte(TexteRessource(RS_PreferencesMinimDJ)));
     minim->SetCoche(m.MinimiserDJ[k]);
     (k == 0 ? CheckBoxIgnEquiteProfs : CheckBoxIgnEquiteClasses) = equite;
     (k == 0 ? CheckBoxMinimDJProfs : CheckBoxMinimDJClasses) = minim;
     if (k == 0) {
-      CheckBoxUnJourMax = CreerControleNomme<TBVSkinCheckBox>(groupe, "CheckBoxUnJourMax", {10, 186, prefColonne - 20, 18});
-      CheckBoxUnJourMax->SetCaption(optimTexte(TexteRessource(RS_PreferencesUnJour)));
+      CheckBoxUnJourMax = CreerControleNomme<TBVSkinCheckBox>(groupe, "CheckBoxUnJourMax", {10, 186, optGenPrefColonne - 20, 18});
+      CheckBoxUnJourMax->SetCaption(optGenTexte(TexteRessource(RS_PreferencesUnJour)));
       CheckBoxUnJourMax->SetCoche(m.UnJourMax);
     }
   }
-  ButtonOK = optimBouton(Corps, "ButtonOK", {prefLargeur - prefMarge - 2 * 100 - 8, hautBoutons, 100, 25});
-  ButtonOK->SetCaption(optimTexte(TexteRessource(RS_PreferencesOK)));
+  ButtonOK = optGenBouton(Corps, "ButtonOK", {optGenPrefLargeur - optGenPrefMarge - 2 * 100 - 8, hautBoutons, 100, 25});
+  ButtonOK->SetCaption(optGenTexte(TexteRessource(RS_PreferencesOK)));
   ButtonOK->SetEnabled(m.OKPermis);
   ButtonOK->OnClick = [this](QWidget*) {
     TModelePreferencesOptim& d = Modele;
@@ -321,8 +321,8 @@ void TFichePreferenceOptim::Dessiner() {
     ModalResult = 1;
     hide();
   };
-  ButtonCancel = optimBouton(Corps, "ButtonCancel", {prefLargeur - prefMarge - 100, hautBoutons, 100, 25});
-  ButtonCancel->SetCaption(optimTexte(TexteRessource(RS_PreferencesAnnuler)));
+  ButtonCancel = optGenBouton(Corps, "ButtonCancel", {optGenPrefLargeur - optGenPrefMarge - 100, hautBoutons, 100, 25});
+  ButtonCancel->SetCaption(optGenTexte(TexteRessource(RS_PreferencesAnnuler)));
   ButtonCancel->Cancel = true;
   ButtonCancel->OnClick = [this](QWidget*) {
     Modele.Annuler();
@@ -339,13 +339,13 @@ void TFichePreferenceOptim::resizeEvent(QResizeEvent* e) {
 // --- The priority preference frame -------------------------------------------------------------
 
 namespace {
-constexpr int cadreLargeur = 460, cadreMarge = 8, cadreHautGroupe = 32, cadreHauteurGroupe = 142;
-TDispositionPriorites cadreDisposition() {
+constexpr int optGenCadreLargeur = 460, optGenCadreMarge = 8, optGenCadreHautGroupe = 32, optGenCadreHauteurGroupe = 142;
+TDispositionPriorites optGenCadreDisposition() {
   TDispositionPriorites d;
   d.HautLigne = 22;
   d.HauteurLigne = 34;
   d.EcartLigne = 4;
-  d.LargeurLigne = cadreLargeur - 2 * cadreMarge - 20;
+  d.LargeurLigne = optGenCadreLargeur - 2 * optGenCadreMarge - 20;
   d.HautLibelle = 10;
   d.GaucheLibelle = 10;
   d.HautBoite = 8;
@@ -358,19 +358,19 @@ TDispositionPriorites cadreDisposition() {
 TFicheParametreOptimZOK::TFicheParametreOptimZOK(IDonneesOptimisation& donnees, bool consultation, QWidget* parent)
     : QWidget(parent), ModeleCadre(donnees, consultation) {
   setObjectName("FicheParametreOptimZOK");
-  resize(cadreLargeur, cadreHautGroupe + 2 * (cadreHauteurGroupe + cadreMarge));
+  resize(optGenCadreLargeur, optGenCadreHautGroupe + 2 * (optGenCadreHauteurGroupe + optGenCadreMarge));
   PanelPlacement = CreerControleNomme<TBVSkinPanel>(this, "PanelPlacement", rect());
-  PanelTitre = CreerLibelleFiche(PanelPlacement, "PanelTitre", {cadreMarge, cadreMarge, cadreLargeur - 2 * cadreMarge, 18});
+  PanelTitre = CreerLibelleFiche(PanelPlacement, "PanelTitre", {optGenCadreMarge, optGenCadreMarge, optGenCadreLargeur - 2 * optGenCadreMarge, 18});
   QFont gras = PanelTitre->font();
   gras.setBold(true);
   PanelTitre->setFont(gras);
-  const TDispositionPriorites d = cadreDisposition();
+  const TDispositionPriorites d = optGenCadreDisposition();
   TBVSkinGroupBox** groupes[] = {&GroupBoxPourProfs, &GroupBoxPourClasses};
   for (std::uint8_t k = 0; k < 2; ++k) {
     auto* g = CreerControleNomme<TBVSkinGroupBox>(
         PanelPlacement, k == 0 ? "GroupBoxPourProfs" : "GroupBoxPourClasses",
-        {cadreMarge, cadreHautGroupe + k * (cadreHauteurGroupe + cadreMarge), cadreLargeur - 2 * cadreMarge,
-         cadreHauteurGroupe});
+        {optGenCadreMarge, optGenCadreHautGroupe + k * (optGenCadreHauteurGroupe + optGenCadreMarge), optGenCadreLargeur - 2 * optGenCadreMarge,
+         optGenCadreHauteurGroupe});
     g->setProperty("Tag", int{k});
     *groupes[k] = g;
     Lignes[k].Creer(g, d, nullptr, k == 0 ? "LabelPrioriteProf" : "LabelPrioriteClasse",
@@ -386,9 +386,9 @@ TFicheParametreOptimZOK::TFicheParametreOptimZOK(IDonneesOptimisation& donnees, 
 TFicheParametreOptimZOK::~TFicheParametreOptimZOK() = default;
 
 void TFicheParametreOptimZOK::Afficher() {
-  PanelTitre->SetCaption(optimTexte(ModeleCadre.Titre));
-  GroupBoxPourProfs->SetCaption(optimTexte(ModeleCadre.TitreProfs));
-  GroupBoxPourClasses->SetCaption(optimTexte(ModeleCadre.TitreClasses));
+  PanelTitre->SetCaption(optGenTexte(ModeleCadre.Titre));
+  GroupBoxPourProfs->SetCaption(optGenTexte(ModeleCadre.TitreProfs));
+  GroupBoxPourClasses->SetCaption(optGenTexte(ModeleCadre.TitreClasses));
   for (std::size_t k = 0; k < 2; ++k) {
     Lignes[k].Montrer(ModeleCadre.LignesPriorites[k]);
     Lignes[k].Activer(ModeleCadre.GroupesActifs);
@@ -402,11 +402,11 @@ void TFicheParametreOptimZOK::Afficher() {
 namespace {
 // The designed layout, in client coordinates: the two kinds side by side, their rows and the
 // loss of the other kind below them, then the options, the run's texts, the gauge and the buttons.
-constexpr int optimMarge = 8, optimColonne = 420;
-constexpr int optimLargeur = 3 * optimMarge + 2 * optimColonne;
-constexpr int optimHautPanneaux = 32, optimHauteurPanneaux = 376;
-constexpr int optimHautOptions = optimHautPanneaux + optimHauteurPanneaux + optimMarge;
-constexpr int optimHautJauge = optimHautOptions + 92, optimHautBoutons = optimHautJauge + 32;
+constexpr int optGenMarge = 8, optGenColonne = 420;
+constexpr int optGenLargeur = 3 * optGenMarge + 2 * optGenColonne;
+constexpr int optGenHautPanneaux = 32, optGenHauteurPanneaux = 376;
+constexpr int optGenHautOptions = optGenHautPanneaux + optGenHauteurPanneaux + optGenMarge;
+constexpr int optGenHautJauge = optGenHautOptions + 92, optGenHautBoutons = optGenHautJauge + 32;
 }  // namespace
 
 TFicheOptimisation::TFicheOptimisation(TContexteApplication& contexte, std::int32_t numeroBase,
@@ -452,17 +452,17 @@ void TFicheOptimisation::Dessiner() {
   SetAide(false);
   SetConfiguration(false);
   SetFermer(true);
-  SetClientWidth(optimLargeur);
-  SetClientHeight(optimHautBoutons + 25 + optimMarge);
+  SetClientWidth(optGenLargeur);
+  SetClientHeight(optGenHautBoutons + 25 + optGenMarge);
   Corps = new QWidget(this);
   Corps->setObjectName("Corps");
 
-  RBtProf = CreerControleNomme<TBVSkinRadioButton>(Corps, "RBtProf", {optimMarge, optimMarge, optimColonne, 20});
+  RBtProf = CreerControleNomme<TBVSkinRadioButton>(Corps, "RBtProf", {optGenMarge, optGenMarge, optGenColonne, 20});
   RBtProf->OnClick = [this](QWidget*) {
     if (RBtProf->Checked()) Transmettre([](TModeleOptimisation& m) { m.ChoisirGenre(GenreOptimiseProfesseurs); });
   };
   RBtClasse = CreerControleNomme<TBVSkinRadioButton>(
-      Corps, "RBtClasse", {2 * optimMarge + optimColonne, optimMarge, optimColonne, 20});
+      Corps, "RBtClasse", {2 * optGenMarge + optGenColonne, optGenMarge, optGenColonne, 20});
   RBtClasse->OnClick = [this](QWidget*) {
     if (RBtClasse->Checked()) Transmettre([](TModeleOptimisation& m) { m.ChoisirGenre(GenreOptimiseClasses); });
   };
@@ -479,8 +479,8 @@ void TFicheOptimisation::Dessiner() {
   const char* pourcents[] = {"LabelPourcentQualiteClasses", "LabelPourcentQualiteProfs"};
   for (std::uint8_t k = 0; k < 2; ++k) {
     auto* panneau = CreerControleNomme<TBVSkinPanel>(
-        Corps, panneaux[k], {optimMarge + k * (optimColonne + optimMarge), optimHautPanneaux, optimColonne,
-                             optimHauteurPanneaux});
+        Corps, panneaux[k], {optGenMarge + k * (optGenColonne + optGenMarge), optGenHautPanneaux, optGenColonne,
+                             optGenHauteurPanneaux});
     panneau->setProperty("Tag", int{k});
     Panels[k] = panneau;
     Lignes[k].Creer(panneau, d, lignes[k], libelles[k], boites[k]);
@@ -498,33 +498,33 @@ void TFicheOptimisation::Dessiner() {
   }
 
   CheckBoxEtalerCours = CreerControleNomme<TBVSkinCheckBox>(Corps, "CheckBoxEtalerCours",
-                                                            {optimMarge, optimHautOptions, optimColonne, 20});
+                                                            {optGenMarge, optGenHautOptions, optGenColonne, 20});
   CheckBoxEtalerCours->OnClick = [this](QWidget*) {
     const bool coche = CheckBoxEtalerCours->Checked();
     Transmettre([coche](TModeleOptimisation& m) { m.CocherEtalerCours(coche); });
   };
   // The box of the fixed courses last: it is hidden with a single period.
   CheckBoxDeplacerCoursFixe = CreerControleNomme<TBVSkinCheckBox>(
-      Corps, "CheckBoxDeplacerCoursFixe", {optimMarge, optimHautOptions + 44, optimColonne, 20});
+      Corps, "CheckBoxDeplacerCoursFixe", {optGenMarge, optGenHautOptions + 44, optGenColonne, 20});
   CheckBoxDeplacerCoursFixe->OnClick = [this](QWidget*) {
     const bool coche = CheckBoxDeplacerCoursFixe->Checked();
     Transmettre([coche](TModeleOptimisation& m) { m.CocherDeplacerCoursFixes(coche); });
   };
-  CheckInit = CreerControleNomme<TBVSkinCheckBox>(Corps, "CheckInit", {optimMarge, optimHautOptions + 22, optimColonne, 20});
+  CheckInit = CreerControleNomme<TBVSkinCheckBox>(Corps, "CheckInit", {optGenMarge, optGenHautOptions + 22, optGenColonne, 20});
   CheckInit->OnClick = [this](QWidget*) {
     const bool coche = CheckInit->Checked();
     Transmettre([coche](TModeleOptimisation& m) { m.CocherReinitialiser(coche); });
   };
-  const int droite = 2 * optimMarge + optimColonne;
-  LabelPasse = CreerLibelleFiche(Corps, "LabelPasse", {droite, optimHautOptions, optimColonne, 18});
-  LibelleTemps = CreerLibelleFiche(Corps, "LibelleTemps", {droite, optimHautOptions + 22, 120, 18});
-  LabelTemps = CreerLibelleFiche(Corps, "LabelTemps", {droite + 124, optimHautOptions + 22, optimColonne - 124, 18});
+  const int droite = 2 * optGenMarge + optGenColonne;
+  LabelPasse = CreerLibelleFiche(Corps, "LabelPasse", {droite, optGenHautOptions, optGenColonne, 18});
+  LibelleTemps = CreerLibelleFiche(Corps, "LibelleTemps", {droite, optGenHautOptions + 22, 120, 18});
+  LabelTemps = CreerLibelleFiche(Corps, "LabelTemps", {droite + 124, optGenHautOptions + 22, optGenColonne - 124, 18});
   LabelInfosGenerales = CreerLibelleFiche(Corps, "LabelInfosGenerales",
-                                          {optimMarge, optimHautOptions + 68, optimLargeur - 2 * optimMarge, 18});
-  Jauge1 = CreerJaugeFiche(Corps, "Jauge1", {optimMarge, optimHautJauge, optimLargeur - 2 * optimMarge, 22});
+                                          {optGenMarge, optGenHautOptions + 68, optGenLargeur - 2 * optGenMarge, 18});
+  Jauge1 = CreerJaugeFiche(Corps, "Jauge1", {optGenMarge, optGenHautJauge, optGenLargeur - 2 * optGenMarge, 22});
   Jauge1->SetCouleurGauche(CouleurModeleVertJauge);
 
-  ButtonParams = optimBouton(Corps, "ButtonParams", {optimMarge, optimHautBoutons, 30, 25});
+  ButtonParams = optGenBouton(Corps, "ButtonParams", {optGenMarge, optGenHautBoutons, 30, 25});
   ButtonParams->SetCaption(QStringLiteral("..."));
   ButtonParams->OnClick = [this](QWidget*) {
     Transmettre([this](TModeleOptimisation& m) {
@@ -537,10 +537,10 @@ void TFicheOptimisation::Dessiner() {
       });
     });
   };
-  int x = optimLargeur - optimMarge;
+  int x = optGenLargeur - optGenMarge;
   const auto bouton = [&](const char* nom, int largeur) {
     x -= largeur;
-    TBVbsSkinButton* b = optimBouton(Corps, nom, {x, optimHautBoutons, largeur, 25});
+    TBVbsSkinButton* b = optGenBouton(Corps, nom, {x, optGenHautBoutons, largeur, 25});
     x -= 8;
     return b;
   };
@@ -573,36 +573,36 @@ void TFicheOptimisation::ValiderPerte(std::size_t k) {
 void TFicheOptimisation::Afficher() {
   if (Corps == nullptr) return;
   TModeleOptimisation& m = *ModeleFenetre;
-  SetCaption(optimTexte(m.Titre));
-  LabelPasse->SetCaption(optimTexte(m.LabelPasse));
-  LibelleTemps->SetCaption(optimTexte(m.LibelleTemps));
-  LabelTemps->SetCaption(optimTexte(m.LabelTemps));
-  LabelInfosGenerales->SetCaption(optimTexte(m.LabelInfosGenerales));
-  optimBoutonModele(*BtnLancer, m.BtnLancer);
-  optimBoutonModele(*BtnReprendre, m.BtnReprendre);
-  optimBoutonModele(*BtnInterrompre, m.BtnInterrompre);
-  optimBoutonModele(*BtnFermer, m.BtnFermer);
+  SetCaption(optGenTexte(m.Titre));
+  LabelPasse->SetCaption(optGenTexte(m.LabelPasse));
+  LibelleTemps->SetCaption(optGenTexte(m.LibelleTemps));
+  LabelTemps->SetCaption(optGenTexte(m.LabelTemps));
+  LabelInfosGenerales->SetCaption(optGenTexte(m.LabelInfosGenerales));
+  optGenBoutonModele(*BtnLancer, m.BtnLancer);
+  optGenBoutonModele(*BtnReprendre, m.BtnReprendre);
+  optGenBoutonModele(*BtnInterrompre, m.BtnInterrompre);
+  optGenBoutonModele(*BtnFermer, m.BtnFermer);
   ButtonParams->SetEnabled(m.ButtonParams.Active);
   ButtonParams->setVisible(m.ButtonParams.Visible);
-  optimCaseModele(*CheckInit, m.CheckInit, m.CocheInit);
-  optimCaseModele(*CheckBoxEtalerCours, m.CheckBoxEtalerCours, m.CocheEtalerCours);
-  optimCaseModele(*CheckBoxDeplacerCoursFixe, m.CheckBoxDeplacerCoursFixe, m.CocheDeplacerCoursFixe);
-  optimCaseModele(*RBtProf, m.RBtProf, m.BoutonRadioProf);
-  optimCaseModele(*RBtClasse, m.RBtClasse, !m.BoutonRadioProf);
+  optGenCaseModele(*CheckInit, m.CheckInit, m.CocheInit);
+  optGenCaseModele(*CheckBoxEtalerCours, m.CheckBoxEtalerCours, m.CocheEtalerCours);
+  optGenCaseModele(*CheckBoxDeplacerCoursFixe, m.CheckBoxDeplacerCoursFixe, m.CocheDeplacerCoursFixe);
+  optGenCaseModele(*RBtProf, m.RBtProf, m.BoutonRadioProf);
+  optGenCaseModele(*RBtClasse, m.RBtClasse, !m.BoutonRadioProf);
   const TControleFenetre* panneaux[] = {&m.PanelProfs, &m.PanelClasses};
   for (std::size_t k = 0; k < 2; ++k) {
     Panels[k]->setEnabled(panneaux[k]->Active);
     Lignes[k].Montrer(m.LignesPriorites[k]);
     Courbes[k].Montrer(m.Courbes[k], Lignes[k]);
-    LabelPerteQualite[k]->SetCaption(optimTexte(m.LabelPerteQualite[k].Texte));
+    LabelPerteQualite[k]->SetCaption(optGenTexte(m.LabelPerteQualite[k].Texte));
     LabelPerteQualite[k]->setEnabled(m.LabelPerteQualite[k].Active);
-    LabelPourcent[k]->SetCaption(optimTexte(m.LabelPourcent[k].Texte));
+    LabelPourcent[k]->SetCaption(optGenTexte(m.LabelPourcent[k].Texte));
     LabelPourcent[k]->setEnabled(m.LabelPourcent[k].Active);
     if (m.PourcentNoirs) LabelPourcent[k]->SetCouleurPolice(CouleurModeleNoir);
     PerteQualite[k]->setEnabled(m.PerteQualite[k].Active);
     if (EnSaisie || !PerteQualite[k]->hasFocus()) {  // never under the user's typing
       const QSignalBlocker bloque(PerteQualite[k]);
-      PerteQualite[k]->setText(optimTexte(m.PerteQualite[k].Texte));
+      PerteQualite[k]->setText(optGenTexte(m.PerteQualite[k].Texte));
     }
   }
   MontrerJauge(*Jauge1, m.Jauge.Minimum, m.Jauge.Maximum, m.Jauge.Valeur);

@@ -36,14 +36,14 @@ using namespace brevanor::test;
 
 namespace {
 
-class TApplicationOptimEssai : public TApplicationClientServeur {
+class TApplicationOptimGeneraleEssai : public TApplicationClientServeur {
  public:
   int ModeApplication() const override { return 0; }
   std::string CodeCourtProduit() const override { return "zok"; }
 };
 
 // The program's answers, in the advanced mode when the test asks it.
-class TDonneesOptimEssai : public TDonneesOptimisationProgramme {
+class TDonneesOptimGeneraleEssai : public TDonneesOptimisationProgramme {
  public:
   using TDonneesOptimisationProgramme::TDonneesOptimisationProgramme;
   TOptionsFenetreOptimisation Options() override {
@@ -87,7 +87,7 @@ class FicheOptimisationTest : public CalculEssai {
   }
   TFicheOptimisation& Ouvrir(std::uint8_t genre = GenreOptimiseProfesseurs) {
     Fiche.reset();
-    if (!Donnees) Donnees = std::make_unique<TDonneesOptimEssai>(Application, contexte, 0);
+    if (!Donnees) Donnees = std::make_unique<TDonneesOptimGeneraleEssai>(Application, contexte, 0);
     Fiche.reset(TFicheOptimisation::Creer(contexte, 0, *Donnees, FabriqueOptimiseurBase(contexte, 0), genre, nullptr));
     Fiche->show();
     return *Fiche;
@@ -124,9 +124,9 @@ class FicheOptimisationTest : public CalculEssai {
 
   std::unique_ptr<TContexteKit> Kit;
   TApplicationEssai ApplicationKit;
-  TApplicationOptimEssai Application;
+  TApplicationOptimGeneraleEssai Application;
   std::unique_ptr<essai::TReponsesModeleEssai> Reponses;
-  std::unique_ptr<TDonneesOptimEssai> Donnees;
+  std::unique_ptr<TDonneesOptimGeneraleEssai> Donnees;
   std::unique_ptr<TFicheOptimisation> Fiche;
 };
 
@@ -370,7 +370,7 @@ TEST_F(FicheOptimisationTest, PlaceGardeeBorneeParLeBureau) {
 // In the advanced mode the parameters button opens the dialog over a copy of the criteria: OK
 // writes the sliders and boxes to the base, Cancel leaves it.
 TEST_F(FicheOptimisationTest, ParametresAvances) {
-  Donnees = std::make_unique<TDonneesOptimEssai>(Application, contexte, 0);
+  Donnees = std::make_unique<TDonneesOptimGeneraleEssai>(Application, contexte, 0);
   Donnees->Avance = true;
   TFicheOptimisation& f = Ouvrir();
   ASSERT_TRUE(f.ButtonParams->isVisible());
@@ -402,7 +402,7 @@ TEST_F(FicheOptimisationTest, ParametresAvances) {
 
 // The preference frame edits the same orders without curves; in consultation it is disabled.
 TEST_F(FicheOptimisationTest, CadreDesPreferences) {
-  Donnees = std::make_unique<TDonneesOptimEssai>(Application, contexte, 0);
+  Donnees = std::make_unique<TDonneesOptimGeneraleEssai>(Application, contexte, 0);
   TFicheParametreOptimZOK cadre(*Donnees, false);
   cadre.show();
   const QImage image = KitTest::Rendu(cadre, "FicheParametreOptimZOK");
