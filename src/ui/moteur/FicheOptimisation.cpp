@@ -443,8 +443,9 @@ void TFicheOptimisation::Concevoir(TBVCustomFormArrondie* fenetre) {
 
 template <class F>
 void TFicheOptimisation::Transmettre(F&& evenement) {
+  // Shown also when the event raises: a run that failed leaves its buttons as the model put them back.
+  const TALaSortie afficher([this] { Afficher(); });
   evenement(*ModeleFenetre);
-  Afficher();
 }
 
 void TFicheOptimisation::Dessiner() {

@@ -5,6 +5,8 @@
 // advanced parameters dialog and the priority preference frame.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QImage>
@@ -236,6 +238,24 @@ TEST_F(FicheOptimisationTest, LaRunSurLaBaseMinuterieJaugeEtInterruption) {
   EXPECT_FALSE(f.BtnInterrompre->isEnabled());
   Kit->AvancerHorloge(10000);
   EXPECT_EQ(f.Modele().SecondesEcoulees(), 60u);
+  f.close();
+  EXPECT_FALSE(f.isVisible());
+}
+
+// A run that raises leaves the window as after any run: launch again, no interruption, the
+// timer stopped, the close allowed.
+TEST_F(FicheOptimisationTest, UneRunQuiLeveRendLaFenetre) {
+  TFicheOptimisation& f = Ouvrir();
+  strategies->ScriptRecherche = [&](TRechercheScriptee&, std::uint32_t) -> bool {
+    EXPECT_TRUE(f.Minuterie.GetEnabled());
+    throw std::runtime_error("panne");
+  };
+  EXPECT_THROW(f.BtnLancer->OnClick(f.BtnLancer), std::runtime_error);
+  EXPECT_TRUE(f.BtnLancer->isEnabled());
+  EXPECT_TRUE(f.BtnFermer->isEnabled());
+  EXPECT_FALSE(f.BtnInterrompre->isEnabled());
+  EXPECT_TRUE(f.Lignes[0].Boites[0]->isEnabled());
+  EXPECT_FALSE(f.Minuterie.GetEnabled());
   f.close();
   EXPECT_FALSE(f.isVisible());
 }
