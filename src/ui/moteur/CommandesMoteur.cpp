@@ -3,6 +3,8 @@
 #include "app/fenetres/ApplicationGraphique.h"
 #include "ui/moteur/FicheCalcul.h"
 #include "ui/moteur/FicheCalculConseils.h"
+#include "ui/moteur/FicheMultiCalcul.h"
+#include "ui/moteur/FicheResultatCalcul.h"
 
 namespace brevanor {
 
@@ -21,11 +23,17 @@ bool TCommandesCalculFenetres::LancerCalculConseils(const TCommandeMenu& c) {
 }
 
 bool TCommandesCalculFenetres::LancerMulticalcul(const TCommandeMenu& c) {
-  return ICommandesCalcul::LancerMulticalcul(c);
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  if (!ExecuterFicheMultiCalcul(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
+    return NonDisponible(c);
+  return true;
 }
 
 bool TCommandesCalculFenetres::ChoisirResultatMulticalcul(const TCommandeMenu& c) {
-  return ICommandesCalcul::ChoisirResultatMulticalcul(c);
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  if (!ExecuterFicheResultatCalcul(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
+    return NonDisponible(c);
+  return true;
 }
 
 bool TCommandesCalculFenetres::LancerCalculRencontres(const TCommandeMenu& c) {
