@@ -48,8 +48,6 @@ constexpr std::string_view multiCalculInterdits = "\\/:*?\"<>|";
 constexpr std::size_t multiCalculOptionDemiHeure = 4, multiCalculOptionSuperposition = 10;
 constexpr TColor multiCalculNoir = 0x000000, multiCalculRouge = 0x0000FF;
 
-std::string multiCalculSansExtension(const std::string& chemin) { return std::filesystem::path(chemin).stem().string(); }
-
 bool multiCalculExtensionRes(const std::string& nom) {
   std::string extension = std::filesystem::path(nom).extension().string();
   for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -104,12 +102,14 @@ void TModeleMultiCalcul::Creer() {
       TexteModele(Application.SequenceUneHeure() ? "FicmcalcLaisserDemiHeureStup" : "FicmcalcLaisserDemiSeqStup");
   Titre = TexteModele("FicmcalcMulticalculateur");
   TexteBoutonAnnuler = TexteModele("FicmcalcAnnuler");
+  // The result file is the base's, in the session's folder; when there is none there, the
+  // base's folder becomes the session's.
   const std::filesystem::path base(Application.CheminBaseCourante());
-  const std::string chemin = (std::filesystem::path(DossierFichier) / NomFichier).string();
-  if (NomFichier.empty() || !Application.FichierExiste(chemin)) {
+  DossierFichier = Application.DossierSessionResultats();
+  NomFichier = base.stem().string() + ".RES";
+  if (DossierFichier.empty() || !Application.FichierExiste((std::filesystem::path(DossierFichier) / NomFichier).string())) {
     DossierFichier = base.parent_path().string();
     Application.DefinirDossierSessionResultats(DossierFichier);
-    NomFichier = base.stem().string() + ".RES";
   }
   InfoAffichee = Criteres().CriteresSontStandard(OptionsCalculParDefautPays());
   TexteBtnDefault = TexteModele(InfoAffichee ? "FicmcalcPersonnaliser" : "FicMCalcValeursStandard");
@@ -289,6 +289,9 @@ void TModeleMultiCalcul::CliquerLancer() {
     return;
   if (!Application.DemandeExclusivite({})) return;
   TGardeTachesCalcul taches(Application, false);
+  // Criterion 4 takes one value: the base's option as the box left it.
+  TCritereMultiCalcul& demiHeure = Criteres().Critere(multiCalculOptionDemiHeure);
+  demiHeure.Debut = demiHeure.Fin = -Application.OptionsCalcul()[multiCalculOptionDemiHeure];
   TexteBoutonAnnuler = TexteModele("FicmcalcArreterCalcul");
   EnCours = true;
   BoutonLancerActif = false;

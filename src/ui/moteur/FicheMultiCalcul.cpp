@@ -148,6 +148,7 @@ void TFicheMultiCalcul::Dessiner() {
   m.Creer();
   const auto libelle = [&m](const char* controle) { return multiTexte(m.Libelles[controle]); };
   SetCaption(multiTexte(m.Titre));
+  OnBoutonAideTitreClick = [this] { Transmettre([](TModeleMultiCalcul& x) { x.CliquerRevenirAuTexte(); }); };
   SetClientWidth(multiLargeur);
   SetClientHeight(multiHautBoutons + 25 + multiMarge);
   Corps = new QWidget(this);

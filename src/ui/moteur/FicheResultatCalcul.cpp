@@ -8,6 +8,7 @@
 
 #include "core/objects/Traduction.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/ControleBase.h"
 #include "netbase/NetBase.h"
@@ -91,10 +92,8 @@ TPageImpression PageImprimante(TZoKPrinter& imprimante) {
   return page;
 }
 
-void ImprimerDocument(TZoKPrinter& imprimante, const TDocumentImprime& document) {
-  if (document.Pages.empty()) return;
-  imprimante.Titre = document.Titre;
-  imprimante.CommencerDocument();
+namespace {
+void resultatsImprimerPages(TZoKPrinter& imprimante, const TDocumentImprime& document) {
   bool premiere = true;
   for (const std::vector<TTexteImprime>& page : document.Pages) {
     if (!premiere) imprimante.NouvellePage();
@@ -115,8 +114,23 @@ void ImprimerDocument(TZoKPrinter& imprimante, const TDocumentImprime& document)
       p->drawText(QRect(x, t.Y, largeur + 1, p->fontMetrics().height()), Qt::AlignLeft | Qt::AlignTop, texte);
     }
   }
+}
+}  // namespace
+
+void ImprimerDocument(TZoKPrinter& imprimante, const TDocumentImprime& document) {
+  if (document.Pages.empty()) return;
+  imprimante.Titre = document.Titre;
+  imprimante.CommencerDocument();
+  try {
+    resultatsImprimerPages(imprimante, document);
+  } catch (...) {
+    // The document is closed whatever stopped it, so that the next one may start.
+    if (imprimante.Impression()) imprimante.TerminerDocument();
+    throw;
+  }
   imprimante.TerminerDocument();
 }
+
 
 // --- The form --------------------------------------------------------------------------------
 
@@ -419,7 +433,13 @@ void TFicheResultatCalcul::Imprimer(bool selection) {
     const TPageImpression page = PageImprimante(imprimante);
     document = selection ? x.ImprimerSelection(page) : std::optional<TDocumentImprime>(x.ImprimerFichier(page));
   });
-  if (document) ImprimerDocument(imprimante, *document);
+  if (!document) return;
+  try {
+    ImprimerDocument(imprimante, *document);
+  } catch (const EZoKPrinter& e) {
+    // No printer, or one that refused the document: said, the window stays as it was.
+    (void)AfficherMessageDonnees(&Contexte, e.what());
+  }
 }
 
 bool TFicheResultatCalcul::PeutFermer() {

@@ -172,6 +172,9 @@ TEST(ModeleMultiCalcul, UneSerieInterrompueDepuisLaFenetre) {
   EXPECT_EQ(f.Modele.Bilan->Ecrits, 0u) << "stopped during run 1";
   EXPECT_EQ(f.Reponses.Questions.size(), 1u) << "no end message after an interruption";
   EXPECT_EQ(f.Application.Journal, "ESR");
+  const TCritereMultiCalcul& demiHeure = CriteresMultiCalcul(f.Contexte).Critere(4);
+  EXPECT_EQ(demiHeure.Debut, -f.Application.Options[4]) << "criterion 4: the box's state";
+  EXPECT_EQ(demiHeure.Fin, demiHeure.Debut);
   EXPECT_TRUE(f.Modele.PeutFermer());
   EXPECT_TRUE(f.Modele.BoutonLancerActif);
   EXPECT_EQ(f.Modele.TexteBoutonAnnuler, TexteModele("FicmcalcFermer"));
@@ -187,4 +190,45 @@ TEST(ModeleMultiCalcul, UneSerieInterrompueDepuisLaFenetre) {
   EXPECT_EQ(f.Reponses.Questions[1], TexteModele("WinBouclCalcultermine"));
   f.Modele.CliquerAnnuler();
   EXPECT_TRUE(f.Modele.Fermee);
+}
+
+// Customised criteria open on the grid; the standard values bring back the standard ranges;
+// with them the window opens on the information panel, which the first click takes away
+// without changing a range and the title's help button brings back.
+TEST(ModeleMultiCalcul, PanneauDInformationEtValeursStandard) {
+  ModeleMultiFixture f;
+  EXPECT_FALSE(f.Modele.InfoAffichee);
+  EXPECT_EQ(f.Modele.TexteBtnDefault, TexteModele("FicMCalcValeursStandard"));
+  f.Modele.CliquerDefaut();
+  TCriteresMultiCalcul attendus = CriteresMultiCalcul(f.Contexte);
+  attendus.InitialiserCriteresStandard(f.Application.Options, OptionsCalculParDefautPays());
+  EXPECT_EQ(CriteresMultiCalcul(f.Contexte).Plages(), attendus.Plages());
+  EXPECT_TRUE(f.Modele.CriteresModifies);
+  EXPECT_EQ(f.Modele.LabValTotal, TexteNombreCalculs(NombreCalculsPrevus(attendus)));
+
+  f.Modele.Cacher();
+  f.Modele.Creer();
+  f.Modele.Montrer();
+  EXPECT_TRUE(f.Modele.InfoAffichee);
+  f.Modele.CliquerDefaut();
+  EXPECT_FALSE(f.Modele.InfoAffichee);
+  EXPECT_EQ(CriteresMultiCalcul(f.Contexte).Plages(), attendus.Plages()) << "no range changed";
+  f.Modele.CliquerRevenirAuTexte();
+  EXPECT_TRUE(f.Modele.InfoAffichee);
+  EXPECT_EQ(f.Modele.TexteBtnDefault, TexteModele("FicmcalcPersonnaliser"));
+}
+
+// The session's folder stays while the base's result file lies there; else the base's folder
+// takes its place.
+TEST(ModeleMultiCalcul, LeDossierDesResultats) {
+  ModeleMultiFixture f;
+  EXPECT_EQ(f.Application.Session, "/bases") << "no result file in /resultats/";
+  EXPECT_EQ(f.Modele.CheminRepertoire, "/bases");
+  f.Application.Session = "/resultats";
+  f.Application.Existants.insert("/resultats/College.RES");
+  f.Modele.Creer();
+  f.Modele.Montrer();
+  EXPECT_EQ(f.Application.Session, "/resultats");
+  EXPECT_EQ(f.Modele.CheminRepertoire, "/resultats");
+  EXPECT_EQ(f.Modele.NomFichier, "College.RES");
 }

@@ -132,10 +132,12 @@ class FicheResultatCalculTest : public CalculEssai {
 
 // A file of the current base: its rows in the order of the two sort levels (fewest failures
 // first), the chosen row's criteria shown in black and the relaunch enabled.
-TEST_F(FicheResultatCalculTest, FichierDeLaBaseLignesCriteresEtRelance) {
-  EcrireValeurSession("Base RES", reglages.Dossier().string());
+TEST_F(FicheResultatCalculTest, FichierDeLaBaseLignesEtCriteres) {
   const std::string chemin = Fichier("serie.RES", 3, base->GetChemin());
-  TFicheResultatCalcul& f = OuvrirFichier(chemin);
+  TFicheResultatCalcul& f = Ouvrir();
+  EcrireValeurSession("Base RES", reglages.Dossier().string());
+  Choix.push_back(chemin);
+  f.Charger1->trigger();
   ASSERT_EQ(Dialogues.size(), 1u);
   EXPECT_EQ(Dialogues[0], QDir(QString::fromStdString(reglages.Dossier().string())).absolutePath().toStdString())
       << "the dialog starts in the session's folder";
@@ -251,4 +253,26 @@ TEST_F(FicheResultatCalculTest, LaRelanceOuvreLaFenetreDeCalcul) {
   const TOptionsCalcul options = OptionsRelanceResultat(CriteresMultiCalcul(contexte), run, OptionsCalculParDefautPays());
   for (std::size_t i = 0; i < options.size(); ++i) EXPECT_EQ(base->Infos().OptionsCalculs[i], options[i]) << i;
   EXPECT_FALSE(ExecuterFicheResultatCalcul(Application, contexte, 2, nullptr));
+}
+
+// A sort level moved to another column orders the rows by it; with one step per hour the
+// half-hour gaps column is gone and a sort on it changes nothing.
+TEST_F(FicheResultatCalculTest, TriEtColonneDesDemiHeures) {
+  for (const bool unPas : {false, true}) {
+    SCOPED_TRACE(unPas);
+    grille.Valeur.LongueurPas = unPas ? 1.0 / 24 : 1.0 / 48;
+    TFicheResultatCalcul& f = OuvrirFichier(Fichier("tri.RES", 3, base->GetChemin()));
+    EXPECT_EQ(f.GrilleResultats->ColonneVisible("IndiceTrousDemih"), !unPas);
+    EXPECT_EQ(f.Modele().Lignes().front().Numero, 1u) << "fewest failures first";
+    TBVSkinListe& g = *f.GrilleResultats;
+    g.SetColonneTri(1, "IndiceTrousP");
+    g.SurTrierColonnes(&g, TriNiveau(1));
+    EXPECT_EQ(f.Modele().Lignes().front().Numero, 3u) << "fewest teacher gaps first";
+    EXPECT_EQ(g.GetColonneTri(1), "IndiceTrousP");
+    const TTableResultats& table = EtatResultatsCalcul(contexte).Table;
+    const std::size_t cle = table.Cle1();
+    f.Modele().TrierSurColonne(TriNiveau(1), "IndiceTrousDemih");
+    EXPECT_EQ(table.Cle1(), unPas ? cle : ColonneTrousDemiHeure - 1);
+    f.close();
+  }
 }
