@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
+#include <QTest>
 
 #include "engine/models/OutilsModelesCalculEssai.h"
 #include "engine/search/OutilsMultiCalcul.h"
@@ -16,6 +17,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/moteur/FicheMultiCalcul.h"
 
@@ -113,7 +115,19 @@ TEST_F(FicheMultiCalculTest, OuverteGrilleCompteEtEdition) {
   EXPECT_GT(Pixels(image, Cellule(2, 1), Sombre), 5) << "its end";
   EXPECT_GT(Pixels(image, Zone(f.BoutonLancerCalcul), Sombre), 20);
 
-  f.ValiderEdition(1, 3, "1");
+  // A double click on the end of row 1 opens the list's editor, validated with its text.
+  TZoKStringList& liste = *f.GrilleCriteres->ListeInterne();
+  const TRect fin = liste.RectangleDeCellule(2, 1);
+  bool edite = false;
+  Ensuite([&] {
+    auto* editeur = liste.findChild<TChampsSaisieSimple*>();
+    ASSERT_NE(editeur, nullptr);
+    EXPECT_EQ(editeur->text(), "2");
+    editeur->setText("1 ");
+    edite = TerminerSaisieEnCours(false);
+  });
+  QTest::mouseDClick(&liste, Qt::LeftButton, {}, QPoint((fin.Left + fin.Right) / 2, (fin.Top + fin.Bottom) / 2));
+  EXPECT_TRUE(edite);
   EXPECT_EQ(CriteresMultiCalcul(contexte).Critere(1).Fin, 1);
   EXPECT_EQ(f.LabValTotal->Caption(), "1");
   f.ValiderEdition(1, 3, "6");

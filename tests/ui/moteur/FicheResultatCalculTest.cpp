@@ -188,6 +188,14 @@ TEST_F(FicheResultatCalculTest, FichierDUneAutreBaseLibellesRouges) {
   EXPECT_GT(Pixels(image, Zone(f.FichierEnCours), Rouge), 20);
   f.LancerCalcul->OnClick(f.LancerCalcul);
   EXPECT_TRUE(f.isVisible()) << "the disabled relaunch does nothing";
+
+  // The file outlives the window: the next one shows it again, nothing chosen.
+  TFicheResultatCalcul& g = Ouvrir();
+  EXPECT_EQ(g.EditNomFicRes->text(), "autre.RES");
+  EXPECT_EQ(g.GrilleResultats->RowCount(), 2 + 2);
+  EXPECT_FALSE(g.LancerCalcul->isEnabled());
+  EXPECT_FALSE(g.LabelsCriteres[0]->isVisible());
+  EXPECT_TRUE(g.Imprimer1->menuAction()->isEnabled());
 }
 
 // Deleting rows marks the file modified: the close then asks to save it; the print of the
