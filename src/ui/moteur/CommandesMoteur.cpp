@@ -4,7 +4,9 @@
 #include "app/fenetres/ApplicationZOK.h"
 #include "ui/moteur/FicheCalcul.h"
 #include "ui/moteur/FicheCalculConseils.h"
+#include "ui/moteur/FicheMultiCalcul.h"
 #include "ui/moteur/FicheOptimisation.h"
+#include "ui/moteur/FicheResultatCalcul.h"
 #include "ui/moteur/FicheSolutioneur.h"
 #include "ui/moteur/FormCoherenceBase.h"
 
@@ -25,11 +27,17 @@ bool TCommandesCalculFenetres::LancerCalculConseils(const TCommandeMenu& c) {
 }
 
 bool TCommandesCalculFenetres::LancerMulticalcul(const TCommandeMenu& c) {
-  return ICommandesCalcul::LancerMulticalcul(c);
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  if (!ExecuterFicheMultiCalcul(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
+    return NonDisponible(c);
+  return true;
 }
 
 bool TCommandesCalculFenetres::ChoisirResultatMulticalcul(const TCommandeMenu& c) {
-  return ICommandesCalcul::ChoisirResultatMulticalcul(c);
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  if (!ExecuterFicheResultatCalcul(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
+    return NonDisponible(c);
+  return true;
 }
 
 bool TCommandesCalculFenetres::LancerCalculRencontres(const TCommandeMenu& c) {
