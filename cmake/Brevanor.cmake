@@ -116,6 +116,8 @@ endfunction()
 function(brevanor_suites_tests programme)
   cmake_parse_arguments(ARG "" "PREFIXE" "ENVIRONNEMENT;EXCLUS" ${ARGN})
   set(sortie ${CMAKE_CURRENT_BINARY_DIR}/${programme}_suites.cmake)
+  # The leak checker passes over what the system's libraries keep for the process's life.
+  list(APPEND ARG_ENVIRONNEMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt")
   string(REPLACE ";" "|" environnement "${ARG_ENVIRONNEMENT}")
   string(REPLACE ";" "|" exclus "${ARG_EXCLUS}")
   add_custom_command(TARGET ${programme} POST_BUILD
