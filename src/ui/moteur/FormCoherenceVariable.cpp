@@ -36,7 +36,9 @@ constexpr int fcvLibellePLG = 122, fcvComboPLG = 60;
 constexpr int fcvLibelleJEG = 150, fcvHeureJEG = 70, fcvJoursJEG = 50, fcvSuiteJEG = 110;
 constexpr int fcvLargeurCours = 200;
 
-QString fcvTexte(const std::string& t) { return QString::fromStdString(t); }
+QString fcvTexte(const std::string& t) {
+  return QString::fromStdString(t);
+}
 
 void fcvRemplir(TBVbsSkinComboBox* c, const std::vector<std::string>& textes, std::int32_t index) {
   c->Vider();
@@ -45,10 +47,16 @@ void fcvRemplir(TBVbsSkinComboBox* c, const std::vector<std::string>& textes, st
 }
 
 // A box's client origin: inside its outline and below its caption band.
-QPoint fcvOrigine(const QWidget* boite) { return boite->contentsRect().topLeft(); }
+QPoint fcvOrigine(const QWidget* boite) {
+  return boite->contentsRect().topLeft();
+}
 
-int fcvCadreLargeur(const QWidget* boite) { return boite->width() - boite->contentsRect().width(); }
-int fcvCadreHauteur(const QWidget* boite) { return boite->height() - boite->contentsRect().height(); }
+int fcvCadreLargeur(const QWidget* boite) {
+  return boite->width() - boite->contentsRect().width();
+}
+int fcvCadreHauteur(const QWidget* boite) {
+  return boite->height() - boite->contentsRect().height();
+}
 
 // The scroll box's content, where the boxes go.
 QWidget* fcvContenu(QScrollArea* boite) {
@@ -65,11 +73,14 @@ QWidget* fcvContenu(QScrollArea* boite) {
   return contenu;
 }
 
-int fcvHauteurClient(QScrollArea* boite) { return boite->viewport()->height(); }
-int fcvLargeurClient(QScrollArea* boite) { return boite->viewport()->width(); }
+int fcvHauteurClient(QScrollArea* boite) {
+  return boite->viewport()->height();
+}
+int fcvLargeurClient(QScrollArea* boite) {
+  return boite->viewport()->width();
+}
 
 }  // namespace
-
 
 // --- Creation ----------------------------------------------------------------------------------
 
@@ -138,7 +149,9 @@ void TFormCoherenceVariable::FormCreate() {
     const char* cles[] = {"Journee", "Matin", "Soir", "TotalSemaine"};
     for (int i = 0; i < 4; ++i)
       libelle(b, m.Libelles[cles[i]], {o.x() + fcvMarge, y0 + i * fcvLigne, fcvLargeurLibelle, fcvHauteurControle});
-    const auto zone = [&](int x, int rang) { return QRect(x, y0 + rang * fcvLigne, fcvLargeurCombo, fcvHauteurControle); };
+    const auto zone = [&](int x, int rang) {
+      return QRect(x, y0 + rang * fcvLigne, fcvLargeurCombo, fcvHauteurControle);
+    };
     SkinComboBoxMaxHj1 = CreerCombo(b, "SkinComboBoxMaxHj1", zone(x1, 0), true);
     SkinComboBoxMaxHm1 = CreerCombo(b, "SkinComboBoxMaxHm1", zone(x1, 1), true);
     SkinComboBoxMaxHs1 = CreerCombo(b, "SkinComboBoxMaxHs1", zone(x1, 2), true);
@@ -153,26 +166,29 @@ void TFormCoherenceVariable::FormCreate() {
   // Half-days worked: two columns of morning and afternoon maxima and the one-half-day box.
   {
     const int hauteur = fcvMarge + fcvHauteurTitre + 3 * fcvLigne + fcvMarge;
-    SkinGroupBoxDJT = CreerBoite("SkinGroupBoxDJT", m.Libelles["DJT"], 2 * fcvMarge + 2 * fcvColonneDJT + fcvEcart,
-                                 hauteur);
+    SkinGroupBoxDJT =
+        CreerBoite("SkinGroupBoxDJT", m.Libelles["DJT"], 2 * fcvMarge + 2 * fcvColonneDJT + fcvEcart, hauteur);
     QWidget* b = SkinGroupBoxDJT;
     b->ensurePolished();
     const QPoint o = fcvOrigine(b);
     for (int colonne = 0; colonne < 2; ++colonne) {
       const int x = o.x() + fcvMarge + colonne * (fcvColonneDJT + fcvEcart), y0 = o.y() + fcvMarge + fcvHauteurTitre;
       const bool un = colonne == 0;
-      TBVSkinPuceTitre* titre = puce(b, un ? "SkinPuceDJT1" : "SkinPuceDJT2", {x, o.y() + fcvMarge - 4, fcvColonneDJT, fcvHauteurTitre});
+      TBVSkinPuceTitre* titre =
+          puce(b, un ? "SkinPuceDJT1" : "SkinPuceDJT2", {x, o.y() + fcvMarge - 4, fcvColonneDJT, fcvHauteurTitre});
       (un ? SkinPuceDJT1 : SkinPuceDJT2) = titre;
       libelle(b, m.Libelles["Matin"], {x, y0, fcvLibelleDJT, fcvHauteurControle});
       libelle(b, m.Libelles["Soir"], {x, y0 + fcvLigne, fcvLibelleDJT, fcvHauteurControle});
       const int xc = x + fcvLibelleDJT + fcvEcart;
-      auto* matin = CreerCombo(b, un ? "SkinComboBoxDJTm1" : "SkinComboBoxDJTm2", {xc, y0, fcvComboDJT, fcvHauteurControle}, true);
+      auto* matin = CreerCombo(b, un ? "SkinComboBoxDJTm1" : "SkinComboBoxDJTm2",
+                               {xc, y0, fcvComboDJT, fcvHauteurControle}, true);
       auto* soir = CreerCombo(b, un ? "SkinComboBoxDJTs1" : "SkinComboBoxDJTs2",
                               {xc, y0 + fcvLigne, fcvComboDJT, fcvHauteurControle}, true);
       fcvRemplir(matin, m.ListeDemiJourneesTravaillees, 0);
       fcvRemplir(soir, m.ListeDemiJourneesTravaillees, 0);
-      auto* coche = CreerControleNomme<TBVSkinCheckBox>(b, un ? "SkinCheckBoxUneDJParJour1" : "SkinCheckBoxUneDJParJour2",
-                                                        {x, y0 + 2 * fcvLigne, fcvColonneDJT, fcvHauteurControle});
+      auto* coche =
+          CreerControleNomme<TBVSkinCheckBox>(b, un ? "SkinCheckBoxUneDJParJour1" : "SkinCheckBoxUneDJParJour2",
+                                              {x, y0 + 2 * fcvLigne, fcvColonneDJT, fcvHauteurControle});
       coche->SetCaption(fcvTexte(m.Libelles["UneDJParJour"]));
       coche->OnClick = [this, coche](QWidget*) { SkinCheckBoxUneDJParJour1Click(coche); };
       if (un) {
@@ -196,7 +212,8 @@ void TFormCoherenceVariable::FormCreate() {
     b->ensurePolished();
     const QPoint o = fcvOrigine(b);
     const int x = o.x() + fcvMarge, y0 = o.y() + fcvMarge + fcvHauteurTitre, xc = x + fcvLibellePLG + fcvEcart;
-    SkinPucePLG = puce(b, "SkinPucePLG", {x, o.y() + fcvMarge - 4, fcvLibellePLG + fcvEcart + fcvComboPLG, fcvHauteurTitre});
+    SkinPucePLG =
+        puce(b, "SkinPucePLG", {x, o.y() + fcvMarge - 4, fcvLibellePLG + fcvEcart + fcvComboPLG, fcvHauteurTitre});
     libelle(b, m.Libelles["JourneesLibres"], {x, y0, fcvLibellePLG, fcvHauteurControle});
     libelle(b, m.Libelles["DemiJourneesLibres"], {x, y0 + fcvLigne, fcvLibellePLG, fcvHauteurControle});
     SkinComboBoxPLGj = CreerCombo(b, "SkinComboBoxPLGj", {xc, y0, fcvComboPLG, fcvHauteurControle}, true);
@@ -215,15 +232,20 @@ void TFormCoherenceVariable::FormCreate() {
     for (int r = 0; r < 2; ++r) {
       const bool un = r == 0;
       const int x = o.x() + fcvMarge, yt = o.y() + fcvMarge - 4 + r * rangee, y0 = yt + fcvHauteurTitre + 4;
-      (un ? SkinPuceJEG1 : SkinPuceJEG2) = puce(b, un ? "SkinPuceJEG1" : "SkinPuceJEG2", {x, yt, largeur - 2 * fcvMarge - 16, fcvHauteurTitre});
+      (un ? SkinPuceJEG1 : SkinPuceJEG2) =
+          puce(b, un ? "SkinPuceJEG1" : "SkinPuceJEG2", {x, yt, largeur - 2 * fcvMarge - 16, fcvHauteurTitre});
       const int xh = x + fcvLibelleJEG + fcvEcart, xj = xh + fcvHeureJEG + fcvEcart, xs = xj + fcvJoursJEG + fcvEcart;
       for (int ligne = 0; ligne < 2; ++ligne) {
         const int y = y0 + ligne * fcvLigne;
         const bool matin = ligne == 0;
         libelle(b, m.Libelles[matin ? "JEGHMatin" : "JEGHApresMidi"], {x, y, fcvLibelleJEG, fcvHauteurControle});
         libelle(b, m.Libelles["JEGJNb"], {xs, y, fcvSuiteJEG, fcvHauteurControle});
-        const std::string heures = std::string(matin ? "SkinComboBoxHeuresEcourteesMatin" : "SkinComboBoxHeuresEcourteesApresMidi") + (un ? "1" : "2");
-        const std::string jours = std::string(matin ? "SkinComboBoxJoursEcourtesGarantisMatin" : "SkinComboBoxJoursEcourtesGarantisApresMidi") + (un ? "1" : "2");
+        const std::string heures =
+            std::string(matin ? "SkinComboBoxHeuresEcourteesMatin" : "SkinComboBoxHeuresEcourteesApresMidi") +
+            (un ? "1" : "2");
+        const std::string jours = std::string(matin ? "SkinComboBoxJoursEcourtesGarantisMatin"
+                                                    : "SkinComboBoxJoursEcourtesGarantisApresMidi") +
+                                  (un ? "1" : "2");
         auto* h = CreerCombo(b, heures.c_str(), {xh, y, fcvHeureJEG, fcvHauteurControle}, true);
         auto* j = CreerCombo(b, jours.c_str(), {xj, y, fcvJoursJEG, fcvHauteurControle}, true);
         fcvRemplir(h, matin ? m.ListeDebuts : m.ListeFins, 0);
@@ -248,10 +270,12 @@ void TFormCoherenceVariable::FormCreate() {
     const int x = o.x() + fcvMarge, y = o.y() + fcvMarge;
     LabelDureeCours = CreerLibelleFiche(b, "LabelDureeCours", {x, y, 90, fcvHauteurControle});
     LabelDureeCours->SetCaption(fcvTexte(m.Libelles["Duree"]));
-    SkinComboBoxDureeCours = CreerCombo(b, "SkinComboBoxDureeCours", {x + 90 + fcvEcart, y, 70, fcvHauteurControle}, false);
-    QObject::connect(SkinComboBoxDureeCours, &QComboBox::activated, this, [this](int) { SkinComboBoxDureeCoursChange(); });
-    SkinCheckBoxRecreation = CreerControleNomme<TBVSkinCheckBox>(b, "SkinCheckBoxRecreation",
-                                                                 {x, y + fcvLigne, fcvLargeurCours - 2 * fcvMarge - 16, fcvHauteurControle});
+    SkinComboBoxDureeCours =
+        CreerCombo(b, "SkinComboBoxDureeCours", {x + 90 + fcvEcart, y, 70, fcvHauteurControle}, false);
+    QObject::connect(SkinComboBoxDureeCours, &QComboBox::activated, this,
+                     [this](int) { SkinComboBoxDureeCoursChange(); });
+    SkinCheckBoxRecreation = CreerControleNomme<TBVSkinCheckBox>(
+        b, "SkinCheckBoxRecreation", {x, y + fcvLigne, fcvLargeurCours - 2 * fcvMarge - 16, fcvHauteurControle});
     SkinCheckBoxRecreation->SetCaption(fcvTexte(m.Libelles["RespecterRecres"]));
     SkinCheckBoxRecreation->OnClick = [this](QWidget*) { SkinCheckBoxRecreationClick(); };
     SkinCheckBoxRecreation->setVisible(m.RecreationVisible);
@@ -295,8 +319,14 @@ void TFormCoherenceVariable::PreparerResolution(const TInterpretationEchec& eche
 }
 
 std::vector<QWidget*> TFormCoherenceVariable::Boites() const {
-  return {SkinGroupBoxMaxHRess, SkinGroupBoxDJT,       SkinGroupBoxPLG,          SkinGroupBoxJEG,
-          SkinGroupBoxModifCours, SkinGroupBoxPoidsPeda, SkinGroupBoxContraintesMat, SkinGroupBoxCours};
+  return {SkinGroupBoxMaxHRess,
+          SkinGroupBoxDJT,
+          SkinGroupBoxPLG,
+          SkinGroupBoxJEG,
+          SkinGroupBoxModifCours,
+          SkinGroupBoxPoidsPeda,
+          SkinGroupBoxContraintesMat,
+          SkinGroupBoxCours};
 }
 
 // --- Showing the model ---------------------------------------------------------------------------
@@ -423,8 +453,8 @@ void TFormCoherenceVariable::AjusterContenu() {
 
 bool TFormCoherenceVariable::eventFilter(QObject* objet, QEvent* e) {
   if (e->type() == QEvent::Resize && Etat->Boite != nullptr && objet == Etat->Boite->viewport()) AjusterContenu();
-  if (e->type() == QEvent::Resize && (objet == SkinGroupBoxPoidsPeda || objet == SkinGroupBoxContraintesMat ||
-                                      objet == SkinGroupBoxCours))
+  if (e->type() == QEvent::Resize &&
+      (objet == SkinGroupBoxPoidsPeda || objet == SkinGroupBoxContraintesMat || objet == SkinGroupBoxCours))
     DisposerListes();
   return QWidget::eventFilter(objet, e);
 }

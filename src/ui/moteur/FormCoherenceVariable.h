@@ -31,7 +31,6 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/ListeChaines.h"
 
-
 namespace brevanor {
 
 class TBVLabel;
@@ -73,14 +72,16 @@ class TFormCoherenceVariable : public QWidget {
   QWidget* DockerDemiJournees(QScrollArea* boite, QWidget* dernier);
   QWidget* DockerCours(QScrollArea* boite, QWidget* dernier);
   // contraintes: the failure's subject-constraint records.
-  QWidget* DockerContraintesMatieres(QScrollArea* boite, QWidget* dernier, const std::vector<std::uint32_t>& contraintes);
+  QWidget* DockerContraintesMatieres(QScrollArea* boite, QWidget* dernier,
+                                     const std::vector<std::uint32_t>& contraintes);
   QWidget* DockerPoids(QScrollArea* boite, QWidget* dernier);
   // grille: the unavailability grid's box, or null. Docks the course list box, or, when 400
   // pixels or less are left, the button that opens it in a window of its own.
   QWidget* DockerListeCours(QScrollArea* boite, QWidget* dernier, QWidget* grille);
   // Every editor of the list, left to right, for the failure prepared from that interpretation;
   // the box docked last.
-  QWidget* Docker(QScrollArea* boite, const std::vector<TEditeurResolution>& editeurs, const TInterpretationEchec& echec);
+  QWidget* Docker(QScrollArea* boite, const std::vector<TEditeurResolution>& editeurs,
+                  const TInterpretationEchec& echec);
   // Every docked control goes back to this form.
   void ReprendreControles();
 
@@ -135,8 +136,7 @@ class TFormCoherenceVariable : public QWidget {
   TBVbsSkinComboBox *SkinComboBoxHeuresEcourteesMatin1 = nullptr, *SkinComboBoxHeuresEcourteesMatin2 = nullptr,
                     *SkinComboBoxJoursEcourtesGarantisMatin1 = nullptr,
                     *SkinComboBoxJoursEcourtesGarantisMatin2 = nullptr,
-                    *SkinComboBoxHeuresEcourteesApresMidi1 = nullptr,
-                    *SkinComboBoxHeuresEcourteesApresMidi2 = nullptr,
+                    *SkinComboBoxHeuresEcourteesApresMidi1 = nullptr, *SkinComboBoxHeuresEcourteesApresMidi2 = nullptr,
                     *SkinComboBoxJoursEcourtesGarantisApresMidi1 = nullptr,
                     *SkinComboBoxJoursEcourtesGarantisApresMidi2 = nullptr;
 

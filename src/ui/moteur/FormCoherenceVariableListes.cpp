@@ -31,12 +31,13 @@ struct TColonneContrainteLrf {
   std::uint8_t Genre;
 };
 constexpr TColonneContrainteLrf lrfColonnesContraintes[] = {
-    {"1", 60, "ColonneMatiere1", 0},  {"2", 60, "ColonneMatiere2", 0},   {"3", 25, "ColonneIncDJLong", 0},
-    {"4", 25, "ColonneIncJLong", 1},  {"5", 25, "ColonneInc2JLong", 2},  {"7", 30, "ColonneMaxDJLong", 4},
+    {"1", 60, "ColonneMatiere1", 0}, {"2", 60, "ColonneMatiere2", 0},  {"3", 25, "ColonneIncDJLong", 0},
+    {"4", 25, "ColonneIncJLong", 1}, {"5", 25, "ColonneInc2JLong", 2}, {"7", 30, "ColonneMaxDJLong", 4},
     {"8", 30, "ColonneMaxJLong", 5}};
 
-QString lrfTexte(const std::string& t) { return QString::fromStdString(t); }
-
+QString lrfTexte(const std::string& t) {
+  return QString::fromStdString(t);
+}
 
 TBVSkinListe* lrfListe(QWidget* parent, const char* nom) {
   auto* l = CreerControleNomme<TBVSkinListe>(parent, nom, {0, 0, 100, 100});
@@ -64,8 +65,8 @@ void TFormCoherenceVariable::CreerListes(TModeleListesResolution& l) {
   SkinListeCours->SetFixedRows(1);
   SkinListeCours->SetRowCount(1);
   const std::pair<const char*, const char*> colonnes[] = {
-      {"ColDureeCours", "ColonneDuree"},     {"ColFrequenceCours", "ColonneFreq"}, {"ColMatiereCours", "ColonneMatiere"},
-      {"ColProfCours", "ColonneProf"},       {"ColClasseCours", "ColonneClasse"}, {"ColSalleCours", "ColonneSalle"}};
+      {"ColDureeCours", "ColonneDuree"}, {"ColFrequenceCours", "ColonneFreq"}, {"ColMatiereCours", "ColonneMatiere"},
+      {"ColProfCours", "ColonneProf"},   {"ColClasseCours", "ColonneClasse"},  {"ColSalleCours", "ColonneSalle"}};
   for (int c = 0; c < 6; ++c) {
     const std::string en = colonnes[c].second;
     SkinListeCours->AjouterColonne(
@@ -75,7 +76,8 @@ void TFormCoherenceVariable::CreerListes(TModeleListesResolution& l) {
         },
         {},
         [this, t = lrfTexte(l.Libelles[en])](TZoKCustomList* liste, int, int, TListZoKDrawState, TRect& rect) {
-          if (QPainter* p = liste->Canevas()) DessinerTexteCellule(*p, rect, 2, 2, t, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+          if (QPainter* p = liste->Canevas())
+            DessinerTexteCellule(*p, rect, 2, 2, t, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
         });
   }
   SkinListeCours->OnMouseDown = [this](QWidget*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
@@ -93,8 +95,8 @@ void TFormCoherenceVariable::CreerListes(TModeleListesResolution& l) {
   SkinButtonSupprimerCours->SetCaption(lrfTexte(l.Libelles["SupprimerSelection"]));
   SkinButtonSupprimerCours->SetEnabled(false);
   SkinButtonSupprimerCours->OnClick = [this](QWidget*) { SkinButtonSupprimerCoursClick(); };
-  SkinButtonListeCours = CreerControleNomme<TBVbsSkinButton>(this, "SkinButtonListeCours",
-                                                             {0, 0, 200, lrfHauteurBouton});
+  SkinButtonListeCours =
+      CreerControleNomme<TBVbsSkinButton>(this, "SkinButtonListeCours", {0, 0, 200, lrfHauteurBouton});
   SkinButtonListeCours->SetCaption(lrfTexte(l.Libelles["BoutonListeCours"]));
   SkinButtonListeCours->OnClick = [this](QWidget*) { SkinButtonListeCoursClick(); };
   SkinButtonListeCours->hide();
@@ -112,11 +114,14 @@ void TFormCoherenceVariable::CreerListes(TModeleListesResolution& l) {
     SkinListePoids->AjouterColonne(
         nom, largeur, l.Libelles[titre], {},
         [this](TZoKCustomList* liste, int col, int r, TListZoKDrawState, TRect& rect) {
-          if (QPainter* p = liste->Canevas()) DessinerTexteCellule(*p, rect, 2, 2, TextePoids(col, r - 1), DT_SINGLELINE | DT_NOPREFIX | (col > 0 ? DT_CENTER : 0));
+          if (QPainter* p = liste->Canevas())
+            DessinerTexteCellule(*p, rect, 2, 2, TextePoids(col, r - 1),
+                                 DT_SINGLELINE | DT_NOPREFIX | (col > 0 ? DT_CENTER : 0));
         },
         {},
         [t = lrfTexte(l.Libelles[entete])](TZoKCustomList* liste, int, int, TListZoKDrawState, TRect& rect) {
-          if (QPainter* p = liste->Canevas()) DessinerTexteCellule(*p, rect, 2, 2, t, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+          if (QPainter* p = liste->Canevas())
+            DessinerTexteCellule(*p, rect, 2, 2, t, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
         });
   SkinListePoids->OnMouseDown = [this](QWidget*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
     if (b != Qt::LeftButton) return;
@@ -238,16 +243,18 @@ void TFormCoherenceVariable::PeindreEnTeteContraintes(TZoKCustomList* liste, int
   if (colonne < 2) {
     texte = lrfTexte(l.Libelles[colonne == 0 ? "ColonneMatiere1" : "ColonneMatiere2"]);
     const int h = liste->HauteurLigne(0) + liste->ListLineWidth();
-    if (ligne == 0) groupe.Bottom += h;
-    else groupe.Top -= h;
+    if (ligne == 0)
+      groupe.Bottom += h;
+    else
+      groupe.Top -= h;
   } else if (ligne == 0) {
     const int premier = colonne <= 4 ? 2 : 5, dernier = colonne <= 4 ? 4 : 6;
     for (int c = premier; c < colonne; ++c) groupe.Left -= largeur(c);
     for (int c = colonne + 1; c <= dernier; ++c) groupe.Right += largeur(c);
     texte = lrfTexte(l.Libelles[colonne <= 4 ? "ColonneIncompatibilite" : "ColonneMaxH"]);
   } else {
-    const char* cles[] = {"", "", "ColonneDemiJournee", "ColonneJournee", "ColonneDeuxJours", "ColonneDemiJournee",
-                          "ColonneJournee"};
+    const char* cles[] = {
+        "", "", "ColonneDemiJournee", "ColonneJournee", "ColonneDeuxJours", "ColonneDemiJournee", "ColonneJournee"};
     texte = lrfTexte(l.Libelles[cles[colonne]]);
   }
   lrfTexteSurGroupe(*p, rect, groupe, texte);
@@ -264,10 +271,11 @@ void TFormCoherenceVariable::PeindreContrainte(TZoKCustomList* liste, int colonn
   } else if (colonne <= 4) {
     p->fillRect(VersQRect(rect), p->brush());
     if (l.Croix(paire, genre))
-      p->drawImage((rect.Left + rect.Right - ImageCroix.width()) / 2, (rect.Top + rect.Bottom - ImageCroix.height()) / 2,
-                   ImageCroix);
+      p->drawImage((rect.Left + rect.Right - ImageCroix.width()) / 2,
+                   (rect.Top + rect.Bottom - ImageCroix.height()) / 2, ImageCroix);
   } else {
-    DessinerTexteCellule(*p, rect, 2, 2, lrfTexte(l.TexteMaximum(paire, genre)), DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DessinerTexteCellule(*p, rect, 2, 2, lrfTexte(l.TexteMaximum(paire, genre)),
+                         DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
 }
 
@@ -305,8 +313,8 @@ void TFormCoherenceVariable::CliquerCellule(TBVSkinListe* liste, int colonne, in
   } else if (liste == SkinListePoids) {
     if (colonne != 1 || donnee >= static_cast<int>(l.Poids().size())) return;
     const int courant = static_cast<int>(l.Poids()[static_cast<std::size_t>(donnee)].Poids);
-    const int choix = Choisir(lrfTexte(l.Libelles["PoidsPedagogique"]), TModeleListesResolution::PoidsProposes(),
-                              courant, ancre);
+    const int choix =
+        Choisir(lrfTexte(l.Libelles["PoidsPedagogique"]), TModeleListesResolution::PoidsProposes(), courant, ancre);
     if (choix < 0 || choix == courant) return;
     l.ChoisirPoids(donnee, static_cast<std::uint32_t>(choix));
     SkinListePoids->Invalidate();
@@ -335,7 +343,8 @@ std::vector<std::int32_t> TFormCoherenceVariable::LignesSelectionnees() const {
 }
 
 void TFormCoherenceVariable::SkinListeCoursSurSelection() {
-  SkinButtonSupprimerCours->SetEnabled(!Etat->ListeFlottante && ModeleLignes->SuppressionPossible(LignesSelectionnees()));
+  SkinButtonSupprimerCours->SetEnabled(!Etat->ListeFlottante &&
+                                       ModeleLignes->SuppressionPossible(LignesSelectionnees()));
 }
 
 void TFormCoherenceVariable::SkinButtonSupprimerCoursClick() {
@@ -362,14 +371,16 @@ QWidget* TFormCoherenceVariable::DockerPoids(QScrollArea* boite, QWidget* dernie
   TModeleListesResolution& l = *ModeleLignes;
   SkinListePoids->SetRowCount(static_cast<int>(l.Poids().size()) + 1);
   TBVbsSkinComboBox* combos[] = {SkinComboBoxPPjour, SkinComboBoxPPmatin, SkinComboBoxPPsoir};
-  const std::vector<std::string>* listes[] = {&l.ListeLimitesJour, &l.ListeLimitesDemiJournee, &l.ListeLimitesDemiJournee};
+  const std::vector<std::string>* listes[] = {&l.ListeLimitesJour, &l.ListeLimitesDemiJournee,
+                                              &l.ListeLimitesDemiJournee};
   const std::int32_t index[] = {l.IndexLimiteJour, l.IndexLimiteMatin, l.IndexLimiteApresMidi};
   for (int i = 0; i < 3; ++i) {
     combos[i]->Vider();
     for (const std::string& t : *listes[i]) combos[i]->addItem(lrfTexte(t));
     combos[i]->setCurrentIndex(index[i]);
   }
-  return DockerBoite(SkinGroupBoxPoidsPeda, boite, dernier, 0, boite != nullptr ? boite->viewport()->height() : 0, true);
+  return DockerBoite(SkinGroupBoxPoidsPeda, boite, dernier, 0, boite != nullptr ? boite->viewport()->height() : 0,
+                     true);
 }
 
 QWidget* TFormCoherenceVariable::DockerContraintesMatieres(QScrollArea* boite, QWidget* dernier,
@@ -416,9 +427,8 @@ void TFormCoherenceVariable::SkinButtonListeCoursClick() {
   SkinButtonListeCours->SetEnabled(false);
   QWidget* proprietaire = Etat->Boite != nullptr ? Etat->Boite->window() : nullptr;
   auto* skinnable = dynamic_cast<ISkinnable*>(proprietaire);
-  TBVSkinFormArrondie* f = TBVSkinFormArrondie::Creer(proprietaire, nullptr,
-                                                      skinnable != nullptr ? skinnable->GetBVSkinData() : nullptr,
-                                                      SkinGroupBoxCours->Caption());
+  TBVSkinFormArrondie* f = TBVSkinFormArrondie::Creer(
+      proprietaire, nullptr, skinnable != nullptr ? skinnable->GetBVSkinData() : nullptr, SkinGroupBoxCours->Caption());
   f->setObjectName("FenetreListeCours");
   Etat->ListeFlottante = true;
   const auto remettre = [this, f] {

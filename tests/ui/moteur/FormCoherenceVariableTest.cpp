@@ -19,20 +19,20 @@
 #include "engine/constraints/subjects/RelationsClasseMatiere.h"
 #include "engine/models/ModeleVerificationCoherence.h"
 #include "engine/models/SourcesModelesBase.h"
-#include "engine/verifier/VerificateurAcces.h"
 #include "engine/verifier/RessourcesVerificateur.h"
+#include "engine/verifier/VerificateurAcces.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/Disponibilite.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
-#include "ui/kit/models/Couleurs.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/Couleurs.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/moteur/FormCoherenceVariable.h"
 
@@ -144,7 +144,8 @@ class FormCoherenceVariableTest : public ::testing::Test {
   // A list cell's rectangle in the viewport.
   QRect Cellule(TBVSkinListe* liste, int colonne, int ligne) const {
     const TRect r = liste->RectangleDeCellule(colonne, ligne);
-    return QRect(liste->ListeInterne()->mapTo(Boite->viewport(), QPoint(r.Left, r.Top)), QSize(r.Largeur(), r.Hauteur()));
+    return QRect(liste->ListeInterne()->mapTo(Boite->viewport(), QPoint(r.Left, r.Top)),
+                 QSize(r.Largeur(), r.Hauteur()));
   }
 
   std::unique_ptr<TContexteKit> Kit;
@@ -251,7 +252,8 @@ TEST_F(FormCoherenceVariableTest, LaBoiteDuCoursEtLaListeDansSaFenetre) {
   const TBoiteCoursCoherence& b = f.Modele().BoiteCours();
   EXPECT_EQ(f.LabelDureeCours->Caption(), QString::fromUtf8("Durée"));
   EXPECT_EQ(f.SkinComboBoxDureeCours->count(), static_cast<int>(b.Durees.size()));
-  EXPECT_EQ(static_cast<std::uint32_t>(f.SkinComboBoxDureeCours->currentIndex()) + b.Etiquette, TCours::GetDuree(base, c));
+  EXPECT_EQ(static_cast<std::uint32_t>(f.SkinComboBoxDureeCours->currentIndex()) + b.Etiquette,
+            TCours::GetDuree(base, c));
   EXPECT_EQ(boite->y(), f.SkinGroupBoxPLG->height() + 4);
   const std::uint32_t nouvelle = TCours::GetDuree(base, c) == 1 ? 2 : 1;
   ASSERT_GE(nouvelle, b.Etiquette);
@@ -387,8 +389,8 @@ TEST_F(FormCoherenceVariableTest, EnConsultationLesEditeursSontInactifs) {
 TEST_F(FormCoherenceVariableTest, LesEditeursDUnEchecTrouveParLeVerificateur) {
   const std::uint32_t professeur = ecole.Professeurs.front();
   const TGrilleSemaine g = GrilleDeBase(base);
-  ASSERT_NE(0u, essai::CreerIndisponibiliteDure(base, GA_Professeur, professeur, 0, g.NombreJours * g.PasParJour - 1,
-                                                ecole))
+  ASSERT_NE(
+      0u, essai::CreerIndisponibiliteDure(base, GA_Professeur, professeur, 0, g.NombreJours * g.PasParJour - 1, ecole))
       << ecole.Erreur;
   TVerificateurAcces acces(contexte, 0);
   TVerificationsCoherenceAcces verifications(acces);
@@ -406,7 +408,8 @@ TEST_F(FormCoherenceVariableTest, LesEditeursDUnEchecTrouveParLeVerificateur) {
   if (modele.EditeursDockes().back() == TEditeurResolution::BoiteCours) {
     EXPECT_EQ(dernier, f.SkinGroupBoxModifCours);
     EXPECT_EQ(static_cast<std::uint32_t>(f.SkinComboBoxDureeCours->currentIndex()) + f.Modele().BoiteCours().Etiquette,
-              TCours::GetDuree(base, f.Modele().BoiteCours().EstPere ? TCours::GetCoursPere(base, i->Numero()) : i->Numero()));
+              TCours::GetDuree(
+                  base, f.Modele().BoiteCours().EstPere ? TCours::GetCoursPere(base, i->Numero()) : i->Numero()));
   }
   // The boxes docked side by side, 4 pixels apart, none over another.
   std::vector<QRect> zones;
