@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/objects/Traduction.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/models/ModeleCalculPlacement.h"
 #include "engine/models/MoteurFenetres.h"
