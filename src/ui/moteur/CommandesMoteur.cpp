@@ -1,6 +1,7 @@
 #include "ui/moteur/CommandesMoteur.h"
 
 #include "app/fenetres/ApplicationGraphique.h"
+#include "ui/moteur/ConfirmationPBSalle.h"
 #include "ui/moteur/FicheCalcul.h"
 #include "ui/moteur/FicheCalculConseils.h"
 
@@ -50,6 +51,17 @@ bool TCommandesCalculFenetres::ResoudreEchecsRencontres(const TCommandeMenu& c) 
 
 bool TCommandesCalculFenetres::Optimiser(const TCommandeMenu& c) {
   return ICommandesCalcul::Optimiser(c);
+}
+
+std::optional<std::int32_t> TCommandesCalculFenetres::DemanderCritereProblemeSalle(const TCommandeMenu&) {
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  std::uint8_t choix = CPS_Effectif;
+  const std::int32_t reponse = ConfirmerProblemeSalleFenetre(
+      MemoireProblemeSalle, TexteModele("WinExtraConfirmerPBSalleCaption"), TexteModele("WinExtraConfirmerPBSalleChoixEffectif"),
+      TexteModele("WinExtraConfirmerPBSalleChoixNombreProf"), choix, true,
+      graphique != nullptr ? graphique->SkinPrincipale() : nullptr);
+  if (reponse != ReponseModeleOui) return std::nullopt;
+  return choix;
 }
 
 void InstallerCommandesMoteur(TApplicationClientServeur& application, TCommandesMenus& commandes) {
