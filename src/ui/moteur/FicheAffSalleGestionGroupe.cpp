@@ -70,7 +70,7 @@ TBVFlatBoutonImage* gestionFicheFleche(QWidget* parent, const char* nom, const c
   auto* b = new TBVFlatBoutonImage(parent);
   b->setObjectName(nom);
   b->ChargerImageBouton(image);
-  b->resize(18, 18);
+  b->resize(15, 15);  // one frame of the five of its strip
   return b;
 }
 
@@ -339,6 +339,8 @@ void TFicheAffSalleGestionGroupe::Dessiner() {
   ListeSallesDuGroupe = CreerListe(PanelSallesDuGroupe, "ListeSallesDuGroupe", LGS_SallesDuGroupe);
   const auto bouton = [&](const char* nom, auto evenement) {
     auto* b = CreerControleNomme<TBVbsSkinButton>(g, nom, {0, 0, 28, gestionFicheHauteurBouton});
+    b->UseSkinSize = false;
+    b->resize(28, gestionFicheHauteurBouton);
     b->SetCaption(libelle(nom));
     b->OnClick = [this, evenement](QWidget*) { Transmettre([&] { (ModeleFiche.*evenement)(); }); };
     return b;
@@ -448,11 +450,12 @@ void TFicheAffSalleGestionGroupe::Afficher() {
     const int fixes = l->FixedRows();
     if (l->RowCount() != fixes + m.NombreLignes[n]) l->SetRowCount(fixes + m.NombreLignes[n]);
     const std::vector<bool>& s = m.Selections[n];
+    // The list numbers its selected rows from 1.
     for (int ligne = 0; ligne < m.NombreLignes[n]; ++ligne) {
       const bool voulu = static_cast<std::size_t>(ligne) < s.size() && s[static_cast<std::size_t>(ligne)];
-      if (voulu != l->ListeInterne()->LigneEstSelectionnee(fixes + ligne)) {
-        if (voulu) l->SelectionnerLigne(fixes + ligne);
-        else l->DeselectionnerLigne(fixes + ligne);
+      if (voulu != l->ListeInterne()->LigneEstSelectionnee(ligne + 1)) {
+        if (voulu) l->SelectionnerLigne(ligne + 1);
+        else l->DeselectionnerLigne(ligne + 1);
       }
     }
     l->Invalidate();
@@ -509,7 +512,8 @@ void TFicheAffSalleGestionGroupe::DisposerFenetre() {
                                    gestionFicheLargeurTotales + (indispos ? gestionFicheLargeurIndispos + 10 : 0),
                                    gestionFicheHauteurDisponibles);
   const int milieu = ZoKPanelDisponibles->height() / 2;
-  CheckBoxSallesExtraites->move(8, milieu - CheckBoxSallesExtraites->height() / 2);
+  // The check box after the panel's caption.
+  CheckBoxSallesExtraites->move(ZoKPanelDisponibles->LargeurTitre() + 12, milieu - CheckBoxSallesExtraites->height() / 2);
   BtnAffichageSalleIndispo->move(ZoKPanelDisponibles->width() - BtnAffichageSalleIndispo->width() - 6,
                                  milieu - BtnAffichageSalleIndispo->height() / 2);
   const int k = std::max((g - ZoKPanelDisponibles->height() - 10 - 17) / 2, 0);
@@ -527,13 +531,15 @@ void TFicheAffSalleGestionGroupe::DisposerFenetre() {
     }
   }
   // The buttons between the group list and the free rooms.
-  const int gaucheBoutons = xBoutons + (gestionFicheLargeurBoutons - BtnAjouterSalleTotale->width()) / 2;
+  const int largeurBouton = gestionFicheLargeurBoutons - 6, gaucheBoutons = xBoutons + 3;
   const int basTotales = PanelSallesTotales->geometry().bottom() + 1;
-  BtnAjouterSalleTotale->move(gaucheBoutons, basTotales - BtnAjouterSalleTotale->height() - 2);
+  BtnAjouterSalleTotale->setGeometry(gaucheBoutons, basTotales - gestionFicheHauteurBouton - 2, largeurBouton,
+                                     gestionFicheHauteurBouton);
   const int hautPartielles = PanelSallesPartielles->y() + ListeSallesPartielles->y();
-  BtnAjouterSallePartielle->move(gaucheBoutons, hautPartielles + 2);
+  BtnAjouterSallePartielle->setGeometry(gaucheBoutons, hautPartielles + 2, largeurBouton, gestionFicheHauteurBouton);
   const int entre = (BtnAjouterSalleTotale->geometry().bottom() + 1 + BtnAjouterSallePartielle->y()) / 2;
-  BtnSupprimerSalleTotale->move(gaucheBoutons, entre - BtnSupprimerSalleTotale->height() / 2);
+  BtnSupprimerSalleTotale->setGeometry(gaucheBoutons, entre - gestionFicheHauteurBouton / 2, largeurBouton,
+                                       gestionFicheHauteurBouton);
 
   // The priority box.
   ComboBoxPriorite->move(c2.left() + 8, c2.top() + 6);
@@ -575,7 +581,7 @@ void TFicheAffSalleGestionGroupe::PeindreCellule(std::uint8_t liste, std::uint8_
   const QRect cellule(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
   TColor fond = 0xFFFFFF;
   if (selectionnee) fond = l->ListeInterne()->CouleurSelection();
-  else if (liste == LGS_Priorite && !Application.BaseEnLectureSeule())
+  else if (liste == LGS_Priorite && l->EstSkinnee() && !Application.BaseEnLectureSeule())
     fond = TBVSkinListe::CouleurFondSkinListe(l->ListeInterne());
   p->fillRect(cellule, VersQColor(fond));
   QFont police = p->font();
@@ -596,8 +602,8 @@ void TFicheAffSalleGestionGroupe::SurSelection(std::uint8_t liste) {
   if (Synchronisation) return;
   TBVSkinListe* l = Listes[liste];
   std::vector<std::int32_t> lignes;
-  for (int i = 0; i < l->NombreLignesSelectionnees(); ++i) {
-    const auto ligne = static_cast<std::int32_t>(l->LigneSelectionnee(i)) - l->FixedRows();
+  for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i) {
+    const auto ligne = static_cast<std::int32_t>(l->LigneSelectionnee(i)) - 1;
     if (ligne >= 0) lignes.push_back(ligne);
   }
   Transmettre([&] { ModeleFiche.Selectionner(liste, lignes); });
