@@ -656,6 +656,7 @@ void TFicheAffSalleGestionGroupe::OuvrirBulle() {
   if (ModeleFiche.BulleOuverte) {
     BulleRaisons.reset(TBVSkinBoiteDeDialogueNCheckBox::Creer(nullptr, Skin));
     INCheckBox& n = *BulleRaisons->NCheckBox;
+    BulleRaisons->SetAvecTitre(false);
     n.SetLargeur(320);
     n.SetHauteurMin(50);
     n.SetMessage(gestionFicheTexte(ModeleFiche.MessageBulle));

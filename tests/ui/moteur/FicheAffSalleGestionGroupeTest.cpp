@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTest>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/models/OutilsModelesCalculEssai.h"
 #include "engine/rooms/SourceRepartitionSalles.h"
@@ -24,6 +30,7 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/MessagesOptions.h"
+#include "ui/moteur/CommandesMoteur.h"
 #include "ui/moteur/ConfirmationPBSalle.h"
 #include "ui/moteur/FicheAffSalleGestionGroupe.h"
 
@@ -33,6 +40,16 @@ using namespace brevanor::test;
 namespace {
 
 using TDHFiche = TypeDomaineHebdomadaire;
+
+// The font database loaded once, before a test moves anything: fontconfig loses two blocks of
+// its own configuration while it parses it, which the leak check would otherwise report against
+// whichever test first measures a text.
+void FontesChargees() {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan::ScopedDisabler horsControle;
+#endif
+  (void)QFontMetrics(QFont("Liberation Sans")).horizontalAdvance("x");
+}
 
 class TPatienceFicheGroupeEssai : public IPatienceRepartition {
  public:
@@ -86,6 +103,7 @@ class FicheAffSalleGestionGroupeTest : public BaseSallesOrdres {
   // G (3 courses at once) holds A; X and Y (2 at once) are free; three courses of G at one
   // place, two of them with a teacher each.
   void SetUp() override {
+    FontesChargees();
     BaseSallesOrdres::SetUp();
     Kit = std::make_unique<TContexteKit>();
     Kit->SetHorlogeManuelle(true);
@@ -266,6 +284,31 @@ TEST_F(FicheAffSalleGestionGroupeTest, SelectionAjoutEtConsultation) {
   EXPECT_EQ(Membres(g).size(), 2u);
 }
 
+// A press on the selected Y drags it; dropped on the group list it joins the group, the ghost
+// hidden again.
+TEST_F(FicheAffSalleGestionGroupeTest, GlisserDeposerDansLeGroupe) {
+  TFicheAffSalleGestionGroupe& f = Ouvrir();
+  f.ListeSallesTotales->CliquerLigne(2);
+  ASSERT_FALSE(f.Modele().GlisserInterdit);
+  EXPECT_EQ(f.Fantome->Caption, "Y") << "the ghost names the dragged room";
+  QWidget* cible = f.ListeSallesDuGroupe->ListeInterne();
+  const QPoint ligneA = Milieu(f.ListeSallesDuGroupe, "1", 2);
+  QCursor::setPos(cible->mapToGlobal(ligneA));
+  int glisses = 0;
+  CrochetExecuterGlisser = [&](QDrag&) -> QWidget* {
+    ++glisses;
+    return cible;
+  };
+  f.ListeSallesTotales->CliquerLigne(2);
+  EXPECT_EQ(glisses, 1);
+  EXPECT_FALSE(f.Fantome->isVisible());
+  std::vector<std::uint32_t> salles;
+  for (const auto& [salle, priorite] : Membres(g)) salles.push_back(salle);
+  EXPECT_EQ(salles.size(), 2u);
+  EXPECT_NE(std::find(salles.begin(), salles.end(), y), salles.end());
+  EXPECT_EQ(f.ListeSallesTotales->RowCount(), f.ListeSallesTotales->FixedRows() + 1);
+}
+
 // The unavailable rooms shown: a press on A's reason icon opens the bubble 500 ms later (not
 // before), its message naming the room and its reasons; leaving the cell closes it.
 TEST_F(FicheAffSalleGestionGroupeTest, BulleDesRaisonsApresLeDelai) {
@@ -288,6 +331,8 @@ TEST_F(FicheAffSalleGestionGroupeTest, BulleDesRaisonsApresLeDelai) {
   ASSERT_NE(f.Bulle(), nullptr);
   EXPECT_TRUE(f.Bulle()->isVisible());
   EXPECT_EQ(f.Bulle()->NCheckBox->GetMessage(), "La salle A ne peut pas rejoindre le groupe :");
+  EXPECT_FALSE(f.Bulle()->AvecTitre());
+  EXPECT_EQ(f.Bulle()->NCheckBox->GetLargeur(), 320);
   EXPECT_EQ(f.Bulle()->NCheckBox->GetMessageQuestion(), QString::fromStdString(f.Modele().RaisonsBulle));
   EXPECT_FALSE(f.Modele().RaisonsBulle.empty());
   QEvent sortie(QEvent::Leave);
@@ -302,7 +347,10 @@ TEST_F(FicheAffSalleGestionGroupeTest, BulleDesRaisonsApresLeDelai) {
 namespace {
 class ConfirmationPBSalleTest : public ::testing::Test {
  protected:
-  void SetUp() override { InstallerApplicationKit(&ApplicationKit); }
+  void SetUp() override {
+    FontesChargees();
+    InstallerApplicationKit(&ApplicationKit);
+  }
   void TearDown() override {
     InstallerApplicationKit(nullptr);
     Kit.reset();
@@ -361,4 +409,32 @@ TEST_F(ConfirmationPBSalleTest, AuMoinsUnCritereEtMemoire) {
   EXPECT_EQ(memoire.Choix, CPS_Effectif);
   EXPECT_EQ(ConfirmerProblemeSalleFenetre(memoire, "", "", "", choix, false, nullptr), 6);
   EXPECT_EQ(choix, 0);
+}
+
+// The menu's criterion through the engine's slot: both criteria at the program's start, the
+// headcount alone once confirmed so, remembered by the slot; refused: none.
+TEST_F(ConfirmationPBSalleTest, CritereDuMenuRetenuParLeSlot) {
+  class TApplicationPBSalleEssai : public TApplicationClientServeur {
+   public:
+    int ModeApplication() const override { return 0; }
+    std::string CodeCourtProduit() const override { return "zok"; }
+  } application;
+  TCommandesCalculFenetres slot(application);
+  TElementMenu element;
+  element.Nom = "CmdExtraireCoursAvecProblemeSalle";
+  AgirSurProchaineFenetreModale([](QWidget* w) {
+    auto* d = dynamic_cast<TBVConfirmationPBSalle*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->NCheckBox->GetMessageQuestion(), QString::fromStdString(TexteModele("WinExtraConfirmerPBSalleCaption")));
+    EXPECT_EQ(CasePB(w, TBVConfirmationPBSalle::NomNombreProf)->Caption(),
+              QString::fromStdString(TexteModele("WinExtraConfirmerPBSalleChoixNombreProf")));
+    CasePB(w, TBVConfirmationPBSalle::NomNombreProf)->Click();
+    d->Bouton(BVBYes)->Cliquer();
+  });
+  EXPECT_EQ(slot.DemanderCritereProblemeSalle(TCommandeMenu{element}), std::optional<std::int32_t>{CPS_Effectif});
+  AgirSurProchaineFenetreModale([](QWidget* w) {
+    EXPECT_FALSE(CasePB(w, TBVConfirmationPBSalle::NomNombreProf)->Checked());
+    dynamic_cast<TBVCustomBoiteDeDialogue*>(w)->Bouton(BVBNo)->Cliquer();
+  });
+  EXPECT_EQ(slot.DemanderCritereProblemeSalle(TCommandeMenu{element}), std::nullopt);
 }
