@@ -95,6 +95,11 @@ class TApplicationGestionGroupeProgramme::TPatience : public IPatienceRepartitio
   TRef<IProgression> Progression;
 };
 
+TApplicationGestionGroupeProgramme::TApplicationGestionGroupeProgramme(TApplicationClientServeur& application,
+                                                                       TContexteApplication& contexte,
+                                                                       std::int32_t numeroBase)
+    : TApplicationCalculSur(application, contexte, numeroBase) {}
+
 TApplicationGestionGroupeProgramme::~TApplicationGestionGroupeProgramme() = default;
 
 std::uint32_t TApplicationGestionGroupeProgramme::SalleSelectionnee() {

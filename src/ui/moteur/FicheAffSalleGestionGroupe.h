@@ -40,7 +40,8 @@ class TBVbsSkinData;
 // The display's own answers of the program, over the application object and its main base.
 class TApplicationGestionGroupeProgramme : public TApplicationCalculSur<IApplicationGestionGroupe> {
  public:
-  using TApplicationCalculSur::TApplicationCalculSur;
+  TApplicationGestionGroupeProgramme(TApplicationClientServeur& application, TContexteApplication& contexte,
+                                     std::int32_t numeroBase);
   ~TApplicationGestionGroupeProgramme() override;
   TNetBase* Base() override { return Services.Base(); }
   // The room behind the one element selected in the current display's list.

@@ -18,6 +18,7 @@
 #include "engine/rooms/SourceRepartitionSalles.h"
 #include "model/OutilsSalles.h"
 #include "model/orders/ProceduresGenres.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Glisser.h"
 #include "ui/kit/OutilsAffichages.h"
@@ -340,6 +341,31 @@ TEST_F(FicheAffSalleGestionGroupeTest, BulleDesRaisonsApresLeDelai) {
   EXPECT_EQ(f.Bulle(), nullptr);
   EXPECT_FALSE(f.TimerInfosSallesIndispos.GetEnabled());
   QTest::mouseRelease(liste, Qt::LeftButton, {}, Milieu(f.ListeSallesIndisponibles, "4", 0));
+}
+
+// The program's answers over the base: nothing selected in the displays, the active period,
+// the group's course time from its three placed courses of one step, a room's working
+// extraction mark, and the choice to show the unavailable rooms (kept only where the main
+// interfacer keeps settings: none here, so it reads back as hidden).
+TEST_F(FicheAffSalleGestionGroupeTest, ReponsesDuProgrammeSurLaBase) {
+  class TApplicationProgrammeEssai : public TApplicationClientServeur {
+   public:
+    int ModeApplication() const override { return 0; }
+    std::string CodeCourtProduit() const override { return "zok"; }
+  } application;
+  TApplicationGestionGroupeProgramme programme(application, contexte, 0);
+  EXPECT_EQ(programme.Base(), base);
+  EXPECT_EQ(programme.SalleSelectionnee(), 0u);
+  EXPECT_EQ(programme.PeriodeActive(), DomaineAffiche(contexte, 0).PeriodeCourante);
+  EXPECT_EQ(programme.SemainesPeriodeActive(), TDHFiche::AnneeEntiere());
+  EXPECT_EQ(programme.TitreAffichage(g), "G");
+  EXPECT_EQ(programme.DureeCoursSalle(g), "3");
+  EXPECT_EQ(programme.DureeCoursSalle(x), "0");
+  programme.MarquerSalleExtraite(x, true);
+  EXPECT_TRUE(TAccesSalles::EstExtraite(base, x, false));
+  programme.MarquerSalleExtraite(x, false);
+  EXPECT_FALSE(TAccesSalles::EstExtraite(base, x, false));
+  EXPECT_FALSE(programme.BaseEnLectureSeule());
 }
 
 // --- The room-problem confirmation -----------------------------------------------------------
