@@ -7,11 +7,11 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "core/services/Qo.h"
 #include "engine/rooms/GestionGroupeSalles.h"
 #include "engine/rooms/SourceRepartitionSalles.h"
-#include "engine/search/EnvironnementCalcul.h"
 #include "model/courses/Cours.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/Salles.h"
@@ -69,7 +69,7 @@ std::span<const TColonneGestionFiche> gestionFicheColonnes(std::uint8_t liste) {
 TBVFlatBoutonImage* gestionFicheFleche(QWidget* parent, const char* nom, const char* image) {
   auto* b = new TBVFlatBoutonImage(parent);
   b->setObjectName(nom);
-  b->ChargerImageBouton(image);
+  if (image != nullptr) b->ChargerImageBouton(image);
   b->resize(15, 15);  // one frame of the five of its strip
   return b;
 }
@@ -143,16 +143,18 @@ void TApplicationGestionGroupeProgramme::MarquerSalleExtraite(std::uint32_t sall
 std::string TApplicationGestionGroupeProgramme::DureeCoursSalle(std::uint32_t salle) {
   TNetBase* base = Base();
   if (base == nullptr) return {};
+  // The room's relations on the active period, through the relations' index: each placed
+  // course counted once.
   const TypeDomaineHebdomadaire semaines = SemainesPeriodeActive();
+  std::set<std::uint32_t> vus;
   std::int64_t pas = 0;
-  ParcourirCoursIndex0(base, [&](std::uint32_t cours, const TypeCours& c) {
-    if (c.Etat < EC_Impose || c.Etat > EC_Pose || (c.DomaineCours & semaines).EstVide()) return;
-    (void)TRelationCoursRessource::PourChaqueRessourceDuCoursDeGenre(base, cours, GenreSalle, semaines, 0,
-                                                                     [&](const TVisiteRessource& v) {
-                                                                       if (v.Ressource == salle) pas += c.Duree;
-                                                                       return true;
-                                                                     });
-  });
+  for (std::uint32_t relation : TRelationCoursRessource::RelationsDeRessourceSurDomaine(base, GenreSalle, salle, semaines)) {
+    TypeRelationCoursRessource r;
+    TypeCours c;
+    if (!TRelationCoursRessource::Lire(base, relation, r) || !vus.insert(r.Cours).second || !TCours::Lire(base, r.Cours, c))
+      continue;
+    if (c.Etat >= EC_Impose && c.Etat <= EC_Pose && !(c.DomaineCours & semaines).EstVide()) pas += c.Duree;
+  }
   const int total = static_cast<int>(std::min<std::int64_t>(pas, std::numeric_limits<int>::max()));
   if (TContexteKit* k = ContexteKit(); k != nullptr && k->Durees != nullptr)
     return DureesKit().FormaterNombreDePas(total).toStdString();
@@ -317,7 +319,7 @@ void TFicheAffSalleGestionGroupe::Dessiner() {
   CheckBoxSallesExtraites->OnClick = [this](QWidget*) {
     Transmettre([&] { ModeleFiche.CliquerSallesExtraites(CheckBoxSallesExtraites->Checked()); });
   };
-  BtnAffichageSalleIndispo = gestionFicheFleche(ZoKPanelDisponibles, "BtnAffichageSalleIndispo", "BtnListeSupAfficher");
+  BtnAffichageSalleIndispo = gestionFicheFleche(ZoKPanelDisponibles, "BtnAffichageSalleIndispo", nullptr);
   BtnAffichageSalleIndispo->OnClick = [this] { Transmettre([&] { ModeleFiche.CliquerAffichageIndisponibles(); }); };
 
   const auto panneauListe = [&](const char* nomPanneau, const char* nomTitre, const char* nomListe, std::uint8_t numero,
@@ -361,7 +363,7 @@ void TFicheAffSalleGestionGroupe::Dessiner() {
   ComboBoxPriorite->addItem(libelle("ComboBoxPriorite1"));
   ComboBoxPriorite->setCurrentIndex(m.IndexPriorite);
   QObject::connect(ComboBoxPriorite, QOverload<int>::of(&QComboBox::activated), ComboBoxPriorite, [this](int index) {
-    Transmettre([&] { ModeleFiche.ChoisirPriorite(index); });
+    ProtegerGestionnaire([&] { Transmettre([&] { ModeleFiche.ChoisirPriorite(index); }); });
   });
   ListePriorite = CreerListe(GroupBoxResterMemeSalle, "ListePriorite", LGS_Priorite);
 
@@ -435,7 +437,10 @@ void TFicheAffSalleGestionGroupe::Afficher() {
   DefinirActivation(CheckBoxCoursExtraits, m.CoursExtraitsActif);
   CheckBoxSallesExtraites->SetCoche(m.SallesExtraites);
   if (ComboBoxPriorite->currentIndex() != m.IndexPriorite) ComboBoxPriorite->setCurrentIndex(m.IndexPriorite);
-  BtnAffichageSalleIndispo->ChargerImageBouton(m.ImageBoutonIndispo);
+  if (ImageIndispo != m.ImageBoutonIndispo) {
+    ImageIndispo = m.ImageBoutonIndispo;
+    BtnAffichageSalleIndispo->ChargerImageBouton(ImageIndispo);
+  }
   BtnAffichageSalleIndispo->setToolTip(gestionFicheTexte(m.BulleBoutonIndispo));
   DefinirActivation(BtnGenerer, m.Boutons.Generer);
   DefinirActivation(BtnSupprimerSalleTotale, m.Boutons.Retirer);

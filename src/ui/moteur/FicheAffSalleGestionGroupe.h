@@ -158,6 +158,7 @@ class TFicheAffSalleGestionGroupe : public TFormAffichageZOK {
   std::array<TBVSkinListe*, NombreListesGestionGroupe> Listes{};
   std::unique_ptr<TBVSkinBoiteDeDialogueNCheckBox> BulleRaisons;
   TListCoord CelluleBulle{-1, -1};
+  std::string ImageIndispo;  // the picture the button shows
   bool Synchronisation = false;  // the lists' selections are being set from the model
 };
 

@@ -341,6 +341,14 @@ TEST_F(FicheAffSalleGestionGroupeTest, BulleDesRaisonsApresLeDelai) {
   EXPECT_EQ(f.Bulle(), nullptr);
   EXPECT_FALSE(f.TimerInfosSallesIndispos.GetEnabled());
   QTest::mouseRelease(liste, Qt::LeftButton, {}, Milieu(f.ListeSallesIndisponibles, "4", 0));
+
+  // Pressed again, then the mouse moves to the room's name: the bubble never opens.
+  QTest::mousePress(liste, Qt::LeftButton, {}, Milieu(f.ListeSallesIndisponibles, "4", 0));
+  QTest::mouseMove(liste, Milieu(f.ListeSallesIndisponibles, "1", 0));
+  Kit->AvancerHorloge(500);
+  EXPECT_EQ(f.Bulle(), nullptr);
+  EXPECT_FALSE(f.Modele().BulleOuverte);
+  QTest::mouseRelease(liste, Qt::LeftButton, {}, Milieu(f.ListeSallesIndisponibles, "1", 0));
 }
 
 // The program's answers over the base: nothing selected in the displays, the active period,
@@ -408,8 +416,12 @@ TEST_F(ConfirmationPBSalleTest, AuMoinsUnCritereEtMemoire) {
     EXPECT_EQ(effectif->Caption(), "Effectif");
     EXPECT_TRUE(effectif->Checked() && profs->Checked());
     const QImage image = KitTest::Rendu(*d, "ConfirmationPBSalle");
-    const QPoint centre = effectif->mapTo(d, QPoint(effectif->width() / 2, effectif->height() / 2));
-    EXPECT_TRUE(image.rect().contains(centre));
+    int encre = 0;
+    const QRect zone(effectif->mapTo(d, QPoint(0, 0)), effectif->size());
+    for (int py = zone.top(); py <= zone.bottom(); ++py)
+      for (int px = zone.left(); px <= zone.right(); ++px)
+        encre += image.rect().contains(px, py) && qGray(image.pixel(px, py)) < 96;
+    EXPECT_GT(encre, 10) << "the box and its caption are painted";
     EXPECT_GT(image.rect().bottom(), profs->mapTo(d, QPoint(0, profs->height())).y()) << "the boxes are not cut";
     effectif->Click();
     EXPECT_FALSE(effectif->Checked());
