@@ -382,12 +382,10 @@ void TFicheAffSalleGestionGroupe::Dessiner() {
 void TFicheAffSalleGestionGroupe::Entrer() {
   // The arrows of the group list's title and of the priority list.
   if (BtnUpPrioriteSalle == nullptr) {
-    BtnUpPrioriteSalle = LabelSallesDuGroupe->AjouterBouton(0, "BtnUpPrioriteSalle");
-    BtnDownPrioriteSalle = LabelSallesDuGroupe->AjouterBouton(1, "BtnDownPrioriteSalle");
+    BtnUpPrioriteSalle = gestionFicheFleche(LabelSallesDuGroupe, "BtnUpPrioriteSalle", "FlecheVersLeHautPourListe");
+    BtnDownPrioriteSalle = gestionFicheFleche(LabelSallesDuGroupe, "BtnDownPrioriteSalle", "FlecheVersLeBasPourListe");
     BtnUpPrioriteProf = gestionFicheFleche(GroupBoxResterMemeSalle, "BtnUpPrioriteProf", "FlecheVersLeHautPourListe");
     BtnDownPrioriteProf = gestionFicheFleche(GroupBoxResterMemeSalle, "BtnDownPrioriteProf", "FlecheVersLeBasPourListe");
-    for (TBVFlatBoutonImage* b : {BtnUpPrioriteSalle, BtnDownPrioriteSalle})
-      if (b != nullptr) b->ChargerImageBouton(b == BtnUpPrioriteSalle ? "FlecheVersLeHautPourListe" : "FlecheVersLeBasPourListe");
     const std::pair<TBVFlatBoutonImage*, std::pair<std::uint8_t, bool>> fleches[] = {
         {BtnUpPrioriteSalle, {LGS_SallesDuGroupe, true}},
         {BtnDownPrioriteSalle, {LGS_SallesDuGroupe, false}},
@@ -514,6 +512,12 @@ void TFicheAffSalleGestionGroupe::DisposerFenetre() {
   const int haut = c1.top();
   PanelSallesDuGroupe->setGeometry(x0, haut + 10, gestionFicheLargeurDuGroupe, std::max(g - 20, 0));
   LabelSallesDuGroupe->setGeometry(0, 0, PanelSallesDuGroupe->width(), gestionFicheHauteurTitre);
+  if (BtnUpPrioriteSalle != nullptr) {
+    // The arrows at the right of the group list's title, centred on it.
+    const int y = (LabelSallesDuGroupe->height() - BtnUpPrioriteSalle->height()) / 2;
+    BtnDownPrioriteSalle->move(LabelSallesDuGroupe->width() - BtnDownPrioriteSalle->width() - 4, y);
+    BtnUpPrioriteSalle->move(BtnDownPrioriteSalle->x() - BtnUpPrioriteSalle->width() - 4, y);
+  }
   const int hautListe = LabelSallesDuGroupe->height() + 5;
   ListeSallesDuGroupe->setGeometry(0, hautListe, PanelSallesDuGroupe->width(),
                                    std::max(PanelSallesDuGroupe->height() - hautListe, 0));
