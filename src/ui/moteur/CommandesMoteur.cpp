@@ -2,6 +2,7 @@
 
 #include "app/fenetres/ApplicationGraphique.h"
 #include "app/fenetres/ApplicationZOK.h"
+#include "ui/moteur/ConfirmationPBSalle.h"
 #include "ui/moteur/FicheCalcul.h"
 #include "ui/moteur/FicheCalculConseils.h"
 #include "ui/moteur/FicheMultiCalcul.h"
@@ -79,6 +80,17 @@ bool TCommandesCalculFenetres::Optimiser(const TCommandeMenu& c) {
                                  static_cast<std::uint8_t>(c.Mode), graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
     return NonDisponible(c);
   return true;
+}
+
+std::optional<std::int32_t> TCommandesCalculFenetres::DemanderCritereProblemeSalle(const TCommandeMenu&) {
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  std::uint8_t choix = CPS_Effectif;
+  const std::int32_t reponse = ConfirmerProblemeSalleFenetre(
+      MemoireProblemeSalle, TexteModele("WinExtraConfirmerPBSalleCaption"), TexteModele("WinExtraConfirmerPBSalleChoixEffectif"),
+      TexteModele("WinExtraConfirmerPBSalleChoixNombreProf"), choix, true,
+      graphique != nullptr ? graphique->SkinPrincipale() : nullptr);
+  if (reponse != ReponseModeleOui) return std::nullopt;
+  return choix;
 }
 
 void InstallerCommandesMoteur(TApplicationClientServeur& application, TCommandesMenus& commandes) {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "app/application/menus/CommandesMenus.h"
+#include "engine/models/ModeleLegendeDiagnostic.h"
 #include "core/objects/Modules.h"
 
 namespace brevanor {
@@ -22,6 +23,9 @@ class TCommandesCalculFenetres : public ICommandesCalcul {
   bool AfficherCoherenceBase(const TCommandeMenu& c) override;
   bool ResoudreEchecs(const TCommandeMenu& c, bool rencontres) override;
   bool Optimiser(const TCommandeMenu& c) override;
+  // The room-problem confirmation over the application's skin; the criteria chosen (bit 0 the
+  // headcount, bit 1 the number of teachers), remembered for the next time; none when refused.
+  std::optional<std::int32_t> DemanderCritereProblemeSalle(const TCommandeMenu& c) override;
 
  private:
   // The solver of the courses (or of the councils in councils mode), and that of the meetings.
@@ -29,6 +33,8 @@ class TCommandesCalculFenetres : public ICommandesCalcul {
   bool ResoudreEchecsRencontres(const TCommandeMenu& c);
 
   TApplicationClientServeur& Application;
+  // The room-problem criteria remembered for the program's run.
+  TMemoireProblemeSalle MemoireProblemeSalle;
 };
 
 // The installer of the slot (AjouterInstallateurSlotsMenus).
