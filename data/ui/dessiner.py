@@ -417,3 +417,89 @@ semaines("BRIEN", lambda k: False)
 semaines("B1SUR2", lambda k: k % 2 == 0)
 semaines("B1SUR3", lambda k: k % 3 == 0)
 semaines("B1SUR4", lambda k: k % 4 == 0)
+
+
+# The room-group display's pictures: the button that shows or hides the unavailable rooms (the
+# list button's five looks, a plus or a minus) and the green reason mark of an unavailable room.
+def plus(p, x):
+    rect(p, 75, x + 4, 7, x + 11, 8, rvb(OLIVE[6]))
+    rect(p, 75, x + 7, 4, x + 8, 11, rvb(OLIVE[6]))
+def moins(p, x):
+    rect(p, 75, x + 4, 7, x + 11, 8, rvb(OLIVE[6]))
+bouton_liste("BtnListeSupAfficher", 1, plus)
+bouton_liste("BtnListeSupCacher", 1, moins)
+
+p = toile(12, 12)
+disque(p, 12, 5, 5, 5, VERT)
+rect(p, 12, 5, 5, 7, 10, BLANC)
+rect(p, 12, 5, 2, 7, 4, BLANC)
+png(os.path.join(ICI, "images", "i+Vert.png"), 12, 12, p)
+
+
+# The diagnostic legend's pictures (10 x 10): a tile of the colour with which the course card
+# marks a place, framed in a darker shade, some with a mark of their own; and the small locks.
+def plus_sombre(c):
+    return (c[0] * 3 // 5, c[1] * 3 // 5, c[2] * 3 // 5, 255)
+
+
+def tuile(nom, c, marque=None):
+    p = toile(10, 10)
+    rect(p, 10, 0, 0, 10, 10, plus_sombre(c))
+    rect(p, 10, 1, 1, 9, 9, c)
+    if marque:
+        marque(p, plus_sombre(plus_sombre(c)))
+    png(os.path.join(ICI, "images", nom + ".png"), 10, 10, p)
+
+
+def m_fleche(p, c):
+    rect(p, 10, 2, 4, 7, 6, c)
+    for k in range(3):
+        rect(p, 10, 6 + k, 2 + k, 7 + k, 8 - k, c)
+def m_croix(p, c):
+    for k in range(2, 8):
+        p[k * 10 + k] = c
+        p[k * 10 + 9 - k] = c
+def m_barre(p, c):
+    rect(p, 10, 4, 2, 6, 8, c)
+def m_point(p, c):
+    rect(p, 10, 4, 4, 6, 6, c)
+def m_hachures(p, c):
+    for y in range(1, 9):
+        for x in range(1, 9):
+            if (x + y) % 3 == 0:
+                p[y * 10 + x] = c
+def m_diagonale(p, c):
+    for k in range(1, 9):
+        p[k * 10 + 9 - k] = c
+
+
+ROSE, JAUNE, MARRON = (255, 160, 200, 255), (255, 230, 60, 255), (170, 110, 60, 255)
+BLEU_CLAIR, VERT_CLAIR, VIOLET = (140, 200, 255, 255), (100, 200, 90, 255), (160, 90, 200, 255)
+ORANGE, ROUGE = (255, 150, 40, 255), (220, 30, 30, 255)
+for nom, c, marque in (("DiagFicheCoursRose", ROSE, None), ("DiagFicheCoursJaune", JAUNE, None),
+                       ("DiagFicheCoursMarron", MARRON, None), ("DiagFicheCoursMarronDemiPension", MARRON, m_point),
+                       ("DiagFicheCoursBleuClairSucc", BLEU_CLAIR, m_fleche),
+                       ("DiagFicheCoursBleuClairIncomp", BLEU_CLAIR, m_croix),
+                       ("DiagFicheCoursBleuClairMHM", BLEU_CLAIR, m_barre), ("DiagFicheCoursVert", VERT_CLAIR, None),
+                       ("DiagFicheCoursViolet", VIOLET, None), ("DiagFicheCoursOrange", ORANGE, None),
+                       ("DiagFicheCoursOrangeGaranti", ORANGE, m_point), ("DiagFicheCoursRouge", ROUGE, None),
+                       ("DiagFicheCoursAbsence", (200, 200, 200, 255), m_diagonale),
+                       ("DiagFicheCoursJourFerie", ROUGE, m_hachures),
+                       ("DiagFicheCoursIndispoEtatb", (170, 170, 170, 255), m_hachures)):
+    tuile(nom, c, marque)
+
+
+def verrou(nom, c):
+    """A padlock of 10 x 12: the shackle, then the body."""
+    p = toile(10, 12)
+    rect(p, 10, 2, 0, 8, 2, NOIR)
+    rect(p, 10, 2, 0, 3, 6, NOIR)
+    rect(p, 10, 7, 0, 8, 6, NOIR)
+    rect(p, 10, 0, 5, 10, 12, NOIR)
+    rect(p, 10, 1, 6, 9, 11, c)
+    rect(p, 10, 4, 7, 6, 10, NOIR)
+    png(os.path.join(ICI, "images", nom + ".png"), 10, 12, p)
+
+
+verrou("VerrouVertPetit", VERT)
+verrou("VerrouRougePetit", (200, 30, 30, 255))

@@ -105,6 +105,20 @@ TEST_F(FicheLegendeTest, OuverteLibellesLignesEtCarresPeints) {
     EXPECT_GT(PixelsSombres(image, QRect(Point(f.ListeLegendeRessource, {14, ligne * h}), QSize(c1 - 14, h - 1))), 10)
         << ligne;
   EXPECT_LE(Point(f.ListeLegendeRessource, {0, 9 * h}).y(), image.height()) << "the last row is not cut";
+  // The pictures of the entries, each drawn one pixel inside its square: the middle of each tile
+  // is its colour (the subject's public holiday, the site and the resource's maximum, the fortnight
+  // courses of one subject).
+  const struct {
+    TZoKStringList* Liste;
+    int Ligne, X;
+    QColor Couleur;
+  } tuiles[] = {{f.ListeLegendeMatiere, 1, 7, QColor(220, 30, 30)},
+                {f.ListeLegendeRessource, 2, 7, QColor(255, 160, 200)},
+                {f.ListeLegendeRessource, 2, c1 + 7, QColor(255, 230, 60)},
+                {f.ListeLegendeRessource, 8, 7, QColor(220, 30, 30)}};
+  for (const auto& t : tuiles)
+    EXPECT_EQ(QColor(image.pixel(Point(t.Liste, {t.X, t.Ligne * h + 7}))), t.Couleur)
+        << t.Liste->objectName().toStdString() << " " << t.Ligne << " " << t.X;
 }
 
 // A source of no given week: one subject row, the third comment hidden; the close tells the
