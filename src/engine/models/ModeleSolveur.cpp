@@ -16,10 +16,6 @@
 namespace brevanor {
 
 namespace {
-constexpr TChaineDeRessource RS_SolveurSauvegardeToutesLes{
-    "FicSolut_RS_SauvegardeToutesLes", "Une sauvegarde automatique de la base sera faite toutes les "};
-constexpr TChaineDeRessource RS_SolveurSauvegardeDesactivee{"FicSolut_RS_SauvegardeDesactivee",
-                                                            "Sauvegarde automatique désactivée"};
 constexpr TChaineDeRessource RS_SolveurModifier{"FicSolut_RS_Modifier", "Modifier..."};
 constexpr TLibelleModele solveurLibellesCours[] = {
     {"Fenetre", "FicSolutTitreFicheCours"},
@@ -154,12 +150,7 @@ void TModeleSolveur::Creer() {
   CheckDeplacerCoursFixe = !Conseils && Application.AutoriserDeplacementCoursFixes();
 }
 
-std::string TModeleSolveur::DecrireSauvegardeAuto() {
-  const TSauvegardeAuto s = Application.SauvegardeAuto();
-  if (!s.EnUsage) return {};
-  if (s.AvecPeriode) return TexteRessource(RS_SolveurSauvegardeToutesLes) + s.TextePeriode;
-  return TexteRessource(RS_SolveurSauvegardeDesactivee);
-}
+std::string TModeleSolveur::DecrireSauvegardeAuto() { return brevanor::DecrireSauvegardeAuto(Application.SauvegardeAuto()); }
 
 void TModeleSolveur::Montrer() {
   EnCours = false;

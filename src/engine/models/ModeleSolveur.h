@@ -61,13 +61,6 @@ class TLanceurSolveurBase : public ILanceurSolveur {
   TCalculConseils* Conseils;
 };
 
-// The automatic save task as the window describes it.
-struct TSauvegardeAuto {
-  bool EnUsage = false;  // the application has a save task and uses it
-  bool AvecPeriode = false;
-  std::string TextePeriode;
-};
-
 class IApplicationSolveur : public IApplicationCalcul {
  public:
   // The base's tolerated causes (OptionsPlacement); the new set replaces them.

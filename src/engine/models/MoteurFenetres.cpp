@@ -27,19 +27,19 @@ std::vector<std::uint32_t> TLanceurCalculBase::RetirerCoursFixesDeLExtraction() 
   return ensemble;
 }
 
+std::uint8_t ModeTriListeCoursApresCalcul(TContexteMoteur& moteur) {
+  if (!moteur.ColonnesTriListeCours) return 0;
+  const auto [premiere, seconde] = moteur.ColonnesTriListeCours();
+  return premiere == 7 ? 2 : seconde == 7 ? 4 : 0;
+}
+
 void TLanceurCalculBase::RestaurerExtraction(std::span<const std::uint32_t> cours) {
   std::vector<std::uint32_t> ensemble(cours.begin(), cours.end());
   std::sort(ensemble.begin(), ensemble.end());
   brevanor::RestaurerExtraction(Contexte.BaseExistante(Numero), ensemble, 0, ExtractionFils);
-  // The course list sorted again (2 or 4 when its first or second sort column is 7, else 0)
-  // and the current display refreshed.
+  // The course list sorted again and the current display refreshed.
   TContexteMoteur& moteur = ContexteMoteur(Contexte, Numero);
-  std::uint8_t tri = 0;
-  if (moteur.ColonnesTriListeCours) {
-    const auto [premiere, seconde] = moteur.ColonnesTriListeCours();
-    tri = premiere == 7 ? 2 : seconde == 7 ? 4 : 0;
-  }
-  AppelerCrochetMoteur(moteur.TrierListeCours, tri);
+  AppelerCrochetMoteur(moteur.TrierListeCours, ModeTriListeCoursApresCalcul(moteur));
   AppelerCrochetMoteur(moteur.ActualiserAffichages);
 }
 

@@ -15,6 +15,11 @@ namespace brevanor {
 
 class TContexteApplication;
 class TOptimiseurZOK;
+struct TContexteMoteur;
+
+// The course list's sort mode after a run changed the courses' states: 2 or 4 when its first or
+// second sort column is 7 (the state), else 0 (no column of the list shows the state).
+std::uint8_t ModeTriListeCoursApresCalcul(TContexteMoteur& moteur);
 
 // The driver of a base as the calculation window calls it.
 class TLanceurCalculBase : public ILanceurCalcul {

@@ -1,11 +1,16 @@
 #include "engine/models/OutilsModelesCalcul.h"
 
+#include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 
 namespace brevanor {
 
 namespace {
+constexpr TChaineDeRessource RS_SolveurSauvegardeToutesLes{
+    "FicSolut_RS_SauvegardeToutesLes", "Une sauvegarde automatique de la base sera faite toutes les "};
+constexpr TChaineDeRessource RS_SolveurSauvegardeDesactivee{"FicSolut_RS_SauvegardeDesactivee",
+                                                            "Sauvegarde automatique désactivée"};
 // The kit's confirmation kind of message box.
 constexpr std::uint8_t outilsModelesGenreQuestion = 1;
 }  // namespace
@@ -86,6 +91,12 @@ TCompteursModele CompteursDesEtats(const TComptesEtats& c) {
   r.ResteExt = c.Extraits[4];
   r.ResteTot = c.Tous[4];
   return r;
+}
+
+std::string DecrireSauvegardeAuto(const TSauvegardeAuto& sauvegarde) {
+  if (!sauvegarde.EnUsage) return {};
+  if (sauvegarde.AvecPeriode) return TexteRessource(RS_SolveurSauvegardeToutesLes) + sauvegarde.TextePeriode;
+  return TexteRessource(RS_SolveurSauvegardeDesactivee);
 }
 
 }  // namespace brevanor

@@ -106,4 +106,15 @@ struct TCompteursModele {
 // Failed state 0, locked states 1 and 2, placed state 3, left state 4.
 TCompteursModele CompteursDesEtats(const TComptesEtats& comptes);
 
+// The automatic save task as the calculation windows describe it.
+struct TSauvegardeAuto {
+  bool EnUsage = false;  // the application has a save task and uses it
+  bool AvecPeriode = false;
+  std::string TextePeriode;
+};
+
+// "Une sauvegarde automatique de la base sera faite toutes les " and the period, or "Sauvegarde
+// automatique désactivée"; nothing when the application has no save task.
+std::string DecrireSauvegardeAuto(const TSauvegardeAuto& sauvegarde);
+
 }  // namespace brevanor

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/application/TachesAutomatiques.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "model/courses/Cours.h"
@@ -127,6 +128,17 @@ void TServicesApplicationCalcul::ActualiserAffichages() {
 
 void TServicesApplicationCalcul::MasquerFicheCours() {
   // The course card window is not part of the program yet: there is nothing to hide.
+}
+
+TSauvegardeAuto TServicesApplicationCalcul::SauvegardeAuto() {
+  TSauvegardeAuto s;
+  TTachesAutomatiquesZOK* taches = TachesDeLApplication(Application);
+  if (taches == nullptr) return s;
+  s.EnUsage = true;
+  std::int32_t heures = 0, minutes = 0;
+  const bool active = TTacheSauvegardeZOK::DescriptionPeriode(taches->Sauvegarde(), heures, minutes, s.TextePeriode);
+  s.AvecPeriode = active && !s.TextePeriode.empty();
+  return s;
 }
 
 bool TServicesApplicationCalcul::PeriodeAnneeComplete() {

@@ -66,6 +66,8 @@ class TServicesApplicationCalcul {
   void ActualiserAffichages();
   void MasquerFicheCours();
   bool PeriodeAnneeComplete();
+  // The application's automatic save task, when the application holds one.
+  TSauvegardeAuto SauvegardeAuto();
   bool PeriodeSurToutesLesSemaines();
   std::string NomPeriode();
   bool ExisteSubstituts();

@@ -230,10 +230,8 @@ void TDonneesOptimisationProgramme::CreerAnnulationsManquantes() {
 
 void TDonneesOptimisationProgramme::TrierListeCoursSurColonne7() {
   TContexteMoteur& moteur = ContexteMoteur(Services.Contexte, Services.Numero);
-  if (!moteur.ColonnesTriListeCours) return;
-  const auto [premiere, seconde] = moteur.ColonnesTriListeCours();
-  if (premiere == 7 || seconde == 7)
-    AppelerCrochetMoteur(moteur.TrierListeCours, static_cast<std::uint8_t>(premiere == 7 ? 2 : 4));
+  if (const std::uint8_t tri = ModeTriListeCoursApresCalcul(moteur); tri != 0)
+    AppelerCrochetMoteur(moteur.TrierListeCours, tri);
 }
 
 // --- The advanced parameters dialog ------------------------------------------------------------

@@ -95,8 +95,8 @@ class TDonneesOptimisationProgramme : public IDonneesOptimisation {
   // The base's optimisation options of its debug options; the advanced mode is not part of the
   // program yet (off).
   TOptionsFenetreOptimisation Options() override;
-  // The automatic save task is not reachable from the windows yet: no text.
-  std::string DescriptionSauvegardeAuto() override { return {}; }
+  // The application's automatic save task, described as the solver window does.
+  std::string DescriptionSauvegardeAuto() override { return DecrireSauvegardeAuto(Services.SauvegardeAuto()); }
   bool EtalerCours() override;
   // Through the base's settings order; nothing when unchanged.
   void DefinirEtalerCours(bool valeur) override;

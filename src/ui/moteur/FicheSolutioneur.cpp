@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <array>
 
-#include "app/application/TachesAutomatiques.h"
 #include "app/fenetres/ApplicationZOK.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/softenings/Assouplissements.h"
 #include "engine/constraints/softenings/OrdresViolations.h"
 #include "engine/models/ModeleCalculPlacement.h"
+#include "engine/models/MoteurFenetres.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/StrategiesRecherche.h"
@@ -81,16 +81,7 @@ void TApplicationSolveurProgramme::DefinirAutoriserDeplacementCoursFixes(bool au
     strategies->ChangementPlaceCoursFixes = autoriser;
 }
 
-TSauvegardeAuto TApplicationSolveurProgramme::SauvegardeAuto() {
-  TSauvegardeAuto s;
-  TTachesAutomatiquesZOK* taches = TachesDeLApplication(Services.Application);
-  if (taches == nullptr) return s;
-  s.EnUsage = true;
-  std::int32_t heures = 0, minutes = 0;
-  const bool active = TTacheSauvegardeZOK::DescriptionPeriode(taches->Sauvegarde(), heures, minutes, s.TextePeriode);
-  s.AvecPeriode = active && !s.TextePeriode.empty();
-  return s;
-}
+TSauvegardeAuto TApplicationSolveurProgramme::SauvegardeAuto() { return Services.SauvegardeAuto(); }
 
 void TApplicationSolveurProgramme::ModifierParametreSauvegardeAuto() {
   if (auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&Services.Application))
@@ -113,14 +104,8 @@ void TApplicationSolveurProgramme::CreerAnnulationsAbsences() {
 }
 
 void TApplicationSolveurProgramme::TrierListeCours() {
-  // Sorted again by its columns: 2 or 4 when its first or second sort column is 7, else 0.
   TContexteMoteur& moteur = ContexteMoteur(Services.Contexte, Services.Numero);
-  std::uint8_t tri = 0;
-  if (moteur.ColonnesTriListeCours) {
-    const auto [premiere, seconde] = moteur.ColonnesTriListeCours();
-    tri = premiere == 7 ? 2 : seconde == 7 ? 4 : 0;
-  }
-  AppelerCrochetMoteur(moteur.TrierListeCours, tri);
+  AppelerCrochetMoteur(moteur.TrierListeCours, ModeTriListeCoursApresCalcul(moteur));
 }
 
 // --- The form --------------------------------------------------------------------------------
