@@ -3,6 +3,8 @@
 #include "app/fenetres/ApplicationGraphique.h"
 #include "ui/moteur/FicheCalcul.h"
 #include "ui/moteur/FicheCalculConseils.h"
+#include "ui/moteur/FicheCalculRencontres.h"
+#include "ui/moteur/FicheResoluteurRencontres.h"
 
 namespace brevanor {
 
@@ -29,7 +31,11 @@ bool TCommandesCalculFenetres::ChoisirResultatMulticalcul(const TCommandeMenu& c
 }
 
 bool TCommandesCalculFenetres::LancerCalculRencontres(const TCommandeMenu& c) {
-  return ICommandesCalcul::LancerCalculRencontres(c);
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  // Shown modelessly: the window frees itself once closed.
+  if (OuvrirFicheCalculRencontres(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr) == nullptr)
+    return NonDisponible(c);
+  return true;
 }
 
 bool TCommandesCalculFenetres::AfficherCoherenceBase(const TCommandeMenu& c) {
@@ -45,7 +51,10 @@ bool TCommandesCalculFenetres::ResoudreEchecsCours(const TCommandeMenu& c) {
 }
 
 bool TCommandesCalculFenetres::ResoudreEchecsRencontres(const TCommandeMenu& c) {
-  return ICommandesCalcul::ResoudreEchecs(c, true);
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  if (!ExecuterFicheResoluteurRencontres(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
+    return NonDisponible(c);
+  return true;
 }
 
 bool TCommandesCalculFenetres::Optimiser(const TCommandeMenu& c) {
