@@ -1,0 +1,123 @@
+#pragma once
+// The single-resource optimisation window ("Optimisation" of one teacher or one class): the
+// form of TModeleOptimisationRessource, opened modally by the zoomed grid with the grid's
+// refresh interface, the resource's genre and number. It binds the model's state to its
+// controls, forwards their events and decides nothing; the program answers the model over the
+// application object and its main base. During the run its close button, like a close of the
+// window, interrupts the run instead of closing.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/models/ModeleOptimisationRessource.h"
+#include "ui/moteur/FenetresMoteur.h"
+
+namespace brevanor {
+
+class TBVLabel;
+class TBVSkinCheckBox;
+class TBVSkinPanel;
+class TBVbsSkinButton;
+class TBVbsSkinGauge;
+class TBVbsSkinNumericEdit;
+class TZoKPanel;
+
+// The program's answers of the window over the application object and its main base.
+class TDonneesOptimisationRessourceProgramme : public IDonneesOptimisationRessource {
+ public:
+  TDonneesOptimisationRessourceProgramme(TApplicationClientServeur& application, TContexteApplication& contexte,
+                                         std::int32_t numeroBase);
+  bool ModeDebug() override;
+  std::uint8_t GenreOngletActif() override;
+  void RemettreCriteresAZero() override;
+  TParametresOptimisation LireCriteres() override;
+  void EcrireCriteres(const TParametresOptimisation& criteres) override;
+  std::string NomRessource(std::uint8_t genre, std::uint32_t numero) override;
+  TypeDomaineHebdomadaire SemainesActives() override;
+  bool ExisteSubstitutsSurDomaine() override { return Services.ExisteSubstituts(); }
+  void SupprimerSubstitutsSurDomaine() override { Services.SupprimerSubstituts(); }
+  bool DemandeExclusivite() override { return Services.DemandeExclusivite({}); }
+  void SuspendreTachesAutomatiques(bool suspendre) override { Services.SuspendreTachesAutomatiques(suspendre); }
+  void EffacerDrapeauxDeplacement() override { Services.EffacerDrapeauxDeplacement(); }
+  std::vector<std::uint32_t> CoursExtraits() override;
+  void MarquerExtrait(std::uint32_t cours, bool extrait) override;
+  void MasquerFicheCours() override { Services.MasquerFicheCours(); }
+  std::vector<std::uint32_t> CoursDeRessource(std::uint8_t genre, std::uint32_t numero) override;
+  std::uint32_t NombreCoursExtraitsPlaces() override;
+  TypeDomaineHebdomadaire SemainesSansCalendrier() override;
+  void OuvrirSessionTravail() override { Services.SignalerModification(); }
+  void RafraichirAffichageCourant() override;
+  void ActualiserAffichagesCours() override { Services.ActualiserAffichages(); }
+  void CreerAnnulationsManquantes() override;
+  void ReinitialiserStatistiques() override;
+  void ModifierParametre(const std::string& groupe, const std::string& page) override;
+
+ private:
+  TServicesApplicationCalcul Services;
+};
+
+// How the advanced optimisation dialog is shown over its model (modally); none: nothing is
+// shown and the dialog answers Cancel.
+using TMontrerPreferencesOptim = std::function<void(TModelePreferencesOptim& dialogue)>;
+// The dialog's showing used from now on by the window's advanced parameters button.
+void InstallerMontrerPreferencesOptim(TMontrerPreferencesOptim montrer);
+
+class TFicheMinOptimisation : public TFenetreCalcul {
+ public:
+  // The data and the grid are not owned and outlive the window (the grid may be none).
+  TFicheMinOptimisation(TContexteApplication& contexte, std::int32_t numeroBase, IDonneesOptimisationRessource& donnees,
+                        IGrilleOptimisationRessource* grille, TFabriqueOptimiseur fabrique, std::uint8_t genre,
+                        std::uint32_t numero);
+  ~TFicheMinOptimisation() override;
+  std::string NomClasse() const override { return "TFicheMinOptimisation"; }
+  static TFicheMinOptimisation* Creer(TContexteApplication& contexte, std::int32_t numeroBase,
+                                      IDonneesOptimisationRessource& donnees, IGrilleOptimisationRessource* grille,
+                                      TFabriqueOptimiseur fabrique, std::uint8_t genre, std::uint32_t numero,
+                                      TBVbsSkinData* skin);
+
+  // While the run is under way a close only interrupts it.
+  bool PeutFermer() override;
+  TModeleOptimisationRessource& Modele() { return *ModeleFenetre; }
+  void Afficher();
+
+  TZoKPanel* PanelTitre2 = nullptr;
+  TBVbsSkinButton* ButtonVoirPrefOptim = nullptr;
+  TBVSkinPanel *PanelQualiteSame = nullptr, *PanelQualiteOther = nullptr;
+  TBVLabel *LabelQualite1 = nullptr, *LabelPourRessource = nullptr, *Label8 = nullptr;
+  TBVLabel *LabelPourcent = nullptr, *LabelAutreRessource = nullptr;
+  TBVbsSkinNumericEdit *EditQualiteMeme = nullptr, *EditQualiteAutre = nullptr;
+  TBVSkinCheckBox* CheckInit = nullptr;
+  TBVLabel* LabelPasse = nullptr;
+  TBVbsSkinGauge* JaugeOptim = nullptr;
+  TBVSkinPanel* PanelButtons = nullptr;
+  TBVbsSkinButton *BtnFermer = nullptr, *BtnOptimiser = nullptr, *ButtonParametres = nullptr;
+  QWidget* Corps = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  static void Concevoir(TBVCustomFormArrondie* fenetre);
+  void Dessiner();
+  template <class F>
+  void Transmettre(F&& evenement);
+
+  std::unique_ptr<TModeleOptimisationRessource> ModeleFenetre;
+  bool Montree = false, Fermee = false;
+};
+
+// The window over the application's main base for the resource (genre 0 teacher, 2 class),
+// with the opening grid's interface (may be none), shown modally and freed; the base's
+// publisher is held while it is open. False when no base is open.
+bool ExecuterFicheMinOptimisation(TApplicationClientServeur& application, IGrilleOptimisationRessource* grille,
+                                  std::uint8_t genre, std::uint32_t numero, TBVbsSkinData* skin);
+// The same over that base of that context, with that optimiser (none: the base's).
+bool ExecuterFicheMinOptimisation(TApplicationClientServeur& application, TContexteApplication& contexte,
+                                  std::int32_t numeroBase, IGrilleOptimisationRessource* grille, std::uint8_t genre,
+                                  std::uint32_t numero, TBVbsSkinData* skin, TFabriqueOptimiseur fabrique = {});
+
+}  // namespace brevanor
