@@ -3,8 +3,6 @@
 #include "app/fenetres/ApplicationGraphique.h"
 #include "ui/moteur/FicheCalcul.h"
 #include "ui/moteur/FicheCalculConseils.h"
-#include "ui/moteur/FicheCalculRencontres.h"
-#include "ui/moteur/FicheResoluteurRencontres.h"
 
 namespace brevanor {
 
@@ -31,9 +29,11 @@ bool TCommandesCalculFenetres::ChoisirResultatMulticalcul(const TCommandeMenu& c
 }
 
 bool TCommandesCalculFenetres::LancerCalculRencontres(const TCommandeMenu& c) {
+  // Declared in ui/moteur/FicheCalculRencontres.h.
+  bool OuvrirFicheCalculRencontres(TApplicationClientServeur&, TBVbsSkinData*);
   const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
   // Shown modelessly: the window frees itself once closed.
-  if (OuvrirFicheCalculRencontres(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr) == nullptr)
+  if (!OuvrirFicheCalculRencontres(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
     return NonDisponible(c);
   return true;
 }
@@ -51,6 +51,8 @@ bool TCommandesCalculFenetres::ResoudreEchecsCours(const TCommandeMenu& c) {
 }
 
 bool TCommandesCalculFenetres::ResoudreEchecsRencontres(const TCommandeMenu& c) {
+  // Declared in ui/moteur/FicheResoluteurRencontres.h.
+  bool ExecuterFicheResoluteurRencontres(TApplicationClientServeur&, TBVbsSkinData*);
   const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
   if (!ExecuterFicheResoluteurRencontres(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
     return NonDisponible(c);

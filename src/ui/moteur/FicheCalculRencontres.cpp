@@ -301,8 +301,9 @@ void TFicheCalculRencontres::resizeEvent(QResizeEvent* e) {
   if (Corps != nullptr) Corps->setGeometry(contentsRect());
 }
 
-TFicheCalculRencontres* OuvrirFicheCalculRencontres(TApplicationClientServeur& application, TBVbsSkinData* skin) {
-  return OuvrirFicheCalculRencontres(application, application.Contexte(), application.NumeroBasePrincipale(), skin);
+bool OuvrirFicheCalculRencontres(TApplicationClientServeur& application, TBVbsSkinData* skin) {
+  return OuvrirFicheCalculRencontres(application, application.Contexte(), application.NumeroBasePrincipale(), skin) !=
+         nullptr;
 }
 
 TFicheCalculRencontres* OuvrirFicheCalculRencontres(TApplicationClientServeur& application,

@@ -165,9 +165,9 @@ class TFicheCalculRencontres : public TFenetreCalcul {
 };
 
 // The meetings calculation window over the application's main base, shown modelessly (it frees
-// itself when closed); null when no base is open or no meetings' sources are given for it.
-TFicheCalculRencontres* OuvrirFicheCalculRencontres(TApplicationClientServeur& application, TBVbsSkinData* skin);
-// The same over that base of that context.
+// itself when closed); false when no base is open or no meetings' sources are given for it.
+bool OuvrirFicheCalculRencontres(TApplicationClientServeur& application, TBVbsSkinData* skin);
+// The same over that base of that context: the window shown, or null.
 TFicheCalculRencontres* OuvrirFicheCalculRencontres(TApplicationClientServeur& application,
                                                     TContexteApplication& contexte, std::int32_t numeroBase,
                                                     TBVbsSkinData* skin);

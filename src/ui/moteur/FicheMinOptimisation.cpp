@@ -297,7 +297,12 @@ void TFicheMinOptimisation::Dessiner() {
       PanelButtons, "BtnOptimiser",
       {large - 2 * minOpLargeurBouton - minOpMarge, 0, minOpLargeurBouton, minOpHauteurBouton});
   BtnOptimiser->SetCaption(minOpTexte(m.TexteOptimiser));
-  BtnOptimiser->OnClick = [this](QWidget*) { Transmettre([](TModeleOptimisationRessource& x) { x.Optimiser(); }); };
+  BtnOptimiser->OnClick = [this](QWidget*) {
+    Transmettre([](TModeleOptimisationRessource& x) { x.Optimiser(); });
+    // Once the run is over the window takes the focus back, on Fermer.
+    activateWindow();
+    BtnFermer->setFocus();
+  };
   BtnFermer = CreerControleNomme<TBVbsSkinButton>(
       PanelButtons, "BtnFermer", {large - minOpLargeurBouton, 0, minOpLargeurBouton, minOpHauteurBouton});
   BtnFermer->OnClick = [this](QWidget*) {
@@ -344,8 +349,8 @@ void TFicheMinOptimisation::Afficher() {
   JaugeOptim->DefinirBornes(m.Jauge.Minimum, m.Jauge.Maximum, m.Jauge.Valeur);
   BtnOptimiser->SetEnabled(m.BtnOptimiserActif);
   BtnFermer->SetCaption(minOpTexte(m.BtnFermer));
-  // No control is active during the run; Fermer is once it is over.
-  if (!m.BtnFermerModal && focusWidget() != nullptr) focusWidget()->clearFocus();
+  // No control is active during the run (the window keeps the focus); Fermer is once it is over.
+  if (!m.BtnFermerModal && focusWidget() != this) setFocus();
   repaint();
 }
 

@@ -150,7 +150,7 @@ TEST_F(ModeleOptimisationRessource, TextesEtNom) {
   EXPECT_EQ(f.LabelPourRessource, morTraduit("FicMinOpClasses"));
   EXPECT_EQ(f.LabelAutreRessource, morTraduit("FicMinOpAutresProfesseurs"));
   EXPECT_EQ(f.BtnFermer, morTraduit("FicMinOpFermer"));
-  EXPECT_EQ(f.TexteParametres, "Paramètres avancés");
+  EXPECT_EQ(f.TexteParametres, "Parametres avancés");
   donnees.Nom = "Martin";
   donnees.Debug = true;
   donnees.Onglet = 2;

@@ -21,7 +21,6 @@
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/graphiques/Jauge.h"
 #include "ui/kit/windows/Patience.h"
-#include "ui/moteur/CommandesMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -148,6 +148,7 @@ TEST_F(FicheMinOptimisationTest, UneFermeturePendantLeCalculLInterrompt) {
     EXPECT_EQ(Lire(Autre).EstExtrait, 0) << "the other courses are put aside during the run";
     EXPECT_EQ(f.BtnFermer->Caption(), QString::fromUtf8("&Interrompre"));
     EXPECT_FALSE(f.BtnOptimiser->isEnabled() || f.EditQualiteMeme->isEnabled() || f.CheckInit->isEnabled());
+    EXPECT_TRUE(f.focusWidget() == nullptr || f.focusWidget() == &f) << "no control is active during the run";
     EXPECT_EQ(f.JaugeOptim->MaxValue(), 2) << "the class's two placed courses";
     f.close();
     EXPECT_TRUE(f.isVisible()) << "the close interrupts instead";
@@ -160,6 +161,7 @@ TEST_F(FicheMinOptimisationTest, UneFermeturePendantLeCalculLInterrompt) {
   EXPECT_EQ(f.BtnFermer->Caption(), QString::fromUtf8("&Fermer"));
   EXPECT_TRUE(f.BtnOptimiser->isEnabled()) << "interrupted: may run again";
   EXPECT_TRUE(f.EditQualiteMeme->isEnabled() && f.CheckInit->isEnabled());
+  EXPECT_EQ(f.focusWidget(), f.BtnFermer);
   for (const std::uint32_t c : DeLaClasse) EXPECT_EQ(Lire(c).EstExtrait, 1);
   EXPECT_EQ(Lire(Autre).EstExtrait, 1);
   // The gauge as painted: the courses studied before the stop out of the run's maximum.
