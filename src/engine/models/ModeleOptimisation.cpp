@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "core/objects/Traduction.h"
 #include "engine/placement/ContexteMoteur.h"
@@ -12,6 +13,7 @@
 #include "engine/search/Optimiseur.h"
 #include "kernel/Traduire.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
+#include "netbase/ContexteApplication.h"
 
 namespace brevanor {
 
@@ -152,6 +154,32 @@ bool ChangerPriorite(TOrdreCriteres& ordre, std::uint32_t rang, std::uint8_t cri
 
 void AppliquerPrioritesAuxParametres(TParametresOptimisation& parametres, const TPrioritesCriteres& priorites) {
   parametres = FixerPoidsCriteres(true, FixerPoidsCriteres(false, parametres, priorites[0]), priorites[1]);
+}
+
+bool InstallerPoidsInitiaux(TParametresOptimisation& parametres, const TPrioritesCriteres& priorites) {
+  for (const std::size_t r : {optimRecordProfs, optimRecordClasses}) {
+    const TCriteresOptimisation& c = parametres[r];
+    if (c.PoidsDemiJourneesLibres != 0 || c.PoidsTrous != 0 || c.PoidsCoursIsoles != 0) return false;
+  }
+  AppliquerPrioritesAuxParametres(parametres, priorites);
+  return true;
+}
+
+namespace {
+const char optimCleEtatProgramme = 0;
+struct TExtensionOptimisation : TContexteApplication::IExtension {
+  TEtatOptimisationProgramme Etat;
+};
+}  // namespace
+
+TEtatOptimisationProgramme& EtatOptimisationProgramme(TContexteApplication& contexte) {
+  auto* e = static_cast<TExtensionOptimisation*>(contexte.Extension(&optimCleEtatProgramme));
+  if (e == nullptr) {
+    auto nouvelle = std::make_unique<TExtensionOptimisation>();
+    e = nouvelle.get();
+    contexte.DefinirExtension(&optimCleEtatProgramme, std::move(nouvelle));
+  }
+  return e->Etat;
 }
 
 TPlacementCourbes PlacerGraphes(const TOrdreCriteres& ordre) {

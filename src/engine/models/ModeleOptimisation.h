@@ -55,6 +55,19 @@ bool ChangerPriorite(TOrdreCriteres& ordre, std::uint32_t rang, std::uint8_t cri
 // The weights of both kinds written into the parameters (teachers, classes and class parts).
 void AppliquerPrioritesAuxParametres(TParametresOptimisation& parametres, const TPrioritesCriteres& priorites);
 
+// The criteria of a base that never took weights (every weight of teachers and classes 0)
+// take those of the program's orders; true when they did.
+bool InstallerPoidsInitiaux(TParametresOptimisation& parametres, const TPrioritesCriteres& priorites);
+
+// What the program keeps for its run, in its context: the priority orders (0, 1, 2 for both
+// kinds at first) and the permission to move the fixed courses of the active period while
+// optimising (off at first).
+struct TEtatOptimisationProgramme {
+  TPrioritesCriteres Priorites = PrioritesCriteresInitiales;
+  bool AutoriserDeplacementCoursFixes = false;
+};
+TEtatOptimisationProgramme& EtatOptimisationProgramme(TContexteApplication& contexte);
+
 // The row (1 to 3) of each criterion's curve for a kind, and whether the criterion has a rank.
 struct TPlacementCourbes {
   std::array<std::uint32_t, 3> Rangee{};

@@ -3,6 +3,7 @@
 #include "app/fenetres/ApplicationGraphique.h"
 #include "ui/moteur/FicheCalcul.h"
 #include "ui/moteur/FicheCalculConseils.h"
+#include "ui/moteur/FicheOptimisation.h"
 
 namespace brevanor {
 
@@ -60,7 +61,13 @@ bool TCommandesCalculFenetres::ResoudreEchecsRencontres(const TCommandeMenu& c) 
 }
 
 bool TCommandesCalculFenetres::Optimiser(const TCommandeMenu& c) {
-  return ICommandesCalcul::Optimiser(c);
+  // The command's mode: 1 the teachers' timetables, 2 the classes'.
+  if (c.Mode != GenreOptimiseProfesseurs && c.Mode != GenreOptimiseClasses) return NonDisponible(c);
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  if (!ExecuterFicheOptimisation(Application, Application.Contexte(), Application.NumeroBasePrincipale(),
+                                 static_cast<std::uint8_t>(c.Mode), graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
+    return NonDisponible(c);
+  return true;
 }
 
 void InstallerCommandesMoteur(TApplicationClientServeur& application, TCommandesMenus& commandes) {

@@ -502,3 +502,40 @@ TEST_F(ModeleOptimisation, ParametresAvances) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A base whose criteria never took weights takes those of the program's orders; weights set
+// before (by the priorities or the advanced parameters) stay.
+TEST(PrioritesOptimisation, PoidsInitiauxDUneBase) {
+  TParametresOptimisation p{};
+  p[2].PerteQualiteToleree = 5;
+  EXPECT_TRUE(InstallerPoidsInitiaux(p, {{{1, 3, 3}, PrioritesCriteresInitiales[1]}}));
+  EXPECT_EQ(p[0].PoidsTrous, 6);
+  EXPECT_EQ(p[0].PoidsDemiJourneesLibres, 0);
+  EXPECT_EQ(p[2].PoidsDemiJourneesLibres, 6);
+  EXPECT_EQ(p[3], p[2]);
+  EXPECT_EQ(p[2].PerteQualiteToleree, 5);
+  TParametresOptimisation q{};
+  q[2].PoidsCoursIsoles = 1;
+  EXPECT_FALSE(InstallerPoidsInitiaux(q, PrioritesCriteresInitiales));
+  EXPECT_EQ(q[0].PoidsDemiJourneesLibres, 0);
+  EXPECT_EQ(q[2].PoidsCoursIsoles, 1);
+}
+
+// The program's orders and the permission to move the fixed courses live in its context: one
+// state a context, 0, 1, 2 and off at first.
+TEST(PrioritesOptimisation, EtatDuProgrammeDansSonContexte) {
+  TContexteApplication contexte, autre;
+  TEtatOptimisationProgramme& etat = EtatOptimisationProgramme(contexte);
+  EXPECT_EQ(etat.Priorites, PrioritesCriteresInitiales);
+  EXPECT_FALSE(etat.AutoriserDeplacementCoursFixes);
+  etat.Priorites[1] = {2, 3, 3};
+  etat.AutoriserDeplacementCoursFixes = true;
+  EXPECT_EQ(&EtatOptimisationProgramme(contexte), &etat);
+  EXPECT_EQ(EtatOptimisationProgramme(contexte).Priorites[1], (TOrdreCriteres{2, 3, 3}));
+  EXPECT_EQ(EtatOptimisationProgramme(autre).Priorites, PrioritesCriteresInitiales);
+  EXPECT_FALSE(EtatOptimisationProgramme(autre).AutoriserDeplacementCoursFixes);
+}
+
+}  // namespace brevanor::test
