@@ -48,54 +48,40 @@ bool minOpCoursNormal(const TypeCours& c) { return c.StatutCours == SC_Enseignem
 TDonneesOptimisationRessourceProgramme::TDonneesOptimisationRessourceProgramme(TApplicationClientServeur& application,
                                                                                TContexteApplication& contexte,
                                                                                std::int32_t numeroBase)
-    : Services(application, contexte, numeroBase) {}
+    : Generales(application, contexte, numeroBase) {}
 
 bool TDonneesOptimisationRessourceProgramme::ModeDebug() {
-  const auto* zok = minOpApplicationZOK(Services.Application);
+  const auto* zok = minOpApplicationZOK(Generales.Services.Application);
   return zok != nullptr ? zok->OptionDebug("debug") : OptionDebug();
 }
 
 std::uint8_t TDonneesOptimisationRessourceProgramme::GenreOngletActif() {
-  const auto* zok = minOpApplicationZOK(Services.Application);
+  const auto* zok = minOpApplicationZOK(Generales.Services.Application);
   const TGroupesDeTravailZOK* groupes = zok != nullptr ? zok->GroupesDeTravail() : nullptr;
   return groupes != nullptr ? groupes->Valeurs.GenreOngletCourant : 0;
 }
 
 void TDonneesOptimisationRessourceProgramme::RemettreCriteresAZero() {
-  EtatCalcul(Services.Contexte, Services.Numero).Statistiques.RemettreCriteresAZero();
-}
-
-TParametresOptimisation TDonneesOptimisationRessourceProgramme::LireCriteres() {
-  // The base keeps no setting that spreads the courses over the days yet: the half-days are not
-  // minimised, as in the calculations without window.
-  return EtatCalcul(Services.Contexte, Services.Numero).Statistiques.LireCriteresOptimisation(false);
-}
-
-void TDonneesOptimisationRessourceProgramme::EcrireCriteres(const TParametresOptimisation& criteres) {
-  EtatCalcul(Services.Contexte, Services.Numero).Statistiques.EcrireCriteresOptimisation(criteres);
+  EtatCalcul(Generales.Services.Contexte, Generales.Services.Numero).Statistiques.RemettreCriteresAZero();
 }
 
 std::string TDonneesOptimisationRessourceProgramme::NomRessource(std::uint8_t genre, std::uint32_t numero) {
-  TNetBase* base = Services.Base();
+  TNetBase* base = Generales.Services.Base();
   if (base == nullptr) return {};
   return genre == minOpClasse ? TAccesClasses::GetNom(base, numero)
                               : TAccesProfesseurs::GetNomFormate(base, numero, minOpFormatNom);
 }
 
-TypeDomaineHebdomadaire TDonneesOptimisationRessourceProgramme::SemainesActives() {
-  return DomaineAffiche(Services.Contexte, Services.Numero).Domaine;
-}
-
 std::vector<std::uint32_t> TDonneesOptimisationRessourceProgramme::CoursExtraits() {
   std::vector<std::uint32_t> cours;
-  ParcourirCoursIndex0(Services.Base(), [&](std::uint32_t n, const TypeCours& c) {
+  ParcourirCoursIndex0(Generales.Services.Base(), [&](std::uint32_t n, const TypeCours& c) {
     if (minOpCoursNormal(c) && c.EstExtrait != 0) cours.push_back(n);
   });
   return cours;
 }
 
 void TDonneesOptimisationRessourceProgramme::MarquerExtrait(std::uint32_t cours, bool extrait) {
-  TNetBase* base = Services.Base();
+  TNetBase* base = Generales.Services.Base();
   TypeCours article;
   if (base == nullptr || !TCours::Lire(base, cours, article) || (article.EstExtrait != 0) == extrait) return;
   article.EstExtrait = extrait ? 1 : 0;
@@ -104,12 +90,13 @@ void TDonneesOptimisationRessourceProgramme::MarquerExtrait(std::uint32_t cours,
 
 std::vector<std::uint32_t> TDonneesOptimisationRessourceProgramme::CoursDeRessource(std::uint8_t genre,
                                                                                     std::uint32_t numero) {
-  TNetBase* base = Services.Base();
+  TNetBase* base = Generales.Services.Base();
   std::vector<std::uint32_t> cours;
   if (base == nullptr) return cours;
   // The weeks of the resource's calendar (those of the resources without one for a teacher).
   TypeDomaineHebdomadaire semaines = SemainesSansCalendrier();
-  if (ICalendriersEmploiDuTemps* calendriers = ServicesEmploiDuTemps(Services.Contexte, Services.Numero).Calendriers) {
+  const TServicesApplicationCalcul& services = Generales.Services;
+  if (ICalendriersEmploiDuTemps* calendriers = ServicesEmploiDuTemps(services.Contexte, services.Numero).Calendriers) {
     if (const std::uint32_t calendrier = TCalendrier::DeRessource(base, genre, numero); calendrier != 0)
       semaines = calendriers->DomaineDeRang(calendriers->GetRang(calendrier));
   }
@@ -125,41 +112,25 @@ std::vector<std::uint32_t> TDonneesOptimisationRessourceProgramme::CoursDeRessou
 
 std::uint32_t TDonneesOptimisationRessourceProgramme::NombreCoursExtraitsPlaces() {
   std::uint32_t n = 0;
-  ParcourirCoursIndex0(Services.Base(), [&](std::uint32_t, const TypeCours& c) {
+  ParcourirCoursIndex0(Generales.Services.Base(), [&](std::uint32_t, const TypeCours& c) {
     n += minOpCoursNormal(c) && c.EstExtrait != 0 && c.DansDomaine != 0 && (c.Etat == EC_ToujoursPose || c.Etat == EC_Pose);
   });
   return n;
 }
 
 TypeDomaineHebdomadaire TDonneesOptimisationRessourceProgramme::SemainesSansCalendrier() {
-  ICalendriersEmploiDuTemps* calendriers = ServicesEmploiDuTemps(Services.Contexte, Services.Numero).Calendriers;
+  const TServicesApplicationCalcul& services = Generales.Services;
+  ICalendriersEmploiDuTemps* calendriers = ServicesEmploiDuTemps(services.Contexte, services.Numero).Calendriers;
   return calendriers != nullptr ? calendriers->DomaineDeRang(0) : TypeDomaineHebdomadaire::AnneeEntiere();
 }
 
-void TDonneesOptimisationRessourceProgramme::RafraichirAffichageCourant() {
-  if (IAffichageStatistiques* affichage = EtatCalcul(Services.Contexte, Services.Numero).Affichage)
-    affichage->ActualiserAffichageCourant();
-  else
-    Services.ActualiserAffichages();
-}
-
-void TDonneesOptimisationRessourceProgramme::CreerAnnulationsManquantes() {
-  AppelerCrochetMoteur(ContexteMoteur(Services.Contexte, Services.Numero).CreerAnnulationsAbsences);
-}
-
 void TDonneesOptimisationRessourceProgramme::ReinitialiserStatistiques() {
-  brevanor::ReinitialiserStatistiques(Services.Contexte, Services.Numero);
+  brevanor::ReinitialiserStatistiques(Generales.Services.Contexte, Generales.Services.Numero);
 }
 
 void TDonneesOptimisationRessourceProgramme::ModifierParametre(const std::string& groupe, const std::string& page) {
-  if (auto* zok = minOpApplicationZOK(Services.Application)) zok->ModifierParametre(0, groupe, page);
+  if (auto* zok = minOpApplicationZOK(Generales.Services.Application)) zok->ModifierParametre(0, groupe, page);
 }
-
-namespace {
-TMontrerPreferencesOptim minOpMontrerPreferences;
-}  // namespace
-
-void InstallerMontrerPreferencesOptim(TMontrerPreferencesOptim montrer) { minOpMontrerPreferences = std::move(montrer); }
 
 // --- The form --------------------------------------------------------------------------------
 
@@ -291,7 +262,15 @@ void TFicheMinOptimisation::Dessiner() {
   ButtonParametres->SetCaption(minOpTexte(m.TexteParametres));
   ButtonParametres->setVisible(m.ButtonParametresVisible);
   ButtonParametres->OnClick = [this](QWidget*) {
-    Transmettre([](TModeleOptimisationRessource& x) { x.ParametresAvances(minOpMontrerPreferences); });
+    Transmettre([this](TModeleOptimisationRessource& x) {
+      x.ParametresAvances([this](TModelePreferencesOptim& d) {
+        const std::unique_ptr<TFichePreferenceOptim> dialogue(TFichePreferenceOptim::Creer(d, GetBVSkinData()));
+        if (MontrerParametres)
+          MontrerParametres(*dialogue);
+        else
+          (void)dialogue->Executer();  // the model reads its answer
+      });
+    });
   };
   BtnOptimiser = CreerControleNomme<TBVbsSkinButton>(
       PanelButtons, "BtnOptimiser",

@@ -13,6 +13,7 @@
 
 #include "engine/models/ModeleOptimisationRessource.h"
 #include "ui/moteur/FenetresMoteur.h"
+#include "ui/moteur/FicheOptimisation.h"
 
 namespace brevanor {
 
@@ -24,7 +25,9 @@ class TBVbsSkinGauge;
 class TBVbsSkinNumericEdit;
 class TZoKPanel;
 
-// The program's answers of the window over the application object and its main base.
+// The program's answers of the window over the application object and its main base; the
+// criteria, the arrangements, the tasks and the base's refreshes are those of the optimisation
+// window's answers.
 class TDonneesOptimisationRessourceProgramme : public IDonneesOptimisationRessource {
  public:
   TDonneesOptimisationRessourceProgramme(TApplicationClientServeur& application, TContexteApplication& contexte,
@@ -32,37 +35,31 @@ class TDonneesOptimisationRessourceProgramme : public IDonneesOptimisationRessou
   bool ModeDebug() override;
   std::uint8_t GenreOngletActif() override;
   void RemettreCriteresAZero() override;
-  TParametresOptimisation LireCriteres() override;
-  void EcrireCriteres(const TParametresOptimisation& criteres) override;
+  TParametresOptimisation LireCriteres() override { return Generales.LireParametres(); }
+  void EcrireCriteres(const TParametresOptimisation& criteres) override { Generales.EcrireParametres(criteres); }
   std::string NomRessource(std::uint8_t genre, std::uint32_t numero) override;
-  TypeDomaineHebdomadaire SemainesActives() override;
-  bool ExisteSubstitutsSurDomaine() override { return Services.ExisteSubstituts(); }
-  void SupprimerSubstitutsSurDomaine() override { Services.SupprimerSubstituts(); }
-  bool DemandeExclusivite() override { return Services.DemandeExclusivite({}); }
-  void SuspendreTachesAutomatiques(bool suspendre) override { Services.SuspendreTachesAutomatiques(suspendre); }
-  void EffacerDrapeauxDeplacement() override { Services.EffacerDrapeauxDeplacement(); }
+  TypeDomaineHebdomadaire SemainesActives() override { return Generales.SemainesPeriodeActive(); }
+  bool ExisteSubstitutsSurDomaine() override { return Generales.ExisteSubstitutsSurDomaine(); }
+  void SupprimerSubstitutsSurDomaine() override { Generales.SupprimerSubstitutsSurDomaine(); }
+  bool DemandeExclusivite() override { return Generales.DemandeExclusivite(); }
+  void SuspendreTachesAutomatiques(bool suspendre) override { Generales.SuspendreTachesAutomatiques(suspendre); }
+  void EffacerDrapeauxDeplacement() override { Generales.EffacerDrapeauxDeplacement(); }
   std::vector<std::uint32_t> CoursExtraits() override;
   void MarquerExtrait(std::uint32_t cours, bool extrait) override;
-  void MasquerFicheCours() override { Services.MasquerFicheCours(); }
+  void MasquerFicheCours() override { Generales.Services.MasquerFicheCours(); }
   std::vector<std::uint32_t> CoursDeRessource(std::uint8_t genre, std::uint32_t numero) override;
   std::uint32_t NombreCoursExtraitsPlaces() override;
   TypeDomaineHebdomadaire SemainesSansCalendrier() override;
-  void OuvrirSessionTravail() override { Services.SignalerModification(); }
-  void RafraichirAffichageCourant() override;
-  void ActualiserAffichagesCours() override { Services.ActualiserAffichages(); }
-  void CreerAnnulationsManquantes() override;
+  void OuvrirSessionTravail() override { Generales.OuvrirSessionTravail(); }
+  void RafraichirAffichageCourant() override { Generales.RafraichirAffichageCourant(); }
+  void ActualiserAffichagesCours() override { Generales.Services.ActualiserAffichages(); }
+  void CreerAnnulationsManquantes() override { Generales.CreerAnnulationsManquantes(); }
   void ReinitialiserStatistiques() override;
   void ModifierParametre(const std::string& groupe, const std::string& page) override;
 
  private:
-  TServicesApplicationCalcul Services;
+  TDonneesOptimisationProgramme Generales;
 };
-
-// How the advanced optimisation dialog is shown over its model (modally); none: nothing is
-// shown and the dialog answers Cancel.
-using TMontrerPreferencesOptim = std::function<void(TModelePreferencesOptim& dialogue)>;
-// The dialog's showing used from now on by the window's advanced parameters button.
-void InstallerMontrerPreferencesOptim(TMontrerPreferencesOptim montrer);
 
 class TFicheMinOptimisation : public TFenetreCalcul {
  public:
@@ -94,6 +91,8 @@ class TFicheMinOptimisation : public TFenetreCalcul {
   TBVSkinPanel* PanelButtons = nullptr;
   TBVbsSkinButton *BtnFermer = nullptr, *BtnOptimiser = nullptr, *ButtonParametres = nullptr;
   QWidget* Corps = nullptr;
+  // The dialog of the advanced parameters is shown by this (the tests' own); none: modally.
+  std::function<void(TFichePreferenceOptim&)> MontrerParametres;
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -12,6 +12,7 @@
 #include "engine/models/ModeleCalculPlacement.h"
 #include "engine/models/OutilsModelesCalculEssai.h"
 #include "engine/search/OutilsStrategies.h"
+#include "model/orders/ResultatParCode.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
@@ -51,6 +52,7 @@ class FicheMinOptimisationTest : public CalculEssai {
     Donnees = std::make_unique<TDonneesOptimisationRessourceProgramme>(Application, contexte, 0);
   }
   void TearDown() override {
+    DefinirOptionDebug(false);
     Fiche.reset();
     Donnees.reset();
     InstallerApplicationKit(nullptr);
@@ -182,6 +184,30 @@ TEST_F(FicheMinOptimisationTest, UneFermeturePendantLeCalculLInterrompt) {
   f.BtnFermer->OnClick(f.BtnFermer);
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(f.ModalResult, 2);
+}
+
+// In debug mode the other kind's loss and the advanced parameters show; the dialog works on a
+// copy of the global criteria, written back, and the window's working copy is not read again.
+TEST_F(FicheMinOptimisationTest, EnModeDebugLesParametresAvances) {
+  DefinirOptionDebug(true);
+  TFicheMinOptimisation& f = Ouvrir(GenreProfesseur, prof);
+  EXPECT_FALSE(f.PanelQualiteOther->isHidden());
+  EXPECT_FALSE(f.ButtonParametres->isHidden());
+  EXPECT_EQ(f.ButtonParametres->Caption(), QString::fromUtf8("Parametres avancés"));
+  EXPECT_EQ(f.LabelAutreRessource->Caption(), QString::fromUtf8("les autres professeurs :"));
+  EXPECT_GT(f.PanelButtons->y(), f.PanelQualiteOther->y() + f.PanelQualiteOther->height()) << "laid out below";
+  const std::int32_t copie = f.Modele().CopieCriteres()[GenreMoteurProfesseur].PoidsTrous;
+  int montres = 0;
+  f.MontrerParametres = [&](TFichePreferenceOptim& d) {
+    ++montres;
+    d.TrackBarTrous[0]->SetValue(copie == 5 ? 6 : 5);
+    d.ButtonOK->OnClick(d.ButtonOK);
+  };
+  f.ButtonParametres->OnClick(f.ButtonParametres);
+  EXPECT_EQ(montres, 1);
+  EXPECT_EQ(EtatCalcul(contexte, 0).Statistiques.LireCriteresOptimisation(false)[GenreMoteurProfesseur].PoidsTrous,
+            copie == 5 ? 6 : 5);
+  EXPECT_EQ(f.Modele().CopieCriteres()[GenreMoteurProfesseur].PoidsTrous, copie);
 }
 
 // The grid's entry shows the window modally over the main base for the resource, closed by its
