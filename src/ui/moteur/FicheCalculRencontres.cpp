@@ -161,7 +161,8 @@ void TFicheCalculRencontres::Dessiner() {
   PanelResultats = CreerControleNomme<TBVSkinGroupBox>(
       Corps, "PanelResultats", {calcRencMarge, calcRencHautResultats, large, calcRencHauteurResultats});
   PanelResultats->SetCaption(libelle("PanelResultats"));
-  LabelExtraites = CreerLibelleFiche(PanelResultats, "LabelExtraites", {calcRencColonneExt, 20, calcRencLargeurCompte, 18});
+  LabelExtraites =
+      CreerLibelleFiche(PanelResultats, "LabelExtraites", {calcRencColonneExt, 20, calcRencLargeurCompte, 18});
   LabelExtraites->SetCaption(libelle("LabelExtraites"));
   LabelTotal = CreerLibelleFiche(PanelResultats, "LabelTotal", {calcRencColonneTot, 20, calcRencLargeurCompte, 18});
   LabelTotal->SetCaption(libelle("LabelTotal"));
@@ -188,7 +189,8 @@ void TFicheCalculRencontres::Dessiner() {
     y += calcRencLigne;
   }
   PanelAReclasser = CreerControleNomme<TBVSkinPanel>(PanelResultats, "PanelAReclasser", {14, 124, large - 28, 20});
-  LabelCoursAReclasser = CreerLibelleFiche(PanelAReclasser, "LabelCoursAReclasser", {0, 1, calcRencColonneExt - 24, 18});
+  LabelCoursAReclasser =
+      CreerLibelleFiche(PanelAReclasser, "LabelCoursAReclasser", {0, 1, calcRencColonneExt - 24, 18});
   LabelCoursAReclasser->SetCaption(libelle("LabelCoursAReclasser"));
   LabelAReclasser = CreerLibelleFiche(PanelAReclasser, "LabelAReclasser", {calcRencColonneExt - 14, 1, 60, 18});
   LabelAReclasser->SetParentColor(false);
@@ -234,7 +236,9 @@ void TFicheCalculRencontres::Dessiner() {
   };
   BoutonLancerCalcul = bouton("BoutonLancerCalcul", 0);
   BoutonLancerCalcul->SetDefault(true);
-  BoutonLancerCalcul->OnClick = [this](QWidget*) { Transmettre([](TModeleCalculRencontres& x) { x.CliquerLancer(); }); };
+  BoutonLancerCalcul->OnClick = [this](QWidget*) {
+    Transmettre([](TModeleCalculRencontres& x) { x.CliquerLancer(); });
+  };
   BoutonAnnuler = bouton("BoutonAnnuler", 1);
   BoutonAnnuler->OnClick = [this](QWidget*) {
     Transmettre([](TModeleCalculRencontres& x) { x.CliquerAnnuler(); });

@@ -42,7 +42,9 @@ TApplicationClientServeurGraphiqueZOK* minOpApplicationZOK(TApplicationClientSer
 }
 
 // A normal teaching course that is not a child course.
-bool minOpCoursNormal(const TypeCours& c) { return c.StatutCours == SC_EnseignementNormal && c.Parente != PC_CoursFils; }
+bool minOpCoursNormal(const TypeCours& c) {
+  return c.StatutCours == SC_EnseignementNormal && c.Parente != PC_CoursFils;
+}
 }  // namespace
 
 TDonneesOptimisationRessourceProgramme::TDonneesOptimisationRessourceProgramme(TApplicationClientServeur& application,
@@ -113,7 +115,8 @@ std::vector<std::uint32_t> TDonneesOptimisationRessourceProgramme::CoursDeRessou
 std::uint32_t TDonneesOptimisationRessourceProgramme::NombreCoursExtraitsPlaces() {
   std::uint32_t n = 0;
   ParcourirCoursIndex0(Generales.Services.Base(), [&](std::uint32_t, const TypeCours& c) {
-    n += minOpCoursNormal(c) && c.EstExtrait != 0 && c.DansDomaine != 0 && (c.Etat == EC_ToujoursPose || c.Etat == EC_Pose);
+    n += minOpCoursNormal(c) && c.EstExtrait != 0 && c.DansDomaine != 0 &&
+         (c.Etat == EC_ToujoursPose || c.Etat == EC_Pose);
   });
   return n;
 }
@@ -222,7 +225,8 @@ void TFicheMinOptimisation::Dessiner() {
   LabelQualite1 = CreerLibelleFiche(PanelQualiteSame, "LabelQualite1", {0, 4, minOpColonnePour, 18});
   LabelQualite1->SetCaption(minOpTexte(m.LabelQualite1));
   LabelPourRessource =
-      CreerLibelleFiche(PanelQualiteSame, "LabelPourRessource", {minOpColonnePour, 4, minOpColonneEdit - minOpColonnePour - 4, 18});
+      CreerLibelleFiche(PanelQualiteSame, "LabelPourRessource",
+                        {minOpColonnePour, 4, minOpColonneEdit - minOpColonnePour - 4, 18});
   LabelPourRessource->SetCaption(minOpTexte(m.LabelPourRessource));
   EditQualiteMeme = minOpEdit(PanelQualiteSame, "EditQualiteMeme");
   Label8 = CreerLibelleFiche(PanelQualiteSame, "Label8", {minOpColonneEdit + minOpLargeurEdit + 4, 4, 20, 18});
@@ -234,7 +238,8 @@ void TFicheMinOptimisation::Dessiner() {
                                           {minOpColonnePour, 4, minOpColonneEdit - minOpColonnePour - 4, 18});
   LabelAutreRessource->SetCaption(minOpTexte(m.LabelAutreRessource));
   EditQualiteAutre = minOpEdit(PanelQualiteOther, "EditQualiteAutre");
-  LabelPourcent = CreerLibelleFiche(PanelQualiteOther, "LabelPourcent", {minOpColonneEdit + minOpLargeurEdit + 4, 4, 20, 18});
+  LabelPourcent =
+      CreerLibelleFiche(PanelQualiteOther, "LabelPourcent", {minOpColonneEdit + minOpLargeurEdit + 4, 4, 20, 18});
   LabelPourcent->SetCaption(QStringLiteral("%"));
   QObject::connect(EditQualiteMeme, &QLineEdit::textEdited, EditQualiteMeme, [this](const QString& texte) {
     const std::int32_t valeur = texte.toInt();
@@ -297,7 +302,8 @@ void TFicheMinOptimisation::Dessiner() {
   const TToucheEnfoncee clavier = OnKeyDown;
   OnKeyDown = [this, clavier](int& touche, Qt::KeyboardModifiers modificateurs) {
     QWidget* focus = focusWidget();
-    if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && (focus == EditQualiteMeme || focus == EditQualiteAutre)) {
+    const bool entree = touche == Qt::Key_Return || touche == Qt::Key_Enter;
+    if (entree && (focus == EditQualiteMeme || focus == EditQualiteAutre)) {
       BtnOptimiser->setFocus();
       touche = 0;
       return;

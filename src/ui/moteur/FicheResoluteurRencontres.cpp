@@ -84,7 +84,8 @@ void TFicheResoluteurRencontres::Dessiner() {
   Corps = new QWidget(this);
   Corps->setObjectName("Corps");
   const int large = resRencLargeur - 2 * resRencMarge;
-  PanelVisu = CreerControleNomme<TBVSkinPanel>(Corps, "PanelVisu", {resRencMarge, resRencMarge, large, resRencHauteurVisu});
+  PanelVisu =
+      CreerControleNomme<TBVSkinPanel>(Corps, "PanelVisu", {resRencMarge, resRencMarge, large, resRencHauteurVisu});
   const auto ligne = [&](const char* nom, int rang) {
     auto* l = CreerLibelleFiche(PanelVisu, nom, {10, 8 + rang * resRencLigne, resRencColonne - 16, 18});
     l->SetCaption(libelle(nom));
@@ -107,7 +108,8 @@ void TFicheResoluteurRencontres::Dessiner() {
 
   Label1 = CreerLibelleFiche(Corps, "Label1", {resRencMarge, resRencHautMessages, large, 18});
   Label2 = CreerLibelleFiche(Corps, "Label2", {resRencMarge, resRencHautMessages + 20, large, 18});
-  LabelHelpSauvegarde = CreerLibelleFiche(Corps, "LabelHelpSauvegarde", {resRencMarge, resRencHautMessages + 42, large, 32});
+  LabelHelpSauvegarde =
+      CreerLibelleFiche(Corps, "LabelHelpSauvegarde", {resRencMarge, resRencHautMessages + 42, large, 32});
   LabelHelpSauvegarde->setWordWrap(true);
   LabelHelpSauvegarde->SetCaption(libelle("LabelHelpSauvegarde"));
 
