@@ -102,6 +102,8 @@ void TFicheResoluteurRencontres::Dessiner() {
                                  {resRencColonne, 8 + 3 * resRencLigne, large - resRencColonne - 10, 18});
   JaugeEchecs = CreerJaugeFiche(PanelVisu, "JaugeEchecs", {10, 102, large - 20, 44});
   JaugeEchecs->SetCouleurGauche(CouleurModeleBleu);
+  // Its start figure shows; the end and progress figures follow the model.
+  JaugeEchecs->SetDepartVisible(true);
   LibelleTemps = CreerLibelleFiche(PanelVisu, "LibelleTemps", {10, 150, resRencColonne - 16, 18});
   LibelleTemps->SetCaption(libelle("LibelleTemps"));
   LabelTemps = CreerLibelleFiche(PanelVisu, "LabelTemps", {resRencColonne, 150, large - resRencColonne - 10, 18});
