@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/objects/Traduction.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "kernel/Traduire.h"
 #include "platform/Texte.h"
@@ -10,6 +11,8 @@
 namespace brevanor {
 
 namespace {
+
+constexpr TChaineDeRessource RS_OptimResParametresAvances{"FicMinOp_RS_ParametresAvances", "Parametres avancés"};
 
 constexpr std::uint8_t optimResClasse = 2;
 constexpr std::size_t optimResLongueurNom = 25, optimResLongueurCoupee = 23;
@@ -46,6 +49,7 @@ TModeleOptimisationRessource::TModeleOptimisationRessource(TContexteApplication&
   TexteOptimiser = optimResTraduire("FicMinOpBtnOptimiser");
   TexteVoirPreferences = optimResTraduire("FicMinOpBtnVoirPrefOptim");
   BtnFermer = optimResTraduire("FicMinOpFermer");
+  TexteParametres = TexteRessource(RS_OptimResParametresAvances);
 }
 
 TModeleOptimisationRessource::~TModeleOptimisationRessource() = default;
@@ -124,6 +128,7 @@ void TModeleOptimisationRessource::Optimiser() {
   BtnFermer = optimResTraduire("FicMinOpInterrompre");
   BtnFermerModal = false;
   Stop = false;
+  RepeindreFenetre();
   std::unique_ptr<IOptimiseurCalcul> optimiseur = Fabrique ? Fabrique(*ProgressionFenetre) : nullptr;
   if (!optimiseur) return;
   optimiseur->DefinirParametres(Copie);

@@ -96,8 +96,11 @@ class TModeleOptimisationRessource : private IEcouteOptimisation {
   const TParametresOptimisation& CopieCriteres() const { return Copie; }
   std::uint8_t GenreRessource() const { return Genre; }
 
+  // The form repaints at once (a step's text, the gauge, the running state); fired only when set.
+  std::function<void()> Repeindre;
+
   std::string Titre, PanelTitre2, LabelQualite1, LabelPourRessource, LabelAutreRessource, LabelPasse;
-  std::string TexteOptimiser, TexteVoirPreferences, TexteCheckInit;
+  std::string TexteOptimiser, TexteVoirPreferences, TexteCheckInit, TexteParametres;
   bool PanelQualiteOtherVisible = false, ButtonParametresVisible = false;
   bool CheckInit = false, CheckInitActif = true;
   bool BtnOptimiserActif = true;
@@ -108,8 +111,17 @@ class TModeleOptimisationRessource : private IEcouteOptimisation {
 
  private:
   bool Interrompu() override { return Stop; }
-  void Etape(const std::string& texte) override { LabelPasse = texte; }
-  void ModifierJauge(std::uint8_t quoi, std::int32_t valeur) override { Jauge.Appliquer(quoi, valeur); }
+  void Etape(const std::string& texte) override {
+    LabelPasse = texte;
+    RepeindreFenetre();
+  }
+  void ModifierJauge(std::uint8_t quoi, std::int32_t valeur) override {
+    Jauge.Appliquer(quoi, valeur);
+    RepeindreFenetre();
+  }
+  void RepeindreFenetre() const {
+    if (Repeindre) Repeindre();
+  }
   void Amelioration() override { RafraichirApresAmelioration(); }
   void RafraichirApresAmelioration();
   std::uint8_t GenreAutre() const { return Genre == 2 ? 0 : 2; }

@@ -12,6 +12,19 @@ constexpr std::uint32_t rencontresPollsParMessages = 100;
 constexpr std::uint64_t rencontresDelaiAffichage = 100;
 constexpr std::int32_t rencontresPasReclasser = 20, rencontresPasOptimisation = 50;
 
+constexpr TLibelleModele resoluteurRencontresLibelles[] = {
+    {"Fenetre", "FicResoluteurRencontresTitre"},
+    {"LabelEchecs", "FicSolutLabelEchecs"},
+    {"LabelSolution", "FicSolutLabelSolution"},
+    {"LabelSansSolution", "FicResoluteurRencontresLabelSans"},
+    {"LabelCoursTraites", "FicResoluteurRencontresLabelTraites"},
+    {"LibelleTemps", "FicSolutTempsEcoule"},
+    {"LabelHelpSauvegarde", "FicResoluteurRencontresHelpSauvegarde"},
+    {"BtnLancer", "FicSolutLabelBtnLancer"},
+    {"BtnInterrompre", "FicSolutLabelBtnInterrompre"},
+    {"BtnFermer", "FicSolutLabelBtnFermer"},
+};
+
 constexpr TLibelleModele calculRencontresLibelles[] = {
     {"CheckBoxArretSur1erEchec", "FicCalcuArretEchec"},
     {"PanelResultats", "FicCalcuResultats"},
@@ -41,6 +54,7 @@ TModeleResoluteurRencontres::TModeleResoluteurRencontres(TContexteApplication& c
     : Contexte(contexte), Application(application), Resoluteur(resoluteur) {}
 
 void TModeleResoluteurRencontres::Creer() {
+  Libelles = TraduireLibelles(resoluteurRencontresLibelles);
   MinuterieActive = false;
   if (PeriodeMinuterie == 1000) PeriodeMinuterie = 6000;
 }
@@ -74,6 +88,7 @@ void TModeleResoluteurRencontres::AfficherEtatResolution() {
   Jauge.Valeur = NombreTraites;
   LabelPasse = "(" + std::to_string(Passe) +
                TexteModele(Passe == 1 ? "FicResoluteurRencontresErePasse" : "FicResoluteurRencontresEmePasse") + ")";
+  if (Repeindre) Repeindre();
 }
 
 void TModeleResoluteurRencontres::Commencer(std::uint32_t aResoudre, std::uint32_t irreparables) {
@@ -127,6 +142,7 @@ void TModeleResoluteurRencontres::CliquerLancer() {
   Application.MasquerFicheRencontre();
   MinuterieActive = true;
   CompteurMessages = 0;
+  if (Repeindre) Repeindre();
   {
     struct TFin {
       TModeleResoluteurRencontres& M;
@@ -233,6 +249,7 @@ void TModeleCalculRencontres::ActualiserCompteurs() {
   Compteurs.ResteExt = u(CompteursParEtat[4][0]);
   Compteurs.ResteTot = u(CompteursParEtat[4][1]);
   DernierAffichage = Contexte.MillisecondesStables();
+  RepeindreFenetre();
 }
 
 void TModeleCalculRencontres::FermerAttente() {
@@ -265,6 +282,7 @@ void TModeleCalculRencontres::SignalerProgression(std::uint8_t code) {
         LabelAReclasser.clear();
         LabelAReclasserVert = false;
       }
+      RepeindreFenetre();
       break;
     }
     case PCR_Optimisation: {
@@ -294,6 +312,7 @@ void TModeleCalculRencontres::ModifierEnCours(bool enCours) {
   DernierAffichage = 0;
   BoutonLancerActif = CheckArretActif = GroupBoxCompacterActif = !enCours;
   TexteBoutonAnnuler = TexteModele(enCours ? "FicCalcuInterrompre" : "FicCalculRencontresFermer");
+  RepeindreFenetre();
 }
 
 void TModeleCalculRencontres::CliquerLancer() {
@@ -306,7 +325,7 @@ void TModeleCalculRencontres::CliquerLancer() {
       TModeleCalculRencontres& M;
       ~TFin() { M.ModifierEnCours(false); }
     } const fin{*this};
-    Calculateur.CalculerRencontres();
+    Calculateur.CalculerRencontres(*this);
   }
   Application.ActualiserAffichages();
   Application.MasquerFicheRencontre();

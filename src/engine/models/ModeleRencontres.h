@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/models/OutilsModelesCalcul.h"
-#include "engine/search/Resoluteur.h"
+#include "engine/search/ResoluteurRencontres.h"
 
 namespace brevanor {
 
@@ -34,12 +34,29 @@ class ILanceurResoluteurRencontres {
   virtual void Resoudre(std::int32_t largeur, IProgressionResoluteur* progression) = 0;
 };
 
+// The displacement solver of the meetings over the scheduler's meetings (and their failure
+// analysers, when given): made with the window, it keeps the meetings still to resolve between
+// two launches.
+class TLanceurResoluteurRencontres : public ILanceurResoluteurRencontres {
+ public:
+  // Neither is owned; both outlive the launcher.
+  TLanceurResoluteurRencontres(IRencontresResoluteur& rencontres, IAnalyseursEchecRencontres* analyseurs)
+      : Resoluteur(rencontres, analyseurs) {}
+  void Initialiser(IProgressionResoluteur* progression) override { Resoluteur.Initialiser(progression); }
+  void Resoudre(std::int32_t largeur, IProgressionResoluteur* progression) override {
+    Resoluteur.Resoudre(largeur, progression);
+  }
+
+ private:
+  TResoluteurRencontre Resoluteur;
+};
+
 class TModeleResoluteurRencontres : public IProgressionResoluteur {
  public:
   TModeleResoluteurRencontres(TContexteApplication& contexte, IApplicationRencontres& application,
                               ILanceurResoluteurRencontres& resoluteur);
 
-  // Events of the form.
+  // Events of the form. Creer gives the captions.
   void Creer();
   void Montrer();
   void CliquerLancer();
@@ -55,6 +72,10 @@ class TModeleResoluteurRencontres : public IProgressionResoluteur {
   bool EstInterrompu() override;
 
   void AfficherEtatResolution();
+
+  // The form repaints at once (the counts changed, the run starts with its timer); fired only
+  // when set.
+  std::function<void()> Repeindre;
 
   // The state the form shows.
   static constexpr std::uint32_t DelaiSauvegarde = 1800000;  // 30 minutes
@@ -87,6 +108,19 @@ struct TRencontreComptee {
 // A meeting is wanted unless one of its wishes is 3 or both are 0.
 bool RencontreSouhaitee(const TRencontreComptee& r);
 
+// What the scheduler's calculation reports to the calculation window.
+class IProgressionCalculRencontres {
+ public:
+  virtual ~IProgressionCalculRencontres() = default;
+  virtual bool EstInterrompu() = 0;
+  // Codes of TModeleCalculRencontres (1 a meeting handled, 2 the meetings to reclassify
+  // changed, 3 an optimisation step, 5 the end).
+  virtual void SignalerProgression(std::uint8_t code) = 0;
+  // A meeting placed, with its previous cost; asked only when the calculation reports each
+  // meeting.
+  virtual bool SignalerRencontrePlacee(std::uint32_t rencontre, std::int32_t coutPrecedent) = 0;
+};
+
 // The meetings scheduler as the calculation window drives it.
 class ICalculateurRencontres {
  public:
@@ -96,7 +130,7 @@ class ICalculateurRencontres {
   virtual std::int32_t NombreAReclasser() = 0;
   virtual void PourChaqueRencontreDeSession(const std::function<void(const TRencontreComptee&)>& visiteur) = 0;
   // The calculation on the current session, reporting to the window (no per-meeting reports).
-  virtual void CalculerRencontres() = 0;
+  virtual void CalculerRencontres(IProgressionCalculRencontres& progression) = 0;
 };
 
 class IApplicationCalculRencontres : public IApplicationRencontres {
@@ -114,7 +148,7 @@ class IApplicationCalculRencontres : public IApplicationRencontres {
   virtual void MasquerAttente() = 0;
 };
 
-class TModeleCalculRencontres {
+class TModeleCalculRencontres : public IProgressionCalculRencontres {
  public:
   // The scheduler's reports.
   enum : std::uint8_t {
@@ -138,12 +172,17 @@ class TModeleCalculRencontres {
   bool PeutFermer() const { return !EnCours; }
 
   // What the scheduler's calculation asks of the window.
-  bool EstInterrompu() const { return DemandeInterruption; }
-  void SignalerProgression(std::uint8_t code);
-  bool SignalerRencontrePlacee() { return false; }
+  bool EstInterrompu() override { return DemandeInterruption; }
+  void SignalerProgression(std::uint8_t code) override;
+  // This window never asks the calculation for it.
+  bool SignalerRencontrePlacee(std::uint32_t, std::int32_t) override { return false; }
 
   void ActualiserCompteurs();
   void ModifierEnCours(bool enCours);
+
+  // The form repaints at once (the counts refreshed, the count to reclassify changed, the
+  // running state changed); fired only when set.
+  std::function<void()> Repeindre;
 
   // The state the form shows.
   TLibellesModele Libelles;
@@ -165,6 +204,9 @@ class TModeleCalculRencontres {
  private:
   void Compacter(std::uint8_t bit, bool coche);
   void FermerAttente();
+  void RepeindreFenetre() const {
+    if (Repeindre) Repeindre();
+  }
 
   TContexteApplication& Contexte;
   IApplicationCalculRencontres& Application;

@@ -42,7 +42,13 @@ bool TCommandesCalculFenetres::ChoisirResultatMulticalcul(const TCommandeMenu& c
 }
 
 bool TCommandesCalculFenetres::LancerCalculRencontres(const TCommandeMenu& c) {
-  return ICommandesCalcul::LancerCalculRencontres(c);
+  // Declared in ui/moteur/FicheCalculRencontres.h.
+  bool OuvrirFicheCalculRencontres(TApplicationClientServeur&, TBVbsSkinData*);
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  // Shown modelessly: the window frees itself once closed.
+  if (!OuvrirFicheCalculRencontres(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
+    return NonDisponible(c);
+  return true;
 }
 
 bool TCommandesCalculFenetres::AfficherCoherenceBase(const TCommandeMenu& c) {
@@ -69,7 +75,12 @@ bool TCommandesCalculFenetres::ResoudreEchecsCours(const TCommandeMenu& c) {
 }
 
 bool TCommandesCalculFenetres::ResoudreEchecsRencontres(const TCommandeMenu& c) {
-  return ICommandesCalcul::ResoudreEchecs(c, true);
+  // Declared in ui/moteur/FicheResoluteurRencontres.h.
+  bool ExecuterFicheResoluteurRencontres(TApplicationClientServeur&, TBVbsSkinData*);
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  if (!ExecuterFicheResoluteurRencontres(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
+    return NonDisponible(c);
+  return true;
 }
 
 bool TCommandesCalculFenetres::Optimiser(const TCommandeMenu& c) {

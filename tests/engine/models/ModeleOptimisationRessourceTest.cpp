@@ -150,6 +150,7 @@ TEST_F(ModeleOptimisationRessource, TextesEtNom) {
   EXPECT_EQ(f.LabelPourRessource, morTraduit("FicMinOpClasses"));
   EXPECT_EQ(f.LabelAutreRessource, morTraduit("FicMinOpAutresProfesseurs"));
   EXPECT_EQ(f.BtnFermer, morTraduit("FicMinOpFermer"));
+  EXPECT_EQ(f.TexteParametres, "Parametres avancés");
   donnees.Nom = "Martin";
   donnees.Debug = true;
   donnees.Onglet = 2;
@@ -168,6 +169,8 @@ TEST_F(ModeleOptimisationRessource, RunSurLesCoursDeLaRessource) {
   EXPECT_EQ(donnees.Criteres[2].PerteQualiteToleree, 0);  // the working copy only
   f.CheckInit = true;
   std::set<std::uint32_t> pendantExtraits;
+  std::vector<std::string> repeints;
+  f.Repeindre = [&] { repeints.push_back(f.BtnFermer + "|" + f.LabelPasse + "|" + std::to_string(f.Jauge.Valeur)); };
   Pendant = [&](IProgressionOptimiseur& p) {
     pendantExtraits = donnees.Extraits;
     EXPECT_EQ(f.BtnFermer, morTraduit("FicMinOpInterrompre"));
@@ -186,6 +189,10 @@ TEST_F(ModeleOptimisationRessource, RunSurLesCoursDeLaRessource) {
   EXPECT_EQ(f.Jauge.Maximum, 2);
   EXPECT_EQ(f.Jauge.Valeur, 1);
   EXPECT_EQ(f.LabelPasse, "passe 2");
+  // The running state, the step and the gauge shown at once (the gauge's maximum first).
+  const std::string interrompre = morTraduit("FicMinOpInterrompre");
+  EXPECT_EQ(repeints, (std::vector<std::string>{interrompre + "|" + morTraduit("FicMinOpLabelPasse") + "|0",
+                                                interrompre + "|passe 2|0", interrompre + "|passe 2|1"}));
   // Mode 5 for a class, on the weeks of the resources without calendar, no fixed course moved.
   EXPECT_TRUE(obs.Prepare);
   EXPECT_FALSE(obs.ADefiniCriteres);

@@ -59,9 +59,11 @@ class TCalculateurRencontresEssai : public ICalculateurRencontres {
   void PourChaqueRencontreDeSession(const std::function<void(const TRencontreComptee&)>& v) override {
     for (const TRencontreComptee& r : Rencontres) v(r);
   }
-  void CalculerRencontres() override {
+  void CalculerRencontres(IProgressionCalculRencontres& p) override {
+    Progression = &p;
     if (Calcul) Calcul();
   }
+  IProgressionCalculRencontres* Progression = nullptr;
   bool Arret = true;
   std::int32_t AReclasser = 0;
   std::vector<TRencontreComptee> Rencontres;
@@ -86,6 +88,9 @@ TEST_F(RencontresEssai, SolverWithoutFailuresAndResultLabels) {
   TModeleResoluteurRencontres m(contexte, app, resoluteur);
   m.Creer();
   EXPECT_EQ(m.PeriodeMinuterie, 6000u);
+  EXPECT_EQ(m.Libelles["Fenetre"], "Résolution des rencontres en échec");
+  EXPECT_EQ(m.Libelles["LabelSansSolution"], "Rencontres sans solution");
+  EXPECT_EQ(m.Libelles["BtnLancer"], "Lancer");
   m.Montrer();
   EXPECT_EQ(m.Label1, "Aucune rencontre en échec");
   EXPECT_TRUE(m.Label1Visible);
@@ -97,8 +102,15 @@ TEST_F(RencontresEssai, SolverWithoutFailuresAndResultLabels) {
   m.Montrer();
   EXPECT_TRUE(m.BtnLancerActif);
   EXPECT_EQ(m.LabelPasse, "(1ère passe)");
+  int repeints = 0;
+  m.Repeindre = [&] {
+    ++repeints;
+    EXPECT_EQ(m.MinuterieActive, m.EnCours) << "the timer runs with the search";
+  };
   resoluteur.Script = [&](IProgressionResoluteur& p) {
+    EXPECT_EQ(repeints, 1) << "the running state shown before the search";
     p.ElementTraite(IProgressionResoluteur::ElementResolu);
+    EXPECT_EQ(repeints, 2) << "each handled meeting shown at once";
     p.ElementTraite(IProgressionResoluteur::ElementIrreparable);
     p.ElementTraite(IProgressionResoluteur::ElementReporte);
     EXPECT_EQ(m.PanelNbAResoudre, 1);
@@ -202,8 +214,11 @@ TEST_F(RencontresEssai, CalculationCountsWantedMeetingsAndShowsItsSteps) {
       {0, 0, 0, true},                    // no wish: not wanted
   };
   TModeleCalculRencontres m(contexte, app, calcul);
+  int repeints = 0;
+  m.Repeindre = [&] { ++repeints; };
   m.Creer();
   m.Montrer();
+  EXPECT_EQ(repeints, 1) << "the counts shown at once";
   EXPECT_EQ(m.LabelTitre, "Rencontres de la session Trimestre 1 du 05/12/2026");
   EXPECT_TRUE(m.CheckArretSur1erEchec);
   EXPECT_FALSE(m.CheckCompacterPourProfs);
@@ -216,6 +231,9 @@ TEST_F(RencontresEssai, CalculationCountsWantedMeetingsAndShowsItsSteps) {
 
   // The count to reclassify: a first number shows, then only multiples of 20.
   calcul.Calcul = [&] {
+    // The calculation reports to the window's model, which asks for no per-meeting report.
+    ASSERT_EQ(calcul.Progression, &m);
+    EXPECT_FALSE(calcul.Progression->SignalerRencontrePlacee(1, 0));
     EXPECT_TRUE(m.EnCours);
     EXPECT_FALSE(m.BoutonLancerActif || m.CheckArretActif || m.GroupBoxCompacterActif);
     for (std::int32_t n : {7, 12, 20, 33, 40}) {
@@ -224,6 +242,7 @@ TEST_F(RencontresEssai, CalculationCountsWantedMeetingsAndShowsItsSteps) {
     }
     EXPECT_EQ(m.LabelAReclasser, "40");
     EXPECT_TRUE(m.LabelAReclasserVert);
+    EXPECT_EQ(repeints, 7) << "the running state shown, then the label at each change of the set";
     calcul.AReclasser = 0;
     m.SignalerProgression(TModeleCalculRencontres::PCR_AReclasser);
     EXPECT_EQ(m.LabelAReclasser, "");
