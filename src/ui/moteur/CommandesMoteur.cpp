@@ -2,60 +2,48 @@
 
 #include "app/fenetres/ApplicationGraphique.h"
 #include "app/fenetres/ApplicationZOK.h"
+#include "engine/constraints/councils/CalculConseils.h"
 #include "ui/moteur/ConfirmationPBSalle.h"
 #include "ui/moteur/FicheCalcul.h"
 #include "ui/moteur/FicheCalculConseils.h"
+#include "ui/moteur/FicheCalculRencontres.h"
 #include "ui/moteur/FicheMultiCalcul.h"
 #include "ui/moteur/FicheOptimisation.h"
+#include "ui/moteur/FicheResoluteurRencontres.h"
 #include "ui/moteur/FicheResultatCalcul.h"
 #include "ui/moteur/FicheSolutioneur.h"
 #include "ui/moteur/FormCoherenceBase.h"
 
 namespace brevanor {
 
-bool TCommandesCalculFenetres::LancerCalcul(const TCommandeMenu& c) {
+TBVbsSkinData* TCommandesCalculFenetres::Skin() const {
   const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
-  if (!ExecuterFicheCalcul(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
-    return NonDisponible(c);
-  return true;
+  return graphique != nullptr ? graphique->SkinPrincipale() : nullptr;
+}
+
+bool TCommandesCalculFenetres::LancerCalcul(const TCommandeMenu& c) {
+  return Ouvert(c, ExecuterFicheCalcul(Application, Skin()));
 }
 
 bool TCommandesCalculFenetres::LancerCalculConseils(const TCommandeMenu& c) {
-  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
-  if (!ExecuterFicheCalculConseils(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
-    return NonDisponible(c);
-  return true;
+  return Ouvert(c, ExecuterFicheCalculConseils(Application, Skin()));
 }
 
 bool TCommandesCalculFenetres::LancerMulticalcul(const TCommandeMenu& c) {
-  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
-  if (!ExecuterFicheMultiCalcul(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
-    return NonDisponible(c);
-  return true;
+  return Ouvert(c, ExecuterFicheMultiCalcul(Application, Skin()));
 }
 
 bool TCommandesCalculFenetres::ChoisirResultatMulticalcul(const TCommandeMenu& c) {
-  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
-  if (!ExecuterFicheResultatCalcul(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
-    return NonDisponible(c);
-  return true;
+  return Ouvert(c, ExecuterFicheResultatCalcul(Application, Skin()));
 }
 
 bool TCommandesCalculFenetres::LancerCalculRencontres(const TCommandeMenu& c) {
-  // Declared in ui/moteur/FicheCalculRencontres.h.
-  bool OuvrirFicheCalculRencontres(TApplicationClientServeur&, TBVbsSkinData*);
-  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
   // Shown modelessly: the window frees itself once closed.
-  if (!OuvrirFicheCalculRencontres(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
-    return NonDisponible(c);
-  return true;
+  return Ouvert(c, OuvrirFicheCalculRencontres(Application, Skin()));
 }
 
 bool TCommandesCalculFenetres::AfficherCoherenceBase(const TCommandeMenu& c) {
-  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
-  if (!ExecuterFormCoherenceBase(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
-    return NonDisponible(c);
-  return true;
+  return Ouvert(c, ExecuterFormCoherenceBase(Application, Skin()));
 }
 
 bool TCommandesCalculFenetres::ResoudreEchecs(const TCommandeMenu& c, bool rencontres) {
@@ -63,43 +51,37 @@ bool TCommandesCalculFenetres::ResoudreEchecs(const TCommandeMenu& c, bool renco
 }
 
 bool TCommandesCalculFenetres::ResoudreEchecsCours(const TCommandeMenu& c) {
-  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  TContexteApplication& contexte = Application.Contexte();
+  const std::int32_t base = Application.NumeroBasePrincipale();
   const auto* zok = dynamic_cast<const TApplicationClientServeurGraphiqueZOK*>(&Application);
-  // The councils mode solves the councils of the current session, whose sources the meetings
-  // subsystem does not give the solver yet.
-  if (zok != nullptr && zok->TypeDeLAffichageCourant() == 10) return NonDisponible(c);
-  if (!ExecuterFicheSolutioneur(Application, Application.Contexte(), Application.NumeroBasePrincipale(), false,
-                                nullptr, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
-    return NonDisponible(c);
-  return true;
+  if (zok == nullptr || zok->TypeDeLAffichageCourant() != 10)
+    return Ouvert(c, ExecuterFicheSolutioneur(Application, contexte, base, false, nullptr, Skin()));
+  // The councils mode solves the councils of the session made current, over the sources the
+  // councils calculation reads.
+  const std::unique_ptr<ISourcesCalculConseils> sources = SourcesCalculConseils(contexte, base);
+  if (!sources) return NonDisponible(c);
+  TCalculConseils calcul(sources->Cours(), sources->Conseils(), sources->Niveaux(), &contexte);
+  calcul.DefinirSession(sources->SessionSelectionnee());
+  return Ouvert(c, ExecuterFicheSolutioneur(Application, contexte, base, true, &calcul, Skin()));
 }
 
 bool TCommandesCalculFenetres::ResoudreEchecsRencontres(const TCommandeMenu& c) {
-  // Declared in ui/moteur/FicheResoluteurRencontres.h.
-  bool ExecuterFicheResoluteurRencontres(TApplicationClientServeur&, TBVbsSkinData*);
-  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
-  if (!ExecuterFicheResoluteurRencontres(Application, graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
-    return NonDisponible(c);
-  return true;
+  return Ouvert(c, ExecuterFicheResoluteurRencontres(Application, Skin()));
 }
 
 bool TCommandesCalculFenetres::Optimiser(const TCommandeMenu& c) {
   // The command's mode: 1 the teachers' timetables, 2 the classes'.
   if (c.Mode != GenreOptimiseProfesseurs && c.Mode != GenreOptimiseClasses) return NonDisponible(c);
-  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
-  if (!ExecuterFicheOptimisation(Application, Application.Contexte(), Application.NumeroBasePrincipale(),
-                                 static_cast<std::uint8_t>(c.Mode), graphique != nullptr ? graphique->SkinPrincipale() : nullptr))
-    return NonDisponible(c);
-  return true;
+  return Ouvert(c, ExecuterFicheOptimisation(Application, Application.Contexte(), Application.NumeroBasePrincipale(),
+                                             static_cast<std::uint8_t>(c.Mode), Skin()));
 }
 
 std::optional<std::int32_t> TCommandesCalculFenetres::DemanderCritereProblemeSalle(const TCommandeMenu&) {
-  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
   std::uint8_t choix = CPS_Effectif;
-  const std::int32_t reponse = ConfirmerProblemeSalleFenetre(
-      MemoireProblemeSalle, TexteModele("WinExtraConfirmerPBSalleCaption"), TexteModele("WinExtraConfirmerPBSalleChoixEffectif"),
-      TexteModele("WinExtraConfirmerPBSalleChoixNombreProf"), choix, true,
-      graphique != nullptr ? graphique->SkinPrincipale() : nullptr);
+  const std::int32_t reponse =
+      ConfirmerProblemeSalleFenetre(MemoireProblemeSalle, TexteModele("WinExtraConfirmerPBSalleCaption"),
+                                    TexteModele("WinExtraConfirmerPBSalleChoixEffectif"),
+                                    TexteModele("WinExtraConfirmerPBSalleChoixNombreProf"), choix, true, Skin());
   if (reponse != ReponseModeleOui) return std::nullopt;
   return choix;
 }

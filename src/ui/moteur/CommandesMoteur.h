@@ -7,10 +7,12 @@
 #include <span>
 
 #include "app/application/menus/CommandesMenus.h"
-#include "engine/models/ModeleLegendeDiagnostic.h"
 #include "core/objects/Modules.h"
+#include "engine/models/ModeleLegendeDiagnostic.h"
 
 namespace brevanor {
+
+class TBVbsSkinData;
 
 class TCommandesCalculFenetres : public ICommandesCalcul {
  public:
@@ -31,6 +33,9 @@ class TCommandesCalculFenetres : public ICommandesCalcul {
   // The solver of the courses (or of the councils in councils mode), and that of the meetings.
   bool ResoudreEchecsCours(const TCommandeMenu& c);
   bool ResoudreEchecsRencontres(const TCommandeMenu& c);
+  // The application's main skin; a window's entry that opened nothing answers "not available".
+  TBVbsSkinData* Skin() const;
+  bool Ouvert(const TCommandeMenu& c, bool ouvert) { return ouvert || NonDisponible(c); }
 
   TApplicationClientServeur& Application;
   // The room-problem criteria remembered for the program's run.

@@ -199,14 +199,18 @@ TFabriqueSourcesCalculConseils conseilsFabrique = nullptr;
 
 void InstallerSourcesCalculConseils(TFabriqueSourcesCalculConseils fabrique) { conseilsFabrique = fabrique; }
 
+std::unique_ptr<ISourcesCalculConseils> SourcesCalculConseils(TContexteApplication& contexte, std::int32_t numeroBase) {
+  if (numeroBase < 0 || contexte.BaseExistante(numeroBase) == nullptr || conseilsFabrique == nullptr) return nullptr;
+  return conseilsFabrique(contexte, numeroBase);
+}
+
 bool ExecuterFicheCalculConseils(TApplicationClientServeur& application, TBVbsSkinData* skin) {
   return ExecuterFicheCalculConseils(application, application.Contexte(), application.NumeroBasePrincipale(), skin);
 }
 
 bool ExecuterFicheCalculConseils(TApplicationClientServeur& application, TContexteApplication& contexte,
                                  std::int32_t numeroBase, TBVbsSkinData* skin) {
-  if (numeroBase < 0 || contexte.BaseExistante(numeroBase) == nullptr || conseilsFabrique == nullptr) return false;
-  const std::unique_ptr<ISourcesCalculConseils> sources = conseilsFabrique(contexte, numeroBase);
+  const std::unique_ptr<ISourcesCalculConseils> sources = SourcesCalculConseils(contexte, numeroBase);
   if (!sources) return false;
   TCalculConseils calcul(sources->Cours(), sources->Conseils(), sources->Niveaux(), &contexte);
   calcul.DefinirSession(sources->SessionSelectionnee());

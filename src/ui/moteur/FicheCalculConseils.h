@@ -93,6 +93,8 @@ using TFabriqueSourcesCalculConseils = std::unique_ptr<ISourcesCalculConseils> (
                                                                                    std::int32_t numeroBase);
 // The maker used from now on (null: none, the councils calculation is not available).
 void InstallerSourcesCalculConseils(TFabriqueSourcesCalculConseils fabrique);
+// The sources over that base by the maker installed; null when there is none or it has none.
+std::unique_ptr<ISourcesCalculConseils> SourcesCalculConseils(TContexteApplication& contexte, std::int32_t numeroBase);
 
 // The councils calculation window over the application's main base and its session made
 // current, shown modally and freed; false when no base is open or no sources are given for it.

@@ -18,6 +18,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/windows/Patience.h"
 
 namespace brevanor {

@@ -25,11 +25,6 @@
 using namespace brevanor;
 using namespace brevanor::test;
 
-// Fontconfig keeps its configuration through encoded offsets that the leak checker cannot
-// follow: whether the font database's first loading is reported as a leak depends on the
-// memory layout of the program. The reports of that library are set aside for this program.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace {
 
 class TApplicationRencontresFicheEssai : public TApplicationClientServeur {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "engine/models/ModeleCalculPlacement.h"
+#include "engine/models/MoteurFenetres.h"
 #include "engine/models/OutilsModelesCalculEssai.h"
 #include "engine/search/OutilsStrategies.h"
 #include "model/orders/ResultatParCode.h"

@@ -22,6 +22,7 @@
 #include "kernel/Traduire.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/Traitements.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
