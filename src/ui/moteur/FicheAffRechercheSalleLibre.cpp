@@ -25,7 +25,7 @@ QPointer<TFormAffichageZOK> rechercheFenetre;
 
 // The designed layout: margins, bar and row heights, the bottom block's rows.
 constexpr int rechercheMarge = 4, rechercheHauteurTitre = 20, rechercheHauteurRangee = 26,
-              rechercheHauteurGroupe = 42, rechercheLargeurBouton = 90, rechercheLargeurTitresPas = 40,
+              rechercheHauteurGroupe = 42, rechercheLargeurBouton = 90,
               rechercheLargeurMinColonne = 50;
 
 QString rechercheTexte(const std::string& t) { return QString::fromStdString(t); }
@@ -98,7 +98,6 @@ void TFicheAffRechercheSalleLibre::Concevoir() {
   GrilleSalles->setObjectName("GrilleSalles");
   GrilleSalles->SetVisibleCol(6);
   GrilleSalles->SetVisibleRow(13);
-  GrilleSalles->SetEpaisseurTitreLignes(rechercheLargeurTitresPas);
   GrilleSalles->OnDrawCell = [this](QWidget*, QPainter& c, int col, int row, const TRect& r) {
     DessinerCellule(c, col, row, r);
   };
@@ -251,6 +250,10 @@ void TFicheAffRechercheSalleLibre::PreparerGrille() {
   GrilleSalles->SetTitreLignes(lignes);
   GrilleSalles->SetTitreLignesTransparent(true);
   GrilleSalles->SetTitreColonnesTransparent(false);
+  // The hours whole beside the rows, the day's end whole below the last one.
+  const QFontMetrics mesure(GrilleSalles->font());
+  GrilleSalles->SetEpaisseurTitreLignes(mesure.horizontalAdvance("00:00") + 10);
+  GrilleSalles->SetMargeBasse(mesure.height() / 2 + 2);
   GrilleSalles->RecalculerDisposition();
 }
 

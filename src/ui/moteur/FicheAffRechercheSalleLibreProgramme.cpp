@@ -189,7 +189,8 @@ std::uint32_t TApplicationRechercheSalleLibreProgramme::SiteSalle(std::uint32_t 
 
 std::uint32_t TApplicationRechercheSalleLibreProgramme::EffectifSalle(std::uint32_t salle) {
   TNetBase* base = Services.Base();
-  return base != nullptr ? EffectifRessourceNumero(base, GenreSalle, salle) : 0;
+  // A room's head count is its capacity.
+  return base != nullptr ? TAccesSalles::GetCapacite(base, salle) : 0;
 }
 
 bool TApplicationRechercheSalleLibreProgramme::GereSites() {

@@ -13,7 +13,10 @@
 #include "engine/models/OutilsModelesCalculEssai.h"
 #include "engine/search/OutilsStrategies.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/courses/Classes.h"
 #include "model/people/Salles.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/ProceduresMatiere.h"
 #include "model/reference/Sites.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsAffichages.h"
@@ -23,8 +26,10 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/Skin.h"
 #include "ui/kit/grid/GrilleSkin.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/Couleurs.h"
 #include "ui/moteur/FicheAffRechercheSalleLibre.h"
 #include "ui/moteur/FicheAffRechercheSalleLibreProgramme.h"
 
@@ -45,6 +50,19 @@ class TProgrammeRechercheEssai : public TApplicationRechercheSalleLibreProgramme
   using TApplicationRechercheSalleLibreProgramme::TApplicationRechercheSalleLibreProgramme;
   bool PeriodeCloturee() override { return Cloturee; }
   bool Cloturee = false;
+};
+
+// The grid's hours: the day starts at 8:00, steps of 30 minutes.
+class THeuresEssai : public IServicesClasses {
+ public:
+  std::uint32_t EtablissementPrincipal() override { return 0; }
+  std::uint32_t HeuresEcourteesParDefaut() override { return 0; }
+  std::uint32_t ProfesseurVide() override { return 0; }
+  std::string TexteHeurePlace(std::uint32_t bord, std::uint32_t pas) override {
+    const std::uint32_t minutes = 8 * 60 + (pas + bord) * 30;
+    const std::string m = std::to_string(minutes % 60);
+    return std::to_string(minutes / 60) + ":" + (m.size() == 1 ? "0" + m : m);
+  }
 };
 
 // The search module: its tables filled from the script at each search, its calls noted.
@@ -103,13 +121,21 @@ class FicheAffRechercheSalleLibreTest : public CalculEssai {
         ASSERT_TRUE(ModifierCapaciteSalle(base, capacite, &r));
       }
     }
+    // A second subject after the base's own, and a course.
+    ASSERT_TRUE(CreerMatiere(TMatiere::Table(base), "MATHS", "Mathématiques", &r));
+    maths = TMatiere::NumeroDeLibelleEtCode(base, "Mathématiques", "MATHS");
+    ASSERT_NE(maths, 0u);
     ASSERT_TRUE(CoursCalcul(2, {{GenreProfesseur, prof}}) != 0);
+    InstallerServicesClasses(contexte, 0, &Heures);
+    Skin.ChargerSkin();
+    Skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
     Programme = std::make_unique<TProgrammeRechercheEssai>(Application, contexte, 0);
     Recherche = std::make_unique<TRechercheSallesEssai>(20);
   }
   void TearDown() override {
     Fiche.reset();
     Programme.reset();
+    InstallerServicesClasses(contexte, 0, nullptr);
     InstallerApplicationKit(nullptr);
     Kit.reset();
     CalculEssai::TearDown();
@@ -124,6 +150,7 @@ class FicheAffRechercheSalleLibreTest : public CalculEssai {
     Fiche->GetTailleNecessaire(d, taille);
     Fiche->resize(taille.width(), 600);
     Fiche->Placer(d, taille, {0, 0, taille.width(), 600});
+    Fiche->PanelSalleLibre->SetBVSkinData(&Skin);
     Fiche->Entrer();
     Fiche->show();
     return *Fiche;
@@ -165,12 +192,12 @@ class FicheAffRechercheSalleLibreTest : public CalculEssai {
     Fiche->GrilleSalles->SourisHaut(Qt::LeftButton, {Qt::NoButton, {}, false}, x, y);
   }
   QRect Zone(const QWidget* w) const { return QRect(w->mapTo(Fiche.get(), QPoint(0, 0)), w->size()); }
-  // Row n (from 0) of the room list, in the window.
-  QRect Rangee(int n) const {
+  // Cell (column, row) of the room list, in the window.
+  QRect CelluleListe(int colonne, int ligne) const {
     TZoKStringList* l = Fiche->RechercheListeSalles->ListeInterne();
-    const TRect r = l->RectangleDeCellule(0, n);
+    const TRect r = l->RectangleDeCellule(colonne, ligne);
     const QPoint o = l->mapTo(Fiche.get(), QPoint(r.Left, r.Top));
-    return QRect(o, QSize(l->width() - r.Left, r.Bottom - r.Top));
+    return QRect(o, QSize(r.Right - r.Left, r.Bottom - r.Top));
   }
 
   std::unique_ptr<TContexteKit> Kit;
@@ -181,6 +208,9 @@ class FicheAffRechercheSalleLibreTest : public CalculEssai {
   std::unique_ptr<TRechercheSallesEssai> Recherche;
   std::unique_ptr<TFicheAffRechercheSalleLibre> Fiche;
   std::vector<std::uint32_t> Salles;
+  std::uint32_t maths = 0;
+  TBVbsSkinData Skin;
+  THeuresEssai Heures;
 };
 
 constexpr QRgb blanc = 0xFFFFFF, rouge = 0xFF0000, grisCouvert = 0xE3E3E3;
@@ -223,12 +253,18 @@ TEST_F(FicheAffRechercheSalleLibreTest, LibellesNomsEtLargeurs) {
   EXPECT_TRUE(f.PanelHebdomadaire->Checked());
   ASSERT_EQ(f.SaisieDuree->count(), 10);
   EXPECT_EQ(f.SaisieDuree->currentIndex(), 1);
-  EXPECT_GE(f.MatiereDuCours->findText("Histoire"), 0);
+  // The subjects from the second of the label order on.
+  EXPECT_EQ(f.MatiereDuCours->count(), static_cast<int>(TMatiere::NombreArticles(base)) - 1);
+  EXPECT_EQ(f.MatiereDuCours->currentText(), QString::fromUtf8("Mathématiques"));
   EXPECT_TRUE(f.Rechercher->isEnabled());
   EXPECT_FALSE(f.PlacerCreerLeCours->isEnabled());
   EXPECT_FALSE(f.GrilleSalles->isEnabled());
   EXPECT_EQ(f.GrilleSalles->ColCount(), 2);
   EXPECT_EQ(f.GrilleSalles->RowCount(), 10);
+  // The days over the columns, the hours on the bars between steps, the day's end last.
+  EXPECT_EQ(f.GrilleSalles->TitreColonnes(), (QStringList{"lundi", "mardi"}));
+  EXPECT_EQ(f.GrilleSalles->TitreLignes(),
+            (QStringList{"8:00", "", "9:00", "", "10:00", "", "11:00", "", "12:00", "", "13:00"}));
 
   struct Cas {
     std::uint8_t Niveau;
@@ -283,12 +319,10 @@ TEST_F(FicheAffRechercheSalleLibreTest, RechercheHebdomadairePeinteEtPlacement) 
   EXPECT_EQ(Couleur(image, 0, 4, 1), blanc);
   EXPECT_GT(PixelsDe(image, Demi(0, 0, 1), blanc), 3) << "the count in white on red";
   // The rows: the names, the capacities (none for the gymnasium).
-  for (int n = 0; n < 3; ++n) EXPECT_GT(PixelsSombres(image, Rangee(n)), 10) << n;
-  TZoKStringList* l = f.RechercheListeSalles->ListeInterne();
-  const int xCapacite = l->RectangleDeCellule(1, 0).Left;
-  const QRect capaciteGymnase = Rangee(2).adjusted(xCapacite - Rangee(2).left() + l->mapTo(&f, QPoint()).x(), 0, 0, 0);
-  EXPECT_EQ(PixelsSombres(image, capaciteGymnase.intersected(Rangee(2))), 0);
-  EXPECT_GT(PixelsSombres(image, Rangee(0).adjusted(Rangee(0).width() - (l->width() - xCapacite), 0, 0, 0)), 3);
+  for (int n = 0; n < 3; ++n) EXPECT_GT(PixelsSombres(image, CelluleListe(0, n)), 10) << n;
+  EXPECT_GT(PixelsSombres(image, CelluleListe(1, 0)), 5) << "30 seats";
+  EXPECT_GT(PixelsSombres(image, CelluleListe(1, 1)), 5) << "24 seats";
+  EXPECT_EQ(PixelsSombres(image, CelluleListe(1, 2)), 0) << "no capacity given";
 
   // A click on a room enables the creation; it gets the room and places the new course there.
   f.RechercheListeSalles->CliquerLigne(2);
@@ -296,12 +330,13 @@ TEST_F(FicheAffRechercheSalleLibreTest, RechercheHebdomadairePeinteEtPlacement) 
   image = KitTest::Rendu(f, "FicheAffRechercheSalleLibre");
   f.PlacerCreerLeCours->OnClick(f.PlacerCreerLeCours);
   EXPECT_EQ(Recherche->SallesCreation, std::vector<std::uint32_t>{Salles[1]});
+  EXPECT_EQ(Recherche->Creation, (std::vector<std::uint32_t>{maths, 2, 2})) << "the subject listed first";
   EXPECT_EQ(Recherche->Placement, (std::vector<std::uint32_t>{500, 0, 2}));
   // A new choice of duration resets the result: the grid and the action button disabled.
   f.SaisieDuree->setCurrentIndex(0);
   EXPECT_FALSE(f.GrilleSalles->isEnabled());
   EXPECT_FALSE(f.PlacerCreerLeCours->isEnabled());
-  EXPECT_EQ(f.RechercheListeSalles->RowCount(), 0);
+  EXPECT_EQ(f.Modele().LignesListe, 0);
 }
 
 // A fortnightly search: two numbers a cell, week A on the left, week B on the right; a press
@@ -335,7 +370,9 @@ TEST_F(FicheAffRechercheSalleLibreTest, RechercheParQuinzaineDeuxMoities) {
   EXPECT_EQ(Couleur(image, 0, 2, 1), blanc) << "week A is not the chosen half";
   // A start whose block would leave the day gives no place and no room.
   Presser(1, 9, 2);
-  EXPECT_EQ(f.RechercheListeSalles->RowCount(), 0);
+  EXPECT_EQ(f.Modele().LignesListe, 0);
+  image = KitTest::Rendu(f, "FicheAffRechercheSalleLibreHorsJournee");
+  EXPECT_EQ(PixelsSombres(image, CelluleListe(0, 0)), 0) << "no room listed";
 }
 
 // A refused search (the active period closed) shows the information panel with its text and
