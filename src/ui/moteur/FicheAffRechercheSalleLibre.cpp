@@ -21,40 +21,40 @@ namespace brevanor {
 
 namespace {
 
-QPointer<TFormAffichageZOK> rechercheFenetre;
+QPointer<TFormAffichageZOK> salleLibreFenetre;
 
 // The designed layout: margins, bar and row heights, the bottom block's rows.
-constexpr int rechercheMarge = 4, rechercheHauteurTitre = 20, rechercheHauteurRangee = 26,
-              rechercheHauteurGroupe = 42, rechercheLargeurBouton = 90,
-              rechercheLargeurMinColonne = 50;
+constexpr int salleLibreMarge = 4, salleLibreHauteurTitre = 20, salleLibreHauteurRangee = 26,
+              salleLibreHauteurGroupe = 42, salleLibreLargeurBouton = 90,
+              salleLibreLargeurMinColonne = 50;
 
-QString rechercheTexte(const std::string& t) { return QString::fromStdString(t); }
+QString salleLibreTexte(const std::string& t) { return QString::fromStdString(t); }
 
 // A caption's width in the control's font, with the room a label leaves around it.
-int rechercheLargeurTexte(const QWidget* w, const QString& texte) {
+int salleLibreLargeurTexte(const QWidget* w, const QString& texte) {
   return QFontMetrics(w->font()).horizontalAdvance(texte) + 6;
 }
 
-void rechercheLegender(TBVCustomPanelTitre* titre, const std::string& texte) {
-  const QString t = rechercheTexte(texte);
+void salleLibreLegender(TBVCustomPanelTitre* titre, const std::string& texte) {
+  const QString t = salleLibreTexte(texte);
   if (titre->Caption() != t) titre->SetCaption(t);
 }
 
 // A panel of the form, flat, in its parent's colour.
-TBVSkinPanel* recherchePanneau(QWidget* parent, const char* nom) {
+TBVSkinPanel* salleLibrePanneau(QWidget* parent, const char* nom) {
   auto* p = CreerControleNomme<TBVSkinPanel>(parent, nom, {});
   p->SetBevelOuter(bvNone);
   return p;
 }
 
-TBVSkinPanelTitre* rechercheTitre(QWidget* parent, const char* nom) {
+TBVSkinPanelTitre* salleLibreTitre(QWidget* parent, const char* nom) {
   auto* t = CreerControleNomme<TBVSkinPanelTitre>(parent, nom, {});
   t->SetTypeTitre(TT_Secondaire);
   return t;
 }
 
 // Controls placed in a row panel: each centred vertically, from x on, its width given.
-void recherchePoser(QWidget* c, int x, int largeur, int hauteurRangee) {
+void salleLibrePoser(QWidget* c, int x, int largeur, int hauteurRangee) {
   const int h = c->height() > 0 ? c->height() : 17;
   c->setGeometry(x, (hauteurRangee - h) / 2, largeur, h);
 }
@@ -70,7 +70,7 @@ TFicheAffRechercheSalleLibre::TFicheAffRechercheSalleLibre(TContexteApplication&
       ModeleFenetre(std::make_unique<TModeleRechercheSalleLibre>(contexte, application, recherche)) {
   setObjectName("FicAffRechercheSalleLibre");
   Concevoir();
-  TFormAffichageZOK::Enregistrer(rechercheFenetre, this);
+  TFormAffichageZOK::Enregistrer(salleLibreFenetre, this);
   Modele().Creer();
   Afficher();
 }
@@ -81,19 +81,19 @@ TFicheAffRechercheSalleLibre::~TFicheAffRechercheSalleLibre() {
 }
 
 TFicheAffRechercheSalleLibre* TFicheAffRechercheSalleLibre::Fenetre() {
-  return dynamic_cast<TFicheAffRechercheSalleLibre*>(rechercheFenetre.data());
+  return dynamic_cast<TFicheAffRechercheSalleLibre*>(salleLibreFenetre.data());
 }
 
 void TFicheAffRechercheSalleLibre::Concevoir() {
   // The main panel first: the display's main control.
-  PanelSalleLibre = recherchePanneau(this, "PanelSalleLibre");
+  PanelSalleLibre = salleLibrePanneau(this, "PanelSalleLibre");
   PanelSalleLibre->hide();
   PanneauPrincipal = PanelSalleLibre;
   PanelSalleLibre->OnPostResize = [this] { Disposer(); };
   QWidget* p = PanelSalleLibre;
-  PanelTitreSalleLibre = rechercheTitre(p, "PanelTitreSalleLibre");
+  PanelTitreSalleLibre = salleLibreTitre(p, "PanelTitreSalleLibre");
   PanelTitreSalleLibre->SetTypeTitre(TT_Principal);
-  TitreGrille = rechercheTitre(p, "TitreGrille");
+  TitreGrille = salleLibreTitre(p, "TitreGrille");
   GrilleSalles = TBVCustomGrille::Creer<TBVCustomGrille>(p);
   GrilleSalles->setObjectName("GrilleSalles");
   GrilleSalles->SetVisibleCol(6);
@@ -122,8 +122,8 @@ void TFicheAffRechercheSalleLibre::Concevoir() {
     Modele().RelacherGrille();
   };
 
-  PanelDroite = recherchePanneau(p, "PanelDroite");
-  TitreListeSalles = rechercheTitre(PanelDroite, "TitreListeSalles");
+  PanelDroite = salleLibrePanneau(p, "PanelDroite");
+  TitreListeSalles = salleLibreTitre(PanelDroite, "TitreListeSalles");
   RechercheListeSalles = CreerControleNomme<TBVSkinListe>(PanelDroite, "RechercheListeSalles", {});
   RechercheListeSalles->SetZoKOptions(AvecMultiSelec);
   RechercheListeSalles->SetFixedRows(0);
@@ -147,7 +147,7 @@ void TFicheAffRechercheSalleLibre::Concevoir() {
   PlacerCreerLeCours = CreerControleNomme<TBVbsSkinButton>(PanelDroite, "PlacerCreerLeCours", {});
   PlacerCreerLeCours->OnClick = [this](QWidget*) { Transmettre([this] { Modele().CliquerPlacerCreer(); }); };
 
-  PanelGroupBox = recherchePanneau(p, "PanelGroupBox");
+  PanelGroupBox = salleLibrePanneau(p, "PanelGroupBox");
   GroupeRechercheSalle = CreerControleNomme<TBVSkinGroupBox>(PanelGroupBox, "GroupeRechercheSalle", {});
   const std::pair<TBVSkinRadioButton**, const char*> salles[] = {{&SallesSelectionnees, "SallesSelectionnees"},
                                                                  {&SallesExtraites, "SallesExtraites"},
@@ -163,7 +163,7 @@ void TFicheAffRechercheSalleLibre::Concevoir() {
   // Radio buttons: 0 selected rooms, 1 extracted rooms, 2 all rooms.
   BtnSallesExtraites = CreerControleNomme<TBVbsSkinButton>(GroupeRechercheSalle, "BtnSallesExtraites", {});
 
-  PanelPeriode = recherchePanneau(p, "PanelPeriode");
+  PanelPeriode = salleLibrePanneau(p, "PanelPeriode");
   PanelHebdomadaire = CreerControleNomme<TBVSkinRadioButton>(PanelPeriode, "PanelHebdomadaire", {});
   PanelQuinzaine = CreerControleNomme<TBVSkinRadioButton>(PanelPeriode, "PanelQuinzaine", {});
   for (TBVSkinRadioButton* b : {PanelHebdomadaire, PanelQuinzaine})
@@ -171,14 +171,14 @@ void TFicheAffRechercheSalleLibre::Concevoir() {
       if (b->Checked() && !EnAffichage) Transmettre([&] { Modele().ChoisirHebdomadaire(b == PanelHebdomadaire); });
     };
 
-  PanelDuree = recherchePanneau(p, "PanelDuree");
+  PanelDuree = salleLibrePanneau(p, "PanelDuree");
   LabelDuree = CreerLibelleFiche(PanelDuree, "LabelDuree", {});
   SaisieDuree = CreerControleNomme<TBVbsSkinComboBox>(PanelDuree, "SaisieDuree", {});
   QObject::connect(SaisieDuree, &QComboBox::currentIndexChanged, SaisieDuree, [this](int item) {
     if (!EnAffichage) Transmettre([&] { Modele().ChoisirDuree(item); });
   });
 
-  PanelCapacite = recherchePanneau(p, "PanelCapacite");
+  PanelCapacite = salleLibrePanneau(p, "PanelCapacite");
   LabelEffectif = CreerLibelleFiche(PanelCapacite, "LabelEffectif", {});
   Effectif = CreerControleNomme<TBVbsSkinSpinEdit>(PanelCapacite, "Effectif", {});
   Effectif->setRange(0, 999);
@@ -188,14 +188,14 @@ void TFicheAffRechercheSalleLibre::Concevoir() {
   Rechercher = CreerControleNomme<TBVbsSkinButton>(PanelCapacite, "Rechercher", {});
   Rechercher->OnClick = [this](QWidget*) { Transmettre([this] { Modele().CliquerRechercher(); }); };
 
-  PanelMatiereCours = recherchePanneau(p, "PanelMatiereCours");
+  PanelMatiereCours = salleLibrePanneau(p, "PanelMatiereCours");
   Label1 = CreerLibelleFiche(PanelMatiereCours, "Label1", {});
   MatiereDuCours = CreerControleNomme<TBVbsSkinComboBox>(PanelMatiereCours, "MatiereDuCours", {});
   QObject::connect(MatiereDuCours, &QComboBox::currentIndexChanged, MatiereDuCours, [this](int item) {
     if (!EnAffichage) Modele().ItemMatiere = item;
   });
 
-  PanelInfos = recherchePanneau(p, "PanelInfos");
+  PanelInfos = salleLibrePanneau(p, "PanelInfos");
   PanelInfos->hide();
   CaptionInfos = CreerLibelleFiche(PanelInfos, "CaptionInfos", {});
 }
@@ -243,8 +243,8 @@ void TFicheAffRechercheSalleLibre::PreparerGrille() {
   GrilleSalles->SetCellulesParLigne(std::max(1, static_cast<int>(m.PasParHeure())));
   GrilleSalles->SetCellulesParColonne(1);
   QStringList colonnes, lignes;
-  for (const std::string& t : m.TitresJours()) colonnes << rechercheTexte(t);
-  for (const std::string& t : m.TitresPas()) lignes << rechercheTexte(t);
+  for (const std::string& t : m.TitresJours()) colonnes << salleLibreTexte(t);
+  for (const std::string& t : m.TitresPas()) lignes << salleLibreTexte(t);
   GrilleSalles->SetVertCadreAdjust(caBarre);
   GrilleSalles->SetTitreColonnes(colonnes);
   GrilleSalles->SetTitreLignes(lignes);
@@ -265,7 +265,7 @@ void TFicheAffRechercheSalleLibre::Afficher() {
     const auto it = m.Libelles.find(controle);
     return it != m.Libelles.end() ? it->second : std::string();
   };
-  const auto libelle = [&texte](const char* controle) { return rechercheTexte(texte(controle)); };
+  const auto libelle = [&texte](const char* controle) { return salleLibreTexte(texte(controle)); };
   Rechercher->SetCaption(libelle("Rechercher"));
   LabelEffectif->SetCaption(libelle("LabelEffectif"));
   LabelDuree->SetCaption(libelle("LabelDuree"));
@@ -273,15 +273,15 @@ void TFicheAffRechercheSalleLibre::Afficher() {
   PanelQuinzaine->SetCaption(libelle("PanelQuinzaine"));
   GroupeRechercheSalle->SetCaption(libelle("GroupeRechercheSalle"));
   Label1->SetCaption(libelle("Label1"));
-  rechercheLegender(TitreListeSalles, texte("TitreListeSalles"));
-  rechercheLegender(TitreGrille, texte("TitreGrille"));
+  salleLibreLegender(TitreListeSalles, texte("TitreListeSalles"));
+  salleLibreLegender(TitreGrille, texte("TitreGrille"));
   BtnSallesExtraites->SetCaption(libelle("BtnSallesExtraites"));
-  PlacerCreerLeCours->SetCaption(m.CaptionPlacer.empty() ? libelle("PlacerCreerLeCours") : rechercheTexte(m.CaptionPlacer));
-  rechercheLegender(PanelTitreSalleLibre, m.TitrePanel.empty() ? texte("Fenetre") : m.TitrePanel);
+  PlacerCreerLeCours->SetCaption(m.CaptionPlacer.empty() ? libelle("PlacerCreerLeCours") : salleLibreTexte(m.CaptionPlacer));
+  salleLibreLegender(PanelTitreSalleLibre, m.TitrePanel.empty() ? texte("Fenetre") : m.TitrePanel);
 
-  SallesSelectionnees->SetCaption(rechercheTexte(m.CaptionSelectionnees));
-  SallesExtraites->SetCaption(rechercheTexte(m.CaptionExtraites));
-  ToutesLesSalles->SetCaption(rechercheTexte(m.CaptionToutes));
+  SallesSelectionnees->SetCaption(salleLibreTexte(m.CaptionSelectionnees));
+  SallesExtraites->SetCaption(salleLibreTexte(m.CaptionExtraites));
+  ToutesLesSalles->SetCaption(salleLibreTexte(m.CaptionToutes));
   SallesSelectionnees->SetCoche(m.ChoixRadio == 0);
   SallesExtraites->SetCoche(m.ChoixRadio == 1);
   ToutesLesSalles->SetCoche(m.ChoixRadio == 2);
@@ -297,7 +297,7 @@ void TFicheAffRechercheSalleLibre::Afficher() {
   // The durations and the subjects, refilled when they changed.
   const auto remplir = [](TBVbsSkinComboBox* boite, const std::vector<std::string>& items, int item) {
     QStringList textes;
-    for (const std::string& t : items) textes << rechercheTexte(t);
+    for (const std::string& t : items) textes << salleLibreTexte(t);
     QStringList actuels;
     for (int i = 0; i < boite->count(); ++i) actuels << boite->itemText(i);
     if (actuels != textes) {
@@ -312,7 +312,7 @@ void TFicheAffRechercheSalleLibre::Afficher() {
   Rechercher->setEnabled(m.RechercherActif);
   PlacerCreerLeCours->setEnabled(m.PlacerActif);
   PanelInfos->setVisible(m.PanelInfosVisible);
-  CaptionInfos->SetCaption(rechercheTexte(m.CaptionInfos));
+  CaptionInfos->SetCaption(salleLibreTexte(m.CaptionInfos));
   GrilleSalles->setEnabled(m.GrilleActive);
   AfficherListe();
   PanelSalleLibre->setVisible(m.PanelVisible);
@@ -336,39 +336,39 @@ void TFicheAffRechercheSalleLibre::Disposer() {
   const TModeleRechercheSalleLibre& m = Modele();
   const int w = PanelSalleLibre->width(), h = PanelSalleLibre->height();
   if (w <= 0 || h <= 0) return;
-  const int marge = rechercheMarge;
+  const int marge = salleLibreMarge;
   const int droite = std::max(LargeurPanelDroiteRechercheSalleLibre(Disposition.NiveauLargeur),
                               LargeurPanelDroiteRechercheSalleLibre(1));
-  PanelTitreSalleLibre->setGeometry(0, 0, w, rechercheHauteurTitre + 2);
-  const int haut = rechercheHauteurTitre + 2 + marge;
+  PanelTitreSalleLibre->setGeometry(0, 0, w, salleLibreHauteurTitre + 2);
+  const int haut = salleLibreHauteurTitre + 2 + marge;
 
   // The right panel: the title, the room list, the action button.
   PanelDroite->setGeometry(w - droite - marge, haut, droite, std::max(h - haut - marge, 0));
   const int hd = PanelDroite->height();
-  TitreListeSalles->setGeometry(0, 0, droite, rechercheHauteurTitre);
-  RechercheListeSalles->setGeometry(0, rechercheHauteurTitre + 2, droite,
-                                    std::max(hd - rechercheHauteurTitre - 2 - rechercheHauteurRangee - marge, 0));
-  PlacerCreerLeCours->setGeometry(0, hd - rechercheHauteurRangee + 2, droite, rechercheHauteurRangee - 4);
+  TitreListeSalles->setGeometry(0, 0, droite, salleLibreHauteurTitre);
+  RechercheListeSalles->setGeometry(0, salleLibreHauteurTitre + 2, droite,
+                                    std::max(hd - salleLibreHauteurTitre - 2 - salleLibreHauteurRangee - marge, 0));
+  PlacerCreerLeCours->setGeometry(0, hd - salleLibreHauteurRangee + 2, droite, salleLibreHauteurRangee - 4);
   const int libre = RechercheListeSalles->LargeurLibrePourColonneNommee("1");
-  RechercheListeSalles->SetLargeurColonneNommee("1", std::max(libre, rechercheLargeurMinColonne));
+  RechercheListeSalles->SetLargeurColonneNommee("1", std::max(libre, salleLibreLargeurMinColonne));
 
   // The left part: the grid over the search's settings.
   const int gauche = w - droite - 3 * marge;
   const bool creation = m.PanelsCreationVisibles;
   const int rangees = creation ? 4 : 2;
-  const int bas = rechercheHauteurGroupe + rangees * rechercheHauteurRangee + marge;
-  TitreGrille->setGeometry(marge, haut, gauche, rechercheHauteurTitre);
-  GrilleSalles->setGeometry(marge, haut + rechercheHauteurTitre + 2, gauche,
-                            std::max(h - haut - rechercheHauteurTitre - 2 - bas - marge, 0));
+  const int bas = salleLibreHauteurGroupe + rangees * salleLibreHauteurRangee + marge;
+  TitreGrille->setGeometry(marge, haut, gauche, salleLibreHauteurTitre);
+  GrilleSalles->setGeometry(marge, haut + salleLibreHauteurTitre + 2, gauche,
+                            std::max(h - haut - salleLibreHauteurTitre - 2 - bas - marge, 0));
   int y = h - bas;
-  PanelGroupBox->setGeometry(marge, y, gauche, rechercheHauteurGroupe);
-  GroupeRechercheSalle->setGeometry(3, 0, gauche - 6, rechercheHauteurGroupe);
+  PanelGroupBox->setGeometry(marge, y, gauche, salleLibreHauteurGroupe);
+  GroupeRechercheSalle->setGeometry(3, 0, gauche - 6, salleLibreHauteurGroupe);
   const int gw = GroupeRechercheSalle->width(), yRadio = 18, x0 = 8;
   SallesSelectionnees->move(x0, yRadio);
   if (m.BtnSallesExtraitesVisible) {
     SallesExtraites->move(x0, yRadio);
     const QString voir = BtnSallesExtraites->Caption();
-    const int lb = rechercheLargeurTexte(BtnSallesExtraites, voir) + 10;
+    const int lb = salleLibreLargeurTexte(BtnSallesExtraites, voir) + 10;
     BtnSallesExtraites->setGeometry(SallesExtraites->geometry().right() + 1 + 5,
                                     yRadio + (SallesExtraites->height() - 20) / 2, lb, 20);
     ToutesLesSalles->move(x0 + gw / 3, yRadio);
@@ -378,37 +378,37 @@ void TFicheAffRechercheSalleLibre::Disposer() {
     SallesExtraites->move(x0 + gw / 3, yRadio);
     ToutesLesSalles->move(x0 + 2 * gw / 3, yRadio);
   }
-  y += rechercheHauteurGroupe;
+  y += salleLibreHauteurGroupe;
   const int moitie = gauche / 2;
   if (creation) {
-    PanelPeriode->setGeometry(marge, y, moitie, rechercheHauteurRangee);
-    recherchePoser(PanelHebdomadaire, 8, rechercheLargeurTexte(PanelHebdomadaire, PanelHebdomadaire->Caption()) + 16,
-                   rechercheHauteurRangee);
-    recherchePoser(PanelQuinzaine, moitie / 2, rechercheLargeurTexte(PanelQuinzaine, PanelQuinzaine->Caption()) + 16,
-                   rechercheHauteurRangee);
-    PanelDuree->setGeometry(marge + moitie, y, gauche - moitie, rechercheHauteurRangee);
-    const int ld = rechercheLargeurTexte(LabelDuree, LabelDuree->Caption());
-    recherchePoser(LabelDuree, 8, ld, rechercheHauteurRangee);
-    recherchePoser(SaisieDuree, 8 + ld + 5, std::min(110, std::max(gauche - moitie - ld - 21, 40)),
-                   rechercheHauteurRangee);
-    y += rechercheHauteurRangee;
+    PanelPeriode->setGeometry(marge, y, moitie, salleLibreHauteurRangee);
+    salleLibrePoser(PanelHebdomadaire, 8, salleLibreLargeurTexte(PanelHebdomadaire, PanelHebdomadaire->Caption()) + 16,
+                   salleLibreHauteurRangee);
+    salleLibrePoser(PanelQuinzaine, moitie / 2, salleLibreLargeurTexte(PanelQuinzaine, PanelQuinzaine->Caption()) + 16,
+                   salleLibreHauteurRangee);
+    PanelDuree->setGeometry(marge + moitie, y, gauche - moitie, salleLibreHauteurRangee);
+    const int ld = salleLibreLargeurTexte(LabelDuree, LabelDuree->Caption());
+    salleLibrePoser(LabelDuree, 8, ld, salleLibreHauteurRangee);
+    salleLibrePoser(SaisieDuree, 8 + ld + 5, std::min(110, std::max(gauche - moitie - ld - 21, 40)),
+                   salleLibreHauteurRangee);
+    y += salleLibreHauteurRangee;
   }
-  PanelCapacite->setGeometry(marge, y, gauche, rechercheHauteurRangee);
-  const int le = rechercheLargeurTexte(LabelEffectif, LabelEffectif->Caption());
-  recherchePoser(LabelEffectif, 8, le, rechercheHauteurRangee);
-  recherchePoser(Effectif, 8 + le + 5, 56, rechercheHauteurRangee);
-  Rechercher->setGeometry(gauche - rechercheLargeurBouton - 4, 2, rechercheLargeurBouton, rechercheHauteurRangee - 4);
-  y += rechercheHauteurRangee;
+  PanelCapacite->setGeometry(marge, y, gauche, salleLibreHauteurRangee);
+  const int le = salleLibreLargeurTexte(LabelEffectif, LabelEffectif->Caption());
+  salleLibrePoser(LabelEffectif, 8, le, salleLibreHauteurRangee);
+  salleLibrePoser(Effectif, 8 + le + 5, 56, salleLibreHauteurRangee);
+  Rechercher->setGeometry(gauche - salleLibreLargeurBouton - 4, 2, salleLibreLargeurBouton, salleLibreHauteurRangee - 4);
+  y += salleLibreHauteurRangee;
   if (creation) {
-    PanelMatiereCours->setGeometry(marge, y, gauche, rechercheHauteurRangee);
-    const int l1 = rechercheLargeurTexte(Label1, Label1->Caption());
-    recherchePoser(Label1, 40, l1, rechercheHauteurRangee);
-    recherchePoser(MatiereDuCours, 40 + l1 + 5, std::min(200, std::max(gauche - 40 - l1 - 13, 60)),
-                   rechercheHauteurRangee);
-    y += rechercheHauteurRangee;
+    PanelMatiereCours->setGeometry(marge, y, gauche, salleLibreHauteurRangee);
+    const int l1 = salleLibreLargeurTexte(Label1, Label1->Caption());
+    salleLibrePoser(Label1, 40, l1, salleLibreHauteurRangee);
+    salleLibrePoser(MatiereDuCours, 40 + l1 + 5, std::min(200, std::max(gauche - 40 - l1 - 13, 60)),
+                   salleLibreHauteurRangee);
+    y += salleLibreHauteurRangee;
   }
-  PanelInfos->setGeometry(marge, y, gauche, rechercheHauteurRangee);
-  recherchePoser(CaptionInfos, 8, gauche - 16, rechercheHauteurRangee);
+  PanelInfos->setGeometry(marge, y, gauche, salleLibreHauteurRangee);
+  salleLibrePoser(CaptionInfos, 8, gauche - 16, salleLibreHauteurRangee);
   PreparerGrille();
 }
 
@@ -469,7 +469,7 @@ void TFicheAffRechercheSalleLibre::PeindreSalle(TZoKCustomList* liste, std::uint
     p->fillRect(VersQRect(rect), VersQColor(fond));
     zone.Right = zone.Left + (zone.Right - zone.Left) * 2 / 3;
   }
-  DessinerTexteCellule(*p, zone, 2, 0, rechercheTexte(c.Texte), DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  DessinerTexteCellule(*p, zone, 2, 0, salleLibreTexte(c.Texte), DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   p->restore();
 }
 

@@ -4,16 +4,13 @@
 #include "app/fenetres/ApplicationZOK.h"
 #include "core/services/Qo.h"
 #include "engine/constraints/ContexteEvaluation.h"
-#include "engine/verifier/SourceInterpretationBase.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
-#include "model/courses/Effectifs.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
 #include "model/reference/JoursOuvres.h"
 #include "model/reference/Matieres.h"
-#include "model/reference/OutilDuree.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -24,9 +21,9 @@
 namespace brevanor {
 
 namespace {
-constexpr std::uint8_t rechercheProgrammeGenreSalles = 6, rechercheProgrammeGenreCours = 7;
+constexpr std::uint8_t salleLibreProgrammeGenreSalles = 6, salleLibreProgrammeGenreCours = 7;
 
-TPreferencesUtilisateur rechercheProgrammePreferences() {
+TPreferencesUtilisateur salleLibreProgrammePreferences() {
   TPreferencesUtilisateur p;
   ValeursParDefautPreferences(p);
   return p;
@@ -35,14 +32,14 @@ TPreferencesUtilisateur rechercheProgrammePreferences() {
 
 TApplicationRechercheSalleLibreProgramme::TApplicationRechercheSalleLibreProgramme(
     TApplicationClientServeur& application, TContexteApplication& contexte, std::int32_t numeroBase)
-    : Services(application, contexte, numeroBase) {}
+    : Services(application, contexte, numeroBase), Lectures(contexte, numeroBase) {}
 
 std::uint8_t TApplicationRechercheSalleLibreProgramme::GenreAffichageCourant() {
   return brevanor::GenreAffichageCourant();
 }
 
 std::int32_t TApplicationRechercheSalleLibreProgramme::NombreLignesListeSalles() {
-  TypeInfosListe& salles = SelectionsParGenre()[rechercheProgrammeGenreSalles];
+  TypeInfosListe& salles = SelectionsParGenre()[salleLibreProgrammeGenreSalles];
   TypeTableauIndices lignes;
   return salles.ListeCourante ? salles.ListeCourante->ElementsAffiches(lignes) : 0;
 }
@@ -55,7 +52,7 @@ std::int32_t TApplicationRechercheSalleLibreProgramme::NombreSallesExtraites() {
 }
 
 std::int32_t TApplicationRechercheSalleLibreProgramme::NombreSallesSelectionnees() {
-  return static_cast<std::int32_t>(SelectionsParGenre()[rechercheProgrammeGenreSalles].Selection.Nombre());
+  return static_cast<std::int32_t>(SelectionsParGenre()[salleLibreProgrammeGenreSalles].Selection.Nombre());
 }
 
 std::int32_t TApplicationRechercheSalleLibreProgramme::NombreSalles() {
@@ -64,7 +61,7 @@ std::int32_t TApplicationRechercheSalleLibreProgramme::NombreSalles() {
 }
 
 std::int32_t TApplicationRechercheSalleLibreProgramme::NombreCoursSelectionnes() {
-  return static_cast<std::int32_t>(SelectionsParGenre()[rechercheProgrammeGenreCours].Selection.Nombre());
+  return static_cast<std::int32_t>(SelectionsParGenre()[salleLibreProgrammeGenreCours].Selection.Nombre());
 }
 
 std::optional<TCoursRecherche> TApplicationRechercheSalleLibreProgramme::CoursCourant() {
@@ -88,11 +85,11 @@ std::optional<TCoursRecherche> TApplicationRechercheSalleLibreProgramme::CoursCo
 }
 
 bool TApplicationRechercheSalleLibreProgramme::DeplacementCoursVerrouillesPermis() {
-  return rechercheProgrammePreferences().PermettreDeplacementCoursVerrouilles != 0;
+  return salleLibreProgrammePreferences().PermettreDeplacementCoursVerrouilles != 0;
 }
 
 std::uint8_t TApplicationRechercheSalleLibreProgramme::EtatCoursPosesALaMain() {
-  return rechercheProgrammePreferences().EtatCoursPosesALaMain;
+  return salleLibreProgrammePreferences().EtatCoursPosesALaMain;
 }
 
 bool TApplicationRechercheSalleLibreProgramme::PeriodeCloturee() {
@@ -117,9 +114,7 @@ std::uint32_t TApplicationRechercheSalleLibreProgramme::PasParHeure() {
 }
 
 std::string TApplicationRechercheSalleLibreProgramme::TexteDuree(std::uint32_t pas) {
-  std::string texte;
-  TOutilDuree::FormaterNombreDePas(Services.Contexte, pas, texte);
-  return texte;
+  return Lectures.TexteNombreDePas(pas);
 }
 
 std::string TApplicationRechercheSalleLibreProgramme::NomJour(std::uint32_t jour) {
@@ -152,7 +147,7 @@ std::uint32_t TApplicationRechercheSalleLibreProgramme::GroupeRacine(std::uint32
 }
 
 void TApplicationRechercheSalleLibreProgramme::MarquerSalleExtraite(std::uint32_t salle) {
-  TSourceInterpretationBase(Services.Contexte, Services.Numero).MarquerExtraction(GenreSalle, salle);
+  Lectures.MarquerExtraction(GenreSalle, salle);
 }
 
 std::uint32_t TApplicationRechercheSalleLibreProgramme::MatiereALaPosition(std::int32_t position) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/models/ModeleRechercheSalleLibre.h"
+#include "engine/verifier/SourceInterpretationBase.h"
 #include "ui/moteur/FenetresMoteur.h"
 
 namespace brevanor {
@@ -67,6 +68,8 @@ class TApplicationRechercheSalleLibreProgramme : public IApplicationRechercheSal
 
  private:
   TServicesApplicationCalcul Services;
+  // The base's reads the engine's windows share (durations, extraction marks).
+  TSourceInterpretationBase Lectures;
 };
 
 }  // namespace brevanor

@@ -38,14 +38,14 @@ using namespace brevanor::test;
 
 namespace {
 
-class TApplicationRechercheEssaiFiche : public TApplicationClientServeur {
+class TApplicationSalleLibreEssai : public TApplicationClientServeur {
  public:
   int ModeApplication() const override { return 0; }
   std::string CodeCourtProduit() const override { return "zok"; }
 };
 
 // The program's answers over the base, the active period's closing scripted.
-class TProgrammeRechercheEssai : public TApplicationRechercheSalleLibreProgramme {
+class TProgrammeSalleLibreEssai : public TApplicationRechercheSalleLibreProgramme {
  public:
   using TApplicationRechercheSalleLibreProgramme::TApplicationRechercheSalleLibreProgramme;
   bool PeriodeCloturee() override { return Cloturee; }
@@ -53,7 +53,7 @@ class TProgrammeRechercheEssai : public TApplicationRechercheSalleLibreProgramme
 };
 
 // The grid's hours: the day starts at 8:00, steps of 30 minutes.
-class THeuresEssai : public IServicesClasses {
+class THeuresSalleLibreEssai : public IServicesClasses {
  public:
   std::uint32_t EtablissementPrincipal() override { return 0; }
   std::uint32_t HeuresEcourteesParDefaut() override { return 0; }
@@ -66,10 +66,10 @@ class THeuresEssai : public IServicesClasses {
 };
 
 // The search module: its tables filled from the script at each search, its calls noted.
-class TRechercheSallesEssai : public IRechercheSallesLibres {
+class TRechercheSallesLibresEssai : public IRechercheSallesLibres {
  public:
   using TTable = std::vector<std::vector<std::uint32_t>>;
-  explicit TRechercheSallesEssai(std::size_t places) : Tables{TTable(places), TTable(places)}, Resultat(Tables) {}
+  explicit TRechercheSallesLibresEssai(std::size_t places) : Tables{TTable(places), TTable(places)}, Resultat(Tables) {}
   TEtatRechercheLibre& Etat() override { return EtatModule; }
   bool RechercherSallesLibres(std::uint32_t duree, std::uint8_t periode) override {
     Recherches.push_back({duree, periode});
@@ -129,8 +129,8 @@ class FicheAffRechercheSalleLibreTest : public CalculEssai {
     InstallerServicesClasses(contexte, 0, &Heures);
     Skin.ChargerSkin();
     Skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
-    Programme = std::make_unique<TProgrammeRechercheEssai>(Application, contexte, 0);
-    Recherche = std::make_unique<TRechercheSallesEssai>(20);
+    Programme = std::make_unique<TProgrammeSalleLibreEssai>(Application, contexte, 0);
+    Recherche = std::make_unique<TRechercheSallesLibresEssai>(20);
   }
   void TearDown() override {
     Fiche.reset();
@@ -202,18 +202,18 @@ class FicheAffRechercheSalleLibreTest : public CalculEssai {
 
   std::unique_ptr<TContexteKit> Kit;
   TApplicationEssai ApplicationKit;
-  TApplicationRechercheEssaiFiche Application;
+  TApplicationSalleLibreEssai Application;
   std::unique_ptr<essai::TReponsesModeleEssai> Reponses;
-  std::unique_ptr<TProgrammeRechercheEssai> Programme;
-  std::unique_ptr<TRechercheSallesEssai> Recherche;
+  std::unique_ptr<TProgrammeSalleLibreEssai> Programme;
+  std::unique_ptr<TRechercheSallesLibresEssai> Recherche;
   std::unique_ptr<TFicheAffRechercheSalleLibre> Fiche;
   std::vector<std::uint32_t> Salles;
   std::uint32_t maths = 0;
   TBVbsSkinData Skin;
-  THeuresEssai Heures;
+  THeuresSalleLibreEssai Heures;
 };
 
-constexpr QRgb blanc = 0xFFFFFF, rouge = 0xFF0000, grisCouvert = 0xE3E3E3;
+constexpr QRgb salleLibreBlanc = 0xFFFFFF, salleLibreRouge = 0xFF0000, salleLibreGrisCouvert = 0xE3E3E3;
 
 }  // namespace
 
@@ -300,10 +300,10 @@ TEST_F(FicheAffRechercheSalleLibreTest, RechercheHebdomadairePeinteEtPlacement) 
 
   QImage image = KitTest::Rendu(f, "FicheAffRechercheSalleLibreAvant");
   const QRgb propre = VersQColor(f.GrilleSalles->GrilleColor()).rgb() & 0xFFFFFF;
-  EXPECT_EQ(Couleur(image, 0, 0, 1), blanc);
-  EXPECT_EQ(Couleur(image, 0, 1, 1), grisCouvert) << "inside the span of the start above";
-  EXPECT_EQ(Couleur(image, 0, 4, 1), blanc);
-  EXPECT_EQ(Couleur(image, 0, 5, 1), grisCouvert);
+  EXPECT_EQ(Couleur(image, 0, 0, 1), salleLibreBlanc);
+  EXPECT_EQ(Couleur(image, 0, 1, 1), salleLibreGrisCouvert) << "inside the span of the start above";
+  EXPECT_EQ(Couleur(image, 0, 4, 1), salleLibreBlanc);
+  EXPECT_EQ(Couleur(image, 0, 5, 1), salleLibreGrisCouvert);
   EXPECT_EQ(Couleur(image, 0, 6, 1), propre);
   EXPECT_EQ(Couleur(image, 1, 0, 1), propre);
   EXPECT_GT(PixelsSombres(image, Demi(0, 0, 1)), 3) << "the count 3 is written";
@@ -314,10 +314,10 @@ TEST_F(FicheAffRechercheSalleLibreTest, RechercheHebdomadairePeinteEtPlacement) 
   EXPECT_FALSE(f.PlacerCreerLeCours->isEnabled());
   ASSERT_EQ(f.RechercheListeSalles->RowCount(), 3);
   image = KitTest::Rendu(f, "FicheAffRechercheSalleLibrePresse");
-  EXPECT_EQ(Couleur(image, 0, 0, 1), rouge);
-  EXPECT_EQ(Couleur(image, 0, 1, 1), rouge);
-  EXPECT_EQ(Couleur(image, 0, 4, 1), blanc);
-  EXPECT_GT(PixelsDe(image, Demi(0, 0, 1), blanc), 3) << "the count in white on red";
+  EXPECT_EQ(Couleur(image, 0, 0, 1), salleLibreRouge);
+  EXPECT_EQ(Couleur(image, 0, 1, 1), salleLibreRouge);
+  EXPECT_EQ(Couleur(image, 0, 4, 1), salleLibreBlanc);
+  EXPECT_GT(PixelsDe(image, Demi(0, 0, 1), salleLibreBlanc), 3) << "the count in white on red";
   // The rows: the names, the capacities (none for the gymnasium).
   for (int n = 0; n < 3; ++n) EXPECT_GT(PixelsSombres(image, CelluleListe(0, n)), 10) << n;
   EXPECT_GT(PixelsSombres(image, CelluleListe(1, 0)), 5) << "30 seats";
@@ -332,6 +332,10 @@ TEST_F(FicheAffRechercheSalleLibreTest, RechercheHebdomadairePeinteEtPlacement) 
   EXPECT_EQ(Recherche->SallesCreation, std::vector<std::uint32_t>{Salles[1]});
   EXPECT_EQ(Recherche->Creation, (std::vector<std::uint32_t>{maths, 2, 2})) << "the subject listed first";
   EXPECT_EQ(Recherche->Placement, (std::vector<std::uint32_t>{500, 0, 2}));
+  // The room is marked extracted in the base: the next refresh counts it.
+  EXPECT_TRUE(TAccesSalles::EstExtraite(base, Salles[1], false));
+  f.Actualiser(0);
+  EXPECT_EQ(f.SallesExtraites->Caption(), Compte("FicAffRechercheSalleLibreSallesExtraites", 1));
   // A new choice of duration resets the result: the grid and the action button disabled.
   f.SaisieDuree->setCurrentIndex(0);
   EXPECT_FALSE(f.GrilleSalles->isEnabled());
@@ -352,12 +356,12 @@ TEST_F(FicheAffRechercheSalleLibreTest, RechercheParQuinzaineDeuxMoities) {
   EXPECT_EQ(Recherche->Recherches.back()[1], 0u);
   QImage image = KitTest::Rendu(f, "FicheAffRechercheSalleLibreQuinzaine");
   const QRgb propre = VersQColor(f.GrilleSalles->GrilleColor()).rgb() & 0xFFFFFF;
-  EXPECT_EQ(Couleur(image, 0, 2, 1), blanc);
-  EXPECT_EQ(Couleur(image, 0, 2, 2), blanc);
+  EXPECT_EQ(Couleur(image, 0, 2, 1), salleLibreBlanc);
+  EXPECT_EQ(Couleur(image, 0, 2, 2), salleLibreBlanc);
   EXPECT_GT(PixelsSombres(image, Demi(0, 2, 1)), 3);
   EXPECT_GT(PixelsSombres(image, Demi(0, 2, 2)), 3);
   EXPECT_EQ(Couleur(image, 1, 2, 1), propre) << "day 2, week A: nothing";
-  EXPECT_EQ(Couleur(image, 1, 2, 2), blanc) << "day 2, week B: the gymnasium";
+  EXPECT_EQ(Couleur(image, 1, 2, 2), salleLibreBlanc) << "day 2, week B: the gymnasium";
   EXPECT_EQ(PixelsSombres(image, Demi(1, 2, 1)), 0);
   EXPECT_LT(Demi(0, 2, 1).right(), Demi(0, 2, 2).left()) << "the halves side by side";
 
@@ -365,9 +369,9 @@ TEST_F(FicheAffRechercheSalleLibreTest, RechercheParQuinzaineDeuxMoities) {
   EXPECT_EQ(f.Modele().QuinzaineChoisie, 2);
   EXPECT_EQ(f.RechercheListeSalles->RowCount(), 2);
   image = KitTest::Rendu(f, "FicheAffRechercheSalleLibreQuinzaineB");
-  EXPECT_EQ(Couleur(image, 0, 2, 2), rouge);
-  EXPECT_EQ(Couleur(image, 0, 3, 2), rouge);
-  EXPECT_EQ(Couleur(image, 0, 2, 1), blanc) << "week A is not the chosen half";
+  EXPECT_EQ(Couleur(image, 0, 2, 2), salleLibreRouge);
+  EXPECT_EQ(Couleur(image, 0, 3, 2), salleLibreRouge);
+  EXPECT_EQ(Couleur(image, 0, 2, 1), salleLibreBlanc) << "week A is not the chosen half";
   // A start whose block would leave the day gives no place and no room.
   Presser(1, 9, 2);
   EXPECT_EQ(f.Modele().LignesListe, 0);
