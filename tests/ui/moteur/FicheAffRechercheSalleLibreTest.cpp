@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/models/OutilsModelesCalculEssai.h"
@@ -49,7 +50,9 @@ class TProgrammeSalleLibreEssai : public TApplicationRechercheSalleLibreProgramm
  public:
   using TApplicationRechercheSalleLibreProgramme::TApplicationRechercheSalleLibreProgramme;
   bool PeriodeCloturee() override { return Cloturee; }
+  std::uint8_t GenreAffichageCourant() override { return Genre; }
   bool Cloturee = false;
+  std::uint8_t Genre = 0;
 };
 
 // The grid's hours: the day starts at 8:00, steps of 30 minutes.
@@ -399,4 +402,30 @@ TEST_F(FicheAffRechercheSalleLibreTest, RechercheRefuseeEtRienTrouve) {
   EXPECT_EQ(f.CaptionInfos->Caption(), Texte("WinLibreAucunePlaceTrouvee"));
   f.Sortir();
   EXPECT_FALSE(Recherche->EtatModule.RechercheLibreActive);
+}
+
+// With the course list current and no course on the card: the creation settings hidden, the
+// extracted rooms in the place of the selected ones with their button beside them, the search
+// refused with the reason shown.
+TEST_F(FicheAffRechercheSalleLibreTest, ListeDesCoursSansCoursSurLaFiche) {
+  Programme->Genre = 7;
+  TFicheAffRechercheSalleLibre& f = Ouvrir();
+  EXPECT_EQ(f.PanelTitreSalleLibre->Caption(), Texte("FicAffRechercheSalleLibreRechercheLibres") + " - " +
+                                                   Texte("FicAffRechercheSalleLibreTitreRessource"));
+  EXPECT_EQ(f.PlacerCreerLeCours->Caption(), Texte("FicAffRechercheSalleLibrePlacerLeCours"));
+  for (QWidget* w : {static_cast<QWidget*>(f.PanelDuree), static_cast<QWidget*>(f.PanelPeriode),
+                     static_cast<QWidget*>(f.PanelMatiereCours), static_cast<QWidget*>(f.SallesSelectionnees)})
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  ASSERT_TRUE(f.BtnSallesExtraites->isVisible());
+  const QRect extraites = f.SallesExtraites->geometry(), voir = f.BtnSallesExtraites->geometry();
+  EXPECT_EQ(extraites.left(), f.SallesSelectionnees->geometry().left());
+  EXPECT_EQ(voir.left(), extraites.right() + 1 + 5);
+  EXPECT_LE(std::abs(voir.center().y() - extraites.center().y()), 1);
+  EXPECT_GE(f.ToutesLesSalles->geometry().left(), extraites.left() + f.GroupeRechercheSalle->width() / 3);
+  EXPECT_GT(f.ToutesLesSalles->geometry().left(), voir.right());
+  EXPECT_FALSE(f.Rechercher->isEnabled());
+  EXPECT_TRUE(f.PanelInfos->isVisible());
+  EXPECT_EQ(f.CaptionInfos->Caption(), Texte("FicAffRechercheSalleLibreSelectionnerUnCours"));
+  const QImage image = KitTest::Rendu(f, "FicheAffRechercheSalleLibreListeCours");
+  EXPECT_GT(PixelsSombres(image, Zone(f.BtnSallesExtraites)), 10) << "the button's caption is painted";
 }
