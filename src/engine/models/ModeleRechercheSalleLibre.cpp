@@ -76,6 +76,20 @@ TModeleRechercheSalleLibre::TModeleRechercheSalleLibre(TContexteApplication& con
 
 void TModeleRechercheSalleLibre::Creer() { Libelles = TraduireLibelles(rechercheLibelles); }
 
+std::vector<std::string> TModeleRechercheSalleLibre::TitresJours() const {
+  std::vector<std::string> titres;
+  for (std::uint32_t j = 0; j < NombreJours(); ++j) titres.push_back(Application.NomJour(j));
+  return titres;
+}
+
+std::vector<std::string> TModeleRechercheSalleLibre::TitresPas() const {
+  std::vector<std::string> titres;
+  const std::uint32_t ppj = PasParJour(), pph = PasParHeure();
+  for (std::uint32_t i = 0; i <= ppj; ++i)
+    titres.push_back(i == ppj || (pph != 0 && i % pph == 0) ? Application.TexteHeurePlace(i) : std::string());
+  return titres;
+}
+
 std::uint32_t TModeleRechercheSalleLibre::NombrePlaces() const {
   return Application.PasParJour() * Application.NombreJours();
 }

@@ -90,6 +90,10 @@ class IApplicationRechercheSalleLibre {
   virtual std::uint32_t PasParHeure() = 0;
   // The duration text of a number of steps (the duration toolbox's).
   virtual std::string TexteDuree(std::uint32_t pas) = 0;
+  // The name of open day n (from 0) and the time a place starts at (the place after a day's
+  // last step: the time that step ends).
+  virtual std::string NomJour(std::uint32_t jour) = 0;
+  virtual std::string TexteHeurePlace(std::uint32_t place) = 0;
   // The refusal causes of the course at the place on the weeks.
   virtual TypeDiagnostics CausesDeLaPlace(std::uint32_t place, const TypeDomaineHebdomadaire& semaines) = 0;
   // The weeks of week A and of week B.
@@ -168,8 +172,20 @@ class TModeleRechercheSalleLibre {
   TCelluleSalleLibre CelluleSalle(std::int32_t ligne, std::uint8_t colonne) const;
   TDemiCelluleRecherche DemiCellule(std::uint32_t place, std::uint8_t demi) const;
   bool EstCouvertParUnDebut(std::uint32_t place, std::uint8_t demi) const;
-  // Two halves unless the working sheet is weekly.
+  // Two halves unless the working sheet is weekly; a one-pixel gap between them when the grid
+  // has at most two steps an hour.
   std::uint8_t NombreDemis() const { return Hebdomadaire() ? 1 : 2; }
+  bool EcartEntreDemis() const { return NombreDemis() == 2 && PasParHeure() <= 2; }
+  // The week grid: a column per open day, a row per step of the day, the row titles on the
+  // bars between steps (an hour's start on each hour, the end of the day's last step at the
+  // bottom, none elsewhere).
+  std::uint32_t PasParJour() const { return Application.PasParJour(); }
+  std::uint32_t NombreJours() const { return Application.NombreJours(); }
+  std::uint32_t PasParHeure() const { return Application.PasParHeure(); }
+  std::vector<std::string> TitresJours() const;
+  std::vector<std::string> TitresPas() const;
+  // The place of a cell (column the day, row the step).
+  std::uint32_t PlaceDeCellule(std::uint32_t colonne, std::uint32_t ligne) const { return ligne + colonne * PasParJour(); }
   bool Hebdomadaire() const { return PeriodeFiche == 2; }
   // The rooms of the chosen place's list in the chosen half.
   const std::vector<std::uint32_t>& SallesListe() const;

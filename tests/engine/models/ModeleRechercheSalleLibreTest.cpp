@@ -37,6 +37,8 @@ class TApplicationRechercheEssai : public IApplicationRechercheSalleLibre {
   std::uint32_t NombreJours() override { return 2; }
   std::uint32_t PasParHeure() override { return 2; }
   std::string TexteDuree(std::uint32_t pas) override { return std::to_string(pas * 30) + "mn"; }
+  std::string NomJour(std::uint32_t jour) override { return jour == 0 ? "lundi" : "mardi"; }
+  std::string TexteHeurePlace(std::uint32_t place) override { return std::to_string(8 + place / 2) + "h"; }
   TypeDiagnostics CausesDeLaPlace(std::uint32_t place, const TDH& semaines) override {
     Semaines = semaines;
     const auto it = Causes.find(place);
@@ -156,6 +158,19 @@ TEST(RechercheSalleLibreTailles, WidthsByFontSize) {
   EXPECT_EQ(TailleNecessaireRechercheSalleLibre(0), 0);
   EXPECT_EQ(LargeurPanelDroiteRechercheSalleLibre(4), 185);
   EXPECT_EQ(LargeurPanelDroiteRechercheSalleLibre(8), 0);
+}
+
+// The week grid: a title per open day, the hours on the bars between steps, the end of the
+// day's last step at the bottom; the gap between the halves of a fortnightly cell.
+TEST_F(RechercheSalleLibre, WeekGridTitles) {
+  app.Genre = 6;
+  Ouvrir();
+  EXPECT_EQ(m.TitresJours(), (std::vector<std::string>{"lundi", "mardi"}));
+  EXPECT_EQ(m.TitresPas(), (std::vector<std::string>{"8h", "", "9h", "", "10h"}));
+  EXPECT_EQ(m.PlaceDeCellule(1, 3), 7u);
+  EXPECT_FALSE(m.EcartEntreDemis());
+  m.ChoisirHebdomadaire(false);
+  EXPECT_TRUE(m.EcartEntreDemis());
 }
 
 TEST_F(RechercheSalleLibre, CourseModeAndRefusals) {
