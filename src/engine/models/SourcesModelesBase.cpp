@@ -96,12 +96,21 @@ std::uint8_t TSourceCoherenceBase::EtatCours(std::uint32_t cours) {
   return LecturesBase.LireCours(cours, c) ? c.Etat : static_cast<std::uint8_t>(EC_NonPlace);
 }
 
-std::string TSourceCoherenceBase::TexteHeurePlace(std::uint32_t place) {
-  IServicesClasses* s = ServicesDesClasses(LecturesBase.Contexte(), LecturesBase.NumeroBase());
+std::string TexteHeurePlaceBase(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t place) {
+  IServicesClasses* s = ServicesDesClasses(contexte, numeroBase);
   if (s == nullptr) return {};
   // The place after the day's last one starts when that one ends.
-  const std::uint32_t p = GrilleDeBase(LecturesBase.Base()).PasParJour;
+  const std::uint32_t p = GrilleDeBase(contexte.BaseExistante(numeroBase)).PasParJour;
   return place < p || p == 0 ? s->TexteHeurePlace(0, place) : s->TexteHeurePlace(1, p - 1);
+}
+
+bool SitesGeresBase(TContexteApplication& contexte, std::int32_t numeroBase) {
+  const TContexteEvaluation* evaluation = ContexteEvaluation(contexte, numeroBase);
+  return evaluation != nullptr && evaluation->Parametres().Regles.ModeTransitionsSites != 0;
+}
+
+std::string TSourceCoherenceBase::TexteHeurePlace(std::uint32_t place) {
+  return TexteHeurePlaceBase(LecturesBase.Contexte(), LecturesBase.NumeroBase(), place);
 }
 
 std::string TSourceCoherenceBase::TexteDuree(std::uint32_t pas) { return LecturesBase.TexteNombreDePas(pas); }

@@ -23,6 +23,12 @@ namespace brevanor {
 
 class TContexteApplication;
 
+// The start of a place of the base's grid as the classes' services write it ("8h30"); the
+// place after the day's last one is the end of that one; nothing without those services.
+std::string TexteHeurePlaceBase(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t place);
+// The base's placement rules manage the transitions between sites.
+bool SitesGeresBase(TContexteApplication& contexte, std::int32_t numeroBase);
+
 class TSourceCoherenceBase : public ISourceVerificationCoherence, public ISourceCoherenceVariable {
  public:
   TSourceCoherenceBase(TContexteApplication& contexte, std::int32_t numeroBase);

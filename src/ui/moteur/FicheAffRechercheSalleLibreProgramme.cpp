@@ -3,7 +3,7 @@
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/fenetres/ApplicationZOK.h"
 #include "core/services/Qo.h"
-#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/models/SourcesModelesBase.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/orders/TableGenre.h"
@@ -124,11 +124,7 @@ std::string TApplicationRechercheSalleLibreProgramme::NomJour(std::uint32_t jour
 }
 
 std::string TApplicationRechercheSalleLibreProgramme::TexteHeurePlace(std::uint32_t place) {
-  IServicesClasses* s = ServicesDesClasses(Services.Contexte, Services.Numero);
-  if (s == nullptr) return {};
-  // The place after the day's last one starts when that one ends.
-  const std::uint32_t p = PasParJour();
-  return place < p || p == 0 ? s->TexteHeurePlace(0, place) : s->TexteHeurePlace(1, p - 1);
+  return TexteHeurePlaceBase(Services.Contexte, Services.Numero, place);
 }
 
 TypeDomaineHebdomadaire TApplicationRechercheSalleLibreProgramme::SemainesQuinzaine(std::uint8_t demi) {
@@ -188,10 +184,7 @@ std::uint32_t TApplicationRechercheSalleLibreProgramme::EffectifSalle(std::uint3
   return base != nullptr ? TAccesSalles::GetCapacite(base, salle) : 0;
 }
 
-bool TApplicationRechercheSalleLibreProgramme::GereSites() {
-  const TContexteEvaluation* evaluation = ContexteEvaluation(Services.Contexte, Services.Numero);
-  return evaluation != nullptr && evaluation->Parametres().Regles.ModeTransitionsSites != 0;
-}
+bool TApplicationRechercheSalleLibreProgramme::GereSites() { return SitesGeresBase(Services.Contexte, Services.Numero); }
 
 void TApplicationRechercheSalleLibreProgramme::MontrerEmploiDuTemps(const std::string& onglet, std::uint32_t) {
   Services.ActualiserAffichages();

@@ -10,6 +10,7 @@
 #include "app/fenetres/ApplicationZOK.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/models/MoteurFenetres.h"
+#include "engine/models/SourcesModelesBase.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/EvaluationCours.h"
 #include "engine/search/EtatCalcul.h"
@@ -94,10 +95,7 @@ bool TApplicationCalculPlacementProgramme::AvecRecreations() {
   const auto* p = ficheCalculParametres(Services.Contexte, Services.Numero);
   return p != nullptr && (p->Regles.AvecInterClasse[0] || p->Regles.AvecInterClasse[1]);
 }
-bool TApplicationCalculPlacementProgramme::SitesGeres() {
-  const auto* p = ficheCalculParametres(Services.Contexte, Services.Numero);
-  return p != nullptr && p->Regles.ModeTransitionsSites != 0;
-}
+bool TApplicationCalculPlacementProgramme::SitesGeres() { return SitesGeresBase(Services.Contexte, Services.Numero); }
 
 bool TApplicationCalculPlacementProgramme::AffichageListeCours() {
   const auto* zok = dynamic_cast<const TApplicationClientServeurGraphiqueZOK*>(&Services.Application);
