@@ -33,6 +33,7 @@
 #include "ui/kit/models/Couleurs.h"
 #include "ui/moteur/FicheAffRechercheSalleLibre.h"
 #include "ui/moteur/FicheAffRechercheSalleLibreProgramme.h"
+#include "ui/moteur/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -160,13 +161,6 @@ class FicheAffRechercheSalleLibreTest : public CalculEssai {
   }
   static QString Texte(const char* cle) { return QString::fromStdString(TexteModele(cle)); }
   static QString Compte(const char* cle, int n) { return Texte(cle) + " (" + QString::number(n) + ")"; }
-  static int PixelsSombres(const QImage& image, const QRect& zone) {
-    int n = 0;
-    const QRect r = zone.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) n += qGray(image.pixel(x, y)) < 96;
-    return n;
-  }
   static int PixelsDe(const QImage& image, const QRect& zone, QRgb couleur) {
     int n = 0;
     const QRect r = zone.intersected(image.rect());
@@ -194,7 +188,7 @@ class FicheAffRechercheSalleLibreTest : public CalculEssai {
     Fiche->GrilleSalles->SourisBas(Qt::LeftButton, {Qt::LeftButton, {}, false}, x, y);
     Fiche->GrilleSalles->SourisHaut(Qt::LeftButton, {Qt::NoButton, {}, false}, x, y);
   }
-  QRect Zone(const QWidget* w) const { return QRect(w->mapTo(Fiche.get(), QPoint(0, 0)), w->size()); }
+  QRect Zone(const QWidget* w) const { return ZoneDans(Fiche.get(), w); }
   // Cell (column, row) of the room list, in the window.
   QRect CelluleListe(int colonne, int ligne) const {
     TZoKStringList* l = Fiche->RechercheListeSalles->ListeInterne();

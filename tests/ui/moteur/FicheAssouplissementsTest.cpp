@@ -33,6 +33,7 @@
 #include "ui/kit/models/Couleurs.h"
 #include "ui/moteur/FicheAssouplissements.h"
 #include "ui/moteur/FicheAssouplissementsParMatiere.h"
+#include "ui/moteur/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 
@@ -124,7 +125,7 @@ class FicheAssouplissementsTest : public KitTest {
     return -1;
   }
   // A control's rectangle in the window's coordinates.
-  QRect Zone(const QWidget* w) const { return QRect(w->mapTo(Fiche.get(), QPoint(0, 0)), w->size()); }
+  QRect Zone(const QWidget* w) const { return ZoneDans(Fiche.get(), w); }
   // A cell of the list in the window's coordinates.
   QRect Cellule(int colonne, int ligne) const {
     const TRect r = Fiche->ListeContraintes->RectangleDeCellule(colonne, ligne);

@@ -21,6 +21,7 @@
 #include "ui/kit/graphiques/Jauge.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/moteur/FicheCalculConseils.h"
+#include "ui/moteur/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -91,20 +92,10 @@ class FicheCalculConseilsTest : public CalculEssai {
     return *Fiche;
   }
   static QString Texte(const char* cle) { return QString::fromStdString(TexteModele(cle)); }
-  static int PixelsSombres(const QImage& image, const QRect& zone) {
-    int n = 0;
-    const QRect r = zone.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) n += qGray(image.pixel(x, y)) < 96;
-    return n;
-  }
-  QRect Zone(const QWidget* w) const { return QRect(w->mapTo(Fiche.get(), QPoint(0, 0)), w->size()); }
+  QRect Zone(const QWidget* w) const { return ZoneDans(Fiche.get(), w); }
   // The middle of the gauge's done part as last painted, or of what lies right of it.
   QRgb PixelFait(const QImage& image, TJauge& jauge, bool apres = false) const {
-    const graphes::TRectJauge& f = jauge.Disposition.Fait;
-    const QPoint local = apres ? QPoint(f.Right() + (jauge.width() - f.Right()) / 2, f.Top + f.Hauteur / 2)
-                               : QPoint(f.Left + f.Largeur / 2, f.Top + f.Hauteur / 2);
-    return image.pixel(jauge.mapTo(Fiche.get(), local));
+    return image.pixel(PointFaitJauge(Fiche.get(), jauge, apres));
   }
 
   std::unique_ptr<TContexteKit> Kit;

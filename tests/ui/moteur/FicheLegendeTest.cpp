@@ -16,6 +16,7 @@
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/moteur/FicheLegende.h"
+#include "ui/moteur/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -50,13 +51,6 @@ class FicheLegendeTest : public CalculEssai {
     return *Fiche;
   }
   static QString Texte(const char* cle) { return QString::fromStdString(TexteModele(cle)); }
-  static int PixelsSombres(const QImage& image, const QRect& zone) {
-    int n = 0;
-    const QRect r = zone.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) n += qGray(image.pixel(x, y)) < 96;
-    return n;
-  }
   QPoint Point(const QWidget* w, QPoint local) const { return w->mapTo(Fiche.get(), local); }
 
   std::unique_ptr<TContexteKit> Kit;

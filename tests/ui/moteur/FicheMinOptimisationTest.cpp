@@ -22,6 +22,7 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/moteur/FicheMinOptimisation.h"
+#include "ui/moteur/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -76,14 +77,7 @@ class FicheMinOptimisationTest : public CalculEssai {
     }
     Autre = CoursCalcul(1, {{GenreProfesseur, prof2}, {GenreClasse, classe2}});
   }
-  static int PixelsSombres(const QImage& image, const QRect& zone) {
-    int n = 0;
-    const QRect r = zone.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) n += qGray(image.pixel(x, y)) < 96;
-    return n;
-  }
-  QRect Zone(const QWidget* w) const { return QRect(w->mapTo(Fiche.get(), QPoint(0, 0)), w->size()); }
+  QRect Zone(const QWidget* w) const { return ZoneDans(Fiche.get(), w); }
   static QString Texte(const char* cle) { return QString::fromStdString(TexteModele(cle)); }
 
   std::unique_ptr<TContexteKit> Kit;

@@ -22,6 +22,7 @@
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/moteur/FicheMultiCalcul.h"
+#include "ui/moteur/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -71,7 +72,7 @@ class FicheMultiCalculTest : public SerieEssai {
   }
   static bool Rouge(QColor c) { return c.red() > 160 && c.green() < 90 && c.blue() < 90; }
   static bool Sombre(QColor c) { return qGray(c.rgb()) < 96 && !Rouge(c); }
-  QRect Zone(const QWidget* w) const { return QRect(w->mapTo(Fiche.get(), QPoint(0, 0)), w->size()); }
+  QRect Zone(const QWidget* w) const { return ZoneDans(Fiche.get(), w); }
   // A cell of the criteria grid (data row from 1, column from 0), in the window's coordinates.
   QRect Cellule(int colonne, int ligne) const {
     TBVSkinListe& g = *Fiche->GrilleCriteres;

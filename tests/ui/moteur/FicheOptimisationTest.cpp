@@ -33,6 +33,7 @@
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/moteur/FicheOptimisation.h"
+#include "ui/moteur/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -101,14 +102,7 @@ class FicheOptimisationTest : public CalculEssai {
     TraduireCle(cle, t);
     return t;
   }
-  static int PixelsSombres(const QImage& image, const QRect& zone) {
-    int n = 0;
-    const QRect r = zone.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) n += qGray(image.pixel(x, y)) < 96;
-    return n;
-  }
-  QRect Zone(const QWidget* w) const { return QRect(w->mapTo(Fiche.get(), QPoint(0, 0)), w->size()); }
+  QRect Zone(const QWidget* w) const { return ZoneDans(Fiche.get(), w); }
   QPoint Point(const QWidget* w, int x, int y) const { return w->mapTo(Fiche.get(), QPoint(x, y)); }
   // A choice in a box, as the user makes it.
   static void Choisir(TBVbsSkinComboBox& boite, std::uint8_t critere) {

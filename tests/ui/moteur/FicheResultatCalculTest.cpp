@@ -27,6 +27,7 @@
 #include "ui/kit/windows/DialoguesFichiers.h"
 #include "ui/moteur/FicheCalcul.h"
 #include "ui/moteur/FicheResultatCalcul.h"
+#include "ui/moteur/OutilsFenetresMoteur.h"
 
 #include <QFileDialog>
 
@@ -111,7 +112,7 @@ class FicheResultatCalculTest : public CalculEssai {
   }
   static bool Rouge(QColor c) { return c.red() > 160 && c.green() < 90 && c.blue() < 90; }
   static bool Sombre(QColor c) { return qGray(c.rgb()) < 96 && !Rouge(c); }
-  QRect Zone(const QWidget* w) const { return QRect(w->mapTo(Fiche.get(), QPoint(0, 0)), w->size()); }
+  QRect Zone(const QWidget* w) const { return ZoneDans(Fiche.get(), w); }
   // The rectangle of a cell of the grid (data row from 1), in the window's coordinates.
   QRect Cellule(TFicheResultatCalcul& f, const std::string& colonne, int ligne) const {
     TBVSkinListe& g = *f.GrilleResultats;

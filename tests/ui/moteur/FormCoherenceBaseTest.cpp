@@ -34,6 +34,7 @@
 #include "ui/kit/models/Proprietes.h"
 #include "ui/moteur/FormCoherenceBase.h"
 #include "ui/moteur/FormCoherenceVariable.h"
+#include "ui/moteur/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 
@@ -89,15 +90,8 @@ class FormCoherenceBaseTest : public ::testing::Test {
         << ecole.Erreur;
   }
   static QString Texte(const char* s) { return QString::fromUtf8(s); }
-  static int PixelsSombres(const QImage& image, const QRect& zone) {
-    int n = 0;
-    const QRect r = zone.intersected(image.rect());
-    for (int y = r.top(); y < r.top() + r.height(); ++y)
-      for (int x = r.left(); x < r.left() + r.width(); ++x) n += qGray(image.pixel(x, y)) < 96;
-    return n;
-  }
   // A control's rectangle in the window's coordinates.
-  QRect Zone(const QWidget* w) const { return QRect(w->mapTo(Fiche.get(), QPoint(0, 0)), w->size()); }
+  QRect Zone(const QWidget* w) const { return ZoneDans(Fiche.get(), w); }
   TProprietes& Sac() { return *InterfaceurPrincipal()->Proprietes(); }
 
   QTemporaryDir Dossier;

@@ -35,6 +35,7 @@
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/moteur/FormCoherenceVariable.h"
+#include "ui/moteur/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 
@@ -103,13 +104,9 @@ class FormCoherenceVariableTest : public ::testing::Test {
     emit c->activated(index);
   }
   // A control's rectangle in the scroll box's viewport.
-  QRect Zone(const QWidget* w) const { return QRect(w->mapTo(Boite->viewport(), QPoint(0, 0)), w->size()); }
+  QRect Zone(const QWidget* w) const { return ZoneDans(Boite->viewport(), w); }
   static int PixelsSombres(const QImage& image, const QRect& zone) {
-    int n = 0;
-    const QRect r = zone.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) n += qGray(image.pixel(x, y)) < 110;
-    return n;
+    return brevanor::PixelsSombres(image, zone, 110);
   }
   // The pixels of that rectangle not of its most frequent colour (text over a plain face).
   static int PixelsEncre(const QImage& image, const QRect& zone) {
