@@ -143,6 +143,18 @@ class TFenetreCalcul : public TBVSkinFormArrondie {
   TGardeMessagesCalcul Messages;
 };
 
+// An engine window made as the kit's rounded windows are: the form's design (its Dessiner)
+// registered under its class name, the window built, then given the skin when there is one.
+template <class T, void (T::*Dessiner)(), class... A>
+T* CreerFenetreMoteur(const std::string& classe, TBVbsSkinData* skin, A&&... args) {
+  EnregistrerConstructeurFenetreArrondie(classe, [](TBVCustomFormArrondie* fenetre) {
+    if (auto* f = dynamic_cast<T*>(fenetre)) (f->*Dessiner)();
+  });
+  T* f = CreerFenetreArrondie<T>(std::forward<A>(args)...);
+  if (skin != nullptr) f->SetBVSkinData(skin);
+  return f;
+}
+
 // The window built by the maker, shown modally and freed, also when it raises.
 int ExecuterFenetreCalcul(const std::function<TFenetreCalcul*()>& creer);
 

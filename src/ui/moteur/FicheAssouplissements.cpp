@@ -224,15 +224,10 @@ TFicheAssouplissements::~TFicheAssouplissements() = default;
 TFicheAssouplissements* TFicheAssouplissements::Creer(TContexteApplication& contexte, std::int32_t numeroBase,
                                                       TJeuDAssouplissements& jeu, IDonneesAssouplissements& donnees,
                                                       IDonneesAssouplissementMatieres& matieres, TBVbsSkinData* skin) {
-  EnregistrerConstructeurFenetreArrondie("TFicheAssouplissements", &TFicheAssouplissements::Concevoir);
-  auto* f = CreerFenetreArrondie<TFicheAssouplissements>(contexte, numeroBase, jeu, donnees, matieres);
+  auto* f = CreerFenetreMoteur<TFicheAssouplissements, &TFicheAssouplissements::Dessiner>(
+      "TFicheAssouplissements", skin, contexte, numeroBase, jeu, donnees, matieres);
   f->SkinFenetre = skin;
-  if (skin != nullptr) f->SetBVSkinData(skin);
   return f;
-}
-
-void TFicheAssouplissements::Concevoir(TBVCustomFormArrondie* fenetre) {
-  if (auto* f = dynamic_cast<TFicheAssouplissements*>(fenetre)) f->Dessiner();
 }
 
 template <class F>

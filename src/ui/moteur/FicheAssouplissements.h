@@ -129,7 +129,6 @@ class TFicheAssouplissements : public TFenetreCalcul {
   void hideEvent(QHideEvent* e) override;
 
  private:
-  static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   void ConstruirePanneaux(QWidget* parent, int largeur);
   void PeindreCellule(TZoKCustomList* liste, int colonne, int ligne, TListZoKDrawState etat, TRect& rect);

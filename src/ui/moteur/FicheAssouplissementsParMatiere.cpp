@@ -57,14 +57,8 @@ TFicheAssouplissementParMatiere::TFicheAssouplissementParMatiere(IDonneesAssoupl
 
 TFicheAssouplissementParMatiere* TFicheAssouplissementParMatiere::Creer(IDonneesAssouplissementMatieres& donnees,
                                                                         std::uint8_t familles, TBVbsSkinData* skin) {
-  EnregistrerConstructeurFenetreArrondie("TFicheAssouplissementParMatiere", &TFicheAssouplissementParMatiere::Concevoir);
-  auto* f = CreerFenetreArrondie<TFicheAssouplissementParMatiere>(donnees, familles);
-  if (skin != nullptr) f->SetBVSkinData(skin);
-  return f;
-}
-
-void TFicheAssouplissementParMatiere::Concevoir(TBVCustomFormArrondie* fenetre) {
-  if (auto* f = dynamic_cast<TFicheAssouplissementParMatiere*>(fenetre)) f->Dessiner();
+  return CreerFenetreMoteur<TFicheAssouplissementParMatiere, &TFicheAssouplissementParMatiere::Dessiner>(
+      "TFicheAssouplissementParMatiere", skin, donnees, familles);
 }
 
 void TFicheAssouplissementParMatiere::Dessiner() {

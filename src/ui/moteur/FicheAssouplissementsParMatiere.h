@@ -47,7 +47,6 @@ class TFicheAssouplissementParMatiere : public TBVSkinFormArrondie {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   void PeindreClasse(TZoKCustomList* liste, int ligne, TListZoKDrawState etat, TRect& rect);
   void PeindreMatiere(TZoKCustomList* liste, int colonne, int ligne, TListZoKDrawState etat, TRect& rect);

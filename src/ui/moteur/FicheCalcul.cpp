@@ -189,14 +189,8 @@ TFicheCalcul::~TFicheCalcul() {
 TFicheCalcul* TFicheCalcul::Creer(TContexteApplication& contexte, std::int32_t numeroBase,
                                   IApplicationCalculPlacement& application, ILanceurCalcul& lanceur,
                                   TBVbsSkinData* skin) {
-  EnregistrerConstructeurFenetreArrondie("TFicheCalcul", &TFicheCalcul::Concevoir);
-  auto* f = CreerFenetreArrondie<TFicheCalcul>(contexte, numeroBase, application, lanceur);
-  if (skin != nullptr) f->SetBVSkinData(skin);
-  return f;
-}
-
-void TFicheCalcul::Concevoir(TBVCustomFormArrondie* fenetre) {
-  if (auto* f = dynamic_cast<TFicheCalcul*>(fenetre)) f->Dessiner();
+  return CreerFenetreMoteur<TFicheCalcul, &TFicheCalcul::Dessiner>("TFicheCalcul", skin, contexte, numeroBase,
+                                                                   application, lanceur);
 }
 
 template <class F>

@@ -108,7 +108,6 @@ class TFicheCalcul : public TFenetreCalcul {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   // Runs an event of the model, then shows its state (and closes when it asks).
   template <class F>

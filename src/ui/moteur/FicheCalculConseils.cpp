@@ -52,14 +52,8 @@ TFicheCalculConseils::~TFicheCalculConseils() {
 TFicheCalculConseils* TFicheCalculConseils::Creer(TContexteApplication& contexte, std::int32_t numeroBase,
                                                   IApplicationCalculConseils& application, TCalculConseils& calcul,
                                                   ISourceCours& cours, ISourceConseils& conseils, TBVbsSkinData* skin) {
-  EnregistrerConstructeurFenetreArrondie("TFicheCalculConseil", &TFicheCalculConseils::Concevoir);
-  auto* f = CreerFenetreArrondie<TFicheCalculConseils>(contexte, numeroBase, application, calcul, cours, conseils);
-  if (skin != nullptr) f->SetBVSkinData(skin);
-  return f;
-}
-
-void TFicheCalculConseils::Concevoir(TBVCustomFormArrondie* fenetre) {
-  if (auto* f = dynamic_cast<TFicheCalculConseils*>(fenetre)) f->Dessiner();
+  return CreerFenetreMoteur<TFicheCalculConseils, &TFicheCalculConseils::Dessiner>(
+      "TFicheCalculConseil", skin, contexte, numeroBase, application, calcul, cours, conseils);
 }
 
 template <class F>

@@ -67,7 +67,6 @@ class TFicheCalculConseils : public TFenetreCalcul {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   // Runs an event of the model, then shows its state.
   template <class F>

@@ -116,10 +116,8 @@ TFicheCalculRencontres::~TFicheCalculRencontres() {
 TFicheCalculRencontres* TFicheCalculRencontres::Creer(TContexteApplication& contexte, std::int32_t numeroBase,
                                                       IApplicationCalculRencontres& application,
                                                       ICalculateurRencontres& calculateur, TBVbsSkinData* skin) {
-  EnregistrerConstructeurFenetreArrondie("TFicheCalculRencontres", &TFicheCalculRencontres::Concevoir);
-  auto* f = CreerFenetreArrondie<TFicheCalculRencontres>(contexte, numeroBase, application, calculateur);
-  if (skin != nullptr) f->SetBVSkinData(skin);
-  return f;
+  return CreerFenetreMoteur<TFicheCalculRencontres, &TFicheCalculRencontres::Dessiner>(
+      "TFicheCalculRencontres", skin, contexte, numeroBase, application, calculateur);
 }
 
 void TFicheCalculRencontres::Posseder(std::unique_ptr<ISourcesRencontres> sources,
@@ -127,10 +125,6 @@ void TFicheCalculRencontres::Posseder(std::unique_ptr<ISourcesRencontres> source
   SourcesPossedees = std::move(sources);
   ServicesPossedes = std::move(services);
   LibererALaFermeture = true;
-}
-
-void TFicheCalculRencontres::Concevoir(TBVCustomFormArrondie* fenetre) {
-  if (auto* f = dynamic_cast<TFicheCalculRencontres*>(fenetre)) f->Dessiner();
 }
 
 template <class F>

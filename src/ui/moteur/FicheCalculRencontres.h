@@ -152,7 +152,6 @@ class TFicheCalculRencontres : public TFenetreCalcul {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   template <class F>
   void Transmettre(F&& evenement);

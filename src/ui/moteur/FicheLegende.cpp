@@ -64,14 +64,8 @@ TFicheLegendeDiagnostic::TFicheLegendeDiagnostic(TContexteApplication& contexte,
     : TBVSkinFormArrondie(owner), Contexte(contexte) {}
 
 TFicheLegendeDiagnostic* TFicheLegendeDiagnostic::Creer(TContexteApplication& contexte, TBVbsSkinData* skin) {
-  EnregistrerConstructeurFenetreArrondie("TFicheLegendeDiagnostic", &TFicheLegendeDiagnostic::Concevoir);
-  auto* f = CreerFenetreArrondie<TFicheLegendeDiagnostic>(contexte);
-  if (skin != nullptr) f->SetBVSkinData(skin);
-  return f;
-}
-
-void TFicheLegendeDiagnostic::Concevoir(TBVCustomFormArrondie* fenetre) {
-  if (auto* f = dynamic_cast<TFicheLegendeDiagnostic*>(fenetre)) f->Dessiner();
+  return CreerFenetreMoteur<TFicheLegendeDiagnostic, &TFicheLegendeDiagnostic::Dessiner>("TFicheLegendeDiagnostic",
+                                                                                         skin, contexte);
 }
 
 void TFicheLegendeDiagnostic::Dessiner() {

@@ -57,7 +57,6 @@ class TFicheLegendeDiagnostic : public TBVSkinFormArrondie {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   void PeindreCellule(TZoKCustomList* liste, std::uint8_t numeroListe, std::uint8_t colonne, int ligne, TRect& rect);
 

@@ -174,15 +174,8 @@ TFicheMinOptimisation* TFicheMinOptimisation::Creer(TContexteApplication& contex
                                                     IDonneesOptimisationRessource& donnees,
                                                     IGrilleOptimisationRessource* grille, TFabriqueOptimiseur fabrique,
                                                     std::uint8_t genre, std::uint32_t numero, TBVbsSkinData* skin) {
-  EnregistrerConstructeurFenetreArrondie("TFicheMinOptimisation", &TFicheMinOptimisation::Concevoir);
-  auto* f = CreerFenetreArrondie<TFicheMinOptimisation>(contexte, numeroBase, donnees, grille, std::move(fabrique),
-                                                        genre, numero);
-  if (skin != nullptr) f->SetBVSkinData(skin);
-  return f;
-}
-
-void TFicheMinOptimisation::Concevoir(TBVCustomFormArrondie* fenetre) {
-  if (auto* f = dynamic_cast<TFicheMinOptimisation*>(fenetre)) f->Dessiner();
+  return CreerFenetreMoteur<TFicheMinOptimisation, &TFicheMinOptimisation::Dessiner>(
+      "TFicheMinOptimisation", skin, contexte, numeroBase, donnees, grille, std::move(fabrique), genre, numero);
 }
 
 template <class F>

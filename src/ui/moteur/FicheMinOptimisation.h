@@ -100,7 +100,6 @@ class TFicheMinOptimisation : public TFenetreCalcul {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   template <class F>
   void Transmettre(F&& evenement);

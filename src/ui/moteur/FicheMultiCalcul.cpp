@@ -118,15 +118,10 @@ TFicheMultiCalcul::~TFicheMultiCalcul() { ModeleFenetre->SurAfficher = nullptr; 
 TFicheMultiCalcul* TFicheMultiCalcul::Creer(TContexteApplication& contexte, std::int32_t numeroBase,
                                             IApplicationMultiCalcul& application, ILanceurMultiCalcul& lanceur,
                                             TBVbsSkinData* skin) {
-  EnregistrerConstructeurFenetreArrondie("TFicheMultiCalcul", &TFicheMultiCalcul::Concevoir);
-  auto* f = CreerFenetreArrondie<TFicheMultiCalcul>(contexte, numeroBase, application, lanceur);
-  if (skin != nullptr) f->SetBVSkinData(skin);
+  auto* f = CreerFenetreMoteur<TFicheMultiCalcul, &TFicheMultiCalcul::Dessiner>("TFicheMultiCalcul", skin, contexte,
+                                                                                numeroBase, application, lanceur);
   if (auto* programme = dynamic_cast<TApplicationMultiCalculProgramme*>(&application)) programme->Proprietaire = f;
   return f;
-}
-
-void TFicheMultiCalcul::Concevoir(TBVCustomFormArrondie* fenetre) {
-  if (auto* f = dynamic_cast<TFicheMultiCalcul*>(fenetre)) f->Dessiner();
 }
 
 template <class F>

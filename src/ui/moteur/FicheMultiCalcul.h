@@ -112,7 +112,6 @@ class TFicheMultiCalcul : public TFenetreCalcul {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   template <class F>
   void Transmettre(F&& evenement);

@@ -243,14 +243,8 @@ constexpr int optGenPrefLargeur = 520, optGenPrefMarge = 8, optGenPrefColonne = 
 TFichePreferenceOptim::TFichePreferenceOptim(TModelePreferencesOptim& modele) : Modele(modele) {}
 
 TFichePreferenceOptim* TFichePreferenceOptim::Creer(TModelePreferencesOptim& modele, TBVbsSkinData* skin) {
-  EnregistrerConstructeurFenetreArrondie("TFichePreferenceOptim", &TFichePreferenceOptim::Concevoir);
-  auto* f = CreerFenetreArrondie<TFichePreferenceOptim>(modele);
-  if (skin != nullptr) f->SetBVSkinData(skin);
-  return f;
-}
-
-void TFichePreferenceOptim::Concevoir(TBVCustomFormArrondie* fenetre) {
-  if (auto* f = dynamic_cast<TFichePreferenceOptim*>(fenetre)) f->Dessiner();
+  return CreerFenetreMoteur<TFichePreferenceOptim, &TFichePreferenceOptim::Dessiner>("TFichePreferenceOptim", skin,
+                                                                                     modele);
 }
 
 void TFichePreferenceOptim::Dessiner() {
@@ -430,14 +424,7 @@ TFicheOptimisation::~TFicheOptimisation() {
 TFicheOptimisation* TFicheOptimisation::Creer(TContexteApplication& contexte, std::int32_t numeroBase,
                                               IDonneesOptimisation& donnees, const TFabriqueOptimiseur& fabrique,
                                               std::uint8_t genre, TBVbsSkinData* skin) {
-  EnregistrerConstructeurFenetreArrondie("TFicheOptimisation", &TFicheOptimisation::Concevoir);
-  auto* f = CreerFenetreArrondie<TFicheOptimisation>(contexte, numeroBase, donnees, fabrique, genre);
-  if (skin != nullptr) f->SetBVSkinData(skin);
-  return f;
-}
-
-void TFicheOptimisation::Concevoir(TBVCustomFormArrondie* fenetre) {
-  if (auto* f = dynamic_cast<TFicheOptimisation*>(fenetre)) f->Dessiner();
+  return CreerFenetreMoteur<TFicheOptimisation, &TFicheOptimisation::Dessiner>("TFicheOptimisation", skin, contexte, numeroBase, donnees, fabrique, genre);
 }
 
 template <class F>

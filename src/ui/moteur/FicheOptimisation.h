@@ -139,7 +139,6 @@ class TFichePreferenceOptim : public TBVSkinFormArrondie {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   TModelePreferencesOptim& Modele;
 };
@@ -206,7 +205,6 @@ class TFicheOptimisation : public TFenetreCalcul {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   void ValiderPerte(std::size_t k);
   template <class F>

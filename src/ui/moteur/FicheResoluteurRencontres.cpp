@@ -48,14 +48,8 @@ TFicheResoluteurRencontres* TFicheResoluteurRencontres::Creer(TContexteApplicati
                                                               IRencontresResoluteur& rencontres,
                                                               IAnalyseursEchecRencontres* analyseurs,
                                                               TBVbsSkinData* skin) {
-  EnregistrerConstructeurFenetreArrondie("TFicheResoluteurRencontres", &TFicheResoluteurRencontres::Concevoir);
-  auto* f = CreerFenetreArrondie<TFicheResoluteurRencontres>(contexte, numeroBase, application, rencontres, analyseurs);
-  if (skin != nullptr) f->SetBVSkinData(skin);
-  return f;
-}
-
-void TFicheResoluteurRencontres::Concevoir(TBVCustomFormArrondie* fenetre) {
-  if (auto* f = dynamic_cast<TFicheResoluteurRencontres*>(fenetre)) f->Dessiner();
+  return CreerFenetreMoteur<TFicheResoluteurRencontres, &TFicheResoluteurRencontres::Dessiner>(
+      "TFicheResoluteurRencontres", skin, contexte, numeroBase, application, rencontres, analyseurs);
 }
 
 template <class F>

@@ -50,7 +50,6 @@ class TFicheResoluteurRencontres : public TFenetreCalcul {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   template <class F>
   void Transmettre(F&& evenement);

@@ -162,15 +162,10 @@ TFicheResultatCalcul::~TFicheResultatCalcul() = default;
 
 TFicheResultatCalcul* TFicheResultatCalcul::Creer(TContexteApplication& contexte, std::int32_t numeroBase,
                                                   IApplicationResultats& application, TBVbsSkinData* skin) {
-  EnregistrerConstructeurFenetreArrondie("TFicheResultatCalcul", &TFicheResultatCalcul::Concevoir);
-  auto* f = CreerFenetreArrondie<TFicheResultatCalcul>(contexte, numeroBase, application);
-  if (skin != nullptr) f->SetBVSkinData(skin);
+  auto* f = CreerFenetreMoteur<TFicheResultatCalcul, &TFicheResultatCalcul::Dessiner>(
+      "TFicheResultatCalcul", skin, contexte, numeroBase, application);
   if (auto* programme = dynamic_cast<TApplicationResultatsProgramme*>(&application)) programme->Proprietaire = f;
   return f;
-}
-
-void TFicheResultatCalcul::Concevoir(TBVCustomFormArrondie* fenetre) {
-  if (auto* f = dynamic_cast<TFicheResultatCalcul*>(fenetre)) f->Dessiner();
 }
 
 template <class F>

@@ -97,7 +97,6 @@ class TFicheResultatCalcul : public TFenetreCalcul {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   template <class F>
   void Transmettre(F&& evenement);

@@ -176,14 +176,8 @@ TFicheSolutioneur* TFicheSolutioneur::Creer(TContexteApplication& contexte, std:
                                             IApplicationSolveur& application, ILanceurSolveur& lanceur,
                                             TNiveauDeResolutionOptimisation& niveaux, bool conseils,
                                             TBVbsSkinData* skin) {
-  EnregistrerConstructeurFenetreArrondie("TFicheSolutioneur", &TFicheSolutioneur::Concevoir);
-  auto* f = CreerFenetreArrondie<TFicheSolutioneur>(contexte, numeroBase, application, lanceur, niveaux, conseils);
-  if (skin != nullptr) f->SetBVSkinData(skin);
-  return f;
-}
-
-void TFicheSolutioneur::Concevoir(TBVCustomFormArrondie* fenetre) {
-  if (auto* f = dynamic_cast<TFicheSolutioneur*>(fenetre)) f->Dessiner();
+  return CreerFenetreMoteur<TFicheSolutioneur, &TFicheSolutioneur::Dessiner>(
+      "TFicheSolutioneur", skin, contexte, numeroBase, application, lanceur, niveaux, conseils);
 }
 
 template <class F>

@@ -105,7 +105,6 @@ class TFicheSolutioneur : public TFenetreCalcul {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   void DisposerConseils();
   void AlignerBoutons();

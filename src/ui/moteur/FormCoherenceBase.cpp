@@ -95,14 +95,8 @@ TFormCoherenceBase::~TFormCoherenceBase() {
 
 TFormCoherenceBase* TFormCoherenceBase::Creer(TApplicationClientServeur& application, TContexteApplication& contexte,
                                               std::int32_t numeroBase, TBVbsSkinData* skin) {
-  EnregistrerConstructeurFenetreArrondie("TFormCoherenceBase", &TFormCoherenceBase::Concevoir);
-  auto* f = CreerFenetreArrondie<TFormCoherenceBase>(application, contexte, numeroBase);
-  if (skin != nullptr) f->SetBVSkinData(skin);
-  return f;
-}
-
-void TFormCoherenceBase::Concevoir(TBVCustomFormArrondie* fenetre) {
-  if (auto* f = dynamic_cast<TFormCoherenceBase*>(fenetre)) f->Dessiner();
+  return CreerFenetreMoteur<TFormCoherenceBase, &TFormCoherenceBase::Dessiner>("TFormCoherenceBase", skin, application,
+                                                                               contexte, numeroBase);
 }
 
 template <class F>

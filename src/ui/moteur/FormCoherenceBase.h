@@ -81,7 +81,6 @@ class TFormCoherenceBase : public TFenetreCalcul {
   void showEvent(QShowEvent* e) override;
 
  private:
-  static void Concevoir(TBVCustomFormArrondie* fenetre);
   void Dessiner();
   void Disposer();
   void DisposerBoutons();
