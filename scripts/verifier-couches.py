@@ -30,7 +30,7 @@ DOSSIERS = {
                "constraints/complex", "placement", "search", "rooms", "verifier", "models"],
     "ui/kit": ["controls", "lists", "grid", "windows", "displays", "domaines", "identite", "graphiques"],
     "app": ["application", "application/menus", "persistence", "fenetres"],
-    "ui": ["resources", "resources/models", "moteur"],
+    "ui": ["resources", "resources/models", "moteur", "grid", "grid/models"],
     "print": [],
     "admin": [],
     "exchange": [],
