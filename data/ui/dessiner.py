@@ -503,3 +503,16 @@ def verrou(nom, c):
 
 verrou("VerrouVertPetit", VERT)
 verrou("VerrouRougePetit", (200, 30, 30, 255))
+
+
+# --- Grille (a) ---
+
+# --- Grille (b) ---
+
+# --- Grille (c) ---
+
+# --- Grille (d) ---
+
+# --- Grille (e) ---
+
+# --- Grille (f) ---

@@ -28,6 +28,14 @@ struct IBloc {
   virtual void Liberer() = 0;
 };
 
+// The base of the cards: EnTraitement is 1 while the card's control handles a mouse press,
+// move or release; a card removed from a list then is deferred, never freed under its own
+// handler.
+class TBlocCommun : public IBloc {
+ public:
+  std::uint8_t EnTraitement = 0;
+};
+
 class EListeZoK : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -1,0 +1,64 @@
+#pragma once
+// A course card: one rectangle of a timetable grid holding one course or several courses
+// that share the same cells, over a run of places of one strip. It knows its courses, its
+// first place, its length and its fortnight position, its strip and its grid, and owns the
+// control that draws it and takes the mouse (BlocShape.h).
+#include <cstdint>
+
+#include "core/objects/DomaineHebdomadaire.h"
+#include "kernel/TableauIndices.h"
+#include "model/timetable/BlocsGrille.h"
+
+namespace brevanor {
+
+class TBlocShape;
+class TBVCustomGrille;
+class TZoKJourneeRessource;
+
+class TBloc : public TBlocCommun {
+ public:
+  // With a grid the card makes its control on the grid's drawing surface (kind, family and
+  // the two values are the control's).
+  TBloc(TBVCustomGrille* grille, TZoKJourneeRessource* journee, std::uint8_t genre = 0, std::uint8_t famille = 0,
+        std::int32_t valeur1 = 0, std::int32_t valeur2 = 0);
+  ~TBloc() override;
+
+  TBlocShape* Forme() const { return Shape; }
+  std::uint32_t Place = 0;
+  std::uint32_t Duree = 0;
+  std::int32_t CoursSimultanes = 0;
+  TTableauIndices Cours;
+  std::uint8_t Quinzaine = 3;
+  TTableauIndices CoursInactifs;
+  TZoKJourneeRessource* Journee = nullptr;
+  TBVCustomGrille* Grille = nullptr;
+
+  // IBloc's Place, Longueur and Periode answer the fields above.
+  std::int32_t NombreCours() const { return Cours.GetNombreElements(); }
+  std::uint32_t CoursA(std::int32_t i) const;  // from 1
+  std::int32_t IndiceCours(std::uint32_t cours) const;
+  bool ContientCours(std::uint32_t cours) const override;
+  void AjouterCours(std::uint32_t cours);
+  void AjouterEnsembleCours(const TTableauIndices& cours);
+  bool RetirerCours(std::uint32_t cours) override;
+  void Vider();
+  void SetPlace(std::uint32_t place);
+  void SetDuree(std::uint32_t duree);
+  void SetQuinzaine(std::uint8_t quinzaine);
+  bool EstVisible() const;
+  void SetVisible(bool visible);
+  int GenreGrille() const;
+  TypeDomaineHebdomadaire Domaine() const;
+  TypeDomaineHebdomadaire DomaineGrille() const;
+  void SetCoursActif(std::uint32_t cours, bool actif);
+  bool EstCoursInactif(std::uint32_t cours) const;
+  bool SansCoursHebdomadaire() const;
+  bool EstFiltre(std::uint32_t matiere) const;
+  void Positionner();
+  void Actualiser();
+
+ private:
+  TBlocShape* Shape = nullptr;  // owned
+};
+
+}  // namespace brevanor

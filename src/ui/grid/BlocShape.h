@@ -1,0 +1,96 @@
+#pragma once
+// The control of a course card: a child of the grid's drawing surface that paints the card
+// (its courses with their lines, colours, frames, pictures and marks, the target frame, the
+// ghost frame, the absence-grid painting) and takes the mouse.
+#include <cstdint>
+#include <memory>
+
+#include <QImage>
+#include <QWidget>
+
+#include "core/objects/DomaineHebdomadaire.h"
+#include "kernel/TableauIndices.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/grid/GrilleGeometrie.h"
+
+namespace brevanor {
+
+class TBloc;
+class TBlocBoutons;
+
+// The kinds of card.
+inline constexpr std::uint8_t GenreBlocCours = 0;
+inline constexpr std::uint8_t GenreBlocFlottant = 1;
+inline constexpr std::uint8_t GenreBlocQuinzaine = 2;
+inline constexpr std::uint8_t GenreBlocDuree = 3;
+inline constexpr std::uint8_t GenreBlocCadreCible = 4;
+inline constexpr std::uint8_t GenreBlocOccupationConseil = 5;
+inline constexpr std::uint8_t GenreBlocGrilleSemaine = 9;
+inline constexpr std::uint8_t GenreBlocAbsences = 10;
+
+// The colours of the frames (the application's alternative colour mode changes them).
+TColor CouleurCadreFantome();
+TColor CouleurCadreSelection();
+
+class TBlocShape : public QWidget {
+ public:
+  TBlocShape(QWidget* surface, std::int32_t valeur1, std::int32_t valeur2, std::uint8_t famille, std::uint8_t genre,
+             TBloc* bloc);
+  ~TBlocShape() override;
+
+  std::uint8_t Genre() const { return GenreValeur; }
+  void SetGenre(std::uint8_t genre);
+  std::uint8_t Famille = 0;
+  double Valeur = 0;
+  std::uint8_t UneSeuleInfo() const { return UneSeuleInfoValeur; }
+  void SetUneSeuleInfo(std::uint8_t valeur);
+  std::uint8_t EnDeplacement() const { return EnDeplacementValeur; }
+  void SetEnDeplacement(std::uint8_t valeur);
+  int LargeurCadre = 1;
+  int LimiteMin = 0, LimiteMax = 0;
+  int DecalagePrise = 0;
+  std::uint8_t BordDeplace = 0;
+  TRect RectangleCours;
+  TBloc* Bloc = nullptr;  // not owned
+  TBlocBoutons* Boutons() const { return BoutonsBloc.get(); }
+  std::uint8_t GenreGrille = 0;
+  std::uint8_t GenreRessource = 0;
+  TTableauIndices PartiesAffichees;
+  std::uint32_t RessourceAffichee = 0;
+  std::uint8_t Grisee = 0;
+  std::uint32_t MatiereAffichee = 0;
+  std::uint8_t GenreAvantRedimension = 0;
+  TCoordonneeGrille CelluleDepart, Cellule;
+  std::int32_t PlaceInitiale = 0, Place = 0, DureeInitiale = 0, Duree = 0;
+  std::uint8_t QuinzaineForcee = 2, QuinzaineInitiale = 2, Quinzaine = 2;
+  TypeDomaineHebdomadaire DomaineInitial;
+  std::uint8_t PoigneeGauche = 0, PoigneeDroite = 0, DebutAvant = 0, DebutApres = 0, FinApres = 0, FinAvant = 0;
+  TRect Fantome;
+  int Curseur = 0;  // the program cursor the card shows (0: default)
+
+  // The course under a point of a council planning card; 0 when none.
+  std::uint32_t CoursSousPoint(const QPoint& point) const;
+
+  // The button operations (the card's buttons, BlocBoutons.h).
+  void MarquerCours(std::uint32_t cours);
+  void MarquerCoursSiSelectionne(std::uint32_t cours);
+  void MarquerSelectionFiche(const TTableauIndices& cours);
+  void ActualiserMarques();
+  void SelectionnerCoursBloc(std::uint32_t cours);
+  void EviterCoursModifie();
+  bool EstCoursSelectionne(std::uint32_t cours) const;
+  bool ContientCoursSelectionne() const;
+  bool EstModifieSurSemaines(std::uint32_t cours) const;
+  bool RemplacantSelectionne(std::uint32_t cours) const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  std::uint8_t GenreValeur = 0;
+  std::uint8_t UneSeuleInfoValeur = 0;
+  std::uint8_t EnDeplacementValeur = 0;
+  std::unique_ptr<TBlocBoutons> BoutonsBloc;
+};
+
+}  // namespace brevanor

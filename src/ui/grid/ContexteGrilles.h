@@ -1,0 +1,101 @@
+#pragma once
+// The grid module's state, one per application (the kit context cannot name a type of this
+// layer): the current base, the neighbours' services, the global course sheet record, the
+// display flags on related resources, the card-line tables, the content table of the card
+// being drawn, the stripe offsets, the cards' recycling and deferred lists and the cursor-set
+// references the week set-up took. Creating a context makes it the running one (the previous
+// one comes back when it ends); each test makes its own.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "model/timetable/BlocsGrille.h"
+#include "ui/grid/ServicesGrilles.h"
+
+namespace brevanor {
+
+class TNetBase;
+class TTableContenuBloc;
+
+// The card-line tables: per view (row 0 .. 4, row 3 unused) nine content kinds in order.
+using TLignesCartes = std::array<std::array<std::uint8_t, 9>, 5>;
+
+class TContexteGrilles {
+ public:
+  TContexteGrilles();
+  ~TContexteGrilles();
+  TContexteGrilles(const TContexteGrilles&) = delete;
+  TContexteGrilles& operator=(const TContexteGrilles&) = delete;
+
+  // The current base; not owned.
+  TNetBase* Base = nullptr;
+
+  // The neighbours' services, not owned; nil: the interface's defaults.
+  IShellGrilles* Shell = nullptr;
+  IAffichagesGrilles* Affichages = nullptr;
+  IChoixAffichagePlanning* ChoixPlanning = nullptr;
+  IPreferencesGrilles* Preferences = nullptr;
+  IFicheCoursGrilles* FenetreFicheCours = nullptr;
+  IConseilsGrilles* Conseils = nullptr;
+  IAbsencesGrilles* Absences = nullptr;
+  IQuotidienGrilles* Quotidien = nullptr;
+  IShellGrilles& GetShell() { return Shell ? *Shell : ShellDefaut; }
+  IAffichagesGrilles& GetAffichages() { return Affichages ? *Affichages : AffichagesDefaut; }
+  IChoixAffichagePlanning& GetChoixPlanning() { return ChoixPlanning ? *ChoixPlanning : ChoixPlanningDefaut; }
+  IPreferencesGrilles& GetPreferences() { return Preferences ? *Preferences : PreferencesDefaut; }
+  IFicheCoursGrilles& GetFenetreFicheCours() { return FenetreFicheCours ? *FenetreFicheCours : FicheCoursDefaut; }
+  IConseilsGrilles& GetConseils() { return Conseils ? *Conseils : ConseilsDefaut; }
+  IAbsencesGrilles& GetAbsences() { return Absences ? *Absences : AbsencesDefaut; }
+  IQuotidienGrilles& GetQuotidien() { return Quotidien ? *Quotidien : QuotidienDefaut; }
+
+  // The application's global course sheet record, and whether the last selection came from
+  // a grid (a grid's mouse-down sets it, the lists clear it).
+  TypeFicheCours FicheCours;
+  bool SelectionDepuisGrille = false;
+
+  // The display flags on related resources (the toggles of the grid panels and of the daily
+  // windows).
+  bool AfficherCoursDesParties = true;
+  bool AfficherCoursDesClasses = true;
+  bool AfficherCoursDesPartiesLiees = false;
+  bool AfficherCoursDesPartiesQuotidien = true;
+  bool AfficherCoursDesClassesQuotidien = true;
+
+  // The card-line tables: the two of the display preferences (index 0 and 1, by the grids'
+  // single-information setting) and the copy taken at initialisation.
+  std::array<TLignesCartes, 2> LignesCartes{};
+  TLignesCartes CopieLignesCartes{};
+
+  // The content table of the course being drawn and the name its classes are gathered
+  // under (16 characters at most); one for every card, on the user-interface thread.
+  std::unique_ptr<TTableContenuBloc> TableContenu;
+  std::string NomRegroupement;
+
+  // The stripe offsets of the free half-days, computed by the grids that have a size.
+  int DecalageColonneHachures = 0;
+  int DecalageLigneHachures = 0;
+
+  // The cards' recycling and deferred lists.
+  TContexteBlocs Blocs;
+
+  // The grids holding a reference on the program's cursor set (at most one each).
+  std::set<const void*> GrillesAvecCurseurs;
+
+ private:
+  TContexteGrilles* Precedent = nullptr;
+  IShellGrilles ShellDefaut;
+  IAffichagesGrilles AffichagesDefaut;
+  IChoixAffichagePlanning ChoixPlanningDefaut;
+  IPreferencesGrilles PreferencesDefaut;
+  IFicheCoursGrilles FicheCoursDefaut;
+  IConseilsGrilles ConseilsDefaut;
+  IAbsencesGrilles AbsencesDefaut;
+  IQuotidienGrilles QuotidienDefaut;
+};
+
+// The running context, or nil.
+TContexteGrilles* ContexteGrilles();
+
+}  // namespace brevanor
