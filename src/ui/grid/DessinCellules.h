@@ -21,6 +21,7 @@ namespace brevanor {
 class TCustomGrilleZoom;
 class TZoKJourneeRessource;
 class TContexteGrilles;
+class TNetBase;
 
 // What the cells read of the picked course's evaluation: whether the place values allow a
 // place on weeks, and the causes at a place of the main and of the complementary
@@ -66,11 +67,15 @@ class TPeintreCellules {
   // How many annual occupancies were computed since the painter was made.
   int NombreOccupationsAnnuelles() const { return Calculs; }
 
+  struct TValeursPassage;
+
  private:
+  const TValeursPassage& ValeursPassage(TNetBase* base);
   struct TOccupationAnnuelle;
   const TOccupationAnnuelle& OccupationAnnuelle(const TZoKJourneeRessource& journee);
   TCustomGrilleZoom& Grille;
   std::map<const TZoKJourneeRessource*, std::unique_ptr<TOccupationAnnuelle>> Cache;
+  std::unique_ptr<TValeursPassage> Passage;
   int Calculs = 0;
 };
 

@@ -14,6 +14,9 @@ class TGrilleZoom : public TCustomGrilleZoom {
   explicit TGrilleZoom(QWidget* parent = nullptr);
   ~TGrilleZoom() override;
   void DessinerCellule(QWidget* sender, QPainter& canvas, int col, int row, const TRect& rect) override;
+  // A paint pass: the stripe offsets from the cell size before it, the painter's values
+  // of the pass dropped after it.
+  void AvantDessin() override;
   void ApresDessin() override;
   TPeintreCellules& Peintre() { return *PeintreGrille; }
   // The picked course's evaluation the cells show (not owned; nil: none).

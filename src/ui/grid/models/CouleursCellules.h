@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "engine/constraints/TypesDiagnostics.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 
 namespace brevanor {
+
+class TContexteApplication;
 
 // A rectangle of the cell painting (pixels; Right and Bottom excluded).
 struct TRectCellule {
@@ -37,11 +40,10 @@ inline constexpr std::uint32_t BitDispo30 = 1u << 30;
 inline constexpr std::uint32_t BitDispo29 = 1u << 29;
 inline constexpr std::uint32_t BitDispo28 = 1u << 28;
 
-// The colour of a half from its flags (bit 30, then 29, then 28, else the grid colour); the
-// alternative palette when asked.
-std::uint32_t CouleurDispoDemi(std::uint32_t indicateurs, std::uint32_t couleurGrille, bool alternative);
-// The orange of the availability palette (the course sheet counts' text turns black on it).
-std::uint32_t CouleurOrangeDispo(bool alternative);
+// The colour of a half from its flags: bit 30 the palette's red-brown, bit 29 its ochre,
+// bit 28 its dark green (the palette of the application's colour option), else the grid
+// colour.
+std::uint32_t CouleurDispoDemi(TContexteApplication& contexte, std::uint32_t indicateurs, std::uint32_t couleurGrille);
 
 // The causes that forbid a place (its colour stays the grid colour) and those that may be
 // softened.
@@ -82,17 +84,10 @@ std::vector<TRectCellule> MarquesCellule(const TDemisCellule& demis, bool marque
 // A fill stops one pixel short on the right, and on the bottom too with a margin.
 TRectCellule RectRemplissage(const TRectCellule& zone, bool avecMarge);
 
-// The free half-days of the grid parameters (per day: bit 0 morning, bit 1 afternoon).
-struct TDemiJourneesLibres {
-  std::vector<std::uint8_t> ParJour;  // index: day of the grid
-  bool Matin(std::uint32_t jour) const { return jour < ParJour.size() && (ParJour[jour] & 1) != 0; }
-  bool ApresMidi(std::uint32_t jour) const { return jour < ParJour.size() && (ParJour[jour] & 2) != 0; }
-};
-// Whether a step of a day lies in a free half-day: a morning step (before finMatin's end:
-// step <= finMatin) of a free morning, an afternoon step (step >= debutApresMidi) of a free
-// afternoon, any step of a free day.
-bool EstDansDemiJourneeLibre(const TDemiJourneesLibres& libres, std::uint32_t jour, std::uint32_t pas,
-                             std::uint32_t finMatin, std::uint32_t debutApresMidi);
+// Whether a place lies in a free half-day of the grid (a half-day not worked): a morning
+// step of a free morning, an afternoon step of a free afternoon, any step (the midday ones
+// too) of a free day. A place beyond the grid's days is in none.
+bool EstDansDemiJourneeLibre(const TGrilleSemaine& grille, std::uint32_t place);
 
 // The stripe offsets that let stripes run on across cells (from a cell's width or height).
 int DecalageHachures(int taille);
