@@ -15,6 +15,14 @@ namespace brevanor {
 
 class TCustomGrilleZoom;
 class TBloc;
+class TNetBase;
+class TSourceCoursBase;
+
+// The engine's source over the base that the strips and the cells read (the grid-module
+// context's, made on first use); nil without a base.
+TSourceCoursBase* SourceCoursGrilles(TNetBase* base);
+// Raises the cards' list index error ("Indice de liste hors limites (%d)") for an index.
+[[noreturn]] void ErreurIndiceJournee(std::int32_t indice);
 
 // A range of places of a strip.
 struct TPlageJournee {
