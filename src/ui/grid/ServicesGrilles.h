@@ -94,6 +94,11 @@ struct IAffichagesGrilles {
   }
   // --- a ---
   // --- b ---
+  // The planning window's selected line (0: none) and current line, from 1.
+  virtual int LigneSelectionneePlanning() { return 0; }
+  virtual int LigneCourantePlanning() { return 0; }
+  // Closes the permutation dialog of the zoomed grid window when it is open.
+  virtual void FermerDialoguePermutation() {}
   // --- c ---
   // --- d ---
   // --- e ---
