@@ -168,6 +168,18 @@ struct IConseilsGrilles {
   // --- a ---
   // --- b ---
   // --- c ---
+  // Whether the grid is the class-council planning grid.
+  virtual bool EstPlanningConseils(const class TBVCustomGrille* grille) {
+    (void)grille;
+    return false;
+  }
+  // A card of the council planning grid was shown or hidden: the grid is told when it is
+  // its floating card.
+  virtual void VisibiliteBlocPlanning(const class TBVCustomGrille* grille, TBloc* bloc, bool visible) {
+    (void)grille;
+    (void)bloc;
+    (void)visible;
+  }
   // --- d ---
   // --- e ---
   // --- f ---
