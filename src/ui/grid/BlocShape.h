@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include "core/objects/DomaineHebdomadaire.h"
@@ -17,6 +18,7 @@ namespace brevanor {
 
 class TBloc;
 class TBlocBoutons;
+class TCustomGrilleZoom;
 
 // The kinds of card.
 inline constexpr std::uint8_t GenreBlocCours = 0;
@@ -82,6 +84,17 @@ class TBlocShape : public QWidget {
   bool ContientCoursSelectionne() const;
   bool EstModifieSurSemaines(std::uint32_t cours) const;
   bool RemplacantSelectionne(std::uint32_t cours) const;
+
+  // The painting steps (the card's paint event runs them; a test may run one on a canvas).
+  // The buttons area: for family 0 black under button-face hatching, then the buttons, whose
+  // area is taken off the rectangle.
+  void DessinerZoneBoutons(QPainter& canvas, TRect& rectangle);
+  // The card's grid as the timetable grids' base; nil on another grid.
+  TCustomGrilleZoom* GrilleZoom() const;
+  // The background colour of a course of kind 0 or 9 (its subject's, or its site's).
+  TColor CouleurFond(std::uint32_t cours) const;
+  // Whether the course is drawn marked (selected in the grid's course sheet).
+  bool EstCoursMarque(std::uint32_t cours) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
