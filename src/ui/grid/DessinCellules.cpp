@@ -1,6 +1,11 @@
 #include "ui/grid/DessinCellules.h"
 
 #include <QPainter>
+
+// (temporary, until the strip header takes the occupancy cell's constant from the engine)
+#define CoursMultiplesCase CoursMultiplesCaseJournee
+#include "ui/grid/JourneeRessource.h"
+#undef CoursMultiplesCase
 #include <algorithm>
 
 #include "engine/constraints/ContexteEvaluation.h"
@@ -17,7 +22,6 @@
 #include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleZoom.h"
-#include "ui/grid/JourneeRessource.h"
 #include "ui/grid/models/CouleursCellules.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/lists/Cellules.h"
@@ -95,6 +99,7 @@ TMotSemaines semainesDeQuinzaine(const TPeintreCellules::TValeursPassage& v, int
 
 }  // namespace
 
+TPeintreCellules::TPeintreCellules(TCustomGrilleZoom& grille) : Grille(grille) {}
 TPeintreCellules::~TPeintreCellules() = default;
 
 void TPeintreCellules::FinDePassage() {
@@ -223,8 +228,8 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
       contexteSemaine ? affichees
                       : affichees & (quinzaine == 2 ? (v.Q1 | v.Q2) : semainesDeQuinzaine(v, quinzaine));
   if (Evaluation != nullptr && flottant != nullptr && flottant->EstVisible() && fiche->Cours.GetNombreElements() == 1 &&
-      semainesConcernees != 0 && journee.RessourceParticipeAuCours(fiche->Cours[0])) {
-    const std::uint32_t cours = fiche->Cours[0];
+      semainesConcernees != 0 && journee.RessourceParticipeAuCours(fiche->Cours.Element(1))) {
+    const std::uint32_t cours = fiche->Cours.Element(1);
     IAffichagesGrilles& affichages = contexteGrilles->GetAffichages();
     const bool planningOuvert = affichages.GrillePlanning() != nullptr;
     const auto moniteurs = ContexteKit() ? ContexteKit()->MoniteursEcran() : std::vector<TMoniteur>{};
@@ -241,7 +246,7 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
 
     TypeCours article;
     const bool lu = TCours::Lire(base, cours, article);
-    const TMotSemaines semainesCours = contexteSemaine ? affichees : (lu ? MotDe(article.Domaine) : 0) & affichees;
+    const TMotSemaines semainesCours = contexteSemaine ? affichees : (lu ? MotDe(article.DomaineCours) : 0) & affichees;
     int dx = 0, dy = 0;
     RetraitInterdit(demis, marge.Marge, dx, dy);
     const TMotSemaines semainesDemi[2] = {semainesCours & v.Q1, semainesCours & v.Q2};
@@ -402,7 +407,7 @@ void TPeintreCellules::DessinerCellulePlanning(QPainter& canvas, int col, int ro
   TypeFicheCours* fiche = Grille.FicheCours ? Grille.FicheCours : &contexteGrilles->FicheCours;
   TBloc* flottant = Grille.BlocFlottant();
   if (flottant != nullptr && flottant->EstVisible() && fiche->Cours.GetNombreElements() == 1 &&
-      journee.RessourceParticipeAuCours(fiche->Cours[0])) {
+      journee.RessourceParticipeAuCours(fiche->Cours.Element(1))) {
     const TMotSemaines affichees = MotDe(Grille.SemainesAffichees());
     int rang = -1;
     if (MotContient(affichees, semaine)) rang = std::popcount(affichees & (MotSemaine(semaine) - 1));

@@ -55,7 +55,7 @@ class TEvaluationCoursMoteur : public IEvaluationCoursGrille {
 // occupancy of each strip kept for one paint pass.
 class TPeintreCellules {
  public:
-  explicit TPeintreCellules(TCustomGrilleZoom& grille) : Grille(grille) {}
+  explicit TPeintreCellules(TCustomGrilleZoom& grille);
   ~TPeintreCellules();
   // The picked course's evaluation (not owned; nil: no place colours).
   const IEvaluationCoursGrille* Evaluation = nullptr;
