@@ -45,13 +45,6 @@ TSourceCoursBase* SourceCoursGrilles(TNetBase* base) {
   return ctx->SourceCours.get();
 }
 
-void ErreurIndiceJournee(std::int32_t indice) {
-  // The empty list raises its own index error for any index.
-  static const TZoKList vide;
-  (void)vide.Element(indice);
-  throw EListeZoK("Indice de liste hors limites");
-}
-
 TZoKJourneeRessource::TZoKJourneeRessource() {
   DomaineSemaines = TypeDomaineHebdomadaire::AnneeEntiere();
   if (TNetBase* base = journeeBase()) DateValeur = GrilleDeBase(base).DebutAnnee;

@@ -11,7 +11,7 @@ namespace {
 // A strip of `nombre` places from `premiere`, `ppj` steps a day, with courses laid at
 // (course, offset, length); periods by course (default: weekly).
 struct JourneeRegroupement {
-  std::vector<TTableauIndices> cours;
+  std::deque<TTableauIndices> cours;
   std::map<std::uint32_t, std::uint8_t> periodes;
   TPlacesJournee places;
   JourneeRegroupement(std::int32_t nombre, std::int32_t premiere, std::uint32_t ppj) : cours(nombre) {
