@@ -1,11 +1,6 @@
 #include "ui/grid/DessinCellules.h"
 
 #include <QPainter>
-
-// (temporary, until the strip header takes the occupancy cell's constant from the engine)
-#define CoursMultiplesCase CoursMultiplesCaseJournee
-#include "ui/grid/JourneeRessource.h"
-#undef CoursMultiplesCase
 #include <algorithm>
 
 #include "engine/constraints/ContexteEvaluation.h"
@@ -22,6 +17,7 @@
 #include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleZoom.h"
+#include "ui/grid/JourneeRessource.h"
 #include "ui/grid/models/CouleursCellules.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/lists/Cellules.h"
