@@ -203,7 +203,7 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
 
   // 3. Background.
   const bool demiJourneeLibre = EstDansDemiJourneeLibre(v.Grille, place);
-  const bool ferie = contexteSemaine && TMethodesDomaine::NombreSemaines(Grille.SemainesAffichees()) == 1 &&
+  const bool ferie = contexteSemaine && Grille.SemainesAffichees().Compter() == 1 &&
                      JoursFeriesSousOccupation(base, place, Grille.SemainesAffichees());
   if (ferie) {
     HachurerRectangle(canvas, rect, 4, CouleurNoire, CouleurBlanche);
