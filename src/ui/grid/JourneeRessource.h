@@ -3,6 +3,7 @@
 // the courses at each of its places, the cards it builds by gathering overlapping courses,
 // and per place and fortnight half the occupancy value the cell painting reads.
 #include <array>
+#include <utility>
 #include <cstdint>
 #include <vector>
 
@@ -82,8 +83,32 @@ class TZoKJourneeRessource {
   void RetirerCours(std::uint32_t cours);
   void AfficherBlocs(bool visible);
   void PositionnerBlocs();
+  // Whether the strip's resource takes part in the course, related resources counted (a
+  // student through its classes and class parts), on the strip's weeks or on any week.
+  bool RessourceParticipeAuCours(std::uint32_t cours, bool surSemaines = true) const;
+  // Invalidates the strip's line of cells on its grid (nothing without a grid).
+  void InvaliderLigne();
+  // The cards holding the course, in list order.
+  std::vector<TBloc*> BlocsDuCours(std::uint32_t cours) const;
 
  private:
+  // The resources whose courses the strip gathers (the resource, its related ones by the
+  // display flags, a student's classes and parts), resource genres.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesRassemblees() const;
+  void AjouterCoursRessource(std::uint8_t genre, std::uint32_t ressource);
+  void AjouterAuxPlaces(std::uint32_t cours, std::int32_t place, std::uint32_t duree);
+  void RetirerDesPlaces(std::uint32_t cours, std::int32_t place, std::uint32_t duree);
+  bool ExclueDuJour(std::uint32_t cours, std::int32_t place) const;
+  void CreerBlocs(std::int32_t place, std::int32_t longueur, bool scinder, std::uint8_t demi);
+  void LibererBlocs();
+  void Redimensionner();
+  bool PlageDansSemaine() const;
+  // The course's absolute place (a child's father place added when the father is placed);
+  // false when the course cannot be read.
+  bool PlaceAbsolue(std::uint32_t cours, std::int32_t& place, std::uint32_t& duree) const;
+  // Adds (or removes) the course, or each child of a father, over its places.
+  void TraiterCours(std::uint32_t cours, bool ajouter);
+
   std::uint8_t Genre = 0;
   std::uint32_t NumeroRessource = 0;
   std::uint8_t Demi = 2;

@@ -94,6 +94,11 @@ struct IAffichagesGrilles {
   }
   // --- a ---
   // --- b ---
+  // The planning window's selected line (0: none) and current line, from 1.
+  virtual int LigneSelectionneePlanning() { return 0; }
+  virtual int LigneCourantePlanning() { return 0; }
+  // Closes the permutation dialog of the zoomed grid window when it is open.
+  virtual void FermerDialoguePermutation() {}
   // --- c ---
   // --- d ---
   // --- e ---
@@ -163,6 +168,18 @@ struct IConseilsGrilles {
   // --- a ---
   // --- b ---
   // --- c ---
+  // Whether the grid is the class-council planning grid.
+  virtual bool EstPlanningConseils(const class TBVCustomGrille* grille) {
+    (void)grille;
+    return false;
+  }
+  // A card of the council planning grid was shown or hidden: the grid is told when it is
+  // its floating card.
+  virtual void VisibiliteBlocPlanning(const class TBVCustomGrille* grille, TBloc* bloc, bool visible) {
+    (void)grille;
+    (void)bloc;
+    (void)visible;
+  }
   // --- d ---
   // --- e ---
   // --- f ---
