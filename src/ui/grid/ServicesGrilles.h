@@ -164,6 +164,11 @@ struct IConseilsGrilles {
   // --- b ---
   // --- c ---
   // --- d ---
+  // The name of a council president as the council cards show it; empty when none.
+  virtual std::string NomPresidentConseil(std::uint32_t president) {
+    (void)president;
+    return {};
+  }
   // --- e ---
   // --- f ---
 };
