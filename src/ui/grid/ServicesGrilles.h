@@ -183,6 +183,11 @@ struct IConseilsGrilles {
     (void)visible;
   }
   // --- d ---
+  // The name of a council president as the council cards show it; empty when none.
+  virtual std::string NomPresidentConseil(std::uint32_t president) {
+    (void)president;
+    return {};
+  }
   // --- e ---
   // Whether the course is concerned by the council planning's current council, and the
   // picture the planning shows on it (empty: none).
