@@ -20,6 +20,7 @@
 #include "netbase/NetBase.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/BlocBoutons.h"
+#include "ui/grid/ContenuCartes.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleZoom.h"
 #include "ui/grid/JourneeRessource.h"
@@ -452,41 +453,55 @@ void TBlocShape::DessinerUnCours(QPainter& p, std::uint32_t cours, const TRect& 
     DessinerCoursAbsences(p, cours, rectangle, etat);
     return;
   }
-  TNetBase* base = etat.Base;
-  MatiereAffichee = base != nullptr ? TCours::GetMatiere(base, cours) : 0;
+  MatiereAffichee = 0;
   p.save();
+  CreerTableContenu();
+  if (etat.Contexte != nullptr) etat.Contexte->NomRegroupement.clear();
   const bool marque = EstCoursMarque(cours);
-  cartes::TMesureCours m = cartes::MesurerCours(LargeurCadre, marque, etat.HauteurPolice);
+  const cartes::TMesureCours m = cartes::MesurerCours(LargeurCadre, marque, etat.HauteurPolice);
   const cartes::TRectangleCours rc =
       cartes::RectangleDuCours(EntreeRectangle(cours, m.Marge, etat), VersRectCarte(rectangle));
-  TRect r = VersRectKit(rc.Rectangle);
+  const TRect r = VersRectKit(rc.Rectangle);
+  int lignesDisponibles = cartes::NombreLignes(m, rc.HauteurUtile);
+  TLignesCours lignes;
   TColor fond;
   Grisee = 0;
   if (Famille == 1) {
+    RemplirContenuConseil(*this, cours, lignesDisponibles, lignes);
     fond = etat.Contexte != nullptr ? etat.Contexte->GetConseils().CouleurConseilCours(cours) : GrisFiltreCarte;
-  } else if (Bloc != nullptr && Bloc->EstFiltre(MatiereAffichee)) {
-    fond = GrisFiltreCarte;
-    Grisee = marque ? 0 : 1;
   } else {
-    fond = CouleurFond(cours);
+    if (GenreValeur == GenreBlocOccupationConseil) lignesDisponibles = std::min(lignesDisponibles, 1);
+    PreparerContenu(*this, cours, GenreRessource, RessourceAffichee, lignesDisponibles, lignes);
+    if (Bloc != nullptr && Bloc->EstFiltre(MatiereAffichee)) {
+      fond = GrisFiltreCarte;
+      Grisee = marque ? 0 : 1;
+    } else {
+      fond = CouleurFond(cours);
+    }
   }
   Remplir(p, r, fond);
+  bool suite = true;
   if (Grisee == 0) {
-    if (!DessinerImages(p, cours, r, m.Marge, etat)) {
-      p.restore();
-      return;  // a father course: no frame
+    PlacerLignes(*this, p, r, m.Marge, m.HauteurLigneTexte, lignes);
+    DessinerEtatSemaine(*this, p, lignes);
+    DessinerLignes(*this, p, fond, lignes);
+    suite = DessinerImages(p, cours, r, m.Marge, etat);
+    if (suite) {
+      if (etat.Contexte != nullptr && etat.Contexte->GetShell().AfficherNumerosCours()) {
+        p.save();
+        p.setFont(PoliceKit("Arial", 7));
+        p.setPen(VersQColor(BleuNumeroCarte));
+        const TRect bande{r.Left + m.Marge, r.Bottom - m.Marge - 12, r.Right - m.Marge, r.Bottom - m.Marge};
+        DessinerTexte(p, bande, QString("#%1").arg(cours), DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+        p.restore();
+      }
+      DessinerCadre(p, cours, marque, m.Cadre, r, etat);
     }
-    if (etat.Contexte != nullptr && etat.Contexte->GetShell().AfficherNumerosCours()) {
-      p.save();
-      p.setFont(PoliceKit("Arial", 7));
-      p.setPen(VersQColor(BleuNumeroCarte));
-      const TRect bande{r.Left + m.Marge, r.Bottom - m.Marge - 12, r.Right - m.Marge, r.Bottom - m.Marge};
-      DessinerTexte(p, bande, QString("#%1").arg(cours), DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
-      p.restore();
-    }
-    DessinerCadre(p, cours, marque, m.Cadre, r, etat);
   }
+  // A father course stops before putting the parts, the table and the colours back: they are
+  // put back all the same, so that nothing of one course leaks into the next.
   PartiesAffichees.Vider();
+  LibererTableContenu();
   p.restore();
 }
 
