@@ -18,6 +18,7 @@ namespace brevanor {
 
 class TNetBase;
 class TTableContenuBloc;
+class TSourceCoursBase;
 
 // The card-line tables: per view (row 0 .. 4, row 3 unused) nine content kinds in order.
 using TLignesCartes = std::array<std::array<std::uint8_t, 9>, 5>;
@@ -82,6 +83,10 @@ class TContexteGrilles {
 
   // The grids holding a reference on the program's cursor set (at most one each).
   std::set<const void*> GrillesAvecCurseurs;
+
+  // The engine's source over the base the strips read (SourceCoursGrilles, made on first
+  // use for the current base, made again when the base changes).
+  std::shared_ptr<TSourceCoursBase> SourceCours;
 
  private:
   TContexteGrilles* Precedent = nullptr;

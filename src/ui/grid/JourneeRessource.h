@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
@@ -15,6 +16,12 @@ namespace brevanor {
 
 class TCustomGrilleZoom;
 class TBloc;
+class TNetBase;
+class TSourceCoursBase;
+
+// The engine's source over the base that the strips and the cells read (the grid-module
+// context's, made on first use); nil without a base.
+TSourceCoursBase* SourceCoursGrilles(TNetBase* base);
 
 // A range of places of a strip.
 struct TPlageJournee {
@@ -28,8 +35,8 @@ inline constexpr std::uint8_t OptionJourneeCoursNormaux = 1;      // only normal
 inline constexpr std::uint8_t OptionJourneeCoursModifies = 2;     // also replacement, cancelled, study hall
 inline constexpr std::uint8_t OptionJourneeSansAnnules = 4;       // leave out cancelled or substituted courses
 inline constexpr std::uint8_t OptionJourneeSansRemplacementsExclus = 8;  // leave out excluded replacements
-// Bits of an occupancy cell: the low 24 bits a course (all set: several), bits 24 to 30 flags.
-inline constexpr std::uint32_t CoursMultiplesCase = 16777215u;
+// An occupancy cell: the low 24 bits a course (CoursMultiplesCase, all set: several), bits 24
+// to 30 flags (engine/constraints/ZoKAnnuel.h).
 
 class TZoKJourneeRessource {
  public:
@@ -53,7 +60,7 @@ class TZoKJourneeRessource {
   TZoKList& Blocs() { return ListeBlocs; }
   const TZoKList& Blocs() const { return ListeBlocs; }
   // The courses of each place of the plage in use.
-  const std::vector<TTableauIndices>& CoursParPlace() const { return CoursPlaces; }
+  const std::deque<TTableauIndices>& CoursParPlace() const { return CoursPlaces; }
   // The occupancy cells of each half (0 first fortnight, 1 second) per place of the strip.
   const std::array<std::vector<std::uint32_t>, 2>& Occupation() const { return Occupations; }
   // The card at an index from 1 of the strip's list.
@@ -114,7 +121,7 @@ class TZoKJourneeRessource {
   std::uint8_t Demi = 2;
   TypeDomaineHebdomadaire DomaineSemaines;
   std::array<TPlageJournee, 2> Plages{};
-  std::vector<TTableauIndices> CoursPlaces;
+  std::deque<TTableauIndices> CoursPlaces;
   std::uint8_t MarqueValeur = 0;
   double DateValeur = 0;
   bool Actif = true;

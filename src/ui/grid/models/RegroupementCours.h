@@ -4,6 +4,7 @@
 // cards' ranges over a run of places, the strips active after a scroll and the fortnight half
 // under the pointer.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace brevanor {
 // The places of a strip: the course set of each place (offset from the strip's first place),
 // the strip's first place in the week and the steps of a day.
 struct TPlacesJournee {
-  const std::vector<TTableauIndices>* Cours = nullptr;
+  const std::deque<TTableauIndices>* Cours = nullptr;
   std::int32_t PremierePlace = 0;
   std::uint32_t PlacesParJour = 1;
   // The fortnight of a course: 0 first, 1 second, 2 every week.
