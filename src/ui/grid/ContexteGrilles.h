@@ -13,15 +13,13 @@
 
 #include "model/timetable/BlocsGrille.h"
 #include "ui/grid/ServicesGrilles.h"
+#include "ui/grid/models/SemaineGrille.h"
 
 namespace brevanor {
 
 class TNetBase;
 class TTableContenuBloc;
 class TSourceCoursBase;
-
-// The card-line tables: per view (row 0 .. 4, row 3 unused) nine content kinds in order.
-using TLignesCartes = std::array<std::array<std::uint8_t, 9>, 5>;
 
 class TContexteGrilles {
  public:
