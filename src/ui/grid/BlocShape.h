@@ -13,6 +13,7 @@
 #include "kernel/TableauIndices.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/grid/GrilleGeometrie.h"
+#include "ui/grid/models/DessinCartes.h"
 
 namespace brevanor {
 
@@ -96,10 +97,27 @@ class TBlocShape : public QWidget {
   // Whether the course is drawn marked (selected in the grid's course sheet).
   bool EstCoursMarque(std::uint32_t cours) const;
 
+  // The whole painting of the card on a canvas (the paint event runs it).
+  void Peindre(QPainter& p);
+
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  struct TPeinture;
+  void PreparerRessourceAffichee(const TPeinture& etat);
+  void PeindreCours(QPainter& p, TRect r, const TPeinture& etat);
+  cartes::TEntreeRectangleCours EntreeRectangle(std::uint32_t cours, int marge, const TPeinture& etat) const;
+  void DessinerCours(QPainter& p, const TRect& r, const TPeinture& etat);
+  void DessinerUnCours(QPainter& p, std::uint32_t cours, const TRect& rectangle, const TPeinture& etat);
+  // False for a father course: nothing more is drawn.
+  bool DessinerImages(QPainter& p, std::uint32_t cours, const TRect& r, int marge, const TPeinture& etat);
+  void DessinerCadre(QPainter& p, std::uint32_t cours, bool marque, int f, TRect r, const TPeinture& etat);
+  void DessinerCadreCible(QPainter& p, TRect r);
+  void DessinerCadreFantome(QPainter& p, TRect r, const TPeinture& etat);
+  void DessinerFondAbsences(QPainter& p, TRect& r, const TPeinture& etat);
+  void DessinerCoursAbsences(QPainter& p, std::uint32_t cours, const TRect& r, const TPeinture& etat);
+
   std::uint8_t GenreValeur = 0;
   std::uint8_t UneSeuleInfoValeur = 0;
   std::uint8_t EnDeplacementValeur = 0;
