@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/ValeursPlaces.h"
 #include "engine/constraints/ZoKAnnuel.h"
@@ -119,12 +119,12 @@ const TPeintreCellules::TOccupationAnnuelle& TPeintreCellules::OccupationAnnuell
   entree = std::make_unique<TOccupationAnnuelle>();
   TNetBase* base = Grille.Base();
   if (base == nullptr || base->Contexte() == nullptr) return *entree;
-  TContexteEvaluation* evaluation = ContexteEvaluation(*base->Contexte(), base->GetNumero());
-  if (evaluation == nullptr) return *entree;
+  TSourceCoursBase* source = SourceCoursGrilles(base);
+  if (source == nullptr) return *entree;
   const TGrilleSemaine& g = ValeursPassage(base).Grille;
   const std::uint32_t cases = g.NombreJours * g.PasParJour;
   const std::uint8_t genre = GenreGrilleVersGenreRessource(journee.GenreJournee());
-  entree->Annuel = std::make_unique<TZoKAnnuelRessource>(evaluation->Source(), false, cases);
+  entree->Annuel = std::make_unique<TZoKAnnuelRessource>(*source, false, cases, source);
   entree->Annuel->Remplir(genre, journee.Ressource(), genre == 3, MotAnnee, 0, false);
   InitialiserSemaineSimple(entree->Simple, cases);
   const std::array<TMotSemaines, 3> frequences{MotDe(DomaineFrequence(g, 0)), MotDe(DomaineFrequence(g, 1)),
