@@ -19,6 +19,7 @@ namespace brevanor {
 
 class TNetBase;
 class TTableContenuBloc;
+class TSourceCoursBase;
 
 class TContexteGrilles {
  public:
@@ -81,6 +82,10 @@ class TContexteGrilles {
 
   // The grids holding a reference on the program's cursor set (at most one each).
   std::set<const void*> GrillesAvecCurseurs;
+
+  // The engine's source over the base the strips read (SourceCoursGrilles, made on first
+  // use for the current base, made again when the base changes).
+  std::shared_ptr<TSourceCoursBase> SourceCours;
 
  private:
   TContexteGrilles* Precedent = nullptr;
