@@ -514,5 +514,41 @@ verrou("VerrouRougePetit", (200, 30, 30, 255))
 # --- Grille (d) ---
 
 # --- Grille (e) ---
+# The card pictures: the room-problem mark of the permutation band; the child course's mark
+# (a father square joined to a small child square; a red corner when its precision is
+# incomplete); the co-taught course's two figures; the replaced teacher's cover, a black ring.
+def m_porte(p, c):
+    rect(p, 10, 3, 2, 7, 9, c)
+    rect(p, 10, 4, 3, 6, 9, (255, 255, 255, 255))
+tuile("DiagFicheCoursHorsSalle", (120, 180, 220, 255), m_porte)
+
+
+def cours_fils(nom, coin):
+    p = toile(11, 11)
+    rect(p, 11, 0, 0, 6, 6, NOIR)
+    rect(p, 11, 1, 1, 5, 5, (255, 255, 255, 255))
+    rect(p, 11, 2, 5, 3, 9, NOIR)
+    rect(p, 11, 2, 8, 6, 9, NOIR)
+    rect(p, 11, 5, 6, 11, 11, NOIR)
+    rect(p, 11, 6, 7, 10, 10, (255, 230, 60, 255))
+    if coin:
+        rect(p, 11, 7, 0, 11, 4, (220, 30, 30, 255))
+    png(os.path.join(ICI, "images", nom + ".png"), 11, 11, p)
+
+
+cours_fils("CoursPersoFils", False)
+cours_fils("CoursPersoFilsMalPrecise", True)
+
+p = toile(13, 11)
+for x0, c in ((0, (40, 110, 200, 255)), (7, (40, 150, 70, 255))):
+    disque(p, 13, x0 + 3, 2, 2, NOIR)
+    rect(p, 13, x0, 5, x0 + 6, 11, NOIR)
+    rect(p, 13, x0 + 1, 6, x0 + 5, 11, c)
+png(os.path.join(ICI, "images", "CoursCoEnseignement.png"), 13, 11, p)
+
+p = toile(16, 16)
+disque(p, 16, 7, 7, 7, NOIR)
+disque(p, 16, 7, 7, 5, (0, 0, 0, 0))
+png(os.path.join(ICI, "images", "AbsProfRemplacementRNoir.png"), 16, 16, p)
 
 # --- Grille (f) ---

@@ -91,7 +91,34 @@ void TZoKList::Compacter() {
     if (Elements[static_cast<std::size_t>(i - 1)] == nullptr) Supprimer(i);
 }
 
-TContexteBlocs::~TContexteBlocs() { LibererBlocs(*this, ListeRecyclage, true); }
+void ErreurIndiceListeBlocs(std::int32_t indice) {
+  throw EListeZoK(Formater(TexteRessource(RS_IndiceHorsLimites), {indice}));
+}
+
+TContexteBlocs::~TContexteBlocs() {
+  LibererBlocs(*this, ListeRecyclage, true);
+  // The context ends: the cards still waiting go too.
+  for (std::int32_t i = ListeDifferes.Nombre(); i >= 1; --i)
+    if (IBloc* bloc = ListeDifferes.Element(i)) bloc->Liberer();
+  ListeDifferes.Vider();
+}
+
+void TContexteBlocs::Liberer(IBloc* bloc) {
+  if (bloc == nullptr) return;
+  if (bloc->EnTraitementSouris())
+    ListeDifferes.Ajouter(bloc);
+  else
+    bloc->Liberer();
+}
+
+void TContexteBlocs::ViderDifferes() {
+  for (std::int32_t i = ListeDifferes.Nombre(); i >= 1; --i) {
+    IBloc* bloc = ListeDifferes.Element(i);
+    if (bloc != nullptr && bloc->EnTraitementSouris()) continue;
+    ListeDifferes.Supprimer(i);
+    if (bloc != nullptr) bloc->Liberer();
+  }
+}
 
 bool BlocChevauche(const IBloc& bloc, std::int32_t debut, std::int32_t longueur, std::uint8_t periode) {
   const std::int64_t place = bloc.Place();
@@ -105,7 +132,7 @@ void LibererBloc(TContexteBlocs& contexte, std::int32_t indice, TZoKList& liste,
   TZoKList& recyclage = contexte.Recyclage();
   if (bloc != nullptr) {
     if (forcer || !bloc->Reutilisable()) {
-      bloc->Liberer();
+      contexte.Liberer(bloc);
     } else {
       if (&liste == &recyclage) return;
       recyclage.Ajouter(bloc);
@@ -117,19 +144,20 @@ void LibererBloc(TContexteBlocs& contexte, std::int32_t indice, TZoKList& liste,
 void LibererBlocs(TContexteBlocs& contexte, TZoKList& liste, bool forcer) {
   TZoKList& recyclage = contexte.Recyclage();
   const bool estRecyclage = &liste == &recyclage;
+  contexte.ViderDifferes();
   if (!estRecyclage)
     for (std::int32_t i = recyclage.Nombre(); i >= 1; --i) {
       IBloc* bloc = recyclage.Element(i);
       if (bloc != nullptr && bloc->Reutilisable()) continue;
-      if (bloc != nullptr) bloc->Liberer();
       recyclage.Supprimer(i);
+      contexte.Liberer(bloc);
     }
   for (std::int32_t i = liste.Nombre(); i >= 1; --i) {
     IBloc* bloc = liste.Element(i);
     if (bloc == nullptr) {
       if (estRecyclage && !forcer) liste.Supprimer(i);
     } else if (forcer || !bloc->Reutilisable()) {
-      bloc->Liberer();
+      contexte.Liberer(bloc);
       if (estRecyclage && !forcer) liste.Supprimer(i);
     } else if (!estRecyclage) {
       recyclage.Ajouter(bloc);
@@ -176,7 +204,7 @@ void BlocsDuCoursEnListe(TNetBase* base, std::uint32_t cours, const TZoKList& li
   indices.assign(ensemble.begin(), ensemble.end());
 }
 
-void FusionnerBlocs(TContexteBlocs&, std::int32_t debut, std::int32_t longueur, TZoKList& liste,
+void FusionnerBlocs(TContexteBlocs& contexte, std::int32_t debut, std::int32_t longueur, TZoKList& liste,
                     TPlageBlocs& resultat) {
   resultat = {debut, longueur, PS_SemaineAB};
   for (const std::int32_t i : blocsChevauchantPeriode(liste, debut, longueur, PS_SemaineAB)) {
@@ -184,8 +212,8 @@ void FusionnerBlocs(TContexteBlocs&, std::int32_t debut, std::int32_t longueur, 
     blocsEtendre(resultat, *bloc);
     if (resultat.Periode != PS_SemaineAB && (bloc->Periode() == PS_SemaineAB || bloc->Periode() != resultat.Periode))
       resultat.Periode = PS_SemaineAB;
-    bloc->Liberer();
     liste.Liste()[i - 1] = nullptr;
+    contexte.Liberer(bloc);
   }
   liste.Compacter();
 }

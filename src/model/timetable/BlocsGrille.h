@@ -26,14 +26,26 @@ struct IBloc {
   virtual bool RetirerCours(std::uint32_t cours) = 0;
   // Frees the card.
   virtual void Liberer() = 0;
+  // Whether the card's control is handling the mouse: a removal then defers the freeing.
+  virtual bool EnTraitementSouris() const { return false; }
 };
 
 // The base of the cards: EnTraitement is 1 while the card's control handles a mouse press,
 // move or release; a card removed from a list then is deferred, never freed under its own
-// handler.
+// handler. A card keeps its own fields named Place, Duree and Quinzaine: IBloc's answers go
+// through PlaceBloc, LongueurBloc and PeriodeBloc.
 class TBlocCommun : public IBloc {
  public:
   std::uint8_t EnTraitement = 0;
+  bool EnTraitementSouris() const final { return EnTraitement != 0; }
+  std::int32_t Place() const final { return PlaceBloc(); }
+  std::int32_t Longueur() const final { return LongueurBloc(); }
+  std::uint8_t Periode() const final { return PeriodeBloc(); }
+
+ protected:
+  virtual std::int32_t PlaceBloc() const = 0;
+  virtual std::int32_t LongueurBloc() const = 0;
+  virtual std::uint8_t PeriodeBloc() const = 0;
 };
 
 class EListeZoK : public std::runtime_error {
@@ -75,8 +87,11 @@ class TZoKList {
   std::int32_t Compte = 0;
 };
 
-// What a grid context holds for its cards: the recycling list, whose cards are freed when
-// the context ends.
+// Raises the list's index error ("Indice de liste hors limites (%d)").
+[[noreturn]] void ErreurIndiceListeBlocs(std::int32_t indice);
+
+// What a grid context holds for its cards: the recycling list and the deferred list, whose
+// cards are freed when the context ends.
 class TContexteBlocs {
  public:
   TContexteBlocs() = default;
@@ -84,9 +99,17 @@ class TContexteBlocs {
   TContexteBlocs& operator=(const TContexteBlocs&) = delete;
   ~TContexteBlocs();
   TZoKList& Recyclage() { return ListeRecyclage; }
+  // The cards removed while their control handled the mouse, waiting to be freed.
+  const TZoKList& Differes() const { return ListeDifferes; }
+  // Frees the card, or defers it while its control handles the mouse.
+  void Liberer(IBloc* bloc);
+  // Frees the deferred cards whose control no longer handles the mouse (run first by every
+  // emptying of a list of cards); a card still in its handler waits for the next one.
+  void ViderDifferes();
 
  private:
   TZoKList ListeRecyclage;
+  TZoKList ListeDifferes;
 };
 
 // A range of places: start, length, period (3: either week).

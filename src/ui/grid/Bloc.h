@@ -33,29 +33,47 @@ class TBloc : public TBlocCommun {
   TZoKJourneeRessource* Journee = nullptr;
   TBVCustomGrille* Grille = nullptr;
 
-  // IBloc's Place, Longueur and Periode answer the fields above.
+  // IBloc's Place, Longueur and Periode answer the fields above; a card is never recycled.
+  bool Reutilisable() const override { return false; }
+  void Liberer() override;
+
   std::int32_t NombreCours() const { return Cours.GetNombreElements(); }
-  std::uint32_t CoursA(std::int32_t i) const;  // from 1
+  // The course at a position from 1; out of range raises the list's index error.
+  std::uint32_t CoursA(std::int32_t i) const;
+  // The position from 1 of the course, -1 when absent.
   std::int32_t IndiceCours(std::uint32_t cours) const;
   bool ContientCours(std::uint32_t cours) const override;
   void AjouterCours(std::uint32_t cours);
   void AjouterEnsembleCours(const TTableauIndices& cours);
+  // False when the course is not the card's or courses remain (recomputed); true when the
+  // card became empty (its control hidden).
   bool RetirerCours(std::uint32_t cours) override;
   void Vider();
+  // Each stores a changed value and places the control again.
   void SetPlace(std::uint32_t place);
   void SetDuree(std::uint32_t duree);
   void SetQuinzaine(std::uint8_t quinzaine);
   bool EstVisible() const;
   void SetVisible(bool visible);
+  // The grid context's kind (ContexteGrilleEmploiDuTemps ...), -1 without grid or context.
   int GenreGrille() const;
+  // The card's weeks: its strip's, else a timetable grid's shown weeks, else weeks 1 to 52.
   TypeDomaineHebdomadaire Domaine() const;
   TypeDomaineHebdomadaire DomaineGrille() const;
   void SetCoursActif(std::uint32_t cours, bool actif);
   bool EstCoursInactif(std::uint32_t cours) const;
   bool SansCoursHebdomadaire() const;
+  // Whether the grid's course filter greys out the subject.
   bool EstFiltre(std::uint32_t matiere) const;
+  // Places the control over the card's cells (narrowed to its half when the strip shows both).
   void Positionner();
+  // Recomputes place, length and fortnight from the courses, then places the control.
   void Actualiser();
+
+ protected:
+  std::int32_t PlaceBloc() const override { return static_cast<std::int32_t>(Place); }
+  std::int32_t LongueurBloc() const override { return static_cast<std::int32_t>(Duree); }
+  std::uint8_t PeriodeBloc() const override { return Quinzaine; }
 
  private:
   TBlocShape* Shape = nullptr;  // owned

@@ -6,17 +6,20 @@
 #include <memory>
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include "core/objects/DomaineHebdomadaire.h"
 #include "kernel/TableauIndices.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/grid/GrilleGeometrie.h"
+#include "ui/grid/models/DessinCartes.h"
 
 namespace brevanor {
 
 class TBloc;
 class TBlocBoutons;
+class TCustomGrilleZoom;
 
 // The kinds of card.
 inline constexpr std::uint8_t GenreBlocCours = 0;
@@ -83,10 +86,38 @@ class TBlocShape : public QWidget {
   bool EstModifieSurSemaines(std::uint32_t cours) const;
   bool RemplacantSelectionne(std::uint32_t cours) const;
 
+  // The painting steps (the card's paint event runs them; a test may run one on a canvas).
+  // The buttons area: for family 0 black under button-face hatching, then the buttons, whose
+  // area is taken off the rectangle.
+  void DessinerZoneBoutons(QPainter& canvas, TRect& rectangle);
+  // The card's grid as the timetable grids' base; nil on another grid.
+  TCustomGrilleZoom* GrilleZoom() const;
+  // The background colour of a course of kind 0 or 9 (its subject's, or its site's).
+  TColor CouleurFond(std::uint32_t cours) const;
+  // Whether the course is drawn marked (selected in the grid's course sheet).
+  bool EstCoursMarque(std::uint32_t cours) const;
+
+  // The whole painting of the card on a canvas (the paint event runs it).
+  void Peindre(QPainter& p);
+
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  struct TPeinture;
+  void PreparerRessourceAffichee(const TPeinture& etat);
+  void PeindreCours(QPainter& p, TRect r, const TPeinture& etat);
+  cartes::TEntreeRectangleCours EntreeRectangle(std::uint32_t cours, int marge, const TPeinture& etat) const;
+  void DessinerCours(QPainter& p, const TRect& r, const TPeinture& etat);
+  void DessinerUnCours(QPainter& p, std::uint32_t cours, const TRect& rectangle, const TPeinture& etat);
+  // False for a father course: nothing more is drawn.
+  bool DessinerImages(QPainter& p, std::uint32_t cours, const TRect& r, int marge, const TPeinture& etat);
+  void DessinerCadre(QPainter& p, std::uint32_t cours, bool marque, int f, TRect r, const TPeinture& etat);
+  void DessinerCadreCible(QPainter& p, TRect r);
+  void DessinerCadreFantome(QPainter& p, TRect r, const TPeinture& etat);
+  void DessinerFondAbsences(QPainter& p, TRect& r, const TPeinture& etat);
+  void DessinerCoursAbsences(QPainter& p, std::uint32_t cours, const TRect& r, const TPeinture& etat);
+
   std::uint8_t GenreValeur = 0;
   std::uint8_t UneSeuleInfoValeur = 0;
   std::uint8_t EnDeplacementValeur = 0;

@@ -13,14 +13,13 @@
 
 #include "model/timetable/BlocsGrille.h"
 #include "ui/grid/ServicesGrilles.h"
+#include "ui/grid/models/SemaineGrille.h"
 
 namespace brevanor {
 
 class TNetBase;
 class TTableContenuBloc;
-
-// The card-line tables: per view (row 0 .. 4, row 3 unused) nine content kinds in order.
-using TLignesCartes = std::array<std::array<std::uint8_t, 9>, 5>;
+class TSourceCoursBase;
 
 class TContexteGrilles {
  public:
@@ -82,6 +81,10 @@ class TContexteGrilles {
 
   // The grids holding a reference on the program's cursor set (at most one each).
   std::set<const void*> GrillesAvecCurseurs;
+
+  // The engine's source over the base the strips read (SourceCoursGrilles, made on first
+  // use for the current base, made again when the base changes).
+  std::shared_ptr<TSourceCoursBase> SourceCours;
 
  private:
   TContexteGrilles* Precedent = nullptr;

@@ -179,6 +179,13 @@ class TCustomGrilleZoom : public TBVCustomGrille, public IGrilleZOK {
   bool JourneesEnColonnes() const;
   // The base the grid shows: the grid-module context's.
   TNetBase* Base() const;
+  // The places of the week and the steps of a day of the base's grid parameters.
+  std::uint32_t PlacesSemaine() const;
+  std::uint32_t PasParJour() const;
+  // Invalidates the whole line of cells of the strip.
+  void InvaliderLigneJournee(int indice);
+  // The week set-up's cursor-set reference is released when the grid goes.
+  bool CurseursPris = false;
 
  protected:
   bool FiltreApparenteesValeur = false;
@@ -190,6 +197,16 @@ class TCustomGrilleZoom : public TBVCustomGrille, public IGrilleZOK {
   std::vector<std::unique_ptr<TZoKJourneeRessource>> Journees;
   std::vector<std::unique_ptr<TDiagnostics>> DiagnosticsSemaines, DiagnosticsComplementairesSemaines;
   std::unique_ptr<TBloc> Flottant;
+
+  // Strip re-dimensioning after a change of the line or place counts, and strip activity
+  // after a scroll.
+  void NombreColonnesChange() override;
+  void NombreLignesChange() override;
+  void PremiereCaseChangee() override;
+  void ApresRedimensionnement() override;
+  void RedimensionnerJournees(bool reconstruire);
+  TZoKJourneeRessource& JourneeVerifiee(int indice) const;
+  bool ContientSelection(TZoKJourneeRessource& journee, std::uint32_t cours) const;
 };
 
 // The base of the complex-course grid of the course dialogs: the complex course shown.

@@ -3,7 +3,9 @@
 // the courses at each of its places, the cards it builds by gathering overlapping courses,
 // and per place and fortnight half the occupancy value the cell painting reads.
 #include <array>
+#include <utility>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
@@ -14,6 +16,12 @@ namespace brevanor {
 
 class TCustomGrilleZoom;
 class TBloc;
+class TNetBase;
+class TSourceCoursBase;
+
+// The engine's source over the base that the strips and the cells read (the grid-module
+// context's, made on first use); nil without a base.
+TSourceCoursBase* SourceCoursGrilles(TNetBase* base);
 
 // A range of places of a strip.
 struct TPlageJournee {
@@ -27,8 +35,8 @@ inline constexpr std::uint8_t OptionJourneeCoursNormaux = 1;      // only normal
 inline constexpr std::uint8_t OptionJourneeCoursModifies = 2;     // also replacement, cancelled, study hall
 inline constexpr std::uint8_t OptionJourneeSansAnnules = 4;       // leave out cancelled or substituted courses
 inline constexpr std::uint8_t OptionJourneeSansRemplacementsExclus = 8;  // leave out excluded replacements
-// Bits of an occupancy cell: the low 24 bits a course (all set: several), bits 24 to 30 flags.
-inline constexpr std::uint32_t CoursMultiplesCase = 16777215u;
+// An occupancy cell: the low 24 bits a course (CoursMultiplesCase, all set: several), bits 24
+// to 30 flags (engine/constraints/ZoKAnnuel.h).
 
 class TZoKJourneeRessource {
  public:
@@ -52,7 +60,7 @@ class TZoKJourneeRessource {
   TZoKList& Blocs() { return ListeBlocs; }
   const TZoKList& Blocs() const { return ListeBlocs; }
   // The courses of each place of the plage in use.
-  const std::vector<TTableauIndices>& CoursParPlace() const { return CoursPlaces; }
+  const std::deque<TTableauIndices>& CoursParPlace() const { return CoursPlaces; }
   // The occupancy cells of each half (0 first fortnight, 1 second) per place of the strip.
   const std::array<std::vector<std::uint32_t>, 2>& Occupation() const { return Occupations; }
   // The card at an index from 1 of the strip's list.
@@ -82,14 +90,38 @@ class TZoKJourneeRessource {
   void RetirerCours(std::uint32_t cours);
   void AfficherBlocs(bool visible);
   void PositionnerBlocs();
+  // Whether the strip's resource takes part in the course, related resources counted (a
+  // student through its classes and class parts), on the strip's weeks or on any week.
+  bool RessourceParticipeAuCours(std::uint32_t cours, bool surSemaines = true) const;
+  // Invalidates the strip's line of cells on its grid (nothing without a grid).
+  void InvaliderLigne();
+  // The cards holding the course, in list order.
+  std::vector<TBloc*> BlocsDuCours(std::uint32_t cours) const;
 
  private:
+  // The resources whose courses the strip gathers (the resource, its related ones by the
+  // display flags, a student's classes and parts), resource genres.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesRassemblees() const;
+  void AjouterCoursRessource(std::uint8_t genre, std::uint32_t ressource);
+  void AjouterAuxPlaces(std::uint32_t cours, std::int32_t place, std::uint32_t duree);
+  void RetirerDesPlaces(std::uint32_t cours, std::int32_t place, std::uint32_t duree);
+  bool ExclueDuJour(std::uint32_t cours, std::int32_t place) const;
+  void CreerBlocs(std::int32_t place, std::int32_t longueur, bool scinder, std::uint8_t demi);
+  void LibererBlocs();
+  void Redimensionner();
+  bool PlageDansSemaine() const;
+  // The course's absolute place (a child's father place added when the father is placed);
+  // false when the course cannot be read.
+  bool PlaceAbsolue(std::uint32_t cours, std::int32_t& place, std::uint32_t& duree) const;
+  // Adds (or removes) the course, or each child of a father, over its places.
+  void TraiterCours(std::uint32_t cours, bool ajouter);
+
   std::uint8_t Genre = 0;
   std::uint32_t NumeroRessource = 0;
   std::uint8_t Demi = 2;
   TypeDomaineHebdomadaire DomaineSemaines;
   std::array<TPlageJournee, 2> Plages{};
-  std::vector<TTableauIndices> CoursPlaces;
+  std::deque<TTableauIndices> CoursPlaces;
   std::uint8_t MarqueValeur = 0;
   double DateValeur = 0;
   bool Actif = true;

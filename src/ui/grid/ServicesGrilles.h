@@ -69,6 +69,8 @@ struct IShellGrilles {
   // --- c ---
   // --- d ---
   // --- e ---
+  // The debug option that shows the course numbers on the cards.
+  virtual bool AfficherNumerosCours() { return false; }
   // --- f ---
 };
 
@@ -93,7 +95,20 @@ struct IAffichagesGrilles {
     return false;
   }
   // --- a ---
+  // Asks the zoomed grid window, or the planning window, to refresh one of its treatments
+  // ("TtActualiserBoutonOptimiser", "TtActualiserBoutonCoursNonPlacesDuPlanningGeneral").
+  virtual void ActualiserTraitementGrilleZoom(const std::string& traitement) { (void)traitement; }
+  virtual void ActualiserTraitementPlanning(const std::string& traitement) { (void)traitement; }
+  // Refreshes the courses-not-placed window (nothing when it is not open).
+  virtual void ActualiserCoursNonPlaces() {}
+  // Whether the planning window is open.
+  virtual bool PlanningOuvert() { return GrillePlanning() != nullptr; }
   // --- b ---
+  // The planning window's selected line (0: none) and current line, from 1.
+  virtual int LigneSelectionneePlanning() { return 0; }
+  virtual int LigneCourantePlanning() { return 0; }
+  // Closes the permutation dialog of the zoomed grid window when it is open.
+  virtual void FermerDialoguePermutation() {}
   // --- c ---
   // --- d ---
   // --- e ---
@@ -128,6 +143,12 @@ struct IPreferencesGrilles {
   // The resource preference that formats class-part names.
   virtual bool FormatNomPartie() { return false; }
   // --- a ---
+  // The base works in sequences: the row titles name the sequences of the day.
+  virtual bool TravailEnSequences() { return false; }
+  // The afternoon is shifted: its first step (the grid's start of afternoon) starts an hour.
+  virtual bool ApresMidiDecale() { return false; }
+  // Sites are managed in the base (the cards may show a site line).
+  virtual bool SitesGeres() { return false; }
   // --- b ---
   // --- c ---
   // --- d ---
@@ -161,8 +182,36 @@ struct IConseilsGrilles {
     return 0;
   }
   // --- a ---
+  // The time in minutes of the council session's time entry (session, place, bound); false
+  // when there is none. The table's current position is the implementer's to keep.
+  virtual bool HoraireSession(const std::string& session, int place, std::uint8_t bord, int& minutes) {
+    (void)session;
+    (void)place;
+    (void)bord;
+    (void)minutes;
+    return false;
+  }
+  // Sets that entry's time (its order TOrdreModifierHoraireHoraireSession).
+  virtual void ModifierHoraireSession(const std::string& session, int place, std::uint8_t bord, int minutes) {
+    (void)session;
+    (void)place;
+    (void)bord;
+    (void)minutes;
+  }
   // --- b ---
   // --- c ---
+  // Whether the grid is the class-council planning grid.
+  virtual bool EstPlanningConseils(const class TBVCustomGrille* grille) {
+    (void)grille;
+    return false;
+  }
+  // A card of the council planning grid was shown or hidden: the grid is told when it is
+  // its floating card.
+  virtual void VisibiliteBlocPlanning(const class TBVCustomGrille* grille, TBloc* bloc, bool visible) {
+    (void)grille;
+    (void)bloc;
+    (void)visible;
+  }
   // --- d ---
   // The name of a council president as the council cards show it; empty when none.
   virtual std::string NomPresidentConseil(std::uint32_t president) {
@@ -170,6 +219,45 @@ struct IConseilsGrilles {
     return {};
   }
   // --- e ---
+  // Whether the course is concerned by the council planning's current council, and the
+  // picture the planning shows on it (empty: none).
+  virtual bool CoursConcerneParConseilCourant(std::uint32_t cours) {
+    (void)cours;
+    return false;
+  }
+  virtual std::string ImageConseilCourant() { return {}; }
+  // The background colour of a council planning card: its class council's (RGB).
+  virtual std::uint32_t CouleurConseilCours(std::uint32_t cours) {
+    (void)cours;
+    return 0xE1E1E1;
+  }
+  // The place and length of the council session a blocking occupation value stands for;
+  // false when none.
+  virtual bool SessionDeValeur(double valeur, std::uint32_t& place, std::uint32_t& duree) {
+    (void)valeur;
+    (void)place;
+    (void)duree;
+    return false;
+  }
+  // The course's rank (from 1) among the courses of its strip of the planning; 0 when none.
+  virtual int RangCoursPlanning(const TBloc* bloc, std::uint32_t cours) {
+    (void)bloc;
+    (void)cours;
+    return 0;
+  }
+  // Whether the planning selects the course: family 1 by its class council in the council
+  // selection, family 0 in the course selection (the course or its father).
+  virtual bool CoursSelectionnePlanning(std::uint8_t famille, std::uint32_t cours) {
+    (void)famille;
+    (void)cours;
+    return false;
+  }
+  // A card button chose the course on the planning.
+  virtual void SelectionnerCoursPlanning(TBloc* bloc, std::uint32_t cours, bool ctrl) {
+    (void)bloc;
+    (void)cours;
+    (void)ctrl;
+  }
   // --- f ---
 };
 
@@ -177,10 +265,48 @@ struct IConseilsGrilles {
 struct IAbsencesGrilles {
   virtual ~IAbsencesGrilles() = default;
   // --- a ---
+  // CoursLiesSemaine: adds to `lies` the courses of the week-by-week layer linked to the course
+  // on those weeks (a substitute's normal course and those linked to it; a normal course's
+  // substitutes and cancellations).
+  virtual void CoursLiesSemaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, TTableauIndices& lies) {
+    (void)cours;
+    (void)semaines;
+    (void)lies;
+  }
   // --- b ---
   // --- c ---
   // --- d ---
   // --- e ---
+  // What the absence-entry frame owning an absence grid gives: the grid's empty colour, the
+  // colour of the absence at a place (false: none), the absence value at a place (-1 none),
+  // the cover value of a course at a place, the flags of a course (bit 0 kept, bits 2 and 3
+  // cancelled).
+  virtual std::uint32_t CouleurVide(const TCustomGrilleZoom* grille) {
+    (void)grille;
+    return 0xFFFFFF;
+  }
+  virtual bool CouleurAbsence(const TCustomGrilleZoom* grille, std::uint32_t place, std::uint32_t& couleur) {
+    (void)grille;
+    (void)place;
+    (void)couleur;
+    return false;
+  }
+  virtual std::int32_t ValeurAbsence(const TCustomGrilleZoom* grille, std::uint32_t place) {
+    (void)grille;
+    (void)place;
+    return -1;
+  }
+  virtual std::int32_t ValeurCouverture(const TCustomGrilleZoom* grille, std::uint32_t place, std::uint32_t cours) {
+    (void)grille;
+    (void)place;
+    (void)cours;
+    return 0;
+  }
+  virtual std::uint8_t DrapeauxCours(const TCustomGrilleZoom* grille, std::uint32_t cours) {
+    (void)grille;
+    (void)cours;
+    return 0;
+  }
   // --- f ---
 };
 
@@ -188,10 +314,18 @@ struct IAbsencesGrilles {
 struct IQuotidienGrilles {
   virtual ~IQuotidienGrilles() = default;
   // --- a ---
+  // The weeks the week-by-week timetable window shows.
+  virtual TypeDomaineHebdomadaire SemainesAfficheesGrilleSemaine() { return {}; }
   // --- b ---
   // --- c ---
   // --- d ---
   // --- e ---
+  // The per-week course form: hidden, or showing courses on weeks.
+  virtual void MasquerFicheCoursParSemaine() {}
+  virtual void AfficherFicheCoursParSemaine(const TTableauIndices& cours, const TypeDomaineHebdomadaire& semaines) {
+    (void)cours;
+    (void)semaines;
+  }
   // --- f ---
 };
 

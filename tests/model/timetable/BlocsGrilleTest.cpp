@@ -219,3 +219,61 @@ TEST_F(BlocsGrilleCoursEssai, RetirerUnPereRetireSesFilsDeLeursBlocs) {
   BlocsDuCoursEnListe(base, 9999, liste, enListe);
   EXPECT_TRUE(enListe.empty());
 }
+
+namespace {
+
+// A card on the cards' base: its own fields answer IBloc, its handler sets EnTraitement.
+struct TBlocCommunEssai : TBlocCommun {
+  std::int32_t Place = 0;  // a field of the card's own, beside IBloc's Place()
+  int Liberations = 0;
+  bool Reutilisable() const override { return false; }
+  bool ContientCours(std::uint32_t) const override { return false; }
+  bool RetirerCours(std::uint32_t) override { return true; }
+  void Liberer() override { ++Liberations; }
+
+ protected:
+  std::int32_t PlaceBloc() const override { return Place; }
+  std::int32_t LongueurBloc() const override { return 2; }
+  std::uint8_t PeriodeBloc() const override { return 1; }
+};
+
+}  // namespace
+
+TEST(BlocsGrille, UnBlocRetireSousSonPropreTraitementAttendLeVidageSuivant) {
+  TBlocCommunEssai enMain, voisin, autre;
+  enMain.Place = 7;
+  const IBloc& commeBloc = enMain;
+  EXPECT_EQ(commeBloc.Place(), 7);
+  EXPECT_EQ(commeBloc.Longueur(), 2);
+  EXPECT_EQ(commeBloc.Periode(), 1);
+  {
+    TContexteBlocs contexte;
+    TZoKList journee, ailleurs;
+    journee.Ajouter(&enMain);
+    journee.Ajouter(&voisin);
+    ailleurs.Ajouter(&autre);
+    // The card's mouse handler rebuilds its strip: the card waits, its neighbour goes.
+    enMain.EnTraitement = 1;
+    LibererBlocs(contexte, journee, true);
+    EXPECT_EQ(journee.Nombre(), 0);
+    EXPECT_EQ(enMain.Liberations, 0);
+    EXPECT_EQ(voisin.Liberations, 1);
+    EXPECT_EQ(contexte.Differes().Nombre(), 1);
+    // Rebuilt twice under the same handler: still not freed.
+    LibererBlocs(contexte, journee, false);
+    EXPECT_EQ(enMain.Liberations, 0);
+    // The handler ends; the card is freed at the next emptying of any list, not before.
+    enMain.EnTraitement = 0;
+    EXPECT_EQ(enMain.Liberations, 0);
+    LibererBlocs(contexte, ailleurs, false);
+    EXPECT_EQ(enMain.Liberations, 1);
+    EXPECT_EQ(autre.Liberations, 1);
+    EXPECT_EQ(contexte.Differes().Nombre(), 0);
+    // Taken out of its last course while handled: deferred too, then freed with the context.
+    enMain.EnTraitement = 1;
+    journee.Ajouter(&enMain);
+    LibererBloc(contexte, 1, journee, false);
+    EXPECT_EQ(enMain.Liberations, 1);
+  }
+  EXPECT_EQ(enMain.Liberations, 2);
+}
