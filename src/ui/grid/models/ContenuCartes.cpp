@@ -197,13 +197,18 @@ bool PonderationNeutre(TNetBase* base, std::uint32_t ponderation) {
   return std::fabs(TPonderation::GetValeur(base, ponderation) - 1.0) < 1e-9;
 }
 
-bool ChoixAfficheContenu(const TDemandeContenu& demande, std::uint8_t genre) {
-  const auto it = std::find_if(demande.Choix.begin(), demande.Choix.end(),
-                               [genre](const TChoixContenu& c) { return c.Genre == genre; });
-  if (it == demande.Choix.end()) return false;
-  if (genre != ContenuPonderation || !it->Affiche || demande.ToujoursPonderations) return true;
-  TypeCours c;
-  return !TCours::Lire(demande.Base, demande.Cours, c) || !PonderationNeutre(demande.Base, c.Ponderation);
+bool ChoixAfficheContenu(const std::vector<TChoixContenu>& choix, std::uint8_t genre, bool toujoursPonderations,
+                         bool ponderationNeutre) {
+  const auto it = std::find_if(choix.begin(), choix.end(), [genre](const TChoixContenu& c) { return c.Genre == genre; });
+  if (it == choix.end()) return false;
+  return genre != ContenuPonderation || !it->Affiche || toujoursPonderations || !ponderationNeutre;
+}
+
+bool ChoixAfficheTable(const TTableContenuBloc& table, TNetBase* base, const std::vector<TChoixContenu>& choix,
+                       std::uint8_t genre, bool toujoursPonderations) {
+  const TElementContenu* ponderation = table.Element(ContenuPonderation, 1);
+  return ChoixAfficheContenu(choix, genre, toujoursPonderations,
+                             ponderation == nullptr || PonderationNeutre(base, ponderation->Element));
 }
 
 int RemplirContenuCours(TTableContenuBloc& table, const TDemandeContenu& d, TResultatContenu& resultat) {
@@ -273,7 +278,7 @@ int RemplirContenuCours(TTableContenuBloc& table, const TDemandeContenu& d, TRes
   }
   int lignes = 0;
   for (std::uint8_t genre = 0; genre < NombreGenresContenu; ++genre)
-    if (ChoixAfficheContenu(d, genre)) lignes += table.Nombre(genre);
+    if (ChoixAfficheTable(table, d.Base, d.Choix, genre, d.ToujoursPonderations)) lignes += table.Nombre(genre);
   return lignes;
 }
 

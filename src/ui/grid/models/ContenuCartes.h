@@ -107,9 +107,13 @@ void AjouterElementsCollectes(TTableContenuBloc& table, TNetBase* base, const Ty
                               std::uint8_t genre);
 // Whether a weighting has the coefficient 1.0 (a missing one counts as neutral).
 bool PonderationNeutre(TNetBase* base, std::uint32_t ponderation);
-// Whether the choices hold that kind, less the weighting of coefficient 1.0 when shown and
-// not always shown.
-bool ChoixAfficheContenu(const TDemandeContenu& demande, std::uint8_t genre);
+// Whether the choices hold that kind (shown or not), less the weighting when its choice is
+// shown, weightings are not always shown and the current weighting is neutral.
+bool ChoixAfficheContenu(const std::vector<TChoixContenu>& choix, std::uint8_t genre, bool toujoursPonderations,
+                         bool ponderationNeutre);
+// The same for the table's weighting (its first one; none: neutral).
+bool ChoixAfficheTable(const TTableContenuBloc& table, TNetBase* base, const std::vector<TChoixContenu>& choix,
+                       std::uint8_t genre, bool toujoursPonderations);
 // The filling of the table; answers the number of lines the course needs.
 int RemplirContenuCours(TTableContenuBloc& table, const TDemandeContenu& demande, TResultatContenu& resultat);
 // The class parts, among the course's class-part relations on the weeks, that belong to the

@@ -203,8 +203,10 @@ TEST_F(ContenuCartesBase, LaPonderationNeutreEtLOptionQuiLesMontreToutes) {
     TResultatContenu r;
     TDemandeContenu d = Demande(cours, GenreClasse, Ecole.Classes[0], choix);
     d.ToujoursPonderations = toujours;
-    EXPECT_EQ(ChoixAfficheContenu(d, ContenuPonderation), toujours);
     const int lignes = RemplirContenuCours(t, d, r);
+    EXPECT_EQ(ChoixAfficheTable(t, Base, choix, ContenuPonderation, toujours), toujours);
+    EXPECT_TRUE(ChoixAfficheContenu(choix, ContenuPonderation, toujours, false));
+    EXPECT_FALSE(ChoixAfficheContenu(choix, ContenuSalles, toujours, false));
     EXPECT_EQ(t.Nombre(ContenuPonderation), toujours ? 1 : 0);
     EXPECT_EQ(lignes, toujours ? 2 : 1);
   }
