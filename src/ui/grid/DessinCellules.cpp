@@ -58,15 +58,15 @@ struct TPeintreCellules::TValeursPassage {
 
 namespace {
 
-TRectCellule versCellule(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
-TRect versKit(const TRectCellule& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+TRectCellule cellulesRect(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+TRect cellulesKit(const TRectCellule& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
-void remplir(QPainter& p, const TRectCellule& r, TColor couleur) {
+void cellulesRemplir(QPainter& p, const TRectCellule& r, TColor couleur) {
   if (r.Vide()) return;
-  p.fillRect(VersQRect(versKit(r)), VersQColor(couleur));
+  p.fillRect(VersQRect(cellulesKit(r)), VersQColor(couleur));
 }
 
-void tracer(QPainter& p, const TTrait& t) {
+void cellulesTracer(QPainter& p, const TTrait& t) {
   if (t.Couleur == clNone) return;
   QPen stylo(VersQColor(t.Couleur));
   stylo.setWidth(t.Epaisseur);
@@ -75,12 +75,12 @@ void tracer(QPainter& p, const TTrait& t) {
   p.drawLine(t.X1, t.Y1, t.X2, t.Y2);
 }
 
-void hachurerBandes(QPainter& canvas, const TRect& r, int periode, int decalageLigne, int decalageColonne, int debut,
+void cellulesHachurer(QPainter& canvas, const TRect& r, int periode, int decalageLigne, int decalageColonne, int debut,
                     int ligne, int colonne, const TColor* couleurs, int n) {
   bool presentes[5] = {};
   for (int k = 0; k < n; ++k) presentes[k] = couleurs[k] != clNone;
   const auto lignes =
-      LignesHachures(versCellule(r), periode, decalageLigne, decalageColonne, debut, ligne, colonne, n, presentes);
+      LignesHachures(cellulesRect(r), periode, decalageLigne, decalageColonne, debut, ligne, colonne, n, presentes);
   canvas.save();
   for (const TLigneHachure& l : lignes) {
     QPen stylo(VersQColor(couleurs[l.Couleur]));
@@ -91,7 +91,7 @@ void hachurerBandes(QPainter& canvas, const TRect& r, int periode, int decalageL
   canvas.restore();
 }
 
-TMotSemaines semainesDeQuinzaine(const TPeintreCellules::TValeursPassage& v, int demi) { return demi == 0 ? v.Q1 : v.Q2; }
+TMotSemaines cellulesQuinzaine(const TPeintreCellules::TValeursPassage& v, int demi) { return demi == 0 ? v.Q1 : v.Q2; }
 
 }  // namespace
 
@@ -145,14 +145,14 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
   const int indice = enColonnes ? row : col;
   const TColor couleurGrille = Grille.GrilleColor();
   if (ligne < 0 || ligne >= Grille.NombreJournees()) {
-    remplir(canvas, versCellule(rect), couleurGrille);
+    cellulesRemplir(canvas, cellulesRect(rect), couleurGrille);
     return;
   }
   TZoKJourneeRessource& journee = *Grille.Journee(ligne);
   TNetBase* base = Grille.Base();
   TContexteGrilles* contexteGrilles = ContexteGrilles();
   if (base == nullptr || base->Contexte() == nullptr || contexteGrilles == nullptr) {
-    remplir(canvas, versCellule(rect), couleurGrille);
+    cellulesRemplir(canvas, cellulesRect(rect), couleurGrille);
     return;
   }
   TContexteApplication& application = *base->Contexte();
@@ -165,7 +165,7 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
   const bool contexteSemaine = Grille.GenreContexte() == ContexteGrilleSemaine;
 
   // 1. Halves.
-  TDemisCellule demis = DemisCellule(versCellule(rect), quinzaine, enColonnes);
+  TDemisCellule demis = DemisCellule(cellulesRect(rect), quinzaine, enColonnes);
   const QPen styloSauve = canvas.pen();
 
   // 2. Flags and values of each half.
@@ -183,7 +183,7 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
       TMotSemaines restantes = contexteSemaine ? MotDe(Grille.SemainesAffichees()) : MotDe(journee.Semaines());
       while (o.Valide && restantes != 0) {
         for (int d = 0; d < 2; ++d) {
-          const TMotSemaines q = restantes & semainesDeQuinzaine(v, d);
+          const TMotSemaines q = restantes & cellulesQuinzaine(v, d);
           if (q == 0) continue;
           const int semaine = std::countr_zero(q);
           restantes &= ~MotSemaine(semaine);
@@ -206,15 +206,15 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
   const bool ferie = contexteSemaine && Grille.SemainesAffichees().Compter() == 1 &&
                      JoursFeriesSousOccupation(base, place, Grille.SemainesAffichees());
   if (ferie) {
-    remplir(canvas, versCellule(rect), couleurGrille);
+    cellulesRemplir(canvas, cellulesRect(rect), couleurGrille);
     HachurerRectangle(canvas, rect, 4, CouleurNoire, CouleurBlanche);
   } else if (demiJourneeLibre) {
-    remplir(canvas, demis.Union(), couleurGrille);
-    HachurerBandes3(canvas, versKit(demis.Union()), 12, contexteGrilles->DecalageLigneHachures,
+    cellulesRemplir(canvas, demis.Union(), couleurGrille);
+    HachurerBandes3(canvas, cellulesKit(demis.Union()), 12, contexteGrilles->DecalageLigneHachures,
                     contexteGrilles->DecalageColonneHachures, 0, row, col, CouleurNoire, clNone, clNone);
   } else {
-    if (demis.Premiere) remplir(canvas, *demis.Premiere, couleurs[0]);
-    if (demis.Seconde) remplir(canvas, *demis.Seconde, couleurs[1]);
+    if (demis.Premiere) cellulesRemplir(canvas, *demis.Premiere, couleurs[0]);
+    if (demis.Seconde) cellulesRemplir(canvas, *demis.Seconde, couleurs[1]);
   }
 
   // 4. The picked course.
@@ -223,7 +223,7 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
   const TMotSemaines affichees = MotDe(Grille.SemainesAffichees());
   const TMotSemaines semainesConcernees =
       contexteSemaine ? affichees
-                      : affichees & (quinzaine == 2 ? (v.Q1 | v.Q2) : semainesDeQuinzaine(v, quinzaine));
+                      : affichees & (quinzaine == 2 ? (v.Q1 | v.Q2) : cellulesQuinzaine(v, quinzaine));
   if (Evaluation != nullptr && flottant != nullptr && flottant->EstVisible() && fiche->Cours.GetNombreElements() == 1 &&
       semainesConcernees != 0 && journee.RessourceParticipeAuCours(fiche->Cours.Element(1))) {
     const std::uint32_t cours = fiche->Cours.Element(1);
@@ -272,15 +272,15 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
     const bool avecBord = marge.Marge != 0;
     if (couleursCours[0] != couleursCours[1] || bit30) {
       if (demis.Premiere && couleursCours[0] != couleurGrille && (indicateurs[0] & BitDispo30) == 0)
-        remplir(canvas, RectRemplissage(*demis.Premiere, avecBord), couleursCours[0]);
+        cellulesRemplir(canvas, RectRemplissage(*demis.Premiere, avecBord), couleursCours[0]);
       if (demis.Seconde && couleursCours[1] != couleurGrille && (indicateurs[1] & BitDispo30) == 0)
-        remplir(canvas, RectRemplissage(*demis.Seconde, avecBord), couleursCours[1]);
+        cellulesRemplir(canvas, RectRemplissage(*demis.Seconde, avecBord), couleursCours[1]);
     } else if (couleursCours[0] != couleurGrille) {
-      remplir(canvas, RectRemplissage(demis.Union(), avecBord), couleursCours[0]);
+      cellulesRemplir(canvas, RectRemplissage(demis.Union(), avecBord), couleursCours[0]);
     }
     const std::uint8_t periode = lu ? article.Periode : 0;
     for (const TRectCellule& m : MarquesCellule(demis, marques[0], marques[1], periode))
-      remplir(canvas, m, CouleurBlanche);
+      cellulesRemplir(canvas, m, CouleurBlanche);
     couleurs[0] = couleursCours[0];
     couleurs[1] = couleursCours[1];
   }
@@ -296,9 +296,9 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
     const TColor orange = CouleurTypeDispoOrange(application);
     auto zoneTexte = [](const TRectCellule& r) { return TRectCellule{r.Left + 20, r.Top, r.Right - 4, r.Bottom}; };
     auto ecrireCompte = [&](const TRectCellule& zone, std::uint32_t n, bool boite, TColor fond) {
-      if (boite) remplir(canvas, zone, CouleurBoiteOccupation(n));
+      if (boite) cellulesRemplir(canvas, zone, CouleurBoiteOccupation(n));
       canvas.setPen(VersQColor(!boite && fond == orange ? CouleurNoire : CouleurBlanche));
-      DessinerTexteCelluleSansFond(canvas, versKit(zone), 4, 36, QString::number(n), DT_VCENTER | DT_SINGLELINE);
+      DessinerTexteCelluleSansFond(canvas, cellulesKit(zone), 4, 36, QString::number(n), DT_VCENTER | DT_SINGLELINE);
     };
     const TRectCellule premiere = demis.Premiere ? *demis.Premiere : demis.Union();
     const TRectCellule seconde = demis.Seconde ? *demis.Seconde : demis.Union();
@@ -313,7 +313,7 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
       const int x = t.Right - im.width(), y = t.Top + (t.Hauteur() - im.height()) / 2;
       if (!im.isNull()) canvas.drawImage(x, y, im);
       canvas.setPen(VersQColor(CouleurNoire));
-      DessinerTexteCelluleSansFond(canvas, versKit(TRectCellule{x, t.Top, t.Right, t.Bottom}), 0, 37,
+      DessinerTexteCelluleSansFond(canvas, cellulesKit(TRectCellule{x, t.Top, t.Right, t.Bottom}), 0, 37,
                                    QString::number(n), DT_VCENTER | DT_SINGLELINE);
     };
     if (c.P1 != 0) ecrireEchecs(premiere, c.P1);
@@ -327,27 +327,27 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
       const TColor t = CouleurTexteContrastee(fond);
       return t == CouleurJaune ? CouleurBlanche : t;
     };
-    TGroupeSalleInfo::Dessiner(canvas, versKit(demis.Premiere ? *demis.Premiere : demis.Union()),
+    TGroupeSalleInfo::Dessiner(canvas, cellulesKit(demis.Premiere ? *demis.Premiere : demis.Union()),
                                contraste(couleurs[1]), contraste(couleurs[0]), valeurs[1], valeurs[0], quinzaine,
-                               versKit(demis.Seconde ? *demis.Seconde : demis.Union()));
+                               cellulesKit(demis.Seconde ? *demis.Seconde : demis.Union()));
   }
 
   // 7 to 9. The lines of the breaks and of the start of a day.
-  const TRectCellule cellule = versCellule(rect);
+  const TRectCellule cellule = cellulesRect(rect);
   int inter[2] = {-1, -1};
   for (int d = 0; d < 2; ++d)
     if (v.Pauses.AvecInterClasse[d] && v.Pauses.PlaceInterClasse[d] != PlaceSansInterClasse)
       inter[d] = static_cast<int>(v.Pauses.PlaceInterClasse[d]);
-  for (const TTrait& t : TraitsInterClasses(cellule, pas, inter, enColonnes)) tracer(canvas, t);
+  for (const TTrait& t : TraitsInterClasses(cellule, pas, inter, enColonnes)) cellulesTracer(canvas, t);
   const TBVbsSkinData* skin = Grille.GetBVSkinData();
   const TColor debutJour = skin ? skin->SkinJeuxCouleurs().Foncee : CouleurAqua;
   if (auto t = TraitDebutJournee(cellule, pas, journee.NombrePlaces(journee.IndicePlage), pasParJour, debutJour,
                                  enColonnes))
-    tracer(canvas, *t);
+    cellulesTracer(canvas, *t);
   const TColor miJournee = contexteGrilles->GetPreferences().CouleurMiJournee();
   for (const TTrait& t :
        TraitsMiJournee(cellule, pas, v.Grille.FinMatin, v.Grille.DebutApresMidi, miJournee, enColonnes, false))
-    tracer(canvas, t);
+    cellulesTracer(canvas, t);
 
   // 10.
   canvas.setPen(styloSauve);
@@ -362,7 +362,7 @@ void TPeintreCellules::DessinerCellulePlanning(QPainter& canvas, int col, int ro
   TContexteGrilles* contexteGrilles = ContexteGrilles();
   if (ligne < 0 || ligne >= Grille.NombreJournees() || base == nullptr || base->Contexte() == nullptr ||
       contexteGrilles == nullptr) {
-    remplir(canvas, versCellule(rect), couleurGrille);
+    cellulesRemplir(canvas, cellulesRect(rect), couleurGrille);
     return;
   }
   TZoKJourneeRessource& journee = *Grille.Journee(ligne);
@@ -389,17 +389,17 @@ void TPeintreCellules::DessinerCellulePlanning(QPainter& canvas, int col, int ro
     }
   }
   TColor couleur = CouleurDispoDemi(application, indicateurs, couleurGrille);
-  TRectCellule cellule = versCellule(rect);
+  TRectCellule cellule = cellulesRect(rect);
   const bool demiJourneeLibre = EstDansDemiJourneeLibre(v.Grille, place);
   if (JoursFeriesSousOccupation(base, place, journee.Semaines())) {
-    remplir(canvas, cellule, couleurGrille);
+    cellulesRemplir(canvas, cellule, couleurGrille);
     HachurerRectangle(canvas, rect, 4, CouleurNoire, CouleurBlanche);
   } else if (demiJourneeLibre) {
-    remplir(canvas, cellule, couleurGrille);
+    cellulesRemplir(canvas, cellule, couleurGrille);
     HachurerBandes3(canvas, rect, 12, contexteGrilles->DecalageLigneHachures, contexteGrilles->DecalageColonneHachures,
                     0, row, col, CouleurNoire, clNone, clNone);
   } else {
-    remplir(canvas, cellule, couleur);
+    cellulesRemplir(canvas, cellule, couleur);
   }
 
   TypeFicheCours* fiche = Grille.FicheCours ? Grille.FicheCours : &contexteGrilles->FicheCours;
@@ -417,8 +417,8 @@ void TPeintreCellules::DessinerCellulePlanning(QPainter& canvas, int col, int ro
     const TMotSemaines s = MotSemaine(semaine);
     couleur = CouleurPlaceCours(evaluation.Causes(place, s), evaluation.CausesComplementaires(place, s),
                                 couleurGrille, marque);
-    if ((indicateurs & BitDispo30) == 0 && couleur != couleurGrille) remplir(canvas, zone, couleur);
-    if (marque) remplir(canvas, MarqueInterieure(zone), CouleurBlanche);
+    if ((indicateurs & BitDispo30) == 0 && couleur != couleurGrille) cellulesRemplir(canvas, zone, couleur);
+    if (marque) cellulesRemplir(canvas, MarqueInterieure(zone), CouleurBlanche);
   }
 
   if (Grille.ModeGroupeDeSalles()) {
@@ -431,16 +431,16 @@ void TPeintreCellules::DessinerCellulePlanning(QPainter& canvas, int col, int ro
   for (int d = 0; d < 2; ++d)
     if (v.Pauses.AvecInterClasse[d] && v.Pauses.PlaceInterClasse[d] != PlaceSansInterClasse)
       inter[d] = static_cast<int>(v.Pauses.PlaceInterClasse[d]);
-  for (const TTrait& t : TraitsInterClasses(cellule, pas, inter, enColonnes)) tracer(canvas, t);
+  for (const TTrait& t : TraitsInterClasses(cellule, pas, inter, enColonnes)) cellulesTracer(canvas, t);
   const TBVbsSkinData* skin = Grille.GetBVSkinData();
   const TColor debutJour = skin ? skin->SkinJeuxCouleurs().Foncee : CouleurAqua;
   if (auto t = TraitDebutJournee(cellule, pas, journee.NombrePlaces(journee.IndicePlage), pasParJour, debutJour,
                                  enColonnes))
-    tracer(canvas, *t);
+    cellulesTracer(canvas, *t);
   const TColor miJournee = contexteGrilles->GetPreferences().CouleurMiJournee();
   for (const TTrait& t :
        TraitsMiJournee(cellule, pas, v.Grille.FinMatin, v.Grille.DebutApresMidi, miJournee, enColonnes, true))
-    tracer(canvas, t);
+    cellulesTracer(canvas, t);
   canvas.setPen(styloSauve);
 }
 
@@ -449,19 +449,19 @@ void TPeintreCellules::DessinerCellulePlanning(QPainter& canvas, int col, int ro
 void HachurerBandes3(QPainter& canvas, const TRect& r, int periode, int decalageLigne, int decalageColonne, int debut,
                      int ligne, int colonne, TColor c1, TColor c2, TColor c3) {
   const TColor couleurs[3] = {c1, c2, c3};
-  hachurerBandes(canvas, r, periode, decalageLigne, decalageColonne, debut, ligne, colonne, couleurs, 3);
+  cellulesHachurer(canvas, r, periode, decalageLigne, decalageColonne, debut, ligne, colonne, couleurs, 3);
 }
 
 void HachurerBandes4(QPainter& canvas, const TRect& r, int periode, int decalageLigne, int decalageColonne, int debut,
                      int ligne, int colonne, TColor c1, TColor c2, TColor c3, TColor c4) {
   const TColor couleurs[4] = {c1, c2, c3, c4};
-  hachurerBandes(canvas, r, periode, decalageLigne, decalageColonne, debut, ligne, colonne, couleurs, 4);
+  cellulesHachurer(canvas, r, periode, decalageLigne, decalageColonne, debut, ligne, colonne, couleurs, 4);
 }
 
 void HachurerBandes5(QPainter& canvas, const TRect& r, int periode, int decalageLigne, int decalageColonne, int debut,
                      int ligne, int colonne, TColor c1, TColor c2, TColor c3, TColor c4, TColor c5) {
   const TColor couleurs[5] = {c1, c2, c3, c4, c5};
-  hachurerBandes(canvas, r, periode, decalageLigne, decalageColonne, debut, ligne, colonne, couleurs, 5);
+  cellulesHachurer(canvas, r, periode, decalageLigne, decalageColonne, debut, ligne, colonne, couleurs, 5);
 }
 
 void TGroupeSalleInfo::Dessiner(QPainter& canvas, const TRect& rectangle1, TColor couleurDeuxieme,

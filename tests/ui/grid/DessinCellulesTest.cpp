@@ -35,7 +35,7 @@ namespace brevanor {
 namespace {
 
 // The picked course's evaluation of a test: causes per place, the rest allowed and free.
-struct TEvaluationEssai : IEvaluationCoursGrille {
+struct TEvaluationCellules : IEvaluationCoursGrille {
   std::map<std::uint32_t, TypeDiagnostics> Principales, Complementaires;
   std::map<std::uint32_t, bool> Interdites;
   bool PlaceAutorisee(std::uint32_t place, TMotSemaines) const override { return !Interdites.count(place); }
@@ -49,17 +49,17 @@ struct TEvaluationEssai : IEvaluationCoursGrille {
   }
 };
 
-struct TShellEssai : IShellGrilles {
+struct TShellCellules : IShellGrilles {
   TFenetreAffichage Fenetre = TFenetreAffichage::Autre;
   TFenetreAffichage FenetreAffichageCourante() override { return Fenetre; }
 };
 
 // The zoomed grid window open: the picked course's places get their margin.
-struct TAffichagesEssai : IAffichagesGrilles {
+struct TAffichagesCellules : IAffichagesGrilles {
   bool GrilleZoomOuverte() override { return true; }
 };
 
-struct TParametresEssai : IParametresGrille {
+struct TParametresCellules : IParametresGrille {
   TGrilleSemaine Valeur;
   TGrilleSemaine Grille() override { return Valeur; }
 };
@@ -161,10 +161,10 @@ class DessinCellulesTest : public KitTest {
   TContexteApplication contexte{&essai::CreerBaseProduitEssai};
   TNetBaseZoK* base = nullptr;
   essai::TEcoleConstruite ecole;
-  TParametresEssai Parametres;
-  TShellEssai Shell;
-  TAffichagesEssai Affichages;
-  TEvaluationEssai Evaluation;
+  TParametresCellules Parametres;
+  TShellCellules Shell;
+  TAffichagesCellules Affichages;
+  TEvaluationCellules Evaluation;
   std::unique_ptr<TContexteGrilles> Grilles;
   std::unique_ptr<TGrilleZoom> Grille;
 };
@@ -254,7 +254,7 @@ TEST_F(DessinCellulesTest, JourFerieHachureDansLaGrilleDUneSemaineSeulement) {
 }
 
 // The height of the text pixels (not the background) of a cell.
-int HauteurTexte(const QImage& image, const QRect& zone, const QColor& fond) {
+int HauteurTexteCellule(const QImage& image, const QRect& zone, const QColor& fond) {
   int haut = -1, bas = -1;
   for (int y = zone.top(); y <= zone.bottom(); ++y)
     for (int x = zone.left(); x <= zone.right(); ++x)
@@ -277,7 +277,7 @@ TEST_F(DessinCellulesTest, NumerosDesGroupesDeSallesSelonLesPasParHeure) {
       TGroupeSalleInfo::Dessiner(p, {0, 0, 60, 40}, 0, 0, 0, 8, 0, {0, 0, 60, 40});
     }
     const QFontMetrics m(PoliceKit("Arial", taille));
-    EXPECT_NEAR(HauteurTexte(image, QRect(0, 0, 60, 40), Qt::white), m.tightBoundingRect("8").height(), 1)
+    EXPECT_NEAR(HauteurTexteCellule(image, QRect(0, 0, 60, 40), Qt::white), m.tightBoundingRect("8").height(), 1)
         << pasParHeure;
   }
 }
