@@ -35,7 +35,10 @@ TypeDomaineHebdomadaire grilleZoomSemainesCours(TNetBase* base, std::uint32_t co
 
 }  // namespace
 
-TCustomGrilleZoom::TCustomGrilleZoom(QWidget* parent) : TBVCustomGrille(parent) {}
+TCustomGrilleZoom::TCustomGrilleZoom(QWidget* parent) : TBVCustomGrille(parent) {
+  // Until a display sets them, the grid shows the whole year, as its strips do.
+  Semaines = TypeDomaineHebdomadaire::AnneeEntiere();
+}
 
 TCustomGrilleZoom::~TCustomGrilleZoom() {
   Flottant.reset();

@@ -68,6 +68,8 @@ TEST_F(GrilleZoomTest, JourneesParSemaineEtDiagnosticsHorsRang) {
   CoursDe(12, 1);
   TGrilleZoomEssai& g = NouvelleGrille();
   g.PreparerJourneesParSemaine(grilleZoomSemaines({10, 3}));
+  g.SetGenreJournees(1);
+  g.SetRessourceJournees(professeur);
   EXPECT_EQ(g.RowCount(), 2);
   ASSERT_EQ(g.NombreJournees(), 2);
   EXPECT_EQ(g.SemainesJournee(0), grilleZoomSemaines({3}));
@@ -184,7 +186,7 @@ TEST_F(GrilleZoomTest, LesModesDAffichageSExcluent) {
   EXPECT_FALSE(g.ModeOccupation());
   EXPECT_TRUE(g.ModeGroupeDeSalles());
   const std::vector<std::pair<std::string, bool>> attendus{
-      {"permutation", true}, {"permutation", false}, {"fiche", true}, {"occupation", true},
+      {"fiche", false}, {"permutation", true}, {"permutation", false}, {"fiche", true}, {"occupation", true},
       {"occupation", false}, {"groupes", true}};
   EXPECT_EQ(evenements, attendus);
   // The occupation display builds no card; room-group numbers neither.
