@@ -539,12 +539,7 @@ void TCustomGrilleZoom::ActiverSelection(bool actif) {
 
 // --- Cards --------------------------------------------------------------------------------
 
-void TCustomGrilleZoom::ActualiserCoursSurGrille(const TTableauIndices& cours) {
-  for (auto& j : Journees)
-    for (std::int32_t i = 1; i <= cours.GetNombreElements(); ++i)
-      for (TBloc* b : j->BlocsDuCours(cours.Element(i))) b->Positionner();
-  InvaliderCours(cours);
-}
+void TCustomGrilleZoom::ActualiserCoursSurGrille(const TTableauIndices& cours) { InvaliderCours(cours); }
 
 void TCustomGrilleZoom::InvaliderCours(const TTableauIndices& cours) {
   for (auto& j : Journees)

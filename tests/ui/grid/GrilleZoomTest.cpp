@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "ui/grid/OutilsGrille.h"
+#include "ui/kit/Commun.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -225,4 +226,26 @@ TEST_F(GrilleZoomTest, SeulesLesJourneesVisiblesSontActives) {
   g.SetRessourceJournees(professeur);
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(g.Journee(i)->Active()) << i;
   EXPECT_EQ(g.Journee(0)->NombreBlocs(), 0);
+}
+
+TEST_F(GrilleZoomTest, LesCartesSontPeintesSurLeursCases) {
+  CoursDe(2, 3);                 // Monday, steps 2 to 4
+  CoursDe(24, 2, PS_SemaineA);   // Wednesday, first fortnight
+  CoursDe(24, 1, PS_SemaineB);   // Wednesday, second fortnight
+  TGrilleZoomEssai& g = NouvelleGrille(520, 420);
+  g.show();
+  QApplication::processEvents();
+  const QImage image = KitTest::Rendu(g, "grille-zoom-semaine");
+  const QPoint surface = g.Surface()->mapTo(&g, QPoint(0, 0));
+  auto centre = [&](int col, int row, double fx) {
+    const TRect r = g.RectangleCase({col, row});
+    return surface + QPoint(r.Left + static_cast<int>((r.Right - r.Left) * fx), (r.Top + r.Bottom) / 2);
+  };
+  // A card's control covers its cells; a free cell keeps the grid's own colour.
+  const QRgb libre = image.pixel(centre(1, 1, 0.5));
+  for (const QPoint& p : {centre(0, 3, 0.5), centre(2, 4, 0.25), centre(2, 4, 0.75)})
+    EXPECT_NE(image.pixel(p), libre) << p.x() << "," << p.y();
+  EXPECT_EQ(image.pixel(centre(0, 5, 0.5)), libre);
+  EXPECT_EQ(image.pixel(centre(2, 5, 0.75)), libre);  // the second fortnight's card is one step
+  EXPECT_NE(image.pixel(centre(2, 5, 0.25)), libre);  // the first fortnight's runs on
 }
