@@ -5,6 +5,7 @@
 #include "containers/TableauDomaine.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/SourceCoursBase.h"
+#include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Ressources.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -280,8 +281,8 @@ void TCustomGrilleZoom::SetSemainesAffichees(const TypeDomaineHebdomadaire& sema
 }
 
 std::uint32_t TCustomGrilleZoom::RangCalendrier() const {
-  // The calendars are ranked by number; the empty calendar is rank 0.
-  return NumeroCalendrier;
+  TNetBase* base = Base();
+  return base && NumeroCalendrier != 0 ? TCalendrier::GetRang(base, NumeroCalendrier) : 0;
 }
 
 std::uint8_t TCustomGrilleZoom::GenreGrille() const { return Journees.empty() ? 0 : Journees.front()->GenreJournee(); }

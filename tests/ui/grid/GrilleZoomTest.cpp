@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "model/reference/year/JoursFeries.h"
 #include "ui/grid/OutilsGrille.h"
 #include "ui/kit/Commun.h"
 
@@ -248,4 +249,24 @@ TEST_F(GrilleZoomTest, LesCartesSontPeintesSurLeursCases) {
   EXPECT_EQ(image.pixel(centre(0, 5, 0.5)), libre);
   EXPECT_EQ(image.pixel(centre(2, 5, 0.75)), libre);  // the second fortnight's card is one step
   EXPECT_NE(image.pixel(centre(2, 5, 0.25)), libre);  // the first fortnight's runs on
+}
+
+TEST_F(GrilleZoomTest, LePlanningHebdomadaireRetireLesCartesDesJoursFeries) {
+  grilleFixe.Valeur.DebutAnnee = 45000.0;
+  const std::uint32_t lundi = CoursDe(2, 1), mardi = CoursDe(PasJour + 2, 1);
+  TypeJourFerie ferie = InitialiserJourFerie();
+  ferie.DateDebut = ferie.DateFin = 45000.0 + 7 + 1;  // the Tuesday of week 2
+  ASSERT_NE(TableJoursFeries(base), nullptr);
+  ASSERT_NE(Ajouter(GenreJourFerie, &ferie), 0u);
+  TGrilleZoomEssai& g = NouvelleGrille();
+  shell.Fenetre = TFenetreAffichage::PlanningHebdomadaire;
+  ASSERT_EQ(g.GenreContexte(), ContextePlanningHebdomadaire);
+  g.PreparerJourneesParSemaine(grilleZoomSemaines({2, 3}));
+  g.SetGenreJournees(1);
+  g.SetRessourceJournees(professeur);
+  // Week 2 loses its Tuesday card; week 3 keeps both.
+  ASSERT_EQ(g.Journee(0)->NombreBlocs(), 1);
+  EXPECT_TRUE(g.Journee(0)->Bloc(1)->ContientCours(lundi));
+  EXPECT_EQ(g.Journee(1)->NombreBlocs(), 2);
+  EXPECT_TRUE(g.Journee(1)->Bloc(2)->ContientCours(mardi));
 }
