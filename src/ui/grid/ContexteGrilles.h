@@ -63,7 +63,8 @@ class TContexteGrilles {
   bool AfficherCoursDesClassesQuotidien = true;
 
   // The card-line tables: the two of the display preferences (index 0 and 1, by the grids'
-  // single-information setting) and the copy taken at initialisation.
+  // single-information setting) and the copy taken at initialisation; a new context holds
+  // their defaults.
   std::array<TLignesCartes, 2> LignesCartes{};
   TLignesCartes CopieLignesCartes{};
 

@@ -45,7 +45,8 @@ std::vector<TTitreLigne> TitresHoraires(int nombre, const std::array<std::vector
 // Sequence mode: nombre titles; with s steps per hour, row j carries the name of sequence
 // j div s when j mod s = s div 2 and that sequence exists (an entry of noms). With a shifted
 // afternoon whose first step a (debutDecale, 0: none) is not a multiple of s, the rows after
-// a - (a mod s) carry sequence j div s - 1 on the rows j mod s = (a mod s + s div 2) mod s.
+// a - (a mod s) carry sequence j div s - 1 on the rows j mod s = (a mod s + s div 2) mod s,
+// when j div s is at least 1 and below the number of sequences.
 std::vector<TTitreLigne> TitresSequences(int nombre, int pasParHeure, int debutDecale,
                                          const std::vector<std::string>& noms);
 
