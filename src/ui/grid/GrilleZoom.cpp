@@ -166,7 +166,9 @@ void TCustomGrilleZoom::PreparerJourneesParSemaine(const TypeDomaineHebdomadaire
     DiagnosticsComplementairesSemaines.resize(n);
   }
   ViderJournees();
+  PreparationParSemaine = true;
   SetRowCount(static_cast<int>(n));
+  PreparationParSemaine = false;
   TNetBase* base = Base();
   const TGrilleSemaine grille = base ? GrilleDeBase(base) : TGrilleSemaine{};
   for (std::int32_t w = 1; w <= 55; ++w) {
@@ -209,12 +211,13 @@ void TCustomGrilleZoom::RedimensionnerJournees(bool reconstruire) {
 }
 
 void TCustomGrilleZoom::NombreColonnesChange() {
-  // Days down: the columns are the places of a strip; days across: the strips.
-  if (!JourneesEnColonnes()) RedimensionnerJournees(false);
+  // Days down the columns are the places of a strip: re-dimensioned in place; days across
+  // they are the strips: made again.
+  if (!PreparationParSemaine) RedimensionnerJournees(JourneesEnColonnes());
 }
 
 void TCustomGrilleZoom::NombreLignesChange() {
-  if (JourneesEnColonnes()) RedimensionnerJournees(false);
+  if (!PreparationParSemaine) RedimensionnerJournees(!JourneesEnColonnes());
 }
 
 void TCustomGrilleZoom::PremiereCaseChangee() {
