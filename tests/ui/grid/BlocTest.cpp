@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include <QTest>
+
 #include "model/OutilsCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/grid/Bloc.h"
@@ -174,6 +176,11 @@ TEST_F(BlocSurGrilleTest, RetirerLeDernierCoursMasqueLaFormeEtCoursActifSurUnSeu
   bloc.AjouterCours(b);
   bloc.SetVisible(true);
   ASSERT_TRUE(bloc.EstVisible());
+  // A click on the card reaches the grid's click handling.
+  int clics = 0;
+  g.OnClick = [&] { ++clics; };
+  QTest::mouseClick(bloc.Forme(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+  EXPECT_EQ(clics, 1);
   // Two courses: SetCoursActif changes nothing.
   bloc.SetCoursActif(a, false);
   EXPECT_TRUE(bloc.Forme()->isEnabled());
