@@ -265,7 +265,7 @@ struct IConseilsGrilles {
 struct IAbsencesGrilles {
   virtual ~IAbsencesGrilles() = default;
   // --- a ---
-  // CoursLiesSemaine: adds to `lies` the courses of the week-by-week layer linked to the course
+  // CoursLiesSemaine: inserts into `lies` the courses of the week-by-week layer linked to the course
   // on those weeks (a substitute's normal course and those linked to it; a normal course's
   // substitutes and cancellations).
   virtual void CoursLiesSemaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, TTableauIndices& lies) {

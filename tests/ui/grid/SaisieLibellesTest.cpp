@@ -69,8 +69,32 @@ class SaisieLibelles : public GrilleSemaineTest {
 };
 
 TEST_F(SaisieLibelles, TheEndTimeLabelUnderTheLastRowEditsTheEndOfTheLastPlace) {
+  // The start times of the whole hours shown, in a band wide enough for them.
+  for (std::uint32_t place = 1; place < 20; place += 2) DefinirAffichageLibelleHoraire(base->Infos(), 0, place, 0, false);
+  Preparer();
+  Grille->SetEpaisseurTitreLignes(60);
+  Grille->SetCadrePrioritaire(ssVertical);
+  Grille->SurRequeteSeparateurGrille = [this](QWidget*, TDirectionStyle, const TCoordonneeGrille& c) {
+    return TypeTraitPas(Grille.get(), c);
+  };
+  Grille->resize(480, 560);
   // Painted, the labels have their hit rectangles; a double click on the last one.
-  (void)KitTest::Rendu(*Grille, "grille-semaine-horaires");
+  const QImage image = KitTest::Rendu(*Grille, "grille-semaine-horaires");
+  EXPECT_EQ(Titre(1), "");
+  EXPECT_EQ(Titre(2), "09h00");
+  // The text of 09h00 is painted where its label stands; row 1 has none.
+  TShapeLibelles* surface = Grille->BandeLignes()->Surface();
+  const auto sombres = [&](const QRect& zone) {
+    int n = 0;
+    const QRect z = zone.intersected(image.rect());
+    for (int y = z.top(); y <= z.bottom(); ++y)
+      for (int x = z.left(); x <= z.right(); ++x) n += qGray(image.pixel(x, y)) < 96;
+    return n;
+  };
+  ASSERT_NE(Libelle(2), nullptr);
+  const TRect r2 = Libelle(2)->Rectangle;
+  EXPECT_GT(sombres(QRect(surface->mapTo(Grille.get(), QPoint(r2.Left, r2.Top)), QSize(r2.Largeur(), r2.Hauteur()))), 10);
+  EXPECT_TRUE(Libelle(1) == nullptr || Libelle(1)->Rectangle.Vide());
   TShapeLibelles* bande = Grille->BandeLignes()->Surface();
   const TRect r = Libelle(20)->Rectangle;
   ASSERT_FALSE(r.Vide());
