@@ -227,6 +227,15 @@ TEST_F(GrilleZoomTest, SeulesLesJourneesVisiblesSontActives) {
   g.SetRessourceJournees(professeur);
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(g.Journee(i)->Active()) << i;
   EXPECT_EQ(g.Journee(0)->NombreBlocs(), 0);
+  // Two days in view, scrolled to the third: only the strips in view build their cards.
+  g.SetVisibleCol(2);
+  g.show();
+  QApplication::processEvents();
+  g.DefilerVersColonne(2);
+  QApplication::processEvents();
+  const int d = g.PremiereColonneVisible();
+  ASSERT_GT(d, 0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(g.Journee(i)->Active(), i >= d && i < d + 2) << i;
 }
 
 TEST_F(GrilleZoomTest, LesCartesSontPeintesSurLeursCases) {
