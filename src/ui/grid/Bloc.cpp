@@ -49,17 +49,14 @@ TBloc::TBloc(TBVCustomGrille* grille, TZoKJourneeRessource* journee, std::uint8_
     forme->setPalette(palette);
     if (forme->parentWidget() != surface) forme->setParent(surface);
     if (genre == GenreBlocOccupationConseil) forme->lower();
-    Shape = forme.release();
+    Shape = std::move(forme);
   }
   Journee = journee;
 }
 
 TBloc::~TBloc() {
-  if (Shape != nullptr) {
-    Shape->hide();
-    delete Shape;
-    Shape = nullptr;
-  }
+  if (Shape != nullptr) Shape->hide();
+  Shape.reset();
   Grille = nullptr;
   Vider();
 }

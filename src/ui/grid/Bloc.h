@@ -4,6 +4,7 @@
 // first place, its length and its fortnight position, its strip and its grid, and owns the
 // control that draws it and takes the mouse (BlocShape.h).
 #include <cstdint>
+#include <memory>
 
 #include "core/objects/DomaineHebdomadaire.h"
 #include "kernel/TableauIndices.h"
@@ -23,7 +24,7 @@ class TBloc : public TBlocCommun {
         std::int32_t valeur1 = 0, std::int32_t valeur2 = 0);
   ~TBloc() override;
 
-  TBlocShape* Forme() const { return Shape; }
+  TBlocShape* Forme() const { return Shape.get(); }
   std::uint32_t Place = 0;
   std::uint32_t Duree = 0;
   std::int32_t CoursSimultanes = 0;
@@ -76,7 +77,7 @@ class TBloc : public TBlocCommun {
   std::uint8_t PeriodeBloc() const override { return Quinzaine; }
 
  private:
-  TBlocShape* Shape = nullptr;  // owned
+  std::unique_ptr<TBlocShape> Shape;  // nil for a card made without a grid
 };
 
 }  // namespace brevanor
