@@ -88,6 +88,20 @@ TNetBase* BaseCarte() {
 
 TContexteGrilles* ContexteCarte() { return ContexteGrilles(); }
 
+// A timetable grid: a week grid that is neither the council planning nor the council
+// unavailability tabs.
+bool EstGrilleEmploiDuTemps(const TCustomGrilleZoom* zoom, int contexteGrille) {
+  return zoom != nullptr && contexteGrille != ContextePlanningConseils &&
+         contexteGrille != ContexteIndisponibilitesConseils;
+}
+
+bool EstGrilleDeFenetreZoom(TContexteGrilles* ctx, TCustomGrilleZoom* zoom) {
+  if (ctx == nullptr || zoom == nullptr) return false;
+  for (TCustomGrilleZoom* g : ctx->GetAffichages().GrillesZoom())
+    if (g == zoom) return true;
+  return false;
+}
+
 }  // namespace
 
 TColor CouleurCadreFantome() { return ModeDaltonienCarte() ? RvbCarte(0, 204, 0) : RvbCarte(0, 191, 0); }
@@ -274,6 +288,7 @@ struct TBlocShape::TPeinture {
   int HauteurPolice = 0;
   bool TablePermutation = false;
   bool ChoixMatiere = false;
+  bool FenetreZoom = false;  // a grid of the zoomed grid window
 };
 
 void TBlocShape::paintEvent(QPaintEvent* e) {
@@ -287,9 +302,10 @@ void TBlocShape::Peindre(QPainter& p) {
   etat.Base = BaseCarte();
   etat.Contexte = ContexteCarte();
   etat.Zoom = GrilleZoom();
-  etat.EmploiDuTemps = etat.Zoom != nullptr;
   etat.ContexteGrille = Bloc != nullptr ? Bloc->GenreGrille() : -1;
   etat.Planning = etat.ContexteGrille == ContextePlanningConseils;
+  etat.EmploiDuTemps = EstGrilleEmploiDuTemps(etat.Zoom, etat.ContexteGrille);
+  etat.FenetreZoom = EstGrilleDeFenetreZoom(etat.Contexte, etat.Zoom);
   if (Bloc != nullptr && Bloc->Grille != nullptr)
     etat.Geometrie = {Bloc->Grille->CadrePrioritaire() == ssVertical, Bloc->Grille->ColWidth(),
                       Bloc->Grille->RowHeight()};
@@ -552,7 +568,7 @@ void TBlocShape::DessinerCadre(QPainter& p, std::uint32_t cours, bool marque, in
   } else {
     DessinerCadre3D(p, r, BlancCarte, NoirCarte, marque || etat.TablePermutation ? f : 1);
   }
-  const bool recherche = etat.Zoom != nullptr && !etat.Zoom->EnCours;
+  const bool recherche = etat.EmploiDuTemps && !etat.Zoom->EnCours;
   if (!marque && !(etat.TablePermutation && recherche)) return;
   if (GenreValeur == GenreBlocOccupationConseil) {
     Encadrer(p, r, JauneConseilCarte, LargeurCadre);
@@ -574,7 +590,7 @@ void TBlocShape::DessinerCadre(QPainter& p, std::uint32_t cours, bool marque, in
     couleur = RougeCibleCarte;
   else if (permutable)
     couleur = !avecCauses ? BlancCarte
-              : (etat.Zoom != nullptr && !etat.Zoom->ModePermutation()) ? JauneConseilCarte
+              : (etat.FenetreZoom && !etat.Zoom->ModePermutation()) ? JauneConseilCarte
                                                                         : CyanCausesCarte;
   else
     couleur = CouleurCadreSelection();
@@ -642,7 +658,7 @@ void TBlocShape::DessinerCadreFantome(QPainter& p, TRect r, const TPeinture& eta
   if (etat.Planning) DessinerZoneBoutons(p, r);
   const int d = LargeurCadre / 2 + 1;
   r = {r.Left + d, r.Top + d, r.Right - d, r.Bottom - d};
-  const bool recherche = etat.Zoom != nullptr && !etat.Zoom->EnCours;
+  const bool recherche = etat.EmploiDuTemps && !etat.Zoom->EnCours;
   Encadrer(p, r, etat.TablePermutation && recherche ? OrFantomeCarte : CouleurCadreFantome(), LargeurCadre);
   Encadrer(p, r, BlancCarte, 1);
 }
@@ -764,9 +780,9 @@ std::uint32_t TBlocShape::CoursSousPoint(const QPoint& point) const {
   etat.Base = BaseCarte();
   etat.Contexte = ContexteCarte();
   etat.Zoom = GrilleZoom();
-  etat.EmploiDuTemps = etat.Zoom != nullptr;
   etat.ContexteGrille = Bloc->GenreGrille();
   etat.Planning = etat.ContexteGrille == ContextePlanningConseils;
+  etat.EmploiDuTemps = EstGrilleEmploiDuTemps(etat.Zoom, etat.ContexteGrille);
   if (Bloc->Grille != nullptr)
     etat.Geometrie = {Bloc->Grille->CadrePrioritaire() == ssVertical, Bloc->Grille->ColWidth(),
                       Bloc->Grille->RowHeight()};

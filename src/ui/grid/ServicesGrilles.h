@@ -154,6 +154,8 @@ struct IPreferencesGrilles {
   // --- d ---
   // --- e ---
   // --- f ---
+  // The colour of the midday line of the grids (0x00BBGGRR); 0x1FFFFFFF (no colour): none.
+  virtual std::uint32_t CouleurMiJournee() { return 0x1FFFFFFFu; }
 };
 
 // The course sheet window and its record (the course dialogs).
@@ -265,7 +267,7 @@ struct IConseilsGrilles {
 struct IAbsencesGrilles {
   virtual ~IAbsencesGrilles() = default;
   // --- a ---
-  // CoursLiesSemaine: adds to `lies` the courses of the week-by-week layer linked to the course
+  // CoursLiesSemaine: inserts into `lies` the courses of the week-by-week layer linked to the course
   // on those weeks (a substitute's normal course and those linked to it; a normal course's
   // substitutes and cancellations).
   virtual void CoursLiesSemaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, TTableauIndices& lies) {
