@@ -1,5 +1,7 @@
 #include "ui/grid/Bloc.h"
 
+#include <memory>
+
 #include <QPalette>
 
 #include "model/courses/Cours.h"
@@ -49,14 +51,17 @@ TBloc::TBloc(TBVCustomGrille* grille, TZoKJourneeRessource* journee, std::uint8_
     forme->setPalette(palette);
     if (forme->parentWidget() != surface) forme->setParent(surface);
     if (genre == GenreBlocOccupationConseil) forme->lower();
-    Shape = std::move(forme);
+    Shape = forme.release();
   }
   Journee = journee;
 }
 
 TBloc::~TBloc() {
-  if (Shape != nullptr) Shape->hide();
-  Shape.reset();
+  if (TBlocShape* forme = Shape.data()) {
+    Shape = nullptr;
+    forme->hide();
+    delete forme;
+  }
   Grille = nullptr;
   Vider();
 }

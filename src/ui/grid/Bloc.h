@@ -4,7 +4,8 @@
 // first place, its length and its fortnight position, its strip and its grid, and owns the
 // control that draws it and takes the mouse (BlocShape.h).
 #include <cstdint>
-#include <memory>
+
+#include <QPointer>
 
 #include "core/objects/DomaineHebdomadaire.h"
 #include "kernel/TableauIndices.h"
@@ -24,7 +25,7 @@ class TBloc : public TBlocCommun {
         std::int32_t valeur1 = 0, std::int32_t valeur2 = 0);
   ~TBloc() override;
 
-  TBlocShape* Forme() const { return Shape.get(); }
+  TBlocShape* Forme() const { return Shape.data(); }
   std::uint32_t Place = 0;
   std::uint32_t Duree = 0;
   std::int32_t CoursSimultanes = 0;
@@ -77,7 +78,9 @@ class TBloc : public TBlocCommun {
   std::uint8_t PeriodeBloc() const override { return Quinzaine; }
 
  private:
-  std::unique_ptr<TBlocShape> Shape;  // nil for a card made without a grid
+  // Owned; nil for a card made without a grid. A card whose freeing waited while its grid
+  // went finds it freed with the grid's surface.
+  QPointer<TBlocShape> Shape;
 };
 
 }  // namespace brevanor

@@ -243,3 +243,19 @@ TEST_F(BlocSurGrilleTest, UnBlocMontreMarqueLesCoursDeLaFicheEtRameneLeFlottantD
   const QObjectList& enfants = g.Surface()->children();
   EXPECT_GT(enfants.indexOf(flottant->Forme()), enfants.indexOf(bloc.Forme()));
 }
+
+TEST_F(BlocSurGrilleTest, UnBlocDiffereSurvitASaGrille) {
+  TGrilleZoomEssai& g = NouvelleGrille();
+  auto* carte = new TBloc(&g, g.Journee(1));
+  carte->AjouterCours(CoursDe(12, 1));
+  TZoKList liste;
+  liste.Ajouter(carte);
+  carte->EnTraitement = 1;  // its control handles the mouse
+  LibererBlocs(grilles.Blocs, liste, true);
+  ASSERT_EQ(grilles.Blocs.Differes().Nombre(), 1);
+  grillesOuvertes.clear();  // the grid goes, its surface with the card's control
+  EXPECT_EQ(carte->Forme(), nullptr);
+  carte->EnTraitement = 0;
+  grilles.Blocs.ViderDifferes();
+  EXPECT_EQ(grilles.Blocs.Differes().Nombre(), 0);
+}
