@@ -65,15 +65,15 @@ class ContenuCartesCanevas : public test::BaseContenuEssai {
   }
   // The course's lines drawn on a white card, as the card's drawing runs them.
   QImage Dessiner(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, TLignesCours& lignes,
-                  bool conseil = false) {
+                  bool conseil = false, int hauteur = Hauteur) {
     QImage image = Vide();
     QPainter p(&image);
     p.setFont(forme->font());
     forme->GenreRessource = genre;
     forme->GenreGrille = genre == GenrePartieDeClasse ? GenreClasse : genre;
     CreerTableContenu();
-    const TRect r{0, 0, Largeur, Hauteur};
-    const int disponibles = (Hauteur - 2 * Marge) / HauteurLigne;
+    const TRect r{0, 0, Largeur, hauteur};
+    const int disponibles = (hauteur - 2 * Marge) / HauteurLigne;
     if (conseil)
       (void)RemplirContenuConseil(*forme, cours, disponibles, lignes);  // the lines are in `lignes`
     else
@@ -152,6 +152,18 @@ TEST_F(ContenuCartesCanevas, UneCarteDeProfesseurSansLigneDeProfesseur) {
   EXPECT_EQ(TableContenu(), nullptr);
 }
 
+TEST_F(ContenuCartesCanevas, PlusDElementsQueDeLignesLesPremiersDuParcours) {
+  const std::uint32_t p1 = Ecole.Professeurs[0];
+  const std::uint32_t cours = CreerCoursContenu(Ecole.Matieres[0], {p1},
+                                                {{GenreClasse, Ecole.Classes}, {GenreSalle, {Ecole.Salles[0]}}});
+  // Two lines in 2 x 12 + 2 x 2 pixels: the subject and the first class; nothing below.
+  TLignesCours lignes;
+  const QImage image = Dessiner(cours, GenreProfesseur, p1, lignes, false, 2 * HauteurLigne + 2 * Marge);
+  EXPECT_EQ(lignes.LignesNecessaires, 4);
+  EXPECT_EQ(lignes.LignesUtilisees, 2);
+  VerifierLignes(image, lignes, {"Matière 1", "C1"});
+}
+
 TEST_F(ContenuCartesCanevas, LesPartiesDeLaClasseSurUnePremiereLigneSoulignee) {
   const std::uint32_t c1 = Ecole.Classes[0];
   const std::uint32_t cours =
@@ -168,6 +180,13 @@ TEST_F(ContenuCartesCanevas, LesPartiesDeLaClasseSurUnePremiereLigneSoulignee) {
   EXPECT_TRUE(MemeBande(image, Seul("C1a", lignes.LigneDesParties, true), lignes.LigneDesParties));
   // The ordinary lines: no class line; the classes' kind is the strip's own.
   VerifierLignes(image, lignes, {"Matière 2", "Professeur 1", "H (36/36)"});
+  // With room for three lines, the parts take one of them: two ordinary lines, nothing drawn
+  // past the course's height.
+  TLignesCours trois;
+  const QImage petite = Dessiner(cours, GenreClasse, c1, trois, false, 3 * HauteurLigne + 2 * Marge);
+  EXPECT_EQ(trois.LignesUtilisees, 3);
+  EXPECT_TRUE(MemeBande(petite, Seul("C1a", trois.LigneDesParties, true), trois.LigneDesParties));
+  VerifierLignes(petite, trois, {"Matière 2", "Professeur 1"});
 }
 
 TEST_F(ContenuCartesCanevas, LeGroupeDesConseilsDeClasseMontreUneLigneLaMatiere) {
