@@ -70,6 +70,13 @@ TEST(ContenuCartesRegles, LesCrochetsDesNoms) {
   EXPECT_EQ(FormaterNomRessource(3, "4A1", false), "<4A1>");
   EXPECT_EQ(FormaterNomRessource(3, "4A1", true), "4A1");
   for (std::uint8_t g : {0, 2, 4}) EXPECT_EQ(FormaterNomRessource(g, "X", false), "X");
+  // The item that stands for the classes gathered under a name.
+  TTexteContenu c;
+  c.NomRegroupement = "Latinistes";
+  TElementContenu regroupement;
+  regroupement.Genre = ContenuClasses;
+  regroupement.SousGenre = 2;
+  EXPECT_EQ(TexteElementContenu(c, regroupement), "[Latinistes]");
 }
 
 TEST(ContenuCartesRegles, LAjustementDUneLigne) {
