@@ -12,6 +12,8 @@
 #include "engine/search/PermutationCours.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/TypesDispo.h"
+#include "model/orders/Genres.h"
+#include "model/reference/ProceduresMatiere.h"
 #include "ui/grid/BlocBoutons.h"
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/ContexteGrilleZok.h"
@@ -424,6 +426,83 @@ TEST_F(BoutonsTest, SurLaGrilleDesAbsencesUnRemplacementABoutonBlancEtNumeroBleu
   for (int y = r.Top; y < r.Bottom; ++y)
     for (int x = r.Left; x < r.Right; ++x) bleus += Pixel(image, x, y) == 0x0000FFu;
   EXPECT_GT(bleus, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A teacher's week: a course selected in the course sheet, a permutable course with causes
+// on both sides, a card of two courses with its buttons, a child course under a locked father,
+// a locked course; every card painted by the grid, one screenshot.
+TEST_F(CarteTest, LaSemaineDUnProfesseurMontreSesCartes) {
+  const auto matiereDe = [&](const char* libelle, TColor couleur) {
+    TypeMatiere m;
+    EcrireTexteCourt(&m.Libelle, LongueurLibelleMatiere, libelle);
+    m.CouleurMatiere = couleur;
+    return Ajouter(GenreMatiere, &m);
+  };
+  const std::uint32_t maths = matiereDe("Maths", 0xF0C8A0), francais = matiereDe("Francais", 0xA0E0F0);
+  const auto cours = [&](std::uint32_t place, std::uint32_t duree, std::uint32_t m, std::uint8_t etat = EC_Pose) {
+    TypeCours c = ModeleDe(place, duree);
+    c.Matiere = m;
+    c.Etat = etat;
+    return CoursModele(c);
+  };
+  const std::uint32_t selectionne = cours(1, 3, maths), permutable = cours(11, 3, francais);
+  const std::uint32_t premier = cours(21, 2, maths), second = cours(21, 2, francais);
+  TypeCours modelePere = ModeleDe(31, 2);
+  modelePere.Parente = PC_CoursPere;
+  modelePere.Matiere = francais;
+  modelePere.Etat = EC_Impose;
+  const std::uint32_t pere = CoursModele(modelePere);
+  TypeCours modeleFils = ModeleDe(0, 2);
+  modeleFils.Parente = PC_CoursFils;
+  modeleFils.CoursPere = pere;
+  modeleFils.Matiere = francais;
+  const std::uint32_t fils = CoursModele(modeleFils);
+  const std::uint32_t verrouille = cours(42, 2, maths, EC_Impose);
+  Selectionner(selectionne);
+  TCandidatPermutation candidat;
+  candidat.Cours = permutable;
+  candidat.CausesDeSource = TypeDiagnostics::De({5, 54});
+  candidat.CausesVersSource = TypeDiagnostics::De({43});
+  CreerTablePermutables(contexte, 0).Ajouter(candidat);
+
+  TGrilleZoomEssai& g = Grille(560, 620);
+  for (std::uint32_t c : {selectionne, permutable, premier, fils, verrouille}) CarteDe(g, c).Forme()->MarquerSelectionFiche(grilles.FicheCours.Cours);
+  EXPECT_EQ(&CarteDe(g, premier), &CarteDe(g, second));
+  const QImage image = RenduCarte::Rendu(g, "grille-cartes");
+  // Each point is computed in its card's control and read on the grid's picture.
+  const auto point = [&](std::uint32_t c, int x, int y) {
+    TBlocShape& f = *CarteDe(g, c).Forme();
+    const int xx = x < 0 ? f.width() + x : x, yy = y < 0 ? f.height() + y : y;
+    const QPoint p = f.mapTo(&g, QPoint(xx, yy));
+    return Pixel(image, p.x(), p.y());
+  };
+  TBlocShape& fs = *CarteDe(g, selectionne).Forme();
+  const int lc = fs.LargeurCadre, marque = lc / 2 + 1;
+  EXPECT_EQ(point(selectionne, marque + lc / 2, fs.height() / 2), Rgb(CouleurCadreSelection()));
+  EXPECT_EQ(point(permutable, lc / 2 + lc / 2, CarteDe(g, permutable).Forme()->height() / 3), Rgb(0xFFFF80));
+  const QImage jaune = ImageParNom("DiagFicheCoursJaune");
+  const int basPermutable = CarteDe(g, permutable).Forme()->height() - lc / 2 - lc;
+  const int hautBande = basPermutable - (ImageParNom("DiagFicheCoursMarronDemiPension").height() - lc);
+  EXPECT_EQ(point(permutable, lc / 2 + lc + 2 + jaune.width() / 2, hautBande + jaune.height() / 2),
+            jaune.pixel(jaune.width() / 2, jaune.height() / 2) & 0xFFFFFF);
+  // The card of two courses: its buttons, position 1 selected on white.
+  TBlocBoutons& boutons = *CarteDe(g, premier).Forme()->Boutons();
+  ASSERT_EQ(boutons.NombreCours, 2);
+  const cartes::TRectCarte b1 = boutons.RectangleBouton(1);
+  EXPECT_EQ(point(premier, b1.Left + 2, b1.Top + 2), Rgb(0xFFFFFF));
+  // The locked course: its red lock at the top right, inside the 1-pixel border.
+  const QImage verrou = ImageParNom("VerrouRougePetit");
+  const int mv = CarteDe(g, verrouille).Forme()->LargeurCadre / 2 + 2;
+  EXPECT_EQ(point(verrouille, -mv - verrou.width() + 4, mv + 8), verrou.pixel(4, 8) & 0xFFFFFF);
+  // The child under its locked father: the father's lock at the top right, its own mark at
+  // the top left.
+  const QImage fleche = ImageParNom("CoursPersoFils");
+  EXPECT_EQ(point(fils, -mv - verrou.width() + 4, mv + 8), verrou.pixel(4, 8) & 0xFFFFFF);
+  EXPECT_EQ(point(fils, mv + 8, mv + 8), fleche.pixel(8, 8) & 0xFFFFFF);
 }
 
 }  // namespace
