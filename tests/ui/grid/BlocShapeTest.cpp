@@ -506,3 +506,100 @@ TEST_F(CarteTest, LaSemaineDUnProfesseurMontreSesCartes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The absence grid: every place of the card has an absence; the cover value is the test's.
+struct TAbsencesEssai : IAbsencesGrilles {
+  std::uint32_t CouleurVide(const TCustomGrilleZoom*) override { return 0xFFFFFF; }
+  bool CouleurAbsence(const TCustomGrilleZoom*, std::uint32_t, std::uint32_t& couleur) override {
+    couleur = Couleur;
+    return true;
+  }
+  std::int32_t ValeurAbsence(const TCustomGrilleZoom*, std::uint32_t) override { return 1; }
+  std::int32_t ValeurCouverture(const TCustomGrilleZoom*, std::uint32_t, std::uint32_t) override { return Couverture; }
+  std::uint32_t Couleur = 0xC0E0FF;
+  std::int32_t Couverture = -2;
+};
+
+// The columns of the row holding pixels of that colour: first and last (-1 when none).
+std::pair<int, int> EtendueCouleur(const QImage& image, int haut, int bas, QRgb couleur) {
+  int premier = -1, dernier = -1;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = haut; y < bas; ++y)
+      if (Pixel(image, x, y) == couleur) {
+        if (premier < 0) premier = x;
+        dernier = x;
+      }
+  return {premier, dernier};
+}
+
+TEST_F(CarteTest, SurLaGrilleDesAbsencesUnePermanenceSEcritDansChaqueRangeeCouverte) {
+  TShellAbsencesEssai shellAbsences;
+  TAbsencesEssai absences;
+  grilles.Shell = &shellAbsences;
+  grilles.Absences = &absences;
+  const std::uint32_t cours = CoursDe(2, 2);
+  TGrilleZoomEssai& g = Grille();
+  ASSERT_EQ(g.GenreContexte(), ContexteGrilleAbsences);
+  TBloc carte(&g, g.Journee(0), GenreBlocAbsences);
+  carte.AjouterCours(cours);
+  TBlocShape& forme = *carte.Forme();
+  forme.resize(g.ColWidth() - 2, 2 * g.RowHeight());
+  const QRgb texte = Rgb(CouleurTexteContrastee(absences.Couleur));
+  const auto largeurs = [&] {
+    const QImage image = Peinture(forme);
+    std::vector<int> l;
+    for (int r = 0; r < 2; ++r) {
+      // Each row takes the absence's colour, the cover text in its middle.
+      EXPECT_EQ(Pixel(image, 4, r * g.RowHeight() + 4), Rgb(absences.Couleur)) << r;
+      const auto [a, b] = EtendueCouleur(image, r * g.RowHeight() + 3, (r + 1) * g.RowHeight() - 3, texte);
+      EXPECT_GT(a, 2) << r;
+      l.push_back(b - a);
+    }
+    return l;
+  };
+  const std::vector<int> permanence = largeurs();
+  absences.Couverture = -3;  // "Maintenu", a shorter text
+  const std::vector<int> maintenu = largeurs();
+  EXPECT_EQ(permanence[0], permanence[1]);
+  EXPECT_GT(permanence[0], maintenu[0]);
+}
+
+TEST_F(CarteTest, LeCadreCibleEtLeFantome) {
+  const std::uint32_t cours = CoursDe(2, 2);
+  TGrilleZoomEssai& g = Grille();
+  TBlocShape& forme = *CarteDe(g, cours).Forme();
+  const int lc = forme.LargeurCadre;
+  ASSERT_GE(lc, 2);
+  // The target: aqua lines along the sides short of the corners, blue hatching inside.
+  forme.SetGenre(GenreBlocCadreCible);
+  QImage image = Peinture(forme);
+  RenduCarte::Rendu(forme, "carte-cible");
+  const int d = 2 * (lc / 2) + 1;
+  EXPECT_EQ(Pixel(image, image.width() / 2, d), Rgb(0xFFFF00));
+  EXPECT_EQ(Pixel(image, d, image.height() / 2), Rgb(0xFFFF00));
+  EXPECT_EQ(Pixel(image, image.width() - 1 - d, image.height() / 2), Rgb(0xFFFF00));
+  // A blue dot at each corner, the lines stopping short of it.
+  EXPECT_EQ(Pixel(image, d + lc / 2, d + lc / 2), Rgb(0xFF0000));
+  EXPECT_EQ(Pixel(image, image.width() - 1 - d - lc / 2, image.height() - 1 - d - lc / 2), Rgb(0xFF0000));
+  EXPECT_NE(Pixel(image, d + lc + 1, d), Rgb(0xFFFF00));
+  int bleus = 0;
+  for (int y = d + lc; y < image.height() - d - lc; ++y) bleus += Pixel(image, image.width() / 2, y) == Rgb(0xFF0000);
+  EXPECT_GT(bleus, 2);
+  // The ghost: a frame of the frame width in the ghost colour, a white line inside; the
+  // alternative colour mode changes the colour; the permutation table makes it gold.
+  forme.SetGenre(GenreBlocFlottant);
+  const int f = lc / 2 + 1;
+  image = Peinture(forme);
+  EXPECT_EQ(Pixel(image, f, image.height() / 2), Rgb(0x00BF00));
+  EXPECT_EQ(Pixel(image, f + lc, image.height() / 2), Rgb(0xFFFFFF));
+  Kit->ModeDaltonien = true;
+  EXPECT_EQ(Pixel(Peinture(forme), f, image.height() / 2), Rgb(0x00CC00));
+  EXPECT_EQ(Rgb(CouleurCadreSelection()), Rgb(0x000099));
+  Kit->ModeDaltonien = false;
+  CreerTablePermutables(contexte, 0);
+  EXPECT_EQ(Pixel(Peinture(forme), f, image.height() / 2), Rgb(0x03D1FD));
+}
+
+}  // namespace
