@@ -506,6 +506,21 @@ int main(int argc, char** argv) {
     Graine("nomsarchives", std::string(1, '\1') + "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
                                                 "40 22 8:17 / /media/cle\\040usb rw - vfat /dev/sdb1 rw\n");
   }
+  // Card-line configurations: the default tables, one entry outside the kinds, a short record.
+  {
+    constexpr std::uint8_t defaut[5][9] = {{0, 2, 4, 3, 5, 6, 7, 8, 1}, {0, 1, 4, 3, 5, 6, 7, 8, 2},
+                                           {0, 1, 4, 3, 5, 6, 7, 8, 2}, {0, 1, 2, 3, 4, 5, 6, 7, 8},
+                                           {0, 1, 2, 3, 5, 6, 7, 8, 4}};
+    std::string octets;
+    for (int reglage = 0; reglage < 2; ++reglage)
+      for (const auto& ligne : defaut) octets.append(std::begin(ligne), std::end(ligne));
+    Graine("lignescartes", octets);
+    std::string site = octets;
+    site[45] = 5;
+    site[46] = static_cast<char>(200);
+    Graine("lignescartes", site);
+    Graine("lignescartes", octets.substr(0, 89));
+  }
   fuzz::Ramasser();
   return 0;
 }

@@ -31,6 +31,7 @@ struct TLignesCours {
   int LignesUtilisees = 0;        // counts the reserved class-part line
   bool LigneParties = false;      // the first line is reserved for the class's parts
   bool Conseil = false;           // a council planning card (RemplirContenuConseil)
+  std::uint32_t Matiere = 0;      // the subject made current for the background (0: none)
   // Laid out by PlacerLignes: the status band (empty when none) and its text, the first
   // ordinary line, and the band of the class-part line.
   TRect Bande;
@@ -78,10 +79,14 @@ void DessinerEtatSemaine(TBlocShape& forme, QPainter& canevas, const TLignesCour
 // The lines on the background colour, then the class-part line when one is reserved.
 void DessinerLignes(TBlocShape& forme, QPainter& canevas, TColor fond, TLignesCours& lignes);
 
-// One line of a course: its text drawn and fitted in the rectangle; true when a text was
-// written. The walk of the display choices (TexteChoixCourant) and the council line.
-bool TexteLigneBloc(TBlocShape& forme, QPainter& canevas, int ligne, const TRect& rectangle, bool ligneParties);
-bool TexteChoixCourant(TBlocShape& forme, QPainter& canevas, int largeur, std::string& texte);
+// One line of a course: the text drawn and fitted in the rectangle (the class-part line in a
+// font 2 points smaller, underlined, cut with "..." to its width less 6 pixels); true when a
+// text was written. The next text of the walk of the display choices, measured on the canvas
+// (true when not empty); one line of a council planning card (written or not, it is a line).
+bool TexteLigneBloc(TBlocShape& forme, QPainter& canevas, const std::string& texte, const TRect& rectangle,
+                    bool ligneParties);
+bool TexteChoixCourant(TBlocShape& forme, QPainter& canevas, TParcoursChoix& parcours, int largeur,
+                       std::string& texte);
 bool TexteLigneConseil(TBlocShape& forme, QPainter& canevas, std::uint32_t cours, const TRect& rectangle);
 
 }  // namespace brevanor

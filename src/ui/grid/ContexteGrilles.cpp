@@ -8,7 +8,11 @@ namespace {
 TContexteGrilles* Courant = nullptr;
 }  // namespace
 
-TContexteGrilles::TContexteGrilles() : Precedent(Courant) { Courant = this; }
+TContexteGrilles::TContexteGrilles() : Precedent(Courant) {
+  Courant = this;
+  for (TLignesCartes& table : LignesCartes) LignesCartesParDefaut(table);
+  CopierLignesCartes(LignesCartes[1], CopieLignesCartes);
+}
 
 TContexteGrilles::~TContexteGrilles() {
   TableContenu.reset();

@@ -13,15 +13,13 @@
 
 #include "model/timetable/BlocsGrille.h"
 #include "ui/grid/ServicesGrilles.h"
+#include "ui/grid/models/SemaineGrille.h"
 
 namespace brevanor {
 
 class TNetBase;
 class TTableContenuBloc;
 class TSourceCoursBase;
-
-// The card-line tables: per view (row 0 .. 4, row 3 unused) nine content kinds in order.
-using TLignesCartes = std::array<std::array<std::uint8_t, 9>, 5>;
 
 class TContexteGrilles {
  public:
@@ -65,7 +63,8 @@ class TContexteGrilles {
   bool AfficherCoursDesClassesQuotidien = true;
 
   // The card-line tables: the two of the display preferences (index 0 and 1, by the grids'
-  // single-information setting) and the copy taken at initialisation.
+  // single-information setting) and the copy taken at initialisation; a new context holds
+  // their defaults.
   std::array<TLignesCartes, 2> LignesCartes{};
   TLignesCartes CopieLignesCartes{};
 

@@ -161,8 +161,8 @@ void TCustomGrilleZoom::PreparerJourneesParSemaine(const TypeDomaineHebdomadaire
     DiagnosticsSemaines.resize(n);
     DiagnosticsComplementairesSemaines.resize(n);
   }
-  SetRowCount(static_cast<int>(n));
   ViderJournees();
+  SetRowCount(static_cast<int>(n));
   TNetBase* base = Base();
   const TGrilleSemaine grille = base ? GrilleDeBase(base) : TGrilleSemaine{};
   for (std::int32_t w = 1; w <= 55; ++w) {

@@ -4,6 +4,7 @@
 // grid, the separator line between two time steps, and the default tables of the lines shown
 // on the course cards.
 #include <cstdint>
+#include <span>
 
 #include "ui/kit/grid/Grille.h"
 
@@ -18,8 +19,11 @@ void ReleverCurseurs(TCustomGrille* grille);
 void TitresLignesGrille(TCustomGrille* grille, int nombre, std::uint8_t avecSaisie);
 // The separator between two time steps at a cell.
 TSeparateurGrille TypeTraitPas(TCustomGrille* grille, const TCoordonneeGrille& cellule);
-// The default card-line tables.
+// The default card-line tables (both tables and the copy kept for RetirerLigneSite).
 void InitialiserLignesCartes();
+// The card-line configuration of the user's display preferences (90 bytes) into the tables:
+// an entry outside 0 .. 8 is skipped, a short or missing record keeps the defaults.
+void ChargerLignesCartes(std::span<const std::uint8_t> configuration);
 // Takes the site line out of the card-line tables when sites are not used.
 void RetirerLigneSite();
 

@@ -95,6 +95,14 @@ struct IAffichagesGrilles {
     return false;
   }
   // --- a ---
+  // Asks the zoomed grid window, or the planning window, to refresh one of its treatments
+  // ("TtActualiserBoutonOptimiser", "TtActualiserBoutonCoursNonPlacesDuPlanningGeneral").
+  virtual void ActualiserTraitementGrilleZoom(const std::string& traitement) { (void)traitement; }
+  virtual void ActualiserTraitementPlanning(const std::string& traitement) { (void)traitement; }
+  // Refreshes the courses-not-placed window (nothing when it is not open).
+  virtual void ActualiserCoursNonPlaces() {}
+  // Whether the planning window is open.
+  virtual bool PlanningOuvert() { return GrillePlanning() != nullptr; }
   // --- b ---
   // The planning window's selected line (0: none) and current line, from 1.
   virtual int LigneSelectionneePlanning() { return 0; }
@@ -135,6 +143,12 @@ struct IPreferencesGrilles {
   // The resource preference that formats class-part names.
   virtual bool FormatNomPartie() { return false; }
   // --- a ---
+  // The base works in sequences: the row titles name the sequences of the day.
+  virtual bool TravailEnSequences() { return false; }
+  // The afternoon is shifted: its first step (the grid's start of afternoon) starts an hour.
+  virtual bool ApresMidiDecale() { return false; }
+  // Sites are managed in the base (the cards may show a site line).
+  virtual bool SitesGeres() { return false; }
   // --- b ---
   // --- c ---
   // --- d ---
@@ -168,6 +182,22 @@ struct IConseilsGrilles {
     return 0;
   }
   // --- a ---
+  // The time in minutes of the council session's time entry (session, place, bound); false
+  // when there is none. The table's current position is the implementer's to keep.
+  virtual bool HoraireSession(const std::string& session, int place, std::uint8_t bord, int& minutes) {
+    (void)session;
+    (void)place;
+    (void)bord;
+    (void)minutes;
+    return false;
+  }
+  // Sets that entry's time (its order TOrdreModifierHoraireHoraireSession).
+  virtual void ModifierHoraireSession(const std::string& session, int place, std::uint8_t bord, int minutes) {
+    (void)session;
+    (void)place;
+    (void)bord;
+    (void)minutes;
+  }
   // --- b ---
   // --- c ---
   // Whether the grid is the class-council planning grid.
@@ -235,6 +265,14 @@ struct IConseilsGrilles {
 struct IAbsencesGrilles {
   virtual ~IAbsencesGrilles() = default;
   // --- a ---
+  // CoursLiesSemaine: inserts into `lies` the courses of the week-by-week layer linked to the course
+  // on those weeks (a substitute's normal course and those linked to it; a normal course's
+  // substitutes and cancellations).
+  virtual void CoursLiesSemaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, TTableauIndices& lies) {
+    (void)cours;
+    (void)semaines;
+    (void)lies;
+  }
   // --- b ---
   // --- c ---
   // --- d ---
@@ -298,6 +336,8 @@ struct IAbsencesGrilles {
 struct IQuotidienGrilles {
   virtual ~IQuotidienGrilles() = default;
   // --- a ---
+  // The weeks the week-by-week timetable window shows.
+  virtual TypeDomaineHebdomadaire SemainesAfficheesGrilleSemaine() { return {}; }
   // --- b ---
   // --- c ---
   // --- d ---

@@ -107,15 +107,19 @@ void AjouterElementsCollectes(TTableContenuBloc& table, TNetBase* base, const Ty
                               std::uint8_t genre);
 // Whether a weighting has the coefficient 1.0 (a missing one counts as neutral).
 bool PonderationNeutre(TNetBase* base, std::uint32_t ponderation);
-// Whether the choices hold that kind, less the weighting of coefficient 1.0 when shown and
-// not always shown.
-bool ChoixAfficheContenu(const TDemandeContenu& demande, std::uint8_t genre);
+// Whether the choices hold that kind (shown or not), less the weighting when its choice is
+// shown, weightings are not always shown and the current weighting is neutral.
+bool ChoixAfficheContenu(const std::vector<TChoixContenu>& choix, std::uint8_t genre, bool toujoursPonderations,
+                         bool ponderationNeutre);
+// The same for the table's weighting (its first one; none: neutral).
+bool ChoixAfficheTable(const TTableContenuBloc& table, TNetBase* base, const std::vector<TChoixContenu>& choix,
+                       std::uint8_t genre, bool toujoursPonderations);
 // The filling of the table; answers the number of lines the course needs.
 int RemplirContenuCours(TTableContenuBloc& table, const TDemandeContenu& demande, TResultatContenu& resultat);
 // The class parts, among the course's class-part relations on the weeks, that belong to the
-// class, as positions in the class parts' name index.
-TTableauIndices PartiesDeClasseDuCours(TNetBase* base, std::uint32_t cours, std::uint32_t classe,
-                                       const TypeDomaineHebdomadaire& semaines);
+// class, as positions in the class parts' name index (the set emptied first).
+void PartiesDeClasseDuCours(TNetBase* base, std::uint32_t cours, std::uint32_t classe,
+                            const TypeDomaineHebdomadaire& semaines, TTableauIndices& parties);
 // The council filling: kind 0 the president (none: 0), kind 2 the classes, kind 4 the rooms
 // of the council course; in single-information mode only kind 2 stays. The number of items.
 int RemplirContenuConseilCours(TTableContenuBloc& table, TNetBase* base, std::uint32_t cours,
@@ -158,6 +162,14 @@ class TParcoursChoix {
 // The next item of the first kind of the order that still has items, taken off the table;
 // false when none has.
 bool SuivantDansOrdre(TTableContenuBloc& table, const std::uint8_t* ordre, int nombre, TElementContenu& element);
+
+// The week label of a course on the weeks: the name (long form) or code (short form) of its
+// course label on the first week, else its week-by-week status ("Cours annulé" / "CA" ...);
+// the detailed flag names the replacing teachers' case.
+std::string TexteEtiquetteSemaineCours(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                       bool detaille);
+std::string AbreviationEtiquetteSemaineCours(TNetBase* base, std::uint32_t cours,
+                                             const TypeDomaineHebdomadaire& semaines, bool detaille);
 
 // A rectangle (right and bottom excluded).
 struct TRectContenu {

@@ -418,6 +418,22 @@ void TCadreLibelles::AffecterLibelles(const QStringList& l) {
   Forme->Redessiner();
 }
 
+void TCadreLibelles::AffecterLibelles(const QStringList& l, std::vector<std::unique_ptr<grille::TInfosLibelle>> infos) {
+  ViderLibelles();
+  Textes = l;
+  Infos = std::move(infos);
+  Infos.resize(static_cast<std::size_t>(Textes.size()));
+  for (std::size_t i = 0; i < Infos.size(); ++i)
+    if (Infos[i]) Infos[i]->Indice = static_cast<int>(i);
+  Forme->Redessiner();
+}
+
+void TCadreLibelles::ModifierLibelle(int index, const QString& texte) {
+  if (index < 0 || index >= Textes.size()) return;
+  Textes[index] = texte;
+  Forme->Redessiner();
+}
+
 grille::TInfosLibelle* TCadreLibelles::InfosLibelle(int index) const {
   if (index < 0 || index >= static_cast<int>(Infos.size())) return nullptr;
   return Infos[static_cast<std::size_t>(index)].get();
@@ -740,6 +756,10 @@ const QStringList& TCustomGrille::TitreColonnes() const { return CadreColonnes->
 void TCustomGrille::SetTitreColonnes(const QStringList& l) { CadreColonnes->AffecterLibelles(l); }
 const QStringList& TCustomGrille::TitreLignes() const { return CadreLignes->Libelles(); }
 void TCustomGrille::SetTitreLignes(const QStringList& l) { CadreLignes->AffecterLibelles(l); }
+void TCustomGrille::SetTitreLignes(const QStringList& l, std::vector<std::unique_ptr<grille::TInfosLibelle>> infos) {
+  CadreLignes->AffecterLibelles(l, std::move(infos));
+}
+void TCustomGrille::SetTitreLigne(int index, const QString& texte) { CadreLignes->ModifierLibelle(index, texte); }
 int TCustomGrille::EpaisseurTitreColonnes() const { return CadreColonnes->height(); }
 void TCustomGrille::SetEpaisseurTitreColonnes(int e) {
   CadreColonnes->resize(CadreColonnes->width(), std::max(e, 0));

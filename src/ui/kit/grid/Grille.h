@@ -143,6 +143,10 @@ class TCadreLibelles : public TZoKCustomPanel {
   // The labels: strings, each with its hit record when one was stored.
   const QStringList& Libelles() const { return Textes; }
   void AffecterLibelles(const QStringList& l);
+  // The same, each string with its label object (nil: none until painted), owned by the band.
+  void AffecterLibelles(const QStringList& l, std::vector<std::unique_ptr<grille::TInfosLibelle>> infos);
+  // Rewrites the text of one label, keeping its object (an index outside the list: nothing).
+  void ModifierLibelle(int index, const QString& texte);
   grille::TInfosLibelle* InfosLibelle(int index) const;
   TRect RectangleLibelle(int index) const;
   void MemoriserRectangleLibelle(int index, const TRect& r);
@@ -234,6 +238,9 @@ class TCustomGrille : public TZoKCustomPanel {
   void SetTitreColonnes(const QStringList& l);
   const QStringList& TitreLignes() const;
   void SetTitreLignes(const QStringList& l);
+  // The row titles with their label objects; one row title rewritten, its object kept.
+  void SetTitreLignes(const QStringList& l, std::vector<std::unique_ptr<grille::TInfosLibelle>> infos);
+  void SetTitreLigne(int index, const QString& texte);
   int EpaisseurTitreColonnes() const;
   void SetEpaisseurTitreColonnes(int e);
   int EpaisseurTitreLignes() const;

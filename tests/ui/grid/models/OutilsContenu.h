@@ -1,0 +1,97 @@
+#pragma once
+// A small school in a product base, built through the product's orders, for the card
+// contents: two subjects, two teachers, two classes each split into two parts, two groups of
+// one class part each made on demand, two rooms; a course is made with a teacher and the resources asked for.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "model/reference/LibellesRessources.h"
+#include "model/reference/Ponderations.h"
+#include "model/timetable/EmploiDuTemps.h"
+
+namespace brevanor::test {
+
+class BaseContenuEssai : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    Dossier = std::filesystem::path(::testing::TempDir()) /
+              ("brevanor-contenu-" + std::to_string(::getpid()) + "-" + test->name());
+    std::filesystem::create_directories(Dossier.Chemin);
+    Base = essai::OuvrirBaseProduitEssai(Contexte, Dossier / "contenu.ZOK");
+    essai::TDescriptionEcole d;
+    d.NombreCours = 0;
+    d.Matieres = 2;
+    d.Professeurs = 2;
+    d.Classes = 2;
+    d.Groupes = 0;
+    d.Salles = 2;
+    d.GroupesDeSalles = 0;
+    d.ProfesseursIndisponibles = 0;
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, Ecole)) << Ecole.Erreur;
+    Edt = TEmploiDuTemps::Instance(Contexte, 0);
+    ASSERT_NE(Edt, nullptr);
+    EtatLibelles(Contexte, 0).FormatPartie = 0;  // class parts by their own name
+  }
+
+  // A group of one component.
+  std::uint32_t CreerGroupeContenu(const std::string& nom, std::uint8_t genre, std::uint32_t composante) {
+    TypeGroupe g;
+    essai::detail::ecoleOrdresZero(g);
+    TAccesGroupes::InitialiserArticle(Base, g);
+    EcrireTexteCourt(&g.Nom, 16, nom);
+    const std::uint32_t groupe = essai::detail::ecoleOrdresCreer(Base, "GROUPE", "TOrdreCreerGroupeSurModele", g, Ecole);
+    EXPECT_NE(groupe, 0u) << Ecole.Erreur;
+    TypeRelationGroupeComposante r;
+    essai::detail::ecoleOrdresZero(r);
+    r.Groupe = groupe;
+    r.Composante = composante;
+    r.GenreComposante = genre;
+    EXPECT_NE(essai::detail::ecoleOrdresCreer(Base, "RELATIONGROUPECOMPOSANTE",
+                                              "TOrdreCreerRelationGroupeComposanteSurModele", r, Ecole),
+              0u)
+        << Ecole.Erreur;
+    return groupe;
+  }
+
+  // A weekly course of one step of the subject with the teachers, then the resources of each
+  // genre given.
+  std::uint32_t CreerCoursContenu(std::uint32_t matiere, const std::vector<std::uint32_t>& professeurs,
+                                  const std::vector<std::pair<std::uint8_t, std::vector<std::uint32_t>>>& autres) {
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+    const std::uint32_t cours =
+        CreerUnCoursSimple(*Edt, 1, FC_Hebdomadaire, annee, 1, matiere, 0, GenreProfesseur, professeurs);
+    EXPECT_NE(cours, 0u);
+    const std::uint32_t cible[] = {cours};
+    for (const auto& [genre, ressources] : autres)
+      EXPECT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*Edt, cible, genre, {}, ressources, annee)));
+    return cours;
+  }
+
+  // The folder goes after the base's context.
+  struct TDossierEssai {
+    std::filesystem::path Chemin;
+    TDossierEssai& operator=(const std::filesystem::path& p) {
+      Chemin = p;
+      return *this;
+    }
+    std::filesystem::path operator/(const char* nom) const { return Chemin / nom; }
+    ~TDossierEssai() {
+      std::error_code e;
+      if (!Chemin.empty()) std::filesystem::remove_all(Chemin, e);
+    }
+  } Dossier;
+  TContexteApplication Contexte{&essai::CreerBaseProduitEssai};
+  TNetBase* Base = nullptr;
+  essai::TEcoleConstruite Ecole;
+  TEmploiDuTemps* Edt = nullptr;
+};
+
+}  // namespace brevanor::test
