@@ -154,6 +154,8 @@ struct IPreferencesGrilles {
   // --- d ---
   // --- e ---
   // --- f ---
+  // The colour of the midday line of the grids (0x00BBGGRR); 0x1FFFFFFF (no colour): none.
+  virtual std::uint32_t CouleurMiJournee() { return 0x1FFFFFFFu; }
 };
 
 // The course sheet window and its record (the course dialogs).
