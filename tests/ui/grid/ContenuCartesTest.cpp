@@ -2,9 +2,11 @@
 // band painted as its text alone would be (a teacher's card without teacher line, the
 // underlined line of a class's parts, the one line of the class-councils work group, a
 // council card with its president), a narrow line of the single-information mode left
-// blank, a text wider than its line drawn from the left inset by 3 pixels.
+// blank, a text wider than its line drawn from the left inset by 3 pixels; and the card of a
+// placed course painted by a teacher's and a room's week grid.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -12,9 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/constraints/MoteurBase.h"
+#include "ui/grid/Bloc.h"
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/ContenuCartes.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/models/OutilsContenu.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Commun.h"
@@ -203,6 +208,77 @@ TEST_F(ContenuCartesCanevas, LAjustementDesLignesEtroites) {
   EXPECT_EQ(Sombres(image, {50, 40, 73, 52}), 0);
   EXPECT_TRUE(TexteLigneBloc(*forme, p, "C1", {50, 60, 74, 72}, false));
   EXPECT_GT(Sombres(image, {50, 60, 74, 72}), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The card of a placed course painted by a week grid: its lines are the bands of text rows
+// inside its frame.
+class ContenuCartesGrille : public test::BaseContenuEssai {
+ protected:
+  void SetUp() override {
+    test::BaseContenuEssai::SetUp();
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(Contexte, 0, &erreur), nullptr) << erreur;
+    Kit = std::make_unique<TContexteKit>();
+    grilles.Base = Base;
+  }
+  void TearDown() override {
+    grille.reset();
+    Kit.reset();
+    LibererMoteurBase(Contexte, 0);
+    test::BaseContenuEssai::TearDown();
+  }
+  // The number of runs of rows holding text inside the card (its frame left out).
+  int BandesDeTexte(std::uint32_t cours, std::uint8_t genreGrille, std::uint32_t ressource, const char* nom) {
+    grille.reset(TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>());
+    grille->SetGenreJournees(genreGrille);
+    grille->SetRessourceJournees(ressource);
+    grille->SetQuinzaineJournees(2);
+    for (int i = 0; i < grille->NombreJournees(); ++i)
+      grille->SetSemainesJournee(i, TypeDomaineHebdomadaire::AnneeEntiere());
+    grille->SetSemainesAffichees(TypeDomaineHebdomadaire::AnneeEntiere());
+    grille->resize(700, 520);
+    grille->show();
+    QApplication::processEvents();
+    grille->ActualiserJournees();
+    QApplication::processEvents();
+    const QImage image = KitTest::Rendu(*grille, nom);
+    TBloc* bloc = grille->BlocDuCours(cours);
+    EXPECT_NE(bloc, nullptr);
+    if (bloc == nullptr) return -1;
+    const QRect carte(bloc->Forme()->mapTo(grille.get(), QPoint(0, 0)), bloc->Forme()->size());
+    int bandes = 0;
+    bool avant = false;
+    for (int y = carte.top() + 4; y < carte.top() + carte.height() - 4; ++y) {
+      bool texte = false;
+      for (int x = carte.left() + 4; x < carte.left() + carte.width() - 4 && !texte; ++x)
+        texte = qGray(image.pixel(x, y)) < 100;
+      bandes += texte && !avant;
+      avant = texte;
+    }
+    return bandes;
+  }
+
+  std::unique_ptr<TContexteKit> Kit;
+  TContexteGrilles grilles;
+  std::unique_ptr<TGrilleZoom> grille;
+};
+
+TEST_F(ContenuCartesGrille, LaCarteDUnProfesseurNaPasDeLigneDeProfesseur) {
+  const std::uint32_t p1 = Ecole.Professeurs[0], s1 = Ecole.Salles[0];
+  const std::uint32_t cours = CreerCoursContenu(Ecole.Matieres[0], {p1, Ecole.Professeurs[1]},
+                                                {{GenreClasse, {Ecole.Classes[0]}}, {GenreSalle, {s1}}}, 4);
+  const TypeRefusPlacement refus =
+      PlacerCours(*Edt, cours, 0, 2, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(refus));
+  // The teacher's card: the subject, the class and the room; the room's card: the subject,
+  // the two teachers, the class and the course's alternation (a teacher's relation carries
+  // none of its own).
+  EXPECT_EQ(BandesDeTexte(cours, GenreProfesseur + 1, p1, "ContenuCartes_GrilleProfesseur"), 3);
+  EXPECT_EQ(BandesDeTexte(cours, GenreSalle + 1, s1, "ContenuCartes_GrilleSalle"), 5);
 }
 
 }  // namespace

@@ -86,13 +86,13 @@ class BaseContenuEssai : public ::testing::Test {
     return groupe;
   }
 
-  // A weekly course of one step of the subject with the teachers, then the resources of each
-  // genre given.
+  // A weekly course of the subject with the teachers, then the resources of each genre given.
   std::uint32_t CreerCoursContenu(std::uint32_t matiere, const std::vector<std::uint32_t>& professeurs,
-                                  const std::vector<std::pair<std::uint8_t, std::vector<std::uint32_t>>>& autres) {
+                                  const std::vector<std::pair<std::uint8_t, std::vector<std::uint32_t>>>& autres,
+                                  std::uint32_t duree = 1) {
     const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
     const std::uint32_t cours =
-        CreerUnCoursSimple(*Edt, 1, FC_Hebdomadaire, annee, 1, matiere, 0, GenreProfesseur, professeurs);
+        CreerUnCoursSimple(*Edt, 1, FC_Hebdomadaire, annee, duree, matiere, 0, GenreProfesseur, professeurs);
     EXPECT_NE(cours, 0u);
     const std::uint32_t cible[] = {cours};
     for (const auto& [genre, ressources] : autres)
