@@ -519,9 +519,11 @@ void TBlocShape::DessinerUnCours(QPainter& p, std::uint32_t cours, const TRect& 
   Remplir(p, r, fond);
   bool suite = true;
   if (Grisee == 0) {
+    p.save();  // the lines leave the canvas as they found it
     PlacerLignes(*this, p, r, m.Marge, m.HauteurLigneTexte, lignes);
     DessinerEtatSemaine(*this, p, lignes);
     DessinerLignes(*this, p, fond, lignes);
+    p.restore();
     suite = DessinerImages(p, cours, r, m.Marge, etat);
     if (suite) {
       if (etat.Contexte != nullptr && etat.Contexte->GetShell().AfficherNumerosCours()) {

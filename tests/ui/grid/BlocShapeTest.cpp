@@ -183,8 +183,10 @@ TEST_F(CarteTest, UnPereMontreSonVerrouSansCadreEtUnFilsSaMarque) {
   modele.Parente = PC_CoursPere;
   modele.Etat = EC_Impose;
   const std::uint32_t pere = CoursModele(modele);
-  const std::uint32_t fils = CreerFils(pere, 0);
-  AjouterRelation(fils, 0, professeur);
+  TypeCours modeleFils = ModeleDe(0, 2);
+  modeleFils.Parente = PC_CoursFils;
+  modeleFils.CoursPere = pere;
+  const std::uint32_t fils = CoursModele(modeleFils);
   TGrilleZoomEssai& g = Grille();
   Selectionner(pere);  // the father marked: a frame would show
   // A father never enters the strips: a card holding it alone.
@@ -290,9 +292,11 @@ TEST_F(CarteTest, UneCarteDuPlanningDesConseilsMetLeRangDeuxAuTiersDuMilieu) {
 
 TEST_F(CarteTest, SansPlacePourLeTexteSeuleLaZoneDesBoutonsEstPeinte) {
   const std::uint32_t a = CoursDe(0, 8), b = CoursDe(0, 8);
-  // Two steps an hour and rows of 2 pixels: (5 - 4) div 3 = 0, no text height.
-  TGrilleZoomEssai& g = Grille(520, 60);
-  ASSERT_EQ(cartes::HauteurPoliceTexte(2, g.RowHeight()), 0);
+  // Two steps an hour and rows of 2 or 3 pixels: (5 - 2 x 2) div 3 or (5 - 2 x 3) div 3 is 0,
+  // no text height.
+  TGrilleZoomEssai& g = Grille();
+  g.SetVisibleRow(120);
+  ASSERT_EQ(cartes::HauteurPoliceTexte(2, g.RowHeight()), 0) << g.RowHeight();
   TBloc carte(&g, g.Journee(0));
   carte.AjouterCours(a);
   carte.AjouterCours(b);
