@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <bit>
 #include <optional>
 
 #include "containers/TableauDomaine.h"
@@ -120,8 +121,10 @@ TBlocShape::TBlocShape(QWidget* surface, std::int32_t valeur1, std::int32_t vale
   BoutonsBloc->SetNombreCours(0);
   GenreValeur = genre;
   Famille = famille;
-  // The two values together are one real: the whole part and the thousandths.
-  Valeur = valeur1 + valeur2 / 1000.0;
+  // The two values together are the eight bytes of one real: the first value its low word.
+  const std::uint64_t mot = static_cast<std::uint64_t>(static_cast<std::uint32_t>(valeur2)) << 32 |
+                            static_cast<std::uint32_t>(valeur1);
+  Valeur = std::bit_cast<double>(mot);
   QFont police = PoliceKit("Arial", 8, true);
   setFont(police);
   if (!ImageRemplacement()) ImageRemplacement() = ImageParNom("AbsProfRemplacementRNoir");
