@@ -21,6 +21,7 @@
 #include "model/orders/OrdresParametres.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
@@ -98,11 +99,18 @@ class DessinCellulesTest : public KitTest {
     LibererMoteurBase(contexte, 0);
     KitTest::TearDown();
   }
-  // A teacher's grid (the first teacher), both halves shown, 5 days of 100 pixels.
+  // The teacher of the school's first course.
+  std::uint32_t Professeur() const {
+    for (std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, ecole.Cours.front()))
+      if (TRelationCoursRessource::GetGenreRessource(base, r) == 0)
+        return TRelationCoursRessource::GetNumeroRessource(base, r);
+    return 0;
+  }
+  // That teacher's grid, the halves shown as asked, 5 days of 100 pixels.
   TGrilleZoom& Ouvrir(std::uint8_t quinzaine = 2) {
     Grille.reset(TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>());
     Grille->SetGenreJournees(1);
-    Grille->SetRessourceJournees(ecole.Professeurs.front());
+    Grille->SetRessourceJournees(Professeur());
     Grille->SetQuinzaineJournees(quinzaine);
     SemainesJournees(TypeDomaineHebdomadaire::AnneeEntiere());
     Grille->SetSemainesAffichees(TypeDomaineHebdomadaire::AnneeEntiere());
@@ -164,8 +172,8 @@ TEST_F(DessinCellulesTest, CouleurDesPlacesDuCoursPrisSelonSesCauses) {
   Evaluation.Principales[PlaceDe(1, 3)] = TypeDiagnostics::De({DiagOccupeVerrouilleDure});
   Evaluation.Principales[PlaceDe(1, 4)] = TypeDiagnostics::De({DiagOccupeVerrouilleDure, DiagRepartitionQuinzaine});
   const QImage image = Peindre("cellules-couleurs-places");
-  const QColor jaune = VersQColor(CouleurPlaceAssouplissable), grille = VersQColor(Grille->GrilleColor());
-  EXPECT_EQ(Pixel(image, Case(1, 2).center()), jaune);
+  const QColor assouplissable = VersQColor(CouleurPlaceAssouplissable), grille = VersQColor(Grille->GrilleColor());
+  EXPECT_EQ(Pixel(image, Case(1, 2).center()), assouplissable);
   EXPECT_EQ(Pixel(image, Case(1, 3).center()), grille);
   EXPECT_EQ(Pixel(image, Case(1, 4).center()), grille);
   EXPECT_EQ(Pixel(image, Case(1, 5).center()), QColor(Qt::white));
@@ -193,8 +201,9 @@ TEST_F(DessinCellulesTest, MarquesBlanchesDUnCoursHebdomadaireFusionnees) {
 TEST_F(DessinCellulesTest, MercrediMatinLibreHachureSurSesPasDuMatin) {
   Parametres.Valeur.DemiJourneeOuvree[2] = {false, true};  // Wednesday morning free
   Parametres.Valeur.DemiJourneeOuvree[4] = {false, false};  // Friday free
+  Parametres.Valeur.FinMatin = 8;  // a midday gap of two steps
+  Parametres.Valeur.DebutApresMidi = 10;
   const TGrilleSemaine& g = Parametres.Valeur;
-  ASSERT_LT(g.FinMatin, g.DebutApresMidi) << "a midday gap in the grid";
   Ouvrir();
   const QImage image = Peindre("cellules-demi-journees-libres");
   const QColor noir(Qt::black);
@@ -273,7 +282,7 @@ TEST_F(DessinCellulesTest, GroupeDeSallesUneOccupationAnnuelleParJourneeEtPassag
   Grille->SetModeGroupeDeSalles(true);
   Peindre("cellules-groupe-de-salles");
   const int apresUnPassage = Grille->Peintre().NombreOccupationsAnnuelles();
-  EXPECT_EQ(apresUnPassage, Grille->NombreJournees());
+  EXPECT_EQ(apresUnPassage, Grille->ColCount());  // one per painted strip
   Peindre("cellules-groupe-de-salles");
   EXPECT_EQ(Grille->Peintre().NombreOccupationsAnnuelles(), 2 * apresUnPassage);
 }
