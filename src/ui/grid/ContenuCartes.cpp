@@ -16,6 +16,7 @@
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleZoom.h"
+#include "ui/grid/JourneeRessource.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/models/Couleurs.h"
 
@@ -26,8 +27,8 @@ namespace {
 constexpr TColor contenuRouge = 0x0000FF, contenuBleu = 0xFF0000, contenuArgent = 0xC0C0C0, contenuBlanc = 0xFFFFFF;
 // The class-councils work group.
 constexpr const char* contenuGroupeConseils = "CONS";
-// The extended genre of a pupil's strip.
-constexpr std::uint8_t contenuGenreEleve = 5;
+// The grid kind of a pupil's strip (its resource genre + 1).
+constexpr std::uint8_t contenuJourneeEleve = 6;
 
 // The painter's font as the labels' measuring canvas; a cut text ends with "..." as the kit's
 // labels do.
@@ -162,7 +163,8 @@ int RemplirContenuCours(TBlocShape& forme, std::uint32_t cours, std::uint8_t gen
   d.Cours = cours;
   d.GenreJournee = genreJournee;
   d.Ressource = ressource;
-  if (genreJournee == contenuGenreEleve) {
+  if (forme.Bloc != nullptr && forme.Bloc->Journee != nullptr &&
+      forme.Bloc->Journee->GenreJournee() == contenuJourneeEleve) {
     // A pupil's strip: the items of the pupil's class or part, the classes left out.
     d.GenreJournee = GenreClasse;
     d.Eleve = ressource;
@@ -213,7 +215,9 @@ int PreparerContenu(TBlocShape& forme, std::uint32_t cours, std::uint8_t genreJo
   if (ctx == nullptr || ctx->Base == nullptr) return 0;
   const int contexte = contenuContexteGrille(forme);
   const bool conseils = contenuGroupeDesConseils(*ctx);
-  if (forme.UneSeuleInfo() == 0 && !conseils && genreJournee == GenreClasse && contexte != ContexteSansGrille &&
+  const bool eleve = forme.Bloc != nullptr && forme.Bloc->Journee != nullptr &&
+                     forme.Bloc->Journee->GenreJournee() == contenuJourneeEleve;
+  if (forme.UneSeuleInfo() == 0 && !conseils && !eleve && genreJournee == GenreClasse && contexte != ContexteSansGrille &&
       contexte != ContextePlanningConseils) {
     PartiesDeClasseDuCours(ctx->Base, cours, ressource, contenuSemaines(forme), forme.PartiesAffichees);
     lignes.LigneParties = forme.PartiesAffichees.GetNombreElements() > 0;
