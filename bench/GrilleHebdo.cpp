@@ -154,16 +154,28 @@ void BM_GrilleGroupeDeSalles(benchmark::State& state) {
   peindre(state, *grille);
 }
 // The repaints the grid asks of the screen: the whole surface, or the lines of the strips
-// of the moved course.
-void BM_RepeintTotal(benchmark::State& state) {
+// of the moved course. Its teacher's week grid: every strip is concerned. A grid whose day
+// strips show five teachers (the moved course's on the first): only that strip's line.
+std::unique_ptr<TGrilleZoom> grilleCinqProfesseurs() {
   auto grille = banc().Ouvrir(1, banc().Professeur, true);
+  std::uint32_t autre = 1;
+  for (int i = 1; i < grille->NombreJournees(); ++i) {
+    std::uint32_t p = banc().Correspondances.Ressource(GenreMoteurProfesseur, autre++);
+    if (p == banc().Professeur) p = banc().Correspondances.Ressource(GenreMoteurProfesseur, autre++);
+    grille->SetRessourceJournee(i, p);
+  }
+  QApplication::processEvents();
+  return grille;
+}
+void BM_RepeintTotal(benchmark::State& state) {
+  auto grille = state.range(0) == 0 ? banc().Ouvrir(1, banc().Professeur, true) : grilleCinqProfesseurs();
   for (auto _ : state) {
     grille->Surface()->update();
     QApplication::processEvents();
   }
 }
 void BM_RepeintLignesDuCoursDeplace(benchmark::State& state) {
-  auto grille = banc().Ouvrir(1, banc().Professeur, true);
+  auto grille = state.range(0) == 0 ? banc().Ouvrir(1, banc().Professeur, true) : grilleCinqProfesseurs();
   for (auto _ : state) {
     grille->InvaliderCellulesDuCours(banc().CoursPris);
     QApplication::processEvents();
@@ -173,8 +185,9 @@ void BM_RepeintLignesDuCoursDeplace(benchmark::State& state) {
 BENCHMARK(BM_GrilleProfesseurCoursPris)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrilleClasse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrilleGroupeDeSalles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RepeintTotal)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RepeintLignesDuCoursDeplace)->Unit(benchmark::kMillisecond);
+// Argument: 0 the teacher's week grid, 1 the grid of five teachers.
+BENCHMARK(BM_RepeintTotal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeintLignesDuCoursDeplace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

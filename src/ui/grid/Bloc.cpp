@@ -1,5 +1,7 @@
 #include "ui/grid/Bloc.h"
 
+#include <memory>
+
 #include <QPalette>
 
 #include "model/courses/Cours.h"
@@ -55,10 +57,10 @@ TBloc::TBloc(TBVCustomGrille* grille, TZoKJourneeRessource* journee, std::uint8_
 }
 
 TBloc::~TBloc() {
-  if (Shape != nullptr) {
-    Shape->hide();
-    delete Shape;
+  if (TBlocShape* forme = Shape.data()) {
     Shape = nullptr;
+    forme->hide();
+    delete forme;
   }
   Grille = nullptr;
   Vider();

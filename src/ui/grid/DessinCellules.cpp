@@ -206,6 +206,7 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
   const bool ferie = contexteSemaine && Grille.SemainesAffichees().Compter() == 1 &&
                      JoursFeriesSousOccupation(base, place, Grille.SemainesAffichees());
   if (ferie) {
+    remplir(canvas, versCellule(rect), couleurGrille);
     HachurerRectangle(canvas, rect, 4, CouleurNoire, CouleurBlanche);
   } else if (demiJourneeLibre) {
     remplir(canvas, demis.Union(), couleurGrille);
@@ -391,6 +392,7 @@ void TPeintreCellules::DessinerCellulePlanning(QPainter& canvas, int col, int ro
   TRectCellule cellule = versCellule(rect);
   const bool demiJourneeLibre = EstDansDemiJourneeLibre(v.Grille, place);
   if (JoursFeriesSousOccupation(base, place, journee.Semaines())) {
+    remplir(canvas, cellule, couleurGrille);
     HachurerRectangle(canvas, rect, 4, CouleurNoire, CouleurBlanche);
   } else if (demiJourneeLibre) {
     remplir(canvas, cellule, couleurGrille);

@@ -12,6 +12,8 @@
 #include "engine/search/PermutationCours.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/TypesDispo.h"
+#include "model/orders/Genres.h"
+#include "model/reference/ProceduresMatiere.h"
 #include "ui/grid/BlocBoutons.h"
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/ContexteGrilleZok.h"
@@ -181,8 +183,10 @@ TEST_F(CarteTest, UnPereMontreSonVerrouSansCadreEtUnFilsSaMarque) {
   modele.Parente = PC_CoursPere;
   modele.Etat = EC_Impose;
   const std::uint32_t pere = CoursModele(modele);
-  const std::uint32_t fils = CreerFils(pere, 0);
-  AjouterRelation(fils, 0, professeur);
+  TypeCours modeleFils = ModeleDe(0, 2);
+  modeleFils.Parente = PC_CoursFils;
+  modeleFils.CoursPere = pere;
+  const std::uint32_t fils = CoursModele(modeleFils);
   TGrilleZoomEssai& g = Grille();
   Selectionner(pere);  // the father marked: a frame would show
   // A father never enters the strips: a card holding it alone.
@@ -288,9 +292,11 @@ TEST_F(CarteTest, UneCarteDuPlanningDesConseilsMetLeRangDeuxAuTiersDuMilieu) {
 
 TEST_F(CarteTest, SansPlacePourLeTexteSeuleLaZoneDesBoutonsEstPeinte) {
   const std::uint32_t a = CoursDe(0, 8), b = CoursDe(0, 8);
-  // Two steps an hour and rows of 2 pixels: (5 - 4) div 3 = 0, no text height.
-  TGrilleZoomEssai& g = Grille(520, 60);
-  ASSERT_EQ(cartes::HauteurPoliceTexte(2, g.RowHeight()), 0);
+  // Two steps an hour and rows of 2 or 3 pixels: (5 - 2 x 2) div 3 or (5 - 2 x 3) div 3 is 0,
+  // no text height.
+  TGrilleZoomEssai& g = Grille();
+  g.SetVisibleRow(120);
+  ASSERT_EQ(cartes::HauteurPoliceTexte(2, g.RowHeight()), 0) << g.RowHeight();
   TBloc carte(&g, g.Journee(0));
   carte.AjouterCours(a);
   carte.AjouterCours(b);
@@ -424,6 +430,180 @@ TEST_F(BoutonsTest, SurLaGrilleDesAbsencesUnRemplacementABoutonBlancEtNumeroBleu
   for (int y = r.Top; y < r.Bottom; ++y)
     for (int x = r.Left; x < r.Right; ++x) bleus += Pixel(image, x, y) == 0x0000FFu;
   EXPECT_GT(bleus, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A teacher's week: a course selected in the course sheet, a permutable course with causes
+// on both sides, a card of two courses with its buttons, a child course under a locked father,
+// a locked course; every card painted by the grid, one screenshot.
+TEST_F(CarteTest, LaSemaineDUnProfesseurMontreSesCartes) {
+  const auto matiereDe = [&](const char* libelle, TColor couleur) {
+    TypeMatiere m;
+    EcrireTexteCourt(&m.Libelle, LongueurLibelleMatiere, libelle);
+    m.CouleurMatiere = couleur;
+    return Ajouter(GenreMatiere, &m);
+  };
+  const std::uint32_t maths = matiereDe("Maths", 0xF0C8A0), francais = matiereDe("Francais", 0xA0E0F0);
+  const auto cours = [&](std::uint32_t place, std::uint32_t duree, std::uint32_t m, std::uint8_t etat = EC_Pose) {
+    TypeCours c = ModeleDe(place, duree);
+    c.Matiere = m;
+    c.Etat = etat;
+    return CoursModele(c);
+  };
+  const std::uint32_t selectionne = cours(1, 3, maths), permutable = cours(11, 3, francais);
+  const std::uint32_t premier = cours(21, 2, maths), second = cours(21, 2, francais);
+  TypeCours modelePere = ModeleDe(31, 2);
+  modelePere.Parente = PC_CoursPere;
+  modelePere.Matiere = francais;
+  modelePere.Etat = EC_Impose;
+  const std::uint32_t pere = CoursModele(modelePere);
+  TypeCours modeleFils = ModeleDe(0, 2);
+  modeleFils.Parente = PC_CoursFils;
+  modeleFils.CoursPere = pere;
+  modeleFils.Matiere = francais;
+  const std::uint32_t fils = CoursModele(modeleFils);
+  const std::uint32_t verrouille = cours(42, 2, maths, EC_Impose);
+  Selectionner(selectionne);
+  TCandidatPermutation candidat;
+  candidat.Cours = permutable;
+  candidat.CausesDeSource = TypeDiagnostics::De({5, 54});
+  candidat.CausesVersSource = TypeDiagnostics::De({43});
+  CreerTablePermutables(contexte, 0).Ajouter(candidat);
+
+  TGrilleZoomEssai& g = Grille(560, 620);
+  for (std::uint32_t c : {selectionne, permutable, premier, fils, verrouille}) CarteDe(g, c).Forme()->MarquerSelectionFiche(grilles.FicheCours.Cours);
+  EXPECT_EQ(&CarteDe(g, premier), &CarteDe(g, second));
+  const QImage image = RenduCarte::Rendu(g, "grille-cartes");
+  // Each point is computed in its card's control and read on the grid's picture.
+  const auto point = [&](std::uint32_t c, int x, int y) {
+    TBlocShape& f = *CarteDe(g, c).Forme();
+    const int xx = x < 0 ? f.width() + x : x, yy = y < 0 ? f.height() + y : y;
+    const QPoint p = f.mapTo(&g, QPoint(xx, yy));
+    return Pixel(image, p.x(), p.y());
+  };
+  TBlocShape& fs = *CarteDe(g, selectionne).Forme();
+  const int lc = fs.LargeurCadre, marque = lc / 2 + 1;
+  EXPECT_EQ(point(selectionne, marque + lc / 2, fs.height() / 2), Rgb(CouleurCadreSelection()));
+  EXPECT_EQ(point(permutable, lc / 2 + lc / 2, CarteDe(g, permutable).Forme()->height() / 3), Rgb(0xFFFF80));
+  const QImage jaune = ImageParNom("DiagFicheCoursJaune");
+  const int basPermutable = CarteDe(g, permutable).Forme()->height() - lc / 2 - lc;
+  const int hautBande = basPermutable - (ImageParNom("DiagFicheCoursMarronDemiPension").height() - lc);
+  EXPECT_EQ(point(permutable, lc / 2 + lc + 2 + jaune.width() / 2, hautBande + jaune.height() / 2),
+            jaune.pixel(jaune.width() / 2, jaune.height() / 2) & 0xFFFFFF);
+  // The card of two courses: its buttons, position 1 selected on white.
+  TBlocBoutons& boutons = *CarteDe(g, premier).Forme()->Boutons();
+  ASSERT_EQ(boutons.NombreCours, 2);
+  const cartes::TRectCarte b1 = boutons.RectangleBouton(1);
+  EXPECT_EQ(point(premier, b1.Left + 2, b1.Top + 2), Rgb(0xFFFFFF));
+  // The locked course: its red lock at the top right, inside the 1-pixel border.
+  const QImage verrou = ImageParNom("VerrouRougePetit");
+  const int mv = CarteDe(g, verrouille).Forme()->LargeurCadre / 2 + 2;
+  EXPECT_EQ(point(verrouille, -mv - verrou.width() + 4, mv + 8), verrou.pixel(4, 8) & 0xFFFFFF);
+  // The child under its locked father: the father's lock at the top right, its own mark at
+  // the top left.
+  const QImage fleche = ImageParNom("CoursPersoFils");
+  EXPECT_EQ(point(fils, -mv - verrou.width() + 4, mv + 8), verrou.pixel(4, 8) & 0xFFFFFF);
+  EXPECT_EQ(point(fils, mv + 8, mv + 8), fleche.pixel(8, 8) & 0xFFFFFF);
+}
+
+}  // namespace
+
+namespace {
+
+// The absence grid: every place of the card has an absence; the cover value is the test's.
+struct TAbsencesEssai : IAbsencesGrilles {
+  std::uint32_t CouleurVide(const TCustomGrilleZoom*) override { return 0xFFFFFF; }
+  bool CouleurAbsence(const TCustomGrilleZoom*, std::uint32_t, std::uint32_t& couleur) override {
+    couleur = Couleur;
+    return true;
+  }
+  std::int32_t ValeurAbsence(const TCustomGrilleZoom*, std::uint32_t) override { return 1; }
+  std::int32_t ValeurCouverture(const TCustomGrilleZoom*, std::uint32_t, std::uint32_t) override { return Couverture; }
+  std::uint32_t Couleur = 0xC0E0FF;
+  std::int32_t Couverture = -2;
+};
+
+// The columns of the row holding pixels of that colour: first and last (-1 when none).
+std::pair<int, int> EtendueCouleur(const QImage& image, int haut, int bas, QRgb couleur) {
+  int premier = -1, dernier = -1;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = haut; y < bas; ++y)
+      if (Pixel(image, x, y) == couleur) {
+        if (premier < 0) premier = x;
+        dernier = x;
+      }
+  return {premier, dernier};
+}
+
+TEST_F(CarteTest, SurLaGrilleDesAbsencesUnePermanenceSEcritDansChaqueRangeeCouverte) {
+  TShellAbsencesEssai shellAbsences;
+  TAbsencesEssai absences;
+  grilles.Shell = &shellAbsences;
+  grilles.Absences = &absences;
+  const std::uint32_t cours = CoursDe(2, 2);
+  TGrilleZoomEssai& g = Grille();
+  ASSERT_EQ(g.GenreContexte(), ContexteGrilleAbsences);
+  TBloc carte(&g, g.Journee(0), GenreBlocAbsences);
+  carte.AjouterCours(cours);
+  TBlocShape& forme = *carte.Forme();
+  forme.resize(g.ColWidth() - 2, 2 * g.RowHeight());
+  const QRgb texte = Rgb(CouleurTexteContrastee(absences.Couleur));
+  const auto largeurs = [&] {
+    const QImage image = Peinture(forme);
+    std::vector<int> l;
+    for (int r = 0; r < 2; ++r) {
+      // Each row takes the absence's colour, the cover text in its middle.
+      EXPECT_EQ(Pixel(image, 4, r * g.RowHeight() + 4), Rgb(absences.Couleur)) << r;
+      const auto [a, b] = EtendueCouleur(image, r * g.RowHeight() + 3, (r + 1) * g.RowHeight() - 3, texte);
+      EXPECT_GT(a, 2) << r;
+      l.push_back(b - a);
+    }
+    return l;
+  };
+  const std::vector<int> permanence = largeurs();
+  absences.Couverture = -3;  // "Maintenu", a shorter text
+  const std::vector<int> maintenu = largeurs();
+  EXPECT_EQ(permanence[0], permanence[1]);
+  EXPECT_GT(permanence[0], maintenu[0]);
+}
+
+TEST_F(CarteTest, LeCadreCibleEtLeFantome) {
+  const std::uint32_t cours = CoursDe(2, 2);
+  TGrilleZoomEssai& g = Grille();
+  TBlocShape& forme = *CarteDe(g, cours).Forme();
+  const int lc = forme.LargeurCadre;
+  ASSERT_GE(lc, 2);
+  // The target: aqua lines along the sides short of the corners, blue hatching inside.
+  forme.SetGenre(GenreBlocCadreCible);
+  QImage image = Peinture(forme);
+  RenduCarte::Rendu(forme, "carte-cible");
+  const int d = 2 * (lc / 2) + 1;
+  EXPECT_EQ(Pixel(image, image.width() / 2, d), Rgb(0xFFFF00));
+  EXPECT_EQ(Pixel(image, d, image.height() / 2), Rgb(0xFFFF00));
+  EXPECT_EQ(Pixel(image, image.width() - 1 - d, image.height() / 2), Rgb(0xFFFF00));
+  // A blue dot at each corner, the lines stopping short of it.
+  EXPECT_EQ(Pixel(image, d + lc / 2, d + lc / 2), Rgb(0xFF0000));
+  EXPECT_EQ(Pixel(image, image.width() - 1 - d - lc / 2, image.height() - 1 - d - lc / 2), Rgb(0xFF0000));
+  EXPECT_NE(Pixel(image, d + lc + 1, d), Rgb(0xFFFF00));
+  int bleus = 0;
+  for (int y = d + lc; y < image.height() - d - lc; ++y) bleus += Pixel(image, image.width() / 2, y) == Rgb(0xFF0000);
+  EXPECT_GT(bleus, 2);
+  // The ghost: a frame of the frame width in the ghost colour, a white line inside; the
+  // alternative colour mode changes the colour; the permutation table makes it gold.
+  forme.SetGenre(GenreBlocFlottant);
+  const int f = lc / 2 + 1;
+  image = Peinture(forme);
+  EXPECT_EQ(Pixel(image, f, image.height() / 2), Rgb(0x00BF00));
+  EXPECT_EQ(Pixel(image, f + lc, image.height() / 2), Rgb(0xFFFFFF));
+  Kit->ModeDaltonien = true;
+  EXPECT_EQ(Pixel(Peinture(forme), f, image.height() / 2), Rgb(0x00CC00));
+  EXPECT_EQ(Rgb(CouleurCadreSelection()), Rgb(0x000099));
+  Kit->ModeDaltonien = false;
+  CreerTablePermutables(contexte, 0);
+  EXPECT_EQ(Pixel(Peinture(forme), f, image.height() / 2), Rgb(0x03D1FD));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/BlocBoutons.h"
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/GrilleZoom.h"
 #include "ui/grid/JourneeRessource.h"
@@ -222,4 +223,39 @@ TEST_F(BlocSurGrilleTest, LeBlocFlottantMontreOuCacheSaSelectionEtSaCellule) {
   EXPECT_FALSE(g.SelectionActive());
   EXPECT_EQ(ficheFlottant.Flottant, nullptr);
   EXPECT_EQ(ficheFlottant.Appels, 2);
+}
+
+TEST_F(BlocSurGrilleTest, UnBlocMontreMarqueLesCoursDeLaFicheEtRameneLeFlottantDevant) {
+  const std::uint32_t a = CoursDe(12, 1), b = CoursDe(12, 1);
+  TGrilleZoomEssai& g = NouvelleGrille();
+  TBloc* flottant = g.BlocFlottant();
+  flottant->Journee = g.Journee(1);
+  flottant->AjouterCours(a);
+  flottant->SetVisible(true);
+  (void)grilles.FicheCours.Cours.Inserer(std::max(a, b));
+  TBloc bloc(&g, g.Journee(1));
+  bloc.AjouterCours(a);
+  bloc.AjouterCours(b);
+  bloc.SetVisible(true);
+  ASSERT_EQ(bloc.Forme()->Boutons()->NombreSelectionnes(), 1);
+  EXPECT_EQ(bloc.Forme()->Boutons()->PositionSelectionnee(1), 2);
+  // The floating card stays above the card just shown.
+  const QObjectList& enfants = g.Surface()->children();
+  EXPECT_GT(enfants.indexOf(flottant->Forme()), enfants.indexOf(bloc.Forme()));
+}
+
+TEST_F(BlocSurGrilleTest, UnBlocDiffereSurvitASaGrille) {
+  TGrilleZoomEssai& g = NouvelleGrille();
+  auto* carte = new TBloc(&g, g.Journee(1));
+  carte->AjouterCours(CoursDe(12, 1));
+  TZoKList liste;
+  liste.Ajouter(carte);
+  carte->EnTraitement = 1;  // its control handles the mouse
+  LibererBlocs(grilles.Blocs, liste, true);
+  ASSERT_EQ(grilles.Blocs.Differes().Nombre(), 1);
+  grillesOuvertes.clear();  // the grid goes, its surface with the card's control
+  EXPECT_EQ(carte->Forme(), nullptr);
+  carte->EnTraitement = 0;
+  grilles.Blocs.ViderDifferes();
+  EXPECT_EQ(grilles.Blocs.Differes().Nombre(), 0);
 }

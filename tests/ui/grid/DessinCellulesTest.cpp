@@ -21,6 +21,7 @@
 #include "model/orders/OrdresParametres.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
@@ -98,11 +99,23 @@ class DessinCellulesTest : public KitTest {
     LibererMoteurBase(contexte, 0);
     KitTest::TearDown();
   }
-  // A teacher's grid (the first teacher), both halves shown, 5 days of 100 pixels.
-  TGrilleZoom& Ouvrir(std::uint8_t quinzaine = 2) {
-    Grille.reset(TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>());
+  // The teacher of the school's first course.
+  std::uint32_t Professeur() const {
+    for (std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, ecole.Cours.front()))
+      if (TRelationCoursRessource::GetGenreRessource(base, r) == 0)
+        return TRelationCoursRessource::GetNumeroRessource(base, r);
+    return 0;
+  }
+  // That teacher's grid, the halves shown as asked, 5 days of 100 pixels.
+  template <class T = TGrilleZoom>
+  T& Ouvrir(std::uint8_t quinzaine = 2) {
+    Grille.reset(TCustomGrilleZoom::CreerGrilleZoom<T>());
+    // The strips sized again to the steps of a day (their first sizing may miss a row count
+    // equal to the control's default).
+    Grille->SetRowCount(0);
+    Grille->SetRowCount(static_cast<int>(Parametres.Valeur.PasParJour));
     Grille->SetGenreJournees(1);
-    Grille->SetRessourceJournees(ecole.Professeurs.front());
+    Grille->SetRessourceJournees(Professeur());
     Grille->SetQuinzaineJournees(quinzaine);
     SemainesJournees(TypeDomaineHebdomadaire::AnneeEntiere());
     Grille->SetSemainesAffichees(TypeDomaineHebdomadaire::AnneeEntiere());
@@ -110,7 +123,7 @@ class DessinCellulesTest : public KitTest {
     Grille->show();
     QApplication::processEvents();
     Grille->ActualiserJournees();
-    return *Grille;
+    return static_cast<T&>(*Grille);
   }
   void SemainesJournees(const TypeDomaineHebdomadaire& semaines) {
     for (int i = 0; i < Grille->NombreJournees(); ++i) Grille->SetSemainesJournee(i, semaines);
@@ -164,8 +177,8 @@ TEST_F(DessinCellulesTest, CouleurDesPlacesDuCoursPrisSelonSesCauses) {
   Evaluation.Principales[PlaceDe(1, 3)] = TypeDiagnostics::De({DiagOccupeVerrouilleDure});
   Evaluation.Principales[PlaceDe(1, 4)] = TypeDiagnostics::De({DiagOccupeVerrouilleDure, DiagRepartitionQuinzaine});
   const QImage image = Peindre("cellules-couleurs-places");
-  const QColor jaune = VersQColor(CouleurPlaceAssouplissable), grille = VersQColor(Grille->GrilleColor());
-  EXPECT_EQ(Pixel(image, Case(1, 2).center()), jaune);
+  const QColor assouplissable = VersQColor(CouleurPlaceAssouplissable), grille = VersQColor(Grille->GrilleColor());
+  EXPECT_EQ(Pixel(image, Case(1, 2).center()), assouplissable);
   EXPECT_EQ(Pixel(image, Case(1, 3).center()), grille);
   EXPECT_EQ(Pixel(image, Case(1, 4).center()), grille);
   EXPECT_EQ(Pixel(image, Case(1, 5).center()), QColor(Qt::white));
@@ -193,8 +206,9 @@ TEST_F(DessinCellulesTest, MarquesBlanchesDUnCoursHebdomadaireFusionnees) {
 TEST_F(DessinCellulesTest, MercrediMatinLibreHachureSurSesPasDuMatin) {
   Parametres.Valeur.DemiJourneeOuvree[2] = {false, true};  // Wednesday morning free
   Parametres.Valeur.DemiJourneeOuvree[4] = {false, false};  // Friday free
+  Parametres.Valeur.FinMatin = 8;  // a midday gap of two steps
+  Parametres.Valeur.DebutApresMidi = 10;
   const TGrilleSemaine& g = Parametres.Valeur;
-  ASSERT_LT(g.FinMatin, g.DebutApresMidi) << "a midday gap in the grid";
   Ouvrir();
   const QImage image = Peindre("cellules-demi-journees-libres");
   const QColor noir(Qt::black);
@@ -273,9 +287,79 @@ TEST_F(DessinCellulesTest, GroupeDeSallesUneOccupationAnnuelleParJourneeEtPassag
   Grille->SetModeGroupeDeSalles(true);
   Peindre("cellules-groupe-de-salles");
   const int apresUnPassage = Grille->Peintre().NombreOccupationsAnnuelles();
-  EXPECT_EQ(apresUnPassage, Grille->NombreJournees());
+  EXPECT_EQ(apresUnPassage, Grille->ColCount());  // one per painted strip
   Peindre("cellules-groupe-de-salles");
   EXPECT_EQ(Grille->Peintre().NombreOccupationsAnnuelles(), 2 * apresUnPassage);
+}
+
+// The weekly-planning form: one strip per week, the places of the week across; a public
+// holiday hatched on its own week's row only, a free day striped on every row.
+TEST_F(DessinCellulesTest, PlanningHebdomadaireUneLigneParSemaine) {
+  TGrilleSemaine& g = Parametres.Valeur;
+  g.PasParJour = 4;
+  g.FinMatin = g.DebutApresMidi = 2;
+  g.PlaceNonPlacee = g.NombreJours * g.PasParJour;
+  g.DemiJourneeOuvree[4] = {false, false};
+  const std::int32_t semaine = 10;
+  const double mardi = g.DebutAnnee + PlaceAnnuelle(g, 1 * g.PasParJour, semaine) / g.PasParJour;
+  ASSERT_TRUE(CreerJourFerieSansAmenagements(base, mardi, mardi));
+  Grille.reset(TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>());
+  Grille->SetCadrePrioritaire(ssHorizontal);
+  TypeDomaineHebdomadaire deux;
+  deux.Inclure(semaine);
+  deux.Inclure(semaine + 1);
+  Grille->PreparerJourneesParSemaine(deux);
+  Grille->SetGenreJournees(1);
+  Grille->SetRessourceJournees(Professeur());
+  ASSERT_EQ(Grille->NombreJournees(), 2);
+  const int colonnes = static_cast<int>(5 * g.PasParJour), cote = 12;
+  QImage image(colonnes * cote, 2 * cote, QImage::Format_ARGB32);
+  image.fill(Qt::magenta);
+  {
+    QPainter p(&image);
+    for (int ligne = 0; ligne < 2; ++ligne)
+      for (int col = 0; col < colonnes; ++col)
+        Grille->Peintre().DessinerCellulePlanning(p, col, ligne,
+                                                  {col * cote, ligne * cote, (col + 1) * cote, (ligne + 1) * cote});
+  }
+  KitTest::Enregistrer(image, "cellules-planning-hebdomadaire");
+  auto zone = [&](int col, int ligne) { return QRect(col * cote + 1, ligne * cote + 1, cote - 2, cote - 2); };
+  const QColor noir(Qt::black), blanc(Qt::white);
+  const int mardiPremier = static_cast<int>(g.PasParJour);
+  EXPECT_GT(NombrePixels(image, zone(mardiPremier, 0), blanc), 0);  // the holiday's week
+  EXPECT_EQ(NombrePixels(image, zone(mardiPremier, 1), blanc), 0);  // the next week
+  for (int ligne = 0; ligne < 2; ++ligne) {
+    EXPECT_GT(NombrePixels(image, zone(colonnes - 1, ligne), noir), 0) << ligne;  // Friday free
+    EXPECT_EQ(image.pixelColor(zone(0, ligne).center()), VersQColor(Grille->GrilleColor())) << ligne;
+  }
+}
+
+// A grid that counts the cells it paints, by column.
+class TGrilleComptee : public TGrilleZoom {
+ public:
+  using TGrilleZoom::TGrilleZoom;
+  std::map<int, int> ParColonne;
+  void DessinerCellule(QWidget* sender, QPainter& canvas, int col, int row, const TRect& rect) override {
+    ++ParColonne[col];
+    TGrilleZoom::DessinerCellule(sender, canvas, col, row, rect);
+  }
+};
+
+TEST_F(DessinCellulesTest, UnCoursDeplaceRepeintLesSeulesLignesDeSesJournees) {
+  TGrilleComptee& g = Ouvrir<TGrilleComptee>();
+  // Each day strip of another teacher but Wednesday's, the first course's teacher.
+  const std::uint32_t professeur = Professeur();
+  for (int i = 0; i < g.NombreJournees(); ++i)
+    if (i != 2)
+      for (std::uint32_t p : ecole.Professeurs)
+        if (p != professeur) g.SetRessourceJournee(i, p);
+  QApplication::processEvents();
+  g.ParColonne.clear();
+  g.InvaliderCellulesDuCours(ecole.Cours.front());
+  QApplication::processEvents();
+  ASSERT_EQ(g.ParColonne.size(), 1u);
+  EXPECT_EQ(g.ParColonne.begin()->first, 2);
+  EXPECT_EQ(g.ParColonne.begin()->second, g.RowCount());
 }
 
 }  // namespace

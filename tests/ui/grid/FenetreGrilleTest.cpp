@@ -47,6 +47,8 @@ class FenetreGrilleTest : public KitTest {
     d.PourcentPeres = 0;
     d.ProfesseursIndisponibles = 0;
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+    contexte.DefinirHorloge([] { return 46000.5; });
+    ExtraireTousLesCours(contexte, 0);
     TPiloteCalcul pilote(contexte, 0);
     pilote.PlacerCoursAutomatiquement(nullptr, 0);
     Grilles = std::make_unique<TContexteGrilles>();
@@ -91,6 +93,10 @@ TEST_F(FenetreGrilleTest, GrilleDUnProfesseurPlaceeParLeMoteur) {
   ASSERT_GE(cours.size(), 2u) << "the engine placed the teacher's courses";
   const TGrilleSemaine g = GrilleDeBase(base);
   Grille.reset(TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>());
+  // The strips sized again to the steps of a day (their first sizing may miss a row count
+  // equal to the control's default).
+  Grille->SetRowCount(0);
+  Grille->SetRowCount(static_cast<int>(g.PasParJour));
   Grille->SetGenreJournees(1);
   Grille->SetRessourceJournees(professeur);
   Grille->SetQuinzaineJournees(2);
@@ -148,7 +154,8 @@ TEST_F(FenetreGrilleTest, GrilleDUnProfesseurPlaceeParLeMoteur) {
   // The cells with no card: the grid colour, or stripes in a free half-day.
   const QColor grille = VersQColor(Grille->GrilleColor());
   int libresVues = 0;
-  for (std::uint32_t place = 0; place < couverte.size(); ++place) {
+  const std::uint32_t placesAffichees = static_cast<std::uint32_t>(Grille->ColCount()) * g.PasParJour;
+  for (std::uint32_t place = 0; place < couverte.size() && place < placesAffichees; ++place) {
     if (couverte[place]) continue;
     const QRect r = caseDe(place);
     if (EstDansDemiJourneeLibre(g, place)) {

@@ -227,6 +227,15 @@ TEST_F(GrilleZoomTest, SeulesLesJourneesVisiblesSontActives) {
   g.SetRessourceJournees(professeur);
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(g.Journee(i)->Active()) << i;
   EXPECT_EQ(g.Journee(0)->NombreBlocs(), 0);
+  // Two days in view, scrolled to the third: only the strips in view build their cards.
+  g.SetVisibleCol(2);
+  g.show();
+  QApplication::processEvents();
+  g.DefilerVersColonne(2);
+  QApplication::processEvents();
+  const int d = g.PremiereColonneVisible();
+  ASSERT_GT(d, 0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(g.Journee(i)->Active(), i >= d && i < d + 2) << i;
 }
 
 TEST_F(GrilleZoomTest, LesCartesSontPeintesSurLeursCases) {
@@ -269,4 +278,36 @@ TEST_F(GrilleZoomTest, LePlanningHebdomadaireRetireLesCartesDesJoursFeries) {
   EXPECT_TRUE(g.Journee(0)->Bloc(1)->ContientCours(lundi));
   EXPECT_EQ(g.Journee(1)->NombreBlocs(), 2);
   EXPECT_TRUE(g.Journee(1)->Bloc(2)->ContientCours(mardi));
+}
+
+TEST_F(GrilleZoomTest, LeSoulevementMontreLesSemainesDuCoursPris) {
+  auto surSemaines = [&](std::uint32_t place, std::int32_t de, std::int32_t a) {
+    TypeCours m = Modele(place, 1);
+    m.DomaineCours = TypeDomaineHebdomadaire::Intervalle(de, a);
+    const std::uint32_t c = CreerCours(m);
+    AjouterRelation(c, 0, professeur);
+    return c;
+  };
+  const std::uint32_t pris = surSemaines(2, 1, 10), ailleurs = surSemaines(4, 15, 20), commun = surSemaines(6, 5, 30);
+  TGrilleZoomEssai& g = NouvelleGrille();
+  const TypeDomaineHebdomadaire affichees = TypeDomaineHebdomadaire::Intervalle(1, 20);
+  g.SetSemainesAffichees(affichees);
+  (void)grilles.FicheCours.Cours.Inserer(pris);
+  g.ActiverSelection(true);
+  EXPECT_TRUE(g.SelectionActive());
+  EXPECT_EQ(g.CoursSouleve, pris);
+  EXPECT_EQ(g.SemainesCoursSouleve, TypeDomaineHebdomadaire::Intervalle(1, 10));
+  EXPECT_TRUE(g.CoursAMasquer.Contient(ailleurs));
+  EXPECT_FALSE(g.CoursAMasquer.Contient(commun));
+  EXPECT_FALSE(g.CoursAMasquer.Contient(pris));
+  for (int i = 0; i < g.NombreJournees(); ++i) EXPECT_EQ(g.SemainesJournee(i), g.SemainesCoursSouleve) << i;
+  // The strips show only what meets the lifted weeks.
+  EXPECT_EQ(g.BlocDuCours(ailleurs), nullptr);
+  EXPECT_NE(g.BlocDuCours(commun), nullptr);
+  g.ActiverSelection(false);
+  EXPECT_FALSE(g.SelectionActive());
+  EXPECT_EQ(g.CoursSouleve, 0u);
+  EXPECT_EQ(g.CoursAMasquer.GetNombreElements(), 0);
+  for (int i = 0; i < g.NombreJournees(); ++i) EXPECT_EQ(g.SemainesJournee(i), affichees) << i;
+  EXPECT_NE(g.BlocDuCours(ailleurs), nullptr);
 }
