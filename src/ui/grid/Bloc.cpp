@@ -68,6 +68,8 @@ TBloc::~TBloc() {
 
 void TBloc::Liberer() { delete this; }
 
+TBlocShape* TBloc::Forme() const { return Shape.data(); }
+
 std::uint32_t TBloc::CoursA(std::int32_t i) const {
   if (i < 1 || i > NombreCours()) ErreurIndiceListeBlocs(i);
   return Cours.Element(i);

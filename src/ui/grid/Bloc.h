@@ -25,7 +25,7 @@ class TBloc : public TBlocCommun {
         std::int32_t valeur1 = 0, std::int32_t valeur2 = 0);
   ~TBloc() override;
 
-  TBlocShape* Forme() const { return Shape.data(); }
+  TBlocShape* Forme() const;
   std::uint32_t Place = 0;
   std::uint32_t Duree = 0;
   std::int32_t CoursSimultanes = 0;
