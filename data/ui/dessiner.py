@@ -508,6 +508,22 @@ verrou("VerrouRougePetit", (200, 30, 30, 255))
 # --- Grille (a) ---
 
 # --- Grille (b) ---
+# The grid's anchor, 12 x 12, and the failure marks of the occupation display, 12 x 12: one,
+# two or three stacked red sheets.
+p = toile(12, 12)
+rect(p, 12, 5, 1, 7, 10, NOIR)
+rect(p, 12, 3, 3, 9, 4, NOIR)
+rect(p, 12, 1, 8, 11, 10, NOIR)
+rect(p, 12, 1, 6, 3, 8, NOIR)
+rect(p, 12, 9, 6, 11, 8, NOIR)
+png(os.path.join(ICI, "images", "AncrePourGrille.png"), 12, 12, p)
+for nom, n in (("DiagCoursEchec1Fiche", 1), ("DiagCoursEchec2Fiches", 2), ("DiagCoursEchec3Fiches", 3)):
+    p = toile(12, 12)
+    for k in range(n):
+        x0, y0 = 4 - 2 * (n - 1) + 2 * k + 2, 2 * k
+        rect(p, 12, x0, y0, min(12, x0 + 6), min(12, y0 + 8), NOIR)
+        rect(p, 12, x0 + 1, y0 + 1, min(12, x0 + 5), min(12, y0 + 7), (220, 40, 40, 255))
+    png(os.path.join(ICI, "images", nom + ".png"), 12, 12, p)
 
 # --- Grille (c) ---
 

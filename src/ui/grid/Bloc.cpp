@@ -1,5 +1,7 @@
 #include "ui/grid/Bloc.h"
 
+#include <memory>
+
 #include <QPalette>
 
 #include "model/courses/Cours.h"
@@ -55,16 +57,18 @@ TBloc::TBloc(TBVCustomGrille* grille, TZoKJourneeRessource* journee, std::uint8_
 }
 
 TBloc::~TBloc() {
-  if (Shape != nullptr) {
-    Shape->hide();
-    delete Shape;
+  if (TBlocShape* forme = Shape.data()) {
     Shape = nullptr;
+    forme->hide();
+    delete forme;
   }
   Grille = nullptr;
   Vider();
 }
 
 void TBloc::Liberer() { delete this; }
+
+TBlocShape* TBloc::Forme() const { return Shape.data(); }
 
 std::uint32_t TBloc::CoursA(std::int32_t i) const {
   if (i < 1 || i > NombreCours()) ErreurIndiceListeBlocs(i);

@@ -5,6 +5,8 @@
 // control that draws it and takes the mouse (BlocShape.h).
 #include <cstdint>
 
+#include <QPointer>
+
 #include "core/objects/DomaineHebdomadaire.h"
 #include "kernel/TableauIndices.h"
 #include "model/timetable/BlocsGrille.h"
@@ -23,7 +25,7 @@ class TBloc : public TBlocCommun {
         std::int32_t valeur1 = 0, std::int32_t valeur2 = 0);
   ~TBloc() override;
 
-  TBlocShape* Forme() const { return Shape; }
+  TBlocShape* Forme() const;
   std::uint32_t Place = 0;
   std::uint32_t Duree = 0;
   std::int32_t CoursSimultanes = 0;
@@ -76,7 +78,9 @@ class TBloc : public TBlocCommun {
   std::uint8_t PeriodeBloc() const override { return Quinzaine; }
 
  private:
-  TBlocShape* Shape = nullptr;  // owned
+  // Owned; nil for a card made without a grid. A card whose freeing waited while its grid
+  // went finds it freed with the grid's surface.
+  QPointer<TBlocShape> Shape;
 };
 
 }  // namespace brevanor

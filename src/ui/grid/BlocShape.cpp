@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <bit>
 #include <optional>
 
 #include "containers/TableauDomaine.h"
@@ -9,7 +10,9 @@
 #include "engine/search/PermutationCours.h"
 #include "engine/verifier/PausesGrille.h"
 #include "model/courses/Cours.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "model/people/Salles.h"
+#include "model/reference/LibellesRessources.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/Sites.h"
 #include "model/reference/TypesDispo.h"
@@ -88,6 +91,20 @@ TNetBase* BaseCarte() {
 
 TContexteGrilles* ContexteCarte() { return ContexteGrilles(); }
 
+// A timetable grid: a week grid that is neither the council planning nor the council
+// unavailability tabs.
+bool EstGrilleEmploiDuTemps(const TCustomGrilleZoom* zoom, int contexteGrille) {
+  return zoom != nullptr && contexteGrille != ContextePlanningConseils &&
+         contexteGrille != ContexteIndisponibilitesConseils;
+}
+
+bool EstGrilleDeFenetreZoom(TContexteGrilles* ctx, TCustomGrilleZoom* zoom) {
+  if (ctx == nullptr || zoom == nullptr) return false;
+  for (TCustomGrilleZoom* g : ctx->GetAffichages().GrillesZoom())
+    if (g == zoom) return true;
+  return false;
+}
+
 }  // namespace
 
 TColor CouleurCadreFantome() { return ModeDaltonienCarte() ? RvbCarte(0, 204, 0) : RvbCarte(0, 191, 0); }
@@ -104,8 +121,10 @@ TBlocShape::TBlocShape(QWidget* surface, std::int32_t valeur1, std::int32_t vale
   BoutonsBloc->SetNombreCours(0);
   GenreValeur = genre;
   Famille = famille;
-  // The two values together are one real: the whole part and the thousandths.
-  Valeur = valeur1 + valeur2 / 1000.0;
+  // The two values together are the eight bytes of one real: the first value its low word.
+  const std::uint64_t mot = static_cast<std::uint64_t>(static_cast<std::uint32_t>(valeur2)) << 32 |
+                            static_cast<std::uint32_t>(valeur1);
+  Valeur = std::bit_cast<double>(mot);
   QFont police = PoliceKit("Arial", 8, true);
   setFont(police);
   if (!ImageRemplacement()) ImageRemplacement() = ImageParNom("AbsProfRemplacementRNoir");
@@ -179,10 +198,10 @@ bool TBlocShape::EstModifieSurSemaines(std::uint32_t cours) const {
 }
 
 bool TBlocShape::RemplacantSelectionne(std::uint32_t cours) const {
-  // The courses that stand for a course on the grid's weeks are the absences' (daily
-  // management); none is known without them.
-  (void)cours;
-  return false;
+  TContexteGrilles* ctx = ContexteCarte();
+  TCustomGrilleZoom* g = GrilleZoom();
+  if (ctx == nullptr || g == nullptr || g->FicheCours == nullptr) return false;
+  return ctx->GetAbsences().RemplacantSelectionne(g, cours, g->FicheCours->Cours);
 }
 
 void TBlocShape::MarquerCours(std::uint32_t cours) {
@@ -274,6 +293,7 @@ struct TBlocShape::TPeinture {
   int HauteurPolice = 0;
   bool TablePermutation = false;
   bool ChoixMatiere = false;
+  bool FenetreZoom = false;  // a grid of the zoomed grid window
 };
 
 void TBlocShape::paintEvent(QPaintEvent* e) {
@@ -287,9 +307,10 @@ void TBlocShape::Peindre(QPainter& p) {
   etat.Base = BaseCarte();
   etat.Contexte = ContexteCarte();
   etat.Zoom = GrilleZoom();
-  etat.EmploiDuTemps = etat.Zoom != nullptr;
   etat.ContexteGrille = Bloc != nullptr ? Bloc->GenreGrille() : -1;
   etat.Planning = etat.ContexteGrille == ContextePlanningConseils;
+  etat.EmploiDuTemps = EstGrilleEmploiDuTemps(etat.Zoom, etat.ContexteGrille);
+  etat.FenetreZoom = EstGrilleDeFenetreZoom(etat.Contexte, etat.Zoom);
   if (Bloc != nullptr && Bloc->Grille != nullptr)
     etat.Geometrie = {Bloc->Grille->CadrePrioritaire() == ssVertical, Bloc->Grille->ColWidth(),
                       Bloc->Grille->RowHeight()};
@@ -330,8 +351,27 @@ void TBlocShape::PreparerRessourceAffichee(const TPeinture& etat) {
   TZoKJourneeRessource* journee = Bloc != nullptr ? Bloc->Journee : nullptr;
   if (etat.EmploiDuTemps && journee != nullptr) {
     if (journee->GenreJournee() == GenreJourneeEleve) {
+      // The student's class, class part or group that takes the course drawn alone; with
+      // several courses drawn, the student.
+      const std::uint32_t eleve = journee->Ressource();
+      const int nombre = Bloc->NombreCours();
       GenreRessource = 2;
-      RessourceAffichee = journee->Ressource();
+      RessourceAffichee = eleve;
+      if (etat.Base != nullptr && (nombre == 1 || (nombre > 1 && BoutonsBloc->NombreSelectionnes() == 1))) {
+        const int position = nombre == 1 ? 1 : BoutonsBloc->PositionSelectionnee(1);
+        const std::uint32_t cours = position >= 1 && position <= nombre ? Bloc->CoursA(position) : 0;
+        RessourceAffichee = TRelationRessourceEleve::ClasseDEleve(etat.Base, eleve);
+        for (std::uint32_t n : TRelationRessourceEleve::RelationsDEleve(etat.Base, eleve)) {
+          TypeRelationRessourceEleve lien;
+          std::uint32_t relation = 0;
+          if (cours != 0 && TRelationRessourceEleve::Lire(etat.Base, n, lien) &&
+              TRelationCoursRessource::ChercherRelation(etat.Base, lien.GenreRessource, lien.Ressource, cours,
+                                                        Bloc->Domaine(), false, {}, relation)) {
+            GenreRessource = lien.GenreRessource;
+            RessourceAffichee = lien.Ressource;
+          }
+        }
+      }
     } else {
       GenreRessource = GenreGrilleVersGenreRessource(journee->GenreJournee());
       RessourceAffichee = journee->Ressource();
@@ -482,9 +522,11 @@ void TBlocShape::DessinerUnCours(QPainter& p, std::uint32_t cours, const TRect& 
   Remplir(p, r, fond);
   bool suite = true;
   if (Grisee == 0) {
+    p.save();  // the lines leave the canvas as they found it
     PlacerLignes(*this, p, r, m.Marge, m.HauteurLigneTexte, lignes);
     DessinerEtatSemaine(*this, p, lignes);
     DessinerLignes(*this, p, fond, lignes);
+    p.restore();
     suite = DessinerImages(p, cours, r, m.Marge, etat);
     if (suite) {
       if (etat.Contexte != nullptr && etat.Contexte->GetShell().AfficherNumerosCours()) {
@@ -552,7 +594,7 @@ void TBlocShape::DessinerCadre(QPainter& p, std::uint32_t cours, bool marque, in
   } else {
     DessinerCadre3D(p, r, BlancCarte, NoirCarte, marque || etat.TablePermutation ? f : 1);
   }
-  const bool recherche = etat.Zoom != nullptr && !etat.Zoom->EnCours;
+  const bool recherche = etat.EmploiDuTemps && !etat.Zoom->EnCours;
   if (!marque && !(etat.TablePermutation && recherche)) return;
   if (GenreValeur == GenreBlocOccupationConseil) {
     Encadrer(p, r, JauneConseilCarte, LargeurCadre);
@@ -574,7 +616,7 @@ void TBlocShape::DessinerCadre(QPainter& p, std::uint32_t cours, bool marque, in
     couleur = RougeCibleCarte;
   else if (permutable)
     couleur = !avecCauses ? BlancCarte
-              : (etat.Zoom != nullptr && !etat.Zoom->ModePermutation()) ? JauneConseilCarte
+              : (etat.FenetreZoom && !etat.Zoom->ModePermutation()) ? JauneConseilCarte
                                                                         : CyanCausesCarte;
   else
     couleur = CouleurCadreSelection();
@@ -623,10 +665,12 @@ void TBlocShape::DessinerCadreCible(QPainter& p, TRect r) {
   stylo.setCapStyle(Qt::FlatCap);
   p.setPen(stylo);
   const int c = 2 * lc;
-  p.drawLine(r.Left + c, r.Top, r.Right - c, r.Top);
-  p.drawLine(r.Left + c, r.Bottom, r.Right - c, r.Bottom);
-  p.drawLine(r.Left, r.Top + c, r.Left, r.Bottom - c);
-  p.drawLine(r.Right, r.Top + c, r.Right, r.Bottom - c);
+  // Right and bottom are excluded: their lines run on the last column and row.
+  const int droite = r.Right - 1, bas = r.Bottom - 1;
+  p.drawLine(r.Left + c, r.Top, droite - c, r.Top);
+  p.drawLine(r.Left + c, bas, droite - c, bas);
+  p.drawLine(r.Left, r.Top + c, r.Left, bas - c);
+  p.drawLine(droite, r.Top + c, droite, bas - c);
   const int d2 = LargeurCadre / 2;
   r = {r.Left + d2, r.Top + d2, r.Right - d2, r.Bottom - d2};
   for (const auto& [x, y] : {std::pair{r.Left, r.Top}, {r.Right - 1, r.Top}, {r.Left, r.Bottom - 1},
@@ -642,7 +686,7 @@ void TBlocShape::DessinerCadreFantome(QPainter& p, TRect r, const TPeinture& eta
   if (etat.Planning) DessinerZoneBoutons(p, r);
   const int d = LargeurCadre / 2 + 1;
   r = {r.Left + d, r.Top + d, r.Right - d, r.Bottom - d};
-  const bool recherche = etat.Zoom != nullptr && !etat.Zoom->EnCours;
+  const bool recherche = etat.EmploiDuTemps && !etat.Zoom->EnCours;
   Encadrer(p, r, etat.TablePermutation && recherche ? OrFantomeCarte : CouleurCadreFantome(), LargeurCadre);
   Encadrer(p, r, BlancCarte, 1);
 }
@@ -700,6 +744,19 @@ void TBlocShape::DessinerCoursAbsences(QPainter& p, std::uint32_t cours, const T
     p.restore();
   };
   const QString matiere = QString::fromStdString(TMatiere::LibelleDe(base, article.Matiere));
+  // The resources line: the course's resources of the genres the absence display names.
+  std::string ligne;
+  if (abs.GenreAvecLigneRessources(GenreRessource)) {
+    TLibellesRessources libelles(base);
+    for (std::uint8_t genre : abs.GenresLigneRessources())
+      for (std::uint32_t r : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genre,
+                                                                                           Bloc->Domaine())) {
+        if (!ligne.empty()) ligne += ", ";
+        ligne += libelles.LibelleRessource(genre, r, 3, 3);
+      }
+  }
+  const QString ressources = QString::fromStdString(ligne);
+  const int taillePolice = std::max(1, p.font().pointSize());
   int i = 0;
   for (std::int64_t pl = debut; pl < fin; ++pl, ++i) {
     const TRect z = rangee(pl);
@@ -707,7 +764,9 @@ void TBlocShape::DessinerCoursAbsences(QPainter& p, std::uint32_t cours, const T
     std::uint32_t couleurAbsence = vide;
     abs.CouleurAbsence(etat.Zoom, static_cast<std::uint32_t>(pl), couleurAbsence);
     if (article.StatutCours == 2) {
-      if (i == 0) ecrire(z, QString::number(cours), BlancCarte, BleuCarte);
+      if (i == 0)
+        ecrire(z, QString::fromStdString(abs.TexteEtiquetteSemaineCours(cours, Bloc->Domaine())), BlancCarte,
+               BleuCarte);
       if (i == 1 && article.Matiere != 0) ecrire(z, matiere, couleurAbsence, BleuCarte);
     } else if (valeur == -1) {
       p.save();
@@ -729,11 +788,20 @@ void TBlocShape::DessinerCoursAbsences(QPainter& p, std::uint32_t cours, const T
         else if (couverture == -2) TraduireCle("FicBlocsPermanence", t);
         else if (couverture == -3) TraduireCle("FicBlocsMaintenu", t);
         else if (couverture == -5) TraduireCle("FicBlocsAucun", t);
-        else t = std::to_string(couverture);
+        else t = TLibellesRessources(base).LibelleRessource(0, static_cast<std::uint32_t>(couverture), 3, 3);
         ecrire(z, QString::fromStdString(t), couleurAbsence, CouleurTexteContrastee(couleurAbsence));
       } else if (i == 0) {
         const TColor cm = TMatiere::GetCouleur(base, article.Matiere);
-        ecrire(z, matiere, cm, CouleurTexteContrastee(cm));
+        const bool haute = z.Hauteur() * 2 >= 7 * taillePolice;
+        if (article.Duree <= 1 && haute && !ressources.isEmpty()) {
+          const int milieu = z.Top + z.Hauteur() / 2;
+          ecrire({z.Left, z.Top, z.Right, milieu}, matiere, cm, CouleurTexteContrastee(cm));
+          ecrire({z.Left, milieu, z.Right, z.Bottom}, ressources, couleurAbsence, contraste);
+        } else {
+          ecrire(z, matiere, cm, CouleurTexteContrastee(cm));
+        }
+      } else if (i == 1 && !ressources.isEmpty()) {
+        ecrire(z, ressources, couleurAbsence, contraste);
       }
     } else {
       Remplir(p, z, couleurAbsence);
@@ -743,6 +811,8 @@ void TBlocShape::DessinerCoursAbsences(QPainter& p, std::uint32_t cours, const T
         ecrire(z, QString::fromStdString(t), BlancCarte, RougeCibleCarte);
       } else if (i == 1) {
         ecrire(z, matiere, couleurAbsence, contraste);
+      } else if (i == 2 && !ressources.isEmpty()) {
+        ecrire(z, ressources, couleurAbsence, contraste);
       }
     }
   }
@@ -764,9 +834,9 @@ std::uint32_t TBlocShape::CoursSousPoint(const QPoint& point) const {
   etat.Base = BaseCarte();
   etat.Contexte = ContexteCarte();
   etat.Zoom = GrilleZoom();
-  etat.EmploiDuTemps = etat.Zoom != nullptr;
   etat.ContexteGrille = Bloc->GenreGrille();
   etat.Planning = etat.ContexteGrille == ContextePlanningConseils;
+  etat.EmploiDuTemps = EstGrilleEmploiDuTemps(etat.Zoom, etat.ContexteGrille);
   if (Bloc->Grille != nullptr)
     etat.Geometrie = {Bloc->Grille->CadrePrioritaire() == ssVertical, Bloc->Grille->ColWidth(),
                       Bloc->Grille->RowHeight()};

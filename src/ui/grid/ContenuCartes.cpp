@@ -16,6 +16,7 @@
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleZoom.h"
+#include "ui/grid/JourneeRessource.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/models/Couleurs.h"
 
@@ -23,11 +24,11 @@ namespace brevanor {
 
 namespace {
 
-constexpr TColor contenuRouge = 0x0000FF, contenuBleu = 0xFF0000, contenuArgent = 0xC0C0C0, contenuBlanc = 0xFFFFFF;
+constexpr TColor lignesCarteRouge = 0x0000FF, lignesCarteBleu = 0xFF0000, lignesCarteArgent = 0xC0C0C0, lignesCarteBlanc = 0xFFFFFF;
 // The class-councils work group.
-constexpr const char* contenuGroupeConseils = "CONS";
-// The extended genre of a pupil's strip.
-constexpr std::uint8_t contenuGenreEleve = 5;
+constexpr const char* lignesCarteGroupeConseils = "CONS";
+// The grid kind of a pupil's strip (its resource genre + 1).
+constexpr std::uint8_t lignesCarteJourneeEleve = 6;
 
 // The painter's font as the labels' measuring canvas; a cut text ends with "..." as the kit's
 // labels do.
@@ -50,63 +51,63 @@ class TCanevasPeintreContenu : public ICanevasTexte {
   QPainter& Peintre;
 };
 
-TRectContenu contenuVersRect(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
-TRect contenuDepuisRect(const TRectContenu& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+TRectContenu lignesCarteVersRect(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+TRect lignesCarteDepuisRect(const TRectContenu& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
-TNetBase* contenuBase() {
+TNetBase* lignesCarteBase() {
   TContexteGrilles* ctx = ContexteGrilles();
   return ctx != nullptr ? ctx->Base : nullptr;
 }
 
-int contenuContexteGrille(const TBlocShape& forme) {
+int lignesCarteContexteGrille(const TBlocShape& forme) {
   return forme.Bloc != nullptr ? forme.Bloc->GenreGrille() : ContexteGrilleEmploiDuTemps;
 }
 
-TypeDomaineHebdomadaire contenuSemaines(const TBlocShape& forme) {
+TypeDomaineHebdomadaire lignesCarteSemaines(const TBlocShape& forme) {
   return forme.Bloc != nullptr ? forme.Bloc->DomaineGrille() : TypeDomaineHebdomadaire::AnneeEntiere();
 }
 
-bool contenuGroupeDesConseils(TContexteGrilles& ctx) {
-  return ctx.GetShell().GroupeDeTravailCourant() == contenuGroupeConseils;
+bool lignesCarteGroupeDesConseils(TContexteGrilles& ctx) {
+  return ctx.GetShell().GroupeDeTravailCourant() == lignesCarteGroupeConseils;
 }
 
-std::vector<TChoixContenu> contenuChoix(TContexteGrilles& ctx, std::uint8_t genreGrille) {
+std::vector<TChoixContenu> lignesCarteChoix(TContexteGrilles& ctx, std::uint8_t genreGrille) {
   std::vector<TChoixContenu> choix;
   for (const TChoixAffichagePlanning& c : ctx.GetChoixPlanning().Choix(genreGrille)) choix.push_back({c.Genre, c.Affiche});
   return choix;
 }
 
-bool contenuSitesUtilises(TNetBase* base) {
+bool lignesCarteSitesUtilises(TNetBase* base) {
   return base != nullptr && base->Contexte() != nullptr && SitesGeresBase(*base->Contexte(), base->GetNumero());
 }
 
 // A class part's name is formatted when the preference says so or the labels show parts in a
 // format of their own.
-bool contenuFormatPartie(TContexteGrilles& ctx) {
+bool lignesCarteFormatPartie(TContexteGrilles& ctx) {
   if (ctx.GetPreferences().FormatNomPartie()) return true;
   TNetBase* base = ctx.Base;
   return base != nullptr && base->Contexte() != nullptr &&
          EtatLibelles(*base->Contexte(), base->GetNumero()).FormatPartie != 0;
 }
 
-TTexteContenu contenuTexte(TContexteGrilles& ctx, ICanevasTexte* canevas, int largeur) {
+TTexteContenu lignesCarteTexte(TContexteGrilles& ctx, ICanevasTexte* canevas, int largeur) {
   TTexteContenu t;
   t.Base = ctx.Base;
   t.Canevas = canevas;
   t.Largeur = largeur;
-  t.UtiliseSites = contenuSitesUtilises(ctx.Base);
+  t.UtiliseSites = lignesCarteSitesUtilises(ctx.Base);
   t.ToujoursPonderations = ctx.GetPreferences().AfficherToujoursPonderations();
-  t.FormatNomPartie = contenuFormatPartie(ctx);
+  t.FormatNomPartie = lignesCarteFormatPartie(ctx);
   t.NomRegroupement = ctx.NomRegroupement;
   return t;
 }
 
-TTableContenuBloc& contenuTable(TContexteGrilles& ctx) {
+TTableContenuBloc& lignesCarteTable(TContexteGrilles& ctx) {
   if (!ctx.TableContenu) ctx.TableContenu = std::make_unique<TTableContenuBloc>();
   return *ctx.TableContenu;
 }
 
-void contenuDescendre(TRect& r, int hauteur) {
+void lignesCarteDescendre(TRect& r, int hauteur) {
   r.Top += hauteur;
   r.Bottom += hauteur;
 }
@@ -131,11 +132,11 @@ TTableContenuBloc* TableContenu() {
 
 bool AjouterElementContenu(std::uint8_t genre, std::uint8_t sousGenre, std::uint32_t element) {
   TTableContenuBloc* t = TableContenu();
-  return t != nullptr && t->Ajouter(ElementContenu(contenuBase(), genre, sousGenre, element));
+  return t != nullptr && t->Ajouter(ElementContenu(lignesCarteBase(), genre, sousGenre, element));
 }
 
 void AjouterElementsCollectes(const TypeElementsDesCours& elements, std::uint8_t genre) {
-  if (TTableContenuBloc* t = TableContenu()) AjouterElementsCollectes(*t, contenuBase(), elements, genre);
+  if (TTableContenuBloc* t = TableContenu()) AjouterElementsCollectes(*t, lignesCarteBase(), elements, genre);
 }
 
 bool AllerElementContenu(std::uint8_t genre, int n) {
@@ -162,19 +163,20 @@ int RemplirContenuCours(TBlocShape& forme, std::uint32_t cours, std::uint8_t gen
   d.Cours = cours;
   d.GenreJournee = genreJournee;
   d.Ressource = ressource;
-  if (genreJournee == contenuGenreEleve) {
+  if (forme.Bloc != nullptr && forme.Bloc->Journee != nullptr &&
+      forme.Bloc->Journee->GenreJournee() == lignesCarteJourneeEleve) {
     // A pupil's strip: the items of the pupil's class or part, the classes left out.
     d.GenreJournee = GenreClasse;
     d.Eleve = ressource;
   }
-  d.Semaines = contenuSemaines(forme);
-  d.ContexteGrille = contenuContexteGrille(forme);
+  d.Semaines = lignesCarteSemaines(forme);
+  d.ContexteGrille = lignesCarteContexteGrille(forme);
   d.UneSeuleInfo = forme.UneSeuleInfo() != 0;
-  d.UtiliseSites = contenuSitesUtilises(ctx->Base);
+  d.UtiliseSites = lignesCarteSitesUtilises(ctx->Base);
   d.ToujoursPonderations = ctx->GetPreferences().AfficherToujoursPonderations();
-  d.Choix = contenuChoix(*ctx, forme.GenreGrille);
+  d.Choix = lignesCarteChoix(*ctx, forme.GenreGrille);
   TResultatContenu r;
-  const int lignes = RemplirContenuCours(contenuTable(*ctx), d, r);
+  const int lignes = RemplirContenuCours(lignesCarteTable(*ctx), d, r);
   forme.MatiereAffichee = r.MatiereAffichee;
   ctx->NomRegroupement = r.NomRegroupement;
   return lignes;
@@ -188,7 +190,7 @@ int RemplirContenuConseil(TBlocShape& forme, std::uint32_t cours, int lignesDisp
   TContexteGrilles* ctx = ContexteGrilles();
   if (ctx == nullptr || ctx->Base == nullptr) return 0;
   const std::uint32_t president = ctx->GetConseils().PresidentConseil(cours);
-  const int n = RemplirContenuConseilCours(contenuTable(*ctx), ctx->Base, cours, president, forme.UneSeuleInfo() != 0);
+  const int n = RemplirContenuConseilCours(lignesCarteTable(*ctx), ctx->Base, cours, president, forme.UneSeuleInfo() != 0);
   lignes.LignesNecessaires = n;
   lignes.LignesUtilisees = std::min(n, std::max(lignesDisponibles, 0));
   return n;
@@ -197,7 +199,7 @@ int RemplirContenuConseil(TBlocShape& forme, std::uint32_t cours, int lignesDisp
 bool ChoixAffiche(const TBlocShape& forme, std::uint8_t genre) {
   TContexteGrilles* ctx = ContexteGrilles();
   if (ctx == nullptr) return false;
-  return ChoixAfficheTable(contenuTable(*ctx), ctx->Base, contenuChoix(*ctx, forme.GenreGrille), genre,
+  return ChoixAfficheTable(lignesCarteTable(*ctx), ctx->Base, lignesCarteChoix(*ctx, forme.GenreGrille), genre,
                            ctx->GetPreferences().AfficherToujoursPonderations());
 }
 
@@ -211,11 +213,13 @@ int PreparerContenu(TBlocShape& forme, std::uint32_t cours, std::uint8_t genreJo
   forme.PartiesAffichees.Vider();
   TContexteGrilles* ctx = ContexteGrilles();
   if (ctx == nullptr || ctx->Base == nullptr) return 0;
-  const int contexte = contenuContexteGrille(forme);
-  const bool conseils = contenuGroupeDesConseils(*ctx);
-  if (forme.UneSeuleInfo() == 0 && !conseils && genreJournee == GenreClasse && contexte != ContexteSansGrille &&
+  const int contexte = lignesCarteContexteGrille(forme);
+  const bool conseils = lignesCarteGroupeDesConseils(*ctx);
+  const bool eleve = forme.Bloc != nullptr && forme.Bloc->Journee != nullptr &&
+                     forme.Bloc->Journee->GenreJournee() == lignesCarteJourneeEleve;
+  if (forme.UneSeuleInfo() == 0 && !conseils && !eleve && genreJournee == GenreClasse && contexte != ContexteSansGrille &&
       contexte != ContextePlanningConseils) {
-    PartiesDeClasseDuCours(ctx->Base, cours, ressource, contenuSemaines(forme), forme.PartiesAffichees);
+    PartiesDeClasseDuCours(ctx->Base, cours, ressource, lignesCarteSemaines(forme), forme.PartiesAffichees);
     lignes.LigneParties = forme.PartiesAffichees.GetNombreElements() > 0;
   }
   const int reservee = lignes.LigneParties ? 1 : 0;
@@ -225,7 +229,7 @@ int PreparerContenu(TBlocShape& forme, std::uint32_t cours, std::uint8_t genreJo
   lignes.LignesUtilisees = std::max(0, std::min(lignes.LignesNecessaires, conseils ? 1 : lignesDisponibles));
   lignes.LignesUtilisees = std::min(lignes.LignesUtilisees, std::max(lignesDisponibles, 0));
   // The subject of the table made current for the background colour; no line of the table.
-  TTableContenuBloc& table = contenuTable(*ctx);
+  TTableContenuBloc& table = lignesCarteTable(*ctx);
   if (const TElementContenu* matiere = table.Element(ContenuMatiere, 1)) {
     lignes.Matiere = matiere->Element;
     if (TNetGenre* t = TMatiere::Table(ctx->Base); t != nullptr && t->Curseur() != nullptr)
@@ -241,10 +245,10 @@ void PlacerLignes(TBlocShape& forme, QPainter& canevas, const TRect& rectangle, 
   lignes.Bande = {};
   lignes.TexteBande.clear();
   TContexteGrilles* ctx = ContexteGrilles();
-  const bool conseils = ctx != nullptr && contenuGroupeDesConseils(*ctx);
+  const bool conseils = ctx != nullptr && lignesCarteGroupeDesConseils(*ctx);
   const int nombre = conseils ? 1 : lignes.LignesUtilisees;
   int bande = 0;
-  const int contexte = contenuContexteGrille(forme);
+  const int contexte = lignesCarteContexteGrille(forme);
   if (ctx != nullptr && ctx->Base != nullptr &&
       (contexte == ContexteGrilleSemaine || contexte == ContextePlanningHebdomadaire) &&
       forme.EstModifieSurSemaines(lignes.Cours)) {
@@ -252,33 +256,33 @@ void PlacerLignes(TBlocShape& forme, QPainter& canevas, const TRect& rectangle, 
     if (contexte == ContexteGrilleSemaine) {
       const auto* grille =
           forme.Bloc != nullptr ? dynamic_cast<const TCustomGrilleZoom*>(forme.Bloc->Grille) : nullptr;
-      const TypeDomaineHebdomadaire semaines = grille != nullptr ? grille->SemainesAffichees() : contenuSemaines(forme);
+      const TypeDomaineHebdomadaire semaines = grille != nullptr ? grille->SemainesAffichees() : lignesCarteSemaines(forme);
       lignes.TexteBande = TexteEtiquetteSemaineCours(ctx->Base, lignes.Cours, semaines, detaille);
     } else {
-      lignes.TexteBande = AbreviationEtiquetteSemaineCours(ctx->Base, lignes.Cours, contenuSemaines(forme), detaille);
+      lignes.TexteBande = AbreviationEtiquetteSemaineCours(ctx->Base, lignes.Cours, lignesCarteSemaines(forme), detaille);
     }
     if (!lignes.TexteBande.empty())
       bande = GenreBande(canevas.fontMetrics().horizontalAdvance(QString::fromStdString(lignes.TexteBande)),
                          rectangle.Largeur() - 2 * marge);
   }
   const TDispositionLignes d =
-      DisposerLignes(contenuVersRect(rectangle), marge, hauteurLigne, nombre, lignes.LigneParties, bande);
-  lignes.Bande = contenuDepuisRect(d.Bande);
-  lignes.Ligne = contenuDepuisRect(d.Ligne);
-  lignes.LigneDesParties = contenuDepuisRect(d.LigneDesParties);
+      DisposerLignes(lignesCarteVersRect(rectangle), marge, hauteurLigne, nombre, lignes.LigneParties, bande);
+  lignes.Bande = lignesCarteDepuisRect(d.Bande);
+  lignes.Ligne = lignesCarteDepuisRect(d.Ligne);
+  lignes.LigneDesParties = lignesCarteDepuisRect(d.LigneDesParties);
 }
 
 void DessinerEtatSemaine(TBlocShape& forme, QPainter& canevas, const TLignesCours& lignes) {
   (void)forme;
-  TNetBase* base = contenuBase();
+  TNetBase* base = lignesCarteBase();
   if (lignes.Bande.Vide() || lignes.TexteBande.empty() || base == nullptr) return;
   TypeCours c;
   const std::uint8_t statut = TCours::Lire(base, lignes.Cours, c) ? c.StatutCours : SC_EnseignementNormal;
   canevas.save();
-  canevas.fillRect(VersQRect(lignes.Bande), VersQColor(contenuBlanc));
-  canevas.setPen(VersQColor(statut == SC_EnseignementNormal ? contenuRouge
-                            : statut == SC_ConseilDeClasse  ? contenuArgent
-                                                            : contenuBleu));
+  canevas.fillRect(VersQRect(lignes.Bande), VersQColor(lignesCarteBlanc));
+  canevas.setPen(VersQColor(statut == SC_EnseignementNormal ? lignesCarteRouge
+                            : statut == SC_ConseilDeClasse  ? lignesCarteArgent
+                                                            : lignesCarteBleu));
   DessinerTexte(canevas, lignes.Bande, QString::fromStdString(lignes.TexteBande), DT_CENTER | DT_WORDBREAK);
   canevas.restore();
 }
@@ -300,10 +304,10 @@ bool TexteLigneBloc(TBlocShape& forme, QPainter& canevas, const std::string& tex
     TCanevasPeintreContenu mesure(canevas);
     t = QString::fromStdString(mesure.AjusterTexte(texte, rectangle.Largeur() - 6));
   }
-  const TAjustementLigne a = AjusterLigne(contenuVersRect(r), canevas.fontMetrics().horizontalAdvance(t),
+  const TAjustementLigne a = AjusterLigne(lignesCarteVersRect(r), canevas.fontMetrics().horizontalAdvance(t),
                                           forme.UneSeuleInfo() != 0);
   if (a.Dessinee)
-    DessinerTexte(canevas, contenuDepuisRect(a.Rectangle), t, (a.Centree ? DT_CENTER : 0) | DT_VCENTER);
+    DessinerTexte(canevas, lignesCarteDepuisRect(a.Rectangle), t, (a.Centree ? DT_CENTER : 0) | DT_VCENTER);
   canevas.setFont(police);
   return a.Dessinee;
 }
@@ -316,7 +320,7 @@ bool TexteChoixCourant(TBlocShape& forme, QPainter& canevas, TParcoursChoix& par
   if (ctx == nullptr) return false;
   TCanevasPeintreContenu mesure(canevas);
   TElementContenu element;
-  return parcours.Suivant(contenuTable(*ctx), contenuTexte(*ctx, &mesure, largeur), element, texte) && !texte.empty();
+  return parcours.Suivant(lignesCarteTable(*ctx), lignesCarteTexte(*ctx, &mesure, largeur), element, texte) && !texte.empty();
 }
 
 bool TexteLigneConseil(TBlocShape& forme, QPainter& canevas, std::uint32_t cours, const TRect& rectangle) {
@@ -326,8 +330,8 @@ bool TexteLigneConseil(TBlocShape& forme, QPainter& canevas, std::uint32_t cours
   TCanevasPeintreContenu mesure(canevas);
   TElementContenu element;
   std::string texte;
-  if (SuivantDansOrdre(contenuTable(*ctx), ordre, 7, element) && element.Genre != ContenuMatiere) {
-    texte = TexteElementContenu(contenuTexte(*ctx, &mesure, rectangle.Largeur()), element);
+  if (SuivantDansOrdre(lignesCarteTable(*ctx), ordre, 7, element) && element.Genre != ContenuMatiere) {
+    texte = TexteElementContenu(lignesCarteTexte(*ctx, &mesure, rectangle.Largeur()), element);
   } else {
     IConseilsGrilles& conseils = ctx->GetConseils();
     const std::uint32_t president = element.Genre == ContenuMatiere && element.Element != 0
@@ -343,27 +347,26 @@ void DessinerLignes(TBlocShape& forme, QPainter& canevas, TColor fond, TLignesCo
   if (ctx == nullptr || ctx->Base == nullptr) return;
   canevas.save();
   canevas.setPen(VersQColor(CouleurTexteContrastee(fond)));
-  const bool conseils = contenuGroupeDesConseils(*ctx);
+  const bool conseils = lignesCarteGroupeDesConseils(*ctx);
   // The reserved class-part line is one of the lines used: the ordinary lines take the others.
   const int essais = lignes.Conseil ? lignes.LignesUtilisees
                                     : std::max(0, lignes.LignesUtilisees - (lignes.LigneParties ? 1 : 0));
   TRect r = lignes.Ligne;
   const int h = lignes.HauteurLigne;
-  TCanevasPeintreContenu mesure(canevas);
   if (lignes.Conseil) {
     for (int i = 0; i < essais; ++i) {
       (void)TexteLigneConseil(forme, canevas, lignes.Cours, r);  // a council line takes its place written or not
-      contenuDescendre(r, h);
+      lignesCarteDescendre(r, h);
     }
   } else if (conseils) {
     // One line: the subject.
     if (essais > 0) (void)TexteLigneBloc(forme, canevas, TMatiere::LibelleDe(ctx->Base, lignes.Matiere), r, false);
   } else {
-    TParcoursChoix parcours(contenuChoix(*ctx, forme.GenreGrille), lignes.Matiere);
+    TParcoursChoix parcours(lignesCarteChoix(*ctx, forme.GenreGrille), lignes.Matiere);
     for (int i = 0; i < essais && !parcours.Epuise(); ++i) {
       std::string texte;
       if (!TexteChoixCourant(forme, canevas, parcours, r.Largeur(), texte)) break;
-      if (TexteLigneBloc(forme, canevas, texte, r, false)) contenuDescendre(r, h);
+      if (TexteLigneBloc(forme, canevas, texte, r, false)) lignesCarteDescendre(r, h);
     }
   }
   if (lignes.LigneParties && !lignes.LigneDesParties.Vide())

@@ -5,6 +5,7 @@
 #include "containers/TableauDomaine.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/SourceCoursBase.h"
+#include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Ressources.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -35,7 +36,10 @@ TypeDomaineHebdomadaire grilleZoomSemainesCours(TNetBase* base, std::uint32_t co
 
 }  // namespace
 
-TCustomGrilleZoom::TCustomGrilleZoom(QWidget* parent) : TBVCustomGrille(parent) {}
+TCustomGrilleZoom::TCustomGrilleZoom(QWidget* parent) : TBVCustomGrille(parent) {
+  // Until a display sets them, the grid shows the whole year, as its strips do.
+  Semaines = TypeDomaineHebdomadaire::AnneeEntiere();
+}
 
 TCustomGrilleZoom::~TCustomGrilleZoom() {
   Flottant.reset();
@@ -162,7 +166,9 @@ void TCustomGrilleZoom::PreparerJourneesParSemaine(const TypeDomaineHebdomadaire
     DiagnosticsComplementairesSemaines.resize(n);
   }
   ViderJournees();
+  PreparationParSemaine = true;
   SetRowCount(static_cast<int>(n));
+  PreparationParSemaine = false;
   TNetBase* base = Base();
   const TGrilleSemaine grille = base ? GrilleDeBase(base) : TGrilleSemaine{};
   for (std::int32_t w = 1; w <= 55; ++w) {
@@ -205,12 +211,13 @@ void TCustomGrilleZoom::RedimensionnerJournees(bool reconstruire) {
 }
 
 void TCustomGrilleZoom::NombreColonnesChange() {
-  // Days down: the columns are the places of a strip; days across: the strips.
-  if (!JourneesEnColonnes()) RedimensionnerJournees(false);
+  // Days down the columns are the places of a strip: re-dimensioned in place; days across
+  // they are the strips: made again.
+  if (!PreparationParSemaine) RedimensionnerJournees(JourneesEnColonnes());
 }
 
 void TCustomGrilleZoom::NombreLignesChange() {
-  if (JourneesEnColonnes()) RedimensionnerJournees(false);
+  if (!PreparationParSemaine) RedimensionnerJournees(!JourneesEnColonnes());
 }
 
 void TCustomGrilleZoom::PremiereCaseChangee() {
@@ -277,8 +284,8 @@ void TCustomGrilleZoom::SetSemainesAffichees(const TypeDomaineHebdomadaire& sema
 }
 
 std::uint32_t TCustomGrilleZoom::RangCalendrier() const {
-  // The calendars are ranked by number; the empty calendar is rank 0.
-  return NumeroCalendrier;
+  TNetBase* base = Base();
+  return base && NumeroCalendrier != 0 ? TCalendrier::GetRang(base, NumeroCalendrier) : 0;
 }
 
 std::uint8_t TCustomGrilleZoom::GenreGrille() const { return Journees.empty() ? 0 : Journees.front()->GenreJournee(); }
@@ -536,12 +543,7 @@ void TCustomGrilleZoom::ActiverSelection(bool actif) {
 
 // --- Cards --------------------------------------------------------------------------------
 
-void TCustomGrilleZoom::ActualiserCoursSurGrille(const TTableauIndices& cours) {
-  for (auto& j : Journees)
-    for (std::int32_t i = 1; i <= cours.GetNombreElements(); ++i)
-      for (TBloc* b : j->BlocsDuCours(cours.Element(i))) b->Positionner();
-  InvaliderCours(cours);
-}
+void TCustomGrilleZoom::ActualiserCoursSurGrille(const TTableauIndices& cours) { InvaliderCours(cours); }
 
 void TCustomGrilleZoom::InvaliderCours(const TTableauIndices& cours) {
   for (auto& j : Journees)

@@ -205,6 +205,7 @@ class TCustomGrilleZoom : public TBVCustomGrille, public IGrilleZOK {
   void PremiereCaseChangee() override;
   void ApresRedimensionnement() override;
   void RedimensionnerJournees(bool reconstruire);
+  bool PreparationParSemaine = false;  // the week strips are being made
   TZoKJourneeRessource& JourneeVerifiee(int indice) const;
   bool ContientSelection(TZoKJourneeRessource& journee, std::uint32_t cours) const;
 };

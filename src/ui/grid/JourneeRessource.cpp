@@ -7,6 +7,7 @@
 #include "engine/constraints/ZoKAnnuel.h"
 #include "model/courses/Cours.h"
 #include "model/people/RelationsRessourceEleve.h"
+#include "model/reference/year/JoursFeries.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "containers/TableauDomaine.h"
@@ -367,6 +368,30 @@ void TZoKJourneeRessource::Actualiser() {
   CreerBlocs(plage.PremierePlace, static_cast<std::int32_t>(plage.NombrePlaces), Demi == 2, Demi);
   InvaliderLigne();
   AfficherBlocs(true);
+  if (Grille && Grille->GenreContexte() == ContextePlanningHebdomadaire) RetirerBlocsFeries();
+}
+
+void TZoKJourneeRessource::RetirerBlocsFeries() {
+  TNetBase* base = journeeBase();
+  const std::int32_t semaine = TMethodesDomaine::PremiereSemaine(DomaineSemaines);
+  if (!base || semaine < 1) return;
+  const auto feries = JoursFeries(base);
+  if (feries.empty()) return;
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  // The school-week day of each open day, in order.
+  std::vector<std::int32_t> jours;
+  for (std::int32_t j = 0; j < 7; ++j)
+    if (grille.JourOuvre(static_cast<std::uint32_t>(j))) jours.push_back(j);
+  for (std::int32_t i = ListeBlocs.Nombre(); i >= 1; --i) {
+    const TBloc* b = Bloc(i);
+    const std::uint32_t rang = grille.PasParJour == 0 ? 0 : b->Place / grille.PasParJour;
+    if (rang >= jours.size()) continue;
+    const double jour = grille.DebutAnnee + 7.0 * (semaine - 1) + jours[rang];
+    const bool ferie = std::any_of(feries.begin(), feries.end(), [&](const auto& f) {
+      return f.second.DateDebut <= jour && jour <= f.second.DateFin;
+    });
+    if (ferie) LibererBloc(journeeContexteBlocs(), i, ListeBlocs, true);
+  }
 }
 
 void TZoKJourneeRessource::TraiterCours(std::uint32_t cours, bool ajouter) {

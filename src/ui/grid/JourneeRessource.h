@@ -108,6 +108,8 @@ class TZoKJourneeRessource {
   bool ExclueDuJour(std::uint32_t cours, std::int32_t place) const;
   void CreerBlocs(std::int32_t place, std::int32_t longueur, bool scinder, std::uint8_t demi);
   void LibererBlocs();
+  // On the weekly planning: takes out the cards whose day is a public holiday.
+  void RetirerBlocsFeries();
   void Redimensionner();
   bool PlageDansSemaine() const;
   // The course's absolute place (a child's father place added when the father is placed);

@@ -154,6 +154,8 @@ struct IPreferencesGrilles {
   // --- d ---
   // --- e ---
   // --- f ---
+  // The colour of the midday line of the grids (0x00BBGGRR); 0x1FFFFFFF (no colour): none.
+  virtual std::uint32_t CouleurMiJournee() { return 0x1FFFFFFFu; }
 };
 
 // The course sheet window and its record (the course dialogs).
@@ -306,6 +308,28 @@ struct IAbsencesGrilles {
     (void)grille;
     (void)cours;
     return 0;
+  }
+  // The label or week-by-week status of a course for the weeks (empty: none).
+  virtual std::string TexteEtiquetteSemaineCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+    (void)cours;
+    (void)semaines;
+    return {};
+  }
+  // The absence display's genre options: whether a strip of that genre shows the resources
+  // line, and the genres whose resources the line names.
+  virtual bool GenreAvecLigneRessources(std::uint8_t genre) {
+    (void)genre;
+    return false;
+  }
+  virtual std::vector<std::uint8_t> GenresLigneRessources() { return {}; }
+  // Whether a course that stands for the course on the grid's weeks (when they meet them) is
+  // among the selected courses.
+  virtual bool RemplacantSelectionne(const TCustomGrilleZoom* grille, std::uint32_t cours,
+                                     const TTableauIndices& selection) {
+    (void)grille;
+    (void)cours;
+    (void)selection;
+    return false;
   }
   // --- f ---
 };

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 
+#include "model/reference/year/JoursFeries.h"
 #include "ui/grid/OutilsGrille.h"
+#include "ui/kit/Commun.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -68,6 +70,8 @@ TEST_F(GrilleZoomTest, JourneesParSemaineEtDiagnosticsHorsRang) {
   CoursDe(12, 1);
   TGrilleZoomEssai& g = NouvelleGrille();
   g.PreparerJourneesParSemaine(grilleZoomSemaines({10, 3}));
+  g.SetGenreJournees(1);
+  g.SetRessourceJournees(professeur);
   EXPECT_EQ(g.RowCount(), 2);
   ASSERT_EQ(g.NombreJournees(), 2);
   EXPECT_EQ(g.SemainesJournee(0), grilleZoomSemaines({3}));
@@ -184,7 +188,7 @@ TEST_F(GrilleZoomTest, LesModesDAffichageSExcluent) {
   EXPECT_FALSE(g.ModeOccupation());
   EXPECT_TRUE(g.ModeGroupeDeSalles());
   const std::vector<std::pair<std::string, bool>> attendus{
-      {"permutation", true}, {"permutation", false}, {"fiche", true}, {"occupation", true},
+      {"fiche", false}, {"permutation", true}, {"permutation", false}, {"fiche", true}, {"occupation", true},
       {"occupation", false}, {"groupes", true}};
   EXPECT_EQ(evenements, attendus);
   // The occupation display builds no card; room-group numbers neither.
@@ -223,4 +227,87 @@ TEST_F(GrilleZoomTest, SeulesLesJourneesVisiblesSontActives) {
   g.SetRessourceJournees(professeur);
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(g.Journee(i)->Active()) << i;
   EXPECT_EQ(g.Journee(0)->NombreBlocs(), 0);
+  // Two days in view, scrolled to the third: only the strips in view build their cards.
+  g.SetVisibleCol(2);
+  g.show();
+  QApplication::processEvents();
+  g.DefilerVersColonne(2);
+  QApplication::processEvents();
+  const int d = g.PremiereColonneVisible();
+  ASSERT_GT(d, 0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(g.Journee(i)->Active(), i >= d && i < d + 2) << i;
+}
+
+TEST_F(GrilleZoomTest, LesCartesSontPeintesSurLeursCases) {
+  CoursDe(2, 3);                 // Monday, steps 2 to 4
+  CoursDe(24, 2, PS_SemaineA);   // Wednesday, first fortnight
+  CoursDe(24, 1, PS_SemaineB);   // Wednesday, second fortnight
+  TGrilleZoomEssai& g = NouvelleGrille(520, 420);
+  g.show();
+  QApplication::processEvents();
+  const QImage image = KitTest::Rendu(g, "grille-zoom-semaine");
+  const QPoint surface = g.Surface()->mapTo(&g, QPoint(0, 0));
+  auto centre = [&](int col, int row, double fx) {
+    const TRect r = g.RectangleCase({col, row});
+    return surface + QPoint(r.Left + static_cast<int>((r.Right - r.Left) * fx), (r.Top + r.Bottom) / 2);
+  };
+  // A card's control covers its cells; a free cell keeps the grid's own colour.
+  const QRgb libre = image.pixel(centre(1, 1, 0.5));
+  for (const QPoint& p : {centre(0, 3, 0.5), centre(2, 4, 0.25), centre(2, 4, 0.75)})
+    EXPECT_NE(image.pixel(p), libre) << p.x() << "," << p.y();
+  EXPECT_EQ(image.pixel(centre(0, 5, 0.5)), libre);
+  EXPECT_EQ(image.pixel(centre(2, 5, 0.75)), libre);  // the second fortnight's card is one step
+  EXPECT_NE(image.pixel(centre(2, 5, 0.25)), libre);  // the first fortnight's runs on
+}
+
+TEST_F(GrilleZoomTest, LePlanningHebdomadaireRetireLesCartesDesJoursFeries) {
+  grilleFixe.Valeur.DebutAnnee = 45000.0;
+  const std::uint32_t lundi = CoursDe(2, 1), mardi = CoursDe(PasJour + 2, 1);
+  TypeJourFerie ferie = InitialiserJourFerie();
+  ferie.DateDebut = ferie.DateFin = 45000.0 + 7 + 1;  // the Tuesday of week 2
+  ASSERT_NE(TableJoursFeries(base), nullptr);
+  ASSERT_NE(Ajouter(GenreJourFerie, &ferie), 0u);
+  TGrilleZoomEssai& g = NouvelleGrille();
+  shell.Fenetre = TFenetreAffichage::PlanningHebdomadaire;
+  ASSERT_EQ(g.GenreContexte(), ContextePlanningHebdomadaire);
+  g.PreparerJourneesParSemaine(grilleZoomSemaines({2, 3}));
+  g.SetGenreJournees(1);
+  g.SetRessourceJournees(professeur);
+  // Week 2 loses its Tuesday card; week 3 keeps both.
+  ASSERT_EQ(g.Journee(0)->NombreBlocs(), 1);
+  EXPECT_TRUE(g.Journee(0)->Bloc(1)->ContientCours(lundi));
+  EXPECT_EQ(g.Journee(1)->NombreBlocs(), 2);
+  EXPECT_TRUE(g.Journee(1)->Bloc(2)->ContientCours(mardi));
+}
+
+TEST_F(GrilleZoomTest, LeSoulevementMontreLesSemainesDuCoursPris) {
+  auto surSemaines = [&](std::uint32_t place, std::int32_t de, std::int32_t a) {
+    TypeCours m = Modele(place, 1);
+    m.DomaineCours = TypeDomaineHebdomadaire::Intervalle(de, a);
+    const std::uint32_t c = CreerCours(m);
+    AjouterRelation(c, 0, professeur);
+    return c;
+  };
+  const std::uint32_t pris = surSemaines(2, 1, 10), ailleurs = surSemaines(4, 15, 20), commun = surSemaines(6, 5, 30);
+  TGrilleZoomEssai& g = NouvelleGrille();
+  const TypeDomaineHebdomadaire affichees = TypeDomaineHebdomadaire::Intervalle(1, 20);
+  g.SetSemainesAffichees(affichees);
+  (void)grilles.FicheCours.Cours.Inserer(pris);
+  g.ActiverSelection(true);
+  EXPECT_TRUE(g.SelectionActive());
+  EXPECT_EQ(g.CoursSouleve, pris);
+  EXPECT_EQ(g.SemainesCoursSouleve, TypeDomaineHebdomadaire::Intervalle(1, 10));
+  EXPECT_TRUE(g.CoursAMasquer.Contient(ailleurs));
+  EXPECT_FALSE(g.CoursAMasquer.Contient(commun));
+  EXPECT_FALSE(g.CoursAMasquer.Contient(pris));
+  for (int i = 0; i < g.NombreJournees(); ++i) EXPECT_EQ(g.SemainesJournee(i), g.SemainesCoursSouleve) << i;
+  // The strips show only what meets the lifted weeks.
+  EXPECT_EQ(g.BlocDuCours(ailleurs), nullptr);
+  EXPECT_NE(g.BlocDuCours(commun), nullptr);
+  g.ActiverSelection(false);
+  EXPECT_FALSE(g.SelectionActive());
+  EXPECT_EQ(g.CoursSouleve, 0u);
+  EXPECT_EQ(g.CoursAMasquer.GetNombreElements(), 0);
+  for (int i = 0; i < g.NombreJournees(); ++i) EXPECT_EQ(g.SemainesJournee(i), affichees) << i;
+  EXPECT_NE(g.BlocDuCours(ailleurs), nullptr);
 }

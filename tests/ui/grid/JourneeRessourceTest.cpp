@@ -2,7 +2,10 @@
 // it builds from them, its occupancy and its setters.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "engine/constraints/ZoKAnnuel.h"
+#include "ui/grid/BlocShape.h"
 #include "ui/grid/OutilsGrille.h"
 
 using namespace brevanor;
@@ -76,6 +79,18 @@ TEST_F(JourneeTest, DeuxQuinzainesAUnePlaceFontDeuxCartes) {
   EXPECT_EQ(cartes[0].Duree, 2u);
   EXPECT_EQ(cartes[1].Cours, (std::vector<std::uint32_t>{b}));
   EXPECT_EQ(cartes[1].Quinzaine, 1);
+  // Each card covers its half of the cells, meeting at the middle within a pixel.
+  g.show();
+  QApplication::processEvents();
+  const TRect cellule = g.RectangleCase({0, 4});
+  const int milieu = (cellule.Left + cellule.Right) / 2;
+  const QRect premiere = g.Journee(0)->Bloc(1)->Forme()->geometry();
+  const QRect seconde = g.Journee(0)->Bloc(2)->Forme()->geometry();
+  EXPECT_LE(premiere.left(), cellule.Left + 2);
+  EXPECT_NEAR(premiere.left() + premiere.width(), milieu, 2);
+  EXPECT_NEAR(seconde.left(), milieu, 2);
+  EXPECT_GE(seconde.left() + seconde.width(), cellule.Right - 3);
+  EXPECT_GT(premiere.height(), seconde.height());  // two steps against one
   // Showing one fortnight: only its course.
   g.SetQuinzaineJournees(1);
   cartes = Cartes(*g.Journee(0));

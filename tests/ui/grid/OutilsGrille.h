@@ -51,6 +51,8 @@ struct TAffichagesEssai : IAffichagesGrilles {
 // The shell: the current work group and tab.
 struct TShellEssai : IShellGrilles {
   std::string Groupe, Onglet;
+  TFenetreAffichage Fenetre = TFenetreAffichage::Autre;
+  TFenetreAffichage FenetreAffichageCourante() override { return Fenetre; }
   std::string GroupeDeTravailCourant() override { return Groupe; }
   std::string OngletCourant() override { return Onglet; }
 };

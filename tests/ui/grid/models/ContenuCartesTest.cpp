@@ -9,7 +9,9 @@
 
 #include "model/courses/Cours.h"
 #include "model/courses/Ressources.h"
+#include "model/reference/EtiquetteCours.h"
 #include "model/reference/Matieres.h"
+#include "model/reference/RelationCoursEtiquette.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/grid/models/OutilsContenu.h"
 #include "ui/grid/models/ContenuCartes.h"
@@ -68,6 +70,13 @@ TEST(ContenuCartesRegles, LesCrochetsDesNoms) {
   EXPECT_EQ(FormaterNomRessource(3, "4A1", false), "<4A1>");
   EXPECT_EQ(FormaterNomRessource(3, "4A1", true), "4A1");
   for (std::uint8_t g : {0, 2, 4}) EXPECT_EQ(FormaterNomRessource(g, "X", false), "X");
+  // The item that stands for the classes gathered under a name.
+  TTexteContenu c;
+  c.NomRegroupement = "Latinistes";
+  TElementContenu regroupement;
+  regroupement.Genre = ContenuClasses;
+  regroupement.SousGenre = 2;
+  EXPECT_EQ(TexteElementContenu(c, regroupement), "[Latinistes]");
 }
 
 TEST(ContenuCartesRegles, LAjustementDUneLigne) {
@@ -276,6 +285,26 @@ TEST_F(ContenuCartesBase, LeConseilEtSonModeUneSeuleInfo) {
   std::vector<std::uint8_t> genres;
   while (SuivantDansOrdre(t, ordre, 5, e)) genres.push_back(e.Genre);
   EXPECT_EQ(genres, (std::vector<std::uint8_t>{0, 2, 4}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContenuCartesBase, LEtiquetteDeLaSemaineDUnCours) {
+  const std::uint32_t cours = CreerCoursContenu(Ecole.Matieres[0], {Ecole.Professeurs[0]}, {});
+  if (ListeEtiquettesCours(Base).empty()) ASSERT_TRUE(CreerEtiquettesCoursParDefaut(Base, nullptr));
+  const std::uint32_t etiquette = ListeEtiquettesCours(Base).front().second;
+  ASSERT_TRUE(CreerRelationCoursEtiquette(Base, cours, etiquette, 5, nullptr));
+  // The label of the first week of the set; none there: the week-by-week status, empty for
+  // a normal course that nothing changed.
+  const TypeDomaineHebdomadaire cinq = TypeDomaineHebdomadaire::Intervalle(5, 8);
+  EXPECT_EQ(TexteEtiquetteSemaineCours(Base, cours, cinq, false), LibelleEtiquetteCours(Base, etiquette));
+  EXPECT_EQ(AbreviationEtiquetteSemaineCours(Base, cours, cinq, true), CodeEtiquetteCours(Base, etiquette));
+  const TypeDomaineHebdomadaire six = TypeDomaineHebdomadaire::Intervalle(6, 8);
+  EXPECT_EQ(TexteEtiquetteSemaineCours(Base, cours, six, false), "");
+  EXPECT_EQ(AbreviationEtiquetteSemaineCours(Base, cours, six, false), "");
+  EXPECT_EQ(TexteEtiquetteSemaineCours(Base, 0, cinq, false), "");
 }
 
 }  // namespace

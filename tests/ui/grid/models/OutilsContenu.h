@@ -1,6 +1,6 @@
 #pragma once
 // A small school in a product base, built through the product's orders, for the card
-// contents: two subjects, two teachers, two classes each split into two parts, two groups of
+// contents (a class's relatives are its parts, a part's its class): two subjects, two teachers, two classes each split into two parts, two groups of
 // one class part each made on demand, two rooms; a course is made with a teacher and the resources asked for.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,9 +14,32 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/Ponderations.h"
+#include "model/courses/ServicesClasses.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/ServicesRelations.h"
 
 namespace brevanor::test {
+
+// The relatives of a class (its parts) and of a class part (its class), as the collector walks
+// them.
+class TParentesContenuEssai : public IRessourcesRelations {
+ public:
+  TNetBase* Base = nullptr;
+  std::uint32_t NombreSimultane(std::uint8_t, std::uint32_t) override { return 1; }
+  bool ParcourirRessourcesLiees(std::uint8_t genre, std::uint32_t ressource, const TOptionsRessourcesLiees&,
+                                const std::function<bool(std::uint8_t, std::uint32_t)>& visite) override {
+    if (visite(genre, ressource)) return true;
+    IRessourcesClasses* classes = RessourcesClasses(Base);
+    if (classes == nullptr) return false;
+    if (genre == GenreClasse) {
+      for (const std::uint32_t partie : classes->PartiesDeClasse(ressource))
+        if (visite(GenrePartieDeClasse, partie)) return true;
+    } else if (genre == GenrePartieDeClasse) {
+      if (const std::uint32_t classe = classes->ClasseDePartie(ressource)) return visite(GenreClasse, classe);
+    }
+    return false;
+  }
+};
 
 class BaseContenuEssai : public ::testing::Test {
  protected:
@@ -39,6 +62,8 @@ class BaseContenuEssai : public ::testing::Test {
     Edt = TEmploiDuTemps::Instance(Contexte, 0);
     ASSERT_NE(Edt, nullptr);
     EtatLibelles(Contexte, 0).FormatPartie = 0;  // class parts by their own name
+    Parentes.Base = Base;
+    ServicesRelations(Contexte, 0).Ressources = &Parentes;
   }
 
   // A group of one component.
@@ -61,13 +86,13 @@ class BaseContenuEssai : public ::testing::Test {
     return groupe;
   }
 
-  // A weekly course of one step of the subject with the teachers, then the resources of each
-  // genre given.
+  // A weekly course of the subject with the teachers, then the resources of each genre given.
   std::uint32_t CreerCoursContenu(std::uint32_t matiere, const std::vector<std::uint32_t>& professeurs,
-                                  const std::vector<std::pair<std::uint8_t, std::vector<std::uint32_t>>>& autres) {
+                                  const std::vector<std::pair<std::uint8_t, std::vector<std::uint32_t>>>& autres,
+                                  std::uint32_t duree = 1) {
     const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
     const std::uint32_t cours =
-        CreerUnCoursSimple(*Edt, 1, FC_Hebdomadaire, annee, 1, matiere, 0, GenreProfesseur, professeurs);
+        CreerUnCoursSimple(*Edt, 1, FC_Hebdomadaire, annee, duree, matiere, 0, GenreProfesseur, professeurs);
     EXPECT_NE(cours, 0u);
     const std::uint32_t cible[] = {cours};
     for (const auto& [genre, ressources] : autres)
@@ -88,6 +113,7 @@ class BaseContenuEssai : public ::testing::Test {
       if (!Chemin.empty()) std::filesystem::remove_all(Chemin, e);
     }
   } Dossier;
+  TParentesContenuEssai Parentes;
   TContexteApplication Contexte{&essai::CreerBaseProduitEssai};
   TNetBase* Base = nullptr;
   essai::TEcoleConstruite Ecole;

@@ -100,8 +100,10 @@ TEST(RegroupementCours, QuinzainesSeparees) {
   // A weekly course among them keeps the card whole.
   j.Poser(3, 3, 1, 2);
   EXPECT_EQ(PlagesDesCartes(j.places, 0, 10, true, 2).size(), 1u);
-  // Gathered for one half, the other half's course is left out.
-  EXPECT_EQ(RegrouperCours(j.places, 2, 1).Cours, (std::vector<std::uint32_t>{2, 3}));
+  // Gathered for one half, the other half's courses are left out and link nothing.
+  EXPECT_EQ(RegrouperCours(j.places, 2, 1).Cours, (std::vector<std::uint32_t>{2}));
+  EXPECT_EQ(RegrouperCours(j.places, 3, 1).Cours, (std::vector<std::uint32_t>{3}));
+  EXPECT_EQ(RegrouperCours(j.places, 2, 0).Cours, (std::vector<std::uint32_t>{1, 3}));
 }
 
 TEST(RegroupementCours, PlagesHorsJournee) {

@@ -1,0 +1,175 @@
+// A teacher's week grid over a school built through the product's orders and placed by the
+// engine's automatic placement, opened offscreen as a timetabler sees it: each placed course
+// of the teacher has its card over its cells, with the texts its content rules give painted
+// inside; the cells with no card keep the grid colour, the free half-day is striped.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/MoteurBase.h"
+#include "engine/search/PiloteCalcul.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "ui/grid/Bloc.h"
+#include "ui/grid/BlocShape.h"
+#include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/GrilleInteractive.h"
+#include "ui/grid/models/ContenuCartes.h"
+#include "ui/grid/models/CouleursCellules.h"
+#include "ui/kit/Commun.h"
+
+namespace brevanor {
+namespace {
+
+class FenetreGrilleTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    ASSERT_TRUE(Dossier.isValid());
+    base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+    essai::TDescriptionEcole d;
+    d.NombreCours = 10;
+    d.Matieres = 3;
+    d.Professeurs = 2;
+    d.Classes = 2;
+    d.Groupes = 0;
+    d.Salles = 3;
+    d.GroupesDeSalles = 0;
+    d.PourcentQuinzaines = 0;
+    d.PourcentPeres = 0;
+    d.ProfesseursIndisponibles = 0;
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+    contexte.DefinirHorloge([] { return 46000.5; });
+    ExtraireTousLesCours(contexte, 0);
+    TPiloteCalcul pilote(contexte, 0);
+    pilote.PlacerCoursAutomatiquement(nullptr, 0);
+    Grilles = std::make_unique<TContexteGrilles>();
+    Grilles->Base = base;
+  }
+  void TearDown() override {
+    Grille.reset();
+    Grilles.reset();
+    LibererMoteurBase(contexte, 0);
+    KitTest::TearDown();
+  }
+  // The teacher's placed courses.
+  std::vector<std::uint32_t> CoursPlaces(std::uint32_t professeur) const {
+    std::vector<std::uint32_t> liste;
+    const TGrilleSemaine g = GrilleDeBase(base);
+    for (std::uint32_t r : TRelationCoursRessource::RelationsDeRessource(base, 0, professeur)) {
+      const std::uint32_t c = TRelationCoursRessource::GetNumeroCours(base, r);
+      if (TCours::GetPlace(base, c) < g.NombreJours * g.PasParJour) liste.push_back(c);
+    }
+    return liste;
+  }
+  QRect DansImage(const QWidget* w) const {
+    return QRect(w->mapTo(Grille.get(), QPoint(0, 0)), w->size());
+  }
+
+  QTemporaryDir Dossier;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  std::unique_ptr<TContexteGrilles> Grilles;
+  std::unique_ptr<TGrilleZoom> Grille;
+};
+
+TEST_F(FenetreGrilleTest, GrilleDUnProfesseurPlaceeParLeMoteur) {
+  std::uint32_t professeur = 0;
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t p : ecole.Professeurs)
+    if (auto c = CoursPlaces(p); c.size() > cours.size()) {
+      cours = c;
+      professeur = p;
+    }
+  ASSERT_GE(cours.size(), 2u) << "the engine placed the teacher's courses";
+  const TGrilleSemaine g = GrilleDeBase(base);
+  Grille.reset(TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>());
+  // The strips sized again to the steps of a day (their first sizing may miss a row count
+  // equal to the control's default).
+  Grille->SetRowCount(0);
+  Grille->SetRowCount(static_cast<int>(g.PasParJour));
+  Grille->SetGenreJournees(1);
+  Grille->SetRessourceJournees(professeur);
+  Grille->SetQuinzaineJournees(2);
+  for (int i = 0; i < Grille->NombreJournees(); ++i) Grille->SetSemainesJournee(i, TypeDomaineHebdomadaire::AnneeEntiere());
+  Grille->SetSemainesAffichees(TypeDomaineHebdomadaire::AnneeEntiere());
+  Grille->resize(static_cast<int>(g.NombreJours) * 130 + 60, static_cast<int>(g.PasParJour) * 26 + 50);
+  Grille->show();
+  QApplication::processEvents();
+  Grille->ActualiserJournees();
+  QApplication::processEvents();
+  const QImage image = KitTest::Rendu(*Grille, "grille-semaine-professeur");
+  const QPoint origine = Grille->Surface()->mapTo(Grille.get(), QPoint(0, 0));
+  auto caseDe = [&](std::uint32_t place) {
+    return VersQRect(Grille->RectangleCase({static_cast<int>(place / g.PasParJour),
+                                            static_cast<int>(place % g.PasParJour)}))
+        .translated(origine);
+  };
+
+  // Each course's card covers its first cell and shows the texts of its content.
+  std::vector<bool> couverte(g.NombreJours * g.PasParJour, false);
+  for (std::uint32_t c : cours) {
+    TBloc* bloc = Grille->BlocDuCours(c);
+    ASSERT_NE(bloc, nullptr) << c;
+    ASSERT_TRUE(bloc->EstVisible()) << c;
+    const QRect carte = DansImage(bloc->Forme());
+    const std::uint32_t place = TCours::GetPlace(base, c);
+    for (std::uint32_t k = 0; k < TCours::GetDuree(base, c); ++k) couverte[place + k] = true;
+    EXPECT_TRUE(carte.contains(caseDe(place).center())) << c;
+    TTableContenuBloc table;
+    TDemandeContenu demande;
+    demande.Base = base;
+    demande.Cours = c;
+    demande.GenreJournee = 0;
+    demande.Ressource = professeur;
+    demande.Semaines = TypeDomaineHebdomadaire::AnneeEntiere();
+    demande.Choix.clear();
+    for (const TChoixAffichagePlanning& choix : ChoixAffichagePlanningParDefaut(0))
+      demande.Choix.push_back({choix.Genre, choix.Affiche});
+    TResultatContenu resultat;
+    EXPECT_GT(RemplirContenuCours(table, demande, resultat), 0) << c;
+    const TElementContenu* matiere = table.Element(ContenuMatiere, 1);
+    ASSERT_NE(matiere, nullptr) << c;
+    TTexteContenu texte;
+    texte.Base = base;
+    EXPECT_FALSE(TexteElementContenu(texte, *matiere).empty()) << c;
+    // Its text is painted: the card holds pixels of more than its background's colour.
+    const QColor fond = image.pixelColor(carte.left() + 3, carte.bottom() - 2);
+    int autres = 0;
+    for (int y = carte.top() + 2; y < carte.bottom() - 2; ++y)
+      for (int x = carte.left() + 4; x < carte.right() - 4; ++x)
+        if (image.pixelColor(x, y) != fond) ++autres;
+    EXPECT_GT(autres, 10) << c;
+  }
+
+  // The cells with no card: the grid colour, or stripes in a free half-day.
+  const QColor grille = VersQColor(Grille->GrilleColor());
+  int libresVues = 0;
+  const std::uint32_t placesAffichees = static_cast<std::uint32_t>(Grille->ColCount()) * g.PasParJour;
+  for (std::uint32_t place = 0; place < couverte.size() && place < placesAffichees; ++place) {
+    if (couverte[place]) continue;
+    const QRect r = caseDe(place);
+    if (EstDansDemiJourneeLibre(g, place)) {
+      bool noir = false;
+      for (int x = r.left() + 2; x < r.right() - 2 && !noir; ++x)
+        for (int y = r.top() + 3; y < r.bottom() - 3 && !noir; ++y) noir = image.pixelColor(x, y) == QColor(Qt::black);
+      EXPECT_TRUE(noir) << place;
+    } else {
+      EXPECT_EQ(image.pixelColor(r.center()), grille) << place;
+      ++libresVues;
+    }
+  }
+  EXPECT_GT(libresVues, 0);
+}
+
+}  // namespace
+}  // namespace brevanor
