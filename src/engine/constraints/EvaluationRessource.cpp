@@ -81,8 +81,24 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t resso
       if (JoursModifies.test(i)) Jours[i] = TJourEvaluation{};
   }
   JoursModifies.reset();
+  ClasseSemaine.fill(0);
+  MembresClasse[0] = MotAnnee;
+  NombreClasses = 1;
   GenreRessource = genre;
   NumeroRessource = ressource;
+}
+
+void TEvaluationRessource::SeparerSemaines(TMotSemaines semaines) {
+  semaines &= MotAnnee;
+  const std::size_t avant = NombreClasses;
+  for (std::size_t k = 0; k < avant && semaines != 0; ++k) {
+    const TMotSemaines commun = MembresClasse[k] & semaines;
+    if (commun == 0 || commun == MembresClasse[k]) continue;
+    MembresClasse[k] &= ~commun;
+    const auto nouvelle = static_cast<std::uint8_t>(NombreClasses++);
+    MembresClasse[nouvelle] = commun;
+    PourChaqueSemaine(commun, [&](std::int32_t w) { ClasseSemaine[static_cast<std::size_t>(w)] = nouvelle; });
+  }
 }
 
 void TEvaluationRessource::ChargerDisponibilites() {
@@ -99,6 +115,7 @@ void TEvaluationRessource::Marquer(TPasJour TJourEvaluation::*ensemble, std::uin
                                    TMotSemaines semaines) {
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour, n = Parametres.Dimensions.NombrePlaces;
   derniere = std::min(derniere, n - 1);
+  if (premiere <= derniere) SeparerSemaines(semaines & Semaines);
   PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
     for (std::uint32_t x = premiere; x <= derniere; ++x) (JourModifiable(w, x / pj).*ensemble).set(x % pj);
   });
@@ -126,6 +143,7 @@ void TEvaluationRessource::AjouterCours(std::uint32_t premiere, std::uint32_t de
   const bool matin = f < m, apresMidi = l >= a;
   const bool midi = (matin && l >= m) || (apresMidi && f < a) || (!matin && !apresMidi);
   const TPasJour pas = evalPlage(f, l);
+  SeparerSemaines(semaines);
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
     TJourEvaluation& j = JourModifiable(w, jour);
     if (matin) ++j.Compteurs[0];
@@ -471,8 +489,8 @@ std::size_t TEvaluationRessource::SemaineDeMemesCouts(std::int32_t w, std::int32
   for (std::size_t r = 0; r < SemainesCoutees.size(); ++r) {
     const TSemaineCoutee& v = SemainesCoutees[r];
     if (v.Comparee != comparee || v.Pas != pasW) continue;
-    if (comparee && !memesOccupees(v.SemaineComparee, c)) continue;
-    if (memesJours(v.Semaine, w)) return r;
+    if (comparee && !MemeClasse(v.SemaineComparee, c) && !memesOccupees(v.SemaineComparee, c)) continue;
+    if (MemeClasse(v.Semaine, w) || memesJours(v.Semaine, w)) return r;
   }
   if (SemainesCoutees.size() >= semainesRetenues) return semainesRetenues;
   // Reserved once for the weeks kept: no allocation on later evaluations.
