@@ -77,8 +77,8 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t resso
   if (JoursModifies.all()) {
     for (TJourEvaluation& j : Jours) j = TJourEvaluation{};
   } else {
-    for (std::size_t i = 0; i < Jours.size(); ++i)
-      if (JoursModifies.test(i)) Jours[i] = TJourEvaluation{};
+    for (std::size_t i = JoursModifies._Find_first(); i < Jours.size(); i = JoursModifies._Find_next(i))
+      Jours[i] = TJourEvaluation{};
   }
   JoursModifies.reset();
   ClasseSemaine.fill(0);
