@@ -203,28 +203,17 @@ void TEvaluationRessource::AjouterTrou(TDecompteTrous& d, std::uint32_t longueur
   if (longueur < u) ++d.NombreCourts;
 }
 
-void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour, const TPasJour& o,
-                                          const TPasJour* r, const TPasJour& v, const TPasJour& x) const {
-  d = {};
-  const std::int64_t pj = Parametres.Dimensions.PlacesParJour;
-  d.VoeuxOccupes = static_cast<std::uint32_t>((o & v).count());
-  if (r != nullptr) d.EcartSemaines = static_cast<std::uint32_t>((*r & ~(o | x)).count());
-  const TParametresRegles& regles = Parametres.Regles;
-  const bool fenetre = regles.PauseMidi;
-  std::int64_t l0 = Parametres.FinMatin, l1 = Parametres.DebutApresMidi;
-  if (jour < 7 && (Etat.Compteurs.FenetreMidi[jour][0] != 0 || Etat.Compteurs.FenetreMidi[jour][1] != 0)) {
-    l0 = Etat.Compteurs.FenetreMidi[jour][0];
-    l1 = Etat.Compteurs.FenetreMidi[jour][1];
-  }
+namespace {
+// The gaps of a day, its steps read through occupe(s) and indisponible(s) (0 <= s < pj).
+template <class FOccupe, class FIndisponible, class FTrou>
+void evalTrousDuJour(TDecompteTrous& d, std::int64_t pj, bool fenetre, std::int64_t l0, std::int64_t l1,
+                     std::int64_t bmin, std::uint32_t trouMax, FOccupe occupe, FIndisponible indisponible,
+                     FTrou ajouterTrou) {
   const std::int64_t w = l1 - l0;
-  const std::int64_t bmin =
-      Parametres.AvecDemiPension ? std::int64_t{Parametres.ServicesDemiPension[0].Fin} - Parametres.ServicesDemiPension[0].Debut : 0;
-  // Every step read lies in the day (0 to P - 1, P at most 256): read without a bound check.
-  auto occupe = [&](std::int64_t s) { return o[static_cast<std::size_t>(s)]; };
-  auto bloque = [&](std::int64_t s) { return x[static_cast<std::size_t>(s)] && !occupe(s); };
-  auto libre = [&](std::int64_t s) { return !occupe(s) && !x[static_cast<std::size_t>(s)]; };
+  auto bloque = [&](std::int64_t s) { return indisponible(s) && !occupe(s); };
+  auto libre = [&](std::int64_t s) { return !occupe(s) && !indisponible(s); };
   auto compter = [&](std::int64_t l) {
-    if (l > 0) AjouterTrou(d, static_cast<std::uint32_t>(l), true);
+    if (l > 0) ajouterTrou(static_cast<std::uint32_t>(l), true);
   };
   // Before the first lesson.
   for (std::int64_t s = 0; s < pj && !occupe(s);) {
@@ -286,8 +275,8 @@ void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour,
     }
     std::int64_t n = k;
     while (n >= finBloc && libre(n)) --n;
-    const std::uint32_t l = static_cast<std::uint32_t>(std::min<std::int64_t>(k - n, TrouMax));
-    AjouterTrou(d, l, true);
+    const std::uint32_t l = static_cast<std::uint32_t>(std::min<std::int64_t>(k - n, trouMax));
+    ajouterTrou(l, true);
     d.TotalTrous += l;
     ++d.NombreTrous;
     std::int64_t m = n, bloquees = 0;
@@ -295,9 +284,46 @@ void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour,
       --m;
       ++bloquees;
     }
-    if (bloquees > 0) AjouterTrou(d, static_cast<std::uint32_t>(bloquees), false);
+    if (bloquees > 0) ajouterTrou(static_cast<std::uint32_t>(bloquees), false);
     k = m;
   }
+}
+
+// The steps 0 to 63 of a day.
+std::uint64_t evalPremierMot(const TPasJour& t) {
+  static const TPasJour premierMot{~std::uint64_t{0}};
+  return (t & premierMot).to_ullong();
+}
+}  // namespace
+
+void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour, const TPasJour& o,
+                                          const TPasJour* r, const TPasJour& v, const TPasJour& x) const {
+  d = {};
+  const std::int64_t pj = Parametres.Dimensions.PlacesParJour;
+  d.VoeuxOccupes = static_cast<std::uint32_t>((o & v).count());
+  if (r != nullptr) d.EcartSemaines = static_cast<std::uint32_t>((*r & ~(o | x)).count());
+  const TParametresRegles& regles = Parametres.Regles;
+  const bool fenetre = regles.PauseMidi;
+  std::int64_t l0 = Parametres.FinMatin, l1 = Parametres.DebutApresMidi;
+  if (jour < 7 && (Etat.Compteurs.FenetreMidi[jour][0] != 0 || Etat.Compteurs.FenetreMidi[jour][1] != 0)) {
+    l0 = Etat.Compteurs.FenetreMidi[jour][0];
+    l1 = Etat.Compteurs.FenetreMidi[jour][1];
+  }
+  const std::int64_t bmin =
+      Parametres.AvecDemiPension ? std::int64_t{Parametres.ServicesDemiPension[0].Fin} - Parametres.ServicesDemiPension[0].Debut : 0;
+  auto trou = [&](std::uint32_t longueur, bool drapeau) { AjouterTrou(d, longueur, drapeau); };
+  // Every step read lies in the day (0 to P - 1, P at most 256): read without a bound check,
+  // from one word when the day holds 64 steps or fewer.
+  if (pj <= 64) {
+    const std::uint64_t mo = evalPremierMot(o), mx = evalPremierMot(x);
+    evalTrousDuJour(
+        d, pj, fenetre, l0, l1, bmin, TrouMax, [mo](std::int64_t s) { return (mo >> s & 1) != 0; },
+        [mx](std::int64_t s) { return (mx >> s & 1) != 0; }, trou);
+    return;
+  }
+  evalTrousDuJour(
+      d, pj, fenetre, l0, l1, bmin, TrouMax, [&o](std::int64_t s) { return o[static_cast<std::size_t>(s)]; },
+      [&x](std::int64_t s) { return x[static_cast<std::size_t>(s)]; }, trou);
 }
 
 TResumeJour TEvaluationRessource::Resumer(const TDecompteTrous& d) const {
