@@ -404,22 +404,27 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
       if ((avant && !apres && (h + s) % 2 == 1) || (apres && !avant && (h + s + duree) % 2 == 1)) e[4] = 1;
     }
   }
-  std::array<std::int64_t, NombrePoidsPlacement> poids{};
-  for (std::size_t k = 0; k < poids.size(); ++k) poids[k] = Parametres.Regles.Poids[k];
+  // The weights as given, but those the resource's kind sets (read in place, not copied).
+  const std::array<std::int32_t, NombrePoidsPlacement>& donnes = Parametres.Regles.Poids;
+  struct {
+    const std::array<std::int32_t, NombrePoidsPlacement>& Donnes;
+    std::int64_t P5, P6, P9;
+    std::int64_t operator[](std::size_t k) const { return k == 5 ? P5 : k == 6 ? P6 : k == 9 ? P9 : Donnes[k]; }
+  } poids{donnes, donnes[5], donnes[6], donnes[9]};
   if (GenreRessource == GenreMoteurProfesseur) {
     IChargesRessources* charges = Services != nullptr ? Services->Charges : nullptr;
     const std::int64_t minutes = charges != nullptr ? charges->MinutesHebdomadaires(GenreRessource, NumeroRessource) : 0;
     const std::int64_t demiJournee =
         std::int64_t{Parametres.Regles.MinutesParHeure} * Parametres.Dimensions.FacteursPas[0] / 2;
     const std::int64_t k = std::int64_t{Parametres.Dimensions.NombreJours} - (demiJournee > 0 ? minutes / demiJournee : 0);
-    poids[5] = k > 0 ? evalSature(poids[5] * k) : 0;
+    poids.P5 = k > 0 ? evalSature(poids.P5 * k) : 0;
   } else if (GenreRessource == GenreMoteurClasse || GenreRessource == GenreMoteurPartie) {
-    poids[5] = 3;
+    poids.P5 = 3;
   } else if (GenreRessource == GenreMoteurSalle) {
-    poids[5] = 0;
-    poids[6] = 0;
+    poids.P5 = 0;
+    poids.P6 = 0;
   }
-  if (SansFractions) poids[9] = 0;
+  if (SansFractions) poids.P9 = 0;
   std::int64_t cout = poids[1] * (std::int64_t{e[1]} - b[1]) / 100;
   cout += poids[4] * (std::int64_t{e[4]} - b[4]) + poids[5] * (std::int64_t{e[5]} - b[5]) +
           poids[6] * (std::int64_t{e[6]} - b[6]);
