@@ -77,12 +77,28 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t resso
   if (JoursModifies.all()) {
     for (TJourEvaluation& j : Jours) j = TJourEvaluation{};
   } else {
-    for (std::size_t i = 0; i < Jours.size(); ++i)
-      if (JoursModifies.test(i)) Jours[i] = TJourEvaluation{};
+    for (std::size_t i = JoursModifies._Find_first(); i < Jours.size(); i = JoursModifies._Find_next(i))
+      Jours[i] = TJourEvaluation{};
   }
   JoursModifies.reset();
+  ClasseSemaine.fill(0);
+  MembresClasse[0] = MotAnnee;
+  NombreClasses = 1;
   GenreRessource = genre;
   NumeroRessource = ressource;
+}
+
+void TEvaluationRessource::SeparerSemaines(TMotSemaines semaines) {
+  semaines &= MotAnnee;
+  const std::size_t avant = NombreClasses;
+  for (std::size_t k = 0; k < avant && semaines != 0; ++k) {
+    const TMotSemaines commun = MembresClasse[k] & semaines;
+    if (commun == 0 || commun == MembresClasse[k]) continue;
+    MembresClasse[k] &= ~commun;
+    const auto nouvelle = static_cast<std::uint8_t>(NombreClasses++);
+    MembresClasse[nouvelle] = commun;
+    PourChaqueSemaine(commun, [&](std::int32_t w) { ClasseSemaine[static_cast<std::size_t>(w)] = nouvelle; });
+  }
 }
 
 void TEvaluationRessource::ChargerDisponibilites() {
@@ -99,6 +115,7 @@ void TEvaluationRessource::Marquer(TPasJour TJourEvaluation::*ensemble, std::uin
                                    TMotSemaines semaines) {
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour, n = Parametres.Dimensions.NombrePlaces;
   derniere = std::min(derniere, n - 1);
+  if (premiere <= derniere) SeparerSemaines(semaines & Semaines);
   PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
     for (std::uint32_t x = premiere; x <= derniere; ++x) (JourModifiable(w, x / pj).*ensemble).set(x % pj);
   });
@@ -126,6 +143,7 @@ void TEvaluationRessource::AjouterCours(std::uint32_t premiere, std::uint32_t de
   const bool matin = f < m, apresMidi = l >= a;
   const bool midi = (matin && l >= m) || (apresMidi && f < a) || (!matin && !apresMidi);
   const TPasJour pas = evalPlage(f, l);
+  SeparerSemaines(semaines);
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
     TJourEvaluation& j = JourModifiable(w, jour);
     if (matin) ++j.Compteurs[0];
@@ -185,28 +203,17 @@ void TEvaluationRessource::AjouterTrou(TDecompteTrous& d, std::uint32_t longueur
   if (longueur < u) ++d.NombreCourts;
 }
 
-void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour, const TPasJour& o,
-                                          const TPasJour* r, const TPasJour& v, const TPasJour& x) const {
-  d = {};
-  const std::int64_t pj = Parametres.Dimensions.PlacesParJour;
-  d.VoeuxOccupes = static_cast<std::uint32_t>((o & v).count());
-  if (r != nullptr) d.EcartSemaines = static_cast<std::uint32_t>((*r & ~(o | x)).count());
-  const TParametresRegles& regles = Parametres.Regles;
-  const bool fenetre = regles.PauseMidi;
-  std::int64_t l0 = Parametres.FinMatin, l1 = Parametres.DebutApresMidi;
-  if (jour < 7 && (Etat.Compteurs.FenetreMidi[jour][0] != 0 || Etat.Compteurs.FenetreMidi[jour][1] != 0)) {
-    l0 = Etat.Compteurs.FenetreMidi[jour][0];
-    l1 = Etat.Compteurs.FenetreMidi[jour][1];
-  }
+namespace {
+// The gaps of a day, its steps read through occupe(s) and indisponible(s) (0 <= s < pj).
+template <class FOccupe, class FIndisponible, class FTrou>
+void evalTrousDuJour(TDecompteTrous& d, std::int64_t pj, bool fenetre, std::int64_t l0, std::int64_t l1,
+                     std::int64_t bmin, std::uint32_t trouMax, FOccupe occupe, FIndisponible indisponible,
+                     FTrou ajouterTrou) {
   const std::int64_t w = l1 - l0;
-  const std::int64_t bmin =
-      Parametres.AvecDemiPension ? std::int64_t{Parametres.ServicesDemiPension[0].Fin} - Parametres.ServicesDemiPension[0].Debut : 0;
-  // Every step read lies in the day (0 to P - 1, P at most 256): read without a bound check.
-  auto occupe = [&](std::int64_t s) { return o[static_cast<std::size_t>(s)]; };
-  auto bloque = [&](std::int64_t s) { return x[static_cast<std::size_t>(s)] && !occupe(s); };
-  auto libre = [&](std::int64_t s) { return !occupe(s) && !x[static_cast<std::size_t>(s)]; };
+  auto bloque = [&](std::int64_t s) { return indisponible(s) && !occupe(s); };
+  auto libre = [&](std::int64_t s) { return !occupe(s) && !indisponible(s); };
   auto compter = [&](std::int64_t l) {
-    if (l > 0) AjouterTrou(d, static_cast<std::uint32_t>(l), true);
+    if (l > 0) ajouterTrou(static_cast<std::uint32_t>(l), true);
   };
   // Before the first lesson.
   for (std::int64_t s = 0; s < pj && !occupe(s);) {
@@ -268,8 +275,8 @@ void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour,
     }
     std::int64_t n = k;
     while (n >= finBloc && libre(n)) --n;
-    const std::uint32_t l = static_cast<std::uint32_t>(std::min<std::int64_t>(k - n, TrouMax));
-    AjouterTrou(d, l, true);
+    const std::uint32_t l = static_cast<std::uint32_t>(std::min<std::int64_t>(k - n, trouMax));
+    ajouterTrou(l, true);
     d.TotalTrous += l;
     ++d.NombreTrous;
     std::int64_t m = n, bloquees = 0;
@@ -277,9 +284,46 @@ void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour,
       --m;
       ++bloquees;
     }
-    if (bloquees > 0) AjouterTrou(d, static_cast<std::uint32_t>(bloquees), false);
+    if (bloquees > 0) ajouterTrou(static_cast<std::uint32_t>(bloquees), false);
     k = m;
   }
+}
+
+// The steps 0 to 63 of a day.
+std::uint64_t evalPremierMot(const TPasJour& t) {
+  static const TPasJour premierMot{~std::uint64_t{0}};
+  return (t & premierMot).to_ullong();
+}
+}  // namespace
+
+void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour, const TPasJour& o,
+                                          const TPasJour* r, const TPasJour& v, const TPasJour& x) const {
+  d = {};
+  const std::int64_t pj = Parametres.Dimensions.PlacesParJour;
+  d.VoeuxOccupes = static_cast<std::uint32_t>((o & v).count());
+  if (r != nullptr) d.EcartSemaines = static_cast<std::uint32_t>((*r & ~(o | x)).count());
+  const TParametresRegles& regles = Parametres.Regles;
+  const bool fenetre = regles.PauseMidi;
+  std::int64_t l0 = Parametres.FinMatin, l1 = Parametres.DebutApresMidi;
+  if (jour < 7 && (Etat.Compteurs.FenetreMidi[jour][0] != 0 || Etat.Compteurs.FenetreMidi[jour][1] != 0)) {
+    l0 = Etat.Compteurs.FenetreMidi[jour][0];
+    l1 = Etat.Compteurs.FenetreMidi[jour][1];
+  }
+  const std::int64_t bmin =
+      Parametres.AvecDemiPension ? std::int64_t{Parametres.ServicesDemiPension[0].Fin} - Parametres.ServicesDemiPension[0].Debut : 0;
+  auto trou = [&](std::uint32_t longueur, bool drapeau) { AjouterTrou(d, longueur, drapeau); };
+  // Every step read lies in the day (0 to P - 1, P at most 256): read without a bound check,
+  // from one word when the day holds 64 steps or fewer.
+  if (pj <= 64) {
+    const std::uint64_t mo = evalPremierMot(o), mx = evalPremierMot(x);
+    evalTrousDuJour(
+        d, pj, fenetre, l0, l1, bmin, TrouMax, [mo](std::int64_t s) { return (mo >> s & 1) != 0; },
+        [mx](std::int64_t s) { return (mx >> s & 1) != 0; }, trou);
+    return;
+  }
+  evalTrousDuJour(
+      d, pj, fenetre, l0, l1, bmin, TrouMax, [&o](std::int64_t s) { return o[static_cast<std::size_t>(s)]; },
+      [&x](std::int64_t s) { return x[static_cast<std::size_t>(s)]; }, trou);
 }
 
 TResumeJour TEvaluationRessource::Resumer(const TDecompteTrous& d) const {
@@ -360,22 +404,27 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
       if ((avant && !apres && (h + s) % 2 == 1) || (apres && !avant && (h + s + duree) % 2 == 1)) e[4] = 1;
     }
   }
-  std::array<std::int64_t, NombrePoidsPlacement> poids{};
-  for (std::size_t k = 0; k < poids.size(); ++k) poids[k] = Parametres.Regles.Poids[k];
+  // The weights as given, but those the resource's kind sets (read in place, not copied).
+  const std::array<std::int32_t, NombrePoidsPlacement>& donnes = Parametres.Regles.Poids;
+  struct {
+    const std::array<std::int32_t, NombrePoidsPlacement>& Donnes;
+    std::int64_t P5, P6, P9;
+    std::int64_t operator[](std::size_t k) const { return k == 5 ? P5 : k == 6 ? P6 : k == 9 ? P9 : Donnes[k]; }
+  } poids{donnes, donnes[5], donnes[6], donnes[9]};
   if (GenreRessource == GenreMoteurProfesseur) {
     IChargesRessources* charges = Services != nullptr ? Services->Charges : nullptr;
     const std::int64_t minutes = charges != nullptr ? charges->MinutesHebdomadaires(GenreRessource, NumeroRessource) : 0;
     const std::int64_t demiJournee =
         std::int64_t{Parametres.Regles.MinutesParHeure} * Parametres.Dimensions.FacteursPas[0] / 2;
     const std::int64_t k = std::int64_t{Parametres.Dimensions.NombreJours} - (demiJournee > 0 ? minutes / demiJournee : 0);
-    poids[5] = k > 0 ? evalSature(poids[5] * k) : 0;
+    poids.P5 = k > 0 ? evalSature(poids.P5 * k) : 0;
   } else if (GenreRessource == GenreMoteurClasse || GenreRessource == GenreMoteurPartie) {
-    poids[5] = 3;
+    poids.P5 = 3;
   } else if (GenreRessource == GenreMoteurSalle) {
-    poids[5] = 0;
-    poids[6] = 0;
+    poids.P5 = 0;
+    poids.P6 = 0;
   }
-  if (SansFractions) poids[9] = 0;
+  if (SansFractions) poids.P9 = 0;
   std::int64_t cout = poids[1] * (std::int64_t{e[1]} - b[1]) / 100;
   cout += poids[4] * (std::int64_t{e[4]} - b[4]) + poids[5] * (std::int64_t{e[5]} - b[5]) +
           poids[6] * (std::int64_t{e[6]} - b[6]);
@@ -471,8 +520,8 @@ std::size_t TEvaluationRessource::SemaineDeMemesCouts(std::int32_t w, std::int32
   for (std::size_t r = 0; r < SemainesCoutees.size(); ++r) {
     const TSemaineCoutee& v = SemainesCoutees[r];
     if (v.Comparee != comparee || v.Pas != pasW) continue;
-    if (comparee && !memesOccupees(v.SemaineComparee, c)) continue;
-    if (memesJours(v.Semaine, w)) return r;
+    if (comparee && !MemeClasse(v.SemaineComparee, c) && !memesOccupees(v.SemaineComparee, c)) continue;
+    if (MemeClasse(v.Semaine, w) || memesJours(v.Semaine, w)) return r;
   }
   if (SemainesCoutees.size() >= semainesRetenues) return semainesRetenues;
   // Reserved once for the weeks kept: no allocation on later evaluations.

@@ -102,6 +102,12 @@ class TEvaluationRessource {
     JoursModifies.set(i);
     return Jours[i];
   }
+  // The weeks about to receive one same change: each class of alike weeks that they cut in
+  // two gives them a class of their own.
+  void SeparerSemaines(TMotSemaines semaines);
+  bool MemeClasse(std::int32_t a, std::int32_t b) const {
+    return ClasseSemaine[static_cast<std::size_t>(a)] == ClasseSemaine[static_cast<std::size_t>(b)];
+  }
   void AjouterTrou(TDecompteTrous& d, std::uint32_t longueur, bool drapeau) const;
   void Marquer(TPasJour TJourEvaluation::*ensemble, std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines);
   void Balayer(TypeStatistiquesRessource& s, const TPasJour& occupees, const TPasJour& bloquees, std::uint32_t debut,
@@ -119,6 +125,11 @@ class TEvaluationRessource {
   std::vector<TJourEvaluation> Jours;  // (week - 1) x 7 + day
   // The days written since the last reset: only those are cleared at the next one.
   std::bitset<52 * 7> JoursModifies;
+  // Weeks of one class hold the same days (weeks of two classes may too): every change of
+  // the days is made to a set of weeks at once, from the reset where all weeks are alike.
+  std::array<std::uint8_t, 53> ClasseSemaine{};  // by week 1 to 52
+  std::array<TMotSemaines, 53> MembresClasse{};
+  std::size_t NombreClasses = 0;
   std::array<std::array<std::uint32_t, 2>, 3> Periodes{};
   std::uint32_t TrouMax = 0;
   std::uint32_t TauxOccupation = 0;

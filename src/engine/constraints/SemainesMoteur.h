@@ -5,6 +5,7 @@
 // that no walk indexes past a 52-week array.
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "core/objects/DomaineHebdomadaire.h"
 
@@ -17,14 +18,25 @@ inline constexpr TMotSemaines MotAnnee = ((TMotSemaines{1} << 53) - 1) & ~TMotSe
 // Every bit a week set can hold (0 to 55).
 inline constexpr TMotSemaines MotDomaineComplet = (TMotSemaines{1} << 56) - 1;
 
+// Byte i of the set is bits 8i to 8i + 7 of the word: on a little-endian processor the seven
+// bytes are copied as they lie.
 inline TMotSemaines MotDe(const TypeDomaineHebdomadaire& d) {
+  static_assert(sizeof(d.Octets) == 7);
   TMotSemaines m = 0;
-  for (std::size_t i = 0; i < 7; ++i) m |= TMotSemaines{d.Octets[i]} << (8 * i);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&m, d.Octets.data(), 7);
+  } else {
+    for (std::size_t i = 0; i < 7; ++i) m |= TMotSemaines{d.Octets[i]} << (8 * i);
+  }
   return m;
 }
 inline TypeDomaineHebdomadaire DomaineDe(TMotSemaines m) {
   TypeDomaineHebdomadaire d;
-  for (std::size_t i = 0; i < 7; ++i) d.Octets[i] = static_cast<std::uint8_t>(m >> (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(d.Octets.data(), &m, 7);
+  } else {
+    for (std::size_t i = 0; i < 7; ++i) d.Octets[i] = static_cast<std::uint8_t>(m >> (8 * i));
+  }
   return d;
 }
 inline constexpr TMotSemaines MotSemaine(std::int32_t semaine) {

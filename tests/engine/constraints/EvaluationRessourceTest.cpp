@@ -65,6 +65,41 @@ TEST(EvaluationRessource, JourSansCoursEtTrous) {
   EXPECT_TRUE(courte.Jour(1, 0).Occupees.none());
 }
 
+// A day of more than 64 steps is read past its first word: the gaps of a lesson block that
+// crosses step 64 are those of the whole day, as in a day of 10 steps.
+TEST(EvaluationRessource, TrousDUnJourDePlusDe64Pas) {
+  struct TCas {
+    std::uint32_t Pas;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> Lecons;
+    std::uint32_t TotalTrous, SommeCarres;
+  };
+  // The largest gap counted is the longer of the morning (4 steps) and the afternoon.
+  const TCas cas[] = {{10, {{0, 0}, {9, 9}}, 4, 16},
+                      {70, {{0, 0}, {69, 69}}, 64, 64 * 64},
+                      {70, {{0, 0}, {60, 67}}, 59, 59 * 59 + 2 * 2}};
+  for (const TCas& c : cas) {
+    essai::TEcole ecole;
+    essai::TReglesEcole regles{ecole};
+    TParametresGrilleMoteur parametres = essai::ParametresRegles(5, c.Pas, 2);
+    parametres.FinMatin = 4;
+    parametres.DebutApresMidi = 6;
+    TEtatEvaluation etat;
+    TServicesContraintes services = regles.Services();
+    const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
+    TEvaluationRessource evaluation{ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee};
+    evaluation.Reinitialiser(GenreMoteurProfesseur, prof);
+    std::uint32_t n = 1;
+    for (const auto& [premier, dernier] : c.Lecons) evaluation.AjouterCours(premier, dernier, MotAnnee, n++);
+    TDecompteTrous d;
+    const TJourEvaluation& j = evaluation.Jour(1, 0);
+    evaluation.EvaluerJournee(d, 0, j.Occupees, nullptr, j.Voeux, j.IndisponiblesDures | j.IndisponiblesSouples);
+    EXPECT_EQ(d.TotalTrous, c.TotalTrous) << c.Pas << " steps";
+    EXPECT_EQ(d.SommeCarres, c.SommeCarres) << c.Pas << " steps";
+    EXPECT_EQ(d.NombreTrous, 1u) << c.Pas << " steps";
+    EXPECT_EQ(d.JoursVides, 0u) << c.Pas << " steps";
+  }
+}
+
 TEST(EvaluationRessource, PeriodesTouchees) {
   EvaluationFixture f;
   f.Evaluation.AjouterCours(1, 1, MotAnnee, 1);
