@@ -23,6 +23,7 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/grid/Bloc.h"
+#include "ui/grid/BlocShape.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/JourneeRessource.h"
@@ -135,6 +136,8 @@ class DessinCellulesTest : public KitTest {
     Grilles->FicheCours.Cours.Inserer(cours);
     Grille->FicheCours = &Grilles->FicheCours;
     Grille->BlocFlottant()->SetVisible(true);
+    // The course is off the grid: its floating card shown but of no size (nothing over the cells).
+    Grille->BlocFlottant()->Forme()->setGeometry(0, 0, 0, 0);
     Grille->SetEvaluationCours(&Evaluation);
   }
   QImage Peindre(const char* nom) {
