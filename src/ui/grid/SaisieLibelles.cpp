@@ -94,8 +94,9 @@ void TSaisieDirecteLibelleHoraireSurGrille::DoubleClicLibelle(QWidget* aSender, 
       o.SetCardinal(2, static_cast<std::uint32_t>(l.Place));
       o.SetDateHeure(3, TCustomTime::MinutesEnTemps(minutes));
     });
-    saisieSignalerModification();
   }
+  // The main window reads the base's state again (modified only when an order ran).
+  saisieSignalerModification();
   const auto* h = saisieHoraire(base->Infos(), l.Bord, l.Place);
   grille->SetTitreLigne(l.Indice, QString::fromStdString(h ? platform::PremiersCaracteres(h->Libelle, 6) : std::string()));
   aInvalidate = true;
@@ -119,8 +120,8 @@ void TSaisieDirecteLibelleSequenceSurGrille::DoubleClicLibelle(QWidget* aSender,
       o.SetChaine(1, nom);
       o.SetCardinal(2, static_cast<std::uint32_t>(l.Sequence));
     });
-    saisieSignalerModification();
   }
+  saisieSignalerModification();
   grille->SetTitreLigne(l.Indice, QString::fromStdString(nom));
   aInvalidate = true;
 }
@@ -139,10 +140,9 @@ void TSaisieDirecteLibelleHoraireSessionConseilSurGrille::DoubleClicLibelle(QWid
   if (!conseils.HoraireSession(l.Session, l.Place, l.Bord, stockee)) return;
   int minutes = stockee;
   if (!SaisirDuree(grille, aRect, true, false, false, 1, 0, 1439, minutes)) return;
-  if (minutes != stockee) {
-    conseils.ModifierHoraireSession(l.Session, l.Place, l.Bord, minutes);
-    ctx->GetShell().SignalerModification();
-  }
+  // An unchanged time runs no order, as for the hours of the grid.
+  if (minutes != stockee) conseils.ModifierHoraireSession(l.Session, l.Place, l.Bord, minutes);
+  ctx->GetShell().SignalerModification();
   int apres = minutes;
   if (!conseils.HoraireSession(l.Session, l.Place, l.Bord, apres)) apres = minutes;
   grille->SetTitreLigne(l.Indice, QString::fromStdString(saisieTexteHoraireSession(apres)));

@@ -211,6 +211,28 @@ TEST_F(ContenuCartesCanevas, UneCarteDuPlanningDesConseils) {
   VerifierLignes(image, lignes, {"M. Président", "C1", "S2"});
 }
 
+TEST_F(ContenuCartesCanevas, LaBandeDEtatEnBlancEtSonTexteEnRougePourUnCoursNormal) {
+  const std::uint32_t cours = CreerCoursContenu(Ecole.Matieres[0], {Ecole.Professeurs[0]}, {});
+  QImage image(Largeur, Hauteur, QImage::Format_ARGB32);
+  image.fill(Qt::black);
+  QPainter p(&image);
+  p.setFont(forme->font());
+  TLignesCours lignes;
+  lignes.Cours = cours;
+  lignes.Bande = {2, 2, 88, 14};
+  DessinerEtatSemaine(*forme, p, lignes);  // no text: no band
+  EXPECT_EQ(image.pixel(5, 5), qRgb(0, 0, 0));
+  lignes.TexteBande = "Cours annulé";
+  DessinerEtatSemaine(*forme, p, lignes);
+  EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(87, 13), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(88, 14), qRgb(0, 0, 0));
+  int rouges = 0;
+  for (int y = 2; y < 14; ++y)
+    for (int x = 2; x < 88; ++x) rouges += qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 60;
+  EXPECT_GT(rouges, 0);
+}
+
 TEST_F(ContenuCartesCanevas, LAjustementDesLignesEtroites) {
   QImage image = Vide();
   QPainter p(&image);

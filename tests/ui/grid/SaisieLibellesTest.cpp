@@ -126,7 +126,7 @@ TEST_F(SaisieLibelles, AnUnchangedHourRunsNoOrderButRewritesTheTitle) {
   EXPECT_TRUE(invalider);
   EXPECT_EQ(Titre(3), "09h30");
   EXPECT_FALSE(base->GetModifiee());
-  EXPECT_EQ(Shell.Modifications, 0);
+  EXPECT_EQ(Shell.Modifications, 1);  // the main window reads the unmodified base
 }
 
 TEST_F(SaisieLibelles, ACancelledEditorLeavesBaseAndTitlesAsTheyWere) {
@@ -176,6 +176,7 @@ TEST_F(SaisieLibelles, ASequenceNameHasAtMostThreeCharacters) {
   EXPECT_TRUE(invalider);
   EXPECT_EQ(Titre(3), "M2");
   EXPECT_FALSE(base->GetModifiee());
+  EXPECT_EQ(Shell.Modifications, 1);
   // A fourth character cannot be typed.
   DansEditeurTexte([](QLineEdit* e) {
     e->selectAll();
@@ -187,7 +188,7 @@ TEST_F(SaisieLibelles, ASequenceNameHasAtMostThreeCharacters) {
   EXPECT_EQ(base->Infos().Sequences[1].Libelle, "ABC");
   EXPECT_EQ(Titre(3), "ABC");
   EXPECT_TRUE(base->GetModifiee());
-  EXPECT_EQ(Shell.Modifications, 1);
+  EXPECT_EQ(Shell.Modifications, 2);
 }
 
 TEST_F(SaisieLibelles, ALabelOfAnotherClassIsRefused) {
@@ -222,6 +223,12 @@ TEST_F(SaisieLibelles, ACouncilTimeOfZeroShowsAnEmptyTitle) {
   DansEditeurDuree([](TChampsSaisieDuree* c) { Entrer(c, "10h05"); });
   TSaisieDirecteLibelleHoraireSessionConseilSurGrille::DoubleClicLibelle(Grille.get(), {10, 50, 60, 80}, &l, invalider);
   EXPECT_EQ(Titre(4), "10h05");
+  EXPECT_EQ(Conseils.Modifications, 2);
+  // The same time again: no order.
+  DansEditeurDuree([](TChampsSaisieDuree* c) { QTest::keyClick(c, Qt::Key_Return); });
+  TSaisieDirecteLibelleHoraireSessionConseilSurGrille::DoubleClicLibelle(Grille.get(), {10, 50, 60, 80}, &l, invalider);
+  EXPECT_TRUE(invalider);
+  EXPECT_EQ(Conseils.Modifications, 2);
   // A session time that no longer exists opens no editor.
   TInfosLibelleHoraireSessionConseil disparu("C2", 0, 1);
   TSaisieDirecteLibelleHoraireSessionConseilSurGrille::DoubleClicLibelle(Grille.get(), {10, 50, 60, 80}, &disparu, invalider);
