@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <bit>
+#include <map>
 #include <optional>
 
 #include "containers/TableauDomaine.h"
@@ -28,6 +29,7 @@
 #include "ui/grid/GrilleZoom.h"
 #include "ui/grid/JourneeRessource.h"
 #include "ui/grid/models/DessinCartes.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/lists/Cellules.h"
@@ -57,6 +59,16 @@ constexpr int GenreJourneeEleve = 6;
 bool ModeDaltonienCarte() {
   const TContexteKit* kit = ContexteKit();
   return kit != nullptr && kit->ModeDaltonien;
+}
+
+// The cards' pictures by name, read once for each colour mode (with its colour-blind
+// variants) and kept for every later paint; the cards never free them.
+const QImage& ImageCarte(const std::string& nom) {
+  static std::map<std::pair<bool, std::string>, QImage> cache;
+  const auto cle = std::make_pair(ModeDaltonienCarte(), nom);
+  auto i = cache.find(cle);
+  if (i == cache.end()) i = cache.emplace(cle, ChargerImageRessource(TClasseGraphique::Png, nom)).first;
+  return i->second;
 }
 
 // The picture of the replaced teacher's cover, loaded on the first card made.
@@ -560,7 +572,7 @@ bool TBlocShape::DessinerImages(QPainter& p, std::uint32_t cours, const TRect& r
   if (GenreValeur == GenreBlocOccupationConseil) {
     if (etat.Contexte != nullptr && etat.Contexte->GetConseils().CoursConcerneParConseilCourant(cours)) {
       const std::string nom = etat.Contexte->GetConseils().ImageConseilCourant();
-      if (!nom.empty()) enHautADroite(ImageParNom(nom));
+      if (!nom.empty()) enHautADroite(ImageCarte(nom));
     }
     return true;
   }
@@ -571,17 +583,17 @@ bool TBlocShape::DessinerImages(QPainter& p, std::uint32_t cours, const TRect& r
     if (TCours::GetCoursFilsVolatiles(base, pere) == 0 && etat.Zoom != nullptr) enHautADroite(etat.Zoom->AncrePourGrille);
   } else {
     const std::uint8_t verrou = TCours::GetEtat(base, cours);
-    if (verrou == 1) enHautADroite(ImageParNom("VerrouRougePetit"));
-    if (verrou == 2) enHautADroite(ImageParNom("VerrouVertPetit"));
+    if (verrou == 1) enHautADroite(ImageCarte("VerrouRougePetit"));
+    if (verrou == 2) enHautADroite(ImageCarte("VerrouVertPetit"));
   }
   if (parente == PC_CoursPere) return false;
   if (etat.EmploiDuTemps && !complexe) {
     if (parente == PC_CoursFils) {
       TypeCours a;
       const bool malPrecise = TCours::Lire(base, pere, a) && (a.InfosCours & 1u) != 0;
-      enHautAGauche(ImageParNom(malPrecise ? "CoursPersoFilsMalPrecise" : "CoursPersoFils"));
+      enHautAGauche(ImageCarte(malPrecise ? "CoursPersoFilsMalPrecise" : "CoursPersoFils"));
     } else if (TCours::EstCoEnseignement(base, cours)) {
-      enHautAGauche(ImageParNom("CoursCoEnseignement"));
+      enHautAGauche(ImageCarte("CoursCoEnseignement"));
     }
   }
   return true;
@@ -624,7 +636,7 @@ void TBlocShape::DessinerCadre(QPainter& p, std::uint32_t cours, bool marque, in
   Encadrer(p, r, couleur, LargeurCadre);
   if (avecCauses) {
     const auto taille = [](const std::string& nom) {
-      const QImage i = ImageParNom(nom);
+      const QImage i = ImageCarte(nom);
       return std::pair<int, int>{i.width(), i.height()};
     };
     const cartes::TBandeMarques bande =
@@ -635,7 +647,7 @@ void TBlocShape::DessinerCadre(QPainter& p, std::uint32_t cours, bool marque, in
       const TRect zone = VersRectKit(mq.Rectangle);
       switch (mq.Marque.Genre) {
         case cartes::TGenreMarque::Image:
-          p.drawImage(zone.Left, zone.Top, ImageParNom(mq.Marque.Image));
+          p.drawImage(zone.Left, zone.Top, ImageCarte(mq.Marque.Image));
           break;
         case cartes::TGenreMarque::CarreVert:
           if (ctxApp) Remplir(p, zone, CouleurTypeDispoVert(*ctxApp));
@@ -821,7 +833,7 @@ void TBlocShape::DessinerCoursAbsences(QPainter& p, std::uint32_t cours, const T
     const TRect dernier = rangee(fin - 1);
     tout.Right = dernier.Right;
     tout.Bottom = dernier.Bottom;
-    if (TCours::EstCoEnseignement(base, cours)) p.drawImage(tout.Left + 2, tout.Top + 2, ImageParNom("CoursCoEnseignement"));
+    if (TCours::EstCoEnseignement(base, cours)) p.drawImage(tout.Left + 2, tout.Top + 2, ImageCarte("CoursCoEnseignement"));
     DessinerCadre3D(p, tout, BlancCarte, NoirCarte, 2);
   }
 }

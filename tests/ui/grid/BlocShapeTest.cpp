@@ -288,6 +288,10 @@ TEST_F(CarteTest, UneCarteDuPlanningDesConseilsMetLeRangDeuxAuTiersDuMilieu) {
   EXPECT_EQ(Pixel(image, droite2 - 3, y), Rgb(0x00C000));
   EXPECT_EQ(Pixel(image, gauche2 - 3, y), Rgb(0x0000C0));
   EXPECT_EQ(Pixel(image, droite2 + 2, y), Rgb(0xC00000));
+  // The course under a point takes the same columns.
+  EXPECT_EQ(forme.CoursSousPoint(QPoint(gauche2 + 3, y)), c2);
+  EXPECT_EQ(forme.CoursSousPoint(QPoint(droite2 + 3, y)), c3);
+  EXPECT_EQ(forme.CoursSousPoint(QPoint(gauche2 + 3, g.RowHeight() + 1)), 0u);
 }
 
 TEST_F(CarteTest, SansPlacePourLeTexteSeuleLaZoneDesBoutonsEstPeinte) {
@@ -335,6 +339,53 @@ class BoutonsTest : public CarteTest {
     return carte;
   }
 };
+
+TEST_F(BoutonsTest, LesMarquesSuiventLaFicheCours) {
+  TypeCours modele = ModeleDe(2, 1);
+  modele.Parente = PC_CoursPere;
+  const std::uint32_t pere = CoursModele(modele);
+  const auto fils = [&] {
+    TypeCours f = ModeleDe(0, 1);
+    f.Parente = PC_CoursFils;
+    f.CoursPere = pere;
+    return CoursModele(f);
+  };
+  const std::uint32_t f1 = fils(), f2 = fils(), autre = CoursDe(2, 1);
+  TGrilleZoomEssai& g = Grille();
+  TBloc carte(&g, g.Journee(0));
+  for (std::uint32_t c : {f1, f2, autre}) carte.AjouterCours(c);
+  TBlocShape& forme = *carte.Forme();
+  TBlocBoutons& boutons = *forme.Boutons();
+  const auto valeurs = [](const TTableauIndices& t) {
+    std::vector<std::uint32_t> v;
+    t.VersTableauCardinal(v);
+    return v;
+  };
+  // A father in the sheet marks each of its children.
+  TTableauIndices fiche;
+  fiche.Inserer(pere);
+  forme.MarquerSelectionFiche(fiche);
+  EXPECT_EQ(valeurs(boutons.Marques), (std::vector<std::uint32_t>{1, 2}));
+  EXPECT_EQ(valeurs(boutons.Selection), (std::vector<std::uint32_t>{1, 2}));
+  EXPECT_TRUE(boutons.MemeCoursSelectionne());  // two children of one father
+  // From the grid's sheet record: the other course alone.
+  Selectionner(autre);
+  EXPECT_TRUE(forme.ContientCoursSelectionne());
+  forme.ActualiserMarques();
+  EXPECT_EQ(valeurs(boutons.Marques), (std::vector<std::uint32_t>{3}));
+  EXPECT_EQ(valeurs(boutons.Selection), (std::vector<std::uint32_t>{3}));
+  boutons.Selection.Inserer(1);
+  EXPECT_FALSE(boutons.MemeCoursSelectionne());
+  // Nothing selected any more: the single selected position is kept.
+  grilles.FicheCours.Vider();
+  forme.SelectionnerCoursBloc(f2);
+  forme.ActualiserMarques();
+  EXPECT_TRUE(valeurs(boutons.Marques).empty());
+  EXPECT_EQ(valeurs(boutons.Selection), (std::vector<std::uint32_t>{2}));
+  // A sheet on other weeks marks nothing.
+  grilles.FicheCours.Cours.Inserer(autre);
+  EXPECT_FALSE(forme.EstCoursSelectionne(autre));
+}
 
 TEST_F(BoutonsTest, SeptCoursPourQuatreBoutonsDefilentJusquAuDernier) {
   TGrilleZoomEssai& g = Grille();
