@@ -27,6 +27,7 @@
 #include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
+#include "ui/grid/JourneeRessource.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/ModulesKit.h"
 
@@ -133,6 +134,9 @@ TGrilleBanc& banc() {
 }
 
 void peindre(benchmark::State& state, TGrilleZoom& grille) {
+  int cartes = 0;
+  for (int i = 0; i < grille.NombreJournees(); ++i) cartes += grille.Journee(i)->NombreBlocs();
+  state.counters["cartes"] = cartes;
   QImage image(grille.size(), QImage::Format_ARGB32);
   for (auto _ : state) {
     grille.render(&image);

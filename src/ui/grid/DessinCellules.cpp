@@ -298,7 +298,7 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
     auto ecrireCompte = [&](const TRectCellule& zone, std::uint32_t n, bool boite, TColor fond) {
       if (boite) cellulesRemplir(canvas, zone, CouleurBoiteOccupation(n));
       canvas.setPen(VersQColor(!boite && fond == orange ? CouleurNoire : CouleurBlanche));
-      DessinerTexteCelluleSansFond(canvas, cellulesKit(zone), 4, 36, QString::number(n), DT_VCENTER | DT_SINGLELINE);
+      DessinerTexteCelluleSansFond(canvas, cellulesKit(zone), 4, 0, QString::number(n), DT_VCENTER | DT_SINGLELINE);
     };
     const TRectCellule premiere = demis.Premiere ? *demis.Premiere : demis.Union();
     const TRectCellule seconde = demis.Seconde ? *demis.Seconde : demis.Union();
@@ -313,8 +313,8 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
       const int x = t.Right - im.width(), y = t.Top + (t.Hauteur() - im.height()) / 2;
       if (!im.isNull()) canvas.drawImage(x, y, im);
       canvas.setPen(VersQColor(CouleurNoire));
-      DessinerTexteCelluleSansFond(canvas, cellulesKit(TRectCellule{x, t.Top, t.Right, t.Bottom}), 0, 37,
-                                   QString::number(n), DT_VCENTER | DT_SINGLELINE);
+      DessinerTexteCelluleSansFond(canvas, cellulesKit(TRectCellule{x, t.Top, t.Right, t.Bottom}), 0, 0,
+                                   QString::number(n), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     };
     if (c.P1 != 0) ecrireEchecs(premiere, c.P1);
     if (c.P2 != 0) ecrireEchecs(seconde, c.P2);

@@ -23,6 +23,7 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/grid/Bloc.h"
+#include "ui/grid/BlocShape.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/JourneeRessource.h"
@@ -135,6 +136,8 @@ class DessinCellulesTest : public KitTest {
     Grilles->FicheCours.Cours.Inserer(cours);
     Grille->FicheCours = &Grilles->FicheCours;
     Grille->BlocFlottant()->SetVisible(true);
+    // The course is off the grid: its floating card shown but of no size (nothing over the cells).
+    Grille->BlocFlottant()->Forme()->setGeometry(0, 0, 0, 0);
     Grille->SetEvaluationCours(&Evaluation);
   }
   QImage Peindre(const char* nom) {
@@ -290,6 +293,38 @@ TEST_F(DessinCellulesTest, GroupeDeSallesUneOccupationAnnuelleParJourneeEtPassag
   EXPECT_EQ(apresUnPassage, Grille->ColCount());  // one per painted strip
   Peindre("cellules-groupe-de-salles");
   EXPECT_EQ(Grille->Peintre().NombreOccupationsAnnuelles(), 2 * apresUnPassage);
+}
+
+TEST_F(DessinCellulesTest, ComptesDeLaFicheEnBoitesParQuinzaine) {
+  Ouvrir(2);
+  TypeFicheCours& fiche = Grilles->FicheCours;
+  fiche.Vider();
+  fiche.Cours.Inserer(ecole.Cours.front());
+  fiche.AvecComptes = true;
+  const std::size_t places = Parametres.Valeur.NombreJours * Parametres.Valeur.PasParJour;
+  fiche.Occupation1.assign(places, 0);
+  fiche.Occupation2.assign(places, 0);
+  fiche.Echecs1.assign(places, 0);
+  fiche.Echecs2.assign(places, 0);
+  fiche.Occupation1[PlaceDe(0, 1)] = fiche.Occupation2[PlaceDe(0, 1)] = 1;  // one box over both halves
+  fiche.Occupation1[PlaceDe(0, 3)] = 2;                                   // a box per half
+  fiche.Occupation2[PlaceDe(0, 3)] = 3;
+  Grille->FicheCours = &fiche;
+  Grille->SetModeOccupationFiche(true);
+  Grille->SetModeOccupation(true);
+  const QImage image = Peindre("cellules-comptes-fiche");
+  const QRect union_ = Case(0, 1), deux = Case(0, 3);
+  const int milieu = union_.left() + union_.width() / 2;
+  EXPECT_EQ(Pixel(image, {union_.left() + 2, union_.center().y()}), VersQColor(0x6666CC));
+  EXPECT_EQ(Pixel(image, {milieu - 1, union_.top() + 2}), VersQColor(0x6666CC));
+  EXPECT_EQ(Pixel(image, {milieu + 1, union_.top() + 2}), VersQColor(0x6666CC));
+  EXPECT_EQ(Pixel(image, {deux.left() + 2, deux.center().y()}), VersQColor(0x2E31A7));
+  EXPECT_EQ(Pixel(image, {milieu + 2, deux.center().y()}), VersQColor(0x000066));
+  EXPECT_EQ(Pixel(image, Case(0, 5).center()), VersQColor(Grille->GrilleColor()));
+  // The counts written in white on their boxes.
+  // (the step separators at the cells' edges left out)
+  EXPECT_GT(NombrePixels(image, union_.adjusted(0, 4, 0, -4), Qt::white), 4);
+  EXPECT_GT(NombrePixels(image, deux.adjusted(deux.width() / 2, 4, 0, -4), Qt::white), 4);
 }
 
 // The weekly-planning form: one strip per week, the places of the week across; a public
