@@ -55,6 +55,8 @@ void TCustomGrilleZoom::Construire() {
   FiltreApparenteesValeur = false;
   AncrePourGrille = ImageParNom("AncrePourGrille");
   TNetBase* base = Base();
+  // Days across before the strips are made: their places are counted down the rows.
+  SetCadrePrioritaire(ssVertical);
   PreparerJournees(base ? static_cast<int>(GrilleDeBase(base).NombreJours) : 0);
   setGeometry(0, 0, 200, 200);
   SetMargeDroite(10);
@@ -69,6 +71,9 @@ void TCustomGrilleZoom::Construire() {
   // The week set-up takes at most one cursor-set reference for this grid.
   PreparerGrilleSemaine(this, 0);
   CurseursPris = true;
+  // The set-up may leave a count unchanged (no change notice): the strips take the counts the
+  // grid now has.
+  RedimensionnerJournees(false);
   PermutationAutorisee = false;
   ModePermutationValeur = false;
   SelectionActiveValeur = false;

@@ -111,10 +111,6 @@ class DessinCellulesTest : public KitTest {
   template <class T = TGrilleZoom>
   T& Ouvrir(std::uint8_t quinzaine = 2) {
     Grille.reset(TCustomGrilleZoom::CreerGrilleZoom<T>());
-    // The strips sized again to the steps of a day (their first sizing may miss a row count
-    // equal to the control's default).
-    Grille->SetRowCount(0);
-    Grille->SetRowCount(static_cast<int>(Parametres.Valeur.PasParJour));
     Grille->SetGenreJournees(1);
     Grille->SetRessourceJournees(Professeur());
     Grille->SetQuinzaineJournees(quinzaine);

@@ -20,6 +20,7 @@
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
+#include "ui/grid/JourneeRessource.h"
 #include "ui/grid/models/ContenuCartes.h"
 #include "ui/grid/models/CouleursCellules.h"
 #include "ui/kit/Commun.h"
@@ -93,10 +94,10 @@ TEST_F(FenetreGrilleTest, GrilleDUnProfesseurPlaceeParLeMoteur) {
   ASSERT_GE(cours.size(), 2u) << "the engine placed the teacher's courses";
   const TGrilleSemaine g = GrilleDeBase(base);
   Grille.reset(TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>());
-  // The strips sized again to the steps of a day (their first sizing may miss a row count
-  // equal to the control's default).
-  Grille->SetRowCount(0);
-  Grille->SetRowCount(static_cast<int>(g.PasParJour));
+  // Every strip covers the steps of a day, also when they are as many as the control's rows
+  // before the set-up.
+  for (int i = 0; i < Grille->NombreJournees(); ++i)
+    ASSERT_EQ(Grille->Journee(i)->NombrePlaces(), g.PasParJour);
   Grille->SetGenreJournees(1);
   Grille->SetRessourceJournees(professeur);
   Grille->SetQuinzaineJournees(2);

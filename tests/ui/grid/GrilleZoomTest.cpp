@@ -45,6 +45,19 @@ TEST_F(GrilleZoomTest, LaConstructionFaitUneJourneeParJourOuvre) {
   EXPECT_EQ(g.GenreContexte(), ContexteGrilleEmploiDuTemps);
 }
 
+// As many days and steps as the control has columns and rows before the week set-up (which
+// then changes no count): the strips still cover the whole day and a course late in the day
+// gets its card.
+TEST_F(GrilleZoomTest, UneJourneeDeVingtPasCouvreToutLeJour) {
+  grilleFixe.Valeur = GrilleEssai(30, 20, {0, 1, 2, 3, 4, 5});
+  grilleFixe.Valeur.DomainesFrequences[0] = TypeDomaineHebdomadaire::AnneeEntiere();
+  CoursDe(20 + 15, 2);
+  TGrilleZoomEssai& g = NouvelleGrille();
+  ASSERT_EQ(g.NombreJournees(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(g.Journee(i)->NombrePlaces(), 20u) << i;
+  EXPECT_EQ(g.Journee(1)->NombreBlocs(), 1);
+}
+
 TEST_F(GrilleZoomTest, UneGrilleSansJourneeEtLesIndicesHorsLimites) {
   TGrilleZoomEssai& g = NouvelleGrille();
   g.PreparerJournees(0);
