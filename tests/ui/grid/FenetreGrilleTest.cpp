@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QImage>
 #include <QTemporaryDir>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/constraints/MoteurBase.h"
 #include "engine/search/PiloteCalcul.h"
 #include "model/courses/Cours.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/grid/Bloc.h"
@@ -52,6 +54,15 @@ class FenetreGrilleTest : public KitTest {
     ExtraireTousLesCours(contexte, 0);
     TPiloteCalcul pilote(contexte, 0);
     pilote.PlacerCoursAutomatiquement(nullptr, 0);
+    // The school's day starts at 8h00, its hours shown at the start of every step.
+    TypeInfosBase& infos = base->Infos();
+    const TGrilleSemaine g = GrilleDeBase(base);
+    const double minutesParPas = 60.0 / (g.PasParHeure == 0 ? 1 : g.PasParHeure);
+    for (std::uint32_t place = 0; place < g.PasParJour; ++place)
+      for (std::uint32_t bord = 0; bord < 2; ++bord) {
+        DefinirHeureLibelleHoraire(infos, bord, place, (8 * 60 + minutesParPas * (place + bord)) / 1440.0);
+        DefinirAffichageLibelleHoraire(infos, bord, place, 0, true);
+      }
     Grilles = std::make_unique<TContexteGrilles>();
     Grilles->Base = base;
   }
@@ -94,6 +105,8 @@ TEST_F(FenetreGrilleTest, GrilleDUnProfesseurPlaceeParLeMoteur) {
   ASSERT_GE(cours.size(), 2u) << "the engine placed the teacher's courses";
   const TGrilleSemaine g = GrilleDeBase(base);
   Grille.reset(TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>());
+  // The font of the windows that hold it.
+  Grille->setFont(PoliceKit("Arial", 8));
   // Every strip covers the steps of a day, also when they are as many as the control's rows
   // before the set-up.
   for (int i = 0; i < Grille->NombreJournees(); ++i)
@@ -170,6 +183,14 @@ TEST_F(FenetreGrilleTest, GrilleDUnProfesseurPlaceeParLeMoteur) {
     }
   }
   EXPECT_GT(libresVues, 0);
+
+  // The hours stand in the band of the row titles, the first at the top of the first row.
+  const int haut = caseDe(0).top();
+  int encre = 0;
+  for (int y = std::max(0, haut - 8); y < haut + 8; ++y)
+    for (int x = 0; x < origine.x() - 2; ++x)
+      if (qGray(image.pixel(x, y)) < 100) ++encre;
+  EXPECT_GT(encre, 5);
 }
 
 }  // namespace
