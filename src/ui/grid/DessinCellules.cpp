@@ -334,6 +334,17 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
 
   // 7 to 9. The lines of the breaks and of the start of a day.
   const TRectCellule cellule = cellulesRect(rect);
+  TracerLignes(canvas, v, cellule, pas, journee, pasParJour, enColonnes, false);
+
+  // 10.
+  canvas.setPen(styloSauve);
+}
+
+// The lines of a cell: the inter-class breaks, the start of a day and the midday break (the
+// weekly planning draws the bottom midday line without the test on the afternoon's start).
+void TPeintreCellules::TracerLignes(QPainter& canvas, const TValeursPassage& v, const TRectCellule& cellule,
+                                    std::uint32_t pas, const TZoKJourneeRessource& journee, std::uint32_t pasParJour,
+                                    bool enColonnes, bool planning) {
   int inter[2] = {-1, -1};
   for (int d = 0; d < 2; ++d)
     if (v.Pauses.AvecInterClasse[d] && v.Pauses.PlaceInterClasse[d] != PlaceSansInterClasse)
@@ -344,13 +355,10 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
   if (auto t = TraitDebutJournee(cellule, pas, journee.NombrePlaces(journee.IndicePlage), pasParJour, debutJour,
                                  enColonnes))
     cellulesTracer(canvas, *t);
-  const TColor miJournee = contexteGrilles->GetPreferences().CouleurMiJournee();
+  const TColor miJournee = ContexteGrilles()->GetPreferences().CouleurMiJournee();
   for (const TTrait& t :
-       TraitsMiJournee(cellule, pas, v.Grille.FinMatin, v.Grille.DebutApresMidi, miJournee, enColonnes, false))
+       TraitsMiJournee(cellule, pas, v.Grille.FinMatin, v.Grille.DebutApresMidi, miJournee, enColonnes, planning))
     cellulesTracer(canvas, t);
-
-  // 10.
-  canvas.setPen(styloSauve);
 }
 
 void TPeintreCellules::DessinerCellulePlanning(QPainter& canvas, int col, int row, const TRect& rect) {
@@ -427,20 +435,7 @@ void TPeintreCellules::DessinerCellulePlanning(QPainter& canvas, int col, int ro
                                demi == 1 ? valeur : 0, demi == 0 ? valeur : 0, static_cast<std::uint8_t>(demi), rect);
   }
 
-  int inter[2] = {-1, -1};
-  for (int d = 0; d < 2; ++d)
-    if (v.Pauses.AvecInterClasse[d] && v.Pauses.PlaceInterClasse[d] != PlaceSansInterClasse)
-      inter[d] = static_cast<int>(v.Pauses.PlaceInterClasse[d]);
-  for (const TTrait& t : TraitsInterClasses(cellule, pas, inter, enColonnes)) cellulesTracer(canvas, t);
-  const TBVbsSkinData* skin = Grille.GetBVSkinData();
-  const TColor debutJour = skin ? skin->SkinJeuxCouleurs().Foncee : CouleurAqua;
-  if (auto t = TraitDebutJournee(cellule, pas, journee.NombrePlaces(journee.IndicePlage), pasParJour, debutJour,
-                                 enColonnes))
-    cellulesTracer(canvas, *t);
-  const TColor miJournee = contexteGrilles->GetPreferences().CouleurMiJournee();
-  for (const TTrait& t :
-       TraitsMiJournee(cellule, pas, v.Grille.FinMatin, v.Grille.DebutApresMidi, miJournee, enColonnes, true))
-    cellulesTracer(canvas, t);
+  TracerLignes(canvas, v, cellule, pas, journee, pasParJour, enColonnes, true);
   canvas.setPen(styloSauve);
 }
 

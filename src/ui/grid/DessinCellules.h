@@ -12,6 +12,7 @@
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/TypesDiagnostics.h"
 #include "ui/kit/Kit.h"
+#include "ui/grid/models/CouleursCellules.h"
 #include "ui/kit/models/Couleurs.h"
 
 class QPainter;
@@ -73,6 +74,8 @@ class TPeintreCellules {
   const TValeursPassage& ValeursPassage(TNetBase* base);
   struct TOccupationAnnuelle;
   const TOccupationAnnuelle& OccupationAnnuelle(const TZoKJourneeRessource& journee);
+  void TracerLignes(QPainter& canvas, const TValeursPassage& v, const TRectCellule& cellule, std::uint32_t pas,
+                    const TZoKJourneeRessource& journee, std::uint32_t pasParJour, bool enColonnes, bool planning);
   TCustomGrilleZoom& Grille;
   std::map<const TZoKJourneeRessource*, std::unique_ptr<TOccupationAnnuelle>> Cache;
   std::unique_ptr<TValeursPassage> Passage;
