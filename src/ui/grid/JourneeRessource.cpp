@@ -221,13 +221,15 @@ bool TZoKJourneeRessource::PlaceAbsolue(std::uint32_t cours, std::int32_t& place
 }
 
 bool TZoKJourneeRessource::ExclueDuJour(std::uint32_t cours, std::int32_t place) const {
-  (void)place;
   TNetBase* base = journeeBase();
   if (!base) return false;
   const std::int32_t semaine = SemaineDeDate(DateValeur, GrilleDeBase(base).DebutAnnee);
   TypeDomaineHebdomadaire domaine = TCours::GetDomaine(base, cours);
   if (domaine.EstVide()) domaine = TCours::GetDomainePotentiel(base, cours);
-  return !domaine.Contient(semaine);
+  if (!domaine.Contient(semaine)) return true;
+  // A substitute that takes the course's place for this strip's resource that week.
+  TContexteGrilles* ctx = ContexteGrilles();
+  return ctx && ctx->GetAbsences().SubstitutPrendLaPlace(cours, Genre, NumeroRessource, place, semaine);
 }
 
 void TZoKJourneeRessource::AjouterAuxPlaces(std::uint32_t cours, std::int32_t place, std::uint32_t duree) {
@@ -237,7 +239,12 @@ void TZoKJourneeRessource::AjouterAuxPlaces(std::uint32_t cours, std::int32_t pl
     TSourceCoursBase* source = SourceCoursGrilles(base);
     if (source && source->CoursModifieSurDomaine(cours, MotDe(DomaineSemaines))) return;
   }
-  if (MarqueValeur == 1 && ExclueDuJour(cours, place)) return;
+  if (MarqueValeur == 1) {
+    if (ExclueDuJour(cours, place)) return;
+  } else if ((Options & OptionJourneeSansRemplacementsExclus) != 0) {
+    TContexteGrilles* ctx = ContexteGrilles();
+    if (ctx && ctx->GetAbsences().RemplacementExclu(cours, DomaineSemaines)) return;
+  }
   const std::int32_t premiere = Plages[IndicePlage & 1].PremierePlace;
   const std::int32_t n = static_cast<std::int32_t>(CoursPlaces.size());
   for (std::int64_t p = place; p < std::int64_t{place} + duree; ++p) {

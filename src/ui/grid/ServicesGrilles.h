@@ -276,6 +276,23 @@ struct IAbsencesGrilles {
     (void)lies;
   }
   // --- b ---
+  // Whether a substitute takes the course's place for the resource (grid genre and number) at
+  // that place in week `semaine`.
+  virtual bool SubstitutPrendLaPlace(std::uint32_t cours, std::uint8_t genreGrille, std::uint32_t ressource,
+                                     std::int32_t place, std::int32_t semaine) {
+    (void)cours;
+    (void)genreGrille;
+    (void)ressource;
+    (void)place;
+    (void)semaine;
+    return false;
+  }
+  // Whether the substitution tool excludes the replacement course on those weeks.
+  virtual bool RemplacementExclu(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+    (void)cours;
+    (void)semaines;
+    return false;
+  }
   // --- c ---
   // --- d ---
   // --- e ---

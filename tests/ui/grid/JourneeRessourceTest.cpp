@@ -182,3 +182,42 @@ TEST_F(JourneeTest, UneJourneeInactiveOuHorsSemaineNeTientRien) {
   j->Options = OptionJourneeSansAnnules;
   EXPECT_EQ(j->StatutsAffiches(), 0);
 }
+
+namespace {
+// Absences whose substitutes take one course's place, or whose tool excludes it.
+struct TAbsencesEssai : IAbsencesGrilles {
+  std::uint32_t Cours = 0;
+  std::int32_t Semaine = 0;
+  bool Exclu = false;
+  bool SubstitutPrendLaPlace(std::uint32_t cours, std::uint8_t genre, std::uint32_t, std::int32_t place,
+                             std::int32_t semaine) override {
+    return cours == Cours && genre == 1 && place == 2 && semaine == Semaine;
+  }
+  bool RemplacementExclu(std::uint32_t cours, const TypeDomaineHebdomadaire&) override { return Exclu && cours == Cours; }
+};
+}  // namespace
+
+TEST_F(JourneeTest, UnSubstitutOuLOutilDeSubstitutionRetirentLeCoursDeLaJournee) {
+  const std::uint32_t c = CoursDe(2, 2);
+  TAbsencesEssai absences;
+  absences.Cours = c;
+  grilles.Absences = &absences;
+  auto j = JourneeSeule(0, PasJour);
+  // In day mode, the day of week 3: the course stands until a substitute takes its place.
+  j->SetMarque(1);
+  j->SetDate(grilleFixe.Valeur.DebutAnnee + 2 * 7 + 1);
+  j->Actualiser();
+  EXPECT_EQ(j->NombreBlocs(), 1);
+  absences.Semaine = 3;
+  j->Actualiser();
+  EXPECT_EQ(j->NombreBlocs(), 0);
+  // Out of day mode, only the option that leaves out the excluded replacements reads the tool.
+  j->SetMarque(0);
+  absences.Exclu = true;
+  j->Actualiser();
+  EXPECT_EQ(j->NombreBlocs(), 1);
+  j->Options = OptionJourneeCoursNormaux | OptionJourneeSansRemplacementsExclus;
+  j->Actualiser();
+  EXPECT_EQ(j->NombreBlocs(), 0);
+  grilles.Absences = nullptr;
+}
