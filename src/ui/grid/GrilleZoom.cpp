@@ -515,9 +515,13 @@ void TCustomGrilleZoom::ActiverSelection(bool actif) {
                                : (grilleZoomSemainesCours(base, CoursSouleve) & Semaines);
     TSourceCoursBase* source = SourceCoursGrilles(base);
     if (!source) return;
+    // With a selection option, only the courses of the floating card's strip resource.
+    const TZoKJourneeRessource* ressource =
+        GrilleOption() != go_NoSelection && Flottant ? Flottant->Journee : nullptr;
     for (std::uint32_t cours : source->TousLesCours()) {
       TypeCours article;
       if (!TCours::Lire(base, cours, article) || article.StatutCours != 0) continue;
+      if (ressource && !ressource->RessourceParticipeAuCours(cours, false)) continue;
       if (article.Parente == PC_CoursFils && article.CoursPere == CoursSouleve) continue;
       const TypeDomaineHebdomadaire semaines = article.DomaineCours.EstVide() ? article.DomainePotentiel : article.DomaineCours;
       const bool communes = !(semaines & SemainesCoursSouleve).EstVide();

@@ -324,3 +324,30 @@ TEST_F(GrilleZoomTest, LeSoulevementMontreLesSemainesDuCoursPris) {
   for (int i = 0; i < g.NombreJournees(); ++i) EXPECT_EQ(g.SemainesJournee(i), affichees) << i;
   EXPECT_NE(g.BlocDuCours(ailleurs), nullptr);
 }
+
+// A grid with a selection option sorts only the courses of its floating card's strip resource.
+TEST_F(GrilleZoomTest, AvecUneOptionDeSelectionLeSoulevementTrieLesCoursDeLaRessourceDeLaCarte) {
+  auto surSemaines = [&](std::uint32_t place, std::uint32_t ressource, std::int32_t de, std::int32_t a) {
+    TypeCours m = Modele(place, 1);
+    m.DomaineCours = TypeDomaineHebdomadaire::Intervalle(de, a);
+    const std::uint32_t c = CreerCours(m);
+    AjouterRelation(c, 0, ressource);
+    return c;
+  };
+  const std::uint32_t pris = surSemaines(2, professeur, 1, 10), sien = surSemaines(4, professeur, 15, 20),
+                      autre = surSemaines(6, autreProfesseur, 15, 20);
+  TGrilleZoomEssai& g = NouvelleGrille();
+  g.SetSemainesAffichees(TypeDomaineHebdomadaire::Intervalle(1, 20));
+  (void)grilles.FicheCours.Cours.Inserer(pris);
+  g.SetGrilleOption(go_RowSelection);
+  g.BlocFlottant()->Journee = g.Journee(0);
+  g.ActiverSelection(true);
+  EXPECT_TRUE(g.CoursAMasquer.Contient(sien));
+  EXPECT_FALSE(g.CoursAMasquer.Contient(autre));
+  g.ActiverSelection(false);
+  // Without the option every course of the base is sorted.
+  g.SetGrilleOption(go_NoSelection);
+  g.ActiverSelection(true);
+  EXPECT_TRUE(g.CoursAMasquer.Contient(autre));
+  g.ActiverSelection(false);
+}
