@@ -102,6 +102,7 @@ class TBlocShape : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  // --- i: the mouse on the card (its bodies in BlocShapeSouris.cpp) ---
 
  private:
   struct TPeinture;

@@ -22,8 +22,15 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // The picked course's evaluation the cells show (not owned; nil: none).
   void SetEvaluationCours(const IEvaluationCoursGrille* evaluation) { PeintreGrille->Evaluation = evaluation; }
 
+  // --- h: picking, evaluating and selecting courses, hindering courses, posted events ---
+  // --- i: dragging and resizing a card ---
+  // --- j: dropping a course, changing its frequency and length ---
+
  private:
   std::unique_ptr<TPeintreCellules> PeintreGrille;
+  // --- h ---
+  // --- i ---
+  // --- j ---
 };
 
 }  // namespace brevanor

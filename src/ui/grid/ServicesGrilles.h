@@ -72,6 +72,10 @@ struct IShellGrilles {
   // The debug option that shows the course numbers on the cards.
   virtual bool AfficherNumerosCours() { return false; }
   // --- f ---
+  // --- h ---
+  // --- i ---
+  // --- j ---
+  // --- k ---
 };
 
 // The resource displays: the open windows that hold grids, and what the grids ask of them.
@@ -113,6 +117,10 @@ struct IAffichagesGrilles {
   // --- d ---
   // --- e ---
   // --- f ---
+  // --- h ---
+  // --- i ---
+  // --- j ---
+  // --- k ---
 };
 
 // One planning display choice: a content kind of the cards and whether it is shown.
@@ -154,6 +162,10 @@ struct IPreferencesGrilles {
   // --- d ---
   // --- e ---
   // --- f ---
+  // --- h ---
+  // --- i ---
+  // --- j ---
+  // --- k ---
   // The colour of the midday line of the grids (0x00BBGGRR); 0x1FFFFFFF (no colour): none.
   virtual std::uint32_t CouleurMiJournee() { return 0x1FFFFFFFu; }
 };
@@ -173,6 +185,10 @@ struct IFicheCoursGrilles {
   // --- d ---
   // --- e ---
   // --- f ---
+  // --- h ---
+  // --- i ---
+  // --- j ---
+  // --- k ---
 };
 
 // The meetings and councils, and their windows.
@@ -261,6 +277,10 @@ struct IConseilsGrilles {
     (void)ctrl;
   }
   // --- f ---
+  // --- h ---
+  // --- i ---
+  // --- j ---
+  // --- k ---
 };
 
 // The absences and replacements.
@@ -349,6 +369,10 @@ struct IAbsencesGrilles {
     return false;
   }
   // --- f ---
+  // --- h ---
+  // --- i ---
+  // --- j ---
+  // --- k ---
 };
 
 // The daily management windows.
@@ -368,6 +392,10 @@ struct IQuotidienGrilles {
     (void)semaines;
   }
   // --- f ---
+  // --- h ---
+  // --- i ---
+  // --- j ---
+  // --- k ---
 };
 
 }  // namespace brevanor
