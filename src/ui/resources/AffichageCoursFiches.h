@@ -8,6 +8,7 @@
 // through its interface, whose defaults answer as a program where no display is open.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "kernel/TableauIndices.h"
@@ -16,6 +17,7 @@
 namespace brevanor {
 
 class TNetBase;
+class TEmploiDuTemps;
 
 // What these operations ask of the resource displays, their open grids and the course sheet
 // window. Every operation answers as when that display is not open.
@@ -64,7 +66,7 @@ struct IAffichagesFichesCours {
   virtual void ExecuterTraitementPlanning(const char* traitement) { (void)traitement; }
   virtual void ActualiserCoursNonPlaces() {}
   // The displays of classes, of every list, of the current display.
-  virtual void ActualiserAffichagesClasses(const TTableauIndices& classes) { (void)classes; }
+  virtual void ActualiserAffichagesClasses(const std::vector<std::uint32_t>& classes) { (void)classes; }
   virtual void ActualiserAffichages() {}
   virtual void ActualiserAffichageCourant() {}
   virtual void ActualiserListeGenreCourant(std::uint8_t option) { (void)option; }
@@ -77,6 +79,16 @@ struct IAffichagesFichesCours {
   }
   // The zoomed grid window opened on the sheet's courses (OuvrirGrilleFicheCours).
   virtual void OuvrirGrilleFicheCours() {}
+  // The batch treatment: the main interfacer's busy state; the waiting window opened with its
+  // text (with a gauge of that maximum when asked), its gauge stepped, closed.
+  virtual void InterfaceurOccupe(bool occupe) { (void)occupe; }
+  virtual void OuvrirPatience(const std::string& texte, bool jauge, std::int32_t maximum) {
+    (void)texte;
+    (void)jauge;
+    (void)maximum;
+  }
+  virtual void JaugePatience(std::int32_t valeur) { (void)valeur; }
+  virtual void FermerPatience() {}
 };
 
 // The running state of these operations.
@@ -89,6 +101,7 @@ class TContexteFichesCours {
 
   TNetBase* Base = nullptr;                    // the current base; not owned
   TypeFicheCours* FicheGlobale = nullptr;      // the global course sheet record; not owned
+  TEmploiDuTemps* Facade = nullptr;            // the timetable facade of the base; not owned
   IAffichagesFichesCours* Affichages = nullptr;  // nil: the defaults
   IAffichagesFichesCours& GetAffichages() { return Affichages ? *Affichages : AffichagesDefaut; }
 

@@ -5,6 +5,7 @@
 // running context of AffichageCoursFiches.h.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "kernel/TableauIndices.h"
 
@@ -25,8 +26,8 @@ struct TOptionsTraitementParLot {
 // modified go to the course sheet and the displays are refreshed, also when a routine stops
 // the treatment with an exception (then handed to the kit's exception handler); the current
 // course is made current again. The courses modified.
-TTableauIndices TraiterCoursParLot(const TRoutineCours& routine, const std::function<void()>& finale,
-                                   const TOptionsTraitementParLot& options);
+std::vector<std::uint32_t> TraiterCoursParLot(const TRoutineCours& routine, const std::function<void()>& finale,
+                                              const TOptionsTraitementParLot& options);
 
 // Runs the routine on each child of the current course when it is a father, else on it.
 void ParcourirCoursOuFils(const std::function<void()>& routine);
