@@ -146,9 +146,11 @@ bool CompleterFamillesCours(TTableauIndices& cours) {
       r.Inserer(n);
     }
   }
-  if (r.GetNombreElements() == cours.GetNombreElements()) return false;
+  // A number that is no course is left out of R without shrinking the set: the answer is
+  // whether the set grew.
+  const std::int32_t avant = cours.GetNombreElements();
   cours.Fusionner(r);
-  return true;
+  return cours.GetNombreElements() > avant;
 }
 
 bool ActualiserSelectionDepuisFiche(TTableauIndices& cours, TypeFicheCours* fiche) {

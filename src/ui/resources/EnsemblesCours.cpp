@@ -7,6 +7,7 @@
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
 #include "model/reference/year/DomainesAnnee.h"
+#include "model/reference/year/RelationsAlternances.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/NetBase.h"
 #include "ui/resources/AffichageCoursFiches.h"
@@ -105,15 +106,19 @@ void retirerSelonPeriode(TNetBase* base, TTableauIndices& cours, std::string& co
   }
 }
 
-TRetraitPeriode regleHorsPeriode(TNetBase* base, std::uint32_t n) {
+// The active period is attached to the course's calendar.
+bool periodeActiveDuCalendrier(TNetBase* base, const TypeCours& c) {
+  return !RelationsDeCalendrierEtPeriode(base, c.Calendrier, domaineEnsembles(base).PeriodeCourante).empty();
+}
+
+TRetraitPeriode regleHorsPeriode(TNetBase* base, std::uint32_t n, const TypeCours& c) {
   const std::uint32_t periode = domaineEnsembles(base).PeriodeCourante;
-  if (!TCours::ExisteRelationPeriodeDe(base, n, periode)) return TRetraitPeriode::AutreCalendrier;
+  if (!periodeActiveDuCalendrier(base, c)) return TRetraitPeriode::AutreCalendrier;
   return TCours::HorsPeriode(base, n, periode) ? TRetraitPeriode::Cloture : TRetraitPeriode::Garde;
 }
 
 TRetraitPeriode regleNonTraitable(TNetBase* base, std::uint32_t n, const TypeCours& c) {
-  if (!TCours::ExisteRelationPeriodeDe(base, n, domaineEnsembles(base).PeriodeCourante))
-    return TRetraitPeriode::AutreCalendrier;
+  if (!periodeActiveDuCalendrier(base, c)) return TRetraitPeriode::AutreCalendrier;
   const TDHEnsembles actives = c.DomainePotentiel & domaineEnsembles(base).Domaine;
   if (actives.EstVide()) return TRetraitPeriode::HorsDomaine;
   if ((actives - clotureesDuCalendrier(base, n)).EstVide()) return TRetraitPeriode::Cloture;
@@ -218,7 +223,7 @@ void RetirerCoursFixes(TNetBase* base, TTableauIndices& cours) {
 
 void RetirerCoursHorsPeriodeActive(TNetBase* base, TTableauIndices& cours, std::string& compteRendu) {
   retirerSelonPeriode(base, cours, compteRendu,
-                      [base](std::uint32_t n, const TypeCours&) { return regleHorsPeriode(base, n); });
+                      [base](std::uint32_t n, const TypeCours& c) { return regleHorsPeriode(base, n, c); });
 }
 
 void RetirerCoursNonTraitables(TNetBase* base, TTableauIndices& cours, std::string& compteRendu) {
