@@ -1,9 +1,11 @@
 #include "ui/resources/AffichageCoursFiches.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OperationsCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/NetBase.h"
 #include "model/orders/PositionGardee.h"
@@ -89,6 +91,9 @@ void AfficherCoursDansFiches(const TTableauIndices& cours, TypeFicheCours* fiche
   const bool groupeConseils = a.GenreGroupeDeTravail() == 10;
   const bool zoom = a.GrilleZoomOuverte(), planning = a.PlanningOuvert();
   const bool coursRessource = k.GenreAffichageAvecFicheCours && a.CoursDUneRessourceOuvert();
+  // The courses the sheet is offered, in that order; the sheet leaves out a child whose
+  // father is in the set.
+  std::vector<std::uint32_t> pourFiche;
   for (const std::uint32_t n : ordre) {
     TypeCours c;
     if (!TCours::Lire(k.Base, n, c)) continue;
@@ -99,14 +104,30 @@ void AfficherCoursDansFiches(const TTableauIndices& cours, TypeFicheCours* fiche
         k.CoursSelectionnes.Inserer(n);
       }
       marques.Ajouter(n);
-      if (fiche && !(c.Parente == PC_CoursFils && cours.Contient(c.CoursPere))) fiche->Cours.Inserer(n);
+      if (fiche) pourFiche.push_back(n);
     } else if (fiche && (listeConseils || conseilsNonAffectes || planningConseils)) {
       const bool planifie = a.EstConseilPlanifie(n);
       if (planningConseils && !listeConseils && !conseilsNonAffectes && a.PlanningConseilsPlacesSeulement() &&
           !planifie)
         continue;
-      fiche->Cours.Inserer(n);
+      pourFiche.push_back(n);
     }
+  }
+  if (fiche) {
+    std::vector<std::uint32_t> tous;
+    cours.VersTableauCardinal(tous);
+    const std::vector<std::uint32_t> admis = CoursPourFicheCours(k.Base, tous);
+    std::vector<std::uint32_t> dansFiche;
+    for (const std::uint32_t n : pourFiche)
+      if (std::find(admis.begin(), admis.end(), n) != admis.end()) {
+        dansFiche.push_back(n);
+        fiche->Cours.Inserer(n);
+      }
+    // The global sheet's window takes the same courses on the active weeks.
+    IServicesFicheCours* services = fiche == k.FicheGlobale && k.Base->Contexte()
+                                        ? ServicesFicheCours(*k.Base->Contexte(), k.Base->GetNumero())
+                                        : nullptr;
+    if (services) (void)ConstruireFicheCours(k.Base, *services, dansFiche, semainesActivesFiches(k.Base));
   }
   if (fiche && fiche != k.FicheGlobale) a.ActualiserSyntheseFicheCours(*fiche);
   if (k.FicheGlobale) a.ActualiserSyntheseFicheCours(*k.FicheGlobale);
