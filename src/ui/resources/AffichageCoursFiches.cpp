@@ -7,6 +7,7 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OperationsCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
@@ -226,6 +227,32 @@ std::uint32_t RetirerCoursPlacesFiche(TypeFicheCours& fiche, bool tous) {
     const bool place = c.Etat == EC_Impose || c.Etat == EC_ToujoursPose || c.Etat == EC_Pose;
     return place && (tous || marqueDansDomaine(c));
   });
+}
+
+void RetirerCoursHorsRessourceFiche(std::uint8_t genre, std::uint32_t ressource, TypeFicheCours& fiche) {
+  TContexteFichesCours& k = contexteFiches();
+  TPositionGardee garde(TCours::Table(k.Base));
+  const TypeDomaineHebdomadaire semaines = semainesActivesFiches(k.Base);
+  const std::uint32_t limite = TCours::NonPlace(k.Base);
+  std::vector<std::uint32_t> cours;
+  fiche.Cours.VersTableauCardinal(cours);
+  bool retire = false;
+  for (const std::uint32_t n : cours) {
+    TypeCours c;
+    if (!TCours::Table(k.Base)->AllerA(n) || !TCours::Lire(k.Base, n, c)) continue;
+    const bool horsGrille = fiche.Cours.GetNombreElements() > 1 && c.Place >= limite;
+    const bool autreStatut =
+        c.StatutCours == SC_Remplacement || c.StatutCours == SC_Annule || c.StatutCours == SC_Permanence;
+    if (horsGrille || autreStatut ||
+        !TRelationCoursRessource::ParcourirRessourcesApparentees(k.Base, genre, ressource, n, {}, true, true, true,
+                                                                 false, semaines)) {
+      fiche.Cours.Enlever(n);
+      retire = true;
+    }
+  }
+  if (retire) k.FicheModifiee = true;
+  k.GetAffichages().ActualiserSyntheseFicheCours(fiche);
+  k.GetAffichages().ActualiserFicheCours(true);
 }
 
 void ActualiserAffichagesApresModification(const TTableauIndices& cours, bool complet,

@@ -11,6 +11,7 @@
 #include "kernel/Traduire.h"
 #include "model/FauxFicheCours.h"
 #include "model/OutilsCours.h"
+#include "model/OutilsRelations.h"
 #include "model/timetable/ServicesFicheCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/ApplicationKit.h"
@@ -62,10 +63,10 @@ void Remplir(TTableauIndices& t, std::initializer_list<std::uint32_t> valeurs) {
   t.AjouterValeurs(valeurs);
 }
 
-class FichesCoursEssai : public BaseCoursEssai {
+class FichesCoursEssai : public BaseRelationsEssai {
  protected:
   void SetUp() override {
-    BaseCoursEssai::SetUp();
+    BaseRelationsEssai::SetUp();
     kit = std::make_unique<TContexteKit>();
     fiches = std::make_unique<TContexteFichesCours>();
     fiches->Base = base;
@@ -86,7 +87,7 @@ class FichesCoursEssai : public BaseCoursEssai {
   void TearDown() override {
     fiches.reset();
     kit.reset();
-    BaseCoursEssai::TearDown();
+    BaseRelationsEssai::TearDown();
   }
   static TypeCours Marque(TypeCours c) {
     c.EstExtrait = 1;
@@ -318,6 +319,26 @@ TEST_F(FichesCoursEssai, LesFiltresDePeriodeActiveRetirentLesCoursDUnAutreCalend
   int appels = 0;
   TraiterCoursParLot([&](bool&) { ++appels; }, nullptr, TOptionsTraitementParLot{});
   EXPECT_EQ(appels, 0);
+}
+
+TEST_F(FichesCoursEssai, RetirerCoursHorsRessourceFiche) {
+  const std::uint32_t professeur = AjouterRessource(GenreProfesseur);
+  AjouterRelation(simple, GenreProfesseur, professeur);
+  TypeCours m = Modele(TCours::NonPlace(base), 2);
+  m.Etat = EC_NonPlace;
+  const std::uint32_t horsGrille = CreerCours(m);
+  AjouterRelation(horsGrille, GenreProfesseur, professeur);
+  // The course without the teacher goes, and the one beyond the grid while another remains.
+  fiche.Cours.AjouterValeurs({simple, horsGrille, pere});
+  RetirerCoursHorsRessourceFiche(GenreProfesseur, professeur, fiche);
+  EXPECT_EQ(Valeurs(fiche.Cours), std::vector<std::uint32_t>{simple});
+  // Alone, a course beyond the grid stays; one without the teacher goes all the same.
+  Remplir(fiche.Cours, {horsGrille});
+  RetirerCoursHorsRessourceFiche(GenreProfesseur, professeur, fiche);
+  EXPECT_EQ(Valeurs(fiche.Cours), std::vector<std::uint32_t>{horsGrille});
+  Remplir(fiche.Cours, {pere});
+  RetirerCoursHorsRessourceFiche(GenreProfesseur, professeur, fiche);
+  EXPECT_TRUE(fiche.EstVide());
 }
 
 }  // namespace brevanor::test
