@@ -293,6 +293,37 @@ void ActualiserAffichagesApresModification(const TTableauIndices& cours, bool co
   if (rouvrirZoom) a.OuvrirGrilleFicheCours();
 }
 
+void ToutSelectionnerListeCours() {
+  TContexteFichesCours& k = contexteFiches();
+  IAffichagesFichesCours& a = k.GetAffichages();
+  if (k.FicheGlobale == nullptr) return;
+  a.RafraichirGrilleZoomSelectionnee();
+  k.FicheGlobale->Vider();
+  TTableauIndices pris;
+  TOptionsTraitementParLot options;
+  options.DepuisFiche = false;
+  options.SeulementExtraits = true;
+  options.SansFiltre = true;
+  options.AvecJauge = true;
+  (void)TraiterCoursParLot(
+      [&](bool& modifie) {
+        const std::uint32_t n = TCours::Courant(k.Base);
+        TypeCours c;
+        if (TCours::Lire(k.Base, n, c) && c.StatutCours == SC_EnseignementNormal && c.Parente != PC_CoursFils)
+          pris.Inserer(n);
+        modifie = true;
+      },
+      nullptr, options);
+  // The sheet holds the courses taken, whatever the displays let into the selection.
+  k.FicheGlobale->Cours.Assigner(pris);
+  a.ActualiserSyntheseFicheCours(*k.FicheGlobale);
+  a.ActualiserFicheCours(true);
+  TTableauIndices copie;
+  copie.Assigner(pris);
+  AfficherCoursDansFiches(copie, nullptr);
+  a.ActualiserListeCours(1);
+}
+
 void EtatBoutonsFicheCours() {
   TContexteFichesCours& k = contexteFiches();
   k.BoutonFichePremierPlace = true;

@@ -70,6 +70,10 @@ struct IAffichagesFichesCours {
   virtual void ActualiserAffichages() {}
   virtual void ActualiserAffichageCourant() {}
   virtual void ActualiserListeGenreCourant(std::uint8_t option) { (void)option; }
+  // The selected grid of the zoomed window refreshed (its mode 2); the course list control
+  // refreshed (its option).
+  virtual void RafraichirGrilleZoomSelectionnee() {}
+  virtual void ActualiserListeCours(std::uint8_t option) { (void)option; }
   // The class and subject relations recomputed for the courses.
   virtual void ActualiserRelationsClasseMatiere(const TTableauIndices& cours, bool complet,
                                                 const std::vector<std::uint32_t>& classes) {
@@ -158,6 +162,9 @@ void RetirerCoursHorsRessourceFiche(std::uint8_t genre, std::uint32_t ressource,
 // Refreshes the displays after the courses of the set changed.
 void ActualiserAffichagesApresModification(const TTableauIndices& cours, bool complet,
                                            const std::vector<std::uint32_t>& classes);
+// Selects every listed course: the sheet emptied, then every extracted normal course that is
+// not a child put into it through the batch driver, and shown in the course selection.
+void ToutSelectionnerListeCours();
 // Recomputes the two course sheet button flags.
 void EtatBoutonsFicheCours();
 

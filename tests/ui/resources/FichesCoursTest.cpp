@@ -341,4 +341,32 @@ TEST_F(FichesCoursEssai, RetirerCoursHorsRessourceFiche) {
   EXPECT_TRUE(fiche.EstVide());
 }
 
+TEST_F(FichesCoursEssai, ToutSelectionnerListeCoursPrendLesCoursExtraitsSansLesFils) {
+  TypeCours m = Modele(30, 1);
+  const std::uint32_t nonExtrait = CreerCours(m);
+  TypeCours r = Marque(Modele(32, 1));
+  r.StatutCours = SC_Remplacement;
+  const std::uint32_t remplacement = CreerCours(r);
+  ASSERT_NE(nonExtrait, 0u);
+  ASSERT_NE(remplacement, 0u);
+  ToutSelectionnerListeCours();
+  std::vector<std::uint32_t> attendus{pere, simple};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(Valeurs(fiche.Cours), attendus);
+  EXPECT_EQ(affichages.Jauge.back(), 0);
+}
+
+TEST_F(FichesCoursEssai, ParcourirCoursOuFils) {
+  std::vector<std::uint32_t> vus;
+  const auto noter = [&] { vus.push_back(TCours::Courant(base)); };
+  ASSERT_TRUE(TCours::Table(base)->AllerA(pere));
+  ParcourirCoursOuFils(noter);
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{fils[0], fils[1], fils[2]}));
+  EXPECT_EQ(TCours::Courant(base), pere);
+  vus.clear();
+  ASSERT_TRUE(TCours::Table(base)->AllerA(simple));
+  ParcourirCoursOuFils(noter);
+  EXPECT_EQ(vus, std::vector<std::uint32_t>{simple});
+}
+
 }  // namespace brevanor::test
