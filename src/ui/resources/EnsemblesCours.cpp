@@ -7,6 +7,7 @@
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
 #include "model/reference/year/DomainesAnnee.h"
+#include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/NetBase.h"
@@ -194,6 +195,38 @@ std::uint32_t NombreCoursDansPeriodesCloturees(TNetBase* base, const TTableauInd
 }
 bool ContientCoursDansPeriodesCloturees(TNetBase* base, const TTableauIndices& cours) {
   return NombreCoursDansPeriodesCloturees(base, cours) != 0;
+}
+
+void PeriodesClotureesDesCours(TNetBase* base, const TTableauIndices& cours, TTableauIndices& periodes) {
+  periodes.Vider();
+  TTableauIndices calendriers;
+  pourChaqueCoursEnsemble(base, cours, [&](std::uint32_t, const TypeCours& c) {
+    calendriers.Inserer(c.Calendrier);
+    return true;
+  });
+  for (std::int32_t i = 1; i <= calendriers.GetNombreElements(); ++i)
+    for (const std::uint32_t periode : PeriodesDeCalendrier(base, calendriers.Element(i), false))
+      if (TPeriode::EstCloturee(base, periode)) periodes.Inserer(periode);
+}
+bool UnePeriodeCloturee(TNetBase* base, const TTableauIndices& cours) {
+  TTableauIndices periodes;
+  PeriodesClotureesDesCours(base, cours, periodes);
+  return periodes.GetNombreElements() == 1;
+}
+bool PlusieursPeriodesCloturees(TNetBase* base, const TTableauIndices& cours) {
+  TTableauIndices periodes;
+  PeriodesClotureesDesCours(base, cours, periodes);
+  return periodes.GetNombreElements() > 1;
+}
+std::string NomsPeriodesCloturees(TNetBase* base, const TTableauIndices& cours) {
+  TTableauIndices periodes;
+  PeriodesClotureesDesCours(base, cours, periodes);
+  std::string noms;
+  for (std::int32_t i = 1; i <= periodes.GetNombreElements(); ++i) {
+    if (i > 1) noms += ", ";
+    noms += TPeriode::GetNom(base, periodes.Element(i));
+  }
+  return noms;
 }
 
 std::uint32_t NombreCoursPlaces(TNetBase* base, const TTableauIndices& cours) {

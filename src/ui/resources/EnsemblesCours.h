@@ -38,6 +38,14 @@ TypeDomaineHebdomadaire SemainesClotureesCours(TNetBase* base, std::uint32_t cou
 std::uint32_t NombreCoursDansPeriodesCloturees(TNetBase* base, const TTableauIndices& cours);
 bool ContientCoursDansPeriodesCloturees(TNetBase* base, const TTableauIndices& cours);
 
+// The closed periods of the courses' calendars (the whole-year period left out of a calendar
+// that has more than one period), sorted; exactly one, more than one; their names as shown,
+// joined by ", ".
+void PeriodesClotureesDesCours(TNetBase* base, const TTableauIndices& cours, TTableauIndices& periodes);
+bool UnePeriodeCloturee(TNetBase* base, const TTableauIndices& cours);
+bool PlusieursPeriodesCloturees(TNetBase* base, const TTableauIndices& cours);
+std::string NomsPeriodesCloturees(TNetBase* base, const TTableauIndices& cours);
+
 // Counts.
 std::uint32_t NombreCoursPlaces(TNetBase* base, const TTableauIndices& cours);
 std::uint32_t NombreCoursNonPlaces(TNetBase* base, const TTableauIndices& cours);

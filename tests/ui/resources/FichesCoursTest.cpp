@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/FauxFicheCours.h"
 #include "model/OutilsCours.h"
 #include "model/OutilsRelations.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/year/Periodes.h"
+#include "model/reference/year/RelationsAlternances.h"
 #include "model/timetable/ServicesFicheCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/ApplicationKit.h"
@@ -367,6 +371,40 @@ TEST_F(FichesCoursEssai, ParcourirCoursOuFils) {
   ASSERT_TRUE(TCours::Table(base)->AllerA(simple));
   ParcourirCoursOuFils(noter);
   EXPECT_EQ(vus, std::vector<std::uint32_t>{simple});
+}
+
+TEST_F(FichesCoursEssai, PeriodesClotureesDuCalendrierDesCours) {
+  const auto periode = [&](const char* libelle, const TypeDomaineHebdomadaire& semaines, bool cloturee) {
+    TResultatParCode* r = nullptr;
+    std::uint32_t n = 0;
+    EXPECT_TRUE(CreerPeriode(base, libelle, semaines, &r, 0, &n)) << TexteResultat(r);
+    Liberer(r);
+    TypeRelationAlternancePeriodeCalendrier rel;
+    rel.NumeroAlternance = alternance;
+    rel.NumeroPeriode = n;
+    rel.NumeroCalendrier = 0;
+    EXPECT_NE(Ajouter(GenreRelationAlternancePeriodeCalendrier, &rel), 0u);
+    if (cloturee) {
+      TypePeriode p;
+      EXPECT_TRUE(TPeriode::LireArticle(base, n, p));
+      p.EstCloturee = 1;
+      EXPECT_TRUE(TypeQo::Modifier(TablePeriodes(base)->Curseur(), n, &p));
+    }
+    return n;
+  };
+  TTableauIndices s, periodes;
+  Remplir(s, {simple, pere});
+  EXPECT_FALSE(UnePeriodeCloturee(base, s));
+  const std::uint32_t t1 = periode("T1", TypeDomaineHebdomadaire::Intervalle(1, 20), true);
+  periode("T2", TypeDomaineHebdomadaire::Intervalle(21, 40), false);
+  PeriodesClotureesDesCours(base, s, periodes);
+  EXPECT_EQ(Valeurs(periodes), std::vector<std::uint32_t>{t1});
+  EXPECT_TRUE(UnePeriodeCloturee(base, s));
+  EXPECT_FALSE(PlusieursPeriodesCloturees(base, s));
+  EXPECT_EQ(NomsPeriodesCloturees(base, s), "T1");
+  periode("T3", TypeDomaineHebdomadaire::Intervalle(41, 52), true);
+  EXPECT_TRUE(PlusieursPeriodesCloturees(base, s));
+  EXPECT_EQ(NomsPeriodesCloturees(base, s), "T1, T3");
 }
 
 }  // namespace brevanor::test
