@@ -255,6 +255,22 @@ void RetirerCoursHorsRessourceFiche(std::uint8_t genre, std::uint32_t ressource,
   k.GetAffichages().ActualiserFicheCours(true);
 }
 
+void AjouterCoursPlacesRessourceFiche(std::uint8_t genre, std::uint32_t ressource) {
+  TContexteFichesCours& k = contexteFiches();
+  if (k.FicheGlobale == nullptr) return;
+  const TypeDomaineHebdomadaire semaines = semainesActivesFiches(k.Base);
+  TCours::PourChaque(k.Base, 1, [&](std::uint32_t n) {
+    TypeCours c;
+    std::uint32_t relation = 0;
+    if (TCours::Lire(k.Base, n, c) && c.StatutCours == SC_EnseignementNormal && c.Parente != PC_CoursFils &&
+        (c.Etat == EC_Impose || c.Etat == EC_ToujoursPose || c.Etat == EC_Pose) &&
+        TRelationCoursRessource::ChercherRelation(k.Base, genre, ressource, n, semaines, false, {}, relation))
+      k.FicheGlobale->Cours.Inserer(n);
+    return false;
+  });
+  k.GetAffichages().ActualiserSyntheseFicheCours(*k.FicheGlobale);
+}
+
 void ActualiserAffichagesApresModification(const TTableauIndices& cours, bool complet,
                                            const std::vector<std::uint32_t>& classes) {
   TContexteFichesCours& k = contexteFiches();

@@ -159,6 +159,9 @@ void RetirerCoursNonPlacesFiche(bool garderMarques, TypeFicheCours& fiche);
 std::uint32_t RetirerCoursPlacesFiche(TypeFicheCours& fiche, bool tous);
 // Keeps in the sheet only the courses of the resource (genre, number) on the active weeks.
 void RetirerCoursHorsRessourceFiche(std::uint8_t genre, std::uint32_t ressource, TypeFicheCours& fiche);
+// Adds to the global sheet the placed normal courses of the resource that are not children,
+// on the active weeks, then recomputes its summary.
+void AjouterCoursPlacesRessourceFiche(std::uint8_t genre, std::uint32_t ressource);
 // Refreshes the displays after the courses of the set changed.
 void ActualiserAffichagesApresModification(const TTableauIndices& cours, bool complet,
                                            const std::vector<std::uint32_t>& classes);

@@ -343,6 +343,10 @@ TEST_F(FichesCoursEssai, RetirerCoursHorsRessourceFiche) {
   Remplir(fiche.Cours, {pere});
   RetirerCoursHorsRessourceFiche(GenreProfesseur, professeur, fiche);
   EXPECT_TRUE(fiche.EstVide());
+
+  // Only the placed one of the teacher's courses is added.
+  AjouterCoursPlacesRessourceFiche(GenreProfesseur, professeur);
+  EXPECT_EQ(Valeurs(fiche.Cours), std::vector<std::uint32_t>{simple});
 }
 
 TEST_F(FichesCoursEssai, ToutSelectionnerListeCoursPrendLesCoursExtraitsSansLesFils) {
