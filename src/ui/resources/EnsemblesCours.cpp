@@ -6,6 +6,8 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/year/DomainesAnnee.h"
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
@@ -23,15 +25,13 @@ using TDHEnsembles = TypeDomaineHebdomadaire;
 // when the visit answers false. Whether every visit answered true.
 bool pourChaqueCoursEnsemble(TNetBase* base, const TTableauIndices& cours,
                              const std::function<bool(std::uint32_t, const TypeCours&)>& visite) {
-  TNetGenre* table = TCours::Table(base);
-  table->EmpilerPosition();
+  const TPositionGardee position(TCours::Table(base));
   bool tous = true;
   for (std::int32_t i = 1; i <= cours.GetNombreElements() && tous; ++i) {
     TypeCours c;
     const std::uint32_t n = cours.Element(i);
     if (TCours::Lire(base, n, c)) tous = visite(n, c);
   }
-  table->DepilerPosition();
   return tous;
 }
 

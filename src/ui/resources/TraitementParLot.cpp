@@ -26,15 +26,13 @@ void ensembleATraiter(TContexteFichesCours& k, const TOptionsTraitementParLot& o
   if (options.DepuisFiche) {
     if (k.FicheGlobale) s.Assigner(k.FicheGlobale->Cours);
   } else {
-    TNetGenre* table = TCours::Table(k.Base);
-    table->EmpilerPosition();
+    const TPositionGardee position(TCours::Table(k.Base));
     TCours::PourChaque(k.Base, 1, [&](std::uint32_t n) {
       TypeCours c;
       if (TCours::Lire(k.Base, n, c) && (!options.SeulementExtraits || (c.EstExtrait != 0 && c.DansDomaine != 0)))
         s.Inserer(n);
       return false;
     });
-    table->DepilerPosition();
   }
   if (!options.SansFiltre) {
     std::string compteRendu;
@@ -49,8 +47,14 @@ std::vector<std::uint32_t> TraiterCoursParLot(const TRoutineCours& routine, cons
   TContexteFichesCours& k = *ContexteFichesCours();
   IAffichagesFichesCours& a = k.GetAffichages();
   TNetGenre* table = TCours::Table(k.Base);
+  // The busy state left and the remembered course made current again however the call ends.
+  struct TFinOccupation {
+    IAffichagesFichesCours& Affichages;
+    ~TFinOccupation() { Affichages.InterfaceurOccupe(false); }
+  };
   a.InterfaceurOccupe(true);
-  table->EmpilerPosition();
+  const TFinOccupation finOccupation{a};
+  const TPositionGardee position(table);
   TTableauIndices modifies, nonModifies;
   a.MasquerBlocsFlottants();
   TTableauIndices s;
@@ -65,6 +69,14 @@ std::vector<std::uint32_t> TraiterCoursParLot(const TRoutineCours& routine, cons
     s.VersTableauCardinal(liste);
     AjouterClassesDesCours(k.Base, liste, classes);
   }
+  // The modified courses shown and the displays refreshed; the final step only when the
+  // treatment ran to its end.
+  const auto montrer = [&](bool jusquAuBout) {
+    AfficherCoursDansFiches(modifies, k.FicheGlobale);
+    if (jusquAuBout && finale) finale();
+    if (options.ActualiserClasses) a.ActualiserAffichagesClasses(classes.VersTableauDynamique());
+    a.ActualiserFicheCours(true);
+  };
   // A routine's exception stops the treatment: what was already changed is still shown, then
   // the error goes to the kit's handler.
   try {
@@ -79,31 +91,17 @@ std::vector<std::uint32_t> TraiterCoursParLot(const TRoutineCours& routine, cons
       }
       if (options.AvecJauge) a.JaugePatience(--restant);
     }
+    a.FermerPatience();
+    montrer(true);
   } catch (const std::exception& e) {
     a.FermerPatience();
-    AfficherCoursDansFiches(modifies, k.FicheGlobale);
-    if (options.ActualiserClasses) a.ActualiserAffichagesClasses(classes.VersTableauDynamique());
-    a.ActualiserFicheCours(true);
-    table->DepilerPosition();
-    a.InterfaceurOccupe(false);
+    montrer(false);
     TContexteKit* kit = ContexteKit();
     if (kit && kit->GestionnaireExceptions) kit->GestionnaireExceptions(e);
-    std::vector<std::uint32_t> liste;
-    modifies.VersTableauCardinal(liste);
-    return liste;
   } catch (...) {
     a.FermerPatience();
-    table->DepilerPosition();
-    a.InterfaceurOccupe(false);
     throw;
   }
-  a.FermerPatience();
-  AfficherCoursDansFiches(modifies, k.FicheGlobale);
-  if (finale) finale();
-  if (options.ActualiserClasses) a.ActualiserAffichagesClasses(classes.VersTableauDynamique());
-  a.ActualiserFicheCours(true);
-  table->DepilerPosition();
-  a.InterfaceurOccupe(false);
   std::vector<std::uint32_t> liste;
   modifies.VersTableauCardinal(liste);
   return liste;
@@ -117,10 +115,9 @@ void ParcourirCoursOuFils(const std::function<void()>& routine) {
     return;
   }
   TNetGenre* table = TCours::Table(k.Base);
-  table->EmpilerPosition();
+  const TPositionGardee position(table);
   for (const std::uint32_t fils : TCours::GetCoursFils(k.Base, n))
     if (table->AllerA(fils)) routine();
-  table->DepilerPosition();
 }
 
 void SelectionnerCoursSelonTest(bool depuisListe, const TTableauIndices& numeros,
@@ -136,13 +133,12 @@ void SelectionnerCoursSelonTest(bool depuisListe, const TTableauIndices& numeros
       return false;
     });
   }
-  table->EmpilerPosition();
+  const TPositionGardee position(table);
   for (const std::uint32_t n : cours) {
     if (!table->AllerA(n)) continue;
     TraiterMessagesEnAttente();
     if (test(n)) resultat.Inserer(n);
   }
-  table->DepilerPosition();
 }
 
 }  // namespace brevanor
