@@ -38,8 +38,6 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // The questions of a week-by-week move meeting courses at its place, from the error's flag
   // word: 0 refused, 1 confirmed, 2 confirmed with the pupils added.
   static int ConfirmerPoseSubstitut(std::uint32_t drapeaux, bool avecChoix, const std::string& titre);
-  // The context of the grid (ContexteGrilleEmploiDuTemps, ContexteGrilleSemaine...).
-  int ContexteDepot = 0;
 
  private:
   std::unique_ptr<TPeintreCellules> PeintreGrille;
