@@ -121,6 +121,42 @@ void depotCoursALaCible(TGrilleZoom& grille, TNetBase* base, std::uint32_t cours
   }
 }
 
+// What the checks read of the course, the card and the shown weeks; W and F given back.
+TEntreeDepot depotEntree(TGrilleZoom& grille, TNetBase* base, std::uint32_t cours, const TypeCours& article,
+                         const TBloc& carte, TypeDomaineHebdomadaire& w, TypeDomaineHebdomadaire& f) {
+  IPreferencesGrilles& preferences = ContexteGrilles()->GetPreferences();
+  TEntreeDepot e;
+  e.VerrouilleEnPlace = article.Etat == 1;
+  e.DeplacementVerrouillesPermis = preferences.DeplacementCoursVerrouilles();
+  e.StatutNormal = article.StatutCours == 0;
+  e.NePasDepositionnerVerrouilles = preferences.NePasDepositionnerCoursVerrouilles();
+  e.AfficherConfirmations = preferences.AfficherConfirmations();
+  e.Fixe = article.Fractionnable == 0;
+  e.PlacesSemaine = grille.PlacesSemaine();
+  e.Place = carte.Place;
+  e.Duree = carte.Duree;
+  const std::uint8_t quinzaine = carte.Quinzaine;
+  e.MemePlace = depotPlace(article.Etat) && article.Place == carte.Place && article.Periode == quinzaine &&
+                article.Duree == carte.Duree;
+  e.CalendrierOk = grille.Calendrier() == 0 || grille.Calendrier() == article.Calendrier;
+  e.CalendrierCours = TCalendrier::GetNom(base, article.Calendrier);
+  e.CalendrierGrille = TCalendrier::GetNom(base, grille.Calendrier());
+  const TypeDomaineHebdomadaire affichees = grille.SemainesAffichees();
+  e.AnneeEntiere = affichees == TypeDomaineHebdomadaire::AnneeEntiere() || affichees.EstVide();
+  if (!e.AnneeEntiere)
+    e.PeriodesActives =
+        depotPeriodesActives(base, grille.Calendrier() != 0 ? grille.Calendrier() : article.Calendrier, affichees);
+  const TypeDomaineHebdomadaire vues = affichees.EstVide() ? TypeDomaineHebdomadaire::AnneeEntiere() : affichees;
+  w = TCours::GetSemainesDansDomaine(base, cours, vues, false, true);
+  f = w & DomaineFrequence(GrilleDeBase(base), FrequenceDeQuinzaine(quinzaine));
+  e.SemainesVides = w.EstVide();
+  e.FrequenceVide = f.EstVide();
+  e.ResteHorsSemaines = !(article.DomainePotentiel - w).EstVide();
+  e.Clotures = w != TCours::GetSemainesDansDomaine(base, cours, vues, false, false);
+  if (e.Clotures) e.PeriodesCloturees = depotPeriodesCloturees(base, article);
+  return e;
+}
+
 // The grids to refresh after a change: this one and the open zoomed grids.
 void depotActualiser(TGrilleZoom& grille) {
   grille.MasquerBlocFlottant();
@@ -218,36 +254,10 @@ void TGrilleZoom::DeposerCours() {
     return;
   }
   IPreferencesGrilles& preferences = grilles->GetPreferences();
-  TEntreeDepot e;
-  e.VerrouilleEnPlace = article.Etat == 1;
-  e.DeplacementVerrouillesPermis = preferences.DeplacementCoursVerrouilles();
-  e.StatutNormal = article.StatutCours == 0;
-  e.NePasDepositionnerVerrouilles = preferences.NePasDepositionnerCoursVerrouilles();
-  e.AfficherConfirmations = preferences.AfficherConfirmations();
-  e.Fixe = article.Fractionnable == 0;
-  e.PlacesSemaine = PlacesSemaine();
-  e.Place = flottant->Place;
-  e.Duree = flottant->Duree;
-  const std::uint8_t quinzaine = flottant->Quinzaine;
-  e.MemePlace = depotPlace(article.Etat) && article.Place == flottant->Place && article.Periode == quinzaine &&
-                article.Duree == flottant->Duree;
-  e.CalendrierOk = Calendrier() == 0 || Calendrier() == article.Calendrier;
-  e.CalendrierCours = TCalendrier::GetNom(base, article.Calendrier);
-  e.CalendrierGrille = TCalendrier::GetNom(base, Calendrier());
-  const TypeDomaineHebdomadaire affichees = SemainesAffichees();
-  e.AnneeEntiere = affichees == TypeDomaineHebdomadaire::AnneeEntiere() || affichees.EstVide();
-  if (!e.AnneeEntiere)
-    e.PeriodesActives = depotPeriodesActives(base, Calendrier() != 0 ? Calendrier() : article.Calendrier, affichees);
-  const TypeDomaineHebdomadaire vues = affichees.EstVide() ? TypeDomaineHebdomadaire::AnneeEntiere() : affichees;
-  const TypeDomaineHebdomadaire w = TCours::GetSemainesDansDomaine(base, cours, vues, false, true);
-  const TypeDomaineHebdomadaire f = w & DomaineFrequence(GrilleDeBase(base), FrequenceDeQuinzaine(quinzaine));
-  e.SemainesVides = w.EstVide();
-  e.FrequenceVide = f.EstVide();
-  e.ResteHorsSemaines = !(article.DomainePotentiel - w).EstVide();
-  e.Clotures = w != TCours::GetSemainesDansDomaine(base, cours, vues, false, false);
-  if (e.Clotures) e.PeriodesCloturees = depotPeriodesCloturees(base, article);
+  TypeDomaineHebdomadaire w, f;
+  TEntreeDepot e = depotEntree(*this, base, cours, article, *flottant, w, f);
   if (!e.SemainesVides && !e.FrequenceVide) depotCoursALaCible(*this, base, cours, e.Place, e.Duree, w, f, e);
-
+  const std::uint8_t quinzaine = flottant->Quinzaine;
   const TDecisionDepot decision = DeciderDepot(e, depotTexte);
   switch (decision.Issue) {
     case TIssueDepot::Rien:
@@ -269,7 +279,7 @@ void TGrilleZoom::DeposerCours() {
   depotActualiser(*this);
 }
 
-void TGrilleZoom::ChangerFrequenceCours() { DeposerCours(); }
+void TGrilleZoom::ChangerFrequenceCours() { ChangerCours(true); }
 
 void TGrilleZoom::ChangerDureeCours() {
   TBloc* flottant = BlocFlottant();
@@ -279,7 +289,40 @@ void TGrilleZoom::ChangerDureeCours() {
     PoserSubstitut(flottant->Place, flottant->Duree, flottant->Domaine(), fiche);
     return;
   }
-  DeposerCours();
+  ChangerCours(false);
+}
+
+void TGrilleZoom::ChangerCours(bool frequence) {
+  TBloc* flottant = BlocFlottant();
+  TNetBase* base = Base();
+  TContexteGrilles* grilles = ContexteGrilles();
+  TypeCours article;
+  if (flottant == nullptr || base == nullptr || grilles == nullptr || flottant->NombreCours() < 1 ||
+      !TCours::Lire(base, flottant->CoursA(1), article))
+    return;
+  const std::uint32_t cours = flottant->CoursA(1);
+  TypeDomaineHebdomadaire w, f;
+  const TEntreeDepot e = depotEntree(*this, base, cours, article, *flottant, w, f);
+  if (e.MemePlace || e.SemainesVides || e.FrequenceVide) {
+    MasquerBlocFlottant();
+    return;
+  }
+  const TDecisionDepot decision =
+      DeciderChangementCours(e, frequence ? TGenreChangementCours::Frequence : TGenreChangementCours::Duree, depotTexte);
+  bool change = false;
+  if (decision.Issue == TIssueDepot::Erreur) {
+    depotErreur(decision.Texte, decision.Complement);
+  } else if (!decision.Montrer || AfficherMessage(true, decision.Texte, decision.Complement, DepotGenreQuestion,
+                                                  MDBYes | MDBNo) == mrYes) {
+    // The course keeps its lock state.
+    const std::uint8_t etat = article.Etat == 1 || article.Etat == 2 ? article.Etat : 3;
+    MasquerBlocFlottant();
+    change = depotAppliquer(base, cours, e.Place, e.Duree, flottant->Quinzaine, w, etat);
+  }
+  if (change)
+    depotActualiser(*this);
+  else
+    MasquerBlocFlottant();
 }
 
 void TGrilleZoom::PoserSubstitut(std::uint32_t place, std::uint32_t duree, const TypeDomaineHebdomadaire& semaines,

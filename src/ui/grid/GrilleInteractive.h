@@ -44,6 +44,9 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // --- h ---
   // --- i ---
   // --- j ---
+  // The change of half (true) or of length of the floating card's course: checked, asked,
+  // then moved through the facade as a drop.
+  void ChangerCours(bool frequence);
 };
 
 }  // namespace brevanor

@@ -177,6 +177,22 @@ TEST_F(DepotCoursTest, SurUneBaseEnLectureSeuleLeDepotEstRefuse) {
   EXPECT_TRUE(MemesOctets(Article(cours), avant));
 }
 
+// With the whole year shown and no closed week, the changes of half and of length apply at
+// once, keeping the course's lock.
+TEST_F(DepotCoursTest, LesChangementsDeQuinzaineEtDeDureeSAppliquentSansQuestion) {
+  ASSERT_EQ(VerrouillerUnCours(*Edt, cours, 1), 0u);
+  TEnregistreurMessages messages;
+  Carte(cours, 2, 2, 0);
+  grille->ChangerFrequenceCours();
+  EXPECT_EQ(Article(cours).Periode, 0);
+  Carte(cours, 2, 3, 0);
+  grille->ChangerDureeCours();
+  EXPECT_TRUE(messages.Messages.empty());
+  EXPECT_EQ(Article(cours).Duree, 3u);
+  EXPECT_EQ(Article(cours).Place, 2u);
+  EXPECT_EQ(Article(cours).Etat, 1);
+}
+
 // The drag's trial: inside it the course has the tentative place, length and half; after it,
 // also when the evaluation raises, the record is byte-identical and the base not modified.
 TEST_F(DepotCoursTest, LEssaiDUnCoursTemporaireEstToujoursAnnule) {

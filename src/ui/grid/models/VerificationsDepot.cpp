@@ -123,4 +123,32 @@ TDecisionDepot DeciderDepot(const TEntreeDepot& e, const TTraductionDepot& t) {
   return d;
 }
 
+TDecisionDepot DeciderChangementCours(const TEntreeDepot& e, TGenreChangementCours genre, const TTraductionDepot& t) {
+  if (!e.CalendrierOk)
+    return depotErreur(t("WinGrillModificationImpossible"), t("WinGrillCalendrierDuCours") + " : " + e.CalendrierCours +
+                                                                "\r\n" + t("WinGrillCalendrierPeriodeActive") +
+                                                                " : " + e.CalendrierGrille);
+  const bool frequence = genre == TGenreChangementCours::Frequence;
+  const std::string fixe = e.Fixe ? "\r\n" + t("WinGrillCoursFixe") : std::string();
+  const std::string confirmez = "\r\n" + t("WinAffCoursConfirmezModification");
+  TDecisionDepot d{TIssueDepot::Question, {}, {}, false};
+  if (!e.AnneeEntiere && !e.PeriodesActives.empty() && e.ResteHorsSemaines) {
+    d.Complement = depotComplementActif(e, t) + fixe;
+    d.Texte = t(frequence ? "WinGrillLaFrequenceDuCoursEstChangeeUniquementSurPeriodeActive"
+                          : "WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodeActive") +
+              confirmez;
+    d.Montrer = true;
+  } else if (e.AnneeEntiere && e.Clotures) {
+    d.Complement = e.PeriodesCloturees.size() == 1
+                       ? t("WinAffCoursPeriodeCloturee") + " " + e.PeriodesCloturees.front()
+                       : t("WinAffCoursPeriodesCloturees") + " " + depotJoindre(e.PeriodesCloturees);
+    d.Complement += fixe;
+    d.Texte = t(frequence ? "WinGrillLaFrequenceDuCoursEstChangeeUniquementSurPeriodesNonCloturees"
+                          : "WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodesNonCloturees") +
+              confirmez;
+    d.Montrer = true;
+  }
+  return d;
+}
+
 }  // namespace brevanor

@@ -53,4 +53,11 @@ using TTraductionDepot = std::function<std::string(std::string_view cle)>;
 
 TDecisionDepot DeciderDepot(const TEntreeDepot& e, const TTraductionDepot& t);
 
+// The checks of a change of fortnight half or of length on the grid: the calendar error, or
+// the question naming the active or closed periods (not shown when none applies). Reads
+// CalendrierOk with its names, AnneeEntiere, PeriodesActives, ResteHorsSemaines, Clotures,
+// PeriodesCloturees and Fixe.
+enum class TGenreChangementCours : std::uint8_t { Frequence, Duree };
+TDecisionDepot DeciderChangementCours(const TEntreeDepot& e, TGenreChangementCours genre, const TTraductionDepot& t);
+
 }  // namespace brevanor

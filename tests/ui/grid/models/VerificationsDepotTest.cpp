@@ -98,3 +98,26 @@ TEST(VerificationsDepot, LesComplementsNommentLesPeriodes) {
   EXPECT_EQ(DeciderDepot(e, verifDepotCle).Complement,
             "WinGrillCalendrierDuCours : Trimestres\r\nWinGrillCalendrierPeriodeActive : Semestres");
 }
+
+TEST(VerificationsDepot, LesChangementsDeQuinzaineEtDeDureeNommentLesPeriodes) {
+  TEntreeDepot e = verifDepotEntree();
+  TDecisionDepot d = DeciderChangementCours(e, TGenreChangementCours::Frequence, verifDepotCle);
+  EXPECT_EQ(d.Issue, TIssueDepot::Question);
+  EXPECT_FALSE(d.Montrer);  // whole year, no closed week: nothing asked
+  e.AnneeEntiere = false;
+  e.PeriodesActives = {"S1"};
+  e.ResteHorsSemaines = true;
+  d = DeciderChangementCours(e, TGenreChangementCours::Duree, verifDepotCle);
+  EXPECT_TRUE(d.Montrer);
+  EXPECT_EQ(d.Texte, "WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodeActive\r\nWinAffCoursConfirmezModification");
+  EXPECT_EQ(d.Complement, "WinAffCoursPeriodeActive S1");
+  e = verifDepotEntree();
+  e.Clotures = true;
+  e.PeriodesCloturees = {"T1", "T2"};
+  d = DeciderChangementCours(e, TGenreChangementCours::Frequence, verifDepotCle);
+  EXPECT_TRUE(d.Montrer);
+  EXPECT_EQ(d.Complement, "WinAffCoursPeriodesCloturees T1, T2");
+  EXPECT_NE(d.Texte.find("WinGrillLaFrequenceDuCoursEstChangeeUniquementSurPeriodesNonCloturees"), std::string::npos);
+  e.CalendrierOk = false;
+  EXPECT_EQ(DeciderChangementCours(e, TGenreChangementCours::Duree, verifDepotCle).Issue, TIssueDepot::Erreur);
+}
