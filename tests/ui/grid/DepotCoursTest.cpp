@@ -149,12 +149,15 @@ TEST_F(DepotCoursTest, SansConfirmationsUnDeplacementSimpleNeDemandeRienMaisCelu
 // The facade's refusal is told with its code, and the week choice written before the
 // placement is rolled back with it: the course keeps its record.
 TEST_F(DepotCoursTest, UnRefusDeLaFacadeEstMontreEtToutEstAnnule) {
+  // A first-fortnight week choice: the drop on the second fortnight writes the choice first.
+  ASSERT_EQ(ModifierEnumUnCours4(*Edt, cours, 1), 0u);
   const TypeCours avant = Article(cours);
+  ASSERT_EQ(avant.ChoixSemaine, 1);
   const std::uint32_t pas = grille->PasParJour();
   ASSERT_GT(pas, 2u);
   TEnregistreurMessages messages;
   messages.Reponses = {mrYes};
-  Carte(cours, pas - 1, 2, 0);  // runs past the day, on the first fortnight
+  Carte(cours, pas - 1, 2, 1);  // runs past the day, on the second fortnight
   grille->DeposerCours();
   ASSERT_EQ(messages.Messages.size(), 2u);
   EXPECT_EQ(messages.Messages[1].Genre, 5);
@@ -185,6 +188,7 @@ TEST_F(DepotCoursTest, LesChangementsDeQuinzaineEtDeDureeSAppliquentSansQuestion
   Carte(cours, 2, 2, 0);
   grille->ChangerFrequenceCours();
   EXPECT_EQ(Article(cours).Periode, 0);
+  EXPECT_EQ(Article(cours).ChoixSemaine, 3);
   Carte(cours, 2, 3, 0);
   grille->ChangerDureeCours();
   EXPECT_TRUE(messages.Messages.empty());
