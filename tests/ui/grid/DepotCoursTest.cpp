@@ -8,7 +8,10 @@
 #include <stdexcept>
 
 #include "engine/constraints/MoteurBase.h"
+#include "model/OutilsCalendriers.h"
+#include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
+#include "model/reference/year/Periodes.h"
 #include "model/timetable/weeks/ServicesParSemaine.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
@@ -144,6 +147,32 @@ TEST_F(DepotCoursTest, SansConfirmationsUnDeplacementSimpleNeDemandeRienMaisCelu
   EXPECT_NE(messages.Messages[0].Texte.find("WinGrillCoursAutresCoursVontEtredepositionnes"), std::string::npos);
   EXPECT_EQ(Article(cours).Place, 6u);
   EXPECT_EQ(Article(autre).Place, 12u);
+}
+
+// A period of the course's calendar shown: the course, possible on the whole year, is placed
+// only on that period, and the question says so.
+TEST_F(DepotCoursTest, AvecUnePeriodeActiveLeCoursHorsDeLaPeriodeEstDemande) {
+  const std::uint32_t calendrier = test::CalendrierEssai(Base, 1, "Semestres");
+  ASSERT_NE(calendrier, 0u);
+  TypeDomaineHebdomadaire semestre;
+  for (std::int32_t w = 1; w <= 26; ++w) semestre.Inclure(w);
+  TResultatParCode* r = nullptr;
+  std::uint32_t periode = 0;
+  ASSERT_TRUE(CreerPeriode(Base, "S1", semestre, &r, 0, &periode, calendrier));
+  Liberer(r);
+  const std::uint32_t cible[] = {cours};
+  (void)Edt->CalendrierCours(cible, calendrier);
+  ASSERT_EQ(Article(cours).Calendrier, calendrier);
+  grille->SetCalendrier(calendrier);
+  grille->SetSemainesAffichees(semestre);
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrNo};
+  Carte(cours, 6, 2);
+  grille->DeposerCours();
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillCoursPlaceUniquementSurPeriodeActive"), std::string::npos)
+      << messages.Messages[0].Texte;
+  EXPECT_NE(messages.Messages[0].Titre.find("S1"), std::string::npos) << messages.Messages[0].Titre;
 }
 
 // The facade's refusal is told with its code, and the week choice written before the
