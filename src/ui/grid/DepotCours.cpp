@@ -2,6 +2,7 @@
 // week-by-week move of the daily grids, and the rolled-back trial of a tentative course.
 #include "ui/grid/DepotCours.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -136,8 +137,7 @@ TEntreeDepot depotEntree(TGrilleZoom& grille, TNetBase* base, std::uint32_t cour
   e.Place = carte.Place;
   e.Duree = carte.Duree;
   const std::uint8_t quinzaine = carte.Quinzaine;
-  e.MemePlace = depotPlace(article.Etat) && article.Place == carte.Place && article.Periode == quinzaine &&
-                article.Duree == carte.Duree;
+  e.MemePlace = depotPlace(article.Etat) && article.Place == carte.Place && article.Periode == quinzaine;
   e.CalendrierOk = grille.Calendrier() == 0 || grille.Calendrier() == article.Calendrier;
   e.CalendrierCours = TCalendrier::GetNom(base, article.Calendrier);
   e.CalendrierGrille = TCalendrier::GetNom(base, grille.Calendrier());
@@ -260,8 +260,7 @@ void TGrilleZoom::DeposerCours() {
   const std::uint8_t quinzaine = flottant->Quinzaine;
   const TDecisionDepot decision = DeciderDepot(e, depotTexte);
   switch (decision.Issue) {
-    case TIssueDepot::Rien:
-    case TIssueDepot::Appliquer: return;
+    case TIssueDepot::Rien: return;
     case TIssueDepot::Erreur: depotErreur(decision.Texte, decision.Complement); return;
     case TIssueDepot::Question: break;
   }
@@ -303,7 +302,7 @@ void TGrilleZoom::ChangerCours(bool frequence) {
   const std::uint32_t cours = flottant->CoursA(1);
   TypeDomaineHebdomadaire w, f;
   const TEntreeDepot e = depotEntree(*this, base, cours, article, *flottant, w, f);
-  if (e.MemePlace || e.SemainesVides || e.FrequenceVide) {
+  if ((e.MemePlace && article.Duree == e.Duree) || e.SemainesVides || e.FrequenceVide) {
     MasquerBlocFlottant();
     return;
   }

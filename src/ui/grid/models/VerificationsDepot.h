@@ -20,7 +20,7 @@ struct TEntreeDepot {
   bool Fixe = false;  // not Fractionnable
   // The move.
   std::uint32_t PlacesSemaine = 0, Place = 0, Duree = 0;
-  bool MemePlace = false;  // at its own place and half already
+  bool MemePlace = false;  // placed at the move's place and half already
   // Calendars and weeks.
   bool CalendrierOk = true;
   std::string CalendrierCours, CalendrierGrille;
@@ -38,7 +38,7 @@ struct TEntreeDepot {
   bool CreationEnCours = false;
 };
 
-enum class TIssueDepot : std::uint8_t { Rien, Erreur, Question, Appliquer };
+enum class TIssueDepot : std::uint8_t { Rien, Erreur, Question };
 
 struct TDecisionDepot {
   TIssueDepot Issue = TIssueDepot::Rien;
