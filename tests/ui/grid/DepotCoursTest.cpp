@@ -9,9 +9,11 @@
 
 #include "engine/constraints/MoteurBase.h"
 #include "model/OutilsCalendriers.h"
+#include "model/OutilsParSemaine.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
 #include "model/reference/year/Periodes.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/ServicesParSemaine.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
@@ -265,3 +267,32 @@ TEST_F(DepotCoursTest, LesQuestionsDeLaPoseParSemaine) {
     EXPECT_NE(messages.Messages[0].Texte.find(c.Cle), std::string::npos) << c.Cle;
   }
 }
+
+// The week-by-week timetable window: a drop on a public holiday is refused with its message
+// and the course stays where it was.
+TEST_F(DepotCoursTest, DansLaGrilleParSemaineUnJourFerieRefuseLaPose) {
+  struct TShellSemaine : IShellGrilles {
+    TFenetreAffichage FenetreAffichageCourante() override { return TFenetreAffichage::GrilleSemaine; }
+  } shell;
+  grilles.Shell = &shell;
+  test::TFaussesAbsencesParSemaine absences;
+  std::vector<std::uint32_t> tous{cours};
+  absences.Base = static_cast<TNetBaseZoK*>(Base);
+  absences.TousLesCours = &tous;
+  absences.Ferie = true;
+  TServicesParSemaine& services = TEmploiDuTempsParSemaine::Instance(Contexte, 0).Services();
+  services.Absences = &absences;
+  ASSERT_EQ(grille->GenreContexte(), ContexteGrilleSemaine);
+  const TypeCours avant = Article(cours);
+  TEnregistreurMessages messages;
+  Carte(cours, 6, 2);
+  grille->DeposerCours();
+  services.Absences = nullptr;
+  grilles.Shell = nullptr;
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillPlacementImpossibleSurJourFerie"), std::string::npos)
+      << messages.Messages[0].Texte;
+  EXPECT_EQ(messages.Messages[0].Titre, "WinGrillAmenagementZOZImpossible");
+  EXPECT_TRUE(MemesOctets(Article(cours), avant));
+}
+
