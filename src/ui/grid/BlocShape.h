@@ -124,7 +124,12 @@ class TBlocShape : public QWidget {
   std::unique_ptr<deplacement::TDeplacementCarte> DragCarte;
   std::unique_ptr<deplacement::IGrilleDrag> GrilleDrag;
   void AppliquerFantome();
+
+ public:
+  // The end of a drag: the card takes the drag's place, length and half.
   void TerminerDrag();
+
+ private:
 
  private:
   struct TPeinture;

@@ -82,6 +82,9 @@ class IGrilleDrag {
   virtual void AppliquerRemplacement() {}
   // The tentative place moved (the hindering courses follow it).
   virtual void PlaceProvisoireChangee() {}
+  // The drag ended: the card takes its tentative place, length and half (before the grid's
+  // change runs).
+  virtual void FinDrag() {}
 };
 
 // The card at the press.
