@@ -15,6 +15,9 @@ namespace brevanor {
 
 namespace {
 
+TRect RectDepuisDrag(const TRectBloc& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+TCoordonneeGrille CaseDepuisDrag(const deplacement::TCaseDrag& c) { return {c.X, c.Y}; }
+
 TEtatSouris EtatSourisCarte(const QMouseEvent* e, bool double_clic) {
   return TEtatSouris{e->buttons(), e->modifiers(), double_clic};
 }
@@ -31,7 +34,7 @@ class TGrilleDragCarte : public deplacement::IGrilleDrag {
     return direction < 0 ? (place + duree - 1) % s + 1 : s - place % s;
   }
   void ActualiserApercu() override { Forme.ActualiserApercu(); }
-  void DefilerVersCase(const TCoordonneeGrille& c) override { Grille.DefilerVersCase(c.X, c.Y); }
+  void DefilerVersCase(const deplacement::TCaseDrag& c) override { Grille.DefilerVersCase(c.X, c.Y); }
   void DeposerCours() override { Grille.DeposerCours(); }
   void ChangerDureeCours() override { Grille.ChangerDureeCours(); }
   void ChangerFrequenceCours() override { Grille.ChangerFrequenceCours(); }
@@ -94,9 +97,9 @@ void TBlocShape::AppliquerFantome() {
   Place = DragCarte->Place;
   Duree = DragCarte->Duree;
   Quinzaine = DragCarte->Quinzaine;
-  Cellule = DragCarte->Cellule;
-  CelluleDepart = DragCarte->CelluleDepart;
-  Fantome = DragCarte->Fantome;
+  Cellule = CaseDepuisDrag(DragCarte->Cellule);
+  CelluleDepart = CaseDepuisDrag(DragCarte->CelluleDepart);
+  Fantome = RectDepuisDrag(DragCarte->Fantome);
   LimiteMin = DragCarte->LimiteMin;
   LimiteMax = DragCarte->LimiteMax;
   DecalagePrise = DragCarte->DecalagePrise;
@@ -111,6 +114,8 @@ void TBlocShape::AppliquerFantome() {
 }
 
 void TBlocShape::mousePressEvent(QMouseEvent* e) {
+  // A press the card does not take goes on to the grid's surface.
+  e->ignore();
   if (e->button() != Qt::LeftButton) return;
   TCustomGrilleZoom* g = GrilleZoom();
   if (g == nullptr || g->FicheCours == nullptr || Bloc == nullptr) return;
@@ -120,7 +125,10 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
   if (genre == GenreBlocCours || genre == GenreBlocOccupationConseil || genre == GenreBlocGrilleSemaine ||
       genre == GenreBlocAbsences) {
     if (!RectangleCours.Contient(p.x(), p.y())) {
-      if (Boutons() != nullptr) Boutons()->Clic(EtatSourisCarte(e, doubleClic), p.x(), p.y());
+      if (Boutons() != nullptr) {
+        Boutons()->Clic(EtatSourisCarte(e, doubleClic), p.x(), p.y());
+        e->accept();
+      }
       return;
     }
     if (Boutons() != nullptr && Boutons()->NombreSelectionnes() > 1 && !Boutons()->MemeCoursSelectionne()) return;
@@ -130,6 +138,7 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
       const int position = Boutons()->PositionSelectionnee(0);
       if (position >= 0 && position < Bloc->NombreCours()) cours = Bloc->Cours.Element(position);
     }
+    e->accept();
     g->SelectionnerCours(Bloc, cours, EtatSourisCarte(e, doubleClic));
     const bool touches = (e->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != 0;
     if (!touches && g->BlocFlottant() != nullptr && g->BlocFlottant()->EstVisible()) g->ActiverSelection(true);
@@ -139,10 +148,12 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
   if (genre == GenreBlocCadreCible) return;
   if (g->ModeOccupation()) return;
   // The floating card: the drag starts.
+  e->accept();
   GrilleDrag = std::make_unique<TGrilleDragCarte>(*this, *g);
   DragCarte = std::make_unique<deplacement::TDeplacementCarte>(GeometrieDe(*g, Bloc->GenreGrille()), *GrilleDrag);
   deplacement::TCarteDrag carte;
-  carte.Rectangle = DepuisQRect(geometry());
+  const QRect zone = geometry();
+  carte.Rectangle = {zone.left(), zone.top(), zone.left() + zone.width(), zone.top() + zone.height()};
   carte.LargeurCadre = LargeurCadre;
   carte.Place = Place;
   carte.Duree = Duree;
@@ -167,7 +178,9 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
 void TBlocShape::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
 void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
+  e->ignore();
   if (DragCarte != nullptr && DragCarte->EnDeplacement) {
+    e->accept();
     const QPoint surface = mapToParent(e->position().toPoint());
     DragCarte->Deplacer(surface.x(), surface.y());
     AppliquerFantome();
@@ -210,10 +223,11 @@ void TBlocShape::TerminerDrag() {
 }
 
 void TBlocShape::mouseReleaseEvent(QMouseEvent* e) {
-  (void)e;
+  e->ignore();
   Curseur = 0;
   unsetCursor();
   if (DragCarte == nullptr) return;
+  e->accept();
   DragCarte->Relacher();
   DragCarte.reset();
   GrilleDrag.reset();

@@ -9,12 +9,24 @@ namespace brevanor::deplacement {
 namespace {
 
 // The sides of a rectangle along the time axis and across it.
-int& DebutTemps(TRect& r, bool colonnes) { return colonnes ? r.Top : r.Left; }
-int& FinTemps(TRect& r, bool colonnes) { return colonnes ? r.Bottom : r.Right; }
-int& DebutTravers(TRect& r, bool colonnes) { return colonnes ? r.Left : r.Top; }
-int& FinTravers(TRect& r, bool colonnes) { return colonnes ? r.Right : r.Bottom; }
+int& DebutTemps(TRectBloc& r, bool colonnes) { return colonnes ? r.Top : r.Left; }
+int& FinTemps(TRectBloc& r, bool colonnes) { return colonnes ? r.Bottom : r.Right; }
+int& DebutTravers(TRectBloc& r, bool colonnes) { return colonnes ? r.Left : r.Top; }
+int& FinTravers(TRectBloc& r, bool colonnes) { return colonnes ? r.Right : r.Bottom; }
 
 }  // namespace
+
+TCaseDrag CaseAuPixelDrag(int x, int y, int colWidth, int rowHeight, int colCount, int rowCount) {
+  const auto indice = [](int p, int taille, int nombre) {
+    return std::clamp(taille < 1 ? 0 : p / taille, 0, std::max(nombre - 1, 0));
+  };
+  return {indice(x, colWidth, colCount), indice(y, rowHeight, rowCount)};
+}
+
+TRectBloc RectangleCaseDrag(const TCaseDrag& c, int colWidth, int rowHeight) {
+  const int gauche = c.X * colWidth + 1, haut = c.Y * rowHeight + 1;
+  return {gauche, haut, gauche + colWidth, haut + rowHeight + 2};
+}
 
 int MargePoignee(int largeurCadre) { return largeurCadre + 2 * (largeurCadre / 2) + 2; }
 
@@ -40,16 +52,16 @@ int CurseurCarte(const TEntreeCurseur& e) {
   return CurseurDefaut;
 }
 
-TRect FantomeLie(const TRect& f, const TCelluleTaille& s, const TCelluleTaille& c) {
-  const TCoordonneeGrille cel =
-      CaseAuPixelDe(f.Left, f.Top, s.LargeurColonne, s.HauteurLigne, s.NombreColonnes, s.NombreLignes);
-  const TRect rs = RectangleCaseDe(cel, s.LargeurColonne, s.HauteurLigne);
-  const TRect rc = RectangleCaseDe(cel, c.LargeurColonne, c.HauteurLigne);
+TRectBloc FantomeLie(const TRectBloc& f, const TCelluleTaille& s, const TCelluleTaille& c) {
+  const TCaseDrag cel =
+      CaseAuPixelDrag(f.Left, f.Top, s.LargeurColonne, s.HauteurLigne, s.NombreColonnes, s.NombreLignes);
+  const TRectBloc rs = RectangleCaseDrag(cel, s.LargeurColonne, s.HauteurLigne);
+  const TRectBloc rc = RectangleCaseDrag(cel, c.LargeurColonne, c.HauteurLigne);
   const auto porter = [](int distance, int tailleSource, int tailleCible) {
     const int fraction = periodes::MulDivArrondi(distance, 1024, tailleSource);
     return periodes::MulDivArrondi(fraction, tailleCible, 1024);
   };
-  TRect r;
+  TRectBloc r;
   r.Left = rc.Left + porter(f.Left - rs.Left, s.LargeurColonne, c.LargeurColonne);
   r.Right = rc.Right + porter(f.Right - rs.Right, s.LargeurColonne, c.LargeurColonne);
   r.Top = rc.Top + porter(f.Top - rs.Top, s.HauteurLigne, c.HauteurLigne);
@@ -60,12 +72,12 @@ TRect FantomeLie(const TRect& f, const TCelluleTaille& s, const TCelluleTaille& 
 TDeplacementCarte::TDeplacementCarte(const TGeometrieDrag& geometrie, IGrilleDrag& grille)
     : G(geometrie), Grille(grille) {}
 
-TCoordonneeGrille TDeplacementCarte::Case(int bande, int temps) const {
-  return G.EnColonnes ? TCoordonneeGrille{bande, temps} : TCoordonneeGrille{temps, bande};
+TCaseDrag TDeplacementCarte::Case(int bande, int temps) const {
+  return G.EnColonnes ? TCaseDrag{bande, temps} : TCaseDrag{temps, bande};
 }
 
-TCoordonneeGrille TDeplacementCarte::CaseAuPixel(int x, int y) const {
-  return CaseAuPixelDe(x, y, G.LargeurColonne, G.HauteurLigne, G.NombreColonnes, G.NombreLignes);
+TCaseDrag TDeplacementCarte::CaseAuPixel(int x, int y) const {
+  return CaseAuPixelDrag(x, y, G.LargeurColonne, G.HauteurLigne, G.NombreColonnes, G.NombreLignes);
 }
 
 std::int32_t TDeplacementCarte::PremierePlace(int bande) const {
@@ -79,8 +91,8 @@ std::int32_t TDeplacementCarte::NombrePlaces(int bande) const {
 
 // The ghost of the card at a cell: the cell's corner moved 1 pixel right and down, the
 // control's size; a card of half 1 on a grid showing both halves starts at the cell's middle.
-TRect TDeplacementCarte::RectangleFantome(const TCoordonneeGrille& c, std::uint8_t quinzaine) const {
-  TRect r = RectangleCaseDe(c, G.LargeurColonne, G.HauteurLigne);
+TRectBloc TDeplacementCarte::RectangleFantome(const TCaseDrag& c, std::uint8_t quinzaine) const {
+  TRectBloc r = RectangleCaseDrag(c, G.LargeurColonne, G.HauteurLigne);
   if (quinzaine == 1 && G.DeuxQuinzaines) {
     int& debut = DebutTravers(r, G.EnColonnes);
     debut += (G.EnColonnes ? G.LargeurColonne : G.HauteurLigne) / 2 - 1;
@@ -157,7 +169,7 @@ void TDeplacementCarte::DemarrerDuree(int x, int y) {
   const bool col = G.EnColonnes;
   const int v = col ? y : x;
   const int taille = col ? G.HauteurLigne : G.LargeurColonne;
-  TRect r = Carte.Rectangle;
+  TRectBloc r = Carte.Rectangle;
   const int debut = DebutTemps(r, col), fin = FinTemps(r, col);
   if (v - debut >= d) {
     BordDeplace = col ? 3 : 1;
@@ -205,7 +217,7 @@ void TDeplacementCarte::PasDeplacement(int x, int y) {
   (col ? y : x) -= 2;
   x = std::clamp(x, 0, std::max(0, G.LargeurSurface - 3));
   y = std::clamp(y, 0, std::max(0, G.HauteurSurface));
-  TCoordonneeGrille c = CaseAuPixel(x, y);
+  TCaseDrag c = CaseAuPixel(x, y);
   const int s = std::max(1, G.PasParJour);
   const int e = Temps(c) / s;
   int debut = std::max(0, Temps(c) - DecalagePrise);
@@ -241,7 +253,7 @@ void TDeplacementCarte::PasHebdomadaire(int x, int y) {
   x -= 2;
   x = std::clamp(x, 0, std::max(0, G.LargeurSurface - 3));
   y = std::clamp(y, 0, std::max(0, G.HauteurSurface));
-  TCoordonneeGrille c = CaseAuPixel(x, y);
+  TCaseDrag c = CaseAuPixel(x, y);
   const int s = std::max(1, G.PasParJour);
   const int px = c.X, jour = px / s, dansJour = px % s;
   int debut;
@@ -252,10 +264,10 @@ void TDeplacementCarte::PasHebdomadaire(int x, int y) {
   else
     debut = px - DecalagePrise;
   debut = std::max(0, debut);
-  NouvelleCase(TCoordonneeGrille{debut, c.Y}, QuinzaineVisee, debut > Cellule.X);
+  NouvelleCase(TCaseDrag{debut, c.Y}, QuinzaineVisee, debut > Cellule.X);
 }
 
-void TDeplacementCarte::NouvelleCase(const TCoordonneeGrille& c, std::uint8_t visee, bool plusTard) {
+void TDeplacementCarte::NouvelleCase(const TCaseDrag& c, std::uint8_t visee, bool plusTard) {
   if (c == Cellule && visee == Quinzaine) return;
   FantomeVisible = false;
   Cellule = c;
@@ -309,8 +321,8 @@ void TDeplacementCarte::PasDuree(int x, int y) {
   const int taille = col ? G.HauteurLigne : G.LargeurColonne;
   const int debutPixel = DebutTemps(Fantome, col) + taille / 2;
   const int finPixel = FinTemps(Fantome, col) - taille / 2;
-  const TCoordonneeGrille cd = col ? CaseAuPixel(Fantome.Left, debutPixel) : CaseAuPixel(debutPixel, Fantome.Top);
-  const TCoordonneeGrille cf = col ? CaseAuPixel(Fantome.Left, finPixel) : CaseAuPixel(finPixel, Fantome.Top);
+  const TCaseDrag cd = col ? CaseAuPixel(Fantome.Left, debutPixel) : CaseAuPixel(debutPixel, Fantome.Top);
+  const TCaseDrag cf = col ? CaseAuPixel(Fantome.Left, finPixel) : CaseAuPixel(finPixel, Fantome.Top);
   Grille.DefilerVersCase(col ? CaseAuPixel(Fantome.Left, v) : CaseAuPixel(v, Fantome.Top));
   const std::int32_t place = PremierePlace(Bande) + Temps(cd);
   const std::int32_t duree = std::max(1, Temps(cf) - Temps(cd) + 1);

@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/kit/Kit.h"
-#include "ui/kit/grid/GrilleGeometrie.h"
+#include "ui/grid/models/GeometrieBloc.h"
 
 namespace brevanor::deplacement {
 
@@ -25,6 +24,17 @@ inline constexpr int CurseurPoigneeDoubleHorizontale = 8;
 inline constexpr std::uint8_t DragDeplacement = 1;
 inline constexpr std::uint8_t DragQuinzaine = 2;
 inline constexpr std::uint8_t DragDuree = 3;
+
+// A cell: a column index then a row index, counted from 0.
+struct TCaseDrag {
+  std::int32_t X = 0, Y = 0;
+  bool operator==(const TCaseDrag&) const = default;
+};
+
+// The cell under a pixel (each index clamped to the counts) and a cell's rectangle (two
+// pixels taller than the row, over the line and its shadow), as the grid lays them out.
+TCaseDrag CaseAuPixelDrag(int x, int y, int colWidth, int rowHeight, int colCount, int rowCount);
+TRectBloc RectangleCaseDrag(const TCaseDrag& c, int colWidth, int rowHeight);
 
 // The hit margin of a card whose frame is `largeurCadre` pixels wide.
 int MargePoignee(int largeurCadre);
@@ -75,7 +85,7 @@ class IGrilleDrag {
   // edge earlier (direction -1) or later (+1).
   virtual int DureeRedimension(int direction, bool plusGrande) = 0;
   virtual void ActualiserApercu() {}
-  virtual void DefilerVersCase(const TCoordonneeGrille& c) { (void)c; }
+  virtual void DefilerVersCase(const TCaseDrag& c) { (void)c; }
   virtual void DeposerCours() {}
   virtual void ChangerDureeCours() {}
   virtual void ChangerFrequenceCours() {}
@@ -89,7 +99,7 @@ class IGrilleDrag {
 
 // The card at the press.
 struct TCarteDrag {
-  TRect Rectangle;  // the control in surface coordinates
+  TRectBloc Rectangle;  // the control in surface coordinates
   int LargeurCadre = 1;
   std::int32_t Place = 0, Duree = 1;
   std::uint8_t Quinzaine = 2;
@@ -123,12 +133,12 @@ class TDeplacementCarte {
   std::uint8_t BordDeplace = 0;
   int LimiteMin = 0, LimiteMax = 0;
   int DecalagePrise = 0;
-  TCoordonneeGrille CelluleDepart, Cellule;
+  TCaseDrag CelluleDepart, Cellule;
   std::int32_t Place = 0, Duree = 1;
   std::uint8_t Quinzaine = 2, QuinzaineVisee = 2;
   int Bande = 0;  // the strip of the card
   bool FantomeVisible = false;
-  TRect Fantome;
+  TRectBloc Fantome;
   TCarteDrag Carte;
   int Curseur = CurseurDefaut;
 
@@ -136,11 +146,11 @@ class TDeplacementCarte {
   TGeometrieDrag G;
   IGrilleDrag& Grille;
   // Along the time axis and across it (the strips' axis), in the card's orientation.
-  int Temps(const TCoordonneeGrille& c) const { return G.EnColonnes ? c.Y : c.X; }
-  int BandeDe(const TCoordonneeGrille& c) const { return G.EnColonnes ? c.X : c.Y; }
-  TCoordonneeGrille Case(int bande, int temps) const;
-  TCoordonneeGrille CaseAuPixel(int x, int y) const;
-  TRect RectangleFantome(const TCoordonneeGrille& c, std::uint8_t quinzaine) const;
+  int Temps(const TCaseDrag& c) const { return G.EnColonnes ? c.Y : c.X; }
+  int BandeDe(const TCaseDrag& c) const { return G.EnColonnes ? c.X : c.Y; }
+  TCaseDrag Case(int bande, int temps) const;
+  TCaseDrag CaseAuPixel(int x, int y) const;
+  TRectBloc RectangleFantome(const TCaseDrag& c, std::uint8_t quinzaine) const;
   std::int32_t PremierePlace(int bande) const;
   std::int32_t NombrePlaces(int bande) const;
   void DemarrerDeplacement(bool doubleClic);
@@ -150,7 +160,7 @@ class TDeplacementCarte {
   void PasHebdomadaire(int x, int y);
   void PasQuinzaine(int x, int y);
   void PasDuree(int x, int y);
-  void NouvelleCase(const TCoordonneeGrille& c, std::uint8_t quinzaine, bool plusTard);
+  void NouvelleCase(const TCaseDrag& c, std::uint8_t quinzaine, bool plusTard);
 };
 
 // The ghost of a linked grid: the cell of the other grid under the ghost's top-left corner,
@@ -158,6 +168,6 @@ class TDeplacementCarte {
 struct TCelluleTaille {
   int LargeurColonne = 0, HauteurLigne = 0, NombreColonnes = 0, NombreLignes = 0;
 };
-TRect FantomeLie(const TRect& fantome, const TCelluleTaille& source, const TCelluleTaille& cible);
+TRectBloc FantomeLie(const TRectBloc& fantome, const TCelluleTaille& source, const TCelluleTaille& cible);
 
 }  // namespace brevanor::deplacement

@@ -17,13 +17,13 @@ namespace {
 struct TGrilleEnregistree : IGrilleDrag {
   int Min = 1, Max = 4;
   int Apercus = 0, Depots = 0, Durees = 0, Frequences = 0, Remplacements = 0, Fins = 0;
-  std::vector<TCoordonneeGrille> Defilements;
+  std::vector<TCaseDrag> Defilements;
   int DureeRedimension(int direction, bool plusGrande) override {
     (void)direction;
     return plusGrande ? Max : Min;
   }
   void ActualiserApercu() override { ++Apercus; }
-  void DefilerVersCase(const TCoordonneeGrille& c) override { Defilements.push_back(c); }
+  void DefilerVersCase(const TCaseDrag& c) override { Defilements.push_back(c); }
   void DeposerCours() override { ++Depots; }
   void ChangerDureeCours() override { ++Durees; }
   void ChangerFrequenceCours() override { ++Frequences; }
@@ -139,8 +139,8 @@ TEST(DeplacementCarteTest, LeDeplacementResteDansLaJourneeDeLaBande) {
   }
   // Moved later, the grid scrolls to the card's last cell; moved earlier to its first.
   ASSERT_GE(grille.Defilements.size(), 2u);
-  EXPECT_EQ(grille.Defilements.front(), (TCoordonneeGrille{0, 6}));
-  EXPECT_EQ(grille.Defilements.back(), (TCoordonneeGrille{0, 2}));
+  EXPECT_EQ(grille.Defilements.front(), (TCaseDrag{0, 6}));
+  EXPECT_EQ(grille.Defilements.back(), (TCaseDrag{0, 2}));
 }
 
 TEST(DeplacementCarteTest, AuPassageDUnJourLaCarteArriveDansLeJourDuPointeur) {
@@ -221,7 +221,7 @@ TEST(DeplacementCarteTest, LeDeplacementEnLignesEchangeLesAxes) {
   TDeplacementCarte drag(g, grille);
   ASSERT_TRUE(drag.Appuyer(carte, ySurEtape(0), 20, 0, false));
   drag.Deplacer(ySurEtape(7), Col + 20);
-  EXPECT_EQ(drag.Cellule, (TCoordonneeGrille{5, 1}));
+  EXPECT_EQ(drag.Cellule, (TCaseDrag{5, 1}));
   EXPECT_EQ(drag.Place, 105);
 }
 
@@ -273,7 +273,7 @@ TEST(DeplacementCarteTest, LeChangementDeQuinzaineBasculeAuxTroisQuarts) {
       g.HauteurLigne = Col;
     }
     TCarteDrag carte;
-    carte.Rectangle = colonnes ? TRect{1, 1, 21, 41} : TRect{1, 1, 41, 21};
+    carte.Rectangle = colonnes ? TRectBloc{1, 1, 21, 41} : TRectBloc{1, 1, 41, 21};
     carte.Duree = carte.DureeInitiale = 2;
     carte.Quinzaine = carte.QuinzaineInitiale = 0;
     TGrilleEnregistree grille;
@@ -340,9 +340,9 @@ TEST(DeplacementCarteTest, LeFantomeDUneGrilleLieeGardeSesFractionsDeCase) {
   // The cell (1, 1) of a 40 x 20 grid, the ghost a quarter of a cell in from each side, on a
   // 80 x 10 grid.
   const TCelluleTaille source{40, 20, 5, 5}, cible{80, 10, 5, 5};
-  const TRect fantome{41 + 10, 21 + 5, 81 - 10, 43 - 5};
-  const TRect lie = FantomeLie(fantome, source, cible);
-  EXPECT_EQ(lie, (TRect{81 + 20, 11 + 3, 161 - 20, 23 - 3}));
+  const TRectBloc fantome{41 + 10, 21 + 5, 81 - 10, 43 - 5};
+  const TRectBloc lie = FantomeLie(fantome, source, cible);
+  EXPECT_EQ(lie, (TRectBloc{81 + 20, 11 + 3, 161 - 20, 23 - 3}));
   // The same grid gives the same ghost back.
   EXPECT_EQ(FantomeLie(fantome, source, source), fantome);
 }
