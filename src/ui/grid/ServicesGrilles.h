@@ -165,6 +165,14 @@ struct IPreferencesGrilles {
   // --- h ---
   // --- i ---
   // --- j ---
+  // The placement preferences of a drop: moving a course locked in place, refusing to unplace
+  // locked courses, the state given to a course placed by hand (1 locked in place, 2 always
+  // placed, 3 neither), plain confirmations shown, refusing to cancel normal courses.
+  virtual bool DeplacementCoursVerrouilles() { return true; }
+  virtual bool NePasDepositionnerCoursVerrouilles() { return false; }
+  virtual std::uint8_t EtatCoursPosesALaMain() { return 3; }
+  virtual bool AfficherConfirmations() { return true; }
+  virtual bool NePasAnnulerCoursGenants() { return false; }
   // --- k ---
   // The colour of the midday line of the grids (0x00BBGGRR); 0x1FFFFFFF (no colour): none.
   virtual std::uint32_t CouleurMiJournee() { return 0x1FFFFFFFu; }
