@@ -123,7 +123,10 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, TEtatSouri
   }
   TypeCours article;
   if (!TCours::Lire(base, cours, article)) return;
+  // Every open grid's floating card, this grid's and its linked grids' among them.
   MasquerBlocsFlottants();
+  MasquerBlocFlottant();
+  for (TGrilleZoom* liee : GrillesLiees) liee->MasquerBlocFlottant();
   const std::uint32_t reference = selection::CoursReference(contexte, article.Parente, cours, article.CoursPere);
 
   selection::TEtatClic e;

@@ -49,9 +49,9 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void CelluleCoursCourant(TBloc* bloc) override;
   // The picked course's evaluation on the weeks: its place values and diagnostics, the
   // place found (Evaluation), and the cells' colours from them.
-  void EvaluerPlaces(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  virtual void EvaluerPlaces(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
   // The course's diagnostics week by week over the shown weeks (entry i: rank i).
-  void DiagnostiquerParSemaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  virtual void DiagnostiquerParSemaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
   // What the cells read of the last evaluation; nil when none.
   const IEvaluationCoursGrille* EvaluationCours() const { return EvaluationMoteur.get(); }
   // The evaluated-place card put on its strip; false when there is none to show.
