@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/grid/DessinCellules.h"
@@ -90,6 +91,18 @@ class TGrilleZoom : public TCustomGrilleZoom {
  public:
   // --- i: dragging and resizing a card ---
   // --- j: dropping a course, changing its frequency and length ---
+  // The drop of the floating card: checks the target, asks, then moves the course through
+  // the facade (the week choice, the placement and the lock in one transaction).
+  void DeposerCours() override;
+  // The floating card's fortnight half, and its place and length, given to the course.
+  void ChangerFrequenceCours() override;
+  void ChangerDureeCours() override;
+  // The week-by-week move of the current course (grids of contexts 3 and 6).
+  void PoserSubstitut(std::uint32_t place, std::uint32_t duree, const TypeDomaineHebdomadaire& semaines,
+                      const TypeDomaineHebdomadaire& semainesFiche);
+  // The questions of a week-by-week move meeting courses at its place, from the error's flag
+  // word: 0 refused, 1 confirmed, 2 confirmed with the pupils added.
+  static int ConfirmerPoseSubstitut(std::uint32_t drapeaux, bool avecChoix, const std::string& titre);
 
  private:
   std::unique_ptr<TPeintreCellules> PeintreGrille;

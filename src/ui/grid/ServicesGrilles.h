@@ -12,37 +12,12 @@
 
 #include "core/objects/DomaineHebdomadaire.h"
 #include "kernel/TableauIndices.h"
+#include "model/timetable/ServicesFicheCours.h"
 
 namespace brevanor {
 
 class TCustomGrilleZoom;
 class TBloc;
-
-// The course sheet record: the course selection of the grids, with what the cards and cells
-// read of it. The global one lives in the grid-module context.
-struct TypeFicheCours {
-  std::uint8_t Type = 0;       // its kind value
-  TTableauIndices Cours;       // the course numbers, sorted
-  std::uint32_t Duree = 0;     // in steps
-  TypeDomaineHebdomadaire Domaine;  // its weeks
-  // Per place of the week, when the record carries them: the occupation counts of the first
-  // and the second fortnight, and the failure counts.
-  bool AvecComptes = false;
-  std::vector<std::uint32_t> Occupation1, Occupation2, Echecs1, Echecs2;
-  std::uint32_t MasqueComptes = 0xFFFFFFFFu;  // the base's count mask on the failure counts
-  void Vider() {
-    Type = 0;
-    Cours.Vider();
-    Duree = 0;
-    Domaine = {};
-    AvecComptes = false;
-    Occupation1.clear();
-    Occupation2.clear();
-    Echecs1.clear();
-    Echecs2.clear();
-  }
-  bool EstVide() const { return Cours.GetNombreElements() == 0; }
-};
 
 // Kinds of the current display window the grids test (the shell's current display).
 enum class TFenetreAffichage : std::uint8_t {
@@ -165,6 +140,14 @@ struct IPreferencesGrilles {
   // --- h ---
   // --- i ---
   // --- j ---
+  // The placement preferences of a drop: moving a course locked in place, refusing to unplace
+  // locked courses, the state given to a course placed by hand (1 locked in place, 2 always
+  // placed, 3 neither), plain confirmations shown, refusing to cancel normal courses.
+  virtual bool DeplacementCoursVerrouilles() { return true; }
+  virtual bool NePasDepositionnerCoursVerrouilles() { return false; }
+  virtual std::uint8_t EtatCoursPosesALaMain() { return 3; }
+  virtual bool AfficherConfirmations() { return true; }
+  virtual bool NePasAnnulerCoursGenants() { return false; }
   // --- k ---
   // The colour of the midday line of the grids (0x00BBGGRR); 0x1FFFFFFF (no colour): none.
   virtual std::uint32_t CouleurMiJournee() { return 0x1FFFFFFFu; }

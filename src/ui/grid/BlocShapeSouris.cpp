@@ -1,0 +1,236 @@
+// The mouse on a course card: the cursor over the floating card, the press that selects a
+// course or starts a drag, the drag's steps with the ghost on the grid's overlay, the release
+// that hands the result to the grid.
+#include <QMouseEvent>
+
+#include "ui/grid/Bloc.h"
+#include "ui/grid/BlocBoutons.h"
+#include "ui/grid/BlocShape.h"
+#include "ui/grid/FantomeGrille.h"
+#include "ui/grid/GrilleZoom.h"
+#include "ui/grid/JourneeRessource.h"
+#include "ui/kit/Ressources.h"
+
+namespace brevanor {
+
+namespace {
+
+TRect RectDepuisDrag(const TRectBloc& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+TCoordonneeGrille CaseDepuisDrag(const deplacement::TCaseDrag& c) { return {c.X, c.Y}; }
+
+TEtatSouris EtatSourisCarte(const QMouseEvent* e, bool double_clic) {
+  return TEtatSouris{e->buttons(), e->modifiers(), double_clic};
+}
+
+// The drag's view of the card's grid.
+class TGrilleDragCarte : public deplacement::IGrilleDrag {
+ public:
+  TGrilleDragCarte(TBlocShape& forme, TCustomGrilleZoom& grille) : Forme(forme), Grille(grille) {}
+  int DureeRedimension(int direction, bool plusGrande) override {
+    const std::int32_t place = Forme.Place, duree = Forme.Duree;
+    const int s = static_cast<int>(std::max<std::uint32_t>(1, Grille.PasParJour()));
+    if (!plusGrande) return 1;
+    // The greatest length keeps the card within its day.
+    return direction < 0 ? (place + duree - 1) % s + 1 : s - place % s;
+  }
+  void ActualiserApercu() override { Forme.ActualiserApercu(); }
+  void DefilerVersCase(const deplacement::TCaseDrag& c) override { Grille.DefilerVersCase(c.X, c.Y); }
+  void DeposerCours() override { Grille.DeposerCours(); }
+  void ChangerDureeCours() override { Grille.ChangerDureeCours(); }
+  void ChangerFrequenceCours() override { Grille.ChangerFrequenceCours(); }
+  void FinDrag() override { Forme.TerminerDrag(); }
+
+ private:
+  TBlocShape& Forme;
+  TCustomGrilleZoom& Grille;
+};
+
+deplacement::TGeometrieDrag GeometrieDe(const TCustomGrilleZoom& g, int contexte) {
+  deplacement::TGeometrieDrag geo;
+  geo.EnColonnes = g.JourneesEnColonnes();
+  geo.LargeurColonne = g.ColWidth();
+  geo.HauteurLigne = g.RowHeight();
+  geo.NombreColonnes = g.ColCount();
+  geo.NombreLignes = g.RowCount();
+  if (g.Surface() != nullptr) {
+    geo.LargeurSurface = g.Surface()->width();
+    geo.HauteurSurface = g.Surface()->height();
+  }
+  geo.PasParJour = static_cast<int>(g.PasParJour());
+  geo.DeuxQuinzaines = g.QuinzaineGrille() == 2;
+  geo.GrilleComplexe = contexte == ContexteGrilleComplexe;
+  geo.PlanningHebdomadaire = contexte == ContextePlanningHebdomadaire;
+  geo.GrilleEmploiDuTemps = contexte == ContexteGrilleEmploiDuTemps || contexte == ContexteGrilleSemaine;
+  for (int i = 0; i < g.NombreJournees(); ++i) {
+    geo.PremierePlace.push_back(g.PremierePlaceJournee(i));
+    geo.NombrePlaces.push_back(static_cast<std::int32_t>(geo.EnColonnes ? g.RowCount() : g.ColCount()));
+    geo.Ressource.push_back(g.RessourceJournee(i));
+  }
+  return geo;
+}
+
+}  // namespace
+
+bool TBlocShape::CalculerPoignee(int poignee, bool grilleSemaine) {
+  (void)grilleSemaine;
+  if (Bloc == nullptr) return false;
+  const std::int32_t duree = static_cast<std::int32_t>(Bloc->Duree);
+  if (poignee == 1 || poignee == 3) return duree > 1;
+  TCustomGrilleZoom* g = GrilleZoom();
+  const int s = g != nullptr ? static_cast<int>(std::max<std::uint32_t>(1, g->PasParJour())) : 1;
+  const std::int32_t place = static_cast<std::int32_t>(Bloc->Place);
+  if (poignee == 0) return duree < (place + duree - 1) % s + 1;
+  if (poignee == 2) return duree < s - place % s;
+  return false;
+}
+
+void TBlocShape::ActualiserApercu() {
+  if (isHidden()) return;
+  TCustomGrilleZoom* g = GrilleZoom();
+  if (g != nullptr && g->Surface() != nullptr) g->Surface()->update();
+}
+
+void TBlocShape::AppliquerFantome() {
+  TCustomGrilleZoom* g = GrilleZoom();
+  if (DragCarte == nullptr || g == nullptr || parentWidget() == nullptr) return;
+  TFantomeGrille* fantome = TFantomeGrille::DeSurface(parentWidget());
+  Place = DragCarte->Place;
+  Duree = DragCarte->Duree;
+  Quinzaine = DragCarte->Quinzaine;
+  Cellule = CaseDepuisDrag(DragCarte->Cellule);
+  CelluleDepart = CaseDepuisDrag(DragCarte->CelluleDepart);
+  Fantome = RectDepuisDrag(DragCarte->Fantome);
+  LimiteMin = DragCarte->LimiteMin;
+  LimiteMax = DragCarte->LimiteMax;
+  DecalagePrise = DragCarte->DecalagePrise;
+  BordDeplace = DragCarte->BordDeplace;
+  if (DragCarte->FantomeVisible) {
+    fantome->Montrer(Fantome, LargeurCadre, false);
+    FantomeAbsent = 0;
+  } else {
+    fantome->Cacher();
+    FantomeAbsent = 1;
+  }
+}
+
+void TBlocShape::mousePressEvent(QMouseEvent* e) {
+  // A press the card does not take goes on to the grid's surface.
+  e->ignore();
+  if (e->button() != Qt::LeftButton) return;
+  TCustomGrilleZoom* g = GrilleZoom();
+  if (g == nullptr || g->FicheCours == nullptr || Bloc == nullptr) return;
+  const QPoint p = e->position().toPoint();
+  const std::uint8_t genre = Genre();
+  const bool doubleClic = e->type() == QEvent::MouseButtonDblClick;
+  if (genre == GenreBlocCours || genre == GenreBlocOccupationConseil || genre == GenreBlocGrilleSemaine ||
+      genre == GenreBlocAbsences) {
+    if (!RectangleCours.Contient(p.x(), p.y())) {
+      if (Boutons() != nullptr) {
+        Boutons()->Clic(EtatSourisCarte(e, doubleClic), p.x(), p.y());
+        e->accept();
+      }
+      return;
+    }
+    if (Boutons() != nullptr && Boutons()->NombreSelectionnes() > 1 && !Boutons()->MemeCoursSelectionne()) return;
+    if (Bloc->NombreCours() == 0) return;
+    std::uint32_t cours = Bloc->Cours.Element(0);
+    if (Boutons() != nullptr && Boutons()->NombreSelectionnes() > 0) {
+      const int position = Boutons()->PositionSelectionnee(0);
+      if (position >= 0 && position < Bloc->NombreCours()) cours = Bloc->Cours.Element(position);
+    }
+    e->accept();
+    g->SelectionnerCours(Bloc, cours, EtatSourisCarte(e, doubleClic));
+    const bool touches = (e->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != 0;
+    if (!touches && g->BlocFlottant() != nullptr && g->BlocFlottant()->EstVisible()) g->ActiverSelection(true);
+    if (g->Surface() != nullptr) g->Surface()->update();
+    return;
+  }
+  if (genre == GenreBlocCadreCible) return;
+  if (g->ModeOccupation()) return;
+  // The floating card: the drag starts.
+  e->accept();
+  GrilleDrag = std::make_unique<TGrilleDragCarte>(*this, *g);
+  DragCarte = std::make_unique<deplacement::TDeplacementCarte>(GeometrieDe(*g, Bloc->GenreGrille()), *GrilleDrag);
+  deplacement::TCarteDrag carte;
+  const QRect zone = geometry();
+  carte.Rectangle = {zone.left(), zone.top(), zone.left() + zone.width(), zone.top() + zone.height()};
+  carte.LargeurCadre = LargeurCadre;
+  carte.Place = Place;
+  carte.Duree = Duree;
+  carte.Quinzaine = Quinzaine;
+  carte.PlaceInitiale = PlaceInitiale;
+  carte.DureeInitiale = DureeInitiale;
+  carte.QuinzaineInitiale = QuinzaineInitiale;
+  carte.CoursPlace = PlaceInitiale >= 0 && static_cast<std::uint32_t>(PlaceInitiale) < g->PlacesSemaine();
+  carte.QuinzaineForcee = g->QuinzaineGrille();
+  SetEnDeplacement(1);
+  const QPoint surface = mapToParent(p);
+  if (!DragCarte->Appuyer(carte, surface.x(), surface.y(), Curseur, doubleClic)) {
+    SetEnDeplacement(0);
+    AppliquerFantome();
+    DragCarte.reset();
+    return;
+  }
+  SetGenre(DragCarte->Genre);
+  AppliquerFantome();
+}
+
+void TBlocShape::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
+void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
+  e->ignore();
+  if (DragCarte != nullptr && DragCarte->EnDeplacement) {
+    e->accept();
+    const QPoint surface = mapToParent(e->position().toPoint());
+    DragCarte->Deplacer(surface.x(), surface.y());
+    AppliquerFantome();
+    return;
+  }
+  if (Genre() != GenreBlocFlottant) return;
+  deplacement::TEntreeCurseur c;
+  TCustomGrilleZoom* g = GrilleZoom();
+  c.EnColonnes = g == nullptr || g->JourneesEnColonnes();
+  c.Largeur = width();
+  c.Hauteur = height();
+  c.LargeurCadre = LargeurCadre;
+  c.X = static_cast<int>(e->position().x());
+  c.Y = static_cast<int>(e->position().y());
+  c.Quinzaine = Quinzaine;
+  c.Poignees = {PoigneeGauche != 0, PoigneeDroite != 0, DebutAvant != 0, DebutApres != 0, FinApres != 0, FinAvant != 0};
+  c.PlaceInitiale = Place == PlaceInitiale && Quinzaine == QuinzaineInitiale;
+  const int curseur = deplacement::CurseurCarte(c);
+  if (curseur < 0) return;
+  Curseur = curseur;
+  if (curseur == 0)
+    unsetCursor();
+  else
+    setCursor(CurseurNomme(curseur));
+}
+
+void TBlocShape::TerminerDrag() {
+  if (DragCarte == nullptr) return;
+  const std::uint8_t genre = DragCarte->Genre;
+  SetEnDeplacement(0);
+  AppliquerFantome();
+  if (genre == deplacement::DragDuree || genre == deplacement::DragQuinzaine) SetGenre(GenreBlocFlottant);
+  if (Bloc != nullptr) {
+    if (genre == deplacement::DragDeplacement || genre == deplacement::DragDuree)
+      Bloc->SetPlace(static_cast<std::uint32_t>(Place));
+    if (genre == deplacement::DragDuree) Bloc->SetDuree(static_cast<std::uint32_t>(Duree));
+    Bloc->SetQuinzaine(Quinzaine);
+  }
+  update();
+}
+
+void TBlocShape::mouseReleaseEvent(QMouseEvent* e) {
+  e->ignore();
+  Curseur = 0;
+  unsetCursor();
+  if (DragCarte == nullptr) return;
+  e->accept();
+  DragCarte->Relacher();
+  DragCarte.reset();
+  GrilleDrag.reset();
+}
+
+}  // namespace brevanor

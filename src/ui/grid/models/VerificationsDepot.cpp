@@ -1,0 +1,126 @@
+#include "ui/grid/models/VerificationsDepot.h"
+
+#include <string>
+
+
+namespace brevanor {
+
+namespace {
+
+std::string depotJoindre(const std::vector<std::string>& noms) {
+  std::string r;
+  for (const std::string& n : noms) r += (r.empty() ? "" : ", ") + n;
+  return r;
+}
+
+// The active-period complement: the period's name, or the names of the periods.
+std::string depotComplementActif(const TEntreeDepot& e, const TTraductionDepot& t) {
+  if (e.PeriodesActives.size() == 1) return t("WinAffCoursPeriodeActive") + " " + e.PeriodesActives.front();
+  return t("WinGrillPeriodesActives") + " " + depotJoindre(e.PeriodesActives);
+}
+
+// The error of an empty week set: the whole-year key, or the key for one or several active
+// periods with their complement.
+TDecisionDepot depotErreurSemaines(const TEntreeDepot& e, const TTraductionDepot& t, const char* annee,
+                                   const char* une, const char* plusieurs) {
+  TDecisionDepot d{TIssueDepot::Erreur, t("WinGrillModificationImpossible") + "\r\n", {}, true};
+  if (e.AnneeEntiere || e.PeriodesActives.empty()) {
+    d.Texte += t(annee);
+  } else {
+    d.Texte += t(e.PeriodesActives.size() == 1 ? une : plusieurs);
+    d.Complement = depotComplementActif(e, t);
+  }
+  return d;
+}
+
+TDecisionDepot depotErreur(std::string texte, std::string complement = {}) {
+  return {TIssueDepot::Erreur, std::move(texte), std::move(complement), true};
+}
+
+const char* depotConfirmationCoupes(const TEntreeDepot& e) {
+  const bool un = e.PeriodesActives.size() == 1;
+  if (!e.AnneeEntiere) {
+    if (e.AutreCalendrier)
+      return un ? "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesChevauchantPeriodeActive"
+                : "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesChevauchantPeriodesActives";
+    return un ? "WinGrillConfirmezPlacementEnDepositionnantSurPeriodeActive"
+              : "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesActives";
+  }
+  if (e.Clotures)
+    return e.AutreCalendrier
+               ? "WinGrillConfirmezPlacementEnDepositionnantSurChevauchementPeriodesNonClotureesCoursAPlacer"
+               : "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesNonClotureesCoursAPlacer";
+  return e.AutreCalendrier ? "WinGrillConfirmezPlacementEnDepositionnantSurChevauchementPeriodesCoursAPlacer"
+                           : "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesCoursAPlacer";
+}
+
+}  // namespace
+
+TDecisionDepot DeciderDepot(const TEntreeDepot& e, const TTraductionDepot& t) {
+  if (e.VerrouilleEnPlace && !e.DeplacementVerrouillesPermis)
+    return depotErreur(t("WinGrillDeplacementCoursVerrouillesInterdit"), t("WinGrillTitreCoursVerrouilles"));
+  if (e.PlacesSemaine <= e.Place || e.PlacesSemaine < e.Place + e.Duree) return {};
+  if (!e.CalendrierOk)
+    return depotErreur(t("WinGrillModificationImpossible"), t("WinGrillCalendrierDuCours") + " : " + e.CalendrierCours +
+                                                                "\r\n" + t("WinGrillCalendrierPeriodeActive") +
+                                                                " : " + e.CalendrierGrille);
+  if (e.SemainesVides)
+    return depotErreurSemaines(e, t, "WinGrillLeCoursEstEntierementCloture",
+                               "WinGrillLeCoursEstEntierementClotureSurPeriodeActive",
+                               "WinGrillLeCoursEstEntierementClotureSurPeriodesActives");
+  if (e.FrequenceVide)
+    return depotErreurSemaines(e, t, "WinGrillSemaineIncompatibleDomaine", "WinGrillSemaineIncompatibleDomaineActif",
+                               "WinGrillSemaineIncompatibleDomainesActifs");
+  const bool periodeActive = !e.AnneeEntiere && !e.PeriodesActives.empty();
+  if (e.StatutNormal && e.NePasDepositionnerVerrouilles && e.VerrouillesALaCible)
+    return depotErreur(t("WinGrillModificationImpossible") + "\r\n" + t("WinGrillPresenceCoursVerrouilles"),
+                       periodeActive ? depotComplementActif(e, t) : std::string());
+  if (e.ClotureesALaCible)
+    return depotErreur(t("WinGrillModificationImpossible") + "\r\n" + t("WinGrillPresenceCoursClotures"),
+                       periodeActive ? depotComplementActif(e, t) : std::string());
+  if (e.MemePlace) return {};
+
+  std::string complement, message, deplaces, confirmation;
+  bool simple = false;
+  if (e.Occupee) {
+    const int verrouilles = e.NbVerrouilles;
+    if (verrouilles + e.NbCoupesFixes == 0)
+      deplaces = t("WinGrillCoursAutresCoursVontEtredepositionnes");
+    else if (e.NbCoupesFixes > 0)
+      deplaces = t(verrouilles > 0 ? "WinGrillCoursAutresCoursDontFixesOuVerrouillesVontEtredepositionnes"
+                                   : "WinGrillCoursAutresCoursDontFixesVontEtredepositionnes");
+    else
+      deplaces = t("WinGrillCoursAutresCoursDontVerrouillesVontEtredepositionnes");
+    confirmation = t(e.NbCoupes > 0 ? depotConfirmationCoupes(e) : "WinGrillConfirmezPlacementEnDepositionnant");
+  }
+  const std::string fixe = e.Fixe ? "\r\n" + t("WinGrillCoursFixe") : std::string();
+  if (periodeActive) {
+    if (e.ResteHorsSemaines || e.NbCoupes > 0) complement = depotComplementActif(e, t) + fixe;
+    if (e.ResteHorsSemaines) {
+      message = t(e.PeriodesActives.size() == 1 ? "WinGrillCoursPlaceUniquementSurPeriodeActive"
+                                                : "WinGrillCoursPlaceUniquementSurPeriodesActives");
+      if (e.NbCoupes == 0) message += "\r\n" + t("WinGrillConfirmezPlacement");
+    }
+    if (!e.ResteHorsSemaines && e.NbCoupes == 0 && !e.Occupee) {
+      message = t("WinGrillConfirmezPlacement");
+      simple = true;
+    }
+  } else if (e.Clotures) {
+    complement = e.PeriodesCloturees.size() == 1
+                     ? t("WinAffCoursPeriodeCloturee") + " " + e.PeriodesCloturees.front()
+                     : t("WinAffCoursPeriodesCloturees") + " " + depotJoindre(e.PeriodesCloturees);
+    complement += fixe;
+    message = t("WinGrillCoursPlaceUniquementSurPeriodesNonCloturees");
+    if (!e.Occupee) message += "\r\n" + t("WinGrillConfirmezPlacement");
+  } else if (!e.Occupee) {
+    message = t(e.CreationEnCours ? "WinGrillConfirmezCreationCoursPlace" : "WinGrillConfirmezPlacement");
+    simple = true;
+  }
+  TDecisionDepot d{TIssueDepot::Question, {}, complement, true};
+  for (const std::string* s : {&message, &deplaces, &confirmation})
+    if (!s->empty()) d.Texte += (d.Texte.empty() ? "" : "\r\n") + *s;
+  d.Montrer = !(simple && !e.AfficherConfirmations && confirmation.empty());
+  return d;
+}
+
+}  // namespace brevanor

@@ -1,0 +1,56 @@
+#pragma once
+// The checks of a course's drop on the grid before anything is changed, as a decision table
+// over what the grid read of the course, the target and the shown weeks: nothing to do, an
+// error to tell, or the question to ask (with its texts) before the move is applied.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brevanor {
+
+struct TEntreeDepot {
+  // The course and the user's preferences.
+  bool VerrouilleEnPlace = false;            // Etat 1
+  bool DeplacementVerrouillesPermis = true;  // DeplacementCoursVerrouilles
+  bool StatutNormal = true;                  // a normal teaching course
+  bool NePasDepositionnerVerrouilles = false;
+  bool AfficherConfirmations = true;
+  bool Fixe = false;  // not Fractionnable
+  // The move.
+  std::uint32_t PlacesSemaine = 0, Place = 0, Duree = 0;
+  bool MemePlace = false;  // at its own place and half already
+  // Calendars and weeks.
+  bool CalendrierOk = true;
+  std::string CalendrierCours, CalendrierGrille;
+  bool AnneeEntiere = true;                   // the shown weeks are weeks 1 to 52
+  std::vector<std::string> PeriodesActives;   // the calendar's periods meeting the shown weeks
+  std::vector<std::string> PeriodesCloturees; // the closed periods of the sheet's courses
+  bool SemainesVides = false;      // W empty
+  bool FrequenceVide = false;      // F empty
+  bool ResteHorsSemaines = false;  // potential weeks outside W
+  bool Clotures = false;           // some shown weeks of the course are closed
+  // The target.
+  bool VerrouillesALaCible = false, ClotureesALaCible = false, Occupee = false;
+  int NbVerrouilles = 0, NbCoupes = 0, NbCoupesFixes = 0;
+  bool AutreCalendrier = false;
+  bool CreationEnCours = false;
+};
+
+enum class TIssueDepot : std::uint8_t { Rien, Erreur, Question, Appliquer };
+
+struct TDecisionDepot {
+  TIssueDepot Issue = TIssueDepot::Rien;
+  std::string Texte, Complement;
+  // For a question: whether it is shown (a plain confirmation with confirmations off is
+  // answered Yes at once).
+  bool Montrer = true;
+};
+
+// The translation of a text key.
+using TTraductionDepot = std::function<std::string(std::string_view cle)>;
+
+TDecisionDepot DeciderDepot(const TEntreeDepot& e, const TTraductionDepot& t);
+
+}  // namespace brevanor
