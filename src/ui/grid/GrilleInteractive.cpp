@@ -21,6 +21,7 @@
 #include "ui/grid/Diffusion.h"
 #include "ui/grid/JourneeRessource.h"
 #include "ui/grid/PreparationGrille.h"
+#include "ui/resources/AffichageCoursFiches.h"
 
 namespace brevanor {
 
@@ -45,8 +46,14 @@ TContexteEvaluation* interactiveMoteur(TNetBase* base) {
   return ContexteEvaluation(*base->Contexte(), base->GetNumero());
 }
 
-// The selection handed to the course lists (the course sheet operations).
-void interactiveTransmettreSelection(TContexteGrilles& ctx) { ctx.GetFenetreFicheCours().Rafraichir(); }
+// The selection handed to the course lists (the course sheet operations, when they run);
+// the grid's record keeps its weeks.
+void interactiveTransmettreSelection(const TypeFicheCours& fiche) {
+  if (ContexteFichesCours() == nullptr) return;
+  TTableauIndices cours;
+  cours.Assigner(fiche.Cours);
+  (void)ActualiserSelectionDepuisFiche(cours, nullptr);
+}
 
 }  // namespace
 
@@ -169,7 +176,7 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, TEtatSouri
         FicheCours->Domaine = semaines;
       }
       MontrerListeCours(montres);
-      interactiveTransmettreSelection(*ctx);
+      interactiveTransmettreSelection(*FicheCours);
       return;
     case selection::TActionClic::NouvelleSelection:
       FicheCours->Vider();
@@ -177,7 +184,7 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, TEtatSouri
       FicheCours->Domaine = semaines;
       FicheCours->Duree = article.Duree;
       MontrerListeCours(montres);
-      interactiveTransmettreSelection(*ctx);
+      interactiveTransmettreSelection(*FicheCours);
       CelluleCoursCourant(bloc);
       break;
     case selection::TActionClic::Permutation:
