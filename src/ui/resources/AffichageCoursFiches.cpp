@@ -1,0 +1,254 @@
+#include "ui/resources/AffichageCoursFiches.h"
+
+#include <vector>
+
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "netbase/NetBase.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/resources/TraitementParLot.h"
+
+namespace brevanor {
+
+namespace {
+
+TContexteFichesCours* contexteFichesCourant = nullptr;
+
+TContexteFichesCours& contexteFiches() { return *ContexteFichesCours(); }
+
+TypeDomaineHebdomadaire semainesActivesFiches(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr) return TypeDomaineHebdomadaire::AnneeEntiere();
+  return DomaineAffiche(*base->Contexte(), base->GetNumero()).Domaine;
+}
+
+bool marqueDansDomaine(const TypeCours& c) { return c.EstExtrait != 0 && c.DansDomaine != 0; }
+
+// The courses of the set in the order of the course table's index 5.
+std::vector<std::uint32_t> dansOrdreIndexFiches(TNetBase* base, const TTableauIndices& cours) {
+  std::vector<std::uint32_t> ordre;
+  if (cours.GetNombreElements() == 0) return ordre;
+  TPositionGardee garde(TCours::Table(base));
+  TCours::PourChaque(base, 5, [&](std::uint32_t n) {
+    if (cours.Contient(n)) ordre.push_back(n);
+    return false;
+  });
+  return ordre;
+}
+
+// Takes out of the sheet the courses for which the test holds; the summary recomputed when
+// something went and one course remains.
+std::uint32_t retirerDeFicheSelon(TypeFicheCours& fiche, const std::function<bool(const TypeCours&)>& retirer) {
+  TContexteFichesCours& k = contexteFiches();
+  std::vector<std::uint32_t> cours;
+  fiche.Cours.VersTableauCardinal(cours);
+  std::uint32_t retires = 0;
+  for (const std::uint32_t n : cours) {
+    TypeCours c;
+    if (!TCours::Lire(k.Base, n, c) || !retirer(c)) continue;
+    fiche.Cours.Enlever(n);
+    ++retires;
+  }
+  if (retires > 0) {
+    k.FicheModifiee = true;
+    if (fiche.Cours.GetNombreElements() == 1) k.GetAffichages().ActualiserSyntheseFicheCours(fiche);
+  }
+  return retires;
+}
+
+}  // namespace
+
+TContexteFichesCours::TContexteFichesCours() : Precedent(contexteFichesCourant) { contexteFichesCourant = this; }
+
+TContexteFichesCours::~TContexteFichesCours() {
+  if (contexteFichesCourant == this) contexteFichesCourant = Precedent;
+}
+
+TContexteFichesCours* ContexteFichesCours() { return contexteFichesCourant; }
+
+void CopierSelectionFicheCours(TTableauIndices& cours) {
+  TContexteFichesCours& k = contexteFiches();
+  cours.Vider();
+  if (k.FicheGlobale) cours.Assigner(k.FicheGlobale->Cours);
+}
+
+void AfficherCoursDansFiches(const TTableauIndices& cours, TypeFicheCours* fiche) {
+  TContexteFichesCours& k = contexteFiches();
+  IAffichagesFichesCours& a = k.GetAffichages();
+  const std::vector<std::uint32_t> ordre = dansOrdreIndexFiches(k.Base, cours);
+  ViderSelectionGenre(GenreAffichageCours);
+  k.CoursSelectionnes.Vider();
+  TypeTableauIndices& marques = SelectionsParGenre()[GenreAffichageCours].Selection;
+  const bool planningConseils = a.PlanningConseilsOuvert();
+  const bool listeConseils = a.EstAffichageCourant("CONS", "CONS", "LISTE");
+  const bool conseilsNonAffectes = a.EstAffichageCourant("CONS", "CONS", "CNASS");
+  if (fiche) fiche->Vider();
+  const bool groupeConseils = a.GenreGroupeDeTravail() == 10;
+  const bool zoom = a.GrilleZoomOuverte(), planning = a.PlanningOuvert();
+  const bool coursRessource = k.GenreAffichageAvecFicheCours && a.CoursDUneRessourceOuvert();
+  for (const std::uint32_t n : ordre) {
+    TypeCours c;
+    if (!TCours::Lire(k.Base, n, c)) continue;
+    const bool marque = marqueDansDomaine(c);
+    if (!groupeConseils && (zoom || planning || coursRessource || marque)) {
+      if (marque) {
+        a.SelectionnerLigneListeCours(n);
+        k.CoursSelectionnes.Inserer(n);
+      }
+      marques.Ajouter(n);
+      if (fiche && !(c.Parente == PC_CoursFils && cours.Contient(c.CoursPere))) fiche->Cours.Inserer(n);
+    } else if (fiche && (listeConseils || conseilsNonAffectes || planningConseils)) {
+      const bool planifie = a.EstConseilPlanifie(n);
+      if (planningConseils && !listeConseils && !conseilsNonAffectes && a.PlanningConseilsPlacesSeulement() &&
+          !planifie)
+        continue;
+      fiche->Cours.Inserer(n);
+    }
+  }
+  if (fiche && fiche != k.FicheGlobale) a.ActualiserSyntheseFicheCours(*fiche);
+  if (k.FicheGlobale) a.ActualiserSyntheseFicheCours(*k.FicheGlobale);
+  if (a.FicheCoursMontreUneCarte()) a.ActualiserApercuFicheCours();
+}
+
+bool CompleterFamillesCours(TTableauIndices& cours) {
+  TContexteFichesCours& k = contexteFiches();
+  if (cours.GetNombreElements() == 0 || !k.AfficherCoursFils) return false;
+  TTableauIndices p, r;
+  p.Assigner(cours);
+  while (p.GetNombreElements() > 0) {
+    const std::uint32_t n = p.Element(1);
+    p.Enlever(n);
+    TypeCours c;
+    if (!TCours::Lire(k.Base, n, c)) continue;
+    if (c.Parente == PC_CoursPere) {
+      for (const std::uint32_t f : TCours::GetCoursFils(k.Base, n)) {
+        p.Enlever(f);
+        r.Inserer(f);
+      }
+      r.Inserer(n);
+    } else if (c.Parente == PC_CoursFils) {
+      bool tous = true;
+      for (const std::uint32_t f : TCours::GetCoursFils(k.Base, c.CoursPere)) {
+        if (f == n || p.Enlever(f)) {
+          r.Inserer(f);
+        } else if (!r.Contient(f)) {
+          tous = false;
+        }
+      }
+      if (tous && TCours::Existe(k.Base, c.CoursPere)) {
+        p.Enlever(c.CoursPere);
+        r.Inserer(c.CoursPere);
+      }
+    } else {
+      r.Inserer(n);
+    }
+  }
+  // A number that is no course is left out of R without shrinking the set: the answer is
+  // whether the set grew.
+  const std::int32_t avant = cours.GetNombreElements();
+  cours.Fusionner(r);
+  return cours.GetNombreElements() > avant;
+}
+
+bool ActualiserSelectionDepuisFiche(TTableauIndices& cours, TypeFicheCours* fiche) {
+  TContexteFichesCours& k = contexteFiches();
+  TPositionGardee garde(TCours::Table(k.Base));
+  const bool agrandi = CompleterFamillesCours(cours);
+  TTableauIndices copie;
+  copie.Assigner(cours);
+  AfficherCoursDansFiches(copie, fiche);
+  EtatBoutonsFicheCours();
+  return agrandi;
+}
+
+void SelectionnerEtAfficherCours(bool depuisListe, const std::function<bool(std::uint32_t)>& test, bool dansFiche) {
+  TContexteFichesCours& k = contexteFiches();
+  TTableauIndices numeros, retenus;
+  if (depuisListe) CopierSelectionFicheCours(numeros);
+  SelectionnerCoursSelonTest(depuisListe, numeros, test, retenus);
+  AfficherCoursDansFiches(retenus, dansFiche ? k.FicheGlobale : nullptr);
+}
+
+void SupprimerCoursCourantSiNormal() {
+  TContexteFichesCours& k = contexteFiches();
+  const std::uint32_t n = TCours::Courant(k.Base);
+  TypeCours c;
+  if (n == 0 || k.Facade == nullptr || !TCours::Lire(k.Base, n, c) || c.StatutCours != SC_EnseignementNormal) return;
+  (void)SupprimerUnCours(*k.Facade, n, 1);
+}
+
+void SupprimerCoursNumero(std::uint32_t cours) {
+  TContexteFichesCours& k = contexteFiches();
+  if (cours != 0 && TCours::Table(k.Base)->AllerA(cours)) SupprimerCoursCourantSiNormal();
+}
+
+void SupprimerListeCours(const TTableauIndices& cours) {
+  TContexteFichesCours& k = contexteFiches();
+  TPositionGardee garde(TCours::Table(k.Base));
+  std::vector<std::uint32_t> liste;
+  cours.VersTableauCardinal(liste);
+  for (const std::uint32_t n : liste) SupprimerCoursNumero(n);
+}
+
+void RetirerCoursNonPlacesFiche(bool garderMarques, TypeFicheCours& fiche) {
+  TPositionGardee garde(TCours::Table(contexteFiches().Base));
+  retirerDeFicheSelon(fiche, [&](const TypeCours& c) {
+    return (c.Etat == EC_EnEchec || c.Etat == EC_NonPlace) && !(garderMarques && marqueDansDomaine(c));
+  });
+}
+
+std::uint32_t RetirerCoursPlacesFiche(TypeFicheCours& fiche, bool tous) {
+  return retirerDeFicheSelon(fiche, [&](const TypeCours& c) {
+    const bool place = c.Etat == EC_Impose || c.Etat == EC_ToujoursPose || c.Etat == EC_Pose;
+    return place && (tous || marqueDansDomaine(c));
+  });
+}
+
+void ActualiserAffichagesApresModification(const TTableauIndices& cours, bool complet,
+                                           const std::vector<std::uint32_t>& classes) {
+  TContexteFichesCours& k = contexteFiches();
+  IAffichagesFichesCours& a = k.GetAffichages();
+  const std::uint8_t groupe = a.GenreGroupeDeTravail();
+  bool rouvrirZoom = false;
+  if (groupe == 4 || groupe == 5) {
+    if (a.GrilleZoomOuverte()) {
+      a.ActualiserCoursDesGrillesZoom(cours);
+      a.ExecuterTraitementGrilleZoom("TtActualiserPiedsDeColonne");
+      a.ActualiserCoursNonPlaces();
+    }
+    if (a.PlanningOuvert()) {
+      a.ActualiserCoursSurPlanning(cours);
+      a.ExecuterTraitementPlanning("TtActualiserBoutonCoursNonPlacesDuPlanningGeneral");
+    }
+    if (k.GenreAffichageAvecFicheCours && a.CoursDUneRessourceOuvert()) {
+      a.ActualiserAffichages();
+      k.FicheModifiee = true;
+      a.ActualiserFicheCours(true);
+    }
+    const std::int32_t selection = k.FicheGlobale ? k.FicheGlobale->Cours.GetNombreElements() : 0;
+    if (selection > 1 && !a.CoursDUneRessourceOuvert()) {
+      RetirerCoursNonPlacesFiche(a.GenreAffichageCourant() == GenreAffichageCours, *k.FicheGlobale);
+    } else if (selection == 1) {
+      const std::uint32_t n = k.FicheGlobale->Cours.Element(1);
+      const TypeDomaineHebdomadaire semaines = TCours::GetSemainesDeLAnnee(k.Base, n) & semainesActivesFiches(k.Base);
+      if (!semaines.EstVide() && a.GenreAffichageCourant() == GenreAffichageCours) rouvrirZoom = a.GrilleZoomOuverte();
+    }
+  }
+  if (a.EstAffichageCourant("SERV", "", "") || a.EstAffichageCourant("ZOKANNUEL", "CLA", "SERV") ||
+      a.EstAffichageCourant("ZOKANNUEL", "PROF", "SERV") || a.EstAffichageCourant("ZOKANNUEL", "PROF", "SERVS"))
+    a.ActualiserAffichageCourant();
+  a.ActualiserRelationsClasseMatiere(cours, complet, classes);
+  a.ActualiserListeGenreCourant(a.GenreAffichageCourant() == GenreAffichageCours && !ToutSelectionne() ? 1 : 0);
+  if (rouvrirZoom) a.OuvrirGrilleFicheCours();
+}
+
+void EtatBoutonsFicheCours() {
+  TContexteFichesCours& k = contexteFiches();
+  k.BoutonFichePremierPlace = true;
+  k.BoutonFicheSecondeAnalyse = true;
+}
+
+}  // namespace brevanor

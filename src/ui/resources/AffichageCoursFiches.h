@@ -1,0 +1,164 @@
+#pragma once
+// Showing courses in the course sheet and in the displays: the operations every action that
+// changes the course selection or the courses ends with. They copy the selection, put a set of
+// courses into a course sheet record and into the course genre's selection, complete a set
+// with the families of its courses, take out of a sheet the courses that do not belong there,
+// refresh the displays after a change and delete courses by number. They work on the running
+// context below (the application's one; each test makes its own); the displays are reached
+// through its interface, whose defaults answer as a program where no display is open.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kernel/TableauIndices.h"
+#include "model/timetable/ServicesFicheCours.h"
+
+namespace brevanor {
+
+class TNetBase;
+class TEmploiDuTemps;
+
+// What these operations ask of the resource displays, their open grids and the course sheet
+// window. Every operation answers as when that display is not open.
+struct IAffichagesFichesCours {
+  virtual ~IAffichagesFichesCours() = default;
+  // The open windows.
+  virtual bool GrilleZoomOuverte() { return false; }
+  virtual bool GrilleZoomVisible() { return GrilleZoomOuverte(); }
+  virtual bool PlanningOuvert() { return false; }
+  virtual bool PlanningJourFixe() { return false; }
+  virtual std::uint32_t JourPlanning() { return 0; }
+  virtual bool CoursDUneRessourceOuvert() { return false; }
+  virtual bool PlanningConseilsOuvert() { return false; }
+  virtual bool FicheCoursMontreUneCarte() { return false; }
+  // The current display: the kind of the current work group (10 councils, 4 and 5 the course
+  // grids), its keys and the current display genre.
+  virtual std::uint8_t GenreGroupeDeTravail() { return 0; }
+  virtual bool EstAffichageCourant(const char* groupe, const char* onglet, const char* affichage) {
+    (void)groupe;
+    (void)onglet;
+    (void)affichage;
+    return false;
+  }
+  virtual std::uint8_t GenreAffichageCourant() { return 0; }
+  // The course list control: selects a course's row (nothing when there is none).
+  virtual void SelectionnerLigneListeCours(std::uint32_t cours) { (void)cours; }
+  // The councils: whether the course is one of the councils being planned, and whether the
+  // council planning shows only placed councils (its mode 1).
+  virtual bool EstConseilPlanifie(std::uint32_t cours) {
+    (void)cours;
+    return false;
+  }
+  virtual bool PlanningConseilsPlacesSeulement() { return false; }
+  // The course sheet window: hidden, refreshed (with its show flag), its card's preview.
+  virtual void MasquerFicheCours() {}
+  virtual void ActualiserFicheCours(bool afficher) { (void)afficher; }
+  virtual void ActualiserApercuFicheCours() {}
+  // The summary of a sheet record (ActualiserSyntheseFicheCours).
+  virtual void ActualiserSyntheseFicheCours(TypeFicheCours& fiche) { (void)fiche; }
+  // The grids: hide every floating card; repaint the cards of the courses on the zoomed grids
+  // and on the planning; the treatments of the two windows; the courses-not-placed window.
+  virtual void MasquerBlocsFlottants() {}
+  virtual void ActualiserCoursDesGrillesZoom(const TTableauIndices& cours) { (void)cours; }
+  virtual void ActualiserCoursSurPlanning(const TTableauIndices& cours) { (void)cours; }
+  virtual void ExecuterTraitementGrilleZoom(const char* traitement) { (void)traitement; }
+  virtual void ExecuterTraitementPlanning(const char* traitement) { (void)traitement; }
+  virtual void ActualiserCoursNonPlaces() {}
+  // The displays of classes, of every list, of the current display.
+  virtual void ActualiserAffichagesClasses(const std::vector<std::uint32_t>& classes) { (void)classes; }
+  virtual void ActualiserAffichages() {}
+  virtual void ActualiserAffichageCourant() {}
+  virtual void ActualiserListeGenreCourant(std::uint8_t option) { (void)option; }
+  // The class and subject relations recomputed for the courses.
+  virtual void ActualiserRelationsClasseMatiere(const TTableauIndices& cours, bool complet,
+                                                const std::vector<std::uint32_t>& classes) {
+    (void)cours;
+    (void)complet;
+    (void)classes;
+  }
+  // The zoomed grid window opened on the sheet's courses (OuvrirGrilleFicheCours).
+  virtual void OuvrirGrilleFicheCours() {}
+  // The batch treatment: the main interfacer's busy state; the waiting window opened with its
+  // text (with a gauge of that maximum when asked), its gauge stepped, closed.
+  virtual void InterfaceurOccupe(bool occupe) { (void)occupe; }
+  virtual void OuvrirPatience(const std::string& texte, bool jauge, std::int32_t maximum) {
+    (void)texte;
+    (void)jauge;
+    (void)maximum;
+  }
+  virtual void JaugePatience(std::int32_t valeur) { (void)valeur; }
+  virtual void FermerPatience() {}
+};
+
+// The running state of these operations.
+class TContexteFichesCours {
+ public:
+  TContexteFichesCours();
+  ~TContexteFichesCours();
+  TContexteFichesCours(const TContexteFichesCours&) = delete;
+  TContexteFichesCours& operator=(const TContexteFichesCours&) = delete;
+
+  TNetBase* Base = nullptr;                    // the current base; not owned
+  TypeFicheCours* FicheGlobale = nullptr;      // the global course sheet record; not owned
+  TEmploiDuTemps* Facade = nullptr;            // the timetable facade of the base; not owned
+  IAffichagesFichesCours* Affichages = nullptr;  // nil: the defaults
+  IAffichagesFichesCours& GetAffichages() { return Affichages ? *Affichages : AffichagesDefaut; }
+
+  // The course list's option that shows child courses.
+  bool AfficherCoursFils = true;
+  // Set by the menu rules: the current display's genre is 2, 3, 5 or 6.
+  bool GenreAffichageAvecFicheCours = false;
+  // The course genre's selected courses (the rows selected in the list); its marked courses
+  // are the kit's selection of genre 7.
+  TTableauIndices CoursSelectionnes;
+  // Set whenever a course is taken out of a sheet here; the sheet window reads and clears it.
+  bool FicheModifiee = false;
+  // The two course sheet button flags: the first course found placed, its second analysis flag.
+  bool BoutonFichePremierPlace = true;
+  bool BoutonFicheSecondeAnalyse = true;
+
+ private:
+  TContexteFichesCours* Precedent = nullptr;
+  IAffichagesFichesCours AffichagesDefaut;
+};
+// The running context, or nil.
+TContexteFichesCours* ContexteFichesCours();
+
+// The course genre of the displays' selections.
+inline constexpr std::uint8_t GenreAffichageCours = 7;
+
+// Copies the course selection (the global sheet's course set) into `cours`.
+void CopierSelectionFicheCours(TTableauIndices& cours);
+// Puts the set into the course genre's selection and, when given, into the sheet (emptied
+// first): a child course whose father is in the set stays out of the sheet.
+void AfficherCoursDansFiches(const TTableauIndices& cours, TypeFicheCours* fiche);
+// Adds the missing members of the families of the set's courses (only when child courses are
+// shown): a father's children, a father all of whose children are in the set; true when some
+// were added.
+bool CompleterFamillesCours(TTableauIndices& cours);
+// CompleterFamillesCours on the set, AfficherCoursDansFiches of a copy, the sheet button
+// flags recomputed; keeps the current course. True when the set grew.
+bool ActualiserSelectionDepuisFiche(TTableauIndices& cours, TypeFicheCours* fiche);
+// The courses of a copy of the selection (from a list) or of the listed marked courses that
+// pass the test, shown with AfficherCoursDansFiches (into the global sheet with the flag).
+void SelectionnerEtAfficherCours(bool depuisListe, const std::function<bool(std::uint32_t)>& test, bool dansFiche);
+// Deletions of normal teaching courses (through the facade, option 1).
+void SupprimerCoursCourantSiNormal();
+void SupprimerCoursNumero(std::uint32_t cours);
+void SupprimerListeCours(const TTableauIndices& cours);
+// Takes out of the sheet the failed and not placed courses (Etat 0 or 4), except the marked
+// ones when `garderMarques`.
+void RetirerCoursNonPlacesFiche(bool garderMarques, TypeFicheCours& fiche);
+// Takes out of the sheet the placed courses that are marked (every placed one with `tous`);
+// their count.
+std::uint32_t RetirerCoursPlacesFiche(TypeFicheCours& fiche, bool tous);
+// Keeps in the sheet only the courses of the resource (genre, number) on the active weeks.
+void RetirerCoursHorsRessourceFiche(std::uint8_t genre, std::uint32_t ressource, TypeFicheCours& fiche);
+// Refreshes the displays after the courses of the set changed.
+void ActualiserAffichagesApresModification(const TTableauIndices& cours, bool complet,
+                                           const std::vector<std::uint32_t>& classes);
+// Recomputes the two course sheet button flags.
+void EtatBoutonsFicheCours();
+
+}  // namespace brevanor

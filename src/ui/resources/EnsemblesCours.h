@@ -1,0 +1,61 @@
+#pragma once
+// Questions about a set of courses that the course list actions, the grids, the course sheet
+// and the menu rules share: whether every course has the same value of a field, how many are
+// placed, fixed, failed or locked, which lie in closed periods, which cannot be treated in the
+// active period. They take a sorted set of course numbers of a base; the tests on the course
+// sheet read the running context's global sheet (AffichageCoursFiches.h). None changes a
+// course, and every one that walks courses keeps the course table's current record.
+#include <cstdint>
+#include <string>
+
+#include "core/objects/DomaineHebdomadaire.h"
+#include "kernel/TableauIndices.h"
+
+namespace brevanor {
+
+class TNetBase;
+
+// All-same tests: true when every course of the set has that value (an empty set passes).
+bool TousCoursMemePeriodeEtChoix(TNetBase* base, const TTableauIndices& cours, std::uint8_t periode,
+                                 std::uint8_t choixSemaine);
+bool TousCoursMemeDuree(TNetBase* base, const TTableauIndices& cours, std::uint32_t duree);
+bool TousCoursMemePonderation(TNetBase* base, const TTableauIndices& cours, std::uint32_t ponderation);
+bool TousCoursMemeLibelle(TNetBase* base, const TTableauIndices& cours, std::uint32_t libelle);
+bool TousCoursMemeSite(TNetBase* base, const TTableauIndices& cours, std::uint32_t site);
+bool TousCoursMemeModalite(TNetBase* base, const TTableauIndices& cours, std::uint32_t modalite);
+bool TousCoursMemeDiscipline(TNetBase* base, const TTableauIndices& cours, std::uint32_t discipline);
+bool TousCoursMemeAlternance(TNetBase* base, const TTableauIndices& cours, std::uint32_t alternance);
+
+// Week tests.
+bool TousCoursDansPeriodeActive(TNetBase* base, const TTableauIndices& cours);
+bool TousCoursEntierementDansPeriodeActive(TNetBase* base, const TTableauIndices& cours);
+// The course's possible weeks among the closed weeks of its calendar.
+TypeDomaineHebdomadaire SemainesClotureesCours(TNetBase* base, std::uint32_t cours);
+std::uint32_t NombreCoursDansPeriodesCloturees(TNetBase* base, const TTableauIndices& cours);
+bool ContientCoursDansPeriodesCloturees(TNetBase* base, const TTableauIndices& cours);
+
+// Counts.
+std::uint32_t NombreCoursPlaces(TNetBase* base, const TTableauIndices& cours);
+std::uint32_t NombreCoursNonPlaces(TNetBase* base, const TTableauIndices& cours);
+std::uint32_t NombreCoursEnEchec(TNetBase* base, const TTableauIndices& cours);
+std::uint32_t NombreCoursImposes(TNetBase* base, const TTableauIndices& cours);
+std::uint32_t NombreCoursToujoursPoses(TNetBase* base, const TTableauIndices& cours);
+std::uint32_t NombreCoursVerrouilles(TNetBase* base, const TTableauIndices& cours);
+std::uint32_t NombreCoursFixes(TNetBase* base, const TTableauIndices& cours);
+bool ContientCoursImpose(TNetBase* base, const TTableauIndices& cours);
+bool ContientCoursToujoursPose(TNetBase* base, const TTableauIndices& cours);
+bool ContientCoursFixe(TNetBase* base, const TTableauIndices& cours);
+
+// Set filters.
+void RetirerCoursFixes(TNetBase* base, TTableauIndices& cours);
+// Removes the courses that cannot be changed in the active period; the report text (empty
+// when nothing was removed).
+void RetirerCoursHorsPeriodeActive(TNetBase* base, TTableauIndices& cours, std::string& compteRendu);
+void RetirerCoursNonTraitables(TNetBase* base, TTableauIndices& cours, std::string& compteRendu);
+
+// Tests on the global course sheet.
+bool CoursFicheTousHorsPeriodeActive();
+bool CoursFicheTousNonTraitables();
+bool CoursFicheTousClotures();
+
+}  // namespace brevanor

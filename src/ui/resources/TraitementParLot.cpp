@@ -1,0 +1,148 @@
+#include "ui/resources/TraitementParLot.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "kernel/Traduire.h"
+#include "model/courses/Cours.h"
+#include "model/courses/Ressources.h"
+#include "containers/TypesIndex.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/windows/Patience.h"
+#include "ui/resources/AffichageCoursFiches.h"
+#include "ui/resources/EnsemblesCours.h"
+
+namespace brevanor {
+
+namespace {
+
+// The set to treat: the global sheet's courses, or the course table's in its first index
+// order (extracted and in the domain only when asked), through the active-period filter
+// unless it is off.
+void ensembleATraiter(TContexteFichesCours& k, const TOptionsTraitementParLot& options, TTableauIndices& s) {
+  if (options.DepuisFiche) {
+    if (k.FicheGlobale) s.Assigner(k.FicheGlobale->Cours);
+  } else {
+    TNetGenre* table = TCours::Table(k.Base);
+    table->EmpilerPosition();
+    TCours::PourChaque(k.Base, 1, [&](std::uint32_t n) {
+      TypeCours c;
+      if (TCours::Lire(k.Base, n, c) && (!options.SeulementExtraits || (c.EstExtrait != 0 && c.DansDomaine != 0)))
+        s.Inserer(n);
+      return false;
+    });
+    table->DepilerPosition();
+  }
+  if (!options.SansFiltre) {
+    std::string compteRendu;
+    RetirerCoursHorsPeriodeActive(k.Base, s, compteRendu);
+  }
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> TraiterCoursParLot(const TRoutineCours& routine, const std::function<void()>& finale,
+                                              const TOptionsTraitementParLot& options) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  IAffichagesFichesCours& a = k.GetAffichages();
+  TNetGenre* table = TCours::Table(k.Base);
+  a.InterfaceurOccupe(true);
+  table->EmpilerPosition();
+  TTableauIndices modifies, nonModifies;
+  a.MasquerBlocsFlottants();
+  TTableauIndices s;
+  ensembleATraiter(k, options, s);
+  a.MasquerFicheCours();
+  std::string texte;
+  TraduireCle("WinCoursTraitementEnCours", texte);
+  a.OuvrirPatience(texte, options.AvecJauge, s.GetNombreElements());
+  TypeTableauIndices classes;
+  if (options.ActualiserClasses) {
+    std::vector<std::uint32_t> liste;
+    s.VersTableauCardinal(liste);
+    AjouterClassesDesCours(k.Base, liste, classes);
+  }
+  // A routine's exception stops the treatment: what was already changed is still shown, then
+  // the error goes to the kit's handler.
+  try {
+    std::int32_t restant = s.GetNombreElements();
+    for (std::int32_t i = 1; i <= s.GetNombreElements(); ++i) {
+      TraiterMessagesEnAttente();
+      const std::uint32_t n = s.Element(i);
+      if (table->AllerA(n) && routine) {
+        bool modifie = false;
+        routine(modifie);
+        (modifie ? modifies : nonModifies).Inserer(n);
+      }
+      if (options.AvecJauge) a.JaugePatience(--restant);
+    }
+  } catch (const std::exception& e) {
+    a.FermerPatience();
+    AfficherCoursDansFiches(modifies, k.FicheGlobale);
+    if (options.ActualiserClasses) a.ActualiserAffichagesClasses(classes.VersTableauDynamique());
+    a.ActualiserFicheCours(true);
+    table->DepilerPosition();
+    a.InterfaceurOccupe(false);
+    TContexteKit* kit = ContexteKit();
+    if (kit && kit->GestionnaireExceptions) kit->GestionnaireExceptions(e);
+    std::vector<std::uint32_t> liste;
+    modifies.VersTableauCardinal(liste);
+    return liste;
+  } catch (...) {
+    a.FermerPatience();
+    table->DepilerPosition();
+    a.InterfaceurOccupe(false);
+    throw;
+  }
+  a.FermerPatience();
+  AfficherCoursDansFiches(modifies, k.FicheGlobale);
+  if (finale) finale();
+  if (options.ActualiserClasses) a.ActualiserAffichagesClasses(classes.VersTableauDynamique());
+  a.ActualiserFicheCours(true);
+  table->DepilerPosition();
+  a.InterfaceurOccupe(false);
+  std::vector<std::uint32_t> liste;
+  modifies.VersTableauCardinal(liste);
+  return liste;
+}
+
+void ParcourirCoursOuFils(const std::function<void()>& routine) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  const std::uint32_t n = TCours::Courant(k.Base);
+  if (n == 0 || TCours::GetParente(k.Base, n) != PC_CoursPere) {
+    routine();
+    return;
+  }
+  TNetGenre* table = TCours::Table(k.Base);
+  table->EmpilerPosition();
+  for (const std::uint32_t fils : TCours::GetCoursFils(k.Base, n))
+    if (table->AllerA(fils)) routine();
+  table->DepilerPosition();
+}
+
+void SelectionnerCoursSelonTest(bool depuisListe, const TTableauIndices& numeros,
+                                const std::function<bool(std::uint32_t)>& test, TTableauIndices& resultat) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  TNetGenre* table = TCours::Table(k.Base);
+  std::vector<std::uint32_t> cours;
+  if (depuisListe) {
+    numeros.VersTableauCardinal(cours);
+  } else {
+    TCours::PourChaque(k.Base, 1, [&](std::uint32_t n) {
+      if (TCours::GetEstExtrait(k.Base, n) != 0) cours.push_back(n);
+      return false;
+    });
+  }
+  table->EmpilerPosition();
+  for (const std::uint32_t n : cours) {
+    if (!table->AllerA(n)) continue;
+    TraiterMessagesEnAttente();
+    if (test(n)) resultat.Inserer(n);
+  }
+  table->DepilerPosition();
+}
+
+}  // namespace brevanor
