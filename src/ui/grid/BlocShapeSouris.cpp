@@ -6,7 +6,10 @@
 #include "ui/grid/Bloc.h"
 #include "ui/grid/BlocBoutons.h"
 #include "ui/grid/BlocShape.h"
+#include "model/courses/Cours.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/DepotCours.h"
+#include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/FantomeGrille.h"
 #include "ui/grid/GrilleZoom.h"
 #include "ui/grid/JourneeRessource.h"
@@ -40,6 +43,20 @@ class TGrilleDragCarte : public deplacement::IGrilleDrag {
   void ChangerDureeCours() override { Grille.ChangerDureeCours(); }
   void ChangerFrequenceCours() override { Grille.ChangerFrequenceCours(); }
   void FinDrag() override { Forme.TerminerDrag(); }
+  // The hindering courses at the tentative place and half (the card keeps its own until
+  // the release).
+  void PlaceProvisoireChangee() override {
+    auto* zoom = dynamic_cast<TGrilleZoom*>(&Grille);
+    TBloc* bloc = Forme.Bloc;
+    if (zoom == nullptr || bloc == nullptr || zoom->BlocFlottant() != bloc) return;
+    const std::uint32_t place = bloc->Place;
+    const std::uint8_t quinzaine = bloc->Quinzaine;
+    bloc->Place = static_cast<std::uint32_t>(Forme.Place);
+    bloc->Quinzaine = Forme.Quinzaine;
+    zoom->AfficherCoursGenants();
+    bloc->Place = place;
+    bloc->Quinzaine = quinzaine;
+  }
 
  private:
   TBlocShape& Forme;
@@ -100,11 +117,16 @@ void TBlocShape::EffacerFantomesLies() {
 
 bool TBlocShape::CalculerPoignee(int poignee, bool grilleSemaine) {
   (void)grilleSemaine;
-  if (Bloc == nullptr) return false;
+  if (Bloc == nullptr || Bloc->NombreCours() == 0) return false;
   const std::int32_t duree = static_cast<std::int32_t>(Bloc->Duree);
   if (poignee == 1 || poignee == 3) return duree > 1;
   TCustomGrilleZoom* g = GrilleZoom();
-  const int s = g != nullptr ? static_cast<int>(std::max<std::uint32_t>(1, g->PasParJour())) : 1;
+  TypeCours article;
+  if (g == nullptr || !TCours::Lire(g->Base(), Bloc->CoursA(1), article)) return false;
+  // Statuses 0, 2, 3 and 4 may grow up to the ends of the card's day; a class council
+  // (status 1) grows only on the council planning, which is not a timetable grid.
+  if (article.StatutCours == 1 || article.StatutCours > 4) return false;
+  const int s = static_cast<int>(std::max<std::uint32_t>(1, g->PasParJour()));
   const std::int32_t place = static_cast<std::int32_t>(Bloc->Place);
   if (poignee == 0) return duree < (place + duree - 1) % s + 1;
   if (poignee == 2) return duree < s - place % s;
@@ -114,7 +136,17 @@ bool TBlocShape::CalculerPoignee(int poignee, bool grilleSemaine) {
 void TBlocShape::ActualiserApercu() {
   if (isHidden()) return;
   TCustomGrilleZoom* g = GrilleZoom();
-  if (g != nullptr && g->Surface() != nullptr) g->Surface()->update();
+  if (g == nullptr) return;
+  // While the length or the half changes, the place values the grid shows are those of the
+  // tentative course, tried in a transaction that is always rolled back.
+  auto* zoom = dynamic_cast<TGrilleZoom*>(g);
+  const bool redimension = Genre() == GenreBlocQuinzaine || Genre() == GenreBlocDuree;
+  if (zoom != nullptr && redimension && g->FicheCours != nullptr && g->FicheCours->Cours.GetNombreElements() == 1) {
+    const std::uint32_t cours = g->FicheCours->Cours.Element(1);
+    (void)EssayerCoursTemporaire(g->Base(), cours, static_cast<std::uint32_t>(Place), static_cast<std::uint32_t>(Duree),
+                                 Quinzaine, [&] { zoom->EvaluerPlaces(cours, g->SemainesAffichees()); });
+  }
+  if (g->Surface() != nullptr) g->Surface()->update();
 }
 
 void TBlocShape::AppliquerFantome() {
@@ -282,6 +314,7 @@ void TBlocShape::TerminerDrag() {
     if (genre == deplacement::DragDuree) Bloc->SetDuree(static_cast<std::uint32_t>(Duree));
     Bloc->SetQuinzaine(Quinzaine);
   }
+  if (auto* zoom = dynamic_cast<TGrilleZoom*>(GrilleZoom())) zoom->RefleterBlocFlottant();
   EffacerFantomesLies();
   IndiceGrilleLiee = 0;
   update();

@@ -173,3 +173,102 @@ TEST_F(BlocShapeSourisTest, EnModeOccupationLaCarteNeSeDeplacePas) {
 
 }  // namespace
 }  // namespace brevanor::test
+
+// The interactive grid over a school: the preview of a length change runs on the tentative
+// course and leaves the base as it was.
+#include <cstring>
+
+#include "engine/constraints/MoteurBase.h"
+#include "model/courses/Cours.h"
+#include "ui/grid/GrilleInteractive.h"
+#include "ui/grid/models/OutilsContenu.h"
+
+namespace brevanor::test {
+namespace {
+
+class TGrilleInteractiveDragEssai : public TGrilleZoom {
+ public:
+  using TGrilleZoom::TGrilleZoom;
+  int Durees = 0, Evaluations = 0;
+  void ChangerDureeCours() override { ++Durees; }
+  void EvaluerPlaces(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override {
+    ++Evaluations;
+    TGrilleZoom::EvaluerPlaces(cours, semaines);
+  }
+};
+
+class ApercuDragTest : public BaseContenuEssai {
+ protected:
+  void SetUp() override {
+    BaseContenuEssai::SetUp();
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(Contexte, 0, &erreur), nullptr) << erreur;
+    Kit = std::make_unique<TContexteKit>();
+    grilles.Base = Base;
+    professeur = Ecole.Professeurs[0];
+    cours = CreerCoursContenu(Ecole.Matieres[0], {professeur}, {}, 2);
+    ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, cours, 2, 2, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3)));
+    grille.reset(TCustomGrilleZoom::CreerGrilleZoom<TGrilleInteractiveDragEssai>());
+    grille->FicheCours = &grilles.FicheCours;
+    grille->SetGenreJournees(1);
+    grille->SetRessourceJournees(professeur);
+    grille->SetQuinzaineJournees(2);
+    grille->SetSemainesAffichees(TypeDomaineHebdomadaire::AnneeEntiere());
+    grille->resize(700, 520);
+    grille->ActualiserJournees();
+    QImage image(grille->size(), QImage::Format_ARGB32);
+    grille->render(&image);
+  }
+  void TearDown() override {
+    grille.reset();
+    Kit.reset();
+    LibererMoteurBase(Contexte, 0);
+    BaseContenuEssai::TearDown();
+  }
+  std::unique_ptr<TContexteKit> Kit;
+  TContexteGrilles grilles;
+  std::uint32_t professeur = 0, cours = 0;
+  std::unique_ptr<TGrilleInteractiveDragEssai> grille;
+};
+
+TEST_F(ApercuDragTest, UnChangementDeDureeSansDepotLaisseLaBaseIntacte) {
+  grilles.FicheCours.Cours.Inserer(cours);
+  grilles.FicheCours.Domaine = TypeDomaineHebdomadaire::AnneeEntiere();
+  TBloc* flottant = grille->BlocFlottant();
+  ASSERT_NE(flottant, nullptr);
+  flottant->Journee = grille->Journee(0);
+  flottant->AjouterCours(cours);
+  flottant->SetVisible(true);
+  TBlocShape& carte = *flottant->Forme();
+  ASSERT_EQ(carte.Duree, 2);
+  // Two steps at step 2 of a day: every edge may move.
+  for (int poignee = 0; poignee < 4; ++poignee) EXPECT_TRUE(carte.CalculerPoignee(poignee, false)) << poignee;
+  carte.FinApres = carte.FinAvant = 1;
+  TypeCours avant;
+  ASSERT_TRUE(TCours::Lire(Base, cours, avant));
+  const bool modifiee = Base->GetModifiee();
+  const int h = grille->RowHeight();
+  const QPoint bas(carte.width() / 2, carte.height() - 2);
+  QMouseEvent survol(QEvent::MouseMove, QPointF(bas), carte.mapToGlobal(QPointF(bas)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(&carte, &survol);
+  ASSERT_EQ(carte.Curseur, 5);
+  QTest::mousePress(&carte, Qt::LeftButton, Qt::NoModifier, bas);
+  QTest::mouseMove(&carte, bas + QPoint(0, h));
+  EXPECT_EQ(carte.Duree, 3);
+  // The preview evaluated the tentative course, then rolled it back.
+  EXPECT_GE(grille->Evaluations, 1);
+  TypeCours pendant;
+  ASSERT_TRUE(TCours::Lire(Base, cours, pendant));
+  EXPECT_EQ(pendant.Duree, avant.Duree);
+  QTest::mouseMove(&carte, bas);
+  QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, bas);
+  EXPECT_EQ(grille->Durees, 0);
+  TypeCours apres;
+  ASSERT_TRUE(TCours::Lire(Base, cours, apres));
+  EXPECT_EQ(std::memcmp(&avant, &apres, sizeof avant), 0);
+  EXPECT_EQ(Base->GetModifiee(), modifiee);
+}
+
+}  // namespace
+}  // namespace brevanor::test
