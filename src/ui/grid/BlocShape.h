@@ -124,6 +124,17 @@ class TBlocShape : public QWidget {
   int IndiceGrilleLiee = 0;
   // The other grids of the zoomed window: their floating cards leave the drag, their ghosts go.
   void EffacerFantomesLies();
+  // The room-change preview of the rooms planning: the course, its present room and the room
+  // of the strip under the card, the strip's genre. A room change is previewed while the
+  // target differs from the present room.
+  struct TRemplacementSalle {
+    std::uint32_t Cours = 0, SallePresente = 0, SalleCible = 0;
+    std::uint8_t GenreJournee = 0;
+  };
+  std::unique_ptr<TRemplacementSalle> Remplacement;
+  // Made (when the grid picks a course) only for the floating card holding one course that is
+  // not a child course, on the rooms planning display.
+  void PreparerRemplacement();
 
  private:
   std::unique_ptr<deplacement::TDeplacementCarte> DragCarte;

@@ -26,6 +26,24 @@ TEtatSouris EtatSourisCarte(const QMouseEvent* e, bool double_clic) {
   return TEtatSouris{e->buttons(), e->modifiers(), double_clic};
 }
 
+// The card's EnTraitement flag held while a handler runs: a card released meanwhile (the
+// strips rebuilt by a selection) is deferred, not deleted under the handler.
+class TEnTraitementCarte {
+ public:
+  explicit TEnTraitementCarte(TBloc* bloc) : Bloc(bloc), Avant(bloc != nullptr ? bloc->EnTraitement : 0) {
+    if (Bloc != nullptr) Bloc->EnTraitement = 1;
+  }
+  ~TEnTraitementCarte() {
+    if (Bloc != nullptr) Bloc->EnTraitement = Avant;
+  }
+  TEnTraitementCarte(const TEnTraitementCarte&) = delete;
+  TEnTraitementCarte& operator=(const TEnTraitementCarte&) = delete;
+
+ private:
+  TBloc* Bloc;
+  std::uint8_t Avant;
+};
+
 // The drag's view of the card's grid.
 class TGrilleDragCarte : public deplacement::IGrilleDrag {
  public:
@@ -78,6 +96,7 @@ deplacement::TGeometrieDrag GeometrieDe(const TCustomGrilleZoom& g, int contexte
   geo.DeuxQuinzaines = g.QuinzaineGrille() == 2;
   geo.GrilleComplexe = contexte == ContexteGrilleComplexe;
   geo.PlanningHebdomadaire = contexte == ContextePlanningHebdomadaire;
+  if (TContexteGrilles* ctx = ContexteGrilles()) geo.GrillePlanning = ctx->GetAffichages().GrillePlanning() == &g;
   geo.GrilleEmploiDuTemps = contexte == ContexteGrilleEmploiDuTemps || contexte == ContexteGrilleSemaine;
   for (int i = 0; i < g.NombreJournees(); ++i) {
     geo.PremierePlace.push_back(g.PremierePlaceJournee(i));
@@ -133,6 +152,28 @@ bool TBlocShape::CalculerPoignee(int poignee, bool grilleSemaine) {
   return false;
 }
 
+void TBlocShape::PreparerRemplacement() {
+  Remplacement.reset();
+  TContexteGrilles* ctx = ContexteGrilles();
+  TCustomGrilleZoom* g = GrilleZoom();
+  if (ctx == nullptr || g == nullptr || Bloc == nullptr || Genre() != GenreBlocFlottant || Bloc->NombreCours() != 1 ||
+      Bloc->Journee == nullptr)
+    return;
+  IShellGrilles& shell = ctx->GetShell();
+  const std::string groupe = shell.GroupeDeTravailCourant();
+  if ((groupe != "ZOK" && groupe != "ZOKANNUEL") || shell.OngletCourant() != "SALLE" ||
+      shell.AffichageCourant() != "PLANNING")
+    return;
+  TypeCours article;
+  if (!TCours::Lire(g->Base(), Bloc->CoursA(1), article) || article.Parente == PC_CoursFils) return;
+  const int indice = g->IndiceJournee(Bloc->Journee);
+  if (indice < 0) return;
+  Remplacement = std::make_unique<TRemplacementSalle>();
+  Remplacement->Cours = Bloc->CoursA(1);
+  Remplacement->SallePresente = Remplacement->SalleCible = g->RessourceJournee(indice);
+  Remplacement->GenreJournee = g->GenreJournee(indice);
+}
+
 void TBlocShape::ActualiserApercu() {
   if (isHidden()) return;
   TCustomGrilleZoom* g = GrilleZoom();
@@ -163,6 +204,7 @@ void TBlocShape::AppliquerFantome() {
   LimiteMax = DragCarte->LimiteMax;
   DecalagePrise = DragCarte->DecalagePrise;
   BordDeplace = DragCarte->BordDeplace;
+  if (Remplacement != nullptr) Remplacement->SalleCible = DragCarte->Carte.SalleCible;
   if (DragCarte->FantomeVisible) {
     fantome->Montrer(Fantome, LargeurCadre, false);
     FantomeAbsent = 0;
@@ -200,6 +242,9 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   TCustomGrilleZoom* g = GrilleZoom();
   if (g == nullptr || g->FicheCours == nullptr || Bloc == nullptr) return;
+  if (Bloc->GenreGrille() == ContexteIndisponibilitesConseils) return;
+  const TEnTraitementCarte traitement(Bloc);
+  if (TContexteGrilles* ctx = ContexteGrilles()) ctx->SelectionDepuisGrille = true;
   const QPoint p = e->position().toPoint();
   const std::uint8_t genre = Genre();
   const bool doubleClic = e->type() == QEvent::MouseButtonDblClick;
@@ -245,6 +290,11 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
   carte.QuinzaineInitiale = QuinzaineInitiale;
   carte.CoursPlace = PlaceInitiale >= 0 && static_cast<std::uint32_t>(PlaceInitiale) < g->PlacesSemaine();
   carte.QuinzaineForcee = g->QuinzaineGrille();
+  if (Remplacement != nullptr) {
+    carte.Remplacement = true;
+    carte.SallePresente = Remplacement->SallePresente;
+    carte.SalleCible = Remplacement->SalleCible;
+  }
   SetEnDeplacement(1);
   IndiceGrilleLiee = 0;
   const std::vector<TCustomGrilleZoom*> liees = GrillesLiees();
@@ -275,6 +325,7 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
   e->ignore();
   if (DragCarte != nullptr && DragCarte->EnDeplacement) {
     e->accept();
+    const TEnTraitementCarte traitement(Bloc);
     const QPoint surface = mapToParent(e->position().toPoint());
     DragCarte->Deplacer(surface.x(), surface.y());
     AppliquerFantome();
@@ -292,7 +343,8 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
   c.Y = static_cast<int>(e->position().y());
   c.Quinzaine = Quinzaine;
   c.Poignees = {PoigneeGauche != 0, PoigneeDroite != 0, DebutAvant != 0, DebutApres != 0, FinApres != 0, FinAvant != 0};
-  c.PlaceInitiale = Place == PlaceInitiale && Quinzaine == QuinzaineInitiale;
+  c.PlaceInitiale = Place == PlaceInitiale && Quinzaine == QuinzaineInitiale &&
+                    (Remplacement == nullptr || Remplacement->SalleCible == Remplacement->SallePresente);
   const int curseur = deplacement::CurseurCarte(c);
   if (curseur < 0) return;
   Curseur = curseur;
@@ -308,13 +360,18 @@ void TBlocShape::TerminerDrag() {
   SetEnDeplacement(0);
   AppliquerFantome();
   if (genre == deplacement::DragDuree || genre == deplacement::DragQuinzaine) SetGenre(GenreAvantRedimension);
+  TCustomGrilleZoom* g = GrilleZoom();
+  // A room change previewed at the initial place moves the card to the target's strip.
+  if (Bloc != nullptr && g != nullptr && genre == deplacement::DragDeplacement && Remplacement != nullptr &&
+      Place == PlaceInitiale && DragCarte->Bande >= 0 && DragCarte->Bande < g->NombreJournees())
+    Bloc->Journee = g->Journee(DragCarte->Bande);
   if (Bloc != nullptr) {
     if (genre == deplacement::DragDeplacement || genre == deplacement::DragDuree)
       Bloc->SetPlace(static_cast<std::uint32_t>(Place));
     if (genre == deplacement::DragDuree) Bloc->SetDuree(static_cast<std::uint32_t>(Duree));
     Bloc->SetQuinzaine(Quinzaine);
   }
-  if (auto* zoom = dynamic_cast<TGrilleZoom*>(GrilleZoom())) zoom->RefleterBlocFlottant();
+  if (auto* zoom = dynamic_cast<TGrilleZoom*>(g)) zoom->RefleterBlocFlottant();
   EffacerFantomesLies();
   IndiceGrilleLiee = 0;
   update();
