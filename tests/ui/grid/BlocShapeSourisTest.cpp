@@ -159,6 +159,43 @@ TEST_F(BlocShapeSourisTest, UnChangementDeDureeRevenuALaDureeInitialeNeChangeRie
   EXPECT_EQ(g.BlocFlottant()->Duree, 3u);
 }
 
+// The rooms planning display.
+struct TShellPlanningSalles : TShellEssai {
+  std::string AffichageCourant() override { return "PLANNING"; }
+};
+
+TEST_F(BlocShapeSourisTest, SurLePlanningDesSallesLaCarteChangeDeSalleSansChangerDHeure) {
+  TShellPlanningSalles salles;
+  salles.Groupe = "ZOK";
+  salles.Onglet = "SALLE";
+  grilles.Shell = &salles;
+  const std::uint32_t cours = CoursDe(34, 2);
+  TGrilleDragEssai& g = GrilleAvecFlottant(cours);
+  // The rooms planning shows one day for several rooms: strip 1 is another room on day 3.
+  g.SetRessourceJournee(1, autreProfesseur);
+  g.SetPremierePlaceJournee(1, 30);
+  TBlocShape& carte = Carte(g);
+  carte.PreparerRemplacement();
+  ASSERT_NE(carte.Remplacement, nullptr);
+  EXPECT_EQ(carte.Remplacement->SallePresente, professeur);
+  const QPoint prise(carte.width() / 2, carte.height() / 2);
+  QTest::mousePress(&carte, Qt::LeftButton, Qt::NoModifier, prise);
+  QTest::mouseMove(&carte, prise + QPoint(-2 * g.ColWidth(), 2 * g.RowHeight()));
+  EXPECT_EQ(carte.Cellule, (TCoordonneeGrille{1, 4}));
+  EXPECT_EQ(carte.Place, 34);
+  EXPECT_EQ(carte.Remplacement->SalleCible, autreProfesseur);
+  QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, prise + QPoint(-2 * g.ColWidth(), 2 * g.RowHeight()));
+  EXPECT_EQ(g.BlocFlottant()->Journee, g.Journee(1));
+  // A room change is previewed: no resize cursor.
+  carte.FinApres = carte.FinAvant = 1;
+  Survoler(carte, QPoint(carte.width() / 2, carte.height() - 2));
+  EXPECT_EQ(carte.Curseur, 0);
+  // Another display: no preview.
+  salles.Onglet = "PROFESSEUR";
+  carte.PreparerRemplacement();
+  EXPECT_EQ(carte.Remplacement, nullptr);
+}
+
 TEST_F(BlocShapeSourisTest, EnModeOccupationLaCarteNeSeDeplacePas) {
   const std::uint32_t cours = CoursDe(34, 2);
   TGrilleDragEssai& g = GrilleAvecFlottant(cours);
