@@ -13,6 +13,7 @@
 #include "kernel/TableauIndices.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/grid/GrilleGeometrie.h"
+#include "ui/grid/models/DeplacementCarte.h"
 #include "ui/grid/models/DessinCartes.h"
 
 namespace brevanor {
@@ -103,6 +104,48 @@ class TBlocShape : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override;
   // --- i: the mouse on the card (its bodies in BlocShapeSouris.cpp) ---
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ public:
+  // The edge permission of handle 0 (start earlier), 1 (start later), 2 (end later) or
+  // 3 (end earlier) for the grid's picked course.
+  bool CalculerPoignee(int poignee, bool grilleSemaine);
+  // The tentative place update (the grid's preview).
+  void ActualiserApercu();
+  // The drag in progress (nil when none).
+  deplacement::TDeplacementCarte* Drag() const { return DragCarte.get(); }
+  // The ghost is drawn (0) or not (1).
+  std::uint8_t FantomeAbsent = 1;
+  // The number (from 1) of the zoomed window's grid whose floating card is dragged; 0 when
+  // the drag is not on that window.
+  int IndiceGrilleLiee = 0;
+  // The other grids of the zoomed window: their floating cards leave the drag, their ghosts go.
+  void EffacerFantomesLies();
+  // The room-change preview of the rooms planning: the course, its present room and the room
+  // of the strip under the card, the strip's genre. A room change is previewed while the
+  // target differs from the present room.
+  struct TRemplacementSalle {
+    std::uint32_t Cours = 0, SallePresente = 0, SalleCible = 0;
+    std::uint8_t GenreJournee = 0;
+  };
+  std::unique_ptr<TRemplacementSalle> Remplacement;
+  // Made (when the grid picks a course) only for the floating card holding one course that is
+  // not a child course, on the rooms planning display.
+  void PreparerRemplacement();
+
+ private:
+  std::unique_ptr<deplacement::TDeplacementCarte> DragCarte;
+  std::unique_ptr<deplacement::IGrilleDrag> GrilleDrag;
+  void AppliquerFantome();
+
+ public:
+  // The end of a drag: the card takes the drag's place, length and half.
+  void TerminerDrag();
+
+ private:
 
  private:
   struct TPeinture;

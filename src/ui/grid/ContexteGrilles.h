@@ -8,10 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "model/timetable/BlocsGrille.h"
+#include "ui/grid/CoursGenants.h"
 #include "ui/grid/ServicesGrilles.h"
 #include "ui/grid/models/SemaineGrille.h"
 
@@ -76,6 +78,10 @@ class TContexteGrilles {
   // The stripe offsets of the free half-days, computed by the grids that have a size.
   int DecalageColonneHachures = 0;
   int DecalageLigneHachures = 0;
+
+  // The marked-courses table of the hindering courses shown (each with its causes); none
+  // when they are hidden.
+  std::optional<TTableCoursGenants> CoursMarques;
 
   // The cards' recycling and deferred lists.
   TContexteBlocs Blocs;

@@ -11,6 +11,7 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/AccesEmploiDuTemps.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/EmploiDuTemps.h"

@@ -1,9 +1,67 @@
 #include "ui/grid/GrilleInteractive.h"
 
+#include <QApplication>
+#include <QEvent>
+
+#include <algorithm>
+
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/ValeursPlaces.h"
+#include "engine/placement/EvaluationCours.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+#include "ui/grid/Bloc.h"
+#include "ui/grid/BlocShape.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/CoursGenants.h"
+#include "ui/grid/Diffusion.h"
+#include "ui/grid/JourneeRessource.h"
 #include "ui/grid/PreparationGrille.h"
+#include "ui/resources/AffichageCoursFiches.h"
 
 namespace brevanor {
+
+namespace {
+
+// The posted requests of the grid (the window kit's messages 1025 to 1027).
+constexpr QEvent::Type interactiveEvenementRepeint = static_cast<QEvent::Type>(QEvent::User + 1025);
+constexpr QEvent::Type interactiveEvenementActualisation = static_cast<QEvent::Type>(QEvent::User + 1026);
+constexpr QEvent::Type interactiveEvenementSelection = static_cast<QEvent::Type>(QEvent::User + 1027);
+
+// The kind of the card marking the evaluated place.
+constexpr std::uint8_t interactiveGenreBlocPlaceEvaluee = 4;
+
+// The weeks of a course: its own, its potential ones when it has none.
+TypeDomaineHebdomadaire interactiveSemainesCours(TNetBase* base, std::uint32_t cours) {
+  TypeDomaineHebdomadaire d = TCours::GetDomaine(base, cours);
+  return d.EstVide() ? TCours::GetDomainePotentiel(base, cours) : d;
+}
+
+TContexteEvaluation* interactiveMoteur(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr) return nullptr;
+  return ContexteEvaluation(*base->Contexte(), base->GetNumero());
+}
+
+// The selection handed to the course lists (the course sheet operations, when they run);
+// the grid's record keeps its weeks.
+void interactiveTransmettreSelection(const TypeFicheCours& fiche) {
+  if (ContexteFichesCours() == nullptr) return;
+  TTableauIndices cours;
+  cours.Assigner(fiche.Cours);
+  (void)ActualiserSelectionDepuisFiche(cours, nullptr);
+}
+
+}  // namespace
+
+// The picked course's place values and the copies of its two diagnostics.
+struct TGrilleZoom::TEvaluationPrise {
+  std::unique_ptr<TValeursPlaces> Valeurs;
+  std::unique_ptr<TDiagnostics> Principaux, Complementaires;
+};
 
 TGrilleZoom::TGrilleZoom(QWidget* parent)
     : TCustomGrilleZoom(parent), PeintreGrille(std::make_unique<TPeintreCellules>(*this)) {
@@ -13,9 +71,13 @@ TGrilleZoom::TGrilleZoom(QWidget* parent)
   SurRequeteSeparateurGrille = [this](QWidget*, TDirectionStyle, const TCoordonneeGrille& cellule) {
     return TypeTraitPas(this, cellule);
   };
+  PlaceEvalueeBloc = std::make_unique<TBloc>(this, nullptr, interactiveGenreBlocPlaceEvaluee);
 }
 
-TGrilleZoom::~TGrilleZoom() = default;
+TGrilleZoom::~TGrilleZoom() {
+  SetEvaluationCours(nullptr);
+  PlaceEvalueeBloc.reset();
+}
 
 void TGrilleZoom::DessinerCellule(QWidget*, QPainter& canvas, int col, int row, const TRect& rect) {
   PeintreGrille->DessinerCellule(canvas, col, row, rect);
@@ -29,6 +91,464 @@ void TGrilleZoom::AvantDessin() {
 void TGrilleZoom::ApresDessin() {
   TCustomGrilleZoom::ApresDessin();
   PeintreGrille->FinDePassage();
+}
+
+// --- h: picking, evaluating and selecting courses -------------------------------------------
+
+void TGrilleZoom::ActiverSelection(bool actif) {
+  if (actif != SelectionActive()) MasquerCoursGenants();
+  TCustomGrilleZoom::ActiverSelection(actif);
+  if (SurChangementSelection) SurChangementSelection(*this);
+}
+
+void TGrilleZoom::MasquerBlocFlottant() {
+  if (PlaceEvalueeBloc && PlaceEvalueeBloc->EstVisible()) PlaceEvalueeBloc->SetVisible(false);
+  if (BlocFlottant() && BlocFlottant()->EstVisible()) MasquerCoursGenants();
+  TCustomGrilleZoom::MasquerBlocFlottant();
+}
+
+void TGrilleZoom::GrilleMouseDown(Qt::MouseButton bouton, TEtatSouris etat, int x, int y,
+                                  const TCoordonneeGrille& cellule) {
+  TCustomGrilleZoom::GrilleMouseDown(bouton, etat, x, y, cellule);
+}
+
+void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, TEtatSouris options) {
+  TContexteGrilles* ctx = ContexteGrilles();
+  TNetBase* base = Base();
+  if (ctx == nullptr || base == nullptr || FicheCours == nullptr) return;
+  const int contexte = GenreContexte();
+  const bool planning = contexte == ContextePlanningHebdomadaire;
+  const TypeDomaineHebdomadaire semaines = planning && bloc != nullptr ? bloc->Domaine() : Semaines;
+  const bool ctrl = options.Touches.testFlag(Qt::ControlModifier);
+  const bool alt = options.Touches.testFlag(Qt::AltModifier);
+  if ((ctrl && alt) || EnCours) return;
+  if (ModePermutation()) {
+    if (options.Double) return;
+    SetModePermutation(false);
+    MontrerListeCours(FicheCours->Cours);
+    return;
+  }
+  TypeCours article;
+  if (!TCours::Lire(base, cours, article)) return;
+  // Every open grid's floating card, this grid's and its linked grids' among them.
+  MasquerBlocsFlottants();
+  MasquerBlocFlottant();
+  for (TGrilleZoom* liee : GrillesLiees) liee->MasquerBlocFlottant();
+  const std::uint32_t reference = selection::CoursReference(contexte, article.Parente, cours, article.CoursPere);
+
+  selection::TEtatClic e;
+  e.Ctrl = ctrl;
+  e.Alt = alt;
+  e.EnCours = EnCours;
+  e.NombreCoursFiche = FicheCours->Cours.GetNombreElements();
+  e.CoursFiche = FicheCours->EstVide() ? 0 : FicheCours->Cours.Element(1);
+  e.CoursClique = cours;
+  e.CoursReference = reference;
+  e.SansJournee = NombreJournees() == 0;
+  e.MarqueGrille = MarqueGrille();
+  if (TContexteApplication* app = base->Contexte()) {
+    if (ICalendriersEmploiDuTemps* calendriers = ServicesEmploiDuTemps(*app, base->GetNumero()).Calendriers) {
+      const TypeDomaineHebdomadaire closes =
+          calendriers->SemainesCloturees(static_cast<std::int32_t>(RangCalendrier()));
+      e.SemainesToutesCloturees = !Semaines.EstVide() && (Semaines & closes) == Semaines;
+    }
+  }
+  if (e.CoursFiche != 0) {
+    e.FicheHorsSemaines = contexte == ContexteGrilleSemaine
+                              ? semaines.EstVide()
+                              : (interactiveSemainesCours(base, e.CoursFiche) & semaines).EstVide();
+    e.FicheAutresSemaines = planning && FicheCours->Domaine != semaines;
+  }
+  e.PermutationPossible = PermutationAutorisee && (Calendrier() == 0 || Calendrier() == article.Calendrier);
+
+  TTableauIndices montres;
+  montres.Assigner(FicheCours->Cours);
+  (void)montres.Inserer(cours);
+  switch (selection::ActionDuClic(e)) {
+    case selection::TActionClic::Rien:
+      return;
+    case selection::TActionClic::Basculer:
+      if (FicheCours->Cours.Contient(cours)) {
+        (void)FicheCours->Cours.Enlever(cours);
+      } else {
+        if (selection::ViderAvantAjout(contexte)) FicheCours->Vider();
+        (void)FicheCours->Cours.Inserer(cours);
+        FicheCours->Domaine = semaines;
+      }
+      MontrerListeCours(montres);
+      interactiveTransmettreSelection(*FicheCours);
+      return;
+    case selection::TActionClic::NouvelleSelection:
+      FicheCours->Vider();
+      (void)FicheCours->Cours.Inserer(cours);
+      FicheCours->Domaine = semaines;
+      FicheCours->Duree = article.Duree;
+      MontrerListeCours(montres);
+      interactiveTransmettreSelection(*FicheCours);
+      CelluleCoursCourant(bloc);
+      break;
+    case selection::TActionClic::Permutation:
+      // The permutation search belongs to the permutation dialog's window; the mode is only
+      // entered here.
+      SetModePermutation(true);
+      MontrerListeCours(FicheCours->Cours);
+      return;
+    case selection::TActionClic::Evaluer:
+      if (planning)
+        SelectionnerCoursPlanning(bloc, cours, options);
+      else
+        SelectionnerCoursPris(bloc, cours, reference, semaines);
+      break;
+  }
+  if (!GrillesLiees.empty() && Principale) {
+    // The sheet's per-place counts set the occupation mode of the principal grid.
+    SetModeOccupationFiche(FicheCours->AvecComptes);
+  } else if (ModeOccupationFiche()) {
+    SetModeOccupationFiche(false);
+  }
+  ctx->GetFenetreFicheCours().Rafraichir();
+}
+
+void TGrilleZoom::SelectionnerCoursPris(TBloc* bloc, std::uint32_t cours, std::uint32_t reference,
+                                        const TypeDomaineHebdomadaire& semaines) {
+  TNetBase* base = Base();
+  const int contexte = GenreContexte();
+  const std::uint32_t evalue = contexte == ContexteGrilleAbsences ? cours : reference;
+  if (evalue != cours) {
+    TTableauIndices reference;
+    (void)reference.Inserer(evalue);
+    MontrerListeCours(reference);
+  }
+  if (contexte == ContexteGrilleSemaine) {
+    DiagnostiquerParSemaine(evalue, semaines);
+  } else {
+    EvaluerPlaces(evalue, semaines);
+  }
+  if (PlacerBlocPlaceEvaluee()) {
+    PlaceEvalueeBloc->SetVisible(true);
+    if (TBlocShape* forme = PlaceEvalueeBloc->Forme()) forme->raise();
+    for (TGrilleZoom* liee : GrillesLiees) {
+      liee->Evaluation = Evaluation;
+      if (liee->PlacerBlocPlaceEvaluee()) liee->PlaceEvalueeBloc->SetVisible(true);
+      else liee->PlaceEvalueeBloc->SetVisible(false);
+    }
+  }
+  if (PlacerBlocFlottant(bloc)) {
+    TBloc* flottant = BlocFlottant();
+    if (TBlocShape* forme = flottant->Forme()) {
+      forme->raise();
+      forme->update();
+    }
+    flottant->SetVisible(true);
+    ActiverSelection(true);
+    for (TGrilleZoom* liee : GrillesLiees) {
+      TBloc* autre = liee->BlocFlottant();
+      if (autre == nullptr) continue;
+      autre->Vider();
+      const int indice = IndiceJournee(flottant->Journee);
+      const bool participe = indice >= 0 && indice < liee->NombreJournees() &&
+                             liee->Journee(indice)->RessourceParticipeAuCours(evalue);
+      if (participe) {
+        autre->Journee = liee->Journee(indice);
+        autre->AjouterCours(evalue);
+        autre->SetPlace(flottant->Place);
+        autre->SetQuinzaine(flottant->Quinzaine);
+        autre->SetVisible(true);
+      } else {
+        autre->SetVisible(false);
+        autre->Journee = nullptr;
+      }
+    }
+  }
+  (void)base;
+  CelluleCoursCourant(BlocFlottant());
+}
+
+void TGrilleZoom::SelectionnerCoursPlanning(TBloc* bloc, std::uint32_t cours, TEtatSouris options) {
+  (void)options;
+  TypeDomaineHebdomadaire semaines = bloc != nullptr ? bloc->Domaine() : Semaines;
+  DiagnostiquerParSemaine(cours, semaines);
+  if (PlacerBlocFlottant(bloc)) {
+    BlocFlottant()->SetVisible(true);
+    ActiverSelection(true);
+  }
+  CelluleCoursCourant(bloc);
+  if (ModeOccupationFiche()) SetModeOccupationFiche(false);
+}
+
+void TGrilleZoom::EvaluerPlaces(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  TNetBase* base = Base();
+  TContexteEvaluation* moteur = interactiveMoteur(base);
+  Evaluation = {};
+  SetEvaluationCours(nullptr);
+  EvaluationMoteur.reset();
+  if (moteur == nullptr || !TCours::Existe(base, cours)) return;
+  TEvaluationCours& evaluateur = brevanor::EvaluationCours(*base->Contexte(), base->GetNumero());
+  const TMotSemaines w = evaluateur.SemainesDEvaluation(cours, MotDe(semaines));
+  TypeEvaluationCours resultat;
+  evaluateur.EvaluerPlacesCours(cours, EvaluationComplete, 1, TypeDiagnostics{}, w, false, resultat);
+  if (resultat.Place < PlacesSemaine()) {
+    Evaluation.PlaceEvaluee = resultat.Place;
+    Evaluation.QuinzaineEvaluee = resultat.Periode;
+  }
+  // The place colours: the values and the diagnostics of every place on those weeks.
+  if (!Prise) Prise = std::make_unique<TEvaluationPrise>();
+  const TDimensionsGrille& dimensions = moteur->Parametres().Dimensions;
+  if (!Prise->Valeurs || Prise->Valeurs->NombrePlaces() != dimensions.NombrePlaces)
+    Prise->Valeurs = std::make_unique<TValeursPlaces>(moteur->Etat(), dimensions);
+  moteur->JeuAnnuel().RemplirValeursPlaces(cours, w, 1, true, TypeDiagnostics{}, *Prise->Valeurs);
+  Prise->Principaux = std::make_unique<TDiagnostics>(dimensions.NombrePlaces, w, &moteur->Source());
+  Prise->Principaux->Assigner(moteur->DiagnosticsCourants());
+  Prise->Complementaires = std::make_unique<TDiagnostics>(dimensions.NombrePlaces, w, &moteur->Source());
+  Prise->Complementaires->Assigner(moteur->DiagnosticsSecondaires());
+  EvaluationMoteur = std::make_unique<TEvaluationCoursMoteur>(Prise->Valeurs.get(), Prise->Principaux.get(),
+                                                              Prise->Complementaires.get());
+  SetEvaluationCours(EvaluationMoteur.get());
+  if (QWidget* surface = Surface()) surface->update();
+}
+
+void TGrilleZoom::DiagnostiquerParSemaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  (void)semaines;
+  TNetBase* base = Base();
+  TContexteEvaluation* moteur = interactiveMoteur(base);
+  Evaluation = {};
+  if (moteur == nullptr) return;
+  const bool existe = TCours::Existe(base, cours);
+  const TDimensionsGrille& dimensions = moteur->Parametres().Dimensions;
+  if (!Prise) Prise = std::make_unique<TEvaluationPrise>();
+  if (!Prise->Valeurs || Prise->Valeurs->NombrePlaces() != dimensions.NombrePlaces)
+    Prise->Valeurs = std::make_unique<TValeursPlaces>(moteur->Etat(), dimensions);
+  int rang = 0;
+  for (std::int32_t s = 1; s <= 52; ++s) {
+    if (!Semaines.Contient(s)) continue;
+    TypeDomaineHebdomadaire semaine;
+    semaine.Inclure(s);
+    const TMotSemaines w = MotDe(semaine);
+    if (existe) moteur->JeuParSemaine().RemplirValeursPlaces(cours, w, 1, true, TypeDiagnostics{}, *Prise->Valeurs);
+    const auto copier = [&](std::vector<std::unique_ptr<TDiagnostics>>& table, const TDiagnostics& source) {
+      if (table.size() <= static_cast<std::size_t>(rang)) table.resize(static_cast<std::size_t>(rang) + 1);
+      auto& entree = table[static_cast<std::size_t>(rang)];
+      if (!entree) entree = std::make_unique<TDiagnostics>(dimensions.NombrePlaces, w, &moteur->Source());
+      entree->Assigner(source);
+    };
+    copier(DiagnosticsSemaines, moteur->DiagnosticsCourants());
+    copier(DiagnosticsComplementairesSemaines, moteur->DiagnosticsSecondaires());
+    ++rang;
+  }
+  Evaluation.PlaceEvaluee = 0xFFFFFFFFu;
+}
+
+bool TGrilleZoom::PlacerBlocPlaceEvaluee() {
+  PlaceEvalueeBloc->Vider();
+  const int contexte = GenreContexte();
+  if (contexte == ContexteGrilleSemaine || contexte == ContextePlanningHebdomadaire) return false;
+  TNetBase* base = Base();
+  const std::uint32_t cours = FicheCours && !FicheCours->EstVide() ? FicheCours->Cours.Element(1) : 0;
+  TypeCours article;
+  if (base == nullptr || cours == 0 || !TCours::Lire(base, cours, article)) return false;
+  if (Evaluation.PlaceEvaluee >= PlacesSemaine()) return false;
+  if (Evaluation.PlaceEvaluee == article.Place && Evaluation.QuinzaineEvaluee == article.Periode) return false;
+  bool trouve = false;
+  const int indice = JourneePlaceEvaluee(trouve);
+  if (indice < 0 || indice >= NombreJournees()) return false;
+  PlaceEvalueeBloc->Journee = Journee(indice);
+  PlaceEvalueeBloc->AjouterCours(cours);
+  PlaceEvalueeBloc->SetPlace(Evaluation.PlaceEvaluee);
+  PlaceEvalueeBloc->SetDuree(article.Duree);
+  PlaceEvalueeBloc->SetQuinzaine(Evaluation.QuinzaineEvaluee);
+  if (!trouve) return false;
+  return PlaceEvalueeBloc->Journee->RessourceParticipeAuCours(cours);
+}
+
+void TGrilleZoom::CelluleCoursCourant(TBloc* bloc) {
+  if (!JourneesEnColonnes()) return;
+  TNetBase* base = Base();
+  const std::uint32_t cours = FicheCours && !FicheCours->EstVide() ? FicheCours->Cours.Element(1) : 0;
+  TypeCours article;
+  if (base == nullptr || cours == 0 || !TCours::Lire(base, cours, article) || article.Parente == PC_CoursFils) return;
+  const std::uint32_t ppj = PasParJour();
+  if (ppj == 0) return;
+  const bool place = article.Etat >= 1 && article.Etat <= 3 && article.Place < PlacesSemaine();
+  const std::uint32_t depart = place ? article.Place : Evaluation.PlaceEvaluee;
+  if (depart >= PlacesSemaine()) return;
+  int colonne = static_cast<int>(depart / ppj);
+  if (bloc != nullptr && bloc->Journee != nullptr) colonne = std::max(0, IndiceJournee(bloc->Journee));
+  const int pas = static_cast<int>(depart % ppj);
+  const int fin = pas + static_cast<int>(std::max<std::uint32_t>(article.Duree, 1)) - 1;
+  RendreCasesVisibles(TBlocGrille{colonne, pas, colonne, fin});
+}
+
+bool TGrilleZoom::SelectionnerCoursDepuisFenetre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  TNetBase* base = Base();
+  if (base == nullptr || FicheCours == nullptr || !TCours::Existe(base, cours)) return false;
+  FicheCours->Vider();
+  (void)FicheCours->Cours.Inserer(cours);
+  FicheCours->Domaine = semaines.EstVide() ? TypeDomaineHebdomadaire::AnneeEntiere() : semaines;
+  TBloc* bloc = BlocDuCours(cours);
+  if (bloc == nullptr && SurCoursAbsent) {
+    SurCoursAbsent(cours);
+    bloc = BlocDuCours(cours);
+  }
+  SelectionnerCours(bloc, cours, TEtatSouris{});
+  ActiverSelection(true);
+  RefleterBlocFlottant();
+  return true;
+}
+
+// --- Posted requests -------------------------------------------------------------------------
+
+void TGrilleZoom::DemanderActualisation() {
+  if (Requetes.DemanderActualisation()) QApplication::postEvent(this, new QEvent(interactiveEvenementActualisation));
+}
+
+void TGrilleZoom::DemanderSelection(std::uint32_t cours) {
+  if (Requetes.DemanderSelection(cours)) QApplication::postEvent(this, new QEvent(interactiveEvenementSelection));
+}
+
+void TGrilleZoom::DemanderActualisationEtSelection(std::uint32_t cours) {
+  DemanderActualisation();
+  DemanderSelection(cours);
+}
+
+void TGrilleZoom::DemanderRepeintBlocFlottant() {
+  if (Requetes.DemanderRepeint()) QApplication::postEvent(this, new QEvent(interactiveEvenementRepeint));
+}
+
+void TGrilleZoom::ExecuterSelectionDemandee() {
+  const std::uint32_t cours = Requetes.PrendreSelection();
+  const int contexte = GenreContexte();
+  if (cours == 0 || (contexte != ContexteGrilleSemaine && contexte != ContextePlanningHebdomadaire)) return;
+  TNetBase* base = Base();
+  if (base == nullptr || !TCours::Existe(base, cours)) return;
+  SelectionnerCours(BlocDuCours(cours), cours, TEtatSouris{});
+  if (TContexteGrilles* ctx = ContexteGrilles()) {
+    TTableauIndices liste;
+    (void)liste.Inserer(cours);
+    ctx->GetQuotidien().AfficherFicheCoursParSemaine(liste, Semaines);
+  }
+}
+
+bool TGrilleZoom::event(QEvent* evenement) {
+  switch (evenement->type()) {
+    case interactiveEvenementRepeint:
+      if (Requetes.PrendreRepeint() && BlocFlottant() && BlocFlottant()->EstVisible())
+        if (TBlocShape* forme = BlocFlottant()->Forme()) forme->update();
+      return true;
+    case interactiveEvenementActualisation:
+      if (Requetes.PrendreActualisation()) ActualiserJournees();
+      return true;
+    case interactiveEvenementSelection:
+      ExecuterSelectionDemandee();
+      return true;
+    default:
+      return TCustomGrilleZoom::event(evenement);
+  }
+}
+
+// --- Hindering courses -----------------------------------------------------------------------
+
+void TGrilleZoom::AfficherCoursGenants() {
+  TContexteGrilles* ctx = ContexteGrilles();
+  TBloc* flottant = BlocFlottant();
+  TNetBase* base = Base();
+  if (ctx == nullptr || base == nullptr || EnCours || ModePermutation() || flottant == nullptr ||
+      !flottant->EstVisible() || flottant->NombreCours() == 0)
+    return;
+  MarquerCoursGenants(false, true);
+  const std::uint32_t pris = flottant->CoursA(1);
+  TTableCoursGenants genants = CalculerCoursGenants(*base, pris, Semaines, flottant->Place, flottant->Quinzaine);
+  for (auto it = genants.begin(); it != genants.end();) {
+    const std::uint32_t pere = TCours::GetCoursPere(base, it->first);
+    if (it->first == pris || pere == pris)
+      it = genants.erase(it);
+    else
+      ++it;
+  }
+  ctx->CoursMarques = std::move(genants);
+  MarquerCoursGenants(true, true);
+  if (SurAffichageCoursGenants) SurAffichageCoursGenants(*this);
+}
+
+void TGrilleZoom::MasquerCoursGenants() {
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (ctx == nullptr) return;
+  MarquerCoursGenants(false, true);
+  ctx->CoursMarques.reset();
+  if (SurMasquageCoursGenants) SurMasquageCoursGenants(*this);
+}
+
+void TGrilleZoom::MarquerCoursGenants(bool valeur, bool liees) {
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (ctx == nullptr || EnCours || ModePermutation() || !ctx->CoursMarques) return;
+  const auto marquer = [&](TGrilleZoom& grille) {
+    for (const auto& [cours, causes] : *ctx->CoursMarques) {
+      (void)causes;
+      for (int i = 0; i < grille.NombreJournees(); ++i)
+        for (TBloc* b : grille.Journee(i)->BlocsDuCours(cours))
+          if (TBlocShape* forme = b->Forme()) {
+            if (valeur)
+              forme->MarquerCours(cours);
+            else
+              forme->ActualiserMarques();
+            forme->update();
+          }
+    }
+    grille.DemanderRepeintBlocFlottant();
+  };
+  marquer(*this);
+  if (liees)
+    for (TGrilleZoom* g : GrillesLiees) marquer(*g);
+}
+
+void TGrilleZoom::RefleterBlocFlottant() {
+  TBloc* source = BlocFlottant();
+  if (GrillesLiees.empty() || source == nullptr || source->Journee == nullptr) return;
+  const int indice = IndiceJournee(source->Journee);
+  for (TGrilleZoom* g : GrillesLiees) {
+    TBloc* autre = g->BlocFlottant();
+    if (autre == nullptr || autre->Journee == nullptr || indice < 0 || indice >= g->NombreJournees()) continue;
+    const bool visible = autre->EstVisible();
+    autre->SetVisible(false);
+    autre->Vider();
+    autre->Journee = g->Journee(indice);
+    if (source->NombreCours() > 0) autre->AjouterCours(source->CoursA(1));
+    autre->SetPlace(source->Place);
+    autre->SetDuree(source->Duree);
+    autre->SetQuinzaine(source->Quinzaine);
+    if (TBlocShape* forme = autre->Forme()) forme->raise();
+    autre->SetVisible(visible);
+  }
+}
+
+// --- Linked grids ----------------------------------------------------------------------------
+
+void TGrilleZoom::AjouterGrilleLiee(TGrilleZoom* grille) {
+  if (grille != nullptr && grille != this) GrillesLiees.push_back(grille);
+}
+
+int TGrilleZoom::NombreGrillesLiees() const {
+  return static_cast<int>(std::count_if(GrillesLiees.begin(), GrillesLiees.end(), [](auto* g) { return g->Liee; }));
+}
+
+TGrilleZoom* TGrilleZoom::GrilleLiee(int indice) const {
+  for (TGrilleZoom* g : GrillesLiees)
+    if (g->Liee && indice-- == 0) return g;
+  return nullptr;
+}
+
+TGrilleZoom* TGrilleZoom::GrillePrincipale() {
+  if (Principale) return this;
+  for (TGrilleZoom* g : GrillesLiees)
+    if (g->Principale) return g;
+  return nullptr;
+}
+
+int TGrilleZoom::RangSemaine(std::int32_t semaine) const {
+  if (!Semaines.Contient(semaine)) return -1;
+  int rang = 0;
+  for (std::int32_t s = 1; s < semaine; ++s)
+    if (Semaines.Contient(s)) ++rang;
+  return rang;
 }
 
 }  // namespace brevanor

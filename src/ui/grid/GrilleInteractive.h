@@ -1,10 +1,14 @@
 #pragma once
 // The interactive week timetable grid: the grid base with its cells painted by the grid's
 // cell painter (DessinCellules.h) and the step separators of the week set-up.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/grid/DessinCellules.h"
+#include "ui/grid/models/SelectionCours.h"
 #include "ui/grid/GrilleZoom.h"
 
 namespace brevanor {
@@ -24,6 +28,67 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void SetEvaluationCours(const IEvaluationCoursGrille* evaluation) { PeintreGrille->Evaluation = evaluation; }
 
   // --- h: picking, evaluating and selecting courses, hindering courses, posted events ---
+  using TEvenementGrille = std::function<void(TGrilleZoom& grille)>;
+  // Fired after every ActiverSelection; after the hindering courses are shown, are hidden.
+  TEvenementGrille SurChangementSelection, SurAffichageCoursGenants, SurMasquageCoursGenants;
+  // Asked to bring onto the grid a course whose card is not found.
+  TEvenementCoursGrille SurCoursAbsent;
+  // Whether the grid takes part in the mirroring of a grid that links it; whether its
+  // selection sets the display modes.
+  bool Liee = true;
+  bool Principale = true;
+  // The card marking the place the evaluation found (kind 4), owned.
+  TBloc* BlocPlaceEvaluee() const { return PlaceEvalueeBloc.get(); }
+
+  void ActiverSelection(bool actif) override;
+  void MasquerBlocFlottant() override;
+  void GrilleMouseDown(Qt::MouseButton bouton, TEtatSouris etat, int x, int y,
+                       const TCoordonneeGrille& cellule) override;
+  // A card was picked (or a window selects its course): the click rules of SelectionCours.h.
+  void SelectionnerCours(TBloc* bloc, std::uint32_t cours, TEtatSouris options) override;
+  // Days across only: scrolls so that the course's cells are visible.
+  void CelluleCoursCourant(TBloc* bloc) override;
+  // The picked course's evaluation on the weeks: its place values and diagnostics, the
+  // place found (Evaluation), and the cells' colours from them.
+  virtual void EvaluerPlaces(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  // The course's diagnostics week by week over the shown weeks (entry i: rank i).
+  virtual void DiagnostiquerParSemaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  // What the cells read of the last evaluation; nil when none.
+  const IEvaluationCoursGrille* EvaluationCours() const { return EvaluationMoteur.get(); }
+  // The evaluated-place card put on its strip; false when there is none to show.
+  bool PlacerBlocPlaceEvaluee();
+  // Selects a course from another window on the weeks (empty: the whole year); false when
+  // the course does not exist.
+  bool SelectionnerCoursDepuisFenetre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+
+  // Posted requests (run after the current event): a refresh of the displays, posted only
+  // when none is queued; the selection of a course, replacing a queued one for another.
+  void DemanderActualisation();
+  void DemanderSelection(std::uint32_t cours);
+  void DemanderActualisationEtSelection(std::uint32_t cours);
+  // Repaints the floating card after the current event.
+  void DemanderRepeintBlocFlottant();
+  const selection::TRequetesEnAttente& RequetesEnAttente() const { return Requetes; }
+
+  // The hindering courses of the picked course at the floating card's place and half;
+  // their marks cleared on this grid and its linked grids.
+  void AfficherCoursGenants();
+  void MasquerCoursGenants();
+  // The floating card's state copied to the linked grids' floating cards.
+  void RefleterBlocFlottant();
+
+  // The other grids of the same window (not owned).
+  void AjouterGrilleLiee(TGrilleZoom* grille);
+  int NombreGrillesLiees() const;
+  TGrilleZoom* GrilleLiee(int indice) const;
+  TGrilleZoom* GrillePrincipale();
+  // The 0-based rank of a week among the shown weeks; -1 when absent.
+  int RangSemaine(std::int32_t semaine) const;
+
+ protected:
+  bool event(QEvent* evenement) override;
+
+ public:
   // --- i: dragging and resizing a card ---
   // --- j: dropping a course, changing its frequency and length ---
   // The drop of the floating card: checks the target, asks, then moves the course through
@@ -42,6 +107,17 @@ class TGrilleZoom : public TCustomGrilleZoom {
  private:
   std::unique_ptr<TPeintreCellules> PeintreGrille;
   // --- h ---
+  std::unique_ptr<TBloc> PlaceEvalueeBloc;
+  std::vector<TGrilleZoom*> GrillesLiees;
+  selection::TRequetesEnAttente Requetes;
+  struct TEvaluationPrise;
+  std::unique_ptr<TEvaluationPrise> Prise;
+  std::unique_ptr<IEvaluationCoursGrille> EvaluationMoteur;
+  void MarquerCoursGenants(bool valeur, bool liees);
+  void SelectionnerCoursPris(TBloc* bloc, std::uint32_t cours, std::uint32_t reference,
+                             const TypeDomaineHebdomadaire& semaines);
+  void SelectionnerCoursPlanning(TBloc* bloc, std::uint32_t cours, TEtatSouris options);
+  void ExecuterSelectionDemandee();
   // --- i ---
   // --- j ---
   // The change of half (true) or of length of the floating card's course: checked, asked,

@@ -1,0 +1,391 @@
+// The mouse on a course card: the cursor over the floating card, the press that selects a
+// course or starts a drag, the drag's steps with the ghost on the grid's overlay, the release
+// that hands the result to the grid.
+#include <QMouseEvent>
+
+#include "ui/grid/Bloc.h"
+#include "ui/grid/BlocBoutons.h"
+#include "ui/grid/BlocShape.h"
+#include "model/courses/Cours.h"
+#include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/DepotCours.h"
+#include "ui/grid/GrilleInteractive.h"
+#include "ui/grid/FantomeGrille.h"
+#include "ui/grid/GrilleZoom.h"
+#include "ui/grid/JourneeRessource.h"
+#include "ui/kit/Ressources.h"
+
+namespace brevanor {
+
+namespace {
+
+TRect RectDepuisDrag(const TRectBloc& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+TCoordonneeGrille CaseDepuisDrag(const deplacement::TCaseDrag& c) { return {c.X, c.Y}; }
+
+TEtatSouris EtatSourisCarte(const QMouseEvent* e, bool double_clic) {
+  return TEtatSouris{e->buttons(), e->modifiers(), double_clic};
+}
+
+// The card's EnTraitement flag held while a handler runs: a card released meanwhile (the
+// strips rebuilt by a selection) is deferred, not deleted under the handler.
+class TEnTraitementCarte {
+ public:
+  explicit TEnTraitementCarte(TBloc* bloc) : Bloc(bloc), Avant(bloc != nullptr ? bloc->EnTraitement : 0) {
+    if (Bloc != nullptr) Bloc->EnTraitement = 1;
+  }
+  ~TEnTraitementCarte() {
+    if (Bloc != nullptr) Bloc->EnTraitement = Avant;
+  }
+  TEnTraitementCarte(const TEnTraitementCarte&) = delete;
+  TEnTraitementCarte& operator=(const TEnTraitementCarte&) = delete;
+
+ private:
+  TBloc* Bloc;
+  std::uint8_t Avant;
+};
+
+// The drag's view of the card's grid.
+class TGrilleDragCarte : public deplacement::IGrilleDrag {
+ public:
+  TGrilleDragCarte(TBlocShape& forme, TCustomGrilleZoom& grille) : Forme(forme), Grille(grille) {}
+  int DureeRedimension(int direction, bool plusGrande) override {
+    const std::int32_t place = Forme.Place, duree = Forme.Duree;
+    const int s = static_cast<int>(std::max<std::uint32_t>(1, Grille.PasParJour()));
+    if (!plusGrande) return 1;
+    // The greatest length keeps the card within its day.
+    return direction < 0 ? (place + duree - 1) % s + 1 : s - place % s;
+  }
+  void ActualiserApercu() override { Forme.ActualiserApercu(); }
+  void DefilerVersCase(const deplacement::TCaseDrag& c) override { Grille.DefilerVersCase(c.X, c.Y); }
+  void DeposerCours() override { Grille.DeposerCours(); }
+  void ChangerDureeCours() override { Grille.ChangerDureeCours(); }
+  void ChangerFrequenceCours() override { Grille.ChangerFrequenceCours(); }
+  void FinDrag() override { Forme.TerminerDrag(); }
+  // The hindering courses at the tentative place and half (the card keeps its own until
+  // the release).
+  void PlaceProvisoireChangee() override {
+    auto* zoom = dynamic_cast<TGrilleZoom*>(&Grille);
+    TBloc* bloc = Forme.Bloc;
+    if (zoom == nullptr || bloc == nullptr || zoom->BlocFlottant() != bloc) return;
+    const std::uint32_t place = bloc->Place;
+    const std::uint8_t quinzaine = bloc->Quinzaine;
+    bloc->Place = static_cast<std::uint32_t>(Forme.Place);
+    bloc->Quinzaine = Forme.Quinzaine;
+    zoom->AfficherCoursGenants();
+    bloc->Place = place;
+    bloc->Quinzaine = quinzaine;
+  }
+
+ private:
+  TBlocShape& Forme;
+  TCustomGrilleZoom& Grille;
+};
+
+deplacement::TGeometrieDrag GeometrieDe(const TCustomGrilleZoom& g, int contexte) {
+  deplacement::TGeometrieDrag geo;
+  geo.EnColonnes = g.JourneesEnColonnes();
+  geo.LargeurColonne = g.ColWidth();
+  geo.HauteurLigne = g.RowHeight();
+  geo.NombreColonnes = g.ColCount();
+  geo.NombreLignes = g.RowCount();
+  if (g.Surface() != nullptr) {
+    geo.LargeurSurface = g.Surface()->width();
+    geo.HauteurSurface = g.Surface()->height();
+  }
+  geo.PasParJour = static_cast<int>(g.PasParJour());
+  geo.DeuxQuinzaines = g.QuinzaineGrille() == 2;
+  geo.GrilleComplexe = contexte == ContexteGrilleComplexe;
+  geo.PlanningHebdomadaire = contexte == ContextePlanningHebdomadaire;
+  if (TContexteGrilles* ctx = ContexteGrilles()) geo.GrillePlanning = ctx->GetAffichages().GrillePlanning() == &g;
+  geo.GrilleEmploiDuTemps = contexte == ContexteGrilleEmploiDuTemps || contexte == ContexteGrilleSemaine;
+  for (int i = 0; i < g.NombreJournees(); ++i) {
+    geo.PremierePlace.push_back(g.PremierePlaceJournee(i));
+    geo.NombrePlaces.push_back(static_cast<std::int32_t>(geo.EnColonnes ? g.RowCount() : g.ColCount()));
+    geo.Ressource.push_back(g.RessourceJournee(i));
+  }
+  return geo;
+}
+
+// The grids of the zoomed window (none when it is closed).
+std::vector<TCustomGrilleZoom*> GrillesLiees() {
+  TContexteGrilles* ctx = ContexteGrilles();
+  return ctx != nullptr ? ctx->GetAffichages().GrillesZoom() : std::vector<TCustomGrilleZoom*>{};
+}
+
+// The floating card of another grid of the window that has a strip; nil otherwise.
+TBlocShape* FlottantLie(TCustomGrilleZoom* g, const TBlocShape* moi) {
+  if (g == nullptr || g->BlocFlottant() == nullptr || g->BlocFlottant()->Journee == nullptr) return nullptr;
+  TBlocShape* f = g->BlocFlottant()->Forme();
+  return f != moi ? f : nullptr;
+}
+
+deplacement::TCelluleTaille TailleCellules(const TCustomGrilleZoom& g) {
+  return {g.ColWidth(), g.RowHeight(), g.ColCount(), g.RowCount()};
+}
+
+}  // namespace
+
+void TBlocShape::EffacerFantomesLies() {
+  for (TCustomGrilleZoom* g : GrillesLiees())
+    if (TBlocShape* f = FlottantLie(g, this)) {
+      f->SetEnDeplacement(0);
+      f->FantomeAbsent = 1;
+      if (f->parentWidget() != nullptr) TFantomeGrille::DeSurface(f->parentWidget())->Cacher();
+    }
+}
+
+bool TBlocShape::CalculerPoignee(int poignee, bool grilleSemaine) {
+  (void)grilleSemaine;
+  if (Bloc == nullptr || Bloc->NombreCours() == 0) return false;
+  const std::int32_t duree = static_cast<std::int32_t>(Bloc->Duree);
+  if (poignee == 1 || poignee == 3) return duree > 1;
+  TCustomGrilleZoom* g = GrilleZoom();
+  TypeCours article;
+  if (g == nullptr || !TCours::Lire(g->Base(), Bloc->CoursA(1), article)) return false;
+  // Statuses 0, 2, 3 and 4 may grow up to the ends of the card's day; a class council
+  // (status 1) grows only on the council planning, which is not a timetable grid.
+  if (article.StatutCours == 1 || article.StatutCours > 4) return false;
+  const int s = static_cast<int>(std::max<std::uint32_t>(1, g->PasParJour()));
+  const std::int32_t place = static_cast<std::int32_t>(Bloc->Place);
+  if (poignee == 0) return duree < (place + duree - 1) % s + 1;
+  if (poignee == 2) return duree < s - place % s;
+  return false;
+}
+
+void TBlocShape::PreparerRemplacement() {
+  Remplacement.reset();
+  TContexteGrilles* ctx = ContexteGrilles();
+  TCustomGrilleZoom* g = GrilleZoom();
+  if (ctx == nullptr || g == nullptr || Bloc == nullptr || Genre() != GenreBlocFlottant || Bloc->NombreCours() != 1 ||
+      Bloc->Journee == nullptr)
+    return;
+  IShellGrilles& shell = ctx->GetShell();
+  const std::string groupe = shell.GroupeDeTravailCourant();
+  if ((groupe != "ZOK" && groupe != "ZOKANNUEL") || shell.OngletCourant() != "SALLE" ||
+      shell.AffichageCourant() != "PLANNING")
+    return;
+  TypeCours article;
+  if (!TCours::Lire(g->Base(), Bloc->CoursA(1), article) || article.Parente == PC_CoursFils) return;
+  const int indice = g->IndiceJournee(Bloc->Journee);
+  if (indice < 0) return;
+  Remplacement = std::make_unique<TRemplacementSalle>();
+  Remplacement->Cours = Bloc->CoursA(1);
+  Remplacement->SallePresente = Remplacement->SalleCible = g->RessourceJournee(indice);
+  Remplacement->GenreJournee = g->GenreJournee(indice);
+}
+
+void TBlocShape::ActualiserApercu() {
+  if (isHidden()) return;
+  TCustomGrilleZoom* g = GrilleZoom();
+  if (g == nullptr) return;
+  // While the length or the half changes, the place values the grid shows are those of the
+  // tentative course, tried in a transaction that is always rolled back.
+  auto* zoom = dynamic_cast<TGrilleZoom*>(g);
+  const bool redimension = Genre() == GenreBlocQuinzaine || Genre() == GenreBlocDuree;
+  if (zoom != nullptr && redimension && g->FicheCours != nullptr && g->FicheCours->Cours.GetNombreElements() == 1) {
+    const std::uint32_t cours = g->FicheCours->Cours.Element(1);
+    (void)EssayerCoursTemporaire(g->Base(), cours, static_cast<std::uint32_t>(Place), static_cast<std::uint32_t>(Duree),
+                                 Quinzaine, [&] { zoom->EvaluerPlaces(cours, g->SemainesAffichees()); });
+  }
+  if (g->Surface() != nullptr) g->Surface()->update();
+}
+
+void TBlocShape::AppliquerFantome() {
+  TCustomGrilleZoom* g = GrilleZoom();
+  if (DragCarte == nullptr || g == nullptr || parentWidget() == nullptr) return;
+  TFantomeGrille* fantome = TFantomeGrille::DeSurface(parentWidget());
+  Place = DragCarte->Place;
+  Duree = DragCarte->Duree;
+  Quinzaine = DragCarte->Quinzaine;
+  Cellule = CaseDepuisDrag(DragCarte->Cellule);
+  CelluleDepart = CaseDepuisDrag(DragCarte->CelluleDepart);
+  Fantome = RectDepuisDrag(DragCarte->Fantome);
+  LimiteMin = DragCarte->LimiteMin;
+  LimiteMax = DragCarte->LimiteMax;
+  DecalagePrise = DragCarte->DecalagePrise;
+  BordDeplace = DragCarte->BordDeplace;
+  if (Remplacement != nullptr) Remplacement->SalleCible = DragCarte->Carte.SalleCible;
+  if (DragCarte->FantomeVisible) {
+    fantome->Montrer(Fantome, LargeurCadre, false);
+    FantomeAbsent = 0;
+  } else {
+    fantome->Cacher();
+    FantomeAbsent = 1;
+  }
+  if (IndiceGrilleLiee == 0) return;
+  // The same ghost on the other grids of the zoomed window, by the same fractions of a cell.
+  const TRectBloc source{Fantome.Left, Fantome.Top, Fantome.Right, Fantome.Bottom};
+  for (TCustomGrilleZoom* autre : GrillesLiees()) {
+    TBlocShape* f = FlottantLie(autre, this);
+    if (f == nullptr || f->parentWidget() == nullptr) continue;
+    TFantomeGrille* lie = TFantomeGrille::DeSurface(f->parentWidget());
+    if (FantomeAbsent != 0) {
+      lie->Cacher();
+      f->FantomeAbsent = 1;
+      continue;
+    }
+    f->Place = Place;
+    f->Duree = Duree;
+    f->Quinzaine = Quinzaine;
+    f->Cellule = Cellule;
+    const TRectBloc r = deplacement::FantomeLie(source, TailleCellules(*g), TailleCellules(*autre));
+    f->Fantome = {r.Left, r.Top, r.Right, r.Bottom};
+    autre->DefilerVersCase(Cellule.X, Cellule.Y);
+    lie->Montrer(f->Fantome, f->LargeurCadre, false);
+    f->FantomeAbsent = 0;
+  }
+}
+
+void TBlocShape::mousePressEvent(QMouseEvent* e) {
+  // A press the card does not take goes on to the grid's surface.
+  e->ignore();
+  if (e->button() != Qt::LeftButton) return;
+  TCustomGrilleZoom* g = GrilleZoom();
+  if (g == nullptr || g->FicheCours == nullptr || Bloc == nullptr) return;
+  if (Bloc->GenreGrille() == ContexteIndisponibilitesConseils) return;
+  const TEnTraitementCarte traitement(Bloc);
+  if (TContexteGrilles* ctx = ContexteGrilles()) ctx->SelectionDepuisGrille = true;
+  const QPoint p = e->position().toPoint();
+  const std::uint8_t genre = Genre();
+  const bool doubleClic = e->type() == QEvent::MouseButtonDblClick;
+  if (genre == GenreBlocCours || genre == GenreBlocOccupationConseil || genre == GenreBlocGrilleSemaine ||
+      genre == GenreBlocAbsences) {
+    if (!RectangleCours.Contient(p.x(), p.y())) {
+      if (Boutons() != nullptr) {
+        Boutons()->Clic(EtatSourisCarte(e, doubleClic), p.x(), p.y());
+        e->accept();
+      }
+      return;
+    }
+    if (Boutons() != nullptr && Boutons()->NombreSelectionnes() > 1 && !Boutons()->MemeCoursSelectionne()) return;
+    if (Bloc->NombreCours() == 0) return;
+    std::uint32_t cours = Bloc->Cours.Element(0);
+    if (Boutons() != nullptr && Boutons()->NombreSelectionnes() > 0) {
+      const int position = Boutons()->PositionSelectionnee(0);
+      if (position >= 0 && position < Bloc->NombreCours()) cours = Bloc->Cours.Element(position);
+    }
+    e->accept();
+    g->SelectionnerCours(Bloc, cours, EtatSourisCarte(e, doubleClic));
+    const bool touches = (e->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != 0;
+    if (!touches && g->BlocFlottant() != nullptr && g->BlocFlottant()->EstVisible()) g->ActiverSelection(true);
+    if (g->Surface() != nullptr) g->Surface()->update();
+    return;
+  }
+  if (genre == GenreBlocCadreCible) return;
+  if (g->ModeOccupation()) return;
+  // The floating card: the drag starts (the frame width as the card paints it now).
+  e->accept();
+  LargeurCadre = cartes::LargeurCadre(g->ColWidth(), g->RowHeight());
+  GrilleDrag = std::make_unique<TGrilleDragCarte>(*this, *g);
+  DragCarte = std::make_unique<deplacement::TDeplacementCarte>(GeometrieDe(*g, Bloc->GenreGrille()), *GrilleDrag);
+  deplacement::TCarteDrag carte;
+  const QRect zone = geometry();
+  carte.Rectangle = {zone.left(), zone.top(), zone.left() + zone.width(), zone.top() + zone.height()};
+  carte.LargeurCadre = LargeurCadre;
+  carte.Place = Place;
+  carte.Duree = Duree;
+  carte.Quinzaine = Quinzaine;
+  carte.PlaceInitiale = PlaceInitiale;
+  carte.DureeInitiale = DureeInitiale;
+  carte.QuinzaineInitiale = QuinzaineInitiale;
+  carte.CoursPlace = PlaceInitiale >= 0 && static_cast<std::uint32_t>(PlaceInitiale) < g->PlacesSemaine();
+  carte.QuinzaineForcee = g->QuinzaineGrille();
+  if (Remplacement != nullptr) {
+    carte.Remplacement = true;
+    carte.SallePresente = Remplacement->SallePresente;
+    carte.SalleCible = Remplacement->SalleCible;
+  }
+  SetEnDeplacement(1);
+  IndiceGrilleLiee = 0;
+  const std::vector<TCustomGrilleZoom*> liees = GrillesLiees();
+  for (std::size_t i = 0; i < liees.size(); ++i)
+    if (liees[i] == g) IndiceGrilleLiee = static_cast<int>(i) + 1;
+  if (IndiceGrilleLiee != 0)
+    for (TCustomGrilleZoom* autre : liees)
+      if (TBlocShape* f = FlottantLie(autre, this)) f->SetEnDeplacement(1);
+  const QPoint surface = mapToParent(p);
+  if (!DragCarte->Appuyer(carte, surface.x(), surface.y(), Curseur, doubleClic)) {
+    SetEnDeplacement(0);
+    AppliquerFantome();
+    EffacerFantomesLies();
+    IndiceGrilleLiee = 0;
+    DragCarte.reset();
+    return;
+  }
+  if (DragCarte->Genre != deplacement::DragDeplacement) {
+    GenreAvantRedimension = Genre();
+    SetGenre(DragCarte->Genre);
+  }
+  AppliquerFantome();
+}
+
+void TBlocShape::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
+void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
+  e->ignore();
+  if (DragCarte != nullptr && DragCarte->EnDeplacement) {
+    e->accept();
+    const TEnTraitementCarte traitement(Bloc);
+    const QPoint surface = mapToParent(e->position().toPoint());
+    DragCarte->Deplacer(surface.x(), surface.y());
+    AppliquerFantome();
+    return;
+  }
+  if (Genre() != GenreBlocFlottant) return;
+  deplacement::TEntreeCurseur c;
+  TCustomGrilleZoom* g = GrilleZoom();
+  c.EnColonnes = g == nullptr || g->JourneesEnColonnes();
+  c.Largeur = width();
+  c.Hauteur = height();
+  if (g != nullptr) LargeurCadre = cartes::LargeurCadre(g->ColWidth(), g->RowHeight());
+  c.LargeurCadre = LargeurCadre;
+  c.X = static_cast<int>(e->position().x());
+  c.Y = static_cast<int>(e->position().y());
+  c.Quinzaine = Quinzaine;
+  c.Poignees = {PoigneeGauche != 0, PoigneeDroite != 0, DebutAvant != 0, DebutApres != 0, FinApres != 0, FinAvant != 0};
+  c.PlaceInitiale = Place == PlaceInitiale && Quinzaine == QuinzaineInitiale &&
+                    (Remplacement == nullptr || Remplacement->SalleCible == Remplacement->SallePresente);
+  const int curseur = deplacement::CurseurCarte(c);
+  if (curseur < 0) return;
+  Curseur = curseur;
+  if (curseur == 0)
+    unsetCursor();
+  else
+    setCursor(CurseurNomme(curseur));
+}
+
+void TBlocShape::TerminerDrag() {
+  if (DragCarte == nullptr) return;
+  const std::uint8_t genre = DragCarte->Genre;
+  SetEnDeplacement(0);
+  AppliquerFantome();
+  if (genre == deplacement::DragDuree || genre == deplacement::DragQuinzaine) SetGenre(GenreAvantRedimension);
+  TCustomGrilleZoom* g = GrilleZoom();
+  // A room change previewed at the initial place moves the card to the target's strip.
+  if (Bloc != nullptr && g != nullptr && genre == deplacement::DragDeplacement && Remplacement != nullptr &&
+      Place == PlaceInitiale && DragCarte->Bande >= 0 && DragCarte->Bande < g->NombreJournees())
+    Bloc->Journee = g->Journee(DragCarte->Bande);
+  if (Bloc != nullptr) {
+    if (genre == deplacement::DragDeplacement || genre == deplacement::DragDuree)
+      Bloc->SetPlace(static_cast<std::uint32_t>(Place));
+    if (genre == deplacement::DragDuree) Bloc->SetDuree(static_cast<std::uint32_t>(Duree));
+    Bloc->SetQuinzaine(Quinzaine);
+  }
+  if (auto* zoom = dynamic_cast<TGrilleZoom*>(g)) zoom->RefleterBlocFlottant();
+  EffacerFantomesLies();
+  IndiceGrilleLiee = 0;
+  update();
+}
+
+void TBlocShape::mouseReleaseEvent(QMouseEvent* e) {
+  e->ignore();
+  Curseur = 0;
+  unsetCursor();
+  if (DragCarte == nullptr) return;
+  e->accept();
+  DragCarte->Relacher();
+  DragCarte.reset();
+  GrilleDrag.reset();
+}
+
+}  // namespace brevanor

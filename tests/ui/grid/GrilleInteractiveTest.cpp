@@ -1,0 +1,232 @@
+// The interactive grid over a small school: the click rules on a card (Ctrl, Alt, a second
+// click, closed weeks, a child course), the posted refresh and selection requests, and the
+// linked grids.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "ui/grid/GrilleInteractive.h"
+#include "ui/grid/OutilsGrille.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+
+// A grid that records the courses it evaluates and the selections it makes.
+class TGrilleInteractiveEssai : public TGrilleZoom {
+ public:
+  using TGrilleZoom::TGrilleZoom;
+  std::vector<std::uint32_t> Evalues, Diagnostiques, Selections;
+  void EvaluerPlaces(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override {
+    Evalues.push_back(cours);
+    TGrilleZoom::EvaluerPlaces(cours, semaines);
+  }
+  void DiagnostiquerParSemaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override {
+    Diagnostiques.push_back(cours);
+    TGrilleZoom::DiagnostiquerParSemaine(cours, semaines);
+  }
+  void SelectionnerCours(TBloc* bloc, std::uint32_t cours, TEtatSouris options) override {
+    Selections.push_back(cours);
+    TGrilleZoom::SelectionnerCours(bloc, cours, options);
+  }
+};
+
+// The calendars: every week of the year closed, or none.
+struct TCalendriersClotures : ICalendriersEmploiDuTemps {
+  bool Clotures = false;
+  std::int32_t GetRang(std::uint32_t) override { return 0; }
+  TypeDomaineHebdomadaire DomaineDeRang(std::int32_t) override { return TypeDomaineHebdomadaire::AnneeEntiere(); }
+  TypeDomaineHebdomadaire DomaineDansPeriodes(std::uint32_t, const TypeDomaineHebdomadaire& d) override { return d; }
+  TypeDomaineHebdomadaire SemainesCloturees(std::int32_t) override {
+    return Clotures ? TypeDomaineHebdomadaire::AnneeEntiere() : TypeDomaineHebdomadaire{};
+  }
+};
+
+TEtatSouris interactiveTouches(Qt::KeyboardModifiers touches) {
+  TEtatSouris e;
+  e.Touches = touches;
+  return e;
+}
+
+class GrilleInteractiveTest : public BaseGrilleEssai {
+ protected:
+  void SetUp() override {
+    BaseGrilleEssai::SetUp();
+    CalendriersAvant = ServicesEmploiDuTemps(contexte, 0).Calendriers;
+    ServicesEmploiDuTemps(contexte, 0).Calendriers = &Calendriers;
+  }
+  void TearDown() override {
+    Grilles.clear();
+    ServicesEmploiDuTemps(contexte, 0).Calendriers = CalendriersAvant;
+    BaseGrilleEssai::TearDown();
+  }
+  TGrilleInteractiveEssai& Ouvrir() {
+    Grilles.emplace_back(TCustomGrilleZoom::CreerGrilleZoom<TGrilleInteractiveEssai>());
+    TGrilleInteractiveEssai& g = *Grilles.back();
+    g.resize(520, 360);
+    g.FicheCours = &grilles.FicheCours;
+    g.SetGenreJournees(1);
+    g.SetRessourceJournees(professeur);
+    g.show();
+    QApplication::processEvents();
+    return g;
+  }
+  void Cliquer(TGrilleInteractiveEssai& g, std::uint32_t cours, Qt::KeyboardModifiers touches = {}) {
+    g.SelectionnerCours(g.BlocDuCours(cours), cours, interactiveTouches(touches));
+  }
+  std::vector<std::uint32_t> Fiche() const {
+    std::vector<std::uint32_t> v;
+    for (std::int32_t i = 1; i <= grilles.FicheCours.Cours.GetNombreElements(); ++i)
+      v.push_back(grilles.FicheCours.Cours.Element(i));
+    return v;
+  }
+  bool FlottantVisible(TGrilleZoom& g) const { return g.BlocFlottant() && g.BlocFlottant()->EstVisible(); }
+
+  TCalendriersClotures Calendriers;
+  ICalendriersEmploiDuTemps* CalendriersAvant = nullptr;
+  std::vector<std::unique_ptr<TGrilleInteractiveEssai>> Grilles;
+};
+
+}  // namespace
+
+TEST_F(GrilleInteractiveTest, CtrlAjouteOuRetireEtCtrlAltNeFaitRien) {
+  const std::uint32_t a = CoursDe(2, 2), b = CoursDe(14, 2);
+  TGrilleInteractiveEssai& g = Ouvrir();
+  Cliquer(g, a, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(Fiche().empty());
+  Cliquer(g, a);
+  Cliquer(g, b, Qt::ControlModifier);
+  EXPECT_EQ(Fiche(), (std::vector<std::uint32_t>{a, b}));
+  Cliquer(g, a, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(Fiche(), (std::vector<std::uint32_t>{a, b}));
+  Cliquer(g, a, Qt::ControlModifier);
+  EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{b});
+  EXPECT_TRUE(g.Evalues.empty());
+  EXPECT_FALSE(FlottantVisible(g));
+  // In the week-by-week window Ctrl empties the selection before adding.
+  shell.Fenetre = TFenetreAffichage::GrilleSemaine;
+  ASSERT_EQ(g.GenreContexte(), ContexteGrilleSemaine);
+  Cliquer(g, a, Qt::ControlModifier);
+  EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{a});
+}
+
+TEST_F(GrilleInteractiveTest, LeSecondClicEvalueEtMontreLaCarteFlottante) {
+  const std::uint32_t a = CoursDe(2, 2), b = CoursDe(14, 2);
+  TGrilleInteractiveEssai& g = Ouvrir();
+  Cliquer(g, a);
+  EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{a});
+  EXPECT_TRUE(g.Evalues.empty());
+  EXPECT_FALSE(FlottantVisible(g));
+  Cliquer(g, a);
+  EXPECT_EQ(g.Evalues, std::vector<std::uint32_t>{a});
+  ASSERT_TRUE(FlottantVisible(g));
+  EXPECT_EQ(g.BlocFlottant()->CoursA(1), a);
+  EXPECT_EQ(g.BlocFlottant()->Place, 2u);
+  EXPECT_TRUE(g.SelectionActive());
+  // A click on another course only selects it, the floating card hidden.
+  Cliquer(g, b);
+  EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{b});
+  EXPECT_EQ(g.Evalues.size(), 1u);
+  EXPECT_FALSE(FlottantVisible(g));
+}
+
+TEST_F(GrilleInteractiveTest, SemainesClotureesNeFontQuUneNouvelleSelection) {
+  const std::uint32_t a = CoursDe(2, 2);
+  TGrilleInteractiveEssai& g = Ouvrir();
+  Calendriers.Clotures = true;
+  Cliquer(g, a);
+  Cliquer(g, a);
+  EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{a});
+  EXPECT_TRUE(g.Evalues.empty());
+  EXPECT_FALSE(FlottantVisible(g));
+  Calendriers.Clotures = false;
+  Cliquer(g, a);
+  EXPECT_EQ(g.Evalues, std::vector<std::uint32_t>{a});
+}
+
+TEST_F(GrilleInteractiveTest, LeFilsEvalueSonPereDansLaGrilleAnnuelle) {
+  TypeCours p = Modele(20, 2);
+  p.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(p);
+  ASSERT_NE(pere, 0u);
+  const std::uint32_t fils = CreerFils(pere, 20);
+  ASSERT_NE(fils, 0u);
+  AjouterRelation(fils, 0, professeur);
+  TGrilleInteractiveEssai& g = Ouvrir();
+  ASSERT_NE(g.BlocDuCours(fils), nullptr);
+  Cliquer(g, fils);
+  Cliquer(g, fils);
+  EXPECT_EQ(g.Evalues, std::vector<std::uint32_t>{pere});
+  // In the week-by-week window the child itself is diagnosed week by week.
+  shell.Fenetre = TFenetreAffichage::GrilleSemaine;
+  Cliquer(g, fils);
+  EXPECT_EQ(g.Diagnostiques, std::vector<std::uint32_t>{fils});
+  EXPECT_EQ(g.Evalues.size(), 1u);
+}
+
+TEST_F(GrilleInteractiveTest, LesRequetesPosteesSontRegroupees) {
+  const std::uint32_t a = CoursDe(2, 2), b = CoursDe(14, 2), c = CoursDe(24, 2);
+  TGrilleInteractiveEssai& g = Ouvrir();
+  shell.Fenetre = TFenetreAffichage::GrilleSemaine;
+  g.DemanderActualisation();
+  g.DemanderActualisation();
+  EXPECT_TRUE(g.RequetesEnAttente().ActualisationEnAttente());
+  g.DemanderSelection(a);
+  g.DemanderSelection(b);
+  EXPECT_EQ(g.RequetesEnAttente().SelectionEnAttente(), b);
+  QApplication::processEvents();
+  EXPECT_EQ(g.Selections, std::vector<std::uint32_t>{b});
+  EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{b});
+  EXPECT_FALSE(g.RequetesEnAttente().ActualisationEnAttente());
+  // Outside the week-by-week windows the selection request does nothing.
+  shell.Fenetre = TFenetreAffichage::Autre;
+  g.DemanderSelection(a);
+  QApplication::processEvents();
+  EXPECT_EQ(g.Selections.size(), 1u);
+  // A course deleted before its request runs, a grid gone before its own: nothing.
+  shell.Fenetre = TFenetreAffichage::GrilleSemaine;
+  g.DemanderSelection(c);
+  ASSERT_TRUE(TCours::Supprimer(base, c));
+  QApplication::processEvents();
+  EXPECT_EQ(g.Selections.size(), 1u);
+  TGrilleInteractiveEssai& partie = Ouvrir();
+  partie.DemanderActualisationEtSelection(a);
+  Grilles.pop_back();
+  QApplication::processEvents();
+  EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{b});
+}
+
+TEST_F(GrilleInteractiveTest, GrillesLieesEtRangDesSemaines) {
+  const std::uint32_t a = CoursDe(2, 2);
+  TGrilleInteractiveEssai& g = Ouvrir();
+  TGrilleInteractiveEssai& h = Ouvrir();
+  TGrilleInteractiveEssai& k = Ouvrir();
+  g.AjouterGrilleLiee(&h);
+  g.AjouterGrilleLiee(&k);
+  g.AjouterGrilleLiee(&g);
+  k.Liee = false;
+  EXPECT_EQ(g.NombreGrillesLiees(), 1);
+  EXPECT_EQ(g.GrilleLiee(0), &h);
+  EXPECT_EQ(g.GrilleLiee(1), nullptr);
+  g.Principale = false;
+  h.Principale = false;
+  EXPECT_EQ(g.GrillePrincipale(), &k);
+  // The linked grid's floating card follows the picked course.
+  g.Principale = true;
+  Cliquer(g, a);
+  Cliquer(g, a);
+  ASSERT_TRUE(FlottantVisible(h));
+  EXPECT_EQ(h.BlocFlottant()->CoursA(1), a);
+  EXPECT_EQ(h.BlocFlottant()->Place, 2u);
+  g.BlocFlottant()->SetPlace(12);
+  g.RefleterBlocFlottant();
+  EXPECT_EQ(h.BlocFlottant()->Place, 12u);
+  TypeDomaineHebdomadaire semaines;
+  for (std::int32_t w : {3, 5, 9}) semaines.Inclure(w);
+  g.SetSemainesAffichees(semaines);
+  EXPECT_EQ(g.RangSemaine(3), 0);
+  EXPECT_EQ(g.RangSemaine(9), 2);
+  EXPECT_EQ(g.RangSemaine(4), -1);
+}
