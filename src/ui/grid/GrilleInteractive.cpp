@@ -457,13 +457,7 @@ void TGrilleZoom::AfficherCoursGenants() {
   MarquerCoursGenants(false, true);
   const std::uint32_t pris = flottant->CoursA(1);
   TTableCoursGenants genants = CalculerCoursGenants(*base, pris, Semaines, flottant->Place, flottant->Quinzaine);
-  for (auto it = genants.begin(); it != genants.end();) {
-    const std::uint32_t pere = TCours::GetCoursPere(base, it->first);
-    if (it->first == pris || pere == pris)
-      it = genants.erase(it);
-    else
-      ++it;
-  }
+  RetirerCoursPrisEtFils(genants, pris, [base](std::uint32_t c) { return TCours::GetCoursPere(base, c); });
   ctx->CoursMarques = std::move(genants);
   MarquerCoursGenants(true, true);
   if (SurAffichageCoursGenants) SurAffichageCoursGenants(*this);

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "model/timetable/ServicesEmploiDuTemps.h"
+#include "ui/grid/CoursGenants.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/OutilsGrille.h"
 
@@ -229,4 +230,11 @@ TEST_F(GrilleInteractiveTest, GrillesLieesEtRangDesSemaines) {
   EXPECT_EQ(g.RangSemaine(3), 0);
   EXPECT_EQ(g.RangSemaine(9), 2);
   EXPECT_EQ(g.RangSemaine(4), -1);
+}
+
+TEST(CoursGenants, NiLeCoursPrisNiSesFils) {
+  // Courses 2 and 3 are children of the picked course 1; 5 is a child of 4.
+  TTableCoursGenants table{{1, 1}, {2, 2}, {3, 4}, {4, 8}, {5, 16}, {6, 32}};
+  RetirerCoursPrisEtFils(table, 1, [](std::uint32_t c) -> std::uint32_t { return c == 2 || c == 3 ? 1 : c == 5 ? 4 : 0; });
+  EXPECT_EQ(table, (TTableCoursGenants{{4, 8}, {5, 16}, {6, 32}}));
 }
