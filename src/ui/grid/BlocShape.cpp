@@ -126,6 +126,7 @@ TBlocShape::TBlocShape(QWidget* surface, std::int32_t valeur1, std::int32_t vale
                        std::uint8_t genre, TBloc* bloc)
     : QWidget(surface), Bloc(bloc) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);  // the floating card's cursor follows the pointer over its edges
   if (Bloc != nullptr && Bloc->Grille != nullptr)
     LargeurCadre = cartes::LargeurCadre(Bloc->Grille->ColWidth(), Bloc->Grille->RowHeight());
   hide();

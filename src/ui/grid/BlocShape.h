@@ -119,6 +119,11 @@ class TBlocShape : public QWidget {
   deplacement::TDeplacementCarte* Drag() const { return DragCarte.get(); }
   // The ghost is drawn (0) or not (1).
   std::uint8_t FantomeAbsent = 1;
+  // The number (from 1) of the zoomed window's grid whose floating card is dragged; 0 when
+  // the drag is not on that window.
+  int IndiceGrilleLiee = 0;
+  // The other grids of the zoomed window: their floating cards leave the drag, their ghosts go.
+  void EffacerFantomesLies();
 
  private:
   std::unique_ptr<deplacement::TDeplacementCarte> DragCarte;

@@ -6,6 +6,7 @@
 #include "ui/grid/Bloc.h"
 #include "ui/grid/BlocBoutons.h"
 #include "ui/grid/BlocShape.h"
+#include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/FantomeGrille.h"
 #include "ui/grid/GrilleZoom.h"
 #include "ui/grid/JourneeRessource.h"
@@ -69,7 +70,33 @@ deplacement::TGeometrieDrag GeometrieDe(const TCustomGrilleZoom& g, int contexte
   return geo;
 }
 
+// The grids of the zoomed window (none when it is closed).
+std::vector<TCustomGrilleZoom*> GrillesLiees() {
+  TContexteGrilles* ctx = ContexteGrilles();
+  return ctx != nullptr ? ctx->GetAffichages().GrillesZoom() : std::vector<TCustomGrilleZoom*>{};
+}
+
+// The floating card of another grid of the window that has a strip; nil otherwise.
+TBlocShape* FlottantLie(TCustomGrilleZoom* g, const TBlocShape* moi) {
+  if (g == nullptr || g->BlocFlottant() == nullptr || g->BlocFlottant()->Journee == nullptr) return nullptr;
+  TBlocShape* f = g->BlocFlottant()->Forme();
+  return f != moi ? f : nullptr;
+}
+
+deplacement::TCelluleTaille TailleCellules(const TCustomGrilleZoom& g) {
+  return {g.ColWidth(), g.RowHeight(), g.ColCount(), g.RowCount()};
+}
+
 }  // namespace
+
+void TBlocShape::EffacerFantomesLies() {
+  for (TCustomGrilleZoom* g : GrillesLiees())
+    if (TBlocShape* f = FlottantLie(g, this)) {
+      f->SetEnDeplacement(0);
+      f->FantomeAbsent = 1;
+      if (f->parentWidget() != nullptr) TFantomeGrille::DeSurface(f->parentWidget())->Cacher();
+    }
+}
 
 bool TBlocShape::CalculerPoignee(int poignee, bool grilleSemaine) {
   (void)grilleSemaine;
@@ -111,6 +138,28 @@ void TBlocShape::AppliquerFantome() {
     fantome->Cacher();
     FantomeAbsent = 1;
   }
+  if (IndiceGrilleLiee == 0) return;
+  // The same ghost on the other grids of the zoomed window, by the same fractions of a cell.
+  const TRectBloc source{Fantome.Left, Fantome.Top, Fantome.Right, Fantome.Bottom};
+  for (TCustomGrilleZoom* autre : GrillesLiees()) {
+    TBlocShape* f = FlottantLie(autre, this);
+    if (f == nullptr || f->parentWidget() == nullptr) continue;
+    TFantomeGrille* lie = TFantomeGrille::DeSurface(f->parentWidget());
+    if (FantomeAbsent != 0) {
+      lie->Cacher();
+      f->FantomeAbsent = 1;
+      continue;
+    }
+    f->Place = Place;
+    f->Duree = Duree;
+    f->Quinzaine = Quinzaine;
+    f->Cellule = Cellule;
+    const TRectBloc r = deplacement::FantomeLie(source, TailleCellules(*g), TailleCellules(*autre));
+    f->Fantome = {r.Left, r.Top, r.Right, r.Bottom};
+    autre->DefilerVersCase(Cellule.X, Cellule.Y);
+    lie->Montrer(f->Fantome, f->LargeurCadre, false);
+    f->FantomeAbsent = 0;
+  }
 }
 
 void TBlocShape::mousePressEvent(QMouseEvent* e) {
@@ -147,8 +196,9 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
   }
   if (genre == GenreBlocCadreCible) return;
   if (g->ModeOccupation()) return;
-  // The floating card: the drag starts.
+  // The floating card: the drag starts (the frame width as the card paints it now).
   e->accept();
+  LargeurCadre = cartes::LargeurCadre(g->ColWidth(), g->RowHeight());
   GrilleDrag = std::make_unique<TGrilleDragCarte>(*this, *g);
   DragCarte = std::make_unique<deplacement::TDeplacementCarte>(GeometrieDe(*g, Bloc->GenreGrille()), *GrilleDrag);
   deplacement::TCarteDrag carte;
@@ -164,14 +214,26 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
   carte.CoursPlace = PlaceInitiale >= 0 && static_cast<std::uint32_t>(PlaceInitiale) < g->PlacesSemaine();
   carte.QuinzaineForcee = g->QuinzaineGrille();
   SetEnDeplacement(1);
+  IndiceGrilleLiee = 0;
+  const std::vector<TCustomGrilleZoom*> liees = GrillesLiees();
+  for (std::size_t i = 0; i < liees.size(); ++i)
+    if (liees[i] == g) IndiceGrilleLiee = static_cast<int>(i) + 1;
+  if (IndiceGrilleLiee != 0)
+    for (TCustomGrilleZoom* autre : liees)
+      if (TBlocShape* f = FlottantLie(autre, this)) f->SetEnDeplacement(1);
   const QPoint surface = mapToParent(p);
   if (!DragCarte->Appuyer(carte, surface.x(), surface.y(), Curseur, doubleClic)) {
     SetEnDeplacement(0);
     AppliquerFantome();
+    EffacerFantomesLies();
+    IndiceGrilleLiee = 0;
     DragCarte.reset();
     return;
   }
-  SetGenre(DragCarte->Genre);
+  if (DragCarte->Genre != deplacement::DragDeplacement) {
+    GenreAvantRedimension = Genre();
+    SetGenre(DragCarte->Genre);
+  }
   AppliquerFantome();
 }
 
@@ -192,6 +254,7 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
   c.EnColonnes = g == nullptr || g->JourneesEnColonnes();
   c.Largeur = width();
   c.Hauteur = height();
+  if (g != nullptr) LargeurCadre = cartes::LargeurCadre(g->ColWidth(), g->RowHeight());
   c.LargeurCadre = LargeurCadre;
   c.X = static_cast<int>(e->position().x());
   c.Y = static_cast<int>(e->position().y());
@@ -212,13 +275,15 @@ void TBlocShape::TerminerDrag() {
   const std::uint8_t genre = DragCarte->Genre;
   SetEnDeplacement(0);
   AppliquerFantome();
-  if (genre == deplacement::DragDuree || genre == deplacement::DragQuinzaine) SetGenre(GenreBlocFlottant);
+  if (genre == deplacement::DragDuree || genre == deplacement::DragQuinzaine) SetGenre(GenreAvantRedimension);
   if (Bloc != nullptr) {
     if (genre == deplacement::DragDeplacement || genre == deplacement::DragDuree)
       Bloc->SetPlace(static_cast<std::uint32_t>(Place));
     if (genre == deplacement::DragDuree) Bloc->SetDuree(static_cast<std::uint32_t>(Duree));
     Bloc->SetQuinzaine(Quinzaine);
   }
+  EffacerFantomesLies();
+  IndiceGrilleLiee = 0;
   update();
 }
 
