@@ -434,11 +434,43 @@ bool PartageRessourceAvec(TNetBase* base, std::uint32_t cours, std::uint32_t aut
 // ---------------------------------------------------------------------------
 // The course sheet
 
-void ConstruireFicheCours(IServicesFicheCours& fiche, const std::vector<std::uint32_t>& selection) {
-  for (const std::uint32_t cours : selection) fiche.AjouterCoursFicheCours(cours);
+namespace {
+
+// The sheet's summary and its resource lines, once its courses are in.
+void terminerFicheCours(IServicesFicheCours& fiche) {
   fiche.ActualiserSyntheseFicheCours();
   fiche.SupprimerLignesEnDouble();
   for (const std::uint8_t genre : {GenreGroupe, GenreClasse, GenrePartieDeClasse}) fiche.RegrouperLignesRessources(genre);
+}
+
+}  // namespace
+
+void ConstruireFicheCours(IServicesFicheCours& fiche, const std::vector<std::uint32_t>& selection) {
+  for (const std::uint32_t cours : selection) fiche.AjouterCoursFicheCours(cours);
+  terminerFicheCours(fiche);
+}
+
+std::vector<std::uint32_t> ConstruireFicheCours(TNetBase* base, IServicesFicheCours& fiche,
+                                               const std::vector<std::uint32_t>& selection,
+                                               const TypeDomaineHebdomadaire& semaines) {
+  fiche.InitialiserFicheCours();
+  const std::vector<std::uint32_t> ajoutes = CoursPourFicheCours(base, selection);
+  for (const std::uint32_t cours : ajoutes) fiche.AjouterCoursFicheCoursSurSemaines(cours, semaines);
+  terminerFicheCours(fiche);
+  return ajoutes;
+}
+
+std::vector<std::uint32_t> CoursPourFicheCours(TNetBase* base, const std::vector<std::uint32_t>& selection) {
+  std::vector<std::uint32_t> pris;
+  for (const std::uint32_t cours : selection) {
+    TypeCours c;
+    if (!TCours::Lire(base, cours, c)) continue;
+    if (c.Parente == PC_CoursFils &&
+        std::find(selection.begin(), selection.end(), c.CoursPere) != selection.end())
+      continue;
+    pris.push_back(cours);
+  }
+  return pris;
 }
 
 }  // namespace brevanor

@@ -98,5 +98,13 @@ bool PartageRessourceAvec(TNetBase* base, std::uint32_t cours, std::uint32_t aut
 // Fills the sheet with the courses of the selection: adds each, refreshes its summary, removes
 // the duplicated lines, then regroups the resource lines of groups, classes and class parts.
 void ConstruireFicheCours(IServicesFicheCours& fiche, const std::vector<std::uint32_t>& selection);
+// The courses of the selection as the sheet takes them, in the selection's order: a number
+// that is no course, and a child course whose father is also in the selection, left out.
+std::vector<std::uint32_t> CoursPourFicheCours(TNetBase* base, const std::vector<std::uint32_t>& selection);
+// The same as above on the weeks given, for CoursPourFicheCours of the selection, the sheet
+// emptied first. The courses added.
+std::vector<std::uint32_t> ConstruireFicheCours(TNetBase* base, IServicesFicheCours& fiche,
+                                               const std::vector<std::uint32_t>& selection,
+                                               const TypeDomaineHebdomadaire& semaines);
 
 }  // namespace brevanor

@@ -43,6 +43,14 @@ struct IServicesFicheCours {
   virtual ~IServicesFicheCours() = default;
   // Adds the course to the sheet.
   virtual void AjouterCoursFicheCours(std::uint32_t cours) = 0;
+  // Adds the course to the sheet on those weeks (the displays' active weeks); by default as
+  // the form above.
+  virtual void AjouterCoursFicheCoursSurSemaines(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+    (void)semaines;
+    AjouterCoursFicheCours(cours);
+  }
+  // Empties the sheet before it is filled again.
+  virtual void InitialiserFicheCours() {}
   // Refreshes the sheet's summary.
   virtual void ActualiserSyntheseFicheCours() = 0;
   // Removes the resource lines that repeat another line.

@@ -1,10 +1,13 @@
 #include "ui/resources/AffichageCoursFiches.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OperationsCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
@@ -89,6 +92,9 @@ void AfficherCoursDansFiches(const TTableauIndices& cours, TypeFicheCours* fiche
   const bool groupeConseils = a.GenreGroupeDeTravail() == 10;
   const bool zoom = a.GrilleZoomOuverte(), planning = a.PlanningOuvert();
   const bool coursRessource = k.GenreAffichageAvecFicheCours && a.CoursDUneRessourceOuvert();
+  // The courses the sheet is offered, in that order; the sheet leaves out a child whose
+  // father is in the set.
+  std::vector<std::uint32_t> pourFiche;
   for (const std::uint32_t n : ordre) {
     TypeCours c;
     if (!TCours::Lire(k.Base, n, c)) continue;
@@ -99,14 +105,30 @@ void AfficherCoursDansFiches(const TTableauIndices& cours, TypeFicheCours* fiche
         k.CoursSelectionnes.Inserer(n);
       }
       marques.Ajouter(n);
-      if (fiche && !(c.Parente == PC_CoursFils && cours.Contient(c.CoursPere))) fiche->Cours.Inserer(n);
+      if (fiche) pourFiche.push_back(n);
     } else if (fiche && (listeConseils || conseilsNonAffectes || planningConseils)) {
       const bool planifie = a.EstConseilPlanifie(n);
       if (planningConseils && !listeConseils && !conseilsNonAffectes && a.PlanningConseilsPlacesSeulement() &&
           !planifie)
         continue;
-      fiche->Cours.Inserer(n);
+      pourFiche.push_back(n);
     }
+  }
+  if (fiche) {
+    std::vector<std::uint32_t> tous;
+    cours.VersTableauCardinal(tous);
+    const std::vector<std::uint32_t> admis = CoursPourFicheCours(k.Base, tous);
+    std::vector<std::uint32_t> dansFiche;
+    for (const std::uint32_t n : pourFiche)
+      if (std::find(admis.begin(), admis.end(), n) != admis.end()) {
+        dansFiche.push_back(n);
+        fiche->Cours.Inserer(n);
+      }
+    // The global sheet's window takes the same courses on the active weeks.
+    IServicesFicheCours* services = fiche == k.FicheGlobale && k.Base->Contexte()
+                                        ? ServicesFicheCours(*k.Base->Contexte(), k.Base->GetNumero())
+                                        : nullptr;
+    if (services) (void)ConstruireFicheCours(k.Base, *services, dansFiche, semainesActivesFiches(k.Base));
   }
   if (fiche && fiche != k.FicheGlobale) a.ActualiserSyntheseFicheCours(*fiche);
   if (k.FicheGlobale) a.ActualiserSyntheseFicheCours(*k.FicheGlobale);
@@ -205,6 +227,32 @@ std::uint32_t RetirerCoursPlacesFiche(TypeFicheCours& fiche, bool tous) {
     const bool place = c.Etat == EC_Impose || c.Etat == EC_ToujoursPose || c.Etat == EC_Pose;
     return place && (tous || marqueDansDomaine(c));
   });
+}
+
+void RetirerCoursHorsRessourceFiche(std::uint8_t genre, std::uint32_t ressource, TypeFicheCours& fiche) {
+  TContexteFichesCours& k = contexteFiches();
+  TPositionGardee garde(TCours::Table(k.Base));
+  const TypeDomaineHebdomadaire semaines = semainesActivesFiches(k.Base);
+  const std::uint32_t limite = TCours::NonPlace(k.Base);
+  std::vector<std::uint32_t> cours;
+  fiche.Cours.VersTableauCardinal(cours);
+  bool retire = false;
+  for (const std::uint32_t n : cours) {
+    TypeCours c;
+    if (!TCours::Table(k.Base)->AllerA(n) || !TCours::Lire(k.Base, n, c)) continue;
+    const bool horsGrille = fiche.Cours.GetNombreElements() > 1 && c.Place >= limite;
+    const bool autreStatut =
+        c.StatutCours == SC_Remplacement || c.StatutCours == SC_Annule || c.StatutCours == SC_Permanence;
+    if (horsGrille || autreStatut ||
+        !TRelationCoursRessource::ParcourirRessourcesApparentees(k.Base, genre, ressource, n, {}, true, true, true,
+                                                                 false, semaines)) {
+      fiche.Cours.Enlever(n);
+      retire = true;
+    }
+  }
+  if (retire) k.FicheModifiee = true;
+  k.GetAffichages().ActualiserSyntheseFicheCours(fiche);
+  k.GetAffichages().ActualiserFicheCours(true);
 }
 
 void ActualiserAffichagesApresModification(const TTableauIndices& cours, bool complet,

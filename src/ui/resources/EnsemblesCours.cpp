@@ -161,6 +161,17 @@ bool TousCoursMemeDiscipline(TNetBase* base, const TTableauIndices& cours, std::
 bool TousCoursMemeAlternance(TNetBase* base, const TTableauIndices& cours, std::uint32_t alternance) {
   return tousMemeChamp(base, cours, [&](const TypeCours& c) { return c.Alternance == alternance; });
 }
+bool TousCoursMemeStatutExport(TNetBase* base, const TTableauIndices& cours, std::uint8_t statut) {
+  return tousMemeChamp(base, cours, [&](const TypeCours& c) { return c.StatusExportMorVane == statut; });
+}
+bool TousCoursMemeImpressionMonoBloc(TNetBase* base, const TTableauIndices& cours, std::uint8_t drapeaux) {
+  return tousMemeChamp(base, cours,
+                       [&](const TypeCours& c) { return TCours::GetImpressionMonoBlocDe(base, c) == drapeaux; });
+}
+bool TousCoursMemeImpressionSeances(TNetBase* base, const TTableauIndices& cours, std::uint8_t mode) {
+  return tousMemeChamp(base, cours,
+                       [&](const TypeCours& c) { return TCours::GetTypeImpressionSeancesDe(base, c) == mode; });
+}
 
 bool TousCoursDansPeriodeActive(TNetBase* base, const TTableauIndices& cours) {
   const TDHEnsembles actives = domaineEnsembles(base).Domaine;
@@ -206,6 +217,8 @@ std::uint32_t NombreCoursVerrouilles(TNetBase* base, const TTableauIndices& cour
 std::uint32_t NombreCoursFixes(TNetBase* base, const TTableauIndices& cours) {
   return compterEnsemble(base, cours, [](const TypeCours& c) { return c.Fractionnable == 0; });
 }
+// A number that is no course is no fixed course: both counts read only existing courses.
+std::uint32_t CompterCoursFixes(TNetBase* base, const TTableauIndices& cours) { return NombreCoursFixes(base, cours); }
 bool ContientCoursImpose(TNetBase* base, const TTableauIndices& cours) { return NombreCoursImposes(base, cours) != 0; }
 bool ContientCoursToujoursPose(TNetBase* base, const TTableauIndices& cours) {
   return NombreCoursToujoursPoses(base, cours) != 0;

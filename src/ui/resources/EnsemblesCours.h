@@ -25,6 +25,10 @@ bool TousCoursMemeSite(TNetBase* base, const TTableauIndices& cours, std::uint32
 bool TousCoursMemeModalite(TNetBase* base, const TTableauIndices& cours, std::uint32_t modalite);
 bool TousCoursMemeDiscipline(TNetBase* base, const TTableauIndices& cours, std::uint32_t discipline);
 bool TousCoursMemeAlternance(TNetBase* base, const TTableauIndices& cours, std::uint32_t alternance);
+bool TousCoursMemeStatutExport(TNetBase* base, const TTableauIndices& cours, std::uint8_t statut);
+// The print settings as the course reads them (Impression MonoBloc, TypeImpressionSeances).
+bool TousCoursMemeImpressionMonoBloc(TNetBase* base, const TTableauIndices& cours, std::uint8_t drapeaux);
+bool TousCoursMemeImpressionSeances(TNetBase* base, const TTableauIndices& cours, std::uint8_t mode);
 
 // Week tests.
 bool TousCoursDansPeriodeActive(TNetBase* base, const TTableauIndices& cours);
@@ -41,7 +45,9 @@ std::uint32_t NombreCoursEnEchec(TNetBase* base, const TTableauIndices& cours);
 std::uint32_t NombreCoursImposes(TNetBase* base, const TTableauIndices& cours);
 std::uint32_t NombreCoursToujoursPoses(TNetBase* base, const TTableauIndices& cours);
 std::uint32_t NombreCoursVerrouilles(TNetBase* base, const TTableauIndices& cours);
+// The fixed courses (Fractionnable off); a number that is no course is not counted by either.
 std::uint32_t NombreCoursFixes(TNetBase* base, const TTableauIndices& cours);
+std::uint32_t CompterCoursFixes(TNetBase* base, const TTableauIndices& cours);
 bool ContientCoursImpose(TNetBase* base, const TTableauIndices& cours);
 bool ContientCoursToujoursPose(TNetBase* base, const TTableauIndices& cours);
 bool ContientCoursFixe(TNetBase* base, const TTableauIndices& cours);

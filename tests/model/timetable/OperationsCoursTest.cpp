@@ -491,5 +491,25 @@ TEST_F(OperationsCoursEssai, ConstruireFicheCours) {
   InstallerServicesFicheCours(contexte, 0, nullptr);
 }
 
+// On weeks: the sheet emptied first, a child whose father is selected and a number that is no
+// course left out.
+TEST_F(OperationsCoursEssai, ConstruireFicheCoursSurSemainesSansLesFilsDUnPereChoisi) {
+  TypeCours m = Modele(2, 6);
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(m);
+  const std::uint32_t fils = Fils(pere, 1, 2, PS_SemaineAB);
+  const std::uint32_t seul = CreerCours(Modele(20, 1));
+  const TDH semaines = TDH::Intervalle(3, 9);
+  TFausseFicheCours fiche;
+  EXPECT_EQ(ConstruireFicheCours(base, fiche, {fils, pere, 999, seul}, semaines),
+            (std::vector<std::uint32_t>{pere, seul}));
+  EXPECT_EQ(fiche.Appels, (std::vector<std::string>{"I", "+" + std::to_string(pere), "+" + std::to_string(seul), "S",
+                                                    "D", "G1", "G2", "G3"}));
+  EXPECT_EQ(fiche.Semaines, semaines);
+  // A child alone goes in.
+  fiche.Appels.clear();
+  EXPECT_EQ(ConstruireFicheCours(base, fiche, {fils}, semaines), std::vector<std::uint32_t>{fils});
+}
+
 }  // namespace
 }  // namespace brevanor::test

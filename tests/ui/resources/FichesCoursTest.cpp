@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "kernel/Traduire.h"
+#include "model/FauxFicheCours.h"
 #include "model/OutilsCours.h"
+#include "model/OutilsRelations.h"
+#include "model/timetable/ServicesFicheCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
@@ -59,10 +63,10 @@ void Remplir(TTableauIndices& t, std::initializer_list<std::uint32_t> valeurs) {
   t.AjouterValeurs(valeurs);
 }
 
-class FichesCoursEssai : public BaseCoursEssai {
+class FichesCoursEssai : public BaseRelationsEssai {
  protected:
   void SetUp() override {
-    BaseCoursEssai::SetUp();
+    BaseRelationsEssai::SetUp();
     kit = std::make_unique<TContexteKit>();
     fiches = std::make_unique<TContexteFichesCours>();
     fiches->Base = base;
@@ -83,7 +87,7 @@ class FichesCoursEssai : public BaseCoursEssai {
   void TearDown() override {
     fiches.reset();
     kit.reset();
-    BaseCoursEssai::TearDown();
+    BaseRelationsEssai::TearDown();
   }
   static TypeCours Marque(TypeCours c) {
     c.EstExtrait = 1;
@@ -110,6 +114,15 @@ TEST_F(FichesCoursEssai, UnPereEtSonFilsMarquesNeMettentQueLePereDansLaFiche) {
   const std::vector<std::uint32_t> lesDeux{std::min(pere, fils[0]), std::max(pere, fils[0])};
   EXPECT_EQ(Valeurs(SelectionsParGenre()[GenreAffichageCours].Selection), lesDeux);
   EXPECT_EQ(Valeurs(fiches->CoursSelectionnes), lesDeux);
+
+  // The global sheet's window gets the father on the active weeks.
+  TFausseFicheCours fenetre;
+  InstallerServicesFicheCours(contexte, 0, &fenetre);
+  DomaineAffiche(contexte, 0).Domaine = TypeDomaineHebdomadaire::Intervalle(5, 8);
+  AfficherCoursDansFiches(s, &fiche);
+  EXPECT_EQ(fenetre.Appels, (std::vector<std::string>{"I", "+" + std::to_string(pere), "S", "D", "G1", "G2", "G3"}));
+  EXPECT_EQ(fenetre.Semaines, TypeDomaineHebdomadaire::Intervalle(5, 8));
+  InstallerServicesFicheCours(contexte, 0, nullptr);
 
   // In the council work group nothing goes into the course selection.
   affichages.Groupe = 10;
@@ -285,6 +298,47 @@ TEST_F(FichesCoursEssai, ActualiserAffichagesApresModificationDansLeGroupeDesCon
   affichages.Groupe = 10;
   ActualiserAffichagesApresModification(s, false, {});
   EXPECT_EQ(affichages.Appels, (std::vector<std::string>{"relations", "liste 0"}));
+}
+
+TEST_F(FichesCoursEssai, LesFiltresDePeriodeActiveRetirentLesCoursDUnAutreCalendrierAvecLeurCompteRendu) {
+  // No relation attaches the active period to the courses' calendar.
+  TTableauIndices s;
+  Remplir(s, {simple, pere});
+  std::string compteRendu, t1, t2;
+  RetirerCoursHorsPeriodeActive(base, s, compteRendu);
+  EXPECT_EQ(s.GetNombreElements(), 0);
+  TraduireCle("WinAffCoursCoursNonTraites", t1);
+  TraduireCle("WinAffCoursCoursDuCalendrier", t2);
+  EXPECT_EQ(compteRendu, "\r\n\r\n" + t1 + "\r\n ( 2 " + t2 + " )");
+  TTableauIndices vide;
+  RetirerCoursNonTraitables(base, vide, compteRendu);
+  EXPECT_EQ(compteRendu, "");
+
+  // The batch filters the sheet the same way unless the filter is off.
+  fiche.Cours.AjouterValeurs({simple});
+  int appels = 0;
+  TraiterCoursParLot([&](bool&) { ++appels; }, nullptr, TOptionsTraitementParLot{});
+  EXPECT_EQ(appels, 0);
+}
+
+TEST_F(FichesCoursEssai, RetirerCoursHorsRessourceFiche) {
+  const std::uint32_t professeur = AjouterRessource(GenreProfesseur);
+  AjouterRelation(simple, GenreProfesseur, professeur);
+  TypeCours m = Modele(TCours::NonPlace(base), 2);
+  m.Etat = EC_NonPlace;
+  const std::uint32_t horsGrille = CreerCours(m);
+  AjouterRelation(horsGrille, GenreProfesseur, professeur);
+  // The course without the teacher goes, and the one beyond the grid while another remains.
+  fiche.Cours.AjouterValeurs({simple, horsGrille, pere});
+  RetirerCoursHorsRessourceFiche(GenreProfesseur, professeur, fiche);
+  EXPECT_EQ(Valeurs(fiche.Cours), std::vector<std::uint32_t>{simple});
+  // Alone, a course beyond the grid stays; one without the teacher goes all the same.
+  Remplir(fiche.Cours, {horsGrille});
+  RetirerCoursHorsRessourceFiche(GenreProfesseur, professeur, fiche);
+  EXPECT_EQ(Valeurs(fiche.Cours), std::vector<std::uint32_t>{horsGrille});
+  Remplir(fiche.Cours, {pere});
+  RetirerCoursHorsRessourceFiche(GenreProfesseur, professeur, fiche);
+  EXPECT_TRUE(fiche.EstVide());
 }
 
 }  // namespace brevanor::test
