@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <algorithm>
 #include <QImage>
 #include <QTemporaryDir>
@@ -19,8 +20,10 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/grid/Bloc.h"
+#include "ui/grid/BlocBoutons.h"
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/FantomeGrille.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/JourneeRessource.h"
 #include "ui/grid/models/ContenuCartes.h"
@@ -290,6 +293,30 @@ TEST_F(FenetreGrilleTest, LePrelevementColoreLesPlacesDuCours) {
     }
   }
   EXPECT_GT(verifiees, 0);
+
+  // Mid-drag, one step later: the ghost frame over the next cell, the place colours still
+  // under it; the release drops nothing and leaves the course where it was.
+  TBlocShape& carte = *Grille->BlocFlottant()->Forme();
+  const std::uint32_t place = TCours::GetPlace(base, pris);
+  const QPoint prise(carte.width() / 2, carte.height() / 2);
+  QTest::mousePress(&carte, Qt::LeftButton, Qt::NoModifier, prise);
+  ASSERT_EQ(carte.EnDeplacement(), 1);
+  const int pas = place % g.PasParJour == 0 ? 1 : -1;
+  QTest::mouseMove(&carte, prise + QPoint(0, pas * Grille->RowHeight()));
+  EXPECT_EQ(carte.Place, static_cast<std::int32_t>(place) + pas);
+  TFantomeGrille* fantome = TFantomeGrille::DeSurface(Grille->Surface());
+  ASSERT_FALSE(fantome->isHidden());
+  const QImage glisser = KitTest::Rendu(*Grille, "grille-glisser-carte");
+  const QPoint origine = Grille->Surface()->mapTo(Grille.get(), QPoint(0, 0));
+  const TRect f = carte.Fantome;
+  const int d = carte.LargeurCadre / 2 + 1;
+  EXPECT_EQ(glisser.pixelColor(origine + QPoint(f.Left + d, (f.Top + f.Bottom) / 2)),
+            VersQColor(CouleurCadreFantome()));
+  couleurs(glisser, blanches, autres);
+  EXPECT_GT(blanches, 0);
+  QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, prise + QPoint(0, pas * Grille->RowHeight()));
+  EXPECT_TRUE(fantome->isHidden());
+  EXPECT_EQ(TCours::GetPlace(base, pris), place);
 }
 
 // The hindering courses of the picked course put on another course's place: that course is
