@@ -71,12 +71,10 @@ TGrilleZoom::TGrilleZoom(QWidget* parent)
   SurRequeteSeparateurGrille = [this](QWidget*, TDirectionStyle, const TCoordonneeGrille& cellule) {
     return TypeTraitPas(this, cellule);
   };
-  PlaceEvalueeBloc = std::make_unique<TBloc>(this, nullptr, interactiveGenreBlocPlaceEvaluee);
 }
 
 TGrilleZoom::~TGrilleZoom() {
   SetEvaluationCours(nullptr);
-  PlaceEvalueeBloc.reset();
 }
 
 void TGrilleZoom::DessinerCellule(QWidget*, QPainter& canvas, int col, int row, const TRect& rect) {
@@ -229,8 +227,8 @@ void TGrilleZoom::SelectionnerCoursPris(TBloc* bloc, std::uint32_t cours, std::u
     if (TBlocShape* forme = PlaceEvalueeBloc->Forme()) forme->raise();
     for (TGrilleZoom* liee : GrillesLiees) {
       liee->Evaluation = Evaluation;
-      if (liee->PlacerBlocPlaceEvaluee()) liee->PlaceEvalueeBloc->SetVisible(true);
-      else liee->PlaceEvalueeBloc->SetVisible(false);
+      const bool montree = liee->PlacerBlocPlaceEvaluee();
+      liee->PlaceEvalueeBloc->SetVisible(montree);
     }
   }
   if (PlacerBlocFlottant(bloc)) {
@@ -339,6 +337,8 @@ void TGrilleZoom::DiagnostiquerParSemaine(std::uint32_t cours, const TypeDomaine
 }
 
 bool TGrilleZoom::PlacerBlocPlaceEvaluee() {
+  // Made on the drawing surface of the constructed grid.
+  if (!PlaceEvalueeBloc) PlaceEvalueeBloc = std::make_unique<TBloc>(this, nullptr, interactiveGenreBlocPlaceEvaluee);
   PlaceEvalueeBloc->Vider();
   const int contexte = GenreContexte();
   if (contexte == ContexteGrilleSemaine || contexte == ContextePlanningHebdomadaire) return false;

@@ -271,6 +271,15 @@ TEST_F(FenetreGrilleTest, LePrelevementColoreLesPlacesDuCours) {
   ASSERT_NE(Grille->EvaluationCours(), nullptr);
   ASSERT_TRUE(Grille->BlocFlottant()->EstVisible());
   EXPECT_EQ(Grille->BlocFlottant()->Place, TCours::GetPlace(base, pris));
+  // The place the evaluation found, when it is another, is framed on its cell.
+  const std::uint32_t trouvee = Grille->Evaluation.PlaceEvaluee;
+  ASSERT_LT(trouvee, g.NombreJours * g.PasParJour);
+  if (trouvee != TCours::GetPlace(base, pris)) {
+    ASSERT_NE(Grille->BlocPlaceEvaluee(), nullptr);
+    EXPECT_TRUE(Grille->BlocPlaceEvaluee()->EstVisible());
+    EXPECT_EQ(Grille->BlocPlaceEvaluee()->Place, trouvee);
+    EXPECT_TRUE(DansImage(Grille->BlocPlaceEvaluee()->Forme()).contains(CaseDansImage(trouvee).center()));
+  }
   QApplication::processEvents();
   const QImage image = KitTest::Rendu(*Grille, "grille-cours-preleve");
   couleurs(image, blanches, autres);
@@ -317,6 +326,26 @@ TEST_F(FenetreGrilleTest, LePrelevementColoreLesPlacesDuCours) {
   QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, prise + QPoint(0, pas * Grille->RowHeight()));
   EXPECT_TRUE(fantome->isHidden());
   EXPECT_EQ(TCours::GetPlace(base, pris), place);
+}
+
+// Week by week (the week-by-week window): one entry of each diagnostics per shown week, and
+// no evaluated place.
+TEST_F(FenetreGrilleTest, LesDiagnosticsParSemaine) {
+  std::vector<std::uint32_t> cours;
+  const std::uint32_t professeur = ProfesseurLePlusOccupe(cours);
+  ASSERT_FALSE(cours.empty());
+  OuvrirGrille(professeur);
+  TypeDomaineHebdomadaire semaines;
+  semaines.Inclure(3);
+  semaines.Inclure(4);
+  Grille->SetSemainesAffichees(semaines);
+  Grille->DiagnostiquerParSemaine(cours.front(), semaines);
+  for (int rang : {0, 1}) {
+    EXPECT_NE(Grille->DiagnosticsParSemaine(rang), nullptr) << rang;
+    EXPECT_NE(Grille->DiagnosticsComplementairesParSemaine(rang), nullptr) << rang;
+  }
+  EXPECT_EQ(Grille->DiagnosticsParSemaine(2), nullptr);
+  EXPECT_GE(Grille->Evaluation.PlaceEvaluee, Grille->PlacesSemaine());
 }
 
 // The hindering courses of the picked course put on another course's place: that course is
