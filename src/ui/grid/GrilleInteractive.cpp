@@ -71,6 +71,8 @@ TGrilleZoom::TGrilleZoom(QWidget* parent)
   SurRequeteSeparateurGrille = [this](QWidget*, TDirectionStyle, const TCoordonneeGrille& cellule) {
     return TypeTraitPas(this, cellule);
   };
+  EscapeOptions = EnsembleDrapeaux<TEscapeOptions, TEscapeOption>({es_Clavier, es_ClickAilleurs});
+  SurEscape = [this](QWidget*, TEscapeOption) { AnnulerSelection(); };
 }
 
 TGrilleZoom::~TGrilleZoom() {
@@ -395,6 +397,41 @@ bool TGrilleZoom::SelectionnerCoursDepuisFenetre(std::uint32_t cours, const Type
   return true;
 }
 
+void TGrilleZoom::AnnulerSelection() {
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (ctx == nullptr || FicheCours == nullptr || ModePermutation()) return;
+  if (!GrillesLiees.empty())
+    if (TGrilleZoom* principale = GrillePrincipale(); principale && principale->ModeOccupationFiche())
+      principale->SetModeOccupationFiche(false);
+  MasquerBlocsFlottants();
+  MasquerBlocFlottant();
+  for (TGrilleZoom* liee : GrillesLiees) liee->MasquerBlocFlottant();
+  ActiverSelection(false);
+  TTableauIndices anciens;
+  anciens.Assigner(FicheCours->Cours);
+  FicheCours->Vider();
+  SetEvaluationCours(nullptr);
+  ActualiserCoursSurGrille(anciens);
+  DiffuserActualisationCours(anciens);
+  interactiveTransmettreSelection(*FicheCours);
+  ctx->GetFenetreFicheCours().Masquer();
+  ctx->GetQuotidien().MasquerFicheCoursParSemaine();
+  if (QWidget* surface = Surface()) surface->update();
+}
+
+bool TGrilleZoom::PlaceCellule(int colonne, int ligne, std::uint32_t& place) const {
+  const int indice = JourneesEnColonnes() ? colonne : ligne;
+  const int rang = JourneesEnColonnes() ? ligne : colonne;
+  if (indice < 0 || indice >= NombreJournees() || rang < 0) return false;
+  place = static_cast<std::uint32_t>(PremierePlaceJournee(indice) + rang);
+  return true;
+}
+
+TZoKJourneeRessource* TGrilleZoom::JourneeCellule(int colonne, int ligne) const {
+  const int indice = JourneesEnColonnes() ? colonne : ligne;
+  return indice >= 0 && indice < NombreJournees() ? Journee(indice) : nullptr;
+}
+
 // --- Posted requests -------------------------------------------------------------------------
 
 void TGrilleZoom::DemanderActualisation() {
@@ -429,20 +466,21 @@ void TGrilleZoom::ExecuterSelectionDemandee() {
 }
 
 bool TGrilleZoom::event(QEvent* evenement) {
-  switch (evenement->type()) {
-    case interactiveEvenementRepeint:
-      if (Requetes.PrendreRepeint() && BlocFlottant() && BlocFlottant()->EstVisible())
-        if (TBlocShape* forme = BlocFlottant()->Forme()) forme->update();
-      return true;
-    case interactiveEvenementActualisation:
-      if (Requetes.PrendreActualisation()) ActualiserJournees();
-      return true;
-    case interactiveEvenementSelection:
-      ExecuterSelectionDemandee();
-      return true;
-    default:
-      return TCustomGrilleZoom::event(evenement);
+  const QEvent::Type genre = evenement->type();
+  if (genre == interactiveEvenementRepeint) {
+    if (Requetes.PrendreRepeint() && BlocFlottant() && BlocFlottant()->EstVisible())
+      if (TBlocShape* forme = BlocFlottant()->Forme()) forme->update();
+    return true;
   }
+  if (genre == interactiveEvenementActualisation) {
+    if (Requetes.PrendreActualisation()) ActualiserJournees();
+    return true;
+  }
+  if (genre == interactiveEvenementSelection) {
+    ExecuterSelectionDemandee();
+    return true;
+  }
+  return TCustomGrilleZoom::event(evenement);
 }
 
 // --- Hindering courses -----------------------------------------------------------------------

@@ -238,3 +238,33 @@ TEST(CoursGenants, NiLeCoursPrisNiSesFils) {
   RetirerCoursPrisEtFils(table, 1, [](std::uint32_t c) -> std::uint32_t { return c == 2 || c == 3 ? 1 : c == 5 ? 4 : 0; });
   EXPECT_EQ(table, (TTableCoursGenants{{4, 8}, {5, 16}, {6, 32}}));
 }
+
+TEST_F(GrilleInteractiveTest, EchapViderLaSelectionEtCacheLaCarte) {
+  const std::uint32_t a = CoursDe(2, 2);
+  TGrilleInteractiveEssai& g = Ouvrir();
+  Cliquer(g, a);
+  Cliquer(g, a);
+  ASSERT_TRUE(FlottantVisible(g));
+  const int masquages = fiche.Masquages;
+  g.Echapper(es_Clavier);
+  EXPECT_TRUE(Fiche().empty());
+  EXPECT_FALSE(FlottantVisible(g));
+  EXPECT_FALSE(g.SelectionActive());
+  EXPECT_EQ(fiche.Masquages, masquages + 1);
+  // In permutation mode Escape keeps the selection.
+  Cliquer(g, a);
+  g.SetModePermutation(true);
+  g.Echapper(es_Clavier);
+  EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{a});
+}
+
+TEST_F(GrilleInteractiveTest, PlaceEtJourneeDUneCellule) {
+  TGrilleInteractiveEssai& g = Ouvrir();
+  ASSERT_TRUE(g.JourneesEnColonnes());
+  std::uint32_t place = 0;
+  ASSERT_TRUE(g.PlaceCellule(2, 3, place));
+  EXPECT_EQ(place, 2 * PasJour + 3);
+  EXPECT_EQ(g.JourneeCellule(2, 3), g.Journee(2));
+  EXPECT_FALSE(g.PlaceCellule(5, 0, place));
+  EXPECT_EQ(g.JourneeCellule(-1, 0), nullptr);
+}
