@@ -236,6 +236,13 @@ void TGrilleZoom::SelectionnerCoursPris(TBloc* bloc, std::uint32_t cours, std::u
   if (PlacerBlocFlottant(bloc)) {
     TBloc* flottant = BlocFlottant();
     if (TBlocShape* forme = flottant->Forme()) {
+      // The six edge permissions: the halves stay closed (their feasibility test is the course
+      // lists'), the four resize handles are the card's.
+      forme->PoigneeGauche = forme->PoigneeDroite = 0;
+      forme->DebutAvant = forme->CalculerPoignee(0, false) ? 1 : 0;
+      forme->DebutApres = forme->CalculerPoignee(1, false) ? 1 : 0;
+      forme->FinApres = forme->CalculerPoignee(2, false) ? 1 : 0;
+      forme->FinAvant = forme->CalculerPoignee(3, false) ? 1 : 0;
       forme->raise();
       forme->update();
     }

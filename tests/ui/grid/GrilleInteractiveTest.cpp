@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "model/timetable/ServicesEmploiDuTemps.h"
+#include "ui/grid/BlocShape.h"
 #include "ui/grid/CoursGenants.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/OutilsGrille.h"
@@ -126,6 +127,11 @@ TEST_F(GrilleInteractiveTest, LeSecondClicEvalueEtMontreLaCarteFlottante) {
   EXPECT_EQ(g.BlocFlottant()->CoursA(1), a);
   EXPECT_EQ(g.BlocFlottant()->Place, 2u);
   EXPECT_TRUE(g.SelectionActive());
+  // Two steps at step 2 of a day of ten: it may start earlier or later, end later or earlier.
+  const TBlocShape& forme = *g.BlocFlottant()->Forme();
+  EXPECT_EQ(std::vector<int>({forme.DebutAvant, forme.DebutApres, forme.FinApres, forme.FinAvant}),
+            std::vector<int>({1, 1, 1, 1}));
+  EXPECT_EQ(forme.PoigneeGauche + forme.PoigneeDroite, 0);
   // A click on another course only selects it, the floating card hidden.
   Cliquer(g, b);
   EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{b});
