@@ -4,8 +4,11 @@
 // fortnight halves shown, painted into a picture with their cells, cards and the place
 // colours of a picked course (its evaluation by the base's constraint set); the room-group
 // mode of a room group's grid; and, side by side, the full repaint of the teacher's grid and
-// the repaint of the strip lines of one moved course (InvaliderCellulesDuCours). A frame of
-// 60 images a second leaves 16 ms.
+// the repaint of the strip lines of one moved course (InvaliderCellulesDuCours); the pick of
+// a course (its evaluation and diagnostics over the week, the repaint of its strips' cells),
+// one pointer step of a length change (the rolled-back trial of the longer course and its
+// evaluation), and beside them the same allowed places asked of the constraint set place by
+// place. A frame of 60 images a second leaves 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,10 +24,12 @@
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/constraints/ValeursPlaces.h"
+#include "model/courses/Cours.h"
 #include "model/orders/OrdresParametres.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/grid/Bloc.h"
+#include "ui/grid/DepotCours.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/JourneeRessource.h"
@@ -186,6 +191,45 @@ void BM_RepeintLignesDuCoursDeplace(benchmark::State& state) {
   }
 }
 
+// The pick: the evaluation of the course over the week with its diagnostics, then the cells
+// of its strips painted again with the new colours.
+void BM_PrelevementCours(benchmark::State& state) {
+  auto grille = banc().Ouvrir(1, banc().Professeur, true);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  for (auto _ : state) {
+    grille->EvaluerPlaces(banc().CoursPris, annee);
+    grille->InvaliderCellulesDuCours(banc().CoursPris);
+    QApplication::processEvents();
+  }
+}
+// One pointer step of a length change: the course one step longer in a rolled-back trial,
+// evaluated there, and its strips painted again.
+void BM_PasChangementDuree(benchmark::State& state) {
+  auto grille = banc().Ouvrir(1, banc().Professeur, true);
+  TGrilleBanc& b = banc();
+  TypeCours article;
+  if (!TCours::Lire(b.Base, b.CoursPris, article)) std::abort();
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  for (auto _ : state) {
+    const bool essaye = EssayerCoursTemporaire(b.Base, b.CoursPris, article.Place, article.Duree + 1, article.Periode,
+                                               [&] { grille->EvaluerPlaces(b.CoursPris, annee); });
+    benchmark::DoNotOptimize(essaye);
+    grille->InvaliderCellulesDuCours(b.CoursPris);
+    QApplication::processEvents();
+  }
+}
+// The same allowed places asked of the constraint set one place at a time.
+void BM_PlacesALaPlace(benchmark::State& state) {
+  TGrilleBanc& b = banc();
+  const std::uint32_t places = b.Ecole.Parametres.Dimensions.NombrePlaces;
+  for (auto _ : state)
+    for (std::uint32_t place = 0; place < places; ++place)
+      b.Moteur->JeuAnnuel().RemplirValeursPlacesALaPlace(b.CoursPris, MotAnnee, place, *b.Valeurs, {}, false);
+}
+
+BENCHMARK(BM_PrelevementCours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasChangementDuree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlacesALaPlace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrilleProfesseurCoursPris)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrilleClasse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrilleGroupeDeSalles)->Unit(benchmark::kMillisecond);

@@ -119,13 +119,22 @@ bool EstGrilleDeFenetreZoom(TContexteGrilles* ctx, TCustomGrilleZoom* zoom) {
 
 }  // namespace
 
+namespace {
+// The kinds that paint their whole rectangle; the frame kinds (floating card, half, length,
+// target) let the cells and cards under them show through.
+bool blocShapeOpaque(std::uint8_t genre) {
+  return genre == GenreBlocCours || genre == GenreBlocOccupationConseil || genre == GenreBlocGrilleSemaine ||
+         genre == GenreBlocAbsences;
+}
+}  // namespace
+
 TColor CouleurCadreFantome() { return ModeDaltonienCarte() ? RvbCarte(0, 204, 0) : RvbCarte(0, 191, 0); }
 TColor CouleurCadreSelection() { return ModeDaltonienCarte() ? RvbCarte(153, 0, 0) : clHighlight; }
 
 TBlocShape::TBlocShape(QWidget* surface, std::int32_t valeur1, std::int32_t valeur2, std::uint8_t famille,
                        std::uint8_t genre, TBloc* bloc)
     : QWidget(surface), Bloc(bloc) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_OpaquePaintEvent, blocShapeOpaque(genre));
   setMouseTracking(true);  // the floating card's cursor follows the pointer over its edges
   if (Bloc != nullptr && Bloc->Grille != nullptr)
     LargeurCadre = cartes::LargeurCadre(Bloc->Grille->ColWidth(), Bloc->Grille->RowHeight());
@@ -148,6 +157,7 @@ TBlocShape::~TBlocShape() = default;
 void TBlocShape::SetGenre(std::uint8_t genre) {
   if (genre == GenreValeur) return;
   GenreValeur = genre;
+  setAttribute(Qt::WA_OpaquePaintEvent, blocShapeOpaque(genre));
   update();
 }
 

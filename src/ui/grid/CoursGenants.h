@@ -3,6 +3,7 @@
 // a place and fortnight half, each with the set of diagnostic causes it is responsible for
 // (one bit per cause), never the picked course nor its children.
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "core/objects/DomaineHebdomadaire.h"
@@ -18,5 +19,10 @@ using TTableCoursGenants = std::map<std::uint32_t, std::uint64_t>;
 // engine of the base; empty without an engine.
 TTableCoursGenants CalculerCoursGenants(TNetBase& base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                         std::uint32_t place, std::uint8_t quinzaine);
+
+// Takes out of the table the picked course and its children (a course whose father, as
+// pereDe gives it, is the picked course).
+void RetirerCoursPrisEtFils(TTableCoursGenants& table, std::uint32_t pris,
+                            const std::function<std::uint32_t(std::uint32_t)>& pereDe);
 
 }  // namespace brevanor

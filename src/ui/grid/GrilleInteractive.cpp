@@ -71,12 +71,12 @@ TGrilleZoom::TGrilleZoom(QWidget* parent)
   SurRequeteSeparateurGrille = [this](QWidget*, TDirectionStyle, const TCoordonneeGrille& cellule) {
     return TypeTraitPas(this, cellule);
   };
-  PlaceEvalueeBloc = std::make_unique<TBloc>(this, nullptr, interactiveGenreBlocPlaceEvaluee);
+  EscapeOptions = EnsembleDrapeaux<TEscapeOptions, TEscapeOption>({es_Clavier, es_ClickAilleurs});
+  SurEscape = [this](QWidget*, TEscapeOption) { AnnulerSelection(); };
 }
 
 TGrilleZoom::~TGrilleZoom() {
   SetEvaluationCours(nullptr);
-  PlaceEvalueeBloc.reset();
 }
 
 void TGrilleZoom::DessinerCellule(QWidget*, QPainter& canvas, int col, int row, const TRect& rect) {
@@ -229,13 +229,20 @@ void TGrilleZoom::SelectionnerCoursPris(TBloc* bloc, std::uint32_t cours, std::u
     if (TBlocShape* forme = PlaceEvalueeBloc->Forme()) forme->raise();
     for (TGrilleZoom* liee : GrillesLiees) {
       liee->Evaluation = Evaluation;
-      if (liee->PlacerBlocPlaceEvaluee()) liee->PlaceEvalueeBloc->SetVisible(true);
-      else liee->PlaceEvalueeBloc->SetVisible(false);
+      const bool montree = liee->PlacerBlocPlaceEvaluee();
+      liee->PlaceEvalueeBloc->SetVisible(montree);
     }
   }
   if (PlacerBlocFlottant(bloc)) {
     TBloc* flottant = BlocFlottant();
     if (TBlocShape* forme = flottant->Forme()) {
+      // The six edge permissions: the halves stay closed (their feasibility test is the course
+      // lists'), the four resize handles are the card's.
+      forme->PoigneeGauche = forme->PoigneeDroite = 0;
+      forme->DebutAvant = forme->CalculerPoignee(0, false) ? 1 : 0;
+      forme->DebutApres = forme->CalculerPoignee(1, false) ? 1 : 0;
+      forme->FinApres = forme->CalculerPoignee(2, false) ? 1 : 0;
+      forme->FinAvant = forme->CalculerPoignee(3, false) ? 1 : 0;
       forme->raise();
       forme->update();
     }
@@ -339,6 +346,8 @@ void TGrilleZoom::DiagnostiquerParSemaine(std::uint32_t cours, const TypeDomaine
 }
 
 bool TGrilleZoom::PlacerBlocPlaceEvaluee() {
+  // Made on the drawing surface of the constructed grid.
+  if (!PlaceEvalueeBloc) PlaceEvalueeBloc = std::make_unique<TBloc>(this, nullptr, interactiveGenreBlocPlaceEvaluee);
   PlaceEvalueeBloc->Vider();
   const int contexte = GenreContexte();
   if (contexte == ContexteGrilleSemaine || contexte == ContextePlanningHebdomadaire) return false;
@@ -395,6 +404,41 @@ bool TGrilleZoom::SelectionnerCoursDepuisFenetre(std::uint32_t cours, const Type
   return true;
 }
 
+void TGrilleZoom::AnnulerSelection() {
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (ctx == nullptr || FicheCours == nullptr || ModePermutation()) return;
+  if (!GrillesLiees.empty())
+    if (TGrilleZoom* principale = GrillePrincipale(); principale && principale->ModeOccupationFiche())
+      principale->SetModeOccupationFiche(false);
+  MasquerBlocsFlottants();
+  MasquerBlocFlottant();
+  for (TGrilleZoom* liee : GrillesLiees) liee->MasquerBlocFlottant();
+  ActiverSelection(false);
+  TTableauIndices anciens;
+  anciens.Assigner(FicheCours->Cours);
+  FicheCours->Vider();
+  SetEvaluationCours(nullptr);
+  ActualiserCoursSurGrille(anciens);
+  DiffuserActualisationCours(anciens);
+  interactiveTransmettreSelection(*FicheCours);
+  ctx->GetFenetreFicheCours().Masquer();
+  ctx->GetQuotidien().MasquerFicheCoursParSemaine();
+  if (QWidget* surface = Surface()) surface->update();
+}
+
+bool TGrilleZoom::PlaceCellule(int colonne, int ligne, std::uint32_t& place) const {
+  const int indice = JourneesEnColonnes() ? colonne : ligne;
+  const int rang = JourneesEnColonnes() ? ligne : colonne;
+  if (indice < 0 || indice >= NombreJournees() || rang < 0) return false;
+  place = static_cast<std::uint32_t>(PremierePlaceJournee(indice) + rang);
+  return true;
+}
+
+TZoKJourneeRessource* TGrilleZoom::JourneeCellule(int colonne, int ligne) const {
+  const int indice = JourneesEnColonnes() ? colonne : ligne;
+  return indice >= 0 && indice < NombreJournees() ? Journee(indice) : nullptr;
+}
+
 // --- Posted requests -------------------------------------------------------------------------
 
 void TGrilleZoom::DemanderActualisation() {
@@ -429,20 +473,21 @@ void TGrilleZoom::ExecuterSelectionDemandee() {
 }
 
 bool TGrilleZoom::event(QEvent* evenement) {
-  switch (evenement->type()) {
-    case interactiveEvenementRepeint:
-      if (Requetes.PrendreRepeint() && BlocFlottant() && BlocFlottant()->EstVisible())
-        if (TBlocShape* forme = BlocFlottant()->Forme()) forme->update();
-      return true;
-    case interactiveEvenementActualisation:
-      if (Requetes.PrendreActualisation()) ActualiserJournees();
-      return true;
-    case interactiveEvenementSelection:
-      ExecuterSelectionDemandee();
-      return true;
-    default:
-      return TCustomGrilleZoom::event(evenement);
+  const QEvent::Type genre = evenement->type();
+  if (genre == interactiveEvenementRepeint) {
+    if (Requetes.PrendreRepeint() && BlocFlottant() && BlocFlottant()->EstVisible())
+      if (TBlocShape* forme = BlocFlottant()->Forme()) forme->update();
+    return true;
   }
+  if (genre == interactiveEvenementActualisation) {
+    if (Requetes.PrendreActualisation()) ActualiserJournees();
+    return true;
+  }
+  if (genre == interactiveEvenementSelection) {
+    ExecuterSelectionDemandee();
+    return true;
+  }
+  return TCustomGrilleZoom::event(evenement);
 }
 
 // --- Hindering courses -----------------------------------------------------------------------
@@ -457,13 +502,7 @@ void TGrilleZoom::AfficherCoursGenants() {
   MarquerCoursGenants(false, true);
   const std::uint32_t pris = flottant->CoursA(1);
   TTableCoursGenants genants = CalculerCoursGenants(*base, pris, Semaines, flottant->Place, flottant->Quinzaine);
-  for (auto it = genants.begin(); it != genants.end();) {
-    const std::uint32_t pere = TCours::GetCoursPere(base, it->first);
-    if (it->first == pris || pere == pris)
-      it = genants.erase(it);
-    else
-      ++it;
-  }
+  RetirerCoursPrisEtFils(genants, pris, [base](std::uint32_t c) { return TCours::GetCoursPere(base, c); });
   ctx->CoursMarques = std::move(genants);
   MarquerCoursGenants(true, true);
   if (SurAffichageCoursGenants) SurAffichageCoursGenants(*this);

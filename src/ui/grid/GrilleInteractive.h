@@ -82,6 +82,12 @@ class TGrilleZoom : public TCustomGrilleZoom {
   int NombreGrillesLiees() const;
   TGrilleZoom* GrilleLiee(int indice) const;
   TGrilleZoom* GrillePrincipale();
+  // Escape or a click elsewhere: the selection emptied, the floating cards hidden.
+  void AnnulerSelection();
+  // The place of a cell (strip's first place + index along the line) and its strip; false,
+  // nil, for a cell without strip.
+  bool PlaceCellule(int colonne, int ligne, std::uint32_t& place) const;
+  TZoKJourneeRessource* JourneeCellule(int colonne, int ligne) const;
   // The 0-based rank of a week among the shown weeks; -1 when absent.
   int RangSemaine(std::int32_t semaine) const;
 

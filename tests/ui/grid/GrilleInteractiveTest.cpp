@@ -6,6 +6,8 @@
 #include <QApplication>
 
 #include "model/timetable/ServicesEmploiDuTemps.h"
+#include "ui/grid/BlocShape.h"
+#include "ui/grid/CoursGenants.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/OutilsGrille.h"
 
@@ -125,6 +127,11 @@ TEST_F(GrilleInteractiveTest, LeSecondClicEvalueEtMontreLaCarteFlottante) {
   EXPECT_EQ(g.BlocFlottant()->CoursA(1), a);
   EXPECT_EQ(g.BlocFlottant()->Place, 2u);
   EXPECT_TRUE(g.SelectionActive());
+  // Two steps at step 2 of a day of ten: it may start earlier or later, end later or earlier.
+  const TBlocShape& forme = *g.BlocFlottant()->Forme();
+  EXPECT_EQ(std::vector<int>({forme.DebutAvant, forme.DebutApres, forme.FinApres, forme.FinAvant}),
+            std::vector<int>({1, 1, 1, 1}));
+  EXPECT_EQ(forme.PoigneeGauche + forme.PoigneeDroite, 0);
   // A click on another course only selects it, the floating card hidden.
   Cliquer(g, b);
   EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{b});
@@ -229,4 +236,41 @@ TEST_F(GrilleInteractiveTest, GrillesLieesEtRangDesSemaines) {
   EXPECT_EQ(g.RangSemaine(3), 0);
   EXPECT_EQ(g.RangSemaine(9), 2);
   EXPECT_EQ(g.RangSemaine(4), -1);
+}
+
+TEST(CoursGenants, NiLeCoursPrisNiSesFils) {
+  // Courses 2 and 3 are children of the picked course 1; 5 is a child of 4.
+  TTableCoursGenants table{{1, 1}, {2, 2}, {3, 4}, {4, 8}, {5, 16}, {6, 32}};
+  RetirerCoursPrisEtFils(table, 1, [](std::uint32_t c) -> std::uint32_t { return c == 2 || c == 3 ? 1 : c == 5 ? 4 : 0; });
+  EXPECT_EQ(table, (TTableCoursGenants{{4, 8}, {5, 16}, {6, 32}}));
+}
+
+TEST_F(GrilleInteractiveTest, EchapViderLaSelectionEtCacheLaCarte) {
+  const std::uint32_t a = CoursDe(2, 2);
+  TGrilleInteractiveEssai& g = Ouvrir();
+  Cliquer(g, a);
+  Cliquer(g, a);
+  ASSERT_TRUE(FlottantVisible(g));
+  const int masquages = fiche.Masquages;
+  g.Echapper(es_Clavier);
+  EXPECT_TRUE(Fiche().empty());
+  EXPECT_FALSE(FlottantVisible(g));
+  EXPECT_FALSE(g.SelectionActive());
+  EXPECT_EQ(fiche.Masquages, masquages + 1);
+  // In permutation mode Escape keeps the selection.
+  Cliquer(g, a);
+  g.SetModePermutation(true);
+  g.Echapper(es_Clavier);
+  EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{a});
+}
+
+TEST_F(GrilleInteractiveTest, PlaceEtJourneeDUneCellule) {
+  TGrilleInteractiveEssai& g = Ouvrir();
+  ASSERT_TRUE(g.JourneesEnColonnes());
+  std::uint32_t place = 0;
+  ASSERT_TRUE(g.PlaceCellule(2, 3, place));
+  EXPECT_EQ(place, 2 * PasJour + 3);
+  EXPECT_EQ(g.JourneeCellule(2, 3), g.Journee(2));
+  EXPECT_FALSE(g.PlaceCellule(5, 0, place));
+  EXPECT_EQ(g.JourneeCellule(-1, 0), nullptr);
 }
