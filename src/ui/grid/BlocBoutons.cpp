@@ -23,7 +23,6 @@ constexpr TColor JauneBouton = 0x00FFFF;
 constexpr TColor RougeBouton = 0x0000FF;
 constexpr TColor BleuBouton = 0xFF0000;
 
-TRect VersRectBouton(const cartes::TRectCarte& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
 TNetBase* BaseBoutons() {
   TContexteGrilles* ctx = ContexteGrilles();
@@ -84,7 +83,7 @@ void TBlocBoutons::Dessiner(QPainter& canvas, TRect& rectangle) {
   if (bloc != nullptr && bloc->NombreCours() != NombreCours) SetNombreCours(bloc->NombreCours());
   SetZone(g.EnColonnes ? cartes::TRectCarte{1, 1, b, rectangle.Bottom} : cartes::TRectCarte{1, 1, rectangle.Right, b});
   canvas.save();
-  const TRect zone = VersRectBouton(Zone);
+  const TRect zone = Zone;
   if (Forme != nullptr && Forme->Famille == 0) {
     canvas.fillRect(VersQRect(zone), VersQColor(NoirBouton));
     canvas.fillRect(VersQRect(zone), QBrush(VersQColor(clBtnFace), Qt::BDiagPattern));
@@ -99,7 +98,7 @@ void TBlocBoutons::Dessiner(QPainter& canvas, TRect& rectangle) {
   police.setBold(true);
   canvas.setFont(police);
   for (int i = 1; i <= NombreBoutons(); ++i) {
-    TRect r = VersRectBouton(RectangleBouton(i));
+    TRect r = RectangleBouton(i);
     if (EstFlecheHaut(i) || EstFlecheBas(i)) {
       canvas.fillRect(VersQRect(r), VersQColor(clBtnFace));
       DessinerFleche(canvas, r, EnColonnes, EstFlecheHaut(i));

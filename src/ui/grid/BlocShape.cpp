@@ -77,8 +77,6 @@ std::optional<QImage>& ImageRemplacement() {
   return image;
 }
 
-TRect VersRectKit(const cartes::TRectCarte& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
-cartes::TRectCarte VersRectCarte(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
 void Remplir(QPainter& p, const TRect& r, TColor c) {
   if (!r.Vide()) p.fillRect(VersQRect(r), VersQColor(c));
@@ -350,8 +348,8 @@ void TBlocShape::Peindre(QPainter& p) {
     if (grille.PasParJour > 0 && etat.Base->Contexte() != nullptr) {
       const TPausesGrille pauses = PausesGrille(*etat.Base->Contexte(), etat.Base->GetNumero());
       const auto place = [&](int h) { return pauses.AvecInterClasse[h] ? static_cast<int>(pauses.PlaceInterClasse[h]) : -1; };
-      r = VersRectKit(cartes::AjusterPauses(VersRectCarte(r), Bloc->Place % grille.PasParJour, Bloc->Duree, place(0),
-                                            place(1)));
+      r = cartes::AjusterPauses(r, Bloc->Place % grille.PasParJour, Bloc->Duree, place(0),
+                                            place(1));
     }
   }
   RectangleCours = r;
@@ -523,8 +521,8 @@ void TBlocShape::DessinerUnCours(QPainter& p, std::uint32_t cours, const TRect& 
   const bool marque = EstCoursMarque(cours);
   const cartes::TMesureCours m = cartes::MesurerCours(LargeurCadre, marque, etat.HauteurPolice);
   const cartes::TRectangleCours rc =
-      cartes::RectangleDuCours(EntreeRectangle(cours, m.Marge, etat), VersRectCarte(rectangle));
-  const TRect r = VersRectKit(rc.Rectangle);
+      cartes::RectangleDuCours(EntreeRectangle(cours, m.Marge, etat), rectangle);
+  const TRect r = rc.Rectangle;
   int lignesDisponibles = cartes::NombreLignes(m, rc.HauteurUtile);
   TLignesCours lignes;
   TColor fond;
@@ -651,11 +649,11 @@ void TBlocShape::DessinerCadre(QPainter& p, std::uint32_t cours, bool marque, in
       return std::pair<int, int>{i.width(), i.height()};
     };
     const cartes::TBandeMarques bande =
-        cartes::PlacerMarques(VersRectCarte(r), LargeurCadre, premier.Bits, second.Bits, taille);
-    Remplir(p, VersRectKit(bande.Bande), couleur);
+        cartes::PlacerMarques(r, LargeurCadre, premier.Bits, second.Bits, taille);
+    Remplir(p, bande.Bande, couleur);
     TContexteApplication* ctxApp = base != nullptr ? base->Contexte() : nullptr;
     for (const cartes::TMarquePlacee& mq : bande.Marques) {
-      const TRect zone = VersRectKit(mq.Rectangle);
+      const TRect zone = mq.Rectangle;
       switch (mq.Marque.Genre) {
         case cartes::TGenreMarque::Image:
           p.drawImage(zone.Left, zone.Top, ImageCarte(mq.Marque.Image));
@@ -673,7 +671,7 @@ void TBlocShape::DessinerCadre(QPainter& p, std::uint32_t cours, bool marque, in
           break;
       }
     }
-    r = VersRectKit(bande.Reste);
+    r = bande.Reste;
   }
   DessinerCadre3D(p, r, NoirCarte, BlancCarte, f);
 }

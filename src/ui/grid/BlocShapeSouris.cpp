@@ -19,7 +19,6 @@ namespace brevanor {
 
 namespace {
 
-TRect RectDepuisDrag(const TRectBloc& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 TCoordonneeGrille CaseDepuisDrag(const deplacement::TCaseDrag& c) { return {c.X, c.Y}; }
 
 TEtatSouris EtatSourisCarte(const QMouseEvent* e, bool double_clic) {
@@ -199,7 +198,7 @@ void TBlocShape::AppliquerFantome() {
   Quinzaine = DragCarte->Quinzaine;
   Cellule = CaseDepuisDrag(DragCarte->Cellule);
   CelluleDepart = CaseDepuisDrag(DragCarte->CelluleDepart);
-  Fantome = RectDepuisDrag(DragCarte->Fantome);
+  Fantome = DragCarte->Fantome;
   LimiteMin = DragCarte->LimiteMin;
   LimiteMax = DragCarte->LimiteMax;
   DecalagePrise = DragCarte->DecalagePrise;

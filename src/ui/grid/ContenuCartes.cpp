@@ -51,8 +51,6 @@ class TCanevasPeintreContenu : public ICanevasTexte {
   QPainter& Peintre;
 };
 
-TRectContenu lignesCarteVersRect(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
-TRect lignesCarteDepuisRect(const TRectContenu& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
 TNetBase* lignesCarteBase() {
   TContexteGrilles* ctx = ContexteGrilles();
@@ -266,10 +264,10 @@ void PlacerLignes(TBlocShape& forme, QPainter& canevas, const TRect& rectangle, 
                          rectangle.Largeur() - 2 * marge);
   }
   const TDispositionLignes d =
-      DisposerLignes(lignesCarteVersRect(rectangle), marge, hauteurLigne, nombre, lignes.LigneParties, bande);
-  lignes.Bande = lignesCarteDepuisRect(d.Bande);
-  lignes.Ligne = lignesCarteDepuisRect(d.Ligne);
-  lignes.LigneDesParties = lignesCarteDepuisRect(d.LigneDesParties);
+      DisposerLignes(rectangle, marge, hauteurLigne, nombre, lignes.LigneParties, bande);
+  lignes.Bande = d.Bande;
+  lignes.Ligne = d.Ligne;
+  lignes.LigneDesParties = d.LigneDesParties;
 }
 
 void DessinerEtatSemaine(TBlocShape& forme, QPainter& canevas, const TLignesCours& lignes) {
@@ -304,10 +302,10 @@ bool TexteLigneBloc(TBlocShape& forme, QPainter& canevas, const std::string& tex
     TCanevasPeintreContenu mesure(canevas);
     t = QString::fromStdString(mesure.AjusterTexte(texte, rectangle.Largeur() - 6));
   }
-  const TAjustementLigne a = AjusterLigne(lignesCarteVersRect(r), canevas.fontMetrics().horizontalAdvance(t),
+  const TAjustementLigne a = AjusterLigne(r, canevas.fontMetrics().horizontalAdvance(t),
                                           forme.UneSeuleInfo() != 0);
   if (a.Dessinee)
-    DessinerTexte(canevas, lignesCarteDepuisRect(a.Rectangle), t, (a.Centree ? DT_CENTER : 0) | DT_VCENTER);
+    DessinerTexte(canevas, a.Rectangle, t, (a.Centree ? DT_CENTER : 0) | DT_VCENTER);
   canevas.setFont(police);
   return a.Dessinee;
 }

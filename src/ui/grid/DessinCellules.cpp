@@ -58,12 +58,10 @@ struct TPeintreCellules::TValeursPassage {
 
 namespace {
 
-TRectCellule cellulesRect(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
-TRect cellulesKit(const TRectCellule& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
 void cellulesRemplir(QPainter& p, const TRectCellule& r, TColor couleur) {
   if (r.Vide()) return;
-  p.fillRect(VersQRect(cellulesKit(r)), VersQColor(couleur));
+  p.fillRect(VersQRect(r), VersQColor(couleur));
 }
 
 void cellulesTracer(QPainter& p, const TTrait& t) {
@@ -80,7 +78,7 @@ void cellulesHachurer(QPainter& canvas, const TRect& r, int periode, int decalag
   bool presentes[5] = {};
   for (int k = 0; k < n; ++k) presentes[k] = couleurs[k] != clNone;
   const auto lignes =
-      LignesHachures(cellulesRect(r), periode, decalageLigne, decalageColonne, debut, ligne, colonne, n, presentes);
+      LignesHachures(r, periode, decalageLigne, decalageColonne, debut, ligne, colonne, n, presentes);
   canvas.save();
   for (const TLigneHachure& l : lignes) {
     QPen stylo(VersQColor(couleurs[l.Couleur]));
@@ -145,14 +143,14 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
   const int indice = enColonnes ? row : col;
   const TColor couleurGrille = Grille.GrilleColor();
   if (ligne < 0 || ligne >= Grille.NombreJournees()) {
-    cellulesRemplir(canvas, cellulesRect(rect), couleurGrille);
+    cellulesRemplir(canvas, rect, couleurGrille);
     return;
   }
   TZoKJourneeRessource& journee = *Grille.Journee(ligne);
   TNetBase* base = Grille.Base();
   TContexteGrilles* contexteGrilles = ContexteGrilles();
   if (base == nullptr || base->Contexte() == nullptr || contexteGrilles == nullptr) {
-    cellulesRemplir(canvas, cellulesRect(rect), couleurGrille);
+    cellulesRemplir(canvas, rect, couleurGrille);
     return;
   }
   TContexteApplication& application = *base->Contexte();
@@ -165,7 +163,7 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
   const bool contexteSemaine = Grille.GenreContexte() == ContexteGrilleSemaine;
 
   // 1. Halves.
-  TDemisCellule demis = DemisCellule(cellulesRect(rect), quinzaine, enColonnes);
+  TDemisCellule demis = DemisCellule(rect, quinzaine, enColonnes);
   const QPen styloSauve = canvas.pen();
 
   // 2. Flags and values of each half.
@@ -206,11 +204,11 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
   const bool ferie = contexteSemaine && Grille.SemainesAffichees().Compter() == 1 &&
                      JoursFeriesSousOccupation(base, place, Grille.SemainesAffichees());
   if (ferie) {
-    cellulesRemplir(canvas, cellulesRect(rect), couleurGrille);
+    cellulesRemplir(canvas, rect, couleurGrille);
     HachurerRectangle(canvas, rect, 4, CouleurNoire, CouleurBlanche);
   } else if (demiJourneeLibre) {
     cellulesRemplir(canvas, demis.Union(), couleurGrille);
-    HachurerBandes3(canvas, cellulesKit(demis.Union()), 12, contexteGrilles->DecalageLigneHachures,
+    HachurerBandes3(canvas, demis.Union(), 12, contexteGrilles->DecalageLigneHachures,
                     contexteGrilles->DecalageColonneHachures, 0, row, col, CouleurNoire, clNone, clNone);
   } else {
     if (demis.Premiere) cellulesRemplir(canvas, *demis.Premiere, couleurs[0]);
@@ -298,7 +296,7 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
     auto ecrireCompte = [&](const TRectCellule& zone, std::uint32_t n, bool boite, TColor fond) {
       if (boite) cellulesRemplir(canvas, zone, CouleurBoiteOccupation(n));
       canvas.setPen(VersQColor(!boite && fond == orange ? CouleurNoire : CouleurBlanche));
-      DessinerTexteCelluleSansFond(canvas, cellulesKit(zone), 4, 0, QString::number(n), DT_VCENTER | DT_SINGLELINE);
+      DessinerTexteCelluleSansFond(canvas, zone, 4, 0, QString::number(n), DT_VCENTER | DT_SINGLELINE);
     };
     const TRectCellule premiere = demis.Premiere ? *demis.Premiere : demis.Union();
     const TRectCellule seconde = demis.Seconde ? *demis.Seconde : demis.Union();
@@ -313,7 +311,7 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
       const int x = t.Right - im.width(), y = t.Top + (t.Hauteur() - im.height()) / 2;
       if (!im.isNull()) canvas.drawImage(x, y, im);
       canvas.setPen(VersQColor(CouleurNoire));
-      DessinerTexteCelluleSansFond(canvas, cellulesKit(TRectCellule{x, t.Top, t.Right, t.Bottom}), 0, 0,
+      DessinerTexteCelluleSansFond(canvas, TRectCellule{x, t.Top, t.Right, t.Bottom}, 0, 0,
                                    QString::number(n), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     };
     if (c.P1 != 0) ecrireEchecs(premiere, c.P1);
@@ -327,13 +325,13 @@ void TPeintreCellules::DessinerCellule(QPainter& canvas, int col, int row, const
       const TColor t = CouleurTexteContrastee(fond);
       return t == CouleurJaune ? CouleurBlanche : t;
     };
-    TGroupeSalleInfo::Dessiner(canvas, cellulesKit(demis.Premiere ? *demis.Premiere : demis.Union()),
+    TGroupeSalleInfo::Dessiner(canvas, demis.Premiere ? *demis.Premiere : demis.Union(),
                                contraste(couleurs[1]), contraste(couleurs[0]), valeurs[1], valeurs[0], quinzaine,
-                               cellulesKit(demis.Seconde ? *demis.Seconde : demis.Union()));
+                               demis.Seconde ? *demis.Seconde : demis.Union());
   }
 
   // 7 to 9. The lines of the breaks and of the start of a day.
-  const TRectCellule cellule = cellulesRect(rect);
+  const TRectCellule cellule = rect;
   TracerLignes(canvas, v, cellule, pas, journee, pasParJour, enColonnes, false);
 
   // 10.
@@ -370,7 +368,7 @@ void TPeintreCellules::DessinerCellulePlanning(QPainter& canvas, int col, int ro
   TContexteGrilles* contexteGrilles = ContexteGrilles();
   if (ligne < 0 || ligne >= Grille.NombreJournees() || base == nullptr || base->Contexte() == nullptr ||
       contexteGrilles == nullptr) {
-    cellulesRemplir(canvas, cellulesRect(rect), couleurGrille);
+    cellulesRemplir(canvas, rect, couleurGrille);
     return;
   }
   TZoKJourneeRessource& journee = *Grille.Journee(ligne);
@@ -397,7 +395,7 @@ void TPeintreCellules::DessinerCellulePlanning(QPainter& canvas, int col, int ro
     }
   }
   TColor couleur = CouleurDispoDemi(application, indicateurs, couleurGrille);
-  TRectCellule cellule = cellulesRect(rect);
+  TRectCellule cellule = rect;
   const bool demiJourneeLibre = EstDansDemiJourneeLibre(v.Grille, place);
   if (JoursFeriesSousOccupation(base, place, journee.Semaines())) {
     cellulesRemplir(canvas, cellule, couleurGrille);

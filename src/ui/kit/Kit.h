@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/models/Rectangle.h"
 
 class QColor;
 class QRect;
@@ -21,16 +22,6 @@ class QEvent;
 class QObject;
 
 namespace brevanor {
-
-// A rectangle (left, top, right, bottom); right and bottom are excluded.
-struct TRect {
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
-  int Largeur() const { return Right - Left; }
-  int Hauteur() const { return Bottom - Top; }
-  bool Vide() const { return Right <= Left || Bottom <= Top; }
-  bool Contient(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
-  bool operator==(const TRect&) const = default;
-};
 
 // The one place where kit rectangles become Qt's and back.
 QRect VersQRect(const TRect& r);

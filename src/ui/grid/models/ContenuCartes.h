@@ -12,6 +12,7 @@
 
 #include "core/objects/DomaineHebdomadaire.h"
 #include "kernel/TableauIndices.h"
+#include "ui/kit/models/Rectangle.h"
 
 namespace brevanor {
 
@@ -172,13 +173,8 @@ std::string AbreviationEtiquetteSemaineCours(TNetBase* base, std::uint32_t cours
                                              const TypeDomaineHebdomadaire& semaines, bool detaille);
 
 // A rectangle (right and bottom excluded).
-struct TRectContenu {
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
-  int Largeur() const { return Right - Left; }
-  int Hauteur() const { return Bottom - Top; }
-  bool Vide() const { return Right <= Left || Bottom <= Top; }
-  bool operator==(const TRectContenu&) const = default;
-};
+// The kit's rectangle.
+using TRectContenu = TRect;
 
 // The layout of a course's lines.
 struct TDispositionLignes {

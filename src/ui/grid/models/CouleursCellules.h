@@ -11,19 +11,15 @@
 
 #include "engine/constraints/TypesDiagnostics.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "ui/kit/models/Rectangle.h"
 
 namespace brevanor {
 
 class TContexteApplication;
 
 // A rectangle of the cell painting (pixels; Right and Bottom excluded).
-struct TRectCellule {
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
-  int Largeur() const { return Right - Left; }
-  int Hauteur() const { return Bottom - Top; }
-  bool Vide() const { return Right <= Left || Bottom <= Top; }
-  bool operator==(const TRectCellule&) const = default;
-};
+// The kit's rectangle.
+using TRectCellule = TRect;
 TRectCellule UnionRect(const TRectCellule& a, const TRectCellule& b);
 TRectCellule Reduire(const TRectCellule& r, int dx, int dy);
 

@@ -9,19 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "ui/kit/models/Rectangle.h"
+
 namespace brevanor::cartes {
 
 // A rectangle of a card (left, top, right, bottom; right and bottom excluded).
-struct TRectCarte {
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
-  int Largeur() const { return Right - Left; }
-  int Hauteur() const { return Bottom - Top; }
-  bool Vide() const { return Right <= Left || Bottom <= Top; }
-  bool Contient(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
-  // The rectangle shrunk by d on every side (grown when d is negative).
-  TRectCarte Reduit(int d) const { return {Left + d, Top + d, Right - d, Bottom - d}; }
-  bool operator==(const TRectCarte&) const = default;
-};
+// The kit's rectangle.
+using TRectCarte = TRect;
 
 // What the card arithmetic reads of its grid: the orientation (strips as columns: days
 // across) and the cell size.

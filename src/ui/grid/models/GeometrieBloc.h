@@ -4,6 +4,7 @@
 // rectangle its control takes, and the cell the floating card stands on.
 #include <cstdint>
 #include <vector>
+#include "ui/kit/models/Rectangle.h"
 
 namespace brevanor {
 
@@ -48,12 +49,8 @@ std::uint32_t BorneDesPlaces(const TGrilleDuBloc& grille);
 bool CalculerBloc(const std::vector<TCoursDuBloc>& cours, const TGrilleDuBloc& grille, TCalculBloc& resultat);
 
 // A rectangle in pixels (right and bottom excluded), and a block of cells (last included).
-struct TRectBloc {
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
-  int Largeur() const { return Right - Left; }
-  int Hauteur() const { return Bottom - Top; }
-  bool operator==(const TRectBloc&) const = default;
-};
+// The kit's rectangle.
+using TRectBloc = TRect;
 struct TCasesBloc {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
   bool operator==(const TCasesBloc&) const = default;
