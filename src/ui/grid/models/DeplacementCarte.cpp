@@ -16,18 +16,6 @@ int& FinTravers(TRectBloc& r, bool colonnes) { return colonnes ? r.Right : r.Bot
 
 }  // namespace
 
-TCaseDrag CaseAuPixelDrag(int x, int y, int colWidth, int rowHeight, int colCount, int rowCount) {
-  const auto indice = [](int p, int taille, int nombre) {
-    return std::clamp(taille < 1 ? 0 : p / taille, 0, std::max(nombre - 1, 0));
-  };
-  return {indice(x, colWidth, colCount), indice(y, rowHeight, rowCount)};
-}
-
-TRectBloc RectangleCaseDrag(const TCaseDrag& c, int colWidth, int rowHeight) {
-  const int gauche = c.X * colWidth + 1, haut = c.Y * rowHeight + 1;
-  return {gauche, haut, gauche + colWidth, haut + rowHeight + 2};
-}
-
 int MargePoignee(int largeurCadre) { return largeurCadre + 2 * (largeurCadre / 2) + 2; }
 
 int CurseurCarte(const TEntreeCurseur& e) {
@@ -54,9 +42,9 @@ int CurseurCarte(const TEntreeCurseur& e) {
 
 TRectBloc FantomeLie(const TRectBloc& f, const TCelluleTaille& s, const TCelluleTaille& c) {
   const TCaseDrag cel =
-      CaseAuPixelDrag(f.Left, f.Top, s.LargeurColonne, s.HauteurLigne, s.NombreColonnes, s.NombreLignes);
-  const TRectBloc rs = RectangleCaseDrag(cel, s.LargeurColonne, s.HauteurLigne);
-  const TRectBloc rc = RectangleCaseDrag(cel, c.LargeurColonne, c.HauteurLigne);
+      CaseAuPixelDe(f.Left, f.Top, s.LargeurColonne, s.HauteurLigne, s.NombreColonnes, s.NombreLignes);
+  const TRectBloc rs = RectangleCaseDe(cel, s.LargeurColonne, s.HauteurLigne);
+  const TRectBloc rc = RectangleCaseDe(cel, c.LargeurColonne, c.HauteurLigne);
   const auto porter = [](int distance, int tailleSource, int tailleCible) {
     const int fraction = periodes::MulDivArrondi(distance, 1024, tailleSource);
     return periodes::MulDivArrondi(fraction, tailleCible, 1024);
@@ -77,7 +65,7 @@ TCaseDrag TDeplacementCarte::Case(int bande, int temps) const {
 }
 
 TCaseDrag TDeplacementCarte::CaseAuPixel(int x, int y) const {
-  return CaseAuPixelDrag(x, y, G.LargeurColonne, G.HauteurLigne, G.NombreColonnes, G.NombreLignes);
+  return CaseAuPixelDe(x, y, G.LargeurColonne, G.HauteurLigne, G.NombreColonnes, G.NombreLignes);
 }
 
 std::int32_t TDeplacementCarte::PremierePlace(int bande) const {
@@ -92,7 +80,7 @@ std::int32_t TDeplacementCarte::NombrePlaces(int bande) const {
 // The ghost of the card at a cell: the cell's corner moved 1 pixel right and down, the
 // control's size; a card of half 1 on a grid showing both halves starts at the cell's middle.
 TRectBloc TDeplacementCarte::RectangleFantome(const TCaseDrag& c, std::uint8_t quinzaine) const {
-  TRectBloc r = RectangleCaseDrag(c, G.LargeurColonne, G.HauteurLigne);
+  TRectBloc r = RectangleCaseDe(c, G.LargeurColonne, G.HauteurLigne);
   if (quinzaine == 1 && G.DeuxQuinzaines) {
     int& debut = DebutTravers(r, G.EnColonnes);
     debut += (G.EnColonnes ? G.LargeurColonne : G.HauteurLigne) / 2 - 1;

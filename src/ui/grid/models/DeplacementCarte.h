@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/grid/models/GeometrieBloc.h"
+#include "ui/kit/models/CasesGrille.h"
 
 namespace brevanor::deplacement {
 
@@ -25,16 +26,8 @@ inline constexpr std::uint8_t DragDeplacement = 1;
 inline constexpr std::uint8_t DragQuinzaine = 2;
 inline constexpr std::uint8_t DragDuree = 3;
 
-// A cell: a column index then a row index, counted from 0.
-struct TCaseDrag {
-  std::int32_t X = 0, Y = 0;
-  bool operator==(const TCaseDrag&) const = default;
-};
-
-// The cell under a pixel (each index clamped to the counts) and a cell's rectangle (two
-// pixels taller than the row, over the line and its shadow), as the grid lays them out.
-TCaseDrag CaseAuPixelDrag(int x, int y, int colWidth, int rowHeight, int colCount, int rowCount);
-TRectBloc RectangleCaseDrag(const TCaseDrag& c, int colWidth, int rowHeight);
+// A cell of the grid (CaseAuPixelDe and RectangleCaseDe give its place).
+using TCaseDrag = TCoordonneeGrille;
 
 // The hit margin of a card whose frame is `largeurCadre` pixels wide.
 int MargePoignee(int largeurCadre);

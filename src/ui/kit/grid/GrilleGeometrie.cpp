@@ -71,16 +71,6 @@ TSortieDisposition CalculerDisposition(const TEntreeDisposition& e) {
   return s;
 }
 
-TCoordonneeGrille CaseAuPixelDe(int x, int y, int colWidth, int rowHeight, int colCount, int rowCount) {
-  auto borner = [](int i, int n) { return std::clamp(i, 0, std::max(n - 1, 0)); };
-  return {borner(grilleDiviser(x, colWidth), colCount), borner(grilleDiviser(y, rowHeight), rowCount)};
-}
-
-TRect RectangleCaseDe(const TCoordonneeGrille& c, int colWidth, int rowHeight) {
-  const int gauche = c.X * colWidth + 1, haut = c.Y * rowHeight + 1;
-  return {gauche, haut, gauche + colWidth, haut + rowHeight + 2};
-}
-
 TSeparateurGrille StyleSeparateurParDefaut(int k, int cellulesParGroupe) {
   const int n = std::max(cellulesParGroupe, 1);
   const int m = k % n;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/kit/Kit.h"
+#include "ui/kit/models/CasesGrille.h"
 #include "ui/kit/lists/ListeChaines.h"  // the scroll styles
 
 namespace brevanor {
@@ -23,17 +24,6 @@ enum TypeSeparateur { sp_Aucun, sp_SimpleTrait, sp_Onglet, sp_OngletEspace, sp_A
 using TDirectionStyle = TScrollStyle;
 using TCadreStyle = TScrollStyle;
 
-// A cell: a column index then a row index, counted from 0.
-struct TCoordonneeGrille {
-  std::int32_t X = 0, Y = 0;
-  bool operator==(const TCoordonneeGrille&) const = default;
-};
-using TGrilleCoord = TCoordonneeGrille;
-// A block of cells: left column, top row, right column, bottom row.
-struct TBlocGrille {
-  std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-  bool operator==(const TBlocGrille&) const = default;
-};
 
 // What the layout reads of the grid.
 struct TEntreeDisposition {
@@ -60,10 +50,6 @@ struct TSortieDisposition {
 };
 TSortieDisposition CalculerDisposition(const TEntreeDisposition& e);
 
-// The cell under a pixel, each index clamped to 0 .. count - 1; a cell size below 1 gives 0.
-TCoordonneeGrille CaseAuPixelDe(int x, int y, int colWidth, int rowHeight, int colCount, int rowCount);
-// The cell's rectangle: two pixels taller than the row, over the line and its shadow.
-TRect RectangleCaseDe(const TCoordonneeGrille& c, int colWidth, int rowHeight);
 
 // The default style of separator k with n cells per line group.
 TSeparateurGrille StyleSeparateurParDefaut(int k, int cellulesParGroupe);
