@@ -51,6 +51,10 @@ struct IShellGrilles {
   // --- i ---
   // --- j ---
   // --- k ---
+  // --- p ---
+  // --- q ---
+  // --- r ---
+  // --- s ---
 };
 
 // The resource displays: the open windows that hold grids, and what the grids ask of them.
@@ -96,6 +100,10 @@ struct IAffichagesGrilles {
   // --- i ---
   // --- j ---
   // --- k ---
+  // --- p ---
+  // --- q ---
+  // --- r ---
+  // --- s ---
 };
 
 // One planning display choice: a content kind of the cards and whether it is shown.
@@ -149,6 +157,10 @@ struct IPreferencesGrilles {
   virtual bool AfficherConfirmations() { return true; }
   virtual bool NePasAnnulerCoursGenants() { return false; }
   // --- k ---
+  // --- p ---
+  // --- q ---
+  // --- r ---
+  // --- s ---
   // The colour of the midday line of the grids (0x00BBGGRR); 0x1FFFFFFF (no colour): none.
   virtual std::uint32_t CouleurMiJournee() { return 0x1FFFFFFFu; }
 };
@@ -172,6 +184,10 @@ struct IFicheCoursGrilles {
   // --- i ---
   // --- j ---
   // --- k ---
+  // --- p ---
+  // --- q ---
+  // --- r ---
+  // --- s ---
 };
 
 // The meetings and councils, and their windows.
@@ -264,6 +280,10 @@ struct IConseilsGrilles {
   // --- i ---
   // --- j ---
   // --- k ---
+  // --- p ---
+  // --- q ---
+  // --- r ---
+  // --- s ---
 };
 
 // The absences and replacements.
@@ -356,6 +376,10 @@ struct IAbsencesGrilles {
   // --- i ---
   // --- j ---
   // --- k ---
+  // --- p ---
+  // --- q ---
+  // --- r ---
+  // --- s ---
 };
 
 // The daily management windows.
@@ -379,6 +403,10 @@ struct IQuotidienGrilles {
   // --- i ---
   // --- j ---
   // --- k ---
+  // --- p ---
+  // --- q ---
+  // --- r ---
+  // --- s ---
 };
 
 }  // namespace brevanor
