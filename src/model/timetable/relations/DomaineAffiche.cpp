@@ -84,6 +84,12 @@ void CalculerDomainesDesCalendriers(TContexteApplication& contexte, std::int32_t
     d.ParCalendrier[0] = d.ParCalendrier[0] & calendriers->SemainesDeLAnnee();
 }
 
+TypeDomaineHebdomadaire SemainesOuvertesPeriodeActive(TContexteApplication& contexte, std::int32_t numeroBase,
+                                                      std::int32_t rang) {
+  const TDomaineAffiche& d = DomaineAffiche(contexte, numeroBase);
+  return d.ParCalendrier[static_cast<std::size_t>(rang >= 0 && rang <= 2 ? rang : 0)];
+}
+
 void RecalculerDansDomaineDuCours(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t cours,
                                   std::uint32_t periode) {
   TNetBase* base = contexte.BaseExistante(numeroBase);

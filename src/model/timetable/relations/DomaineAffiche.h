@@ -31,6 +31,12 @@ TDomaineAffiche& DomaineAffiche(TContexteApplication& contexte, std::int32_t num
 void ReinitialiserDomaineAffiche(TContexteApplication& contexte, std::int32_t numeroBase);
 // Rebuilds the per-calendar sets from the displayed weeks and the closed weeks.
 void CalculerDomainesDesCalendriers(TContexteApplication& contexte, std::int32_t numeroBase);
+// The open weeks of the active period for a calendar rank (0 for resources without a
+// calendar), as CalculerDomainesDesCalendriers leaves them: the weeks of the displayed weeks
+// within the calendar's periods that are not closed for it; at 0 the displayed weeks less the
+// weeks closed in every calendar. A rank above 2 takes the set of rank 0.
+TypeDomaineHebdomadaire SemainesOuvertesPeriodeActive(TContexteApplication& contexte, std::int32_t numeroBase,
+                                                      std::int32_t rang);
 // DansDomaine of every normal teaching course (of one), for the current period or the one
 // given; a child course is judged through its father.
 void RecalculerDansDomaineDesCours(TContexteApplication& contexte, std::int32_t numeroBase);

@@ -46,6 +46,11 @@ TEST_F(DomaineAfficheEssai, LesSemainesDesCalendriers) {
   EXPECT_EQ(d.ParCalendrier[1], TypeDomaineHebdomadaire::AnneeEntiere() - Semaines(10, 15));
   EXPECT_EQ(d.ParCalendrier[2], Semaines(1, 30) - Semaines(12, 20));
   EXPECT_EQ(d.ParCalendrier[0], Semaines(1, 40) - Semaines(12, 15));
+  // The open weeks of the active period by rank; a rank beyond the calendars reads set 0.
+  EXPECT_EQ(SemainesOuvertesPeriodeActive(contexte, 0, 1), TypeDomaineHebdomadaire::AnneeEntiere() - Semaines(10, 15));
+  EXPECT_EQ(SemainesOuvertesPeriodeActive(contexte, 0, 2), Semaines(1, 30) - Semaines(12, 20));
+  for (const std::int32_t rang : {0, 3, -1})
+    EXPECT_EQ(SemainesOuvertesPeriodeActive(contexte, 0, rang), Semaines(1, 40) - Semaines(12, 15)) << rang;
 
   calendriers.RangsRessources[{GenreClasse, 3}] = 2;
   EXPECT_EQ(DomaineAfficheDeRessource(contexte, 0, GenreClasse, 3), d.ParCalendrier[2]);
