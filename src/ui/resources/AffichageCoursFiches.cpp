@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/courses/AnalyseCoursFils.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OperationsCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 #include "model/orders/PositionGardee.h"
@@ -340,10 +342,40 @@ void ToutSelectionnerListeCours() {
   a.ActualiserListeCours(1);
 }
 
+bool PlanningAccepteFicheCours() {
+  TContexteFichesCours& k = contexteFiches();
+  IAffichagesFichesCours& a = k.GetAffichages();
+  if (!a.PlanningOuvert() || a.PlanningJourFixe()) return true;
+  if (k.FicheGlobale == nullptr) return false;
+  const std::uint32_t pasParJour = GrilleDeBase(k.Base).PasParJour;
+  const std::uint32_t jour = a.JourPlanning();
+  bool trouve = false;
+  for (std::int32_t i = 1; i <= k.FicheGlobale->Cours.GetNombreElements() && !trouve; ++i) {
+    TypeCours c;
+    if (!TCours::Lire(k.Base, k.FicheGlobale->Cours.Element(i), c)) continue;
+    const bool place = c.Etat == EC_Impose || c.Etat == EC_ToujoursPose || c.Etat == EC_Pose;
+    trouve = !place || (pasParJour != 0 && TCours::GetPlaceDe(k.Base, c) / pasParJour == jour);
+  }
+  return trouve && a.PlanningAccepteFiche();
+}
+
 void EtatBoutonsFicheCours() {
   TContexteFichesCours& k = contexteFiches();
   k.BoutonFichePremierPlace = true;
   k.BoutonFicheSecondeAnalyse = true;
+  if (!k.GetAffichages().FicheCoursPermetAnalyse() || k.FicheGlobale == nullptr || k.FicheGlobale->EstVide()) return;
+  TNetGenre* table = TCours::Table(k.Base);
+  const TPositionGardee garde(table);
+  const std::uint32_t nonPlace = TCours::NonPlace(k.Base);
+  std::vector<std::uint32_t> cours;
+  k.FicheGlobale->Cours.VersTableauCardinal(cours);
+  for (const std::uint32_t n : cours) {
+    TypeAnalyseCoursFils analyse;
+    if (!table->AllerA(n) || !AnalyserCoursFils(k.Base, analyse)) continue;
+    k.BoutonFichePremierPlace = analyse.Place < nonPlace;
+    k.BoutonFicheSecondeAnalyse = analyse.Drapeau2;
+    if (k.BoutonFichePremierPlace && k.BoutonFicheSecondeAnalyse) break;
+  }
 }
 
 }  // namespace brevanor

@@ -18,6 +18,7 @@ namespace brevanor {
 
 class TNetBase;
 class TEmploiDuTemps;
+struct IPrecisionsCours;
 
 // What these operations ask of the resource displays, their open grids and the course sheet
 // window. Every operation answers as when that display is not open.
@@ -32,6 +33,10 @@ struct IAffichagesFichesCours {
   virtual bool CoursDUneRessourceOuvert() { return false; }
   virtual bool PlanningConseilsOuvert() { return false; }
   virtual bool FicheCoursMontreUneCarte() { return false; }
+  // The planning's own acceptance of the course sheet (asked only while it is open).
+  virtual bool PlanningAccepteFiche() { return true; }
+  // The course sheet window's own flag that lets its buttons be analysed.
+  virtual bool FicheCoursPermetAnalyse() { return false; }
   // The current display: the kind of the current work group (10 councils, 4 and 5 the course
   // grids), its keys and the current display genre.
   virtual std::uint8_t GenreGroupeDeTravail() { return 0; }
@@ -108,6 +113,8 @@ class TContexteFichesCours {
   TEmploiDuTemps* Facade = nullptr;            // the timetable facade of the base; not owned
   IAffichagesFichesCours* Affichages = nullptr;  // nil: the defaults
   IAffichagesFichesCours& GetAffichages() { return Affichages ? *Affichages : AffichagesDefaut; }
+  // The course relations' checks of the precision filter (EnsemblesCours.h); nil: the defaults.
+  IPrecisionsCours* Precisions = nullptr;
 
   // The course list's option that shows child courses.
   bool AfficherCoursFils = true;
@@ -168,7 +175,13 @@ void ActualiserAffichagesApresModification(const TTableauIndices& cours, bool co
 // Selects every listed course: the sheet emptied, then every extracted normal course that is
 // not a child put into it through the batch driver, and shown in the course selection.
 void ToutSelectionnerListeCours();
-// Recomputes the two course sheet button flags.
+// Whether the planning takes the global sheet: always when it is not open or shows a fixed
+// day; else only when some course of the sheet is not placed or lies on the planning's day,
+// and then as the planning itself answers.
+bool PlanningAccepteFicheCours();
+// Recomputes the two course sheet button flags: both set, then, when the sheet window allows
+// it and the sheet holds courses, the analysis of each course in turn (AnalyserCoursFils):
+// whether it has a real place and its second flag, until a course has both.
 void EtatBoutonsFicheCours();
 
 }  // namespace brevanor

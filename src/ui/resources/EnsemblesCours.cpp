@@ -11,8 +11,12 @@
 #include "model/reference/year/DomainesAnnee.h"
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
+#include "model/timetable/CoursFractionne.h"
 #include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/resources/AffichageCoursFiches.h"
 
 namespace brevanor {
@@ -20,6 +24,9 @@ namespace brevanor {
 namespace {
 
 using TDHEnsembles = TypeDomaineHebdomadaire;
+
+// The kind of the information boxes of the filters.
+constexpr std::uint8_t GenreMessageInformation = 3;
 
 // Walks the existing courses of the set with the course table's current record kept; stops
 // when the visit answers false. Whether every visit answered true.
@@ -55,6 +62,26 @@ TDomaineAffiche& domaineEnsembles(TNetBase* base) { return DomaineAffiche(*base-
 TDHEnsembles clotureesDuCalendrier(TNetBase* base, std::uint32_t cours) {
   const std::int32_t rang = TCours::RangCalendrier(base, cours);
   return domaineEnsembles(base).Cloturees[static_cast<std::size_t>(rang >= 0 && rang <= 2 ? rang : 0)];
+}
+
+// A set of the set template as a sorted array of numbers.
+void tableauDeEnsemble(const TEnsembleCardinal& ensemble, TTableauIndices& t) {
+  t.Vider();
+  for (std::int32_t i = 0; i < ensemble.Nombre(); ++i) t.Inserer(ensemble.Element(i));
+}
+
+std::string nomsPeriodes(const TTableauIndices& periodes, const std::function<std::string(std::uint32_t)>& nom) {
+  std::string noms;
+  for (std::int32_t i = 1; i <= periodes.GetNombreElements(); ++i) {
+    if (i > 1) noms += ", ";
+    noms += nom(periodes.Element(i));
+  }
+  return noms;
+}
+
+// The course would be cut by a change on its weeks within W (closed weeks left out).
+bool coupeSur(TNetBase* base, std::uint32_t cours, const TDHEnsembles& semaines) {
+  return SeraitFractionne(base, cours, TCours::GetSemainesDansDomaine(base, cours, semaines, false, true));
 }
 
 bool estPlace(const TypeCours& c) { return c.Etat == EC_Impose || c.Etat == EC_ToujoursPose || c.Etat == EC_Pose; }
@@ -208,6 +235,13 @@ void PeriodesClotureesDesCours(TNetBase* base, const TTableauIndices& cours, TTa
     for (const std::uint32_t periode : PeriodesDeCalendrier(base, calendriers.Element(i), false))
       if (TPeriode::EstCloturee(base, periode)) periodes.Inserer(periode);
 }
+void PeriodesClotureesDesCoursEnsemble(TNetBase* base, const TEnsembleCardinal& cours, TEnsembleCardinal& periodes) {
+  TTableauIndices tableau, trouvees;
+  tableauDeEnsemble(cours, tableau);
+  PeriodesClotureesDesCours(base, tableau, trouvees);
+  periodes.Vider();
+  for (std::int32_t i = 1; i <= trouvees.GetNombreElements(); ++i) periodes.Ajouter(trouvees.Element(i));
+}
 bool UnePeriodeCloturee(TNetBase* base, const TTableauIndices& cours) {
   TTableauIndices periodes;
   PeriodesClotureesDesCours(base, cours, periodes);
@@ -221,12 +255,16 @@ bool PlusieursPeriodesCloturees(TNetBase* base, const TTableauIndices& cours) {
 std::string NomsPeriodesCloturees(TNetBase* base, const TTableauIndices& cours) {
   TTableauIndices periodes;
   PeriodesClotureesDesCours(base, cours, periodes);
-  std::string noms;
-  for (std::int32_t i = 1; i <= periodes.GetNombreElements(); ++i) {
-    if (i > 1) noms += ", ";
-    noms += TPeriode::GetNom(base, periodes.Element(i));
-  }
-  return noms;
+  return nomsPeriodes(periodes, [base](std::uint32_t p) { return TPeriode::GetNom(base, p); });
+}
+std::string NomsPeriodesClotureesEnsemble(TNetBase* base, const TEnsembleCardinal& cours) {
+  TTableauIndices tableau, periodes;
+  tableauDeEnsemble(cours, tableau);
+  PeriodesClotureesDesCours(base, tableau, periodes);
+  return nomsPeriodes(periodes, [base](std::uint32_t p) {
+    TypePeriode article;
+    return TPeriode::LireArticle(base, p, article) ? LireTexteCourt(&article.Libelle) : std::string{};
+  });
 }
 
 std::uint32_t NombreCoursPlaces(TNetBase* base, const TTableauIndices& cours) {
@@ -257,6 +295,46 @@ bool ContientCoursToujoursPose(TNetBase* base, const TTableauIndices& cours) {
   return NombreCoursToujoursPoses(base, cours) != 0;
 }
 bool ContientCoursFixe(TNetBase* base, const TTableauIndices& cours) { return NombreCoursFixes(base, cours) != 0; }
+
+std::uint32_t NombreCoursCoupes(TNetBase* base, const TTableauIndices& cours, const TypeDomaineHebdomadaire& semaines) {
+  std::uint32_t total = 0;
+  pourChaqueCoursEnsemble(base, cours, [&](std::uint32_t n, const TypeCours&) {
+    if (coupeSur(base, n, semaines)) ++total;
+    return true;
+  });
+  return total;
+}
+std::uint32_t NombreCoursFixesCoupes(TNetBase* base, const TTableauIndices& cours,
+                                     const TypeDomaineHebdomadaire& semaines) {
+  std::uint32_t total = 0;
+  pourChaqueCoursEnsemble(base, cours, [&](std::uint32_t n, const TypeCours& c) {
+    if (c.Fractionnable == 0 && coupeSur(base, n, semaines)) ++total;
+    return true;
+  });
+  return total;
+}
+void CoursFixesDeEnsemble(TNetBase* base, const TEnsembleCardinal& cours, TEnsembleCardinal& fixes) {
+  fixes.Vider();
+  TTableauIndices tableau;
+  tableauDeEnsemble(cours, tableau);
+  pourChaqueCoursEnsemble(base, tableau, [&](std::uint32_t n, const TypeCours& c) {
+    if (c.Fractionnable == 0) fixes.Ajouter(n);
+    return true;
+  });
+}
+
+bool CalendriersCoursOuvertsToutLAnnee(TNetBase* base, const TTableauIndices& cours) {
+  TTableauIndices rangs;
+  pourChaqueCoursEnsemble(base, cours, [&](std::uint32_t n, const TypeCours&) {
+    rangs.Inserer(static_cast<std::uint32_t>(TCours::RangCalendrier(base, n)));
+    return true;
+  });
+  for (std::int32_t i = 1; i <= rangs.GetNombreElements(); ++i)
+    if (SemainesOuvertesPeriodeActive(*base->Contexte(), base->GetNumero(),
+                                      static_cast<std::int32_t>(rangs.Element(i))) != TDHEnsembles::AnneeEntiere())
+      return false;
+  return true;
+}
 
 void RetirerCoursFixes(TNetBase* base, TTableauIndices& cours) {
   std::vector<std::uint32_t> fixes;
@@ -305,6 +383,91 @@ bool CoursFicheTousClotures() {
   return pourChaqueCoursEnsemble(base, *fiche, [&](std::uint32_t n, const TypeCours&) {
     return (annee - clotureesDuCalendrier(base, n)).EstVide();
   });
+}
+
+void FiltrerCoursAPreciser(TNetBase* base, TTableauIndices& cours) {
+  TContexteFichesCours* k = ContexteFichesCours();
+  IPrecisionsCours sansPrecisions;
+  IPrecisionsCours& precisions = k != nullptr && k->Precisions != nullptr ? *k->Precisions : sansPrecisions;
+  TNetGenre* table = TCours::Table(base);
+  const TPositionGardee position(table);
+  const TDHEnsembles annee = TDHEnsembles::AnneeEntiere();
+  const bool activesAnnee = domaineEnsembles(base).Domaine == annee;
+  const TDHEnsembles chaqueSemaine = DomaineFrequence(GrilleDeBase(base), 0);
+  // The working copy K and the five groups; a course moved goes into a group and out of K.
+  TTableauIndices garde, sansRessource, coEnseignement, nouveaux, anneeEntiere, semainesVides;
+  garde.Assigner(cours);
+  const auto deplacer = [&](TTableauIndices& groupe, std::uint32_t n) {
+    groupe.Inserer(n);
+    garde.Enlever(n);
+  };
+  const std::int32_t total = cours.GetNombreElements();
+  std::vector<std::uint32_t> liste;
+  cours.VersTableauCardinal(liste);
+  for (const std::uint32_t n : liste) {
+    TypeCours c;
+    if (!table->AllerA(n) || !TCours::Lire(base, n, c)) continue;
+    const TDHEnsembles semaines = TCours::GetSemainesDeLAnnee(base, n);
+    if (TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(base, n, GenreProfesseur, annee) == 0)
+      deplacer(sansRessource, n);
+    if (TCours::EstCoEnseignementDe(c)) {
+      deplacer(coEnseignement, n);
+      continue;
+    }
+    if (total > 1 && precisions.RessourcesAPreciserCoursCourant(GenreProfesseur, annee)) deplacer(nouveaux, n);
+    if (activesAnnee && !precisions.RelationsCouvrentSemaines(semaines)) deplacer(anneeEntiere, n);
+    const bool vide = estPlace(c) ? (semaines & c.DomaineCours).EstVide()
+                                  : (semaines & c.DomainePotentiel & chaqueSemaine).EstVide();
+    if (vide) deplacer(semainesVides, n);
+  }
+  const auto traduit = [](const char* cle) {
+    std::string t;
+    TraduireCle(cle, t);
+    return t;
+  };
+  if (nouveaux.GetNombreElements() > 0)
+    (void)AfficherMessage(true,
+                          traduit("FicPreciAttentionLesCours") + "\r\n" + traduit("FicPreciNouveauPrecises") + "\r\n" +
+                              traduit("FicPreciApparaitrontPrecisions"),
+                          "", GenreMessageInformation, MDBOk);
+  TTableauIndices retires;
+  for (const TTableauIndices* groupe : {&semainesVides, &anneeEntiere, &coEnseignement, &sansRessource})
+    retires.Fusionner(*groupe);
+  if (retires.GetNombreElements() > 0) {
+    const std::int32_t nAnnee = anneeEntiere.GetNombreElements(), nVides = semainesVides.GetNombreElements(),
+                       nCo = coEnseignement.GetNombreElements(), nSans = sansRessource.GetNombreElements(),
+                       nRetires = retires.GetNombreElements();
+    std::string texte;
+    if (total == nAnnee) {
+      texte = traduit("FicPreciPrecisionAppliqueeAEnsembleDesPeriodes");
+    } else if (total == nVides) {
+      texte = traduit("FicPreciPrecisionDomaineVide");
+    } else if (total == nCo) {
+      texte = traduit("FicPreciLesCoursdeCoEnseignement");
+    } else if (total == nRetires) {
+      texte = traduit("FicPreciPrecisionRessourcesEtDomaineVide");
+    } else {
+      std::int32_t m = 0;
+      std::string motif;
+      if (nVides == 0 && nCo == 0 && nSans == 0) {
+        m = nAnnee;
+        motif = traduit("FicPreciPrecisionAppliqueeAEnsembleDesPeriodes") + "\r\n";
+      } else if (nAnnee == 0 && nCo == 0 && nSans == 0) {
+        m = nVides;
+        motif = traduit("FicPreciPrecisionDomaineVide");
+      } else if (nVides > 0 || nAnnee > 0 || nSans > 0) {
+        m = nRetires;
+        motif = traduit("FicPreciPrecisionRessourcesEtDomaineVide");
+      } else {
+        m = nCo;
+        motif = traduit("FicPreciUnCoursDeCoenseignement");
+      }
+      texte = traduit("FicPreciDesCoursPasPrisEnCompte") + " (" + std::to_string(m) + "/" + std::to_string(total) +
+              ")\r\n" + motif;
+    }
+    (void)AfficherMessage(true, texte, traduit("FicPreciPrecisionImpossible"), GenreMessageInformation, MDBOk);
+  }
+  cours.Assigner(garde);
 }
 
 }  // namespace brevanor

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "containers/EnsembleCardinal.h"
 #include "core/objects/DomaineHebdomadaire.h"
 #include "kernel/TableauIndices.h"
 
@@ -37,6 +38,8 @@ bool TousCoursEntierementDansPeriodeActive(TNetBase* base, const TTableauIndices
 TypeDomaineHebdomadaire SemainesClotureesCours(TNetBase* base, std::uint32_t cours);
 std::uint32_t NombreCoursDansPeriodesCloturees(TNetBase* base, const TTableauIndices& cours);
 bool ContientCoursDansPeriodesCloturees(TNetBase* base, const TTableauIndices& cours);
+// Every calendar of the courses has the whole year (weeks 1 to 52) open in the active period.
+bool CalendriersCoursOuvertsToutLAnnee(TNetBase* base, const TTableauIndices& cours);
 
 // The closed periods of the courses' calendars (the whole-year period left out of a calendar
 // that has more than one period), sorted; exactly one, more than one; their names as shown,
@@ -45,6 +48,9 @@ void PeriodesClotureesDesCours(TNetBase* base, const TTableauIndices& cours, TTa
 bool UnePeriodeCloturee(TNetBase* base, const TTableauIndices& cours);
 bool PlusieursPeriodesCloturees(TNetBase* base, const TTableauIndices& cours);
 std::string NomsPeriodesCloturees(TNetBase* base, const TTableauIndices& cours);
+// The same on sets; the names as the period records store them.
+void PeriodesClotureesDesCoursEnsemble(TNetBase* base, const TEnsembleCardinal& cours, TEnsembleCardinal& periodes);
+std::string NomsPeriodesClotureesEnsemble(TNetBase* base, const TEnsembleCardinal& cours);
 
 // Counts.
 std::uint32_t NombreCoursPlaces(TNetBase* base, const TTableauIndices& cours);
@@ -59,6 +65,13 @@ std::uint32_t CompterCoursFixes(TNetBase* base, const TTableauIndices& cours);
 bool ContientCoursImpose(TNetBase* base, const TTableauIndices& cours);
 bool ContientCoursToujoursPose(TNetBase* base, const TTableauIndices& cours);
 bool ContientCoursFixe(TNetBase* base, const TTableauIndices& cours);
+// The courses that a change on the weeks would cut (their weeks within W, closed weeks left
+// out, keep working weeks outside them: SeraitFractionne); of those, the fixed ones.
+std::uint32_t NombreCoursCoupes(TNetBase* base, const TTableauIndices& cours, const TypeDomaineHebdomadaire& semaines);
+std::uint32_t NombreCoursFixesCoupes(TNetBase* base, const TTableauIndices& cours,
+                                     const TypeDomaineHebdomadaire& semaines);
+// `fixes` emptied, then given the fixed courses of `cours`.
+void CoursFixesDeEnsemble(TNetBase* base, const TEnsembleCardinal& cours, TEnsembleCardinal& fixes);
 
 // Set filters.
 void RetirerCoursFixes(TNetBase* base, TTableauIndices& cours);
@@ -66,6 +79,28 @@ void RetirerCoursFixes(TNetBase* base, TTableauIndices& cours);
 // when nothing was removed).
 void RetirerCoursHorsPeriodeActive(TNetBase* base, TTableauIndices& cours, std::string& compteRendu);
 void RetirerCoursNonTraitables(TNetBase* base, TTableauIndices& cours, std::string& compteRendu);
+
+// What the filter of the courses to precise by teacher asks of the course relations (the
+// running context's Precisions, AffichageCoursFiches.h); each answers for the current course.
+// The defaults: no teacher already precised, the relations cover any weeks.
+struct IPrecisionsCours {
+  virtual ~IPrecisionsCours() = default;
+  // One of the course's resources of the genre (0 teachers, 4 rooms) on the weeks passes the
+  // resource test of the precision of complex courses.
+  virtual bool RessourcesAPreciserCoursCourant(std::uint8_t genre, const TypeDomaineHebdomadaire& semaines) {
+    (void)genre;
+    (void)semaines;
+    return false;
+  }
+  // The course's resource relations hold on the weeks.
+  virtual bool RelationsCouvrentSemaines(const TypeDomaineHebdomadaire& semaines) {
+    (void)semaines;
+    return true;
+  }
+};
+// Keeps in the set only the courses that may be precised by teacher, telling the user which
+// were left out and why; the current course is kept.
+void FiltrerCoursAPreciser(TNetBase* base, TTableauIndices& cours);
 
 // Tests on the global course sheet.
 bool CoursFicheTousHorsPeriodeActive();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,11 +12,14 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/FauxFicheCours.h"
+#include "model/OutilsGrille.h"
+#include "model/courses/AnalyseCoursFils.h"
 #include "model/OutilsCours.h"
 #include "model/OutilsRelations.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/ServicesFicheCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/ApplicationKit.h"
@@ -24,90 +28,9 @@
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/EnsemblesCours.h"
 #include "ui/resources/TraitementParLot.h"
+#include "ui/resources/OutilsFichesCours.h"
 
 namespace brevanor::test {
-
-namespace {
-
-class TFauxAffichagesFiches : public IAffichagesFichesCours {
- public:
-  std::vector<std::string> Appels;
-  std::vector<std::int32_t> Jauge;
-  bool Zoom = false;
-  std::uint8_t Groupe = 4;
-  bool GrilleZoomOuverte() override { return Zoom; }
-  std::uint8_t GenreGroupeDeTravail() override { return Groupe; }
-  void ActualiserFicheCours(bool afficher) override { Appels.push_back(afficher ? "fiche 1" : "fiche 0"); }
-  void MasquerFicheCours() override { Appels.push_back("masquer fiche"); }
-  void MasquerBlocsFlottants() override { Appels.push_back("masquer blocs"); }
-  void InterfaceurOccupe(bool occupe) override { Appels.push_back(occupe ? "occupe" : "libre"); }
-  void OuvrirPatience(const std::string&, bool jauge, std::int32_t maximum) override {
-    if (jauge) Jauge.push_back(maximum);
-  }
-  void JaugePatience(std::int32_t valeur) override { Jauge.push_back(valeur); }
-  void ActualiserCoursDesGrillesZoom(const TTableauIndices& cours) override {
-    Appels.push_back("zoom " + std::to_string(cours.GetNombreElements()));
-  }
-  void ActualiserRelationsClasseMatiere(const TTableauIndices&, bool, const std::vector<std::uint32_t>&) override {
-    Appels.push_back("relations");
-  }
-  void ActualiserListeGenreCourant(std::uint8_t option) override { Appels.push_back("liste " + std::to_string(option)); }
-};
-
-std::vector<std::uint32_t> Valeurs(const TTableauIndices& t) {
-  std::vector<std::uint32_t> v;
-  t.VersTableauCardinal(v);
-  return v;
-}
-
-std::vector<std::uint32_t> Valeurs(const TypeTableauIndices& t) { return t.VersTableauDynamique(); }
-
-void Remplir(TTableauIndices& t, std::initializer_list<std::uint32_t> valeurs) {
-  t.Vider();
-  t.AjouterValeurs(valeurs);
-}
-
-class FichesCoursEssai : public BaseRelationsEssai {
- protected:
-  void SetUp() override {
-    BaseRelationsEssai::SetUp();
-    kit = std::make_unique<TContexteKit>();
-    fiches = std::make_unique<TContexteFichesCours>();
-    fiches->Base = base;
-    fiches->FicheGlobale = &fiche;
-    fiches->Affichages = &affichages;
-    TypeCours p = Marque(Modele(10, 3));
-    p.Parente = PC_CoursPere;
-    pere = CreerCours(p);
-    for (std::uint32_t& f : fils) {
-      TypeCours m = Marque(Modele(0, 1));
-      m.Parente = PC_CoursFils;
-      m.CoursPere = pere;
-      f = CreerCours(m);
-    }
-    simple = CreerCours(Marque(Modele(20, 2)));
-    ASSERT_EQ(TCours::GetCoursFils(base, pere), (std::vector<std::uint32_t>{fils[0], fils[1], fils[2]}));
-  }
-  void TearDown() override {
-    fiches.reset();
-    kit.reset();
-    BaseRelationsEssai::TearDown();
-  }
-  static TypeCours Marque(TypeCours c) {
-    c.EstExtrait = 1;
-    c.DansDomaine = 1;
-    return c;
-  }
-
-  std::unique_ptr<TContexteKit> kit;
-  std::unique_ptr<TContexteFichesCours> fiches;
-  TFauxAffichagesFiches affichages;
-  TypeFicheCours fiche;
-  std::uint32_t pere = 0, simple = 0;
-  std::uint32_t fils[3] = {};
-};
-
-}  // namespace
 
 TEST_F(FichesCoursEssai, UnPereEtSonFilsMarquesNeMettentQueLePereDansLaFiche) {
   TTableauIndices s;
@@ -409,6 +332,146 @@ TEST_F(FichesCoursEssai, PeriodesClotureesDuCalendrierDesCours) {
   periode("T3", TypeDomaineHebdomadaire::Intervalle(41, 52), true);
   EXPECT_TRUE(PlusieursPeriodesCloturees(base, s));
   EXPECT_EQ(NomsPeriodesCloturees(base, s), "T1, T3");
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+namespace {
+
+// A grid of 10 steps a day over five days: the fixture's father lies on day 1, its simple
+// course on day 2.
+class FichesCoursGrilleEssai : public FichesCoursEssai {
+ protected:
+  void SetUp() override {
+    FichesCoursEssai::SetUp();
+    grille.Valeur = GrilleEssai(60, 10, {0, 1, 2, 3, 4});
+    ServicesParametres(contexte, 0).Grille = &grille;
+  }
+  void TearDown() override {
+    ServicesParametres(contexte, 0).Grille = nullptr;
+    InstallerAnalyseCoursFils(contexte, 0, nullptr);
+    FichesCoursEssai::TearDown();
+  }
+  std::uint32_t NonPlace() {
+    TypeCours m = Marque(Modele(TCours::NonPlace(base), 1));
+    m.Etat = EC_NonPlace;
+    return CreerCours(m);
+  }
+  TGrilleFixe grille;
+};
+
+// The records' check of the analysis: the second flag of the courses listed.
+class TAnalyseFichesCours : public IAnalyseCoursFils {
+ public:
+  std::set<std::uint32_t> SecondDrapeau;
+  std::vector<std::uint32_t> Vus;
+  void Completer(std::uint32_t cours, TypeAnalyseCoursFils& analyse) override {
+    Vus.push_back(cours);
+    analyse.Drapeau2 = SecondDrapeau.count(cours) != 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(FichesCoursGrilleEssai, LePlanningAccepteLaFicheSurSonJourOuAvecUnCoursNonPlace) {
+  fiche.Cours.AjouterValeurs({simple});
+  EXPECT_TRUE(PlanningAccepteFicheCours());  // no planning open
+  affichages.Planning = true;
+  affichages.JourFixe = true;
+  EXPECT_TRUE(PlanningAccepteFicheCours());
+  EXPECT_TRUE(affichages.Appels.empty());
+  affichages.JourFixe = false;
+  affichages.Jour = 1;
+  EXPECT_FALSE(PlanningAccepteFicheCours());  // the simple course lies on day 2
+  EXPECT_TRUE(affichages.Appels.empty());
+  affichages.Jour = 2;
+  EXPECT_TRUE(PlanningAccepteFicheCours());
+  affichages.PlanningAccepte = false;
+  EXPECT_FALSE(PlanningAccepteFicheCours());  // the planning's own answer
+  EXPECT_EQ(affichages.Appels, (std::vector<std::string>{"planning accepte", "planning accepte"}));
+  affichages.PlanningAccepte = true;
+  affichages.Jour = 4;
+  fiche.Cours.Inserer(NonPlace());
+  EXPECT_TRUE(PlanningAccepteFicheCours());
+  fiche.Vider();
+  EXPECT_FALSE(PlanningAccepteFicheCours());
+}
+
+TEST_F(FichesCoursGrilleEssai, EtatBoutonsFicheCours) {
+  const std::uint32_t nonPlace = NonPlace();
+  TAnalyseFichesCours analyse;
+  InstallerAnalyseCoursFils(contexte, 0, &analyse);
+  struct Cas {
+    const char* nom;
+    bool permet;
+    std::vector<std::uint32_t> fiche, secondDrapeau, vus;
+    bool premierPlace, seconde;
+  };
+  const std::vector<Cas> cas{
+      {"the sheet window does not allow it", false, {simple, nonPlace}, {}, {}, true, true},
+      {"an empty sheet", true, {}, {}, {}, true, true},
+      {"an unplaced course alone", true, {nonPlace}, {nonPlace}, {nonPlace}, false, true},
+      {"the first placed course with the flag stops the walk", true, {simple, nonPlace}, {simple}, {simple}, true, true},
+      {"without the flag the last course decides", true, {simple, nonPlace}, {}, {simple, nonPlace}, false, false},
+      {"a deleted course is skipped", true, {simple, 999}, {}, {simple}, true, false},
+  };
+  for (const Cas& c : cas) {
+    affichages.AnalyseFiche = c.permet;
+    Remplir(fiche.Cours, {});
+    for (const std::uint32_t n : c.fiche) fiche.Cours.Inserer(n);
+    analyse.SecondDrapeau = {c.secondDrapeau.begin(), c.secondDrapeau.end()};
+    analyse.Vus.clear();
+    ASSERT_TRUE(TCours::Table(base)->AllerA(pere));
+    fiches->BoutonFichePremierPlace = fiches->BoutonFicheSecondeAnalyse = false;
+    EtatBoutonsFicheCours();
+    EXPECT_EQ(fiches->BoutonFichePremierPlace, c.premierPlace) << c.nom;
+    EXPECT_EQ(fiches->BoutonFicheSecondeAnalyse, c.seconde) << c.nom;
+    EXPECT_EQ(analyse.Vus, c.vus) << c.nom;
+    EXPECT_EQ(TCours::Courant(base), pere) << c.nom;
+  }
+}
+
+TEST_F(FichesCoursEssai, LesSuppressionsParNumeroNeSupprimentQueLesCoursNormauxDonnes) {
+  fiches->Facade = TEmploiDuTemps::Instance(contexte, 0);
+  ASSERT_NE(fiches->Facade, nullptr);
+  // Courses not placed: their deletion has nothing to un-place first.
+  TypeCours m = Modele(TCours::NonPlace(base), 1);
+  m.Etat = EC_NonPlace;
+  const std::uint32_t a = CreerCours(m), b = CreerCours(m), c = CreerCours(m);
+  m.StatutCours = SC_Remplacement;
+  const std::uint32_t remplacement = CreerCours(m);
+  ASSERT_NE(remplacement, 0u);
+  ASSERT_TRUE(TCours::Table(base)->AllerA(pere));
+
+  SupprimerCoursNumero(a);
+  EXPECT_FALSE(TCours::Existe(base, a));
+  SupprimerCoursNumero(remplacement);  // not a normal teaching course
+  EXPECT_TRUE(TCours::Existe(base, remplacement));
+  SupprimerCoursNumero(999);
+  SupprimerCoursNumero(0);
+
+  ASSERT_TRUE(TCours::Table(base)->AllerA(simple));
+  TTableauIndices liste;
+  Remplir(liste, {b, remplacement, 999, a});
+  SupprimerListeCours(liste);
+  EXPECT_FALSE(TCours::Existe(base, b));
+  for (const std::uint32_t n : {c, remplacement, simple, pere, fils[0], fils[1], fils[2]})
+    EXPECT_TRUE(TCours::Existe(base, n)) << n;
+  EXPECT_EQ(TCours::Courant(base), simple);
+
+  // The current course goes only when it is a normal one.
+  ASSERT_TRUE(TCours::Table(base)->AllerA(remplacement));
+  SupprimerCoursCourantSiNormal();
+  EXPECT_TRUE(TCours::Existe(base, remplacement));
+  ASSERT_TRUE(TCours::Table(base)->AllerA(c));
+  SupprimerCoursCourantSiNormal();
+  EXPECT_FALSE(TCours::Existe(base, c));
+  // Without a facade nothing is deleted.
+  fiches->Facade = nullptr;
+  SupprimerCoursNumero(simple);
+  EXPECT_TRUE(TCours::Existe(base, simple));
 }
 
 }  // namespace brevanor::test
