@@ -64,6 +64,17 @@ std::uint32_t retirerDeFicheSelon(TypeFicheCours& fiche, const std::function<boo
   return retires;
 }
 
+// A failed or not placed course: the planning goes to the day of the place the engine finds
+// for it on the weeks, when that is a real place.
+void planningSurJourEvalue(TContexteFichesCours& k, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  TypeCours c;
+  if (k.Moteur == nullptr || !TCours::Lire(k.Base, cours, c) || (c.Etat != EC_EnEchec && c.Etat != EC_NonPlace))
+    return;
+  const std::uint32_t place = k.Moteur->EvaluerCoursSurSemaines(cours, semaines);
+  const std::uint32_t pasParJour = GrilleDeBase(k.Base).PasParJour;
+  if (place < TCours::NonPlace(k.Base) && pasParJour != 0) k.GetAffichages().ChoisirJourPlanning(place / pasParJour);
+}
+
 }  // namespace
 
 TContexteFichesCours::TContexteFichesCours() : Precedent(contexteFichesCourant) { contexteFichesCourant = this; }
@@ -289,10 +300,16 @@ void ActualiserAffichagesApresModification(const TTableauIndices& cours, bool co
       a.ActualiserCoursSurPlanning(cours);
       a.ExecuterTraitementPlanning("TtActualiserBoutonCoursNonPlacesDuPlanningGeneral");
     }
-    if (k.GenreAffichageAvecFicheCours && a.CoursDUneRessourceOuvert()) {
-      a.ActualiserAffichages();
-      k.FicheModifiee = true;
-      a.ActualiserFicheCours(true);
+    if (k.GenreAffichageAvecFicheCours) {
+      if (a.CoursDUneRessourceOuvert()) {
+        a.ActualiserAffichages();
+        k.FicheModifiee = true;
+        a.ActualiserFicheCours(true);
+      }
+      std::uint8_t genre = 0;
+      std::uint32_t ressource = 0;
+      if (a.GrilleZoomOuverte() && a.GrilleZoomVisible() && a.RessourcePanneauGrilleZoom(genre, ressource))
+        a.AfficherRessourcePanneauGrilleZoom(genre, ressource);
     }
     const std::int32_t selection = k.FicheGlobale ? k.FicheGlobale->Cours.GetNombreElements() : 0;
     if (selection > 1 && !a.CoursDUneRessourceOuvert()) {
@@ -300,7 +317,13 @@ void ActualiserAffichagesApresModification(const TTableauIndices& cours, bool co
     } else if (selection == 1) {
       const std::uint32_t n = k.FicheGlobale->Cours.Element(1);
       const TypeDomaineHebdomadaire semaines = TCours::GetSemainesDeLAnnee(k.Base, n) & semainesActivesFiches(k.Base);
-      if (!semaines.EstVide() && a.GenreAffichageCourant() == GenreAffichageCours) rouvrirZoom = a.GrilleZoomOuverte();
+      if (!semaines.EstVide()) {
+        if (a.PlanningOuvert()) {
+          if (!a.PlanningJourFixe()) planningSurJourEvalue(k, n, semaines);
+          a.SelectionnerCoursPlanning(n);
+        }
+        if (a.GenreAffichageCourant() == GenreAffichageCours) rouvrirZoom = a.GrilleZoomOuverte();
+      }
     }
   }
   if (a.EstAffichageCourant("SERV", "", "") || a.EstAffichageCourant("ZOKANNUEL", "CLA", "SERV") ||

@@ -8,6 +8,7 @@
 // through its interface, whose defaults answer as a program where no display is open.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,24 @@ struct IAffichagesFichesCours {
     return false;
   }
   virtual std::uint8_t GenreAffichageCourant() { return 0; }
-  // The course list control: selects a course's row (nothing when there is none).
+  // The course list control: selects a course's row (nothing when there is none); how many
+  // courses it shows (TCours.NombreCoursListe; by default every extracted course).
   virtual void SelectionnerLigneListeCours(std::uint32_t cours) { (void)cours; }
+  virtual std::int32_t NombreCoursListe() { return std::numeric_limits<std::int32_t>::max(); }
+  // The planning: its day set, a course selected on its grid.
+  virtual void ChoisirJourPlanning(std::uint32_t jour) { (void)jour; }
+  virtual void SelectionnerCoursPlanning(std::uint32_t cours) { (void)cours; }
+  // The labelled grid panel of the zoomed window's selected grid: the resource it shows
+  // (false when none), shown again (its grid, title and footer refreshed).
+  virtual bool RessourcePanneauGrilleZoom(std::uint8_t& genre, std::uint32_t& ressource) {
+    (void)genre;
+    (void)ressource;
+    return false;
+  }
+  virtual void AfficherRessourcePanneauGrilleZoom(std::uint8_t genre, std::uint32_t ressource) {
+    (void)genre;
+    (void)ressource;
+  }
   // The councils: whether the course is one of the councils being planned, and whether the
   // council planning shows only placed councils (its mode 1).
   virtual bool EstConseilPlanifie(std::uint32_t cours) {
@@ -100,6 +117,13 @@ struct IAffichagesFichesCours {
   virtual void FermerPatience() {}
 };
 
+// What these operations ask of the placement engine: the best place of a course on some weeks
+// (EvaluerCoursSurSemaines); the not-placed value when it has none.
+struct IMoteurFichesCours {
+  virtual ~IMoteurFichesCours() = default;
+  virtual std::uint32_t EvaluerCoursSurSemaines(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) = 0;
+};
+
 // The running state of these operations.
 class TContexteFichesCours {
  public:
@@ -115,6 +139,8 @@ class TContexteFichesCours {
   IAffichagesFichesCours& GetAffichages() { return Affichages ? *Affichages : AffichagesDefaut; }
   // The course relations' checks of the precision filter (EnsemblesCours.h); nil: the defaults.
   IPrecisionsCours* Precisions = nullptr;
+  // The engine's evaluation of a course; nil: no evaluation (the planning keeps its day).
+  IMoteurFichesCours* Moteur = nullptr;
 
   // The course list's option that shows child courses.
   bool AfficherCoursFils = true;

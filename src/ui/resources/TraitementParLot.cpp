@@ -128,7 +128,10 @@ void SelectionnerCoursSelonTest(bool depuisListe, const TTableauIndices& numeros
   if (depuisListe) {
     numeros.VersTableauCardinal(cours);
   } else {
+    // The first courses of the list: as many extracted courses as it shows.
+    const std::int32_t listes = k.GetAffichages().NombreCoursListe();
     TCours::PourChaque(k.Base, 1, [&](std::uint32_t n) {
+      if (static_cast<std::int64_t>(cours.size()) >= listes) return true;
       if (TCours::GetEstExtrait(k.Base, n) != 0) cours.push_back(n);
       return false;
     });

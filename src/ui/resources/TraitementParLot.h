@@ -32,8 +32,9 @@ std::vector<std::uint32_t> TraiterCoursParLot(const TRoutineCours& routine, cons
 // Runs the routine on each child of the current course when it is a father, else on it.
 void ParcourirCoursOuFils(const std::function<void()>& routine);
 
-// The courses of `numeros` (from a list) or of the listed extracted courses for which the
-// test (on the current course) answers true, added to `resultat`.
+// The courses of `numeros` (from a list) or of the listed courses (the first extracted ones in
+// the course table's first index order, as many as the course list shows) for which the test
+// (on the current course) answers true, added to `resultat`.
 void SelectionnerCoursSelonTest(bool depuisListe, const TTableauIndices& numeros,
                                 const std::function<bool(std::uint32_t)>& test, TTableauIndices& resultat);
 

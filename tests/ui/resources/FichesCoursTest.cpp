@@ -475,3 +475,111 @@ TEST_F(FichesCoursEssai, LesSuppressionsParNumeroNeSupprimentQueLesCoursNormauxD
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+namespace {
+
+class TMoteurFiches : public IMoteurFichesCours {
+ public:
+  std::uint32_t Place = 0;
+  std::vector<std::uint32_t> Evalues;
+  std::uint32_t EvaluerCoursSurSemaines(std::uint32_t cours, const TypeDomaineHebdomadaire&) override {
+    Evalues.push_back(cours);
+    return Place;
+  }
+};
+
+}  // namespace
+
+TEST_F(FichesCoursGrilleEssai, ApresUneModificationLePlanningVaAuJourEvalueDuCoursNonPlaceDeLaFiche) {
+  TMoteurFiches moteur;
+  fiches->Moteur = &moteur;
+  affichages.Planning = true;
+  const std::uint32_t nonPlace = NonPlace();
+  TTableauIndices s;
+  struct Cas {
+    const char* nom;
+    std::uint32_t cours, place;
+    bool jourFixe;
+    std::vector<std::string> planning;  // the planning's calls
+  };
+  const std::vector<Cas> cas{
+      {"an unplaced course takes the planning to the day of its evaluated place", nonPlace, 34, false,
+       {"jour 3", "planning cours " + std::to_string(nonPlace)}},
+      {"no real place: the day stays", nonPlace, TCours::NonPlace(base), false,
+       {"planning cours " + std::to_string(nonPlace)}},
+      {"in the fixed-day mode the course is only selected", nonPlace, 34, true,
+       {"planning cours " + std::to_string(nonPlace)}},
+      {"a placed course is only selected", simple, 34, false, {"planning cours " + std::to_string(simple)}},
+  };
+  for (const Cas& c : cas) {
+    Remplir(fiche.Cours, {c.cours});
+    Remplir(s, {c.cours});
+    moteur.Place = c.place;
+    moteur.Evalues.clear();
+    affichages.JourFixe = c.jourFixe;
+    affichages.Appels.clear();
+    ActualiserAffichagesApresModification(s, false, {});
+    std::vector<std::string> planning;
+    for (const std::string& appel : affichages.Appels)
+      if (appel.rfind("jour", 0) == 0 || appel.rfind("planning", 0) == 0) planning.push_back(appel);
+    EXPECT_EQ(planning, c.planning) << c.nom;
+    EXPECT_EQ(moteur.Evalues.size(), c.cours == nonPlace && !c.jourFixe ? 1u : 0u) << c.nom;
+  }
+  // Two courses in the sheet: neither is evaluated nor selected.
+  Remplir(fiche.Cours, {simple, pere});
+  affichages.Appels.clear();
+  ActualiserAffichagesApresModification(s, false, {});
+  EXPECT_EQ(std::count_if(affichages.Appels.begin(), affichages.Appels.end(),
+                          [](const std::string& a) { return a.rfind("planning cours", 0) == 0; }),
+            0);
+}
+
+TEST_F(FichesCoursEssai, ApresUneModificationLePanneauDeLaGrilleZoomMontreASaRessource) {
+  TTableauIndices s;
+  Remplir(s, {simple});
+  affichages.Zoom = true;
+  affichages.GenrePanneau = GenreProfesseur;
+  affichages.RessourcePanneau = 5;
+  ActualiserAffichagesApresModification(s, false, {});
+  EXPECT_EQ(std::count(affichages.Appels.begin(), affichages.Appels.end(), "panneau 0 5"), 0);  // not a resource display
+  fiches->GenreAffichageAvecFicheCours = true;
+  ActualiserAffichagesApresModification(s, false, {});
+  EXPECT_EQ(std::count(affichages.Appels.begin(), affichages.Appels.end(), "panneau 0 5"), 1);
+  affichages.GenrePanneau = 255;  // the panel shows no resource
+  ActualiserAffichagesApresModification(s, false, {});
+  affichages.GenrePanneau = GenreProfesseur;
+  affichages.Zoom = false;
+  ActualiserAffichagesApresModification(s, false, {});
+  EXPECT_EQ(std::count(affichages.Appels.begin(), affichages.Appels.end(), "panneau 0 5"), 1);
+}
+
+TEST_F(FichesCoursEssai, SelectionnerCoursSelonTestSansListePrendLesPremiersCoursDeLaListe) {
+  TypeCours m = Modele(30, 1);
+  const std::uint32_t nonExtrait = CreerCours(m);
+  std::vector<std::uint32_t> testes;
+  const auto noter = [&](std::uint32_t n) {
+    testes.push_back(n);
+    EXPECT_EQ(TCours::Courant(base), n);
+    return n != fils[0];
+  };
+  TTableauIndices retenus;
+  affichages.NombreListe = 2;
+  SelectionnerCoursSelonTest(false, TTableauIndices{}, noter, retenus);
+  EXPECT_EQ(testes, (std::vector<std::uint32_t>{pere, fils[0]}));
+  EXPECT_EQ(Valeurs(retenus), std::vector<std::uint32_t>{pere});
+  testes.clear();
+  affichages.NombreListe = 1000;
+  SelectionnerCoursSelonTest(false, TTableauIndices{}, noter, retenus);
+  EXPECT_EQ(std::find(testes.begin(), testes.end(), nonExtrait), testes.end());
+  EXPECT_EQ(testes.size(), 5u);
+  // From a list: its numbers, a missing one skipped.
+  testes.clear();
+  TTableauIndices numeros;
+  Remplir(numeros, {nonExtrait, 999});
+  SelectionnerCoursSelonTest(true, numeros, noter, retenus);
+  EXPECT_EQ(testes, std::vector<std::uint32_t>{nonExtrait});
+}
+
+}  // namespace brevanor::test

@@ -35,6 +35,23 @@ class TFauxAffichagesFiches : public IAffichagesFichesCours {
     return PlanningAccepte;
   }
   bool FicheCoursPermetAnalyse() override { return AnalyseFiche; }
+  std::int32_t NombreListe = 1000;  // the courses the course list shows
+  std::int32_t NombreCoursListe() override { return NombreListe; }
+  void ChoisirJourPlanning(std::uint32_t jour) override { Appels.push_back("jour " + std::to_string(jour)); }
+  void SelectionnerCoursPlanning(std::uint32_t cours) override {
+    Appels.push_back("planning cours " + std::to_string(cours));
+  }
+  // The resource the zoomed window's panel shows (genre 255: none).
+  std::uint8_t GenrePanneau = 255;
+  std::uint32_t RessourcePanneau = 0;
+  bool RessourcePanneauGrilleZoom(std::uint8_t& genre, std::uint32_t& ressource) override {
+    genre = GenrePanneau;
+    ressource = RessourcePanneau;
+    return GenrePanneau != 255;
+  }
+  void AfficherRessourcePanneauGrilleZoom(std::uint8_t genre, std::uint32_t ressource) override {
+    Appels.push_back("panneau " + std::to_string(genre) + " " + std::to_string(ressource));
+  }
   std::uint8_t GenreGroupeDeTravail() override { return Groupe; }
   void ActualiserFicheCours(bool afficher) override { Appels.push_back(afficher ? "fiche 1" : "fiche 0"); }
   void MasquerFicheCours() override { Appels.push_back("masquer fiche"); }
