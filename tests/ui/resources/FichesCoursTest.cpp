@@ -583,3 +583,26 @@ TEST_F(FichesCoursEssai, SelectionnerCoursSelonTestSansListePrendLesPremiersCour
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(FichesCoursEssai, TraiterCoursParLotActualiseLesClassesDesCoursApresLeTraitement) {
+  const std::uint32_t classe = AjouterRessource(GenreClasse), autre = AjouterRessource(GenreClasse);
+  AjouterRelation(simple, GenreClasse, classe);
+  AjouterRelation(pere, GenreClasse, autre);
+  fiche.Cours.AjouterValeurs({simple});
+  TOptionsTraitementParLot options;
+  options.SansFiltre = true;
+  std::vector<std::string> pendant;
+  (void)TraiterCoursParLot([&](bool&) { pendant = affichages.Appels; }, nullptr, options);
+  EXPECT_EQ(std::count(pendant.begin(), pendant.end(), "classes"), 0);  // refreshed after the treatment only
+  EXPECT_EQ(std::count(affichages.Appels.begin(), affichages.Appels.end(), "classes"), 0);
+  options.ActualiserClasses = true;
+  fiche.Cours.AjouterValeurs({simple});  // the first treatment left in the sheet the courses it modified: none
+  (void)TraiterCoursParLot([&](bool&) { pendant = affichages.Appels; }, nullptr, options);
+  EXPECT_EQ(affichages.ClassesActualisees, std::vector<std::uint32_t>{classe});
+  EXPECT_EQ(std::count(affichages.Appels.begin(), affichages.Appels.end(), "classes"), 1);
+  EXPECT_EQ(std::count(pendant.begin(), pendant.end(), "classes"), 0);
+}
+
+}  // namespace brevanor::test

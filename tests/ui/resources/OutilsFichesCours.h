@@ -35,6 +35,11 @@ class TFauxAffichagesFiches : public IAffichagesFichesCours {
     return PlanningAccepte;
   }
   bool FicheCoursPermetAnalyse() override { return AnalyseFiche; }
+  std::vector<std::uint32_t> ClassesActualisees;
+  void ActualiserAffichagesClasses(const std::vector<std::uint32_t>& classes) override {
+    Appels.push_back("classes");
+    ClassesActualisees = classes;
+  }
   std::int32_t NombreListe = 1000;  // the courses the course list shows
   std::int32_t NombreCoursListe() override { return NombreListe; }
   void ChoisirJourPlanning(std::uint32_t jour) override { Appels.push_back("jour " + std::to_string(jour)); }
