@@ -12,6 +12,7 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/FauxEmploiDuTemps.h"
+#include "model/OutilsGrille.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
@@ -239,6 +240,27 @@ TEST_F(EnsemblesCoursEssai, FiltrerCoursAPreciser) {
     ASSERT_EQ(messages.Messages.size(), 1u);
     EXPECT_EQ(messages.Messages[0].Texte, annee);
   }
+  // An unplaced course needs a week of its own among the grid's weeks of every-week frequency.
+  TGrilleFixe grille;
+  grille.Valeur = GrilleDeBase(base);
+  grille.Valeur.DomainesFrequences[0] = TDH::Intervalle(1, 20);
+  ServicesParametres(contexte, 0).Grille = &grille;
+  {
+    TypeCours n = Modele(TCours::NonPlace(base), 1);
+    n.Etat = EC_NonPlace;
+    n.DomainePotentiel = TDH::Intervalle(30, 40);
+    const std::uint32_t horsFrequence = avecProfesseur(n);
+    n.DomainePotentiel = TDH::Intervalle(15, 40);
+    const std::uint32_t dansFrequence = avecProfesseur(n);
+    TEnregistreurMessages messages;
+    TTableauIndices s;
+    Remplir(s, {horsFrequence, dansFrequence});
+    FiltrerCoursAPreciser(base, s);
+    EXPECT_EQ(Valeurs(s), std::vector<std::uint32_t>{dansFrequence});
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(messages.Messages[0].Texte, pasPris + " (1/2)\r\n" + Traduit("FicPreciPrecisionDomaineVide"));
+  }
+  ServicesParametres(contexte, 0).Grille = nullptr;
   // With a period active, the relations are not asked about the whole year.
   DomaineAffiche(contexte, 0).Domaine = TDH::Intervalle(1, 20);
   {
