@@ -331,7 +331,14 @@ void ActualiserAffichagesApresModification(const TTableauIndices& cours, bool co
     a.ActualiserAffichageCourant();
   a.ActualiserRelationsClasseMatiere(cours, complet, classes);
   a.ActualiserListeGenreCourant(a.GenreAffichageCourant() == GenreAffichageCours && !ToutSelectionne() ? 1 : 0);
-  if (rouvrirZoom) a.OuvrirGrilleFicheCours();
+  if (rouvrirZoom) OuvrirGrilleFicheCours();
+}
+
+void OuvrirGrilleFicheCours() {
+  IAffichagesFichesCours& a = contexteFiches().GetAffichages();
+  a.ChoisirRessourceFicheCours();
+  a.OuvrirGrilleCoursSelectionnes();
+  a.AfficherSelectionGrilleZoom();
 }
 
 void ToutSelectionnerListeCours() {

@@ -103,8 +103,12 @@ struct IAffichagesFichesCours {
     (void)complet;
     (void)classes;
   }
-  // The zoomed grid window opened on the sheet's courses (OuvrirGrilleFicheCours).
-  virtual void OuvrirGrilleFicheCours() {}
+  // The zoomed grid window on the sheet's courses: the course sheet chooses the resource shown
+  // for them, the window opens on the selected courses (OuvrirGrilleCoursSelectionnes), its
+  // selected grid shows the selection.
+  virtual void ChoisirRessourceFicheCours() {}
+  virtual void OuvrirGrilleCoursSelectionnes() {}
+  virtual void AfficherSelectionGrilleZoom() {}
   // The batch treatment: the main interfacer's busy state; the waiting window opened with its
   // text (with a gauge of that maximum when asked), its gauge stepped, closed.
   virtual void InterfaceurOccupe(bool occupe) { (void)occupe; }
@@ -198,6 +202,8 @@ void AjouterCoursPlacesRessourceFiche(std::uint8_t genre, std::uint32_t ressourc
 // Refreshes the displays after the courses of the set changed.
 void ActualiserAffichagesApresModification(const TTableauIndices& cours, bool complet,
                                            const std::vector<std::uint32_t>& classes);
+// Opens the zoomed grid window on the sheet's courses and shows the selection on its grid.
+void OuvrirGrilleFicheCours();
 // Selects every listed course: the sheet emptied, then every extracted normal course that is
 // not a child put into it through the batch driver, and shown in the course selection.
 void ToutSelectionnerListeCours();

@@ -606,3 +606,32 @@ TEST_F(FichesCoursEssai, TraiterCoursParLotActualiseLesClassesDesCoursApresLeTra
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(FichesCoursEssai, ApresUneModificationDansLaListeDesCoursLaGrilleZoomSeRouvreSurLeCoursDeLaFiche) {
+  TTableauIndices s;
+  Remplir(s, {simple});
+  Remplir(fiche.Cours, {simple});
+  affichages.Zoom = true;
+  const std::vector<std::string> ouverture{"ressource fiche", "ouvrir zoom", "selection zoom"};
+  const auto ouvertures = [&] {
+    std::vector<std::string> v;
+    for (const std::string& a : affichages.Appels)
+      if (std::find(ouverture.begin(), ouverture.end(), a) != ouverture.end()) v.push_back(a);
+    return v;
+  };
+  ActualiserAffichagesApresModification(s, false, {});
+  EXPECT_TRUE(ouvertures().empty());  // the current display is not the course list
+  affichages.GenreCourant = GenreAffichageCours;
+  ActualiserAffichagesApresModification(s, false, {});
+  EXPECT_EQ(ouvertures(), ouverture);
+  // Its last step: the list of the courses refreshed, then the window opened.
+  EXPECT_EQ(affichages.Appels.back(), "selection zoom");
+  affichages.Appels.clear();
+  affichages.Zoom = false;
+  ActualiserAffichagesApresModification(s, false, {});
+  EXPECT_TRUE(ouvertures().empty());
+}
+
+}  // namespace brevanor::test

@@ -40,6 +40,11 @@ class TFauxAffichagesFiches : public IAffichagesFichesCours {
     Appels.push_back("classes");
     ClassesActualisees = classes;
   }
+  std::uint8_t GenreCourant = 0;  // the current display genre
+  std::uint8_t GenreAffichageCourant() override { return GenreCourant; }
+  void ChoisirRessourceFicheCours() override { Appels.push_back("ressource fiche"); }
+  void OuvrirGrilleCoursSelectionnes() override { Appels.push_back("ouvrir zoom"); }
+  void AfficherSelectionGrilleZoom() override { Appels.push_back("selection zoom"); }
   std::int32_t NombreListe = 1000;  // the courses the course list shows
   std::int32_t NombreCoursListe() override { return NombreListe; }
   void ChoisirJourPlanning(std::uint32_t jour) override { Appels.push_back("jour " + std::to_string(jour)); }
