@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/placement/EvaluationSurSemaines.h"
 #include "model/courses/AnalyseCoursFils.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
@@ -68,9 +69,15 @@ std::uint32_t retirerDeFicheSelon(TypeFicheCours& fiche, const std::function<boo
 // for it on the weeks, when that is a real place.
 void planningSurJourEvalue(TContexteFichesCours& k, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
   TypeCours c;
-  if (k.Moteur == nullptr || !TCours::Lire(k.Base, cours, c) || (c.Etat != EC_EnEchec && c.Etat != EC_NonPlace))
-    return;
-  const std::uint32_t place = k.Moteur->EvaluerCoursSurSemaines(cours, semaines);
+  if (!TCours::Lire(k.Base, cours, c) || (c.Etat != EC_EnEchec && c.Etat != EC_NonPlace)) return;
+  std::uint32_t place = TCours::NonPlace(k.Base);
+  if (k.Moteur != nullptr) {
+    place = k.Moteur->EvaluerCoursSurSemaines(cours, semaines);
+  } else if (k.Base->Contexte() != nullptr) {
+    TypeEvaluationCours evaluation;
+    EvaluerCoursSurSemaines(*k.Base->Contexte(), k.Base->GetNumero(), cours, semaines, evaluation);
+    place = evaluation.Place;
+  }
   const std::uint32_t pasParJour = GrilleDeBase(k.Base).PasParJour;
   if (place < TCours::NonPlace(k.Base) && pasParJour != 0) k.GetAffichages().ChoisirJourPlanning(place / pasParJour);
 }

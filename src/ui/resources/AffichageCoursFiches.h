@@ -143,7 +143,7 @@ class TContexteFichesCours {
   IAffichagesFichesCours& GetAffichages() { return Affichages ? *Affichages : AffichagesDefaut; }
   // The course relations' checks of the precision filter (EnsemblesCours.h); nil: the defaults.
   IPrecisionsCours* Precisions = nullptr;
-  // The engine's evaluation of a course; nil: no evaluation (the planning keeps its day).
+  // The evaluation of a course; nil: the engine of the base (EvaluerCoursSurSemaines).
   IMoteurFichesCours* Moteur = nullptr;
 
   // The course list's option that shows child courses.
