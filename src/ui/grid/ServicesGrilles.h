@@ -103,6 +103,18 @@ struct IAffichagesGrilles {
   // --- p ---
   // --- q ---
   // --- r ---
+  // The course list's sort key (0: none); the keys of the place columns and the secondary key
+  // each is sorted again with after a move.
+  static constexpr std::uint8_t CleTriPlaceDebut = 7, CleTriPlaceFin = 8;
+  static constexpr std::uint8_t CleTriSecondairePlaceDebut = 2, CleTriSecondairePlaceFin = 4;
+  virtual std::uint8_t CleTriListeCours() { return 0; }
+  // Sorts the course list again on the key, then the secondary key.
+  virtual void TrierListeCours(std::uint8_t cle, std::uint8_t secondaire) {
+    (void)cle;
+    (void)secondaire;
+  }
+  // Refreshes the list of the course display (nothing when it is not open).
+  virtual void ActualiserListeAffichageCours() {}
   // --- s ---
 };
 
@@ -379,6 +391,11 @@ struct IAbsencesGrilles {
   // --- p ---
   // --- q ---
   // --- r ---
+  // After a course moved: the absences and replacements of its teachers brought up to date.
+  virtual void MettreAJourAbsencesCours(std::uint32_t cours, const std::vector<std::uint32_t>& professeurs) {
+    (void)cours;
+    (void)professeurs;
+  }
   // --- s ---
 };
 
