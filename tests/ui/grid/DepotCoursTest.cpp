@@ -30,9 +30,41 @@ using namespace brevanor;
 namespace {
 
 struct TPreferencesDepotEssai : IPreferencesGrilles {
-  bool Deplacement = true, Confirmations = true;
+  bool Deplacement = true, Confirmations = true, GarderVerrouilles = false;
   bool DeplacementCoursVerrouilles() override { return Deplacement; }
   bool AfficherConfirmations() override { return Confirmations; }
+  bool NePasDepositionnerCoursVerrouilles() override { return GarderVerrouilles; }
+};
+
+// The neighbours told after a move: the absences brought up to date, the course list sorted
+// on a place column, the courses-not-placed window and the course display's list refreshed,
+// the zoomed grid window's treatment run.
+struct TAbsencesDepotEssai : IAbsencesGrilles {
+  std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> MisesAJour;
+  void MettreAJourAbsencesCours(std::uint32_t cours, const std::vector<std::uint32_t>& professeurs) override {
+    MisesAJour.emplace_back(cours, professeurs);
+  }
+};
+struct TAffichagesDepotEssai : IAffichagesGrilles {
+  std::uint8_t Cle = 0;
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> Tris;
+  std::vector<std::string> Traitements;
+  int NonPlaces = 0, ListesAffichage = 0;
+  bool GrilleZoomOuverte() override { return true; }
+  std::uint8_t CleTriListeCours() override { return Cle; }
+  void TrierListeCours(std::uint8_t cle, std::uint8_t secondaire) override { Tris.emplace_back(cle, secondaire); }
+  void ActualiserTraitementGrilleZoom(const std::string& traitement) override { Traitements.push_back(traitement); }
+  void ActualiserCoursNonPlaces() override { ++NonPlaces; }
+  void ActualiserListeAffichageCours() override { ++ListesAffichage; }
+};
+// The resources to refresh noted outside any transaction of the base (the course table's own
+// notes are made inside the orders' transactions).
+struct TRafraichirDepotEssai : IRessourcesARafraichir {
+  TNetBaseZoK* Base = nullptr;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> Hors;
+  void AjouterRessource(std::uint8_t genre, std::uint32_t ressource) override {
+    if (Base->GetTransactionCourante() == nullptr) Hors.emplace_back(genre, ressource);
+  }
 };
 
 class DepotCoursTest : public test::BaseContenuEssai {
@@ -82,6 +114,27 @@ class DepotCoursTest : public test::BaseContenuEssai {
     return false;
   }
   static bool MemesOctets(const TypeCours& a, const TypeCours& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+  // Another course of the teacher, placed every week at the place.
+  std::uint32_t AutreCours(std::uint32_t place, std::uint32_t duree = 2) {
+    const std::uint32_t autre = CreerCoursContenu(Ecole.Matieres[1], {professeur}, {}, duree);
+    EXPECT_FALSE(
+        TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, autre, place, 2, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3)));
+    grille->ActualiserJournees();
+    return autre;
+  }
+  // A father of the teacher of two steps, placed every week at the place, with a week-A and a
+  // week-B child over its length.
+  std::uint32_t Pere(std::uint32_t place, std::uint32_t& filsA, std::uint32_t& filsB) {
+    const std::uint32_t pere = CreerCoursContenu(Ecole.Matieres[1], {professeur}, {}, 2);
+    filsA = CreerCoursFils(*Edt, pere, PS_SemaineA, 0, 0);
+    filsB = CreerCoursFils(*Edt, pere, PS_SemaineB, 0, 0);
+    EXPECT_NE(filsA, 0u);
+    EXPECT_NE(filsB, 0u);
+    EXPECT_FALSE(
+        TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, pere, place, 2, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3)));
+    grille->ActualiserJournees();
+    return pere;
+  }
 
   std::unique_ptr<TContexteKit> Kit;
   TContexteGrilles grilles;
@@ -296,3 +349,164 @@ TEST_F(DepotCoursTest, DansLaGrilleParSemaineUnJourFerieRefuseLaPose) {
   EXPECT_TRUE(MemesOctets(Article(cours), avant));
 }
 
+
+// A locked course on the target: refused when locked courses are not to be unplaced, else
+// counted among the courses the question says will be unplaced.
+TEST_F(DepotCoursTest, UnCoursVerrouilleALaCibleRefuseLeDepotQuandIlsNeSontPasDepositionnes) {
+  const std::uint32_t autre = AutreCours(12);
+  ASSERT_EQ(VerrouillerUnCours(*Edt, autre, 1), 0u);
+  preferences.GarderVerrouilles = true;
+  const TypeCours avant = Article(cours), autreAvant = Article(autre);
+  {
+    TEnregistreurMessages messages;
+    Carte(cours, 12, 2);
+    grille->DeposerCours();
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(messages.Messages[0].Genre, 5);
+    EXPECT_NE(messages.Messages[0].Texte.find("WinGrillPresenceCoursVerrouilles"), std::string::npos)
+        << messages.Messages[0].Texte;
+    EXPECT_TRUE(MemesOctets(Article(cours), avant));
+    EXPECT_TRUE(MemesOctets(Article(autre), autreAvant));
+  }
+  // Half over it: still on the target.
+  preferences.GarderVerrouilles = false;
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrNo};
+  Carte(cours, 11, 2);
+  grille->DeposerCours();
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillCoursAutresCoursDontVerrouillesVontEtredepositionnes"),
+            std::string::npos)
+      << messages.Messages[0].Texte;
+  EXPECT_TRUE(MemesOctets(Article(autre), autreAvant));
+}
+
+// A father of every week shown on the week-B weeks only: its week-A child keeps no week there.
+TEST_F(DepotCoursTest, UnPereDeChaqueSemaineDontUnFilsNAPlusDeSemaineEstRefuse) {
+  std::uint32_t filsA = 0, filsB = 0;
+  const std::uint32_t pere = Pere(6, filsA, filsB);
+  ASSERT_EQ(Article(pere).Periode, PS_SemaineAB);
+  TypeDomaineHebdomadaire paires;
+  for (std::int32_t s = 2; s <= 52; s += 2) paires.Inclure(s);
+  grille->SetSemainesAffichees(paires);
+  const TypeCours avant = Article(pere);
+  TEnregistreurMessages messages;
+  Carte(pere, 14, 2);
+  grille->DeposerCours();
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Genre, 5);
+  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillSemaineIncompatibleFils"), std::string::npos)
+      << messages.Messages[0].Texte;
+  EXPECT_TRUE(MemesOctets(Article(pere), avant));
+  // On the whole year both children keep their weeks: the move is asked.
+  grille->SetSemainesAffichees(TypeDomaineHebdomadaire::AnneeEntiere());
+  TEnregistreurMessages oui;
+  oui.Reponses = {mrYes};
+  Carte(pere, 14, 2);
+  grille->DeposerCours();
+  ASSERT_EQ(oui.Messages.size(), 1u);
+  EXPECT_EQ(oui.Messages[0].Texte.find("WinGrillSemaineIncompatibleFils"), std::string::npos);
+  EXPECT_EQ(Article(pere).Place, 14u);
+}
+
+// A father whose teacher takes part in none of its children: the warning, then the move.
+TEST_F(DepotCoursTest, UnPereMalUtiliseEstSignalePuisDeplace) {
+  std::uint32_t filsA = 0, filsB = 0;
+  const std::uint32_t pere = Pere(6, filsA, filsB);
+  // A change of a child's resources brings the father's flag up to date.
+  const std::uint32_t enfant[] = {filsB};
+  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(
+      *Edt, enfant, GenreSalle, {}, {Ecole.Salles[0]}, TypeDomaineHebdomadaire::AnneeEntiere())));
+  ASSERT_NE(Article(pere).InfosCours & C_BitRessourceInutilisee, 0);
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrOk, mrYes};
+  Carte(pere, 14, 2);
+  grille->DeposerCours();
+  ASSERT_EQ(messages.Messages.size(), 2u);
+  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillCoursPereMalUtilise"), std::string::npos);
+  EXPECT_NE(messages.Messages[1].Texte.find("WinGrillConfirmezPlacement"), std::string::npos);
+  EXPECT_EQ(Article(pere).Place, 14u);
+}
+
+// A period of the calendar shown: a course of the whole year met at the target would be
+// unplaced on the period only, so the question asks it with the key of the table.
+TEST_F(DepotCoursTest, UnDepotQuiCoupeUnCoursSurLaPeriodeActiveLeDemande) {
+  const std::uint32_t calendrier = test::CalendrierEssai(Base, 1, "Semestres");
+  ASSERT_NE(calendrier, 0u);
+  TypeDomaineHebdomadaire semestre;
+  for (std::int32_t w = 1; w <= 26; ++w) semestre.Inclure(w);
+  TResultatParCode* r = nullptr;
+  std::uint32_t periode = 0;
+  ASSERT_TRUE(CreerPeriode(Base, "S1", semestre, &r, 0, &periode, calendrier));
+  Liberer(r);
+  r = nullptr;
+  ASSERT_TRUE(CreerPeriode(Base, "S2", TypeDomaineHebdomadaire::AnneeEntiere() - semestre, &r, 0, &periode, calendrier));
+  Liberer(r);
+  const std::uint32_t autre = AutreCours(12);
+  const std::uint32_t cibles[] = {cours, autre};
+  (void)Edt->CalendrierCours(cibles, calendrier);
+  ASSERT_EQ(Article(autre).Calendrier, calendrier);
+  grille->SetCalendrier(calendrier);
+  grille->SetSemainesAffichees(semestre);
+  grille->ActualiserJournees();
+  const TypeCours autreAvant = Article(autre);
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrNo};
+  Carte(cours, 12, 2);
+  grille->DeposerCours();
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  const std::string& texte = messages.Messages[0].Texte;
+  EXPECT_NE(texte.find("WinGrillConfirmezPlacementEnDepositionnantSurPeriodeActive"), std::string::npos) << texte;
+  // The course met is not splittable: a fixed course cut.
+  ASSERT_EQ(autreAvant.Fractionnable, 0);
+  EXPECT_NE(texte.find("WinGrillCoursAutresCoursDontFixesVontEtredepositionnes"), std::string::npos) << texte;
+  EXPECT_NE(messages.Messages[0].Titre.find("S1"), std::string::npos) << messages.Messages[0].Titre;
+  EXPECT_TRUE(MemesOctets(Article(autre), autreAvant));
+}
+
+// After a move the neighbours are told; after a refused question none of the changes' news is.
+TEST_F(DepotCoursTest, ApresUnDeplacementLesVoisinsSontPrevenus) {
+  TAbsencesDepotEssai absences;
+  TAffichagesDepotEssai affichages;
+  TRafraichirDepotEssai rafraichir;
+  rafraichir.Base = static_cast<TNetBaseZoK*>(Base);
+  affichages.Cle = IAffichagesGrilles::CleTriPlaceDebut;
+  grille->FicheCours = &grilles.FicheCours;
+  grilles.Absences = &absences;
+  grilles.Affichages = &affichages;
+  TServicesRelations& relations = ServicesRelations(Contexte, 0);
+  relations.RessourcesARafraichir = &rafraichir;
+  const std::uint32_t cible[] = {cours};
+  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(
+      *Edt, cible, GenreSalle, {}, {Ecole.Salles[0]}, TypeDomaineHebdomadaire::AnneeEntiere())));
+  {
+    TEnregistreurMessages non;
+    non.Reponses = {mrNo};
+    Carte(cours, 6, 2);
+    grille->DeposerCours();
+  }
+  EXPECT_TRUE(absences.MisesAJour.empty());
+  EXPECT_EQ(affichages.NonPlaces, 0);
+  EXPECT_EQ(affichages.Traitements, std::vector<std::string>{"TtActualiserBoutonOptimiser"});
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrYes};
+  Carte(cours, 6, 2);
+  grille->DeposerCours();
+  relations.RessourcesARafraichir = nullptr;
+  grilles.Absences = nullptr;
+  grilles.Affichages = nullptr;
+  ASSERT_EQ(Article(cours).Place, 6u);
+  ASSERT_EQ(absences.MisesAJour.size(), 1u);
+  EXPECT_EQ(absences.MisesAJour[0].first, cours);
+  EXPECT_EQ(absences.MisesAJour[0].second, std::vector<std::uint32_t>{professeur});
+  EXPECT_EQ(affichages.Tris, (std::vector<std::pair<std::uint8_t, std::uint8_t>>{
+                                 {IAffichagesGrilles::CleTriPlaceDebut, IAffichagesGrilles::CleTriSecondairePlaceDebut}}));
+  EXPECT_EQ(affichages.NonPlaces, 1);
+  EXPECT_EQ(affichages.ListesAffichage, 1);
+  EXPECT_EQ(affichages.Traitements.back(), "TtActualiserBoutonOptimiser");
+  EXPECT_EQ(rafraichir.Hors, (std::vector<std::pair<std::uint8_t, std::uint32_t>>{{GenreProfesseur, professeur},
+                                                                                    {GenreSalle, Ecole.Salles[0]}}));
+  EXPECT_TRUE(grilles.FicheCours.Cours.Contient(cours));
+  EXPECT_EQ(grilles.FicheCours.Cours.GetNombreElements(), 1);
+  grille->FicheCours = nullptr;
+}
