@@ -9,6 +9,7 @@
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/CoursFractionne.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OrdresDomainesCours.h"
 #include "model/timetable/OrdresDuplicationCours.h"
@@ -193,12 +194,11 @@ std::uint32_t FractionnerCoursSurDomaine(TNetBase* base, std::uint32_t cours, co
   if (contexte == nullptr || facade == nullptr) return FractionnementCopieRefusee;
   // A child is split through its father.
   const std::uint32_t source = TCours::NumeroPere(base, cours);
-  TypeCours article;
-  if (!TCours::Lire(base, source, article) || article.StatutCours != SC_EnseignementNormal) return 0;
-  const TypeDomaineHebdomadaire dehors = article.DomainePotentiel - semaines;
   // Nothing to split when the weeks outside are all holiday weeks.
-  const TypeDomaineHebdomadaire feriees = GrilleDeNumero(*contexte, base->GetNumero()).SemainesFeriees;
-  if ((article.DomainePotentiel & semaines).EstVide() || (dehors - feriees).EstVide()) return 0;
+  if (!SeraitFractionne(base, source, semaines)) return 0;
+  TypeCours article;
+  (void)TCours::Lire(base, source, article);
+  const TypeDomaineHebdomadaire dehors = article.DomainePotentiel - semaines;
 
   TGardeFractionnement garde(*contexte, base->GetNumero());
   TPositionGardee position(TCours::Table(base));
