@@ -18,6 +18,7 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/AccesEmploiDuTemps.h"
 #include "model/reference/year/Periodes.h"
+#include "model/timetable/CoursFractionne.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/FrequenceCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -98,12 +99,10 @@ std::vector<std::string> depotPeriodesCloturees(TNetBase* base, const TypeCours&
 
 bool depotPlace(std::uint8_t etat) { return etat >= 1 && etat <= 3; }
 
-// The move would cut the course: it keeps, outside the move's weeks, weeks it could be placed
-// on while some of its placed weeks lie within them.
+// The move would cut the course: some of its placed weeks lie within the move's weeks while it
+// keeps possible weeks outside them.
 bool depotCoupe(TNetBase* base, std::uint32_t cours, const TypeCours& a, const TypeDomaineHebdomadaire& w) {
-  (void)base;
-  (void)cours;
-  return !(a.DomaineCours & w).EstVide() && !(a.DomainePotentiel - w).EstVide();
+  return !(a.DomaineCours & w).EstVide() && SeraitFractionne(base, cours, w);
 }
 
 // The shown weeks, the whole year when none are given.
