@@ -2,6 +2,7 @@
 // week-by-week move of the daily grids, and the rolled-back trial of a tentative course.
 #include "ui/grid/DepotCours.h"
 
+#include <QString>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "ui/grid/JourneeRessource.h"
 #include "ui/grid/models/VerificationsDepot.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/Patience.h"
 #include "ui/resources/AffichageCoursFiches.h"
 
 namespace brevanor {
@@ -401,12 +403,15 @@ void TGrilleZoom::DeposerCours() {
   }
   const std::uint8_t choix = preferences.EtatCoursPosesALaMain();
   const std::uint8_t etatFinal = article.Etat == 1 ? 1 : (article.Etat == 2 && choix != 1 ? 2 : choix);
-  MasquerBlocsFlottants();
-  MasquerBlocFlottant();
-  DiffuserAffichageCours(cours, false);
-  const bool deplace = depotAppliquer(base, cours, e.Place, e.Duree, quinzaine, w, etatFinal);
-  if (deplace) depotApresDeplacement(*this, base, cours, w);
-  DiffuserAffichageCours(cours, true);
+  // The move under the waiting window.
+  ExecuterAvecPatience(QString::fromStdString(depotTexte("WinGrillTraitementEnCours")), [&] {
+    MasquerBlocsFlottants();
+    MasquerBlocFlottant();
+    DiffuserAffichageCours(cours, false);
+    if (depotAppliquer(base, cours, e.Place, e.Duree, quinzaine, w, etatFinal))
+      depotApresDeplacement(*this, base, cours, w);
+    DiffuserAffichageCours(cours, true);
+  });
   depotActualiserFin(*this);
 }
 

@@ -24,6 +24,7 @@
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/Patience.h"
 
 using namespace brevanor;
 
@@ -488,10 +489,18 @@ TEST_F(DepotCoursTest, ApresUnDeplacementLesVoisinsSontPrevenus) {
   EXPECT_TRUE(absences.MisesAJour.empty());
   EXPECT_EQ(affichages.NonPlaces, 0);
   EXPECT_EQ(affichages.Traitements, std::vector<std::string>{"TtActualiserBoutonOptimiser"});
+  std::vector<std::string> attentes;
+  const TCrochetExecuterAvecPatience crochet = CrochetExecuterAvecPatience;
+  CrochetExecuterAvecPatience = [&](const QString& texte, const TTravail& travail) {
+    attentes.push_back(texte.toStdString());
+    travail();
+  };
   TEnregistreurMessages messages;
   messages.Reponses = {mrYes};
   Carte(cours, 6, 2);
   grille->DeposerCours();
+  CrochetExecuterAvecPatience = crochet;
+  EXPECT_EQ(attentes, std::vector<std::string>{"WinGrillTraitementEnCours"});
   relations.RessourcesARafraichir = nullptr;
   grilles.Absences = nullptr;
   grilles.Affichages = nullptr;
