@@ -12,6 +12,7 @@
 #include "model/OutilsParSemaine.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
+#include "model/reference/year/DomainesAnnee.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/ServicesParSemaine.h"
@@ -518,4 +519,67 @@ TEST_F(DepotCoursTest, ApresUnDeplacementLesVoisinsSontPrevenus) {
   EXPECT_TRUE(grilles.FicheCours.Cours.Contient(cours));
   EXPECT_EQ(grilles.FicheCours.Cours.GetNombreElements(), 1);
   grille->FicheCours = nullptr;
+}
+
+// The collision analyser's refusals: a course met that is closed on the weeks concerned.
+TEST_F(DepotCoursTest, LAnalyseurRefuseUnCoursClotureRencontre) {
+  const std::uint32_t calendrier = test::CalendrierEssai(Base, 1, "Semestres");
+  ASSERT_NE(calendrier, 0u);
+  TResultatParCode* r = nullptr;
+  std::uint32_t s1 = 0, s2 = 0;
+  ASSERT_TRUE(CreerPeriode(Base, "S1", TypeDomaineHebdomadaire::Intervalle(1, 26), &r, 0, &s1, calendrier));
+  Liberer(r);
+  r = nullptr;
+  ASSERT_TRUE(CreerPeriode(Base, "S2", TypeDomaineHebdomadaire::Intervalle(27, 52), &r, 0, &s2, calendrier));
+  Liberer(r);
+  const std::uint32_t autre = AutreCours(12);
+  const std::uint32_t cible[] = {autre};
+  (void)Edt->CalendrierCours(cible, calendrier);
+  ASSERT_FALSE(
+      TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, autre, 12, 2, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3)));
+  TypePeriode p;
+  ASSERT_TRUE(TPeriode::LireArticle(Base, s1, p));
+  p.EstCloturee = 1;
+  ASSERT_TRUE(TypeQo::Modifier(TablePeriodes(Base)->Curseur(), s1, &p));
+  CalculerSemainesClotureesDesCalendriers(Base, {calendrier});
+  ASSERT_FALSE(TCours::SemainesCloturees(Base, Article(autre)).EstVide());
+  grille->ActualiserJournees();
+  const TypeCours avant = Article(cours), autreAvant = Article(autre);
+  {
+    TEnregistreurMessages messages;
+    Carte(cours, 12, 2);
+    grille->DeposerCours();
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(messages.Messages[0].Genre, 5);
+    EXPECT_NE(messages.Messages[0].Texte.find("WinGrillPresenceCoursClotures"), std::string::npos)
+        << messages.Messages[0].Texte;
+    EXPECT_EQ(messages.Messages[0].Titre, "WinGrillModificationImpossible");
+    EXPECT_TRUE(MemesOctets(Article(cours), avant));
+    EXPECT_TRUE(MemesOctets(Article(autre), autreAvant));
+  }
+}
+
+// A child met whose every-week father would keep weeks of the other fortnight only.
+TEST_F(DepotCoursTest, LAnalyseurRefuseUnResiduIllicite) {
+  const TypeCours avant = Article(cours);
+  // The week-A child of an every-week father holds the teacher; the odd weeks shown: taking
+  // them from the child leaves the father only even weeks, none of the child's fortnight.
+  std::uint32_t filsA = 0, filsB = 0;
+  const std::uint32_t pere = Pere(12, filsA, filsB);
+  const std::uint32_t enfant[] = {filsA};
+  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(
+      ModifierRessourcesCours(*Edt, enfant, GenreProfesseur, {}, {professeur}, TypeDomaineHebdomadaire::AnneeEntiere())));
+  TypeDomaineHebdomadaire impaires;
+  for (std::int32_t s = 1; s <= 52; s += 2) impaires.Inclure(s);
+  grille->SetSemainesAffichees(impaires);
+  grille->ActualiserJournees();
+  const TypeCours pereAvant = Article(pere);
+  TEnregistreurMessages messages;
+  Carte(cours, 12, 2);
+  grille->DeposerCours();
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillPresenceCoursAvecResiduIllicite"), std::string::npos)
+      << messages.Messages[0].Texte;
+  EXPECT_TRUE(MemesOctets(Article(pere), pereAvant));
+  EXPECT_TRUE(MemesOctets(Article(cours), avant));
 }
