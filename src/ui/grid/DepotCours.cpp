@@ -266,8 +266,9 @@ void depotApresDeplacement(TGrilleZoom& grille, TNetBase* base, std::uint32_t co
   if (base->Contexte() != nullptr)
     if (IRessourcesARafraichir* r = ServicesRelations(*base->Contexte(), base->GetNumero()).RessourcesARafraichir) {
       for (const std::uint32_t p : professeurs) r->AjouterRessource(GenreProfesseur, p);
-      for (const std::uint32_t s : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreSalle, w))
-        r->AjouterRessource(GenreSalle, s);
+      const std::vector<std::uint32_t> salles =
+          TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreSalle, w);
+      for (const std::uint32_t s : salles) r->AjouterRessource(GenreSalle, s);
     }
   affichages.ActualiserListeAffichageCours();
 }
@@ -387,7 +388,8 @@ void TGrilleZoom::DeposerCours() {
     if (e.Occupee) depotAnalyserCible(base, cours, article, quinzaine, w, f, e);
   }
   const TDecisionDepot decision = DeciderDepot(e, depotTexte);
-  if (!decision.Avertissement.empty()) (void)AfficherMessage(true, decision.Avertissement, {}, DepotGenreAvertissement, MDBOk);
+  if (!decision.Avertissement.empty())
+    (void)AfficherMessage(true, decision.Avertissement, {}, DepotGenreAvertissement, MDBOk);
   switch (decision.Issue) {
     case TIssueDepot::Rien: return;
     case TIssueDepot::Erreur: depotErreur(decision.Texte, decision.Complement); return;

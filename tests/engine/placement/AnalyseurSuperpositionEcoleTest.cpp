@@ -47,9 +47,9 @@ class AnalyseurSuperpositionEcole : public ::testing::Test {
     const std::uint32_t c = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, TypeDomaineHebdomadaire::AnneeEntiere(),
                                                duree, ecole.Matieres[0], 0, GenreProfesseur, profs);
     EXPECT_NE(c, 0u);
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
     if (place != 0xFFFFFFFFu)
-      EXPECT_FALSE(
-          TEmploiDuTemps::EstRefuse(PlacerCours(*edt, c, place, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3)));
+      EXPECT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, c, place, PS_SemaineAB, annee, 0, 3)));
     return c;
   }
   TypeGenes Analyser(std::uint32_t cours, std::uint32_t place, std::uint32_t duree, TypeGenes arret) {

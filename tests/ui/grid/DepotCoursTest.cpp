@@ -442,7 +442,8 @@ TEST_F(DepotCoursTest, UnDepotQuiCoupeUnCoursSurLaPeriodeActiveLeDemande) {
   ASSERT_TRUE(CreerPeriode(Base, "S1", semestre, &r, 0, &periode, calendrier));
   Liberer(r);
   r = nullptr;
-  ASSERT_TRUE(CreerPeriode(Base, "S2", TypeDomaineHebdomadaire::AnneeEntiere() - semestre, &r, 0, &periode, calendrier));
+  ASSERT_TRUE(
+      CreerPeriode(Base, "S2", TypeDomaineHebdomadaire::AnneeEntiere() - semestre, &r, 0, &periode, calendrier));
   Liberer(r);
   const std::uint32_t autre = AutreCours(12);
   const std::uint32_t cibles[] = {cours, autre};
@@ -509,8 +510,9 @@ TEST_F(DepotCoursTest, ApresUnDeplacementLesVoisinsSontPrevenus) {
   ASSERT_EQ(absences.MisesAJour.size(), 1u);
   EXPECT_EQ(absences.MisesAJour[0].first, cours);
   EXPECT_EQ(absences.MisesAJour[0].second, std::vector<std::uint32_t>{professeur});
-  EXPECT_EQ(affichages.Tris, (std::vector<std::pair<std::uint8_t, std::uint8_t>>{
-                                 {IAffichagesGrilles::CleTriPlaceDebut, IAffichagesGrilles::CleTriSecondairePlaceDebut}}));
+  const std::pair<std::uint8_t, std::uint8_t> tri{IAffichagesGrilles::CleTriPlaceDebut,
+                                                 IAffichagesGrilles::CleTriSecondairePlaceDebut};
+  EXPECT_EQ(affichages.Tris, (std::vector<std::pair<std::uint8_t, std::uint8_t>>{tri}));
   EXPECT_EQ(affichages.NonPlaces, 1);
   EXPECT_EQ(affichages.ListesAffichage, 1);
   EXPECT_EQ(affichages.Traitements.back(), "TtActualiserBoutonOptimiser");
@@ -567,8 +569,8 @@ TEST_F(DepotCoursTest, LAnalyseurRefuseUnResiduIllicite) {
   std::uint32_t filsA = 0, filsB = 0;
   const std::uint32_t pere = Pere(12, filsA, filsB);
   const std::uint32_t enfant[] = {filsA};
-  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(
-      ModifierRessourcesCours(*Edt, enfant, GenreProfesseur, {}, {professeur}, TypeDomaineHebdomadaire::AnneeEntiere())));
+  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(
+      *Edt, enfant, GenreProfesseur, {}, {professeur}, TypeDomaineHebdomadaire::AnneeEntiere())));
   TypeDomaineHebdomadaire impaires;
   for (std::int32_t s = 1; s <= 52; s += 2) impaires.Inclure(s);
   grille->SetSemainesAffichees(impaires);
