@@ -22,6 +22,7 @@
 #include "model/timetable/CoursFractionne.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/FrequenceCours.h"
+#include "model/timetable/ServicesFicheCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRelations.h"
@@ -249,6 +250,12 @@ void depotApresDeplacement(TGrilleZoom& grille, TNetBase* base, std::uint32_t co
     grille.FicheCours->Domaine = depotSemainesVues(grille);
     grille.FicheCours->Duree = TCours::GetDuree(base, cours);
   }
+  if (base->Contexte() != nullptr)
+    if (IServicesFicheCours* fiche = ServicesFicheCours(*base->Contexte(), base->GetNumero())) {
+      fiche->InitialiserFicheCours();
+      fiche->AjouterCoursFicheCoursSurSemaines(cours, depotSemainesVues(grille));
+      fiche->ActualiserSyntheseFicheCours();
+    }
   g->GetFenetreFicheCours().Rafraichir();
   IAffichagesGrilles& affichages = g->GetAffichages();
   const std::uint8_t cle = affichages.CleTriListeCours();

@@ -59,6 +59,20 @@ struct TAffichagesDepotEssai : IAffichagesGrilles {
   void ActualiserCoursNonPlaces() override { ++NonPlaces; }
   void ActualiserListeAffichageCours() override { ++ListesAffichage; }
 };
+// The course sheet record: the courses put in it, each with its weeks, after it was emptied.
+struct TFicheDepotEssai : IServicesFicheCours {
+  std::vector<std::string> Appels;
+  void InitialiserFicheCours() override { Appels.push_back("vider"); }
+  void AjouterCoursFicheCours(std::uint32_t cours) override { Appels.push_back("cours " + std::to_string(cours)); }
+  void AjouterCoursFicheCoursSurSemaines(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override {
+    Appels.push_back("cours " + std::to_string(cours) + " sur " +
+                     std::to_string(semaines == TypeDomaineHebdomadaire::AnneeEntiere() ? 52 : 0));
+  }
+  void ActualiserSyntheseFicheCours() override { Appels.push_back("synthese"); }
+  void SupprimerLignesEnDouble() override {}
+  void RegrouperLignesRessources(std::uint8_t) override {}
+};
+
 // The resources to refresh noted outside any transaction of the base (the course table's own
 // notes are made inside the orders' transactions).
 struct TRafraichirDepotEssai : IRessourcesARafraichir {
@@ -479,6 +493,8 @@ TEST_F(DepotCoursTest, ApresUnDeplacementLesVoisinsSontPrevenus) {
   grilles.Affichages = &affichages;
   TServicesRelations& relations = ServicesRelations(Contexte, 0);
   relations.RessourcesARafraichir = &rafraichir;
+  TFicheDepotEssai fiche;
+  InstallerServicesFicheCours(Contexte, 0, &fiche);
   const std::uint32_t cible[] = {cours};
   ASSERT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(
       *Edt, cible, GenreSalle, {}, {Ecole.Salles[0]}, TypeDomaineHebdomadaire::AnneeEntiere())));
@@ -489,6 +505,7 @@ TEST_F(DepotCoursTest, ApresUnDeplacementLesVoisinsSontPrevenus) {
     grille->DeposerCours();
   }
   EXPECT_TRUE(absences.MisesAJour.empty());
+  EXPECT_TRUE(fiche.Appels.empty());
   EXPECT_EQ(affichages.NonPlaces, 0);
   EXPECT_EQ(affichages.Traitements, std::vector<std::string>{"TtActualiserBoutonOptimiser"});
   std::vector<std::string> attentes;
@@ -504,6 +521,7 @@ TEST_F(DepotCoursTest, ApresUnDeplacementLesVoisinsSontPrevenus) {
   CrochetExecuterAvecPatience = crochet;
   EXPECT_EQ(attentes, std::vector<std::string>{"WinGrillTraitementEnCours"});
   relations.RessourcesARafraichir = nullptr;
+  InstallerServicesFicheCours(Contexte, 0, nullptr);
   grilles.Absences = nullptr;
   grilles.Affichages = nullptr;
   ASSERT_EQ(Article(cours).Place, 6u);
@@ -518,6 +536,8 @@ TEST_F(DepotCoursTest, ApresUnDeplacementLesVoisinsSontPrevenus) {
   EXPECT_EQ(affichages.Traitements.back(), "TtActualiserBoutonOptimiser");
   EXPECT_EQ(rafraichir.Hors, (std::vector<std::pair<std::uint8_t, std::uint32_t>>{{GenreProfesseur, professeur},
                                                                                     {GenreSalle, Ecole.Salles[0]}}));
+  const std::vector<std::string> appels{"vider", "cours " + std::to_string(cours) + " sur 52", "synthese"};
+  EXPECT_EQ(fiche.Appels, appels);
   EXPECT_TRUE(grilles.FicheCours.Cours.Contient(cours));
   EXPECT_EQ(grilles.FicheCours.Cours.GetNombreElements(), 1);
   grille->FicheCours = nullptr;
