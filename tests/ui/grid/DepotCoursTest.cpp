@@ -541,6 +541,22 @@ TEST_F(DepotCoursTest, ApresUnDeplacementLesVoisinsSontPrevenus) {
   EXPECT_TRUE(grilles.FicheCours.Cours.Contient(cours));
   EXPECT_EQ(grilles.FicheCours.Cours.GetNombreElements(), 1);
   grille->FicheCours = nullptr;
+  // The list sorted on the other place column is sorted again with its own secondary key; on
+  // any other column it is left as it is.
+  grilles.Affichages = &affichages;
+  for (const auto& [cle, place] : {std::pair<std::uint8_t, std::uint32_t>{IAffichagesGrilles::CleTriPlaceFin, 8},
+                                   std::pair<std::uint8_t, std::uint32_t>{3, 10}}) {
+    affichages.Cle = cle;
+    TEnregistreurMessages oui;
+    oui.Reponses = {mrYes};
+    Carte(cours, place, 2);
+    grille->DeposerCours();
+    ASSERT_EQ(Article(cours).Place, place);
+  }
+  grilles.Affichages = nullptr;
+  ASSERT_EQ(affichages.Tris.size(), 2u);
+  EXPECT_EQ(affichages.Tris[1], (std::pair<std::uint8_t, std::uint8_t>{IAffichagesGrilles::CleTriPlaceFin,
+                                                                       IAffichagesGrilles::CleTriSecondairePlaceFin}));
 }
 
 // The collision analyser's refusals: a course met that is closed on the weeks concerned.
