@@ -16,6 +16,7 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Effectifs.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/AccesEmploiDuTemps.h"
 #include "model/reference/year/Periodes.h"
@@ -402,9 +403,14 @@ void TGrilleZoom::DeposerCours() {
     case TIssueDepot::Erreur: depotErreur(decision.Texte, decision.Complement); return;
     case TIssueDepot::Question: break;
   }
-  const int reponse = decision.Montrer ? AfficherMessage(true, decision.Texte, decision.Complement, DepotGenreQuestion,
-                                                         MDBYes | MDBNo)
-                                       : mrYes;
+  int reponse = decision.Montrer ? -1 : mrYes;
+  bool reinitialiser = false;
+  if (reponse < 0 && decision.Fenetre)
+    reponse = grilles->GetShell().ConfirmerDepot(decision.Complement, decision.Message, decision.Deplaces,
+                                                 decision.Confirmation, reinitialiser);
+  if (reponse < 0)
+    reponse = AfficherMessage(true, decision.Texte, decision.Complement, DepotGenreQuestion, MDBYes | MDBNo);
+  if (reinitialiser) EffacerDrapeauxDeplacementCours(base);
   if (reponse != mrYes) {
     if (reponse == mrCancel) MasquerBlocFlottant();
     depotActualiserFin(*this);

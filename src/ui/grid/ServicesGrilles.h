@@ -54,6 +54,19 @@ struct IShellGrilles {
   // --- p ---
   // --- q ---
   // --- r ---
+  // The confirmation window of a drop that unplaces courses, with its four texts and the
+  // check box that clears the moved-course flags (`reinitialiser`, set when it was ticked):
+  // the modal result, or -1 when the program shows no such window (the grid then asks a
+  // Yes/No question).
+  virtual int ConfirmerDepot(const std::string& complement, const std::string& message, const std::string& deplaces,
+                             const std::string& confirmation, bool& reinitialiser) {
+    (void)complement;
+    (void)message;
+    (void)deplaces;
+    (void)confirmation;
+    (void)reinitialiser;
+    return -1;
+  }
   // --- s ---
 };
 

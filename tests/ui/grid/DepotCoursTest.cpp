@@ -31,6 +31,8 @@ using namespace brevanor;
 
 namespace {
 
+bool depotPlaceEssai(std::uint8_t etat) { return etat >= 1 && etat <= 3; }
+
 struct TPreferencesDepotEssai : IPreferencesGrilles {
   bool Deplacement = true, Confirmations = true, GarderVerrouilles = false;
   bool DeplacementCoursVerrouilles() override { return Deplacement; }
@@ -620,4 +622,34 @@ TEST_F(DepotCoursTest, LAnalyseurRefuseUnResiduIllicite) {
       << messages.Messages[0].Texte;
   EXPECT_TRUE(MemesOctets(Article(pere), pereAvant));
   EXPECT_TRUE(MemesOctets(Article(cours), avant));
+}
+
+// A drop that unplaces a course is confirmed in the program's confirmation window; its ticked
+// check box clears the moved-course flag of every course.
+TEST_F(DepotCoursTest, LaFenetreDeConfirmationEffaceLesDrapeauxDeDeplacement) {
+  struct TShellConfirmation : IShellGrilles {
+    std::vector<std::string> Textes;
+    int ConfirmerDepot(const std::string& complement, const std::string& message, const std::string& deplaces,
+                       const std::string& confirmation, bool& reinitialiser) override {
+      Textes = {complement, message, deplaces, confirmation};
+      reinitialiser = true;
+      return mrYes;
+    }
+  } shell;
+  grilles.Shell = &shell;
+  const std::uint32_t autre = AutreCours(12);
+  const std::uint32_t ailleurs = AutreCours(30, 1);
+  TypeCours marque = Article(ailleurs);
+  marque.DrapeauxDeplacement = 0x80;
+  ASSERT_TRUE(TypeQo::Modifier(TCours::Table(Base)->Curseur(), ailleurs, &marque));
+  TEnregistreurMessages messages;
+  Carte(cours, 12, 2);
+  grille->DeposerCours();
+  grilles.Shell = nullptr;
+  EXPECT_TRUE(messages.Messages.empty());
+  EXPECT_EQ(shell.Textes, (std::vector<std::string>{"", "", "WinGrillCoursAutresCoursVontEtredepositionnes",
+                                                    "WinGrillConfirmezPlacementEnDepositionnant"}));
+  EXPECT_EQ(Article(cours).Place, 12u);
+  EXPECT_FALSE(depotPlaceEssai(Article(autre).Etat));
+  EXPECT_EQ(Article(ailleurs).DrapeauxDeplacement & 0x80, 0);
 }

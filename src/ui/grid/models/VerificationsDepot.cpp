@@ -135,6 +135,10 @@ TDecisionDepot DeciderDepot(const TEntreeDepot& e, const TTraductionDepot& t) {
     simple = true;
   }
   TDecisionDepot d{TIssueDepot::Question, {}, complement, true, avertissement};
+  d.Fenetre = !confirmation.empty();
+  d.Message = message;
+  d.Deplaces = deplaces;
+  d.Confirmation = confirmation;
   for (const std::string* s : {&message, &deplaces, &confirmation})
     if (!s->empty()) d.Texte += (d.Texte.empty() ? "" : "\r\n") + *s;
   d.Montrer = !(simple && !e.AfficherConfirmations && confirmation.empty());

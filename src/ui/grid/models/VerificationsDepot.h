@@ -57,6 +57,11 @@ struct TDecisionDepot {
   bool Montrer = true;
   // The warning shown before the error or the question (empty: none).
   std::string Avertissement;
+  // A question that unplaces courses is asked in the confirmation window with its four texts
+  // (the complement, the message, the courses unplaced, the confirmation) and the check box
+  // that clears the moved-course flags; any other as a Yes/No question of Texte.
+  bool Fenetre = false;
+  std::string Message, Deplaces, Confirmation;
 };
 
 // The translation of a text key.

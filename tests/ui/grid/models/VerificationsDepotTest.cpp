@@ -186,3 +186,26 @@ TEST(VerificationsDepot, LAvertissementDuPereMalUtiliseNArreteRien) {
   e = verifDepotEntree();
   EXPECT_TRUE(DeciderDepot(e, verifDepotCle).Avertissement.empty());
 }
+
+// A question that unplaces courses goes to the confirmation window with its texts apart; the
+// others are Yes/No questions.
+TEST(VerificationsDepot, UnDepotQuiDepositionneSeConfirmeDansLaFenetre) {
+  TEntreeDepot e = verifDepotEntree();
+  e.Occupee = true;
+  e.AnneeEntiere = false;
+  e.PeriodesActives = {"S1"};
+  e.ResteHorsSemaines = true;
+  TDecisionDepot d = DeciderDepot(e, verifDepotCle);
+  EXPECT_TRUE(d.Fenetre);
+  EXPECT_EQ(d.Complement, "WinAffCoursPeriodeActive S1");
+  EXPECT_EQ(d.Message, "WinGrillCoursPlaceUniquementSurPeriodeActive\r\nWinGrillConfirmezPlacement");
+  EXPECT_EQ(d.Deplaces, "WinGrillCoursAutresCoursVontEtredepositionnes");
+  EXPECT_EQ(d.Confirmation, "WinGrillConfirmezPlacementEnDepositionnant");
+  e = verifDepotEntree();
+  e.AnneeEntiere = false;
+  e.PeriodesActives = {"S1"};
+  e.ResteHorsSemaines = true;
+  d = DeciderDepot(e, verifDepotCle);
+  EXPECT_FALSE(d.Fenetre);
+  EXPECT_TRUE(d.Confirmation.empty());
+}
