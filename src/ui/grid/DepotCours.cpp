@@ -2,30 +2,43 @@
 // week-by-week move of the daily grids, and the rolled-back trial of a tentative course.
 #include "ui/grid/DepotCours.h"
 
+#include <QString>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/TypesDiagnostics.h"
+#include "engine/placement/AnalyseurSuperposition.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Effectifs.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/AccesEmploiDuTemps.h"
 #include "model/reference/year/Periodes.h"
+#include "model/timetable/CoursFractionne.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/FrequenceCours.h"
+#include "model/timetable/ServicesFicheCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/ServicesRelations.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/Diffusion.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/JourneeRessource.h"
 #include "ui/grid/models/VerificationsDepot.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/Patience.h"
+#include "ui/resources/AffichageCoursFiches.h"
 
 namespace brevanor {
 
@@ -35,7 +48,7 @@ constexpr TChaineDeRessource RS_DepotRefusPlacement{"DepotCours_RS_RefusPlacemen
 constexpr TChaineDeRessource RS_DepotRefusVerrou{"DepotCours_RS_RefusVerrou", "Le cours ne peut pas être verrouillé (motifs %d)."};
 constexpr TChaineDeRessource RS_DepotCoursGenant{"DepotCours_RS_CoursGenant", "Cours gênant : %s"};
 
-constexpr std::uint8_t DepotGenreErreur = 5, DepotGenreQuestion = 1;
+constexpr std::uint8_t DepotGenreErreur = 5, DepotGenreQuestion = 1, DepotGenreAvertissement = 3;
 
 // The translation of a text key; the key itself when the dictionary has none.
 std::string depotTexte(std::string_view cle) {
@@ -90,36 +103,86 @@ std::vector<std::string> depotPeriodesCloturees(TNetBase* base, const TypeCours&
 
 bool depotPlace(std::uint8_t etat) { return etat >= 1 && etat <= 3; }
 
-// The courses of the grid's strips that the move would unplace: placed, of normal status, not
-// children, on a week of F, whose span meets the move's.
-void depotCoursALaCible(TGrilleZoom& grille, TNetBase* base, std::uint32_t cours, std::uint32_t place,
-                        std::uint32_t duree, const TypeDomaineHebdomadaire& w, const TypeDomaineHebdomadaire& f,
-                        TEntreeDepot& e) {
+// The move would cut the course: some of its placed weeks lie within the move's weeks while it
+// keeps possible weeks outside them.
+bool depotCoupe(TNetBase* base, std::uint32_t cours, const TypeCours& a, const TypeDomaineHebdomadaire& w) {
+  return !(a.DomaineCours & w).EstVide() && SeraitFractionne(base, cours, w);
+}
+
+// The shown weeks, the whole year when none are given.
+TypeDomaineHebdomadaire depotSemainesVues(const TGrilleZoom& grille) {
+  const TypeDomaineHebdomadaire affichees = grille.SemainesAffichees();
+  return affichees.EstVide() ? TypeDomaineHebdomadaire::AnneeEntiere() : affichees;
+}
+
+// A father of every week one of whose normal children keeps no potential week within F and
+// within the weeks of its own fortnight.
+bool depotFilsSansSemaine(TNetBase* base, std::uint32_t cours, const TypeCours& article,
+                          const TypeDomaineHebdomadaire& f) {
+  if (article.Parente != PC_CoursPere || article.Periode != PS_SemaineAB) return false;
+  for (const std::uint32_t fils : TCours::GetCoursFils(base, cours)) {
+    TypeCours a;
+    if (!TCours::Lire(base, fils, a) || a.StatutCours != SC_EnseignementNormal) continue;
+    const TypeDomaineHebdomadaire propres = DomaineFrequence(GrilleDeBase(base), FrequenceDeQuinzaine(a.Periode));
+    if ((a.DomainePotentiel & f & propres).EstVide()) return true;
+  }
+  return false;
+}
+
+// What the picked course's main diagnostics say at the move's place on the weeks of its half:
+// a locked course there (of either kind), a closed course, any course. The course is evaluated
+// on the shown weeks at the card's length (in a rolled-back trial when that length is not its
+// own).
+void depotDiagnosticsCible(TGrilleZoom& grille, TNetBase* base, std::uint32_t cours, const TypeCours& article,
+                           const TBloc& carte, const TypeDomaineHebdomadaire& f, TEntreeDepot& e) {
+  const TypeDomaineHebdomadaire vues = depotSemainesVues(grille);
+  const auto evaluer = [&] { grille.EvaluerPlaces(cours, vues); };
+  if (carte.Duree == article.Duree ||
+      !EssayerCoursTemporaire(base, cours, article.Place, carte.Duree, article.Periode, evaluer))
+    evaluer();
+  const IEvaluationCoursGrille* evaluation = grille.EvaluationCours();
+  if (evaluation == nullptr) return;
+  const TypeDiagnostics causes = evaluation->Causes(e.Place, MotDe(f));
+  e.VerrouillesALaCible = causes.Contient(DiagOccupeVerrouilleDure) || causes.Contient(DiagOccupeVerrouilleSouple);
+  e.ClotureesALaCible = causes.Contient(DiagPeriodeCloturee);
+  e.Occupee = causes.Rencontre(TypeDiagnostics::De({DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure}));
+}
+
+// On an occupied target: the collision analyser's answer on the move (stopping at a saturated
+// room group, a closed course or an invalid remainder, and at a locked course when those may
+// not be unplaced), then the courses the move would unplace, counted: placed normal courses
+// met on a week of F whose span meets the move's (a child met stands for its father, the
+// course unplaced), the picked course left out.
+void depotAnalyserCible(TNetBase* base, std::uint32_t cours, const TypeCours& article, std::uint8_t quinzaine,
+                        const TypeDomaineHebdomadaire& w, const TypeDomaineHebdomadaire& f, TEntreeDepot& e) {
+  TContexteEvaluation* moteur =
+      base->Contexte() != nullptr ? ContexteEvaluation(*base->Contexte(), base->GetNumero()) : nullptr;
+  if (moteur == nullptr) return;
+  TAnalyseurSuperposition analyseur(moteur->Source(), base, moteur->Parametres(), 1);
+  const TypeOccupation occupation{e.Place, e.Duree, quinzaine, w};
+  const TypeGenes arret = GS_Calendrier | GS_Bloquant | GS_HorsPotentiel |
+                          (e.StatutNormal && e.NePasDepositionnerVerrouilles ? GS_Impose | GS_ToujoursPose : 0);
+  e.GenesCible = analyseur.Analyser(cours, occupation, arret);
+  (void)analyseur.Analyser(cours, occupation, 0);
   std::vector<std::uint32_t> vus;
-  for (int j = 0; j < grille.NombreJournees(); ++j) {
-    const TZoKJourneeRessource* journee = grille.Journee(j);
-    for (std::int32_t k = 1; k <= journee->NombreBlocs(); ++k) {
-      const TBloc* bloc = journee->Bloc(k);
-      if (bloc->Place >= place + duree || bloc->Place + bloc->Duree <= place) continue;
-      for (std::int32_t i = 1; i <= bloc->NombreCours(); ++i) {
-        const std::uint32_t autre = bloc->CoursA(i);
-        if (autre == cours || std::find(vus.begin(), vus.end(), autre) != vus.end()) continue;
-        TypeCours a;
-        if (!TCours::Lire(base, autre, a) || a.StatutCours != 0 || a.Parente == PC_CoursFils ||
-            !depotPlace(a.Etat) || (a.DomaineCours & f).EstVide())
-          continue;
-        if (a.Place >= place + duree || a.Place + a.Duree <= place) continue;
-        vus.push_back(autre);
-        e.Occupee = true;
-        if (a.Etat == 1) e.VerrouillesALaCible = true;
-        if (a.Etat == 1 || a.Etat == 2) ++e.NbVerrouilles;
-        const bool coupe = !(a.DomaineCours & w).EstVide() && !(a.DomainePotentiel - w).EstVide();
-        if (coupe) {
-          ++e.NbCoupes;
-          if (a.Fractionnable == 0) ++e.NbCoupesFixes;
-        }
-      }
+  for (std::uint32_t autre : analyseur.CoursEnCollision()) {
+    TypeCours a;
+    if (!TCours::Lire(base, autre, a)) continue;
+    if (a.Parente == PC_CoursFils) {
+      autre = a.CoursPere;
+      if (!TCours::Lire(base, autre, a)) continue;
     }
+    if (autre == cours || std::find(vus.begin(), vus.end(), autre) != vus.end()) continue;
+    if (a.StatutCours != SC_EnseignementNormal || !depotPlace(a.Etat) || (a.DomaineCours & f).EstVide()) continue;
+    const std::uint32_t debut = TCours::GetPlaceDe(base, a);
+    if (debut >= e.Place + e.Duree || debut + a.Duree <= e.Place) continue;
+    vus.push_back(autre);
+    if (a.Etat == EC_Impose || a.Etat == EC_ToujoursPose) ++e.NbVerrouilles;
+    if (depotCoupe(base, autre, a, w)) {
+      ++e.NbCoupes;
+      if (a.Fractionnable == 0) ++e.NbCoupesFixes;
+    }
+    if (a.Calendrier != article.Calendrier) e.AutreCalendrier = true;
   }
 }
 
@@ -147,11 +210,13 @@ TEntreeDepot depotEntree(TGrilleZoom& grille, TNetBase* base, std::uint32_t cour
   if (!e.AnneeEntiere)
     e.PeriodesActives =
         depotPeriodesActives(base, grille.Calendrier() != 0 ? grille.Calendrier() : article.Calendrier, affichees);
-  const TypeDomaineHebdomadaire vues = affichees.EstVide() ? TypeDomaineHebdomadaire::AnneeEntiere() : affichees;
+  const TypeDomaineHebdomadaire vues = depotSemainesVues(grille);
   w = TCours::GetSemainesDansDomaine(base, cours, vues, false, true);
   f = w & DomaineFrequence(GrilleDeBase(base), FrequenceDeQuinzaine(quinzaine));
   e.SemainesVides = w.EstVide();
   e.FrequenceVide = f.EstVide();
+  e.FilsSansSemaine = depotFilsSansSemaine(base, cours, article, f);
+  e.PereMalUtilise = article.Parente == PC_CoursPere && (article.InfosCours & C_BitRessourceInutilisee) != 0;
   e.ResteHorsSemaines = !(article.DomainePotentiel - w).EstVide();
   e.Clotures = w != TCours::GetSemainesDansDomaine(base, cours, vues, false, false);
   if (e.Clotures) e.PeriodesCloturees = depotPeriodesCloturees(base, article);
@@ -166,6 +231,70 @@ void depotActualiser(TGrilleZoom& grille) {
     for (TCustomGrilleZoom* autre : g->GetAffichages().GrillesZoom())
       if (autre != &grille) autre->ActualiserJournees();
   if (TContexteGrilles* g = ContexteGrilles()) g->GetFenetreFicheCours().Rafraichir();
+}
+
+// What follows a move: the absences of the course's teachers brought up to date, the sheet
+// reloaded with the course on the shown weeks and handed to the course lists, the course list
+// sorted again when it is sorted on a place column, the courses-not-placed window refreshed,
+// the base told it changed, and the teachers and rooms of the course on the move's weeks added
+// to the resources to refresh.
+void depotApresDeplacement(TGrilleZoom& grille, TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& w) {
+  TContexteGrilles* g = ContexteGrilles();
+  if (g == nullptr) return;
+  const std::vector<std::uint32_t> professeurs =
+      TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreProfesseur, w);
+  g->GetAbsences().MettreAJourAbsencesCours(cours, professeurs);
+  (void)grille.PlacerBlocPlaceEvaluee();
+  if (grille.FicheCours != nullptr) {
+    grille.FicheCours->Vider();
+    (void)grille.FicheCours->Cours.Inserer(cours);
+    grille.FicheCours->Domaine = depotSemainesVues(grille);
+    grille.FicheCours->Duree = TCours::GetDuree(base, cours);
+  }
+  if (base->Contexte() != nullptr)
+    if (IServicesFicheCours* fiche = ServicesFicheCours(*base->Contexte(), base->GetNumero())) {
+      fiche->InitialiserFicheCours();
+      fiche->AjouterCoursFicheCoursSurSemaines(cours, depotSemainesVues(grille));
+      fiche->ActualiserSyntheseFicheCours();
+    }
+  g->GetFenetreFicheCours().Rafraichir();
+  IAffichagesGrilles& affichages = g->GetAffichages();
+  const std::uint8_t cle = affichages.CleTriListeCours();
+  if (cle == IAffichagesGrilles::CleTriPlaceDebut || cle == IAffichagesGrilles::CleTriPlaceFin)
+    affichages.TrierListeCours(cle, cle == IAffichagesGrilles::CleTriPlaceDebut
+                                        ? IAffichagesGrilles::CleTriSecondairePlaceDebut
+                                        : IAffichagesGrilles::CleTriSecondairePlaceFin);
+  if (grille.FicheCours != nullptr && ContexteFichesCours() != nullptr) {
+    TTableauIndices montres;
+    montres.Assigner(grille.FicheCours->Cours);
+    (void)ActualiserSelectionDepuisFiche(montres, nullptr);
+  }
+  affichages.ActualiserCoursNonPlaces();
+  g->GetShell().SignalerModification();
+  if (base->Contexte() != nullptr)
+    if (IRessourcesARafraichir* r = ServicesRelations(*base->Contexte(), base->GetNumero()).RessourcesARafraichir) {
+      for (const std::uint32_t p : professeurs) r->AjouterRessource(GenreProfesseur, p);
+      const std::vector<std::uint32_t> salles =
+          TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreSalle, w);
+      for (const std::uint32_t s : salles) r->AjouterRessource(GenreSalle, s);
+    }
+  affichages.ActualiserListeAffichageCours();
+}
+
+// The end of every drop that was answered: the course sheet window refreshed, the zoomed grid
+// window's optimise button brought up to date when it is open, and the strips of this grid, of
+// its linked grids and of the open zoomed grids recomputed.
+void depotActualiserFin(TGrilleZoom& grille) {
+  TContexteGrilles* g = ContexteGrilles();
+  if (g == nullptr) return;
+  g->GetFenetreFicheCours().Rafraichir();
+  IAffichagesGrilles& affichages = g->GetAffichages();
+  if (affichages.GrilleZoomOuverte()) affichages.ActualiserTraitementGrilleZoom("TtActualiserBoutonOptimiser");
+  grille.ActualiserJournees();
+  for (int i = 0; i < grille.NombreGrillesLiees(); ++i)
+    if (TGrilleZoom* liee = grille.GrilleLiee(i)) liee->ActualiserJournees();
+  for (TCustomGrilleZoom* autre : affichages.GrillesZoom())
+    if (autre != &grille) autre->ActualiserJournees();
 }
 
 // The week choice, the placement and the lock of the course in one transaction of the base,
@@ -257,26 +386,48 @@ void TGrilleZoom::DeposerCours() {
   IPreferencesGrilles& preferences = grilles->GetPreferences();
   TypeDomaineHebdomadaire w, f;
   TEntreeDepot e = depotEntree(*this, base, cours, article, *flottant, w, f);
-  if (!e.SemainesVides && !e.FrequenceVide) depotCoursALaCible(*this, base, cours, e.Place, e.Duree, w, f, e);
   const std::uint8_t quinzaine = flottant->Quinzaine;
+  // The target is read once the checks that need none of it have passed.
+  const bool cibleLue = !(e.VerrouilleEnPlace && !e.DeplacementVerrouillesPermis) && e.Place < e.PlacesSemaine &&
+                        e.Place + e.Duree <= e.PlacesSemaine && e.CalendrierOk && !e.SemainesVides &&
+                        !e.FrequenceVide && !e.FilsSansSemaine;
+  if (cibleLue) {
+    depotDiagnosticsCible(*this, base, cours, article, *flottant, f, e);
+    if (e.Occupee) depotAnalyserCible(base, cours, article, quinzaine, w, f, e);
+  }
   const TDecisionDepot decision = DeciderDepot(e, depotTexte);
+  if (!decision.Avertissement.empty())
+    (void)AfficherMessage(true, decision.Avertissement, {}, DepotGenreAvertissement, MDBOk);
   switch (decision.Issue) {
     case TIssueDepot::Rien: return;
     case TIssueDepot::Erreur: depotErreur(decision.Texte, decision.Complement); return;
     case TIssueDepot::Question: break;
   }
-  const int reponse = decision.Montrer ? AfficherMessage(true, decision.Texte, decision.Complement, DepotGenreQuestion,
-                                                         MDBYes | MDBNo)
-                                       : mrYes;
+  int reponse = decision.Montrer ? -1 : mrYes;
+  bool reinitialiser = false;
+  if (reponse < 0 && decision.Fenetre)
+    reponse = grilles->GetShell().ConfirmerDepot(decision.Complement, decision.Message, decision.Deplaces,
+                                                 decision.Confirmation, reinitialiser);
+  if (reponse < 0)
+    reponse = AfficherMessage(true, decision.Texte, decision.Complement, DepotGenreQuestion, MDBYes | MDBNo);
+  if (reinitialiser) EffacerDrapeauxDeplacementCours(base);
   if (reponse != mrYes) {
     if (reponse == mrCancel) MasquerBlocFlottant();
+    depotActualiserFin(*this);
     return;
   }
   const std::uint8_t choix = preferences.EtatCoursPosesALaMain();
   const std::uint8_t etatFinal = article.Etat == 1 ? 1 : (article.Etat == 2 && choix != 1 ? 2 : choix);
-  MasquerBlocFlottant();
-  if (!depotAppliquer(base, cours, e.Place, e.Duree, quinzaine, w, etatFinal)) return;
-  depotActualiser(*this);
+  // The move under the waiting window.
+  ExecuterAvecPatience(QString::fromStdString(depotTexte("WinGrillTraitementEnCours")), [&] {
+    MasquerBlocsFlottants();
+    MasquerBlocFlottant();
+    DiffuserAffichageCours(cours, false);
+    if (depotAppliquer(base, cours, e.Place, e.Duree, quinzaine, w, etatFinal))
+      depotApresDeplacement(*this, base, cours, w);
+    DiffuserAffichageCours(cours, true);
+  });
+  depotActualiserFin(*this);
 }
 
 void TGrilleZoom::ChangerFrequenceCours() { ChangerCours(true); }

@@ -54,6 +54,19 @@ struct IShellGrilles {
   // --- p ---
   // --- q ---
   // --- r ---
+  // The confirmation window of a drop that unplaces courses, with its four texts and the
+  // check box that clears the moved-course flags (`reinitialiser`, set when it was ticked):
+  // the modal result, or -1 when the program shows no such window (the grid then asks a
+  // Yes/No question).
+  virtual int ConfirmerDepot(const std::string& complement, const std::string& message, const std::string& deplaces,
+                             const std::string& confirmation, bool& reinitialiser) {
+    (void)complement;
+    (void)message;
+    (void)deplaces;
+    (void)confirmation;
+    (void)reinitialiser;
+    return -1;
+  }
   // --- s ---
 };
 
@@ -103,6 +116,18 @@ struct IAffichagesGrilles {
   // --- p ---
   // --- q ---
   // --- r ---
+  // The course list's sort key (0: none); the keys of the place columns and the secondary key
+  // each is sorted again with after a move.
+  static constexpr std::uint8_t CleTriPlaceDebut = 7, CleTriPlaceFin = 8;
+  static constexpr std::uint8_t CleTriSecondairePlaceDebut = 2, CleTriSecondairePlaceFin = 4;
+  virtual std::uint8_t CleTriListeCours() { return 0; }
+  // Sorts the course list again on the key, then the secondary key.
+  virtual void TrierListeCours(std::uint8_t cle, std::uint8_t secondaire) {
+    (void)cle;
+    (void)secondaire;
+  }
+  // Refreshes the list of the course display (nothing when it is not open).
+  virtual void ActualiserListeAffichageCours() {}
   // --- s ---
 };
 
@@ -379,6 +404,11 @@ struct IAbsencesGrilles {
   // --- p ---
   // --- q ---
   // --- r ---
+  // After a course moved: the absences and replacements of its teachers brought up to date.
+  virtual void MettreAJourAbsencesCours(std::uint32_t cours, const std::vector<std::uint32_t>& professeurs) {
+    (void)cours;
+    (void)professeurs;
+  }
   // --- s ---
 };
 

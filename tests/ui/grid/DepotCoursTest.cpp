@@ -12,6 +12,7 @@
 #include "model/OutilsParSemaine.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
+#include "model/reference/year/DomainesAnnee.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/ServicesParSemaine.h"
@@ -24,15 +25,64 @@
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/Patience.h"
 
 using namespace brevanor;
 
 namespace {
 
+bool depotPlaceEssai(std::uint8_t etat) { return etat >= 1 && etat <= 3; }
+
 struct TPreferencesDepotEssai : IPreferencesGrilles {
-  bool Deplacement = true, Confirmations = true;
+  bool Deplacement = true, Confirmations = true, GarderVerrouilles = false;
   bool DeplacementCoursVerrouilles() override { return Deplacement; }
   bool AfficherConfirmations() override { return Confirmations; }
+  bool NePasDepositionnerCoursVerrouilles() override { return GarderVerrouilles; }
+};
+
+// The neighbours told after a move: the absences brought up to date, the course list sorted
+// on a place column, the courses-not-placed window and the course display's list refreshed,
+// the zoomed grid window's treatment run.
+struct TAbsencesDepotEssai : IAbsencesGrilles {
+  std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> MisesAJour;
+  void MettreAJourAbsencesCours(std::uint32_t cours, const std::vector<std::uint32_t>& professeurs) override {
+    MisesAJour.emplace_back(cours, professeurs);
+  }
+};
+struct TAffichagesDepotEssai : IAffichagesGrilles {
+  std::uint8_t Cle = 0;
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> Tris;
+  std::vector<std::string> Traitements;
+  int NonPlaces = 0, ListesAffichage = 0;
+  bool GrilleZoomOuverte() override { return true; }
+  std::uint8_t CleTriListeCours() override { return Cle; }
+  void TrierListeCours(std::uint8_t cle, std::uint8_t secondaire) override { Tris.emplace_back(cle, secondaire); }
+  void ActualiserTraitementGrilleZoom(const std::string& traitement) override { Traitements.push_back(traitement); }
+  void ActualiserCoursNonPlaces() override { ++NonPlaces; }
+  void ActualiserListeAffichageCours() override { ++ListesAffichage; }
+};
+// The course sheet record: the courses put in it, each with its weeks, after it was emptied.
+struct TFicheDepotEssai : IServicesFicheCours {
+  std::vector<std::string> Appels;
+  void InitialiserFicheCours() override { Appels.push_back("vider"); }
+  void AjouterCoursFicheCours(std::uint32_t cours) override { Appels.push_back("cours " + std::to_string(cours)); }
+  void AjouterCoursFicheCoursSurSemaines(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override {
+    Appels.push_back("cours " + std::to_string(cours) + " sur " +
+                     std::to_string(semaines == TypeDomaineHebdomadaire::AnneeEntiere() ? 52 : 0));
+  }
+  void ActualiserSyntheseFicheCours() override { Appels.push_back("synthese"); }
+  void SupprimerLignesEnDouble() override {}
+  void RegrouperLignesRessources(std::uint8_t) override {}
+};
+
+// The resources to refresh noted outside any transaction of the base (the course table's own
+// notes are made inside the orders' transactions).
+struct TRafraichirDepotEssai : IRessourcesARafraichir {
+  TNetBaseZoK* Base = nullptr;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> Hors;
+  void AjouterRessource(std::uint8_t genre, std::uint32_t ressource) override {
+    if (Base->GetTransactionCourante() == nullptr) Hors.emplace_back(genre, ressource);
+  }
 };
 
 class DepotCoursTest : public test::BaseContenuEssai {
@@ -82,6 +132,27 @@ class DepotCoursTest : public test::BaseContenuEssai {
     return false;
   }
   static bool MemesOctets(const TypeCours& a, const TypeCours& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+  // Another course of the teacher, placed every week at the place.
+  std::uint32_t AutreCours(std::uint32_t place, std::uint32_t duree = 2) {
+    const std::uint32_t autre = CreerCoursContenu(Ecole.Matieres[1], {professeur}, {}, duree);
+    EXPECT_FALSE(
+        TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, autre, place, 2, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3)));
+    grille->ActualiserJournees();
+    return autre;
+  }
+  // A father of the teacher of two steps, placed every week at the place, with a week-A and a
+  // week-B child over its length.
+  std::uint32_t Pere(std::uint32_t place, std::uint32_t& filsA, std::uint32_t& filsB) {
+    const std::uint32_t pere = CreerCoursContenu(Ecole.Matieres[1], {professeur}, {}, 2);
+    filsA = CreerCoursFils(*Edt, pere, PS_SemaineA, 0, 0);
+    filsB = CreerCoursFils(*Edt, pere, PS_SemaineB, 0, 0);
+    EXPECT_NE(filsA, 0u);
+    EXPECT_NE(filsB, 0u);
+    EXPECT_FALSE(
+        TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, pere, place, 2, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3)));
+    grille->ActualiserJournees();
+    return pere;
+  }
 
   std::unique_ptr<TContexteKit> Kit;
   TContexteGrilles grilles;
@@ -296,3 +367,289 @@ TEST_F(DepotCoursTest, DansLaGrilleParSemaineUnJourFerieRefuseLaPose) {
   EXPECT_TRUE(MemesOctets(Article(cours), avant));
 }
 
+
+// A locked course on the target: refused when locked courses are not to be unplaced, else
+// counted among the courses the question says will be unplaced.
+TEST_F(DepotCoursTest, UnCoursVerrouilleALaCibleRefuseLeDepotQuandIlsNeSontPasDepositionnes) {
+  const std::uint32_t autre = AutreCours(12);
+  ASSERT_EQ(VerrouillerUnCours(*Edt, autre, 1), 0u);
+  preferences.GarderVerrouilles = true;
+  const TypeCours avant = Article(cours), autreAvant = Article(autre);
+  {
+    TEnregistreurMessages messages;
+    Carte(cours, 12, 2);
+    grille->DeposerCours();
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(messages.Messages[0].Genre, 5);
+    EXPECT_NE(messages.Messages[0].Texte.find("WinGrillPresenceCoursVerrouilles"), std::string::npos)
+        << messages.Messages[0].Texte;
+    EXPECT_TRUE(MemesOctets(Article(cours), avant));
+    EXPECT_TRUE(MemesOctets(Article(autre), autreAvant));
+  }
+  // Half over it: still on the target.
+  preferences.GarderVerrouilles = false;
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrNo};
+  Carte(cours, 11, 2);
+  grille->DeposerCours();
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillCoursAutresCoursDontVerrouillesVontEtredepositionnes"),
+            std::string::npos)
+      << messages.Messages[0].Texte;
+  EXPECT_TRUE(MemesOctets(Article(autre), autreAvant));
+}
+
+// A father of every week shown on the week-B weeks only: its week-A child keeps no week there.
+TEST_F(DepotCoursTest, UnPereDeChaqueSemaineDontUnFilsNAPlusDeSemaineEstRefuse) {
+  std::uint32_t filsA = 0, filsB = 0;
+  const std::uint32_t pere = Pere(6, filsA, filsB);
+  ASSERT_EQ(Article(pere).Periode, PS_SemaineAB);
+  TypeDomaineHebdomadaire paires;
+  for (std::int32_t s = 2; s <= 52; s += 2) paires.Inclure(s);
+  grille->SetSemainesAffichees(paires);
+  const TypeCours avant = Article(pere);
+  TEnregistreurMessages messages;
+  Carte(pere, 14, 2);
+  grille->DeposerCours();
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Genre, 5);
+  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillSemaineIncompatibleFils"), std::string::npos)
+      << messages.Messages[0].Texte;
+  EXPECT_TRUE(MemesOctets(Article(pere), avant));
+  // On the whole year both children keep their weeks: the move is asked.
+  grille->SetSemainesAffichees(TypeDomaineHebdomadaire::AnneeEntiere());
+  TEnregistreurMessages oui;
+  oui.Reponses = {mrYes};
+  Carte(pere, 14, 2);
+  grille->DeposerCours();
+  ASSERT_EQ(oui.Messages.size(), 1u);
+  EXPECT_EQ(oui.Messages[0].Texte.find("WinGrillSemaineIncompatibleFils"), std::string::npos);
+  EXPECT_EQ(Article(pere).Place, 14u);
+}
+
+// A father whose teacher takes part in none of its children: the warning, then the move.
+TEST_F(DepotCoursTest, UnPereMalUtiliseEstSignalePuisDeplace) {
+  std::uint32_t filsA = 0, filsB = 0;
+  const std::uint32_t pere = Pere(6, filsA, filsB);
+  // A change of a child's resources brings the father's flag up to date.
+  const std::uint32_t enfant[] = {filsB};
+  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(
+      *Edt, enfant, GenreSalle, {}, {Ecole.Salles[0]}, TypeDomaineHebdomadaire::AnneeEntiere())));
+  ASSERT_NE(Article(pere).InfosCours & C_BitRessourceInutilisee, 0);
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrOk, mrYes};
+  Carte(pere, 14, 2);
+  grille->DeposerCours();
+  ASSERT_EQ(messages.Messages.size(), 2u);
+  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillCoursPereMalUtilise"), std::string::npos);
+  EXPECT_NE(messages.Messages[1].Texte.find("WinGrillConfirmezPlacement"), std::string::npos);
+  EXPECT_EQ(Article(pere).Place, 14u);
+}
+
+// A period of the calendar shown: a course of the whole year met at the target would be
+// unplaced on the period only, so the question asks it with the key of the table.
+TEST_F(DepotCoursTest, UnDepotQuiCoupeUnCoursSurLaPeriodeActiveLeDemande) {
+  const std::uint32_t calendrier = test::CalendrierEssai(Base, 1, "Semestres");
+  ASSERT_NE(calendrier, 0u);
+  TypeDomaineHebdomadaire semestre;
+  for (std::int32_t w = 1; w <= 26; ++w) semestre.Inclure(w);
+  TResultatParCode* r = nullptr;
+  std::uint32_t periode = 0;
+  ASSERT_TRUE(CreerPeriode(Base, "S1", semestre, &r, 0, &periode, calendrier));
+  Liberer(r);
+  r = nullptr;
+  ASSERT_TRUE(
+      CreerPeriode(Base, "S2", TypeDomaineHebdomadaire::AnneeEntiere() - semestre, &r, 0, &periode, calendrier));
+  Liberer(r);
+  const std::uint32_t autre = AutreCours(12);
+  const std::uint32_t cibles[] = {cours, autre};
+  (void)Edt->CalendrierCours(cibles, calendrier);
+  ASSERT_EQ(Article(autre).Calendrier, calendrier);
+  grille->SetCalendrier(calendrier);
+  grille->SetSemainesAffichees(semestre);
+  grille->ActualiserJournees();
+  const TypeCours autreAvant = Article(autre);
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrNo};
+  Carte(cours, 12, 2);
+  grille->DeposerCours();
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  const std::string& texte = messages.Messages[0].Texte;
+  EXPECT_NE(texte.find("WinGrillConfirmezPlacementEnDepositionnantSurPeriodeActive"), std::string::npos) << texte;
+  // The course met is not splittable: a fixed course cut.
+  ASSERT_EQ(autreAvant.Fractionnable, 0);
+  EXPECT_NE(texte.find("WinGrillCoursAutresCoursDontFixesVontEtredepositionnes"), std::string::npos) << texte;
+  EXPECT_NE(messages.Messages[0].Titre.find("S1"), std::string::npos) << messages.Messages[0].Titre;
+  EXPECT_TRUE(MemesOctets(Article(autre), autreAvant));
+}
+
+// After a move the neighbours are told; after a refused question none of the changes' news is.
+TEST_F(DepotCoursTest, ApresUnDeplacementLesVoisinsSontPrevenus) {
+  TAbsencesDepotEssai absences;
+  TAffichagesDepotEssai affichages;
+  TRafraichirDepotEssai rafraichir;
+  rafraichir.Base = static_cast<TNetBaseZoK*>(Base);
+  affichages.Cle = IAffichagesGrilles::CleTriPlaceDebut;
+  grille->FicheCours = &grilles.FicheCours;
+  grilles.Absences = &absences;
+  grilles.Affichages = &affichages;
+  TServicesRelations& relations = ServicesRelations(Contexte, 0);
+  relations.RessourcesARafraichir = &rafraichir;
+  TFicheDepotEssai fiche;
+  InstallerServicesFicheCours(Contexte, 0, &fiche);
+  const std::uint32_t cible[] = {cours};
+  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(
+      *Edt, cible, GenreSalle, {}, {Ecole.Salles[0]}, TypeDomaineHebdomadaire::AnneeEntiere())));
+  {
+    TEnregistreurMessages non;
+    non.Reponses = {mrNo};
+    Carte(cours, 6, 2);
+    grille->DeposerCours();
+  }
+  EXPECT_TRUE(absences.MisesAJour.empty());
+  EXPECT_TRUE(fiche.Appels.empty());
+  EXPECT_EQ(affichages.NonPlaces, 0);
+  EXPECT_EQ(affichages.Traitements, std::vector<std::string>{"TtActualiserBoutonOptimiser"});
+  std::vector<std::string> attentes;
+  const TCrochetExecuterAvecPatience crochet = CrochetExecuterAvecPatience;
+  CrochetExecuterAvecPatience = [&](const QString& texte, const TTravail& travail) {
+    attentes.push_back(texte.toStdString());
+    travail();
+  };
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrYes};
+  Carte(cours, 6, 2);
+  grille->DeposerCours();
+  CrochetExecuterAvecPatience = crochet;
+  EXPECT_EQ(attentes, std::vector<std::string>{"WinGrillTraitementEnCours"});
+  relations.RessourcesARafraichir = nullptr;
+  InstallerServicesFicheCours(Contexte, 0, nullptr);
+  grilles.Absences = nullptr;
+  grilles.Affichages = nullptr;
+  ASSERT_EQ(Article(cours).Place, 6u);
+  ASSERT_EQ(absences.MisesAJour.size(), 1u);
+  EXPECT_EQ(absences.MisesAJour[0].first, cours);
+  EXPECT_EQ(absences.MisesAJour[0].second, std::vector<std::uint32_t>{professeur});
+  const std::pair<std::uint8_t, std::uint8_t> tri{IAffichagesGrilles::CleTriPlaceDebut,
+                                                 IAffichagesGrilles::CleTriSecondairePlaceDebut};
+  EXPECT_EQ(affichages.Tris, (std::vector<std::pair<std::uint8_t, std::uint8_t>>{tri}));
+  EXPECT_EQ(affichages.NonPlaces, 1);
+  EXPECT_EQ(affichages.ListesAffichage, 1);
+  EXPECT_EQ(affichages.Traitements.back(), "TtActualiserBoutonOptimiser");
+  EXPECT_EQ(rafraichir.Hors, (std::vector<std::pair<std::uint8_t, std::uint32_t>>{{GenreProfesseur, professeur},
+                                                                                    {GenreSalle, Ecole.Salles[0]}}));
+  const std::vector<std::string> appels{"vider", "cours " + std::to_string(cours) + " sur 52", "synthese"};
+  EXPECT_EQ(fiche.Appels, appels);
+  EXPECT_TRUE(grilles.FicheCours.Cours.Contient(cours));
+  EXPECT_EQ(grilles.FicheCours.Cours.GetNombreElements(), 1);
+  grille->FicheCours = nullptr;
+  // The list sorted on the other place column is sorted again with its own secondary key; on
+  // any other column it is left as it is.
+  grilles.Affichages = &affichages;
+  for (const auto& [cle, place] : {std::pair<std::uint8_t, std::uint32_t>{IAffichagesGrilles::CleTriPlaceFin, 8},
+                                   std::pair<std::uint8_t, std::uint32_t>{3, 10}}) {
+    affichages.Cle = cle;
+    TEnregistreurMessages oui;
+    oui.Reponses = {mrYes};
+    Carte(cours, place, 2);
+    grille->DeposerCours();
+    ASSERT_EQ(Article(cours).Place, place);
+  }
+  grilles.Affichages = nullptr;
+  ASSERT_EQ(affichages.Tris.size(), 2u);
+  EXPECT_EQ(affichages.Tris[1], (std::pair<std::uint8_t, std::uint8_t>{IAffichagesGrilles::CleTriPlaceFin,
+                                                                       IAffichagesGrilles::CleTriSecondairePlaceFin}));
+}
+
+// The collision analyser's refusals: a course met that is closed on the weeks concerned.
+TEST_F(DepotCoursTest, LAnalyseurRefuseUnCoursClotureRencontre) {
+  const std::uint32_t calendrier = test::CalendrierEssai(Base, 1, "Semestres");
+  ASSERT_NE(calendrier, 0u);
+  TResultatParCode* r = nullptr;
+  std::uint32_t s1 = 0, s2 = 0;
+  ASSERT_TRUE(CreerPeriode(Base, "S1", TypeDomaineHebdomadaire::Intervalle(1, 26), &r, 0, &s1, calendrier));
+  Liberer(r);
+  r = nullptr;
+  ASSERT_TRUE(CreerPeriode(Base, "S2", TypeDomaineHebdomadaire::Intervalle(27, 52), &r, 0, &s2, calendrier));
+  Liberer(r);
+  const std::uint32_t autre = AutreCours(12);
+  const std::uint32_t cible[] = {autre};
+  (void)Edt->CalendrierCours(cible, calendrier);
+  ASSERT_FALSE(
+      TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, autre, 12, 2, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3)));
+  TypePeriode p;
+  ASSERT_TRUE(TPeriode::LireArticle(Base, s1, p));
+  p.EstCloturee = 1;
+  ASSERT_TRUE(TypeQo::Modifier(TablePeriodes(Base)->Curseur(), s1, &p));
+  CalculerSemainesClotureesDesCalendriers(Base, {calendrier});
+  ASSERT_FALSE(TCours::SemainesCloturees(Base, Article(autre)).EstVide());
+  grille->ActualiserJournees();
+  const TypeCours avant = Article(cours), autreAvant = Article(autre);
+  {
+    TEnregistreurMessages messages;
+    Carte(cours, 12, 2);
+    grille->DeposerCours();
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(messages.Messages[0].Genre, 5);
+    EXPECT_NE(messages.Messages[0].Texte.find("WinGrillPresenceCoursClotures"), std::string::npos)
+        << messages.Messages[0].Texte;
+    EXPECT_EQ(messages.Messages[0].Titre, "WinGrillModificationImpossible");
+    EXPECT_TRUE(MemesOctets(Article(cours), avant));
+    EXPECT_TRUE(MemesOctets(Article(autre), autreAvant));
+  }
+}
+
+// A child met whose every-week father would keep weeks of the other fortnight only.
+TEST_F(DepotCoursTest, LAnalyseurRefuseUnResiduIllicite) {
+  const TypeCours avant = Article(cours);
+  // The week-A child of an every-week father holds the teacher; the odd weeks shown: taking
+  // them from the child leaves the father only even weeks, none of the child's fortnight.
+  std::uint32_t filsA = 0, filsB = 0;
+  const std::uint32_t pere = Pere(12, filsA, filsB);
+  const std::uint32_t enfant[] = {filsA};
+  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(
+      *Edt, enfant, GenreProfesseur, {}, {professeur}, TypeDomaineHebdomadaire::AnneeEntiere())));
+  TypeDomaineHebdomadaire impaires;
+  for (std::int32_t s = 1; s <= 52; s += 2) impaires.Inclure(s);
+  grille->SetSemainesAffichees(impaires);
+  grille->ActualiserJournees();
+  const TypeCours pereAvant = Article(pere);
+  TEnregistreurMessages messages;
+  Carte(cours, 12, 2);
+  grille->DeposerCours();
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillPresenceCoursAvecResiduIllicite"), std::string::npos)
+      << messages.Messages[0].Texte;
+  EXPECT_TRUE(MemesOctets(Article(pere), pereAvant));
+  EXPECT_TRUE(MemesOctets(Article(cours), avant));
+}
+
+// A drop that unplaces a course is confirmed in the program's confirmation window; its ticked
+// check box clears the moved-course flag of every course.
+TEST_F(DepotCoursTest, LaFenetreDeConfirmationEffaceLesDrapeauxDeDeplacement) {
+  struct TShellConfirmation : IShellGrilles {
+    std::vector<std::string> Textes;
+    int ConfirmerDepot(const std::string& complement, const std::string& message, const std::string& deplaces,
+                       const std::string& confirmation, bool& reinitialiser) override {
+      Textes = {complement, message, deplaces, confirmation};
+      reinitialiser = true;
+      return mrYes;
+    }
+  } shell;
+  grilles.Shell = &shell;
+  const std::uint32_t autre = AutreCours(12);
+  const std::uint32_t ailleurs = AutreCours(30, 1);
+  TypeCours marque = Article(ailleurs);
+  marque.DrapeauxDeplacement = 0x80;
+  ASSERT_TRUE(TypeQo::Modifier(TCours::Table(Base)->Curseur(), ailleurs, &marque));
+  TEnregistreurMessages messages;
+  Carte(cours, 12, 2);
+  grille->DeposerCours();
+  grilles.Shell = nullptr;
+  EXPECT_TRUE(messages.Messages.empty());
+  EXPECT_EQ(shell.Textes, (std::vector<std::string>{"", "", "WinGrillCoursAutresCoursVontEtredepositionnes",
+                                                    "WinGrillConfirmezPlacementEnDepositionnant"}));
+  EXPECT_EQ(Article(cours).Place, 12u);
+  EXPECT_FALSE(depotPlaceEssai(Article(autre).Etat));
+  EXPECT_EQ(Article(ailleurs).DrapeauxDeplacement & 0x80, 0);
+}

@@ -1,7 +1,10 @@
 #include "ui/grid/models/VerificationsDepot.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
+#include "model/timetable/weeks/ServicesParSemaine.h"
 
 namespace brevanor {
 
@@ -71,6 +74,9 @@ TDecisionDepot DeciderDepot(const TEntreeDepot& e, const TTraductionDepot& t) {
   if (e.FrequenceVide)
     return depotErreurSemaines(e, t, "WinGrillSemaineIncompatibleDomaine", "WinGrillSemaineIncompatibleDomaineActif",
                                "WinGrillSemaineIncompatibleDomainesActifs");
+  if (e.FilsSansSemaine)
+    return depotErreurSemaines(e, t, "WinGrillSemaineIncompatibleFils", "WinGrillSemaineIncompatibleFilsDomaineActif",
+                               "WinGrillSemaineIncompatibleFilsDomainesActifs");
   const bool periodeActive = !e.AnneeEntiere && !e.PeriodesActives.empty();
   if (e.StatutNormal && e.NePasDepositionnerVerrouilles && e.VerrouillesALaCible)
     return depotErreur(t("WinGrillModificationImpossible") + "\r\n" + t("WinGrillPresenceCoursVerrouilles"),
@@ -80,10 +86,22 @@ TDecisionDepot DeciderDepot(const TEntreeDepot& e, const TTraductionDepot& t) {
                        periodeActive ? depotComplementActif(e, t) : std::string());
   if (e.MemePlace) return {};
 
+  const std::string avertissement = e.PereMalUtilise ? t("WinGrillCoursPereMalUtilise") : std::string();
+  if (e.Occupee) {
+    for (const auto& [genes, cle] : {std::pair{GS_Bloquant, "WinGrillPlacementImpossibleCarSaturationGroupeSalles"},
+                                     std::pair{GS_Calendrier, "WinGrillPresenceCoursClotures"},
+                                     std::pair{GS_HorsPotentiel, "WinGrillPresenceCoursAvecResiduIllicite"}})
+      if ((e.GenesCible & genes) != 0) {
+        TDecisionDepot d = depotErreur(t(cle), t("WinGrillModificationImpossible"));
+        d.Avertissement = avertissement;
+        return d;
+      }
+  }
   std::string complement, message, deplaces, confirmation;
   bool simple = false;
   if (e.Occupee) {
-    const int verrouilles = e.NbVerrouilles;
+    const int verrouilles = (e.GenesCible & (GS_Impose | GS_ToujoursPose)) != 0 ? std::max(e.NbVerrouilles, 1)
+                                                                              : e.NbVerrouilles;
     if (verrouilles + e.NbCoupesFixes == 0)
       deplaces = t("WinGrillCoursAutresCoursVontEtredepositionnes");
     else if (e.NbCoupesFixes > 0)
@@ -116,7 +134,11 @@ TDecisionDepot DeciderDepot(const TEntreeDepot& e, const TTraductionDepot& t) {
     message = t(e.CreationEnCours ? "WinGrillConfirmezCreationCoursPlace" : "WinGrillConfirmezPlacement");
     simple = true;
   }
-  TDecisionDepot d{TIssueDepot::Question, {}, complement, true};
+  TDecisionDepot d{TIssueDepot::Question, {}, complement, true, avertissement};
+  d.Fenetre = !confirmation.empty();
+  d.Message = message;
+  d.Deplaces = deplaces;
+  d.Confirmation = confirmation;
   for (const std::string* s : {&message, &deplaces, &confirmation})
     if (!s->empty()) d.Texte += (d.Texte.empty() ? "" : "\r\n") + *s;
   d.Montrer = !(simple && !e.AfficherConfirmations && confirmation.empty());

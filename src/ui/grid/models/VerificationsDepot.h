@@ -29,10 +29,19 @@ struct TEntreeDepot {
   std::vector<std::string> PeriodesCloturees; // the closed periods of the sheet's courses
   bool SemainesVides = false;      // W empty
   bool FrequenceVide = false;      // F empty
+  // A father of every week one of whose normal children has no potential week left within F
+  // and within its own fortnight's weeks.
+  bool FilsSansSemaine = false;
   bool ResteHorsSemaines = false;  // potential weeks outside W
   bool Clotures = false;           // some shown weeks of the course are closed
   // The target.
   bool VerrouillesALaCible = false, ClotureesALaCible = false, Occupee = false;
+  // A father with its badly-used-father flag: a warning, then the drop goes on.
+  bool PereMalUtilise = false;
+  // The collision analyser's answer on the occupied target (GS_ kinds of the week-by-week
+  // layer): a room group saturated, closed courses or an invalid remainder refuse the drop;
+  // an imposed or always-placed course met counts as a locked one.
+  std::uint32_t GenesCible = 0;
   int NbVerrouilles = 0, NbCoupes = 0, NbCoupesFixes = 0;
   bool AutreCalendrier = false;
   bool CreationEnCours = false;
@@ -46,6 +55,13 @@ struct TDecisionDepot {
   // For a question: whether it is shown (a plain confirmation with confirmations off is
   // answered Yes at once).
   bool Montrer = true;
+  // The warning shown before the error or the question (empty: none).
+  std::string Avertissement;
+  // A question that unplaces courses is asked in the confirmation window with its four texts
+  // (the complement, the message, the courses unplaced, the confirmation) and the check box
+  // that clears the moved-course flags; any other as a Yes/No question of Texte.
+  bool Fenetre = false;
+  std::string Message, Deplaces, Confirmation;
 };
 
 // The translation of a text key.

@@ -1,6 +1,7 @@
 // The drop's checks as a table: what each situation gives before anything is changed.
 #include <gtest/gtest.h>
 
+#include "model/timetable/weeks/ServicesParSemaine.h"
 #include "ui/grid/models/VerificationsDepot.h"
 
 using namespace brevanor;
@@ -63,6 +64,47 @@ TEST(VerificationsDepot, ChaqueSituationDonneSonIssue) {
       {"cours coupes fixes et verrouilles",
        [](TEntreeDepot& e) { e.Occupee = true, e.NbCoupes = 1, e.NbCoupesFixes = 1, e.NbVerrouilles = 1; },
        TIssueDepot::Question, "WinGrillCoursAutresCoursDontFixesOuVerrouillesVontEtredepositionnes", true},
+      {"fils sans semaine", [](TEntreeDepot& e) { e.FilsSansSemaine = true; }, TIssueDepot::Erreur,
+       "WinGrillSemaineIncompatibleFils", true},
+      {"fils sans semaine sur une periode",
+       [](TEntreeDepot& e) { e.FilsSansSemaine = true, e.AnneeEntiere = false, e.PeriodesActives = {"S1"}; },
+       TIssueDepot::Erreur, "WinGrillSemaineIncompatibleFilsDomaineActif", true},
+      {"fils sans semaine sur deux periodes",
+       [](TEntreeDepot& e) { e.FilsSansSemaine = true, e.AnneeEntiere = false, e.PeriodesActives = {"T1", "T2"}; },
+       TIssueDepot::Erreur, "WinGrillSemaineIncompatibleFilsDomainesActifs", true},
+      // The week set checks come first.
+      {"frequence vide avant les fils", [](TEntreeDepot& e) { e.FrequenceVide = true, e.FilsSansSemaine = true; },
+       TIssueDepot::Erreur, "WinGrillSemaineIncompatibleDomaine", true},
+      {"groupe de salles sature", [](TEntreeDepot& e) { e.Occupee = true, e.GenesCible = GS_Collision | GS_Bloquant; },
+       TIssueDepot::Erreur, "WinGrillPlacementImpossibleCarSaturationGroupeSalles", true},
+      {"cours clotures rencontres",
+       [](TEntreeDepot& e) { e.Occupee = true, e.GenesCible = GS_Collision | GS_Calendrier; },
+       TIssueDepot::Erreur, "WinGrillPresenceCoursClotures", true},
+      {"residu illicite", [](TEntreeDepot& e) { e.Occupee = true, e.GenesCible = GS_Collision | GS_HorsPotentiel; },
+       TIssueDepot::Erreur, "WinGrillPresenceCoursAvecResiduIllicite", true},
+      {"saturation avant residu",
+       [](TEntreeDepot& e) { e.Occupee = true, e.GenesCible = GS_Bloquant | GS_Calendrier | GS_HorsPotentiel; },
+       TIssueDepot::Erreur, "WinGrillPlacementImpossibleCarSaturationGroupeSalles", true},
+      // The analyser's answer counts only on an occupied target.
+      {"reponse sans occupation", [](TEntreeDepot& e) { e.GenesCible = GS_Bloquant; }, TIssueDepot::Question,
+       "WinGrillConfirmezPlacement", true},
+      {"impose rencontre", [](TEntreeDepot& e) { e.Occupee = true, e.GenesCible = GS_Collision | GS_Impose; },
+       TIssueDepot::Question, "WinGrillCoursAutresCoursDontVerrouillesVontEtredepositionnes", true},
+      {"toujours pose rencontre et coupe fixe",
+       [](TEntreeDepot& e) {
+         e.Occupee = true, e.GenesCible = GS_Collision | GS_ToujoursPose, e.NbCoupes = 1, e.NbCoupesFixes = 1;
+       },
+       TIssueDepot::Question, "WinGrillCoursAutresCoursDontFixesOuVerrouillesVontEtredepositionnes", true},
+      {"coupe sur une periode active, autre calendrier",
+       [](TEntreeDepot& e) {
+         e.Occupee = true, e.NbCoupes = 1, e.AnneeEntiere = false, e.PeriodesActives = {"S1"}, e.AutreCalendrier = true;
+       },
+       TIssueDepot::Question, "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesChevauchantPeriodeActive", true},
+      {"coupe sur l'annee", [](TEntreeDepot& e) { e.Occupee = true, e.NbCoupes = 1; }, TIssueDepot::Question,
+       "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesCoursAPlacer", true},
+      {"coupe sur l'annee, autre calendrier",
+       [](TEntreeDepot& e) { e.Occupee = true, e.NbCoupes = 1, e.AutreCalendrier = true; },
+       TIssueDepot::Question, "WinGrillConfirmezPlacementEnDepositionnantSurChevauchementPeriodesCoursAPlacer", true},
       {"clotures sur l'annee",
        [](TEntreeDepot& e) { e.Clotures = true, e.PeriodesCloturees = {"T1"}, e.Occupee = true, e.NbCoupes = 1; },
        TIssueDepot::Question, "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesNonClotureesCoursAPlacer", true},
@@ -120,4 +162,50 @@ TEST(VerificationsDepot, LesChangementsDeQuinzaineEtDeDureeNommentLesPeriodes) {
   EXPECT_NE(d.Texte.find("WinGrillLaFrequenceDuCoursEstChangeeUniquementSurPeriodesNonCloturees"), std::string::npos);
   e.CalendrierOk = false;
   EXPECT_EQ(DeciderChangementCours(e, TGenreChangementCours::Duree, verifDepotCle).Issue, TIssueDepot::Erreur);
+}
+
+// The badly-used-father warning comes with whatever follows it, and only once the checks
+// before it have passed.
+TEST(VerificationsDepot, LAvertissementDuPereMalUtiliseNArreteRien) {
+  TEntreeDepot e = verifDepotEntree();
+  e.PereMalUtilise = true;
+  TDecisionDepot d = DeciderDepot(e, verifDepotCle);
+  EXPECT_EQ(d.Avertissement, "WinGrillCoursPereMalUtilise");
+  EXPECT_EQ(d.Issue, TIssueDepot::Question);
+  EXPECT_EQ(d.Texte, "WinGrillConfirmezPlacement");
+  e.Occupee = true;
+  e.GenesCible = GS_Collision | GS_Bloquant;
+  d = DeciderDepot(e, verifDepotCle);
+  EXPECT_EQ(d.Avertissement, "WinGrillCoursPereMalUtilise");
+  EXPECT_EQ(d.Issue, TIssueDepot::Erreur);
+  EXPECT_EQ(d.Complement, "WinGrillModificationImpossible");
+  e.ClotureesALaCible = true;  // refused before the warning
+  d = DeciderDepot(e, verifDepotCle);
+  EXPECT_TRUE(d.Avertissement.empty());
+  EXPECT_NE(d.Texte.find("WinGrillPresenceCoursClotures"), std::string::npos);
+  e = verifDepotEntree();
+  EXPECT_TRUE(DeciderDepot(e, verifDepotCle).Avertissement.empty());
+}
+
+// A question that unplaces courses goes to the confirmation window with its texts apart; the
+// others are Yes/No questions.
+TEST(VerificationsDepot, UnDepotQuiDepositionneSeConfirmeDansLaFenetre) {
+  TEntreeDepot e = verifDepotEntree();
+  e.Occupee = true;
+  e.AnneeEntiere = false;
+  e.PeriodesActives = {"S1"};
+  e.ResteHorsSemaines = true;
+  TDecisionDepot d = DeciderDepot(e, verifDepotCle);
+  EXPECT_TRUE(d.Fenetre);
+  EXPECT_EQ(d.Complement, "WinAffCoursPeriodeActive S1");
+  EXPECT_EQ(d.Message, "WinGrillCoursPlaceUniquementSurPeriodeActive\r\nWinGrillConfirmezPlacement");
+  EXPECT_EQ(d.Deplaces, "WinGrillCoursAutresCoursVontEtredepositionnes");
+  EXPECT_EQ(d.Confirmation, "WinGrillConfirmezPlacementEnDepositionnant");
+  e = verifDepotEntree();
+  e.AnneeEntiere = false;
+  e.PeriodesActives = {"S1"};
+  e.ResteHorsSemaines = true;
+  d = DeciderDepot(e, verifDepotCle);
+  EXPECT_FALSE(d.Fenetre);
+  EXPECT_TRUE(d.Confirmation.empty());
 }
