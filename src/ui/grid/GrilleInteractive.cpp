@@ -158,10 +158,16 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, TEtatSouri
   }
   TypeCours article;
   if (!TCours::Lire(base, cours, article)) return;
-  // Every open grid's floating card, this grid's and its linked grids' among them.
+  // Every open grid's floating card, this grid's and its linked grids' among them. Hiding
+  // them ends the former selection, which makes the strips' cards again: the clicked card is
+  // found again by its strip and place.
+  const bool carteDeJournee = bloc != nullptr && bloc != BlocFlottant() && bloc != PlaceEvalueeBloc.get();
+  const int indiceCarte = carteDeJournee ? IndiceJournee(bloc->Journee) : -1;
+  const std::uint32_t placeCarte = carteDeJournee ? bloc->Place : 0;
   MasquerBlocsFlottants();
   MasquerBlocFlottant();
   for (TGrilleZoom* liee : GrillesLiees) liee->MasquerBlocFlottant();
+  if (carteDeJournee) bloc = CarteRetrouvee(indiceCarte, placeCarte, cours);
   const std::uint32_t reference = selection::CoursReference(contexte, article.Parente, cours, article.CoursPere);
 
   selection::TEtatClic e;

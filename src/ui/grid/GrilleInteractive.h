@@ -165,8 +165,11 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // then moved through the facade as a drop.
   void ChangerCours(bool frequence);
   // --- p ---
-  // The permutation mode's click on a course (its weeks given).
+  // The permutation mode's click on a course.
   void SelectionnerCoursPermutation(std::uint32_t cours, TEtatSouris options);
+  // The course's card on the strip of that index at that place, after the strips made their
+  // cards again; nil when there is none.
+  TBloc* CarteRetrouvee(int indice, std::uint32_t place, std::uint32_t cours) const;
 };
 
 }  // namespace brevanor

@@ -41,9 +41,9 @@ bool fenetresJourFerie(TNetBase* base, std::int32_t semaine, std::uint32_t place
   const auto feries = JoursFeries(base);
   const TGrilleSemaine grille = GrilleDeBase(base);
   if (feries.empty() || grille.PasParJour == 0 || semaine < 1) return false;
-  const std::uint32_t jourSemaine = JourOuvreNumero(grille, place / grille.PasParJour);
-  if (jourSemaine >= 7) return false;
-  const double jour = grille.DebutAnnee + 7.0 * (semaine - 1) + jourSemaine;
+  const std::uint32_t annuelle = PlaceAnnuelle(grille, place, semaine);
+  if (annuelle == PlaceAnnuelleAucune) return false;
+  const double jour = grille.DebutAnnee + static_cast<double>(annuelle / grille.PasParJour);
   return std::any_of(feries.begin(), feries.end(),
                      [&](const auto& f) { return f.second.DateDebut <= jour && jour <= f.second.DateFin; });
 }
@@ -163,6 +163,13 @@ bool TGrilleZoom::InfosCellule(int colonne, int ligne, std::uint32_t& place, TDH
   if (planning && Base() != nullptr && fenetresJourFerie(Base(), TMethodesDomaine::PremiereSemaine(semaines), place))
     return false;
   return true;
+}
+
+TBloc* TGrilleZoom::CarteRetrouvee(int indice, std::uint32_t place, std::uint32_t cours) const {
+  if (indice < 0 || indice >= NombreJournees()) return nullptr;
+  for (TBloc* b : Journee(indice)->BlocsDuCours(cours))
+    if (b->Place == place) return b;
+  return nullptr;
 }
 
 bool TGrilleZoom::CreationEnCours() const {

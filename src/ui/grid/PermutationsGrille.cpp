@@ -99,7 +99,6 @@ void TGrilleZoom::SelectionnerCoursPermutation(std::uint32_t cours, TEtatSouris 
   if (options.Double || (affichages.DialoguePermutationOuvert() && affichages.DialoguePermutationOccupe())) return;
   const bool permutable = base->Contexte() != nullptr && InfosPermutable(*base->Contexte(), base->GetNumero(), cours);
   if (permutable && CoursSourcePermutation() != 0 && GenreContexte() != ContextePlanningHebdomadaire) {
-    SetCoursCiblePermutation(cours);
     if (SurChangementCoursCiblePermutation) SurChangementCoursCiblePermutation(cours);
     if (affichages.DialoguePermutationOuvert())
       affichages.SetCoursPermutable(cours);
