@@ -132,12 +132,7 @@ void TGrilleZoom::GrilleMouseDown(Qt::MouseButton bouton, TEtatSouris etat, int 
   SetModePermutation(true);
   const TRect rect = RectangleCase(cellule);
   const std::uint8_t quinzaine = x >= (rect.Left + rect.Right) / 2 ? 1 : 0;
-  EnCours = true;
-  struct TFin {
-    bool& Drapeau;
-    ~TFin() { Drapeau = false; }
-  } fin{EnCours};
-  ChercherPermutationsPlace(place, quinzaine);
+  ExecuterEnCours([&] { ChercherPermutationsPlace(place, quinzaine); });
 }
 
 void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, TEtatSouris options) {
@@ -223,14 +218,11 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, TEtatSouri
       break;
     case selection::TActionClic::Permutation: {
       SetModePermutation(true);
-      EnCours = true;
-      struct TFin {
-        bool& Drapeau;
-        ~TFin() { Drapeau = false; }
-      } fin{EnCours};
-      ChercherPermutationsCours(reference);
-      interactiveTransmettreSelection(*FicheCours);
-      ActualiserCoursSurGrille(FicheCours->Cours);
+      ExecuterEnCours([&] {
+        ChercherPermutationsCours(reference);
+        interactiveTransmettreSelection(*FicheCours);
+        ActualiserCoursSurGrille(FicheCours->Cours);
+      });
       break;
     }
     case selection::TActionClic::Evaluer:

@@ -167,6 +167,8 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // --- p ---
   // The permutation mode's click on a course.
   void SelectionnerCoursPermutation(std::uint32_t cours, TEtatSouris options);
+  // Runs the work with EnCours set (cleared after it, also when an exception passes).
+  void ExecuterEnCours(const std::function<void()>& travail);
   // The course's card on the strip of that index at that place, after the strips made their
   // cards again; nil when there is none.
   TBloc* CarteRetrouvee(int indice, std::uint32_t place, std::uint32_t cours) const;

@@ -45,6 +45,15 @@ void permutationCandidats(TContexteApplication& contexte, std::int32_t numero, T
 
 }  // namespace
 
+void TGrilleZoom::ExecuterEnCours(const std::function<void()>& travail) {
+  EnCours = true;
+  struct TFin {
+    bool& Drapeau;
+    ~TFin() { Drapeau = false; }
+  } fin{EnCours};
+  travail();
+}
+
 void TGrilleZoom::ChercherPermutationsPlace(std::uint32_t place, std::uint8_t quinzaine) {
   TContexteGrilles* ctx = ContexteGrilles();
   TNetBase* base = Base();
