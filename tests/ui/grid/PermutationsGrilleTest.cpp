@@ -161,6 +161,7 @@ TEST_F(PermutationsGrilleTest, AltSurUneCaseLibreRemplitLaFicheDesCandidatsDuMot
   grilles.FicheCours.Vider();
   (void)grilles.FicheCours.Cours.Inserer(c);
   const auto avant = Cours();
+  const bool modifiee = Base->GetModifiee();
   for (const bool seconde : {false, true}) {
     Attentes.clear();
     AltSurCellule(6, seconde);
@@ -171,6 +172,7 @@ TEST_F(PermutationsGrilleTest, AltSurUneCaseLibreRemplitLaFicheDesCandidatsDuMot
     EXPECT_EQ(grille->CoursSourcePermutation(), 0u);
     EXPECT_EQ(grilles.FicheCours.Domaine, TDH::AnneeEntiere());
     EXPECT_EQ(Cours(), avant) << "the search leaves the base as it was";
+    EXPECT_EQ(Base->GetModifiee(), modifiee);
     // Exactly what the search leaves when asked directly for the place and the half.
     const std::vector<std::uint32_t> attendus = Recherche(0, 6, seconde ? 1 : 0);
     EXPECT_EQ(trouves, attendus);
@@ -196,6 +198,7 @@ TEST_F(PermutationsGrilleTest, AltSurLeCoursChoisiEnFaitLaSourceEtLesClicsVontAu
   grille->SurChangementCoursSourcePermutation = [&](std::uint32_t n) { sources.push_back(n); };
   grille->SurChangementCoursCiblePermutation = [&](std::uint32_t n) { cibles.push_back(n); };
   const auto avant = Cours();
+  const bool modifiee = Base->GetModifiee();
   Cliquer(a);
   Cliquer(a, Qt::AltModifier);
   EXPECT_EQ(Attentes, std::vector<std::string>{"Recherche en cours..."});
@@ -204,6 +207,7 @@ TEST_F(PermutationsGrilleTest, AltSurLeCoursChoisiEnFaitLaSourceEtLesClicsVontAu
   EXPECT_EQ(grille->CoursSourcePermutation(), a);
   EXPECT_EQ(sources, std::vector<std::uint32_t>{a});
   EXPECT_EQ(Cours(), avant);
+  EXPECT_EQ(Base->GetModifiee(), modifiee);
   std::vector<std::uint32_t> fiche = Fiche();
   std::vector<std::uint32_t> candidats;
   for (const TCandidatPermutation& k : ContexteMoteur(Contexte, 0).Permutables->Candidats())
