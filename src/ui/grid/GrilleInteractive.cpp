@@ -77,6 +77,9 @@ TGrilleZoom::TGrilleZoom(QWidget* parent)
   SurRequeteSeparateurGrille = [this](QWidget*, TDirectionStyle, const TCoordonneeGrille& cellule) {
     return TypeTraitPas(this, cellule);
   };
+  // --- p: a press on a cell reaches GrilleMouseDown ---
+  SurGrilleMouseDown = [this](QWidget*, Qt::MouseButton bouton, TEtatSouris etat, int x, int y,
+                              const TCoordonneeGrille& cellule) { GrilleMouseDown(bouton, etat, x, y, cellule); };
   EscapeOptions = EnsembleDrapeaux<TEscapeOptions, TEscapeOption>({es_Clavier, es_ClickAilleurs});
   SurEscape = [this](QWidget*, TEscapeOption) { AnnulerSelection(); };
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <cstring>
 #include <map>
 
@@ -277,4 +278,16 @@ TEST_F(PermutationsGrilleTest, LesMoitiesDeLaCarteFlottanteSuiventLesQuinzainesP
     const TBlocShape& forme = *grille->BlocFlottant()->Forme();
     EXPECT_EQ(std::vector<int>({forme.PoigneeGauche, forme.PoigneeDroite}), k.moities) << k.nom;
   }
+}
+
+// The whole gesture: Alt and a press in the second half of a free cell of the shown grid.
+TEST_F(PermutationsGrilleTest, UnAppuiAltSurLaSurfaceLanceLaRechercheDeLaPlace) {
+  grille->show();
+  QApplication::processEvents();
+  const TRect r = grille->RectangleCase(Cellule(6));
+  QTest::mousePress(grille->Surface(), Qt::LeftButton, Qt::AltModifier, QPoint(r.Right - 2, (r.Top + r.Bottom) / 2));
+  QApplication::processEvents();
+  EXPECT_TRUE(grille->ModePermutation());
+  EXPECT_EQ(Attentes, std::vector<std::string>{"Traitement en cours..."});
+  EXPECT_EQ(Fiche(), Recherche(0, 6, 1));
 }
