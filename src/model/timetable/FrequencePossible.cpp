@@ -106,13 +106,16 @@ bool FrequencePossibleDuCours(TNetBase* base, std::uint32_t numero, std::uint8_t
     const TDH possibles = semaines & c.DomainePotentiel;
     if (place && (possibles & semainesPeriode).EstVide()) return false;
     if (c.Periode != PS_SemaineAB && (c.Parente == PC_CoursFils || place)) {
-      const std::uint8_t autre = c.Periode == PS_SemaineA ? PS_SemaineB : PS_SemaineA;
-      const TDH autresSemaines = possibles & frequenceSemainesDe(grille, autre);
-      if (c.Parente == PC_CoursFils) {
-        if (!verifierFreres && TCours::GetPeriode(base, c.CoursPere) != PS_SemaineAB) return false;
-        if (!frequenceFreresLibres(base, c, numero, autre, autresSemaines)) return false;
+      // A child follows its father's fortnight unless its siblings are asked about.
+      if (c.Parente == PC_CoursFils && !verifierFreres && TCours::GetPeriode(base, c.CoursPere) != PS_SemaineAB)
+        return false;
+      // A course fixed on one week is judged on the other week of its fortnight.
+      if (c.Periode <= PS_SemaineB) {
+        const std::uint8_t autre = c.Periode == PS_SemaineA ? PS_SemaineB : PS_SemaineA;
+        const TDH autresSemaines = possibles & frequenceSemainesDe(grille, autre);
+        if (c.Parente == PC_CoursFils && !frequenceFreresLibres(base, c, numero, autre, autresSemaines)) return false;
+        if (place && !frequenceRessourcesLibres(base, c, numero, autre, autresSemaines)) return false;
       }
-      if (place && !frequenceRessourcesLibres(base, c, numero, autre, autresSemaines)) return false;
     }
     return true;
   }

@@ -173,6 +173,12 @@ TEST_F(FrequencePossibleEssai, AChildOnTheOtherWeekIsJudgedOnItsSiblings) {
   Changer(pere, [](TypeCours& c) { c.Periode = PS_SemaineA; });
   EXPECT_FALSE(FrequencePossibleDuCours(base, fils, PS_SemaineAB, annee, false));
   EXPECT_TRUE(FrequencePossibleDuCours(base, fils, PS_SemaineAB, annee, true));
+  // A child on either week has no other week to be judged on: only its father's fortnight
+  // holds it without the sibling check.
+  const std::uint32_t q = Cours(2, 1, PS_SemaineQ, EC_NonPlace, PC_CoursFils, pere);
+  AjouterRelation(q, GenreProfesseur, prof);
+  EXPECT_FALSE(FrequencePossibleDuCours(base, q, PS_SemaineA, annee, false));
+  EXPECT_TRUE(FrequencePossibleDuCours(base, q, PS_SemaineA, annee, true));
 }
 
 TEST_F(FrequencePossibleEssai, AFatherTakesAKindOnlyWhenEachChildCanFollow) {
