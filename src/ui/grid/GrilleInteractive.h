@@ -164,7 +164,7 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // The change of half (true) or of length of the floating card's course: checked, asked,
   // then moved through the facade as a drop.
   void ChangerCours(bool frequence);
-  // --- p ---
+  // --- p: the permutation mode's clicks, the searches' guard, the clicked card found again ---
   // The permutation mode's click on a course.
   void SelectionnerCoursPermutation(std::uint32_t cours, TEtatSouris options);
   // Runs the work with EnCours set (cleared after it, also when an exception passes).
