@@ -14,6 +14,7 @@
 
 #include "model/timetable/BlocsGrille.h"
 #include "ui/grid/CoursGenants.h"
+#include "ui/grid/FabriqueCreationGrille.h"
 #include "ui/grid/ServicesGrilles.h"
 #include "ui/grid/models/SemaineGrille.h"
 
@@ -92,6 +93,9 @@ class TContexteGrilles {
   // The engine's source over the base the strips read (SourceCoursGrilles, made on first
   // use for the current base, made again when the base changes).
   std::shared_ptr<TSourceCoursBase> SourceCours;
+
+  // The factory of the grids' manual creation tool; none: the grids get no tool.
+  TFabriqueCreationGrille FabriqueCreation;
 
  private:
   TContexteGrilles* Precedent = nullptr;

@@ -11,6 +11,9 @@
 #include "engine/constraints/ValeursPlaces.h"
 #include "engine/placement/EvaluationCours.h"
 #include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -31,6 +34,9 @@ namespace {
 constexpr QEvent::Type interactiveEvenementRepeint = static_cast<QEvent::Type>(QEvent::User + 1025);
 constexpr QEvent::Type interactiveEvenementActualisation = static_cast<QEvent::Type>(QEvent::User + 1026);
 constexpr QEvent::Type interactiveEvenementSelection = static_cast<QEvent::Type>(QEvent::User + 1027);
+
+// The grid kind of a student's timetable.
+constexpr std::uint8_t interactiveGenreGrilleEleve = 6;
 
 // The kind of the card marking the evaluated place.
 constexpr std::uint8_t interactiveGenreBlocPlaceEvaluee = 4;
@@ -71,6 +77,9 @@ TGrilleZoom::TGrilleZoom(QWidget* parent)
   SurRequeteSeparateurGrille = [this](QWidget*, TDirectionStyle, const TCoordonneeGrille& cellule) {
     return TypeTraitPas(this, cellule);
   };
+  // --- p: a press on a cell reaches GrilleMouseDown ---
+  SurGrilleMouseDown = [this](QWidget*, Qt::MouseButton bouton, TEtatSouris etat, int x, int y,
+                              const TCoordonneeGrille& cellule) { GrilleMouseDown(bouton, etat, x, y, cellule); };
   EscapeOptions = EnsembleDrapeaux<TEscapeOptions, TEscapeOption>({es_Clavier, es_ClickAilleurs});
   SurEscape = [this](QWidget*, TEscapeOption) { AnnulerSelection(); };
 }
@@ -110,6 +119,23 @@ void TGrilleZoom::MasquerBlocFlottant() {
 void TGrilleZoom::GrilleMouseDown(Qt::MouseButton bouton, TEtatSouris etat, int x, int y,
                                   const TCoordonneeGrille& cellule) {
   TCustomGrilleZoom::GrilleMouseDown(bouton, etat, x, y, cellule);
+  // --- p: Alt on a cell of the zoomed window's selected grid searches its place ---
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (ctx == nullptr || !etat.Touches.testFlag(Qt::AltModifier) || !PermutationAutorisee || EnCours) return;
+  IAffichagesGrilles& affichages = ctx->GetAffichages();
+  const std::vector<TCustomGrilleZoom*> zoom = affichages.GrillesZoom();
+  if (!affichages.GrilleZoomOuverte() || affichages.GrilleZoomSelectionnee() != this ||
+      std::find(zoom.begin(), zoom.end(), this) == zoom.end())
+    return;
+  std::uint32_t place = 0;
+  if (!PlaceCellule(cellule.X, cellule.Y, place)) return;
+  affichages.TerminerPermutation(false, true);
+  MasquerBlocsFlottants();
+  MasquerBlocFlottant();
+  SetModePermutation(true);
+  const TRect rect = RectangleCase(cellule);
+  const std::uint8_t quinzaine = x >= (rect.Left + rect.Right) / 2 ? 1 : 0;
+  ExecuterEnCours([&] { ChercherPermutationsPlace(place, quinzaine); });
 }
 
 void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, TEtatSouris options) {
@@ -118,22 +144,28 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, TEtatSouri
   if (ctx == nullptr || base == nullptr || FicheCours == nullptr) return;
   const int contexte = GenreContexte();
   const bool planning = contexte == ContextePlanningHebdomadaire;
-  const TypeDomaineHebdomadaire semaines = planning && bloc != nullptr ? bloc->Domaine() : Semaines;
+  const TypeDomaineHebdomadaire semaines = planning && CreationEnCours() ? FicheCours->Domaine
+                                           : planning && bloc != nullptr ? bloc->Domaine()
+                                                                         : Semaines;
   const bool ctrl = options.Touches.testFlag(Qt::ControlModifier);
   const bool alt = options.Touches.testFlag(Qt::AltModifier);
   if ((ctrl && alt) || EnCours) return;
   if (ModePermutation()) {
-    if (options.Double) return;
-    SetModePermutation(false);
-    MontrerListeCours(FicheCours->Cours);
+    SelectionnerCoursPermutation(cours, options);
     return;
   }
   TypeCours article;
   if (!TCours::Lire(base, cours, article)) return;
-  // Every open grid's floating card, this grid's and its linked grids' among them.
+  // Every open grid's floating card, this grid's and its linked grids' among them. Hiding
+  // them ends the former selection, which makes the strips' cards again: the clicked card is
+  // found again by its strip and place.
+  const bool carteDeJournee = bloc != nullptr && bloc != BlocFlottant() && bloc != PlaceEvalueeBloc.get();
+  const int indiceCarte = carteDeJournee ? IndiceJournee(bloc->Journee) : -1;
+  const std::uint32_t placeCarte = carteDeJournee ? bloc->Place : 0;
   MasquerBlocsFlottants();
   MasquerBlocFlottant();
   for (TGrilleZoom* liee : GrillesLiees) liee->MasquerBlocFlottant();
+  if (carteDeJournee) bloc = CarteRetrouvee(indiceCarte, placeCarte, cours);
   const std::uint32_t reference = selection::CoursReference(contexte, article.Parente, cours, article.CoursPere);
 
   selection::TEtatClic e;
@@ -187,12 +219,15 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, TEtatSouri
       interactiveTransmettreSelection(*FicheCours);
       CelluleCoursCourant(bloc);
       break;
-    case selection::TActionClic::Permutation:
-      // The permutation search belongs to the permutation dialog's window; the mode is only
-      // entered here.
+    case selection::TActionClic::Permutation: {
       SetModePermutation(true);
-      MontrerListeCours(FicheCours->Cours);
-      return;
+      ExecuterEnCours([&] {
+        ChercherPermutationsCours(reference);
+        interactiveTransmettreSelection(*FicheCours);
+        ActualiserCoursSurGrille(FicheCours->Cours);
+      });
+      break;
+    }
     case selection::TActionClic::Evaluer:
       if (planning)
         SelectionnerCoursPlanning(bloc, cours, options);
@@ -236,9 +271,9 @@ void TGrilleZoom::SelectionnerCoursPris(TBloc* bloc, std::uint32_t cours, std::u
   if (PlacerBlocFlottant(bloc)) {
     TBloc* flottant = BlocFlottant();
     if (TBlocShape* forme = flottant->Forme()) {
-      // The six edge permissions: the halves stay closed (their feasibility test is the course
-      // lists'), the four resize handles are the card's.
-      forme->PoigneeGauche = forme->PoigneeDroite = 0;
+      // The six edge permissions: the halves from the week kinds the course may take, the four
+      // resize handles the card's.
+      AutoriserQuinzainesBlocFlottant(evalue);
       forme->DebutAvant = forme->CalculerPoignee(0, false) ? 1 : 0;
       forme->DebutApres = forme->CalculerPoignee(1, false) ? 1 : 0;
       forme->FinApres = forme->CalculerPoignee(2, false) ? 1 : 0;
@@ -260,6 +295,10 @@ void TGrilleZoom::SelectionnerCoursPris(TBloc* bloc, std::uint32_t cours, std::u
         autre->AjouterCours(evalue);
         autre->SetPlace(flottant->Place);
         autre->SetQuinzaine(flottant->Quinzaine);
+        if (TBlocShape* source = flottant->Forme(); source != nullptr && autre->Forme() != nullptr) {
+          autre->Forme()->PoigneeGauche = source->PoigneeGauche;
+          autre->Forme()->PoigneeDroite = source->PoigneeDroite;
+        }
         autre->SetVisible(true);
       } else {
         autre->SetVisible(false);
@@ -390,13 +429,24 @@ void TGrilleZoom::CelluleCoursCourant(TBloc* bloc) {
 bool TGrilleZoom::SelectionnerCoursDepuisFenetre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
   TNetBase* base = Base();
   if (base == nullptr || FicheCours == nullptr || !TCours::Existe(base, cours)) return false;
+  // --- p: the daily windows told what to show, the card of the weeks in the weekly planning ---
+  TPositionGardee relations(TRelationCoursRessource::Table(base));
+  TPositionGardee table(TCours::Table(base));
+  TContexteGrilles* ctx = ContexteGrilles();
+  const bool planning = GenreContexte() == ContextePlanningHebdomadaire;
+  const bool creation = CreationEnCours();
+  if (planning && !creation) ChoisirRessourcePlanning(semaines, cours);
+  if (ctx != nullptr && !creation && ctx->GetShell().FenetreAffichageCourante() == TFenetreAffichage::GrilleSemaine &&
+      GenreGrille() != interactiveGenreGrilleEleve)
+    ChoisirRessourceSemaine(semaines, cours);
   FicheCours->Vider();
   (void)FicheCours->Cours.Inserer(cours);
-  FicheCours->Domaine = semaines.EstVide() ? TypeDomaineHebdomadaire::AnneeEntiere() : semaines;
-  TBloc* bloc = BlocDuCours(cours);
-  if (bloc == nullptr && SurCoursAbsent) {
+  FicheCours->Domaine = planning && !semaines.EstVide() ? semaines : TypeDomaineHebdomadaire::AnneeEntiere();
+  const auto carte = [&] { return planning ? BlocDuCoursSurSemaines(cours, semaines) : BlocDuCours(cours); };
+  TBloc* bloc = carte();
+  if (bloc == nullptr && SurCoursAbsent && !creation) {
     SurCoursAbsent(cours);
-    bloc = BlocDuCours(cours);
+    bloc = carte();
   }
   SelectionnerCours(bloc, cours, TEtatSouris{});
   ActiverSelection(true);
@@ -554,7 +604,13 @@ void TGrilleZoom::RefleterBlocFlottant() {
     autre->SetPlace(source->Place);
     autre->SetDuree(source->Duree);
     autre->SetQuinzaine(source->Quinzaine);
-    if (TBlocShape* forme = autre->Forme()) forme->raise();
+    if (TBlocShape* forme = autre->Forme()) {
+      if (const TBlocShape* origine = source->Forme()) {
+        forme->PoigneeGauche = origine->PoigneeGauche;
+        forme->PoigneeDroite = origine->PoigneeDroite;
+      }
+      forme->raise();
+    }
     autre->SetVisible(visible);
   }
 }

@@ -110,6 +110,41 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // word: 0 refused, 1 confirmed, 2 confirmed with the pupils added.
   static int ConfirmerPoseSubstitut(std::uint32_t drapeaux, bool avecChoix, const std::string& titre);
 
+  // --- p: permutation searches, the creation tool, the operations other windows call ---
+  // The permutation search for a place: the courses that could move into the place in the
+  // fortnight half (0 first, 1 second) fill the course sheet record on the shown weeks.
+  void ChercherPermutationsPlace(std::uint32_t place, std::uint8_t quinzaine);
+  // The permutation search for a course: the course becomes the source of the permutation,
+  // the courses it could swap with join the global course sheet record.
+  void ChercherPermutationsCours(std::uint32_t cours);
+  // The half permissions of the floating card from the week kinds the course may take on the
+  // shown weeks (none for a course locked in place that may not be moved).
+  void AutoriserQuinzainesBlocFlottant(std::uint32_t cours);
+  // Removes the course from the record (its cards refreshed), then asks for the selection of
+  // the other course when it is a substitute, else of the normal course the first one
+  // stands in for.
+  void RetirerCoursEtSelectionner(std::uint32_t cours, std::uint32_t autre);
+  // The weekly planning's form of SelectionnerCoursDepuisFenetre.
+  bool SelectionnerCoursSurSemaines(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  // Tells the week-by-week timetable window which week and resource to show for the course
+  // on the weeks; tells the weekly planning window which resource.
+  void ChoisirRessourceSemaine(const TypeDomaineHebdomadaire& semaines, std::uint32_t cours);
+  void ChoisirRessourcePlanning(const TypeDomaineHebdomadaire& semaines, std::uint32_t cours);
+  // What a cell stands for: its place, its strip's weeks, resource genre and resource; false
+  // without strip, on a student's strip and, in the weekly planning, on a public holiday.
+  bool InfosCellule(int colonne, int ligne, std::uint32_t& place, TypeDomaineHebdomadaire& semaines,
+                    std::uint8_t& genre, std::uint32_t& ressource) const;
+  // Whether the grid's creation tool is drawing a card, and the key of the question a
+  // placement asks.
+  bool CreationEnCours() const;
+  std::string TexteConfirmationPlacement() const;
+  // After a resize the evaluated-place card is put back on its strip.
+  void ApresRedimensionnement() override;
+
+ protected:
+  // Becoming visible installs the creation tool.
+  void showEvent(QShowEvent* evenement) override;
+
  private:
   std::unique_ptr<TPeintreCellules> PeintreGrille;
   // --- h ---
@@ -129,6 +164,14 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // The change of half (true) or of length of the floating card's course: checked, asked,
   // then moved through the facade as a drop.
   void ChangerCours(bool frequence);
+  // --- p: the permutation mode's clicks, the searches' guard, the clicked card found again ---
+  // The permutation mode's click on a course.
+  void SelectionnerCoursPermutation(std::uint32_t cours, TEtatSouris options);
+  // Runs the work with EnCours set (cleared after it, also when an exception passes).
+  void ExecuterEnCours(const std::function<void()>& travail);
+  // The course's card on the strip of that index at that place, after the strips made their
+  // cards again; nil when there is none.
+  TBloc* CarteRetrouvee(int indice, std::uint32_t place, std::uint32_t cours) const;
 };
 
 }  // namespace brevanor

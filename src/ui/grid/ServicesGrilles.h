@@ -114,6 +114,23 @@ struct IAffichagesGrilles {
   // --- j ---
   // --- k ---
   // --- p ---
+  // The zoomed grid window's selected grid; nil when the window is not open.
+  virtual TCustomGrilleZoom* GrilleZoomSelectionnee() { return nullptr; }
+  // The permutation dialog: whether it is open, whether it is computing (the grids then
+  // ignore course clicks), a new permutable course given to it, opened on the course to
+  // permute and the permutable course; the running permutation ended (with the refresh and
+  // the filter treatment asked).
+  virtual bool DialoguePermutationOuvert() { return false; }
+  virtual bool DialoguePermutationOccupe() { return false; }
+  virtual void SetCoursPermutable(std::uint32_t cours) { (void)cours; }
+  virtual void OuvrirPermutation(std::uint32_t coursAPermuter, std::uint32_t coursPermutable) {
+    (void)coursAPermuter;
+    (void)coursPermutable;
+  }
+  virtual void TerminerPermutation(bool actualiser, bool traitementFiltre) {
+    (void)actualiser;
+    (void)traitementFiltre;
+  }
   // --- q ---
   // --- r ---
   // The course list's sort key (0: none); the keys of the place columns and the secondary key
@@ -434,6 +451,18 @@ struct IQuotidienGrilles {
   // --- j ---
   // --- k ---
   // --- p ---
+  // The week-by-week timetable window: the week it is told to show, the resource (resource
+  // genre, number) it is told to show.
+  virtual void AfficherSemaineGrilleSemaine(std::int32_t semaine) { (void)semaine; }
+  virtual void AfficherRessourceGrilleSemaine(std::uint8_t genre, std::uint32_t ressource) {
+    (void)genre;
+    (void)ressource;
+  }
+  // The weekly planning window: the resource (resource genre, number) it is told to show.
+  virtual void AfficherRessourcePlanning(std::uint8_t genre, std::uint32_t ressource) {
+    (void)genre;
+    (void)ressource;
+  }
   // --- q ---
   // --- r ---
   // --- s ---

@@ -131,7 +131,8 @@ TEST_F(GrilleInteractiveTest, LeSecondClicEvalueEtMontreLaCarteFlottante) {
   const TBlocShape& forme = *g.BlocFlottant()->Forme();
   EXPECT_EQ(std::vector<int>({forme.DebutAvant, forme.DebutApres, forme.FinApres, forme.FinAvant}),
             std::vector<int>({1, 1, 1, 1}));
-  EXPECT_EQ(forme.PoigneeGauche + forme.PoigneeDroite, 0);
+  // An every-week course may take either week of the fortnight: both halves open.
+  EXPECT_EQ(std::vector<int>({forme.PoigneeGauche, forme.PoigneeDroite}), std::vector<int>({1, 1}));
   // A click on another course only selects it, the floating card hidden.
   Cliquer(g, b);
   EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{b});
