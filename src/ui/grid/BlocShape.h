@@ -115,6 +115,13 @@ class TBlocShape : public QWidget {
   bool CalculerPoignee(int poignee, bool grilleSemaine);
   // The tentative place update (the grid's preview).
   void ActualiserApercu();
+  // The least (plusGrande false) or greatest length of the card's course when its start
+  // (direction -1) or its end (+1) is pulled: the grid's length query.
+  int DureeRedimension(int direction, bool plusGrande);
+  // The course sheet shows the target room of the room-change preview for one refresh.
+  void ApercuRemplacement();
+  // A double click with a room change previewed: the course's room replaced by the target.
+  void AppliquerRemplacement();
   // The drag in progress (nil when none).
   deplacement::TDeplacementCarte* Drag() const { return DragCarte.get(); }
   // The ghost is drawn (0) or not (1).
@@ -140,6 +147,12 @@ class TBlocShape : public QWidget {
   std::unique_ptr<deplacement::TDeplacementCarte> DragCarte;
   std::unique_ptr<deplacement::IGrilleDrag> GrilleDrag;
   void AppliquerFantome();
+
+ public:
+  // The card takes the drag's tentative place, length, half, cells, ghost and limits.
+  void PrendreEtatDrag();
+
+ private:
 
  public:
   // The end of a drag: the card takes the drag's place, length and half.

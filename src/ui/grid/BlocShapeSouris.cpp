@@ -1,12 +1,19 @@
 // The mouse on a course card: the cursor over the floating card, the press that selects a
 // course or starts a drag, the drag's steps with the ghost on the grid's overlay, the release
 // that hands the result to the grid.
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 #include "ui/grid/Bloc.h"
 #include "ui/grid/BlocBoutons.h"
 #include "ui/grid/BlocShape.h"
+#include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/RedimensionnementCours.h"
+#include "netbase/NetBaseZoK.h"
+#include "ui/grid/ApercuCarte.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/DepotCours.h"
 #include "ui/grid/GrilleInteractive.h"
@@ -47,14 +54,13 @@ class TEnTraitementCarte {
 class TGrilleDragCarte : public deplacement::IGrilleDrag {
  public:
   TGrilleDragCarte(TBlocShape& forme, TCustomGrilleZoom& grille) : Forme(forme), Grille(grille) {}
-  int DureeRedimension(int direction, bool plusGrande) override {
-    const std::int32_t place = Forme.Place, duree = Forme.Duree;
-    const int s = static_cast<int>(std::max<std::uint32_t>(1, Grille.PasParJour()));
-    if (!plusGrande) return 1;
-    // The greatest length keeps the card within its day.
-    return direction < 0 ? (place + duree - 1) % s + 1 : s - place % s;
+  int DureeRedimension(int direction, bool plusGrande) override { return Forme.DureeRedimension(direction, plusGrande); }
+  // The drag's calls come mid-step: the card first takes the drag's tentative state.
+  void ActualiserApercu() override {
+    Forme.PrendreEtatDrag();
+    Forme.ActualiserApercu();
   }
-  void ActualiserApercu() override { Forme.ActualiserApercu(); }
+  void AppliquerRemplacement() override { Forme.AppliquerRemplacement(); }
   void DefilerVersCase(const deplacement::TCaseDrag& c) override { Grille.DefilerVersCase(c.X, c.Y); }
   void DeposerCours() override { Grille.DeposerCours(); }
   void ChangerDureeCours() override { Grille.ChangerDureeCours(); }
@@ -66,6 +72,7 @@ class TGrilleDragCarte : public deplacement::IGrilleDrag {
     auto* zoom = dynamic_cast<TGrilleZoom*>(&Grille);
     TBloc* bloc = Forme.Bloc;
     if (zoom == nullptr || bloc == nullptr || zoom->BlocFlottant() != bloc) return;
+    Forme.PrendreEtatDrag();
     const std::uint32_t place = bloc->Place;
     const std::uint8_t quinzaine = bloc->Quinzaine;
     bloc->Place = static_cast<std::uint32_t>(Forme.Place);
@@ -118,6 +125,19 @@ TBlocShape* FlottantLie(TCustomGrilleZoom* g, const TBlocShape* moi) {
   return f != moi ? f : nullptr;
 }
 
+// The half a move keeps: on the complex-course grid the father's half for a child whose
+// father is not weekly; on a timetable grid the half the grid shows (2: both); else 2.
+std::uint8_t QuinzaineForceeDrag(const TCustomGrilleZoom& g, const TBloc& bloc) {
+  const int contexte = bloc.GenreGrille();
+  if (contexte == ContexteGrilleEmploiDuTemps || contexte == ContexteGrilleSemaine) return g.QuinzaineGrille();
+  if (contexte != ContexteGrilleComplexe || bloc.NombreCours() == 0) return 2;
+  TypeCours article, pere;
+  if (!TCours::Lire(g.Base(), bloc.CoursA(1), article) || article.Parente != PC_CoursFils ||
+      !TCours::Lire(g.Base(), article.CoursPere, pere) || pere.Periode == PS_SemaineAB)
+    return 2;
+  return pere.Periode;
+}
+
 deplacement::TCelluleTaille TailleCellules(const TCustomGrilleZoom& g) {
   return {g.ColWidth(), g.RowHeight(), g.ColCount(), g.RowCount()};
 }
@@ -133,22 +153,49 @@ void TBlocShape::EffacerFantomesLies() {
     }
 }
 
+int TBlocShape::DureeRedimension(int direction, bool plusGrande) {
+  TCustomGrilleZoom* g = GrilleZoom();
+  if (g == nullptr || Bloc == nullptr || Bloc->NombreCours() == 0) return Duree;
+  const std::uint32_t cours = Bloc->CoursA(1);
+  const int contexte = Bloc->GenreGrille();
+  const bool colonnes = g->JourneesEnColonnes();
+  if (colonnes && contexte == ContextePlanningConseils) {
+    TContexteGrilles* ctx = ContexteGrilles();
+    const std::uint32_t d = ctx != nullptr ? ctx->GetConseils().DureeRedimensionConseil(cours, direction, plusGrande) : 0;
+    return d != 0 ? static_cast<int>(d) : Duree;
+  }
+  TDemandeRedimensionnement d;
+  d.Direction = direction;
+  d.PlusGrande = plusGrande;
+  d.GrilleSemaine = colonnes && (contexte == ContexteGrilleSemaine || contexte == ContextePlanningHebdomadaire);
+  d.PlaceCarte = Place >= 0 ? static_cast<std::uint32_t>(Place) : SansPlaceCarte;
+  const std::uint32_t duree = DureeMaximaleRedimensionnement(g->Base(), cours, d);
+  return duree != 0 ? static_cast<int>(duree) : Duree;
+}
+
 bool TBlocShape::CalculerPoignee(int poignee, bool grilleSemaine) {
-  (void)grilleSemaine;
   if (Bloc == nullptr || Bloc->NombreCours() == 0) return false;
-  const std::int32_t duree = static_cast<std::int32_t>(Bloc->Duree);
+  const std::uint32_t duree = Bloc->Duree;
   if (poignee == 1 || poignee == 3) return duree > 1;
+  if (poignee != 0 && poignee != 2) return false;
   TCustomGrilleZoom* g = GrilleZoom();
   TypeCours article;
   if (g == nullptr || !TCours::Lire(g->Base(), Bloc->CoursA(1), article)) return false;
-  // Statuses 0, 2, 3 and 4 may grow up to the ends of the card's day; a class council
-  // (status 1) grows only on the council planning, which is not a timetable grid.
-  if (article.StatutCours == 1 || article.StatutCours > 4) return false;
-  const int s = static_cast<int>(std::max<std::uint32_t>(1, g->PasParJour()));
-  const std::int32_t place = static_cast<std::int32_t>(Bloc->Place);
-  if (poignee == 0) return duree < (place + duree - 1) % s + 1;
-  if (poignee == 2) return duree < s - place % s;
-  return false;
+  const std::uint32_t place = Bloc->Place;
+  if (article.StatutCours == SC_ConseilDeClasse) {
+    // A council keeps to the block of G places of its session that holds it.
+    TContexteGrilles* ctx = ContexteGrilles();
+    const std::uint32_t G = ctx != nullptr ? ctx->GetConseils().DureeSessionConseil(Bloc->CoursA(1)) : 0;
+    if (G == 0) return false;
+    if (poignee == 0) return place != 0 && place % G != 0;
+    return duree < G - place % G;
+  }
+  if (article.StatutCours > SC_Permanence) return false;
+  TDemandeRedimensionnement d;
+  d.Direction = poignee == 0 ? -1 : 1;
+  d.GrilleSemaine = grilleSemaine;
+  d.PlaceCarte = place;
+  return duree < DureeMaximaleRedimensionnement(g->Base(), Bloc->CoursA(1), d);
 }
 
 void TBlocShape::PreparerRemplacement() {
@@ -176,23 +223,105 @@ void TBlocShape::PreparerRemplacement() {
 void TBlocShape::ActualiserApercu() {
   if (isHidden()) return;
   TCustomGrilleZoom* g = GrilleZoom();
-  if (g == nullptr) return;
-  // While the length or the half changes, the place values the grid shows are those of the
-  // tentative course, tried in a transaction that is always rolled back.
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (g == nullptr || ctx == nullptr || Bloc == nullptr) return;
+  TNetBase* base = g->Base();
+  TPositionGardee position(base != nullptr ? TCours::Table(base) : nullptr);
   auto* zoom = dynamic_cast<TGrilleZoom*>(g);
+  const int contexte = Bloc->GenreGrille();
   const bool redimension = Genre() == GenreBlocQuinzaine || Genre() == GenreBlocDuree;
-  if (zoom != nullptr && redimension && g->FicheCours != nullptr && g->FicheCours->Cours.GetNombreElements() == 1) {
-    const std::uint32_t cours = g->FicheCours->Cours.Element(1);
-    (void)EssayerCoursTemporaire(g->Base(), cours, static_cast<std::uint32_t>(Place), static_cast<std::uint32_t>(Duree),
-                                 Quinzaine, [&] { zoom->EvaluerPlaces(cours, g->SemainesAffichees()); });
+  TEssaiApercu essai;
+  essai.Place = static_cast<std::uint32_t>(std::max(0, Place));
+  essai.Duree = static_cast<std::uint32_t>(std::max(1, Duree));
+  essai.Quinzaine = Quinzaine;
+  // While the length or the half changes, the tentative course is tried and rolled back: the
+  // grid's place values are evaluated on its weeks of the year.
+  using TEvaluer = void (*)(TCustomGrilleZoom& grille, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  const auto essayer = [&](std::uint32_t cours, bool decalerFils, TEvaluer evaluer) {
+    if (!redimension) return;
+    essai.Cours = cours;
+    essai.DecalerFils = decalerFils;
+    (void)EssayerApercuCours(base, essai, [&] { evaluer(*g, cours, TCours::GetSemainesDeLAnnee(base, cours)); });
+  };
+  switch (contexte) {
+    case ContexteGrilleComplexe: {
+      auto* complexe = dynamic_cast<TCustomGrilleComplexe*>(g);
+      if (complexe == nullptr) break;
+      if (g->FicheCours != nullptr && g->FicheCours->Cours.GetNombreElements() == 1)
+        essayer(g->FicheCours->Cours.Element(1), false,
+                [](TCustomGrilleZoom& grille, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+                  static_cast<TCustomGrilleComplexe&>(grille).EvaluerPlacesComplexe(cours, semaines);
+                });
+      complexe->RafraichirVueComplexe();
+      break;
+    }
+    case ContexteGrilleSemaine:
+    case ContextePlanningHebdomadaire: {
+      if (g->FicheCours == nullptr || g->FicheCours->EstVide() || zoom == nullptr) break;
+      // The daily grids: the week-by-week layer evaluates the tentative length (on the
+      // grid's weeks while the length changes; on the weekly planning, for every drag, on the
+      // card's initial weeks) and the per-week form shows the tentative place (on the
+      // week-by-week grid also at each step of a move, without evaluation).
+      const bool semaine = contexte == ContexteGrilleSemaine;
+      const bool duree = Genre() == GenreBlocDuree;
+      if (semaine && !duree && !(Genre() == GenreBlocFlottant && EnDeplacement() != 0)) break;
+      const std::uint32_t cours = g->FicheCours->Cours.Element(1);
+      if (duree || !semaine)
+        EvaluerDureeParSemaine(*zoom, cours, essai.Duree, semaine ? g->SemainesAffichees() : DomaineInitial);
+      ctx->GetQuotidien().AfficherPlaceProvisoireFicheCoursParSemaine(g->FicheCours->Cours, essai.Place, essai.Duree,
+                                                                      Quinzaine,
+                                                                      semaine ? g->SemainesAffichees() : Bloc->Domaine());
+      break;
+    }
+    default: {
+      if (ctx->FicheCours.Cours.GetNombreElements() != 1) break;
+      const std::uint32_t cours = ctx->FicheCours.Cours.Element(1);
+      if (zoom != nullptr)
+        essayer(cours, Place != PlaceInitiale,
+                [](TCustomGrilleZoom& grille, std::uint32_t c, const TypeDomaineHebdomadaire& semaines) {
+                  static_cast<TGrilleZoom&>(grille).EvaluerPlaces(c, semaines);
+                });
+      if (Remplacement != nullptr && Remplacement->SalleCible != Remplacement->SallePresente)
+        ApercuRemplacement();
+      else
+        ctx->GetFenetreFicheCours().Rafraichir();
+      IAffichagesGrilles& affichages = ctx->GetAffichages();
+      if (affichages.GrilleZoomOuverte()) affichages.ActualiserTraitementGrilleZoom("TtActualiserPiedsDeColonne");
+      break;
+    }
   }
   if (g->Surface() != nullptr) g->Surface()->update();
 }
 
-void TBlocShape::AppliquerFantome() {
+void TBlocShape::ApercuRemplacement() {
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (ctx == nullptr || Remplacement == nullptr) return;
+  IFicheCoursGrilles& fiche = ctx->GetFenetreFicheCours();
+  const TRemplacementSalle r = *Remplacement;
+  fiche.AfficherRessourceEntree(r.GenreJournee, r.SallePresente, r.SalleCible);
+  fiche.Rafraichir();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  fiche.AfficherRessourceEntree(r.GenreJournee, r.SallePresente, r.SallePresente);
+}
+
+void TBlocShape::AppliquerRemplacement() {
   TCustomGrilleZoom* g = GrilleZoom();
-  if (DragCarte == nullptr || g == nullptr || parentWidget() == nullptr) return;
-  TFantomeGrille* fantome = TFantomeGrille::DeSurface(parentWidget());
+  if (g == nullptr || Remplacement == nullptr || Remplacement->SalleCible == Remplacement->SallePresente) return;
+  const std::uint32_t refus =
+      AppliquerRemplacementSalle(g->Base(), Remplacement->Cours, Remplacement->SallePresente, Remplacement->SalleCible);
+  if (refus != 0) {
+    std::string texte;
+    TraduireCle("WinGrillModificationImpossible", texte);
+    (void)AfficherMessage(true, texte.empty() ? std::string("WinGrillModificationImpossible") : texte, {}, 5, MDBOk);
+    return;
+  }
+  // The course now holds the target room: no room change is previewed any more.
+  Remplacement->SallePresente = Remplacement->SalleCible;
+  if (auto* zoom = dynamic_cast<TGrilleZoom*>(g)) zoom->DemanderActualisation();
+}
+
+void TBlocShape::PrendreEtatDrag() {
+  if (DragCarte == nullptr) return;
   Place = DragCarte->Place;
   Duree = DragCarte->Duree;
   Quinzaine = DragCarte->Quinzaine;
@@ -204,6 +333,13 @@ void TBlocShape::AppliquerFantome() {
   DecalagePrise = DragCarte->DecalagePrise;
   BordDeplace = DragCarte->BordDeplace;
   if (Remplacement != nullptr) Remplacement->SalleCible = DragCarte->Carte.SalleCible;
+}
+
+void TBlocShape::AppliquerFantome() {
+  TCustomGrilleZoom* g = GrilleZoom();
+  if (DragCarte == nullptr || g == nullptr || parentWidget() == nullptr) return;
+  TFantomeGrille* fantome = TFantomeGrille::DeSurface(parentWidget());
+  PrendreEtatDrag();
   if (DragCarte->FantomeVisible) {
     fantome->Montrer(Fantome, LargeurCadre, false);
     FantomeAbsent = 0;
@@ -288,7 +424,8 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
   carte.DureeInitiale = DureeInitiale;
   carte.QuinzaineInitiale = QuinzaineInitiale;
   carte.CoursPlace = PlaceInitiale >= 0 && static_cast<std::uint32_t>(PlaceInitiale) < g->PlacesSemaine();
-  carte.QuinzaineForcee = g->QuinzaineGrille();
+  carte.QuinzaineForcee = QuinzaineForceeDrag(*g, *Bloc);
+  if (auto* zok = dynamic_cast<TNetBaseZoK*>(g->Base())) carte.LectureSeule = zok->EstEnLectureSeule();
   if (Remplacement != nullptr) {
     carte.Remplacement = true;
     carte.SallePresente = Remplacement->SallePresente;

@@ -217,6 +217,14 @@ class TCustomGrilleComplexe : public TCustomGrilleZoom {
   std::uint32_t CoursComplexe = 0;
   // Answered by the concrete grid from its visualisation frame.
   virtual bool OperationComplexe() = 0;
+  // --- q: the previews of a card dragged on the complex grid ---
+  // The place values of the course evaluated on the weeks (the tentative course while a
+  // length or half changes), and the view refreshed; the concrete grid fills them.
+  virtual void EvaluerPlacesComplexe(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+    (void)cours;
+    (void)semaines;
+  }
+  virtual void RafraichirVueComplexe() {}
 };
 
 }  // namespace brevanor

@@ -186,6 +186,13 @@ struct IFicheCoursGrilles {
   // --- k ---
   // --- p ---
   // --- q ---
+  // The room-change preview: the sheet's entry for a resource of the strip's grid genre shows
+  // another resource until it is given back its own (affichee = ressource).
+  virtual void AfficherRessourceEntree(std::uint8_t genreGrille, std::uint32_t ressource, std::uint32_t affichee) {
+    (void)genreGrille;
+    (void)ressource;
+    (void)affichee;
+  }
   // --- r ---
   // --- s ---
 };
@@ -282,6 +289,20 @@ struct IConseilsGrilles {
   // --- k ---
   // --- p ---
   // --- q ---
+  // The length in places of the council session a class council course belongs to; 0 when
+  // none (its card's edges then stay where they are).
+  virtual std::uint32_t DureeSessionConseil(std::uint32_t cours) {
+    (void)cours;
+    return 0;
+  }
+  // The council planning's length rule: the least or greatest length of the council course
+  // when its start (direction -1) or its end (+1) is pulled; 0 when none.
+  virtual std::uint32_t DureeRedimensionConseil(std::uint32_t cours, int direction, bool plusGrande) {
+    (void)cours;
+    (void)direction;
+    (void)plusGrande;
+    return 0;
+  }
   // --- r ---
   // --- s ---
 };
@@ -405,6 +426,17 @@ struct IQuotidienGrilles {
   // --- k ---
   // --- p ---
   // --- q ---
+  // The per-week course form shows the courses at a tentative place, length and half on the
+  // weeks while a card is dragged.
+  virtual void AfficherPlaceProvisoireFicheCoursParSemaine(const TTableauIndices& cours, std::uint32_t place,
+                                                           std::uint32_t duree, std::uint8_t quinzaine,
+                                                           const TypeDomaineHebdomadaire& semaines) {
+    (void)cours;
+    (void)place;
+    (void)duree;
+    (void)quinzaine;
+    (void)semaines;
+  }
   // --- r ---
   // --- s ---
 };

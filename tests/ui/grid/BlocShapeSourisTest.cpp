@@ -159,6 +159,73 @@ TEST_F(BlocShapeSourisTest, UnChangementDeDureeRevenuALaDureeInitialeNeChangeRie
   EXPECT_EQ(g.BlocFlottant()->Duree, 3u);
 }
 
+// The council sessions: one length of session for every council.
+struct TConseilsSessionEssai : IConseilsGrilles {
+  std::uint32_t G = 0;
+  std::uint32_t DureeSessionConseil(std::uint32_t) override { return G; }
+};
+
+// The edge permissions and the resize limits come from the lengths the course may reach: a
+// course of the teacher at step 7 of the day stops the end of a card at steps 4-5, and the
+// pulled end stops there; a card at the day's first step cannot start earlier; a class
+// council keeps to the block of G places of its session that holds it.
+TEST_F(BlocShapeSourisTest, LesPoigneesEtLesLimitesSuiventLesDureesDuCours) {
+  const std::uint32_t cours = CoursDe(34, 2);
+  (void)CoursDe(37, 1);
+  TGrilleDragEssai& g = GrilleAvecFlottant(cours);
+  TBlocShape& carte = Carte(g);
+  for (int poignee = 0; poignee < 4; ++poignee) EXPECT_TRUE(carte.CalculerPoignee(poignee, false)) << poignee;
+  EXPECT_EQ(carte.DureeRedimension(+1, true), 3);
+  EXPECT_EQ(carte.DureeRedimension(-1, true), 6);
+  EXPECT_EQ(carte.DureeRedimension(-1, false), 1);
+  carte.FinApres = carte.FinAvant = 1;
+  const int h = g.RowHeight();
+  const QPoint bas(carte.width() / 2, carte.height() - 2);
+  Survoler(carte, bas);
+  ASSERT_EQ(carte.Curseur, 5);
+  QTest::mousePress(&carte, Qt::LeftButton, Qt::NoModifier, bas);
+  QTest::mouseMove(&carte, bas + QPoint(0, 3 * h));
+  EXPECT_EQ(carte.Duree, 3);
+  QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, bas + QPoint(0, 3 * h));
+  EXPECT_EQ(g.Durees, 1);
+
+  TBloc* flottant = g.BlocFlottant();
+  const auto poser = [&](std::uint32_t c, std::uint32_t place, std::uint32_t duree) {
+    flottant->Vider();
+    flottant->AjouterCours(c);
+    flottant->SetPlace(place);
+    flottant->SetDuree(duree);
+  };
+  poser(CoursDe(40, 1), 40, 1);
+  EXPECT_FALSE(carte.CalculerPoignee(0, false));  // the day's first step
+  EXPECT_TRUE(carte.CalculerPoignee(2, false));
+  EXPECT_FALSE(carte.CalculerPoignee(1, false));  // one step: it cannot shrink
+  EXPECT_FALSE(carte.CalculerPoignee(3, false));
+
+  TConseilsSessionEssai conseils;
+  grilles.Conseils = &conseils;
+  TypeCours m = Modele(8, 2);
+  m.StatutCours = SC_ConseilDeClasse;
+  const std::uint32_t conseil = CreerCours(m);
+  ASSERT_NE(conseil, 0u);
+  struct {
+    std::uint32_t G, Place, Duree;
+    bool Debut, Fin;
+  } const cas[] = {
+      {4, 8, 2, false, true},   // at the start of a block
+      {4, 9, 2, true, true},    //
+      {4, 10, 2, true, false},  // ends at the block's end
+      {4, 0, 1, false, true},   // place 0
+      {0, 9, 1, false, false},  // no session
+  };
+  for (const auto& c : cas) {
+    conseils.G = c.G;
+    poser(conseil, c.Place, c.Duree);
+    EXPECT_EQ(carte.CalculerPoignee(0, false), c.Debut) << c.G << " " << c.Place;
+    EXPECT_EQ(carte.CalculerPoignee(2, false), c.Fin) << c.G << " " << c.Place;
+  }
+}
+
 // The rooms planning display.
 struct TShellPlanningSalles : TShellEssai {
   std::string AffichageCourant() override { return "PLANNING"; }
