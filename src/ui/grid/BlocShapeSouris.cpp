@@ -1,7 +1,9 @@
 // The mouse on a course card: the cursor over the floating card, the press that selects a
 // course or starts a drag, the drag's steps with the ghost on the grid's overlay, the release
 // that hands the result to the grid.
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "ui/grid/Bloc.h"
@@ -371,10 +373,47 @@ void TBlocShape::AppliquerFantome() {
   }
 }
 
+bool TBlocShape::PrendLaSouris(const QPoint& point) const {
+  const bool boutons = Boutons() != nullptr && !RectangleCours.Contient(point.x(), point.y());
+  return souris::PrendLaSouris(Genre(), Famille, boutons);
+}
+
+souris::TMenuCarte TBlocShape::MenuContextuel() const {
+  souris::TEntreeMenuCarte e;
+  e.Genre = Genre();
+  const int contexte = Bloc != nullptr ? Bloc->GenreGrille() : ContexteSansGrille;
+  const TCustomGrilleZoom* g = GrilleZoom();
+  e.GrilleEmploiDuTemps = g != nullptr && contexte != ContextePlanningConseils;
+  e.GrilleAvecMenu = g != nullptr && g->MenuCartes != nullptr;
+  e.PlanningConseils = contexte == ContextePlanningConseils;
+  e.CoursSelectionne = ContientCoursSelectionne();
+  return souris::MenuCarte(e);
+}
+
+void TBlocShape::contextMenuEvent(QContextMenuEvent* e) {
+  const souris::TMenuCarte menu = MenuContextuel();
+  const QPoint ecran = e->globalPos();
+  switch (menu) {
+    case souris::TMenuCarte::Grille:
+      e->accept();
+      GrilleZoom()->MenuCartes->popup(ecran);
+      return;
+    case souris::TMenuCarte::CoursPlanning:
+    case souris::TMenuCarte::OccupationPlanning:
+      e->accept();
+      if (TContexteGrilles* ctx = ContexteGrilles())
+        ctx->GetConseils().OuvrirMenuPlanning(Bloc, menu == souris::TMenuCarte::OccupationPlanning, ecran.x(), ecran.y());
+      return;
+    case souris::TMenuCarte::Propre: break;
+  }
+  QWidget::contextMenuEvent(e);
+}
+
 void TBlocShape::mousePressEvent(QMouseEvent* e) {
   // A press the card does not take goes on to the grid's surface.
   e->ignore();
   if (e->button() != Qt::LeftButton) return;
+  if (!PrendLaSouris(e->position().toPoint())) return;
   TCustomGrilleZoom* g = GrilleZoom();
   if (g == nullptr || g->FicheCours == nullptr || Bloc == nullptr) return;
   if (Bloc->GenreGrille() == ContexteIndisponibilitesConseils) return;
@@ -394,10 +433,11 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
     }
     if (Boutons() != nullptr && Boutons()->NombreSelectionnes() > 1 && !Boutons()->MemeCoursSelectionne()) return;
     if (Bloc->NombreCours() == 0) return;
-    std::uint32_t cours = Bloc->Cours.Element(0);
+    // The course of the first selected button (positions from 1), else the card's first.
+    std::uint32_t cours = Bloc->CoursA(1);
     if (Boutons() != nullptr && Boutons()->NombreSelectionnes() > 0) {
-      const int position = Boutons()->PositionSelectionnee(0);
-      if (position >= 0 && position < Bloc->NombreCours()) cours = Bloc->Cours.Element(position);
+      const int position = Boutons()->PositionSelectionnee(1);
+      if (position >= 1 && position <= Bloc->NombreCours()) cours = Bloc->CoursA(position);
     }
     e->accept();
     g->SelectionnerCours(Bloc, cours, EtatSourisCarte(e, doubleClic));

@@ -16,6 +16,8 @@
 #include "kernel/TableauIndices.h"
 #include "ui/kit/grid/GrilleSkin.h"
 
+class QMenu;
+
 namespace brevanor {
 
 class TZoKJourneeRessource;
@@ -186,6 +188,9 @@ class TCustomGrilleZoom : public TBVCustomGrille, public IGrilleZOK {
   void InvaliderLigneJournee(int indice);
   // The week set-up's cursor-set reference is released when the grid goes.
   bool CurseursPris = false;
+  // --- q: the card menu ---
+  // The grid's card menu (not owned; nil: none), opened on a card holding a selected course.
+  QMenu* MenuCartes = nullptr;
 
  protected:
   bool FiltreApparenteesValeur = false;

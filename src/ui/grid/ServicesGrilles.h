@@ -303,6 +303,14 @@ struct IConseilsGrilles {
     (void)plusGrande;
     return 0;
   }
+  // Opens the council planning's course menu (occupation false) or occupation menu for the
+  // card at a point of the screen.
+  virtual void OuvrirMenuPlanning(TBloc* bloc, bool occupation, int x, int y) {
+    (void)bloc;
+    (void)occupation;
+    (void)x;
+    (void)y;
+  }
   // --- r ---
   // --- s ---
 };

@@ -3,12 +3,15 @@
 // zoomed window), the release and the double click that drops, a length change released at
 // its initial length or not, and the occupation mode that takes no drag.
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 
 #include "ui/kit/Commun.h"
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/FantomeGrille.h"
+#include "ui/grid/JourneeRessource.h"
 #include "ui/grid/OutilsGrille.h"
 
 namespace brevanor::test {
@@ -224,6 +227,42 @@ TEST_F(BlocShapeSourisTest, LesPoigneesEtLesLimitesSuiventLesDureesDuCours) {
     EXPECT_EQ(carte.CalculerPoignee(0, false), c.Debut) << c.G << " " << c.Place;
     EXPECT_EQ(carte.CalculerPoignee(2, false), c.Fin) << c.G << " " << c.Place;
   }
+}
+
+// A card of the absence grid takes a press only in its buttons; the grid's card menu opens on a
+// card holding a course of the course sheet, the card's own otherwise.
+TEST_F(BlocShapeSourisTest, LaSourisEtLeMenuDUneCarteDeCours) {
+  const std::uint32_t cours = CoursDe(34, 2);
+  TGrilleDragEssai& g = GrilleAvecFlottant(cours);
+  ASSERT_GE(g.Journee(3)->NombreBlocs(), 1);
+  TBlocShape& carte = *g.Journee(3)->Bloc(1)->Forme();
+  const QPoint corps((carte.RectangleCours.Left + carte.RectangleCours.Right) / 2,
+                     (carte.RectangleCours.Top + carte.RectangleCours.Bottom) / 2);
+  ASSERT_TRUE(carte.RectangleCours.Contient(corps.x(), corps.y()));
+  carte.SetGenre(GenreBlocAbsences);
+  EXPECT_FALSE(carte.PrendLaSouris(corps));
+  QTest::mousePress(&carte, Qt::LeftButton, Qt::NoModifier, corps);
+  QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, corps);
+  EXPECT_TRUE(g.Selectionnes.empty());
+  carte.SetGenre(GenreBlocCours);
+  QTest::mousePress(&carte, Qt::LeftButton, Qt::NoModifier, corps);
+  QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, corps);
+  EXPECT_EQ(g.Selectionnes, (std::vector<std::uint32_t>{cours}));
+
+  QMenu menu;
+  menu.addAction("Action");
+  g.MenuCartes = &menu;
+  const auto clicDroit = [&] {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, corps, carte.mapToGlobal(corps));
+    QApplication::sendEvent(&carte, &e);
+  };
+  clicDroit();
+  EXPECT_TRUE(menu.isVisible());
+  menu.hide();
+  grilles.FicheCours.Vider();
+  EXPECT_EQ(carte.MenuContextuel(), souris::TMenuCarte::Propre);
+  clicDroit();
+  EXPECT_FALSE(menu.isVisible());
 }
 
 // The rooms planning display.
