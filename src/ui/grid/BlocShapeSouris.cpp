@@ -1,6 +1,8 @@
 // The mouse on a course card: the cursor over the floating card, the press that selects a
 // course or starts a drag, the drag's steps with the ghost on the grid's overlay, the release
 // that hands the result to the grid.
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
@@ -64,8 +66,32 @@ class TGrilleDragCarte : public deplacement::IGrilleDrag {
   }
   void AppliquerRemplacement() override { Forme.AppliquerRemplacement(); }
   void DefilerVersCase(const deplacement::TCaseDrag& c) override { Grille.DefilerVersCase(c.X, c.Y); }
-  void DeposerCours() override { Grille.DeposerCours(); }
-  void ChangerDureeCours() override { Grille.ChangerDureeCours(); }
+  // On the council planning the council module takes the move, the drop and the length.
+  void DebutDeplacement(bool doubleClic) override {
+    if (PlanningConseils()) {
+      if (!doubleClic)
+        if (TContexteGrilles* ctx = ContexteGrilles()) ctx->GetConseils().DebutDeplacementConseil(Forme.Bloc);
+    } else if (auto* zoom = dynamic_cast<TGrilleZoom*>(&Grille)) {
+      zoom->RefleterBlocFlottant();
+    }
+  }
+  void DeposerCours() override {
+    TContexteGrilles* ctx = ContexteGrilles();
+    if (PlanningConseils()) {
+      if (ctx != nullptr) ctx->GetConseils().DeposerConseil(Forme.Bloc);
+      return;
+    }
+    Grille.DeposerCours();
+  }
+  void ChangerDureeCours() override {
+    TContexteGrilles* ctx = ContexteGrilles();
+    if (PlanningConseils()) {
+      if (ctx != nullptr && Forme.Drag() != nullptr)
+        ctx->GetConseils().ChangerDureeConseil(Forme.Bloc, static_cast<std::uint32_t>(Forme.Drag()->Duree));
+      return;
+    }
+    Grille.ChangerDureeCours();
+  }
   void ChangerFrequenceCours() override { Grille.ChangerFrequenceCours(); }
   void FinDrag() override { Forme.TerminerDrag(); }
   // The hindering courses at the tentative place and half (the card keeps its own until
@@ -87,6 +113,7 @@ class TGrilleDragCarte : public deplacement::IGrilleDrag {
  private:
   TBlocShape& Forme;
   TCustomGrilleZoom& Grille;
+  bool PlanningConseils() const { return Forme.Bloc != nullptr && Forme.Bloc->GenreGrille() == ContextePlanningConseils; }
 };
 
 deplacement::TGeometrieDrag GeometrieDe(const TCustomGrilleZoom& g, int contexte) {
@@ -101,6 +128,9 @@ deplacement::TGeometrieDrag GeometrieDe(const TCustomGrilleZoom& g, int contexte
     geo.HauteurSurface = g.Surface()->height();
   }
   geo.PasParJour = static_cast<int>(g.PasParJour());
+  if (contexte == ContextePlanningConseils)
+    if (TContexteGrilles* ctx = ContexteGrilles())
+      if (const std::uint32_t pas = ctx->GetConseils().PasParJourPlanning()) geo.PasParJour = static_cast<int>(pas);
   geo.DeuxQuinzaines = g.QuinzaineGrille() == 2;
   geo.GrilleComplexe = contexte == ContexteGrilleComplexe;
   geo.PlanningHebdomadaire = contexte == ContextePlanningHebdomadaire;
@@ -246,6 +276,12 @@ void TBlocShape::ActualiserApercu() {
     (void)EssayerApercuCours(base, essai, [&] { evaluer(*g, cours, TCours::GetSemainesDeLAnnee(base, cours)); });
   };
   switch (contexte) {
+    case ContextePlanningConseils:
+      if (Bloc->NombreCours() > 0) {
+        ctx->GetConseils().ApercuConseil(Bloc->CoursA(1), essai.Place, essai.Duree, Quinzaine);
+        ctx->GetConseils().RafraichirFicheConseilPlanning();
+      }
+      break;
     case ContexteGrilleComplexe: {
       auto* complexe = dynamic_cast<TCustomGrilleComplexe*>(g);
       if (complexe == nullptr) break;
@@ -415,15 +451,47 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   if (!PrendLaSouris(e->position().toPoint())) return;
   TCustomGrilleZoom* g = GrilleZoom();
-  if (g == nullptr || g->FicheCours == nullptr || Bloc == nullptr) return;
-  if (Bloc->GenreGrille() == ContexteIndisponibilitesConseils) return;
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (g == nullptr || ctx == nullptr || g->FicheCours == nullptr || Bloc == nullptr) return;
+  const int contexte = Bloc->GenreGrille();
+  if (contexte == ContexteIndisponibilitesConseils) return;
   const TEnTraitementCarte traitement(Bloc);
-  if (TContexteGrilles* ctx = ContexteGrilles()) ctx->SelectionDepuisGrille = true;
+  ctx->SelectionDepuisGrille = true;
   const QPoint p = e->position().toPoint();
   const std::uint8_t genre = Genre();
   const bool doubleClic = e->type() == QEvent::MouseButtonDblClick;
+  const bool planningConseils = contexte == ContextePlanningConseils;
+  // The windows that show this floating card record it; the zoomed window's grid number.
+  IndiceGrilleLiee = 0;
+  if (g->BlocFlottant() == Bloc) {
+    IAffichagesGrilles& affichages = ctx->GetAffichages();
+    const std::vector<TCustomGrilleZoom*> liees = GrillesLiees();
+    const auto liee = std::find(liees.begin(), liees.end(), g);
+    if (planningConseils) {
+      ctx->GetConseils().DefinirBlocFlottantPlanning(Bloc);
+    } else if (affichages.GrillePlanning() == g) {
+      ctx->GetFenetreFicheCours().DefinirBlocFlottant(Bloc);
+    } else if (liee != liees.end()) {
+      ctx->GetFenetreFicheCours().DefinirBlocFlottant(Bloc);
+      IndiceGrilleLiee = static_cast<int>(liee - liees.begin()) + 1;
+    }
+  }
+  // The grid's selected line and column (in its selection modes) are those of the cell.
+  const QPoint surfaceClic = mapToParent(p);
+  const TCoordonneeGrille cellule = g->CaseAuPixel(surfaceClic.x(), surfaceClic.y());
+  g->SetLigneSelectionnee(cellule.Y + 1);
+  g->SetColonneSelectionnee(cellule.X + 1);
   if (genre == GenreBlocCours || genre == GenreBlocOccupationConseil || genre == GenreBlocGrilleSemaine ||
       genre == GenreBlocAbsences) {
+    if (planningConseils && genre != GenreBlocOccupationConseil) {
+      // Any other card of the council planning: the course under the pointer.
+      const std::uint32_t cours = CoursSousPoint(p);
+      if (cours == 0) return;
+      e->accept();
+      ctx->GetConseils().SelectionnerCoursPlanning(Bloc, cours, (e->modifiers() & Qt::ControlModifier) != 0);
+      ctx->GetConseils().RafraichirFicheConseilPlanning();
+      return;
+    }
     if (!RectangleCours.Contient(p.x(), p.y())) {
       if (Boutons() != nullptr) {
         Boutons()->Clic(EtatSourisCarte(e, doubleClic), p.x(), p.y());
@@ -440,10 +508,26 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
       if (position >= 1 && position <= Bloc->NombreCours()) cours = Bloc->CoursA(position);
     }
     e->accept();
+    if (planningConseils) {
+      // A blocking-occupation card of the council planning.
+      ctx->GetConseils().SelectionnerCoursPlanning(Bloc, cours, (e->modifiers() & Qt::ControlModifier) != 0);
+      ctx->GetConseils().RafraichirFicheCoursPlanning();
+      return;
+    }
     g->SelectionnerCours(Bloc, cours, EtatSourisCarte(e, doubleClic));
     const bool touches = (e->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != 0;
-    if (!touches && g->BlocFlottant() != nullptr && g->BlocFlottant()->EstVisible()) g->ActiverSelection(true);
+    if (contexte != ContexteGrilleAbsences && !touches && g->BlocFlottant() != nullptr &&
+        g->BlocFlottant()->EstVisible())
+      g->ActiverSelection(true);
+    if (auto* zoom = dynamic_cast<TGrilleZoom*>(g)) zoom->RefleterBlocFlottant();
+    if (contexte == ContexteGrilleSemaine)
+      ctx->GetQuotidien().AfficherFicheCoursParSemaine(g->FicheCours->Cours, g->SemainesAffichees());
+    else if (contexte == ContextePlanningHebdomadaire)
+      ctx->GetQuotidien().AfficherFicheCoursParSemaine(g->FicheCours->Cours, Bloc->Domaine());
+    else
+      ctx->GetFenetreFicheCours().Rafraichir();
     if (g->Surface() != nullptr) g->Surface()->update();
+    if ((e->modifiers() & Qt::ControlModifier) != 0) ctx->GetFenetreFicheCours().EffacerMaintienFicheSelection();
     return;
   }
   if (genre == GenreBlocCadreCible) return;
@@ -472,15 +556,10 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
     carte.SalleCible = Remplacement->SalleCible;
   }
   SetEnDeplacement(1);
-  IndiceGrilleLiee = 0;
-  const std::vector<TCustomGrilleZoom*> liees = GrillesLiees();
-  for (std::size_t i = 0; i < liees.size(); ++i)
-    if (liees[i] == g) IndiceGrilleLiee = static_cast<int>(i) + 1;
   if (IndiceGrilleLiee != 0)
-    for (TCustomGrilleZoom* autre : liees)
+    for (TCustomGrilleZoom* autre : GrillesLiees())
       if (TBlocShape* f = FlottantLie(autre, this)) f->SetEnDeplacement(1);
-  const QPoint surface = mapToParent(p);
-  if (!DragCarte->Appuyer(carte, surface.x(), surface.y(), Curseur, doubleClic)) {
+  if (!DragCarte->Appuyer(carte, surfaceClic.x(), surfaceClic.y(), Curseur, doubleClic)) {
     SetEnDeplacement(0);
     AppliquerFantome();
     EffacerFantomesLies();
@@ -547,8 +626,13 @@ void TBlocShape::TerminerDrag() {
     if (genre == deplacement::DragDuree) Bloc->SetDuree(static_cast<std::uint32_t>(Duree));
     Bloc->SetQuinzaine(Quinzaine);
   }
-  if (auto* zoom = dynamic_cast<TGrilleZoom*>(g)) zoom->RefleterBlocFlottant();
-  EffacerFantomesLies();
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (Bloc != nullptr && Bloc->GenreGrille() == ContextePlanningConseils) {
+    if (ctx != nullptr && genre == deplacement::DragDeplacement) ctx->GetConseils().FinDeplacementConseil(Bloc);
+  } else {
+    if (auto* zoom = dynamic_cast<TGrilleZoom*>(g)) zoom->RefleterBlocFlottant();
+    EffacerFantomesLies();
+  }
   IndiceGrilleLiee = 0;
   update();
 }

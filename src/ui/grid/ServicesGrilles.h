@@ -193,6 +193,9 @@ struct IFicheCoursGrilles {
     (void)ressource;
     (void)affichee;
   }
+  // A press with Ctrl on a course card: the common selection window's keep-shown flag is
+  // cleared when it is set and that window's current entry number is not 0.
+  virtual void EffacerMaintienFicheSelection() {}
   // --- r ---
   // --- s ---
 };
@@ -310,6 +313,29 @@ struct IConseilsGrilles {
     (void)occupation;
     (void)x;
     (void)y;
+  }
+  // The council planning's window records the floating card a press took.
+  virtual void DefinirBlocFlottantPlanning(TBloc* bloc) { (void)bloc; }
+  // The steps of a day of the council planning's grid; 0: the grid's own.
+  virtual std::uint32_t PasParJourPlanning() { return 0; }
+  // The council planning's course sheet and council card windows refreshed.
+  virtual void RafraichirFicheCoursPlanning() {}
+  virtual void RafraichirFicheConseilPlanning() {}
+  // The drag of the planning's floating card: a move begins and ends; the tentative place,
+  // length and half the council module is given while the card moves; the council dropped
+  // where the card stands (a double click); its length changed at the release.
+  virtual void DebutDeplacementConseil(TBloc* bloc) { (void)bloc; }
+  virtual void FinDeplacementConseil(TBloc* bloc) { (void)bloc; }
+  virtual void ApercuConseil(std::uint32_t cours, std::uint32_t place, std::uint32_t duree, std::uint8_t quinzaine) {
+    (void)cours;
+    (void)place;
+    (void)duree;
+    (void)quinzaine;
+  }
+  virtual void DeposerConseil(TBloc* bloc) { (void)bloc; }
+  virtual void ChangerDureeConseil(TBloc* bloc, std::uint32_t duree) {
+    (void)bloc;
+    (void)duree;
   }
   // --- r ---
   // --- s ---

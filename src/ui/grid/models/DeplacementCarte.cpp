@@ -133,6 +133,7 @@ bool TDeplacementCarte::Appuyer(const TCarteDrag& carte, int x, int y, int curse
 void TDeplacementCarte::DemarrerDeplacement(bool doubleClic) {
   Genre = DragDeplacement;
   FantomeVisible = true;
+  Grille.DebutDeplacement(doubleClic);
   if (!doubleClic) {
     Grille.ActualiserApercu();
     return;
