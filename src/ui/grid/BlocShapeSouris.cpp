@@ -11,6 +11,7 @@
 #include "ui/grid/Bloc.h"
 #include "ui/grid/BlocBoutons.h"
 #include "ui/grid/BlocShape.h"
+#include "engine/placement/ContexteMoteur.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/orders/PositionGardee.h"
@@ -168,6 +169,15 @@ std::uint8_t QuinzaineForceeDrag(const TCustomGrilleZoom& g, const TBloc& bloc) 
       !TCours::Lire(g.Base(), article.CoursPere, pere) || pere.Periode == PS_SemaineAB)
     return 2;
   return pere.Periode;
+}
+
+// The ghost is drawn in the permutation colour while the permutation table exists and the
+// grid is not running a permutation search.
+bool CouleurPermutationFantome(const TCustomGrilleZoom& g) {
+  TNetBase* base = g.Base();
+  if (base == nullptr || base->Contexte() == nullptr || g.EnCours) return false;
+  const TContexteMoteur* moteur = ContexteMoteurExistant(*base->Contexte(), base->GetNumero());
+  return moteur != nullptr && moteur->Permutables != nullptr;
 }
 
 deplacement::TCelluleTaille TailleCellules(const TCustomGrilleZoom& g) {
@@ -379,7 +389,7 @@ void TBlocShape::AppliquerFantome() {
   TFantomeGrille* fantome = TFantomeGrille::DeSurface(parentWidget());
   PrendreEtatDrag();
   if (DragCarte->FantomeVisible) {
-    fantome->Montrer(Fantome, LargeurCadre, false);
+    fantome->Montrer(Fantome, LargeurCadre, CouleurPermutationFantome(*g));
     FantomeAbsent = 0;
   } else {
     fantome->Cacher();
@@ -404,7 +414,7 @@ void TBlocShape::AppliquerFantome() {
     const TRectBloc r = deplacement::FantomeLie(source, TailleCellules(*g), TailleCellules(*autre));
     f->Fantome = {r.Left, r.Top, r.Right, r.Bottom};
     autre->DefilerVersCase(Cellule.X, Cellule.Y);
-    lie->Montrer(f->Fantome, f->LargeurCadre, false);
+    lie->Montrer(f->Fantome, f->LargeurCadre, CouleurPermutationFantome(*autre));
     f->FantomeAbsent = 0;
   }
 }

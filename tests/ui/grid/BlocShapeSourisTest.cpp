@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "engine/search/PermutationCours.h"
 #include "ui/kit/Commun.h"
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/FantomeGrille.h"
@@ -263,6 +264,32 @@ TEST_F(BlocShapeSourisTest, LaSourisEtLeMenuDUneCarteDeCours) {
   EXPECT_EQ(carte.MenuContextuel(), souris::TMenuCarte::Propre);
   clicDroit();
   EXPECT_FALSE(menu.isVisible());
+}
+
+// While the permutation table exists the ghost is gold, unless the grid runs a permutation
+// search.
+TEST_F(BlocShapeSourisTest, LeFantomeEstDoreQuandLaTableDesPermutationsExiste) {
+  const std::uint32_t cours = CoursDe(34, 2);
+  TGrilleDragEssai& g = GrilleAvecFlottant(cours);
+  TBlocShape& carte = Carte(g);
+  (void)CreerTablePermutables(contexte, 0);
+  const QPoint prise(carte.width() / 2, carte.height() / 2);
+  const auto cadre = [&](const char* nom) {
+    QTest::mousePress(&carte, Qt::LeftButton, Qt::NoModifier, prise);
+    QTest::mouseMove(&carte, prise + QPoint(0, g.RowHeight()));
+    const QImage image = KitTest::Rendu(g, nom);
+    const int d = carte.LargeurCadre / 2 + 1;
+    const QColor c =
+        PixelSurface(g, image, carte.Fantome.Left + d, (carte.Fantome.Top + carte.Fantome.Bottom) / 2);
+    QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, prise + QPoint(0, g.RowHeight()));
+    return c;
+  };
+  EXPECT_EQ(cadre("DeplacementCarteFantomePermutation"), QColor(253, 209, 3));
+  g.EnCours = true;
+  EXPECT_EQ(cadre("DeplacementCarteFantomePendantRecherche"), VersQColor(CouleurCadreFantome()));
+  g.EnCours = false;
+  LibererTablePermutables(contexte, 0);
+  EXPECT_EQ(cadre("DeplacementCarteFantomeSansTable"), VersQColor(CouleurCadreFantome()));
 }
 
 // The rooms planning display.
