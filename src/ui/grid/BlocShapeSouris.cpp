@@ -560,6 +560,7 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
   carte.CoursPlace = PlaceInitiale >= 0 && static_cast<std::uint32_t>(PlaceInitiale) < g->PlacesSemaine();
   carte.QuinzaineForcee = QuinzaineForceeDrag(*g, *Bloc);
   if (auto* zok = dynamic_cast<TNetBaseZoK*>(g->Base())) carte.LectureSeule = zok->EstEnLectureSeule();
+  carte.DomaineInitialInchange = Bloc->Domaine() == DomaineInitial;
   if (Remplacement != nullptr) {
     carte.Remplacement = true;
     carte.SallePresente = Remplacement->SallePresente;
@@ -608,8 +609,10 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
   c.Y = static_cast<int>(e->position().y());
   c.Quinzaine = Quinzaine;
   c.Poignees = {PoigneeGauche != 0, PoigneeDroite != 0, DebutAvant != 0, DebutApres != 0, FinApres != 0, FinAvant != 0};
+  const auto* zok = g != nullptr ? dynamic_cast<const TNetBaseZoK*>(g->Base()) : nullptr;
   c.PlaceInitiale = Place == PlaceInitiale && Quinzaine == QuinzaineInitiale &&
-                    (Remplacement == nullptr || Remplacement->SalleCible == Remplacement->SallePresente);
+                    (Remplacement == nullptr || Remplacement->SalleCible == Remplacement->SallePresente) &&
+                    (zok == nullptr || !zok->EstEnLectureSeule());
   const int curseur = deplacement::CurseurCarte(c);
   if (curseur < 0) return;
   Curseur = curseur;
@@ -626,9 +629,12 @@ void TBlocShape::TerminerDrag() {
   AppliquerFantome();
   if (genre == deplacement::DragDuree || genre == deplacement::DragQuinzaine) SetGenre(GenreAvantRedimension);
   TCustomGrilleZoom* g = GrilleZoom();
-  // A room change previewed at the initial place moves the card to the target's strip.
-  if (Bloc != nullptr && g != nullptr && genre == deplacement::DragDeplacement && Remplacement != nullptr &&
-      Place == PlaceInitiale && DragCarte->Bande >= 0 && DragCarte->Bande < g->NombreJournees())
+  // A room change previewed at the initial place moves the card to the target's strip; on the
+  // weekly planning the card takes the strip of the line it was dragged to.
+  const bool bandeValide = g != nullptr && DragCarte->Bande >= 0 && DragCarte->Bande < g->NombreJournees();
+  const bool hebdomadaire = Bloc != nullptr && Bloc->GenreGrille() == ContextePlanningHebdomadaire;
+  if (Bloc != nullptr && bandeValide && genre == deplacement::DragDeplacement &&
+      ((Remplacement != nullptr && Place == PlaceInitiale) || hebdomadaire))
     Bloc->Journee = g->Journee(DragCarte->Bande);
   if (Bloc != nullptr) {
     if (genre == deplacement::DragDeplacement || genre == deplacement::DragDuree)

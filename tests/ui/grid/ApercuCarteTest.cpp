@@ -205,6 +205,11 @@ TEST_F(ApercuCarteTest, UnPereDontLeDebutReculeGardeSesFilsALeurPlace) {
   const bool modifiee = Base->GetModifiee();
   carte.DebutAvant = carte.DebutApres = 1;
   const QPoint haut(carte.width() / 2, 2);
+  // On a base opened read-only the card shows no resize cursor.
+  Base->DefinirModeOuverture(GOF_LectureSeule);
+  Survoler(carte, haut);
+  EXPECT_EQ(carte.Curseur, 0);
+  Base->DefinirModeOuverture(0);
   Survoler(carte, haut);
   ASSERT_EQ(carte.Curseur, 5);
   const int h = g.RowHeight();
@@ -294,6 +299,46 @@ TEST_F(ApercuCarteTest, LaGrilleParSemaineEvalueLaDureeProvisoire) {
   EXPECT_EQ(quotidien.Places.back().Duree, 2u);
   EXPECT_EQ(g.Diagnostics.size(), diagnostics);
   QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, milieu + QPoint(0, 2 * g.RowHeight()));
+  EXPECT_TRUE(MemesOctets(Article(cours), avant));
+}
+
+// The weekly planning, one line per week: every step of a move evaluates the course's length
+// on the card's initial weeks and shows the tentative place in the per-week form; released on
+// the next week's line, the card takes that line's strip; the base is as it was.
+TEST_F(ApercuCarteTest, LePlanningHebdomadaireEvalueChaquePasEtChangeDeLigne) {
+  const std::uint32_t cours = CoursPlace(2, 2);
+  shell.Fenetre = TFenetreAffichage::PlanningHebdomadaire;
+  grille.reset(TCustomGrilleZoom::CreerGrilleZoom<TGrilleApercuEssai>());
+  TGrilleApercuEssai& g = *grille;
+  g.SetCadrePrioritaire(ssHorizontal);
+  g.FicheCours = &grilles.FicheCours;
+  TDH semaines;
+  semaines.Inclure(10);
+  semaines.Inclure(11);
+  g.PreparerJourneesParSemaine(semaines);
+  g.SetGenreJournees(1);
+  g.SetRessourceJournees(professeur);
+  g.resize(900, 300);
+  QImage image(g.size(), QImage::Format_ARGB32);
+  g.render(&image);
+  ASSERT_EQ(g.GenreContexte(), ContextePlanningHebdomadaire);
+  ASSERT_FALSE(g.JourneesEnColonnes());
+  ASSERT_EQ(g.NombreJournees(), 2);
+  TBlocShape& carte = Flottant(g, cours, 0);
+  ASSERT_EQ(carte.Place, 2);
+  const TypeCours avant = Article(cours);
+  const QPoint milieu(carte.width() / 2, carte.height() / 2);
+  const QPoint cible = milieu + QPoint(g.ColWidth(), g.RowHeight());
+  QTest::mousePress(&carte, Qt::LeftButton, Qt::NoModifier, milieu);
+  QTest::mouseMove(&carte, cible);
+  EXPECT_EQ(carte.Place, 3);
+  ASSERT_FALSE(quotidien.Places.empty());
+  EXPECT_EQ(quotidien.Places.back().Place, 3u);
+  EXPECT_EQ(quotidien.Places.back().Duree, 2u);
+  EXPECT_FALSE(g.Diagnostics.empty());
+  QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, cible);
+  EXPECT_EQ(g.BlocFlottant()->Journee, g.Journee(1));
+  EXPECT_EQ(g.BlocFlottant()->Place, 3u);
   EXPECT_TRUE(MemesOctets(Article(cours), avant));
 }
 
