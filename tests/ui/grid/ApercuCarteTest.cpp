@@ -376,6 +376,17 @@ TEST_F(ApercuCarteTest, LeChangementDeSalleSApercoitPuisSAppliqueAuDoubleClic) {
   Base->DefinirModeOuverture(0);
   EXPECT_EQ(salles(), (std::vector<std::uint32_t>{salle}));
   EXPECT_TRUE(MemesOctets(Article(cours), avant));
+  // A room the orders refuse: the refusal is told and the course keeps its room.
+  {
+    TEnregistreurMessages refus;
+    carte.Remplacement->SalleCible = 999999;
+    QTest::mouseDClick(&carte, Qt::LeftButton, Qt::NoModifier, QPoint(carte.width() / 2, carte.height() / 2));
+    ASSERT_EQ(refus.Messages.size(), 1u);
+    EXPECT_EQ(refus.Messages[0].Genre, 5);
+    EXPECT_EQ(salles(), (std::vector<std::uint32_t>{salle}));
+    EXPECT_EQ(carte.Remplacement->SallePresente, salle);
+    carte.Remplacement->SalleCible = autre;
+  }
   TEnregistreurMessages messages;
   QTest::mouseDClick(&carte, Qt::LeftButton, Qt::NoModifier, QPoint(carte.width() / 2, carte.height() / 2));
   EXPECT_TRUE(messages.Messages.empty());
