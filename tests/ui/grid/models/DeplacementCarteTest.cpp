@@ -338,9 +338,9 @@ TEST(DeplacementCarteTest, LeDoubleClicDeposeSeulementUnCoursNonPlaceOuDeplace) 
   }
 }
 
-// A move's start is told to the grid, a double click's too before its drop; the double click
-// of a read-only base drops nothing, with a room change previewed it applies the replacement
-// (not on the weekly planning, which drops).
+// A move's start is told to the grid, a double click's too before its drop; on a read-only
+// base a double click only starts a move; with a room change previewed it applies the
+// replacement (not on the weekly planning, which drops).
 TEST(DeplacementCarteTest, LeDebutDuDeplacementEtLesDoubleClicsParticuliers) {
   struct Cas {
     bool lectureSeule, remplacement, hebdomadaire, doubleClic;
@@ -361,8 +361,10 @@ TEST(DeplacementCarteTest, LeDebutDuDeplacementEtLesDoubleClicsParticuliers) {
     carte.Remplacement = c.remplacement;
     carte.SallePresente = 11;
     carte.SalleCible = 12;
-    EXPECT_EQ(drag.Appuyer(carte, 20, ySurEtape(1), 0, c.doubleClic), !c.doubleClic);
-    EXPECT_EQ(grille.Debuts, (std::vector<bool>{c.doubleClic}));
+    const bool depot = c.doubleClic && !c.lectureSeule;
+    EXPECT_EQ(drag.Appuyer(carte, 20, ySurEtape(1), 0, c.doubleClic), !depot);
+    EXPECT_EQ(grille.Debuts, (std::vector<bool>{depot}));
+    EXPECT_EQ(drag.EnDeplacement, !depot);
     EXPECT_EQ(grille.Depots, c.depots) << c.lectureSeule << c.remplacement << c.hebdomadaire;
     EXPECT_EQ(grille.Remplacements, c.remplacements) << c.lectureSeule << c.remplacement << c.hebdomadaire;
   }
