@@ -247,6 +247,7 @@ void TBlocShape::PreparerRemplacement() {
   if (ctx == nullptr || g == nullptr || Bloc == nullptr || Genre() != GenreBlocFlottant || Bloc->NombreCours() != 1 ||
       Bloc->Journee == nullptr)
     return;
+  if (const auto* zok = dynamic_cast<const TNetBaseZoK*>(g->Base()); zok != nullptr && zok->EstEnLectureSeule()) return;
   IShellGrilles& shell = ctx->GetShell();
   const std::string groupe = shell.GroupeDeTravailCourant();
   if ((groupe != "ZOK" && groupe != "ZOKANNUEL") || shell.OngletCourant() != "SALLE" ||

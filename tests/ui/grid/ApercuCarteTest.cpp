@@ -355,6 +355,10 @@ TEST_F(ApercuCarteTest, LeChangementDeSalleSApercoitPuisSAppliqueAuDoubleClic) {
   g.SetRessourceJournee(1, autre);
   g.SetPremierePlaceJournee(1, 0);
   TBlocShape& carte = Flottant(g, cours);
+  Base->DefinirModeOuverture(GOF_LectureSeule);
+  carte.PreparerRemplacement();
+  EXPECT_EQ(carte.Remplacement, nullptr);  // no preview on a base opened read-only
+  Base->DefinirModeOuverture(0);
   carte.PreparerRemplacement();
   ASSERT_NE(carte.Remplacement, nullptr);
   const QPoint milieu(carte.width() / 2, carte.height() / 2);
