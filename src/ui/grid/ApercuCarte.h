@@ -2,7 +2,9 @@
 // What a card's drag keeps up while it runs: the rolled-back trial of the tentative course
 // (the place values the grid shows are those of the course at the tentative place, length
 // and half), the week-by-week evaluation of a tentative length, and the room change of the
-// rooms planning, applied through the course orders on a double click.
+// rooms planning, applied through the course orders on a double click. The card's own
+// operations on them (its edge lengths and permissions, ActualiserApercu, the room-change
+// preview) have their bodies in ApercuCarte.cpp.
 #include <cstdint>
 #include <functional>
 #include <string>
