@@ -166,6 +166,14 @@ TEST_F(SourisPlanningsTest, UnePressionSurUneCarteDeCoursInformeLesFenetres) {
   EXPECT_EQ(quotidien.Fiches, 1);
   EXPECT_EQ(ficheSouris.Rafraichissements, 2);
   shell.Fenetre = TFenetreAffichage::Autre;
+  // In the grid's selection mode the pressed cell's line and column become the selected ones.
+  g.SetGrilleOption(go_Selection);
+  QTest::mouseClick(&carte, Qt::LeftButton, Qt::NoModifier, Corps(carte));
+  const QPoint surface = carte.mapToParent(Corps(carte));
+  const TCoordonneeGrille cellule = g.CaseAuPixel(surface.x(), surface.y());
+  EXPECT_EQ(g.LigneSelectionnee(), cellule.Y + 1);
+  EXPECT_EQ(g.ColonneSelectionnee(), cellule.X + 1);
+  EXPECT_EQ(g.ColonneSelectionnee(), 4);  // the strip of day 3
 
   conseils.Planning = &g;
   carte.SetGenre(GenreBlocOccupationConseil);
