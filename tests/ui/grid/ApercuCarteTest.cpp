@@ -9,7 +9,10 @@
 #include <cstring>
 
 #include "engine/constraints/MoteurBase.h"
+#include "model/OutilsCalendriers.h"
+#include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
+#include "model/reference/year/Periodes.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/grid/Bloc.h"
@@ -30,6 +33,7 @@ using TDH = TypeDomaineHebdomadaire;
 struct TVu {
   std::uint32_t Place = 0, Duree = 0;
   std::vector<std::uint32_t> PlacesFils;
+  TDH Semaines;
 };
 
 TVu Voir(TNetBase* base, std::uint32_t cours) {
@@ -38,6 +42,7 @@ TVu Voir(TNetBase* base, std::uint32_t cours) {
   if (TCours::Lire(base, cours, c)) {
     v.Place = c.Place;
     v.Duree = c.Duree;
+    v.Semaines = c.DomaineCours;
   }
   for (const std::uint32_t f : TCours::GetCoursFils(base, cours)) v.PlacesFils.push_back(TCours::Lire(base, f, c) ? c.Place : 0);
   return v;
@@ -238,6 +243,44 @@ TEST_F(ApercuCarteTest, UnPereDontLeDebutReculeGardeSesFilsALeurPlace) {
   EXPECT_TRUE(MemesOctets(Article(pere), avantPere));
   EXPECT_TRUE(MemesOctets(Article(fils), avantFils));
   EXPECT_EQ(Base->GetModifiee(), modifiee);
+}
+
+// A placed course of a calendar whose periods are weeks 1 to 26 and 27 to 40: while its length
+// changes, the tentative course keeps its weeks within those periods.
+TEST_F(ApercuCarteTest, LEssaiGardeLesSemainesDansLesPeriodesDuCalendrier) {
+  const std::uint32_t cours = CoursPlace(2, 2);
+  const std::uint32_t calendrier = CalendrierEssai(Base, 1, "Semestres");
+  ASSERT_NE(calendrier, 0u);
+  TDH semestre;
+  for (std::int32_t w = 1; w <= 26; ++w) semestre.Inclure(w);
+  TResultatParCode* r = nullptr;
+  std::uint32_t periode = 0;
+  ASSERT_TRUE(CreerPeriode(Base, "S1", semestre, &r, 0, &periode, calendrier));
+  Liberer(r);
+  r = nullptr;
+  ASSERT_TRUE(CreerPeriode(Base, "S2", TDH::Intervalle(27, 40), &r, 0, &periode, calendrier));
+  Liberer(r);
+  const TDH periodes = TDH::Intervalle(1, 40);
+  const std::uint32_t cible[] = {cours};
+  (void)Edt->CalendrierCours(cible, calendrier);
+  ASSERT_EQ(Article(cours).Calendrier, calendrier);
+  ASSERT_FALSE((Article(cours).DomaineCours - periodes).EstVide());  // placed beyond the periods
+  TGrilleApercuEssai& g = Grille();
+  TBlocShape& carte = Flottant(g, cours);
+  const TypeCours avant = Article(cours);
+  carte.FinApres = carte.FinAvant = 1;
+  const QPoint bas(carte.width() / 2, carte.height() - 2);
+  Survoler(carte, bas);
+  ASSERT_EQ(carte.Curseur, 5);
+  QTest::mousePress(&carte, Qt::LeftButton, Qt::NoModifier, bas);
+  QTest::mouseMove(&carte, bas + QPoint(0, g.RowHeight()));
+  ASSERT_FALSE(g.Evaluations.empty());
+  EXPECT_EQ(g.Evaluations.back().Duree, 3u);
+  EXPECT_FALSE(g.Evaluations.back().Semaines.EstVide());
+  EXPECT_TRUE((g.Evaluations.back().Semaines - periodes).EstVide());
+  QTest::mouseMove(&carte, bas);
+  QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, bas);
+  EXPECT_TRUE(MemesOctets(Article(cours), avant));
 }
 
 // The complex-course grid tries the tentative length of its one course, refreshes its view at
