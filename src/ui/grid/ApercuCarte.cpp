@@ -233,9 +233,12 @@ void TBlocShape::ActualiserApercu() {
       const std::uint32_t cours = g->FicheCours->Cours.Element(1);
       if (duree || !semaine)
         EvaluerDureeParSemaine(*zoom, cours, essai.Duree, semaine ? g->SemainesAffichees() : DomaineInitial);
+      // On the weekly planning the card's weeks are those of the line it is dragged over.
+      TypeDomaineHebdomadaire semaines = semaine ? g->SemainesAffichees() : Bloc->Domaine();
+      if (!semaine && Drag() != nullptr && Drag()->Bande >= 0 && Drag()->Bande < g->NombreJournees())
+        semaines = g->Journee(Drag()->Bande)->Semaines();
       ctx->GetQuotidien().AfficherPlaceProvisoireFicheCoursParSemaine(g->FicheCours->Cours, essai.Place, essai.Duree,
-                                                                      Quinzaine,
-                                                                      semaine ? g->SemainesAffichees() : Bloc->Domaine());
+                                                                      Quinzaine, semaines);
       break;
     }
     default: {

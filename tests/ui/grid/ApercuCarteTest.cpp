@@ -105,11 +105,12 @@ struct TQuotidienApercuEssai : IQuotidienGrilles {
   struct TPlace {
     std::uint32_t Place, Duree;
     std::uint8_t Quinzaine;
+    TDH Semaines;
   };
   std::vector<TPlace> Places;
   void AfficherPlaceProvisoireFicheCoursParSemaine(const TTableauIndices&, std::uint32_t place, std::uint32_t duree,
-                                                   std::uint8_t quinzaine, const TDH&) override {
-    Places.push_back({place, duree, quinzaine});
+                                                   std::uint8_t quinzaine, const TDH& semaines) override {
+    Places.push_back({place, duree, quinzaine, semaines});
   }
 };
 
@@ -378,6 +379,8 @@ TEST_F(ApercuCarteTest, LePlanningHebdomadaireEvalueChaquePasEtChangeDeLigne) {
   ASSERT_FALSE(quotidien.Places.empty());
   EXPECT_EQ(quotidien.Places.back().Place, 3u);
   EXPECT_EQ(quotidien.Places.back().Duree, 2u);
+  EXPECT_TRUE(quotidien.Places.back().Semaines.Contient(11));  // the week of the line under the card
+  EXPECT_FALSE(quotidien.Places.back().Semaines.Contient(10));
   EXPECT_FALSE(g.Diagnostics.empty());
   QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, cible);
   EXPECT_EQ(g.BlocFlottant()->Journee, g.Journee(1));
