@@ -15,6 +15,7 @@
 #include "ui/kit/grid/GrilleGeometrie.h"
 #include "ui/grid/models/DeplacementCarte.h"
 #include "ui/grid/models/DessinCartes.h"
+#include "ui/grid/models/SourisCarte.h"
 
 namespace brevanor {
 
@@ -108,6 +109,7 @@ class TBlocShape : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  public:
   // The edge permission of handle 0 (start earlier), 1 (start later), 2 (end later) or
@@ -115,6 +117,16 @@ class TBlocShape : public QWidget {
   bool CalculerPoignee(int poignee, bool grilleSemaine);
   // The tentative place update (the grid's preview).
   void ActualiserApercu();
+  // Whether the card takes the mouse at a point of its own; the menu a right click opens.
+  bool PrendLaSouris(const QPoint& point) const;
+  souris::TMenuCarte MenuContextuel() const;
+  // The least (plusGrande false) or greatest length of the card's course when its start
+  // (direction -1) or its end (+1) is pulled: the grid's length query.
+  int DureeRedimension(int direction, bool plusGrande);
+  // The course sheet shows the target room of the room-change preview for one refresh.
+  void ApercuRemplacement();
+  // A double click with a room change previewed: the course's room replaced by the target.
+  void AppliquerRemplacement();
   // The drag in progress (nil when none).
   deplacement::TDeplacementCarte* Drag() const { return DragCarte.get(); }
   // The ghost is drawn (0) or not (1).
@@ -140,6 +152,12 @@ class TBlocShape : public QWidget {
   std::unique_ptr<deplacement::TDeplacementCarte> DragCarte;
   std::unique_ptr<deplacement::IGrilleDrag> GrilleDrag;
   void AppliquerFantome();
+
+ public:
+  // The card takes the drag's tentative place, length, half, cells, ghost and limits.
+  void PrendreEtatDrag();
+
+ private:
 
  public:
   // The end of a drag: the card takes the drag's place, length and half.

@@ -1,14 +1,20 @@
-// The mouse on a course card: the cursor over the floating card, the press that selects a
-// course or starts a drag, the drag's steps with the ghost on the grid's overlay, the release
-// that hands the result to the grid.
+// The mouse on a course card: where the card takes it and the menu of a right click, the
+// cursor over the floating card, the press that selects a course or starts a drag, the drag's
+// steps with the ghost on the grid's overlay, the release that hands the result to the grid
+// (or to the council planning for its cards).
+#include <algorithm>
+
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "ui/grid/Bloc.h"
 #include "ui/grid/BlocBoutons.h"
 #include "ui/grid/BlocShape.h"
+#include "engine/placement/ContexteMoteur.h"
 #include "model/courses/Cours.h"
+#include "netbase/NetBaseZoK.h"
 #include "ui/grid/ContexteGrilles.h"
-#include "ui/grid/DepotCours.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/FantomeGrille.h"
 #include "ui/grid/GrilleZoom.h"
@@ -47,17 +53,40 @@ class TEnTraitementCarte {
 class TGrilleDragCarte : public deplacement::IGrilleDrag {
  public:
   TGrilleDragCarte(TBlocShape& forme, TCustomGrilleZoom& grille) : Forme(forme), Grille(grille) {}
-  int DureeRedimension(int direction, bool plusGrande) override {
-    const std::int32_t place = Forme.Place, duree = Forme.Duree;
-    const int s = static_cast<int>(std::max<std::uint32_t>(1, Grille.PasParJour()));
-    if (!plusGrande) return 1;
-    // The greatest length keeps the card within its day.
-    return direction < 0 ? (place + duree - 1) % s + 1 : s - place % s;
+  int DureeRedimension(int direction, bool plusGrande) override { return Forme.DureeRedimension(direction, plusGrande); }
+  // The drag's calls come mid-step: the card first takes the drag's tentative state.
+  void ActualiserApercu() override {
+    Forme.PrendreEtatDrag();
+    Forme.ActualiserApercu();
   }
-  void ActualiserApercu() override { Forme.ActualiserApercu(); }
+  void AppliquerRemplacement() override { Forme.AppliquerRemplacement(); }
   void DefilerVersCase(const deplacement::TCaseDrag& c) override { Grille.DefilerVersCase(c.X, c.Y); }
-  void DeposerCours() override { Grille.DeposerCours(); }
-  void ChangerDureeCours() override { Grille.ChangerDureeCours(); }
+  // On the council planning the council module takes the move, the drop and the length.
+  void DebutDeplacement(bool doubleClic) override {
+    if (PlanningConseils()) {
+      if (!doubleClic)
+        if (TContexteGrilles* ctx = ContexteGrilles()) ctx->GetConseils().DebutDeplacementConseil(Forme.Bloc);
+    } else if (auto* zoom = dynamic_cast<TGrilleZoom*>(&Grille)) {
+      zoom->RefleterBlocFlottant();
+    }
+  }
+  void DeposerCours() override {
+    TContexteGrilles* ctx = ContexteGrilles();
+    if (PlanningConseils()) {
+      if (ctx != nullptr) ctx->GetConseils().DeposerConseil(Forme.Bloc);
+      return;
+    }
+    Grille.DeposerCours();
+  }
+  void ChangerDureeCours() override {
+    TContexteGrilles* ctx = ContexteGrilles();
+    if (PlanningConseils()) {
+      if (ctx != nullptr && Forme.Drag() != nullptr)
+        ctx->GetConseils().ChangerDureeConseil(Forme.Bloc, static_cast<std::uint32_t>(Forme.Drag()->Duree));
+      return;
+    }
+    Grille.ChangerDureeCours();
+  }
   void ChangerFrequenceCours() override { Grille.ChangerFrequenceCours(); }
   void FinDrag() override { Forme.TerminerDrag(); }
   // The hindering courses at the tentative place and half (the card keeps its own until
@@ -66,6 +95,7 @@ class TGrilleDragCarte : public deplacement::IGrilleDrag {
     auto* zoom = dynamic_cast<TGrilleZoom*>(&Grille);
     TBloc* bloc = Forme.Bloc;
     if (zoom == nullptr || bloc == nullptr || zoom->BlocFlottant() != bloc) return;
+    Forme.PrendreEtatDrag();
     const std::uint32_t place = bloc->Place;
     const std::uint8_t quinzaine = bloc->Quinzaine;
     bloc->Place = static_cast<std::uint32_t>(Forme.Place);
@@ -78,6 +108,7 @@ class TGrilleDragCarte : public deplacement::IGrilleDrag {
  private:
   TBlocShape& Forme;
   TCustomGrilleZoom& Grille;
+  bool PlanningConseils() const { return Forme.Bloc != nullptr && Forme.Bloc->GenreGrille() == ContextePlanningConseils; }
 };
 
 deplacement::TGeometrieDrag GeometrieDe(const TCustomGrilleZoom& g, int contexte) {
@@ -92,6 +123,9 @@ deplacement::TGeometrieDrag GeometrieDe(const TCustomGrilleZoom& g, int contexte
     geo.HauteurSurface = g.Surface()->height();
   }
   geo.PasParJour = static_cast<int>(g.PasParJour());
+  if (contexte == ContextePlanningConseils)
+    if (TContexteGrilles* ctx = ContexteGrilles())
+      if (const std::uint32_t pas = ctx->GetConseils().PasParJourPlanning()) geo.PasParJour = static_cast<int>(pas);
   geo.DeuxQuinzaines = g.QuinzaineGrille() == 2;
   geo.GrilleComplexe = contexte == ContexteGrilleComplexe;
   geo.PlanningHebdomadaire = contexte == ContextePlanningHebdomadaire;
@@ -118,6 +152,28 @@ TBlocShape* FlottantLie(TCustomGrilleZoom* g, const TBlocShape* moi) {
   return f != moi ? f : nullptr;
 }
 
+// The half a move keeps: on the complex-course grid the father's half for a child whose
+// father is not weekly; on a timetable grid the half the grid shows (2: both); else 2.
+std::uint8_t QuinzaineForceeDrag(const TCustomGrilleZoom& g, const TBloc& bloc) {
+  const int contexte = bloc.GenreGrille();
+  if (contexte == ContexteGrilleEmploiDuTemps || contexte == ContexteGrilleSemaine) return g.QuinzaineGrille();
+  if (contexte != ContexteGrilleComplexe || bloc.NombreCours() == 0) return 2;
+  TypeCours article, pere;
+  if (!TCours::Lire(g.Base(), bloc.CoursA(1), article) || article.Parente != PC_CoursFils ||
+      !TCours::Lire(g.Base(), article.CoursPere, pere) || pere.Periode == PS_SemaineAB)
+    return 2;
+  return pere.Periode;
+}
+
+// The ghost is drawn in the permutation colour while the permutation table exists and the
+// grid is not running a permutation search.
+bool CouleurPermutationFantome(const TCustomGrilleZoom& g) {
+  TNetBase* base = g.Base();
+  if (base == nullptr || base->Contexte() == nullptr || g.EnCours) return false;
+  const TContexteMoteur* moteur = ContexteMoteurExistant(*base->Contexte(), base->GetNumero());
+  return moteur != nullptr && moteur->Permutables != nullptr;
+}
+
 deplacement::TCelluleTaille TailleCellules(const TCustomGrilleZoom& g) {
   return {g.ColWidth(), g.RowHeight(), g.ColCount(), g.RowCount()};
 }
@@ -133,66 +189,8 @@ void TBlocShape::EffacerFantomesLies() {
     }
 }
 
-bool TBlocShape::CalculerPoignee(int poignee, bool grilleSemaine) {
-  (void)grilleSemaine;
-  if (Bloc == nullptr || Bloc->NombreCours() == 0) return false;
-  const std::int32_t duree = static_cast<std::int32_t>(Bloc->Duree);
-  if (poignee == 1 || poignee == 3) return duree > 1;
-  TCustomGrilleZoom* g = GrilleZoom();
-  TypeCours article;
-  if (g == nullptr || !TCours::Lire(g->Base(), Bloc->CoursA(1), article)) return false;
-  // Statuses 0, 2, 3 and 4 may grow up to the ends of the card's day; a class council
-  // (status 1) grows only on the council planning, which is not a timetable grid.
-  if (article.StatutCours == 1 || article.StatutCours > 4) return false;
-  const int s = static_cast<int>(std::max<std::uint32_t>(1, g->PasParJour()));
-  const std::int32_t place = static_cast<std::int32_t>(Bloc->Place);
-  if (poignee == 0) return duree < (place + duree - 1) % s + 1;
-  if (poignee == 2) return duree < s - place % s;
-  return false;
-}
-
-void TBlocShape::PreparerRemplacement() {
-  Remplacement.reset();
-  TContexteGrilles* ctx = ContexteGrilles();
-  TCustomGrilleZoom* g = GrilleZoom();
-  if (ctx == nullptr || g == nullptr || Bloc == nullptr || Genre() != GenreBlocFlottant || Bloc->NombreCours() != 1 ||
-      Bloc->Journee == nullptr)
-    return;
-  IShellGrilles& shell = ctx->GetShell();
-  const std::string groupe = shell.GroupeDeTravailCourant();
-  if ((groupe != "ZOK" && groupe != "ZOKANNUEL") || shell.OngletCourant() != "SALLE" ||
-      shell.AffichageCourant() != "PLANNING")
-    return;
-  TypeCours article;
-  if (!TCours::Lire(g->Base(), Bloc->CoursA(1), article) || article.Parente == PC_CoursFils) return;
-  const int indice = g->IndiceJournee(Bloc->Journee);
-  if (indice < 0) return;
-  Remplacement = std::make_unique<TRemplacementSalle>();
-  Remplacement->Cours = Bloc->CoursA(1);
-  Remplacement->SallePresente = Remplacement->SalleCible = g->RessourceJournee(indice);
-  Remplacement->GenreJournee = g->GenreJournee(indice);
-}
-
-void TBlocShape::ActualiserApercu() {
-  if (isHidden()) return;
-  TCustomGrilleZoom* g = GrilleZoom();
-  if (g == nullptr) return;
-  // While the length or the half changes, the place values the grid shows are those of the
-  // tentative course, tried in a transaction that is always rolled back.
-  auto* zoom = dynamic_cast<TGrilleZoom*>(g);
-  const bool redimension = Genre() == GenreBlocQuinzaine || Genre() == GenreBlocDuree;
-  if (zoom != nullptr && redimension && g->FicheCours != nullptr && g->FicheCours->Cours.GetNombreElements() == 1) {
-    const std::uint32_t cours = g->FicheCours->Cours.Element(1);
-    (void)EssayerCoursTemporaire(g->Base(), cours, static_cast<std::uint32_t>(Place), static_cast<std::uint32_t>(Duree),
-                                 Quinzaine, [&] { zoom->EvaluerPlaces(cours, g->SemainesAffichees()); });
-  }
-  if (g->Surface() != nullptr) g->Surface()->update();
-}
-
-void TBlocShape::AppliquerFantome() {
-  TCustomGrilleZoom* g = GrilleZoom();
-  if (DragCarte == nullptr || g == nullptr || parentWidget() == nullptr) return;
-  TFantomeGrille* fantome = TFantomeGrille::DeSurface(parentWidget());
+void TBlocShape::PrendreEtatDrag() {
+  if (DragCarte == nullptr) return;
   Place = DragCarte->Place;
   Duree = DragCarte->Duree;
   Quinzaine = DragCarte->Quinzaine;
@@ -204,8 +202,15 @@ void TBlocShape::AppliquerFantome() {
   DecalagePrise = DragCarte->DecalagePrise;
   BordDeplace = DragCarte->BordDeplace;
   if (Remplacement != nullptr) Remplacement->SalleCible = DragCarte->Carte.SalleCible;
+}
+
+void TBlocShape::AppliquerFantome() {
+  TCustomGrilleZoom* g = GrilleZoom();
+  if (DragCarte == nullptr || g == nullptr || parentWidget() == nullptr) return;
+  TFantomeGrille* fantome = TFantomeGrille::DeSurface(parentWidget());
+  PrendreEtatDrag();
   if (DragCarte->FantomeVisible) {
-    fantome->Montrer(Fantome, LargeurCadre, false);
+    fantome->Montrer(Fantome, LargeurCadre, CouleurPermutationFantome(*g));
     FantomeAbsent = 0;
   } else {
     fantome->Cacher();
@@ -230,25 +235,94 @@ void TBlocShape::AppliquerFantome() {
     const TRectBloc r = deplacement::FantomeLie(source, TailleCellules(*g), TailleCellules(*autre));
     f->Fantome = {r.Left, r.Top, r.Right, r.Bottom};
     autre->DefilerVersCase(Cellule.X, Cellule.Y);
-    lie->Montrer(f->Fantome, f->LargeurCadre, false);
+    lie->Montrer(f->Fantome, f->LargeurCadre, CouleurPermutationFantome(*autre));
     f->FantomeAbsent = 0;
   }
+}
+
+bool TBlocShape::PrendLaSouris(const QPoint& point) const {
+  const bool boutons = Boutons() != nullptr && !RectangleCours.Contient(point.x(), point.y());
+  return souris::PrendLaSouris(Genre(), Famille, boutons);
+}
+
+souris::TMenuCarte TBlocShape::MenuContextuel() const {
+  souris::TEntreeMenuCarte e;
+  e.Genre = Genre();
+  const int contexte = Bloc != nullptr ? Bloc->GenreGrille() : ContexteSansGrille;
+  const TCustomGrilleZoom* g = GrilleZoom();
+  e.GrilleEmploiDuTemps = g != nullptr && contexte != ContextePlanningConseils;
+  e.GrilleAvecMenu = g != nullptr && g->MenuCartes != nullptr;
+  e.PlanningConseils = contexte == ContextePlanningConseils;
+  e.CoursSelectionne = ContientCoursSelectionne();
+  return souris::MenuCarte(e);
+}
+
+void TBlocShape::contextMenuEvent(QContextMenuEvent* e) {
+  const souris::TMenuCarte menu = MenuContextuel();
+  const QPoint ecran = e->globalPos();
+  switch (menu) {
+    case souris::TMenuCarte::Grille:
+      e->accept();
+      GrilleZoom()->MenuCartes->popup(ecran);
+      return;
+    case souris::TMenuCarte::CoursPlanning:
+    case souris::TMenuCarte::OccupationPlanning:
+      e->accept();
+      if (TContexteGrilles* ctx = ContexteGrilles())
+        ctx->GetConseils().OuvrirMenuPlanning(Bloc, menu == souris::TMenuCarte::OccupationPlanning, ecran.x(), ecran.y());
+      return;
+    case souris::TMenuCarte::Propre: break;
+  }
+  QWidget::contextMenuEvent(e);
 }
 
 void TBlocShape::mousePressEvent(QMouseEvent* e) {
   // A press the card does not take goes on to the grid's surface.
   e->ignore();
   if (e->button() != Qt::LeftButton) return;
+  if (!PrendLaSouris(e->position().toPoint())) return;
   TCustomGrilleZoom* g = GrilleZoom();
-  if (g == nullptr || g->FicheCours == nullptr || Bloc == nullptr) return;
-  if (Bloc->GenreGrille() == ContexteIndisponibilitesConseils) return;
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (g == nullptr || ctx == nullptr || g->FicheCours == nullptr || Bloc == nullptr) return;
+  const int contexte = Bloc->GenreGrille();
+  if (contexte == ContexteIndisponibilitesConseils) return;
   const TEnTraitementCarte traitement(Bloc);
-  if (TContexteGrilles* ctx = ContexteGrilles()) ctx->SelectionDepuisGrille = true;
+  ctx->SelectionDepuisGrille = true;
   const QPoint p = e->position().toPoint();
   const std::uint8_t genre = Genre();
   const bool doubleClic = e->type() == QEvent::MouseButtonDblClick;
+  const bool planningConseils = contexte == ContextePlanningConseils;
+  // The windows that show this floating card record it; the zoomed window's grid number.
+  IndiceGrilleLiee = 0;
+  if (g->BlocFlottant() == Bloc) {
+    IAffichagesGrilles& affichages = ctx->GetAffichages();
+    const std::vector<TCustomGrilleZoom*> liees = GrillesLiees();
+    const auto liee = std::find(liees.begin(), liees.end(), g);
+    if (planningConseils) {
+      ctx->GetConseils().DefinirBlocFlottantPlanning(Bloc);
+    } else if (affichages.GrillePlanning() == g) {
+      ctx->GetFenetreFicheCours().DefinirBlocFlottant(Bloc);
+    } else if (liee != liees.end()) {
+      ctx->GetFenetreFicheCours().DefinirBlocFlottant(Bloc);
+      IndiceGrilleLiee = static_cast<int>(liee - liees.begin()) + 1;
+    }
+  }
+  // The grid's selected line and column (in its selection modes) are those of the cell.
+  const QPoint surfaceClic = mapToParent(p);
+  const TCoordonneeGrille cellule = g->CaseAuPixel(surfaceClic.x(), surfaceClic.y());
+  g->SetLigneSelectionnee(cellule.Y + 1);
+  g->SetColonneSelectionnee(cellule.X + 1);
   if (genre == GenreBlocCours || genre == GenreBlocOccupationConseil || genre == GenreBlocGrilleSemaine ||
       genre == GenreBlocAbsences) {
+    if (planningConseils && genre != GenreBlocOccupationConseil) {
+      // Any other card of the council planning: the course under the pointer.
+      const std::uint32_t cours = CoursSousPoint(p);
+      if (cours == 0) return;
+      e->accept();
+      ctx->GetConseils().SelectionnerCoursPlanning(Bloc, cours, (e->modifiers() & Qt::ControlModifier) != 0);
+      ctx->GetConseils().RafraichirFicheConseilPlanning();
+      return;
+    }
     if (!RectangleCours.Contient(p.x(), p.y())) {
       if (Boutons() != nullptr) {
         Boutons()->Clic(EtatSourisCarte(e, doubleClic), p.x(), p.y());
@@ -258,16 +332,33 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
     }
     if (Boutons() != nullptr && Boutons()->NombreSelectionnes() > 1 && !Boutons()->MemeCoursSelectionne()) return;
     if (Bloc->NombreCours() == 0) return;
-    std::uint32_t cours = Bloc->Cours.Element(0);
+    // The course of the first selected button (positions from 1), else the card's first.
+    std::uint32_t cours = Bloc->CoursA(1);
     if (Boutons() != nullptr && Boutons()->NombreSelectionnes() > 0) {
-      const int position = Boutons()->PositionSelectionnee(0);
-      if (position >= 0 && position < Bloc->NombreCours()) cours = Bloc->Cours.Element(position);
+      const int position = Boutons()->PositionSelectionnee(1);
+      if (position >= 1 && position <= Bloc->NombreCours()) cours = Bloc->CoursA(position);
     }
     e->accept();
+    if (planningConseils) {
+      // A blocking-occupation card of the council planning.
+      ctx->GetConseils().SelectionnerCoursPlanning(Bloc, cours, (e->modifiers() & Qt::ControlModifier) != 0);
+      ctx->GetConseils().RafraichirFicheCoursPlanning();
+      return;
+    }
     g->SelectionnerCours(Bloc, cours, EtatSourisCarte(e, doubleClic));
     const bool touches = (e->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != 0;
-    if (!touches && g->BlocFlottant() != nullptr && g->BlocFlottant()->EstVisible()) g->ActiverSelection(true);
+    if (contexte != ContexteGrilleAbsences && !touches && g->BlocFlottant() != nullptr &&
+        g->BlocFlottant()->EstVisible())
+      g->ActiverSelection(true);
+    if (auto* zoom = dynamic_cast<TGrilleZoom*>(g)) zoom->RefleterBlocFlottant();
+    if (contexte == ContexteGrilleSemaine)
+      ctx->GetQuotidien().AfficherFicheCoursParSemaine(g->FicheCours->Cours, g->SemainesAffichees());
+    else if (contexte == ContextePlanningHebdomadaire)
+      ctx->GetQuotidien().AfficherFicheCoursParSemaine(g->FicheCours->Cours, Bloc->Domaine());
+    else
+      ctx->GetFenetreFicheCours().Rafraichir();
     if (g->Surface() != nullptr) g->Surface()->update();
+    if ((e->modifiers() & Qt::ControlModifier) != 0) ctx->GetFenetreFicheCours().EffacerMaintienFicheSelection();
     return;
   }
   if (genre == GenreBlocCadreCible) return;
@@ -288,22 +379,19 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
   carte.DureeInitiale = DureeInitiale;
   carte.QuinzaineInitiale = QuinzaineInitiale;
   carte.CoursPlace = PlaceInitiale >= 0 && static_cast<std::uint32_t>(PlaceInitiale) < g->PlacesSemaine();
-  carte.QuinzaineForcee = g->QuinzaineGrille();
+  carte.QuinzaineForcee = QuinzaineForceeDrag(*g, *Bloc);
+  if (auto* zok = dynamic_cast<TNetBaseZoK*>(g->Base())) carte.LectureSeule = zok->EstEnLectureSeule();
+  carte.DomaineInitialInchange = Bloc->Domaine() == DomaineInitial;
   if (Remplacement != nullptr) {
     carte.Remplacement = true;
     carte.SallePresente = Remplacement->SallePresente;
     carte.SalleCible = Remplacement->SalleCible;
   }
   SetEnDeplacement(1);
-  IndiceGrilleLiee = 0;
-  const std::vector<TCustomGrilleZoom*> liees = GrillesLiees();
-  for (std::size_t i = 0; i < liees.size(); ++i)
-    if (liees[i] == g) IndiceGrilleLiee = static_cast<int>(i) + 1;
   if (IndiceGrilleLiee != 0)
-    for (TCustomGrilleZoom* autre : liees)
+    for (TCustomGrilleZoom* autre : GrillesLiees())
       if (TBlocShape* f = FlottantLie(autre, this)) f->SetEnDeplacement(1);
-  const QPoint surface = mapToParent(p);
-  if (!DragCarte->Appuyer(carte, surface.x(), surface.y(), Curseur, doubleClic)) {
+  if (!DragCarte->Appuyer(carte, surfaceClic.x(), surfaceClic.y(), Curseur, doubleClic)) {
     SetEnDeplacement(0);
     AppliquerFantome();
     EffacerFantomesLies();
@@ -342,8 +430,10 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
   c.Y = static_cast<int>(e->position().y());
   c.Quinzaine = Quinzaine;
   c.Poignees = {PoigneeGauche != 0, PoigneeDroite != 0, DebutAvant != 0, DebutApres != 0, FinApres != 0, FinAvant != 0};
+  const auto* zok = g != nullptr ? dynamic_cast<const TNetBaseZoK*>(g->Base()) : nullptr;
   c.PlaceInitiale = Place == PlaceInitiale && Quinzaine == QuinzaineInitiale &&
-                    (Remplacement == nullptr || Remplacement->SalleCible == Remplacement->SallePresente);
+                    (Remplacement == nullptr || Remplacement->SalleCible == Remplacement->SallePresente) &&
+                    (zok == nullptr || !zok->EstEnLectureSeule());
   const int curseur = deplacement::CurseurCarte(c);
   if (curseur < 0) return;
   Curseur = curseur;
@@ -360,9 +450,12 @@ void TBlocShape::TerminerDrag() {
   AppliquerFantome();
   if (genre == deplacement::DragDuree || genre == deplacement::DragQuinzaine) SetGenre(GenreAvantRedimension);
   TCustomGrilleZoom* g = GrilleZoom();
-  // A room change previewed at the initial place moves the card to the target's strip.
-  if (Bloc != nullptr && g != nullptr && genre == deplacement::DragDeplacement && Remplacement != nullptr &&
-      Place == PlaceInitiale && DragCarte->Bande >= 0 && DragCarte->Bande < g->NombreJournees())
+  // A room change previewed at the initial place moves the card to the target's strip; on the
+  // weekly planning the card takes the strip of the line it was dragged to.
+  const bool bandeValide = g != nullptr && DragCarte->Bande >= 0 && DragCarte->Bande < g->NombreJournees();
+  const bool hebdomadaire = Bloc != nullptr && Bloc->GenreGrille() == ContextePlanningHebdomadaire;
+  if (Bloc != nullptr && bandeValide && genre == deplacement::DragDeplacement &&
+      ((Remplacement != nullptr && Place == PlaceInitiale) || hebdomadaire))
     Bloc->Journee = g->Journee(DragCarte->Bande);
   if (Bloc != nullptr) {
     if (genre == deplacement::DragDeplacement || genre == deplacement::DragDuree)
@@ -370,8 +463,13 @@ void TBlocShape::TerminerDrag() {
     if (genre == deplacement::DragDuree) Bloc->SetDuree(static_cast<std::uint32_t>(Duree));
     Bloc->SetQuinzaine(Quinzaine);
   }
-  if (auto* zoom = dynamic_cast<TGrilleZoom*>(g)) zoom->RefleterBlocFlottant();
-  EffacerFantomesLies();
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (Bloc != nullptr && Bloc->GenreGrille() == ContextePlanningConseils) {
+    if (ctx != nullptr && genre == deplacement::DragDeplacement) ctx->GetConseils().FinDeplacementConseil(Bloc);
+  } else {
+    if (auto* zoom = dynamic_cast<TGrilleZoom*>(g)) zoom->RefleterBlocFlottant();
+    EffacerFantomesLies();
+  }
   IndiceGrilleLiee = 0;
   update();
 }

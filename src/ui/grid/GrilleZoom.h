@@ -16,6 +16,8 @@
 #include "kernel/TableauIndices.h"
 #include "ui/kit/grid/GrilleSkin.h"
 
+class QMenu;
+
 namespace brevanor {
 
 class TZoKJourneeRessource;
@@ -186,6 +188,9 @@ class TCustomGrilleZoom : public TBVCustomGrille, public IGrilleZOK {
   void InvaliderLigneJournee(int indice);
   // The week set-up's cursor-set reference is released when the grid goes.
   bool CurseursPris = false;
+  // --- q: the card menu ---
+  // The grid's card menu (not owned; nil: none), opened on a card holding a selected course.
+  QMenu* MenuCartes = nullptr;
 
  protected:
   bool FiltreApparenteesValeur = false;
@@ -217,6 +222,14 @@ class TCustomGrilleComplexe : public TCustomGrilleZoom {
   std::uint32_t CoursComplexe = 0;
   // Answered by the concrete grid from its visualisation frame.
   virtual bool OperationComplexe() = 0;
+  // --- q: the previews of a card dragged on the complex grid ---
+  // The place values of the course evaluated on the weeks (the tentative course while a
+  // length or half changes), and the view refreshed; the concrete grid fills them.
+  virtual void EvaluerPlacesComplexe(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+    (void)cours;
+    (void)semaines;
+  }
+  virtual void RafraichirVueComplexe() {}
 };
 
 }  // namespace brevanor

@@ -228,6 +228,16 @@ struct IFicheCoursGrilles {
   // --- k ---
   // --- p ---
   // --- q ---
+  // The room-change preview: the sheet's entry for a resource of the strip's grid genre shows
+  // another resource until it is given back its own (affichee = ressource).
+  virtual void AfficherRessourceEntree(std::uint8_t genreGrille, std::uint32_t ressource, std::uint32_t affichee) {
+    (void)genreGrille;
+    (void)ressource;
+    (void)affichee;
+  }
+  // A press with Ctrl on a course card: the common selection window's keep-shown flag is
+  // cleared when it is set and that window's current entry number is not 0.
+  virtual void EffacerMaintienFicheSelection() {}
   // --- r ---
   // --- s ---
 };
@@ -324,6 +334,51 @@ struct IConseilsGrilles {
   // --- k ---
   // --- p ---
   // --- q ---
+  // The length in places of the council session a class council course belongs to; 0 when
+  // none (its card's edges then stay where they are).
+  virtual std::uint32_t DureeSessionConseil(std::uint32_t cours) {
+    (void)cours;
+    return 0;
+  }
+  // The council planning's length rule: the least or greatest length of the council course
+  // when its start (direction -1) or its end (+1) is pulled; 0 when none.
+  virtual std::uint32_t DureeRedimensionConseil(std::uint32_t cours, int direction, bool plusGrande) {
+    (void)cours;
+    (void)direction;
+    (void)plusGrande;
+    return 0;
+  }
+  // Opens the council planning's course menu (occupation false) or occupation menu for the
+  // card at a point of the screen.
+  virtual void OuvrirMenuPlanning(TBloc* bloc, bool occupation, int x, int y) {
+    (void)bloc;
+    (void)occupation;
+    (void)x;
+    (void)y;
+  }
+  // The council planning's window records the floating card a press took.
+  virtual void DefinirBlocFlottantPlanning(TBloc* bloc) { (void)bloc; }
+  // The steps of a day of the council planning's grid; 0: the grid's own.
+  virtual std::uint32_t PasParJourPlanning() { return 0; }
+  // The council planning's course sheet and council card windows refreshed.
+  virtual void RafraichirFicheCoursPlanning() {}
+  virtual void RafraichirFicheConseilPlanning() {}
+  // The drag of the planning's floating card: a move begins and ends; the tentative place,
+  // length and half the council module is given while the card moves; the council dropped
+  // where the card stands (a double click); its length changed at the release.
+  virtual void DebutDeplacementConseil(TBloc* bloc) { (void)bloc; }
+  virtual void FinDeplacementConseil(TBloc* bloc) { (void)bloc; }
+  virtual void ApercuConseil(std::uint32_t cours, std::uint32_t place, std::uint32_t duree, std::uint8_t quinzaine) {
+    (void)cours;
+    (void)place;
+    (void)duree;
+    (void)quinzaine;
+  }
+  virtual void DeposerConseil(TBloc* bloc) { (void)bloc; }
+  virtual void ChangerDureeConseil(TBloc* bloc, std::uint32_t duree) {
+    (void)bloc;
+    (void)duree;
+  }
   // --- r ---
   // --- s ---
 };
@@ -464,6 +519,17 @@ struct IQuotidienGrilles {
     (void)ressource;
   }
   // --- q ---
+  // The per-week course form shows the courses at a tentative place, length and half on the
+  // weeks while a card is dragged.
+  virtual void AfficherPlaceProvisoireFicheCoursParSemaine(const TTableauIndices& cours, std::uint32_t place,
+                                                           std::uint32_t duree, std::uint8_t quinzaine,
+                                                           const TypeDomaineHebdomadaire& semaines) {
+    (void)cours;
+    (void)place;
+    (void)duree;
+    (void)quinzaine;
+    (void)semaines;
+  }
   // --- r ---
   // --- s ---
 };

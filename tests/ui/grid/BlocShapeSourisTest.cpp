@@ -3,12 +3,16 @@
 // zoomed window), the release and the double click that drops, a length change released at
 // its initial length or not, and the occupation mode that takes no drag.
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 
+#include "engine/search/PermutationCours.h"
 #include "ui/kit/Commun.h"
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/FantomeGrille.h"
+#include "ui/grid/JourneeRessource.h"
 #include "ui/grid/OutilsGrille.h"
 
 namespace brevanor::test {
@@ -157,6 +161,135 @@ TEST_F(BlocShapeSourisTest, UnChangementDeDureeRevenuALaDureeInitialeNeChangeRie
   QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, bas + QPoint(0, h));
   EXPECT_EQ(g.Durees, 1);
   EXPECT_EQ(g.BlocFlottant()->Duree, 3u);
+}
+
+// The council sessions: one length of session for every council.
+struct TConseilsSessionEssai : IConseilsGrilles {
+  std::uint32_t G = 0;
+  std::uint32_t DureeSessionConseil(std::uint32_t) override { return G; }
+};
+
+// The edge permissions and the resize limits come from the lengths the course may reach: a
+// course of the teacher at step 7 of the day stops the end of a card at steps 4-5, and the
+// pulled end stops there; a card at the day's first step cannot start earlier; a class
+// council keeps to the block of G places of its session that holds it.
+TEST_F(BlocShapeSourisTest, LesPoigneesEtLesLimitesSuiventLesDureesDuCours) {
+  const std::uint32_t cours = CoursDe(34, 2);
+  (void)CoursDe(37, 1);
+  TGrilleDragEssai& g = GrilleAvecFlottant(cours);
+  TBlocShape& carte = Carte(g);
+  for (int poignee = 0; poignee < 4; ++poignee) EXPECT_TRUE(carte.CalculerPoignee(poignee, false)) << poignee;
+  EXPECT_EQ(carte.DureeRedimension(+1, true), 3);
+  EXPECT_EQ(carte.DureeRedimension(-1, true), 6);
+  EXPECT_EQ(carte.DureeRedimension(-1, false), 1);
+  carte.FinApres = carte.FinAvant = 1;
+  const int h = g.RowHeight();
+  const QPoint bas(carte.width() / 2, carte.height() - 2);
+  Survoler(carte, bas);
+  ASSERT_EQ(carte.Curseur, 5);
+  QTest::mousePress(&carte, Qt::LeftButton, Qt::NoModifier, bas);
+  QTest::mouseMove(&carte, bas + QPoint(0, 3 * h));
+  EXPECT_EQ(carte.Duree, 3);
+  QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, bas + QPoint(0, 3 * h));
+  EXPECT_EQ(g.Durees, 1);
+
+  TBloc* flottant = g.BlocFlottant();
+  const auto poser = [&](std::uint32_t c, std::uint32_t place, std::uint32_t duree) {
+    flottant->Vider();
+    flottant->AjouterCours(c);
+    flottant->SetPlace(place);
+    flottant->SetDuree(duree);
+  };
+  poser(CoursDe(40, 1), 40, 1);
+  EXPECT_FALSE(carte.CalculerPoignee(0, false));  // the day's first step
+  EXPECT_TRUE(carte.CalculerPoignee(2, false));
+  EXPECT_FALSE(carte.CalculerPoignee(1, false));  // one step: it cannot shrink
+  EXPECT_FALSE(carte.CalculerPoignee(3, false));
+
+  TConseilsSessionEssai conseils;
+  grilles.Conseils = &conseils;
+  TypeCours m = Modele(8, 2);
+  m.StatutCours = SC_ConseilDeClasse;
+  const std::uint32_t conseil = CreerCours(m);
+  ASSERT_NE(conseil, 0u);
+  struct {
+    std::uint32_t G, Place, Duree;
+    bool Debut, Fin;
+  } const cas[] = {
+      {4, 8, 2, false, true},   // at the start of a block
+      {4, 9, 2, true, true},    //
+      {4, 10, 2, true, false},  // ends at the block's end
+      {4, 0, 1, false, true},   // place 0
+      {0, 9, 1, false, false},  // no session
+  };
+  for (const auto& c : cas) {
+    conseils.G = c.G;
+    poser(conseil, c.Place, c.Duree);
+    EXPECT_EQ(carte.CalculerPoignee(0, false), c.Debut) << c.G << " " << c.Place;
+    EXPECT_EQ(carte.CalculerPoignee(2, false), c.Fin) << c.G << " " << c.Place;
+  }
+}
+
+// A card of the absence grid takes a press only in its buttons; the grid's card menu opens on a
+// card holding a course of the course sheet, the card's own otherwise.
+TEST_F(BlocShapeSourisTest, LaSourisEtLeMenuDUneCarteDeCours) {
+  const std::uint32_t cours = CoursDe(34, 2);
+  TGrilleDragEssai& g = GrilleAvecFlottant(cours);
+  ASSERT_GE(g.Journee(3)->NombreBlocs(), 1);
+  TBlocShape& carte = *g.Journee(3)->Bloc(1)->Forme();
+  const QPoint corps((carte.RectangleCours.Left + carte.RectangleCours.Right) / 2,
+                     (carte.RectangleCours.Top + carte.RectangleCours.Bottom) / 2);
+  ASSERT_TRUE(carte.RectangleCours.Contient(corps.x(), corps.y()));
+  carte.SetGenre(GenreBlocAbsences);
+  EXPECT_FALSE(carte.PrendLaSouris(corps));
+  QTest::mousePress(&carte, Qt::LeftButton, Qt::NoModifier, corps);
+  QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, corps);
+  EXPECT_TRUE(g.Selectionnes.empty());
+  carte.SetGenre(GenreBlocCours);
+  QTest::mousePress(&carte, Qt::LeftButton, Qt::NoModifier, corps);
+  QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, corps);
+  EXPECT_EQ(g.Selectionnes, (std::vector<std::uint32_t>{cours}));
+
+  QMenu menu;
+  menu.addAction("Action");
+  g.MenuCartes = &menu;
+  const auto clicDroit = [&] {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, corps, carte.mapToGlobal(corps));
+    QApplication::sendEvent(&carte, &e);
+  };
+  clicDroit();
+  EXPECT_TRUE(menu.isVisible());
+  menu.hide();
+  grilles.FicheCours.Vider();
+  EXPECT_EQ(carte.MenuContextuel(), souris::TMenuCarte::Propre);
+  clicDroit();
+  EXPECT_FALSE(menu.isVisible());
+}
+
+// While the permutation table exists the ghost is gold, unless the grid runs a permutation
+// search.
+TEST_F(BlocShapeSourisTest, LeFantomeEstDoreQuandLaTableDesPermutationsExiste) {
+  const std::uint32_t cours = CoursDe(34, 2);
+  TGrilleDragEssai& g = GrilleAvecFlottant(cours);
+  TBlocShape& carte = Carte(g);
+  (void)CreerTablePermutables(contexte, 0);
+  const QPoint prise(carte.width() / 2, carte.height() / 2);
+  const auto cadre = [&](const char* nom) {
+    QTest::mousePress(&carte, Qt::LeftButton, Qt::NoModifier, prise);
+    QTest::mouseMove(&carte, prise + QPoint(0, g.RowHeight()));
+    const QImage image = KitTest::Rendu(g, nom);
+    const int d = carte.LargeurCadre / 2 + 1;
+    const QColor c =
+        PixelSurface(g, image, carte.Fantome.Left + d, (carte.Fantome.Top + carte.Fantome.Bottom) / 2);
+    QTest::mouseRelease(&carte, Qt::LeftButton, Qt::NoModifier, prise + QPoint(0, g.RowHeight()));
+    return c;
+  };
+  EXPECT_EQ(cadre("DeplacementCarteFantomePermutation"), QColor(253, 209, 3));
+  g.EnCours = true;
+  EXPECT_EQ(cadre("DeplacementCarteFantomePendantRecherche"), VersQColor(CouleurCadreFantome()));
+  g.EnCours = false;
+  LibererTablePermutables(contexte, 0);
+  EXPECT_EQ(cadre("DeplacementCarteFantomeSansTable"), VersQColor(CouleurCadreFantome()));
 }
 
 // The rooms planning display.

@@ -133,14 +133,16 @@ bool TDeplacementCarte::Appuyer(const TCarteDrag& carte, int x, int y, int curse
 void TDeplacementCarte::DemarrerDeplacement(bool doubleClic) {
   Genre = DragDeplacement;
   FantomeVisible = true;
-  if (!doubleClic) {
+  // On a base opened read-only a double click is a press like any other.
+  const bool depot = doubleClic && !Carte.LectureSeule;
+  Grille.DebutDeplacement(depot);
+  if (!depot) {
     Grille.ActualiserApercu();
     return;
   }
   // A double click drops the card where it stands.
   FantomeVisible = false;
   EnDeplacement = false;
-  if (Carte.LectureSeule) return;
   if (!G.PlanningHebdomadaire && Carte.Remplacement && Carte.SalleCible != Carte.SallePresente) {
     Grille.AppliquerRemplacement();
     return;

@@ -83,6 +83,8 @@ class IGrilleDrag {
   virtual void ChangerDureeCours() {}
   virtual void ChangerFrequenceCours() {}
   virtual void AppliquerRemplacement() {}
+  // A move starts (the double click's drop follows it when doubleClic).
+  virtual void DebutDeplacement(bool doubleClic) { (void)doubleClic; }
   // The tentative place moved (the hindering courses follow it).
   virtual void PlaceProvisoireChangee() {}
   // The drag ended: the card takes its tentative place, length and half (before the grid's

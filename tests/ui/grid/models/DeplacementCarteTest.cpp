@@ -29,6 +29,8 @@ struct TGrilleEnregistree : IGrilleDrag {
   void ChangerFrequenceCours() override { ++Frequences; }
   void AppliquerRemplacement() override { ++Remplacements; }
   void FinDrag() override { ++Fins; }
+  std::vector<bool> Debuts;  // each move's start, with its double-click flag
+  void DebutDeplacement(bool doubleClic) override { Debuts.push_back(doubleClic); }
 };
 
 constexpr int Col = 40, Lig = 20;
@@ -333,6 +335,38 @@ TEST(DeplacementCarteTest, LeDoubleClicDeposeSeulementUnCoursNonPlaceOuDeplace) 
     EXPECT_FALSE(drag.Appuyer(carte, 20, ySurEtape(1), 0, true));
     EXPECT_EQ(grille.Depots, c.depots) << c.place << c.deplace << c.occupation;
     EXPECT_FALSE(drag.FantomeVisible);
+  }
+}
+
+// A move's start is told to the grid, a double click's too before its drop; on a read-only
+// base a double click only starts a move; with a room change previewed it applies the
+// replacement (not on the weekly planning, which drops).
+TEST(DeplacementCarteTest, LeDebutDuDeplacementEtLesDoubleClicsParticuliers) {
+  struct Cas {
+    bool lectureSeule, remplacement, hebdomadaire, doubleClic;
+    int depots, remplacements;
+  };
+  for (const Cas& c : std::vector<Cas>{{false, false, false, false, 0, 0},
+                                       {true, false, false, true, 0, 0},
+                                       {false, true, false, true, 0, 1},
+                                       {true, true, false, true, 0, 0},
+                                       {false, true, true, true, 1, 0}}) {
+    TGrilleEnregistree grille;
+    TGeometrieDrag g = geometrieColonnes();
+    g.PlanningHebdomadaire = c.hebdomadaire;
+    TDeplacementCarte drag(g, grille);
+    TCarteDrag carte = carteColonne(1, 2);
+    carte.CoursPlace = false;
+    carte.LectureSeule = c.lectureSeule;
+    carte.Remplacement = c.remplacement;
+    carte.SallePresente = 11;
+    carte.SalleCible = 12;
+    const bool depot = c.doubleClic && !c.lectureSeule;
+    EXPECT_EQ(drag.Appuyer(carte, 20, ySurEtape(1), 0, c.doubleClic), !depot);
+    EXPECT_EQ(grille.Debuts, (std::vector<bool>{depot}));
+    EXPECT_EQ(drag.EnDeplacement, !depot);
+    EXPECT_EQ(grille.Depots, c.depots) << c.lectureSeule << c.remplacement << c.hebdomadaire;
+    EXPECT_EQ(grille.Remplacements, c.remplacements) << c.lectureSeule << c.remplacement << c.hebdomadaire;
   }
 }
 
