@@ -450,6 +450,12 @@ void TraduireCle(std::string_view cle, std::string& texte) {
   });
 }
 
+std::string TraduireOuCle(std::string_view cle) {
+  std::string texte;
+  TraduireCle(cle, texte);
+  return texte.empty() ? std::string(cle) : texte;
+}
+
 void TraduireFormat(std::string_view cle, std::initializer_list<TArgFormat> arguments, std::string& texte) {
   std::string format;
   TraduireCle(cle, format);

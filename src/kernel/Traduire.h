@@ -20,6 +20,8 @@ using THandleModule = platform::THandleModule;
 void Traduire(std::string_view cle, std::int32_t pageDeCode, std::string& texte);
 // The translation as the program's text (UTF-8).
 void TraduireCle(std::string_view cle, std::string& texte);
+// The translation as the program's text; the key itself when the dictionary has none.
+std::string TraduireOuCle(std::string_view cle);
 // The translation used as a pattern of Formater with the arguments (UTF-8). A translation
 // whose directives do not fit the arguments raises EErreurFormat.
 void TraduireFormat(std::string_view cle, std::initializer_list<TArgFormat> arguments, std::string& texte);

@@ -1,6 +1,8 @@
 // The tests' entry: the same module start-up as the program, around the test run.
 #include <gtest/gtest.h>
 
+#include "testmain/OptionsSanitizers.h"
+
 #include "app/ModulesDuProgramme.h"
 #include "platform/MotsDePasse.h"
 

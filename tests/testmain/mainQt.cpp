@@ -2,6 +2,8 @@
 // (none when listing).
 #include <gtest/gtest.h>
 
+#include "testmain/OptionsSanitizers.h"
+
 #include <QApplication>
 #include <memory>
 

@@ -61,9 +61,7 @@ const TEvenementsBaseZOK& EvenementsBaseZOK() {
 }
 
 std::string TexteCleBase(std::string_view cle) {
-  std::string texte;
-  TraduireCle(cle, texte);
-  return texte.empty() ? std::string(cle) : texte;
+  return TraduireOuCle(cle);
 }
 
 bool MessageAbandonLecture(std::uint8_t raison, const TVersionLogiciel& version, bool consultation,

@@ -28,9 +28,7 @@ namespace brevanor {
 BV_DEFINIR_CLASSE(TApplicationClientServeurGraphique, TApplicationClientServeur)
 
 std::string TexteCle(std::string_view cle) {
-  std::string t;
-  TraduireCle(cle, t);
-  return t.empty() ? std::string(cle) : t;
+  return TraduireOuCle(cle);
 }
 
 namespace {

@@ -432,12 +432,6 @@ constexpr std::uint8_t ecGenreQuestion = 1;
 constexpr std::uint8_t ecOui = 1, ecNon = 2;
 constexpr std::int32_t ecReponseOui = 6;
 
-std::string ecTexte(std::string_view cle) {
-  std::string texte;
-  TraduireCle(cle, texte);
-  return texte.empty() ? std::string(cle) : texte;
-}
-
 // Each layout of the print kinds changed by the change given (which answers whether it changed
 // the columns); false when the layouts are out of reach.
 template <class F>
@@ -504,7 +498,7 @@ bool CorrigerNomsGroupesPrecision(TContexteApplication& contexte, std::int32_t n
   if (services.Corrections == nullptr) return false;
   const std::set<std::uint32_t> corriges = services.Corrections->CorrigerNomsGroupesPrecision();
   if (corriges.empty() || services.Extraction == nullptr) return true;
-  if (AfficherMessageDonnees(&contexte, ecTexte("VazUroVoCorrectionPreciNomDeGroupe"), ecGenreQuestion,
+  if (AfficherMessageDonnees(&contexte, TraduireOuCle("VazUroVoCorrectionPreciNomDeGroupe"), ecGenreQuestion,
                              ecOui | ecNon) == ecReponseOui)
     services.Extraction->ExtraireCours(corriges);
   return true;
@@ -548,11 +542,11 @@ std::set<std::uint32_t> ConvertirCoursPersonnalises(TContexteApplication& contex
     (void)TypeQo::Modifier(table->Curseur(), n, &c);
   }
   if (IExtractionCoursConversion* extraction = ServicesConversion(contexte, numeroBase).Extraction) {
-    const std::string texte = ecTexte("VazUroVoCertainsCoursPersonnalises") + "\r\n" +
-                              ecTexte("VazUroVoCertainsCoursPersonnalisesSuite") + "\r\n" +
-                              ecTexte("VazUroVoCertainsCoursPersonnalisesFin");
+    const std::string texte = TraduireOuCle("VazUroVoCertainsCoursPersonnalises") + "\r\n" +
+                              TraduireOuCle("VazUroVoCertainsCoursPersonnalisesSuite") + "\r\n" +
+                              TraduireOuCle("VazUroVoCertainsCoursPersonnalisesFin");
     if (AfficherMessageDonnees(&contexte, texte, ecGenreQuestion, ecOui | ecNon,
-                               ecTexte("VazUrovoErreurLorsDelaFusionConversion")) == ecReponseOui)
+                               TraduireOuCle("VazUrovoErreurLorsDelaFusionConversion")) == ecReponseOui)
       extraction->ExtraireTousLesCours();
     else
       extraction->RetirerExtraction(aRafraichir);

@@ -17,13 +17,7 @@ namespace brevanor {
 
 namespace {
 
-std::string dumpTraduit(std::string_view cle) {
-  std::string t;
-  TraduireCle(cle, t);
-  return t.empty() ? std::string(cle) : t;
-}
-
-std::string dumpBooleen(std::uint8_t v) { return dumpTraduit(v != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
+std::string dumpBooleen(std::uint8_t v) { return TraduireOuCle(v != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 template <std::size_t N>
 std::string dumpNom(const std::array<const char*, N>& noms, std::uint32_t v, const char* autre = "?") {
@@ -48,18 +42,18 @@ constexpr std::array<const char*, 6> dumpModalites{"SansModalite", "Sans", "Obli
 std::string dumpChoix(std::uint8_t v) { return LibelleChoixSemaine(v); }
 
 std::string dumpMonoBloc(std::uint8_t v) {
-  if ((v & 1) == 0) return dumpTraduit("WinConst/Faux");
-  std::string t = dumpTraduit("WinConst/Vrai");
-  if ((v & 2) != 0) t += " " + dumpTraduit("WinConstGroupes");
-  if ((v & 4) != 0) t += " " + dumpTraduit("WinConstParties");
+  if ((v & 1) == 0) return TraduireOuCle("WinConst/Faux");
+  std::string t = TraduireOuCle("WinConst/Vrai");
+  if ((v & 2) != 0) t += " " + TraduireOuCle("WinConstGroupes");
+  if ((v & 4) != 0) t += " " + TraduireOuCle("WinConstParties");
   return t;
 }
 
 std::string dumpTypeImpression(std::uint8_t v) {
   switch (v) {
-    case 1: return dumpTraduit("WinCoursClasses");
-    case 2: return dumpTraduit("WinCoursParties");
-    case 3: return dumpTraduit("WinCoursGroupes");
+    case 1: return TraduireOuCle("WinCoursClasses");
+    case 2: return TraduireOuCle("WinCoursParties");
+    case 3: return TraduireOuCle("WinCoursGroupes");
     default: return {};
   }
 }
@@ -98,7 +92,7 @@ std::string TCours::DecrireArticle(TNetBase* base, std::uint32_t cours, std::uin
       case 0: e = Formater("N°%d;", {cours}); break;
       case 1: e = Formater("Position = %8x;", {static_cast<std::uint32_t>(c.Position)}); break;
       case 2: e = Formater("Ident = %d;", {c.Ident}); break;
-      case 3: e = texte("StatutCours = %s;", (c.StatutCours & 0x7F) < 5 ? dumpTraduit(dumpStatuts[c.StatutCours & 0x7F]) : "??"); break;
+      case 3: e = texte("StatutCours = %s;", (c.StatutCours & 0x7F) < 5 ? TraduireOuCle(dumpStatuts[c.StatutCours & 0x7F]) : "??"); break;
       case 4: e = texte("DansDomaine = %s;", dumpBooleen(c.DansDomaine)); break;
       case 5: e = texte("ChoixSemaine = %s;", dumpChoix(c.ChoixSemaine)); break;
       case 6: e = texte("DomaineCours = %s;", TMethodesDomaine::EnTexte(c.DomaineCours, 52)); break;

@@ -50,12 +50,6 @@ constexpr std::uint8_t adaptationGenreQuestion = 1;
 constexpr std::uint8_t adaptationOui = 1, adaptationNon = 2, adaptationAnnuler = 4;
 constexpr std::int32_t adaptationReponseOui = 6, adaptationReponseNon = 7;
 
-std::string adaptationTexte(std::string_view cle) {
-  std::string texte;
-  TraduireCle(cle, texte);
-  return texte.empty() ? std::string(cle) : texte;
-}
-
 // A step an order refused: the transaction is rolled back and the adaptation answers Refusee.
 struct EAdaptationRefusee {};
 
@@ -701,7 +695,7 @@ ResultatSemainesFeriees MettreAJourSemainesFeriees(TNetBase* base, bool demander
   if (service == nullptr) return ResultatSemainesFeriees::SansService;
   bool appliquer = false;
   if (demander)
-    appliquer = AfficherMessageDonnees(contexte, adaptationTexte("FicEtatModifSemainesFeriees"), adaptationGenreQuestion,
+    appliquer = AfficherMessageDonnees(contexte, TraduireOuCle("FicEtatModifSemainesFeriees"), adaptationGenreQuestion,
                                        adaptationOui | adaptationNon) == adaptationReponseOui;
   zok->Infos().SemainesVacances = nouvelles;
   service->AppliquerChangementSemainesFeriees(anciennes, nouvelles, appliquer, option);
@@ -740,15 +734,15 @@ ResultatAdaptation SupprimerModificationsHebdomadaires(TNetBase* base) {
 bool ProposerCalculJoursFeries(TNetBase* base, bool demander, bool remplacer) {
   if (base == nullptr) return false;
   if (demander) {
-    std::string texte = adaptationTexte("WinAffJourFerie/VacancesNonDisponibles") + "\r\n";
+    std::string texte = TraduireOuCle("WinAffJourFerie/VacancesNonDisponibles") + "\r\n";
     if (NombreJoursFeries(base) > 0) {
-      texte += adaptationTexte("WinAffJourFerie/ZoKRecalculeLesJoursFeries");
+      texte += TraduireOuCle("WinAffJourFerie/ZoKRecalculeLesJoursFeries");
       const std::int32_t r = AfficherMessageDonnees(base->Contexte(), texte, adaptationGenreQuestion,
                                                     adaptationOui | adaptationNon | adaptationAnnuler);
       if (r != adaptationReponseOui && r != adaptationReponseNon) return false;
       remplacer = r == adaptationReponseOui;
     } else {
-      texte += adaptationTexte("WinAffJourFerie/VoulezVousCalculerJoursFeries");
+      texte += TraduireOuCle("WinAffJourFerie/VoulezVousCalculerJoursFeries");
       if (AfficherMessageDonnees(base->Contexte(), texte, adaptationGenreQuestion, adaptationOui | adaptationNon) !=
           adaptationReponseOui)
         return false;

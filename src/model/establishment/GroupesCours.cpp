@@ -63,12 +63,6 @@ std::set<std::uint32_t> groupesCoursClassesDe(TNetBase* base, std::uint32_t grou
   return classes;
 }
 
-std::string groupesCoursTexte(std::string_view cle) {
-  std::string texte;
-  TraduireCle(cle, texte);
-  return texte.empty() ? std::string(cle) : texte;
-}
-
 std::vector<std::uint32_t> groupesCoursTousLesCours(TNetBase* base) {
   std::vector<std::uint32_t> tous;
   TNetGenre* t = TCours::Table(base);
@@ -161,7 +155,7 @@ bool IdentifierDeuxGroupes(TNetBase* base, std::uint32_t& a, std::uint32_t& b, c
   if (base == nullptr) return false;
   TContexteApplication* contexte = base->Contexte();
   if (!ComposantesDeMemesClasses(base, a, b)) {
-    (void)AfficherMessageDonnees(contexte, groupesCoursTexte("WinGroupCompIssuesMemeClasse"), GenreMessageInformation,
+    (void)AfficherMessageDonnees(contexte, TraduireOuCle("WinGroupCompIssuesMemeClasse"), GenreMessageInformation,
                                  BoutonsMessageOk);
     return false;
   }
@@ -172,12 +166,12 @@ bool IdentifierDeuxGroupes(TNetBase* base, std::uint32_t& a, std::uint32_t& b, c
   Liberer(r);
   if (ok) {
     services->ActualiserSelections();
-    (void)AfficherMessageDonnees(contexte, groupesCoursTexte("WinGroupIdentificationterminee"), GenreMessageInformation,
+    (void)AfficherMessageDonnees(contexte, TraduireOuCle("WinGroupIdentificationterminee"), GenreMessageInformation,
                                  BoutonsMessageOk);
   } else {
     (void)AfficherMessageDonnees(contexte,
-                                 groupesCoursTexte("WinGroupIdentificationimpossible") + " " +
-                                     groupesCoursTexte("WinGroupIncompatibles"),
+                                 TraduireOuCle("WinGroupIdentificationimpossible") + " " +
+                                     TraduireOuCle("WinGroupIncompatibles"),
                                  0, BoutonsMessageOk);
   }
   return ok;
@@ -397,7 +391,7 @@ bool NommerRegroupement(TNetBase* base, const TFicheGroupes& fiche, const TypeDo
       for (std::uint32_t relation : TRelationCoursRessource::RelationsDuCoursDeGenre(base, fiche.PremierCours, genre)) {
         const TypeDomaineHebdomadaire sur = TRelationCoursRessource::GetDomaine(base, relation) & w;
         if (!sur.EstVide() && sur != w) {
-          (void)AfficherMessageDonnees(base->Contexte(), groupesCoursTexte("WinGroupPourNommerLeGroupe"),
+          (void)AfficherMessageDonnees(base->Contexte(), TraduireOuCle("WinGroupPourNommerLeGroupe"),
                                        GenreMessageInformation, BoutonsMessageOk);
           return false;
         }
@@ -414,10 +408,10 @@ bool NommerRegroupement(TNetBase* base, const TFicheGroupes& fiche, const TypeDo
     if (zok == nullptr) return false;
     TTransactionGardee transaction(zok->DebuterTransaction(false));
     std::string echec;
-    ExecuterAvecPatienceDonnees(base->Contexte(), groupesCoursTexte("WinGroupTraitementEnCours"), [&] {
+    ExecuterAvecPatienceDonnees(base->Contexte(), TraduireOuCle("WinGroupTraitementEnCours"), [&] {
       TResultatParCode* r = nullptr;
       if (!CreerGroupe(base, nom, &r)) {
-        echec = r != nullptr ? r->Message() : groupesCoursTexte("WinGroupNomDejaDansListe");
+        echec = r != nullptr ? r->Message() : TraduireOuCle("WinGroupNomDejaDansListe");
         Liberer(r);
         return;
       }
@@ -428,7 +422,7 @@ bool NommerRegroupement(TNetBase* base, const TFicheGroupes& fiche, const TypeDo
       for (std::uint32_t partie : fiche.Parties)
         ok = ok && AjouterComposanteAuGroupe(base, GenrePartieDeClasse, partie, groupe);
       ok = ok && (!avecCours || RemplacerClassesParGroupe(base, groupe, fiche.PremierCours));
-      if (!ok) echec = groupesCoursTexte("WinGroupTraitementImpossible");
+      if (!ok) echec = TraduireOuCle("WinGroupTraitementImpossible");
     });
     if (!echec.empty()) {
       transaction.Annuler();
@@ -445,7 +439,7 @@ bool NommerRegroupement(TNetBase* base, const TFicheGroupes& fiche, const TypeDo
     if (TAccesGroupes::AMemesComposantes(base, existant, classes, parties)) {
       fait = !avecCours || RemplacerClassesParGroupe(base, existant, fiche.PremierCours);
     } else {
-      groupesCoursSignaler(base, groupesCoursTexte("WinGroupNomDejaDansListe"));
+      groupesCoursSignaler(base, TraduireOuCle("WinGroupNomDejaDansListe"));
     }
   }
   if (fait) {
@@ -471,7 +465,7 @@ bool RenommerGroupeDeLaFiche(TNetBase* base, const TFicheGroupes& fiche) {
       services->ActualiserSelections();
       services->SelectionnerCoursGrille(services->CoursDeLaFiche());
     } else {
-      groupesCoursSignaler(base, groupesCoursTexte("WinGroupNomDejaDansListe"));
+      groupesCoursSignaler(base, TraduireOuCle("WinGroupNomDejaDansListe"));
     }
   }
   services->ActualiserFicheCours();

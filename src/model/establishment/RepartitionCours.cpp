@@ -44,12 +44,6 @@ IServicesRepartition* repartitionServices(TNetBase* base) {
                                                         : nullptr;
 }
 
-std::string repartitionTexte(std::string_view cle) {
-  std::string texte;
-  TraduireCle(cle, texte);
-  return texte.empty() ? std::string(cle) : texte;
-}
-
 std::vector<std::uint32_t> repartitionTousLesArticles(TNetGenre* t) {
   std::vector<std::uint32_t> tous;
   if (t == nullptr) return tous;
@@ -73,7 +67,7 @@ TEmploiDuTemps* repartitionFacade(TNetBase* base) {
 
 // The waiting window of the context when its hook is installed, else the work alone.
 void repartitionAvecPatience(TNetBase* base, std::string_view cle, const std::function<void()>& travail) {
-  ExecuterAvecPatienceDonnees(base->Contexte(), repartitionTexte(cle), travail);
+  ExecuterAvecPatienceDonnees(base->Contexte(), TraduireOuCle(cle), travail);
 }
 
 // Gives the course the distribution mode through the timetable access (its record written back).
@@ -253,8 +247,8 @@ bool Depersonnaliser(TNetBase* base, bool afficher, const std::set<std::uint32_t
   if (!chevauchants.empty()) {
     const bool seul = cours.size() == 1;
     const std::string texte =
-        repartitionTexte(seul ? "WinReparChevauchement" : "WinReparChevauchementCertainsCours") + "\r\n" +
-        repartitionTexte(seul ? "WinReparDepositionnezLePourChangement" : "WinReparDepositionnezLesPourChangement");
+        TraduireOuCle(seul ? "WinReparChevauchement" : "WinReparChevauchementCertainsCours") + "\r\n" +
+        TraduireOuCle(seul ? "WinReparDepositionnezLePourChangement" : "WinReparDepositionnezLesPourChangement");
     (void)AfficherMessageDonnees(base->Contexte(), texte);
   }
   if (!afficher) {
@@ -263,7 +257,7 @@ bool Depersonnaliser(TNetBase* base, bool afficher, const std::set<std::uint32_t
     if (services != nullptr) services->AfficherCoursDansFiches({faits.begin(), faits.end()});
   } else {
     if (services != nullptr) services->AfficherCoursDansFiches({cours.begin(), cours.end()});
-    (void)AfficherMessageDonnees(base->Contexte(), repartitionTexte("WinReparAucunCoursTraite"));
+    (void)AfficherMessageDonnees(base->Contexte(), TraduireOuCle("WinReparAucunCoursTraite"));
   }
   SupprimerElementsGeneresInutilises(base);
   if (!faits.empty() && traites != nullptr) *traites = faits;

@@ -50,13 +50,6 @@ constexpr TChaineDeRessource RS_DepotCoursGenant{"DepotCours_RS_CoursGenant", "C
 
 constexpr std::uint8_t DepotGenreErreur = 5, DepotGenreQuestion = 1, DepotGenreAvertissement = 3;
 
-// The translation of a text key; the key itself when the dictionary has none.
-std::string depotTexte(std::string_view cle) {
-  std::string t;
-  TraduireCle(cle, t);
-  return t.empty() ? std::string(cle) : t;
-}
-
 void depotErreur(const std::string& texte, const std::string& complement) {
   (void)AfficherMessage(true, texte, complement, DepotGenreErreur, MDBOk);
 }
@@ -74,7 +67,7 @@ std::string depotNomCours(TNetBase* base, std::uint32_t cours) {
 
 // The refusal of the facade told: its reason and the courses in the way.
 void depotMontrerRefus(TNetBase* base, const TypeRefusPlacement& refus) {
-  std::string texte = depotTexte("WinGrillModificationImpossible") + "\r\n" +
+  std::string texte = TraduireOuCle("WinGrillModificationImpossible") + "\r\n" +
                       Formater(TexteRessource(RS_DepotRefusPlacement), {static_cast<std::int32_t>(refus.Raison)});
   for (const std::uint32_t c : refus.CoursGenants)
     texte += "\r\n" + Formater(TexteRessource(RS_DepotCoursGenant), {depotNomCours(base, c)});
@@ -327,14 +320,14 @@ bool depotAppliquer(TNetBase* base, std::uint32_t cours, std::uint32_t place, st
     const TypeEnsembleRaisonsRefus verrou = VerrouillerUnCours(*edt, cours, etatFinal == 1 ? 1 : 2);
     if (verrou != 0) {
       transaction.Annuler();
-      depotErreur(depotTexte("WinGrillModificationImpossible") + "\r\n" +
+      depotErreur(TraduireOuCle("WinGrillModificationImpossible") + "\r\n" +
                       Formater(TexteRessource(RS_DepotRefusVerrou), {static_cast<std::int64_t>(verrou)}),
                   {});
       return false;
     }
   }
   if (TErreur* erreur = transaction.Valider()) {
-    depotErreur(depotTexte("WinGrillModificationImpossible") + "\r\n" + erreur->Message(), {});
+    depotErreur(TraduireOuCle("WinGrillModificationImpossible") + "\r\n" + erreur->Message(), {});
     Liberer(erreur);
     return false;
   }
@@ -395,7 +388,7 @@ void TGrilleZoom::DeposerCours() {
     depotDiagnosticsCible(*this, base, cours, article, *flottant, f, e);
     if (e.Occupee) depotAnalyserCible(base, cours, article, quinzaine, w, f, e);
   }
-  const TDecisionDepot decision = DeciderDepot(e, depotTexte);
+  const TDecisionDepot decision = DeciderDepot(e, TraduireOuCle);
   if (!decision.Avertissement.empty())
     (void)AfficherMessage(true, decision.Avertissement, {}, DepotGenreAvertissement, MDBOk);
   switch (decision.Issue) {
@@ -419,7 +412,7 @@ void TGrilleZoom::DeposerCours() {
   const std::uint8_t choix = preferences.EtatCoursPosesALaMain();
   const std::uint8_t etatFinal = article.Etat == 1 ? 1 : (article.Etat == 2 && choix != 1 ? 2 : choix);
   // The move under the waiting window.
-  ExecuterAvecPatience(QString::fromStdString(depotTexte("WinGrillTraitementEnCours")), [&] {
+  ExecuterAvecPatience(QString::fromStdString(TraduireOuCle("WinGrillTraitementEnCours")), [&] {
     MasquerBlocsFlottants();
     MasquerBlocFlottant();
     DiffuserAffichageCours(cours, false);
@@ -459,7 +452,7 @@ void TGrilleZoom::ChangerCours(bool frequence) {
     return;
   }
   const TDecisionDepot decision =
-      DeciderChangementCours(e, frequence ? TGenreChangementCours::Frequence : TGenreChangementCours::Duree, depotTexte);
+      DeciderChangementCours(e, frequence ? TGenreChangementCours::Frequence : TGenreChangementCours::Duree, TraduireOuCle);
   bool change = false;
   if (decision.Issue == TIssueDepot::Erreur) {
     depotErreur(decision.Texte, decision.Complement);
@@ -483,7 +476,7 @@ void TGrilleZoom::PoserSubstitut(std::uint32_t place, std::uint32_t duree, const
   TBloc* flottant = BlocFlottant();
   if (base == nullptr || base->Contexte() == nullptr || flottant == nullptr || flottant->NombreCours() < 1) return;
   const std::uint32_t cours = flottant->CoursA(1);
-  const std::string titre = depotTexte("WinGrillAmenagementZOZImpossible");
+  const std::string titre = TraduireOuCle("WinGrillAmenagementZOZImpossible");
   TEmploiDuTempsParSemaine& ps = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
   const auto poser = [&](bool force) {
     try {
@@ -491,12 +484,12 @@ void TGrilleZoom::PoserSubstitut(std::uint32_t place, std::uint32_t duree, const
       return 1;
     } catch (const EErreurPoseSubstitutFairePlace& erreur) {
       if (force) {
-        depotErreur(depotTexte("WinGrillModificationImpossible") + "\r\n" + erreur.what(), titre);
+        depotErreur(TraduireOuCle("WinGrillModificationImpossible") + "\r\n" + erreur.what(), titre);
         return 0;
       }
       return ConfirmerPoseSubstitut(erreur.Genes, false, titre) == 1 ? 2 : 0;
     } catch (const std::exception& erreur) {
-      depotErreur(depotTexte("WinGrillModificationImpossible") + "\r\n" + erreur.what(), titre);
+      depotErreur(TraduireOuCle("WinGrillModificationImpossible") + "\r\n" + erreur.what(), titre);
       return 0;
     }
   };
@@ -511,29 +504,29 @@ int TGrilleZoom::ConfirmerPoseSubstitut(std::uint32_t drapeaux, bool avecChoix, 
     depotErreur(texte, complement);
     return 0;
   };
-  if (drapeaux & GS_JourFerie) return refuser(depotTexte("WinGrillPlacementImpossibleSurJourFerie"), titre);
+  if (drapeaux & GS_JourFerie) return refuser(TraduireOuCle("WinGrillPlacementImpossibleSurJourFerie"), titre);
   if (drapeaux & GS_Calendrier)
-    return refuser(depotTexte("WinGrillModificationImpossible") + "\r\n" + depotTexte("WinGrillPresenceCoursClotures"),
+    return refuser(TraduireOuCle("WinGrillModificationImpossible") + "\r\n" + TraduireOuCle("WinGrillPresenceCoursClotures"),
                    titre);
-  if (drapeaux & GS_Bloquant) return refuser(depotTexte("WinGrillPlacementImpossibleCarSaturationGroupeSalles"), titre);
-  if (drapeaux & GS_Absence) return refuser(depotTexte("WinGrillPlacementImpossibleRessourceAbsente"), titre);
+  if (drapeaux & GS_Bloquant) return refuser(TraduireOuCle("WinGrillPlacementImpossibleCarSaturationGroupeSalles"), titre);
+  if (drapeaux & GS_Absence) return refuser(TraduireOuCle("WinGrillPlacementImpossibleRessourceAbsente"), titre);
   TContexteGrilles* grilles = ContexteGrilles();
   if ((drapeaux & GS_PlaceNormalement) && grilles != nullptr && grilles->GetPreferences().NePasAnnulerCoursGenants())
-    return refuser(depotTexte("WinGrillPlacementImpossibleCoursNormaux"), titre);
+    return refuser(TraduireOuCle("WinGrillPlacementImpossibleCoursNormaux"), titre);
   if (!(drapeaux & GS_Collision)) return 0;
   std::string texte;
   if (drapeaux & GS_Substitut)
-    texte = depotTexte((drapeaux & GS_PlaceNormalement) ? "WinGrillCoursNormauxAnnulesSubstitutsSupprimes"
+    texte = TraduireOuCle((drapeaux & GS_PlaceNormalement) ? "WinGrillCoursNormauxAnnulesSubstitutsSupprimes"
                                                         : "WinGrillSubstitutsSerontSupprimes");
-  if (texte.empty()) texte = depotTexte("WinGrillCoursNormauxSerontAnnules");
+  if (texte.empty()) texte = TraduireOuCle("WinGrillCoursNormauxSerontAnnules");
   if (avecChoix) {
-    texte = depotTexte((drapeaux & GS_PlaceNormalement) ? "WinGrillRemplacantDejaCours" : "WinGrillRemplacantDejaSeance");
-    return AfficherMessage(true, texte, depotTexte("WinGrillConfirmationPlacementSubstitutAvecChoix"),
+    texte = TraduireOuCle((drapeaux & GS_PlaceNormalement) ? "WinGrillRemplacantDejaCours" : "WinGrillRemplacantDejaSeance");
+    return AfficherMessage(true, texte, TraduireOuCle("WinGrillConfirmationPlacementSubstitutAvecChoix"),
                            DepotGenreQuestion, MDBYes | MDBNo) == mrYes
                ? 1
                : 0;
   }
-  return AfficherMessage(true, texte, depotTexte("WinGrillConfirmationPlacementSubstitut"), DepotGenreQuestion,
+  return AfficherMessage(true, texte, TraduireOuCle("WinGrillConfirmationPlacementSubstitut"), DepotGenreQuestion,
                          MDBYes | MDBNo) == mrYes
              ? 1
              : 0;

@@ -24,9 +24,7 @@ namespace brevanor {
 namespace {
 
 QString permutationTexte(std::string_view cle) {
-  std::string t;
-  TraduireCle(cle, t);
-  return QString::fromStdString(t.empty() ? std::string(cle) : t);
+  return QString::fromStdString(TraduireOuCle(cle));
 }
 
 // The selection handed to the course lists, when they run.

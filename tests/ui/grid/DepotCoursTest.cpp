@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/constraints/MoteurBase.h"
+#include "kernel/Traduire.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsParSemaine.h"
 #include "model/courses/Calendriers.h"
@@ -128,7 +129,8 @@ class DepotCoursTest : public test::BaseContenuEssai {
   }
   static bool Contient(const TEnregistreurMessages& m, const char* cle) {
     for (const TMessageEnregistre& e : m.Messages)
-      if (e.Texte.find(cle) != std::string::npos || e.Titre.find(cle) != std::string::npos) return true;
+      if (e.Texte.find(TraduireOuCle(cle)) != std::string::npos || e.Titre.find(TraduireOuCle(cle)) != std::string::npos)
+        return true;
     return false;
   }
   static bool MemesOctets(const TypeCours& a, const TypeCours& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -178,7 +180,7 @@ TEST_F(DepotCoursTest, UnDeplacementConfirmeVaParLaFacadeEtVerrouilleSelonLesPre
   Carte(cours, 6, 2);
   grille->DeposerCours();
   ASSERT_EQ(messages.Messages.size(), 1u);
-  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillConfirmezPlacement"), std::string::npos);
+  EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle("WinGrillConfirmezPlacement")), std::string::npos);
   EXPECT_EQ(Article(cours).Place, 6u);
   EXPECT_EQ(Article(cours).Etat, 3);  // EtatCoursPosesALaMain 3: neither lock
   // Refused: nothing changes.
@@ -217,7 +219,7 @@ TEST_F(DepotCoursTest, SansConfirmationsUnDeplacementSimpleNeDemandeRienMaisCelu
   Carte(cours, 12, 2);
   grille->DeposerCours();
   ASSERT_EQ(messages.Messages.size(), 1u);
-  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillCoursAutresCoursVontEtredepositionnes"), std::string::npos);
+  EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle("WinGrillCoursAutresCoursVontEtredepositionnes")), std::string::npos);
   EXPECT_EQ(Article(cours).Place, 6u);
   EXPECT_EQ(Article(autre).Place, 12u);
 }
@@ -243,7 +245,7 @@ TEST_F(DepotCoursTest, AvecUnePeriodeActiveLeCoursHorsDeLaPeriodeEstDemande) {
   Carte(cours, 6, 2);
   grille->DeposerCours();
   ASSERT_EQ(messages.Messages.size(), 1u);
-  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillCoursPlaceUniquementSurPeriodeActive"), std::string::npos)
+  EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle("WinGrillCoursPlaceUniquementSurPeriodeActive")), std::string::npos)
       << messages.Messages[0].Texte;
   EXPECT_NE(messages.Messages[0].Titre.find("S1"), std::string::npos) << messages.Messages[0].Titre;
 }
@@ -263,7 +265,7 @@ TEST_F(DepotCoursTest, UnRefusDeLaFacadeEstMontreEtToutEstAnnule) {
   grille->DeposerCours();
   ASSERT_EQ(messages.Messages.size(), 2u);
   EXPECT_EQ(messages.Messages[1].Genre, 5);
-  EXPECT_NE(messages.Messages[1].Texte.find("WinGrillModificationImpossible"), std::string::npos);
+  EXPECT_NE(messages.Messages[1].Texte.find(TraduireOuCle("WinGrillModificationImpossible")), std::string::npos);
   EXPECT_TRUE(MemesOctets(Article(cours), avant));
 }
 
@@ -335,7 +337,7 @@ TEST_F(DepotCoursTest, LesQuestionsDeLaPoseParSemaine) {
     messages.Reponses = {c.Reponse};
     EXPECT_EQ(TGrilleZoom::ConfirmerPoseSubstitut(c.Drapeaux, false, "titre"), c.Attendu) << c.Cle;
     ASSERT_EQ(messages.Messages.size(), 1u) << c.Cle;
-    EXPECT_NE(messages.Messages[0].Texte.find(c.Cle), std::string::npos) << c.Cle;
+    EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle(c.Cle)), std::string::npos) << c.Cle;
   }
 }
 
@@ -361,9 +363,9 @@ TEST_F(DepotCoursTest, DansLaGrilleParSemaineUnJourFerieRefuseLaPose) {
   services.Absences = nullptr;
   grilles.Shell = nullptr;
   ASSERT_EQ(messages.Messages.size(), 1u);
-  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillPlacementImpossibleSurJourFerie"), std::string::npos)
+  EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle("WinGrillPlacementImpossibleSurJourFerie")), std::string::npos)
       << messages.Messages[0].Texte;
-  EXPECT_EQ(messages.Messages[0].Titre, "WinGrillAmenagementZOZImpossible");
+  EXPECT_EQ(messages.Messages[0].Titre, TraduireOuCle("WinGrillAmenagementZOZImpossible"));
   EXPECT_TRUE(MemesOctets(Article(cours), avant));
 }
 
@@ -381,7 +383,7 @@ TEST_F(DepotCoursTest, UnCoursVerrouilleALaCibleRefuseLeDepotQuandIlsNeSontPasDe
     grille->DeposerCours();
     ASSERT_EQ(messages.Messages.size(), 1u);
     EXPECT_EQ(messages.Messages[0].Genre, 5);
-    EXPECT_NE(messages.Messages[0].Texte.find("WinGrillPresenceCoursVerrouilles"), std::string::npos)
+    EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle("WinGrillPresenceCoursVerrouilles")), std::string::npos)
         << messages.Messages[0].Texte;
     EXPECT_TRUE(MemesOctets(Article(cours), avant));
     EXPECT_TRUE(MemesOctets(Article(autre), autreAvant));
@@ -393,7 +395,7 @@ TEST_F(DepotCoursTest, UnCoursVerrouilleALaCibleRefuseLeDepotQuandIlsNeSontPasDe
   Carte(cours, 11, 2);
   grille->DeposerCours();
   ASSERT_EQ(messages.Messages.size(), 1u);
-  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillCoursAutresCoursDontVerrouillesVontEtredepositionnes"),
+  EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle("WinGrillCoursAutresCoursDontVerrouillesVontEtredepositionnes")),
             std::string::npos)
       << messages.Messages[0].Texte;
   EXPECT_TRUE(MemesOctets(Article(autre), autreAvant));
@@ -413,7 +415,7 @@ TEST_F(DepotCoursTest, UnPereDeChaqueSemaineDontUnFilsNAPlusDeSemaineEstRefuse) 
   grille->DeposerCours();
   ASSERT_EQ(messages.Messages.size(), 1u);
   EXPECT_EQ(messages.Messages[0].Genre, 5);
-  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillSemaineIncompatibleFils"), std::string::npos)
+  EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle("WinGrillSemaineIncompatibleFils")), std::string::npos)
       << messages.Messages[0].Texte;
   EXPECT_TRUE(MemesOctets(Article(pere), avant));
   // On the whole year both children keep their weeks: the move is asked.
@@ -423,7 +425,7 @@ TEST_F(DepotCoursTest, UnPereDeChaqueSemaineDontUnFilsNAPlusDeSemaineEstRefuse) 
   Carte(pere, 14, 2);
   grille->DeposerCours();
   ASSERT_EQ(oui.Messages.size(), 1u);
-  EXPECT_EQ(oui.Messages[0].Texte.find("WinGrillSemaineIncompatibleFils"), std::string::npos);
+  EXPECT_EQ(oui.Messages[0].Texte.find(TraduireOuCle("WinGrillSemaineIncompatibleFils")), std::string::npos);
   EXPECT_EQ(Article(pere).Place, 14u);
 }
 
@@ -441,8 +443,8 @@ TEST_F(DepotCoursTest, UnPereMalUtiliseEstSignalePuisDeplace) {
   Carte(pere, 14, 2);
   grille->DeposerCours();
   ASSERT_EQ(messages.Messages.size(), 2u);
-  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillCoursPereMalUtilise"), std::string::npos);
-  EXPECT_NE(messages.Messages[1].Texte.find("WinGrillConfirmezPlacement"), std::string::npos);
+  EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle("WinGrillCoursPereMalUtilise")), std::string::npos);
+  EXPECT_NE(messages.Messages[1].Texte.find(TraduireOuCle("WinGrillConfirmezPlacement")), std::string::npos);
   EXPECT_EQ(Article(pere).Place, 14u);
 }
 
@@ -475,10 +477,10 @@ TEST_F(DepotCoursTest, UnDepotQuiCoupeUnCoursSurLaPeriodeActiveLeDemande) {
   grille->DeposerCours();
   ASSERT_EQ(messages.Messages.size(), 1u);
   const std::string& texte = messages.Messages[0].Texte;
-  EXPECT_NE(texte.find("WinGrillConfirmezPlacementEnDepositionnantSurPeriodeActive"), std::string::npos) << texte;
+  EXPECT_NE(texte.find(TraduireOuCle("WinGrillConfirmezPlacementEnDepositionnantSurPeriodeActive")), std::string::npos) << texte;
   // The course met is not splittable: a fixed course cut.
   ASSERT_EQ(autreAvant.Fractionnable, 0);
-  EXPECT_NE(texte.find("WinGrillCoursAutresCoursDontFixesVontEtredepositionnes"), std::string::npos) << texte;
+  EXPECT_NE(texte.find(TraduireOuCle("WinGrillCoursAutresCoursDontFixesVontEtredepositionnes")), std::string::npos) << texte;
   EXPECT_NE(messages.Messages[0].Titre.find("S1"), std::string::npos) << messages.Messages[0].Titre;
   EXPECT_TRUE(MemesOctets(Article(autre), autreAvant));
 }
@@ -521,7 +523,7 @@ TEST_F(DepotCoursTest, ApresUnDeplacementLesVoisinsSontPrevenus) {
   Carte(cours, 6, 2);
   grille->DeposerCours();
   CrochetExecuterAvecPatience = crochet;
-  EXPECT_EQ(attentes, std::vector<std::string>{"WinGrillTraitementEnCours"});
+  EXPECT_EQ(attentes, std::vector<std::string>{TraduireOuCle("WinGrillTraitementEnCours")});
   relations.RessourcesARafraichir = nullptr;
   InstallerServicesFicheCours(Contexte, 0, nullptr);
   grilles.Absences = nullptr;
@@ -591,9 +593,9 @@ TEST_F(DepotCoursTest, LAnalyseurRefuseUnCoursClotureRencontre) {
     grille->DeposerCours();
     ASSERT_EQ(messages.Messages.size(), 1u);
     EXPECT_EQ(messages.Messages[0].Genre, 5);
-    EXPECT_NE(messages.Messages[0].Texte.find("WinGrillPresenceCoursClotures"), std::string::npos)
+    EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle("WinGrillPresenceCoursClotures")), std::string::npos)
         << messages.Messages[0].Texte;
-    EXPECT_EQ(messages.Messages[0].Titre, "WinGrillModificationImpossible");
+    EXPECT_EQ(messages.Messages[0].Titre, TraduireOuCle("WinGrillModificationImpossible"));
     EXPECT_TRUE(MemesOctets(Article(cours), avant));
     EXPECT_TRUE(MemesOctets(Article(autre), autreAvant));
   }
@@ -618,7 +620,7 @@ TEST_F(DepotCoursTest, LAnalyseurRefuseUnResiduIllicite) {
   Carte(cours, 12, 2);
   grille->DeposerCours();
   ASSERT_EQ(messages.Messages.size(), 1u);
-  EXPECT_NE(messages.Messages[0].Texte.find("WinGrillPresenceCoursAvecResiduIllicite"), std::string::npos)
+  EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle("WinGrillPresenceCoursAvecResiduIllicite")), std::string::npos)
       << messages.Messages[0].Texte;
   EXPECT_TRUE(MemesOctets(Article(pere), pereAvant));
   EXPECT_TRUE(MemesOctets(Article(cours), avant));
@@ -647,8 +649,8 @@ TEST_F(DepotCoursTest, LaFenetreDeConfirmationEffaceLesDrapeauxDeDeplacement) {
   grille->DeposerCours();
   grilles.Shell = nullptr;
   EXPECT_TRUE(messages.Messages.empty());
-  EXPECT_EQ(shell.Textes, (std::vector<std::string>{"", "", "WinGrillCoursAutresCoursVontEtredepositionnes",
-                                                    "WinGrillConfirmezPlacementEnDepositionnant"}));
+  EXPECT_EQ(shell.Textes, (std::vector<std::string>{"", "", TraduireOuCle("WinGrillCoursAutresCoursVontEtredepositionnes"),
+                                                    TraduireOuCle("WinGrillConfirmezPlacementEnDepositionnant")}));
   EXPECT_EQ(Article(cours).Place, 12u);
   EXPECT_FALSE(depotPlaceEssai(Article(autre).Etat));
   EXPECT_EQ(Article(ailleurs).DrapeauxDeplacement & 0x80, 0);
