@@ -119,6 +119,12 @@ struct IAffichagesFichesCours {
   }
   virtual void JaugePatience(std::int32_t valeur) { (void)valeur; }
   virtual void FermerPatience() {}
+  // --- a ---
+  // --- b ---
+  // --- c ---
+  // --- d ---
+  // --- f ---
+  // --- g ---
 };
 
 // What these operations ask of the placement engine: the best place of a course on some weeks
@@ -158,6 +164,14 @@ class TContexteFichesCours {
   // The two course sheet button flags: the first course found placed, its second analysis flag.
   bool BoutonFichePremierPlace = true;
   bool BoutonFicheSecondeAnalyse = true;
+
+  // The course list's action state, one block per family of actions.
+  // --- a ---
+  // --- b ---
+  // --- c ---
+  // --- d ---
+  // --- f ---
+  // --- g ---
 
  private:
   TContexteFichesCours* Precedent = nullptr;
