@@ -10,6 +10,7 @@
 #include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/constraints/ValeursPlaces.h"
 #include "engine/placement/EvaluationCours.h"
+#include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
@@ -24,6 +25,7 @@
 #include "ui/grid/Diffusion.h"
 #include "ui/grid/JourneeRessource.h"
 #include "ui/grid/PreparationGrille.h"
+#include "ui/kit/windows/Patience.h"
 #include "ui/resources/AffichageCoursFiches.h"
 
 namespace brevanor {
@@ -274,10 +276,7 @@ void TGrilleZoom::SelectionnerCoursPris(TBloc* bloc, std::uint32_t cours, std::u
       // The six edge permissions: the halves from the week kinds the course may take, the four
       // resize handles the card's.
       AutoriserQuinzainesBlocFlottant(evalue);
-      forme->DebutAvant = forme->CalculerPoignee(0, false) ? 1 : 0;
-      forme->DebutApres = forme->CalculerPoignee(1, false) ? 1 : 0;
-      forme->FinApres = forme->CalculerPoignee(2, false) ? 1 : 0;
-      forme->FinAvant = forme->CalculerPoignee(3, false) ? 1 : 0;
+      CalculerPoigneesBlocFlottant(*forme, contexte == ContexteGrilleSemaine);
       forme->raise();
       forme->update();
     }
@@ -315,6 +314,7 @@ void TGrilleZoom::SelectionnerCoursPlanning(TBloc* bloc, std::uint32_t cours, TE
   TypeDomaineHebdomadaire semaines = bloc != nullptr ? bloc->Domaine() : Semaines;
   DiagnostiquerParSemaine(cours, semaines);
   if (PlacerBlocFlottant(bloc)) {
+    if (TBlocShape* forme = BlocFlottant()->Forme()) CalculerPoigneesBlocFlottant(*forme, true);
     BlocFlottant()->SetVisible(true);
     ActiverSelection(true);
   }
@@ -322,7 +322,28 @@ void TGrilleZoom::SelectionnerCoursPlanning(TBloc* bloc, std::uint32_t cours, TE
   if (ModeOccupationFiche()) SetModeOccupationFiche(false);
 }
 
+// The four resize handles of the floating card; the week-by-week grids count the courses of
+// the week-by-week layer in the lengths.
+void TGrilleZoom::CalculerPoigneesBlocFlottant(TBlocShape& forme, bool grilleSemaine) {
+  forme.DebutAvant = forme.CalculerPoignee(0, grilleSemaine) ? 1 : 0;
+  forme.DebutApres = forme.CalculerPoignee(1, grilleSemaine) ? 1 : 0;
+  forme.FinApres = forme.CalculerPoignee(2, grilleSemaine) ? 1 : 0;
+  forme.FinAvant = forme.CalculerPoignee(3, grilleSemaine) ? 1 : 0;
+}
+
 void TGrilleZoom::EvaluerPlaces(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  // A father whose alternation is chosen by the engine takes long to evaluate: under the
+  // waiting window.
+  TypeCours article;
+  if (TCours::Lire(Base(), cours, article) && article.Parente == PC_CoursPere && article.AlternanceAutomatique != 0) {
+    ExecuterAvecPatience(QString::fromStdString(TraduireOuCle("WinGrillEvaluationEnCours")),
+                         [&] { EvaluerPlacesCours(cours, semaines); });
+    return;
+  }
+  EvaluerPlacesCours(cours, semaines);
+}
+
+void TGrilleZoom::EvaluerPlacesCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
   TNetBase* base = Base();
   TContexteEvaluation* moteur = interactiveMoteur(base);
   Evaluation = {};

@@ -158,6 +158,8 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void SelectionnerCoursPris(TBloc* bloc, std::uint32_t cours, std::uint32_t reference,
                              const TypeDomaineHebdomadaire& semaines);
   void SelectionnerCoursPlanning(TBloc* bloc, std::uint32_t cours, TEtatSouris options);
+  void EvaluerPlacesCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  static void CalculerPoigneesBlocFlottant(TBlocShape& forme, bool grilleSemaine);
   void ExecuterSelectionDemandee();
   // --- i ---
   // --- j ---

@@ -5,11 +5,13 @@
 
 #include <QApplication>
 
+#include "kernel/Traduire.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/CoursGenants.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/OutilsGrille.h"
+#include "ui/kit/windows/Patience.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -172,6 +174,43 @@ TEST_F(GrilleInteractiveTest, LeFilsEvalueSonPereDansLaGrilleAnnuelle) {
   Cliquer(g, fils);
   EXPECT_EQ(g.Diagnostiques, std::vector<std::uint32_t>{fils});
   EXPECT_EQ(g.Evalues.size(), 1u);
+}
+
+// A father whose alternation the engine chooses is evaluated under the waiting window; a father
+// of fixed alternation and a plain course without it.
+TEST_F(GrilleInteractiveTest, UnPereEnAlternanceAutomatiqueSEvalueSousLAttente) {
+  std::vector<std::string> attentes;
+  struct TCrochetGarde {
+    TCrochetExecuterAvecPatience Avant = CrochetExecuterAvecPatience;
+    ~TCrochetGarde() { CrochetExecuterAvecPatience = Avant; }
+  } garde;
+  CrochetExecuterAvecPatience = [&](const QString& texte, const TTravail& travail) {
+    attentes.push_back(texte.toStdString());
+    travail();
+  };
+  std::vector<std::uint32_t> fils;
+  for (const std::uint8_t automatique : {1, 0}) {
+    TypeCours p = Modele(automatique ? 20 : 10, 2);
+    p.Parente = PC_CoursPere;
+    const std::uint32_t pere = CreerCours(p);
+    ASSERT_NE(pere, 0u);
+    TypeCours e = Lire(pere);  // a working field, written straight
+    e.AlternanceAutomatique = automatique;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), pere, &e));
+    fils.push_back(CreerFils(pere, automatique ? 20 : 10));
+    ASSERT_NE(fils.back(), 0u);
+    AjouterRelation(fils.back(), 0, professeur);
+  }
+  const std::uint32_t simple = CreerCours(Modele(2, 2));
+  AjouterRelation(simple, 0, professeur);
+  TGrilleInteractiveEssai& g = Ouvrir();
+  for (const std::uint32_t c : {fils[0], fils[1], simple}) {
+    ASSERT_NE(g.BlocDuCours(c), nullptr);
+    Cliquer(g, c);
+    Cliquer(g, c);
+  }
+  EXPECT_EQ(g.Evalues.size(), 3u);
+  EXPECT_EQ(attentes, std::vector<std::string>{TraduireOuCle("WinGrillEvaluationEnCours")});
 }
 
 TEST_F(GrilleInteractiveTest, LesRequetesPosteesSontRegroupees) {
