@@ -72,6 +72,24 @@ inline TDescriptionEcole DescriptionEcoleCroissante(std::uint32_t nombreCours) {
   return d;
 }
 
+// A small plain school: no group, no room group, no fortnight course, no father, no teacher
+// unavailable.
+inline TDescriptionEcole DescriptionEcoleSimple(std::uint32_t cours, std::uint32_t matieres, std::uint32_t professeurs,
+                                                std::uint32_t classes, std::uint32_t salles) {
+  TDescriptionEcole d;
+  d.NombreCours = cours;
+  d.Matieres = matieres;
+  d.Professeurs = professeurs;
+  d.Classes = classes;
+  d.Groupes = 0;
+  d.Salles = salles;
+  d.GroupesDeSalles = 0;
+  d.PourcentQuinzaines = 0;
+  d.PourcentPeres = 0;
+  d.ProfesseursIndisponibles = 0;
+  return d;
+}
+
 // The records made, by kind, in the order they were made.
 struct TEcoleConstruite {
   std::vector<std::uint32_t> Matieres, Professeurs, Classes, Parties, Groupes, Salles, GroupesDeSalles;

@@ -59,18 +59,8 @@ class SourceContraintesBase : public ::testing::Test {
   void Ecole(const essai::TDescriptionEcole& d) { ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur; }
   // A small school of one-step weekly courses.
   static essai::TDescriptionEcole Petite() {
-    essai::TDescriptionEcole d;
-    d.NombreCours = 12;
-    d.Matieres = 3;
-    d.Professeurs = 3;
-    d.Classes = 2;
-    d.Groupes = 0;
-    d.Salles = 6;
-    d.GroupesDeSalles = 0;
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(12, 3, 3, 2, 6);
     d.DureeMax = 1;
-    d.PourcentQuinzaines = 0;
-    d.PourcentPeres = 0;
-    d.ProfesseursIndisponibles = 0;
     return d;
   }
 

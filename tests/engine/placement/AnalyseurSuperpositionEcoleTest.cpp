@@ -26,15 +26,7 @@ class AnalyseurSuperpositionEcole : public ::testing::Test {
     std::string erreur;
     moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
     ASSERT_NE(moteurBase, nullptr) << erreur;
-    essai::TDescriptionEcole d;
-    d.NombreCours = 0;
-    d.Matieres = 1;
-    d.Professeurs = 2;
-    d.Classes = 1;
-    d.Groupes = 0;
-    d.Salles = 1;
-    d.GroupesDeSalles = 0;
-    d.ProfesseursIndisponibles = 0;
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(0, 1, 2, 1, 1);
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
     edt = TEmploiDuTemps::Instance(contexte, 0);
     ASSERT_NE(edt, nullptr);

@@ -73,17 +73,7 @@ class DessinCellulesTest : public KitTest {
     base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
     std::string erreur;
     ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
-    essai::TDescriptionEcole d;
-    d.NombreCours = 4;
-    d.Matieres = 2;
-    d.Professeurs = 2;
-    d.Classes = 2;
-    d.Groupes = 0;
-    d.Salles = 2;
-    d.GroupesDeSalles = 0;
-    d.PourcentQuinzaines = 0;
-    d.PourcentPeres = 0;
-    d.ProfesseursIndisponibles = 0;
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(4, 2, 2, 2, 2);
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
     Parametres.Valeur = GrilleDeBase(base);
     for (auto& jour : Parametres.Valeur.DemiJourneeOuvree) jour = {true, true};

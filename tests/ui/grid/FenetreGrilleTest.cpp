@@ -41,17 +41,7 @@ class FenetreGrilleTest : public KitTest {
     base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
     std::string erreur;
     ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
-    essai::TDescriptionEcole d;
-    d.NombreCours = 10;
-    d.Matieres = 3;
-    d.Professeurs = 2;
-    d.Classes = 2;
-    d.Groupes = 0;
-    d.Salles = 3;
-    d.GroupesDeSalles = 0;
-    d.PourcentQuinzaines = 0;
-    d.PourcentPeres = 0;
-    d.ProfesseursIndisponibles = 0;
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(10, 3, 2, 2, 3);
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
     contexte.DefinirHorloge([] { return 46000.5; });
     ExtraireTousLesCours(contexte, 0);

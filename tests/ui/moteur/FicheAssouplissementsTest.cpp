@@ -78,17 +78,7 @@ class FicheAssouplissementsTest : public KitTest {
   }
   // A small school: teachers with a maximum of hours a day unless told otherwise.
   void Ecole(std::uint32_t maxHeuresProfesseurs) {
-    essai::TDescriptionEcole d;
-    d.NombreCours = 12;
-    d.Matieres = 4;
-    d.Professeurs = 4;
-    d.Classes = 3;
-    d.Groupes = 0;
-    d.Salles = 4;
-    d.GroupesDeSalles = 0;
-    d.PourcentQuinzaines = 0;
-    d.PourcentPeres = 0;
-    d.ProfesseursIndisponibles = 0;
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(12, 4, 4, 3, 4);
     d.MaxHeuresParJourProfesseur = maxHeuresProfesseurs;
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
   }

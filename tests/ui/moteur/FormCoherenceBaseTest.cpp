@@ -53,17 +53,7 @@ class FormCoherenceBaseTest : public ::testing::Test {
     base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
     std::string erreur;
     ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
-    essai::TDescriptionEcole d;
-    d.NombreCours = 8;
-    d.Matieres = 3;
-    d.Professeurs = 3;
-    d.Classes = 2;
-    d.Groupes = 0;
-    d.Salles = 3;
-    d.GroupesDeSalles = 0;
-    d.PourcentQuinzaines = 0;
-    d.PourcentPeres = 0;
-    d.ProfesseursIndisponibles = 0;
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(8, 3, 3, 2, 3);
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
     Kit = std::make_unique<TContexteKit>();
     InstallerApplicationKit(&ApplicationKit);

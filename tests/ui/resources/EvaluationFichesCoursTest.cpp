@@ -29,17 +29,7 @@ class EvaluationFichesCoursTest : public KitTest {
     base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
     std::string erreur;
     ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
-    essai::TDescriptionEcole d;
-    d.NombreCours = 6;
-    d.Matieres = 2;
-    d.Professeurs = 2;
-    d.Classes = 2;
-    d.Groupes = 0;
-    d.Salles = 2;
-    d.GroupesDeSalles = 0;
-    d.PourcentQuinzaines = 0;
-    d.PourcentPeres = 0;
-    d.ProfesseursIndisponibles = 0;
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(6, 2, 2, 2, 2);
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
     fiches = std::make_unique<TContexteFichesCours>();
     fiches->Base = base;

@@ -49,15 +49,7 @@ class BaseContenuEssai : public ::testing::Test {
               ("brevanor-contenu-" + std::to_string(::getpid()) + "-" + test->name());
     std::filesystem::create_directories(Dossier.Chemin);
     Base = essai::OuvrirBaseProduitEssai(Contexte, Dossier / "contenu.ZOK");
-    essai::TDescriptionEcole d;
-    d.NombreCours = 0;
-    d.Matieres = 2;
-    d.Professeurs = 2;
-    d.Classes = 2;
-    d.Groupes = 0;
-    d.Salles = 2;
-    d.GroupesDeSalles = 0;
-    d.ProfesseursIndisponibles = 0;
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(0, 2, 2, 2, 2);
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, Ecole)) << Ecole.Erreur;
     Edt = TEmploiDuTemps::Instance(Contexte, 0);
     ASSERT_NE(Edt, nullptr);
