@@ -157,9 +157,29 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
       C.Terminer(V, S);
     }
   } fin{*this, valeurs, semaines, sansDomaines};
-  for (std::uint32_t numero : genants) {
-    if (!source.LireRelation(numero, ctx.RelationGenante)) continue;
-    if (!source.LireCours(ctx.RelationGenante.Cours, ctx.CoursGenant)) continue;
+  const std::span<const TContexteContraintesCours::TGenantLu> lus = ctx.GenantsLusDe(genants);
+  const bool verifier = !lus.empty() && ctx.Etat().OptionsDebug.VerifierGenantsLus;
+  for (std::size_t i = 0; i < genants.size(); ++i) {
+    if (verifier) {
+      TContexteContraintesCours::TGenantLu relu;
+      relu.RelationLue = source.LireRelation(genants[i], relu.Relation);
+      relu.CoursLu = relu.RelationLue && source.LireCours(relu.Relation.Cours, relu.Cours);
+      const TContexteContraintesCours::TGenantLu& lu = lus[i];
+      const bool egal = relu.RelationLue == lu.RelationLue && relu.CoursLu == lu.CoursLu &&
+                        (!lu.RelationLue || relu.Relation == lu.Relation) && (!lu.CoursLu || relu.Cours == lu.Cours);
+      ++ctx.Etat().GenantsLusVerifies;
+      if (!egal) ++ctx.Etat().GenantsLusDifferents;
+    }
+    if (!lus.empty()) {
+      const TContexteContraintesCours::TGenantLu& lu = lus[i];
+      if (!lu.RelationLue) continue;
+      ctx.RelationGenante = lu.Relation;
+      ctx.CoursGenant = lu.Cours;
+      if (!lu.CoursLu) continue;
+    } else {
+      if (!source.LireRelation(genants[i], ctx.RelationGenante)) continue;
+      if (!source.LireCours(ctx.RelationGenante.Cours, ctx.CoursGenant)) continue;
+    }
     ctx.ChercherDomaineGenant(ctx.CoursGenant, ctx.RelationGenante);
     const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
     if (commun == 0) continue;
@@ -286,6 +306,7 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
       c.CapacitesSalles.clear();
       c.AvecCapacitesSalles = false;
       c.Masque.reset();
+      c.ListeGenantsLus = {};
       Jeu.ValeursEnCours = nullptr;
       if (Jeu.Evaluation != nullptr) {
         Jeu.Evaluation->Terminer();
@@ -568,6 +589,7 @@ bool TJeuDeContraintesCours::GenantExclu(const TCoursMoteur& h, TMotSemaines sem
 void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
                                                bool avecGroupeDeSalles) {
   Genants.clear();
+  ContexteCours().ListeGenantsLus = {};
   std::uint8_t liens = LiensMembres;
   if (!avecGroupeDeSalles && genre != GenreMoteurSalle) liens |= LiensClasse;
   ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
@@ -600,10 +622,16 @@ void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
   const bool garder = (ctx.Indicateurs & (AvecDiagnostics | GarderDomainesGenants)) != 0 ||
                       ctx.CoursEvalue.Parente == ParentePere;
   const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
-  for (std::uint32_t r : Genants) {
-    TRelationMoteur rel;
-    TCoursMoteur h;
-    if (!Source.LireRelation(r, rel) || !Source.LireCours(rel.Cours, h)) continue;
+  // What is read here is kept for the resource's rules.
+  ctx.GenantsLus.resize(Genants.size());
+  ctx.ListeGenantsLus = Genants;
+  for (std::size_t i = 0; i < Genants.size(); ++i) {
+    TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
+    lu.RelationLue = Source.LireRelation(Genants[i], lu.Relation);
+    lu.CoursLu = lu.RelationLue && Source.LireCours(lu.Relation.Cours, lu.Cours);
+    if (!lu.CoursLu) continue;
+    const TRelationMoteur& rel = lu.Relation;
+    const TCoursMoteur& h = lu.Cours;
     const TMotSemaines commun = semaines & ctx.SemainesCours(h);
     if (Evaluation != nullptr && ctx.GenreRessource != GenreMoteurGroupe && ctx.GenreRessource != GenreMoteurSalle) {
       const std::uint32_t place = ctx.PlaceCours(h);

@@ -56,6 +56,7 @@ struct TCoursMoteur {
   TMotSemaines DomaineCours = 0;
   TMotSemaines DomainePotentiel = 0;
   bool EstPlace() const { return Etat >= EtatImpose && Etat <= EtatPose; }
+  bool operator==(const TCoursMoteur&) const = default;
 };
 
 // A course-resource relation.
@@ -66,6 +67,7 @@ struct TRelationMoteur {
   std::uint32_t Ressource = 0;
   TMotSemaines Domaine = 0;
   std::uint32_t Matiere = 0;
+  bool operator==(const TRelationMoteur&) const = default;
 };
 
 struct TGenreNumeroMoteur {
