@@ -130,17 +130,37 @@ bool TSourceCoursBase::ExisteCours(std::uint32_t cours) {
   return t != nullptr && cours != 0 && TypeQo::Existe(t, cours);
 }
 
+std::pair<std::vector<std::uint32_t>*, bool> TSourceCoursBase::TListesParNumero::Obtenir(std::uint32_t numero) {
+  if (numero >= Portee) {
+    auto [it, nouveau] = Autres.try_emplace(numero);
+    return {&it->second, nouveau};
+  }
+  if (numero >= Entrees.size()) Entrees.resize(std::size_t{numero} + 1);
+  TEntree& e = Entrees[numero];
+  const bool nouveau = e.Generation != Generation;
+  if (nouveau) {
+    e.Generation = Generation;
+    e.Liste.clear();
+  }
+  return {&e.Liste, nouveau};
+}
+
+void TSourceCoursBase::TListesParNumero::clear() {
+  ++Generation;
+  Autres.clear();
+}
+
 std::span<const std::uint32_t> TSourceCoursBase::CoursFils(std::uint32_t pere) {
   if (!DeriveesCours.AJour()) {
     Tous.clear();
     Fils.clear();
   }
-  auto [it, nouveau] = Fils.try_emplace(pere);
+  auto [liste, nouveau] = Fils.Obtenir(pere);
   if (nouveau && pere != 0) {
-    it->second = TCours::GetCoursFils(BaseSource, pere);
-    std::ranges::sort(it->second);
+    *liste = TCours::GetCoursFils(BaseSource, pere);
+    std::ranges::sort(*liste);
   }
-  return it->second;
+  return *liste;
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::TousLesCours() {
@@ -186,24 +206,29 @@ bool TSourceCoursBase::LireRelation(std::uint32_t relation, TRelationMoteur& lue
   return true;
 }
 
+void TSourceCoursBase::ViderRelationsDerivees() {
+  ParCours.clear();
+  for (TListesParNumero& l : ParRessource) l.clear();
+  AutresParRessource.clear();
+}
+
 std::span<const std::uint32_t> TSourceCoursBase::RelationsDuCours(std::uint32_t cours) {
-  if (!DeriveesRelations.AJour()) {
-    ParCours.clear();
-    ParRessource.clear();
-  }
-  auto [it, nouveau] = ParCours.try_emplace(cours);
-  if (nouveau) it->second = TRelationCoursRessource::RelationsDuCours(BaseSource, cours);
-  return it->second;
+  if (!DeriveesRelations.AJour()) ViderRelationsDerivees();
+  auto [liste, nouveau] = ParCours.Obtenir(cours);
+  if (nouveau) *liste = TRelationCoursRessource::RelationsDuCours(BaseSource, cours);
+  return *liste;
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::RelationsDeRessource(std::uint8_t genre, std::uint32_t ressource) {
-  if (!DeriveesRelations.AJour()) {
-    ParCours.clear();
-    ParRessource.clear();
+  if (!DeriveesRelations.AJour()) ViderRelationsDerivees();
+  if (genre >= NombreGenresMoteur) {
+    auto [it, nouveau] = AutresParRessource.try_emplace(std::pair(genre, ressource));
+    if (nouveau) it->second = TRelationCoursRessource::RelationsDeRessource(BaseSource, genre, ressource);
+    return it->second;
   }
-  auto [it, nouveau] = ParRessource.try_emplace(std::pair(genre, ressource));
-  if (nouveau) it->second = TRelationCoursRessource::RelationsDeRessource(BaseSource, genre, ressource);
-  return it->second;
+  auto [liste, nouveau] = ParRessource[genre].Obtenir(ressource);
+  if (nouveau) *liste = TRelationCoursRessource::RelationsDeRessource(BaseSource, genre, ressource);
+  return *liste;
 }
 
 // ---- Resources.

@@ -99,8 +99,29 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   using TListes = std::unordered_map<std::uint32_t, std::vector<std::uint32_t>>;
   using TListesParGenre =
       std::unordered_map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>, THacheGenreNumero>;
+  // The lists most read (a course's relations and children, a resource's relations), held at
+  // their record number, each marked with the generation of the tables it was derived from:
+  // emptying is a new generation, and a list of an older one is derived again at its next read.
+  // A number beyond the table's reach goes to the hashed lists.
+  class TListesParNumero {
+   public:
+    static constexpr std::uint32_t Portee = 1u << 22;
+    // The number's list, and whether it is to be derived.
+    std::pair<std::vector<std::uint32_t>*, bool> Obtenir(std::uint32_t numero);
+    void clear();
+
+   private:
+    struct TEntree {
+      std::uint64_t Generation = 0;
+      std::vector<std::uint32_t> Liste;
+    };
+    std::vector<TEntree> Entrees;
+    std::uint64_t Generation = 1;
+    TListes Autres;
+  };
 
   void** Cellule(const char* nom);
+  void ViderRelationsDerivees();
   void* Table(void** cellule) const { return cellule != nullptr ? *cellule : nullptr; }
 
   TNetBase* BaseSource;
@@ -113,8 +134,10 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
 
   TDerivees DeriveesCours, DeriveesRelations, DeriveesParties, DeriveesGroupes, DeriveesSalles, DeriveesRessources;
   std::vector<std::uint32_t> Tous;
-  TListes Fils, ParCours, Parties, Liees, Salles;
-  TListesParGenre ParRessource, GroupesDe;
+  TListes Parties, Liees, Salles;
+  TListesParNumero Fils, ParCours;
+  std::array<TListesParNumero, NombreGenresMoteur> ParRessource;
+  TListesParGenre AutresParRessource, GroupesDe;
   std::map<std::uint32_t, std::vector<TGenreNumeroMoteur>> Composantes;
   std::map<std::uint32_t, std::uint32_t> Classe, GroupeSalle;
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Simultanes;
