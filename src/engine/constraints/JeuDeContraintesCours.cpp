@@ -589,6 +589,7 @@ bool TJeuDeContraintesCours::GenantExclu(const TCoursMoteur& h, TMotSemaines sem
 void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
                                                bool avecGroupeDeSalles) {
   Genants.clear();
+  Rassembles.clear();
   ContexteCours().ListeGenantsLus = {};
   std::uint8_t liens = LiensMembres;
   if (!avecGroupeDeSalles && genre != GenreMoteurSalle) liens |= LiensClasse;
@@ -610,10 +611,21 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       if (FilsIgnore(h) || GenantExclu(h, semaines) ||
           (PereParParties(h) && RessourceTenueParUnFils(Source, h.Numero, rel.Genre, rel.Ressource)))
         continue;
-      jeuAjouterTrie(Genants, r);
+      Rassembles.push_back({r, rel, h});
     }
     return false;
   });
+  // In relation order, each relation once, with what was read (a relation met twice was read
+  // twice alike; the sort takes no buffer).
+  std::ranges::sort(Rassembles, {}, &TGenantRassemble::Numero);
+  TContexteContraintesCours& ctx = ContexteCours();
+  ctx.GenantsLus.clear();
+  for (const TGenantRassemble& g : Rassembles) {
+    if (!Genants.empty() && Genants.back() == g.Numero) continue;
+    Genants.push_back(g.Numero);
+    ctx.GenantsLus.push_back({g.Relation, g.Cours, true, true});
+  }
+  ctx.ListeGenantsLus = Genants;
 }
 
 void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
@@ -622,13 +634,19 @@ void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
   const bool garder = (ctx.Indicateurs & (AvecDiagnostics | GarderDomainesGenants)) != 0 ||
                       ctx.CoursEvalue.Parente == ParentePere;
   const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
-  // What is read here is kept for the resource's rules.
-  ctx.GenantsLus.resize(Genants.size());
-  ctx.ListeGenantsLus = Genants;
+  // The hindering courses as the gathering read them, kept for the resource's rules (read here
+  // when the list comes from elsewhere).
+  if (ctx.GenantsLusDe(Genants).empty()) {
+    ctx.GenantsLus.resize(Genants.size());
+    for (std::size_t i = 0; i < Genants.size(); ++i) {
+      TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
+      lu.RelationLue = Source.LireRelation(Genants[i], lu.Relation);
+      lu.CoursLu = lu.RelationLue && Source.LireCours(lu.Relation.Cours, lu.Cours);
+    }
+    ctx.ListeGenantsLus = Genants;
+  }
   for (std::size_t i = 0; i < Genants.size(); ++i) {
-    TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
-    lu.RelationLue = Source.LireRelation(Genants[i], lu.Relation);
-    lu.CoursLu = lu.RelationLue && Source.LireCours(lu.Relation.Cours, lu.Cours);
+    const TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
     if (!lu.CoursLu) continue;
     const TRelationMoteur& rel = lu.Relation;
     const TCoursMoteur& h = lu.Cours;
