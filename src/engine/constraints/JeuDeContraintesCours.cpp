@@ -595,9 +595,10 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   if (!avecGroupeDeSalles && genre != GenreMoteurSalle) liens |= LiensClasse;
   ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
     if (lie.Genre == GenreMoteurGroupe) return false;
-    for (std::uint32_t r : Source.RelationsDeRessource(lie.Genre, lie.Numero)) {
-      TRelationMoteur rel;
-      if (!Source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0) continue;
+    for (const ISourceCours::TRelationLue& lue : Source.RelationsLuesDeRessource(lie.Genre, lie.Numero, RelationsLues)) {
+      const std::uint32_t r = lue.Numero;
+      const TRelationMoteur& rel = lue.Relation;
+      if (!lue.Lue || (rel.Domaine & semaines) == 0) continue;
       TCoursMoteur h;
       if (!Source.LireCours(rel.Cours, h)) continue;
       if (EstParSemaine) {

@@ -201,6 +201,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     TCoursMoteur Cours;
   };
   std::vector<TGenantRassemble> Rassembles;
+  std::vector<ISourceCours::TRelationLue> RelationsLues;  // the readings' buffer of a source that keeps none
   std::shared_ptr<TMasqueCours> Masque;
   std::shared_ptr<std::vector<std::uint32_t>> IgnorePrive;
 };

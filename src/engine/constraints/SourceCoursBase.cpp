@@ -130,26 +130,6 @@ bool TSourceCoursBase::ExisteCours(std::uint32_t cours) {
   return t != nullptr && cours != 0 && TypeQo::Existe(t, cours);
 }
 
-std::pair<std::vector<std::uint32_t>*, bool> TSourceCoursBase::TListesParNumero::Obtenir(std::uint32_t numero) {
-  if (numero >= Portee) {
-    auto [it, nouveau] = Autres.try_emplace(numero);
-    return {&it->second, nouveau};
-  }
-  if (numero >= Entrees.size()) Entrees.resize(std::size_t{numero} + 1);
-  TEntree& e = Entrees[numero];
-  const bool nouveau = e.Generation != Generation;
-  if (nouveau) {
-    e.Generation = Generation;
-    e.Liste.clear();
-  }
-  return {&e.Liste, nouveau};
-}
-
-void TSourceCoursBase::TListesParNumero::clear() {
-  ++Generation;
-  Autres.clear();
-}
-
 std::span<const std::uint32_t> TSourceCoursBase::CoursFils(std::uint32_t pere) {
   if (!DeriveesCours.AJour()) {
     Tous.clear();
@@ -209,6 +189,7 @@ bool TSourceCoursBase::LireRelation(std::uint32_t relation, TRelationMoteur& lue
 void TSourceCoursBase::ViderRelationsDerivees() {
   ParCours.clear();
   for (TListesParNumero& l : ParRessource) l.clear();
+  for (TListesParNumeroDe<TRelationLue>& l : RelationsLues) l.clear();
   AutresParRessource.clear();
 }
 
@@ -229,6 +210,22 @@ std::span<const std::uint32_t> TSourceCoursBase::RelationsDeRessource(std::uint8
   auto [liste, nouveau] = ParRessource[genre].Obtenir(ressource);
   if (nouveau) *liste = TRelationCoursRessource::RelationsDeRessource(BaseSource, genre, ressource);
   return *liste;
+}
+
+std::span<const ISourceCours::TRelationLue> TSourceCoursBase::RelationsLuesDeRessource(std::uint8_t genre,
+                                                                                      std::uint32_t ressource,
+                                                                                      std::vector<TRelationLue>& tampon) {
+  if (genre >= NombreGenresMoteur) return ISourceCours::RelationsLuesDeRessource(genre, ressource, tampon);
+  // The relations first: a change of their table empties the readings with them.
+  const std::span<const std::uint32_t> relations = RelationsDeRessource(genre, ressource);
+  auto [lues, nouveau] = RelationsLues[genre].Obtenir(ressource);
+  if (nouveau)
+    for (const std::uint32_t r : relations) {
+      TRelationLue& l = lues->emplace_back();
+      l.Numero = r;
+      l.Lue = LireRelation(r, l.Relation);
+    }
+  return *lues;
 }
 
 // ---- Resources.
