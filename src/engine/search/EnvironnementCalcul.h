@@ -101,10 +101,10 @@ void ParcourirCoursIndex0(TNetBase* base, const std::function<void(std::uint32_t
 void ParcourirCoursEnPlaceDe(TNetBase* base, void (*visite)(void*, std::uint32_t, const TypeCours&), void* donnees);
 template <typename Visite>
 void ParcourirCoursEnPlace(TNetBase* base, Visite&& visite) {
+  using TVisite = std::remove_reference_t<Visite>;
   ParcourirCoursEnPlaceDe(
-      base,
-      [](void* d, std::uint32_t n, const TypeCours& c) { (*static_cast<std::remove_reference_t<Visite>*>(d))(n, c); },
-      &visite);
+      base, [](void* d, std::uint32_t n, const TypeCours& c) { (*static_cast<TVisite*>(d))(n, c); },
+      const_cast<void*>(static_cast<const void*>(&visite)));
 }
 // Writes a course record's working fields straight into the table (neither journaled nor
 // published; undone with a transaction rolled back).
