@@ -140,6 +140,24 @@ class TContexteContraintesCours : public TContexteContraintes {
   // The hindering course and relation being applied by an indirect rule.
   TCoursMoteur CoursGenant;
   TRelationMoteur RelationGenante;
+  // The hindering courses of the resource being evaluated, read once for all its rules (the
+  // base does not change while a resource's rules run): the list they were read for and, entry
+  // by entry, what its relation and course read gave.
+  struct TGenantLu {
+    TRelationMoteur Relation;
+    TCoursMoteur Cours;
+    bool RelationLue = false;
+    bool CoursLu = false;
+  };
+  // The entries read for the list, or none when they were read for another one.
+  std::span<const TGenantLu> GenantsLusDe(std::span<const std::uint32_t> genants) const {
+    if (genants.data() != ListeGenantsLus.data() || genants.size() != ListeGenantsLus.size() ||
+        GenantsLus.size() != genants.size())
+      return {};
+    return GenantsLus;
+  }
+  std::span<const std::uint32_t> ListeGenantsLus;
+  std::vector<TGenantLu> GenantsLus;
   // The evaluated course as read at the start of the evaluation.
   TCoursMoteur CoursEvalue;
 

@@ -36,6 +36,9 @@ struct TOptionsDebug {
   // The automatic placement tries again every free-place move it would skip because nothing it
   // reads changed since it last moved nothing, and counts those that move a course.
   bool VerifierLecturesGardees = false;
+  // The rules of a resource read again each hindering course that its evaluation read once for
+  // all of them, and count those found different (TEtatEvaluation::GenantsLusDifferents).
+  bool VerifierGenantsLus = false;
 };
 
 // The engine's counters read by the constraints.
@@ -60,6 +63,10 @@ struct TEtatEvaluation {
   TContexteContraintesCours* ContexteEnregistrement = nullptr;  // not owned, set while recording
   TCompteursMoteur Compteurs;
   TOptionsDebug OptionsDebug;
+  // Under VerifierGenantsLus: the hindering courses read again by the rules, and those whose
+  // relation or course was not what the evaluation had read for them.
+  std::uint64_t GenantsLusVerifies = 0;
+  std::uint64_t GenantsLusDifferents = 0;
 };
 
 // Puts a value in a cell for a scope and gives the former value back when the scope ends,

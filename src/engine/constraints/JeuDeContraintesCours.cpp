@@ -157,9 +157,29 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
       C.Terminer(V, S);
     }
   } fin{*this, valeurs, semaines, sansDomaines};
-  for (std::uint32_t numero : genants) {
-    if (!source.LireRelation(numero, ctx.RelationGenante)) continue;
-    if (!source.LireCours(ctx.RelationGenante.Cours, ctx.CoursGenant)) continue;
+  const std::span<const TContexteContraintesCours::TGenantLu> lus = ctx.GenantsLusDe(genants);
+  const bool verifier = !lus.empty() && ctx.Etat().OptionsDebug.VerifierGenantsLus;
+  for (std::size_t i = 0; i < genants.size(); ++i) {
+    if (verifier) {
+      TContexteContraintesCours::TGenantLu relu;
+      relu.RelationLue = source.LireRelation(genants[i], relu.Relation);
+      relu.CoursLu = relu.RelationLue && source.LireCours(relu.Relation.Cours, relu.Cours);
+      const TContexteContraintesCours::TGenantLu& lu = lus[i];
+      const bool egal = relu.RelationLue == lu.RelationLue && relu.CoursLu == lu.CoursLu &&
+                        (!lu.RelationLue || relu.Relation == lu.Relation) && (!lu.CoursLu || relu.Cours == lu.Cours);
+      ++ctx.Etat().GenantsLusVerifies;
+      if (!egal) ++ctx.Etat().GenantsLusDifferents;
+    }
+    if (!lus.empty()) {
+      const TContexteContraintesCours::TGenantLu& lu = lus[i];
+      if (!lu.RelationLue) continue;
+      ctx.RelationGenante = lu.Relation;
+      ctx.CoursGenant = lu.Cours;
+      if (!lu.CoursLu) continue;
+    } else {
+      if (!source.LireRelation(genants[i], ctx.RelationGenante)) continue;
+      if (!source.LireCours(ctx.RelationGenante.Cours, ctx.CoursGenant)) continue;
+    }
     ctx.ChercherDomaineGenant(ctx.CoursGenant, ctx.RelationGenante);
     const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
     if (commun == 0) continue;
@@ -286,6 +306,7 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
       c.CapacitesSalles.clear();
       c.AvecCapacitesSalles = false;
       c.Masque.reset();
+      c.ListeGenantsLus = {};
       Jeu.ValeursEnCours = nullptr;
       if (Jeu.Evaluation != nullptr) {
         Jeu.Evaluation->Terminer();
@@ -568,13 +589,16 @@ bool TJeuDeContraintesCours::GenantExclu(const TCoursMoteur& h, TMotSemaines sem
 void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
                                                bool avecGroupeDeSalles) {
   Genants.clear();
+  Rassembles.clear();
+  ContexteCours().ListeGenantsLus = {};
   std::uint8_t liens = LiensMembres;
   if (!avecGroupeDeSalles && genre != GenreMoteurSalle) liens |= LiensClasse;
   ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
     if (lie.Genre == GenreMoteurGroupe) return false;
-    for (std::uint32_t r : Source.RelationsDeRessource(lie.Genre, lie.Numero)) {
-      TRelationMoteur rel;
-      if (!Source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0) continue;
+    for (const ISourceCours::TRelationLue& lue : Source.RelationsLuesDeRessource(lie.Genre, lie.Numero, RelationsLues)) {
+      const std::uint32_t r = lue.Numero;
+      const TRelationMoteur& rel = lue.Relation;
+      if (!lue.Lue || (rel.Domaine & semaines) == 0) continue;
       TCoursMoteur h;
       if (!Source.LireCours(rel.Cours, h)) continue;
       if (EstParSemaine) {
@@ -588,10 +612,21 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       if (FilsIgnore(h) || GenantExclu(h, semaines) ||
           (PereParParties(h) && RessourceTenueParUnFils(Source, h.Numero, rel.Genre, rel.Ressource)))
         continue;
-      jeuAjouterTrie(Genants, r);
+      Rassembles.push_back({r, rel, h});
     }
     return false;
   });
+  // In relation order, each relation once, with what was read (a relation met twice was read
+  // twice alike; the sort takes no buffer).
+  std::ranges::sort(Rassembles, {}, &TGenantRassemble::Numero);
+  TContexteContraintesCours& ctx = ContexteCours();
+  ctx.GenantsLus.clear();
+  for (const TGenantRassemble& g : Rassembles) {
+    if (!Genants.empty() && Genants.back() == g.Numero) continue;
+    Genants.push_back(g.Numero);
+    ctx.GenantsLus.push_back({g.Relation, g.Cours, true, true});
+  }
+  ctx.ListeGenantsLus = Genants;
 }
 
 void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
@@ -600,10 +635,22 @@ void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
   const bool garder = (ctx.Indicateurs & (AvecDiagnostics | GarderDomainesGenants)) != 0 ||
                       ctx.CoursEvalue.Parente == ParentePere;
   const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
-  for (std::uint32_t r : Genants) {
-    TRelationMoteur rel;
-    TCoursMoteur h;
-    if (!Source.LireRelation(r, rel) || !Source.LireCours(rel.Cours, h)) continue;
+  // The hindering courses as the gathering read them, kept for the resource's rules (read here
+  // when the list comes from elsewhere).
+  if (ctx.GenantsLusDe(Genants).empty()) {
+    ctx.GenantsLus.resize(Genants.size());
+    for (std::size_t i = 0; i < Genants.size(); ++i) {
+      TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
+      lu.RelationLue = Source.LireRelation(Genants[i], lu.Relation);
+      lu.CoursLu = lu.RelationLue && Source.LireCours(lu.Relation.Cours, lu.Cours);
+    }
+    ctx.ListeGenantsLus = Genants;
+  }
+  for (std::size_t i = 0; i < Genants.size(); ++i) {
+    const TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
+    if (!lu.CoursLu) continue;
+    const TRelationMoteur& rel = lu.Relation;
+    const TCoursMoteur& h = lu.Cours;
     const TMotSemaines commun = semaines & ctx.SemainesCours(h);
     if (Evaluation != nullptr && ctx.GenreRessource != GenreMoteurGroupe && ctx.GenreRessource != GenreMoteurSalle) {
       const std::uint32_t place = ctx.PlaceCours(h);

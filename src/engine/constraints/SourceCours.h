@@ -6,6 +6,7 @@
 // tests and benchmarks a hand-built or generated school.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/constraints/SemainesMoteur.h"
 
@@ -56,6 +57,7 @@ struct TCoursMoteur {
   TMotSemaines DomaineCours = 0;
   TMotSemaines DomainePotentiel = 0;
   bool EstPlace() const { return Etat >= EtatImpose && Etat <= EtatPose; }
+  bool operator==(const TCoursMoteur&) const = default;
 };
 
 // A course-resource relation.
@@ -66,6 +68,7 @@ struct TRelationMoteur {
   std::uint32_t Ressource = 0;
   TMotSemaines Domaine = 0;
   std::uint32_t Matiere = 0;
+  bool operator==(const TRelationMoteur&) const = default;
 };
 
 struct TGenreNumeroMoteur {
@@ -93,6 +96,25 @@ class ISourceCours {
   virtual bool LireRelation(std::uint32_t relation, TRelationMoteur& lue) = 0;
   virtual std::span<const std::uint32_t> RelationsDuCours(std::uint32_t cours) = 0;
   virtual std::span<const std::uint32_t> RelationsDeRessource(std::uint8_t genre, std::uint32_t ressource) = 0;
+  // A relation of a resource with what LireRelation gives of it.
+  struct TRelationLue {
+    std::uint32_t Numero = 0;
+    bool Lue = false;
+    TRelationMoteur Relation;
+  };
+  // The resource's relations in the order of RelationsDeRessource, each with its reading: by
+  // default read into the buffer given; a source may hand out readings it keeps while the
+  // relations are unchanged.
+  virtual std::span<const TRelationLue> RelationsLuesDeRessource(std::uint8_t genre, std::uint32_t ressource,
+                                                                 std::vector<TRelationLue>& tampon) {
+    tampon.clear();
+    for (const std::uint32_t r : RelationsDeRessource(genre, ressource)) {
+      TRelationLue& l = tampon.emplace_back();
+      l.Numero = r;
+      l.Lue = LireRelation(r, l.Relation);
+    }
+    return tampon;
+  }
 
   // Resources.
   virtual bool ExisteRessource(std::uint8_t genre, std::uint32_t ressource) = 0;

@@ -135,12 +135,12 @@ std::span<const std::uint32_t> TSourceCoursBase::CoursFils(std::uint32_t pere) {
     Tous.clear();
     Fils.clear();
   }
-  auto [it, nouveau] = Fils.try_emplace(pere);
+  auto [liste, nouveau] = Fils.Obtenir(pere);
   if (nouveau && pere != 0) {
-    it->second = TCours::GetCoursFils(BaseSource, pere);
-    std::ranges::sort(it->second);
+    *liste = TCours::GetCoursFils(BaseSource, pere);
+    std::ranges::sort(*liste);
   }
-  return it->second;
+  return *liste;
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::TousLesCours() {
@@ -186,24 +186,46 @@ bool TSourceCoursBase::LireRelation(std::uint32_t relation, TRelationMoteur& lue
   return true;
 }
 
+void TSourceCoursBase::ViderRelationsDerivees() {
+  ParCours.clear();
+  for (TListesParNumero& l : ParRessource) l.clear();
+  for (TListesParNumeroDe<TRelationLue>& l : RelationsLues) l.clear();
+  AutresParRessource.clear();
+}
+
 std::span<const std::uint32_t> TSourceCoursBase::RelationsDuCours(std::uint32_t cours) {
-  if (!DeriveesRelations.AJour()) {
-    ParCours.clear();
-    ParRessource.clear();
-  }
-  auto [it, nouveau] = ParCours.try_emplace(cours);
-  if (nouveau) it->second = TRelationCoursRessource::RelationsDuCours(BaseSource, cours);
-  return it->second;
+  if (!DeriveesRelations.AJour()) ViderRelationsDerivees();
+  auto [liste, nouveau] = ParCours.Obtenir(cours);
+  if (nouveau) *liste = TRelationCoursRessource::RelationsDuCours(BaseSource, cours);
+  return *liste;
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::RelationsDeRessource(std::uint8_t genre, std::uint32_t ressource) {
-  if (!DeriveesRelations.AJour()) {
-    ParCours.clear();
-    ParRessource.clear();
+  if (!DeriveesRelations.AJour()) ViderRelationsDerivees();
+  if (genre >= NombreGenresMoteur) {
+    auto [it, nouveau] = AutresParRessource.try_emplace(std::pair(genre, ressource));
+    if (nouveau) it->second = TRelationCoursRessource::RelationsDeRessource(BaseSource, genre, ressource);
+    return it->second;
   }
-  auto [it, nouveau] = ParRessource.try_emplace(std::pair(genre, ressource));
-  if (nouveau) it->second = TRelationCoursRessource::RelationsDeRessource(BaseSource, genre, ressource);
-  return it->second;
+  auto [liste, nouveau] = ParRessource[genre].Obtenir(ressource);
+  if (nouveau) *liste = TRelationCoursRessource::RelationsDeRessource(BaseSource, genre, ressource);
+  return *liste;
+}
+
+std::span<const ISourceCours::TRelationLue> TSourceCoursBase::RelationsLuesDeRessource(std::uint8_t genre,
+                                                                                      std::uint32_t ressource,
+                                                                                      std::vector<TRelationLue>& tampon) {
+  if (genre >= NombreGenresMoteur) return ISourceCours::RelationsLuesDeRessource(genre, ressource, tampon);
+  // The relations first: a change of their table empties the readings with them.
+  const std::span<const std::uint32_t> relations = RelationsDeRessource(genre, ressource);
+  auto [lues, nouveau] = RelationsLues[genre].Obtenir(ressource);
+  if (nouveau)
+    for (const std::uint32_t r : relations) {
+      TRelationLue& l = lues->emplace_back();
+      l.Numero = r;
+      l.Lue = LireRelation(r, l.Relation);
+    }
+  return *lues;
 }
 
 // ---- Resources.

@@ -65,6 +65,8 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   bool LireRelation(std::uint32_t relation, TRelationMoteur& lue) override;
   std::span<const std::uint32_t> RelationsDuCours(std::uint32_t cours) override;
   std::span<const std::uint32_t> RelationsDeRessource(std::uint8_t genre, std::uint32_t ressource) override;
+  std::span<const TRelationLue> RelationsLuesDeRessource(std::uint8_t genre, std::uint32_t ressource,
+                                                         std::vector<TRelationLue>& tampon) override;
   bool ExisteRessource(std::uint8_t genre, std::uint32_t ressource) override;
   std::span<const std::uint32_t> RessourcesDuGenre(std::uint8_t genre) override;
   std::uint32_t NombreSimultane(std::uint8_t genre, std::uint32_t ressource) override;
@@ -99,8 +101,47 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   using TListes = std::unordered_map<std::uint32_t, std::vector<std::uint32_t>>;
   using TListesParGenre =
       std::unordered_map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>, THacheGenreNumero>;
+  // The lists most read (a course's relations and children, a resource's relations), held at
+  // their record number, each marked with the generation of the tables it was derived from:
+  // emptying is a new generation, and a list of an older one is derived again at its next read.
+  // A number beyond the table's reach goes to the hashed lists.
+  template <typename Element>
+  class TListesParNumeroDe {
+   public:
+    static constexpr std::uint32_t Portee = 1u << 22;
+    // The number's list, and whether it is to be derived.
+    std::pair<std::vector<Element>*, bool> Obtenir(std::uint32_t numero) {
+      if (numero >= Portee) {
+        auto [it, nouveau] = Autres.try_emplace(numero);
+        return {&it->second, nouveau};
+      }
+      if (numero >= Entrees.size()) Entrees.resize(std::size_t{numero} + 1);
+      TEntree& e = Entrees[numero];
+      const bool nouveau = e.Generation != Generation;
+      if (nouveau) {
+        e.Generation = Generation;
+        e.Liste.clear();
+      }
+      return {&e.Liste, nouveau};
+    }
+    void clear() {
+      ++Generation;
+      Autres.clear();
+    }
+
+   private:
+    struct TEntree {
+      std::uint64_t Generation = 0;
+      std::vector<Element> Liste;
+    };
+    std::vector<TEntree> Entrees;
+    std::uint64_t Generation = 1;
+    std::unordered_map<std::uint32_t, std::vector<Element>> Autres;
+  };
+  using TListesParNumero = TListesParNumeroDe<std::uint32_t>;
 
   void** Cellule(const char* nom);
+  void ViderRelationsDerivees();
   void* Table(void** cellule) const { return cellule != nullptr ? *cellule : nullptr; }
 
   TNetBase* BaseSource;
@@ -113,8 +154,12 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
 
   TDerivees DeriveesCours, DeriveesRelations, DeriveesParties, DeriveesGroupes, DeriveesSalles, DeriveesRessources;
   std::vector<std::uint32_t> Tous;
-  TListes Fils, ParCours, Parties, Liees, Salles;
-  TListesParGenre ParRessource, GroupesDe;
+  TListes Parties, Liees, Salles;
+  TListesParNumero Fils, ParCours;
+  std::array<TListesParNumero, NombreGenresMoteur> ParRessource;
+  // A resource's relations with their readings, derived with its relations.
+  std::array<TListesParNumeroDe<TRelationLue>, NombreGenresMoteur> RelationsLues;
+  TListesParGenre AutresParRessource, GroupesDe;
   std::map<std::uint32_t, std::vector<TGenreNumeroMoteur>> Composantes;
   std::map<std::uint32_t, std::uint32_t> Classe, GroupeSalle;
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Simultanes;

@@ -157,12 +157,17 @@ TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cou
     ++resultat.Ressources;
     if (r.Genre != GenreMoteurClasse && r.Genre != GenreMoteurPartie) continue;
     const std::uint32_t classe = r.Genre == GenreMoteurClasse ? r.Ressource : source.ClasseDePartie(r.Ressource);
+    // The class's subject constraints: where none names the course's subject, no related
+    // course counts and the class adds no neighbour.
+    ISourceMatieresMoteur* matieres = EvaluationBase->Services().Matieres;
+    if (matieres == nullptr) continue;
+    const std::span<const TContrainteMatiereMoteur> contraintes = matieres->ContraintesDeClasse(classe);
+    if (std::none_of(contraintes.begin(), contraintes.end(), [&](const TContrainteMatiereMoteur& k) {
+          return k.Matiere1 == c.Matiere || k.Matiere2 == c.Matiere;
+        }))
+      continue;
     std::uint32_t voisins = 0;
     Vus.clear();
-    // The class's subject constraints, read once for its related courses.
-    ISourceMatieresMoteur* matieres = EvaluationBase->Services().Matieres;
-    std::span<const TContrainteMatiereMoteur> contraintes;
-    bool contraintesLues = false;
     ParcourirRessourcesLiees(source, r.Genre, r.Ressource, LiensMembres | LiensClasse | LiensGroupes,
                              [&](const TRessourceLiee& l) {
                                if (l.Genre >= NombreGenresMoteur) return false;
@@ -178,9 +183,6 @@ TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cou
                                    continue;
                                  if (c.Parente == ParenteFils && m.Parente == ParenteFils && m.CoursPere == c.CoursPere)
                                    continue;
-                                 if (!contraintesLues && matieres != nullptr)
-                                   contraintes = matieres->ContraintesDeClasse(classe);
-                                 contraintesLues = true;
                                  const std::uint8_t genre = evaluationGenreContrainte(contraintes, c.Matiere, m.Matiere);
                                  if (genre == 6) continue;
                                  voisins += genre == 2 ? 2 : (genre == 3 ? 0 : 1);

@@ -189,6 +189,18 @@ void ParcourirCoursIndex0(TNetBase* base, const std::function<void(std::uint32_t
   }
 }
 
+void ParcourirCoursEnPlaceDe(TNetBase* base, void (*visite)(void*, std::uint32_t, const TypeCours&), void* donnees) {
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  if (table == nullptr || table->Curseur() == nullptr) return;
+  const void* t = table->Curseur();
+  const std::uint32_t nombre = TypeQo::NombreArticles(t);
+  for (std::uint32_t p = 1; p <= nombre; ++p) {
+    const std::uint32_t n = TypeQo::ArticleALaPosition(t, p, 0);
+    const auto* c = n != 0 ? static_cast<const TypeCours*>(TypeQo::ArticleEnPlace(t, n)) : nullptr;
+    if (c != nullptr) visite(donnees, n, *c);
+  }
+}
+
 void EcrireChampsTravailCours(TNetBase* base, std::uint32_t cours, const TypeCours& article) {
   TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
   if (table == nullptr || table->Curseur() == nullptr) return;

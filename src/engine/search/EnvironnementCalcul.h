@@ -7,6 +7,7 @@
 // destructor puts them back in the reverse order.
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/constraints/SemainesMoteur.h"
@@ -95,6 +96,16 @@ void ReunirCours(std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>
 
 // Visits the courses in the order of the course table's index 0.
 void ParcourirCoursIndex0(TNetBase* base, const std::function<void(std::uint32_t, const TypeCours&)>& visite);
+// The same walk for a reader: each record read where the table holds it, without a copy. The
+// visit must not change the course table.
+void ParcourirCoursEnPlaceDe(TNetBase* base, void (*visite)(void*, std::uint32_t, const TypeCours&), void* donnees);
+template <typename Visite>
+void ParcourirCoursEnPlace(TNetBase* base, Visite&& visite) {
+  using TVisite = std::remove_reference_t<Visite>;
+  ParcourirCoursEnPlaceDe(
+      base, [](void* d, std::uint32_t n, const TypeCours& c) { (*static_cast<TVisite*>(d))(n, c); },
+      const_cast<void*>(static_cast<const void*>(&visite)));
+}
 // Writes a course record's working fields straight into the table (neither journaled nor
 // published; undone with a transaction rolled back).
 void EcrireChampsTravailCours(TNetBase* base, std::uint32_t cours, const TypeCours& article);

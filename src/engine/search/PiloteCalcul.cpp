@@ -86,11 +86,19 @@ bool TPiloteCalcul::Interrompu() const { return EstInterrompu(Suivi); }
 
 std::vector<std::uint32_t> TPiloteCalcul::CoursDansLEtat(std::uint8_t etat) {
   std::vector<std::uint32_t> cours;
-  ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours& c) {
+  ParcourirCoursEnPlace(Base, [&](std::uint32_t n, const TypeCours& c) {
     if (CoursEligible(c) && c.Etat == etat) cours.push_back(n);
   });
   std::sort(cours.begin(), cours.end());
   return cours;
+}
+
+std::uint32_t TPiloteCalcul::NombreCoursDansLEtat(std::uint8_t etat) {
+  std::uint32_t nombre = 0;
+  ParcourirCoursEnPlace(Base, [&](std::uint32_t, const TypeCours& c) {
+    if (CoursEligible(c) && c.Etat == etat) ++nombre;
+  });
+  return nombre;
 }
 
 TMotSemaines TPiloteCalcul::SemainesDuCours(std::uint32_t cours) {
@@ -101,13 +109,12 @@ TMotSemaines TPiloteCalcul::SemainesDuCours(std::uint32_t cours) {
 }
 
 std::int32_t TPiloteCalcul::Evaluation(std::uint32_t cours) const {
-  const auto it = Evaluations.find(cours);
-  return it != Evaluations.end() ? it->second : 0;
+  return cours < Evaluations.size() ? Evaluations[cours] : 0;
 }
 
 void TPiloteCalcul::RemettreEchecsANonPlaces() {
   std::vector<std::uint32_t> echecs;
-  ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours& c) {
+  ParcourirCoursEnPlace(Base, [&](std::uint32_t n, const TypeCours& c) {
     if (c.DansDomaine != 0 && c.Etat == EC_EnEchec) echecs.push_back(n);
   });
   if (echecs.empty()) return;
@@ -116,7 +123,7 @@ void TPiloteCalcul::RemettreEchecsANonPlaces() {
 }
 
 void TPiloteCalcul::InitialiserSeuils() {
-  const auto n = static_cast<std::uint32_t>(CoursDansLEtat(EC_NonPlace).size());
+  const std::uint32_t n = NombreCoursDansLEtat(EC_NonPlace);
   SeuilsRun.Seuil1 = n >= 100 ? n / 2 : 50;
   SeuilsRun.Seuil2 = n >= 200 ? n / 4 : 50;
   if (SeuilsRun.Seuil2 == SeuilsRun.Seuil1) SeuilsRun.Seuil2 = 0;
@@ -128,7 +135,7 @@ void TPiloteCalcul::MettreAJourSeuils() {
     if (OptionDebug()) AfficherMessageMoteur(Contexte, "MAJLimites et optimisation non faite !");
     return;
   }
-  const auto n = static_cast<std::uint32_t>(CoursDansLEtat(EC_NonPlace).size());
+  const std::uint32_t n = NombreCoursDansLEtat(EC_NonPlace);
   if (n < SeuilsRun.Seuil1) {
     SeuilsRun.Declenche = true;
     SeuilsRun.Seuil1 = 0;
@@ -144,7 +151,7 @@ std::uint32_t TPiloteCalcul::IntervalleDeReevaluation() const {
     plafond = evaluation->Etat().OptionsDebug.DelaiMaxReevaluation;
   std::uint32_t intervalle = piloteIntervalleMinimum;
   if (intervalle >= plafond) return intervalle;
-  ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours& c) {
+  ParcourirCoursEnPlace(Base, [&](std::uint32_t n, const TypeCours& c) {
     if (intervalle >= plafond) return;
     if (c.StatutCours == SC_EnseignementNormal && c.Parente != PC_CoursFils && c.DansDomaine != 0 &&
         Evaluation(n) <= 0)
@@ -163,6 +170,7 @@ void TPiloteCalcul::EvaluerListe(std::vector<std::uint32_t> liste) {
     liste.pop_back();
     TypeEvaluationCours resultat;
     evaluateur.EvaluerCoursAvecRecherche(cours, SemainesDuCours(cours), resultat);
+    if (cours >= Evaluations.size()) Evaluations.resize(std::size_t{cours} + 1, 0);
     Evaluations[cours] = resultat.Note;
     TraiterMessagesMoteur(moteur);
   }
@@ -220,7 +228,7 @@ std::vector<std::uint32_t> TPiloteCalcul::CoursNonPlacesLies(const std::vector<s
 std::uint32_t TPiloteCalcul::CoursLeMoinsEvalue() {
   std::uint32_t meilleur = 0;
   std::int32_t valeur = 0;
-  ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours& c) {
+  ParcourirCoursEnPlace(Base, [&](std::uint32_t n, const TypeCours& c) {
     if (!CoursEligible(c) || c.Etat != EC_NonPlace) return;
     const std::int32_t v = Evaluation(n);
     if (meilleur == 0 || v < valeur || (v == valeur && n < meilleur)) {
@@ -257,7 +265,7 @@ void TPiloteCalcul::AmeliorerPlacesLibres(std::uint8_t options) {
     passeAvecDeplacement = false;
     piloteAfficherReste(Suivi, 0);
     std::vector<std::uint32_t> ordre;
-    ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours&) { ordre.push_back(n); });
+    ParcourirCoursEnPlace(Base, [&](std::uint32_t n, const TypeCours&) { ordre.push_back(n); });
     for (const std::uint32_t cours : ordre) {
       if (Interrompu()) break;
       TypeCours c;
@@ -313,7 +321,7 @@ void TPiloteCalcul::PlacerCoursAutomatiquement(ISuiviCalculPlacement* suivi, std
   SignalerPhase(Suivi, piloteUnCours, true);
   std::vector<std::uint32_t> deplaces;
   std::vector<std::uint32_t> marques;
-  ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours& c) {
+  ParcourirCoursEnPlace(Base, [&](std::uint32_t n, const TypeCours& c) {
     if (c.Parente != PC_CoursFils && (c.DrapeauxDeplacement & BitMarqueCalcul) != 0) marques.push_back(n);
   });
   std::sort(marques.begin(), marques.end());
@@ -440,7 +448,7 @@ void RestaurerExtraction(TNetBase* base, const std::vector<std::uint32_t>& ensem
 
 void CompterEtatsCours(TNetBase* base, TCompteursEtatsCours& compteurs) {
   compteurs = {};
-  ParcourirCoursIndex0(base, [&](std::uint32_t, const TypeCours& c) {
+  ParcourirCoursEnPlace(base, [&](std::uint32_t, const TypeCours& c) {
     if (c.StatutCours != SC_EnseignementNormal || c.Parente == PC_CoursFils || c.DansDomaine == 0 ||
         c.Etat > EC_NonPlace)
       return;

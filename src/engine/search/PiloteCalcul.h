@@ -13,7 +13,6 @@
 // cleared on the others.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -100,6 +99,7 @@ class TPiloteCalcul {
   // Eligible courses (normal status, not a child, in the extraction and the calculation
   // period) of the state, ascending.
   std::vector<std::uint32_t> CoursDansLEtat(std::uint8_t etat);
+  std::uint32_t NombreCoursDansLEtat(std::uint8_t etat);
 
   const TStatistiquesLecturesGardees& LecturesGardees() const { return Statistiques; }
 
@@ -121,7 +121,8 @@ class TPiloteCalcul {
   IProgressionPlacement* Progression = nullptr;  // the follow-up's, during a run
   IStrategiesPlacement* Strategies = nullptr;    // during a run
   TSeuilsOptimisation SeuilsRun;
-  std::map<std::uint32_t, std::int32_t> Evaluations;
+  // By course number: the last evaluation of each course (0 for a course not evaluated).
+  std::vector<std::int32_t> Evaluations;
   TMotSemaines SemainesActives = MotAnnee;
   // During a run: what the moves that moved nothing read.
   std::unique_ptr<TLecturesCours> LecturesDeplacements;

@@ -66,7 +66,7 @@ struct TComptesEchecsStrategie {
 
 TComptesEchecsStrategie strategiesComptesEchecs(TNetBase* base) {
   TComptesEchecsStrategie comptes;
-  ParcourirCoursIndex0(base, [&](std::uint32_t, const TypeCours& c) {
+  ParcourirCoursEnPlace(base, [&](std::uint32_t, const TypeCours& c) {
     if (!CoursEligible(c) || c.Etat != EC_EnEchec) return;
     ++comptes.Echecs;
     if (c.RaisonEchec != 0) ++comptes.AvecRaison;
@@ -231,7 +231,7 @@ void TStrategiesPlacement::ReinitialiserRaisonsEchec(std::uint32_t cours) {
     TypeCours c;
     if (TCours::Lire(base, cours, c)) retenir(cours, c);
   } else {
-    ParcourirCoursIndex0(base, retenir);
+    ParcourirCoursEnPlace(base, retenir);
   }
   if (liste.empty()) return;
   if (TEmploiDuTemps* facade = TEmploiDuTemps::Instance(Contexte, Numero))
@@ -317,7 +317,7 @@ bool TStrategiesPlacement::MinimiserPermanences(IMinimiseurPermanences& minimise
 
 void TStrategiesPlacement::ListerCoursEnEchec(std::vector<std::uint32_t>& liste) {
   liste.clear();
-  ParcourirCoursIndex0(Contexte.BaseExistante(Numero), [&](std::uint32_t n, const TypeCours& c) {
+  ParcourirCoursEnPlace(Contexte.BaseExistante(Numero), [&](std::uint32_t n, const TypeCours& c) {
     if (CoursEligible(c) && c.Etat == EC_EnEchec) liste.push_back(n);
   });
 }

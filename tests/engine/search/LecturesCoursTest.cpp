@@ -222,5 +222,34 @@ TEST_F(LecturesCours, UnCalculQuiRetenteLesDeplacementsEvitesAvecQuinzainesPeres
   VerifierCalculEcole(moteurBase, contexte);
 }
 
+// The rules of a resource take its hindering courses as the evaluation read them once for all
+// of them: read again at every rule of every evaluation of a whole run, each is the same, on a
+// school of plain courses and on one with fortnights, fathers and room groups.
+void VerifierGenantsLusEcole(TContexteEvaluation* moteur, TContexteApplication& contexte) {
+  TEtatEvaluation& etat = moteur->Etat();
+  etat.OptionsDebug.VerifierGenantsLus = true;
+  etat.GenantsLusVerifies = etat.GenantsLusDifferents = 0;
+  TPiloteCalcul(contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
+  EXPECT_GT(etat.GenantsLusVerifies, 1000u);
+  EXPECT_EQ(etat.GenantsLusDifferents, 0u);
+}
+
+TEST_F(LecturesCours, LesReglesDUneRessourcePrennentSesCoursGenantsTelsQuIlsSont) {
+  essai::TDescriptionEcole d = PetiteEcole();
+  d.PourcentQuinzaines = 0;
+  d.PourcentPeres = 0;
+  ASSERT_NO_FATAL_FAILURE(Construire(d));
+  VerifierGenantsLusEcole(moteurBase, contexte);
+}
+
+TEST_F(LecturesCours, LesReglesDUneRessourcePrennentSesCoursGenantsAvecQuinzainesPeresEtGroupesDeSalles) {
+  essai::TDescriptionEcole d = PetiteEcole();
+  d.PourcentQuinzaines = 30;
+  d.PourcentPeres = 10;
+  d.GroupesDeSalles = 2;
+  ASSERT_NO_FATAL_FAILURE(Construire(d));
+  VerifierGenantsLusEcole(moteurBase, contexte);
+}
+
 }  // namespace
 }  // namespace brevanor
