@@ -138,6 +138,22 @@ struct IAffichagesFichesCours {
   // for refresh.
   virtual void RafraichirGrillesZoom(std::uint8_t mode) { (void)mode; }
   virtual void ActualiserSalles() {}
+  // The course sheet's occupation check of a resource at the course's place on the weeks: the
+  // diagnostic causes it reports (none: free); the course's sort values in the course list
+  // recomputed; a resource's displays marked for refresh.
+  virtual std::uint64_t CausesOccupationRessource(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                                                  const TypeDomaineHebdomadaire& semaines) {
+    (void)genre;
+    (void)ressource;
+    (void)cours;
+    (void)semaines;
+    return 0;
+  }
+  virtual void RecalculerValeursTriCours(std::uint32_t cours) { (void)cours; }
+  virtual void RessourceAMettreAJour(std::uint8_t genre, std::uint32_t ressource) {
+    (void)genre;
+    (void)ressource;
+  }
   // --- g ---
 };
 

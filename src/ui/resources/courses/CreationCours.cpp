@@ -32,18 +32,18 @@ namespace brevanor {
 namespace {
 
 // Message kinds of the boxes.
-constexpr std::uint8_t GenreMessageAlerte = 5;
+constexpr std::uint8_t ccAlerte = 5;
 
-void montrerRefusCreation(TRefusCreationCours raison) {
+void ccMontrerRefus(TRefusCreationCours raison) {
   const TQuestionAction q = MessageCreationImpossible(raison, &TraduireOuCle);
-  AfficherMessage(true, q.Texte, q.Titre, GenreMessageAlerte, MDBOk);
+  AfficherMessage(true, q.Texte, q.Titre, ccAlerte, MDBOk);
 }
 
-bool sansRefus(const TypeRefusMultiple& refus) {
+bool ccSansRefus(const TypeRefusMultiple& refus) {
   return std::none_of(refus.begin(), refus.end(), [](const auto& r) { return r.Nombre != 0; });
 }
 
-std::uint32_t calendrierRessource(TContexteFichesCours& k, std::uint8_t genre, std::uint32_t ressource) {
+std::uint32_t ccCalendrierRessource(TContexteFichesCours& k, std::uint8_t genre, std::uint32_t ressource) {
   if (k.CalendrierRessourceFiche) return k.CalendrierRessourceFiche(genre, ressource);
   IRessourcesClasses* classes = RessourcesClasses(k.Base);
   return classes != nullptr ? classes->Calendrier(genre, ressource) : 0;
@@ -51,7 +51,7 @@ std::uint32_t calendrierRessource(TContexteFichesCours& k, std::uint8_t genre, s
 
 // The weeks the courses take: the weeks asked less the closed weeks of the calendar's rank,
 // within its periods, and within the school year unless they are the whole year.
-TypeDomaineHebdomadaire semainesCreation(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
+TypeDomaineHebdomadaire ccSemaines(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
                                          std::uint32_t calendrier) {
   TypeDomaineHebdomadaire w = semaines;
   TypeCalendrier article;
@@ -66,24 +66,24 @@ TypeDomaineHebdomadaire semainesCreation(TNetBase* base, const TypeDomaineHebdom
 }
 
 // The steps after the courses were made; false at the first refusal.
-bool completerCours(TEmploiDuTemps& edt, const TContenuFicheCours& fiche, const TRessourcesParGenre& ressources,
+bool ccCompleter(TEmploiDuTemps& edt, const TContenuFicheCours& fiche, const TRessourcesParGenre& ressources,
                     std::span<const std::uint32_t> cours, const TypeDomaineHebdomadaire& w,
                     std::optional<std::uint32_t> site, std::uint32_t ponderation) {
   const auto matiere = std::find_if(fiche.Entrees.begin(), fiche.Entrees.end(),
                                     [](const TEntreeFicheCours& e) { return e.Liste == ListeFicheMatieres; });
-  if (matiere != fiche.Entrees.end() && !sansRefus(ModifierMatiereCours(edt, cours, matiere->Ressource, matiere->Octet)))
+  if (matiere != fiche.Entrees.end() && !ccSansRefus(ModifierMatiereCours(edt, cours, matiere->Ressource, matiere->Octet)))
     return false;
-  if (!sansRefus(ModifierPonderationCours(edt, cours, ponderation, w))) return false;
-  if (!sansRefus(ModifierAvecInterClasseCours(edt, cours, fiche.AvecInterClasse, w))) return false;
-  if (!sansRefus(FractionnabiliteCours(edt, cours, fiche.Variable))) return false;
-  if (!sansRefus(ModifierAlternanceCours(edt, cours, 0, w))) return false;
-  if (site && !sansRefus(ModifierSiteCours(edt, cours, *site, w))) return false;
+  if (!ccSansRefus(ModifierPonderationCours(edt, cours, ponderation, w))) return false;
+  if (!ccSansRefus(ModifierAvecInterClasseCours(edt, cours, fiche.AvecInterClasse, w))) return false;
+  if (!ccSansRefus(FractionnabiliteCours(edt, cours, fiche.Variable))) return false;
+  if (!ccSansRefus(ModifierAlternanceCours(edt, cours, 0, w))) return false;
+  if (site && !ccSansRefus(ModifierSiteCours(edt, cours, *site, w))) return false;
   for (std::uint8_t genre : {GenreProfesseur, GenreClasse, GenrePartieDeClasse, GenreSalle}) {
     if (genre == ressources.GenrePrincipal || ressources.Listes[genre].empty()) continue;
-    if (!sansRefus(ModifierRessourcesCours(edt, cours, genre, {}, ressources.Listes[genre], w, 0))) return false;
+    if (!ccSansRefus(ModifierRessourcesCours(edt, cours, genre, {}, ressources.Listes[genre], w, 0))) return false;
   }
   if (!ressources.Listes[GenreGroupe].empty() &&
-      !sansRefus(ModifierRessourcesCours(edt, cours, GenreGroupe, {}, ressources.Listes[GenreGroupe], w,
+      !ccSansRefus(ModifierRessourcesCours(edt, cours, GenreGroupe, {}, ressources.Listes[GenreGroupe], w,
                                          ORC_SansComposantes)))
     return false;
   return true;
@@ -116,7 +116,7 @@ bool CalendrierFicheCoherent(TNetBase* base, const TContenuFicheCours& fiche, st
     if (e.Ressource == 0 || e.Liste == ListeFicheMatieres || e.Liste == ListeFicheProfesseurs ||
         e.Liste == ListeFicheSalles)
       continue;
-    const std::uint32_t c = calendrierRessource(k, GenreDeListeFicheCours(e.Liste), e.Ressource);
+    const std::uint32_t c = ccCalendrierRessource(k, GenreDeListeFicheCours(e.Liste), e.Ressource);
     if (c == 0) return false;
     if (calendrier == 0)
       calendrier = c;
@@ -148,19 +148,19 @@ bool CreerCoursSelonFiche(std::int32_t nombre, const TContenuFicheCours& fiche, 
   TContexteFichesCours& k = *ContexteFichesCours();
   crees.clear();
   if (!CalendrierFicheCoherent(k.Base, fiche, calendrier)) {
-    montrerRefusCreation(TRefusCreationCours::CalendrierIncoherent);
+    ccMontrerRefus(TRefusCreationCours::CalendrierIncoherent);
     return false;
   }
   const TRessourcesParGenre ressources = RessourcesFicheParGenre(k.Base, fiche);
   if (ressources.Listes[ressources.GenrePrincipal].empty()) {
-    montrerRefusCreation(TRefusCreationCours::SansRessource);
+    ccMontrerRefus(TRefusCreationCours::SansRessource);
     return false;
   }
   TEmploiDuTemps* edt = k.Facade;
   TNetBaseZoK* base = edt != nullptr ? edt->NetBase() : nullptr;
   if (base == nullptr) return false;
   const TPositionGardee position(TCours::Table(k.Base));
-  const TypeDomaineHebdomadaire w = semainesCreation(k.Base, semaines, calendrier);
+  const TypeDomaineHebdomadaire w = ccSemaines(k.Base, semaines, calendrier);
   const auto matiere = std::find_if(fiche.Entrees.begin(), fiche.Entrees.end(),
                                     [](const TEntreeFicheCours& e) { return e.Liste == ListeFicheMatieres; });
   const bool modifieeAvant = base->GetModifiee();
@@ -170,7 +170,7 @@ bool CreerCoursSelonFiche(std::int32_t nombre, const TContenuFicheCours& fiche, 
     crees = CreerCoursSimples(*edt, nombre, fiche.Type, w, fiche.Duree,
                               matiere != fiche.Entrees.end() ? matiere->Ressource : 0, calendrier,
                               ressources.GenrePrincipal, ressources.Listes[ressources.GenrePrincipal]);
-    if (crees.empty() || !completerCours(*edt, fiche, ressources, crees, w, site, ponderation)) {
+    if (crees.empty() || !ccCompleter(*edt, fiche, ressources, crees, w, site, ponderation)) {
       transaction.Annuler();
       if (!modifieeAvant && base->GetModifiee()) base->Session()->Fermer();
       // The courses announced as made are gone again.
@@ -183,7 +183,7 @@ bool CreerCoursSelonFiche(std::int32_t nombre, const TContenuFicheCours& fiche, 
     if (!modifieeAvant && base->GetModifiee()) base->Session()->Fermer();
     if (!crees.empty()) edt->NotifierAvant(crees, 0, ES_ApresSuppression);
     crees.clear();
-    montrerRefusCreation(TRefusCreationCours::ErreurOrdre);
+    ccMontrerRefus(TRefusCreationCours::ErreurOrdre);
     return false;
   }
   IAffichagesFichesCours& a = k.GetAffichages();

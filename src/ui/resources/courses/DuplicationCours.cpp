@@ -22,10 +22,10 @@ namespace brevanor {
 
 namespace {
 
-constexpr std::uint8_t GenreMessageQuestion = 1, GenreMessageInfo = 3;
+constexpr std::uint8_t dcQuestion = 1, dcInfo = 3;
 
 // The situation of the selection for the question.
-TSituationDuplication situationDuplication(TContexteFichesCours& k, const TTableauIndices& cours,
+TSituationDuplication dcSituation(TContexteFichesCours& k, const TTableauIndices& cours,
                                            const std::string& compteRendu) {
   TSituationDuplication s;
   s.Nombre = static_cast<std::uint32_t>(cours.GetNombreElements());
@@ -47,15 +47,15 @@ TSituationDuplication situationDuplication(TContexteFichesCours& k, const TTable
 
 // The answer of the question, the fixed courses taken out when only the variable ones are to
 // be duplicated (an emptied selection answers No).
-bool confirmerDuplication(TContexteFichesCours& k, TTableauIndices& cours, const TQuestionDuplication& q) {
+bool dcConfirmer(TContexteFichesCours& k, TTableauIndices& cours, const TQuestionDuplication& q) {
   if (!q.AvecChoix)
-    return AfficherMessage(q.Question.Demander, q.Question.Texte, q.Question.Titre, GenreMessageQuestion,
+    return AfficherMessage(q.Question.Demander, q.Question.Texte, q.Question.Titre, dcQuestion,
                            MDBYes | MDBNo) == mrYes;
   bool seulementVariables = k.ChoixDuplicationCoursVariables;
   int reponse = mrYes;
   if (q.Question.Demander) {
     reponse = k.ChoixDuplication ? k.ChoixDuplication(q.Question.Titre, q.Question.Texte, seulementVariables)
-                                 : AfficherMessage(true, q.Question.Texte, q.Question.Titre, GenreMessageQuestion,
+                                 : AfficherMessage(true, q.Question.Texte, q.Question.Titre, dcQuestion,
                                                    MDBYes | MDBNo);
   }
   if (reponse != mrYes) return false;
@@ -74,11 +74,11 @@ void DupliquerCoursSelection() {
   std::string compteRendu;
   RetirerCoursHorsPeriodeActive(k.Base, cours, compteRendu);
   if (cours.GetNombreElements() == 0) {
-    AfficherMessage(k.ConfirmationsDuplicationEtFiche, compteRendu, std::string(), GenreMessageInfo, MDBOk);
+    AfficherMessage(k.ConfirmationsDuplicationEtFiche, compteRendu, std::string(), dcInfo, MDBOk);
     return;
   }
-  const TQuestionDuplication q = QuestionDuplicationCours(situationDuplication(k, cours, compteRendu), &TraduireOuCle);
-  if (!confirmerDuplication(k, cours, q)) return;
+  const TQuestionDuplication q = QuestionDuplicationCours(dcSituation(k, cours, compteRendu), &TraduireOuCle);
+  if (!dcConfirmer(k, cours, q)) return;
   TEmploiDuTemps* edt = k.Facade;
   TContexteApplication* contexte = k.Base->Contexte();
   if (edt == nullptr || contexte == nullptr) return;

@@ -4,12 +4,12 @@ namespace brevanor {
 
 namespace {
 
-const char* const NouvelleLigne = "\r\n";
+const char* const dctLigne = "\r\n";
 
-std::string joindre(const std::string& a, const std::string& b) {
+std::string dctJoindre(const std::string& a, const std::string& b) {
   if (b.empty()) return a;
   if (a.empty()) return b;
-  return a + NouvelleLigne + b;
+  return a + dctLigne + b;
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ TQuestionDuplication QuestionDuplicationCours(const TSituationDuplication& s, co
     } else if (s.ContientFixe) {
       restreinte = true;
       if (un) {
-        titre = titreActif + NouvelleLigne + tr("WinAffCoursAttentionCoursFixe");
+        titre = titreActif + dctLigne + tr("WinAffCoursAttentionCoursFixe");
         texte = tr("WinAffCoursConfirmezVousDuplicationCoursSurPeriodeActive");
       } else {
         titre = titreActif;
@@ -39,20 +39,20 @@ TQuestionDuplication QuestionDuplicationCours(const TSituationDuplication& s, co
     } else {
       restreinte = true;
       titre = titreActif;
-      texte = joindre(tr(un ? "WinAffCoursCoursEstDupliqueSurPeriodeActive" : "WinAffCoursCoursSontDupliquesSurPeriodeActive"),
+      texte = dctJoindre(tr(un ? "WinAffCoursCoursEstDupliqueSurPeriodeActive" : "WinAffCoursCoursSontDupliquesSurPeriodeActive"),
                       tr("WinAffCoursConfirmezCetteDuplication"));
     }
   } else if (s.ContientCloture) {
     restreinte = true;
     titre = titreClos;
-    texte = joindre(tr(un ? "WinAffCoursCoursDupliqueUniquementPeriodesNonCloturees"
+    texte = dctJoindre(tr(un ? "WinAffCoursCoursDupliqueUniquementPeriodesNonCloturees"
                           : "WinAffCoursCoursSontDupliquesUniquementSurPeriodesNonCloturees"),
                     tr("WinAffCoursConfirmezLaDuplication"));
   } else {
     texte = tr("WinAffCoursConfirmezCetteDuplication");
   }
   q.Question.Titre = titre;
-  q.Question.Texte = joindre(texte, s.CompteRendu);
+  q.Question.Texte = dctJoindre(texte, s.CompteRendu);
   q.Question.Restreinte = restreinte;
   q.Question.Demander = restreinte || s.AfficherConfirmations;
   return q;

@@ -6,47 +6,47 @@ namespace brevanor {
 
 namespace {
 
-const char* const NouvelleLigne = "\r\n";
+const char* const rfctLigne = "\r\n";
 
-std::string joindre(const std::string& a, const std::string& b) { return a + NouvelleLigne + b; }
+std::string rfctJoindre(const std::string& a, const std::string& b) { return a + rfctLigne + b; }
 
-enum class TCasPeriodes : std::uint8_t { Active, Cloturees, Autre };
+enum class TRfctCas : std::uint8_t { Active, Cloturees, Autre };
 
-TCasPeriodes casPeriodes(const TPeriodesModification& p) {
-  if (p.PeriodeActiveRestreinte) return TCasPeriodes::Active;
-  if (p.NombrePeriodesCloturees > 0) return TCasPeriodes::Cloturees;
-  return TCasPeriodes::Autre;
+TRfctCas rfctCas(const TPeriodesModification& p) {
+  if (p.PeriodeActiveRestreinte) return TRfctCas::Active;
+  if (p.NombrePeriodesCloturees > 0) return TRfctCas::Cloturees;
+  return TRfctCas::Autre;
 }
 
 // The title of the sheet's edits: the active period, the closed periods, or none.
-std::string titreEdition(TCasPeriodes c, const TPeriodesModification& p, const TTraductionAction& tr) {
+std::string rfctTitreEdition(TRfctCas c, const TPeriodesModification& p, const TTraductionAction& tr) {
   switch (c) {
-    case TCasPeriodes::Active:
+    case TRfctCas::Active:
       return tr("WinEditePeriodeActive") + " " + p.NomPeriodeActive;
-    case TCasPeriodes::Cloturees:
+    case TRfctCas::Cloturees:
       return tr(p.NombrePeriodesCloturees == 1 ? "WinEditePeriodeCloturee" : "WinEditePeriodesCloturees") + " " +
              p.NomsPeriodesCloturees;
-    case TCasPeriodes::Autre:
+    case TRfctCas::Autre:
       break;
   }
   return {};
 }
 
 // The same titles in the course list's words, with the fixed-course warning.
-std::string titreListe(TCasPeriodes c, const TPeriodesModification& p, bool fixe, bool plusieurs,
+std::string rfctTitreListe(TRfctCas c, const TPeriodesModification& p, bool fixe, bool plusieurs,
                        const TTraductionAction& tr) {
   std::string t;
-  if (c == TCasPeriodes::Active)
+  if (c == TRfctCas::Active)
     t = tr("WinAffCoursPeriodeActive") + " " + p.NomPeriodeActive;
-  else if (c == TCasPeriodes::Cloturees)
+  else if (c == TRfctCas::Cloturees)
     t = tr(p.NombrePeriodesCloturees == 1 ? "WinAffCoursPeriodeCloturee" : "WinAffCoursPeriodesCloturees") + " " +
         p.NomsPeriodesCloturees;
   if (fixe && !t.empty())
-    t = joindre(t, tr(plusieurs ? "WinAffCoursAttentionCoursFixes" : "WinAffCoursAttentionCoursFixe"));
+    t = rfctJoindre(t, tr(plusieurs ? "WinAffCoursAttentionCoursFixes" : "WinAffCoursAttentionCoursFixe"));
   return t;
 }
 
-struct TTextesCas {
+struct TRfctTextes {
   const char* Active;
   const char* Cloturees1;
   const char* Cloturees2;  // nil: the fixed text of the single-course addition
@@ -58,13 +58,13 @@ struct TTextesCas {
 TQuestionAction QuestionModificationRessource(TGesteRessource geste, bool plusieursCours,
                                               const TPeriodesModification& p, bool afficherConfirmations,
                                               const TTraductionAction& tr) {
-  TTextesCas t{};
+  TRfctTextes t{};
   switch (geste) {
     case TGesteRessource::Remplacer:
       t = plusieursCours
-              ? TTextesCas{"WinEditeRemplacementRessourcePeriodeActive", "WinEditeRemplaceePeriodeCloturee",
+              ? TRfctTextes{"WinEditeRemplacementRessourcePeriodeActive", "WinEditeRemplaceePeriodeCloturee",
                            "WinEditeRemplacementRessourceAutresPeriodesCours", "WinEditeRemplacementRessourceSelection"}
-              : TTextesCas{"WinEditeRemplacementRessourcePeriodeActive", "WinEditeRemplaceePeriodeCloturee",
+              : TRfctTextes{"WinEditeRemplacementRessourcePeriodeActive", "WinEditeRemplaceePeriodeCloturee",
                            "WinEditeRemplacementRessourceAutresPeriodes", "WinEditeRemplacementRessource"};
       break;
     case TGesteRessource::AjouterPlusieurs:
@@ -72,25 +72,25 @@ TQuestionAction QuestionModificationRessource(TGesteRessource geste, bool plusie
            "WinEditeAjoutRessourcesPeriodesCours", "WinEditeConfirmezAjoutRessources"};
       break;
     case TGesteRessource::AjouterUne:
-      t = plusieursCours ? TTextesCas{"WinEditeAjoutRessourcePeriodeActive", "WinEditePasAjouteePeriodeCloturee",
+      t = plusieursCours ? TRfctTextes{"WinEditeAjoutRessourcePeriodeActive", "WinEditePasAjouteePeriodeCloturee",
                                       "WinEditeAjoutRessourcesAutresPeriodes", "WinEditeAjoutRessourceSelection"}
-                         : TTextesCas{"WinEditeAjoutRessourcePeriodeActive", "WinEditePasAjouteePeriodeCloturee",
+                         : TRfctTextes{"WinEditeAjoutRessourcePeriodeActive", "WinEditePasAjouteePeriodeCloturee",
                                       "WinEditeAjoutRessourceAutresPeriodesDuCours", "WinEditeAjoutRessource"};
       break;
   }
-  const TCasPeriodes c = casPeriodes(p);
+  const TRfctCas c = rfctCas(p);
   TQuestionAction q;
-  q.Titre = titreEdition(c, p, tr);
-  q.Restreinte = c != TCasPeriodes::Autre;
+  q.Titre = rfctTitreEdition(c, p, tr);
+  q.Restreinte = c != TRfctCas::Autre;
   q.Demander = afficherConfirmations;
   switch (c) {
-    case TCasPeriodes::Active:
+    case TRfctCas::Active:
       q.Texte = tr(t.Active);
       break;
-    case TCasPeriodes::Cloturees:
-      q.Texte = joindre(tr(t.Cloturees1), tr(t.Cloturees2));
+    case TRfctCas::Cloturees:
+      q.Texte = rfctJoindre(tr(t.Cloturees1), tr(t.Cloturees2));
       break;
-    case TCasPeriodes::Autre:
+    case TRfctCas::Autre:
       q.Texte = tr(t.Autre);
       break;
   }
@@ -99,21 +99,21 @@ TQuestionAction QuestionModificationRessource(TGesteRessource geste, bool plusie
 
 TQuestionAction QuestionRetraitRessource(bool plusieursCours, const TPeriodesModification& p,
                                          const TTraductionAction& tr) {
-  const TCasPeriodes c = casPeriodes(p);
+  const TRfctCas c = rfctCas(p);
   TQuestionAction q;
-  q.Titre = titreEdition(c, p, tr);
-  q.Restreinte = c != TCasPeriodes::Autre;
+  q.Titre = rfctTitreEdition(c, p, tr);
+  q.Restreinte = c != TRfctCas::Autre;
   q.Demander = true;
   switch (c) {
-    case TCasPeriodes::Active:
+    case TRfctCas::Active:
       q.Texte = tr("WinEditeEnleverRessourcePeriodeActive");
       break;
-    case TCasPeriodes::Cloturees:
-      q.Texte = joindre(tr("WinEditeRessourceEnleveePeriodeCloturee"),
+    case TRfctCas::Cloturees:
+      q.Texte = rfctJoindre(tr("WinEditeRessourceEnleveePeriodeCloturee"),
                         tr(plusieursCours ? "WinEditeEnleverRessourceAutrePeriodeCours"
                                           : "WinEditeRessourceEnleveeAutrePeriode"));
       break;
-    case TCasPeriodes::Autre:
+    case TRfctCas::Autre:
       q.Texte = tr(plusieursCours ? "WinEditeEnleverRessourceCoursSelectionnes" : "WinEditeEnleverRessourceCours");
       break;
   }
@@ -152,17 +152,17 @@ TQuestionAction RefusRetraitRessourceUnique(bool nommerPeriode, const std::strin
 
 std::optional<TQuestionAction> QuestionRetraitRessourcesGenre(const TSituationRetraitGenre& s,
                                                               const TTraductionAction& tr) {
-  const TCasPeriodes c = casPeriodes(s.Periodes);
+  const TRfctCas c = rfctCas(s.Periodes);
   const bool plusieurs = s.Nombre > 1;
   TQuestionAction q;
-  if (c == TCasPeriodes::Active && !s.TousDansPeriodeActive) {
-    q.Titre = titreListe(c, s.Periodes, s.ContientFixe, plusieurs, tr);
-    q.Texte = joindre(tr(plusieurs ? "WinAffCoursLesCoursSontModifiésSurPeriodeActive"
+  if (c == TRfctCas::Active && !s.TousDansPeriodeActive) {
+    q.Titre = rfctTitreListe(c, s.Periodes, s.ContientFixe, plusieurs, tr);
+    q.Texte = rfctJoindre(tr(plusieurs ? "WinAffCoursLesCoursSontModifiésSurPeriodeActive"
                                    : "WinAffCoursLeCoursEstModifieSurPeriodeActive"),
                       tr("WinAffCoursConfirmezModification"));
-  } else if (c == TCasPeriodes::Cloturees) {
-    q.Titre = titreListe(c, s.Periodes, s.ContientFixe, plusieurs, tr);
-    q.Texte = joindre(tr(plusieurs ? "WinAffCoursLesCoursSontModifiésSurperiodesNonCloturees"
+  } else if (c == TRfctCas::Cloturees) {
+    q.Titre = rfctTitreListe(c, s.Periodes, s.ContientFixe, plusieurs, tr);
+    q.Texte = rfctJoindre(tr(plusieurs ? "WinAffCoursLesCoursSontModifiésSurperiodesNonCloturees"
                                    : "WinAffCoursLeCoursEstModifieSurPeriodesNonCloturees"),
                       tr("WinAffCoursConfirmezModification"));
   } else {
