@@ -1,5 +1,6 @@
 #include "ui/resources/courses/RessourcesFicheCours.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -292,6 +293,67 @@ std::vector<std::uint32_t> EnleverRessourcesDesCours(std::uint8_t genre) {
   });
   if (const auto r = CompteRenduRetraitRessourcesGenre(static_cast<std::uint32_t>(modifies.size()), n1, &TraduireOuCle))
     AfficherMessage(true, r->Texte, r->Titre, rfcInfo, MDBOk);
+  return modifies;
+}
+
+std::vector<std::uint32_t> ChangerMatiere(std::uint32_t matiere, std::uint8_t modalite, std::uint32_t remplacee,
+                                          std::uint8_t modaliteRemplacee) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  TContexteApplication* contexte = k.Base != nullptr ? k.Base->Contexte() : nullptr;
+  if (k.FicheGlobale == nullptr || k.Facade == nullptr || contexte == nullptr) return {};
+  TTableauIndices cours;
+  cours.Assigner(k.FicheGlobale->Cours);
+  std::string compteRendu;
+  RetirerCoursHorsPeriodeActive(k.Base, cours, compteRendu);
+  if (cours.GetNombreElements() == 0) {
+    AfficherMessage(true, compteRendu, std::string(), rfcAlerte, MDBOk);
+    return {};
+  }
+  TSituationChangementMatiere s;
+  s.Nombre = static_cast<std::uint32_t>(cours.GetNombreElements());
+  s.DansPeriodesCloturees = NombreCoursDansPeriodesCloturees(k.Base, cours);
+  s.TousDansPeriodeActive = TousCoursEntierementDansPeriodeActive(k.Base, cours);
+  s.Periodes = rfcPeriodesFiche(k, cours);
+  s.CompteRendu = compteRendu;
+  s.AfficherConfirmations = k.ConfirmationsDuplicationEtFiche;
+  const TQuestionChangementMatiere q = QuestionChangementMatiere(s, &TraduireOuCle);
+  if (q.Arret) {
+    AfficherMessage(true, q.Question->Texte, q.Question->Titre, rfcAlerte, MDBOk);
+    return {};
+  }
+  if (q.Question &&
+      AfficherMessage(q.Question->Demander, q.Question->Texte, q.Question->Titre, rfcQuestion, MDBYes | MDBNo) != mrYes)
+    return {};
+  if (matiere == 0) return {};
+  // The per-calendar weeks are the whole year less the closed weeks while the subject changes,
+  // and come back however the change ends.
+  TDomaineAffiche& domaine = DomaineAffiche(*contexte, k.Base->GetNumero());
+  struct TSemainesGardees {
+    TDomaineAffiche& Domaine;
+    std::array<TypeDomaineHebdomadaire, 3> Sauvees;
+    ~TSemainesGardees() { Domaine.ParCalendrier = Sauvees; }
+  } gardees{domaine, domaine.ParCalendrier};
+  for (std::size_t i = 0; i < domaine.ParCalendrier.size(); ++i)
+    domaine.ParCalendrier[i] = TypeDomaineHebdomadaire::AnneeEntiere() - domaine.Cloturees[i];
+  IAffichagesFichesCours& a = k.GetAffichages();
+  TOptionsTraitementParLot options;
+  options.AvecJauge = true;
+  options.ActualiserClasses = true;
+  options.SansFiltre = true;
+  const std::vector<std::uint32_t> modifies = TraiterCoursParLot(
+      [&](bool& modifie) {
+        modifie = false;
+        const std::uint32_t n = TCours::Courant(k.Base);
+        TypeCours c;
+        if (!TCours::Lire(k.Base, n, c) || c.Matiere != remplacee || c.ModaliteDElection != modaliteRemplacee) return;
+        if (!(TCours::GetSemainesDeLAnnee(k.Base, n) & SemainesClotureesCours(k.Base, n)).EstVide()) return;
+        if (ModifierMatiereUnCours(*k.Facade, n, matiere, modalite) != 0) return;
+        if (matiere != remplacee && a.EchangeActif()) a.ActualiserDonneesEchangeCours(n);
+        a.RecalculerValeursTriCours(n);
+        modifie = true;
+      },
+      {}, options);
+  a.ActualiserSyntheseFicheCours(*k.FicheGlobale);
   return modifies;
 }
 

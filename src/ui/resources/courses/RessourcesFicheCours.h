@@ -50,5 +50,10 @@ std::vector<std::uint32_t> ModifierRessourceCours(std::uint8_t genre, std::uint3
 std::vector<std::uint32_t> RemplacerRessource(std::uint8_t genre, std::uint32_t ancienne, std::uint32_t nouvelle);
 std::vector<std::uint32_t> EnleverRessource(std::uint8_t genre, std::uint32_t ressource);
 std::vector<std::uint32_t> EnleverRessourcesDesCours(std::uint8_t genre);
+// The subject chosen for the sheet's courses that have the replaced subject and modality and no
+// week in closed periods; the per-calendar weeks of the displays are the whole year less the
+// closed weeks meanwhile, and are given back in every case. The courses changed.
+std::vector<std::uint32_t> ChangerMatiere(std::uint32_t matiere, std::uint8_t modalite, std::uint32_t remplacee,
+                                          std::uint8_t modaliteRemplacee);
 
 }  // namespace brevanor

@@ -15,6 +15,7 @@
 #include "model/OutilsFusion.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/grid/models/OutilsContenu.h"
 #include "ui/kit/Kit.h"
@@ -162,5 +163,24 @@ TEST_F(EditionRessourcesFiche, RemovingEveryRoomReportsTheCoursesLeftUnchanged) 
   EXPECT_EQ(messages->Messages.back().Texte, TraduireOuCle("WinAffCoursDesCoursPasModifies") + " (1/2)");
 }
 
+TEST_F(EditionRessourcesFiche, TheSubjectChangesOnTheCoursesOfTheReplacedSubjectAndTheWeeksComeBack) {
+  const std::uint32_t a = CreerCoursContenu(Ecole.Matieres[0], {Ecole.Professeurs[0]}, {});
+  const std::uint32_t b = CreerCoursContenu(Ecole.Matieres[0], {Ecole.Professeurs[1]}, {});
+  const std::uint32_t autre = CreerCoursContenu(Ecole.Matieres[1], {Ecole.Professeurs[1]}, {});
+  TypeCours lu;
+  ASSERT_TRUE(TCours::Lire(Base, a, lu));
+  const std::uint8_t modalite = lu.ModaliteDElection;
+  TDomaineAffiche& d = DomaineAffiche(Contexte, 0);
+  const auto semaines = d.ParCalendrier;
+  DansFiche({a, b, autre});
+  affichages.Echange = true;
+  EXPECT_EQ(ChangerMatiere(Ecole.Matieres[1], modalite, Ecole.Matieres[0], modalite), (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(TCours::GetMatiere(Base, a), Ecole.Matieres[1]);
+  EXPECT_EQ(TCours::GetMatiere(Base, b), Ecole.Matieres[1]);
+  EXPECT_EQ(affichages.EchangesActualises, (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(d.ParCalendrier, semaines);
+}
+
 }  // namespace
 }  // namespace brevanor::test
+

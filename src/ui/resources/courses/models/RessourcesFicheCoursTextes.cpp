@@ -189,3 +189,49 @@ std::optional<TQuestionAction> CompteRenduRetraitRessourcesGenre(std::uint32_t m
 }
 
 }  // namespace brevanor
+
+namespace brevanor {
+
+TQuestionChangementMatiere QuestionChangementMatiere(const TSituationChangementMatiere& s, const TTraductionAction& tr) {
+  TQuestionChangementMatiere r;
+  const TPeriodesModification& p = s.Periodes;
+  const std::string titreActif = tr("WinEditePeriodeActive") + " " + p.NomPeriodeActive;
+  const std::string titreClos =
+      tr(p.NombrePeriodesCloturees <= 1 ? "WinEditePeriodeCloturee" : "WinEditePeriodesCloturees") + " " +
+      p.NomsPeriodesCloturees;
+  const bool coupe = p.PeriodeActiveRestreinte && !s.TousDansPeriodeActive;
+  TQuestionAction q;
+  if (s.DansPeriodesCloturees > 0 && s.DansPeriodesCloturees >= s.Nombre) {
+    q.Titre = titreClos;
+    q.Texte = tr("WinEditeAucunCoursNAEteModifie");
+    if (!s.CompteRendu.empty()) q.Texte = rfctJoindre(q.Texte, s.CompteRendu);
+    q.Demander = true;
+    r.Arret = true;
+    r.Question = q;
+    return r;
+  }
+  if (s.Nombre <= 1) {
+    if (!coupe) return r;
+    q.Titre = titreActif;
+    q.Texte = rfctJoindre(tr("WinEditeLaMatiereNePeutEtreDifferentePeriodeALAutre"),
+                          tr("WinEditeConfirmezCetteModificationSurToutesLesPeriodesDuCours"));
+    q.Demander = q.Restreinte = true;
+  } else if (s.DansPeriodesCloturees > 0) {
+    q.Titre = titreClos;
+    q.Texte = tr("WinEditeDesCoursNOntPasEteModifies") + " (" + std::to_string(s.DansPeriodesCloturees) + "/" +
+              std::to_string(s.Nombre) + ").";
+    q.Demander = s.AfficherConfirmations;
+  } else if (!coupe) {
+    q.Texte = tr("WinEditeConfirmezCetteModificationSurTouteLaSelection");
+    q.Demander = s.AfficherConfirmations;
+  } else {
+    q.Titre = titreActif;
+    q.Texte = rfctJoindre(tr("WinEditeLaMatiereNePeutEtreDifferentePeriodeALAutre"),
+                          tr("WinEditeConfirmezCetteModificationSurToutesLesPeriodesDesCours"));
+    q.Demander = q.Restreinte = true;
+  }
+  r.Question = q;
+  return r;
+}
+
+}  // namespace brevanor

@@ -63,3 +63,25 @@ std::optional<TQuestionAction> CompteRenduRetraitRessourcesGenre(std::uint32_t m
                                                                  const TTraductionAction& tr);
 
 }  // namespace brevanor
+
+namespace brevanor {
+
+// Changing the subject of the sheet's courses, for the courses left once those that cannot be
+// treated are taken out: the courses with weeks in closed periods are not changed. Either the
+// change stops with a notice (every course has closed periods), or it runs after an optional
+// question (asked always when the active period cuts a course, else per the option).
+struct TSituationChangementMatiere {
+  std::uint32_t Nombre = 0;
+  std::uint32_t DansPeriodesCloturees = 0;  // of the courses, those with weeks in closed periods
+  bool TousDansPeriodeActive = false;
+  TPeriodesModification Periodes;
+  std::string CompteRendu;                  // the report of the courses taken out
+  bool AfficherConfirmations = true;
+};
+struct TQuestionChangementMatiere {
+  bool Arret = false;                      // the notice is shown and nothing changes
+  std::optional<TQuestionAction> Question;  // the notice, or the question; none: nothing asked
+};
+TQuestionChangementMatiere QuestionChangementMatiere(const TSituationChangementMatiere& s, const TTraductionAction& tr);
+
+}  // namespace brevanor

@@ -163,3 +163,51 @@ TEST(RetraitRessourcesGenre, QuestionForEachCaseAndReportOfTheCoursesLeftUnchang
 
 }  // namespace
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST(QuestionChangementMatiere, ClosedPeriodsStopOrCountAndTheActivePeriodAsksAlways) {
+  struct Cas {
+    std::uint32_t Nombre, Clotures;
+    char Periodes;
+    bool Dedans;
+    bool Arret, Question;
+    std::string Titre, Texte;
+    bool Demander;
+  };
+  const std::string autres = "WinEditeLaMatiereNePeutEtreDifferentePeriodeALAutre\r\n";
+  const Cas cas[] = {
+      {1, 1, 'c', false, true, true, "WinEditePeriodeCloturee P1, P2", "WinEditeAucunCoursNAEteModifie", true},
+      {1, 0, 'a', false, false, true, "WinEditePeriodeActive T1",
+       autres + "WinEditeConfirmezCetteModificationSurToutesLesPeriodesDuCours", true},
+      {1, 0, 'a', true, false, false, "", "", false},
+      {1, 0, 'o', false, false, false, "", "", false},
+      {4, 4, 'C', false, true, true, "WinEditePeriodesCloturees P1, P2", "WinEditeAucunCoursNAEteModifie", true},
+      {4, 1, 'c', false, false, true, "WinEditePeriodeCloturee P1, P2", "WinEditeDesCoursNOntPasEteModifies (1/4).",
+       false},
+      {4, 0, 'o', false, false, true, "", "WinEditeConfirmezCetteModificationSurTouteLaSelection", false},
+      {4, 0, 'a', true, false, true, "", "WinEditeConfirmezCetteModificationSurTouteLaSelection", false},
+      {4, 0, 'a', false, false, true, "WinEditePeriodeActive T1",
+       autres + "WinEditeConfirmezCetteModificationSurToutesLesPeriodesDesCours", true},
+  };
+  for (const Cas& c : cas) {
+    TSituationChangementMatiere s;
+    s.Nombre = c.Nombre;
+    s.DansPeriodesCloturees = c.Clotures;
+    s.TousDansPeriodeActive = c.Dedans;
+    s.Periodes = periodesEdition(c.Periodes);
+    s.AfficherConfirmations = false;
+    const TQuestionChangementMatiere q = QuestionChangementMatiere(s, identiteEdition);
+    const std::string quoi = std::to_string(c.Nombre) + c.Periodes + std::to_string(c.Clotures);
+    EXPECT_EQ(q.Arret, c.Arret) << quoi;
+    ASSERT_EQ(q.Question.has_value(), c.Question) << quoi;
+    if (!q.Question) continue;
+    EXPECT_EQ(q.Question->Titre, c.Titre) << quoi;
+    EXPECT_EQ(q.Question->Texte, c.Texte) << quoi;
+    EXPECT_EQ(q.Question->Demander, c.Demander) << quoi;
+  }
+}
+
+}  // namespace
+}  // namespace brevanor::test
