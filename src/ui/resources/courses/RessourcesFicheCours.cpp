@@ -1,5 +1,6 @@
 #include "ui/resources/courses/RessourcesFicheCours.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -357,4 +358,65 @@ std::vector<std::uint32_t> ChangerMatiere(std::uint32_t matiere, std::uint8_t mo
   return modifies;
 }
 
+bool GestePermisFicheRestreinte(std::uint8_t liste, bool ajout) {
+  if (ajout) return liste == ListeFicheSalles;
+  return liste == ListeFicheMatieres || liste == ListeFicheProfesseurs || liste == ListeFicheSalles;
+}
+
+std::optional<TQuestionAction> AjouterRessourceSelectionnee(TNetBase* base, TContenuFicheCours& fiche,
+                                                            std::uint8_t liste, std::uint32_t ressource,
+                                                            std::uint32_t nombreDemande, std::uint32_t& remplacee,
+                                                            std::uint8_t modeFiche) {
+  const std::uint8_t genre = GenreDeListeFicheCours(liste);
+  TQuestionAction refus;
+  refus.Demander = true;
+  if (liste == ListeFicheGroupes && TRelationGroupeComposante::NombreComposantesGroupe(base, ressource) == 0) {
+    refus.Texte = TraduireOuCle("WinEditeGroupeSansComposante");
+    return refus;
+  }
+  const std::uint32_t capacite = NombreSimultaneRessource(base, genre, ressource);
+  const std::uint32_t nombre = liste == ListeFicheSalles && capacite > 1 ? std::max<std::uint32_t>(nombreDemande, 1) : 1;
+  std::uint32_t dejaLa = 0;
+  for (const TEntreeFicheCours& e : fiche.Entrees)
+    if (e.Liste != ListeFicheMatieres && GenreDeListeFicheCours(e.Liste) == genre && e.Ressource == ressource)
+      dejaLa += e.Nombre;
+  if (modeFiche != ModeFicheSansControle && (capacite < dejaLa || capacite - dejaLa < nombre)) {
+    refus.Texte = TraduireOuCle("WinEditeSalleOuGroupeSallesCompletementUtilise");
+    return refus;
+  }
+  if (remplacee != 0)
+    std::erase_if(fiche.Entrees,
+                  [&](const TEntreeFicheCours& e) { return e.Liste == liste && e.Ressource == remplacee; });
+  remplacee = ressource;
+  fiche.Entrees.push_back({liste, ressource, nombre, 0});
+  return std::nullopt;
+}
+
+void AjouterMatiereFicheCours(TContenuFicheCours& fiche, std::uint32_t matiere, std::int32_t modalite,
+                              std::uint8_t modeFiche) {
+  auto ligne = std::find_if(fiche.Entrees.begin(), fiche.Entrees.end(),
+                            [](const TEntreeFicheCours& e) { return e.Liste == ListeFicheMatieres; });
+  const bool avecMatiere = ligne != fiche.Entrees.end() && ligne->Ressource != 0;
+  if (avecMatiere || modeFiche == ModeFicheSansControle) {
+    const bool presente = std::any_of(fiche.Entrees.begin(), fiche.Entrees.end(), [&](const TEntreeFicheCours& e) {
+      return e.Liste == ListeFicheMatieres && e.Ressource == matiere;
+    });
+    if (!presente) fiche.Entrees.push_back({ListeFicheMatieres, matiere, 1, modalite});
+    return;
+  }
+  if (ligne == fiche.Entrees.end())
+    fiche.Entrees.insert(fiche.Entrees.begin(), {ListeFicheMatieres, matiere, 1, modalite});
+  else
+    *ligne = {ListeFicheMatieres, matiere, 1, modalite};
+}
+
+bool RetirerElementFicheCours(TContenuFicheCours& fiche, std::uint8_t liste, std::uint32_t ressource,
+                              std::uint8_t modeFiche) {
+  if (liste == ListeFicheMatieres && modeFiche != ModeFicheSansControle) return false;
+  return std::erase_if(fiche.Entrees, [&](const TEntreeFicheCours& e) {
+           return e.Liste == liste && e.Ressource == ressource;
+         }) > 0;
+}
+
 }  // namespace brevanor
+

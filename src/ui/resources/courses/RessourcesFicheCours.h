@@ -8,9 +8,12 @@
 // refused the course keeps the old one. It works on the running context of the course
 // operations (AffichageCoursFiches.h).
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
+#include "ui/resources/courses/CreationCours.h"
+#include "ui/resources/courses/models/QuestionsActions.h"
 
 namespace brevanor {
 
@@ -55,5 +58,28 @@ std::vector<std::uint32_t> EnleverRessourcesDesCours(std::uint8_t genre);
 // closed weeks meanwhile, and are given back in every case. The courses changed.
 std::vector<std::uint32_t> ChangerMatiere(std::uint32_t matiere, std::uint8_t modalite, std::uint32_t remplacee,
                                           std::uint8_t modaliteRemplacee);
+
+// The edits of a sheet's own lists (the sheet that prepares a new course). The sheet mode 3
+// skips the capacity check and keeps several subjects.
+inline constexpr std::uint8_t ModeFicheSansControle = 3;
+// On a sheet opened in a restricted context only rooms are added, and only the subject, a
+// teacher or a room is replaced.
+bool GestePermisFicheRestreinte(std::uint8_t liste, bool ajout);
+// Puts the resource on the sheet's list, as many times as asked (a room that takes several
+// courses at once may be asked more than once, at least once; any other resource once), in
+// place of the replaced one unless it is 0; the resource becomes the replaced one for the
+// next. The refusal shown, when the group has no component or the resource cannot take that
+// many more courses than the sheet already gives it.
+std::optional<TQuestionAction> AjouterRessourceSelectionnee(TNetBase* base, TContenuFicheCours& fiche,
+                                                            std::uint8_t liste, std::uint32_t ressource,
+                                                            std::uint32_t nombreDemande, std::uint32_t& remplacee,
+                                                            std::uint8_t modeFiche);
+// The subject on the sheet: added beside the others when the sheet has a subject already (or
+// in mode 3) and it is not there yet, else it fills the subject line with its modality.
+void AjouterMatiereFicheCours(TContenuFicheCours& fiche, std::uint32_t matiere, std::int32_t modalite,
+                              std::uint8_t modeFiche);
+// Takes an element off the sheet's lists (a subject only in mode 3); true when it was there.
+bool RetirerElementFicheCours(TContenuFicheCours& fiche, std::uint8_t liste, std::uint32_t ressource,
+                              std::uint8_t modeFiche);
 
 }  // namespace brevanor

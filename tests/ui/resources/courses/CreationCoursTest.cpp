@@ -143,6 +143,22 @@ TEST_F(CreationCoursFiche, CoursesGetTheSheetsResourcesAndTheExchangeRefreshUnle
   }
 }
 
+TEST_F(CreationCoursFiche, AResourceIsPutNoMoreTimesThanItTakesCoursesAtOnce) {
+  // A teacher asked twice takes one course at a time: once; the main genre is the teachers'.
+  TContenuFicheCours f = Fiche({{ListeFicheMatieres, Ecole.Matieres[0]},
+                                {ListeFicheProfesseurs, Ecole.Professeurs[0], 2},
+                                {ListeFicheSalles, Ecole.Salles[0]}});
+  const TRessourcesParGenre r = RessourcesFicheParGenre(Base, f);
+  EXPECT_EQ(r.GenrePrincipal, GenreProfesseur);
+  EXPECT_EQ(r.Listes[GenreProfesseur], std::vector<std::uint32_t>{Ecole.Professeurs[0]});
+  EXPECT_EQ(r.Listes[GenreSalle], std::vector<std::uint32_t>{Ecole.Salles[0]});
+  // Without a teacher the classes come first, then the parts, then the rooms; groups never.
+  f.Entrees = {{ListeFicheSalles, Ecole.Salles[0]}, {ListeFichePartiesDeClasse, Ecole.Parties[0]}};
+  EXPECT_EQ(RessourcesFicheParGenre(Base, f).GenrePrincipal, GenrePartieDeClasse);
+  f.Entrees = {{ListeFicheSalles, Ecole.Salles[0]}};
+  EXPECT_EQ(RessourcesFicheParGenre(Base, f).GenrePrincipal, GenreSalle);
+}
+
 TEST_F(CreationCoursFiche, ARefusedLaterStepLeavesTheBaseAsItWas) {
   const TContenuFicheCours f = Fiche({{ListeFicheMatieres, Ecole.Matieres[0]},
                                       {ListeFicheProfesseurs, Ecole.Professeurs[1]},

@@ -4,6 +4,7 @@
 // room of the sheet's courses with its report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,6 +180,63 @@ TEST_F(EditionRessourcesFiche, TheSubjectChangesOnTheCoursesOfTheReplacedSubject
   EXPECT_EQ(TCours::GetMatiere(Base, b), Ecole.Matieres[1]);
   EXPECT_EQ(affichages.EchangesActualises, (std::vector<std::uint32_t>{a, b}));
   EXPECT_EQ(d.ParCalendrier, semaines);
+}
+
+TEST_F(EditionRessourcesFiche, TheSheetsOwnListsTakeResourcesWithinWhatTheyCanTake) {
+  TContenuFicheCours f;
+  std::uint32_t remplacee = 0;
+  // A teacher is put once whatever is asked, and a second time is more than it can take.
+  EXPECT_FALSE(AjouterRessourceSelectionnee(Base, f, ListeFicheProfesseurs, Ecole.Professeurs[0], 3, remplacee, 0));
+  ASSERT_EQ(f.Entrees.size(), 1u);
+  EXPECT_EQ(f.Entrees[0].Nombre, 1u);
+  EXPECT_EQ(remplacee, Ecole.Professeurs[0]);
+  remplacee = 0;
+  const auto plein = AjouterRessourceSelectionnee(Base, f, ListeFicheProfesseurs, Ecole.Professeurs[0], 1, remplacee, 0);
+  ASSERT_TRUE(plein.has_value());
+  EXPECT_EQ(plein->Texte, TraduireOuCle("WinEditeSalleOuGroupeSallesCompletementUtilise"));
+  // The mode without checks takes it again; a replacement takes the old one off.
+  EXPECT_FALSE(AjouterRessourceSelectionnee(Base, f, ListeFicheProfesseurs, Ecole.Professeurs[0], 1, remplacee,
+                                            ModeFicheSansControle));
+  remplacee = Ecole.Professeurs[0];
+  EXPECT_FALSE(AjouterRessourceSelectionnee(Base, f, ListeFicheProfesseurs, Ecole.Professeurs[1], 1, remplacee, 0));
+  ASSERT_EQ(f.Entrees.size(), 1u);
+  EXPECT_EQ(f.Entrees[0].Ressource, Ecole.Professeurs[1]);
+  // A group without component is refused.
+  const std::uint32_t vide = CreerGroupeContenu("VIDE", GenrePartieDeClasse, Ecole.Parties[0]);
+  (void)vide;
+  TypeGroupe g;
+  essai::detail::ecoleOrdresZero(g);
+  TAccesGroupes::InitialiserArticle(Base, g);
+  EcrireTexteCourt(&g.Nom, 16, "SANS");
+  const std::uint32_t sans = essai::detail::ecoleOrdresCreer(Base, "GROUPE", "TOrdreCreerGroupeSurModele", g, Ecole);
+  ASSERT_NE(sans, 0u);
+  const auto groupe = AjouterRessourceSelectionnee(Base, f, ListeFicheGroupes, sans, 1, remplacee, 0);
+  ASSERT_TRUE(groupe.has_value());
+  EXPECT_EQ(groupe->Texte, TraduireOuCle("WinEditeGroupeSansComposante"));
+  EXPECT_FALSE(AjouterRessourceSelectionnee(Base, f, ListeFicheGroupes, vide, 1, remplacee = 0, 0));
+
+  // Subjects: the first fills the line, a second is added only in mode 3 or beside a subject.
+  AjouterMatiereFicheCours(f, Ecole.Matieres[0], 2, 0);
+  AjouterMatiereFicheCours(f, Ecole.Matieres[1], 0, 0);
+  AjouterMatiereFicheCours(f, Ecole.Matieres[1], 0, 0);
+  EXPECT_EQ(std::count_if(f.Entrees.begin(), f.Entrees.end(),
+                          [](const TEntreeFicheCours& e) { return e.Liste == ListeFicheMatieres; }),
+            2);
+  EXPECT_EQ(f.Entrees[0].Octet, 2);
+  // A subject leaves the lists only in mode 3; a resource always.
+  EXPECT_FALSE(RetirerElementFicheCours(f, ListeFicheMatieres, Ecole.Matieres[1], 0));
+  EXPECT_TRUE(RetirerElementFicheCours(f, ListeFicheMatieres, Ecole.Matieres[1], ModeFicheSansControle));
+  EXPECT_TRUE(RetirerElementFicheCours(f, ListeFicheProfesseurs, Ecole.Professeurs[1], 0));
+  EXPECT_FALSE(RetirerElementFicheCours(f, ListeFicheProfesseurs, Ecole.Professeurs[1], 0));
+}
+
+TEST(GestesFicheRestreinte, OnlyRoomsAddedAndTheSubjectATeacherOrARoomReplaced) {
+  for (std::uint8_t liste = ListeFicheMatieres; liste <= ListeFicheSalles; ++liste) {
+    EXPECT_EQ(GestePermisFicheRestreinte(liste, true), liste == ListeFicheSalles) << int(liste);
+    EXPECT_EQ(GestePermisFicheRestreinte(liste, false),
+              liste == ListeFicheMatieres || liste == ListeFicheProfesseurs || liste == ListeFicheSalles)
+        << int(liste);
+  }
 }
 
 }  // namespace
