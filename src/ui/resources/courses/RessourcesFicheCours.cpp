@@ -125,6 +125,7 @@ void ModifierRessourceProfOuSalle(const TEditionRessourceFiche& edition, std::ui
   if (k.Facade == nullptr || !TCours::Lire(k.Base, cours, c)) return;
   const std::uint8_t g = edition.Genre;
   const std::uint32_t o = edition.Remplacee;
+  if (o == 0 && nouvelle == 0) return;
   TypeDomaineHebdomadaire w = TCours::GetSemainesDeLAnnee(k.Base, cours);
   if (o != 0) {
     const TypeDomaineHebdomadaire semainesO = SemainesRessourceDansCours(k.Base, cours, g, o) & w;
@@ -179,6 +180,7 @@ void ModifierRessourceGroupeClassePartie(const TEditionRessourceFiche& edition, 
   if (k.Facade == nullptr || !TCours::Lire(k.Base, cours, c) || c.Parente == PC_CoursFils) return;
   const std::uint8_t g = edition.Genre;
   const std::uint32_t o = edition.Remplacee;
+  if (o == 0 && nouvelle == 0) return;
   TypeDomaineHebdomadaire w = TCours::GetSemainesDeLAnnee(k.Base, cours);
   if (o != 0) {
     w = w & SemainesRessourceDansCours(k.Base, cours, g, o);
