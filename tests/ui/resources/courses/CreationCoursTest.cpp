@@ -172,6 +172,23 @@ TEST_F(CreationCoursFiche, ARefusedLaterStepLeavesTheBaseAsItWas) {
   EXPECT_TRUE(affichages.Crees.empty());
 }
 
+TEST_F(CreationCoursFiche, AnOrderErrorIsReportedAndLeavesTheBaseAsItWas) {
+  const TContenuFicheCours f = Fiche({{ListeFicheMatieres, Ecole.Matieres[0]},
+                                      {ListeFicheProfesseurs, Ecole.Professeurs[1]},
+                                      {ListeFicheClasses, Ecole.Classes[1]}});
+  const std::vector<std::uint8_t> avant = InstantaneGenres(Base);
+  Edt->LeverErreurs = true;  // the refused site raises the order's error
+  std::vector<std::uint32_t> crees;
+  EXPECT_FALSE(CreerCoursSelonFiche(1, f, TypeDomaineHebdomadaire::AnneeEntiere(), crees, 0, 987654u,
+                                    TPonderation::NumeroNeutre(Base)));
+  Edt->LeverErreurs = false;
+  EXPECT_TRUE(crees.empty());
+  EXPECT_EQ(InstantaneGenres(Base), avant);
+  ASSERT_EQ(messages->Messages.size(), 1u);
+  EXPECT_EQ(messages->Messages[0].Titre, TraduireOuCle("CreerCoursSelonLaFiche"));
+  EXPECT_EQ(messages->Messages[0].Texte, TraduireOuCle("WinAffCoursCreationCoursImpossible"));
+}
+
 TEST_F(CreationCoursFiche, DuplicatingThreeCoursesOneFixedWithTheOnlyVariableChoiceMakesTwo) {
   std::vector<std::uint32_t> cours;
   for (std::uint32_t i = 0; i < 3; ++i) cours.push_back(CreerCoursContenu(Ecole.Matieres[0], {Ecole.Professeurs[i % 2]}, {}));
