@@ -124,6 +124,36 @@ struct IAffichagesFichesCours {
   // --- c ---
   // --- d ---
   // --- f ---
+  // The exchange with the administration's files: whether the program's exchange feature and
+  // the base's own flag are on, and the refresh of the records it keeps for a course after its
+  // resources or subject changed (ActualiserDonneesEchangeCours).
+  virtual bool EchangeActif() { return false; }
+  virtual bool EchangeActifPourBase() { return false; }
+  virtual void ActualiserDonneesEchangeCours(std::uint32_t cours) { (void)cours; }
+  // What the other displays and the engine keep up for a course just made from a sheet: its
+  // sort values in the course list, the councils it hinders, the engine's set of changed
+  // courses, its resources marked for refresh and its extraction mark.
+  virtual void CoursCreeSelonFiche(std::uint32_t cours) { (void)cours; }
+  // The zoomed window's grids refreshed (RafraichirGrillesZoom, its mode); every room marked
+  // for refresh.
+  virtual void RafraichirGrillesZoom(std::uint8_t mode) { (void)mode; }
+  virtual void ActualiserSalles() {}
+  // The course sheet's occupation check of a resource at the course's place on the weeks: the
+  // diagnostic causes it reports (none: free); the course's sort values in the course list
+  // recomputed; a resource's displays marked for refresh.
+  virtual std::uint64_t CausesOccupationRessource(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                                                  const TypeDomaineHebdomadaire& semaines) {
+    (void)genre;
+    (void)ressource;
+    (void)cours;
+    (void)semaines;
+    return 0;
+  }
+  virtual void RecalculerValeursTriCours(std::uint32_t cours) { (void)cours; }
+  virtual void RessourceAMettreAJour(std::uint8_t genre, std::uint32_t ressource) {
+    (void)genre;
+    (void)ressource;
+  }
   // --- g ---
 };
 
@@ -171,6 +201,17 @@ class TContexteFichesCours {
   // --- c ---
   // --- d ---
   // --- f ---
+  // The duplication: the remembered choice of its dialog (only the variable courses).
+  bool ChoixDuplicationCoursVariables = false;
+  // The confirmation preference (AfficherConfirmations) as the duplication and the course
+  // sheet's resource edits read it.
+  bool ConfirmationsDuplicationEtFiche = true;
+  // The calendar of a group, class or class part of a sheet; nil: the base's class services.
+  std::function<std::uint32_t(std::uint8_t genre, std::uint32_t ressource)> CalendrierRessourceFiche;
+  // The duplication's dialog with its two exclusive options (title, text, the first option
+  // ticked in and chosen out): its modal result; nil: a Yes/No question that keeps the
+  // remembered choice.
+  std::function<int(const std::string& titre, const std::string& texte, bool& seulementVariables)> ChoixDuplication;
   // --- g ---
 
  private:

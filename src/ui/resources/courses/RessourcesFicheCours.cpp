@@ -1,0 +1,424 @@
+#include "ui/resources/courses/RessourcesFicheCours.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "kernel/TableauIndices.h"
+#include "kernel/Traduire.h"
+#include "model/courses/Calendriers.h"
+#include "model/courses/Cours.h"
+#include "model/courses/Ressources.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresRessourcesCours.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/resources/AffichageCoursFiches.h"
+#include "ui/resources/EnsemblesCours.h"
+#include "ui/resources/TraitementParLot.h"
+#include "ui/resources/courses/models/RessourcesFicheCoursTextes.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr std::uint8_t rfcQuestion = 1, rfcInfo = 3, rfcAlerte = 5;
+// The occupation causes that do not stop an edit (the course's own place, its closed weeks).
+constexpr std::uint64_t rfcCausesIgnorees = (std::uint64_t{1} << 2) | (std::uint64_t{1} << 52);
+
+void rfcMontrerRefus(const TQuestionAction& q) { AfficherMessage(true, q.Texte, q.Titre, rfcAlerte, MDBOk); }
+
+bool rfcSansRefus(const TypeRefusMultiple& refus) {
+  for (const auto& r : refus)
+    if (r.Nombre != 0) return false;
+  return true;
+}
+
+TypeDomaineHebdomadaire rfcSemainesCourantes(TNetBase* base) {
+  TContexteApplication* contexte = base->Contexte();
+  return contexte != nullptr ? DomaineAffiche(*contexte, base->GetNumero()).Domaine
+                             : TypeDomaineHebdomadaire::AnneeEntiere();
+}
+
+bool rfcPlace(const TypeCours& c) { return c.Etat != EC_NonPlace && c.Etat != EC_EnEchec; }
+bool rfcVerrouille(const TypeCours& c) { return c.Etat == EC_Impose || c.Etat == EC_ToujoursPose; }
+
+// The periods the sheet's courses meet.
+TPeriodesModification rfcPeriodesFiche(TContexteFichesCours& k, const TTableauIndices& cours) {
+  TPeriodesModification p;
+  const TypeDomaineHebdomadaire w = rfcSemainesCourantes(k.Base);
+  p.PeriodeActiveRestreinte = !(w == TypeDomaineHebdomadaire::AnneeEntiere());
+  if (TContexteApplication* contexte = k.Base->Contexte())
+    p.NomPeriodeActive = TPeriode::GetNom(k.Base, DomaineAffiche(*contexte, k.Base->GetNumero()).PeriodeCourante);
+  if (NombreCoursDansPeriodesCloturees(k.Base, cours) > 0) {
+    p.NombrePeriodesCloturees = UnePeriodeCloturee(k.Base, cours) ? 1 : 2;
+    p.NomsPeriodesCloturees = NomsPeriodesCloturees(k.Base, cours);
+  }
+  return p;
+}
+
+// The refusal of removing the only resource of the course, naming the period when it is not
+// the whole year while the current weeks are.
+void rfcRefuserUnique(TNetBase* base) {
+  const bool anneeCourante = rfcSemainesCourantes(base) == TypeDomaineHebdomadaire::AnneeEntiere();
+  std::uint32_t periode = 0;
+  if (TContexteApplication* contexte = base->Contexte()) periode = DomaineAffiche(*contexte, base->GetNumero()).PeriodeCourante;
+  const bool nommer = !anneeCourante && periode > 1;
+  rfcMontrerRefus(RefusRetraitRessourceUnique(nommer, nommer ? TPeriode::GetNom(base, periode) : std::string(),
+                                           &TraduireOuCle));
+}
+
+// The sheet's courses, each through the routine in the batch driver.
+std::vector<std::uint32_t> rfcSurCoursFiche(const TRoutineCours& routine) {
+  TOptionsTraitementParLot options;
+  options.AvecJauge = true;
+  options.ActualiserClasses = true;
+  return TraiterCoursParLot(routine, {}, options);
+}
+
+TRoutineCours rfcRoutine(const TEditionRessourceFiche& edition, std::uint32_t nouvelle) {
+  return [edition, nouvelle](bool& modifie) {
+    if (edition.Genre == GenreProfesseur || edition.Genre == GenreSalle)
+      ModifierRessourceProfOuSalle(edition, nouvelle, modifie);
+    else
+      ModifierRessourceGroupeClassePartie(edition, nouvelle, modifie);
+  };
+}
+
+}  // namespace
+
+TypeDomaineHebdomadaire SemainesRessourceDansCours(TNetBase* base, std::uint32_t cours, std::uint8_t genre,
+                                                   std::uint32_t ressource) {
+  TypeDomaineHebdomadaire w;
+  for (const std::uint32_t relation : TRelationCoursRessource::RelationsDuCoursDeGenreSurDomaine(
+           base, cours, genre, TypeDomaineHebdomadaire::AnneeEntiere())) {
+    TypeRelationCoursRessource r;
+    if (TRelationCoursRessource::Lire(base, relation, r) && r.Ressource == ressource) w = w | r.DomaineRelation;
+  }
+  return w;
+}
+
+bool EstRessourceUnique(TNetBase* base, std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                        const TypeDomaineHebdomadaire& semaines) {
+  if ((SemainesRessourceDansCours(base, cours, genre, ressource) & semaines).EstVide()) return false;
+  std::uint32_t d = 0;
+  for (const std::uint8_t g : {GenreProfesseur, GenreClasse, GenrePartieDeClasse, GenreSalle})
+    d += TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(base, cours, g, semaines);
+  if (genre == GenreGroupe) return TRelationGroupeComposante::NombreComposantesGroupe(base, ressource) >= d;
+  return d < 2;
+}
+
+void ModifierRessourceProfOuSalle(const TEditionRessourceFiche& edition, std::uint32_t nouvelle, bool& modifie) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  IAffichagesFichesCours& a = k.GetAffichages();
+  modifie = false;
+  const std::uint32_t cours = TCours::Courant(k.Base);
+  TypeCours c;
+  if (k.Facade == nullptr || !TCours::Lire(k.Base, cours, c)) return;
+  const std::uint8_t g = edition.Genre;
+  const std::uint32_t o = edition.Remplacee;
+  if (o == 0 && nouvelle == 0) return;
+  TypeDomaineHebdomadaire w = TCours::GetSemainesDeLAnnee(k.Base, cours);
+  if (o != 0) {
+    const TypeDomaineHebdomadaire semainesO = SemainesRessourceDansCours(k.Base, cours, g, o) & w;
+    if (semainesO.EstVide()) return;
+    if (NombreSimultaneRessource(k.Base, g, o) == 1) w = semainesO;
+  }
+  const bool coEnseignement = TCours::EstCoEnseignement(k.Base, cours);
+  const std::uint32_t professeurs = TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(
+      k.Base, cours, GenreProfesseur, rfcSemainesCourantes(k.Base));
+  if (nouvelle == 0) {
+    if (g == GenreProfesseur)
+      if (const auto refus = RefusRetraitCoEnseignement(coEnseignement, professeurs, &TraduireOuCle)) {
+        rfcMontrerRefus(*refus);
+        return;
+      }
+    if (EstRessourceUnique(k.Base, cours, g, o, w)) {
+      rfcRefuserUnique(k.Base);
+      return;
+    }
+  } else {
+    if (g == GenreProfesseur)
+      if (const auto refus = RefusAjoutCoEnseignement(coEnseignement, o != 0, professeurs, &TraduireOuCle)) {
+        rfcMontrerRefus(*refus);
+        return;
+      }
+    // A child course takes a room, and a teacher only in place of another.
+    if (c.Parente == PC_CoursFils && g == GenreProfesseur && o == 0) return;
+    const bool salleMultiple = g == GenreSalle && NombreSimultaneRessource(k.Base, g, nouvelle) > 1;
+    if (!salleMultiple) w = w - SemainesRessourceDansCours(k.Base, cours, g, nouvelle);
+    if (rfcPlace(c) || rfcVerrouille(c)) w = w & c.DomaineCours;
+    if ((edition.Strict || salleMultiple) &&
+        (a.CausesOccupationRessource(g, nouvelle, cours, w) & ~rfcCausesIgnorees) != 0)
+      return;
+    if (w.EstVide()) return;
+  }
+  std::vector<std::uint32_t> retirer, ajouter;
+  if (o != 0) retirer.push_back(o);
+  if (nouvelle != 0) ajouter.push_back(nouvelle);
+  if (ModifierRessourcesUnCours(*k.Facade, cours, g, retirer, ajouter, w, ORC_SupprimerRelationPere) != 0) return;
+  a.RecalculerValeursTriCours(cours);
+  if (o != 0) a.RessourceAMettreAJour(g, o);
+  if (nouvelle != 0) a.RessourceAMettreAJour(g, nouvelle);
+  modifie = true;
+}
+
+void ModifierRessourceGroupeClassePartie(const TEditionRessourceFiche& edition, std::uint32_t nouvelle, bool& modifie) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  IAffichagesFichesCours& a = k.GetAffichages();
+  modifie = false;
+  const std::uint32_t cours = TCours::Courant(k.Base);
+  TypeCours c;
+  if (k.Facade == nullptr || !TCours::Lire(k.Base, cours, c) || c.Parente == PC_CoursFils) return;
+  const std::uint8_t g = edition.Genre;
+  const std::uint32_t o = edition.Remplacee;
+  if (o == 0 && nouvelle == 0) return;
+  TypeDomaineHebdomadaire w = TCours::GetSemainesDeLAnnee(k.Base, cours);
+  if (o != 0) {
+    w = w & SemainesRessourceDansCours(k.Base, cours, g, o);
+    if (w.EstVide()) return;
+  }
+  if (nouvelle == 0) {
+    if (EstRessourceUnique(k.Base, cours, g, o, w)) {
+      rfcRefuserUnique(k.Base);
+      return;
+    }
+    if (rfcPlace(c) && (w & c.DomaineCours).EstVide()) return;
+  } else {
+    if (o == 0 && !(SemainesRessourceDansCours(k.Base, cours, g, nouvelle) & w).EstVide()) return;
+    if (edition.Strict && (a.CausesOccupationRessource(g, nouvelle, cours, w) & ~rfcCausesIgnorees) != 0) return;
+    if (!CalendriersCompatiblesPourAjout(k.Base, g, nouvelle, cours, false, w, o)) return;
+  }
+  TNetBaseZoK* base = k.Facade->NetBase();
+  if (base == nullptr) return;
+  // The old one off and the new one on in one transaction: either refused, neither stays.
+  {
+    TTransactionGardee transaction(base->DebuterTransaction(false));
+    {
+      const std::vector<std::uint32_t> compactes{cours};
+      const TCompactageBloque compactage(*k.Facade, compactes);
+      const std::uint32_t cible[] = {cours};
+      if (o != 0 && !rfcSansRefus(ModifierRessourcesCours(*k.Facade, cible, g, {o}, {}, w))) return;
+      if (nouvelle != 0 && !rfcSansRefus(ModifierRessourcesCours(*k.Facade, cible, g, {}, {nouvelle}, w))) return;
+      TypeCours apres;
+      if (TCours::Lire(k.Base, cours, apres) && apres.DomainePotentiel == c.DomainePotentiel &&
+          ModifierAlternanceUnCours(*k.Facade, cours, c.Alternance, TypeDomaineHebdomadaire::AnneeEntiere()) != 0)
+        return;
+    }
+    if (TErreur* e = transaction.Valider()) Liberer(e);
+  }
+  a.RecalculerValeursTriCours(cours);
+  if (o != 0) a.RessourceAMettreAJour(g, o);
+  if (nouvelle != 0) a.RessourceAMettreAJour(g, nouvelle);
+  if (a.EchangeActif()) a.ActualiserDonneesEchangeCours(cours);
+  modifie = true;
+}
+
+std::vector<std::uint32_t> ModifierRessourceCours(std::uint8_t genre, std::uint32_t remplacee,
+                                                  const std::vector<std::uint32_t>& ressources) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  if (k.FicheGlobale == nullptr || k.FicheGlobale->EstVide() || ressources.empty()) return {};
+  const bool plusieurs = k.FicheGlobale->Cours.GetNombreElements() > 1;
+  const TGesteRessource geste = remplacee != 0        ? TGesteRessource::Remplacer
+                                : ressources.size() > 1 ? TGesteRessource::AjouterPlusieurs
+                                                        : TGesteRessource::AjouterUne;
+  const TQuestionAction q = QuestionModificationRessource(geste, plusieurs, rfcPeriodesFiche(k, k.FicheGlobale->Cours),
+                                                          k.ConfirmationsDuplicationEtFiche, &TraduireOuCle);
+  if (AfficherMessage(q.Demander, q.Texte, q.Titre, rfcQuestion, MDBYes | MDBNo) != mrYes) return {};
+  k.GetAffichages().MasquerBlocsFlottants();
+  TEditionRessourceFiche edition{genre, remplacee, plusieurs};
+  std::vector<std::uint32_t> modifies;
+  for (const std::uint32_t r : ressources) {
+    modifies = rfcSurCoursFiche(rfcRoutine(edition, r));
+    // The next resource is added beside the first one.
+    edition.Remplacee = 0;
+  }
+  return modifies;
+}
+
+std::vector<std::uint32_t> RemplacerRessource(std::uint8_t genre, std::uint32_t ancienne, std::uint32_t nouvelle) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  if (k.FicheGlobale == nullptr || k.FicheGlobale->EstVide()) return {};
+  const TEditionRessourceFiche edition{genre, ancienne, k.FicheGlobale->Cours.GetNombreElements() > 1};
+  return rfcSurCoursFiche(rfcRoutine(edition, nouvelle));
+}
+
+std::vector<std::uint32_t> EnleverRessource(std::uint8_t genre, std::uint32_t ressource) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  if (k.FicheGlobale == nullptr || k.FicheGlobale->EstVide() || ressource == 0) return {};
+  const bool plusieurs = k.FicheGlobale->Cours.GetNombreElements() > 1;
+  const TQuestionAction q =
+      QuestionRetraitRessource(plusieurs, rfcPeriodesFiche(k, k.FicheGlobale->Cours), &TraduireOuCle);
+  if (AfficherMessage(true, q.Texte, q.Titre, rfcQuestion, MDBYes | MDBNo) != mrYes) return {};
+  return rfcSurCoursFiche(rfcRoutine(TEditionRessourceFiche{genre, ressource, plusieurs}, 0));
+}
+
+std::vector<std::uint32_t> EnleverRessourcesDesCours(std::uint8_t genre) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  if (k.FicheGlobale == nullptr || k.Facade == nullptr) return {};
+  TTableauIndices cours;
+  cours.Assigner(k.FicheGlobale->Cours);
+  const std::int32_t n0 = cours.GetNombreElements();
+  std::string compteRendu;
+  RetirerCoursHorsPeriodeActive(k.Base, cours, compteRendu);
+  const std::uint32_t n1 = static_cast<std::uint32_t>(cours.GetNombreElements());
+  if (n1 == 0) {
+    if (n0 != 0) AfficherMessage(true, compteRendu, std::string(), rfcInfo, MDBOk);
+    return {};
+  }
+  TSituationRetraitGenre s;
+  s.Nombre = n1;
+  s.TousDansPeriodeActive = TousCoursEntierementDansPeriodeActive(k.Base, cours);
+  s.ContientFixe = NombreCoursFixes(k.Base, cours) > 0;
+  s.Periodes = rfcPeriodesFiche(k, cours);
+  s.AfficherConfirmations = k.ConfirmationsDuplicationEtFiche;
+  if (const auto q = QuestionRetraitRessourcesGenre(s, &TraduireOuCle))
+    if (AfficherMessage(q->Demander, q->Texte, q->Titre, rfcQuestion, MDBYes | MDBNo) != mrYes) return {};
+  const std::vector<std::uint32_t> modifies = rfcSurCoursFiche([&](bool& modifie) {
+    modifie = false;
+    const std::uint32_t n = TCours::Courant(k.Base);
+    const TypeDomaineHebdomadaire w = TCours::GetSemainesDeLAnnee(k.Base, n);
+    const std::vector<std::uint32_t> ressources =
+        TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(k.Base, n, genre, w);
+    if (ressources.empty()) return;
+    const std::uint32_t cible[] = {n};
+    if (!rfcSansRefus(ModifierRessourcesCours(*k.Facade, cible, genre, ressources, {}, w))) return;
+    k.GetAffichages().RecalculerValeursTriCours(n);
+    modifie = true;
+  });
+  if (const auto r = CompteRenduRetraitRessourcesGenre(static_cast<std::uint32_t>(modifies.size()), n1, &TraduireOuCle))
+    AfficherMessage(true, r->Texte, r->Titre, rfcInfo, MDBOk);
+  return modifies;
+}
+
+std::vector<std::uint32_t> ChangerMatiere(std::uint32_t matiere, std::uint8_t modalite, std::uint32_t remplacee,
+                                          std::uint8_t modaliteRemplacee) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  TContexteApplication* contexte = k.Base != nullptr ? k.Base->Contexte() : nullptr;
+  if (k.FicheGlobale == nullptr || k.Facade == nullptr || contexte == nullptr) return {};
+  TTableauIndices cours;
+  cours.Assigner(k.FicheGlobale->Cours);
+  std::string compteRendu;
+  RetirerCoursHorsPeriodeActive(k.Base, cours, compteRendu);
+  if (cours.GetNombreElements() == 0) {
+    AfficherMessage(true, compteRendu, std::string(), rfcAlerte, MDBOk);
+    return {};
+  }
+  TSituationChangementMatiere s;
+  s.Nombre = static_cast<std::uint32_t>(cours.GetNombreElements());
+  s.DansPeriodesCloturees = NombreCoursDansPeriodesCloturees(k.Base, cours);
+  s.TousDansPeriodeActive = TousCoursEntierementDansPeriodeActive(k.Base, cours);
+  s.Periodes = rfcPeriodesFiche(k, cours);
+  s.CompteRendu = compteRendu;
+  s.AfficherConfirmations = k.ConfirmationsDuplicationEtFiche;
+  const TQuestionChangementMatiere q = QuestionChangementMatiere(s, &TraduireOuCle);
+  if (q.Arret) {
+    AfficherMessage(true, q.Question->Texte, q.Question->Titre, rfcAlerte, MDBOk);
+    return {};
+  }
+  if (q.Question &&
+      AfficherMessage(q.Question->Demander, q.Question->Texte, q.Question->Titre, rfcQuestion, MDBYes | MDBNo) != mrYes)
+    return {};
+  if (matiere == 0) return {};
+  // The per-calendar weeks are the whole year less the closed weeks while the subject changes,
+  // and come back however the change ends.
+  TDomaineAffiche& domaine = DomaineAffiche(*contexte, k.Base->GetNumero());
+  struct TSemainesGardees {
+    TDomaineAffiche& Domaine;
+    std::array<TypeDomaineHebdomadaire, 3> Sauvees;
+    ~TSemainesGardees() { Domaine.ParCalendrier = Sauvees; }
+  } gardees{domaine, domaine.ParCalendrier};
+  for (std::size_t i = 0; i < domaine.ParCalendrier.size(); ++i)
+    domaine.ParCalendrier[i] = TypeDomaineHebdomadaire::AnneeEntiere() - domaine.Cloturees[i];
+  IAffichagesFichesCours& a = k.GetAffichages();
+  TOptionsTraitementParLot options;
+  options.AvecJauge = true;
+  options.ActualiserClasses = true;
+  options.SansFiltre = true;
+  const std::vector<std::uint32_t> modifies = TraiterCoursParLot(
+      [&](bool& modifie) {
+        modifie = false;
+        const std::uint32_t n = TCours::Courant(k.Base);
+        TypeCours c;
+        if (!TCours::Lire(k.Base, n, c) || c.Matiere != remplacee || c.ModaliteDElection != modaliteRemplacee) return;
+        if (!(TCours::GetSemainesDeLAnnee(k.Base, n) & SemainesClotureesCours(k.Base, n)).EstVide()) return;
+        if (ModifierMatiereUnCours(*k.Facade, n, matiere, modalite) != 0) return;
+        if (matiere != remplacee && a.EchangeActif()) a.ActualiserDonneesEchangeCours(n);
+        a.RecalculerValeursTriCours(n);
+        modifie = true;
+      },
+      {}, options);
+  a.ActualiserSyntheseFicheCours(*k.FicheGlobale);
+  return modifies;
+}
+
+bool GestePermisFicheRestreinte(std::uint8_t liste, bool ajout) {
+  if (ajout) return liste == ListeFicheSalles;
+  return liste == ListeFicheMatieres || liste == ListeFicheProfesseurs || liste == ListeFicheSalles;
+}
+
+std::optional<TQuestionAction> AjouterRessourceSelectionnee(TNetBase* base, TContenuFicheCours& fiche,
+                                                            std::uint8_t liste, std::uint32_t ressource,
+                                                            std::uint32_t nombreDemande, std::uint32_t& remplacee,
+                                                            std::uint8_t modeFiche) {
+  const std::uint8_t genre = GenreDeListeFicheCours(liste);
+  TQuestionAction refus;
+  refus.Demander = true;
+  if (liste == ListeFicheGroupes && TRelationGroupeComposante::NombreComposantesGroupe(base, ressource) == 0) {
+    refus.Texte = TraduireOuCle("WinEditeGroupeSansComposante");
+    return refus;
+  }
+  const std::uint32_t capacite = NombreSimultaneRessource(base, genre, ressource);
+  const std::uint32_t nombre = liste == ListeFicheSalles && capacite > 1 ? std::max<std::uint32_t>(nombreDemande, 1) : 1;
+  std::uint32_t dejaLa = 0;
+  for (const TEntreeFicheCours& e : fiche.Entrees)
+    if (e.Liste != ListeFicheMatieres && GenreDeListeFicheCours(e.Liste) == genre && e.Ressource == ressource)
+      dejaLa += e.Nombre;
+  if (modeFiche != ModeFicheSansControle && (capacite < dejaLa || capacite - dejaLa < nombre)) {
+    refus.Texte = TraduireOuCle("WinEditeSalleOuGroupeSallesCompletementUtilise");
+    return refus;
+  }
+  if (remplacee != 0)
+    std::erase_if(fiche.Entrees,
+                  [&](const TEntreeFicheCours& e) { return e.Liste == liste && e.Ressource == remplacee; });
+  remplacee = ressource;
+  fiche.Entrees.push_back({liste, ressource, nombre, 0});
+  return std::nullopt;
+}
+
+void AjouterMatiereFicheCours(TContenuFicheCours& fiche, std::uint32_t matiere, std::int32_t modalite,
+                              std::uint8_t modeFiche) {
+  auto ligne = std::find_if(fiche.Entrees.begin(), fiche.Entrees.end(),
+                            [](const TEntreeFicheCours& e) { return e.Liste == ListeFicheMatieres; });
+  const bool avecMatiere = ligne != fiche.Entrees.end() && ligne->Ressource != 0;
+  if (avecMatiere || modeFiche == ModeFicheSansControle) {
+    const bool presente = std::any_of(fiche.Entrees.begin(), fiche.Entrees.end(), [&](const TEntreeFicheCours& e) {
+      return e.Liste == ListeFicheMatieres && e.Ressource == matiere;
+    });
+    if (!presente) fiche.Entrees.push_back({ListeFicheMatieres, matiere, 1, modalite});
+    return;
+  }
+  if (ligne == fiche.Entrees.end())
+    fiche.Entrees.insert(fiche.Entrees.begin(), {ListeFicheMatieres, matiere, 1, modalite});
+  else
+    *ligne = {ListeFicheMatieres, matiere, 1, modalite};
+}
+
+bool RetirerElementFicheCours(TContenuFicheCours& fiche, std::uint8_t liste, std::uint32_t ressource,
+                              std::uint8_t modeFiche) {
+  if (liste == ListeFicheMatieres && modeFiche != ModeFicheSansControle) return false;
+  return std::erase_if(fiche.Entrees, [&](const TEntreeFicheCours& e) {
+           return e.Liste == liste && e.Ressource == ressource;
+         }) > 0;
+}
+
+}  // namespace brevanor
+
