@@ -3,7 +3,9 @@
 // in a list control in the list form's order. Each painter positions the course table on the
 // row's course, applies the rules every course cell shares (state colour, background, italics,
 // indent) and draws the column's text or pictures.
+#include <QPainter>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/kit/lists/ListeChaines.h"
@@ -24,6 +26,8 @@ struct TPeintresColonnesCours {
   TCustomFicheListeCours* Fiche = nullptr;  // not owned
   ISourceColonnesCours* Source = nullptr;   // not owned
   ICatalogueColonnes* Catalogue = nullptr;  // the titles; nil: the identifiers
+  // The period bar of a course in the periods cell (none: the cell only filled).
+  std::function<void(QPainter& p, const TRect& rect, std::uint32_t cours)> DessinerPeriodes;
   // The cell painter of a column (none for the placeholder) and the title painter.
   TPeintreCellule PeintreCellule(std::uint8_t colonne) const;
   TPeintreCellule PeintreTitre(std::uint8_t colonne) const;

@@ -22,6 +22,35 @@ struct IControleExportSTSWEB {
   }
 };
 
+// What the cells read of computations kept elsewhere (the engine's count of a course's possible
+// places, the distribution of a complex course, the modality check of a co-teaching course,
+// the group a course's service link names); none: no place counted, no text, every check
+// passed.
+struct IServicesColonnesCours {
+  virtual ~IServicesColonnesCours() = default;
+  virtual std::uint32_t NombrePlacesPossibles(std::uint32_t cours) {
+    (void)cours;
+    return 0;
+  }
+  virtual std::string TexteRepartition(std::uint32_t cours) {
+    (void)cours;
+    return {};
+  }
+  virtual bool RepartitionStandard(std::uint32_t cours) {
+    (void)cours;
+    return false;
+  }
+  virtual bool ModaliteIncorrecte(std::uint32_t cours) {
+    (void)cours;
+    return false;
+  }
+  virtual std::string TexteGroupeAGenerer(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+    (void)cours;
+    (void)semaines;
+    return {};
+  }
+};
+
 struct TFrequenceCoursTexte {
   std::string Texte;
   bool Forcee = false;  // the fortnight is fixed by the course's week choice (underlined)
@@ -69,10 +98,13 @@ class ISourceColonnesCours {
 };
 
 // The cells' texts read from the base (the course table, its references and the active
-// period); the STSWEB check through the interface given (nil: none).
+// period); the STSWEB check and the other computations through the interfaces given (nil:
+// none).
 class TSourceColonnesCoursBase : public ISourceColonnesCours {
  public:
-  explicit TSourceColonnesCoursBase(TNetBase* base, IControleExportSTSWEB* sts = nullptr) : Base(base), STS(sts) {}
+  explicit TSourceColonnesCoursBase(TNetBase* base, IControleExportSTSWEB* sts = nullptr,
+                                    IServicesColonnesCours* services = nullptr)
+      : Base(base), STS(sts != nullptr ? sts : &STSDefaut), Services(services != nullptr ? services : &ServicesDefaut) {}
   TypeDomaineHebdomadaire Semaines() override;
   std::uint32_t PlacesSemaine() override;
   bool HorsPeriode(std::uint32_t cours) override;
@@ -110,6 +142,9 @@ class TSourceColonnesCoursBase : public ISourceColonnesCours {
  private:
   TNetBase* Base;
   IControleExportSTSWEB* STS;
+  IServicesColonnesCours* Services;
+  IControleExportSTSWEB STSDefaut;
+  IServicesColonnesCours ServicesDefaut;
 };
 
 }  // namespace brevanor
