@@ -23,7 +23,13 @@ QString colonnesTraduire(const char* cle) {
   return *cle == '\0' ? QString() : QString::fromStdString(TraduireOuCle(cle));
 }
 
-QImage colonnesImage(const char* nom) { return *nom == '\0' ? QImage() : ImageParNom(nom); }
+// A picture by its name; an "&" of the name is "Et" in the picture's file name.
+QImage colonnesImage(const char* nom) {
+  if (*nom == '\0') return QImage();
+  std::string fichier = nom;
+  for (std::size_t p = fichier.find('&'); p != std::string::npos; p = fichier.find('&', p)) fichier.replace(p, 1, "Et");
+  return ImageParNom(fichier);
+}
 
 // A picture centred in the rectangle (offset by half the free room).
 void colonnesImageCentree(QPainter& p, const TRect& r, const QImage& image, int dx = 0) {
