@@ -210,7 +210,7 @@ void colonnesPeindre(const TPeintresColonnesCours& peintres, std::uint8_t colonn
       const std::uint16_t indicateurs = cours.StatusExportMorVane == 2 ? 0 : source.Indicateurs(numero);
       const TImagesExportMorVane images = ImagesExportMorVane(cours.StatusExportMorVane, indicateurs);
       colonnesImageAGauche(p, zone, colonnesImage(images.Principale), 2);
-      if (images.Information) colonnesImageADroite(p, zone, colonnesImage("i+Vert"), 2);
+      if (images.Information) colonnesImageADroite(p, zone, ImageInfoVert(), 2);
       if (images.Detail) colonnesImageADroite(p, zone, colonnesImage("DeployerDetailLigne"), 2);
       break;
     }
@@ -221,7 +221,7 @@ void colonnesPeindre(const TPeintresColonnesCours& peintres, std::uint8_t colonn
       source.ControleSTSWEB(numero, genre, drapeaux);
       const TImagesExportSTSWEB images = ImagesExportSTSWEB(genre, drapeaux);
       colonnesImageAGauche(p, zone, colonnesImage(images.Principale), 2);
-      if (images.Information) colonnesImageADroite(p, zone, colonnesImage("i+Vert"), 2);
+      if (images.Information) colonnesImageADroite(p, zone, ImageInfoVert(), 2);
       break;
     }
     case ColCoursImpressionMonoBloc: {
@@ -300,12 +300,17 @@ TPeintreCellule TPeintresColonnesCours::PeintreTitre(std::uint8_t colonne) const
   };
 }
 
+QImage ImageInfoVert() { return ImageParNom("i+Vert"); }
+QImage ImageInfoRouge() { return ImageParNom("i+Rouge"); }
+
 void EnregistrerColonnesCours(TBVSkinListe& liste, const TPeintresColonnesCours& peintres,
-                              const TOptionsColonnesCours& options, const std::string& aideGroupeAGenerer) {
+                              const TOptionsColonnesCours& options, const std::string& aideGroupeAGenerer,
+                              const TRappelsColonnesCours& rappels) {
   for (const std::uint8_t colonne : OrdreEnregistrementColonnesCours) {
     if (!ColonneCoursEnregistree(colonne, options)) continue;
     const TDefinitionColonneCours& d = ColonnesCours[colonne];
-    liste.AjouterColonne(d.Identifiant, d.Largeur, AideColonneCours(colonne, aideGroupeAGenerer), {},
+    liste.AjouterColonne(d.Identifiant, d.Largeur, AideColonneCours(colonne, aideGroupeAGenerer),
+                         rappels ? rappels(colonne) : TRappelEdition{},
                          peintres.PeintreCellule(colonne), {}, peintres.PeintreTitre(colonne));
   }
   liste.SetNombreTris(2);

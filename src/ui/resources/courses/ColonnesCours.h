@@ -33,9 +33,18 @@ struct TPeintresColonnesCours {
   TPeintreCellule PeintreTitre(std::uint8_t colonne) const;
 };
 
+// The edit handler of a column (none: the cell is not edited).
+using TRappelsColonnesCours = std::function<TRappelEdition(std::uint8_t colonne)>;
+
 // Registers the columns in the list form's order (the feature columns only when enabled),
-// each with its width, hint, painters and no edit handler; the list gets two sort levels.
+// each with its width, hint, painters and the edit handler given; the list gets two sort
+// levels.
 void EnregistrerColonnesCours(TBVSkinListe& liste, const TPeintresColonnesCours& peintres,
-                              const TOptionsColonnesCours& options, const std::string& aideGroupeAGenerer = {});
+                              const TOptionsColonnesCours& options, const std::string& aideGroupeAGenerer = {},
+                              const TRappelsColonnesCours& rappels = {});
+
+// The information pictures "i+Vert" and "i+Rouge".
+QImage ImageInfoVert();
+QImage ImageInfoRouge();
 
 }  // namespace brevanor

@@ -9,6 +9,8 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/courses/models/ColonnesCours.h"
+#include "ui/resources/courses/models/ListeCoursTextes.h"
+#include "ui/kit/displays/Composition.h"
 
 namespace brevanor {
 
@@ -140,6 +142,16 @@ void TCustomFicheListeCours::BasculerCoursFils() {
   PropagerExtraction(BaseCours, afficher ? 1 : 0);
   Actualiser(0);
   if (contexte != nullptr) contexte->GetAffichages().ActualiserAffichages();
+}
+
+void ReinitialiserCoursEnTraitement(TContexteFichesCours& contexte) { contexte.CoursEnTraitement = 0; }
+
+void InitialiserListeCours(TContexteFichesCours& contexte) {
+  contexte.AfficherCoursFils = false;
+  ReinitialiserCoursEnTraitement(contexte);
+  TypeInfosListe& cours = SelectionsParGenre()[GenreAffichageCours];
+  cours.ElementDeRessource = RessourceVersElementCours;
+  cours.RessourceDElement = ElementVersRessourceCours;
 }
 
 }  // namespace brevanor

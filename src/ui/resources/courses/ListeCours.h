@@ -73,4 +73,10 @@ class TCustomFicheListeCours : public TCustomFicheListe {
   std::vector<std::uint32_t> Lignes;  // row r: Lignes[r - 1]
 };
 
+// Clears the course being treated.
+void ReinitialiserCoursEnTraitement(TContexteFichesCours& contexte);
+// The course list's start: child courses hidden, no course being treated, the course genre's
+// conversions installed in the displays' selections.
+void InitialiserListeCours(TContexteFichesCours& contexte);
+
 }  // namespace brevanor

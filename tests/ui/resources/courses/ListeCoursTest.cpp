@@ -2,7 +2,10 @@
 // the footer counts, on a base with a father of three children and a simple course.
 #include <gtest/gtest.h>
 
+#include "model/reference/LibellesRessources.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/resources/OutilsFichesCours.h"
+#include "ui/resources/courses/models/ListeCoursTextes.h"
 #include "ui/resources/courses/OutilsListeCours.h"
 
 namespace brevanor::test {
@@ -126,6 +129,56 @@ TEST_F(ListeCoursEssai, ElementOfARowIsACourseOrNothing) {
   EXPECT_FALSE(liste->AllerALigne(3));
   EXPECT_EQ(liste->CoursDeLigne(0), 0u);
   EXPECT_EQ(liste->LigneDeCours(fils[0]), 0);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(ListeCoursEssai, RoomsOfTheCurrentCourseOnTheWeeksJoinedByTheSeparator) {
+  const std::uint32_t s1 = AjouterRessource(GenreSalle), s2 = AjouterRessource(GenreSalle);
+  AjouterRelation(simple, GenreSalle, s1, Semaines(1, 20));
+  AjouterRelation(simple, GenreSalle, s2, Semaines(30, 40));
+  TLibellesRessources libelles(base);
+  const std::string n1 = libelles.LibelleRessource(GenreSalle, s1, 0, 2), n2 = libelles.LibelleRessource(GenreSalle, s2, 0, 2);
+  ASSERT_FALSE(n1.empty());
+  TNetGenre* t = TCours::Table(base);
+  ASSERT_TRUE(t->AllerA(simple));
+  EXPECT_EQ(TexteSallesCoursCourant(base, TypeDomaineHebdomadaire::AnneeEntiere()), n1 + ", " + n2);
+  EXPECT_EQ(TexteSallesCoursCourant(base, TypeDomaineHebdomadaire::AnneeEntiere(), " / "), n1 + " / " + n2);
+  EXPECT_EQ(TexteSallesCoursCourant(base, Semaines(5, 10)), n1);
+  EXPECT_EQ(TexteSallesCoursCourant(base, Semaines(45, 50)), "");
+
+  ASSERT_TRUE(t->AllerA(pere));
+  EXPECT_EQ(TexteDescriptionCours(base, 9999), "");
+  const std::string description = TexteDescriptionCours(base, simple);
+  EXPECT_EQ(TCours::Courant(base), pere);  // the table's position kept
+  const std::size_t premier = description.find(" -- ");
+  ASSERT_NE(premier, std::string::npos);
+  EXPECT_NE(description.find(" -- ", premier + 4), std::string::npos);
+}
+
+TEST_F(ListeCoursEssai, StartUpHidesChildCoursesAndInstallsTheCourseGenresConversions) {
+  fiches->AfficherCoursFils = true;
+  fiches->CoursEnTraitement = simple;
+  InitialiserListeCours(*fiches);
+  EXPECT_FALSE(fiches->AfficherCoursFils);
+  EXPECT_EQ(fiches->CoursEnTraitement, 0u);
+  TypeInfosListe& infos = SelectionsParGenre()[GenreAffichageCours];
+  ASSERT_TRUE(infos.ElementDeRessource);
+  ASSERT_TRUE(infos.RessourceDElement);
+  std::uint32_t element = 7;
+  EXPECT_TRUE(infos.ElementDeRessource(12, 2, 12, element, 4));  // the genres are not looked at
+  EXPECT_EQ(element, 12u);
+  EXPECT_FALSE(infos.ElementDeRessource(12, 0, 13, element, 0));
+  EXPECT_EQ(element, 0u);
+  std::uint32_t n = 0, n2 = 0;
+  std::uint8_t g = 9, g2 = 9;
+  EXPECT_TRUE(infos.RessourceDElement(31, n, g, n2, g2));
+  EXPECT_EQ(n, 31u);
+  EXPECT_EQ(n2, 31u);
+  EXPECT_EQ(g, 0);
+  EXPECT_EQ(g2, 0);
 }
 
 }  // namespace brevanor::test

@@ -22,6 +22,7 @@
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "ui/resources/courses/models/ListeCoursTextes.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {
@@ -137,7 +138,11 @@ std::string TSourceColonnesCoursBase::TexteGroupeAGenerer(std::uint32_t cours) {
 }
 
 std::string TSourceColonnesCoursBase::TexteSalles(std::uint32_t cours) {
-  return sourcesRessources(Base, cours, 1u << GenreSalle, Semaines());
+  TNetGenre* t = TCours::Table(Base);
+  if (t == nullptr) return {};
+  const TPositionGardee position(t);
+  if (!t->AllerA(cours)) return {};
+  return TexteSallesCoursCourant(Base, Semaines());
 }
 
 std::string TSourceColonnesCoursBase::TexteSite(std::uint32_t cours) {
