@@ -155,6 +155,8 @@ TEST_F(FenetreListeCoursEssai, CellsShowThePlaceTheFailureTheChildsFrameAndTheEx
   });
   Fiches->AfficherCoursFils = false;
   Fiche.reset();
+  (void)Peindre("ListeCours");
+  Fiche->Controle->SelectionnerLigne(Fiche->LigneDeCours(exporte));
   QImage image = Peindre("ListeCours");
   const int lPlace = Fiche->LigneDeCours(place), lEchec = Fiche->LigneDeCours(echec), lExporte = Fiche->LigneDeCours(exporte);
   ASSERT_GT(lPlace, 0);
@@ -192,6 +194,25 @@ TEST_F(FenetreListeCoursEssai, CellsShowThePlaceTheFailureTheChildsFrameAndTheEx
   const QRect statutPlace = Cellule(ColCoursStatusExportMorVane, lPlace);
   EXPECT_FALSE(
       fenetreImageEn(image, croix, statutPlace.left() + 2, statutPlace.top() + (statutPlace.height() - croix.height()) / 2));
+
+  // Texts in the state colour (a course not placed in blue) on the skin background, except on a
+  // selected row, which keeps the list's selection colours.
+  const auto bleu = [&](const QRect& r) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c(image.pixel(x, y));
+        if (c.blue() > 150 && c.red() < 100 && c.green() < 100) return true;
+      }
+    return false;
+  };
+  const QRect profEchec = Cellule(ColCoursProf, lEchec), profPlace = Cellule(ColCoursProf, lPlace);
+  const QRect profSelection = Cellule(ColCoursProf, lExporte);
+  EXPECT_TRUE(bleu(profEchec));
+  EXPECT_FALSE(bleu(profPlace));  // placed: black
+  const QRgb fondSkin = VersQColor(TBVSkinListe::CouleurFondSkinListe(Fiche->Controle->ListeInterne())).rgb();
+  EXPECT_EQ(image.pixel(profEchec.right() - 1, profEchec.bottom() - 1) & 0xFFFFFF, fondSkin & 0xFFFFFF);
+  EXPECT_EQ(image.pixel(profPlace.right() - 1, profPlace.bottom() - 1) & 0xFFFFFF, fondSkin & 0xFFFFFF);
+  EXPECT_NE(image.pixel(profSelection.right() - 1, profSelection.bottom() - 1) & 0xFFFFFF, fondSkin & 0xFFFFFF);
 
   // The colour cell: a simple course's subject colour fills it; a child's keeps a 5-pixel frame.
   const QRect couleur = Cellule(ColCoursCouleur, lPlace);
