@@ -11,7 +11,10 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/kit/models/Couleurs.h"
+#include "model/reference/OutilDuree.h"
+#include "netbase/NetBase.h"
 #include "ui/resources/courses/ListeCours.h"
+#include "ui/resources/courses/models/ListeCoursTextes.h"
 
 namespace brevanor {
 
@@ -298,6 +301,19 @@ TPeintreCellule TPeintresColonnesCours::PeintreTitre(std::uint8_t colonne) const
   return [copie, colonne](TZoKCustomList* liste, int, int, TListZoKDrawState, TRect& rect) {
     colonnesPeindreTitre(copie, colonne, liste, rect);
   };
+}
+
+void DessinerChoixDureeCours(TZoKCustomList* liste, TNetBase* base, int ligne, const TRect& rect) {
+  if (liste == nullptr || liste->Canevas() == nullptr || base == nullptr || base->Contexte() == nullptr) return;
+  std::string texte;
+  TOutilDuree::FormaterNombreDePas(*base->Contexte(), ligne + 1, texte);
+  DessinerTexteCellule(*liste->Canevas(), rect, 3, 2, QString::fromStdString(texte), DT_CENTER);
+}
+
+void DessinerChoixLibelleCours(TZoKCustomList* liste, TNetBase* base, int ligne, const TRect& rect) {
+  if (liste == nullptr || liste->Canevas() == nullptr) return;
+  const std::string texte = TexteChoixLibelleCours(NomsLibellesCoursParNom(base), ligne);
+  DessinerTexteCellule(*liste->Canevas(), rect, 2, 0, QString::fromStdString(texte), DT_VCENTER | DT_SINGLELINE);
 }
 
 QImage ImageInfoVert() { return ImageParNom("i+Vert"); }

@@ -15,6 +15,7 @@
 namespace brevanor {
 
 class TBVSkinListe;
+class TNetBase;
 class TCustomFicheListeCours;
 class ICatalogueColonnes;
 
@@ -42,6 +43,11 @@ using TRappelsColonnesCours = std::function<TRappelEdition(std::uint8_t colonne)
 void EnregistrerColonnesCours(TBVSkinListe& liste, const TPeintresColonnesCours& peintres,
                               const TOptionsColonnesCours& options, const std::string& aideGroupeAGenerer = {},
                               const TRappelsColonnesCours& rappels = {});
+
+// The choosers' row painters: the duration of r + 1 grid steps, centred; the label chooser's
+// row (TexteChoixLibelleCours), margin 2, left-aligned and vertically centred.
+void DessinerChoixDureeCours(TZoKCustomList* liste, TNetBase* base, int ligne, const TRect& rect);
+void DessinerChoixLibelleCours(TZoKCustomList* liste, TNetBase* base, int ligne, const TRect& rect);
 
 // The information pictures "i+Vert" and "i+Rouge".
 QImage ImageInfoVert();

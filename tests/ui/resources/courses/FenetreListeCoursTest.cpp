@@ -11,7 +11,11 @@
 #include "engine/constraints/MoteurBase.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
+#include "model/establishment/LibellesCours.h"
+#include "model/reference/OutilDuree.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/resources/courses/models/ListeCoursTextes.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Ressources.h"
@@ -236,6 +240,44 @@ TEST_F(FenetreListeCoursEssai, CellsShowThePlaceTheFailureTheChildsFrameAndTheEx
   // QRect's right() is the last pixel column of the cell.
   EXPECT_EQ(image.pixel(cf.right() - 5, cf.center().y()) & 0xFFFFFF, couleurFils);
   EXPECT_EQ(image.pixel(cf.right() - 4, cf.center().y()) & 0xFFFFFF, fond);
+}
+
+TEST_F(FenetreListeCoursEssai, ChoosersShowTheDurationsAndTheLabelsInTheirNameOrder) {
+  ASSERT_TRUE(CreerLibelleCours(Base, "zeta", nullptr));
+  ASSERT_TRUE(CreerLibelleCours(Base, "Alpha", nullptr));
+  const std::vector<std::string> noms = NomsLibellesCoursParNom(Base);
+  ASSERT_EQ(noms.size(), NombreLibellesCours(Base));
+  for (std::size_t i = 1; i < noms.size(); ++i) {
+    std::string a = noms[i - 1], b = noms[i];
+    for (char& c : a) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : b) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_LE(a, b);
+  }
+  EXPECT_EQ(TexteChoixLibelleCours(noms, 0), TraduireOuCle("FicCoursAucun"));
+  EXPECT_EQ(TexteChoixLibelleCours(noms, -1), TraduireOuCle("FicCoursAucun"));
+  EXPECT_EQ(TexteChoixLibelleCours(noms, 1), noms.front());
+  EXPECT_EQ(TexteChoixLibelleCours(noms, static_cast<int>(noms.size()) + 1), "");
+  EXPECT_NE(std::find(noms.begin(), noms.end(), "Alpha"), noms.end());
+
+  // The duration chooser: row r shows r + 1 steps, centred.
+  TZoKStringList liste;
+  liste.AjouterColonne("Duree", 120, {}, {}, [&](TZoKCustomList* l, int, int r, TListZoKDrawState, TRect& rect) {
+    DessinerChoixDureeCours(l, Base, r, rect);
+  });
+  liste.SetFixedCols(0);
+  liste.SetFixedRows(0);
+  liste.SetRowCount(3);
+  liste.SetDefaultRowHeight(20);
+  liste.resize(140, 70);
+  const QImage image = KitTest::Rendu(liste, "ChoixDureeCours");
+  for (int r = 0; r < 3; ++r) {
+    std::string texte;
+    TOutilDuree::FormaterNombreDePas(Contexte, r + 1, texte);
+    const QRect cellule = VersQRect(liste.RectangleDeCellule(0, r));
+    const auto [g, d] = fenetreEtendueSombre(image, cellule.adjusted(2, 2, -2, -2));
+    EXPECT_NEAR(d - g, QFontMetrics(liste.font()).horizontalAdvance(QString::fromStdString(texte)), 3) << r;
+    EXPECT_NEAR((g + d) / 2, cellule.center().x(), 3) << r;
+  }
 }
 
 }  // namespace brevanor::test

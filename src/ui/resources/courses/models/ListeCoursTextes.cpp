@@ -1,6 +1,12 @@
 #include "ui/resources/courses/models/ListeCoursTextes.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "core/services/Qo.h"
+#include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/establishment/LibellesCours.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/LibellesRessources.h"
@@ -53,6 +59,29 @@ bool ElementVersRessourceCours(std::uint32_t element, std::uint32_t& ressource, 
   ressource = secondeRessource = element;
   genre = secondGenre = 0;
   return true;
+}
+
+std::vector<std::string> NomsLibellesCoursParNom(TNetBase* base) {
+  std::vector<std::string> noms;
+  TNetGenre* t = TableLibelleCours(base);
+  if (t == nullptr || t->Curseur() == nullptr) return noms;
+  {
+    const TPositionGardee position(t);
+    for (bool ok = TypeQo::Premier(t->Curseur(), 1); ok; ok = TypeQo::Suivant(t->Curseur(), 1))
+      noms.push_back(LireTexteCourt(&reinterpret_cast<const TypeLibelleCours*>(t->Article())->Libelle));
+  }
+  const auto minuscules = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  std::stable_sort(noms.begin(), noms.end(),
+                   [&](const std::string& a, const std::string& b) { return minuscules(a) < minuscules(b); });
+  return noms;
+}
+
+std::string TexteChoixLibelleCours(const std::vector<std::string>& noms, int ligne) {
+  if (ligne <= 0) return TraduireOuCle("FicCoursAucun");
+  return static_cast<std::size_t>(ligne) <= noms.size() ? noms[static_cast<std::size_t>(ligne) - 1] : std::string();
 }
 
 }  // namespace brevanor

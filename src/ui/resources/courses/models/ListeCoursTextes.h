@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
 
@@ -29,5 +30,11 @@ bool RessourceVersElementCours(std::int32_t ressource, std::uint8_t genre, std::
 // Element to resource: the element's number with genre 0 for both pairs; always accepted.
 bool ElementVersRessourceCours(std::uint32_t element, std::uint32_t& ressource, std::uint8_t& genre,
                                std::uint32_t& secondeRessource, std::uint8_t& secondGenre);
+
+// The choosers' rows: the course labels' names in their name order (case ignored); row 0 (or
+// below) of the label chooser is the translation of "FicCoursAucun", row r the r-th name
+// (empty past the last).
+std::vector<std::string> NomsLibellesCoursParNom(TNetBase* base);
+std::string TexteChoixLibelleCours(const std::vector<std::string>& noms, int ligne);
 
 }  // namespace brevanor
