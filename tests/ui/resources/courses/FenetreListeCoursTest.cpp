@@ -15,6 +15,7 @@
 #include "model/reference/OutilDuree.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "ui/kit/lists/ListeChaines.h"
+#include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/courses/models/ListeCoursTextes.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/Commun.h"
@@ -95,8 +96,8 @@ class FenetreListeCoursEssai : public ::testing::Test {
   }
   // The form with every column, laid out and painted.
   QImage Peindre(const char* nom) {
-    if (!Fiche) {
-      Fiche = std::make_unique<TFicheListeCoursEssai>(Base, Fiches.get());
+    if (!Fiche) Fiche = std::make_unique<TFicheListeCoursEssai>(Base, Fiches.get());
+    if (!Source) {
       Source = std::make_unique<TSourceColonnesCoursBase>(Base);
       Fiche->EnregistrerColonnes(*Source, TOptionsColonnesCours{true, true, true, true});
       Fiche->resize(1500, 260);
@@ -278,6 +279,48 @@ TEST_F(FenetreListeCoursEssai, ChoosersShowTheDurationsAndTheLabelsInTheirNameOr
     EXPECT_NEAR(d - g, QFontMetrics(liste.font()).horizontalAdvance(QString::fromStdString(texte)), 3) << r;
     EXPECT_NEAR((g + d) / 2, cellule.center().x(), 3) << r;
   }
+}
+
+TEST_F(FenetreListeCoursEssai, TitlesLongOrShortByTheCellWidthAndThePalettePicture) {
+  TCatalogueColonnesMemoire catalogue;
+  const auto ajouter = [&](const char* identifiant, const char* court, const char* long_) {
+    TLigneCatalogueColonne l;
+    l.Genre = 0;
+    l.NumeroListe = ListeCours;
+    l.Identifiant = identifiant;
+    l.TitreCourt = court;
+    l.TitreLong = long_;
+    ASSERT_TRUE(catalogue.Ajouter(l));
+  };
+  ajouter("ColCoursProf", "Pr", "Profs");                    // fits 92 pixels
+  ajouter("ColCoursDuree", "D", "Duree des seances");        // wider than 42 - 10
+  Fiche = std::make_unique<TFicheListeCoursEssai>(Base, Fiches.get());
+  Fiche->Peintres.Catalogue = &catalogue;
+  (void)Peindre("ListeCoursTitres");
+  const QImage image = Peindre("ListeCoursTitres");
+  QFont gras = Fiche->Controle->ListeInterne()->font();
+  gras.setBold(true);
+  const QFontMetrics mesure(gras);
+  for (const auto& [colonne, titre] : {std::pair<std::uint8_t, const char*>{ColCoursProf, "Profs"}, {ColCoursDuree, "D"}}) {
+    // The extent of the pixels that differ from the title cell's background.
+    const QRect r = Cellule(colonne, 0).adjusted(1, 1, -1, -1);
+    const QColor fond(image.pixel(r.left() + 1, r.center().y()));
+    int g = r.right() + 1, d = r.left();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor p(image.pixel(x, y));
+        if (std::abs(p.lightness() - fond.lightness()) > 60) {
+          g = std::min(g, x);
+          d = std::max(d, x + 1);
+        }
+      }
+    EXPECT_NEAR(d - g, mesure.horizontalAdvance(titre), 3) << titre;
+    EXPECT_NEAR((g + d) / 2, r.center().x(), 3) << titre;
+  }
+  const QImage palette = ImageParNom("PaletteDesCouleurs");
+  const QRect c = Cellule(ColCoursCouleur, 0);
+  EXPECT_TRUE(fenetreImageEn(image, palette, c.left() + (c.width() - palette.width()) / 2,
+                             c.top() + (c.height() - palette.height()) / 2));
 }
 
 }  // namespace brevanor::test
