@@ -323,4 +323,52 @@ TEST_F(FenetreListeCoursEssai, TitlesLongOrShortByTheCellWidthAndThePalettePictu
                              c.top() + (c.height() - palette.height()) / 2));
 }
 
+TEST_F(FenetreListeCoursEssai, PicturesOfTheFixedInterClassStateAndDistributionCells) {
+  const std::uint32_t place = CoursSimple(0), interclasse = CoursSimple(1);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(
+      PlacerCours(*Edt, place, 3, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3)));
+  EcrireCoursEssai(Base, interclasse, [](TypeCours& c) {
+    c.AvecInterClasse = 1;
+    c.Fractionnable = 1;
+  });
+  EcrireCoursEssai(Base, place, [](TypeCours& c) { c.Fractionnable = 0; });
+  const std::uint32_t pere = Ecole.Peres.front(), fils = TCours::GetCoursFils(Base, pere).front();
+  EcrireCoursEssai(Base, pere, [](TypeCours& c) {
+    c.InfosCours = 0;
+    c.CoursFilsVolatiles = 0;
+  });
+  Fiches->AfficherCoursFils = false;
+  Fiche = std::make_unique<TFicheListeCoursEssai>(Base, Fiches.get());
+  Fiche->BasculerCoursFils();
+  (void)Peindre("ListeCoursImages");
+  // Wide enough for the child's two pictures side by side.
+  Fiche->Controle->SetLargeurColonneNommee("ColCoursRepartition", 60);
+  const QImage image = Peindre("ListeCoursImages");
+  const auto centree = [&](std::uint8_t colonne, std::uint32_t cours, const char* nom) {
+    const QImage i = ImageParNom(nom);
+    const QRect r = Cellule(colonne, Fiche->LigneDeCours(cours));
+    return fenetreImageEn(image, i, r.left() + (r.width() - i.width()) / 2, r.top() + (r.height() - i.height()) / 2);
+  };
+  EXPECT_TRUE(centree(ColCoursFractionnable, place, "CoursFixe"));
+  EXPECT_TRUE(centree(ColCoursFractionnable, interclasse, "CoursVariable"));
+  EXPECT_TRUE(centree(ColCoursInterclasse, interclasse, "CocheCroixRouge"));
+  EXPECT_FALSE(centree(ColCoursInterclasse, place, "CocheCroixRouge"));
+  EXPECT_TRUE(centree(ColCoursEtat, place, "EtatPlace"));
+  EXPECT_TRUE(centree(ColCoursEtat, interclasse, "EtatNonPlace"));
+  EXPECT_FALSE(centree(ColCoursEtat, fils, "EtatNonPlace"));  // no state picture for a child course
+
+  // Distribution: 3 pixels from the right edge and 1 below the top; a child's anchor 3 pixels
+  // from the left edge while its father's children are not volatile.
+  const auto aDroite = [&](std::uint32_t cours, const char* nom) {
+    const QImage i = ImageParNom(nom);
+    const QRect r = Cellule(ColCoursRepartition, Fiche->LigneDeCours(cours));
+    return fenetreImageEn(image, i, r.right() + 1 - 3 - i.width(), r.top() + 1);
+  };
+  EXPECT_TRUE(aDroite(pere, "CoursPerso"));
+  EXPECT_TRUE(aDroite(fils, "CoursPersoFils"));
+  const QImage ancre = ImageParNom("AncrePourGrille");
+  const QRect rf = Cellule(ColCoursRepartition, Fiche->LigneDeCours(fils));
+  EXPECT_TRUE(fenetreImageEn(image, ancre, rf.left() + 3, rf.top() + (rf.height() - ancre.height()) / 2));
+}
+
 }  // namespace brevanor::test
