@@ -19,6 +19,12 @@ TCustomFicheListeCours::TCustomFicheListeCours(TNetBase* base, TContexteFichesCo
 
 TCustomFicheListeCours::~TCustomFicheListeCours() = default;
 
+TBVSkinListe* TCustomFicheListeCours::ListeDuGenreCours() {
+  const TypeInfosListe& infos = SelectionsParGenre()[GenreAffichageCours];
+  TBVSkinListe* l = infos.ListeCourante ? infos.ListeCourante->Liste() : nullptr;
+  return l != nullptr ? l : Liste();
+}
+
 TContexteFichesCours* TCustomFicheListeCours::Contexte() const {
   return ContexteCours != nullptr ? ContexteCours : ContexteFichesCours();
 }
@@ -116,12 +122,12 @@ TComptesListeCours TCustomFicheListeCours::Compter() {
         ++c.Affiches;
         return false;
       });
-  if (TBVSkinListe* l = Liste()) c.Selectionnes = static_cast<std::uint32_t>(l->NombreLignesSelectionnees());
+  if (TBVSkinListe* l = ListeDuGenreCours()) c.Selectionnes = static_cast<std::uint32_t>(l->NombreLignesSelectionnees());
   return c;
 }
 
 void TCustomFicheListeCours::SelectionnerCoursDansListe(const TTableauIndices& cours) {
-  TBVSkinListe* l = Liste();
+  TBVSkinListe* l = ListeDuGenreCours();
   if (l == nullptr) return;
   const TPositionGardee position(TCours::Table(BaseCours));
   l->ViderSelection();

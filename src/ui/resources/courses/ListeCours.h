@@ -55,8 +55,11 @@ class TCustomFicheListeCours : public TCustomFicheListe {
                          std::uint8_t& secondGenre) override;
   // The rows read again and the list repainted.
   void Actualiser(std::uint8_t option) override;
+  // The selected rows are those of the list the course genre's selection record holds (this
+  // list when it holds none).
   TComptesListeCours Compter();
-  // Selects the rows of the existing courses of the set that are in the active domain.
+  // Selects, in that list, the rows of the existing courses of the set that are in the active
+  // domain.
   void SelectionnerCoursDansListe(const TTableauIndices& cours);
   // The deployment button: child courses shown or hidden (the context's AfficherCoursFils),
   // every child of a normal father extracted as its father when shown, the rows read again.
@@ -68,6 +71,7 @@ class TCustomFicheListeCours : public TCustomFicheListe {
   bool DeplacementCoursVerrouilles = false;  // the preference that lets locked courses move
 
  private:
+  TBVSkinListe* ListeDuGenreCours();
   TNetBase* BaseCours;
   TContexteFichesCours* ContexteCours;
   std::vector<std::uint32_t> Lignes;  // row r: Lignes[r - 1]
