@@ -150,6 +150,12 @@ void TCustomFicheListeCours::BasculerCoursFils() {
   if (contexte != nullptr) contexte->GetAffichages().ActualiserAffichages();
 }
 
+void OuvrirGrilleCoursSelectionnesListe(TContexteFichesCours& contexte) {
+  IAffichagesFichesCours& a = contexte.GetAffichages();
+  if (a.EstAffichageCourant("ZOK", "MAT", "") || a.EstAffichageCourant("ZOKANNUEL", "MAT", "")) return;
+  a.ExecuterTraitementGrilleZoom("TtOuvrirGrille");
+}
+
 void ReinitialiserCoursEnTraitement(TContexteFichesCours& contexte) { contexte.CoursEnTraitement = 0; }
 
 void InitialiserListeCours(TContexteFichesCours& contexte) {

@@ -77,6 +77,10 @@ class TCustomFicheListeCours : public TCustomFicheListe {
   std::vector<std::uint32_t> Lignes;  // row r: Lignes[r - 1]
 };
 
+// Opens the zoomed grid window on the selected courses (its treatment "TtOuvrirGrille"),
+// except while the current tab is the subject tab of the timetable or of the annual timetable
+// work group.
+void OuvrirGrilleCoursSelectionnesListe(TContexteFichesCours& contexte);
 // Clears the course being treated.
 void ReinitialiserCoursEnTraitement(TContexteFichesCours& contexte);
 // The course list's start: child courses hidden, no course being treated, the course genre's

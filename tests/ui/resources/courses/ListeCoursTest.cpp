@@ -181,4 +181,31 @@ TEST_F(ListeCoursEssai, StartUpHidesChildCoursesAndInstallsTheCourseGenresConver
   EXPECT_EQ(g2, 0);
 }
 
+namespace {
+class TAffichagesOngletEssai : public TFauxAffichagesFiches {
+ public:
+  std::string Groupe, Onglet;
+  std::vector<std::string> Traitements;
+  bool EstAffichageCourant(const char* groupe, const char* onglet, const char*) override {
+    return Groupe == groupe && Onglet == onglet;
+  }
+  void ExecuterTraitementGrilleZoom(const char* traitement) override { Traitements.push_back(traitement); }
+};
+}  // namespace
+
+TEST_F(ListeCoursEssai, ZoomedGridOpensOnTheSelectionExceptOnTheSubjectTabs) {
+  TAffichagesOngletEssai a;
+  fiches->Affichages = &a;
+  const std::pair<const char*, const char*> onglets[] = {{"ZOK", "MAT"}, {"ZOKANNUEL", "MAT"}, {"ZOK", "PROF"}, {"", ""}};
+  const std::size_t attendus[] = {0, 0, 1, 2};
+  for (std::size_t i = 0; i < 4; ++i) {
+    a.Groupe = onglets[i].first;
+    a.Onglet = onglets[i].second;
+    OuvrirGrilleCoursSelectionnesListe(*fiches);
+    EXPECT_EQ(a.Traitements.size(), attendus[i]) << a.Groupe << "/" << a.Onglet;
+  }
+  EXPECT_EQ(a.Traitements.front(), "TtOuvrirGrille");
+  fiches->Affichages = &affichages;
+}
+
 }  // namespace brevanor::test
