@@ -197,6 +197,8 @@ class TContexteFichesCours {
 
   // The course list's action state, one block per family of actions.
   // --- a ---
+  // The course the course sheet's resource edits are treating (0: none).
+  std::uint32_t CoursEnTraitement = 0;
   // --- b ---
   // --- c ---
   // --- d ---
