@@ -145,13 +145,12 @@ void SupprimerUnCoursSelection(bool& modifie) {
   }
   k.GetAffichages().MasquerCartesCours(n);
   // Only the part inside the active period goes: the split leaves the rest to a new course of
-  // the same identifier.
+  // the same identifier
   const std::vector<std::uint32_t> avant = coursDeMemeIdentifiant(k.Base, n);
-  if (c.Parente != PC_CoursFils) {
-    const TypeDomaineHebdomadaire semaines = TCours::GetSemainesDeLAnnee(k.Base, n) & domaineRetrait(k.Base).Domaine;
-    (void)FractionnerCoursCourant(k.Base, semaines);
-    TCours::Table(k.Base)->AllerA(n);
-  }
+  // (a child is split with its father's family).
+  const TypeDomaineHebdomadaire semaines = TCours::GetSemainesDeLAnnee(k.Base, n) & domaineRetrait(k.Base).Domaine;
+  (void)FractionnerCoursCourant(k.Base, semaines);
+  TCours::Table(k.Base)->AllerA(n);
   std::vector<std::uint32_t> crees;
   for (const std::uint32_t m : coursDeMemeIdentifiant(k.Base, n))
     if (std::find(avant.begin(), avant.end(), m) == avant.end()) crees.push_back(m);

@@ -165,6 +165,18 @@ TEST_F(SuppressionCoursEssai, UnCoursFilsDontLaSuppressionEstRefuseeResteEntier)
   EXPECT_EQ(Lire(fils[1]).DomainePotentiel, lu.DomainePotentiel);
   EXPECT_EQ(Lire(pere).DomainePotentiel, TypeDomaineHebdomadaire::AnneeEntiere());
   EXPECT_EQ(NombreCours(), avant);
+
+  // Allowed, the child goes on the active period only: its part beyond stays, selected.
+  analyse.Refuses.clear();
+  const std::uint32_t identifiant = lu.IdentifiantCours;
+  Remplir(fiche.Cours, {fils[1]});
+  TEnregistreurMessages messages;
+  SupprimerCoursSelection();
+  EXPECT_FALSE(TCours::Existe(base, fils[1]));
+  ASSERT_EQ(fiche.Cours.GetNombreElements(), 1);
+  const std::uint32_t reste = fiche.Cours.Element(1);
+  EXPECT_EQ(Lire(reste).IdentifiantCours, identifiant);
+  EXPECT_EQ(Lire(reste).DomainePotentiel, TypeDomaineHebdomadaire::Intervalle(21, 52));
   InstallerAnalyseCoursFils(contexte, 0, nullptr);
 }
 
