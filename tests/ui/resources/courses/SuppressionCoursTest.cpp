@@ -236,6 +236,24 @@ TEST_F(SuppressionCoursEssai, UnCoursVerrouilleSeulEstDeverrouillePuisDepose) {
   EXPECT_EQ(Valeurs(fiche.Cours), (std::vector<std::uint32_t>{verrou, autre}));
 }
 
+TEST_F(SuppressionCoursEssai, DeposerLesCoursMarquesLaisseLesVerrouillesEtLesNonMarques) {
+  // The marked courses: the fixture's father and simple course, a locked one; one not marked.
+  const std::uint32_t verrou = Cours(EC_ToujoursPose, 40);
+  TypeCours m = Modele(50, 1);
+  m.DansDomaine = 1;
+  const std::uint32_t nonMarque = CreerCours(m);
+  Remplir(fiche.Cours, {nonMarque});
+  TEnregistreurMessages messages;
+  EXPECT_TRUE(DeposerCoursSelection(false, true));
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Texte, TR("WinAffCoursCoursVerrouillesNePeuventPasEtreDepositionnes") +
+                                            " ( 1 / 3 ).\r\n" + TR("WinAffCoursConfirmezLeDepositionnementDesAutres"));
+  EXPECT_EQ(Lire(simple).Etat, EC_NonPlace);
+  EXPECT_EQ(Lire(pere).Etat, EC_NonPlace);
+  EXPECT_EQ(Lire(verrou).Etat, EC_ToujoursPose);
+  EXPECT_EQ(Lire(nonMarque).Etat, EC_Pose);
+}
+
 TEST_F(SuppressionCoursEssai, RetirerCoursVerrouilles) {
   const std::uint32_t impose = Cours(EC_Impose, 30), toujours = Cours(EC_ToujoursPose, 40), pose = Cours(EC_Pose, 50);
   struct Cas {
