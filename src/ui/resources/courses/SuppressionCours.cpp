@@ -13,6 +13,8 @@
 #include "model/timetable/ServicesFicheCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/EnsemblesCours.h"
 #include "ui/resources/courses/EtatsCours.h"
@@ -146,16 +148,32 @@ void SupprimerUnCoursSelection(bool& modifie) {
   k.GetAffichages().MasquerCartesCours(n);
   // Only the part inside the active period goes: the split leaves the rest to a new course of
   // the same identifier
-  const std::vector<std::uint32_t> avant = coursDeMemeIdentifiant(k.Base, n);
-  // (a child is split with its father's family).
-  const TypeDomaineHebdomadaire semaines = TCours::GetSemainesDeLAnnee(k.Base, n) & domaineRetrait(k.Base).Domaine;
-  (void)FractionnerCoursCourant(k.Base, semaines);
-  TCours::Table(k.Base)->AllerA(n);
+  // (a child is split with its father's family). The split and the deletion are one base
+  // transaction: a deletion refused or broken off leaves the course whole.
+  auto* zok = dynamic_cast<TNetBaseZoK*>(k.Base);
+  if (zok == nullptr) return;
   std::vector<std::uint32_t> crees;
-  for (const std::uint32_t m : coursDeMemeIdentifiant(k.Base, n))
-    if (std::find(avant.begin(), avant.end(), m) == avant.end()) crees.push_back(m);
-  SupprimerCoursCourantSiNormal();
-  if (!TCours::Existe(k.Base, n)) k.GetAffichages().PurgerApresSuppressionCours(n);
+  {
+    TTransactionGardee transaction(zok->DebuterTransaction(false));
+    const std::vector<std::uint32_t> avant = coursDeMemeIdentifiant(k.Base, n);
+    const TypeDomaineHebdomadaire semaines = TCours::GetSemainesDeLAnnee(k.Base, n) & domaineRetrait(k.Base).Domaine;
+    (void)FractionnerCoursCourant(k.Base, semaines);
+    TCours::Table(k.Base)->AllerA(n);
+    for (const std::uint32_t m : coursDeMemeIdentifiant(k.Base, n))
+      if (std::find(avant.begin(), avant.end(), m) == avant.end()) crees.push_back(m);
+    SupprimerCoursCourantSiNormal();
+    if (TCours::Existe(k.Base, n)) {
+      transaction.Annuler();
+      TCours::Table(k.Base)->AllerA(n);
+      return;
+    }
+    if (TErreur* erreur = transaction.Valider()) {
+      Liberer(erreur);
+      TCours::Table(k.Base)->AllerA(n);
+      return;
+    }
+  }
+  k.GetAffichages().PurgerApresSuppressionCours(n);
   if (crees.size() == 1 && TCours::Table(k.Base)->AllerA(crees.front())) {
     k.CoursRestesHorsPeriode.Inserer(crees.front());
     modifie = true;

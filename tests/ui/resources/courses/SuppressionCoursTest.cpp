@@ -2,6 +2,7 @@
 // timetable access, run through the facade; the messages answered by the recorder.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,35 @@ TEST_F(SuppressionCoursEssai, SurUnePeriodePartielleLaPartieAuDelaResteSelection
   const std::uint32_t reste = fiche.Cours.Element(1);
   EXPECT_EQ(Lire(reste).IdentifiantCours, identifiant);
   EXPECT_EQ(Lire(reste).DomainePotentiel, TypeDomaineHebdomadaire::Intervalle(21, 52));
+}
+
+TEST_F(SuppressionCoursEssai, UneSuppressionInterrompueApresLeFractionnementLaisseLeCoursEntier) {
+  // The engine breaks off at its second un-placing: the deletion's, once the split (which
+  // un-places the course first) is done.
+  struct TMoteurInterrompu : TFauxMoteur {
+    int Deposes = 0;
+    void DeposerCoursDeGrille(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool drapeau4,
+                              bool drapeau2) override {
+      if (++Deposes == 2) throw std::runtime_error("engine stopped");
+      TFauxMoteur::DeposerCoursDeGrille(cours, semaines, drapeau4, drapeau2);
+    }
+  } interrompu;
+  interrompu.Base = base;
+  InstallerServicesMoteur(contexte, 0, &interrompu);
+  std::vector<std::string> erreurs;
+  kit->GestionnaireExceptions = [&](const std::exception& e) { erreurs.push_back(e.what()); };
+  const std::uint32_t n = Cours(EC_Pose, 30);
+  const std::uint32_t avant = NombreCours();
+  PeriodeS1();
+  Remplir(fiche.Cours, {n});
+  TEnregistreurMessages messages;
+  SupprimerCoursSelection();
+  EXPECT_EQ(erreurs, std::vector<std::string>{"engine stopped"});
+  EXPECT_TRUE(TCours::Existe(base, n));
+  EXPECT_EQ(Lire(n).DomainePotentiel, TypeDomaineHebdomadaire::AnneeEntiere());
+  EXPECT_EQ(Lire(n).Etat, EC_Pose);
+  EXPECT_EQ(NombreCours(), avant);
+  InstallerServicesMoteur(contexte, 0, &moteur);
 }
 
 TEST_F(SuppressionCoursEssai, UnCoursFilsDontLaSuppressionEstRefuseeResteEntier) {
