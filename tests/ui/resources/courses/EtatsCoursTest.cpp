@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "kernel/Traduire.h"
+#include "model/FauxClasses.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "model/courses/Cours.h"
 #include "core/services/Qo.h"
 #include "model/orders/TableGenre.h"
@@ -104,6 +107,24 @@ TEST_F(EtatsCoursEssai, LesVerrousSePosentSurLAnneeEntiereEtLesSemainesReviennen
   EXPECT_EQ(d.ParCalendrier[1], TypeDomaineHebdomadaire::Intervalle(3, 9));
   EXPECT_EQ(d.PeriodeCourante, 2u);
   EXPECT_EQ(Etat(a), EC_Impose);
+}
+
+TEST_F(EtatsCoursEssai, UnVerrouPoseNoteToutesLesSallesARafraichir) {
+  TFaussesClasses classes;
+  classes.Ressources = {{4, 7}, {4, 9}, {0, 3}};
+  TServicesClasses& services = ServicesClasses(contexte, 0);
+  IRessourcesClasses* avant = services.Classes;
+  services.Classes = &classes;
+  TRessourcesARafraichir* aRafraichir = InitialiserRessourcesAMettreAJour(contexte, 0, [](std::uint8_t, std::uint32_t) {});
+  const std::uint32_t a = Cours(EC_Pose, 30);
+  Remplir(fiche.Cours, {a});
+  TEnregistreurMessages messages;
+  EXPECT_TRUE(VerrouillerMemePlace(true, true));
+  EXPECT_EQ(Etat(a), EC_Impose);
+  EXPECT_EQ(aRafraichir->Ressources(4), (std::vector<std::uint32_t>{7, 9}));
+  EXPECT_TRUE(aRafraichir->Ressources(0).empty());
+  LibererRessourcesAMettreAJour(contexte, 0);
+  services.Classes = avant;
 }
 
 TEST_F(EtatsCoursEssai, LaGardeRemetLaPeriodeEtLesSemainesMemeSurUneException) {
