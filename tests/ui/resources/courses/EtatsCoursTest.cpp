@@ -127,6 +127,27 @@ TEST_F(EtatsCoursEssai, UnVerrouPoseNoteToutesLesSallesARafraichir) {
   services.Classes = avant;
 }
 
+TEST_F(EtatsCoursEssai, UnVerrouAuDelaDeLaPeriodeActiveSeDemandeMemeSansConfirmations) {
+  const std::uint32_t a = Cours(EC_Pose, 30), b = Cours(EC_Pose, 40);
+  fiches->AfficherConfirmations = false;
+  TEnregistreurMessages messages;
+  // On the whole year the plain question is not asked.
+  Remplir(fiche.Cours, {a});
+  EXPECT_TRUE(VerrouillerMemePlace(true, true));
+  EXPECT_TRUE(messages.Messages.empty());
+  EXPECT_EQ(Etat(a), EC_Impose);
+  // The courses lie beyond the active period: asked, with the period's title, even without
+  // the with-confirmation argument.
+  DomaineAffiche(contexte, 0).Domaine = TypeDomaineHebdomadaire::Intervalle(1, 20);
+  Remplir(fiche.Cours, {b});
+  EXPECT_TRUE(VerrouillerMemePlace(true, false));
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Titre.rfind(T("WinAffCoursPeriodeActive") + " ", 0), 0u);
+  EXPECT_EQ(messages.Messages[0].Texte, T("WinAffCoursLeVerrouNePeutEtreDifferentDUnePeriodeALAutre") + "\r\n" +
+                                            T("WinAffCoursConfirmezVerrouillageMemePlaceToutesLesPeriodesDuCours"));
+  EXPECT_EQ(Etat(b), EC_Impose);
+}
+
 TEST_F(EtatsCoursEssai, LaGardeRemetLaPeriodeEtLesSemainesMemeSurUneException) {
   TDomaineAffiche& d = DomaineAffiche(contexte, 0);
   d.Domaine = TypeDomaineHebdomadaire::Intervalle(1, 20);
