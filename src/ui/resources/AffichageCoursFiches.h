@@ -123,6 +123,20 @@ struct IAffichagesFichesCours {
   // --- b ---
   // --- c ---
   // --- d ---
+  // The course list form lets an action run while it does not hold the mouse cursor in a cell
+  // (to show a failed course's ghost); its control's busy state.
+  virtual bool CurseurLibreListeCours() { return true; }
+  virtual void MarquerListeCoursOccupee(bool occupee) { (void)occupee; }
+  // The four grids of the zoomed timetable window refreshed (their mode); a course's cards
+  // hidden on every grid.
+  virtual void RafraichirGrillesZoom(std::uint8_t mode) { (void)mode; }
+  virtual void MasquerCartesCours(std::uint32_t cours) { (void)cours; }
+  // The course list's sort values of the course recomputed when it sorts on the state column.
+  virtual void RecalculerTriEtatCours(std::uint32_t cours) { (void)cours; }
+  // The course (a father for a child) noted in the placement engine's set of changed courses.
+  virtual void NoterCoursModifiePlacement(std::uint32_t cours) { (void)cours; }
+  // What pointed to a deleted course purged.
+  virtual void PurgerApresSuppressionCours(std::uint32_t cours) { (void)cours; }
   // --- f ---
   // The exchange with the administration's files: whether the program's exchange feature and
   // the base's own flag are on, and the refresh of the records it keeps for a course after its
@@ -202,6 +216,14 @@ class TContexteFichesCours {
   // --- b ---
   // --- c ---
   // --- d ---
+  // The preference that shows the plain confirmations of the course actions (a restricted
+  // change is asked all the same).
+  bool AfficherConfirmations = true;
+  // The inter-class change of the field actions (value, whole selection) that the course
+  // state dispatcher reaches; nil: nothing is changed.
+  std::function<bool(std::uint8_t valeur, bool toutSelection)> ModifierInterClasseSelection;
+  // The parts outside the active period of the courses a deletion is treating, kept selected.
+  TTableauIndices CoursRestesHorsPeriode;
   // --- f ---
   // The duplication: the remembered choice of its dialog (only the variable courses).
   bool ChoixDuplicationCoursVariables = false;
