@@ -358,6 +358,8 @@ void TAffichageDiagnostic::PeindrePeriodes(QWidget& boite) {
 void TAffichageDiagnostic::mousePressEvent(QMouseEvent* e) {
   QWidget::mousePressEvent(e);
   if (e->button() != Qt::LeftButton || parentWidget() == nullptr) return;
+  // The parent gets this one press, not Qt's propagation of the same event too.
+  e->accept();
   const QPointF point(e->position().x(), e->position().y() + height());
   QMouseEvent relais(QEvent::MouseButtonPress, point, parentWidget()->mapToGlobal(point), e->button(), e->buttons(),
                      e->modifiers());
