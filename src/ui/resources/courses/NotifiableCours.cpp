@@ -204,6 +204,10 @@ void FermerNotifiableCours(TNetBase* base) {
   if (libere) libere->Desabonner();
 }
 
+void TCrochetsNotifiableCours::BaseOuverte(TNetBase& base) {
+  if (TNotifiableCours* notifiable = OuvrirNotifiableCours(&base)) notifiable->Moteur = Moteur;
+}
+
 TNotifiableCours* NotifiableCoursDe(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   TPossede<TNotifiableCours>* notifiable =

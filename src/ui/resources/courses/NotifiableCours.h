@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "app/application/ApplicationClientServeur.h"
 #include "core/objects/ObjetInterfacable.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/Publieur.h"
@@ -86,5 +87,18 @@ TNotifiableCours* OuvrirNotifiableCours(TNetBase* base);
 // Unsubscribed and freed (nothing when the base has none).
 void FermerNotifiableCours(TNetBase* base);
 TNotifiableCours* NotifiableCoursDe(TNetBase* base);
+
+// The base object's hooks that make the subscriber when the main base opens and free it when
+// it closes (the application installs them with DefinirCrochetsAffichages); the engine's side
+// given to each subscriber made (nil: none).
+class TCrochetsNotifiableCours : public ICrochetsAffichagesBase {
+ public:
+  explicit TCrochetsNotifiableCours(IMoteurNotifiableCours* moteur = nullptr) : Moteur(moteur) {}
+  void BaseOuverte(TNetBase& base) override;
+  void BaseFermee(TNetBase& base) override { FermerNotifiableCours(&base); }
+
+ private:
+  IMoteurNotifiableCours* Moteur;
+};
 
 }  // namespace brevanor

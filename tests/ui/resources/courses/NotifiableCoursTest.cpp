@@ -82,6 +82,20 @@ TEST_F(NotifiableCoursEssai, UnSeulParBasePrincipaleAbonneEtLibereAvecElle) {
   EXPECT_EQ(OuvrirNotifiableCours(nullptr), nullptr);
 }
 
+TEST_F(NotifiableCoursEssai, LesCrochetsDeLaBaseLeFontEtLeLiberent) {
+  FermerNotifiableCours(base);
+  TCrochetsNotifiableCours crochets;
+  crochets.BaseOuverte(*base);
+  notifiable = NotifiableCoursDe(base);
+  ASSERT_NE(notifiable, nullptr);
+  crochets.BaseOuverte(*base);  // opened once
+  EXPECT_EQ(NotifiableCoursDe(base), notifiable);
+  crochets.BaseFermee(*base);
+  EXPECT_EQ(NotifiableCoursDe(base), nullptr);
+  crochets.BaseFermee(*base);  // the base object's freeing after its close
+  EXPECT_EQ(NotifiableCoursDe(base), nullptr);
+}
+
 TEST_F(NotifiableCoursEssai, UnNouveauCoursEstExtraitSaufUnFilsQuandLesFilsSontCaches) {
   fiches->AfficherCoursFils = false;
   TypeCours m = Modele(40, 1);
