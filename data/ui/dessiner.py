@@ -568,3 +568,47 @@ disque(p, 16, 7, 7, 5, (0, 0, 0, 0))
 png(os.path.join(ICI, "images", "AbsProfRemplacementRNoir.png"), 16, 16, p)
 
 # --- Grille (f) ---
+
+# --- Liste des cours (g) ---
+# The pictures of the diagnostic legend strip of the course sheet: the half tiles of the
+# unavailability and wish pairs (5 x 11), the room-capacity chevron (7 x 11), the no-lesson
+# mark and the badly-specified course (15 x 15).
+def demi_tuile(nom, c, marque=None):
+    p = toile(5, 11)
+    rect(p, 5, 0, 0, 5, 11, plus_sombre(c))
+    rect(p, 5, 1, 1, 4, 10, c)
+    if marque:
+        marque(p, plus_sombre(plus_sombre(c)))
+    png(os.path.join(ICI, "images", nom + ".png"), 5, 11, p)
+
+
+def m_demi_hachures(p, c):
+    for y in range(1, 10):
+        for x in range(1, 4):
+            if (x + y) % 3 == 0:
+                p[y * 5 + x] = c
+
+
+demi_tuile("DiagFicheCoursDemiIndispo", (200, 60, 60, 255))
+demi_tuile("DiagFicheCoursDemiIndispoOptionnelle", (240, 170, 170, 255), m_demi_hachures)
+demi_tuile("DiagFicheCoursDemiVoeu", (120, 200, 120, 255))
+
+p = toile(7, 11)
+for y0 in (1, 6):
+    for k in range(3):
+        rect(p, 7, 3 - k, y0 + k, 4 + k, y0 + k + 2, (220, 30, 30, 255))
+png(os.path.join(ICI, "images", "ChevronRouge.png"), 7, 11, p)
+
+p = toile(15, 15)
+disque(p, 15, 7, 7, 7, (220, 30, 30, 255))
+rect(p, 15, 6, 3, 9, 9, (255, 255, 255, 255))
+rect(p, 15, 6, 10, 9, 12, (255, 255, 255, 255))
+png(os.path.join(ICI, "images", "PointDExclamation.png"), 15, 15, p)
+
+p = toile(15, 15)
+rect(p, 15, 1, 1, 14, 14, NOIR)
+rect(p, 15, 2, 2, 13, 13, (255, 230, 60, 255))
+rect(p, 15, 9, 1, 14, 6, (220, 30, 30, 255))
+rect(p, 15, 6, 4, 8, 9, NOIR)
+rect(p, 15, 6, 10, 8, 12, NOIR)
+png(os.path.join(ICI, "images", "CoursPersoMalPrecise.png"), 15, 15, p)

@@ -181,9 +181,9 @@ void TAffichageDiagnostic::SetAfficherCoursPersoMalPrecise(bool actif) {
   if (actif == AvecMalPrecise) return;
   AvecMalPrecise = actif;
   if (actif)
-    NouvelleImage(AucunesSeances)->SetCoursPersoMalPrecise(true);
+    NouvelleImage(MalPrecises)->SetCoursPersoMalPrecise(true);
   else
-    AucunesSeances.clear();
+    MalPrecises.clear();
   CalculerLargeur();
 }
 
@@ -323,7 +323,8 @@ void TAffichageDiagnostic::Disposer() {
   const TDispositionLegende d = DisposerLegende(Parties(), h, hauteurImage);
   Client->setGeometry(0, 0, width(), h);
   Client->lower();
-  if (TImageDiagnostic* image = ImageAucuneSeance()) image->setGeometry(VersQRect(d.AucuneSeance));
+  for (TImages* liste : {&AucunesSeances, &MalPrecises})
+    for (auto& image : *liste) image->setGeometry(VersQRect(d.AucuneSeance));
   if (TImageDiagnostic* image = ImageChevron()) image->setGeometry(VersQRect(d.Chevron));
   Periodes->setGeometry(VersQRect(d.Periodes));
   if (TImageDiagnostic* image = ImageOccupation()) image->setGeometry(VersQRect(d.Occupation));

@@ -103,7 +103,10 @@ class TAffichageDiagnostic : public QWidget {
   TImageDiagnostic* ImageIndisposCours(std::int32_t i) const;
   TImageDiagnostic* ImageIndisposRessource(std::int32_t i) const;
   TImageDiagnostic* ImageChevron() const { return Chevrons.empty() ? nullptr : Chevrons.front().get(); }
-  TImageDiagnostic* ImageAucuneSeance() const { return AucunesSeances.empty() ? nullptr : AucunesSeances.front().get(); }
+  // The no-lesson picture, else the badly-specified one (they share one place).
+  TImageDiagnostic* ImageAucuneSeance() const {
+    return !AucunesSeances.empty() ? AucunesSeances.front().get() : !MalPrecises.empty() ? MalPrecises.front().get() : nullptr;
+  }
   QWidget* BoiteClient() const { return Client; }
   QWidget* BoitePeriodes() const { return Periodes; }
   const std::vector<TColor>& CouleursPeriodes() const { return Couleurs; }
@@ -135,10 +138,10 @@ class TAffichageDiagnostic : public QWidget {
   TypeDiagnostics IndisposRessource[2]{}, IndisposCours[2]{};
   std::uint8_t Genre = 0;
   std::vector<TColor> Couleurs;
-  // The owning lists: the cause pictures, the occupation picture, each unavailability pair (a
-  // list each, so that a part switched off frees only its own pictures), the chevron, the
-  // no-lesson picture.
-  TImages ImagesCauses, Occupations, PaireIndisposCours, PaireIndisposRessource, Chevrons, AucunesSeances;
+  // The owning lists, one a part, so that a part switched off frees only its own pictures: the
+  // cause pictures, the occupation picture, each unavailability pair, the chevron, the
+  // no-lesson and the badly-specified picture.
+  TImages ImagesCauses, Occupations, PaireIndisposCours, PaireIndisposRessource, Chevrons, AucunesSeances, MalPrecises;
 };
 
 }  // namespace brevanor

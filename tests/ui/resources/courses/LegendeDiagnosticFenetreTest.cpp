@@ -193,6 +193,8 @@ TEST_F(LegendeFenetreEssai, LesIndisponibilitesEtLesPicturesParGenre) {
   bande.SetCausesIndisposCours(1, TypeDiagnostics::De({43}));
   EXPECT_TRUE(bande.ImageIndisposCours(0)->Causes().EstVide());
   EXPECT_EQ(bande.ImageIndisposCours(1)->Causes(), TypeDiagnostics::De({43}));
+  EXPECT_EQ(bande.ImageIndisposCours(1)->NomImage(), "DiagFicheCoursDemiIndispo");
+  EXPECT_EQ(bande.ImageIndisposCours(1)->Image().size(), QSize(5, 11));
   // Resource unavailability: the named set only.
   bande.SetCausesIndisposRessource(2, TypeDiagnostics::De({44, 47}));
   bande.SetCausesIndisposRessource(0, TypeDiagnostics::De({2}));
@@ -208,6 +210,23 @@ TEST_F(LegendeFenetreEssai, LesIndisponibilitesEtLesPicturesParGenre) {
   // The chevron's hint; the no-lesson picture has no hint in a subject row.
   EXPECT_EQ(bande.ImageChevron()->Indication(),
             QString::fromStdString(TraduireOuCle("FicLegendeDiagnosticCapaSalleInsuffisante")));
+  EXPECT_EQ(bande.ImageChevron()->Image().size(), QSize(7, 11));
+  // The no-lesson and the badly-specified pictures share their place; each goes with its part.
+  TAffichageDiagnostic profs;
+  profs.setGeometry(0, 0, 10, 19);
+  profs.SetGenreListe(GLD_Professeurs);
+  profs.SetAfficherAucuneSeance(true);
+  profs.SetAfficherCoursPersoMalPrecise(true);
+  EXPECT_EQ(profs.width(), 15);
+  EXPECT_EQ(TAffichageDiagnostic::LargeurImageExclamation(), 15);
+  EXPECT_EQ(profs.ImageAucuneSeance()->NomImage(), "PointDExclamation");
+  EXPECT_EQ(profs.ImageAucuneSeance()->geometry(), QRect(0, 2, 15, 15));
+  EXPECT_EQ(profs.ImageAucuneSeance()->Indication(),
+            QString::fromStdString(TraduireOuCle("FicLegendeDiagnosticAucuneSeanceAvecProf")));
+  profs.SetAfficherAucuneSeance(false);
+  ASSERT_NE(profs.ImageAucuneSeance(), nullptr);
+  EXPECT_EQ(profs.ImageAucuneSeance()->NomImage(), "CoursPersoMalPrecise");
+  EXPECT_EQ(profs.width(), 15);
   TAffichageDiagnostic matieres;
   matieres.SetGenreListe(GLD_Matieres);
   matieres.SetAfficherAucuneSeance(true);
