@@ -179,7 +179,7 @@ TEST_F(LegendeFenetreEssai, LaBandeDeLegendePeinteHorsEcran) {
   EXPECT_EQ(bande->width(), 31 + 10);
 }
 
-TEST_F(LegendeFenetreEssai, LesIndisponibilitesEtLesPicturesParGenre) {
+TEST_F(LegendeFenetreEssai, LesIndisponibilitesEtLesImagesParGenre) {
   TAffichageDiagnostic bande;
   bande.setGeometry(0, 0, 10, 19);
   bande.SetGenreListe(GLD_Salles);

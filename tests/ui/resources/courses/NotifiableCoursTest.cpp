@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/services/Qo.h"
 #include "model/OutilsOrdres.h"
 #include "model/establishment/LibellesCours.h"
@@ -26,6 +28,9 @@ class TAffichagesNotifies : public TFauxAffichagesFiches {
                     std::to_string(semaines.Compter()));
   }
   void ActualiserListeCours(std::uint8_t option) override { Notes.push_back("liste " + std::to_string(option)); }
+  void ActualiserCoursPlanningConseils(std::uint32_t cours, bool visible) override {
+    Notes.push_back((visible ? "conseil montre " : "conseil cache ") + std::to_string(cours));
+  }
 };
 
 class NotifiableCoursEssai : public FichesCoursEssai {
@@ -168,6 +173,26 @@ TEST_F(NotifiableCoursEssai, UnCoursSupprimeQuitteLaFicheEtLaListeEstActualisee)
   // Out of the sheet on the active weeks, without refresh, before the course goes.
   EXPECT_EQ(notes.Notes.front(), "retire " + std::to_string(a) + " 52");
   EXPECT_NE(std::find(notes.Notes.begin(), notes.Notes.end(), "liste 0"), notes.Notes.end());
+}
+
+TEST_F(NotifiableCoursEssai, UnConseilDeClasseDeplaceSuitLePlanningDesConseilsPasLesGrilles) {
+  TypeCours m = Modele(30, 1);
+  m.StatutCours = SC_ConseilDeClasse;
+  const std::uint32_t conseil = CreerCours(m);
+  ASSERT_NE(conseil, 0u);
+  EXPECT_EQ(notes.Notes, (std::vector<std::string>{"conseil montre " + std::to_string(conseil)}));
+  notes.Notes.clear();
+  // Moved through the timetable access.
+  TypeCours deplace = Lire(conseil);
+  deplace.Place = 31;
+  std::memcpy(TableCours()->Article(), &deplace, sizeof deplace);
+  ASSERT_TRUE(TableCours()->AllerA(conseil));
+  std::memcpy(TableCours()->Article(), &deplace, sizeof deplace);
+  TResultat* r = Acces()->EnregistrerCoursCourant();
+  ASSERT_EQ(r, nullptr) << TexteResultat(r);
+  EXPECT_EQ(Lire(conseil).Place, 31u);
+  EXPECT_EQ(notes.Notes, (std::vector<std::string>{"conseil cache " + std::to_string(conseil),
+                                                   "conseil montre " + std::to_string(conseil)}));
 }
 
 TEST_F(NotifiableCoursEssai, CoursConcerneSelonStatutEtPlace) {
