@@ -195,6 +195,29 @@ TEST_F(NotifiableCoursEssai, UnConseilDeClasseDeplaceSuitLePlanningDesConseilsPa
                                                    "conseil montre " + std::to_string(conseil)}));
 }
 
+// The engine's side: the statistics invalidated.
+class TMoteurNotifie : public IMoteurNotifiableCours {
+ public:
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> Invalidees;
+  void InvaliderStatistiquesRessource(std::uint8_t genre, std::uint32_t ressource) override {
+    Invalidees.emplace_back(genre, ressource);
+  }
+};
+
+TEST_F(NotifiableCoursEssai, LesRessourcesChangeesDUnCoursPerdentLeursStatistiques) {
+  TMoteurNotifie moteur;
+  notifiable->Moteur = &moteur;
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur), salle = AjouterRessource(GenreSalle);
+  const std::uint32_t libre = NonPlace();
+  EXPECT_EQ(ModifierRessourcesUnCours(*facade, libre, GenreProfesseur, {}, {prof}, TypeDomaineHebdomadaire::AnneeEntiere()),
+            0u);
+  EXPECT_EQ(ModifierRessourcesUnCours(*facade, libre, GenreSalle, {}, {salle}, TypeDomaineHebdomadaire::AnneeEntiere()),
+            0u);
+  EXPECT_EQ(moteur.Invalidees, (std::vector<std::pair<std::uint8_t, std::uint32_t>>{{GenreProfesseur, prof},
+                                                                                    {GenreSalle, salle}}));
+  notifiable->Moteur = nullptr;
+}
+
 TEST_F(NotifiableCoursEssai, CoursConcerneSelonStatutEtPlace) {
   EXPECT_TRUE(CoursConcerne(base, simple, StatutsCoursSaufConseils, true));
   EXPECT_FALSE(CoursConcerne(base, simple, StatutsConseils, false));
