@@ -673,3 +673,33 @@ p = toile(9, 9)
 for k in range(5):
     rect(p, 9, k, 2 + k, 9 - k, 3 + k, NOIR)
 png(os.path.join(ICI, "images", "DeployerDetailLigne.png"), 9, 9, p)
+
+# --- Liste des cours (g) ---
+# The pictures of the diagnostic legend strip of the course sheet: the half tiles of the
+# unavailability and wish pairs (5 x 11) and the room-capacity chevron (7 x 11); the no-lesson
+# mark and the badly-specified course are the course list's.
+def demi_tuile(nom, c, marque=None):
+    p = toile(5, 11)
+    rect(p, 5, 0, 0, 5, 11, plus_sombre(c))
+    rect(p, 5, 1, 1, 4, 10, c)
+    if marque:
+        marque(p, plus_sombre(plus_sombre(c)))
+    png(os.path.join(ICI, "images", nom + ".png"), 5, 11, p)
+
+
+def m_demi_hachures(p, c):
+    for y in range(1, 10):
+        for x in range(1, 4):
+            if (x + y) % 3 == 0:
+                p[y * 5 + x] = c
+
+
+demi_tuile("DiagFicheCoursDemiIndispo", (200, 60, 60, 255))
+demi_tuile("DiagFicheCoursDemiIndispoOptionnelle", (240, 170, 170, 255), m_demi_hachures)
+demi_tuile("DiagFicheCoursDemiVoeu", (120, 200, 120, 255))
+
+p = toile(7, 11)
+for y0 in (1, 6):
+    for k in range(3):
+        rect(p, 7, 3 - k, y0 + k, 4 + k, y0 + k + 2, (220, 30, 30, 255))
+png(os.path.join(ICI, "images", "ChevronRouge.png"), 7, 11, p)

@@ -421,6 +421,35 @@ TEST_F(BasesVedaderirCrochets, LesRoutinesOuvrentLaPatienceEtAppellentLesCrochet
   EXPECT_TRUE(messages.empty());
 }
 
+// The displays' hooks of the main base: after its load, once the engine's hook has run, and
+// when it closes, before its tables go.
+class TCrochetsAffichagesEssai : public ICrochetsAffichagesBase {
+ public:
+  explicit TCrochetsAffichagesEssai(std::vector<std::string>& journal) : Journal(journal) {}
+  void BaseOuverte(TNetBase& base) override {
+    Journal.push_back("affichages ouverte " + std::to_string(base.GetNumero()));
+  }
+  void BaseFermee(TNetBase& base) override {
+    Journal.push_back("affichages fermee " + std::to_string(base.GetNumero()));
+  }
+  std::vector<std::string>& Journal;
+};
+
+TEST_F(BasesVedaderirCrochets, LesCrochetsDesAffichagesSuiventLaBasePrincipale) {
+  application.DefinirCrochetsAffichages(std::make_unique<TCrochetsAffichagesEssai>(journal));
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  const auto ouverte = std::find(journal.begin(), journal.end(), "affichages ouverte 0");
+  ASSERT_NE(ouverte, journal.end());
+  EXPECT_LT(std::find(journal.begin(), journal.end(), "moteur apres chargement 0"), ouverte);
+  journal.clear();
+  ASSERT_TRUE(FermerBaseAvecConfirmation());
+  ASSERT_FALSE(journal.empty());
+  const auto fermee = std::find(journal.begin(), journal.end(), "affichages fermee 0");
+  ASSERT_NE(fermee, journal.end());
+  EXPECT_LT(fermee, std::find(journal.begin(), journal.end(), "moteur liberer 0"));
+  application.DefinirCrochetsAffichages(nullptr);
+}
+
 // The display preference of the base shows the About box before each Save as.
 TEST_F(BasesVedaderirCrochets, LaBoiteAProposPrecedeLEnregistrementSousQuandLaPreferenceLeDemande) {
   auto p = std::make_unique<TParametresUtilisateurPreferences>();

@@ -89,6 +89,16 @@ class ICrochetsMoteurBase {
   virtual void LibererBase(TNetBase& base) { (void)base; }
 };
 
+// What the resource displays keep for the main base (the course change subscriber), filled by
+// the resource list subsystem; without it nothing runs. After the main base is loaded, and when
+// it closes or its base object is freed (called again then: each call does nothing once done).
+class ICrochetsAffichagesBase {
+ public:
+  virtual ~ICrochetsAffichagesBase() = default;
+  virtual void BaseOuverte(TNetBase& base) { (void)base; }
+  virtual void BaseFermee(TNetBase& base) { (void)base; }
+};
+
 // The users' subsystem: the application's user base and its login, and the login checks of
 // a base's open. Until it is filled every login succeeds at the normal level and a base's
 // user may write.
@@ -217,6 +227,8 @@ class TApplicationClientServeur : public TApplicationCommuneBrevanor {
   IFenetresRoutinesBase* FenetresRoutines() const { return FenetresRoutinesBase.get(); }
   void DefinirCrochetsMoteur(std::unique_ptr<ICrochetsMoteurBase> c) { CrochetsMoteurBase = std::move(c); }
   ICrochetsMoteurBase* CrochetsMoteur() const { return CrochetsMoteurBase.get(); }
+  void DefinirCrochetsAffichages(std::unique_ptr<ICrochetsAffichagesBase> c) { CrochetsAffichagesBase = std::move(c); }
+  ICrochetsAffichagesBase* CrochetsAffichages() const { return CrochetsAffichagesBase.get(); }
   void DefinirTacheExport(std::unique_ptr<ITacheExportAutomatique> t) { TacheExport = std::move(t); }
   ITacheExportAutomatique* TacheExportAutomatique() const { return TacheExport.get(); }
   // The users' subsystem of the edition (its login and the checks of a base's open); nil:
@@ -278,6 +290,7 @@ class TApplicationClientServeur : public TApplicationCommuneBrevanor {
   std::unique_ptr<IParametresUtilisateurBase> ParametresBase;
   std::unique_ptr<IFenetresRoutinesBase> FenetresRoutinesBase;
   std::unique_ptr<ICrochetsMoteurBase> CrochetsMoteurBase;
+  std::unique_ptr<ICrochetsAffichagesBase> CrochetsAffichagesBase;
   std::unique_ptr<ITacheExportAutomatique> TacheExport;
   std::uint8_t ModeAcces = ModeAccesNormal;
   std::unique_ptr<std::array<bool, NombreMarquesSession>> MarquesSession;  // made on first use

@@ -157,6 +157,8 @@ void TWinCustomNetBase::Construire() {
 }
 
 void TWinCustomNetBase::AvantDestruction() {
+  if (TApplicationClientServeur* application = Application(); application != nullptr && GetNumero() == 0)
+    if (ICrochetsAffichagesBase* crochets = application->CrochetsAffichages()) crochets->BaseFermee(*this);
   Notifier(EvenementsBaseZOK().BaseLiberee, this);
   TBaseApplication::AvantDestruction();
 }
@@ -215,6 +217,8 @@ TResultat* TWinCustomNetBase::FaireApresChargement() {
       // The base stays loaded as it was read.
     }
   }
+  if (TApplicationClientServeur* application = Application(); application != nullptr && GetNumero() == 0)
+    if (ICrochetsAffichagesBase* crochets = application->CrochetsAffichages()) crochets->BaseOuverte(*this);
   return resultat;
 }
 
@@ -235,6 +239,9 @@ TResultat* TWinCustomNetBase::EcrireFichiers(ISourceFichiers* destination) {
 }
 
 void TWinCustomNetBase::Fermer(bool enregistrerParametres) {
+  // The displays' subscriptions go while the tables are still there.
+  if (TApplicationClientServeur* a = Application(); a != nullptr && GetNumero() == 0)
+    if (ICrochetsAffichagesBase* affichages = a->CrochetsAffichages()) affichages->BaseFermee(*this);
   TBaseApplication::Fermer(enregistrerParametres);
   TApplicationClientServeur* application = Application();
   if (application == nullptr) return;

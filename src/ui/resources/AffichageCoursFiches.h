@@ -169,6 +169,22 @@ struct IAffichagesFichesCours {
     (void)ressource;
   }
   // --- g ---
+  // The cards of a course shown or hidden on every open grid; a council shown or hidden in the
+  // council planning; a course taken out of the course sheet window on those weeks (refreshed
+  // when asked).
+  virtual void DiffuserAffichageCours(std::uint32_t cours, bool visible) {
+    (void)cours;
+    (void)visible;
+  }
+  virtual void ActualiserCoursPlanningConseils(std::uint32_t cours, bool visible) {
+    (void)cours;
+    (void)visible;
+  }
+  virtual void RetirerCoursFicheCours(std::uint32_t cours, bool actualiser, const TypeDomaineHebdomadaire& semaines) {
+    (void)cours;
+    (void)actualiser;
+    (void)semaines;
+  }
 };
 
 // What these operations ask of the placement engine: the best place of a course on some weeks
