@@ -338,14 +338,18 @@ void ModifierAlternanceSelection() {
       k, [](const TypeCours& c) { return c.Alternance; },
       [&k](TNetBase* b, TEmploiDuTemps& f, std::uint32_t n) {
         const std::uint32_t ancienne = TCours::GetAlternance(b, n);
-        const TypeDomaineHebdomadaire semaines = semainesOuvertes(b, n);
-        std::vector<std::uint32_t> suivants;
+        // The father's order gives its alternation to every child: a child that had another
+        // one than its father gets its own back.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> propres;
         if (TCours::GetParente(b, n) == PC_CoursPere)
-          for (const std::uint32_t fils : TCours::GetCoursFils(b, n))
-            if (TCours::GetAlternance(b, fils) == ancienne) suivants.push_back(fils);
-        bool accepte = ModifierAlternanceUnCours(f, n, k.ValeurChoisie, semaines) == 0;
-        for (const std::uint32_t fils : suivants)
-          accepte = ModifierAlternanceUnCours(f, fils, k.ValeurChoisie, semainesOuvertes(b, fils)) == 0 && accepte;
+          for (const std::uint32_t fils : TCours::GetCoursFils(b, n)) {
+            const std::uint32_t a = TCours::GetAlternance(b, fils);
+            if (a != ancienne) propres.emplace_back(fils, a);
+          }
+        bool accepte = ModifierAlternanceUnCours(f, n, k.ValeurChoisie, semainesOuvertes(b, n)) == 0;
+        for (const auto& [fils, a] : propres)
+          if (TCours::GetAlternance(b, fils) != a)
+            accepte = ModifierAlternanceUnCours(f, fils, a, semainesOuvertes(b, fils)) == 0 && accepte;
         return accepte;
       },
       {"ColCoursPeriodes", "ColCoursAlt"});

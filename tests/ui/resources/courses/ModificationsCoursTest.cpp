@@ -1,0 +1,237 @@
+// The field changes of the selected courses, on courses made through the timetable access and
+// changed through the facade's orders; the questions answered by the message recorder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "kernel/Traduire.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/year/Alternances.h"
+#include "model/reference/year/Periodes.h"
+#include "model/reference/year/RelationsAlternances.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/resources/OutilsFichesCours.h"
+#include "ui/resources/courses/ModificationsCours.h"
+
+namespace brevanor::test {
+
+namespace {
+
+
+
+std::string TraduitModification(const char* cle) {
+  std::string t;
+  TraduireCle(cle, t);
+  return t;
+}
+
+// The choosers: the rows offered, the row the test picks (by its first text), the records of
+// the other choosers.
+class TAffichagesModifications : public TFauxAffichagesFiches {
+ public:
+  std::vector<TChoixSelectionCours> Offerts;
+  std::string Choisi;  // the first-column text of the row to choose; empty: cancelled
+  std::int32_t ChoisirDansSelection(const TChoixSelectionCours& choix) override {
+    Offerts.push_back(choix);
+    for (std::size_t i = 0; i < choix.Lignes.size(); ++i)
+      if (!Choisi.empty() && choix.Lignes[i][0] == Choisi) return static_cast<std::int32_t>(i + 1);
+    return 0;
+  }
+  std::uint32_t Modalite = 0;
+  bool ChoisirModalite(std::uint32_t& modalite) override {
+    modalite = Modalite;
+    return Modalite != 0;
+  }
+  bool FicheCoEnseignement = false;
+  void AfficherFicheCoEnseignement() override { FicheCoEnseignement = true; }
+  std::vector<std::string> Tris;
+  void RecalculerTriCours(std::uint32_t cours, const std::vector<std::string>& colonnes) override {
+    Tris.push_back(std::to_string(cours) + " " + colonnes.back());
+  }
+};
+
+class ModificationsCoursEssai : public FichesCoursEssai {
+ protected:
+  void SetUp() override {
+    FichesCoursEssai::SetUp();
+    fiches->Affichages = &choix;
+    fiches->Facade = TEmploiDuTemps::Instance(contexte, 0);
+    ASSERT_NE(fiches->Facade, nullptr);
+    // The whole year, tied to the courses' calendar, is the active period.
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerPeriode(base, LibelleAnneeComplete, TypeDomaineHebdomadaire::AnneeEntiere(), &r, 0, &annee)) << TexteResultat(r);
+    Liberer(r);
+    TypeRelationAlternancePeriodeCalendrier rel;
+    rel.NumeroAlternance = alternance;
+    rel.NumeroPeriode = annee;
+    rel.NumeroCalendrier = 0;
+    ASSERT_NE(Ajouter(GenreRelationAlternancePeriodeCalendrier, &rel), 0u);
+    DomaineAffiche(contexte, 0).PeriodeCourante = annee;
+    autre = AjouterNombre(GenreDisciplineEssai, 2);
+    ASSERT_NE(autre, discipline);
+  }
+  void TearDown() override {
+    fiches->Facade = nullptr;
+    FichesCoursEssai::TearDown();
+  }
+  // A course of a calendar the active period does not reach: it cannot be treated.
+  std::uint32_t CoursAutreCalendrier() {
+    TypeCours m = Modele(30, 1);
+    const std::uint32_t n = CreerCours(m);
+    m = Lire(n);
+    m.Calendrier = 7;
+    EXPECT_TRUE(TypeQo::Modifier(TCours::Table(base)->Curseur(), n, &m));
+    return n;
+  }
+  void Selectionner(std::initializer_list<std::uint32_t> cours) { Remplir(fiche.Cours, cours); }
+  std::vector<std::string> Textes() const {
+    std::vector<std::string> t;
+    for (const TMessageEnregistre& m : messages.Messages) t.push_back(m.Titre + "|" + m.Texte);
+    return t;
+  }
+
+  TAffichagesModifications choix;
+  TEnregistreurMessages messages;
+  std::uint32_t annee = 0, autre = 0;
+};
+
+}  // namespace
+
+TEST_F(ModificationsCoursEssai, LesRangeesDuChoixDesDisciplines) {
+  const auto c = ChoixDisciplines(base);
+  EXPECT_EQ(c.Legende, "WinCoursDisciplinesing");
+  ASSERT_EQ(c.Lignes.size(), 2u);
+  EXPECT_EQ(c.Lignes[0][0], TDiscipline::GetNom(base, discipline));
+  EXPECT_EQ(c.Lignes[1][0], TDiscipline::GetNom(base, autre));
+}
+
+
+TEST_F(ModificationsCoursEssai, UnCoursNonTraitableSurTroisResteInchangeEtEstCompteSansSonCompteRendu) {
+  const std::uint32_t b = CreerCours(Marque(Modele(40, 1)));
+  const std::uint32_t hors = CoursAutreCalendrier();
+  Selectionner({simple, b, hors});
+  choix.Choisi = TDiscipline::GetNom(base, autre);
+  messages.Reponses = {mrYes};
+  ModifierDisciplineSelection();
+  EXPECT_EQ(Textes(), (std::vector<std::string>{
+                          "|" + TraduitModification("WinAffCoursConfirmezModificationTouteLaSelection"),
+                          "|" + TraduitModification("WinAffCoursDesCoursPasModifies") + " (1/3)"}));
+  EXPECT_EQ(Lire(simple).Discipline, autre);
+  EXPECT_EQ(Lire(b).Discipline, autre);
+  EXPECT_EQ(Lire(hors).Discipline, discipline);
+  // The selection holds the changed courses.
+  EXPECT_EQ(Valeurs(fiche.Cours), (std::vector<std::uint32_t>{simple, b}));
+  EXPECT_EQ(choix.Tris, (std::vector<std::string>{std::to_string(simple) + " ColCoursAlt",
+                                                  std::to_string(b) + " ColCoursAlt"}));
+}
+
+TEST_F(ModificationsCoursEssai, LaValeurQueTousLesCoursOntDejaNeChangeRienEtNeMontreRien) {
+  const std::uint32_t b = CreerCours(Marque(Modele(40, 1)));
+  Selectionner({simple, b});
+  choix.Choisi = TDiscipline::GetNom(base, discipline);
+  ModifierDisciplineSelection();
+  EXPECT_TRUE(messages.Messages.empty());
+  EXPECT_EQ(std::count(affichages.Appels.begin(), affichages.Appels.end(), "occupe"), 0);
+  EXPECT_EQ(Lire(simple).Discipline, discipline);
+  // A cancelled choice neither.
+  choix.Choisi.clear();
+  ModifierDisciplineSelection();
+  EXPECT_TRUE(messages.Messages.empty());
+  EXPECT_FALSE(fiches->ChoixFait);
+  EXPECT_EQ(Valeurs(fiche.Cours), (std::vector<std::uint32_t>{simple, b}));
+}
+
+TEST_F(ModificationsCoursEssai, SansConfirmationsSeuleLaModificationRestreinteEstDemandee) {
+  const std::uint32_t b = CreerCours(Marque(Modele(40, 1)));
+  fiches->AfficherConfirmations = false;
+  Selectionner({simple, b});
+  choix.Choisi = TDiscipline::GetNom(base, autre);
+  // The whole year, no closed period: no question, no report, the change made.
+  ModifierDisciplineSelection();
+  EXPECT_TRUE(messages.Messages.empty());
+  EXPECT_EQ(Lire(simple).Discipline, autre);
+  EXPECT_EQ(Lire(b).Discipline, autre);
+
+  // A first term active: the courses of the whole year lie partly outside it; the change is
+  // asked all the same, and the No leaves them as they were.
+  TResultatParCode* r = nullptr;
+  std::uint32_t trimestre = 0;
+  ASSERT_TRUE(CreerPeriode(base, "T1", TypeDomaineHebdomadaire::Intervalle(1, 20), &r, 0, &trimestre))
+      << TexteResultat(r);
+  Liberer(r);
+  TypeRelationAlternancePeriodeCalendrier rel;
+  rel.NumeroAlternance = alternance;
+  rel.NumeroPeriode = trimestre;
+  rel.NumeroCalendrier = 0;
+  ASSERT_NE(Ajouter(GenreRelationAlternancePeriodeCalendrier, &rel), 0u);
+  DomaineAffiche(contexte, 0).PeriodeCourante = trimestre;
+  DomaineAffiche(contexte, 0).Domaine = TypeDomaineHebdomadaire::Intervalle(1, 20);
+  Selectionner({simple, b});
+  choix.Choisi = TDiscipline::GetNom(base, discipline);
+  messages.Reponses = {mrNo};
+  ModifierDisciplineSelection();
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  // The courses are fixed (not splittable): the title warns of it.
+  EXPECT_EQ(messages.Messages[0].Titre, TraduitModification("WinAffCoursPeriodeActive") + " T1\r\n" +
+                                            TraduitModification("WinAffCoursAttentionCoursFixes"));
+  EXPECT_EQ(messages.Messages[0].Texte, TraduitModification("WinAffCoursLesCoursSontModifiésSurPeriodeActive") +
+                                            "\r\n" + TraduitModification("WinAffCoursConfirmezModification"));
+  EXPECT_EQ(messages.Messages[0].Boutons, MDBYes | MDBNo);
+  EXPECT_EQ(Lire(simple).Discipline, autre);
+  EXPECT_EQ(Lire(b).Discipline, autre);
+}
+
+TEST_F(ModificationsCoursEssai, UnCoursQueLaFacadeRefuseNEstPasCompteModifie) {
+  // Co-teaching needs two teachers at least: the facade refuses it to the course without any.
+  const std::uint32_t deux = CreerCours(Marque(Modele(40, 1)));
+  const std::uint32_t sans = CreerCours(Marque(Modele(44, 1)));
+  AjouterRelation(deux, GenreProfesseur, AjouterRessource(GenreProfesseur));
+  AjouterRelation(deux, GenreProfesseur, AjouterRessource(GenreProfesseur));
+  Selectionner({deux, sans});
+  messages.Reponses = {mrYes};
+  ModifierCoEnseignementSelection(true);
+  EXPECT_EQ(Lire(deux).CoEnseignement, 1);
+  EXPECT_EQ(Lire(sans).CoEnseignement, 0);
+  EXPECT_EQ(Textes(), (std::vector<std::string>{
+                          "|" + TraduitModification("WinAffCoursConfirmezModificationTouteLaSelection"),
+                          "|" + TraduitModification("WinAffCoursDesCoursPasModifies") + " (1/2)"}));
+  EXPECT_EQ(Valeurs(fiche.Cours), std::vector<std::uint32_t>{deux});
+  EXPECT_FALSE(choix.FicheCoEnseignement);
+
+  // No course that can take co-teaching: the explanatory sheet, nothing asked.
+  messages.Messages.clear();
+  Selectionner({sans});
+  ModifierCoEnseignementSelection(true);
+  EXPECT_TRUE(choix.FicheCoEnseignement);
+  EXPECT_TRUE(messages.Messages.empty());
+  // One course: the opposite of its own flag, whatever the value given.
+  Selectionner({deux});
+  ModifierCoEnseignementSelection(true);
+  EXPECT_EQ(Lire(deux).CoEnseignement, 0);
+  EXPECT_TRUE(messages.Messages.empty());
+}
+
+TEST_F(ModificationsCoursEssai, LesFilsQuiOntLAlternanceDuPereLaSuivent) {
+  const std::uint32_t deuxieme = AjouterNombre(GenreAlternanceEssai, 2);
+  const std::uint32_t troisieme = AjouterNombre(GenreAlternanceEssai, 3);
+  ASSERT_EQ(ModifierAlternanceUnCours(*fiches->Facade, fils[2], troisieme, TypeDomaineHebdomadaire::AnneeEntiere()), 0u);
+  ASSERT_EQ(Lire(fils[2]).Alternance, troisieme);
+  const auto c = ChoixAlternances(base);
+  ASSERT_EQ(c.Lignes.size(), 2u);  // the first alternation is not offered
+  Selectionner({pere});
+  choix.Choisi = TAlternance::Code(base, deuxieme);
+  ModifierAlternanceSelection();
+  EXPECT_EQ(Lire(pere).Alternance, deuxieme);
+  EXPECT_EQ(Lire(fils[0]).Alternance, deuxieme);
+  EXPECT_EQ(Lire(fils[1]).Alternance, deuxieme);
+  EXPECT_EQ(Lire(fils[2]).Alternance, troisieme);
+  EXPECT_TRUE(messages.Messages.empty());
+}
+
+}  // namespace brevanor::test
