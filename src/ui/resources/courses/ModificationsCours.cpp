@@ -10,10 +10,13 @@
 #include "model/orders/Genres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/reference/Disciplines.h"
+#include "model/reference/OutilDuree.h"
 #include "model/reference/Sites.h"
 #include "model/reference/year/Alternances.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/RedimensionnementCours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -258,6 +261,17 @@ TChoix ChoixSites(TNetBase* base) {
   return c;
 }
 
+TChoix ChoixDurees(TNetBase* base) {
+  TChoix c = choix("WinCoursDurees", {{"1", 140}});
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  for (std::uint32_t r = 1; r <= grille.PasParJour; ++r) {
+    std::string texte;
+    TOutilDuree::FormaterPasDeGrille(*base->Contexte(), TDuree(grille.LongueurPas), r, texte);
+    ajouterLigne(c, {texte});
+  }
+  return c;
+}
+
 TChoix ChoixFrequences(bool tousPlaces) {
   TChoix c = choix("WinCoursPeriode", {{"1", 210}});
   for (const TLigneFrequenceCours& l : LignesChoixFrequence(tousPlaces, traduire))
@@ -483,6 +497,122 @@ void ModifierCoEnseignementSelection(bool valeur) {
              optionsFiche());
   }
   actualiser(k, false);
+}
+
+bool RepartitionRompueParDuree(TNetBase* base, std::uint32_t cours, std::uint32_t duree, std::int32_t decalage) {
+  if (TCours::GetParente(base, cours) != PC_CoursPere) return false;
+  for (const std::uint32_t fils : TCours::GetCoursFils(base, cours)) {
+    TypeCours f;
+    if (!TCours::Lire(base, fils, f)) continue;
+    const std::int64_t debut = static_cast<std::int64_t>(decalage) + f.Place;
+    if (debut < 0 || debut + f.Duree > duree) return true;
+  }
+  return false;
+}
+
+namespace {
+
+bool depersonnaliser(TContexteFichesCours& k, std::uint32_t cours) {
+  return k.Facade != nullptr && CoursPereEnSimpleUnCours(*k.Facade, cours, false) == 0;
+}
+
+bool demanderDepersonnalisation(bool plusieurs) {
+  return AfficherMessage(true,
+                         traduire(plusieurs ? "WinAffCoursConfirmerDepersoSurModifDureeTabCours"
+                                            : "WinAffCoursConfirmerDepersoSurModifDureeCours"),
+                         "", 1, MDBYes | MDBNo) == mrYes;
+}
+
+// The course placed again at its place, with its week kind, on the weeks, with the duration;
+// true when the facade refused nothing.
+bool modifierDureeUnCours(TContexteFichesCours& k, std::uint32_t cours, std::uint32_t place, std::uint8_t periode,
+                          const TypeDomaineHebdomadaire& semaines, std::uint32_t duree) {
+  TypeCours c;
+  if (k.Facade == nullptr || !TCours::Lire(k.Base, cours, c) || c.StatutCours != SC_EnseignementNormal) return false;
+  constexpr std::uint8_t enfantsAcceptes = 16;
+  const TypeRefusPlacement refus =
+      c.Parente == PC_CoursFils ? PoserCoursFils(*k.Facade, cours, place, periode, duree, enfantsAcceptes, semaines)
+                                : PlacerCours(*k.Facade, cours, place, periode, semaines, duree, enfantsAcceptes);
+  k.GetAffichages().RecalculerTriCours(cours, {"ColCoursDuree", "ColCoursPeriodes", "ColCoursAlt"});
+  return !TEmploiDuTemps::EstRefuse(refus);
+}
+
+// The per-course duration change.
+void etapeDuree(TContexteFichesCours& k, bool& modifie) {
+  modifie = false;
+  TNetBase* base = k.Base;
+  const std::uint32_t n = TCours::Courant(base);
+  TypeCours c;
+  if (n == 0 || !TCours::Lire(base, n, c) || c.StatutCours != SC_EnseignementNormal) return;
+  const std::uint32_t duree = k.DureeChoisie;
+  if (c.Duree == duree) {
+    modifie = true;
+    return;
+  }
+  IAffichagesFichesCours& a = k.GetAffichages();
+  if (k.FicheGlobale) k.FicheGlobale->Cours.Enlever(n);
+  a.RafraichirGrilleZoomSelectionnee();
+  // The limit in the direction of the change.
+  TDemandeRedimensionnement d;
+  d.Direction = 1;
+  d.PlusGrande = duree > c.Duree;
+  const std::uint32_t limite = DureeMaximaleRedimensionnement(base, n, d);
+  if (d.PlusGrande ? duree > limite : duree < limite) return;
+  modifie = modifierDureeUnCours(k, n, c.Place, c.Periode, semainesDansPeriodeActive(base, n), duree);
+  TCours::Table(base)->AllerA(n);
+  if (k.FicheGlobale) k.FicheGlobale->Cours.Inserer(n);
+}
+
+}  // namespace
+
+bool ConfirmerDepersonnalisationDureeCours(std::uint32_t cours, std::uint32_t duree, std::int32_t decalage) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  if (!RepartitionRompueParDuree(k.Base, cours, duree, decalage)) return true;
+  return demanderDepersonnalisation(false) && depersonnaliser(k, cours);
+}
+
+bool ConfirmerDepersonnalisationDureeSelection(TTableauIndices& cours, std::uint32_t duree, std::int32_t decalage) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  std::vector<std::uint32_t> rompus;
+  for (std::int32_t i = 1; i <= cours.GetNombreElements(); ++i)
+    if (RepartitionRompueParDuree(k.Base, cours.Element(i), duree, decalage)) rompus.push_back(cours.Element(i));
+  if (rompus.empty()) return true;
+  if (!demanderDepersonnalisation(cours.GetNombreElements() != 1)) return false;
+  for (const std::uint32_t n : rompus)
+    if (!depersonnaliser(k, n)) cours.Enlever(n);
+  return true;
+}
+
+void ModifierDureeCours() {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  TTableauIndices s;
+  lireSelection(k, s);
+  TPreparation p;
+  if (!preparer(k, TChampModifieCours::Duree, s, false, true, p)) return;
+  if (TousCoursMemeDuree(k.Base, p.Traitables, k.DureeChoisie) || !demander(k, p.Question)) return;
+  // The fathers the new duration would break become simple courses first; those refused are
+  // left out of the change.
+  TTableauIndices retenus;
+  retenus.Assigner(p.Traitables);
+  if (!ConfirmerDepersonnalisationDureeSelection(retenus, k.DureeChoisie, 0)) return;
+  if (k.FicheGlobale) {
+    for (std::int32_t i = 1; i <= p.Traitables.GetNombreElements(); ++i)
+      if (!retenus.Contient(p.Traitables.Element(i))) k.FicheGlobale->Cours.Enlever(p.Traitables.Element(i));
+  }
+  executer(k, p.Initial, [&k](bool& modifie) { etapeDuree(k, modifie); }, optionsFiche());
+  k.GetAffichages().ActualiserListeCours(0);
+  k.GetAffichages().ActualiserFicheCours(true);
+}
+
+void ModifierDureeSelection() {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  const TChoix c = ChoixDurees(k.Base);
+  const std::int32_t ligne = k.GetAffichages().ChoisirDansSelection(c);
+  k.ChoixFait = ligne >= 1 && ligne <= static_cast<std::int32_t>(c.Lignes.size());
+  if (!k.ChoixFait) return;
+  k.DureeChoisie = static_cast<std::uint32_t>(ligne);
+  ModifierDureeCours();
+  if (k.FicheGlobale) k.GetAffichages().ActualiserSyntheseFicheCours(*k.FicheGlobale);
 }
 
 void ModifierInterClasseSelection(bool valeur, bool toutLaSelection) {

@@ -1,6 +1,7 @@
 #pragma once
 // The field changes of the selected courses (the course list's cell editors and the main
-// menu): label, weighting, alternation, discipline, site, modality, co-teaching and inter-class. Each takes the course selection (the global course sheet of the
+// menu): label, weighting, alternation, discipline, site, modality, co-teaching, duration and
+// inter-class. Each takes the course selection (the global course sheet of the
 // running context, AffichageCoursFiches.h), drops the courses that cannot be changed in the
 // active period, asks its confirmation, lets the user choose the value, runs one facade order
 // per course through the batch driver, reports how many courses were left unchanged and
@@ -26,6 +27,22 @@ void ModifierModaliteSelection();
 // The co-teaching flag: the opposite of the course's own when one course is selected, else
 // the value given.
 void ModifierCoEnseignementSelection(bool valeur);
+// The duration chooser (one row per step of a day), then ModifierDureeCours with the steps
+// chosen (the context's DureeChoisie) and the sheet's summary recomputed.
+void ModifierDureeSelection();
+// Gives the chosen duration to the selected courses: a course is placed again at its place
+// with the new duration, or left unchanged when the duration is beyond what it may reach
+// there.
+void ModifierDureeCours();
+// Whether a child of the father would begin before its start or end after the duration once
+// the start is shifted; false for a course that is not a father.
+bool RepartitionRompueParDuree(TNetBase* base, std::uint32_t cours, std::uint32_t duree, std::int32_t decalage);
+// The question before a father course whose child courses would leave its span becomes a
+// simple course (its children go): true when it may go on.
+bool ConfirmerDepersonnalisationDureeCours(std::uint32_t cours, std::uint32_t duree, std::int32_t decalage);
+// The same for a set: the courses whose change into a simple course is refused are taken out
+// of it; false on No.
+bool ConfirmerDepersonnalisationDureeSelection(TTableauIndices& cours, std::uint32_t duree, std::int32_t decalage);
 // The inter-class flag of the selection (whole selection) or of the marked courses.
 void ModifierInterClasseSelection(bool valeur, bool toutLaSelection);
 
@@ -43,6 +60,7 @@ IAffichagesFichesCours::TChoixSelectionCours ChoixLibelles(TNetBase* base);
 IAffichagesFichesCours::TChoixSelectionCours ChoixAlternances(TNetBase* base);
 IAffichagesFichesCours::TChoixSelectionCours ChoixDisciplines(TNetBase* base);
 IAffichagesFichesCours::TChoixSelectionCours ChoixSites(TNetBase* base);
+IAffichagesFichesCours::TChoixSelectionCours ChoixDurees(TNetBase* base);
 IAffichagesFichesCours::TChoixSelectionCours ChoixFrequences(bool tousPlaces);
 
 }  // namespace brevanor

@@ -8,12 +8,14 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
+#include "model/FauxMoteur.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/Disciplines.h"
 #include "model/reference/year/Alternances.h"
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/OutilsFichesCours.h"
@@ -63,6 +65,8 @@ class ModificationsCoursEssai : public FichesCoursEssai {
     fiches->Affichages = &choix;
     fiches->Facade = TEmploiDuTemps::Instance(contexte, 0);
     ASSERT_NE(fiches->Facade, nullptr);
+    moteur.Base = base;
+    InstallerServicesMoteur(contexte, 0, &moteur);
     // The whole year, tied to the courses' calendar, is the active period.
     TResultatParCode* r = nullptr;
     ASSERT_TRUE(CreerPeriode(base, LibelleAnneeComplete, TypeDomaineHebdomadaire::AnneeEntiere(), &r, 0, &annee)) << TexteResultat(r);
@@ -77,6 +81,7 @@ class ModificationsCoursEssai : public FichesCoursEssai {
     ASSERT_NE(autre, discipline);
   }
   void TearDown() override {
+    InstallerServicesMoteur(contexte, 0, nullptr);
     fiches->Facade = nullptr;
     FichesCoursEssai::TearDown();
   }
@@ -96,6 +101,7 @@ class ModificationsCoursEssai : public FichesCoursEssai {
     return t;
   }
 
+  TFauxMoteur moteur;
   TAffichagesModifications choix;
   TEnregistreurMessages messages;
   std::uint32_t annee = 0, autre = 0;
@@ -232,6 +238,65 @@ TEST_F(ModificationsCoursEssai, LesFilsQuiOntLAlternanceDuPereLaSuivent) {
   EXPECT_EQ(Lire(fils[1]).Alternance, deuxieme);
   EXPECT_EQ(Lire(fils[2]).Alternance, troisieme);
   EXPECT_TRUE(messages.Messages.empty());
+}
+
+TEST_F(ModificationsCoursEssai, LaDureeChoisieReplaceLeCoursSaufAuDelaDeSaLimite) {
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  ASSERT_GT(grille.PasParJour, 3u);
+  EXPECT_EQ(ChoixDurees(base).Lignes.size(), grille.PasParJour);
+  // A course at the end of the first day cannot grow: the day ends there.
+  const std::uint32_t finDeJour = CreerCours(Marque(Modele(grille.PasParJour - 2, 2)));
+  Selectionner({simple, finDeJour});
+  choix.Choisi = ChoixDurees(base).Lignes[2][0];  // three steps
+  messages.Reponses = {mrYes};
+  ModifierDureeSelection();
+  EXPECT_EQ(fiches->DureeChoisie, 3u);
+  EXPECT_EQ(Lire(simple).Duree, 3u);
+  EXPECT_EQ(Lire(simple).Place, 20u);
+  EXPECT_EQ(Lire(finDeJour).Duree, 2u);
+  EXPECT_EQ(Textes(), (std::vector<std::string>{
+                          "|" + TraduitModification("WinAffCoursConfirmezModificationTouteLaSelection"),
+                          "|" + TraduitModification("WinAffCoursDesCoursPasModifies") + " (1/2)"}));
+  EXPECT_EQ(Valeurs(fiche.Cours), std::vector<std::uint32_t>{simple});
+  // The duration every course already has: nothing asked, nothing run.
+  messages.Messages.clear();
+  Selectionner({simple});
+  ModifierDureeSelection();
+  EXPECT_TRUE(messages.Messages.empty());
+}
+
+TEST_F(ModificationsCoursEssai, UnPereDontLesFilsSortiraientDeSaDureeDevientSimpleSurConfirmation) {
+  // The last child starts two steps after its father's start.
+  TypeCours f = Lire(fils[2]);
+  f.Place = 2;
+  ASSERT_TRUE(TypeQo::Modifier(TCours::Table(base)->Curseur(), fils[2], &f));
+  EXPECT_TRUE(RepartitionRompueParDuree(base, pere, 2, 0));
+  EXPECT_FALSE(RepartitionRompueParDuree(base, pere, 3, 0));
+  EXPECT_TRUE(RepartitionRompueParDuree(base, pere, 3, -1));
+  EXPECT_TRUE(RepartitionRompueParDuree(base, pere, 3, 1));
+  EXPECT_FALSE(RepartitionRompueParDuree(base, simple, 1, 0));
+
+  TTableauIndices s;
+  Remplir(s, {pere, simple});
+  messages.Reponses = {mrNo};
+  EXPECT_FALSE(ConfirmerDepersonnalisationDureeSelection(s, 2, 0));
+  EXPECT_EQ(Textes(), std::vector<std::string>{"|" + TraduitModification("WinAffCoursConfirmerDepersoSurModifDureeTabCours")});
+  EXPECT_EQ(TCours::GetParente(base, pere), PC_CoursPere);
+  // Nothing to break: no question.
+  messages.Messages.clear();
+  EXPECT_TRUE(ConfirmerDepersonnalisationDureeCours(pere, 3, 0));
+  EXPECT_TRUE(messages.Messages.empty());
+  // The father would collide as a simple course here: on Yes the facade refuses the change,
+  // the father stays whole, and the set goes on without it.
+  messages.Reponses = {mrYes};
+  EXPECT_FALSE(ConfirmerDepersonnalisationDureeCours(pere, 2, 0));
+  EXPECT_EQ(Textes(), std::vector<std::string>{"|" + TraduitModification("WinAffCoursConfirmerDepersoSurModifDureeCours")});
+  EXPECT_EQ(TCours::GetParente(base, pere), PC_CoursPere);
+  messages.Messages.clear();
+  messages.Reponses = {mrYes};
+  EXPECT_TRUE(ConfirmerDepersonnalisationDureeSelection(s, 2, 0));
+  EXPECT_EQ(Valeurs(s), std::vector<std::uint32_t>{simple});
+  EXPECT_EQ(TCours::GetCoursFils(base, pere).size(), 3u);
 }
 
 }  // namespace brevanor::test
