@@ -15,6 +15,7 @@
 #include "model/reference/year/Alternances.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/FrequencePossible.h"
 #include "model/timetable/RedimensionnementCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/DomaineAffiche.h"
@@ -613,6 +614,72 @@ void ModifierDureeSelection() {
   k.DureeChoisie = static_cast<std::uint32_t>(ligne);
   ModifierDureeCours();
   if (k.FicheGlobale) k.GetAffichages().ActualiserSyntheseFicheCours(*k.FicheGlobale);
+}
+
+void DonnerFrequenceCoursCourant(std::uint8_t periode, std::uint8_t choixSemaine, bool& modifie) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  TNetBase* base = k.Base;
+  modifie = false;
+  const std::uint32_t n = TCours::Courant(base);
+  TypeCours c;
+  if (n == 0 || !TCours::Lire(base, n, c) || c.StatutCours != SC_EnseignementNormal || !k.Facade) return;
+  const bool autrePeriode = (c.Periode < PS_SemaineQ && c.Periode != periode) ||
+                            (c.Periode == PS_SemaineQ && periode == PS_SemaineAB);
+  if (!autrePeriode && c.ChoixSemaine == choixSemaine) {
+    modifie = true;
+    return;
+  }
+  const TypeDomaineHebdomadaire semaines = semainesDansPeriodeActive(base, n);
+  if (!FrequencePossible(base, periode, semaines)) return;
+  bool accepte = true;
+  if (autrePeriode) {
+    constexpr std::uint8_t enfantsAcceptes = 16;
+    const TypeRefusPlacement refus =
+        c.Parente == PC_CoursFils
+            ? PoserCoursFils(*k.Facade, n, c.Place, periode, c.Duree, enfantsAcceptes | 1, semaines)
+            : PlacerCours(*k.Facade, n, c.Place, periode, semaines, c.Duree, enfantsAcceptes);
+    accepte = !TEmploiDuTemps::EstRefuse(refus);
+  }
+  if (accepte && c.ChoixSemaine != choixSemaine) {
+    const std::uint32_t un[] = {n};
+    accepte = sansRefus(ModifierEnumCours4(*k.Facade, un, choixSemaine));
+  }
+  TCours::Table(base)->AllerA(n);
+  modifie = accepte;
+}
+
+void ModifierFrequenceCours(std::uint8_t periode, std::uint8_t choixSemaine) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  TTableauIndices s;
+  lireSelection(k, s);
+  if (TousCoursMemePeriodeEtChoix(k.Base, s, periode, choixSemaine)) return;
+  TPreparation p;
+  if (!preparer(k, TChampModifieCours::Frequence, s, false, true, p) || !demander(k, p.Question)) return;
+  IAffichagesFichesCours& a = k.GetAffichages();
+  const std::vector<std::uint32_t> modifies = executer(
+      k, p.Initial, [periode, choixSemaine](bool& modifie) { DonnerFrequenceCoursCourant(periode, choixSemaine, modifie); },
+      optionsFiche());
+  if (k.FicheGlobale) a.ActualiserSyntheseFicheCours(*k.FicheGlobale);
+  for (const std::uint32_t n : modifies) a.RecalculerTriCours(n, {"ColCoursFrequence"});
+  a.ActualiserListeCours(1);
+}
+
+void ModifierFrequenceSelection() {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  TTableauIndices s;
+  lireSelection(k, s);
+  // Placed: a place below the not-placed value.
+  bool tousPlaces = true;
+  for (std::int32_t i = 1; i <= s.GetNombreElements(); ++i) {
+    TypeCours c;
+    if (TCours::Lire(k.Base, s.Element(i), c) && c.Place >= TCours::NonPlace(k.Base)) tousPlaces = false;
+  }
+  const TChoix c = ChoixFrequences(tousPlaces);
+  const std::int32_t ligne = k.GetAffichages().ChoisirDansSelection(c);
+  k.ChoixFait = ligne >= 1 && ligne <= static_cast<std::int32_t>(c.Lignes.size());
+  if (!k.ChoixFait) return;
+  const TLigneFrequenceCours l = LignesChoixFrequence(tousPlaces, traduire)[static_cast<std::size_t>(ligne - 1)];
+  ModifierFrequenceCours(l.Periode, l.ChoixSemaine);
 }
 
 void ModifierInterClasseSelection(bool valeur, bool toutLaSelection) {

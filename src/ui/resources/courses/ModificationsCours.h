@@ -1,7 +1,7 @@
 #pragma once
 // The field changes of the selected courses (the course list's cell editors and the main
-// menu): label, weighting, alternation, discipline, site, modality, co-teaching, duration and
-// inter-class. Each takes the course selection (the global course sheet of the
+// menu): label, weighting, alternation, discipline, site, modality, co-teaching, duration,
+// frequency and inter-class. Each takes the course selection (the global course sheet of the
 // running context, AffichageCoursFiches.h), drops the courses that cannot be changed in the
 // active period, asks its confirmation, lets the user choose the value, runs one facade order
 // per course through the batch driver, reports how many courses were left unchanged and
@@ -43,6 +43,14 @@ bool ConfirmerDepersonnalisationDureeCours(std::uint32_t cours, std::uint32_t du
 // The same for a set: the courses whose change into a simple course is refused are taken out
 // of it; false on No.
 bool ConfirmerDepersonnalisationDureeSelection(TTableauIndices& cours, std::uint32_t duree, std::int32_t decalage);
+// The frequency chooser (five rows when every selected course is placed, else four), then
+// ModifierFrequenceCours with the chosen row's week kind and week choice.
+void ModifierFrequenceSelection();
+void ModifierFrequenceCours(std::uint8_t periode, std::uint8_t choixSemaine);
+// The current course given the week kind and week choice (the batch step of the frequency
+// change): placed again at its place with the new kind when it can take it there; `modifie`
+// when it has them after.
+void DonnerFrequenceCoursCourant(std::uint8_t periode, std::uint8_t choixSemaine, bool& modifie);
 // The inter-class flag of the selection (whole selection) or of the marked courses.
 void ModifierInterClasseSelection(bool valeur, bool toutLaSelection);
 

@@ -9,6 +9,8 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/FauxMoteur.h"
+#include "model/OutilsGrille.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/Disciplines.h"
 #include "model/reference/year/Alternances.h"
@@ -67,6 +69,11 @@ class ModificationsCoursEssai : public FichesCoursEssai {
     ASSERT_NE(fiches->Facade, nullptr);
     moteur.Base = base;
     InstallerServicesMoteur(contexte, 0, &moteur);
+    // A grid of two fortnight halves.
+    grille.Valeur = GrilleDeBase(base);
+    grille.Valeur.DomainesFrequences = {TypeDomaineHebdomadaire::AnneeEntiere(), TypeDomaineHebdomadaire::Intervalle(1, 26),
+                                        TypeDomaineHebdomadaire::Intervalle(27, 52)};
+    ServicesParametres(contexte, 0).Grille = &grille;
     // The whole year, tied to the courses' calendar, is the active period.
     TResultatParCode* r = nullptr;
     ASSERT_TRUE(CreerPeriode(base, LibelleAnneeComplete, TypeDomaineHebdomadaire::AnneeEntiere(), &r, 0, &annee)) << TexteResultat(r);
@@ -81,6 +88,7 @@ class ModificationsCoursEssai : public FichesCoursEssai {
     ASSERT_NE(autre, discipline);
   }
   void TearDown() override {
+    ServicesParametres(contexte, 0).Grille = nullptr;
     InstallerServicesMoteur(contexte, 0, nullptr);
     fiches->Facade = nullptr;
     FichesCoursEssai::TearDown();
@@ -102,6 +110,7 @@ class ModificationsCoursEssai : public FichesCoursEssai {
   }
 
   TFauxMoteur moteur;
+  TGrilleFixe grille;
   TAffichagesModifications choix;
   TEnregistreurMessages messages;
   std::uint32_t annee = 0, autre = 0;
@@ -297,6 +306,38 @@ TEST_F(ModificationsCoursEssai, UnPereDontLesFilsSortiraientDeSaDureeDevientSimp
   EXPECT_TRUE(ConfirmerDepersonnalisationDureeSelection(s, 2, 0));
   EXPECT_EQ(Valeurs(s), std::vector<std::uint32_t>{simple});
   EXPECT_EQ(TCours::GetCoursFils(base, pere).size(), 3u);
+}
+
+TEST_F(ModificationsCoursEssai, LaFrequenceChoisieSelonQueTousLesCoursSoientPlacesOuNon) {
+  TypeCours m = Marque(Modele(TCours::NonPlace(base), 1));
+  m.Etat = EC_NonPlace;
+  const std::uint32_t nonPlace = CreerCours(m);
+  Selectionner({simple, nonPlace});
+  ModifierFrequenceSelection();  // cancelled
+  ASSERT_EQ(choix.Offerts.size(), 1u);
+  EXPECT_EQ(choix.Offerts[0].Legende, "WinCoursPeriode");
+  EXPECT_EQ(choix.Offerts[0].Lignes.size(), 4u);
+  Selectionner({simple});
+  ModifierFrequenceSelection();
+  EXPECT_EQ(choix.Offerts[1].Lignes.size(), 5u);
+
+  // Week A for the placed course: placed again at its place on that kind, its week choice A.
+  choix.Choisi = choix.Offerts[1].Lignes[3][0];
+  ModifierFrequenceSelection();
+  EXPECT_EQ(Lire(simple).Periode, PS_SemaineA);
+  EXPECT_EQ(Lire(simple).ChoixSemaine, 1);
+  EXPECT_EQ(Lire(simple).Place, 20u);
+  EXPECT_TRUE(messages.Messages.empty());
+  // A placed course cannot take either week of the fortnight; the course not placed can.
+  Selectionner({simple, nonPlace});
+  choix.Choisi = choix.Offerts[0].Lignes[1][0];
+  messages.Reponses = {mrYes};
+  ModifierFrequenceSelection();
+  EXPECT_EQ(Lire(simple).Periode, PS_SemaineA);
+  EXPECT_EQ(Lire(nonPlace).Periode, PS_SemaineQ);
+  EXPECT_EQ(Textes(), (std::vector<std::string>{
+                          "|" + TraduitModification("WinAffCoursConfirmezModificationTouteLaSelection"),
+                          "|" + TraduitModification("WinAffCoursDesCoursPasModifies") + " (1/2)"}));
 }
 
 }  // namespace brevanor::test
