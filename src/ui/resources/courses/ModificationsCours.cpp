@@ -16,6 +16,9 @@
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/FrequencePossible.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/RedimensionnementCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/DomaineAffiche.h"
@@ -213,6 +216,32 @@ std::vector<std::uint32_t> numerosAlternances(TNetBase* base) { return NumerosSe
 std::vector<std::uint32_t> numerosDisciplines(TNetBase* base) { return NumerosSelonIndex(TDiscipline::Table(base), 6); }
 std::vector<std::uint32_t> numerosSites(TNetBase* base) { return NumerosSelonIndex(TSite::Table(base), 3); }
 
+// A child course with teachers on the weeks: the precision group of its father whose teacher
+// is the child's first teacher gets the weighting too. True when nothing was refused.
+bool ponderationPrecisionDuPere(TNetBase* base, std::uint32_t cours, std::uint32_t ponderation,
+                                const TypeDomaineHebdomadaire& semaines) {
+  TypeCours c;
+  if (!TCours::Lire(base, cours, c) || c.Parente != PC_CoursFils || c.CoursPere == 0 || c.CoursPere == cours)
+    return true;
+  const std::vector<std::uint32_t> professeurs =
+      TRelationCoursRessource::RelationsDuCoursDeGenreSurDomaine(base, cours, GenreProfesseur, semaines);
+  if (professeurs.empty()) return true;
+  const std::uint32_t professeur = TRelationCoursRessource::GetNumeroRessource(base, professeurs.front());
+  const TPositionGardee position(TCours::Table(base));
+  try {
+    TPrecisionsCoursComplexe precisions(*base->Contexte(), base->GetNumero(), c.CoursPere, nullptr, semaines);
+    for (std::int32_t i = 0; i < precisions.NombreGroupes(); ++i) {
+      const std::uint32_t relation = precisions.Groupe(i).RelationProfesseur;
+      if (relation != 0 && TRelationCoursRessource::GetNumeroRessource(base, relation) == professeur)
+        return ModifierPrecisionRelationCoursRessource(base->Contexte(), base->GetNumero(), relation, MPPonderation,
+                                                       "", ponderation, 0, 0);
+    }
+  } catch (const ExceptionPrecisions&) {
+    return false;
+  }
+  return true;
+}
+
 TRoutineCours etapeLibelle(TContexteFichesCours& k) {
   return etapeChamp(
       k, [](const TypeCours& c) { return c.LibelleCours; },
@@ -304,7 +333,8 @@ bool ModifierLibelleCellule(bool lectureSeule) {
   if (lectureSeule || courant == 0 || !TCours::Lire(base, courant, c) ||
       TPeriode::EstCloturee(base, domaine(base).PeriodeCourante))
     return false;
-  const bool sansLibelle = c.LibelleCours < 2;
+  // A course without label holds 0 (every label record, the first too, is a label).
+  const bool sansLibelle = c.LibelleCours == 0;
   // No untreatable filter and no report; the question speaks of the one course.
   TTableauIndices s;
   lireSelection(k, s);
@@ -331,7 +361,9 @@ void ModifierPonderationSelection() {
   m.Etape = etapeChamp(
       k, [](const TypeCours& c) { return c.Ponderation; },
       [&k](TNetBase* b, TEmploiDuTemps& f, std::uint32_t n) {
-        return ModifierPonderationUnCours(f, n, k.ValeurChoisie, semainesDansPeriodeActive(b, n)) == 0;
+        const TypeDomaineHebdomadaire semaines = semainesDansPeriodeActive(b, n);
+        if (ModifierPonderationUnCours(f, n, k.ValeurChoisie, semaines) != 0) return false;
+        return ponderationPrecisionDuPere(b, n, k.ValeurChoisie, semaines);
       },
       {"ColCoursPeriodes", "ColCoursAlt", "ColCoursPond"});
   modifierSelonChoix(k, m);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "model/orders/OrdresParametres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/Disciplines.h"
+#include "model/reference/Sites.h"
+#include "model/establishment/LibellesCours.h"
 #include "model/reference/year/Alternances.h"
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
@@ -46,6 +49,16 @@ class TAffichagesModifications : public TFauxAffichagesFiches {
     for (std::size_t i = 0; i < choix.Lignes.size(); ++i)
       if (!Choisi.empty() && choix.Lignes[i][0] == Choisi) return static_cast<std::int32_t>(i + 1);
     return 0;
+  }
+  std::uint32_t Ponderation = 0;
+  bool ChoisirPonderation(std::uint32_t& ponderation) override {
+    ponderation = Ponderation;
+    return Ponderation != 0;
+  }
+  std::map<std::uint32_t, std::vector<std::uint32_t>> Refuses;  // by course
+  std::vector<std::uint32_t> SitesRefusesCours(std::uint32_t cours, const std::vector<std::uint32_t>&,
+                                               std::uint8_t) override {
+    return Refuses[cours];
   }
   std::uint32_t Modalite = 0;
   bool ChoisirModalite(std::uint32_t& modalite) override {
@@ -338,6 +351,104 @@ TEST_F(ModificationsCoursEssai, LaFrequenceChoisieSelonQueTousLesCoursSoientPlac
   EXPECT_EQ(Textes(), (std::vector<std::string>{
                           "|" + TraduitModification("WinAffCoursConfirmezModificationTouteLaSelection"),
                           "|" + TraduitModification("WinAffCoursDesCoursPasModifies") + " (1/2)"}));
+}
+
+TEST_F(ModificationsCoursEssai, PonderationModaliteEtLibelleSurLaSelection) {
+  const std::uint32_t b = CreerCours(Marque(Modele(40, 1)));
+  TypePonderationEssai p;
+  p.Coefficient = 2;
+  const std::uint32_t autrePonderation = Ajouter(GenrePonderationEssai, &p);
+  const std::uint32_t autreModalite = AjouterNombre(GenreModaliteEssai, 2);
+  fiches->AfficherConfirmations = false;
+  Selectionner({simple, b});
+  ModifierPonderationSelection();  // the chooser closed without a choice
+  EXPECT_FALSE(fiches->ChoixFait);
+  EXPECT_EQ(Lire(simple).Ponderation, ponderation);
+  choix.Ponderation = autrePonderation;
+  ModifierPonderationSelection();
+  EXPECT_EQ(Lire(simple).Ponderation, autrePonderation);
+  EXPECT_EQ(Lire(b).Ponderation, autrePonderation);
+
+  choix.Modalite = autreModalite;
+  ModifierModaliteSelection();
+  EXPECT_EQ(Lire(simple).Modalite, autreModalite);
+  EXPECT_EQ(Lire(b).Modalite, autreModalite);
+  EXPECT_TRUE(messages.Messages.empty());
+
+  // The label: row 1 is no label.
+  ASSERT_TRUE(CreerLibelleCours(base, "Soutien", nullptr));
+  ASSERT_TRUE(ChercherLibelleCoursParLibelle(base, "Soutien"));
+  const std::uint32_t soutien = TypeQo::ArticleCourant(TableLibelleCours(base)->Curseur());
+  const auto libelles = ChoixLibelles(base);
+  ASSERT_GE(libelles.Lignes.size(), 2u);
+  EXPECT_EQ(libelles.Lignes[0][0], TraduitModification("FicCoursAucun"));
+  choix.Choisi = "Soutien";
+  ModifierLibelleSelection();
+  EXPECT_EQ(Lire(simple).LibelleCours, soutien);
+  EXPECT_EQ(Lire(b).LibelleCours, soutien);
+  // The cell editor: nothing in read-only mode; else it tells whether the course had no label
+  // (the first label record is a label like any other).
+  Selectionner({simple});
+  ASSERT_TRUE(TCours::Table(base)->AllerA(simple));
+  choix.Choisi = TraduitModification("FicCoursAucun");
+  EXPECT_FALSE(ModifierLibelleCellule(true));
+  EXPECT_EQ(Lire(simple).LibelleCours, soutien);
+  EXPECT_FALSE(ModifierLibelleCellule(false));
+  EXPECT_EQ(Lire(simple).LibelleCours, 0u);
+  ASSERT_TRUE(TCours::Table(base)->AllerA(simple));
+  choix.Choisi = "Soutien";
+  EXPECT_TRUE(ModifierLibelleCellule(false));
+  EXPECT_EQ(Lire(simple).LibelleCours, soutien);
+}
+
+TEST_F(ModificationsCoursEssai, LInterClasseDeLaSelectionOuDesCoursMarques) {
+  const std::uint32_t b = CreerCours(Marque(Modele(40, 1)));
+  TypeCours m = Modele(44, 1);  // not marked
+  const std::uint32_t nonMarque = CreerCours(m);
+  Selectionner({simple});
+  ModifierInterClasseSelection(true, true);
+  EXPECT_EQ(Lire(simple).AvecInterClasse, 1);
+  EXPECT_EQ(Lire(b).AvecInterClasse, 0);
+  EXPECT_TRUE(messages.Messages.empty());
+  // The marked courses that are not children: the father, the simple courses marked.
+  messages.Reponses = {mrYes};
+  ModifierInterClasseSelection(true, false);
+  EXPECT_EQ(Textes(), std::vector<std::string>{"|" + TraduitModification("WinAffCoursConfirmezModificationCoursExtraits")});
+  EXPECT_EQ(Lire(b).AvecInterClasse, 1);
+  EXPECT_EQ(Lire(pere).AvecInterClasse, 1);
+  EXPECT_EQ(Lire(nonMarque).AvecInterClasse, 0);
+  EXPECT_EQ(Valeurs(fiche.Cours), (std::vector<std::uint32_t>{pere, simple, b}));
+}
+
+TEST_F(ModificationsCoursEssai, LesSitesRefusesParLesContraintesSontMontresEnRouge) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerSite(base, "Annexe", 0, &r)) << TexteResultat(r);
+  Liberer(r);
+  ASSERT_TRUE(CreerSite(base, "Centre", 0, &r)) << TexteResultat(r);
+  Liberer(r);
+  const std::uint32_t annexe = TSite::NumeroDeNom(base, "Annexe"), centre = TSite::NumeroDeNom(base, "Centre");
+  choix.Refuses[simple] = {annexe};
+  Selectionner({simple, pere});
+  TTableauIndices s;
+  Remplir(s, {simple, pere});
+  CalculerSitesRefuses(s, 0);
+  EXPECT_EQ(Valeurs(fiches->SitesRefuses), std::vector<std::uint32_t>{annexe});
+  EXPECT_TRUE(fiches->SitesAutorises.Contient(centre));
+  EXPECT_FALSE(fiches->SitesAutorises.Contient(annexe));
+  const auto c = ChoixSites(base);
+  ASSERT_EQ(c.Lignes.size(), 3u);
+  EXPECT_EQ(c.Lignes[1][0], "Annexe");
+  EXPECT_EQ(c.Rouges, (std::vector<bool>{false, true, false}));
+
+  choix.Choisi = "Centre";
+  messages.Reponses = {mrYes};
+  ModifierSiteSelection();
+  EXPECT_EQ(Lire(simple).Site, centre);
+  EXPECT_EQ(Lire(pere).Site, centre);
+  ASSERT_EQ(choix.Offerts.size(), 1u);
+  EXPECT_EQ(choix.Offerts[0].Rouges, (std::vector<bool>{false, true, false}));
+  // The sets serve the action only.
+  EXPECT_EQ(fiches->SitesRefuses.GetNombreElements(), 0);
 }
 
 }  // namespace brevanor::test
