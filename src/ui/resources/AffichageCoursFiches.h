@@ -154,6 +154,11 @@ struct IAffichagesFichesCours {
   }
   // The grids of the zoomed window (or the planning's) refreshed in that mode.
   virtual void RafraichirGrillesZoom(std::uint8_t mode) { (void)mode; }
+  // The cards of a course hidden on every open grid while it changes, then shown again.
+  virtual void DiffuserAffichageCours(std::uint32_t cours, bool visible) {
+    (void)cours;
+    (void)visible;
+  }
   // The sites among the candidates that the base's constraint set refuses for the course on
   // the active period's weeks, with the option (0 the course list, 1 the course dialogs); by
   // default none.

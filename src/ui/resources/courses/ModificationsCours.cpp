@@ -591,9 +591,11 @@ void etapeDuree(TContexteFichesCours& k, bool& modifie) {
   d.PlusGrande = duree > c.Duree;
   const std::uint32_t limite = DureeMaximaleRedimensionnement(base, n, d);
   if (d.PlusGrande ? duree > limite : duree < limite) return;
+  a.DiffuserAffichageCours(n, false);
   modifie = modifierDureeUnCours(k, n, c.Place, c.Periode, semainesDansPeriodeActive(base, n), duree);
   TCours::Table(base)->AllerA(n);
   if (k.FicheGlobale) k.FicheGlobale->Cours.Inserer(n);
+  a.DiffuserAffichageCours(n, true);
 }
 
 }  // namespace
@@ -663,6 +665,8 @@ void DonnerFrequenceCoursCourant(std::uint8_t periode, std::uint8_t choixSemaine
   }
   const TypeDomaineHebdomadaire semaines = semainesDansPeriodeActive(base, n);
   if (!FrequencePossible(base, periode, semaines)) return;
+  IAffichagesFichesCours& a = k.GetAffichages();
+  a.DiffuserAffichageCours(n, false);
   bool accepte = true;
   if (autrePeriode) {
     constexpr std::uint8_t enfantsAcceptes = 16;
@@ -677,6 +681,7 @@ void DonnerFrequenceCoursCourant(std::uint8_t periode, std::uint8_t choixSemaine
     accepte = sansRefus(ModifierEnumCours4(*k.Facade, un, choixSemaine));
   }
   TCours::Table(base)->AllerA(n);
+  a.DiffuserAffichageCours(n, true);
   modifie = accepte;
 }
 

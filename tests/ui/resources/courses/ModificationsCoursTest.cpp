@@ -153,10 +153,19 @@ TEST_F(ModificationsCoursEssai, UnCoursNonTraitableSurTroisResteInchangeEtEstCom
   EXPECT_EQ(Lire(simple).Discipline, autre);
   EXPECT_EQ(Lire(b).Discipline, autre);
   EXPECT_EQ(Lire(hors).Discipline, discipline);
-  // The selection holds the changed courses.
-  EXPECT_EQ(Valeurs(fiche.Cours), (std::vector<std::uint32_t>{simple, b}));
   EXPECT_EQ(choix.Tris, (std::vector<std::string>{std::to_string(simple) + " ColCoursAlt",
                                                   std::to_string(b) + " ColCoursAlt"}));
+  // The selection holds the changed courses.
+  EXPECT_EQ(Valeurs(fiche.Cours), (std::vector<std::uint32_t>{simple, b}));
+  // Nothing left to treat: the report of the untreatable courses alone, nothing chosen.
+  messages.Messages.clear();
+  choix.Offerts.clear();
+  Selectionner({hors});
+  ModifierDisciplineSelection();
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Texte.rfind("\r\n\r\n" + TraduitModification("WinAffCoursCoursNonTraites"), 0), 0u);
+  EXPECT_EQ(messages.Messages[0].Boutons, MDBOk);
+  EXPECT_TRUE(choix.Offerts.empty());
 }
 
 TEST_F(ModificationsCoursEssai, LaValeurQueTousLesCoursOntDejaNeChangeRienEtNeMontreRien) {
