@@ -154,6 +154,9 @@ struct IAffichagesFichesCours {
   }
   // The grids of the zoomed window (or the planning's) refreshed in that mode.
   virtual void RafraichirGrillesZoom(std::uint8_t mode) { (void)mode; }
+  // The zoomed grid's mode that shows no gauge; the base marked modified for the main window.
+  virtual bool GrilleZoomSansJauge() { return false; }
+  virtual void SignalerModification() {}
   // The cards of a course hidden on every open grid while it changes, then shown again.
   virtual void DiffuserAffichageCours(std::uint32_t cours, bool visible) {
     (void)cours;

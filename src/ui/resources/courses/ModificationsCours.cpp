@@ -698,6 +698,7 @@ void ModifierFrequenceCours(std::uint8_t periode, std::uint8_t choixSemaine) {
       optionsFiche());
   if (k.FicheGlobale) a.ActualiserSyntheseFicheCours(*k.FicheGlobale);
   for (const std::uint32_t n : modifies) a.RecalculerTriCours(n, {"ColCoursFrequence"});
+  a.SignalerModification();
   a.ActualiserListeCours(1);
 }
 
@@ -745,6 +746,7 @@ void ModifierInterClasseSelection(bool valeur, bool toutLaSelection) {
   if (demander(k, p.Question)) {
     a.RafraichirGrillesZoom(0);
     TOptionsTraitementParLot o = optionsFiche();
+    o.AvecJauge = !(toutLaSelection && a.GrilleZoomSansJauge());
     if (!toutLaSelection) {
       o.DepuisFiche = false;
       o.SeulementExtraits = true;

@@ -65,6 +65,10 @@ class TAffichagesModifications : public TFauxAffichagesFiches {
     modalite = Modalite;
     return Modalite != 0;
   }
+  bool SansJauge = false;
+  bool GrilleZoomSansJauge() override { return SansJauge; }
+  std::int32_t Modifications = 0;
+  void SignalerModification() override { ++Modifications; }
   bool FicheCoEnseignement = false;
   void AfficherFicheCoEnseignement() override { FicheCoEnseignement = true; }
   std::vector<std::string> Tris;
@@ -350,6 +354,7 @@ TEST_F(ModificationsCoursEssai, LaFrequenceChoisieSelonQueTousLesCoursSoientPlac
   EXPECT_EQ(Lire(simple).ChoixSemaine, 1);
   EXPECT_EQ(Lire(simple).Place, 20u);
   EXPECT_TRUE(messages.Messages.empty());
+  EXPECT_EQ(choix.Modifications, 1);
   // A placed course cannot take either week of the fortnight; the course not placed can.
   Selectionner({simple, nonPlace});
   choix.Choisi = choix.Offerts[0].Lignes[1][0];
@@ -415,7 +420,10 @@ TEST_F(ModificationsCoursEssai, LInterClasseDeLaSelectionOuDesCoursMarques) {
   TypeCours m = Modele(44, 1);  // not marked
   const std::uint32_t nonMarque = CreerCours(m);
   Selectionner({simple});
+  choix.SansJauge = true;  // the whole selection under the zoomed grid's no-gauge mode
   ModifierInterClasseSelection(true, true);
+  EXPECT_TRUE(choix.Jauge.empty());
+  choix.SansJauge = false;
   EXPECT_EQ(Lire(simple).AvecInterClasse, 1);
   EXPECT_EQ(Lire(b).AvecInterClasse, 0);
   EXPECT_TRUE(messages.Messages.empty());
@@ -426,6 +434,7 @@ TEST_F(ModificationsCoursEssai, LInterClasseDeLaSelectionOuDesCoursMarques) {
   EXPECT_EQ(Lire(b).AvecInterClasse, 1);
   EXPECT_EQ(Lire(pere).AvecInterClasse, 1);
   EXPECT_EQ(Lire(nonMarque).AvecInterClasse, 0);
+  EXPECT_FALSE(choix.Jauge.empty());
   EXPECT_EQ(Valeurs(fiche.Cours), (std::vector<std::uint32_t>{pere, simple, b}));
 }
 
