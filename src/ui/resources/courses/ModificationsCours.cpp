@@ -147,9 +147,9 @@ void lireSelection(const TContexteFichesCours& k, TTableauIndices& s) {
 using TLireChamp = std::function<std::uint32_t(const TypeCours&)>;
 using TOrdreChamp = std::function<bool(TNetBase*, TEmploiDuTemps&, std::uint32_t)>;
 TRoutineCours etapeChamp(TContexteFichesCours& k, TLireChamp lire, TOrdreChamp ordre,
-                         std::vector<std::string> colonnes, bool comparer = true) {
-  return [&k, lire = std::move(lire), ordre = std::move(ordre), colonnes = std::move(colonnes),
-          comparer](bool& modifie) {
+                         std::vector<std::string> colonnes, bool comparer = true, bool trierFils = true) {
+  return [&k, lire = std::move(lire), ordre = std::move(ordre), colonnes = std::move(colonnes), comparer,
+          trierFils](bool& modifie) {
     modifie = false;
     const std::uint32_t n = TCours::Courant(k.Base);
     TypeCours c;
@@ -159,7 +159,7 @@ TRoutineCours etapeChamp(TContexteFichesCours& k, TLireChamp lire, TOrdreChamp o
       return;
     }
     modifie = ordre(k.Base, *k.Facade, n);
-    k.GetAffichages().RecalculerTriCours(n, colonnes);
+    if (trierFils || c.Parente != PC_CoursFils) k.GetAffichages().RecalculerTriCours(n, colonnes);
     TCours::Table(k.Base)->AllerA(n);
   };
 }
@@ -493,7 +493,7 @@ void ModifierModaliteSelection() {
                      const std::uint32_t cours[] = {n};
                      return sansRefus(ModifierModaliteCours(f, cours, k.ValeurChoisie, semainesOuvertes(b, n)));
                    },
-                   {"ColCoursPeriodes", "ColCoursAlt", "ColCoursMod"}),
+                   {"ColCoursPeriodes", "ColCoursAlt", "ColCoursMod"}, true, false),
                optionsFiche());
     }
   }
