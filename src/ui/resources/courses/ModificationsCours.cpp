@@ -17,7 +17,9 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/FrequencePossible.h"
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
+#include "model/people/Salles.h"
 #include "model/timetable/relations/OrdresRelationCoursRessource.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/RedimensionnementCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -51,6 +53,9 @@ TypeDomaineHebdomadaire semainesOuvertes(TNetBase* base, std::uint32_t cours) {
 TypeDomaineHebdomadaire semainesDansPeriodeActive(TNetBase* base, std::uint32_t cours) {
   return TCours::GetSemainesDeLAnnee(base, cours) & domaine(base).Domaine;
 }
+
+// The base's set of resources to refresh (nil when it has none).
+TRessourcesARafraichir* aRafraichir(TNetBase* base) { return RessourcesAMettreAJour(*base->Contexte(), base->GetNumero()); }
 
 // A notice with the OK button, shown only when the confirmations are on.
 void signaler(const TContexteFichesCours& k, const std::string& texte, const std::string& titre = "") {
@@ -232,9 +237,10 @@ bool ponderationPrecisionDuPere(TNetBase* base, std::uint32_t cours, std::uint32
     TPrecisionsCoursComplexe precisions(*base->Contexte(), base->GetNumero(), c.CoursPere, nullptr, semaines);
     for (std::int32_t i = 0; i < precisions.NombreGroupes(); ++i) {
       const std::uint32_t relation = precisions.Groupe(i).RelationProfesseur;
-      if (relation != 0 && TRelationCoursRessource::GetNumeroRessource(base, relation) == professeur)
-        return ModifierPrecisionRelationCoursRessource(base->Contexte(), base->GetNumero(), relation, MPPonderation,
-                                                       "", ponderation, 0, 0);
+      if (relation == 0 || TRelationCoursRessource::GetNumeroRessource(base, relation) != professeur) continue;
+      if (TRessourcesARafraichir* r = aRafraichir(base)) r->AjouterRessource(GenreProfesseur, professeur);
+      return ModifierPrecisionRelationCoursRessource(base->Contexte(), base->GetNumero(), relation, MPPonderation, "",
+                                                     ponderation, 0, 0);
     }
   } catch (const ExceptionPrecisions&) {
     return false;
@@ -363,6 +369,7 @@ void ModifierPonderationSelection() {
       [&k](TNetBase* b, TEmploiDuTemps& f, std::uint32_t n) {
         const TypeDomaineHebdomadaire semaines = semainesDansPeriodeActive(b, n);
         if (ModifierPonderationUnCours(f, n, k.ValeurChoisie, semaines) != 0) return false;
+        if (TRessourcesARafraichir* r = aRafraichir(b)) r->AjouterRessourcesDuCours(n);
         return ponderationPrecisionDuPere(b, n, k.ValeurChoisie, semaines);
       },
       {"ColCoursPeriodes", "ColCoursAlt", "ColCoursPond"});
@@ -594,6 +601,7 @@ void etapeDuree(TContexteFichesCours& k, bool& modifie) {
   a.DiffuserAffichageCours(n, false);
   modifie = modifierDureeUnCours(k, n, c.Place, c.Periode, semainesDansPeriodeActive(base, n), duree);
   TCours::Table(base)->AllerA(n);
+  if (TRessourcesARafraichir* r = aRafraichir(base)) r->AjouterRessourcesDuCours(n);
   if (k.FicheGlobale) k.FicheGlobale->Cours.Inserer(n);
   a.DiffuserAffichageCours(n, true);
 }
@@ -766,6 +774,8 @@ void ModifierInterClasseSelection(bool valeur, bool toutLaSelection) {
              },
              o);
     if (k.FicheGlobale) a.ActualiserSyntheseFicheCours(*k.FicheGlobale);
+    if (TRessourcesARafraichir* r = aRafraichir(base))
+      for (const std::uint32_t salle : NumerosSelonIndex(TAccesSalles::Table(base), 0)) r->AjouterRessource(GenreSalle, salle);
   }
   actualiser(k, true);
 }

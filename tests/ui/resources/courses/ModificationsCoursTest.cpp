@@ -22,6 +22,7 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/OutilsFichesCours.h"
 #include "ui/resources/courses/ModificationsCours.h"
@@ -373,6 +374,9 @@ TEST_F(ModificationsCoursEssai, PonderationModaliteEtLibelleSurLaSelection) {
   p.Coefficient = 2;
   const std::uint32_t autrePonderation = Ajouter(GenrePonderationEssai, &p);
   const std::uint32_t autreModalite = AjouterNombre(GenreModaliteEssai, 2);
+  const std::uint32_t professeur = AjouterRessource(GenreProfesseur);
+  AjouterRelation(simple, GenreProfesseur, professeur);
+  TRessourcesARafraichir* rafraichir = InitialiserRessourcesAMettreAJour(contexte, 0, nullptr);
   fiches->AfficherConfirmations = false;
   Selectionner({simple, b});
   ModifierPonderationSelection();  // the chooser closed without a choice
@@ -382,6 +386,9 @@ TEST_F(ModificationsCoursEssai, PonderationModaliteEtLibelleSurLaSelection) {
   ModifierPonderationSelection();
   EXPECT_EQ(Lire(simple).Ponderation, autrePonderation);
   EXPECT_EQ(Lire(b).Ponderation, autrePonderation);
+  // The changed courses' resources are to be refreshed.
+  EXPECT_TRUE(rafraichir->Contient(GenreProfesseur, professeur));
+  LibererRessourcesAMettreAJour(contexte, 0);
 
   choix.Modalite = autreModalite;
   ModifierModaliteSelection();
@@ -419,6 +426,8 @@ TEST_F(ModificationsCoursEssai, LInterClasseDeLaSelectionOuDesCoursMarques) {
   const std::uint32_t b = CreerCours(Marque(Modele(40, 1)));
   TypeCours m = Modele(44, 1);  // not marked
   const std::uint32_t nonMarque = CreerCours(m);
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
+  TRessourcesARafraichir* rafraichir = InitialiserRessourcesAMettreAJour(contexte, 0, nullptr);
   Selectionner({simple});
   choix.SansJauge = true;  // the whole selection under the zoomed grid's no-gauge mode
   ModifierInterClasseSelection(true, true);
@@ -435,6 +444,9 @@ TEST_F(ModificationsCoursEssai, LInterClasseDeLaSelectionOuDesCoursMarques) {
   EXPECT_EQ(Lire(pere).AvecInterClasse, 1);
   EXPECT_EQ(Lire(nonMarque).AvecInterClasse, 0);
   EXPECT_FALSE(choix.Jauge.empty());
+  // Every room is to be refreshed.
+  EXPECT_TRUE(rafraichir->Contient(GenreSalle, salle));
+  LibererRessourcesAMettreAJour(contexte, 0);
   EXPECT_EQ(Valeurs(fiche.Cours), (std::vector<std::uint32_t>{pere, simple, b}));
 }
 
