@@ -301,7 +301,7 @@ TEST_F(ModificationsCoursEssai, LaDureeChoisieReplaceLeCoursSaufAuDelaDeSaLimite
   EXPECT_TRUE(messages.Messages.empty());
 }
 
-TEST_F(ModificationsCoursEssai, UnPereDontLesFilsSortiraientDeSaDureeDevientSimpleSurConfirmation) {
+TEST_F(ModificationsCoursEssai, UnPereDontLesFilsSortiraientDeSaDureeNeDevientSimpleQuApresLaQuestion) {
   // The last child starts two steps after its father's start.
   TypeCours f = Lire(fils[2]);
   f.Place = 2;
