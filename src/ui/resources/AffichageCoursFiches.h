@@ -121,6 +121,57 @@ struct IAffichagesFichesCours {
   virtual void FermerPatience() {}
   // --- a ---
   // --- b ---
+  // The field changes' choosers. The common selection dialog: its caption key, its columns
+  // (name, width) and the texts of its rows (a row's first-column text shown in red when
+  // flagged); the chosen row from 1, 0 when it is cancelled or nothing is chosen.
+  struct TChoixSelectionCours {
+    std::string Legende;
+    std::vector<std::pair<std::string, std::int32_t>> Colonnes;
+    std::vector<std::vector<std::string>> Lignes;
+    std::vector<bool> Rouges;
+  };
+  virtual std::int32_t ChoisirDansSelection(const TChoixSelectionCours& choix) {
+    (void)choix;
+    return 0;
+  }
+  // The weighting chooser and the modality dialog: the record chosen, false when closed
+  // without a choice.
+  virtual bool ChoisirPonderation(std::uint32_t& ponderation) {
+    (void)ponderation;
+    return false;
+  }
+  virtual bool ChoisirModalite(std::uint32_t& modalite) {
+    (void)modalite;
+    return false;
+  }
+  // The explanatory sheet of co-teaching.
+  virtual void AfficherFicheCoEnseignement() {}
+  // The course list's sort values of a changed course recomputed when one of its two sort
+  // columns is among those named.
+  virtual void RecalculerTriCours(std::uint32_t cours, const std::vector<std::string>& colonnes) {
+    (void)cours;
+    (void)colonnes;
+  }
+  // The grids of the zoomed window (or the planning's) refreshed in that mode.
+  virtual void RafraichirGrillesZoom(std::uint8_t mode) { (void)mode; }
+  // The zoomed grid's mode that shows no gauge; the base marked modified for the main window.
+  virtual bool GrilleZoomSansJauge() { return false; }
+  virtual void SignalerModification() {}
+  // The cards of a course hidden on every open grid while it changes, then shown again.
+  virtual void DiffuserAffichageCours(std::uint32_t cours, bool visible) {
+    (void)cours;
+    (void)visible;
+  }
+  // The sites among the candidates that the base's constraint set refuses for the course on
+  // the active period's weeks, with the option (0 the course list, 1 the course dialogs); by
+  // default none.
+  virtual std::vector<std::uint32_t> SitesRefusesCours(std::uint32_t cours, const std::vector<std::uint32_t>& candidats,
+                                                       std::uint8_t option) {
+    (void)cours;
+    (void)candidats;
+    (void)option;
+    return {};
+  }
   // --- c ---
   // --- d ---
   // The course list form lets an action run while it does not hold the mouse cursor in a cell
@@ -230,6 +281,17 @@ class TContexteFichesCours {
   // The course the course sheet's resource edits are treating (0: none).
   std::uint32_t CoursEnTraitement = 0;
   // --- b ---
+  // The field changes: the confirmation preference (off: the notices are not shown and the
+  // questions answer Yes, a restricted change still asked), the base's co-teaching feature,
+  // the chosen value (a record number or a plain value), the chosen duration in grid steps,
+  // the choice flag (set when a chooser closes with a choice), the allowed and refused sites
+  // of the site choosers.
+  bool AfficherConfirmations = true;
+  bool FonctionnaliteCoEnseignement = true;
+  std::uint32_t ValeurChoisie = 0;
+  std::uint32_t DureeChoisie = 0;
+  bool ChoixFait = false;
+  TTableauIndices SitesAutorises, SitesRefuses;
   // --- c ---
   // --- d ---
   // The preference that shows the plain confirmations of the course actions (a restricted
