@@ -119,6 +119,13 @@ struct IAffichagesFichesCours {
   }
   virtual void JaugePatience(std::int32_t valeur) { (void)valeur; }
   virtual void FermerPatience() {}
+  // The grids of the zoomed timetable window (or the planning's) refreshed in that mode; the
+  // cards of a course shown or hidden on every open grid (hidden while it changes).
+  virtual void RafraichirGrillesZoom(std::uint8_t mode) { (void)mode; }
+  virtual void DiffuserAffichageCours(std::uint32_t cours, bool visible) {
+    (void)cours;
+    (void)visible;
+  }
   // --- a ---
   // --- b ---
   // The field changes' choosers. The common selection dialog: its caption key, its columns
@@ -152,16 +159,9 @@ struct IAffichagesFichesCours {
     (void)cours;
     (void)colonnes;
   }
-  // The grids of the zoomed window (or the planning's) refreshed in that mode.
-  virtual void RafraichirGrillesZoom(std::uint8_t mode) { (void)mode; }
   // The zoomed grid's mode that shows no gauge; the base marked modified for the main window.
   virtual bool GrilleZoomSansJauge() { return false; }
   virtual void SignalerModification() {}
-  // The cards of a course hidden on every open grid while it changes, then shown again.
-  virtual void DiffuserAffichageCours(std::uint32_t cours, bool visible) {
-    (void)cours;
-    (void)visible;
-  }
   // The sites among the candidates that the base's constraint set refuses for the course on
   // the active period's weeks, with the option (0 the course list, 1 the course dialogs); by
   // default none.
@@ -178,10 +178,6 @@ struct IAffichagesFichesCours {
   // (to show a failed course's ghost); its control's busy state.
   virtual bool CurseurLibreListeCours() { return true; }
   virtual void MarquerListeCoursOccupee(bool occupee) { (void)occupee; }
-  // The four grids of the zoomed timetable window refreshed (their mode); a course's cards
-  // hidden on every grid.
-  virtual void RafraichirGrillesZoom(std::uint8_t mode) { (void)mode; }
-  virtual void MasquerCartesCours(std::uint32_t cours) { (void)cours; }
   // The course list's sort values of the course recomputed when it sorts on the state column.
   virtual void RecalculerTriEtatCours(std::uint32_t cours) { (void)cours; }
   // The course (a father for a child) noted in the placement engine's set of changed courses.
@@ -199,9 +195,7 @@ struct IAffichagesFichesCours {
   // sort values in the course list, the councils it hinders, the engine's set of changed
   // courses, its resources marked for refresh and its extraction mark.
   virtual void CoursCreeSelonFiche(std::uint32_t cours) { (void)cours; }
-  // The zoomed window's grids refreshed (RafraichirGrillesZoom, its mode); every room marked
-  // for refresh.
-  virtual void RafraichirGrillesZoom(std::uint8_t mode) { (void)mode; }
+  // Every room marked for refresh.
   virtual void ActualiserSalles() {}
   // The course sheet's occupation check of a resource at the course's place on the weeks: the
   // diagnostic causes it reports (none: free); the course's sort values in the course list
@@ -220,13 +214,8 @@ struct IAffichagesFichesCours {
     (void)ressource;
   }
   // --- g ---
-  // The cards of a course shown or hidden on every open grid; a council shown or hidden in the
-  // council planning; a course taken out of the course sheet window on those weeks (refreshed
-  // when asked).
-  virtual void DiffuserAffichageCours(std::uint32_t cours, bool visible) {
-    (void)cours;
-    (void)visible;
-  }
+  // A council shown or hidden in the council planning; a course taken out of the course sheet
+  // window on those weeks (refreshed when asked).
   virtual void ActualiserCoursPlanningConseils(std::uint32_t cours, bool visible) {
     (void)cours;
     (void)visible;
@@ -276,17 +265,18 @@ class TContexteFichesCours {
   bool BoutonFichePremierPlace = true;
   bool BoutonFicheSecondeAnalyse = true;
 
+  // The preference that shows the plain confirmations of the course actions (off: the notices
+  // are not shown and the questions answer Yes; a restricted change is asked all the same).
+  bool AfficherConfirmations = true;
   // The course list's action state, one block per family of actions.
   // --- a ---
   // The course the course sheet's resource edits are treating (0: none).
   std::uint32_t CoursEnTraitement = 0;
   // --- b ---
-  // The field changes: the confirmation preference (off: the notices are not shown and the
-  // questions answer Yes, a restricted change still asked), the base's co-teaching feature,
+  // The field changes: the base's co-teaching feature,
   // the chosen value (a record number or a plain value), the chosen duration in grid steps,
   // the choice flag (set when a chooser closes with a choice), the allowed and refused sites
   // of the site choosers.
-  bool AfficherConfirmations = true;
   bool FonctionnaliteCoEnseignement = true;
   std::uint32_t ValeurChoisie = 0;
   std::uint32_t DureeChoisie = 0;
@@ -294,20 +284,11 @@ class TContexteFichesCours {
   TTableauIndices SitesAutorises, SitesRefuses;
   // --- c ---
   // --- d ---
-  // The preference that shows the plain confirmations of the course actions (a restricted
-  // change is asked all the same).
-  bool AfficherConfirmations = true;
-  // The inter-class change of the field actions (value, whole selection) that the course
-  // state dispatcher reaches; nil: nothing is changed.
-  std::function<bool(std::uint8_t valeur, bool toutSelection)> ModifierInterClasseSelection;
   // The parts outside the active period of the courses a deletion is treating, kept selected.
   TTableauIndices CoursRestesHorsPeriode;
   // --- f ---
   // The duplication: the remembered choice of its dialog (only the variable courses).
   bool ChoixDuplicationCoursVariables = false;
-  // The confirmation preference (AfficherConfirmations) as the duplication and the course
-  // sheet's resource edits read it.
-  bool ConfirmationsDuplicationEtFiche = true;
   // The calendar of a group, class or class part of a sheet; nil: the base's class services.
   std::function<std::uint32_t(std::uint8_t genre, std::uint32_t ressource)> CalendrierRessourceFiche;
   // The duplication's dialog with its two exclusive options (title, text, the first option

@@ -7,6 +7,7 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/DomaineAffiche.h"
@@ -41,7 +42,7 @@ TSituationDuplication dcSituation(TContexteFichesCours& k, const TTableauIndices
   s.UneSeulePeriodeCloturee = UnePeriodeCloturee(k.Base, cours);
   s.NomsPeriodesCloturees = NomsPeriodesCloturees(k.Base, cours);
   s.CompteRendu = compteRendu;
-  s.AfficherConfirmations = k.ConfirmationsDuplicationEtFiche;
+  s.AfficherConfirmations = k.AfficherConfirmations;
   return s;
 }
 
@@ -74,7 +75,7 @@ void DupliquerCoursSelection() {
   std::string compteRendu;
   RetirerCoursHorsPeriodeActive(k.Base, cours, compteRendu);
   if (cours.GetNombreElements() == 0) {
-    AfficherMessage(k.ConfirmationsDuplicationEtFiche, compteRendu, std::string(), dcInfo, MDBOk);
+    AfficherMessage(k.AfficherConfirmations, compteRendu, std::string(), dcInfo, MDBOk);
     return;
   }
   const TQuestionDuplication q = QuestionDuplicationCours(dcSituation(k, cours, compteRendu), &TraduireOuCle);

@@ -15,6 +15,7 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/EnsemblesCours.h"
+#include "ui/resources/courses/ModificationsCours.h"
 #include "ui/resources/courses/SuppressionCours.h"
 #include "ui/resources/courses/models/EtatsCoursQuestions.h"
 
@@ -187,16 +188,17 @@ void ExecuterActionCours(const TRoutineCours& etape, bool toutSelection, bool ac
 
 bool ChangerEtatCours(bool toutSelection, std::uint8_t code, bool avecConfirmation) {
   TContexteFichesCours& k = contexteEtats();
-  const auto interClasse = [&](std::uint8_t valeur) {
-    return k.ModifierInterClasseSelection ? k.ModifierInterClasseSelection(valeur, toutSelection) : false;
+  const auto interClasse = [&](bool valeur) {
+    ModifierInterClasseSelection(valeur, toutSelection);
+    return true;
   };
   switch (code) {
     case 0: return DeposerCoursSelection(toutSelection, avecConfirmation);
     case 1: return VerrouillerMemePlace(toutSelection, avecConfirmation);
     case 2: return VerrouillerToujoursPlace(toutSelection, avecConfirmation);
     case 3: return DeverrouillerToujoursPlace(toutSelection, avecConfirmation, true, true);
-    case 4: return interClasse(1);
-    case 5: return interClasse(0);
+    case 4: return interClasse(true);
+    case 5: return interClasse(false);
     case 6: return DeverrouillerMemePlace(toutSelection, avecConfirmation, true, true);
     case 7: return ModifierFractionnableSelection(0, toutSelection);
     case 8: return ModifierFractionnableSelection(1, toutSelection);

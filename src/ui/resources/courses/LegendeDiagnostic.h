@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/kit/models/Couleurs.h"
 #include "ui/resources/courses/models/LegendeDiagnostic.h"
 
 namespace brevanor {

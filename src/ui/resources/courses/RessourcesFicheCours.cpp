@@ -231,7 +231,7 @@ std::vector<std::uint32_t> ModifierRessourceCours(std::uint8_t genre, std::uint3
                                 : ressources.size() > 1 ? TGesteRessource::AjouterPlusieurs
                                                         : TGesteRessource::AjouterUne;
   const TQuestionAction q = QuestionModificationRessource(geste, plusieurs, rfcPeriodesFiche(k, k.FicheGlobale->Cours),
-                                                          k.ConfirmationsDuplicationEtFiche, &TraduireOuCle);
+                                                          k.AfficherConfirmations, &TraduireOuCle);
   if (AfficherMessage(q.Demander, q.Texte, q.Titre, rfcQuestion, MDBYes | MDBNo) != mrYes) return {};
   k.GetAffichages().MasquerBlocsFlottants();
   TEditionRessourceFiche edition{genre, remplacee, plusieurs};
@@ -279,7 +279,7 @@ std::vector<std::uint32_t> EnleverRessourcesDesCours(std::uint8_t genre) {
   s.TousDansPeriodeActive = TousCoursEntierementDansPeriodeActive(k.Base, cours);
   s.ContientFixe = NombreCoursFixes(k.Base, cours) > 0;
   s.Periodes = rfcPeriodesFiche(k, cours);
-  s.AfficherConfirmations = k.ConfirmationsDuplicationEtFiche;
+  s.AfficherConfirmations = k.AfficherConfirmations;
   if (const auto q = QuestionRetraitRessourcesGenre(s, &TraduireOuCle))
     if (AfficherMessage(q->Demander, q->Texte, q->Titre, rfcQuestion, MDBYes | MDBNo) != mrYes) return {};
   const std::vector<std::uint32_t> modifies = rfcSurCoursFiche([&](bool& modifie) {
@@ -318,7 +318,7 @@ std::vector<std::uint32_t> ChangerMatiere(std::uint32_t matiere, std::uint8_t mo
   s.TousDansPeriodeActive = TousCoursEntierementDansPeriodeActive(k.Base, cours);
   s.Periodes = rfcPeriodesFiche(k, cours);
   s.CompteRendu = compteRendu;
-  s.AfficherConfirmations = k.ConfirmationsDuplicationEtFiche;
+  s.AfficherConfirmations = k.AfficherConfirmations;
   const TQuestionChangementMatiere q = QuestionChangementMatiere(s, &TraduireOuCle);
   if (q.Arret) {
     AfficherMessage(true, q.Question->Texte, q.Question->Titre, rfcAlerte, MDBOk);

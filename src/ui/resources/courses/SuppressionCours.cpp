@@ -145,7 +145,7 @@ void SupprimerUnCoursSelection(bool& modifie) {
     TypeAnalyseCoursFils analyse;
     if (!AnalyserCoursFils(k.Base, analyse) || analyse.SuppressionRefusee) return;
   }
-  k.GetAffichages().MasquerCartesCours(n);
+  k.GetAffichages().DiffuserAffichageCours(n, false);
   // Only the part inside the active period goes: the split leaves the rest to a new course of
   // the same identifier
   // (a child is split with its father's family). The split and the deletion are one base
@@ -251,7 +251,7 @@ void DeposerUnCoursSelection(bool& modifie) {
       k.FicheGlobale->Cours.Enlever(n);
       k.FicheModifiee = true;
     }
-    affichages.MasquerCartesCours(n);
+    affichages.DiffuserAffichageCours(n, false);
   }
   TCours::Table(k.Base)->AllerA(n);
   affichages.NoterCoursModifiePlacement(n);

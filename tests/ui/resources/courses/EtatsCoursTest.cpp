@@ -267,19 +267,16 @@ TEST_F(EtatsCoursEssai, LaVariabiliteSeDemandePourPlusieursCoursEtPasPourUnSeul)
 }
 
 TEST_F(EtatsCoursEssai, LeRepartiteurDesEtats) {
-  std::vector<std::pair<std::uint8_t, bool>> interClasse;
-  fiches->ModifierInterClasseSelection = [&](std::uint8_t valeur, bool tout) {
-    interClasse.emplace_back(valeur, tout);
-    return true;
-  };
-  EXPECT_TRUE(ChangerEtatCours(false, 4, true));
-  EXPECT_TRUE(ChangerEtatCours(true, 5, true));
-  EXPECT_EQ(interClasse, (std::vector<std::pair<std::uint8_t, bool>>{{1, false}, {0, true}}));
   EXPECT_FALSE(ChangerEtatCours(true, 11, true));
 
   const std::uint32_t a = Cours(EC_Pose, 30);
   Remplir(fiche.Cours, {a});
   TEnregistreurMessages messages;
+  // Codes 4 and 5 are the field changes' inter-class change (tested with them); they leave
+  // the course's state alone.
+  EXPECT_TRUE(ChangerEtatCours(true, 4, true));
+  EXPECT_TRUE(ChangerEtatCours(true, 5, true));
+  EXPECT_EQ(Etat(a), EC_Pose);
   EXPECT_TRUE(ChangerEtatCours(true, 1, true));
   EXPECT_EQ(Etat(a), EC_Impose);
   EXPECT_TRUE(ChangerEtatCours(true, 6, true));

@@ -15,6 +15,7 @@
 #include "model/reference/year/RelationsAlternances.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
 #include "ui/resources/OutilsFichesCours.h"
 #include "ui/resources/courses/BarrePeriodes.h"
 #include "ui/resources/courses/LegendeDiagnostic.h"
@@ -218,9 +219,11 @@ TEST_F(LegendeFenetreEssai, LesIndisponibilitesEtLesImagesParGenre) {
   profs.SetAfficherAucuneSeance(true);
   profs.SetAfficherCoursPersoMalPrecise(true);
   EXPECT_EQ(profs.width(), 15);
-  EXPECT_EQ(TAffichageDiagnostic::LargeurImageExclamation(), 15);
+  // Its 15-pixel place, the picture centred on the row's height.
+  const QImage exclamation = ImageParNom("PointDExclamation");
+  EXPECT_EQ(TAffichageDiagnostic::LargeurImageExclamation(), exclamation.width());
   EXPECT_EQ(profs.ImageAucuneSeance()->NomImage(), "PointDExclamation");
-  EXPECT_EQ(profs.ImageAucuneSeance()->geometry(), QRect(0, 2, 15, 15));
+  EXPECT_EQ(profs.ImageAucuneSeance()->geometry(), QRect(0, (19 - exclamation.height()) / 2, 15, 15));
   EXPECT_EQ(profs.ImageAucuneSeance()->Indication(),
             QString::fromStdString(TraduireOuCle("FicLegendeDiagnosticAucuneSeanceAvecProf")));
   profs.SetAfficherAucuneSeance(false);

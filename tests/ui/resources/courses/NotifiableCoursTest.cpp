@@ -10,6 +10,7 @@
 #include "core/services/Qo.h"
 #include "model/OutilsOrdres.h"
 #include "model/establishment/LibellesCours.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/resources/OutilsFichesCours.h"

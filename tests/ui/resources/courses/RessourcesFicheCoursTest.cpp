@@ -46,7 +46,7 @@ class EditionRessourcesFiche : public BaseContenuEssai {
     fiches->Facade = Edt;
     fiches->FicheGlobale = &fiche;
     fiches->Affichages = &affichages;
-    fiches->ConfirmationsDuplicationEtFiche = false;
+    fiches->AfficherConfirmations = false;
     messages = std::make_unique<TEnregistreurMessages>();
   }
   void TearDown() override {

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "ui/resources/courses/models/DuplicationCoursTextes.h"
+#include "ui/resources/courses/models/TraductionIdentite.h"
 
 namespace brevanor::test {
 namespace {
 
-std::string identiteDuplication(std::string_view cle) { return std::string(cle); }
 
 TEST(QuestionDuplication, EachCaseOfTheSelectionAndThePeriods) {
   struct Cas {
@@ -48,7 +48,7 @@ TEST(QuestionDuplication, EachCaseOfTheSelectionAndThePeriods) {
     s.NomPeriodeActive = "T1";
     s.NomsPeriodesCloturees = "P2";
     s.AfficherConfirmations = false;
-    const TQuestionDuplication q = QuestionDuplicationCours(s, identiteDuplication);
+    const TQuestionDuplication q = QuestionDuplicationCours(s, TraductionIdentite);
     const std::string quoi = std::to_string(c.Nombre) + " " + c.Texte;
     EXPECT_EQ(q.Question.Titre, c.Titre) << quoi;
     EXPECT_EQ(q.Question.Texte, c.Texte) << quoi;
@@ -66,7 +66,7 @@ TEST(QuestionDuplication, TheReportFollowsAndSeveralClosedPeriodsChangeTheTitle)
   s.UneSeulePeriodeCloturee = false;
   s.NomsPeriodesCloturees = "P1, P2";
   s.CompteRendu = "un cours retiré";
-  const TQuestionAction q = QuestionDuplicationCours(s, identiteDuplication).Question;
+  const TQuestionAction q = QuestionDuplicationCours(s, TraductionIdentite).Question;
   EXPECT_EQ(q.Titre, "WinAffCoursPeriodesCloturees P1, P2");
   EXPECT_EQ(q.Texte,
             "WinAffCoursCoursSontDupliquesUniquementSurPeriodesNonCloturees\r\nWinAffCoursConfirmezLaDuplication"
@@ -74,9 +74,9 @@ TEST(QuestionDuplication, TheReportFollowsAndSeveralClosedPeriodsChangeTheTitle)
   // On the whole year with no closed period, asked only with the confirmations on.
   s.ContientCloture = false;
   s.CompteRendu.clear();
-  EXPECT_TRUE(QuestionDuplicationCours(s, identiteDuplication).Question.Demander);
+  EXPECT_TRUE(QuestionDuplicationCours(s, TraductionIdentite).Question.Demander);
   s.AfficherConfirmations = false;
-  EXPECT_FALSE(QuestionDuplicationCours(s, identiteDuplication).Question.Demander);
+  EXPECT_FALSE(QuestionDuplicationCours(s, TraductionIdentite).Question.Demander);
 }
 
 TEST(MessageCreationImpossible, TitleAndTextOfEachRefusal) {
@@ -90,7 +90,7 @@ TEST(MessageCreationImpossible, TitleAndTextOfEachRefusal) {
                            "WinAffCoursCoursSansRessource"},
                        Cas{TRefusCreationCours::ErreurOrdre, "CreerCoursSelonLaFiche",
                            "WinAffCoursCreationCoursImpossible"}}) {
-    const TQuestionAction q = MessageCreationImpossible(c.Raison, identiteDuplication);
+    const TQuestionAction q = MessageCreationImpossible(c.Raison, TraductionIdentite);
     EXPECT_EQ(q.Titre, c.Titre);
     EXPECT_EQ(q.Texte, c.Texte);
     EXPECT_TRUE(q.Demander);

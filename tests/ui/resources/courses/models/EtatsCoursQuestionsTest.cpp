@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "ui/resources/courses/models/EtatsCoursQuestions.h"
+#include "ui/resources/courses/models/TraductionIdentite.h"
 
 namespace brevanor::test {
 
 namespace {
 
-const TTraductionAction Identite = [](std::string_view cle) { return std::string(cle); };
 
 struct CasQuestion {
   const char* nom;
@@ -81,7 +81,7 @@ TEST(EtatsCoursQuestions, VerrouillerMemePlace) {
        {"all placed beyond the period",
         {Titre, Verrou + "\r\nWinAffCoursConfirmezVerrouillageMemePlaceToutesLesPeriodesDesCours", true, true}}},
   };
-  for (const Cas& c : cas) verifier(QuestionVerrouillerMemePlace(c.comptes, Identite), c.q);
+  for (const Cas& c : cas) verifier(QuestionVerrouillerMemePlace(c.comptes, TraductionIdentite), c.q);
 }
 
 TEST(EtatsCoursQuestions, VerrouillerToujoursPlace) {
@@ -125,7 +125,7 @@ TEST(EtatsCoursQuestions, VerrouillerToujoursPlace) {
        {"all lockable beyond the period",
         {Titre, Verrou + "\r\nWinAffCoursConfirmezVerrouillageToujoursPlaceToutesLesPeriodesDesCours", true, true}}},
   };
-  for (const Cas& c : cas) verifier(QuestionVerrouillerToujoursPlace(c.comptes, Identite), c.q);
+  for (const Cas& c : cas) verifier(QuestionVerrouillerToujoursPlace(c.comptes, TraductionIdentite), c.q);
 }
 
 TEST(EtatsCoursQuestions, Deverrouiller) {
@@ -178,12 +178,12 @@ TEST(EtatsCoursQuestions, Deverrouiller) {
     d.Restreinte = c.restreinte;
     d.ToutesPeriodes = c.toutesPeriodes;
     d.NomPeriode = "S1";
-    verifier(QuestionDeverrouiller(d, c.memePlace ? ClesDeverrouillageMemePlace : ClesDeverrouillageToujoursPlace, Identite),
+    verifier(QuestionDeverrouiller(d, c.memePlace ? ClesDeverrouillageMemePlace : ClesDeverrouillageToujoursPlace, TraductionIdentite),
              c.q);
   }
   TComptesDeverrouillage marques;
   marques.Total = marques.AvecVerrou = 2;
-  EXPECT_EQ(QuestionDeverrouiller(marques, ClesDeverrouillageMemePlace, Identite).Texte,
+  EXPECT_EQ(QuestionDeverrouiller(marques, ClesDeverrouillageMemePlace, TraductionIdentite).Texte,
             "WinAffCoursConfirmezDeverrouillageCoursExtraits");
 }
 
@@ -214,7 +214,7 @@ TEST(EtatsCoursQuestions, ModifierFractionnable) {
     f.ToutSelection = c.tout;
     f.Restreinte = c.restreinte;
     f.NomPeriode = "S1";
-    verifier(QuestionModifierFractionnable(f, Identite), c.q);
+    verifier(QuestionModifierFractionnable(f, TraductionIdentite), c.q);
   }
 }
 

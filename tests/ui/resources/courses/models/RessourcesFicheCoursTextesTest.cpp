@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "ui/resources/courses/models/RessourcesFicheCoursTextes.h"
+#include "ui/resources/courses/models/TraductionIdentite.h"
 
 namespace brevanor::test {
 namespace {
 
-std::string identiteEdition(std::string_view cle) { return std::string(cle); }
 
 TPeriodesModification periodesEdition(char cas) {
   TPeriodesModification p;
@@ -53,13 +53,13 @@ TEST(QuestionModificationRessource, EachGestureForEachCaseOfThePeriods) {
       {G::AjouterUne, true, 'o', "", "WinEditeAjoutRessourceSelection"},
   };
   for (const Cas& c : cas) {
-    const TQuestionAction q = QuestionModificationRessource(c.Geste, c.Plusieurs, periodesEdition(c.Periodes), false, identiteEdition);
+    const TQuestionAction q = QuestionModificationRessource(c.Geste, c.Plusieurs, periodesEdition(c.Periodes), false, TraductionIdentite);
     EXPECT_EQ(q.Titre, c.Titre) << c.Texte;
     EXPECT_EQ(q.Texte, c.Texte) << c.Texte;
     EXPECT_EQ(q.Restreinte, c.Periodes != 'o') << c.Texte;
     // The confirmation follows the option alone.
     EXPECT_FALSE(q.Demander) << c.Texte;
-    EXPECT_TRUE(QuestionModificationRessource(c.Geste, c.Plusieurs, periodesEdition(c.Periodes), true, identiteEdition).Demander);
+    EXPECT_TRUE(QuestionModificationRessource(c.Geste, c.Plusieurs, periodesEdition(c.Periodes), true, TraductionIdentite).Demander);
   }
 }
 
@@ -75,7 +75,7 @@ TEST(QuestionRetraitRessource, AlwaysAskedWithTheTextOfThePeriods) {
                        Cas{true, 'a', "WinEditeEnleverRessourcePeriodeActive"},
                        Cas{true, 'C', "WinEditeRessourceEnleveePeriodeCloturee\r\nWinEditeEnleverRessourceAutrePeriodeCours"},
                        Cas{true, 'o', "WinEditeEnleverRessourceCoursSelectionnes"}}) {
-    const TQuestionAction q = QuestionRetraitRessource(c.Plusieurs, periodesEdition(c.Periodes), identiteEdition);
+    const TQuestionAction q = QuestionRetraitRessource(c.Plusieurs, periodesEdition(c.Periodes), TraductionIdentite);
     EXPECT_EQ(q.Texte, c.Texte);
     EXPECT_TRUE(q.Demander);
   }
@@ -147,7 +147,7 @@ TEST(RetraitRessourcesGenre, QuestionForEachCaseAndReportOfTheCoursesLeftUnchang
     s.TousDansPeriodeActive = c.Dedans;
     s.ContientFixe = c.Fixe;
     s.AfficherConfirmations = false;
-    const auto q = QuestionRetraitRessourcesGenre(s, identiteEdition);
+    const auto q = QuestionRetraitRessourcesGenre(s, TraductionIdentite);
     ASSERT_EQ(q.has_value(), c.Question) << c.Nombre << c.Periodes;
     if (!q) continue;
     EXPECT_EQ(q->Titre, c.Titre);
@@ -156,9 +156,9 @@ TEST(RetraitRessourcesGenre, QuestionForEachCaseAndReportOfTheCoursesLeftUnchang
     EXPECT_EQ(q->Demander, c.Restreinte) << c.Texte;
   }
   // Of five courses two refused: "(2/5)"; none changed; every one changed says nothing.
-  EXPECT_EQ(CompteRenduRetraitRessourcesGenre(3, 5, identiteEdition)->Texte, "WinAffCoursDesCoursPasModifies (2/5)");
-  EXPECT_EQ(CompteRenduRetraitRessourcesGenre(0, 5, identiteEdition)->Texte, "WinAffCoursAucunCoursModifie");
-  EXPECT_FALSE(CompteRenduRetraitRessourcesGenre(5, 5, identiteEdition).has_value());
+  EXPECT_EQ(CompteRenduRetraitRessourcesGenre(3, 5, TraductionIdentite)->Texte, "WinAffCoursDesCoursPasModifies (2/5)");
+  EXPECT_EQ(CompteRenduRetraitRessourcesGenre(0, 5, TraductionIdentite)->Texte, "WinAffCoursAucunCoursModifie");
+  EXPECT_FALSE(CompteRenduRetraitRessourcesGenre(5, 5, TraductionIdentite).has_value());
 }
 
 }  // namespace
@@ -198,7 +198,7 @@ TEST(QuestionChangementMatiere, ClosedPeriodsStopOrCountAndTheActivePeriodAsksAl
     s.TousDansPeriodeActive = c.Dedans;
     s.Periodes = periodesEdition(c.Periodes);
     s.AfficherConfirmations = false;
-    const TQuestionChangementMatiere q = QuestionChangementMatiere(s, identiteEdition);
+    const TQuestionChangementMatiere q = QuestionChangementMatiere(s, TraductionIdentite);
     const std::string quoi = std::to_string(c.Nombre) + c.Periodes + std::to_string(c.Clotures);
     EXPECT_EQ(q.Arret, c.Arret) << quoi;
     ASSERT_EQ(q.Question.has_value(), c.Question) << quoi;

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "ui/resources/courses/models/SuppressionCoursQuestions.h"
+#include "ui/resources/courses/models/TraductionIdentite.h"
 
 namespace brevanor::test {
 
 namespace {
 
-const TTraductionAction IdentiteRetrait = [](std::string_view cle) { return std::string(cle); };
 
 TComptesRetraitCours comptes(std::uint32_t total, std::uint32_t refuses, std::uint32_t verrouilles) {
   TComptesRetraitCours c;
@@ -42,7 +42,7 @@ TEST(SuppressionCoursQuestions, AvisQuandRienNeResteATraiter) {
        "WinAffCoursCoursVerrouillesNePeuventPasEtreDepositionnes."},
   };
   for (const Cas& c : cas) {
-    const TQuestionAction q = AvisRetraitImpossible(c.c, c.cles, IdentiteRetrait);
+    const TQuestionAction q = AvisRetraitImpossible(c.c, c.cles, TraductionIdentite);
     EXPECT_EQ(q.Texte, c.texte) << c.nom;
     EXPECT_FALSE(q.Demander) << c.nom;
   }
@@ -107,7 +107,7 @@ TEST(SuppressionCoursQuestions, QuestionSelonLesPeriodes) {
        {"", "WinAffCoursConfirmezLeDepositionnement", true, false}},
   };
   for (const Cas& c : cas) {
-    const TQuestionAction q = QuestionRetraitCours(c.c, c.cles, IdentiteRetrait);
+    const TQuestionAction q = QuestionRetraitCours(c.c, c.cles, TraductionIdentite);
     EXPECT_EQ(q.Titre, c.attendu.Titre) << c.nom;
     EXPECT_EQ(q.Texte, c.attendu.Texte) << c.nom;
     EXPECT_EQ(q.Demander, c.attendu.Demander) << c.nom;

@@ -1,12 +1,12 @@
 #include "ui/resources/courses/models/TextesModificationsCours.h"
 
 #include <gtest/gtest.h>
+#include "ui/resources/courses/models/TraductionIdentite.h"
 
 namespace brevanor::test {
 
 namespace {
 
-std::string Identite(std::string_view cle) { return std::string(cle); }
 
 using C = TChampModifieCours;
 
@@ -96,7 +96,7 @@ TEST(TextesModificationsCours, LaConfirmationDependDeLaPeriodeActiveEtDesPeriode
       {"editeur de cellule, toute l'annee", C::Libelle, cellule(trois), {"", "", false, false}},
   };
   for (const Cas& c : cas) {
-    const TQuestionAction q = QuestionModificationCours(c.champ, c.etat, Identite);
+    const TQuestionAction q = QuestionModificationCours(c.champ, c.etat, TraductionIdentite);
     EXPECT_EQ(q.Titre, c.attendu.Titre) << c.nom;
     EXPECT_EQ(q.Texte, c.attendu.Texte) << c.nom;
     EXPECT_EQ(q.Demander, c.attendu.Demander) << c.nom;
@@ -126,7 +126,7 @@ TEST(TextesModificationsCours, LeCompteRenduDitCombienDeCoursSontRestesInchanges
       {3, 2, false, "WinAffCoursDesCoursPasModifies (1/3)", false},
   };
   for (const Cas& c : cas) {
-    const TQuestionAction r = CompteRenduModificationCours(c.initial, c.modifies, c.confirmations, Identite);
+    const TQuestionAction r = CompteRenduModificationCours(c.initial, c.modifies, c.confirmations, TraductionIdentite);
     EXPECT_EQ(r.Texte, c.texte) << c.initial << " " << c.modifies;
     EXPECT_EQ(r.Demander, c.demander) << c.initial << " " << c.modifies;
     EXPECT_FALSE(r.Restreinte);
@@ -134,8 +134,8 @@ TEST(TextesModificationsCours, LeCompteRenduDitCombienDeCoursSontRestesInchanges
 }
 
 TEST(TextesModificationsCours, LeChoixDeFrequenceOffreCinqLignesQuandTousSontPlacesSinonQuatre) {
-  const auto places = LignesChoixFrequence(true, Identite);
-  const auto nonPlaces = LignesChoixFrequence(false, Identite);
+  const auto places = LignesChoixFrequence(true, TraductionIdentite);
+  const auto nonPlaces = LignesChoixFrequence(false, TraductionIdentite);
   ASSERT_EQ(places.size(), 5u);
   ASSERT_EQ(nonPlaces.size(), 4u);
   struct Attendu {
