@@ -14,6 +14,7 @@
 
 #include "kernel/TableauIndices.h"
 #include "model/timetable/ServicesFicheCours.h"
+#include "ui/resources/courses/models/PeriodesCoursChoix.h"
 
 namespace brevanor {
 
@@ -122,6 +123,18 @@ struct IAffichagesFichesCours {
   // --- a ---
   // --- b ---
   // --- c ---
+  // The cards of a course hidden (false) or shown again on the grids.
+  virtual void DiffuserAffichageCours(std::uint32_t cours, bool visible) {
+    (void)cours;
+    (void)visible;
+  }
+  // The placement preference that lets courses locked at their place be changed.
+  virtual bool DeplacementCoursVerrouilles() { return true; }
+  // The course list re-sorts the course when a sort level sorts on one of the columns.
+  virtual void RetrierCoursSelonColonnes(std::uint32_t cours, const std::vector<std::uint8_t>& colonnes) {
+    (void)cours;
+    (void)colonnes;
+  }
   // --- d ---
   // --- f ---
   // --- g ---
@@ -169,6 +182,10 @@ class TContexteFichesCours {
   // --- a ---
   // --- b ---
   // --- c ---
+  // The periods change of the selected courses.
+  TChoixPeriodesCours ChoixPeriodesCours;
+  // The shared alternation list, in the order of the alternation table's index 3.
+  std::vector<std::uint32_t> AlternancesTriees;
   // --- d ---
   // --- f ---
   // --- g ---
