@@ -21,6 +21,7 @@
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/OutilsFichesCours.h"
+#include "ui/resources/courses/OutilsActionsCours.h"
 #include "ui/resources/courses/PeriodesCours.h"
 
 namespace brevanor::test {
@@ -29,61 +30,8 @@ namespace {
 
 using TDH = TypeDomaineHebdomadaire;
 
-// The displays: a course's cards shown again can stop the change once.
-class TAffichagesPeriodes : public TFauxAffichagesFiches {
- public:
-  std::uint32_t Refuse = 0;  // the course whose cards shown again raise an error
-  std::vector<std::uint32_t> Retries;
-  std::function<void()> Pendant;  // called when a course's cards are hidden for its change
-  void DiffuserAffichageCours(std::uint32_t cours, bool visible) override {
-    if (!visible && Pendant) Pendant();
-    if (visible && cours == Refuse) throw std::runtime_error("affichage");
-  }
-  void RetrierCoursSelonColonnes(std::uint32_t cours, const std::vector<std::uint8_t>& colonnes) override {
-    EXPECT_EQ(colonnes, (std::vector<std::uint8_t>{3, 20}));
-    Retries.push_back(cours);
-  }
-};
-
-// The base's "none" records: the fixture's own subject, alternation and weighting.
-class TReferencesFixture : public IReferencesEmploiDuTemps {
- public:
-  std::uint32_t Matiere = 0, Alternance = 0, Ponderation = 0;
-  std::uint32_t MatiereVide() override { return Matiere; }
-  std::uint32_t AlternanceVide() override { return Alternance; }
-  std::uint32_t PonderationNeutre() override { return Ponderation; }
-};
-
-class PeriodesCoursEssai : public FichesCoursEssai {
+class PeriodesCoursEssai : public ActionsCoursEssai {
  protected:
-  void SetUp() override {
-    FichesCoursEssai::SetUp();
-    fiches->Affichages = &periodes;
-    moteur.Base = base;
-    InstallerServicesMoteur(contexte, 0, &moteur);
-    calendriersReels = ServicesEmploiDuTemps(contexte, 0).Calendriers;
-    calendriers.Periodes[0] = TDH::AnneeEntiere();
-    ServicesEmploiDuTemps(contexte, 0).Calendriers = &calendriers;
-    references.Matiere = matiere;
-    references.Alternance = alternance;
-    references.Ponderation = ponderation;
-    referencesReelles = ServicesEmploiDuTemps(contexte, 0).References;
-    ServicesEmploiDuTemps(contexte, 0).References = &references;
-    fiches->Facade = TEmploiDuTemps::Instance(contexte, 0);
-    ASSERT_NE(fiches->Facade, nullptr);
-    kit->GestionnaireExceptions = [&](const std::exception& e) { erreurs.push_back(e.what()); };
-    const TypePeriode annee = ArticleAnneeComplete();
-    anneeComplete = Ajouter(GenrePeriode, &annee);
-    ASSERT_EQ(TPeriode::NumeroAnneeComplete(base), anneeComplete);
-  }
-  // A course not placed on the weeks.
-  std::uint32_t Cours(const TDH& semaines) {
-    TypeCours m = Marque(Modele(TCours::NonPlace(base), 1));
-    m.Etat = EC_NonPlace;
-    m.DomainePotentiel = semaines;
-    m.DomaineCours = {};
-    return CreerCours(m);
-  }
   std::uint32_t Periode(const char* libelle, const TDH& semaines, bool cloturee) {
     TResultatParCode* r = nullptr;
     std::uint32_t n = 0;
@@ -101,25 +49,6 @@ class PeriodesCoursEssai : public FichesCoursEssai {
     }
     return n;
   }
-  void Selection(std::initializer_list<std::uint32_t> cours) { Remplir(fiche.Cours, cours); }
-  TDH Semaines(std::uint32_t cours) { return Lire(cours).DomainePotentiel; }
-  TDomaineAffiche& Affiche() { return DomaineAffiche(contexte, 0); }
-
-  void TearDown() override {
-    InstallerServicesMoteur(contexte, 0, nullptr);
-    ServicesEmploiDuTemps(contexte, 0).Calendriers = calendriersReels;
-    ServicesEmploiDuTemps(contexte, 0).References = referencesReelles;
-    FichesCoursEssai::TearDown();
-  }
-
-  TAffichagesPeriodes periodes;
-  TFauxMoteur moteur;
-  TFauxCalendriersEdt calendriers;
-  ICalendriersEmploiDuTemps* calendriersReels = nullptr;
-  TReferencesFixture references;
-  IReferencesEmploiDuTemps* referencesReelles = nullptr;
-  std::uint32_t anneeComplete = 0;
-  std::vector<std::string> erreurs;
 };
 
 TEST_F(PeriodesCoursEssai, LaSelectionSeRepartitEnSemainesCommunesEtPartielles) {
@@ -191,7 +120,7 @@ TEST_F(PeriodesCoursEssai, LesNouvellesSemainesDesCours) {
   EXPECT_EQ(Semaines(b), TDH::Intervalle(10, 12) | TDH::Intervalle(21, 40));
   EXPECT_EQ(Semaines(c), TDH::Intervalle(5, 8) | TDH::Intervalle(21, 40));
   EXPECT_EQ(Semaines(f), semainesFils);  // a child course is left alone
-  EXPECT_EQ(periodes.Retries, (std::vector<std::uint32_t>{a, b, c}));
+  EXPECT_EQ(actions.Retries, (std::vector<std::uint32_t>{a, b, c}));
 
   // Weeks equal to the school year are stored as weeks 1 to 52; weeks past it are dropped.
   Selection({a, c});
@@ -239,7 +168,7 @@ TEST_F(PeriodesCoursEssai, LesPeriodesClotureesSontRefermeesEtLaPeriodeActiveRen
   // The courses lose their weeks in the closed periods: the change goes through them, with
   // every period open and the whole year active.
   std::vector<bool> ouvertes;
-  periodes.Pendant = [&] {
+  actions.Pendant = [&] {
     ouvertes.push_back(!TPeriode::EstCloturee(base, t1) && !TPeriode::EstCloturee(base, t3) &&
                        Affiche().PeriodeCourante == anneeComplete && Affiche().Domaine == TDH::AnneeEntiere());
   };
@@ -272,7 +201,7 @@ TEST_F(PeriodesCoursEssai, UnChangementInterrompuNeLaisseRienAMoitie) {
   choix.Vu[0] = 1;
   choix.A[0] = TDH::Intervalle(21, 40);
   // The second course's change is made, then its cards raise an error.
-  periodes.Refuse = b;
+  actions.Refuse = b;
   EXPECT_TRUE(AppliquerPeriodesSelection().empty());
   EXPECT_EQ(erreurs, std::vector<std::string>{"affichage"});
   EXPECT_EQ(Semaines(a), TDH::Intervalle(1, 30));
