@@ -568,3 +568,108 @@ disque(p, 16, 7, 7, 5, (0, 0, 0, 0))
 png(os.path.join(ICI, "images", "AbsProfRemplacementRNoir.png"), 16, 16, p)
 
 # --- Grille (f) ---
+
+# --- Liste des cours (a) ---
+# The course list's pictures, 12 x 12 unless said: the red information mark; the states
+# (failed: a red cross on a disc, placed: a green tick, not placed: a blue hollow square);
+# the warning mark; the father course's marks (a square over two small ones, a red corner when
+# its precision is incomplete); the co-teaching figures on a selected row (white outlines);
+# the export statuses (a sheet, with a second one for the service, red when incomplete; the
+# STSWEB arrow, grey when the course is not exported); the green tick; the palette; the
+# detail arrow.
+ROUGE_LISTE = (200, 30, 30, 255)
+p = toile(12, 12)
+disque(p, 12, 5, 5, 5, ROUGE_LISTE)
+rect(p, 12, 5, 5, 7, 10, BLANC)
+rect(p, 12, 5, 2, 7, 4, BLANC)
+png(os.path.join(ICI, "images", "i+Rouge.png"), 12, 12, p)
+
+p = toile(12, 12)
+disque(p, 12, 5, 5, 5, ROUGE_LISTE)
+for k in range(6):
+    rect(p, 12, 3 + k, 3 + k, 4 + k, 4 + k, BLANC)
+    rect(p, 12, 8 - k, 3 + k, 9 - k, 4 + k, BLANC)
+png(os.path.join(ICI, "images", "EtatEnEchec.png"), 12, 12, p)
+
+
+def coche(p, l, x, y, c):
+    for k in range(3):
+        rect(p, l, x + k, y + k, x + k + 1, y + k + 2, c)
+    for k in range(5):
+        rect(p, l, x + 3 + k, y + 1 - k, x + 4 + k, y + 3 - k, c)
+
+
+p = toile(12, 12)
+coche(p, 12, 1, 5, VERT)
+png(os.path.join(ICI, "images", "EtatPlace.png"), 12, 12, p)
+p = toile(12, 12)
+coche(p, 12, 1, 5, (40, 170, 60, 255))
+png(os.path.join(ICI, "images", "CocheVerte.png"), 12, 12, p)
+
+p = toile(12, 12)
+rect(p, 12, 1, 1, 11, 11, BLEU)
+rect(p, 12, 3, 3, 9, 9, (0, 0, 0, 0))
+png(os.path.join(ICI, "images", "EtatNonPlace.png"), 12, 12, p)
+
+p = toile(6, 12)
+rect(p, 6, 2, 0, 4, 8, ROUGE_LISTE)
+rect(p, 6, 2, 10, 4, 12, ROUGE_LISTE)
+png(os.path.join(ICI, "images", "PointDExclamation.png"), 6, 12, p)
+
+
+def cours_perso(nom, coin):
+    p = toile(11, 11)
+    rect(p, 11, 2, 0, 9, 5, NOIR)
+    rect(p, 11, 3, 1, 8, 4, BLANC)
+    rect(p, 11, 0, 6, 5, 11, NOIR)
+    rect(p, 11, 1, 7, 4, 10, (255, 230, 60, 255))
+    rect(p, 11, 6, 6, 11, 11, NOIR)
+    rect(p, 11, 7, 7, 10, 10, (255, 230, 60, 255))
+    if coin:
+        rect(p, 11, 8, 0, 11, 3, ROUGE_LISTE)
+    png(os.path.join(ICI, "images", nom + ".png"), 11, 11, p)
+
+
+cours_perso("CoursPerso", False)
+cours_perso("CoursPersoMalPrecise", True)
+
+p = toile(13, 11)
+for x0 in (0, 7):
+    disque(p, 13, x0 + 3, 2, 2, BLANC)
+    rect(p, 13, x0, 5, x0 + 6, 11, BLANC)
+    rect(p, 13, x0 + 1, 6, x0 + 5, 11, (0, 0, 0, 0))
+png(os.path.join(ICI, "images", "CoursCoEnseignementSelection.png"), 13, 11, p)
+
+
+def feuille(p, l, x, y, c):
+    rect(p, l, x, y, x + 7, y + 9, NOIR)
+    rect(p, l, x + 1, y + 1, x + 6, y + 8, c)
+
+
+# (a picture name's "&" is "Et" in its file name: the resource list is XML)
+for nom, service, c in (("CoursExportMVCoursEtService", True, BLANC), ("CoursExportMVCoursEtServiceRouge", True, ROUGE_LISTE),
+                        ("CoursExportMVCours", False, BLANC), ("CoursExportMVCoursRouge", False, ROUGE_LISTE)):
+    p = toile(12, 12)
+    if service:
+        feuille(p, 12, 4, 0, c)
+    feuille(p, 12, 0, 3, c)
+    png(os.path.join(ICI, "images", nom + ".png"), 12, 12, p)
+
+for nom, c in (("CoursExportSTSExportable", (40, 110, 200, 255)), ("CoursExportSTSNonExportable", GRIS)):
+    p = toile(12, 12)
+    rect(p, 12, 0, 5, 7, 8, c)
+    for k in range(5):
+        rect(p, 12, 7 + k, 1 + k, 8 + k, 12 - k, c)
+    png(os.path.join(ICI, "images", nom + ".png"), 12, 12, p)
+
+p = toile(14, 14)
+for i, c in enumerate(((220, 40, 40, 255), (40, 150, 70, 255), (40, 110, 200, 255), (240, 200, 40, 255))):
+    x, y = (i % 2) * 7, (i // 2) * 7
+    rect(p, 14, x, y, x + 7, y + 7, NOIR)
+    rect(p, 14, x + 1, y + 1, x + 6, y + 6, c)
+png(os.path.join(ICI, "images", "PaletteDesCouleurs.png"), 14, 14, p)
+
+p = toile(9, 9)
+for k in range(5):
+    rect(p, 9, k, 2 + k, 9 - k, 3 + k, NOIR)
+png(os.path.join(ICI, "images", "DeployerDetailLigne.png"), 9, 9, p)

@@ -1,0 +1,41 @@
+#pragma once
+// The cell painters and title painters of the course list's columns, and their registration
+// in a list control in the list form's order. Each painter positions the course table on the
+// row's course, applies the rules every course cell shares (state colour, background, italics,
+// indent) and draws the column's text or pictures.
+#include <QPainter>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/resources/courses/models/ColonnesCours.h"
+#include "ui/resources/courses/models/ColonnesCoursSources.h"
+
+namespace brevanor {
+
+class TBVSkinListe;
+class TCustomFicheListeCours;
+class ICatalogueColonnes;
+
+// The course list's number in the column catalogue.
+inline constexpr std::uint8_t ListeCours = 0;
+
+// What the painters read besides the list and the course.
+struct TPeintresColonnesCours {
+  TCustomFicheListeCours* Fiche = nullptr;  // not owned
+  ISourceColonnesCours* Source = nullptr;   // not owned
+  ICatalogueColonnes* Catalogue = nullptr;  // the titles; nil: the identifiers
+  // The period bar of a course in the periods cell (none: the cell only filled).
+  std::function<void(QPainter& p, const TRect& rect, std::uint32_t cours)> DessinerPeriodes;
+  // The cell painter of a column (none for the placeholder) and the title painter.
+  TPeintreCellule PeintreCellule(std::uint8_t colonne) const;
+  TPeintreCellule PeintreTitre(std::uint8_t colonne) const;
+};
+
+// Registers the columns in the list form's order (the feature columns only when enabled),
+// each with its width, hint, painters and no edit handler; the list gets two sort levels.
+void EnregistrerColonnesCours(TBVSkinListe& liste, const TPeintresColonnesCours& peintres,
+                              const TOptionsColonnesCours& options, const std::string& aideGroupeAGenerer = {});
+
+}  // namespace brevanor

@@ -1,0 +1,199 @@
+#include "ui/resources/courses/models/ColonnesCoursSources.h"
+
+#include "model/administration/Modalites.h"
+#include "model/courses/Calendriers.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Cours.h"
+#include "model/courses/Effectifs.h"
+#include "model/establishment/LibellesCours.h"
+#include "model/orders/ParametresModele.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/JoursOuvres.h"
+#include "model/reference/LibellesRessources.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/OutilDuree.h"
+#include "model/reference/Ponderations.h"
+#include "model/reference/Sites.h"
+#include "model/reference/year/Alternances.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/FrequenceCours.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+TypeCours sourcesLire(TNetBase* base, std::uint32_t cours) {
+  TypeCours c;
+  if (!TCours::Lire(base, cours, c)) c = TypeCours{};
+  return c;
+}
+
+// The labels of the course's resources of the genres given (bit g for genre g) on the weeks.
+std::string sourcesRessources(TNetBase* base, std::uint32_t cours, std::uint8_t genres,
+                              const TypeDomaineHebdomadaire& semaines) {
+  TLibellesRessources libelles(base);
+  std::string texte;
+  std::uint8_t vus = 0;
+  (void)TRelationCoursRessource::PourChaqueRessourceDuCours(
+      base, cours, semaines, OptionsVisiteAucune, [&](const TVisiteRessource& v) {
+        if (v.Genre < 8 && (genres & (1u << v.Genre)) != 0)
+          libelles.AjouterLibelleRessource(v.Genre, v.Ressource, false, semaines, cours, texte, vus);
+        return false;
+      });
+  return texte;
+}
+
+}  // namespace
+
+TypeDomaineHebdomadaire TSourceColonnesCoursBase::Semaines() {
+  return DomaineAffiche(*Base->Contexte(), Base->GetNumero()).Domaine;
+}
+
+std::uint32_t TSourceColonnesCoursBase::PlacesSemaine() { return TCours::NonPlace(Base); }
+
+bool TSourceColonnesCoursBase::HorsPeriode(std::uint32_t cours) {
+  return TCours::HorsPeriode(Base, cours, DomaineAffiche(*Base->Contexte(), Base->GetNumero()).PeriodeCourante);
+}
+
+bool TSourceColonnesCoursBase::PeriodeCloturee() {
+  return TPeriode::EstCloturee(Base, DomaineAffiche(*Base->Contexte(), Base->GetNumero()).PeriodeCourante);
+}
+
+std::string TSourceColonnesCoursBase::TexteDuree(std::uint32_t cours) {
+  std::string texte;
+  TOutilDuree::FormaterDuree(*Base->Contexte(), TCours::GetDureeStockee(Base, cours), texte);
+  return texte;
+}
+
+std::string TSourceColonnesCoursBase::TexteJour(std::uint32_t cours) {
+  const TypeCours c = sourcesLire(Base, cours);
+  const TGrilleSemaine grille = GrilleDeBase(Base);
+  const std::uint32_t place = TCours::GetPlaceDe(Base, c);
+  if (grille.PasParJour == 0 || place >= TCours::NonPlace(Base)) return {};
+  return NomJourSemaine(
+      TJoursOuvres::NumeroJourSemaineSelonPremierJour(grille.PremierJourSemaine, place / grille.PasParJour), false);
+}
+
+std::string TSourceColonnesCoursBase::TexteHeure(std::uint32_t cours) {
+  const TypeCours c = sourcesLire(Base, cours);
+  const TGrilleSemaine grille = GrilleDeBase(Base);
+  const std::uint32_t place = TCours::GetPlaceDe(Base, c);
+  if (grille.PasParJour == 0 || place >= TCours::NonPlace(Base)) return {};
+  IServicesClasses* s = ServicesDesClasses(*Base->Contexte(), Base->GetNumero());
+  return s != nullptr ? s->TexteHeurePlace(0, place % grille.PasParJour) : std::string();
+}
+
+std::string TSourceColonnesCoursBase::NomCalendrier(std::uint32_t cours) {
+  const std::uint32_t calendrier = TCours::GetCalendrier(Base, cours);
+  return calendrier == 0 ? std::string() : TCalendrier::GetNom(Base, calendrier);
+}
+
+TFrequenceCoursTexte TSourceColonnesCoursBase::Frequence(std::uint32_t cours) {
+  TFrequenceCoursTexte f;
+  TypeCours c;
+  if (TCours::Lire(Base, cours, c)) LibelleFrequenceCours(Base, c, f.Texte, f.Forcee);
+  return f;
+}
+
+std::uint32_t TSourceColonnesCoursBase::NombrePlacesPossibles(std::uint32_t cours) {
+  return Services->NombrePlacesPossibles(cours);
+}
+
+std::string TSourceColonnesCoursBase::TexteRepartition(std::uint32_t cours) { return Services->TexteRepartition(cours); }
+
+std::uint32_t TSourceColonnesCoursBase::CouleurMatiere(std::uint32_t cours) {
+  return TMatiere::GetCouleur(Base, TCours::GetMatiere(Base, cours));
+}
+
+std::string TSourceColonnesCoursBase::TexteProfesseurs(std::uint32_t cours) {
+  return sourcesRessources(Base, cours, 1u << GenreProfesseur, Semaines());
+}
+
+std::string TSourceColonnesCoursBase::TexteMatiere(std::uint32_t cours) {
+  return TMatiere::LibelleDe(Base, TCours::GetMatiere(Base, cours));
+}
+
+std::string TSourceColonnesCoursBase::TexteClasses(std::uint32_t cours) {
+  return sourcesRessources(Base, cours, (1u << GenreGroupe) | (1u << GenreClasse) | (1u << GenrePartieDeClasse),
+                           Semaines());
+}
+
+std::string TSourceColonnesCoursBase::TexteEffectif(std::uint32_t cours) {
+  TNetGenre* t = TCours::Table(Base);
+  if (t == nullptr) return {};
+  const TPositionGardee position(t);
+  if (!t->AllerA(cours)) return {};
+  return std::to_string(EffectifCoursCourant(Base));
+}
+
+std::string TSourceColonnesCoursBase::TexteGroupeAGenerer(std::uint32_t cours) {
+  return Services->TexteGroupeAGenerer(cours, Semaines());
+}
+
+std::string TSourceColonnesCoursBase::TexteSalles(std::uint32_t cours) {
+  return sourcesRessources(Base, cours, 1u << GenreSalle, Semaines());
+}
+
+std::string TSourceColonnesCoursBase::TexteSite(std::uint32_t cours) {
+  const TypeCours c = sourcesLire(Base, cours);
+  return c.Site == 0 ? std::string() : TSite::NomSite(Base, c.Site);
+}
+
+std::string TSourceColonnesCoursBase::NomDiscipline(std::uint32_t cours) {
+  const TypeCours c = sourcesLire(Base, cours);
+  return c.Discipline == 0 ? std::string() : TDiscipline::GetNom(Base, c.Discipline);
+}
+
+std::string TSourceColonnesCoursBase::LibelleDiscipline(std::uint32_t cours) {
+  const TypeCours c = sourcesLire(Base, cours);
+  return c.Discipline == 0 ? std::string() : TDiscipline::GetLibelle(Base, c.Discipline);
+}
+
+std::string TSourceColonnesCoursBase::TexteAlternance(std::uint32_t cours, bool& numerique) {
+  const TypeCours c = sourcesLire(Base, cours);
+  numerique = c.Alternance <= 1;
+  if (!numerique) return TAlternance::Code(Base, c.Alternance);
+  return std::to_string(TCours::NombreSemaines(c, TypeDomaineHebdomadaire::AnneeEntiere()));
+}
+
+std::string TSourceColonnesCoursBase::TexteModalite(std::uint32_t cours) {
+  const TypeCours c = sourcesLire(Base, cours);
+  return c.Modalite == 0 ? std::string() : TModalite::GetCode(Base, c.Modalite);
+}
+
+bool TSourceColonnesCoursBase::ModaliteIncorrecte(std::uint32_t cours) {
+  return TCours::EstCoEnseignement(Base, cours) && Services->ModaliteIncorrecte(cours);
+}
+
+std::string TSourceColonnesCoursBase::TextePonderation(std::uint32_t cours) {
+  const TypeCours c = sourcesLire(Base, cours);
+  return c.Ponderation == 0 ? std::string() : TPonderation::GetNom(Base, c.Ponderation);
+}
+
+std::uint16_t TSourceColonnesCoursBase::Indicateurs(std::uint32_t cours) { return TCours::Indicateurs(Base, cours); }
+
+void TSourceColonnesCoursBase::ControleSTSWEB(std::uint32_t cours, std::uint8_t& genre, std::uint32_t& drapeaux) {
+  STS->ControlerCours(cours, genre, drapeaux);
+}
+
+bool TSourceColonnesCoursBase::RepartitionStandard(std::uint32_t cours) { return Services->RepartitionStandard(cours); }
+
+std::string TSourceColonnesCoursBase::NomLibelle(std::uint32_t cours) {
+  const TypeCours c = sourcesLire(Base, cours);
+  return c.LibelleCours == 0 ? std::string() : LibelleDeLibelleCours(Base, c.LibelleCours);
+}
+
+std::string TSourceColonnesCoursBase::TexteDateModification(std::uint32_t cours) {
+  const TypeCours c = sourcesLire(Base, cours);
+  return c.DerniereModif == 0 ? std::string() : FormaterDateModele("ddddd", c.DerniereModif);
+}
+
+bool TSourceColonnesCoursBase::EstCoEnseignement(std::uint32_t cours) { return TCours::EstCoEnseignement(Base, cours); }
+
+}  // namespace brevanor
