@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kernel/TableauIndices.h"
@@ -135,6 +136,28 @@ struct IAffichagesFichesCours {
     (void)cours;
     (void)colonnes;
   }
+  // The confirmation preference.
+  virtual bool AfficherConfirmations() { return true; }
+  // Whether the course's distribution is a standard one (none known: not).
+  virtual bool RepartitionStandardCours(std::uint32_t cours) {
+    (void)cours;
+    return false;
+  }
+  // The choosers of the course list's changes (none open: nothing chosen). The export status
+  // (0 to 2, -1 none); the entry of the mono-block printing chooser (1 to 4) and of the
+  // teachers' lessons print-mode chooser (1 to 3), 0 none; the periods dialog, which edits
+  // ChoixPeriodesCours of the context and answers whether it ended with its first result.
+  virtual int ChoisirStatutExportCours() { return -1; }
+  virtual int ChoisirImpressionMonoBlocCours() { return 0; }
+  virtual int ChoisirImpressionSeancesCours() { return 0; }
+  virtual bool ChoisirPeriodesCours() { return false; }
+  // The confirmation of a change of the whole selection with its box that clears the
+  // moved-course flags: Yes (and the box), or No when none is open.
+  virtual bool ConfirmerModificationSelection(const std::string& texte, bool& reinitialiser) {
+    (void)texte;
+    reinitialiser = false;
+    return false;
+  }
   // --- d ---
   // --- f ---
   // --- g ---
@@ -186,6 +209,8 @@ class TContexteFichesCours {
   TChoixPeriodesCours ChoixPeriodesCours;
   // The shared alternation list, in the order of the alternation table's index 3.
   std::vector<std::uint32_t> AlternancesTriees;
+  // The translation of the course list's cell changes' texts; nil: the program's translations.
+  std::function<std::string(std::string_view cle)> TraductionCours;
   // --- d ---
   // --- f ---
   // --- g ---

@@ -30,26 +30,7 @@ namespace {
 
 using TDH = TypeDomaineHebdomadaire;
 
-class PeriodesCoursEssai : public ActionsCoursEssai {
- protected:
-  std::uint32_t Periode(const char* libelle, const TDH& semaines, bool cloturee) {
-    TResultatParCode* r = nullptr;
-    std::uint32_t n = 0;
-    EXPECT_TRUE(CreerPeriode(base, libelle, semaines, &r, 0, &n)) << TexteResultat(r);
-    Liberer(r);
-    TypeRelationAlternancePeriodeCalendrier rel;
-    rel.NumeroAlternance = alternance;
-    rel.NumeroPeriode = n;
-    EXPECT_NE(Ajouter(GenreRelationAlternancePeriodeCalendrier, &rel), 0u);
-    if (cloturee) {
-      TypePeriode p;
-      EXPECT_TRUE(TPeriode::LireArticle(base, n, p));
-      p.EstCloturee = 1;
-      EXPECT_TRUE(TypeQo::Modifier(TablePeriodes(base)->Curseur(), n, &p));
-    }
-    return n;
-  }
-};
+using PeriodesCoursEssai = ActionsCoursEssai;
 
 TEST_F(PeriodesCoursEssai, LaSelectionSeRepartitEnSemainesCommunesEtPartielles) {
   const std::uint32_t a = Cours(TDH::Intervalle(1, 20)), b = Cours(TDH::Intervalle(10, 30));
