@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "model/courses/Cours.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/courses/EditionCellulesCours.h"
@@ -59,6 +60,25 @@ TEST_F(EditionCellulesCoursEssai, LeStatutExportDesCoursQuiNeSontPasDesFils) {
   actions.Statut = -1;
   ModifierStatutExportSelection(false);
   EXPECT_EQ(Textes().size(), 1u);
+}
+
+TEST_F(EditionCellulesCoursEssai, UnStatutRefuseParLaFacadeNEstPasCompteCommeModifie) {
+  const std::uint32_t a = Cours(TDH::AnneeEntiere()), b = Cours(TDH::AnneeEntiere());
+  const std::uint32_t c = Cours(TDH::AnneeEntiere());
+  // b names a site that does not exist: its write fails.
+  TypeCours m = Lire(b);
+  m.Site = 9999;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), b, &m));
+  actions.Statut = 2;
+  actions.Confirmations = false;
+  messages.Reponses = {mrYes};
+  Selection({a, b, c});
+  ModifierStatutExportSelection(true);
+  EXPECT_EQ(Lire(a).StatusExportMorVane, 2);
+  EXPECT_EQ(Lire(b).StatusExportMorVane, 0);
+  EXPECT_EQ(Lire(c).StatusExportMorVane, 2);
+  EXPECT_EQ(Textes(), std::vector<std::string>{"WinAffCoursDesCoursPasModifies (1/3)"});
+  EXPECT_EQ(Valeurs(fiche.Cours), (std::vector<std::uint32_t>{a, c}));
 }
 
 TEST_F(EditionCellulesCoursEssai, UnePeriodeActiveRestreinteDemandeMemeSansConfirmations) {
