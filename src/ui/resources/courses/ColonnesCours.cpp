@@ -305,7 +305,8 @@ void EnregistrerColonnesCours(TBVSkinListe& liste, const TPeintresColonnesCours&
   for (const std::uint8_t colonne : OrdreEnregistrementColonnesCours) {
     if (!ColonneCoursEnregistree(colonne, options)) continue;
     const TDefinitionColonneCours& d = ColonnesCours[colonne];
-    liste.AjouterColonne(d.Identifiant, d.Largeur, AideColonneCours(colonne, aideGroupeAGenerer), {},
+    liste.AjouterColonne(d.Identifiant, d.Largeur, AideColonneCours(colonne, aideGroupeAGenerer),
+                         peintres.Edition ? peintres.Edition(colonne) : TRappelEdition{},
                          peintres.PeintreCellule(colonne), {}, peintres.PeintreTitre(colonne));
   }
   liste.SetNombreTris(2);

@@ -2,6 +2,7 @@
 // status, the two print modes and the periods, with their choosers, questions and reports.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/courses/EditionCellulesCours.h"
 #include "ui/resources/courses/OutilsActionsCours.h"
+#include "ui/resources/courses/OutilsListeCours.h"
 
 namespace brevanor::test {
 
@@ -195,6 +197,79 @@ TEST_F(EditionCellulesCoursEssai, DesPeriodesHorsDeLaPeriodeActiveDemandentLAnne
                                                "WinAffCoursPourVoirVoulezVousActiverAnneeComplete"});
   EXPECT_EQ(Affiche().PeriodeCourante, t1);
   EXPECT_EQ(Lire(a).DansDomaine, 0);
+}
+
+}  // namespace
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+namespace {
+
+// The other columns' changes, written down.
+class TActionsNotees : public IActionsCellulesCours {
+ public:
+  std::vector<TActionCelluleCours> Vues;
+  std::vector<std::uint32_t> Courants;
+  TNetBase* Base = nullptr;
+  void Executer(TActionCelluleCours action, TZoKCustomList*, int, int, bool&) override {
+    Vues.push_back(action);
+    Courants.push_back(TCours::Courant(Base));
+  }
+};
+
+class EditionListeCoursEssai : public EditionCellulesCoursEssai {
+ protected:
+  void SetUp() override {
+    EditionCellulesCoursEssai::SetUp();
+    autres.Base = base;
+    liste = std::make_unique<TFicheListeCoursEssai>(base, fiches.get());
+    liste->Peintres.Edition = [this](std::uint8_t colonne) { return RappelEditionCours(*liste, colonne, &autres); };
+    source = std::make_unique<TSourceColonnesCoursBase>(base);
+    liste->EnregistrerColonnes(*source, options);
+    liste->ReconstruireLignes();
+  }
+  void TearDown() override {
+    liste.reset();
+    EditionCellulesCoursEssai::TearDown();
+  }
+  // The column's edit handler run on the row; the kit's result flag after it.
+  bool Editer(std::uint8_t colonne, int ligne) {
+    TZoKStringList* l = liste->Controle->ListeInterne();
+    const int numero = l->NumeroColonne(ColonnesCours[colonne].Identifiant);
+    EXPECT_GT(numero, 0) << ColonnesCours[colonne].Identifiant;
+    const int position = l->GetRangColonneAffichee(numero);
+    const TColonneNommee* c = l->ColonneAffichee(position);
+    EXPECT_NE(c, nullptr);
+    bool continuer = true;
+    TypeToucheDeValidation touche = tvRetour;
+    if (c && c->Rappel) c->Rappel(l, position - 1, ligne, continuer, touche);
+    return continuer;
+  }
+  std::unique_ptr<TSourceColonnesCoursBase> source;
+  TOptionsColonnesCours options{true, true, true, true};
+  TActionsNotees autres;
+  std::unique_ptr<TFicheListeCoursEssai> liste;
+};
+
+TEST_F(EditionListeCoursEssai, LesCellulesDeLaListeLancentLeurChangement) {
+  ASSERT_GE(liste->NombreLignesCours(), 2);
+  const int ligne = liste->LigneDeCours(simple);
+  ASSERT_GT(ligne, 0);
+  // A change of another column runs for the row's course and tells the kit it is done.
+  EXPECT_FALSE(Editer(ColCoursSite, ligne));
+  EXPECT_FALSE(Editer(ColCoursDuree, ligne));
+  EXPECT_EQ(autres.Vues, (std::vector<TActionCelluleCours>{TActionCelluleCours::Site, TActionCelluleCours::Duree}));
+  EXPECT_EQ(autres.Courants, (std::vector<std::uint32_t>{simple, simple}));
+  // A cell the rules ignore leaves the kit's flag alone.
+  EXPECT_TRUE(Editer(ColCoursImpressionSeancesprofs, ligne));
+  // The export status runs here: the chooser opens.
+  Selection({simple});
+  actions.Statut = 1;
+  EXPECT_FALSE(Editer(ColCoursStatusExportMorVane, ligne));
+  EXPECT_EQ(actions.Choix, std::vector<std::string>{"statut"});
+  EXPECT_EQ(Lire(simple).StatusExportMorVane, 1);
 }
 
 }  // namespace
