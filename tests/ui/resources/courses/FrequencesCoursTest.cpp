@@ -2,8 +2,12 @@
 // kind, what is left alone, and what the change writes.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "core/services/Qo.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/MoteurBase.h"
 #include "model/OutilsGrille.h"
 #include "model/courses/Cours.h"
 #include "ui/resources/courses/FrequencesCours.h"
@@ -84,6 +88,30 @@ TEST_F(FrequencesCoursEssai, UnCoursImposeResteSiLesVerrouillesNeBougentPas) {
   actions.DeplacementVerrouilles = true;
   EXPECT_TRUE(Changer(impose, PS_SemaineA, 1));
   EXPECT_EQ(Lire(impose).Periode, PS_SemaineA);
+}
+
+TEST_F(FrequencesCoursEssai, UnCoursSePoseSansSuperpositionLoinDesCoursDeSesRessources) {
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  const std::uint32_t premier = CoursSemaine(PS_SemaineAB, EC_Pose);
+  const std::uint32_t second = CoursSemaine(PS_SemaineAB, EC_NonPlace);
+  AjouterRelation(premier, GenreProfesseur, prof);
+  AjouterRelation(second, GenreProfesseur, prof);
+  const TDH annee = TDH::AnneeEntiere();
+  // Without the engine's evaluation context nothing is known to be free.
+  EXPECT_FALSE(CoursPosableSansSuperposition(base, second, 20, 2, annee, PS_SemaineAB));
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  // The teacher's course lies at 3 and 4.
+  EXPECT_FALSE(CoursPosableSansSuperposition(base, second, 4, 2, annee, PS_SemaineAB));
+  EXPECT_TRUE(CoursPosableSansSuperposition(base, second, 20, 2, annee, PS_SemaineAB));
+  ASSERT_TRUE(TCours::Table(base)->AllerA(second));
+  EXPECT_FALSE(CoursCourantPosableSansSuperposition(base, 3, 1, PS_SemaineAB, annee));
+  // A course that is not a normal teaching course is never said free.
+  TypeCours m = Lire(second);
+  m.StatutCours = SC_Permanence;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), second, &m));
+  EXPECT_FALSE(CoursPosableSansSuperposition(base, second, 20, 2, annee, PS_SemaineAB));
+  LibererContexteEvaluation(contexte, 0);
 }
 
 }  // namespace
