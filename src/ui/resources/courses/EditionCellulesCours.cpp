@@ -177,7 +177,9 @@ TSituationEditionCours SituationEditionCoursCourant(TCustomFicheListeCours& fich
 TRappelEdition RappelEditionCours(TCustomFicheListeCours& fiche, std::uint8_t colonne, IActionsCellulesCours* autres) {
   return [&fiche, colonne, autres](TZoKCustomList* liste, int col, int ligne, bool& continuer, TypeToucheDeValidation&) {
     (void)fiche.AllerALigne(ligne);
-    const TActionCelluleCours action = ActionCelluleCours(colonne, SituationEditionCoursCourant(fiche, ligne));
+    TSituationEditionCours s = SituationEditionCoursCourant(fiche, ligne);
+    if (liste != nullptr && liste->Activite() == TActiviteListe::Creation) s.LigneCreation = true;
+    const TActionCelluleCours action = ActionCelluleCours(colonne, s);
     if (action == TActionCelluleCours::Aucune) return;
     continuer = false;
     switch (action) {

@@ -28,7 +28,8 @@ struct IActionsCellulesCours {
   }
 };
 
-// The situation of the row's course for the rules (the course table on it).
+// The situation of the row's course for the rules (the course table on it); a row without a
+// course counts as the row for new entries.
 TSituationEditionCours SituationEditionCoursCourant(TCustomFicheListeCours& fiche, int ligne);
 
 // The edit handler of a column of the course list.
