@@ -10,10 +10,12 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kernel/TableauIndices.h"
 #include "model/timetable/ServicesFicheCours.h"
+#include "ui/resources/courses/models/PeriodesCoursChoix.h"
 
 namespace brevanor {
 
@@ -173,6 +175,40 @@ struct IAffichagesFichesCours {
     return {};
   }
   // --- c ---
+  // The cards of a course hidden (false) or shown again on the grids.
+  virtual void DiffuserAffichageCours(std::uint32_t cours, bool visible) {
+    (void)cours;
+    (void)visible;
+  }
+  // The placement preference that lets courses locked at their place be changed.
+  virtual bool DeplacementCoursVerrouilles() { return true; }
+  // The course list re-sorts the course when a sort level sorts on one of the columns.
+  virtual void RetrierCoursSelonColonnes(std::uint32_t cours, const std::vector<std::uint8_t>& colonnes) {
+    (void)cours;
+    (void)colonnes;
+  }
+  // The confirmation preference.
+  virtual bool AfficherConfirmations() { return true; }
+  // Whether the course's distribution is a standard one (none known: not).
+  virtual bool RepartitionStandardCours(std::uint32_t cours) {
+    (void)cours;
+    return false;
+  }
+  // The choosers of the course list's changes (none open: nothing chosen). The export status
+  // (0 to 2, -1 none); the entry of the mono-block printing chooser (1 to 4) and of the
+  // teachers' lessons print-mode chooser (1 to 3), 0 none; the periods dialog, which edits
+  // ChoixPeriodesCours of the context and answers whether it ended with its first result.
+  virtual int ChoisirStatutExportCours() { return -1; }
+  virtual int ChoisirImpressionMonoBlocCours() { return 0; }
+  virtual int ChoisirImpressionSeancesCours() { return 0; }
+  virtual bool ChoisirPeriodesCours() { return false; }
+  // The confirmation of a change of the whole selection with its box that clears the
+  // moved-course flags: Yes (and the box), or No when none is open.
+  virtual bool ConfirmerModificationSelection(const std::string& texte, bool& reinitialiser) {
+    (void)texte;
+    reinitialiser = false;
+    return false;
+  }
   // --- d ---
   // The course list form lets an action run while it does not hold the mouse cursor in a cell
   // (to show a failed course's ghost); its control's busy state.
@@ -283,6 +319,12 @@ class TContexteFichesCours {
   bool ChoixFait = false;
   TTableauIndices SitesAutorises, SitesRefuses;
   // --- c ---
+  // The periods change of the selected courses.
+  TChoixPeriodesCours ChoixPeriodesCours;
+  // The shared alternation list, in the order of the alternation table's index 3.
+  std::vector<std::uint32_t> AlternancesTriees;
+  // The translation of the course list's cell changes' texts; nil: the program's translations.
+  std::function<std::string(std::string_view cle)> TraductionCours;
   // --- d ---
   // The parts outside the active period of the courses a deletion is treating, kept selected.
   TTableauIndices CoursRestesHorsPeriode;

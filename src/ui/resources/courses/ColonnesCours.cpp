@@ -320,13 +320,12 @@ QImage ImageInfoVert() { return ImageParNom("i+Vert"); }
 QImage ImageInfoRouge() { return ImageParNom("i+Rouge"); }
 
 void EnregistrerColonnesCours(TBVSkinListe& liste, const TPeintresColonnesCours& peintres,
-                              const TOptionsColonnesCours& options, const std::string& aideGroupeAGenerer,
-                              const TRappelsColonnesCours& rappels) {
+                              const TOptionsColonnesCours& options, const std::string& aideGroupeAGenerer) {
   for (const std::uint8_t colonne : OrdreEnregistrementColonnesCours) {
     if (!ColonneCoursEnregistree(colonne, options)) continue;
     const TDefinitionColonneCours& d = ColonnesCours[colonne];
     liste.AjouterColonne(d.Identifiant, d.Largeur, AideColonneCours(colonne, aideGroupeAGenerer),
-                         rappels ? rappels(colonne) : TRappelEdition{},
+                         peintres.Edition ? peintres.Edition(colonne) : TRappelEdition{},
                          peintres.PeintreCellule(colonne), {}, peintres.PeintreTitre(colonne));
   }
   liste.SetNombreTris(2);

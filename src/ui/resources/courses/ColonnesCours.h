@@ -29,20 +29,17 @@ struct TPeintresColonnesCours {
   ICatalogueColonnes* Catalogue = nullptr;  // the titles; nil: the identifiers
   // The period bar of a course in the periods cell (none: the cell only filled).
   std::function<void(QPainter& p, const TRect& rect, std::uint32_t cours)> DessinerPeriodes;
+  // The edit handler of a column (none: the column is not edited here).
+  std::function<TRappelEdition(std::uint8_t colonne)> Edition;
   // The cell painter of a column (none for the placeholder) and the title painter.
   TPeintreCellule PeintreCellule(std::uint8_t colonne) const;
   TPeintreCellule PeintreTitre(std::uint8_t colonne) const;
 };
 
-// The edit handler of a column (none: the cell is not edited).
-using TRappelsColonnesCours = std::function<TRappelEdition(std::uint8_t colonne)>;
-
 // Registers the columns in the list form's order (the feature columns only when enabled),
-// each with its width, hint, painters and the edit handler given; the list gets two sort
-// levels.
+// each with its width, hint, painters and edit handler; the list gets two sort levels.
 void EnregistrerColonnesCours(TBVSkinListe& liste, const TPeintresColonnesCours& peintres,
-                              const TOptionsColonnesCours& options, const std::string& aideGroupeAGenerer = {},
-                              const TRappelsColonnesCours& rappels = {});
+                              const TOptionsColonnesCours& options, const std::string& aideGroupeAGenerer = {});
 
 // The choosers' row painters: the duration of r + 1 grid steps, centred; the label chooser's
 // row (TexteChoixLibelleCours), margin 2, left-aligned and vertically centred.
