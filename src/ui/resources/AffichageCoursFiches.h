@@ -175,11 +175,6 @@ struct IAffichagesFichesCours {
     return {};
   }
   // --- c ---
-  // The cards of a course hidden (false) or shown again on the grids.
-  virtual void DiffuserAffichageCours(std::uint32_t cours, bool visible) {
-    (void)cours;
-    (void)visible;
-  }
   // The placement preference that lets courses locked at their place be changed.
   virtual bool DeplacementCoursVerrouilles() { return true; }
   // The course list re-sorts the course when a sort level sorts on one of the columns.
@@ -187,8 +182,6 @@ struct IAffichagesFichesCours {
     (void)cours;
     (void)colonnes;
   }
-  // The confirmation preference.
-  virtual bool AfficherConfirmations() { return true; }
   // Whether the course's distribution is a standard one (none known: not).
   virtual bool RepartitionStandardCours(std::uint32_t cours) {
     (void)cours;

@@ -29,11 +29,11 @@ namespace {
 TContexteFichesCours& contexteEdition() { return *ContexteFichesCours(); }
 
 // The context's translation, else the program's.
-std::string traduire(std::string_view cle) {
+std::string traduireEdition(std::string_view cle) {
   TContexteFichesCours* k = ContexteFichesCours();
   return k != nullptr && k->TraductionCours ? k->TraductionCours(cle) : TraduireOuCle(cle);
 }
-const TTraductionAction traduction = [](std::string_view cle) { return traduire(cle); };
+const TTraductionAction traduction = [](std::string_view cle) { return traduireEdition(cle); };
 
 // Shows a question or a report; true on Yes (and for a notice with nothing to show).
 bool montrer(const TQuestionAction& q, bool question) {
@@ -47,7 +47,7 @@ bool montrer(const TQuestionAction& q, bool question) {
 TPeriodeActionCours periodeAction(const TTableauIndices& cours) {
   TContexteFichesCours& k = contexteEdition();
   TPeriodeActionCours p;
-  p.AfficherConfirmations = k.GetAffichages().AfficherConfirmations();
+  p.AfficherConfirmations = k.AfficherConfirmations;
   if (k.Base->Contexte() == nullptr) return p;
   const TDomaineAffiche& d = DomaineAffiche(*k.Base->Contexte(), k.Base->GetNumero());
   p.AnneeComplete = d.Domaine == TypeDomaineHebdomadaire::AnneeEntiere() ||
@@ -117,9 +117,9 @@ void changerImpression(const TChangementImpression& c, bool formeMenu, std::opti
   if (n > 0 && possibles == 0) {
     if (formeMenu) {
       TQuestionAction q;
-      q.Titre = traduire("WinAffCoursModificationImpossible");
-      q.Texte = traduire(c.MessageImpossible);
-      q.Demander = a.AfficherConfirmations();
+      q.Titre = traduireEdition("WinAffCoursModificationImpossible");
+      q.Texte = traduireEdition(c.MessageImpossible);
+      q.Demander = k.AfficherConfirmations;
       montrer(q, false);
     }
     remettre();
@@ -212,7 +212,7 @@ void ModifierPeriodesSelection() {
   const std::uint32_t n = nombreFiche();
   if (n > 1) {
     bool reinitialiser = false;
-    if (!a.ConfirmerModificationSelection(traduire("WinAffCoursConfirmezModificationTouteLaSelection"),
+    if (!a.ConfirmerModificationSelection(traduireEdition("WinAffCoursConfirmezModificationTouteLaSelection"),
                                           reinitialiser))
       return;
     if (reinitialiser) {
@@ -273,7 +273,7 @@ void ModifierStatutExportSelection(bool formeCellule) {
         if (modifie) a.RetrierCoursSelonColonnes(TCours::Courant(k.Base), {ColCoursStatusExportMorVane});
       },
       {}, {});
-  montrer(RapportCoursNonModifies(n, nombreFiche(), a.AfficherConfirmations(), traduction), false);
+  montrer(RapportCoursNonModifies(n, nombreFiche(), k.AfficherConfirmations, traduction), false);
 }
 
 void ModifierImpressionMonoBlocSelection(bool formeMenu, std::optional<std::uint8_t> drapeaux) {
@@ -291,8 +291,8 @@ void ModifierImpressionMonoBlocSelection(bool formeMenu, std::optional<std::uint
       [&](std::uint8_t d) { return TousCoursMemeImpressionMonoBloc(k.Base, k.FicheGlobale->Cours, d); },
       [&](std::uint8_t d) {
         TQuestionAction q;
-        q.Titre = traduire("WinAffCoursImpressionTitreTousLesCoursDejaBons");
-        q.Texte = traduire((d & 1) != 0 ? "WinAffCoursImpressionMonoBlocTousLesCoursDejaBons"
+        q.Titre = traduireEdition("WinAffCoursImpressionTitreTousLesCoursDejaBons");
+        q.Texte = traduireEdition((d & 1) != 0 ? "WinAffCoursImpressionMonoBlocTousLesCoursDejaBons"
                                              : "WinAffCoursImpressionSeancesTousLesCoursDejaBons");
         q.Demander = true;
         montrer(q, false);

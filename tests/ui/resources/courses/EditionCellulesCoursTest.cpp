@@ -72,7 +72,7 @@ TEST_F(EditionCellulesCoursEssai, UnStatutRefuseParLaFacadeNEstPasCompteCommeMod
   m.Site = 9999;
   ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), b, &m));
   actions.Statut = 2;
-  actions.Confirmations = false;
+  fiches->AfficherConfirmations = false;
   messages.Reponses = {mrYes};
   Selection({a, b, c});
   ModifierStatutExportSelection(true);
@@ -88,7 +88,7 @@ TEST_F(EditionCellulesCoursEssai, UnePeriodeActiveRestreinteDemandeMemeSansConfi
   const std::uint32_t a = Cours(TDH::AnneeEntiere());
   Affiche().PeriodeCourante = t1;
   Affiche().Domaine = TDH::Intervalle(1, 20);
-  actions.Confirmations = false;
+  fiches->AfficherConfirmations = false;
   actions.Statut = 1;
   Selection({a});
   messages.Reponses = {mrYes};

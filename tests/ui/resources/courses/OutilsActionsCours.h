@@ -51,8 +51,6 @@ class TAffichagesActions : public TFauxAffichagesFiches {
     reinitialiser = Reinitialiser;
     return Confirmer;
   }
-  bool Confirmations = true;
-  bool AfficherConfirmations() override { return Confirmations; }
   std::set<std::uint32_t> Standards;  // the courses of standard distribution
   bool RepartitionStandardCours(std::uint32_t cours) override { return Standards.count(cours) != 0; }
   bool DeplacementVerrouilles = true;  // the placement preference
