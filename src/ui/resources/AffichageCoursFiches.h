@@ -128,6 +128,13 @@ struct IAffichagesFichesCours {
     (void)cours;
     (void)visible;
   }
+  // The course list's sort values of a changed course recomputed, and the course sorted again,
+  // when one of the list's two sort levels sorts on one of the columns (their numbers; none
+  // given: whatever the columns).
+  virtual void RecalculerTriCours(std::uint32_t cours, const std::vector<std::uint8_t>& colonnes) {
+    (void)cours;
+    (void)colonnes;
+  }
   // --- a ---
   // --- b ---
   // The field changes' choosers. The common selection dialog: its caption key, its columns
@@ -155,12 +162,6 @@ struct IAffichagesFichesCours {
   }
   // The explanatory sheet of co-teaching.
   virtual void AfficherFicheCoEnseignement() {}
-  // The course list's sort values of a changed course recomputed when one of its two sort
-  // columns is among those named.
-  virtual void RecalculerTriCours(std::uint32_t cours, const std::vector<std::string>& colonnes) {
-    (void)cours;
-    (void)colonnes;
-  }
   // The zoomed grid's mode that shows no gauge; the base marked modified for the main window.
   virtual bool GrilleZoomSansJauge() { return false; }
   virtual void SignalerModification() {}
@@ -177,11 +178,6 @@ struct IAffichagesFichesCours {
   // --- c ---
   // The placement preference that lets courses locked at their place be changed.
   virtual bool DeplacementCoursVerrouilles() { return true; }
-  // The course list re-sorts the course when a sort level sorts on one of the columns.
-  virtual void RetrierCoursSelonColonnes(std::uint32_t cours, const std::vector<std::uint8_t>& colonnes) {
-    (void)cours;
-    (void)colonnes;
-  }
   // Whether the course's distribution is a standard one (none known: not).
   virtual bool RepartitionStandardCours(std::uint32_t cours) {
     (void)cours;
@@ -207,8 +203,6 @@ struct IAffichagesFichesCours {
   // (to show a failed course's ghost); its control's busy state.
   virtual bool CurseurLibreListeCours() { return true; }
   virtual void MarquerListeCoursOccupee(bool occupee) { (void)occupee; }
-  // The course list's sort values of the course recomputed when it sorts on the state column.
-  virtual void RecalculerTriEtatCours(std::uint32_t cours) { (void)cours; }
   // The course (a father for a child) noted in the placement engine's set of changed courses.
   virtual void NoterCoursModifiePlacement(std::uint32_t cours) { (void)cours; }
   // What pointed to a deleted course purged.
@@ -237,7 +231,6 @@ struct IAffichagesFichesCours {
     (void)semaines;
     return 0;
   }
-  virtual void RecalculerValeursTriCours(std::uint32_t cours) { (void)cours; }
   virtual void RessourceAMettreAJour(std::uint8_t genre, std::uint32_t ressource) {
     (void)genre;
     (void)ressource;

@@ -145,7 +145,7 @@ void changerImpression(const TChangementImpression& c, bool formeMenu, std::opti
   const std::uint32_t restants = nombreFiche();
   if (restants > 0) {
     if (restants != n) montrer(RapportCoursNonModifies(n, restants, true, traduction), false);
-    a.RetrierCoursSelonColonnes(courant, {c.Colonne});
+    a.RecalculerTriCours(courant, {c.Colonne});
   } else {
     montrer(RapportCoursNonModifies(n, 0, true, traduction), false);
     remettre();
@@ -246,7 +246,7 @@ void ModifierPeriodesSelection() {
     }
   }
   if (k.Base->Contexte() != nullptr) CalculerDomainesDesCalendriers(*k.Base->Contexte(), k.Base->GetNumero());
-  if (courant != 0) a.RetrierCoursSelonColonnes(courant, {ColonneTriPeriodesCours, ColonneTriAlternanceCours});
+  if (courant != 0) a.RecalculerTriCours(courant, {ColonneTriPeriodesCours, ColonneTriAlternanceCours});
   a.ActualiserListeGenreCourant(0);
   AfficherCoursDansFiches(changes, k.FicheGlobale);
   if (recalculer && k.Base->Contexte() != nullptr) {
@@ -270,7 +270,7 @@ void ModifierStatutExportSelection(bool formeCellule) {
   (void)TraiterCoursParLot(
       [&](bool& modifie) {
         modifie = changerEnumCourant(&ModifierEnumCours0, statut);
-        if (modifie) a.RetrierCoursSelonColonnes(TCours::Courant(k.Base), {ColCoursStatusExportMorVane});
+        if (modifie) a.RecalculerTriCours(TCours::Courant(k.Base), {ColCoursStatusExportMorVane});
       },
       {}, {});
   montrer(RapportCoursNonModifies(n, nombreFiche(), k.AfficherConfirmations, traduction), false);

@@ -18,6 +18,7 @@
 #include "ui/resources/courses/ModificationsCours.h"
 #include "ui/resources/courses/SuppressionCours.h"
 #include "ui/resources/courses/models/EtatsCoursQuestions.h"
+#include "ui/resources/courses/models/ColonnesCours.h"
 
 namespace brevanor {
 
@@ -105,7 +106,7 @@ bool coursCourantModifiable(TContexteFichesCours& k, std::uint32_t& n, TypeCours
 void finirEtape(TContexteFichesCours& k, std::uint32_t n, TypeEnsembleRaisonsRefus refus, bool trier, bool& modifie) {
   if (IServicesFicheCours* fiche = ServicesFicheCours(*k.Base->Contexte(), k.Base->GetNumero()))
     fiche->AjouterCoursFicheCours(n);
-  if (trier) k.GetAffichages().RecalculerTriEtatCours(n);
+  if (trier) k.GetAffichages().RecalculerTriCours(n, {ColCoursEtat});
   modifie = refus == 0;
 }
 

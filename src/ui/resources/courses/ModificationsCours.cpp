@@ -28,6 +28,7 @@
 #include "netbase/NetBase.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/EnsemblesCours.h"
+#include "ui/resources/courses/models/ColonnesCours.h"
 #include "ui/resources/TraitementParLot.h"
 
 namespace brevanor {
@@ -152,7 +153,7 @@ void lireSelection(const TContexteFichesCours& k, TTableauIndices& s) {
 using TLireChamp = std::function<std::uint32_t(const TypeCours&)>;
 using TOrdreChamp = std::function<bool(TNetBase*, TEmploiDuTemps&, std::uint32_t)>;
 TRoutineCours etapeChamp(TContexteFichesCours& k, TLireChamp lire, TOrdreChamp ordre,
-                         std::vector<std::string> colonnes, bool comparer = true, bool trierFils = true) {
+                         std::vector<std::uint8_t> colonnes, bool comparer = true, bool trierFils = true) {
   return [&k, lire = std::move(lire), ordre = std::move(ordre), colonnes = std::move(colonnes), comparer,
           trierFils](bool& modifie) {
     modifie = false;
@@ -255,7 +256,7 @@ TRoutineCours etapeLibelle(TContexteFichesCours& k) {
         const std::uint32_t cours[] = {n};
         return sansRefus(ModifierLibelleCours(f, cours, k.ValeurChoisie, semainesDansPeriodeActive(b, n)));
       },
-      {"ColCoursPeriodes", "ColCoursAlt", "ColLibelleCours"});
+      {ColCoursPeriodes, ColCoursAlt, ColLibelleCours});
 }
 
 }  // namespace
@@ -372,7 +373,7 @@ void ModifierPonderationSelection() {
         if (TRessourcesARafraichir* r = aRafraichir(b)) r->AjouterRessourcesDuCours(n);
         return ponderationPrecisionDuPere(b, n, k.ValeurChoisie, semaines);
       },
-      {"ColCoursPeriodes", "ColCoursAlt", "ColCoursPond"});
+      {ColCoursPeriodes, ColCoursAlt, ColCoursPond});
   modifierSelonChoix(k, m);
 }
 
@@ -406,7 +407,7 @@ void ModifierAlternanceSelection() {
             accepte = ModifierAlternanceUnCours(f, fils, a, semainesOuvertes(b, fils)) == 0 && accepte;
         return accepte;
       },
-      {"ColCoursPeriodes", "ColCoursAlt"});
+      {ColCoursPeriodes, ColCoursAlt});
   modifierSelonChoix(k, m);
 }
 
@@ -426,7 +427,7 @@ void ModifierDisciplineSelection() {
         const std::uint32_t cours[] = {n};
         return sansRefus(ModifierDisciplineCours(f, cours, k.ValeurChoisie, semainesOuvertes(b, n)));
       },
-      {"ColCoursPeriodes", "ColCoursDiscipline", "ColCoursAlt"});
+      {ColCoursPeriodes, ColCoursDiscipline, ColCoursAlt});
   modifierSelonChoix(k, m);
 }
 
@@ -469,7 +470,7 @@ void ModifierSiteSelection() {
         const std::uint32_t cours[] = {n};
         return sansRefus(ModifierSiteCours(f, cours, k.ValeurChoisie, semainesOuvertes(b, n)));
       },
-      {"ColCoursPeriodes", "ColCoursSite", "ColCoursAlt"});
+      {ColCoursPeriodes, ColCoursSite, ColCoursAlt});
   modifierSelonChoix(k, m);
   // The site sets serve this action only.
   k.SitesAutorises.Vider();
@@ -500,7 +501,7 @@ void ModifierModaliteSelection() {
                      const std::uint32_t cours[] = {n};
                      return sansRefus(ModifierModaliteCours(f, cours, k.ValeurChoisie, semainesOuvertes(b, n)));
                    },
-                   {"ColCoursPeriodes", "ColCoursAlt", "ColCoursMod"}, true, false),
+                   {ColCoursPeriodes, ColCoursAlt, ColCoursMod}, true, false),
                optionsFiche());
     }
   }
@@ -533,7 +534,7 @@ void ModifierCoEnseignementSelection(bool valeur) {
                    return ModifierCoEnseignementUnCours(f, n, k.ValeurChoisie != 0, semainesDansPeriodeActive(b, n)) ==
                           0;
                  },
-                 {"ColCoursCoEns"}),
+                 {ColCoursCoEns}),
              optionsFiche());
   }
   actualiser(k, false);
@@ -573,7 +574,7 @@ bool modifierDureeUnCours(TContexteFichesCours& k, std::uint32_t cours, std::uin
   const TypeRefusPlacement refus =
       c.Parente == PC_CoursFils ? PoserCoursFils(*k.Facade, cours, place, periode, duree, enfantsAcceptes, semaines)
                                 : PlacerCours(*k.Facade, cours, place, periode, semaines, duree, enfantsAcceptes);
-  k.GetAffichages().RecalculerTriCours(cours, {"ColCoursDuree", "ColCoursPeriodes", "ColCoursAlt"});
+  k.GetAffichages().RecalculerTriCours(cours, {ColCoursDuree, ColCoursPeriodes, ColCoursAlt});
   return !TEmploiDuTemps::EstRefuse(refus);
 }
 
@@ -705,7 +706,7 @@ void ModifierFrequenceCours(std::uint8_t periode, std::uint8_t choixSemaine) {
       k, p.Initial, [periode, choixSemaine](bool& modifie) { DonnerFrequenceCoursCourant(periode, choixSemaine, modifie); },
       optionsFiche());
   if (k.FicheGlobale) a.ActualiserSyntheseFicheCours(*k.FicheGlobale);
-  for (const std::uint32_t n : modifies) a.RecalculerTriCours(n, {"ColCoursFrequence"});
+  for (const std::uint32_t n : modifies) a.RecalculerTriCours(n, {ColCoursFrequence});
   a.SignalerModification();
   a.ActualiserListeCours(1);
 }
@@ -766,7 +767,7 @@ void ModifierInterClasseSelection(bool valeur, bool toutLaSelection) {
           const std::uint32_t cours[] = {n};
           return sansRefus(ModifierAvecInterClasseCours(f, cours, k.ValeurChoisie != 0, semainesOuvertes(b, n)));
         },
-        {"ColCoursPeriodes", "ColCoursInterclasse", "ColCoursAlt"}, false);
+        {ColCoursPeriodes, ColCoursInterclasse, ColCoursAlt}, false);
     executer(k, p.Initial,
              [&](bool& modifie) {
                modifie = false;

@@ -134,7 +134,7 @@ void ChangerPeriodesCoursCourant(const TChoixPeriodesCours& choix, bool& modifie
             TCours::GetDomainePotentiel(k.Base, n) == nouvelles;
   if (k.FicheGlobale) k.FicheGlobale->Cours.Inserer(n);
   a.DiffuserAffichageCours(n, true);
-  if (modifie) a.RetrierCoursSelonColonnes(n, {ColonneTriPeriodesCours, ColonneTriAlternanceCours});
+  if (modifie) a.RecalculerTriCours(n, {ColonneTriPeriodesCours, ColonneTriAlternanceCours});
 }
 
 std::uint8_t EtatPeriodeSelection(std::int32_t rang, const TypeDomaineHebdomadaire& semaines) {

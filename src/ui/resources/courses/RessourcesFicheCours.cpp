@@ -165,7 +165,7 @@ void ModifierRessourceProfOuSalle(const TEditionRessourceFiche& edition, std::ui
   if (o != 0) retirer.push_back(o);
   if (nouvelle != 0) ajouter.push_back(nouvelle);
   if (ModifierRessourcesUnCours(*k.Facade, cours, g, retirer, ajouter, w, ORC_SupprimerRelationPere) != 0) return;
-  a.RecalculerValeursTriCours(cours);
+  a.RecalculerTriCours(cours, {});
   if (o != 0) a.RessourceAMettreAJour(g, o);
   if (nouvelle != 0) a.RessourceAMettreAJour(g, nouvelle);
   modifie = true;
@@ -215,7 +215,7 @@ void ModifierRessourceGroupeClassePartie(const TEditionRessourceFiche& edition, 
     }
     if (TErreur* e = transaction.Valider()) Liberer(e);
   }
-  a.RecalculerValeursTriCours(cours);
+  a.RecalculerTriCours(cours, {});
   if (o != 0) a.RessourceAMettreAJour(g, o);
   if (nouvelle != 0) a.RessourceAMettreAJour(g, nouvelle);
   if (a.EchangeActif()) a.ActualiserDonneesEchangeCours(cours);
@@ -291,7 +291,7 @@ std::vector<std::uint32_t> EnleverRessourcesDesCours(std::uint8_t genre) {
     if (ressources.empty()) return;
     const std::uint32_t cible[] = {n};
     if (!rfcSansRefus(ModifierRessourcesCours(*k.Facade, cible, genre, ressources, {}, w))) return;
-    k.GetAffichages().RecalculerValeursTriCours(n);
+    k.GetAffichages().RecalculerTriCours(n, {});
     modifie = true;
   });
   if (const auto r = CompteRenduRetraitRessourcesGenre(static_cast<std::uint32_t>(modifies.size()), n1, &TraduireOuCle))
@@ -352,7 +352,7 @@ std::vector<std::uint32_t> ChangerMatiere(std::uint32_t matiere, std::uint8_t mo
         if (!(TCours::GetSemainesDeLAnnee(k.Base, n) & SemainesClotureesCours(k.Base, n)).EstVide()) return;
         if (ModifierMatiereUnCours(*k.Facade, n, matiere, modalite) != 0) return;
         if (matiere != remplacee && a.EchangeActif()) a.ActualiserDonneesEchangeCours(n);
-        a.RecalculerValeursTriCours(n);
+        a.RecalculerTriCours(n, {});
         modifie = true;
       },
       {}, options);

@@ -19,6 +19,7 @@
 #include "ui/resources/EnsemblesCours.h"
 #include "ui/resources/courses/EtatsCours.h"
 #include "ui/resources/courses/models/SuppressionCoursQuestions.h"
+#include "ui/resources/courses/models/ColonnesCours.h"
 
 namespace brevanor {
 
@@ -257,7 +258,7 @@ void DeposerUnCoursSelection(bool& modifie) {
   affichages.NoterCoursModifiePlacement(n);
   if (IServicesFicheCours* fiche = ServicesFicheCours(*k.Base->Contexte(), k.Base->GetNumero()))
     fiche->AjouterCoursFicheCours(n);
-  affichages.RecalculerTriEtatCours(n);
+  affichages.RecalculerTriCours(n, {ColCoursEtat});
   modifie = refus == 0;
 }
 

@@ -26,6 +26,7 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/OutilsFichesCours.h"
 #include "ui/resources/courses/ModificationsCours.h"
+#include "ui/resources/courses/models/ColonnesCours.h"
 
 namespace brevanor::test {
 
@@ -73,8 +74,8 @@ class TAffichagesModifications : public TFauxAffichagesFiches {
   bool FicheCoEnseignement = false;
   void AfficherFicheCoEnseignement() override { FicheCoEnseignement = true; }
   std::vector<std::string> Tris;
-  void RecalculerTriCours(std::uint32_t cours, const std::vector<std::string>& colonnes) override {
-    Tris.push_back(std::to_string(cours) + " " + colonnes.back());
+  void RecalculerTriCours(std::uint32_t cours, const std::vector<std::uint8_t>& colonnes) override {
+    Tris.push_back(std::to_string(cours) + " " + ColonnesCours[colonnes.back()].Identifiant);
   }
 };
 

@@ -60,7 +60,7 @@ class TAffichagesActions : public TFauxAffichagesFiches {
     if (!visible && Pendant) Pendant();
     if (visible && cours == Refuse) throw std::runtime_error("affichage");
   }
-  void RetrierCoursSelonColonnes(std::uint32_t cours, const std::vector<std::uint8_t>& colonnes) override {
+  void RecalculerTriCours(std::uint32_t cours, const std::vector<std::uint8_t>& colonnes) override {
     Retries.push_back(cours);
     ColonnesRetri = colonnes;
   }
