@@ -127,6 +127,14 @@ class DepotCoursTest : public test::BaseContenuEssai {
     EXPECT_TRUE(TCours::Lire(Base, c, a));
     return a;
   }
+  // A calendar "Semestres" with its period "S1" on weeks 1 to 26.
+  void PremierSemestre(std::uint32_t& calendrier, std::uint32_t& periode) {
+    calendrier = test::CalendrierEssai(Base, 1, "Semestres");
+    ASSERT_NE(calendrier, 0u);
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerPeriode(Base, "S1", TypeDomaineHebdomadaire::Intervalle(1, 26), &r, 0, &periode, calendrier));
+    Liberer(r);
+  }
   static bool Contient(const TEnregistreurMessages& m, const char* cle) {
     for (const TMessageEnregistre& e : m.Messages)
       if (e.Texte.find(TraduireOuCle(cle)) != std::string::npos || e.Titre.find(TraduireOuCle(cle)) != std::string::npos)
@@ -227,14 +235,9 @@ TEST_F(DepotCoursTest, SansConfirmationsUnDeplacementSimpleNeDemandeRienMaisCelu
 // A period of the course's calendar shown: the course, possible on the whole year, is placed
 // only on that period, and the question says so.
 TEST_F(DepotCoursTest, AvecUnePeriodeActiveLeCoursHorsDeLaPeriodeEstDemande) {
-  const std::uint32_t calendrier = test::CalendrierEssai(Base, 1, "Semestres");
-  ASSERT_NE(calendrier, 0u);
-  TypeDomaineHebdomadaire semestre;
-  for (std::int32_t w = 1; w <= 26; ++w) semestre.Inclure(w);
-  TResultatParCode* r = nullptr;
-  std::uint32_t periode = 0;
-  ASSERT_TRUE(CreerPeriode(Base, "S1", semestre, &r, 0, &periode, calendrier));
-  Liberer(r);
+  const TypeDomaineHebdomadaire semestre = TypeDomaineHebdomadaire::Intervalle(1, 26);
+  std::uint32_t calendrier = 0, periode = 0;
+  ASSERT_NO_FATAL_FAILURE(PremierSemestre(calendrier, periode));
   const std::uint32_t cible[] = {cours};
   (void)Edt->CalendrierCours(cible, calendrier);
   ASSERT_EQ(Article(cours).Calendrier, calendrier);
@@ -451,15 +454,10 @@ TEST_F(DepotCoursTest, UnPereMalUtiliseEstSignalePuisDeplace) {
 // A period of the calendar shown: a course of the whole year met at the target would be
 // unplaced on the period only, so the question asks it with the key of the table.
 TEST_F(DepotCoursTest, UnDepotQuiCoupeUnCoursSurLaPeriodeActiveLeDemande) {
-  const std::uint32_t calendrier = test::CalendrierEssai(Base, 1, "Semestres");
-  ASSERT_NE(calendrier, 0u);
-  TypeDomaineHebdomadaire semestre;
-  for (std::int32_t w = 1; w <= 26; ++w) semestre.Inclure(w);
+  const TypeDomaineHebdomadaire semestre = TypeDomaineHebdomadaire::Intervalle(1, 26);
+  std::uint32_t calendrier = 0, periode = 0;
+  ASSERT_NO_FATAL_FAILURE(PremierSemestre(calendrier, periode));
   TResultatParCode* r = nullptr;
-  std::uint32_t periode = 0;
-  ASSERT_TRUE(CreerPeriode(Base, "S1", semestre, &r, 0, &periode, calendrier));
-  Liberer(r);
-  r = nullptr;
   ASSERT_TRUE(
       CreerPeriode(Base, "S2", TypeDomaineHebdomadaire::AnneeEntiere() - semestre, &r, 0, &periode, calendrier));
   Liberer(r);
