@@ -19,6 +19,7 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/resources/OutilsFichesCours.h"
+#include "ui/resources/courses/models/TraductionIdentite.h"
 
 namespace brevanor::test {
 
@@ -99,7 +100,7 @@ class ActionsCoursEssai : public FichesCoursEssai {
     rel.NumeroAlternance = alternance;
     rel.NumeroPeriode = anneeComplete;
     ASSERT_NE(Ajouter(GenreRelationAlternancePeriodeCalendrier, &rel), 0u);
-    fiches->TraductionCours = [](std::string_view cle) { return std::string(cle); };
+    fiches->TraductionCours = TraductionIdentite;
     ASSERT_EQ(TPeriode::NumeroAnneeComplete(base), anneeComplete);
   }
   // A course not placed on the weeks.

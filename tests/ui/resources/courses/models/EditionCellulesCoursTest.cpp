@@ -8,13 +8,15 @@
 #include "model/courses/Cours.h"
 #include "ui/resources/courses/models/ColonnesCours.h"
 #include "ui/resources/courses/models/EditionCellulesCours.h"
+#include "ui/resources/courses/models/TraductionIdentite.h"
 
 namespace brevanor {
 
 namespace {
 
+using test::TraductionIdentite;
+
 using A = TActionCelluleCours;
-const TTraductionAction identite = [](std::string_view cle) { return std::string(cle); };
 
 TEST(EditionCellulesCours, LaColonneEtLeCoursChoisissentLeChangement) {
   TSituationEditionCours libre;
@@ -99,7 +101,7 @@ TEST(EditionCellulesCours, LeRapportDesCoursNonModifies) {
   };
   const Cas cas[] = {{3, 3, ""}, {3, 0, "WinAffCoursAucunCoursModifie"}, {3, 2, "WinAffCoursDesCoursPasModifies (1/3)"}};
   for (const Cas& c : cas) {
-    const TQuestionAction q = RapportCoursNonModifies(c.n, c.m, false, identite);
+    const TQuestionAction q = RapportCoursNonModifies(c.n, c.m, false, TraductionIdentite);
     EXPECT_EQ(q.Texte, c.texte);
     EXPECT_FALSE(q.Demander);
   }
@@ -133,7 +135,7 @@ TEST(EditionCellulesCours, LaQuestionDuStatutExport) {
       {false, 2, annee, "", "WinAffCoursConfirmationModicationStatutExportationMorVane", true, false},
   };
   for (const Cas& c : cas) {
-    const TQuestionAction q = QuestionStatutExport(c.cellule, c.nombre, c.p, identite);
+    const TQuestionAction q = QuestionStatutExport(c.cellule, c.nombre, c.p, TraductionIdentite);
     EXPECT_EQ(q.Titre, c.titre);
     EXPECT_EQ(q.Texte, c.texte);
     EXPECT_EQ(q.Demander, c.demander) << c.texte;
@@ -180,17 +182,17 @@ TEST(EditionCellulesCours, LesQuestionsDesModesDImpression) {
        true},
   };
   for (const Cas& c : cas) {
-    const TQuestionAction q = QuestionImpressionMonoBloc(c.menu, c.drapeaux, c.n, c.c, c.p, identite);
+    const TQuestionAction q = QuestionImpressionMonoBloc(c.menu, c.drapeaux, c.n, c.c, c.p, TraductionIdentite);
     EXPECT_EQ(q.Titre, c.titre);
     EXPECT_EQ(q.Texte, c.texte);
     EXPECT_EQ(q.Demander, c.demander) << c.texte;
   }
   // The lessons print mode: the same shape with its own keys.
-  const TQuestionAction s = QuestionImpressionSeances(true, 3, 2, annee, identite);
+  const TQuestionAction s = QuestionImpressionSeances(true, 3, 2, annee, TraductionIdentite);
   EXPECT_EQ(s.Texte,
             "WinAffCoursSeulsLesCoursAvecUnModeDeRepartition\r\n"
             "WinAffCoursConfirmationModicationImpressionSeancesProfsUniquementPossible");
-  const TQuestionAction u = QuestionImpressionSeances(false, 1, 1, trimestre, identite);
+  const TQuestionAction u = QuestionImpressionSeances(false, 1, 1, trimestre, TraductionIdentite);
   EXPECT_EQ(u.Texte,
             "WinAffCoursLImpressionSenacesProfsNePeutEtre\r\n"
             "WinAffCoursConfirmezCetteImpressionSeancesProsSurToutesLesPeriodesDuCours");
@@ -204,10 +206,10 @@ TEST(EditionCellulesCours, LesQuestionsDesModesDImpression) {
 }
 
 TEST(EditionCellulesCours, LaQuestionApresDesPeriodesHorsDeLaPeriodeActive) {
-  EXPECT_EQ(QuestionPeriodesHorsActive(true, identite).Texte,
+  EXPECT_EQ(QuestionPeriodesHorsActive(true, TraductionIdentite).Texte,
             "WinAffCoursNouvellePeriodeCoursPasActiveVerrezPasDansListe\r\n"
             "WinAffCoursPourVoirVoulezVousActiverAnneeComplete");
-  const TQuestionAction q = QuestionPeriodesHorsActive(false, identite);
+  const TQuestionAction q = QuestionPeriodesHorsActive(false, TraductionIdentite);
   EXPECT_EQ(q.Texte,
             "WinAffCoursNouvellePeriodeCoursPasActiveLesVerrezPasDansListe\r\n"
             "WinAffCoursPourLesVoirVoulezVousActiverAnneeComplete");
