@@ -13,6 +13,8 @@
 
 namespace brevanor {
 
+class TBlocShape;
+
 class TGrilleZoom : public TCustomGrilleZoom {
  public:
   // The base control, its cell painting and its separator request.

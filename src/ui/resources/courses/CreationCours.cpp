@@ -9,6 +9,7 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
+#include "model/orders/TableGenre.h"
 #include "model/courses/Ressources.h"
 #include "model/courses/ServicesClasses.h"
 #include "model/orders/PositionGardee.h"

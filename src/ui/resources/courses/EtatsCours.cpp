@@ -122,21 +122,6 @@ void verrouillerCoursCourant(std::uint8_t mode, const std::function<bool(const T
 
 }  // namespace
 
-TGardeSemainesPeriodeActive::TGardeSemainesPeriodeActive(TNetBase* base, bool anneeEntiere) : Base(base) {
-  TDomaineAffiche& d = domaineEtats(base);
-  Periode = d.PeriodeCourante;
-  Domaine = d.Domaine;
-  ParCalendrier = d.ParCalendrier;
-  if (anneeEntiere) d.ParCalendrier.fill(TypeDomaineHebdomadaire::AnneeEntiere());
-}
-
-TGardeSemainesPeriodeActive::~TGardeSemainesPeriodeActive() {
-  TDomaineAffiche& d = domaineEtats(Base);
-  d.PeriodeCourante = Periode;
-  d.Domaine = Domaine;
-  d.ParCalendrier = ParCalendrier;
-}
-
 TTraductionAction TraductionActionsCours() {
   return [](std::string_view cle) { return TraduireOuCle(cle); };
 }
@@ -188,7 +173,6 @@ void ExecuterActionCours(const TRoutineCours& etape, bool toutSelection, bool ac
 }
 
 bool ChangerEtatCours(bool toutSelection, std::uint8_t code, bool avecConfirmation) {
-  TContexteFichesCours& k = contexteEtats();
   const auto interClasse = [&](bool valeur) {
     ModifierInterClasseSelection(valeur, toutSelection);
     return true;

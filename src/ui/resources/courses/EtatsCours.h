@@ -14,28 +14,12 @@
 #include "core/objects/DomaineHebdomadaire.h"
 #include "kernel/TableauIndices.h"
 #include "ui/resources/TraitementParLot.h"
+#include "ui/resources/courses/GardeSemainesPeriodeActive.h"
 #include "ui/resources/courses/models/QuestionsActions.h"
 
 namespace brevanor {
 
 class TNetBase;
-
-// Saves the active period, the displayed weeks and the open weeks of the three calendar
-// ranks, and puts them back when it goes, however the scope is left; with `anneeEntiere`
-// the open weeks are weeks 1 to 52 meanwhile.
-class TGardeSemainesPeriodeActive {
- public:
-  TGardeSemainesPeriodeActive(TNetBase* base, bool anneeEntiere);
-  ~TGardeSemainesPeriodeActive();
-  TGardeSemainesPeriodeActive(const TGardeSemainesPeriodeActive&) = delete;
-  TGardeSemainesPeriodeActive& operator=(const TGardeSemainesPeriodeActive&) = delete;
-
- private:
-  TNetBase* Base;
-  std::uint32_t Periode;
-  TypeDomaineHebdomadaire Domaine;
-  std::array<TypeDomaineHebdomadaire, 3> ParCalendrier;
-};
 
 // What the course actions share.
 // The translation of their keys.

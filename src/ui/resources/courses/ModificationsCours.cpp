@@ -6,6 +6,7 @@
 
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/orders/TableGenre.h"
 #include "model/establishment/LibellesCours.h"
 #include "model/orders/Genres.h"
 #include "model/orders/PositionGardee.h"
@@ -28,6 +29,7 @@
 #include "netbase/NetBase.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/EnsemblesCours.h"
+#include "ui/resources/courses/FrequencesCours.h"
 #include "ui/resources/courses/models/ColonnesCours.h"
 #include "ui/resources/TraitementParLot.h"
 
@@ -659,41 +661,6 @@ void ModifierDureeSelection() {
   if (k.FicheGlobale) k.GetAffichages().ActualiserSyntheseFicheCours(*k.FicheGlobale);
 }
 
-void DonnerFrequenceCoursCourant(std::uint8_t periode, std::uint8_t choixSemaine, bool& modifie) {
-  TContexteFichesCours& k = *ContexteFichesCours();
-  TNetBase* base = k.Base;
-  modifie = false;
-  const std::uint32_t n = TCours::Courant(base);
-  TypeCours c;
-  if (n == 0 || !TCours::Lire(base, n, c) || c.StatutCours != SC_EnseignementNormal || !k.Facade) return;
-  const bool autrePeriode = (c.Periode < PS_SemaineQ && c.Periode != periode) ||
-                            (c.Periode == PS_SemaineQ && periode == PS_SemaineAB);
-  if (!autrePeriode && c.ChoixSemaine == choixSemaine) {
-    modifie = true;
-    return;
-  }
-  const TypeDomaineHebdomadaire semaines = semainesDansPeriodeActive(base, n);
-  if (!FrequencePossible(base, periode, semaines)) return;
-  IAffichagesFichesCours& a = k.GetAffichages();
-  a.DiffuserAffichageCours(n, false);
-  bool accepte = true;
-  if (autrePeriode) {
-    constexpr std::uint8_t enfantsAcceptes = 16;
-    const TypeRefusPlacement refus =
-        c.Parente == PC_CoursFils
-            ? PoserCoursFils(*k.Facade, n, c.Place, periode, c.Duree, enfantsAcceptes | 1, semaines)
-            : PlacerCours(*k.Facade, n, c.Place, periode, semaines, c.Duree, enfantsAcceptes);
-    accepte = !TEmploiDuTemps::EstRefuse(refus);
-  }
-  if (accepte && c.ChoixSemaine != choixSemaine) {
-    const std::uint32_t un[] = {n};
-    accepte = sansRefus(ModifierEnumCours4(*k.Facade, un, choixSemaine));
-  }
-  TCours::Table(base)->AllerA(n);
-  a.DiffuserAffichageCours(n, true);
-  modifie = accepte;
-}
-
 void ModifierFrequenceCours(std::uint8_t periode, std::uint8_t choixSemaine) {
   TContexteFichesCours& k = *ContexteFichesCours();
   TTableauIndices s;
@@ -703,7 +670,7 @@ void ModifierFrequenceCours(std::uint8_t periode, std::uint8_t choixSemaine) {
   if (!preparer(k, TChampModifieCours::Frequence, s, false, true, p) || !demander(k, p.Question)) return;
   IAffichagesFichesCours& a = k.GetAffichages();
   const std::vector<std::uint32_t> modifies = executer(
-      k, p.Initial, [periode, choixSemaine](bool& modifie) { DonnerFrequenceCoursCourant(periode, choixSemaine, modifie); },
+      k, p.Initial, [periode, choixSemaine](bool& modifie) { ChangerFrequenceCoursCourant(periode, choixSemaine, modifie); },
       optionsFiche());
   if (k.FicheGlobale) a.ActualiserSyntheseFicheCours(*k.FicheGlobale);
   for (const std::uint32_t n : modifies) a.RecalculerTriCours(n, {ColCoursFrequence});

@@ -47,10 +47,6 @@ bool ConfirmerDepersonnalisationDureeSelection(TTableauIndices& cours, std::uint
 // ModifierFrequenceCours with the chosen row's week kind and week choice.
 void ModifierFrequenceSelection();
 void ModifierFrequenceCours(std::uint8_t periode, std::uint8_t choixSemaine);
-// The current course given the week kind and week choice (the batch step of the frequency
-// change): placed again at its place with the new kind when it can take it there; `modifie`
-// when it has them after.
-void DonnerFrequenceCoursCourant(std::uint8_t periode, std::uint8_t choixSemaine, bool& modifie);
 // The inter-class flag of the selection (whole selection) or of the marked courses.
 void ModifierInterClasseSelection(bool valeur, bool toutLaSelection);
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/courses/Cours.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/AccesEmploiDuTemps.h"
 #include "model/timetable/CompteursDiagnostic.h"
 #include "model/timetable/EmploiDuTemps.h"

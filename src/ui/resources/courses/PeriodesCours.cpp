@@ -21,34 +21,13 @@
 #include "netbase/Transactions.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/TraitementParLot.h"
+#include "ui/resources/courses/GardeSemainesPeriodeActive.h"
 
 namespace brevanor {
 
 namespace {
 
 TContexteFichesCours& contextePeriodes() { return *ContexteFichesCours(); }
-
-// The displayed weeks and the closed weeks of the base saved, and put back when the scope ends.
-class TSemainesGardees {
- public:
-  explicit TSemainesGardees(TNetBase* base) : Base(base) {
-    if (base->Contexte() != nullptr) {
-      Affiche = std::make_unique<TDomaineAffiche>(DomaineAffiche(*base->Contexte(), base->GetNumero()));
-    }
-    if (TParametresEvaluation* p = ParametresEvaluation(base)) Cloturees = p->SemainesCloturees;
-  }
-  ~TSemainesGardees() {
-    if (Affiche && Base->Contexte() != nullptr) DomaineAffiche(*Base->Contexte(), Base->GetNumero()) = *Affiche;
-    if (TParametresEvaluation* p = ParametresEvaluation(Base)) p->SemainesCloturees = Cloturees;
-  }
-  TSemainesGardees(const TSemainesGardees&) = delete;
-  TSemainesGardees& operator=(const TSemainesGardees&) = delete;
-
- private:
-  TNetBase* Base;
-  std::unique_ptr<TDomaineAffiche> Affiche;
-  std::vector<TypeDomaineHebdomadaire> Cloturees;
-};
 
 // The whole year made active, with no closed week.
 void activerAnneeSansCloture(TNetBase* base) {
@@ -167,7 +146,7 @@ bool PeriodesChoisiesCouvrentCours() {
 std::vector<std::uint32_t> AppliquerPeriodesSelection() {
   TContexteFichesCours& k = contextePeriodes();
   TNetBase* base = k.Base;
-  const TSemainesGardees gardees(base);
+  const TGardeSemainesPeriodeActive gardees(base);
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
   std::unique_ptr<TTransactionGardee> transaction;
   if (zok != nullptr) transaction = std::make_unique<TTransactionGardee>(zok->DebuterTransaction(false));

@@ -25,6 +25,7 @@
 #include "ui/resources/EnsemblesCours.h"
 #include "ui/resources/TraitementParLot.h"
 #include "ui/resources/courses/models/RessourcesFicheCoursTextes.h"
+#include "ui/resources/courses/GardeSemainesPeriodeActive.h"
 
 namespace brevanor {
 
@@ -331,11 +332,7 @@ std::vector<std::uint32_t> ChangerMatiere(std::uint32_t matiere, std::uint8_t mo
   // The per-calendar weeks are the whole year less the closed weeks while the subject changes,
   // and come back however the change ends.
   TDomaineAffiche& domaine = DomaineAffiche(*contexte, k.Base->GetNumero());
-  struct TSemainesGardees {
-    TDomaineAffiche& Domaine;
-    std::array<TypeDomaineHebdomadaire, 3> Sauvees;
-    ~TSemainesGardees() { Domaine.ParCalendrier = Sauvees; }
-  } gardees{domaine, domaine.ParCalendrier};
+  const TGardeSemainesPeriodeActive gardees(k.Base);
   for (std::size_t i = 0; i < domaine.ParCalendrier.size(); ++i)
     domaine.ParCalendrier[i] = TypeDomaineHebdomadaire::AnneeEntiere() - domaine.Cloturees[i];
   IAffichagesFichesCours& a = k.GetAffichages();
