@@ -97,6 +97,13 @@ class TContexteGrilles {
   // The factory of the grids' manual creation tool; none: the grids get no tool.
   TFabriqueCreationGrille FabriqueCreation;
 
+  // --- t ---
+  // --- u ---
+  // --- v ---
+  // --- w ---
+  // --- x ---
+  // --- y ---
+
  private:
   TContexteGrilles* Precedent = nullptr;
   IShellGrilles ShellDefaut;

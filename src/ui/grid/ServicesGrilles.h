@@ -68,6 +68,12 @@ struct IShellGrilles {
     return -1;
   }
   // --- s ---
+  // --- t ---
+  // --- u ---
+  // --- v ---
+  // --- w ---
+  // --- x ---
+  // --- y ---
 };
 
 // The resource displays: the open windows that hold grids, and what the grids ask of them.
@@ -146,6 +152,12 @@ struct IAffichagesGrilles {
   // Refreshes the list of the course display (nothing when it is not open).
   virtual void ActualiserListeAffichageCours() {}
   // --- s ---
+  // --- t ---
+  // --- u ---
+  // --- v ---
+  // --- w ---
+  // --- x ---
+  // --- y ---
 };
 
 // One planning display choice: a content kind of the cards and whether it is shown.
@@ -203,6 +215,12 @@ struct IPreferencesGrilles {
   // --- q ---
   // --- r ---
   // --- s ---
+  // --- t ---
+  // --- u ---
+  // --- v ---
+  // --- w ---
+  // --- x ---
+  // --- y ---
   // The colour of the midday line of the grids (0x00BBGGRR); 0x1FFFFFFF (no colour): none.
   virtual std::uint32_t CouleurMiJournee() { return 0x1FFFFFFFu; }
 };
@@ -240,6 +258,12 @@ struct IFicheCoursGrilles {
   virtual void EffacerMaintienFicheSelection() {}
   // --- r ---
   // --- s ---
+  // --- t ---
+  // --- u ---
+  // --- v ---
+  // --- w ---
+  // --- x ---
+  // --- y ---
 };
 
 // The meetings and councils, and their windows.
@@ -381,6 +405,12 @@ struct IConseilsGrilles {
   }
   // --- r ---
   // --- s ---
+  // --- t ---
+  // --- u ---
+  // --- v ---
+  // --- w ---
+  // --- x ---
+  // --- y ---
 };
 
 // The absences and replacements.
@@ -482,6 +512,12 @@ struct IAbsencesGrilles {
     (void)professeurs;
   }
   // --- s ---
+  // --- t ---
+  // --- u ---
+  // --- v ---
+  // --- w ---
+  // --- x ---
+  // --- y ---
 };
 
 // The daily management windows.
@@ -532,6 +568,12 @@ struct IQuotidienGrilles {
   }
   // --- r ---
   // --- s ---
+  // --- t ---
+  // --- u ---
+  // --- v ---
+  // --- w ---
+  // --- x ---
+  // --- y ---
 };
 
 }  // namespace brevanor

@@ -236,6 +236,7 @@ struct IAffichagesFichesCours {
     (void)ressource;
   }
   // --- g ---
+  // --- z ---
   // A council shown or hidden in the council planning; a course taken out of the course sheet
   // window on those weeks (refreshed when asked).
   virtual void ActualiserCoursPlanningConseils(std::uint32_t cours, bool visible) {
@@ -324,6 +325,7 @@ class TContexteFichesCours {
   // remembered choice.
   std::function<int(const std::string& titre, const std::string& texte, bool& seulementVariables)> ChoixDuplication;
   // --- g ---
+  // --- z ---
 
  private:
   TContexteFichesCours* Precedent = nullptr;
