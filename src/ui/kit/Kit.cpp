@@ -38,6 +38,7 @@ QFont PoliceKit(const QString& face, int points, bool gras) {
   f.setPixelSize(points < 0 ? -points : PointsEnPixels(points));
   f.setBold(gras);
   f.setStyleStrategy(QFont::NoAntialias);
+  f.setHintingPreference(QFont::PreferFullHinting);
   return f;
 }
 
