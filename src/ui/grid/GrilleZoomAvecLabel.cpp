@@ -207,7 +207,6 @@ void TGrilleZoomAvecLabel::PlacerRadios() {
 void TGrilleZoomAvecLabel::Disposer() {
   if (Disposition) return;
   Disposition = true;
-  const bool visible = isVisible();
   const bool pieds = PanelPiedsDeColonne->isVisibleTo(PanelInterne);
   const bool choix = ChoixPeriodes->isVisibleTo(PanelInterne);
   const TDispositionPanneau d =
@@ -241,7 +240,6 @@ void TGrilleZoomAvecLabel::Disposer() {
     c->setVisible(zones[i].Visible);
   }
   PanelInterne->show();
-  setVisible(visible);
   Disposition = false;
 }
 

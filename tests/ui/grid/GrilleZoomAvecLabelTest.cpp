@@ -281,6 +281,17 @@ TEST_F(GrilleZoomAvecLabelTest, PartTogglesInvertTheClassAndLinkedPartsFlags) {
 }
 
 TEST_F(GrilleZoomAvecLabelTest, WholeYearKeepsAClassCalendarAndEmptiesATeachersOne) {
+  {
+    // With the whole year as the base's only period, a choice changes nothing.
+    ASSERT_EQ(TPeriode::Nombre(base), 1u);
+    TGrilleZoomAvecLabel& p = OuvrirPanneau();
+    Montrer(GrilleClasse, ecole.Classes.front());
+    TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(1, 20);
+    p.SelectionPeriode(1, semaines);
+    EXPECT_EQ(p.Grille->SemainesAffichees(), TypeDomaineHebdomadaire::AnneeEntiere());
+    EXPECT_EQ(p.Grille->Calendrier(), TCalendrier::NumeroVide());
+    EXPECT_EQ(semaines, TypeDomaineHebdomadaire::Intervalle(1, 20));
+  }
   const std::uint32_t calendrier = CalendrierEnDeuxSemestres();
   ASSERT_NE(calendrier, TCalendrier::NumeroVide());
   ASSERT_GT(TPeriode::Nombre(base), 1u);
