@@ -34,6 +34,7 @@
 #include "ui/grid/models/GrilleAvecLabel.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/ChoixPeriodes.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/displays/Affichages.h"
@@ -438,6 +439,88 @@ TEST_F(GrilleZoomAvecLabelTest, PanelOfAClassPaintedWithItsCards) {
   EXPECT_GT(pixelsPied, 10);
   EXPECT_TRUE(p.ChoixPeriodes->isVisible());
   EXPECT_EQ(DansPanneau(p.ChoixPeriodes).top(), DansPanneau(p.PanelPiedsDeColonne).bottom() + 1);
+}
+
+TEST_F(GrilleZoomAvecLabelTest, RadioPairsSwitchTheGridsViewsAndTheFailureViewNamesTheResource) {
+  TGrilleZoomAvecLabel& p = OuvrirPanneau();
+  std::vector<bool> diagnostics, occupations;
+  p.SetSurChangementModeAffichageDiagnosticEchec([&](bool v) { diagnostics.push_back(v); });
+  p.SetSurChangementModeAffichageOccupation([&](bool v) { occupations.push_back(v); });
+  const std::uint32_t salle = ecole.Salles.front();
+  Montrer(GrilleSalle, salle);
+  EXPECT_FALSE(p.RadioDiagnostic->isVisible());
+  p.AfficherChoixDiagnostic(true);
+  p.AfficherChoixOccupation(true);
+  EXPECT_TRUE(p.RadioEmploiDuTempsEchec->isVisible());
+  EXPECT_TRUE(p.RadioOccupation->isVisible());
+  // In each pair the second button stands 5 pixels right of the first.
+  EXPECT_EQ(p.RadioDiagnostic->x(), p.RadioEmploiDuTempsEchec->geometry().right() + 1 + 5);
+  EXPECT_EQ(p.RadioOccupation->x(), p.RadioEmploiDuTempsOccupation->geometry().right() + 1 + 5);
+
+  p.RadioDiagnostic->SetChecked(true);
+  EXPECT_TRUE(p.GetModeAffichageDiagnosticEchec());
+  p.RadioEmploiDuTempsEchec->SetChecked(true);
+  EXPECT_FALSE(p.GetModeAffichageDiagnosticEchec());
+  EXPECT_EQ(diagnostics, (std::vector<bool>{true, false}));
+  p.RadioOccupation->SetChecked(true);
+  EXPECT_TRUE(p.GetModeAffichageOccupation());
+  p.RadioEmploiDuTempsOccupation->SetChecked(true);
+  EXPECT_FALSE(p.GetModeAffichageOccupation());
+  EXPECT_EQ(occupations, (std::vector<bool>{true, false}));
+
+  // A failed course's view: the caption empties, the timetable choices name the resource.
+  const std::string libelle = LibelleTitre(base, GrilleSalle, salle, false);
+  p.Grille->SetModeOccupationFiche(true);
+  p.ActualiserTitre();
+  EXPECT_TRUE(p.GetModeAffichageCoursEnEchec());
+  EXPECT_EQ(p.Titre->Caption(), QString());
+  const QString attendu = QString::fromStdString(libelle + " - " + TraduireOuCle("WinGrLabEmploiDuTemps"));
+  EXPECT_EQ(p.RadioEmploiDuTempsEchec->Caption(), attendu);
+  EXPECT_EQ(p.RadioEmploiDuTempsOccupation->Caption(), attendu);
+  EXPECT_EQ(p.RadioDiagnostic->x(), p.RadioEmploiDuTempsEchec->geometry().right() + 1 + 5);
+  p.Grille->SetModeOccupationFiche(false);
+  p.ActualiserTitre();
+  EXPECT_EQ(p.Titre->Caption().toStdString(), libelle + " - Emploi du temps");
+  EXPECT_EQ(p.RadioEmploiDuTempsEchec->Caption(), QString::fromStdString(TraduireOuCle("WinGrLabEmploiDuTemps")));
+}
+
+TEST_F(GrilleZoomAvecLabelTest, TitleColoursFollowTheSelectionAndTheConfigurationButtonItsHandler) {
+  TGrilleZoomAvecLabel& p = OuvrirPanneau();
+  Montrer(GrilleProfesseur, ecole.Professeurs.front());
+  p.SetCouleurTitre(clBtnShadow);
+  p.SetCouleurTitreSelection(0xFFFFFF);
+  const auto couleurTitre = [&](const char* nom) {
+    const QImage image = KitTest::Rendu(p, nom);
+    const QRect t = DansPanneau(p.Titre);
+    return image.pixelColor(t.left() + t.width() / 2, t.top() + 2);
+  };
+  EXPECT_EQ(couleurTitre("grille-avec-label-titre"), VersQColor(clBtnShadow));
+  p.SetSelectionnee(true);
+  EXPECT_TRUE(p.Selectionnee());
+  EXPECT_EQ(couleurTitre("grille-avec-label-titre-selection"), QColor(Qt::white));
+  EXPECT_EQ(p.Titre->Libelle()->palette().color(QPalette::WindowText), QColor(Qt::black));
+  p.SetSelectionnee(false);
+  EXPECT_EQ(couleurTitre("grille-avec-label-titre"), VersQColor(clBtnShadow));
+
+  EXPECT_FALSE(p.Titre->BoutonConfiguration());
+  int configurations = 0;
+  p.SetSurConfiguration([&] { ++configurations; });
+  ASSERT_TRUE(p.Titre->BoutonConfiguration());
+  EXPECT_EQ(HintBoutonTitre(p.Titre->BoutonConfigurationControle()).toStdString(),
+            TraduireOuCle("WinGrLabConfigurerZOK"));
+  p.Titre->OnConfigurationClick();
+  EXPECT_EQ(configurations, 1);
+  p.SetConfigurationActive(false);
+  EXPECT_FALSE(p.Titre->BoutonConfigurationEnabled());
+  // Hidden in the failure diagnostic, back after it; gone with the handler.
+  p.SetModeAffichageDiagnosticEchec(true);
+  p.ActualiserTitre();
+  EXPECT_FALSE(p.Titre->BoutonConfiguration());
+  p.SetModeAffichageDiagnosticEchec(false);
+  p.ActualiserTitre();
+  EXPECT_TRUE(p.Titre->BoutonConfiguration());
+  p.SetSurConfiguration({});
+  EXPECT_FALSE(p.Titre->BoutonConfiguration());
 }
 
 }  // namespace
