@@ -99,6 +99,7 @@ TGrilleZoomAvecLabel::TGrilleZoomAvecLabel(TFormAffichageZOK* proprietaire, QWid
     auto* r = new TBVSkinRadioButton(Titre);
     r->hide();
     r->SetTransparent(true);
+    r->SetUseSkinFont(false);
     r->GroupeIndex = groupe;
     QFont police = PoliceKit(QStringLiteral("Arial"), 8, true);
     r->setFont(police);
