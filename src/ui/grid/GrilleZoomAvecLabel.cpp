@@ -220,7 +220,8 @@ void TGrilleZoomAvecLabel::Disposer() {
     IAffichagesGrilles* affichages = ContexteGrilles() ? &ContexteGrilles()->GetAffichages() : nullptr;
     const int niveau = affichages ? affichages->NiveauZoomGrilleZoom() : 1;
     QFont police = PanelPiedsDeColonne->font();
-    police.setPixelSize(PoliceKit(QStringLiteral("Arial"), TaillePolicePieds(niveau, labelGrandesPolices())).pixelSize());
+    const int taille = TaillePolicePieds(niveau, labelGrandesPolices());
+    police.setPixelSize(PoliceKit(QStringLiteral("Arial"), taille).pixelSize());
     PanelPiedsDeColonne->setFont(police);
   } else {
     PanelPiedsDeColonne->setGeometry(d.Pieds.X, d.Pieds.Y, PanelPiedsDeColonne->width(), 0);

@@ -346,7 +346,9 @@ TEST_F(GrilleZoomAvecLabelTest, WholeYearKeepsAClassCalendarAndEmptiesATeachersO
 TEST_F(GrilleZoomAvecLabelTest, FooterCellsUnderTheWorkedDaysOfAClass) {
   TGrilleZoomAvecLabel& p = OuvrirPanneau();
   std::vector<int> peints;
-  p.SurAfficherPiedDeColonne = [&](TGrilleZoomAvecLabel*, int jour, const TRect&, QPainter&) { peints.push_back(jour); };
+  p.SurAfficherPiedDeColonne = [&](TGrilleZoomAvecLabel*, int jour, const TRect&, QPainter&) {
+    peints.push_back(jour);
+  };
   Montrer(GrilleClasse, ecole.Classes.front());
   EXPECT_FALSE(p.PanelPiedsDeColonne->isVisible()) << "no weight limit";
   LimitesPoids(0, 6, 0);
@@ -422,11 +424,12 @@ TEST_F(GrilleZoomAvecLabelTest, PanelOfAClassPaintedWithItsCards) {
                               .translated(origine);
     const QRect carte = DansPanneau(bloc->Forme());
     EXPECT_TRUE(carte.contains(cellule.center())) << c;
+    // Its texts: pixels of neither the grid's colour nor the card's background.
+    const QColor fond = image.pixelColor(carte.left() + 3, carte.bottom() - 2);
     int autres = 0;
     for (int y = carte.top() + 2; y < carte.bottom() - 2; ++y)
       for (int x = carte.left() + 3; x < carte.right() - 3; ++x)
-        if (image.pixelColor(x, y) != grille && image.pixelColor(x, y) != image.pixelColor(carte.left() + 3, carte.bottom() - 2))
-          ++autres;
+        if (image.pixelColor(x, y) != grille && image.pixelColor(x, y) != fond) ++autres;
     EXPECT_GT(autres, 10) << c;
   }
   // The strip's day cells are painted with their texts, the chooser sits under the strip.

@@ -54,8 +54,10 @@ std::string LibelleTitre(TNetBase* base, std::uint8_t genre, std::uint32_t resso
   std::string texte = labelSansEspaces(
       TLibellesRessources(base).LibelleRessource(static_cast<std::uint8_t>(genre - 1), ressource, 5, 2));
   if (genre == GrilleProfesseur && disciplines && !texte.empty()) {
-    const std::string libelle = labelSansEspaces(TAccesProfesseurs::Texte(base, ressource, TexteProfesseur::Discipline));
-    const std::string nom = labelSansEspaces(TAccesProfesseurs::Texte(base, ressource, TexteProfesseur::NomDiscipline));
+    const std::string libelle =
+        labelSansEspaces(TAccesProfesseurs::Texte(base, ressource, TexteProfesseur::Discipline));
+    const std::string nom =
+        labelSansEspaces(TAccesProfesseurs::Texte(base, ressource, TexteProfesseur::NomDiscipline));
     if (!libelle.empty()) texte += " (" + libelle + ")";
     else if (!nom.empty()) texte += " (" + nom + ")";
   }
@@ -172,7 +174,8 @@ TAnneeGrille::TAnneeGrille(TNetBase* base, std::uint32_t calendrierGrille,
   Dernier = grille.FinAnnee > grille.DebutAnnee ? grille.FinAnnee
                                                 : periodes::DernierJourDe(grille.DebutAnnee, DerniereSemaineAnnee);
   const std::uint32_t nombre = std::min(TCalendrier::Nombre(base), labelRangsMax);
-  AvecSelection = calendrierGrille != TCalendrier::NumeroVide() && semainesGrille != TypeDomaineHebdomadaire::AnneeEntiere();
+  AvecSelection =
+      calendrierGrille != TCalendrier::NumeroVide() && semainesGrille != TypeDomaineHebdomadaire::AnneeEntiere();
   for (std::uint32_t rang = 1; rang <= nombre; ++rang) {
     const std::uint32_t calendrier = TCalendrier::NumeroDeRang(base, rang);
     std::vector<TypeDomaineHebdomadaire> semaines;

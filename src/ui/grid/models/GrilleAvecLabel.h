@@ -58,7 +58,8 @@ struct TDecorationsTitre {
 };
 // The decorations for the state; `decorer` is the display window's title routine (given a
 // text, the decorated title).
-TDecorationsTitre DecorationsTitre(const TEtatTitre& etat, const std::function<std::string(const std::string&)>& decorer);
+TDecorationsTitre DecorationsTitre(const TEtatTitre& etat,
+                                   const std::function<std::string(const std::string&)>& decorer);
 
 // The course toggle's face (on: the "show" button) and its hint; hint empty: unchanged.
 struct TBasculeCours {
