@@ -703,3 +703,18 @@ for y0 in (1, 6):
     for k in range(3):
         rect(p, 7, 3 - k, y0 + k, 4 + k, y0 + k + 2, (220, 30, 30, 255))
 png(os.path.join(ICI, "images", "ChevronRouge.png"), 7, 11, p)
+
+# --- Grille, outils manuels (v) ---
+# The labelled grid panel's title button of the linked parts' courses, 18 x 18 in the title
+# buttons' five looks: two linked squares (show), the same crossed out (hide).
+def parties_liees(p, x, c):
+    rect(p, 90, x + 2, 4, x + 8, 10, c)
+    rect(p, 90, x + 10, 8, x + 16, 14, c)
+    rect(p, 90, x + 7, 8, x + 11, 9, c)
+def parties_liees_masquees(p, x, c):
+    parties_liees(p, x, c)
+    for k in range(2, 16):
+        p[k * 90 + x + k] = c
+        p[(k + 1) * 90 + x + k] = c if k < 15 else p[(k + 1) * 90 + x + k]
+bouton_titre("AfficherCoursDesPartiesLiees", parties_liees)
+bouton_titre("MasquerCoursDesPartiesLiees", parties_liees_masquees)

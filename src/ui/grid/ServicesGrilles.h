@@ -155,6 +155,11 @@ struct IAffichagesGrilles {
   // --- t ---
   // --- u ---
   // --- v ---
+  // The zoomed grid window's zoom level, 1 to 7 (1 when it is not open).
+  virtual int NiveauZoomGrilleZoom() { return 1; }
+  // The displays refreshed after a grid panel changed a display flag on related resources
+  // (nothing when no display is open).
+  virtual void ActualiserAffichagesRessourcesApparentees() {}
   // --- w ---
   // --- x ---
   // --- y ---
@@ -218,6 +223,8 @@ struct IPreferencesGrilles {
   // --- t ---
   // --- u ---
   // --- v ---
+  // The base's option that names a teacher's discipline in the grid titles.
+  virtual bool AfficherDisciplines() { return false; }
   // --- w ---
   // --- x ---
   // --- y ---
