@@ -219,6 +219,10 @@ struct IPreferencesGrilles {
   // --- u ---
   // --- v ---
   // --- w ---
+  // The subjects shown by code and name (the display option of codes), and whether the base
+  // manages half-board (the permutation dialog's marks).
+  virtual bool AfficherCodesMatieres() { return false; }
+  virtual bool DemiPensionGeree() { return false; }
   // --- x ---
   // --- y ---
   // The colour of the midday line of the grids (0x00BBGGRR); 0x1FFFFFFF (no colour): none.
