@@ -132,12 +132,13 @@ void TFichePermutationCours::Dessiner() {
     multi->SetDefaultRowHeight(HauteurLigne);
     multi->SetListCount(NombreListesFichePermutation);
     multi->SupprimerColonnes();
-    for (int colonne = 1; colonne <= 3; ++colonne)
+    for (int colonne = 1; colonne <= 3; ++colonne) {
+      const TPeintreCellule peintre = [this, permutable, colonne](TZoKCustomList* l, int, int ligne, TListZoKDrawState,
+                                                                  TRect& r) { PeindreCellule(permutable, l, colonne, ligne, r); };
       multi->AjouterColonne(std::to_string(colonne),
                             colonne == 1 ? permutationLargeurColonne1 : colonne == 2 ? LargeurColonne2 : LargeurColonne3,
-                            {}, [this, permutable, colonne](TZoKCustomList* l, int, int ligne, TListZoKDrawState, TRect& r) {
-                              PeindreCellule(permutable, l, colonne, ligne, r);
-                            });
+                            {}, peintre, {}, peintre);
+    }
     multi->SetZoKOptions(SansSelection);
     SetAlign(multi, alClient);
     return p;
@@ -262,11 +263,21 @@ void TFichePermutationCours::RepartirHauteurs() {
   const int haut = HauteurHautPermutation(Panel2Cours->height(), HauteurMinAPermuter, HauteurMaxAPermuter,
                                           HauteurMinPermutable, HauteurMaxPermutable);
   if (PanelCoursAPermuter->height() != haut) PanelCoursAPermuter->resize(PanelCoursAPermuter->width(), haut);
+  // The multi-list hides itself when it is laid out before its window shows.
+  for (TBVMultiListes* m : {MultiListesCoursAPermuter, MultiListesCoursPermutable})
+    if (!isHidden() && m->isHidden()) {
+      m->show();
+      m->Disposer();
+    }
 }
 
 void TFichePermutationCours::showEvent(QShowEvent* e) {
   TBVSkinFormArrondie::showEvent(e);
   Dimensionner();
+  for (TBVMultiListes* m : {MultiListesCoursAPermuter, MultiListesCoursPermutable}) {
+    m->show();
+    m->Disposer();
+  }
 }
 
 void TFichePermutationCours::resizeEvent(QResizeEvent* e) {
