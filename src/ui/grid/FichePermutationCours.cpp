@@ -17,6 +17,7 @@
 #include "netbase/NetBase.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleZoom.h"
+#include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Controles.h"
@@ -37,8 +38,16 @@ constexpr int permutationLargeurColonne1 = 85, permutationLargeurBouton = 75, pe
 
 QString permutationTexte(std::string_view cle) { return QString::fromStdString(TraduireOuCle(cle)); }
 
-// The line font: bold, 7 points ("ARIAL").
-QFont permutationPoliceLigne() { return PoliceKit("Arial", 7, true); }
+// The kit's large-font mode, which takes every text of the dialog one point up.
+bool permutationGrandesPolices() {
+  if (ContexteKit() == nullptr) return false;
+  IApplicationKit* a = EtatAffichages().Application;
+  return a != nullptr && a->GrandesPolices();
+}
+int permutationPoints(int points) { return permutationGrandesPolices() ? points + 1 : points; }
+// The line font: bold, 7 points ("ARIAL"); the titles: bold, 9 points.
+QFont permutationPoliceLigne() { return PoliceKit("Arial", permutationPoints(7), true); }
+QFont permutationPoliceTitre() { return PoliceKit("Arial", permutationPoints(9), true); }
 
 TTraductionAction permutationTraduction() {
   return [](std::string_view cle) { return TraduireOuCle(cle); };
@@ -104,7 +113,7 @@ void TFichePermutationCours::Dessiner() {
     b->UseSkinSize = false;
     b->SetCaption(permutationTexte(cle));
     b->resize(permutationLargeurBouton, permutationHauteurBouton);
-    b->OnClick = [clic = std::move(clic)](QWidget*) { clic(); };
+    b->OnClick = [clic = std::move(clic)](QWidget*) { ProtegerGestionnaire(clic); };
     return b;
   };
   ButtonAnnuler = bouton("ButtonAnnuler", "FicParamCancel", [this] { ButtonAnnulerClick(); });
@@ -124,7 +133,7 @@ void TFichePermutationCours::Dessiner() {
     titre->setObjectName(nomTitre);
     titre->SetBevelOuter(bvNone);
     titre->Caption = permutationTexte(cle);
-    titre->setFont(PoliceKit("Arial", 9, true));
+    titre->setFont(permutationPoliceTitre());
     titre->resize(titre->width(), HauteurTitre);
     SetAlign(titre, alTop);
     multi = new TBVMultiListes(p);
@@ -220,7 +229,7 @@ void TFichePermutationCours::Dimensionner() {
   const int trait = MultiListesCoursAPermuter->Liste(1) != nullptr
                         ? MultiListesCoursAPermuter->Liste(1)->ListeInterne()->ListLineWidth()
                         : 1;
-  const QFontMetrics titres(PoliceKit("Arial", 9, true));
+  const QFontMetrics titres(permutationPoliceTitre());
   const int largeurTitres = std::max(titres.horizontalAdvance(PanelTitreCoursAPermuter->Caption),
                                      titres.horizontalAdvance(PanelTitreCoursPermutable->Caption));
   LargeurClient = std::max({LargeurColonne2 + LargeurMax + LargeurColonne3 + 2 * trait,
@@ -303,7 +312,7 @@ void TFichePermutationCours::PeindreCellule(bool permutable, TZoKCustomList* lis
   }
   p->setPen(Qt::black);
   if (ligne == 0) {
-    p->setFont(PoliceKit("Arial", 7, false));
+    p->setFont(PoliceKit("Arial", permutationPoints(7), false));
     const QString texte = colonne == 1 ? permutationTexte(permutationCaptionsListes[indice - 1])
                                        : QString::number(static_cast<int>(lignes.size()));
     DessinerTexteCellule(*p, rect, 2, 1, texte, 0);
@@ -399,6 +408,8 @@ void TPermutationGrilles::OuvrirPermutation(std::uint32_t coursAPermuter, std::u
   Dialogue->SetCoursAPermuter(coursAPermuter);
   Dialogue->SetCoursPermutable(coursPermutable);
   Dialogue->show();
+  int x = 0, y = 0;
+  if (ctx->GetFenetreFicheCours().CoinFenetre(x, y)) Dialogue->move(x, y);
   ctx->GetFenetreFicheCours().Masquer();
 }
 

@@ -266,6 +266,12 @@ struct IFicheCoursGrilles {
   // --- u ---
   // --- v ---
   // --- w ---
+  // The top-left corner of the course sheet window on the screen; false when it is not shown.
+  virtual bool CoinFenetre(int& x, int& y) {
+    (void)x;
+    (void)y;
+    return false;
+  }
   // --- x ---
   // --- y ---
 };

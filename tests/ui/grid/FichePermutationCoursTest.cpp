@@ -376,4 +376,24 @@ TEST_F(FichePermutationCoursTest, LeDialogueMontreLesDeuxFichesColorees) {
   EXPECT_LE(f->ClientHeight(), f->HauteurClientMax);
   EXPECT_EQ(f->ClientWidth(), f->LargeurClient);
   EXPECT_TRUE(messages->Messages.empty());
+
+  // A click on a course while the diagnostics are computed changes nothing.
+  f->CalculEnCours = true;
+  EXPECT_TRUE(PermutationGrilles()->Occupee());
+  affichages.SetCoursPermutable(a);
+  EXPECT_EQ(f->CoursPermutable(), b);
+  f->CalculEnCours = false;
+
+  // "Permuter": the room question answered Yes, the courses swapped, the dialog closed.
+  messages->Reponses = {mrYes};
+  f->ButtonPermuterClick();
+  ASSERT_EQ(messages->Messages.size(), 1u);
+  EXPECT_EQ(messages->Messages[0].Texte, TraduireOuCle("FicPermutationCoursConfirmerSuppressionSallesCoursCible"));
+  EXPECT_FALSE(PermutationGrilles()->FichePermutationOuverte);
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(Lire(a).Place, 24u);
+  EXPECT_EQ(Lire(a).Periode, 2u);
+  EXPECT_FALSE(TCours::Existe(Base, b));
+  EXPECT_EQ(Lire(f->CoursPermutable()).Place, 2u);
+  EXPECT_EQ(Lire(f->CoursPermutable()).Periode, 1u) << "week B kept at an every-week course's place";
 }
