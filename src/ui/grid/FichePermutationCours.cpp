@@ -457,4 +457,32 @@ void TPermutationGrilles::TerminerPermutation(bool actualiser, bool traitementFi
   for (TCustomGrilleZoom* g : grilles) g->ActualiserJournees();
 }
 
+// ---- The displays' permutation operations.
+
+bool TAffichagesGrillesPermutation::DialoguePermutationOuvert() {
+  const TPermutationGrilles* m = PermutationGrilles();
+  return m != nullptr && m->FichePermutationOuverte;
+}
+
+bool TAffichagesGrillesPermutation::DialoguePermutationOccupe() {
+  const TPermutationGrilles* m = PermutationGrilles();
+  return m != nullptr && m->Occupee();
+}
+
+void TAffichagesGrillesPermutation::SetCoursPermutable(std::uint32_t cours) {
+  if (TPermutationGrilles* m = PermutationGrilles()) m->SetCoursPermutable(cours);
+}
+
+void TAffichagesGrillesPermutation::OuvrirPermutation(std::uint32_t coursAPermuter, std::uint32_t coursPermutable) {
+  if (TPermutationGrilles* m = PermutationGrilles()) m->OuvrirPermutation(coursAPermuter, coursPermutable);
+}
+
+void TAffichagesGrillesPermutation::TerminerPermutation(bool actualiser, bool traitementFiltre) {
+  if (TPermutationGrilles* m = PermutationGrilles()) m->TerminerPermutation(actualiser, traitementFiltre);
+}
+
+void TAffichagesGrillesPermutation::FermerDialoguePermutation() {
+  if (TPermutationGrilles* m = PermutationGrilles()) m->FermerDialogue();
+}
+
 }  // namespace brevanor

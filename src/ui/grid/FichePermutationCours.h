@@ -21,6 +21,7 @@
 
 #include "engine/constraints/Diagnostics.h"
 #include "ui/grid/EchangeCoursPermutation.h"
+#include "ui/grid/ServicesGrilles.h"
 #include "ui/grid/models/PermutationCoursModele.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
@@ -126,5 +127,17 @@ class TPermutationGrilles {
 
 // The running grid-module context's permutation module; nil when none is installed.
 TPermutationGrilles* PermutationGrilles();
+
+// The grids' permutation operations answered by the running context's module (each as the
+// interface's default when none is installed): the resource displays derive from it.
+class TAffichagesGrillesPermutation : public IAffichagesGrilles {
+ public:
+  bool DialoguePermutationOuvert() override;
+  bool DialoguePermutationOccupe() override;
+  void SetCoursPermutable(std::uint32_t cours) override;
+  void OuvrirPermutation(std::uint32_t coursAPermuter, std::uint32_t coursPermutable) override;
+  void TerminerPermutation(bool actualiser, bool traitementFiltre) override;
+  void FermerDialoguePermutation() override;
+};
 
 }  // namespace brevanor

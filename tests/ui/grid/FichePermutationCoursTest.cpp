@@ -29,6 +29,7 @@
 #include "ui/grid/models/OutilsContenu.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/lists/MultiListes.h"
 #include "ui/kit/windows/Messages.h"
@@ -39,22 +40,15 @@ namespace {
 
 using TDH = TypeDomaineHebdomadaire;
 
-// The zoomed grid window (open, without grids unless given) whose permutation operations the
+// The zoomed grid window (open, without grids unless given), whose permutation operations the
 // module answers, with the treatments it was asked to run.
-struct TAffichagesFichePermutation : IAffichagesGrilles {
+struct TAffichagesFichePermutation : TAffichagesGrillesPermutation {
   bool Ouverte = true;
   std::vector<TCustomGrilleZoom*> Grilles;
   std::vector<std::string> Traitements;
   bool GrilleZoomOuverte() override { return Ouverte; }
   std::vector<TCustomGrilleZoom*> GrillesZoom() override { return Grilles; }
   TCustomGrilleZoom* GrilleZoomSelectionnee() override { return Grilles.empty() ? nullptr : Grilles.front(); }
-  bool DialoguePermutationOuvert() override { return PermutationGrilles()->FichePermutationOuverte; }
-  bool DialoguePermutationOccupe() override { return PermutationGrilles()->Occupee(); }
-  void SetCoursPermutable(std::uint32_t cours) override { PermutationGrilles()->SetCoursPermutable(cours); }
-  void OuvrirPermutation(std::uint32_t a, std::uint32_t b) override { PermutationGrilles()->OuvrirPermutation(a, b); }
-  void TerminerPermutation(bool actualiser, bool filtre) override {
-    PermutationGrilles()->TerminerPermutation(actualiser, filtre);
-  }
   void ActualiserTraitementGrilleZoom(const std::string& t) override { Traitements.push_back(t); }
 };
 
@@ -289,13 +283,20 @@ TEST_F(FichePermutationCoursTest, TerminerLaPermutationVideLeModeEtLaTable) {
   grille->SetSemainesAffichees(TDH::AnneeEntiere());
   grille->resize(700, 520);
   affichages.Grilles = {grille.get()};
+  grille->SetQuinzaineJournees(2);
+  grille->ActualiserJournees();
   grille->SetModePermutation(true);
   grille->SetCoursSourcePermutation(a);
   Chercher(a);
-  affichages.OuvrirPermutation(a, b);
+  // A click on a permutable course of the grid opens the dialog on both courses.
+  EXPECT_FALSE(affichages.DialoguePermutationOuvert());
+  grille->SelectionnerCours(grille->BlocDuCours(b), b, TEtatSouris{});
   TFichePermutationCours* fiche = PermutationGrilles()->Fiche();
   ASSERT_NE(fiche, nullptr);
+  EXPECT_TRUE(affichages.DialoguePermutationOuvert());
   EXPECT_TRUE(fiche->isVisible());
+  EXPECT_EQ(fiche->CoursAPermuter(), a);
+  EXPECT_EQ(fiche->CoursPermutable(), b);
   // Opening again while open does nothing.
   affichages.OuvrirPermutation(b, a);
   EXPECT_EQ(PermutationGrilles()->Fiche(), fiche);
@@ -321,13 +322,28 @@ TEST_F(FichePermutationCoursTest, TerminerLaPermutationVideLeModeEtLaTable) {
   // Without refresh and with the dialog closed: nothing.
   affichages.TerminerPermutation(false, true);
   EXPECT_EQ(affichages.Traitements.size(), 1u);
+  // The next opening frees the former dialog; closing it leaves the permutation mode alone.
+  grille->SetModePermutation(true);
+  affichages.OuvrirPermutation(a, b);
+  EXPECT_NE(PermutationGrilles()->Fiche(), nullptr);
+  affichages.FermerDialoguePermutation();
+  EXPECT_FALSE(affichages.DialoguePermutationOuvert());
+  EXPECT_TRUE(grille->ModePermutation());
   affichages.Grilles.clear();
+  // Without a module, the displays answer as with no dialog.
+  grilles.Permutation.reset();
+  EXPECT_FALSE(affichages.DialoguePermutationOuvert());
+  affichages.OuvrirPermutation(a, b);
+  EXPECT_FALSE(affichages.DialoguePermutationOuvert());
 }
 
 TEST_F(FichePermutationCoursTest, LeDialogueMontreLesDeuxFichesColorees) {
   const std::uint32_t a = CoursDuProfesseur(0, 2, 2);
   const std::uint32_t b = CoursDuProfesseur(1, 24, 1, {{GenreSalle, {salle}}});
-  (void)Place(CreerCoursContenu(Ecole.Matieres[1], {autreProfesseur}, {{GenreSalle, {salle}}}, 2), 2);
+  // b's room is taken at a's place by a course locked there.
+  const std::uint32_t d =
+      Place(CreerCoursContenu(Ecole.Matieres[1], {autreProfesseur}, {{GenreSalle, {salle}}}, 2), 2);
+  ASSERT_EQ(VerrouillerUnCours(*Edt, d, EC_Impose), 0u);
   Chercher(a);
   ASSERT_TRUE(InfosPermutable(Contexte, 0, b));
   messages = std::make_unique<TEnregistreurMessages>();
@@ -347,6 +363,7 @@ TEST_F(FichePermutationCoursTest, LeDialogueMontreLesDeuxFichesColorees) {
   const TLigneFichePermutation& ligneSalle = f->FicheCoursPermutable()[5][0];
   EXPECT_EQ(ligneSalle.Texte, nomSalle);
   EXPECT_TRUE(ligneSalle.Etat.Rouge) << "the room is taken at the first course's place";
+  EXPECT_EQ(ligneSalle.Etat.Verrou, "VerrouRougePetit") << "by a course locked in place";
   EXPECT_FALSE(f->FicheCoursAPermuter()[1][0].Etat.Rouge);
   EXPECT_TRUE(f->FicheCoursAPermuter()[5].empty());
 
@@ -366,6 +383,22 @@ TEST_F(FichePermutationCoursTest, LeDialogueMontreLesDeuxFichesColorees) {
     return n;
   };
   EXPECT_GT(pixels(f->MultiListesCoursPermutable, 6, 0, 1, rouge), 5) << "the room's text is red";
+  {
+    // The lock picture at the left of the room's line, centred in its height.
+    const QImage verrou = ImageParNom("VerrouRougePetit");
+    TZoKStringList* l = f->MultiListesCoursPermutable->Liste(6)->ListeInterne();
+    const TRect r = l->RectangleCellule(0, 1);
+    int opaques = 0, justes = 0;
+    for (int x = 0; x < verrou.width(); ++x)
+      for (int y = 0; y < verrou.height(); ++y) {
+        if (verrou.pixelColor(x, y).alpha() != 255) continue;
+        ++opaques;
+        const QPoint p = l->mapTo(f, QPoint(r.Left + 1 + x, r.Top + (r.Hauteur() - verrou.height()) / 2 + y));
+        if (image.pixelColor(p) == verrou.pixelColor(x, y)) ++justes;
+      }
+    EXPECT_GT(opaques, 4);
+    EXPECT_EQ(justes, opaques);
+  }
   EXPECT_EQ(pixels(f->MultiListesCoursAPermuter, 2, 0, 1, rouge), 0) << "the teacher's text is not";
   EXPECT_GT(pixels(f->MultiListesCoursAPermuter, 2, 0, 1, QColor(Qt::black)), 5);
   EXPECT_GT(pixels(f->MultiListesCoursAPermuter, 1, 0, 0, QColor(Qt::black)), 5) << "the subjects' header";
