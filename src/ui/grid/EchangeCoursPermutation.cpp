@@ -32,26 +32,7 @@ using TDH = TypeDomaineHebdomadaire;
 // The placement mode of the swap's placements.
 constexpr std::uint8_t echangeModePlacement = 2;
 
-// The base's table positions and its publication, kept for a scope and given back on every
-// path.
-class TGardeExploration {
- public:
-  explicit TGardeExploration(TNetBase* base) : Base(base), Zok(dynamic_cast<TNetBaseZoK*>(base)) {
-    Base->EmpilerPositions();
-    if (Zok != nullptr) Zok->SuspendrePublication();
-  }
-  ~TGardeExploration() {
-    if (Zok != nullptr) Zok->ReprendrePublication();
-    Base->DepilerPositions();
-  }
-  TGardeExploration(const TGardeExploration&) = delete;
-  TGardeExploration& operator=(const TGardeExploration&) = delete;
-
- private:
-  TNetBase* Base;
-  TNetBaseZoK* Zok;
-};
-
+// The base's table positions, kept for a scope and given back on every path.
 class TGardePositions {
  public:
   explicit TGardePositions(TNetBase* base) : Base(base) { Base->EmpilerPositions(); }
@@ -61,6 +42,20 @@ class TGardePositions {
 
  private:
   TNetBase* Base;
+};
+
+// What an exploration switches off: the table positions kept and the base's publication
+// suspended, both given back on every path.
+class TGardeExploration {
+ public:
+  explicit TGardeExploration(TNetBaseZoK* base) : Positions(base), Base(base) { Base->SuspendrePublication(); }
+  ~TGardeExploration() { Base->ReprendrePublication(); }
+  TGardeExploration(const TGardeExploration&) = delete;
+  TGardeExploration& operator=(const TGardeExploration&) = delete;
+
+ private:
+  TGardePositions Positions;
+  TNetBaseZoK* Base;
 };
 
 // The course made again on the weeks without its rooms, the former course keeping its other
@@ -108,7 +103,7 @@ bool CalculerDiagnosticsPermutation(TNetBase* base, std::uint32_t aPermuter, std
   TContexteEvaluation* evaluation = ContexteEvaluation(app, numero);
   TEmploiDuTemps* edt = TEmploiDuTemps::Instance(app, numero);
   if (evaluation == nullptr || edt == nullptr) return false;
-  const TGardeExploration garde(base);
+  const TGardeExploration garde(zok);
   const TCoursPermute a = LireCoursPermute(base, aPermuter), b = LireCoursPermute(base, permutable);
   const TDH semainesA = SemainesAPermuter(base, aPermuter);
   const TDH semainesB = SemainesPermutable(base, aPermuter, permutable);

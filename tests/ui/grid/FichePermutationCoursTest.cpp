@@ -21,6 +21,7 @@
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/TypesDispo.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/ControleBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/EchangeCoursPermutation.h"
@@ -246,6 +247,9 @@ TEST_F(FichePermutationCoursTest, LesDiagnosticsLaissentLaBaseEtSesFichiersTelsQ
   ASSERT_TRUE(InfosPermutable(Contexte, 0, c));
   auto* zok = dynamic_cast<TNetBaseZoK*>(Base);
   ASSERT_NE(zok, nullptr);
+  // Every order's command goes to the journal file at once.
+  ASSERT_NE(Base->Controle(), nullptr);
+  Base->Controle()->SetEcritureImmediate(true);
   const auto avant = test::InstantaneGenres(Base);
   const auto fichiers = Fichiers();
   const bool modifiee = Base->GetModifiee();
@@ -271,6 +275,11 @@ TEST_F(FichePermutationCoursTest, LesDiagnosticsLaissentLaBaseEtSesFichiersTelsQ
   // A course the table does not hold gets no diagnostics.
   EXPECT_FALSE(CalculerDiagnosticsPermutation(Base, a, a, da, db));
   inchangee("a course the table does not hold");
+  // The swap itself is journaled: the comparison sees what an order writes.
+  PermutationGrilles()->FermerDialogue();
+  ASSERT_EQ(Permuter(a, c).Issue, TIssuePermutation::Faite);
+  EXPECT_NE(test::InstantaneGenres(Base), avant);
+  EXPECT_NE(Fichiers(), fichiers);
 }
 
 TEST_F(FichePermutationCoursTest, TerminerLaPermutationVideLeModeEtLaTable) {
