@@ -82,6 +82,9 @@ TFichePermutationCours* TFichePermutationCours::Creer(TNetBase* base) {
   });
   TFichePermutationCours* f = CreerFenetreArrondie<TFichePermutationCours>();
   f->Base = base;
+  // Centred on the screen until it is placed.
+  if (const QScreen* ecran = QGuiApplication::primaryScreen())
+    f->move(ecran->availableGeometry().center() - QPoint(f->width() / 2, f->height() / 2));
   return f;
 }
 
@@ -341,7 +344,11 @@ void TFichePermutationCours::PeindreCellule(bool permutable, TZoKCustomList* lis
       DessinerTexteCelluleSansFond(*p, droite, 2, 1, QString::number(l.Nombre), 0);
       zone.Right = droite.Left;
     }
-    DessinerTexteCelluleSansFond(*p, zone, 2, 1, QString::fromStdString(l.Texte), 0);
+    // The label cut to the column less 5 pixels.
+    const QString texte = l.Liste == 0 ? QString::fromStdString(l.Texte)
+                                       : QFontMetrics(p->font()).elidedText(QString::fromStdString(l.Texte),
+                                                                            Qt::ElideRight, rect.Largeur() - 5);
+    DessinerTexteCelluleSansFond(*p, zone, 2, 1, texte, 0);
     p->restore();
     return;
   }
