@@ -439,3 +439,30 @@ TEST_F(FichePermutationCoursTest, LeDialogueMontreLesDeuxFichesColorees) {
   EXPECT_EQ(Lire(f->CoursPermutable()).Place, 2u);
   EXPECT_EQ(Lire(f->CoursPermutable()).Periode, 1u) << "week B kept at an every-week course's place";
 }
+
+TEST_F(FichePermutationCoursTest, UnCoursFractionneParLaPermutationLeDemandeEtNeBougeQueSurLesSemainesCommunes) {
+  const std::uint32_t a = CoursDuProfesseur(0, 2, 2);
+  const std::uint32_t b = CoursDuProfesseur(1, 24, 2);
+  TDH premieres;
+  for (std::int32_t w = 1; w <= 20; ++w) premieres.Inclure(w);
+  ASSERT_EQ(ModifierDomaineUnCours(*Edt, a, premieres), 0u);
+  Accepter(b);
+  const TResultatPermutation r = Permuter(a, b);
+  EXPECT_EQ(Questions,
+            std::vector<std::string>{"FicPermutationCoursConfirmerPermutationCoursPermutableFractionne"});
+  ASSERT_EQ(r.Issue, TIssuePermutation::Faite);
+  EXPECT_EQ(Lire(a).Place, 24u);
+  // The permutable course at a's place on a's weeks, what it keeps of the year at its own place.
+  const TypeCours pb = Lire(r.Permutable);
+  EXPECT_EQ(pb.Place, 2u);
+  EXPECT_EQ(pb.DomainePotentiel, premieres);
+  bool resteTrouve = false;
+  (void)TCours::PourChaque(Base, 1, [&](std::uint32_t n) {
+    const TypeCours c = Lire(n);
+    if (c.Matiere == Ecole.Matieres[1] && c.Place == 24 && (c.DomainePotentiel & premieres).EstVide() &&
+        !c.DomainePotentiel.EstVide())
+      resteTrouve = true;
+    return false;
+  });
+  EXPECT_TRUE(resteTrouve) << "the rest of the year left at its place";
+}
