@@ -101,6 +101,9 @@ class TContexteGrilles {
   // --- u ---
   // --- v ---
   // --- w ---
+  // The permutation module: the permutation dialog and whether it is open (FichePermutation
+  // Cours.h); none: the program shows no permutation dialog.
+  std::shared_ptr<class TPermutationGrilles> Permutation;
   // --- x ---
   // --- y ---
 

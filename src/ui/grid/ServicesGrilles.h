@@ -226,6 +226,10 @@ struct IPreferencesGrilles {
   // The base's option that names a teacher's discipline in the grid titles.
   virtual bool AfficherDisciplines() { return false; }
   // --- w ---
+  // The subjects shown by code and name (the display option of codes), and whether the base
+  // manages half-board (the permutation dialog's marks).
+  virtual bool AfficherCodesMatieres() { return false; }
+  virtual bool DemiPensionGeree() { return false; }
   // --- x ---
   // --- y ---
   // The colour of the midday line of the grids (0x00BBGGRR); 0x1FFFFFFF (no colour): none.
@@ -269,6 +273,12 @@ struct IFicheCoursGrilles {
   // --- u ---
   // --- v ---
   // --- w ---
+  // The top-left corner of the course sheet window on the screen; false when it is not shown.
+  virtual bool CoinFenetre(int& x, int& y) {
+    (void)x;
+    (void)y;
+    return false;
+  }
   // --- x ---
   // --- y ---
 };
