@@ -263,6 +263,10 @@ struct IFicheCoursGrilles {
   // --- v ---
   // --- w ---
   // --- x ---
+  // Whether the course sheet window is shown; shown again (what place and arrange hides for
+  // its time).
+  virtual bool EstVisible() { return false; }
+  virtual void Montrer() {}
   // --- y ---
 };
 
