@@ -31,6 +31,15 @@ TNetBase* crsNPBase(TContexteApplication& contexte, std::int32_t numero) { retur
 
 }  // namespace
 
+void MontrerCoursDansFicheGlobale(const TTableauIndices& cours, TypeFicheCours& fiche) {
+  if (ContexteFichesCours() != nullptr) {
+    AfficherCoursDansFiches(cours, &fiche);
+    return;
+  }
+  fiche.Vider();
+  fiche.Cours.Assigner(cours);
+}
+
 // --- The program's answers ---------------------------------------------------------------------
 
 TApplicationCoursNonPlacesProgramme::TApplicationCoursNonPlacesProgramme(TApplicationClientServeur& application,
@@ -107,7 +116,7 @@ bool TApplicationCoursNonPlacesProgramme::MontrerCoursPlaces(const std::vector<s
   if (GrilleZoomOuverte()) {
     MasquerBlocsFlottants();
     g->FicheCours.Vider();
-    if (!restent) AfficherCoursDansFiches(places, &g->FicheCours);
+    if (!restent) MontrerCoursDansFicheGlobale(places, g->FicheCours);
     g->GetFenetreFicheCours().Rafraichir();
     return integree || restent;
   }
@@ -116,7 +125,7 @@ bool TApplicationCoursNonPlacesProgramme::MontrerCoursPlaces(const std::vector<s
     g->FicheCours.Vider();
     TTableauIndices tous;
     for (const std::uint32_t c : cours) tous.Inserer(c);
-    AfficherCoursDansFiches(tous, &g->FicheCours);
+    MontrerCoursDansFicheGlobale(tous, g->FicheCours);
     g->GetFenetreFicheCours().Rafraichir();
     return restent;
   }
@@ -134,7 +143,7 @@ void TApplicationCoursNonPlacesProgramme::PlacementManuel(std::uint32_t cours) {
   }
   TTableauIndices un;
   un.Inserer(cours);
-  AfficherCoursDansFiches(un, &g->FicheCours);
+  MontrerCoursDansFicheGlobale(un, g->FicheCours);
   MasquerBlocsFlottants();
   if (TCustomGrilleZoom* planning = g->GetAffichages().GrillePlanning()) {
     planning->SelectionnerCours(nullptr, cours, {});
@@ -256,6 +265,7 @@ void TFicheCrsNonPlaces::Dessiner() {
   PanelJauge = CreerControleNomme<TBVSkinPanel>(PanelCommande, "PanelJauge", {});
   JaugeCalcul = CreerJaugeFiche(PanelJauge, "JaugeCalcul", {});
   JaugeCalcul->SetProgressVisible(true);
+  JaugeCalcul->SetCouleurGauche(CouleurModeleVertJauge);
   PanelBouton = CreerControleNomme<TBVSkinPanel>(PanelCommande, "PanelBouton", {});
   const auto bouton = [&](const char* nom, auto clic) {
     auto* b = CreerControleNomme<TBVbsSkinButton>(PanelBouton, nom, {});

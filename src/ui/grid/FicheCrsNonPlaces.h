@@ -115,6 +115,10 @@ class TFicheCrsNonPlaces : public TFenetreCalcul {
   std::shared_ptr<void> Possedes;  // the program's services when the window owns them
 };
 
+// The courses put into the global course sheet and the course selection through the course
+// operations (their running context), or straight into the sheet without one.
+void MontrerCoursDansFicheGlobale(const TTableauIndices& cours, TypeFicheCours& fiche);
+
 // ---- The module's operations (one window per application, in the grid module's context).
 
 // The list forms: the window made and its content moved into the tab sheet (edits off, the

@@ -15,6 +15,7 @@
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/FicheCrsNonPlaces.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -84,7 +85,7 @@ void TApplicationPlacerEtAmenagerProgramme::MontrerCoursPlace(std::uint32_t cour
   g->FicheCours.Vider();
   TTableauIndices un;
   un.Inserer(cours);
-  AfficherCoursDansFiches(un, &g->FicheCours);
+  MontrerCoursDansFicheGlobale(un, g->FicheCours);
   g->FicheCours.Domaine = DomaineAffiche(Services.Contexte, Services.Numero).Domaine;
   g->GetAffichages().ActualiserListeAffichageCours();
   ActualiserAffichages();
