@@ -53,6 +53,7 @@ TCoursNonPlacesSurBase& TApplicationCoursNonPlacesProgramme::SurBase() {
   // The engine's source of the grids, made again when the base changed.
   TNetBase* base = crsNPBase(Services.Contexte, Services.Numero);
   Lectures = std::make_unique<TCoursNonPlacesSurBase>(Services.Contexte, Services.Numero, SourceCoursGrilles(base));
+  if (TContexteFichesCours* fiches = ContexteFichesCours()) Lectures->FilsAffiches = fiches->AfficherCoursFils;
   return *Lectures;
 }
 

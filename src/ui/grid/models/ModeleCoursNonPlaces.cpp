@@ -7,13 +7,12 @@
 #include "engine/models/ModeleCalculPlacement.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/PiloteCalcul.h"
-#include "core/services/Qo.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
-#include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/LibellesRessources.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -109,21 +108,14 @@ bool TCoursNonPlacesSurBase::CoursSansPlace(std::uint32_t cours) {
 std::vector<std::uint32_t> TCoursNonPlacesSurBase::CoursExtraits() {
   std::vector<std::uint32_t> extraits;
   ParcourirCoursIndex0(Base(), [&](std::uint32_t cours, const TypeCours& c) {
-    if (c.EstExtrait != 0) extraits.push_back(cours);
+    if (c.EstExtrait != 0 && c.Parente != PC_CoursFils) extraits.push_back(cours);
   });
   std::sort(extraits.begin(), extraits.end());
   return extraits;
 }
 
 void TCoursNonPlacesSurBase::MarquerExtraction(std::uint32_t cours, bool extrait) {
-  TNetBase* base = Base();
-  TNetGenre* t = base != nullptr ? TCours::Table(base) : nullptr;
-  TypeCours c;
-  if (t == nullptr || t->Curseur() == nullptr || !TCours::Lire(base, cours, c)) return;
-  if ((c.EstExtrait != 0) == extrait) return;
-  c.EstExtrait = extrait ? 1 : 0;
-  TPositionGardee garde(t);
-  (void)TypeQo::Modifier(t->Curseur(), cours, &c);
+  if (TNetBase* base = Base()) MarquerExtractionCours(base, cours, extrait, FilsAffiches);
 }
 
 bool TCoursNonPlacesSurBase::AvecCalendriers() { return TCalendrier::Nombre(Base()) > 0; }

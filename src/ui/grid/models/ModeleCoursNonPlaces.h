@@ -81,9 +81,12 @@ class TCoursNonPlacesSurBase {
   std::string LibelleRessource(std::uint8_t genre, std::uint32_t ressource);
   std::uint8_t EtatCours(std::uint32_t cours);
   bool CoursSansPlace(std::uint32_t cours);
+  // The extracted courses that are not child courses (a child's mark is its father's).
   std::vector<std::uint32_t> CoursExtraits();
-  // The course record's extraction mark written.
+  // The course's extraction mark, a father's passing to its children as the marks' rules say.
   void MarquerExtraction(std::uint32_t cours, bool extrait);
+  // The course list shows the child courses (a father's mark then sets its children's).
+  bool FilsAffiches = true;
   bool AvecCalendriers();
   std::uint32_t NombreCoursHorsFils();
 
