@@ -5,6 +5,8 @@
 
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/placement/ContexteMoteur.h"
+#include "model/courses/Cours.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleZoom.h"
@@ -97,6 +99,13 @@ void TApplicationCoursNonPlacesProgramme::MasquerBlocsFlottants() {
   if (TCustomGrilleZoom* planning = g->GetAffichages().GrillePlanning()) planning->MasquerBlocFlottant();
 }
 
+void TApplicationCoursNonPlacesProgramme::ActualiserJourneesZoom() {
+  TContexteGrilles* g = ContexteGrilles();
+  if (g == nullptr) return;
+  for (TCustomGrilleZoom* grille : g->GetAffichages().GrillesZoom())
+    if (grille != nullptr) grille->ActualiserJournees();
+}
+
 bool TApplicationCoursNonPlacesProgramme::MontrerCoursPlaces(const std::vector<std::uint32_t>& cours, bool restent,
                                                              bool integree) {
   TContexteGrilles* g = ContexteGrilles();
@@ -112,6 +121,7 @@ bool TApplicationCoursNonPlacesProgramme::MontrerCoursPlaces(const std::vector<s
     g->FicheCours.Vider();
     fiches->CoursSelectionnes.Assigner(places);
     fiches->GetAffichages().ActualiserListeCours(0);
+    if (!restent) ActualiserJourneesZoom();
     return restent;
   }
   if (GrilleZoomOuverte()) {
@@ -119,6 +129,7 @@ bool TApplicationCoursNonPlacesProgramme::MontrerCoursPlaces(const std::vector<s
     g->FicheCours.Vider();
     if (!restent) MontrerCoursDansFicheGlobale(places, g->FicheCours);
     g->GetFenetreFicheCours().Rafraichir();
+    ActualiserJourneesZoom();
     return integree || restent;
   }
   if (g->GetAffichages().PlanningOuvert()) {
@@ -197,7 +208,9 @@ TFicheCrsNonPlaces::TFicheCrsNonPlaces(TContexteApplication& contexte, std::int3
                                        IApplicationCoursNonPlaces& application, ILanceurCalcul& lanceur,
                                        ISourceColonnesCours* textes)
     : TFenetreCalcul(contexte, numeroBase, [this] { Afficher(); }),
-      ModeleFenetre(CreerPossede<TModeleCoursNonPlaces>(contexte, application, lanceur, textes)) {}
+      ModeleFenetre(CreerPossede<TModeleCoursNonPlaces>(contexte, application, lanceur, textes)),
+      ContexteFiche(contexte),
+      NumeroBase(numeroBase) {}
 
 TFicheCrsNonPlaces::~TFicheCrsNonPlaces() {
   if (Onglet != nullptr && PanelPere != nullptr && PanelPere->parentWidget() == Onglet) delete PanelPere;
@@ -262,6 +275,17 @@ void TFicheCrsNonPlaces::Dessiner() {
     Transmettre([&](TModeleCoursNonPlaces& x) { x.SelectionnerLignes(lignes); });
   };
   ListeCrsNP->OnDblClick = [this](QWidget*) { Transmettre([](TModeleCoursNonPlaces& x) { x.CliquerManuel(); }); };
+  // The row's course made the course table's current record (the list's walks over its rows).
+  const auto rendreCourant = [this](QWidget*, TListCoord cellule) {
+    const int rang = cellule.Y - ListeCrsNP->FixedRows();
+    const std::vector<std::uint32_t>& cours = ModeleFenetre->CoursNonPlaces;
+    TNetBase* base = ContexteFiche.BaseExistante(NumeroBase);
+    TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+    return rang >= 0 && static_cast<std::size_t>(rang) < cours.size() && table != nullptr &&
+           table->AllerA(cours[static_cast<std::size_t>(rang)]);
+  };
+  ListeCrsNP->SurAccederAuPremier = rendreCourant;
+  ListeCrsNP->SurAvancer = rendreCourant;
   PanelCommande = CreerControleNomme<TBVSkinPanel>(PanelPere, "PanelCommande", {});
   PanelJauge = CreerControleNomme<TBVSkinPanel>(PanelCommande, "PanelJauge", {});
   JaugeCalcul = CreerJaugeFiche(PanelJauge, "JaugeCalcul", {});

@@ -58,6 +58,7 @@ class TApplicationCoursNonPlacesProgramme : public TApplicationCalculSur<IApplic
  private:
   TCoursNonPlacesSurBase& SurBase();
   void MasquerBlocsFlottants();
+  void ActualiserJourneesZoom();
   std::unique_ptr<TCoursNonPlacesSurBase> Lectures;
   TApplicationCalculPlacementProgramme Calcul;  // the preference shared with the calculation window
 };
@@ -107,6 +108,8 @@ class TFicheCrsNonPlaces : public TFenetreCalcul {
   void Transmettre(F&& evenement);
 
   TPossede<TModeleCoursNonPlaces> ModeleFenetre;
+  TContexteApplication& ContexteFiche;
+  std::int32_t NumeroBase;
   std::vector<std::string> ColonnesAffichees;
   QWidget* Onglet = nullptr;  // the tab sheet the content is embedded in; nil: in the window
   bool EnAffichage = false;

@@ -317,3 +317,59 @@ TEST_F(FichesOutilsPlacementTest, PlacerEtAmenagerPeintPuisNePeutQueFermer) {
 
 }  // namespace
 }  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// The search of the base's strategies on a course taken off the grid and asked at the place of
+// another course of its teacher: level after level from 2, the course placed there when a level
+// finds room for both, else left off the grid.
+TEST_F(FichesOutilsPlacementTest, PlacerEtAmenagerParLeMoteurDeLaBase) {
+  TPiloteCalcul(Contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
+  const TGrilleSemaine g = GrilleDeBase(Base);
+  const std::uint32_t places = g.NombreJours * g.PasParJour;
+  // Two placed simple weekly courses of one teacher.
+  std::uint32_t a = 0, b = 0;
+  for (const std::uint32_t p : Ecole.Professeurs) {
+    std::vector<std::uint32_t> simples;
+    for (const std::uint32_t r : TRelationCoursRessource::RelationsDeRessource(Base, 0, p)) {
+      const std::uint32_t c = TRelationCoursRessource::GetNumeroCours(Base, r);
+      if (TCours::GetParente(Base, c) == PC_CoursSimple && TCours::GetPlace(Base, c) < places &&
+          TCours::GetPeriode(Base, c) == 2)
+        simples.push_back(c);
+    }
+    if (simples.size() >= 2) {
+      a = simples[0];
+      b = simples[1];
+      break;
+    }
+  }
+  ASSERT_NE(b, 0u);
+  const std::uint32_t cible = TCours::GetPlace(Base, a);
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(Contexte, 0);
+  ASSERT_NE(edt, nullptr);
+  (void)DeposerUnCours(*edt, b, TypeDomaineHebdomadaire::AnneeEntiere(), 0);
+  ASSERT_GE(TCours::GetPlace(Base, b), places);
+
+  TApplicationPlacerEtAmenagerProgramme services(Application, Contexte, 0);
+  TLanceurPlacerEtAmenagerBase lanceur(Contexte, 0);
+  auto modele = CreerPossede<TModelePlacerEtAmenager>(Contexte, services, lanceur, b, cible, std::uint8_t{2});
+  modele->Creer();
+  modele->Montrer();
+  modele->CliquerLancer();
+  EXPECT_FALSE(modele->EnCours);
+  // The level announced by the engine: from 2, with the engine's text.
+  EXPECT_NE(modele->LabelPasse, TexteModele("FicPlace1NiveauRecherche"));
+  EXPECT_NE(modele->LabelPasse.find(TexteModele("WinOptimEmeNiveauDeRecherche")), std::string::npos);
+  if (modele->Resultat) {
+    EXPECT_EQ(TCours::GetPlace(Base, b), cible);
+    EXPECT_LT(TCours::GetPlace(Base, a), places) << "the course in the way was moved, not taken off";
+    EXPECT_NE(TCours::GetPlace(Base, a), cible);
+  } else {
+    EXPECT_GE(TCours::GetPlace(Base, b), places);
+    EXPECT_EQ(TCours::GetPlace(Base, a), cible);
+  }
+}
+
+}  // namespace
+}  // namespace brevanor
