@@ -18,6 +18,7 @@
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "ui/resources/courses/BarrePeriodes.h"
 #include "ui/resources/courses/models/ColonnesCoursSources.h"
 
 namespace brevanor {
@@ -341,9 +342,16 @@ void TFicheCrsNonPlaces::PeindreCellule(TZoKCustomList* liste, int colonne, int 
     const bool selectionnee = (etat & gdSelected) != 0;
     p->setBrush(VersQColor(selectionnee ? liste->CouleurSelection() : TColor{0xFFFFFF}));
     p->setPen(selectionnee ? QColor(Qt::white) : VersQColor(static_cast<TColor>(l.Couleur)));
-    const int format = colonne < 3 ? DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX
-                                   : DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
-    DessinerTexteCellule(*p, rect, 3, 0, crsNPTexte(l.Textes[static_cast<std::size_t>(colonne)]), format);
+    if (m.Colonnes[static_cast<std::size_t>(colonne)].Identifiant == "2") {
+      // The periods: the course list's bar of the course's periods.
+      p->fillRect(VersQRect(rect), p->brush());
+      DessinerPeriodesCoursSimple(ContexteFiche.BaseExistante(NumeroBase), l.Cours, *p, rect);
+    } else {
+      // The figures of the fixed columns to the right, the resources' texts to the left.
+      const bool fixe = m.Colonnes[static_cast<std::size_t>(colonne)].Identifiant <= "4";
+      const int format = (fixe ? DT_RIGHT : 0) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+      DessinerTexteCellule(*p, rect, 3, 0, crsNPTexte(l.Textes[static_cast<std::size_t>(colonne)]), format);
+    }
   }
   p->restore();
 }
