@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 #include <algorithm>
 
@@ -369,6 +370,42 @@ TEST_F(FichesOutilsPlacementTest, PlacerEtAmenagerParLeMoteurDeLaBase) {
     EXPECT_GE(TCours::GetPlace(Base, b), places);
     EXPECT_EQ(TCours::GetPlace(Base, a), cible);
   }
+}
+
+}  // namespace
+}  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// The list forms' operations on the module's one window: made into the tab, refilled for the
+// resource the lists select (none here: the empty list and its title), its secondary title,
+// released.
+TEST_F(FichesOutilsPlacementTest, LesOperationsDuModuleSurSaFenetre) {
+  QWidget onglet;
+  onglet.resize(600, 260);
+  onglet.show();
+  IntegrerCrsNonPlaces(Application, &onglet);
+  TFicheCrsNonPlaces* f = Grilles->FicheCrsNonPlaces;
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(Grilles->CrsNonPlacesIntegree);
+  EXPECT_EQ(f->PanelPere->parentWidget(), &onglet);
+  ActualiserCrsNonPlaces();
+  EXPECT_EQ(f->Modele().Ressource, 0u);
+  EXPECT_EQ(f->Modele().Titre, TexteModele("FicCrsNPCoursNonPlaces") + " ??");
+  EXPECT_FALSE(f->BtnCalculer->isEnabled());
+  AfficherTitreMultiSelection(true);
+  EXPECT_TRUE(f->PanelTitreMultiSelection->isVisible());
+  QPointer<QWidget> fenetre(f);
+  LibererCrsNonPlaces();
+  EXPECT_EQ(Grilles->FicheCrsNonPlaces, nullptr);
+  EXPECT_FALSE(Grilles->CrsNonPlacesIntegree);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(fenetre.isNull()) << "the released window is freed";
+  EXPECT_TRUE(onglet.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+  // Nothing to refresh or release any more.
+  ActualiserCrsNonPlaces();
+  LibererCrsNonPlaces();
 }
 
 }  // namespace
