@@ -45,13 +45,18 @@ bool AccepterSuppressionSubstituts(TContexteApplication& contexte, IApplicationC
                                    std::string_view cle, bool& supprimer) {
   supprimer = false;
   if (!application.ExisteSubstituts()) return true;
+  if (!DemanderSuppressionSubstituts(contexte, application, cle)) return false;
+  supprimer = true;
+  return true;
+}
+
+bool DemanderSuppressionSubstituts(TContexteApplication& contexte, IApplicationCalcul& application,
+                                   std::string_view cle) {
   const std::string periode =
       application.PeriodeSurToutesLesSemaines() ? std::string() : " " + TexteModele("FicCalcuPeriodeActive");
   std::string detail;
   TraduireFormat("WinConstSuppressionAmenagements", {periode}, detail);
-  if (QuestionModele(contexte, cle, BoutonsModeleOuiNon, detail) != ReponseModeleOui) return false;
-  supprimer = true;
-  return true;
+  return QuestionModele(contexte, cle, BoutonsModeleOuiNon, detail) == ReponseModeleOui;
 }
 
 TGardeTachesCalcul::TGardeTachesCalcul(IApplicationCalcul& application, bool avecLot)

@@ -70,6 +70,10 @@ bool LancementAutorise(TContexteApplication& contexte, IApplicationCalcul& appli
 // that key; false when the user keeps them. supprimer tells whether they are to go.
 bool AccepterSuppressionSubstituts(TContexteApplication& contexte, IApplicationCalcul& application,
                                    std::string_view cle, bool& supprimer);
+// The question of that key on deleting the substitution courses (the active period named when
+// it is not the whole year); true on Yes.
+bool DemanderSuppressionSubstituts(TContexteApplication& contexte, IApplicationCalcul& application,
+                                   std::string_view cle);
 
 // Suspends the automatic tasks, and with the flag opens a notification batch, for the time of
 // a scope: both are undone on every way out, an exception included.

@@ -105,6 +105,12 @@ class TContexteGrilles {
   // Cours.h); none: the program shows no permutation dialog.
   std::shared_ptr<class TPermutationGrilles> Permutation;
   // --- x ---
+  // The courses-not-placed window (none until made; it clears this when freed) and whether its
+  // content is embedded in a list form's tab.
+  class TFicheCrsNonPlaces* FicheCrsNonPlaces = nullptr;
+  bool CrsNonPlacesIntegree = false;
+  // Place and arrange: fixed courses may move within the active period (kept between runs).
+  bool DeplacerCoursFixesPeriodeActive = false;
   // --- y ---
 
  private:

@@ -153,6 +153,13 @@ struct IAffichagesGrilles {
   virtual void ActualiserListeAffichageCours() {}
   // --- s ---
   // --- t ---
+  // The place-and-arrange dialog (TFichePlacerEtAmenager, caption "Placer et aménager")
+  // created, given the picked course's target place and fortnight half (0 first, 1 second,
+  // 2 both) and run; nothing when the program has no such dialog.
+  virtual void OuvrirPlacerEtAmenager(std::uint32_t place, std::uint8_t quinzaine) {
+    (void)place;
+    (void)quinzaine;
+  }
   // --- u ---
   // --- v ---
   // The zoomed grid window's zoom level, 1 to 7 (1 when it is not open).
@@ -280,6 +287,10 @@ struct IFicheCoursGrilles {
     return false;
   }
   // --- x ---
+  // Whether the course sheet window is shown; shown again (what place and arrange hides for
+  // its time).
+  virtual bool EstVisible() { return false; }
+  virtual void Montrer() {}
   // --- y ---
 };
 

@@ -166,12 +166,15 @@ std::vector<std::uint32_t> fenetresSubstituts(TNetBase* base, const TypeDomaineH
 }
 }  // namespace
 
-bool TServicesApplicationCalcul::ExisteSubstituts() {
-  return !fenetresSubstituts(Base(), DomaineAffiche(Contexte, Numero).Domaine).empty();
+bool TServicesApplicationCalcul::ExisteSubstituts() { return ExisteSubstitutsSur(DomaineAffiche(Contexte, Numero).Domaine); }
+
+void TServicesApplicationCalcul::SupprimerSubstituts() { SupprimerSubstitutsSur(DomaineAffiche(Contexte, Numero).Domaine); }
+
+bool TServicesApplicationCalcul::ExisteSubstitutsSur(const TypeDomaineHebdomadaire& semaines) {
+  return !fenetresSubstituts(Base(), semaines).empty();
 }
 
-void TServicesApplicationCalcul::SupprimerSubstituts() {
-  const TypeDomaineHebdomadaire semaines = DomaineAffiche(Contexte, Numero).Domaine;
+void TServicesApplicationCalcul::SupprimerSubstitutsSur(const TypeDomaineHebdomadaire& semaines) {
   TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(Contexte, Numero);
   for (const std::uint32_t cours : fenetresSubstituts(Base(), semaines)) {
     TypeDomaineHebdomadaire restant{};

@@ -72,6 +72,9 @@ class TServicesApplicationCalcul {
   std::string NomPeriode();
   bool ExisteSubstituts();
   void SupprimerSubstituts();
+  // The same on the weeks given (the active period's above).
+  bool ExisteSubstitutsSur(const TypeDomaineHebdomadaire& semaines);
+  void SupprimerSubstitutsSur(const TypeDomaineHebdomadaire& semaines);
   void EffacerDrapeauxDeplacement();
 
   TApplicationClientServeur& Application;
