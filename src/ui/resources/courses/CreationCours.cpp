@@ -24,20 +24,16 @@
 #include "netbase/Publieur.h"
 #include "netbase/SessionTravail.h"
 #include "netbase/Transactions.h"
-#include "ui/kit/windows/Messages.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "ui/resources/courses/QuestionsActions.h"
 #include "ui/resources/courses/models/DuplicationCoursTextes.h"
 
 namespace brevanor {
 
 namespace {
 
-// Message kinds of the boxes.
-constexpr std::uint8_t ccAlerte = 5;
-
 void ccMontrerRefus(TRefusCreationCours raison) {
-  const TQuestionAction q = MessageCreationImpossible(raison, &TraduireOuCle);
-  AfficherMessage(true, q.Texte, q.Titre, ccAlerte, MDBOk);
+  PoserQuestionAction(MessageCreationImpossible(raison, &TraduireOuCle), true);
 }
 
 bool ccSansRefus(const TypeRefusMultiple& refus) {

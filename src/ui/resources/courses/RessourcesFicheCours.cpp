@@ -20,10 +20,10 @@
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
-#include "ui/kit/windows/Messages.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/EnsemblesCours.h"
 #include "ui/resources/TraitementParLot.h"
+#include "ui/resources/courses/QuestionsActions.h"
 #include "ui/resources/courses/models/RessourcesFicheCoursTextes.h"
 #include "ui/resources/courses/GardeSemainesPeriodeActive.h"
 
@@ -31,11 +31,19 @@ namespace brevanor {
 
 namespace {
 
-constexpr std::uint8_t rfcQuestion = 1, rfcInfo = 3, rfcAlerte = 5;
+constexpr std::uint8_t rfcInfo = 3, rfcAlerte = 5;
 // The occupation causes that do not stop an edit (the course's own place, its closed weeks).
 constexpr std::uint64_t rfcCausesIgnorees = (std::uint64_t{1} << 2) | (std::uint64_t{1} << 52);
 
-void rfcMontrerRefus(const TQuestionAction& q) { AfficherMessage(true, q.Texte, q.Titre, rfcAlerte, MDBOk); }
+void rfcMontrerRefus(const TQuestionAction& q) { PoserQuestionAction(q, ContexteFichesCours()->AfficherConfirmations); }
+
+// A notice of the edits, always shown, of that kind.
+void rfcAvis(const std::string& texte, std::uint8_t genre) {
+  TQuestionAction q{std::string(), texte, true, false};
+  q.Toujours = q.Avis = true;
+  q.Genre = genre;
+  PoserQuestionAction(q, true);
+}
 
 bool rfcSansRefus(const TypeRefusMultiple& refus) {
   for (const auto& r : refus)
@@ -233,7 +241,7 @@ std::vector<std::uint32_t> ModifierRessourceCours(std::uint8_t genre, std::uint3
                                                         : TGesteRessource::AjouterUne;
   const TQuestionAction q = QuestionModificationRessource(geste, plusieurs, rfcPeriodesFiche(k, k.FicheGlobale->Cours),
                                                           k.AfficherConfirmations, &TraduireOuCle);
-  if (AfficherMessage(q.Demander, q.Texte, q.Titre, rfcQuestion, MDBYes | MDBNo) != mrYes) return {};
+  if (!PoserQuestionAction(q, k.AfficherConfirmations)) return {};
   k.GetAffichages().MasquerBlocsFlottants();
   TEditionRessourceFiche edition{genre, remplacee, plusieurs};
   std::vector<std::uint32_t> modifies;
@@ -258,7 +266,7 @@ std::vector<std::uint32_t> EnleverRessource(std::uint8_t genre, std::uint32_t re
   const bool plusieurs = k.FicheGlobale->Cours.GetNombreElements() > 1;
   const TQuestionAction q =
       QuestionRetraitRessource(plusieurs, rfcPeriodesFiche(k, k.FicheGlobale->Cours), &TraduireOuCle);
-  if (AfficherMessage(true, q.Texte, q.Titre, rfcQuestion, MDBYes | MDBNo) != mrYes) return {};
+  if (!PoserQuestionAction(q, k.AfficherConfirmations)) return {};
   return rfcSurCoursFiche(rfcRoutine(TEditionRessourceFiche{genre, ressource, plusieurs}, 0));
 }
 
@@ -272,7 +280,7 @@ std::vector<std::uint32_t> EnleverRessourcesDesCours(std::uint8_t genre) {
   RetirerCoursHorsPeriodeActive(k.Base, cours, compteRendu);
   const std::uint32_t n1 = static_cast<std::uint32_t>(cours.GetNombreElements());
   if (n1 == 0) {
-    if (n0 != 0) AfficherMessage(true, compteRendu, std::string(), rfcInfo, MDBOk);
+    if (n0 != 0) rfcAvis(compteRendu, rfcInfo);
     return {};
   }
   TSituationRetraitGenre s;
@@ -282,7 +290,7 @@ std::vector<std::uint32_t> EnleverRessourcesDesCours(std::uint8_t genre) {
   s.Periodes = rfcPeriodesFiche(k, cours);
   s.AfficherConfirmations = k.AfficherConfirmations;
   if (const auto q = QuestionRetraitRessourcesGenre(s, &TraduireOuCle))
-    if (AfficherMessage(q->Demander, q->Texte, q->Titre, rfcQuestion, MDBYes | MDBNo) != mrYes) return {};
+    if (!PoserQuestionAction(*q, k.AfficherConfirmations)) return {};
   const std::vector<std::uint32_t> modifies = rfcSurCoursFiche([&](bool& modifie) {
     modifie = false;
     const std::uint32_t n = TCours::Courant(k.Base);
@@ -296,7 +304,7 @@ std::vector<std::uint32_t> EnleverRessourcesDesCours(std::uint8_t genre) {
     modifie = true;
   });
   if (const auto r = CompteRenduRetraitRessourcesGenre(static_cast<std::uint32_t>(modifies.size()), n1, &TraduireOuCle))
-    AfficherMessage(true, r->Texte, r->Titre, rfcInfo, MDBOk);
+    PoserQuestionAction(*r, k.AfficherConfirmations);
   return modifies;
 }
 
@@ -310,7 +318,7 @@ std::vector<std::uint32_t> ChangerMatiere(std::uint32_t matiere, std::uint8_t mo
   std::string compteRendu;
   RetirerCoursHorsPeriodeActive(k.Base, cours, compteRendu);
   if (cours.GetNombreElements() == 0) {
-    AfficherMessage(true, compteRendu, std::string(), rfcAlerte, MDBOk);
+    rfcAvis(compteRendu, rfcAlerte);
     return {};
   }
   TSituationChangementMatiere s;
@@ -322,12 +330,10 @@ std::vector<std::uint32_t> ChangerMatiere(std::uint32_t matiere, std::uint8_t mo
   s.AfficherConfirmations = k.AfficherConfirmations;
   const TQuestionChangementMatiere q = QuestionChangementMatiere(s, &TraduireOuCle);
   if (q.Arret) {
-    AfficherMessage(true, q.Question->Texte, q.Question->Titre, rfcAlerte, MDBOk);
+    PoserQuestionAction(*q.Question, k.AfficherConfirmations);
     return {};
   }
-  if (q.Question &&
-      AfficherMessage(q.Question->Demander, q.Question->Texte, q.Question->Titre, rfcQuestion, MDBYes | MDBNo) != mrYes)
-    return {};
+  if (q.Question && !PoserQuestionAction(*q.Question, k.AfficherConfirmations)) return {};
   if (matiere == 0) return {};
   // The per-calendar weeks are the whole year less the closed weeks while the subject changes,
   // and come back however the change ends.
@@ -368,7 +374,8 @@ std::optional<TQuestionAction> AjouterRessourceSelectionnee(TNetBase* base, TCon
                                                             std::uint8_t modeFiche) {
   const std::uint8_t genre = GenreDeListeFicheCours(liste);
   TQuestionAction refus;
-  refus.Demander = true;
+  refus.Demander = refus.Toujours = refus.Avis = true;
+  refus.Genre = rfcAlerte;
   if (liste == ListeFicheGroupes && TRelationGroupeComposante::NombreComposantesGroupe(base, ressource) == 0) {
     refus.Texte = TraduireOuCle("WinEditeGroupeSansComposante");
     return refus;

@@ -111,9 +111,10 @@ TEST_F(EditionRessourcesFiche, ACoTeachingCourseKeepsTwoTeachersAndTakesNoTwenty
   DansFiche({plein});
   messages->Messages.clear();
   EXPECT_TRUE(ModifierRessourceCours(GenreProfesseur, 0, {profs[25]}).empty());
-  ASSERT_EQ(messages->Messages.size(), 2u);
-  EXPECT_EQ(messages->Messages[1].Titre, TraduireOuCle("WinEditeAjoutImpossible"));
-  EXPECT_EQ(messages->Messages[1].Texte, Formater(TraduireOuCle("WinEditeCoEnseignementMaxprofs"), {25}));
+  // With the confirmations off the addition asks nothing: the refusal alone is shown.
+  ASSERT_EQ(messages->Messages.size(), 1u);
+  EXPECT_EQ(messages->Messages[0].Titre, TraduireOuCle("WinEditeAjoutImpossible"));
+  EXPECT_EQ(messages->Messages[0].Texte, Formater(TraduireOuCle("WinEditeCoEnseignementMaxprofs"), {25}));
   EXPECT_EQ(Ressources(plein, GenreProfesseur).size(), 25u);
 
   vingtCinq.pop_back();
