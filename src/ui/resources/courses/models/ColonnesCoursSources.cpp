@@ -181,6 +181,27 @@ std::string TSourceColonnesCoursBase::TextePonderation(std::uint32_t cours) {
   return c.Ponderation == 0 ? std::string() : TPonderation::GetNom(Base, c.Ponderation);
 }
 
+bool TSourceColonnesCoursBase::RessourceAutresSemaines(std::uint32_t cours) {
+  const TypeCours c = sourcesLire(Base, cours);
+  std::vector<TypeDomaineHebdomadaire> semaines;
+  for (const std::uint32_t relation : TRelationCoursRessource::RelationsDuCours(Base, cours)) {
+    TypeRelationCoursRessource r;
+    if (TRelationCoursRessource::Lire(Base, relation, r)) semaines.push_back(r.DomaineRelation);
+  }
+  return RessourceAutresSemainesCours(c.DomainePotentiel, semaines);
+}
+
+bool TSourceColonnesCoursBase::PonderationDifferente(std::uint32_t cours) {
+  const TypeCours c = sourcesLire(Base, cours);
+  std::vector<std::uint32_t> fils, ressources;
+  for (const std::uint32_t f : TCours::GetCoursFils(Base, cours)) fils.push_back(sourcesLire(Base, f).Ponderation);
+  for (const std::uint32_t relation : TRelationCoursRessource::RelationsDuCours(Base, cours)) {
+    TypeRelationCoursRessource r;
+    if (TRelationCoursRessource::Lire(Base, relation, r)) ressources.push_back(r.Ponderation);
+  }
+  return PonderationDifferenteCours(c.Ponderation, fils, ressources);
+}
+
 std::uint16_t TSourceColonnesCoursBase::Indicateurs(std::uint32_t cours) { return TCours::Indicateurs(Base, cours); }
 
 void TSourceColonnesCoursBase::ControleSTSWEB(std::uint32_t cours, std::uint8_t& genre, std::uint32_t& drapeaux) {
