@@ -603,6 +603,8 @@ void etapeDuree(TContexteFichesCours& k, bool& modifie) {
   if (d.PlusGrande ? duree > limite : duree < limite) return;
   a.DiffuserAffichageCours(n, false);
   modifie = modifierDureeUnCours(k, n, c.Place, c.Periode, semainesDansPeriodeActive(base, n), duree);
+  // A child placed again: its father brought up to date.
+  if (modifie && c.Parente == PC_CoursFils && c.CoursPere != 0) (void)ActualiserCoursPere(*k.Facade, c.CoursPere);
   TCours::Table(base)->AllerA(n);
   if (TRessourcesARafraichir* r = aRafraichir(base)) r->AjouterRessourcesDuCours(n);
   if (k.FicheGlobale) k.FicheGlobale->Cours.Inserer(n);
