@@ -1,5 +1,7 @@
 #include "ui/resources/courses/models/ColonnesCoursSources.h"
 
+#include <vector>
+
 #include "model/administration/Modalites.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Classes.h"
@@ -18,6 +20,7 @@
 #include "model/reference/Sites.h"
 #include "model/reference/year/Alternances.h"
 #include "model/reference/year/Periodes.h"
+#include "ui/resources/courses/models/ColonnesCours.h"
 #include "model/timetable/FrequenceCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
