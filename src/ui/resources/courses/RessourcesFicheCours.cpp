@@ -475,9 +475,8 @@ void AjouterMatiereFicheCours(TContenuFicheCours& fiche, std::uint32_t matiere, 
 
 bool RetirerElementFicheCours(TContenuFicheCours& fiche, std::uint8_t liste, std::uint32_t ressource,
                               std::uint8_t modeFiche) {
-  TContexteFichesCours& k = *ContexteFichesCours();
-  IAffichagesFichesCours& a = k.GetAffichages();
-  a.MasquerSelectionRessourcesFiche();
+  TContexteFichesCours* k = ContexteFichesCours();
+  if (k != nullptr) k->GetAffichages().MasquerSelectionRessourcesFiche();
   bool retire = false;
   if (liste == ListeFicheMatieres) {
     if (modeFiche == ModeFicheSansControle)
@@ -485,9 +484,9 @@ bool RetirerElementFicheCours(TContenuFicheCours& fiche, std::uint8_t liste, std
                  return e.Liste == liste && e.Ressource == ressource;
                }) > 0;
   } else {
-    retire = rfcRetirerAvecLiees(k.Base, fiche, liste, ressource);
+    retire = rfcRetirerAvecLiees(k != nullptr ? k->Base : nullptr, fiche, liste, ressource);
   }
-  a.ActualiserFicheCours(true);
+  if (k != nullptr) k->GetAffichages().ActualiserFicheCours(true);
   return retire;
 }
 

@@ -27,7 +27,9 @@ TEST_F(BasesVedaderir, LeModuleDesAffichagesDonneSonAbonneALaBasePrincipale) {
   TNotifiableCours* abonne = NotifiableCoursDe(base);
   ASSERT_NE(abonne, nullptr);
   ASSERT_TRUE(FermerBaseAvecConfirmation());
-  if (TNetBase* fermee = BaseParNumero(0)) EXPECT_EQ(NotifiableCoursDe(fermee), nullptr);
+  if (TNetBase* fermee = BaseParNumero(0)) {
+    EXPECT_EQ(NotifiableCoursDe(fermee), nullptr);
+  }
 
   TModules::ArreterJusqua(avant);
   EXPECT_EQ(application.CrochetsAffichages(), nullptr);
