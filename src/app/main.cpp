@@ -33,6 +33,9 @@ namespace brevanor {
 // The engine windows' module, of the user-interface layer above the shell and linked into the
 // program (ui/moteur/CommandesMoteur.h): it fills the menus' slot of the engine's windows.
 std::span<const TModule> ModulesMoteurUI();
+// The resource displays' module, of the same layer (ui/resources/ModulesRessourcesUI.h): while
+// it runs, opening the main base makes its course change subscriber.
+std::span<const TModule> ModulesRessourcesUI();
 }  // namespace brevanor
 
 namespace {
@@ -98,7 +101,8 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
   }
   QApplication qt(argc, argv);
   brevanor::DemarrerModulesDuProgrammeGraphique();
-  const std::span<const brevanor::TModule> fenetresMoteur[] = {brevanor::ModulesMoteurUI()};
+  const std::span<const brevanor::TModule> fenetresMoteur[] = {brevanor::ModulesMoteurUI(),
+                                                               brevanor::ModulesRessourcesUI()};
   brevanor::TModules::Demarrer(fenetresMoteur);
   int code = 1;
   if (!brevanor::VerifierModuleDeRessources()) {

@@ -19,6 +19,13 @@ namespace brevanor {
 
 BV_DEFINIR_CLASSE(TApplicationClientServeur, TApplicationCommuneBrevanor)
 
+namespace {
+ICrochetsAffichagesBase* crochetsAffichagesModule = nullptr;
+}  // namespace
+
+void InscrireCrochetsAffichagesModule(ICrochetsAffichagesBase* crochets) { crochetsAffichagesModule = crochets; }
+ICrochetsAffichagesBase* CrochetsAffichagesModule() { return crochetsAffichagesModule; }
+
 TApplicationClientServeur::~TApplicationClientServeur() { SupprimerRepertoireTemporaire(); }
 
 void TApplicationClientServeur::Initialiser() {

@@ -98,6 +98,10 @@ class ICrochetsAffichagesBase {
   virtual void BaseOuverte(TNetBase& base) { (void)base; }
   virtual void BaseFermee(TNetBase& base) { (void)base; }
 };
+// The hooks the resource displays' module registers while it runs (nil: none, the default);
+// an application object without hooks of its own uses them.
+void InscrireCrochetsAffichagesModule(ICrochetsAffichagesBase* crochets);
+ICrochetsAffichagesBase* CrochetsAffichagesModule();
 
 // The users' subsystem: the application's user base and its login, and the login checks of
 // a base's open. Until it is filled every login succeeds at the normal level and a base's
@@ -228,7 +232,9 @@ class TApplicationClientServeur : public TApplicationCommuneBrevanor {
   void DefinirCrochetsMoteur(std::unique_ptr<ICrochetsMoteurBase> c) { CrochetsMoteurBase = std::move(c); }
   ICrochetsMoteurBase* CrochetsMoteur() const { return CrochetsMoteurBase.get(); }
   void DefinirCrochetsAffichages(std::unique_ptr<ICrochetsAffichagesBase> c) { CrochetsAffichagesBase = std::move(c); }
-  ICrochetsAffichagesBase* CrochetsAffichages() const { return CrochetsAffichagesBase.get(); }
+  ICrochetsAffichagesBase* CrochetsAffichages() const {
+    return CrochetsAffichagesBase ? CrochetsAffichagesBase.get() : CrochetsAffichagesModule();
+  }
   void DefinirTacheExport(std::unique_ptr<ITacheExportAutomatique> t) { TacheExport = std::move(t); }
   ITacheExportAutomatique* TacheExportAutomatique() const { return TacheExport.get(); }
   // The users' subsystem of the edition (its login and the checks of a base's open); nil:

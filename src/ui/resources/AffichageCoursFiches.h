@@ -237,6 +237,21 @@ struct IAffichagesFichesCours {
   }
   // --- g ---
   // --- z ---
+  // The course sheet's choosers of its row gestures (none open: nothing chosen). The selection
+  // dialog of a resource genre (0 teachers, 1 groups, 2 classes, 3 parts, 4 rooms): the rows
+  // chosen, each resource with the number of times it is asked (more than once only for a room
+  // that takes several courses at once); hidden once its choice is taken. The subject chooser
+  // beside the sheet: the subjects chosen, each with its election modality.
+  struct TRessourceChoisieFiche {
+    std::uint32_t Ressource = 0;
+    std::uint32_t Nombre = 1;
+  };
+  virtual std::vector<TRessourceChoisieFiche> ChoisirRessourcesFiche(std::uint8_t genre) {
+    (void)genre;
+    return {};
+  }
+  virtual void MasquerSelectionRessourcesFiche() {}
+  virtual std::vector<std::pair<std::uint32_t, std::int32_t>> ChoisirMatieresFiche() { return {}; }
   // A council shown or hidden in the council planning; a course taken out of the course sheet
   // window on those weeks (refreshed when asked).
   virtual void ActualiserCoursPlanningConseils(std::uint32_t cours, bool visible) {

@@ -195,7 +195,8 @@ void colonnesPeindre(const TPeintresColonnesCours& peintres, std::uint8_t colonn
     }
     case ColCoursAlt: {
       bool numerique = false;
-      const std::string t = source.TexteAlternance(numero, numerique);
+      std::string t = source.TexteAlternance(numero, numerique);
+      if (numerique) t = TexteMarqueCours(t, source.RessourceAutresSemaines(numero));
       if (numerique && !selectionnee) p.setPen(VersQColor(0x0000FF));
       texte(t, numerique ? DT_CENTER : 0);
       break;
@@ -207,7 +208,9 @@ void colonnesPeindre(const TPeintresColonnesCours& peintres, std::uint8_t colonn
         colonnesImageCentree(p, zone,
                              colonnesImage(selectionnee ? "CoursCoEnseignementSelection" : "CoursCoEnseignement"), 3);
       break;
-    case ColCoursPond: texte(source.TextePonderation(numero), DT_RIGHT); break;
+    case ColCoursPond:
+      texte(TexteMarqueCours(source.TextePonderation(numero), source.PonderationDifferente(numero)), DT_RIGHT);
+      break;
     case ColCoursStatusExportMorVane: {
       colonnesRemplir(p, zone);
       const std::uint16_t indicateurs = cours.StatusExportMorVane == 2 ? 0 : source.Indicateurs(numero);

@@ -24,20 +24,16 @@
 #include "netbase/Publieur.h"
 #include "netbase/SessionTravail.h"
 #include "netbase/Transactions.h"
-#include "ui/kit/windows/Messages.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "ui/resources/courses/QuestionsActions.h"
 #include "ui/resources/courses/models/DuplicationCoursTextes.h"
 
 namespace brevanor {
 
 namespace {
 
-// Message kinds of the boxes.
-constexpr std::uint8_t ccAlerte = 5;
-
 void ccMontrerRefus(TRefusCreationCours raison) {
-  const TQuestionAction q = MessageCreationImpossible(raison, &TraduireOuCle);
-  AfficherMessage(true, q.Texte, q.Titre, ccAlerte, MDBOk);
+  PoserQuestionAction(MessageCreationImpossible(raison, &TraduireOuCle), true);
 }
 
 bool ccSansRefus(const TypeRefusMultiple& refus) {
@@ -143,6 +139,18 @@ TRessourcesParGenre RessourcesFicheParGenre(TNetBase* base, const TContenuFicheC
   return r;
 }
 
+namespace {
+
+// The sheet's availability record written for each new course on the whole year.
+bool ccDisponibilites(TNetBase* base, const TContenuFicheCours& fiche, const std::vector<std::uint32_t>& crees) {
+  if (fiche.Disponibilites.Places() == 0) return true;
+  return std::all_of(crees.begin(), crees.end(), [&](std::uint32_t n) {
+    return DisponibilitesCoursDepuisGrille(base, n, fiche.Disponibilites, TypeDomaineHebdomadaire::AnneeEntiere());
+  });
+}
+
+}  // namespace
+
 bool CreerCoursSelonFiche(std::int32_t nombre, const TContenuFicheCours& fiche, const TypeDomaineHebdomadaire& semaines,
                           std::vector<std::uint32_t>& crees, std::uint32_t calendrier, std::optional<std::uint32_t> site,
                           std::uint32_t ponderation) {
@@ -171,7 +179,8 @@ bool CreerCoursSelonFiche(std::int32_t nombre, const TContenuFicheCours& fiche, 
     crees = CreerCoursSimples(*edt, nombre, fiche.Type, w, fiche.Duree,
                               matiere != fiche.Entrees.end() ? matiere->Ressource : 0, calendrier,
                               ressources.GenrePrincipal, ressources.Listes[ressources.GenrePrincipal]);
-    if (crees.empty() || !ccCompleter(*edt, fiche, ressources, crees, w, site, ponderation)) {
+    if (crees.empty() || !ccCompleter(*edt, fiche, ressources, crees, w, site, ponderation) ||
+        !ccDisponibilites(k.Base, fiche, crees)) {
       transaction.Annuler();
       if (!modifieeAvant && base->GetModifiee()) base->Session()->Fermer();
       // The courses announced as made are gone again.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
+#include "model/timetable/EditionDisponibilites.h"
 
 namespace brevanor {
 
@@ -41,6 +42,9 @@ struct TContenuFicheCours {
   std::vector<TEntreeFicheCours> Entrees;  // the lines of the six lists, in their order
   bool AvecInterClasse = false;
   bool Variable = true;      // the courses may be split (not fixed)
+  // The availability record: per place of the week, the wishes and unavailabilities the new
+  // courses take on the whole year (a grid without places gives them none).
+  TGrilleDisponibilites Disponibilites;
 };
 
 // The resource genre of a sheet list: groups 1, classes 2, class parts 3, rooms 4, else 0.
@@ -63,8 +67,8 @@ TRessourcesParGenre RessourcesFicheParGenre(TNetBase* base, const TContenuFicheC
 // Makes `nombre` courses from the sheet on the weeks (less the closed weeks of the calendar,
 // within its periods), with the calendar (0: the one the resources share), the site when one
 // is given and the weighting; `crees` receives the courses made. True when they were made with
-// every field and resource of the sheet; false, the base as it was, when a check, an order or
-// a step was refused (the calendar and resource checks and an order's error say why).
+// every field and resource of the sheet and its availability record; false, the base as it was,
+// when a check, an order or a step was refused (the calendar and resource checks and an order's error say why).
 bool CreerCoursSelonFiche(std::int32_t nombre, const TContenuFicheCours& fiche, const TypeDomaineHebdomadaire& semaines,
                           std::vector<std::uint32_t>& crees, std::uint32_t calendrier, std::optional<std::uint32_t> site,
                           std::uint32_t ponderation);

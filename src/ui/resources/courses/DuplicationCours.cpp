@@ -17,13 +17,14 @@
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/EnsemblesCours.h"
 #include "ui/resources/TraitementParLot.h"
+#include "ui/resources/courses/QuestionsActions.h"
 #include "ui/resources/courses/models/DuplicationCoursTextes.h"
 
 namespace brevanor {
 
 namespace {
 
-constexpr std::uint8_t dcQuestion = 1, dcInfo = 3;
+constexpr std::uint8_t dcInfo = 3;
 
 // The situation of the selection for the question.
 TSituationDuplication dcSituation(TContexteFichesCours& k, const TTableauIndices& cours,
@@ -49,15 +50,12 @@ TSituationDuplication dcSituation(TContexteFichesCours& k, const TTableauIndices
 // The answer of the question, the fixed courses taken out when only the variable ones are to
 // be duplicated (an emptied selection answers No).
 bool dcConfirmer(TContexteFichesCours& k, TTableauIndices& cours, const TQuestionDuplication& q) {
-  if (!q.AvecChoix)
-    return AfficherMessage(q.Question.Demander, q.Question.Texte, q.Question.Titre, dcQuestion,
-                           MDBYes | MDBNo) == mrYes;
+  if (!q.AvecChoix) return PoserQuestionAction(q.Question, k.AfficherConfirmations);
   bool seulementVariables = k.ChoixDuplicationCoursVariables;
   int reponse = mrYes;
-  if (q.Question.Demander) {
+  if (QuestionActionPosee(q.Question, k.AfficherConfirmations)) {
     reponse = k.ChoixDuplication ? k.ChoixDuplication(q.Question.Titre, q.Question.Texte, seulementVariables)
-                                 : AfficherMessage(true, q.Question.Texte, q.Question.Titre, dcQuestion,
-                                                   MDBYes | MDBNo);
+                                 : (PoserQuestionAction(q.Question, k.AfficherConfirmations) ? mrYes : mrNo);
   }
   if (reponse != mrYes) return false;
   k.ChoixDuplicationCoursVariables = seulementVariables;
@@ -75,7 +73,10 @@ void DupliquerCoursSelection() {
   std::string compteRendu;
   RetirerCoursHorsPeriodeActive(k.Base, cours, compteRendu);
   if (cours.GetNombreElements() == 0) {
-    AfficherMessage(k.AfficherConfirmations, compteRendu, std::string(), dcInfo, MDBOk);
+    TQuestionAction avis{std::string(), compteRendu, true, false};
+    avis.Avis = true;
+    avis.Genre = dcInfo;
+    PoserQuestionAction(avis, k.AfficherConfirmations);
     return;
   }
   const TQuestionDuplication q = QuestionDuplicationCours(dcSituation(k, cours, compteRendu), &TraduireOuCle);

@@ -14,12 +14,12 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/NetBase.h"
-#include "ui/kit/windows/Messages.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/EnsemblesCours.h"
 #include "ui/resources/TraitementParLot.h"
 #include "ui/resources/courses/ListeCours.h"
 #include "ui/resources/courses/PeriodesCours.h"
+#include "ui/resources/courses/QuestionsActions.h"
 #include "ui/resources/courses/models/ColonnesCours.h"
 
 namespace brevanor {
@@ -35,12 +35,12 @@ std::string traduireEdition(std::string_view cle) {
 }
 const TTraductionAction traduction = [](std::string_view cle) { return traduireEdition(cle); };
 
-// Shows a question or a report; true on Yes (and for a notice with nothing to show).
+// Puts a question (true on Yes, or when it is not put) or shows a notice (true).
 bool montrer(const TQuestionAction& q, bool question) {
-  if (q.Texte.empty()) return true;
-  const std::uint8_t boutons = question ? (MDBYes | MDBNo) : MDBOk;
-  const int r = AfficherMessage(q.Demander, q.Texte, q.Titre, 0, boutons);
-  return !question || r == mrYes;
+  const bool confirmations = contexteEdition().AfficherConfirmations;
+  if (question) return PoserQuestionAction(q, confirmations);
+  MontrerAvisAction(q, confirmations);
+  return true;
 }
 
 // The active period as the questions read it.
@@ -294,7 +294,7 @@ void ModifierImpressionMonoBlocSelection(bool formeMenu, std::optional<std::uint
         q.Titre = traduireEdition("WinAffCoursImpressionTitreTousLesCoursDejaBons");
         q.Texte = traduireEdition((d & 1) != 0 ? "WinAffCoursImpressionMonoBlocTousLesCoursDejaBons"
                                              : "WinAffCoursImpressionSeancesTousLesCoursDejaBons");
-        q.Demander = true;
+        q.Demander = q.Toujours = true;
         montrer(q, false);
       },
       [&](std::uint8_t d, std::uint32_t n, std::uint32_t possibles, const TPeriodeActionCours& p) {

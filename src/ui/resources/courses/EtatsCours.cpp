@@ -12,7 +12,6 @@
 #include "model/timetable/relations/RessourcesARafraichir.h"
 #include "netbase/NetBase.h"
 #include "ui/kit/displays/Composition.h"
-#include "ui/kit/windows/Messages.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/EnsemblesCours.h"
 #include "ui/resources/courses/ModificationsCours.h"
@@ -51,12 +50,12 @@ bool verrouiller(const TQuestionAction& q, const TCoursAction& a, bool toutSelec
                  const TRoutineCours& etape) {
   TContexteFichesCours& k = contexteEtats();
   if (!q.Demander) {
-    if (!q.Texte.empty()) PoserQuestionAction(q, true);
+    PoserQuestionAction(q, k.AfficherConfirmations);
     remettreSelection(a, toutSelection);
     return false;
   }
   const TGardeSemainesPeriodeActive garde(k.Base, true);
-  if (!PoserQuestionAction(q, (k.AfficherConfirmations && avecConfirmation) || q.Restreinte)) {
+  if (!PoserQuestionAction(q, k.AfficherConfirmations && avecConfirmation)) {
     remettreSelection(a, toutSelection);
     return false;
   }
@@ -83,12 +82,12 @@ bool deverrouiller(bool toutSelection, bool avecConfirmation, bool actualiserCla
   c.NomPeriode = NomPeriodeActive(k.Base);
   const TQuestionAction q = QuestionDeverrouiller(c, cles, TraductionActionsCours());
   if (!q.Demander) {
-    PoserQuestionAction(q, true);
+    PoserQuestionAction(q, k.AfficherConfirmations);
     remettreSelection(a, toutSelection);
     return false;
   }
   const TGardeSemainesPeriodeActive garde(k.Base, toutesPeriodes);
-  if (!PoserQuestionAction(q, (k.AfficherConfirmations && avecConfirmation) || q.Restreinte)) return false;
+  if (!PoserQuestionAction(q, k.AfficherConfirmations && avecConfirmation)) return false;
   ExecuterActionCours(etape, toutSelection, actualiserClasses, true);
   return true;
 }
@@ -143,15 +142,6 @@ void CoursMarquesATraiter(TNetBase* base, TTableauIndices& cours) {
       cours.Inserer(n);
     return false;
   });
-}
-
-bool PoserQuestionAction(const TQuestionAction& q, bool demander) {
-  if (!q.Demander) {
-    if (demander) AfficherMessage(true, q.Texte, q.Titre, GenreAvisEtat, MDBOk);
-    return false;
-  }
-  if (!demander) return true;
-  return AfficherMessage(true, q.Texte, q.Titre, GenreQuestionEtat, MDBYes | MDBNo) == mrYes;
 }
 
 void ExecuterActionCours(const TRoutineCours& etape, bool toutSelection, bool actualiserClasses, bool sansFiltre,
@@ -254,14 +244,13 @@ bool ModifierFractionnableSelection(std::uint8_t valeur, bool toutSelection) {
   c.Restreinte = ChangementRestreintPeriodeActive(k.Base, a.Cours);
   c.NomPeriode = NomPeriodeActive(k.Base);
   const TQuestionAction q = QuestionModifierFractionnable(c, TraductionActionsCours());
-  if (!q.Demander && !q.Texte.empty()) {
+  if (q.Avis) {
     PoserQuestionAction(q, k.AfficherConfirmations);
     remettreSelection(a, toutSelection);
     return true;
   }
   const TGardeSemainesPeriodeActive garde(k.Base, true);
-  // The question is shown whenever there is one.
-  if (q.Demander && !PoserQuestionAction(q, true)) {
+  if (!PoserQuestionAction(q, k.AfficherConfirmations)) {
     remettreSelection(a, toutSelection);
     return true;
   }

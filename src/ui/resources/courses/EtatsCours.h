@@ -15,7 +15,7 @@
 #include "kernel/TableauIndices.h"
 #include "ui/resources/TraitementParLot.h"
 #include "ui/resources/courses/GardeSemainesPeriodeActive.h"
-#include "ui/resources/courses/models/QuestionsActions.h"
+#include "ui/resources/courses/QuestionsActions.h"
 
 namespace brevanor {
 
@@ -31,9 +31,6 @@ bool ChangementRestreintPeriodeActive(TNetBase* base, const TTableauIndices& cou
 // The marked courses an action treats without the whole selection: the normal teaching
 // courses that are not children, in the domain and extracted.
 void CoursMarquesATraiter(TNetBase* base, TTableauIndices& cours);
-// Asks the question of an action (a notice is shown, always), with its ask flag; a question
-// not asked answers Yes. True on Yes.
-bool PoserQuestionAction(const TQuestionAction& q, bool demander);
 // The run of an action once confirmed: the zoomed window's grids refreshed, the step through
 // the batch driver (from the sheet with the whole selection, else over the marked courses;
 // with gauge, the active-period filter as asked), then the sheet's summary recomputed and

@@ -27,9 +27,9 @@
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
-#include "ui/kit/windows/Messages.h"
 #include "ui/resources/EnsemblesCours.h"
 #include "ui/resources/courses/FrequencesCours.h"
+#include "ui/resources/courses/QuestionsActions.h"
 #include "ui/resources/courses/models/ColonnesCours.h"
 #include "ui/resources/TraitementParLot.h"
 
@@ -62,7 +62,7 @@ TRessourcesARafraichir* aRafraichir(TNetBase* base) { return RessourcesAMettreAJ
 
 // A notice with the OK button, shown only when the confirmations are on.
 void signaler(const TContexteFichesCours& k, const std::string& texte, const std::string& titre = "") {
-  if (k.AfficherConfirmations && !texte.empty()) AfficherMessage(true, texte, titre, 0, MDBOk);
+  MontrerAvisAction({titre, texte}, k.AfficherConfirmations);
 }
 
 // What a field change works on: the initial count and the confirmation built for the
@@ -109,8 +109,7 @@ bool preparer(TContexteFichesCours& k, TChampModifieCours champ, const TTableauI
 
 // The question of step 8; true when the change may go on.
 bool demander(const TContexteFichesCours& k, const TQuestionAction& q) {
-  if (!DemanderQuestionModification(q, k.AfficherConfirmations)) return true;
-  return AfficherMessage(true, q.Texte, q.Titre, 1, MDBYes | MDBNo) == mrYes;
+  return PoserQuestionAction(q, k.AfficherConfirmations);
 }
 
 // The run through the batch driver and the report of the courses left unchanged.
@@ -119,7 +118,7 @@ std::vector<std::uint32_t> executer(TContexteFichesCours& k, std::int32_t initia
   const std::vector<std::uint32_t> modifies = TraiterCoursParLot(etape, nullptr, options);
   const TQuestionAction r = CompteRenduModificationCours(initial, static_cast<std::int32_t>(modifies.size()),
                                                          k.AfficherConfirmations, traduire);
-  if (r.Demander) AfficherMessage(true, r.Texte, r.Titre, 0, MDBOk);
+  MontrerAvisAction(r, k.AfficherConfirmations);
   return modifies;
 }
 
@@ -560,10 +559,11 @@ bool depersonnaliser(TContexteFichesCours& k, std::uint32_t cours) {
 }
 
 bool demanderDepersonnalisation(bool plusieurs) {
-  return AfficherMessage(true,
-                         traduire(plusieurs ? "WinAffCoursConfirmerDepersoSurModifDureeTabCours"
-                                            : "WinAffCoursConfirmerDepersoSurModifDureeCours"),
-                         "", 1, MDBYes | MDBNo) == mrYes;
+  TQuestionAction q;
+  q.Texte = traduire(plusieurs ? "WinAffCoursConfirmerDepersoSurModifDureeTabCours"
+                               : "WinAffCoursConfirmerDepersoSurModifDureeCours");
+  q.Toujours = true;
+  return PoserQuestionAction(q, true);
 }
 
 // The course placed again at its place, with its week kind, on the weeks, with the duration;
@@ -606,6 +606,8 @@ void etapeDuree(TContexteFichesCours& k, bool& modifie) {
   if (d.PlusGrande ? duree > limite : duree < limite) return;
   a.DiffuserAffichageCours(n, false);
   modifie = modifierDureeUnCours(k, n, c.Place, c.Periode, semainesDansPeriodeActive(base, n), duree);
+  // A child placed again: its father brought up to date.
+  if (modifie && c.Parente == PC_CoursFils && c.CoursPere != 0) (void)ActualiserCoursPere(*k.Facade, c.CoursPere);
   TCours::Table(base)->AllerA(n);
   if (TRessourcesARafraichir* r = aRafraichir(base)) r->AjouterRessourcesDuCours(n);
   if (k.FicheGlobale) k.FicheGlobale->Cours.Inserer(n);

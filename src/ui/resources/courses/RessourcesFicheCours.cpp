@@ -15,15 +15,17 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OrdresRessourcesCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
+#include "model/people/RelationSalles.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/ServicesRelations.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
-#include "ui/kit/windows/Messages.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/EnsemblesCours.h"
 #include "ui/resources/TraitementParLot.h"
+#include "ui/resources/courses/QuestionsActions.h"
 #include "ui/resources/courses/models/RessourcesFicheCoursTextes.h"
 #include "ui/resources/courses/GardeSemainesPeriodeActive.h"
 
@@ -31,11 +33,19 @@ namespace brevanor {
 
 namespace {
 
-constexpr std::uint8_t rfcQuestion = 1, rfcInfo = 3, rfcAlerte = 5;
+constexpr std::uint8_t rfcInfo = 3, rfcAlerte = 5;
 // The occupation causes that do not stop an edit (the course's own place, its closed weeks).
 constexpr std::uint64_t rfcCausesIgnorees = (std::uint64_t{1} << 2) | (std::uint64_t{1} << 52);
 
-void rfcMontrerRefus(const TQuestionAction& q) { AfficherMessage(true, q.Texte, q.Titre, rfcAlerte, MDBOk); }
+void rfcMontrerRefus(const TQuestionAction& q) { PoserQuestionAction(q, ContexteFichesCours()->AfficherConfirmations); }
+
+// A notice of the edits, always shown, of that kind.
+void rfcAvis(const std::string& texte, std::uint8_t genre) {
+  TQuestionAction q{std::string(), texte, true, false};
+  q.Toujours = q.Avis = true;
+  q.Genre = genre;
+  PoserQuestionAction(q, true);
+}
 
 bool rfcSansRefus(const TypeRefusMultiple& refus) {
   for (const auto& r : refus)
@@ -47,6 +57,13 @@ TypeDomaineHebdomadaire rfcSemainesCourantes(TNetBase* base) {
   TContexteApplication* contexte = base->Contexte();
   return contexte != nullptr ? DomaineAffiche(*contexte, base->GetNumero()).Domaine
                              : TypeDomaineHebdomadaire::AnneeEntiere();
+}
+
+// The resource or one of its relatives takes part in the course on the weeks.
+bool rfcApparenteeDansCours(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                            const TypeDomaineHebdomadaire& semaines) {
+  return TRelationCoursRessource::ParcourirRessourcesApparentees(base, genre, ressource, cours, {}, true, false, false,
+                                                                 false, semaines);
 }
 
 bool rfcPlace(const TypeCours& c) { return c.Etat != EC_NonPlace && c.Etat != EC_EnEchec; }
@@ -129,9 +146,9 @@ void ModifierRessourceProfOuSalle(const TEditionRessourceFiche& edition, std::ui
   if (o == 0 && nouvelle == 0) return;
   TypeDomaineHebdomadaire w = TCours::GetSemainesDeLAnnee(k.Base, cours);
   if (o != 0) {
+    if (!rfcApparenteeDansCours(k.Base, g, o, cours, w)) return;
     const TypeDomaineHebdomadaire semainesO = SemainesRessourceDansCours(k.Base, cours, g, o) & w;
-    if (semainesO.EstVide()) return;
-    if (NombreSimultaneRessource(k.Base, g, o) == 1) w = semainesO;
+    if (NombreSimultaneRessource(k.Base, g, o) == 1 && !semainesO.EstVide()) w = semainesO;
   }
   const bool coEnseignement = TCours::EstCoEnseignement(k.Base, cours);
   const std::uint32_t professeurs = TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(
@@ -155,9 +172,11 @@ void ModifierRessourceProfOuSalle(const TEditionRessourceFiche& edition, std::ui
     // A child course takes a room, and a teacher only in place of another.
     if (c.Parente == PC_CoursFils && g == GenreProfesseur && o == 0) return;
     const bool salleMultiple = g == GenreSalle && NombreSimultaneRessource(k.Base, g, nouvelle) > 1;
+    const bool dansGroupeSalles =
+        g == GenreSalle && !TRelationSalles::GroupesAscendants(k.Base, nouvelle, false).empty();
     if (!salleMultiple) w = w - SemainesRessourceDansCours(k.Base, cours, g, nouvelle);
     if (rfcPlace(c) || rfcVerrouille(c)) w = w & c.DomaineCours;
-    if ((edition.Strict || salleMultiple) &&
+    if ((edition.Strict || salleMultiple || dansGroupeSalles) &&
         (a.CausesOccupationRessource(g, nouvelle, cours, w) & ~rfcCausesIgnorees) != 0)
       return;
     if (w.EstVide()) return;
@@ -185,7 +204,7 @@ void ModifierRessourceGroupeClassePartie(const TEditionRessourceFiche& edition, 
   TypeDomaineHebdomadaire w = TCours::GetSemainesDeLAnnee(k.Base, cours);
   if (o != 0) {
     w = w & SemainesRessourceDansCours(k.Base, cours, g, o);
-    if (w.EstVide()) return;
+    if (w.EstVide() || !rfcApparenteeDansCours(k.Base, g, o, cours, w)) return;
   }
   if (nouvelle == 0) {
     if (EstRessourceUnique(k.Base, cours, g, o, w)) {
@@ -194,7 +213,7 @@ void ModifierRessourceGroupeClassePartie(const TEditionRessourceFiche& edition, 
     }
     if (rfcPlace(c) && (w & c.DomaineCours).EstVide()) return;
   } else {
-    if (o == 0 && !(SemainesRessourceDansCours(k.Base, cours, g, nouvelle) & w).EstVide()) return;
+    if (o == 0 && rfcApparenteeDansCours(k.Base, g, nouvelle, cours, w)) return;
     if (edition.Strict && (a.CausesOccupationRessource(g, nouvelle, cours, w) & ~rfcCausesIgnorees) != 0) return;
     if (!CalendriersCompatiblesPourAjout(k.Base, g, nouvelle, cours, false, w, o)) return;
   }
@@ -233,7 +252,7 @@ std::vector<std::uint32_t> ModifierRessourceCours(std::uint8_t genre, std::uint3
                                                         : TGesteRessource::AjouterUne;
   const TQuestionAction q = QuestionModificationRessource(geste, plusieurs, rfcPeriodesFiche(k, k.FicheGlobale->Cours),
                                                           k.AfficherConfirmations, &TraduireOuCle);
-  if (AfficherMessage(q.Demander, q.Texte, q.Titre, rfcQuestion, MDBYes | MDBNo) != mrYes) return {};
+  if (!PoserQuestionAction(q, k.AfficherConfirmations)) return {};
   k.GetAffichages().MasquerBlocsFlottants();
   TEditionRessourceFiche edition{genre, remplacee, plusieurs};
   std::vector<std::uint32_t> modifies;
@@ -258,7 +277,7 @@ std::vector<std::uint32_t> EnleverRessource(std::uint8_t genre, std::uint32_t re
   const bool plusieurs = k.FicheGlobale->Cours.GetNombreElements() > 1;
   const TQuestionAction q =
       QuestionRetraitRessource(plusieurs, rfcPeriodesFiche(k, k.FicheGlobale->Cours), &TraduireOuCle);
-  if (AfficherMessage(true, q.Texte, q.Titre, rfcQuestion, MDBYes | MDBNo) != mrYes) return {};
+  if (!PoserQuestionAction(q, k.AfficherConfirmations)) return {};
   return rfcSurCoursFiche(rfcRoutine(TEditionRessourceFiche{genre, ressource, plusieurs}, 0));
 }
 
@@ -272,7 +291,7 @@ std::vector<std::uint32_t> EnleverRessourcesDesCours(std::uint8_t genre) {
   RetirerCoursHorsPeriodeActive(k.Base, cours, compteRendu);
   const std::uint32_t n1 = static_cast<std::uint32_t>(cours.GetNombreElements());
   if (n1 == 0) {
-    if (n0 != 0) AfficherMessage(true, compteRendu, std::string(), rfcInfo, MDBOk);
+    if (n0 != 0) rfcAvis(compteRendu, rfcInfo);
     return {};
   }
   TSituationRetraitGenre s;
@@ -282,7 +301,7 @@ std::vector<std::uint32_t> EnleverRessourcesDesCours(std::uint8_t genre) {
   s.Periodes = rfcPeriodesFiche(k, cours);
   s.AfficherConfirmations = k.AfficherConfirmations;
   if (const auto q = QuestionRetraitRessourcesGenre(s, &TraduireOuCle))
-    if (AfficherMessage(q->Demander, q->Texte, q->Titre, rfcQuestion, MDBYes | MDBNo) != mrYes) return {};
+    if (!PoserQuestionAction(*q, k.AfficherConfirmations)) return {};
   const std::vector<std::uint32_t> modifies = rfcSurCoursFiche([&](bool& modifie) {
     modifie = false;
     const std::uint32_t n = TCours::Courant(k.Base);
@@ -296,7 +315,7 @@ std::vector<std::uint32_t> EnleverRessourcesDesCours(std::uint8_t genre) {
     modifie = true;
   });
   if (const auto r = CompteRenduRetraitRessourcesGenre(static_cast<std::uint32_t>(modifies.size()), n1, &TraduireOuCle))
-    AfficherMessage(true, r->Texte, r->Titre, rfcInfo, MDBOk);
+    PoserQuestionAction(*r, k.AfficherConfirmations);
   return modifies;
 }
 
@@ -310,7 +329,7 @@ std::vector<std::uint32_t> ChangerMatiere(std::uint32_t matiere, std::uint8_t mo
   std::string compteRendu;
   RetirerCoursHorsPeriodeActive(k.Base, cours, compteRendu);
   if (cours.GetNombreElements() == 0) {
-    AfficherMessage(true, compteRendu, std::string(), rfcAlerte, MDBOk);
+    rfcAvis(compteRendu, rfcAlerte);
     return {};
   }
   TSituationChangementMatiere s;
@@ -322,12 +341,10 @@ std::vector<std::uint32_t> ChangerMatiere(std::uint32_t matiere, std::uint8_t mo
   s.AfficherConfirmations = k.AfficherConfirmations;
   const TQuestionChangementMatiere q = QuestionChangementMatiere(s, &TraduireOuCle);
   if (q.Arret) {
-    AfficherMessage(true, q.Question->Texte, q.Question->Titre, rfcAlerte, MDBOk);
+    PoserQuestionAction(*q.Question, k.AfficherConfirmations);
     return {};
   }
-  if (q.Question &&
-      AfficherMessage(q.Question->Demander, q.Question->Texte, q.Question->Titre, rfcQuestion, MDBYes | MDBNo) != mrYes)
-    return {};
+  if (q.Question && !PoserQuestionAction(*q.Question, k.AfficherConfirmations)) return {};
   if (matiere == 0) return {};
   // The per-calendar weeks are the whole year less the closed weeks while the subject changes,
   // and come back however the change ends.
@@ -362,13 +379,59 @@ bool GestePermisFicheRestreinte(std::uint8_t liste, bool ajout) {
   return liste == ListeFicheMatieres || liste == ListeFicheProfesseurs || liste == ListeFicheSalles;
 }
 
+std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesLieesFiche(TNetBase* base, std::uint8_t genre,
+                                                                        std::uint32_t ressource) {
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> liees{{genre, ressource}};
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  IRessourcesRelations* relations =
+      contexte != nullptr ? ServicesRelations(*contexte, base->GetNumero()).Ressources : nullptr;
+  if (relations == nullptr) return liees;
+  // The relatives a course shares with the resource: a part's class, a class's parts.
+  TOptionsRessourcesLiees options;
+  options.ClasseDePartie = genre == GenrePartieDeClasse;
+  options.PartiesComposantesLiens = genre == GenreClasse;
+  (void)relations->ParcourirRessourcesLiees(genre, ressource, options, [&](std::uint8_t g, std::uint32_t r) {
+    if (std::find(liees.begin(), liees.end(), std::pair{g, r}) == liees.end()) liees.emplace_back(g, r);
+    return false;
+  });
+  return liees;
+}
+
+namespace {
+
+// The sheet list of a resource genre (teachers, groups, classes, parts, rooms).
+std::uint8_t rfcListeDeGenre(std::uint8_t genre) {
+  switch (genre) {
+    case GenreGroupe: return ListeFicheGroupes;
+    case GenreClasse: return ListeFicheClasses;
+    case GenrePartieDeClasse: return ListeFichePartiesDeClasse;
+    case GenreSalle: return ListeFicheSalles;
+    default: return ListeFicheProfesseurs;
+  }
+}
+
+// Takes the resource and its relatives off the sheet's lists; true when one was there.
+bool rfcRetirerAvecLiees(TNetBase* base, TContenuFicheCours& fiche, std::uint8_t liste, std::uint32_t ressource) {
+  bool retire = false;
+  for (const auto& [g, r] : RessourcesLieesFiche(base, GenreDeListeFicheCours(liste), ressource)) {
+    const std::uint8_t l = g == GenreDeListeFicheCours(liste) && r == ressource ? liste : rfcListeDeGenre(g);
+    retire = std::erase_if(fiche.Entrees, [&](const TEntreeFicheCours& e) {
+               return e.Liste == l && e.Ressource == r;
+             }) > 0 || retire;
+  }
+  return retire;
+}
+
+}  // namespace
+
 std::optional<TQuestionAction> AjouterRessourceSelectionnee(TNetBase* base, TContenuFicheCours& fiche,
                                                             std::uint8_t liste, std::uint32_t ressource,
                                                             std::uint32_t nombreDemande, std::uint32_t& remplacee,
                                                             std::uint8_t modeFiche) {
   const std::uint8_t genre = GenreDeListeFicheCours(liste);
   TQuestionAction refus;
-  refus.Demander = true;
+  refus.Demander = refus.Toujours = refus.Avis = true;
+  refus.Genre = rfcAlerte;
   if (liste == ListeFicheGroupes && TRelationGroupeComposante::NombreComposantesGroupe(base, ressource) == 0) {
     refus.Texte = TraduireOuCle("WinEditeGroupeSansComposante");
     return refus;
@@ -383,11 +446,12 @@ std::optional<TQuestionAction> AjouterRessourceSelectionnee(TNetBase* base, TCon
     refus.Texte = TraduireOuCle("WinEditeSalleOuGroupeSallesCompletementUtilise");
     return refus;
   }
-  if (remplacee != 0)
-    std::erase_if(fiche.Entrees,
-                  [&](const TEntreeFicheCours& e) { return e.Liste == liste && e.Ressource == remplacee; });
+  if (remplacee != 0) rfcRetirerAvecLiees(base, fiche, liste, remplacee);
   remplacee = ressource;
-  fiche.Entrees.push_back({liste, ressource, nombre, 0});
+  for (const auto& [g, r] : RessourcesLieesFiche(base, genre, ressource)) {
+    const std::uint8_t l = g == genre && r == ressource ? liste : rfcListeDeGenre(g);
+    fiche.Entrees.push_back({l, r, nombre, 0});
+  }
   return std::nullopt;
 }
 
@@ -411,10 +475,134 @@ void AjouterMatiereFicheCours(TContenuFicheCours& fiche, std::uint32_t matiere, 
 
 bool RetirerElementFicheCours(TContenuFicheCours& fiche, std::uint8_t liste, std::uint32_t ressource,
                               std::uint8_t modeFiche) {
-  if (liste == ListeFicheMatieres && modeFiche != ModeFicheSansControle) return false;
-  return std::erase_if(fiche.Entrees, [&](const TEntreeFicheCours& e) {
-           return e.Liste == liste && e.Ressource == ressource;
-         }) > 0;
+  TContexteFichesCours* k = ContexteFichesCours();
+  if (k != nullptr) k->GetAffichages().MasquerSelectionRessourcesFiche();
+  bool retire = false;
+  if (liste == ListeFicheMatieres) {
+    if (modeFiche == ModeFicheSansControle)
+      retire = std::erase_if(fiche.Entrees, [&](const TEntreeFicheCours& e) {
+                 return e.Liste == liste && e.Ressource == ressource;
+               }) > 0;
+  } else {
+    retire = rfcRetirerAvecLiees(k != nullptr ? k->Base : nullptr, fiche, liste, ressource);
+  }
+  if (k != nullptr) k->GetAffichages().ActualiserFicheCours(true);
+  return retire;
+}
+
+std::uint32_t LigneAbsolueFicheCours(const TContenuFicheCours& fiche, std::uint8_t liste, std::uint32_t ligne) {
+  std::uint32_t avant = 0;
+  for (std::uint8_t l = 0; l < liste; ++l)
+    avant += 1 + static_cast<std::uint32_t>(std::count_if(fiche.Entrees.begin(), fiche.Entrees.end(),
+                                                          [l](const TEntreeFicheCours& e) { return e.Liste == l; }));
+  return 1 + avant + ligne;
+}
+
+std::optional<TLigneFicheCours> LigneFicheCours(const TContenuFicheCours& fiche, std::uint32_t absolue) {
+  if (absolue == 0) return std::nullopt;
+  std::uint32_t reste = absolue - 1;
+  for (std::uint8_t l = ListeFicheMatieres; l <= ListeFicheSalles; ++l) {
+    if (reste == 0) return TLigneFicheCours{l, true, 0};
+    --reste;
+    for (std::size_t i = 0; i < fiche.Entrees.size(); ++i) {
+      if (fiche.Entrees[i].Liste != l) continue;
+      if (reste == 0) return TLigneFicheCours{l, false, i};
+      --reste;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::uint32_t> ChoixRessourcesValide(std::uint8_t genre, bool ajout, std::uint32_t remplacee,
+                                                 const std::vector<IAffichagesFichesCours::TRessourceChoisieFiche>& choix) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  if (choix.empty()) return {};
+  std::vector<std::uint32_t> ressources;
+  for (const auto& c : choix) {
+    const std::uint32_t fois = genre == GenreSalle ? std::max<std::uint32_t>(c.Nombre, 1) : 1;
+    ressources.insert(ressources.end(), fois, c.Ressource);
+  }
+  k.GetAffichages().MasquerSelectionRessourcesFiche();
+  if (ressources.size() == 1 && genre == GenreGroupe &&
+      TRelationGroupeComposante::NombreComposantesGroupe(k.Base, ressources[0]) == 0) {
+    rfcAvis(TraduireOuCle("WinEditeGroupeSansComposante"), rfcAlerte);
+    return {};
+  }
+  return ModifierRessourceCours(genre, ajout ? 0 : remplacee, ressources);
+}
+
+std::vector<std::uint32_t> ModifierRessourceLigneFicheCours(const TFicheGestes& fiche, std::uint8_t numero,
+                                                           std::uint32_t ligneSelectionnee) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  IAffichagesFichesCours& a = k.GetAffichages();
+  if (fiche.Lignes == nullptr || numero == 0 || numero > ListeFicheSalles + 1 || k.FicheGlobale == nullptr) return {};
+  const std::uint8_t liste = numero - 1;
+  const std::optional<TLigneFicheCours> ligne =
+      LigneFicheCours(*fiche.Lignes, LigneAbsolueFicheCours(*fiche.Lignes, liste, ligneSelectionnee));
+  if (!ligne || ligne->Liste != liste) return {};
+  bool ajout = ligne->Ajout;
+  std::optional<std::size_t> entree;
+  if (!ajout) entree = ligne->Entree;
+  // With a single course, the subjects' "add" line replaces the sheet's subject.
+  if (liste == ListeFicheMatieres && ajout && k.FicheGlobale->Cours.GetNombreElements() == 1) {
+    const auto sujet = std::find_if(fiche.Lignes->Entrees.begin(), fiche.Lignes->Entrees.end(),
+                                    [](const TEntreeFicheCours& e) { return e.Liste == ListeFicheMatieres; });
+    if (sujet != fiche.Lignes->Entrees.end()) {
+      ajout = false;
+      entree = static_cast<std::size_t>(sujet - fiche.Lignes->Entrees.begin());
+      a.ActualiserFicheCours(true);
+    }
+  }
+  if (fiche.Restreinte && !GestePermisFicheRestreinte(liste, ajout)) return {};
+  const TEntreeFicheCours remplacee = entree ? fiche.Lignes->Entrees[*entree] : TEntreeFicheCours{liste, 0, 1, 0};
+  if (liste != ListeFicheMatieres) {
+    const std::uint8_t genre = GenreDeListeFicheCours(liste);
+    return ChoixRessourcesValide(genre, ajout, remplacee.Ressource, a.ChoisirRessourcesFiche(genre));
+  }
+  if (ajout) return {};
+  const auto matieres = a.ChoisirMatieresFiche();
+  if (matieres.empty() || matieres.front().first == 0) return {};
+  return ChangerMatiere(matieres.front().first, static_cast<std::uint8_t>(matieres.front().second),
+                        remplacee.Ressource, static_cast<std::uint8_t>(remplacee.Octet));
+}
+
+void ChoisirRessourcesFicheCours(const TFicheGestes& fiche, std::uint8_t listePlusUn, std::uint32_t ligne,
+                                 std::uint32_t drapeaux) {
+  TContexteFichesCours& k = *ContexteFichesCours();
+  IAffichagesFichesCours& a = k.GetAffichages();
+  if (fiche.Lignes == nullptr || listePlusUn == 0 || listePlusUn > ListeFicheSalles + 1) return;
+  const std::uint8_t liste = listePlusUn - 1;
+  if (liste == ListeFicheMatieres) {
+    for (const auto& [matiere, modalite] : a.ChoisirMatieresFiche())
+      AjouterMatiereFicheCours(*fiche.Lignes, matiere, modalite, fiche.Mode);
+    a.ActualiserFicheCours(true);
+    return;
+  }
+  // The row's resource (the list's entries from 1) is the one replaced, unless adding.
+  std::uint32_t remplacee = 0;
+  if ((drapeaux & DrapeauAjoutFiche) == 0 && ligne > 0) {
+    std::uint32_t i = 0;
+    for (const TEntreeFicheCours& e : fiche.Lignes->Entrees)
+      if (e.Liste == liste && ++i == ligne) {
+        remplacee = e.Ressource;
+        break;
+      }
+  }
+  const std::uint8_t genre = GenreDeListeFicheCours(liste);
+  const auto choix = a.ChoisirRessourcesFiche(genre);
+  for (const auto& c : choix) {
+    if (liste == ListeFicheProfesseurs && NombreSimultaneRessource(k.Base, genre, c.Ressource) > 1) {
+      TQuestionAction q{std::string(),
+                        TraduireOuCle("WinEditeAttention1") + "\n" + TraduireOuCle("WinEditeAttention2"), true,
+                        false};
+      if (!PoserQuestionAction(q, k.AfficherConfirmations)) continue;
+    }
+    if (const auto refus =
+            AjouterRessourceSelectionnee(k.Base, *fiche.Lignes, liste, c.Ressource, c.Nombre, remplacee, fiche.Mode))
+      rfcMontrerRefus(*refus);
+  }
+  a.MasquerSelectionRessourcesFiche();
+  a.ActualiserFicheCours(true);
 }
 
 }  // namespace brevanor

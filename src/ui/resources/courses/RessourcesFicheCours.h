@@ -9,9 +9,11 @@
 // operations (AffichageCoursFiches.h).
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
+#include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/courses/CreationCours.h"
 #include "ui/resources/courses/models/QuestionsActions.h"
 
@@ -78,8 +80,55 @@ std::optional<TQuestionAction> AjouterRessourceSelectionnee(TNetBase* base, TCon
 // in mode 3) and it is not there yet, else it fills the subject line with its modality.
 void AjouterMatiereFicheCours(TContenuFicheCours& fiche, std::uint32_t matiere, std::int32_t modalite,
                               std::uint8_t modeFiche);
-// Takes an element off the sheet's lists (a subject only in mode 3); true when it was there.
+// Takes an element off the sheet's lists with its related resources (a subject only in mode
+// 3), the selection dialog hidden and the sheet refreshed; true when it was there.
 bool RetirerElementFicheCours(TContenuFicheCours& fiche, std::uint8_t liste, std::uint32_t ressource,
                               std::uint8_t modeFiche);
+
+// The resource and the relatives that share its timetable, as the base's relation services
+// give them (the resource alone when none are installed), each once, the resource first.
+std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesLieesFiche(TNetBase* base, std::uint8_t genre,
+                                                                        std::uint32_t ressource);
+
+// The rows of a sheet's multi-list: each list shows its "add" line, then its entries in their
+// order. The absolute row of a list's row (the lists from 0, the rows of a list from 0, its
+// "add" line), from 1; what an absolute row shows (none past the last row).
+struct TLigneFicheCours {
+  std::uint8_t Liste = 0;
+  bool Ajout = true;        // the list's "add" line
+  std::size_t Entree = 0;   // else the entry's index in the sheet's entries
+};
+std::uint32_t LigneAbsolueFicheCours(const TContenuFicheCours& fiche, std::uint8_t liste, std::uint32_t ligne);
+std::optional<TLigneFicheCours> LigneFicheCours(const TContenuFicheCours& fiche, std::uint32_t absolue);
+
+// The sheet a row gesture works on: its rows, the sheet window's mode, and whether it was
+// opened in a restricted context.
+struct TFicheGestes {
+  TContenuFicheCours* Lignes = nullptr;
+  std::uint8_t Mode = 0;
+  bool Restreinte = false;
+};
+
+// The gesture on the selected row of list `numero` (from 1) of the course sheet's multi-list:
+// the row's resource replaced by the resources chosen in the genre's selection dialog (added
+// beside the others from the "add" line) on the sheet's courses; on the subjects list, the
+// subject chosen replaces the row's one (with a single course, the "add" line replaces the
+// sheet's subject). Nothing on a restricted sheet but for the gestures it allows. The courses
+// changed.
+std::vector<std::uint32_t> ModifierRessourceLigneFicheCours(const TFicheGestes& fiche, std::uint8_t numero,
+                                                           std::uint32_t ligneSelectionnee);
+// The OK of the selection dialog: nothing without a choice; a single group without component
+// refused; else the resources chosen (a room as many times as asked) put on the sheet's courses
+// with ModifierRessourceCours. The courses changed.
+std::vector<std::uint32_t> ChoixRessourcesValide(std::uint8_t genre, bool ajout, std::uint32_t remplacee,
+                                                 const std::vector<IAffichagesFichesCours::TRessourceChoisieFiche>& choix);
+// The gesture of the creation panel on its list `listePlusUn` - 1, row `ligne` of that list (its
+// entries from 1): the resources chosen put on the sheet with AjouterRessourceSelectionnee (in
+// place of the row's one unless the flags carry DrapeauAjoutFiche); a teacher who takes several
+// courses at once is asked about first. On the subjects list, the subjects chosen. Each refusal
+// is shown; the sheet is refreshed.
+inline constexpr std::uint32_t DrapeauAjoutFiche = 1;
+void ChoisirRessourcesFicheCours(const TFicheGestes& fiche, std::uint8_t listePlusUn, std::uint32_t ligne,
+                                 std::uint32_t drapeaux);
 
 }  // namespace brevanor

@@ -18,6 +18,7 @@
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/EnsemblesCours.h"
 #include "ui/resources/courses/EtatsCours.h"
+#include "ui/resources/courses/QuestionsActions.h"
 #include "ui/resources/courses/models/SuppressionCoursQuestions.h"
 #include "ui/resources/courses/models/ColonnesCours.h"
 
@@ -107,13 +108,15 @@ void SupprimerCoursSelection() {
   c.Fixes = NombreCoursFixes(k.Base, cours);
   const TTraductionAction tr = TraductionActionsCours();
   if (restants == 0) {
-    if (c.Total > 0) PoserQuestionAction(AvisRetraitImpossible(c, ClesSuppressionCours, tr), true);
+    if (c.Total > 0) PoserQuestionAction(AvisRetraitImpossible(c, ClesSuppressionCours, tr), k.AfficherConfirmations);
     AfficherCoursDansFiches(selection, k.FicheGlobale);
     return;
   }
   completerPeriodes(k.Base, cours, c);
-  const TQuestionAction q = QuestionRetraitCours(c, ClesSuppressionCours, tr);
-  if (!affichages.CurseurLibreListeCours() || !PoserQuestionAction(q, true)) {
+  // A deletion is asked whatever the confirmations.
+  TQuestionAction q = QuestionRetraitCours(c, ClesSuppressionCours, tr);
+  q.Toujours = true;
+  if (!affichages.CurseurLibreListeCours() || !PoserQuestionAction(q, k.AfficherConfirmations)) {
     AfficherCoursDansFiches(selection, k.FicheGlobale);
     return;
   }
@@ -217,13 +220,13 @@ bool DeposerCoursSelection(bool toutSelection, bool avecConfirmation) {
   const TTraductionAction tr = TraductionActionsCours();
   if (c.Total == nonPlaces || nonPlaces == restants) {
     if (c.Total != nonPlaces && c.Total > 0)
-      PoserQuestionAction(AvisRetraitImpossible(c, ClesDepositionnementCours, tr), true);
+      PoserQuestionAction(AvisRetraitImpossible(c, ClesDepositionnementCours, tr), k.AfficherConfirmations);
     remettre();
     return true;
   }
   completerPeriodes(k.Base, cours, c);
   const TQuestionAction q = QuestionRetraitCours(c, ClesDepositionnementCours, tr);
-  if (!PoserQuestionAction(q, (k.AfficherConfirmations && avecConfirmation) || q.Restreinte)) {
+  if (!PoserQuestionAction(q, k.AfficherConfirmations && avecConfirmation)) {
     remettre();
     return true;
   }

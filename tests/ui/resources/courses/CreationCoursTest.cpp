@@ -143,6 +143,31 @@ TEST_F(CreationCoursFiche, CoursesGetTheSheetsResourcesAndTheExchangeRefreshUnle
   }
 }
 
+TEST_F(CreationCoursFiche, TheNewCoursesTakeTheSheetsAvailabilityRecordOnTheWholeYear) {
+  TContenuFicheCours f = Fiche({{ListeFicheMatieres, Ecole.Matieres[0]}, {ListeFicheProfesseurs, Ecole.Professeurs[0]}});
+  f.Disponibilites = TGrilleDisponibilites(12);
+  for (std::uint32_t place = 3; place <= 5; ++place) f.Disponibilites.Quinzaines[0][place] = BitGrille30;
+  std::vector<std::uint32_t> crees;
+  ASSERT_TRUE(CreerCoursSelonFiche(2, f, TypeDomaineHebdomadaire::AnneeEntiere(), crees, 0, std::nullopt,
+                                   TPonderation::NumeroNeutre(Base)));
+  ASSERT_EQ(crees.size(), 2u);
+  for (const std::uint32_t n : crees) {
+    const auto table = TableIndisponibilitesCours(Base, n, TypeDomaineHebdomadaire::AnneeEntiere());
+    ASSERT_GT(table.size(), 6u);
+    EXPECT_TRUE(table[2].EstVide()) << n;
+    for (std::uint32_t place = 3; place <= 5; ++place)
+      EXPECT_EQ(table[place], TypeDomaineHebdomadaire::AnneeEntiere()) << n << " " << place;
+    EXPECT_TRUE(table[6].EstVide()) << n;
+  }
+  // A sheet without a record gives none.
+  f.Disponibilites = TGrilleDisponibilites();
+  ASSERT_TRUE(CreerCoursSelonFiche(1, f, TypeDomaineHebdomadaire::AnneeEntiere(), crees, 0, std::nullopt,
+                                   TPonderation::NumeroNeutre(Base)));
+  ASSERT_EQ(crees.size(), 1u);
+  for (const auto& w : TableIndisponibilitesCours(Base, crees[0], TypeDomaineHebdomadaire::AnneeEntiere()))
+    EXPECT_TRUE(w.EstVide());
+}
+
 TEST_F(CreationCoursFiche, AResourceIsPutNoMoreTimesThanItTakesCoursesAtOnce) {
   // A teacher asked twice takes one course at a time: once; the main genre is the teachers'.
   TContenuFicheCours f = Fiche({{ListeFicheMatieres, Ecole.Matieres[0]},

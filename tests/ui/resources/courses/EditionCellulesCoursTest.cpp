@@ -72,7 +72,6 @@ TEST_F(EditionCellulesCoursEssai, UnStatutRefuseParLaFacadeNEstPasCompteCommeMod
   m.Site = 9999;
   ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), b, &m));
   actions.Statut = 2;
-  fiches->AfficherConfirmations = false;
   messages.Reponses = {mrYes};
   Selection({a, b, c});
   ModifierStatutExportSelection(true);

@@ -12,7 +12,10 @@
 #include "model/timetable/relations/RessourcesARafraichir.h"
 #include "model/courses/Cours.h"
 #include "core/services/Qo.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/Periodes.h"
+#include "model/reference/year/RelationsAlternances.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/windows/Messages.h"
@@ -54,6 +57,21 @@ class EtatsCoursEssai : public FichesCoursEssai {
     return CreerCours(m);
   }
   std::uint8_t Etat(std::uint32_t n) { return Lire(n).Etat; }
+  // The whole year, tied to the courses' calendar, made the active period: the open weeks of
+  // the active period are then the year's.
+  void ActiverAnneeComplete() {
+    TResultatParCode* r = nullptr;
+    std::uint32_t annee = 0;
+    ASSERT_TRUE(CreerPeriode(base, LibelleAnneeComplete, TypeDomaineHebdomadaire::AnneeEntiere(), &r, 0, &annee))
+        << TexteResultat(r);
+    Liberer(r);
+    TypeRelationAlternancePeriodeCalendrier rel;
+    rel.NumeroAlternance = alternance;
+    rel.NumeroPeriode = annee;
+    rel.NumeroCalendrier = 0;
+    ASSERT_NE(Ajouter(GenreRelationAlternancePeriodeCalendrier, &rel), 0u);
+    DomaineAffiche(contexte, 0).PeriodeCourante = annee;
+  }
 };
 
 }  // namespace
@@ -269,14 +287,28 @@ TEST_F(EtatsCoursEssai, LaVariabiliteSeDemandePourPlusieursCoursEtPasPourUnSeul)
 TEST_F(EtatsCoursEssai, LeRepartiteurDesEtats) {
   EXPECT_FALSE(ChangerEtatCours(true, 11, true));
 
+  ActiverAnneeComplete();
   const std::uint32_t a = Cours(EC_Pose, 30);
   Remplir(fiche.Cours, {a});
   TEnregistreurMessages messages;
-  // Codes 4 and 5 are the field changes' inter-class change (tested with them); they leave
-  // the course's state alone.
+  // Codes 4 and 5 put the inter-class on and off, over the year's open weeks; they leave the
+  // course's state alone.
+  ASSERT_EQ(Lire(a).AvecInterClasse, 0);
   EXPECT_TRUE(ChangerEtatCours(true, 4, true));
-  EXPECT_TRUE(ChangerEtatCours(true, 5, true));
+  EXPECT_EQ(Lire(a).AvecInterClasse, 1);
   EXPECT_EQ(Etat(a), EC_Pose);
+  Remplir(fiche.Cours, {a});
+  EXPECT_TRUE(ChangerEtatCours(true, 5, true));
+  EXPECT_EQ(Lire(a).AvecInterClasse, 0);
+  EXPECT_EQ(Etat(a), EC_Pose);
+  // On the marked courses rather than the selection: the father and the simple courses.
+  EXPECT_TRUE(ChangerEtatCours(false, 4, true));
+  EXPECT_EQ(Lire(a).AvecInterClasse, 1);
+  EXPECT_EQ(Lire(pere).AvecInterClasse, 1);
+  EXPECT_EQ(Lire(simple).AvecInterClasse, 1);
+  EXPECT_TRUE(ChangerEtatCours(false, 5, true));
+  EXPECT_EQ(Lire(pere).AvecInterClasse, 0);
+  Remplir(fiche.Cours, {a});
   EXPECT_TRUE(ChangerEtatCours(true, 1, true));
   EXPECT_EQ(Etat(a), EC_Impose);
   EXPECT_TRUE(ChangerEtatCours(true, 6, true));

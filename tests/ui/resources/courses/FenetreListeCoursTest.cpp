@@ -372,3 +372,25 @@ TEST_F(FenetreListeCoursEssai, PicturesOfTheFixedInterClassStateAndDistributionC
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(FenetreListeCoursEssai, TheMarksOfTheAlternationAndWeightingCellsReadTheRelationsAndTheChildren) {
+  TSourceColonnesCoursBase source(Base);
+  const std::uint32_t simple = CoursSimple(0);
+  const std::uint32_t pere = Ecole.Peres.front(), fils = TCours::GetCoursFils(Base, pere).front();
+  ASSERT_FALSE(source.RessourceAutresSemaines(simple));
+  ASSERT_FALSE(source.PonderationDifferente(pere));
+  // The course's weeks narrowed below its resources': marked.
+  EcrireCoursEssai(Base, simple, [](TypeCours& c) { c.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 20); });
+  EXPECT_TRUE(source.RessourceAutresSemaines(simple));
+  // A child of another weighting marks its father.
+  TypeCours lu;
+  ASSERT_TRUE(TCours::Lire(Base, pere, lu));
+  const std::uint32_t ponderation = lu.Ponderation;
+  EcrireCoursEssai(Base, fils, [&](TypeCours& c) { c.Ponderation = ponderation + 1; });
+  EXPECT_TRUE(source.PonderationDifferente(pere));
+  EXPECT_FALSE(source.PonderationDifferente(simple));
+}
+
+}  // namespace brevanor::test

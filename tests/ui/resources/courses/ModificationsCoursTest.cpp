@@ -302,6 +302,28 @@ TEST_F(ModificationsCoursEssai, LaDureeChoisieReplaceLeCoursSaufAuDelaDeSaLimite
   EXPECT_TRUE(messages.Messages.empty());
 }
 
+TEST_F(ModificationsCoursEssai, LaDureeDUnFilsMetSonPereAJour) {
+  // A stale unused-resource bit on the father: its children use all its resources.
+  TypeCours p = Lire(pere);
+  p.InfosCours |= C_BitRessourceInutilisee;
+  ASSERT_TRUE(TypeQo::Modifier(TCours::Table(base)->Curseur(), pere, &p));
+  Selectionner({fils[0]});
+  choix.Choisi = ChoixDurees(base).Lignes[1][0];  // two steps
+  messages.Reponses = {mrYes};
+  ModifierDureeSelection();
+  EXPECT_EQ(Lire(fils[0]).Duree, 2u);
+  EXPECT_EQ(Lire(pere).InfosCours & C_BitRessourceInutilisee, 0);
+  // The other child's change refused beyond its father's span leaves the father as it is.
+  p = Lire(pere);
+  p.InfosCours |= C_BitRessourceInutilisee;
+  ASSERT_TRUE(TypeQo::Modifier(TCours::Table(base)->Curseur(), pere, &p));
+  Selectionner({fils[1]});
+  choix.Choisi = ChoixDurees(base).Lignes[3][0];  // four steps: more than the father's three
+  ModifierDureeSelection();
+  EXPECT_EQ(Lire(fils[1]).Duree, 1u);
+  EXPECT_NE(Lire(pere).InfosCours & C_BitRessourceInutilisee, 0);
+}
+
 TEST_F(ModificationsCoursEssai, UnPereDontLesFilsSortiraientDeSaDureeNeDevientSimpleQuApresLaQuestion) {
   // The last child starts two steps after its father's start.
   TypeCours f = Lire(fils[2]);

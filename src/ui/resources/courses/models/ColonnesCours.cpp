@@ -1,5 +1,7 @@
 #include "ui/resources/courses/models/ColonnesCours.h"
 
+#include <algorithm>
+
 #include "kernel/Traduire.h"
 
 namespace brevanor {
@@ -238,5 +240,21 @@ const char* CleImpressionSeancesProfesseurs(std::uint8_t type) {
 }
 
 int RetraitCouleurCours(std::uint8_t parente) { return parente == PC_CoursFils ? 5 : 0; }
+
+bool RessourceAutresSemainesCours(const TypeDomaineHebdomadaire& semainesCours,
+                                  const std::vector<TypeDomaineHebdomadaire>& semainesRessources) {
+  return std::any_of(semainesRessources.begin(), semainesRessources.end(),
+                     [&](const TypeDomaineHebdomadaire& w) { return !(w == semainesCours); });
+}
+
+bool PonderationDifferenteCours(std::uint32_t ponderation, const std::vector<std::uint32_t>& ponderationsFils,
+                                const std::vector<std::uint32_t>& ponderationsRessources) {
+  return std::any_of(ponderationsFils.begin(), ponderationsFils.end(),
+                     [&](std::uint32_t p) { return p != ponderation; }) ||
+         std::any_of(ponderationsRessources.begin(), ponderationsRessources.end(),
+                     [&](std::uint32_t p) { return p != 0 && p != ponderation; });
+}
+
+std::string TexteMarqueCours(const std::string& texte, bool differe) { return differe ? texte + " *" : texte; }
 
 }  // namespace brevanor

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/objects/DomaineHebdomadaire.h"
 #include "model/courses/Cours.h"
 
 namespace brevanor {
@@ -108,6 +110,16 @@ const char* CleImpressionMonoBloc(std::uint8_t impression);
 // The teachers' lessons print mode key: 1 "WinCoursClasses", 2 "WinCoursParties",
 // 3 "WinCoursGroupes", else "".
 const char* CleImpressionSeancesProfesseurs(std::uint8_t type);
+// The alternation and weighting cells mark with " *" a course that differs within itself:
+// its alternation number (computed from the weeks) when a resource of the course has other
+// weeks than the course; its weighting when a child course or a resource has another one (a
+// resource's weighting 0 is the course's own).
+bool RessourceAutresSemainesCours(const TypeDomaineHebdomadaire& semainesCours,
+                                  const std::vector<TypeDomaineHebdomadaire>& semainesRessources);
+bool PonderationDifferenteCours(std::uint32_t ponderation, const std::vector<std::uint32_t>& ponderationsFils,
+                                const std::vector<std::uint32_t>& ponderationsRessources);
+std::string TexteMarqueCours(const std::string& texte, bool differe);
+
 // The colour cell's inset: 5 pixels on every side for a child course.
 int RetraitCouleurCours(std::uint8_t parente);
 

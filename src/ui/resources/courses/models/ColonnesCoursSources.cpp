@@ -1,5 +1,7 @@
 #include "ui/resources/courses/models/ColonnesCoursSources.h"
 
+#include <vector>
+
 #include "model/administration/Modalites.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Classes.h"
@@ -18,6 +20,7 @@
 #include "model/reference/Sites.h"
 #include "model/reference/year/Alternances.h"
 #include "model/reference/year/Periodes.h"
+#include "ui/resources/courses/models/ColonnesCours.h"
 #include "model/timetable/FrequenceCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -179,6 +182,27 @@ bool TSourceColonnesCoursBase::ModaliteIncorrecte(std::uint32_t cours) {
 std::string TSourceColonnesCoursBase::TextePonderation(std::uint32_t cours) {
   const TypeCours c = sourcesLire(Base, cours);
   return c.Ponderation == 0 ? std::string() : TPonderation::GetNom(Base, c.Ponderation);
+}
+
+bool TSourceColonnesCoursBase::RessourceAutresSemaines(std::uint32_t cours) {
+  const TypeCours c = sourcesLire(Base, cours);
+  std::vector<TypeDomaineHebdomadaire> semaines;
+  for (const std::uint32_t relation : TRelationCoursRessource::RelationsDuCours(Base, cours)) {
+    TypeRelationCoursRessource r;
+    if (TRelationCoursRessource::Lire(Base, relation, r)) semaines.push_back(r.DomaineRelation);
+  }
+  return RessourceAutresSemainesCours(c.DomainePotentiel, semaines);
+}
+
+bool TSourceColonnesCoursBase::PonderationDifferente(std::uint32_t cours) {
+  const TypeCours c = sourcesLire(Base, cours);
+  std::vector<std::uint32_t> fils, ressources;
+  for (const std::uint32_t f : TCours::GetCoursFils(Base, cours)) fils.push_back(sourcesLire(Base, f).Ponderation);
+  for (const std::uint32_t relation : TRelationCoursRessource::RelationsDuCours(Base, cours)) {
+    TypeRelationCoursRessource r;
+    if (TRelationCoursRessource::Lire(Base, relation, r)) ressources.push_back(r.Ponderation);
+  }
+  return PonderationDifferenteCours(c.Ponderation, fils, ressources);
 }
 
 std::uint16_t TSourceColonnesCoursBase::Indicateurs(std::uint32_t cours) { return TCours::Indicateurs(Base, cours); }

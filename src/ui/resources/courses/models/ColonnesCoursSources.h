@@ -87,6 +87,16 @@ class ISourceColonnesCours {
   virtual std::string TexteModalite(std::uint32_t cours) = 0;
   virtual bool ModaliteIncorrecte(std::uint32_t cours) = 0;  // co-teaching with a failed modality check
   virtual std::string TextePonderation(std::uint32_t cours) = 0;
+  // Whether a resource of the course has other weeks than the course; whether a child course
+  // or a resource has another weighting (none known: not).
+  virtual bool RessourceAutresSemaines(std::uint32_t cours) {
+    (void)cours;
+    return false;
+  }
+  virtual bool PonderationDifferente(std::uint32_t cours) {
+    (void)cours;
+    return false;
+  }
   virtual std::uint16_t Indicateurs(std::uint32_t cours) = 0;
   virtual void ControleSTSWEB(std::uint32_t cours, std::uint8_t& genre, std::uint32_t& drapeaux) = 0;
   virtual bool RepartitionStandard(std::uint32_t cours) = 0;
@@ -130,6 +140,8 @@ class TSourceColonnesCoursBase : public ISourceColonnesCours {
   std::string TexteModalite(std::uint32_t cours) override;
   bool ModaliteIncorrecte(std::uint32_t cours) override;
   std::string TextePonderation(std::uint32_t cours) override;
+  bool RessourceAutresSemaines(std::uint32_t cours) override;
+  bool PonderationDifferente(std::uint32_t cours) override;
   std::uint16_t Indicateurs(std::uint32_t cours) override;
   void ControleSTSWEB(std::uint32_t cours, std::uint8_t& genre, std::uint32_t& drapeaux) override;
   bool RepartitionStandard(std::uint32_t cours) override;

@@ -64,8 +64,11 @@ TTextesChoixDuplication TextesChoixDuplication(const TTraductionAction& tr) {
 }
 
 TQuestionAction MessageCreationImpossible(TRefusCreationCours raison, const TTraductionAction& tr) {
+  // A warning, always shown.
+  constexpr std::uint8_t genreAlerte = 5;
   TQuestionAction q;
-  q.Demander = true;
+  q.Demander = q.Toujours = q.Avis = true;
+  q.Genre = genreAlerte;
   switch (raison) {
     case TRefusCreationCours::CalendrierIncoherent:
       q.Titre = tr("WinAffCoursCreationCoursImpossible");

@@ -87,7 +87,8 @@ std::uint8_t ModeEntreeImpressionSeances(int entree) {
 TQuestionAction RapportCoursNonModifies(std::uint32_t nombre, std::uint32_t modifies, bool afficher,
                                         const TTraductionAction& t) {
   TQuestionAction q;
-  q.Demander = afficher;
+  q.Demander = q.Toujours = afficher;
+  q.Avis = true;
   if (modifies >= nombre) return q;
   if (modifies == 0) {
     q.Texte = cleAvec(t, "WinAffCoursAucunCoursModifie");
@@ -189,7 +190,7 @@ TQuestionAction QuestionPeriodesHorsActive(bool unCours, const TTraductionAction
                           cleAvec(t, "WinAffCoursPourVoirVoulezVousActiverAnneeComplete")
                     : cleAvec(t, "WinAffCoursNouvellePeriodeCoursPasActiveLesVerrezPasDansListe") + "\r\n" +
                           cleAvec(t, "WinAffCoursPourLesVoirVoulezVousActiverAnneeComplete");
-  q.Demander = true;
+  q.Demander = q.Toujours = true;
   return q;
 }
 

@@ -15,7 +15,13 @@ std::string compteEtats(std::uint32_t n, std::uint32_t total) {
   return " (" + std::to_string(n) + "/" + std::to_string(total) + ")";
 }
 
-TQuestionAction avisEtats(std::string titre, std::string texte) { return {std::move(titre), std::move(texte), false, false}; }
+// A notice, always shown, or only when the confirmations are on.
+TQuestionAction avisEtats(std::string titre, std::string texte, bool toujours = true) {
+  TQuestionAction q{std::move(titre), std::move(texte), false, false};
+  q.Avis = true;
+  q.Toujours = toujours;
+  return q;
+}
 
 TQuestionAction questionEtats(std::string titre, std::string texte, bool restreinte) {
   return {std::move(titre), std::move(texte), true, restreinte};
@@ -131,7 +137,13 @@ TQuestionAction QuestionDeverrouiller(const TComptesDeverrouillage& c, const TCl
 }
 
 TQuestionAction QuestionModifierFractionnable(const TComptesFractionnable& c, const TTraductionAction& tr) {
-  if (c.Total == 0) return avisEtats("", tr("WinAffCoursAucunCoursModifie"));
+  // Its questions are asked whatever the confirmations.
+  const auto questionEtats = [](std::string titre, std::string texte, bool restreinte) {
+    TQuestionAction q{std::move(titre), std::move(texte), true, restreinte};
+    q.Toujours = true;
+    return q;
+  };
+  if (c.Total == 0) return avisEtats("", tr("WinAffCoursAucunCoursModifie"), false);
   const std::string variabilite = tr("WinAffCoursVariabiliteNePeutEtreDifferentPeriodeALAutre");
   if (c.Total == 1) {
     if (!c.Restreinte) return {};

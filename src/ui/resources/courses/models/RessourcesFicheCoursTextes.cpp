@@ -6,6 +6,16 @@ namespace brevanor {
 
 namespace {
 
+// The message kinds of the warnings and of the information notices.
+constexpr std::uint8_t GenreMessageAlerteFiche = 5, GenreMessageInformationFiche = 3;
+
+// A refusal: a warning, always shown.
+TQuestionAction RefusFicheCours(TQuestionAction q) {
+  q.Avis = q.Toujours = true;
+  q.Genre = GenreMessageAlerteFiche;
+  return q;
+}
+
 const char* const rfctLigne = "\r\n";
 
 std::string rfctJoindre(const std::string& a, const std::string& b) { return a + rfctLigne + b; }
@@ -103,7 +113,7 @@ TQuestionAction QuestionRetraitRessource(bool plusieursCours, const TPeriodesMod
   TQuestionAction q;
   q.Titre = rfctTitreEdition(c, p, tr);
   q.Restreinte = c != TRfctCas::Autre;
-  q.Demander = true;
+  q.Demander = q.Toujours = true;
   switch (c) {
     case TRfctCas::Active:
       q.Texte = tr("WinEditeEnleverRessourcePeriodeActive");
@@ -127,7 +137,7 @@ std::optional<TQuestionAction> RefusRetraitCoEnseignement(bool coEnseignement, s
   q.Titre = tr("WinEditeRetraitImpossible");
   q.Texte = Formater(tr("WinEditeCoEnseignementMinprofs"), {static_cast<int>(MinimumProfesseursCoEnseignement)});
   q.Demander = true;
-  return q;
+  return RefusFicheCours(q);
 }
 
 std::optional<TQuestionAction> RefusAjoutCoEnseignement(bool coEnseignement, bool remplacement,
@@ -137,7 +147,7 @@ std::optional<TQuestionAction> RefusAjoutCoEnseignement(bool coEnseignement, boo
   q.Titre = tr("WinEditeAjoutImpossible");
   q.Texte = Formater(tr("WinEditeCoEnseignementMaxprofs"), {static_cast<int>(MaximumProfesseursCoEnseignement)});
   q.Demander = true;
-  return q;
+  return RefusFicheCours(q);
 }
 
 TQuestionAction RefusRetraitRessourceUnique(bool nommerPeriode, const std::string& nomPeriode,
@@ -147,7 +157,7 @@ TQuestionAction RefusRetraitRessourceUnique(bool nommerPeriode, const std::strin
   q.Texte = nommerPeriode ? Formater(tr("WinEditeImpossibleSupprimerUniqueRessourceSurPeriode"), {nomPeriode})
                           : tr("WinEditeImpossibleSupprimerUniqueRessource");
   q.Demander = true;
-  return q;
+  return RefusFicheCours(q);
 }
 
 std::optional<TQuestionAction> QuestionRetraitRessourcesGenre(const TSituationRetraitGenre& s,
@@ -181,7 +191,8 @@ std::optional<TQuestionAction> CompteRenduRetraitRessourcesGenre(std::uint32_t m
                                                                  const TTraductionAction& tr) {
   if (modifies >= nombre) return std::nullopt;
   TQuestionAction q;
-  q.Demander = true;
+  q.Demander = q.Toujours = q.Avis = true;
+  q.Genre = GenreMessageInformationFiche;
   q.Texte = modifies == 0 ? tr("WinAffCoursAucunCoursModifie")
                           : tr("WinAffCoursDesCoursPasModifies") + " (" + std::to_string(nombre - modifies) + "/" +
                                 std::to_string(nombre) + ")";
@@ -206,6 +217,7 @@ TQuestionChangementMatiere QuestionChangementMatiere(const TSituationChangementM
     q.Texte = tr("WinEditeAucunCoursNAEteModifie");
     if (!s.CompteRendu.empty()) q.Texte = rfctJoindre(q.Texte, s.CompteRendu);
     q.Demander = true;
+    q = RefusFicheCours(q);
     r.Arret = true;
     r.Question = q;
     return r;

@@ -44,7 +44,9 @@ const char* cleRefusRetrait(const TComptesRetraitCours& c, const TClesRetraitCou
 
 TQuestionAction AvisRetraitImpossible(const TComptesRetraitCours& c, const TClesRetraitCours& cles,
                                       const TTraductionAction& tr) {
-  return {"", tr(cleRefusRetrait(c, cles)) + ".", false, false};
+  TQuestionAction q{"", tr(cleRefusRetrait(c, cles)) + ".", false, false};
+  q.Avis = q.Toujours = true;
+  return q;
 }
 
 TQuestionAction QuestionRetraitCours(const TComptesRetraitCours& c, const TClesRetraitCours& cles,

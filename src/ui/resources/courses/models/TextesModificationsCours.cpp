@@ -57,10 +57,6 @@ TQuestionAction QuestionModificationCours(TChampModifieCours champ, const TEtatM
   return q;
 }
 
-bool DemanderQuestionModification(const TQuestionAction& question, bool afficherConfirmations) {
-  return question.Demander && (afficherConfirmations || question.Restreinte);
-}
-
 TQuestionAction CompteRenduModificationCours(std::int32_t initial, std::int32_t modifies, bool afficherConfirmations,
                                              const TTraductionAction& traduire) {
   TQuestionAction r;

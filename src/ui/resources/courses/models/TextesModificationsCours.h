@@ -44,11 +44,9 @@ const char* CleModifiesSurPeriodesNonCloturees(TChampModifieCours champ);
 
 // The confirmation: title, text, whether it asks and whether the change is restricted to part
 // of the year. Its ask flag is the plain one; a restricted change is asked even when the
-// confirmations are off (DemanderQuestionModification).
+// confirmations are off (QuestionActionPosee).
 TQuestionAction QuestionModificationCours(TChampModifieCours champ, const TEtatModificationCours& etat,
                                           const TTraductionAction& traduire);
-// Whether the question is put: it asks, and the confirmations are on or the change is restricted.
-bool DemanderQuestionModification(const TQuestionAction& question, bool afficherConfirmations);
 
 // The report after the run, from the initial count and the count of changed courses: no course
 // changed, or how many of the initial ones were left unchanged; Demander false when there is

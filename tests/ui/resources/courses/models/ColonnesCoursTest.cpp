@@ -199,3 +199,35 @@ TEST(ColonnesCours, ExportStatusPictures) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST(ColonnesCours, AlternationAndWeightingMarkedWhenTheCourseDiffersWithin) {
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const TypeDomaineHebdomadaire moitie = TypeDomaineHebdomadaire::Intervalle(1, 20);
+  struct CasSemaines {
+    std::vector<TypeDomaineHebdomadaire> ressources;
+    bool marque;
+  };
+  const std::vector<CasSemaines> semaines{{{}, false}, {{annee, annee}, false}, {{annee, moitie}, true}};
+  for (const CasSemaines& c : semaines) {
+    EXPECT_EQ(RessourceAutresSemainesCours(annee, c.ressources), c.marque) << c.ressources.size();
+    EXPECT_EQ(TexteMarqueCours("36", RessourceAutresSemainesCours(annee, c.ressources)), c.marque ? "36 *" : "36");
+  }
+  struct CasPonderation {
+    const char* nom;
+    std::vector<std::uint32_t> fils, ressources;
+    bool marque;
+  };
+  const std::vector<CasPonderation> ponderations{
+      {"alone", {}, {}, false},
+      {"children of the same weighting, resources of their course's", {4, 4}, {0, 4}, false},
+      {"a child of another", {4, 7}, {}, true},
+      {"a resource of another", {}, {0, 7}, true},
+  };
+  for (const CasPonderation& c : ponderations)
+    EXPECT_EQ(PonderationDifferenteCours(4, c.fils, c.ressources), c.marque) << c.nom;
+  EXPECT_EQ(TexteMarqueCours("", false), "");
+}
+
+}  // namespace brevanor::test

@@ -106,10 +106,10 @@ TEST(TextesModificationsCours, LaConfirmationDependDeLaPeriodeActiveEtDesPeriode
 
 TEST(TextesModificationsCours, UneModificationRestreinteEstDemandeeMemeSansConfirmations) {
   const TQuestionAction simple{"", "x", true, false}, restreinte{"t", "x", true, true}, muette{"", "", false, false};
-  EXPECT_TRUE(DemanderQuestionModification(simple, true));
-  EXPECT_FALSE(DemanderQuestionModification(simple, false));
-  EXPECT_TRUE(DemanderQuestionModification(restreinte, false));
-  EXPECT_FALSE(DemanderQuestionModification(muette, true));
+  EXPECT_TRUE(QuestionActionPosee(simple, true));
+  EXPECT_FALSE(QuestionActionPosee(simple, false));
+  EXPECT_TRUE(QuestionActionPosee(restreinte, false));
+  EXPECT_FALSE(QuestionActionPosee(muette, true));
 }
 
 TEST(TextesModificationsCours, LeCompteRenduDitCombienDeCoursSontRestesInchanges) {
