@@ -760,7 +760,12 @@ TEST_F(DepotCoursTest, PlacerEtAmenagerVerifieLeCoursPuisOuvreLeDialogue) {
       Ouvertures.emplace_back(place, quinzaine);
     }
   } affichages;
+  struct TShellPlacer : IShellGrilles {
+    int Masquages = 0;
+    void MasquerFenetreSelection() override { ++Masquages; }
+  } shell;
   grilles.Affichages = &affichages;
+  grilles.Shell = &shell;
   Carte(cours, 9, 2, 1);
   {
     TEnregistreurMessages messages;
@@ -800,5 +805,7 @@ TEST_F(DepotCoursTest, PlacerEtAmenagerVerifieLeCoursPuisOuvreLeDialogue) {
                                               TraduireOuCle("WinGrillLeCoursEstEntierementCloture"));
     EXPECT_EQ(affichages.Ouvertures.size(), 1u);
   }
+  EXPECT_EQ(shell.Masquages, 3);
   grilles.Affichages = nullptr;
+  grilles.Shell = nullptr;
 }
