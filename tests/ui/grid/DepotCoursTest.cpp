@@ -809,3 +809,20 @@ TEST_F(DepotCoursTest, PlacerEtAmenagerVerifieLeCoursPuisOuvreLeDialogue) {
   grilles.Affichages = nullptr;
   grilles.Shell = nullptr;
 }
+
+// A change the facade refuses (a base opened read-only) is told and leaves the course's record
+// as it was: the week choice written with the half is rolled back with the placement.
+TEST_F(DepotCoursTest, UnChangementRefuseLaisseLeCoursCommeAvant) {
+  const TypeCours avant = Article(cours);
+  for (const bool frequence : {true, false}) {
+    Base->DefinirModeOuverture(GOF_LectureSeule);
+    TEnregistreurMessages messages;
+    Carte(cours, 2, frequence ? 2 : 3, frequence ? 0 : 2);
+    frequence ? grille->ChangerFrequenceCours() : grille->ChangerDureeCours();
+    Base->DefinirModeOuverture(0);
+    ASSERT_FALSE(messages.Messages.empty()) << frequence;
+    EXPECT_EQ(messages.Messages.back().Genre, 5);
+    EXPECT_NE(messages.Messages.back().Texte.find(TraduireOuCle("WinGrillModificationImpossible")), std::string::npos);
+    EXPECT_TRUE(MemesOctets(Article(cours), avant)) << frequence;
+  }
+}
