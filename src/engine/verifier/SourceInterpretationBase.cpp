@@ -190,7 +190,8 @@ void TSourceInterpretationBase::MarquerExtraction(std::uint8_t genre, std::uint3
   TNetBase* base = Base();
   if (numero == 0) return;
   if (genre != GenreEchecCours) {
-    interpBaseMarquerGenre(base, genre, numero, 1);
+    // Teachers, classes and rooms by the kinds' own accessors (an empty article is never marked).
+    (void)SetExtraitGenre(base, genre, numero, true);
     return;
   }
   // A child is extracted through its father, the father's children with it.

@@ -49,6 +49,7 @@ struct TypeResponsable {
   std::uint8_t EstDelegue = 0;
   std::uint8_t AdressePrivee = 0;
   std::uint32_t IdPrv = IdPrvIndefini;
+  std::uint8_t EstExtrait = 0;  // the working extraction of the lists; memory only
 };
 
 extern const TGenreTable GenreResponsable;  // "RESPONSABLE"

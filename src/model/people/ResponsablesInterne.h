@@ -14,10 +14,10 @@ class TNetBase;
 enum : std::uint8_t {
   rsIdent, rsNom, rsPrenoms, rsAdresse1, rsAdresse2, rsAdresse3, rsAdresse4, rsCodePostal, rsVille, rsPays, rsEMail,
   rsSeul, rsDestinataire, rsMdp0, rsTelephone = rsMdp0 + 4, rsPortable, rsAutreTelephone, rsCivilite, rsSituation,
-  rsProfession, rsAvecSMS, rsNbEnfants, rsNbEnfants2, rsDelegue, rsAdressePrivee, rsIdPrv,
+  rsProfession, rsAvecSMS, rsNbEnfants, rsNbEnfants2, rsDelegue, rsAdressePrivee, rsIdPrv, rsEstExtrait,
 };
 
-inline constexpr std::size_t NombreChampsResponsable = rsIdPrv + 1;
+inline constexpr std::size_t NombreChampsResponsable = rsEstExtrait + 1;
 constexpr std::size_t responsablesMdp(std::size_t k) { return offsetof(TypeResponsable, MotDePasseAncien) + 4 * k; }
 inline constexpr std::array<TChampGenre, NombreChampsResponsable> ChampsDesResponsables{
     ChampEntier("Ident", offsetof(TypeResponsable, Ident), 0),
@@ -50,6 +50,7 @@ inline constexpr std::array<TChampGenre, NombreChampsResponsable> ChampsDesRespo
     ChampEntier("EstDelegue", offsetof(TypeResponsable, EstDelegue), 356, 1),
     ChampEntier("AdressePrivee", offsetof(TypeResponsable, AdressePrivee), 357, 1),
     ChampEntier("IdPrv", offsetof(TypeResponsable, IdPrv), 360),
+    ChampEntier("EstExtrait", offsetof(TypeResponsable, EstExtrait), SansReseau, 1),
 };
 inline constexpr std::size_t NombreOrdresResponsable = 40;
 extern const TClasseOrdreGenre OrdresDesResponsables[NombreOrdresResponsable];

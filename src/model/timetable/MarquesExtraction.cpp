@@ -11,6 +11,7 @@
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/RelationSalles.h"
+#include "model/people/Responsables.h"
 #include "model/people/Salles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
@@ -94,6 +95,8 @@ const TMarqueGenre<TypeMatiere> meMatieres{&TMatiere::Table, &TypeMatiere::EstEx
 const TMarqueGenre<TypeSalle> meSalles{&TAccesSalles::Table, &TypeSalle::EstExtraite,
                                        TRegleMarque::RefusAvantInchange,
                                        [](const TypeSalle& s) { return s.Nom.Longueur == 0; }};
+const TMarqueGenre<TypeResponsable> meResponsables{&TAccesResponsables::Table, &TypeResponsable::EstExtrait,
+                                                   TRegleMarque::InchangeAvantRefus, nullptr};
 const TMarqueGenre<TypeEleve> meEleves{&TEleve::Table, &TypeEleve::EstExtrait, TRegleMarque::Toujours, nullptr};
 
 TNetGenre* meTableGenre(TNetBase* base, std::uint8_t genre) {
@@ -139,6 +142,10 @@ bool SetExtraitMatiere(TNetBase* base, std::uint32_t matiere, bool valeur) {
 bool SetExtraitSalleCourante(TNetBase* base, bool valeur) { return meSetCourant(base, meSalles, valeur); }
 bool SetExtraitSalle(TNetBase* base, std::uint32_t salle, bool valeur) {
   return meSetNumero(base, meSalles, salle, valeur);
+}
+bool SetExtraitResponsableCourant(TNetBase* base, bool valeur) { return meSetCourant(base, meResponsables, valeur); }
+bool SetExtraitResponsable(TNetBase* base, std::uint32_t responsable, bool valeur) {
+  return meSetNumero(base, meResponsables, responsable, valeur);
 }
 bool SetExtraitEleveCourant(TNetBase* base, bool valeur) { return meSetCourant(base, meEleves, valeur); }
 bool SetExtraitEleve(TNetBase* base, std::uint32_t eleve, bool valeur) {

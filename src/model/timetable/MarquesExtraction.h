@@ -33,6 +33,9 @@ bool SetExtraitMatiere(TNetBase* base, std::uint32_t matiere, bool valeur);
 // Rooms: the room with an empty name is refused first; then true when unchanged.
 bool SetExtraitSalleCourante(TNetBase* base, bool valeur);
 bool SetExtraitSalle(TNetBase* base, std::uint32_t salle, bool valeur);
+// Guardians: true when unchanged; no guardian is refused.
+bool SetExtraitResponsableCourant(TNetBase* base, bool valeur);
+bool SetExtraitResponsable(TNetBase* base, std::uint32_t responsable, bool valeur);
 // Students: always set and written (no refusal).
 bool SetExtraitEleveCourant(TNetBase* base, bool valeur);
 bool SetExtraitEleve(TNetBase* base, std::uint32_t eleve, bool valeur);

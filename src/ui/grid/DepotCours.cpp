@@ -568,6 +568,7 @@ void TGrilleZoom::ChangerDureeCours() {
 void TGrilleZoom::LancerPlacerEtAmenager() {
   TContexteGrilles* g = ContexteGrilles();
   if (g == nullptr) return;
+  g->GetShell().MasquerFenetreSelection();
   IAffichagesGrilles& affichages = g->GetAffichages();
   TCustomGrilleZoom* choisie = affichages.GrilleZoomSelectionnee();
   if (choisie == nullptr) choisie = affichages.GrillePlanning();

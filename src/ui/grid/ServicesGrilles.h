@@ -69,6 +69,8 @@ struct IShellGrilles {
   }
   // --- s ---
   // --- t ---
+  // Hides the common selection window when it is shown (before a menu command of the grid).
+  virtual void MasquerFenetreSelection() {}
   // --- u ---
   // --- v ---
   // --- w ---

@@ -15,6 +15,7 @@
 #include "model/courses/Cours.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/Salles.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/kit/ApplicationKit.h"
@@ -131,13 +132,8 @@ std::string TApplicationGestionGroupeProgramme::LibelleRessource(std::uint32_t s
 }
 
 void TApplicationGestionGroupeProgramme::MarquerSalleExtraite(std::uint32_t salle, bool extraite) {
-  // The room list's working extraction lives in memory only: written straight into the table.
-  TNetBase* base = Base();
-  TNetGenre* table = base != nullptr ? TAccesSalles::Table(base) : nullptr;
-  TypeSalle s;
-  if (table == nullptr || !TAccesSalles::LireArticle(base, salle, s)) return;
-  s.EstExtraite = extraite ? 1 : 0;
-  (void)TypeQo::Modifier(table->Curseur(), salle, &s);  // a room gone in between keeps nothing
+  // A room gone in between keeps nothing.
+  if (TNetBase* base = Base()) (void)SetExtraitSalle(base, salle, extraite);
 }
 
 std::string TApplicationGestionGroupeProgramme::DureeCoursSalle(std::uint32_t salle) {

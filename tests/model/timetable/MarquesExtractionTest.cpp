@@ -10,7 +10,9 @@
 #include "model/OutilsSalles.h"
 #include "model/courses/Classes.h"
 #include "model/courses/DureeCours.h"
+#include "model/courses/Eleves.h"
 #include "model/courses/Professeurs.h"
+#include "model/people/Responsables.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/timetable/MarquesExtraction.h"
@@ -122,6 +124,29 @@ TEST_F(MarquesExtraction, EmptyArticlesAreNeverMarkedAndAnUnchangedMarkAnswersTr
   const std::vector<std::uint32_t> classes{classe, classeVide};
   EXPECT_FALSE(SetExtraitListeGenre(base, 2, classes, true));
   EXPECT_TRUE(EstExtraitGenre(base, 2, classe));
+}
+
+// Guardians are never refused and answer an unchanged mark at once; students are always
+// written, unchanged or not.
+TEST_F(MarquesExtraction, GuardiansAndStudentsAreMarkedWithoutRefusal) {
+  ASSERT_NE(TAccesResponsables::Table(base), nullptr);
+  ASSERT_NE(TEleve::Table(base), nullptr);
+  TypeResponsable r;
+  const std::uint32_t responsable = Ajouter(GenreResponsable, &r);  // empty name: still accepted
+  TypeEleve e;
+  const std::uint32_t eleve = Ajouter(GenreEleve, &e);
+  EXPECT_TRUE(SetExtraitResponsable(base, responsable, true));
+  EXPECT_EQ(Marque(TAccesResponsables::Table(base), responsable, &TypeResponsable::EstExtrait), 1);
+  const auto estampille = [](TNetGenre* t) { return TypeQo::EstampilleDe(t->Curseur()); };
+  std::uint64_t avant = estampille(TAccesResponsables::Table(base));
+  EXPECT_TRUE(SetExtraitResponsable(base, responsable, true));
+  EXPECT_EQ(estampille(TAccesResponsables::Table(base)), avant);
+  EXPECT_TRUE(SetExtraitEleve(base, eleve, true));
+  EXPECT_EQ(Marque(TEleve::Table(base), eleve, &TypeEleve::EstExtrait), 1);
+  avant = estampille(TEleve::Table(base));
+  EXPECT_TRUE(SetExtraitEleve(base, eleve, true));
+  EXPECT_GT(estampille(TEleve::Table(base)), avant);
+  EXPECT_FALSE(SetExtraitEleve(base, 9999, true));
 }
 
 // C lies in H, which lies in G; A lies in G; Seule in no group.

@@ -760,7 +760,12 @@ TEST_F(DepotCoursTest, PlacerEtAmenagerVerifieLeCoursPuisOuvreLeDialogue) {
       Ouvertures.emplace_back(place, quinzaine);
     }
   } affichages;
+  struct TShellPlacer : IShellGrilles {
+    int Masquages = 0;
+    void MasquerFenetreSelection() override { ++Masquages; }
+  } shell;
   grilles.Affichages = &affichages;
+  grilles.Shell = &shell;
   Carte(cours, 9, 2, 1);
   {
     TEnregistreurMessages messages;
@@ -800,5 +805,24 @@ TEST_F(DepotCoursTest, PlacerEtAmenagerVerifieLeCoursPuisOuvreLeDialogue) {
                                               TraduireOuCle("WinGrillLeCoursEstEntierementCloture"));
     EXPECT_EQ(affichages.Ouvertures.size(), 1u);
   }
+  EXPECT_EQ(shell.Masquages, 3);
   grilles.Affichages = nullptr;
+  grilles.Shell = nullptr;
+}
+
+// A change the facade refuses (a base opened read-only) is told and leaves the course's record
+// as it was: the week choice written with the half is rolled back with the placement.
+TEST_F(DepotCoursTest, UnChangementRefuseLaisseLeCoursCommeAvant) {
+  const TypeCours avant = Article(cours);
+  for (const bool frequence : {true, false}) {
+    Base->DefinirModeOuverture(GOF_LectureSeule);
+    TEnregistreurMessages messages;
+    Carte(cours, 2, frequence ? 2 : 3, frequence ? 0 : 2);
+    frequence ? grille->ChangerFrequenceCours() : grille->ChangerDureeCours();
+    Base->DefinirModeOuverture(0);
+    ASSERT_FALSE(messages.Messages.empty()) << frequence;
+    EXPECT_EQ(messages.Messages.back().Genre, 5);
+    EXPECT_NE(messages.Messages.back().Texte.find(TraduireOuCle("WinGrillModificationImpossible")), std::string::npos);
+    EXPECT_TRUE(MemesOctets(Article(cours), avant)) << frequence;
+  }
 }
