@@ -103,6 +103,9 @@ class TContexteGrilles {
   // --- w ---
   // --- x ---
   // --- y ---
+  // The grid of the find-a-solution window while it is open (not owned; nil: none), for the
+  // displays' GrilleTrouverSolution.
+  TCustomGrilleZoom* GrilleTrouverSolution = nullptr;
 
  private:
   TContexteGrilles* Precedent = nullptr;

@@ -264,6 +264,9 @@ struct IFicheCoursGrilles {
   // --- w ---
   // --- x ---
   // --- y ---
+  // Whether the window shows, and showing it again (after a window that hid it for its run).
+  virtual bool EstVisible() { return false; }
+  virtual void Afficher() {}
 };
 
 // The meetings and councils, and their windows.
