@@ -15,6 +15,7 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/grid/Bloc.h"
+#include "ui/grid/BlocShape.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/JourneeRessource.h"
@@ -94,6 +95,8 @@ void TFicheTrouverSolution::Concevoir() {
   PetiteGrille = TBVCustomGrille::Creer<TBVCustomGrille>(GroupeSolution);
   PetiteGrille->setObjectName("GrilleSolution");
   PreparerGrilleSemaine(PetiteGrille, 0);
+  // 7 points, one more on a tall grid, one less out of the large-font mode.
+  PetiteGrille->setFont(PoliceKit("Arial", 6));
   PetiteGrille->SetGrilleColor(trouverGris);
   PetiteGrille->OnDrawCell = [this](QWidget*, QPainter& c, int col, int row, const TRect& r) {
     DessinerCase(c, col, row, r);
@@ -314,6 +317,10 @@ void TFicheTrouverSolution::AfficherSolution() {
   f->SetQuinzaine(s.Periode);
   f->SetVisible(true);
   f->Positionner();
+  if (TBlocShape* forme = f->Forme()) {
+    forme->raise();
+    forme->update();
+  }
 }
 
 void TFicheTrouverSolution::Actualiser() {
@@ -321,7 +328,7 @@ void TFicheTrouverSolution::Actualiser() {
   BoutonAnnuler->SetCaption(trouverTexte(e.CleAnnuler));
   BoutonAnnuler->Cancel = e.AnnulerFerme;
   BoutonValider->SetCaption(trouverTexte(e.CleValider));
-  BoutonValider->setEnabled(e.ValiderActif);
+  BoutonValider->SetEnabled(e.ValiderActif);
   BoutonValider->Cancel = e.ValiderEchap;
   GroupeSolution->SetCaption(QString::fromStdString(TitreGrilleSolution(PasAPas)));
   const auto lignes = LignesInformation(Contexte, Numero, PasAPas, Choisie);

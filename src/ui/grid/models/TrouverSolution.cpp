@@ -14,6 +14,7 @@
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/Matieres.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
@@ -352,9 +353,12 @@ std::string DescriptionCourteCours(TContexteApplication& contexte, std::int32_t 
   if (avecQuinzaine && article.Periode == PS_SemaineA) texte += TraduireOuCle("FicTrouvA");
   if (avecQuinzaine && article.Periode == PS_SemaineB) texte += TraduireOuCle("FicTrouvB");
   const std::uint32_t place = TCours::GetPlace(base, cours);
-  if (place < TCours::NonPlace(base)) {
-    texte += TexteHeurePlaceBase(contexte, numeroBase, place) + "-" +
-             TexteHeurePlaceBase(contexte, numeroBase, place + TCours::GetDuree(base, cours));
+  const std::uint32_t pasParJour = GrilleDeBase(base).PasParJour;
+  if (place < TCours::NonPlace(base) && pasParJour > 0) {
+    // The hours of its first step and of the step after its end, within the day.
+    const std::uint32_t pas = place % pasParJour;
+    texte += TexteHeurePlaceBase(contexte, numeroBase, pas) + "-" +
+             TexteHeurePlaceBase(contexte, numeroBase, pas + TCours::GetDuree(base, cours));
   }
   TypeMatiere matiere;
   if (TMatiere::Lire(base, TCours::GetMatiere(base, cours), matiere)) texte += " " + LireTexteCourt(&matiere.Libelle);

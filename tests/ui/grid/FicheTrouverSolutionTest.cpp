@@ -1,0 +1,224 @@
+// The find-a-solution window over a school built through the product's orders and placed by
+// the engine, offscreen: the small grid paints each place of the step white (nothing to move)
+// or yellow (courses to move), a click on a place puts the course's floating card there on the
+// timetable grid and lists the courses it moves; "Placer" applies the step, the window then
+// refuses to close, "Retour" undoes it, and a free place ends on "Valider", which commits and
+// closes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/MoteurBase.h"
+#include "engine/search/PiloteCalcul.h"
+#include "kernel/Traduire.h"
+#include "model/courses/Cours.h"
+#include "model/orders/OrdresParametres.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "ui/grid/Bloc.h"
+#include "ui/grid/BlocShape.h"
+#include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/FicheTrouverSolution.h"
+#include "ui/grid/GrilleInteractive.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/grid/GrilleSkin.h"
+
+namespace brevanor {
+namespace {
+
+// The course sheet window: shown at first, hidden by the window, shown again after it.
+struct TFicheCoursVisible : IFicheCoursGrilles {
+  bool Visible = true;
+  bool EstVisible() override { return Visible; }
+  void Masquer() override { Visible = false; }
+  void Afficher() override { Visible = true; }
+};
+
+struct TShellModifie : IShellGrilles {
+  int Modifications = 0;
+  void SignalerModification() override { ++Modifications; }
+};
+
+class FicheTrouverSolutionTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    ASSERT_TRUE(Dossier.isValid());
+    base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(16, 3, 2, 2, 3);
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+    contexte.DefinirHorloge([] { return 46000.5; });
+    ExtraireTousLesCours(contexte, 0);
+    TPiloteCalcul pilote(contexte, 0);
+    pilote.PlacerCoursAutomatiquement(nullptr, 0);
+    TypeInfosBase& infos = base->Infos();
+    const TGrilleSemaine g = GrilleDeBase(base);
+    const double minutesParPas = 60.0 / (g.PasParHeure == 0 ? 1 : g.PasParHeure);
+    for (std::uint32_t place = 0; place < g.PasParJour; ++place)
+      for (std::uint32_t bord = 0; bord < 2; ++bord) {
+        DefinirHeureLibelleHoraire(infos, bord, place, (8 * 60 + minutesParPas * (place + bord)) / 1440.0);
+        DefinirAffichageLibelleHoraire(infos, bord, place, 0, true);
+      }
+    Grilles = std::make_unique<TContexteGrilles>();
+    Grilles->Base = base;
+    Grilles->FenetreFicheCours = &fiche;
+    Grilles->Shell = &shell;
+  }
+  void TearDown() override {
+    Fiche.reset();
+    PasAPas.reset();
+    Grilles.reset();
+    LibererMoteurBase(contexte, 0);
+    KitTest::TearDown();
+  }
+  // A placed every-week course whose places hold one with and one without courses to move.
+  bool Demarrer(std::size_t& libre, std::size_t& genant) {
+    PasAPas = std::make_unique<TPasAPasSolution>(contexte, 0, programme);
+    for (std::uint32_t c : ecole.Cours) {
+      const std::uint8_t etat = TCours::GetEtat(base, c);
+      if (TCours::GetParente(base, c) != 0 || TCours::GetPeriode(base, c) != PS_SemaineAB ||
+          !(etat == EC_Impose || etat == EC_ToujoursPose || etat == EC_Pose) || !PasAPas->Demarrer(c, 1))
+        continue;
+      bool l = false, g = false;
+      const TypeSolutionsPasAPas& s = PasAPas->SolutionsEtape();
+      for (std::size_t i = 0; i < s.size(); ++i) {
+        const bool sansGenant = GenantsSolution(s[i], c).empty();
+        if (sansGenant && !l) libre = i, l = true;
+        if (!sansGenant && !g) genant = i, g = true;
+      }
+      if (l && g) return true;
+    }
+    return false;
+  }
+  void Ouvrir() {
+    Fiche.reset(TFicheTrouverSolution::Creer(*PasAPas, contexte, 0));
+    Fiche->setFont(PoliceKit("Arial", 8));
+    Fiche->Montrer();
+    Fiche->show();
+    QApplication::processEvents();
+    Fiche->Grille()->ActualiserJournees();
+    QApplication::processEvents();
+  }
+  // The centre of a place's zone (0 left half, 1 right half, 2 whole cell) in the window's
+  // picture and on the small grid's surface.
+  QPoint DansSurface(std::int32_t place, std::uint8_t periode) const {
+    const QRect r = VersQRect(Fiche->RectangleCasePlace(place));
+    const int x = periode == 0 ? r.left() + r.width() / 4 : periode == 1 ? r.right() - r.width() / 4 : r.center().x();
+    return {x, r.center().y()};
+  }
+  QPoint DansImage(std::int32_t place, std::uint8_t periode) const {
+    return Fiche->GrilleSolution()->Surface()->mapTo(Fiche.get(), DansSurface(place, periode));
+  }
+  void Cliquer(std::int32_t place, std::uint8_t periode) {
+    QWidget* surface = Fiche->GrilleSolution()->Surface();
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, DansSurface(place, periode));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, DansSurface(place, periode));
+    QApplication::processEvents();
+  }
+
+  QTemporaryDir Dossier;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  std::unique_ptr<TContexteGrilles> Grilles;
+  TFicheCoursVisible fiche;
+  TShellModifie shell;
+  IProgrammeTrouverSolution programme;
+  std::unique_ptr<TPasAPasSolution> PasAPas;
+  std::unique_ptr<TFicheTrouverSolution> Fiche;
+};
+
+TEST_F(FicheTrouverSolutionTest, LesEtapesDansLaFenetre) {
+  std::size_t libre = 0, genant = 0;
+  ASSERT_TRUE(Demarrer(libre, genant)) << "a course with a free place and a place to clear";
+  const std::uint32_t cours = PasAPas->CoursEtape();
+  const TypeSolutionPasAPas solutionLibre = PasAPas->SolutionsEtape()[libre];
+  const TypeSolutionPasAPas solutionGenant = PasAPas->SolutionsEtape()[genant];
+  const std::uint32_t gene = GenantsSolution(solutionGenant, cours).front();
+  Ouvrir();
+  EXPECT_FALSE(fiche.Visible) << "the course sheet window hidden for the run";
+  EXPECT_EQ(Grilles->GrilleTrouverSolution, Fiche->Grille());
+  EXPECT_EQ(Fiche->Caption(), QString::fromStdString(CaptionTrouverSolution(1)));
+  EXPECT_EQ(Fiche->BtnAnnuler()->Caption(), QString::fromStdString(TraduireOuCle("FicTrouvBoutonAnnuler")));
+  EXPECT_EQ(Fiche->BtnValider()->Caption(), QString::fromStdString(TraduireOuCle("FicTrouvBoutonPlacer")));
+  EXPECT_FALSE(Fiche->BtnValider()->isEnabled());
+  EXPECT_EQ(Fiche->PanelGrilleSolution()->Caption(), QString::fromStdString(TraduireOuCle("FicTrouvPlacesPossibles")));
+  EXPECT_TRUE(Fiche->PanelGrilleZoom()->Caption().startsWith(QString::fromStdString(TraduireOuCle("FicTrouvEmploiDuTemps"))));
+  EXPECT_GE(Fiche->LignesRessources().size(), 2u) << "the subject line and the course's resources";
+
+  // Each place of the step: white when it moves nothing, yellow otherwise.
+  const QImage image = Rendu(*Fiche, "trouver-solution-places");
+  for (const TypeSolutionPasAPas& s : PasAPas->SolutionsEtape()) {
+    const QColor attendue = GenantsSolution(s, cours).empty() ? QColor(Qt::white) : QColor(Qt::yellow);
+    EXPECT_EQ(image.pixelColor(DansImage(s.Place, s.Periode)), attendue) << s.Place;
+  }
+
+  // A click on the place to clear: the card there, the course to move on line 1, "Placer" on.
+  Cliquer(solutionGenant.Place, 2);
+  ASSERT_EQ(Fiche->SolutionChoisie(), std::optional<std::size_t>(genant));
+  EXPECT_TRUE(Fiche->BtnValider()->isEnabled());
+  TBloc* carte = Fiche->Grille()->BlocFlottant();
+  ASSERT_NE(carte, nullptr);
+  EXPECT_TRUE(carte->EstVisible());
+  EXPECT_EQ(carte->Place, static_cast<std::uint32_t>(solutionGenant.Place));
+  EXPECT_EQ(Fiche->InfoLignes()[0]->Caption().isEmpty(), false);
+  EXPECT_TRUE(QString::fromStdString(DescriptionCourteCours(contexte, 0, gene, true))
+                  .startsWith(Fiche->InfoLignes()[0]->Caption().chopped(Fiche->InfoLignes()[0]->Caption().endsWith("..") ? 2 : 0)));
+  const QImage choisie = Rendu(*Fiche, "trouver-solution");
+  EXPECT_EQ(choisie.pixelColor(DansImage(solutionGenant.Place, 2)), QColor(Qt::red));
+  // The card covers the place's cell on the timetable grid.
+  const TGrilleSemaine g = GrilleDeBase(base);
+  const QPoint origine = Fiche->Grille()->Surface()->mapTo(Fiche.get(), QPoint(0, 0));
+  const QRect cellule = VersQRect(Fiche->Grille()->RectangleCase(
+                                      {static_cast<int>(solutionGenant.Place / static_cast<std::int32_t>(g.PasParJour)),
+                                       static_cast<int>(solutionGenant.Place % static_cast<std::int32_t>(g.PasParJour))}))
+                            .translated(origine);
+  ASSERT_NE(carte->Forme(), nullptr);
+  const QRect forme(carte->Forme()->mapTo(Fiche.get(), QPoint(0, 0)), carte->Forme()->size());
+  EXPECT_TRUE(forme.contains(cellule.center()));
+  // Its frame is drawn over the cell's edge.
+  EXPECT_NE(choisie.pixelColor(forme.left() + 1, cellule.center().y()), choisie.pixelColor(cellule.center()));
+
+  // "Placer": step 1, the displaced course to place; the window refuses to close.
+  Fiche->BtnValider()->OnClick(Fiche->BtnValider());
+  EXPECT_EQ(PasAPas->Etape, 1);
+  EXPECT_EQ(PasAPas->CoursEtape(), gene);
+  EXPECT_EQ(Fiche->BtnAnnuler()->Caption(), QString::fromStdString(TraduireOuCle("FicTrouvBoutonRetour")));
+  EXPECT_FALSE(Fiche->close());
+  EXPECT_TRUE(Fiche->isVisible());
+  // "Retour": back to step 0 and every place as before.
+  Fiche->BtnAnnuler()->OnClick(Fiche->BtnAnnuler());
+  EXPECT_EQ(PasAPas->Etape, 0);
+  EXPECT_EQ(PasAPas->CoursEtape(), cours);
+  EXPECT_EQ(Fiche->BtnAnnuler()->Caption(), QString::fromStdString(TraduireOuCle("FicTrouvBoutonAnnuler")));
+
+  // A free place completes the solution at once: "Valider" commits and closes.
+  Cliquer(solutionLibre.Place, 2);
+  ASSERT_EQ(Fiche->SolutionChoisie(), std::optional<std::size_t>(libre));
+  Fiche->BtnValider()->OnClick(Fiche->BtnValider());
+  EXPECT_TRUE(PasAPas->Complete());
+  EXPECT_EQ(Fiche->BtnValider()->Caption(), QString::fromStdString(TraduireOuCle("FicTrouvValider")));
+  EXPECT_TRUE(Fiche->BtnValider()->isEnabled());
+  EXPECT_EQ(Fiche->PanelGrilleSolution()->Caption(), QString::fromStdString(TraduireOuCle("FicTrouvPlacesLibre")));
+  Fiche->BtnValider()->OnClick(Fiche->BtnValider());
+  EXPECT_FALSE(Fiche->isVisible());
+  EXPECT_TRUE(PasAPas->PeutFermer());
+  EXPECT_EQ(TCours::GetPlace(base, cours), static_cast<std::uint32_t>(solutionLibre.Place));
+  EXPECT_TRUE(fiche.Visible) << "the course sheet window shown again";
+  EXPECT_EQ(shell.Modifications, 1);
+  EXPECT_TRUE(Grilles->FicheCours.Cours.Contient(cours));
+}
+
+}  // namespace
+}  // namespace brevanor
