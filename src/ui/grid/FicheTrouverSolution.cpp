@@ -10,6 +10,7 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/reference/LibellesRessources.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -26,6 +27,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/grid/GrilleSkin.h"
+#include "ui/resources/AffichageCoursFiches.h"
 
 namespace brevanor {
 
@@ -413,8 +415,9 @@ void TFicheTrouverSolution::closeEvent(QCloseEvent* e) {
   TBVSkinFormArrondie::closeEvent(e);
 }
 
-// FormHide: the course sheet window shown again when the window hid it, the course asked for
-// selected, the base marked as changed.
+// FormHide: the course sheet window shown again when the window hid it, the trail's courses
+// marked as extracted, the course asked for selected, the grid showing nothing, the base
+// marked as changed.
 void TFicheTrouverSolution::hideEvent(QHideEvent* e) {
   TBVSkinFormArrondie::hideEvent(e);
   if (Cache) return;
@@ -423,10 +426,24 @@ void TFicheTrouverSolution::hideEvent(QHideEvent* e) {
   if (g == nullptr) return;
   if (FicheCoursMasquee) g->GetFenetreFicheCours().Afficher();
   FicheCoursMasquee = false;
+  TNetBase* base = PasAPas.Base();
+  TContexteFichesCours* fiches = ContexteFichesCours();
+  // Every course of the trail carries the extraction mark.
+  if (base != nullptr)
+    for (std::uint32_t c : PasAPas.Trace.Cours())
+      MarquerExtractionCours(base, c, true, fiches == nullptr || fiches->AfficherCoursFils);
   if (const TypeEnregistrementTrace* e0 = PasAPas.Trace.Enregistrement(0); e0 != nullptr && !e0->Libre()) {
-    g->FicheCours.Vider();
-    g->FicheCours.Cours.Inserer(static_cast<std::uint32_t>(e0->Cours));
+    TTableauIndices demande;
+    demande.Inserer(static_cast<std::uint32_t>(e0->Cours));
+    if (fiches != nullptr) {
+      AfficherCoursDansFiches(demande, &g->FicheCours);
+    } else {
+      g->FicheCours.Vider();
+      g->FicheCours.Cours.Inserer(static_cast<std::uint32_t>(e0->Cours));
+    }
   }
+  if (TBloc* f = GrilleRessource->BlocFlottant()) f->SetVisible(false);
+  GrilleRessource->SetRessourceJournees(0);
   g->GetShell().SignalerModification();
 }
 

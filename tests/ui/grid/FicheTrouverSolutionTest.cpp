@@ -19,6 +19,7 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/orders/OrdresParametres.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/BlocShape.h"
@@ -146,6 +147,9 @@ TEST_F(FicheTrouverSolutionTest, LesEtapesDansLaFenetre) {
   const TypeSolutionPasAPas solutionLibre = PasAPas->SolutionsEtape()[libre];
   const TypeSolutionPasAPas solutionGenant = PasAPas->SolutionsEtape()[genant];
   const std::uint32_t gene = GenantsSolution(solutionGenant, cours).front();
+  // The marks the engine's extraction set, cleared: the trail's courses take them again.
+  MarquerExtractionCours(base, cours, false, true);
+  MarquerExtractionCours(base, gene, false, true);
   Ouvrir();
   EXPECT_FALSE(fiche.Visible) << "the course sheet window hidden for the run";
   EXPECT_EQ(Grilles->GrilleTrouverSolution, Fiche->Grille());
@@ -218,6 +222,8 @@ TEST_F(FicheTrouverSolutionTest, LesEtapesDansLaFenetre) {
   EXPECT_TRUE(fiche.Visible) << "the course sheet window shown again";
   EXPECT_EQ(shell.Modifications, 1);
   EXPECT_TRUE(Grilles->FicheCours.Cours.Contient(cours));
+  EXPECT_NE(TCours::GetEstExtrait(base, cours), 0);
+  EXPECT_EQ(TCours::GetEstExtrait(base, gene), 0) << "left the trail with Retour";
 }
 
 }  // namespace
