@@ -27,6 +27,8 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/grid/GrilleSkin.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/Patience.h"
 #include "ui/resources/AffichageCoursFiches.h"
 
 namespace brevanor {
@@ -232,6 +234,7 @@ void TFicheTrouverSolution::PreparerCours() {
   const std::uint32_t cours = PasAPas.CoursEtape();
   for (TBVLabel* l : Ressources) delete l;
   Ressources.clear();
+  RessourcesLignes.clear();
   if (base == nullptr || cours == 0) return;
   const TypeDomaineHebdomadaire actives = DomaineAffiche(Contexte, Numero).Domaine;
   TLibellesRessources libelles(base);
@@ -240,15 +243,19 @@ void TFicheTrouverSolution::PreparerCours() {
   matiere->SetCaption(QString::fromStdString(DescriptionCourteCours(Contexte, Numero, cours, true)));
   matiere->show();
   Ressources.push_back(matiere);
+  RessourcesLignes.emplace_back();
   for (std::uint8_t genre : trouverGenres)
     for (std::uint32_t r : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genre, actives)) {
       if (!premiere) premiere = {genre, r};
       auto* l = new TBVLabel(GroupeFiche);
       l->SetCaption(QString::fromStdString(libelles.LibelleRessource(genre, r, 0, 0)));
       l->setObjectName(QString("Ressource%1").arg(Ressources.size()));
+      l->installEventFilter(this);
       l->show();
       Ressources.push_back(l);
+      RessourcesLignes.emplace_back(std::pair{genre, r});
     }
+  Disposer();
   TGrilleZoom& g = *GrilleRessource;
   g.SetSemainesAffichees(actives);
   if (premiere) AfficherRessource(premiere->first, premiere->second);
@@ -278,6 +285,20 @@ void TFicheTrouverSolution::AfficherRessource(std::uint8_t genre, std::uint32_t 
   if (base != nullptr) titre += " " + TLibellesRessources(base).LibelleRessource(genre, ressource, 3, 3);
   GroupeGrille->SetCaption(QString::fromStdString(titre));
   if (Choisie) AfficherSolution();
+}
+
+bool TFicheTrouverSolution::CliquerRessource(std::size_t ligne) {
+  if (ligne >= RessourcesLignes.size() || !RessourcesLignes[ligne]) return false;
+  AfficherRessource(RessourcesLignes[ligne]->first, RessourcesLignes[ligne]->second);
+  return true;
+}
+
+bool TFicheTrouverSolution::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() == QEvent::MouseButtonPress) {
+    const auto it = std::find(Ressources.begin(), Ressources.end(), objet);
+    if (it != Ressources.end()) return CliquerRessource(static_cast<std::size_t>(it - Ressources.begin()));
+  }
+  return TBVSkinFormArrondie::eventFilter(objet, evenement);
 }
 
 bool TFicheTrouverSolution::ChoisirPlace(int colonne, int ligne, bool moitieDroite) {
@@ -451,6 +472,26 @@ void ExecuterFicheTrouverSolution(TPasAPasSolution& pasAPas, TContexteApplicatio
   const std::unique_ptr<TFicheTrouverSolution> fiche(TFicheTrouverSolution::Creer(pasAPas, contexte, numeroBase));
   fiche->Montrer();
   (void)fiche->Executer();
+}
+
+}  // namespace brevanor
+
+namespace brevanor {
+
+void TApplicationTrouverSolutionKit::Patienter(const std::string& cle, const std::function<void()>& travail) {
+  ExecuterAvecPatience(QString::fromStdString(TraduireOuCle(cle)), travail);
+}
+
+void TApplicationTrouverSolutionKit::SignalerRefus(const std::string& texte) {
+  (void)AfficherMessage(true, texte, {}, 5, MDBOk);
+}
+
+int TApplicationTrouverSolutionKit::Question(const std::string& texte, const std::string& titre) {
+  return AfficherMessage(true, texte, titre, 1, MDBYes | MDBNo);
+}
+
+void TApplicationTrouverSolutionKit::ExecuterFenetre(TPasAPasSolution& pasAPas) {
+  ExecuterFicheTrouverSolution(pasAPas, Contexte, Numero);
 }
 
 }  // namespace brevanor

@@ -48,6 +48,9 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
   // The two buttons.
   void CliquerValider();
   void CliquerAnnuler();
+  // A click on a resource line of the course sheet (from 0): the grid shows that resource;
+  // false on the subject line.
+  bool CliquerRessource(std::size_t ligne);
   // The resource the timetable grid shows (resource genre, number).
   void AfficherRessource(std::uint8_t genre, std::uint32_t ressource);
 
@@ -71,6 +74,7 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
   void hideEvent(QHideEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   void Concevoir();
@@ -99,6 +103,8 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
   TBVSkinCheckBox* CaseInit = nullptr;
   std::array<TBVLabel*, 3> Lignes{};
   std::vector<TBVLabel*> Ressources;
+  // The resource of each line (none for the subject line).
+  std::vector<std::optional<std::pair<std::uint8_t, std::uint32_t>>> RessourcesLignes;
   std::optional<std::size_t> Choisie;
   bool SourisEnfoncee = false;
   bool FicheCoursMasquee = false;
@@ -107,5 +113,22 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
 
 // The window run modally on the steps (TrouverSolution's window), freed afterwards.
 void ExecuterFicheTrouverSolution(TPasAPasSolution& pasAPas, TContexteApplication& contexte, std::int32_t numeroBase);
+
+// The entry's program on the window kit: the waiting window, the messages and this window.
+// The exclusive mode, the automatic tasks, the week-by-week arrangements and the missing
+// cancellations keep the defaults until the application's own program derives from it.
+class TApplicationTrouverSolutionKit : public IApplicationTrouverSolution {
+ public:
+  TApplicationTrouverSolutionKit(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(contexte), Numero(numeroBase) {}
+  void Patienter(const std::string& cle, const std::function<void()>& travail) override;
+  void SignalerRefus(const std::string& texte) override;
+  int Question(const std::string& texte, const std::string& titre) override;
+  void ExecuterFenetre(TPasAPasSolution& pasAPas) override;
+
+ protected:
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+};
 
 }  // namespace brevanor

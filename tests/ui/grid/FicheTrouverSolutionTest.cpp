@@ -159,7 +159,17 @@ TEST_F(FicheTrouverSolutionTest, LesEtapesDansLaFenetre) {
   EXPECT_FALSE(Fiche->BtnValider()->isEnabled());
   EXPECT_EQ(Fiche->PanelGrilleSolution()->Caption(), QString::fromStdString(TraduireOuCle("FicTrouvPlacesPossibles")));
   EXPECT_TRUE(Fiche->PanelGrilleZoom()->Caption().startsWith(QString::fromStdString(TraduireOuCle("FicTrouvEmploiDuTemps"))));
-  EXPECT_GE(Fiche->LignesRessources().size(), 2u) << "the subject line and the course's resources";
+  ASSERT_GE(Fiche->LignesRessources().size(), 3u) << "the subject line and the course's resources";
+  // A click on the last resource line shows that resource; the subject line shows none.
+  const std::uint8_t genreAvant = Fiche->Grille()->GenreGrille();
+  const QString titreAvant = Fiche->PanelGrilleZoom()->Caption();
+  EXPECT_FALSE(Fiche->CliquerRessource(0));
+  QTest::mouseClick(Fiche->LignesRessources().back(), Qt::LeftButton);
+  EXPECT_NE(Fiche->Grille()->GenreGrille(), genreAvant);
+  EXPECT_NE(Fiche->PanelGrilleZoom()->Caption(), titreAvant);
+  QTest::mouseClick(Fiche->LignesRessources()[1], Qt::LeftButton);
+  EXPECT_EQ(Fiche->Grille()->GenreGrille(), genreAvant);
+  EXPECT_EQ(Fiche->PanelGrilleZoom()->Caption(), titreAvant);
 
   // Each place of the step: white when it moves nothing, yellow otherwise.
   const QImage image = Rendu(*Fiche, "trouver-solution-places");

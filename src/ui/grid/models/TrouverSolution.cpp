@@ -9,6 +9,7 @@
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/StrategiesPlacement.h"
 #include "kernel/Traduire.h"
+#include "model/courses/DureeCours.h"
 #include "model/courses/Effectifs.h"
 #include "model/orders/Genres.h"
 #include "model/reference/LibellesRessources.h"
@@ -246,6 +247,7 @@ TIssueEtape TPasAPasSolution::Placer(std::size_t indice, bool reinitialiserFamil
         issue = Refuser(TraduireOuCle("FicTrouvCoursADeplacerIntrouvable"));
         return;
       }
+      if (copie.EstExtrait == 0) MarquerDureesCoursARecalculer(base);
     }
     const TypeEnregistrementTrace* enregistrement = Trace.Enregistrement(Etape);
     const std::uint8_t etatCopie = enregistrement->CopieCours.Etat;
