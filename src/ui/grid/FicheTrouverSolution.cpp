@@ -130,6 +130,12 @@ void TFicheTrouverSolution::Concevoir() {
   GrilleRessource.reset(TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>(GroupeGrille));
   GrilleRessource->setObjectName("Grille");
   GrilleRessource->setEnabled(false);
+  // Read-only: column titles 18 pixels thick, 6 points, rows of 15 pixels at least, the hours
+  // whole beside the rows.
+  GrilleRessource->setFont(PoliceKit("Arial", 6));
+  GrilleRessource->SetEpaisseurTitreColonnes(18);
+  GrilleRessource->SetMinRowHeight(15);
+  GrilleRessource->SetEpaisseurTitreLignes(QFontMetrics(GrilleRessource->font()).horizontalAdvance("00h00") + 14);
   if (TContexteGrilles* g = ContexteGrilles()) {
     GrilleRessource->FicheCours = &g->FicheCours;
     g->GrilleTrouverSolution = GrilleRessource.get();

@@ -104,7 +104,6 @@ class FicheTrouverSolutionTest : public KitTest {
   }
   void Ouvrir() {
     Fiche.reset(TFicheTrouverSolution::Creer(*PasAPas, contexte, 0));
-    Fiche->setFont(PoliceKit("Arial", 8));
     Fiche->Montrer();
     Fiche->show();
     QApplication::processEvents();
@@ -201,8 +200,12 @@ TEST_F(FicheTrouverSolutionTest, LesEtapesDansLaFenetre) {
   ASSERT_NE(carte->Forme(), nullptr);
   const QRect forme(carte->Forme()->mapTo(Fiche.get(), QPoint(0, 0)), carte->Forme()->size());
   EXPECT_TRUE(forme.contains(cellule.center()));
-  // Its frame is drawn over the cell's edge.
-  EXPECT_NE(choisie.pixelColor(forme.left() + 1, cellule.center().y()), choisie.pixelColor(cellule.center()));
+  // Its green frame is drawn across the cell's middle line, at both sides.
+  int cadre = 0;
+  for (int x = forme.left(); x <= forme.right(); ++x)
+    if (const QColor c = choisie.pixelColor(x, cellule.center().y()); c.green() > c.red() + 60 && c.green() > c.blue() + 60)
+      ++cadre;
+  EXPECT_GE(cadre, 2);
 
   // "Placer": step 1, the displaced course to place; the window refuses to close.
   Fiche->BtnValider()->OnClick(Fiche->BtnValider());
