@@ -300,6 +300,65 @@ TEST_F(PasAPasSolutionTest, UneEtapeRefuseeEstAnnuleeEtMontree) {
   EXPECT_EQ(base->GetTransactionCourante(), nullptr);
 }
 
+// Two steps: the course asked for displaces a course, which then finds a free place; the
+// history lines name the steps made, the courses to move are listed after them, the course
+// asked for keeps its always-placed state, and "Valider" commits both steps.
+TEST_F(PasAPasSolutionTest, DeuxEtapesValideesEnsemble) {
+  TPasAPasSolution p(contexte, 0, programme);
+  TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(contexte, 0);
+  std::uint32_t cours = 0, gene = 0;
+  TypeSolutionPasAPas premiere, seconde;
+  for (std::uint32_t c : CoursPlaces(PS_SemaineAB)) {
+    ASSERT_EQ(VerrouillerUnCours(edt, c, 2), 0u);
+    if (!p.Demarrer(c, 1)) continue;
+    const TypeSolutionsPasAPas solutions = p.SolutionsEtape();
+    for (std::size_t i = 0; i < solutions.size() && gene == 0; ++i) {
+      if (GenantsSolution(solutions[i], c).size() != 1) continue;
+      // Before "Placer": line 1 lists the course to move.
+      const auto lignes = LignesInformation(contexte, 0, p, i);
+      EXPECT_FALSE(lignes[0].Historique);
+      EXPECT_EQ(lignes[0].Texte, DescriptionCourteCours(contexte, 0, GenantsSolution(solutions[i], c)[0], true));
+      EXPECT_TRUE(lignes[1].Texte.empty());
+      ASSERT_EQ(p.Placer(i), TIssueEtape::Appliquee);
+      for (const TypeSolutionPasAPas& s : p.SolutionsEtape())
+        if (GenantsSolution(s, p.CoursEtape()).empty()) {
+          cours = c;
+          gene = p.CoursEtape();
+          premiere = solutions[i];
+          seconde = s;
+          break;
+        }
+      if (gene == 0) ASSERT_TRUE(p.Retour());
+    }
+    if (gene != 0) break;
+  }
+  ASSERT_NE(gene, 0u) << "a course whose displaced course finds a free place";
+  EXPECT_EQ(TCours::GetEtat(base, cours), EC_ToujoursPose) << "placed again in its always-placed state";
+  const auto historique = LignesInformation(contexte, 0, p, std::nullopt);
+  EXPECT_TRUE(historique[0].Historique);
+  EXPECT_EQ(historique[0].Texte, DescriptionCourteCours(contexte, 0, cours, false));
+  EXPECT_TRUE(historique[1].Texte.empty());
+  const std::optional<std::size_t> indice = SolutionA(p.SolutionsEtape(), seconde.Place, seconde.Periode);
+  ASSERT_TRUE(indice.has_value());
+  ASSERT_EQ(p.Placer(*indice), TIssueEtape::Appliquee);
+  EXPECT_EQ(p.Etape, 2);
+  EXPECT_TRUE(p.Complete());
+  EXPECT_EQ(p.NombreEtapesEmpilees(), 2u);
+  EXPECT_EQ(p.CoursDeplaces, (std::vector<std::uint32_t>{std::min(cours, gene), std::max(cours, gene)}));
+  EXPECT_EQ(TitreGrilleSolution(p), TraduireOuCle("FicTrouvPlacesLibre"));
+  const TEtatBoutonsTrouverSolution boutons = EtatBoutonsTrouverSolution(p, false);
+  EXPECT_EQ(boutons.CleValider, "FicTrouvValider");
+  EXPECT_TRUE(boutons.ValiderActif);
+  EXPECT_EQ(boutons.CleAnnuler, "FicTrouvBoutonRetour");
+  EXPECT_EQ(LignesInformation(contexte, 0, p, std::nullopt)[1].Texte, DescriptionCourteCours(contexte, 0, gene, false));
+  EXPECT_EQ(p.Valider(), "");
+  EXPECT_TRUE(p.PeutFermer());
+  EXPECT_EQ(base->GetTransactionCourante(), nullptr);
+  EXPECT_EQ(TCours::GetPlace(base, cours), static_cast<std::uint32_t>(premiere.Place));
+  EXPECT_EQ(TCours::GetPlace(base, gene), static_cast<std::uint32_t>(seconde.Place));
+  EXPECT_EQ(p.Trace.Cours(), (std::vector<std::uint32_t>{cours, gene}));
+}
+
 // A week-A course is offered left halves only; an every-week course whole cells only.
 TEST_F(PasAPasSolutionTest, UnCoursDeSemaineANOffreQueDesMoitiesGauches) {
   const std::vector<std::uint32_t> semaineA = CoursPlaces(PS_SemaineA);
