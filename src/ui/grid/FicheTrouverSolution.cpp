@@ -71,6 +71,8 @@ TFicheTrouverSolution::TFicheTrouverSolution(TPasAPasSolution& pasAPas, TContext
     : PasAPas(pasAPas), Contexte(contexte), Numero(numeroBase) {}
 
 TFicheTrouverSolution::~TFicheTrouverSolution() {
+  // Freed while it showed (an exception passing): the course sheet window comes back.
+  RendreFicheCours();
   if (TContexteGrilles* g = ContexteGrilles(); g != nullptr && g->GrilleTrouverSolution == GrilleRessource.get())
     g->GrilleTrouverSolution = nullptr;
   if (PetiteGrille != nullptr) ReleverCurseurs(PetiteGrille);
@@ -99,8 +101,6 @@ void TFicheTrouverSolution::Concevoir() {
   PetiteGrille = TBVCustomGrille::Creer<TBVCustomGrille>(GroupeSolution);
   PetiteGrille->setObjectName("GrilleSolution");
   PreparerGrilleSemaine(PetiteGrille, 0);
-  // 7 points, one more on a tall grid, one less out of the large-font mode.
-  PetiteGrille->setFont(PoliceKit("Arial", 6));
   PetiteGrille->SetGrilleColor(trouverGris);
   PetiteGrille->OnDrawCell = [this](QWidget*, QPainter& c, int col, int row, const TRect& r) {
     DessinerCase(c, col, row, r);
@@ -188,6 +188,9 @@ void TFicheTrouverSolution::Disposer() {
   GroupeSolution->setGeometry(0, h / 2, gauche, h - h / 2);
   const QRect interieur = GroupeSolution->contentsRect();
   PetiteGrille->setGeometry(interieur);
+  // 7 points, one more on a grid taller than 250 pixels, one less out of the large-font mode.
+  const int points = 7 + (interieur.height() > 250 ? 1 : 0) - 1;
+  if (PetiteGrille->font().pointSize() != points) PetiteGrille->setFont(PoliceKit("Arial", points));
   PetiteGrille->RecalculerDisposition();
   int y = GroupeFiche->contentsRect().top();
   for (TBVLabel* l : Ressources) {
@@ -451,8 +454,7 @@ void TFicheTrouverSolution::hideEvent(QHideEvent* e) {
   Cache = true;
   TContexteGrilles* g = ContexteGrilles();
   if (g == nullptr) return;
-  if (FicheCoursMasquee) g->GetFenetreFicheCours().Afficher();
-  FicheCoursMasquee = false;
+  RendreFicheCours();
   TNetBase* base = PasAPas.Base();
   TContexteFichesCours* fiches = ContexteFichesCours();
   // Every course of the trail carries the extraction mark.
@@ -472,6 +474,12 @@ void TFicheTrouverSolution::hideEvent(QHideEvent* e) {
   if (TBloc* f = GrilleRessource->BlocFlottant()) f->SetVisible(false);
   GrilleRessource->SetRessourceJournees(0);
   g->GetShell().SignalerModification();
+}
+
+void TFicheTrouverSolution::RendreFicheCours() {
+  if (!FicheCoursMasquee) return;
+  FicheCoursMasquee = false;
+  if (TContexteGrilles* g = ContexteGrilles()) g->GetFenetreFicheCours().Afficher();
 }
 
 void ExecuterFicheTrouverSolution(TPasAPasSolution& pasAPas, TContexteApplication& contexte, std::int32_t numeroBase) {

@@ -84,6 +84,7 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
   void AfficherSolution();
   void DessinerCase(QPainter& c, int colonne, int ligne, const TRect& r);
   void Fermer();
+  void RendreFicheCours();
 
   TPasAPasSolution& PasAPas;
   TContexteApplication& Contexte;

@@ -239,5 +239,25 @@ TEST_F(FicheTrouverSolutionTest, LesEtapesDansLaFenetre) {
   EXPECT_EQ(TCours::GetEstExtrait(base, gene), 0) << "left the trail with Retour";
 }
 
+// Freed while it shows (an exception passing out of its run): the course sheet window is
+// shown again and the stacked step rolled back.
+TEST_F(FicheTrouverSolutionTest, LibereeEnCoursElleRendLaFicheCours) {
+  std::size_t libre = 0, genant = 0;
+  ASSERT_TRUE(Demarrer(libre, genant));
+  const std::uint32_t cours = PasAPas->CoursEtape();
+  const std::uint32_t place = TCours::GetPlace(base, cours);
+  Ouvrir();
+  ASSERT_FALSE(fiche.Visible);
+  Cliquer(PasAPas->SolutionsEtape()[genant].Place, 2);
+  Fiche->CliquerValider();
+  ASSERT_EQ(PasAPas->Etape, 1);
+  Fiche.reset();
+  EXPECT_TRUE(fiche.Visible);
+  EXPECT_EQ(Grilles->GrilleTrouverSolution, nullptr);
+  PasAPas.reset();
+  EXPECT_EQ(TCours::GetPlace(base, cours), place);
+  EXPECT_EQ(base->GetTransactionCourante(), nullptr);
+}
+
 }  // namespace
 }  // namespace brevanor

@@ -316,6 +316,7 @@ std::string TPasAPasSolution::Valider() {
     }
   }
   EtapeSuivante = true;
+  if (!erreurs.empty()) Programme.SignalerRefus(TraduireOuCle("WinGrillModificationImpossible") + "\r\n" + erreurs);
   return erreurs;
 }
 
@@ -399,6 +400,8 @@ std::array<TLigneInformation, 3> LignesInformation(TContexteApplication& context
 }
 
 // ---- The entry ------------------------------------------------------------------------------
+
+bool PermettrePlacementParDefaut(const TypeDiagnostics& causesTolerees) { return !causesTolerees.EstVide(); }
 
 TypeDiagnostics CausesTolereesTrouverSolution(bool permettre) {
   return permettre ? TypeDiagnostics::Intervalle(29, 32) : TypeDiagnostics{};

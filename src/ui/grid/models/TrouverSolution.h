@@ -133,8 +133,8 @@ class TPasAPasSolution {
   TIssueEtape Placer(std::size_t solution, bool reinitialiserFamille = false);
   // "Retour": the last step rolled back (false at step 0 or when the exclusive mode is refused).
   bool Retour();
-  // "Valider": every step committed, from the last to the first; the error text, empty when
-  // all went through.
+  // "Valider": every step committed, from the last to the first; the error text (shown),
+  // empty when all went through.
   std::string Valider();
   bool PeutFermer() const { return Transactions.empty(); }
   // Every displaced course found a place.
@@ -222,6 +222,9 @@ struct IApplicationTrouverSolution : IProgrammeTrouverSolution {
   virtual void CreerAnnulationsManquantes() {}
 };
 
+// Whether the menu's question ticks "FicMenusPermettreLePlacement" at first: the base
+// tolerates causes.
+bool PermettrePlacementParDefaut(const TypeDiagnostics& causesTolerees);
 // The tolerated causes a run of the search starts from: the optional unavailabilities when
 // the placement on them is allowed, else none.
 TypeDiagnostics CausesTolereesTrouverSolution(bool permettre);

@@ -113,6 +113,15 @@ TEST(TraceSolution, LeClicChoisitLaMoitieEtLaCaseMontreSesZones) {
   EXPECT_TRUE(ZonesCaseSolution(solutions, 9, 21).empty());
 }
 
+// The menu's check box is ticked when the base tolerates causes; ticked, the run tolerates the
+// optional unavailabilities, else nothing.
+TEST(TraceSolution, LePlacementPermisSurLesIndisponibilitesFacultatives) {
+  EXPECT_FALSE(PermettrePlacementParDefaut({}));
+  EXPECT_TRUE(PermettrePlacementParDefaut(TypeDiagnostics::De({40})));
+  EXPECT_EQ(CausesTolereesTrouverSolution(true), TypeDiagnostics::De({29, 30, 31, 32}));
+  EXPECT_TRUE(CausesTolereesTrouverSolution(false).EstVide());
+}
+
 // ---- The steps on a school ------------------------------------------------------------------
 
 // The program: the refusals shown, the waiting texts, the automatic tasks' state.
