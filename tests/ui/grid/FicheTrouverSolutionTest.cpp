@@ -120,6 +120,12 @@ class FicheTrouverSolutionTest : public KitTest {
   QPoint DansImage(std::int32_t place, std::uint8_t periode) const {
     return Fiche->GrilleSolution()->Surface()->mapTo(Fiche.get(), DansSurface(place, periode));
   }
+  // Escape, as the window's focused control receives it.
+  void Echap() {
+    QWidget* cible = Fiche->focusWidget() != nullptr ? Fiche->focusWidget() : Fiche.get();
+    QTest::keyClick(cible, Qt::Key_Escape);
+    QApplication::processEvents();
+  }
   void Cliquer(std::int32_t place, std::uint8_t periode) {
     QWidget* surface = Fiche->GrilleSolution()->Surface();
     QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, DansSurface(place, periode));
@@ -214,11 +220,29 @@ TEST_F(FicheTrouverSolutionTest, LesEtapesDansLaFenetre) {
   EXPECT_EQ(Fiche->BtnAnnuler()->Caption(), QString::fromStdString(TraduireOuCle("FicTrouvBoutonRetour")));
   EXPECT_FALSE(Fiche->close());
   EXPECT_TRUE(Fiche->isVisible());
+  Echap();
+  EXPECT_TRUE(Fiche->isVisible());
+  EXPECT_EQ(PasAPas->Etape, 1) << "Escape is no button at step 1";
+  // The history: line 1 names the course placed at step 0, white on blue.
+  const QImage etape1 = Rendu(*Fiche, "trouver-solution-etape1");
+  TBVLabel* ligne1 = Fiche->InfoLignes()[0];
+  EXPECT_EQ(ligne1->Caption().left(3),
+            QString::fromStdString(DescriptionCourteCours(contexte, 0, cours, false)).left(3));
+  EXPECT_EQ(etape1.pixelColor(ligne1->mapTo(Fiche.get(), QPoint(ligne1->width() - 2, ligne1->height() / 2))),
+            QColor(0, 0, 128));
   // "Retour": back to step 0 and every place as before.
   Fiche->BtnAnnuler()->OnClick(Fiche->BtnAnnuler());
   EXPECT_EQ(PasAPas->Etape, 0);
   EXPECT_EQ(PasAPas->CoursEtape(), cours);
   EXPECT_EQ(Fiche->BtnAnnuler()->Caption(), QString::fromStdString(TraduireOuCle("FicTrouvBoutonAnnuler")));
+  // At step 0 Escape is "Annuler": the window closes; shown again for the rest.
+  Echap();
+  EXPECT_FALSE(Fiche->isVisible());
+  EXPECT_EQ(Fiche->ModalResult, 2);
+  EXPECT_TRUE(fiche.Visible);
+  Fiche->Montrer();
+  Fiche->show();
+  QApplication::processEvents();
 
   // A free place completes the solution at once: "Valider" commits and closes.
   Cliquer(solutionLibre.Place, 2);
@@ -233,7 +257,7 @@ TEST_F(FicheTrouverSolutionTest, LesEtapesDansLaFenetre) {
   EXPECT_TRUE(PasAPas->PeutFermer());
   EXPECT_EQ(TCours::GetPlace(base, cours), static_cast<std::uint32_t>(solutionLibre.Place));
   EXPECT_TRUE(fiche.Visible) << "the course sheet window shown again";
-  EXPECT_EQ(shell.Modifications, 1);
+  EXPECT_EQ(shell.Modifications, 2);
   EXPECT_TRUE(Grilles->FicheCours.Cours.Contient(cours));
   EXPECT_NE(TCours::GetEstExtrait(base, cours), 0);
   EXPECT_EQ(TCours::GetEstExtrait(base, gene), 0) << "left the trail with Retour";
