@@ -248,7 +248,10 @@ void TFicheTrouverSolution::PreparerCours() {
   const TypeDomaineHebdomadaire actives = DomaineAffiche(Contexte, Numero).Domaine;
   TLibellesRessources libelles(base);
   std::optional<std::pair<std::uint8_t, std::uint32_t>> premiere;
+  // The sheet's lines: bold, 7 points out of the large-font mode.
+  const QFont police = PoliceKit("Arial", 7, true);
   auto* matiere = new TBVLabel(GroupeFiche);
+  matiere->setFont(police);
   matiere->SetCaption(QString::fromStdString(DescriptionCourteCours(Contexte, Numero, cours, true)));
   matiere->show();
   Ressources.push_back(matiere);
@@ -257,6 +260,7 @@ void TFicheTrouverSolution::PreparerCours() {
     for (std::uint32_t r : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genre, actives)) {
       if (!premiere) premiere = {genre, r};
       auto* l = new TBVLabel(GroupeFiche);
+      l->setFont(police);
       l->SetCaption(QString::fromStdString(libelles.LibelleRessource(genre, r, 0, 0)));
       l->setObjectName(QString("Ressource%1").arg(Ressources.size()));
       l->installEventFilter(this);
