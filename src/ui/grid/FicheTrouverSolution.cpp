@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/constraints/SemainesMoteur.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/reference/LibellesRessources.h"
@@ -272,6 +273,8 @@ void TFicheTrouverSolution::PreparerCours() {
   TGrilleZoom& g = *GrilleRessource;
   g.SetSemainesAffichees(actives);
   if (premiere) AfficherRessource(premiere->first, premiere->second);
+  // The course evaluated: the diagnostics of the card's places.
+  g.EvaluerPlaces(cours, TCours::GetSemainesDeLAnnee(base, cours));
   if (TContexteGrilles* contexte = ContexteGrilles()) {
     contexte->FicheCours.Vider();
     contexte->FicheCours.Cours.Inserer(cours);
@@ -353,6 +356,12 @@ void TFicheTrouverSolution::AfficherSolution() {
   f->SetQuinzaine(s.Periode);
   f->SetVisible(true);
   f->Positionner();
+  // The subject line red when the place holds a subject conflict.
+  if (const IEvaluationCoursGrille* e = g.EvaluationCours(); e != nullptr && !Ressources.empty()) {
+    const TypeDiagnostics causes =
+        e->Causes(static_cast<std::uint32_t>(s.Place), MotDe(TCours::GetSemainesDeLAnnee(base, cours)));
+    Ressources.front()->SetCouleurPolice(MatiereEnConflit(causes) ? trouverRouge : trouverNoir);
+  }
   if (TBlocShape* forme = f->Forme()) {
     forme->raise();
     forme->update();

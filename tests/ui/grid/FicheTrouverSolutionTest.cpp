@@ -15,6 +15,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
+#include "engine/constraints/SemainesMoteur.h"
 #include "engine/search/PiloteCalcul.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
@@ -187,6 +188,11 @@ TEST_F(FicheTrouverSolutionTest, LesEtapesDansLaFenetre) {
   Cliquer(solutionGenant.Place, 2);
   ASSERT_EQ(Fiche->SolutionChoisie(), std::optional<std::size_t>(genant));
   EXPECT_TRUE(Fiche->BtnValider()->isEnabled());
+  // The subject line: red exactly when the evaluation finds a subject conflict at the place.
+  ASSERT_NE(Fiche->Grille()->EvaluationCours(), nullptr);
+  const bool conflit = MatiereEnConflit(Fiche->Grille()->EvaluationCours()->Causes(
+      static_cast<std::uint32_t>(solutionGenant.Place), MotDe(TCours::GetSemainesDeLAnnee(base, cours))));
+  EXPECT_EQ(Fiche->LignesRessources().front()->CouleurPolice(), conflit ? TColor{0x0000FF} : TColor{0});
   TBloc* carte = Fiche->Grille()->BlocFlottant();
   ASSERT_NE(carte, nullptr);
   EXPECT_TRUE(carte->EstVisible());

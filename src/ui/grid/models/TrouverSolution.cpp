@@ -373,6 +373,10 @@ std::string DescriptionCourteCours(TContexteApplication& contexte, std::int32_t 
   return texte;
 }
 
+bool MatiereEnConflit(const TypeDiagnostics& causes) {
+  return causes.Rencontre(TypeDiagnostics::Intervalle(14, 19) | TypeDiagnostics::Intervalle(21, 28));
+}
+
 std::array<TLigneInformation, 3> LignesInformation(TContexteApplication& contexte, std::int32_t numeroBase,
                                                    const TPasAPasSolution& pasAPas,
                                                    std::optional<std::size_t> solution) {

@@ -187,6 +187,9 @@ TEtatBoutonsTrouverSolution EtatBoutonsTrouverSolution(const TPasAPasSolution& p
 // active weeks.
 std::string DescriptionCourteCours(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t cours,
                                    bool avecQuinzaine);
+// Whether the causes at the card's place hold a subject conflict (the subject line is then
+// red): causes 14 to 19 or 21 to 28.
+bool MatiereEnConflit(const TypeDiagnostics& causes);
 // The three information lines: the history of the steps (white on blue), then the courses the
 // chosen solution moves away (red when locked), the rest empty.
 struct TLigneInformation {

@@ -113,6 +113,16 @@ TEST(TraceSolution, LeClicChoisitLaMoitieEtLaCaseMontreSesZones) {
   EXPECT_TRUE(ZonesCaseSolution(solutions, 9, 21).empty());
 }
 
+// The subject conflicts that turn the subject line red.
+TEST(TraceSolution, LesConflitsDeMatiere) {
+  struct {
+    std::uint32_t Cause;
+    bool Conflit;
+  } const cas[] = {{13, false}, {14, true}, {19, true}, {20, false}, {21, true}, {28, true}, {29, false}};
+  for (const auto& c : cas) EXPECT_EQ(MatiereEnConflit(TypeDiagnostics::De({c.Cause})), c.Conflit) << c.Cause;
+  EXPECT_FALSE(MatiereEnConflit({}));
+}
+
 // The menu's check box is ticked when the base tolerates causes; ticked, the run tolerates the
 // optional unavailabilities, else nothing.
 TEST(TraceSolution, LePlacementPermisSurLesIndisponibilitesFacultatives) {
