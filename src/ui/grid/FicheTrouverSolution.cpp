@@ -361,6 +361,14 @@ void TFicheTrouverSolution::AfficherSolution() {
     const TypeDiagnostics causes =
         e->Causes(static_cast<std::uint32_t>(s.Place), MotDe(TCours::GetSemainesDeLAnnee(base, cours)));
     Ressources.front()->SetCouleurPolice(MatiereEnConflit(causes) ? trouverRouge : trouverNoir);
+    // Each resource line red when the place is taken for it.
+    const TMotSemaines semaines = MotDe(TCours::GetSemainesDeLAnnee(base, cours));
+    for (std::size_t i = 1; i < Ressources.size() && i < RessourcesLignes.size(); ++i) {
+      if (!RessourcesLignes[i]) continue;
+      const auto [genre, ressource] = *RessourcesLignes[i];
+      const TypeDiagnostics c = e->CausesRessource(genre, ressource, static_cast<std::uint32_t>(s.Place), semaines);
+      Ressources[i]->SetCouleurPolice(RessourceEnConflit(c) ? trouverRouge : trouverNoir);
+    }
   }
   if (TBlocShape* forme = f->Forme()) {
     forme->raise();

@@ -193,6 +193,11 @@ TEST_F(FicheTrouverSolutionTest, LesEtapesDansLaFenetre) {
   const bool conflit = MatiereEnConflit(Fiche->Grille()->EvaluationCours()->Causes(
       static_cast<std::uint32_t>(solutionGenant.Place), MotDe(TCours::GetSemainesDeLAnnee(base, cours))));
   EXPECT_EQ(Fiche->LignesRessources().front()->CouleurPolice(), conflit ? TColor{0x0000FF} : TColor{0});
+  // The resource taken at that place by the course to move is red: some line is.
+  int rouges = 0;
+  for (std::size_t i = 1; i < Fiche->LignesRessources().size(); ++i)
+    rouges += Fiche->LignesRessources()[i]->CouleurPolice() == TColor{0x0000FF} ? 1 : 0;
+  EXPECT_GT(rouges, 0);
   TBloc* carte = Fiche->Grille()->BlocFlottant();
   ASSERT_NE(carte, nullptr);
   EXPECT_TRUE(carte->EstVisible());

@@ -377,6 +377,14 @@ bool MatiereEnConflit(const TypeDiagnostics& causes) {
   return causes.Rencontre(TypeDiagnostics::Intervalle(14, 19) | TypeDiagnostics::Intervalle(21, 28));
 }
 
+bool RessourceEnConflit(const TypeDiagnostics& causes) { return causes.Rencontre(TypeDiagnostics::Intervalle(47, 49)); }
+
+std::string ImageVerrouRessource(const TypeDiagnostics& causes) {
+  if (causes.Contient(49)) return "VerrouRougePetit";
+  if (causes.Contient(48)) return "VerrouVertPetit";
+  return {};
+}
+
 std::array<TLigneInformation, 3> LignesInformation(TContexteApplication& contexte, std::int32_t numeroBase,
                                                    const TPasAPasSolution& pasAPas,
                                                    std::optional<std::size_t> solution) {

@@ -190,6 +190,11 @@ std::string DescriptionCourteCours(TContexteApplication& contexte, std::int32_t 
 // Whether the causes at the card's place hold a subject conflict (the subject line is then
 // red): causes 14 to 19 or 21 to 28.
 bool MatiereEnConflit(const TypeDiagnostics& causes);
+// Whether a resource line is red: its causes at the card's place hold 47 to 49 (the resource
+// taken by a course, by a locked course, by a course locked at its place); the picture beside
+// it: "VerrouRougePetit" for 49, "VerrouVertPetit" for 48, none otherwise.
+bool RessourceEnConflit(const TypeDiagnostics& causes);
+std::string ImageVerrouRessource(const TypeDiagnostics& causes);
 // The three information lines: the history of the steps (white on blue), then the courses the
 // chosen solution moves away (red when locked), the rest empty.
 struct TLigneInformation {

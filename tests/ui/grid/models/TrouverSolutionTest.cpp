@@ -121,6 +121,22 @@ TEST(TraceSolution, LesConflitsDeMatiere) {
   } const cas[] = {{13, false}, {14, true}, {19, true}, {20, false}, {21, true}, {28, true}, {29, false}};
   for (const auto& c : cas) EXPECT_EQ(MatiereEnConflit(TypeDiagnostics::De({c.Cause})), c.Conflit) << c.Cause;
   EXPECT_FALSE(MatiereEnConflit({}));
+  struct {
+    std::vector<std::uint32_t> Causes;
+    bool Conflit;
+    const char* Image;
+  } const ressources[] = {{{46}, false, ""},
+                          {{47}, true, ""},
+                          {{48}, true, "VerrouVertPetit"},
+                          {{49}, true, "VerrouRougePetit"},
+                          {{48, 49}, true, "VerrouRougePetit"},
+                          {{50}, false, ""}};
+  for (const auto& r : ressources) {
+    TypeDiagnostics causes;
+    for (std::uint32_t c : r.Causes) causes = causes | TypeDiagnostics::De({c});
+    EXPECT_EQ(RessourceEnConflit(causes), r.Conflit) << r.Causes.front();
+    EXPECT_EQ(ImageVerrouRessource(causes), r.Image) << r.Causes.front();
+  }
 }
 
 // The menu's check box is ticked when the base tolerates causes; ticked, the run tolerates the
