@@ -1,6 +1,8 @@
 #include "ui/grid/FicheTrouverSolution.h"
 
 #include <QCloseEvent>
+#include <QLabel>
+#include <QPixmap>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +24,7 @@
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/JourneeRessource.h"
 #include "ui/grid/PreparationGrille.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
@@ -40,7 +43,7 @@ namespace {
 constexpr int trouverLargeur = 686, trouverHauteur = 434, trouverLargeurBoutons = 127, trouverBord = 5,
               trouverHauteurLigne = 16, trouverHauteurBouton = 25, trouverHauteurRessource = 16;
 // The small grid's cells and the colours of its places (0x00BBGGRR).
-constexpr int trouverLargeurCase = 26, trouverHauteurCase = 9;
+constexpr int trouverLargeurCase = 26, trouverHauteurCase = 9, trouverLargeurVerrou = 14;
 constexpr TColor trouverBlanc = 0xFFFFFF, trouverJaune = 0x00FFFF, trouverRouge = 0x0000FF, trouverGris = 0xC0C0C0,
                  trouverBleu = 0x800000, trouverNoir = 0;
 
@@ -194,8 +197,11 @@ void TFicheTrouverSolution::Disposer() {
   if (PetiteGrille->font().pointSize() != points) PetiteGrille->setFont(PoliceKit("Arial", points));
   PetiteGrille->RecalculerDisposition();
   int y = GroupeFiche->contentsRect().top();
-  for (TBVLabel* l : Ressources) {
-    l->setGeometry(GroupeFiche->contentsRect().left(), y, GroupeFiche->contentsRect().width(), trouverHauteurRessource);
+  const QRect fiche = GroupeFiche->contentsRect();
+  for (std::size_t i = 0; i < Ressources.size(); ++i) {
+    Ressources[i]->setGeometry(fiche.left(), y, fiche.width() - trouverLargeurVerrou, trouverHauteurRessource);
+    if (i < Verrous.size())
+      Verrous[i]->setGeometry(fiche.right() - trouverLargeurVerrou, y, trouverLargeurVerrou, trouverHauteurRessource);
     y += trouverHauteurRessource;
   }
 
@@ -243,7 +249,9 @@ void TFicheTrouverSolution::PreparerCours() {
   TNetBase* base = PasAPas.Base();
   const std::uint32_t cours = PasAPas.CoursEtape();
   for (TBVLabel* l : Ressources) delete l;
+  for (QLabel* l : Verrous) delete l;
   Ressources.clear();
+  Verrous.clear();
   RessourcesLignes.clear();
   if (base == nullptr || cours == 0) return;
   const TypeDomaineHebdomadaire actives = DomaineAffiche(Contexte, Numero).Domaine;
@@ -256,6 +264,7 @@ void TFicheTrouverSolution::PreparerCours() {
   matiere->SetCaption(QString::fromStdString(DescriptionCourteCours(Contexte, Numero, cours, true)));
   matiere->show();
   Ressources.push_back(matiere);
+  Verrous.push_back(new QLabel(GroupeFiche));
   RessourcesLignes.emplace_back();
   for (std::uint8_t genre : trouverGenres)
     for (std::uint32_t r : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genre, actives)) {
@@ -267,6 +276,8 @@ void TFicheTrouverSolution::PreparerCours() {
       l->installEventFilter(this);
       l->show();
       Ressources.push_back(l);
+      Verrous.push_back(new QLabel(GroupeFiche));
+      Verrous.back()->show();
       RessourcesLignes.emplace_back(std::pair{genre, r});
     }
   Disposer();
@@ -368,6 +379,9 @@ void TFicheTrouverSolution::AfficherSolution() {
       const auto [genre, ressource] = *RessourcesLignes[i];
       const TypeDiagnostics c = e->CausesRessource(genre, ressource, static_cast<std::uint32_t>(s.Place), semaines);
       Ressources[i]->SetCouleurPolice(RessourceEnConflit(c) ? trouverRouge : trouverNoir);
+      const std::string image = ImageVerrouRessource(c);
+      if (i < Verrous.size())
+        Verrous[i]->setPixmap(image.empty() ? QPixmap() : QPixmap::fromImage(ChargerImageRessource(TClasseGraphique::Png, image)));
     }
   }
   if (TBlocShape* forme = f->Forme()) {

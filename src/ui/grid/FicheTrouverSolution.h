@@ -17,6 +17,7 @@
 #include "ui/kit/windows/FenetresArrondies.h"
 
 class QCloseEvent;
+class QLabel;
 class QPainter;
 
 namespace brevanor {
@@ -64,6 +65,8 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
   TBVSkinGroupBox* PanelGrilleZoom() const { return GroupeGrille; }
   const std::array<TBVLabel*, 3>& InfoLignes() const { return Lignes; }
   const std::vector<TBVLabel*>& LignesRessources() const { return Ressources; }
+  // The lock picture beside each line (an empty picture: none).
+  const std::vector<QLabel*>& VerrousRessources() const { return Verrous; }
   // The chosen solution of the step (none: no place chosen).
   std::optional<std::size_t> SolutionChoisie() const { return Choisie; }
   // The rectangle of the small grid's cell for a place, in the small grid's surface.
@@ -104,6 +107,8 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
   TBVSkinCheckBox* CaseInit = nullptr;
   std::array<TBVLabel*, 3> Lignes{};
   std::vector<TBVLabel*> Ressources;
+  // The lock picture beside each line (empty: none).
+  std::vector<QLabel*> Verrous;
   // The resource of each line (none for the subject line).
   std::vector<std::optional<std::pair<std::uint8_t, std::uint32_t>>> RessourcesLignes;
   std::optional<std::size_t> Choisie;

@@ -198,6 +198,13 @@ TEST_F(FicheTrouverSolutionTest, LesEtapesDansLaFenetre) {
   for (std::size_t i = 1; i < Fiche->LignesRessources().size(); ++i)
     rouges += Fiche->LignesRessources()[i]->CouleurPolice() == TColor{0x0000FF} ? 1 : 0;
   EXPECT_GT(rouges, 0);
+  // A lock picture beside a line exactly where the place is taken by a locked course.
+  ASSERT_EQ(Fiche->VerrousRessources().size(), Fiche->LignesRessources().size());
+  for (std::size_t i = 0; i < Fiche->VerrousRessources().size(); ++i) {
+    const QPixmap image = Fiche->VerrousRessources()[i]->pixmap();
+    if (i == 0) EXPECT_TRUE(image.isNull());
+    if (!image.isNull()) EXPECT_EQ(Fiche->LignesRessources()[i]->CouleurPolice(), TColor{0x0000FF});
+  }
   TBloc* carte = Fiche->Grille()->BlocFlottant();
   ASSERT_NE(carte, nullptr);
   EXPECT_TRUE(carte->EstVisible());
