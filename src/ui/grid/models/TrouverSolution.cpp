@@ -239,45 +239,69 @@ TIssueEtape TPasAPasSolution::Placer(std::size_t indice, bool reinitialiserFamil
   if (reinitialiserFamille) EffacerDrapeauxDeplacementCours(base);
 
   TIssueEtape issue = TIssueEtape::Appliquee;
-  Programme.Patienter("FicTrouvTraitementEnCours", [&] {
-    Transactions.push_back({zok->DebuterTransaction(false), CoursDeplaces, CoursDeposes});
-    for (std::uint32_t g : genants) {
-      TypeCours copie;
-      if (!TCours::Lire(base, g, copie) || !Trace.Entrer(Etape, g, copie)) {
-        issue = Refuser(TraduireOuCle("FicTrouvCoursADeplacerIntrouvable"));
-        return;
-      }
-      if (copie.EstExtrait == 0) MarquerDureesCoursARecalculer(base);
-    }
-    const TypeEnregistrementTrace* enregistrement = Trace.Enregistrement(Etape);
-    const std::uint8_t etatCopie = enregistrement->CopieCours.Etat;
-    const std::uint8_t verrou = etatCopie >= EC_Impose && etatCopie <= EC_Pose ? etatCopie : EC_Pose;
-    for (std::uint32_t g : genants) {
-      if (!TCours::Existe(base, g)) continue;
-      if (DeposerUnCours(*edt, g, TCours::GetSemainesDeLAnnee(base, g), 1) != 0) {
-        issue = Refuser(TraduireOuCle("FicTrouvDepositionRefusee"));
-        return;
-      }
-      trouverInclure(CoursDeposes, g);
-    }
-    const TypeRefusPlacement refus =
-        PlacerCours(*edt, cours, static_cast<std::uint32_t>(solution.Place), solution.Periode,
-                    TCours::GetSemainesDeLAnnee(base, cours), 0, 2);
-    if (TEmploiDuTemps::EstRefuse(refus)) {
-      issue = Refuser(TraduireOuCle("FicTrouvPlacementRefuse"));
-      return;
-    }
-    if (verrou == EC_ToujoursPose && VerrouillerUnCours(*edt, cours, 2) != 0) {
-      issue = Refuser(TraduireOuCle("FicTrouvPlacementRefuse"));
-      return;
-    }
-    trouverExclure(CoursDeposes, cours);
-    trouverInclure(CoursDeplaces, cours);
-    ++Etape;
-    if (!CoursDeposes.empty()) PreparerEtape();
-  });
+  const std::size_t empilees = Transactions.size();
+  const std::int32_t etape = Etape;
+  // An exception passing rolls the step back whole before it goes on.
+  const auto annulerEtape = [&] {
+    if (Transactions.size() <= empilees) return;
+    TEtapeAppliquee e = std::move(Transactions.back());
+    Transactions.pop_back();
+    e.Transaction->Annuler();
+    CoursDeplaces = std::move(e.Deplaces);
+    CoursDeposes = std::move(e.Deposes);
+    Etape = etape;
+    Trace.LibererEntresAvant(etape + 1);
+  };
+  try {
+    Programme.Patienter("FicTrouvTraitementEnCours", [&] { AppliquerEtape(solution, genants, cours, issue); });
+  } catch (...) {
+    annulerEtape();
+    throw;
+  }
   if (issue == TIssueEtape::Appliquee) EtapeSuivante = !Complete();
   return issue;
+}
+
+void TPasAPasSolution::AppliquerEtape(const TypeSolutionPasAPas& solution, const std::vector<std::uint32_t>& genants,
+                                      std::uint32_t cours, TIssueEtape& issue) {
+  TNetBase* base = Base();
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(Contexte, Numero);
+  Transactions.push_back({zok->DebuterTransaction(false), CoursDeplaces, CoursDeposes});
+  for (std::uint32_t g : genants) {
+    TypeCours copie;
+    if (!TCours::Lire(base, g, copie) || !Trace.Entrer(Etape, g, copie)) {
+      issue = Refuser(TraduireOuCle("FicTrouvCoursADeplacerIntrouvable"));
+      return;
+    }
+    if (copie.EstExtrait == 0) MarquerDureesCoursARecalculer(base);
+  }
+  const TypeEnregistrementTrace* enregistrement = Trace.Enregistrement(Etape);
+  const std::uint8_t etatCopie = enregistrement->CopieCours.Etat;
+  const std::uint8_t verrou = etatCopie >= EC_Impose && etatCopie <= EC_Pose ? etatCopie : EC_Pose;
+  for (std::uint32_t g : genants) {
+    if (!TCours::Existe(base, g)) continue;
+    if (DeposerUnCours(*edt, g, TCours::GetSemainesDeLAnnee(base, g), 1) != 0) {
+      issue = Refuser(TraduireOuCle("FicTrouvDepositionRefusee"));
+      return;
+    }
+    trouverInclure(CoursDeposes, g);
+  }
+  const TypeRefusPlacement refus =
+      PlacerCours(*edt, cours, static_cast<std::uint32_t>(solution.Place), solution.Periode,
+                  TCours::GetSemainesDeLAnnee(base, cours), 0, 2);
+  if (TEmploiDuTemps::EstRefuse(refus)) {
+    issue = Refuser(TraduireOuCle("FicTrouvPlacementRefuse"));
+    return;
+  }
+  if (verrou == EC_ToujoursPose && VerrouillerUnCours(*edt, cours, 2) != 0) {
+    issue = Refuser(TraduireOuCle("FicTrouvPlacementRefuse"));
+    return;
+  }
+  trouverExclure(CoursDeposes, cours);
+  trouverInclure(CoursDeplaces, cours);
+  ++Etape;
+  if (!CoursDeposes.empty()) PreparerEtape();
 }
 
 void TPasAPasSolution::PreparerEtape() {

@@ -156,6 +156,10 @@ class TPasAPasSolution {
     TNetTransaction* Transaction = nullptr;
     std::vector<std::uint32_t> Deplaces, Deposes;
   };
+  // The work of "Placer" under the waiting window: the step's transaction stacked, the
+  // courses to move into the trail and off the grid, the course placed.
+  void AppliquerEtape(const TypeSolutionPasAPas& solution, const std::vector<std::uint32_t>& genants,
+                      std::uint32_t cours, TIssueEtape& issue);
   void PreparerEtape();
   TIssueEtape Refuser(const std::string& texte);
 

@@ -159,9 +159,11 @@ struct TProgrammeEssai : IApplicationTrouverSolution {
   int ReponseQuestion = 6;
   int Questions = 0, Annulations = 0, Fenetres = 0;
   std::function<void(TPasAPasSolution&)> Fenetre;
+  bool LeverApresTravail = false;
   void Patienter(const std::string& cle, const std::function<void()>& travail) override {
     Attentes.push_back(cle);
     travail();
+    if (LeverApresTravail) throw std::runtime_error("waiting window");
   }
   void SignalerRefus(const std::string& texte) override { Refus.push_back(texte); }
   bool DemanderModeExclusif(const std::string&) override { return Exclusif; }
@@ -314,7 +316,7 @@ TEST_F(PasAPasSolutionTest, RetourRendChaqueCoursCommeAvantLEtape) {
 }
 
 // A step whose placement is refused is rolled back at once: the courses it took off are back,
-// the trail as before, and the refusal is shown.
+// the trail as before, and the refusal is shown; so is a step an exception passes out of.
 TEST_F(PasAPasSolutionTest, UneEtapeRefuseeEstAnnuleeEtMontree) {
   TPasAPasSolution p(contexte, 0, programme);
   std::size_t libre = 0, genant = 0;
@@ -332,6 +334,15 @@ TEST_F(PasAPasSolutionTest, UneEtapeRefuseeEstAnnuleeEtMontree) {
   EXPECT_TRUE(p.PeutFermer());
   ASSERT_EQ(programme.Refus.size(), 1u);
   EXPECT_NE(programme.Refus[0].find(TraduireOuCle("FicTrouvPlacementRefuse")), std::string::npos);
+  EXPECT_EQ(base->GetTransactionCourante(), nullptr);
+  // An exception passing out of a step that went through: the step rolled back whole.
+  programme.LeverApresTravail = true;
+  EXPECT_THROW((void)p.Placer(libre), std::runtime_error);
+  programme.LeverApresTravail = false;
+  EXPECT_EQ(p.Etape, 0);
+  EXPECT_EQ(Enregistrements(), avant);
+  EXPECT_TRUE(p.PeutFermer());
+  EXPECT_EQ(p.Trace.NombreLibres(), 3u);
   EXPECT_EQ(base->GetTransactionCourante(), nullptr);
 }
 
