@@ -36,6 +36,13 @@ TypeDiagnostics TEvaluationCoursMoteur::Causes(std::uint32_t place, TMotSemaines
   return Principaux->CausesDeLaPlace(semaines, place, TableCours);
 }
 
+TypeDiagnostics TEvaluationCoursMoteur::CausesRessource(std::uint8_t genre, std::uint32_t ressource, std::uint32_t place,
+                                                        TMotSemaines semaines) const {
+  if (Principaux == nullptr || place >= Principaux->NombreCases()) return {};
+  // The lookup only moves the diagnostics' cursor on their resource tables.
+  return const_cast<TDiagnostics*>(Principaux)->CausesDeLaPlacePourRessource(genre, ressource, semaines, place);
+}
+
 TypeDiagnostics TEvaluationCoursMoteur::CausesComplementaires(std::uint32_t place, TMotSemaines semaines) const {
   if (Complementaires == nullptr || place >= Complementaires->NombreCases()) return {};
   return Complementaires->CausesDeLaPlace(semaines, place, TableCours);

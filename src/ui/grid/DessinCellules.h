@@ -32,6 +32,16 @@ struct IEvaluationCoursGrille {
   virtual bool PlaceAutorisee(std::uint32_t place, TMotSemaines semaines) const = 0;
   virtual TypeDiagnostics Causes(std::uint32_t place, TMotSemaines semaines) const = 0;
   virtual TypeDiagnostics CausesComplementaires(std::uint32_t place, TMotSemaines semaines) const = 0;
+  // The causes of one resource of the course (resource genre, number) at a place; none by
+  // default.
+  virtual TypeDiagnostics CausesRessource(std::uint8_t genre, std::uint32_t ressource, std::uint32_t place,
+                                          TMotSemaines semaines) const {
+    (void)genre;
+    (void)ressource;
+    (void)place;
+    (void)semaines;
+    return {};
+  }
 };
 
 class TValeursPlaces;
@@ -45,6 +55,8 @@ class TEvaluationCoursMoteur : public IEvaluationCoursGrille {
   bool PlaceAutorisee(std::uint32_t place, TMotSemaines semaines) const override;
   TypeDiagnostics Causes(std::uint32_t place, TMotSemaines semaines) const override;
   TypeDiagnostics CausesComplementaires(std::uint32_t place, TMotSemaines semaines) const override;
+  TypeDiagnostics CausesRessource(std::uint8_t genre, std::uint32_t ressource, std::uint32_t place,
+                                  TMotSemaines semaines) const override;
 
  private:
   const TValeursPlaces* Valeurs;

@@ -294,6 +294,9 @@ struct IFicheCoursGrilles {
   virtual bool EstVisible() { return false; }
   virtual void Montrer() {}
   // --- y ---
+  // Whether the window shows, and showing it again (after a window that hid it for its run).
+  virtual bool EstVisible() { return false; }
+  virtual void Afficher() {}
 };
 
 // The meetings and councils, and their windows.

@@ -1,0 +1,140 @@
+#pragma once
+// The find-a-solution-step-by-step window (TFicheTrouverSolution): on the left the resources
+// of the step's course and the small grid of its possible places (white: nothing to move,
+// yellow: courses to move; the left half week A, the right half week B, the whole cell every
+// week), on the right the timetable grid of a resource of the course with the floating card at
+// the chosen place, the three information lines (the steps made, the courses the place moves
+// away) and the buttons "Placer" / "Valider" and "Annuler" / "Retour". Its rules and the steps
+// are the model's (models/TrouverSolution.h); the window cannot close with a step stacked.
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/grid/models/TrouverSolution.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+
+class QCloseEvent;
+class QLabel;
+class QPainter;
+
+namespace brevanor {
+
+class TBVCustomGrille;
+class TBVSkinGroupBox;
+class TBVLabel;
+class TBVbsSkinButton;
+class TBVSkinCheckBox;
+class TGrilleZoom;
+class TContexteGrilles;
+struct TRect;
+struct TCoordonneeGrille;
+
+class TFicheTrouverSolution : public TBVSkinFormArrondie {
+ public:
+  // The window over the steps (not owned) of the grid module's context.
+  static TFicheTrouverSolution* Creer(TPasAPasSolution& pasAPas, TContexteApplication& contexte,
+                                      std::int32_t numeroBase);
+  TFicheTrouverSolution(TPasAPasSolution& pasAPas, TContexteApplication& contexte, std::int32_t numeroBase);
+  ~TFicheTrouverSolution() override;
+  std::string NomClasse() const override { return "TFicheTrouverSolution"; }
+
+  // FormShow, before the window shows: the course sheet window hidden (shown again when the
+  // window hides), the step's course on the grids.
+  void Montrer();
+  // A click on the small grid at a cell, on its right half or not (the mouse-down).
+  bool ChoisirPlace(int colonne, int ligne, bool moitieDroite);
+  // The two buttons.
+  void CliquerValider();
+  void CliquerAnnuler();
+  // A click on a resource line of the course sheet (from 0): the grid shows that resource;
+  // false on the subject line.
+  bool CliquerRessource(std::size_t ligne);
+  // The resource the timetable grid shows (resource genre, number).
+  void AfficherRessource(std::uint8_t genre, std::uint32_t ressource);
+
+  TPasAPasSolution& Modele() { return PasAPas; }
+  TGrilleZoom* Grille() const { return GrilleRessource.get(); }
+  TBVCustomGrille* GrilleSolution() const { return PetiteGrille; }
+  TBVbsSkinButton* BtnValider() const { return BoutonValider; }
+  TBVbsSkinButton* BtnAnnuler() const { return BoutonAnnuler; }
+  TBVSkinCheckBox* CheckInit() const { return CaseInit; }
+  TBVSkinGroupBox* PanelGrilleSolution() const { return GroupeSolution; }
+  TBVSkinGroupBox* PanelGrilleZoom() const { return GroupeGrille; }
+  const std::array<TBVLabel*, 3>& InfoLignes() const { return Lignes; }
+  const std::vector<TBVLabel*>& LignesRessources() const { return Ressources; }
+  // The lock picture beside each line (an empty picture: none).
+  const std::vector<QLabel*>& VerrousRessources() const { return Verrous; }
+  // The chosen solution of the step (none: no place chosen).
+  std::optional<std::size_t> SolutionChoisie() const { return Choisie; }
+  // The rectangle of the small grid's cell for a place, in the small grid's surface.
+  TRect RectangleCasePlace(std::int32_t place) const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+ private:
+  void Concevoir();
+  void Disposer();
+  void PreparerCours();
+  void Actualiser();
+  void AfficherSolution();
+  void DessinerCase(QPainter& c, int colonne, int ligne, const TRect& r);
+  void Fermer();
+  void RendreFicheCours();
+
+  TPasAPasSolution& PasAPas;
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+  std::unique_ptr<TGrilleZoom> GrilleRessource;
+  QWidget* Corps = nullptr;
+  QWidget* PanelGauche = nullptr;
+  QWidget* PanelDroite = nullptr;
+  QWidget* PanelInfos = nullptr;
+  QWidget* PanelBoutons = nullptr;
+  TBVSkinGroupBox* GroupeFiche = nullptr;
+  TBVSkinGroupBox* GroupeSolution = nullptr;
+  TBVSkinGroupBox* GroupeGrille = nullptr;
+  TBVCustomGrille* PetiteGrille = nullptr;
+  TBVbsSkinButton* BoutonValider = nullptr;
+  TBVbsSkinButton* BoutonAnnuler = nullptr;
+  TBVSkinCheckBox* CaseInit = nullptr;
+  std::array<TBVLabel*, 3> Lignes{};
+  std::vector<TBVLabel*> Ressources;
+  // The lock picture beside each line (empty: none).
+  std::vector<QLabel*> Verrous;
+  // The resource of each line (none for the subject line).
+  std::vector<std::optional<std::pair<std::uint8_t, std::uint32_t>>> RessourcesLignes;
+  std::optional<std::size_t> Choisie;
+  bool SourisEnfoncee = false;
+  bool FicheCoursMasquee = false;
+  bool Cache = true;
+};
+
+// The window run modally on the steps (TrouverSolution's window), freed afterwards.
+void ExecuterFicheTrouverSolution(TPasAPasSolution& pasAPas, TContexteApplication& contexte, std::int32_t numeroBase);
+
+// The entry's program on the window kit: the waiting window, the messages and this window.
+// The exclusive mode, the automatic tasks, the week-by-week arrangements and the missing
+// cancellations keep the defaults until the application's own program derives from it.
+class TApplicationTrouverSolutionKit : public IApplicationTrouverSolution {
+ public:
+  TApplicationTrouverSolutionKit(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(contexte), Numero(numeroBase) {}
+  void Patienter(const std::string& cle, const std::function<void()>& travail) override;
+  void SignalerRefus(const std::string& texte) override;
+  int Question(const std::string& texte, const std::string& titre) override;
+  void ExecuterFenetre(TPasAPasSolution& pasAPas) override;
+
+ protected:
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+};
+
+}  // namespace brevanor
