@@ -23,6 +23,7 @@ namespace brevanor {
 class TNetBase;
 class TTableContenuBloc;
 class TSourceCoursBase;
+struct ICoursExceptionnelsGrilles;
 
 class TContexteGrilles {
  public:
@@ -99,6 +100,9 @@ class TContexteGrilles {
 
   // --- t ---
   // --- u ---
+  // What the week-by-week grids' creation tool asks of the week-by-week layer (not owned; nil:
+  // nothing is made).
+  ICoursExceptionnelsGrilles* CoursExceptionnels = nullptr;
   // --- v ---
   // --- w ---
   // --- x ---
