@@ -398,7 +398,8 @@ TEST_F(CreationCoursGrille, LeCoursDontLeDepotEstRefuseOuDecline) {
     messages.Reponses = {mrNo};
     Tracer(2, 0.3, 3, 0.3);
     ASSERT_FALSE(messages.Messages.empty());
-    EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle("WinGrillConfirmezCreationCoursPlace")), std::string::npos);
+    EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle("WinGrillConfirmezCreationCoursPlace")), std::string::npos)
+        << messages.Messages[0].Texte;
   }
   EXPECT_EQ(NombreCours(), avant);
   EXPECT_TRUE(grilles.FicheCours.EstVide());
@@ -477,17 +478,25 @@ TEST_F(CreationCoursGrille, CoursExceptionnelDeLaGrilleParSemaine) {
   std::uint32_t cree = 0;
   exceptionnels.Creer = [&](std::uint32_t duree) {
     cree = CreerUnCoursSimple(*Edt, 1, FC_Hebdomadaire, TypeDomaineHebdomadaire::AnneeEntiere(), duree,
-                              Ecole.Matieres[1], 0, GenreProfesseur, std::vector<std::uint32_t>{});
+                              Ecole.Matieres[1], 0, GenreProfesseur, std::vector<std::uint32_t>{Ecole.Professeurs[1]});
     return cree;
   };
   exceptionnels.Pose = 777;
+  // A teacher drawn outside the gaps of a day of presence is refused by the week-by-week
+  // constraint set, with the teacher's reason.
   Grille(1, professeur, TGenreCreationGrille::CoursSubstitutionOrphelin);
+  Appuyer(Point(2, 0.3));
+  EXPECT_EQ(Outil().TexteBulle.toStdString(), Cle("WinCreationBlocManuelleProfAbsent"));
+  Relacher(Point(2, 0.3));
+  EXPECT_TRUE(exceptionnels.Appels.empty());
+  const std::uint32_t classe = Ecole.Classes[0];
+  Grille(3, classe, TGenreCreationGrille::CoursSubstitutionOrphelin);
   // Confirmed: the drawn course is replaced by the placed one, then deleted.
   {
     TEnregistreurMessages messages;
     messages.Reponses = {mrYes};
     Tracer(2, 0.25, 3, 0.25, false);
-    ASSERT_NE(cree, 0u);
+    ASSERT_NE(cree, 0u) << Outil().TexteBulle.toStdString() << exceptionnels.Appels.size();
     EXPECT_EQ(Outil().Quinzaine, 2u);  // never a fortnight
     EXPECT_EQ(Article(cree).Matiere, Outil().Matiere);  // the subject given through the facade
     EXPECT_EQ(grilles.FicheCours.Cours.Element(1), cree);
@@ -496,7 +505,7 @@ TEST_F(CreationCoursGrille, CoursExceptionnelDeLaGrilleParSemaine) {
     EXPECT_EQ(messages.Messages[0].Texte, TraduireOuCle("WinCreationBlocManuelleConfirmationCreationCoursExceptionnel"));
   }
   const std::vector<std::string> confirme = {
-      "creer 1", "ressources " + std::to_string(cree) + " 0 " + std::to_string(professeur),
+      "creer 1", "ressources " + std::to_string(cree) + " 2 " + std::to_string(classe),
       "placer " + std::to_string(cree) + " 2", "supprimer " + std::to_string(cree)};
   EXPECT_EQ(exceptionnels.Appels, confirme);
   EXPECT_EQ(grilles.FicheCours.Cours.Element(1), 777u);
