@@ -18,6 +18,7 @@
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
 #include "model/timetable/FrequenceCours.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
@@ -192,11 +193,8 @@ void TSourceInterpretationBase::MarquerExtraction(std::uint8_t genre, std::uint3
     interpBaseMarquerGenre(base, genre, numero, 1);
     return;
   }
-  TypeCours c;
-  if (!TCours::Lire(base, numero, c)) return;
-  if (c.Parente == PC_CoursFils && c.CoursPere != 0) numero = c.CoursPere;
-  interpBaseMarquerGenre(base, genre, numero, 1);
-  for (std::uint32_t fils : TCours::GetCoursFils(base, numero)) interpBaseMarquerGenre(base, genre, fils, 1);
+  // A child is extracted through its father, the father's children with it.
+  MarquerExtractionCours(base, numero, true, true);
 }
 
 void TSourceInterpretationBase::EffacerExtractionMatieres() {

@@ -338,6 +338,9 @@ TypeRefusMultiple ModifierEnumCours3(TEmploiDuTemps& edt, std::span<const std::u
 TypeRefusMultiple ModifierEnumCours4(TEmploiDuTemps& edt, std::span<const std::uint32_t> cours, std::uint8_t ensemble);
 TypeEnsembleRaisonsRefus ModifierEnumUnCours1(TEmploiDuTemps& edt, std::uint32_t cours, std::uint8_t valeur);
 TypeEnsembleRaisonsRefus ModifierEnumUnCours4(TEmploiDuTemps& edt, std::uint32_t cours, std::uint8_t ensemble);
+// Kind 5: the father brought up to date after one of its children was placed again (its
+// unused-resource bit recomputed); 1 missing, 6 not a father.
+TypeEnsembleRaisonsRefus ActualiserCoursPere(TEmploiDuTemps& edt, std::uint32_t pere);
 
 // Deletion and parentage (EmploiDuTempsSuppression.cpp).
 // Deletes the courses with their children after taking them off the grid (options: 1 locked

@@ -100,4 +100,9 @@ TypeEnsembleRaisonsRefus ModifierEnumUnCours4(TEmploiDuTemps& edt, std::uint32_t
   return attributsPlie(ModifierEnumCours4(edt, un, ensemble));
 }
 
+TypeEnsembleRaisonsRefus ActualiserCoursPere(TEmploiDuTemps& edt, std::uint32_t pere) {
+  const std::uint32_t un[1] = {pere};
+  return attributsPlie(attributsEnum(edt, un, EK_ActualiserPere, 0));
+}
+
 }  // namespace brevanor

@@ -362,7 +362,7 @@ void TOrdreEnumCours::DeserialiserModeRequete(IFormatter* f) {
 
 TResultat* TOrdreEnumCours::Traiter() {
   Refus.clear();
-  if (!Pret() || Genre < EK_StatusExportMorVane || Genre > EK_ChoixSemaine) return Creer<TErreurArgumentsInvalides>();
+  if (!Pret() || Genre < EK_StatusExportMorVane || Genre > EK_ActualiserPere) return Creer<TErreurArgumentsInvalides>();
   TNetBaseZoK* base = NetBase();
   TPositionGardee garde(TCours::Table(base));
   const auto valeur = static_cast<std::uint8_t>(Valeur);
@@ -374,19 +374,24 @@ TResultat* TOrdreEnumCours::Traiter() {
       continue;
     }
     const bool pere = article.Parente == PC_CoursPere;
-    if (Genre == EK_ModeRepartitionReel && !pere && Valeur != 0) {
+    if ((Genre == EK_ModeRepartitionReel && !pere && Valeur != 0) || (Genre == EK_ActualiserPere && !pere)) {
       TEmploiDuTemps::AjouterRefus(Refus, RefusPasPere);
       continue;
     }
-    const bool inutilisee = Genre == EK_ModeRepartitionReel && TCours::RessourceInutilisee(base, c, false, true);
+    const bool inutilisee = (Genre == EK_ModeRepartitionReel || Genre == EK_ActualiserPere) &&
+                            TCours::RessourceInutilisee(base, c, false, true);
+    const auto bitInutilisee = [inutilisee](TypeCours& x) {
+      x.InfosCours = static_cast<std::uint16_t>((x.InfosCours & ~C_BitRessourceInutilisee) |
+                                                (inutilisee ? C_BitRessourceInutilisee : 0));
+    };
     const auto changer = [&](TypeCours& x) {
       switch (Genre) {
         case EK_StatusExportMorVane: x.StatusExportMorVane = valeur; break;
         case EK_ModeRepartitionReel:
           x.ModeRepartitionReel = valeur;
-          x.InfosCours = static_cast<std::uint16_t>((x.InfosCours & ~C_BitRessourceInutilisee) |
-                                                    (inutilisee ? C_BitRessourceInutilisee : 0));
+          bitInutilisee(x);
           break;
+        case EK_ActualiserPere: bitInutilisee(x); break;
         case EK_ImpressionMonoBloc: x.ImpressionMonoBloc = valeur; break;
         case EK_TypeImpressionSeances: x.TypeImpressionSeances = valeur; break;
         default: x.ChoixSemaine = valeur; break;

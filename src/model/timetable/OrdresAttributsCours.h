@@ -165,14 +165,17 @@ enum : std::int32_t {
   EK_ImpressionMonoBloc = 2,    // a bit set
   EK_TypeImpressionSeances = 3,
   EK_ChoixSemaine = 4,          // a set: 0 none, 1 "S1", 2 "S2", 3 "H"
+  EK_ActualiserPere = 5,        // a father brought up to date after a child changed (value unused)
 };
 
 // Sets the field of the kind on each course. Kind 1 also sets bit C_BitRessourceInutilisee
 // of InfosCours when the course is a father with a teacher, class, class part or room that
 // none of its children uses, else clears it. Kind 0 carries the value to a father's children
 // (the first failed child write is refusal 24, the father's group undone). A course's write
-// error does not stop the loop: the FIRST error is the order's result. A kind outside 0 to 4
-// is TErreurArgumentsInvalides. Wire: the kind and the value as 4-byte integers.
+// error does not stop the loop: the FIRST error is the order's result. Kind 5 brings a father
+// up to date after one of its children was placed again: its bit C_BitRessourceInutilisee is
+// recomputed as kind 1 does, nothing else changes; a course that is not a father is refusal
+// 6. A kind outside 0 to 5 is TErreurArgumentsInvalides. Wire: the kind and the value as 4-byte integers.
 class TOrdreEnumCours : public TOrdreAttributCours {
   BV_CLASSE(TOrdreEnumCours)
 

@@ -24,8 +24,10 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/FrequenceCours.h"
 #include "model/timetable/ServicesFicheCours.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "model/timetable/relations/ServicesRelations.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/NetBaseZoK.h"
@@ -39,6 +41,9 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/Patience.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "ui/resources/courses/FrequencesCours.h"
+#include "ui/resources/courses/ModificationsCours.h"
+#include "model/courses/DureeCours.h"
 
 namespace brevanor {
 
@@ -424,50 +429,199 @@ void TGrilleZoom::DeposerCours() {
   depotActualiserFin(*this);
 }
 
-void TGrilleZoom::ChangerFrequenceCours() { ChangerCours(true); }
+namespace {
 
-void TGrilleZoom::ChangerDureeCours() {
-  TBloc* flottant = BlocFlottant();
-  const int contexte = GenreContexte();
-  if (flottant != nullptr && (contexte == ContexteGrilleSemaine || contexte == ContextePlanningHebdomadaire)) {
-    const TypeDomaineHebdomadaire fiche = FicheCours != nullptr ? FicheCours->Domaine : flottant->Domaine();
-    PoserSubstitut(flottant->Place, flottant->Duree, flottant->Domaine(), fiche);
-    return;
-  }
-  ChangerCours(false);
+// The floating card's first course, read; false (nothing to change) without one.
+bool changementCoursPris(TGrilleZoom& grille, TNetBase*& base, std::uint32_t& cours, TypeCours& article) {
+  TBloc* flottant = grille.BlocFlottant();
+  base = grille.Base();
+  if (flottant == nullptr || base == nullptr || ContexteGrilles() == nullptr || flottant->NombreCours() < 1) return false;
+  cours = flottant->CoursA(1);
+  return TCours::Lire(base, cours, article);
 }
 
-void TGrilleZoom::ChangerCours(bool frequence) {
-  TBloc* flottant = BlocFlottant();
-  TNetBase* base = Base();
-  TContexteGrilles* grilles = ContexteGrilles();
-  TypeCours article;
-  if (flottant == nullptr || base == nullptr || grilles == nullptr || flottant->NombreCours() < 1 ||
-      !TCours::Lire(base, flottant->CoursA(1), article))
-    return;
-  const std::uint32_t cours = flottant->CoursA(1);
-  TypeDomaineHebdomadaire w, f;
-  const TEntreeDepot e = depotEntree(*this, base, cours, article, *flottant, w, f);
-  if ((e.MemePlace && article.Duree == e.Duree) || e.SemainesVides || e.FrequenceVide) {
-    MasquerBlocFlottant();
-    return;
-  }
-  const TDecisionDepot decision =
-      DeciderChangementCours(e, frequence ? TGenreChangementCours::Frequence : TGenreChangementCours::Duree, TraduireOuCle);
-  bool change = false;
+// The period texts of a change on the grid asked: the calendar error shown (false), or the
+// question (answered Yes at once when nothing is to be asked).
+bool changementCoursConfirme(const TDecisionDepot& decision) {
   if (decision.Issue == TIssueDepot::Erreur) {
     depotErreur(decision.Texte, decision.Complement);
-  } else if (!decision.Montrer || AfficherMessage(true, decision.Texte, decision.Complement, DepotGenreQuestion,
-                                                  MDBYes | MDBNo) == mrYes) {
-    // The course keeps its lock state.
-    const std::uint8_t etat = article.Etat == 1 || article.Etat == 2 ? article.Etat : 3;
-    MasquerBlocFlottant();
-    change = depotAppliquer(base, cours, e.Place, e.Duree, flottant->Quinzaine, w, etat);
+    return false;
   }
-  if (change)
-    depotActualiser(*this);
-  else
-    MasquerBlocFlottant();
+  return !decision.Montrer ||
+         AfficherMessage(true, decision.Texte, decision.Complement, DepotGenreQuestion, MDBYes | MDBNo) == mrYes;
+}
+
+// A change of the course in one transaction of the base: rolled back whole, and told, when the
+// change says it was refused. True when it was made.
+bool changementCoursApplique(TNetBase* base, const std::function<bool()>& changer) {
+  TNetBaseZoK* zok = depotBaseZoK(base);
+  if (zok == nullptr) return false;
+  TTransactionGardee transaction(zok->DebuterTransaction(false));
+  if (!changer()) {
+    transaction.Annuler();
+    depotErreur(TraduireOuCle("WinGrillModificationImpossible"), {});
+    return false;
+  }
+  if (TErreur* erreur = transaction.Valider()) {
+    depotErreur(TraduireOuCle("WinGrillModificationImpossible") + "\r\n" + erreur->Message(), {});
+    Liberer(erreur);
+    return false;
+  }
+  return true;
+}
+
+// What follows a change of half or of length: the places evaluated again on the shown weeks,
+// then as after a move.
+void changementCoursSuite(TGrilleZoom& grille, TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& w) {
+  grille.EvaluerPlaces(cours, depotSemainesVues(grille));
+  depotApresDeplacement(grille, base, cours, w);
+}
+
+}  // namespace
+
+void TGrilleZoom::ChangerFrequenceCours() {
+  TNetBase* base = nullptr;
+  std::uint32_t cours = 0;
+  TypeCours article;
+  if (changementCoursPris(*this, base, cours, article)) {
+    TBloc* flottant = BlocFlottant();
+    const std::uint8_t quinzaine = flottant->Quinzaine;
+    TypeDomaineHebdomadaire w, f;
+    const TEntreeDepot e = depotEntree(*this, base, cours, article, *flottant, w, f);
+    if (changementCoursConfirme(DeciderChangementCours(e, TGenreChangementCours::Frequence, TraduireOuCle))) {
+      ExecuterAvecPatience(QString::fromStdString(TraduireOuCle("WinGrillRechercheEnCours")), [&] {
+        MasquerBlocsFlottants();
+        DiffuserAffichageCours(cours, false);
+        (void)TCours::Table(base)->AllerA(cours);
+        // The week choice of both halves: the course now lies in the half it was given.
+        constexpr std::uint8_t choixDeuxQuinzaines = 3;
+        if (changementCoursApplique(base, [&] {
+              return ContexteFichesCours() != nullptr &&
+                     ModifierFrequenceUnCours(cours, quinzaine, choixDeuxQuinzaines, w);
+            }))
+          changementCoursSuite(*this, base, cours, w);
+        DiffuserAffichageCours(cours, true);
+      });
+    }
+  }
+  MasquerBlocsFlottants();
+  MasquerBlocFlottant();
+  if (TContexteGrilles* g = ContexteGrilles()) {
+    if (g->GetAffichages().GrilleZoomOuverte())
+      g->GetAffichages().ActualiserTraitementGrilleZoom("TtActualiserPiedsDeColonne");
+    g->GetFenetreFicheCours().Rafraichir();
+  }
+  ActualiserJournees();
+}
+
+void TGrilleZoom::ChangerDureeCours() {
+  TNetBase* base = nullptr;
+  std::uint32_t cours = 0;
+  TypeCours article;
+  if (!changementCoursPris(*this, base, cours, article)) return;
+  TBloc* flottant = BlocFlottant();
+  const int contexte = GenreContexte();
+  if (contexte == ContexteGrilleSemaine || contexte == ContextePlanningHebdomadaire) {
+    // In the daily grids a resize is a week-by-week move.
+    const TypeDomaineHebdomadaire fiche = FicheCours != nullptr ? FicheCours->Domaine : flottant->Domaine();
+    DiffuserAffichageCours(cours, false);
+    PoserSubstitut(flottant->Place, flottant->Duree, flottant->Domaine(), fiche);
+    DiffuserAffichageCours(cours, true);
+    return;
+  }
+  const std::uint32_t place = flottant->Place, duree = flottant->Duree;
+  const std::uint8_t quinzaine = flottant->Quinzaine;
+  TypeDomaineHebdomadaire w, f;
+  const TEntreeDepot e = depotEntree(*this, base, cours, article, *flottant, w, f);
+  const TDecisionDepot decision = DeciderChangementCours(e, TGenreChangementCours::Duree, TraduireOuCle);
+  // Not zero when the start edge was dragged (places of the grid: a child's from its father's).
+  const std::uint32_t placeCours = TCours::GetPlaceDe(base, article);
+  const std::int32_t decalage = static_cast<std::int32_t>(placeCours) - static_cast<std::int32_t>(place);
+  // A child is placed again inside its father: its place counted from the father's.
+  const std::uint32_t debutPere = article.Parente == PC_CoursFils ? placeCours - article.Place : 0;
+  if (changementCoursConfirme(decision)) {
+    if (ContexteFichesCours() == nullptr || !ConfirmerDepersonnalisationDureeCours(cours, duree, decalage)) {
+      depotErreur(TraduireOuCle("WinAffCoursAucunCoursModifie"), decision.Complement);
+    } else {
+      ExecuterAvecPatience(QString::fromStdString(TraduireOuCle("WinGrillTraitementEnCours")), [&] {
+        MasquerBlocsFlottants();
+        DiffuserAffichageCours(cours, false);
+        (void)TCours::Table(base)->AllerA(cours);
+        if (changementCoursApplique(base, [&] {
+              return place >= debutPere && ModifierDureeUnCours(cours, place - debutPere, quinzaine, w, duree);
+            })) {
+          MarquerDureesCoursARecalculer(base);
+          if (base->Contexte() != nullptr)
+            if (TRessourcesARafraichir* r = RessourcesAMettreAJour(*base->Contexte(), base->GetNumero()))
+              r->AjouterRessourcesDuCours(cours);
+          changementCoursSuite(*this, base, cours, w);
+        }
+        DiffuserAffichageCours(cours, true);
+      });
+    }
+  }
+  MasquerBlocsFlottants();
+  MasquerBlocFlottant();
+  if (TContexteGrilles* g = ContexteGrilles()) g->GetFenetreFicheCours().Rafraichir();
+  ActualiserJournees();
+}
+
+void TGrilleZoom::LancerPlacerEtAmenager() {
+  TContexteGrilles* g = ContexteGrilles();
+  if (g == nullptr) return;
+  IAffichagesGrilles& affichages = g->GetAffichages();
+  TCustomGrilleZoom* choisie = affichages.GrilleZoomSelectionnee();
+  if (choisie == nullptr) choisie = affichages.GrillePlanning();
+  auto* grille = dynamic_cast<TGrilleZoom*>(choisie);
+  TNetBase* base = nullptr;
+  std::uint32_t cours = 0;
+  TypeCours article;
+  if (grille == nullptr || !changementCoursPris(*grille, base, cours, article)) return;
+  const TBloc& carte = *grille->BlocFlottant();
+  (void)TCours::Table(base)->AllerA(cours);
+  // Y: the course's potential weeks within the base's active weeks, less the closed ones; F:
+  // those of the card's half.
+  TypeDomaineHebdomadaire actives = TypeDomaineHebdomadaire::AnneeEntiere();
+  std::uint32_t periode = 0;
+  if (base->Contexte() != nullptr) {
+    const TDomaineAffiche& affiche = DomaineAffiche(*base->Contexte(), base->GetNumero());
+    actives = affiche.Domaine;
+    periode = affiche.PeriodeCourante;
+  }
+  const TypeDomaineHebdomadaire y = TCours::GetSemainesDansDomaine(base, cours, actives, false, true);
+  const TypeDomaineHebdomadaire f = y & DomaineFrequence(GrilleDeBase(base), FrequenceDeQuinzaine(carte.Quinzaine));
+  TEntreeDepot e;
+  // The calendar of an active period that belongs to one calendar only, in a base of several.
+  std::uint32_t teste = 0;
+  if (periode != 0 && !TPeriode::EstAnneeComplete(base, periode) && TCalendrier::Nombre(base) > 1 &&
+      TPeriode::CalendriersDeLaPeriode(base, periode).size() == 1) {
+    const std::uint32_t premier = TCalendrier::NumeroDeRang(base, 1);
+    teste = premier != 0 && TPeriode::ExisteRelation(base, periode, premier) ? premier : TCalendrier::NumeroDeRang(base, 2);
+    e.CalendrierOk = teste == article.Calendrier;
+    e.CalendrierCours = TCalendrier::GetNom(base, article.Calendrier);
+    e.CalendrierGrille = TCalendrier::GetNom(base, teste);
+  }
+  e.AnneeEntiere = actives == TypeDomaineHebdomadaire::AnneeEntiere();
+  if (!e.AnneeEntiere) e.PeriodesActives = depotPeriodesActives(base, teste != 0 ? teste : article.Calendrier, actives);
+  e.SemainesVides = y.EstVide();
+  e.FrequenceVide = f.EstVide();
+  e.StatutNormal = article.StatutCours == SC_EnseignementNormal;
+  e.NePasDepositionnerVerrouilles = g->GetPreferences().NePasDepositionnerCoursVerrouilles();
+  e.PereMalUtilise = article.Parente == PC_CoursPere && (article.InfosCours & C_BitRessourceInutilisee) != 0;
+  if (e.CalendrierOk && !e.SemainesVides && !e.FrequenceVide && e.StatutNormal && e.NePasDepositionnerVerrouilles) {
+    // Only the hard locks count here.
+    grille->EvaluerPlaces(cours, depotSemainesVues(*grille));
+    if (const IEvaluationCoursGrille* evaluation = grille->EvaluationCours())
+      e.VerrouillesALaCible = evaluation->Causes(carte.Place, MotDe(f)).Contient(DiagOccupeVerrouilleDure);
+  }
+  const TDecisionDepot decision = DeciderPlacerEtAmenager(e, TraduireOuCle);
+  if (decision.Issue == TIssueDepot::Erreur) {
+    depotErreur(decision.Texte, decision.Complement);
+    return;
+  }
+  if (!decision.Avertissement.empty())
+    (void)AfficherMessage(true, decision.Avertissement, {}, DepotGenreAvertissement, MDBOk);
+  affichages.OuvrirPlacerEtAmenager(carte.Place, carte.Quinzaine);
 }
 
 void TGrilleZoom::PoserSubstitut(std::uint32_t place, std::uint32_t duree, const TypeDomaineHebdomadaire& semaines,

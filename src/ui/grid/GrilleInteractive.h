@@ -105,6 +105,10 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // The floating card's fortnight half, and its place and length, given to the course.
   void ChangerFrequenceCours() override;
   void ChangerDureeCours() override;
+  // The menu command "Placer et aménager": the picked course of the zoomed grid window's
+  // selected grid (else of the planning window's grid) checked at its floating card's place,
+  // then the place-and-arrange dialog opened on that place and fortnight half.
+  static void LancerPlacerEtAmenager();
   // The week-by-week move of the current course (grids of contexts 3 and 6).
   void PoserSubstitut(std::uint32_t place, std::uint32_t duree, const TypeDomaineHebdomadaire& semaines,
                       const TypeDomaineHebdomadaire& semainesFiche);
@@ -165,9 +169,6 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void ExecuterSelectionDemandee();
   // --- i ---
   // --- j ---
-  // The change of half (true) or of length of the floating card's course: checked, asked,
-  // then moved through the facade as a drop.
-  void ChangerCours(bool frequence);
   // --- p: the permutation mode's clicks, the searches' guard, the clicked card found again ---
   // The permutation mode's click on a course.
   void SelectionnerCoursPermutation(std::uint32_t cours, TEtatSouris options);

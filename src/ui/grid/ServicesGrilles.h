@@ -153,6 +153,13 @@ struct IAffichagesGrilles {
   virtual void ActualiserListeAffichageCours() {}
   // --- s ---
   // --- t ---
+  // The place-and-arrange dialog (TFichePlacerEtAmenager, caption "Placer et aménager")
+  // created, given the picked course's target place and fortnight half (0 first, 1 second,
+  // 2 both) and run; nothing when the program has no such dialog.
+  virtual void OuvrirPlacerEtAmenager(std::uint32_t place, std::uint8_t quinzaine) {
+    (void)place;
+    (void)quinzaine;
+  }
   // --- u ---
   // --- v ---
   // --- w ---

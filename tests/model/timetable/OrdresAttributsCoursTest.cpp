@@ -204,6 +204,34 @@ TEST_F(AttributsEssai, EnumeratedFieldsSetTheirFieldAndKind1WantsAFather) {
   for (std::uint32_t c : {pere, fils1, fils2}) EXPECT_EQ(Lire(c).StatusExportMorVane, 1) << c;
 }
 
+// Kind 5 brings a father up to date after a child changed: the unused-resource bit follows the
+// children's resources, every other field is kept; a course that is not a father is refused.
+TEST_F(AttributsEssai, Kind5BringsAFatherUpToDateFromItsChildren) {
+  const std::uint32_t pere = CreerPere();
+  const std::uint32_t prof = AjouterRessource(0);
+  AjouterRelation(pere, 0, prof);
+  ASSERT_EQ(Lire(pere).InfosCours & C_BitRessourceInutilisee, 0);
+  const TypeCours avant = Lire(pere);
+  EXPECT_EQ(ActualiserCoursPere(*edt, pere), 0u);
+  TypeCours apres = Lire(pere);
+  EXPECT_NE(apres.InfosCours & C_BitRessourceInutilisee, 0);
+  EXPECT_EQ(apres.ModeRepartitionReel, avant.ModeRepartitionReel);
+  EXPECT_EQ(apres.Duree, avant.Duree);
+  // A stale bit on a father whose children use all its resources is cleared.
+  const std::uint32_t autre = CreerPere();
+  Changer(autre, [](TypeCours& c) { c.InfosCours |= C_BitRessourceInutilisee; });
+  EXPECT_EQ(ActualiserCoursPere(*edt, autre), 0u);
+  EXPECT_EQ(Lire(autre).InfosCours & C_BitRessourceInutilisee, 0);
+  EXPECT_EQ(ActualiserCoursPere(*edt, fils1), 1u << 6);
+  EXPECT_EQ(ActualiserCoursPere(*edt, 9999), 1u << 1);
+  // Beyond kind 5 the order refuses its arguments.
+  auto ordre = CreerPossede<TOrdreEnumCours>(&contexte, 0u, Liste({pere}), 6, 0);
+  TResultat* r = ordre->Traiter();
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->EstErreur());
+  Liberer(r);
+}
+
 // A later successful write never hides an earlier error, and the loop still finishes.
 TEST_F(AttributsEssai, EnumeratedFieldsKeepTheFirstErrorAndFinishTheLoop) {
   const std::uint32_t mauvais = CreerCours(Modele(3, 2));

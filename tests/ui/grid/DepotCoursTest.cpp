@@ -22,6 +22,7 @@
 #include "ui/grid/DepotCours.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/models/OutilsContenu.h"
+#include "ui/resources/AffichageCoursFiches.h"
 #include "ui/kit/Kit.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
@@ -105,8 +106,12 @@ class DepotCoursTest : public test::BaseContenuEssai {
     grille->SetSemainesAffichees(TypeDomaineHebdomadaire::AnneeEntiere());
     grille->resize(700, 520);
     grille->ActualiserJournees();
+    fiches = std::make_unique<TContexteFichesCours>();
+    fiches->Base = Base;
+    fiches->Facade = Edt;
   }
   void TearDown() override {
+    fiches.reset();
     grille.reset();
     Kit.reset();
     LibererMoteurBase(Contexte, 0);
@@ -165,6 +170,7 @@ class DepotCoursTest : public test::BaseContenuEssai {
   }
 
   std::unique_ptr<TContexteKit> Kit;
+  std::unique_ptr<TContexteFichesCours> fiches;
   TContexteGrilles grilles;
   TPreferencesDepotEssai preferences;
   std::unique_ptr<TGrilleZoom> grille;
@@ -652,4 +658,147 @@ TEST_F(DepotCoursTest, LaFenetreDeConfirmationEffaceLesDrapeauxDeDeplacement) {
   EXPECT_EQ(Article(cours).Place, 12u);
   EXPECT_FALSE(depotPlaceEssai(Article(autre).Etat));
   EXPECT_EQ(Article(ailleurs).DrapeauxDeplacement & 0x80, 0);
+}
+
+// The calendar of the grid is not the course's: neither change is made, and the error names
+// both calendars.
+TEST_F(DepotCoursTest, UnChangementSurLaGrilleDUnAutreCalendrierEstRefuse) {
+  std::uint32_t calendrier = 0, periode = 0;
+  ASSERT_NO_FATAL_FAILURE(PremierSemestre(calendrier, periode));
+  grille->SetCalendrier(calendrier);
+  const TypeCours avant = Article(cours);
+  for (const bool frequence : {true, false}) {
+    TEnregistreurMessages messages;
+    Carte(cours, 2, frequence ? 2 : 3, frequence ? 0 : 2);
+    frequence ? grille->ChangerFrequenceCours() : grille->ChangerDureeCours();
+    ASSERT_EQ(messages.Messages.size(), 1u) << frequence;
+    EXPECT_EQ(messages.Messages[0].Genre, 5);
+    EXPECT_EQ(messages.Messages[0].Texte, TraduireOuCle("WinGrillModificationImpossible"));
+    EXPECT_EQ(messages.Messages[0].Titre, TraduireOuCle("WinGrillCalendrierDuCours") + " : \r\n" +
+                                              TraduireOuCle("WinGrillCalendrierPeriodeActive") + " : Semestres");
+    EXPECT_TRUE(MemesOctets(Article(cours), avant));
+  }
+}
+
+// A father whose children would leave its span loses them only when the user agrees: refused,
+// nothing changes and the grid says no course was changed.
+TEST_F(DepotCoursTest, RefuserLaDepersonnalisationLaisseLeCoursInchange) {
+  std::uint32_t filsA = 0, filsB = 0;
+  const std::uint32_t pere = Pere(12, filsA, filsB);
+  ASSERT_EQ(Article(filsA).Duree, 2u);
+  const TypeCours avant = Article(pere), avantA = Article(filsA);
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrNo};
+  Carte(pere, 12, 1);
+  grille->ChangerDureeCours();
+  ASSERT_EQ(messages.Messages.size(), 2u);
+  EXPECT_EQ(messages.Messages[0].Texte, TraduireOuCle("WinAffCoursConfirmerDepersoSurModifDureeCours"));
+  EXPECT_EQ(messages.Messages[1].Genre, 5);
+  EXPECT_EQ(messages.Messages[1].Texte, TraduireOuCle("WinAffCoursAucunCoursModifie"));
+  EXPECT_TRUE(MemesOctets(Article(pere), avant));
+  EXPECT_TRUE(MemesOctets(Article(filsA), avantA));
+  EXPECT_EQ(TCours::GetCoursFils(Base, pere), (std::vector<std::uint32_t>{filsA, filsB}));
+}
+
+// A child made shorter on the grid stays in its father, and the father is brought up to date
+// from its children: a stale unused-resource mark is recomputed.
+TEST_F(DepotCoursTest, LaDureeDUnFilsMetSonPereAJour) {
+  std::uint32_t filsA = 0, filsB = 0;
+  const std::uint32_t pere = Pere(12, filsA, filsB);
+  TypeCours p = Article(pere);
+  const bool attendu = TCours::RessourceInutilisee(Base, pere, false, true);
+  p.InfosCours = static_cast<std::uint16_t>(attendu ? p.InfosCours & ~C_BitRessourceInutilisee
+                                                    : p.InfosCours | C_BitRessourceInutilisee);
+  ASSERT_TRUE(TypeQo::Modifier(TCours::Table(Base)->Curseur(), pere, &p));
+  TEnregistreurMessages messages;
+  Carte(filsA, 13, 1, 0);
+  grille->ChangerDureeCours();
+  EXPECT_TRUE(messages.Messages.empty()) << messages.Messages[0].Texte;
+  EXPECT_EQ(Article(filsA).Duree, 1u);
+  EXPECT_EQ(Article(filsA).Place, 1u);  // from its father's start
+  EXPECT_EQ(Article(filsA).CoursPere, pere);
+  EXPECT_EQ((Article(pere).InfosCours & C_BitRessourceInutilisee) != 0, attendu);
+}
+
+// In the week-by-week timetable window a resize is a week-by-week move: the substitute
+// confirmations are those of a drop there (a public holiday refuses it), the course unchanged.
+TEST_F(DepotCoursTest, DansLaGrilleParSemaineUnRedimensionnementEstUnePoseParSemaine) {
+  struct TShellSemaine : IShellGrilles {
+    TFenetreAffichage FenetreAffichageCourante() override { return TFenetreAffichage::GrilleSemaine; }
+  } shell;
+  grilles.Shell = &shell;
+  test::TFaussesAbsencesParSemaine absences;
+  std::vector<std::uint32_t> tous{cours};
+  absences.Base = static_cast<TNetBaseZoK*>(Base);
+  absences.TousLesCours = &tous;
+  absences.Ferie = true;
+  TServicesParSemaine& services = TEmploiDuTempsParSemaine::Instance(Contexte, 0).Services();
+  services.Absences = &absences;
+  ASSERT_EQ(grille->GenreContexte(), ContexteGrilleSemaine);
+  const TypeCours avant = Article(cours);
+  TEnregistreurMessages messages;
+  Carte(cours, 2, 3);
+  grille->ChangerDureeCours();
+  services.Absences = nullptr;
+  grilles.Shell = nullptr;
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle("WinGrillPlacementImpossibleSurJourFerie")), std::string::npos)
+      << messages.Messages[0].Texte;
+  EXPECT_EQ(messages.Messages[0].Titre, TraduireOuCle("WinGrillAmenagementZOZImpossible"));
+  EXPECT_TRUE(MemesOctets(Article(cours), avant));
+}
+
+// "Placer et aménager": the zoomed grid window's selected grid gives the course and the place;
+// a course whose every week is closed is refused, a course that may go opens the dialog on the
+// card's place and half; without a grid nothing happens.
+TEST_F(DepotCoursTest, PlacerEtAmenagerVerifieLeCoursPuisOuvreLeDialogue) {
+  struct TAffichagesPlacer : IAffichagesGrilles {
+    TCustomGrilleZoom* Grille = nullptr;
+    std::vector<std::pair<std::uint32_t, std::uint8_t>> Ouvertures;
+    TCustomGrilleZoom* GrilleZoomSelectionnee() override { return Grille; }
+    void OuvrirPlacerEtAmenager(std::uint32_t place, std::uint8_t quinzaine) override {
+      Ouvertures.emplace_back(place, quinzaine);
+    }
+  } affichages;
+  grilles.Affichages = &affichages;
+  Carte(cours, 9, 2, 1);
+  {
+    TEnregistreurMessages messages;
+    TGrilleZoom::LancerPlacerEtAmenager();
+    EXPECT_TRUE(messages.Messages.empty());
+    EXPECT_TRUE(affichages.Ouvertures.empty());
+  }
+  affichages.Grille = grille.get();
+  {
+    TEnregistreurMessages messages;
+    TGrilleZoom::LancerPlacerEtAmenager();
+    EXPECT_TRUE(messages.Messages.empty());
+    EXPECT_EQ(affichages.Ouvertures, (std::vector<std::pair<std::uint32_t, std::uint8_t>>{{9, 1}}));
+    EXPECT_EQ(TCours::Courant(Base), cours);
+  }
+  // Every week of the course's calendar closed.
+  const std::uint32_t calendrier = test::CalendrierEssai(Base, 1, "Annuel");
+  ASSERT_NE(calendrier, 0u);
+  TResultatParCode* r = nullptr;
+  std::uint32_t annee = 0;
+  ASSERT_TRUE(CreerPeriode(Base, "A", TypeDomaineHebdomadaire::AnneeEntiere(), &r, 0, &annee, calendrier));
+  Liberer(r);
+  const std::uint32_t cible[] = {cours};
+  (void)Edt->CalendrierCours(cible, calendrier);
+  TypePeriode p;
+  ASSERT_TRUE(TPeriode::LireArticle(Base, annee, p));
+  p.EstCloturee = 1;
+  ASSERT_TRUE(TypeQo::Modifier(TablePeriodes(Base)->Curseur(), annee, &p));
+  CalculerSemainesClotureesDesCalendriers(Base, {calendrier});
+  ASSERT_FALSE(TCours::SemainesCloturees(Base, Article(cours)).EstVide());
+  {
+    TEnregistreurMessages messages;
+    TGrilleZoom::LancerPlacerEtAmenager();
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(messages.Messages[0].Genre, 5);
+    EXPECT_EQ(messages.Messages[0].Texte, TraduireOuCle("WinGrillModificationImpossible") + "\r\n" +
+                                              TraduireOuCle("WinGrillLeCoursEstEntierementCloture"));
+    EXPECT_EQ(affichages.Ouvertures.size(), 1u);
+  }
+  grilles.Affichages = nullptr;
 }

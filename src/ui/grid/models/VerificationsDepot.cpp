@@ -173,4 +173,23 @@ TDecisionDepot DeciderChangementCours(const TEntreeDepot& e, TGenreChangementCou
   return d;
 }
 
+TDecisionDepot DeciderPlacerEtAmenager(const TEntreeDepot& e, const TTraductionDepot& t) {
+  if (!e.CalendrierOk)
+    return depotErreur(t("WinGrillModificationImpossible"), t("WinGrillCalendrierDuCours") + " : " + e.CalendrierCours +
+                                                                "\r\n" + t("WinGrillCalendrierPeriodeActive") +
+                                                                " : " + e.CalendrierGrille);
+  if (e.SemainesVides)
+    return depotErreurSemaines(e, t, "WinGrillLeCoursEstEntierementCloture",
+                               "WinGrillLeCoursEstEntierementClotureSurPeriodeActive",
+                               "WinGrillLeCoursEstEntierementClotureSurPeriodesActives");
+  if (e.FrequenceVide)
+    return depotErreurSemaines(e, t, "WinGrillSemaineIncompatibleDomaine", "WinGrillSemaineIncompatibleDomaineActif",
+                               "WinGrillSemaineIncompatibleDomainesActifs");
+  if (e.StatutNormal && e.NePasDepositionnerVerrouilles && e.VerrouillesALaCible)
+    return depotErreur(t("WinGrillPresenceCoursVerrCettePlageHoraire"));
+  TDecisionDepot d{TIssueDepot::Question, {}, {}, false};
+  if (e.PereMalUtilise) d.Avertissement = t("WinGrillCoursPereMalUtilise");
+  return d;
+}
+
 }  // namespace brevanor

@@ -76,4 +76,14 @@ TDecisionDepot DeciderDepot(const TEntreeDepot& e, const TTraductionDepot& t);
 enum class TGenreChangementCours : std::uint8_t { Frequence, Duree };
 TDecisionDepot DeciderChangementCours(const TEntreeDepot& e, TGenreChangementCours genre, const TTraductionDepot& t);
 
+// The checks of the menu command "Placer et aménager" on the picked course at the floating
+// card's place: the calendar error (CalendrierGrille names the calendar tested), the course
+// wholly closed on the active weeks (SemainesVides: Y empty) or without a week of the card's
+// half (FrequenceVide: F empty), each with the whole-year key or the key of one or several
+// active periods (AnneeEntiere, PeriodesActives), and a hard-locked course at the place
+// (StatutNormal, NePasDepositionnerVerrouilles, VerrouillesALaCible). Otherwise the issue is
+// Question, shown by no message (Montrer false): the dialog opens, after the warning of a
+// badly-used father (PereMalUtilise) when there is one.
+TDecisionDepot DeciderPlacerEtAmenager(const TEntreeDepot& e, const TTraductionDepot& t);
+
 }  // namespace brevanor

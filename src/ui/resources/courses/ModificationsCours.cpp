@@ -577,7 +577,10 @@ bool modifierDureeUnCours(TContexteFichesCours& k, std::uint32_t cours, std::uin
       c.Parente == PC_CoursFils ? PoserCoursFils(*k.Facade, cours, place, periode, duree, enfantsAcceptes, semaines)
                                 : PlacerCours(*k.Facade, cours, place, periode, semaines, duree, enfantsAcceptes);
   k.GetAffichages().RecalculerTriCours(cours, {ColCoursDuree, ColCoursPeriodes, ColCoursAlt});
-  return !TEmploiDuTemps::EstRefuse(refus);
+  if (TEmploiDuTemps::EstRefuse(refus)) return false;
+  // The father of a child placed again is brought up to date from its children.
+  if (c.Parente == PC_CoursFils && c.CoursPere != 0) (void)ActualiserCoursPere(*k.Facade, c.CoursPere);
+  return true;
 }
 
 // The per-course duration change.
@@ -610,6 +613,12 @@ void etapeDuree(TContexteFichesCours& k, bool& modifie) {
 }
 
 }  // namespace
+
+bool ModifierDureeUnCours(std::uint32_t cours, std::uint32_t place, std::uint8_t periode,
+                          const TypeDomaineHebdomadaire& semaines, std::uint32_t duree) {
+  TContexteFichesCours* k = ContexteFichesCours();
+  return k != nullptr && modifierDureeUnCours(*k, cours, place, periode, semaines, duree);
+}
 
 bool ConfirmerDepersonnalisationDureeCours(std::uint32_t cours, std::uint32_t duree, std::int32_t decalage) {
   TContexteFichesCours& k = *ContexteFichesCours();

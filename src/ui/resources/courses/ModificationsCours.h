@@ -34,6 +34,11 @@ void ModifierDureeSelection();
 // with the new duration, or left unchanged when the duration is beyond what it may reach
 // there.
 void ModifierDureeCours();
+// Places the course again at the place with the week kind on the weeks and the duration (a
+// child course inside its father, its father then brought up to date from its children);
+// false when the facade refused it or there is no running course-list context.
+bool ModifierDureeUnCours(std::uint32_t cours, std::uint32_t place, std::uint8_t periode,
+                          const TypeDomaineHebdomadaire& semaines, std::uint32_t duree);
 // Whether a child of the father would begin before its start or end after the duration once
 // the start is shifted; false for a course that is not a father.
 bool RepartitionRompueParDuree(TNetBase* base, std::uint32_t cours, std::uint32_t duree, std::int32_t decalage);

@@ -209,3 +209,109 @@ TEST(VerificationsDepot, UnDepotQuiDepositionneSeConfirmeDansLaFenetre) {
   EXPECT_FALSE(d.Fenetre);
   EXPECT_TRUE(d.Confirmation.empty());
 }
+
+// The menu command "Placer et aménager": its errors in order, the dialog opened otherwise
+// (after the badly-used-father warning), the place of the card never read.
+TEST(VerificationsDepot, PlacerEtAmenagerRefuseOuOuvreLeDialogue) {
+  struct {
+    const char* Nom;
+    void (*Preparer)(TEntreeDepot&);
+    TIssueDepot Issue;
+    std::string Texte, Complement, Avertissement;
+  } const cas[] = {
+      {"ouvert", [](TEntreeDepot&) {}, TIssueDepot::Question, "", "", ""},
+      {"hors de la semaine sans importance", [](TEntreeDepot& e) { e.Place = 60; }, TIssueDepot::Question, "", "", ""},
+      {"calendrier",
+       [](TEntreeDepot& e) {
+         e.CalendrierOk = false, e.CalendrierCours = "Trimestres", e.CalendrierGrille = "Semestres";
+         e.SemainesVides = true;
+       },
+       TIssueDepot::Erreur, "WinGrillModificationImpossible",
+       "WinGrillCalendrierDuCours : Trimestres\r\nWinGrillCalendrierPeriodeActive : Semestres", ""},
+      {"entierement cloture", [](TEntreeDepot& e) { e.SemainesVides = true, e.FrequenceVide = true; },
+       TIssueDepot::Erreur, "WinGrillModificationImpossible\r\nWinGrillLeCoursEstEntierementCloture", "", ""},
+      {"cloture sur une periode active",
+       [](TEntreeDepot& e) { e.SemainesVides = true, e.AnneeEntiere = false, e.PeriodesActives = {"S1"}; },
+       TIssueDepot::Erreur, "WinGrillModificationImpossible\r\nWinGrillLeCoursEstEntierementClotureSurPeriodeActive",
+       "WinAffCoursPeriodeActive S1", ""},
+      {"quinzaine vide sur deux periodes",
+       [](TEntreeDepot& e) { e.FrequenceVide = true, e.AnneeEntiere = false, e.PeriodesActives = {"T1", "T2"}; },
+       TIssueDepot::Erreur, "WinGrillModificationImpossible\r\nWinGrillSemaineIncompatibleDomainesActifs",
+       "WinGrillPeriodesActives T1, T2", ""},
+      {"verrouille a la cible",
+       [](TEntreeDepot& e) { e.NePasDepositionnerVerrouilles = true, e.VerrouillesALaCible = true; },
+       TIssueDepot::Erreur, "WinGrillPresenceCoursVerrCettePlageHoraire", "", ""},
+      {"verrouille mais depositionnable", [](TEntreeDepot& e) { e.VerrouillesALaCible = true; },
+       TIssueDepot::Question, "", "", ""},
+      {"verrouille, cours d'un autre statut",
+       [](TEntreeDepot& e) { e.StatutNormal = false, e.NePasDepositionnerVerrouilles = true, e.VerrouillesALaCible = true; },
+       TIssueDepot::Question, "", "", ""},
+      {"pere mal utilise", [](TEntreeDepot& e) { e.PereMalUtilise = true; }, TIssueDepot::Question, "", "",
+       "WinGrillCoursPereMalUtilise"},
+  };
+  for (const auto& c : cas) {
+    TEntreeDepot e = verifDepotEntree();
+    c.Preparer(e);
+    const TDecisionDepot d = DeciderPlacerEtAmenager(e, verifDepotCle);
+    EXPECT_EQ(d.Issue, c.Issue) << c.Nom;
+    EXPECT_EQ(d.Texte, c.Texte) << c.Nom;
+    EXPECT_EQ(d.Complement, c.Complement) << c.Nom;
+    EXPECT_EQ(d.Avertissement, c.Avertissement) << c.Nom;
+    if (c.Issue == TIssueDepot::Question) {
+      EXPECT_FALSE(d.Montrer) << c.Nom;
+    }
+  }
+}
+
+// The period texts of a change of half or of length, case by case: the key of the change
+// named in the question, the periods in the complement, a fixed course said, nothing asked
+// when no period restricts the change.
+TEST(VerificationsDepot, LesTextesDePeriodesDesChangementsParCas) {
+  struct {
+    const char* Nom;
+    void (*Preparer)(TEntreeDepot&);
+    TGenreChangementCours Genre;
+    bool Montrer;
+    std::string Texte, Complement;
+  } const cas[] = {
+      {"annee entiere", [](TEntreeDepot&) {}, TGenreChangementCours::Duree, false, "", ""},
+      {"periode active sans reste", [](TEntreeDepot& e) { e.AnneeEntiere = false, e.PeriodesActives = {"S1"}; },
+       TGenreChangementCours::Frequence, false, "", ""},
+      {"periode active sans periode",
+       [](TEntreeDepot& e) { e.AnneeEntiere = false, e.ResteHorsSemaines = true; }, TGenreChangementCours::Frequence,
+       false, "", ""},
+      {"une periode active, fixe",
+       [](TEntreeDepot& e) {
+         e.AnneeEntiere = false, e.PeriodesActives = {"S1"}, e.ResteHorsSemaines = true, e.Fixe = true;
+       },
+       TGenreChangementCours::Frequence, true,
+       "WinGrillLaFrequenceDuCoursEstChangeeUniquementSurPeriodeActive\r\nWinAffCoursConfirmezModification",
+       "WinAffCoursPeriodeActive S1\r\nWinGrillCoursFixe"},
+      {"deux periodes actives",
+       [](TEntreeDepot& e) { e.AnneeEntiere = false, e.PeriodesActives = {"T1", "T2"}, e.ResteHorsSemaines = true; },
+       TGenreChangementCours::Duree, true,
+       "WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodeActive\r\nWinAffCoursConfirmezModification",
+       "WinGrillPeriodesActives T1, T2"},
+      {"une periode cloturee",
+       [](TEntreeDepot& e) { e.Clotures = true, e.PeriodesCloturees = {"T1"}; }, TGenreChangementCours::Duree, true,
+       "WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodesNonCloturees\r\nWinAffCoursConfirmezModification",
+       "WinAffCoursPeriodeCloturee T1"},
+      {"deux periodes cloturees, fixe",
+       [](TEntreeDepot& e) { e.Clotures = true, e.PeriodesCloturees = {"T1", "T3"}, e.Fixe = true; },
+       TGenreChangementCours::Frequence, true,
+       "WinGrillLaFrequenceDuCoursEstChangeeUniquementSurPeriodesNonCloturees\r\nWinAffCoursConfirmezModification",
+       "WinAffCoursPeriodesCloturees T1, T3\r\nWinGrillCoursFixe"},
+      {"cloture hors annee entiere",
+       [](TEntreeDepot& e) { e.AnneeEntiere = false, e.Clotures = true, e.PeriodesCloturees = {"T1"}; },
+       TGenreChangementCours::Duree, false, "", ""},
+  };
+  for (const auto& c : cas) {
+    TEntreeDepot e = verifDepotEntree();
+    c.Preparer(e);
+    const TDecisionDepot d = DeciderChangementCours(e, c.Genre, verifDepotCle);
+    EXPECT_EQ(d.Issue, TIssueDepot::Question) << c.Nom;
+    EXPECT_EQ(d.Montrer, c.Montrer) << c.Nom;
+    EXPECT_EQ(d.Texte, c.Texte) << c.Nom;
+    EXPECT_EQ(d.Complement, c.Complement) << c.Nom;
+  }
+}
