@@ -19,6 +19,7 @@
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/OrdresCreationCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/orders/PositionGardee.h"
@@ -104,7 +105,9 @@ std::uint32_t MatiereParLibelle(TNetBase* base, const std::string& libelle) {
   const bool cree = CreerMatiere(TableMatiere(base), l.Code, l.Libelle, &r);
   Liberer(r);
   if (!cree) return 0;
-  return TMatiere::NumeroDeLibelleEtCode(base, l.Libelle, l.Code);
+  const std::uint32_t matiere = TMatiere::NumeroDeLibelleEtCode(base, l.Libelle, l.Code);
+  if (matiere != 0) (void)SetExtraitMatiere(base, matiere, true);  // a mark only: the subject stays
+  return matiere;
 }
 
 // --- The common course logic ---------------------------------------------------------------

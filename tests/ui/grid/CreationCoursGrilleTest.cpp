@@ -442,6 +442,9 @@ TEST_F(CreationCoursGrille, LaMatiereDeReservationDeSalleCreeeUneFoisPuisReprise
     if (fois == 0) premiere = matiere;
     EXPECT_EQ(matiere, premiere);
     EXPECT_EQ(TMatiere::LibelleDe(Base, matiere), libelle);
+    TypeMatiere m;
+    ASSERT_TRUE(TMatiere::Lire(Base, matiere, m));
+    EXPECT_EQ(m.EstExtraite, 1u);  // made extracted
     TEnregistreurMessages messages;
     messages.Reponses = {mrNo};
     Relacher(Point(3, 0.5));
