@@ -164,8 +164,6 @@ std::uint8_t TCreationBlocManuelleCours::Commencer(const TPositionBloc& position
     Genre = genre;
     Ressource = ressource;
     Place = place;
-    TZoKJourneeRessource* journee = Grille.JourneeCellule(position.Colonne, position.Ligne);
-    JourneeAppui = journee != nullptr ? Grille.IndiceJournee(journee) : -1;
     if (ChoisirMatiere()) {
       Duree = 1;
       if (VerifierOccupation(position, &texte)) return 2;
@@ -222,7 +220,7 @@ void TCreationBlocManuelleCours::MontrerCarte(int ligne, int colonne) {
   TZoKJourneeRessource* journee = Grille.JourneeCellule(colonne, ligne);
   if (flottant == nullptr || journee == nullptr) return;
   const int indice = Grille.IndiceJournee(journee);
-  const auto montrer = [&](TGrilleZoom& g, TBloc& carte, TZoKJourneeRessource* j) {
+  const auto montrer = [&](TBloc& carte, TZoKJourneeRessource* j) {
     carte.SetVisible(false);
     carte.Vider();
     carte.Journee = j;
@@ -235,9 +233,8 @@ void TCreationBlocManuelleCours::MontrerCarte(int ligne, int colonne) {
       forme->raise();
     }
     carte.SetVisible(true);
-    (void)g;
   };
-  montrer(Grille, *flottant, journee);
+  montrer(*flottant, journee);
   TNetBase* base = Grille.Base();
   const TypeDomaineHebdomadaire semainesCours =
       base != nullptr ? TCours::GetSemainesDeLAnnee(base, Cours) : TypeDomaineHebdomadaire{};
@@ -246,15 +243,15 @@ void TCreationBlocManuelleCours::MontrerCarte(int ligne, int colonne) {
     if (g == nullptr || g->BlocFlottant() == nullptr || indice < 0 || indice >= g->NombreJournees()) continue;
     if (g->RessourceJournee(indice) != Ressource || g->GenreJournee(indice) != Grille.GenreJournee(indice)) continue;
     if ((g->SemainesAffichees() & semainesCours).EstVide()) continue;
-    montrer(*g, *g->BlocFlottant(), g->Journee(indice));
+    montrer(*g->BlocFlottant(), g->Journee(indice));
   }
 }
 
 bool TCreationBlocManuelleCours::Creer(const TPositionBloc& position) {
+  (void)position;  // the card starts on the pressed cell
   if (!CreerCours()) return false;
   Grille.SelectionnerCoursDepuisFenetre(Cours, Semaines);
   MontrerCarte(AppuiLigne, AppuiColonne);
-  (void)position;
   Actualiser(false);
   return true;
 }

@@ -100,8 +100,6 @@ class TCreationBlocManuelleCours : public TCreationBlocManuelle {
   // The floating card of the grid, and of the linked grids showing the pressed strip's
   // resource on weeks of the course, on the strip of the cell, with the occupation.
   void MontrerCarte(int ligne, int colonne);
-  // The strip index of the press.
-  int JourneeAppui = -1;
 
  private:
   TGrilleZoom& Grille;

@@ -16,6 +16,10 @@
 #include "engine/constraints/SemainesMoteur.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/courses/ProceduresProfesseur.h"
+#include "model/courses/Professeurs.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/displays/Composition.h"
 #include "model/orders/Genres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/Matieres.h"
@@ -359,6 +363,17 @@ TEST_F(CreationCoursGrille, PeriodeDePremiereQuinzaineSeuleDonneUnCoursHebdomada
 // kind follow the pointer, its alternation the one computed for its weeks.
 TEST_F(CreationCoursGrille, LeCoursTraceSuitLePointeurParLaFacade) {
   Grille(1, professeur);
+  // A linked grid of the same teacher shows the same card; one of another teacher does not.
+  std::unique_ptr<TGrilleZoom> liees[2];
+  for (int i = 0; i < 2; ++i) {
+    liees[i].reset(TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>());
+    liees[i]->SetGenreJournees(1);
+    liees[i]->SetRessourceJournees(i == 0 ? professeur : Ecole.Professeurs[1]);
+    liees[i]->SetSemainesAffichees(TypeDomaineHebdomadaire::AnneeEntiere());
+    liees[i]->resize(700, 520);
+    liees[i]->ActualiserJournees();
+    grille->AjouterGrilleLiee(liees[i].get());
+  }
   Appuyer(Point(2, 0.25, 0.2));
   Glisser(Point(2, 0.25, 0.95));
   const std::uint32_t cours = Outil().Cours;
@@ -369,12 +384,17 @@ TEST_F(CreationCoursGrille, LeCoursTraceSuitLePointeurParLaFacade) {
   EXPECT_EQ(a.Etat, EC_NonPlace);
   EXPECT_EQ(grille->BlocFlottant()->CoursA(1), cours);
   EXPECT_TRUE(grille->BlocFlottant()->EstVisible());
+  ASSERT_EQ(liees[0]->BlocFlottant()->NombreCours(), 1);
+  EXPECT_EQ(liees[0]->BlocFlottant()->CoursA(1), cours);
+  EXPECT_EQ(liees[0]->BlocFlottant()->Place, 2u);
+  EXPECT_EQ(liees[1]->BlocFlottant()->NombreCours(), 0);
   Glisser(Point(4, 0.25, 0.5));
   a = Article(cours);
   EXPECT_EQ(a.Duree, 3u);
   EXPECT_EQ(a.Periode, PS_SemaineQ);
   EXPECT_EQ(grille->BlocFlottant()->Duree, 3u);
   EXPECT_EQ(grille->BlocFlottant()->Quinzaine, 0u);
+  EXPECT_EQ(liees[0]->BlocFlottant()->Duree, 3u);
   Glisser(Point(3, 0.75, 0.5));  // across the middle from the press: every week
   a = Article(cours);
   EXPECT_EQ(a.Duree, 2u);
@@ -450,6 +470,41 @@ TEST_F(CreationCoursGrille, LaMatiereDeReservationDeSalleCreeeUneFoisPuisReprise
     Relacher(Point(3, 0.5));
   }
   EXPECT_EQ(compter(), 1);
+}
+
+// The subject of the drawn course: the teacher's main subject, the first subject selected on
+// the subjects' display, else the not-designated subject.
+TEST_F(CreationCoursGrille, LaMatiereDuCoursTrace) {
+  const std::uint32_t principale = Ecole.Matieres[1], choisie = Ecole.Matieres[0];
+  ASSERT_TRUE(TAccesProfesseurs::Table(Base)->AllerA(professeur));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierMatierePrefProfesseur(Base, principale, &r));
+  Liberer(r);
+  SelectionsParGenre()[1].Selection.Ajouter(choisie);
+  const std::uint32_t autre = Ecole.Professeurs[1];
+  struct TCas {
+    const char* Nom;
+    std::uint8_t GenreAffichage;
+    std::uint32_t Professeur;
+    bool NonDesignee;
+    std::uint32_t Matiere;
+  } cas[] = {{"matiere principale", 2, professeur, false, principale},
+             {"onglet des matieres", 1, autre, false, choisie},
+             {"sans matiere principale", 2, autre, true, 0}};
+  for (const TCas& c : cas) {
+    affichagesFiches.Genre = c.GenreAffichage;
+    Grille(1, c.Professeur);
+    Tracer(2, 0.3, 2, 0.3, false);
+    ASSERT_NE(Outil().Cours, 0u) << c.Nom;
+    const std::uint32_t matiere = Article(Outil().Cours).Matiere;
+    if (c.NonDesignee)
+      EXPECT_EQ(TMatiere::LibelleDe(Base, matiere), TraduireOuCle("WinConstMatiereNonDesignee")) << c.Nom;
+    else
+      EXPECT_EQ(matiere, c.Matiere) << c.Nom;
+    TEnregistreurMessages messages;
+    messages.Reponses = {mrNo};
+    Relacher(Point(2, 0.3));
+  }
 }
 
 // --- The week-by-week tool -------------------------------------------------------------------
