@@ -23,7 +23,6 @@ namespace brevanor {
 class TNetBase;
 class TTableContenuBloc;
 class TSourceCoursBase;
-struct ICoursExceptionnelsGrilles;
 
 class TContexteGrilles {
  public:
@@ -102,7 +101,7 @@ class TContexteGrilles {
   // --- u ---
   // What the week-by-week grids' creation tool asks of the week-by-week layer (not owned; nil:
   // nothing is made).
-  ICoursExceptionnelsGrilles* CoursExceptionnels = nullptr;
+  struct ICoursExceptionnelsGrilles* CoursExceptionnels = nullptr;
   // --- v ---
   // --- w ---
   // --- x ---

@@ -7,6 +7,8 @@
 // a faked week-by-week layer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,8 @@
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/NetBase.h"
 #include "ui/grid/Bloc.h"
+#include "ui/grid/BlocShape.h"
+#include "ui/kit/Commun.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/CreationCoursGrille.h"
 #include "ui/grid/GrilleInteractive.h"
@@ -363,6 +367,9 @@ TEST_F(CreationCoursGrille, PeriodeDePremiereQuinzaineSeuleDonneUnCoursHebdomada
 // kind follow the pointer, its alternation the one computed for its weeks.
 TEST_F(CreationCoursGrille, LeCoursTraceSuitLePointeurParLaFacade) {
   Grille(1, professeur);
+  grille->show();  // laid out as it is painted
+  QApplication::processEvents();
+  grille->ActualiserJournees();
   // A linked grid of the same teacher shows the same card; one of another teacher does not.
   std::unique_ptr<TGrilleZoom> liees[2];
   for (int i = 0; i < 2; ++i) {
@@ -395,6 +402,24 @@ TEST_F(CreationCoursGrille, LeCoursTraceSuitLePointeurParLaFacade) {
   EXPECT_EQ(grille->BlocFlottant()->Duree, 3u);
   EXPECT_EQ(grille->BlocFlottant()->Quinzaine, 0u);
   EXPECT_EQ(liees[0]->BlocFlottant()->Duree, 3u);
+  // The card stands over the first half of the three cells: its frame is painted there, the
+  // second half is left as the empty cells of another day.
+  {
+    const QImage image = KitTest::Rendu(*grille, "CreationCoursTrace");
+    const auto pixel = [&](QPoint p) { return image.pixelColor(grille->Surface()->mapTo(grille.get(), p)); };
+    const TRect debut = grille->RectangleCase(Cellule(2)), fin = grille->RectangleCase(Cellule(4));
+    const QRect carte = grille->BlocFlottant()->Forme()->geometry();
+    EXPECT_LE(std::abs(carte.top() - debut.Top), 3);
+    EXPECT_LE(std::abs(carte.top() + carte.height() - fin.Bottom), 3);
+    const bool vertical = grille->DirectionBlocs() == ssVertical;
+    EXPECT_LE(vertical ? carte.width() : carte.height(), (vertical ? debut.Largeur() : debut.Hauteur()) / 2 + 2);
+    const int jour = static_cast<int>(grille->PasParJour());
+    TBlocShape* forme = grille->BlocFlottant()->Forme();
+    const QPoint bord = forme->mapTo(grille.get(), QPoint(3, carte.height() / 2));  // on the frame line
+    const QPoint decalage = Point(3 + jour, 0.25) - Point(3, 0.25);  // the same point a day later
+    EXPECT_NE(image.pixelColor(bord), image.pixelColor(bord + decalage));
+    EXPECT_EQ(pixel(Point(3, 0.8)), pixel(Point(3 + jour, 0.8)));
+  }
   Glisser(Point(3, 0.75, 0.5));  // across the middle from the press: every week
   a = Article(cours);
   EXPECT_EQ(a.Duree, 2u);
@@ -407,6 +432,7 @@ TEST_F(CreationCoursGrille, LeCoursTraceSuitLePointeurParLaFacade) {
   messages.Reponses = {mrNo};
   Relacher(Point(3, 0.75, 0.5));
   EXPECT_FALSE(TCours::Existe(Base, cours));
+  grille->hide();
 }
 
 TEST_F(CreationCoursGrille, LeCoursDontLeDepotEstRefuseOuDecline) {
