@@ -155,7 +155,8 @@ std::uint8_t TCreationBlocManuelleCours::Commencer(const TPositionBloc& position
     etat.SansRessource = indice < 0 || Grille.RessourceJournee(indice) == 0;
     etat.OngletEleves = creationGenreAffichage() == creationGenreAffichageEleves;
     std::uint32_t p = 0;
-    etat.JourFerie = TesterJourFerie() && indice >= 0 && base != nullptr && Grille.PlaceCellule(position.Colonne, position.Ligne, p) &&
+    etat.JourFerie = TesterJourFerie() && indice >= 0 && base != nullptr &&
+                     Grille.PlaceCellule(position.Colonne, position.Ligne, p) &&
                      JourFerieDeLaPlace(base, TMethodesDomaine::PremiereSemaine(Grille.SemainesJournee(indice)), p);
   }
   const TRefusAppuiCreation refus = RefusAppuiCreation(etat);
@@ -171,7 +172,8 @@ std::uint8_t TCreationBlocManuelleCours::Commencer(const TPositionBloc& position
   }
   if (!texte.empty()) {
     const std::string t = TraduireOuCle(texte);
-    message = QString::fromStdString(refus.AvecEntete ? TraduireOuCle("WinCreationBlocManuelleCreationCoursImpossible") + "\r\n" + t : t);
+    const std::string entete = TraduireOuCle("WinCreationBlocManuelleCreationCoursImpossible");
+    message = QString::fromStdString(refus.AvecEntete ? entete + "\r\n" + t : t);
   }
   return 1;
 }
@@ -203,9 +205,10 @@ bool TCreationBlocManuelleCours::VerifierOccupation(const TPositionBloc& positio
   TypeDiagnostics causes;
   if (jeu->TesterCreationBloc(Genre, Ressource, Matiere, Place, Duree, Quinzaine, MotDe(Semaines), ignores, causes))
     return true;
-  if (texte != nullptr)
-    *texte = CleRefusOccupationCreation(Genre, causes,
-                                        Genre == GenreSalle && TAccesSalles::AccueillePlusieursCours(Grille.Base(), Ressource));
+  if (texte != nullptr) {
+    const bool plusieurs = Genre == GenreSalle && TAccesSalles::AccueillePlusieursCours(Grille.Base(), Ressource);
+    *texte = CleRefusOccupationCreation(Genre, causes, plusieurs);
+  }
   return false;
 }
 

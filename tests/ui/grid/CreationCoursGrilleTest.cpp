@@ -123,7 +123,8 @@ TEST(ReglesCreationCoursGrille, ClesDeRefusParGenre) {
              {4, autre, true, "WinCreationBlocManuelleLimiteGroupeDeSalle"},
              {4, autre, false, "WinCreationBlocManuellePbGroupeDeSalle"},
              {5, autre, false, "WinCreationBlocManuelleProblemeOccupation"}};
-  for (const TCas& c : cas) EXPECT_EQ(CleRefusOccupationCreation(c.Genre, c.Causes, c.Plusieurs), c.Cle) << int(c.Genre);
+  for (const TCas& c : cas)
+    EXPECT_EQ(CleRefusOccupationCreation(c.Genre, c.Causes, c.Plusieurs), c.Cle) << int(c.Genre);
 }
 
 TEST(ReglesCreationCoursGrille, LibelleEtCodeDeMatiere) {
@@ -452,7 +453,8 @@ TEST_F(CreationCoursGrille, LeCoursDontLeDepotEstRefuseOuDecline) {
   EXPECT_FALSE(grille->BlocFlottant()->EstVisible());
   // Refused: a course locked at the place that the preference keeps.
   const std::uint32_t verrouille = CreerCoursContenu(Ecole.Matieres[0], {professeur}, {}, 1);
-  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, verrouille, 6, 2, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3)));
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, verrouille, 6, 2, annee, 0, 3)));
   const std::uint32_t un[] = {verrouille};
   ASSERT_FALSE(essai::detail::ecoleOrdresRefus(VerrouCours(*Edt, un, 1)));
   preferences.GarderVerrouilles = true;
@@ -586,7 +588,8 @@ TEST_F(CreationCoursGrille, CoursExceptionnelDeLaGrilleParSemaine) {
     EXPECT_EQ(grilles.FicheCours.Cours.Element(1), cree);
     Relacher(Point(3, 0.25));
     ASSERT_EQ(messages.Messages.size(), 1u);
-    EXPECT_EQ(messages.Messages[0].Texte, TraduireOuCle("WinCreationBlocManuelleConfirmationCreationCoursExceptionnel"));
+    EXPECT_EQ(messages.Messages[0].Texte,
+              TraduireOuCle("WinCreationBlocManuelleConfirmationCreationCoursExceptionnel"));
   }
   const std::vector<std::string> confirme = {
       "creer 1", "ressources " + std::to_string(cree) + " 2 " + std::to_string(classe),
