@@ -421,6 +421,7 @@ TEST_F(CreationCoursGrille, LeCoursTraceSuitLePointeurParLaFacade) {
     EXPECT_NE(image.pixelColor(bord), image.pixelColor(bord + decalage));
     EXPECT_EQ(pixel(Point(3, 0.8)), pixel(Point(3 + jour, 0.8)));
   }
+  EXPECT_GT(ficheFenetre.Rafraichissements, 0);  // the course sheet window follows the stretch
   Glisser(Point(3, 0.75, 0.5));  // across the middle from the press: every week
   a = Article(cours);
   EXPECT_EQ(a.Duree, 2u);
