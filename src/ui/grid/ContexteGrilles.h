@@ -99,6 +99,9 @@ class TContexteGrilles {
 
   // --- t ---
   // --- u ---
+  // What the week-by-week grids' creation tool asks of the week-by-week layer (not owned; nil:
+  // nothing is made).
+  struct ICoursExceptionnelsGrilles* CoursExceptionnels = nullptr;
   // --- v ---
   // --- w ---
   // The permutation module: the permutation dialog and whether it is open (FichePermutation

@@ -194,6 +194,7 @@ TEntreeDepot depotEntree(TGrilleZoom& grille, TNetBase* base, std::uint32_t cour
   e.StatutNormal = article.StatutCours == 0;
   e.NePasDepositionnerVerrouilles = preferences.NePasDepositionnerCoursVerrouilles();
   e.AfficherConfirmations = preferences.AfficherConfirmations();
+  e.CreationEnCours = grille.CreationEnCours();
   e.Fixe = article.Fractionnable == 0;
   e.PlacesSemaine = grille.PlacesSemaine();
   e.Place = carte.Place;

@@ -20,6 +20,7 @@
 #include "netbase/NetBase.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/CreationCoursGrille.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/JourneeRessource.h"
 #include "ui/kit/controls/Hints.h"
@@ -49,6 +50,10 @@ bool fenetresJourFerie(TNetBase* base, std::int32_t semaine, std::uint32_t place
 }
 
 }  // namespace
+
+bool JourFerieDeLaPlace(TNetBase* base, std::int32_t semaine, std::uint32_t place) {
+  return base != nullptr && fenetresJourFerie(base, semaine, place);
+}
 
 void TGrilleZoom::RetirerCoursEtSelectionner(std::uint32_t cours, std::uint32_t autre) {
   TNetBase* base = Base();
