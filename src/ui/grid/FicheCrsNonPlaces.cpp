@@ -1,5 +1,6 @@
 #include "ui/grid/FicheCrsNonPlaces.h"
 
+#include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
 

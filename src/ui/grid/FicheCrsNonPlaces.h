@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/models/MoteurFenetres.h"
+#include "kernel/TableauIndices.h"
+#include "model/timetable/ServicesFicheCours.h"
 #include "ui/grid/models/ModeleCoursNonPlaces.h"
 #include "ui/moteur/FenetresMoteur.h"
 #include "ui/moteur/FicheCalcul.h"

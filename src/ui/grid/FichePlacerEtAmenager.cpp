@@ -18,6 +18,7 @@
 #include "ui/grid/FicheCrsNonPlaces.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/graphiques/Jauge.h"
 #include "ui/resources/AffichageCoursFiches.h"
@@ -70,7 +71,7 @@ void TApplicationPlacerEtAmenagerProgramme::AfficherFicheCours(bool visible) {
   TContexteGrilles* g = ContexteGrilles();
   if (g == nullptr) return;
   if (visible)
-    g->GetFenetreFicheCours().Montrer();
+    g->GetFenetreFicheCours().Afficher();
   else
     g->GetFenetreFicheCours().Masquer();
 }

@@ -26,6 +26,7 @@
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/EchangeCoursPermutation.h"
 #include "ui/grid/FichePermutationCours.h"
+#include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/GrilleZoom.h"
 #include "ui/grid/models/OutilsContenu.h"
 #include "ui/kit/Commun.h"

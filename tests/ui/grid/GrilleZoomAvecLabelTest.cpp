@@ -31,6 +31,7 @@
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/GrilleZoomAvecLabel.h"
+#include "ui/grid/JourneeRessource.h"
 #include "ui/grid/models/GrilleAvecLabel.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/BoutonsPlats.h"
