@@ -289,12 +289,9 @@ struct IFicheCoursGrilles {
     return false;
   }
   // --- x ---
-  // Whether the course sheet window is shown; shown again (what place and arrange hides for
-  // its time).
-  virtual bool EstVisible() { return false; }
-  virtual void Montrer() {}
   // --- y ---
-  // Whether the window shows, and showing it again (after a window that hid it for its run).
+  // Whether the window shows, and showing it again (after a window that hid it for its run:
+  // place and arrange, the step-by-step solution).
   virtual bool EstVisible() { return false; }
   virtual void Afficher() {}
 };
