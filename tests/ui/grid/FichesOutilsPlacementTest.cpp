@@ -303,7 +303,7 @@ TEST_F(FichesOutilsPlacementTest, PlacerEtAmenagerPeintPuisNePeutQueFermer) {
   EXPECT_EQ(d.LabelInfos->Caption().toStdString(), "\r\n" + TexteModele("FicPlacePlacementEffectuee"));
   EXPECT_EQ(d.BtnAnnuler->Caption().toStdString(), TexteModele("FicPlaceFermer"));
   EXPECT_FALSE(d.BtnLancer->isEnabled());
-  EXPECT_FALSE(ContexteMoteur(Contexte, 0).CausesTolerees.Contient(CauseIndispSalle));
+  EXPECT_TRUE(ContexteMoteur(Contexte, 0).CausesTolerees.Contient(CauseIndispSalle)) << "the boxes' choice stays";
   const QImage apres = KitTest::Rendu(d, "placer-et-amenager-place");
   EXPECT_GT(PixelsSombres(apres, ZoneDans(&d, d.LabelInfos)), 20) << "the outcome is painted";
   QTest::mouseClick(d.BtnAnnuler, Qt::LeftButton);

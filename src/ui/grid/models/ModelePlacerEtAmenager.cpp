@@ -71,13 +71,11 @@ void TModelePlacerEtAmenager::CliquerLancer() {
   }
   if (!Application.DemandeExclusivite("FicCalculNecessiteModeExclusif")) return;
   {
-    // The automatic tasks, the publication, the running state and the tolerated causes come
-    // back on every way out.
+    // The automatic tasks, the publication and the running state come back on every way out.
+    // The tolerated causes are the base's setting, which the boxes set: they stay as chosen.
     TGardeTachesCalcul taches(Application, true);
     EnCours = true;
-    const TypeDiagnostics causesAvant = Application.CausesTolerees();
-    TALaSortie restaurer([this, causesAvant] {
-      Application.DefinirCausesTolerees(causesAvant);
+    TALaSortie restaurer([this] {
       EnCours = false;
       BoutonLancerActif = !Resultat;
       OptionsActives = true;

@@ -167,8 +167,8 @@ TEST_F(ModelePlacerEtAmenagerTest, LesCasesDonnentLesCausesTolereesDuCalcul) {
     Modele->CheckSurIndispCours = c.Cours;
     Modele->CliquerLancer();
     EXPECT_EQ(pendant, c.Attendu);
-    // The run's causes are the run's: the setting is back as it was.
-    EXPECT_EQ(Application.Causes, TypeDiagnostics::De({5, 30}));
+    // The boxes set the base's setting: it stays as they chose after the run.
+    EXPECT_EQ(Application.Causes, c.Attendu);
   }
   EXPECT_EQ(Lanceur.Cours, 17u);
   EXPECT_EQ(Lanceur.Place, 23u);
@@ -255,7 +255,7 @@ TEST_F(ModelePlacerEtAmenagerTest, UnePanneRendCeQueLeCalculAChange) {
   Modele->CheckSurIndispClasse = true;
   Lanceur.Panne = true;
   EXPECT_THROW(Modele->CliquerLancer(), std::runtime_error);
-  EXPECT_EQ(Application.Causes, TypeDiagnostics::De({5, 30}));
+  EXPECT_EQ(Application.Causes, TypeDiagnostics::De({29, 30})) << "the boxes' choice stays";
   EXPECT_EQ(Application.TachesSuspendues, 0);
   EXPECT_EQ(Application.LotsOuverts, 0);
   EXPECT_FALSE(Modele->EnCours);
