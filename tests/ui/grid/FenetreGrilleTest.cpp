@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/OutilsBaseProduit.h"
+#include "ui/grid/OutilsEcolePlacee.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/search/PiloteCalcul.h"
@@ -33,37 +34,16 @@
 namespace brevanor {
 namespace {
 
-class FenetreGrilleTest : public KitTest {
+class FenetreGrilleTest : public EcolePlaceeTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    ASSERT_TRUE(Dossier.isValid());
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
-    std::string erreur;
-    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
-    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(10, 3, 2, 2, 3);
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
-    contexte.DefinirHorloge([] { return 46000.5; });
-    ExtraireTousLesCours(contexte, 0);
-    TPiloteCalcul pilote(contexte, 0);
-    pilote.PlacerCoursAutomatiquement(nullptr, 0);
-    // The school's day starts at 8h00, its hours shown at the start of every step.
-    TypeInfosBase& infos = base->Infos();
-    const TGrilleSemaine g = GrilleDeBase(base);
-    const double minutesParPas = 60.0 / (g.PasParHeure == 0 ? 1 : g.PasParHeure);
-    for (std::uint32_t place = 0; place < g.PasParJour; ++place)
-      for (std::uint32_t bord = 0; bord < 2; ++bord) {
-        DefinirHeureLibelleHoraire(infos, bord, place, (8 * 60 + minutesParPas * (place + bord)) / 1440.0);
-        DefinirAffichageLibelleHoraire(infos, bord, place, 0, true);
-      }
-    Grilles = std::make_unique<TContexteGrilles>();
-    Grilles->Base = base;
+    PreparerEcole(essai::DescriptionEcoleSimple(10, 3, 2, 2, 3));
+    if (HasFatalFailure()) return;
   }
   void TearDown() override {
     Grille.reset();
-    Grilles.reset();
-    LibererMoteurBase(contexte, 0);
-    KitTest::TearDown();
+    EcolePlaceeTest::TearDown();
   }
   // The teacher's placed courses.
   std::vector<std::uint32_t> CoursPlaces(std::uint32_t professeur) const {
@@ -115,11 +95,6 @@ class FenetreGrilleTest : public KitTest {
     return QRect(w->mapTo(Grille.get(), QPoint(0, 0)), w->size());
   }
 
-  QTemporaryDir Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  std::unique_ptr<TContexteGrilles> Grilles;
   std::unique_ptr<TGrilleZoom> Grille;
 };
 

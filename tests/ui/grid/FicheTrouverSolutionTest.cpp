@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/OutilsBaseProduit.h"
+#include "ui/grid/OutilsEcolePlacee.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/constraints/SemainesMoteur.h"
@@ -50,39 +51,19 @@ struct TShellModifie : IShellGrilles {
   void SignalerModification() override { ++Modifications; }
 };
 
-class FicheTrouverSolutionTest : public KitTest {
+class FicheTrouverSolutionTest : public EcolePlaceeTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    ASSERT_TRUE(Dossier.isValid());
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
-    std::string erreur;
-    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
-    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(16, 3, 2, 2, 3);
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
-    contexte.DefinirHorloge([] { return 46000.5; });
-    ExtraireTousLesCours(contexte, 0);
-    TPiloteCalcul pilote(contexte, 0);
-    pilote.PlacerCoursAutomatiquement(nullptr, 0);
-    TypeInfosBase& infos = base->Infos();
-    const TGrilleSemaine g = GrilleDeBase(base);
-    const double minutesParPas = 60.0 / (g.PasParHeure == 0 ? 1 : g.PasParHeure);
-    for (std::uint32_t place = 0; place < g.PasParJour; ++place)
-      for (std::uint32_t bord = 0; bord < 2; ++bord) {
-        DefinirHeureLibelleHoraire(infos, bord, place, (8 * 60 + minutesParPas * (place + bord)) / 1440.0);
-        DefinirAffichageLibelleHoraire(infos, bord, place, 0, true);
-      }
-    Grilles = std::make_unique<TContexteGrilles>();
-    Grilles->Base = base;
+    PreparerEcole(essai::DescriptionEcoleSimple(16, 3, 2, 2, 3));
+    if (HasFatalFailure()) return;
     Grilles->FenetreFicheCours = &fiche;
     Grilles->Shell = &shell;
   }
   void TearDown() override {
     Fiche.reset();
     PasAPas.reset();
-    Grilles.reset();
-    LibererMoteurBase(contexte, 0);
-    KitTest::TearDown();
+    EcolePlaceeTest::TearDown();
   }
   // A placed every-week course whose places hold one with and one without courses to move.
   bool Demarrer(std::size_t& libre, std::size_t& genant) {
@@ -134,11 +115,6 @@ class FicheTrouverSolutionTest : public KitTest {
     QApplication::processEvents();
   }
 
-  QTemporaryDir Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  std::unique_ptr<TContexteGrilles> Grilles;
   TFicheCoursVisible fiche;
   TShellModifie shell;
   IProgrammeTrouverSolution programme;

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "engine/OutilsBaseProduit.h"
+#include "ui/grid/OutilsEcolePlacee.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/search/PiloteCalcul.h"
@@ -59,31 +60,12 @@ struct TAffichagesPanneau : IAffichagesGrilles {
   void ActualiserAffichagesRessourcesApparentees() override { ++Actualisations; }
 };
 
-class GrilleZoomAvecLabelTest : public KitTest {
+class GrilleZoomAvecLabelTest : public EcolePlaceeTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    ASSERT_TRUE(Dossier.isValid());
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
-    std::string erreur;
-    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
-    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(24, 3, 3, 2, 3);
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
-    contexte.DefinirHorloge([] { return 46000.5; });
-    ExtraireTousLesCours(contexte, 0);
-    TPiloteCalcul pilote(contexte, 0);
-    pilote.PlacerCoursAutomatiquement(nullptr, 0);
-    // The school's day starts at 8h00, its hours shown at the start of every step.
-    TypeInfosBase& infos = base->Infos();
-    const TGrilleSemaine g = GrilleDeBase(base);
-    const double minutesParPas = 60.0 / (g.PasParHeure == 0 ? 1 : g.PasParHeure);
-    for (std::uint32_t place = 0; place < g.PasParJour; ++place)
-      for (std::uint32_t bord = 0; bord < 2; ++bord) {
-        DefinirHeureLibelleHoraire(infos, bord, place, (8 * 60 + minutesParPas * (place + bord)) / 1440.0);
-        DefinirAffichageLibelleHoraire(infos, bord, place, 0, true);
-      }
-    Grilles = std::make_unique<TContexteGrilles>();
-    Grilles->Base = base;
+    PreparerEcole(essai::DescriptionEcoleSimple(24, 3, 3, 2, 3));
+    if (HasFatalFailure()) return;
     Grilles->Affichages = &affichages;
     Affichage = std::make_unique<TAffichageApp>("EmploiDuTempsZoom");
     Affichage->Libelle = QStringLiteral("Emploi du temps");
@@ -94,9 +76,7 @@ class GrilleZoomAvecLabelTest : public KitTest {
     Panneau.reset();
     Fenetre.reset();
     Affichage.reset();
-    Grilles.reset();
-    LibererMoteurBase(contexte, 0);
-    KitTest::TearDown();
+    EcolePlaceeTest::TearDown();
   }
   // The panel shown offscreen, its grid on both fortnights of the whole year.
   TGrilleZoomAvecLabel& OuvrirPanneau(int largeur = 760, int hauteur = 460) {
@@ -154,12 +134,7 @@ class GrilleZoomAvecLabelTest : public KitTest {
     std::memcpy(base->Infos().InfoPoids.data(), v.data(), sizeof v);
   }
 
-  QTemporaryDir Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
   TAffichagesPanneau affichages;
-  std::unique_ptr<TContexteGrilles> Grilles;
   std::unique_ptr<TAffichageApp> Affichage;
   std::unique_ptr<TFormAffichageZOK> Fenetre;
   std::unique_ptr<TGrilleZoomAvecLabel> Panneau;

@@ -1,0 +1,60 @@
+#pragma once
+// The grid windows' tests over a school built through the product's orders and placed by the
+// engine's automatic placement: a product base in a temporary folder with the engine installed,
+// the hours of the day shown from 8h00 at the start of every step, and a grid-module context
+// on the base. A test's SetUp calls PreparerEcole with its school; its TearDown frees its own
+// windows first, then calls this one's.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/MoteurBase.h"
+#include "engine/search/PiloteCalcul.h"
+#include "model/orders/OrdresParametres.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "ui/grid/ContexteGrilles.h"
+#include "ui/kit/Commun.h"
+
+namespace brevanor {
+
+class EcolePlaceeTest : public KitTest {
+ protected:
+  void PreparerEcole(const essai::TDescriptionEcole& d) {
+    ASSERT_TRUE(Dossier.isValid());
+    base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+    contexte.DefinirHorloge([] { return 46000.5; });
+    ExtraireTousLesCours(contexte, 0);
+    TPiloteCalcul pilote(contexte, 0);
+    pilote.PlacerCoursAutomatiquement(nullptr, 0);
+    TypeInfosBase& infos = base->Infos();
+    const TGrilleSemaine g = GrilleDeBase(base);
+    const double minutesParPas = 60.0 / (g.PasParHeure == 0 ? 1 : g.PasParHeure);
+    for (std::uint32_t place = 0; place < g.PasParJour; ++place)
+      for (std::uint32_t bord = 0; bord < 2; ++bord) {
+        DefinirHeureLibelleHoraire(infos, bord, place, (8 * 60 + minutesParPas * (place + bord)) / 1440.0);
+        DefinirAffichageLibelleHoraire(infos, bord, place, 0, true);
+      }
+    Grilles = std::make_unique<TContexteGrilles>();
+    Grilles->Base = base;
+  }
+  void TearDown() override {
+    Grilles.reset();
+    LibererMoteurBase(contexte, 0);
+    KitTest::TearDown();
+  }
+
+  QTemporaryDir Dossier;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  std::unique_ptr<TContexteGrilles> Grilles;
+};
+
+}  // namespace brevanor
