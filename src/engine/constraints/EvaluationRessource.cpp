@@ -27,7 +27,7 @@ TEvaluationRessource::TEvaluationRessource(ISourceCours& source, const TParametr
                                            std::int32_t valeur, std::uint32_t ressource, std::uint8_t genre,
                                            TMotSemaines semaines)
     : Source(source), Parametres(parametres), Etat(etat), Services(services), Semaines(semaines & MotAnnee),
-      ValeurDonnee(valeur), Jours(52 * 7) {
+      ValeurDonnee(valeur), Jours(53 * 7) {
   const std::uint32_t m = Parametres.FinMatin, a = Parametres.DebutApresMidi, p = Parametres.Dimensions.PlacesParJour;
   Periodes = {{{0, m == 0 ? 0 : m - 1}, {m, a == 0 ? 0 : a - 1}, {a, p}}};
   if (ressource == 0 || !source.ExisteRessource(genre, ressource)) {
@@ -98,6 +98,8 @@ void TEvaluationRessource::SeparerSemaines(TMotSemaines semaines) {
     const auto nouvelle = static_cast<std::uint8_t>(NombreClasses++);
     MembresClasse[nouvelle] = commun;
     PourChaqueSemaine(commun, [&](std::int32_t w) { ClasseSemaine[static_cast<std::size_t>(w)] = nouvelle; });
+    for (std::size_t d = 0; d < 7; ++d)
+      if (JoursModifies.test(k * 7 + d)) JourDeClasse(nouvelle, static_cast<std::uint32_t>(d)) = Jours[k * 7 + d];
   }
 }
 
@@ -115,10 +117,12 @@ void TEvaluationRessource::Marquer(TPasJour TJourEvaluation::*ensemble, std::uin
                                    TMotSemaines semaines) {
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour, n = Parametres.Dimensions.NombrePlaces;
   derniere = std::min(derniere, n - 1);
-  if (premiere <= derniere) SeparerSemaines(semaines & Semaines);
-  PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
-    for (std::uint32_t x = premiere; x <= derniere; ++x) (JourModifiable(w, x / pj).*ensemble).set(x % pj);
-  });
+  if (premiere <= derniere) {
+    SeparerSemaines(semaines & Semaines);
+    PourChaqueClasse(semaines & Semaines, [&](std::size_t classe) {
+      for (std::uint32_t x = premiere; x <= derniere; ++x) (JourDeClasse(classe, x / pj).*ensemble).set(x % pj);
+    });
+  }
   Cle = {};
 }
 
@@ -144,8 +148,8 @@ void TEvaluationRessource::AjouterCours(std::uint32_t premiere, std::uint32_t de
   const bool midi = (matin && l >= m) || (apresMidi && f < a) || (!matin && !apresMidi);
   const TPasJour pas = evalPlage(f, l);
   SeparerSemaines(semaines);
-  PourChaqueSemaine(semaines, [&](std::int32_t w) {
-    TJourEvaluation& j = JourModifiable(w, jour);
+  PourChaqueClasse(semaines, [&](std::size_t classe) {
+    TJourEvaluation& j = JourDeClasse(classe, jour);
     if (matin) ++j.Compteurs[0];
     if (midi) ++j.Compteurs[1];
     if (apresMidi) ++j.Compteurs[2];

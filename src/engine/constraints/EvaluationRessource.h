@@ -84,7 +84,7 @@ class TEvaluationRessource {
                               std::uint32_t place, std::int32_t semaineComparee);
 
   const TJourEvaluation& Jour(std::int32_t semaine, std::uint32_t jour) const {
-    return Jours[static_cast<std::size_t>(semaine - 1) * 7 + jour];
+    return Jours[std::size_t{ClasseSemaine[static_cast<std::size_t>(semaine)]} * 7 + jour];
   }
   std::uint32_t Ressource() const { return NumeroRessource; }
   std::uint8_t Genre() const { return GenreRessource; }
@@ -97,14 +97,22 @@ class TEvaluationRessource {
   bool CalculerSansPoidsFractions();
 
  private:
-  TJourEvaluation& JourModifiable(std::int32_t semaine, std::uint32_t jour) {
-    const std::size_t i = static_cast<std::size_t>(semaine - 1) * 7 + jour;
+  // The day of a class of alike weeks, about to be changed.
+  TJourEvaluation& JourDeClasse(std::size_t classe, std::uint32_t jour) {
+    const std::size_t i = classe * 7 + jour;
     JoursModifies.set(i);
     return Jours[i];
   }
   // The weeks about to receive one same change: each class of alike weeks that they cut in
-  // two gives them a class of their own.
+  // two gives them a class of their own, holding the days of the class it leaves.
   void SeparerSemaines(TMotSemaines semaines);
+  // Calls changer(classe) for each class of alike weeks among those weeks, once they are
+  // separated (the weeks hold whole classes).
+  template <class F>
+  void PourChaqueClasse(TMotSemaines semaines, F&& changer) {
+    for (std::size_t k = 0; k < NombreClasses; ++k)
+      if ((MembresClasse[k] & semaines) != 0) changer(k);
+  }
   bool MemeClasse(std::int32_t a, std::int32_t b) const {
     return ClasseSemaine[static_cast<std::size_t>(a)] == ClasseSemaine[static_cast<std::size_t>(b)];
   }
@@ -122,11 +130,14 @@ class TEvaluationRessource {
   TMotSemaines Semaines = 0;
   std::int32_t ValeurDonnee = 0;
   bool SansFractions = false;
-  std::vector<TJourEvaluation> Jours;  // (week - 1) x 7 + day
-  // The days written since the last reset: only those are cleared at the next one.
-  std::bitset<52 * 7> JoursModifies;
-  // Weeks of one class hold the same days (weeks of two classes may too): every change of
-  // the days is made to a set of weeks at once, from the reset where all weeks are alike.
+  // The days of each class of alike weeks: class x 7 + day.
+  std::vector<TJourEvaluation> Jours;
+  // The days written since the last reset: only those are cleared at the next one (every
+  // other day is empty).
+  std::bitset<53 * 7> JoursModifies;
+  // Weeks of one class hold the same days (weeks of two classes may too), kept once for the
+  // class: every change of the days is made to a set of weeks at once, from the reset where
+  // all weeks are alike.
   std::array<std::uint8_t, 53> ClasseSemaine{};  // by week 1 to 52
   std::array<TMotSemaines, 53> MembresClasse{};
   std::size_t NombreClasses = 0;

@@ -8,6 +8,17 @@
 namespace brevanor {
 
 namespace {
+// Calls f(i) with i = s - 1 for each week s from 1 to 52 of the set: a straight loop over the
+// whole year when the set holds it, the weeks walked one by one otherwise.
+template <class F>
+void masquePourChaqueSemaine(TMotSemaines semaines, F&& f) {
+  if ((semaines & MotAnnee) == MotAnnee) {
+    for (std::uint32_t i = 0; i < 52; ++i) f(i);
+    return;
+  }
+  PourChaqueSemaine(semaines, [&](std::int32_t s) { f(static_cast<std::uint32_t>(s - 1)); });
+}
+
 bool masqueContient(std::span<const std::uint32_t> s, std::uint32_t v) { return std::ranges::find(s, v) != s.end(); }
 
 bool masqueComposante(ISourceCours& source, std::uint32_t groupe, std::uint8_t genre, std::uint32_t n) {
@@ -121,20 +132,21 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, bool parFi
                           source.ClasseDePartie(r.Ressource) == Ressource1);
     if (present)
       for (std::uint32_t k = premier; k <= dernier; ++k)
-        PourChaqueSemaine(v, [&](std::int32_t s) { ++Presences[k * 52 + static_cast<std::uint32_t>(s - 1)]; });
+        masquePourChaqueSemaine(v, [&](std::uint32_t i) { ++Presences[k * 52 + i]; });
     if (Ressource2 != 0 && !RessourcesLiees(source, r.Genre, r.Ressource, Genre2, Ressource2)) continue;
     if (r.Cours == 0) continue;
     for (std::uint32_t k = premier; k <= dernier; ++k) {
-      PourChaqueSemaine(v & ~SemainesPas[k], [&](std::int32_t s) { ++Occupes[static_cast<std::size_t>(s - 1)]; });
+      masquePourChaqueSemaine(v & ~SemainesPas[k], [&](std::uint32_t i) { ++Occupes[i]; });
       SemainesPas[k] |= v;
       Vide = false;
-      PourChaqueSemaine(v, [&](std::int32_t s) {
-        std::int32_t& cp = CoursParPas[k * 52 + static_cast<std::uint32_t>(s - 1)];
-        cp = cp == 0 || cp == static_cast<std::int32_t>(r.Cours) ? static_cast<std::int32_t>(r.Cours) : CoursMultiples;
-        std::int32_t& pp = Premiers[static_cast<std::size_t>(s - 1)];
-        pp = std::min(pp, static_cast<std::int32_t>(k));
-        std::int32_t& dp = Derniers[static_cast<std::size_t>(s - 1)];
-        dp = std::max(dp, static_cast<std::int32_t>(k));
+      const auto numero = static_cast<std::int32_t>(r.Cours), pas = static_cast<std::int32_t>(k);
+      std::int32_t *coursDuPas = CoursParPas.data() + std::size_t{k} * 52, *premiers = Premiers.data(),
+                   *derniers = Derniers.data();
+      masquePourChaqueSemaine(v, [&](std::uint32_t i) {
+        std::int32_t& cp = coursDuPas[i];
+        cp = cp == 0 || cp == numero ? numero : CoursMultiples;
+        premiers[i] = std::min(premiers[i], pas);
+        derniers[i] = std::max(derniers[i], pas);
       });
     }
   }

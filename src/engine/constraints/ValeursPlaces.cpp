@@ -1,6 +1,7 @@
 #include "engine/constraints/ValeursPlaces.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -408,7 +409,8 @@ TValeursPlaces::TValeursPlaces(TEtatEvaluation& etat, const TDimensionsGrille& g
       Refuses(grille.NombrePlaces),
       InterditsEtape(grille.NombrePlaces),
       RefusesEtape(grille.NombrePlaces),
-      CausesParSemaine(std::size_t{grille.NombrePlaces} * 52),
+      SemainesParCause(std::size_t{grille.NombrePlaces} * 64),
+      CausesNotees(grille.NombrePlaces),
       CausesEcrites(grille.NombrePlaces),
       GenantsSeuls(grille.NombrePlaces),
       GenantsEnsemble(grille.NombrePlaces) {}
@@ -424,14 +426,13 @@ void TValeursPlaces::NoterRefus(TMotSemaines semaines, std::uint32_t debut, std:
   Interdits[debut] |= semaines;
   Refuses[debut] |= semaines;
   NoterEtape(semaines, debut, true);
-  if (cause <= 63) {
-    const std::uint64_t bit = std::uint64_t{1} << cause;
-    std::uint64_t* causes = CausesDuDebut(debut);
-    if ((semaines & MotAnnee) == MotAnnee)
-      for (std::size_t i = 0; i < 52; ++i) causes[i] |= bit;
-    else
-      PourChaqueSemaine(semaines, [&](std::int32_t s) { causes[s - 1] |= bit; });
-  }
+  if (cause <= 63) NoterCause(semaines, debut, cause);
+}
+
+void TValeursPlaces::EffacerCauses(std::uint32_t debut) {
+  TMotSemaines* semaines = SemainesParCause.data() + std::size_t{debut} * 64;
+  for (std::uint64_t m = CausesNotees[debut]; m != 0; m &= m - 1) semaines[std::countr_zero(m)] = 0;
+  CausesNotees[debut] = 0;
 }
 
 bool TValeursPlaces::InterdirePlace(std::int32_t semaine, std::uint32_t debut, std::uint32_t cause,
@@ -461,7 +462,8 @@ void TValeursPlaces::Assigner(const TValeursPlaces& source) {
   if (&source == this) return;
   Interdits = source.Interdits;
   Refuses = source.Refuses;
-  CausesParSemaine = source.CausesParSemaine;
+  SemainesParCause = source.SemainesParCause;
+  CausesNotees = source.CausesNotees;
   CausesEcrites = source.CausesEcrites;
   DebutsAvecCauses = source.DebutsAvecCauses;
   GenantsSeuls.Copier(source.GenantsSeuls);
@@ -495,7 +497,7 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
   std::ranges::fill(Interdits, TMotSemaines{0});
   std::ranges::fill(Refuses, TMotSemaines{0});
   for (const std::uint32_t p : DebutsAvecCauses) {
-    std::fill_n(CausesParSemaine.data() + std::size_t{p} * 52, 52, std::uint64_t{0});
+    EffacerCauses(p);
     CausesEcrites[p] = 0;
   }
   DebutsAvecCauses.clear();
@@ -545,8 +547,13 @@ void TValeursPlaces::CopierPlace(const TValeursPlaces& source, TMotSemaines sema
   Initialiser(semaines, place, source.MinimumSurSemaines(semaines, place));
   Interdits[place] = (Interdits[place] & ~semaines) | (semaines & source.Interdits[place]);
   Refuses[place] = (Refuses[place] & ~semaines) | (semaines & source.Refuses[place]);
-  std::memcpy(CausesDuDebut(place), source.CausesParSemaine.data() + std::size_t{place} * 52,
-              52 * sizeof(std::uint64_t));
+  EffacerCauses(place);
+  MarquerCausesEcrites(place);
+  const TMotSemaines* semainesSource = source.SemainesParCause.data() + std::size_t{place} * 64;
+  TMotSemaines* semainesCopie = SemainesParCause.data() + std::size_t{place} * 64;
+  for (std::uint64_t m = source.CausesNotees[place]; m != 0; m &= m - 1)
+    semainesCopie[std::countr_zero(m)] = semainesSource[std::countr_zero(m)];
+  CausesNotees[place] = source.CausesNotees[place];
   GenantsSeuls.CopierPlace(source.GenantsSeuls, place);
   GenantsEnsemble.CopierPlace(source.GenantsEnsemble, place);
 }
@@ -667,11 +674,8 @@ void TValeursPlaces::AjouterGenantsSurSemaines(TMotSemaines semaines, std::uint3
 }
 
 TypeDiagnostics TValeursPlaces::CausesSurSemaines(std::uint32_t place, TMotSemaines semaines) const {
-  TypeDiagnostics r;
-  if (place >= Places) return r;
-  const std::uint64_t* causes = CausesParSemaine.data() + std::size_t{place} * 52;
-  PourChaqueSemaine(semaines, [&](std::int32_t s) { r.Bits |= causes[s - 1]; });
-  return SansMaximaDemiPensionSiPasDeService(r);
+  if (place >= Places) return {};
+  return SansMaximaDemiPensionSiPasDeService(CausesNoteesSurSemaines(place, semaines));
 }
 
 TMotSemaines TValeursPlaces::MeilleurDomaineLibre(std::uint32_t place, TMotSemaines semaines, bool quinzaines,

@@ -2,8 +2,10 @@
 // Place values: for every place of the week grid and every week 1 to 52, whether a course
 // starting there is refused, why (a set of causes), which courses are in the way and a
 // signed weight. Values, causes and week sets are flat arrays indexed by place (52 values
-// or 52 cause sets per place), reset in place and never re-created per evaluation.
+// per place, the weeks of each cause per place), reset in place and never re-created per
+// evaluation.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -277,7 +279,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   TMotSemaines SemainesInterditesEtape(std::uint32_t place) const { return InterditsEtape[place]; }
   TMotSemaines SemainesRefuseesEtape(std::uint32_t place) const { return RefusesEtape[place]; }
   TypeDiagnostics Causes(std::int32_t semaine, std::uint32_t place) const {
-    return TypeDiagnostics{CausesParSemaine[Index(semaine, place)]};
+    return place < Places ? CausesNoteesSurSemaines(place, MotSemaine(semaine)) : TypeDiagnostics{};
   }
   // The union of the causes over the weeks 1 to 52 of the set; 40 drops 41.
   TypeDiagnostics CausesSurSemaines(std::uint32_t place, TMotSemaines semaines) const;
@@ -318,16 +320,38 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   std::vector<TMotSemaines> Interdits, Refuses, InterditsEtape, RefusesEtape;
   // The starts whose step sets are not empty: a new step clears only those.
   std::vector<std::uint32_t> ToucheesEtape;
-  std::vector<std::uint64_t> CausesParSemaine;
-  // A start's causes row about to be written: it is listed, so that a reset clears only the
-  // rows written since the one before.
-  std::uint64_t* CausesDuDebut(std::uint32_t debut) {
+  // The causes of each start: the weeks of each cause (start * 64 + cause) and the causes
+  // noted at the start, so that a refusal over many weeks notes its cause once.
+  std::vector<TMotSemaines> SemainesParCause;
+  std::vector<std::uint64_t> CausesNotees;
+  // Notes the cause (0 to 63) over the weeks 1 to 52 of the set; the start is listed, so that
+  // a reset clears only the starts written since the one before.
+  void NoterCause(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause) {
+    semaines &= MotAnnee;
+    if (semaines == 0) return;
+    MarquerCausesEcrites(debut);
+    CausesNotees[debut] |= std::uint64_t{1} << cause;
+    SemainesParCause[std::size_t{debut} * 64 + cause] |= semaines;
+  }
+  void MarquerCausesEcrites(std::uint32_t debut) {
     if (CausesEcrites[debut] == 0) {
       CausesEcrites[debut] = 1;
       DebutsAvecCauses.push_back(debut);
     }
-    return CausesParSemaine.data() + std::size_t{debut} * 52;
   }
+  // The causes noted at the start in one of the weeks 1 to 52 of the set.
+  TypeDiagnostics CausesNoteesSurSemaines(std::uint32_t debut, TMotSemaines semaines) const {
+    semaines &= MotAnnee;
+    TypeDiagnostics r;
+    const TMotSemaines* parCause = SemainesParCause.data() + std::size_t{debut} * 64;
+    for (std::uint64_t m = CausesNotees[debut]; m != 0; m &= m - 1) {
+      const int cause = std::countr_zero(m);
+      if ((parCause[cause] & semaines) != 0) r.Bits |= std::uint64_t{1} << cause;
+    }
+    return r;
+  }
+  // Clears the causes of a start (its weeks of each cause noted, then the causes).
+  void EffacerCauses(std::uint32_t debut);
   std::vector<std::uint8_t> CausesEcrites;
   std::vector<std::uint32_t> DebutsAvecCauses;
   TGenantsPlaces GenantsSeuls, GenantsEnsemble;

@@ -168,11 +168,7 @@ void TValeursPlacesAssouplies::RefuserSouplement(TMotSemaines semaines, std::uin
                                                  std::uint8_t parRessource, const TypeArgsEtendus* args) {
   Refuses[debut] |= semaines;
   NoterEtape(semaines, debut, false);
-  if (cause <= 63) {
-    const std::uint64_t bit = std::uint64_t{1} << cause;
-    std::uint64_t* causes = CausesDuDebut(debut);
-    PourChaqueSemaine(semaines, [&](std::int32_t s) { causes[s - 1] |= bit; });
-  }
+  if (cause <= 63) NoterCause(semaines, debut, cause);
   TDiagnostics* secondaires = EtatEvaluation->DiagnosticsSecondaires;
   if (Diagnostics == nullptr || secondaires == nullptr) return;
   const std::uint32_t a1 = args != nullptr ? args->ArgDiagnostic1 : 0;

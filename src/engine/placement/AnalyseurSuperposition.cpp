@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/services/Qo.h"
 #include "engine/constraints/OccupationRessources.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "model/courses/Cours.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/NetBase.h"
 
@@ -27,7 +29,12 @@ TSuperpositionReserve& superpositionReserve() {
 
 TAnalyseurSuperposition::TAnalyseurSuperposition(ISourceCours& source, TNetBase* base,
                                                  const TParametresGrilleMoteur& parametres, std::uint8_t options)
-    : Source(source), Base(base), Parametres(parametres), Options(options), NonPlace(TCours::NonPlace(base)) {
+    : Source(source),
+      Base(base),
+      TableCours(TCours::Table(base)),
+      Parametres(parametres),
+      Options(options),
+      NonPlace(TCours::NonPlace(base)) {
   TSuperpositionReserve& reserve = superpositionReserve();
   if (!reserve.Prise) {
     reserve.Prise = true;
@@ -42,6 +49,11 @@ TAnalyseurSuperposition::~TAnalyseurSuperposition() {
   TSuperpositionReserve& reserve = superpositionReserve();
   Collisions.swap(reserve.Liste);
   reserve.Prise = false;
+}
+
+bool TAnalyseurSuperposition::LireCours(std::uint32_t cours, TypeCours& c) const {
+  return TableCours != nullptr && TableCours->Curseur() != nullptr && cours != 0 &&
+         TypeQo::LireArticle(TableCours->Curseur(), cours, &c);
 }
 
 TMotSemaines TAnalyseurSuperposition::SemainesDePeriode(std::uint8_t periode) const {
@@ -67,13 +79,13 @@ TypeGenes TAnalyseurSuperposition::Analyser(std::uint32_t cours, const TypeOccup
     if ((masqueArret & GS_FinDeJour) != 0) return Resultat;
   }
   TypeCours c;
-  if (!TCours::Lire(Base, cours, c)) return Resultat;
+  if (!LireCours(cours, c)) return Resultat;
   StatutAnalyse = c.StatutCours;
   if (c.Parente == PC_CoursPere) {
     AnalyserFils(cours, occupation.Place, occupation.Periode, semaines);
   } else if (c.Parente == PC_CoursFils && (Options & 1) != 0 && c.CoursPere != CoursPereIgnore) {
     TypeCours pere;
-    if (!TCours::Lire(Base, c.CoursPere, pere) || occupation.Place < c.Place) return Resultat | GS_FinDeJour;
+    if (!LireCours(c.CoursPere, pere) || occupation.Place < c.Place) return Resultat | GS_FinDeJour;
     std::uint8_t periode = occupation.Periode;
     TMotSemaines w = semaines;
     if (pere.Periode == PS_SemaineAB) {
@@ -95,14 +107,14 @@ void TAnalyseurSuperposition::AnalyserFils(std::uint32_t pere, std::uint32_t pla
   PlacePere = place;
   for (std::uint32_t fils : Source.CoursFils(pere)) {
     TypeCours f;
-    if (!TCours::Lire(Base, fils, f)) continue;
+    if (!LireCours(fils, f)) continue;
     const std::uint8_t p = periode == PS_SemaineAB ? f.Periode : periode;
     AnalyserCours(fils, place + f.Place, f.Duree, semaines & SemainesDePeriode(p));
     if ((Resultat & Arret) != 0) return;
   }
   // The resources of the father that none of its children holds, over its whole length.
   TypeCours p;
-  if (TCours::Lire(Base, pere, p)) AnalyserCours(pere, place, p.Duree, semaines, true);
+  if (LireCours(pere, p)) AnalyserCours(pere, place, p.Duree, semaines, true);
 }
 
 void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
@@ -222,7 +234,7 @@ TypeGenes TAnalyseurSuperposition::VerifierGroupe(std::size_t indice) {
 
 bool TAnalyseurSuperposition::NoterCollision(const TCousin& cousin) {
   TypeCours m;
-  if (!TCours::Lire(Base, cousin.Cours, m) || cousin.Cours == CoursIgnore) return false;
+  if (!LireCours(cousin.Cours, m) || cousin.Cours == CoursIgnore) return false;
   // A father stands in the way only through its own resources; its children hold the others.
   if (m.Parente == PC_CoursPere &&
       (cousin.Cours == CoursPereAnalyse || cousin.Cours == CoursPereIgnore || cousin.Cours == Cours ||
@@ -321,7 +333,7 @@ bool TAnalyseurSuperposition::ResteInvalide(const TypeCours& m, TMotSemaines sem
   // only, opposite to one of them.
   TypeCours pere;
   if (m.Parente == PC_CoursFils) {
-    if (!TCours::Lire(Base, m.CoursPere, pere)) return false;
+    if (!LireCours(m.CoursPere, pere)) return false;
   } else {
     return false;
   }
@@ -330,7 +342,7 @@ bool TAnalyseurSuperposition::ResteInvalide(const TypeCours& m, TMotSemaines sem
   if (reste == 0) return false;
   for (std::uint32_t fils : Source.CoursFils(m.CoursPere)) {
     TypeCours f;
-    if (!TCours::Lire(Base, fils, f) || f.Periode > PS_SemaineB) continue;
+    if (!LireCours(fils, f) || f.Periode > PS_SemaineB) continue;
     if ((reste & SemainesDePeriode(f.Periode)) == 0) return true;
   }
   return false;

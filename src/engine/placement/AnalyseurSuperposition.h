@@ -18,6 +18,7 @@
 namespace brevanor {
 
 class TNetBase;
+class TNetGenre;
 struct TypeCours;
 struct TCousin;
 
@@ -61,9 +62,12 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
   bool ResteInvalide(const TypeCours& m, TMotSemaines semaines);
   bool EstFilsDe(const TypeCours& m, std::uint32_t pere) const;
   TMotSemaines SemainesDePeriode(std::uint8_t periode) const;
+  // A course's record, read from the course table found once for the analyser's life.
+  bool LireCours(std::uint32_t cours, TypeCours& c) const;
 
   ISourceCours& Source;
   TNetBase* Base;  // not owned
+  TNetGenre* TableCours;  // the base's course table (none: nothing is read); not owned
   const TParametresGrilleMoteur& Parametres;
   std::uint8_t Options;
   std::uint32_t NonPlace;

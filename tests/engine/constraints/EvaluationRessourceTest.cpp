@@ -320,3 +320,41 @@ TEST(EvaluationRessource, UneRemiseAZeroEffaceChaqueJourEcrit) {
   EXPECT_TRUE(f.Evaluation.Jour(1, 0).Occupees.none());
   EXPECT_TRUE(f.Evaluation.Jour(1, 1).IndisponiblesSouples.none());
 }
+
+// Changes over sets of weeks that cut one another: each week holds the changes of the sets
+// it is in, whatever the order, and a reset for another resource leaves no trace in any week.
+TEST(EvaluationRessource, SemainesCoupeesParLesChangements) {
+  EvaluationFixture f;
+  TMotSemaines impaires = 0, cinqAVingt = 0, unADix = 0;
+  for (std::int32_t s = 1; s <= 52; ++s) {
+    if (s % 2 == 1) impaires |= MotSemaine(s);
+    if (s >= 5 && s <= 20) cinqAVingt |= MotSemaine(s);
+    if (s <= 10) unADix |= MotSemaine(s);
+  }
+  f.Evaluation.AjouterIndisponibiliteDure(2, 2, unADix);
+  f.Evaluation.AjouterCours(0, 1, impaires, 1);
+  f.Evaluation.AjouterCours(0, 1, cinqAVingt, 2);
+  f.Evaluation.AjouterVoeu(8, 9, MotSemaine(52));
+  for (std::int32_t s = 1; s <= 52; ++s) {
+    const TJourEvaluation& j = f.Evaluation.Jour(s, 0);
+    const std::uint32_t lecons = (MotContient(impaires, s) ? 1u : 0u) + (MotContient(cinqAVingt, s) ? 1u : 0u);
+    EXPECT_EQ(j.Compteurs[0], lecons) << "week " << s;
+    EXPECT_EQ(j.Occupees[0], lecons != 0) << "week " << s;
+    EXPECT_EQ(j.SeulCoursCourt[0], lecons == 1 ? 1u : 0u) << "week " << s;
+    EXPECT_EQ(j.IndisponiblesDures[2], s <= 10) << "week " << s;
+    EXPECT_EQ(j.Voeux[8], s == 52) << "week " << s;
+    EXPECT_EQ(f.Evaluation.Jour(s, 1).Occupees.none(), true) << "week " << s;
+  }
+  const std::uint32_t autre = f.Ecole.AjouterRessource(GenreMoteurProfesseur);
+  f.Evaluation.Reinitialiser(GenreMoteurProfesseur, autre);
+  for (std::int32_t s = 1; s <= 52; ++s) {
+    const TJourEvaluation& j = f.Evaluation.Jour(s, 0);
+    EXPECT_EQ(j.Compteurs[0], 0u) << "week " << s;
+    EXPECT_TRUE(j.Occupees.none() && j.IndisponiblesDures.none() && j.Voeux.none()) << "week " << s;
+  }
+  // Weeks cut again after the reset start from empty days.
+  f.Evaluation.AjouterCours(3, 3, MotSemaine(7), 3);
+  EXPECT_EQ(f.Evaluation.Jour(7, 0).Compteurs[0], 1u);
+  EXPECT_FALSE(f.Evaluation.Jour(7, 0).IndisponiblesDures[2]);
+  EXPECT_EQ(f.Evaluation.Jour(8, 0).Compteurs[0], 0u);
+}
