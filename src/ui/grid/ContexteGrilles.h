@@ -115,6 +115,10 @@ class TContexteGrilles {
   // Place and arrange: fixed courses may move within the active period (kept between runs).
   bool DeplacerCoursFixesPeriodeActive = false;
   // --- y ---
+  // --- n ---
+  // --- o ---
+  // --- q ---
+  // --- r ---
   // The grid of the find-a-solution window while it is open (not owned; nil: none), for the
   // displays' GrilleTrouverSolution.
   TCustomGrilleZoom* GrilleTrouverSolution = nullptr;

@@ -76,6 +76,8 @@ struct IShellGrilles {
   // --- w ---
   // --- x ---
   // --- y ---
+  // --- n ---
+  // --- o ---
 };
 
 // The resource displays: the open windows that hold grids, and what the grids ask of them.
@@ -172,6 +174,8 @@ struct IAffichagesGrilles {
   // --- w ---
   // --- x ---
   // --- y ---
+  // --- n ---
+  // --- o ---
 };
 
 // One planning display choice: a content kind of the cards and whether it is shown.
@@ -241,6 +245,8 @@ struct IPreferencesGrilles {
   virtual bool DemiPensionGeree() { return false; }
   // --- x ---
   // --- y ---
+  // --- n ---
+  // --- o ---
   // The colour of the midday line of the grids (0x00BBGGRR); 0x1FFFFFFF (no colour): none.
   virtual std::uint32_t CouleurMiJournee() { return 0x1FFFFFFFu; }
 };
@@ -290,6 +296,8 @@ struct IFicheCoursGrilles {
   }
   // --- x ---
   // --- y ---
+  // --- n ---
+  // --- o ---
   // Whether the window shows, and showing it again (after a window that hid it for its run:
   // place and arrange, the step-by-step solution).
   virtual bool EstVisible() { return false; }
@@ -441,6 +449,8 @@ struct IConseilsGrilles {
   // --- w ---
   // --- x ---
   // --- y ---
+  // --- n ---
+  // --- o ---
 };
 
 // The absences and replacements.
@@ -548,6 +558,8 @@ struct IAbsencesGrilles {
   // --- w ---
   // --- x ---
   // --- y ---
+  // --- n ---
+  // --- o ---
 };
 
 // The daily management windows.
@@ -604,6 +616,8 @@ struct IQuotidienGrilles {
   // --- w ---
   // --- x ---
   // --- y ---
+  // --- n ---
+  // --- o ---
 };
 
 }  // namespace brevanor

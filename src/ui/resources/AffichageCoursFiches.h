@@ -237,6 +237,10 @@ struct IAffichagesFichesCours {
   }
   // --- g ---
   // --- z ---
+  // --- n ---
+  // --- o ---
+  // --- q ---
+  // --- r ---
   // The course sheet's choosers of its row gestures (none open: nothing chosen). The selection
   // dialog of a resource genre (0 teachers, 1 groups, 2 classes, 3 parts, 4 rooms): the rows
   // chosen, each resource with the number of times it is asked (more than once only for a room
@@ -341,6 +345,10 @@ class TContexteFichesCours {
   std::function<int(const std::string& titre, const std::string& texte, bool& seulementVariables)> ChoixDuplication;
   // --- g ---
   // --- z ---
+  // --- n ---
+  // --- o ---
+  // --- q ---
+  // --- r ---
 
  private:
   TContexteFichesCours* Precedent = nullptr;
