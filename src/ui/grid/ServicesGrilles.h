@@ -68,6 +68,9 @@ struct IShellGrilles {
     return -1;
   }
   // --- s ---
+  // --- s2 ---
+  // --- p ---
+  // --- l ---
   // --- t ---
   // Hides the common selection window when it is shown (before a menu command of the grid).
   virtual void MasquerFenetreSelection() {}
@@ -156,6 +159,9 @@ struct IAffichagesGrilles {
   // Refreshes the list of the course display (nothing when it is not open).
   virtual void ActualiserListeAffichageCours() {}
   // --- s ---
+  // --- s2 ---
+  // --- p ---
+  // --- l ---
   // --- t ---
   // The place-and-arrange dialog (TFichePlacerEtAmenager, caption "Placer et aménager")
   // created, given the picked course's target place and fortnight half (0 first, 1 second,
@@ -233,6 +239,9 @@ struct IPreferencesGrilles {
   // --- q ---
   // --- r ---
   // --- s ---
+  // --- s2 ---
+  // --- p ---
+  // --- l ---
   // --- t ---
   // --- u ---
   // --- v ---
@@ -284,6 +293,9 @@ struct IFicheCoursGrilles {
   virtual void EffacerMaintienFicheSelection() {}
   // --- r ---
   // --- s ---
+  // --- s2 ---
+  // --- p ---
+  // --- l ---
   // --- t ---
   // --- u ---
   // --- v ---
@@ -443,6 +455,9 @@ struct IConseilsGrilles {
   }
   // --- r ---
   // --- s ---
+  // --- s2 ---
+  // --- p ---
+  // --- l ---
   // --- t ---
   // --- u ---
   // --- v ---
@@ -552,6 +567,9 @@ struct IAbsencesGrilles {
     (void)professeurs;
   }
   // --- s ---
+  // --- s2 ---
+  // --- p ---
+  // --- l ---
   // --- t ---
   // --- u ---
   // --- v ---
@@ -610,6 +628,9 @@ struct IQuotidienGrilles {
   }
   // --- r ---
   // --- s ---
+  // --- s2 ---
+  // --- p ---
+  // --- l ---
   // --- t ---
   // --- u ---
   // --- v ---

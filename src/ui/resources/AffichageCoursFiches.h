@@ -236,6 +236,9 @@ struct IAffichagesFichesCours {
     (void)ressource;
   }
   // --- g ---
+  // --- s2 ---
+  // --- p ---
+  // --- l ---
   // --- z ---
   // --- n ---
   // --- o ---
@@ -344,6 +347,9 @@ class TContexteFichesCours {
   // remembered choice.
   std::function<int(const std::string& titre, const std::string& texte, bool& seulementVariables)> ChoixDuplication;
   // --- g ---
+  // --- s2 ---
+  // --- p ---
+  // --- l ---
   // --- z ---
   // --- n ---
   // --- o ---
