@@ -22,6 +22,7 @@
 #include "model/courses/Cours.h"
 #include "model/orders/Genres.h"
 #include "model/orders/OrdresParametres.h"
+#include "model/reference/LibellesRessources.h"
 #include "model/reference/Matieres.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "ui/kit/Ressources.h"
@@ -281,6 +282,17 @@ TEST_F(FicheTrouverSolutionTest, LaFicheDuCoursMontreSesMarquesALaPlaceDeLaCarte
   TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
   ASSERT_NE(edt, nullptr);
   ASSERT_EQ(ModifierMatiereUnCours(*edt, cours, 0, 1), 0u);
+  // A room taking three courses at once: its line shows its count.
+  TypeSalle salle;
+  essai::detail::ecoleOrdresZero(salle);
+  const TypeSalle defaut = TAccesSalles::InitialiserArticle(base);
+  salle.NombreDOccurences = 3;
+  salle.Site = defaut.Site;
+  salle.SalleGEP = defaut.SalleGEP;
+  EcrireTexteCourt(&salle.Nom, LongueurNomSalle, "SM");
+  const std::uint32_t groupe = essai::detail::ecoleOrdresCreer(base, "SALLE", "TOrdreCreerSalleSurModele", salle, ecole);
+  ASSERT_NE(groupe, 0u) << ecole.Erreur;
+  ASSERT_EQ(ModifierRessourcesUnCours(*edt, cours, GenreSalle, {}, {groupe}, TCours::GetSemainesDeLAnnee(base, cours)), 0u);
   TPreferencesCodes codes;
   Grilles->Preferences = &codes;
   Ouvrir();
@@ -300,7 +312,24 @@ TEST_F(FicheTrouverSolutionTest, LaFicheDuCoursMontreSesMarquesALaPlaceDeLaCarte
   ASSERT_EQ(Fiche->CellulesMarques().size(), Fiche->LignesRessources().size());
   ASSERT_EQ(Fiche->MarquesLignes().size(), Fiche->LignesRessources().size());
   vides("without the card");
-  for (const QString& n : Fiche->NombresLignes()) EXPECT_TRUE(n.isEmpty()) << "no room takes several courses";
+  // Without the card the room group's count is in column 2; no other line has one.
+  std::optional<std::size_t> ligneGroupe;
+  for (std::size_t i = 0; i < Fiche->LignesRessources().size(); ++i)
+    if (Fiche->LignesRessources()[i]->Caption().toStdString() ==
+        TLibellesRessources(base).LibelleRessource(GenreSalle, groupe, 0, 0))
+      ligneGroupe = i;
+  ASSERT_TRUE(ligneGroupe.has_value());
+  for (std::size_t i = 0; i < Fiche->NombresLignes().size(); ++i)
+    EXPECT_EQ(Fiche->NombresLignes()[i], i == *ligneGroupe ? QString("1") : QString()) << i;
+  {
+    const QImage sansCarte = Rendu(*Fiche, "trouver-solution-nombres");
+    QWidget* c = Fiche->CellulesMarques()[*ligneGroupe];
+    int noirs = 0;
+    for (int x = 0; x < 12; ++x)
+      for (int y = 0; y < c->height(); ++y)
+        noirs += sansCarte.pixelColor(c->mapTo(Fiche.get(), QPoint(x, y))).lightness() < 80 ? 1 : 0;
+    EXPECT_GT(noirs, 3) << "the count drawn at the cell's left";
+  }
   // A free place where the teacher's table holds causes that give pictures (the day's
   // limits of this school's timetable).
   const IEvaluationCoursGrille* e = Fiche->Grille()->EvaluationCours();
@@ -324,7 +353,17 @@ TEST_F(FicheTrouverSolutionTest, LaFicheDuCoursMontreSesMarquesALaPlaceDeLaCarte
   // Line 1 is the course's first teacher; every week of the course reads the same causes.
   const TMarquesPermutation& marques = Fiche->MarquesLignes()[1];
   EXPECT_EQ(marques.Images, attendues.Images);
-  for (QLabel* n : Fiche->NombresSalles()) EXPECT_TRUE(n->text().isEmpty());
+  // With the card the count moves to the end of the group's line; column 2 holds no count.
+  for (std::size_t i = 0; i < Fiche->NombresSalles().size(); ++i)
+    EXPECT_EQ(Fiche->NombresSalles()[i]->text(), i == *ligneGroupe ? QString("1") : QString()) << i;
+  for (const QString& n : Fiche->NombresLignes()) EXPECT_TRUE(n.isEmpty());
+  {
+    QLabel* n = Fiche->NombresSalles()[*ligneGroupe];
+    TBVLabel* l = Fiche->LignesRessources()[*ligneGroupe];
+    EXPECT_EQ(n->width(), TFicheTrouverSolution::LargeurNombreSalle);
+    EXPECT_EQ(n->geometry().right() + 1, Fiche->CellulesMarques()[*ligneGroupe]->geometry().left());
+    EXPECT_LE(l->geometry().right(), n->geometry().left()) << "the text leaves the count its place";
+  }
   const QImage image = Rendu(*Fiche, "trouver-solution-marques");
   QWidget* cellule = Fiche->CellulesMarques()[1];
   EXPECT_EQ(cellule->width(), TFicheTrouverSolution::LargeurColonneMarques);
