@@ -36,6 +36,11 @@ TypeDiagnostics TEvaluationCoursMoteur::Causes(std::uint32_t place, TMotSemaines
   return Principaux->CausesDeLaPlace(semaines, place, TableCours);
 }
 
+TypeDiagnostics TEvaluationCoursMoteur::CausesCoursSeul(std::uint32_t place, TMotSemaines semaines) const {
+  if (Principaux == nullptr || place >= Principaux->NombreCases()) return {};
+  return Principaux->CausesDeLaPlace(semaines, place, TableCoursSeul);
+}
+
 TypeDiagnostics TEvaluationCoursMoteur::CausesRessource(std::uint8_t genre, std::uint32_t ressource, std::uint32_t place,
                                                         TMotSemaines semaines) const {
   if (Principaux == nullptr || place >= Principaux->NombreCases()) return {};

@@ -32,6 +32,13 @@ struct IEvaluationCoursGrille {
   virtual bool PlaceAutorisee(std::uint32_t place, TMotSemaines semaines) const = 0;
   virtual TypeDiagnostics Causes(std::uint32_t place, TMotSemaines semaines) const = 0;
   virtual TypeDiagnostics CausesComplementaires(std::uint32_t place, TMotSemaines semaines) const = 0;
+  // The causes of the course's own table (the course alone, without its resources) at a
+  // place; none by default.
+  virtual TypeDiagnostics CausesCoursSeul(std::uint32_t place, TMotSemaines semaines) const {
+    (void)place;
+    (void)semaines;
+    return {};
+  }
   // The causes of one resource of the course (resource genre, number) at a place; none by
   // default.
   virtual TypeDiagnostics CausesRessource(std::uint8_t genre, std::uint32_t ressource, std::uint32_t place,
@@ -55,6 +62,7 @@ class TEvaluationCoursMoteur : public IEvaluationCoursGrille {
   bool PlaceAutorisee(std::uint32_t place, TMotSemaines semaines) const override;
   TypeDiagnostics Causes(std::uint32_t place, TMotSemaines semaines) const override;
   TypeDiagnostics CausesComplementaires(std::uint32_t place, TMotSemaines semaines) const override;
+  TypeDiagnostics CausesCoursSeul(std::uint32_t place, TMotSemaines semaines) const override;
   TypeDiagnostics CausesRessource(std::uint8_t genre, std::uint32_t ressource, std::uint32_t place,
                                   TMotSemaines semaines) const override;
 

@@ -137,20 +137,26 @@ bool CalculerDiagnosticsPermutation(TNetBase* base, std::uint32_t aPermuter, std
   return true;
 }
 
+std::string TexteMatiereCours(TNetBase* base, std::uint32_t cours, bool afficherCodes,
+                              const TTraductionAction& traduire) {
+  TypeCours article;
+  if (base == nullptr || !TCours::Lire(base, cours, article)) return {};
+  TypeMatiere matiere;
+  const bool lue = TMatiere::Lire(base, article.Matiere, matiere);
+  const bool vide = !lue || article.Matiere == TMatiere::NumeroVide(base) || TMatiere::EstVide(matiere);
+  return TexteMatierePermutation(vide, lue ? LireTexteCourt(&matiere.Code) : std::string(),
+                                 lue ? LireTexteCourt(&matiere.Libelle) : std::string(), afficherCodes,
+                                 article.ModaliteDElection, traduire);
+}
+
 TFichePermutation RemplirFichePermutation(TNetBase* base, std::uint32_t cours, const TDiagnosticsUnePlace& diagnostics,
                                           std::uint8_t periodeApres, const TOptionsFichePermutation& options,
                                           const TTraductionAction& traduire) {
   TFichePermutation fiche;
   TypeCours article;
   if (base == nullptr || !TCours::Lire(base, cours, article)) return fiche;
-  TypeMatiere matiere;
-  const bool lue = TMatiere::Lire(base, article.Matiere, matiere);
-  const bool vide = !lue || article.Matiere == TMatiere::NumeroVide(base) || TMatiere::EstVide(matiere);
   fiche[0].push_back(LigneFichePermutation(
-      0, article.Matiere,
-      TexteMatierePermutation(vide, lue ? LireTexteCourt(&matiere.Code) : std::string(),
-                              lue ? LireTexteCourt(&matiere.Libelle) : std::string(), options.AfficherCodes,
-                              article.ModaliteDElection, traduire),
+      0, article.Matiere, TexteMatiereCours(base, cours, options.AfficherCodes, traduire),
       diagnostics.CausesEntree(TableCours), diagnostics.CausesEntree(TableCoursSeul), periodeApres,
       options.DemiPension, options.Sites));
   TLibellesRessources libelles(base);

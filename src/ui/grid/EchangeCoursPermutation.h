@@ -57,6 +57,10 @@ struct TOptionsFichePermutation {
   bool DemiPension = false;
   bool Sites = false;
 };
+// The subject line of a course's sheet: the no-subject text for a course without subject,
+// else its subject's code " - " name (codes shown) or name, then its election modality.
+std::string TexteMatiereCours(TNetBase* base, std::uint32_t cours, bool afficherCodes,
+                              const TTraductionAction& traduire);
 TFichePermutation RemplirFichePermutation(TNetBase* base, std::uint32_t cours, const TDiagnosticsUnePlace& diagnostics,
                                           std::uint8_t periodeApres, const TOptionsFichePermutation& options,
                                           const TTraductionAction& traduire);

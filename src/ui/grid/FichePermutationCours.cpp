@@ -7,8 +7,10 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "engine/models/OutilsModelesCalcul.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/PermutationCours.h"
 #include "kernel/Traduire.h"
@@ -17,6 +19,7 @@
 #include "netbase/NetBase.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleZoom.h"
+#include "ui/grid/MarquesFicheCours.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
@@ -76,12 +79,13 @@ void permutationAfficherCours(const std::vector<std::uint32_t>& cours) {
 TFichePermutationCours::TFichePermutationCours(QWidget* owner) : TBVSkinFormArrondie(owner) {}
 TFichePermutationCours::~TFichePermutationCours() = default;
 
-TFichePermutationCours* TFichePermutationCours::Creer(TNetBase* base) {
+TFichePermutationCours* TFichePermutationCours::Creer(TNetBase* base, IApplicationCalcul* application) {
   EnregistrerConstructeurFenetreArrondie("TFichePermutationCours", [](TBVCustomFormArrondie* fenetre) {
     if (auto* f = dynamic_cast<TFichePermutationCours*>(fenetre)) f->Dessiner();
   });
   TFichePermutationCours* f = CreerFenetreArrondie<TFichePermutationCours>();
   f->Base = base;
+  f->Application = application;
   // Centred on the screen until it is placed.
   if (const QScreen* ecran = QGuiApplication::primaryScreen())
     f->move(ecran->availableGeometry().center() - QPoint(f->width() / 2, f->height() / 2));
@@ -182,6 +186,8 @@ void TFichePermutationCours::SetCoursPermutable(std::uint32_t cours) {
 
 void TFichePermutationCours::CalculerDiagnostics() {
   TGardeValeur<bool> calcul(CalculEnCours, true);
+  std::optional<TGardeTachesCalcul> taches;
+  if (Application != nullptr) taches.emplace(*Application, false);
   (void)CalculerDiagnosticsPermutation(Base, APermuter.Cours, Permutable.Cours, DiagnosticsCoursAPermuter,
                                        DiagnosticsCoursPermutable);
   TOptionsFichePermutation options;
@@ -353,18 +359,7 @@ void TFichePermutationCours::PeindreCellule(bool permutable, TZoKCustomList* lis
     return;
   }
   // Column 2: the week squares, then the pictures.
-  for (int semaine = 0; semaine < 2; ++semaine) {
-    const TCouleurPermutation c = l.Marques.Carres[semaine];
-    if (c == TCouleurPermutation::Aucune || app == nullptr) continue;
-    const std::uint32_t rvb = c == TCouleurPermutation::Rouge       ? CouleurTypeDispoRouge(*app)
-                              : c == TCouleurPermutation::Troisieme ? CouleurTypeDispoOrange(*app)
-                                                                    : CouleurTypeDispoVert(*app);
-    p->fillRect(QRect(rect.Left + DebutCarrePermutation(semaine), rect.Top + 3, LargeurCarrePermutation,
-                      rect.Hauteur() - 4),
-                VersQColor(static_cast<TColor>(rvb)));
-  }
-  for (const TImagePermutation& i : l.Marques.Images)
-    p->drawImage(QPoint(rect.Left + i.X, rect.Top + 1), ImageParNom(std::string(i.Image)));
+  if (app != nullptr) DessinerMarquesFicheCours(*p, rect, l.Marques, *app);
   p->restore();
 }
 
@@ -411,7 +406,7 @@ void TPermutationGrilles::OuvrirPermutation(std::uint32_t coursAPermuter, std::u
   if (FichePermutationOuverte || ctx == nullptr) return;
   FichePermutationOuverte = true;
   Dialogue.reset();
-  Dialogue.reset(TFichePermutationCours::Creer(ctx->Base));
+  Dialogue.reset(TFichePermutationCours::Creer(ctx->Base, Application));
   Dialogue->SetCoursAPermuter(coursAPermuter);
   Dialogue->SetCoursPermutable(coursPermutable);
   Dialogue->show();

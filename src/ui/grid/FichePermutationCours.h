@@ -27,6 +27,7 @@
 
 namespace brevanor {
 
+class IApplicationCalcul;
 class TNetBase;
 class TZoKPanel;
 class TBVMultiListes;
@@ -39,12 +40,16 @@ class TFichePermutationCours : public TBVSkinFormArrondie {
   explicit TFichePermutationCours(QWidget* owner = nullptr);
   ~TFichePermutationCours() override;
   std::string NomClasse() const override { return "TFichePermutationCours"; }
-  // The dialog built by its design on the base (not owned).
-  static TFichePermutationCours* Creer(TNetBase* base);
+  // The dialog built by its design on the base (not owned); the application's automatic
+  // tasks are suspended while the diagnostics run (nil: no tasks to suspend).
+  static TFichePermutationCours* Creer(TNetBase* base, IApplicationCalcul* application = nullptr);
 
   void SetCoursAPermuter(std::uint32_t cours);
   // The permutable course: its sheet, the diagnostics of both courses, the lists refilled.
   void SetCoursPermutable(std::uint32_t cours);
+  // The diagnostics of both courses at the other's place and the sheets refilled from them,
+  // with the automatic tasks suspended; the tasks and the computing state come back on every
+  // way out, an exception included (the exploration gives the base and its publication back).
   void CalculerDiagnostics();
   // The lists refilled from both sheets (hidden meanwhile, shown again when visible).
   void Actualiser();
@@ -87,7 +92,8 @@ class TFichePermutationCours : public TBVSkinFormArrondie {
   void RepartirHauteurs();
   void Terminer(bool avecPermutable);
 
-  TNetBase* Base = nullptr;  // not owned
+  TNetBase* Base = nullptr;                   // not owned
+  IApplicationCalcul* Application = nullptr;  // not owned
   TCoursPermute APermuter, Permutable;
   TDiagnosticsUnePlace DiagnosticsCoursAPermuter, DiagnosticsCoursPermutable;
   TFichePermutation FicheAPermuter, FichePermutable;
@@ -103,6 +109,9 @@ class TPermutationGrilles {
   TPermutationGrilles& operator=(const TPermutationGrilles&) = delete;
 
   bool FichePermutationOuverte = false;
+  // The application whose automatic tasks the dialog's diagnostics suspend (not owned; nil:
+  // none).
+  IApplicationCalcul* Application = nullptr;
   // The dialog, open or waiting to be freed; nil before the first opening.
   TFichePermutationCours* Fiche() const { return Dialogue.get(); }
   bool Occupee() const { return FichePermutationOuverte && Dialogue != nullptr && Dialogue->CalculEnCours; }

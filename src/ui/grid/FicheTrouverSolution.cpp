@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/ReglesCours.h"
 #include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceCoursBase.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/reference/LibellesRessources.h"
@@ -21,8 +24,10 @@
 #include "ui/grid/Bloc.h"
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/EchangeCoursPermutation.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/JourneeRessource.h"
+#include "ui/grid/MarquesFicheCours.h"
 #include "ui/grid/PreparationGrille.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
@@ -30,6 +35,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/grid/GrilleSkin.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/Patience.h"
@@ -198,10 +204,21 @@ void TFicheTrouverSolution::Disposer() {
   PetiteGrille->RecalculerDisposition();
   int y = GroupeFiche->contentsRect().top();
   const QRect fiche = GroupeFiche->contentsRect();
+  // Column 1: the lock picture, the line's text, a room's count in its last pixels; then
+  // column 2, the marks.
+  const int colonne1 = std::max(2 * trouverLargeurVerrou, fiche.width() - LargeurColonneMarques);
   for (std::size_t i = 0; i < Ressources.size(); ++i) {
-    Ressources[i]->setGeometry(fiche.left(), y, fiche.width() - trouverLargeurVerrou, trouverHauteurRessource);
-    if (i < Verrous.size())
-      Verrous[i]->setGeometry(fiche.right() - trouverLargeurVerrou, y, trouverLargeurVerrou, trouverHauteurRessource);
+    if (i < Verrous.size()) Verrous[i]->setGeometry(fiche.left(), y, trouverLargeurVerrou, trouverHauteurRessource);
+    // The text leaves the room's count its place only while it shows one.
+    const bool nombre = i < NombresSalle.size() && !NombresSalle[i]->text().isEmpty();
+    Ressources[i]->setGeometry(fiche.left() + trouverLargeurVerrou, y,
+                               colonne1 - trouverLargeurVerrou - (nombre ? LargeurNombreSalle : 0),
+                               trouverHauteurRessource);
+    if (i < NombresSalle.size())
+      NombresSalle[i]->setGeometry(fiche.left() + colonne1 - LargeurNombreSalle, y, LargeurNombreSalle,
+                                   trouverHauteurRessource);
+    if (i < Cellules.size())
+      Cellules[i]->setGeometry(fiche.left() + colonne1, y, fiche.width() - colonne1, trouverHauteurRessource);
     y += trouverHauteurRessource;
   }
 
@@ -250,8 +267,16 @@ void TFicheTrouverSolution::PreparerCours() {
   const std::uint32_t cours = PasAPas.CoursEtape();
   for (TBVLabel* l : Ressources) delete l;
   for (QLabel* l : Verrous) delete l;
+  for (QWidget* c : Cellules) delete c;
+  for (QLabel* l : NombresSalle) delete l;
   Ressources.clear();
   Verrous.clear();
+  Cellules.clear();
+  NombresSalle.clear();
+  Marques.clear();
+  Nombres.clear();
+  NombresFiche.clear();
+  SallesSimultanees.clear();
   RessourcesLignes.clear();
   if (base == nullptr || cours == 0) return;
   const TypeDomaineHebdomadaire actives = DomaineAffiche(Contexte, Numero).Domaine;
@@ -259,13 +284,46 @@ void TFicheTrouverSolution::PreparerCours() {
   std::optional<std::pair<std::uint8_t, std::uint32_t>> premiere;
   // The sheet's lines: bold, 7 points out of the large-font mode.
   const QFont police = PoliceKit("Arial", 7, true);
+  // The sheet holds the step's course alone: a resource's count is how often the course
+  // names it.
+  const std::vector<std::uint32_t> coursFiche{cours};
+  TSourceCoursBase* source = SourceCoursGrilles(base);
+  // Column 2's cell and the room count of a line.
+  const auto colonnes = [&](std::uint8_t genre, std::uint32_t ressource, bool estRessource) {
+    auto* cellule = new QWidget(GroupeFiche);
+    cellule->setObjectName(QString("Marques%1").arg(Cellules.size()));
+    cellule->setFont(police);
+    cellule->installEventFilter(this);
+    cellule->show();
+    Cellules.push_back(cellule);
+    auto* nombre = new QLabel(GroupeFiche);
+    nombre->setFont(police);
+    nombre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nombre->show();
+    NombresSalle.push_back(nombre);
+    Marques.emplace_back();
+    Nombres.emplace_back();
+    std::uint32_t n = 0;
+    if (estRessource)
+      for (std::uint32_t c : coursFiche) {
+        const auto rs = TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, c, genre, actives);
+        n += static_cast<std::uint32_t>(std::count(rs.begin(), rs.end(), ressource));
+      }
+    NombresFiche.push_back(n);
+    SallesSimultanees.push_back(estRessource && genre == GenreSalle && source != nullptr &&
+                                source->NombreSimultane(GenreSalle, ressource) > 1);
+  };
   auto* matiere = new TBVLabel(GroupeFiche);
   matiere->setFont(police);
-  matiere->SetCaption(QString::fromStdString(DescriptionCourteCours(Contexte, Numero, cours, true)));
+  // The subject line: its code and name (codes shown) or name, and the election modality.
+  const bool codes = ContexteGrilles() != nullptr && ContexteGrilles()->GetPreferences().AfficherCodesMatieres();
+  matiere->SetCaption(QString::fromStdString(
+      TexteMatiereCours(base, cours, codes, [](std::string_view cle) { return TraduireOuCle(cle); })));
   matiere->show();
   Ressources.push_back(matiere);
   Verrous.push_back(new QLabel(GroupeFiche));
   RessourcesLignes.emplace_back();
+  colonnes(0, 0, false);
   for (std::uint8_t genre : trouverGenres)
     for (std::uint32_t r : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genre, actives)) {
       if (!premiere) premiere = {genre, r};
@@ -279,6 +337,7 @@ void TFicheTrouverSolution::PreparerCours() {
       Verrous.push_back(new QLabel(GroupeFiche));
       Verrous.back()->show();
       RessourcesLignes.emplace_back(std::pair{genre, r});
+      colonnes(genre, r, true);
     }
   Disposer();
   TGrilleZoom& g = *GrilleRessource;
@@ -292,6 +351,7 @@ void TFicheTrouverSolution::PreparerCours() {
     contexte->FicheCours.Domaine = actives;
   }
   if (TBloc* f = g.BlocFlottant()) f->SetVisible(false);
+  ActualiserColonnes(nullptr);
 }
 
 void TFicheTrouverSolution::AfficherRessource(std::uint8_t genre, std::uint32_t ressource) {
@@ -321,6 +381,12 @@ bool TFicheTrouverSolution::CliquerRessource(std::size_t ligne) {
 }
 
 bool TFicheTrouverSolution::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() == QEvent::Paint) {
+    if (auto* w = qobject_cast<QWidget*>(objet); w != nullptr && std::find(Cellules.begin(), Cellules.end(), w) != Cellules.end()) {
+      DessinerMarques(w);
+      return true;
+    }
+  }
   if (evenement->type() == QEvent::MouseButtonPress) {
     const auto it = std::find(Ressources.begin(), Ressources.end(), objet);
     if (it != Ressources.end()) return CliquerRessource(static_cast<std::size_t>(it - Ressources.begin()));
@@ -367,26 +433,95 @@ void TFicheTrouverSolution::AfficherSolution() {
   f->SetQuinzaine(s.Periode);
   f->SetVisible(true);
   f->Positionner();
-  // The subject line red when the place holds a subject conflict.
-  if (const IEvaluationCoursGrille* e = g.EvaluationCours(); e != nullptr && !Ressources.empty()) {
-    const TypeDiagnostics causes =
-        e->Causes(static_cast<std::uint32_t>(s.Place), MotDe(TCours::GetSemainesDeLAnnee(base, cours)));
-    Ressources.front()->SetCouleurPolice(MatiereEnConflit(causes) ? trouverRouge : trouverNoir);
-    // Each resource line red when the place is taken for it.
-    const TMotSemaines semaines = MotDe(TCours::GetSemainesDeLAnnee(base, cours));
-    for (std::size_t i = 1; i < Ressources.size() && i < RessourcesLignes.size(); ++i) {
-      if (!RessourcesLignes[i]) continue;
-      const auto [genre, ressource] = *RessourcesLignes[i];
-      const TypeDiagnostics c = e->CausesRessource(genre, ressource, static_cast<std::uint32_t>(s.Place), semaines);
-      Ressources[i]->SetCouleurPolice(RessourceEnConflit(c) ? trouverRouge : trouverNoir);
-      const std::string image = ImageVerrouRessource(c);
-      if (i < Verrous.size())
-        Verrous[i]->setPixmap(image.empty() ? QPixmap() : QPixmap::fromImage(ChargerImageRessource(TClasseGraphique::Png, image)));
-    }
-  }
+  ActualiserColonnes(&s);
   if (TBlocShape* forme = f->Forme()) {
     forme->raise();
     forme->update();
+  }
+}
+
+// The lines at the card's place: the subject line red on a subject conflict, a resource line
+// red with its lock picture when the place is taken for it, column 2's marks for each
+// fortnight and the card's weeks, a room's count at the end of its line; without the card,
+// column 2 holds the counts.
+void TFicheTrouverSolution::ActualiserColonnes(const TypeSolutionPasAPas* solution) {
+  TNetBase* base = PasAPas.Base();
+  const std::uint32_t cours = PasAPas.CoursEtape();
+  const IEvaluationCoursGrille* e = GrilleRessource->EvaluationCours();
+  const bool carte = solution != nullptr && e != nullptr && base != nullptr && cours != 0;
+  const std::size_t n = Ressources.size();
+  if (!carte) {
+    for (std::size_t i = 0; i < n && i < Marques.size(); ++i) {
+      Marques[i] = {};
+      const std::uint32_t nombre =
+          RessourcesLignes[i] ? NombreColonneSansCarte(NombresFiche[i], 1, SallesSimultanees[i]) : 0;
+      Nombres[i] = nombre != 0 ? QString::number(nombre) : QString();
+      NombresSalle[i]->clear();
+      Ressources[i]->SetCouleurPolice(trouverNoir);
+      Verrous[i]->setPixmap(QPixmap());
+      Cellules[i]->update();
+    }
+    return;
+  }
+  // A card place beyond the grid counts as the first place.
+  std::uint32_t place = static_cast<std::uint32_t>(std::max<std::int32_t>(0, solution->Place));
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  if (place >= grille.PasParJour * grille.NombreJours) place = 0;
+  const TMotSemaines semaines = MotDe(TCours::GetSemainesDeLAnnee(base, cours));
+  TMotSemaines semainesA = semaines, semainesB = semaines, semainesCarte = semaines;
+  if (const TContexteEvaluation* evaluation = ContexteEvaluation(Contexte, Numero)) {
+    semainesA &= SemainesDeFrequence(evaluation->Parametres(), PS_SemaineA);
+    semainesB &= SemainesDeFrequence(evaluation->Parametres(), PS_SemaineB);
+    semainesCarte &= SemainesDeFrequence(evaluation->Parametres(), solution->Periode);
+  }
+  bool demiPension = false, sites = false;
+  if (TContexteGrilles* g = ContexteGrilles()) {
+    demiPension = g->GetPreferences().DemiPensionGeree();
+    sites = g->GetPreferences().SitesGeres();
+  }
+  for (std::size_t i = 0; i < n && i < Marques.size(); ++i) {
+    TCausesLigneCarte causes;
+    TypeDiagnostics texte;
+    if (!RessourcesLignes[i]) {
+      causes = {e->CausesCoursSeul(place, semainesCarte), e->CausesCoursSeul(place, semainesA),
+                e->CausesCoursSeul(place, semainesB)};
+      texte = e->Causes(place, semaines);
+      Marques[i] = MarquesLigneTrouverSolution(0, causes, solution->Periode, demiPension, sites);
+      Ressources[i]->SetCouleurPolice(MatiereEnConflit(texte) ? trouverRouge : trouverNoir);
+      NombresSalle[i]->clear();
+    } else {
+      const auto [genre, ressource] = *RessourcesLignes[i];
+      causes = {e->CausesRessource(genre, ressource, place, semainesCarte),
+                e->CausesRessource(genre, ressource, place, semainesA),
+                e->CausesRessource(genre, ressource, place, semainesB)};
+      texte = e->CausesRessource(genre, ressource, place, semaines);
+      Marques[i] = MarquesLigneTrouverSolution(1, causes, solution->Periode, demiPension, sites);
+      Ressources[i]->SetCouleurPolice(RessourceEnConflit(texte) ? trouverRouge : trouverNoir);
+      const std::string image = ImageVerrouRessource(texte);
+      Verrous[i]->setPixmap(image.empty() ? QPixmap()
+                                          : QPixmap::fromImage(ChargerImageRessource(TClasseGraphique::Png, image)));
+      if (SallesSimultanees[i])
+        NombresSalle[i]->setText(QString::number(NombresFiche[i]));
+      else
+        NombresSalle[i]->clear();
+    }
+    Nombres[i].clear();
+    Cellules[i]->update();
+  }
+  Disposer();
+}
+
+void TFicheTrouverSolution::DessinerMarques(QWidget* cellule) {
+  const auto it = std::find(Cellules.begin(), Cellules.end(), cellule);
+  if (it == Cellules.end()) return;
+  const auto i = static_cast<std::size_t>(it - Cellules.begin());
+  QPainter p(cellule);
+  const TRect r{0, 0, cellule->width(), cellule->height()};
+  if (i < Marques.size()) DessinerMarquesFicheCours(p, r, Marques[i], Contexte);
+  if (i < Nombres.size() && !Nombres[i].isEmpty()) {
+    p.setFont(cellule->font());
+    p.setPen(Qt::black);
+    DessinerTexteCelluleSansFond(p, r, 2, 1, Nombres[i], 0);
   }
 }
 

@@ -67,6 +67,16 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
   const std::vector<TBVLabel*>& LignesRessources() const { return Ressources; }
   // The lock picture beside each line (an empty picture: none).
   const std::vector<QLabel*>& VerrousRessources() const { return Verrous; }
+  // Column 2 of each line: its cell, the diagnostic marks it shows while the floating card
+  // shows (none otherwise), and its count when the card does not show (empty: none).
+  const std::vector<QWidget*>& CellulesMarques() const { return Cellules; }
+  const std::vector<TMarquesPermutation>& MarquesLignes() const { return Marques; }
+  const std::vector<QString>& NombresLignes() const { return Nombres; }
+  // The count of a room that takes several courses at once, right-aligned at the end of its
+  // line while the card shows (empty: none).
+  const std::vector<QLabel*>& NombresSalles() const { return NombresSalle; }
+  // The width of column 2 and of the room count at the end of column 1.
+  static constexpr int LargeurColonneMarques = 75, LargeurNombreSalle = 14;
   // The chosen solution of the step (none: no place chosen).
   std::optional<std::size_t> SolutionChoisie() const { return Choisie; }
   // The rectangle of the small grid's cell for a place, in the small grid's surface.
@@ -86,6 +96,9 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
   void Actualiser();
   void AfficherSolution();
   void DessinerCase(QPainter& c, int colonne, int ligne, const TRect& r);
+  // Column 2 (and the room counts) for the card's place, or without the card.
+  void ActualiserColonnes(const TypeSolutionPasAPas* solution);
+  void DessinerMarques(QWidget* cellule);
   void Fermer();
   void RendreFicheCours();
 
@@ -109,6 +122,13 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
   std::vector<TBVLabel*> Ressources;
   // The lock picture beside each line (empty: none).
   std::vector<QLabel*> Verrous;
+  std::vector<QWidget*> Cellules;
+  std::vector<TMarquesPermutation> Marques;
+  std::vector<QString> Nombres;
+  std::vector<QLabel*> NombresSalle;
+  // Each line's count in the sheet, and whether it is a room taking several courses at once.
+  std::vector<std::uint32_t> NombresFiche;
+  std::vector<bool> SallesSimultanees;
   // The resource of each line (none for the subject line).
   std::vector<std::optional<std::pair<std::uint8_t, std::uint32_t>>> RessourcesLignes;
   std::optional<std::size_t> Choisie;

@@ -10,9 +10,11 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <stdexcept>
 
 #include "engine/constraints/MoteurBase.h"
 #include "engine/constraints/SemainesMoteur.h"
+#include "engine/models/OutilsModelesCalcul.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/PermutationCours.h"
 #include "kernel/Traduire.h"
@@ -52,6 +54,34 @@ struct TAffichagesFichePermutation : TAffichagesGrillesPermutation {
   std::vector<TCustomGrilleZoom*> GrillesZoom() override { return Grilles; }
   TCustomGrilleZoom* GrilleZoomSelectionnee() override { return Grilles.empty() ? nullptr : Grilles.front(); }
   void ActualiserTraitementGrilleZoom(const std::string& t) override { Traitements.push_back(t); }
+};
+
+// The application's automatic tasks, as the diagnostics suspend and resume them.
+struct TApplicationTachesEssai : IApplicationCalcul {
+  std::vector<bool> Suspensions;
+  bool BaseEnLectureSeule() override { return false; }
+  bool DemandeExclusivite(const std::string&) override { return true; }
+  void SuspendreTachesAutomatiques(bool s) override { Suspensions.push_back(s); }
+  void DebuterLotPublication() override {}
+  void TerminerLotPublication() override {}
+  void SignalerModification() override {}
+  void ActualiserAffichages() override {}
+  void MasquerFicheCours() override {}
+  bool PeriodeAnneeComplete() override { return true; }
+  bool PeriodeSurToutesLesSemaines() override { return true; }
+  std::string NomPeriode() override { return {}; }
+  bool ExisteSubstituts() override { return false; }
+  void SupprimerSubstituts() override {}
+  void EffacerDrapeauxDeplacement() override {}
+};
+
+// The base's preferences, failing when the sheets read them after the exploration.
+struct TPreferencesEnPanne : IPreferencesGrilles {
+  bool Panne = false;
+  bool SitesGeres() override {
+    if (Panne) throw std::runtime_error("preferences");
+    return false;
+  }
 };
 
 class FichePermutationCoursTest : public test::BaseContenuEssai {
@@ -281,6 +311,42 @@ TEST_F(FichePermutationCoursTest, LesDiagnosticsLaissentLaBaseEtSesFichiersTelsQ
   ASSERT_EQ(Permuter(a, c).Issue, TIssuePermutation::Faite);
   EXPECT_NE(test::InstantaneGenres(Base), avant);
   EXPECT_NE(Fichiers(), fichiers);
+}
+
+TEST_F(FichePermutationCoursTest, LesDiagnosticsSuspendentLesTachesEtRendentToutSurUneException) {
+  const std::uint32_t a = CoursDuProfesseur(0, 2, 2);
+  const std::uint32_t b = CoursDuProfesseur(1, 24, 2, {{GenreSalle, {salle}}});
+  (void)Place(CreerCoursContenu(Ecole.Matieres[1], {autreProfesseur}, {{GenreSalle, {salle}}}, 2), 2);
+  Chercher(a);
+  ASSERT_TRUE(InfosPermutable(Contexte, 0, b));
+  auto* zok = dynamic_cast<TNetBaseZoK*>(Base);
+  ASSERT_NE(zok, nullptr);
+  TApplicationTachesEssai application;
+  TPreferencesEnPanne preferences;
+  grilles.Preferences = &preferences;
+  grilles.Permutation->Application = &application;
+  // The dialog's diagnostics run with the tasks suspended, resumed after.
+  affichages.OuvrirPermutation(a, b);
+  TFichePermutationCours* f = PermutationGrilles()->Fiche();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(application.Suspensions, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(f->FicheCoursPermutable()[5].empty()) << "the sheets filled";
+  // An exception while the diagnostics run gives back the tasks, the computing state, the base
+  // and its publication.
+  const auto avant = test::InstantaneGenres(Base);
+  application.Suspensions.clear();
+  preferences.Panne = true;
+  EXPECT_THROW(f->CalculerDiagnostics(), std::runtime_error);
+  EXPECT_EQ(application.Suspensions, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(f->CalculEnCours);
+  EXPECT_FALSE(PermutationGrilles()->Occupee());
+  EXPECT_FALSE(zok->PublicationSuspendue());
+  EXPECT_EQ(test::InstantaneGenres(Base), avant);
+  EXPECT_EQ(Lire(a).Place, 2u);
+  EXPECT_EQ(Lire(b).Place, 24u);
+  preferences.Panne = false;
+  PermutationGrilles()->FermerDialogue();
+  grilles.Preferences = nullptr;
 }
 
 TEST_F(FichePermutationCoursTest, TerminerLaPermutationVideLeModeEtLaTable) {

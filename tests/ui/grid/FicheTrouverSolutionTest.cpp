@@ -20,7 +20,13 @@
 #include "engine/search/PiloteCalcul.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/orders/Genres.h"
 #include "model/orders/OrdresParametres.h"
+#include "model/reference/LibellesRessources.h"
+#include "model/reference/Matieres.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "ui/kit/Ressources.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/grid/Bloc.h"
@@ -28,6 +34,7 @@
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/FicheTrouverSolution.h"
 #include "ui/grid/GrilleInteractive.h"
+#include "ui/grid/models/PermutationCoursModele.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
@@ -44,6 +51,10 @@ struct TFicheCoursVisible : IFicheCoursGrilles {
   bool EstVisible() override { return Visible; }
   void Masquer() override { Visible = false; }
   void Afficher() override { Visible = true; }
+};
+
+struct TPreferencesCodes : IPreferencesGrilles {
+  bool AfficherCodesMatieres() override { return true; }
 };
 
 struct TShellModifie : IShellGrilles {
@@ -255,6 +266,139 @@ TEST_F(FicheTrouverSolutionTest, LesEtapesDansLaFenetre) {
   EXPECT_TRUE(Grilles->FicheCours.Cours.Contient(cours));
   EXPECT_NE(TCours::GetEstExtrait(base, cours), 0);
   EXPECT_EQ(TCours::GetEstExtrait(base, gene), 0) << "left the trail with Retour";
+}
+
+// Column 2 of the course sheet: nothing without the card; at the card's place the teacher's
+// line shows the pictures of the causes its table holds there, drawn from x + 13; no count
+// where no room takes several courses at once.
+TEST_F(FicheTrouverSolutionTest, LaFicheDuCoursMontreSesMarquesALaPlaceDeLaCarte) {
+  std::size_t libre = 0, genant = 0;
+  ASSERT_TRUE(Demarrer(libre, genant));
+  const std::uint32_t cours = PasAPas->CoursEtape();
+  const auto professeurs = TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(
+      base, cours, GenreProfesseur, TypeDomaineHebdomadaire::AnneeEntiere());
+  ASSERT_FALSE(professeurs.empty());
+  // The subject line: code " - " name with the codes shown, then the election modality.
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+  ASSERT_NE(edt, nullptr);
+  ASSERT_EQ(ModifierMatiereUnCours(*edt, cours, 0, 1), 0u);
+  // A room taking three courses at once: its line shows its count.
+  TypeSalle salle;
+  essai::detail::ecoleOrdresZero(salle);
+  const TypeSalle defaut = TAccesSalles::InitialiserArticle(base);
+  salle.NombreDOccurences = 3;
+  salle.Site = defaut.Site;
+  salle.SalleGEP = defaut.SalleGEP;
+  EcrireTexteCourt(&salle.Nom, LongueurNomSalle, "SM");
+  const std::uint32_t groupe = essai::detail::ecoleOrdresCreer(base, "SALLE", "TOrdreCreerSalleSurModele", salle, ecole);
+  ASSERT_NE(groupe, 0u) << ecole.Erreur;
+  ASSERT_EQ(ModifierRessourcesUnCours(*edt, cours, GenreSalle, {}, {groupe}, TCours::GetSemainesDeLAnnee(base, cours)), 0u);
+  TPreferencesCodes codes;
+  Grilles->Preferences = &codes;
+  Ouvrir();
+  {
+    TypeMatiere m;
+    ASSERT_TRUE(TMatiere::Lire(base, TCours::GetMatiere(base, cours), m));
+    EXPECT_EQ(Fiche->LignesRessources().front()->Caption().toStdString(),
+              LireTexteCourt(&m.Code) + " - " + LireTexteCourt(&m.Libelle) + " (S)");
+  }
+  const auto vides = [&](const char* quand) {
+    for (const TMarquesPermutation& m : Fiche->MarquesLignes()) {
+      EXPECT_EQ(m.Carres[0], TCouleurPermutation::Aucune) << quand;
+      EXPECT_EQ(m.Carres[1], TCouleurPermutation::Aucune) << quand;
+      EXPECT_TRUE(m.Images.empty()) << quand;
+    }
+  };
+  ASSERT_EQ(Fiche->CellulesMarques().size(), Fiche->LignesRessources().size());
+  ASSERT_EQ(Fiche->MarquesLignes().size(), Fiche->LignesRessources().size());
+  vides("without the card");
+  // Without the card the room group's count is in column 2; no other line has one.
+  std::optional<std::size_t> ligneGroupe;
+  for (std::size_t i = 0; i < Fiche->LignesRessources().size(); ++i)
+    if (Fiche->LignesRessources()[i]->Caption().toStdString() ==
+        TLibellesRessources(base).LibelleRessource(GenreSalle, groupe, 0, 0))
+      ligneGroupe = i;
+  ASSERT_TRUE(ligneGroupe.has_value());
+  for (std::size_t i = 0; i < Fiche->NombresLignes().size(); ++i)
+    EXPECT_EQ(Fiche->NombresLignes()[i], i == *ligneGroupe ? QString("1") : QString()) << i;
+  {
+    const QImage sansCarte = Rendu(*Fiche, "trouver-solution-nombres");
+    QWidget* c = Fiche->CellulesMarques()[*ligneGroupe];
+    int noirs = 0;
+    for (int x = 0; x < 12; ++x)
+      for (int y = 0; y < c->height(); ++y)
+        noirs += sansCarte.pixelColor(c->mapTo(Fiche.get(), QPoint(x, y))).lightness() < 80 ? 1 : 0;
+    EXPECT_GT(noirs, 3) << "the count drawn at the cell's left";
+  }
+  // A free place where the teacher's table holds causes that give pictures (the day's
+  // limits of this school's timetable).
+  const IEvaluationCoursGrille* e = Fiche->Grille()->EvaluationCours();
+  ASSERT_NE(e, nullptr);
+  const TMotSemaines semaines = MotDe(TCours::GetSemainesDeLAnnee(base, cours));
+  std::optional<TypeSolutionPasAPas> choisie;
+  TMarquesPermutation attendues;
+  for (const TypeSolutionPasAPas& s : PasAPas->SolutionsEtape()) {
+    if (!GenantsSolution(s, cours).empty()) continue;
+    const std::uint32_t place = static_cast<std::uint32_t>(s.Place);
+    const TypeDiagnostics c = e->CausesRessource(GenreProfesseur, professeurs.front(), place, semaines);
+    attendues = MarquesLigneTrouverSolution(1, {c, c, c}, s.Periode, false, false);
+    if (!attendues.Images.empty()) {
+      choisie = s;
+      break;
+    }
+  }
+  ASSERT_TRUE(choisie.has_value()) << "a free place with pictures on the teacher's line";
+  Cliquer(choisie->Place, choisie->Periode);
+  ASSERT_TRUE(Fiche->SolutionChoisie().has_value());
+  // Line 1 is the course's first teacher; every week of the course reads the same causes.
+  const TMarquesPermutation& marques = Fiche->MarquesLignes()[1];
+  EXPECT_EQ(marques.Images, attendues.Images);
+  // With the card the count moves to the end of the group's line; column 2 holds no count.
+  for (std::size_t i = 0; i < Fiche->NombresSalles().size(); ++i)
+    EXPECT_EQ(Fiche->NombresSalles()[i]->text(), i == *ligneGroupe ? QString("1") : QString()) << i;
+  for (const QString& n : Fiche->NombresLignes()) EXPECT_TRUE(n.isEmpty());
+  {
+    QLabel* n = Fiche->NombresSalles()[*ligneGroupe];
+    TBVLabel* l = Fiche->LignesRessources()[*ligneGroupe];
+    EXPECT_EQ(n->width(), TFicheTrouverSolution::LargeurNombreSalle);
+    EXPECT_EQ(n->geometry().right() + 1, Fiche->CellulesMarques()[*ligneGroupe]->geometry().left());
+    EXPECT_LE(l->geometry().right(), n->geometry().left()) << "the text leaves the count its place";
+  }
+  const QImage image = Rendu(*Fiche, "trouver-solution-marques");
+  QWidget* cellule = Fiche->CellulesMarques()[1];
+  EXPECT_EQ(cellule->width(), TFicheTrouverSolution::LargeurColonneMarques);
+  // Each picture's opaque pixels read at its offset in the cell.
+  for (const TImagePermutation& i : marques.Images) {
+    const QImage dessin = ImageParNom(std::string(i.Image));
+    int opaques = 0, justes = 0;
+    for (int x = 0; x < dessin.width(); ++x)
+      for (int y = 0; y < dessin.height() && 1 + y < cellule->height(); ++y) {
+        if (dessin.pixelColor(x, y).alpha() != 255) continue;
+        ++opaques;
+        if (image.pixelColor(cellule->mapTo(Fiche.get(), QPoint(i.X + x, 1 + y))) == dessin.pixelColor(x, y)) ++justes;
+      }
+    EXPECT_GT(opaques, 4) << i.Image;
+    EXPECT_EQ(justes, opaques) << i.Image;
+  }
+  // The squares of a line without marks are not drawn: the cell's background there.
+  for (std::size_t i = 0; i < Fiche->MarquesLignes().size(); ++i) {
+    const TMarquesPermutation& m = Fiche->MarquesLignes()[i];
+    QWidget* c = Fiche->CellulesMarques()[i];
+    const QColor fond = image.pixelColor(c->mapTo(Fiche.get(), QPoint(c->width() - 2, c->height() / 2)));
+    for (int semaine = 0; semaine < 2; ++semaine)
+      if (m.Carres[semaine] == TCouleurPermutation::Aucune)
+        EXPECT_EQ(image.pixelColor(c->mapTo(Fiche.get(), QPoint(DebutCarrePermutation(semaine) + 2, c->height() / 2))),
+                  fond)
+            << i;
+  }
+  // "Placer" on the free place completes the solution: the card hides, the marks go.
+  Fiche->CliquerValider();
+  ASSERT_TRUE(PasAPas->Complete());
+  vides("after the step");
+  Fiche->CliquerAnnuler();
+  EXPECT_EQ(PasAPas->Etape, 0);
+  Fiche.reset();
+  Grilles->Preferences = nullptr;
 }
 
 // Freed while it shows (an exception passing out of its run): the course sheet window is

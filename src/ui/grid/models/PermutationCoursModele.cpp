@@ -91,22 +91,29 @@ TEtatLignePermutation EtatLignePermutation(std::uint8_t liste, TypeDiagnostics c
   return e;
 }
 
+TCouleurPermutation CouleurCarreMatiere(TypeDiagnostics causes) {
+  return causes.Rencontre(TD::De({42, 43}))  ? TCouleurPermutation::Rouge
+         : causes.Contient(32)              ? TCouleurPermutation::Troisieme
+         : causes.Contient(DiagVoeuCours)   ? TCouleurPermutation::Vert
+                                            : TCouleurPermutation::Aucune;
+}
+
+TCouleurPermutation CouleurCarreRessource(TypeDiagnostics causes) {
+  return causes.Contient(44)                     ? TCouleurPermutation::Rouge
+         : causes.Rencontre(TD::Intervalle(29, 31)) ? TCouleurPermutation::Troisieme
+         : causes.Contient(DiagVoeuRessource)    ? TCouleurPermutation::Vert
+                                                 : TCouleurPermutation::Aucune;
+}
+
 TMarquesPermutation MarquesPermutation(std::uint8_t liste, TypeDiagnostics causes, std::uint8_t periode,
                                        bool demiPension, bool sites) {
   TMarquesPermutation m;
   if (liste == 0) {
-    const TCouleurPermutation c = causes.Rencontre(TD::De({42, 43}))       ? TCouleurPermutation::Rouge
-                                  : causes.Contient(32)                   ? TCouleurPermutation::Troisieme
-                                  : causes.Contient(DiagVoeuCours)        ? TCouleurPermutation::Vert
-                                                                          : TCouleurPermutation::Aucune;
-    m.Carres[0] = m.Carres[1] = c;
+    m.Carres[0] = m.Carres[1] = CouleurCarreMatiere(causes);
     if (causes.Contient(20)) m.Images.push_back({13, "DiagFicheCoursMarron"});
     return m;
   }
-  const TCouleurPermutation c = causes.Contient(44)                     ? TCouleurPermutation::Rouge
-                                : causes.Rencontre(TD::Intervalle(29, 31)) ? TCouleurPermutation::Troisieme
-                                : causes.Contient(DiagVoeuRessource)    ? TCouleurPermutation::Vert
-                                                                        : TCouleurPermutation::Aucune;
+  const TCouleurPermutation c = CouleurCarreRessource(causes);
   if (periode != 1) m.Carres[0] = c;
   if (periode != 0) m.Carres[1] = c;
   for (const TImageCauses& i : permutationImagesRessource)

@@ -47,6 +47,13 @@ std::string_view SuffixeModalitePermutation(std::uint8_t modalite);
 // The colour of a diagnostic square, and of a line's text.
 enum class TCouleurPermutation : std::uint8_t { Aucune, Rouge, Troisieme, Vert };
 
+// The colour of a week square: of the subject line, from the course's own table (red for a
+// course unavailability or a week choice, the third colour for a soft course unavailability,
+// green for a course wish); of a resource line, from the resource's table (red for a hard
+// unavailability, the third colour for a soft one, green for a resource wish).
+TCouleurPermutation CouleurCarreMatiere(TypeDiagnostics causes);
+TCouleurPermutation CouleurCarreRessource(TypeDiagnostics causes);
+
 // The text state of a line of a sheet list (0 subjects, 1 teachers ... 5 rooms): red or not,
 // the lock picture at its left (empty: none). The subject line reads the course's table of
 // the whole course (0), a resource line the resource's table.

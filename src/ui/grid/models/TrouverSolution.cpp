@@ -397,16 +397,58 @@ std::string DescriptionCourteCours(TContexteApplication& contexte, std::int32_t 
   return texte;
 }
 
-bool MatiereEnConflit(const TypeDiagnostics& causes) {
-  return causes.Rencontre(TypeDiagnostics::Intervalle(14, 19) | TypeDiagnostics::Intervalle(21, 28));
-}
+bool MatiereEnConflit(const TypeDiagnostics& causes) { return EtatLignePermutation(0, causes).Rouge; }
 
-bool RessourceEnConflit(const TypeDiagnostics& causes) { return causes.Rencontre(TypeDiagnostics::Intervalle(47, 49)); }
+bool RessourceEnConflit(const TypeDiagnostics& causes) { return EtatLignePermutation(1, causes).Rouge; }
 
 std::string ImageVerrouRessource(const TypeDiagnostics& causes) {
-  if (causes.Contient(49)) return "VerrouRougePetit";
-  if (causes.Contient(48)) return "VerrouVertPetit";
-  return {};
+  return std::string(EtatLignePermutation(1, causes).Verrou);
+}
+
+namespace {
+// The pictures of a resource line while the card shows, in their order.
+struct TImageCausesCarte {
+  TypeDiagnostics Causes;
+  std::string_view Image;
+};
+const TImageCausesCarte trouverImagesRessource[] = {
+    {TypeDiagnostics::De({12}), "DiagFicheCoursOrangeGaranti"},
+    {TypeDiagnostics::De({15}), "DiagFicheCoursBleuClairIncomp"},
+    {TypeDiagnostics::De({13}), "DiagFicheCoursViolet"},
+    {TypeDiagnostics::Intervalle(4, 11), "DiagFicheCoursJaune"},
+    {TypeDiagnostics::De({54}), "DiagFicheCoursOrange"},
+    {TypeDiagnostics::De({14}), "DiagFicheCoursBleuClairSucc"},
+};
+constexpr int trouverDebutImages = 13, trouverPasImages = 8;
+}  // namespace
+
+TMarquesPermutation MarquesLigneTrouverSolution(std::uint8_t liste, const TCausesLigneCarte& causes,
+                                                std::uint8_t periodeCarte, bool demiPension, bool sites) {
+  TMarquesPermutation m;
+  int x = trouverDebutImages;
+  const auto image = [&](std::string_view nom) {
+    m.Images.push_back({x, nom});
+    x += trouverPasImages;
+  };
+  if (liste == 0) {
+    m.Carres[0] = CouleurCarreMatiere(causes.SemaineA);
+    m.Carres[1] = CouleurCarreMatiere(causes.SemaineB);
+    if (causes.Carte.Contient(20)) image("DiagFicheCoursMarron");
+    if (causes.Carte.Contient(3)) image("DiagFicheCoursRouge");
+    return m;
+  }
+  if (periodeCarte != 1) m.Carres[0] = CouleurCarreRessource(causes.SemaineA);
+  if (periodeCarte != 0) m.Carres[1] = CouleurCarreRessource(causes.SemaineB);
+  for (const TImageCausesCarte& i : trouverImagesRessource)
+    if (causes.Carte.Rencontre(i.Causes)) image(i.Image);
+  if (demiPension && causes.Carte.Rencontre(TypeDiagnostics::De({40, 41}))) image("DiagFicheCoursMarronDemiPension");
+  if (causes.Carte.Rencontre(TypeDiagnostics::Intervalle(33, 36))) image("DiagFicheCoursVert");
+  if (sites && causes.Carte.Rencontre(TypeDiagnostics::Intervalle(37, 39))) image("DiagFicheCoursRose");
+  return m;
+}
+
+std::uint32_t NombreColonneSansCarte(std::uint32_t nombre, std::size_t coursDeLaFiche, bool salleSimultanee) {
+  return coursDeLaFiche > 1 || salleSimultanee ? nombre : 0;
 }
 
 std::array<TLigneInformation, 3> LignesInformation(TContexteApplication& contexte, std::int32_t numeroBase,

@@ -16,6 +16,7 @@
 #include "engine/constraints/TypesDiagnostics.h"
 #include "engine/search/RechercheMeilleurePlace.h"
 #include "model/courses/Cours.h"
+#include "ui/grid/models/PermutationCoursModele.h"
 
 namespace brevanor {
 
@@ -199,6 +200,25 @@ bool MatiereEnConflit(const TypeDiagnostics& causes);
 // it: "VerrouRougePetit" for 49, "VerrouVertPetit" for 48, none otherwise.
 bool RessourceEnConflit(const TypeDiagnostics& causes);
 std::string ImageVerrouRessource(const TypeDiagnostics& causes);
+
+// The causes a line of the step's course sheet reads at the floating card's place: on the
+// card's weeks, on its week-A weeks and on its week-B weeks. The subject line reads the
+// course's own table, a resource line that resource's table.
+struct TCausesLigneCarte {
+  TypeDiagnostics Carte, SemaineA, SemaineB;
+};
+// The diagnostic marks of column 2 of a line while the card shows: the week-A (left) and
+// week-B (right) squares in the colours of the permutation dialog (a resource's square of a
+// fortnight the card's week kind excludes is not drawn), then the pictures one after the
+// other, 8 pixels apart from x + 13: on the subject line the break and the fortnight
+// distribution; on a resource line the guaranteed hours, incompatible subjects, the gaps,
+// the day maxima, the half-days, the succession, the half-board (on half-board bases), the
+// lunch and the sites (on bases with sites).
+TMarquesPermutation MarquesLigneTrouverSolution(std::uint8_t liste, const TCausesLigneCarte& causes,
+                                                std::uint8_t periodeCarte, bool demiPension, bool sites);
+// Column 2 without the card: the resource's count in the sheet, shown when the sheet holds
+// several courses or the resource is a room that takes several courses at once (0: none).
+std::uint32_t NombreColonneSansCarte(std::uint32_t nombre, std::size_t coursDeLaFiche, bool salleSimultanee);
 // The three information lines: the history of the steps (white on blue), then the courses the
 // chosen solution moves away (red when locked), the rest empty.
 struct TLigneInformation {

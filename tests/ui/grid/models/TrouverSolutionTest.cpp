@@ -114,6 +114,51 @@ TEST(TraceSolution, LeClicChoisitLaMoitieEtLaCaseMontreSesZones) {
 }
 
 // The subject conflicts that turn the subject line red.
+TEST(TraceSolution, LesMarquesDeLaFicheALaPlaceDeLaCarte) {
+  using TD = TypeDiagnostics;
+  using C = TCouleurPermutation;
+  struct Cas {
+    const char* Nom;
+    std::uint8_t Liste, Periode;
+    TCausesLigneCarte Causes;
+    bool DemiPension, Sites;
+    C CarreA, CarreB;
+    std::vector<TImagePermutation> Images;
+  };
+  const Cas cas[] = {
+      // The subject squares read each fortnight's weeks, whatever the card's week kind.
+      {"subject", 0, 0, {TD::De({20, 3}), TD::De({42}), TD::De({1})}, false, false, C::Rouge, C::Vert,
+       {{13, "DiagFicheCoursMarron"}, {21, "DiagFicheCoursRouge"}}},
+      {"subject, fortnight distribution alone", 0, 2, {TD::De({3}), TD::De({32}), {}}, false, false, C::Troisieme,
+       C::Aucune, {{13, "DiagFicheCoursRouge"}}},
+      // A resource's square of a fortnight the card excludes is not drawn.
+      {"resource week A", 1, 0, {{}, TD::De({44}), TD::De({44})}, false, false, C::Rouge, C::Aucune, {}},
+      {"resource week B", 1, 1, {{}, TD::De({2}), TD::De({30})}, false, false, C::Aucune, C::Troisieme, {}},
+      {"resource every week", 5, 2, {{}, TD::De({2}), TD::De({44, 2})}, false, false, C::Vert, C::Rouge, {}},
+      // The pictures follow one another 8 pixels apart, in their order.
+      {"resource pictures", 2, 2, {TD::De({14, 54, 5, 12}), {}, {}}, false, false, C::Aucune, C::Aucune,
+       {{13, "DiagFicheCoursOrangeGaranti"}, {21, "DiagFicheCoursJaune"}, {29, "DiagFicheCoursOrange"},
+        {37, "DiagFicheCoursBleuClairSucc"}}},
+      {"incompatible and gaps", 1, 2, {TD::De({15, 13}), {}, {}}, false, false, C::Aucune, C::Aucune,
+       {{13, "DiagFicheCoursBleuClairIncomp"}, {21, "DiagFicheCoursViolet"}}},
+      {"half-board and sites off", 1, 2, {TD::De({40, 33, 37}), {}, {}}, false, false, C::Aucune, C::Aucune,
+       {{13, "DiagFicheCoursVert"}}},
+      {"half-board and sites on", 1, 2, {TD::De({41, 36, 39}), {}, {}}, true, true, C::Aucune, C::Aucune,
+       {{13, "DiagFicheCoursMarronDemiPension"}, {21, "DiagFicheCoursVert"}, {29, "DiagFicheCoursRose"}}},
+  };
+  for (const Cas& c : cas) {
+    const TMarquesPermutation m = MarquesLigneTrouverSolution(c.Liste, c.Causes, c.Periode, c.DemiPension, c.Sites);
+    EXPECT_EQ(m.Carres[0], c.CarreA) << c.Nom;
+    EXPECT_EQ(m.Carres[1], c.CarreB) << c.Nom;
+    EXPECT_EQ(m.Images, c.Images) << c.Nom;
+  }
+  // Without the card: the count when the sheet holds several courses or for a room that takes
+  // several at once.
+  EXPECT_EQ(NombreColonneSansCarte(1, 1, false), 0u);
+  EXPECT_EQ(NombreColonneSansCarte(1, 1, true), 1u);
+  EXPECT_EQ(NombreColonneSansCarte(2, 3, false), 2u);
+}
+
 TEST(TraceSolution, LesConflitsDeMatiere) {
   struct {
     std::uint32_t Cause;
