@@ -1,0 +1,273 @@
+#include "ui/grid/CommandesExtractionCours.h"
+
+#include "engine/verifier/PausesGrille.h"
+#include "kernel/Traduire.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/MarquesExtraction.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "netbase/NetBase.h"
+#include "ui/grid/ContexteGrilles.h"
+#include "ui/kit/windows/Patience.h"
+
+namespace brevanor {
+
+namespace {
+
+IExtractionCoursGrilles servicesExtractionParDefaut;
+
+}  // namespace
+
+TCommandesExtractionCours::TCommandesExtractionCours(TContexteGrilles& grilles) : Grilles(grilles) {}
+
+IExtractionCoursGrilles& TCommandesExtractionCours::Services() {
+  return Grilles.ExtractionCours != nullptr ? *Grilles.ExtractionCours : servicesExtractionParDefaut;
+}
+
+TCadreExtraction TCommandesExtractionCours::Cadre() {
+  TCadreExtraction c;
+  c.Base = Grilles.Base;
+  c.FilsAffiches = Services().FilsAffiches();
+  if (Grilles.Base != nullptr && Grilles.Base->Contexte() != nullptr)
+    c.Semaines = DomaineAffiche(*Grilles.Base->Contexte(), Grilles.Base->GetNumero()).Domaine;
+  return c;
+}
+
+void TCommandesExtractionCours::SousPatience(const std::function<void()>& travail) {
+  if (Grilles.Base == nullptr) return;
+  ExecuterAvecPatience(QString::fromStdString(TraduireOuCle("WinExtraExtractionEnCours")), travail);
+}
+
+void TCommandesExtractionCours::AfficherCoursExtraits(bool montrer, bool actualiser) {
+  IExtractionCoursGrilles& s = Services();
+  if (!montrer) {
+    Grilles.GetAffichages().ActualiserListeAffichageCours();
+    return;
+  }
+  std::string affichage = s.AffichageOnglet(GroupeTravailEmploiDuTemps, OngletCours);
+  if (const auto p = affichage.find("PLANNING"); p != std::string::npos) affichage.replace(p, 8, "LISTE");
+  s.ActiverAffichage(GroupeTravailEmploiDuTemps, OngletCours, affichage, actualiser);
+}
+
+void TCommandesExtractionCours::ExtraireCoursCommande(std::uint8_t tag) {
+  if (Grilles.Base == nullptr || tag > 3) return;
+  IExtractionCoursGrilles& s = Services();
+  const TCadreExtraction cadre = Cadre();
+  std::vector<std::uint32_t> fiche;
+  for (std::int32_t i = 1; i <= Grilles.FicheCours.Cours.GetNombreElements(); ++i)
+    fiche.push_back(Grilles.FicheCours.Cours.Element(i));
+  auto marquerFiche = [&](std::uint8_t mode) {
+    for (std::uint32_t cours : fiche) {
+      const std::uint32_t pere = TCours::NumeroPere(cadre.Base, cours);
+      if (CoursTraiteDansMode(mode, TCours::GetEstExtrait(cadre.Base, pere) != 0))
+        MarquerExtractionCours(cadre.Base, pere, MarqueDuMode(mode), cadre.FilsAffiches);
+    }
+  };
+  switch (tag) {
+    case 0:
+      s.CopierSelectionFicheCours();
+      SousPatience([&] { ExtraireTousLesCours(cadre.Base, true, cadre.FilsAffiches); });
+      s.AfficherCoursDansFiches();
+      break;
+    case 1:
+      SousPatience([&] {
+        ExtraireTousLesCours(cadre.Base, false, cadre.FilsAffiches);
+        marquerFiche(ME_Ajout);
+      });
+      break;
+    case 2:
+      SousPatience([&] { marquerFiche(ME_Retrait); });
+      s.ViderSelectionCours();
+      Grilles.GetFenetreFicheCours().Rafraichir();
+      break;
+    case 3:
+      SousPatience([&] { marquerFiche(ME_Ajout); });
+      Grilles.GetFenetreFicheCours().Rafraichir();
+      break;
+  }
+  Grilles.GetAffichages().ActualiserListeAffichageCours();
+}
+
+void TCommandesExtractionCours::ExtraireCoursDesMatieresSelectionnees(std::uint8_t mode) {
+  const std::vector<std::uint32_t> matieres = Services().MatieresSelectionnees();
+  SousPatience([&] { ExtraireCoursDesMatieres(Cadre(), matieres, mode); });
+  AfficherCoursExtraits(true, true);
+}
+
+void TCommandesExtractionCours::ExtraireCoursDesRessourcesSelectionnees(std::uint8_t mode) {
+  IExtractionCoursGrilles& s = Services();
+  std::vector<TGenreRessourceEtNumero> ressources;
+  if (Grilles.Base != nullptr && Grilles.Base->Contexte() != nullptr) {
+    const bool composantes = s.ComposantesClassesAffichees();
+    for (const TGenreRessourceEtNumero& e : s.RessourcesSelectionnees())
+      for (const TGenreRessourceEtNumero& r :
+           RessourcesDElement(*Grilles.Base->Contexte(), Grilles.Base->GetNumero(), e, composantes))
+        ressources.push_back(r);
+  }
+  SousPatience([&] { ExtraireCoursDesRessources(Cadre(), ressources, mode); });
+  AfficherCoursExtraits(true, true);
+}
+
+void TCommandesExtractionCours::ExtraireCoursDesServices() {
+  IExtractionCoursGrilles& s = Services();
+  const std::vector<TLigneService> lignes = s.LignesService();
+  const std::vector<std::size_t> selection = s.LignesServiceSelectionnees();
+  SousPatience([&] {
+    ExtraireCoursDeLEnsemble(Cadre(), CoursDesLignesService(Grilles.Base, lignes, selection, s.EtablissementCourant()));
+  });
+  s.ViderSelectionCours();
+  AfficherCoursExtraits(true, true);
+}
+
+void TCommandesExtractionCours::EnleverCoursDesServices() {
+  IExtractionCoursGrilles& s = Services();
+  const std::vector<TLigneService> lignes = s.LignesService();
+  const std::vector<std::size_t> selection = s.LignesServiceSelectionnees();
+  SousPatience([&] {
+    EnleverCoursDeLEnsemble(Cadre(), CoursDesLignesService(Grilles.Base, lignes, selection, s.EtablissementCourant()));
+  });
+  s.ViderSelectionCours();
+  AfficherCoursExtraits(true, true);
+}
+
+void TCommandesExtractionCours::ExtraireCoursSelonIndicateurs(std::uint8_t genre, bool montrer) {
+  SousPatience([&] {
+    ExtraireCoursSelonTest(Cadre(), TCoursVisites::HorsFils, [&](std::uint32_t cours) {
+      return CoursSelonIndicateur(Grilles.Base, Services(), cours, genre);
+    });
+  });
+  AfficherCoursExtraits(true, montrer);
+}
+
+bool TCommandesExtractionCours::ReinitialiserAnneeEntiere() {
+  if (Grilles.Base == nullptr || Grilles.Base->Contexte() == nullptr) return false;
+  TContexteApplication& contexte = *Grilles.Base->Contexte();
+  const std::int32_t numero = Grilles.Base->GetNumero();
+  ICalendriersAffiches* calendriers = ServicesRemplacement(contexte, numero).Calendriers;
+  const std::uint32_t anneeComplete = calendriers != nullptr ? calendriers->PeriodeAnneeComplete() : 1;
+  TDomaineAffiche& d = DomaineAffiche(contexte, numero);
+  if (d.Domaine == TypeDomaineHebdomadaire::AnneeEntiere() && d.PeriodeCourante == anneeComplete) return false;
+  d.Domaine = TypeDomaineHebdomadaire::AnneeEntiere();
+  d.PeriodeCourante = anneeComplete;
+  CalculerDomainesDesCalendriers(contexte, numero);
+  RecalculerDansDomaineDesCours(contexte, numero);
+  return true;
+}
+
+void TCommandesExtractionCours::ExtraireCoursSelonIndicateursMenu(std::uint8_t genre) {
+  const bool change = ReinitialiserAnneeEntiere();
+  SousPatience([&] {
+    ExtraireCoursSelonTest(Cadre(), TCoursVisites::HorsFils, [&](std::uint32_t cours) {
+      return CoursSelonIndicateur(Grilles.Base, Services(), cours, genre);
+    });
+  });
+  AfficherCoursExtraits(false, true);
+  if (change) ActualiserApresChangementDomaine(*Grilles.Base->Contexte(), Grilles.Base->GetNumero());
+}
+
+void TCommandesExtractionCours::ExtraireCoursMEFNonConformes() {
+  SousPatience([&] {
+    ExtraireCoursSelonTest(Cadre(), TCoursVisites::Normaux,
+                           [&](std::uint32_t cours) { return Services().NonConformeMEF(cours); });
+  });
+  AfficherCoursExtraits(true, true);
+}
+
+void TCommandesExtractionCours::ExtraireCoursNonExportablesSTS() {
+  IExtractionCoursGrilles& s = Services();
+  bool filsActives = false;
+  SousPatience([&] {
+    TCadreExtraction cadre = Cadre();
+    filsActives = brevanor::ExtraireCoursNonExportablesSTS(
+        cadre, [&](std::uint32_t cours) { return s.ProblemesExportSTS(cours); });
+  });
+  if (filsActives) {
+    s.AfficherFils(true);
+    s.ReactiverAffichageCourant();
+  } else {
+    Grilles.GetAffichages().ActualiserListeAffichageCours();
+  }
+}
+
+void TCommandesExtractionCours::ExtraireCoursProblemeSalle() {
+  std::uint8_t choix = 0;
+  if (!Services().ChoisirProblemesSalle(choix)) return;
+  SousPatience([&] {
+    const TCadreExtraction cadre = Cadre();
+    ExtraireCoursSelonTest(cadre, TCoursVisites::HorsFils, [&](std::uint32_t cours) {
+      return CoursAvecProblemeSalle(cadre, Services(), cours, choix);
+    });
+  });
+  AfficherCoursExtraits(true, true);
+}
+
+void TCommandesExtractionCours::ExtraireCoursChevauchantRecreation() {
+  if (Grilles.Base == nullptr) return;
+  std::uint32_t b[2] = {PlaceSansInterClasse, PlaceSansInterClasse};
+  if (Grilles.Base->Contexte() != nullptr) {
+    const TPausesGrille pauses = PausesGrille(*Grilles.Base->Contexte(), Grilles.Base->GetNumero());
+    for (int h = 0; h < 2; ++h)
+      if (pauses.AvecInterClasse[h]) b[h] = pauses.PlaceInterClasse[h];
+  }
+  const std::uint32_t placesParJour = GrilleDeBase(Grilles.Base).PasParJour;
+  SousPatience([&] { brevanor::ExtraireCoursChevauchantRecreation(Cadre(), placesParJour, b[0], b[1]); });
+  AfficherCoursExtraits(true, true);
+}
+
+void TCommandesExtractionCours::ExtraireCoursMauvaisePlace() {
+  SousPatience([&] {
+    ExtraireCoursSelonTest(Cadre(), TCoursVisites::NormauxHorsFils, [&](std::uint32_t cours) {
+      const std::uint8_t etat = TCours::GetEtat(Grilles.Base, cours);
+      const bool place = etat == EC_Impose || etat == EC_ToujoursPose || etat == EC_Pose;
+      return place && Services().PlaceNonAutorisee(cours);
+    });
+  });
+  AfficherCoursExtraits(true, true);
+}
+
+void TCommandesExtractionCours::ExtraireEnGardantFiche(TCoursVisites visites,
+                                                       const std::function<bool(std::uint32_t)>& test) {
+  IExtractionCoursGrilles& s = Services();
+  s.CopierSelectionFicheCours();
+  SousPatience([&] { ExtraireCoursSelonTest(Cadre(), visites, test); });
+  s.AfficherCoursDansFiches();
+  Grilles.GetAffichages().ActualiserListeAffichageCours();
+}
+
+void TCommandesExtractionCours::ExtraireCoursCoEnseignement() {
+  ExtraireEnGardantFiche(TCoursVisites::Normaux,
+                         [&](std::uint32_t cours) { return TCours::EstCoEnseignement(Grilles.Base, cours); });
+}
+
+void TCommandesExtractionCours::ExtraireCoursComplexes() {
+  ExtraireEnGardantFiche(TCoursVisites::NormauxHorsFils, [&](std::uint32_t cours) { return Services().Complexe(cours); });
+}
+
+void TCommandesExtractionCours::ExtraireCoursAsynchrones() {
+  ExtraireEnGardantFiche(TCoursVisites::NormauxHorsFils,
+                         [&](std::uint32_t cours) { return Services().Asynchrone(cours); });
+}
+
+void TCommandesExtractionCours::ExtraireCoursNonConstantsSurAnnee() {
+  const bool change = ReinitialiserAnneeEntiere();
+  ExtraireEnGardantFiche(TCoursVisites::NormauxHorsFils,
+                         [&](std::uint32_t cours) { return Services().NonConstantSurAnnee(cours); });
+  if (change) ActualiserApresChangementDomaine(*Grilles.Base->Contexte(), Grilles.Base->GetNumero());
+}
+
+void TCommandesExtractionCours::ExtraireCoursProblemeSite() {
+  ExtraireEnGardantFiche(TCoursVisites::NormauxHorsFils,
+                         [&](std::uint32_t cours) { return Services().ProblemeSite(cours); });
+}
+
+void TCommandesExtractionCours::ExtraireCoursSelonCriteres(const TDialogueExtractionCours& dialogue,
+                                                           std::uint8_t mode) {
+  IExtractionCoursGrilles& s = Services();
+  s.CopierSelectionFicheCours();
+  SousPatience([&] { brevanor::ExtraireCoursSelonCriteres(Cadre(), dialogue, mode); });
+  s.AfficherCoursDansFiches();
+  Grilles.GetAffichages().ActualiserListeAffichageCours();
+}
+
+}  // namespace brevanor
