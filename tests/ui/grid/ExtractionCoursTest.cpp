@@ -32,7 +32,9 @@ struct FauxExtraction : IExtractionCoursGrilles {
   std::vector<TLigneService> Lignes;
   std::vector<std::size_t> LignesChoisies;
   std::map<std::uint32_t, std::uint32_t> ProblemesSTS;
-  std::set<std::uint32_t> NonPlacables;
+  std::set<std::uint32_t> NonPlacables, SallesTropPetites;
+  bool ChoixSalle = false;
+  std::uint8_t Choix = 0;
   bool Fils = false;
   int Reactivations = 0, SelectionsVidees = 0;
 
@@ -53,6 +55,11 @@ struct FauxExtraction : IExtractionCoursGrilles {
     return it == ProblemesSTS.end() ? 0 : it->second;
   }
   bool NonPlacable(std::uint32_t cours) override { return NonPlacables.count(cours) != 0; }
+  bool SalleTropPetite(std::uint32_t cours) override { return SallesTropPetites.count(cours) != 0; }
+  bool ChoisirProblemesSalle(std::uint8_t& choix) override {
+    choix = Choix;
+    return ChoixSalle;
+  }
 };
 
 }  // namespace
@@ -366,6 +373,70 @@ TEST_F(ExtractionCoursTest, IndicateurSurPeriodePartielleRevientALAnneeEtResteSu
   Commandes->ExtraireCoursSelonIndicateurs(0, true);
   ASSERT_EQ(Faux.Activations.size(), 1u);
   EXPECT_EQ(Faux.Activations[0].Onglet, "COURS");
+}
+
+TEST_F(ExtractionCoursTest, CriteresDUnPereParSesFils) {
+  const std::uint32_t fils = ecole.Fils.front();
+  const std::uint32_t pere = TCours::NumeroPere(base, fils);
+  TDialogueExtractionCours d;
+  d.Criteres.AvecPeriode = true;
+  // Each week kind: the father passes when it or one of its children has it.
+  for (std::uint8_t k : {PS_SemaineA, PS_SemaineB, PS_SemaineAB, PS_SemaineQ}) {
+    d.Criteres.Periode = k;
+    bool attendu = false;
+    std::vector<std::uint32_t> candidats = TCours::GetCoursFils(base, pere);
+    candidats.push_back(pere);
+    for (std::uint32_t c : candidats) {
+      const std::uint8_t p = TCours::GetPeriode(base, c);
+      attendu = attendu || (k == PS_SemaineAB ? p == PS_SemaineAB : k == PS_SemaineQ ? p != PS_SemaineAB : p == k);
+    }
+    EXPECT_EQ(CoursSatisfaitCriteres(Cadre(), d, pere), attendu) << int(k);
+  }
+  // A site filter: the course's site (every child's) must be in the set.
+  TypeCours lu;
+  ASSERT_TRUE(TCours::Lire(base, pere, lu));
+  d = {};
+  d.FiltreSites = true;
+  d.Sites = {lu.Site};
+  EXPECT_TRUE(CoursSatisfaitCriteres(Cadre(), d, pere));
+  d.Sites = {lu.Site + 1};
+  bool unFilsDuSite = false;
+  for (std::uint32_t c : TCours::GetCoursFils(base, pere)) {
+    TypeCours f;
+    unFilsDuSite = unFilsDuSite || (TCours::Lire(base, c, f) && f.Site == lu.Site + 1);
+  }
+  EXPECT_EQ(CoursSatisfaitCriteres(Cadre(), d, pere), unFilsDuSite);
+}
+
+TEST_F(ExtractionCoursTest, ProblemesDeSalle) {
+  const std::uint32_t fils = ecole.Fils.front();
+  const std::uint32_t pere = TCours::NumeroPere(base, fils);
+  Marquer({HorsFils()[0]});
+  const auto avant = Marques();
+  // Cancelled: nothing changes.
+  Commandes->ExtraireCoursProblemeSalle();
+  EXPECT_EQ(Marques(), avant);
+  EXPECT_TRUE(Faux.Activations.empty());
+  // The headcount: a child with too small a room extracts its father.
+  Faux.ChoixSalle = true;
+  Faux.Choix = PS_Effectif;
+  Faux.SallesTropPetites = {fils};
+  Commandes->ExtraireCoursProblemeSalle();
+  EXPECT_EQ(Marques(), (std::set<std::uint32_t>{pere}));
+  // Teachers: every course of the school has as many rooms as teachers.
+  Faux.Choix = PS_NombreProfesseurs;
+  std::set<std::uint32_t> attendus;
+  for (std::uint32_t c : HorsFils())
+    if (CoursAvecProblemeSalle(Cadre(), Faux, c, PS_NombreProfesseurs)) attendus.insert(c);
+  Commandes->ExtraireCoursProblemeSalle();
+  EXPECT_EQ(Marques(), attendus);
+  // The calculation launch's set: the extracted courses in the weeks that are not placeable.
+  Marquer({HorsFils()[0], HorsFils()[1]});
+  RecalculerDansDomaineDesCours(contexte, 0);
+  Faux.NonPlacables = {HorsFils()[1], HorsFils()[2]};
+  std::set<std::uint32_t> lancement;
+  CoursComplexesNonPrecisesExtraits(base, Faux, lancement);
+  EXPECT_EQ(lancement, (std::set<std::uint32_t>{HorsFils()[1]}));
 }
 
 TEST_F(ExtractionCoursTest, CommandesDeLaFicheCours) {

@@ -201,6 +201,14 @@ bool CoursSelonIndicateur(TNetBase* base, ITestsCoursExtraction& tests, std::uin
   }
 }
 
+void CoursComplexesNonPrecisesExtraits(TNetBase* base, ITestsCoursExtraction& tests, std::set<std::uint32_t>& cours) {
+  pourChaque(
+      base, [](const TypeCours& c) { return estNormal(c) && c.EstExtrait != 0 && c.DansDomaine != 0; },
+      [&](std::uint32_t c) {
+        if (tests.NonPlacable(c)) cours.insert(c);
+      });
+}
+
 bool CoursAvecProblemeSalle(const TCadreExtraction& cadre, ITestsCoursExtraction& tests, std::uint32_t cours,
                             std::uint8_t choix) {
   TypeCours c;

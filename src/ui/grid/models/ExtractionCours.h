@@ -118,6 +118,9 @@ struct ITestsCoursExtraction {
   virtual bool SalleTropPetite(std::uint32_t cours) { return (void)cours, false; }
 };
 bool CoursSelonIndicateur(TNetBase* base, ITestsCoursExtraction& tests, std::uint32_t cours, std::uint8_t genre);
+// For the calculation launch: adds to the set every extracted normal teaching course in the
+// base's weeks that is not placeable.
+void CoursComplexesNonPrecisesExtraits(TNetBase* base, ITestsCoursExtraction& tests, std::set<std::uint32_t>& cours);
 
 // Room problems: bit 0 the headcount (a room too small), bit 1 fewer rooms than teachers on the
 // current weeks. A father is judged through its children (one is enough).
