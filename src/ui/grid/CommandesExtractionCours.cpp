@@ -1,8 +1,10 @@
 #include "ui/grid/CommandesExtractionCours.h"
 
+#include "core/services/Qo.h"
 #include "engine/verifier/PausesGrille.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -16,6 +18,25 @@ namespace brevanor {
 namespace {
 
 IExtractionCoursGrilles servicesExtractionParDefaut;
+
+// The course index keyed by status, in-domain flag and extraction mark (normal, in the weeks and
+// extracted first).
+constexpr std::int32_t IndexCoursStatutDomaineExtrait = 3;
+
+// The first course of that index made current; with garderCourant, the current course is kept
+// when it is normal, in the weeks and extracted.
+void rendrePremierExtraitCourant(TNetBase* base, bool garderCourant) {
+  TNetGenre* t = TCours::Table(base);
+  if (t == nullptr || t->Curseur() == nullptr) return;
+  if (garderCourant) {
+    TypeCours c;
+    const std::uint32_t courant = TCours::Courant(base);
+    if (courant != 0 && TCours::Lire(base, courant, c) && c.StatutCours == SC_EnseignementNormal &&
+        c.DansDomaine != 0 && c.EstExtrait != 0)
+      return;
+  }
+  TypeQo::Premier(t->Curseur(), IndexCoursStatutDomaineExtrait);
+}
 
 }  // namespace
 
@@ -69,16 +90,19 @@ void TCommandesExtractionCours::ExtraireCoursCommande(std::uint8_t tag) {
       s.CopierSelectionFicheCours();
       SousPatience([&] { ExtraireTousLesCours(cadre.Base, true, cadre.FilsAffiches); });
       s.AfficherCoursDansFiches();
+      rendrePremierExtraitCourant(cadre.Base, true);
       break;
     case 1:
       SousPatience([&] {
         ExtraireTousLesCours(cadre.Base, false, cadre.FilsAffiches);
         marquerFiche(ME_Ajout);
       });
+      rendrePremierExtraitCourant(cadre.Base, false);
       break;
     case 2:
       SousPatience([&] { marquerFiche(ME_Retrait); });
       s.ViderSelectionCours();
+      rendrePremierExtraitCourant(cadre.Base, false);
       Grilles.GetFenetreFicheCours().Rafraichir();
       break;
     case 3:

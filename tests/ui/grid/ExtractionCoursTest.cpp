@@ -446,6 +446,10 @@ TEST_F(ExtractionCoursTest, CommandesDeLaFicheCours) {
   Grilles->FicheCours.Cours.AjouterValeurs({h[0], fils});
   Commandes->ExtraireCoursCommande(1);
   EXPECT_EQ(Marques(), (std::set<std::uint32_t>{h[0], pere}));
+  // The current course is an extracted one.
+  RecalculerDansDomaineDesCours(contexte, 0);
+  Commandes->ExtraireCoursCommande(1);
+  EXPECT_TRUE(TCours::Courant(base) == h[0] || TCours::Courant(base) == pere) << TCours::Courant(base);
   Commandes->ExtraireCoursCommande(0);
   EXPECT_EQ(Marques().size(), h.size());
   Commandes->ExtraireCoursCommande(2);
