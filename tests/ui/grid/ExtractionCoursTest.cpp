@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 #include "engine/verifier/PausesGrille.h"
 #include "model/courses/Cours.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -54,7 +56,11 @@ struct FauxExtraction : IExtractionCoursGrilles {
     auto it = ProblemesSTS.find(cours);
     return it == ProblemesSTS.end() ? 0 : it->second;
   }
-  bool NonPlacable(std::uint32_t cours) override { return NonPlacables.count(cours) != 0; }
+  bool NonPlacable(std::uint32_t cours) override {
+    if (Lever) throw std::runtime_error("test");
+    return NonPlacables.count(cours) != 0;
+  }
+  bool Lever = false;
   bool SalleTropPetite(std::uint32_t cours) override { return SallesTropPetites.count(cours) != 0; }
   bool ChoisirProblemesSalle(std::uint8_t& choix) override {
     choix = Choix;
@@ -437,6 +443,15 @@ TEST_F(ExtractionCoursTest, ProblemesDeSalle) {
   std::set<std::uint32_t> lancement;
   CoursComplexesNonPrecisesExtraits(base, Faux, lancement);
   EXPECT_EQ(lancement, (std::set<std::uint32_t>{HorsFils()[1]}));
+}
+
+TEST_F(ExtractionCoursTest, UnTestQuiEchoueRendLaPositionDesCours) {
+  const std::uint32_t courant = HorsFils()[2];
+  ASSERT_TRUE(TCours::Table(base)->AllerA(courant));
+  Faux.Lever = true;
+  EXPECT_THROW(Commandes->ExtraireCoursSelonIndicateurs(0, true), std::runtime_error);
+  EXPECT_EQ(TCours::Courant(base), courant);
+  EXPECT_TRUE(Faux.Activations.empty());
 }
 
 TEST_F(ExtractionCoursTest, CommandesDeLaFicheCours) {

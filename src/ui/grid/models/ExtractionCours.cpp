@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/courses/Cours.h"
+#include "model/reference/year/Periodes.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/ServicesRelations.h"
 #include "netbase/NetBase.h"
@@ -215,11 +216,22 @@ bool CoursAvecProblemeSalle(const TCadreExtraction& cadre, ITestsCoursExtraction
   if (!TCours::Lire(cadre.Base, cours, c) || !estNormal(c) || estFils(c)) return false;
   auto un = [&](std::uint32_t k) {
     if ((choix & PS_Effectif) != 0) return tests.SalleTropPetite(k);
-    if ((choix & PS_NombreProfesseurs) != 0)
-      return TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(cadre.Base, k, GenreSalle,
-                                                                               cadre.Semaines) <
-             TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(cadre.Base, k, GenreProfesseur,
-                                                                               cadre.Semaines);
+    if ((choix & PS_NombreProfesseurs) == 0) return false;
+    // On each period of the course's calendar within the current weeks (the current weeks
+    // alone without a calendar period).
+    auto manque = [&](const TypeDomaineHebdomadaire& w) {
+      return TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(cadre.Base, k, GenreSalle, w) <
+             TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(cadre.Base, k, GenreProfesseur, w);
+    };
+    const std::uint32_t calendrier = TCours::GetCalendrier(cadre.Base, k);
+    const std::vector<std::uint32_t> periodes =
+        calendrier != 0 ? TPeriode::PeriodesDuCalendrier(cadre.Base, calendrier, false) : std::vector<std::uint32_t>{};
+    if (periodes.empty()) return manque(cadre.Semaines);
+    for (std::uint32_t p : periodes) {
+      const TypeDomaineHebdomadaire w = TPeriode::GetDomaine(cadre.Base, p) & cadre.Semaines;
+      if (w.EstVide()) continue;
+      if (manque(w)) return true;
+    }
     return false;
   };
   if (c.Parente != PC_CoursPere) return un(cours);
