@@ -161,7 +161,7 @@ void TCommandesExtractionCours::ExtraireCoursSelonIndicateurs(std::uint8_t genre
       return CoursSelonIndicateur(Grilles.Base, Services(), cours, genre);
     });
   });
-  AfficherCoursExtraits(true, montrer);
+  AfficherCoursExtraits(montrer, true);
 }
 
 bool TCommandesExtractionCours::ReinitialiserAnneeEntiere() {
@@ -181,12 +181,7 @@ bool TCommandesExtractionCours::ReinitialiserAnneeEntiere() {
 
 void TCommandesExtractionCours::ExtraireCoursSelonIndicateursMenu(std::uint8_t genre) {
   const bool change = ReinitialiserAnneeEntiere();
-  SousPatience([&] {
-    ExtraireCoursSelonTest(Cadre(), TCoursVisites::HorsFils, [&](std::uint32_t cours) {
-      return CoursSelonIndicateur(Grilles.Base, Services(), cours, genre);
-    });
-  });
-  AfficherCoursExtraits(false, true);
+  ExtraireCoursSelonIndicateurs(genre, false);
   if (change) ActualiserApresChangementDomaine(*Grilles.Base->Contexte(), Grilles.Base->GetNumero());
 }
 

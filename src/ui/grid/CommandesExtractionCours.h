@@ -72,8 +72,9 @@ class TCommandesExtractionCours {
   void ExtraireCoursDesRessourcesSelectionnees(std::uint8_t mode);
   void ExtraireCoursDesServices();
   void EnleverCoursDesServices();
-  // Kinds 0 to 3; from the menu the weeks are first set to the whole year when they are not,
-  // the walk does not change tab and the displays follow the new weeks after it.
+  // Kinds 0 to 3, the courses tab shown when montrer (the calculation launch). From the menu
+  // the weeks are first set to the whole year when they are not, the walk stays on the current
+  // tab and the displays follow the new weeks after it.
   void ExtraireCoursSelonIndicateurs(std::uint8_t genre, bool montrer);
   void ExtraireCoursSelonIndicateursMenu(std::uint8_t genre);
   void ExtraireCoursMEFNonConformes();
