@@ -11,6 +11,7 @@
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBase.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/resources/AffichageCoursFiches.h"
 #include "ui/kit/windows/Patience.h"
 
 namespace brevanor {
@@ -87,9 +88,7 @@ void TCommandesExtractionCours::ExtraireCoursCommande(std::uint8_t tag) {
   };
   switch (tag) {
     case 0:
-      s.CopierSelectionFicheCours();
-      SousPatience([&] { ExtraireTousLesCours(cadre.Base, true, cadre.FilsAffiches); });
-      s.AfficherCoursDansFiches();
+      EnGardantFiche([&] { SousPatience([&] { ExtraireTousLesCours(cadre.Base, true, cadre.FilsAffiches); }); });
       rendrePremierExtraitCourant(cadre.Base, true);
       break;
     case 1:
@@ -245,12 +244,17 @@ void TCommandesExtractionCours::ExtraireCoursMauvaisePlace() {
   AfficherCoursExtraits(true, true);
 }
 
+void TCommandesExtractionCours::EnGardantFiche(const std::function<void()>& travail) {
+  TContexteFichesCours* fiches = ContexteFichesCours();
+  TTableauIndices copie;
+  if (fiches != nullptr) CopierSelectionFicheCours(copie);
+  travail();
+  if (fiches != nullptr) AfficherCoursDansFiches(copie, fiches->FicheGlobale);
+}
+
 void TCommandesExtractionCours::ExtraireEnGardantFiche(TCoursVisites visites,
                                                        const std::function<bool(std::uint32_t)>& test) {
-  IExtractionCoursGrilles& s = Services();
-  s.CopierSelectionFicheCours();
-  SousPatience([&] { ExtraireCoursSelonTest(Cadre(), visites, test); });
-  s.AfficherCoursDansFiches();
+  EnGardantFiche([&] { SousPatience([&] { ExtraireCoursSelonTest(Cadre(), visites, test); }); });
   Grilles.GetAffichages().ActualiserListeAffichageCours();
 }
 
@@ -282,10 +286,7 @@ void TCommandesExtractionCours::ExtraireCoursProblemeSite() {
 
 void TCommandesExtractionCours::ExtraireCoursSelonCriteres(const TDialogueExtractionCours& dialogue,
                                                            std::uint8_t mode) {
-  IExtractionCoursGrilles& s = Services();
-  s.CopierSelectionFicheCours();
-  SousPatience([&] { brevanor::ExtraireCoursSelonCriteres(Cadre(), dialogue, mode); });
-  s.AfficherCoursDansFiches();
+  EnGardantFiche([&] { SousPatience([&] { brevanor::ExtraireCoursSelonCriteres(Cadre(), dialogue, mode); }); });
   Grilles.GetAffichages().ActualiserListeAffichageCours();
 }
 

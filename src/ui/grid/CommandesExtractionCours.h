@@ -47,9 +47,6 @@ struct IExtractionCoursGrilles : ITestsCoursExtraction {
   virtual std::uint32_t ProblemesExportSTS(std::uint32_t cours) { return (void)cours, 0; }
   // The room-problem dialog with its two boxes (bit 0 headcount, bit 1 teachers); false: cancelled.
   virtual bool ChoisirProblemesSalle(std::uint8_t& choix) { return (void)choix, false; }
-  // The course sheet's course set kept across a walk and shown again.
-  virtual void CopierSelectionFicheCours() {}
-  virtual void AfficherCoursDansFiches() {}
 };
 
 // The work group and tab the extracted courses are shown in.
@@ -94,6 +91,9 @@ class TCommandesExtractionCours {
   TCadreExtraction Cadre();
   // The walk under the waiting window.
   void SousPatience(const std::function<void()>& travail);
+  // The walk with the course sheet's course set copied before it and shown again after it
+  // (nothing kept without a running course-list context).
+  void EnGardantFiche(const std::function<void()>& travail);
   // A property walk keeping the course sheet, then the course list refreshed.
   void ExtraireEnGardantFiche(TCoursVisites visites, const std::function<bool(std::uint32_t)>& test);
   // Weeks 1 to 52 and the whole-year period, with what depends on them; true when they changed.

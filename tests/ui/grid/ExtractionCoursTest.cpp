@@ -15,6 +15,8 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/grid/OutilsEcolePlacee.h"
 #include "ui/grid/CommandesExtractionCours.h"
+#include "ui/kit/Kit.h"
+#include "ui/resources/AffichageCoursFiches.h"
 
 namespace brevanor {
 
@@ -452,6 +454,27 @@ TEST_F(ExtractionCoursTest, UnTestQuiEchoueRendLaPositionDesCours) {
   EXPECT_THROW(Commandes->ExtraireCoursSelonIndicateurs(0, true), std::runtime_error);
   EXPECT_EQ(TCours::Courant(base), courant);
   EXPECT_TRUE(Faux.Activations.empty());
+}
+
+TEST_F(ExtractionCoursTest, LaFicheCoursGardeSesCoursExtraits) {
+  TContexteKit kit;
+  TContexteFichesCours fiches;
+  fiches.Base = base;
+  fiches.FicheGlobale = &Grilles->FicheCours;
+  RecalculerDansDomaineDesCours(contexte, 0);
+  const std::vector<std::uint32_t> h = HorsFils();
+  Grilles->FicheCours.Cours.AjouterValeurs({h[0], h[1]});
+  Marquer({h[0]});
+  // Every course extracted: the sheet shows its two courses again.
+  Commandes->ExtraireCoursCommande(0);
+  EXPECT_EQ(Marques().size(), h.size());
+  EXPECT_TRUE(Grilles->FicheCours.Cours.Contient(h[0]));
+  EXPECT_TRUE(Grilles->FicheCours.Cours.Contient(h[1]));
+  EXPECT_EQ(Grilles->FicheCours.Cours.GetNombreElements(), 2);
+  // No course of this school is co-taught: none stays extracted, so none stays in the sheet.
+  Commandes->ExtraireCoursCoEnseignement();
+  EXPECT_TRUE(Marques().empty());
+  EXPECT_EQ(Grilles->FicheCours.Cours.GetNombreElements(), 0);
 }
 
 TEST_F(ExtractionCoursTest, CommandesDeLaFicheCours) {
