@@ -116,6 +116,9 @@ class TContexteGrilles {
   bool DeplacerCoursFixesPeriodeActive = false;
   // --- y ---
   // --- n ---
+  // What the course extraction commands ask of the displays (CommandesExtractionCours.h; not
+  // owned; nil: nothing selected, nothing open).
+  struct IExtractionCoursGrilles* ExtractionCours = nullptr;
   // --- o ---
   // --- q ---
   // --- r ---
