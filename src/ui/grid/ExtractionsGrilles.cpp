@@ -107,7 +107,7 @@ void NommerFamille(std::uint8_t famille) {
                         nom))
     return;
   nom = platform::PremiersCaracteres(nom, longueurSaisieFamille);
-  if (platform::PremiersCaracteres(nom, 30) != present) executerOrdreNomFamille(*base, famille, nom);
+  if (nom != present) executerOrdreNomFamille(*base, famille, nom);
   ExecuterAvecPatience(texteExtraction("WinExtraEnregistrementEnCours"), [&] { EnregistrerFamilleCours(base, famille); });
   // The memberships are working fields: the base counts as modified so that they are saved.
   base->OuvrirSession();
