@@ -154,12 +154,21 @@ void ExtraireProfsPrincipaux() {
   ctx->GetAffichages().ActualiserAffichagesExtraction();
 }
 
-void ExtraireProfsPrincipauxSelection(const std::vector<std::uint32_t>& classes) {
+void ExtraireProfsPrincipauxSelection(const TElementsClasses& elements) {
   TContexteGrilles* ctx = ContexteGrilles();
   TNetBase* base = baseExtraction();
   if (ctx == nullptr || base == nullptr) return;
+  const std::vector<std::uint32_t> classes = ClassesDesElements(base, elements);
   ExtraireProfesseursPrincipaux(base, &classes);
   ctx->GetAffichages().MontrerAffichageGenre(0);
+}
+
+void ExtraireGroupesDeSelection(const TElementsClasses& elements, bool composantesAffichees) {
+  TContexteGrilles* ctx = ContexteGrilles();
+  TNetBase* base = baseExtraction();
+  if (ctx == nullptr || base == nullptr) return;
+  SetExtraitGroupesSelonEnsemble(base, GroupesDesElements(base, elements, !composantesAffichees));
+  ctx->GetAffichages().MontrerAffichageGenre(1);
 }
 
 void CopierGrillesExtraction(const std::array<std::vector<std::uint32_t>, 2>& grilles) {

@@ -43,7 +43,11 @@ std::string NomFamille(std::uint8_t famille);
 void ExtraireRessourcesDeSelection();
 void ExtraireEquipePedagogiqueSelection(const std::vector<std::uint32_t>& classes);
 void ExtraireProfsPrincipaux();
-void ExtraireProfsPrincipauxSelection(const std::vector<std::uint32_t>& classes);
+// The selected elements of the current display (a class part stands for its class).
+void ExtraireProfsPrincipauxSelection(const TElementsClasses& elements);
+// The groups of the elements selected in the classes display (their related resources followed
+// only when the class list does not show the classes' components); the groups list shown.
+void ExtraireGroupesDeSelection(const TElementsClasses& elements, bool composantesAffichees);
 // The dialog's two place grids copied into the state.
 void CopierGrillesExtraction(const std::array<std::vector<std::uint32_t>, 2>& grilles);
 void ExtraireRessourcesSelonCriteres();

@@ -142,6 +142,32 @@ void SetExtraitGroupesSelonEnsemble(TNetBase* base, const TEnsembleNumeros& grou
   SetExtraitSelonEnsemble(base, 1, groupes, &SetExtraitGroupeCourant);
 }
 
+std::vector<std::uint32_t> ClassesDesElements(TNetBase* base, const TElementsClasses& elements) {
+  TEnsembleNumeros classes;
+  for (const auto& [genre, n] : elements) {
+    const std::uint32_t classe = genre == 3 ? TAccesPartiesDeClasse::GetClasse(base, n) : genre == 2 ? n : 0;
+    if (classe != 0) classes.insert(classe);
+  }
+  return {classes.begin(), classes.end()};
+}
+
+TEnsembleNumeros GroupesDesElements(TNetBase* base, const TElementsClasses& elements, bool suivreLiees) {
+  TEnsembleNumeros groupes;
+  const auto ajouter = [&](std::uint8_t genre, std::uint32_t n) {
+    for (const std::uint32_t g : TAccesGroupes::GroupesDeComposante(base, genre, n)) groupes.insert(g);
+  };
+  for (const auto& [genre, n] : elements) {
+    if (genre != 2 && genre != 3) continue;
+    ajouter(genre, n);
+    if (!suivreLiees) continue;
+    if (genre == 2)
+      for (const std::uint32_t partie : TAccesPartiesDeClasse::PartiesDeClasse(base, n)) ajouter(3, partie);
+    else if (const std::uint32_t classe = TAccesPartiesDeClasse::GetClasse(base, n))
+      ajouter(2, classe);
+  }
+  return groupes;
+}
+
 TEnsembleNumeros ProfesseursPrincipaux(TNetBase* base, const std::vector<std::uint32_t>* classes) {
   const std::vector<std::uint32_t> toutes =
       classes != nullptr ? *classes : numerosTableExtraction(TAccesClasses::Table(base));

@@ -44,6 +44,14 @@ void SetExtraitSelonTableau(TNetBase* base, std::uint8_t genre, const std::vecto
 // Every group marked by its membership of the set.
 void SetExtraitGroupesSelonEnsemble(TNetBase* base, const TEnsembleNumeros& groupes);
 
+// A selected element of the class display: a class (genre 2) or a class part (genre 3).
+using TElementsClasses = std::vector<std::pair<std::uint8_t, std::uint32_t>>;
+// The classes of the elements, a part standing for its class.
+std::vector<std::uint32_t> ClassesDesElements(TNetBase* base, const TElementsClasses& elements);
+// The groups made of the elements; with suivreLiees, also those of their related resources (a
+// class's parts, a part's class).
+TEnsembleNumeros GroupesDesElements(TNetBase* base, const TElementsClasses& elements, bool suivreLiees);
+
 // The first and second main teachers of the classes (empty teacher left out); with no list,
 // of every class.
 TEnsembleNumeros ProfesseursPrincipaux(TNetBase* base, const std::vector<std::uint32_t>* classes);

@@ -14,6 +14,9 @@
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/people/RelationSalles.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/reference/Matieres.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/grid/models/ExtractionRessources.h"
@@ -280,6 +283,92 @@ TEST_F(ExtractionsEcoleTest, LeParcoursSelonCriteres) {
   p.Mode = 1;
   EXPECT_TRUE(ExtraireRessourcesSelonCriteres(Base, p, aucun));
   for (const std::uint32_t n : Ecole.Professeurs) EXPECT_TRUE(EstExtraitGenre(Base, 0, n)) << n;
+}
+
+// The groups of the selected elements: a class's own groups, and with the related resources
+// followed, those made of its parts; a part stands for its class among the main teachers.
+TEST_F(ExtractionsEcoleTest, LesGroupesDesElementsSelectionnes) {
+  const std::uint32_t classe = Ecole.Classes[0];
+  const std::vector<std::uint32_t> parties = TAccesPartiesDeClasse::PartiesDeClasse(Base, classe);
+  ASSERT_FALSE(parties.empty());
+  const TElementsClasses elements{{2, classe}};
+  TEnsembleNumeros directs;
+  for (const std::uint32_t g : TAccesGroupes::GroupesDeComposante(Base, 2, classe)) directs.insert(g);
+  TEnsembleNumeros lies = directs;
+  for (const std::uint32_t p : parties)
+    for (const std::uint32_t g : TAccesGroupes::GroupesDeComposante(Base, 3, p)) lies.insert(g);
+  EXPECT_EQ(GroupesDesElements(Base, elements, false), directs);
+  EXPECT_EQ(GroupesDesElements(Base, elements, true), lies);
+  EXPECT_EQ(GroupesDesElements(Base, {{3, parties[0]}}, true).count(*directs.begin()), directs.empty() ? 0u : 1u);
+  SetExtraitTousGenre(Base, 1, true);
+  SetExtraitGroupesSelonEnsemble(Base, directs);
+  for (const std::uint32_t g : Ecole.Groupes) EXPECT_EQ(EstExtraitGenre(Base, 1, g), directs.count(g) != 0) << g;
+  EXPECT_EQ(ClassesDesElements(Base, {{3, parties[0]}, {2, classe}, {0, 1}}), std::vector<std::uint32_t>{classe});
+}
+
+// The place criteria: flag 29 asks for a placed course of the record on a flagged place of its
+// week kind; flag 28 refuses a record with a course on such a place; flag 30 reads the simple
+// week timetable.
+TEST_F(ExtractionsEcoleTest, LesCriteresDePlacesLisentLesCoursPlaces) {
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::uint32_t cours = Simples[0];
+  const std::vector<std::uint32_t> profs = TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(Base, cours, 0, annee);
+  ASSERT_EQ(profs.size(), 1u);
+  const std::uint32_t prof = profs[0];
+  // The course placed by hand at places 5 and 6 of week A.
+  TypeCours c = Lire(cours);
+  c.Etat = EC_Pose;
+  c.Place = 5;
+  c.Duree = 2;
+  c.Periode = PS_SemaineA;
+  ASSERT_TRUE(TypeQo::Modifier(TCours::Table(Base)->Curseur(), cours, &c));
+  IEmploiDuTempsSimpleCriteres aucun;
+  TCriteresExtractionRessources k;
+  k.Genre = 0;
+  k.Grilles[0].assign(50, 0);
+  k.Grilles[1].assign(50, 0);
+  struct {
+    std::size_t Grille;
+    std::uint32_t Place, Drapeau;
+    bool Satisfait;
+  } const cas[] = {
+      {0, 6, DrapeauOccupe, true},
+      {0, 6, DrapeauOccupe | 1, true},          // bits outside 28 to 30 do not count
+      {1, 6, DrapeauOccupe, false},             // the other week kind
+      {0, 7, DrapeauOccupe, false},
+      {0, 5, DrapeauIndisponible, false},
+      {1, 5, DrapeauIndisponible, false},  // whatever the week kind
+      {0, 9, DrapeauIndisponible, true},
+      {0, 9, DrapeauLibre, false},  // nothing known of the simple timetable
+  };
+  for (const auto& x : cas) {
+    k.Grilles[0].assign(50, 0);
+    k.Grilles[1].assign(50, 0);
+    k.Grilles[x.Grille][x.Place] = x.Drapeau;
+    EXPECT_EQ(RessourceSatisfaitCriteres(Base, k, prof, aucun), x.Satisfait) << x.Grille << " " << x.Place;
+  }
+  // A cell counts for flag 29 only when it carries exactly that flag among 28 to 30.
+  k.Grilles[0].assign(50, 0);
+  k.Grilles[1].assign(50, 0);
+  k.Grilles[0][6] = DrapeauOccupe | DrapeauLibre;
+  k.Grilles[0][20] = DrapeauOccupe;
+  EXPECT_FALSE(RessourceSatisfaitCriteres(Base, k, prof, aucun));
+  struct : IEmploiDuTempsSimpleCriteres {
+    std::uint32_t DrapeauxPlace(std::uint8_t, std::uint32_t, std::uint32_t place) override {
+      return place == 9 ? DrapeauLibre : 0;
+    }
+  } simple;
+  k.Grilles[0].assign(50, 0);
+  k.Grilles[0][9] = DrapeauLibre;
+  EXPECT_TRUE(RessourceSatisfaitCriteres(Base, k, prof, simple));
+  k.Grilles[0][9] = DrapeauIndisponible;
+  EXPECT_FALSE(RessourceSatisfaitCriteres(Base, k, prof, simple));
+  // The walk in mode 0 marks exactly the teachers that meet the criteria.
+  k.Grilles[0].assign(50, 0);
+  k.Grilles[0][5] = DrapeauOccupe;
+  SetExtraitTousGenre(Base, 0, true);
+  EXPECT_TRUE(ExtraireRessourcesSelonCriteres(Base, k, aucun));
+  for (const std::uint32_t p : Ecole.Professeurs) EXPECT_EQ(EstExtraitGenre(Base, 0, p), p == prof) << p;
 }
 
 }  // namespace
