@@ -8,6 +8,7 @@
 #include "core/services/Qo.h"
 #include "model/orders/OrdresParametres.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
@@ -15,6 +16,7 @@
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/SaisieTexte.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/Patience.h"
 #include "ui/resources/AffichageCoursFiches.h"
 
@@ -186,6 +188,62 @@ void ExtraireRessourcesSelonCriteres() {
   ExecuterAvecPatience(texteExtraction("FicExtRessourceExtractionEnCours"),
                        [&] { (void)ExtraireRessourcesSelonCriteres(base, etat.Criteres, simple); });
   ctx->GetAffichages().ActualiserAffichagesExtraction();
+}
+
+bool ExtraireSallesSimples(bool signaler) {
+  TContexteGrilles* ctx = ContexteGrilles();
+  TNetBase* base = baseExtraction();
+  if (ctx == nullptr || base == nullptr) return false;
+  TEtatExtractionsGrilles& etat = EtatExtractionsGrilles(*ctx);
+  if (etat.Salles == nullptr) return false;
+  const std::vector<std::uint32_t> salles = etat.Salles->SallesAExtraire();
+  if (salles.empty()) return false;
+  if (signaler) (void)AfficherMessage(true, TraduireOuCle("WinExtraCertainesSallesSimple"), {}, 0, MDBOk);
+  SetExtraitSalles(base, etat.Salles->SallesFiltre(), false);
+  SetExtraitSalles(base, salles, true);
+  return true;
+}
+
+void MarquerConseilsDeSession(const std::string& session, bool valeur) {
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (ctx == nullptr) return;
+  IConseilsExtraction* conseils = EtatExtractionsGrilles(*ctx).Conseils;
+  if (conseils == nullptr) return;
+  for (const std::uint32_t c : conseils->ConseilsDeSession(session)) conseils->MarquerConseil(c, valeur);
+}
+
+namespace {
+
+// The council display's state kept around the marks, then the displays refreshed.
+void extraireConseils(const std::function<void(IConseilsExtraction&)>& marquer) {
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (ctx == nullptr) return;
+  IConseilsExtraction* conseils = EtatExtractionsGrilles(*ctx).Conseils;
+  if (conseils == nullptr) return;
+  conseils->GarderEtatAffichageConseils();
+  marquer(*conseils);
+  conseils->RestaurerEtatAffichageConseils();
+  ctx->GetAffichages().ActualiserAffichagesExtraction();
+}
+
+}  // namespace
+
+void ExtraireTousLesConseils(const std::string& session) {
+  extraireConseils([&](IConseilsExtraction&) { MarquerConseilsDeSession(session, true); });
+}
+
+void ExtraireConseilsDuProfesseur(const std::string& session) {
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (ctx == nullptr || EtatExtractionsGrilles(*ctx).Conseils == nullptr) return;
+  const std::vector<std::uint32_t> choisis = EtatExtractionsGrilles(*ctx).Conseils->ChoisirProfesseurs(
+      TraduireOuCle("WinExtraProfesseurs"), TraduireOuCle("WinExtraFermer"));
+  if (choisis.size() != 1) return;
+  extraireConseils([&](IConseilsExtraction& conseils) {
+    MarquerConseilsDeSession(session, false);
+    for (const std::uint32_t cours : conseils.CoursConseilsDuProfesseur(choisis.front()))
+      if (const std::uint32_t conseil = conseils.ConseilDeSessionEtCours(session, cours))
+        conseils.MarquerConseil(conseil, true);
+  });
 }
 
 }  // namespace brevanor

@@ -15,6 +15,47 @@ namespace brevanor {
 
 class TContexteGrilles;
 
+// What the simple-rooms extraction needs of the rooms after a change of the year's dates: the
+// base's rooms to extract and the rooms a room filter chooses; none known: none.
+struct ISallesAExtraire {
+  virtual ~ISallesAExtraire() = default;
+  virtual std::vector<std::uint32_t> SallesAExtraire() { return {}; }
+  virtual std::vector<std::uint32_t> SallesFiltre() { return {}; }
+};
+
+// What the council extractions need of the class councils and their display: the councils of a
+// session, the council of a (session, course), the council courses of a teacher, a council's
+// mark (which also clears its council course's mark and puts it in the domain), the council
+// display's state kept and put back, and the teacher chooser (caption, cancel caption, column
+// "1" of width 140 drawing names with first names): the teachers chosen, none when cancelled.
+struct IConseilsExtraction {
+  virtual ~IConseilsExtraction() = default;
+  virtual std::vector<std::uint32_t> ConseilsDeSession(const std::string& session) {
+    (void)session;
+    return {};
+  }
+  virtual std::uint32_t ConseilDeSessionEtCours(const std::string& session, std::uint32_t cours) {
+    (void)session;
+    (void)cours;
+    return 0;
+  }
+  virtual std::vector<std::uint32_t> CoursConseilsDuProfesseur(std::uint32_t professeur) {
+    (void)professeur;
+    return {};
+  }
+  virtual void MarquerConseil(std::uint32_t conseil, bool valeur) {
+    (void)conseil;
+    (void)valeur;
+  }
+  virtual void GarderEtatAffichageConseils() {}
+  virtual void RestaurerEtatAffichageConseils() {}
+  virtual std::vector<std::uint32_t> ChoisirProfesseurs(const std::string& legende, const std::string& annuler) {
+    (void)legende;
+    (void)annuler;
+    return {};
+  }
+};
+
 // The commands' state in the grid-module context (made on first use).
 class TEtatExtractionsGrilles {
  public:
@@ -26,6 +67,9 @@ class TEtatExtractionsGrilles {
   // (nil: none known).
   TCriteresExtractionRessources Criteres;
   IEmploiDuTempsSimpleCriteres* EmploiDuTempsSimple = nullptr;
+  // The rooms of a change of dates and the class councils; nil: none known.
+  ISallesAExtraire* Salles = nullptr;
+  IConseilsExtraction* Conseils = nullptr;
   // The display genres whose selection empties after the resources of the sheet were extracted.
   std::vector<std::uint8_t> GenresSelectionAVider;
 };
@@ -51,5 +95,16 @@ void ExtraireGroupesDeSelection(const TElementsClasses& elements, bool composant
 // The dialog's two place grids copied into the state.
 void CopierGrillesExtraction(const std::array<std::vector<std::uint32_t>, 2>& grilles);
 void ExtraireRessourcesSelonCriteres();
+
+// After a change of the year's dates: when the base has rooms to extract, the user is told so
+// (when asked), the filter's rooms are unmarked and those rooms marked; true when it did.
+bool ExtraireSallesSimples(bool signaler);
+
+// The councils of a session: every one marked or unmarked; every one marked (the council
+// display's state kept around it, the displays refreshed); those of one teacher chosen in the
+// selection dialog (exactly one teacher, else nothing changes).
+void MarquerConseilsDeSession(const std::string& session, bool valeur);
+void ExtraireTousLesConseils(const std::string& session);
+void ExtraireConseilsDuProfesseur(const std::string& session);
 
 }  // namespace brevanor

@@ -23,10 +23,16 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/resources/AffichageCoursFiches.h"
 
 namespace brevanor {
 namespace {
+
+std::vector<std::string>& MessagesSalles() {
+  static std::vector<std::string> messages;
+  return messages;
+}
 
 // ---- The text query ------------------------------------------------------------------------
 
@@ -241,6 +247,76 @@ TEST_F(CommandesExtractionTest, RessourcesDeLaFicheEtCriteresVides) {
   ASSERT_FALSE(profs.empty());
   for (const std::uint32_t p : ecole.Professeurs)
     EXPECT_EQ(EstExtraitGenre(base, 0, p), std::find(profs.begin(), profs.end(), p) != profs.end()) << p;
+}
+
+// The rooms of a change of dates: without any nothing changes and nothing is said; with some,
+// the user is told, the filter's rooms unmarked and those marked.
+TEST_F(CommandesExtractionTest, LesSallesSimplesApresUnChangementDeDates) {
+  struct : ISallesAExtraire {
+    std::vector<std::uint32_t> AExtraire, Filtre;
+    std::vector<std::uint32_t> SallesAExtraire() override { return AExtraire; }
+    std::vector<std::uint32_t> SallesFiltre() override { return Filtre; }
+  } salles;
+  EtatExtractionsGrilles(*Grilles).Salles = &salles;
+  CrochetAfficherMessage = [](bool, const std::string& texte, const std::string&, std::uint8_t genre, std::uint8_t,
+                              QWidget*, int, int, int, bool) {
+    MessagesSalles().push_back(texte + "/" + std::to_string(genre));
+    return 1;
+  };
+  MessagesSalles().clear();
+  SetExtraitTousGenre(base, 4, true);
+  EXPECT_FALSE(ExtraireSallesSimples(true));
+  for (const std::uint32_t s : ecole.Salles) EXPECT_TRUE(EstExtraitGenre(base, 4, s));
+  salles.AExtraire = {ecole.Salles[1]};
+  salles.Filtre = {ecole.Salles[0], ecole.Salles[2]};
+  EXPECT_TRUE(ExtraireSallesSimples(false));
+  EXPECT_TRUE(MessagesSalles().empty());
+  EXPECT_FALSE(EstExtraitGenre(base, 4, ecole.Salles[0]));
+  EXPECT_TRUE(EstExtraitGenre(base, 4, ecole.Salles[1]));
+  EXPECT_FALSE(EstExtraitGenre(base, 4, ecole.Salles[2]));
+  EXPECT_TRUE(EstExtraitGenre(base, 4, ecole.Salles[3]));
+  EXPECT_TRUE(ExtraireSallesSimples(true));
+  EXPECT_EQ(MessagesSalles(), std::vector<std::string>{TraduireOuCle("WinExtraCertainesSallesSimple") + "/0"});
+}
+
+// The councils of a teacher: only with exactly one teacher chosen, the session's councils
+// unmarked then those of the teacher's council courses marked, the display state kept around.
+TEST_F(CommandesExtractionTest, LesConseilsDUnProfesseur) {
+  struct : IConseilsExtraction {
+    std::vector<std::uint32_t> Choisis;
+    std::vector<std::string> Journal;
+    std::vector<std::uint32_t> ConseilsDeSession(const std::string& session) override {
+      return session == "T1" ? std::vector<std::uint32_t>{10, 11, 12} : std::vector<std::uint32_t>{};
+    }
+    std::uint32_t ConseilDeSessionEtCours(const std::string& session, std::uint32_t cours) override {
+      return session == "T1" && cours != 0 ? 9 + cours : 0;
+    }
+    std::vector<std::uint32_t> CoursConseilsDuProfesseur(std::uint32_t p) override {
+      return p == 7 ? std::vector<std::uint32_t>{1, 3} : std::vector<std::uint32_t>{};
+    }
+    void MarquerConseil(std::uint32_t c, bool v) override { Journal.push_back(std::to_string(c) + (v ? "+" : "-")); }
+    void GarderEtatAffichageConseils() override { Journal.push_back("garder"); }
+    void RestaurerEtatAffichageConseils() override { Journal.push_back("restaurer"); }
+    std::vector<std::uint32_t> ChoisirProfesseurs(const std::string& legende, const std::string& annuler) override {
+      Journal.push_back(legende + "/" + annuler);
+      return Choisis;
+    }
+  } conseils;
+  EtatExtractionsGrilles(*Grilles).Conseils = &conseils;
+  const std::string dialogue = TraduireOuCle("WinExtraProfesseurs") + "/" + TraduireOuCle("WinExtraFermer");
+  conseils.Choisis = {7, 8};
+  ExtraireConseilsDuProfesseur("T1");
+  EXPECT_EQ(conseils.Journal, std::vector<std::string>{dialogue});
+  EXPECT_EQ(Affichages.Extractions, 0);
+  conseils.Journal.clear();
+  conseils.Choisis = {7};
+  ExtraireConseilsDuProfesseur("T1");
+  EXPECT_EQ(conseils.Journal, (std::vector<std::string>{dialogue, "garder", "10-", "11-", "12-", "10+", "12+", "restaurer"}));
+  EXPECT_EQ(Affichages.Extractions, 1);
+  conseils.Journal.clear();
+  ExtraireTousLesConseils("T1");
+  EXPECT_EQ(conseils.Journal, (std::vector<std::string>{"garder", "10+", "11+", "12+", "restaurer"}));
+  EXPECT_EQ(Affichages.Extractions, 2);
 }
 
 }  // namespace
