@@ -36,8 +36,17 @@ bool TCadreInputQuery::ChargerRessource() {
   return true;
 }
 
+void TCadreInputQuery::Definir(const QString& libelle, const QString& texte) {
+  ModeleSaisie.reset();
+  LabelQuery->setText(libelle);
+  DataEdit->setText(texte);
+  ModeleSaisie = std::make_unique<TModeleSaisieTexte>(std::string(), libelle.toStdString(), texte.toStdString());
+}
+
 void TCadreInputQuery::DataEditChange() {
-  if (TBVCustomBoiteDeDialogue* d = BoiteDeDialogueParente(this)) d->ActiverBouton(BVBOK, true);
+  if (ModeleSaisie) ModeleSaisie->TexteChange(DataEdit->text().toStdString());
+  if (TBVCustomBoiteDeDialogue* d = BoiteDeDialogueParente(this))
+    d->ActiverBouton(BVBOK, ModeleSaisie == nullptr || ModeleSaisie->OKPossible());
 }
 
 void TCadreInputQuery::resizeEvent(QResizeEvent* e) {
@@ -54,19 +63,21 @@ TBVCustomBoiteDeDialogue* CreerDialogueSaisieTexte(TClasseCadre cadre, const QSt
   constexpr TBVBDBoutons okAnnuler = BoutonBD(BVBOK) | BoutonBD(BVBCancel);  // the set 96
   std::unique_ptr<TBVCustomBoiteDeDialogue> d(
       TBVCustomSkinBoiteDeDialogue::Creer(nullptr, skinSaisieTexte(), cadre, titre, okAnnuler));
-  if (auto* c = dynamic_cast<TCadreInputQuery*>(d->Cadre())) {
-    c->LabelQuery->setText(libelle);
-    c->DataEdit->setText(texte);
-  }
-  d->ActiverBouton(BVBOK, false);
+  auto* c = dynamic_cast<TCadreInputQuery*>(d->Cadre());
+  if (c != nullptr) c->Definir(libelle, texte);
+  d->ActiverBouton(BVBOK, c != nullptr && c->Modele() != nullptr && c->Modele()->OKPossible());
   return d.release();
 }
 
 bool SaisirTexte(TClasseCadre cadre, const QString& titre, const QString& libelle, QString& texte) {
   const std::unique_ptr<TBVCustomBoiteDeDialogue> d(CreerDialogueSaisieTexte(cadre, titre, libelle, texte));
   const int bouton = d->Executer();
-  if (ResultatDuBouton(d.get(), bouton) != ResultatDuBouton(d.get(), BVBOK)) return false;
-  if (auto* c = dynamic_cast<TCadreInputQuery*>(d->Cadre())) texte = c->DataEdit->text();
+  auto* c = dynamic_cast<TCadreInputQuery*>(d->Cadre());
+  std::string sortie;
+  if (c == nullptr || c->Modele() == nullptr ||
+      !c->Modele()->Confirmer(ResultatDuBouton(d.get(), bouton) == ResultatDuBouton(d.get(), BVBOK), sortie))
+    return false;
+  texte = QString::fromStdString(sortie);
   return true;
 }
 

@@ -3,6 +3,9 @@
 // an entry. OK stays disabled until the entry's text changes once; then even an empty text can
 // be confirmed.
 #include <QString>
+#include <memory>
+
+#include "ui/grid/models/SaisieTexte.h"
 
 #include "ui/kit/windows/MessagesSkin.h"
 
@@ -18,8 +21,11 @@ class TCadreInputQuery : public TBVSkinFrame {
   std::string NomClasse() const override { return "TCadreInputQuery"; }
   // The design: the panel, its label ("Choisir") and its entry ("DataEdit").
   bool ChargerRessource() override;
+  // Puts the query's label and text into the controls (the model then counts no change).
+  void Definir(const QString& libelle, const QString& texte);
   // A change of the entry's text enables the OK button of the dialog that owns the frame.
   void DataEditChange();
+  const TModeleSaisieTexte* Modele() const { return ModeleSaisie.get(); }
 
   TBVbsSkinPanel* PanelQuery = nullptr;
   TBVLabel* LabelQuery = nullptr;
@@ -27,6 +33,9 @@ class TCadreInputQuery : public TBVSkinFrame {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  std::unique_ptr<TModeleSaisieTexte> ModeleSaisie;
 };
 
 // The dialog of the query, built (not shown): button set OK and Cancel, the title, a frame of

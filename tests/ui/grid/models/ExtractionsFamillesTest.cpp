@@ -21,6 +21,7 @@
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/grid/models/ExtractionRessources.h"
 #include "ui/grid/models/FamillesCours.h"
+#include "ui/grid/models/SaisieTexte.h"
 
 namespace brevanor {
 namespace {
@@ -369,6 +370,27 @@ TEST_F(ExtractionsEcoleTest, LesCriteresDePlacesLisentLesCoursPlaces) {
   SetExtraitTousGenre(Base, 0, true);
   EXPECT_TRUE(ExtraireRessourcesSelonCriteres(Base, k, aucun));
   for (const std::uint32_t p : Ecole.Professeurs) EXPECT_EQ(EstExtraitGenre(Base, 0, p), p == prof) << p;
+}
+
+}  // namespace
+}  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// The text query's rules: OK only after a change, even back to the initial or an empty text;
+// a cancelled query gives nothing.
+TEST(ModeleSaisieTexte, OKApresUnChangementEtLeTexteConfirme) {
+  TModeleSaisieTexte m("Nommer", "Le nom :", "Latin");
+  EXPECT_FALSE(m.OKPossible());
+  std::string sortie = "avant";
+  EXPECT_FALSE(m.Confirmer(false, sortie));
+  EXPECT_EQ(sortie, "avant");
+  m.TexteChange("Latin grec");
+  m.TexteChange("");
+  EXPECT_TRUE(m.OKPossible());
+  EXPECT_TRUE(m.Confirmer(true, sortie));
+  EXPECT_EQ(sortie, "");
 }
 
 }  // namespace
