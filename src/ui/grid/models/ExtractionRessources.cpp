@@ -126,11 +126,14 @@ void ExtraireRessourcesDesCours(TNetBase* base, const TRessourcesDesCours& resso
     if (matieres->AllerA(n)) (void)SetExtraitMatiereCourante(base, ressources.Matieres.count(n) != 0);
 }
 
+void SetExtraitSelonEnsembleTable(TNetBase* base, TNetGenre* table, const TEnsembleNumeros& numeros,
+                                  TMarquerCourant marquer, bool meme) {
+  marquerTableExtraction(base, table, [&](std::uint32_t n) { return (numeros.count(n) != 0) == meme; }, marquer);
+}
+
 void SetExtraitSelonEnsemble(TNetBase* base, std::uint8_t genre, const TEnsembleNumeros& numeros,
                              TMarquerCourant marquer, bool meme) {
-  marquerTableExtraction(
-      base, tableGenreExtraction(base, genre), [&](std::uint32_t n) { return (numeros.count(n) != 0) == meme; },
-      marquer);
+  SetExtraitSelonEnsembleTable(base, tableGenreExtraction(base, genre), numeros, marquer, meme);
 }
 
 void SetExtraitSelonTableau(TNetBase* base, std::uint8_t genre, const std::vector<std::uint32_t>& numeros,

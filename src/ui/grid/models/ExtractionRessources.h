@@ -15,6 +15,7 @@
 namespace brevanor {
 
 class TNetBase;
+class TNetGenre;
 
 // Genres of the resources: 0 teachers, 1 groups, 2 classes, 3 class parts, 4 rooms.
 using TEnsembleNumeros = std::set<std::uint32_t>;
@@ -41,6 +42,9 @@ void SetExtraitSelonEnsemble(TNetBase* base, std::uint8_t genre, const TEnsemble
                              TMarquerCourant marquer, bool meme = true);
 void SetExtraitSelonTableau(TNetBase* base, std::uint8_t genre, const std::vector<std::uint32_t>& numeros,
                             TMarquerCourant marquer, bool meme = true);
+// The same on any record table (the subjects' for SetExtraitMatiereCourante...).
+void SetExtraitSelonEnsembleTable(TNetBase* base, TNetGenre* table, const TEnsembleNumeros& numeros,
+                                  TMarquerCourant marquer, bool meme = true);
 // Every group marked by its membership of the set.
 void SetExtraitGroupesSelonEnsemble(TNetBase* base, const TEnsembleNumeros& groupes);
 

@@ -178,8 +178,9 @@ TEST_F(ExtractionsEcoleTest, LesRessourcesDUneFicheVideDemarquentTout) {
   for (const std::uint32_t c : Ecole.Classes) EXPECT_FALSE(EstExtraitGenre(Base, 2, c)) << c;
   for (const std::uint32_t s : Ecole.Salles) EXPECT_FALSE(EstExtraitGenre(Base, 4, s)) << s;
   for (const std::uint32_t s : Ecole.GroupesDeSalles) EXPECT_FALSE(EstExtraitGenre(Base, 4, s)) << s;
-  for (const std::uint32_t m : Ecole.Matieres)
+  for (const std::uint32_t m : Ecole.Matieres) {
     if (m != premiere) EXPECT_FALSE(MatiereExtraite(m)) << m;
+  }
   EXPECT_EQ(MatiereExtraite(premiere), premiereAvant) << "the first subject is left as it was";
 }
 
@@ -230,6 +231,9 @@ TEST_F(ExtractionsEcoleTest, LesProfesseursPrincipauxSontMarquesParAppartenance)
   SetExtraitSelonTableau(Base, 0, {Ecole.Professeurs[2]}, &SetExtraitProfesseurCourant, false);
   for (std::size_t i = 0; i < Ecole.Professeurs.size(); ++i)
     EXPECT_EQ(EstExtraitGenre(Base, 0, Ecole.Professeurs[i]), i != 2) << i;
+  // Any table with its setter: the subjects.
+  SetExtraitSelonEnsembleTable(Base, TMatiere::Table(Base), {Ecole.Matieres[1]}, &SetExtraitMatiereCourante);
+  for (std::size_t i = 0; i < Ecole.Matieres.size(); ++i) EXPECT_EQ(MatiereExtraite(Ecole.Matieres[i]), i == 1) << i;
 }
 
 // The criteria walk: nothing without a criterion; never a room of a room group; the modes.
