@@ -178,9 +178,7 @@ TEST_F(ExtractionsEcoleTest, LesRessourcesDUneFicheVideDemarquentTout) {
   for (const std::uint32_t c : Ecole.Classes) EXPECT_FALSE(EstExtraitGenre(Base, 2, c)) << c;
   for (const std::uint32_t s : Ecole.Salles) EXPECT_FALSE(EstExtraitGenre(Base, 4, s)) << s;
   for (const std::uint32_t s : Ecole.GroupesDeSalles) EXPECT_FALSE(EstExtraitGenre(Base, 4, s)) << s;
-  for (const std::uint32_t m : Ecole.Matieres) {
-    if (m != premiere) EXPECT_FALSE(MatiereExtraite(m)) << m;
-  }
+  for (const std::uint32_t m : Ecole.Matieres) EXPECT_TRUE(m == premiere || !MatiereExtraite(m)) << m;
   EXPECT_EQ(MatiereExtraite(premiere), premiereAvant) << "the first subject is left as it was";
 }
 
