@@ -120,6 +120,9 @@ class TContexteGrilles {
   // owned; nil: nothing selected, nothing open).
   struct IExtractionCoursGrilles* ExtractionCours = nullptr;
   // --- o ---
+  // The extraction commands' state: the families' command, the family name query, the
+  // resource extraction dialog's criteria (ExtractionsGrilles.h; made on first use).
+  std::shared_ptr<class TEtatExtractionsGrilles> Extractions;
   // --- q ---
   // --- r ---
   // The grid of the find-a-solution window while it is open (not owned; nil: none), for the

@@ -182,6 +182,10 @@ struct IAffichagesGrilles {
   // --- y ---
   // --- n ---
   // --- o ---
+  // The displays refreshed after an extraction command changed the marks, and the resource
+  // display of a genre (0 teachers, 1 groups, 2 classes, 4 rooms) shown after one.
+  virtual void ActualiserAffichagesExtraction() {}
+  virtual void MontrerAffichageGenre(std::uint8_t genre) { (void)genre; }
 };
 
 // One planning display choice: a content kind of the cards and whether it is shown.
