@@ -118,6 +118,8 @@ class TContexteGrilles {
   // --- n ---
   // --- o ---
   // --- q ---
+  // Raised when a resource list's drag ended and the cursor was set free (LibererCurseur).
+  bool CurseurLibere = false;
   // --- r ---
   // The grid of the find-a-solution window while it is open (not owned; nil: none), for the
   // displays' GrilleTrouverSolution.
