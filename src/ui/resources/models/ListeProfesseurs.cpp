@@ -8,6 +8,7 @@
 #include "model/orders/TableGenre.h"
 #include "model/people/InfosProfesseurs.h"
 #include "model/timetable/MarquesExtraction.h"
+#include "ui/resources/models/ColonnesListes.h"
 
 namespace brevanor {
 
@@ -88,6 +89,52 @@ std::int32_t TGenreListeProfesseurs::ValeurTri(std::uint8_t colonne) {
 std::string TGenreListeProfesseurs::TexteTri(std::uint8_t colonne) {
   const TDescripteurColonneListe* d = DescripteurColonne(Colonnes, colonne);
   return d != nullptr ? TexteColonneListe(*d, Base, TAccesProfesseurs::NumeroCourant(Base)) : std::string();
+}
+
+std::int32_t ColonneProfesseurDIdentifiant(std::string_view identifiant) {
+  for (std::size_t i = 0; i < ColonnesProfesseurs.size(); ++i)
+    if (identifiant == ColonnesProfesseurs[i]) return static_cast<std::int32_t>(i);
+  return -1;
+}
+
+namespace {
+
+// The descriptor of an identifier's column in the genre's table; nil when there is none.
+const TDescripteurColonneListe* descripteurDIdentifiant(TGenreListeProfesseurs& genre, std::string_view identifiant) {
+  const std::int32_t colonne = ColonneProfesseurDIdentifiant(identifiant);
+  return colonne < 0 ? nullptr : DescripteurColonne(genre.GetColonnes(), static_cast<std::uint8_t>(colonne));
+}
+
+}  // namespace
+
+std::string TexteCelluleListeProfesseurs(TGenreListeProfesseurs& genre, const TContenuListe& contenu,
+                                         std::string_view identifiant, std::uint32_t position) {
+  const TDescripteurColonneListe* d = descripteurDIdentifiant(genre, identifiant);
+  const std::uint32_t professeur = contenu.RessourceALaPosition(position);
+  if (d == nullptr || professeur == 0) return {};
+  genre.Verrouiller();
+  std::string texte = genre.Positionner(professeur) ? TexteColonneListe(*d, genre.GetBase(), professeur) : std::string();
+  genre.Deverrouiller();
+  return texte;
+}
+
+std::int32_t DecalageCelluleVideSuivanteProfesseurs(TGenreListeProfesseurs& genre, const TContenuListe& contenu,
+                                                    std::string_view identifiant, std::uint32_t position) {
+  const std::uint32_t n = contenu.NombreLignes();
+  const auto decalage = [&](std::uint32_t p) { return static_cast<std::int32_t>(p) - static_cast<std::int32_t>(position); };
+  const TDescripteurColonneListe* d = descripteurDIdentifiant(genre, identifiant);
+  if (d == nullptr) return decalage(n + 1);
+  genre.Verrouiller();
+  std::uint32_t trouve = n + 1;
+  for (std::uint32_t p = position + 1; p <= n; ++p) {
+    const std::uint32_t professeur = contenu.RessourceALaPosition(p);
+    if (genre.Positionner(professeur) && ColonneListeVide(*d, genre.GetBase(), professeur)) {
+      trouve = p;
+      break;
+    }
+  }
+  genre.Deverrouiller();
+  return decalage(trouve);
 }
 
 TComptesListe CompterListeProfesseurs(TNetBase* base, const TContenuListe& contenu, std::uint32_t selectionnees) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/resources/models/ContenuListe.h"
@@ -61,6 +62,7 @@ class TGenreListeProfesseurs : public IGenreContenuListe {
   std::string TexteTri(std::uint8_t colonne) override;
 
   TNetBase* GetBase() const { return Base; }
+  std::span<const TDescripteurColonneListe> GetColonnes() const { return Colonnes; }
   ISourcesListeProfesseurs& GetSources() { return Sources != nullptr ? *Sources : SourcesDefaut; }
 
  private:
@@ -69,6 +71,20 @@ class TGenreListeProfesseurs : public IGenreContenuListe {
   ISourcesListeProfesseurs SourcesDefaut;
   std::span<const TDescripteurColonneListe> Colonnes;
 };
+
+// The teacher column of a list control's column identifier (exactly one of ColonnesProfesseurs);
+// -1 when it is none.
+std::int32_t ColonneProfesseurDIdentifiant(std::string_view identifiant);
+// The text of the cell of a column identifier at a row position of the sort order; empty when
+// the identifier is no teacher column or the position has no row. The teachers' positions
+// are kept.
+std::string TexteCelluleListeProfesseurs(TGenreListeProfesseurs& genre, const TContenuListe& contenu,
+                                         std::string_view identifiant, std::uint32_t position);
+// The row offset, from the row at a position, to the first row below it whose cell in the
+// column is empty; with none, or when the identifier is no teacher column, the offset to the
+// row just after the last one.
+std::int32_t DecalageCelluleVideSuivanteProfesseurs(TGenreListeProfesseurs& genre, const TContenuListe& contenu,
+                                                    std::string_view identifiant, std::uint32_t position);
 
 // The counts of a teacher list: the base's teachers but the two special ones, the rows, the
 // selected rows.

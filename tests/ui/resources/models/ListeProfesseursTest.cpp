@@ -230,6 +230,27 @@ TEST_F(ListeProfesseursEssai, PositionsSearchSelectionAndCopies) {
   EXPECT_EQ(liste.NombreLignes(), 5u);
 }
 
+TEST_F(ListeProfesseursEssai, CellTextsAndTheNextEmptyCellByColumnIdentifier) {
+  TContenuListe liste(*Genre);
+  liste.Remplir(ColonneTriNomProfesseurs, SourceTous);
+  valeursEssai = {{P[4], -3}, {P[2], 10}, {P[0], 0}};
+  // "ColProfNom" is the name column, "ColProfPrenom" (column 3) the test's number column.
+  EXPECT_EQ(ColonneProfesseurDIdentifiant("ColProfNom"), 2);
+  EXPECT_EQ(ColonneProfesseurDIdentifiant("ColProf"), -1);
+  EXPECT_EQ(ColonneProfesseurDIdentifiant("ColProfNomX"), -1);
+  EXPECT_EQ(TexteCelluleListeProfesseurs(*Genre, liste, "ColProfNom", 2), TAccesProfesseurs::GetNom(Base, P[1]));
+  EXPECT_EQ(TexteCelluleListeProfesseurs(*Genre, liste, "ColProfPrenom", 3), "10");
+  EXPECT_EQ(TexteCelluleListeProfesseurs(*Genre, liste, "ColProf", 2), "");  // a prefix is no column
+  EXPECT_EQ(TexteCelluleListeProfesseurs(*Genre, liste, "ColProfNom", 9), "");
+  // The next empty cell below: P1 (row 2) then P3 (row 4) have no number; below row 4 none is
+  // empty, so the row after the last one.
+  EXPECT_EQ(DecalageCelluleVideSuivanteProfesseurs(*Genre, liste, "ColProfPrenom", 1), 1);
+  EXPECT_EQ(DecalageCelluleVideSuivanteProfesseurs(*Genre, liste, "ColProfPrenom", 2), 2);
+  EXPECT_EQ(DecalageCelluleVideSuivanteProfesseurs(*Genre, liste, "ColProfPrenom", 4), 2);
+  EXPECT_EQ(DecalageCelluleVideSuivanteProfesseurs(*Genre, liste, "ColProfNom", 1), 5);
+  EXPECT_EQ(DecalageCelluleVideSuivanteProfesseurs(*Genre, liste, "ColProfX", 3), 3);
+}
+
 TEST_F(ListeProfesseursEssai, TeachersThatNoLongerExistLeaveTheList) {
   TContenuListe liste(*Genre);
   liste.Remplir(ColonneTriNomProfesseurs, SourceTous);
