@@ -180,17 +180,19 @@ void ExtraireProfesseurs(TGenreListeProfesseurs& genre, std::uint8_t mode) {
   for (const auto& [p, m] : marques) SetExtraitGenre(base, GenreProfesseur, p, m);
 }
 
-bool RessourceVersElementProfesseur(std::uint32_t ressourceAffichee, std::uint8_t genreAffiche,
-                                    std::uint32_t ressource, std::uint8_t genre, std::uint32_t& element) {
-  const bool ok = genreAffiche == GenreProfesseur && genre == GenreProfesseur && ressourceAffichee == ressource;
+bool RessourceVersElementProfesseur(std::int32_t ressourceAffichee, std::uint8_t genreAffiche, std::uint32_t ressource,
+                                    std::uint32_t& element, std::uint8_t genre) {
+  const bool ok = genreAffiche == GenreProfesseur && genre == GenreProfesseur && ressourceAffichee >= 0 &&
+                  static_cast<std::uint32_t>(ressourceAffichee) == ressource;
   element = ok ? ressource : 0;
   return ok;
 }
 
-void ElementVersRessourceProfesseur(std::uint32_t element, std::uint32_t& ressourceAffichee, std::uint8_t& genreAffiche,
+bool ElementVersRessourceProfesseur(std::uint32_t element, std::uint32_t& ressourceAffichee, std::uint8_t& genreAffiche,
                                     std::uint32_t& ressource, std::uint8_t& genre) {
   ressourceAffichee = ressource = element;
   genreAffiche = genre = GenreProfesseur;
+  return true;
 }
 
 }  // namespace brevanor

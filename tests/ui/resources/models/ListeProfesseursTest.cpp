@@ -267,7 +267,7 @@ TEST_F(ListeProfesseursEssai, SelectionTitleAndExtractionBySelection) {
   Sources.Selection = {P[1]};
   EXPECT_EQ(TitreSelectionProfesseurs(*Genre), TAccesProfesseurs::GetNomFormate(Base, P[1], 2));
   Sources.Selection = {P[1], P[3]};
-  EXPECT_EQ(TitreSelectionProfesseurs(*Genre), TraduireOuCle("FicPreparationListeClasseSelection"));
+  EXPECT_EQ(TitreSelectionProfesseurs(*Genre), "Sélection multiple");
 
   const auto extraits = [&] {
     Numeros e;
@@ -289,15 +289,22 @@ TEST_F(ListeProfesseursEssai, SelectionTitleAndExtractionBySelection) {
 }
 
 TEST(ConversionsListeProfesseurs, ARowIsTheTeacherShownAndHeld) {
-  std::uint32_t element = 9;
-  EXPECT_TRUE(RessourceVersElementProfesseur(12, 0, 12, 0, element));
-  EXPECT_EQ(element, 12u);
-  EXPECT_FALSE(RessourceVersElementProfesseur(12, 0, 13, 0, element));
-  EXPECT_EQ(element, 0u);
-  EXPECT_FALSE(RessourceVersElementProfesseur(12, 2, 12, 0, element));
+  struct Cas {
+    std::int32_t affichee;
+    std::uint8_t genreAffiche;
+    std::uint32_t ressource;
+    std::uint8_t genre;
+    bool accepte;
+  } cas[] = {{12, 0, 12, 0, true}, {12, 0, 13, 0, false}, {12, 2, 12, 0, false}, {12, 0, 12, 4, false},
+             {-1, 0, 0xFFFFFFFF, 0, false}};
+  for (const Cas& c : cas) {
+    std::uint32_t element = 9;
+    EXPECT_EQ(RessourceVersElementProfesseur(c.affichee, c.genreAffiche, c.ressource, element, c.genre), c.accepte);
+    EXPECT_EQ(element, c.accepte ? c.ressource : 0u);
+  }
   std::uint32_t a = 0, r = 0;
   std::uint8_t ga = 5, g = 5;
-  ElementVersRessourceProfesseur(7, a, ga, r, g);
+  EXPECT_TRUE(ElementVersRessourceProfesseur(7, a, ga, r, g));
   EXPECT_EQ(a, 7u);
   EXPECT_EQ(r, 7u);
   EXPECT_EQ(ga, 0);
