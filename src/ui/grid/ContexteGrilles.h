@@ -124,6 +124,8 @@ class TContexteGrilles {
   // resource extraction dialog's criteria (ExtractionsGrilles.h; made on first use).
   std::shared_ptr<class TEtatExtractionsGrilles> Extractions;
   // --- q ---
+  // Raised when a resource list's drag ended and the cursor was set free (LibererCurseur).
+  bool CurseurLibere = false;
   // --- r ---
   // The grid of the find-a-solution window while it is open (not owned; nil: none), for the
   // displays' GrilleTrouverSolution.

@@ -145,6 +145,14 @@ struct IAffichagesGrilles {
     (void)traitementFiltre;
   }
   // --- q ---
+  // Whether a screen point lies over the zoomed grid window's labelled grid panel of that
+  // number (from 1); false when the window is not open.
+  virtual bool PointSurPanneauGrilleZoom(int numero, int xEcran, int yEcran) {
+    (void)numero;
+    (void)xEcran;
+    (void)yEcran;
+    return false;
+  }
   // --- r ---
   // The course list's sort key (0: none); the keys of the place columns and the secondary key
   // each is sorted again with after a move.

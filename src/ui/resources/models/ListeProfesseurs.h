@@ -1,0 +1,119 @@
+#pragma once
+// The teacher lists' contents: which teachers a teacher list window shows and in which order,
+// declared on the resource lists' contents record, with the services the windows call (the
+// selection's title, the extraction by the selection, the conversions of the selection record).
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/resources/models/ContenuListe.h"
+#include "ui/resources/models/DescripteursColonnes.h"
+
+namespace brevanor {
+
+class TNetBase;
+
+// The name column of the teachers, the sort column of the lists when reset.
+inline constexpr std::uint8_t ColonneTriNomProfesseurs = 2;
+
+// What the teacher lists read of the teachers' display and of the meetings; given by the list
+// windows and the meeting windows, faked in tests. Defaults: nothing selected, no session.
+class ISourcesListeProfesseurs {
+ public:
+  virtual ~ISourcesListeProfesseurs() = default;
+  // The teachers selected and marked in the teachers' display.
+  virtual std::vector<std::uint32_t> Selectionnes() { return {}; }
+  virtual std::vector<std::uint32_t> Marques() { return {}; }
+  // The meetings of the current meeting session: each meeting's first field and teacher.
+  struct TRencontre {
+    std::uint32_t PremierChamp = 0;
+    std::uint32_t Professeur = 0;
+  };
+  virtual std::vector<TRencontre> RencontresSession() { return {}; }
+  // The meeting windows' filter value; false when they hold none.
+  virtual bool FiltreRencontres(std::uint32_t& valeur) {
+    (void)valeur;
+    return false;
+  }
+};
+
+// The teachers of a base as a list kind. The columns' descriptors give the sort keys (none:
+// every key empty, the rows in name order).
+class TGenreListeProfesseurs : public IGenreContenuListe {
+ public:
+  TGenreListeProfesseurs(TNetBase* base, ISourcesListeProfesseurs* sources = nullptr,
+                         std::span<const TDescripteurColonneListe> colonnes = {})
+      : Base(base), Sources(sources), Colonnes(colonnes) {}
+
+  void PourChaqueSelectionne(const TVisite& visite) override;
+  void PourChaqueMarque(const TVisite& visite) override;
+  void PourChaqueDesRencontres(const TVisite& visite) override;
+  void PourChaqueParNom(const TVisite& visite) override;
+  bool Existe(std::uint32_t professeur) override;
+  bool EstExtrait(std::uint32_t professeur) override;
+  bool EstSpeciale(std::uint32_t professeur) override;  // the empty and the not-designated teacher
+  std::uint32_t RangNom(std::uint32_t professeur) override;
+  bool Positionner(std::uint32_t professeur) override;
+  void Verrouiller() override;
+  void Deverrouiller() override;
+  std::int32_t ValeurTri(std::uint8_t colonne) override;
+  std::string TexteTri(std::uint8_t colonne) override;
+
+  TNetBase* GetBase() const { return Base; }
+  std::span<const TDescripteurColonneListe> GetColonnes() const { return Colonnes; }
+  ISourcesListeProfesseurs& GetSources() { return Sources != nullptr ? *Sources : SourcesDefaut; }
+
+ private:
+  TNetBase* Base;
+  ISourcesListeProfesseurs* Sources;
+  ISourcesListeProfesseurs SourcesDefaut;
+  std::span<const TDescripteurColonneListe> Colonnes;
+};
+
+// The teacher column of a list control's column identifier (exactly one of ColonnesProfesseurs);
+// -1 when it is none.
+std::int32_t ColonneProfesseurDIdentifiant(std::string_view identifiant);
+// The text of the cell of a column identifier at a row position of the sort order; empty when
+// the identifier is no teacher column or the position has no row. The teachers' positions
+// are kept.
+std::string TexteCelluleListeProfesseurs(TGenreListeProfesseurs& genre, const TContenuListe& contenu,
+                                         std::string_view identifiant, std::uint32_t position);
+// The row offset, from the row at a position, to the first row below it whose cell in the
+// column is empty; with none, or when the identifier is no teacher column, the offset to the
+// row just after the last one.
+std::int32_t DecalageCelluleVideSuivanteProfesseurs(TGenreListeProfesseurs& genre, const TContenuListe& contenu,
+                                                    std::string_view identifiant, std::uint32_t position);
+
+// The counts of a teacher list: the base's teachers but the two special ones, the rows, the
+// selected rows.
+struct TComptesListe {
+  std::uint32_t Total = 0, Lignes = 0, Selectionnees = 0;
+};
+TComptesListe CompterListeProfesseurs(TNetBase* base, const TContenuListe& contenu, std::uint32_t selectionnees);
+
+// Every teacher but the two special ones, in name order (a contents record of every teacher,
+// sorted on the name column).
+std::vector<std::uint32_t> TousLesProfesseursListe(TGenreListeProfesseurs& genre);
+
+// Empty with no teacher selected in the teachers' display, the teacher's name then first name
+// for one, the translation of "FicPreparationListeClasseSelection" for several.
+std::string TitreSelectionProfesseurs(TGenreListeProfesseurs& genre);
+
+// The extraction marks of every teacher by the selection of the teachers' display: 0 marks
+// all, 1 exactly the selected ones, 2 keeps the extracted ones not selected, 3 adds the
+// selected ones to the extracted ones. The two special teachers are never marked.
+void ExtraireProfesseurs(TGenreListeProfesseurs& genre, std::uint8_t mode);
+
+// The conversions of the teachers' entry of the displays' selection record: a row of a teacher
+// list is the pair (teacher, genre 0) shown and held. Resource to element: accepted, the
+// teacher as element, when both genres are 0 and both numbers equal; refused with 0 otherwise.
+inline constexpr std::uint8_t GenreAffichageProfesseurs = 0;
+bool RessourceVersElementProfesseur(std::int32_t ressourceAffichee, std::uint8_t genreAffiche, std::uint32_t ressource,
+                                    std::uint32_t& element, std::uint8_t genre);
+// Element to resource: the element with genre 0 for both pairs; always accepted.
+bool ElementVersRessourceProfesseur(std::uint32_t element, std::uint32_t& ressourceAffichee, std::uint8_t& genreAffiche,
+                                    std::uint32_t& ressource, std::uint8_t& genre);
+
+}  // namespace brevanor
