@@ -9,6 +9,7 @@
 #include "model/courses/Professeurs.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/reference/Disciplines.h"
 #include "model/reference/Matieres.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -247,6 +248,104 @@ bool BasculerRemplacantPotentielProfesseur(std::uint32_t professeur) {
                                   r);
   epServices(k).ActualiserAffichages();
   return fait;
+}
+
+namespace {
+
+// The teacher made current for the current-teacher procedure, the table's position kept.
+bool epSurProfesseur(TNetBase* base, std::uint32_t professeur,
+                     const std::function<bool(TResultatParCode**)>& procedure) {
+  if (!TAccesProfesseurs::Existe(base, professeur)) return false;
+  const TPositionGardee position(TAccesProfesseurs::Table(base));
+  TAccesProfesseurs::Table(base)->AllerA(professeur);
+  TResultatParCode* r = nullptr;
+  return epResultat(procedure(&r), r);
+}
+
+}  // namespace
+
+bool EditerChoixProfesseur(std::int32_t colonne, std::uint32_t professeur, bool ligneCreation) {
+  TContexteFichesCours* k = epContexte();
+  if (ligneCreation || k == nullptr || k->Base == nullptr) return false;
+  TNetBase* base = k->Base;
+  IServicesEditionProfesseurs& s = epServices(k);
+  TypeProfesseur avant;
+  if (!TAccesProfesseurs::LireArticle(base, professeur, avant)) return false;
+  if (colonne == ColonneProfesseurDemiPension) return !ModifierDemiPensionSelection();
+  if (colonne == ColonneProfesseurRemplacant) {
+    (void)BasculerRemplacantPotentielProfesseur(professeur);
+    return false;
+  }
+  std::uint32_t valeur = 0;
+  if (!s.ChoisirValeurProfesseur(colonne, professeur, valeur)) return false;
+  bool fait = false, continuer = false;
+  switch (colonne) {
+    case ColonneProfesseurCivilite:
+      fait = epSurProfesseur(base, professeur, [&](TResultatParCode** r) { return ModifierCiviliteProfesseur(base, valeur, r); });
+      continuer = fait && avant.Civilite < 2;
+      break;
+    case ColonneProfesseurDiscipline:
+      fait = epSurProfesseur(base, professeur,
+                             [&](TResultatParCode** r) { return ModifierDisciplineProfesseur(base, valeur, r); });
+      continuer = fait && (avant.Discipline == 0 || avant.Discipline == TDiscipline::NumeroVide(base));
+      break;
+    case ColonneProfesseurStatut:
+      fait = epSurProfesseur(base, professeur, [&](TResultatParCode** r) { return ModifierStatutProfesseur(base, valeur, r); });
+      break;
+    case ColonneProfesseurMaxHeuresServices:
+      (void)ModifierMaxHeuresServicesProfesseurLigne(professeur, static_cast<std::int32_t>(valeur));
+      return false;
+    case ColonneProfesseurMatierePref:
+      fait = epSurProfesseur(base, professeur,
+                             [&](TResultatParCode** r) { return ModifierMatierePrefProfesseur(base, valeur, r); });
+      continuer = true;
+      break;
+    default:
+      return false;
+  }
+  if (fait && colonne != ColonneProfesseurCivilite && colonne != ColonneProfesseurMatierePref)
+    epApresChangement(s, colonne, false);
+  else
+    s.ActualiserAffichages();
+  return continuer;
+}
+
+bool ModifierQuotiteProfesseurCellule(std::int32_t colonne, std::uint32_t professeur, double duree) {
+  TContexteFichesCours* k = epContexte();
+  if (k == nullptr || k->Base == nullptr || duree < 0) return false;
+  TNetBase* base = k->Base;
+  IServicesEditionProfesseurs& s = epServices(k);
+  bool fait = false;
+  if (colonne == ColonneProfesseurQuotiteService) {
+    if (duree > 99.0 / 24.0) return false;
+    fait = epSurProfesseur(base, professeur,
+                           [&](TResultatParCode** r) { return ModifierQuotiteServiceProfesseur(base, duree, r); });
+    if (fait) epApresChangement(s, colonne, false);
+  } else if (colonne == ColonneProfesseurQuotiteAnnuelle) {
+    fait = epSurProfesseur(base, professeur,
+                           [&](TResultatParCode** r) { return ModifierQuotiteAnnuelleProfesseur(base, duree, r); });
+    if (fait && s.CritereTriProfesseurs() == colonne) s.MarquerTriProfesseursEnAttente();
+  }
+  return fait;
+}
+
+bool ModifierDemiPensionSelection() {
+  TContexteFichesCours* k = epContexte();
+  if (k == nullptr || k->Base == nullptr) return false;
+  IServicesEditionProfesseurs& s = epServices(k);
+  const std::vector<std::uint32_t> professeurs = s.ProfesseursSelectionnes();
+  std::uint8_t ajoutes = 0, retires = 0;
+  bool change = false;
+  if (!professeurs.empty() && s.ChoisirJoursDemiPension(professeurs, ajoutes, retires)) {
+    for (const auto& [jours, ajout] : {std::pair{ajoutes, true}, std::pair{retires, false}}) {
+      if (jours == 0) continue;
+      TResultatParCode* r = nullptr;
+      change |= epResultat(
+          AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs(k->Base, professeurs, jours, ajout, &r), r);
+    }
+  }
+  s.ActualiserAffichages();
+  return change;
 }
 
 bool ModifierMatierePrefSelection(std::uint32_t matiere) {

@@ -35,6 +35,25 @@ struct IServicesEditionProfesseurs {
   virtual void MarquerTriProfesseursEnAttente() {}
   virtual void TrierProfesseurs() {}
   virtual void AjouterLigneNouveauProfesseur(std::uint32_t professeur) { (void)professeur; }
+  // The choosers of the teacher cells (the shared selection dialog), by column: the civility
+  // (1), the discipline (21), the status (27), the maximum of extra hours (31, the row from 1
+  // to 21) and the preferred subject (54) chosen for the teacher; false when nothing was
+  // chosen (none open).
+  virtual bool ChoisirValeurProfesseur(std::int32_t colonne, std::uint32_t professeur, std::uint32_t& valeur) {
+    (void)colonne;
+    (void)professeur;
+    (void)valeur;
+    return false;
+  }
+  // The half-board days dialog of the teachers: the days ticked and those unticked (bit N:
+  // weekday N); false when cancelled (none open).
+  virtual bool ChoisirJoursDemiPension(const std::vector<std::uint32_t>& professeurs, std::uint8_t& ajoutes,
+                                       std::uint8_t& retires) {
+    (void)professeurs;
+    (void)ajoutes;
+    (void)retires;
+    return false;
+  }
   // The refresh of every display.
   virtual void ActualiserAffichages() {}
   virtual void Bip() {}
@@ -59,8 +78,11 @@ struct IServicesEditionProfesseurs {
 
 // The teacher list's columns the actions name.
 inline constexpr std::int32_t ColonneProfesseurNom = 2, ColonneProfesseurPrenom = 3,
-                              ColonneProfesseurQuotiteService = 7, ColonneProfesseurStatut = 27,
-                              ColonneProfesseurMaxHeuresServices = 31;
+                              ColonneProfesseurCivilite = 1, ColonneProfesseurDemiPension = 5,
+                              ColonneProfesseurQuotiteService = 7, ColonneProfesseurQuotiteAnnuelle = 8,
+                              ColonneProfesseurDiscipline = 21, ColonneProfesseurStatut = 27,
+                              ColonneProfesseurMaxHeuresServices = 31, ColonneProfesseurRemplacant = 32,
+                              ColonneProfesseurMatierePref = 54;
 
 // The kinds that refer to the teacher among those that refuse its deletion: the empty
 // teacher (0), its courses (10), its class councils (11, courses of the class-council status)
@@ -104,6 +126,21 @@ bool TerminerSaisieTexteProfesseur(TSaisieListeProfesseurs& saisie, TFinSaisiePr
 bool ModifierMaxHeuresServicesProfesseurLigne(std::uint32_t professeur, std::int32_t ligne);
 bool ModifierHeuresPremierePeriodeProfesseur(std::uint32_t professeur, const std::string& texte);
 bool BasculerRemplacantPotentielProfesseur(std::uint32_t professeur);
+
+// The cell editor of a choice column (1 civility, 5 half-board, 21 discipline, 27 status, 31
+// maximum of extra hours, 32 potential substitute, 54 preferred subject) on the teacher's row:
+// nothing on the creation row; the value asked of the chooser, set by the teacher's order, then
+// the pending re-sort when the column is the sort column (none for 1, 5, 32, 54) and the
+// refresh. Whether to continue the entry: after a civility or a discipline chosen for a teacher
+// without one, a preferred subject chosen, a half-board dialog that changed nothing.
+bool EditerChoixProfesseur(std::int32_t colonne, std::uint32_t professeur, bool ligneCreation);
+// The quotas typed in a cell, as durations (a day is 1): the service quota from 0 to 99 hours
+// (column 7, refreshed), the annual quota from 0 (column 8, not refreshed); the re-sort pending
+// on its column. False when refused or out of bounds.
+bool ModifierQuotiteProfesseurCellule(std::int32_t colonne, std::uint32_t professeur, double duree);
+// The half-board days dialog for the selected teachers: the days ticked added, those unticked
+// taken away; whether it changed something. The displays are refreshed in every case.
+bool ModifierDemiPensionSelection();
 
 // The changes of the selected teachers with the value chosen; with two teachers or more the
 // confirmation of each is asked (under the confirmation preference; the preferred subject's

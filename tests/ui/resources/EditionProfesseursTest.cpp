@@ -45,6 +45,20 @@ class TFauxServicesEdition : public IServicesEditionProfesseurs {
   void AjouterLigneNouveauProfesseur(std::uint32_t p) override { NouvellesLignes.push_back(p); }
   void ActualiserAffichages() override { Appels.push_back("actualiser"); }
   void Bip() override { Appels.push_back("bip"); }
+  std::map<std::int32_t, std::uint32_t> Choix;  // by column; absent: nothing chosen
+  bool ChoisirValeurProfesseur(std::int32_t colonne, std::uint32_t, std::uint32_t& valeur) override {
+    const auto it = Choix.find(colonne);
+    if (it == Choix.end()) return false;
+    valeur = it->second;
+    return true;
+  }
+  std::uint8_t Ajoutes = 0, Retires = 0;
+  bool DemiPension = false;  // the dialog confirmed
+  bool ChoisirJoursDemiPension(const std::vector<std::uint32_t>&, std::uint8_t& a, std::uint8_t& r) override {
+    a = Ajoutes;
+    r = Retires;
+    return DemiPension;
+  }
   bool ARelationsRemplacant(std::uint32_t p) override { return !Relations[p].empty(); }
   bool SupprimerRelationsRemplacant(std::uint32_t p, std::string&) override {
     garder();
@@ -308,6 +322,62 @@ TEST_F(EditionProfesseursTest, CellValuesOfATeacher) {
   EXPECT_FALSE(ModifierHeuresPremierePeriodeProfesseur(p, "1234"));
   EXPECT_TRUE(BasculerRemplacantPotentielProfesseur(p));
   EXPECT_FALSE(TAccesProfesseurs::GetRemplacantPotentiel(base, p));
+}
+
+TEST_F(EditionProfesseursTest, ChoiceCellsOfATeacher) {
+  const std::uint32_t p = Libre("Epsilon");
+  TypeProfesseur t, avant;
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, p, avant));
+  // Nothing on the creation row, nothing when nothing is chosen.
+  services.Choix[ColonneProfesseurMaxHeuresServices] = 21;
+  services.Choix[ColonneProfesseurMatierePref] = ecole.Matieres.front();
+  EXPECT_FALSE(EditerChoixProfesseur(ColonneProfesseurMaxHeuresServices, p, true));
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, p, t));
+  EXPECT_DOUBLE_EQ(t.MaxHeuresServices, avant.MaxHeuresServices);
+  EXPECT_FALSE(EditerChoixProfesseur(ColonneProfesseurStatut, p, false));
+  // The extra hours chosen, re-sort pending on its column.
+  services.Critere = ColonneProfesseurMaxHeuresServices;
+  services.Appels.clear();
+  EXPECT_FALSE(EditerChoixProfesseur(ColonneProfesseurMaxHeuresServices, p, false));
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, p, t));
+  EXPECT_DOUBLE_EQ(t.MaxHeuresServices, 10.0 / 24.0);
+  EXPECT_EQ(services.Appels, (std::vector<std::string>{"tri en attente", "actualiser"}));
+  // The preferred subject goes on with the entry.
+  EXPECT_TRUE(EditerChoixProfesseur(ColonneProfesseurMatierePref, p, false));
+  EXPECT_EQ(TAccesProfesseurs::GetMatierePref(base, p), ecole.Matieres.front());
+  // The potential-substitute cell toggles the flag.
+  EXPECT_FALSE(EditerChoixProfesseur(ColonneProfesseurRemplacant, p, false));
+  EXPECT_TRUE(TAccesProfesseurs::GetRemplacantPotentiel(base, p));
+}
+
+TEST_F(EditionProfesseursTest, HalfBoardDaysAndQuotasOfTheTeachers) {
+  const std::uint32_t a = Libre("Alpha"), b = Libre("Beta");
+  services.Selection = {a, b};
+  TypeProfesseur t;
+  // Cancelled: nothing changes, the half-board cell goes on with the entry.
+  EXPECT_TRUE(EditerChoixProfesseur(ColonneProfesseurDemiPension, a, false));
+  services.DemiPension = true;
+  services.Ajoutes = 0b101;
+  EXPECT_TRUE(ModifierDemiPensionSelection());
+  services.Ajoutes = 0b010;
+  services.Retires = 0b001;
+  EXPECT_FALSE(EditerChoixProfesseur(ColonneProfesseurDemiPension, a, false));
+  for (const std::uint32_t p : {a, b}) {
+    ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, p, t));
+    EXPECT_EQ(t.JoursConcernesDemiPension, 0b110);
+  }
+  // The service quota from 0 to 99 hours; the annual one without upper bound, not refreshed.
+  EXPECT_TRUE(ModifierQuotiteProfesseurCellule(ColonneProfesseurQuotiteService, a, 99.0 / 24.0));
+  EXPECT_FALSE(ModifierQuotiteProfesseurCellule(ColonneProfesseurQuotiteService, a, 100.0 / 24.0));
+  EXPECT_FALSE(ModifierQuotiteProfesseurCellule(ColonneProfesseurQuotiteService, a, -1.0));
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, a, t));
+  EXPECT_DOUBLE_EQ(t.QuotiteService, 99.0 / 24.0);
+  services.Critere = ColonneProfesseurQuotiteAnnuelle;
+  services.Appels.clear();
+  EXPECT_TRUE(ModifierQuotiteProfesseurCellule(ColonneProfesseurQuotiteAnnuelle, a, 300.0));
+  EXPECT_EQ(services.Appels, std::vector<std::string>{"tri en attente"});
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, a, t));
+  EXPECT_DOUBLE_EQ(t.QuotiteAnnuelle, 300.0);
 }
 
 }  // namespace
