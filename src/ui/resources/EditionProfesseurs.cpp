@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/objects/Format.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/courses/ProceduresProfesseur.h"
@@ -288,6 +289,7 @@ bool EditerChoixProfesseur(std::int32_t colonne, std::uint32_t professeur, bool 
       fait = epSurProfesseur(base, professeur,
                              [&](TResultatParCode** r) { return ModifierDisciplineProfesseur(base, valeur, r); });
       continuer = fait && (avant.Discipline == 0 || avant.Discipline == TDiscipline::NumeroVide(base));
+      if (fait) s.MettreAJourTitresGrilleZoom();
       break;
     case ColonneProfesseurStatut:
       fait = epSurProfesseur(base, professeur, [&](TResultatParCode** r) { return ModifierStatutProfesseur(base, valeur, r); });
@@ -308,6 +310,40 @@ bool EditerChoixProfesseur(std::int32_t colonne, std::uint32_t professeur, bool 
   else
     s.ActualiserAffichages();
   return continuer;
+}
+
+bool EditerFenetreProfesseur(std::int32_t colonne, std::uint32_t professeur, bool ligneCreation) {
+  TContexteFichesCours* k = epContexte();
+  if (ligneCreation || k == nullptr || k->Base == nullptr || !TAccesProfesseurs::Existe(k->Base, professeur))
+    return false;
+  IServicesEditionProfesseurs& s = epServices(k);
+  const std::int32_t tri = s.CritereTriProfesseurs();
+  if (colonne == ColonneProfesseurAHE || colonne == ColonneProfesseurDecharge) {
+    if (s.OuvrirFenetreProfesseur(colonne, professeur, {})) {
+      if (tri == colonne || tri == ColonneProfesseurHSA) s.MarquerTriProfesseursEnAttente();
+      s.ActualiserAffichages();
+    }
+  } else if (colonne >= ColonneProfesseurTempsTravailPremiere && colonne <= ColonneProfesseurTempsTravailDerniere) {
+    (void)s.OuvrirFenetreProfesseur(colonne, professeur, {});
+    if (s.AffichageIndisponibilitesProfesseurs()) s.ActualiserAffichageCourant();
+    if (tri >= ColonneProfesseurTempsTravailPremiere && tri <= ColonneProfesseurTempsTravailDerniere)
+      s.MarquerTriProfesseursEnAttente();
+  } else if (colonne == ColonneProfesseurClasses) {
+    (void)OuvrirClassesProfesseur(professeur);
+  }
+  return false;
+}
+
+bool OuvrirClassesProfesseur(std::uint32_t professeur) {
+  TContexteFichesCours* k = epContexte();
+  if (k == nullptr || k->Base == nullptr || !TAccesProfesseurs::Existe(k->Base, professeur)) return false;
+  std::string titre = epTraduction(k)("WinFrameDecoClasseTitre");
+  try {
+    titre = Formater(titre, {TAccesProfesseurs::GetNomFormate(k->Base, professeur, 5)});
+  } catch (const EErreurFormat&) {
+    // A translation that does not fit reads as it stands.
+  }
+  return epServices(k).OuvrirFenetreProfesseur(ColonneProfesseurClasses, professeur, titre);
 }
 
 bool ModifierQuotiteProfesseurCellule(std::int32_t colonne, std::uint32_t professeur, double duree) {

@@ -54,6 +54,21 @@ struct IServicesEditionProfesseurs {
     (void)retires;
     return false;
   }
+  // The teacher's windows opened from its cells (modal): the AHE detail (18), the discharge
+  // detail (19), the working-time distribution (22 to 26), its classes (34, under the title
+  // given); whether the window changed something (none open: nothing).
+  virtual bool OuvrirFenetreProfesseur(std::int32_t colonne, std::uint32_t professeur, const std::string& titre) {
+    (void)colonne;
+    (void)professeur;
+    (void)titre;
+    return false;
+  }
+  // The current display is the teacher unavailability display (weekly or annual), and its refresh.
+  virtual bool AffichageIndisponibilitesProfesseurs() { return false; }
+  virtual void ActualiserAffichageCourant() {}
+  // After a discipline change: the zoomed grid window's titles brought up to date when the
+  // base shows disciplines in its titles and the window is registered.
+  virtual void MettreAJourTitresGrilleZoom() {}
   // The refresh of every display.
   virtual void ActualiserAffichages() {}
   virtual void Bip() {}
@@ -80,7 +95,9 @@ struct IServicesEditionProfesseurs {
 inline constexpr std::int32_t ColonneProfesseurNom = 2, ColonneProfesseurPrenom = 3,
                               ColonneProfesseurCivilite = 1, ColonneProfesseurDemiPension = 5,
                               ColonneProfesseurQuotiteService = 7, ColonneProfesseurQuotiteAnnuelle = 8,
-                              ColonneProfesseurDiscipline = 21, ColonneProfesseurStatut = 27,
+                              ColonneProfesseurAHE = 18, ColonneProfesseurDecharge = 19, ColonneProfesseurHSA = 20,
+                              ColonneProfesseurDiscipline = 21, ColonneProfesseurTempsTravailPremiere = 22,
+                              ColonneProfesseurTempsTravailDerniere = 26, ColonneProfesseurClasses = 34, ColonneProfesseurStatut = 27,
                               ColonneProfesseurMaxHeuresServices = 31, ColonneProfesseurRemplacant = 32,
                               ColonneProfesseurMatierePref = 54;
 
@@ -134,6 +151,15 @@ bool BasculerRemplacantPotentielProfesseur(std::uint32_t professeur);
 // refresh. Whether to continue the entry: after a civility or a discipline chosen for a teacher
 // without one, a preferred subject chosen, a half-board dialog that changed nothing.
 bool EditerChoixProfesseur(std::int32_t colonne, std::uint32_t professeur, bool ligneCreation);
+// The cell editor of a window column (18 AHE, 19 discharge, 22 to 26 working time, 34 classes)
+// on the teacher's row (nothing on the creation row): the window opened, then for 18 and 19,
+// when it changed something, the re-sort pending when sorted on the column or on HSA (20) and
+// the refresh; for 22 to 26 the teacher unavailability display refreshed when it is the current
+// one and the re-sort pending when sorted on 22 to 26. The classes window is titled by
+// "WinFrameDecoClasseTitre" with the teacher's name (format 5). Never continues the entry.
+bool EditerFenetreProfesseur(std::int32_t colonne, std::uint32_t professeur, bool ligneCreation);
+bool OuvrirClassesProfesseur(std::uint32_t professeur);
+
 // The quotas typed in a cell, as durations (a day is 1): the service quota from 0 to 99 hours
 // (column 7, refreshed), the annual quota from 0 (column 8, not refreshed); the re-sort pending
 // on its column. False when refused or out of bounds.

@@ -59,6 +59,15 @@ class TFauxServicesEdition : public IServicesEditionProfesseurs {
     r = Retires;
     return DemiPension;
   }
+  bool Change = false;  // what the teacher windows answer
+  std::vector<std::string> Fenetres;
+  bool OuvrirFenetreProfesseur(std::int32_t colonne, std::uint32_t, const std::string& titre) override {
+    Fenetres.push_back(std::to_string(colonne) + (titre.empty() ? "" : " " + titre));
+    return Change;
+  }
+  bool Indisponibilites = false;
+  bool AffichageIndisponibilitesProfesseurs() override { return Indisponibilites; }
+  void ActualiserAffichageCourant() override { Appels.push_back("affichage courant"); }
   bool ARelationsRemplacant(std::uint32_t p) override { return !Relations[p].empty(); }
   bool SupprimerRelationsRemplacant(std::uint32_t p, std::string&) override {
     garder();
@@ -97,6 +106,7 @@ std::string Traduire(std::string_view cle) {
       {"WinAffProfesseurErreurSuppressionPlusieursProfesseurs_D", "%d non supprimes"},
       {"WinAffProfesseurSuppressionImpossibleTousLesProfesseursUnReferencement", "Tous: $1"},
       {"WinAffProfesseurRefProfesseurParRelationCoursRessourceDeCours", "des cours"},
+      {"WinFrameDecoClasseTitre", "Classes de %s"},
   };
   const auto it = textes.find(cle);
   return it != textes.end() ? it->second : std::string(cle);
@@ -378,6 +388,38 @@ TEST_F(EditionProfesseursTest, HalfBoardDaysAndQuotasOfTheTeachers) {
   EXPECT_EQ(services.Appels, std::vector<std::string>{"tri en attente"});
   ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, a, t));
   EXPECT_DOUBLE_EQ(t.QuotiteAnnuelle, 300.0);
+}
+
+TEST_F(EditionProfesseursTest, WindowCellsReSortOnTheirColumns) {
+  const std::uint32_t p = Libre("Zeta");
+  struct Cas {
+    std::int32_t colonne, tri;
+    bool change, indisponibilites;
+    std::vector<std::string> appels;
+  } cas[] = {
+      {19, 19, true, false, {"tri en attente", "actualiser"}},  // a discharge change sorted on it
+      {18, 20, true, false, {"tri en attente", "actualiser"}},  // sorted on HSA
+      {19, 7, true, false, {"actualiser"}},
+      {19, 19, false, false, {}},  // nothing changed
+      {23, 26, false, true, {"affichage courant", "tri en attente"}},
+      {22, 7, false, false, {}},
+  };
+  for (const Cas& c : cas) {
+    services.Critere = c.tri;
+    services.Change = c.change;
+    services.Indisponibilites = c.indisponibilites;
+    services.Appels.clear();
+    services.Fenetres.clear();
+    EXPECT_FALSE(EditerFenetreProfesseur(c.colonne, p, false));
+    EXPECT_EQ(services.Appels, c.appels) << c.colonne << " " << c.tri;
+    EXPECT_EQ(services.Fenetres, std::vector<std::string>{std::to_string(c.colonne)});
+  }
+  services.Fenetres.clear();
+  EXPECT_FALSE(EditerFenetreProfesseur(19, p, true));
+  EXPECT_TRUE(services.Fenetres.empty());
+  EditerFenetreProfesseur(ColonneProfesseurClasses, p, false);
+  EXPECT_EQ(services.Fenetres,
+            std::vector<std::string>{"34 Classes de " + TAccesProfesseurs::GetNomFormate(base, p, 5)});
 }
 
 }  // namespace
