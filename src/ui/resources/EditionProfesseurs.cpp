@@ -284,6 +284,7 @@ bool EditerChoixProfesseur(std::int32_t colonne, std::uint32_t professeur, bool 
     case ColonneProfesseurCivilite:
       fait = epSurProfesseur(base, professeur, [&](TResultatParCode** r) { return ModifierCiviliteProfesseur(base, valeur, r); });
       continuer = fait && avant.Civilite < 2;
+      if (fait) s.MettreAJourCiviliteServices(professeur);
       break;
     case ColonneProfesseurDiscipline:
       fait = epSurProfesseur(base, professeur,

@@ -66,6 +66,9 @@ struct IServicesEditionProfesseurs {
   // The current display is the teacher unavailability display (weekly or annual), and its refresh.
   virtual bool AffichageIndisponibilitesProfesseurs() { return false; }
   virtual void ActualiserAffichageCourant() {}
+  // After a civility change: the civility kept with the teacher's name in the service windows'
+  // table brought up to date.
+  virtual void MettreAJourCiviliteServices(std::uint32_t professeur) { (void)professeur; }
   // After a discipline change: the zoomed grid window's titles brought up to date when the
   // base shows disciplines in its titles and the window is registered.
   virtual void MettreAJourTitresGrilleZoom() {}

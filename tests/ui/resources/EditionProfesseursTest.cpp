@@ -68,6 +68,7 @@ class TFauxServicesEdition : public IServicesEditionProfesseurs {
   bool Indisponibilites = false;
   bool AffichageIndisponibilitesProfesseurs() override { return Indisponibilites; }
   void ActualiserAffichageCourant() override { Appels.push_back("affichage courant"); }
+  void MettreAJourCiviliteServices(std::uint32_t p) override { Appels.push_back("civilite " + std::to_string(p)); }
   bool ARelationsRemplacant(std::uint32_t p) override { return !Relations[p].empty(); }
   bool SupprimerRelationsRemplacant(std::uint32_t p, std::string&) override {
     garder();
@@ -355,6 +356,16 @@ TEST_F(EditionProfesseursTest, ChoiceCellsOfATeacher) {
   // The preferred subject goes on with the entry.
   EXPECT_TRUE(EditerChoixProfesseur(ColonneProfesseurMatierePref, p, false));
   EXPECT_EQ(TAccesProfesseurs::GetMatierePref(base, p), ecole.Matieres.front());
+  // A civility chosen for a teacher without one goes on with the entry; the service windows
+  // learn it.
+  services.Critere = -1;
+  services.Appels.clear();
+  services.Choix[ColonneProfesseurCivilite] = 3;
+  EXPECT_EQ(EditerChoixProfesseur(ColonneProfesseurCivilite, p, false), avant.Civilite < 2);
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, p, t));
+  EXPECT_EQ(t.Civilite, 3u);
+  EXPECT_EQ(services.Appels, (std::vector<std::string>{"civilite " + std::to_string(p), "actualiser"}));
+  EXPECT_FALSE(EditerChoixProfesseur(ColonneProfesseurCivilite, p, false));  // it has one now
   // The potential-substitute cell toggles the flag.
   EXPECT_FALSE(EditerChoixProfesseur(ColonneProfesseurRemplacant, p, false));
   EXPECT_TRUE(TAccesProfesseurs::GetRemplacantPotentiel(base, p));
