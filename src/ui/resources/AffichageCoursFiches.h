@@ -350,6 +350,10 @@ class TContexteFichesCours {
   // --- s2 ---
   // --- p ---
   // --- l ---
+  // The teacher list's editing services (EditionProfesseurs.h); nil: none open.
+  struct IServicesEditionProfesseurs* EditionProfesseurs = nullptr;
+  // The translation of the teacher editing actions' texts; nil: the program's translations.
+  std::function<std::string(std::string_view cle)> TraductionProfesseurs;
   // --- z ---
   // --- n ---
   // --- o ---
