@@ -99,15 +99,6 @@ const TMarqueGenre<TypeResponsable> meResponsables{&TAccesResponsables::Table, &
                                                    TRegleMarque::InchangeAvantRefus, nullptr};
 const TMarqueGenre<TypeEleve> meEleves{&TEleve::Table, &TypeEleve::EstExtrait, TRegleMarque::Toujours, nullptr};
 
-TNetGenre* meTableGenre(TNetBase* base, std::uint8_t genre) {
-  switch (genre) {
-    case 0: return TAccesProfesseurs::Table(base);
-    case 1: return TAccesGroupes::Table(base);
-    case 2: return TAccesClasses::Table(base);
-    case 4: return TAccesSalles::Table(base);
-    default: return nullptr;
-  }
-}
 
 // Writes a course's mark by number (a working field: straight into the record table).
 void meEcrireMarqueCours(TNetBase* base, std::uint32_t cours, std::uint8_t valeur) {
@@ -178,8 +169,18 @@ bool SetExtraitListeGenre(TNetBase* base, std::uint8_t genre, std::span<const st
   return resultat;
 }
 
+TNetGenre* TableGenreExtraction(TNetBase* base, std::uint8_t genre) {
+  switch (genre) {
+    case 0: return TAccesProfesseurs::Table(base);
+    case 1: return TAccesGroupes::Table(base);
+    case 2: return TAccesClasses::Table(base);
+    case 4: return TAccesSalles::Table(base);
+    default: return nullptr;
+  }
+}
+
 bool SetExtraitTousGenre(TNetBase* base, std::uint8_t genre, bool valeur) {
-  TNetGenre* t = base != nullptr ? meTableGenre(base, genre) : nullptr;
+  TNetGenre* t = base != nullptr ? TableGenreExtraction(base, genre) : nullptr;
   if (t == nullptr || t->Curseur() == nullptr) return false;
   // Gathered first: the mark is a key of an index of the table.
   std::vector<std::uint32_t> numeros;

@@ -16,6 +16,7 @@
 namespace brevanor {
 
 class TNetBase;
+class TNetGenre;
 
 // Teachers: true at once when unchanged; the empty teacher (empty name and first name) and the
 // not-designated teacher are refused.
@@ -39,6 +40,10 @@ bool SetExtraitResponsable(TNetBase* base, std::uint32_t responsable, bool valeu
 // Students: always set and written (no refusal).
 bool SetExtraitEleveCourant(TNetBase* base, bool valeur);
 bool SetExtraitEleve(TNetBase* base, std::uint32_t eleve, bool valeur);
+
+// The table of a genre that has marks (0 teachers, 1 groups, 2 classes, 4 rooms); nil for any
+// other genre.
+TNetGenre* TableGenreExtraction(TNetBase* base, std::uint8_t genre);
 
 // By genre.
 bool SetExtraitCourantGenre(TNetBase* base, std::uint8_t genre, bool valeur);

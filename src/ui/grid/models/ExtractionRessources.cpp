@@ -23,16 +23,6 @@ namespace {
 
 constexpr std::uint8_t modeRepartitionParFils = 5;
 
-TNetGenre* tableGenreExtraction(TNetBase* base, std::uint8_t genre) {
-  switch (genre) {
-    case 0: return TAccesProfesseurs::Table(base);
-    case 1: return TAccesGroupes::Table(base);
-    case 2: return TAccesClasses::Table(base);
-    case 4: return TAccesSalles::Table(base);
-    default: return nullptr;
-  }
-}
-
 // The record numbers of a table in the order of its first index.
 std::vector<std::uint32_t> numerosTableExtraction(TNetGenre* t) {
   std::vector<std::uint32_t> numeros;
@@ -133,7 +123,7 @@ void SetExtraitSelonEnsembleTable(TNetBase* base, TNetGenre* table, const TEnsem
 
 void SetExtraitSelonEnsemble(TNetBase* base, std::uint8_t genre, const TEnsembleNumeros& numeros,
                              TMarquerCourant marquer, bool meme) {
-  SetExtraitSelonEnsembleTable(base, tableGenreExtraction(base, genre), numeros, marquer, meme);
+  SetExtraitSelonEnsembleTable(base, TableGenreExtraction(base, genre), numeros, marquer, meme);
 }
 
 void SetExtraitSelonTableau(TNetBase* base, std::uint8_t genre, const std::vector<std::uint32_t>& numeros,
@@ -314,7 +304,7 @@ bool RessourceSatisfaitCriteres(TNetBase* base, const TCriteresExtractionRessour
 bool ExtraireRessourcesSelonCriteres(TNetBase* base, const TCriteresExtractionRessources& criteres,
                                      IEmploiDuTempsSimpleCriteres& simple) {
   if (!CriteresUtilises(criteres)) return false;
-  TNetGenre* t = tableGenreExtraction(base, criteres.Genre);
+  TNetGenre* t = TableGenreExtraction(base, criteres.Genre);
   if (t == nullptr || t->Curseur() == nullptr) return false;
   const std::vector<std::uint32_t> numeros = numerosTableExtraction(t);
   const TPositionGardee garde(t);
