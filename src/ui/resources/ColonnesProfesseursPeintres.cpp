@@ -1,0 +1,124 @@
+#include "ui/resources/ColonnesProfesseursPeintres.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/Couleurs.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr TColor cppRouge = 0x0000FF, cppBleu = 0xFF0000;
+
+int cppFormat(std::uint16_t alignement) {
+  switch (alignement) {
+    case AlignementCentre: return DT_CENTER;
+    case AlignementDroite: return DT_RIGHT;
+    default: return 0;
+  }
+}
+
+void cppFondSkin(QPainter& p, TZoKCustomList* liste, TListZoKDrawState etat) {
+  if ((etat & gdSelected) == 0) p.setBrush(VersQColor(TBVSkinListe::CouleurFondSkinListe(liste)));
+}
+
+void cppCocheCentree(QPainter& p, const TRect& r) {
+  const QImage image = ImageParNom("CocheVerte");
+  if (image.isNull()) return;
+  const QImage coche = image.width() > 16 || image.height() > 16
+                           ? image.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                           : image;
+  p.drawImage(r.Left + (r.Largeur() - coche.width()) / 2, r.Top + (r.Hauteur() - coche.height()) / 2, coche);
+}
+
+// The two council counts: the first right-aligned in the left half, the second in brackets,
+// bold italic, blue unless selected, left-aligned in the right half; empty when the first is 0.
+void cppConseils(QPainter& p, TLigneColonnesProfesseurs& l, TListZoKDrawState etat, const TRect& rect) {
+  IServicesColonnesProfesseurs& s = l.Servir();
+  const std::int32_t premier = s.NombreConseils(l.Professeur, 0);
+  DessinerTexteCellule(p, rect, 3, 2, QString(), 0);
+  if (premier == 0) return;
+  TRect gauche = rect, droite = rect;
+  gauche.Right = rect.Left + rect.Largeur() / 2;
+  droite.Left = gauche.Right;
+  DessinerTexteCelluleSansFond(p, gauche, 3, 2, QString::number(premier), DT_RIGHT);
+  const QFont avant = p.font();
+  const QPen crayon = p.pen();
+  QFont police = avant;
+  police.setBold(true);
+  police.setItalic(true);
+  p.setFont(police);
+  if ((etat & gdSelected) == 0) p.setPen(VersQColor(cppBleu));
+  DessinerTexteCelluleSansFond(p, droite, 3, 2,
+                               QStringLiteral("( %1 )").arg(s.NombreConseils(l.Professeur, 1)), 0);
+  p.setFont(avant);
+  p.setPen(crayon);
+}
+
+}  // namespace
+
+void DessinerCelluleProfesseur(TZoKCustomList* liste, TLigneColonnesProfesseurs& ligne, std::int32_t colonne,
+                               TListZoKDrawState etat, TRect& rect) {
+  if (liste == nullptr || liste->Canevas() == nullptr) return;
+  QPainter& p = *liste->Canevas();
+  if ((etat & gdSelected) == 0 && ColonneProfesseurNonModifiable(ligne, colonne)) cppFondSkin(p, liste, etat);
+  const TDescriptionColonneProfesseur& d = DescriptionColonne(DescriptionsColonnesProfesseurs, colonne);
+  DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(TexteColonneProfesseur(ligne, colonne)),
+                       cppFormat(d.Alignement));
+}
+
+TPeintreCellule TPeintresColonnesProfesseurs::PeintreCellule(std::int32_t colonne) const {
+  const TPeintresColonnesProfesseurs peintres = *this;
+  return [peintres, colonne](TZoKCustomList* liste, int, int rang, TListZoKDrawState etat, TRect& rect) {
+    if (liste == nullptr || liste->Canevas() == nullptr || peintres.Ligne == nullptr) return;
+    TLigneColonnesProfesseurs& l = *peintres.Ligne;
+    if (peintres.ProfesseurDeLigne) l.Professeur = peintres.ProfesseurDeLigne(rang);
+    static IPeintresColonnesProfesseurs aucun;
+    IPeintresColonnesProfesseurs& services = peintres.Services != nullptr ? *peintres.Services : aucun;
+    QPainter& p = *liste->Canevas();
+    const QFont police = p.font();
+    const QPen crayon = p.pen();
+    switch (colonne) {
+      case 2:
+      case 3:
+        if (services.NomEnGras(l.Professeur)) {
+          QFont gras = police;
+          gras.setBold(true);
+          p.setFont(gras);
+        }
+        DessinerCelluleProfesseur(liste, l, colonne, etat, rect);
+        break;
+      case 26:
+      case 32:
+        DessinerCelluleProfesseur(liste, l, colonne, etat, rect);
+        if (!ColonneProfesseurVide(l, colonne)) cppCocheCentree(p, rect);
+        break;
+      case 29:
+        cppFondSkin(p, liste, etat);
+        cppConseils(p, l, etat, rect);
+        break;
+      case 33:
+        if ((etat & gdSelected) == 0 && services.HeuresP1Differentes(l.Professeur)) p.setPen(VersQColor(cppRouge));
+        DessinerCelluleProfesseur(liste, l, colonne, etat, rect);
+        break;
+      case 55: {
+        cppFondSkin(p, liste, etat);
+        const std::int32_t taux = TauxOccupationRencontres(l);
+        if (taux > 100 && (etat & gdSelected) == 0) p.setPen(VersQColor(cppRouge));
+        DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(TexteTaux(taux)), DT_RIGHT);
+        break;
+      }
+      default: DessinerCelluleProfesseur(liste, l, colonne, etat, rect); break;
+    }
+    p.setFont(police);
+    p.setPen(crayon);
+  };
+}
+
+}  // namespace brevanor

@@ -1,0 +1,38 @@
+#pragma once
+// The cell painters of the teacher lists' columns: the standard painter (the skin's background
+// for a cell that cannot be edited, the column's text with a 3-pixel margin, a top offset of 2
+// and the column's alignment) and the columns that draw more (bold names, check marks, the
+// council counts, the hours of the first period, the meeting occupation rate).
+#include <cstdint>
+#include <functional>
+
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/resources/models/ColonnesProfesseurs.h"
+
+namespace brevanor {
+
+// What the painters read besides the columns' services; every answer has a "none" default.
+class IPeintresColonnesProfesseurs {
+ public:
+  virtual ~IPeintresColonnesProfesseurs() = default;
+  // Whether the current display's window shows the teacher's names in bold.
+  virtual bool NomEnGras(std::uint32_t /*professeur*/) { return false; }
+  // Whether the teacher's hours counted in some week shown differ from the hours declared for
+  // the first period.
+  virtual bool HeuresP1Differentes(std::uint32_t /*professeur*/) { return false; }
+};
+
+struct TPeintresColonnesProfesseurs {
+  TLigneColonnesProfesseurs* Ligne = nullptr;  // not owned
+  // The row's teacher (0: none); the list makes it the contents' teacher before painting.
+  std::function<std::uint32_t(int ligne)> ProfesseurDeLigne;
+  IPeintresColonnesProfesseurs* Services = nullptr;  // none: every answer "none"
+  // The painter of a column: the standard one with its number, or the column's own.
+  TPeintreCellule PeintreCellule(std::int32_t colonne) const;
+};
+
+// The standard cell painter of a column, for the row's teacher already in the contents.
+void DessinerCelluleProfesseur(TZoKCustomList* liste, TLigneColonnesProfesseurs& ligne, std::int32_t colonne,
+                               TListZoKDrawState etat, TRect& rect);
+
+}  // namespace brevanor

@@ -1,0 +1,118 @@
+// The teacher columns' painters on a kit list over a school built through the orders,
+// offscreen: each cell's text found at the computed place of its column and alignment.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QTest>
+#include <map>
+#include <memory>
+
+#include "kernel/Traduire.h"
+#include "model/courses/ProceduresProfesseur.h"
+#include "model/courses/Professeurs.h"
+#include "ui/grid/models/OutilsContenu.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/resources/ColonnesProfesseursPeintres.h"
+#include "ui/resources/models/ColonnesListes.h"
+
+namespace brevanor::test {
+namespace {
+
+class TServicesPeintresEssai : public IServicesColonnesProfesseurs, public IPeintresColonnesProfesseurs {
+ public:
+  std::map<std::uint32_t, std::int32_t> Taux;
+  std::int32_t TauxOccupation(std::uint32_t p) override { return Taux[p]; }
+  std::uint32_t Gras = 0;
+  bool NomEnGras(std::uint32_t p) override { return p == Gras; }
+};
+
+// The horizontal extent (left, right excluded) of the dark pixels of a band of the image.
+std::pair<int, int> etendueSombre(const QImage& image, int gauche0, int droite0, int haut, int bas) {
+  int gauche = droite0, droite = gauche0;
+  for (int y = haut; y < bas; ++y)
+    for (int x = gauche0; x < droite0; ++x)
+      if (qGray(image.pixel(x, y)) < 100) {
+        gauche = std::min(gauche, x);
+        droite = std::max(droite, x + 1);
+      }
+  return {gauche, droite};
+}
+
+class PeintresColonnesProfesseurs : public BaseContenuEssai {
+ protected:
+  void SetUp() override {
+    BaseContenuEssai::SetUp();
+    kit = std::make_unique<TContexteKit>();
+  }
+  void TearDown() override { kit.reset(); }
+  std::unique_ptr<TContexteKit> kit;
+};
+
+TEST_F(PeintresColonnesProfesseurs, CellTextsAtTheirColumnsAndAlignment) {
+  ASSERT_TRUE(CreerProfesseur(Base, "LEGRAND", "Paul", true));
+  std::vector<std::uint32_t> profs = Ecole.Professeurs;
+  profs.push_back(TAccesProfesseurs::NumeroCourant(Base));
+  TServicesPeintresEssai services;
+  services.Taux = {{profs[0], 85}, {profs[1], 100000}, {profs[2], 7}};
+  services.Gras = profs[2];
+  TLigneColonnesProfesseurs ligne;
+  ligne.Base = Base;
+  ligne.Services = &services;
+  ligne.Sources = SourceProfesseursModifiables;
+  TPeintresColonnesProfesseurs peintres;
+  peintres.Ligne = &ligne;
+  peintres.Services = &services;
+  peintres.ProfesseurDeLigne = [&](int rang) { return rang >= 1 && rang <= 3 ? profs[rang - 1] : 0u; };
+
+  struct TColonne {
+    std::int32_t numero;
+    int largeur;
+  };
+  const std::vector<TColonne> colonnes{{2, 130}, {3, 90}, {53, 80}, {49, 200}};
+  constexpr int hauteur = 20;
+  TZoKStringList liste;
+  for (const TColonne& c : colonnes)
+    liste.AjouterColonne(ColonnesProfesseurs[static_cast<std::size_t>(c.numero)], c.largeur, {}, {}, peintres.PeintreCellule(c.numero));
+  liste.SetFixedCols(0);
+  liste.SetRowCount(4);
+  liste.SetDefaultRowHeight(hauteur);
+  int total = 0;
+  for (const TColonne& c : colonnes) total += c.largeur;
+  liste.resize(total + 20, 4 * hauteur + 20);
+  liste.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+  const QImage image = KitTest::Rendu(liste, "liste-professeurs-colonnes");
+
+  QFont gras = liste.font();
+  gras.setBold(true);
+  for (int rang = 1; rang <= 3; ++rang) {
+    ligne.Professeur = profs[rang - 1];
+    for (std::size_t i = 0; i < colonnes.size(); ++i) {
+      const TColonne& c = colonnes[i];
+      const TRect cellule = liste.RectangleDeCellule(static_cast<int>(i), rang);
+      const std::string texte = TexteColonneProfesseur(ligne, c.numero);
+      const QFontMetrics m(rang == 3 && (c.numero == 2 || c.numero == 3) ? gras : liste.font());
+      const int largeur = m.horizontalAdvance(QString::fromStdString(texte));
+      const auto [g, d] = etendueSombre(image, cellule.Left + 2, cellule.Right - 2, cellule.Top + 3, cellule.Bottom - 3);
+      if (texte.empty()) {
+        EXPECT_GE(g, d) << rang << " " << c.numero;  // nothing drawn
+        continue;
+      }
+      EXPECT_NEAR(d - g, largeur, 4) << rang << " " << c.numero << " " << texte;
+      if (c.numero == 53)
+        EXPECT_NEAR(d, cellule.Right - 3, 3) << rang << " " << texte;  // right-aligned, margin 3
+      else
+        EXPECT_NEAR(g, cellule.Left + 4, 2) << rang << " " << c.numero << " " << texte;  // left, margin 3
+    }
+  }
+  ligne.Professeur = profs[1];
+  EXPECT_EQ(TexteColonneProfesseur(ligne, 53), "XXX");
+  ligne.Professeur = profs[2];
+  EXPECT_EQ(TexteColonneProfesseur(ligne, 49).find("LEGRAND Paul") != std::string::npos, true);
+}
+
+}  // namespace
+}  // namespace brevanor::test
