@@ -1,6 +1,8 @@
 #include "ui/resources/ColonnesProfesseursPeintres.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QImage>
 #include <QPainter>
 
@@ -8,7 +10,11 @@
 #include "ui/kit/Ressources.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/kit/models/Couleurs.h"
+#include "kernel/Traduire.h"
+#include "ui/resources/PeintresListes.h"
+#include "ui/resources/models/RoutinesListes.h"
 
 namespace brevanor {
 
@@ -118,6 +124,56 @@ TPeintreCellule TPeintresColonnesProfesseurs::PeintreCellule(std::int32_t colonn
     }
     p.setFont(police);
     p.setPen(crayon);
+  };
+}
+
+TPeintreCellule TTitresColonnesProfesseurs::PeintreTitre() const {
+  const TTitresColonnesProfesseurs titres = *this;
+  return [titres](TZoKCustomList* liste, int colonne, int rang, TListZoKDrawState, TRect& rect) {
+    if (rang != 0 || liste == nullptr || liste->Canevas() == nullptr || titres.Contexte == nullptr) return;
+    QPainter& p = *liste->Canevas();
+    const QFont avant = p.font();
+    QFont gras = avant;
+    gras.setBold(true);
+    p.setFont(gras);
+    TLigneCatalogueColonne ligne;
+    if (!TrouverTitreColonneListe(*titres.Contexte, liste, titres.NumeroListe, colonne, ligne)) {
+      p.setFont(avant);
+      return;
+    }
+    const bool famille = ligne.Identifiant == "ColProfFamille", conseils = ligne.Identifiant == "ColProfCns";
+    if (titres.AvecImages && (famille || conseils)) {
+      DessinerTexteCellule(p, rect, 3, 2, QString(), 0);
+      const QImage crayon = ImageParNom("crayon1Etat");
+      p.drawImage(rect.Left + 2, rect.Top + (rect.Hauteur() - crayon.height()) / 2, crayon);
+      TRect texte = rect;
+      texte.Left += 17;
+      if (famille) {
+        const std::string nom = titres.NomFamille.empty() ? TraduireOuCle("WinAffFamilleFamille") : titres.NomFamille;
+        DessinerTexteCelluleSansFond(p, texte, 3, 2, QString::fromStdString(nom), 0);
+      } else {
+        const QString court = QString::fromStdString(ligne.TitreCourt);
+        DessinerTexteCelluleSansFond(p, texte, 3, 2, court, 0);
+        TRect boite = texte;
+        boite.Left += 3 + QFontMetrics(gras).horizontalAdvance(court) + 15;
+        boite.Top += 2;
+        boite.Bottom -= 2;
+        boite.Right -= 2;
+        if (boite.Left < boite.Right) {
+          QFont petite = gras;
+          petite.setPointSizeF(std::max(1.0, gras.pointSizeF() - (titres.PoliceReduite ? 1 : 2)));
+          p.setFont(petite);
+          p.fillRect(VersQRect(boite), Qt::white);
+          DessinerTexteCelluleSansFond(p, boite, 2, 0,
+                                       QString::fromStdString(LibellePeriodeConseilChoisie(titres.PeriodeConseil)), 0);
+        }
+      }
+    } else {
+      const int largeurLong = QFontMetrics(gras).horizontalAdvance(QString::fromStdString(ligne.TitreLong));
+      const std::string& titre = TitreSelonLargeur(ligne.TitreCourt, ligne.TitreLong, largeurLong, rect.Largeur());
+      DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(titre), DT_CENTER);
+    }
+    p.setFont(avant);
   };
 }
 

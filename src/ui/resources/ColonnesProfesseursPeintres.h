@@ -5,6 +5,7 @@
 // council counts, the hours of the first period, the meeting occupation rate).
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/resources/models/ColonnesProfesseurs.h"
@@ -29,6 +30,21 @@ struct TPeintresColonnesProfesseurs {
   IPeintresColonnesProfesseurs* Services = nullptr;  // none: every answer "none"
   // The painter of a column: the standard one with its number, or the column's own.
   TPeintreCellule PeintreCellule(std::int32_t colonne) const;
+};
+
+class IContextePeintresListes;
+
+// The header painter of the teacher lists: bold; the long caption when it is narrower than the
+// cell less 10 pixels, else the short one, centred. The family and council columns show the
+// pencil picture, then the family's name, or the short caption and the chosen council period.
+struct TTitresColonnesProfesseurs {
+  IContextePeintresListes* Contexte = nullptr;  // not owned
+  std::uint8_t NumeroListe = 4;
+  bool AvecImages = true;        // false: the meeting teacher list
+  std::string NomFamille;        // the current colour set's family for the genre shown; empty: none
+  const std::string* PeriodeConseil = nullptr;  // the chosen council period's name; none: all
+  bool PoliceReduite = false;    // the application's display option: 1 point smaller, else 2
+  TPeintreCellule PeintreTitre() const;
 };
 
 // The standard cell painter of a column, for the row's teacher already in the contents.

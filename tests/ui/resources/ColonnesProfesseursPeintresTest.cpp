@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTest>
 #include <map>
+#include <tuple>
 #include <memory>
 
 #include "kernel/Traduire.h"
@@ -15,6 +16,8 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/ListeChaines.h"
+#include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/PeintresListes.h"
 #include "ui/resources/ColonnesProfesseursPeintres.h"
 #include "ui/resources/models/ColonnesListes.h"
 
@@ -112,6 +115,69 @@ TEST_F(PeintresColonnesProfesseurs, CellTextsAtTheirColumnsAndAlignment) {
   EXPECT_EQ(TexteColonneProfesseur(ligne, 53), "XXX");
   ligne.Professeur = profs[2];
   EXPECT_EQ(TexteColonneProfesseur(ligne, 49).find("LEGRAND Paul") != std::string::npos, true);
+}
+
+class TContexteTitresEssai : public IContextePeintresListes {
+ public:
+  TCatalogueColonnesMemoire Memoire;
+  ICatalogueColonnes& Catalogue() override { return Memoire; }
+  std::uint8_t ModeAffichageCourant() override { return 4; }
+  bool GestionCivilite() override { return true; }
+  std::string LibelleCivilite(std::int32_t) override { return {}; }
+  std::string FormaterMinutes(std::int32_t) override { return {}; }
+};
+
+// The header: the discipline's long caption centred (the short one in a narrow cell); the
+// family column's pencil at 2 to 17 pixels, then the family's name, or the translated
+// "WinAffFamilleFamille" without a family.
+TEST_F(PeintresColonnesProfesseurs, HeaderCaptionsAndFamilyPencil) {
+  TContexteTitresEssai contexte;
+  for (const auto& [id, court, long_] : std::vector<std::tuple<const char*, const char*, const char*>>{
+           {"ColProfDisci", "Disc.", "Discipline du professeur"}, {"ColProfFamille", "Fam.", "Famille"}}) {
+    TLigneCatalogueColonne l;
+    l.Genre = 4;
+    l.NumeroListe = ListeProfesseurs;
+    l.Identifiant = id;
+    l.TitreCourt = court;
+    l.TitreLong = long_;
+    ASSERT_TRUE(contexte.Memoire.Ajouter(l));
+  }
+  for (const std::string famille : {"", "Sciences"}) {
+    for (int largeur : {220, 70}) {
+      TTitresColonnesProfesseurs titres;
+      titres.Contexte = &contexte;
+      titres.NomFamille = famille;
+      TZoKStringList liste;
+      liste.AjouterColonne("ColProfDisci", largeur, {}, {}, {}, {}, titres.PeintreTitre());
+      liste.AjouterColonne("ColProfFamille", 150, {}, {}, {}, {}, titres.PeintreTitre());
+      liste.SetFixedCols(0);
+      liste.SetRowCount(2);
+      liste.SetDefaultRowHeight(20);
+      liste.resize(largeur + 150 + 20, 60);
+      liste.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+      const QImage image = KitTest::Rendu(liste, "liste-professeurs-titres");
+      QFont gras = liste.font();
+      gras.setBold(true);
+      const QFontMetrics m(gras);
+      const TRect disc = liste.RectangleDeCellule(0, 0), fam = liste.RectangleDeCellule(1, 0);
+      const std::string attendu = largeur == 220 ? "Discipline du professeur" : "Disc.";
+      const auto [g, d] = etendueSombre(image, disc.Left + 2, disc.Right - 2, disc.Top + 3, disc.Bottom - 3);
+      EXPECT_NEAR(d - g, m.horizontalAdvance(QString::fromStdString(attendu)), 4) << largeur;
+      EXPECT_NEAR((g + d) / 2, (disc.Left + disc.Right) / 2, 3) << largeur;
+      // The pencil: coloured pixels between 2 and 18 pixels from the left.
+      int colores = 0;
+      for (int y = fam.Top; y < fam.Bottom; ++y)
+        for (int x = fam.Left + 2; x < fam.Left + 18; ++x)
+          if (qAlpha(image.pixel(x, y)) == 255 && qRed(image.pixel(x, y)) > 150 && qBlue(image.pixel(x, y)) < 100)
+            ++colores;
+      EXPECT_GT(colores, 8);
+      const std::string nom = famille.empty() ? TraduireOuCle("WinAffFamilleFamille") : famille;
+      const auto [gf, df] = etendueSombre(image, fam.Left + 19, fam.Right - 2, fam.Top + 3, fam.Bottom - 3);
+      EXPECT_NEAR(df - gf, m.horizontalAdvance(QString::fromStdString(nom)), 4) << famille;
+      EXPECT_NEAR(gf, fam.Left + 17 + 4, 2) << famille;
+    }
+  }
 }
 
 }  // namespace
