@@ -16,6 +16,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/ListeChaines.h"
+#include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/PeintresListes.h"
 #include "ui/resources/ColonnesProfesseursPeintres.h"
@@ -26,6 +27,11 @@ namespace {
 
 class TServicesPeintresEssai : public IServicesColonnesProfesseurs, public IPeintresColonnesProfesseurs {
  public:
+  std::map<std::uint32_t, std::int32_t> Rencontres;
+  std::int32_t PlacesSession() override { return 100; }
+  std::int32_t RencontresSession(std::uint32_t p) override { return Rencontres[p]; }
+  std::int32_t NombreConseils(std::uint32_t p, std::uint8_t genre) override { return p == Conseils ? 3 - 2 * genre : 0; }
+  std::uint32_t Conseils = 0;
   std::map<std::uint32_t, std::int32_t> Taux;
   std::int32_t TauxOccupation(std::uint32_t p) override { return Taux[p]; }
   std::uint32_t Gras = 0;
@@ -64,7 +70,7 @@ TEST_F(PeintresColonnesProfesseurs, CellTextsAtTheirColumnsAndAlignment) {
   TLigneColonnesProfesseurs ligne;
   ligne.Base = Base;
   ligne.Services = &services;
-  ligne.Sources = SourceProfesseursModifiables;
+  ligne.Sources = SourceProfesseursLectureSeule;
   TPeintresColonnesProfesseurs peintres;
   peintres.Ligne = &ligne;
   peintres.Services = &services;
@@ -115,6 +121,87 @@ TEST_F(PeintresColonnesProfesseurs, CellTextsAtTheirColumnsAndAlignment) {
   EXPECT_EQ(TexteColonneProfesseur(ligne, 53), "XXX");
   ligne.Professeur = profs[2];
   EXPECT_EQ(TexteColonneProfesseur(ligne, 49).find("LEGRAND Paul") != std::string::npos, true);
+}
+
+// On a list with a skin's background: an editable cell stays white, a read-only one takes the
+// background; the substitute's check mark centred; the meeting rate red above 100; the
+// council counts, the second in brackets, blue.
+TEST_F(PeintresColonnesProfesseurs, BackgroundCheckMarkRateAndCouncils) {
+  const std::vector<std::uint32_t> profs = Ecole.Professeurs;
+  ASSERT_TRUE(ModifierRemplacantPotentielProfesseurNumero(Base, profs[0], true));
+  TServicesPeintresEssai services;
+  services.Rencontres = {{profs[0], 101}, {profs[1], 50}};
+  services.Conseils = profs[0];
+  TLigneColonnesProfesseurs ligne;
+  ligne.Base = Base;
+  ligne.Services = &services;
+  TPeintresColonnesProfesseurs peintres;
+  peintres.Ligne = &ligne;
+  peintres.ProfesseurDeLigne = [&](int rang) { return rang >= 1 && rang <= 2 ? profs[rang - 1] : 0u; };
+  const std::vector<std::int32_t> colonnes{2, 9, 32, 55, 29};
+  TBVSkinListe liste;
+  for (std::int32_t c : colonnes)
+    liste.AjouterColonne(ColonnesProfesseurs[static_cast<std::size_t>(c)], 80, {}, {}, peintres.PeintreCellule(c));
+  TZoKStringList& interne = *liste.ListeInterne();
+  interne.SetFixedCols(0);
+  interne.SetRowCount(3);
+  interne.SetDefaultRowHeight(20);
+  liste.resize(5 * 80 + 30, 90);
+  liste.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+  const QImage image = KitTest::Rendu(interne, "liste-professeurs-colonnes-fond");
+  const TColor fond = TBVSkinListe::CouleurFondSkinListe(&interne);
+  ASSERT_NE(fond, 0xFFFFFFu);
+  const auto cellule = [&](std::size_t i, int rang) { return interne.RectangleDeCellule(static_cast<int>(i), rang); };
+  const auto pixel = [&](const TRect& r, int dx, int dy) { return QColor(image.pixel(r.Left + dx, r.Top + dy)); };
+  // Row 2 (not a substitute, no council): backgrounds near the right edge of each cell.
+  EXPECT_EQ(pixel(cellule(0, 2), 70, 10), QColor(Qt::white));          // the name: editable
+  EXPECT_EQ(pixel(cellule(1, 2), 70, 10), VersQColor(fond));           // the occupation: read-only
+  EXPECT_EQ(pixel(cellule(3, 2), 5, 10), VersQColor(fond));            // the rate's own painter
+  EXPECT_EQ(pixel(cellule(4, 2), 70, 10), VersQColor(fond));           // the councils' own painter
+  // The check mark: green pixels around the centre of row 1's cell only.
+  const auto verts = [&](const TRect& r) {
+    int n = 0;
+    for (int y = r.Top + 2; y < r.Bottom - 2; ++y)
+      for (int x = r.Left + (r.Largeur() - 16) / 2; x < r.Left + (r.Largeur() + 16) / 2; ++x) {
+        const QColor c(image.pixel(x, y));
+        if (c.green() > 120 && c.red() < 120 && c.blue() < 120) ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(verts(cellule(2, 1)), 5);
+  EXPECT_EQ(verts(cellule(2, 2)), 0);
+  // The meeting rate: red text above 100, dark otherwise; right-aligned.
+  const auto encre = [&](const TRect& r, bool rouge) {
+    int n = 0, droite = 0;
+    for (int y = r.Top + 3; y < r.Bottom - 3; ++y)
+      for (int x = r.Left + 2; x < r.Right - 1; ++x) {
+        const QColor c(image.pixel(x, y));
+        const bool estRouge = c.red() > 150 && c.green() < 100 && c.blue() < 100;
+        const bool estSombre = qGray(c.rgb()) < 100;
+        if (rouge ? estRouge : estSombre) {
+          ++n;
+          droite = std::max(droite, x + 1);
+        }
+      }
+    return std::make_pair(n, droite);
+  };
+  EXPECT_GT(encre(cellule(3, 1), true).first, 5);
+  EXPECT_NEAR(encre(cellule(3, 1), true).second, cellule(3, 1).Right - 3, 3);
+  EXPECT_EQ(encre(cellule(3, 2), true).first, 0);
+  EXPECT_GT(encre(cellule(3, 2), false).first, 5);
+  // The councils: "3" in the left half, "( 1 )" in blue in the right half; row 2 empty.
+  const TRect c1 = cellule(4, 1);
+  int bleus = 0, sombresGauche = 0;
+  for (int y = c1.Top + 3; y < c1.Bottom - 3; ++y)
+    for (int x = c1.Left + 2; x < c1.Right - 1; ++x) {
+      const QColor c(image.pixel(x, y));
+      if (c.blue() > 150 && c.red() < 100 && c.green() < 100 && x >= c1.Left + c1.Largeur() / 2) ++bleus;
+      if (qGray(c.rgb()) < 100 && x < c1.Left + c1.Largeur() / 2) ++sombresGauche;
+    }
+  EXPECT_GT(bleus, 5);
+  EXPECT_GT(sombresGauche, 3);
+  EXPECT_EQ(encre(cellule(4, 2), false).first, 0);
 }
 
 class TContexteTitresEssai : public IContextePeintresListes {

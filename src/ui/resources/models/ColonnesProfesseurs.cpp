@@ -296,7 +296,7 @@ bool ColonneProfesseurVide(TLigneColonnesProfesseurs& l, std::int32_t colonne) {
 bool ColonneProfesseurNonModifiable(TLigneColonnesProfesseurs& l, std::int32_t colonne) {
   const std::uint8_t mode = l.Servir().ModeAffichage();
   if ((mode == 8 || mode == 9) && (colonne == 32 || colonne == 33)) return false;
-  if ((l.Sources & SourceProfesseursModifiables) == 0 &&
+  if ((l.Sources & SourceProfesseursLectureSeule) == 0 &&
       DescriptionColonne(DescriptionsColonnesProfesseurs, colonne).Edition != EditionAucune)
     return false;
   return true;

@@ -76,8 +76,8 @@ struct TLigneColonnesProfesseurs {
   IServicesColonnesProfesseurs& Servir();
 };
 
-// Source bit of a list whose cells may be edited.
-inline constexpr std::uint32_t SourceProfesseursModifiables = 0x20;
+// Source bit of a list whose cells are shown read-only (every cell but the mode 8 and 9 exceptions).
+inline constexpr std::uint32_t SourceProfesseursLectureSeule = 0x20;
 inline constexpr std::size_t NombreColonnesProfesseurs = 60;
 
 using TDescriptionColonneProfesseur = TDescriptionColonne<TLigneColonnesProfesseurs>;
@@ -90,7 +90,7 @@ std::string TexteColonneProfesseur(TLigneColonnesProfesseurs& l, std::int32_t co
 std::int32_t ValeurTriColonneProfesseur(TLigneColonnesProfesseurs& l, std::int32_t colonne);
 bool ColonneProfesseurVide(TLigneColonnesProfesseurs& l, std::int32_t colonne);
 // False (the cell looks editable) in display modes 8 and 9 for columns 32 and 33, and when the
-// contents lack the editable source bit and the column's edit kind is not 0; true otherwise.
+// contents lack the read-only source bit and the column's edit kind is not 0; true otherwise.
 bool ColonneProfesseurNonModifiable(TLigneColonnesProfesseurs& l, std::int32_t colonne);
 
 // ---- Text services

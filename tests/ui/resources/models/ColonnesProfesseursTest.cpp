@@ -42,7 +42,7 @@ class ColonnesProfesseurs : public BaseContenuEssai {
     BaseContenuEssai::SetUp();
     Ligne.Base = Base;
     Ligne.Services = &Services;
-    Ligne.Sources = SourceProfesseursModifiables;
+    Ligne.Sources = SourceProfesseursLectureSeule;
   }
   std::string Texte(std::uint32_t professeur, std::int32_t colonne) {
     Ligne.Professeur = professeur;
@@ -184,10 +184,10 @@ TEST_F(ColonnesProfesseurs, ReadOnlyRule) {
     std::int32_t colonne;
     bool nonModifiable;
   } cas[] = {
-      {8, SourceProfesseursModifiables, 32, false}, {9, SourceProfesseursModifiables, 33, false},
-      {4, SourceProfesseursModifiables, 33, true},  {4, SourceProfesseursModifiables, 2, true},
+      {8, SourceProfesseursLectureSeule, 32, false}, {9, SourceProfesseursLectureSeule, 33, false},
+      {4, SourceProfesseursLectureSeule, 33, true},  {4, SourceProfesseursLectureSeule, 2, true},
       {4, 0, 2, false},                             {4, 0, 9, true},
-      {8, SourceProfesseursModifiables, 2, true},
+      {8, SourceProfesseursLectureSeule, 2, true},
   };
   for (const auto& c : cas) {
     Services.Mode = c.mode;
