@@ -369,4 +369,36 @@ std::int32_t TauxOccupationRencontres(TLigneColonnesProfesseurs& l) {
 
 std::string TexteTaux(std::int32_t taux) { return taux >= 100000 ? std::string("XXX") : std::to_string(taux) + "%"; }
 
+namespace {
+// The row's teacher set to another one for the call, then given back.
+template <class F>
+auto cpPour(TLigneColonnesProfesseurs& l, std::uint32_t professeur, F f) {
+  const std::uint32_t avant = l.Professeur;
+  l.Professeur = professeur;
+  auto r = f();
+  l.Professeur = avant;
+  return r;
+}
+}  // namespace
+
+std::string TexteColonneProfesseurALaPosition(TLigneColonnesProfesseurs& l, IOrdreProfesseurs& ordre,
+                                              std::int32_t position, std::int32_t colonne) {
+  const std::uint32_t professeur = ordre.ProfesseurALaPosition(position);
+  if (professeur == 0) return {};
+  return cpPour(l, professeur, [&] { return TexteColonneProfesseur(l, colonne); });
+}
+
+TStatistiquesProfesseur StatistiquesProfesseurLigne(TLigneColonnesProfesseurs& l) {
+  return l.Servir().Statistiques(l.Professeur);
+}
+std::string TexteHSAProfesseur(TLigneColonnesProfesseurs& l, std::uint32_t professeur) {
+  return cpPour(l, professeur, [&] { return TexteHSACourant(l); });
+}
+std::string ClassesDuProfesseur(TLigneColonnesProfesseurs& l, std::uint32_t professeur) {
+  if (!TAccesProfesseurs::Existe(l.Base, professeur)) return {};
+  return l.Servir().ClassesDuProfesseur(professeur);
+}
+std::string TexteFamilleProfesseur(TLigneColonnesProfesseurs& l) { return cpFamille(l); }
+std::string TexteSalleRencontreProfesseur(TLigneColonnesProfesseurs& l) { return cpSalleRencontre(l); }
+
 }  // namespace brevanor

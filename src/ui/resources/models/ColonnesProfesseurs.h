@@ -93,7 +93,27 @@ bool ColonneProfesseurVide(TLigneColonnesProfesseurs& l, std::int32_t colonne);
 // contents lack the read-only source bit and the column's edit kind is not 0; true otherwise.
 bool ColonneProfesseurNonModifiable(TLigneColonnesProfesseurs& l, std::int32_t colonne);
 
+// The teachers of a list in its sort order, given by the list's contents.
+class IOrdreProfesseurs {
+ public:
+  virtual ~IOrdreProfesseurs() = default;
+  // The teacher at that position of the sort order; 0 when the position does not exist.
+  virtual std::uint32_t ProfesseurALaPosition(std::int32_t position) = 0;
+};
+// The text of the column for the teacher at that position; empty when there is none. The
+// row's teacher is kept.
+std::string TexteColonneProfesseurALaPosition(TLigneColonnesProfesseurs& l, IOrdreProfesseurs& ordre,
+                                              std::int32_t position, std::int32_t colonne);
+
 // ---- Text services
+
+// The row's teacher's statistics.
+TStatistiquesProfesseur StatistiquesProfesseurLigne(TLigneColonnesProfesseurs& l);
+// The HSA text and the class names of teacher N (empty for a number with no teacher).
+std::string TexteHSAProfesseur(TLigneColonnesProfesseurs& l, std::uint32_t professeur);
+std::string ClassesDuProfesseur(TLigneColonnesProfesseurs& l, std::uint32_t professeur);
+std::string TexteFamilleProfesseur(TLigneColonnesProfesseurs& l);
+std::string TexteSalleRencontreProfesseur(TLigneColonnesProfesseurs& l);
 
 // The average of a statistic over the weeks: the integer part, then the decimal separator and
 // the first decimal when it is not 0 (no rounding); empty for 0 weeks.

@@ -237,5 +237,36 @@ TEST_F(ColonnesProfesseurs, CreationRowNameThenFirstName) {
   EXPECT_EQ(TexteCivilitePrenomNom(Ligne).find("DUPONT Anne") != std::string::npos, true) << TexteCivilitePrenomNom(Ligne);
 }
 
+// The HSA: weighted occupation less the service quota (nothing computed here: minus the quota),
+// its service text by its sign, empty for a number without teacher; a column's text at a
+// position of the list's order, the row's teacher kept.
+TEST_F(ColonnesProfesseurs, ServiceHoursAndTextAtPosition) {
+  const std::uint32_t p = Ecole.Professeurs[0];
+  ASSERT_TRUE(ModifierQuotiteServiceTableauProfesseurs(Base, {p}, 18.0 / 24.0));
+  Ligne.Professeur = p;
+  EXPECT_NEAR(ServiceHSAProfesseur(Ligne), -18.0 / 24.0, 1e-9);
+  EXPECT_EQ(ValeurTriColonneProfesseur(Ligne, 20), -18 * 3600);
+  EXPECT_EQ(ValeurTriColonneProfesseur(Ligne, 7), 18 * 3600);
+  EXPECT_EQ(TexteColonneProfesseur(Ligne, 47), TraduireOuCle("WinAffVSProfesseurServiceIncomplet"));
+  EXPECT_FALSE(TexteColonneProfesseur(Ligne, 20).empty());
+  EXPECT_EQ(TexteHSAProfesseur(Ligne, 999999), "");
+  EXPECT_EQ(Ligne.Professeur, p);
+  ASSERT_TRUE(ModifierQuotiteServiceTableauProfesseurs(Base, {p}, 0.0));
+  EXPECT_EQ(TexteColonneProfesseur(Ligne, 47), "");
+  EXPECT_EQ(ValeurTriColonneProfesseur(Ligne, 47), 0);  // never empty: 0 sorts as 0
+
+  struct TOrdreEssai : IOrdreProfesseurs {
+    std::vector<std::uint32_t> Ordre;
+    std::uint32_t ProfesseurALaPosition(std::int32_t i) override {
+      return i >= 0 && static_cast<std::size_t>(i) < Ordre.size() ? Ordre[static_cast<std::size_t>(i)] : 0;
+    }
+  } ordre;
+  ordre.Ordre = {Ecole.Professeurs[1], p};
+  Ligne.Professeur = p;
+  EXPECT_EQ(TexteColonneProfesseurALaPosition(Ligne, ordre, 0, 2), TAccesProfesseurs::GetNom(Base, Ecole.Professeurs[1]));
+  EXPECT_EQ(TexteColonneProfesseurALaPosition(Ligne, ordre, 2, 2), "");
+  EXPECT_EQ(Ligne.Professeur, p);
+}
+
 }  // namespace
 }  // namespace brevanor::test
