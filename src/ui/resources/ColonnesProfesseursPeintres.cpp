@@ -13,6 +13,7 @@
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/kit/models/Couleurs.h"
 #include "kernel/Traduire.h"
+#include "ui/resources/PeintresColonnes.h"
 #include "ui/resources/PeintresListes.h"
 #include "ui/resources/models/RoutinesListes.h"
 
@@ -21,18 +22,6 @@ namespace brevanor {
 namespace {
 
 constexpr TColor cppRouge = 0x0000FF, cppBleu = 0xFF0000;
-
-int cppFormat(std::uint16_t alignement) {
-  switch (alignement) {
-    case AlignementCentre: return DT_CENTER;
-    case AlignementDroite: return DT_RIGHT;
-    default: return 0;
-  }
-}
-
-void cppFondSkin(QPainter& p, TZoKCustomList* liste, TListZoKDrawState etat) {
-  if ((etat & gdSelected) == 0) p.setBrush(VersQColor(TBVSkinListe::CouleurFondSkinListe(liste)));
-}
 
 void cppCocheCentree(QPainter& p, const TRect& r) {
   const QImage image = ImageParNom("CocheVerte");
@@ -71,12 +60,8 @@ void cppConseils(QPainter& p, TLigneColonnesProfesseurs& l, TListZoKDrawState et
 
 void DessinerCelluleProfesseur(TZoKCustomList* liste, TLigneColonnesProfesseurs& ligne, std::int32_t colonne,
                                TListZoKDrawState etat, TRect& rect) {
-  if (liste == nullptr || liste->Canevas() == nullptr) return;
-  QPainter& p = *liste->Canevas();
-  if ((etat & gdSelected) == 0 && ColonneProfesseurNonModifiable(ligne, colonne)) cppFondSkin(p, liste, etat);
-  const TDescriptionColonneProfesseur& d = DescriptionColonne(DescriptionsColonnesProfesseurs, colonne);
-  DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(TexteColonneProfesseur(ligne, colonne)),
-                       cppFormat(d.Alignement));
+  DessinerCelluleColonne(liste, DescriptionColonne(DescriptionsColonnesProfesseurs, colonne), ligne,
+                         ColonneProfesseurNonModifiable(ligne, colonne), etat, rect);
 }
 
 TPeintreCellule TPeintresColonnesProfesseurs::PeintreCellule(std::int32_t colonne) const {
@@ -106,7 +91,7 @@ TPeintreCellule TPeintresColonnesProfesseurs::PeintreCellule(std::int32_t colonn
         if (!ColonneProfesseurVide(l, colonne)) cppCocheCentree(p, rect);
         break;
       case 29:
-        cppFondSkin(p, liste, etat);
+        FondSkinCellule(liste, etat);
         cppConseils(p, l, etat, rect);
         break;
       case 33:
@@ -114,7 +99,7 @@ TPeintreCellule TPeintresColonnesProfesseurs::PeintreCellule(std::int32_t colonn
         DessinerCelluleProfesseur(liste, l, colonne, etat, rect);
         break;
       case 55: {
-        cppFondSkin(p, liste, etat);
+        FondSkinCellule(liste, etat);
         const std::int32_t taux = TauxOccupationRencontres(l);
         if (taux > 100 && (etat & gdSelected) == 0) p.setPen(VersQColor(cppRouge));
         DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(TexteTaux(taux)), DT_RIGHT);

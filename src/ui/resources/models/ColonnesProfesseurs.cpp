@@ -296,10 +296,8 @@ bool ColonneProfesseurVide(TLigneColonnesProfesseurs& l, std::int32_t colonne) {
 bool ColonneProfesseurNonModifiable(TLigneColonnesProfesseurs& l, std::int32_t colonne) {
   const std::uint8_t mode = l.Servir().ModeAffichage();
   if ((mode == 8 || mode == 9) && (colonne == 32 || colonne == 33)) return false;
-  if ((l.Sources & SourceProfesseursLectureSeule) == 0 &&
-      DescriptionColonne(DescriptionsColonnesProfesseurs, colonne).Edition != EditionAucune)
-    return false;
-  return true;
+  return ColonneNonModifiable(DescriptionColonne(DescriptionsColonnesProfesseurs, colonne), l.Sources,
+                              SourceProfesseursLectureSeule);
 }
 
 std::string TexteMoyenneStatistique(std::int32_t total, std::int32_t semaines) {

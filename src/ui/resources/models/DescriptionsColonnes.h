@@ -74,6 +74,13 @@ bool ColonneVide(const TDescriptionColonne<TContenu>& d, TContenu& contenu) {
   return false;
 }
 
+// Whether the cell looks read-only: every cell of a list whose contents carry the read-only
+// source bit, and every column that is not edited.
+template <class TContenu>
+bool ColonneNonModifiable(const TDescriptionColonne<TContenu>& d, std::uint32_t sources, std::uint32_t bitLectureSeule) {
+  return (sources & bitLectureSeule) != 0 || d.Edition == EditionAucune;
+}
+
 // Whether a typed entry counts as cancelled: a required column left empty by moving out.
 template <class TContenu>
 bool SaisieAbandonneeColonne(const TDescriptionColonne<TContenu>& d, const std::string& valeur,
