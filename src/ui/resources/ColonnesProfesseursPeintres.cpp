@@ -146,7 +146,11 @@ TPeintreCellule TTitresColonnesProfesseurs::PeintreTitre() const {
         boite.Right -= 2;
         if (boite.Left < boite.Right) {
           QFont petite = gras;
-          petite.setPointSizeF(std::max(1.0, gras.pointSizeF() - (titres.PoliceReduite ? 1 : 2)));
+          const int reduction = titres.PoliceReduite ? 1 : 2;
+          if (gras.pointSizeF() > 0)
+            petite.setPointSizeF(std::max(1.0, gras.pointSizeF() - reduction));
+          else
+            petite.setPixelSize(std::max(1, gras.pixelSize() - reduction));
           p.setFont(petite);
           p.fillRect(VersQRect(boite), Qt::white);
           DessinerTexteCelluleSansFond(p, boite, 2, 0,

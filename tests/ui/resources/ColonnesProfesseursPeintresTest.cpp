@@ -36,6 +36,8 @@ class TServicesPeintresEssai : public IServicesColonnesProfesseurs, public IPein
   std::int32_t TauxOccupation(std::uint32_t p) override { return Taux[p]; }
   std::uint32_t Gras = 0;
   bool NomEnGras(std::uint32_t p) override { return p == Gras; }
+  std::uint32_t HeuresDifferentes = 0;
+  bool HeuresP1Differentes(std::uint32_t p) override { return p == HeuresDifferentes; }
 };
 
 // The horizontal extent (left, right excluded) of the dark pixels of a band of the image.
@@ -132,13 +134,15 @@ TEST_F(PeintresColonnesProfesseurs, BackgroundCheckMarkRateAndCouncils) {
   TServicesPeintresEssai services;
   services.Rencontres = {{profs[0], 101}, {profs[1], 50}};
   services.Conseils = profs[0];
+  services.HeuresDifferentes = profs[0];
   TLigneColonnesProfesseurs ligne;
   ligne.Base = Base;
   ligne.Services = &services;
   TPeintresColonnesProfesseurs peintres;
   peintres.Ligne = &ligne;
   peintres.ProfesseurDeLigne = [&](int rang) { return rang >= 1 && rang <= 2 ? profs[rang - 1] : 0u; };
-  const std::vector<std::int32_t> colonnes{2, 9, 32, 55, 29};
+  peintres.Services = &services;
+  const std::vector<std::int32_t> colonnes{2, 9, 32, 55, 29, 33};
   TBVSkinListe liste;
   for (std::int32_t c : colonnes)
     liste.AjouterColonne(ColonnesProfesseurs[static_cast<std::size_t>(c)], 80, {}, {}, peintres.PeintreCellule(c));
@@ -146,7 +150,7 @@ TEST_F(PeintresColonnesProfesseurs, BackgroundCheckMarkRateAndCouncils) {
   interne.SetFixedCols(0);
   interne.SetRowCount(3);
   interne.SetDefaultRowHeight(20);
-  liste.resize(5 * 80 + 30, 90);
+  liste.resize(6 * 80 + 30, 90);
   liste.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
   const QImage image = KitTest::Rendu(interne, "liste-professeurs-colonnes-fond");
@@ -202,6 +206,10 @@ TEST_F(PeintresColonnesProfesseurs, BackgroundCheckMarkRateAndCouncils) {
   EXPECT_GT(bleus, 5);
   EXPECT_GT(sombresGauche, 3);
   EXPECT_EQ(encre(cellule(4, 2), false).first, 0);
+  // The first period's hours: red when the weeks' counts differ, else dark.
+  EXPECT_GT(encre(cellule(5, 1), true).first, 3);
+  EXPECT_EQ(encre(cellule(5, 2), true).first, 0);
+  EXPECT_GT(encre(cellule(5, 2), false).first, 3);
 }
 
 class TContexteTitresEssai : public IContextePeintresListes {
@@ -220,7 +228,8 @@ class TContexteTitresEssai : public IContextePeintresListes {
 TEST_F(PeintresColonnesProfesseurs, HeaderCaptionsAndFamilyPencil) {
   TContexteTitresEssai contexte;
   for (const auto& [id, court, long_] : std::vector<std::tuple<const char*, const char*, const char*>>{
-           {"ColProfDisci", "Disc.", "Discipline du professeur"}, {"ColProfFamille", "Fam.", "Famille"}}) {
+           {"ColProfDisci", "Disc.", "Discipline du professeur"}, {"ColProfFamille", "Fam.", "Famille"},
+           {"ColProfCns", "Cns", "Conseils"}}) {
     TLigneCatalogueColonne l;
     l.Genre = 4;
     l.NumeroListe = ListeProfesseurs;
@@ -237,10 +246,11 @@ TEST_F(PeintresColonnesProfesseurs, HeaderCaptionsAndFamilyPencil) {
       TZoKStringList liste;
       liste.AjouterColonne("ColProfDisci", largeur, {}, {}, {}, {}, titres.PeintreTitre());
       liste.AjouterColonne("ColProfFamille", 150, {}, {}, {}, {}, titres.PeintreTitre());
+      liste.AjouterColonne("ColProfCns", 150, {}, {}, {}, {}, titres.PeintreTitre());
       liste.SetFixedCols(0);
       liste.SetRowCount(2);
       liste.SetDefaultRowHeight(20);
-      liste.resize(largeur + 150 + 20, 60);
+      liste.resize(largeur + 300 + 20, 60);
       liste.show();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
       const QImage image = KitTest::Rendu(liste, "liste-professeurs-titres");
@@ -263,6 +273,21 @@ TEST_F(PeintresColonnesProfesseurs, HeaderCaptionsAndFamilyPencil) {
       const auto [gf, df] = etendueSombre(image, fam.Left + 19, fam.Right - 2, fam.Top + 3, fam.Bottom - 3);
       EXPECT_NEAR(df - gf, m.horizontalAdvance(QString::fromStdString(nom)), 4) << famille;
       EXPECT_NEAR(gf, fam.Left + 17 + 4, 2) << famille;
+      // The council column: its short caption after the pencil, then, 15 pixels after it, the
+      // chosen period in a white box (all periods: "FicRessoTous"), in a smaller font.
+      const TRect cns = liste.RectangleDeCellule(2, 0);
+      const int apres = cns.Left + 17 + 3 + m.horizontalAdvance("Cns");
+      const auto [gc, dc] = etendueSombre(image, cns.Left + 19, apres + 5, cns.Top + 3, cns.Bottom - 3);
+      EXPECT_NEAR(dc - gc, m.horizontalAdvance("Cns"), 4);
+      EXPECT_EQ(QColor(image.pixel(apres + 15 + 5, cns.Top + 4)), QColor(Qt::white));
+      QFont petite = gras;
+      if (gras.pointSizeF() > 0)
+        petite.setPointSizeF(gras.pointSizeF() - 2);
+      else
+        petite.setPixelSize(gras.pixelSize() - 2);
+      const std::string tous = TraduireOuCle("FicRessoTous");
+      const auto [gt, dt] = etendueSombre(image, apres + 15, cns.Right - 2, cns.Top + 3, cns.Bottom - 3);
+      EXPECT_NEAR(dt - gt, QFontMetrics(petite).horizontalAdvance(QString::fromStdString(tous)), 4);
     }
   }
 }
