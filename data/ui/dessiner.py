@@ -718,3 +718,18 @@ def parties_liees_masquees(p, x, c):
         p[(k + 1) * 90 + x + k] = c if k < 15 else p[(k + 1) * 90 + x + k]
 bouton_titre("AfficherCoursDesPartiesLiees", parties_liees)
 bouton_titre("MasquerCoursDesPartiesLiees", parties_liees_masquees)
+
+# --- Listes de ressources (s2) ---
+# The teacher lists' header mark of a column chosen in the header (family, council period):
+# a pencil, 16 x 16, drawn from its tip at the bottom left to its end at the top right.
+p = toile(16, 16)
+for k in range(3, 13):
+    for e in (-1, 0, 1):
+        if 0 <= k + e < 16:
+            p[(15 - k) * 16 + k + e] = (230, 170, 40, 255)
+for k in range(13, 15):
+    for e in (-1, 0, 1):
+        p[(15 - k) * 16 + k + e] = (200, 60, 60, 255)
+for k in range(1, 3):
+    p[(15 - k) * 16 + k] = (60, 60, 60, 255)
+png(os.path.join(ICI, "images", "crayon1Etat.png"), 16, 16, p)

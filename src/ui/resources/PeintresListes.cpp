@@ -20,12 +20,8 @@ void peintresTitre(IContextePeintresListes& contexte, TZoKCustomList* liste, std
   QFont police = p.font();
   police.setBold(true);
   p.setFont(police);
-  std::string nom;
-  // Grid column c shows the column at display position c + 1.
-  if (auto* chaines = dynamic_cast<TZoKStringList*>(liste))
-    nom = chaines->GetNomColonne(chaines->NumeroColonneAffichee(colonne + 1));
   TLigneCatalogueColonne ligneCatalogue;
-  if (!TrouverColonne(contexte.Catalogue(), contexte.ModeAffichageCourant(), numeroListe, nom, ligneCatalogue)) return;
+  if (!TrouverTitreColonneListe(contexte, liste, numeroListe, colonne, ligneCatalogue)) return;
   const int largeurLong = QFontMetrics(p.font()).horizontalAdvance(QString::fromStdString(ligneCatalogue.TitreLong));
   const std::string& titre =
       TitreSelonLargeur(ligneCatalogue.TitreCourt, ligneCatalogue.TitreLong, largeurLong, rect.Largeur());
@@ -33,6 +29,15 @@ void peintresTitre(IContextePeintresListes& contexte, TZoKCustomList* liste, std
 }
 
 }  // namespace
+
+bool TrouverTitreColonneListe(IContextePeintresListes& contexte, TZoKCustomList* liste, std::uint8_t numeroListe,
+                              int colonne, TLigneCatalogueColonne& ligne) {
+  std::string nom;
+  // Grid column c shows the column at display position c + 1.
+  if (auto* chaines = dynamic_cast<TZoKStringList*>(liste))
+    nom = chaines->GetNomColonne(chaines->NumeroColonneAffichee(colonne + 1));
+  return TrouverColonne(contexte.Catalogue(), contexte.ModeAffichageCourant(), numeroListe, nom, ligne);
+}
 
 const std::string& TitreSelonLargeur(const std::string& titreCourt, const std::string& titreLong, int largeurTitreLong,
                                      int largeurCellule) {

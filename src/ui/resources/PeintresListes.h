@@ -10,6 +10,7 @@
 namespace brevanor {
 
 class ICatalogueColonnes;
+struct TLigneCatalogueColonne;
 class TZoKCustomList;
 
 // What the painters read, given by the application, faked in tests.
@@ -29,6 +30,11 @@ class IContextePeintresListes {
 // long one is wider than the width less 10 pixels (widths measured by the caller).
 const std::string& TitreSelonLargeur(const std::string& titreCourt, const std::string& titreLong,
                                      int largeurTitreLong, int largeurCellule);
+
+// The catalogue row of the column a list shows at grid column c (in the current display mode);
+// false when the catalogue has none.
+bool TrouverTitreColonneListe(IContextePeintresListes& contexte, TZoKCustomList* liste, std::uint8_t numeroListe,
+                              int colonne, TLigneCatalogueColonne& ligne);
 
 // The title row of the groups' list (6) and of the classes' list (8); other rows are not drawn.
 void DessinerTitreColonneGroupes(IContextePeintresListes& contexte, TZoKCustomList* liste, int colonne, int ligne,
