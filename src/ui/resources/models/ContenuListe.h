@@ -13,6 +13,7 @@
 
 #include "containers/TypesIndex.h"
 #include "model/orders/Genres.h"
+#include "ui/resources/models/DescriptionsColonnes.h"
 
 namespace brevanor {
 
@@ -28,8 +29,6 @@ inline constexpr std::uint8_t ListeLectureSeule = 0x20; // no cell is drawn as e
 std::uint8_t NormaliserSources(std::uint8_t sources);
 
 inline constexpr std::size_t LongueurTexteTri = 255;
-// The sort value of a number column for a resource without a value: after every other.
-inline constexpr std::int32_t ValeurTriAbsente = 2147483647;
 
 // A row of the temporary table.
 struct TypeLigneListe {

@@ -82,38 +82,36 @@ void TGenreListeProfesseurs::Deverrouiller() {
 }
 
 std::int32_t TGenreListeProfesseurs::ValeurTri(std::uint8_t colonne) {
-  const TDescripteurColonneListe* d = DescripteurColonne(Colonnes, colonne);
-  return d != nullptr ? ValeurTriColonneListe(*d, Base, TAccesProfesseurs::NumeroCourant(Base)) : 0;
+  if (colonne >= Colonnes.size()) return 0;
+  TLigneColonnesProfesseurs ligne{Base, TAccesProfesseurs::NumeroCourant(Base)};
+  return ValeurTriColonne(Colonnes[colonne], ligne);
 }
 
 std::string TGenreListeProfesseurs::TexteTri(std::uint8_t colonne) {
-  const TDescripteurColonneListe* d = DescripteurColonne(Colonnes, colonne);
-  return d != nullptr ? TexteColonneListe(*d, Base, TAccesProfesseurs::NumeroCourant(Base)) : std::string();
-}
-
-std::int32_t ColonneProfesseurDIdentifiant(std::string_view identifiant) {
-  for (std::size_t i = 0; i < ColonnesProfesseurs.size(); ++i)
-    if (identifiant == ColonnesProfesseurs[i]) return static_cast<std::int32_t>(i);
-  return -1;
+  if (colonne >= Colonnes.size()) return {};
+  TLigneColonnesProfesseurs ligne{Base, TAccesProfesseurs::NumeroCourant(Base)};
+  return TexteColonne(Colonnes[colonne], ligne);
 }
 
 namespace {
 
 // The descriptor of an identifier's column in the genre's table; nil when there is none.
-const TDescripteurColonneListe* descripteurDIdentifiant(TGenreListeProfesseurs& genre, std::string_view identifiant) {
-  const std::int32_t colonne = ColonneProfesseurDIdentifiant(identifiant);
-  return colonne < 0 ? nullptr : DescripteurColonne(genre.GetColonnes(), static_cast<std::uint8_t>(colonne));
+const TDescriptionColonneProfesseur* descripteurDIdentifiant(TGenreListeProfesseurs& genre, std::string_view identifiant) {
+  const std::int32_t colonne = NumeroColonneProfesseur(identifiant);
+  const auto colonnes = genre.GetColonnes();
+  return colonne < 0 || static_cast<std::size_t>(colonne) >= colonnes.size() ? nullptr : &colonnes[static_cast<std::size_t>(colonne)];
 }
 
 }  // namespace
 
 std::string TexteCelluleListeProfesseurs(TGenreListeProfesseurs& genre, const TContenuListe& contenu,
                                          std::string_view identifiant, std::uint32_t position) {
-  const TDescripteurColonneListe* d = descripteurDIdentifiant(genre, identifiant);
+  const TDescriptionColonneProfesseur* d = descripteurDIdentifiant(genre, identifiant);
   const std::uint32_t professeur = contenu.RessourceALaPosition(position);
   if (d == nullptr || professeur == 0) return {};
   genre.Verrouiller();
-  std::string texte = genre.Positionner(professeur) ? TexteColonneListe(*d, genre.GetBase(), professeur) : std::string();
+  TLigneColonnesProfesseurs ligne{genre.GetBase(), professeur};
+  std::string texte = genre.Positionner(professeur) ? TexteColonne(*d, ligne) : std::string();
   genre.Deverrouiller();
   return texte;
 }
@@ -122,13 +120,14 @@ std::int32_t DecalageCelluleVideSuivanteProfesseurs(TGenreListeProfesseurs& genr
                                                     std::string_view identifiant, std::uint32_t position) {
   const std::uint32_t n = contenu.NombreLignes();
   const auto decalage = [&](std::uint32_t p) { return static_cast<std::int32_t>(p) - static_cast<std::int32_t>(position); };
-  const TDescripteurColonneListe* d = descripteurDIdentifiant(genre, identifiant);
+  const TDescriptionColonneProfesseur* d = descripteurDIdentifiant(genre, identifiant);
   if (d == nullptr) return decalage(n + 1);
   genre.Verrouiller();
   std::uint32_t trouve = n + 1;
   for (std::uint32_t p = position + 1; p <= n; ++p) {
     const std::uint32_t professeur = contenu.RessourceALaPosition(p);
-    if (genre.Positionner(professeur) && ColonneListeVide(*d, genre.GetBase(), professeur)) {
+    TLigneColonnesProfesseurs ligne{genre.GetBase(), professeur};
+    if (genre.Positionner(professeur) && ColonneVide(*d, ligne)) {
       trouve = p;
       break;
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/resources/models/ContenuListe.h"
-#include "ui/resources/models/DescripteursColonnes.h"
+#include "ui/resources/models/ColonnesProfesseurs.h"
 
 namespace brevanor {
 
@@ -44,7 +44,7 @@ class ISourcesListeProfesseurs {
 class TGenreListeProfesseurs : public IGenreContenuListe {
  public:
   TGenreListeProfesseurs(TNetBase* base, ISourcesListeProfesseurs* sources = nullptr,
-                         std::span<const TDescripteurColonneListe> colonnes = {})
+                         std::span<const TDescriptionColonneProfesseur> colonnes = {})
       : Base(base), Sources(sources), Colonnes(colonnes) {}
 
   void PourChaqueSelectionne(const TVisite& visite) override;
@@ -62,19 +62,16 @@ class TGenreListeProfesseurs : public IGenreContenuListe {
   std::string TexteTri(std::uint8_t colonne) override;
 
   TNetBase* GetBase() const { return Base; }
-  std::span<const TDescripteurColonneListe> GetColonnes() const { return Colonnes; }
+  std::span<const TDescriptionColonneProfesseur> GetColonnes() const { return Colonnes; }
   ISourcesListeProfesseurs& GetSources() { return Sources != nullptr ? *Sources : SourcesDefaut; }
 
  private:
   TNetBase* Base;
   ISourcesListeProfesseurs* Sources;
   ISourcesListeProfesseurs SourcesDefaut;
-  std::span<const TDescripteurColonneListe> Colonnes;
+  std::span<const TDescriptionColonneProfesseur> Colonnes;
 };
 
-// The teacher column of a list control's column identifier (exactly one of ColonnesProfesseurs);
-// -1 when it is none.
-std::int32_t ColonneProfesseurDIdentifiant(std::string_view identifiant);
 // The text of the cell of a column identifier at a row position of the sort order; empty when
 // the identifier is no teacher column or the position has no row. The teachers' positions
 // are kept.

@@ -41,22 +41,31 @@ class TFaussesSourcesProfesseurs : public ISourcesListeProfesseurs {
 // A number column over values set by the test (a teacher without one has none), a text column
 // (the name) and an emptiness column.
 std::map<std::uint32_t, std::int32_t> valeursEssai;
-std::int32_t nombreEssai(TNetBase*, std::uint32_t p) {
-  auto i = valeursEssai.find(p);
+std::int32_t nombreEssai(TLigneColonnesProfesseurs& l) {
+  auto i = valeursEssai.find(l.Professeur);
   return i != valeursEssai.end() ? i->second : 0;
 }
-bool videEssai(TNetBase*, std::uint32_t p) { return !valeursEssai.contains(p); }
-std::string nomEssai(TNetBase* base, std::uint32_t p) { return TAccesProfesseurs::GetNom(base, p); }
-std::string texteVideEssai(TNetBase*, std::uint32_t) { return {}; }
+bool videEssai(TLigneColonnesProfesseurs& l) { return !valeursEssai.contains(l.Professeur); }
+std::string nomEssai(TLigneColonnesProfesseurs& l) { return TAccesProfesseurs::GetNom(l.Base, l.Professeur); }
+std::string texteVideEssai(TLigneColonnesProfesseurs&) { return {}; }
 
 constexpr std::uint8_t colonneNombre = 3, colonneNombreAvecZero = 4, colonneTexteVide = 5;
-const TDescripteurColonneListe colonnesEssai[] = {
+TDescriptionColonneProfesseur colonne(std::string (*texte)(TLigneColonnesProfesseurs&),
+                                     std::int32_t (*nombre)(TLigneColonnesProfesseurs&),
+                                     bool (*vide)(TLigneColonnesProfesseurs&)) {
+  TDescriptionColonneProfesseur d;
+  d.Texte = texte;
+  d.Nombre = nombre;
+  d.EstVide = vide;
+  return d;
+}
+const TDescriptionColonneProfesseur colonnesEssai[] = {
     {},
     {},
-    {&nomEssai, nullptr, nullptr},       // the name
-    {nullptr, &nombreEssai, nullptr},    // a number, 0 counting as none
-    {nullptr, &nombreEssai, &videEssai}, // a number, 0 a value when set
-    {&texteVideEssai, nullptr, nullptr}, // a text empty for all
+    colonne(&nomEssai, nullptr, nullptr),        // the name
+    colonne(nullptr, &nombreEssai, nullptr),     // a number, 0 counting as none
+    colonne(nullptr, &nombreEssai, &videEssai),  // a number, 0 a value when set
+    colonne(&texteVideEssai, nullptr, nullptr),  // a text empty for all
 };
 
 class ListeProfesseursEssai : public ::testing::Test {
@@ -235,9 +244,9 @@ TEST_F(ListeProfesseursEssai, CellTextsAndTheNextEmptyCellByColumnIdentifier) {
   liste.Remplir(ColonneTriNomProfesseurs, SourceTous);
   valeursEssai = {{P[4], -3}, {P[2], 10}, {P[0], 0}};
   // "ColProfNom" is the name column, "ColProfPrenom" (column 3) the test's number column.
-  EXPECT_EQ(ColonneProfesseurDIdentifiant("ColProfNom"), 2);
-  EXPECT_EQ(ColonneProfesseurDIdentifiant("ColProf"), -1);
-  EXPECT_EQ(ColonneProfesseurDIdentifiant("ColProfNomX"), -1);
+  EXPECT_EQ(NumeroColonneProfesseur("ColProfNom"), 2);
+  EXPECT_EQ(NumeroColonneProfesseur("ColProf"), -1);
+  EXPECT_EQ(NumeroColonneProfesseur("ColProfNomX"), -1);
   EXPECT_EQ(TexteCelluleListeProfesseurs(*Genre, liste, "ColProfNom", 2), TAccesProfesseurs::GetNom(Base, P[1]));
   EXPECT_EQ(TexteCelluleListeProfesseurs(*Genre, liste, "ColProfPrenom", 3), "10");
   EXPECT_EQ(TexteCelluleListeProfesseurs(*Genre, liste, "ColProf", 2), "");  // a prefix is no column
