@@ -1,4 +1,4 @@
-#include "ui/resources/subjects/ListeMatieres.h"
+#include "ui/resources/ListeMatieres.h"
 
 #include <algorithm>
 #include <string>
@@ -20,7 +20,7 @@
 #include "netbase/NetQo.h"
 #include "netbase/Transactions.h"
 #include "ui/resources/courses/QuestionsActions.h"
-#include "ui/resources/subjects/models/SuppressionMatieresQuestions.h"
+#include "ui/resources/models/SuppressionMatieresQuestions.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "ui/resources/subjects/models/SuppressionMatieresQuestions.h"
+#include "ui/resources/models/SuppressionMatieresQuestions.h"
 
 #include <string>
 

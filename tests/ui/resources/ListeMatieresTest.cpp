@@ -24,8 +24,8 @@
 #include "model/reference/ProceduresMatiere.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/windows/Messages.h"
-#include "ui/resources/subjects/ListeMatieres.h"
-#include "ui/resources/subjects/models/SuppressionMatieresQuestions.h"
+#include "ui/resources/ListeMatieres.h"
+#include "ui/resources/models/SuppressionMatieresQuestions.h"
 
 namespace brevanor::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ui/resources/courses/models/TraductionIdentite.h"
-#include "ui/resources/subjects/models/SuppressionMatieresQuestions.h"
+#include "ui/resources/models/SuppressionMatieresQuestions.h"
 
 namespace brevanor::test {
 
