@@ -140,10 +140,10 @@ void ExtraireMatieres(TContexteListeMatieres& k, std::uint8_t genre) {
 
 std::uint32_t UtilisationsMatiere(TContexteListeMatieres& k, std::uint32_t matiere, std::uint32_t masque) {
   std::uint32_t drapeaux = 0;
-  if ((masque & UM_Cours) != 0 &&
+  if ((masque & UMat_Cours) != 0 &&
       TCours::PourChaqueDeLaMatiere(k.Base, matiere, [](std::uint32_t) { return true; }))
-    drapeaux |= UM_Cours;
-  return drapeaux | (k.GetServices().UtilisationsHorsCours(k.Base, matiere, masque & ~UM_Cours) & masque);
+    drapeaux |= UMat_Cours;
+  return drapeaux | (k.GetServices().UtilisationsHorsCours(k.Base, matiere, masque & ~UMat_Cours) & masque);
 }
 
 void SupprimerMatieresSelectionnees(TContexteListeMatieres& k) {
@@ -151,7 +151,7 @@ void SupprimerMatieresSelectionnees(TContexteListeMatieres& k) {
   TUsagesSuppressionMatieres u;
   std::vector<TUsageSuppressionMatiere> usages;
   for (const std::uint32_t m : selection)
-    usages.push_back(CompterUsageMatiere(u, UtilisationsMatiere(k, m, UM_MasqueSuppression)));
+    usages.push_back(CompterUsageMatiere(u, UtilisationsMatiere(k, m, UMat_MasqueSuppression)));
   const TTraductionAction tr = &traduire;
   if (u.DansCours > 0 && u.DansCours == u.Selectionnees) {
     MontrerAvisAction(AvisMatieresToutesUtilisees(u, tr), k.AfficherConfirmations);

@@ -172,7 +172,7 @@ TEST_F(ListeMatieresTest, EverySubjectUsedInCoursesIsKept) {
 }
 
 TEST_F(ListeMatieresTest, SubjectUsedOnlyInAMefIsAskedTwice) {
-  services.HorsCours[mef] = UM_Mef;
+  services.HorsCours[mef] = UMat_Mef;
   k.Selection = {mef};
   enregistreur->Reponses = {mrYes, mrNo};
   SupprimerMatieresSelectionnees(k);
@@ -195,7 +195,7 @@ TEST_F(ListeMatieresTest, SubjectUsedOnlyInAMefIsAskedTwice) {
 
 TEST_F(ListeMatieresTest, MixedSelectionKeepsTheSubjectsInCoursesAndAsksTheRest) {
   const std::uint32_t utilisee = *enCours.begin();
-  services.HorsCours[mef] = UM_Mef;
+  services.HorsCours[mef] = UMat_Mef;
   k.Selection = {utilisee, libre, mef};
   std::sort(k.Selection.begin(), k.Selection.end());
   // No to the first question: nothing changes.

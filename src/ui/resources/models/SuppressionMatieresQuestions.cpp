@@ -8,19 +8,19 @@ namespace brevanor {
 
 TUsageSuppressionMatiere CompterUsageMatiere(TUsagesSuppressionMatieres& u, std::uint32_t drapeaux) {
   ++u.Selectionnees;
-  drapeaux &= UM_MasqueSuppression;
+  drapeaux &= UMat_MasqueSuppression;
   if (drapeaux == 0) {
     ++u.Libres;
     return TUsageSuppressionMatiere::Libre;
   }
-  if ((drapeaux & (UM_Cours | UM_CoursBis)) != 0) {
+  if ((drapeaux & (UMat_Cours | UMat_CoursBis)) != 0) {
     ++u.DansCours;
     return TUsageSuppressionMatiere::DansCours;
   }
-  u.Mef = u.Mef || (drapeaux & UM_Mef) != 0;
-  u.OptionsEleves = u.OptionsEleves || (drapeaux & UM_OptionsEleves) != 0;
-  u.StructuresPrevision = u.StructuresPrevision || (drapeaux & UM_StructuresPrevision) != 0;
-  u.ServicesPrevision = u.ServicesPrevision || (drapeaux & UM_ServicesPrevision) != 0;
+  u.Mef = u.Mef || (drapeaux & UMat_Mef) != 0;
+  u.OptionsEleves = u.OptionsEleves || (drapeaux & UMat_OptionsEleves) != 0;
+  u.StructuresPrevision = u.StructuresPrevision || (drapeaux & UMat_StructuresPrevision) != 0;
+  u.ServicesPrevision = u.ServicesPrevision || (drapeaux & UMat_ServicesPrevision) != 0;
   ++u.Ailleurs;
   return TUsageSuppressionMatiere::Ailleurs;
 }

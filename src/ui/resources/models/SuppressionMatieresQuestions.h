@@ -14,13 +14,13 @@
 namespace brevanor {
 
 // The usage flags of a subject.
-inline constexpr std::uint32_t UM_Cours = 0x10;
-inline constexpr std::uint32_t UM_CoursBis = 0x1000;
-inline constexpr std::uint32_t UM_OptionsEleves = 0x100;
-inline constexpr std::uint32_t UM_Mef = 0x200;
-inline constexpr std::uint32_t UM_ServicesPrevision = 0x8000;
-inline constexpr std::uint32_t UM_StructuresPrevision = 0x20000;
-inline constexpr std::uint32_t UM_MasqueSuppression = 0x29310;
+inline constexpr std::uint32_t UMat_Cours = 0x10;
+inline constexpr std::uint32_t UMat_CoursBis = 0x1000;
+inline constexpr std::uint32_t UMat_OptionsEleves = 0x100;
+inline constexpr std::uint32_t UMat_Mef = 0x200;
+inline constexpr std::uint32_t UMat_ServicesPrevision = 0x8000;
+inline constexpr std::uint32_t UMat_StructuresPrevision = 0x20000;
+inline constexpr std::uint32_t UMat_MasqueSuppression = 0x29310;
 
 // Where a subject of the deletion stands.
 enum class TUsageSuppressionMatiere : std::uint8_t { Libre, DansCours, Ailleurs };

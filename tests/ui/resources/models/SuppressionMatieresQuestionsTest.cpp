@@ -23,8 +23,8 @@ TEST(SuppressionMatieresQuestions, UsageFlagsSortTheSubjects) {
   TUsagesSuppressionMatieres u;
   EXPECT_EQ(CompterUsageMatiere(u, 0), TUsageSuppressionMatiere::Libre);
   EXPECT_EQ(CompterUsageMatiere(u, 0x40), TUsageSuppressionMatiere::Libre);  // outside the mask
-  EXPECT_EQ(CompterUsageMatiere(u, UM_CoursBis | UM_Mef), TUsageSuppressionMatiere::DansCours);
-  EXPECT_EQ(CompterUsageMatiere(u, UM_Mef | UM_ServicesPrevision), TUsageSuppressionMatiere::Ailleurs);
+  EXPECT_EQ(CompterUsageMatiere(u, UMat_CoursBis | UMat_Mef), TUsageSuppressionMatiere::DansCours);
+  EXPECT_EQ(CompterUsageMatiere(u, UMat_Mef | UMat_ServicesPrevision), TUsageSuppressionMatiere::Ailleurs);
   EXPECT_EQ(u.Selectionnees, 4u);
   EXPECT_EQ(u.Libres, 2u);
   EXPECT_EQ(u.DansCours, 1u);
@@ -38,19 +38,19 @@ TEST(SuppressionMatieresQuestions, UsageFlagsSortTheSubjects) {
 
 TEST(SuppressionMatieresQuestions, NoticeAndQuestionsFollowTheCounts) {
   const TTraductionAction tr = &TraductionIdentite;
-  const TQuestionAction une = AvisMatieresToutesUtilisees(Compter({UM_Cours}), tr);
+  const TQuestionAction une = AvisMatieresToutesUtilisees(Compter({UMat_Cours}), tr);
   EXPECT_TRUE(une.Avis && une.Toujours);
   EXPECT_EQ(une.Texte, "FicMatieUtiliseeDansCours\r\nFicMatiereElleNeSeraPasSuprimee");
-  EXPECT_EQ(AvisMatieresToutesUtilisees(Compter({UM_Cours, UM_Cours}), tr).Texte,
+  EXPECT_EQ(AvisMatieresToutesUtilisees(Compter({UMat_Cours, UMat_Cours}), tr).Texte,
             "FicMAtiereToutesLesMatieresSontUtilisees\r\nFicMAtiereEllesNeSerontPasSuprimees");
 
   struct Cas {
     std::initializer_list<std::uint32_t> drapeaux;
     const char* texte;
   };
-  for (const Cas& c : {Cas{{0, UM_Mef}, "FicMatieVoulezVousSupprimerSelection"},
-                       Cas{{UM_Cours, 0}, "1 FicMatieMatiere FicMatieUtiliseeNeSeraPasSupprimee\r\nFicMatiereVVSupprimerAutres"},
-                       Cas{{UM_Cours, UM_CoursBis, 0},
+  for (const Cas& c : {Cas{{0, UMat_Mef}, "FicMatieVoulezVousSupprimerSelection"},
+                       Cas{{UMat_Cours, 0}, "1 FicMatieMatiere FicMatieUtiliseeNeSeraPasSupprimee\r\nFicMatiereVVSupprimerAutres"},
+                       Cas{{UMat_Cours, UMat_CoursBis, 0},
                            "2 FicMatieMatieres FicMatieUtiliseesNeSerontPasSupprimees\r\nFicMatiereVVSupprimerAutres"}}) {
     const TQuestionAction q = QuestionSuppressionMatieres(Compter(c.drapeaux), tr);
     EXPECT_EQ(q.Texte, c.texte);
@@ -58,15 +58,15 @@ TEST(SuppressionMatieresQuestions, NoticeAndQuestionsFollowTheCounts) {
     EXPECT_FALSE(q.Avis);
   }
   EXPECT_TRUE(SuppressionMatieresSansObjet(TUsagesSuppressionMatieres{}));
-  EXPECT_FALSE(SuppressionMatieresSansObjet(Compter({UM_Mef})));
+  EXPECT_FALSE(SuppressionMatieresSansObjet(Compter({UMat_Mef})));
 }
 
 TEST(SuppressionMatieresQuestions, SecondQuestionListsTheGroupsInTheirOrder) {
   const TTraductionAction tr = &TraductionIdentite;
-  EXPECT_EQ(QuestionMatieresUtiliseesAilleurs(Compter({UM_Mef}), tr).Texte,
+  EXPECT_EQ(QuestionMatieresUtiliseesAilleurs(Compter({UMat_Mef}), tr).Texte,
             "FicMatieUneMatiereEstUtilisee\r\n\t- FicMatieLesMefs\r\nFicMatieVoulezVousLaSupprimer");
   const TQuestionAction q = QuestionMatieresUtiliseesAilleurs(
-      Compter({UM_OptionsEleves, UM_ServicesPrevision | UM_StructuresPrevision, UM_Mef}), tr);
+      Compter({UMat_OptionsEleves, UMat_ServicesPrevision | UMat_StructuresPrevision, UMat_Mef}), tr);
   EXPECT_EQ(q.Texte,
             "3 FicMatieXMatieresUtilisees\r\n\t- FicMatieLesMefs\r\n\t- FicMatieStructuresPrv\r\n"
             "\t- FicMatieServicesPrv\r\n\t- FicMatieOptionsEleve\r\nFicMatieVoulezVousLesSupprimer");
