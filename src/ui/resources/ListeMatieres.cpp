@@ -1,6 +1,8 @@
 #include "ui/resources/ListeMatieres.h"
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "model/courses/Cours.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Disciplines.h"
 #include "model/reference/ProceduresMatiere.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "netbase/NetBase.h"
@@ -180,6 +183,121 @@ void SupprimerMatieresSelectionnees(TContexteListeMatieres& k) {
     k.GetServices().SelectionnerLignesMatieres(gardees);
   }
   k.GetServices().ActualiserAffichages();
+}
+
+TypeComptesMatieres CompterMatieres(TContexteListeMatieres& k) {
+  TypeComptesMatieres c;
+  const std::uint32_t n = TMatiere::NombreArticles(k.Base);
+  if (n == 0) return c;
+  c.Total = n - 1;
+  c.Listees = NombreMatieresListe(k.Base);
+  c.Selectionnees = static_cast<std::uint32_t>(selectionExistante(k).size());
+  return c;
+}
+
+void SelectionnerToutesMatieres(TContexteListeMatieres& k) {
+  k.Selection.clear();
+  (void)TMatiere::PourChaque(k.Base, 0, [&](std::uint32_t m, const TypeMatiere& a) {
+    if (a.EstExtraite != 0) k.Selection.push_back(m);
+    return false;
+  });
+  std::sort(k.Selection.begin(), k.Selection.end());
+  k.GetServices().SelectionnerLignesMatieres(k.Selection);
+  k.GetServices().ActualiserAffichages();
+}
+
+namespace {
+
+// One order on the row's subject; its refusal shown, then the sort of that kind.
+bool modifierLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::uint8_t genreTri,
+                   const std::function<bool(TNetGenre*, TResultatParCode**)>& ordre) {
+  TNetGenre* table = TMatiere::Table(k.Base);
+  if (table == nullptr || !allerA(k.Base, matiere)) return false;
+  TResultatParCode* r = nullptr;
+  const bool fait = ordre(table, &r);
+  if (fait)
+    Liberer(r);
+  else
+    montrerRefus(k, texteRefus(r, "WinAffMatiereNomDejaDansListe"));
+  if (k.GenreTri == genreTri) k.GetServices().TrierListeMatieres();
+  return fait;
+}
+
+}  // namespace
+
+bool ModifierLibelleMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte) {
+  const std::string libelle = TexteMatiereRogne(texte);
+  const bool fait = modifierLigne(k, matiere, 3, [&](TNetGenre* t, TResultatParCode** r) {
+    return ModifierLibelleMatiere(t, libelle, r);
+  });
+  EcrireTexteCourt(&k.Modele.Libelle, LongueurLibelleMatiere, fait ? libelle : TMatiere::LibelleDe(k.Base, matiere));
+  return fait;
+}
+
+bool ModifierCodeMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte) {
+  const std::string code = TexteMatiereRogne(texte);
+  const bool fait = modifierLigne(k, matiere, 2, [&](TNetGenre* t, TResultatParCode** r) {
+    return ModifierCodeMatiere(t, code, r);
+  });
+  EcrireTexteCourt(&k.Modele.Code, LongueurCodeMatiere, fait ? code : TMatiere::GetCode(k.Base, matiere));
+  return fait;
+}
+
+bool ModifierEffectifParGroupeLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte,
+                                    bool& etaitZero) {
+  TypeMatiere article;
+  if (!TMatiere::Lire(k.Base, matiere, article)) return false;
+  etaitZero = article.EffectifParGroupe == 0;
+  const std::string saisi = TexteMatiereRogne(texte);
+  std::int64_t valeur = 0;
+  if (!saisi.empty()) {
+    std::size_t fin = 0;
+    try {
+      valeur = std::stoll(saisi, &fin);
+    } catch (const std::exception&) {
+      return false;
+    }
+    if (fin != saisi.size()) return false;
+  }
+  const bool fait = modifierLigne(k, matiere, 5, [&](TNetGenre* t, TResultatParCode** r) {
+    return ModifierEffectifParGroupeMatiere(t, EffectifParGroupeSaisi(valeur), r);
+  });
+  if (fait) k.GetServices().SelectionnerMatiereCourante(matiere);
+  return fait;
+}
+
+bool ModifierCouleurMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, bool derniereLigne,
+                                 bool& nouvelle) {
+  if (!TMatiere::Existe(k.Base, matiere)) return false;
+  std::uint32_t couleur = TMatiere::GetCouleur(k.Base, matiere);
+  nouvelle = couleur == CouleurMatiereDefaut;
+  if (!k.GetServices().ChoisirCouleur(couleur)) {
+    nouvelle = false;
+    if (k.GenreTri == 1) k.GetServices().TrierListeMatieres();
+    return false;
+  }
+  // The sort follows unless a new subject's colour was set on a row that is not the last.
+  const std::uint8_t genreTri = nouvelle && !derniereLigne ? 0 : 1;
+  return modifierLigne(k, matiere, genreTri, [&](TNetGenre* t, TResultatParCode** r) {
+    return ModifierCouleurMatiere(t, couleur, r);
+  });
+}
+
+bool ModifierDisciplineMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, bool& sansDiscipline) {
+  TypeMatiere article;
+  std::uint32_t position = 0;
+  sansDiscipline = false;
+  if (!TMatiere::Lire(k.Base, matiere, article) || !k.GetServices().ChoisirDiscipline(position)) return false;
+  TNetGenre* disciplines = TDiscipline::Table(k.Base);
+  const std::uint32_t discipline =
+      disciplines != nullptr ? TypeQo::ArticleALaPosition(disciplines->Curseur(), position, 6) : 0;
+  if (discipline == 0) return false;
+  sansDiscipline = article.Discipline < 2;
+  const bool fait = modifierLigne(k, matiere, 4, [&](TNetGenre* t, TResultatParCode** r) {
+    return ModifierDisciplineMatiere(t, discipline, r);
+  });
+  if (fait) k.GetServices().SelectionnerMatiereCourante(matiere);
+  return fait;
 }
 
 std::uint32_t CreerMatiereLigneCreation(TContexteListeMatieres& k, std::string_view texte) {

@@ -71,6 +71,12 @@ struct IServicesListeMatieres {
     (void)couleur;
     return false;
   }
+  // The discipline chooser over the discipline table's rows (index 6): false when cancelled,
+  // else the position chosen (1 first).
+  virtual bool ChoisirDiscipline(std::uint32_t& position) {
+    (void)position;
+    return false;
+  }
   // The selection dialog over the candidates: its result (1 OK), the rows chosen.
   virtual int MontrerChoixMatieres(const TypePreparationChoixMatieres& preparation,
                                    const std::vector<TypeCandidatMatiere>& candidats,
@@ -113,6 +119,30 @@ void ExtraireMatieres(TContexteListeMatieres& k, std::uint8_t genre);
 // from the services.
 std::uint32_t UtilisationsMatiere(TContexteListeMatieres& k, std::uint32_t matiere, std::uint32_t masque);
 void SupprimerMatieresSelectionnees(TContexteListeMatieres& k);
+
+// The list's counts: the subjects but the no-subject article, the data rows, the selected rows;
+// all 0 when the subject table is empty.
+struct TypeComptesMatieres {
+  std::uint32_t Total = 0, Listees = 0, Selectionnees = 0;
+};
+TypeComptesMatieres CompterMatieres(TContexteListeMatieres& k);
+// Every listed subject selected, the rows with it, the displays refreshed.
+void SelectionnerToutesMatieres(TContexteListeMatieres& k);
+
+// The cells of an existing subject's row. A refusal gives the beep and the refusal shown, and
+// puts the subject's text back in the model's buffer; the list is sorted again when its sort
+// kind is the field's. True when the change was made.
+bool ModifierLibelleMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte);
+bool ModifierCodeMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte);
+// An empty text counts as 0; etaitZero says whether the value was 0 before.
+bool ModifierEffectifParGroupeLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte,
+                                    bool& etaitZero);
+// The colour dialog from the subject's colour; nouvelle says the subject was still at a new
+// subject's colour (cleared when cancelled). Re-sorted unless it was new and not the last row.
+bool ModifierCouleurMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, bool derniereLigne,
+                                 bool& nouvelle);
+// The discipline chooser; sansDiscipline says the subject had none before.
+bool ModifierDisciplineMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, bool& sansDiscipline);
 
 // The creation row's label accepted: a new subject made from the model (with the label's code
 // when the codes are used), marked and given its constraints, in one base transaction; the

@@ -358,3 +358,68 @@ TEST_F(ListeMatieresTest, ChooserAnswersTwoWithoutItsResultTable) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(ListeMatieresTest, CountsAndSelectAll) {
+  ExtraireMatieres(k, 0);
+  SelectionnerToutesMatieres(k);
+  const TypeComptesMatieres c = CompterMatieres(k);
+  EXPECT_EQ(c.Total, TMatiere::NombreArticles(base) - 1);
+  EXPECT_EQ(c.Listees, c.Total);
+  EXPECT_EQ(c.Selectionnees, c.Total);
+  EXPECT_EQ(k.Selection.size(), c.Total);
+  EXPECT_EQ(std::count(k.Selection.begin(), k.Selection.end(), TMatiere::NumeroVide(base)), 0);
+}
+
+TEST_F(ListeMatieresTest, RowCellEditsRunTheirOrdersAndPutBackARefusedText) {
+  k.GenreTri = 3;
+  EXPECT_TRUE(ModifierLibelleMatiereLigne(k, libre, " Latin ancien "));
+  EXPECT_EQ(TMatiere::LibelleDe(base, libre), "Latin ancien");
+  EXPECT_EQ(services.Appels, std::vector<std::string>{"tri"});
+
+  // A label making another subject equal to the first: refused, the former label back in the
+  // buffer, the list still sorted on its label.
+  services.Appels.clear();
+  ASSERT_TRUE(ModifierCodeMatiereLigne(k, mef, "LAT"));  // codes alone need not be unique
+  ASSERT_TRUE(ModifierLibelleMatiereLigne(k, mef, "Grec"));
+  services.Appels.clear();
+  EXPECT_FALSE(ModifierLibelleMatiereLigne(k, mef, "Latin ancien"));  // same label and code as libre
+  EXPECT_EQ(TMatiere::LibelleDe(base, mef), "Grec");
+  EXPECT_EQ(LireTexteCourt(&k.Modele.Libelle), "Grec");
+  EXPECT_EQ(services.Appels, (std::vector<std::string>{"bip", "tri"}));
+  EXPECT_EQ(enregistreur->Messages.size(), 1u);
+
+  // The headcount: empty counts as 0, a negative number as its absolute value, text refused.
+  bool etaitZero = true;
+  k.GenreTri = 5;
+  services.Appels.clear();
+  EXPECT_TRUE(ModifierEffectifParGroupeLigne(k, libre, "", etaitZero));
+  EXPECT_EQ(services.Appels, (std::vector<std::string>{"tri", "courante " + std::to_string(libre)}));
+  TypeMatiere m;
+  ASSERT_TRUE(TMatiere::Lire(base, libre, m));
+  EXPECT_EQ(m.EffectifParGroupe, 0u);
+  EXPECT_TRUE(ModifierEffectifParGroupeLigne(k, libre, "-7", etaitZero));
+  EXPECT_TRUE(etaitZero);
+  ASSERT_TRUE(TMatiere::Lire(base, libre, m));
+  EXPECT_EQ(m.EffectifParGroupe, 7u);
+  EXPECT_FALSE(ModifierEffectifParGroupeLigne(k, libre, "1x", etaitZero));
+  EXPECT_FALSE(etaitZero);
+  ASSERT_TRUE(TMatiere::Lire(base, libre, m));
+  EXPECT_EQ(m.EffectifParGroupe, 7u);
+
+  // The colour: a new subject's colour on a row that is not the last is not re-sorted.
+  k.GenreTri = 1;
+  services.Appels.clear();
+  services.Couleur = 0xFF0000;
+  bool nouvelle = false;
+  EXPECT_TRUE(ModifierCouleurMatiereLigne(k, libre, false, nouvelle));
+  EXPECT_TRUE(nouvelle);
+  EXPECT_EQ(TMatiere::GetCouleur(base, libre), 0xFF0000u);
+  EXPECT_TRUE(services.Appels.empty());
+  EXPECT_TRUE(ModifierCouleurMatiereLigne(k, libre, false, nouvelle));
+  EXPECT_FALSE(nouvelle);
+  EXPECT_EQ(services.Appels, std::vector<std::string>{"tri"});
+}
+
+}  // namespace brevanor::test
