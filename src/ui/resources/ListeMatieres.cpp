@@ -13,6 +13,7 @@
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Disciplines.h"
@@ -22,6 +23,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetQo.h"
 #include "netbase/Transactions.h"
+#include "platform/Texte.h"
 #include "ui/resources/courses/QuestionsActions.h"
 #include "ui/resources/models/SuppressionMatieresQuestions.h"
 
@@ -195,6 +197,49 @@ TypeComptesMatieres CompterMatieres(TContexteListeMatieres& k) {
   return c;
 }
 
+std::uint32_t RangMatiereParTexte(TContexteListeMatieres& k, std::string_view texte) {
+  TNetGenre* table = TMatiere::Table(k.Base);
+  if (table == nullptr || table->Curseur() == nullptr) return 0;
+  // The data rows: the extracted subjects in the list order.
+  std::vector<std::pair<std::uint32_t, std::int32_t>> lignes;
+  (void)TMatiere::PourChaque(k.Base, 7, [&](std::uint32_t m, const TypeMatiere& a) {
+    if (a.EstExtraite != 0) lignes.emplace_back(m, static_cast<std::int32_t>(a.ValeurTriMatiere));
+    return false;
+  });
+  if (lignes.empty()) return 0;
+  const auto rangDe = [&](std::uint32_t m) {
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+      if (lignes[i].first == m) return static_cast<std::uint32_t>(i + 1);
+    return 0u;
+  };
+  if (k.GenreTri != 2 && k.GenreTri != 3) {
+    std::uint32_t premiere = 0;
+    for (const std::uint32_t m : selectionExistante(k)) {
+      const std::uint32_t r = rangDe(m);
+      if (r != 0 && (premiere == 0 || r < premiere)) premiere = r;
+    }
+    return premiere;
+  }
+  std::uint32_t trouvee = 0;
+  {
+    const TPositionGardee position(table);
+    void* curseur = table->Curseur();
+    auto* cle = reinterpret_cast<TypeMatiere*>(table->Article());
+    *cle = TypeMatiere{};
+    if (k.GenreTri == 2)
+      EcrireTexteCourt(&cle->Code, LongueurCodeMatiere, platform::PremiersCaracteres(texte, LongueurCodeMatiere));
+    else
+      EcrireTexteCourt(&cle->Libelle, LongueurLibelleMatiere,
+                       platform::PremiersCaracteres(texte, LongueurLibelleMatiere));
+    trouvee = TypeQo::Chercher(curseur, k.GenreTri == 2 ? 4 : 3);
+    if (trouvee > TypeQo::NombreArticles(curseur)) trouvee = 0;
+  }
+  const std::int32_t valeur = trouvee != 0 ? static_cast<std::int32_t>(trouvee) : 2147483647;
+  for (std::size_t i = 0; i < lignes.size(); ++i)
+    if (lignes[i].second >= valeur) return static_cast<std::uint32_t>(i + 1);
+  return static_cast<std::uint32_t>(lignes.size());
+}
+
 void SelectionnerToutesMatieres(TContexteListeMatieres& k) {
   k.Selection.clear();
   (void)TMatiere::PourChaque(k.Base, 0, [&](std::uint32_t m, const TypeMatiere& a) {
@@ -215,10 +260,9 @@ bool modifierLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::uint8_
   if (table == nullptr || !allerA(k.Base, matiere)) return false;
   TResultatParCode* r = nullptr;
   const bool fait = ordre(table, &r);
-  if (fait)
-    Liberer(r);
-  else
-    montrerRefus(k, texteRefus(r, "WinAffMatiereNomDejaDansListe"));
+  Liberer(r);
+  // The subject orders refuse a code or a label already in the list.
+  if (!fait) montrerRefus(k, traduire("WinAffMatiereNomDejaDansListe"));
   if (k.GenreTri == genreTri) k.GetServices().TrierListeMatieres();
   return fait;
 }
@@ -317,7 +361,8 @@ std::uint32_t CreerMatiereLigneCreation(TContexteListeMatieres& k, std::string_v
     TTransactionGardee transaction(zok->DebuterTransaction(false));
     TResultatParCode* r = nullptr;
     if (!CreerMatiereSurModele(table, &k.Modele, &r)) {
-      refus = texteRefus(r, "WinAffMatiereNomDejaDansListe");
+      Liberer(r);
+      refus = traduire("WinAffMatiereNomDejaDansListe");
       transaction.Annuler();
     } else {
       Liberer(r);

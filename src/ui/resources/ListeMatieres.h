@@ -126,6 +126,12 @@ struct TypeComptesMatieres {
   std::uint32_t Total = 0, Listees = 0, Selectionnees = 0;
 };
 TypeComptesMatieres CompterMatieres(TContexteListeMatieres& k);
+// The row the quick search's typed text designates (rows from 1, in the list order: extracted
+// first, then the sort value). Sorted on the code (kind 2) or the label (kind 3): the first
+// subject at or after the text in that order gives the sort value searched in the list order,
+// the last data row when none comes at or after it; on other kinds, the first selected row
+// (0 when none is). 0 when the list has no data row.
+std::uint32_t RangMatiereParTexte(TContexteListeMatieres& k, std::string_view texte);
 // Every listed subject selected, the rows with it, the displays refreshed.
 void SelectionnerToutesMatieres(TContexteListeMatieres& k);
 

@@ -265,7 +265,7 @@ TEST_F(ListeMatieresTest, CreationRowRefusalsLeaveNoSubject) {
   EXPECT_EQ(CreerMatiereLigneCreation(k, "Grec"), 0u);
   EXPECT_EQ(TMatiere::NombreArticles(base), avant);
   EXPECT_EQ(services.Appels, std::vector<std::string>{"bip"});
-  EXPECT_EQ(enregistreur->Messages.size(), 1u);
+  EXPECT_EQ(Textes(), std::vector<std::string>{TR("WinAffMatiereNomDejaDansListe")});
   EXPECT_EQ(LireTexteCourt(&k.Modele.Libelle), "Latin");
 }
 
@@ -388,7 +388,7 @@ TEST_F(ListeMatieresTest, RowCellEditsRunTheirOrdersAndPutBackARefusedText) {
   EXPECT_EQ(TMatiere::LibelleDe(base, mef), "Grec");
   EXPECT_EQ(LireTexteCourt(&k.Modele.Libelle), "Grec");
   EXPECT_EQ(services.Appels, (std::vector<std::string>{"bip", "tri"}));
-  EXPECT_EQ(enregistreur->Messages.size(), 1u);
+  EXPECT_EQ(Textes(), std::vector<std::string>{TR("WinAffMatiereNomDejaDansListe")});
 
   // The headcount: empty counts as 0, a negative number as its absolute value, text refused.
   bool etaitZero = true;
@@ -420,6 +420,46 @@ TEST_F(ListeMatieresTest, RowCellEditsRunTheirOrdersAndPutBackARefusedText) {
   EXPECT_TRUE(ModifierCouleurMatiereLigne(k, libre, false, nouvelle));
   EXPECT_FALSE(nouvelle);
   EXPECT_EQ(services.Appels, std::vector<std::string>{"tri"});
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The quick search over the list sorted on the label: every subject extracted, its sort value
+// its position in label order, as the list's sort leaves them.
+TEST_F(ListeMatieresTest, QuickSearchFindsTheRowAtOrAfterTheText) {
+  ExtraireMatieres(k, 0);
+  void* curseur = TMatiere::Table(base)->Curseur();
+  std::vector<std::uint32_t> ordre;
+  (void)TMatiere::PourChaque(base, 3, [&](std::uint32_t m, const TypeMatiere&) {
+    ordre.push_back(m);
+    return false;
+  });
+  for (std::size_t i = 0; i < ordre.size(); ++i) {
+    TypeMatiere a;
+    ASSERT_TRUE(TMatiere::Lire(base, ordre[i], a));
+    a.ValeurTriMatiere = static_cast<std::uint32_t>(i + 1);
+    ASSERT_TRUE(TypeQo::Modifier(curseur, ordre[i], &a));
+  }
+  // In label order the rows are Grec, Latin, Matière 1, Matière 2.
+  ASSERT_EQ(NombreMatieresListe(base), 4u);
+  k.GenreTri = 3;
+  struct Cas {
+    const char* texte;
+    std::uint32_t rang;
+  };
+  for (const Cas& c : {Cas{"Gr", 1}, Cas{"A", 1}, Cas{"H", 2}, Cas{"la", 2}, Cas{"Mat", 3}, Cas{"Matière 2", 4},
+                       Cas{"Z", 4}})
+    EXPECT_EQ(RangMatiereParTexte(k, c.texte), c.rang) << c.texte;
+  // Sorted on the code: LAT comes before M1 and M2 and after GREC.
+  k.GenreTri = 2;
+  EXPECT_EQ(RangMatiereParTexte(k, "H"), 2u);
+  // Another sort kind: the first selected row, 0 without a selection.
+  k.GenreTri = 1;
+  EXPECT_EQ(RangMatiereParTexte(k, "Gr"), 0u);
+  k.Selection = {libre};
+  EXPECT_EQ(RangMatiereParTexte(k, "Gr"), 2u);
 }
 
 }  // namespace brevanor::test
