@@ -1,6 +1,7 @@
 #include "ui/grid/models/VerificationsDepot.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -40,6 +41,23 @@ TDecisionDepot depotErreur(std::string texte, std::string complement = {}) {
   return {TIssueDepot::Erreur, std::move(texte), std::move(complement), true};
 }
 
+// The refusals a drop and place-and-arrange share: another calendar, no week left, none of the
+// card's fortnight.
+std::optional<TDecisionDepot> depotErreurCalendrierOuSemaines(const TEntreeDepot& e, const TTraductionDepot& t) {
+  if (!e.CalendrierOk)
+    return depotErreur(t("WinGrillModificationImpossible"), t("WinGrillCalendrierDuCours") + " : " + e.CalendrierCours +
+                                                                "\r\n" + t("WinGrillCalendrierPeriodeActive") +
+                                                                " : " + e.CalendrierGrille);
+  if (e.SemainesVides)
+    return depotErreurSemaines(e, t, "WinGrillLeCoursEstEntierementCloture",
+                               "WinGrillLeCoursEstEntierementClotureSurPeriodeActive",
+                               "WinGrillLeCoursEstEntierementClotureSurPeriodesActives");
+  if (e.FrequenceVide)
+    return depotErreurSemaines(e, t, "WinGrillSemaineIncompatibleDomaine", "WinGrillSemaineIncompatibleDomaineActif",
+                               "WinGrillSemaineIncompatibleDomainesActifs");
+  return std::nullopt;
+}
+
 const char* depotConfirmationCoupes(const TEntreeDepot& e) {
   const bool un = e.PeriodesActives.size() == 1;
   if (!e.AnneeEntiere) {
@@ -63,17 +81,7 @@ TDecisionDepot DeciderDepot(const TEntreeDepot& e, const TTraductionDepot& t) {
   if (e.VerrouilleEnPlace && !e.DeplacementVerrouillesPermis)
     return depotErreur(t("WinGrillDeplacementCoursVerrouillesInterdit"), t("WinGrillTitreCoursVerrouilles"));
   if (e.PlacesSemaine <= e.Place || e.PlacesSemaine < e.Place + e.Duree) return {};
-  if (!e.CalendrierOk)
-    return depotErreur(t("WinGrillModificationImpossible"), t("WinGrillCalendrierDuCours") + " : " + e.CalendrierCours +
-                                                                "\r\n" + t("WinGrillCalendrierPeriodeActive") +
-                                                                " : " + e.CalendrierGrille);
-  if (e.SemainesVides)
-    return depotErreurSemaines(e, t, "WinGrillLeCoursEstEntierementCloture",
-                               "WinGrillLeCoursEstEntierementClotureSurPeriodeActive",
-                               "WinGrillLeCoursEstEntierementClotureSurPeriodesActives");
-  if (e.FrequenceVide)
-    return depotErreurSemaines(e, t, "WinGrillSemaineIncompatibleDomaine", "WinGrillSemaineIncompatibleDomaineActif",
-                               "WinGrillSemaineIncompatibleDomainesActifs");
+  if (std::optional<TDecisionDepot> erreur = depotErreurCalendrierOuSemaines(e, t)) return *erreur;
   if (e.FilsSansSemaine)
     return depotErreurSemaines(e, t, "WinGrillSemaineIncompatibleFils", "WinGrillSemaineIncompatibleFilsDomaineActif",
                                "WinGrillSemaineIncompatibleFilsDomainesActifs");
@@ -174,17 +182,7 @@ TDecisionDepot DeciderChangementCours(const TEntreeDepot& e, TGenreChangementCou
 }
 
 TDecisionDepot DeciderPlacerEtAmenager(const TEntreeDepot& e, const TTraductionDepot& t) {
-  if (!e.CalendrierOk)
-    return depotErreur(t("WinGrillModificationImpossible"), t("WinGrillCalendrierDuCours") + " : " + e.CalendrierCours +
-                                                                "\r\n" + t("WinGrillCalendrierPeriodeActive") +
-                                                                " : " + e.CalendrierGrille);
-  if (e.SemainesVides)
-    return depotErreurSemaines(e, t, "WinGrillLeCoursEstEntierementCloture",
-                               "WinGrillLeCoursEstEntierementClotureSurPeriodeActive",
-                               "WinGrillLeCoursEstEntierementClotureSurPeriodesActives");
-  if (e.FrequenceVide)
-    return depotErreurSemaines(e, t, "WinGrillSemaineIncompatibleDomaine", "WinGrillSemaineIncompatibleDomaineActif",
-                               "WinGrillSemaineIncompatibleDomainesActifs");
+  if (std::optional<TDecisionDepot> erreur = depotErreurCalendrierOuSemaines(e, t)) return *erreur;
   if (e.StatutNormal && e.NePasDepositionnerVerrouilles && e.VerrouillesALaCible)
     return depotErreur(t("WinGrillPresenceCoursVerrCettePlageHoraire"));
   TDecisionDepot d{TIssueDepot::Question, {}, {}, false};
