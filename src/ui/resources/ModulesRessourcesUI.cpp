@@ -14,6 +14,10 @@ void ressourcesUIDemarrer() {
   InscrireCrochetsAffichagesModule(crochetsRessourcesUI);
 }
 
+// s79-a
+
+// s79-b
+
 void ressourcesUIArreter() {
   InscrireCrochetsAffichagesModule(nullptr);
   delete crochetsRessourcesUI;
