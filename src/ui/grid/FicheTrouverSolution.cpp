@@ -1,6 +1,7 @@
 #include "ui/grid/FicheTrouverSolution.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QLabel>
 #include <QPixmap>
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/ReglesCours.h"
@@ -30,12 +32,17 @@
 #include "ui/grid/MarquesFicheCours.h"
 #include "ui/grid/PreparationGrille.h"
 #include "ui/kit/Images.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/MultiListes.h"
+#include "model/reference/TypesDispo.h"
 #include "ui/kit/grid/GrilleSkin.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/Patience.h"
@@ -57,6 +64,21 @@ QString trouverTexte(const std::string& cle) { return QString::fromStdString(Tra
 
 // The genres of the course sheet's resource lists after the subjects, in their order.
 constexpr std::uint8_t trouverGenres[] = {GenreProfesseur, GenreGroupe, GenreClasse, GenrePartieDeClasse, GenreSalle};
+
+// The application's large-font mode: the sheet's texts and the grids' fonts one point up.
+bool trouverGrandesPolices() {
+  if (ContexteKit() == nullptr) return false;
+  IApplicationKit* a = EtatAffichages().Application;
+  return a != nullptr && a->GrandesPolices();
+}
+int trouverPoints(int points) { return trouverGrandesPolices() ? points + 1 : points; }
+// The sheet's lines: bold, 7 points; the header rows regular, 7 points.
+QFont trouverPoliceLigne() { return PoliceKit("Arial", trouverPoints(7), true); }
+QFont trouverPoliceTitre() { return PoliceKit("Arial", trouverPoints(7), false); }
+// The width of column 1 of the sheet at its design, of column 3 (a vertical scroll bar), and
+// the ghost's colours over the timetable grid and elsewhere.
+constexpr int trouverLargeurColonne1 = 85, trouverLargeurColonne3 = TBVSkinListe::LargeurAscenseurListe();
+constexpr TColor trouverFantomeSurGrille = 32768, trouverFantomeAilleurs = 255;
 
 // A zone of a cell: the left half (week A), the right half (week B) or the whole cell.
 TRect trouverZone(const TRect& r, std::uint8_t periode) {
@@ -106,6 +128,65 @@ void TFicheTrouverSolution::Concevoir() {
   GroupeFiche = new TBVSkinGroupBox(PanelGauche);
   GroupeFiche->setObjectName("PanelFicheCours");
   GroupeFiche->SetCaption(trouverTexte("FicTrouvCoursAPlacer"));
+  MultiListes = new TBVMultiListes(GroupeFiche);
+  MultiListes->setObjectName("MultiListesSolution");
+  MultiListes->SetDefaultRowHeight(HauteurLigne);
+  MultiListes->SetListCount(static_cast<int>(NombreListesFicheSolution));
+  MultiListes->SupprimerColonnes();
+  for (int colonne = 1; colonne <= 3; ++colonne) {
+    const TPeintreCellule peintre = [this, colonne](TZoKCustomList* l, int, int rang, TListZoKDrawState, TRect& r) {
+      PeindreCellule(l, colonne, rang, r);
+    };
+    MultiListes->AjouterColonne(std::to_string(colonne),
+                                colonne == 1 ? trouverLargeurColonne1
+                                : colonne == 2 ? LargeurColonneMarques
+                                               : trouverLargeurColonne3,
+                                {}, peintre, {}, peintre);
+  }
+  // Multi-selection; a row dragged out of the lists (their deletion by dragging) and dropped
+  // on the timetable grid shows its resource there.
+  MultiListes->SetZoKOptions(AvecMultiSelec | AvecSuppression);
+  MultiListes->SurRequeteSuppression = [this](QWidget* liste, TListCoord c) {
+    return RessourceDeRang(Fiche, static_cast<std::size_t>(MultiListes->IndiceListe(liste) - 1), c.Y).has_value();
+  };
+  MultiListes->SurAccederInfoFantome = [this](QWidget* liste, int, int rang) {
+    // A drag, not a click.
+    ClicEnAttente.reset();
+    TNetBase* base = PasAPas.Base();
+    const auto r = RessourceDeRang(Fiche, static_cast<std::size_t>(MultiListes->IndiceListe(liste) - 1), rang);
+    if (base == nullptr || !r) return QString();
+    return QString::fromStdString(TLibellesRessources(base).LibelleRessource(r->first, r->second, 3, 3));
+  };
+  MultiListes->SetSurAccederCouleursFantome([this](QWidget*, TColor& fond, TColor& forme) {
+    const QPoint p = GrilleRessource->mapFromGlobal(QCursor::pos());
+    fond = GrilleRessource->rect().contains(p) ? trouverFantomeSurGrille : trouverFantomeAilleurs;
+    forme = 0xFFFFFF;
+  });
+  MultiListes->SurSuppression = [this](QWidget* liste) {
+    const auto* l = dynamic_cast<TBVSkinListe*>(liste);
+    if (l == nullptr || l->ListeInterne()->NombreLignesSelectionnees() == 0) return;
+    (void)DeposerRessource(MultiListes->IndiceListe(liste), static_cast<int>(l->ListeInterne()->LigneSelectionnee(1)),
+                           QCursor::pos());
+  };
+  // A click on a row's column 1: pressed and released on the same row without a drag.
+  for (int i = 1; i <= MultiListes->ListCount(); ++i) {
+    TZoKStringList* interne = MultiListes->Liste(i)->ListeInterne();
+    const auto cellule = [interne](int x, int y) -> std::optional<int> {
+      const TListCoord c = interne->PositionCellule(x, y);
+      if (interne->GetNomColonneAffichee(c.X + 1) != "1") return std::nullopt;
+      return c.Y;
+    };
+    interne->OnMouseDown = [this, i, cellule](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
+      ClicEnAttente.reset();
+      if (bouton != Qt::LeftButton) return;
+      if (const std::optional<int> rang = cellule(x, y)) ClicEnAttente = std::pair{i, *rang};
+    };
+    interne->OnMouseUp = [this, i, cellule](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
+      const auto clic = std::exchange(ClicEnAttente, std::nullopt);
+      if (bouton == Qt::LeftButton && clic && *clic == std::pair{i, cellule(x, y).value_or(-1)})
+        (void)CliquerRessource(clic->first, clic->second);
+    };
+  }
   GroupeSolution = new TBVSkinGroupBox(PanelGauche);
   GroupeSolution->setObjectName("PanelGrilleSolution");
   PetiteGrille = TBVCustomGrille::Creer<TBVCustomGrille>(GroupeSolution);
@@ -140,9 +221,9 @@ void TFicheTrouverSolution::Concevoir() {
   GrilleRessource.reset(TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>(GroupeGrille));
   GrilleRessource->setObjectName("Grille");
   GrilleRessource->setEnabled(false);
-  // Read-only: column titles 18 pixels thick, 6 points, rows of 15 pixels at least, the hours
-  // whole beside the rows.
-  GrilleRessource->setFont(PoliceKit("Arial", 6));
+  // Read-only: column titles 18 pixels thick, 6 points (7 in the large-font mode), rows of 15
+  // pixels at least, the hours whole beside the rows.
+  GrilleRessource->setFont(PoliceKit("Arial", trouverPoints(6)));
   GrilleRessource->SetEpaisseurTitreColonnes(18);
   GrilleRessource->SetMinRowHeight(15);
   GrilleRessource->SetEpaisseurTitreLignes(QFontMetrics(GrilleRessource->font()).horizontalAdvance("00h00") + 14);
@@ -199,27 +280,20 @@ void TFicheTrouverSolution::Disposer() {
   const QRect interieur = GroupeSolution->contentsRect();
   PetiteGrille->setGeometry(interieur);
   // 7 points, one more on a grid taller than 250 pixels, one less out of the large-font mode.
-  const int points = 7 + (interieur.height() > 250 ? 1 : 0) - 1;
+  const int points = 7 + (interieur.height() > 250 ? 1 : 0) - (trouverGrandesPolices() ? 0 : 1);
   if (PetiteGrille->font().pointSize() != points) PetiteGrille->setFont(PoliceKit("Arial", points));
   PetiteGrille->RecalculerDisposition();
-  int y = GroupeFiche->contentsRect().top();
+  // The sheet fills its box; column 1 takes what columns 2 and 3 leave.
   const QRect fiche = GroupeFiche->contentsRect();
-  // Column 1: the lock picture, the line's text, a room's count in its last pixels; then
-  // column 2, the marks.
-  const int colonne1 = std::max(2 * trouverLargeurVerrou, fiche.width() - LargeurColonneMarques);
-  for (std::size_t i = 0; i < Ressources.size(); ++i) {
-    if (i < Verrous.size()) Verrous[i]->setGeometry(fiche.left(), y, trouverLargeurVerrou, trouverHauteurRessource);
-    // The text leaves the room's count its place only while it shows one.
-    const bool nombre = i < NombresSalle.size() && !NombresSalle[i]->text().isEmpty();
-    Ressources[i]->setGeometry(fiche.left() + trouverLargeurVerrou, y,
-                               colonne1 - trouverLargeurVerrou - (nombre ? LargeurNombreSalle : 0),
-                               trouverHauteurRessource);
-    if (i < NombresSalle.size())
-      NombresSalle[i]->setGeometry(fiche.left() + colonne1 - LargeurNombreSalle, y, LargeurNombreSalle,
-                                   trouverHauteurRessource);
-    if (i < Cellules.size())
-      Cellules[i]->setGeometry(fiche.left() + colonne1, y, fiche.width() - colonne1, trouverHauteurRessource);
-    y += trouverHauteurRessource;
+  MultiListes->setGeometry(fiche);
+  MultiListes->SetLargeurColonne(
+      1, std::max(2 * trouverLargeurVerrou, fiche.width() - LargeurColonneMarques - trouverLargeurColonne3 - 2));
+  MultiListes->SetLargeurColonne(2, LargeurColonneMarques);
+  MultiListes->SetLargeurColonne(3, trouverLargeurColonne3);
+  // The multi-list hides itself when it is laid out before the window shows.
+  if (isVisible()) {
+    MultiListes->show();
+    MultiListes->Disposer();
   }
 
   PanelBoutons->setGeometry(w - trouverLargeurBoutons, 0, trouverLargeurBoutons, h);
@@ -255,94 +329,58 @@ void TFicheTrouverSolution::Montrer() {
 void TFicheTrouverSolution::showEvent(QShowEvent* e) {
   TBVSkinFormArrondie::showEvent(e);
   Disposer();
+  MultiListes->show();
+  MultiListes->Disposer();
   if (Choisie) AfficherSolution();
   Actualiser();
 }
 
-// The step's course: its resource lines, its first resource on the timetable grid with the
+// The step's course: its sheet's lists, its first resource on the timetable grid with the
 // floating card given the course and no place.
 void TFicheTrouverSolution::PreparerCours() {
   Choisie.reset();
   TNetBase* base = PasAPas.Base();
   const std::uint32_t cours = PasAPas.CoursEtape();
-  for (TBVLabel* l : Ressources) delete l;
-  for (QLabel* l : Verrous) delete l;
-  for (QWidget* c : Cellules) delete c;
-  for (QLabel* l : NombresSalle) delete l;
-  Ressources.clear();
-  Verrous.clear();
-  Cellules.clear();
-  NombresSalle.clear();
-  Marques.clear();
-  Nombres.clear();
-  NombresFiche.clear();
-  SallesSimultanees.clear();
-  RessourcesLignes.clear();
-  if (base == nullptr || cours == 0) return;
+  for (auto& liste : Fiche) liste.clear();
   const TypeDomaineHebdomadaire actives = DomaineAffiche(Contexte, Numero).Domaine;
-  TLibellesRessources libelles(base);
-  std::optional<std::pair<std::uint8_t, std::uint32_t>> premiere;
-  // The sheet's lines: bold, 7 points out of the large-font mode.
-  const QFont police = PoliceKit("Arial", 7, true);
-  // The sheet holds the step's course alone: a resource's count is how often the course
-  // names it.
-  const std::vector<std::uint32_t> coursFiche{cours};
-  TSourceCoursBase* source = SourceCoursGrilles(base);
-  // Column 2's cell and the room count of a line.
-  const auto colonnes = [&](std::uint8_t genre, std::uint32_t ressource, bool estRessource) {
-    auto* cellule = new QWidget(GroupeFiche);
-    cellule->setObjectName(QString("Marques%1").arg(Cellules.size()));
-    cellule->setFont(police);
-    cellule->installEventFilter(this);
-    cellule->show();
-    Cellules.push_back(cellule);
-    auto* nombre = new QLabel(GroupeFiche);
-    nombre->setFont(police);
-    nombre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nombre->show();
-    NombresSalle.push_back(nombre);
-    Marques.emplace_back();
-    Nombres.emplace_back();
-    std::uint32_t n = 0;
-    if (estRessource)
-      for (std::uint32_t c : coursFiche) {
-        const auto rs = TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, c, genre, actives);
-        n += static_cast<std::uint32_t>(std::count(rs.begin(), rs.end(), ressource));
+  if (base != nullptr && cours != 0) {
+    TLibellesRessources libelles(base);
+    // The sheet holds the step's course alone: a resource's count is how often the course
+    // names it.
+    const std::vector<std::uint32_t> coursFiche{cours};
+    TSourceCoursBase* source = SourceCoursGrilles(base);
+    // The subject line: its code and name (codes shown) or name, and the election modality.
+    const bool codes = ContexteGrilles() != nullptr && ContexteGrilles()->GetPreferences().AfficherCodesMatieres();
+    TLigneFicheSolution matiere;
+    matiere.Texte = TexteMatiereCours(base, cours, codes, [](std::string_view cle) { return TraduireOuCle(cle); });
+    Fiche[0].push_back(std::move(matiere));
+    for (std::size_t liste = 1; liste < NombreListesFicheSolution; ++liste) {
+      const std::uint8_t genre = trouverGenres[liste - 1];
+      for (std::uint32_t r : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genre, actives)) {
+        TLigneFicheSolution l;
+        l.Ressource = std::pair{genre, r};
+        l.Texte = libelles.LibelleRessource(genre, r, 0, 0);
+        for (std::uint32_t c : coursFiche) {
+          const auto rs = TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, c, genre, actives);
+          l.NombreFiche += static_cast<std::uint32_t>(std::count(rs.begin(), rs.end(), r));
+        }
+        l.SalleSimultanee = genre == GenreSalle && source != nullptr && source->NombreSimultane(GenreSalle, r) > 1;
+        Fiche[liste].push_back(std::move(l));
       }
-    NombresFiche.push_back(n);
-    SallesSimultanees.push_back(estRessource && genre == GenreSalle && source != nullptr &&
-                                source->NombreSimultane(GenreSalle, ressource) > 1);
-  };
-  auto* matiere = new TBVLabel(GroupeFiche);
-  matiere->setFont(police);
-  // The subject line: its code and name (codes shown) or name, and the election modality.
-  const bool codes = ContexteGrilles() != nullptr && ContexteGrilles()->GetPreferences().AfficherCodesMatieres();
-  matiere->SetCaption(QString::fromStdString(
-      TexteMatiereCours(base, cours, codes, [](std::string_view cle) { return TraduireOuCle(cle); })));
-  matiere->show();
-  Ressources.push_back(matiere);
-  Verrous.push_back(new QLabel(GroupeFiche));
-  RessourcesLignes.emplace_back();
-  colonnes(0, 0, false);
-  for (std::uint8_t genre : trouverGenres)
-    for (std::uint32_t r : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genre, actives)) {
-      if (!premiere) premiere = {genre, r};
-      auto* l = new TBVLabel(GroupeFiche);
-      l->setFont(police);
-      l->SetCaption(QString::fromStdString(libelles.LibelleRessource(genre, r, 0, 0)));
-      l->setObjectName(QString("Ressource%1").arg(Ressources.size()));
-      l->installEventFilter(this);
-      l->show();
-      Ressources.push_back(l);
-      Verrous.push_back(new QLabel(GroupeFiche));
-      Verrous.back()->show();
-      RessourcesLignes.emplace_back(std::pair{genre, r});
-      colonnes(genre, r, true);
     }
+  }
+  // The lists get their row counts from the sheet: the header row, then a row per line.
+  MultiListes->ViderSelections();
+  for (std::size_t liste = 0; liste < NombreListesFicheSolution; ++liste)
+    MultiListes->SetNombreLignes(static_cast<int>(liste + 1), 1 + static_cast<int>(Fiche[liste].size()));
   Disposer();
+  if (base == nullptr || cours == 0) {
+    ActualiserColonnes(nullptr);
+    return;
+  }
   TGrilleZoom& g = *GrilleRessource;
   g.SetSemainesAffichees(actives);
-  if (premiere) AfficherRessource(premiere->first, premiere->second);
+  if (const auto premiere = PremiereRessourceFiche(Fiche)) AfficherRessource(premiere->first, premiere->second);
   // The course evaluated: the diagnostics of the card's places.
   g.EvaluerPlaces(cours, TCours::GetSemainesDeLAnnee(base, cours));
   if (TContexteGrilles* contexte = ContexteGrilles()) {
@@ -374,24 +412,16 @@ void TFicheTrouverSolution::AfficherRessource(std::uint8_t genre, std::uint32_t 
   if (Choisie) AfficherSolution();
 }
 
-bool TFicheTrouverSolution::CliquerRessource(std::size_t ligne) {
-  if (ligne >= RessourcesLignes.size() || !RessourcesLignes[ligne]) return false;
-  AfficherRessource(RessourcesLignes[ligne]->first, RessourcesLignes[ligne]->second);
+bool TFicheTrouverSolution::CliquerRessource(int liste, int rang) {
+  const auto r = RessourceDeRang(Fiche, static_cast<std::size_t>(liste - 1), rang);
+  if (!r) return false;
+  AfficherRessource(r->first, r->second);
   return true;
 }
 
-bool TFicheTrouverSolution::eventFilter(QObject* objet, QEvent* evenement) {
-  if (evenement->type() == QEvent::Paint) {
-    if (auto* w = qobject_cast<QWidget*>(objet); w != nullptr && std::find(Cellules.begin(), Cellules.end(), w) != Cellules.end()) {
-      DessinerMarques(w);
-      return true;
-    }
-  }
-  if (evenement->type() == QEvent::MouseButtonPress) {
-    const auto it = std::find(Ressources.begin(), Ressources.end(), objet);
-    if (it != Ressources.end()) return CliquerRessource(static_cast<std::size_t>(it - Ressources.begin()));
-  }
-  return TBVSkinFormArrondie::eventFilter(objet, evenement);
+bool TFicheTrouverSolution::DeposerRessource(int liste, int rang, const QPoint& ecran) {
+  if (!GrilleRessource->rect().contains(GrilleRessource->mapFromGlobal(ecran))) return false;
+  return CliquerRessource(liste, rang);
 }
 
 bool TFicheTrouverSolution::ChoisirPlace(int colonne, int ligne, bool moitieDroite) {
@@ -448,19 +478,9 @@ void TFicheTrouverSolution::ActualiserColonnes(const TypeSolutionPasAPas* soluti
   TNetBase* base = PasAPas.Base();
   const std::uint32_t cours = PasAPas.CoursEtape();
   const IEvaluationCoursGrille* e = GrilleRessource->EvaluationCours();
-  const bool carte = solution != nullptr && e != nullptr && base != nullptr && cours != 0;
-  const std::size_t n = Ressources.size();
-  if (!carte) {
-    for (std::size_t i = 0; i < n && i < Marques.size(); ++i) {
-      Marques[i] = {};
-      const std::uint32_t nombre =
-          RessourcesLignes[i] ? NombreColonneSansCarte(NombresFiche[i], 1, SallesSimultanees[i]) : 0;
-      Nombres[i] = nombre != 0 ? QString::number(nombre) : QString();
-      NombresSalle[i]->clear();
-      Ressources[i]->SetCouleurPolice(trouverNoir);
-      Verrous[i]->setPixmap(QPixmap());
-      Cellules[i]->update();
-    }
+  if (solution == nullptr || e == nullptr || base == nullptr || cours == 0) {
+    ActualiserFicheSansCarte(Fiche, 1);
+    MultiListes->Invalider();
     return;
   }
   // A card place beyond the grid counts as the first place.
@@ -479,50 +499,80 @@ void TFicheTrouverSolution::ActualiserColonnes(const TypeSolutionPasAPas* soluti
     demiPension = g->GetPreferences().DemiPensionGeree();
     sites = g->GetPreferences().SitesGeres();
   }
-  for (std::size_t i = 0; i < n && i < Marques.size(); ++i) {
-    TCausesLigneCarte causes;
-    TypeDiagnostics texte;
-    if (!RessourcesLignes[i]) {
-      causes = {e->CausesCoursSeul(place, semainesCarte), e->CausesCoursSeul(place, semainesA),
-                e->CausesCoursSeul(place, semainesB)};
-      texte = e->Causes(place, semaines);
-      Marques[i] = MarquesLigneTrouverSolution(0, causes, solution->Periode, demiPension, sites);
-      Ressources[i]->SetCouleurPolice(MatiereEnConflit(texte) ? trouverRouge : trouverNoir);
-      NombresSalle[i]->clear();
-    } else {
-      const auto [genre, ressource] = *RessourcesLignes[i];
-      causes = {e->CausesRessource(genre, ressource, place, semainesCarte),
-                e->CausesRessource(genre, ressource, place, semainesA),
-                e->CausesRessource(genre, ressource, place, semainesB)};
-      texte = e->CausesRessource(genre, ressource, place, semaines);
-      Marques[i] = MarquesLigneTrouverSolution(1, causes, solution->Periode, demiPension, sites);
-      Ressources[i]->SetCouleurPolice(RessourceEnConflit(texte) ? trouverRouge : trouverNoir);
-      const std::string image = ImageVerrouRessource(texte);
-      Verrous[i]->setPixmap(image.empty() ? QPixmap()
-                                          : QPixmap::fromImage(ChargerImageRessource(TClasseGraphique::Png, image)));
-      if (SallesSimultanees[i])
-        NombresSalle[i]->setText(QString::number(NombresFiche[i]));
-      else
-        NombresSalle[i]->clear();
+  for (auto& liste : Fiche)
+    for (TLigneFicheSolution& l : liste) {
+      if (!l.Ressource) {
+        ActualiserLigneCarte(l, true,
+                             {e->CausesCoursSeul(place, semainesCarte), e->CausesCoursSeul(place, semainesA),
+                              e->CausesCoursSeul(place, semainesB)},
+                             e->Causes(place, semaines), solution->Periode, demiPension, sites);
+        continue;
+      }
+      const auto [genre, ressource] = *l.Ressource;
+      ActualiserLigneCarte(l, false,
+                           {e->CausesRessource(genre, ressource, place, semainesCarte),
+                            e->CausesRessource(genre, ressource, place, semainesA),
+                            e->CausesRessource(genre, ressource, place, semainesB)},
+                           e->CausesRessource(genre, ressource, place, semaines), solution->Periode, demiPension,
+                           sites);
     }
-    Nombres[i].clear();
-    Cellules[i]->update();
-  }
-  Disposer();
+  MultiListes->Invalider();
 }
 
-void TFicheTrouverSolution::DessinerMarques(QWidget* cellule) {
-  const auto it = std::find(Cellules.begin(), Cellules.end(), cellule);
-  if (it == Cellules.end()) return;
-  const auto i = static_cast<std::size_t>(it - Cellules.begin());
-  QPainter p(cellule);
-  const TRect r{0, 0, cellule->width(), cellule->height()};
-  if (i < Marques.size()) DessinerMarquesFicheCours(p, r, Marques[i], Contexte);
-  if (i < Nombres.size() && !Nombres[i].isEmpty()) {
-    p.setFont(cellule->font());
-    p.setPen(Qt::black);
-    DessinerTexteCelluleSansFond(p, r, 2, 1, Nombres[i], 0);
+// A cell of the sheet: the header row's caption (column 1) and count of lines (column 2);
+// column 1 the line's text (a resource's cut to the column less 5 pixels) after its lock
+// picture, red when its causes say so, a room's count in its last 14 pixels while the card
+// shows; column 2 the marks at the card's place, or the count without the card; column 3
+// plain.
+void TFicheTrouverSolution::PeindreCellule(TZoKCustomList* liste, int colonne, int rang, TRect& rect) {
+  QPainter* p = liste->Canevas();
+  const int indice = MultiListes->IndiceListe(liste);
+  if (p == nullptr || indice < 1 || indice > static_cast<int>(NombreListesFicheSolution)) return;
+  const std::size_t numero = static_cast<std::size_t>(indice - 1);
+  p->save();
+  const QRect cellule(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
+  p->setClipRect(cellule);
+  p->fillRect(cellule, Qt::white);
+  p->setPen(Qt::black);
+  const TLigneFicheSolution* l = LigneDeRang(Fiche, numero, rang);
+  if (colonne == 3 || (rang > 0 && l == nullptr)) {
+    p->restore();
+    return;
   }
+  if (rang == 0) {
+    p->setFont(trouverPoliceTitre());
+    const QString texte = colonne == 1 ? trouverTexte(std::string(CleTitreListeSolution(numero)))
+                                       : QString::number(static_cast<int>(Fiche[numero].size()));
+    DessinerTexteCelluleSansFond(*p, rect, 2, 1, texte, 0);
+    p->restore();
+    return;
+  }
+  p->setFont(trouverPoliceLigne());
+  if (colonne == 2) {
+    DessinerMarquesFicheCours(*p, rect, l->Marques, Contexte);
+    if (l->Nombre != 0) DessinerTexteCelluleSansFond(*p, rect, 2, 1, QString::number(l->Nombre), 0);
+    p->restore();
+    return;
+  }
+  TRect zone = rect;
+  if (!l->Verrou.empty()) {
+    const QImage image = ImageParNom(l->Verrou);
+    p->drawImage(QPoint(rect.Left + 1, rect.Top + (rect.Hauteur() - image.height()) / 2), image);
+    zone.Left += image.width() + 2;
+  }
+  if (l->Rouge)
+    p->setPen(VersQColor(l->Ressource ? static_cast<TColor>(CouleurTypeDispoRouge(Contexte)) : trouverRouge));
+  if (l->NombreSalle != 0) {
+    TRect droite = zone;
+    droite.Left = std::max(zone.Left, zone.Right - LargeurNombreSalle);
+    DessinerTexteCelluleSansFond(*p, droite, 1, 1, QString::number(l->NombreSalle), DT_RIGHT);
+    zone.Right = droite.Left;
+  }
+  // A resource's label cut to the column less 5 pixels.
+  QString texte = QString::fromStdString(l->Texte);
+  if (l->Ressource) TBVEcrireTexte::TronquerTexte(texte, p, QStringLiteral("..."), zone.Largeur() - 5);
+  DessinerTexteCelluleSansFond(*p, zone, 2, 1, texte, 0);
+  p->restore();
 }
 
 void TFicheTrouverSolution::Actualiser() {

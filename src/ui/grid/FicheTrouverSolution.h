@@ -1,8 +1,8 @@
 #pragma once
-// The find-a-solution-step-by-step window (TFicheTrouverSolution): on the left the resources
-// of the step's course and the small grid of its possible places (white: nothing to move,
-// yellow: courses to move; the left half week A, the right half week B, the whole cell every
-// week), on the right the timetable grid of a resource of the course with the floating card at
+// The find-a-solution-step-by-step window (TFicheTrouverSolution): on the left the course
+// sheet of the step's course (six lists with their header rows) and the small grid of its
+// possible places (white: nothing to move, yellow: courses to move; the left half week A, the
+// right half week B, the whole cell every week), on the right the timetable grid of a resource of the course with the floating card at
 // the chosen place, the three information lines (the steps made, the courses the place moves
 // away) and the buttons "Placer" / "Valider" and "Annuler" / "Retour". Its rules and the steps
 // are the model's (models/TrouverSolution.h); the window cannot close with a step stacked.
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/grid/models/TrouverSolution.h"
@@ -19,12 +20,15 @@
 class QCloseEvent;
 class QLabel;
 class QPainter;
+class QPoint;
 
 namespace brevanor {
 
 class TBVCustomGrille;
 class TBVSkinGroupBox;
 class TBVLabel;
+class TBVMultiListes;
+class TZoKCustomList;
 class TBVbsSkinButton;
 class TBVSkinCheckBox;
 class TGrilleZoom;
@@ -49,9 +53,12 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
   // The two buttons.
   void CliquerValider();
   void CliquerAnnuler();
-  // A click on a resource line of the course sheet (from 0): the grid shows that resource;
-  // false on the subject line.
-  bool CliquerRessource(std::size_t ligne);
+  // A click on a row of a list of the course sheet (lists from 1, rows from 1 after the header
+  // row): the grid shows that resource; false on the subject list and the header rows.
+  bool CliquerRessource(int liste, int rang);
+  // A resource row dragged out of the lists and dropped at that point of the screen: on the
+  // timetable grid, the grid shows it; false elsewhere.
+  bool DeposerRessource(int liste, int rang, const QPoint& ecran);
   // The resource the timetable grid shows (resource genre, number).
   void AfficherRessource(std::uint8_t genre, std::uint32_t ressource);
 
@@ -64,19 +71,13 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
   TBVSkinGroupBox* PanelGrilleSolution() const { return GroupeSolution; }
   TBVSkinGroupBox* PanelGrilleZoom() const { return GroupeGrille; }
   const std::array<TBVLabel*, 3>& InfoLignes() const { return Lignes; }
-  const std::vector<TBVLabel*>& LignesRessources() const { return Ressources; }
-  // The lock picture beside each line (an empty picture: none).
-  const std::vector<QLabel*>& VerrousRessources() const { return Verrous; }
-  // Column 2 of each line: its cell, the diagnostic marks it shows while the floating card
-  // shows (none otherwise), and its count when the card does not show (empty: none).
-  const std::vector<QWidget*>& CellulesMarques() const { return Cellules; }
-  const std::vector<TMarquesPermutation>& MarquesLignes() const { return Marques; }
-  const std::vector<QString>& NombresLignes() const { return Nombres; }
-  // The count of a room that takes several courses at once, right-aligned at the end of its
-  // line while the card shows (empty: none).
-  const std::vector<QLabel*>& NombresSalles() const { return NombresSalle; }
-  // The width of column 2 and of the room count at the end of column 1.
-  static constexpr int LargeurColonneMarques = 75, LargeurNombreSalle = 14;
+  // The course sheet: six lists (subjects, teachers, groups, classes, parts, rooms), each with
+  // its header row (caption, count of lines), then column 1 the lines, column 2 the diagnostic
+  // marks at the card's place (the counts without the card), column 3 plain.
+  TBVMultiListes* MultiListesSolution() const { return MultiListes; }
+  const TFicheSolution& FicheSolution() const { return Fiche; }
+  // The width of column 2, of the room count at the end of column 1 and the rows' height.
+  static constexpr int LargeurColonneMarques = 75, LargeurNombreSalle = 14, HauteurLigne = 16;
   // The chosen solution of the step (none: no place chosen).
   std::optional<std::size_t> SolutionChoisie() const { return Choisie; }
   // The rectangle of the small grid's cell for a place, in the small grid's surface.
@@ -87,7 +88,6 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
   void hideEvent(QHideEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   void Concevoir();
@@ -98,7 +98,7 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
   void DessinerCase(QPainter& c, int colonne, int ligne, const TRect& r);
   // Column 2 (and the room counts) for the card's place, or without the card.
   void ActualiserColonnes(const TypeSolutionPasAPas* solution);
-  void DessinerMarques(QWidget* cellule);
+  void PeindreCellule(TZoKCustomList* liste, int colonne, int rang, TRect& rect);
   void Fermer();
   void RendreFicheCours();
 
@@ -119,19 +119,11 @@ class TFicheTrouverSolution : public TBVSkinFormArrondie {
   TBVbsSkinButton* BoutonAnnuler = nullptr;
   TBVSkinCheckBox* CaseInit = nullptr;
   std::array<TBVLabel*, 3> Lignes{};
-  std::vector<TBVLabel*> Ressources;
-  // The lock picture beside each line (empty: none).
-  std::vector<QLabel*> Verrous;
-  std::vector<QWidget*> Cellules;
-  std::vector<TMarquesPermutation> Marques;
-  std::vector<QString> Nombres;
-  std::vector<QLabel*> NombresSalle;
-  // Each line's count in the sheet, and whether it is a room taking several courses at once.
-  std::vector<std::uint32_t> NombresFiche;
-  std::vector<bool> SallesSimultanees;
-  // The resource of each line (none for the subject line).
-  std::vector<std::optional<std::pair<std::uint8_t, std::uint32_t>>> RessourcesLignes;
+  TBVMultiListes* MultiListes = nullptr;
+  TFicheSolution Fiche;
   std::optional<std::size_t> Choisie;
+  // The row (list, row) pressed in column 1, a click when released there without a drag.
+  std::optional<std::pair<int, int>> ClicEnAttente;
   bool SourisEnfoncee = false;
   bool FicheCoursMasquee = false;
   bool Cache = true;

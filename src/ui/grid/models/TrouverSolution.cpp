@@ -451,6 +451,55 @@ std::uint32_t NombreColonneSansCarte(std::uint32_t nombre, std::size_t coursDeLa
   return coursDeLaFiche > 1 || salleSimultanee ? nombre : 0;
 }
 
+std::string_view CleTitreListeSolution(std::size_t liste) {
+  static constexpr std::string_view cles[NombreListesFicheSolution] = {
+      "FicTrouvMatieres", "FicTrouvProfesseurs", "FicTrouvGroupes", "FicTrouvClasses", "FicTrouvParties",
+      "FicTrouvSalles"};
+  return liste < NombreListesFicheSolution ? cles[liste] : std::string_view();
+}
+
+TLigneFicheSolution* LigneDeRang(TFicheSolution& fiche, std::size_t liste, int rang) {
+  if (liste >= fiche.size() || rang < 1 || static_cast<std::size_t>(rang) > fiche[liste].size()) return nullptr;
+  return &fiche[liste][static_cast<std::size_t>(rang - 1)];
+}
+
+const TLigneFicheSolution* LigneDeRang(const TFicheSolution& fiche, std::size_t liste, int rang) {
+  return LigneDeRang(const_cast<TFicheSolution&>(fiche), liste, rang);
+}
+
+std::optional<std::pair<std::uint8_t, std::uint32_t>> RessourceDeRang(const TFicheSolution& fiche, std::size_t liste,
+                                                                      int rang) {
+  const TLigneFicheSolution* l = liste > 0 ? LigneDeRang(fiche, liste, rang) : nullptr;
+  return l != nullptr ? l->Ressource : std::nullopt;
+}
+
+std::optional<std::pair<std::uint8_t, std::uint32_t>> PremiereRessourceFiche(const TFicheSolution& fiche) {
+  for (std::size_t liste = 1; liste < fiche.size(); ++liste)
+    for (const TLigneFicheSolution& l : fiche[liste])
+      if (l.Ressource) return l.Ressource;
+  return std::nullopt;
+}
+
+void ActualiserFicheSansCarte(TFicheSolution& fiche, std::size_t coursDeLaFiche) {
+  for (auto& liste : fiche)
+    for (TLigneFicheSolution& l : liste) {
+      l.Rouge = false;
+      l.Verrou.clear();
+      l.Marques = {};
+      l.NombreSalle = 0;
+      l.Nombre = l.Ressource ? NombreColonneSansCarte(l.NombreFiche, coursDeLaFiche, l.SalleSimultanee) : 0;
+    }
+}
+
+void ActualiserLigneCarte(TLigneFicheSolution& ligne, bool matiere, const TCausesLigneCarte& causes,
+                          const TypeDiagnostics& texte, std::uint8_t periodeCarte, bool demiPension, bool sites) {
+  ligne.Marques = MarquesLigneTrouverSolution(matiere ? 0 : 1, causes, periodeCarte, demiPension, sites);
+  ligne.Rouge = matiere ? MatiereEnConflit(texte) : RessourceEnConflit(texte);
+  ligne.Verrou = matiere ? std::string() : ImageVerrouRessource(texte);
+  ligne.NombreSalle = !matiere && ligne.SalleSimultanee ? ligne.NombreFiche : 0;
+  ligne.Nombre = 0;
+}
+
 std::array<TLigneInformation, 3> LignesInformation(TContexteApplication& contexte, std::int32_t numeroBase,
                                                    const TPasAPasSolution& pasAPas,
                                                    std::optional<std::size_t> solution) {

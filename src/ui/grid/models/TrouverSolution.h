@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/constraints/TypesDiagnostics.h"
@@ -219,6 +221,46 @@ TMarquesPermutation MarquesLigneTrouverSolution(std::uint8_t liste, const TCause
 // Column 2 without the card: the resource's count in the sheet, shown when the sheet holds
 // several courses or the resource is a room that takes several courses at once (0: none).
 std::uint32_t NombreColonneSansCarte(std::uint32_t nombre, std::size_t coursDeLaFiche, bool salleSimultanee);
+// ---- The step's course sheet ----------------------------------------------------------------
+
+// The six lists of the sheet: subjects, teachers, groups, classes, class parts, rooms; each
+// opens on a header row (its caption and its count of lines).
+inline constexpr std::size_t NombreListesFicheSolution = 6;
+// The caption key of a list's header row.
+std::string_view CleTitreListeSolution(std::size_t liste);
+// One line of a list: its resource (lists 1 to 5; none on the subject list), its text, how
+// often the sheet's courses name it and whether it is a room that takes several courses at
+// once; then what it shows: red, the lock picture at its left (empty: none), column 2's marks
+// while the floating card shows, column 2's count without the card (0: none), and the room's
+// count at the end of column 1 while the card shows (0: none).
+struct TLigneFicheSolution {
+  std::optional<std::pair<std::uint8_t, std::uint32_t>> Ressource;
+  std::string Texte;
+  std::uint32_t NombreFiche = 0;
+  bool SalleSimultanee = false;
+  bool Rouge = false;
+  std::string Verrou;
+  TMarquesPermutation Marques;
+  std::uint32_t Nombre = 0;
+  std::uint32_t NombreSalle = 0;
+};
+using TFicheSolution = std::array<std::vector<TLigneFicheSolution>, NombreListesFicheSolution>;
+// The line of a list's row (row 0 is the header row): nil on the header row and past the end.
+const TLigneFicheSolution* LigneDeRang(const TFicheSolution& fiche, std::size_t liste, int rang);
+TLigneFicheSolution* LigneDeRang(TFicheSolution& fiche, std::size_t liste, int rang);
+// The resource a row leads to (a click or a drop on the grid): lines of lists 1 to 5 only.
+std::optional<std::pair<std::uint8_t, std::uint32_t>> RessourceDeRang(const TFicheSolution& fiche, std::size_t liste,
+                                                                      int rang);
+// The resource the grid shows first: the first line after the subject list.
+std::optional<std::pair<std::uint8_t, std::uint32_t>> PremiereRessourceFiche(const TFicheSolution& fiche);
+// Without the card: no marks, black, no lock, the counts in column 2 (NombreColonneSansCarte).
+void ActualiserFicheSansCarte(TFicheSolution& fiche, std::size_t coursDeLaFiche);
+// A line at the card's place from its causes (TCausesLigneCarte) and the causes its text reads
+// on the course's weeks: the subject line red on a subject conflict; a resource line red with
+// its lock picture when the place is taken for it, and a room's count at its end.
+void ActualiserLigneCarte(TLigneFicheSolution& ligne, bool matiere, const TCausesLigneCarte& causes,
+                          const TypeDiagnostics& texte, std::uint8_t periodeCarte, bool demiPension, bool sites);
+
 // The three information lines: the history of the steps (white on blue), then the courses the
 // chosen solution moves away (red when locked), the rest empty.
 struct TLigneInformation {

@@ -3,6 +3,8 @@
 // ("Placer", "Retour", "Valider"), a refused step rolled back at once, and the entry that puts
 // the tolerated causes and the automatic tasks back on every exit.
 #include <gtest/gtest.h>
+
+#include <utility>
 #include <unistd.h>
 
 #include <cstring>
@@ -13,6 +15,7 @@
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/PiloteCalcul.h"
@@ -111,6 +114,74 @@ TEST(TraceSolution, LeClicChoisitLaMoitieEtLaCaseMontreSesZones) {
             (std::vector<TZoneCaseSolution>{{0, true}, {1, false}}));
   EXPECT_EQ(ZonesCaseSolution(solutions, 9, 20), (std::vector<TZoneCaseSolution>{{2, true}}));
   EXPECT_TRUE(ZonesCaseSolution(solutions, 9, 21).empty());
+}
+
+// The step's course sheet: a row of a list leads to its line after the header row, only the
+// lists after the subjects lead to a resource, the grid shows the first of them; the lines
+// at the card's place and without it.
+TEST(TraceSolution, LaFicheDuCoursEnSixListes) {
+  TFicheSolution fiche;
+  fiche[0].push_back({std::nullopt, "Maths"});
+  fiche[2].push_back({std::pair<std::uint8_t, std::uint32_t>{GenreGroupe, 7}, "G7", 1});
+  fiche[5].push_back({std::pair<std::uint8_t, std::uint32_t>{GenreSalle, 3}, "S3", 2, true});
+  fiche[5].push_back({std::pair<std::uint8_t, std::uint32_t>{GenreSalle, 4}, "S4", 1});
+  EXPECT_EQ(CleTitreListeSolution(0), "FicTrouvMatieres");
+  EXPECT_EQ(CleTitreListeSolution(5), "FicTrouvSalles");
+  EXPECT_TRUE(CleTitreListeSolution(6).empty());
+  struct Cas {
+    std::size_t Liste;
+    int Rang;
+    const char* Texte;  // nullptr: no line
+    bool Ressource;
+  };
+  for (const Cas& c : {Cas{0, 0, nullptr, false}, Cas{0, 1, "Maths", false}, Cas{0, 2, nullptr, false},
+                       Cas{1, 1, nullptr, false}, Cas{2, 1, "G7", true}, Cas{5, 0, nullptr, false},
+                       Cas{5, 2, "S4", true}, Cas{5, -1, nullptr, false}, Cas{6, 1, nullptr, false}}) {
+    const TLigneFicheSolution* l = LigneDeRang(std::as_const(fiche), c.Liste, c.Rang);
+    EXPECT_EQ(l != nullptr, c.Texte != nullptr) << c.Liste << " " << c.Rang;
+    if (l != nullptr && c.Texte != nullptr) {
+      EXPECT_EQ(l->Texte, c.Texte);
+    }
+    EXPECT_EQ(RessourceDeRang(fiche, c.Liste, c.Rang).has_value(), c.Ressource) << c.Liste << " " << c.Rang;
+  }
+  EXPECT_EQ(PremiereRessourceFiche(fiche), (std::pair<std::uint8_t, std::uint32_t>{GenreGroupe, 7}));
+  EXPECT_FALSE(PremiereRessourceFiche(TFicheSolution{}).has_value());
+
+  // At the card's place: the rooms' line red with the lock of a locked course, its count at
+  // the end of column 1 since it takes several courses at once; the subject red on its
+  // conflict, never a lock.
+  TLigneFicheSolution& salle = fiche[5][0];
+  ActualiserLigneCarte(salle, false, {TypeDiagnostics::De({12}), {}, {}}, TypeDiagnostics::De({49}), 2, false, false);
+  EXPECT_TRUE(salle.Rouge);
+  EXPECT_EQ(salle.Verrou, "VerrouRougePetit");
+  EXPECT_EQ(salle.NombreSalle, 2u);
+  EXPECT_EQ(salle.Nombre, 0u);
+  EXPECT_EQ(salle.Marques.Images, (std::vector<TImagePermutation>{{13, "DiagFicheCoursOrangeGaranti"}}));
+  TLigneFicheSolution& autre = fiche[5][1];
+  ActualiserLigneCarte(autre, false, {}, TypeDiagnostics::De({48}), 2, false, false);
+  EXPECT_EQ(autre.Verrou, "VerrouVertPetit");
+  EXPECT_EQ(autre.NombreSalle, 0u) << "a room of one course at a time";
+  TLigneFicheSolution& matiere = fiche[0][0];
+  ActualiserLigneCarte(matiere, true, {}, TypeDiagnostics::De({14, 49}), 2, false, false);
+  EXPECT_TRUE(matiere.Rouge);
+  EXPECT_TRUE(matiere.Verrou.empty());
+  // Without the card everything goes back; column 2 counts for a lone course only the room
+  // that takes several courses at once, for several courses every resource.
+  ActualiserFicheSansCarte(fiche, 1);
+  for (const auto& liste : fiche)
+    for (const TLigneFicheSolution& l : liste) {
+      EXPECT_FALSE(l.Rouge) << l.Texte;
+      EXPECT_TRUE(l.Verrou.empty()) << l.Texte;
+      EXPECT_TRUE(l.Marques.Images.empty()) << l.Texte;
+      EXPECT_EQ(l.NombreSalle, 0u) << l.Texte;
+    }
+  EXPECT_EQ(fiche[5][0].Nombre, 2u);
+  EXPECT_EQ(fiche[5][1].Nombre, 0u);
+  EXPECT_EQ(fiche[0][0].Nombre, 0u);
+  ActualiserFicheSansCarte(fiche, 2);
+  EXPECT_EQ(fiche[2][0].Nombre, 1u);
+  EXPECT_EQ(fiche[5][1].Nombre, 1u);
+  EXPECT_EQ(fiche[0][0].Nombre, 0u) << "the subject line has no count";
 }
 
 // The subject conflicts that turn the subject line red.
