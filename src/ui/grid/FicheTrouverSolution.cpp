@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCursor>
-#include <QLabel>
-#include <QPixmap>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>

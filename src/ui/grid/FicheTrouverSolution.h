@@ -18,7 +18,6 @@
 #include "ui/kit/windows/FenetresArrondies.h"
 
 class QCloseEvent;
-class QLabel;
 class QPainter;
 class QPoint;
 
