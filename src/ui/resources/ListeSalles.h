@@ -1,0 +1,53 @@
+#pragma once
+// The room list window: a list window whose rows are the room list's contents (a tree of room
+// groups, members indented and in italics under their group), its columns painted from the room
+// column descriptors, its selection read and applied as room numbers. The concrete forms make
+// the list control and call EnregistrerColonnesSalles.
+#include <cstdint>
+#include <memory>
+
+#include "ui/kit/displays/FichesListes.h"
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/resources/models/ListeSalles.h"
+
+namespace brevanor {
+
+class TNetBase;
+class TBVSkinListe;
+class IContextePeintresListes;
+
+// The cell painter of a room column: the standard painter on the row's room; the name in bold
+// for a group's row, italic added for a member's row; the publication column filled with the
+// list's background and the picture "ImprimanteRouge" centred for a room with the mark.
+TPeintreCellule PeintreCelluleSalle(TContenuListeSalles& contenu, std::int32_t colonne);
+
+class TCustomFicheListeSalles : public TCustomFicheListe {
+ public:
+  explicit TCustomFicheListeSalles(TNetBase* base, ISourcesListeSalles* sources = nullptr, QWidget* parent = nullptr);
+  ~TCustomFicheListeSalles() override;
+
+  TContenuListeSalles& Contenu() { return *Lignes; }
+  // The columns 1 to 7 with the widths 92, 92, 42, 42, 42, 42, 42 and their painters.
+  void EnregistrerColonnesSalles();
+  // Fills the rows again with the options and sets the list control's row count.
+  void Remplir(std::uint8_t options);
+  // The room of a data row (from 1); 0 when none.
+  std::uint32_t SalleDeLigne(int ligne) const;
+
+  void LireSelection(TypeTableauIndices& selection) override;
+  void AppliquerSelection(const TypeTableauIndices& selection) override;
+  // A listed room: its outermost group shown and itself held, both of genre 4.
+  bool RessourceDElement(std::uint32_t element, std::uint32_t& numero, std::uint8_t& genre, std::uint32_t& secondNumero,
+                         std::uint8_t& secondGenre) override;
+  void Actualiser(std::uint8_t option) override;
+
+  std::uint8_t Options = 216;  // the room list's options
+  // The titles' context (the column catalogue); none: no titles drawn.
+  IContextePeintresListes* ContextePeintres = nullptr;
+
+ private:
+  void AjusterLignes();
+  std::unique_ptr<TContenuListeSalles> Lignes;
+};
+
+}  // namespace brevanor
