@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "containers/ArraysValeurs.h"
@@ -311,6 +314,171 @@ bool ChoisirSiteSalle(TContexteEditionSalles& k, std::uint32_t salle, bool ligne
 
 bool ContinuerSaisieSalle(bool ancienneValeurVide, std::uint32_t etatSortie) {
   return ancienneValeurVide && (etatSortie & SortieCelluleEditeur) == 0;
+}
+
+void ReselectionnerEchecsSalles(TContexteEditionSalles& k, const std::vector<std::uint32_t>& salles) {
+  if (salles.empty()) {
+    k.Servir().ActualiserAffichages(1, 0, 0, 0);
+    return;
+  }
+  k.Servir().SelectionnerSalles(salles);
+  if (salles.size() == 1)
+    MontrerAvisAction(MessageEchecModificationSalle(k, salles.front()), true);
+  else
+    esAvis(k, {}, esTexte(k, "WinAffSalleEchecModificationTableauDeSalles_D", {static_cast<std::uint32_t>(salles.size())}));
+}
+
+std::vector<std::uint32_t> OrdonnerPourCapacite(TNetBase* base, const std::vector<std::uint32_t>& salles,
+                                                std::uint32_t capacite) {
+  std::vector<std::uint32_t> copie = salles;
+  const auto position = [&](std::uint32_t s) {
+    return static_cast<std::size_t>(std::find(copie.begin(), copie.end(), s) - copie.begin());
+  };
+  for (std::uint32_t s : salles) {
+    if (!TAccesSalles::Existe(base, s)) continue;
+    std::size_t p = position(s);
+    const std::uint32_t actuelle = TAccesSalles::GetCapacite(base, s);
+    const bool hausse = actuelle != 0 && actuelle < capacite;
+    for (std::uint32_t groupe : TRelationSalles::GroupesAscendants(base, s, false)) {
+      const std::size_t g = position(groupe);
+      if (g >= copie.size() || !((hausse && g < p) || (!hausse && p < g))) continue;
+      copie.erase(copie.begin() + static_cast<std::ptrdiff_t>(p));
+      copie.insert(copie.begin() + static_cast<std::ptrdiff_t>(g), s);
+      p = g;
+    }
+  }
+  std::reverse(copie.begin(), copie.end());
+  return copie;
+}
+
+namespace {
+
+// What differs between the capacity and the number changes of a set.
+struct TModificationSalles {
+  // The test of a room: its code, 0 when accepted, with the answered value and text.
+  std::function<std::uint32_t(std::uint32_t salle, std::uint32_t& valeur, std::string& texte)> Tester;
+  // The text of one refused room; of several refused of one kind (empty: none).
+  std::function<std::string(std::uint32_t salle, std::uint32_t code, std::uint32_t valeur, const std::string& texte)>
+      TexteUn;
+  std::function<std::string(std::uint32_t code)> TexteGenre;
+  std::array<const char*, 4> Confirmations;  // a group, a room, the others, several
+  std::function<bool(TArrayOfNumero*, TResultatParCode**)> Ordre;
+  std::function<bool(std::uint32_t salle)> Change;  // the room has the new value
+};
+
+bool esModifierSelection(TContexteEditionSalles& k, std::vector<std::uint32_t> salles, const TModificationSalles& m) {
+  struct TRefus {
+    std::uint32_t Salle, Code, Valeur;
+    std::string Texte;
+  };
+  std::vector<TRefus> refus;
+  std::uint32_t genres = 0;
+  for (std::size_t i = salles.size(); i-- > 0;) {
+    std::uint32_t valeur = 0;
+    std::string texte;
+    const std::uint32_t code = m.Tester(salles[i], valeur, texte);
+    if (code == 0) continue;
+    refus.push_back({salles[i], code, valeur, texte});
+    genres |= 1u << (code & 15);
+    salles.erase(salles.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  std::string texte;
+  if (refus.size() == 1) {
+    texte = m.TexteUn(refus[0].Salle, refus[0].Code, refus[0].Valeur, refus[0].Texte);
+  } else if (refus.size() > 1 && salles.empty()) {
+    if (std::popcount(genres) == 1) texte = m.TexteGenre(refus[0].Code);
+    else texte = k.Traduire("WinAffSalleModificationImpossibleAucun");
+  }
+  if (!refus.empty() && texte.empty())
+    texte = esTexte(k, "WinAffSalleEchecModificationMultiple_D", {static_cast<std::uint32_t>(refus.size())});
+  if (salles.empty()) {
+    if (!refus.empty()) esAvis(k, k.Traduire("WinAffSalleModificationImpossible"), texte);
+    return false;
+  }
+  std::string question = refus.empty() ? std::string() : texte + "\n";
+  if (salles.size() == 1) {
+    const bool groupe = TRelationSalles::EstGroupeOuAMembres(k.Base, salles.front());
+    question += esTexte(k, m.Confirmations[groupe ? 0 : 1], {TAccesSalles::GetNom(k.Base, salles.front())});
+  } else {
+    question += esTexte(k, m.Confirmations[refus.empty() ? 3 : 2], {static_cast<std::uint32_t>(salles.size())});
+  }
+  if (!refus.empty() || (k.AfficherConfirmations && salles.size() > 1)) {
+    TQuestionAction q;
+    q.Texte = question;
+    q.Demander = true;
+    q.Toujours = true;
+    if (!PoserQuestionAction(q, k.AfficherConfirmations)) return false;
+  }
+  TPossede<TArrayOfNumero> tableau(Creer<TArrayOfNumero>());
+  for (std::uint32_t s : salles) tableau->Ajouter(s);
+  TResultatParCode* r = nullptr;
+  (void)m.Ordre(tableau.get(), &r);
+  Liberer(r);
+  std::vector<std::uint32_t> echecs;
+  for (std::uint32_t s : salles) (m.Change(s) ? k.Servir().SalleModifiee(s) : echecs.push_back(s));
+  ReselectionnerEchecsSalles(k, echecs);
+  return true;
+}
+
+}  // namespace
+
+bool ModifierCapaciteSelectionSalles(TContexteEditionSalles& k, const std::vector<std::uint32_t>& salles,
+                                     std::uint32_t capacite) {
+  std::map<std::uint32_t, std::uint32_t> accordees;
+  TModificationSalles m;
+  m.Tester = [&](std::uint32_t s, std::uint32_t& valeur, std::string&) -> std::uint32_t {
+    const std::uint32_t code = TAccesSalles::VerifierCapacite(k.Base, s, capacite, valeur, &accordees);
+    return code == 2 || code == 3 ? code : 0;
+  };
+  m.TexteUn = [&](std::uint32_t s, std::uint32_t code, std::uint32_t valeur, const std::string&) {
+    return TexteRefusCapaciteSalle(k, TAccesSalles::GetNom(k.Base, s), code, valeur);
+  };
+  m.TexteGenre = [&](std::uint32_t code) {
+    return k.Traduire(code == 2 ? "WinAffSalleCapaciteSalleFonctionGroupe" : "WinAffSalleCapaciteSalleFonctionFils");
+  };
+  m.Confirmations = {"WinAffSalleConfirmationModificationCapaciteSalleUnGroupeDeSalles_S",
+                     "WinAffSalleConfirmationModificationCapaciteSalleUneSalle_S",
+                     "WinAffSalleConfirmationModificationCapaciteAutresSalles_D",
+                     "WinAffSalleConfirmationModificationCapacitePlusieursSalles_D"};
+  m.Ordre = [&](TArrayOfNumero* t, TResultatParCode** r) { return ModifierCapaciteTableauSalles(k.Base, t, capacite, r); };
+  m.Change = [&](std::uint32_t s) { return TAccesSalles::GetCapacite(k.Base, s) == capacite; };
+  return esModifierSelection(k, OrdonnerPourCapacite(k.Base, salles, capacite), m);
+}
+
+bool ModifierNombreSallesSelectionSalles(TContexteEditionSalles& k, const std::vector<std::uint32_t>& salles,
+                                         std::uint32_t nombre) {
+  TModificationSalles m;
+  m.Tester = [&](std::uint32_t s, std::uint32_t& valeur, std::string& texte) -> std::uint32_t {
+    if (!esCourante(k.Base, s)) return 6;
+    const std::uint32_t code = TAccesSalles::VerifierNombreDOccurences(k.Base, s, nombre, valeur, texte);
+    static constexpr std::array<std::uint32_t, 9> refuses{2, 6, 7, 8, 9, 10, 11, 12, 13};
+    return std::find(refuses.begin(), refuses.end(), code) != refuses.end() ? code : 0;
+  };
+  m.TexteUn = [&](std::uint32_t s, std::uint32_t code, std::uint32_t valeur, const std::string& texte) {
+    (void)esCourante(k.Base, s);
+    return TexteRefusNombreSalles(k, TAccesSalles::GetNom(k.Base, s), code, valeur, texte);
+  };
+  m.TexteGenre = [&](std::uint32_t code) -> std::string {
+    switch (code) {
+      case 13: return k.Traduire("WinAffSalleModificationImpossibleGroupeNombreSallesTropGrandPourLeGroupePere");
+      case 8: return k.Traduire("WinAffSalleModificationImpossibleNombreSallesTropPetitPourSalles");
+      case 7: return k.Traduire("WinAffSalleModificationImpossibleNombreSallesTropPetit");
+      case 11: return k.Traduire("WinAffSalleModificationImpossibleNombreSallesNul");
+      case 10: return esTexte(k, "WinAffSalleModificationImpossibleNombreSallesTropGrand_D", {NombreDOccurencesMaxSalle});
+      default: return {};
+    }
+  };
+  m.Confirmations = {"WinAffSalleConfirmationModificationNombreSallesUnGroupeDeSalles_S",
+                     "WinAffSalleConfirmationModificationNombreSallesUneSalle_S",
+                     "WinAffSalleConfirmationModificationNombreSallesAutresSalles_D",
+                     "WinAffSalleConfirmationModificationNombreSallesPlusieursSalles_D"};
+  m.Ordre = [&](TArrayOfNumero* t, TResultatParCode** r) {
+    return ModifierNombreDOccurencesTableauSalles(k.Base, t, nombre, r);
+  };
+  m.Change = [&](std::uint32_t s) { return TAccesSalles::GetNombreDOccurences(k.Base, s) == nombre; };
+  const bool fait = esModifierSelection(k, salles, m);
+  if (fait) k.Servir().RafraichirCachesSalles();
+  return fait;
 }
 
 bool SupprimerSelectionSalles(TContexteEditionSalles& k) {

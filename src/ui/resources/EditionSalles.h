@@ -80,6 +80,21 @@ bool NombreSallesEditable(TNetBase* base, std::uint32_t salle);
 // and the editing was not ended by a request to validate and leave (bit 16 of the exit state).
 bool ContinuerSaisieSalle(bool ancienneValeurVide, std::uint32_t etatSortie);
 
+// The rooms not changed by an order: none, the displays refreshed; else they become the room
+// genre's selection and are named ("WinAffSalleEchecModificationTableauDeSalles_D" for several).
+void ReselectionnerEchecsSalles(TContexteEditionSalles& k, const std::vector<std::uint32_t>& salles);
+// A set ordered before a capacity change: a room that gains seats after the groups that hold it,
+// one that loses seats before them, so that each step keeps the groups coherent.
+std::vector<std::uint32_t> OrdonnerPourCapacite(TNetBase* base, const std::vector<std::uint32_t>& salles,
+                                                std::uint32_t capacite);
+// The capacity, or the number of rooms, of a set (the room entry dialog's validation): the
+// refused rooms left out and named, the others asked about and changed by one order. True when
+// the order ran.
+bool ModifierCapaciteSelectionSalles(TContexteEditionSalles& k, const std::vector<std::uint32_t>& salles,
+                                     std::uint32_t capacite);
+bool ModifierNombreSallesSelectionSalles(TContexteEditionSalles& k, const std::vector<std::uint32_t>& salles,
+                                         std::uint32_t nombre);
+
 // The deletion of the rooms and room groups of the kept list selection; true when confirmed.
 bool SupprimerSelectionSalles(TContexteEditionSalles& k);
 // Frees the selected rooms from all their courses, in one base transaction: every relation of

@@ -147,6 +147,45 @@ TEST_F(EditionSallesTest, TheNumberOfRoomsIsCheckedAndNotEditableForAMemberRoom)
   EXPECT_EQ(Services.Appels.back(), "affichages 1010");
 }
 
+TEST_F(EditionSallesTest, ASetsCapacityLeavesTheRefusedRoomsOutAndNamesThem) {
+  Capacite(G, 30);
+  {
+    // Both members below the group's: one kind refused, nothing left, the notice alone.
+    TEnregistreurMessages messages;
+    EXPECT_FALSE(ModifierCapaciteSelectionSalles(K, {S[0], S[1]}, 20));
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(messages.Messages[0].Titre, "WinAffSalleModificationImpossible");
+    EXPECT_EQ(messages.Messages[0].Texte, "WinAffSalleCapaciteSalleFonctionGroupe");
+  }
+  {
+    // One member refused, a plain room left: the refusal, then the question for the room.
+    TEnregistreurMessages messages;
+    messages.Reponses = {mrYes};
+    EXPECT_TRUE(ModifierCapaciteSelectionSalles(K, {S[0], S[3]}, 20));
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(messages.Messages[0].Texte, "S1 < 30\nWinAffSalleConfirmationModificationCapaciteSalleUneSalle_S");
+    EXPECT_EQ(TAccesSalles::GetCapacite(Base, S[3]), 20u);
+    EXPECT_EQ(TAccesSalles::GetCapacite(Base, S[0]), 0u);
+  }
+  // The group and its members raised together: each member after its group, all written.
+  const std::vector<std::uint32_t> ordre = OrdonnerPourCapacite(Base, {S[0], G, S[1]}, 50);
+  ASSERT_EQ(ordre.size(), 3u);
+  EXPECT_EQ(ordre.back(), G);  // tested first, from the last
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrYes};
+  EXPECT_TRUE(ModifierCapaciteSelectionSalles(K, {S[0], G, S[1]}, 50));
+  for (std::uint32_t s : {S[0], G, S[1]}) EXPECT_EQ(TAccesSalles::GetCapacite(Base, s), 50u) << s;
+  EXPECT_EQ(Services.Modifiees.size(), 4u);
+}
+
+TEST_F(EditionSallesTest, ASetsNumberOfRoomsRefusedOfOneKindGivesItsText) {
+  TEnregistreurMessages messages;
+  EXPECT_FALSE(ModifierNombreSallesSelectionSalles(K, {G, S[3]}, 0));
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Texte, "WinAffSalleModificationImpossibleNombreSallesNul");
+  EXPECT_EQ(TAccesSalles::GetNombreDOccurences(Base, G), 3u);
+}
+
 TEST_F(EditionSallesTest, TheCreationRowMakesAnExtractedRoomListedFirst) {
   TContenuListeSalles contenu(Base);
   K.Contenu = &contenu;
