@@ -15,6 +15,8 @@
 #include "model/orders/TableGenre.h"
 #include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
+#include "model/courses/Cours.h"
+#include "model/reference/year/DomainesAnnee.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -282,6 +284,35 @@ TEST_F(EditionSallesTest, FreeingARoomTakesItOutOfEveryCourseOnEveryWeek) {
     EXPECT_FALSE(TRelationCoursRessource::ChercherParRessourceEtCours(Base, genreSalle, salle, c)) << c;
   EXPECT_EQ(Services.Modifiees, (std::vector<std::uint32_t>{salle}));
   EXPECT_EQ(Services.Appels, (std::vector<std::string>{"modification", "liste"}));
+}
+
+// A refused relation (its weeks closed) after others were emptied: every change is rolled back,
+// the refusal shown, and the room keeps all its courses.
+TEST_F(EditionSallesTest, AFreeingRefusedOnOneCourseIsRolledBackWhole) {
+  std::uint32_t salle = 0;
+  for (std::uint32_t s : S)
+    if (Relations(s).size() >= 2) salle = s;
+  ASSERT_NE(salle, 0u);
+  const std::vector<std::uint32_t> avant = Relations(salle);
+  // The first relation over weeks 1 to 10 only; weeks 20 to 30 closed for every course.
+  ASSERT_EQ(SetDomaineRelationCoursRessource(*K.EmploiDuTemps, avant[0], TypeDomaineHebdomadaire::Intervalle(1, 10), {}), 0u);
+  ASSERT_EQ(Relations(salle), avant);
+  TParametresEvaluation* p = ParametresEvaluation(Base);
+  ASSERT_NE(p, nullptr);
+  for (std::uint32_t r : avant) {
+    const std::int32_t rang = TCours::RangCalendrier(Base, TRelationCoursRessource::GetNumeroCours(Base, r));
+    ASSERT_GE(rang, 0);
+    if (p->SemainesCloturees.size() <= static_cast<std::size_t>(rang)) p->SemainesCloturees.resize(rang + 1);
+    p->SemainesCloturees[static_cast<std::size_t>(rang)] = TypeDomaineHebdomadaire::Intervalle(20, 30);
+  }
+  Services.Selection = {salle};
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrYes};
+  EXPECT_FALSE(LibererSalles(K));
+  EXPECT_EQ(Relations(salle), avant);
+  ASSERT_EQ(messages.Messages.size(), 2u);
+  EXPECT_EQ(messages.Messages[1].Texte, "WinAffSalleEchecModificationSalleCourante_S");
+  EXPECT_TRUE(Services.Modifiees.empty());
 }
 
 }  // namespace
