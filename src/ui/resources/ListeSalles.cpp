@@ -7,6 +7,7 @@
 
 #include "kernel/Traduire.h"
 #include "model/people/Salles.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -59,6 +60,16 @@ TPeintreCellule PeintreCelluleSalle(TContenuListeSalles& contenu, std::int32_t c
     }
     p.setFont(police);
     c->Genre.Deverrouiller();
+  };
+}
+
+void InscrireConversionsListeSalles(TNetBase* base) {
+  TypeInfosListe& salles = SelectionsParGenre()[EntreeSelectionsSalles];
+  salles.ElementDeRessource = [](std::int32_t, std::uint8_t genreAffiche, std::uint32_t ressource, std::uint32_t& element,
+                                 std::uint8_t genre) { return RessourceVersElementSalle(genreAffiche, ressource, element, genre); };
+  salles.RessourceDElement = [base](std::uint32_t element, std::uint32_t& affichee, std::uint8_t& genreAffiche,
+                                    std::uint32_t& ressource, std::uint8_t& genre) {
+    return ElementVersRessourceSalle(base, element, affichee, genreAffiche, ressource, genre);
   };
 }
 

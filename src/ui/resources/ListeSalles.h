@@ -21,6 +21,10 @@ class IContextePeintresListes;
 // list's background and the picture "ImprimanteRouge" centred for a room with the mark.
 TPeintreCellule PeintreCelluleSalle(TContenuListeSalles& contenu, std::int32_t colonne);
 
+// Gives the rooms' entry (6) of the current kit context's selections its conversions on the
+// rooms of the base.
+void InscrireConversionsListeSalles(TNetBase* base);
+
 class TCustomFicheListeSalles : public TCustomFicheListe {
  public:
   explicit TCustomFicheListeSalles(TNetBase* base, ISourcesListeSalles* sources = nullptr, QWidget* parent = nullptr);

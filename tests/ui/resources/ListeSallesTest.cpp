@@ -14,6 +14,7 @@
 #include "model/orders/TableGenre.h"
 #include "model/people/Salles.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -158,6 +159,27 @@ TEST_F(ListeSallesFenetreTest, MembersAreIndentedAndItalicUnderTheirBoldGroup) {
   EXPECT_EQ(affichee, Ecole.GroupesDeSalles.front());
   EXPECT_EQ(tenue, membre);
   EXPECT_EQ(g1, GenreAffichageSalles);
+}
+
+TEST_F(ListeSallesFenetreTest, TheRoomsEntryOfTheSelectionsGetsItsConversions) {
+  InscrireConversionsListeSalles(Base);
+  TypeInfosListe& infos = SelectionsParGenre()[EntreeSelectionsSalles];
+  ASSERT_TRUE(infos.ElementDeRessource);
+  ASSERT_TRUE(infos.RessourceDElement);
+  const std::uint32_t membre = Ecole.Salles[1], groupe = Ecole.GroupesDeSalles.front();
+  std::uint32_t element = 0;
+  EXPECT_TRUE(infos.ElementDeRessource(static_cast<std::int32_t>(groupe), 4, membre, element, 4));
+  EXPECT_EQ(element, membre);
+  EXPECT_FALSE(infos.ElementDeRessource(0, 0, membre, element, 4));
+  std::uint32_t affichee = 0, ressource = 0;
+  std::uint8_t g1 = 0, g2 = 0;
+  EXPECT_TRUE(infos.RessourceDElement(membre, affichee, g1, ressource, g2));
+  EXPECT_EQ(affichee, groupe);
+  EXPECT_EQ(ressource, membre);
+  EXPECT_TRUE(infos.RessourceDElement(Ecole.Salles[4], affichee, g1, ressource, g2));
+  EXPECT_EQ(affichee, Ecole.Salles[4]);
+  infos.ElementDeRessource = nullptr;
+  infos.RessourceDElement = nullptr;
 }
 
 }  // namespace
