@@ -8,6 +8,7 @@
 
 #include "ui/kit/displays/FichesListes.h"
 #include "ui/kit/lists/ListeChaines.h"
+#include "ui/resources/EditionSalles.h"
 #include "ui/resources/models/ListeSalles.h"
 
 namespace brevanor {
@@ -31,12 +32,15 @@ class TCustomFicheListeSalles : public TCustomFicheListe {
   ~TCustomFicheListeSalles() override;
 
   TContenuListeSalles& Contenu() { return *Lignes; }
-  // The columns 1 to 7 with the widths 92, 92, 42, 42, 42, 42, 42 and their painters.
+  // The columns 1 to 7 with the widths 92, 92, 42, 42, 42, 42, 42, their painters and their
+  // in-place editors (name, capacity, number of rooms, information; the site by its chooser).
   void EnregistrerColonnesSalles();
   // Fills the rows again with the options and sets the list control's row count.
   void Remplir(std::uint8_t options);
-  // The room of a data row (from 1); 0 when none.
-  std::uint32_t SalleDeLigne(int ligne) const;
+  // The room of a grid row (the data rows below the title row and, with creation, the
+  // creation row); 0 when none. Whether a grid row is the creation row.
+  std::uint32_t SalleDeLigne(int ligne);
+  bool LigneCreation(int ligne);
 
   void LireSelection(TypeTableauIndices& selection) override;
   void AppliquerSelection(const TypeTableauIndices& selection) override;
@@ -45,12 +49,18 @@ class TCustomFicheListeSalles : public TCustomFicheListe {
                          std::uint8_t& secondGenre) override;
   void Actualiser(std::uint8_t option) override;
 
+  // The in-place editor of a column: the cell's value typed (in number mode for the capacity
+  // and the number of rooms), then the room's editing action and the pending sort.
+  TRappelEdition EditeurColonne(std::int32_t colonne);
+
   std::uint8_t Options = 216;  // the room list's options
+  TContexteEditionSalles Edition;  // the editing actions' context (its base and contents: this list's)
   // The titles' context (the column catalogue); none: no titles drawn.
   IContextePeintresListes* ContextePeintres = nullptr;
 
  private:
   void AjusterLignes();
+  int PremiereLigne();
   std::unique_ptr<TContenuListeSalles> Lignes;
 };
 

@@ -3,7 +3,9 @@
 // name bold, its members indented by three blanks and in italics, whatever the sort column.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPainter>
+#include <QTest>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/ListeSalles.h"
 #include "ui/resources/PeintresListes.h"
@@ -180,6 +183,50 @@ TEST_F(ListeSallesFenetreTest, TheRoomsEntryOfTheSelectionsGetsItsConversions) {
   EXPECT_EQ(affichee, Ecole.Salles[4]);
   infos.ElementDeRessource = nullptr;
   infos.RessourceDElement = nullptr;
+}
+
+// The cells' editors: a member's capacity typed below its group's is refused with the group's
+// capacity; a name typed on the creation row makes the room, listed first.
+TEST_F(ListeSallesFenetreTest, TheEditorsRunTheRoomActions) {
+  const std::uint32_t groupe = Ecole.GroupesDeSalles.front();
+  ASSERT_TRUE(TAccesSalles::Table(Base)->AllerA(groupe));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierCapaciteSalle(Base, 30, &r));
+  Fiche->Controle->SetZoKOptions(AvecCreation | AvecModification);
+  Fiche->Remplir(228);
+  ASSERT_EQ(Fiche->Controle->FixedRows(), 2);
+  ASSERT_EQ(Fiche->SalleDeLigne(3), Ecole.Salles[0]);
+  TZoKStringList& liste = *Fiche->Controle->ListeInterne();
+  const auto taper = [this](const char* texte, bool nombre) {
+    Ensuite([this, texte, nombre] {
+      auto* x = static_cast<QLineEdit*>(nombre ? Kit->EditeurNombre : Kit->EditeurTexte);
+      ASSERT_NE(x, nullptr);
+      x->selectAll();
+      QTest::keyClicks(x, texte);
+      QTest::keyClick(x, Qt::Key_Return);
+    });
+  };
+  bool continuer = true;
+  TypeToucheDeValidation touche = tvAucune;
+  {
+    TEnregistreurMessages messages;
+    taper("20", true);
+    Fiche->EditeurColonne(ColSalleEff)(&liste, 2, 3, continuer, touche);  // the capacity of S1
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_NE(messages.Messages[0].Texte.find("30"), std::string::npos) << messages.Messages[0].Texte;
+    EXPECT_EQ(TAccesSalles::GetCapacite(Base, Ecole.Salles[0]), 0u);
+    EXPECT_FALSE(continuer);
+  }
+  // The number of rooms of a member is not edited: nothing opens.
+  Fiche->EditeurColonne(ColSalleNb)(&liste, 3, 3, continuer, touche);
+  EXPECT_EQ(Kit->EditeurNombre, nullptr);
+  // The creation row.
+  taper("Labo", false);
+  Fiche->EditeurColonne(ColSalleNom)(&liste, 0, 1, continuer, touche);
+  ASSERT_TRUE(TAccesSalles::ChercherParNom(Base, "Labo"));
+  EXPECT_EQ(Fiche->Controle->RowCount(), 9);
+  (void)KitTest::Rendu(*Fiche, "ListeSallesCreation");
+  EXPECT_EQ(TexteCelluleSalle(Fiche->Contenu(), "ColSalleNom", 5), "Labo");  // in its sorted place once the edit ends
 }
 
 }  // namespace
