@@ -44,6 +44,11 @@ const std::string& TitreSelonLargeur(const std::string& titreCourt, const std::s
   return largeurTitreLong > largeurCellule - 10 ? titreCourt : titreLong;
 }
 
+void DessinerTitreColonneSalles(IContextePeintresListes& contexte, TZoKCustomList* liste, int colonne, int ligne,
+                                const TRect& rect) {
+  peintresTitre(contexte, liste, 14, colonne, ligne, rect);
+}
+
 void DessinerTitreColonneGroupes(IContextePeintresListes& contexte, TZoKCustomList* liste, int colonne, int ligne,
                                  const TRect& rect) {
   peintresTitre(contexte, liste, ListeGroupes, colonne, ligne, rect);

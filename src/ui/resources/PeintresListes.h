@@ -41,6 +41,9 @@ void DessinerTitreColonneGroupes(IContextePeintresListes& contexte, TZoKCustomLi
                                  const TRect& rect);
 void DessinerTitreColonneClasses(IContextePeintresListes& contexte, TZoKCustomList* liste, int colonne, int ligne,
                                  const TRect& rect);
+// The title row of the room list (14).
+void DessinerTitreColonneSalles(IContextePeintresListes& contexte, TZoKCustomList* liste, int colonne, int ligne,
+                                const TRect& rect);
 // Row 0: the translation of "FicRessoRien"; row a: the civility at position a + 1 (empty
 // without civility management).
 void DessinerCiviliteOuRien(IContextePeintresListes& contexte, TZoKCustomList* liste, int ligne, const TRect& rect);

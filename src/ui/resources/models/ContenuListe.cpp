@@ -68,11 +68,17 @@ void TContenuListe::CreerTable() {
   auto* l = static_cast<TypeLigneListe*>(Table);
   TypeQo::DeclarerIndex(Table, IndexLigneNumero, 1, 1);
   TypeQo::DeclarerColonneIndex(Table, IndexLigneNumero, 1, &l->Numero, 4, &ComparerCardinal);
-  TypeQo::DeclarerIndex(Table, IndexLigneTri, 4, 0);
-  TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 1, &l->Nouveau, 1, &ComparerOctetDecroissant);
-  TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 2, &l->ValeurTri, 4, &ComparerEntierSigne);
-  TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 3, &l->TexteTri, sizeof(l->TexteTri), &ComparerTexteCourt);
-  TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 4, &l->RangNom, 4, &ComparerCardinal);
+  if (Genre->TriParCle()) {
+    TypeQo::DeclarerIndex(Table, IndexLigneTri, 2, 0);
+    TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 1, &l->Nouveau, 1, &ComparerOctetDecroissant);
+    TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 2, l->Cle.data(), LongueurCleLigne, &ComparerChaineZ);
+  } else {
+    TypeQo::DeclarerIndex(Table, IndexLigneTri, 4, 0);
+    TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 1, &l->Nouveau, 1, &ComparerOctetDecroissant);
+    TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 2, &l->ValeurTri, 4, &ComparerEntierSigne);
+    TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 3, &l->TexteTri, sizeof(l->TexteTri), &ComparerTexteCourt);
+    TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 4, &l->RangNom, 4, &ComparerCardinal);
+  }
   TypeQo::DeclarerIndex(Table, IndexLigneTexte, 1, 0);
   TypeQo::DeclarerColonneIndex(Table, IndexLigneTexte, 1, &l->TexteTri, sizeof(l->TexteTri), &ComparerTexteCourt);
 }
@@ -98,7 +104,8 @@ void TContenuListe::Remplir(std::uint8_t critereTri, std::uint8_t sources) {
     const auto siExiste = [&](std::uint32_t r) {
       if (g.Existe(r)) AjouterLigne(r);
     };
-    if (Sources & SourceSelection) g.PourChaqueSelectionne(siExiste);
+    if (g.RemplirLignes(*this)) {
+    } else if (Sources & SourceSelection) g.PourChaqueSelectionne(siExiste);
     else if (Sources & SourceMarques) g.PourChaqueMarque(siExiste);
     else if (Sources & SourceRencontres) g.PourChaqueDesRencontres(siExiste);
     else if (Sources & SourceTous) g.PourChaqueParNom([&](std::uint32_t r) {
@@ -121,6 +128,11 @@ void TContenuListe::CalculerCles() {
   for (std::uint32_t n : numeros) {
     TypeLigneListe ligne;
     if (!TypeQo::LireArticle(Table, n, &ligne)) continue;
+    if (g.TriParCle()) {
+      g.CalculerCleLigne(*this, ligne);
+      TypeQo::Modifier(Table, n, &ligne);
+      continue;
+    }
     ligne.ValeurTri = 0;
     ligne.TexteTri = {};
     if (g.Positionner(ligne.Numero) && ligne.Nouveau != 1) {
@@ -184,6 +196,23 @@ const TypeLigneListe* TContenuListe::LigneALaPosition(std::uint32_t position) co
   if (Table == nullptr || position == 0) return nullptr;
   const std::uint32_t n = TypeQo::ArticleALaPosition(Table, position, IndexLigneTri);
   return n != 0 ? static_cast<const TypeLigneListe*>(TypeQo::ArticleEnPlace(Table, n)) : nullptr;
+}
+
+const TypeLigneListe* TContenuListe::LigneDeRessource(std::uint32_t ressource) const {
+  if (Table == nullptr) return nullptr;
+  TPositionsListe positions(Table, nullptr);
+  auto* l = static_cast<TypeLigneListe*>(Table);
+  *l = {};
+  l->Numero = ressource;
+  const std::uint32_t p = TypeQo::Chercher(Table, IndexLigneNumero);
+  if (p == 0 || p > NombreLignes() || Courante(Table).Numero != ressource) return nullptr;
+  return static_cast<const TypeLigneListe*>(TypeQo::ArticleEnPlace(Table, TypeQo::ArticleCourant(Table)));
+}
+
+bool TContenuListe::AjouterLigneConstruite(const TypeLigneListe& ligne) {
+  if (Table == nullptr) return false;
+  TPositionsListe positions(Table, nullptr);
+  return TypeQo::AjouterDepuisTampon(Table, &ligne) != 0;
 }
 
 std::uint32_t TContenuListe::RessourceALaPosition(std::uint32_t position) const {

@@ -4,6 +4,7 @@
 // per resource, filled from a source chosen by bits, sorted on keys computed once from the sort
 // column, and read by the list control by position in the sort order. Written once for every
 // resource kind: a kind declares what it lists through IGenreContenuListe.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -29,6 +30,7 @@ inline constexpr std::uint8_t ListeLectureSeule = 0x20; // no cell is drawn as e
 std::uint8_t NormaliserSources(std::uint8_t sources);
 
 inline constexpr std::size_t LongueurTexteTri = 255;
+inline constexpr std::size_t LongueurCleLigne = 513;
 
 // A row of the temporary table.
 struct TypeLigneListe {
@@ -37,6 +39,13 @@ struct TypeLigneListe {
   std::int32_t ValeurTri = 0;  // number key
   TTexteCourt<LongueurTexteTri> TexteTri;  // text key
   std::uint32_t RangNom = 0;   // position in the kind's name index
+  // The rows of a kind whose resources hold others (a tree): the row's kind bits, the resource
+  // that holds a member row (else the row's own), its depth from 0, and the composite key of
+  // kinds sorted on one (binary, up to the first zero byte).
+  std::uint8_t GenreLigne = 0;
+  std::uint32_t Parent = 0;
+  std::int32_t Profondeur = 0;
+  std::array<char, LongueurCleLigne> Cle{};
 };
 
 // The indexes of the temporary table: the resource (unique); the sort order (new rows first,
@@ -44,6 +53,8 @@ struct TypeLigneListe {
 inline constexpr std::int32_t IndexLigneNumero = 1, IndexLigneTri = 2, IndexLigneTexte = 3;
 
 // What one resource kind gives its lists; installed by the kind's list declaration.
+class TContenuListe;
+
 class IGenreContenuListe {
  public:
   virtual ~IGenreContenuListe() = default;
@@ -66,6 +77,18 @@ class IGenreContenuListe {
   // The sort keys of the current resource on a column.
   virtual std::int32_t ValeurTri(std::uint8_t colonne) = 0;
   virtual std::string TexteTri(std::uint8_t colonne) = 0;
+  // A kind whose rows form a tree fills the table itself (true: filled, the sources' walk is
+  // skipped) and orders it on the rows' composite keys (new rows first, then Cle), each row's
+  // keys set by CalculerCleLigne in insertion order (a holder's row before its members').
+  virtual bool RemplirLignes(TContenuListe& contenu) {
+    (void)contenu;
+    return false;
+  }
+  virtual bool TriParCle() { return false; }
+  virtual void CalculerCleLigne(const TContenuListe& contenu, TypeLigneListe& ligne) {
+    (void)contenu;
+    (void)ligne;
+  }
 };
 
 class TContenuListe {
@@ -99,6 +122,10 @@ class TContenuListe {
   std::uint32_t PositionDeRessource(std::uint32_t ressource) const;  // 0: not listed
   bool Contient(std::uint32_t ressource) const;
   const TypeLigneListe* LigneALaPosition(std::uint32_t position) const;
+  // The row of a listed resource; nil when it is not listed.
+  const TypeLigneListe* LigneDeRessource(std::uint32_t ressource) const;
+  // Adds a row built by the kind (a tree kind's fill); false when its resource is listed.
+  bool AjouterLigneConstruite(const TypeLigneListe& ligne);
   // The rows' resources in storage order (the displayed lines).
   std::vector<std::uint32_t> RessourcesEnStockage() const;
   // The rows' resources in the sort order.
