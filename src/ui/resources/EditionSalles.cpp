@@ -486,7 +486,7 @@ bool SupprimerSelectionSalles(TContexteEditionSalles& k) {
   std::vector<std::uint32_t> salles, groupes;
   for (std::uint32_t s : k.Servir().SelectionListeSalles())
     (TRelationSalles::EstGroupeOuAMembres(base, s) ? groupes : salles).push_back(s);
-  const std::uint32_t masqueSalles = US_Vide | US_Cours | (k.Servir().ConseilsDeClasse() ? US_Conseils : 0);
+  const std::uint32_t masqueSalles = US_Vide | US_Cours | (k.Servir().ConseilsDeClasse() ? std::uint32_t{US_Conseils} : 0u);
   const std::string refusSalles = esRefuser(k, salles, masqueSalles, esClesSalles);
   const std::string refusGroupes = esRefuser(k, groupes, US_Vide | US_Cours | US_Conseils, esClesGroupes);
   std::string texte = refusSalles;
