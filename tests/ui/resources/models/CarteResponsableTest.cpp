@@ -162,6 +162,41 @@ TEST_F(CarteResponsableTest, ARefusedLinkStepUndoesTheGuardiansChangeToo) {
   EXPECT_EQ(lien.Responsable2Convoque, 1);
 }
 
+TEST_F(CarteResponsableTest, AnExistingLinkChangesItsFieldsAndAVanishedGuardianIsRefused) {
+  const std::uint32_t a = Responsable("DURAND", "Paul");
+  const std::uint32_t e = Eleve("MARTIN", "Léa");
+  const std::uint32_t lien = Lier(e, a, 0);
+  TInfosAffResp c(base, &services);
+  c.InitialiserPourEleve(a, e, 0);
+  EXPECT_EQ(c.NumeroLien, lien);
+  EXPECT_FALSE(c.ModifLien);
+  EXPECT_FALSE(c.NouveauLien);
+  EXPECT_TRUE(c.AutreResponsableVide());
+  EXPECT_FALSE(c.GetConvoque());  // the record was made without convocation
+  c.SetConvoque(false);
+  EXPECT_FALSE(c.ModifLien);
+  c.SetConvoque(true);
+  EXPECT_TRUE(c.ModifLien);
+  ASSERT_TRUE(c.Valider()) << c.MessageErreur;
+  TypeResponsablesEleve lu;
+  ASSERT_EQ(TResponsablesEleve::PourEleve(base, e, &lu), lien);
+  EXPECT_EQ(lu.Responsable1, a);
+  EXPECT_EQ(lu.Responsable1Convoque, 1);
+  EXPECT_TRUE(services.Appels.empty());  // no new guardian, no change of the separate meetings
+  // The guardian deleted meanwhile: its change is refused with the guardian kind's code 3.
+  TInfosAffResp d(base, &services);
+  d.Initialiser(a);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(a));
+  ASSERT_TRUE(SupprimerResponsableCourant(base, true, &r)) << TexteResultat(r);
+  Liberer(r);
+  d.SetTelephone("0102030405");
+  EXPECT_FALSE(d.Valider());
+  TResultatParCode* attendu = Creer<TResultatParCode>(ModuleResponsable, 3, a);
+  EXPECT_EQ(d.MessageErreur, attendu->Message());
+  Liberer(attendu);
+}
+
 TEST_F(CarteResponsableTest, HomonymsFollowTheNameWhateverItsCaseThenCivilityAndFirstNames) {
   const std::uint32_t a = Responsable("DURAND", "Paul"), b = Responsable("Durand", "Marie");
   (void)Responsable("DURANDE", "Paul");
