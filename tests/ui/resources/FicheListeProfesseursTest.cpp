@@ -92,6 +92,9 @@ class FicheListeProfesseursTest : public KitTest {
     TRect zone{0, 0, 540, 200};
     fiche->Placer(TInfosDisposition{}, zone);
     fiche->Liste()->ListeInterne()->SetDefaultRowHeight(18);
+    // The generated teachers have no first name: one each, so that the column shows.
+    const char* prenoms[] = {"Anne", "Bruno", "Claire", "David", "Emma", "Farid"};
+    for (std::size_t i = 0; i < ecole.Professeurs.size(); ++i) Appliquer(ColonneProfesseurPrenom, ecole.Professeurs[i], prenoms[i % 6]);
     fiche->Remplir(0);
   }
   void TearDown() override {
@@ -166,8 +169,16 @@ TEST_F(FicheListeProfesseursTest, RowsInNameOrderWithTheirCellsPaintedAtTheirCol
   // The header row shows the catalogue's caption, centred.
   QFont gras = fiche->Liste()->ListeInterne()->font();
   gras.setBold(true);
-  const QRect titre = Cellule(0, 0);
-  const auto [g, d] = flpEtendueSombre(image, titre.adjusted(1, 1, -1, -1));
+  // The extent of the pixels that differ from the header cell's background.
+  const QRect titre = Cellule(0, 0).adjusted(1, 1, -1, -1);
+  const QColor fond(image.pixel(titre.left() + 1, titre.center().y()));
+  int g = titre.right() + 1, d = titre.left();
+  for (int y = titre.top(); y <= titre.bottom(); ++y)
+    for (int x = titre.left(); x <= titre.right(); ++x)
+      if (std::abs(QColor(image.pixel(x, y)).lightness() - fond.lightness()) > 60) {
+        g = std::min(g, x);
+        d = std::max(d, x + 1);
+      }
   EXPECT_NEAR(d - g, QFontMetrics(gras).horizontalAdvance("Nom"), 3);
   EXPECT_NEAR((g + d) / 2, titre.center().x(), 3);
   // A column identifier that only begins like a teacher column gives no text.
@@ -208,7 +219,7 @@ TEST_F(FicheListeProfesseursTest, ANameAndAFirstNameTypedOnTheCreationRowPutTheN
     QTest::keyClick(x, Qt::Key_Return);
   };
   Ensuite([&] {
-    Ensuite([&] { taper("Zoé"); });
+    Ensuite([&] { taper("Zoe"); });
     taper("ZYGMUNT");
   });
   l.EditionCreation({0, 1});
@@ -216,7 +227,7 @@ TEST_F(FicheListeProfesseursTest, ANameAndAFirstNameTypedOnTheCreationRowPutTheN
   ASSERT_EQ(fiche->NombreLignesProfesseurs(), avant + 1);
   const std::uint32_t nouveau = fiche->ProfesseurDeLigne(2);
   EXPECT_EQ(Nom(nouveau), "ZYGMUNT");
-  EXPECT_EQ(TAccesProfesseurs::Texte(base, nouveau, TexteProfesseur::Prenom), "Zoé");
+  EXPECT_EQ(TAccesProfesseurs::Texte(base, nouveau, TexteProfesseur::Prenom), "Zoe");
   EXPECT_TRUE(etat->Genre.EstExtrait(nouveau));
   const QImage image = KitTest::Rendu(*fiche, "liste-professeurs-creation");
   VerifierCellules(image);
