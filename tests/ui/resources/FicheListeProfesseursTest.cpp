@@ -308,5 +308,51 @@ TEST_F(FicheListeProfesseursTest, AnEntryContinuesToTheNextEmptyCellOfItsColumn)
   EXPECT_EQ(fiches->EditionProfesseurs, fiche.get());
 }
 
+// A value typed in an empty cell: applied by the teacher's order, and the entry goes on in the
+// next empty cell of the column (past the filled ones); on the sort column the re-sort is left
+// pending (the rows stay where they are).
+TEST_F(FicheListeProfesseursTest, ATypedValueGoesOnToTheNextEmptyCellAndLeavesTheReSortPending) {
+  TEnregistreurMessages messages;
+  const std::vector<std::uint32_t> lignes = Lignes();
+  ASSERT_GE(lignes.size(), 4u);
+  Appliquer(6, lignes[0], "M");
+  Appliquer(6, lignes[2], "N");
+  TZoKStringList& l = *fiche->Liste()->ListeInterne();
+  // Types the text in the abbreviation cell of the row, then leaves the next editor with Escape;
+  // the row where the next editor opened.
+  const auto saisir = [&](int ligne, const char* texte) {
+    int ouverte = -1;
+    Ensuite([&] {
+      Ensuite([&] {
+        ouverte = l.Courante().Y;
+        QTest::keyClick(static_cast<QLineEdit*>(Kit->EditeurTexte), Qt::Key_Escape);
+      });
+      QLineEdit* x = static_cast<QLineEdit*>(Kit->EditeurTexte);
+      ASSERT_NE(x, nullptr);
+      QTest::keyClicks(x, texte);
+      QTest::keyClick(x, Qt::Key_Return);
+    });
+    l.EditionModification({2, ligne});
+    return ouverte;
+  };
+  // Rows 3 (empty), 4 ("N"), 5 (empty): from row 3 the entry goes on at row 5.
+  EXPECT_EQ(saisir(3, "AB"), 5);
+  EXPECT_EQ(TAccesProfesseurs::Texte(base, lignes[1], TexteProfesseur::AbreviationNom), "AB");
+  EXPECT_FALSE(etat->Tri.TriEnAttente);  // not the sort column
+  EXPECT_TRUE(messages.Messages.empty());
+
+  fiche->ChangerCritereTri(6);
+  const std::vector<std::uint32_t> avant = Lignes();  // AB, M, N, then the empty ones
+  ASSERT_EQ(avant[0], lignes[1]);
+  const int vide = 5, suivante = 6;
+  ASSERT_TRUE(fiche->TexteCellule(2, vide).empty());
+  EXPECT_EQ(saisir(vide, "AA"), suivante);
+  EXPECT_TRUE(etat->Tri.TriEnAttente);
+  EXPECT_EQ(Lignes(), avant);
+  EXPECT_TRUE(AppliquerTriProfesseursEnAttente({}));
+  EXPECT_EQ(fiche->ProfesseurDeLigne(2), avant[static_cast<std::size_t>(vide - 2)]);  // "AA" sorts first
+  EXPECT_TRUE(messages.Messages.empty());
+}
+
 }  // namespace
 }  // namespace brevanor::test
