@@ -19,6 +19,7 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/courses/Professeurs.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/Skin.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/kit/windows/Messages.h"
@@ -87,6 +88,9 @@ class FicheListeProfesseursTest : public KitTest {
     }
     fiche = std::make_unique<TCustomFicheListeProfesseurs>(*etat);
     fiche->ContextePeintres = &titres;
+    // The program's colour set, as the main window's skin gives it.
+    skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+    fiche->Liste()->SetBVSkinData(&skin);
     fiche->EnregistrerColonnes(flpColonnes);
     fiche->resize(540, 200);
     TRect zone{0, 0, 540, 200};
@@ -153,6 +157,7 @@ class FicheListeProfesseursTest : public KitTest {
   std::unique_ptr<TContexteFichesCours> fiches;
   std::unique_ptr<TListeProfesseursCourante> etat;
   TContexteTitresFiche titres;
+  TBVbsSkinData skin;
   std::unique_ptr<TCustomFicheListeProfesseurs> fiche;
 };
 
@@ -184,6 +189,27 @@ TEST_F(FicheListeProfesseursTest, RowsInNameOrderWithTheirCellsPaintedAtTheirCol
   // A column identifier that only begins like a teacher column gives no text.
   EXPECT_EQ(TexteCelluleListeProfesseurs(etat->Genre, etat->Contenu, "ColProfNo", 1), "");
   EXPECT_EQ(TexteCelluleListeProfesseurs(etat->Genre, etat->Contenu, "ColProfNom", 1), Nom(lignes[0]));
+}
+
+// Editable cells keep the list's white; a read-only list draws every cell on the skin's
+// background, except on a selected row.
+TEST_F(FicheListeProfesseursTest, AReadOnlyListShowsItsCellsOnTheSkinBackground) {
+  const QRgb fondSkin = VersQColor(TBVSkinListe::CouleurFondSkinListe(fiche->Liste()->ListeInterne())).rgb() & 0xFFFFFF;
+  ASSERT_NE(fondSkin, 0xFFFFFFu);
+  const auto fond = [&](const QImage& image, int rang, int ligne) {
+    const QRect r = Cellule(rang, ligne);
+    return image.pixel(r.right() - 1, r.bottom() - 1) & 0xFFFFFF;
+  };
+  QImage image = KitTest::Rendu(*fiche, "liste-professeurs-modifiable");
+  for (int rang = 0; rang < static_cast<int>(flpColonnes.size()); ++rang) EXPECT_EQ(fond(image, rang, 3), 0xFFFFFFu) << rang;
+  fiche->Remplir(ListeLectureSeule);
+  EXPECT_EQ(fiche->NombreLignesProfesseurs(), ecole.Professeurs.size());  // still the extracted teachers
+  fiche->Liste()->SelectionnerLigne(1);
+  image = KitTest::Rendu(*fiche, "liste-professeurs-lecture-seule");
+  for (int rang = 0; rang < static_cast<int>(flpColonnes.size()); ++rang) {
+    EXPECT_EQ(fond(image, rang, 3), fondSkin) << rang;
+    EXPECT_NE(fond(image, rang, 2), fondSkin) << rang;  // the selected row
+  }
 }
 
 TEST_F(FicheListeProfesseursTest, AChangeOfSortColumnReordersTheRows) {
