@@ -188,12 +188,13 @@ void TCustomFicheListeProfesseurs::EditerHeuresPremierePeriode(TZoKCustomList* l
 // ---- Contents
 
 void TCustomFicheListeProfesseurs::CompterLignes() {
+  Ligne.Services = Etat.Genre.ServicesColonnes;
+  Ligne.Sources = Etat.Contenu.Sources;
   Controle->SetRowCount(Controle->FixedRows() + static_cast<int>(Etat.Contenu.NombreLignes()));
 }
 
 void TCustomFicheListeProfesseurs::Remplir(std::uint8_t sources) {
   Etat.Contenu.Remplir(Etat.Tri.CritereTri, sources);
-  Ligne.Sources = Etat.Contenu.Sources;
   CompterLignes();
   Controle->Invalidate();
 }
