@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <iterator>
 
 #include "kernel/Traduire.h"
 #include "model/orders/Genres.h"
@@ -20,6 +21,7 @@
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/kit/windows/Patience.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "ui/resources/ColonnesFicheListe.h"
 #include "ui/resources/PeintresColonnes.h"
 #include "ui/resources/courses/models/ListeCoursTextes.h"
 
@@ -69,12 +71,6 @@ int TCustomFicheListeMatieres::LigneDeMatiere(std::uint32_t matiere) const {
   for (std::size_t i = 0; i < Lignes.size(); ++i)
     if (Lignes[i] == matiere) return static_cast<int>(i) + 1;
   return 0;
-}
-
-int TCustomFicheListeMatieres::LigneDeDonnee(int rangee) const {
-  TBVSkinListe* l = const_cast<TCustomFicheListeMatieres*>(this)->Liste();
-  const int fixes = l != nullptr ? l->FixedRows() : 1;
-  return rangee < fixes ? 0 : rangee - fixes + 1;
 }
 
 void TCustomFicheListeMatieres::LireSelection(TypeTableauIndices& selection) {
@@ -156,7 +152,7 @@ TPeintreCellule TCustomFicheListeMatieres::PeintreCellule(std::int32_t colonne) 
     if (liste == nullptr || liste->Canevas() == nullptr) return;
     TLigneColonnesMatieres ligne;
     ligne.Liste = Contexte;
-    ligne.Matiere = MatiereDeLigne(LigneDeDonnee(rangee));
+    ligne.Matiere = MatiereDeLigne(static_cast<int>(PositionDeLigneGrille(*liste, rangee)));
     if (ligne.Matiere == 0) return;
     QPainter& p = *liste->Canevas();
     const TDescriptionColonneMatiere& d = DescriptionColonne(DescriptionsColonnesMatieres, colonne);
@@ -174,57 +170,48 @@ TPeintreCellule TCustomFicheListeMatieres::PeintreCellule(std::int32_t colonne) 
   };
 }
 
-TPeintreCellule TCustomFicheListeMatieres::PeintreCreation(std::int32_t colonne) {
-  if (colonne != ColMatiereCode && colonne != ColMatiereLibelle) return {};
-  return [this, colonne](TZoKCustomList* liste, int, int, TListZoKDrawState, TRect& rect) {
-    if (liste == nullptr || liste->Canevas() == nullptr) return;
-    QPainter& p = *liste->Canevas();
-    const bool enSaisie = liste->Activite() == TActiviteListe::Creation;
-    const TypeMatiere& modele = Contexte->Modele;
-    if (colonne == ColMatiereCode) {
-      if (enSaisie) DessinerTexteCellule(p, rect, 5, 2, QString::fromStdString(LireTexteCourt(&modele.Code)), 0);
-      return;
-    }
-    if (enSaisie) {
-      p.setBrush(VersQColor(flmBlanc));
-      DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(LireTexteCourt(&modele.Libelle)), 0);
-      return;
-    }
-    const QFont avant = p.font();
-    const QPen crayon = p.pen();
-    flmGras(p, PoliceReduite ? 7 : 8);
-    p.setPen(VersQColor(flmBleuMarine));
-    DessinerTexteCellule(p, rect, 3, 2, flmTraduire("WinConstNouveau"), DT_CENTER);
-    p.setFont(avant);
-    p.setPen(crayon);
-  };
+void TCustomFicheListeMatieres::PeindreCreation(std::int32_t colonne, TZoKCustomList* liste, QPainter& p, TRect& rect) {
+  const bool enSaisie = liste->Activite() == TActiviteListe::Creation;
+  const TypeMatiere& modele = Contexte->Modele;
+  if (colonne == ColMatiereCode) {
+    if (enSaisie) DessinerTexteCellule(p, rect, 5, 2, QString::fromStdString(LireTexteCourt(&modele.Code)), 0);
+    return;
+  }
+  if (colonne != ColMatiereLibelle) return;
+  if (enSaisie) {
+    p.setBrush(VersQColor(flmBlanc));
+    DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(LireTexteCourt(&modele.Libelle)), 0);
+    return;
+  }
+  const QFont avant = p.font();
+  const QPen crayon = p.pen();
+  flmGras(p, PoliceReduite ? 7 : 8);
+  p.setPen(VersQColor(flmBleuMarine));
+  DessinerTexteCellule(p, rect, 3, 2, flmTraduire("WinConstNouveau"), DT_CENTER);
+  p.setFont(avant);
+  p.setPen(crayon);
 }
 
-TPeintreCellule TCustomFicheListeMatieres::PeintreTitre(std::int32_t colonne) {
-  return [this, colonne](TZoKCustomList* liste, int, int rangee, TListZoKDrawState, TRect& rect) {
-    if (rangee != 0 || liste == nullptr || liste->Canevas() == nullptr) return;
-    QPainter& p = *liste->Canevas();
-    if (colonne == ColMatiereCouleur) {
-      const QImage palette = ImageParNom("PaletteDesCouleurs");
-      p.drawImage(rect.Left + (rect.Largeur() - palette.width()) / 2, rect.Top + (rect.Hauteur() - palette.height()) / 2,
-                  palette);
-      return;
-    }
-    const QFont avant = p.font();
-    flmGras(p);
-    if (colonne == ColMatiereFamille) {
-      DessinerTexteCellule(p, rect, 3, 2, QString(), 0);
-      const QImage crayon = ImageParNom("crayon1Etat");
-      p.drawImage(rect.Left + 2, rect.Top + (rect.Hauteur() - crayon.height()) / 2, crayon);
-      const std::uint32_t famille = FamilleAfficheeMatieres(*Contexte);
-      const std::string nom = famille != 0 ? NomFamille(Base(), famille) : TraduireOuCle("WinAffFamilleFamille");
-      TRect texte = rect;
-      texte.Left += 17;
-      DessinerTexteCelluleSansFond(p, texte, 3, 2, QString::fromStdString(nom), 0);
-      p.setFont(avant);
-      return;
-    }
-    const char* identifiant = ColonnesListeMatieres[static_cast<std::size_t>(colonne)].Identifiant;
+void TCustomFicheListeMatieres::PeindreTitre(std::int32_t colonne, QPainter& p, TRect& rect) {
+  if (colonne == ColMatiereCouleur) {
+    const QImage palette = ImageParNom("PaletteDesCouleurs");
+    p.drawImage(rect.Left + (rect.Largeur() - palette.width()) / 2, rect.Top + (rect.Hauteur() - palette.height()) / 2,
+                palette);
+    return;
+  }
+  const QFont avant = p.font();
+  flmGras(p);
+  if (colonne == ColMatiereFamille) {
+    DessinerTexteCellule(p, rect, 3, 2, QString(), 0);
+    const QImage crayon = ImageParNom("crayon1Etat");
+    p.drawImage(rect.Left + 2, rect.Top + (rect.Hauteur() - crayon.height()) / 2, crayon);
+    const std::uint32_t famille = FamilleAfficheeMatieres(*Contexte);
+    const std::string nom = famille != 0 ? NomFamille(Base(), famille) : TraduireOuCle("WinAffFamilleFamille");
+    TRect texte = rect;
+    texte.Left += 17;
+    DessinerTexteCelluleSansFond(p, texte, 3, 2, QString::fromStdString(nom), 0);
+  } else {
+    const char* identifiant = ColonnesMatieres[static_cast<std::size_t>(colonne)];
     std::string titre = identifiant;
     TLigneCatalogueColonne ligne;
     if (Catalogue != nullptr && TrouverColonne(*Catalogue, Contexte->ModeListe, NumeroListeMatieres, identifiant, ligne)) {
@@ -232,8 +219,8 @@ TPeintreCellule TCustomFicheListeMatieres::PeintreTitre(std::int32_t colonne) {
       titre = largeurLong > rect.Largeur() ? ligne.TitreCourt : ligne.TitreLong;
     }
     DessinerTexteCellule(p, rect, colonne == ColMatiereCode ? 5 : 3, 2, QString::fromStdString(titre), DT_CENTER);
-    p.setFont(avant);
-  };
+  }
+  p.setFont(avant);
 }
 
 // ---- Edit handlers
@@ -241,12 +228,12 @@ TPeintreCellule TCustomFicheListeMatieres::PeintreTitre(std::int32_t colonne) {
 void TCustomFicheListeMatieres::EditerTexte(std::int32_t colonne, TZoKCustomList* liste, int c, int r, bool& continuer,
                                             TypeToucheDeValidation& touche) {
   TContexteListeMatieres& k = *Contexte;
-  const bool creation = liste->Activite() == TActiviteListe::Creation && r == liste->FixedRows() - 1;
+  const bool creation = liste->Activite() == TActiviteListe::Creation && EstLigneCreation(*liste, r);
   const bool derniere = r == liste->RowCount() - 1;
   const TDescriptionColonneMatiere& d = DescriptionColonne(DescriptionsColonnesMatieres, colonne);
   TLigneColonnesMatieres ligne;
   ligne.Liste = &k;
-  ligne.Matiere = creation ? 0 : MatiereDeLigne(LigneDeDonnee(r));
+  ligne.Matiere = creation ? 0 : MatiereDeLigne(static_cast<int>(PositionDeLigneGrille(*liste, r)));
   ligne.DerniereLigne = derniere;
   if (creation) {
     // Only the label makes a subject on the creation row.
@@ -301,11 +288,11 @@ void TCustomFicheListeMatieres::EditerTexte(std::int32_t colonne, TZoKCustomList
 }
 
 void TCustomFicheListeMatieres::EditerParDialogue(std::int32_t colonne, TZoKCustomList* liste, int r, bool& continuer) {
-  const bool creation = liste->Activite() == TActiviteListe::Creation && r == liste->FixedRows() - 1;
+  const bool creation = liste->Activite() == TActiviteListe::Creation && EstLigneCreation(*liste, r);
   if (creation) return;
   TLigneColonnesMatieres ligne;
   ligne.Liste = Contexte;
-  ligne.Matiere = MatiereDeLigne(LigneDeDonnee(r));
+  ligne.Matiere = MatiereDeLigne(static_cast<int>(PositionDeLigneGrille(*liste, r)));
   ligne.DerniereLigne = r == liste->RowCount() - 1;
   if (ligne.Matiere == 0) {
     continuer = false;
@@ -334,7 +321,7 @@ TRappelEdition TCustomFicheListeMatieres::Rappel(std::int32_t colonne) {
     case ColMatiereFamille:
       return [this](TZoKCustomList* liste, int, int r, bool& continuer, TypeToucheDeValidation& touche) {
         if (liste == nullptr) return;
-        if (liste->Activite() == TActiviteListe::Creation && r == liste->FixedRows() - 1) return;
+        if (liste->Activite() == TActiviteListe::Creation && EstLigneCreation(*liste, r)) return;
         continuer = false;
         if (EditeurFamilles) EditeurFamilles(*this, r, continuer, touche);
       };
@@ -345,11 +332,33 @@ TRappelEdition TCustomFicheListeMatieres::Rappel(std::int32_t colonne) {
 void TCustomFicheListeMatieres::EnregistrerColonnes() {
   TBVSkinListe* l = Liste();
   if (l == nullptr) return;
-  for (std::int32_t c = ColMatiereCouleur; c < static_cast<std::int32_t>(NombreColonnesMatieres); ++c) {
-    const TColonneListeMatieres& colonne = ColonnesListeMatieres[static_cast<std::size_t>(c)];
-    l->AjouterColonne(colonne.Identifiant, colonne.Largeur, TraduireOuCle(colonne.Aide), Rappel(c), PeintreCellule(c),
-                      PeintreCreation(c), PeintreTitre(c));
-  }
+  static const TColonneFicheListe colonnes[] = {
+      {ColMatiereCouleur, 30, "FicListeMatiereHintCouleur"},
+      {ColMatiereCode, 96, "FicListeMatiereHintCode"},
+      {ColMatiereLibelle, 140, "FicListeMatiereHintLibelle"},
+      {ColMatiereDiscipline, 96, "FicListeMatiereHintDiscipline"},
+      {ColMatiereEffectifParGroupe, 30, "FicListeMatiereHintEffectifParGroupe"},
+      {ColMatiereFamille, 96, "FicListeMatiereHintFamille"}};
+  std::vector<TColonneFicheListe> traduites(std::begin(colonnes), std::end(colonnes));
+  for (TColonneFicheListe& c : traduites) c.Aide = TraduireOuCle(c.Aide);
+  // The title and creation-row painters find their column by the identifier shown there.
+  const auto colonneAffichee = [](TZoKCustomList* liste, int c) {
+    auto* chaines = dynamic_cast<TZoKStringList*>(liste);
+    return chaines != nullptr ? NumeroColonneMatiere(chaines->GetNomColonneAffichee(c + 1)) : -1;
+  };
+  TEnregistrementColonnesFicheListe e;
+  e.Identifiants = ColonnesMatieres;
+  e.PeintreCellule = [this](std::int32_t c) { return PeintreCellule(c); };
+  e.Edition = [this](std::int32_t c) { return Rappel(c); };
+  e.PeintreTitre = [this, colonneAffichee](TZoKCustomList* liste, int c, int rangee, TListZoKDrawState, TRect& rect) {
+    const std::int32_t colonne = colonneAffichee(liste, c);
+    if (rangee == 0 && colonne > 0 && liste->Canevas() != nullptr) PeindreTitre(colonne, *liste->Canevas(), rect);
+  };
+  e.PeintreCreation = [this, colonneAffichee](TZoKCustomList* liste, int c, int, TListZoKDrawState, TRect& rect) {
+    const std::int32_t colonne = colonneAffichee(liste, c);
+    if (colonne > 0 && liste->Canevas() != nullptr) PeindreCreation(colonne, liste, *liste->Canevas(), rect);
+  };
+  (void)EnregistrerColonnesFicheListe(*l, traduites, e);
   l->SetNombreTris(1);
 }
 

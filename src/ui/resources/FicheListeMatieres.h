@@ -6,6 +6,7 @@
 // painters, the cell painters from the columns' descriptors, the creation-row painters and the
 // edit handlers, which run the subject list's changes (ListeMatieres.h). The concrete list
 // forms make the list control.
+#include <QPainter>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -38,8 +39,6 @@ class TCustomFicheListeMatieres : public TCustomFicheListe {
   int NombreLignesMatieres() const { return static_cast<int>(Lignes.size()); }
   std::uint32_t MatiereDeLigne(int ligne) const;  // 0: none
   int LigneDeMatiere(std::uint32_t matiere) const;  // 0: not a row
-  // The data row of a row of the list control (0: a fixed row).
-  int LigneDeDonnee(int rangee) const;
 
   // ---- The list-form operations
   // The subjects of the selected rows, sorted; the subject table's position kept.
@@ -56,8 +55,8 @@ class TCustomFicheListeMatieres : public TCustomFicheListe {
   TypeComptesMatieres Compter();
 
   // ---- Columns
-  // Registers the six subject columns with their hints, painters and edit handlers; one sort
-  // level.
+  // Registers the six subject columns with their widths, hints, painters and edit handlers;
+  // one sort level.
   void EnregistrerColonnes();
   // After an edit of the current subject: the course list's sort mark, the subject list sorted
   // again under the waiting window, then only the subject's row selected.
@@ -76,8 +75,8 @@ class TCustomFicheListeMatieres : public TCustomFicheListe {
 
  private:
   TPeintreCellule PeintreCellule(std::int32_t colonne);
-  TPeintreCellule PeintreTitre(std::int32_t colonne);
-  TPeintreCellule PeintreCreation(std::int32_t colonne);
+  void PeindreTitre(std::int32_t colonne, QPainter& p, TRect& rect);
+  void PeindreCreation(std::int32_t colonne, TZoKCustomList* liste, QPainter& p, TRect& rect);
   TRappelEdition Rappel(std::int32_t colonne);
   void EditerTexte(std::int32_t colonne, TZoKCustomList* liste, int c, int r, bool& continuer,
                    TypeToucheDeValidation& touche);

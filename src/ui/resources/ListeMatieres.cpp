@@ -514,19 +514,13 @@ std::string NomSousFamilleMatiere(TNetBase* base, std::uint32_t famille, std::ui
   return LireTexteCourt(&sousFamille.Nom);
 }
 
-const std::array<TColonneListeMatieres, NombreColonnesMatieres> ColonnesListeMatieres{{
-    {"ColMatiereBidon", "", 0},
-    {"ColMatiereCouleur", "FicListeMatiereHintCouleur", 30},
-    {"ColMatiereCode", "FicListeMatiereHintCode", 96},
-    {"ColMatiereLibelle", "FicListeMatiereHintLibelle", 140},
-    {"ColMatiereDiscipline", "FicListeMatiereHintDiscipline", 96},
-    {"ColMatiereEffectifParGroupe", "FicListeMatiereHintEffectifParGroupe", 30},
-    {"ColMatiereFamille", "FicListeMatiereHintFamille", 96},
-}};
+const std::array<const char*, NombreColonnesMatieres> ColonnesMatieres{
+    "ColMatiereBidon",      "ColMatiereCouleur",           "ColMatiereCode",   "ColMatiereLibelle",
+    "ColMatiereDiscipline", "ColMatiereEffectifParGroupe", "ColMatiereFamille"};
 
 std::int32_t NumeroColonneMatiere(std::string_view identifiant) {
-  for (std::size_t c = 0; c < ColonnesListeMatieres.size(); ++c)
-    if (identifiant == ColonnesListeMatieres[c].Identifiant) return static_cast<std::int32_t>(c);
+  for (std::size_t c = 0; c < ColonnesMatieres.size(); ++c)
+    if (identifiant == ColonnesMatieres[c]) return static_cast<std::int32_t>(c);
   return -1;
 }
 

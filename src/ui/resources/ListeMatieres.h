@@ -212,13 +212,8 @@ inline constexpr std::size_t NombreColonnesMatieres = 7;
 // The subject list's number in the column catalogue.
 inline constexpr std::uint8_t NumeroListeMatieres = 2;
 
-// A column as the list registers it: identifier, hint key, width (none for the placeholder).
-struct TColonneListeMatieres {
-  const char* Identifiant;
-  const char* Aide;
-  int Largeur;
-};
-extern const std::array<TColonneListeMatieres, NombreColonnesMatieres> ColonnesListeMatieres;
+// The column identifiers, by number ("ColMatiereBidon" the placeholder).
+extern const std::array<const char*, NombreColonnesMatieres> ColonnesMatieres;
 // The column number of an identifier; -1 when none.
 std::int32_t NumeroColonneMatiere(std::string_view identifiant);
 
