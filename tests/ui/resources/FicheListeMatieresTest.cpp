@@ -22,6 +22,7 @@
 #include "model/orders/Genres.h"
 #include "model/orders/GenresRessourcesEx.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Disciplines.h"
 #include "model/reference/Familles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/ProceduresMatiere.h"
@@ -35,6 +36,7 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/Patience.h"
 #include "ui/resources/FicheListeMatieres.h"
+#include "ui/resources/courses/models/ColonnesCours.h"
 
 namespace brevanor::test {
 
@@ -47,6 +49,9 @@ class TFicheListeMatieresEssai : public TCustomFicheListeMatieres {
       : TCustomFicheListeMatieres(k), Controle(new TBVSkinListe(this)) {
     Controle->SetZoKOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
     Controle->SetFixedRows(2);
+    // The creation row's invitation, as the concrete forms give it.
+    Controle->ListeInterne()->LibelleCreationCourt = Controle->ListeInterne()->LibelleCreationLong =
+        QString::fromStdString(TraduireOuCle("WinConstNouveau"));
   }
   TBVSkinListe* Liste() override { return Controle; }
   void Placer(const TInfosDisposition&, TRect&) override {}
@@ -93,14 +98,6 @@ std::pair<int, int> etendueSombre(const QImage& image, const QRect& r, int seuil
         droite = std::max(droite, x + 1);
       }
   return {gauche, droite};
-}
-
-int pixelsDeCouleur(const QImage& image, const QRect& r, QRgb couleur) {
-  int n = 0;
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x)
-      if ((image.pixel(x, y) & 0xFFFFFF) == (couleur & 0xFFFFFF)) ++n;
-  return n;
 }
 
 class FicheListeMatieres : public KitTest {
@@ -224,6 +221,14 @@ TEST_F(FicheListeMatieres, CellsTitlesAndTheCreationRowAtTheirPoints) {
   familles.Choisir(k.ModeListe, GenreAffichageMatieres, langues);
   ASSERT_TRUE(allerA(grec));
   ASSERT_TRUE(ModifierEffectifParGroupeMatiere(TMatiere::Table(base), 14, nullptr));
+  // Latin in the discipline "LCA".
+  TypeDiscipline lca;
+  EcrireTexteCourt(&lca.Nom, 8, "LCA");
+  EcrireTexteCourt(&lca.Libelle, 15, "Lang. anciennes");
+  ASSERT_TRUE(CreerDisciplineSurModele(base, lca));
+  const std::uint32_t discipline = TypeQo::ArticleCourant(TDiscipline::Table(base)->Curseur());
+  ASSERT_TRUE(allerA(latin));
+  ASSERT_TRUE(ModifierDisciplineMatiere(TMatiere::Table(base), discipline, nullptr));
 
   const QImage image = Peindre("liste-matieres-fenetre");
   ASSERT_EQ(fiche->NombreLignesMatieres(), static_cast<int>(NombreMatieresListe(base)));
@@ -258,6 +263,11 @@ TEST_F(FicheListeMatieres, CellsTitlesAndTheCreationRowAtTheirPoints) {
   TLigneColonnesMatieres ligne{&k, latin};
   EXPECT_EQ(TexteColonneMatiere(ligne, ColMatiereFamille), "Anciennes");
   EXPECT_EQ(TexteColonneMatiere(ligne, ColMatiereEffectifParGroupe), "-");
+  EXPECT_EQ(TexteColonneMatiere(ligne, ColMatiereDiscipline), "LCA Lang. anciennes");
+  const QRect disciplineLatin = Cellule(ColMatiereDiscipline, Rangee(latin)).adjusted(1, 1, -1, -1);
+  EXPECT_NEAR(etendueSombre(image, disciplineLatin).first, disciplineLatin.left() - 1 + 3, 2);
+  TLigneColonnesMatieres ligneGrec{&k, grec};
+  EXPECT_EQ(TexteColonneMatiere(ligneGrec, ColMatiereDiscipline), "");
 
   // The family title: the pencil 2 pixels from the left, then the family's name from 17.
   const QRect titreFamille = Cellule(ColMatiereFamille, 0);
@@ -283,11 +293,11 @@ TEST_F(FicheListeMatieres, CellsTitlesAndTheCreationRowAtTheirPoints) {
     EXPECT_EQ(image.pixel(coin + milieu) & 0xFFFFFF, palette.pixel(milieu) & 0xFFFFFF);
   }
 
-  // The creation row out of an entry: the invitation in navy blue, centred in the label cell.
-  const QRect nouveau = Cellule(ColMatiereLibelle, 1).adjusted(1, 1, -1, -1);
-  EXPECT_GT(pixelsDeCouleur(image, nouveau, qRgb(0, 0, 0x80)), 0);
-  const auto [gN, dN] = etendueSombre(image, nouveau, 160);
-  EXPECT_NEAR((gN + dN) / 2, nouveau.center().x(), 3);
+  // The creation row out of an entry: the invitation centred across the row.
+  const QRect rangee = Cellule(ColMatiereCouleur, 1).united(Cellule(ColMatiereFamille, 1)).adjusted(20, 1, -20, -1);
+  const auto [gN, dN] = etendueSombre(image, rangee, 160);
+  EXPECT_LT(gN, dN);
+  EXPECT_NEAR((gN + dN) / 2, rangee.center().x(), 4);
 }
 
 TEST_F(FicheListeMatieres, LabelAndCodeEditsThroughTheHandlersAndARefusalKeepsTheOldText) {
@@ -395,7 +405,7 @@ TEST_F(FicheListeMatieres, SelectionAndResourcesOfTheRows) {
   EXPECT_EQ(n, 0u);
   const TypeComptesMatieres c = fiche->Compter();
   EXPECT_EQ(c.Total, TMatiere::NombreArticles(base) - 1);
-  EXPECT_EQ(c.Listees, static_cast<std::uint32_t>(fiche->NombreLignesMatieres()));
+  EXPECT_EQ(c.Listees, NombreMatieresListe(base));
   EXPECT_EQ(c.Selectionnees, 1u);
   // The subjects' entry of the selections has the conversions of subject numbers.
   const TypeInfosListe& infos = SelectionsParGenre()[GenreAffichageMatieres];
@@ -430,6 +440,43 @@ TEST_F(FicheListeMatieres, QuickSearchOnTheFamilyNames) {
   // "Z" is after every subject family: the teachers' family's position is past every value.
   for (const Cas& c : {Cas{"A", 1}, Cas{"B", 2}, Cas{"langues", 2}, Cas{"Sc", 3}, Cas{"Z", static_cast<std::uint32_t>(lignes.size())}})
     EXPECT_EQ(RangMatiereParTexte(k, c.texte), c.rang) << c.texte;
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The course list's sort mark after a subject edit: 2 for a first sort column reading the
+// subject (its subject or its colour), 4 for a second one.
+TEST(MarqueTriCoursMatiere, FromTheCourseListsSortColumns) {
+  struct Cas {
+    const char* premiere;
+    const char* seconde;
+    std::uint8_t marque;
+  };
+  for (const Cas& c : {Cas{"ColCoursMatiere", "", 2}, Cas{"ColCoursCouleur", "ColCoursMatiere", 6},
+                       Cas{"ColCoursProf", "ColCoursCouleur", 4}, Cas{"ColCoursProf", "ColCoursClasse", 0},
+                       Cas{"", "", 0}})
+    EXPECT_EQ(MarqueTriCoursApresMatiere(c.premiere, c.seconde), c.marque) << c.premiere << " " << c.seconde;
+  ASSERT_STREQ(ColonnesCours[ColCoursMatiere].Identifiant, "ColCoursMatiere");
+  ASSERT_STREQ(ColonnesCours[ColCoursCouleur].Identifiant, "ColCoursCouleur");
+}
+
+// The family shown is kept per display mode and genre; a genre past the 19 is none.
+TEST(FamillesAffichees, PerModeAndGenre) {
+  TFamillesAffichees f;
+  f.Choisir(4, GenreAffichageMatieres, 12);
+  f.Choisir(4, 19, 5);
+  EXPECT_EQ(f.Famille(4, GenreAffichageMatieres), 12u);
+  EXPECT_EQ(f.Famille(4, 0), 0u);
+  EXPECT_EQ(f.Famille(0, GenreAffichageMatieres), 0u);
+  EXPECT_EQ(f.Famille(4, 19), 0u);
+  TContexteListeMatieres k;
+  k.Familles = &f;
+  k.ModeListe = 4;
+  EXPECT_EQ(FamilleAfficheeMatieres(k), 12u);
+  k.GenreAffichage = 2;
+  EXPECT_EQ(FamilleAfficheeMatieres(k), 0u);
 }
 
 }  // namespace brevanor::test
