@@ -139,12 +139,11 @@ struct TypeComptesMatieres {
 };
 TypeComptesMatieres CompterMatieres(TContexteListeMatieres& k);
 // The row the quick search's typed text designates (rows from 1, in the list order: extracted
-// first, then the sort value). Sorted on the code (kind 2) or the label (kind 3): the first
-// subject at or after the text in that order gives the sort value searched in the list order;
-// sorted on the family (kind 6), the first subject family at or after the text in the family
-// table's name order does,
-// the last data row when none comes at or after it; on other kinds, the first selected row
-// (0 when none is). 0 when the list has no data row.
+// first, then the sort value). Sorted on the code (kind 2) or the label (kind 3), the position
+// of the first subject at or after the text in that order, sorted on the family (kind 6) that
+// of the first subject family at or after it in the family table's name order, is the sort
+// value searched in the list order, the last data row when none comes at or after it; on other
+// kinds, the first selected row (0 when none is). 0 when the list has no data row.
 std::uint32_t RangMatiereParTexte(TContexteListeMatieres& k, std::string_view texte);
 // Every listed subject selected, the rows with it, the displays refreshed.
 void SelectionnerToutesMatieres(TContexteListeMatieres& k);
