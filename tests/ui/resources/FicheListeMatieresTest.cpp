@@ -86,6 +86,13 @@ class TServicesFicheEssai : public IServicesListeMatieres {
   }
   void ActualiserAffichages() override { Appels.push_back("affichages"); }
   void Bip() override { Appels.push_back("bip"); }
+  // The colour dialog: the colour chosen, or cancelled.
+  bool CouleurChoisie = true;
+  std::uint32_t Couleur = 0x00FF00;
+  bool ChoisirCouleur(std::uint32_t& c) override {
+    c = Couleur;
+    return CouleurChoisie;
+  }
 };
 
 // The extent (left, right excluded) of the pixels of a rectangle darker than the grey given.
@@ -172,6 +179,10 @@ class FicheListeMatieres : public KitTest {
       e->setText(texte);
       QTest::keyClick(e, touche);
     });
+    return Rappeler(colonne, rangee);
+  }
+  // Runs a column's edit handler on a row of the list control; its go-on answer.
+  bool Rappeler(std::int32_t colonne, int rangee) {
     const TColonneNommee* c = fiche->Controle->ListeInterne()->ColonneAffichee(colonne);
     EXPECT_NE(c, nullptr);
     bool continuer = true;
@@ -378,6 +389,27 @@ TEST_F(FicheListeMatieres, TheCreationRowMakesSubjectsUntilEscapeWithTheLabelsCo
   EXPECT_EQ(services.Appels, (std::vector<std::string>{"courante " + std::to_string(cree), "tri"}));
   EXPECT_EQ(LireTexteCourt(&k.Modele.Libelle), "");
   EXPECT_TRUE(enregistreur->Messages.empty());
+}
+
+TEST_F(FicheListeMatieres, TheColourEntryGoesOnOverSubjectsStillAtTheNewColour) {
+  (void)Peindre("ListeMatieres");
+  k.GenreTri = 1;
+  // Grec at silver: coloured, the entry goes on and the row (not the last) is not sorted.
+  EXPECT_TRUE(Rappeler(ColMatiereCouleur, Rangee(grec)));
+  EXPECT_EQ(TMatiere::GetCouleur(base, grec), 0x00FF00u);
+  EXPECT_TRUE(services.Appels.empty());
+  // Coloured already: the entry stops and the list is sorted on the colour.
+  services.Couleur = 0xFF0000;
+  EXPECT_FALSE(Rappeler(ColMatiereCouleur, Rangee(grec)));
+  EXPECT_EQ(TMatiere::GetCouleur(base, grec), 0xFF0000u);
+  EXPECT_EQ(services.Appels, std::vector<std::string>{"tri"});
+  // Cancelled on a silver subject: nothing changes and the entry stops.
+  services.CouleurChoisie = false;
+  EXPECT_FALSE(Rappeler(ColMatiereCouleur, Rangee(latin)));
+  EXPECT_EQ(TMatiere::GetCouleur(base, latin), CouleurMatiereDefaut);
+  // The painted cell follows.
+  const QImage image = Peindre("ListeMatieres");
+  EXPECT_EQ(image.pixel(Cellule(ColMatiereCouleur, Rangee(grec)).center()) & 0xFFFFFF, 0x0000FFu);
 }
 
 TEST_F(FicheListeMatieres, SelectionAndResourcesOfTheRows) {
