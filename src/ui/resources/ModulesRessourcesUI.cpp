@@ -1,6 +1,8 @@
 #include "ui/resources/ModulesRessourcesUI.h"
 
 #include "app/application/ApplicationClientServeur.h"
+#include "ui/kit/Kit.h"
+#include "ui/resources/FicheListeMatieres.h"
 #include "ui/resources/courses/NotifiableCours.h"
 
 namespace brevanor {
@@ -18,13 +20,20 @@ void ressourcesUIDemarrer() {
 
 // s79-b
 
+// The subject list: the subjects' entry of the selections gets its conversions (when the kit
+// runs; a subject list window gives them again when it is made).
+void matieresDemarrer() {
+  if (ContexteKit() != nullptr) InscrireConversionsListeMatieres();
+}
+
 void ressourcesUIArreter() {
   InscrireCrochetsAffichagesModule(nullptr);
   delete crochetsRessourcesUI;
   crochetsRessourcesUI = nullptr;
 }
 
-constexpr TModule ressourcesUIModules[] = {{"NotifiableCours", &ressourcesUIDemarrer, &ressourcesUIArreter}};
+constexpr TModule ressourcesUIModules[] = {{"NotifiableCours", &ressourcesUIDemarrer, &ressourcesUIArreter},
+                                           {"WinAffMatiere", &matieresDemarrer, nullptr}};
 
 }  // namespace
 
