@@ -1,5 +1,7 @@
 #include "ui/resources/FicheListeProfesseurs.h"
 
+#include "ui/resources/ListeProfesseurs.h"
+
 #include <QApplication>
 
 #include "core/objects/Duree.h"
@@ -50,6 +52,7 @@ constexpr std::int32_t flpColonneHeuresP1 = 33;
 
 TCustomFicheListeProfesseurs::TCustomFicheListeProfesseurs(TListeProfesseursCourante& liste, QWidget* parent)
     : TCustomFicheListe(parent), Etat(liste), Controle(new TBVSkinListe(this)) {
+  if (ContexteKit() != nullptr) InscrireConversionsListeProfesseurs();
   Ligne = Etat.Genre.LigneColonnes(0);
   Controle->SetZoKOptions(AvecMultiSelec | AvecCreation | AvecModification);
   Controle->SetFixedCols(0);

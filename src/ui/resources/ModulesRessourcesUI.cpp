@@ -3,6 +3,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "ui/kit/Kit.h"
 #include "ui/resources/FicheListeMatieres.h"
+#include "ui/resources/ListeProfesseurs.h"
 #include "ui/resources/courses/NotifiableCours.h"
 
 namespace brevanor {
@@ -16,14 +17,16 @@ void ressourcesUIDemarrer() {
   InscrireCrochetsAffichagesModule(crochetsRessourcesUI);
 }
 
-// s79-a
-
-// s79-b
-
 // The subject list: the subjects' entry of the selections gets its conversions (when the kit
 // runs; a subject list window gives them again when it is made).
 void matieresDemarrer() {
   if (ContexteKit() != nullptr) InscrireConversionsListeMatieres();
+}
+
+// The teacher lists: the teachers' entry of the selections gets its conversions, as for the
+// subjects.
+void professeursDemarrer() {
+  if (ContexteKit() != nullptr) InscrireConversionsListeProfesseurs();
 }
 
 void ressourcesUIArreter() {
@@ -33,7 +36,8 @@ void ressourcesUIArreter() {
 }
 
 constexpr TModule ressourcesUIModules[] = {{"NotifiableCours", &ressourcesUIDemarrer, &ressourcesUIArreter},
-                                           {"WinAffMatiere", &matieresDemarrer, nullptr}};
+                                           {"WinAffMatiere", &matieresDemarrer, nullptr},
+                                           {"WinAffProfesseur", &professeursDemarrer, nullptr}};
 
 }  // namespace
 
