@@ -304,8 +304,16 @@ void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour,
                                           const TPasJour* r, const TPasJour& v, const TPasJour& x) const {
   d = {};
   const std::int64_t pj = Parametres.Dimensions.PlacesParJour;
-  d.VoeuxOccupes = static_cast<std::uint32_t>((o & v).count());
-  if (r != nullptr) d.EcartSemaines = static_cast<std::uint32_t>((*r & ~(o | x)).count());
+  // The occupied steps lie in the day: a day of 64 steps or fewer counts them in one word.
+  if (pj <= 64) {
+    const std::uint64_t mo = evalPremierMot(o);
+    d.VoeuxOccupes = static_cast<std::uint32_t>(std::popcount(mo & evalPremierMot(v)));
+    if (r != nullptr)
+      d.EcartSemaines = static_cast<std::uint32_t>(std::popcount(evalPremierMot(*r) & ~(mo | evalPremierMot(x))));
+  } else {
+    d.VoeuxOccupes = static_cast<std::uint32_t>((o & v).count());
+    if (r != nullptr) d.EcartSemaines = static_cast<std::uint32_t>((*r & ~(o | x)).count());
+  }
   const TParametresRegles& regles = Parametres.Regles;
   const bool fenetre = regles.PauseMidi;
   std::int64_t l0 = Parametres.FinMatin, l1 = Parametres.DebutApresMidi;
