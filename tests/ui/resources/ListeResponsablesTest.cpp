@@ -19,7 +19,7 @@
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/ListeResponsables.h"
-#include "ui/resources/OutilsResponsables.h"
+#include "ui/resources/models/OutilsResponsables.h"
 #include "ui/resources/models/ColonnesListes.h"
 
 namespace brevanor::test {

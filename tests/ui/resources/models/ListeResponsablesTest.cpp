@@ -9,7 +9,7 @@
 
 #include "kernel/Traduire.h"
 #include "model/timetable/MarquesExtraction.h"
-#include "ui/resources/OutilsResponsables.h"
+#include "ui/resources/models/OutilsResponsables.h"
 #include "ui/resources/models/ColonnesListes.h"
 
 namespace brevanor::test {
