@@ -14,6 +14,7 @@
 #include "ui/kit/Ressources.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/PeintresColonnes.h"
@@ -208,6 +209,22 @@ TPeintreCellule TPeintresColonnesResponsables::PeintreTitre() const {
     }
     p.setFont(avant);
   };
+}
+
+void AjouterColonnesResponsables(TBVSkinListe& liste, const TPeintresColonnesResponsables& peintres,
+                                 const TRappelEdition& rappel) {
+  constexpr int largeur = 92;
+  liste.SupprimerColonnes();
+  const TPeintreCellule titre = peintres.PeintreTitre();
+  for (std::int32_t c = ColonneResponsableCivilite; c < static_cast<std::int32_t>(NombreColonnesResponsables); ++c) {
+    const std::string bulle =
+        c == ColonneResponsableAdressePrivee ? TraduireOuCle("WinAffResponsableExportSCONET") : std::string();
+    liste.AjouterColonne(ColonnesResponsables[static_cast<std::size_t>(c)], largeur, bulle, rappel,
+                         peintres.PeintreCellule(c), {}, titre);
+  }
+  liste.SetNombreTris(2);
+  liste.SetLibelleTri(1, TraduireOuCle("WinConstTri1"));
+  liste.SetLibelleTri(2, TraduireOuCle("WinConstTri2"));
 }
 
 void InscrireConversionsListeResponsables() {

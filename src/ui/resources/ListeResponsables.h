@@ -15,6 +15,7 @@ namespace brevanor {
 
 class IContextePeintresListes;
 class IEditeurListeReference;
+class TBVSkinListe;
 
 // What the guardian list actions need of the list forms and the displays; defaults: nothing
 // open, nothing chosen.
@@ -93,6 +94,11 @@ struct TPeintresColonnesResponsables {
   IContextePeintresListes* Contexte = nullptr;  // not owned
   TPeintreCellule PeintreTitre() const;
 };
+// The guardian columns 1 to 16 of a guardian list, 92 pixels wide, with their painters and the
+// edit callback given; the last one with the hint "WinAffResponsableExportSCONET"; two sort
+// levels captioned "WinConstTri1" and "WinConstTri2".
+void AjouterColonnesResponsables(TBVSkinListe& liste, const TPeintresColonnesResponsables& peintres,
+                                 const TRappelEdition& rappel = {});
 void DessinerCelluleResponsable(TZoKCustomList* liste, TLigneColonnesResponsables& ligne, std::int32_t colonne,
                                 TListZoKDrawState etat, TRect& rect);
 

@@ -214,17 +214,21 @@ TEST_F(ListeResponsablesActions, PaintedCellsOfAReadOnlyList) {
   TPeintresColonnesResponsables peintres;
   peintres.Base = Base;
   peintres.Contenu = &contenu;
-  const std::vector<std::int32_t> colonnes{ColonneResponsableNom, ColonneResponsablePrenom, ColonneResponsableAvecSMS};
   TBVSkinListe liste;
-  for (std::int32_t c : colonnes)
-    liste.AjouterColonne(ColonnesResponsables[static_cast<std::size_t>(c)], 92, {}, {}, peintres.PeintreCellule(c));
+  AjouterColonnesResponsables(liste, peintres);
+  ASSERT_EQ(liste.NombreColonnesNommees(), 16);
+  EXPECT_EQ(liste.GetNomColonne(liste.NumeroColonne("ColResponsableNom")), "ColResponsableNom");
+  EXPECT_EQ(liste.NombreTris(), 2);
+  // The name, the first names and the SMS flag, by their place among the columns.
+  const std::vector<std::size_t> colonnes{ColonneResponsableNom - 1u, ColonneResponsablePrenom - 1u,
+                                          ColonneResponsableAvecSMS - 1u};
   TZoKStringList& interne = *liste.ListeInterne();
   interne.SetFixedCols(0);
   interne.SetDefaultRowHeight(20);
   const auto peindre = [&](std::uint8_t options, const char* nom) {
     RemplirListeResponsables(contenu, ColonneResponsableNom, ColonneResponsablePrenom, options);
     interne.SetRowCount(4);
-    liste.resize(3 * 92 + 30, 100);
+    liste.resize(16 * 92 + 30, 100);
     liste.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&liste));
     return KitTest::Rendu(interne, nom);
@@ -240,8 +244,8 @@ TEST_F(ListeResponsablesActions, PaintedCellsOfAReadOnlyList) {
   // Rows: BERNARD (current), DURAND, MARTIN. Near the right edge of each cell, after the text.
   for (int rang = 2; rang <= 3; ++rang)
     for (std::size_t i = 0; i < colonnes.size(); ++i) {
-      EXPECT_EQ(pixel(lecture, cellule(i, rang), 88, 4), VersQColor(fond)) << rang << " " << i;
-      EXPECT_EQ(pixel(edition, cellule(i, rang), 88, 4), QColor(Qt::white)) << rang << " " << i;
+      EXPECT_EQ(pixel(lecture, cellule(colonnes[i], rang), 88, 4), VersQColor(fond)) << rang << " " << i;
+      EXPECT_EQ(pixel(edition, cellule(colonnes[i], rang), 88, 4), QColor(Qt::white)) << rang << " " << i;
     }
   // The tick: green pixels in the 16-pixel square centred in DURAND's SMS cell only.
   const auto verts = [&](const QImage& image, const TRect& c) {
@@ -254,10 +258,11 @@ TEST_F(ListeResponsablesActions, PaintedCellsOfAReadOnlyList) {
       }
     return n;
   };
-  EXPECT_GT(verts(edition, cellule(2, 2)), 5);
-  EXPECT_EQ(verts(edition, cellule(2, 1)), 0);
-  EXPECT_EQ(verts(edition, cellule(2, 3)), 0);
-  EXPECT_GT(verts(lecture, cellule(2, 2)), 5);
+  const std::size_t sms = colonnes[2];
+  EXPECT_GT(verts(edition, cellule(sms, 2)), 5);
+  EXPECT_EQ(verts(edition, cellule(sms, 1)), 0);
+  EXPECT_EQ(verts(edition, cellule(sms, 3)), 0);
+  EXPECT_GT(verts(lecture, cellule(sms, 2)), 5);
 }
 
 }  // namespace

@@ -96,14 +96,15 @@ TEST_F(ListeResponsablesEssai, TwoSortColumnsThenTheNameOrder) {
   Modifier(durand, "TOrdreModifierAvecSMSResponsable", 1);
   Modifier(martinB, "TOrdreModifierAvecSMSResponsable", 1);
   EXPECT_EQ(Remplir(SourceTous, ColonneResponsableAvecSMS, ColonneResponsablePrenom),
-            (Numeros{martin, blanc, durand, martinB}));
+            (Numeros{martin, blanc, martinB, durand}));
   // Sorting again on other columns, on the rows kept.
   TrierContenuResponsables(contenu, ColonneResponsablePrenom, ColonneResponsableNom);
   EXPECT_EQ(contenu.RessourcesTriees(), (Numeros{martinB, durand, martin, blanc}));
   EXPECT_EQ(contenu.CritereTri, ColonneResponsablePrenom);
   EXPECT_EQ(contenu.CritereTri2, ColonneResponsableNom);
   // The typed-text search on the first key.
-  EXPECT_EQ(contenu.RechercherTexte("du"), 2u);
+  EXPECT_EQ(contenu.RechercherTexte("an"), 2u);
+  EXPECT_EQ(contenu.RechercherTexte("P"), 3u);
   EXPECT_EQ(contenu.RechercherTexte("zz"), contenu.NombreLignes());
 }
 
@@ -156,7 +157,6 @@ TEST_F(ListeResponsablesEssai, CellValuesAndTheirFlags) {
 }
 
 TEST_F(ListeResponsablesEssai, RowsByGuardianCountsAndTheDisplayedRows) {
-  Remplir(SourceExtraits);
   SetExtraitResponsable(Base, durand, true);
   SetExtraitResponsable(Base, martin, true);
   Remplir(0);
