@@ -16,7 +16,9 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/resources/PeintresListes.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/ListeResponsables.h"
 #include "ui/resources/models/OutilsResponsables.h"
@@ -263,6 +265,63 @@ TEST_F(ListeResponsablesActions, PaintedCellsOfAReadOnlyList) {
   EXPECT_EQ(verts(edition, cellule(sms, 1)), 0);
   EXPECT_EQ(verts(edition, cellule(sms, 3)), 0);
   EXPECT_GT(verts(lecture, cellule(sms, 2)), 5);
+}
+
+class TContexteTitresResponsables : public IContextePeintresListes {
+ public:
+  TCatalogueColonnesMemoire Memoire;
+  ICatalogueColonnes& Catalogue() override { return Memoire; }
+  std::uint8_t ModeAffichageCourant() override { return 4; }
+  bool GestionCivilite() override { return true; }
+  std::string LibelleCivilite(std::int32_t) override { return {}; }
+  std::string FormaterMinutes(std::int32_t) override { return {}; }
+};
+
+// The horizontal extent (left, right excluded) of the dark pixels of a band of the image.
+std::pair<int, int> etendueSombreTitre(const QImage& image, const TRect& r) {
+  int gauche = r.Right, droite = r.Left;
+  for (int y = r.Top + 3; y < r.Bottom - 3; ++y)
+    for (int x = r.Left + 2; x < r.Right - 2; ++x)
+      if (qGray(image.pixel(x, y)) < 100) {
+        gauche = std::min(gauche, x);
+        droite = std::max(droite, x + 1);
+      }
+  return {gauche, droite};
+}
+
+// The title row: the long caption of list 38 centred in bold, the short one when the long one
+// does not fit in the cell less 10 pixels.
+TEST_F(ListeResponsablesActions, TitlesLongOrShortCentred) {
+  TContexteTitresResponsables contexte;
+  TLigneCatalogueColonne l;
+  l.Genre = 4;
+  l.NumeroListe = ListeResponsables;
+  l.Identifiant = "ColResponsableTelPortable";
+  l.TitreCourt = "Port.";
+  l.TitreLong = "Telephone portable";
+  ASSERT_TRUE(contexte.Memoire.Ajouter(l));
+  TPeintresColonnesResponsables peintres;
+  peintres.Contexte = &contexte;
+  for (int largeur : {200, 92}) {
+    TZoKStringList liste;
+    liste.AjouterColonne("ColResponsableTelPortable", largeur, {}, {}, {}, {}, peintres.PeintreTitre());
+    liste.SetFixedCols(0);
+    liste.SetRowCount(2);
+    liste.SetDefaultRowHeight(20);
+    liste.resize(largeur + 20, 60);
+    liste.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+    const QImage image = KitTest::Rendu(liste, "liste-responsables-titres");
+    QFont gras = liste.font();
+    gras.setBold(true);
+    const QFontMetrics m(gras);
+    const bool long_ = m.horizontalAdvance("Telephone portable") <= largeur - 10;
+    EXPECT_EQ(long_, largeur == 200);
+    const TRect titre = liste.RectangleDeCellule(0, 0);
+    const auto [g, d] = etendueSombreTitre(image, titre);
+    EXPECT_NEAR(d - g, m.horizontalAdvance(long_ ? "Telephone portable" : "Port."), 4) << largeur;
+    EXPECT_NEAR((g + d) / 2, (titre.Left + titre.Right) / 2, 3) << largeur;
+  }
 }
 
 }  // namespace

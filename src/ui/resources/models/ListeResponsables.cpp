@@ -19,13 +19,13 @@ namespace brevanor {
 
 namespace {
 
-constexpr std::int32_t IndexNomResponsables = 3;
-constexpr std::uint8_t GenreClasseEleves = 2;
+constexpr std::int32_t crIndexNom = 3;
+constexpr std::uint8_t crGenreClasse = 2;
 
-using L = TLigneColonnesResponsables;
-using D = TDescriptionColonneResponsable;
+using crL = TLigneColonnesResponsables;
+using crD = TDescriptionColonneResponsable;
 
-TypeResponsable crArticle(L& l) {
+TypeResponsable crArticle(crL& l) {
   TypeResponsable a;
   TAccesResponsables::LireArticle(l.Base, l.Responsable, a);
   return a;
@@ -39,23 +39,23 @@ std::string crCiviliteDe(TNetBase* base, std::uint32_t civilite) {
 
 // The field of the row's guardian, as text.
 template <auto Champ>
-std::string crTexte(L& l) {
+std::string crTexte(crL& l) {
   const TypeResponsable a = crArticle(l);
   return LireTexteCourt(&(a.*Champ));
 }
-std::string crCivilite(L& l) { return crCiviliteDe(l.Base, crArticle(l).Civilite); }
-std::string crVille(L& l) {
+std::string crCivilite(crL& l) { return crCiviliteDe(l.Base, crArticle(l).Civilite); }
+std::string crVille(crL& l) {
   const std::uint32_t v = crArticle(l).Ville;
   return v != 0 && TVille::Existe(l.Base, v) ? TVille::GetLibelle(l.Base, v) : std::string();
 }
-std::string crPays(L& l) {
+std::string crPays(crL& l) {
   const std::uint32_t p = crArticle(l).Pays;
   return p != 0 && TPays::Existe(l.Base, p) ? TPays::GetNom(l.Base, p) : std::string();
 }
-std::string crRien(L&) { return {}; }
-std::int32_t crAvecSMS(L& l) { return crArticle(l).AvecSMS != 0 ? 1 : 0; }
-std::int32_t crAdressePrivee(L& l) { return crArticle(l).AdressePrivee != 0 ? 1 : 0; }
-bool crFaux(L&) { return false; }
+std::string crRien(crL&) { return {}; }
+std::int32_t crAvecSMS(crL& l) { return crArticle(l).AvecSMS != 0 ? 1 : 0; }
+std::int32_t crAdressePrivee(crL& l) { return crArticle(l).AdressePrivee != 0 ? 1 : 0; }
+bool crFaux(crL&) { return false; }
 
 bool crResultat(bool fait, TResultatParCode* r) {
   Liberer(r);
@@ -63,74 +63,74 @@ bool crResultat(bool fait, TResultatParCode* r) {
 }
 // The text order on the row's guardian, made current first.
 template <const char* Ordre>
-bool crAppliquerTexte(L& l) {
+bool crAppliquerTexte(crL& l) {
   TNetGenre* t = TAccesResponsables::Table(l.Base);
   if (t == nullptr || !t->AllerA(l.Responsable)) return false;
   TResultatParCode* r = nullptr;
   return crResultat(ModifierChampResponsable(l.Base, Ordre, l.ValeurSaisie, &r), r);
 }
 template <const char* Ordre>
-bool crAppliquerChoix(L& l) {
+bool crAppliquerChoix(crL& l) {
   TResultatParCode* r = nullptr;
   return crResultat(ModifierChampResponsableNumero(l.Base, l.Responsable, Ordre, l.ValeurChoisie, &r), r);
 }
 // The flag's order with the value the row's guardian does not have.
-template <const char* Ordre, std::int32_t (*Valeur)(L&)>
-bool crBasculer(L& l) {
+template <const char* Ordre, std::int32_t (*Valeur)(crL&)>
+bool crBasculer(crL& l) {
   TResultatParCode* r = nullptr;
   const std::uint32_t inverse = Valeur(l) != 0 ? 0 : 1;
   return crResultat(ModifierChampResponsableNumero(l.Base, l.Responsable, Ordre, inverse, &r), r);
 }
 
-constexpr char oCivilite[] = "TOrdreModifierCiviliteResponsable", oNom[] = "TOrdreModifierNomResponsable",
-               oPrenoms[] = "TOrdreModifierPrenomsResponsable", oAdresse1[] = "TOrdreModifierAdresse1Responsable",
-               oAdresse2[] = "TOrdreModifierAdresse2Responsable", oAdresse3[] = "TOrdreModifierAdresse3Responsable",
-               oAdresse4[] = "TOrdreModifierAdresse4Responsable",
-               oCodePostal[] = "TOrdreModifierCodePostalResponsable", oVille[] = "TOrdreModifierVilleResponsable",
-               oPays[] = "TOrdreModifierPaysResponsable", oTelephone[] = "TOrdreModifierTelephoneResponsable",
-               oPortable[] = "TOrdreModifierTelephonePortableResponsable",
-               oAutre[] = "TOrdreModifierAutreTelephoneResponsable", oEmail[] = "TOrdreModifierEMailResponsable",
-               oSMS[] = "TOrdreModifierAvecSMSResponsable", oPrivee[] = "TOrdreModifierAdressePriveeResponsable";
+constexpr char crOCivilite[] = "TOrdreModifierCiviliteResponsable", crONom[] = "TOrdreModifierNomResponsable",
+               crOPrenoms[] = "TOrdreModifierPrenomsResponsable", crOAdresse1[] = "TOrdreModifierAdresse1Responsable",
+               crOAdresse2[] = "TOrdreModifierAdresse2Responsable", crOAdresse3[] = "TOrdreModifierAdresse3Responsable",
+               crOAdresse4[] = "TOrdreModifierAdresse4Responsable",
+               crOCodePostal[] = "TOrdreModifierCodePostalResponsable", crOVille[] = "TOrdreModifierVilleResponsable",
+               crOPays[] = "TOrdreModifierPaysResponsable", crOTelephone[] = "TOrdreModifierTelephoneResponsable",
+               crOPortable[] = "TOrdreModifierTelephonePortableResponsable",
+               crOAutre[] = "TOrdreModifierAutreTelephoneResponsable", crOEmail[] = "TOrdreModifierEMailResponsable",
+               crOSMS[] = "TOrdreModifierAvecSMSResponsable", crOPrivee[] = "TOrdreModifierAdressePriveeResponsable";
 
 // A text typed in the cell, at most that many characters.
 template <auto Champ, const char* Ordre>
-constexpr D crSaisie(std::uint32_t longueur) {
-  return D{AlignementGauche, &crTexte<Champ>, nullptr, &crFaux, nullptr, &crAppliquerTexte<Ordre>, EditionTexte,
+constexpr crD crSaisie(std::uint32_t longueur) {
+  return crD{AlignementGauche, &crTexte<Champ>, nullptr, &crFaux, nullptr, &crAppliquerTexte<Ordre>, EditionTexte,
            longueur, 0};
 }
 // A value chosen in a list (civility, city, country).
 template <const char* Ordre>
-constexpr D crChoix(std::string (*texte)(L&)) {
-  return D{AlignementGauche, texte, nullptr, &crFaux, nullptr, &crAppliquerChoix<Ordre>, EditionChoixListe, 0, 0};
+constexpr crD crChoix(std::string (*texte)(crL&)) {
+  return crD{AlignementGauche, texte, nullptr, &crFaux, nullptr, &crAppliquerChoix<Ordre>, EditionChoixListe, 0, 0};
 }
 // A flag toggled by an edit request, its number key 0 or 1 and no text.
-template <const char* Ordre, std::int32_t (*Valeur)(L&)>
-constexpr D crCoche() {
-  return D{AlignementGauche, &crRien, Valeur, &crFaux, nullptr, &crBasculer<Ordre, Valeur>, EditionCoche, 0, 0};
+template <const char* Ordre, std::int32_t (*Valeur)(crL&)>
+constexpr crD crCoche() {
+  return crD{AlignementGauche, &crRien, Valeur, &crFaux, nullptr, &crBasculer<Ordre, Valeur>, EditionCoche, 0, 0};
 }
 
-using R = TypeResponsable;
+using crR = TypeResponsable;
 
 }  // namespace
 
 const std::array<TDescriptionColonneResponsable, NombreColonnesResponsables> DescriptionsColonnesResponsables{{
-    /* 0 */ D{AlignementGauche, &crRien, nullptr, &crFaux, nullptr, nullptr, EditionAucune, 0, 0},
-    /* 1 */ crChoix<oCivilite>(&crCivilite),
-    /* 2 */ crSaisie<&R::Nom, oNom>(20),
-    /* 3 */ crSaisie<&R::Prenoms, oPrenoms>(25),
-    /* 4 */ crSaisie<&R::Adresse1, oAdresse1>(32),
-    /* 5 */ crSaisie<&R::Adresse2, oAdresse2>(32),
-    /* 6 */ crSaisie<&R::Adresse3, oAdresse3>(32),
-    /* 7 */ crSaisie<&R::Adresse4, oAdresse4>(32),
-    /* 8 */ crSaisie<&R::CodePostal, oCodePostal>(5),
-    /* 9 */ crChoix<oVille>(&crVille),
-    /* 10 */ crChoix<oPays>(&crPays),
-    /* 11 */ crSaisie<&R::Telephone, oTelephone>(20),
-    /* 12 */ crSaisie<&R::TelephonePortable, oPortable>(20),
-    /* 13 */ crSaisie<&R::AutreTelephone, oAutre>(20),
-    /* 14 */ crSaisie<&R::EMail, oEmail>(50),
-    /* 15 */ crCoche<oSMS, &crAvecSMS>(),
-    /* 16 */ crCoche<oPrivee, &crAdressePrivee>(),
+    /* 0 */ crD{AlignementGauche, &crRien, nullptr, &crFaux, nullptr, nullptr, EditionAucune, 0, 0},
+    /* 1 */ crChoix<crOCivilite>(&crCivilite),
+    /* 2 */ crSaisie<&crR::Nom, crONom>(20),
+    /* 3 */ crSaisie<&crR::Prenoms, crOPrenoms>(25),
+    /* 4 */ crSaisie<&crR::Adresse1, crOAdresse1>(32),
+    /* 5 */ crSaisie<&crR::Adresse2, crOAdresse2>(32),
+    /* 6 */ crSaisie<&crR::Adresse3, crOAdresse3>(32),
+    /* 7 */ crSaisie<&crR::Adresse4, crOAdresse4>(32),
+    /* 8 */ crSaisie<&crR::CodePostal, crOCodePostal>(5),
+    /* 9 */ crChoix<crOVille>(&crVille),
+    /* 10 */ crChoix<crOPays>(&crPays),
+    /* 11 */ crSaisie<&crR::Telephone, crOTelephone>(20),
+    /* 12 */ crSaisie<&crR::TelephonePortable, crOPortable>(20),
+    /* 13 */ crSaisie<&crR::AutreTelephone, crOAutre>(20),
+    /* 14 */ crSaisie<&crR::EMail, crOEmail>(50),
+    /* 15 */ crCoche<crOSMS, &crAvecSMS>(),
+    /* 16 */ crCoche<crOPrivee, &crAdressePrivee>(),
 }};
 
 static_assert(std::tuple_size_v<decltype(ColonnesResponsables)> == NombreColonnesResponsables);
@@ -148,7 +148,7 @@ bool ColonneCleNomResponsable(std::int32_t colonne) {
 TValeurCelluleResponsable ValeurColonneResponsable(TLigneColonnesResponsables& l, std::int32_t colonne) {
   TValeurCelluleResponsable v;
   if (colonne < 0 || static_cast<std::size_t>(colonne) >= NombreColonnesResponsables) return v;
-  const D& d = DescriptionsColonnesResponsables[static_cast<std::size_t>(colonne)];
+  const crD& d = DescriptionsColonnesResponsables[static_cast<std::size_t>(colonne)];
   v.Texte = d.Texte != nullptr ? d.Texte(l) : std::string();
   v.Nombre = d.Nombre != nullptr ? d.Nombre(l) : 0;
   v.Vide = false;
@@ -173,7 +173,7 @@ std::vector<std::uint32_t> TGenreListeResponsables::ResponsablesDesEleves(std::u
     if (r != TAccesResponsables::NumeroVide() && std::find(responsables.begin(), responsables.end(), r) == responsables.end())
       responsables.push_back(r);
   };
-  for (std::uint32_t eleve : TRelationRessourceEleve::ElevesDeRessource(Base, GenreClasseEleves, classe)) {
+  for (std::uint32_t eleve : TRelationRessourceEleve::ElevesDeRessource(Base, crGenreClasse, classe)) {
     TypeResponsablesEleve re;
     if (TResponsablesEleve::PourEleve(Base, eleve, &re) == 0) continue;
     ajouter(re.Responsable1);
@@ -201,8 +201,8 @@ void TGenreListeResponsables::PourChaqueParNom(const TVisite& visite) {
   if (t == nullptr || t->Curseur() == nullptr) return;
   std::vector<std::uint32_t> numeros;
   TypeQo::EmpilerPosition(t->Curseur());
-  for (bool ok = TypeQo::Premier(t->Curseur(), IndexNomResponsables); ok;
-       ok = TypeQo::Suivant(t->Curseur(), IndexNomResponsables))
+  for (bool ok = TypeQo::Premier(t->Curseur(), crIndexNom); ok;
+       ok = TypeQo::Suivant(t->Curseur(), crIndexNom))
     numeros.push_back(TypeQo::ArticleCourant(t->Curseur()));
   TypeQo::DepilerPosition(t->Curseur());
   for (std::uint32_t n : numeros) visite(n);
@@ -222,7 +222,7 @@ bool TGenreListeResponsables::EstSpeciale(std::uint32_t) { return TAccesResponsa
 std::uint32_t TGenreListeResponsables::RangNom(std::uint32_t responsable) {
   TNetGenre* t = TAccesResponsables::Table(Base);
   if (t == nullptr || t->Curseur() == nullptr) return 0;
-  return TypeQo::PositionDeArticle(t->Curseur(), responsable, IndexNomResponsables);
+  return TypeQo::PositionDeArticle(t->Curseur(), responsable, crIndexNom);
 }
 
 bool TGenreListeResponsables::Positionner(std::uint32_t responsable) {
