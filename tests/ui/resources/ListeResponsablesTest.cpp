@@ -230,7 +230,7 @@ TEST_F(ListeResponsablesActions, PaintedCellsOfAReadOnlyList) {
   const auto peindre = [&](std::uint8_t options, const char* nom) {
     RemplirListeResponsables(contenu, ColonneResponsableNom, ColonneResponsablePrenom, options);
     interne.SetRowCount(4);
-    liste.resize(16 * 92 + 30, 100);
+    liste.resize(16 * 92 + 30, 160);
     liste.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&liste));
     return KitTest::Rendu(interne, nom);
