@@ -159,6 +159,15 @@ TEST_F(ListeResponsablesActions, FlagsToggleAndACivilityChosen) {
   EXPECT_FALSE(ModifierCelluleResponsable(services, etat, Base, durand, ColonneResponsableCivilite));
   TAccesResponsables::LireArticle(Base, durand, a);
   EXPECT_EQ(a.Civilite, monsieur);
+  // A guardian without a civility (the empty one, below 2) moves on to the next row.
+  const std::uint32_t vide = CiviliteVide(Base);
+  ASSERT_NE(vide, 0u);
+  ASSERT_LT(vide, 2u);
+  const std::uint32_t sans = Responsable("NOUVEAU", "Jo", "5 rue", vide);
+  services.CiviliteChoisie = madame;
+  EXPECT_TRUE(ModifierCelluleResponsable(services, etat, Base, sans, ColonneResponsableCivilite));
+  TAccesResponsables::LireArticle(Base, sans, a);
+  EXPECT_EQ(a.Civilite, madame);
   // A civility into BERNARD's key is refused and told.
   const std::uint32_t double_ = Responsable("BERNARD", "Luc", "2 rue", madame);
   TEnregistreurMessages messages;
