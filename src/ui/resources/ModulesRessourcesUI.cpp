@@ -4,6 +4,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/resources/FicheListeMatieres.h"
 #include "ui/resources/ListeProfesseurs.h"
+#include "ui/resources/ListeResponsables.h"
 #include "ui/resources/courses/NotifiableCours.h"
 
 namespace brevanor {
@@ -29,6 +30,11 @@ void professeursDemarrer() {
   if (ContexteKit() != nullptr) InscrireConversionsListeProfesseurs();
 }
 
+// The guardian lists, as the teachers'.
+void responsablesDemarrer() {
+  if (ContexteKit() != nullptr) InscrireConversionsListeResponsables();
+}
+
 void ressourcesUIArreter() {
   InscrireCrochetsAffichagesModule(nullptr);
   delete crochetsRessourcesUI;
@@ -37,7 +43,8 @@ void ressourcesUIArreter() {
 
 constexpr TModule ressourcesUIModules[] = {{"NotifiableCours", &ressourcesUIDemarrer, &ressourcesUIArreter},
                                            {"WinAffMatiere", &matieresDemarrer, nullptr},
-                                           {"WinAffProfesseur", &professeursDemarrer, nullptr}};
+                                           {"WinAffProfesseur", &professeursDemarrer, nullptr},
+                                           {"WinAffResponsable", &responsablesDemarrer, nullptr}};
 
 }  // namespace
 
