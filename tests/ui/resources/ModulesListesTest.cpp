@@ -1,5 +1,6 @@
 // The lists' modules started as the program starts them: with the kit running, the teachers',
-// the subjects' and the guardians' entries of the selections get their conversions between rows and elements.
+// the subjects' and the guardians' entries of the selections get their conversions between
+// rows and elements.
 #include <gtest/gtest.h>
 
 #include <span>
