@@ -195,19 +195,7 @@ TPeintreCellule TPeintresColonnesResponsables::PeintreCellule(std::int32_t colon
 TPeintreCellule TPeintresColonnesResponsables::PeintreTitre() const {
   IContextePeintresListes* contexte = Contexte;
   return [contexte](TZoKCustomList* liste, int colonne, int rang, TListZoKDrawState, TRect& rect) {
-    if (rang != 0 || liste == nullptr || liste->Canevas() == nullptr || contexte == nullptr) return;
-    QPainter& p = *liste->Canevas();
-    const QFont avant = p.font();
-    QFont gras = avant;
-    gras.setBold(true);
-    p.setFont(gras);
-    TLigneCatalogueColonne ligne;
-    if (TrouverTitreColonneListe(*contexte, liste, ListeResponsables, colonne, ligne)) {
-      const int largeurLong = QFontMetrics(gras).horizontalAdvance(QString::fromStdString(ligne.TitreLong));
-      const std::string& titre = TitreSelonLargeur(ligne.TitreCourt, ligne.TitreLong, largeurLong, rect.Largeur());
-      DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(titre), DT_CENTER);
-    }
-    p.setFont(avant);
+    if (contexte != nullptr) DessinerTitreColonneListe(*contexte, liste, ListeResponsables, colonne, rang, rect);
   };
 }
 
