@@ -27,19 +27,10 @@
 #include "ui/resources/FicheListeProfesseurs.h"
 #include "ui/resources/PeintresListes.h"
 #include "ui/resources/models/ColonnesListes.h"
+#include "ui/resources/OutilsPeintresListes.h"
 
 namespace brevanor::test {
 namespace {
-
-class TContexteTitresFiche : public IContextePeintresListes {
- public:
-  TCatalogueColonnesMemoire Memoire;
-  ICatalogueColonnes& Catalogue() override { return Memoire; }
-  std::uint8_t ModeAffichageCourant() override { return 4; }
-  bool GestionCivilite() override { return true; }
-  std::string LibelleCivilite(std::int32_t) override { return {}; }
-  std::string FormaterMinutes(std::int32_t) override { return {}; }
-};
 
 // The horizontal extent (left, right excluded) of the dark pixels inside a rectangle.
 std::pair<int, int> flpEtendueSombre(const QImage& image, const QRect& r) {
@@ -156,7 +147,7 @@ class FicheListeProfesseursTest : public KitTest {
   essai::TEcoleConstruite ecole;
   std::unique_ptr<TContexteFichesCours> fiches;
   std::unique_ptr<TListeProfesseursCourante> etat;
-  TContexteTitresFiche titres;
+  TContextePeintresEssai titres;
   TBVbsSkinData skin;
   std::unique_ptr<TCustomFicheListeProfesseurs> fiche;
 };

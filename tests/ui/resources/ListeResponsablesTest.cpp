@@ -23,6 +23,7 @@
 #include "ui/resources/ListeResponsables.h"
 #include "ui/resources/models/OutilsResponsables.h"
 #include "ui/resources/models/ColonnesListes.h"
+#include "ui/resources/OutilsPeintresListes.h"
 
 namespace brevanor::test {
 namespace {
@@ -276,16 +277,6 @@ TEST_F(ListeResponsablesActions, PaintedCellsOfAReadOnlyList) {
   EXPECT_GT(verts(lecture, cellule(sms, 2)), 5);
 }
 
-class TContexteTitresResponsables : public IContextePeintresListes {
- public:
-  TCatalogueColonnesMemoire Memoire;
-  ICatalogueColonnes& Catalogue() override { return Memoire; }
-  std::uint8_t ModeAffichageCourant() override { return 4; }
-  bool GestionCivilite() override { return true; }
-  std::string LibelleCivilite(std::int32_t) override { return {}; }
-  std::string FormaterMinutes(std::int32_t) override { return {}; }
-};
-
 // The horizontal extent (left, right excluded) of the dark pixels of a band of the image.
 std::pair<int, int> etendueSombreTitre(const QImage& image, const TRect& r) {
   int gauche = r.Right, droite = r.Left;
@@ -301,7 +292,7 @@ std::pair<int, int> etendueSombreTitre(const QImage& image, const TRect& r) {
 // The title row: the long caption of list 38 centred in bold, the short one when the long one
 // does not fit in the cell less 10 pixels.
 TEST_F(ListeResponsablesActions, TitlesLongOrShortCentred) {
-  TContexteTitresResponsables contexte;
+  TContextePeintresEssai contexte;
   TLigneCatalogueColonne l;
   l.Genre = 4;
   l.NumeroListe = ListeResponsables;
