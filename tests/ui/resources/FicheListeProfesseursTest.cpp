@@ -18,6 +18,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/courses/Professeurs.h"
+#include "kernel/Traduire.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -87,6 +88,9 @@ class FicheListeProfesseursTest : public KitTest {
     TRect zone{0, 0, 540, 200};
     fiche->Placer(TInfosDisposition{}, zone);
     fiche->Liste()->ListeInterne()->SetDefaultRowHeight(18);
+    // The creation row's invitation, as the concrete forms give it.
+    fiche->Liste()->ListeInterne()->LibelleCreationCourt = fiche->Liste()->ListeInterne()->LibelleCreationLong =
+        QString::fromStdString(TraduireOuCle("WinConstNouveau"));
     // The generated teachers have no first name: one each, so that the column shows.
     const char* prenoms[] = {"Anne", "Bruno", "Claire", "David", "Emma", "Farid"};
     for (std::size_t i = 0; i < ecole.Professeurs.size(); ++i) Appliquer(ColonneProfesseurPrenom, ecole.Professeurs[i], prenoms[i % 6]);
