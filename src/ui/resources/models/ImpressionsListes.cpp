@@ -137,6 +137,12 @@ std::vector<TLigneImpression> LignesImpressionProfesseurs(TNetBase* base, IServi
   return lignes;
 }
 
+std::vector<TLigneImpression> TContenuImpressionProfesseurs::Lignes(std::int32_t choix) {
+  const std::int32_t tri = ServicesColonnes.ColonneTriImpression(ListeImpProfesseurs, 1);
+  const std::uint8_t colonne = tri > 0 && tri < 256 ? static_cast<std::uint8_t>(tri) : ColonneTriNomProfesseurs;
+  return LignesImpressionProfesseurs(Genre.GetBase(), Services, ProfesseursAImprimer(Genre, colonne, choix));
+}
+
 std::string TexteRienAImprimerMatieres(TNetBase* base) {
   bool autre = false;
   (void)TMatiere::PourChaque(base, 0, [&](std::uint32_t, const TypeMatiere& a) {

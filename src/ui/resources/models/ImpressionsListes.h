@@ -66,6 +66,8 @@ class IServicesImpressionMatieres {
   }
   // The subject list sorted again on its print sort column (true) or its screen one (false).
   virtual void TrierMatieres(bool surColonneImpression) { (void)surColonneImpression; }
+  // The subjects' display's counts: selected, extracted, all.
+  virtual std::array<std::uint32_t, 3> Comptes() { return {}; }
 };
 
 // The subjects of a data choice in print order: 0 those selected, in list order; 1 the
@@ -185,6 +187,49 @@ class IContenuImpressionListe {
   virtual std::array<std::uint32_t, 3> Comptes() = 0;
   virtual void PreparerColonnes(ICatalogueColonnes& catalogue, std::uint8_t mode, bool noirEtBlanc) = 0;
   virtual std::vector<TLigneImpression> Lignes(std::int32_t choix) = 0;
+};
+
+// The subject print's contents over a base.
+class TContenuImpressionMatieres : public IContenuImpressionListe {
+ public:
+  TContenuImpressionMatieres(TNetBase* base, IServicesImpressionMatieres& services) : Base(base), Services(services) {}
+  std::span<const TColonneImpression> ColonnesImpression() override { return ColonnesImpressionMatieres; }
+  std::array<std::uint32_t, 3> Comptes() override { return Services.Comptes(); }
+  void PreparerColonnes(ICatalogueColonnes& catalogue, std::uint8_t mode, bool noirEtBlanc) override {
+    PreparerColonnesImpressionMatieres(catalogue, mode, noirEtBlanc);
+  }
+  std::vector<TLigneImpression> Lignes(std::int32_t choix) override {
+    return LignesImpressionMatieres(Base, Services, MatieresAImprimer(Base, Services, choix));
+  }
+
+ private:
+  TNetBase* Base;
+  IServicesImpressionMatieres& Services;
+};
+
+// The teacher print's contents over a teacher list kind: the teachers in the print sort column's
+// order (level 1 of the teachers' print), the half-board column by the base's setting.
+class TContenuImpressionProfesseurs : public IContenuImpressionListe {
+ public:
+  TContenuImpressionProfesseurs(TGenreListeProfesseurs& genre, IServicesColonnesImprimees& colonnes,
+                                IServicesColonnesProfesseurs* services, std::array<std::uint32_t, 3> comptes,
+                                bool demiPension)
+      : Genre(genre), ServicesColonnes(colonnes), Services(services), ComptesAffichage(comptes),
+        DemiPension(demiPension) {}
+  std::span<const TColonneImpression> ColonnesImpression() override { return ColonnesImpressionProfesseurs; }
+  std::array<std::uint32_t, 3> Comptes() override { return ComptesAffichage; }
+  void PreparerColonnes(ICatalogueColonnes& catalogue, std::uint8_t mode, bool noirEtBlanc) override {
+    (void)noirEtBlanc;
+    PreparerColonnesImpressionProfesseurs(catalogue, mode, DemiPension);
+  }
+  std::vector<TLigneImpression> Lignes(std::int32_t choix) override;
+
+ private:
+  TGenreListeProfesseurs& Genre;
+  IServicesColonnesImprimees& ServicesColonnes;
+  IServicesColonnesProfesseurs* Services;
+  std::array<std::uint32_t, 3> ComptesAffichage;
+  bool DemiPension;
 };
 
 // The steps of a list print dialog, the form's handlers calling them.

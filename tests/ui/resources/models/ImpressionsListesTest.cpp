@@ -167,6 +167,29 @@ TEST_F(ImpressionsListesEssai, LesProfesseursDUnChoixDansLOrdreDuTri) {
   EXPECT_TRUE(TexteRienAImprimerMatieres(Base).empty());
 }
 
+TEST_F(ImpressionsListesEssai, LesContenusDesDeuxImpressions) {
+  TGenreListeProfesseurs genre(Base, nullptr, DescriptionsColonnesProfesseurs);
+  const Numeros& p = Ecole.Professeurs;
+  SetExtraitTousGenre(Base, 0, false);
+  for (std::uint32_t x : {p[3], p[1], p[0]}) ASSERT_TRUE(SetExtraitProfesseur(Base, x, true));
+  TFauxServicesColonnes s;
+  s.Tris[{ListeImpProfesseurs, 1}] = ColonneTriNomProfesseurs;
+  TContenuImpressionProfesseurs profs(genre, s, nullptr, {0, 3, 4}, false);
+  EXPECT_EQ(profs.Comptes(), (std::array<std::uint32_t, 3>{0, 3, 4}));
+  const auto lignes = profs.Lignes(ChoixExtraction);
+  ASSERT_EQ(lignes.size(), 3u);
+  const std::size_t nom = indexColonne(ColonnesImpressionProfesseurs, "ColProfNom");
+  EXPECT_LE(lignes[0].Textes[nom], lignes[1].Textes[nom]);
+  EXPECT_LE(lignes[1].Textes[nom], lignes[2].Textes[nom]);
+  EXPECT_EQ(lignes[2].Numero, 3u);
+
+  ExtraireMatieres({Ecole.Matieres[1]});
+  TContenuImpressionMatieres matieres(Base, Services);
+  const auto lm = matieres.Lignes(ChoixExtraction);
+  ASSERT_EQ(lm.size(), 1u);
+  EXPECT_EQ(lm[0].Ressource, Ecole.Matieres[1]);
+}
+
 // The printable over a column-organisation list: the zone's columns in display order.
 TEST(ImprimableListe, LesColonnesDeLaZoneQueLImpressionImprime) {
   TFauxServicesColonnes s;
