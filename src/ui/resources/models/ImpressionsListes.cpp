@@ -172,6 +172,19 @@ void PreparerColonnesImpressionProfesseurs(ICatalogueColonnes& catalogue, std::u
 
 // ---- The printable
 
+std::string RaccourcirAvecPoint(std::string_view texte, std::int32_t largeur,
+                                const std::function<std::int32_t(std::string_view)>& mesure) {
+  if (mesure(texte) <= largeur) return std::string(texte);
+  std::size_t n = texte.size();
+  while (true) {
+    const std::string essai = std::string(texte.substr(0, n)) + ".";
+    if (mesure(essai) <= largeur) return essai;
+    if (n == 0) return {};
+    --n;
+    while (n > 0 && (static_cast<unsigned char>(texte[n]) & 0xC0) == 0x80) --n;  // a whole character
+  }
+}
+
 TRect CarreCentre(const TRect& r) {
   const int cote = static_cast<int>(std::min(r.Largeur(), r.Hauteur()) * 0.875);
   const int x = r.Left + (r.Largeur() - cote) / 2, y = r.Top + (r.Hauteur() - cote) / 2;

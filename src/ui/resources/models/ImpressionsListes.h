@@ -7,6 +7,7 @@
 // reached through the interfaces below.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -108,6 +109,11 @@ class ISurfaceImpression {
   virtual void DessinerImage(const TRect& r, std::string_view nom) = 0;
   virtual std::int32_t LargeurTexte(std::string_view texte, bool gras) = 0;
 };
+
+// The text shortened to the width: characters cut from its end, then "." added, until it fits;
+// unchanged when it fits, empty when not even "." does.
+std::string RaccourcirAvecPoint(std::string_view texte, std::int32_t largeur,
+                                const std::function<std::int32_t(std::string_view)>& mesure);
 
 // A column laid out by the printable.
 struct TColonneDefinie {

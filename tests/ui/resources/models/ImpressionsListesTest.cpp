@@ -274,6 +274,15 @@ TEST(ImprimableListe, CellulesDEnteteEtDeDonnees) {
   EXPECT_FALSE(donnee.Premier("texte")->Gras);
 }
 
+TEST(ImprimableListe, UnTexteTropLongEstRaccourciAvecUnPoint) {
+  const auto mesure = [](std::string_view t) { return static_cast<std::int32_t>(t.size()) * 5; };
+  EXPECT_EQ(RaccourcirAvecPoint("Latin", 25, mesure), "Latin");
+  EXPECT_EQ(RaccourcirAvecPoint("Latin", 24, mesure), "Lat.");
+  EXPECT_EQ(RaccourcirAvecPoint("\xc3\xa9t\xc3\xa9", 20, mesure), "\xc3\xa9t.");  // a whole character cut
+  EXPECT_EQ(RaccourcirAvecPoint("Latin", 5, mesure), ".");
+  EXPECT_EQ(RaccourcirAvecPoint("Latin", 4, mesure), "");
+}
+
 // ---- The dialog's steps
 
 class TFauxRapport : public IRapportListe {
