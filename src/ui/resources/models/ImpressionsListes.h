@@ -238,12 +238,26 @@ class TContenuImpressionProfesseurs : public IContenuImpressionListe {
   bool DemiPension;
 };
 
+// What tells the two print dialogs apart: the print list number, the window's size, the keys
+// of its caption and of the printed list's title.
+struct TDescriptionDialogueImpression {
+  std::uint8_t Liste;
+  std::int32_t Largeur, Hauteur;
+  const char* CleTitreFenetre;
+  const char* CleTitreListe;
+};
+inline constexpr TDescriptionDialogueImpression DialogueImpressionMatieres{
+    ListeImpMatieres, 596, 653, "FicImpStructureMatiereListeTitreFenetre", "FicImpStructureMatiereListeListe"};
+inline constexpr TDescriptionDialogueImpression DialogueImpressionProfesseurs{
+    ListeImpProfesseurs, 596, 649, "FicImpStructureProfesseurListeTitreFenetre", "FicImpStructureProfesseurListeListe"};
+
 // The steps of a list print dialog, the form's handlers calling them.
 class TDialogueImpressionListe {
  public:
-  TDialogueImpressionListe(IContenuImpressionListe& contenu, IServicesColonnesImprimees& services, std::uint8_t liste,
-                           std::uint8_t mode, std::string cleTitreListe)
-      : Contenu(contenu), Services(services), Liste(liste), Mode(mode), CleTitreListe(std::move(cleTitreListe)) {}
+  TDialogueImpressionListe(IContenuImpressionListe& contenu, IServicesColonnesImprimees& services,
+                           const TDescriptionDialogueImpression& description, std::uint8_t mode)
+      : Contenu(contenu), Services(services), Liste(description.Liste), Mode(mode),
+        CleTitreListe(description.CleTitreListe) {}
 
   // The report bound to the panel, its options read, the counts given, the columns prepared,
   // the column manager made and handed to the panel.

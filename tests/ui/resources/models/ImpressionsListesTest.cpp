@@ -361,7 +361,7 @@ TEST(DialogueImpressionListe, LaCouleurSuitLeNoirEtBlanc) {
   TFauxRapport rapport;
   TFauxPanneau panneau;
   panneau.NB = true;
-  TDialogueImpressionListe d(contenu, s, ListeImpMatieres, modeImp, "FicImpStructureMatiereListeListe");
+  TDialogueImpressionListe d(contenu, s, DialogueImpressionMatieres, modeImp);
   d.Afficher(rapport, panneau, nullptr);
   EXPECT_EQ(rapport.Titre, TraduireOuCle("FicImpStructureMatiereListeListe"));
   EXPECT_EQ(panneau.Nombres, (std::array<std::uint32_t, 3>{1, 2, 3}));
@@ -392,14 +392,14 @@ TEST(DialogueImpressionListe, SansDemiPensionLaColonneNEstJamaisOfferte) {
   TFauxPanneau panneau;
   {
     TContenuEssai contenu(false, false);
-    TDialogueImpressionListe d(contenu, s, ListeImpProfesseurs, modeImp, "FicImpStructureProfesseurListeListe");
+    TDialogueImpressionListe d(contenu, s, DialogueImpressionProfesseurs, modeImp);
     d.Afficher(rapport, panneau, nullptr);
     EXPECT_EQ(imprimees(panneau.T, s.CatalogueMemoire), (std::vector<std::string>{"ColProfNom"}));
     EXPECT_EQ(s.OptionsLigne(dp), 0);
     d.Fermer();
   }
   TContenuEssai contenu(false, true);
-  TDialogueImpressionListe d(contenu, s, ListeImpProfesseurs, modeImp, "FicImpStructureProfesseurListeListe");
+  TDialogueImpressionListe d(contenu, s, DialogueImpressionProfesseurs, modeImp);
   d.Afficher(rapport, panneau, nullptr);
   EXPECT_EQ(imprimees(panneau.T, s.CatalogueMemoire),
             (std::vector<std::string>{"ColProfNom", "ColProfDemiPension"}));
@@ -412,7 +412,7 @@ TEST(DialogueImpressionListe, SansLigneLErreurDuRapportEtLaFinDuTraitement) {
   contenu.NombreLignes = 0;
   TFauxRapport rapport;
   TFauxPanneau panneau;
-  TDialogueImpressionListe d(contenu, s, ListeImpProfesseurs, modeImp, "FicImpStructureProfesseurListeListe");
+  TDialogueImpressionListe d(contenu, s, DialogueImpressionProfesseurs, modeImp);
   d.Afficher(rapport, panneau, nullptr);
   EXPECT_THROW((void)d.Imprimer(2), std::runtime_error);
   EXPECT_EQ(rapport.Journal.back(), "fin");
