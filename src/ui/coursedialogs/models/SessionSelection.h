@@ -4,12 +4,13 @@
 // and what the dialog asks of the application.
 #include <cstdint>
 
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/ListeSelection.h"
 #include "ui/coursedialogs/models/SelectionDialogue.h"
 
 namespace brevanor {
 
-struct TSessionSelection {
+struct TSessionSelection : IEtatDialogueSelection {
   TSessionSelection() {
     ReinitialiserOptionsSelection(Etat);
     ReinitialiserContraintesAdmises(Etat);
@@ -18,6 +19,9 @@ struct TSessionSelection {
   TListeSelection Liste;
   TRemplisseursSelection Remplisseurs;
 };
+
+// The selection dialog's state in the course dialogs' context (made on first use).
+TSessionSelection& SessionSelection(TContexteDialoguesCours& contexte);
 
 // The application's state a preparation and an execution read. Each answer has the value of
 // an application without work group, display or edited course until the application gives
@@ -34,6 +38,20 @@ class IApplicationSelection {
   virtual bool Consultation() { return false; }
   virtual std::uint8_t ContexteCreation() { return 0; }
   virtual bool PlanningOuvert() { return false; }
+};
+
+// The application's state read from the course dialogs' context: the sheet context is the
+// course-creation context; the rest keeps the answers of IApplicationSelection.
+class TApplicationSelectionContexte : public IApplicationSelection {
+ public:
+  explicit TApplicationSelectionContexte(TContexteDialoguesCours& contexte) : Contexte(contexte) {}
+  std::uint8_t ContexteCreation() override { return Contexte.ContexteFicheCours; }
+  void CompleterDiagnostic(TEntreeDiagnosticSelection& entree) override {
+    entree.ContexteCreation = Contexte.ContexteFicheCours;
+  }
+
+ private:
+  TContexteDialoguesCours& Contexte;
 };
 
 }  // namespace brevanor

@@ -1,7 +1,7 @@
 // The selection dialog's decisions as values: kinds, options, placement, sizing, focus loss.
 #include <gtest/gtest.h>
 
-#include "ui/coursedialogs/models/SelectionDialogue.h"
+#include "ui/coursedialogs/models/SessionSelection.h"
 
 namespace brevanor {
 
@@ -120,6 +120,28 @@ TEST(SelectionDialogue, DiagnosticNouveauEtConsultation) {
   EXPECT_TRUE(ListeGardeSesOptions(true, 3, false, 0));
   EXPECT_TRUE(ListeGardeSesOptions(true, 0, true, 1));
   EXPECT_FALSE(ListeGardeSesOptions(true, 0, true, 0));
+}
+
+// The dialog's state lives in the course dialogs' context, made once with its defaults, and
+// persists from one use to the next.
+TEST(SelectionDialogue, EtatDansLeContexteDesDialogues) {
+  TContexteDialoguesCours contexte;
+  TSessionSelection& s = SessionSelection(contexte);
+  EXPECT_TRUE(s.Etat.PlacerPresDuRectangle);
+  EXPECT_EQ(s.Etat.Options[2][OptionUniquementExtraits], 1);
+  EXPECT_EQ(s.Etat.ContraintesAdmisesDe(6), ContraintesSeulementLibres);
+  s.Etat.Options[2][OptionUniquementExtraits] = 0;
+  EXPECT_EQ(&SessionSelection(contexte), &s);
+  EXPECT_EQ(SessionSelection(contexte).Etat.Options[2][OptionUniquementExtraits], 0);
+  contexte.ContexteFicheCours = ContexteFicheExtraction;
+  TApplicationSelectionContexte application(contexte);
+  EXPECT_EQ(application.ContexteCreation(), 3);
+  TEntreeDiagnosticSelection d;
+  d.AvecCours = true;
+  d.NombreCoursEdites = 1;
+  d.EtatCours = 1;
+  application.CompleterDiagnostic(d);
+  EXPECT_FALSE(DiagnosticSelection(d));  // no diagnostic in the extraction
 }
 
 }  // namespace brevanor
