@@ -82,9 +82,7 @@ void TFicheSelection::Dessiner() {
     ParseurActif = true;
     return Recherche ? Recherche(texte) : -1;
   };
-  ListeSelection->OnKeyDown = [this](QWidget*, int& touche, Qt::KeyboardModifiers) {
-    PasFleche = touche == Qt::Key_Down ? 1 : touche == Qt::Key_Up ? -1 : 0;
-  };
+  ListeSelection->OnKeyDown = [this](QWidget*, int& touche, Qt::KeyboardModifiers) { ToucheListe(touche); };
 
   CheckBoxExtrait = new TBVSkinCheckBox(this);
   CheckBoxExtrait->setObjectName("CheckBoxExtrait");
@@ -275,6 +273,43 @@ void TFicheSelection::Dimensionner(bool hauteur) {
   SetClientWidth(t.Largeur);
   if (hauteur) SetClientHeight(t.Hauteur);
   Disposer();
+}
+
+bool TFicheSelection::EvenementsListeActifs() const {
+  if (Application == nullptr) return true;
+  return ListeGardeSesOptions(Application->Consultation(), Application->ContexteCreation(),
+                              Application->PlanningOuvert(), Session->Etat.Masque);
+}
+
+void TFicheSelection::ToucheListe(int touche) {
+  const std::uint8_t genre = Session->Etat.Genre;
+  const bool libre = genre == SelectionLibre || genre == SelectionRemplacants;
+  const int selectionnees = ListeSelection->NombreLignesSelectionnees();
+  const auto disponible = [this](std::uint32_t ligne) {
+    const TypeLigneSelection* l = Session->Liste.AllerALigne(ligne) ? Session->Liste.Courante() : nullptr;
+    return l != nullptr && l->Disponible != 0;
+  };
+  if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+    PasFleche = 0;
+    if (!EvenementsListeActifs() || selectionnees == 0) return;
+    if (libre || disponible(ListeSelection->LigneSelectionnee(1))) BoutonValider->setFocus();
+    return;
+  }
+  PasFleche = touche == Qt::Key_Down ? 1 : touche == Qt::Key_Up ? -1 : 0;
+  if (PasFleche == 0 || !EvenementsListeActifs()) return;
+  if (selectionnees == 0) {
+    BoutonValider->setEnabled(false);
+    return;
+  }
+  if (libre) {
+    BoutonValider->setEnabled(true);
+    if (NotificationSelection) NotificationSelection();
+    return;
+  }
+  // The row the arrow will select.
+  const std::int64_t premiere = ListeSelection->LigneSelectionnee(1);
+  const std::int64_t cible = premiere + PasFleche > 0 ? premiere + PasFleche : premiere;
+  BoutonValider->setEnabled(disponible(static_cast<std::uint32_t>(cible)));
 }
 
 void TFicheSelection::SelectionChangee() {

@@ -54,6 +54,9 @@ class TFicheSelection : public TBVSkinFormArrondie {
   void BoutonAnnulerClick();
   // The column handler callers give to their columns: acts as BoutonValider.
   void ValiderSelectionDepuisColonne() { BoutonValiderClick(); }
+  // The list's keys: Enter goes to BoutonValider when the first selected row is available; an
+  // arrow keeps its step and enables BoutonValider when the row it will select is available.
+  void ToucheListe(int touche);
   // Sizes the window from what it shows (the height too when asked).
   void Dimensionner(bool hauteur);
 
@@ -95,6 +98,9 @@ class TFicheSelection : public TBVSkinFormArrondie {
   void PeindreLigne(TZoKCustomList* liste, int ligne, int etat, TRect& rect);
   void SelectionChangee();
   TContexteSelection ContexteRemplissage() const;
+  // In consultation (outside the extraction, unless the planning is open and the mask allows
+  // it) the list's keys only keep the arrow step.
+  bool EvenementsListeActifs() const;
   bool DesactivationDetachee = false;
   bool Execution = false;
 };

@@ -196,4 +196,44 @@ TEST_F(FicheSelectionTest, ConsultationSansNouveauNiModification) {
             2);
 }
 
+// The fill for the edited courses is the installed one; the arrows enable BoutonValider only
+// on a row whose element is available.
+TEST_F(FicheSelectionTest, FlechesSurLesLignesDisponibles) {
+  // The first two rooms by name: the first available, the second not.
+  const std::vector<std::string> noms = NomsSalles();
+  std::uint32_t salleA = 0, salleB = 0;
+  for (const std::uint32_t s : ecole.Salles) {
+    if (Source->Nom(4, s) == noms[0]) salleA = s;
+    if (Source->Nom(4, s) == noms[1]) salleB = s;
+  }
+  Session.Remplisseurs.RessourcesDesCours = [&](TListeSelection& l, const TContexteSelection& c) {
+    EXPECT_TRUE(c.AvecCours);
+    for (const std::uint32_t s : {salleA, salleB}) {
+      TypeLigneSelection r;
+      r.Liste = r.Selectionnable = 1;
+      r.Disponible = s == salleA ? 1 : 0;
+      r.Genre = 4;
+      r.Numero = s;
+      r.Cle1 = 100 * static_cast<std::int32_t>(Source->RangNom(4, s));
+      l.Inserer(r);
+    }
+  };
+  Fiche->Preparer(SelectionSalles, 0, false, true, false);
+  ASSERT_EQ(Fiche->NombreLignesListe(), 2u);
+  bool versIndisponible = true, resteSurDisponible = false;
+  Executer({0, 0, 0, 0}, [&] {
+    Fiche->ListeSelection->CliquerLigne(1);
+    int bas = Qt::Key_Down, haut = Qt::Key_Up;
+    Fiche->ToucheListe(bas);  // toward the second room, not available
+    versIndisponible = Fiche->BoutonValider->isEnabled();
+    Fiche->ToucheListe(haut);  // above the first row: the first row itself
+    resteSurDisponible = Fiche->BoutonValider->isEnabled();
+    EXPECT_EQ(Fiche->PasFleche, -1);
+    Fiche->BoutonAnnuler->Cliquer();
+  });
+  EXPECT_FALSE(versIndisponible);
+  EXPECT_TRUE(resteSurDisponible);
+  EXPECT_EQ(Fiche->PasFleche, 0);  // cleared when the window hides
+}
+
 }  // namespace brevanor
