@@ -169,13 +169,23 @@ TEST_F(FicheSelectionTest, LaFenetreDAttenteNAnnulePas) {
   TFantome fantome;
   QWidget autre;
   bool visibleApresAttente = false, visibleApresFantome = false;
+  bool visibleApresClicAttente = false;
   const int resultat = Executer({0, 0, 0, 0}, [&] {
+    // A click on the waiting window makes it active: the dialog stays.
+    Fiche->activateWindow();
+    QApplication::processEvents();
+    attente.show();
+    attente.activateWindow();
+    QApplication::processEvents();
+    visibleApresClicAttente = Fiche->isVisible() && attente.isActiveWindow();
+    attente.hide();
     Fiche->PerteActivation(&attente);
     visibleApresAttente = Fiche->isVisible();
     Fiche->PerteActivation(&fantome);
     visibleApresFantome = Fiche->isVisible();
     Fiche->PerteActivation(&autre);
   });
+  EXPECT_TRUE(visibleApresClicAttente);
   EXPECT_TRUE(visibleApresAttente);
   EXPECT_TRUE(visibleApresFantome);
   EXPECT_EQ(resultat, 2);
@@ -234,6 +244,27 @@ TEST_F(FicheSelectionTest, FlechesSurLesLignesDisponibles) {
   EXPECT_FALSE(versIndisponible);
   EXPECT_TRUE(resteSurDisponible);
   EXPECT_EQ(Fiche->PasFleche, 0);  // cleared when the window hides
+}
+
+// Another window of the application becoming active cancels the dialog through its activation.
+TEST_F(FicheSelectionTest, UneAutreFenetreActiveAnnule) {
+  Session.Etat.Options[SelectionSalles][OptionUniquementExtraits] = 0;
+  Fiche->Preparer(SelectionSalles, 0, false, false, false);
+  QWidget autre;
+  autre.resize(50, 50);
+  bool actifAvant = false;
+  const int resultat = Executer({0, 0, 0, 0}, [&] {
+    Fiche->activateWindow();
+    QApplication::processEvents();
+    actifAvant = Fiche->isActiveWindow();
+    autre.setWindowModality(Qt::NonModal);
+    autre.show();
+    autre.activateWindow();
+    QApplication::processEvents();
+    if (Fiche->isVisible()) Fiche->BoutonValiderClick();  // not cancelled: validated
+  });
+  EXPECT_TRUE(actifAvant);
+  EXPECT_EQ(resultat, 2);
 }
 
 }  // namespace brevanor
