@@ -189,6 +189,7 @@ void TFicheSelection::Preparer(std::uint8_t genre, std::uint8_t sousGenre, bool 
   SousGenre = sousGenre;
   AvecVide = avecVide;
   AvecNouveau = avecNouveau;
+  TableauAppelant = nullptr;
   LargeurForcee = 0;
 
   TEntreeDiagnosticSelection d;
@@ -347,6 +348,7 @@ int TFicheSelection::Executer(const TRect& rectangle, std::uint32_t nombreLignes
   if (consultation) BoutonNouveau->setEnabled(false);
   ListeSelection->ViderSelection();
   ListeSelection->SetRowCount(static_cast<int>(nombreLignes));
+  Session->Liste.AllerALigne(1);
   BoutonValider->setEnabled(false);
   Dimensionner(true);
   if (etat.PlacerPresDuRectangle) {
@@ -373,6 +375,18 @@ int TFicheSelection::Executer(const TRect& rectangle, std::uint32_t nombreLignes
   Execution = false;
   QObject::disconnect(fin);
   return ResultatBoucleSelection(resultat, QCoreApplication::closingDown(), isVisible());
+}
+
+TFicheSelection* TFicheSelection::FicheSelectionDeListe(const QWidget* liste) {
+  auto* f = liste != nullptr ? dynamic_cast<TFicheSelection*>(liste->window()) : nullptr;
+  if (f == nullptr || f->ListeSelection == nullptr) return nullptr;
+  const bool propre = liste == f->ListeSelection || liste == f->ListeSelection->ListeInterne();
+  return propre ? f : nullptr;
+}
+
+std::vector<std::uint32_t>* TFicheSelection::TableauSelectionDeListe(const QWidget* liste) {
+  TFicheSelection* f = FicheSelectionDeListe(liste);
+  return f != nullptr ? f->TableauAppelant : nullptr;
 }
 
 void TFicheSelection::BoutonValiderClick() {

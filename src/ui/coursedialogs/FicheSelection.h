@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/coursedialogs/models/SessionSelection.h"
 #include "ui/kit/models/Rectangle.h"
@@ -47,6 +48,11 @@ class TFicheSelection : public TBVSkinFormArrondie {
   std::uint32_t NombreElementsSelectionnes() const { return Session->Liste.NombreElementsSelectionnes(); }
   bool SelectionParCalendrier() const { return Session->Liste.ParCalendrier && Session->Liste.NombreEnTetes != 0; }
 
+  // The dialog that owns an inner list control (draw routines only know that control), and
+  // the caller's number array attached to it (none when the list is not the dialog's).
+  static TFicheSelection* FicheSelectionDeListe(const QWidget* liste);
+  static std::vector<std::uint32_t>* TableauSelectionDeListe(const QWidget* liste);
+
   // The window that became active: the dialog cancels and hides unless it is a ghost or the
   // waiting window (the Ctrl state kept).
   void PerteActivation(QWidget* activee);
@@ -71,6 +77,8 @@ class TFicheSelection : public TBVSkinFormArrondie {
   bool AvecNouveau = false, AvecVide = false, AvecCours = false, Diagnostic = false, PanneauContraintes = true,
        LegendeVisible = true;
   std::uint8_t SousGenre = 0;
+  // The caller's number array (owned by the caller; cleared by each preparation).
+  std::vector<std::uint32_t>* TableauAppelant = nullptr;
   // The hooks of the later parts: the "Nouveau" button's creation of an element of the
   // sub-kind, and the rules that keep the selection coherent (none: the button is disabled,
   // every selection stands).

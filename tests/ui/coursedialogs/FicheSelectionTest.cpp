@@ -133,6 +133,14 @@ TEST_F(FicheSelectionTest, ExtraitesSeulementEtRechercheParTexte) {
   EXPECT_EQ(Fiche->ListeSelection->SurParseur(Fiche->ListeSelection, debut), 4);
   EXPECT_TRUE(Fiche->ParseurActif);
   EXPECT_EQ(Fiche->ListeSelection->SurParseur(Fiche->ListeSelection, "~~~"), 6);
+  // Draw routines find the dialog and the caller's array from the inner list.
+  std::vector<std::uint32_t> tableau{7};
+  Fiche->TableauAppelant = &tableau;
+  EXPECT_EQ(TFicheSelection::FicheSelectionDeListe(Fiche->ListeSelection->ListeInterne()), Fiche.get());
+  EXPECT_EQ(TFicheSelection::TableauSelectionDeListe(Fiche->ListeSelection->ListeInterne()), &tableau);
+  EXPECT_EQ(TFicheSelection::FicheSelectionDeListe(Fiche->CheckBoxExtrait), nullptr);
+  Fiche->Preparer(SelectionSalles, 0, true, false, false);
+  EXPECT_EQ(TFicheSelection::TableauSelectionDeListe(Fiche->ListeSelection->ListeInterne()), nullptr);
 }
 
 TEST_F(FicheSelectionTest, PlaceeAGaucheDUnRectangleTropADroite) {
