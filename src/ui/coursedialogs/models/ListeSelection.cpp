@@ -246,7 +246,7 @@ std::uint32_t TListeSelection::NombreLignesDeCalendrier(std::uint32_t rang) cons
 }
 
 void TListeSelection::CalculerEnTetes() {
-  NombreEnTetes = Decalage = 0;
+  NombreEnTetes = Decalage = RangPremierGroupe = 0;
   const std::uint32_t listes = NombreElementsSelectionnes();
   if (!ParCalendrier || listes == 0) return;
   const auto rangA = [this](std::uint32_t p) {
@@ -256,6 +256,7 @@ void TListeSelection::CalculerEnTetes() {
   };
   const std::uint32_t premier = AvecVide && listes > 1 ? rangA(2) : rangA(1);
   if (premier == 0) return;
+  RangPremierGroupe = premier;
   if (rangA(listes) == premier) {
     NombreEnTetes = 1;
     Decalage = premier == 2 ? 1 : 2;
@@ -269,7 +270,8 @@ std::uint32_t TListeSelection::NombreLignesListe() const { return NombreElements
 
 std::uint32_t TListeSelection::PositionCalendrierDeLigne(std::uint32_t ligne) const {
   if (ligne == 1 && AvecVide) return 1;
-  const std::uint32_t premiers = NombreLignesDeCalendrier(1) + (AvecVide ? 1 : 0) + 1;
+  // The first group's rows (whatever its calendar's rank) follow one heading.
+  const std::uint32_t premiers = NombreLignesDeCalendrier(RangPremierGroupe) + (AvecVide ? 1 : 0) + 1;
   // A heading row falls on the record before it (the first row, on the first record).
   if (ligne <= premiers) return std::max<std::uint32_t>(ligne - 1, 1);
   return ligne > Decalage ? ligne - Decalage : 1;
@@ -290,10 +292,7 @@ std::uint32_t TListeSelection::LigneDeArticle() const {
   const std::uint32_t p = positionDe(Qo, n, IndexSelectionCalendrier);
   const auto* l = static_cast<const TypeLigneSelection*>(TypeQo::ArticleEnPlace(Qo, n));
   if (AvecVide && p == 1) return 1;
-  const auto* premier = static_cast<const TypeLigneSelection*>(TypeQo::ArticleEnPlace(
-      Qo, TypeQo::ArticleALaPosition(Qo, AvecVide ? 2 : 1, IndexSelectionCalendrier)));
-  const bool premierGroupe = premier != nullptr && l->RangCalendrier == premier->RangCalendrier;
-  return p + (premierGroupe ? 1 : Decalage);
+  return p + (l->RangCalendrier == RangPremierGroupe ? 1 : Decalage);
 }
 
 const TypeLigneSelection* TListeSelection::Courante() const {

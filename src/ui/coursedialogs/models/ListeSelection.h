@@ -120,6 +120,7 @@ class TListeSelection {
   bool ParCalendrier = false;
   bool AvecVide = false;  // the with-empty-element flag of the preparation
   std::uint32_t NombreEnTetes = 0, Decalage = 0;
+  std::uint32_t RangPremierGroupe = 0;  // the calendar rank of the first group
   void CalculerEnTetes();
   // The rows the list shows: the listed rows plus the headings.
   std::uint32_t NombreLignesListe() const;

@@ -213,6 +213,18 @@ TEST_F(ListeSelectionTest, GroupementParCalendrierEtLignes) {
   // Typing finds the element's row, headings counted.
   EXPECT_EQ(RechercherDansSelection(Liste, Source, 2, "6b"), 6u);
   EXPECT_EQ(RechercherDansSelection(Liste, Source, 2, "5"), 2u);
+
+  // Two groups without a calendar of rank 1: the rows still fall after their headings.
+  for (auto& e : Source.Genres[2]) e.Calendrier = e.Calendrier == 0 ? 0 : e.Calendrier + 1;
+  RemplirListeSelection(Liste, Source, c, Remplisseurs);
+  Liste.ParCalendrier = true;
+  Liste.CalculerEnTetes();
+  lignes.clear();
+  for (std::uint32_t r = 1; r <= Liste.NombreLignesListe(); ++r) {
+    ASSERT_TRUE(Liste.AllerALigne(r)) << r;
+    lignes.push_back(Liste.LigneDeArticle() == r ? Liste.Courante()->Numero : 0);
+  }
+  EXPECT_EQ(lignes, (std::vector<std::uint32_t>{0, 4, 2, 0, 5, 3}));
 }
 
 TEST_F(ListeSelectionTest, VideEtUnSeulCalendrierDeRangDeux) {
