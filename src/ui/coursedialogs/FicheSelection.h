@@ -1,0 +1,116 @@
+#pragma once
+// The selection dialog: one window of the run through which the other windows let the user pick
+// one or several elements from a list. A caller prepares it for a kind (Preparer), replaces the
+// list's columns when it wants its own, and executes it beside a screen rectangle (Executer),
+// which answers 1 when the user validates and 2 when the user leaves; the caller then reads the
+// selected rows (for the built-in kinds, through the session's temporary table). The decisions
+// are the models' (models/SelectionDialogue.h, models/ListeSelection.h); the window shows them.
+//
+// The offered-resource test, the option panels with their rules and the "Nouveau" pickers are
+// the hooks SurNouveau, RegleSelection and the session's fills (TRemplisseursSelection): until
+// a subsystem installs one, its part of the dialog stays off.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/coursedialogs/models/SessionSelection.h"
+#include "ui/kit/models/Rectangle.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+
+namespace brevanor {
+
+class TBVSkinListe;
+class TBVSkinCheckBox;
+class TBVbsSkinButton;
+class TZoKPanel;
+class TZoKCustomList;
+
+class TFicheSelection : public TBVSkinFormArrondie {
+ public:
+  explicit TFicheSelection(QWidget* owner = nullptr);
+  ~TFicheSelection() override;
+  std::string NomClasse() const override { return "TFicheSelection"; }
+  // The dialog built by its design over the session, the source of the fills and the
+  // application (none: an application without work group, display or edited course); none is
+  // owned.
+  static TFicheSelection* Creer(TSessionSelection& session, ISourceSelection& source,
+                                IApplicationSelection* application = nullptr);
+
+  void Preparer(std::uint8_t genre, std::uint8_t sousGenre, bool avecVide, bool avecCours, bool avecNouveau);
+  int Executer(const TRect& rectangle, std::uint32_t nombreLignes, std::function<bool()> validation,
+               std::function<int(const QString&)> recherche, bool forcerNouveau, std::uint8_t masque);
+  // Refills the list after an option changed.
+  void RafraichirSelection();
+  // The rows the list shows for the built-in kinds: the listed rows plus the calendar headings.
+  std::uint32_t NombreLignesListe() const { return Session->Liste.NombreLignesListe(); }
+  std::uint32_t NombreElementsSelectionnes() const { return Session->Liste.NombreElementsSelectionnes(); }
+  bool SelectionParCalendrier() const { return Session->Liste.ParCalendrier && Session->Liste.NombreEnTetes != 0; }
+
+  // The dialog that owns an inner list control (draw routines only know that control), and
+  // the caller's number array attached to it (none when the list is not the dialog's).
+  static TFicheSelection* FicheSelectionDeListe(const QWidget* liste);
+  static std::vector<std::uint32_t>* TableauSelectionDeListe(const QWidget* liste);
+
+  // The window that became active: the dialog cancels and hides unless it is a ghost or the
+  // waiting window (the Ctrl state kept).
+  void PerteActivation(QWidget* activee);
+  void BoutonValiderClick();
+  void BoutonAnnulerClick();
+  // The column handler callers give to their columns: acts as BoutonValider.
+  void ValiderSelectionDepuisColonne() { BoutonValiderClick(); }
+  // The list's keys: Enter goes to BoutonValider when the first selected row is available; an
+  // arrow keeps its step and enables BoutonValider when the row it will select is available.
+  void ToucheListe(int touche);
+  // Sizes the window from what it shows (the height too when asked).
+  void Dimensionner(bool hauteur);
+
+  // The dialog's state.
+  std::function<int(const QString&)> Recherche;
+  std::function<bool()> Validation;
+  std::function<void()> NotificationSelection;
+  std::function<void()> RafraichissementRemplace;
+  bool ParseurActif = false;
+  std::int32_t PasFleche = 0;
+  std::int32_t LargeurForcee = 0;
+  bool AvecNouveau = false, AvecVide = false, AvecCours = false, Diagnostic = false, PanneauContraintes = true,
+       LegendeVisible = true;
+  std::uint8_t SousGenre = 0;
+  // The caller's number array (owned by the caller; cleared by each preparation).
+  std::vector<std::uint32_t>* TableauAppelant = nullptr;
+  // The hooks of the later parts: the "Nouveau" button's creation of an element of the
+  // sub-kind, and the rules that keep the selection coherent (none: the button is disabled,
+  // every selection stands).
+  std::function<void(std::uint8_t sousGenre)> SurNouveau;
+  std::function<void()> RegleSelection;
+
+  TBVSkinListe* ListeSelection = nullptr;
+  TBVSkinCheckBox* CheckBoxExtrait = nullptr;
+  TZoKPanel* PanelBoutons = nullptr;
+  TBVbsSkinButton *BoutonNouveau = nullptr, *BoutonAnnuler = nullptr, *BoutonValider = nullptr;
+
+  TSessionSelection* Session = nullptr;
+  ISourceSelection* Source = nullptr;
+  IApplicationSelection* Application = nullptr;
+
+ protected:
+  void Activer(bool actif) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+
+ private:
+  void Dessiner();
+  void Disposer();
+  void Remplir();
+  void PeindreLigne(TZoKCustomList* liste, int ligne, int etat, TRect& rect);
+  void SelectionChangee();
+  TContexteSelection ContexteRemplissage() const;
+  // In consultation (outside the extraction, unless the planning is open and the mask allows
+  // it) the list's keys only keep the arrow step.
+  bool EvenementsListeActifs() const;
+  bool DesactivationDetachee = false;
+  bool Execution = false;
+};
+
+}  // namespace brevanor
