@@ -23,6 +23,7 @@
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/EditeurColonnes.h"
 #include "ui/resources/ListeSalles.h"
+#include "ui/resources/MasquesTexte.h"
 
 namespace brevanor::test {
 namespace {
@@ -70,30 +71,6 @@ class TContexteEditeurSalles : public IContexteEditeurColonnes {
   std::string Tri = "ColSalleSite";
 };
 
-// The dark pixels of a rectangle, as a mask.
-QImage masqueSombre(const QImage& image, const QRect& r) {
-  QImage m(r.size(), QImage::Format_Mono);
-  m.fill(0);
-  for (int y = 0; y < r.height(); ++y)
-    for (int x = 0; x < r.width(); ++x)
-      if (qGray(image.pixel(r.left() + x, r.top() + y)) < 140) m.setPixel(x, y, 1);
-  return m;
-}
-int differences(const QImage& a, const QImage& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixelIndex(x, y) != b.pixelIndex(x, y);
-  return n;
-}
-int pixelsRouges(const QImage& image, const QRect& r) {
-  int n = 0;
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      n += c.red() > 180 && c.green() < 90 && c.blue() < 90;
-    }
-  return n;
-}
 
 class EditeurColonnesFenetre : public KitTest {
  protected:
@@ -131,15 +108,15 @@ class EditeurColonnesFenetre : public KitTest {
     p.setPen(Qt::black);
     p.drawText(QRect(QPoint(0, 0), cellule.size()).adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, texte);
     p.end();
-    return masqueSombre(image, image.rect());
+    return masques::Sombre(image, image.rect(), 140);
   }
   // Whether the cell shows that text (the dark pixels of the cell against the reference's).
   void VerifierTexte(const QImage& rendu, bool destination, int colonne, int ligne, const char* texte) {
     const QRect c = Cellule(destination, colonne, ligne);
     ASSERT_TRUE(rendu.rect().contains(c)) << texte;
     const QImage attendu = Reference(c, QString::fromUtf8(texte));
-    const QImage lu = masqueSombre(rendu, c);
-    EXPECT_LT(differences(attendu, lu), 12) << texte << " side " << destination << " row " << ligne;
+    const QImage lu = masques::Sombre(rendu, c, 140);
+    EXPECT_LT(masques::Differences(attendu, lu), 12) << texte << " side " << destination << " row " << ligne;
   }
   std::uint32_t Ligne(const char* id) {
     TLigneCatalogueColonne cle;
@@ -174,9 +151,9 @@ TEST_F(EditeurColonnesFenetre, LesDeuxCotesMontrentLeursColonnesEtLeNomObligatoi
   for (int i = 0; i < 6; ++i) VerifierTexte(rendu, true, 0, i + 1, courts[i]);
   VerifierTexte(rendu, true, 1, 1, "Nom de la salle");
   // The name cannot leave: red; the others black.
-  EXPECT_GT(pixelsRouges(rendu, Cellule(true, 1, 1)), 10);
-  EXPECT_EQ(pixelsRouges(rendu, Cellule(true, 1, 2)), 0);
-  EXPECT_EQ(pixelsRouges(rendu, Cellule(false, 1, 1)), 0);
+  EXPECT_GT(masques::Rouges(rendu, Cellule(true, 1, 1)), 10);
+  EXPECT_EQ(masques::Rouges(rendu, Cellule(true, 1, 2)), 0);
+  EXPECT_EQ(masques::Rouges(rendu, Cellule(false, 1, 1)), 0);
   EXPECT_FALSE(Fiche->BtnAnnuler->isEnabled());
 }
 
@@ -199,7 +176,7 @@ TEST_F(EditeurColonnesFenetre, UnTransfertCacheLaColonneDeLaListeEtAnnulerLaRemo
   VerifierTexte(rendu, false, 1, 2, "Informations");
   VerifierTexte(rendu, true, 0, 2, "Cap.");
   VerifierTexte(rendu, true, 1, 2, "Capacité");
-  EXPECT_GT(pixelsRouges(rendu, Cellule(true, 1, 1)), 10);
+  EXPECT_GT(masques::Rouges(rendu, Cellule(true, 1, 1)), 10);
 
   // "Annuler", then the window goes: the catalogue and the list as they were.
   Fiche->BtnAnnuler->Cliquer();

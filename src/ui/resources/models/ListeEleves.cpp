@@ -63,7 +63,7 @@ double leDate(TLigneColonnesEleves& l) {
 std::string leNom(TLigneColonnesEleves& l) { return eleve::GetNomPrenom(l.Base, l.Eleve); }
 std::string leNaissance(TLigneColonnesEleves& l) {
   const double d = leDate(l);
-  return d != 0 ? platform::FormaterDate("dd/mm/yyyy", d) : std::string();
+  return d != 0 ? platform::FormaterDate("dd/mm/yy", d) : std::string();
 }
 bool leSansDate(TLigneColonnesEleves& l) { return leDate(l) == 0; }
 std::string leClasse(TLigneColonnesEleves& l) {
@@ -229,8 +229,10 @@ bool PartieAccepteEleve(TNetBase* base, std::uint32_t partie, std::uint32_t elev
   return classe != 0 && TAccesPartiesDeClasse::GetClasse(base, partie) == classe;
 }
 
-TDepotEleve DecisionDepotEleve(bool partieAcceptante, std::uint8_t genreAffiche, bool fournisseurPartie) {
+TDepotEleve DecisionDepotEleve(bool surUnePartie, bool partieAcceptante, std::uint8_t genreAffiche,
+                               bool fournisseurPartie) {
   if (partieAcceptante) return TDepotEleve::AjouterAPartie;
+  if (surUnePartie) return TDepotEleve::Aucun;
   if (genreAffiche == GenreAffClasse) return TDepotEleve::RetirerDeClasse;
   if (fournisseurPartie || genreAffiche == GenreAffPartie) return TDepotEleve::RetirerDePartie;
   return TDepotEleve::Aucun;

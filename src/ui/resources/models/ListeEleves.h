@@ -157,9 +157,11 @@ enum class TDepotEleve : std::uint8_t { Aucun, AjouterAPartie, RetirerDeClasse, 
 // of the student's class.
 bool PartieAccepteEleve(TNetBase* base, std::uint32_t partie, std::uint32_t eleve, std::uint8_t genreAffiche,
                         std::uint8_t genreAffichageCourant, bool depotAutorise);
-// What a drop outside the list does: join the accepting part; else leave the class shown;
-// else leave the class part designated or shown.
-TDepotEleve DecisionDepotEleve(bool partieAcceptante, std::uint8_t genreAffiche, bool fournisseurPartie);
+// What a drop outside the list does: join the accepting part; nothing over a class part that
+// does not accept the student (its ghost was red); else leave the class shown; else leave the
+// class part designated or shown.
+TDepotEleve DecisionDepotEleve(bool surUnePartie, bool partieAcceptante, std::uint8_t genreAffiche,
+                               bool fournisseurPartie);
 // The ghost's first colour: the list's selection colour inside the list, else red, or green
 // over an accepting part; green when not dragging. The second colour is always white.
 inline constexpr std::uint32_t CouleurFantomeRefus = 255, CouleurFantomeAccord = 32768, CouleurFantomeFond = 16777215;

@@ -145,7 +145,7 @@ TEST_F(ListeElevesEssai, TrierSurLaDateDeNaissanceMetLesElevesSansDateALaFin) {
   EXPECT_EQ(Noms(), (Textes{"Durand Zoé", "Martin Luc", "Petit Ana", "Bernard Eva"}));
   TLigneColonnesEleves l = Contenu->Genre.LigneColonnes(Martin);
   EXPECT_EQ(CleTriEleve(l, ColEleveNaissance), "20100503");
-  EXPECT_EQ(TexteCelluleColonneEleve(l, ColEleveNaissance), "03/05/2010");
+  EXPECT_EQ(TexteCelluleColonneEleve(l, ColEleveNaissance), "03/05/10");
   TLigneColonnesEleves sans = Contenu->Genre.LigneColonnes(Bernard);
   EXPECT_EQ(CleTriEleve(sans, ColEleveNaissance), "zzzz");
   EXPECT_EQ(TexteCelluleColonneEleve(sans, ColEleveNaissance), "");
@@ -192,8 +192,7 @@ TEST_F(ListeElevesEssai, LeRang5ChoisiPourLaColonneOption2LaRetitreEtLaRetrie) {
 }
 
 TEST_F(ListeElevesEssai, UnElevedeLaClasseADeposeSurUnePartieDeBNeChangeRien) {
-  // Dropped on a part of B: refused, red ghost, and the drop leaves its class A (the shown
-  // class) only by its own question; the part is never joined.
+  // Dropped on a part of B: refused, red ghost, and the drop changes nothing (below).
   EXPECT_FALSE(PartieAccepteEleve(Base, PartiesB[0], Bernard, GenreAffClasse, GenreAffPartie, true));
   EXPECT_EQ(CouleurFantomeEleve(true, false, false, 0x00FF00), CouleurFantomeRefus);
   // On a part of A, in the class-parts display, with the setting on: accepted, green.
@@ -207,17 +206,18 @@ TEST_F(ListeElevesEssai, UnElevedeLaClasseADeposeSurUnePartieDeBNeChangeRien) {
   EXPECT_FALSE(PartieAccepteEleve(Base, PartiesA[1], Bernard, GenreAffPartie, GenreAffPartie, true));
 
   struct Cas {
-    bool Accepte;
+    bool SurPartie, Accepte;
     std::uint8_t Genre;
     bool FournisseurPartie;
     TDepotEleve Attendu;
   };
-  for (const Cas& c : {Cas{true, GenreAffClasse, false, TDepotEleve::AjouterAPartie},
-                       Cas{false, GenreAffClasse, false, TDepotEleve::RetirerDeClasse},
-                       Cas{false, GenreAffPartie, false, TDepotEleve::RetirerDePartie},
-                       Cas{false, GenreAffGroupe, true, TDepotEleve::RetirerDePartie},
-                       Cas{false, GenreAffGroupe, false, TDepotEleve::Aucun}})
-    EXPECT_EQ(DecisionDepotEleve(c.Accepte, c.Genre, c.FournisseurPartie), c.Attendu);
+  for (const Cas& c : {Cas{true, true, GenreAffClasse, false, TDepotEleve::AjouterAPartie},
+                       Cas{true, false, GenreAffClasse, false, TDepotEleve::Aucun},  // a part of B
+                       Cas{false, false, GenreAffClasse, false, TDepotEleve::RetirerDeClasse},
+                       Cas{false, false, GenreAffPartie, false, TDepotEleve::RetirerDePartie},
+                       Cas{false, false, GenreAffGroupe, true, TDepotEleve::RetirerDePartie},
+                       Cas{false, false, GenreAffGroupe, false, TDepotEleve::Aucun}})
+    EXPECT_EQ(DecisionDepotEleve(c.SurPartie, c.Accepte, c.Genre, c.FournisseurPartie), c.Attendu);
 }
 
 TEST(ListeElevesColonnes, LesLargeursParTailleEtLaTableDesColonnes) {
