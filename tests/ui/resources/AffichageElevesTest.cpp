@@ -25,7 +25,9 @@
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/AffichageEleves.h"
+#include "ui/resources/PeintresListes.h"
 #include "ui/resources/MasquesTexte.h"
 
 namespace brevanor::test {
@@ -40,6 +42,27 @@ class TFournisseurEssai : public IRessourceDesignee {
   }
   std::uint32_t Ressource = 0;
   std::uint8_t Genre = GenreAffClasse;
+};
+
+// The student columns' titles of the catalogue (list 10, display mode 0).
+class TTitresEleves : public IContextePeintresListes {
+ public:
+  TTitresEleves() {
+    for (const TColonneAffichageEleves& c : ColonnesAffichageEleves) {
+      TLigneCatalogueColonne l;
+      l.NumeroListe = NumeroListeEleves;
+      l.Identifiant = c.Identifiant;
+      l.TitreCourt = std::string(c.Identifiant).substr(8, 4);
+      l.TitreLong = std::string(c.Identifiant).substr(8);
+      (void)Memoire.Ajouter(l);
+    }
+  }
+  TCatalogueColonnesMemoire Memoire;
+  ICatalogueColonnes& Catalogue() override { return Memoire; }
+  std::uint8_t ModeAffichageCourant() override { return 0; }
+  bool GestionCivilite() override { return false; }
+  std::string LibelleCivilite(std::int32_t) override { return {}; }
+  std::string FormaterMinutes(std::int32_t) override { return {}; }
 };
 
 class TOptionsEssai : public IServicesListeEleves {
@@ -66,6 +89,7 @@ class AffichageElevesFenetre : public KitTest {
     EtatAffichageEleves().ColonneTri = ColEleveNaissance;
     Fiche = std::make_unique<TFicheAffEleves>(Base, &Options);
     Fiche->Fournisseur = &Fournisseur;
+    Fiche->ContextePeintres = &Titres;
     Fournisseur.Ressource = A;
     Fiche->resize(560, 200);
     Fiche->show();
@@ -114,6 +138,7 @@ class AffichageElevesFenetre : public KitTest {
   TNetBaseZoK* Base = nullptr;
   essai::TEcoleConstruite Ecole;
   TOptionsEssai Options;
+  TTitresEleves Titres;
   TFournisseurEssai Fournisseur;
   std::unique_ptr<TFicheAffEleves> Fiche;
   std::uint32_t A = 0, B = 0, Martin = 0, Bernard = 0, Durand = 0, Petit = 0;
