@@ -1,6 +1,7 @@
 #include "ui/resources/AffichageEleves.h"
 
 #include <QActionGroup>
+#include <QCursor>
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
@@ -94,6 +95,43 @@ TFicheAffEleves::TFicheAffEleves(TNetBase* base, IServicesListeEleves* services,
   };
   ListeEleve->ListeInterne()->LibelleCreationCourt = aeTraduction("FicAffElevesCreationCourt");
   ListeEleve->ListeInterne()->LibelleCreationLong = aeTraduction("FicAffElevesCreationLong");
+  ListeEleve->SurSelection = [this](QWidget*) {
+    const auto eleves = ElevesSelectionnes();
+    if (!eleves.empty()) EtatAffichageEleves().EleveCourant = eleves.front();
+  };
+  ListeEleve->SurTrierColonnes = [this](QWidget*, TypeTrisChanges) {
+    const std::string nom = ListeEleve->GetColonneTri(1);
+    for (const TColonneAffichageEleves& c : ColonnesAffichageEleves)
+      if (nom == c.Identifiant && c.Code != EtatAffichageEleves().ColonneTri) SetColonneTri(c.Code);
+  };
+  ListeEleve->SurAccederInfoFantome = [this](QWidget*, int, int) {
+    const std::uint32_t e = EtatAffichageEleves().EleveCourant;
+    TLigneColonnesEleves l = Lignes->Genre.LigneColonnes(e);
+    return e != 0 ? QString::fromStdString(TexteCelluleColonneEleve(l, ColEleveNom)) : QString();
+  };
+  ListeEleve->SurAccederCouleursFantome = [this](QWidget*, TColor& premiere, TColor& seconde) {
+    const QPoint global = QCursor::pos();
+    const bool dedans = ListeEleve->rect().contains(ListeEleve->mapFromGlobal(global));
+    const std::uint32_t partie = PartieSousLaSouris ? PartieSousLaSouris(global) : 0;
+    const bool accepte = PartieAccepteEleve(Base, partie, EtatAffichageEleves().EleveCourant, GenreAffiche,
+                                            GenreAffichageCourant(), DepotSurPartiesAutorise ? DepotSurPartiesAutorise() : true);
+    premiere = CouleurFantomeEleve(true, dedans, accepte, ListeEleve->ListeInterne()->CouleurSelection());
+    seconde = CouleurFantomeFond;
+  };
+  ListeEleve->SurSuppression = [this](QWidget*) {
+    const std::uint32_t partie = PartieSousLaSouris ? PartieSousLaSouris(QCursor::pos()) : 0;
+    DeposerEleve(EtatAffichageEleves().EleveCourant, partie, GenreAffichageCourant(),
+                 DepotSurPartiesAutorise ? DepotSurPartiesAutorise() : true);
+  };
+  ListeEleve->OnZoKHint = [this](QWidget*, int colonne, int ligne) {
+    const std::uint32_t e = EleveDeLigne(ligne);
+    if (e == 0) return QString();
+    const std::string nom = ListeEleve->GetNomColonneAffichee(colonne + 1);
+    TLigneColonnesEleves l = Lignes->Genre.LigneColonnes(e);
+    for (const TColonneAffichageEleves& c : ColonnesAffichageEleves)
+      if (nom == c.Identifiant) return QString::fromStdString(TexteCelluleColonneEleve(l, c.Code));
+    return QString();
+  };
   ListeDuGenre = std::make_shared<TaeListeGenreEleves>(*this);
   ConfigurerColonnes();
   AppliquerLargeurs();
@@ -130,9 +168,10 @@ void TFicheAffEleves::ConfigurerColonnes() {
         [this, code](TZoKCustomList* l, int col, int r, TListZoKDrawState e, TRect& rect) { PeindreCellule(l, col, r, e, rect, code); },
         {}, [this, code](TZoKCustomList* l, int col, int r, TListZoKDrawState e, TRect& rect) { PeindreTitre(l, col, r, e, rect, code); });
   }
-  ListeEleve->SetColonneTri(1, ColonnesAffichageEleves[0].Identifiant);
+  const char* tri = ColonnesAffichageEleves[0].Identifiant;
   for (const TColonneAffichageEleves& c : ColonnesAffichageEleves)
-    if (c.Code == EtatAffichageEleves().ColonneTri) ListeEleve->SetColonneTri(1, c.Identifiant);
+    if (c.Code == EtatAffichageEleves().ColonneTri) tri = c.Identifiant;
+  ListeEleve->SetColonneTri(1, tri);
 }
 
 void TFicheAffEleves::AppliquerLargeurs() {

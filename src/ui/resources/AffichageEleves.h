@@ -5,7 +5,9 @@
 // press on an option column's title chooses the option rank it shows; a student dragged out of
 // the list joins a class part of its class, or leaves its class or its class part. The rows
 // and columns are the student contents' (models/ListeEleves.h).
+#include <QPoint>
 #include <QPointer>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -71,6 +73,10 @@ class TFicheAffEleves : public TFormAffichageZOK {
   int Taille = 6;
   IRessourceDesignee* Fournisseur = nullptr;
   IActionsElevesDeposes* Actions = nullptr;  // none: the defaults
+  // The class part of the class-parts list under a screen point (0: none), given by that list's
+  // window; the genre of the current display and the setting that allows drops on parts.
+  std::function<std::uint32_t(const QPoint& global)> PartieSousLaSouris;
+  std::function<bool()> DepotSurPartiesAutorise;
   // The titles' context (the column catalogue); none: only the option columns' titles drawn.
   IContextePeintresListes* ContextePeintres = nullptr;
   std::uint32_t RessourceAffichee = 0, Ressource = 0;

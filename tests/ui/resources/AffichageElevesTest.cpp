@@ -158,6 +158,10 @@ TEST_F(AffichageElevesFenetre, LesNomsSeLisentDansLOrdreDesDatesDeNaissanceSansD
   }
   const QRect date = Cellule("ColEleveNaissance", premiere + 2);
   EXPECT_EQ(masques::Differences(Reference(date, ""), masques::Sombre(rendu, date, 60)), 0);  // no date shown
+  // The sort cursor put on the name sorts on it.
+  Fiche->ListeEleve->SetColonneTri(1, "ColEleveNom");
+  EXPECT_EQ(EtatAffichageEleves().ColonneTri, ColEleveNom);
+  EXPECT_EQ(Fiche->RemplirListeEleves(), (std::vector<std::uint32_t>{Bernard, Durand, Martin}));
 }
 
 TEST_F(AffichageElevesFenetre, LeRang5ChoisiPourLOption2RetitreLaColonne) {
