@@ -94,6 +94,11 @@ void TFicheEditionDesListes::Dessiner() {
   ZoKSelectionColonnes->SurRequetePassage = [this](QWidget*, std::uint32_t e) {
     return ZoKSelectionColonnesSurRequetePassage(e);
   };
+  // A shown column that left moves its kind's sort away from it.
+  ZoKSelectionColonnes->SurPassageVersOrigine = [this](QWidget*, const TypeTableauIndices& elements) {
+    for (std::uint32_t i = 1; i <= elements.Nombre(); ++i)
+      if (const std::uint32_t n = LigneDElement(elements.Element(i))) Etat->RetirerDuTri(n);
+  };
   ZoKSelectionColonnes->OnListeChange = [this](QWidget*) { ZoKSelectionColonnesListeChange(); };
   ZoKSelectionColonnes->OnClicUp = [this](QWidget*, std::uint32_t dessus, std::uint32_t dessous) {
     ZoKSelectionColonnesClicUpDown(dessus, dessous, true);
@@ -222,13 +227,19 @@ bool TFicheEditionDesListes::ZoKSelectionColonnesSurRequetePassage(std::uint32_t
   for (std::uint32_t i = 1; i <= d.Nombre(); ++i) affichee = affichee || d.Element(i) == element;
   if (!affichee) return true;
   const std::uint32_t n = LigneDElement(element);
-  return n != 0 && Etat->DemanderPassage(n);
+  return n != 0 && Etat->PeutPasser(n);
 }
 
 void TFicheEditionDesListes::ZoKSelectionColonnesListeChange() {
   std::vector<std::uint32_t> gauche, droite;
   for (std::uint32_t e : ZoKSelectionColonnes->ElementsOrigine().VersTableauDynamique()) gauche.push_back(LigneDElement(e));
   for (std::uint32_t e : ZoKSelectionColonnes->ElementsDestination().VersTableauDynamique()) droite.push_back(LigneDElement(e));
+  // A refused move changed nothing: nothing is written.
+  const auto trie = [](std::vector<std::uint32_t> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  if (trie(gauche) == trie(Etat->Disponibles) && trie(droite) == trie(Etat->Affichees)) return;
   Etat->AppliquerTransfert(gauche, droite);
   RemplirListes();
 }

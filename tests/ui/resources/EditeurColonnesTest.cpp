@@ -155,12 +155,21 @@ TEST_F(EditeurColonnesFenetre, LesDeuxCotesMontrentLeursColonnesEtLeNomObligatoi
   EXPECT_EQ(masques::Rouges(rendu, Cellule(true, 1, 2)), 0);
   EXPECT_EQ(masques::Rouges(rendu, Cellule(false, 1, 1)), 0);
   EXPECT_FALSE(Fiche->BtnAnnuler->isEnabled());
+  // The name alone asked to leave: refused, nothing written, nothing to cancel.
+  const auto avant = Colonnes.Memoire.Lire(Ligne("ColSalleNom"));
+  Fiche->ZoKSelectionColonnes->ListeDestination()->CliquerLigne(1);
+  Fiche->ZoKSelectionColonnes->PasserVersOrigine();
+  EXPECT_EQ(Fiche->ZoKSelectionColonnes->ElementsDestination().Nombre(), 6u);
+  EXPECT_EQ(Colonnes.Memoire.Lire(Ligne("ColSalleNom")), avant);
+  EXPECT_FALSE(Fiche->BtnAnnuler->isEnabled());
 }
 
 TEST_F(EditeurColonnesFenetre, UnTransfertCacheLaColonneDeLaListeEtAnnulerLaRemontre) {
   TBVSkinListe* destination = Fiche->ZoKSelectionColonnes->ListeDestination();
-  // The name is refused, the site leaves: the room list hides it and its sort goes to the name.
+  // Selecting the sort column changes no sort; once it leaves, the sort goes to the name.
   destination->CliquerLignes({1, 2});
+  EXPECT_EQ(Colonnes.Tri, "ColSalleSite");
+  // The name is refused, the site leaves: the room list hides it.
   Fiche->ZoKSelectionColonnes->PasserVersOrigine();
   EXPECT_TRUE(Salles->Controle->ColonneVisible("ColSalleNom"));
   EXPECT_FALSE(Salles->Controle->ColonneVisible("ColSalleSite"));

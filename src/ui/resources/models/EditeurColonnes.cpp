@@ -152,12 +152,19 @@ bool TModeleEditeurColonnes::EstObligatoire(std::uint32_t ligne) const {
   return ColonneObligatoire(Contexte.Catalogue().Lire(ligne).Identifiant, ModeAffichage);
 }
 
+bool TModeleEditeurColonnes::PeutPasser(std::uint32_t ligne) const { return !EstObligatoire(ligne); }
+
 bool TModeleEditeurColonnes::DemanderPassage(std::uint32_t ligne) {
+  if (!PeutPasser(ligne)) return false;
+  RetirerDuTri(ligne);
+  return true;
+}
+
+void TModeleEditeurColonnes::RetirerDuTri(std::uint32_t ligne) {
   ICatalogueColonnes& c = Contexte.Catalogue();
   c.EmpilerPosition();
   const std::string id = c.Lire(ligne).Identifiant;
   c.DepilerPosition();
-  if (ColonneObligatoire(id, ModeAffichage)) return false;
   const std::string tris[2] = {Contexte.ColonneTri(NumeroListe, 1), Contexte.ColonneTri(NumeroListe, 2)};
   for (int niveau = 1; niveau <= 2; ++niveau) {
     if (tris[niveau - 1].empty() || tris[niveau - 1] != id) continue;
@@ -166,7 +173,6 @@ bool TModeleEditeurColonnes::DemanderPassage(std::uint32_t ligne) {
     Contexte.SetColonneTri(NumeroListe, niveau, nouvelle);
     if (ListeAppelante != nullptr) ListeAppelante->SetColonneTri(niveau, nouvelle);
   }
-  return true;
 }
 
 void TModeleEditeurColonnes::AppliquerTransfert(const std::vector<std::uint32_t>& disponibles,

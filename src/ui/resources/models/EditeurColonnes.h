@@ -93,6 +93,10 @@ class TModeleEditeurColonnes {
   // When it may and it is a sort column of the kind, that sort moves to the default column and
   // the calling list is told.
   bool DemanderPassage(std::uint32_t ligne);
+  // The two steps of that request: the test alone (no change, so that the transfer control can
+  // ask it to enable its buttons), and the sort moved away from the column once it has left.
+  bool PeutPasser(std::uint32_t ligne) const;
+  void RetirerDuTri(std::uint32_t ligne);
   // After a transfer: the shown bits of both lists' columns written and applied to the list.
   void AppliquerTransfert(const std::vector<std::uint32_t>& disponibles, const std::vector<std::uint32_t>& affichees);
   // A shown column moved past its neighbour: it takes the neighbour's display position, then
