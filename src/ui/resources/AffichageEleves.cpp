@@ -79,7 +79,6 @@ TFicheAffEleves::TFicheAffEleves(TNetBase* base, IServicesListeEleves* services,
     : TFormAffichageZOK(parent), Base(base), Lignes(std::make_unique<TContenuListeEleves>(base, services)) {
   PanelEleves = new TBVSkinPanel(this);
   PanelTitreEleve = new TBVSkinPanelTitre(PanelEleves);
-  PanelTitreEleve->SetCaption(QString::fromUtf8("Elèves de la partie"));
   {
     QFont f = PoliceKit(QStringLiteral("Arial"), 8);
     f.setBold(true);
