@@ -197,6 +197,16 @@ TEST_F(AffichageElevesFenetre, UnEleveDeADeposeSurUnePartieDeBNeChangeRien) {
   EXPECT_EQ(Fiche->RemplirListeEleves(), (std::vector<std::uint32_t>{Durand, Bernard}));
 }
 
+TEST_F(AffichageElevesFenetre, PlusieursClassesDonnentLeTitreDeSelectionMultipleEtTousLeursEleves) {
+  Fiche->Fournisseur = nullptr;
+  Fiche->AfficherRessources({{GenreAffClasse, A}, {GenreAffClasse, B}});
+  QString attendu;
+  Fiche->TitreSelection(GenreAffichageCourant(), GenreAffClasse, 2, 2, 0, 0, attendu);
+  EXPECT_EQ(Fiche->TitreCourant(), attendu);
+  EXPECT_NE(Fiche->TitreCourant().toStdString(), TitreRessourceEleves(Base, GenreAffClasse, A));
+  EXPECT_EQ(Fiche->RemplirListeEleves(), (std::vector<std::uint32_t>{Durand, Martin, Petit, Bernard}));
+}
+
 TEST_F(AffichageElevesFenetre, SansRessourceLaFenetreInviteAChoisirEtSortirRendLaListeDuGenre) {
   Fournisseur.Ressource = 0;
   Fiche->Actualiser(1);
