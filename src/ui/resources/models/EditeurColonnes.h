@@ -15,11 +15,10 @@
 
 namespace brevanor {
 
-// The option bits of a catalogue row: the column may be offered, the user shows it.
-inline constexpr std::uint8_t BitColonneAffichable = 0x01, BitColonneAffichee = 0x02;
-
-// The list numbers of the screen lists the editor knows.
+// The list numbers of the screen lists the editor knows, and the option bits of a catalogue
+// row it reads: the column may be offered, the user shows it.
 namespace listes {
+inline constexpr std::uint8_t BitAffichable = 0x01, BitAffichee = 0x02;
 inline constexpr std::uint8_t Cours = 0, Matieres = 2, Professeurs = 4, Groupes = 6, Classes = 8, Eleves = 10,
                               MEF = 12, Salles = 14, ServicesClasse = 16, Responsables = 38;
 }  // namespace listes
