@@ -15,14 +15,14 @@ namespace brevanor {
 
 namespace {
 
-QString Traduction(std::string_view cle) {
+QString ecTraduction(std::string_view cle) {
   std::string t;
   TraduireCle(cle, t);
   return QString::fromStdString(t);
 }
 
-constexpr int LargeurCourte = 45, LargeurLongue = 137, Marge = 8, LargeurClient = 2 * (LargeurCourte + LargeurLongue) + 96 + 2 * Marge;
-constexpr int HauteurBouton = 26;
+constexpr int ecLargeurCourte = 45, ecLargeurLongue = 137, ecMarge = 8, ecLargeurClient = 2 * (ecLargeurCourte + ecLargeurLongue) + 96 + 2 * ecMarge;
+constexpr int ecHauteurBouton = 26;
 
 }  // namespace
 
@@ -69,21 +69,21 @@ void TFicheEditionDesListes::Dessiner() {
   SetConfiguration(false);
   SetFermer(true);
   SetIdentifiantAide("MFichePersonnaliserLaListe");
-  SetCaption(Traduction("FicColonFicheEditionDesListes"));
-  SetClientWidth(LargeurClient);
+  SetCaption(ecTraduction("FicColonFicheEditionDesListes"));
+  SetClientWidth(ecLargeurClient);
   QWidget* fond = new QWidget(this);
   fond->setFont(PoliceKit(QStringLiteral("Arial"), 8));
   fond->setGeometry(contentsRect());
   fond->setObjectName(QStringLiteral("FondEditionDesListes"));
 
   PanelTitreListe = new TBVSkinPanelTitre(fond);
-  PanelTitreListe->SetCaption(Traduction("FiccolonListeDesProfs"));
+  PanelTitreListe->SetCaption(ecTraduction("FiccolonListeDesProfs"));
 
   ZoKSelectionColonnes = new TBVSkinTransfert(fond);
   ZoKSelectionColonnes->SetBtnAjouterCaption(QStringLiteral(">>"));
   ZoKSelectionColonnes->SetBtnEnleverCaption(QStringLiteral("<<"));
-  ZoKSelectionColonnes->SetBtnTousCaption(Traduction("FicColonBtnTousCaption"));
-  ZoKSelectionColonnes->SetBtnAucunCaption(Traduction("FicColonBtnAucunCaption"));
+  ZoKSelectionColonnes->SetBtnTousCaption(ecTraduction("FicColonBtnTousCaption"));
+  ZoKSelectionColonnes->SetBtnAucunCaption(ecTraduction("FicColonBtnAucunCaption"));
   for (bool destination : {false, true}) {
     TBVSkinListe* l = destination ? ZoKSelectionColonnes->ListeDestination() : ZoKSelectionColonnes->ListeOrigine();
     l->SetFixedRows(1);
@@ -109,7 +109,7 @@ void TFicheEditionDesListes::Dessiner() {
 
   const auto bouton = [fond](const char* cle) {
     auto* b = new TBVbsSkinButton(fond);
-    b->SetCaption(Traduction(cle));
+    b->SetCaption(ecTraduction(cle));
     return b;
   };
   LargeursParDefaut = bouton("FiccolonLargeursParDefaut");
@@ -120,7 +120,7 @@ void TFicheEditionDesListes::Dessiner() {
   BtnAnnuler->OnClick = [this](QWidget*) { BtnAnnulerClick(); };
   BtnFermer->OnClick = [this](QWidget*) { BtnFermerClick(); };
   BtnAnnuler->SetEnabled(false);
-  SetClientHeight(Marge + 22 + Marge + HauteurTransfertConcue + Marge + HauteurBouton + 3);
+  SetClientHeight(ecMarge + 22 + ecMarge + HauteurTransfertConcue + ecMarge + ecHauteurBouton + 3);
   Disposer();
 }
 
@@ -134,14 +134,14 @@ void TFicheEditionDesListes::Disposer() {
     const int ligne = l->ListeInterne()->DefaultRowHeight() + l->ListeInterne()->ListLineWidth();
     hauteur = HauteurTransfertColonnes(nombre, HauteurTransfertConcue, ligne, ligne, 1);
   }
-  const int largeur = LargeurClient - 2 * Marge;
-  PanelTitreListe->setGeometry(Marge, Marge, largeur, 22);
-  ZoKSelectionColonnes->setGeometry(Marge, PanelTitreListe->geometry().bottom() + 1 + Marge, largeur, hauteur);
+  const int largeur = ecLargeurClient - 2 * ecMarge;
+  PanelTitreListe->setGeometry(ecMarge, ecMarge, largeur, 22);
+  ZoKSelectionColonnes->setGeometry(ecMarge, PanelTitreListe->geometry().bottom() + 1 + ecMarge, largeur, hauteur);
   if (Montree && nombre >= 20) return;  // from 20 columns on the designed places stay
-  const int y = ZoKSelectionColonnes->geometry().bottom() + 1 + Marge;
-  LargeursParDefaut->setGeometry(Marge, y, 200, HauteurBouton);
-  BtnFermer->setGeometry(LargeurClient - Marge - 80, y, 80, HauteurBouton);
-  BtnAnnuler->setGeometry(BtnFermer->x() - 6 - 80, y, 80, HauteurBouton);
+  const int y = ZoKSelectionColonnes->geometry().bottom() + 1 + ecMarge;
+  LargeursParDefaut->setGeometry(ecMarge, y, 200, ecHauteurBouton);
+  BtnFermer->setGeometry(ecLargeurClient - ecMarge - 80, y, 80, ecHauteurBouton);
+  BtnAnnuler->setGeometry(BtnFermer->x() - 6 - 80, y, 80, ecHauteurBouton);
   SetClientHeight(BtnFermer->geometry().bottom() + 1 + 3);
   fond->setGeometry(contentsRect());
 }
@@ -152,7 +152,7 @@ void TFicheEditionDesListes::showEvent(QShowEvent* e) {
 }
 
 void TFicheEditionDesListes::BVSkinFormArrondieShow() {
-  PanelTitreListe->SetCaption(Traduction(Etat->TitreCle(Contexte.VueListe(Etat->Liste()))));
+  PanelTitreListe->SetCaption(ecTraduction(Etat->TitreCle(Contexte.VueListe(Etat->Liste()))));
   Etat->Montrer();
   Montree = true;
   RemplirListes();
@@ -197,7 +197,7 @@ void TFicheEditionDesListes::PeindreCellule(bool destination, int colonne, int l
     f.setBold(true);
     p->setFont(f);
     p->drawText(VersQRect(rect).adjusted(2, 0, -2, 0), Qt::AlignCenter,
-                Traduction(destination ? "FiccolonAffiches" : "FiccolonDisponibles"));
+                ecTraduction(destination ? "FiccolonAffiches" : "FiccolonDisponibles"));
     p->restore();
     return;
   }
@@ -211,8 +211,8 @@ void TFicheEditionDesListes::PeindreCellule(bool destination, int colonne, int l
     const TLigneCatalogueColonne c = Contexte.Catalogue().Lire(n);
     if (destination && Etat->EstObligatoire(n)) p->setPen(QColor(255, 0, 0));
     // The short caption in the first 45 pixels, the long one after it.
-    const QRect court(rect.Left, rect.Top, LargeurCourte, rect.Bottom - rect.Top);
-    const QRect long_(rect.Left + LargeurCourte, rect.Top, std::max(0, rect.Right - rect.Left - LargeurCourte),
+    const QRect court(rect.Left, rect.Top, ecLargeurCourte, rect.Bottom - rect.Top);
+    const QRect long_(rect.Left + ecLargeurCourte, rect.Top, std::max(0, rect.Right - rect.Left - ecLargeurCourte),
                       rect.Bottom - rect.Top);
     p->drawText(court.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(c.TitreCourt));
     p->drawText(long_.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(c.TitreLong));

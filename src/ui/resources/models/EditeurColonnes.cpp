@@ -7,12 +7,12 @@ namespace brevanor {
 
 namespace {
 
-struct TTitreListe {
+struct ecTTitreListe {
   std::uint8_t Liste;
   const char* Cle;
   const char* CleVue;  // with the list view toggle set; nil: the same key
 };
-constexpr TTitreListe TitresListes[] = {
+constexpr ecTTitreListe ecTitresListes[] = {
     {listes::Cours, "FiccolonListeDesCours", nullptr},
     {listes::Matieres, "FiccolonListeDesMatieres", nullptr},
     {listes::Professeurs, "FiccolonListeDesProfsCaracteristiques", "FiccolonListeDesProfs"},
@@ -25,32 +25,32 @@ constexpr TTitreListe TitresListes[] = {
     {listes::Responsables, "FicColonListeDesResponsables", nullptr},
 };
 
-constexpr const char* ColonnesObligatoires[] = {
+constexpr const char* ecColonnesObligatoires[] = {
     "ColMatiereLibelle", "ColMatiereCode", "ColLibelleMEF", "ColCode1MEF", "ColProfNom", "ColProfPrenom",
     "ColClasseNom", "ColGroupeNom", "ColSalleNom", "ColCoursProf", "ColCoursMatiere", "ColEleveNom",
     "ColElevePrenom", "ColEleveNaissance", "ColEleveSexe", "ColServiceClasseClasse", "ColServiceClasseMatiere",
     "ColServiceClasseProfesseur", "ColResponsableNom", "ColResponsablePrenom"};
 
 // The one-level kinds' default sort column.
-struct TTriDefaut {
+struct ecTTriDefaut {
   std::uint8_t Liste;
   const char* Colonne;
 };
-constexpr TTriDefaut TrisDefaut[] = {
+constexpr ecTTriDefaut ecTrisDefaut[] = {
     {listes::Matieres, "ColMatiereLibelle"}, {listes::MEF, "ColLibelleMEF"},   {listes::Professeurs, "ColProfNom"},
     {listes::Classes, "ColClasseNom"},       {listes::Groupes, "ColGroupeNom"}, {listes::Salles, "ColSalleNom"},
 };
 
 // A two-level kind: the column a level goes to, or the other one when the other level holds
 // the condition column.
-struct TTriDeuxNiveaux {
+struct ecTTriDeuxNiveaux {
   std::uint8_t Liste;
   int Niveau;
   const char* Condition;  // the other level's column
   const char* SiCondition;
   const char* Sinon;
 };
-constexpr TTriDeuxNiveaux TrisDeuxNiveaux[] = {
+constexpr ecTTriDeuxNiveaux ecTrisDeuxNiveaux[] = {
     {listes::Cours, 1, "ColCoursProf", "ColCoursMatiere", "ColCoursProf"},
     {listes::Cours, 2, "ColCoursProf", "ColCoursMatiere", "ColCoursProf"},
     {listes::Eleves, 1, nullptr, "ColEleveNom", "ColEleveNom"},
@@ -59,30 +59,30 @@ constexpr TTriDeuxNiveaux TrisDeuxNiveaux[] = {
     {listes::Responsables, 2, "ColResponsablePrenom", "ColResponsableNom", "ColResponsablePrenom"},
 };
 
-bool MemeListe(const TLigneCatalogueColonne& l, std::uint8_t mode, std::uint8_t liste) {
+bool ecMemeListe(const TLigneCatalogueColonne& l, std::uint8_t mode, std::uint8_t liste) {
   return l.Genre == mode && l.Reserve == 0 && l.NumeroListe == liste;
 }
 
 }  // namespace
 
 std::string CleTitreEditeurColonnes(std::uint8_t liste, bool vueListe) {
-  for (const TTitreListe& t : TitresListes)
+  for (const ecTTitreListe& t : ecTitresListes)
     if (t.Liste == liste) return vueListe && t.CleVue != nullptr ? t.CleVue : t.Cle;
   return {};
 }
 
 bool ColonneObligatoire(std::string_view identifiant, std::uint8_t modeAffichage) {
   if (identifiant == "ColProfPrenom" && (modeAffichage == 8 || modeAffichage == 9)) return false;
-  return std::any_of(std::begin(ColonnesObligatoires), std::end(ColonnesObligatoires),
+  return std::any_of(std::begin(ecColonnesObligatoires), std::end(ecColonnesObligatoires),
                      [&](const char* c) { return identifiant == c; });
 }
 
 std::string ColonneTriRemplacante(std::uint8_t liste, int niveau, std::string_view autreNiveau) {
-  for (const TTriDeuxNiveaux& t : TrisDeuxNiveaux)
+  for (const ecTTriDeuxNiveaux& t : ecTrisDeuxNiveaux)
     if (t.Liste == liste && t.Niveau == niveau)
       return t.Condition != nullptr && autreNiveau == t.Condition ? t.SiCondition : t.Sinon;
   if (niveau != 1) return {};
-  for (const TTriDefaut& t : TrisDefaut)
+  for (const ecTTriDefaut& t : ecTrisDefaut)
     if (t.Liste == liste) return t.Colonne;
   return {};
 }
@@ -114,7 +114,7 @@ std::vector<std::uint32_t> TModeleEditeurColonnes::LignesDeLaListe() {
   c.EmpilerPosition();
   std::uint32_t n = 0;
   for (TStatutCatalogue s = c.Chercher(cle, n); s != TStatutCatalogue::Absent && n != 0; s = c.Suivant(n)) {
-    if (!MemeListe(c.Lire(n), ModeAffichage, NumeroListe)) break;
+    if (!ecMemeListe(c.Lire(n), ModeAffichage, NumeroListe)) break;
     lignes.push_back(n);
   }
   c.DepilerPosition();
@@ -232,7 +232,7 @@ void TModeleEditeurColonnes::RetablirLargeurs() {
 }
 
 void TModeleEditeurColonnes::AppliquerALaListe(const TLigneCatalogueColonne& l) {
-  if (ListeAppelante == nullptr || !MemeListe(l, ModeAffichage, NumeroListe)) return;
+  if (ListeAppelante == nullptr || !ecMemeListe(l, ModeAffichage, NumeroListe)) return;
   if (ListeAppelante->PositionColonne(l.Identifiant) < 0) return;
   const int entree = std::clamp(Contexte.EntreeLargeurCourante(), 0, 9);
   ListeAppelante->AfficherColonne(l.Identifiant, (l.Options & listes::BitAffichee) != 0);
@@ -251,7 +251,7 @@ void TModeleEditeurColonnes::Restaurer() {
   std::stable_sort(lignes.begin(), lignes.end(), [](const auto* a, const auto* b) { return a->NumeroColonne < b->NumeroColonne; });
   for (const TLigneCatalogueColonne* l : lignes) {
     AppliquerALaListe(*l);
-    if (ListeAppelante != nullptr && MemeListe(*l, ModeAffichage, NumeroListe) && (l->Options & listes::BitAffichable) != 0 &&
+    if (ListeAppelante != nullptr && ecMemeListe(*l, ModeAffichage, NumeroListe) && (l->Options & listes::BitAffichable) != 0 &&
         ListeAppelante->PositionColonne(l->Identifiant) >= 0)
       ListeAppelante->SetPositionColonne(l->Identifiant, l->NumeroColonne);
   }

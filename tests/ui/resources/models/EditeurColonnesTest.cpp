@@ -76,21 +76,21 @@ class TContexteEditeurEssai : public IContexteEditeurColonnes {
   void RafraichirAffichageCourant() override { ++AffichagesRafraichis; }
 };
 
-constexpr std::uint8_t mode = 4;
+constexpr std::uint8_t modeEssai = 4;
 
 class EditeurColonnesModele : public ::testing::Test {
  protected:
   // The teachers' list 4: civility, name, first name, occupation shown; abbreviation and
   // information available; a column not offered; a row of another list and another mode.
   void SetUp() override {
-    Ajouter(mode, listes::Professeurs, "ColProfCiv", 3, 0);
-    Ajouter(mode, listes::Professeurs, "ColProfNom", 3, 1);
-    Ajouter(mode, listes::Professeurs, "ColProfPrenom", 3, 2);
-    Ajouter(mode, listes::Professeurs, "ColProfOcc", 3, 3);
-    Ajouter(mode, listes::Professeurs, "ColProfAbreviation", 1, 4);
-    Ajouter(mode, listes::Professeurs, "ColInfosProf", 1, 5);
-    Ajouter(mode, listes::Professeurs, "ColProfHSA", 2, 6);
-    Ajouter(mode, listes::Salles, "ColSalleNom", 3, 1);
+    Ajouter(modeEssai, listes::Professeurs, "ColProfCiv", 3, 0);
+    Ajouter(modeEssai, listes::Professeurs, "ColProfNom", 3, 1);
+    Ajouter(modeEssai, listes::Professeurs, "ColProfPrenom", 3, 2);
+    Ajouter(modeEssai, listes::Professeurs, "ColProfOcc", 3, 3);
+    Ajouter(modeEssai, listes::Professeurs, "ColProfAbreviation", 1, 4);
+    Ajouter(modeEssai, listes::Professeurs, "ColInfosProf", 1, 5);
+    Ajouter(modeEssai, listes::Professeurs, "ColProfHSA", 2, 6);
+    Ajouter(modeEssai, listes::Salles, "ColSalleNom", 3, 1);
     Ajouter(8, listes::Professeurs, "ColProfNom", 3, 1);
     for (const char* n : {"ColProfCiv", "ColProfNom", "ColProfPrenom", "ColProfOcc", "ColProfAbreviation", "ColInfosProf"})
       liste.Colonnes.push_back({n, std::string(n) != "ColProfAbreviation" && std::string(n) != "ColInfosProf", 30});
@@ -106,7 +106,7 @@ class EditeurColonnesModele : public ::testing::Test {
     r.Largeurs.fill(30);
     ASSERT_TRUE(contexte.Memoire.Ajouter(r));
   }
-  std::uint32_t Ligne(const char* id, std::uint8_t m = mode, std::uint8_t l = listes::Professeurs) {
+  std::uint32_t Ligne(const char* id, std::uint8_t m = modeEssai, std::uint8_t l = listes::Professeurs) {
     TLigneCatalogueColonne cle;
     cle.Genre = m;
     cle.NumeroListe = l;
@@ -133,7 +133,7 @@ class EditeurColonnesModele : public ::testing::Test {
 using V = std::vector<std::string>;
 
 TEST_F(EditeurColonnesModele, RemplitLesDeuxListesDansLOrdreDesColonnesSansLesNonOfferts) {
-  TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, mode);
+  TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, modeEssai);
   // A shuffled order in the catalogue is read back in column order.
   TLigneCatalogueColonne occ = contexte.Memoire.Lire(Ligne("ColProfOcc"));
   occ.NumeroColonne = -1;
@@ -157,7 +157,7 @@ TEST_F(EditeurColonnesModele, LeNomNePeutQuitterLesColonnesAfficheesEtLePrenomSe
                        Cas{"ColSalleSite", 4, false}})
     EXPECT_EQ(ColonneObligatoire(c.Id, c.Mode), c.Obligatoire) << c.Id << " " << int(c.Mode);
 
-  TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, mode);
+  TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, modeEssai);
   m.Montrer();
   const auto avant = Etat();
   EXPECT_FALSE(m.DemanderPassage(Ligne("ColProfNom")));
@@ -170,7 +170,7 @@ TEST_F(EditeurColonnesModele, LeNomNePeutQuitterLesColonnesAfficheesEtLePrenomSe
 
 TEST_F(EditeurColonnesModele, RetirerLaColonneDeTriDesProfesseursTrieSurLeNom) {
   contexte.Tris[{listes::Professeurs, 1}] = "ColProfOcc";
-  TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, mode);
+  TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, modeEssai);
   m.Montrer();
   EXPECT_TRUE(m.DemanderPassage(Ligne("ColProfOcc")));
   EXPECT_EQ(contexte.Tris[std::make_pair(int(listes::Professeurs), 1)], "ColProfNom");
@@ -216,7 +216,7 @@ TEST(EditeurColonnesHauteur, LaHauteurDuTransfertSuitLeNombreDeColonnesDe10A19) 
 }
 
 TEST_F(EditeurColonnesModele, UnTransfertEcritLesBitsEtMontreOuCacheLesColonnesDeLaListe) {
-  TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, mode);
+  TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, modeEssai);
   m.Montrer();
   m.AppliquerTransfert({Ligne("ColProfCiv"), Ligne("ColInfosProf")},
                        {Ligne("ColProfNom"), Ligne("ColProfPrenom"), Ligne("ColProfOcc"), Ligne("ColProfAbreviation")});
@@ -232,7 +232,7 @@ TEST_F(EditeurColonnesModele, UnTransfertEcritLesBitsEtMontreOuCacheLesColonnesD
 }
 
 TEST_F(EditeurColonnesModele, MonterUneColonneDonneACelleCiLaPlaceDeSaVoisineEtRenumeroteLesOrdres) {
-  TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, mode);
+  TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, modeEssai);
   m.Montrer();
   m.Deplacer(Ligne("ColProfOcc"), Ligne("ColProfPrenom"));
   EXPECT_EQ(liste.PositionColonne("ColProfOcc"), 2);
@@ -244,13 +244,13 @@ TEST_F(EditeurColonnesModele, MonterUneColonneDonneACelleCiLaPlaceDeSaVoisineEtR
 }
 
 TEST_F(EditeurColonnesModele, LesLargeursParDefautRevenantDansLeCatalogueEtLaListe) {
-  TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, mode);
+  TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, modeEssai);
   m.Montrer();
   m.RetablirLargeurs();
   EXPECT_EQ(contexte.Memoire.Lire(Ligne("ColProfNom")).Largeurs[9], 59);
   EXPECT_EQ(liste.Trouver("ColProfNom")->Largeur, 52);  // entry 2 of the current step
   EXPECT_EQ(liste.Trouver("ColProfCiv")->Largeur, 30);  // no default: kept
-  EXPECT_EQ(contexte.Memoire.Lire(Ligne("ColSalleNom", mode, listes::Salles)).Largeurs[9], 30);
+  EXPECT_EQ(contexte.Memoire.Lire(Ligne("ColSalleNom", modeEssai, listes::Salles)).Largeurs[9], 30);
   EXPECT_EQ(contexte.AffichagesRafraichis, 1);
   m.Fermer();
 }
@@ -260,7 +260,7 @@ TEST_F(EditeurColonnesModele, AnnulerRestaureChaqueBitOrdreEtLargeurEtLaListeApp
   const auto listeAvant = liste.Noms();
   int notifications = 0;
   {
-    TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, mode, [&] { ++notifications; });
+    TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, modeEssai, [&] { ++notifications; });
     m.Montrer();
     m.AppliquerTransfert({Ligne("ColProfCiv"), Ligne("ColProfOcc")},
                          {Ligne("ColProfNom"), Ligne("ColProfPrenom"), Ligne("ColInfosProf"), Ligne("ColProfAbreviation")});
@@ -279,7 +279,7 @@ TEST_F(EditeurColonnesModele, AnnulerRestaureChaqueBitOrdreEtLargeurEtLaListeApp
 TEST_F(EditeurColonnesModele, FermerGardeLesChangements) {
   int notifications = 0;
   {
-    TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, mode, [&] { ++notifications; });
+    TModeleEditeurColonnes m(contexte, &liste, listes::Professeurs, modeEssai, [&] { ++notifications; });
     m.Montrer();
     m.AppliquerTransfert({Ligne("ColProfCiv")}, {Ligne("ColProfNom")});
     m.Fermer();

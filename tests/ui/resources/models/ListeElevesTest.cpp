@@ -32,7 +32,7 @@ namespace {
 using Textes = std::vector<std::string>;
 
 // Options by student and rank.
-class TFauxServicesEleves : public IServicesListeEleves {
+class TFauxOptionsEleves : public IServicesListeEleves {
  public:
   std::string TexteOption(std::uint32_t eleve, std::uint8_t rang) override {
     auto i = Options.find({eleve, rang});
@@ -109,7 +109,7 @@ class ListeElevesEssai : public ::testing::Test {
   TContexteApplication Contexte{&essai::CreerBaseProduitEssai};
   TNetBaseZoK* Base = nullptr;
   essai::TEcoleConstruite Ecole;
-  TFauxServicesEleves Services;
+  TFauxOptionsEleves Services;
   std::unique_ptr<TContenuListeEleves> Contenu;
   std::uint32_t A = 0, B = 0, Martin = 0, Bernard = 0, Durand = 0, Petit = 0;
   std::vector<std::uint32_t> PartiesA, PartiesB;
