@@ -208,11 +208,33 @@ void TEvaluationRessource::AjouterTrou(TDecompteTrous& d, std::uint32_t longueur
 }
 
 namespace {
-// The gaps of a day, its steps read through occupe(s) and indisponible(s) (0 <= s < pj).
-template <class FOccupe, class FIndisponible, class FTrou>
+// The first and last occupied steps of a day and the end of its first block of lessons, read
+// step by step (pj for the first and the end when none is occupied).
+template <class FOccupe>
+std::array<std::int64_t, 3> evalBornesOccupees(std::int64_t pj, FOccupe occupe) {
+  std::int64_t premier = 0, dernier = pj - 1;
+  while (premier < pj && !occupe(premier)) ++premier;
+  while (dernier > premier && !occupe(dernier)) --dernier;
+  std::int64_t finBloc = premier;
+  while (finBloc < pj && occupe(finBloc)) ++finBloc;
+  return {premier, dernier, finBloc};
+}
+
+// The same from the word of a day of 64 steps or fewer (1 to 64), by bit scans.
+std::array<std::int64_t, 3> evalBornesOccupeesMot(std::int64_t pj, std::uint64_t occupees) {
+  if (pj < 64) occupees &= (std::uint64_t{1} << pj) - 1;
+  if (occupees == 0) return {pj, pj - 1, pj};
+  const std::int64_t premier = std::countr_zero(occupees);
+  const std::int64_t dernier = 63 - std::countl_zero(occupees);
+  return {premier, dernier, std::min<std::int64_t>(premier + std::countr_one(occupees >> premier), pj)};
+}
+
+// The gaps of a day, its steps read through occupe(s) and indisponible(s) (0 <= s < pj), its
+// bounds of lessons given by bornes() as evalBornesOccupees answers them.
+template <class FOccupe, class FIndisponible, class FTrou, class FBornes>
 void evalTrousDuJour(TDecompteTrous& d, std::int64_t pj, bool fenetre, std::int64_t l0, std::int64_t l1,
                      std::int64_t bmin, std::uint32_t trouMax, FOccupe occupe, FIndisponible indisponible,
-                     FTrou ajouterTrou) {
+                     FTrou ajouterTrou, FBornes bornes) {
   const std::int64_t w = l1 - l0;
   auto bloque = [&](std::int64_t s) { return indisponible(s) && !occupe(s); };
   auto libre = [&](std::int64_t s) { return !occupe(s) && !indisponible(s); };
@@ -238,15 +260,11 @@ void evalTrousDuJour(TDecompteTrous& d, std::int64_t pj, bool fenetre, std::int6
     compter(l);
     s = e;
   }
-  std::int64_t premier = 0, dernier = pj - 1;
-  while (premier < pj && !occupe(premier)) ++premier;
-  while (dernier > premier && !occupe(dernier)) --dernier;
+  const auto [premier, dernier, finBloc] = bornes();
   if (premier >= pj) {
     ++d.JoursVides;
     return;
   }
-  std::int64_t finBloc = premier;
-  while (finBloc < pj && occupe(finBloc)) ++finBloc;
   if (finBloc >= pj) return;
   // After the last lesson.
   for (std::int64_t e = pj - 1; e >= 0 && !occupe(e);) {
@@ -304,8 +322,16 @@ void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour,
                                           const TPasJour* r, const TPasJour& v, const TPasJour& x) const {
   d = {};
   const std::int64_t pj = Parametres.Dimensions.PlacesParJour;
-  d.VoeuxOccupes = static_cast<std::uint32_t>((o & v).count());
-  if (r != nullptr) d.EcartSemaines = static_cast<std::uint32_t>((*r & ~(o | x)).count());
+  // The occupied steps lie in the day: a day of 64 steps or fewer counts them in one word.
+  if (pj <= 64) {
+    const std::uint64_t mo = evalPremierMot(o);
+    d.VoeuxOccupes = static_cast<std::uint32_t>(std::popcount(mo & evalPremierMot(v)));
+    if (r != nullptr)
+      d.EcartSemaines = static_cast<std::uint32_t>(std::popcount(evalPremierMot(*r) & ~(mo | evalPremierMot(x))));
+  } else {
+    d.VoeuxOccupes = static_cast<std::uint32_t>((o & v).count());
+    if (r != nullptr) d.EcartSemaines = static_cast<std::uint32_t>((*r & ~(o | x)).count());
+  }
   const TParametresRegles& regles = Parametres.Regles;
   const bool fenetre = regles.PauseMidi;
   std::int64_t l0 = Parametres.FinMatin, l1 = Parametres.DebutApresMidi;
@@ -322,12 +348,13 @@ void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour,
     const std::uint64_t mo = evalPremierMot(o), mx = evalPremierMot(x);
     evalTrousDuJour(
         d, pj, fenetre, l0, l1, bmin, TrouMax, [mo](std::int64_t s) { return (mo >> s & 1) != 0; },
-        [mx](std::int64_t s) { return (mx >> s & 1) != 0; }, trou);
+        [mx](std::int64_t s) { return (mx >> s & 1) != 0; }, trou, [&] { return evalBornesOccupeesMot(pj, mo); });
     return;
   }
+  const auto occupe = [&o](std::int64_t s) { return o[static_cast<std::size_t>(s)]; };
   evalTrousDuJour(
-      d, pj, fenetre, l0, l1, bmin, TrouMax, [&o](std::int64_t s) { return o[static_cast<std::size_t>(s)]; },
-      [&x](std::int64_t s) { return x[static_cast<std::size_t>(s)]; }, trou);
+      d, pj, fenetre, l0, l1, bmin, TrouMax, occupe, [&x](std::int64_t s) { return x[static_cast<std::size_t>(s)]; },
+      trou, [&] { return evalBornesOccupees(pj, occupe); });
 }
 
 TResumeJour TEvaluationRessource::Resumer(const TDecompteTrous& d) const {

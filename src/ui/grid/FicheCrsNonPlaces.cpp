@@ -1,5 +1,6 @@
 #include "ui/grid/FicheCrsNonPlaces.h"
 
+#include <QCursor>
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/courses/BarrePeriodes.h"
 #include "ui/resources/courses/models/ColonnesCoursSources.h"
+#include "ui/resources/courses/models/ListeCoursTextes.h"
 
 namespace brevanor {
 
@@ -28,6 +30,7 @@ namespace {
 
 constexpr int crsNPLargeurClient = 572, crsNPHauteurJauge = 20, crsNPHauteurBouton = 25, crsNPMarge = 6;
 constexpr TColor crsNPCouleurTitres = 15073278;
+constexpr TColor crsNPFantomeSurGrille = 32768, crsNPFantomeAilleurs = 8388608;
 
 QString crsNPTexte(const std::string& t) { return QString::fromStdString(t); }
 
@@ -178,6 +181,15 @@ void TApplicationCoursNonPlacesProgramme::RestaurerSelectionListeCours() {
   fiches->GetAffichages().ActualiserListeCours(0);
 }
 
+bool TApplicationCoursNonPlacesProgramme::GrilleZoomSous(int xEcran, int yEcran) {
+  TContexteGrilles* g = ContexteGrilles();
+  if (g == nullptr || !GrilleZoomOuverte()) return false;
+  for (TCustomGrilleZoom* grille : g->GetAffichages().GrillesZoom())
+    if (grille != nullptr && grille->isVisible() && grille->rect().contains(grille->mapFromGlobal(QPoint(xEcran, yEcran))))
+      return true;
+  return false;
+}
+
 std::uint32_t TApplicationCoursNonPlacesProgramme::PremierCoursFiche() {
   TContexteGrilles* g = ContexteGrilles();
   if (g == nullptr || g->FicheCours.EstVide()) return 0;
@@ -211,6 +223,7 @@ TFicheCrsNonPlaces::TFicheCrsNonPlaces(TContexteApplication& contexte, std::int3
                                        ISourceColonnesCours* textes)
     : TFenetreCalcul(contexte, numeroBase, [this] { Afficher(); }),
       ModeleFenetre(CreerPossede<TModeleCoursNonPlaces>(contexte, application, lanceur, textes)),
+      ApplicationFiche(application),
       ContexteFiche(contexte),
       NumeroBase(numeroBase) {}
 
@@ -268,7 +281,8 @@ void TFicheCrsNonPlaces::Dessiner() {
   ListeCrsNP->SetZoKOptions(AvecMultiSelec);
   ListeCrsNP->SetFixedRows(1);
   ListeCrsNP->SetFixedCols(0);
-  ListeCrsNP->ListeInterne()->Editable = false;
+  // The edit options follow the window's form (Afficher): a row dragged out and released is
+  // the list's delete event, a double click its modification.
   ListeCrsNP->SurSelection = [this](QWidget*) {
     if (EnAffichage) return;
     std::vector<int> lignes;
@@ -276,7 +290,25 @@ void TFicheCrsNonPlaces::Dessiner() {
       lignes.push_back(static_cast<int>(ListeCrsNP->LigneSelectionnee(i)) - ListeCrsNP->FixedRows());
     Transmettre([&](TModeleCoursNonPlaces& x) { x.SelectionnerLignes(lignes); });
   };
-  ListeCrsNP->OnDblClick = [this](QWidget*) { Transmettre([](TModeleCoursNonPlaces& x) { x.CliquerManuel(); }); };
+  ListeCrsNP->SurModification = [this](QWidget*) {
+    Transmettre([](TModeleCoursNonPlaces& x) { x.CliquerManuel(); });
+  };
+  ListeCrsNP->SurSuppression = [this](QWidget*) {
+    const bool surGrille = !ListeCrsNP->SuppressionClavierEnCours() && SurGrilleZoom(QCursor::pos());
+    Transmettre([surGrille](TModeleCoursNonPlaces& x) { x.DeposerLigne(surGrille); });
+  };
+  // The dragged row's ghost: the course's description, white on green over a zoomed grid,
+  // on navy elsewhere.
+  ListeCrsNP->SurAccederInfoFantome = [this](QWidget*, int, int ligne) {
+    const int rang = ligne - ListeCrsNP->FixedRows();
+    const std::vector<std::uint32_t>& cours = ModeleFenetre->CoursNonPlaces;
+    if (rang < 0 || static_cast<std::size_t>(rang) >= cours.size()) return QString();
+    return crsNPTexte(TexteDescriptionCours(ContexteFiche.BaseExistante(NumeroBase), cours[static_cast<std::size_t>(rang)]));
+  };
+  ListeCrsNP->SurAccederCouleursFantome = [this](QWidget*, TColor& fond, TColor& texte) {
+    fond = SurGrilleZoom(QCursor::pos()) ? crsNPFantomeSurGrille : crsNPFantomeAilleurs;
+    texte = 0xFFFFFF;
+  };
   // The row's course made the course table's current record (the list's walks over its rows).
   const auto rendreCourant = [this](QWidget*, TListCoord cellule) {
     const int rang = cellule.Y - ListeCrsNP->FixedRows();
@@ -371,6 +403,8 @@ void TFicheCrsNonPlaces::Afficher() {
   BtnCalculer->SetEnabled(m.BoutonCalculerActif);
   BtnManuel->SetEnabled(m.BoutonManuelActif);
   ListeCrsNP->SetEnabled(!m.EnCalcul);
+  ListeCrsNP->SetZoKOptions(static_cast<TZoKOptions>(AvecMultiSelec | (m.SuppressionListe() ? AvecSuppression : 0) |
+                                                    (m.ModificationListe() ? AvecModification : 0)));
   MontrerJauge(*JaugeCalcul, 0, 100, m.Jauge);
   FaireColonnes();
   const int lignes = static_cast<int>(m.Lignes.size()) + ListeCrsNP->FixedRows();
@@ -418,6 +452,12 @@ void TFicheCrsNonPlaces::Disposer() {
 }
 
 bool TFicheCrsNonPlaces::PeutFermer() { return ModeleFenetre->PeutFermer(); }
+
+bool TFicheCrsNonPlaces::SurGrilleZoom(const QPoint& ecran) const {
+  const QWidget* fenetre = Onglet != nullptr ? Onglet->window() : this;
+  if (fenetre->isVisible() && fenetre->frameGeometry().contains(ecran)) return false;
+  return ApplicationFiche.GrilleZoomSous(ecran.x(), ecran.y());
+}
 
 void TFicheCrsNonPlaces::resizeEvent(QResizeEvent* e) {
   TFenetreCalcul::resizeEvent(e);

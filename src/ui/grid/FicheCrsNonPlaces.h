@@ -17,6 +17,7 @@
 #include "ui/moteur/FenetresMoteur.h"
 #include "ui/moteur/FicheCalcul.h"
 
+class QPoint;
 class QWidget;
 
 namespace brevanor {
@@ -53,6 +54,7 @@ class TApplicationCoursNonPlacesProgramme : public TApplicationCalculSur<IApplic
   std::uint32_t PremierCoursFiche() override;
   bool RessourceSelectionneeListe(std::uint8_t& genre, std::uint32_t& ressource) override;
   bool ClassesAvecParties() override { return false; }
+  bool GrilleZoomSous(int xEcran, int yEcran) override;
 
   // The selection of the course list display kept while the window works on it.
   TTableauIndices SelectionListeCours;
@@ -106,10 +108,13 @@ class TFicheCrsNonPlaces : public TFenetreCalcul {
   void Disposer();
   void FaireColonnes();
   void PeindreCellule(TZoKCustomList* liste, int colonne, int ligne, std::uint8_t etat, TRect& rect);
+  // A grid of the zoomed window under the screen point, outside this window.
+  bool SurGrilleZoom(const QPoint& ecran) const;
   template <class F>
   void Transmettre(F&& evenement);
 
   TPossede<TModeleCoursNonPlaces> ModeleFenetre;
+  IApplicationCoursNonPlaces& ApplicationFiche;
   TContexteApplication& ContexteFiche;
   std::int32_t NumeroBase;
   std::vector<std::string> ColonnesAffichees;

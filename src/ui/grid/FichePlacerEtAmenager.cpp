@@ -16,11 +16,14 @@
 #include "netbase/ContexteApplication.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/FicheCrsNonPlaces.h"
+#include "ui/kit/Skin.h"
+#include "ui/kit/UtilitairesFenetres.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/models/Couleurs.h"
 #include "ui/resources/AffichageCoursFiches.h"
 
 namespace brevanor {
@@ -189,6 +192,11 @@ void TFichePlacerEtAmenager::Dessiner() {
   LabelInfos->setWordWrap(true);
   LabelInfos->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LabelInfos->hide();
+  // The outcome in the darkest colour of the skin's colour set (the kit's first set without a skin).
+  LabelInfos->SetCouleurPolice(JeuCouleursPredefini(0).Sombre);
+  OnPostInitSkinData = [this](TBVbsSkinData* d) {
+    if (d != nullptr && LabelInfos != nullptr) LabelInfos->SetCouleurPolice(d->SkinJeuxCouleurs().Sombre);
+  };
   LabelPasse = CreerLibelleFiche(Corps, "LabelPasse", {0, 206, placerLargeur, 16});
   LabelPasse->setAlignment(Qt::AlignCenter);
   Jauge1 = CreerJaugeFiche(Corps, "Jauge1", {9, 223, 440, 17});
@@ -230,6 +238,11 @@ void TFichePlacerEtAmenager::Afficher() {
 }
 
 bool TFichePlacerEtAmenager::PeutFermer() { return ModeleFenetre->PeutFermer(); }
+
+void TFichePlacerEtAmenager::paintEvent(QPaintEvent* e) {
+  TFenetreCalcul::paintEvent(e);
+  if (!ModeleFenetre->PeutFermer()) (void)AmenerDevantSiPrincipaleReduite(this);
+}
 
 void TFichePlacerEtAmenager::showEvent(QShowEvent* e) {
   TFenetreCalcul::showEvent(e);

@@ -83,6 +83,8 @@ class TFichePlacerEtAmenager : public TFenetreCalcul {
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  // During a run, over a minimised main window, the dialog comes back to the front.
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void Dessiner();

@@ -216,6 +216,8 @@ void TFicheTrouverSolution::Concevoir() {
   GroupeGrille = new TBVSkinGroupBox(PanelDroite);
   GroupeGrille->setObjectName("PanelGrilleZoom");
   GroupeGrille->SetCaption(trouverTexte("FicTrouvRessource"));
+  // The box's narrowest border: the grid's rows whole at their minimum height.
+  GroupeGrille->SetBorderWidth(0);
   GrilleRessource.reset(TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>(GroupeGrille));
   GrilleRessource->setObjectName("Grille");
   GrilleRessource->setEnabled(false);

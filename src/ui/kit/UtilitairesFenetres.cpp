@@ -1,6 +1,8 @@
 #include "ui/kit/UtilitairesFenetres.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QMainWindow>
 #include <QPainter>
 #include <QWidget>
 #include <vector>
@@ -38,6 +40,21 @@ void MettreAuPremierPlan(QWidget* fenetre) {
   fenetre->setGeometry(place);
   if (visible) fenetre->show();
   fenetre->setAttribute(Qt::WA_ShowWithoutActivating, sansActivation);
+}
+
+QWidget* FenetrePrincipaleKit() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isWindow() && qobject_cast<QMainWindow*>(w) != nullptr) return w;
+  return nullptr;
+}
+
+bool AmenerDevantSiPrincipaleReduite(QWidget* fenetre, QWidget* principale) {
+  if (principale == nullptr) principale = FenetrePrincipaleKit();
+  if (fenetre == nullptr || principale == nullptr || principale == fenetre || !principale->isMinimized()) return false;
+  if (fenetre->isMinimized()) fenetre->setWindowState((fenetre->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  fenetre->raise();
+  fenetre->activateWindow();
+  return true;
 }
 
 int LargeurTexteEcran(const QFont& police, const QString& texte) {

@@ -1,5 +1,6 @@
 #pragma once
-// Free operations the windows share: keeping a card window above the others, measuring a text
+// Free operations the windows share: keeping a card window above the others, bringing a dialog
+// to the front over a minimised main window, measuring a text
 // outside any painting, moving through a parent's tab order, drawing short texts side by side
 // in a list cell, splitting a text at its last delimiter, a control's rectangle on the screen,
 // and shortening a label's text with an ellipsis.
@@ -18,6 +19,12 @@ bool EstAuPremierPlan(const QWidget* fenetre);
 // Places the window (nil: nothing) above the others when it is not there yet, without
 // activating, moving or resizing it.
 void MettreAuPremierPlan(QWidget* fenetre);
+// The program's main window: the first top-level main window of the application (nil: none).
+QWidget* FenetrePrincipaleKit();
+// While the main window (nil: the program's) is minimised, the window is brought to the front:
+// restored when it is minimised itself, raised and activated. True when it was; nothing
+// otherwise.
+bool AmenerDevantSiPrincipaleReduite(QWidget* fenetre, QWidget* principale = nullptr);
 // The width in pixels of the text drawn with the font.
 int LargeurTexteEcran(const QFont& police, const QString& texte);
 // The next control after the current one in the parent's tab order (nested containers

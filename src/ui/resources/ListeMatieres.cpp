@@ -17,6 +17,8 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Disciplines.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/reference/Familles.h"
 #include "model/reference/ProceduresMatiere.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "netbase/NetBase.h"
@@ -25,6 +27,7 @@
 #include "netbase/Transactions.h"
 #include "platform/Texte.h"
 #include "ui/resources/courses/QuestionsActions.h"
+#include "ui/resources/courses/models/ColonnesCours.h"
 #include "ui/resources/models/SuppressionMatieresQuestions.h"
 
 namespace brevanor {
@@ -212,7 +215,7 @@ std::uint32_t RangMatiereParTexte(TContexteListeMatieres& k, std::string_view te
       if (lignes[i].first == m) return static_cast<std::uint32_t>(i + 1);
     return 0u;
   };
-  if (k.GenreTri != 2 && k.GenreTri != 3) {
+  if (k.GenreTri != 2 && k.GenreTri != 3 && k.GenreTri != 6) {
     std::uint32_t premiere = 0;
     for (const std::uint32_t m : selectionExistante(k)) {
       const std::uint32_t r = rangDe(m);
@@ -221,7 +224,19 @@ std::uint32_t RangMatiereParTexte(TContexteListeMatieres& k, std::string_view te
     return premiere;
   }
   std::uint32_t trouvee = 0;
-  {
+  if (k.GenreTri == 6) {
+    TNetGenre* familles = TableFamille(k.Base);
+    if (familles != nullptr && familles->Curseur() != nullptr) {
+      const TPositionGardee position(familles);
+      void* curseur = familles->Curseur();
+      auto* cle = reinterpret_cast<TypeFamille*>(familles->Article());
+      *cle = TypeFamille{};
+      cle->GenreFamille = GenreFamMatiere;
+      EcrireTexteCourt(&cle->Nom, LongueurNomFamille, platform::PremiersCaracteres(texte, LongueurNomFamille));
+      trouvee = TypeQo::Chercher(curseur, 3);
+      if (trouvee > TypeQo::NombreArticles(curseur)) trouvee = 0;
+    }
+  } else {
     const TPositionGardee position(table);
     void* curseur = table->Curseur();
     auto* cle = reinterpret_cast<TypeMatiere*>(table->Article());
@@ -255,7 +270,7 @@ namespace {
 
 // One order on the row's subject; its refusal shown, then the sort of that kind.
 bool modifierLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::uint8_t genreTri,
-                   const std::function<bool(TNetGenre*, TResultatParCode**)>& ordre) {
+                   const std::function<bool(TNetGenre*, TResultatParCode**)>& ordre, bool trier = true) {
   TNetGenre* table = TMatiere::Table(k.Base);
   if (table == nullptr || !allerA(k.Base, matiere)) return false;
   TResultatParCode* r = nullptr;
@@ -263,26 +278,25 @@ bool modifierLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::uint8_
   Liberer(r);
   // The subject orders refuse a code or a label already in the list.
   if (!fait) montrerRefus(k, traduire("WinAffMatiereNomDejaDansListe"));
-  if (k.GenreTri == genreTri) k.GetServices().TrierListeMatieres();
+  if (trier && k.GenreTri == genreTri) k.GetServices().TrierListeMatieres();
   return fait;
 }
 
 }  // namespace
 
-bool ModifierLibelleMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte) {
+bool ModifierLibelleMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte,
+                                 bool trier) {
   const std::string libelle = TexteMatiereRogne(texte);
-  const bool fait = modifierLigne(k, matiere, 3, [&](TNetGenre* t, TResultatParCode** r) {
-    return ModifierLibelleMatiere(t, libelle, r);
-  });
+  const bool fait = modifierLigne(
+      k, matiere, 3, [&](TNetGenre* t, TResultatParCode** r) { return ModifierLibelleMatiere(t, libelle, r); }, trier);
   EcrireTexteCourt(&k.Modele.Libelle, LongueurLibelleMatiere, fait ? libelle : TMatiere::LibelleDe(k.Base, matiere));
   return fait;
 }
 
-bool ModifierCodeMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte) {
+bool ModifierCodeMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte, bool trier) {
   const std::string code = TexteMatiereRogne(texte);
-  const bool fait = modifierLigne(k, matiere, 2, [&](TNetGenre* t, TResultatParCode** r) {
-    return ModifierCodeMatiere(t, code, r);
-  });
+  const bool fait = modifierLigne(
+      k, matiere, 2, [&](TNetGenre* t, TResultatParCode** r) { return ModifierCodeMatiere(t, code, r); }, trier);
   EcrireTexteCourt(&k.Modele.Code, LongueurCodeMatiere, fait ? code : TMatiere::GetCode(k.Base, matiere));
   return fait;
 }
@@ -472,6 +486,127 @@ int ChoisirMatieres(TContexteListeMatieres& k, const std::vector<TypeCandidatMat
 std::string TexteGenreOptionMatiere(std::uint32_t genre) {
   static const char* const textes[] = {"", "(S)", "(O)", "(F)", "(N)", "(X)"};
   return genre <= 5 ? textes[genre] : std::string();
+}
+
+std::uint32_t TFamillesAffichees::Famille(std::uint8_t mode, std::uint8_t genre) const {
+  const auto it = ParMode.find(mode);
+  return it != ParMode.end() && genre < GenresFamillesAffichees ? it->second[genre] : 0;
+}
+
+void TFamillesAffichees::Choisir(std::uint8_t mode, std::uint8_t genre, std::uint32_t famille) {
+  if (genre < GenresFamillesAffichees) ParMode[mode][genre] = famille;
+}
+
+std::uint32_t FamilleAfficheeMatieres(const TContexteListeMatieres& k) {
+  return k.Familles != nullptr ? k.Familles->Famille(k.ModeListe, k.GenreAffichage) : 0;
+}
+
+std::string NomSousFamilleMatiere(TNetBase* base, std::uint32_t famille, std::uint32_t matiere) {
+  if (famille == 0 || matiere == 0) return {};
+  TypeRelationFamille relation;
+  const std::uint32_t numero = ChercherRelationFamille(base, famille, matiere);
+  if (numero == 0 || !LireRelationFamille(base, numero, relation)) return {};
+  TNetGenre* sousFamilles = TableSousFamille(base);
+  TypeSousFamille sousFamille;
+  if (sousFamilles == nullptr || relation.SousFamille == 0 || !sousFamilles->Existe(relation.SousFamille) ||
+      TypeQo::LireArticle(sousFamilles->Curseur(), relation.SousFamille, &sousFamille) == 0)
+    return {};
+  return LireTexteCourt(&sousFamille.Nom);
+}
+
+const std::array<const char*, NombreColonnesMatieres> ColonnesMatieres{
+    "ColMatiereBidon",      "ColMatiereCouleur",           "ColMatiereCode",   "ColMatiereLibelle",
+    "ColMatiereDiscipline", "ColMatiereEffectifParGroupe", "ColMatiereFamille"};
+
+std::int32_t NumeroColonneMatiere(std::string_view identifiant) {
+  for (std::size_t c = 0; c < ColonnesMatieres.size(); ++c)
+    if (identifiant == ColonnesMatieres[c]) return static_cast<std::int32_t>(c);
+  return -1;
+}
+
+namespace {
+
+TypeMatiere cmArticle(const TLigneColonnesMatieres& l) {
+  TypeMatiere m;
+  if (l.Liste == nullptr || !TMatiere::Lire(l.Liste->Base, l.Matiere, m)) m = TypeMatiere{};
+  return m;
+}
+
+std::int32_t cmCouleur(TLigneColonnesMatieres& l) { return static_cast<std::int32_t>(cmArticle(l).CouleurMatiere); }
+std::string cmCode(TLigneColonnesMatieres& l) {
+  const TypeMatiere m = cmArticle(l);
+  return LireTexteCourt(&m.Code);
+}
+std::string cmLibelle(TLigneColonnesMatieres& l) {
+  const TypeMatiere m = cmArticle(l);
+  return LireTexteCourt(&m.Libelle);
+}
+std::string cmDiscipline(TLigneColonnesMatieres& l) {
+  const std::uint32_t discipline = cmArticle(l).Discipline;
+  if (discipline < 2) return {};
+  TNetBase* base = l.Liste->Base;
+  if (base->Contexte() != nullptr)
+    if (IDisciplinesMatieres* d = ServicesMatieres(*base->Contexte(), base->GetNumero()).Disciplines)
+      return d->CodeEtLibelle(discipline);
+  TypeDiscipline article;
+  if (!TDiscipline::LireArticle(base, discipline, article)) return {};
+  return LireTexteCourt(&article.Nom) + " " + LireTexteCourt(&article.Libelle);
+}
+std::int32_t cmNEffectif(TLigneColonnesMatieres& l) { return static_cast<std::int32_t>(cmArticle(l).EffectifParGroupe); }
+std::string cmEffectif(TLigneColonnesMatieres& l) {
+  const std::int32_t n = cmNEffectif(l);
+  return n == 0 ? std::string("-") : std::to_string(n);
+}
+std::string cmFamille(TLigneColonnesMatieres& l) {
+  return l.Liste != nullptr ? NomSousFamilleMatiere(l.Liste->Base, FamilleAfficheeMatieres(*l.Liste), l.Matiere)
+                            : std::string();
+}
+
+bool cmAppliquerCouleur(TLigneColonnesMatieres& l) {
+  return ModifierCouleurMatiereLigne(*l.Liste, l.Matiere, l.DerniereLigne, l.Drapeau);
+}
+bool cmAppliquerCode(TLigneColonnesMatieres& l) { return ModifierCodeMatiereLigne(*l.Liste, l.Matiere, l.ValeurSaisie, false); }
+bool cmAppliquerLibelle(TLigneColonnesMatieres& l) {
+  return ModifierLibelleMatiereLigne(*l.Liste, l.Matiere, l.ValeurSaisie, false);
+}
+bool cmCreerLibelle(TLigneColonnesMatieres& l) {
+  l.Matiere = CreerMatiereLigneCreation(*l.Liste, l.ValeurSaisie);
+  return l.Matiere != 0;
+}
+bool cmAppliquerDiscipline(TLigneColonnesMatieres& l) {
+  return ModifierDisciplineMatiereLigne(*l.Liste, l.Matiere, l.Drapeau);
+}
+bool cmAppliquerEffectif(TLigneColonnesMatieres& l) {
+  return ModifierEffectifParGroupeLigne(*l.Liste, l.Matiere, l.ValeurSaisie, l.Drapeau);
+}
+
+using DM = TDescriptionColonneMatiere;
+
+}  // namespace
+
+const std::array<TDescriptionColonneMatiere, NombreColonnesMatieres> DescriptionsColonnesMatieres{{
+    /* 0 */ DM{},
+    /* 1 */ DM{AlignementGauche, nullptr, &cmCouleur, nullptr, nullptr, &cmAppliquerCouleur, EditionSpecifique, 0, 0},
+    /* 2 */ DM{AlignementGauche, &cmCode, nullptr, nullptr, nullptr, &cmAppliquerCode, EditionTexte, LongueurCodeMatiere, 0},
+    /* 3 */ DM{AlignementGauche, &cmLibelle, nullptr, nullptr, &cmCreerLibelle, &cmAppliquerLibelle, EditionTexte,
+               LongueurLibelleMatiere, 0},
+    /* 4 */ DM{AlignementGauche, &cmDiscipline, nullptr, nullptr, nullptr, &cmAppliquerDiscipline, EditionChoixListe, 0, 0},
+    /* 5 */ DM{AlignementDroite, &cmEffectif, &cmNEffectif, nullptr, nullptr, &cmAppliquerEffectif, EditionTexte, 3, 0},
+    /* 6 */ DM{AlignementGauche, &cmFamille, nullptr, nullptr, nullptr, nullptr, EditionSpecifique, 0, 0},
+}};
+
+std::string TexteColonneMatiere(TLigneColonnesMatieres& l, std::int32_t colonne) {
+  return TexteColonne(DescriptionColonne(DescriptionsColonnesMatieres, colonne), l);
+}
+
+std::uint8_t MarqueTriCoursApresMatiere(std::string_view colonne1, std::string_view colonne2) {
+  const auto matiere = [](std::string_view c) {
+    return !c.empty() && (c == ColonnesCours[ColCoursMatiere].Identifiant || c == ColonnesCours[ColCoursCouleur].Identifiant);
+  };
+  std::uint8_t marque = 0;
+  if (matiere(colonne1)) marque = 2;
+  if (matiere(colonne2)) marque = static_cast<std::uint8_t>(marque + 4);
+  return marque;
 }
 
 }  // namespace brevanor

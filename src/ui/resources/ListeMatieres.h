@@ -5,16 +5,20 @@
 // result table. Every change runs through the subject orders; marks are written straight into
 // the records. The windows around the list are reached through the services below, whose
 // defaults answer as a program where no subject window is open.
+#include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/reference/Matieres.h"
+#include "ui/resources/models/DescriptionsColonnes.h"
 
 namespace brevanor {
 
 class TNetBase;
+struct TFamillesAffichees;
 
 // A row of the chooser: the subject, its option kind (0 none, 1 to 5) and its MEF
 // compatibility (0 none shown, 1 compatible, another value not).
@@ -105,6 +109,14 @@ struct TContexteListeMatieres {
   // The chooser's layout facts.
   bool AffichageCompatibiliteMEF = false;
   bool GenresOptionsMatieres = false;
+  // The family the family column shows, per display mode and display genre (not owned; nil:
+  // none), the list's display mode and the current display's genre.
+  const TFamillesAffichees* Familles = nullptr;
+  std::uint8_t ModeListe = 0;
+  std::uint8_t GenreAffichage = 1;
+  // The course list's sort mark after an edit of the current subject: 2 when its first sort
+  // column reads the subject, plus 4 when its second one does.
+  std::uint8_t MarqueTriCours = 0;
 
   ~TContexteListeMatieres();
   IServicesListeMatieres& GetServices();
@@ -127,10 +139,11 @@ struct TypeComptesMatieres {
 };
 TypeComptesMatieres CompterMatieres(TContexteListeMatieres& k);
 // The row the quick search's typed text designates (rows from 1, in the list order: extracted
-// first, then the sort value). Sorted on the code (kind 2) or the label (kind 3): the first
-// subject at or after the text in that order gives the sort value searched in the list order,
-// the last data row when none comes at or after it; on other kinds, the first selected row
-// (0 when none is). 0 when the list has no data row.
+// first, then the sort value). Sorted on the code (kind 2) or the label (kind 3), the position
+// of the first subject at or after the text in that order, sorted on the family (kind 6) that
+// of the first subject family at or after it in the family table's name order, is the sort
+// value searched in the list order, the last data row when none comes at or after it; on other
+// kinds, the first selected row (0 when none is). 0 when the list has no data row.
 std::uint32_t RangMatiereParTexte(TContexteListeMatieres& k, std::string_view texte);
 // Every listed subject selected, the rows with it, the displays refreshed.
 void SelectionnerToutesMatieres(TContexteListeMatieres& k);
@@ -138,8 +151,11 @@ void SelectionnerToutesMatieres(TContexteListeMatieres& k);
 // The cells of an existing subject's row. A refusal gives the beep and the refusal shown, and
 // puts the subject's text back in the model's buffer; the list is sorted again when its sort
 // kind is the field's. True when the change was made.
-bool ModifierLibelleMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte);
-bool ModifierCodeMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte);
+// The label and code changes leave the sort to their caller when trier is false.
+bool ModifierLibelleMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte,
+                                 bool trier = true);
+bool ModifierCodeMatiereLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte,
+                              bool trier = true);
 // An empty text counts as 0; etaitZero says whether the value was 0 before.
 bool ModifierEffectifParGroupeLigne(TContexteListeMatieres& k, std::uint32_t matiere, std::string_view texte,
                                     bool& etaitZero);
@@ -172,5 +188,47 @@ int ChoisirMatieres(TContexteListeMatieres& k, const std::vector<TypeCandidatMat
                     bool multiSelection, std::int32_t lignes, bool option, bool optionsEleves = false);
 // The option column's text of an option kind: "(S)", "(O)", "(F)", "(N)", "(X)" for 1 to 5.
 std::string TexteGenreOptionMatiere(std::uint32_t genre);
+
+// ---- The family column
+
+// The family each display genre's family column shows, per display mode (0: none).
+inline constexpr std::size_t GenresFamillesAffichees = 19;
+struct TFamillesAffichees {
+  std::map<std::uint8_t, std::array<std::uint32_t, GenresFamillesAffichees>> ParMode;
+  std::uint32_t Famille(std::uint8_t mode, std::uint8_t genre) const;
+  void Choisir(std::uint8_t mode, std::uint8_t genre, std::uint32_t famille);
+};
+// The family chosen for the list's display mode and the current display's genre (0: none).
+std::uint32_t FamilleAfficheeMatieres(const TContexteListeMatieres& k);
+// The name of the sub-family in which the subject is put in the family; empty when none.
+std::string NomSousFamilleMatiere(TNetBase* base, std::uint32_t famille, std::uint32_t matiere);
+
+// ---- The subject list's columns
+
+inline constexpr std::int32_t ColMatiereBidon = 0, ColMatiereCouleur = 1, ColMatiereCode = 2, ColMatiereLibelle = 3,
+                              ColMatiereDiscipline = 4, ColMatiereEffectifParGroupe = 5, ColMatiereFamille = 6;
+inline constexpr std::size_t NombreColonnesMatieres = 7;
+// The subject list's number in the column catalogue.
+inline constexpr std::uint8_t NumeroListeMatieres = 2;
+
+// The column identifiers, by number ("ColMatiereBidon" the placeholder).
+extern const std::array<const char*, NombreColonnesMatieres> ColonnesMatieres;
+// The column number of an identifier; -1 when none.
+std::int32_t NumeroColonneMatiere(std::string_view identifiant);
+
+// A row of the subject list as its columns read and write it.
+struct TLigneColonnesMatieres {
+  TContexteListeMatieres* Liste = nullptr;  // not owned
+  std::uint32_t Matiere = 0;                // the row's subject; the created one after a creation
+  std::string ValeurSaisie;                 // the text typed in the cell
+  bool DerniereLigne = false;               // the row is the list's last one
+  bool Drapeau = false;                     // the change's first result flag
+};
+using TDescriptionColonneMatiere = TDescriptionColonne<TLigneColonnesMatieres>;
+extern const std::array<TDescriptionColonneMatiere, NombreColonnesMatieres> DescriptionsColonnesMatieres;
+std::string TexteColonneMatiere(TLigneColonnesMatieres& l, std::int32_t colonne);
+
+// The course list's sort mark for its two sort columns (identifiers; empty: none).
+std::uint8_t MarqueTriCoursApresMatiere(std::string_view colonne1, std::string_view colonne2);
 
 }  // namespace brevanor

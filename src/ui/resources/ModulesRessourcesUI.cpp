@@ -1,6 +1,10 @@
 #include "ui/resources/ModulesRessourcesUI.h"
 
 #include "app/application/ApplicationClientServeur.h"
+#include "ui/kit/Kit.h"
+#include "ui/resources/FicheListeMatieres.h"
+#include "ui/resources/ListeProfesseurs.h"
+#include "ui/resources/ListeResponsables.h"
 #include "ui/resources/courses/NotifiableCours.h"
 
 namespace brevanor {
@@ -14,9 +18,22 @@ void ressourcesUIDemarrer() {
   InscrireCrochetsAffichagesModule(crochetsRessourcesUI);
 }
 
-// s79-a
+// The subject list: the subjects' entry of the selections gets its conversions (when the kit
+// runs; a subject list window gives them again when it is made).
+void matieresDemarrer() {
+  if (ContexteKit() != nullptr) InscrireConversionsListeMatieres();
+}
 
-// s79-b
+// The teacher lists: the teachers' entry of the selections gets its conversions, as for the
+// subjects.
+void professeursDemarrer() {
+  if (ContexteKit() != nullptr) InscrireConversionsListeProfesseurs();
+}
+
+// The guardian lists, as the teachers'.
+void responsablesDemarrer() {
+  if (ContexteKit() != nullptr) InscrireConversionsListeResponsables();
+}
 
 void ressourcesUIArreter() {
   InscrireCrochetsAffichagesModule(nullptr);
@@ -24,7 +41,10 @@ void ressourcesUIArreter() {
   crochetsRessourcesUI = nullptr;
 }
 
-constexpr TModule ressourcesUIModules[] = {{"NotifiableCours", &ressourcesUIDemarrer, &ressourcesUIArreter}};
+constexpr TModule ressourcesUIModules[] = {{"NotifiableCours", &ressourcesUIDemarrer, &ressourcesUIArreter},
+                                           {"WinAffMatiere", &matieresDemarrer, nullptr},
+                                           {"WinAffProfesseur", &professeursDemarrer, nullptr},
+                                           {"WinAffResponsable", &responsablesDemarrer, nullptr}};
 
 }  // namespace
 

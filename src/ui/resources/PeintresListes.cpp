@@ -11,25 +11,6 @@
 
 namespace brevanor {
 
-namespace {
-
-void peintresTitre(IContextePeintresListes& contexte, TZoKCustomList* liste, std::uint8_t numeroListe, int colonne,
-                   int ligne, const TRect& rect) {
-  if (ligne != 0 || liste == nullptr || liste->Canevas() == nullptr) return;
-  QPainter& p = *liste->Canevas();
-  QFont police = p.font();
-  police.setBold(true);
-  p.setFont(police);
-  TLigneCatalogueColonne ligneCatalogue;
-  if (!TrouverTitreColonneListe(contexte, liste, numeroListe, colonne, ligneCatalogue)) return;
-  const int largeurLong = QFontMetrics(p.font()).horizontalAdvance(QString::fromStdString(ligneCatalogue.TitreLong));
-  const std::string& titre =
-      TitreSelonLargeur(ligneCatalogue.TitreCourt, ligneCatalogue.TitreLong, largeurLong, rect.Largeur());
-  DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(titre), DT_CENTER);
-}
-
-}  // namespace
-
 bool TrouverTitreColonneListe(IContextePeintresListes& contexte, TZoKCustomList* liste, std::uint8_t numeroListe,
                               int colonne, TLigneCatalogueColonne& ligne) {
   std::string nom;
@@ -39,6 +20,24 @@ bool TrouverTitreColonneListe(IContextePeintresListes& contexte, TZoKCustomList*
   return TrouverColonne(contexte.Catalogue(), contexte.ModeAffichageCourant(), numeroListe, nom, ligne);
 }
 
+void DessinerTitreColonneListe(IContextePeintresListes& contexte, TZoKCustomList* liste, std::uint8_t numeroListe,
+                               int colonne, int ligne, const TRect& rect) {
+  if (ligne != 0 || liste == nullptr || liste->Canevas() == nullptr) return;
+  QPainter& p = *liste->Canevas();
+  const QFont avant = p.font();
+  QFont gras = avant;
+  gras.setBold(true);
+  p.setFont(gras);
+  TLigneCatalogueColonne ligneCatalogue;
+  if (TrouverTitreColonneListe(contexte, liste, numeroListe, colonne, ligneCatalogue)) {
+    const int largeurLong = QFontMetrics(gras).horizontalAdvance(QString::fromStdString(ligneCatalogue.TitreLong));
+    const std::string& titre =
+        TitreSelonLargeur(ligneCatalogue.TitreCourt, ligneCatalogue.TitreLong, largeurLong, rect.Largeur());
+    DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(titre), DT_CENTER);
+  }
+  p.setFont(avant);
+}
+
 const std::string& TitreSelonLargeur(const std::string& titreCourt, const std::string& titreLong, int largeurTitreLong,
                                      int largeurCellule) {
   return largeurTitreLong > largeurCellule - 10 ? titreCourt : titreLong;
@@ -46,17 +45,17 @@ const std::string& TitreSelonLargeur(const std::string& titreCourt, const std::s
 
 void DessinerTitreColonneSalles(IContextePeintresListes& contexte, TZoKCustomList* liste, int colonne, int ligne,
                                 const TRect& rect) {
-  peintresTitre(contexte, liste, 14, colonne, ligne, rect);
+  DessinerTitreColonneListe(contexte, liste, 14, colonne, ligne, rect);
 }
 
 void DessinerTitreColonneGroupes(IContextePeintresListes& contexte, TZoKCustomList* liste, int colonne, int ligne,
                                  const TRect& rect) {
-  peintresTitre(contexte, liste, ListeGroupes, colonne, ligne, rect);
+  DessinerTitreColonneListe(contexte, liste, ListeGroupes, colonne, ligne, rect);
 }
 
 void DessinerTitreColonneClasses(IContextePeintresListes& contexte, TZoKCustomList* liste, int colonne, int ligne,
                                  const TRect& rect) {
-  peintresTitre(contexte, liste, ListeClasses, colonne, ligne, rect);
+  DessinerTitreColonneListe(contexte, liste, ListeClasses, colonne, ligne, rect);
 }
 
 void DessinerCiviliteOuRien(IContextePeintresListes& contexte, TZoKCustomList* liste, int ligne, const TRect& rect) {

@@ -36,6 +36,11 @@ const std::string& TitreSelonLargeur(const std::string& titreCourt, const std::s
 bool TrouverTitreColonneListe(IContextePeintresListes& contexte, TZoKCustomList* liste, std::uint8_t numeroListe,
                               int colonne, TLigneCatalogueColonne& ligne);
 
+// The title row of a list's column, in bold: the catalogue's long or short title (as above),
+// centred with a margin of 3 and a top offset of 2; the painter's font is kept. Other rows and a
+// column the catalogue lacks are not drawn.
+void DessinerTitreColonneListe(IContextePeintresListes& contexte, TZoKCustomList* liste, std::uint8_t numeroListe,
+                               int colonne, int ligne, const TRect& rect);
 // The title row of the groups' list (6) and of the classes' list (8); other rows are not drawn.
 void DessinerTitreColonneGroupes(IContextePeintresListes& contexte, TZoKCustomList* liste, int colonne, int ligne,
                                  const TRect& rect);

@@ -66,7 +66,9 @@ TEST(EvaluationRessource, JourSansCoursEtTrous) {
 }
 
 // A day of more than 64 steps is read past its first word: the gaps of a lesson block that
-// crosses step 64 are those of the whole day, as in a day of 10 steps.
+// crosses step 64 are those of the whole day, as in a day of 10 steps. A day of exactly 64
+// steps, read from one word, finds its lessons at its first and last steps, a block reaching
+// the last step included.
 TEST(EvaluationRessource, TrousDUnJourDePlusDe64Pas) {
   struct TCas {
     std::uint32_t Pas;
@@ -76,7 +78,9 @@ TEST(EvaluationRessource, TrousDUnJourDePlusDe64Pas) {
   // The largest gap counted is the longer of the morning (4 steps) and the afternoon.
   const TCas cas[] = {{10, {{0, 0}, {9, 9}}, 4, 16},
                       {70, {{0, 0}, {69, 69}}, 64, 64 * 64},
-                      {70, {{0, 0}, {60, 67}}, 59, 59 * 59 + 2 * 2}};
+                      {70, {{0, 0}, {60, 67}}, 59, 59 * 59 + 2 * 2},
+                      {64, {{0, 0}, {63, 63}}, 58, 58 * 58},
+                      {64, {{0, 0}, {10, 63}}, 9, 9 * 9}};
   for (const TCas& c : cas) {
     essai::TEcole ecole;
     essai::TReglesEcole regles{ecole};

@@ -64,10 +64,11 @@ class TApplicationCoursNonPlacesEssai : public IApplicationCoursNonPlaces {
   std::uint32_t PremierCoursFiche() override { return 0; }
   bool RessourceSelectionneeListe(std::uint8_t&, std::uint32_t&) override { return false; }
   bool ClassesAvecParties() override { return false; }
+  bool GrilleZoomSous(int, int) override { return SousLePointeur; }
 
   TCoursNonPlacesSurBase SurBase;
   int TachesSuspendues = 0, LotsOuverts = 0, Modifications = 0, Actualisations = 0, Tris = 0;
-  bool Substituts = false, Calendriers = true, ZoomOuvert = false, Restent = false;
+  bool Substituts = false, Calendriers = true, ZoomOuvert = false, Restent = false, SousLePointeur = false;
   std::string Groupe, Onglet;
   std::vector<std::uint32_t> Montres, Manuels;
 };
@@ -377,6 +378,32 @@ TEST_F(CoursNonPlacesTest, PlacementManuelDUneLigneChoisie) {
   Modele->SelectionnerLignes({0});
   EXPECT_EQ(Application->Manuels.back(), Modele->CoursNonPlaces[0]);
   EXPECT_FALSE(Modele->Fermee);
+}
+
+TEST_F(CoursNonPlacesTest, UneLigneDeposeeSurUneGrilleDuZoomPlaceSonCoursALaMain) {
+  Modele->Modale = true;
+  Modele->DefinirRessource(0, ProfesseurAvecPere());
+  ASSERT_GE(Modele->CoursNonPlaces.size(), 2u);
+  // The modal dialog: a row can be dragged out and double-clicked.
+  EXPECT_TRUE(Modele->SuppressionListe());
+  EXPECT_TRUE(Modele->ModificationListe());
+  Modele->SelectionnerLignes({1});
+  // Released elsewhere than over a zoomed grid (or the key): the course stays, nothing starts.
+  Modele->DeposerLigne(false);
+  EXPECT_TRUE(Application->Manuels.empty());
+  EXPECT_FALSE(Modele->Fermee);
+  EXPECT_EQ(Modele->CoursNonPlaces.size(), Application->CoursNonPlaces(0, ProfesseurAvecPere()).size());
+  // Over a grid of the zoomed window: the course's manual placement, the dialog closes.
+  Modele->DeposerLigne(true);
+  EXPECT_EQ(Application->Manuels, std::vector<std::uint32_t>{Modele->CoursNonPlaces[1]});
+  EXPECT_TRUE(Modele->Fermee);
+  // Embedded: no edit option at all; outside the dialog, deletion only.
+  Modele->Integrer();
+  EXPECT_FALSE(Modele->SuppressionListe());
+  EXPECT_FALSE(Modele->ModificationListe());
+  Modele->Liberer();
+  EXPECT_TRUE(Modele->SuppressionListe());
+  EXPECT_FALSE(Modele->ModificationListe());
 }
 
 }  // namespace

@@ -319,8 +319,24 @@ TEST_F(FicheTrouverSolutionTest, LesEtapesDansLaFenetre) {
   Echap();
   EXPECT_TRUE(Fiche->isVisible());
   EXPECT_EQ(PasAPas->Etape, 1) << "Escape is no button at step 1";
-  // The history: line 1 names the course placed at step 0, white on blue.
   const QImage etape1 = Rendu(*Fiche, "trouver-solution-etape1");
+  // The timetable grid shows its rows whole at their minimum height, with no scroll bar: the
+  // last row is painted as the first one is.
+  const TGrilleZoom* zoom = Fiche->Grille();
+  EXPECT_EQ(zoom->RowHeight(), 15);
+  EXPECT_EQ(zoom->VisibleRow(), zoom->RowCount());
+  EXPECT_FALSE(zoom->AscenseurVisible(false));
+  EXPECT_GE(zoom->ZoneDefilement()->height(), zoom->Surface()->height());
+  const QRect boite(Fiche->PanelGrilleZoom()->mapTo(Fiche.get(), QPoint(0, 0)), Fiche->PanelGrilleZoom()->size());
+  const int colonne = zoom->Surface()->width() / 5;
+  const auto dansLigne = [&](int ligne) {
+    return zoom->Surface()->mapTo(Fiche.get(), QPoint(colonne / 4, ligne * zoom->RowHeight() + 4));
+  };
+  const QPoint derniere = dansLigne(zoom->RowCount() - 1);
+  EXPECT_LT(derniere.y() + zoom->RowHeight(), boite.bottom());
+  EXPECT_EQ(etape1.pixelColor(derniere), etape1.pixelColor(dansLigne(0)));
+  EXPECT_NE(etape1.pixelColor(derniere), etape1.pixelColor(boite.left() + 1, boite.bottom() - 1));
+  // The history: line 1 names the course placed at step 0, white on blue.
   TBVLabel* ligne1 = Fiche->InfoLignes()[0];
   EXPECT_EQ(ligne1->Caption().left(3),
             QString::fromStdString(DescriptionCourteCours(contexte, 0, cours, false)).left(3));

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
+#include <QMainWindow>
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
@@ -16,8 +18,11 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/grid/FicheCrsNonPlaces.h"
 #include "ui/grid/FichePlacerEtAmenager.h"
+#include "ui/grid/GrilleZoom.h"
 #include "ui/grid/OutilsOutilsPlacement.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/Skin.h"
+#include "ui/kit/models/Couleurs.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Cases.h"
@@ -213,6 +218,56 @@ TEST_F(FichesOutilsPlacementTest, ArreterPendantLeCalculEtFermetureRefusee) {
   EXPECT_EQ(f.ModalResult, 2);
 }
 
+// A row of the dialog dragged out onto a grid of the zoomed window starts its course's manual
+// placement; the Delete key and a release elsewhere leave the course and the list as they were.
+TEST_F(FichesOutilsPlacementTest, UneLigneGlisseeSurUneGrilleDuZoom) {
+  struct TZoomOuvert : IAffichagesGrilles {
+    TCustomGrilleZoom* Grille = nullptr;
+    bool GrilleZoomOuverte() override { return true; }
+    std::vector<TCustomGrilleZoom*> GrillesZoom() override { return {Grille}; }
+  } zoom;
+  QWidget hote;
+  std::unique_ptr<TGrilleZoom> grille(TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>(&hote));
+  zoom.Grille = grille.get();
+  Grilles->Affichages = &zoom;
+  TFicheCrsNonPlaces& f = OuvrirCoursNonPlaces(Professeur());
+  ASSERT_GE(f.Modele().Lignes.size(), 2u);
+  EXPECT_TRUE(f.ListeCrsNP->ZoKOptions() & AvecSuppression);
+  EXPECT_TRUE(f.ListeCrsNP->ZoKOptions() & AvecModification);
+  hote.setGeometry(f.frameGeometry().right() + 40, f.frameGeometry().top(), 300, 240);
+  grille->setGeometry(0, 0, 300, 240);
+  hote.show();
+  QApplication::processEvents();
+  const QPoint surGrille = grille->mapToGlobal(QPoint(150, 120));
+  EXPECT_TRUE(Services->GrilleZoomSous(surGrille.x(), surGrille.y()));
+  EXPECT_FALSE(Services->GrilleZoomSous(f.geometry().center().x(), f.geometry().center().y()));
+
+  QWidget* interne = f.ListeCrsNP->ListeInterne();
+  const QRect ligne = VersQRect(f.ListeCrsNP->RectangleDeCellule(f.ListeCrsNP->GetRangColonneNommee("6"), 2));
+  const std::vector<std::uint32_t> avant = f.Modele().CoursNonPlaces;
+  const auto glisserVers = [&](const QPoint& ecran) {
+    QTest::mousePress(interne, Qt::LeftButton, {}, ligne.center());
+    QTest::mouseMove(interne, ligne.center() + QPoint(0, 12));
+    QCursor::setPos(ecran);
+    QTest::mouseMove(interne, interne->mapFromGlobal(ecran));
+    QTest::mouseRelease(interne, Qt::LeftButton, {}, interne->mapFromGlobal(ecran));
+    QApplication::processEvents();
+  };
+  // The key and a release below the dialog: nothing.
+  QTest::mouseClick(interne, Qt::LeftButton, {}, ligne.center());
+  QTest::keyClick(interne, Qt::Key_Delete);
+  glisserVers(f.frameGeometry().bottomLeft() + QPoint(10, 40));
+  EXPECT_TRUE(Grilles->FicheCours.EstVide());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.Modele().CoursNonPlaces, avant);
+  // Released over the zoomed grid: the row's course in the course sheet, the dialog closed.
+  glisserVers(surGrille);
+  ASSERT_EQ(Grilles->FicheCours.Cours.GetNombreElements(), 1);
+  EXPECT_EQ(Grilles->FicheCours.Cours.Element(1), avant[1]);
+  EXPECT_FALSE(f.isVisible());
+  Grilles->Affichages = nullptr;
+}
+
 TEST_F(FichesOutilsPlacementTest, LeContenuIntegreDansUnOngletPuisRendu) {
   Fiche.reset(TFicheCrsNonPlaces::Creer(Contexte, 0, *Services, *Lanceur, Textes.get(), nullptr));
   QWidget onglet;
@@ -314,6 +369,56 @@ TEST_F(FichesOutilsPlacementTest, PlacerEtAmenagerPeintPuisNePeutQueFermer) {
   EXPECT_EQ(Grilles->FicheCours.Cours.Element(1), TCours::GetParente(Base, cours) == PC_CoursFils
                                                       ? TCours::NumeroPere(Base, cours)
                                                       : cours);
+}
+
+// The outcome in the skin's darkest colour; during a run, over a minimised main window, a paint
+// of the dialog brings it back to the front; after the run it is left alone.
+TEST_F(FichesOutilsPlacementTest, PlacerEtAmenagerDevantLaFenetrePrincipaleReduite) {
+  TApplicationPlacerEtAmenagerProgramme services(Application, Contexte, 0);
+  struct TLanceurScripte : ILanceurPlacerEtAmenager {
+    std::function<bool(IProgressionOptimiseur&)> Script;
+    bool PlacerEtAmenager(std::uint32_t, std::uint32_t, std::uint8_t, const TypeDomaineHebdomadaire&,
+                          IProgressionOptimiseur* p, bool) override {
+      return Script(*p);
+    }
+  } lanceur;
+  TBVbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+  Dialogue.reset(TFichePlacerEtAmenager::Creer(Contexte, 0, services, lanceur, Ecole.Cours[0], 3, 2, &skin));
+  TFichePlacerEtAmenager& d = *Dialogue;
+  EXPECT_EQ(d.LabelInfos->CouleurPolice(), JeuCouleursPredefini(3).Sombre);
+  QMainWindow principale;
+  principale.show();
+  d.show();
+  QApplication::processEvents();
+  principale.setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(principale.isMinimized());
+  bool ramenee = false;
+  lanceur.Script = [&](IProgressionOptimiseur&) {
+    d.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(d.isMinimized());
+    d.repaint();
+    ramenee = !d.isMinimized();
+    return false;
+  };
+  QTest::mouseClick(d.BtnLancer, Qt::LeftButton);
+  EXPECT_TRUE(ramenee);
+  EXPECT_TRUE(principale.isMinimized()) << "the main window is left as it was";
+  // The run over: a paint leaves a minimised dialog minimised.
+  d.setWindowState(Qt::WindowMinimized);
+  d.repaint();
+  EXPECT_TRUE(d.isMinimized());
+  // The outcome painted in that colour.
+  d.setWindowState(Qt::WindowNoState);
+  ASSERT_TRUE(d.LabelInfos->isVisible());
+  const QImage image = KitTest::Rendu(d, "placer-et-amenager-sans-solution");
+  const QRect zone = ZoneDans(&d, d.LabelInfos);
+  int couleur = 0;
+  for (int y = zone.top(); y <= zone.bottom(); ++y)
+    for (int x = zone.left(); x <= zone.right(); ++x)
+      if (image.pixelColor(x, y) == VersQColor(JeuCouleursPredefini(3).Sombre)) ++couleur;
+  EXPECT_GT(couleur, 10);
+  Dialogue.reset();  // before the services it answers to
 }
 
 }  // namespace

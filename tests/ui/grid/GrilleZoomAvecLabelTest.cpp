@@ -319,6 +319,47 @@ TEST_F(GrilleZoomAvecLabelTest, WholeYearKeepsAClassCalendarAndEmptiesATeachersO
   EXPECT_FALSE(p.ChoixPeriodes->isVisible());
 }
 
+TEST_F(GrilleZoomAvecLabelTest, EachChooserRowMarksTheActiveWeeksItsPeriodsCover) {
+  const std::uint32_t calendrier = CalendrierEnDeuxSemestres();
+  ASSERT_NE(calendrier, TCalendrier::NumeroVide());
+  std::uint32_t premier = 0;
+  for (std::uint32_t q : TCalendrier::GetPeriodes(base, calendrier, true))
+    if (!TPeriode::EstAnneeComplete(base, q) && premier == 0) premier = q;
+  ASSERT_NE(premier, 0u);
+  const TypeDomaineHebdomadaire semestre1 = TPeriode::GetDomaine(base, premier);
+  TGrilleZoomAvecLabel& p = OuvrirPanneau();
+  p.SurChoixDomaineDansGrille = [](TGrilleZoomAvecLabel*) { return 1; };
+  Montrer(GrilleClasse, ecole.Classes.front());
+  ASSERT_TRUE(p.ChoixPeriodes->isVisible());
+  // The first half-year made the active period: its weeks are the row's marked weeks.
+  p.SetChangementPeriodeActive(true);
+  TypeDomaineHebdomadaire semaines = semestre1;
+  p.SelectionPeriode(1, semaines);
+  ASSERT_EQ(DomaineAffiche(contexte, 0).Domaine, semestre1);
+  const TAnneeGrille annee(base, p.Grille->Calendrier(), p.Grille->SemainesAffichees());
+  EXPECT_EQ(annee.Marque(1), semestre1);
+  EXPECT_TRUE(annee.Marque(3).EstVide());
+  ASSERT_NE(p.ChoixPeriodes->Calendrier(1), nullptr);
+  EXPECT_EQ(p.ChoixPeriodes->Calendrier(1)->DomaineMarque(), semestre1);
+
+  // Painted: the first half-year's box is hatched in black, the second's is not.
+  QApplication::processEvents();
+  const QImage image = KitTest::Rendu(p, "grille-avec-label-periodes-marquees");
+  const TCustomPanelPeriode* bande = p.ChoixPeriodes->Calendrier(1)->Bande();
+  ASSERT_GT(bande->LargeurSemaine, 2);
+  const QPoint origine = bande->mapTo(Panneau.get(), QPoint(0, 0));
+  const auto noirs = [&](int semaine) {
+    int n = 0;
+    const int x0 = origine.x() + (semaine - 1) * bande->LargeurSemaine;
+    for (int x = x0; x < x0 + 2 * bande->LargeurSemaine; ++x)
+      for (int y = origine.y() + 2; y < origine.y() + bande->height() - 2; ++y)
+        if (image.pixelColor(x, y) == QColor(Qt::black)) ++n;
+    return n;
+  };
+  EXPECT_GT(noirs(3), 0);
+  EXPECT_EQ(noirs(23), 0);
+}
+
 TEST_F(GrilleZoomAvecLabelTest, FooterCellsUnderTheWorkedDaysOfAClass) {
   TGrilleZoomAvecLabel& p = OuvrirPanneau();
   std::vector<int> peints;

@@ -2,6 +2,7 @@
 // shortening texts, screen rectangles.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QTest>
 
@@ -102,6 +103,30 @@ TEST_F(UtilitairesFenetresTest, TopmostWindowsAndScreenRectangles) {
   seul.setGeometry(5, 6, 7, 8);
   RectangleEcran(&seul, r);
   EXPECT_EQ(r, (TRect{5, 6, 12, 14}));
+}
+
+TEST_F(UtilitairesFenetresTest, ADialogComesBackToTheFrontOnlyOverAMinimisedMainWindow) {
+  QMainWindow principale;
+  QWidget dialogue;
+  principale.show();
+  dialogue.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
+  EXPECT_EQ(FenetrePrincipaleKit(), &principale);
+  EXPECT_FALSE(AmenerDevantSiPrincipaleReduite(nullptr));
+  // The main window shown normally: a minimised dialog stays so.
+  dialogue.setWindowState(Qt::WindowMinimized);
+  EXPECT_FALSE(AmenerDevantSiPrincipaleReduite(&dialogue));
+  EXPECT_TRUE(dialogue.isMinimized());
+  // The main window minimised: the dialog is restored (the main window is left minimised).
+  principale.setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(principale.isMinimized());
+  EXPECT_TRUE(AmenerDevantSiPrincipaleReduite(&dialogue));
+  EXPECT_FALSE(dialogue.isMinimized());
+  EXPECT_TRUE(dialogue.isVisible());
+  EXPECT_TRUE(principale.isMinimized());
+  // The main window given explicitly; never itself.
+  EXPECT_TRUE(AmenerDevantSiPrincipaleReduite(&dialogue, &principale));
+  EXPECT_FALSE(AmenerDevantSiPrincipaleReduite(&principale, &principale));
 }
 
 TEST_F(UtilitairesFenetresTest, DessinerTexteListeDrawsSideBySideAndRestoresThePen) {

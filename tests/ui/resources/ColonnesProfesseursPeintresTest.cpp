@@ -21,6 +21,7 @@
 #include "ui/resources/PeintresListes.h"
 #include "ui/resources/ColonnesProfesseursPeintres.h"
 #include "ui/resources/models/ColonnesListes.h"
+#include "ui/resources/OutilsPeintresListes.h"
 
 namespace brevanor::test {
 namespace {
@@ -212,21 +213,11 @@ TEST_F(PeintresColonnesProfesseurs, BackgroundCheckMarkRateAndCouncils) {
   EXPECT_GT(encre(cellule(5, 2), false).first, 3);
 }
 
-class TContexteTitresEssai : public IContextePeintresListes {
- public:
-  TCatalogueColonnesMemoire Memoire;
-  ICatalogueColonnes& Catalogue() override { return Memoire; }
-  std::uint8_t ModeAffichageCourant() override { return 4; }
-  bool GestionCivilite() override { return true; }
-  std::string LibelleCivilite(std::int32_t) override { return {}; }
-  std::string FormaterMinutes(std::int32_t) override { return {}; }
-};
-
 // The header: the discipline's long caption centred (the short one in a narrow cell); the
 // family column's pencil at 2 to 17 pixels, then the family's name, or the translated
 // "WinAffFamilleFamille" without a family.
 TEST_F(PeintresColonnesProfesseurs, HeaderCaptionsAndFamilyPencil) {
-  TContexteTitresEssai contexte;
+  TContextePeintresEssai contexte;
   for (const auto& [id, court, long_] : std::vector<std::tuple<const char*, const char*, const char*>>{
            {"ColProfDisci", "Disc.", "Discipline du professeur"}, {"ColProfFamille", "Fam.", "Famille"},
            {"ColProfCns", "Cns", "Conseils"}}) {

@@ -11,6 +11,7 @@
 #include "model/orders/Genres.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/NetBaseZoK.h"
 
@@ -176,14 +177,24 @@ TAnneeGrille::TAnneeGrille(TNetBase* base, std::uint32_t calendrierGrille,
   const std::uint32_t nombre = std::min(TCalendrier::Nombre(base), labelRangsMax);
   AvecSelection =
       calendrierGrille != TCalendrier::NumeroVide() && semainesGrille != TypeDomaineHebdomadaire::AnneeEntiere();
+  const TypeDomaineHebdomadaire actives = base->Contexte() != nullptr
+                                              ? DomaineAffiche(*base->Contexte(), base->GetNumero()).Domaine
+                                              : TypeDomaineHebdomadaire::AnneeEntiere();
   for (std::uint32_t rang = 1; rang <= nombre; ++rang) {
     const std::uint32_t calendrier = TCalendrier::NumeroDeRang(base, rang);
     std::vector<TypeDomaineHebdomadaire> semaines;
-    for (const std::uint32_t p : TCalendrier::GetPeriodes(base, calendrier, false))
+    // The row's marked weeks: the active period's weeks that its calendar's periods cover, but
+    // the weeks of its closed periods.
+    TypeDomaineHebdomadaire couvertes, cloturees;
+    for (const std::uint32_t p : TCalendrier::GetPeriodes(base, calendrier, false)) {
       semaines.push_back(TPeriode::GetDomaine(base, p));
+      couvertes = couvertes | semaines.back();
+      if (TPeriode::EstCloturee(base, p)) cloturees = cloturees | semaines.back();
+    }
     Periodes_.push_back(std::move(semaines));
     if (!AvecSelection) Selections.push_back(TypeDomaineHebdomadaire::AnneeEntiere());
     else Selections.push_back(calendrier == calendrierGrille ? semainesGrille : TypeDomaineHebdomadaire{});
+    Marques.push_back((actives & couvertes) - cloturees);
   }
 }
 
@@ -200,8 +211,9 @@ TypeDomaineHebdomadaire TAnneeGrille::Selection(int calendrier) const {
 }
 
 TypeDomaineHebdomadaire TAnneeGrille::Marque(int calendrier) const {
-  (void)calendrier;
-  return {};
+  return calendrier >= 1 && static_cast<std::size_t>(calendrier) <= Marques.size()
+             ? Marques[static_cast<std::size_t>(calendrier) - 1]
+             : TypeDomaineHebdomadaire{};
 }
 
 TypeDomaineHebdomadaire SemainesNormalisees(TNetBase* base, const TypeDomaineHebdomadaire& semaines) {

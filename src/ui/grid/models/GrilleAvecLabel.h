@@ -107,7 +107,8 @@ bool ChoixPeriodesOffert(TNetBase* base, bool autorise, std::uint8_t genre, std:
 
 // The year the chooser shows for a grid: the base's calendars (two at most) with their
 // periods; every row selects the whole year, unless the grid shows a calendar on other
-// weeks than the whole year: then only that calendar's row selects the grid's weeks.
+// weeks than the whole year: then only that calendar's row selects the grid's weeks. Each row
+// marks the active period's weeks that its calendar's periods cover (closed periods aside).
 class TAnneeGrille : public periodes::IPeriodesAnnee {
  public:
   TAnneeGrille(TNetBase* base, std::uint32_t calendrierGrille, const TypeDomaineHebdomadaire& semainesGrille);
@@ -123,7 +124,7 @@ class TAnneeGrille : public periodes::IPeriodesAnnee {
   double Premier = 0, Dernier = 0;
   bool AvecSelection = false;
   std::vector<std::vector<TypeDomaineHebdomadaire>> Periodes_;
-  std::vector<TypeDomaineHebdomadaire> Selections;
+  std::vector<TypeDomaineHebdomadaire> Selections, Marques;
 };
 
 // The chooser's weeks: an empty set or the school year's weeks stand for weeks 1 to 52.

@@ -357,6 +357,10 @@ void TModeleCoursNonPlaces::SelectionnerLignes(const std::vector<int>& lignes) {
   BoutonManuelActif = !EnCalcul && LignesSelectionnees.size() == 1;
 }
 
+void TModeleCoursNonPlaces::DeposerLigne(bool surGrilleZoom) {
+  if (surGrilleZoom && !EnCalcul) CliquerManuel();
+}
+
 void TModeleCoursNonPlaces::SuivreAvancement() {
   const TComptesEtats comptes = Lanceur.CompterEtatsCours();
   if (comptes.Total == 0) {

@@ -69,6 +69,8 @@ class IApplicationCoursNonPlaces : public IApplicationCalcul {
   virtual bool RessourceSelectionneeListe(std::uint8_t& genre, std::uint32_t& ressource) = 0;
   // The class list shows class parts as rows of their own.
   virtual bool ClassesAvecParties() = 0;
+  // A grid of the zoomed grid window lies under that point of the screen.
+  virtual bool GrilleZoomSous(int xEcran, int yEcran) = 0;
 };
 
 // The window's readings and writes of the base, for the program's answers and the tests'.
@@ -149,6 +151,14 @@ class TModeleCoursNonPlaces : public TProgressionOutilPlacement {
   void CliquerManuel();
   // The rows selected (ascending).
   void SelectionnerLignes(const std::vector<int>& lignes);
+  // The list's delete event, a row dragged out and released: over a grid of the zoomed window
+  // (outside this window) the manual placement of its course; anywhere else, or from the
+  // keyboard, nothing: no course leaves the base from this list.
+  void DeposerLigne(bool surGrilleZoom);
+  // The list's edit options: deletion (the drag out) but when embedded; modification (the
+  // manual placement of a double-clicked row) in the modal dialog only.
+  bool SuppressionListe() const { return !Integree; }
+  bool ModificationListe() const { return Modale && !Integree; }
   bool PeutFermer() const { return !EnCalcul; }
 
   // The state the form shows.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/kit/models/Alignements.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
 class QEventLoop;
@@ -63,8 +64,6 @@ class TCustomNotifiableSelecSansRefcount : public INotifiableSelec {
   int Rechercher(TBVSelec*, const QString&) override { return -2; }
 };
 
-// Drawing flags of a data cell.
-inline constexpr int AlignementGauche = 0, AlignementCentre = 1, AlignementDroite = 2;
 
 class TBVSelec : public TBVSkinFormArrondie {
  public:

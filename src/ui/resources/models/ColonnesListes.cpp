@@ -33,6 +33,13 @@ const std::array<const char*, 32> ColonnesClasses{
     "ColClasseEtablissement", "ColClassePublicationImp", "ColClasseEvaluationZOK", "ColClasseCritere1AvOptim",
     "ColClasseCritere2AvOptim"};
 
+const std::array<const char*, 17> ColonnesResponsables{
+    "ColResponsableBidon", "ColResponsableCivilite", "ColResponsableNom", "ColResponsablePrenom",
+    "ColResponsableAdresse1", "ColResponsableAdresse2", "ColResponsableAdresse3", "ColResponsableAdresse4",
+    "ColResponsableCodePostal", "ColResponsableVille", "ColResponsablePays", "ColResponsableTelephone",
+    "ColResponsableTelPortable", "ColResponsableAutreTelephone", "ColResponsableEmail", "ColResponsableAvecSMS",
+    "ColResponsableAdressePrivee"};
+
 namespace {
 
 using TJeuColonnes = std::bitset<64>;

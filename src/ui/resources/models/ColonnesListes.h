@@ -15,10 +15,12 @@ class ICatalogueColonnes;
 extern const std::array<const char*, 60> ColonnesProfesseurs;
 extern const std::array<const char*, 11> ColonnesGroupes;
 extern const std::array<const char*, 32> ColonnesClasses;
+extern const std::array<const char*, 17> ColonnesResponsables;
 
 // List numbers in the column catalogue.
 inline constexpr std::uint8_t ListeProfesseurs = 4, ListeProfesseursSecondaire = 5, ListeGroupes = 6,
                               ListeClasses = 8, ListeClassesSecondaire = 9;
+inline constexpr std::uint8_t ListeResponsables = 38;
 inline constexpr std::uint8_t GenreListeProfesseurs = 0, GenreListeClasses = 2;
 inline constexpr std::uint8_t BitPresenceColonne = 0x01;
 

@@ -41,7 +41,7 @@ const TypeLigneListe& Courante(void* table) { return *static_cast<const TypeLign
 
 TContenuListe::TContenuListe(const TContenuListe& autre)
     : LignesAjoutees(autre.LignesAjoutees), Sources(autre.Sources), CritereTri(autre.CritereTri),
-      ValeurMemorisee(autre.ValeurMemorisee), ValeurSaisie(autre.ValeurSaisie), Genre(autre.Genre) {
+      CritereTri2(autre.CritereTri2), ValeurMemorisee(autre.ValeurMemorisee), ValeurSaisie(autre.ValeurSaisie), Genre(autre.Genre) {
   if (autre.Table != nullptr) TypeQo::CopierTable(autre.Table, Table);
 }
 
@@ -51,6 +51,7 @@ TContenuListe& TContenuListe::operator=(const TContenuListe& autre) {
   LignesAjoutees = autre.LignesAjoutees;
   Sources = autre.Sources;
   CritereTri = autre.CritereTri;
+  CritereTri2 = autre.CritereTri2;
   ValeurMemorisee = autre.ValeurMemorisee;
   ValeurSaisie = autre.ValeurSaisie;
   Genre = autre.Genre;
@@ -73,11 +74,13 @@ void TContenuListe::CreerTable() {
     TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 1, &l->Nouveau, 1, &ComparerOctetDecroissant);
     TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 2, l->Cle.data(), LongueurCleLigne, &ComparerChaineZ);
   } else {
-    TypeQo::DeclarerIndex(Table, IndexLigneTri, 4, 0);
+    TypeQo::DeclarerIndex(Table, IndexLigneTri, 6, 0);
     TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 1, &l->Nouveau, 1, &ComparerOctetDecroissant);
     TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 2, &l->ValeurTri, 4, &ComparerEntierSigne);
     TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 3, &l->TexteTri, sizeof(l->TexteTri), &ComparerTexteCourt);
-    TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 4, &l->RangNom, 4, &ComparerCardinal);
+    TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 4, &l->ValeurTri2, 4, &ComparerEntierSigne);
+    TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 5, &l->TexteTri2, sizeof(l->TexteTri2), &ComparerTexteCourt);
+    TypeQo::DeclarerColonneIndex(Table, IndexLigneTri, 6, &l->RangNom, 4, &ComparerCardinal);
   }
   TypeQo::DeclarerIndex(Table, IndexLigneTexte, 1, 0);
   TypeQo::DeclarerColonneIndex(Table, IndexLigneTexte, 1, &l->TexteTri, sizeof(l->TexteTri), &ComparerTexteCourt);
@@ -91,6 +94,10 @@ void TContenuListe::AjouterLigne(std::uint32_t ressource) {
 }
 
 void TContenuListe::Remplir(std::uint8_t critereTri, std::uint8_t sources) {
+  Remplir(critereTri, CritereTri2, sources);
+}
+
+void TContenuListe::Remplir(std::uint8_t critereTri, std::uint8_t critereTri2, std::uint8_t sources) {
   Vider();
   LignesAjoutees = 0;
   CritereTri = 0;
@@ -115,7 +122,7 @@ void TContenuListe::Remplir(std::uint8_t critereTri, std::uint8_t sources) {
       if (g.EstExtrait(r)) AjouterLigne(r);
     });
   }
-  SetCritereTri(critereTri);
+  SetCriteresTri(critereTri, critereTri2);
 }
 
 void TContenuListe::CalculerCles() {
@@ -133,11 +140,15 @@ void TContenuListe::CalculerCles() {
       TypeQo::Modifier(Table, n, &ligne);
       continue;
     }
-    ligne.ValeurTri = 0;
-    ligne.TexteTri = {};
+    ligne.ValeurTri = ligne.ValeurTri2 = 0;
+    ligne.TexteTri = ligne.TexteTri2 = {};
     if (g.Positionner(ligne.Numero) && ligne.Nouveau != 1) {
       ligne.ValeurTri = g.ValeurTri(CritereTri);
       EcrireTexteCourt(&ligne.TexteTri, LongueurTexteTri, g.TexteTri(CritereTri));
+      if (g.AvecCritereTri2()) {
+        ligne.ValeurTri2 = g.ValeurTri(CritereTri2);
+        EcrireTexteCourt(&ligne.TexteTri2, LongueurTexteTri, g.TexteTri(CritereTri2));
+      }
     }
     ligne.RangNom = g.RangNom(ligne.Numero);
     TypeQo::Modifier(Table, n, &ligne);
@@ -147,6 +158,11 @@ void TContenuListe::CalculerCles() {
 void TContenuListe::SetCritereTri(std::uint8_t colonne) {
   CritereTri = colonne;
   if (Table != nullptr) CalculerCles();
+}
+
+void TContenuListe::SetCriteresTri(std::uint8_t colonne, std::uint8_t colonne2) {
+  CritereTri2 = colonne2;
+  SetCritereTri(colonne);
 }
 
 void TContenuListe::RetirerDisparus() {

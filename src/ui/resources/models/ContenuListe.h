@@ -46,10 +46,15 @@ struct TypeLigneListe {
   std::uint32_t Parent = 0;
   std::int32_t Profondeur = 0;
   std::array<char, LongueurCleLigne> Cle{};
+  // The second sort criterion's keys, between the first one's and the name rank; left zero
+  // for the kinds that sort on one column.
+  std::int32_t ValeurTri2 = 0;
+  TTexteCourt<LongueurTexteTri> TexteTri2;
 };
 
 // The indexes of the temporary table: the resource (unique); the sort order (new rows first,
-// number key, text key in the locale order ignoring case, name rank); the text key alone.
+// number key, text key in the locale order ignoring case, the second criterion's number and
+// text keys, name rank); the text key alone.
 inline constexpr std::int32_t IndexLigneNumero = 1, IndexLigneTri = 2, IndexLigneTexte = 3;
 
 // What one resource kind gives its lists; installed by the kind's list declaration.
@@ -89,6 +94,8 @@ class IGenreContenuListe {
     (void)contenu;
     (void)ligne;
   }
+  // Whether the kind's lists sort on a second column after the first one.
+  virtual bool AvecCritereTri2() const { return false; }
 };
 
 class TContenuListe {
@@ -105,6 +112,9 @@ class TContenuListe {
   void Vider();
   // Stores the sort column and, when a table exists, computes the keys of every row again.
   void SetCritereTri(std::uint8_t colonne);
+  // The same with the second criterion, for the kinds that sort on two columns.
+  void Remplir(std::uint8_t critereTri, std::uint8_t critereTri2, std::uint8_t sources);
+  void SetCriteresTri(std::uint8_t colonne, std::uint8_t colonne2);
   // Deletes the rows whose resource cannot be made current any more, then makes the first
   // row current.
   void RetirerDisparus();
@@ -147,6 +157,7 @@ class TContenuListe {
   std::uint8_t LignesAjoutees = 0;
   std::uint8_t Sources = 0;
   std::uint8_t CritereTri = 0;
+  std::uint8_t CritereTri2 = 0;
   std::string ValeurMemorisee;  // the name typed on the creation row, until the next field
   std::string ValeurSaisie;     // the value last typed or chosen in a cell
 

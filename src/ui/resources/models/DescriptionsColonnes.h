@@ -10,10 +10,9 @@
 #include <cstdint>
 #include <string>
 
-namespace brevanor {
+#include "ui/kit/models/Alignements.h"
 
-// Cell alignment.
-inline constexpr std::uint16_t AlignementGauche = 0, AlignementCentre = 1, AlignementDroite = 2;
+namespace brevanor {
 
 // Edit kinds.
 enum TEditionColonne : std::uint8_t {

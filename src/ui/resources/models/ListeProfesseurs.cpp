@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::uint8_t GenreProfesseur = 0;
 constexpr std::int32_t IndexNomProfesseurs = 3;
+constexpr std::size_t lpColonneDemiPension = 5;
 
 void Empiler(TNetGenre* t) {
   if (t != nullptr && t->Curseur() != nullptr) t->EmpilerPosition();
@@ -81,15 +82,23 @@ void TGenreListeProfesseurs::Deverrouiller() {
   Depiler(TAccesProfesseurs::Table(Base));
 }
 
+TLigneColonnesProfesseurs TGenreListeProfesseurs::LigneColonnes(std::uint32_t professeur) const {
+  TLigneColonnesProfesseurs ligne;
+  ligne.Base = Base;
+  ligne.Professeur = professeur;
+  ligne.Services = ServicesColonnes;
+  return ligne;
+}
+
 std::int32_t TGenreListeProfesseurs::ValeurTri(std::uint8_t colonne) {
   if (colonne >= Colonnes.size()) return 0;
-  TLigneColonnesProfesseurs ligne{Base, TAccesProfesseurs::NumeroCourant(Base)};
+  TLigneColonnesProfesseurs ligne = LigneColonnes(TAccesProfesseurs::NumeroCourant(Base));
   return ValeurTriColonne(Colonnes[colonne], ligne);
 }
 
 std::string TGenreListeProfesseurs::TexteTri(std::uint8_t colonne) {
   if (colonne >= Colonnes.size()) return {};
-  TLigneColonnesProfesseurs ligne{Base, TAccesProfesseurs::NumeroCourant(Base)};
+  TLigneColonnesProfesseurs ligne = LigneColonnes(TAccesProfesseurs::NumeroCourant(Base));
   return TexteColonne(Colonnes[colonne], ligne);
 }
 
@@ -110,8 +119,17 @@ std::string TexteCelluleListeProfesseurs(TGenreListeProfesseurs& genre, const TC
   const std::uint32_t professeur = contenu.RessourceALaPosition(position);
   if (d == nullptr || professeur == 0) return {};
   genre.Verrouiller();
-  TLigneColonnesProfesseurs ligne{genre.GetBase(), professeur};
-  std::string texte = genre.Positionner(professeur) ? TexteColonne(*d, ligne) : std::string();
+  TLigneColonnesProfesseurs ligne = genre.LigneColonnes(professeur);
+  std::string texte;
+  if (genre.Positionner(professeur)) {
+    if (identifiant == ColonnesProfesseurs[lpColonneDemiPension]) {
+      texte = TexteDemiPensionProfesseur(ligne, true);
+      if (texte == TraduireOuCle("FicRessoDemiPensionAucun") || texte == TraduireOuCle("FicRessoDemiPensionTous"))
+        texte.clear();
+    } else {
+      texte = TexteColonne(*d, ligne);
+    }
+  }
   genre.Deverrouiller();
   return texte;
 }
@@ -126,7 +144,7 @@ std::int32_t DecalageCelluleVideSuivanteProfesseurs(TGenreListeProfesseurs& genr
   std::uint32_t trouve = n + 1;
   for (std::uint32_t p = position + 1; p <= n; ++p) {
     const std::uint32_t professeur = contenu.RessourceALaPosition(p);
-    TLigneColonnesProfesseurs ligne{genre.GetBase(), professeur};
+    TLigneColonnesProfesseurs ligne = genre.LigneColonnes(professeur);
     if (genre.Positionner(professeur) && ColonneVide(*d, ligne)) {
       trouve = p;
       break;
@@ -192,6 +210,32 @@ bool ElementVersRessourceProfesseur(std::uint32_t element, std::uint32_t& ressou
   ressourceAffichee = ressource = element;
   genreAffiche = genre = GenreProfesseur;
   return true;
+}
+
+namespace {
+TListeProfesseursCourante* listeProfesseursCourante = nullptr;
+}  // namespace
+
+TListeProfesseursCourante::TListeProfesseursCourante(TNetBase* base, ISourcesListeProfesseurs* sources)
+    : Genre(base, sources, DescriptionsColonnesProfesseurs), Contenu(Genre), Precedent(listeProfesseursCourante) {
+  listeProfesseursCourante = this;
+}
+
+TListeProfesseursCourante::~TListeProfesseursCourante() {
+  if (listeProfesseursCourante == this) listeProfesseursCourante = Precedent;
+}
+
+TListeProfesseursCourante* ListeProfesseursCourante() { return listeProfesseursCourante; }
+
+std::uint8_t CritereTriProfesseurs() {
+  return listeProfesseursCourante != nullptr ? listeProfesseursCourante->Tri.CritereTri : ColonneTriNomProfesseurs;
+}
+
+bool TriProfesseursEnAttente() { return listeProfesseursCourante != nullptr && listeProfesseursCourante->Tri.TriEnAttente; }
+
+bool AppliquerTriProfesseursEnAttente(const std::function<void()>& rafraichir) {
+  TListeProfesseursCourante* l = listeProfesseursCourante;
+  return l != nullptr && AppliquerTriEnAttente(l->Contenu, l->Tri, rafraichir);
 }
 
 }  // namespace brevanor

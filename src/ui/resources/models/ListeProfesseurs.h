@@ -3,6 +3,7 @@
 // declared on the resource lists' contents record, with the services the windows call (the
 // selection's title, the extraction by the selection, the conversions of the selection record).
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,6 +65,10 @@ class TGenreListeProfesseurs : public IGenreContenuListe {
   TNetBase* GetBase() const { return Base; }
   std::span<const TDescriptionColonneProfesseur> GetColonnes() const { return Colonnes; }
   ISourcesListeProfesseurs& GetSources() { return Sources != nullptr ? *Sources : SourcesDefaut; }
+  // What the columns read besides the teacher record (none: every answer "none").
+  IServicesColonnesProfesseurs* ServicesColonnes = nullptr;
+  // The columns' row for a teacher, with the kind's base and services.
+  TLigneColonnesProfesseurs LigneColonnes(std::uint32_t professeur) const;
 
  private:
   TNetBase* Base;
@@ -73,8 +78,9 @@ class TGenreListeProfesseurs : public IGenreContenuListe {
 };
 
 // The text of the cell of a column identifier at a row position of the sort order; empty when
-// the identifier is no teacher column or the position has no row. The teachers' positions
-// are kept.
+// the identifier is no teacher column or the position has no row. The half-board column gives
+// the long form of the days, and nothing for none or all of them. The teachers' positions are
+// kept.
 std::string TexteCelluleListeProfesseurs(TGenreListeProfesseurs& genre, const TContenuListe& contenu,
                                          std::string_view identifiant, std::uint32_t position);
 // The row offset, from the row at a position, to the first row below it whose cell in the
@@ -112,5 +118,32 @@ bool RessourceVersElementProfesseur(std::int32_t ressourceAffichee, std::uint8_t
 // Element to resource: the element with genre 0 for both pairs; always accepted.
 bool ElementVersRessourceProfesseur(std::uint32_t element, std::uint32_t& ressourceAffichee, std::uint8_t& genreAffiche,
                                     std::uint32_t& ressource, std::uint8_t& genre);
+
+// The state every teacher list window of the main window shares: the teachers as a list kind,
+// the one contents record, the sort column (the name column when reset) and its pending
+// re-sort. The last one made is the running one until it goes.
+class TListeProfesseursCourante {
+ public:
+  explicit TListeProfesseursCourante(TNetBase* base, ISourcesListeProfesseurs* sources = nullptr);
+  ~TListeProfesseursCourante();
+  TListeProfesseursCourante(const TListeProfesseursCourante&) = delete;
+  TListeProfesseursCourante& operator=(const TListeProfesseursCourante&) = delete;
+
+  TGenreListeProfesseurs Genre;
+  TContenuListe Contenu;
+  TEtatTriListe Tri{ColonneTriNomProfesseurs, false};
+
+ private:
+  TListeProfesseursCourante* Precedent = nullptr;
+};
+// The running shared state, or nil.
+TListeProfesseursCourante* ListeProfesseursCourante();
+// The sort column of the teacher lists (the name column without a running state), and whether a
+// change asks for a re-sort.
+std::uint8_t CritereTriProfesseurs();
+bool TriProfesseursEnAttente();
+// The rows made on the creation row take their place, then, when a re-sort is pending, the
+// shared contents are sorted again and refreshed; true when sorted.
+bool AppliquerTriProfesseursEnAttente(const std::function<void()>& rafraichir);
 
 }  // namespace brevanor

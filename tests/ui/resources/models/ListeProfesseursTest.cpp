@@ -11,6 +11,7 @@
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "model/courses/ProceduresProfesseur.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/TableGenre.h"
 #include "kernel/Traduire.h"
@@ -258,6 +259,39 @@ TEST_F(ListeProfesseursEssai, CellTextsAndTheNextEmptyCellByColumnIdentifier) {
   EXPECT_EQ(DecalageCelluleVideSuivanteProfesseurs(*Genre, liste, "ColProfPrenom", 4), 2);
   EXPECT_EQ(DecalageCelluleVideSuivanteProfesseurs(*Genre, liste, "ColProfNom", 1), 5);
   EXPECT_EQ(DecalageCelluleVideSuivanteProfesseurs(*Genre, liste, "ColProfX", 3), 3);
+}
+
+// A school week of five half-board days.
+class TServicesDemiPensionEssai : public IServicesColonnesProfesseurs {
+ public:
+  std::uint8_t JoursSemaine() override { return 5; }
+  bool JourDemiPension(std::uint8_t jour) override { return jour < 5; }
+  std::string NomJour(std::uint8_t jour) override {
+    static const char* noms[] = {"lundi", "mardi", "mercredi", "jeudi", "vendredi"};
+    return jour < 5 ? noms[jour] : "";
+  }
+};
+
+// The half-board cell gives the teacher's days in full, and nothing for none or all of them.
+TEST_F(ListeProfesseursEssai, TheHalfBoardCellShowsTheDaysInFullAndNothingForNoneOrAll) {
+  TServicesDemiPensionEssai services;
+  Genre->ServicesColonnes = &services;
+  ASSERT_TRUE(AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs(Base, {P[0]}, 0b10101, true));
+  ASSERT_TRUE(AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs(Base, {P[1]}, 0b11111, true));
+  ASSERT_TRUE(AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs(Base, {P[2]}, 0b11111, false));
+  TContenuListe liste(*Genre);
+  liste.Remplir(ColonneTriNomProfesseurs, SourceTous);
+  const auto cellule = [&](std::uint32_t p) {
+    return TexteCelluleListeProfesseurs(*Genre, liste, "ColProfDemiPension", liste.PositionDeRessource(p));
+  };
+  EXPECT_EQ(cellule(P[0]), "lundi, mercredi, vendredi");
+  EXPECT_EQ(cellule(P[1]), "");
+  EXPECT_EQ(cellule(P[2]), "");
+  // The column's own text says so in words.
+  TLigneColonnesProfesseurs l = Genre->LigneColonnes(P[1]);
+  EXPECT_EQ(TexteDemiPensionProfesseur(l, false), TraduireOuCle("FicRessoDemiPensionTous"));
+  l.Professeur = P[0];
+  EXPECT_EQ(TexteDemiPensionProfesseur(l, false), "3/5");
 }
 
 TEST_F(ListeProfesseursEssai, TeachersThatNoLongerExistLeaveTheList) {
