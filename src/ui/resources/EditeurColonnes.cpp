@@ -21,7 +21,7 @@ QString ecTraduction(std::string_view cle) {
   return QString::fromStdString(t);
 }
 
-constexpr int ecLargeurCourte = 45, ecLargeurLongue = 137, ecMarge = 8, ecLargeurClient = 2 * (ecLargeurCourte + ecLargeurLongue) + 96 + 2 * ecMarge;
+constexpr int ecLargeurCourte = LargeurColonneCourteTransfert, ecLargeurLongue = LargeurColonneLongueTransfert, ecMarge = 8, ecLargeurClient = 2 * (ecLargeurCourte + ecLargeurLongue) + 96 + 2 * ecMarge;
 constexpr int ecHauteurBouton = 26;
 
 }  // namespace

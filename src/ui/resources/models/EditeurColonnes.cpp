@@ -25,11 +25,6 @@ constexpr ecTTitreListe ecTitresListes[] = {
     {listes::Responsables, "FicColonListeDesResponsables", nullptr},
 };
 
-constexpr const char* ecColonnesObligatoires[] = {
-    "ColMatiereLibelle", "ColMatiereCode", "ColLibelleMEF", "ColCode1MEF", "ColProfNom", "ColProfPrenom",
-    "ColClasseNom", "ColGroupeNom", "ColSalleNom", "ColCoursProf", "ColCoursMatiere", "ColEleveNom",
-    "ColElevePrenom", "ColEleveNaissance", "ColEleveSexe", "ColServiceClasseClasse", "ColServiceClasseMatiere",
-    "ColServiceClasseProfesseur", "ColResponsableNom", "ColResponsablePrenom"};
 
 // The one-level kinds' default sort column.
 struct ecTTriDefaut {
@@ -73,8 +68,7 @@ std::string CleTitreEditeurColonnes(std::uint8_t liste, bool vueListe) {
 
 bool ColonneObligatoire(std::string_view identifiant, std::uint8_t modeAffichage) {
   if (identifiant == "ColProfPrenom" && (modeAffichage == 8 || modeAffichage == 9)) return false;
-  return std::any_of(std::begin(ecColonnesObligatoires), std::end(ecColonnesObligatoires),
-                     [&](const char* c) { return identifiant == c; });
+  return EstColonneObligatoire(identifiant);
 }
 
 std::string ColonneTriRemplacante(std::uint8_t liste, int niveau, std::string_view autreNiveau) {
@@ -139,13 +133,13 @@ void TModeleEditeurColonnes::Remplir() {
   std::vector<std::pair<TLigneCatalogueColonne, std::uint32_t>> lignes;
   for (std::uint32_t n : LignesDeLaListe()) {
     TLigneCatalogueColonne l = c.Lire(n);
-    if ((l.Options & listes::BitAffichable) != 0) lignes.emplace_back(std::move(l), n);
+    if ((l.Options & BitColonnePeutEtreAffichee) != 0) lignes.emplace_back(std::move(l), n);
   }
   std::stable_sort(lignes.begin(), lignes.end(),
                    [](const auto& a, const auto& b) { return a.first.NumeroColonne < b.first.NumeroColonne; });
   Disponibles.clear();
   Affichees.clear();
-  for (const auto& [l, n] : lignes) ((l.Options & listes::BitAffichee) != 0 ? Affichees : Disponibles).push_back(n);
+  for (const auto& [l, n] : lignes) ((l.Options & BitColonneAffichee) != 0 ? Affichees : Disponibles).push_back(n);
 }
 
 bool TModeleEditeurColonnes::EstObligatoire(std::uint32_t ligne) const {
@@ -181,7 +175,7 @@ void TModeleEditeurColonnes::AppliquerTransfert(const std::vector<std::uint32_t>
   if (ListeAppelante != nullptr) ListeAppelante->Suspendre(true);
   const auto ecrire = [&](std::uint32_t n, bool affichee) {
     TLigneCatalogueColonne l = c.Lire(n);
-    l.Options = static_cast<std::uint8_t>(affichee ? l.Options | listes::BitAffichee : l.Options & ~listes::BitAffichee);
+    l.Options = static_cast<std::uint8_t>(affichee ? l.Options | BitColonneAffichee : l.Options & ~BitColonneAffichee);
     c.Ecrire(n, l);
     if (ListeAppelante != nullptr) ListeAppelante->AfficherColonne(l.Identifiant, affichee);
   };
@@ -201,7 +195,7 @@ void TModeleEditeurColonnes::Deplacer(std::uint32_t deplacee, std::uint32_t vois
     if (position >= 0) ListeAppelante->SetPositionColonne(a.Identifiant, position);
     for (std::uint32_t n : LignesDeLaListe()) {
       TLigneCatalogueColonne l = c.Lire(n);
-      if ((l.Options & listes::BitAffichable) == 0) continue;
+      if ((l.Options & BitColonnePeutEtreAffichee) == 0) continue;
       const int p = ListeAppelante->PositionColonne(l.Identifiant);
       if (p < 0) continue;
       l.NumeroColonne = p;
@@ -235,7 +229,7 @@ void TModeleEditeurColonnes::AppliquerALaListe(const TLigneCatalogueColonne& l) 
   if (ListeAppelante == nullptr || !ecMemeListe(l, ModeAffichage, NumeroListe)) return;
   if (ListeAppelante->PositionColonne(l.Identifiant) < 0) return;
   const int entree = std::clamp(Contexte.EntreeLargeurCourante(), 0, 9);
-  ListeAppelante->AfficherColonne(l.Identifiant, (l.Options & listes::BitAffichee) != 0);
+  ListeAppelante->AfficherColonne(l.Identifiant, (l.Options & BitColonneAffichee) != 0);
   ListeAppelante->SetLargeurColonne(l.Identifiant, LargeurCatalogueBornee(l.Largeurs[static_cast<std::size_t>(entree)]));
 }
 
@@ -251,7 +245,7 @@ void TModeleEditeurColonnes::Restaurer() {
   std::stable_sort(lignes.begin(), lignes.end(), [](const auto* a, const auto* b) { return a->NumeroColonne < b->NumeroColonne; });
   for (const TLigneCatalogueColonne* l : lignes) {
     AppliquerALaListe(*l);
-    if (ListeAppelante != nullptr && ecMemeListe(*l, ModeAffichage, NumeroListe) && (l->Options & listes::BitAffichable) != 0 &&
+    if (ListeAppelante != nullptr && ecMemeListe(*l, ModeAffichage, NumeroListe) && (l->Options & BitColonnePeutEtreAffichee) != 0 &&
         ListeAppelante->PositionColonne(l->Identifiant) >= 0)
       ListeAppelante->SetPositionColonne(l->Identifiant, l->NumeroColonne);
   }

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/models/ColonnesImprimees.h"
 
 namespace brevanor {
 
-// The list numbers of the screen lists the editor knows, and the option bits of a catalogue
-// row it reads: the column may be offered, the user shows it.
+// The list numbers of the screen lists the editor knows (the catalogue rows' bits are those of
+// ColonnesImprimees.h).
 namespace listes {
-inline constexpr std::uint8_t BitAffichable = 0x01, BitAffichee = 0x02;
 inline constexpr std::uint8_t Cours = 0, Matieres = 2, Professeurs = 4, Groupes = 6, Classes = 8, Eleves = 10,
                               MEF = 12, Salles = 14, ServicesClasse = 16, Responsables = 38;
 }  // namespace listes
