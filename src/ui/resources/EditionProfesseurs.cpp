@@ -10,6 +10,7 @@
 #include "model/courses/Professeurs.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/Disciplines.h"
 #include "model/reference/Matieres.h"
 #include "model/timetable/MarquesExtraction.h"

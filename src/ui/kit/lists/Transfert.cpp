@@ -212,6 +212,12 @@ void TBVSkinTransfert::SelectionChangee(bool destination) {
   if (f) f(this);
 }
 
+void TBVSkinTransfert::Vider() {
+  Modele.Origine.Liberer();
+  Modele.Destination.Liberer();
+  EvaluerBoutons();
+}
+
 void TBVSkinTransfert::EvaluerBoutons() {
   Origine->SetRowCount(1 + static_cast<int>(Modele.Origine.Nombre()));
   Destination->SetRowCount(1 + static_cast<int>(Modele.Destination.Nombre()));

@@ -31,6 +31,8 @@ class TBVSkinTransfert : public TBVSkinPanel {
   // Appends the element to the destination, or inserts it into the origin (sorted, once); the
   // buttons are evaluated again when it was added.
   bool Ajouter(std::uint32_t element, bool versDestination);
+  // Both sides emptied, to be filled again.
+  void Vider();
   const TypeTableauIndices& ElementsOrigine() const { return Modele.Origine; }
   const TypeTableauIndices& ElementsDestination() const { return Modele.Destination; }
   TBVSkinListe* ListeOrigine() const { return Origine; }
