@@ -24,6 +24,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/Couleurs.h"
 #include "ui/kit/windows/MenusSurgissants.h"
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/AffichageEleves.h"
@@ -73,6 +74,8 @@ class TOptionsEssai : public IServicesListeEleves {
 
 class AffichageElevesFenetre : public KitTest {
  protected:
+  TBVbsSkinData Skin;
+ protected:
   void SetUp() override {
     KitTest::SetUp();
     ASSERT_TRUE(Dossier.isValid());
@@ -91,6 +94,9 @@ class AffichageElevesFenetre : public KitTest {
     Fiche->Fournisseur = &Fournisseur;
     Fiche->ContextePeintres = &Titres;
     Fournisseur.Ressource = A;
+    // The program's colour set, as the main window's skin gives it.
+    Skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+    Fiche->ListeEleve->SetBVSkinData(&Skin);
     Fiche->resize(560, 200);
     Fiche->show();
     Fiche->Entrer();
