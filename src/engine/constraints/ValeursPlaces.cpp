@@ -163,6 +163,25 @@ TMotSemaines ConsommerLigneSurSemaines(std::int32_t* ligne, const std::int32_t* 
       });
 }
 
+TMotSemaines SemainesSousUn(const std::int32_t* ligne, TMotSemaines semaines) {
+  semaines &= MotAnnee;
+#if defined(__SSE2__)
+  const __m128i un = _mm_set1_epi32(1);
+  TMotSemaines basses = 0;
+  for (std::size_t k = 0; k < 52; k += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
+    basses |= TMotSemaines{static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(v, un))))} << (k + 1);
+  }
+  return basses & semaines;
+#else
+  TMotSemaines basses = 0;
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    if (ligne[w - 1] < 1) basses |= MotSemaine(w);
+  });
+  return basses;
+#endif
+}
+
 // ---- Grid dimensions.
 
 bool DimensionsGrille(std::uint32_t jours, std::uint32_t pasParJour, std::uint32_t pasParHeure,
