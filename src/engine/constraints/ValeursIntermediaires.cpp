@@ -376,6 +376,13 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
     if (Ecrites[place] == 0) {
       Ecrites[place] = 1;
       PlacesEcrites.push_back(place);
+      // A place first cumulated holds 0 everywhere (unless written otherwise): the amount is
+      // its value on the weeks admitted.
+      if (!EcritAutrement && montant > ValeurFigee) {
+        PoserLigneSurSemaines(Ligne(place), admises, montant);
+        Genants.Ajouter(place, cours, admises);
+        continue;
+      }
     }
     AjouterValeurSurSemaines(admises, place, montant);
     Genants.Ajouter(place, cours, admises);

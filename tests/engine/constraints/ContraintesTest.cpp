@@ -232,6 +232,10 @@ TEST(ContraintesIntermediaires, CumulRenduVide) {
     // Cumulated again after the clearing: counted from 0.
     c->Cumuler(9, 1, {}, 1, 43);
     EXPECT_EQ(c->Valeur(9, 12), 1) << direct;
+    c->CumulerSurSemaines(MotSemaine(9) | MotSemaine(11), 1, {}, 2, 44);
+    EXPECT_EQ(c->Valeur(9, 12), 3) << direct;
+    EXPECT_EQ(c->Valeur(11, 12), 2) << direct;
+    EXPECT_EQ(c->Valeur(10, 12), 0) << direct;
     etat.Cumuls.Rendre(c);
   }
 }
@@ -416,6 +420,9 @@ TEST(ContraintesIntermediaires, ConsommationGroupeeDebutsSansGenant) {
       un.Valeurs.GenantsCollectifs().DeLaSemaine(p, w, a);
       groupe.Valeurs.GenantsCollectifs().DeLaSemaine(p, w, b);
       EXPECT_EQ(a, b) << p << " " << w;
+      un.Valeurs.Genants().DeLaSemaine(p, w, a);
+      groupe.Valeurs.Genants().DeLaSemaine(p, w, b);
+      EXPECT_EQ(a, b) << p << " " << w;
     }
   }
   // Not reached: refused where the capacity is 0 or frozen, nobody in the way, the capacity
@@ -427,13 +434,15 @@ TEST(ContraintesIntermediaires, ConsommationGroupeeDebutsSansGenant) {
   EXPECT_EQ(groupe.Vi->Valeur(5, 11), ValeurFigee);
   groupe.Valeurs.GenantsCollectifs().DeLaSemaine(11, 4, a);
   EXPECT_TRUE(a.empty());
+  groupe.Valeurs.Genants().DeLaSemaine(11, 4, a);
+  EXPECT_TRUE(a.empty());
   EXPECT_FALSE(groupe.Valeurs.EstLibre(4, 14));
   EXPECT_FALSE(groupe.Valeurs.EstLibre(30, 14));
   EXPECT_TRUE(groupe.Valeurs.EstLibre(6, 14));
   EXPECT_EQ(groupe.Vi->Valeur(6, 14), 1);
-  groupe.Valeurs.GenantsCollectifs().DeLaSemaine(14, 4, a);
+  groupe.Valeurs.Genants().DeLaSemaine(14, 4, a);
   EXPECT_EQ(a, (std::vector<std::uint32_t>{41}));
-  groupe.Valeurs.GenantsCollectifs().DeLaSemaine(14, 30, a);
+  groupe.Valeurs.Genants().DeLaSemaine(14, 30, a);
   EXPECT_TRUE(a.empty());
   for (TCasConsommation* c : {&un, &groupe}) c->Etat.Cumuls.Rendre(c->Cumul);
 }
