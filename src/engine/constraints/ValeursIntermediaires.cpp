@@ -193,7 +193,11 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
   for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places && s < cumul.NombrePlaces(); ++s) {
     TMotSemaines e = semaines;
     if (!filtre.empty() && s - b < filtre.size()) e &= ~filtre[s - b];
-    TMotSemaines refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
+    // A start no course in the way reached consumes amounts of 0: its values stay, and the
+    // weeks below 1 are refused, with no course in the way.
+    TMotSemaines refusees = cumul.PlaceEcrite(s) ? ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e)
+                                                 : SemainesSousUn(Ligne(s), e);
+    if (refusees == 0) continue;
     // The refused weeks that share their courses in the way are refused at once.
     const std::span<const TGenantsPlaces::TGenant> genants = cumul.GenantsCumul().DeLaPlace(s);
     while (refusees != 0) {
@@ -372,6 +376,13 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
     if (Ecrites[place] == 0) {
       Ecrites[place] = 1;
       PlacesEcrites.push_back(place);
+      // A place first cumulated holds 0 everywhere (unless written otherwise): the amount is
+      // its value on the weeks admitted.
+      if (!EcritAutrement && montant > ValeurFigee) {
+        PoserLigneSurSemaines(Ligne(place), admises, montant);
+        Genants.Ajouter(place, cours, admises);
+        continue;
+      }
     }
     AjouterValeurSurSemaines(admises, place, montant);
     Genants.Ajouter(place, cours, admises);

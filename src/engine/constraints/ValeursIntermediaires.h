@@ -157,6 +157,9 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   void CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jour, std::span<const TMotSemaines> filtre,
                           std::int32_t montant, std::uint32_t cours);
   const TGenantsPlaces& GenantsCumul() const { return Genants; }
+  // Whether a value of the place may differ from 0 and a course be noted there: the place was
+  // cumulated since the last clearing, or a value was written otherwise.
+  bool PlaceEcrite(std::uint32_t place) const { return EcritAutrement || Ecrites[place] != 0; }
 
  private:
   TDimensionsGrille Dimensions;

@@ -163,6 +163,38 @@ TMotSemaines ConsommerLigneSurSemaines(std::int32_t* ligne, const std::int32_t* 
       });
 }
 
+TMotSemaines SemainesSousUn(const std::int32_t* ligne, TMotSemaines semaines) {
+  semaines &= MotAnnee;
+#if defined(__SSE2__)
+  const __m128i un = _mm_set1_epi32(1);
+  TMotSemaines basses = 0;
+  for (std::size_t k = 0; k < 52; k += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
+    basses |= TMotSemaines{static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(v, un))))} << (k + 1);
+  }
+  return basses & semaines;
+#else
+  TMotSemaines basses = 0;
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    if (ligne[w - 1] < 1) basses |= MotSemaine(w);
+  });
+  return basses;
+#endif
+}
+
+void PoserLigneSurSemaines(std::int32_t* ligne, TMotSemaines semaines, std::int32_t valeur) {
+#if defined(__SSE2__)
+  const __m128i m = _mm_set1_epi32(valeur);
+  for (std::size_t k = 0; k < 52; k += 4) {
+    const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
+    const __m128i dans = _mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + k), _mm_and_si128(dans, m));
+  }
+#else
+  for (std::int32_t w = 1; w <= 52; ++w) ligne[w - 1] = MotContient(semaines, w) ? valeur : 0;
+#endif
+}
+
 // ---- Grid dimensions.
 
 bool DimensionsGrille(std::uint32_t jours, std::uint32_t pasParJour, std::uint32_t pasParHeure,

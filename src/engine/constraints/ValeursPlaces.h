@@ -71,6 +71,11 @@ TMotSemaines AjouterLigneSurSemaines(std::int32_t* ligne, TMotSemaines semaines,
 // The same with a cumul's line of amounts consumed, week by week: each value less its amount,
 // the lowest amount consuming everything.
 TMotSemaines ConsommerLigneSurSemaines(std::int32_t* ligne, const std::int32_t* montants, TMotSemaines semaines);
+// The weeks of the set whose value is below 1 (what consuming amounts of 0 answers).
+TMotSemaines SemainesSousUn(const std::int32_t* ligne, TMotSemaines semaines);
+// The line takes the value on the weeks of the set and 0 on the others (a line of 0s given
+// AjouterSature(0, valeur) on the set, for a value above the frozen one).
+void PoserLigneSurSemaines(std::int32_t* ligne, TMotSemaines semaines, std::int32_t valeur);
 
 // One signed 32-bit value per place and week (week w at index w - 1).
 class TValeursHebdoParPlace {

@@ -232,6 +232,10 @@ TEST(ContraintesIntermediaires, CumulRenduVide) {
     // Cumulated again after the clearing: counted from 0.
     c->Cumuler(9, 1, {}, 1, 43);
     EXPECT_EQ(c->Valeur(9, 12), 1) << direct;
+    c->CumulerSurSemaines(MotSemaine(9) | MotSemaine(11), 1, {}, 2, 44);
+    EXPECT_EQ(c->Valeur(9, 12), 3) << direct;
+    EXPECT_EQ(c->Valeur(11, 12), 2) << direct;
+    EXPECT_EQ(c->Valeur(10, 12), 0) << direct;
     etat.Cumuls.Rendre(c);
   }
 }
@@ -378,6 +382,68 @@ TEST(ContraintesIntermediaires, ConsommationGroupeeSatureCommeUneSemaine) {
   EXPECT_TRUE(groupe.Valeurs.EstLibre(1, 12));
   EXPECT_TRUE(groupe.Valeurs.EstLibre(7, 12));
   EXPECT_TRUE(groupe.Valeurs.EstLibre(3, 12));
+  for (TCasConsommation* c : {&un, &groupe}) c->Etat.Cumuls.Rendre(c->Cumul);
+}
+
+// Starts that no course in the way reached, beside starts that one did, in one walk: those
+// refuse the weeks whose capacity is already below 1 (the course alone over the maximum), with
+// no course in the way and their capacities left as they were, as the week-by-week walk does.
+TEST(ContraintesIntermediaires, ConsommationGroupeeDebutsSansGenant) {
+  const TDimensionsGrille grille = contraintesGrille();
+  TCasConsommation un(grille), groupe(grille);
+  for (TCasConsommation* c : {&un, &groupe}) {
+    // Course 41 at steps 3 to 5 of day 1 (places 13 to 15) on weeks 2 to 20; capacities 2
+    // everywhere but 0 on weeks 4 and 30 at places 11 and 14, and the frozen value on week 5.
+    for (std::int32_t w = 2; w <= 20; ++w) {
+      const TMotSemaines pas[10] = {MotAnnee, MotAnnee, MotAnnee, 0, 0, 0, MotAnnee, MotAnnee, MotAnnee, MotAnnee};
+      c->Cumul->Cumuler(w, 1, pas, 1, 41);
+    }
+    for (std::uint32_t p = 10; p < 20; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w)
+        c->Vi->SetValeur(w, p, (p == 11 || p == 14) && (w == 4 || w == 30) ? 0 : w == 5 ? ValeurFigee : 2);
+  }
+  ASSERT_FALSE(groupe.Cumul->PlaceEcrite(11));
+  ASSERT_TRUE(groupe.Cumul->PlaceEcrite(14));
+  const TMotSemaines semaines = MotAnnee & ~MotSemaine(1);
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    un.Vi->ConsommerCumulPourDebuts(w, 10, 19, 1, nullptr, *un.Cumul, {}, DiagMaximumHoraireRessourceJourneeQ, 1,
+                                    true);
+  });
+  groupe.Vi->ConsommerCumulPourDebutsSurSemaines(semaines, 10, 19, 1, *groupe.Cumul, {},
+                                                 DiagMaximumHoraireRessourceJourneeQ, 1);
+  std::vector<std::uint32_t> a, b;
+  for (std::uint32_t p = 10; p < 20; ++p) {
+    EXPECT_EQ(un.Valeurs.SemainesInterdites(p), groupe.Valeurs.SemainesInterdites(p)) << p;
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      EXPECT_EQ(un.Vi->Valeur(w, p), groupe.Vi->Valeur(w, p)) << p << " " << w;
+      EXPECT_EQ(un.Valeurs.Causes(w, p).Bits, groupe.Valeurs.Causes(w, p).Bits) << p << " " << w;
+      un.Valeurs.GenantsCollectifs().DeLaSemaine(p, w, a);
+      groupe.Valeurs.GenantsCollectifs().DeLaSemaine(p, w, b);
+      EXPECT_EQ(a, b) << p << " " << w;
+      un.Valeurs.Genants().DeLaSemaine(p, w, a);
+      groupe.Valeurs.Genants().DeLaSemaine(p, w, b);
+      EXPECT_EQ(a, b) << p << " " << w;
+    }
+  }
+  // Not reached: refused where the capacity is 0 or frozen, nobody in the way, the capacity
+  // kept. Reached: 1 left of 2 is free, 0 less 1 refused with course 41, week 30 (out of the
+  // course's weeks) refused with nobody.
+  EXPECT_EQ(groupe.Valeurs.SemainesInterdites(11) & semaines, MotSemaine(4) | MotSemaine(5) | MotSemaine(30));
+  EXPECT_EQ(groupe.Vi->Valeur(4, 11), 0);
+  EXPECT_EQ(groupe.Vi->Valeur(6, 11), 2);
+  EXPECT_EQ(groupe.Vi->Valeur(5, 11), ValeurFigee);
+  groupe.Valeurs.GenantsCollectifs().DeLaSemaine(11, 4, a);
+  EXPECT_TRUE(a.empty());
+  groupe.Valeurs.Genants().DeLaSemaine(11, 4, a);
+  EXPECT_TRUE(a.empty());
+  EXPECT_FALSE(groupe.Valeurs.EstLibre(4, 14));
+  EXPECT_FALSE(groupe.Valeurs.EstLibre(30, 14));
+  EXPECT_TRUE(groupe.Valeurs.EstLibre(6, 14));
+  EXPECT_EQ(groupe.Vi->Valeur(6, 14), 1);
+  groupe.Valeurs.Genants().DeLaSemaine(14, 4, a);
+  EXPECT_EQ(a, (std::vector<std::uint32_t>{41}));
+  groupe.Valeurs.Genants().DeLaSemaine(14, 30, a);
+  EXPECT_TRUE(a.empty());
   for (TCasConsommation* c : {&un, &groupe}) c->Etat.Cumuls.Rendre(c->Cumul);
 }
 
