@@ -40,6 +40,8 @@
 #include "platform/Xml.h"
 #include "ui/kit/models/ReglagesImprimantes.h"
 #include "ui/kit/models/SauvegardeurProprietes.h"
+#include "ui/kit/models/Blocs.h"
+#include "ui/resources/models/ReglagesPlanning.h"
 
 using namespace brevanor;
 
@@ -520,6 +522,31 @@ int main(int argc, char** argv) {
     site[46] = static_cast<char>(200);
     Graine("lignescartes", site);
     Graine("lignescartes", octets.substr(0, 89));
+  }
+  // Planning settings: the record of new settings with no row, and one of two rows (a class
+  // part grouped under its class, a row of an unknown kind).
+  {
+    TReglagesPlanning reglages(nullptr);
+    reglages.CreerRessourcesPlanning();
+    platform::TFluxMemoire neufs;
+    if (reglages.EcrireReglagesPlanning(&neufs)) Graine("reglagesplanning", Texte(neufs.Octets()));
+    platform::TFluxMemoire f;
+    const auto bloc = [&](const void* p, std::int32_t n) { (void)TBVStream::EcrireBloc(f, p, n); };
+    for (const std::int32_t v : {1, 4, 3, 2}) bloc(&v, 4);
+    std::uint8_t ligne[TailleLigneReglagesPlanning] = {};
+    const std::uint32_t rangs[4] = {7, 2, 11, 5};
+    ligne[0] = RessourcePlanningClasse;
+    ligne[12] = RessourcePlanningPartie;
+    std::memcpy(&ligne[4], &rangs[0], 4);
+    std::memcpy(&ligne[8], &rangs[1], 4);
+    std::memcpy(&ligne[16], &rangs[2], 4);
+    std::memcpy(&ligne[20], &rangs[3], 4);
+    bloc(ligne, TailleLigneReglagesPlanning);
+    ligne[0] = ligne[12] = 9;
+    bloc(ligne, TailleLigneReglagesPlanning);
+    const std::uint8_t options = 5;
+    bloc(&options, 1);
+    Graine("reglagesplanning", Texte(f.Octets()));
   }
   fuzz::Ramasser();
   return 0;
