@@ -88,21 +88,6 @@ bool ccCompleter(TEmploiDuTemps& edt, const TContenuFicheCours& fiche, const TRe
 
 }  // namespace
 
-std::uint8_t GenreDeListeFicheCours(std::uint8_t liste) {
-  switch (liste) {
-    case ListeFicheGroupes:
-      return GenreGroupe;
-    case ListeFicheClasses:
-      return GenreClasse;
-    case ListeFichePartiesDeClasse:
-      return GenrePartieDeClasse;
-    case ListeFicheSalles:
-      return GenreSalle;
-    default:
-      return GenreProfesseur;
-  }
-}
-
 bool CalendrierFicheCoherent(TNetBase* base, const TContenuFicheCours& fiche, std::uint32_t& calendrier) {
   TContexteFichesCours& k = *ContexteFichesCours();
   if (TCalendrier::Nombre(base) == 0) {

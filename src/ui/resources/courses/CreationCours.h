@@ -11,20 +11,11 @@
 
 #include "core/objects/DomaineHebdomadaire.h"
 #include "model/timetable/EditionDisponibilites.h"
+#include "model/timetable/ServicesFicheCours.h"
 
 namespace brevanor {
 
 class TNetBase;
-
-// The lists of a course sheet, in their order.
-enum : std::uint8_t {
-  ListeFicheMatieres = 0,
-  ListeFicheProfesseurs = 1,
-  ListeFicheGroupes = 2,
-  ListeFicheClasses = 3,
-  ListeFichePartiesDeClasse = 4,
-  ListeFicheSalles = 5,
-};
 
 // One line of a sheet's lists: its list, its resource (0: none; a subject on the subjects
 // list), how many times it is asked, and its byte (the election modality of a subject).
@@ -46,9 +37,6 @@ struct TContenuFicheCours {
   // courses take on the whole year (a grid without places gives them none).
   TGrilleDisponibilites Disponibilites;
 };
-
-// The resource genre of a sheet list: groups 1, classes 2, class parts 3, rooms 4, else 0.
-std::uint8_t GenreDeListeFicheCours(std::uint8_t liste);
 
 // Whether the groups, classes and class parts of the sheet share one calendar (the one given
 // when there is one): `calendrier` receives the calendar found. Without calendars in the base
