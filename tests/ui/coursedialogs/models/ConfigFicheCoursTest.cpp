@@ -93,6 +93,11 @@ TEST(ConfigFicheCours, ReducedModeLosesTheRowsItHides) {
   EXPECT_EQ(complet.HauteurMatiere(mesures), 66);
   EXPECT_EQ(reduit.HauteurMatiere(mesures), 47);
   EXPECT_FALSE(reduit.EffectifVisible());
+  EXPECT_EQ(TitreConfigFicheCours(), "Configurer la fiche cours");
+  const auto legendes = LegendesConfigFicheCours();
+  ASSERT_EQ(legendes.size(), 13u);
+  EXPECT_STREQ(legendes[9].first, "CBModalite");
+  EXPECT_EQ(legendes[9].second, "Ne pas afficher la modalité");
 }
 
 }  // namespace
