@@ -10,6 +10,7 @@
 #include "engine/constraints/SourceCoursBase.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/OrdresCreationCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
@@ -184,6 +185,21 @@ TEST_F(FicheCoursTest, FrequencyDurationAndChildren) {
   EXPECT_EQ(Fiche.Duree, 2u);
   EXPECT_TRUE(Fiche.NonPlace);  // one course left, not placed
   EXPECT_FALSE(Fiche.TousFils);
+  EXPECT_EQ(Fiche.VolumeHoraire.Valeur(), 0.0);  // no course extracted
+
+  // The hours of the extracted courses, taken off with the course.
+  ExtraireTousLesCours(Base, true, true);
+  Ajouter(h);
+  EXPECT_GT(Fiche.VolumeHoraire.Valeur(), 0.0);
+  const double deux = Fiche.VolumeHoraire.Valeur();
+  Retirer(h);
+  EXPECT_EQ(Fiche.VolumeHoraire.Valeur(), 0.0);  // q1 was added before its extraction
+  Retirer(q1);
+  Ajouter(h);
+  EXPECT_DOUBLE_EQ(Fiche.VolumeHoraire.Valeur(), deux);
+  Retirer(h);
+  EXPECT_EQ(Fiche.VolumeHoraire.Valeur(), 0.0);
+  EXPECT_EQ(Fiche.Duree, GrilleDeBase(Base).PasParHeure);
 }
 
 TEST_F(FicheCoursTest, ConflictsOfAOneCourseSheetInTheCreationContexts) {
