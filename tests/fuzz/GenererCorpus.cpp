@@ -38,6 +38,7 @@
 #include "platform/Reglages.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
+#include "ui/coursedialogs/models/ConfigFicheCours.h"
 #include "ui/kit/models/ReglagesImprimantes.h"
 #include "ui/kit/models/SauvegardeurProprietes.h"
 #include "ui/kit/models/Blocs.h"
@@ -547,6 +548,28 @@ int main(int argc, char** argv) {
     const std::uint8_t options = 5;
     bloc(&options, 1);
     Graine("reglagesplanning", Texte(f.Octets()));
+  }
+  // The course sheet's configuration: the reset, a translucent one, values outside the bounds,
+  // a short record.
+  {
+    auto graine = [](const TConfigFicheCours& c, bool active) {
+      const auto o = OctetsConfigFicheCours(c, active);
+      return std::string(o.begin(), o.end());
+    };
+    TConfigFicheCours c;
+    InitialiserConfigFicheCours(c);
+    Graine("configfichecours", graine(c, true));
+    c.TransparenceActive = 1;
+    c.ValeurTransparence = 45;
+    c.AfficherCodeMatiere = 0;
+    Graine("configfichecours", graine(c, false));
+    std::string hors = graine(c, true);
+    hors[0] = 9;
+    hors[12] = 20;
+    Graine("configfichecours", hors);
+    hors[15] = static_cast<char>(0x80);
+    Graine("configfichecours", hors);
+    Graine("configfichecours", hors.substr(0, 16));
   }
   fuzz::Ramasser();
   return 0;

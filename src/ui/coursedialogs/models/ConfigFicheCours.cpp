@@ -4,9 +4,41 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/objects/Traduction.h"
+
 namespace brevanor {
 
 namespace {
+
+constexpr TChaineDeRessource RS_ConfigTitre{"FicheZOK_EditConfigFicheCours_RS_Titre", "Configurer la fiche cours"};
+constexpr TChaineDeRessource RS_ConfigResume{"FicheZOK_EditConfigFicheCours_RS_Resume", "Résumé"};
+constexpr TChaineDeRessource RS_ConfigDuree{"FicheZOK_EditConfigFicheCours_RS_Duree", "Durée"};
+constexpr TChaineDeRessource RS_ConfigDate{"FicheZOK_EditConfigFicheCours_RS_Date", "Date"};
+constexpr TChaineDeRessource RS_ConfigFrequence{"FicheZOK_EditConfigFicheCours_RS_Frequence", "Fréquence"};
+constexpr TChaineDeRessource RS_ConfigPlaceLibre{"FicheZOK_EditConfigFicheCours_RS_PlaceLibre", "Place libre"};
+constexpr TChaineDeRessource RS_ConfigEffectif{"FicheZOK_EditConfigFicheCours_RS_Effectif", "Effectif"};
+constexpr TChaineDeRessource RS_ConfigMatiere{"FicheZOK_EditConfigFicheCours_RS_Matiere", "Matière"};
+constexpr TChaineDeRessource RS_ConfigCouleur{"FicheZOK_EditConfigFicheCours_RS_Couleur", "Ne pas afficher la couleur"};
+constexpr TChaineDeRessource RS_ConfigCode{"FicheZOK_EditConfigFicheCours_RS_Code", "Ne pas afficher le code"};
+constexpr TChaineDeRessource RS_ConfigModalite{"FicheZOK_EditConfigFicheCours_RS_Modalite", "Ne pas afficher la modalité"};
+constexpr TChaineDeRessource RS_ConfigProfesseur{"FicheZOK_EditConfigFicheCours_RS_Professeur", "Professeur"};
+constexpr TChaineDeRessource RS_ConfigPrenom{"FicheZOK_EditConfigFicheCours_RS_Prenom", "Ne pas afficher le prénom"};
+constexpr TChaineDeRessource RS_ConfigTransparence{"FicheZOK_EditConfigFicheCours_RS_Transparence", "Activer la transparence de la fiche cours"};
+constexpr std::pair<const char*, const TChaineDeRessource*> configLegendes[] = {
+    {"LabelResume", &RS_ConfigResume},
+    {"CBDuree", &RS_ConfigDuree},
+    {"CBDate", &RS_ConfigDate},
+    {"CBFrequence", &RS_ConfigFrequence},
+    {"CBPlaceLibre", &RS_ConfigPlaceLibre},
+    {"CBEffectif", &RS_ConfigEffectif},
+    {"LabelMatiere", &RS_ConfigMatiere},
+    {"CBCouleur", &RS_ConfigCouleur},
+    {"CBCode", &RS_ConfigCode},
+    {"CBModalite", &RS_ConfigModalite},
+    {"LabelProfesseur", &RS_ConfigProfesseur},
+    {"CBPrenom", &RS_ConfigPrenom},
+    {"CBActiverTransparence", &RS_ConfigTransparence},
+};
 
 // The ten flags, in the order of their bytes.
 std::array<std::uint8_t*, 10> configDrapeaux(TConfigFicheCours& c) {
@@ -50,6 +82,14 @@ std::optional<TConfigFicheCoursLue> LireConfigFicheCours(std::span<const std::ui
   lu.Config.ValeurTransparence = BornerTransparence(static_cast<std::int32_t>(v));
   lu.FicheActive = octets[i] != 0;
   return lu;
+}
+
+std::string TitreConfigFicheCours() { return TexteRessource(RS_ConfigTitre); }
+
+std::vector<std::pair<const char*, std::string>> LegendesConfigFicheCours() {
+  std::vector<std::pair<const char*, std::string>> r;
+  for (const auto& [controle, chaine] : configLegendes) r.emplace_back(controle, TexteRessource(*chaine));
+  return r;
 }
 
 std::int32_t BornerTransparence(std::int32_t valeur) {

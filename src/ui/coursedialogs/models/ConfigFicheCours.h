@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brevanor {
@@ -48,6 +49,11 @@ struct TConfigFicheCoursLue {
   bool FicheActive = true;
 };
 std::optional<TConfigFicheCoursLue> LireConfigFicheCours(std::span<const std::uint8_t> octets);
+
+// The dialog's title and the captions that replace its controls' stored ones at creation
+// (control name, translated text).
+std::string TitreConfigFicheCours();
+std::vector<std::pair<const char*, std::string>> LegendesConfigFicheCours();
 
 // The value within the slider's bounds.
 std::int32_t BornerTransparence(std::int32_t valeur);
