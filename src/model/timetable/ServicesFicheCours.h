@@ -41,7 +41,7 @@ inline std::uint8_t GenreDeListeFicheCours(std::uint32_t liste) {
 // A simple week: one array of cells per week alternation.
 using TSemaineFicheCours = std::array<std::vector<std::uint32_t>, 2>;
 
-// One entry of the lists (the Part's chain is the ordered sequence TypeFicheCours::Elements).
+// One entry of the lists (the chain of entries is the ordered sequence TypeFicheCours::Elements).
 struct TypeElementFicheCours {
   std::uint32_t Numero = 0;   // subject or resource number; 0 for a list's empty first entry
   std::uint32_t Valeur = 0;   // a subject's election modality (0 none, 1 to 5); else 0
