@@ -180,7 +180,7 @@ void TFicheSelection::Remplir() {
 void TFicheSelection::Preparer(std::uint8_t genre, std::uint8_t sousGenre, bool avecVide, bool avecCours,
                                bool avecNouveau) {
   TEtatSelection& etat = Session->Etat;
-  etat.Genre = genre < NombreGenresSelection ? genre : SelectionLibre;
+  etat.Genre = genre < NombreGenresSelection ? genre : std::uint8_t{SelectionLibre};
   NotificationSelection = nullptr;
   RafraichissementRemplace = nullptr;
   AvecCours = avecCours;

@@ -275,7 +275,7 @@ void DessinerEtatSemaine(TBlocShape& forme, QPainter& canevas, const TLignesCour
   TNetBase* base = lignesCarteBase();
   if (lignes.Bande.Vide() || lignes.TexteBande.empty() || base == nullptr) return;
   TypeCours c;
-  const std::uint8_t statut = TCours::Lire(base, lignes.Cours, c) ? c.StatutCours : SC_EnseignementNormal;
+  const std::uint8_t statut = TCours::Lire(base, lignes.Cours, c) ? c.StatutCours : std::uint8_t{SC_EnseignementNormal};
   canevas.save();
   canevas.fillRect(VersQRect(lignes.Bande), VersQColor(lignesCarteBlanc));
   canevas.setPen(VersQColor(statut == SC_EnseignementNormal ? lignesCarteRouge

@@ -107,7 +107,9 @@ TEST_F(MarquesExtraction, EmptyArticlesAreNeverMarkedAndAnUnchangedMarkAnswersTr
     EXPECT_EQ(lue(), c.Accepte) << c.Nom;
     // Clearing a mark that is already clear is "unchanged" for teachers, groups, classes and
     // subjects, refused first for the no-room article.
-    if (!c.Accepte && c.Genre != 3) EXPECT_EQ(marquer(false), c.Genre != 4) << c.Nom;
+    if (!c.Accepte && c.Genre != 3) {
+      EXPECT_EQ(marquer(false), c.Genre != 4) << c.Nom;
+    }
   }
   // A missing number: false; the unchanged answer writes nothing.
   EXPECT_FALSE(SetExtraitProfesseur(base, 9999, true));

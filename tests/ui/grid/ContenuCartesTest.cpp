@@ -70,7 +70,7 @@ class ContenuCartesCanevas : public test::BaseContenuEssai {
     QPainter p(&image);
     p.setFont(forme->font());
     forme->GenreRessource = genre;
-    forme->GenreGrille = genre == GenrePartieDeClasse ? GenreClasse : genre;
+    forme->GenreGrille = genre == GenrePartieDeClasse ? std::uint8_t{GenreClasse} : genre;
     CreerTableContenu();
     const TRect r{0, 0, Largeur, hauteur};
     const int disponibles = (hauteur - 2 * Marge) / HauteurLigne;

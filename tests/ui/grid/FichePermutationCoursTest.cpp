@@ -180,7 +180,9 @@ TEST_F(FichePermutationCoursTest, LesSemainesEtLesVerrousQueLesCoursPrennent) {
     Questions.clear();
     const std::uint32_t a = CoursDuProfesseur(0, 2, k.periodeA);
     const std::uint32_t b = CoursDuProfesseur(1, 24, k.periodeB);
-    if (k.verrouA != 0) ASSERT_EQ(VerrouillerUnCours(*Edt, a, k.verrouA), 0u) << k.nom;
+    if (k.verrouA != 0) {
+      ASSERT_EQ(VerrouillerUnCours(*Edt, a, k.verrouA), 0u) << k.nom;
+    }
     Accepter(b);
     const TResultatPermutation r = Permuter(a, b);
     EXPECT_EQ(r.Issue, TIssuePermutation::Faite) << k.nom;

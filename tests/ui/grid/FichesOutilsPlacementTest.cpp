@@ -182,7 +182,9 @@ TEST_F(FichesOutilsPlacementTest, CoursNonPlacesPeintsPuisToutPlacer) {
   const bool restent =
       std::any_of(listes.begin(), listes.end(), [&](std::uint32_t c) { return Services->CoursSansPlace(c); });
   EXPECT_EQ(f.isVisible(), restent);
-  if (!restent) EXPECT_EQ(f.ModalResult, 1);
+  if (!restent) {
+    EXPECT_EQ(f.ModalResult, 1);
+  }
 }
 
 TEST_F(FichesOutilsPlacementTest, ArreterPendantLeCalculEtFermetureRefusee) {

@@ -11,7 +11,7 @@ void TModeleCadreEtatCours::Initialiser(bool existe, std::uint8_t etat, bool non
   Actives = {true, true, true, true};
   Cochee = -1;
   Action = ActionDepositionner;
-  EtatCours = existe ? etat : EC_NonPlace;
+  EtatCours = existe ? etat : std::uint8_t{EC_NonPlace};
   const bool depositionnable = !nonModifiableSurPeriodeActive;
   // A button that may not be used is never checked: validating would apply it.
   auto cocherSiActif = [&](int tag) {

@@ -66,7 +66,9 @@ class FicheCoursTest : public test::BaseContenuEssai {
     const std::uint32_t c = CreerUnCoursSimple(*Edt, 1, frequence, TDH::AnneeEntiere(), duree, matiere, 0,
                                                GenreProfesseur, p);
     EXPECT_NE(c, 0u);
-    if (modalite != 0) EXPECT_EQ(ModifierMatiereUnCours(*Edt, c, 0, modalite), 0u);
+    if (modalite != 0) {
+      EXPECT_EQ(ModifierMatiereUnCours(*Edt, c, 0, modalite), 0u);
+    }
     return c;
   }
   void Ajouter(std::uint32_t c) { AjouterCoursFicheCours(Dialogues, c, true, Fiche, TDH::AnneeEntiere()); }

@@ -293,7 +293,9 @@ namespace {
 
 TEST_F(ContenuCartesBase, LEtiquetteDeLaSemaineDUnCours) {
   const std::uint32_t cours = CreerCoursContenu(Ecole.Matieres[0], {Ecole.Professeurs[0]}, {});
-  if (ListeEtiquettesCours(Base).empty()) ASSERT_TRUE(CreerEtiquettesCoursParDefaut(Base, nullptr));
+  if (ListeEtiquettesCours(Base).empty()) {
+    ASSERT_TRUE(CreerEtiquettesCoursParDefaut(Base, nullptr));
+  }
   const std::uint32_t etiquette = ListeEtiquettesCours(Base).front().second;
   ASSERT_TRUE(CreerRelationCoursEtiquette(Base, cours, etiquette, 5, nullptr));
   // The label of the first week of the set; none there: the week-by-week status, empty for

@@ -41,7 +41,9 @@ TEST(QuestionsActions, LaQuestionOuLAvisSelonSesDrapeauxEtLesConfirmations) {
     EXPECT_EQ(PoserQuestionAction(c.q, c.confirmations), c.reponseSuite) << c.nom;
     ASSERT_EQ(messages.Messages.size(), c.montree ? 1u : 0u) << c.nom;
     EXPECT_EQ(QuestionActionPosee(c.q, c.confirmations), c.montree) << c.nom;
-    if (c.montree) EXPECT_EQ(messages.Messages[0].Boutons, c.q.Avis ? MDBOk : (MDBYes | MDBNo)) << c.nom;
+    if (c.montree) {
+      EXPECT_EQ(messages.Messages[0].Boutons, c.q.Avis ? MDBOk : (MDBYes | MDBNo)) << c.nom;
+    }
   }
 }
 

@@ -273,7 +273,9 @@ TEST(LignesFicheCours, EachListShowsItsAddLineThenItsEntries) {
     ASSERT_TRUE(l.has_value()) << c.absolue;
     EXPECT_EQ(l->Liste, c.liste) << c.absolue;
     EXPECT_EQ(l->Ajout, c.ajout) << c.absolue;
-    if (!c.ajout) EXPECT_EQ(l->Entree, c.entree) << c.absolue;
+    if (!c.ajout) {
+      EXPECT_EQ(l->Entree, c.entree) << c.absolue;
+    }
   }
   EXPECT_FALSE(LigneFicheCours(f, 0).has_value());
   EXPECT_FALSE(LigneFicheCours(f, 11).has_value());
