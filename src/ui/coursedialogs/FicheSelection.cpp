@@ -53,6 +53,9 @@ TFicheSelection* TFicheSelection::Creer(TSessionSelection& session, ISourceSelec
   f->Session = &session;
   f->Source = &source;
   f->Application = application;
+  // s80-c
+  // s80-d
+  // s80-e
   // Centred on the screen until it is placed.
   if (const QScreen* ecran = QGuiApplication::primaryScreen())
     f->move(ecran->availableGeometry().center() - QPoint(f->width() / 2, f->height() / 2));
@@ -111,6 +114,9 @@ void TFicheSelection::Dessiner() {
   BoutonAnnuler->ModalResult = 2;
   BoutonValider = bouton("BoutonValider", "FicSelecBtnValider", [this] { BoutonValiderClick(); });
   BoutonValider->ModalResult = 1;
+  // s80-c
+  // s80-d
+  // s80-e
   SetClientWidth(678);
   SetClientHeight(580);
 }
@@ -221,6 +227,9 @@ void TFicheSelection::Preparer(std::uint8_t genre, std::uint8_t sousGenre, bool 
                                  [this](TZoKCustomList* l, int, int ligne, TListZoKDrawState e, TRect& r) {
                                    PeindreLigne(l, ligne, e, r);
                                  });
+  // s80-c
+  // s80-d
+  // s80-e
   Remplir();
   Disposer();
 }

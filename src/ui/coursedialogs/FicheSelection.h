@@ -84,6 +84,9 @@ class TFicheSelection : public TBVSkinFormArrondie {
   // every selection stands).
   std::function<void(std::uint8_t sousGenre)> SurNouveau;
   std::function<void()> RegleSelection;
+  // s80-c
+  // s80-d
+  // s80-e
 
   TBVSkinListe* ListeSelection = nullptr;
   TBVSkinCheckBox* CheckBoxExtrait = nullptr;
@@ -111,6 +114,9 @@ class TFicheSelection : public TBVSkinFormArrondie {
   bool EvenementsListeActifs() const;
   bool DesactivationDetachee = false;
   bool Execution = false;
+  // s80-c
+  // s80-d
+  // s80-e
 };
 
 }  // namespace brevanor

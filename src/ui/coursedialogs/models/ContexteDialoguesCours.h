@@ -79,6 +79,9 @@ class TContexteDialoguesCours : public TContexteApplication::IExtension {
 
   // The selection dialog's state (nil until it first runs).
   std::unique_ptr<IEtatDialogueSelection> Selection;
+  // s80-a
+  // s80-b
+  // s80-f
 
  private:
   TypeFicheCours FichePropre;

@@ -212,4 +212,7 @@ struct TRemplisseursSelection {
 bool RemplirListeSelection(TListeSelection& liste, ISourceSelection& source, const TContexteSelection& c,
                            const TRemplisseursSelection& remplisseurs);
 
+// s80-c
+// s80-e
+
 }  // namespace brevanor

@@ -18,6 +18,9 @@ struct TSessionSelection : IEtatDialogueSelection {
   TEtatSelection Etat;
   TListeSelection Liste;
   TRemplisseursSelection Remplisseurs;
+  // s80-c
+  // s80-d
+  // s80-e
 };
 
 // The selection dialog's state in the course dialogs' context (made on first use).
