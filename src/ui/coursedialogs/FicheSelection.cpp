@@ -56,6 +56,7 @@ TFicheSelection* TFicheSelection::Creer(TSessionSelection& session, ISourceSelec
   // s80-c
   // s80-d
   // s80-e
+  f->InstallerChoix();
   // Centred on the screen until it is placed.
   if (const QScreen* ecran = QGuiApplication::primaryScreen())
     f->move(ecran->availableGeometry().center() - QPoint(f->width() / 2, f->height() / 2));
@@ -230,6 +231,7 @@ void TFicheSelection::Preparer(std::uint8_t genre, std::uint8_t sousGenre, bool 
   // s80-c
   // s80-d
   // s80-e
+  InstallerChoix();
   Remplir();
   Disposer();
 }

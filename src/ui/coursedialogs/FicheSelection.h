@@ -87,6 +87,15 @@ class TFicheSelection : public TBVSkinFormArrondie {
   // s80-c
   // s80-d
   // s80-e
+  // "Nouveau", the class-part picker and the course-period chooser (ChoixSelection.cpp):
+  // InstallerChoix gives the dialog its "Nouveau" and the session's fills; the picker answers
+  // whether the user validated its ticks; the chooser acts on ChoixPeriodes.
+  void InstallerChoix();
+  void BoutonNouveauClick();
+  void ReinitialiserLignes(std::uint32_t nombreLignes, std::uint32_t ligneCourante);
+  bool ChoisirPartiesDeClasse(QWidget* controle);
+  void AjouterEnleverPeriodeAuCours(TBVSkinListe* liste, bool demandeModification, int ligne, int colonne);
+  std::shared_ptr<struct TChoixPeriodesSelection> ChoixPeriodes;
 
   TBVSkinListe* ListeSelection = nullptr;
   TBVSkinCheckBox* CheckBoxExtrait = nullptr;

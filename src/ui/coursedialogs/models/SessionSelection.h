@@ -21,6 +21,10 @@ struct TSessionSelection : IEtatDialogueSelection {
   // s80-c
   // s80-d
   // s80-e
+  // The fills' data (RemplissagesSelection.h) and what "Nouveau" asks of the application
+  // (NouveauSelection.h), made by the dialog's installation of its choices.
+  std::shared_ptr<struct TDonneesRemplissages> Remplissages;
+  std::shared_ptr<class IApplicationNouveau> Nouveau;
 };
 
 // The selection dialog's state in the course dialogs' context (made on first use).
