@@ -4,8 +4,10 @@
 
 #include "core/services/Qo.h"
 #include "model/administration/Modalites.h"
+#include "model/administration/RelationsMatieresGEP.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Mef.h"
 #include "model/orders/Genres.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/RelationsRessourceEleve.h"
@@ -257,6 +259,86 @@ void RemplirClassesDuGroupe(TListeSelection& liste, ISourceSelection& source, co
   }
 }
 
+std::vector<TLigneMatiereMEF> LignesMatiereMEF(const std::map<std::uint32_t, std::uint8_t>& modalitesParMEF,
+                                               const std::vector<std::vector<std::uint32_t>>& mefDesClasses,
+                                               bool conformesMEF) {
+  constexpr std::uint8_t modalites = 6;
+  std::vector<TLigneMatiereMEF> lignes;
+  const auto modalitesDe = [&](std::uint32_t mef) {
+    const auto i = modalitesParMEF.find(mef);
+    return i != modalitesParMEF.end() ? i->second : std::uint8_t{0};
+  };
+  if (mefDesClasses.empty()) {
+    std::uint8_t toutes = 0;
+    for (const auto& [mef, bits] : modalitesParMEF) toutes |= bits;
+    for (std::uint8_t k = 0; k < modalites; ++k)
+      if ((toutes & (1u << k)) != 0) lignes.push_back({k, 0});
+    return lignes;
+  }
+  for (std::uint8_t k = 0; k < modalites; ++k) {
+    // Reached by every class: one of its MEF holds the subject with that modality.
+    const bool atteinte = std::all_of(mefDesClasses.begin(), mefDesClasses.end(), [&](const auto& mefs) {
+      return std::any_of(mefs.begin(), mefs.end(), [&](std::uint32_t m) { return (modalitesDe(m) & (1u << k)) != 0; });
+    });
+    if (atteinte) lignes.push_back({k, 1});
+  }
+  if (!lignes.empty()) return lignes;
+  const bool toutesOntMEF =
+      std::none_of(mefDesClasses.begin(), mefDesClasses.end(), [](const auto& mefs) { return mefs.empty(); });
+  if (toutesOntMEF && !conformesMEF)
+    lignes.push_back({0, 2});
+  else if (!toutesOntMEF)
+    lignes.push_back({0, 0});
+  return lignes;
+}
+
+void RemplirMatieresMEF(TListeSelection& liste, ISourceSelection& source, const TContexteSelection& c,
+                        const TDonneesRemplissages& d) {
+  // The subjects the plain fill lists, with their keys.
+  TListeSelection matieres;
+  RemplirMatieresSimples(matieres, source, c);
+  std::vector<TypeLigneSelection> lues;
+  matieres.PourChaqueLigne([&](TListeSelection& l) {
+    lues.push_back(*l.Courante());
+    return 0;
+  });
+  // The administration MEF of the record's classes (a part stands for its class).
+  std::set<std::uint32_t> classes = d.ClassesFiche;
+  if (d.Base != nullptr)
+    for (const std::uint32_t p : d.PartiesFiche) classes.insert(TAccesPartiesDeClasse::GetClasse(d.Base, p));
+  classes.erase(0);
+  std::vector<std::vector<std::uint32_t>> mefDesClasses;
+  for (const std::uint32_t classe : classes) {
+    TypeClasse article{};
+    const bool lue = d.Base != nullptr && TAccesClasses::LireArticle(d.Base, classe, article);
+    mefDesClasses.push_back(lue && article.DivisionGEP != 0 ? ListeMEFGEPDeDivision(d.Base, article.DivisionGEP)
+                                                             : std::vector<std::uint32_t>{});
+  }
+  const std::uint32_t vide = source.Vide(GenreSourceMatieres);
+  for (const TypeLigneSelection& m : lues) {
+    if (m.Numero == vide) {
+      liste.Inserer(m);  // the empty subject stays one plain row
+      continue;
+    }
+    std::map<std::uint32_t, std::uint8_t> modalitesParMEF;
+    if (d.Base != nullptr)
+      TRelationMatiereMatiereGEP::ParcourirMatieresGEPDeMatiere(d.Base, m.Numero, [&](std::uint32_t matiereGEP) {
+        for (const std::uint32_t r : TRelationMatiereMEFGEP::ListeDeMatiereGEP(d.Base, matiereGEP)) {
+          TypeRelationMatiereMEFGEP lien{};
+          if (TRelationMatiereMEFGEP::LireArticle(d.Base, r, lien) && lien.ModaliteDElection < 6)
+            modalitesParMEF[lien.MEFGEP] |= static_cast<std::uint8_t>(1u << lien.ModaliteDElection);
+        }
+        return false;
+      });
+    for (const TLigneMatiereMEF& e : LignesMatiereMEF(modalitesParMEF, mefDesClasses, d.ConformesMEF)) {
+      TypeLigneSelection l = m;
+      l.Rang = e.Modalite;
+      l.Conformite = e.Conformite;
+      liste.Inserer(l);
+    }
+  }
+}
+
 void InstallerRemplissagesSelection(TRemplisseursSelection& r, ISourceSelection& source,
                                     const TDonneesRemplissages& donnees, TEtatSelection& etat) {
   const TDonneesRemplissages* d = &donnees;
@@ -264,6 +346,7 @@ void InstallerRemplissagesSelection(TRemplisseursSelection& r, ISourceSelection&
   TEtatSelection* e = &etat;
   r.Ponderations = [d, e](TListeSelection& l, const TContexteSelection& c) { RemplirPonderationsSelection(l, c, *d, *e); };
   r.Modalites = [d, e](TListeSelection& l, const TContexteSelection& c) { RemplirModalitesSelection(l, c, *d, *e); };
+  r.MatieresMEF = [d, s](TListeSelection& l, const TContexteSelection& c) { RemplirMatieresMEF(l, *s, c, *d); };
   r.PartiesDeLaClasse = [d](TListeSelection& l, const TContexteSelection&) { RemplirPartiesDeLaClasse(l, *d); };
   r.ClassesCorrespondance = [d, s](TListeSelection& l, const TContexteSelection&) {
     RemplirClassesCorrespondance(l, *s, *d);

@@ -8,6 +8,7 @@
 // hooks.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -38,9 +39,12 @@ struct TDonneesRemplissages {
   // The classes and parts the planning shows.
   std::set<std::uint32_t> ClassesPlanning, PartiesPlanning;
   // The group shown in the current display (a child course's: its father's), and the classes
-  // and parts of the course sheet record filled with its courses.
+  // and parts of the course record the fills work for (for kind 7, the record filled with the
+  // group's courses).
   std::uint32_t GroupeEdite = 0;
   std::set<std::uint32_t> ClassesFiche, PartiesFiche;
+  // "Conformes aux MEF" is ticked.
+  bool ConformesMEF = false;
   // The availability test of the edited courses (none: the fill of the group is not offered).
   TDisponibiliteSelection Disponibilite;
 };
@@ -78,6 +82,27 @@ void RemplirClassesDuPlanning(TListeSelection& liste, ISourceSelection& source, 
 // group's (or the group has none).
 void RemplirClassesDuGroupe(TListeSelection& liste, ISourceSelection& source, const TContexteSelection& c,
                             const TDonneesRemplissages& d);
+
+// The rows of one subject by conformity to the MEF of the edited classes: the subject's
+// election modalities in each MEF (bit k: modality k, 0 to 5) and the MEF of each class (an
+// empty list: a class without MEF). Without classes, one row per modality of any MEF. A
+// modality reached by every class is conform (1); when none is, a row not conform (2) while
+// every class has a MEF and the box is not ticked, else a plain row (0) unless the box is
+// ticked and every class has a MEF.
+struct TLigneMatiereMEF {
+  std::uint8_t Modalite = 0;
+  std::uint8_t Conformite = 0;
+  bool operator==(const TLigneMatiereMEF&) const = default;
+};
+std::vector<TLigneMatiereMEF> LignesMatiereMEF(const std::map<std::uint32_t, std::uint8_t>& modalitesParMEF,
+                                               const std::vector<std::vector<std::uint32_t>>& mefDesClasses,
+                                               bool conformesMEF);
+// Kind 1 with the MEF panel on: the subjects the plain fill lists, each giving its rows by
+// conformity to the administration MEF of the classes (and of the parts' classes) of the
+// record: a class's MEF are those of its administration division, a subject's modalities
+// those of its administration subjects.
+void RemplirMatieresMEF(TListeSelection& liste, ISourceSelection& source, const TContexteSelection& c,
+                        const TDonneesRemplissages& d);
 
 // Installs the fills of this file in the hooks (the group's only with an availability test);
 // the record and the state are read at each fill.

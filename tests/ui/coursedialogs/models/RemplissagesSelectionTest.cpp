@@ -230,3 +230,44 @@ TEST_F(RemplissagesSelectionTest, PonderationsEtModalitesJugeesSeulementDepuisST
   RemplirModalitesSelection(Liste, c, Donnees, Etat);
   EXPECT_EQ(Liste.NombreElementsSelectionnes(), Liste.NombreArticles());
 }
+
+TEST(LignesMatiereMEF, ConformiteAuxMEFDesClasses) {
+  using L = TLigneMatiereMEF;
+  // The subject: obligatory (2) in MEF 10, optional (3) or normal (4) in MEF 20, normal in 30.
+  const std::map<std::uint32_t, std::uint8_t> m{{10, 1u << 2}, {20, (1u << 3) | (1u << 4)}, {30, 1u << 4}};
+  struct TCas {
+    std::vector<std::vector<std::uint32_t>> Classes;
+    bool Conformes;
+    std::vector<L> Attendu;
+  } cas[] = {
+      {{}, false, {{2, 0}, {3, 0}, {4, 0}}},                 // no class: each modality of any MEF
+      {{{20}, {30}}, false, {{4, 1}}},                       // normal in both classes' MEF
+      {{{20, 10}, {10}}, true, {{2, 1}}},                     // obligatory reached through MEF 10
+      {{{10}, {30}}, false, {{0, 2}}},                       // no common modality
+      {{{10}, {30}}, true, {}},                              // ... hidden when asked conform
+      {{{10}, {}}, true, {{0, 0}}},                          // a class without MEF: plain
+      {{{40}}, false, {{0, 2}}},                             // the subject is not in that MEF
+  };
+  for (const TCas& c : cas) EXPECT_EQ(LignesMatiereMEF(m, c.Classes, c.Conformes), c.Attendu);
+}
+
+TEST_F(RemplissagesSelectionTest, MatieresParMEFDesClassesSansMEF) {
+  TContexteSelection c;
+  c.Genre = SelectionMatieres;
+  c.AvecVide = true;
+  c.PanneauMEF = true;
+  TRemplisseursSelection remplisseurs;
+  InstallerRemplissagesSelection(remplisseurs, *Source, Donnees, Etat);
+  // No edited class and no subject in a MEF: only the empty subject.
+  ASSERT_TRUE(RemplirListeSelection(Liste, *Source, c, remplisseurs));
+  EXPECT_EQ(NumerosListes(), std::vector<std::uint32_t>{Source->Vide(GenreSourceMatieres)});
+  // A part's class without an administration division: every subject as a plain row.
+  Donnees.PartiesFiche = {Parties[1][0]};
+  ASSERT_TRUE(RemplirListeSelection(Liste, *Source, c, remplisseurs));
+  EXPECT_EQ(Liste.NombreElementsSelectionnes(), Ecole.Matieres.size() + 1);
+  for (std::uint32_t r = 1; r <= Liste.NombreElementsSelectionnes(); ++r) {
+    ASSERT_TRUE(Liste.AllerALigne(r));
+    EXPECT_EQ(Liste.Courante()->Conformite, 0);
+    EXPECT_EQ(Liste.Courante()->Rang, 0u);
+  }
+}
