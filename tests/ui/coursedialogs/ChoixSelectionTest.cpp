@@ -11,12 +11,15 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
+#include "model/administration/UtilitairesAdresse.h"
 #include "model/courses/Eleves.h"
+#include "model/orders/TableGenre.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/reference/classparts/Partitions.h"
 #include "ui/coursedialogs/ChoixSelection.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/displays/Parametres.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/moteur/OutilsFenetresMoteur.h"
@@ -46,6 +49,41 @@ class TApplicationNouveauComptee : public IApplicationNouveau {
     Sites = 4;  // the page created a site
   }
   std::uint32_t NombreElements(std::string_view table) override { return table == "SITE" ? Sites : 0; }
+};
+
+// An open parameters window, as the kit sees it.
+class TFenetreParametresOuverte : public QWidget, public IFenetreParametres {
+ public:
+  TFenetreParametresOuverte() : Gestion(this) {}
+  void AfficherPage(TObjetAffichage*, QWidget*) override {}
+  void RafraichirPage() override {}
+  bool Restreint() override { return false; }
+  void SetRestreint(bool) override {}
+  TGroupesDeTravail* GroupesDeTravail() override { return nullptr; }
+  void SetGroupesDeTravail(TGroupesDeTravail*) override {}
+  TBVSkinFrame* Cadre() override { return nullptr; }
+  TObjetAffichage* OngletCourant() override { return nullptr; }
+  TInterfaceurDeFiche* Interfaceur() override { return Gestion.Interfaceur.get(); }
+  QWidget* Fenetre() override { return this; }
+  std::uint8_t Modifications() override { return 0; }
+  void SetModifications(std::uint8_t) override {}
+  void JeuxCouleurs(TJeuxCouleurs&) override {}
+  void SetJeuxCouleurs(const TJeuxCouleurs&) override {}
+  TGestionFenetreParametres Gestion;
+};
+
+// The list editor: notes the caption key and how the dialog stood meanwhile.
+class TEditeurListeEssai : public IEditeurListeReference {
+ public:
+  QWidget* Dialogue = nullptr;
+  std::vector<std::string> Cles;
+  bool DialogueCache = false;
+  bool Editer(const std::string& cle, std::uint32_t& numero) override {
+    Cles.push_back(cle);
+    DialogueCache = Dialogue->windowOpacity() == 0 && !Dialogue->isEnabled();
+    numero = 0;
+    return true;
+  }
 };
 
 class ChoixSelectionTest : public KitTest {
@@ -169,6 +207,33 @@ TEST_F(ChoixSelectionTest, NouveauDonneSesNouvellesLignesALaListe) {
   Fiche->BoutonNouveau->Cliquer();
   EXPECT_EQ(application->Pages.size(), 1u);
   EXPECT_EQ(Fiche->ListeSelection->RowCount(), 2);
+}
+
+TEST_F(ChoixSelectionTest, FenetreDeParametresOuverteNouveauNOuvreQueLesTypesDEtablissement) {
+  TEditeurListeEssai editeur;
+  editeur.Dialogue = Fiche.get();
+  Session.Nouveau = std::make_shared<TApplicationNouveauQt>(base, &editeur);
+  TFenetreParametresOuverte parametres;
+  ASSERT_TRUE(Session.Nouveau->FenetreParametresOuverte());
+  // Alternations: nothing opens, the rows stay.
+  Fiche->Preparer(SelectionLibre, 1, false, false, true);
+  Fiche->ListeSelection->SetRowCount(3);
+  Fiche->BoutonNouveauClick();
+  EXPECT_TRUE(editeur.Cles.empty());
+  EXPECT_EQ(Fiche->ListeSelection->RowCount(), 3);
+  // The establishment kinds: their editor opens, the dialog hidden meanwhile, and the list
+  // takes the kinds' count.
+  Fiche->Preparer(SelectionLibre, 15, false, false, true);
+  Fiche->show();
+  Fiche->BoutonNouveauClick();
+  EXPECT_EQ(editeur.Cles, std::vector<std::string>{"FicLstEditionTypesEtablissement"});
+  EXPECT_TRUE(editeur.DialogueCache);
+  EXPECT_EQ(Fiche->windowOpacity(), 1.0);
+  EXPECT_TRUE(Fiche->isEnabled());
+  TNetGenre* genres = TableDuGenre(base, "GENREETABLISSEMENT");
+  ASSERT_NE(genres, nullptr);
+  EXPECT_EQ(Fiche->ListeSelection->RowCount(), static_cast<int>(TypeQo::NombreArticles(genres->Curseur())));
+  Fiche->hide();
 }
 
 TEST_F(ChoixSelectionTest, LeChoixDesPeriodesCycleLaPeriodeCliquee) {
