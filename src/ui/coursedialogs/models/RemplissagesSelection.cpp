@@ -16,6 +16,11 @@
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/ServicesFicheCours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
+#include "ui/coursedialogs/models/FicheCours.h"
 
 namespace brevanor {
 
@@ -337,6 +342,32 @@ void RemplirMatieresMEF(TListeSelection& liste, ISourceSelection& source, const 
       liste.Inserer(l);
     }
   }
+}
+
+void ClassesEtPartiesDeFiche(const TypeFicheCours& fiche, TDonneesRemplissages& d) {
+  d.ClassesFiche.clear();
+  d.PartiesFiche.clear();
+  for (const TypeElementFicheCours& e : fiche.Elements) {
+    if (ElementEstVide(e)) continue;
+    if (e.Liste == ListeDeGenreFicheCours(genreClasse)) d.ClassesFiche.insert(e.Numero);
+    if (e.Liste == ListeDeGenreFicheCours(genrePartie)) d.PartiesFiche.insert(e.Numero);
+  }
+}
+
+void PreparerFicheDuGroupe(TContexteDialoguesCours& contexte, std::uint32_t groupe, TypeFicheCours& fiche,
+                           TDonneesRemplissages& d) {
+  InitialiserTypeFicheCours(contexte, fiche);
+  d.GroupeEdite = groupe;
+  TNetBase* base = d.Base != nullptr ? d.Base : contexte.Base;
+  if (base != nullptr && groupe != 0)
+    for (const TVisiteCours& v : TRelationCoursRessource::CollecterCoursDeRessource(
+             base, genreGroupe, groupe, {0, 1, 2, 3, 4}, TypeDomaineHebdomadaire::AnneeEntiere(), 0)) {
+      const std::uint32_t cours = TCours::GetParente(base, v.Cours) == PC_CoursFils ? TCours::GetCoursPere(base, v.Cours)
+                                                                                  : v.Cours;
+      AjouterCoursFicheCours(contexte, cours, false, fiche, TypeDomaineHebdomadaire::AnneeEntiere());
+    }
+  ActualiserSyntheseFicheCours(contexte, fiche);
+  ClassesEtPartiesDeFiche(fiche, d);
 }
 
 void InstallerRemplissagesSelection(TRemplisseursSelection& r, ISourceSelection& source,

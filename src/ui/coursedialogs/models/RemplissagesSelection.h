@@ -18,6 +18,8 @@
 namespace brevanor {
 
 class TNetBase;
+class TContexteDialoguesCours;
+struct TypeFicheCours;
 
 // The availability of a resource for the edited courses: free or not, and the constraints it
 // would break (bit N: constraint N).
@@ -103,6 +105,13 @@ std::vector<TLigneMatiereMEF> LignesMatiereMEF(const std::map<std::uint32_t, std
 // those of its administration subjects.
 void RemplirMatieresMEF(TListeSelection& liste, ISourceSelection& source, const TContexteSelection& c,
                         const TDonneesRemplissages& d);
+
+// The record's classes and parts, as the fills read them.
+void ClassesEtPartiesDeFiche(const TypeFicheCours& fiche, TDonneesRemplissages& d);
+// Kind 7: the record emptied and filled with the courses of the group (a child course through
+// its father), then its classes and parts read; the group becomes the edited one.
+void PreparerFicheDuGroupe(TContexteDialoguesCours& contexte, std::uint32_t groupe, TypeFicheCours& fiche,
+                           TDonneesRemplissages& d);
 
 // Installs the fills of this file in the hooks (the group's only with an availability test);
 // the record and the state are read at each fill.

@@ -15,6 +15,8 @@
 #include "model/reference/Etablissements.h"
 #include "model/reference/Ponderations.h"
 #include "model/reference/classparts/Partitions.h"
+#include "engine/constraints/MoteurBase.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/RemplissagesSelection.h"
 #include "ui/grid/models/OutilsContenu.h"
 
@@ -270,4 +272,32 @@ TEST_F(RemplissagesSelectionTest, MatieresParMEFDesClassesSansMEF) {
     EXPECT_EQ(Liste.Courante()->Conformite, 0);
     EXPECT_EQ(Liste.Courante()->Rang, 0u);
   }
+}
+
+TEST_F(RemplissagesSelectionTest, LaFicheDuGroupeDonneSesClassesEtSesParties) {
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(Contexte, 0, &erreur), nullptr) << erreur;
+  {
+    TContexteDialoguesCours dialogues;
+    dialogues.Base = Base;
+    const std::uint32_t groupe = CreerGroupeContenu("G1", 2, Ecole.Classes[0]);
+    CreerCoursContenu(Ecole.Matieres[0], {Ecole.Professeurs[0]}, {{1, {groupe}}, {3, {Parties[1][0]}}});
+    TypeFicheCours fiche;
+    PreparerFicheDuGroupe(dialogues, groupe, fiche, Donnees);
+    EXPECT_EQ(fiche.Cours.GetNombreElements(), 1u);
+    EXPECT_EQ(Donnees.GroupeEdite, groupe);
+    EXPECT_EQ(Donnees.ClassesFiche, std::set<std::uint32_t>{Ecole.Classes[0]});  // through the group
+    EXPECT_EQ(Donnees.PartiesFiche, std::set<std::uint32_t>{Parties[1][0]});
+    // Class 0 is the group's component; class 1 has a part in the group's course.
+    Donnees.Disponibilite = [](std::uint8_t, std::uint32_t, std::uint64_t& e) {
+      e = 0;
+      return true;
+    };
+    TContexteSelection c;
+    c.Genre = SelectionClassesDuGroupe;
+    RemplirClassesDuGroupe(Liste, *Source, c, Donnees);
+    const std::vector<TLigneLue> attendu{{2, Ecole.Classes[1], false, true, false, false, false}};
+    EXPECT_EQ(Lignes(), attendu);
+  }
+  LibererMoteurBase(Contexte, 0);
 }
