@@ -15,6 +15,7 @@
 #include "model/courses/Eleves.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/RelationsRessourceEleve.h"
+#include "model/reference/Ponderations.h"
 #include "model/reference/classparts/Partitions.h"
 #include "ui/coursedialogs/ChoixSelection.h"
 #include "ui/kit/Commun.h"
@@ -42,11 +43,14 @@ int PixelsVerts(const QImage& image, const QRect& zone) {
 
 class TApplicationNouveauComptee : public IApplicationNouveau {
  public:
+  TNetBase* Base = nullptr;
   std::uint32_t Sites = 0;
   std::vector<std::string> Pages;
   void ModifierParametre(std::string_view groupe, std::string_view page) override {
     Pages.push_back(std::string(groupe) + "/" + std::string(page));
     Sites = 4;  // the page created a site
+    TResultatParCode* r = nullptr;
+    if (page == "POND") EXPECT_TRUE(CreerPonderation(Base, 7, 3, false, &r));  // a weighting
   }
   std::uint32_t NombreElements(std::string_view table) override { return table == "SITE" ? Sites : 0; }
 };
@@ -207,6 +211,15 @@ TEST_F(ChoixSelectionTest, NouveauDonneSesNouvellesLignesALaListe) {
   Fiche->BoutonNouveau->Cliquer();
   EXPECT_EQ(application->Pages.size(), 1u);
   EXPECT_EQ(Fiche->ListeSelection->RowCount(), 2);
+  // The weightings: the table is built again with the new one.
+  application->Base = base;
+  Session.Etat.Options[SelectionPonderations][OptionPonderationsNonConformes] = 1;
+  Fiche->Preparer(SelectionPonderations, 6, false, false, true);
+  const std::uint32_t avant = Fiche->NombreElementsSelectionnes();
+  Fiche->BoutonNouveauClick();
+  EXPECT_EQ(application->Pages.back(), "GEN/POND");
+  EXPECT_EQ(Fiche->NombreElementsSelectionnes(), avant + 1);
+  EXPECT_EQ(Fiche->ListeSelection->RowCount(), static_cast<int>(avant + 1));
 }
 
 TEST_F(ChoixSelectionTest, FenetreDeParametresOuverteNouveauNOuvreQueLesTypesDEtablissement) {
