@@ -55,10 +55,6 @@ std::uint32_t lignesApres(const TNouveauSousGenre& n, bool avecVide, std::uint32
   return nombre;
 }
 
-TypeLigneSelection* ligneCourante(TListeSelection& liste) {
-  return const_cast<TypeLigneSelection*>(liste.Courante());
-}
-
 bool estPartie(const TypeLigneSelection& l) { return l.EstPartition == 0 && l.Genre == 3; }
 
 }  // namespace
@@ -108,7 +104,7 @@ void CalculerPartiesSelectionnables(TListeSelection& liste, const TPartiesIncomp
     return 0;
   });
   liste.PourChaqueLigne([&](TListeSelection& l) {
-    TypeLigneSelection* c = ligneCourante(l);
+    const TypeLigneSelection* c = l.Courante();
     if (c == nullptr || !estPartie(*c)) return 0;
     TypeLigneSelection m = *c;
     m.Selectionnable = 1;
