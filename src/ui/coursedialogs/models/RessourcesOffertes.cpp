@@ -531,7 +531,7 @@ std::uint32_t TRessourcesOffertes::EffectifAPlacer() {
   LireRemplacee();
   const std::uint32_t remplacee = Remplacee.Genre == offreSalle ? Remplacee.Numero : 0;
   const auto capacite = [base](std::uint32_t salle) {
-    const std::uint32_t v = EffectifRessourceNumero(base, offreSalle, salle);
+    const std::uint32_t v = TAccesSalles::GetCapacite(base, salle);
     return v == 0 ? std::int64_t{CapaciteIllimitee} : std::int64_t{v};
   };
   std::int64_t effectif = 0;
@@ -660,7 +660,7 @@ void RemplirRessourcesDesCours(TListeSelection& liste, ISourceSelection& source,
       l.PlacesLibres = offre.PlacesLibres(r);
       if (l.PlacesLibres == 0) continue;
       if (contexte.ContexteFicheCours != ContexteFicheExtraction && base != nullptr) {
-        const std::uint32_t capacite = EffectifRessourceNumero(base, offreSalle, r);
+        const std::uint32_t capacite = TAccesSalles::GetCapacite(base, r);
         l.ComparaisonEffectif = capacite != 0 && capacite < effectif ? -1 : 1;
       }
       if (!sites.empty()) {

@@ -113,8 +113,8 @@ class TRessourcesOffertes {
   const TypeFicheCours* FicheLue;
 };
 
-// The resources a class shares its timetable with, and group relations (Part of the resource
-// links): a group's components meet another's; a class or part bound to one.
+// Two groups share a component: the same class or part, a class and one of its parts, or two
+// linked parts.
 bool GroupesPartagentComposante(TContexteDialoguesCours& contexte, std::uint32_t a, std::uint32_t b);
 
 // The MEF conformity of a class: 0 for an empty array; with the administration's MEF, 0 for a

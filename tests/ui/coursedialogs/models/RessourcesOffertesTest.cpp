@@ -16,7 +16,11 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/constraints/SourceCoursBase.h"
+#include "containers/ArraysValeurs.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Effectifs.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/people/Salles.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
 #include "ui/coursedialogs/models/RessourcesOffertes.h"
@@ -315,9 +319,12 @@ TEST_F(RessourcesOffertesTest, GroupeDeSallesPleinEtEffectif) {
 
   // The headcount: a class and a room of the record.
   const std::uint32_t classe = ecole.Classes.front();
+  TArrayOfNumero classes;
+  classes.Ajouter(classe);
+  ASSERT_TRUE(ModifierEffectifTableauClasses(TAccesClasses::Table(base), classes, 25, nullptr));
   CreerElementFicheCours(classe, 0, 1, creation, ListeFicheClasses);
   // The group being replaced does not seat anyone.
-  EXPECT_EQ(o.EffectifAPlacer(), EffectifRessourceNumero(base, GenreMoteurClasse, classe));
+  EXPECT_EQ(o.EffectifAPlacer(), 25u);
 }
 
 TEST_F(RessourcesOffertesTest, RemplissageDesSallesOffertes) {
@@ -349,6 +356,67 @@ TEST_F(RessourcesOffertesTest, RemplissageDesSallesOffertes) {
   }
   EXPECT_FALSE(listees.contains(groupe));
   EXPECT_TRUE(session.Etat.RessourceLibreTrouvee);
+}
+
+TEST_F(RessourcesOffertesTest, EffectifDuCoursCompareAuxSalles) {
+  // A simple course with a class and a room; the class seats 30, its room 20.
+  std::uint32_t cours = 0, classe = 0, salle = 0;
+  for (const std::uint32_t c : CoursSimples()) {
+    const std::set<std::uint32_t> k = RessourcesDuCours(c, GenreMoteurClasse), r = RessourcesDuCours(c, GenreMoteurSalle);
+    if (k.size() == 1 && r.size() == 1 && RessourcesDuCours(c, GenreMoteurPartie).empty() &&
+        std::find(ecole.Salles.begin(), ecole.Salles.end(), *r.begin()) != ecole.Salles.end()) {
+      cours = c;
+      classe = *k.begin();
+      salle = *r.begin();
+      break;
+    }
+  }
+  ASSERT_NE(cours, 0u);
+  TArrayOfNumero classes;
+  classes.Ajouter(classe);
+  ASSERT_TRUE(ModifierEffectifTableauClasses(TAccesClasses::Table(base), classes, 30, nullptr));
+  TArrayOfNumero salles;
+  salles.Ajouter(salle);
+  ASSERT_TRUE(ModifierCapaciteTableauSalles(base, &salles, 20, nullptr));
+  // Two other rooms: one for 5, one without a capacity (unlimited).
+  std::vector<std::uint32_t> autres;
+  for (const std::uint32_t r : ecole.Salles)
+    if (r != salle && Source->GroupeDeSalle(r) == 0) autres.push_back(r);
+  ASSERT_GE(autres.size(), 2u);
+  TArrayOfNumero petite;
+  petite.Ajouter(autres[0]);
+  ASSERT_TRUE(ModifierCapaciteTableauSalles(base, &petite, 5, nullptr));
+  Ajouter(cours);
+  TEntreeOffre e;
+  e.Genre = SelectionSalles;
+  TRessourcesOffertes o(Dialogues, e);
+  EXPECT_EQ(o.EffectifAPlacer(), 10u);
+  // Replacing the room: the whole class is to seat.
+  TypeElementFicheCours& entree = Fiche().Elements[Fiche().DebutListe[ListeFicheSalles]];
+  ASSERT_EQ(entree.Numero, salle);
+  entree.EstRemplacement = true;
+  EXPECT_EQ(o.EffectifAPlacer(), 30u);
+  entree.EstRemplacement = false;
+
+  TSessionSelection session;
+  session.Etat.Options[SelectionSalles][OptionUniquementExtraits] = 0;
+  TSourceSelectionBase selection(base);
+  InstallerRessourcesOffertes(session, selection, Dialogues, nullptr);
+  TContexteSelection c;
+  c.Genre = SelectionSalles;
+  c.AvecCours = true;
+  ASSERT_TRUE(RemplirListeSelection(session.Liste, selection, c, session.Remplisseurs));
+  std::map<std::uint32_t, std::int32_t> comparaisons;
+  session.Liste.PourChaqueLigne([&](TListeSelection& l) {
+    comparaisons[l.Courante()->Numero] = l.Courante()->ComparaisonEffectif;
+    return 0;
+  });
+  // The course's own room is not offered again; the small one is flagged.
+  EXPECT_FALSE(comparaisons.contains(salle));
+  ASSERT_TRUE(comparaisons.contains(autres[0]));
+  EXPECT_EQ(comparaisons[autres[0]], -1);
+  ASSERT_TRUE(comparaisons.contains(autres[1]));
+  EXPECT_EQ(comparaisons[autres[1]], 1);
 }
 
 }  // namespace
