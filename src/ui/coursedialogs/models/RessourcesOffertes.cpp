@@ -49,6 +49,32 @@ std::vector<std::uint32_t> offreCours(const TypeFicheCours& fiche) {
   return r;
 }
 
+// The relations of a course as read (copied: a read may refill the source's storage).
+std::vector<TRelationMoteur> offreRelations(ISourceCours& s, std::uint32_t cours) {
+  const std::span<const std::uint32_t> relations = s.RelationsDuCours(cours);
+  const std::vector<std::uint32_t> numeros(relations.begin(), relations.end());
+  std::vector<TRelationMoteur> lues;
+  for (const std::uint32_t r : numeros)
+    if (TRelationMoteur rel; s.LireRelation(r, rel)) lues.push_back(rel);
+  return lues;
+}
+
+// The room groups holding a room, the innermost first (a loop in the links ends the walk).
+std::vector<std::uint32_t> offreGroupesEnglobants(ISourceCours& s, std::uint32_t salle) {
+  std::vector<std::uint32_t> groupes;
+  for (std::uint32_t g = s.GroupeDeSalle(salle); g != 0 && g != salle; g = s.GroupeDeSalle(g)) {
+    if (std::find(groupes.begin(), groupes.end(), g) != groupes.end()) break;
+    groupes.push_back(g);
+  }
+  return groupes;
+}
+
+// The place of a course on the grid: a child's counts from its father's.
+std::uint32_t offrePlace(ISourceCours& s, const TCoursMoteur& c) {
+  TCoursMoteur pere;
+  return c.Parente == ParenteFils && s.LireCours(c.CoursPere, pere) ? c.Place + pere.Place : c.Place;
+}
+
 }  // namespace
 
 bool GroupesPartagentComposante(TContexteDialoguesCours& contexte, std::uint32_t a, std::uint32_t b) {
@@ -93,15 +119,9 @@ std::uint32_t TRessourcesOffertes::Simultane(std::uint8_t genre, std::uint32_t r
 
 std::uint32_t TRessourcesOffertes::RelationsDansCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                                                       TMotSemaines semaines) {
-  ISourceCours& s = Dialogues.Source();
   std::uint32_t n = 0;
-  const std::span<const std::uint32_t> relations = s.RelationsDuCours(cours);
-  const std::vector<std::uint32_t> copie(relations.begin(), relations.end());
-  for (const std::uint32_t r : copie) {
-    TRelationMoteur rel;
-    if (s.LireRelation(r, rel) && rel.Genre == genre && rel.Ressource == ressource && (rel.Domaine & semaines) != 0)
-      ++n;
-  }
+  for (const TRelationMoteur& rel : offreRelations(Dialogues.Source(), cours))
+    if (rel.Genre == genre && rel.Ressource == ressource && (rel.Domaine & semaines) != 0) ++n;
   return n;
 }
 
@@ -120,12 +140,8 @@ TMotSemaines TRessourcesOffertes::SemainesDansCours(std::uint32_t cours, std::ui
     for (const std::uint32_t g : s.GroupesDeComposante(offreClasse, classe)) ensemble.insert({offreGroupe, g});
   }
   TMotSemaines w = 0;
-  const std::span<const std::uint32_t> relations = s.RelationsDuCours(cours);
-  const std::vector<std::uint32_t> copie(relations.begin(), relations.end());
-  for (const std::uint32_t r : copie) {
-    TRelationMoteur rel;
-    if (s.LireRelation(r, rel) && ensemble.contains({rel.Genre, rel.Ressource})) w |= rel.Domaine;
-  }
+  for (const TRelationMoteur& rel : offreRelations(s, cours))
+    if (ensemble.contains({rel.Genre, rel.Ressource})) w |= rel.Domaine;
   return w & MotAnnee;
 }
 
@@ -135,8 +151,12 @@ bool TRessourcesOffertes::CoursPlace(std::uint32_t cours) {
 }
 
 TMotSemaines TRessourcesOffertes::SemainesDuCours(std::uint32_t cours, TMotSemaines semaines) {
-  if (Dialogues.Base == nullptr) return semaines;
-  return MotDe(TCours::GetSemainesDansDomaine(Dialogues.Base, cours, DomaineDe(semaines), false, false));
+  // A substitution course's own weeks, else its potential weeks, within its calendar.
+  ISourceCours& s = Dialogues.Source();
+  TCoursMoteur c;
+  if (!s.LireCours(cours, c)) return 0;
+  const TMotSemaines domaine = c.StatutCours == StatutRemplacement ? c.DomaineCours : c.DomainePotentiel;
+  return s.SemainesDansCalendrier(cours, semaines & domaine) & MotAnnee;
 }
 
 TMotSemaines TRessourcesOffertes::SemainesCalendrier(std::uint8_t genre, std::uint32_t ressource) {
@@ -279,11 +299,13 @@ bool TRessourcesOffertes::ConflitElement(std::uint8_t genre, std::uint32_t resso
         return composante(ressource, ge, element) || lieeAuGroupe(ressource, ge, element);
       }
       if (genre == offreClasse) {
-        if (ge == offreGroupe) return composante(element, offreClasse, ressource) || lieeAuGroupe(element, offreClasse, ressource);
+        if (ge == offreGroupe)
+          return composante(element, offreClasse, ressource) || lieeAuGroupe(element, offreClasse, ressource);
         if (ge == offreClasse) return element == ressource;
         return ge == offrePartie && !partieRemplacee && s.ClasseDePartie(element) == ressource;
       }
-      if (ge == offreGroupe) return composante(element, offrePartie, ressource) || lieeAuGroupe(element, offrePartie, ressource);
+      if (ge == offreGroupe)
+        return composante(element, offrePartie, ressource) || lieeAuGroupe(element, offrePartie, ressource);
       if (ge == offreClasse) return s.ClasseDePartie(ressource) == element;
       if (ge == offrePartie && !partieRemplacee) {
         if (element == ressource) return true;
@@ -351,17 +373,16 @@ bool TRessourcesOffertes::RessourceRefuseePourCours(std::uint32_t cours, std::ui
   // Another group of the course meeting the candidate group.
   const auto groupeEnConflit = [&](TMotSemaines w) {
     if (genre != offreGroupe) return false;
-    for (const std::uint32_t r : std::vector<std::uint32_t>(s.RelationsDuCours(cours).begin(), s.RelationsDuCours(cours).end())) {
-      TRelationMoteur rel;
-      if (s.LireRelation(r, rel) && rel.Genre == offreGroupe && rel.Ressource != ressource && (rel.Domaine & w) != 0 &&
+    for (const TRelationMoteur& rel : offreRelations(s, cours))
+      if (rel.Genre == offreGroupe && rel.Ressource != ressource && (rel.Domaine & w) != 0 &&
           GroupesPartagentComposante(Dialogues, ressource, rel.Ressource))
         return true;
-    }
     return false;
   };
   if (c.EstPlace()) {
     if (groupeEnConflit(MotAnnee)) return true;
-    if (avecJeu && Entree.JeuDeContraintes) return Entree.JeuDeContraintes(cours, {genre, ressource}, Remplacee, semaines, enfreintes);
+    if (avecJeu && Entree.JeuDeContraintes)
+      return Entree.JeuDeContraintes(cours, {genre, ressource}, Remplacee, semaines, enfreintes);
     return RessourceOccupeeSurPlaceCours(cours, genre, ressource, semaines);
   }
   if (simultane > 1) {
@@ -373,7 +394,8 @@ bool TRessourcesOffertes::RessourceRefuseePourCours(std::uint32_t cours, std::ui
   } else {
     if (RelationsDansCours(cours, genre, ressource, semaines) != 0) return true;
     if (genre == offreGroupe) {
-      for (const TGenreNumeroMoteur& m : std::vector<TGenreNumeroMoteur>(s.ComposantesGroupe(ressource).begin(), s.ComposantesGroupe(ressource).end()))
+      const std::span<const TGenreNumeroMoteur> composantes = s.ComposantesGroupe(ressource);
+      for (const TGenreNumeroMoteur& m : std::vector<TGenreNumeroMoteur>(composantes.begin(), composantes.end()))
         if (RelationsDansCours(cours, m.Genre, m.Numero, semaines) != 0) return true;
       if (groupeEnConflit(semaines)) return true;
     }
@@ -384,9 +406,10 @@ bool TRessourcesOffertes::RessourceRefuseePourCours(std::uint32_t cours, std::ui
   }
   if (genre == offreSalle) {
     const TMotSemaines propres = SemainesDansCours(cours, genre, ressource, false);
-    for (std::uint32_t g = s.GroupeDeSalle(ressource), garde = 0; g != 0 && garde < 64; g = s.GroupeDeSalle(g), ++garde) {
+    for (const std::uint32_t g : offreGroupesEnglobants(s, ressource)) {
       std::uint32_t n = 0;
-      for (const std::uint32_t salle : std::vector<std::uint32_t>(s.SallesDuGroupe(g).begin(), s.SallesDuGroupe(g).end()))
+      const std::span<const std::uint32_t> salles = s.SallesDuGroupe(g);
+      for (const std::uint32_t salle : std::vector<std::uint32_t>(salles.begin(), salles.end()))
         n += RelationsDansCours(cours, offreSalle, salle, semaines & ~propres);
       n += RelationsDansCours(cours, offreSalle, g, semaines & ~propres);
       std::uint32_t occurrences = Simultane(offreSalle, g);
@@ -402,11 +425,7 @@ bool TRessourcesOffertes::OccupeALaPlace(std::uint32_t cours, std::uint8_t genre
   ISourceCours& s = Dialogues.Source();
   TCoursMoteur c;
   if (!s.LireCours(cours, c) || Dialogues.Base == nullptr) return false;
-  std::uint32_t place = c.Place;
-  if (c.Parente == ParenteFils) {
-    TCoursMoteur pere;
-    if (s.LireCours(c.CoursPere, pere)) place += pere.Place;
-  }
+  const std::uint32_t place = offrePlace(s, c);
   const std::uint32_t simultane = Simultane(genre, ressource);
   if (genre == offreSalle && simultane > 1 && RelationsDansCours(cours, genre, ressource, semaines) >= simultane)
     return true;
@@ -430,8 +449,8 @@ bool TRessourcesOffertes::OccupeALaPlace(std::uint32_t cours, std::uint8_t genre
   return occupe;
 }
 
-bool TRessourcesOffertes::RessourceOccupeeSurPlaceCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
-                                                        TMotSemaines semaines) {
+bool TRessourcesOffertes::RessourceOccupeeSurPlaceCours(std::uint32_t cours, std::uint8_t genre,
+                                                        std::uint32_t ressource, TMotSemaines semaines) {
   ISourceCours& s = Dialogues.Source();
   TCoursMoteur c;
   if (!s.LireCours(cours, c)) return false;
@@ -456,17 +475,14 @@ bool TRessourcesOffertes::RessourceOccupeeSurPlaceCours(std::uint32_t cours, std
 std::int32_t TRessourcesOffertes::CapaciteRestanteSalle(std::uint32_t salle, const TypeFicheCours& fiche,
                                                        std::uint32_t salleRemplacee) {
   ISourceCours& s = Dialogues.Source();
-  const auto racine = [&s](std::uint32_t r) {
-    for (std::uint32_t g = s.GroupeDeSalle(r), garde = 0; g != 0 && garde < 64; g = s.GroupeDeSalle(g), ++garde) r = g;
-    return r;
-  };
-  // The room r lies in room (group) g.
+  // The room r is, or lies in, room (group) g.
   const auto dans = [&s](std::uint32_t r, std::uint32_t g) {
-    for (std::uint32_t x = r, garde = 0; x != 0 && garde < 64; x = s.GroupeDeSalle(x), ++garde)
-      if (x == g) return true;
-    return false;
+    const std::vector<std::uint32_t> englobants = offreGroupesEnglobants(s, r);
+    return r == g || std::find(englobants.begin(), englobants.end(), g) != englobants.end();
   };
-  const std::uint32_t groupe = s.GroupeDeSalle(salle), racineSalle = racine(salle);
+  const std::vector<std::uint32_t> englobants = offreGroupesEnglobants(s, salle);
+  const std::uint32_t groupe = englobants.empty() ? 0 : englobants.front();
+  const std::uint32_t racineSalle = englobants.empty() ? salle : englobants.back();
   std::int32_t n = static_cast<std::int32_t>(Simultane(offreSalle, salle));
   for (const TypeElementFicheCours& e : fiche.Elements) {
     // Every use counts, the replaced room's too: its one use given back below.
@@ -491,15 +507,12 @@ std::uint32_t TRessourcesOffertes::PlacesLibres(std::uint32_t salle) {
       if (!s.LireCours(c, lu)) continue;
       std::int32_t v = 0;
       if (!lu.EstPlace()) {
-        v = static_cast<std::int32_t>(simultane) - static_cast<std::int32_t>(RelationsDansCours(c, offreSalle, salle, MotAnnee));
+        v = static_cast<std::int32_t>(simultane) -
+            static_cast<std::int32_t>(RelationsDansCours(c, offreSalle, salle, MotAnnee));
       } else {
         // The courses the room holds at the course's place on all weeks, the course itself
         // counted when it holds the room.
-        std::uint32_t place = lu.Place;
-        if (lu.Parente == ParenteFils) {
-          TCoursMoteur pere;
-          if (s.LireCours(lu.CoursPere, pere)) place += pere.Place;
-        }
+        const std::uint32_t place = offrePlace(s, lu);
         const TGrilleSemaine g = GrilleDeBase(Dialogues.Base);
         TZoKAnnuelRessource annuel(s, false, g.NombreJours * g.PasParJour);
         annuel.CompterToujours(true);
@@ -518,7 +531,7 @@ std::uint32_t TRessourcesOffertes::PlacesLibres(std::uint32_t salle) {
   }
   if (offreCreation(Contexte())) {
     std::int32_t n = CapaciteRestanteSalle(salle, Fiche(), remplacee);
-    for (std::uint32_t g = s.GroupeDeSalle(salle), garde = 0; g != 0 && garde < 64; g = s.GroupeDeSalle(g), ++garde)
+    for (const std::uint32_t g : offreGroupesEnglobants(s, salle))
       n = std::min(n, CapaciteRestanteSalle(g, Fiche(), remplacee));
     return static_cast<std::uint32_t>(std::max(n, 0));
   }
@@ -537,7 +550,8 @@ std::uint32_t TRessourcesOffertes::EffectifAPlacer() {
   std::int64_t effectif = 0;
   if (offreCreation(Contexte())) {
     offrePourChaqueElement(Fiche(), [&](std::uint8_t g, const TypeElementFicheCours& e) {
-      if (g == offreGroupe || g == offreClasse || g == offrePartie) effectif += EffectifRessourceNumero(base, g, e.Numero);
+      if (g == offreGroupe || g == offreClasse || g == offrePartie)
+        effectif += EffectifRessourceNumero(base, g, e.Numero);
       if (g == offreSalle && e.Numero != remplacee) effectif -= capacite(e.Numero);
     });
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(effectif, 0, CapaciteIllimitee));
@@ -547,12 +561,10 @@ std::uint32_t TRessourcesOffertes::EffectifAPlacer() {
     if (Remplacee.Existe() && RelationsDansCours(c, Remplacee.Genre, Remplacee.Numero, MotAnnee) == 0) continue;
     std::int64_t v = 0;
     std::set<std::pair<std::uint8_t, std::uint32_t>> vus;
-    const std::span<const std::uint32_t> relations = s.RelationsDuCours(c);
-    const std::vector<std::uint32_t> copie(relations.begin(), relations.end());
-    for (const std::uint32_t r : copie) {
-      TRelationMoteur rel;
-      if (!s.LireRelation(r, rel) || !vus.insert({rel.Genre, rel.Ressource}).second) continue;
-      if (rel.Genre == offreClasse || rel.Genre == offrePartie) v += EffectifRessourceNumero(base, rel.Genre, rel.Ressource);
+    for (const TRelationMoteur& rel : offreRelations(s, c)) {
+      if (!vus.insert({rel.Genre, rel.Ressource}).second) continue;
+      if (rel.Genre == offreClasse || rel.Genre == offrePartie)
+        v += EffectifRessourceNumero(base, rel.Genre, rel.Ressource);
       if (rel.Genre == offreSalle && rel.Ressource != remplacee) v -= capacite(rel.Ressource);
     }
     effectif = std::max(effectif, v);
@@ -566,7 +578,8 @@ std::uint8_t ConformiteMEFClasse(TContexteDialoguesCours& contexte, std::uint32_
   if (mefs.empty()) return 0;
   if (mefAdministration) {
     TypeClasse article;
-    if (contexte.Base == nullptr || !TAccesClasses::LireArticle(contexte.Base, classe, article) || article.DivisionGEP == 0)
+    if (contexte.Base == nullptr || !TAccesClasses::LireArticle(contexte.Base, classe, article) ||
+        article.DivisionGEP == 0)
       return 0;
     for (const std::uint32_t m : mefs)
       if (ChercherRelationDivisionMEFGEP(contexte.Base, article.DivisionGEP, m)) return 1;
@@ -655,7 +668,8 @@ void RemplirRessourcesDesCours(TListeSelection& liste, ISourceSelection& source,
     l.Poids = 1;
     l.PlacesLibres = 1;
     const std::uint32_t simultane = source.Simultane(genre, r);
-    l.Cle1 = genre == offreProfesseur && simultane > 1 ? 150 : 100 * static_cast<std::int32_t>(source.RangNom(genre, r));
+    l.Cle1 = genre == offreProfesseur && simultane > 1 ? 150
+                                                       : 100 * static_cast<std::int32_t>(source.RangNom(genre, r));
     if (genre == offreSalle) {
       l.PlacesLibres = offre.PlacesLibres(r);
       if (l.PlacesLibres == 0) continue;
@@ -671,7 +685,8 @@ void RemplirRessourcesDesCours(TListeSelection& liste, ISourceSelection& source,
     if (genre == offrePartie) {
       const std::uint32_t classe = source.ClasseDePartie(r), partition = source.PartitionDePartie(r);
       liste.InsererPartie(l, classe, partition, static_cast<std::int32_t>(source.RangNom(offreClasse, classe)),
-                          static_cast<std::int32_t>(partition), static_cast<std::int32_t>(source.RangNom(offrePartie, r)));
+                          static_cast<std::int32_t>(partition),
+                          static_cast<std::int32_t>(source.RangNom(offrePartie, r)));
     } else {
       liste.Inserer(l);
     }

@@ -40,6 +40,7 @@ class TSourceOffreEssai : public TSourceCoursBase {
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Simultanes;
   std::set<std::uint32_t> Places;
   std::uint32_t Place = 0;
+  std::map<std::uint32_t, TMotSemaines> Potentiels;
   std::uint32_t NombreSimultane(std::uint8_t genre, std::uint32_t ressource) override {
     const auto it = Simultanes.find({genre, ressource});
     return it != Simultanes.end() ? it->second : TSourceCoursBase::NombreSimultane(genre, ressource);
@@ -51,6 +52,7 @@ class TSourceOffreEssai : public TSourceCoursBase {
       lu.Etat = EtatPose;
       lu.DomaineCours = lu.DomainePotentiel;
     }
+    if (const auto it = Potentiels.find(cours); it != Potentiels.end()) lu.DomainePotentiel = it->second;
     return true;
   }
 };
@@ -246,7 +248,8 @@ TEST_F(RessourcesOffertesTest, ExtractionOffreToutCeQuiNEstPasChoisi) {
   e.Genre = SelectionProfesseurs;
   TRessourcesOffertes o(Dialogues, e);
   const std::set<std::uint32_t> choisis = RessourcesDuCours(cours, GenreMoteurProfesseur);
-  for (const std::uint32_t p : ecole.Professeurs) EXPECT_EQ(Offerte(o, GenreMoteurProfesseur, p), !choisis.contains(p)) << p;
+  for (const std::uint32_t p : ecole.Professeurs)
+    EXPECT_EQ(Offerte(o, GenreMoteurProfesseur, p), !choisis.contains(p)) << p;
   EXPECT_EQ(o.EffectifAPlacer(), 0u);
   EXPECT_EQ(o.PlacesLibres(ecole.Salles.front()), 1u);
 }
@@ -362,7 +365,8 @@ TEST_F(RessourcesOffertesTest, EffectifDuCoursCompareAuxSalles) {
   // A simple course with a class and a room; the class seats 30, its room 20.
   std::uint32_t cours = 0, classe = 0, salle = 0;
   for (const std::uint32_t c : CoursSimples()) {
-    const std::set<std::uint32_t> k = RessourcesDuCours(c, GenreMoteurClasse), r = RessourcesDuCours(c, GenreMoteurSalle);
+    const std::set<std::uint32_t> k = RessourcesDuCours(c, GenreMoteurClasse);
+    const std::set<std::uint32_t> r = RessourcesDuCours(c, GenreMoteurSalle);
     if (k.size() == 1 && r.size() == 1 && RessourcesDuCours(c, GenreMoteurPartie).empty() &&
         std::find(ecole.Salles.begin(), ecole.Salles.end(), *r.begin()) != ecole.Salles.end()) {
       cours = c;
@@ -417,6 +421,75 @@ TEST_F(RessourcesOffertesTest, EffectifDuCoursCompareAuxSalles) {
   EXPECT_EQ(comparaisons[autres[0]], -1);
   ASSERT_TRUE(comparaisons.contains(autres[1]));
   EXPECT_EQ(comparaisons[autres[1]], 1);
+}
+
+TEST_F(RessourcesOffertesTest, RemplacantDansLesSemainesDuRemplace) {
+  const std::uint32_t cours = CoursSimples().front();
+  const std::uint32_t prof = *RessourcesDuCours(cours, GenreMoteurProfesseur).begin();
+  std::uint32_t candidat = 0;
+  for (const std::uint32_t p : ecole.Professeurs)
+    if (p != prof) candidat = p;
+  Ajouter(cours);
+  TypeElementFicheCours& entree = Fiche().Elements[Fiche().DebutListe[ListeFicheProfesseurs]];
+  ASSERT_EQ(entree.Numero, prof);
+  entree.EstRemplacement = true;
+  TEntreeOffre e;
+  e.Genre = SelectionProfesseurs;
+  TRessourcesOffertes o(Dialogues, e);
+  // The candidate's weeks are the course's: it takes the replaced teacher's weeks over.
+  TMotSemaines w = 0;
+  EXPECT_TRUE(o.SemainesATester(GenreMoteurProfesseur, candidat, w));
+  EXPECT_NE(w, 0u);
+  EXPECT_TRUE(Offerte(o, GenreMoteurProfesseur, candidat));
+  // The course read on weeks 1 to 20 only, the replaced teacher on all of his: the candidate's
+  // weeks lie strictly inside his, nothing to take over.
+  TMotSemaines vingt = 0;
+  for (std::int32_t s = 1; s <= 20; ++s) vingt |= MotSemaine(s);
+  Source->Potentiels[cours] = vingt;
+  EXPECT_TRUE(o.SemainesATester(GenreMoteurProfesseur, candidat, w));
+  EXPECT_EQ(w, 0u);
+  EXPECT_FALSE(Offerte(o, GenreMoteurProfesseur, candidat));
+  // Without the replacement the same weeks stand.
+  entree.EstRemplacement = false;
+  EXPECT_TRUE(Offerte(o, GenreMoteurProfesseur, candidat));
+}
+
+TEST_F(RessourcesOffertesTest, ClassesPourLesCoursDUnGroupe) {
+  ASSERT_FALSE(ecole.Groupes.empty());
+  const std::uint32_t groupe = ecole.Groupes.front();
+  std::vector<std::uint32_t> siens;
+  for (const std::uint32_t c : ecole.Cours)
+    if (RessourcesDuCours(c, GenreMoteurGroupe).contains(groupe)) siens.push_back(c);
+  ASSERT_FALSE(siens.empty());
+  // A class outside the group fits every course of it.
+  std::set<std::uint32_t> composantes;
+  for (const TGenreNumeroMoteur& m : Source->ComposantesGroupe(groupe)) composantes.insert(m.Numero);
+  const auto dehors = std::find_if(ecole.Classes.begin(), ecole.Classes.end(),
+                                   [&](std::uint32_t k) { return !composantes.contains(k); });
+  ASSERT_NE(dehors, ecole.Classes.end());
+  TEntreeOffre e;
+  e.Genre = SelectionClassesDuGroupe;
+  e.CoursDuGroupe = siens;
+  TRessourcesOffertes o(Dialogues, e);
+  EXPECT_TRUE(Offerte(o, GenreMoteurClasse, *dehors));
+  // The group's own component classes meet it in every course.
+  for (const TGenreNumeroMoteur& m : Source->ComposantesGroupe(groupe)) {
+    if (m.Genre == GenreMoteurClasse) {
+      EXPECT_FALSE(Offerte(o, GenreMoteurClasse, m.Numero)) << m.Numero;
+    }
+  }
+}
+
+TEST_F(RessourcesOffertesTest, ConformiteMEFDesClasses) {
+  const std::uint32_t classe = ecole.Classes.front();
+  const std::uint32_t mefs[] = {7, 9};
+  const auto aLeNeuf = [](std::uint32_t, std::uint32_t mef) { return mef == 9; };
+  const auto sansMEF = [](std::uint32_t, std::uint32_t) { return false; };
+  EXPECT_EQ(ConformiteMEFClasse(Dialogues, classe, {}, false, aLeNeuf), 0);
+  EXPECT_EQ(ConformiteMEFClasse(Dialogues, classe, mefs, false, aLeNeuf), 1);
+  EXPECT_EQ(ConformiteMEFClasse(Dialogues, classe, mefs, false, sansMEF), 2);
+  // The administration's MEF: a class without a division has no conformity.
+  EXPECT_EQ(ConformiteMEFClasse(Dialogues, classe, mefs, true, aLeNeuf), 0);
 }
 
 }  // namespace
