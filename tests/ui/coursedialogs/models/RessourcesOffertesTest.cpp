@@ -492,6 +492,47 @@ TEST_F(RessourcesOffertesTest, ConformiteMEFDesClasses) {
   EXPECT_EQ(ConformiteMEFClasse(Dialogues, classe, mefs, true, aLeNeuf), 0);
 }
 
+TEST_F(RessourcesOffertesTest, ContraintesEnfreintesDansLeJeuAdmis) {
+  // One placed course: the course constraint set judges it; it finds constraint 5 broken.
+  const std::uint32_t cours = CoursSimples().front();
+  const std::uint32_t prof = *RessourcesDuCours(cours, GenreMoteurProfesseur).begin();
+  std::uint32_t candidat = 0;
+  for (const std::uint32_t p : ecole.Professeurs)
+    if (p != prof) candidat = p;
+  Source->Places = {cours};
+  Ajouter(cours);
+  std::uint32_t appels = 0;
+  TEntreeOffre e;
+  e.Genre = SelectionProfesseurs;
+  e.ContraintesAdmises = ContraintesSeulementLibres;
+  e.JeuDeContraintes = [&](std::uint32_t c, TRessourceOffre r, TRessourceOffre, TMotSemaines, std::uint64_t& u) {
+    ++appels;
+    EXPECT_EQ(c, cours);
+    EXPECT_EQ(r.Numero, candidat);
+    u = std::uint64_t{1} << 5;
+    return false;
+  };
+  {
+    TRessourcesOffertes o(Dialogues, e);
+    std::uint64_t enfreintes = 0;
+    EXPECT_FALSE(o.TesterRessourcePourSelection(GenreMoteurProfesseur, candidat, enfreintes));
+    EXPECT_EQ(enfreintes, std::uint64_t{1} << 5);
+    EXPECT_EQ(appels, 1u);
+  }
+  // Admitted, it is offered with that constraint; a refusal keeps it out whatever is admitted.
+  e.ContraintesAdmises |= std::uint64_t{1} << 5;
+  TRessourcesOffertes admis(Dialogues, e);
+  std::uint64_t enfreintes = 0;
+  EXPECT_TRUE(admis.TesterRessourcePourSelection(GenreMoteurProfesseur, candidat, enfreintes));
+  EXPECT_EQ(enfreintes, std::uint64_t{1} << 5);
+  e.JeuDeContraintes = [](std::uint32_t, TRessourceOffre, TRessourceOffre, TMotSemaines, std::uint64_t& u) {
+    u = 0;
+    return true;
+  };
+  TRessourcesOffertes refuse(Dialogues, e);
+  EXPECT_FALSE(refuse.TesterRessourcePourSelection(GenreMoteurProfesseur, candidat, enfreintes));
+}
+
 }  // namespace
 
 }  // namespace brevanor
