@@ -21,6 +21,7 @@
 #include "model/courses/Effectifs.h"
 #include "model/courses/ProceduresClasse.h"
 #include "model/people/Salles.h"
+#include "model/reference/Sites.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
 #include "ui/coursedialogs/models/RessourcesOffertes.h"
@@ -531,6 +532,43 @@ TEST_F(RessourcesOffertesTest, ContraintesEnfreintesDansLeJeuAdmis) {
   };
   TRessourcesOffertes refuse(Dialogues, e);
   EXPECT_FALSE(refuse.TesterRessourcePourSelection(GenreMoteurProfesseur, candidat, enfreintes));
+}
+
+TEST_F(RessourcesOffertesTest, SallesDUnAutreSiteMarqueesEnCreation) {
+  ASSERT_TRUE(CreerSite(base, "Nord", 0, nullptr));
+  ASSERT_TRUE(CreerSite(base, "Sud", 0, nullptr));
+  const std::uint32_t nord = TSite::NumeroDeNom(base, "Nord"), sud = TSite::NumeroDeNom(base, "Sud");
+  std::vector<std::uint32_t> seules;
+  for (const std::uint32_t r : ecole.Salles)
+    if (Source->GroupeDeSalle(r) == 0) seules.push_back(r);
+  ASSERT_GE(seules.size(), 3u);
+  ASSERT_TRUE(ModifierSiteSalleNumero(base, seules[0], nord, nullptr));
+  ASSERT_TRUE(ModifierSiteSalleNumero(base, seules[1], nord, nullptr));
+  ASSERT_TRUE(ModifierSiteSalleNumero(base, seules[2], sud, nullptr));
+  TypeFicheCours creation;
+  InitialiserTypeFicheCours(Dialogues, creation);
+  CreerElementFicheCours(seules[0], 0, 1, creation, ListeFicheSalles);
+  Dialogues.ContexteFicheCours = ContexteFicheCreation;
+  TSessionSelection session;
+  session.FicheCreation = &creation;
+  session.Etat.Options[SelectionSalles][OptionUniquementExtraits] = 0;
+  TSourceSelectionBase selection(base);
+  InstallerRessourcesOffertes(session, selection, Dialogues, nullptr);
+  TContexteSelection c;
+  c.Genre = SelectionSalles;
+  c.AvecCours = true;
+  ASSERT_TRUE(RemplirListeSelection(session.Liste, selection, c, session.Remplisseurs));
+  std::map<std::uint32_t, std::uint32_t> marques;
+  session.Liste.PourChaqueLigne([&](TListeSelection& l) {
+    marques[l.Courante()->Numero] = l.Courante()->Marque;
+    return 0;
+  });
+  // The record's own room is full; the other room of its site is not marked, the far one is.
+  EXPECT_FALSE(marques.contains(seules[0]));
+  ASSERT_TRUE(marques.contains(seules[1]));
+  EXPECT_EQ(marques[seules[1]], 0u);
+  ASSERT_TRUE(marques.contains(seules[2]));
+  EXPECT_EQ(marques[seules[2]], 255u);
 }
 
 }  // namespace
