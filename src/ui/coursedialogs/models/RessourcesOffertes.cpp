@@ -224,6 +224,7 @@ bool TRessourcesOffertes::TesterRessourcePourSelection(std::uint8_t genre, std::
 }
 
 bool TRessourcesOffertes::SemainesATester(std::uint8_t genre, std::uint32_t ressource, TMotSemaines& semaines) {
+  LireRemplacee();
   const std::vector<std::uint32_t> cours = offreCours(Fiche());
   const bool unSeul = cours.size() == 1;
   if (genre == offreGroupe || genre == offreClasse || genre == offrePartie) {
