@@ -54,6 +54,8 @@ TFicheSelection* TFicheSelection::Creer(TSessionSelection& session, ISourceSelec
   f->Source = &source;
   f->Application = application;
   // s80-c
+  if (session.ContexteOffre != nullptr && !session.Remplisseurs.RessourcesDesCours)
+    InstallerRessourcesOffertes(session, source, *session.ContexteOffre, session.MoteurOffre);
   // s80-d
   // s80-e
   f->InstallerChoix();

@@ -213,6 +213,14 @@ bool RemplirListeSelection(TListeSelection& liste, ISourceSelection& source, con
                            const TRemplisseursSelection& remplisseurs);
 
 // s80-c
+// The with-courses fill of the resources offered for the edited courses, installed into the
+// session over the course dialogs' context and, when given, an engine context
+// (models/RessourcesOffertes.h).
+class TContexteDialoguesCours;
+class TContexteEvaluation;
+struct TSessionSelection;
+void InstallerRessourcesOffertes(TSessionSelection& session, ISourceSelection& source,
+                                 TContexteDialoguesCours& contexte, TContexteEvaluation* moteur);
 // s80-e
 
 }  // namespace brevanor

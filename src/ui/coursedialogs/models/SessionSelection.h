@@ -19,6 +19,13 @@ struct TSessionSelection : IEtatDialogueSelection {
   TListeSelection Liste;
   TRemplisseursSelection Remplisseurs;
   // s80-c
+  // What the offered-resource fill reads (InstallerRessourcesOffertes, models/RessourcesOffertes.h):
+  // the course dialogs' context (none: the fill is not installed), the engine context whose
+  // course constraint set judges placed courses (none: their resources' occupation does), and
+  // the course creation's record of contexts 1 and 4 (none: the context's sheet record).
+  TContexteDialoguesCours* ContexteOffre = nullptr;
+  class TContexteEvaluation* MoteurOffre = nullptr;
+  const TypeFicheCours* FicheCreation = nullptr;
   // s80-d
   // s80-e
   // The fills' data (RemplissagesSelection.h) and what "Nouveau" asks of the application
