@@ -86,6 +86,32 @@ class TFicheSelection : public TBVSkinFormArrondie {
   std::function<void()> RegleSelection;
   // s80-c
   // s80-d
+  // The option panels above and below the list (their places and states are the model's,
+  // models/OptionsSelection.h) and the selection rules, which RegleSelection runs.
+  TZoKPanel *PanelContraintesRessource = nullptr, *PanelContraintesDetaillees = nullptr, *PanelMEF = nullptr,
+            *PanelCheckBoxAffectation = nullptr, *PanelSTSWEB = nullptr, *PanelModalite = nullptr;
+  class TBVSkinRadioButton *RBSansContraintes = nullptr, *RBAvecContraintes = nullptr, *BtnTotalementLibre = nullptr,
+                           *BtnPartiellementLibre = nullptr, *RBTout = nullptr, *RBSelection = nullptr;
+  class TBVFlatBoutonImage* BtnLegende = nullptr;
+  // The constraint boxes in the order of TCaseContrainte, each with its marker.
+  TBVSkinCheckBox* CasesContraintes[11] = {};
+  QWidget* MarqueursContraintes[11] = {};
+  TBVSkinCheckBox *CheckBoxMef = nullptr, *CBoxSTSWEB = nullptr, *CBConformeCoEnseignement = nullptr;
+  class TBVLabel *LabelLegendeMEFConforme = nullptr, *LabelLegendeMEFNonConforme = nullptr,
+                 *LabelTitreAffectation = nullptr, *LabelExportMorvane = nullptr;
+  QWidget* BarreMEF = nullptr;
+  // Shows, places and captions the panels for the current kind.
+  void DisposerOptions();
+  // Ticks the constraint boxes and the constraint choice from the kind's admitted set.
+  void InitialiserContraintes();
+  void BtnLegendeClick();
+  void ActualiserHintBtnLegende();
+  // The rules over the list's selection (the hook RegleSelection), and the list's request
+  // before it adds a row with Shift or Ctrl.
+  void ReglesDeSelection();
+  bool RequeteAjoutSelection(std::uint32_t ligne);
+  // What the panels take above and below the list.
+  int HauteursOptions() const { return HauteursPanneauxOptions; }
   // s80-e
 
   TBVSkinListe* ListeSelection = nullptr;
@@ -116,6 +142,10 @@ class TFicheSelection : public TBVSkinFormArrondie {
   bool Execution = false;
   // s80-c
   // s80-d
+  void DessinerPanneaux();
+  void PreparerPanneaux();
+  int HauteursPanneauxOptions = 0;
+  bool ReglesEnCours = false;
   // s80-e
 };
 

@@ -20,6 +20,11 @@ struct TSessionSelection : IEtatDialogueSelection {
   TRemplisseursSelection Remplisseurs;
   // s80-c
   // s80-d
+  // The open base's settings the option panels read (set when a base is opened) and the
+  // resources' relations the selection rules read (none: the rules of shared timetables,
+  // groups and rooms do not run).
+  TParametresBaseSelection ParametresBase;
+  IRelationsSelection* Relations = nullptr;
   // s80-e
 };
 

@@ -1,0 +1,392 @@
+// The selection dialog's option panels and selection rules: the controls are made once, the
+// model (models/OptionsSelection.h) places them and gives their states, the handlers change
+// the session's options and refill the list.
+#include <QPainter>
+#include <algorithm>
+#include <tuple>
+
+#include "kernel/Traduire.h"
+#include "ui/coursedialogs/FicheSelection.h"
+#include "ui/coursedialogs/models/OptionsSelection.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/kit/lists/SkinListe.h"
+
+namespace brevanor {
+
+namespace {
+
+QString panneauxTexte(std::string_view cle) { return QString::fromStdString(TraduireOuCle(cle)); }
+
+// The availability palette's wish, unavailability and optional-unavailability colours.
+constexpr TColor couleurVoeux = 0x00C000, couleurIndispo = 0x0000E0, couleurIndispoSouple = 0x0080FF;
+
+// A constraint marker: a framed colour square, or a cause picture centred.
+class TMarqueurContrainte : public QWidget {
+ public:
+  TMarqueurContrainte(QWidget* parent, TColor couleur, const std::string& image)
+      : QWidget(parent), Couleur(couleur), Image(image.empty() ? QImage() : ImageParNom(image)) {
+    resize(12, 12);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (!Image.isNull()) {
+      p.drawImage((width() - Image.width()) / 2, (height() - Image.height()) / 2, Image);
+      return;
+    }
+    p.setPen(Qt::black);
+    p.setBrush(VersQColor(Couleur));
+    p.drawRect(0, 0, width() - 1, height() - 1);
+  }
+
+ private:
+  TColor Couleur;
+  QImage Image;
+};
+
+QRect versQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Largeur(), r.Hauteur()); }
+
+// A control shown at a rectangle of the form when it is not empty, hidden otherwise; the
+// rectangle taken relative to its parent's place.
+void placer(QWidget* w, const TRect& r, QPoint origine = {}) {
+  if (w == nullptr) return;
+  w->setVisible(!r.Vide());
+  if (!r.Vide()) w->setGeometry(versQRect(r).translated(-origine));
+}
+
+}  // namespace
+
+void TFicheSelection::DessinerPanneaux() {
+  const auto panneau = [this](const char* nom) {
+    auto* p = new TZoKPanel(this);
+    p->setObjectName(nom);
+    p->SetBevelOuter(bvNone);
+    p->hide();
+    return p;
+  };
+  const auto radio = [](QWidget* parent, const char* nom, std::string_view cle, int groupe) {
+    auto* r = new TBVSkinRadioButton(parent);
+    r->setObjectName(nom);
+    r->SetAutoSize(false);
+    r->GroupeIndex = groupe;
+    r->SetCaption(panneauxTexte(cle));
+    return r;
+  };
+  const auto caseACocher = [](QWidget* parent, const char* nom, std::string_view cle) {
+    auto* c = new TBVSkinCheckBox(parent);
+    c->setObjectName(nom);
+    c->SetAutoSize(false);
+    c->SetCaption(panneauxTexte(cle));
+    return c;
+  };
+  const auto libelle = [](QWidget* parent, const char* nom) {
+    auto* l = new TBVLabel(parent);
+    l->setObjectName(nom);
+    return l;
+  };
+  const auto surClic = [](TBVCustomCBRB* c, std::function<void()> action) {
+    c->OnClick = [action = std::move(action)](QWidget*) { ProtegerGestionnaire(action); };
+  };
+
+  // The resource constraints: only free, or with the constraints ticked below.
+  PanelContraintesRessource = panneau("PanelContraintesRessource");
+  RBSansContraintes = radio(PanelContraintesRessource, "RBSansContraintes", "FicSelecRBSansContraintes", 1);
+  RBAvecContraintes = radio(PanelContraintesRessource, "RBAvecContraintes", "FicSelecRBAvecContraintes", 1);
+  surClic(RBSansContraintes, [this] {
+    if (!RBSansContraintes->Checked()) return;
+    TDrapeauxContraintes d{PanneauContraintes, LegendeVisible};
+    ChoisirSansContraintes(Session->Etat, Session->Etat.Genre, d);
+    PanneauContraintes = d.Panneau;
+    InitialiserContraintes();
+    RafraichirSelection();
+  });
+  surClic(RBAvecContraintes, [this] {
+    if (!RBAvecContraintes->Checked()) return;
+    TDrapeauxContraintes d{PanneauContraintes, LegendeVisible};
+    const std::uint8_t genre = Session->Etat.Genre;
+    ChoisirAvecContraintes(Session->Etat, genre, ContraintesCompletes(genre, Session->ParametresBase), d);
+    PanneauContraintes = d.Panneau;
+    LegendeVisible = d.Legende;
+    DisposerOptions();
+    InitialiserContraintes();
+    RafraichirSelection();
+  });
+  BtnLegende = new TBVFlatBoutonImage(PanelContraintesRessource);
+  BtnLegende->setObjectName("BtnLegende");
+  BtnLegende->resize(19, 19);
+  BtnLegende->ChargerImageBouton("DeployerPourListe");
+  BtnLegende->OnClick = [this] { ProtegerGestionnaire([this] { BtnLegendeClick(); }); };
+
+  // The detailed constraints: the left column's three boxes, the right column's eight.
+  PanelContraintesDetaillees = panneau("PanelContraintesDetaillees");
+  for (std::uint8_t c = 0; c < NombreCasesContraintes; ++c) {
+    const TDescriptionCaseContrainte& d = brevanor::CasesContraintes[c];
+    TBVSkinCheckBox* b = caseACocher(PanelContraintesDetaillees, std::string(d.Nom).c_str(), d.Legende);
+    const TColor couleur = c == CaseVoeux ? couleurVoeux : c == CaseIndispo ? couleurIndispo : couleurIndispoSouple;
+    MarqueursContraintes[c] = new TMarqueurContrainte(PanelContraintesDetaillees, couleur, std::string(d.Image));
+    this->CasesContraintes[c] = b;
+    if (c == CaseVoeux) {
+      b->SetCoche(true);
+      b->setEnabled(false);
+      continue;
+    }
+    surClic(b, [this, b, c] {
+      const std::uint8_t genre = Session->Etat.Genre;
+      const std::uint8_t etiquette =
+          c == CaseIndispoSouple ? EtiquetteIndispoSouple(genre) : brevanor::CasesContraintes[c].Etiquette;
+      ChoisirContrainte(Session->Etat, genre, etiquette, b->Checked());
+      RafraichirSelection();
+    });
+  }
+
+  // The MEF conformity and the period buttons.
+  PanelMEF = panneau("PanelMEF");
+  BarreMEF = new QWidget(PanelMEF);
+  BarreMEF->setObjectName("BarreMEF");
+  BarreMEF->setAutoFillBackground(true);
+  BarreMEF->setPalette(QPalette(Qt::gray));
+  CheckBoxMef = caseACocher(PanelMEF, "CheckBoxMef", "FicSelecConformeMEFZoK");
+  surClic(CheckBoxMef, [this] { RafraichirSelection(); });
+  LabelLegendeMEFConforme = libelle(PanelMEF, "LabelLegendeMEFConforme");
+  LabelLegendeMEFNonConforme = libelle(PanelMEF, "LabelLegendeMEFNonConforme");
+  BtnTotalementLibre = radio(PanelMEF, "BtnTotalementLibre", "FicSelecLibrePourTousCours", 2);
+  BtnPartiellementLibre = radio(PanelMEF, "BtnPartiellementLibre", "FicSelecLibreCertainsCours", 2);
+  const auto libre = [this](bool tous, TBVSkinRadioButton* b) {
+    if (!b->Checked()) return;
+    Session->Etat.OptionsDe(Session->Etat.Genre)[OptionLibrePourTous] = tous ? 1 : 0;
+    RafraichirSelection();
+  };
+  surClic(BtnTotalementLibre, [this, libre] { libre(true, BtnTotalementLibre); });
+  surClic(BtnPartiellementLibre, [this, libre] { libre(false, BtnPartiellementLibre); });
+
+  // The assignment to all or to the selection.
+  PanelCheckBoxAffectation = panneau("PanelCheckBoxAffectation");
+  LabelTitreAffectation = libelle(PanelCheckBoxAffectation, "LabelTitreAffectation");
+  LabelTitreAffectation->SetCaption(panneauxTexte("FicSelecAffecterSimultanement"));
+  RBTout = radio(PanelCheckBoxAffectation, "RBTout", "FicSelecRBAffecterTout", 3);
+  RBSelection = radio(PanelCheckBoxAffectation, "RBSelection", "FicSelecRBAffecterSelection", 3);
+  const auto affecter = [this](bool tout, TBVSkinRadioButton* b) {
+    if (!b->Checked()) return;
+    TOptionsSelection& o = Session->Etat.OptionsDe(Session->Etat.Genre);
+    o[OptionAffecterTout] = tout ? 1 : 0;
+    o[OptionAffecterSelection] = tout ? 0 : 1;
+  };
+  surClic(RBTout, [this, affecter] { affecter(true, RBTout); });
+  surClic(RBSelection, [this, affecter] { affecter(false, RBSelection); });
+
+  // The conformity of the weightings to STSWEB and of the modalities to co-teaching.
+  PanelSTSWEB = panneau("PanelSTSWEB");
+  CBoxSTSWEB = caseACocher(PanelSTSWEB, "CBoxSTSWEB", "Conformes à STSWEB");
+  surClic(CBoxSTSWEB, [this] {
+    TOptionsSelection& o = Session->Etat.OptionsDe(SelectionPonderations);
+    o[OptionPonderationsNonConformes] = o[OptionPonderationsNonConformes] != 0 ? 0 : 1;
+    RafraichirSelection();
+  });
+  PanelModalite = panneau("PanelModalite");
+  CBConformeCoEnseignement = caseACocher(PanelModalite, "CBConformeCoEnseignement", "Conformes au coenseignement");
+  surClic(CBConformeCoEnseignement, [this] {
+    TOptionsSelection& o = Session->Etat.OptionsDe(SelectionModalites);
+    o[OptionModalitesNonConformes] = o[OptionModalitesNonConformes] != 0 ? 0 : 1;
+    RafraichirSelection();
+  });
+  LabelExportMorvane = libelle(this, "LabelExportMorvane");
+  LabelExportMorvane->SetCaption(panneauxTexte("FicSelecExportMORVANE"));
+  LabelExportMorvane->hide();
+
+  // The rules and the request before a row is added.
+  RegleSelection = [this] { ReglesDeSelection(); };
+  ListeSelection->SurRequeteSelection = [this](QWidget*, TListCoord c) {
+    const int fixes = ListeSelection->FixedRows();
+    return c.Y < fixes || RequeteAjoutSelection(static_cast<std::uint32_t>(c.Y - fixes + 1));
+  };
+}
+
+void TFicheSelection::PreparerPanneaux() {
+  const std::uint8_t genre = Session->Etat.Genre;
+  const TOptionsSelection& o = Session->Etat.Options[genre];
+  CheckBoxMef->SetCaption(panneauxTexte("FicSelecConformeMEFZoK"));
+  BtnTotalementLibre->SetCoche(o[OptionLibrePourTous] != 0);
+  BtnPartiellementLibre->SetCoche(o[OptionLibrePourTous] == 0);
+  RBTout->SetCoche(o[OptionAffecterTout] != 0);
+  RBSelection->SetCoche(o[OptionAffecterSelection] != 0);
+  CBoxSTSWEB->SetCoche(Session->Etat.Options[SelectionPonderations][OptionPonderationsNonConformes] == 0);
+  CBConformeCoEnseignement->SetCoche(Session->Etat.Options[SelectionModalites][OptionModalitesNonConformes] == 0);
+  InitialiserContraintes();
+}
+
+void TFicheSelection::InitialiserContraintes() {
+  const std::uint8_t genre = Session->Etat.Genre;
+  if (genre < 2 || genre > 7) return;
+  const TCochesContraintes t = brevanor::InitialiserContraintes(genre, Session->Etat.ContraintesAdmisesDe(genre));
+  for (std::uint8_t c = 0; c < NombreCasesContraintes; ++c) CasesContraintes[c]->SetCoche(t.Coche[c]);
+  RBSansContraintes->SetCoche(t.SansContraintes);
+  RBAvecContraintes->SetCoche(!t.SansContraintes);
+  PanneauContraintes = !t.SansContraintes;
+}
+
+void TFicheSelection::DisposerOptions() {
+  if (ListeSelection == nullptr || PanelContraintesRessource == nullptr || Session == nullptr) return;
+  TEtatSelection& etat = Session->Etat;
+  TEntreeDispositionOptions e;
+  e.Genre = etat.Genre;
+  e.Options = etat.Options[etat.Genre];
+  e.Parametres = Session->ParametresBase;
+  e.Drapeaux = {PanneauContraintes, LegendeVisible};
+  e.Diagnostic = Diagnostic;
+  e.AvecCours = AvecCours;
+  e.AvecNouveau = AvecNouveau;
+  if (Application != nullptr) {
+    TEntreeDiagnosticSelection d;
+    Application->CompleterDiagnostic(d);
+    e.NombreCoursEdites = d.NombreCoursEdites;
+    e.ContexteCreation = Application->ContexteCreation();
+  }
+  const QRect zone = contentsRect();
+  e.Zone = {zone.left(), zone.top(), zone.right() + 1, zone.bottom() + 1};
+  const TDispositionOptions d = brevanor::DisposerOptions(etat, e);
+  HauteursPanneauxOptions = d.HauteursPanneaux;
+
+  placer(PanelSTSWEB, d.STSWEB);
+  if (!d.STSWEB.Vide()) CBoxSTSWEB->setGeometry(4, 4, d.STSWEB.Largeur() - 8, 20);
+  placer(PanelModalite, d.Modalite);
+  if (!d.Modalite.Vide()) CBConformeCoEnseignement->setGeometry(4, 4, d.Modalite.Largeur() - 8, 20);
+  placer(CheckBoxExtrait, d.CaseExtrait);
+  CheckBoxExtrait->setEnabled(d.CaseExtraitActive);
+
+  placer(PanelContraintesRessource, d.Contraintes);
+  const QPoint origineRessource(d.Contraintes.Left, d.Contraintes.Top);
+  placer(RBSansContraintes, d.RBSans, origineRessource);
+  placer(RBAvecContraintes, d.RBAvec, origineRessource);
+  placer(BtnLegende, d.BtnLegende, origineRessource);
+
+  placer(PanelContraintesDetaillees, d.Detaillees);
+  if (!d.Detaillees.Vide()) {
+    const TDispositionContraintes& c = d.DispositionDetaillee;
+    // Two columns when the right one shows a box; the left one alone takes the width.
+    const bool deuxColonnes = c.NombreVisibles > 3;
+    const int moitie = deuxColonnes ? d.Detaillees.Largeur() / 2 : d.Detaillees.Largeur();
+    for (std::uint8_t k = 0; k < NombreCasesContraintes; ++k) {
+      const bool droite = c.Droite(static_cast<TCaseContrainte>(k));
+      const int gauche = droite ? moitie : 0, largeur = droite ? d.Detaillees.Largeur() - moitie : moitie;
+      CasesContraintes[k]->setVisible(c.Visible[k]);
+      MarqueursContraintes[k]->setVisible(c.Visible[k]);
+      if (!c.Visible[k]) {
+        CasesContraintes[k]->SetCoche(false);
+        continue;
+      }
+      CasesContraintes[k]->setGeometry(gauche + 2, c.Haut[k], largeur - 22, 20);
+      MarqueursContraintes[k]->move(gauche + largeur - 16, c.Haut[k] + 4);
+    }
+  }
+
+  placer(PanelMEF, d.MEF);
+  if (!d.MEF.Vide()) {
+    const QPoint origineMEF(d.MEF.Left, d.MEF.Top);
+    placer(BarreMEF, d.BarreMEF, origineMEF);
+    placer(CheckBoxMef, d.CaseMEF, origineMEF);
+    CheckBoxMef->setEnabled(d.CaseMEFActive);
+    TRect l1 = d.LegendeMEF, l2 = d.LegendeMEF;
+    l1.Bottom = l2.Top = d.LegendeMEF.Top + d.LegendeMEF.Hauteur() / 2;
+    for (auto [label, r, cle] : {std::tuple{LabelLegendeMEFConforme, l1, d.LegendeConforme},
+                                 std::tuple{LabelLegendeMEFNonConforme, l2, d.LegendeNonConforme}}) {
+      placer(label, d.LegendeMEF.Vide() ? TRect{} : TRect{r.Left + 16, r.Top, r.Right, r.Bottom}, origineMEF);
+      label->SetCaption(panneauxTexte(cle));
+      label->SetCouleurPolice(d.LegendeRouge ? TColor{0x0000FF} : TColor{0});
+    }
+    placer(BtnTotalementLibre, d.BtnTotalementLibre, origineMEF);
+    placer(BtnPartiellementLibre, d.BtnPartiellementLibre, origineMEF);
+  }
+
+  placer(PanelCheckBoxAffectation, d.Affectation);
+  const QPoint origineAffectation(d.Affectation.Left, d.Affectation.Top);
+  placer(LabelTitreAffectation, d.TitreAffectation, origineAffectation);
+  placer(RBTout, d.RBTout, origineAffectation);
+  placer(RBSelection, d.RBSelection, origineAffectation);
+  RBSelection->setEnabled(d.RBSelectionActive);
+
+  placer(LabelExportMorvane, d.Export);
+  ListeSelection->setGeometry(versQRect(d.Liste));
+  PanelBoutons->setGeometry(versQRect(d.Boutons));
+  BoutonNouveau->setVisible(d.BoutonNouveau);
+  ActualiserHintBtnLegende();
+}
+
+void TFicheSelection::BtnLegendeClick() {
+  LegendeVisible = !LegendeVisible;
+  ActualiserHintBtnLegende();
+  Dimensionner(true);
+}
+
+void TFicheSelection::ActualiserHintBtnLegende() {
+  const TIndicationLegende i = IndicationBoutonLegende(Session->Etat.Options[Session->Etat.Genre],
+                                                       {PanneauContraintes, LegendeVisible});
+  BtnLegende->setToolTip(i.Cle.empty() ? QString() : panneauxTexte(i.Cle));
+  BtnLegende->SetEnfonce(i.Enfonce);
+}
+
+namespace {
+
+TEntreeReglesSelection entreeRegles(const TFicheSelection& f, const TContexteSelection& c) {
+  TEntreeReglesSelection e;
+  e.Genre = f.Session->Etat.Genre;
+  e.AvecVide = f.AvecVide;
+  e.Extraction = f.Application != nullptr && f.Application->ContexteCreation() == 3;
+  e.ChoixMultiple = (f.ListeSelection->ZoKOptions() & AvecMultiSelec) != 0;
+  e.PlanningMasque = f.Application != nullptr && f.Application->PlanningOuvert() && f.Session->Etat.Masque != 0;
+  e.AffichageEleves = c.AffichageListeEleves || c.AffichageRencontresEleves;
+  // The keys held at the list's last press (or key).
+  const Qt::KeyboardModifiers m = EtatTouchesListe();
+  e.ShiftOuCtrl = (m & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
+  e.PasFleche = f.PasFleche;
+  return e;
+}
+
+std::vector<std::uint32_t> selectionDe(const TBVSkinListe& liste) {
+  std::vector<std::uint32_t> s;
+  for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) s.push_back(liste.LigneSelectionnee(i));
+  return s;
+}
+
+}  // namespace
+
+void TFicheSelection::ReglesDeSelection() {
+  if (ReglesEnCours) return;
+  ReglesEnCours = true;
+  const bool actifs = Application == nullptr ||
+                      ListeGardeSesOptions(Application->Consultation(), Application->ContexteCreation(),
+                                           Application->PlanningOuvert(), Session->Etat.Masque);
+  if (!actifs) {
+    BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0);
+    ReglesEnCours = false;
+    return;
+  }
+  const TResultatReglesSelection r = AppliquerReglesSelection(Session->Liste, Session->Relations,
+                                                              entreeRegles(*this, ContexteRemplissage()),
+                                                              selectionDe(*ListeSelection));
+  if (r.ArbreChange) ListeSelection->SetRowCount(static_cast<int>(Session->Liste.NombreLignesListe()));
+  if (r.Selection != selectionDe(*ListeSelection) || r.ArbreChange) {
+    ListeSelection->ViderSelection();
+    for (const std::uint32_t l : r.Selection) ListeSelection->SelectionnerLigne(static_cast<int>(l));
+  }
+  if (r.ArbreChange) Dimensionner(true);
+  ListeSelection->ListeInterne()->update();
+  BoutonValider->setEnabled(r.Valider);
+  ReglesEnCours = false;
+}
+
+bool TFicheSelection::RequeteAjoutSelection(std::uint32_t ligne) {
+  const TEntreeReglesSelection e = entreeRegles(*this, ContexteRemplissage());
+  // A plain click replaces the selection: nothing to check.
+  if (!e.ShiftOuCtrl || ListeSelection->NombreLignesSelectionnees() == 0) return true;
+  return AccepterAjoutSelection(Session->Liste, Session->Relations, e, selectionDe(*ListeSelection), ligne);
+}
+
+}  // namespace brevanor
