@@ -112,6 +112,19 @@ class TFicheSelection : public TBVSkinFormArrondie {
   bool RequeteAjoutSelection(std::uint32_t ligne);
   // What the panels take above and below the list.
   int HauteursOptions() const { return HauteursPanneauxOptions; }
+  // The correspondence with the administration's classes (kind 11): the choice (0 create,
+  // 1 ignore, 2 match) and its controls; the replacement period box hosted in the list.
+  std::uint8_t ChoixCorrespondance = 2;
+  TZoKPanel *PanelCorrespondance1 = nullptr, *PanelCorrespondance2 = nullptr;
+  class TBVSkinRadioButton *RadioButtonCreer = nullptr, *RadioButtonIgnorer = nullptr,
+                           *RadioButtonCorrespondance = nullptr, *RadioButtonNomZOK = nullptr,
+                           *RadioButtonNomGEP = nullptr;
+  TBVSkinCheckBox* CBClassesZOKSansCorrespondance = nullptr;
+  class TBVbsSkinComboBox* ComboPeriodeRemplacant = nullptr;
+  void ChoisirCorrespondance(std::uint8_t choix);
+  // The click handler the pole windows install on the list (kinds 12 and 13): the marks of
+  // the session's marked set.
+  void MarquerPoleSurClic(std::uint32_t ligne);
   // s80-e
 
   TBVSkinListe* ListeSelection = nullptr;

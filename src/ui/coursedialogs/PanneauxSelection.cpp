@@ -14,6 +14,7 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -23,6 +24,12 @@ namespace brevanor {
 namespace {
 
 QString panneauxTexte(std::string_view cle) { return QString::fromStdString(TraduireOuCle(cle)); }
+// A text whose %s takes the administration base's name.
+QString panneauxTexteNomme(std::string_view cle, const std::string& nom) {
+  std::string texte;
+  TraduireFormat(cle, {nom}, texte);
+  return QString::fromStdString(texte);
+}
 
 // The availability palette's wish, unavailability and optional-unavailability colours.
 constexpr TColor couleurVoeux = 0x00C000, couleurIndispo = 0x0000E0, couleurIndispoSouple = 0x0080FF;
@@ -197,6 +204,32 @@ void TFicheSelection::DessinerPanneaux() {
     o[OptionModalitesNonConformes] = o[OptionModalitesNonConformes] != 0 ? 0 : 1;
     RafraichirSelection();
   });
+  // The correspondence with the administration's classes.
+  PanelCorrespondance1 = panneau("PanelCorrespondance1");
+  RadioButtonCreer = radio(PanelCorrespondance1, "RadioButtonCreer", "FicSelecCreerClasse", 4);
+  RadioButtonIgnorer = radio(PanelCorrespondance1, "RadioButtonIgnorer", "FicSelecAucuneCorrespondance", 4);
+  RadioButtonCorrespondance = radio(PanelCorrespondance1, "RadioButtonCorrespondance", "FicSelecCorrespondance", 4);
+  CBClassesZOKSansCorrespondance =
+      caseACocher(PanelCorrespondance1, "CBClassesZOKSansCorrespondance", "FicSelecClassesSansCorrespondance");
+  const std::uint8_t choix[] = {0, 1, 2};
+  for (const std::uint8_t c : choix) {
+    TBVSkinRadioButton* b = c == 0 ? RadioButtonCreer : c == 1 ? RadioButtonIgnorer : RadioButtonCorrespondance;
+    surClic(b, [this, b, c] {
+      if (b->Checked()) ChoisirCorrespondance(c);
+    });
+  }
+  surClic(CBClassesZOKSansCorrespondance, [this] {
+    RafraichirSelection();
+    BoutonValider->setEnabled(ValiderCorrespondance(static_cast<TChoixCorrespondance>(ChoixCorrespondance),
+                                                    static_cast<std::uint32_t>(ListeSelection->NombreLignesSelectionnees())));
+  });
+  PanelCorrespondance2 = panneau("PanelCorrespondance2");
+  RadioButtonNomZOK = radio(PanelCorrespondance2, "RadioButtonNomZOK", "FicSelecNomZOK", 5);
+  RadioButtonNomGEP = radio(PanelCorrespondance2, "RadioButtonNomGEP", "FicSelecNomGEP", 5);
+  ComboPeriodeRemplacant = new TBVbsSkinComboBox(ListeSelection->ListeInterne());
+  ComboPeriodeRemplacant->setObjectName("ComboPeriodeRemplacant");
+  ComboPeriodeRemplacant->hide();
+
   LabelExportMorvane = libelle(this, "LabelExportMorvane");
   LabelExportMorvane->SetCaption(panneauxTexte("FicSelecExportMORVANE"));
   LabelExportMorvane->hide();
@@ -212,7 +245,22 @@ void TFicheSelection::DessinerPanneaux() {
 void TFicheSelection::PreparerPanneaux() {
   const std::uint8_t genre = Session->Etat.Genre;
   const TOptionsSelection& o = Session->Etat.Options[genre];
-  CheckBoxMef->SetCaption(panneauxTexte("FicSelecConformeMEFZoK"));
+  // The MEF availability, read before the fill.
+  TEntreeMEFSelection mef;
+  mef.Parametres = Session->ParametresBase;
+  mef.AvecCours = AvecCours;
+  mef.ContexteCreation = Application != nullptr ? Application->ContexteCreation() : 0;
+  if (Session->EntreeMEF) Session->EntreeMEF(mef);
+  CalculerDisponibiliteMEF(Session->Etat, mef);
+  CheckBoxMef->SetCaption(Session->ParametresBase.MEFAdministration
+                              ? panneauxTexteNomme("FicSelecConformeMEFGEP", Session->NomBaseAdministration)
+                              : panneauxTexte("FicSelecConformeMEFZoK"));
+  RadioButtonCreer->SetCaption(panneauxTexteNomme("FicSelecCreerClasse", Session->NomBaseAdministration));
+  RadioButtonNomGEP->SetCaption(panneauxTexteNomme("FicSelecNomGEP", Session->NomBaseAdministration));
+  if (genre == SelectionCorrespondance) {
+    RadioButtonCorrespondance->SetCoche(true);
+    ChoisirCorrespondance(2);
+  }
   BtnTotalementLibre->SetCoche(o[OptionLibrePourTous] != 0);
   BtnPartiellementLibre->SetCoche(o[OptionLibrePourTous] == 0);
   RBTout->SetCoche(o[OptionAffecterTout] != 0);
@@ -312,11 +360,54 @@ void TFicheSelection::DisposerOptions() {
   placer(RBSelection, d.RBSelection, origineAffectation);
   RBSelection->setEnabled(d.RBSelectionActive);
 
+  placer(PanelCorrespondance1, d.Correspondance1);
+  if (!d.Correspondance1.Vide()) {
+    int y = 2;
+    for (TBVCustomCBRB* c : {static_cast<TBVCustomCBRB*>(RadioButtonCreer), static_cast<TBVCustomCBRB*>(RadioButtonIgnorer),
+                             static_cast<TBVCustomCBRB*>(RadioButtonCorrespondance),
+                             static_cast<TBVCustomCBRB*>(CBClassesZOKSansCorrespondance)}) {
+      c->setGeometry(c == CBClassesZOKSansCorrespondance ? 18 : 2, y, d.Correspondance1.Largeur() - 20, 17);
+      y += 17;
+    }
+  }
+  placer(PanelCorrespondance2, d.Correspondance2);
+  if (!d.Correspondance2.Vide()) {
+    RadioButtonNomZOK->setGeometry(2, 2, d.Correspondance2.Largeur() - 4, 17);
+    RadioButtonNomGEP->setGeometry(2, 19, d.Correspondance2.Largeur() - 4, 17);
+  }
   placer(LabelExportMorvane, d.Export);
   ListeSelection->setGeometry(versQRect(d.Liste));
   PanelBoutons->setGeometry(versQRect(d.Boutons));
   BoutonNouveau->setVisible(d.BoutonNouveau);
+  // The replacement period box over the list's third column, one row below its top.
+  const bool combo = e.Options[OptionRemplacement] != 0 && ListeSelection->ColCount() >= 3;
+  ComboPeriodeRemplacant->setVisible(combo);
+  if (combo) {
+    const TRect c = ListeSelection->RectangleDeCellule(2, 0);
+    ComboPeriodeRemplacant->setGeometry(c.Left, c.Hauteur(), c.Largeur(), 18);
+  }
   ActualiserHintBtnLegende();
+}
+
+void TFicheSelection::ChoisirCorrespondance(std::uint8_t choix) {
+  ChoixCorrespondance = choix;
+  const TEtatCorrespondance e = brevanor::ChoisirCorrespondance(
+      static_cast<TChoixCorrespondance>(choix), static_cast<std::uint32_t>(ListeSelection->NombreLignesSelectionnees()));
+  RadioButtonNomZOK->setEnabled(e.NomsActifs);
+  RadioButtonNomGEP->setEnabled(e.NomsActifs);
+  RadioButtonNomZOK->SetCoche(e.NomZOK);
+  RadioButtonNomGEP->SetCoche(e.NomGEP);
+  if (e.ViderSelection) ListeSelection->ViderSelection();
+  ListeSelection->setEnabled(e.ListeActive);
+  ListeSelection->ListeInterne()->update();
+  BoutonValider->setEnabled(e.Valider);
+}
+
+void TFicheSelection::MarquerPoleSurClic(std::uint32_t ligne) {
+  const TypeLigneSelection* l = Session->Liste.AllerALigne(ligne) ? Session->Liste.Courante() : nullptr;
+  const std::uint32_t rang = l != nullptr ? Source->RangNom(0, l->Numero) : 0;
+  MarquerProfesseurPole(Session->MarquesPole, Session->Etat.Genre == SelectionPoleResponsable, ligne, rang);
+  ListeSelection->ListeInterne()->update();
 }
 
 void TFicheSelection::BtnLegendeClick() {

@@ -209,4 +209,47 @@ TEST_F(PanneauxSelectionTest, ClasseEtSaPartieDansLeGenre7) {
   EXPECT_EQ(Session.Liste.Courante()->Selectionnable, 1);
 }
 
+TEST_F(PanneauxSelectionTest, CorrespondanceDesClasses) {
+  Session.NomBaseAdministration = "GEP";
+  Session.Remplisseurs.ClassesCorrespondance = [&](TListeSelection& l, const TContexteSelection&) {
+    std::int32_t cle = 0;
+    for (const std::uint32_t c : ecole.Classes) l.Inserer(Ligne(2, c, ++cle));
+  };
+  Fiche->Preparer(SelectionCorrespondance, 0, false, false, false);
+  ASSERT_EQ(Fiche->NombreLignesListe(), ecole.Classes.size());
+  Executer([&] {
+    ASSERT_TRUE(Fiche->PanelCorrespondance1->isVisible());
+    ASSERT_TRUE(Fiche->PanelCorrespondance2->isVisible());
+    EXPECT_LE(Fiche->PanelCorrespondance1->geometry().bottom(), Fiche->ListeSelection->geometry().top());
+    EXPECT_LE(Fiche->ListeSelection->geometry().bottom(), Fiche->PanelCorrespondance2->geometry().top());
+    EXPECT_EQ(Fiche->RadioButtonCreer->Caption(), QString::fromStdString("Créer la classe de GEP"));
+    EXPECT_EQ(Fiche->RadioButtonNomGEP->Caption(), QString::fromStdString("Conserver le nom GEP"));
+    // Matching: BoutonValider waits for a class; a class clicked enables it.
+    EXPECT_TRUE(Fiche->RadioButtonCorrespondance->Checked());
+    EXPECT_FALSE(Fiche->BoutonValider->isEnabled());
+    Fiche->ListeSelection->CliquerLigne(2);
+    EXPECT_TRUE(Fiche->BoutonValider->isEnabled());
+    const QImage image = KitTest::Rendu(*Fiche, "FicheSelectionCorrespondance");
+    for (TBVCustomCBRB* c : {static_cast<TBVCustomCBRB*>(Fiche->RadioButtonCreer),
+                             static_cast<TBVCustomCBRB*>(Fiche->RadioButtonCorrespondance),
+                             static_cast<TBVCustomCBRB*>(Fiche->RadioButtonNomZOK)})
+      EXPECT_TRUE(LegendeDessinee(image, *Fiche, *c)) << c->objectName().toStdString();
+    EXPECT_TRUE(Fiche->RadioButtonNomZOK->Checked());
+    // Creating: the selection emptied, the list disabled, the administration's name kept.
+    Fiche->RadioButtonCreer->Click();
+    EXPECT_EQ(Fiche->ListeSelection->NombreLignesSelectionnees(), 0);
+    EXPECT_FALSE(Fiche->ListeSelection->isEnabled());
+    EXPECT_TRUE(Fiche->BoutonValider->isEnabled());
+    EXPECT_TRUE(Fiche->RadioButtonNomGEP->Checked());
+    EXPECT_FALSE(Fiche->RadioButtonNomGEP->isEnabled());
+    // Ignoring: no name chosen.
+    Fiche->RadioButtonIgnorer->Click();
+    EXPECT_FALSE(Fiche->RadioButtonNomGEP->Checked() || Fiche->RadioButtonNomZOK->Checked());
+    Fiche->RadioButtonCorrespondance->Click();
+    EXPECT_TRUE(Fiche->ListeSelection->isEnabled());
+    EXPECT_FALSE(Fiche->BoutonValider->isEnabled());
+    Fiche->BoutonAnnuler->Cliquer();
+  });
+}
+
 }  // namespace brevanor

@@ -197,7 +197,7 @@ TDispositionOptions DisposerOptions(TEtatSelection& etat, const TEntreeDispositi
     d.CaseExtrait = bande(20);
     d.CaseExtraitActive = true;
   }
-  if (o[OptionCorrespondance] != 0) d.Correspondance1 = bande(e.HauteurCorrespondance);
+  if (o[OptionCorrespondance] != 0) d.Correspondance1 = bande(e.HauteurCorrespondance1);
   const bool contraintes = e.Diagnostic && e.Genre != SelectionMatieres;
   if (contraintes) {
     for (std::uint8_t g = 2; g <= 7; ++g) etat.ContraintesAdmisesDe(g) &= ~ContraintesHorsParametres(g, e.Parametres);
@@ -262,7 +262,7 @@ TDispositionOptions DisposerOptions(TEtatSelection& etat, const TEntreeDispositi
     return r;
   };
   if (e.Genre == SelectionExportCarnet) d.Export = dessous(20);
-  if (o[OptionCorrespondance] != 0) d.Correspondance2 = dessous(e.HauteurCorrespondance);
+  if (o[OptionCorrespondance] != 0) d.Correspondance2 = dessous(e.HauteurCorrespondance2);
   d.Liste = {z.Left, haut, z.Right, std::max(bas, haut)};
   d.BoutonNouveau = e.AvecNouveau;
   return d;
@@ -585,6 +585,56 @@ bool AccepterAjoutSelection(TListeSelection& liste, IRelationsSelection* relatio
     regleSalles(liste, *relations, e, selection);
   const TLigneLue l = lireLigne(liste, ligne);
   return !l.Existe || estVide(e, ligne) || l.Ligne.Selectionnable != 0;
+}
+
+TEtatCorrespondance ChoisirCorrespondance(TChoixCorrespondance choix, std::uint32_t lignesSelectionnees) {
+  TEtatCorrespondance e;
+  switch (choix) {
+    case TChoixCorrespondance::Correspondance:
+      e.NomsActifs = e.NomZOK = true;
+      e.Valider = lignesSelectionnees != 0;
+      break;
+    case TChoixCorrespondance::Creer:
+      e.NomGEP = true;
+      e.Valider = e.ViderSelection = true;
+      e.ListeActive = false;
+      break;
+    case TChoixCorrespondance::Ignorer:
+      e.Valider = e.ViderSelection = true;
+      e.ListeActive = false;
+      break;
+  }
+  return e;
+}
+
+bool ValiderCorrespondance(TChoixCorrespondance choix, std::uint32_t lignesSelectionnees) {
+  return choix != TChoixCorrespondance::Correspondance || lignesSelectionnees != 0;
+}
+
+void MarquerProfesseurPole(std::vector<std::uint32_t>& marques, bool plusieurs, std::uint32_t ligne,
+                           std::uint32_t rangProfesseur) {
+  if (!plusieurs) marques.clear();
+  if (plusieurs && ligne == 1) {
+    marques.clear();
+    return;
+  }
+  if (rangProfesseur == 0) return;
+  const auto i = std::lower_bound(marques.begin(), marques.end(), rangProfesseur);
+  if (i != marques.end() && *i == rangProfesseur)
+    marques.erase(i);
+  else
+    marques.insert(i, rangProfesseur);
+}
+
+void CyclerEtatsMEF(std::vector<TEtatMEFListe>& mef, std::uint32_t ligne) {
+  if (ligne == 0) return;
+  if (ligne == 1) {
+    for (TEtatMEFListe& m : mef) m.Etat = 1;
+    return;
+  }
+  if (ligne - 2 >= mef.size()) return;
+  TEtatMEFListe& m = mef[ligne - 2];
+  m.Etat = m.Etat == 0 ? 1 : m.Etat == 1 && m.DeuxAdmis ? 2 : 0;
 }
 
 }  // namespace brevanor

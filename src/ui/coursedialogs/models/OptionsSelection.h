@@ -109,14 +109,6 @@ struct TIndicationLegende {
 TIndicationLegende IndicationBoutonLegende(const TOptionsSelection& o, const TDrapeauxContraintes& d);
 
 // The MEF availability of a preparation: flags 0 and 1 of kinds 1, 4 and 5.
-struct TEntreeMEFSelection {
-  TParametresBaseSelection Parametres;
-  bool AvecCours = false;
-  std::uint8_t ContexteCreation = 0;
-  bool FicheAvecMatiere = false;              // the course record holds a subject
-  bool FicheAvecClasseOuPartie = false;       // ... a class or a part
-  bool ClassesDeLaFicheAvecMEF = false;       // every class of the record (and of its parts) has a MEF
-};
 void CalculerDisponibiliteMEF(TEtatSelection& etat, const TEntreeMEFSelection& e);
 
 // The layout of the option panels for the current kind, in the client area.
@@ -128,7 +120,7 @@ struct TEntreeDispositionOptions {
   bool Diagnostic = false, AvecCours = false, AvecNouveau = false;
   std::uint32_t NombreCoursEdites = 0;
   std::uint8_t ContexteCreation = 0;
-  int HauteurCorrespondance = 60;  // each correspondence panel
+  int HauteurCorrespondance1 = 72, HauteurCorrespondance2 = 38;  // the correspondence panels
   TRect Zone;              // the client area
   int HauteurBoutons = 26;  // the button panel at the bottom
 };
@@ -188,5 +180,38 @@ void RegleCalendrier(TListeSelection& liste, const TEntreeReglesSelection& e, st
 // answer is the row's Selectionnable; other rows are accepted.
 bool AccepterAjoutSelection(TListeSelection& liste, IRelationsSelection* relations, const TEntreeReglesSelection& e,
                             const std::vector<std::uint32_t>& selection, std::uint32_t ligne);
+
+// ---- The correspondence with the administration's classes (kind 11)
+
+enum class TChoixCorrespondance : std::uint8_t { Creer, Ignorer, Correspondance };
+// The state of the controls after a choice: the name choices ("Conserver le nom ZOK", "...
+// GEP"), BoutonValider, the list.
+struct TEtatCorrespondance {
+  bool NomsActifs = false;
+  bool NomZOK = false, NomGEP = false;
+  bool Valider = false;
+  bool ViderSelection = false;
+  bool ListeActive = true;  // enabled in black; otherwise disabled and greyed
+};
+TEtatCorrespondance ChoisirCorrespondance(TChoixCorrespondance choix, std::uint32_t lignesSelectionnees);
+// BoutonValider after the box of the classes without correspondence: enabled unless the
+// correspondence is chosen with no row selected.
+bool ValiderCorrespondance(TChoixCorrespondance choix, std::uint32_t lignesSelectionnees);
+
+// ---- The handlers the pole and MEF windows install on the list
+
+// A click in a pole's list: with several marks (kind 13) row 1 empties the marked set and
+// another row toggles its teacher's mark; with one mark (kind 12) the set is emptied, then the
+// teacher's mark toggled. The set holds the teachers' positions in the name index, sorted.
+void MarquerProfesseurPole(std::vector<std::uint32_t>& marques, bool plusieurs, std::uint32_t ligne,
+                           std::uint32_t rangProfesseur);
+// A MEF of the class window's list: its state (0, 1 or 2) and whether it admits 2.
+struct TEtatMEFListe {
+  std::uint8_t Etat = 0;
+  bool DeuxAdmis = false;
+};
+// A click with a row selected: row 1 sets every state to 1, another row cycles the state of
+// the MEF of index row minus 2.
+void CyclerEtatsMEF(std::vector<TEtatMEFListe>& mef, std::uint32_t ligne);
 
 }  // namespace brevanor

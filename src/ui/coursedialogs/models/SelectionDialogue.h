@@ -170,4 +170,14 @@ class IRelationsSelection {
   virtual std::uint32_t SimultaneSalle(std::uint32_t salle) = 0;
 };
 
+// What the MEF availability of a preparation reads (flags 0 and 1 of kinds 1, 4 and 5).
+struct TEntreeMEFSelection {
+  TParametresBaseSelection Parametres;
+  bool AvecCours = false;
+  std::uint8_t ContexteCreation = 0;
+  bool FicheAvecMatiere = false;              // the course record holds a subject
+  bool FicheAvecClasseOuPartie = false;       // ... a class or a part
+  bool ClassesDeLaFicheAvecMEF = false;       // every class of the record (and of its parts) has a MEF
+};
+
 }  // namespace brevanor

@@ -25,6 +25,11 @@ struct TSessionSelection : IEtatDialogueSelection {
   // groups and rooms do not run).
   TParametresBaseSelection ParametresBase;
   IRelationsSelection* Relations = nullptr;
+  // The course record's facts the MEF availability reads (none: the record holds nothing),
+  // the administration base's name of the captions, the teachers marked in the pole lists.
+  std::function<void(TEntreeMEFSelection&)> EntreeMEF;
+  std::string NomBaseAdministration;
+  std::vector<std::uint32_t> MarquesPole;
   // s80-e
 };
 

@@ -203,10 +203,53 @@ TEST(OptionsSelection, DispositionDesPanneaux) {
   const TDispositionOptions c = DisposerOptions(etat, e);
   EXPECT_EQ(c.Correspondance1.Top, 30);
   EXPECT_EQ(c.Correspondance2.Bottom, 504);
-  EXPECT_EQ(c.Liste.Bottom, 504 - 60);
+  EXPECT_EQ(c.Liste.Bottom, 504 - 38);
+  EXPECT_EQ(c.Liste.Top, 30 + 72);
   e.Genre = SelectionExportCarnet;
   e.Options = etat.Options[SelectionExportCarnet];
   EXPECT_EQ(DisposerOptions(etat, e).Export.Top, 484);
+}
+
+TEST(OptionsSelection, CorrespondancePolesEtMEF) {
+  // Matching: both names offered, ZOK kept, BoutonValider waits for a class.
+  TEtatCorrespondance c = ChoisirCorrespondance(TChoixCorrespondance::Correspondance, 0);
+  EXPECT_TRUE(c.NomsActifs && c.NomZOK && !c.NomGEP && c.ListeActive);
+  EXPECT_FALSE(c.Valider);
+  EXPECT_TRUE(ChoisirCorrespondance(TChoixCorrespondance::Correspondance, 1).Valider);
+  // Creating keeps the administration's name; ignoring chooses no name; both empty the list.
+  c = ChoisirCorrespondance(TChoixCorrespondance::Creer, 1);
+  EXPECT_TRUE(!c.NomsActifs && c.NomGEP && !c.NomZOK && c.Valider && c.ViderSelection && !c.ListeActive);
+  c = ChoisirCorrespondance(TChoixCorrespondance::Ignorer, 0);
+  EXPECT_TRUE(!c.NomsActifs && !c.NomGEP && !c.NomZOK && c.Valider && c.ViderSelection && !c.ListeActive);
+  EXPECT_FALSE(ValiderCorrespondance(TChoixCorrespondance::Correspondance, 0));
+  EXPECT_TRUE(ValiderCorrespondance(TChoixCorrespondance::Ignorer, 0));
+
+  // Poles: several marks toggle, row 1 empties; one mark replaces.
+  std::vector<std::uint32_t> marques;
+  MarquerProfesseurPole(marques, true, 3, 7);
+  MarquerProfesseurPole(marques, true, 2, 4);
+  EXPECT_EQ(marques, (std::vector<std::uint32_t>{4, 7}));
+  MarquerProfesseurPole(marques, true, 3, 7);
+  EXPECT_EQ(marques, std::vector<std::uint32_t>{4});
+  MarquerProfesseurPole(marques, true, 1, 0);
+  EXPECT_TRUE(marques.empty());
+  marques = {2, 9};
+  MarquerProfesseurPole(marques, false, 5, 6);
+  EXPECT_EQ(marques, std::vector<std::uint32_t>{6});
+
+  // MEF states: row 1 sets all to 1; another row cycles 0, 1, 2 (when admitted), 0.
+  std::vector<TEtatMEFListe> mef{{0, true}, {1, false}};
+  CyclerEtatsMEF(mef, 2);
+  EXPECT_EQ(mef[0].Etat, 1);
+  CyclerEtatsMEF(mef, 2);
+  EXPECT_EQ(mef[0].Etat, 2);
+  CyclerEtatsMEF(mef, 2);
+  EXPECT_EQ(mef[0].Etat, 0);
+  CyclerEtatsMEF(mef, 3);
+  EXPECT_EQ(mef[1].Etat, 0);  // 2 not admitted
+  CyclerEtatsMEF(mef, 9);     // past the MEF: nothing
+  CyclerEtatsMEF(mef, 1);
+  EXPECT_EQ(mef[0].Etat + mef[1].Etat, 2);
 }
 
 // ---- The rules over a table given by the test.
