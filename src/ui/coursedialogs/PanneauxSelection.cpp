@@ -32,12 +32,13 @@ QString panneauxTexteNomme(std::string_view cle, const std::string& nom) {
 }
 
 // The availability palette's wish, unavailability and optional-unavailability colours.
-constexpr TColor couleurVoeux = 0x00C000, couleurIndispo = 0x0000E0, couleurIndispoSouple = 0x0080FF;
+constexpr TColor panneauxCouleurVoeux = 0x00C000, panneauxCouleurIndispo = 0x0000E0,
+                 panneauxCouleurIndispoSouple = 0x0080FF;
 
 // A constraint marker: a framed colour square, or a cause picture centred.
-class TMarqueurContrainte : public QWidget {
+class TMarqueurContraintePanneau : public QWidget {
  public:
-  TMarqueurContrainte(QWidget* parent, TColor couleur, const std::string& image)
+  TMarqueurContraintePanneau(QWidget* parent, TColor couleur, const std::string& image)
       : QWidget(parent), Couleur(couleur), Image(image.empty() ? QImage() : ImageParNom(image)) {
     resize(12, 12);
   }
@@ -59,14 +60,14 @@ class TMarqueurContrainte : public QWidget {
   QImage Image;
 };
 
-QRect versQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Largeur(), r.Hauteur()); }
+QRect panneauxVersQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Largeur(), r.Hauteur()); }
 
 // A control shown at a rectangle of the form when it is not empty, hidden otherwise; the
 // rectangle taken relative to its parent's place.
-void placer(QWidget* w, const TRect& r, QPoint origine = {}) {
+void panneauxPlacer(QWidget* w, const TRect& r, QPoint origine = {}) {
   if (w == nullptr) return;
   w->setVisible(!r.Vide());
-  if (!r.Vide()) w->setGeometry(versQRect(r).translated(-origine));
+  if (!r.Vide()) w->setGeometry(panneauxVersQRect(r).translated(-origine));
 }
 
 }  // namespace
@@ -137,8 +138,10 @@ void TFicheSelection::DessinerPanneaux() {
   for (std::uint8_t c = 0; c < NombreCasesContraintes; ++c) {
     const TDescriptionCaseContrainte& d = brevanor::CasesContraintes[c];
     TBVSkinCheckBox* b = caseACocher(PanelContraintesDetaillees, std::string(d.Nom).c_str(), d.Legende);
-    const TColor couleur = c == CaseVoeux ? couleurVoeux : c == CaseIndispo ? couleurIndispo : couleurIndispoSouple;
-    MarqueursContraintes[c] = new TMarqueurContrainte(PanelContraintesDetaillees, couleur, std::string(d.Image));
+    const TColor couleur = c == CaseVoeux     ? panneauxCouleurVoeux
+                           : c == CaseIndispo ? panneauxCouleurIndispo
+                                              : panneauxCouleurIndispoSouple;
+    MarqueursContraintes[c] = new TMarqueurContraintePanneau(PanelContraintesDetaillees, couleur, std::string(d.Image));
     this->CasesContraintes[c] = b;
     if (c == CaseVoeux) {
       b->SetCoche(true);
@@ -220,8 +223,9 @@ void TFicheSelection::DessinerPanneaux() {
   }
   surClic(CBClassesZOKSansCorrespondance, [this] {
     RafraichirSelection();
-    BoutonValider->setEnabled(ValiderCorrespondance(static_cast<TChoixCorrespondance>(ChoixCorrespondance),
-                                                    static_cast<std::uint32_t>(ListeSelection->NombreLignesSelectionnees())));
+    BoutonValider->setEnabled(
+        ValiderCorrespondance(static_cast<TChoixCorrespondance>(ChoixCorrespondance),
+                              static_cast<std::uint32_t>(ListeSelection->NombreLignesSelectionnees())));
   });
   PanelCorrespondance2 = panneau("PanelCorrespondance2");
   RadioButtonNomZOK = radio(PanelCorrespondance2, "RadioButtonNomZOK", "FicSelecNomZOK", 5);
@@ -302,20 +306,20 @@ void TFicheSelection::DisposerOptions() {
   const TDispositionOptions d = brevanor::DisposerOptions(etat, e);
   HauteursPanneauxOptions = d.HauteursPanneaux;
 
-  placer(PanelSTSWEB, d.STSWEB);
+  panneauxPlacer(PanelSTSWEB, d.STSWEB);
   if (!d.STSWEB.Vide()) CBoxSTSWEB->setGeometry(4, 4, d.STSWEB.Largeur() - 8, 20);
-  placer(PanelModalite, d.Modalite);
+  panneauxPlacer(PanelModalite, d.Modalite);
   if (!d.Modalite.Vide()) CBConformeCoEnseignement->setGeometry(4, 4, d.Modalite.Largeur() - 8, 20);
-  placer(CheckBoxExtrait, d.CaseExtrait);
+  panneauxPlacer(CheckBoxExtrait, d.CaseExtrait);
   CheckBoxExtrait->setEnabled(d.CaseExtraitActive);
 
-  placer(PanelContraintesRessource, d.Contraintes);
+  panneauxPlacer(PanelContraintesRessource, d.Contraintes);
   const QPoint origineRessource(d.Contraintes.Left, d.Contraintes.Top);
-  placer(RBSansContraintes, d.RBSans, origineRessource);
-  placer(RBAvecContraintes, d.RBAvec, origineRessource);
-  placer(BtnLegende, d.BtnLegende, origineRessource);
+  panneauxPlacer(RBSansContraintes, d.RBSans, origineRessource);
+  panneauxPlacer(RBAvecContraintes, d.RBAvec, origineRessource);
+  panneauxPlacer(BtnLegende, d.BtnLegende, origineRessource);
 
-  placer(PanelContraintesDetaillees, d.Detaillees);
+  panneauxPlacer(PanelContraintesDetaillees, d.Detaillees);
   if (!d.Detaillees.Vide()) {
     const TDispositionContraintes& c = d.DispositionDetaillee;
     // Two columns when the right one shows a box; the left one alone takes the width.
@@ -335,49 +339,50 @@ void TFicheSelection::DisposerOptions() {
     }
   }
 
-  placer(PanelMEF, d.MEF);
+  panneauxPlacer(PanelMEF, d.MEF);
   if (!d.MEF.Vide()) {
     const QPoint origineMEF(d.MEF.Left, d.MEF.Top);
-    placer(BarreMEF, d.BarreMEF, origineMEF);
-    placer(CheckBoxMef, d.CaseMEF, origineMEF);
+    panneauxPlacer(BarreMEF, d.BarreMEF, origineMEF);
+    panneauxPlacer(CheckBoxMef, d.CaseMEF, origineMEF);
     CheckBoxMef->setEnabled(d.CaseMEFActive);
     TRect l1 = d.LegendeMEF, l2 = d.LegendeMEF;
     l1.Bottom = l2.Top = d.LegendeMEF.Top + d.LegendeMEF.Hauteur() / 2;
     for (auto [label, r, cle] : {std::tuple{LabelLegendeMEFConforme, l1, d.LegendeConforme},
                                  std::tuple{LabelLegendeMEFNonConforme, l2, d.LegendeNonConforme}}) {
-      placer(label, d.LegendeMEF.Vide() ? TRect{} : TRect{r.Left + 16, r.Top, r.Right, r.Bottom}, origineMEF);
+      panneauxPlacer(label, d.LegendeMEF.Vide() ? TRect{} : TRect{r.Left + 16, r.Top, r.Right, r.Bottom}, origineMEF);
       label->SetCaption(panneauxTexte(cle));
       label->SetCouleurPolice(d.LegendeRouge ? TColor{0x0000FF} : TColor{0});
     }
-    placer(BtnTotalementLibre, d.BtnTotalementLibre, origineMEF);
-    placer(BtnPartiellementLibre, d.BtnPartiellementLibre, origineMEF);
+    panneauxPlacer(BtnTotalementLibre, d.BtnTotalementLibre, origineMEF);
+    panneauxPlacer(BtnPartiellementLibre, d.BtnPartiellementLibre, origineMEF);
   }
 
-  placer(PanelCheckBoxAffectation, d.Affectation);
+  panneauxPlacer(PanelCheckBoxAffectation, d.Affectation);
   const QPoint origineAffectation(d.Affectation.Left, d.Affectation.Top);
-  placer(LabelTitreAffectation, d.TitreAffectation, origineAffectation);
-  placer(RBTout, d.RBTout, origineAffectation);
-  placer(RBSelection, d.RBSelection, origineAffectation);
+  panneauxPlacer(LabelTitreAffectation, d.TitreAffectation, origineAffectation);
+  panneauxPlacer(RBTout, d.RBTout, origineAffectation);
+  panneauxPlacer(RBSelection, d.RBSelection, origineAffectation);
   RBSelection->setEnabled(d.RBSelectionActive);
 
-  placer(PanelCorrespondance1, d.Correspondance1);
+  panneauxPlacer(PanelCorrespondance1, d.Correspondance1);
   if (!d.Correspondance1.Vide()) {
     int y = 2;
-    for (TBVCustomCBRB* c : {static_cast<TBVCustomCBRB*>(RadioButtonCreer), static_cast<TBVCustomCBRB*>(RadioButtonIgnorer),
-                             static_cast<TBVCustomCBRB*>(RadioButtonCorrespondance),
-                             static_cast<TBVCustomCBRB*>(CBClassesZOKSansCorrespondance)}) {
+    for (TBVCustomCBRB* c :
+         {static_cast<TBVCustomCBRB*>(RadioButtonCreer), static_cast<TBVCustomCBRB*>(RadioButtonIgnorer),
+          static_cast<TBVCustomCBRB*>(RadioButtonCorrespondance),
+          static_cast<TBVCustomCBRB*>(CBClassesZOKSansCorrespondance)}) {
       c->setGeometry(c == CBClassesZOKSansCorrespondance ? 18 : 2, y, d.Correspondance1.Largeur() - 20, 17);
       y += 17;
     }
   }
-  placer(PanelCorrespondance2, d.Correspondance2);
+  panneauxPlacer(PanelCorrespondance2, d.Correspondance2);
   if (!d.Correspondance2.Vide()) {
     RadioButtonNomZOK->setGeometry(2, 2, d.Correspondance2.Largeur() - 4, 17);
     RadioButtonNomGEP->setGeometry(2, 19, d.Correspondance2.Largeur() - 4, 17);
   }
-  placer(LabelExportMorvane, d.Export);
-  ListeSelection->setGeometry(versQRect(d.Liste));
-  PanelBoutons->setGeometry(versQRect(d.Boutons));
+  panneauxPlacer(LabelExportMorvane, d.Export);
+  ListeSelection->setGeometry(panneauxVersQRect(d.Liste));
+  PanelBoutons->setGeometry(panneauxVersQRect(d.Boutons));
   BoutonNouveau->setVisible(d.BoutonNouveau);
   // The replacement period box over the list's third column, one row below its top.
   const bool combo = e.Options[OptionRemplacement] != 0 && ListeSelection->ColCount() >= 3;
@@ -391,8 +396,9 @@ void TFicheSelection::DisposerOptions() {
 
 void TFicheSelection::ChoisirCorrespondance(std::uint8_t choix) {
   ChoixCorrespondance = choix;
-  const TEtatCorrespondance e = brevanor::ChoisirCorrespondance(
-      static_cast<TChoixCorrespondance>(choix), static_cast<std::uint32_t>(ListeSelection->NombreLignesSelectionnees()));
+  const TEtatCorrespondance e =
+      brevanor::ChoisirCorrespondance(static_cast<TChoixCorrespondance>(choix),
+                                      static_cast<std::uint32_t>(ListeSelection->NombreLignesSelectionnees()));
   RadioButtonNomZOK->setEnabled(e.NomsActifs);
   RadioButtonNomGEP->setEnabled(e.NomsActifs);
   RadioButtonNomZOK->SetCoche(e.NomZOK);
@@ -417,15 +423,15 @@ void TFicheSelection::BtnLegendeClick() {
 }
 
 void TFicheSelection::ActualiserHintBtnLegende() {
-  const TIndicationLegende i = IndicationBoutonLegende(Session->Etat.Options[Session->Etat.Genre],
-                                                       {PanneauContraintes, LegendeVisible});
+  const TIndicationLegende i =
+      IndicationBoutonLegende(Session->Etat.Options[Session->Etat.Genre], {PanneauContraintes, LegendeVisible});
   BtnLegende->setToolTip(i.Cle.empty() ? QString() : panneauxTexte(i.Cle));
   BtnLegende->SetEnfonce(i.Enfonce);
 }
 
 namespace {
 
-TEntreeReglesSelection entreeRegles(const TFicheSelection& f, const TContexteSelection& c) {
+TEntreeReglesSelection panneauxEntreeRegles(const TFicheSelection& f, const TContexteSelection& c) {
   TEntreeReglesSelection e;
   e.Genre = f.Session->Etat.Genre;
   e.AvecVide = f.AvecVide;
@@ -440,7 +446,7 @@ TEntreeReglesSelection entreeRegles(const TFicheSelection& f, const TContexteSel
   return e;
 }
 
-std::vector<std::uint32_t> selectionDe(const TBVSkinListe& liste) {
+std::vector<std::uint32_t> panneauxSelectionDe(const TBVSkinListe& liste) {
   std::vector<std::uint32_t> s;
   for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) s.push_back(liste.LigneSelectionnee(i));
   return s;
@@ -451,19 +457,19 @@ std::vector<std::uint32_t> selectionDe(const TBVSkinListe& liste) {
 void TFicheSelection::ReglesDeSelection() {
   if (ReglesEnCours) return;
   ReglesEnCours = true;
-  const bool actifs = Application == nullptr ||
-                      ListeGardeSesOptions(Application->Consultation(), Application->ContexteCreation(),
-                                           Application->PlanningOuvert(), Session->Etat.Masque);
+  const bool actifs =
+      Application == nullptr || ListeGardeSesOptions(Application->Consultation(), Application->ContexteCreation(),
+                                                     Application->PlanningOuvert(), Session->Etat.Masque);
   if (!actifs) {
     BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0);
     ReglesEnCours = false;
     return;
   }
-  const TResultatReglesSelection r = AppliquerReglesSelection(Session->Liste, Session->Relations,
-                                                              entreeRegles(*this, ContexteRemplissage()),
-                                                              selectionDe(*ListeSelection));
+  const TResultatReglesSelection r =
+      AppliquerReglesSelection(Session->Liste, Session->Relations, panneauxEntreeRegles(*this, ContexteRemplissage()),
+                               panneauxSelectionDe(*ListeSelection));
   if (r.ArbreChange) ListeSelection->SetRowCount(static_cast<int>(Session->Liste.NombreLignesListe()));
-  if (r.Selection != selectionDe(*ListeSelection) || r.ArbreChange) {
+  if (r.Selection != panneauxSelectionDe(*ListeSelection) || r.ArbreChange) {
     ListeSelection->ViderSelection();
     for (const std::uint32_t l : r.Selection) ListeSelection->SelectionnerLigne(static_cast<int>(l));
   }
@@ -474,10 +480,10 @@ void TFicheSelection::ReglesDeSelection() {
 }
 
 bool TFicheSelection::RequeteAjoutSelection(std::uint32_t ligne) {
-  const TEntreeReglesSelection e = entreeRegles(*this, ContexteRemplissage());
+  const TEntreeReglesSelection e = panneauxEntreeRegles(*this, ContexteRemplissage());
   // A plain click replaces the selection: nothing to check.
   if (!e.ShiftOuCtrl || ListeSelection->NombreLignesSelectionnees() == 0) return true;
-  return AccepterAjoutSelection(Session->Liste, Session->Relations, e, selectionDe(*ListeSelection), ligne);
+  return AccepterAjoutSelection(Session->Liste, Session->Relations, e, panneauxSelectionDe(*ListeSelection), ligne);
 }
 
 }  // namespace brevanor

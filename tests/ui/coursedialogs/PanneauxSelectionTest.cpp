@@ -11,11 +11,11 @@
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/SourceCours.h"
 #include "kernel/Traduire.h"
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/OptionsSelection.h"
-#include "engine/constraints/SourceCours.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"
@@ -53,7 +53,8 @@ class PanneauxSelectionTest : public KitTest {
     Fiche.reset(TFicheSelection::Creer(Session, *Source, &Application));
     // The rooms offered for the course: every room, available, by name.
     Session.Remplisseurs.RessourcesDesCours = [this](TListeSelection& l, const TContexteSelection&) {
-      for (const std::uint32_t s : ecole.Salles) l.Inserer(Ligne(4, s, 100 * static_cast<std::int32_t>(Source->RangNom(4, s))));
+      for (const std::uint32_t s : ecole.Salles)
+        l.Inserer(Ligne(4, s, 100 * static_cast<std::int32_t>(Source->RangNom(4, s))));
     };
   }
   void TearDown() override {
@@ -77,7 +78,8 @@ class PanneauxSelectionTest : public KitTest {
   // A box's or radio button's caption drawn right of its mark; its mark filled when ticked.
   static bool LegendeDessinee(const QImage& image, QWidget& fenetre, TBVCustomCBRB& c) {
     const QPoint o = c.mapTo(&fenetre, QPoint(c.TailleBoite() + 6, 0));
-    return c.isVisible() && PixelsSombres(image, QRect(o, QSize(c.width() - c.TailleBoite() - 12, c.height())), 128) > 10;
+    return c.isVisible() &&
+           PixelsSombres(image, QRect(o, QSize(c.width() - c.TailleBoite() - 12, c.height())), 128) > 10;
   }
   static bool MarqueDessinee(const QImage& image, QWidget& fenetre, TBVCustomCBRB& c) {
     const int haut = c.HautBoite();
@@ -118,8 +120,8 @@ TEST_F(PanneauxSelectionTest, ContraintesDesSallesCocheesEtGardees) {
     EXPECT_TRUE(Fiche->BtnLegende->isVisible());
     EXPECT_FALSE(Fiche->CasesContraintes[CaseSite]->isVisible());  // the base manages no sites
     const QImage image = KitTest::Rendu(*Fiche, "FicheSelectionContraintesSalles");
-    for (TBVCustomCBRB* c : {static_cast<TBVCustomCBRB*>(Fiche->RBSansContraintes),
-                             static_cast<TBVCustomCBRB*>(Fiche->RBAvecContraintes)})
+    for (TBVCustomCBRB* c :
+         {static_cast<TBVCustomCBRB*>(Fiche->RBSansContraintes), static_cast<TBVCustomCBRB*>(Fiche->RBAvecContraintes)})
       EXPECT_TRUE(LegendeDessinee(image, *Fiche, *c)) << c->objectName().toStdString();
     for (const std::uint8_t k : {CaseVoeux, CaseIndispo, CaseIndispoSouple}) {
       TBVSkinCheckBox& c = *Fiche->CasesContraintes[k];
@@ -134,7 +136,8 @@ TEST_F(PanneauxSelectionTest, ContraintesDesSallesCocheesEtGardees) {
     EXPECT_LT(qGray(centre(*Fiche->RBAvecContraintes)), qGray(centre(*Fiche->RBSansContraintes)));
     // The panels stand above the list, the list above the buttons.
     EXPECT_LE(Fiche->PanelContraintesDetaillees->geometry().bottom(), Fiche->ListeSelection->geometry().top());
-    EXPECT_LE(Fiche->PanelContraintesRessource->geometry().bottom(), Fiche->PanelContraintesDetaillees->geometry().top());
+    EXPECT_LE(Fiche->PanelContraintesRessource->geometry().bottom(),
+              Fiche->PanelContraintesDetaillees->geometry().top());
     EXPECT_LE(Fiche->ListeSelection->geometry().bottom(), Fiche->PanelBoutons->geometry().top());
     // Every box unticked: back to {0, 2, 52}.
     Fiche->CasesContraintes[CaseIndispo]->Click();
@@ -250,6 +253,43 @@ TEST_F(PanneauxSelectionTest, CorrespondanceDesClasses) {
     EXPECT_FALSE(Fiche->BoutonValider->isEnabled());
     Fiche->BoutonAnnuler->Cliquer();
   });
+}
+
+// The rules' relations over a school with groups and a room group.
+TEST(RelationsSelectionMoteur, GroupesSallesEtClasses) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = essai::OuvrirBaseProduitEssai(contexte, dossier.filePath("ecole.ZOK").toStdString());
+  essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(12, 4, 6, 4, 4);
+  d.Groupes = 3;  // G1 and G3 hold the first two classes, G2 the last two
+  d.GroupesDeSalles = 1;
+  d.SallesParGroupe = 2;
+  essai::TEcoleConstruite e;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, e)) << e.Erreur;
+  TContexteDialoguesCours dialogues;
+  dialogues.Base = base;
+  TRelationsSelectionMoteur r(dialogues.Source());
+  ASSERT_EQ(e.Groupes.size(), 3u);
+  EXPECT_TRUE(r.PartagentComposante(e.Groupes[0], e.Groupes[2]));
+  EXPECT_FALSE(r.PartagentComposante(e.Groupes[0], e.Groupes[1]));
+  EXPECT_TRUE(r.PartagentEmploiDuTemps(2, e.Classes[0], 1, e.Groupes[0]));
+  EXPECT_FALSE(r.PartagentEmploiDuTemps(2, e.Classes[0], 1, e.Groupes[1]));
+  EXPECT_FALSE(r.PartagentEmploiDuTemps(2, e.Classes[0], 2, e.Classes[1]));
+  // A class and each of its parts.
+  ISourceCours& source = dialogues.Source();
+  for (const std::uint32_t p : source.PartiesDeClasse(e.Classes[1]))
+    if (!source.EstClasseParDefaut(p)) {
+      EXPECT_TRUE(r.PartagentEmploiDuTemps(3, p, 2, e.Classes[1]));
+      EXPECT_FALSE(r.PartagentEmploiDuTemps(3, p, 2, e.Classes[0]));
+    }
+  // The room group's rooms and the room outside it.
+  ASSERT_EQ(e.GroupesDeSalles.size(), 1u);
+  EXPECT_EQ(r.GroupeRacineSalle(e.Salles[0]), e.GroupesDeSalles[0]);
+  EXPECT_EQ(r.GroupeRacineSalle(e.Salles[1]), e.GroupesDeSalles[0]);
+  EXPECT_EQ(r.GroupeRacineSalle(e.Salles[2]), 0u);
+  EXPECT_EQ(r.GroupeRacineSalle(e.GroupesDeSalles[0]), 0u);
+  EXPECT_EQ(r.SimultaneSalle(e.GroupesDeSalles[0]), 2u);
 }
 
 }  // namespace brevanor

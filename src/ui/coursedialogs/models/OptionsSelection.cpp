@@ -10,37 +10,44 @@ namespace brevanor {
 
 namespace {
 
-constexpr std::uint64_t seulementLibres = ContraintesSeulementLibres;
-constexpr std::uint64_t poids = EnsembleContraintes({{33, 36}}), demiPension = EnsembleContraintes({{40, 41}}),
-                        sites = EnsembleContraintes({{37, 39}});
+constexpr std::uint64_t optionsSeulementLibres = ContraintesSeulementLibres;
+constexpr std::uint64_t optionsPoids = EnsembleContraintes({{33, 36}}),
+                        optionsDemiPension = EnsembleContraintes({{40, 41}}),
+                        optionsSites = EnsembleContraintes({{37, 39}});
 
-bool parmi(std::uint8_t g, std::initializer_list<std::uint8_t> genres) {
+bool optionsParmi(std::uint8_t g, std::initializer_list<std::uint8_t> genres) {
   return std::find(genres.begin(), genres.end(), g) != genres.end();
 }
 
-bool genreAContraintes(std::uint8_t genre) { return genre >= 2 && genre <= 7; }
+bool optionsGenreAContraintes(std::uint8_t genre) { return genre >= 2 && genre <= 7; }
 
 }  // namespace
 
 std::uint64_t ContraintesApplicables(std::uint8_t genre) {
   switch (genre) {
-    case SelectionProfesseurs: return EnsembleContraintes({{0, 0}, {2, 2}, {4, 13}, {30, 30}, {37, 41}, {44, 44}, {52, 52}, {54, 54}});
-    case SelectionGroupes: return EnsembleContraintes({{0, 0}, {2, 2}, {14, 19}, {21, 29}, {37, 41}, {44, 44}, {52, 52}});
+    case SelectionProfesseurs:
+      return EnsembleContraintes({{0, 0}, {2, 2}, {4, 13}, {30, 30}, {37, 41}, {44, 44}, {52, 52}, {54, 54}});
+    case SelectionGroupes:
+      return EnsembleContraintes({{0, 0}, {2, 2}, {14, 19}, {21, 29}, {37, 41}, {44, 44}, {52, 52}});
     case SelectionClasses:
       return EnsembleContraintes({{0, 0}, {2, 2}, {4, 11}, {14, 19}, {21, 29}, {33, 41}, {44, 44}, {52, 52}, {54, 54}});
-    case SelectionParties: return EnsembleContraintes({{0, 0}, {2, 2}, {14, 19}, {21, 29}, {33, 41}, {44, 44}, {52, 52}});
-    case SelectionSalles: return EnsembleContraintes({{0, 0}, {2, 2}, {31, 31}, {44, 44}, {52, 52}});
+    case SelectionParties:
+      return EnsembleContraintes({{0, 0}, {2, 2}, {14, 19}, {21, 29}, {33, 41}, {44, 44}, {52, 52}});
+    case SelectionSalles:
+      return EnsembleContraintes({{0, 0}, {2, 2}, {31, 31}, {44, 44}, {52, 52}});
     case SelectionClassesDuGroupe:
       return EnsembleContraintes({{0, 0}, {2, 2}, {4, 11}, {14, 19}, {21, 29}, {33, 41}, {44, 44}, {52, 52}});
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
 std::uint64_t ContraintesHorsParametres(std::uint8_t genre, const TParametresBaseSelection& p) {
   std::uint64_t hors = 0;
-  if (!p.PoidsPedagogiques && parmi(genre, {SelectionClasses, SelectionParties, SelectionClassesDuGroupe})) hors |= poids;
-  if (!p.DemiPension) hors |= demiPension;
-  if (!p.Sites) hors |= sites;
+  if (!p.PoidsPedagogiques && optionsParmi(genre, {SelectionClasses, SelectionParties, SelectionClassesDuGroupe}))
+    hors |= optionsPoids;
+  if (!p.DemiPension) hors |= optionsDemiPension;
+  if (!p.Sites) hors |= optionsSites;
   return hors;
 }
 
@@ -70,19 +77,32 @@ std::uint8_t EtiquetteIndispoSouple(std::uint8_t genre) {
 
 std::uint64_t NumerosDeEtiquette(std::uint8_t etiquette) {
   switch (etiquette) {
-    case 44: return EnsembleContraintes({{42, 44}});
-    case 30: return EnsembleContraintes({{29, 32}});
-    case 29: return EnsembleContraintes({{29, 29}});
-    case 31: return EnsembleContraintes({{31, 31}});
-    case 4: return EnsembleContraintes({{4, 11}});
-    case 12: return EnsembleContraintes({{12, 12}});
-    case 13: return EnsembleContraintes({{13, 13}});
-    case 14: return EnsembleContraintes({{14, 19}, {21, 28}});
-    case 33: return poids;
-    case 40: return demiPension;
-    case 37: return sites;
-    case 54: return EnsembleContraintes({{54, 54}});
-    default: return 0;
+    case 44:
+      return EnsembleContraintes({{42, 44}});
+    case 30:
+      return EnsembleContraintes({{29, 32}});
+    case 29:
+      return EnsembleContraintes({{29, 29}});
+    case 31:
+      return EnsembleContraintes({{31, 31}});
+    case 4:
+      return EnsembleContraintes({{4, 11}});
+    case 12:
+      return EnsembleContraintes({{12, 12}});
+    case 13:
+      return EnsembleContraintes({{13, 13}});
+    case 14:
+      return EnsembleContraintes({{14, 19}, {21, 28}});
+    case 33:
+      return optionsPoids;
+    case 40:
+      return optionsDemiPension;
+    case 37:
+      return optionsSites;
+    case 54:
+      return EnsembleContraintes({{54, 54}});
+    default:
+      return 0;
   }
 }
 
@@ -130,25 +150,24 @@ TCochesContraintes InitialiserContraintes(std::uint8_t genre, std::uint64_t admi
   t.Coche[CaseDJ] = un({{13, 13}});
   t.Coche[CasePP] = un({{33, 36}});
   t.Coche[CaseJEG] = un({{54, 54}});
-  t.SansContraintes = (admises & seulementLibres) != seulementLibres || admises == seulementLibres;
+  t.SansContraintes = (admises & optionsSeulementLibres) != optionsSeulementLibres || admises == optionsSeulementLibres;
   return t;
 }
 
 void ChoisirSansContraintes(TEtatSelection& etat, std::uint8_t genre, TDrapeauxContraintes& d) {
-  if (!genreAContraintes(genre)) return;
-  etat.ContraintesAdmisesDe(genre) = seulementLibres;
+  if (!optionsGenreAContraintes(genre)) return;
+  etat.ContraintesAdmisesDe(genre) = optionsSeulementLibres;
   d.Panneau = false;
 }
 
-void ChoisirAvecContraintes(TEtatSelection& etat, std::uint8_t genre, std::uint64_t complet,
-                            TDrapeauxContraintes& d) {
-  if (!genreAContraintes(genre)) return;
+void ChoisirAvecContraintes(TEtatSelection& etat, std::uint8_t genre, std::uint64_t complet, TDrapeauxContraintes& d) {
+  if (!optionsGenreAContraintes(genre)) return;
   etat.ContraintesAdmisesDe(genre) = complet;
   d.Panneau = d.Legende = true;
 }
 
 void ChoisirContrainte(TEtatSelection& etat, std::uint8_t genre, std::uint8_t etiquette, bool coche) {
-  if (!genreAContraintes(genre)) return;
+  if (!optionsGenreAContraintes(genre)) return;
   const std::uint64_t numeros = NumerosDeEtiquette(etiquette) & ContraintesApplicables(genre);
   std::uint64_t& admises = etat.ContraintesAdmisesDe(genre);
   admises = coche ? admises | numeros : admises & ~numeros;
@@ -211,7 +230,7 @@ TDispositionOptions DisposerOptions(TEtatSelection& etat, const TEntreeDispositi
   }
   if (contraintes && e.Drapeaux.Panneau && e.Drapeaux.Legende) {
     d.DispositionDetaillee = DisposerContraintes(e.Genre, ContraintesCompletes(e.Genre, e.Parametres));
-    if (genreAContraintes(e.Genre)) etat.ContraintesAdmisesDe(e.Genre) &= ~d.DispositionDetaillee.Retires;
+    if (optionsGenreAContraintes(e.Genre)) etat.ContraintesAdmisesDe(e.Genre) &= ~d.DispositionDetaillee.Retires;
     d.Detaillees = bande(d.DispositionDetaillee.Hauteur);
     haut += 2;
     d.HauteursPanneaux += 2;
@@ -305,13 +324,13 @@ std::uint32_t TRelationsSelectionMoteur::SimultaneSalle(std::uint32_t salle) {
 
 namespace {
 
-struct TLigneLue {
+struct TLigneLueRegles {
   bool Existe = false, EnTete = false;
   TypeLigneSelection Ligne;
 };
 
-TLigneLue lireLigne(TListeSelection& liste, std::uint32_t ligne) {
-  TLigneLue r;
+TLigneLueRegles reglesLireLigne(TListeSelection& liste, std::uint32_t ligne) {
+  TLigneLueRegles r;
   if (!liste.AllerALigne(ligne) || liste.Courante() == nullptr) return r;
   r.Existe = true;
   r.Ligne = *liste.Courante();
@@ -319,14 +338,14 @@ TLigneLue lireLigne(TListeSelection& liste, std::uint32_t ligne) {
   return r;
 }
 
-bool estVide(const TEntreeReglesSelection& e, std::uint32_t ligne) { return e.AvecVide && ligne == 1; }
+bool reglesEstVide(const TEntreeReglesSelection& e, std::uint32_t ligne) { return e.AvecVide && ligne == 1; }
 
-void retirer(std::vector<std::uint32_t>& selection, const std::function<bool(std::uint32_t)>& sort) {
+void reglesRetirer(std::vector<std::uint32_t>& selection, const std::function<bool(std::uint32_t)>& sort) {
   selection.erase(std::remove_if(selection.begin(), selection.end(), sort), selection.end());
 }
 
 // Every record's Selectionnable from its Disponible.
-void reinitialiserSelectionnables(TListeSelection& liste) {
+void reglesReinitialiserSelectionnables(TListeSelection& liste) {
   liste.PourChaqueLigne([](TListeSelection& l) {
     TypeLigneSelection r = *l.Courante();
     if (r.Selectionnable != r.Disponible) {
@@ -338,7 +357,7 @@ void reinitialiserSelectionnables(TListeSelection& liste) {
 }
 
 // Every record the test picks becomes unselectable.
-void rendreInselectionnables(TListeSelection& liste, const std::function<bool(const TypeLigneSelection&)>& test) {
+void reglesRendreInselectionnables(TListeSelection& liste, const std::function<bool(const TypeLigneSelection&)>& test) {
   liste.PourChaqueLigne([&](TListeSelection& l) {
     TypeLigneSelection r = *l.Courante();
     if (r.Selectionnable != 0 && test(r)) {
@@ -349,35 +368,36 @@ void rendreInselectionnables(TListeSelection& liste, const std::function<bool(co
   });
 }
 
-bool memeElement(const TypeLigneSelection& a, const TypeLigneSelection& b) {
+bool reglesMemeElement(const TypeLigneSelection& a, const TypeLigneSelection& b) {
   return a.Genre == b.Genre && a.Numero == b.Numero && a.EstPartition == b.EstPartition;
 }
 
 // The selected rows that still count (the empty element and headings aside), in row order;
 // each one makes the records it stands with unselectable, unless an earlier one made it so.
-void marquerLiees(TListeSelection& liste, const TEntreeReglesSelection& e, const std::vector<std::uint32_t>& selection,
-                  const std::function<bool(const TypeLigneSelection&, const TypeLigneSelection&)>& lies) {
+void reglesMarquerLiees(TListeSelection& liste, const TEntreeReglesSelection& e,
+                        const std::vector<std::uint32_t>& selection,
+                        const std::function<bool(const TypeLigneSelection&, const TypeLigneSelection&)>& lies) {
   for (const std::uint32_t s : selection) {
-    if (estVide(e, s)) continue;
-    const TLigneLue l = lireLigne(liste, s);
+    if (reglesEstVide(e, s)) continue;
+    const TLigneLueRegles l = reglesLireLigne(liste, s);
     if (!l.Existe || l.EnTete || l.Ligne.EstPartition != 0 || l.Ligne.Selectionnable == 0) continue;
-    rendreInselectionnables(liste, [&](const TypeLigneSelection& r) {
-      return r.EstPartition == 0 && !memeElement(r, l.Ligne) && lies(l.Ligne, r);
+    reglesRendreInselectionnables(liste, [&](const TypeLigneSelection& r) {
+      return r.EstPartition == 0 && !reglesMemeElement(r, l.Ligne) && lies(l.Ligne, r);
     });
   }
 }
 
-void regleGroupes(TListeSelection& liste, IRelationsSelection& relations, const TEntreeReglesSelection& e,
-                  const std::vector<std::uint32_t>& selection) {
-  reinitialiserSelectionnables(liste);
-  marquerLiees(liste, e, selection, [&](const TypeLigneSelection& a, const TypeLigneSelection& b) {
+void reglesGroupes(TListeSelection& liste, IRelationsSelection& relations, const TEntreeReglesSelection& e,
+                   const std::vector<std::uint32_t>& selection) {
+  reglesReinitialiserSelectionnables(liste);
+  reglesMarquerLiees(liste, e, selection, [&](const TypeLigneSelection& a, const TypeLigneSelection& b) {
     return a.Genre == 1 && b.Genre == 1 && relations.PartagentComposante(a.Numero, b.Numero);
   });
 }
 
-void regleSalles(TListeSelection& liste, IRelationsSelection& relations, const TEntreeReglesSelection& e,
-                 const std::vector<std::uint32_t>& selection) {
-  reinitialiserSelectionnables(liste);
+void reglesSalles(TListeSelection& liste, IRelationsSelection& relations, const TEntreeReglesSelection& e,
+                  const std::vector<std::uint32_t>& selection) {
+  reglesReinitialiserSelectionnables(liste);
   const auto racine = [&](std::uint32_t salle) {
     const std::uint32_t g = relations.GroupeRacineSalle(salle);
     return g != 0 ? g : salle;
@@ -387,8 +407,8 @@ void regleSalles(TListeSelection& liste, IRelationsSelection& relations, const T
   };
   std::vector<TChoisie> choisies;
   for (const std::uint32_t s : selection) {
-    const TLigneLue l = lireLigne(liste, s);
-    if (l.Existe && !l.EnTete && !estVide(e, s) && l.Ligne.Genre == 4)
+    const TLigneLueRegles l = reglesLireLigne(liste, s);
+    if (l.Existe && !l.EnTete && !reglesEstVide(e, s) && l.Ligne.Genre == 4)
       choisies.push_back({racine(l.Ligne.Numero), l.Ligne.Poids});
   }
   if (choisies.empty()) return;
@@ -398,15 +418,15 @@ void regleSalles(TListeSelection& liste, IRelationsSelection& relations, const T
   std::vector<std::pair<std::uint32_t, std::uint32_t>> bloquees;  // (row, room)
   const std::uint32_t n = liste.NombreElementsSelectionnes() + liste.NombreEnTetes;
   for (std::uint32_t ligne = 1; ligne <= n; ++ligne) {
-    if (std::binary_search(lignesChoisies.begin(), lignesChoisies.end(), ligne) || estVide(e, ligne)) continue;
-    const TLigneLue l = lireLigne(liste, ligne);
+    if (std::binary_search(lignesChoisies.begin(), lignesChoisies.end(), ligne) || reglesEstVide(e, ligne)) continue;
+    const TLigneLueRegles l = reglesLireLigne(liste, ligne);
     if (!l.Existe || l.EnTete || l.Ligne.Genre != 4) continue;
     const std::uint32_t salle = l.Ligne.Numero, groupe = relations.GroupeRacineSalle(salle);
     if (relations.SimultaneSalle(salle) <= 1 && groupe == 0) continue;
     std::uint32_t capacite = l.Ligne.PlacesLibres;
     if (groupe != 0)
       if (const std::uint32_t lg = liste.LigneDeElement(4, groupe); lg != 0)
-        if (const TLigneLue g = lireLigne(liste, lg); g.Existe) capacite = g.Ligne.PlacesLibres;
+        if (const TLigneLueRegles g = reglesLireLigne(liste, lg); g.Existe) capacite = g.Ligne.PlacesLibres;
     const std::uint32_t r = racine(salle);
     std::uint64_t somme = 0;
     for (const TChoisie& c : choisies)
@@ -421,12 +441,12 @@ void regleSalles(TListeSelection& liste, IRelationsSelection& relations, const T
     }
 }
 
-bool regleGroupesOuSallesApplicable(const TEntreeReglesSelection& e) {
+bool reglesGroupesOuSallesApplicable(const TEntreeReglesSelection& e) {
   return (e.Genre == SelectionGroupes || e.Genre == SelectionSalles) && e.ChoixMultiple && !e.Extraction;
 }
 
 // Folds or unfolds the heading under the first selected row; true when it did.
-bool basculerArbre(TListeSelection& liste, const TLigneLue& tete) {
+bool reglesBasculerArbre(TListeSelection& liste, const TLigneLueRegles& tete) {
   const TypeLigneSelection& t = tete.Ligne;
   const bool classe = t.EstClasse != 0 && t.Genre == 2;
   const bool partition = t.EstPartition != 0;
@@ -444,8 +464,8 @@ bool basculerArbre(TListeSelection& liste, const TLigneLue& tete) {
   const std::uint8_t valeur = deplie ? 0 : 1;
   liste.PourChaqueLigne([&](TListeSelection& l) {
     TypeLigneSelection r = *l.Courante();
-    const bool partieDePartition = classe && deplie && r.Cle1 == t.Cle1 && r.Genre == 3 && r.EstPartition == 0 &&
-                                   r.Cle3 != 0;
+    const bool partieDePartition =
+        classe && deplie && r.Cle1 == t.Cle1 && r.Genre == 3 && r.EstPartition == 0 && r.Cle3 != 0;
     if ((enfant(r) || partieDePartition) && r.Liste != valeur) {
       r.Liste = valeur;
       l.ModifierCourante(r);
@@ -456,33 +476,34 @@ bool basculerArbre(TListeSelection& liste, const TLigneLue& tete) {
   return true;
 }
 
-bool disponibleSelon(const TEntreeReglesSelection& e, const TypeLigneSelection& l) {
-  return parmi(e.Genre, {SelectionGroupes, SelectionParties, SelectionClassesDuGroupe}) ? l.Selectionnable != 0
-                                                                                          : l.Disponible != 0;
+bool reglesDisponibleSelon(const TEntreeReglesSelection& e, const TypeLigneSelection& l) {
+  return optionsParmi(e.Genre, {SelectionGroupes, SelectionParties, SelectionClassesDuGroupe}) ? l.Selectionnable != 0
+                                                                                               : l.Disponible != 0;
 }
 
 }  // namespace
 
 void RegleCalendrier(TListeSelection& liste, const TEntreeReglesSelection& e, std::vector<std::uint32_t>& selection) {
   if (!e.Extraction)
-    retirer(selection, [&](std::uint32_t s) {
-      if (estVide(e, s)) return false;
-      const TLigneLue l = lireLigne(liste, s);
+    reglesRetirer(selection, [&](std::uint32_t s) {
+      if (reglesEstVide(e, s)) return false;
+      const TLigneLueRegles l = reglesLireLigne(liste, s);
       return l.Existe && l.Ligne.CalendrierCompatible == 0;
     });
   if (selection.size() <= 1) return;
   const std::uint32_t premiere = selection.front();
-  const TLigneLue p = lireLigne(liste, premiere);
+  const TLigneLueRegles p = reglesLireLigne(liste, premiere);
   if (!p.Existe) return;
-  retirer(selection, [&](std::uint32_t s) {
+  reglesRetirer(selection, [&](std::uint32_t s) {
     if (s == premiere) return false;
-    const TLigneLue l = lireLigne(liste, s);
+    const TLigneLueRegles l = reglesLireLigne(liste, s);
     return l.Existe && l.Ligne.RangCalendrier != p.Ligne.RangCalendrier;
   });
 }
 
 TResultatReglesSelection AppliquerReglesSelection(TListeSelection& liste, IRelationsSelection* relations,
-                                                  const TEntreeReglesSelection& e, std::vector<std::uint32_t> selection) {
+                                                  const TEntreeReglesSelection& e,
+                                                  std::vector<std::uint32_t> selection) {
   TResultatReglesSelection r;
   std::sort(selection.begin(), selection.end());
   selection.erase(std::unique(selection.begin(), selection.end()), selection.end());
@@ -491,13 +512,14 @@ TResultatReglesSelection AppliquerReglesSelection(TListeSelection& liste, IRelat
   // 2. The headings leave the selection; an arrow that landed on one goes past it.
   if (parCalendrier) {
     const std::vector<std::uint32_t> avant = selection;
-    retirer(selection, [&](std::uint32_t s) { return lireLigne(liste, s).EnTete; });
+    reglesRetirer(selection, [&](std::uint32_t s) { return reglesLireLigne(liste, s).EnTete; });
     if (selection.empty() && e.PasFleche != 0 && avant.size() == 1) {
       const std::int64_t au = static_cast<std::int64_t>(avant.front()) + e.PasFleche;
-      selection.push_back(static_cast<std::uint32_t>(std::clamp<std::int64_t>(au, 1, std::max<std::uint32_t>(lignes, 1))));
-      if (lireLigne(liste, selection.front()).EnTete) selection.clear();
+      selection.push_back(
+          static_cast<std::uint32_t>(std::clamp<std::int64_t>(au, 1, std::max<std::uint32_t>(lignes, 1))));
+      if (reglesLireLigne(liste, selection.front()).EnTete) selection.clear();
     }
-    if (parmi(e.Genre, {SelectionGroupes, SelectionClasses, SelectionClassesDuGroupe}))
+    if (optionsParmi(e.Genre, {SelectionGroupes, SelectionClasses, SelectionClassesDuGroupe}))
       RegleCalendrier(liste, e, selection);
   }
   // 3. Nothing selected; the kinds without rules.
@@ -505,8 +527,8 @@ TResultatReglesSelection AppliquerReglesSelection(TListeSelection& liste, IRelat
     r.Selection = selection;
     return r;
   }
-  if (parmi(e.Genre, {SelectionLibre, SelectionRemplacants, SelectionCorrespondance, SelectionPonderations,
-                      SelectionModalites, SelectionExportCarnet}) ||
+  if (optionsParmi(e.Genre, {SelectionLibre, SelectionRemplacants, SelectionCorrespondance, SelectionPonderations,
+                             SelectionModalites, SelectionExportCarnet}) ||
       (e.Genre == SelectionParties && e.AffichageEleves)) {
     r.Selection = selection;
     r.Valider = true;
@@ -514,8 +536,8 @@ TResultatReglesSelection AppliquerReglesSelection(TListeSelection& liste, IRelat
   }
   // 4. A click on a class or partition heading folds or unfolds it.
   if (!e.ShiftOuCtrl) {
-    const TLigneLue tete = lireLigne(liste, selection.front());
-    if (tete.Existe && !tete.EnTete && basculerArbre(liste, tete)) {
+    const TLigneLueRegles tete = reglesLireLigne(liste, selection.front());
+    if (tete.Existe && !tete.EnTete && reglesBasculerArbre(liste, tete)) {
       r.ArbreChange = true;
       if (e.Genre == SelectionParties && parCalendrier) RegleCalendrier(liste, e, selection);
     }
@@ -524,14 +546,14 @@ TResultatReglesSelection AppliquerReglesSelection(TListeSelection& liste, IRelat
   bool reduite = false;
   if (!e.PlanningMasque && selection.size() >= 2) {
     const bool indisponible = std::any_of(selection.begin(), selection.end(), [&](std::uint32_t s) {
-      if (estVide(e, s)) return false;
-      const TLigneLue l = lireLigne(liste, s);
-      return l.Existe && !disponibleSelon(e, l.Ligne);
+      if (reglesEstVide(e, s)) return false;
+      const TLigneLueRegles l = reglesLireLigne(liste, s);
+      return l.Existe && !reglesDisponibleSelon(e, l.Ligne);
     });
     if (indisponible) {
       selection.resize(1);
       reduite = true;
-      if (parmi(e.Genre, {SelectionGroupes, SelectionParties, SelectionClassesDuGroupe}) &&
+      if (optionsParmi(e.Genre, {SelectionGroupes, SelectionParties, SelectionClassesDuGroupe}) &&
           liste.AllerALigne(selection.front()) && liste.Courante() != nullptr) {
         TypeLigneSelection l = *liste.Courante();
         l.Selectionnable = l.Disponible;
@@ -540,36 +562,39 @@ TResultatReglesSelection AppliquerReglesSelection(TListeSelection& liste, IRelat
     }
   }
   // 6. Shared timetables.
-  if (relations != nullptr && (e.Genre == SelectionParties || e.Genre == SelectionClassesDuGroupe || e.PlanningMasque)) {
-    reinitialiserSelectionnables(liste);
-    marquerLiees(liste, e, selection, [&](const TypeLigneSelection& a, const TypeLigneSelection& b) {
+  if (relations != nullptr &&
+      (e.Genre == SelectionParties || e.Genre == SelectionClassesDuGroupe || e.PlanningMasque)) {
+    reglesReinitialiserSelectionnables(liste);
+    reglesMarquerLiees(liste, e, selection, [&](const TypeLigneSelection& a, const TypeLigneSelection& b) {
       return relations->PartagentEmploiDuTemps(a.Genre, a.Numero, b.Genre, b.Numero);
     });
-    if (selection.size() > 1) retirer(selection, [&](std::uint32_t s) { return lireLigne(liste, s).Ligne.EstPartition != 0; });
+    if (selection.size() > 1)
+      reglesRetirer(selection, [&](std::uint32_t s) { return reglesLireLigne(liste, s).Ligne.EstPartition != 0; });
   }
   // 7 and 8. Groups sharing a component, rooms of a full room group.
-  if (relations != nullptr && regleGroupesOuSallesApplicable(e)) {
+  if (relations != nullptr && reglesGroupesOuSallesApplicable(e)) {
     if (e.Genre == SelectionGroupes)
-      regleGroupes(liste, *relations, e, selection);
+      reglesGroupes(liste, *relations, e, selection);
     else
-      regleSalles(liste, *relations, e, selection);
+      reglesSalles(liste, *relations, e, selection);
   }
   // 9. BoutonValider.
   if (e.Genre == SelectionProfesseurs) {
     r.Valider = std::any_of(selection.begin(), selection.end(), [&](std::uint32_t s) {
-      const TLigneLue l = lireLigne(liste, s);
-      return estVide(e, s) || (l.Existe && l.Ligne.Selectionnable != 0);
+      const TLigneLueRegles l = reglesLireLigne(liste, s);
+      return reglesEstVide(e, s) || (l.Existe && l.Ligne.Selectionnable != 0);
     });
   } else if (!reduite) {
     r.Valider = !selection.empty();
   } else {
-    const TLigneLue l = lireLigne(liste, selection.front());
-    r.Valider = estVide(e, selection.front()) ||
-                (l.Existe && (e.Genre == SelectionParties || e.Genre == SelectionClassesDuGroupe ? l.Ligne.Selectionnable
-                                                                                                : l.Ligne.Disponible) != 0);
+    const TLigneLueRegles l = reglesLireLigne(liste, selection.front());
+    r.Valider =
+        reglesEstVide(e, selection.front()) ||
+        (l.Existe && (e.Genre == SelectionParties || e.Genre == SelectionClassesDuGroupe ? l.Ligne.Selectionnable
+                                                                                         : l.Ligne.Disponible) != 0);
   }
-  if (parCalendrier && !selection.empty() && !estVide(e, selection.back())) {
-    const TLigneLue l = lireLigne(liste, selection.back());
+  if (parCalendrier && !selection.empty() && !reglesEstVide(e, selection.back())) {
+    const TLigneLueRegles l = reglesLireLigne(liste, selection.back());
     if (l.Existe && l.Ligne.CalendrierCompatible == 0) r.Valider = false;
   }
   r.Selection = selection;
@@ -578,13 +603,13 @@ TResultatReglesSelection AppliquerReglesSelection(TListeSelection& liste, IRelat
 
 bool AccepterAjoutSelection(TListeSelection& liste, IRelationsSelection* relations, const TEntreeReglesSelection& e,
                             const std::vector<std::uint32_t>& selection, std::uint32_t ligne) {
-  if (relations == nullptr || !regleGroupesOuSallesApplicable(e)) return true;
+  if (relations == nullptr || !reglesGroupesOuSallesApplicable(e)) return true;
   if (e.Genre == SelectionGroupes)
-    regleGroupes(liste, *relations, e, selection);
+    reglesGroupes(liste, *relations, e, selection);
   else
-    regleSalles(liste, *relations, e, selection);
-  const TLigneLue l = lireLigne(liste, ligne);
-  return !l.Existe || estVide(e, ligne) || l.Ligne.Selectionnable != 0;
+    reglesSalles(liste, *relations, e, selection);
+  const TLigneLueRegles l = reglesLireLigne(liste, ligne);
+  return !l.Existe || reglesEstVide(e, ligne) || l.Ligne.Selectionnable != 0;
 }
 
 TEtatCorrespondance ChoisirCorrespondance(TChoixCorrespondance choix, std::uint32_t lignesSelectionnees) {

@@ -96,8 +96,7 @@ struct TDrapeauxContraintes {
 // RBSansContraintes: the only-free set, the panel flag off.
 void ChoisirSansContraintes(TEtatSelection& etat, std::uint8_t genre, TDrapeauxContraintes& d);
 // RBAvecContraintes: the kind's full set, both flags on.
-void ChoisirAvecContraintes(TEtatSelection& etat, std::uint8_t genre, std::uint64_t complet,
-                            TDrapeauxContraintes& d);
+void ChoisirAvecContraintes(TEtatSelection& etat, std::uint8_t genre, std::uint64_t complet, TDrapeauxContraintes& d);
 // A constraint box clicked: its numbers, within the kind's applicable ones, join the admitted
 // set when ticked and leave it otherwise.
 void ChoisirContrainte(TEtatSelection& etat, std::uint8_t genre, std::uint8_t etiquette, bool coche);
@@ -121,13 +120,13 @@ struct TEntreeDispositionOptions {
   std::uint32_t NombreCoursEdites = 0;
   std::uint8_t ContexteCreation = 0;
   int HauteurCorrespondance1 = 72, HauteurCorrespondance2 = 38;  // the correspondence panels
-  TRect Zone;              // the client area
-  int HauteurBoutons = 26;  // the button panel at the bottom
+  TRect Zone;                                                    // the client area
+  int HauteurBoutons = 26;                                       // the button panel at the bottom
 };
 struct TDispositionOptions {
-  TRect STSWEB, Modalite, CaseExtrait, Correspondance1, Contraintes, RBSans, RBAvec, BtnLegende, Detaillees,
-      MEF, CaseMEF, LegendeMEF, BarreMEF, BtnTotalementLibre, BtnPartiellementLibre, Affectation, TitreAffectation,
-      RBTout, RBSelection, Liste, Correspondance2, Export, Boutons;
+  TRect STSWEB, Modalite, CaseExtrait, Correspondance1, Contraintes, RBSans, RBAvec, BtnLegende, Detaillees, MEF,
+      CaseMEF, LegendeMEF, BarreMEF, BtnTotalementLibre, BtnPartiellementLibre, Affectation, TitreAffectation, RBTout,
+      RBSelection, Liste, Correspondance2, Export, Boutons;
   bool CaseExtraitActive = false, CaseMEFActive = false, RBSelectionActive = false, BoutonNouveau = false;
   TDispositionContraintes DispositionDetaillee;
   // The MEF legend: its two keys, black with the colour squares or red without.
@@ -163,7 +162,7 @@ struct TEntreeReglesSelection {
   bool PlanningMasque = false;   // the planning window is open with the mask
   bool AffichageEleves = false;  // kind 5 on a student display
   bool ShiftOuCtrl = false;
-  std::int32_t PasFleche = 0;    // the arrow key that moved the selection (0: none)
+  std::int32_t PasFleche = 0;  // the arrow key that moved the selection (0: none)
 };
 struct TResultatReglesSelection {
   std::vector<std::uint32_t> Selection;  // the list rows (1-based), sorted
@@ -172,7 +171,8 @@ struct TResultatReglesSelection {
 };
 // Runs the rules over the selected rows; the rows' Selectionnable and Liste change in the table.
 TResultatReglesSelection AppliquerReglesSelection(TListeSelection& liste, IRelationsSelection* relations,
-                                                  const TEntreeReglesSelection& e, std::vector<std::uint32_t> selection);
+                                                  const TEntreeReglesSelection& e,
+                                                  std::vector<std::uint32_t> selection);
 // The calendar rule over a selection.
 void RegleCalendrier(TListeSelection& liste, const TEntreeReglesSelection& e, std::vector<std::uint32_t>& selection);
 // The list asks before it adds a row with Shift or Ctrl: for groups and rooms with multiple

@@ -42,7 +42,8 @@ TEST(OptionsSelection, CasesDetailleesParGenre) {
   const TParametresBaseSelection rien;
   // Rooms without sites: only the three boxes of the left column; "Sites distants" hidden, and
   // its numbers leave the admitted set.
-  const TDispositionContraintes salles = DisposerContraintes(SelectionSalles, ContraintesCompletes(SelectionSalles, rien));
+  const TDispositionContraintes salles =
+      DisposerContraintes(SelectionSalles, ContraintesCompletes(SelectionSalles, rien));
   EXPECT_EQ(salles.NombreVisibles, 3);
   EXPECT_EQ(salles.Hauteur, 62);
   EXPECT_FALSE(salles.Visible[CaseSite]);
@@ -65,7 +66,8 @@ TEST(OptionsSelection, CasesDetailleesParGenre) {
   EXPECT_EQ(groupes.Hauteur, 62);
   EXPECT_EQ(DisposerContraintes(SelectionClasses, ContraintesCompletes(SelectionClasses, {false, true, false})).Hauteur,
             80);  // maximum hours, subject, half-board, shortened days
-  EXPECT_EQ(DisposerContraintes(SelectionClasses, ContraintesCompletes(SelectionClasses, {true, true, false})).Hauteur, 98);
+  EXPECT_EQ(DisposerContraintes(SelectionClasses, ContraintesCompletes(SelectionClasses, {true, true, false})).Hauteur,
+            98);
   EXPECT_EQ(EtiquetteIndispoSouple(SelectionProfesseurs), 30);
   EXPECT_EQ(EtiquetteIndispoSouple(SelectionSalles), 31);
   EXPECT_EQ(EtiquetteIndispoSouple(SelectionClassesDuGroupe), 29);
@@ -153,7 +155,8 @@ TEST(OptionsSelection, DispositionDesPanneaux) {
   TEtatSelection etat;
   ReinitialiserOptionsSelection(etat);
   ReinitialiserContraintesAdmises(etat);
-  etat.ContraintesAdmisesDe(SelectionSalles) = ContraintesCompletes(SelectionSalles, {true, true, true}) | ensemble({37});
+  etat.ContraintesAdmisesDe(SelectionSalles) =
+      ContraintesCompletes(SelectionSalles, {true, true, true}) | ensemble({37});
   TEntreeDispositionOptions e;
   e.Genre = SelectionSalles;
   e.Options = etat.Options[SelectionSalles];
