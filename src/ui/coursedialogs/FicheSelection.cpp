@@ -212,7 +212,8 @@ void TFicheSelection::Preparer(std::uint8_t genre, std::uint8_t sousGenre, bool 
   CheckBoxExtrait->SetCaption(selectionTexte(CleCaseExtraits(etat.Genre)));
   const TOptionsSelection& o = etat.Options[etat.Genre];
   CheckBoxExtrait->setVisible(o[OptionCaseExtraitVisible] != 0);
-  CheckBoxExtrait->SetChecked(o[OptionUniquementExtraits] != 0);
+  // Shown without reacting: the list is filled once, below.
+  CheckBoxExtrait->SetCoche(o[OptionUniquementExtraits] != 0);
   LegendeVisible = etat.Genre != SelectionRemplacants;
 
   // Built-in kinds get one column of the elements' names until the caller puts its own.

@@ -100,6 +100,7 @@ class TFicheSelection : public TBVSkinFormArrondie {
   class TBVLabel *LabelLegendeMEFConforme = nullptr, *LabelLegendeMEFNonConforme = nullptr,
                  *LabelTitreAffectation = nullptr, *LabelExportMorvane = nullptr;
   QWidget* BarreMEF = nullptr;
+  QWidget *CarreMEFConforme = nullptr, *CarreMEFNonConforme = nullptr;  // the legend's colour squares
   // Shows, places and captions the panels for the current kind.
   void DisposerOptions();
   // Ticks the constraint boxes and the constraint choice from the kind's admitted set.

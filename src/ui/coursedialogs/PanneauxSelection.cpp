@@ -32,6 +32,8 @@ QString panneauxTexteNomme(std::string_view cle, const std::string& nom) {
 }
 
 // The availability palette's wish, unavailability and optional-unavailability colours.
+// The MEF legend's squares: conform and non-conform rows.
+constexpr TColor panneauxCouleurConforme = 0x00A000, panneauxCouleurNonConforme = 0x0060FF;
 constexpr TColor panneauxCouleurVoeux = 0x00C000, panneauxCouleurIndispo = 0x0000E0,
                  panneauxCouleurIndispoSouple = 0x0080FF;
 
@@ -167,6 +169,8 @@ void TFicheSelection::DessinerPanneaux() {
   surClic(CheckBoxMef, [this] { RafraichirSelection(); });
   LabelLegendeMEFConforme = libelle(PanelMEF, "LabelLegendeMEFConforme");
   LabelLegendeMEFNonConforme = libelle(PanelMEF, "LabelLegendeMEFNonConforme");
+  CarreMEFConforme = new TMarqueurContraintePanneau(PanelMEF, panneauxCouleurConforme, "");
+  CarreMEFNonConforme = new TMarqueurContraintePanneau(PanelMEF, panneauxCouleurNonConforme, "");
   BtnTotalementLibre = radio(PanelMEF, "BtnTotalementLibre", "FicSelecLibrePourTousCours", 2);
   BtnPartiellementLibre = radio(PanelMEF, "BtnPartiellementLibre", "FicSelecLibreCertainsCours", 2);
   const auto libre = [this](bool tous, TBVSkinRadioButton* b) {
@@ -352,6 +356,14 @@ void TFicheSelection::DisposerOptions() {
       panneauxPlacer(label, d.LegendeMEF.Vide() ? TRect{} : TRect{r.Left + 16, r.Top, r.Right, r.Bottom}, origineMEF);
       label->SetCaption(panneauxTexte(cle));
       label->SetCouleurPolice(d.LegendeRouge ? TColor{0x0000FF} : TColor{0});
+    }
+    // The colour squares beside a black legend only.
+    const bool carres = !d.LegendeMEF.Vide() && !d.LegendeRouge;
+    CarreMEFConforme->setVisible(carres);
+    CarreMEFNonConforme->setVisible(carres);
+    if (carres) {
+      CarreMEFConforme->setGeometry(l1.Left + 2 - d.MEF.Left, l1.Top - d.MEF.Top + (l1.Hauteur() - 10) / 2, 10, 10);
+      CarreMEFNonConforme->setGeometry(l2.Left + 2 - d.MEF.Left, l2.Top - d.MEF.Top + (l2.Hauteur() - 10) / 2, 10, 10);
     }
     panneauxPlacer(BtnTotalementLibre, d.BtnTotalementLibre, origineMEF);
     panneauxPlacer(BtnPartiellementLibre, d.BtnPartiellementLibre, origineMEF);

@@ -20,6 +20,7 @@
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -32,8 +33,9 @@ namespace {
 // One edited course, placed: the diagnostic flag is on.
 class TApplicationUnCours : public IApplicationSelection {
  public:
+  std::uint32_t NombreCours = 1;
   void CompleterDiagnostic(TEntreeDiagnosticSelection& e) override {
-    e.NombreCoursEdites = 1;
+    e.NombreCoursEdites = NombreCours;
     e.EtatCours = 1;
   }
 };
@@ -251,6 +253,64 @@ TEST_F(PanneauxSelectionTest, CorrespondanceDesClasses) {
     Fiche->RadioButtonCorrespondance->Click();
     EXPECT_TRUE(Fiche->ListeSelection->isEnabled());
     EXPECT_FALSE(Fiche->BoutonValider->isEnabled());
+    Fiche->BoutonAnnuler->Cliquer();
+  });
+}
+
+TEST_F(PanneauxSelectionTest, PanneauMEFEtPeriodesDeDeuxCours) {
+  // Two edited courses of a subject, a base checking its own MEF, a class of the record
+  // without MEF.
+  Application.NombreCours = 2;
+  Session.ParametresBase.ControleMEF = Session.ParametresBase.MEFPropres = true;
+  Session.EntreeMEF = [](TEntreeMEFSelection& e) {
+    e.FicheAvecMatiere = e.FicheAvecClasseOuPartie = true;
+    e.ClassesDeLaFicheAvecMEF = false;
+  };
+  std::vector<bool> pourTous;
+  Session.Remplisseurs.RessourcesDesCours = [&](TListeSelection& l, const TContexteSelection& c) {
+    pourTous.push_back(Session.Etat.Options[SelectionClasses][OptionLibrePourTous] != 0);
+    EXPECT_TRUE(c.PanneauMEF);
+    for (const std::uint32_t k : ecole.Classes) l.Inserer(Ligne(2, k, static_cast<std::int32_t>(k)));
+  };
+  Fiche->Preparer(SelectionClasses, 0, false, true, false);
+  EXPECT_FALSE(Fiche->Diagnostic);
+  EXPECT_EQ(Session.Etat.Options[SelectionClasses][OptionPanneauMEF], 1);
+  Executer([&] {
+    ASSERT_TRUE(Fiche->PanelMEF->isVisible());
+    EXPECT_TRUE(Fiche->CheckBoxMef->isVisible());
+    EXPECT_TRUE(Fiche->CheckBoxMef->isEnabled());  // kind 4: the record's subject decides
+    EXPECT_EQ(Fiche->LabelLegendeMEFConforme->Caption(),
+              QString::fromStdString(TraduireOuCle("FicSelecClassesConformesMatiereDuCours")));
+    EXPECT_TRUE(Fiche->BtnTotalementLibre->isVisible() && Fiche->BtnTotalementLibre->Checked());
+    EXPECT_FALSE(Fiche->PanelContraintesRessource->isVisible());
+    const QImage image = KitTest::Rendu(*Fiche, "FicheSelectionMEFPeriodes");
+    for (TBVCustomCBRB* c :
+         {static_cast<TBVCustomCBRB*>(Fiche->CheckBoxMef), static_cast<TBVCustomCBRB*>(Fiche->BtnTotalementLibre),
+          static_cast<TBVCustomCBRB*>(Fiche->BtnPartiellementLibre)})
+      EXPECT_TRUE(LegendeDessinee(image, *Fiche, *c)) << c->objectName().toStdString();
+    EXPECT_LE(Fiche->PanelMEF->geometry().bottom(), Fiche->ListeSelection->geometry().top());
+    // The conform legend's square: its centre in the square's colour.
+    ASSERT_TRUE(Fiche->CarreMEFConforme->isVisible());
+    const QPoint carre = Fiche->CarreMEFConforme->mapTo(Fiche.get(), QPoint(5, 5));
+    EXPECT_GT(qGreen(image.pixel(carre)), 128);
+    EXPECT_LT(qRed(image.pixel(carre)), 64);
+    // Free for some courses: the option follows and the list is filled again.
+    Fiche->BtnPartiellementLibre->Click();
+    EXPECT_FALSE(Fiche->BtnTotalementLibre->Checked());
+    Fiche->BoutonAnnuler->Cliquer();
+  });
+  EXPECT_EQ(Session.Etat.Options[SelectionClasses][OptionLibrePourTous], 0);
+  EXPECT_EQ(pourTous, (std::vector<bool>{true, false}));
+  // For the subjects, a class without MEF disables the box and reads in red.
+  Session.Remplisseurs.MatieresMEF = [](TListeSelection&, const TContexteSelection&) {};
+  Fiche->Preparer(SelectionMatieres, 0, false, true, false);
+  Executer([&] {
+    EXPECT_TRUE(Fiche->CheckBoxMef->isVisible());
+    EXPECT_FALSE(Fiche->CheckBoxMef->isEnabled());
+    EXPECT_EQ(Fiche->LabelLegendeMEFConforme->Caption(),
+              QString::fromStdString(TraduireOuCle("FicSelecAumoins1ClasseSansMEF")));
+    EXPECT_EQ(Fiche->LabelLegendeMEFConforme->CouleurPolice(), TColor{0x0000FF});
+    EXPECT_FALSE(Fiche->CarreMEFConforme->isVisible());
     Fiche->BoutonAnnuler->Cliquer();
   });
 }
