@@ -211,6 +211,26 @@ TEST(OptionsSelection, DispositionDesPanneaux) {
   e.Genre = SelectionExportCarnet;
   e.Options = etat.Options[SelectionExportCarnet];
   EXPECT_EQ(DisposerOptions(etat, e).Export.Top, 484);
+  // Kind 14: the STSWEB panel only for a base built from STSWEB in administration mode 1;
+  // kind 15: the co-teaching panel when its fill set flag 6; the assignment panel by flag 10.
+  e.Genre = SelectionPonderations;
+  e.Options = etat.Options[SelectionPonderations];
+  EXPECT_TRUE(DisposerOptions(etat, e).STSWEB.Vide());
+  e.Parametres.ModeAdministration = 1;
+  e.Parametres.DepuisSTSWEB = true;
+  const TDispositionOptions w = DisposerOptions(etat, e);
+  EXPECT_EQ(w.STSWEB.Top, 30);
+  EXPECT_EQ(w.Liste.Top, 90);
+  e.Genre = SelectionModalites;
+  e.Options = etat.Options[SelectionModalites];
+  EXPECT_TRUE(DisposerOptions(etat, e).Modalite.Vide());
+  e.Options[OptionPanneauCoenseignement] = 1;
+  e.Options[OptionPanneauAffectation] = 1;
+  const TDispositionOptions m2 = DisposerOptions(etat, e);
+  EXPECT_EQ(m2.Modalite.Hauteur(), 60);
+  EXPECT_EQ(m2.Affectation.Top, 90);
+  EXPECT_EQ(m2.RBSelection.Top, 90 + 34);
+  EXPECT_FALSE(m2.RBSelectionActive);
 }
 
 TEST(OptionsSelection, CorrespondancePolesEtMEF) {
