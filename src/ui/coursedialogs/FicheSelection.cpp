@@ -119,6 +119,7 @@ void TFicheSelection::Dessiner() {
   BoutonValider->ModalResult = 1;
   // s80-c
   // s80-d
+  DessinerPanneaux();
   // s80-e
   SetClientWidth(678);
   SetClientHeight(580);
@@ -131,15 +132,8 @@ void TFicheSelection::resizeEvent(QResizeEvent* e) {
 
 void TFicheSelection::Disposer() {
   if (ListeSelection == nullptr) return;
-  const QRect zone = contentsRect();
-  int haut = zone.top();
-  if (CheckBoxExtrait->isVisibleTo(this)) {
-    CheckBoxExtrait->setGeometry(zone.left(), haut, zone.width(), selectionHauteurCase);
-    haut += selectionHauteurCase;
-  }
-  const int basListe = zone.bottom() + 1 - selectionHauteurBoutons;
-  ListeSelection->setGeometry(zone.left(), haut, zone.width(), std::max(basListe - haut, 0));
-  PanelBoutons->setGeometry(zone.left(), basListe, zone.width(), selectionHauteurBoutons);
+  // The panels above and below the list, the list, the button panel.
+  DisposerOptions();
   // Valider at the right edge, Annuler left of it, Nouveau left of that.
   int droite = PanelBoutons->width();
   const int y = (selectionHauteurBoutons - selectionHauteurBouton) / 2;
@@ -221,7 +215,8 @@ void TFicheSelection::Preparer(std::uint8_t genre, std::uint8_t sousGenre, bool 
   CheckBoxExtrait->SetCaption(selectionTexte(CleCaseExtraits(etat.Genre)));
   const TOptionsSelection& o = etat.Options[etat.Genre];
   CheckBoxExtrait->setVisible(o[OptionCaseExtraitVisible] != 0);
-  CheckBoxExtrait->SetChecked(o[OptionUniquementExtraits] != 0);
+  // Shown without reacting: the list is filled once, below.
+  CheckBoxExtrait->SetCoche(o[OptionUniquementExtraits] != 0);
   LegendeVisible = etat.Genre != SelectionRemplacants;
 
   // Built-in kinds get one column of the elements' names until the caller puts its own.
@@ -232,6 +227,7 @@ void TFicheSelection::Preparer(std::uint8_t genre, std::uint8_t sousGenre, bool 
                                  });
   // s80-c
   // s80-d
+  PreparerPanneaux();
   // s80-e
   InstallerChoix();
   Remplir();
@@ -269,7 +265,7 @@ void TFicheSelection::Dimensionner(bool hauteur) {
   TEntreeTailleSelection e;
   e.HauteurListe = ListeSelection->HauteurNecessaire();
   e.HauteurLigne = selectionHauteurLigne;
-  e.HauteursPanneaux = CheckBoxExtrait->isVisibleTo(this) ? selectionHauteurCase : 0;
+  e.HauteursPanneaux = HauteursOptions();
   e.HauteurBoutons = selectionHauteurBoutons;
   const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   const QRect moniteur = ecran != nullptr ? ecran->geometry() : QRect(0, 0, 1024, 768);
@@ -280,6 +276,10 @@ void TFicheSelection::Dimensionner(bool hauteur) {
     if (b->isVisibleTo(PanelBoutons)) e.LargeurBoutons += b->width() + 4;
   e.LargeurListe = ListeSelection->LargeurNecessaire();
   e.CaseExtrait = CheckBoxExtrait->isVisibleTo(this);
+  e.ContraintesDetaillees = PanelContraintesDetaillees->isVisibleTo(this);
+  e.PanneauMEF = CheckBoxMef->isVisibleTo(PanelMEF) && PanelMEF->isVisibleTo(this);
+  e.BoutonsPeriode = BtnTotalementLibre->isVisibleTo(PanelMEF) && PanelMEF->isVisibleTo(this);
+  e.PanneauAffectation = PanelCheckBoxAffectation->isVisibleTo(this);
   const TTailleSelection t = CalculerTailleSelection(e);
   // The first column absorbs the difference with the list's needed width.
   if (t.EcartColonne != 0 && ListeSelection->ColCount() > 0)
@@ -327,8 +327,11 @@ void TFicheSelection::ToucheListe(int touche) {
 }
 
 void TFicheSelection::SelectionChangee() {
-  if (RegleSelection) RegleSelection();
-  BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0);
+  // The rules, when installed, decide BoutonValider.
+  if (RegleSelection)
+    RegleSelection();
+  else
+    BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0);
   if (NotificationSelection) NotificationSelection();
 }
 

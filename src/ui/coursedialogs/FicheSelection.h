@@ -86,6 +86,46 @@ class TFicheSelection : public TBVSkinFormArrondie {
   std::function<void()> RegleSelection;
   // s80-c
   // s80-d
+  // The option panels above and below the list (their places and states are the model's,
+  // models/OptionsSelection.h) and the selection rules, which RegleSelection runs.
+  TZoKPanel *PanelContraintesRessource = nullptr, *PanelContraintesDetaillees = nullptr, *PanelMEF = nullptr,
+            *PanelCheckBoxAffectation = nullptr, *PanelSTSWEB = nullptr, *PanelModalite = nullptr;
+  class TBVSkinRadioButton *RBSansContraintes = nullptr, *RBAvecContraintes = nullptr, *BtnTotalementLibre = nullptr,
+                           *BtnPartiellementLibre = nullptr, *RBTout = nullptr, *RBSelection = nullptr;
+  class TBVFlatBoutonImage* BtnLegende = nullptr;
+  // The constraint boxes in the order of TCaseContrainte, each with its marker.
+  TBVSkinCheckBox* CasesContraintes[11] = {};
+  QWidget* MarqueursContraintes[11] = {};
+  TBVSkinCheckBox *CheckBoxMef = nullptr, *CBoxSTSWEB = nullptr, *CBConformeCoEnseignement = nullptr;
+  class TBVLabel *LabelLegendeMEFConforme = nullptr, *LabelLegendeMEFNonConforme = nullptr,
+                 *LabelTitreAffectation = nullptr, *LabelExportMorvane = nullptr;
+  QWidget* BarreMEF = nullptr;
+  QWidget *CarreMEFConforme = nullptr, *CarreMEFNonConforme = nullptr;  // the legend's colour squares
+  // Shows, places and captions the panels for the current kind.
+  void DisposerOptions();
+  // Ticks the constraint boxes and the constraint choice from the kind's admitted set.
+  void InitialiserContraintes();
+  void BtnLegendeClick();
+  void ActualiserHintBtnLegende();
+  // The rules over the list's selection (the hook RegleSelection), and the list's request
+  // before it adds a row with Shift or Ctrl.
+  void ReglesDeSelection();
+  bool RequeteAjoutSelection(std::uint32_t ligne);
+  // What the panels take above and below the list.
+  int HauteursOptions() const { return HauteursPanneauxOptions; }
+  // The correspondence with the administration's classes (kind 11): the choice (0 create,
+  // 1 ignore, 2 match) and its controls; the replacement period box hosted in the list.
+  std::uint8_t ChoixCorrespondance = 2;
+  TZoKPanel *PanelCorrespondance1 = nullptr, *PanelCorrespondance2 = nullptr;
+  class TBVSkinRadioButton *RadioButtonCreer = nullptr, *RadioButtonIgnorer = nullptr,
+                           *RadioButtonCorrespondance = nullptr, *RadioButtonNomZOK = nullptr,
+                           *RadioButtonNomGEP = nullptr;
+  TBVSkinCheckBox* CBClassesZOKSansCorrespondance = nullptr;
+  class TBVbsSkinComboBox* ComboPeriodeRemplacant = nullptr;
+  void ChoisirCorrespondance(std::uint8_t choix);
+  // The click handler the pole windows install on the list (kinds 12 and 13): the marks of
+  // the session's marked set.
+  void MarquerPoleSurClic(std::uint32_t ligne);
   // s80-e
   // "Nouveau", the class-part picker and the course-period chooser (ChoixSelection.cpp):
   // InstallerChoix gives the dialog its "Nouveau" and the session's fills; the picker answers
@@ -125,6 +165,10 @@ class TFicheSelection : public TBVSkinFormArrondie {
   bool Execution = false;
   // s80-c
   // s80-d
+  void DessinerPanneaux();
+  void PreparerPanneaux();
+  int HauteursPanneauxOptions = 0;
+  bool ReglesEnCours = false;
   // s80-e
 };
 

@@ -139,4 +139,45 @@ bool ListeGardeSesOptions(bool consultation, std::uint8_t contexteCreation, bool
 // hidden without a result gives 2; else the result as set (0 goes on).
 int ResultatBoucleSelection(int resultat, bool applicationFinie, bool visible);
 
+// What the option panels read of the base's settings (the school parameters).
+struct TParametresBaseSelection {
+  bool PoidsPedagogiques = false;  // the three pedagogical-weight settings do not sum to 0
+  bool DemiPension = false;        // the base manages half-board
+  bool Sites = false;              // the base manages sites
+  // The MEF checks: the setting on, the MEF taken from the administration (with that source's
+  // setting and its MEF count) or the base's own MEF.
+  bool ControleMEF = false;
+  bool MEFAdministration = false, SourceMEFAdministrationActive = false;
+  std::uint32_t NombreMEFAdministration = 0;
+  bool MEFPropres = false;
+  std::uint8_t ModeAdministration = 0;
+  bool DepuisSTSWEB = false;
+  bool operator==(const TParametresBaseSelection&) const = default;
+};
+
+// The resources' relations the rules read.
+class IRelationsSelection {
+ public:
+  virtual ~IRelationsSelection() = default;
+  // Two resources share a timetable: a class with its parts and the groups that hold it, a
+  // part with its class, the groups that hold it and its linked parts.
+  virtual bool PartagentEmploiDuTemps(std::uint8_t genreA, std::uint32_t a, std::uint8_t genreB, std::uint32_t b) = 0;
+  // Two groups hold one class or part (or a class and one of its parts).
+  virtual bool PartagentComposante(std::uint32_t groupeA, std::uint32_t groupeB) = 0;
+  // The room group at the top of a room's chain of groups (0: the room is in none).
+  virtual std::uint32_t GroupeRacineSalle(std::uint32_t salle) = 0;
+  // How many courses a room takes at once.
+  virtual std::uint32_t SimultaneSalle(std::uint32_t salle) = 0;
+};
+
+// What the MEF availability of a preparation reads (flags 0 and 1 of kinds 1, 4 and 5).
+struct TEntreeMEFSelection {
+  TParametresBaseSelection Parametres;
+  bool AvecCours = false;
+  std::uint8_t ContexteCreation = 0;
+  bool FicheAvecMatiere = false;              // the course record holds a subject
+  bool FicheAvecClasseOuPartie = false;       // ... a class or a part
+  bool ClassesDeLaFicheAvecMEF = false;       // every class of the record (and of its parts) has a MEF
+};
+
 }  // namespace brevanor

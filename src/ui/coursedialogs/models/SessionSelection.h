@@ -27,6 +27,16 @@ struct TSessionSelection : IEtatDialogueSelection {
   class TContexteEvaluation* MoteurOffre = nullptr;
   const TypeFicheCours* FicheCreation = nullptr;
   // s80-d
+  // The open base's settings the option panels read (set when a base is opened) and the
+  // resources' relations the selection rules read (none: the rules of shared timetables,
+  // groups and rooms do not run).
+  TParametresBaseSelection ParametresBase;
+  IRelationsSelection* Relations = nullptr;
+  // The course record's facts the MEF availability reads (none: the record holds nothing),
+  // the administration base's name of the captions, the teachers marked in the pole lists.
+  std::function<void(TEntreeMEFSelection&)> EntreeMEF;
+  std::string NomBaseAdministration;
+  std::vector<std::uint32_t> MarquesPole;
   // s80-e
   // The fills' data (RemplissagesSelection.h) and what "Nouveau" asks of the application
   // (NouveauSelection.h), made by the dialog's installation of its choices.
