@@ -8,6 +8,7 @@
 #include "kernel/Traduire.h"
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/models/OptionsSelection.h"
+#include "ui/coursedialogs/models/RemplissagesSelection.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/BoutonsPlats.h"
@@ -166,7 +167,10 @@ void TFicheSelection::DessinerPanneaux() {
   BarreMEF->setAutoFillBackground(true);
   BarreMEF->setPalette(QPalette(Qt::gray));
   CheckBoxMef = caseACocher(PanelMEF, "CheckBoxMef", "FicSelecConformeMEFZoK");
-  surClic(CheckBoxMef, [this] { RafraichirSelection(); });
+  surClic(CheckBoxMef, [this] {
+    if (Session->Remplissages) Session->Remplissages->ConformesMEF = CheckBoxMef->Checked();
+    RafraichirSelection();
+  });
   LabelLegendeMEFConforme = libelle(PanelMEF, "LabelLegendeMEFConforme");
   LabelLegendeMEFNonConforme = libelle(PanelMEF, "LabelLegendeMEFNonConforme");
   CarreMEFConforme = new TMarqueurContraintePanneau(PanelMEF, panneauxCouleurConforme, "");
@@ -226,6 +230,8 @@ void TFicheSelection::DessinerPanneaux() {
     });
   }
   surClic(CBClassesZOKSansCorrespondance, [this] {
+    if (Session->Remplissages)
+      Session->Remplissages->ClassesSansCorrespondance = CBClassesZOKSansCorrespondance->Checked();
     RafraichirSelection();
     BoutonValider->setEnabled(
         ValiderCorrespondance(static_cast<TChoixCorrespondance>(ChoixCorrespondance),

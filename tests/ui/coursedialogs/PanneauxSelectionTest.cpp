@@ -16,6 +16,7 @@
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/OptionsSelection.h"
+#include "ui/coursedialogs/models/RemplissagesSelection.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"
@@ -253,6 +254,11 @@ TEST_F(PanneauxSelectionTest, CorrespondanceDesClasses) {
     Fiche->RadioButtonCorrespondance->Click();
     EXPECT_TRUE(Fiche->ListeSelection->isEnabled());
     EXPECT_FALSE(Fiche->BoutonValider->isEnabled());
+    // The box of the classes without correspondence reaches the fill's data.
+    ASSERT_TRUE(Session.Remplissages);
+    EXPECT_FALSE(Session.Remplissages->ClassesSansCorrespondance);
+    Fiche->CBClassesZOKSansCorrespondance->Click();
+    EXPECT_TRUE(Session.Remplissages->ClassesSansCorrespondance);
     Fiche->BoutonAnnuler->Cliquer();
   });
 }
