@@ -145,14 +145,17 @@ void TListesFicheCours::Installer() {
     p->save();
     const QRect zone(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
     p->setClipRect(zone);
-    p->fillRect(zone, VersQColor(TBVSkinListe::CouleurFondSkinListe(l)));
-    p->setBrush(Qt::NoBrush);
-    p->setPen(Qt::black);
+    // The kit has filled the cell and set its brush and pen for the row's state.
     if (colonne != 0) {
+      p->fillRect(zone, p->brush().color());
       const std::string t = TexteColonne2FicheCours(D->Source(), fiche, liste, rangFiche);
       if (colonne == 1 && !Etat.SourceDiagnostic && !t.empty()) {
         p->setFont(PoliceKit("Arial", pointsFiche(), true));
         DessinerTexteCelluleSansFond(*p, rect, 2, 1, QString::fromStdString(t), 0);
+      } else if (colonne == 1 && Etat.SourceDiagnostic) {
+        // The row's display of columns 2 and 3 shows the causes of the place tried.
+        if (TAffichageDiagnostic* a = DiagnosticLigne(liste, ligne, 1))
+          a->SetCausesImages(CausesLigneFicheCours(D->Env(), fiche, liste, rangFiche));
       }
       p->restore();
       return;
@@ -197,9 +200,9 @@ void TListesFicheCours::Installer() {
     p.save();
     const QRect zone(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
     p.setClipRect(zone);
-    p.fillRect(zone, VersQColor(TBVSkinListe::CouleurFondSkinListe(l)));
+    p.fillRect(zone, VersQColor(l->CreateColor()));
     p.setFont(PoliceKit("Arial", pointsFiche(), false));
-    p.setPen(Qt::black);
+    p.setPen(VersQColor(l->CouleurTexteCreation()));
     TRect texte = rect;
     if (colonne == 0) {
       if (CreationOfferteFicheCours(Etat, liste)) {
@@ -322,6 +325,7 @@ TAffichageDiagnostic* TListesFicheCours::DiagnosticLigne(int liste, int ligne, i
   a->AligneADroite = colonne == 0;
   a->hide();
   place = a;
+  ReplacerDiagnosticsDeLaListe(liste);
   return a;
 }
 

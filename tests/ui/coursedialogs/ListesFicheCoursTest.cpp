@@ -15,6 +15,8 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
 #include "model/reference/LibellesRessources.h"
+#include "model/reference/TypesDispo.h"
+#include "model/timetable/Contraintes.h"
 #include "ui/coursedialogs/ListesFicheCours.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
@@ -42,7 +44,9 @@ class TEnvironnementListesEssai : public IEnvironnementListesFicheCours {
  public:
   TFaitsModificationFiche Faits;
   std::vector<std::pair<std::string, std::string>> Messages;
+  TypeDiagnostics Causes;  // of every resource at the place tried
   TFaitsModificationFiche FaitsModification() override { return Faits; }
+  TypeDiagnostics CausesRessource(std::uint8_t, std::uint32_t, bool) override { return Causes; }
   void AfficherInformation(const std::string& titre, const std::string& texte) override {
     Messages.emplace_back(titre, texte);
   }
@@ -277,6 +281,48 @@ TEST_F(ListesFicheCoursTest, DiagnosticsPlaces) {
   Multi->SetNombreLignes(2, 2);
   EXPECT_EQ(Listes->DiagnosticLigne(2, 2, 0), nullptr);
   EXPECT_NE(Listes->DiagnosticLigne(2, 1, 0), nullptr);
+}
+
+// With a place tried, a teacher occupied there by a course locked in place reads red, shows
+// the red-lock hint and a display of its causes in column 2; the dragged row's text and
+// colours.
+TEST_F(ListesFicheCoursTest, PlaceEssayeeIndicationEtFantome) {
+  Interne(2)->SetLargeurColonne(0, 160);
+  std::string nom;
+  int supplement = 0;
+  EXPECT_TRUE(Multi->SurListeAccederHint(Multi->Liste(2), 1, 0, 1, nom, supplement).isEmpty());
+  Listes->Etat.SourceDiagnostic = true;
+  Environnement.Causes = TypeDiagnostics::De({DiagOccupe, DiagOccupeVerrouilleDure});
+  EXPECT_EQ(Multi->SurListeAccederHint(Multi->Liste(2), 1, 0, 1, nom, supplement),
+            QString::fromStdString(TraduireOuCle("FicRubriProfOccupeCoursVerrouRouge")));
+  EXPECT_TRUE(Multi->SurListeAccederHint(Multi->Liste(1), 0, 0, 1, nom, supplement).isEmpty());
+  EXPECT_TRUE(Multi->SurListeAccederHint(Multi->Liste(2), 1, 1, 1, nom, supplement).isEmpty());
+  Multi->Invalider();
+  const QImage image = KitTest::Rendu(*Multi, "ListesFicheCoursPlaceEssayee");
+  const QColor rouge = VersQColor(static_cast<TColor>(CouleurTypeDispoRouge(contexte)));
+  const auto compter = [&](const QRect& zone, const QColor& couleur) {
+    int n = 0;
+    for (int x = zone.left(); x <= zone.right(); ++x)
+      for (int y = zone.top(); y <= zone.bottom(); ++y)
+        if (image.pixelColor(x, y) == couleur) ++n;
+    return n;
+  };
+  EXPECT_GT(compter(Cellule(2, 1, 0), rouge), 5);
+  EXPECT_EQ(compter(Cellule(1, 1, 0), rouge), 0);  // the course itself has no cause
+  TAffichageDiagnostic* causes = Listes->DiagnosticLigne(2, 1, 1);
+  ASSERT_NE(causes, nullptr);
+  EXPECT_TRUE(causes->isVisible());
+  EXPECT_EQ(causes->x(), Interne(2)->LargeurColonne(0) + Interne(2)->ListLineWidth());
+  // The ghost.
+  EXPECT_EQ(Multi->SurAccederInfoFantome(Multi->Liste(2), 0, 2).toStdString(), Nom(0, ecole.Professeurs[1]));
+  TColor fond = 0, forme = 0;
+  Lacher = Fenetre->frameGeometry().bottomRight() + QPoint(40, 40);
+  Multi->SurAccederCouleursFantome()(Multi->Liste(2), fond, forme);
+  EXPECT_EQ(fond, 0x0000FFu);
+  EXPECT_EQ(forme, 0xFFFFFFu);
+  Listes->Etat.FilsSeulement = true;
+  Multi->SurAccederCouleursFantome()(Multi->Liste(2), fond, forme);
+  EXPECT_EQ(fond, 0x800000u);
 }
 
 }  // namespace brevanor

@@ -135,6 +135,14 @@ const TypeElementFicheCours* entreeLigne(const TypeFicheCours& fiche, int liste,
 
 }  // namespace
 
+TypeDiagnostics CausesLigneFicheCours(IEnvironnementListesFicheCours& env, const TypeFicheCours& fiche, int liste,
+                                      std::uint32_t ligne) {
+  const TypeElementFicheCours* e = entreeLigne(fiche, liste, ligne);
+  if (e == nullptr) return {};
+  if (e->Liste == ListeFicheMatieres) return env.CausesCours();
+  return env.CausesRessource(GenreDeListeFicheCours(e->Liste), e->Numero, e->EstRemplacement);
+}
+
 TDessinColonne1Fiche DessinColonne1FicheCours(ISourceListesFicheCours& source, IEnvironnementListesFicheCours& env,
                                               const TypeFicheCours& fiche, const TConfigFicheCours& config,
                                               const TEtatListesFicheCours& etat, int liste, std::uint32_t ligne,
@@ -147,14 +155,14 @@ TDessinColonne1Fiche DessinColonne1FicheCours(ISourceListesFicheCours& source, I
     d.AvecPastille = config.AfficherCouleurMatiere != 0;
     if (d.AvecPastille) d.CouleurPastille = source.CouleurMatiere(e->Numero);
     if (etat.SourceDiagnostic) {
-      d.Causes = env.CausesCours();
+      d.Causes = CausesLigneFicheCours(env, fiche, liste, ligne);
       d.Rouge = d.Causes.Rencontre(CausesRougesMatiere);
     }
     return d;
   }
   const std::uint8_t genre = GenreDeListeFicheCours(e->Liste);
   if (etat.SourceDiagnostic) {
-    d.Causes = env.CausesRessource(genre, e->Numero, e->EstRemplacement);
+    d.Causes = CausesLigneFicheCours(env, fiche, liste, ligne);
     d.Rouge = d.Causes.Rencontre(CausesRougesRessource);
     d.VerrouEtCauses = d.Rouge && etat.GrilleZoomOuverte;
     if ((genre == 0 || genre == 4) && source.Simultane(genre, e->Numero) > 1) d.NombreADroite = e->Nombre;

@@ -190,6 +190,10 @@ TDessinColonne1Fiche DessinColonne1FicheCours(ISourceListesFicheCours& source, I
                                               const TEtatListesFicheCours& etat, int liste, std::uint32_t ligne,
                                               ICanevasTexte* canevas = nullptr,
                                               std::int32_t largeur = LargeurSansLimite);
+// The causes of a data row at the place tried: the course's for a subject row, the
+// resource's (or its replacement data's) for a resource row.
+TypeDiagnostics CausesLigneFicheCours(IEnvironnementListesFicheCours& env, const TypeFicheCours& fiche, int liste,
+                                      std::uint32_t ligne);
 // The count column 2 shows without a place tried: the entry's Nombre when the sheet has
 // several courses, or when the entry has a number and its Nombre exceeds 1 or the resource
 // takes several courses at once; empty otherwise.
