@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,9 +214,17 @@ TEST_F(ListesFicheCoursTest, SuppressionParGlisser) {
   Multi->SurSuppression(Multi->Liste(2));
   ASSERT_EQ(Actions.Enlevees.size(), 1u);
   EXPECT_EQ(Actions.Enlevees[0], std::make_pair(std::uint8_t{0}, ecole.Professeurs[1]));
+  // The Delete key removes even with the cursor inside the window.
+  Lacher = Fenetre->frameGeometry().center();
+  Multi->Liste(6)->SelectionnerLigne(1);
+  QTest::keyClick(Interne(6), Qt::Key_Delete);
+  ASSERT_EQ(Actions.Enlevees.size(), 2u);
+  EXPECT_EQ(Actions.Enlevees[1], std::make_pair(std::uint8_t{4}, ecole.Salles[0]));
   Listes->Etat.Consultation = true;
+  Multi->Liste(2)->SelectionnerLigne(2);
+  Lacher = Fenetre->frameGeometry().bottomRight() + QPoint(40, 40);
   Multi->SurSuppression(Multi->Liste(2));
-  EXPECT_EQ(Actions.Enlevees.size(), 1u);
+  EXPECT_EQ(Actions.Enlevees.size(), 2u);
 }
 
 // A group's selection selects its classes too; a class's, its groups.
