@@ -19,7 +19,9 @@
 #include "ui/kit/Ressources.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/MultiListes.h"
+#include "ui/resources/courses/CreationCours.h"
 #include "ui/resources/courses/LegendeDiagnostic.h"
+#include "ui/resources/courses/RessourcesFicheCours.h"
 
 namespace brevanor {
 
@@ -369,6 +371,24 @@ void TListesFicheCours::SelectionnerLignesRessource(std::uint8_t genre, std::uin
   for (const std::uint32_t r : LignesRessourceFicheCours(D->Contexte.FicheCours(), genre, numero))
     l->SelectionnerLigne(static_cast<int>(r) - 1);
   D->Listes.Invalider();
+}
+
+// ---- The course list logic.
+
+void TActionsListesFicheCoursCours::ModifierLigne(int liste, std::uint32_t ligne) {
+  CoursModifies.clear();
+  if (liste < 1 || liste > NombreListesFiche || ligne < 1) return;
+  // The sheet's rows as the logic's lines: each list's entries in their order.
+  TContenuFicheCours lignes;
+  lignes.Type = Fiche.Type;
+  lignes.Duree = Fiche.Duree;
+  for (const TypeElementFicheCours& e : Fiche.Elements)
+    if (!ElementEstVide(e)) lignes.Entrees.push_back({e.Liste, e.Numero, 1, static_cast<std::int32_t>(e.Valeur)});
+  CoursModifies = ModifierRessourceLigneFicheCours({&lignes, 0, false}, static_cast<std::uint8_t>(liste), ligne - 1);
+}
+
+void TActionsListesFicheCoursCours::EnleverRessource(std::uint8_t genre, std::uint32_t ressource) {
+  CoursModifies = brevanor::EnleverRessource(genre, ressource);
 }
 
 }  // namespace brevanor

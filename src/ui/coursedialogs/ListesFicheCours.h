@@ -65,4 +65,21 @@ class TListesFicheCours {
   std::unique_ptr<TDonnees> D;
 };
 
+// The course list logic of the running course operations (ContexteFichesCours): the add or
+// change gesture of a row opens the selection of its list and puts the resources chosen on
+// the sheet's courses; a removal takes the resource off them after the question. Both change
+// the courses through the timetable's orders.
+class TActionsListesFicheCoursCours : public IActionsListesFicheCours {
+ public:
+  // The record whose rows the gestures read (not owned).
+  explicit TActionsListesFicheCoursCours(const TypeFicheCours& fiche) : Fiche(fiche) {}
+  void ModifierLigne(int liste, std::uint32_t ligne) override;
+  void EnleverRessource(std::uint8_t genre, std::uint32_t ressource) override;
+  // The courses the last gesture changed.
+  std::vector<std::uint32_t> CoursModifies;
+
+ private:
+  const TypeFicheCours& Fiche;
+};
+
 }  // namespace brevanor
