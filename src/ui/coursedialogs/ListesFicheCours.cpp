@@ -99,7 +99,10 @@ struct TListesFicheCours::TDonnees {
   };
   TFiltreTitres Filtre{*this};
 
-  TDonnees(TBVMultiListes& l, TContexteDialoguesCours& c) : Listes(l), Contexte(c) {}
+  QPointer<TBVMultiListes> Garde;
+  bool Installees = false;
+
+  TDonnees(TBVMultiListes& l, TContexteDialoguesCours& c) : Listes(l), Contexte(c), Garde(&l) {}
   ISourceListesFicheCours& Source() {
     if (SourceDonnee != nullptr) return *SourceDonnee;
     if (!SourcePropre || BaseSource != Contexte.Base) {
@@ -121,6 +124,14 @@ TListesFicheCours::TListesFicheCours(TBVMultiListes& listes, TContexteDialoguesC
 
 TListesFicheCours::~TListesFicheCours() {
   for (auto& e : D->Emplacements) TDonnees::Vider(e);
+  // A multi-list that outlives the lists keeps no painter or handler of theirs.
+  if (TBVMultiListes* m = D->Garde.data(); m != nullptr && D->Installees) {
+    m->SupprimerColonnes();
+    m->SurSelection = m->SurSuppression = nullptr;
+    m->SurAccederInfoFantome = nullptr;
+    m->SurListeAccederHint = nullptr;
+    m->SetSurAccederCouleursFantome({});
+  }
 }
 
 void TListesFicheCours::SetSource(ISourceListesFicheCours* source) { D->SourceDonnee = source; }
@@ -134,6 +145,7 @@ bool TListesFicheCours::SuppressionPermise(int liste) const { return Suppression
 void TListesFicheCours::Installer() {
   TBVMultiListes& m = D->Listes;
   m.SupprimerColonnes();
+  D->Installees = true;
   const auto indice = [this](TZoKCustomList* l) { return D->Listes.IndiceListe(l); };
 
   // Column 1: the subjects and resources; its title the list's name and the creation picture.

@@ -23,7 +23,8 @@ class TContexteDialoguesCours;
 
 class TListesFicheCours {
  public:
-  // Neither is owned; the multi-list has its six lists.
+  // Neither is owned; the multi-list has its six lists. When the multi-list outlives this
+  // object, it is left without the columns and handlers installed here.
   TListesFicheCours(TBVMultiListes& listes, TContexteDialoguesCours& contexte);
   ~TListesFicheCours();
   TListesFicheCours(const TListesFicheCours&) = delete;

@@ -334,4 +334,14 @@ TEST_F(ListesFicheCoursTest, PlaceEssayeeIndicationEtFantome) {
   EXPECT_EQ(fond, 0x800000u);
 }
 
+// The lists gone, the window's multi-list keeps nothing of theirs and still paints.
+TEST_F(ListesFicheCoursTest, ListesDetruitesAvantLaFenetre) {
+  Listes.reset();
+  EXPECT_EQ(Multi->ColCount(), 0);
+  EXPECT_FALSE(Multi->SurSelection);
+  EXPECT_FALSE(Multi->SurListeAccederHint);
+  const QImage image = KitTest::Rendu(*Multi, "ListesFicheCoursSansListes");
+  EXPECT_EQ(image.size(), Multi->size());
+}
+
 }  // namespace brevanor
