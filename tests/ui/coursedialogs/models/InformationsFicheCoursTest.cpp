@@ -4,8 +4,10 @@
 // ghost colours and the removal rule.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "core/objects/Traduction.h"
@@ -71,8 +73,11 @@ class TApplicationFicheEssai : public IApplicationFicheCours {
 class InformationsFicheCoursTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Dossier.isValid());
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
+    Dossier = std::filesystem::path(::testing::TempDir()) /
+              ("brevanor-infosfiche-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(Dossier);
+    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
     essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(8, 4, 6, 3, 5);
     d.PourcentPeres = 50;
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
@@ -81,6 +86,10 @@ class InformationsFicheCoursTest : public ::testing::Test {
     Dialogues.Base = base;
     Dialogues.SourceDonnee = Source.get();
     InitialiserTypeFicheCours(Dialogues, Fiche);
+  }
+  void TearDown() override {
+    Source.reset();
+    std::filesystem::remove_all(Dossier);
   }
   void Ajouter(std::uint32_t c) { AjouterCoursFicheCours(Dialogues, c, true, Fiche, TDH::AnneeEntiere()); }
   TInformationsFicheCours Infos(bool diagnostics = false) {
@@ -94,7 +103,7 @@ class InformationsFicheCoursTest : public ::testing::Test {
     return 0;
   }
 
-  QTemporaryDir Dossier;
+  std::filesystem::path Dossier;
   TContexteApplication contexte{&essai::CreerBaseProduitEssai};
   TNetBaseZoK* base = nullptr;
   essai::TEcoleConstruite ecole;
