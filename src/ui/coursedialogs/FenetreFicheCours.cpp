@@ -13,8 +13,10 @@
 
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
+#include "ui/coursedialogs/EditConfigFicheCours.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
+#include "ui/coursedialogs/models/ListesFicheCours.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
@@ -277,9 +279,7 @@ void TFicheCours::ActualiserInformations(const TypeFicheCours& fiche) {
   LabelValeurPlacesLibres->SetCouleurPolice(Infos.PlacesLibresRouge ? ficheRouge : ficheBlanc);
   SetModifiable(Infos.Modifiable);
   DisposerInformations();
-  const TConfigFicheCours& config = ContexteDialogues.ConfigFicheCours;
-  Transparente = config.TransparenceActive != 0;
-  SetTransparence(Transparente, config.ValeurTransparence / 100.0);
+  AppliquerTransparence(this, ContexteDialogues.ConfigFicheCours);
 }
 
 void TFicheCours::DisposerInformations() {
@@ -356,6 +356,23 @@ void TFicheCours::CouleursFantome(QWidget* liste, TColor& fond, TColor& texte) {
   texte = c.Texte;
 }
 
+std::vector<TLigneMesuree> TFicheCours::MesurerLignes() {
+  std::vector<TLigneMesuree> lignes;
+  if (ContexteDialogues.Base == nullptr) return lignes;
+  TSourceListesFicheCoursBase source(ContexteDialogues.Base);
+  TEtatListesFicheCours etat;
+  etat.CodesMatieres = Services.CodesMatieres && Services.CodesMatieres();
+  const TypeFicheCours& fiche = ContexteDialogues.FicheCours();
+  const QFontMetrics mesure(PoliceLignes());
+  for (int liste = 1; liste <= static_cast<int>(NombreListesFicheCours); ++liste)
+    for (std::uint32_t ligne = 2; ligne <= fiche.TailleListe[std::size_t(liste - 1)]; ++ligne) {
+      const std::string texte =
+          TexteLigneFicheCours(source, fiche, ContexteDialogues.ConfigFicheCours, etat, liste, ligne);
+      lignes.push_back({mesure.horizontalAdvance(QString::fromStdString(texte)), liste == 1});
+    }
+  return lignes;
+}
+
 QFont TFicheCours::PoliceLignes() const {
   QFont police("Arial");
   police.setBold(true);
@@ -367,8 +384,7 @@ void TFicheCours::CalculerDimensions() {
   TypeFicheCours& fiche = ContexteDialogues.FicheCours();
   CalculerGroupesFicheCours(ContexteDialogues, fiche);
   LargeurPeriodes = LargeurPeriodesFicheCours(Application.NombrePeriodesBase());
-  const std::vector<TLigneMesuree> lignes = Services.MesurerLignes ? Services.MesurerLignes(*this)
-                                                                   : std::vector<TLigneMesuree>{};
+  const std::vector<TLigneMesuree> lignes = Services.MesurerLignes ? Services.MesurerLignes(*this) : MesurerLignes();
   LargeurColonne1 = LargeurColonne1FicheCours(lignes, Application.GrilleZoomOuverte(),
                                               ImageParNom("VerrouRougePetit").width(), LargeurPeriodes);
   const int colonne2 = LargeurColonne2FicheCours(DiagnosticsActifs(), 2 * 8);
@@ -434,8 +450,11 @@ void TFicheCours::LegendeFermee() {
 }
 
 void TFicheCours::BtnConfigClick() {
-  if (Services.EditerConfiguration && Services.EditerConfiguration(ContexteDialogues.ConfigFicheCours, this))
-    RafraichirFicheCours(ContexteDialogues.FicheCours());
+  TTransparenceFenetre apercu(this, ContexteDialogues.ConfigFicheCours);
+  const bool valide = Services.EditerConfiguration
+                          ? Services.EditerConfiguration(ContexteDialogues.ConfigFicheCours, &apercu)
+                          : TObjetConfigFicheCours::Configurer(this, ContexteDialogues, false, &apercu);
+  if (valide) RafraichirFicheCours(ContexteDialogues.FicheCours());
   BtnConfig->SetEnfonce(false);
 }
 
@@ -472,15 +491,6 @@ void TFicheCours::SupprimerLignesEnDouble() {
 void TFicheCours::RegrouperLignesRessources(std::uint8_t genre) {
   (void)genre;  // the links of the three genres are made together
   CalculerGroupesFicheCours(ContexteDialogues, ContexteDialogues.FicheCours());
-}
-
-void TFicheCours::DefinirTransparence(bool active) {
-  Transparente = active;
-  SetTransparence(active, ContexteDialogues.ConfigFicheCours.ValeurTransparence / 100.0);
-}
-
-void TFicheCours::DefinirAlpha(std::uint8_t alpha) {
-  if (Transparente) setWindowOpacity(alpha / 255.0);
 }
 
 // ---- Events.

@@ -43,7 +43,8 @@ struct TServicesFenetreFicheCours {
   // The diagnostic legend shown beside the window's screen rectangle for that source, hidden.
   std::function<void(IDiagnosticLegendable*, const QRect&)> MontrerLegende;
   std::function<void()> MasquerLegende;
-  // The configuration dialog on the record, previewing on the window; true when validated.
+  // The configuration dialog on the record, previewing on the window; true when validated
+  // (unset: the course dialogs' configuration dialog).
   std::function<bool(TConfigFicheCours&, IFenetreTransparente*)> EditerConfiguration;
   // Ends a course permutation in progress.
   std::function<void()> TerminerPermutation;
@@ -61,10 +62,12 @@ struct TServicesFenetreFicheCours {
   std::function<std::uint8_t()> GenreAffichageCourant;
   std::function<bool()> ModeGrilleZoom;
   std::function<void()> RafraichirAffichages;
-  // The large-font setting (unset: off).
+  // The large-font setting and the subject codes shown by the base (unset: off).
   std::function<bool()> GrandesPolices;
+  std::function<bool()> CodesMatieres;
   // The lists: their columns, painters and handlers set up on the window's multi-list; the
-  // width of each row's text in that font (with whether it is a subject row); a list's
+  // width of each row's text (with whether it is a subject row; unset: the sheet lists' row
+  // texts in the rows' font); a list's
   // diagnostic displays placed again, its slots made again for its rows.
   std::function<void(TFicheCours&)> InstallerListes;
   std::function<std::vector<TLigneMesuree>(TFicheCours&)> MesurerLignes;
@@ -75,10 +78,7 @@ struct TServicesFenetreFicheCours {
 // The genres of display whose composition shows the sheet's diagnostics.
 bool AffichageMontreDiagnostics(std::uint8_t genreAffichage, bool modeGrilleZoom);
 
-class TFicheCours : public TBVSkinFormRubrique,
-                    public IDiagnosticLegendable,
-                    public IServicesFicheCours,
-                    public IFenetreTransparente {
+class TFicheCours : public TBVSkinFormRubrique, public IDiagnosticLegendable, public IServicesFicheCours {
  public:
   // The application context (its sheet services are installed for the base number) and the
   // course dialogs' session context outlive the window, as the panel's answers do.
@@ -128,11 +128,6 @@ class TFicheCours : public TBVSkinFormRubrique,
   void ActualiserSyntheseFicheCours() override;
   void SupprimerLignesEnDouble() override;
   void RegrouperLignesRessources(std::uint8_t genre) override;
-  // IFenetreTransparente.
-  void DefinirTransparence(bool active) override;
-  bool TransparenceActive() const override { return Transparente; }
-  void DefinirAlpha(std::uint8_t alpha) override;
-  void Repeindre() override { update(); }
 
   // ---- Controls.
   TBVLabel* LabelTitre = nullptr;
@@ -185,6 +180,7 @@ class TFicheCours : public TBVSkinFormRubrique,
   void BtnConfigClick();
   void ReplacerTousDiagnostics();
   QFont PoliceLignes() const;
+  std::vector<TLigneMesuree> MesurerLignes();
 
   TContexteApplication& Contexte;
   TContexteDialoguesCours& ContexteDialogues;
@@ -194,7 +190,6 @@ class TFicheCours : public TBVSkinFormRubrique,
   TInformationsFicheCours Infos;
   TDispositionFicheCours Dispo;
   QImage ImagePoignee;
-  bool Transparente = false;
 };
 
 }  // namespace brevanor
