@@ -63,7 +63,7 @@ class TApplicationFenetreEssai : public IApplicationFicheCours {
     souligne = false;
     return "Hebdomadaire";
   }
-  std::uint32_t NombrePlacesLibres(std::uint32_t) override { return Libres; }
+  std::optional<std::uint32_t> NombrePlacesLibres(std::uint32_t) override { return Libres; }
   std::uint32_t PasParJour() override { return 10; }
   std::string NomJourOuvert(std::uint32_t jour) override { return jour == 3 ? "Jeudi" : "Lundi"; }
   std::string TexteHeurePlace(std::uint32_t pas) override { return std::to_string(8 + pas) + "h00"; }

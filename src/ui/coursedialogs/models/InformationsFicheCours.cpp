@@ -6,6 +6,18 @@
 #include "core/objects/Traduction.h"
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/SourceCours.h"
+#include "engine/models/SourcesModelesBase.h"
+#include "model/courses/Cours.h"
+#include "model/courses/Effectifs.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/JoursOuvres.h"
+#include "model/reference/OutilDuree.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/FrequenceCours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "netbase/ContexteApplication.h"
+#include "ui/resources/courses/models/BarrePeriodes.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 
 namespace brevanor {
@@ -24,6 +36,78 @@ std::int32_t LargeurPeriodesFicheCours(std::uint32_t nombrePeriodesBase) {
   const std::int32_t n = static_cast<std::int32_t>(nombrePeriodesBase - 1);
   return std::min(261, 1 + n * std::max(30 / n, 5));
 }
+
+// ---- The answers of a base.
+
+TNetBase* TApplicationFicheCoursBase::Base() { return Contexte.BaseExistante(NumeroBase); }
+
+std::uint32_t TApplicationFicheCoursBase::NombrePeriodesBase() {
+  TNetBase* base = Base();
+  return base == nullptr ? 0 : static_cast<std::uint32_t>(TPeriode::Periodes(base).size());
+}
+
+std::uint32_t TApplicationFicheCoursBase::NombrePeriodesCalendrier(std::uint32_t calendrier) {
+  TNetBase* base = Base();
+  return base == nullptr ? 0 : static_cast<std::uint32_t>(TPeriode::PeriodesDuCalendrier(base, calendrier, true).size());
+}
+
+std::vector<TColor> TApplicationFicheCoursBase::CouleursPeriodes(std::uint32_t cours,
+                                                                 const TypeDomaineHebdomadaire& semaines) {
+  TNetBase* base = Base();
+  TypeCours article;
+  if (base == nullptr || !TCours::Lire(base, cours, article)) return {};
+  const std::optional<std::vector<TPeriodeBarre>> periodes = PeriodesBarreCours(base, article);
+  if (!periodes) return {};
+  std::int32_t nombre = 0;
+  return brevanor::CouleursPeriodes(*periodes, semaines, nombre);
+}
+
+bool TApplicationFicheCoursBase::EstCoEnseignement(std::uint32_t cours) {
+  TNetBase* base = Base();
+  TypeCours article;
+  return base != nullptr && TCours::Lire(base, cours, article) && TCours::EstCoEnseignementDe(article);
+}
+
+std::uint32_t TApplicationFicheCoursBase::EffectifCours(std::uint32_t cours) {
+  TNetBase* base = Base();
+  TNetGenre* table = base == nullptr ? nullptr : TCours::Table(base);
+  if (table == nullptr) return 0;
+  const TPositionGardee position(table);
+  return table->AllerA(cours) ? EffectifCoursCourant(base) : 0;
+}
+
+std::string TApplicationFicheCoursBase::LibelleFrequence(std::uint32_t cours, bool& souligne) {
+  souligne = false;
+  TNetBase* base = Base();
+  TypeCours article;
+  std::string texte;
+  if (base != nullptr && TCours::Lire(base, cours, article)) LibelleFrequenceCours(base, article, texte, souligne);
+  return texte;
+}
+
+std::optional<std::uint32_t> TApplicationFicheCoursBase::NombrePlacesLibres(std::uint32_t cours) {
+  (void)cours;
+  return std::nullopt;
+}
+
+std::uint32_t TApplicationFicheCoursBase::PasParJour() {
+  TNetBase* base = Base();
+  return base == nullptr ? 1 : GrilleDeBase(base).PasParJour;
+}
+
+std::string TApplicationFicheCoursBase::NomJourOuvert(std::uint32_t jour) { return TJoursOuvres::NomJourOuvre(Contexte, jour); }
+
+std::string TApplicationFicheCoursBase::TexteHeurePlace(std::uint32_t pas) {
+  return TexteHeurePlaceBase(Contexte, NumeroBase, pas);
+}
+
+std::string TApplicationFicheCoursBase::FormaterDuree(std::uint32_t pas) {
+  std::string texte;
+  TOutilDuree::FormaterNombreDePas(Contexte, pas, texte);
+  return texte;
+}
+
+// ---- The panel.
 
 TInformationsFicheCours CalculerInformationsFicheCours(TContexteDialoguesCours& contexte, const TypeFicheCours& fiche,
                                                        IApplicationFicheCours& application, bool diagnostics) {
@@ -92,10 +176,13 @@ TInformationsFicheCours CalculerInformationsFicheCours(TContexteDialoguesCours& 
   r.Frequence.Texte = application.LibelleFrequence(cours.Numero, r.FrequenceSoulignee);
 
   // The free places.
-  r.PlacesLibres.Visible = cours.Parente != 2 && config.AfficherPlaceLibre != 0;
-  const std::uint32_t libres = application.NombrePlacesLibres(cours.Numero);
-  r.PlacesLibres.Texte = std::to_string(libres) + " " + TexteTraduit(libres <= 1 ? "FicRubriPlaceLibre" : "FicRubriPlaceLibres");
-  r.PlacesLibresRouge = diagnostics && libres == 0;
+  const std::optional<std::uint32_t> libres = application.NombrePlacesLibres(cours.Numero);
+  r.PlacesLibres.Visible = cours.Parente != 2 && config.AfficherPlaceLibre != 0 && libres.has_value();
+  if (libres) {
+    r.PlacesLibres.Texte =
+        std::to_string(*libres) + " " + TexteTraduit(*libres <= 1 ? "FicRubriPlaceLibre" : "FicRubriPlaceLibres");
+    r.PlacesLibresRouge = diagnostics && *libres == 0;
+  }
 
   // The active period and the period stripes.
   if (p != 0) {

@@ -6,6 +6,7 @@
 // colours of the dragged ghost and the removal rule of the lists.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 
 namespace brevanor {
 
+class TContexteApplication;
 class TContexteDialoguesCours;
+class TNetBase;
 
 // What the information panel asks of the application and the base about the sheet's one
 // course (its record is read through the session context's engine source).
@@ -67,8 +70,9 @@ class IApplicationFicheCours {
   }
   // The course's frequency text and whether it is underlined.
   virtual std::string LibelleFrequence(std::uint32_t cours, bool& souligne) = 0;
-  // The free places of the course.
-  virtual std::uint32_t NombrePlacesLibres(std::uint32_t cours) = 0;
+  // The free places of the course; none when the placement engine cannot count them (the value
+  // is then not shown).
+  virtual std::optional<std::uint32_t> NombrePlacesLibres(std::uint32_t cours) = 0;
   // The grid steps of a day; the name of open day d (0-based); the start time of step s of a
   // day (empty: none); a number of steps as a duration.
   virtual std::uint32_t PasParJour() = 0;
@@ -78,6 +82,32 @@ class IApplicationFicheCours {
     return {};
   }
   virtual std::string FormaterDuree(std::uint32_t pas) = 0;
+};
+
+// The panel's answers read from an open base: its periods, the course's periods, frequency,
+// headcount and co-teaching, the grid's days, times and durations. What windows know (the
+// work group, the zoomed grid, the planning, the active period) answers the interface's
+// defaults; the free places are not counted (the engine keeps no count of them).
+class TApplicationFicheCoursBase : public IApplicationFicheCours {
+ public:
+  TApplicationFicheCoursBase(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(contexte), NumeroBase(numeroBase) {}
+  std::uint32_t NombrePeriodesBase() override;
+  std::uint32_t NombrePeriodesCalendrier(std::uint32_t calendrier) override;
+  std::vector<TColor> CouleursPeriodes(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
+  bool EstCoEnseignement(std::uint32_t cours) override;
+  std::uint32_t EffectifCours(std::uint32_t cours) override;
+  std::string LibelleFrequence(std::uint32_t cours, bool& souligne) override;
+  std::optional<std::uint32_t> NombrePlacesLibres(std::uint32_t cours) override;
+  std::uint32_t PasParJour() override;
+  std::string NomJourOuvert(std::uint32_t jour) override;
+  std::string TexteHeurePlace(std::uint32_t pas) override;
+  std::string FormaterDuree(std::uint32_t pas) override;
+
+ private:
+  TNetBase* Base();
+  TContexteApplication& Contexte;
+  std::int32_t NumeroBase;
 };
 
 // The width of the period stripes for the base's number of periods.

@@ -15,6 +15,7 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/SourceCoursBase.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
 #include "ui/coursedialogs/models/InformationsFicheCours.h"
@@ -63,7 +64,7 @@ class TApplicationFicheEssai : public IApplicationFicheCours {
     souligne = false;
     return "Hebdo";
   }
-  std::uint32_t NombrePlacesLibres(std::uint32_t) override { return Libres; }
+  std::optional<std::uint32_t> NombrePlacesLibres(std::uint32_t) override { return Libres; }
   std::uint32_t PasParJour() override { return 10; }
   std::string NomJourOuvert(std::uint32_t jour) override { return "J" + std::to_string(jour); }
   std::string TexteHeurePlace(std::uint32_t pas) override { return pas == 0 ? "" : "H" + std::to_string(pas); }
@@ -361,6 +362,25 @@ TEST(CadreFicheCours, FantomeEtSuppression) {
     EXPECT_FALSE(SuppressionPermiseFicheCours(liste, true, false));
     EXPECT_EQ(SuppressionPermiseFicheCours(liste, false, true), liste == 6);
   }
+}
+
+}  // namespace brevanor
+
+namespace brevanor {
+
+TEST_F(InformationsFicheCoursTest, ReponsesDeLaBase) {
+  TApplicationFicheCoursBase lue(contexte, 0);
+  const std::uint32_t c = CoursSimple();
+  EXPECT_EQ(lue.PasParJour(), GrilleDeBase(base).PasParJour);
+  EXPECT_FALSE(lue.FormaterDuree(2).empty());
+  bool souligne = true;
+  EXPECT_FALSE(lue.LibelleFrequence(c, souligne).empty());
+  EXPECT_FALSE(lue.NomJourOuvert(0).empty());
+  // The engine counts no free places: the value is not shown.
+  EXPECT_FALSE(lue.NombrePlacesLibres(c).has_value());
+  Ajouter(c);
+  EXPECT_FALSE(CalculerInformationsFicheCours(Dialogues, Fiche, lue, false).PlacesLibres.Visible);
+  EXPECT_TRUE(CalculerInformationsFicheCours(Dialogues, Fiche, Application, false).PlacesLibres.Visible);
 }
 
 }  // namespace brevanor
