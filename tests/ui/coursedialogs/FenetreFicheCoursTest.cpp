@@ -386,3 +386,29 @@ TEST_F(FenetreFicheCoursTest, LegendeEtConfiguration) {
 }
 
 }  // namespace brevanor
+
+namespace brevanor {
+
+TEST_F(FenetreFicheCoursTest, PlaceeAGaucheDuPremierCours) {
+  QRect cours;
+  Fiche->Services.RectanglePremierCours = [&](QRect& r) {
+    r = cours;
+    return true;
+  };
+  const std::uint32_t c = CoursSimple();
+  InitialiserTypeFicheCours(Dialogues, Record());
+  ConstruireFicheCours(*Fiche, std::vector<std::uint32_t>{c});
+  Fiche->move(300, 100);
+  Fiche->show();
+  // Away from the course: the window stays.
+  cours = QRect(Fiche->frameGeometry().right() + 40, 150, 80, 40);
+  Fiche->PositionnerFicheCours();
+  EXPECT_EQ(Fiche->frameGeometry().left(), 300);
+  // Over it: its right edge goes to the course's left.
+  cours = QRect(350, 150, 80, 40);
+  Fiche->PositionnerFicheCours();
+  EXPECT_EQ(Fiche->frameGeometry().left(), 350 - Fiche->frameGeometry().width());
+  EXPECT_EQ(Fiche->frameGeometry().top(), 100);
+}
+
+}  // namespace brevanor
