@@ -13,6 +13,9 @@
 
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/Matieres.h"
 #include "ui/coursedialogs/EditConfigFicheCours.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
@@ -111,6 +114,7 @@ TFicheCours::TFicheCours(TContexteApplication& contexte, TContexteDialoguesCours
 }
 
 TFicheCours::~TFicheCours() {
+  while (!PositionsMatieres.empty()) PositionsMatieres.pop_back();
   if (ServicesFicheCours(Contexte, NumeroBase) == this) InstallerServicesFicheCours(Contexte, NumeroBase, nullptr);
   Source = nullptr;
 }
@@ -189,6 +193,14 @@ void TFicheCours::Creer() {
   MultiListes->SurRetaillerColonne = [this](QWidget*, int, int) { ReplacerTousDiagnostics(); };
   MultiListes->SurTopLeftChange = [this](QWidget*, int liste) {
     if (UnSeulCours() && Services.ReplacerDiagnosticsDeLaListe) Services.ReplacerDiagnosticsDeLaListe(*this, liste);
+  };
+  // The lists' painting moves the subject table: its current record is kept and given back.
+  MultiListes->SurSauverPointeurs = [this](QWidget*) {
+    PositionsMatieres.push_back(std::make_unique<TPositionGardee>(
+        ContexteDialogues.Base != nullptr ? TMatiere::Table(ContexteDialogues.Base) : nullptr));
+  };
+  MultiListes->SurRestaurerPointeurs = [this](QWidget*) {
+    if (!PositionsMatieres.empty()) PositionsMatieres.pop_back();
   };
   MultiListes->SetSurAccederCouleursFantome(
       [this](QWidget* liste, TColor& fond, TColor& texte) { CouleursFantome(liste, fond, texte); });

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/models/ModeleLegendeDiagnostic.h"
@@ -28,6 +29,7 @@ class TBVPanelArrondi;
 class TContexteApplication;
 class TContexteDialoguesCours;
 class TFicheCours;
+class TPositionGardee;
 class TZoKPanel;
 
 // The grid that tries a place for the sheet's course (it sets itself and clears itself).
@@ -189,6 +191,8 @@ class TFicheCours : public TBVSkinFormRubrique, public IDiagnosticLegendable, pu
   ISourceDiagnosticFicheCours* Source = nullptr;
   TInformationsFicheCours Infos;
   TDispositionFicheCours Dispo;
+  // The subject table's positions kept while the lists paint (innermost last).
+  std::vector<std::unique_ptr<TPositionGardee>> PositionsMatieres;
   QImage ImagePoignee;
 };
 
