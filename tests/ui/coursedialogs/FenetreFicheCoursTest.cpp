@@ -200,6 +200,13 @@ TEST_F(FenetreFicheCoursTest, UnCoursPlaceSesValeursPeintes) {
       }
   EXPECT_GT(opaques, 0);
   EXPECT_EQ(egaux, opaques);
+  // The grip's picture at the bottom centre.
+  const QImage poignee = ImageParNom("AgrandissementFicheCours").convertToFormat(QImage::Format_ARGB32);
+  const TRect zone = Fiche->ZonePoignee;
+  ASSERT_EQ(zone.Largeur(), poignee.width());
+  for (int y = 0; y < poignee.height(); ++y)
+    for (int x = 0; x < poignee.width(); ++x)
+      if (qAlpha(poignee.pixel(x, y)) == 255) EXPECT_EQ(image.pixel(zone.Left + x, zone.Top + y), poignee.pixel(x, y));
 }
 
 TEST_F(FenetreFicheCoursTest, UnFilsMontreLEtatEtLaPlaceDeSonPere) {
