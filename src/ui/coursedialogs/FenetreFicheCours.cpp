@@ -372,8 +372,7 @@ std::vector<TLigneMesuree> TFicheCours::MesurerLignes() {
   std::vector<TLigneMesuree> lignes;
   if (ContexteDialogues.Base == nullptr) return lignes;
   TSourceListesFicheCoursBase source(ContexteDialogues.Base);
-  TEtatListesFicheCours etat;
-  etat.CodesMatieres = Services.CodesMatieres && Services.CodesMatieres();
+  const TEtatListesFicheCours etat = EtatListes();
   const TypeFicheCours& fiche = ContexteDialogues.FicheCours();
   const QFontMetrics mesure(PoliceLignes());
   for (int liste = 1; liste <= static_cast<int>(NombreListesFicheCours); ++liste)
@@ -383,6 +382,20 @@ std::vector<TLigneMesuree> TFicheCours::MesurerLignes() {
       lignes.push_back({mesure.horizontalAdvance(QString::fromStdString(texte)), liste == 1});
     }
   return lignes;
+}
+
+TEtatListesFicheCours TFicheCours::EtatListes() const {
+  TEtatListesFicheCours e;
+  e.SourceDiagnostic = DiagnosticsActifs();
+  e.Modifiable = Modifiable;
+  e.FilsSeulement = FilsSeulement;
+  e.SuppressionActive = SuppressionActive;
+  e.Consultation = Services.Consultation && Services.Consultation();
+  e.CodesMatieres = Services.CodesMatieres && Services.CodesMatieres();
+  e.GrilleZoomOuverte = Application.GrilleZoomOuverte();
+  e.ListeSelectionnee = ListeSelectionnee;
+  e.RessourceSelectionnee = RessourceSelectionnee;
+  return e;
 }
 
 QFont TFicheCours::PoliceLignes() const {

@@ -16,6 +16,7 @@
 #include "model/timetable/ServicesFicheCours.h"
 #include "ui/coursedialogs/models/ConfigFicheCours.h"
 #include "ui/coursedialogs/models/InformationsFicheCours.h"
+#include "ui/coursedialogs/models/ListesFicheCours.h"
 #include "ui/kit/FormesSkin.h"
 
 class QLabel;
@@ -117,6 +118,8 @@ class TFicheCours : public TBVSkinFormRubrique, public IDiagnosticLegendable, pu
   // The resize rule on a size asked for; true when it changes.
   bool PeutRetailler(int& largeur, int& hauteur) const;
   TContexteDialoguesCours& Dialogues() { return ContexteDialogues; }
+  // The window's state as the sheet lists read it.
+  TEtatListesFicheCours EtatListes() const;
   const TInformationsFicheCours& Informations() const { return Infos; }
   const TDispositionFicheCours& Disposition() const { return Dispo; }
 

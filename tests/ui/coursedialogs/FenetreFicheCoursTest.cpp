@@ -225,6 +225,11 @@ TEST_F(FenetreFicheCoursTest, UnFilsMontreLEtatEtLaPlaceDeSonPere) {
   EXPECT_TRUE(Fiche->FilsSeulement);
   EXPECT_FALSE(Fiche->SuppressionPermise(2));
   EXPECT_TRUE(Fiche->SuppressionPermise(6));
+  EXPECT_TRUE(Fiche->EtatListes().FilsSeulement);
+  // In consultation nothing is removed.
+  Fiche->Services.Consultation = [] { return true; };
+  EXPECT_FALSE(Fiche->SuppressionPermise(6));
+  EXPECT_TRUE(Fiche->EtatListes().Consultation);
 }
 
 TEST_F(FenetreFicheCoursTest, PlacesLibresSingulierEtRougeSeulementEnDiagnostic) {
