@@ -424,3 +424,37 @@ TEST_F(FenetreFicheCoursTest, PlaceeAGaucheDuPremierCours) {
 }
 
 }  // namespace brevanor
+
+namespace brevanor {
+
+TEST_F(FenetreFicheCoursTest, LignesEnDoubleFondues) {
+  const std::uint32_t c = CoursSimple();
+  InitialiserTypeFicheCours(Dialogues, Record());
+  Fiche->AjouterCoursFicheCours(c);
+  TypeFicheCours& f = Record();
+  ASSERT_GE(f.TailleListe[ListeFicheProfesseurs], 2u);
+  // A teacher's line repeated at the end of its list.
+  const std::size_t premiere = f.DebutListe[ListeFicheProfesseurs];  // 0-based index of its first data entry
+  TypeElementFicheCours copie = f.Elements[premiere];
+  copie.Nombre = 2;
+  const std::size_t fin = f.DebutListe[ListeFicheProfesseurs] - 1 + f.TailleListe[ListeFicheProfesseurs];
+  f.Elements.insert(f.Elements.begin() + static_cast<std::ptrdiff_t>(fin), copie);
+  ++f.TailleListe[ListeFicheProfesseurs];
+  for (std::size_t k = ListeFicheProfesseurs + 1u; k < NombreListesFicheCours; ++k) ++f.DebutListe[k];
+  const std::uint32_t taille = f.TailleListe[ListeFicheProfesseurs];
+
+  Fiche->SupprimerLignesEnDouble();
+  EXPECT_EQ(f.TailleListe[ListeFicheProfesseurs], taille - 1);
+  EXPECT_EQ(f.Elements[premiere].Numero, copie.Numero);
+  EXPECT_EQ(f.Elements[premiere].Nombre, 3u);
+  // The chain keeps its lists in order.
+  std::uint32_t position = 1;
+  for (std::uint8_t k = 0; k < NombreListesFicheCours; ++k) {
+    EXPECT_EQ(f.DebutListe[k], position);
+    for (std::uint32_t i = 0; i < f.TailleListe[k]; ++i) EXPECT_EQ(f.Elements[position - 1 + i].Liste, k);
+    position += f.TailleListe[k];
+  }
+  EXPECT_EQ(position - 1, f.NbElements());
+}
+
+}  // namespace brevanor
