@@ -55,6 +55,11 @@ class TListesFicheCours {
   // Selects in the list of that genre every row whose entry has that number.
   void SelectionnerLignesRessource(std::uint8_t genre, std::uint32_t numero);
 
+  // Told when a list's selection changed (the shared selection-changed flag).
+  std::function<void()> SurChangementSelection;
+  // Where a dragged row is dropped, in screen coordinates (the cursor unless given).
+  std::function<QPoint()> PointDeLacher;
+
  private:
   struct TDonnees;
   std::unique_ptr<TDonnees> D;

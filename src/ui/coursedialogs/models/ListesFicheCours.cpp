@@ -1,5 +1,6 @@
 #include "ui/coursedialogs/models/ListesFicheCours.h"
 
+#include <algorithm>
 #include <array>
 
 #include "kernel/Traduire.h"
@@ -7,6 +8,7 @@
 #include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
 #include "model/reference/Matieres.h"
+#include "model/timetable/Contraintes.h"
 #include "ui/coursedialogs/models/FicheCours.h"
 
 namespace brevanor {
@@ -99,6 +101,235 @@ std::string TexteLigneFicheCours(ISourceListesFicheCours& source, const TypeFich
     t += suffixeGroupes(source, *e);
   }
   return t;
+}
+
+// ---- Titles and gestures.
+
+std::string_view CleTitreListeFicheCours(int liste) {
+  static constexpr std::array<std::string_view, NombreListesFiche> cles{
+      "FicRubriMatieres", "FicRubriProfesseurs", "FicRubriGroupes", "FicRubriClasses", "FicRubriParties",
+      "FicRubriSalles"};
+  return liste >= 1 && liste <= NombreListesFiche ? cles[static_cast<std::size_t>(liste - 1)] : std::string_view();
+}
+
+bool CreationOfferteFicheCours(const TEtatListesFicheCours& etat, int liste) {
+  return liste >= 2 && liste <= NombreListesFiche && etat.Modifiable && !etat.Consultation &&
+         (!etat.FilsSeulement || liste == ListeFicheSallesUn);
+}
+
+bool SuppressionPermiseFicheCours(const TEtatListesFicheCours& etat, int liste) {
+  if (etat.Consultation) return false;
+  return !(etat.FilsSeulement && liste != ListeFicheSallesUn);
+}
+
+// ---- Cells.
+
+namespace {
+
+const TypeElementFicheCours* entreeLigne(const TypeFicheCours& fiche, int liste, std::uint32_t ligne) {
+  if (liste < 1 || liste > NombreListesFiche || ligne <= 1) return nullptr;
+  const auto genreListe = static_cast<std::uint8_t>(liste - 1);
+  const TypeElementFicheCours* e = ElementDeListeFicheCours(ligne, genreListe, fiche);
+  return e != nullptr && e->Liste == genreListe && ligne <= fiche.TailleListe[genreListe] ? e : nullptr;
+}
+
+}  // namespace
+
+TDessinColonne1Fiche DessinColonne1FicheCours(ISourceListesFicheCours& source, IEnvironnementListesFicheCours& env,
+                                              const TypeFicheCours& fiche, const TConfigFicheCours& config,
+                                              const TEtatListesFicheCours& etat, int liste, std::uint32_t ligne,
+                                              ICanevasTexte* canevas, std::int32_t largeur) {
+  TDessinColonne1Fiche d;
+  const TypeElementFicheCours* e = entreeLigne(fiche, liste, ligne);
+  if (e == nullptr) return d;
+  d.Texte = TexteLigneFicheCours(source, fiche, config, etat, liste, ligne, canevas, largeur);
+  if (e->Liste == ListeFicheMatieres) {
+    d.AvecPastille = config.AfficherCouleurMatiere != 0;
+    if (d.AvecPastille) d.CouleurPastille = source.CouleurMatiere(e->Numero);
+    if (etat.SourceDiagnostic) {
+      d.Causes = env.CausesCours();
+      d.Rouge = d.Causes.Rencontre(CausesRougesMatiere);
+    }
+    return d;
+  }
+  const std::uint8_t genre = GenreDeListeFicheCours(e->Liste);
+  if (etat.SourceDiagnostic) {
+    d.Causes = env.CausesRessource(genre, e->Numero, e->EstRemplacement);
+    d.Rouge = d.Causes.Rencontre(CausesRougesRessource);
+    d.VerrouEtCauses = d.Rouge && etat.GrilleZoomOuverte;
+    if ((genre == 0 || genre == 4) && source.Simultane(genre, e->Numero) > 1) d.NombreADroite = e->Nombre;
+  }
+  if ((e->Liste == ListeFicheClasses || e->Liste == ListeFichePartiesDeClasse) && !d.Rouge)
+    d.Gris = !env.RessourceCouverte(genre, e->Numero);
+  return d;
+}
+
+std::string TexteColonne2FicheCours(ISourceListesFicheCours& source, const TypeFicheCours& fiche, int liste,
+                                    std::uint32_t ligne) {
+  const TypeElementFicheCours* e = entreeLigne(fiche, liste, ligne);
+  if (e == nullptr) return {};
+  const bool plusieursCours = fiche.Cours.GetNombreElements() > 1;
+  const bool simultane =
+      e->Liste != ListeFicheMatieres && source.Simultane(GenreDeListeFicheCours(e->Liste), e->Numero) > 1;
+  if (plusieursCours || (e->Numero != 0 && (e->Nombre > 1 || simultane))) return std::to_string(e->Nombre);
+  return {};
+}
+
+std::string TitreColonne2FicheCours(const TypeFicheCours& fiche, int liste) {
+  if (liste < 1 || liste > NombreListesFiche) return {};
+  const std::uint32_t taille = fiche.TailleListe[static_cast<std::size_t>(liste - 1)];
+  return std::to_string(taille > 0 ? taille - 1 : 0);
+}
+
+// ---- Diagnostic slots.
+
+bool DiagnosticACreerFicheCours(const TEtatListesFicheCours& etat, bool unSeulCours, int colonne) {
+  return etat.SourceDiagnostic || (colonne == 0 && unSeulCours);
+}
+
+TPlaceDiagnosticFiche PlacerDiagnosticFicheCours(int ligne, int colonne, int ligneHaut, int hauteurListe,
+                                                 const std::vector<int>& hauteursLignes,
+                                                 const std::vector<int>& largeursColonnes, int largeurTrait,
+                                                 bool aDroite, int largeurAffichage, int hauteurDefaut) {
+  TPlaceDiagnosticFiche p;
+  const auto hauteur = [&](int r) {
+    return r >= 0 && r < static_cast<int>(hauteursLignes.size()) ? hauteursLignes[static_cast<std::size_t>(r)]
+                                                                  : hauteurDefaut;
+  };
+  // The fixed creation row stays at the top; the data rows scroll from the top row.
+  if (ligne < 1 || ligne < ligneHaut || colonne < 0 || colonne >= static_cast<int>(largeursColonnes.size())) return p;
+  int haut = hauteur(0) + largeurTrait;
+  for (int r = ligneHaut; r < ligne; ++r) haut += hauteur(r) + largeurTrait;
+  if (haut >= hauteurListe) return p;
+  int gauche = 0;
+  for (int c = 0; c < colonne; ++c) gauche += largeursColonnes[static_cast<std::size_t>(c)] + largeurTrait;
+  if (aDroite) gauche += largeursColonnes[static_cast<std::size_t>(colonne)] - largeurAffichage;
+  p.Visible = true;
+  p.Gauche = gauche;
+  p.Haut = haut;
+  p.Hauteur = hauteurDefaut;
+  return p;
+}
+
+// ---- Selection, removal, creation.
+
+std::vector<std::uint32_t> LignesRessourceFicheCours(const TypeFicheCours& fiche, std::uint8_t genre,
+                                                     std::uint32_t numero) {
+  std::vector<std::uint32_t> lignes;
+  const std::uint8_t liste = ListeDeGenreFicheCours(genre);
+  for (std::uint32_t r = 2; r <= fiche.TailleListe[liste]; ++r) {
+    const TypeElementFicheCours* e = ElementDeListeFicheCours(r, liste, fiche);
+    if (e != nullptr && e->Numero == numero) lignes.push_back(r);
+  }
+  return lignes;
+}
+
+std::vector<TLigneListeFiche> LignesLieesFicheCours(const TypeFicheCours& fiche, int liste, std::uint32_t ligne) {
+  std::vector<TLigneListeFiche> lignes;
+  const TypeElementFicheCours* e = entreeLigne(fiche, liste, ligne);
+  if (e == nullptr || e->Liste < ListeFicheGroupes || e->Liste > ListeFichePartiesDeClasse) return lignes;
+  for (std::uint32_t i = 0; i < NombreLiensElement(*e); ++i) {
+    std::uint8_t genre = 0;
+    std::uint32_t numero = 0;
+    if (!LienElement(*e, i, genre, numero)) continue;
+    const int listeLiee = ListeDeGenreFicheCours(genre) + 1;
+    for (const std::uint32_t r : LignesRessourceFicheCours(fiche, genre, numero)) {
+      const TLigneListeFiche l{listeLiee, r};
+      if (std::find(lignes.begin(), lignes.end(), l) == lignes.end()) lignes.push_back(l);
+    }
+  }
+  return lignes;
+}
+
+void SelectionListeFicheCours(const TypeFicheCours& fiche, TEtatListesFicheCours& etat, int liste,
+                              std::uint32_t premiereLigne) {
+  if (liste <= 1 || liste > NombreListesFiche) return;
+  const std::uint8_t genre = GenreDeListeFicheCours(static_cast<std::uint32_t>(liste - 1));
+  const TypeElementFicheCours* e = premiereLigne == 0 ? nullptr : entreeLigne(fiche, liste, premiereLigne);
+  etat.ListeSelectionnee = genre;
+  etat.RessourceSelectionnee = e != nullptr ? e->Numero : 0;
+}
+
+std::optional<TSuppressionFiche> SuppressionFicheCours(const TypeFicheCours& fiche, const TEtatListesFicheCours& etat,
+                                                       int liste, std::uint32_t ligne, bool parGlisser,
+                                                       bool dansFenetre) {
+  if (liste < 2 || liste > NombreListesFiche) return std::nullopt;
+  if (!SuppressionPermiseFicheCours(etat, liste) || !etat.SuppressionActive) return std::nullopt;
+  if (parGlisser && dansFenetre) return std::nullopt;
+  if (ligne < 1 || ligne > fiche.TailleListe[static_cast<std::size_t>(liste - 1)]) return std::nullopt;
+  // The row over all the lists: 1 + the rows of the lists before it + its row from 0.
+  std::uint32_t globale = 1 + (ligne - 1);
+  for (int k = 0; k < liste - 1; ++k) globale += fiche.TailleListe[static_cast<std::size_t>(k)];
+  std::uint8_t listeLigne = 0;
+  if (ListeDeLigneFicheCours(globale, fiche, listeLigne)) return std::nullopt;  // a creation row
+  if (globale < 1 || globale > fiche.NbElements()) return std::nullopt;
+  const TypeElementFicheCours& e = fiche.Elements[globale - 1];
+  if (ElementEstVide(e)) return std::nullopt;
+  return TSuppressionFiche{GenreDeListeFicheCours(e.Liste), e.Numero};
+}
+
+std::optional<std::string> MessageModificationImpossibleFiche(const TFaitsModificationFiche& faits) {
+  if ((faits.TypeGroupeTravail != 4 && faits.TypeGroupeTravail != 5) || faits.NombrePeriodes <= 1)
+    return std::nullopt;
+  if (faits.PlusieursCalendriersAffiches)
+    return TraduireOuCle("FicRubriPasDeModificationEnAffichageMulticalendrierAvecPeriodesDifferentes");
+  if (faits.PeriodeActiveCloturee) return TraduireOuCle("FicRubriPeriodeActiveCloturee") + " " + faits.NomPeriodeActive;
+  if (faits.SemainesVides) return TraduireOuCle("FicRubriEnsemblePeriodesCloturees");
+  if (faits.SemainesToutesCloturees)
+    return TraduireOuCle(faits.NombreCours > 1 ? "FicRubriLesCoursSansSceanceSurPeriode"
+                                               : "FicRubriUnCoursSansSceanceSurPeriode");
+  if (faits.PlaceSansSeance) return TraduireOuCle("FicRubriUnCoursSansSceanceSurPeriode");
+  std::string t = TraduireOuCle("FicRubriCalendrierDuCours") + " : " + faits.CalendrierDuCours + "\n" +
+                  TraduireOuCle(faits.CalendriersPeriodeActive.size() > 1 ? "FicRubriCalendriersPeriodeActive"
+                                                                          : "FicRubriCalendrierPeriodeActive") +
+                  " : ";
+  for (std::size_t i = 0; i < faits.CalendriersPeriodeActive.size(); ++i)
+    t += (i > 0 ? ", " : "") + faits.CalendriersPeriodeActive[i];
+  return t;
+}
+
+// ---- Dragged row and hints.
+
+std::string TexteFantomeFicheCours(ISourceListesFicheCours& source, const TypeFicheCours& fiche,
+                                   const TConfigFicheCours& config, int liste, std::uint32_t ligne) {
+  const TypeElementFicheCours* e = entreeLigne(fiche, liste, ligne);
+  if (e == nullptr) return {};
+  if (e->Liste == ListeFicheMatieres) return source.LibelleMatiere(e->Numero);
+  const std::uint8_t genre = GenreDeListeFicheCours(e->Liste);
+  return source.LibelleRessource(genre, e->Numero, nullptr, LargeurSansLimite,
+                                 genre == 0 && config.AfficherPrenomProfesseur != 0);
+}
+
+std::pair<std::uint32_t, std::uint32_t> CouleursFantomeFicheCours(TZoneFantomeFiche zone, bool suppressionPermise) {
+  constexpr std::uint32_t marine = 0x800000, vert = 0x8000, rouge = 0x0000FF, blanc = 0xFFFFFF;
+  switch (zone) {
+    case TZoneFantomeFiche::Liste: return {marine, blanc};
+    case TZoneFantomeFiche::Grille: return {vert, blanc};
+    default: return {suppressionPermise ? rouge : marine, blanc};
+  }
+}
+
+std::string_view CleIndicationFicheCours(int liste, TypeDiagnostics causes) {
+  // Per list 2 to 6, then the room list at its peak: occupied, green lock, red lock.
+  static constexpr std::array<std::array<std::string_view, 3>, 6> cles{{
+      {"FicRubriProfOccupeCours", "FicRubriProfOccupeCoursVerrouVert", "FicRubriProfOccupeCoursVerrouRouge"},
+      {"FicRubriGroupeOccupeCours", "FicRubriGroupeOccupeCoursVerrouVert", "FicRubriGroupeOccupeCoursVerrouRouge"},
+      {"FicRubriClasseOccupeCours", "FicRubriClasseOccupeCoursVerrouVert", "FicRubriClasseOccupeCoursVerrouRouge"},
+      {"FicRubriPartieOccupeCours", "FicRubriPartieOccupeCoursVerrouVert", "FicRubriPartieOccupeCoursVerrouRouge"},
+      {"FicRubriSalleOccupeCours", "FicRubriSalleOccupeCoursVerrouVert", "FicRubriSalleOccupeCoursVerrouRouge"},
+      {"FicRubriSallePicOccupeCours", "FicRubriSallePicOccupeCoursVerrouVert",
+       "FicRubriSallePicOccupeCoursVerrouRouge"},
+  }};
+  if (liste < 2 || liste > NombreListesFiche) return {};
+  int marque = -1;
+  if (causes.Contient(DiagOccupe) || causes.Contient(DiagOccupeCoursPrioritaire) || causes.Contient(DiagPicOccupation))
+    marque = 0;
+  if (causes.Contient(DiagOccupeVerrouilleSouple)) marque = 1;
+  if (causes.Contient(DiagOccupeVerrouilleDure)) marque = 2;
+  if (marque < 0) return {};
+  std::size_t rang = static_cast<std::size_t>(liste - 2);
+  if (liste == ListeFicheSallesUn && causes.Contient(DiagPicOccupation)) rang = 5;
+  return cles[rang][static_cast<std::size_t>(marque)];
 }
 
 }  // namespace brevanor

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/constraints/TypesDiagnostics.h"
@@ -116,6 +117,22 @@ class IEnvironnementListesFicheCours {
     return false;
   }
   virtual TFaitsModificationFiche FaitsModification() { return {}; }
+  // While a place is tried: the place's causes for the course (both diagnostic tables,
+  // united, on the weeks of the frequency tried), and those of a resource (for a
+  // replacement entry, those of the replacement data).
+  virtual TypeDiagnostics CausesCours() { return {}; }
+  virtual TypeDiagnostics CausesRessource(std::uint8_t genre, std::uint32_t numero, bool remplacement) {
+    (void)genre;
+    (void)numero;
+    (void)remplacement;
+    return {};
+  }
+  // The class or part is fully taken by the sheet's courses (none installed: it is).
+  virtual bool RessourceCouverte(std::uint8_t genre, std::uint32_t numero) {
+    (void)genre;
+    (void)numero;
+    return true;
+  }
   // An information message with OK only.
   virtual void AfficherInformation(const std::string& titre, const std::string& texte) {
     (void)titre;
@@ -136,5 +153,120 @@ std::string TexteLigneFicheCours(ISourceListesFicheCours& source, const TypeFich
                                  const TConfigFicheCours& config, const TEtatListesFicheCours& etat, int liste,
                                  std::uint32_t ligne, ICanevasTexte* canevas = nullptr,
                                  std::int32_t largeur = LargeurSansLimite);
+
+// ---- Titles and gestures.
+
+// The title key of list 1 to 6 ("FicRubriMatieres" ... "FicRubriSalles"); empty outside.
+std::string_view CleTitreListeFicheCours(int liste);
+// The creation picture is drawn on the list's title: lists 2 to 6, when the sheet is
+// modifiable (and the base not open for consultation only) and holds not only child
+// courses, or the room list.
+bool CreationOfferteFicheCours(const TEtatListesFicheCours& etat, int liste);
+// A list's removal is allowed: not in consultation, and with only child courses on the
+// sheet only in the room list.
+bool SuppressionPermiseFicheCours(const TEtatListesFicheCours& etat, int liste);
+
+// ---- Cells.
+
+// How a cell of column 1 is drawn (colours 0x00BBGGRR).
+struct TDessinColonne1Fiche {
+  std::string Texte;
+  bool Rouge = false;           // a cause of the place makes the row red
+  bool Gris = false;            // a class or part not fully taken by the sheet's courses
+  bool AvecPastille = false;    // the subject's colour swatch
+  std::uint32_t CouleurPastille = 0;
+  bool VerrouEtCauses = false;  // the display shows the lock and the causes (zoomed grid)
+  TypeDiagnostics Causes;       // the causes of the row at the place tried
+  std::optional<std::uint32_t> NombreADroite;  // the count of a resource taking several courses
+};
+// The subject causes that make a subject row red, and the resource causes that make a
+// resource row red.
+inline constexpr TypeDiagnostics CausesRougesMatiere = TypeDiagnostics::Intervalle(14, 19) |
+                                                      TypeDiagnostics::Intervalle(21, 28);
+inline constexpr TypeDiagnostics CausesRougesRessource = TypeDiagnostics::Intervalle(47, 49);
+// Column 1 of data row `ligne` (from 2); the causes are read only with SourceDiagnostic.
+TDessinColonne1Fiche DessinColonne1FicheCours(ISourceListesFicheCours& source, IEnvironnementListesFicheCours& env,
+                                              const TypeFicheCours& fiche, const TConfigFicheCours& config,
+                                              const TEtatListesFicheCours& etat, int liste, std::uint32_t ligne,
+                                              ICanevasTexte* canevas = nullptr,
+                                              std::int32_t largeur = LargeurSansLimite);
+// The count column 2 shows without a place tried: the entry's Nombre when the sheet has
+// several courses, or when the entry has a number and its Nombre exceeds 1 or the resource
+// takes several courses at once; empty otherwise.
+std::string TexteColonne2FicheCours(ISourceListesFicheCours& source, const TypeFicheCours& fiche, int liste,
+                                    std::uint32_t ligne);
+// The title of column 2: the list's entries (its rows less the creation row).
+std::string TitreColonne2FicheCours(const TypeFicheCours& fiche, int liste);
+
+// ---- Diagnostic slots.
+
+// A slot's display is made on demand: with a place tried, or for the first slot (column 0)
+// of a one-course sheet.
+bool DiagnosticACreerFicheCours(const TEtatListesFicheCours& etat, bool unSeulCours, int colonne);
+// Where a row's display goes in its list: its list row (0 the creation row), its column
+// (0-based), the list's top row, client height, row heights and column widths, the line
+// width; a right-aligned display is put at its cell's right edge.
+struct TPlaceDiagnosticFiche {
+  bool Visible = false;
+  int Gauche = 0, Haut = 0, Hauteur = 0;
+};
+TPlaceDiagnosticFiche PlacerDiagnosticFicheCours(int ligne, int colonne, int ligneHaut, int hauteurListe,
+                                                 const std::vector<int>& hauteursLignes,
+                                                 const std::vector<int>& largeursColonnes, int largeurTrait,
+                                                 bool aDroite, int largeurAffichage, int hauteurDefaut);
+
+// ---- Selection, removal, creation.
+
+// A row of a list: list 1 to 6, row from 1 (the creation row).
+struct TLigneListeFiche {
+  int Liste = 0;
+  std::uint32_t Ligne = 0;
+  bool operator==(const TLigneListeFiche&) const = default;
+};
+// The rows a selection of that row also selects: for a group entry with links, the rows of
+// its classes and parts; for a class or part entry, the rows of its groups.
+std::vector<TLigneListeFiche> LignesLieesFicheCours(const TypeFicheCours& fiche, int liste, std::uint32_t ligne);
+// The rows of the genre's list whose entry has that number.
+std::vector<std::uint32_t> LignesRessourceFicheCours(const TypeFicheCours& fiche, std::uint8_t genre,
+                                                     std::uint32_t numero);
+// The current resource selection after a selection in list `liste` (its first selected row,
+// 0 for none); the subject list changes nothing.
+void SelectionListeFicheCours(const TypeFicheCours& fiche, TEtatListesFicheCours& etat, int liste,
+                              std::uint32_t premiereLigne);
+
+// What a removal asks of the course list logic: remove that resource of that genre.
+struct TSuppressionFiche {
+  std::uint8_t Genre = 0;
+  std::uint32_t Ressource = 0;
+  bool operator==(const TSuppressionFiche&) const = default;
+};
+// The removal of list `liste`'s first selected row (`ligne` from 1, 1 the creation row),
+// by drag (dropped inside the window or not) or by the Delete key: nothing unless the
+// removal is allowed and active, nothing for a drag dropped inside the window, nothing for a
+// creation row or the subject list; else the row's resource.
+std::optional<TSuppressionFiche> SuppressionFicheCours(const TypeFicheCours& fiche, const TEtatListesFicheCours& etat,
+                                                       int liste, std::uint32_t ligne, bool parGlisser,
+                                                       bool dansFenetre);
+
+// The message shown when a change is refused on a sheet that is not modifiable: none but in
+// work groups 4 and 5 with more than one period. Its title is "FicRubriModificationImpossible".
+std::optional<std::string> MessageModificationImpossibleFiche(const TFaitsModificationFiche& faits);
+
+// ---- Dragged row and hints.
+
+// The text of a dragged row: the subject's label for list 1, else the resource's label (with
+// the teacher's first name when that option is on) without width limit.
+std::string TexteFantomeFicheCours(ISourceListesFicheCours& source, const TypeFicheCours& fiche,
+                                   const TConfigFicheCours& config, int liste, std::uint32_t ligne);
+// The two colours of the ghost (0x00BBGGRR): over its list navy and white; over the zoomed
+// grid green and white; elsewhere red when the list's removal is allowed, else navy, and
+// white.
+enum class TZoneFantomeFiche : std::uint8_t { Liste, Grille, Ailleurs };
+std::pair<std::uint32_t, std::uint32_t> CouleursFantomeFicheCours(TZoneFantomeFiche zone, bool suppressionPermise);
+
+// The hint key of column 1 of a resource row (lists 2 to 6) from its causes: occupied,
+// occupied by a course with a green lock, with a red lock, the later winning; the room
+// list's peak keys when the room is at its peak; empty without occupation or for subjects.
+std::string_view CleIndicationFicheCours(int liste, TypeDiagnostics causes);
 
 }  // namespace brevanor
