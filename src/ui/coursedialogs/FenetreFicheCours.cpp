@@ -1,7 +1,5 @@
 #include "ui/coursedialogs/FenetreFicheCours.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +15,7 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/Matieres.h"
 #include "ui/coursedialogs/EditConfigFicheCours.h"
+#include "ui/coursedialogs/ListesFicheCours.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
 #include "ui/coursedialogs/models/ListesFicheCours.h"
@@ -184,15 +183,13 @@ void TFicheCours::Creer() {
   MultiListes->SetDefaultRowHeight(15);
   MultiListes->SetZoKOptions(AvecCreation | AvecSuppression | AvecModification);
   MultiListes->SetOptions(goFixedVertLine | goVertLine | goRangeSelect | goThumbTracking);
-  MultiListes->SetColCount(0);
-  NumerosColonnes = {MultiListes->AjouterColonne("1", 85), MultiListes->AjouterColonne("2", 75),
-                     MultiListes->AjouterColonne("3", LargeurColonne3FicheCours)};
-  MultiListes->SurNombreLignesChange = [this](QWidget*, int liste, int lignes) {
-    if (Services.ReinitialiserDiagnostics) Services.ReinitialiserDiagnostics(*this, liste, lignes);
-  };
+  // The lists' three columns with their painters and handlers (numbered 1 to 3).
+  Listes = std::make_unique<TListesFicheCours>(*MultiListes, ContexteDialogues);
+  Listes->Installer();
+  MultiListes->SurNombreLignesChange = [this](QWidget*, int liste, int) { Listes->ReinitialiserDiagnostics(liste); };
   MultiListes->SurRetaillerColonne = [this](QWidget*, int, int) { ReplacerTousDiagnostics(); };
   MultiListes->SurTopLeftChange = [this](QWidget*, int liste) {
-    if (UnSeulCours() && Services.ReplacerDiagnosticsDeLaListe) Services.ReplacerDiagnosticsDeLaListe(*this, liste);
+    if (UnSeulCours()) Listes->ReplacerDiagnosticsDeLaListe(liste);
   };
   // The lists' painting moves the subject table: its current record is kept and given back.
   MultiListes->SurSauverPointeurs = [this](QWidget*) {
@@ -202,8 +199,6 @@ void TFicheCours::Creer() {
   MultiListes->SurRestaurerPointeurs = [this](QWidget*) {
     if (!PositionsMatieres.empty()) PositionsMatieres.pop_back();
   };
-  MultiListes->SetSurAccederCouleursFantome(
-      [this](QWidget* liste, TColor& fond, TColor& texte) { CouleursFantome(liste, fond, texte); });
 
   // The window is dragged from its labels, panels, pictures and lists' frame.
   for (QWidget* w : std::initializer_list<QWidget*>{
@@ -270,6 +265,7 @@ void TFicheCours::PositionnerFicheCours() {
 void TFicheCours::SetModifiable(bool modifiable) {
   if (Modifiable == modifiable) return;
   Modifiable = modifiable;
+  SynchroniserListes();
   MultiListes->Invalider();
 }
 
@@ -290,6 +286,7 @@ void TFicheCours::ActualiserInformations(const TypeFicheCours& fiche) {
   LabelValeurFrequence->setFont(frequence);
   LabelValeurPlacesLibres->SetCouleurPolice(Infos.PlacesLibresRouge ? ficheRouge : ficheBlanc);
   SetModifiable(Infos.Modifiable);
+  SynchroniserListes();
   DisposerInformations();
   AppliquerTransparence(this, ContexteDialogues.ConfigFicheCours);
 }
@@ -332,9 +329,9 @@ bool TFicheCours::DiagnosticsActifs() const { return Source != nullptr && Source
 
 bool TFicheCours::UnSeulCours() const { return ContexteDialogues.FicheCours().Cours.GetNombreElements() == 1; }
 
-bool TFicheCours::SuppressionPermise(int liste) const {
-  const bool consultation = Services.Consultation && Services.Consultation();
-  return SuppressionPermiseFicheCours(static_cast<std::uint8_t>(liste), consultation, FilsSeulement);
+bool TFicheCours::SuppressionPermise(int liste) {
+  SynchroniserListes();
+  return Listes->SuppressionPermise(liste);
 }
 
 void TFicheCours::RafraichirAffichagesDiagnostic() {
@@ -350,29 +347,12 @@ void TFicheCours::DefinirSourceDiagnostic(ISourceDiagnosticFicheCours* source) {
   MultiListes->Invalider();
 }
 
-void TFicheCours::CouleursFantome(QWidget* liste, TColor& fond, TColor& texte) {
-  QWidget* sous = QApplication::widgetAt(QCursor::pos());
-  TSurvolFantome survol = TSurvolFantome::Ailleurs;
-  if (sous != nullptr && liste != nullptr && (sous == liste || liste->isAncestorOf(sous))) {
-    survol = TSurvolFantome::ListeSource;
-  } else if (Services.EstGrilleZoom) {
-    for (QWidget* w = sous; w != nullptr; w = w->parentWidget())
-      if (Services.EstGrilleZoom(w)) {
-        survol = TSurvolFantome::GrilleZoom;
-        break;
-      }
-  }
-  const TCouleursFantome c =
-      CouleursFantomeFicheCours(survol, SuppressionPermise(MultiListes->IndiceListe(liste)));
-  fond = c.Fond;
-  texte = c.Texte;
-}
-
 std::vector<TLigneMesuree> TFicheCours::MesurerLignes() {
   std::vector<TLigneMesuree> lignes;
   if (ContexteDialogues.Base == nullptr) return lignes;
   TSourceListesFicheCoursBase source(ContexteDialogues.Base);
-  const TEtatListesFicheCours etat = EtatListes();
+  SynchroniserListes();
+  const TEtatListesFicheCours& etat = Listes->Etat;
   const TypeFicheCours& fiche = ContexteDialogues.FicheCours();
   const QFontMetrics mesure(PoliceLignes());
   for (int liste = 1; liste <= static_cast<int>(NombreListesFicheCours); ++liste)
@@ -384,8 +364,12 @@ std::vector<TLigneMesuree> TFicheCours::MesurerLignes() {
   return lignes;
 }
 
-TEtatListesFicheCours TFicheCours::EtatListes() const {
-  TEtatListesFicheCours e;
+const TEtatListesFicheCours& TFicheCours::EtatListes() const { return Listes->Etat; }
+std::uint8_t TFicheCours::ListeSelectionnee() const { return Listes->Etat.ListeSelectionnee; }
+std::uint32_t TFicheCours::RessourceSelectionnee() const { return Listes->Etat.RessourceSelectionnee; }
+
+void TFicheCours::SynchroniserListes() {
+  TEtatListesFicheCours& e = Listes->Etat;
   e.SourceDiagnostic = DiagnosticsActifs();
   e.Modifiable = Modifiable;
   e.FilsSeulement = FilsSeulement;
@@ -393,9 +377,6 @@ TEtatListesFicheCours TFicheCours::EtatListes() const {
   e.Consultation = Services.Consultation && Services.Consultation();
   e.CodesMatieres = Services.CodesMatieres && Services.CodesMatieres();
   e.GrilleZoomOuverte = Application.GrilleZoomOuverte();
-  e.ListeSelectionnee = ListeSelectionnee;
-  e.RessourceSelectionnee = RessourceSelectionnee;
-  return e;
 }
 
 QFont TFicheCours::PoliceLignes() const {
@@ -409,7 +390,7 @@ void TFicheCours::CalculerDimensions() {
   TypeFicheCours& fiche = ContexteDialogues.FicheCours();
   CalculerGroupesFicheCours(ContexteDialogues, fiche);
   LargeurPeriodes = LargeurPeriodesFicheCours(Application.NombrePeriodesBase());
-  const std::vector<TLigneMesuree> lignes = Services.MesurerLignes ? Services.MesurerLignes(*this) : MesurerLignes();
+  const std::vector<TLigneMesuree> lignes = MesurerLignes();
   LargeurColonne1 = LargeurColonne1FicheCours(lignes, Application.GrilleZoomOuverte(),
                                               ImageParNom("VerrouRougePetit").width(), LargeurPeriodes);
   const int colonne2 = LargeurColonne2FicheCours(DiagnosticsActifs(), 2 * 8);
@@ -451,8 +432,8 @@ void TFicheCours::Disposer() {
 }
 
 void TFicheCours::ReplacerTousDiagnostics() {
-  if (!UnSeulCours() || !Services.ReplacerDiagnosticsDeLaListe) return;
-  for (int k = 1; k <= MultiListes->ListCount(); ++k) Services.ReplacerDiagnosticsDeLaListe(*this, k);
+  if (!UnSeulCours() || !Listes) return;
+  for (int k = 1; k <= MultiListes->ListCount(); ++k) Listes->ReplacerDiagnosticsDeLaListe(k);
 }
 
 void TFicheCours::BtnLegendeClick() {
@@ -523,6 +504,9 @@ void TFicheCours::RegrouperLignesRessources(std::uint8_t genre) {
 void TFicheCours::showEvent(QShowEvent* e) {
   TBVSkinFormRubrique::showEvent(e);
   CalculerDimensions();
+  // The multi-list hides itself when it lays its lists out unseen: shown with the window.
+  MultiListes->show();
+  MultiListes->Disposer();
   PositionnerFicheCours();
   BtnLegende->setVisible(Application.GrilleZoomOuverte() || Application.PlanningOuvert());
   if (LegendeAffichee && Services.MontrerLegende) Services.MontrerLegende(this, frameGeometry());

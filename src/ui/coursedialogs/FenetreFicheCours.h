@@ -30,6 +30,7 @@ class TBVPanelArrondi;
 class TContexteApplication;
 class TContexteDialoguesCours;
 class TFicheCours;
+class TListesFicheCours;
 class TPositionGardee;
 class TZoKPanel;
 
@@ -68,14 +69,6 @@ struct TServicesFenetreFicheCours {
   // The large-font setting and the subject codes shown by the base (unset: off).
   std::function<bool()> GrandesPolices;
   std::function<bool()> CodesMatieres;
-  // The lists: their columns, painters and handlers set up on the window's multi-list; the
-  // width of each row's text (with whether it is a subject row; unset: the sheet lists' row
-  // texts in the rows' font); a list's
-  // diagnostic displays placed again, its slots made again for its rows.
-  std::function<void(TFicheCours&)> InstallerListes;
-  std::function<std::vector<TLigneMesuree>(TFicheCours&)> MesurerLignes;
-  std::function<void(TFicheCours&, int liste)> ReplacerDiagnosticsDeLaListe;  // lists from 1
-  std::function<void(TFicheCours&, int liste, int lignes)> ReinitialiserDiagnostics;
 };
 
 // The genres of display whose composition shows the sheet's diagnostics.
@@ -107,19 +100,19 @@ class TFicheCours : public TBVSkinFormRubrique, public IDiagnosticLegendable, pu
   int LargeurNecessaire() const { return LargeurInformations; }
   bool DiagnosticsActifs() const;
   bool UnSeulCours() const;
-  bool SuppressionPermise(int liste) const;
+  // Removal from list 1 to 6 (the sheet lists' rule on the window's state).
+  bool SuppressionPermise(int liste);
   void RafraichirAffichagesDiagnostic();
   void DefinirSourceDiagnostic(ISourceDiagnosticFicheCours* source);
   ISourceDiagnosticFicheCours* SourceDiagnostic() const { return Source; }
-  // The colours of the ghost dragged from a list.
-  void CouleursFantome(QWidget* liste, TColor& fond, TColor& texte);
   // The widths and heights of the showing; the minimal size applied.
   void CalculerDimensions();
   // The resize rule on a size asked for; true when it changes.
   bool PeutRetailler(int& largeur, int& hauteur) const;
   TContexteDialoguesCours& Dialogues() { return ContexteDialogues; }
-  // The window's state as the sheet lists read it.
-  TEtatListesFicheCours EtatListes() const;
+  // The six lists (their painters and handlers); the window keeps their state up to date.
+  TListesFicheCours& ListesFiche() { return *Listes; }
+  const TEtatListesFicheCours& EtatListes() const;
   const TInformationsFicheCours& Informations() const { return Infos; }
   const TDispositionFicheCours& Disposition() const { return Dispo; }
 
@@ -154,8 +147,9 @@ class TFicheCours : public TBVSkinFormRubrique, public IDiagnosticLegendable, pu
   int LargeurMinimale = 0, HauteurMinimale = 0;
   bool Modifiable = true;
   bool FilsSeulement = false;
-  std::uint8_t ListeSelectionnee = 0;
-  std::uint32_t RessourceSelectionnee = 0;
+  // The genre and number of the last row selected (kept by the lists).
+  std::uint8_t ListeSelectionnee() const;
+  std::uint32_t RessourceSelectionnee() const;
   bool LegendeAffichee = false;
   bool SuppressionActive = true;
   // The numbers of the lists' three columns (lists are numbered from 1).
@@ -184,6 +178,8 @@ class TFicheCours : public TBVSkinFormRubrique, public IDiagnosticLegendable, pu
   void BtnLegendeClick();
   void BtnConfigClick();
   void ReplacerTousDiagnostics();
+  // The lists take the window's state.
+  void SynchroniserListes();
   QFont PoliceLignes() const;
   std::vector<TLigneMesuree> MesurerLignes();
 
@@ -196,6 +192,7 @@ class TFicheCours : public TBVSkinFormRubrique, public IDiagnosticLegendable, pu
   TDispositionFicheCours Dispo;
   // The subject table's positions kept while the lists paint (innermost last).
   std::vector<std::unique_ptr<TPositionGardee>> PositionsMatieres;
+  std::unique_ptr<TListesFicheCours> Listes;
   QImage ImagePoignee;
 };
 

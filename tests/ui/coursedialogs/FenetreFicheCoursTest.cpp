@@ -182,7 +182,9 @@ TEST_F(FenetreFicheCoursTest, UnCoursPlaceSesValeursPeintes) {
             std::string(TiretFicheCours) + "Jeudi " + TexteTraduit("FicRubriA") + " 10h00");
   EXPECT_EQ(Fiche->LabelValeurPlacesLibres->Caption().toStdString(), "4 " + TexteTraduit("FicRubriPlaceLibres"));
   EXPECT_FALSE(Fiche->ImageEtatCours->isHidden());
-  // The six lists hold the record's rows.
+  // The six lists hold the record's rows and show under the panel.
+  EXPECT_FALSE(Fiche->MultiListes->isHidden());
+  EXPECT_TRUE(Fiche->MultiListes->Liste(1)->isVisible());
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(Fiche->MultiListes->NombreLignes(k), int(Record().TailleListe[k - 1]));
   const QImage image = KitTest::Rendu(*Fiche, "FicheCours");
   // White text on the panel where the values are, the state picture where it stands.

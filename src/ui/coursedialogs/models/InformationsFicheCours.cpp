@@ -331,19 +331,4 @@ int PlacerFicheCours(const TRect& fenetre, const TRect& cours, int gaucheBureau)
   return gaucheBureau + 15;
 }
 
-TCouleursFantome CouleursFantomeFicheCours(TSurvolFantome survol, bool suppressionPermise) {
-  constexpr std::uint32_t Marine = 0x800000, Vert = 0x008000, Rouge = 0x0000FF, Blanc = 0xFFFFFF;
-  switch (survol) {
-    case TSurvolFantome::ListeSource: return {Marine, Blanc};
-    case TSurvolFantome::GrilleZoom: return {Vert, Blanc};
-    case TSurvolFantome::Ailleurs: break;
-  }
-  return {suppressionPermise ? Rouge : Marine, Blanc};
-}
-
-bool SuppressionPermiseFicheCours(std::uint8_t liste, bool consultation, bool filsSeulement) {
-  if (consultation) return false;
-  return !filsSeulement || liste == 6;
-}
-
 }  // namespace brevanor

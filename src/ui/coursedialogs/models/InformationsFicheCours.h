@@ -2,8 +2,8 @@
 // The course sheet window without its form: the information panel's texts, pictures, colours
 // and visibilities from the record and the application's answers, its layout as rectangles,
 // the width of the period stripes, the minimal client size, the resize rule, the hit codes of
-// the frame, the resize grip, the placement beside the first course on the zoomed grid, the
-// colours of the dragged ghost and the removal rule of the lists.
+// the frame, the resize grip and the placement beside the first course on the zoomed grid
+// (the dragged ghost's colours and the lists' removal rule are the sheet lists').
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -205,17 +205,5 @@ TRect RectangleCoursGrilleFicheCours(std::uint32_t place, std::uint32_t duree, s
 // Where the window goes so that it does not cover the course's rectangle (screen): its left,
 // the top unchanged.
 int PlacerFicheCours(const TRect& fenetre, const TRect& cours, int gaucheBureau);
-
-// The colours of the dragged ghost (0x00BBGGRR): text and background.
-enum class TSurvolFantome : std::uint8_t { ListeSource, GrilleZoom, Ailleurs };
-struct TCouleursFantome {
-  std::uint32_t Fond = 0, Texte = 0;
-  bool operator==(const TCouleursFantome&) const = default;
-};
-TCouleursFantome CouleursFantomeFicheCours(TSurvolFantome survol, bool suppressionPermise);
-
-// Removal from list 1 to 6 (6 the rooms): refused in consultation and, with child courses only,
-// outside the room list.
-bool SuppressionPermiseFicheCours(std::uint8_t liste, bool consultation, bool filsSeulement);
 
 }  // namespace brevanor

@@ -1,7 +1,6 @@
 // The course sheet's information panel on a school built through the product's orders (its
 // courses read as placed where a case needs it), its layout, the widths and heights of the
-// window, the resize rule, the frame's hit codes, the placement beside the first course, the
-// ghost colours and the removal rule.
+// window, the resize rule, the frame's hit codes and the placement beside the first course.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -350,18 +349,6 @@ TEST(CadreFicheCours, PlacementAcoteDuPremierCours) {
   // Within 10 pixels of the desktop's left, even without overlapping.
   EXPECT_EQ(PlacerFicheCours({105, 50, 385, 500}, cours, 100), 115);
   EXPECT_EQ(PlacerFicheCours({110, 50, 390, 500}, cours, 100), 120);
-}
-
-TEST(CadreFicheCours, FantomeEtSuppression) {
-  EXPECT_EQ(CouleursFantomeFicheCours(TSurvolFantome::ListeSource, true), (TCouleursFantome{0x800000, 0xFFFFFF}));
-  EXPECT_EQ(CouleursFantomeFicheCours(TSurvolFantome::GrilleZoom, false), (TCouleursFantome{0x008000, 0xFFFFFF}));
-  EXPECT_EQ(CouleursFantomeFicheCours(TSurvolFantome::Ailleurs, true), (TCouleursFantome{0x0000FF, 0xFFFFFF}));
-  EXPECT_EQ(CouleursFantomeFicheCours(TSurvolFantome::Ailleurs, false), (TCouleursFantome{0x800000, 0xFFFFFF}));
-  for (std::uint8_t liste = 1; liste <= 6; ++liste) {
-    EXPECT_TRUE(SuppressionPermiseFicheCours(liste, false, false));
-    EXPECT_FALSE(SuppressionPermiseFicheCours(liste, true, false));
-    EXPECT_EQ(SuppressionPermiseFicheCours(liste, false, true), liste == 6);
-  }
 }
 
 }  // namespace brevanor
