@@ -28,6 +28,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/lists/MultiListes.h"
 #include "ui/resources/courses/BarrePeriodes.h"
+#include "ui/resources/courses/models/LegendeDiagnostic.h"
 
 namespace brevanor {
 
@@ -393,7 +394,11 @@ void TFicheCours::CalculerDimensions() {
   const std::vector<TLigneMesuree> lignes = MesurerLignes();
   LargeurColonne1 = LargeurColonne1FicheCours(lignes, Application.GrilleZoomOuverte(),
                                               ImageParNom("VerrouRougePetit").width(), LargeurPeriodes);
-  const int colonne2 = LargeurColonne2FicheCours(DiagnosticsActifs(), 2 * 8);
+  // A diagnostic display of the causes: occupation and the course's and resource's
+  // unavailabilities.
+  TPartiesLegende parties;
+  parties.Occupation = parties.IndisposCours = parties.IndisposRessource = true;
+  const int colonne2 = LargeurColonne2FicheCours(DiagnosticsActifs(), LargeurAffichageDiagnostic(parties));
   const TLargeursFicheCours l =
       LargeursFicheCours(MargeCadre(), LargeurInformations, LargeurColonne1, colonne2, LargeurColonne3FicheCours, 1);
   LargeurMinimale = l.LargeurMinimale;

@@ -252,6 +252,10 @@ TEST_F(FenetreFicheCoursTest, PlacesLibresSingulierEtRougeSeulementEnDiagnostic)
     Montrer({c});
     Fiche->DefinirSourceDiagnostic(k.Diagnostic ? &diagnostic : nullptr);
     EXPECT_EQ(Fiche->DiagnosticsActifs(), k.Diagnostic);
+    // Column 2 holds two diagnostic displays while a place is tried.
+    Fiche->CalculerDimensions();
+    EXPECT_EQ(Fiche->MultiListes->LargeurColonne(Fiche->NumerosColonnes[1]), k.Diagnostic ? 2 * 30 + 2 : 30);
+    EXPECT_EQ(Fiche->width(), Fiche->LargeurMinimale);
     EXPECT_EQ(Fiche->LabelValeurPlacesLibres->Caption().toStdString(),
               std::to_string(k.Libres) + " " + TexteTraduit(k.Cle));
     const QImage image = KitTest::Rendu(*Fiche, "FicheCoursPlacesLibres");
