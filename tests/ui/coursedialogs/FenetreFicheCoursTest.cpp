@@ -464,3 +464,24 @@ TEST_F(FenetreFicheCoursTest, LignesEnDoubleFondues) {
 }
 
 }  // namespace brevanor
+
+namespace brevanor {
+
+TEST_F(FenetreFicheCoursTest, RafraichissementDesAffichagesDeDiagnostic) {
+  for (std::uint8_t genre = 0; genre < 12; ++genre) {
+    EXPECT_EQ(AffichageMontreDiagnostics(genre, false), genre == 1 || genre == 7 || genre == 8 || genre == 9)
+        << int(genre);
+    EXPECT_TRUE(AffichageMontreDiagnostics(genre, true));
+  }
+  int rafraichis = 0;
+  std::uint8_t genre = 2;
+  Fiche->Services.GenreAffichageCourant = [&] { return genre; };
+  Fiche->Services.RafraichirAffichages = [&] { ++rafraichis; };
+  Fiche->RafraichirAffichagesDiagnostic();
+  EXPECT_EQ(rafraichis, 0);
+  genre = 7;
+  Fiche->RafraichirAffichagesDiagnostic();
+  EXPECT_EQ(rafraichis, 1);
+}
+
+}  // namespace brevanor
