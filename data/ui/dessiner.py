@@ -674,6 +674,14 @@ for k in range(5):
     rect(p, 9, k, 2 + k, 9 - k, 3 + k, NOIR)
 png(os.path.join(ICI, "images", "DeployerDetailLigne.png"), 9, 9, p)
 
+# The course sheet's resize grip, 21 x 7: two staggered rows of raised dots.
+p = toile(21, 7)
+for rangee, y0 in enumerate((1, 4)):
+    for x0 in range(1 + 2 * rangee, 19, 4):
+        rect(p, 21, x0, y0, x0 + 1, y0 + 1, (90, 90, 90, 255))
+        rect(p, 21, x0 + 1, y0 + 1, x0 + 2, y0 + 2, (255, 255, 255, 255))
+png(os.path.join(ICI, "images", "AgrandissementFicheCours.png"), 21, 7, p)
+
 # --- Liste des cours (g) ---
 # The pictures of the diagnostic legend strip of the course sheet: the half tiles of the
 # unavailability and wish pairs (5 x 11) and the room-capacity chevron (7 x 11); the no-lesson
