@@ -706,6 +706,20 @@ TJeuContraintesOffre JeuContraintesDeMoteur(TContexteEvaluation& moteur) {
   };
 }
 
+std::function<bool(std::uint8_t, std::uint32_t, std::uint64_t&)> DisponibiliteCoursDuGroupe(
+    TSessionSelection& session, TContexteDialoguesCours& contexte, const TypeFicheCours& ficheDuGroupe) {
+  return [&session, &contexte, &ficheDuGroupe](std::uint8_t genre, std::uint32_t ressource, std::uint64_t& enfreintes) {
+    TEntreeOffre e;
+    e.Genre = SelectionClassesDuGroupe;
+    e.Fiche = &ficheDuGroupe;
+    e.CoursDuGroupe = offreCours(ficheDuGroupe);
+    e.ContraintesAdmises = session.Etat.ContraintesAdmisesDe(SelectionClassesDuGroupe);
+    if (session.MoteurOffre != nullptr) e.JeuDeContraintes = JeuContraintesDeMoteur(*session.MoteurOffre);
+    TRessourcesOffertes offre(contexte, std::move(e));
+    return offre.TesterRessourcePourSelection(genre, ressource, enfreintes);
+  };
+}
+
 void InstallerRessourcesOffertes(TSessionSelection& session, ISourceSelection& source,
                                  TContexteDialoguesCours& contexte, TContexteEvaluation* moteur) {
   TJeuContraintesOffre jeu;

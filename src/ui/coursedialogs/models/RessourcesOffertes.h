@@ -131,5 +131,11 @@ void RemplirRessourcesDesCours(TListeSelection& liste, ISourceSelection& source,
 // The course constraint set of an engine context as a refusal routine.
 TJeuContraintesOffre JeuContraintesDeMoteur(TContexteEvaluation& moteur);
 // InstallerRessourcesOffertes (models/ListeSelection.h) installs that fill into the session.
+// Kind 7's test of a class or part for the courses of a group: the record filled with the
+// group's courses (read at each call), the kind's admitted constraints, the session's engine
+// context when there is one. It is the availability the fill of the group's classes reads.
+std::function<bool(std::uint8_t genre, std::uint32_t ressource, std::uint64_t& enfreintes)>
+DisponibiliteCoursDuGroupe(TSessionSelection& session, TContexteDialoguesCours& contexte,
+                           const TypeFicheCours& ficheDuGroupe);
 
 }  // namespace brevanor

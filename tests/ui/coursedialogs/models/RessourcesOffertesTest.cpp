@@ -24,6 +24,7 @@
 #include "model/reference/Sites.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
+#include "ui/coursedialogs/models/RemplissagesSelection.h"
 #include "ui/coursedialogs/models/RessourcesOffertes.h"
 #include "ui/coursedialogs/models/SessionSelection.h"
 
@@ -479,6 +480,19 @@ TEST_F(RessourcesOffertesTest, ClassesPourLesCoursDUnGroupe) {
       EXPECT_FALSE(Offerte(o, GenreMoteurClasse, m.Numero)) << m.Numero;
     }
   }
+  // The same answers through the availability the group's fill reads, over the record that
+  // fill prepares with the group's courses.
+  TypeFicheCours ficheGroupe;
+  TDonneesRemplissages donnees;
+  donnees.Base = base;
+  PreparerFicheDuGroupe(Dialogues, groupe, ficheGroupe, donnees);
+  EXPECT_EQ(ficheGroupe.Cours.GetNombreElements(), static_cast<std::int32_t>(siens.size()));
+  TSessionSelection session;
+  const auto disponible = DisponibiliteCoursDuGroupe(session, Dialogues, ficheGroupe);
+  std::uint64_t enfreintes = 0;
+  EXPECT_TRUE(disponible(GenreMoteurClasse, *dehors, enfreintes));
+  for (const TGenreNumeroMoteur& m : Source->ComposantesGroupe(groupe))
+    if (m.Genre == GenreMoteurClasse) EXPECT_FALSE(disponible(GenreMoteurClasse, m.Numero, enfreintes)) << m.Numero;
 }
 
 TEST_F(RessourcesOffertesTest, ConformiteMEFDesClasses) {
