@@ -117,15 +117,19 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
       });
     }
     std::array<std::int32_t, 52> ligne{};
+    const auto faireLigne = [&](std::size_t indice) {
+      if (nombreEgales == 1)
+        ligne.fill(CapacitesEgales[0].Valeurs[indice]);
+      else
+        for (std::size_t x = 0; x < 52; ++x) ligne[x] = CapacitesEgales[egaleDe[x]].Valeurs[indice];
+    };
+    // The day's maximum alone has one capacity a week whatever the start: its line is made once.
+    if (!demiJournees) faireLigne(0);
     pourChaqueDebut([&](std::uint32_t jour, std::uint32_t s) {
       const std::uint32_t p = jour * pj + s;
       for (std::size_t k = demiJournees ? 0 : 3; k < 4; ++k) {
         if (demiJournees && !utilises[k]) continue;
-        const std::size_t indice = demiJournees ? std::size_t{p} * 4 + k : 0;
-        if (nombreEgales == 1)
-          ligne.fill(CapacitesEgales[0].Valeurs[indice]);
-        else
-          for (std::size_t x = 0; x < 52; ++x) ligne[x] = CapacitesEgales[egaleDe[x]].Valeurs[indice];
+        if (demiJournees) faireLigne(std::size_t{p} * 4 + k);
         IntermediaireNo(k)->SetValeursLigne(ecrites, p, ligne.data());
       }
     });
@@ -193,22 +197,35 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   for (std::size_t k = 0; k < 4; ++k) {
     if (!utilises[k]) continue;
     TValeursIntermediaires& vi = *IntermediaireNo(k);
-    // Neighbouring starts often hold the same line: its pairs are then summed once.
-    std::array<std::int32_t, 52> precedente{}, ligne{};
-    bool avecPrecedente = false;
+    // The places hold few distinct lines, and a day's starts and its last places (too late for
+    // the course, left as initialised) alternate from day to day: the last two lines met are
+    // kept with their pairs' sums, each line summed once while it is kept.
+    struct TLignePaire {
+      std::array<std::int32_t, 52> Source{}, Somme{};
+      bool Valide = false;
+    };
+    std::array<TLignePaire, 2> vues;
+    std::size_t recente = 0;
     for (std::uint32_t p = 0; p < ctx.Grille.NombrePlaces; ++p) {
       const std::int32_t* valeurs = vi.Ligne(p);
-      if (!avecPrecedente || !std::equal(valeurs, valeurs + 52, precedente.begin())) {
-        std::copy(valeurs, valeurs + 52, precedente.begin());
-        avecPrecedente = true;
-        for (std::size_t x = 0; x < nombrePaires; ++x) {
-          const auto [w, v] = paires[x];
-          const std::int32_t somme = AjouterSature(AjouterSature(valeurs[w], valeurs[v]), -1);
-          ligne[static_cast<std::size_t>(w)] = somme;
-          ligne[static_cast<std::size_t>(v)] = somme;
+      const auto meme = [&](const TLignePaire& l) {
+        return l.Valide && std::equal(valeurs, valeurs + 52, l.Source.begin());
+      };
+      if (!meme(vues[recente])) {
+        recente = 1 - recente;
+        if (!meme(vues[recente])) {
+          TLignePaire& l = vues[recente];
+          std::copy(valeurs, valeurs + 52, l.Source.begin());
+          l.Valide = true;
+          for (std::size_t x = 0; x < nombrePaires; ++x) {
+            const auto [w, v] = paires[x];
+            const std::int32_t somme = AjouterSature(AjouterSature(valeurs[w], valeurs[v]), -1);
+            l.Somme[static_cast<std::size_t>(w)] = somme;
+            l.Somme[static_cast<std::size_t>(v)] = somme;
+          }
         }
       }
-      vi.SetValeursLigne(appariees, p, ligne.data());
+      vi.SetValeursLigne(appariees, p, vues[recente].Somme.data());
     }
   }
 }

@@ -214,6 +214,8 @@ struct TJeuDeContraintesCours::TDemande {
   // Sites: no course groups; the site given to the context (0: the course's).
   bool SansGroupesCours = false;
   std::uint32_t Site = 0;
+  // Refusals only: no resource evaluation.
+  bool SansCouts = false;
 };
 
 TJeuDeContraintesCours::TJeuDeContraintesCours(const TParametresGrilleMoteur& parametres, ISourceCours& source,
@@ -286,6 +288,18 @@ void TJeuDeContraintesCours::RemplirValeursPlaces(std::uint32_t cours, TMotSemai
   d.Valeurs = &valeurs;
   d.CoursIgnore = coursIgnore;
   d.SemainesIgnorees = semainesIgnorees;
+  Evaluer(d);
+}
+
+void TJeuDeContraintesCours::RemplirRefusPlaces(std::uint32_t cours, TMotSemaines semaines, std::uint8_t mode,
+                                                TypeDiagnostics ignores, TValeursPlaces& valeurs) {
+  TDemande d;
+  d.Cours = cours;
+  d.Semaines = semaines;
+  d.Mode = mode;
+  d.Ignores = ignores;
+  d.Valeurs = &valeurs;
+  d.SansCouts = true;
   Evaluer(d);
 }
 
@@ -377,7 +391,8 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
     if (!d.Candidat) AppliquerGroupeDirect(1, valeurs, d.Semaines);
   }
   ListeEvaluation.clear();
-  if ((ctx.Indicateurs & EvaluerRessources) != 0 && Services != nullptr && Services->EvaluationRessource != nullptr) {
+  if ((ctx.Indicateurs & EvaluerRessources) != 0 && !d.SansCouts && Services != nullptr &&
+      Services->EvaluationRessource != nullptr) {
     Evaluation = Services->EvaluationRessource;
     Evaluation->Commencer(n, d.Semaines);
   }

@@ -136,6 +136,10 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   void RemplirValeursPlaces(std::uint32_t cours, TMotSemaines semaines, std::uint8_t mode, bool avecDiagnostics,
                             TypeDiagnostics ignores, TValeursPlaces& valeurs, std::uint32_t coursIgnore = 0,
                             TMotSemaines semainesIgnorees = 0);
+  // The same refusals as RemplirValeursPlaces, for a caller that reads only which places are
+  // refused and free: the resource evaluation's costs, which refuse nothing, are not added.
+  void RemplirRefusPlaces(std::uint32_t cours, TMotSemaines semaines, std::uint8_t mode, TypeDiagnostics ignores,
+                          TValeursPlaces& valeurs);
   void RemplirValeursPlacesALaPlace(std::uint32_t cours, TMotSemaines semaines, std::uint32_t place,
                                     TValeursPlaces& valeurs, TypeDiagnostics ignores, bool avecDiagnostics);
   void RemplirValeursPlacesCoursPlace(std::uint32_t cours, TMotSemaines semaines, TValeursPlaces& valeurs,

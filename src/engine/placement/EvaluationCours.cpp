@@ -259,29 +259,37 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
   TParametresEvaluationCours& parametres = MoteurBase.ParametresEvaluation;
   ISourceCours& source = EvaluationBase->Source();
 
-  // 2-3. The weeks and the characteristics (a father: the sum over its children).
+  // 2-3. The weeks and the characteristics (a father: the sum over its children). The count
+  // alone reads only which places are refused: the characteristics (the score's and the
+  // allowed places' terms) and the resource evaluation's costs, which refuse nothing, are left
+  // out of it.
+  const bool compteSeul = mode == EvaluationNombrePlaces;
   PreparerFenetresMidi();
   const TMotSemaines w = SemainesDEvaluation(cours, semaines);
   TCaracteristiquesCours car;
-  if (c.Parente == PC_CoursPere) {
-    for (std::uint32_t fils : source.CoursFils(cours)) car.Cumuler(CaracteristiquesCours(fils, w));
-  } else {
-    car = CaracteristiquesCours(cours, w);
+  if (!compteSeul) {
+    if (c.Parente == PC_CoursPere) {
+      for (std::uint32_t fils : source.CoursFils(cours)) car.Cumuler(CaracteristiquesCours(fils, w));
+    } else {
+      car = CaracteristiquesCours(cours, w);
+    }
+    // 4. The bounds per resource and the days left out.
+    if (car.Ressources == 0) {
+      parametres.BorneInferieure = evaluationMoinsInfini;
+      parametres.BorneSuperieure = evaluationPlusInfini;
+    } else {
+      parametres.BorneInferieure = evaluationMoinsInfini / static_cast<std::int32_t>(car.Ressources);
+      parametres.BorneSuperieure = evaluationPlusInfini / static_cast<std::int32_t>(car.Ressources);
+    }
+    parametres.JoursAEcarter = car.Voisins == 0 ? 0 : car.Voisins - 1;
   }
-  // 4. The bounds per resource and the days left out.
-  if (car.Ressources == 0) {
-    parametres.BorneInferieure = evaluationMoinsInfini;
-    parametres.BorneSuperieure = evaluationPlusInfini;
-  } else {
-    parametres.BorneInferieure = evaluationMoinsInfini / static_cast<std::int32_t>(car.Ressources);
-    parametres.BorneSuperieure = evaluationPlusInfini / static_cast<std::int32_t>(car.Ressources);
-  }
-  parametres.JoursAEcarter = car.Voisins == 0 ? 0 : car.Voisins - 1;
 
   // 5. The place values.
   TValeursPlaces& valeurs = ValeursDuCalcul();
   if (c.Parente == PC_CoursPere && c.CoursFilsVolatiles != 0 && !sansDispositionVolatile)
     (void)CalculerMeilleuresDispositions(*this, cours, w, option, valeurs, ignores);
+  else if (compteSeul)
+    EvaluationBase->JeuAnnuel().RemplirRefusPlaces(cours, w, option, ignores, valeurs);
   else
     EvaluationBase->JeuAnnuel().RemplirValeursPlaces(cours, w, option, false, ignores, valeurs);
 
@@ -300,6 +308,10 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
   const auto essayer = [&](std::uint8_t periode) {
     const TMotSemaines s = parPeriode[periode];
     if (s == 0) return;
+    if (compteSeul) {
+      for (std::uint32_t p = 0; p < dimensions.NombrePlaces; ++p) libres += valeurs.EstSansRefusSurSemaines(s, p) ? 1 : 0;
+      return;
+    }
     for (std::uint32_t p = 0; p < dimensions.NombrePlaces; ++p) {
       // A refused place is passed over before its value is read.
       const bool sansRefus = valeurs.EstSansRefusSurSemaines(s, p);
@@ -316,7 +328,7 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
     essayer(PS_SemaineB);
   }
   // 10. The count alone.
-  if (mode == EvaluationNombrePlaces) {
+  if (compteSeul) {
     resultat.NombrePlaces = libres;
     return;
   }

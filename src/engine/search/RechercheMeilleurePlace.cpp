@@ -267,6 +267,18 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
   std::vector<std::uint32_t>& genants = niveau.Lus;
   const TypeDiagnostics retirees = parametres.Tolerees | TypeDiagnostics::De({0, 1, 2});
   const std::uint32_t places = valeurs.NombrePlaces();
+  // The base does not change while the candidates are listed: a course in the way is read
+  // once, however many places it blocks.
+  auto& imposes = niveau.Imposes;
+  imposes.clear();
+  const auto impose = [&](std::uint32_t cours) {
+    const auto it = std::lower_bound(imposes.begin(), imposes.end(), cours,
+                                     [](const std::pair<std::uint32_t, bool>& e, std::uint32_t c) { return e.first < c; });
+    if (it != imposes.end() && it->first == cours) return it->second;
+    const bool oui = EstImpose(cours);
+    imposes.insert(it, {cours, oui});
+    return oui;
+  };
   for (std::uint8_t periode = 0; periode < 3; ++periode) {
     if ((parametres.MasquePeriodes >> periode & 1) == 0) continue;
     const TMotSemaines w = SemainesDePeriode(semaines, periode);
@@ -291,7 +303,7 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
       bool bloque = false;
       for (const TGenantsPlaces::TGenant& g : valeurs.Genants().DeLaPlace(p)) {
         if ((g.Semaines & w) == 0) continue;
-        if (ContientCours(nePasDeplacer, g.Cours) || EstImpose(g.Cours)) {
+        if (ContientCours(nePasDeplacer, g.Cours) || impose(g.Cours)) {
           bloque = true;
           break;
         }

@@ -102,6 +102,9 @@ struct TNiveauRecherche {
   TypeListeCoursDeposes Deposes, Reste2, Deplaces2;
   std::vector<TCandidatRecherche> Libres, AvecDeplacements;
   std::vector<std::uint32_t> DansBranche, Genants, Indirects, Union, Deplaces, EchecsReste, EchecsDeplaces, Lus;
+  // The courses in the way met while the candidates are listed, ascending, each with whether it
+  // is imposed (read once for all the places it blocks).
+  std::vector<std::pair<std::uint32_t, bool>> Imposes;
   // Per week kind, the (day, course) pairs of the tabu list.
   std::array<std::vector<std::pair<std::uint32_t, std::uint32_t>>, 3> Tabous;
   std::unique_ptr<TValeursPlaces> Valeurs, ValeursPlace;
