@@ -168,7 +168,11 @@ void TModeleConfigFicheCours::Valider(TConfigFicheCours& config) const {
 }
 
 void TModeleConfigFicheCours::Annuler(const TConfigFicheCours& config) {
-  if (Fenetre) Fenetre->DefinirTransparence(config.TransparenceActive != 0);
+  if (!Fenetre) return;
+  // The record's value too: a sheet translucent before the dialog keeps its own opacity, not
+  // the one the slider last previewed.
+  Fenetre->DefinirAlpha(AlphaDeTransparence(config.ValeurTransparence));
+  Fenetre->DefinirTransparence(config.TransparenceActive != 0);
 }
 
 }  // namespace brevanor

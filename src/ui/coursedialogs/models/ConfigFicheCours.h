@@ -5,6 +5,7 @@
 // dialog's model that edits it while previewing the transparency on the sheet.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace brevanor {
+
+struct TBlocPreferences;
 
 // The 16 bytes, in their order.
 struct TConfigFicheCours {
@@ -108,12 +111,30 @@ class TModeleConfigFicheCours {
   void SliderChange(std::int32_t valeur);
   void ComboChange(int index);
   // Validated: the record takes the boxes and the slider. Cancelled: the owner window's
-  // transparency goes back to the record's.
+  // transparency and alpha go back to the record's.
   void Valider(TConfigFicheCours& config) const;
   void Annuler(const TConfigFicheCours& config);
 
  private:
   IFenetreTransparente* Fenetre;  // not owned; nil: nothing previewed
+};
+
+// The configuration's slot in the display preferences: the block "AffichageFicheCours" of the
+// settings record (48 bytes) holds the 16 bytes and the sheet-on byte at its start, the rest
+// kept as read. While a slot lives the block is read into, written from and reset with the
+// configuration and flag it was given (the last slot made is the one in use; each gives back
+// the entry it took). A block whose value bytes are all 0 carries no configuration (records
+// written before the slot): the reset's values stay.
+class TCreneauPreferencesFicheCours {
+ public:
+  static constexpr const char* NomBloc = "AffichageFicheCours";
+  TCreneauPreferencesFicheCours(TConfigFicheCours& config, bool& ficheActive);
+  ~TCreneauPreferencesFicheCours();
+  TCreneauPreferencesFicheCours(const TCreneauPreferencesFicheCours&) = delete;
+  TCreneauPreferencesFicheCours& operator=(const TCreneauPreferencesFicheCours&) = delete;
+
+ private:
+  std::unique_ptr<TBlocPreferences> Remplace;
 };
 
 }  // namespace brevanor

@@ -82,6 +82,8 @@ class TContexteDialoguesCours : public TContexteApplication::IExtension {
   // s80-a
   // s80-b
   // s80-f
+  // The configuration's slot in the display preferences: joined while the context lives.
+  TCreneauPreferencesFicheCours PreferencesFicheCours{ConfigFicheCours, FicheCoursActive};
 
  private:
   TypeFicheCours FichePropre;

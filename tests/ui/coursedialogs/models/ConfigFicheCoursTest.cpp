@@ -74,6 +74,19 @@ TEST(ConfigFicheCours, DialogFillsPreviewsAndCancels) {
   EXPECT_EQ(m.Slider, 40);
   m.Annuler(c);
   EXPECT_FALSE(fenetre.Active);
+  EXPECT_EQ(fenetre.Alpha, AlphaDeTransparence(30));  // the record's 20, within bounds
+  // A sheet translucent before the dialog gets its own value back, not the last previewed.
+  {
+    TConfigFicheCours translucide = c;
+    translucide.TransparenceActive = 1;
+    translucide.ValeurTransparence = 70;
+    TModeleConfigFicheCours apercu(translucide, &fenetre, false);
+    apercu.SliderChange(35);
+    EXPECT_EQ(fenetre.Alpha, AlphaDeTransparence(35));
+    apercu.Annuler(translucide);
+    EXPECT_TRUE(fenetre.Active);
+    EXPECT_EQ(fenetre.Alpha, AlphaDeTransparence(70));
+  }
 
   // Validated: the record takes the boxes (negated for the four "do not show") and the value.
   m.SansCode = true;
