@@ -10,6 +10,9 @@
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/ZoKAnnuel.h"
 #include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
@@ -103,6 +106,19 @@ void ficheCopierComptes(TypeFicheCours& f) {
   f.Occupation2 = comptes(f.Places[1]);
   f.Echecs1 = f.OccupationsMarquees[0];
   f.Echecs2 = f.OccupationsMarquees[1];
+}
+
+// The place map marked with the course's availabilities (a child's father's) on its weeks of
+// the year: rebuilt from them, or merged into the marks already there; the course table's
+// position is kept.
+void ficheMarquerPlaces(TContexteDialoguesCours& c, TypeFicheCours& f, std::uint32_t cours, bool refaire) {
+  TNetGenre* table = TCours::Table(c.Base);
+  const TPositionGardee garde(table);
+  if (table == nullptr || !table->AllerA(cours)) return;
+  TGrilleDisponibilites grille;
+  grille.Quinzaines = std::move(f.Places);
+  GrilleDisponibilitesCours(c.Base, grille, TCours::GetSemainesDeLAnnee(c.Base, cours), refaire);
+  f.Places = std::move(grille.Quinzaines);
 }
 
 // The occupation of the resources of a one-course sheet.
@@ -277,7 +293,8 @@ void RetirerCoursFicheCours(TContexteDialoguesCours& contexte, std::uint32_t cou
   const std::int32_t restants = fiche.Cours.GetNombreElements();
   if (restants == 0) {
     ficheValeursVides(contexte, fiche);
-    ficheEffacerComptes(fiche.Places);
+    // An empty record's place map: no mark of the course gone is left.
+    ficheDimensionner(fiche.Places, fichePlacesSemaine(contexte));
     ficheDimensionner(fiche.OccupationsMarquees, fichePlacesSemaine(contexte));
     ficheCopierComptes(fiche);
     return;
@@ -311,12 +328,17 @@ void ActualiserSyntheseFicheCours(TContexteDialoguesCours& contexte, TypeFicheCo
   const std::int32_t nombre = fiche.Cours.GetNombreElements();
   if (nombre == 1) {
     const std::uint32_t cours = fiche.Cours.Element(1);
-    // The place map is rebuilt from the course (its marks come with the week-by-week layer).
+    // The place map is rebuilt from the course's marks.
     ficheDimensionner(fiche.Places, n);
+    ficheMarquerPlaces(contexte, fiche, cours, true);
     ficheOccupationRessources(contexte, fiche, cours, TCours::GetSemainesDeLAnnee(contexte.Base, cours));
   } else {
     for (auto& moitie : fiche.Places) moitie.resize(n, 0u);
     ficheEffacerComptes(fiche.Places);
+    // Each course's marks merged in, the map rebuilt on the first one; without course no mark
+    // of a course gone is left.
+    if (nombre == 0) ficheDimensionner(fiche.Places, n);
+    for (std::int32_t i = 1; i <= nombre; ++i) ficheMarquerPlaces(contexte, fiche, fiche.Cours.Element(i), i == 1);
     ficheDimensionner(fiche.OccupationsMarquees, n);
   }
   ficheCopierComptes(fiche);
