@@ -135,6 +135,8 @@ void ficheOccupationRessources(TContexteDialoguesCours& c, TypeFicheCours& f, st
   ficheDimensionner(f.OccupationsMarquees, n);
   const bool compter = ContexteFicheCompteConflits(c.ContexteFicheCours) || f.NonPlace;
   if (compter) ficheEffacerComptes(f.Places);
+  TCoursMoteur lu;
+  const bool pere = source.LireCours(cours, lu) && lu.Parente == ParentePere;
   for (TypeElementFicheCours& e : f.Elements) {
     if (e.Numero == 0 || e.Liste == ListeFicheMatieres) continue;
     const std::uint8_t genre = GenreDeListeFicheCours(e.Liste);
@@ -142,6 +144,13 @@ void ficheOccupationRessources(TContexteDialoguesCours& c, TypeFicheCours& f, st
         genre == GenreProfesseur || genre == GenreSalle ? std::max(1u, source.NombreSimultane(genre, e.Numero)) : 1u;
     TZoKAnnuelRessource annuel(source, false, n, disponibilites);
     if (capacite > 1) annuel.CompterToujours(true);
+    // A father course's sheet counts only the resources related to that course (in its
+    // children).
+    if (pere)
+      annuel.FiltreRessources = [&](std::uint8_t g, std::uint32_t r) {
+        return TRelationCoursRessource::ParcourirRessourcesApparentees(c.Base, g, r, cours, {}, true, true, false, false,
+                                                                       semainesCours);
+      };
     annuel.Remplir(genre, e.Numero, genre != GenreSalle, MotAnnee, cours, false);
     ficheDimensionner(e.Occupation, n);
     annuel.FusionnerSemaineSimple(e.Occupation, MotDe(semainesCours), frequences);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/constraints/MoteurBase.h"
+#include "engine/constraints/SourceCours.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/Disponibilite.h"
 #include "model/timetable/EditionDisponibilites.h"
@@ -95,6 +96,41 @@ TEST_F(FicheCoursMarquesTest, ConflictCountsOfACreationContextStandBesideTheMark
   EXPECT_EQ(Marques(0, place), BitGrille30);
   EXPECT_EQ(Fiche.Places[0][place + 1] & 0xFFFFFFu, 0u);
   EXPECT_EQ(Marques(0, place + 1), 0u);
+}
+
+TEST_F(FicheCoursMarquesTest, AFathersSheetCountsOnlyTheResourcesRelatedToItsChildren) {
+  const TGrilleSemaine g = GrilleDeBase(Base);
+  const std::uint32_t placeProfesseur = g.PasParJour + 2, placeClasse = g.PasParJour + 4;
+  const std::uint32_t classe = Ecole.Classes[0], professeur = Ecole.Professeurs[0];
+  // The father has the teacher; its child has the class only.
+  const std::uint32_t pere = Cours(0);
+  const std::uint32_t fils = CreerCoursFils(*Edt, pere, PS_SemaineAB, 0, 0);
+  ASSERT_NE(fils, 0u);
+  const std::uint32_t cible[] = {fils};
+  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(
+      ModifierRessourcesCours(*Edt, cible, GenreClasse, {}, {classe}, TDH::AnneeEntiere())));
+  // The teacher is busy at one place, the class at another.
+  const std::uint32_t occupeProfesseur = Cours(0);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, occupeProfesseur, placeProfesseur, 2, TDH::AnneeEntiere(), 0, 3)));
+  const std::uint32_t occupeClasse = CreerCoursContenu(Ecole.Matieres[1], {Ecole.Professeurs[1]}, {{GenreClasse, {classe}}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, occupeClasse, placeClasse, 2, TDH::AnneeEntiere(), 0, 3)));
+  Dialogues.ContexteFicheCours = ContexteFicheCreation;
+
+  // A plain course of the teacher conflicts with the teacher's course.
+  const std::uint32_t simple = Cours(0);
+  Ajouter(simple);
+  EXPECT_EQ(Fiche.Places[0][placeProfesseur] & 0xFFFFFFu, 1u);
+  Retirer(simple);
+
+  // The father lists the teacher, but only the class is related to its child: the class's
+  // course counts, the teacher's does not.
+  Ajouter(pere);
+  bool professeurListe = false;
+  for (const TypeElementFicheCours& e : Fiche.Elements)
+    professeurListe = professeurListe || (e.Liste == ListeDeGenreFicheCours(GenreProfesseur) && e.Numero == professeur);
+  EXPECT_TRUE(professeurListe);
+  EXPECT_EQ(Fiche.Places[0][placeProfesseur] & 0xFFFFFFu, 0u);
+  EXPECT_EQ(Fiche.Places[0][placeClasse] & 0xFFFFFFu, 1u);
 }
 
 }  // namespace
