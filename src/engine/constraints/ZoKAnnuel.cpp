@@ -67,6 +67,7 @@ void TZoKAnnuelRessource::Parcourir(std::uint8_t genre, std::uint32_t ressource,
   if (genre != GenreMoteurSalle) liens |= LiensClasse;
   const bool toutStatut = ParSemaine && !(cours && !disponibilites);
   ParcourirRessourcesLiees(Source, genre, ressource, liens, [&](const TRessourceLiee& r) {
+    if (FiltreRessources && !FiltreRessources(r.Genre, r.Numero)) return false;
     if (disponibilites && r.Genre != GenreMoteurGroupe) NoterDisponibilites(r.Genre, r.Numero, semaines);
     if (!cours) return false;
     for (std::uint32_t numero : Source.RelationsDeRessource(r.Genre, r.Numero)) {

@@ -5,6 +5,7 @@
 // the availabilities covering it; and the simple week, the same cells for week A and B.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/constraints/SourceCours.h"
@@ -104,6 +105,9 @@ class TZoKAnnuelRessource : public TZoKAnnuel {
 
   // Every fill counts the courses, whatever the resource (a room's peak).
   void CompterToujours(bool toujours) { Toujours = toujours; }
+  // When set, a resource visited by a fill (the resource itself or one sharing its timetable)
+  // adds its courses and availabilities only when it answers true.
+  std::function<bool(std::uint8_t genre, std::uint32_t ressource)> FiltreRessources;
   bool ModeComptage() const { return Comptage; }
   std::uint32_t Ressource() const { return NumeroRessource; }
   std::uint8_t GenreRessource() const { return Genre; }

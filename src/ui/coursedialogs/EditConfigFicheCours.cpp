@@ -108,8 +108,8 @@ bool TCadreConfigFicheCours::ChargerRessource() {
   for (const auto& [boite, membre] : Choix())
     if (boite != CBActiverTransparence)
       boite->OnClick = [this, boite = boite, membre = membre](QWidget*) {
-      if (!EnAffichage && ModeleConfig) (*ModeleConfig).*membre = boite->Checked();
-    };
+        if (!EnAffichage && ModeleConfig) (*ModeleConfig).*membre = boite->Checked();
+      };
   CBActiverTransparence->OnClick = [this](QWidget*) { CBActiverTransparenceClick(); };
   SliderTransparence->OnChange = [this](QWidget*) { SliderTransparenceChange(); };
   QObject::connect(ComboTransparence, &QComboBox::currentIndexChanged, this,
@@ -186,8 +186,8 @@ void TCadreConfigFicheCours::Disposer() {
   m.HauteurCode = CBCode->height();
   m.HauteurModalite = CBModalite->height();
   const int largeur = droiteCombo + configMarge;
-  PanelResume->resize(largeur, ModeleConfig->HauteurResume(m) + configMarge);
-  PanelMatiere->resize(largeur, ModeleConfig->HauteurMatiere(m) + configMarge);
+  PanelResume->resize(largeur, ModeleConfig->HauteurResume(m));
+  PanelMatiere->resize(largeur, ModeleConfig->HauteurMatiere(m));
   PanelProfesseur->resize(largeur, CBPrenom->y() + CBPrenom->height() + configMarge);
   PanelTransparence->resize(largeur, hautSlider + SliderTransparence->height() + configMarge);
   for (TBVSkinPuceTitre* t : {LabelResume, LabelMatiere, LabelProfesseur})

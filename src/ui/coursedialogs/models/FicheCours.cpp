@@ -10,6 +10,9 @@
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/ZoKAnnuel.h"
 #include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
@@ -105,6 +108,19 @@ void ficheCopierComptes(TypeFicheCours& f) {
   f.Echecs2 = f.OccupationsMarquees[1];
 }
 
+// The place map marked with the course's availabilities (a child's father's) on its weeks of
+// the year: rebuilt from them, or merged into the marks already there; the course table's
+// position is kept.
+void ficheMarquerPlaces(TContexteDialoguesCours& c, TypeFicheCours& f, std::uint32_t cours, bool refaire) {
+  TNetGenre* table = TCours::Table(c.Base);
+  const TPositionGardee garde(table);
+  if (table == nullptr || !table->AllerA(cours)) return;
+  TGrilleDisponibilites grille;
+  grille.Quinzaines = std::move(f.Places);
+  GrilleDisponibilitesCours(c.Base, grille, TCours::GetSemainesDeLAnnee(c.Base, cours), refaire);
+  f.Places = std::move(grille.Quinzaines);
+}
+
 // The occupation of the resources of a one-course sheet.
 void ficheOccupationRessources(TContexteDialoguesCours& c, TypeFicheCours& f, std::uint32_t cours,
                                const TypeDomaineHebdomadaire& semainesCours) {
@@ -119,6 +135,8 @@ void ficheOccupationRessources(TContexteDialoguesCours& c, TypeFicheCours& f, st
   ficheDimensionner(f.OccupationsMarquees, n);
   const bool compter = ContexteFicheCompteConflits(c.ContexteFicheCours) || f.NonPlace;
   if (compter) ficheEffacerComptes(f.Places);
+  TCoursMoteur lu;
+  const bool pere = source.LireCours(cours, lu) && lu.Parente == ParentePere;
   for (TypeElementFicheCours& e : f.Elements) {
     if (e.Numero == 0 || e.Liste == ListeFicheMatieres) continue;
     const std::uint8_t genre = GenreDeListeFicheCours(e.Liste);
@@ -126,6 +144,13 @@ void ficheOccupationRessources(TContexteDialoguesCours& c, TypeFicheCours& f, st
         genre == GenreProfesseur || genre == GenreSalle ? std::max(1u, source.NombreSimultane(genre, e.Numero)) : 1u;
     TZoKAnnuelRessource annuel(source, false, n, disponibilites);
     if (capacite > 1) annuel.CompterToujours(true);
+    // A father course's sheet counts only the resources related to that course (in its
+    // children).
+    if (pere)
+      annuel.FiltreRessources = [&](std::uint8_t g, std::uint32_t r) {
+        return TRelationCoursRessource::ParcourirRessourcesApparentees(c.Base, g, r, cours, {}, true, true, false, false,
+                                                                       semainesCours);
+      };
     annuel.Remplir(genre, e.Numero, genre != GenreSalle, MotAnnee, cours, false);
     ficheDimensionner(e.Occupation, n);
     annuel.FusionnerSemaineSimple(e.Occupation, MotDe(semainesCours), frequences);
@@ -277,7 +302,8 @@ void RetirerCoursFicheCours(TContexteDialoguesCours& contexte, std::uint32_t cou
   const std::int32_t restants = fiche.Cours.GetNombreElements();
   if (restants == 0) {
     ficheValeursVides(contexte, fiche);
-    ficheEffacerComptes(fiche.Places);
+    // An empty record's place map: no mark of the course gone is left.
+    ficheDimensionner(fiche.Places, fichePlacesSemaine(contexte));
     ficheDimensionner(fiche.OccupationsMarquees, fichePlacesSemaine(contexte));
     ficheCopierComptes(fiche);
     return;
@@ -311,12 +337,17 @@ void ActualiserSyntheseFicheCours(TContexteDialoguesCours& contexte, TypeFicheCo
   const std::int32_t nombre = fiche.Cours.GetNombreElements();
   if (nombre == 1) {
     const std::uint32_t cours = fiche.Cours.Element(1);
-    // The place map is rebuilt from the course (its marks come with the week-by-week layer).
+    // The place map is rebuilt from the course's marks.
     ficheDimensionner(fiche.Places, n);
+    ficheMarquerPlaces(contexte, fiche, cours, true);
     ficheOccupationRessources(contexte, fiche, cours, TCours::GetSemainesDeLAnnee(contexte.Base, cours));
   } else {
     for (auto& moitie : fiche.Places) moitie.resize(n, 0u);
     ficheEffacerComptes(fiche.Places);
+    // Each course's marks merged in, the map rebuilt on the first one; without course no mark
+    // of a course gone is left.
+    if (nombre == 0) ficheDimensionner(fiche.Places, n);
+    for (std::int32_t i = 1; i <= nombre; ++i) ficheMarquerPlaces(contexte, fiche, fiche.Cours.Element(i), i == 1);
     ficheDimensionner(fiche.OccupationsMarquees, n);
   }
   ficheCopierComptes(fiche);
