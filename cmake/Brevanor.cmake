@@ -19,7 +19,11 @@ set(BREVANOR_PCH_STANDARD
 # One precompiled header serves every target of a family: it is made once, by a small target
 # of its own, and reused by the others (GCC takes it where the options and the macros it reads
 # agree). The families: libraries and single-file programs (standard headers), test programs
-# (standard headers and GoogleTest); targets on Qt precompile their own.
+# (standard headers and GoogleTest), libraries on Qt (standard and Qt headers,
+# BREVANOR_PCH_QT) and test programs on Qt (the same and GoogleTest). A family's header is
+# made with the macros of its Qt modules only, so a member's own macros (a test program's
+# folders) leave it valid; the kit's test program precompiles <QTest> too, whose header reads
+# the test folder's macros, and keeps a header of its own.
 function(brevanor_pch_partage famille)
   set(cible brevanor_pch_${famille})
   if(TARGET ${cible})
@@ -28,9 +32,22 @@ function(brevanor_pch_partage famille)
   set(vide ${CMAKE_BINARY_DIR}/pch/${famille}.cpp)
   file(CONFIGURE OUTPUT ${vide} CONTENT "// Compiled only to make the shared precompiled header.\n")
   add_library(${cible} OBJECT ${vide})
+  if(famille STREQUAL "qt" OR famille STREQUAL "qttests")
+    # The Qt modules every library above the kit links (the kit's are public).
+    find_package(Qt6 REQUIRED COMPONENTS Widgets Network PrintSupport Test)
+    target_link_libraries(${cible} PRIVATE Qt6::Widgets Qt6::Network Qt6::PrintSupport)
+  endif()
   if(famille STREQUAL "tests")
     target_link_libraries(${cible} PRIVATE GTest::gtest)
     target_precompile_headers(${cible} PRIVATE ${BREVANOR_PCH_STANDARD} <gtest/gtest.h>)
+  elseif(famille STREQUAL "qt")
+    target_precompile_headers(${cible} PRIVATE ${BREVANOR_PCH_STANDARD} ${BREVANOR_PCH_QT})
+  elseif(famille STREQUAL "qttests")
+    # Qt's test module defines the folders of the test program that links it (macros read by
+    # <QTest> alone): the family's header is made with its library macro only.
+    target_compile_definitions(${cible} PRIVATE QT_TESTLIB_LIB)
+    target_link_libraries(${cible} PRIVATE GTest::gtest)
+    target_precompile_headers(${cible} PRIVATE ${BREVANOR_PCH_STANDARD} <gtest/gtest.h> ${BREVANOR_PCH_QT})
   else()
     target_precompile_headers(${cible} PRIVATE ${BREVANOR_PCH_STANDARD})
   endif()
@@ -74,17 +91,20 @@ function(brevanor_sources variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# brevanor_library(<name> [PCH <headers...>] DEPENDS <libs...>)
-# Builds every .cpp of the current folder and its subfolders (brevanor_sources) into the static library brevanor_<name>; with PCH,
-# the library precompiles those headers besides the standard ones (a library on Qt), else it
-# reuses the libraries' shared precompiled header.
+# brevanor_library(<name> [QT | PCH <headers...>] DEPENDS <libs...>)
+# Builds every .cpp of the current folder and its subfolders (brevanor_sources) into the static library brevanor_<name>; with QT,
+# the library (one on Qt) reuses the Qt libraries' shared precompiled header; with PCH, it
+# precompiles those headers besides the standard ones; else it reuses the libraries' shared
+# precompiled header.
 function(brevanor_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "DEPENDS;PCH" ${ARGN})
   brevanor_sources(sources)
   add_library(brevanor_${name} STATIC ${sources})
   target_include_directories(brevanor_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(brevanor_${name} PUBLIC ${ARG_DEPENDS})
-  if(ARG_PCH)
+  if(ARG_QT)
+    brevanor_budget(brevanor_${name} UNITY BIBLIOTHEQUE PARTAGE qt)
+  elseif(ARG_PCH)
     brevanor_budget(brevanor_${name} UNITY BIBLIOTHEQUE ${ARG_PCH})
   else()
     brevanor_budget(brevanor_${name} UNITY BIBLIOTHEQUE PARTAGE bibliotheques)

@@ -5,8 +5,6 @@
 // entry and prints nothing; the SMS order page opens as an https address; quit ends the loop.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <deque>
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "app/fenetres/CommandesFichier.h"
 #include "app/fenetres/FenetrePrincipale.h"
 #include "netbase/NetBase.h"
+#include "ui/kit/BasesNouvelles.h"
 #include "ui/kit/Traitements.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/EditeursCellule.h"
@@ -103,23 +102,11 @@ const TDeclarationGroupe commandesGroupe{"TEssaiCalendriers", "", "", 5, {}, nul
 
 class CommandesFichier : public ApplicationFenetresBase {
  protected:
-  // The base is made once for the suite by the program; each test works on its own copy.
-  static void SetUpTestSuite() {
-    DossierModele = new QTemporaryDir;
-    ASSERT_TRUE(DossierModele->isValid());
-    QProcess programme;
-    programme.start(BREVANOR_PROGRAMME, {"nouvelle", DossierModele->filePath("Lycee.ZOK")});
-    ASSERT_TRUE(programme.waitForFinished(-1));
-    ASSERT_EQ(programme.exitCode(), 0) << programme.readAllStandardError().toStdString();
-  }
-  static void TearDownTestSuite() {
-    delete DossierModele;
-    DossierModele = nullptr;
-  }
+  // The base is made once by the program; each test works on its own copy.
   void SetUp() override {
     ApplicationFenetresBase::SetUp();
     Fichier = (Reglages->Dossier() / "Lycee.ZOK").string();
-    ASSERT_TRUE(std::filesystem::copy_file(DossierModele->filePath("Lycee.ZOK").toStdString(), Fichier));
+    ASSERT_EQ(essai::CreerBaseNouvelleParLeProgramme(Fichier), "");
     Application = CreerPossede<TVedaderirCommandes>(Donnees, Journal);
     auto d = std::make_unique<TDialoguesCommandes>();
     Dialogues = d.get();
@@ -161,7 +148,6 @@ class CommandesFichier : public ApplicationFenetresBase {
     return Taches().Sauvegarde().GetParametres().NombreParJour;
   }
 
-  static inline QTemporaryDir* DossierModele = nullptr;
   std::string Fichier, AOuvrir;
   std::vector<std::string> Journal;
   TEnregistreurMessages Messages;

@@ -10,7 +10,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QProcess>
 #include <QUrl>
 #include <deque>
 #include <filesystem>
@@ -33,6 +32,7 @@
 #include "netbase/NetBase.h"
 #include "netbase/SessionTravail.h"
 #include "platform/FichiersPartages.h"
+#include "ui/kit/BasesNouvelles.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/ChoixPeriodes.h"
@@ -101,10 +101,7 @@ class EcranPrincipalBase : public ApplicationFenetresBase {
   void SetUp() override {
     ApplicationFenetresBase::SetUp();
     Fichier = (Reglages->Dossier() / "Lycee.ZOK").string();
-    QProcess programme;
-    programme.start(BREVANOR_PROGRAMME, {"nouvelle", QString::fromStdString(Fichier)});
-    ASSERT_TRUE(programme.waitForFinished(-1));
-    ASSERT_EQ(programme.exitCode(), 0) << programme.readAllStandardError().toStdString();
+    ASSERT_EQ(essai::CreerBaseNouvelleParLeProgramme(Fichier), "");
     Menus = std::make_unique<TFicheMenusEssai>();
     Application = CreerPossede<TVedaderirEssai>(Donnees, Journal);
     TServicesShell& shell = Application->Shell();
@@ -460,10 +457,7 @@ class FenetrePrincipaleSuivi : public ApplicationFenetresBase {
   void SetUp() override {
     ApplicationFenetresBase::SetUp();
     Fichier = (Reglages->Dossier() / "Lycee.ZOK").string();
-    QProcess programme;
-    programme.start(BREVANOR_PROGRAMME, {"nouvelle", QString::fromStdString(Fichier)});
-    ASSERT_TRUE(programme.waitForFinished(-1));
-    ASSERT_EQ(programme.exitCode(), 0);
+    ASSERT_EQ(essai::CreerBaseNouvelleParLeProgramme(Fichier), "");
     Application = CreerPossede<TVedaderirEssai>(Donnees, Journal);
     Application->Shell().CreateursFiches = {{"principale", [this] {
                                                Fenetre = new TFenetrePrincipaleEssai;

@@ -1,15 +1,17 @@
 #pragma once
 // The grid windows' tests over a school built through the product's orders and placed by the
-// engine's automatic placement: a product base in a temporary folder with the engine installed,
-// the hours of the day shown from 8h00 at the start of every step, and a grid-module context
-// on the base. A test's SetUp calls PreparerEcole with its school; its TearDown frees its own
-// windows first, then calls this one's.
+// engine's automatic placement (built once per test program, each test on a copy of its file):
+// a product base in a temporary folder with the engine installed, the hours of the day shown
+// from 8h00 at the start of every step, and a grid-module context on the base. A test's SetUp
+// calls PreparerEcole with its school; its TearDown frees its own windows first, then calls
+// this one's.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
 
+#include "engine/EcolesPlaceesEssai.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
@@ -25,14 +27,7 @@ class EcolePlaceeTest : public KitTest {
  protected:
   void PreparerEcole(const essai::TDescriptionEcole& d) {
     ASSERT_TRUE(Dossier.isValid());
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
-    std::string erreur;
-    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
-    contexte.DefinirHorloge([] { return 46000.5; });
-    ExtraireTousLesCours(contexte, 0);
-    TPiloteCalcul pilote(contexte, 0);
-    pilote.PlacerCoursAutomatiquement(nullptr, 0);
+    ASSERT_EQ(essai::OuvrirEcolePlaceeEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString(), d, ecole, base), "");
     TypeInfosBase& infos = base->Infos();
     const TGrilleSemaine g = GrilleDeBase(base);
     const double minutesParPas = 60.0 / (g.PasParHeure == 0 ? 1 : g.PasParHeure);
@@ -51,7 +46,7 @@ class EcolePlaceeTest : public KitTest {
   }
 
   QTemporaryDir Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TContexteApplication contexte{&essai::CreerBaseProduitLisibleEssai};
   TNetBaseZoK* base = nullptr;
   essai::TEcoleConstruite ecole;
   std::unique_ptr<TContexteGrilles> Grilles;

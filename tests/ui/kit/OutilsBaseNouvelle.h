@@ -1,10 +1,9 @@
 #pragma once
 // What the window tests over a real base share: a base made by the program's own "nouvelle"
-// command in a folder of the test's, opened read-only in a base of the program's kinds, a fake
-// application that answers it as the current loaded base with the kit's skin, and the reading
-// of painted texts.
+// command (once per test program, then copied: BasesNouvelles.h) in a folder of the test's,
+// opened read-only in a base of the program's kinds, a fake application that answers it as the
+// current loaded base with the kit's skin, and the reading of painted texts.
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 #include "netbase/FichierReseau.h"
 #include "netbase/FormatBase.h"
 #include "netbase/NetBaseZoK.h"
+#include "ui/kit/BasesNouvelles.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
 
@@ -41,11 +41,7 @@ class BaseNouvelleKitTest : public KitTest {
     ASSERT_TRUE(Dossier.isValid());
     Fichier = "College.zok";
     Chemin = Dossier.filePath(QString::fromStdString(Fichier)).toStdString();
-    QProcess programme;
-    programme.start(BREVANOR_PROGRAMME, {"nouvelle", QString::fromStdString(Chemin)});
-    ASSERT_TRUE(programme.waitForFinished(-1));
-    ASSERT_EQ(programme.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(programme.exitCode(), 0) << programme.readAllStandardError().toStdString();
+    ASSERT_EQ(essai::CreerBaseNouvelleParLeProgramme(Chemin), "");
     Contexte = std::make_unique<TContexteApplication>(
         [](TContexteApplication& c, std::int32_t n) -> TNetBase* { return Creer<TBaseNouvelleKit>(&c, n); });
     Base = static_cast<TBaseNouvelleKit*>(Contexte->BaseParNumero(0));

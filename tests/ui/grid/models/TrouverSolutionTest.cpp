@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EcolesPlaceesEssai.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -303,16 +304,9 @@ class PasAPasSolutionTest : public ::testing::Test {
     Dossier = std::filesystem::path(::testing::TempDir()) /
               ("brevanor-trouver-" + std::to_string(::getpid()) + "-" + test->name());
     std::filesystem::create_directories(Dossier);
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    std::string erreur;
-    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
     essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(16, 3, 2, 2, 3);
     d.PourcentQuinzaines = 30;
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
-    contexte.DefinirHorloge([] { return 46000.5; });
-    ExtraireTousLesCours(contexte, 0);
-    TPiloteCalcul pilote(contexte, 0);
-    pilote.PlacerCoursAutomatiquement(nullptr, 0);
+    ASSERT_EQ(essai::OuvrirEcolePlaceeEssai(contexte, Dossier / "ecole.ZOK", d, ecole, base), "");
   }
   void TearDown() override {
     LibererMoteurBase(contexte, 0);
@@ -359,7 +353,7 @@ class PasAPasSolutionTest : public ::testing::Test {
   }
 
   std::filesystem::path Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TContexteApplication contexte{&essai::CreerBaseProduitLisibleEssai};
   TNetBaseZoK* base = nullptr;
   essai::TEcoleConstruite ecole;
   TProgrammeEssai programme;
