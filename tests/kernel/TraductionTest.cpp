@@ -15,6 +15,7 @@
 #include "platform/ModulesDeDonnees.h"
 #include "platform/RessourcesIntegrees.h"
 #include "platform/Texte.h"
+#include "platform/Xml.h"
 
 using namespace brevanor;
 namespace fs = std::filesystem;
@@ -90,6 +91,10 @@ TEST_F(Traduction, TheProgramsOwnListAndDefinitions) {
   // The code page form.
   Traduire("TErreurStatutErreurDepuisSystemeBaseDeDonnees", 0, t);
   EXPECT_EQ(t, platform::VersAnsi(MessageBase));
+  // The list is a well-formed XML document (an accelerator's '&' is written "&amp;").
+  std::string liste;
+  ASSERT_TRUE(platform::RessourceDeModule(platform::HandleModulePrincipal, "CHAINES", liste));
+  EXPECT_TRUE(platform::EstXmlBienForme(liste));
 }
 
 TEST_F(Traduction, ListEntitiesAndLineEnds) {
