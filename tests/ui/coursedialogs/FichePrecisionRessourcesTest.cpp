@@ -112,6 +112,8 @@ TEST_F(FichePrecisionRessourcesTest, CochesVertesGrisesEtLigneParGroupe) {
   TZoKStringList* l = f.ListeGroupesPrecisions->ListeInterne();
   const QRect entete = VersQRect(l->RectangleDeCellule(2, 1)).translated(l->mapTo(f.ListeGroupesPrecisions, QPoint()));
   EXPECT_TRUE(entete.contains(f.ComboDedoublement->geometry())) << entete.x() << "," << entete.y();
+  f.ComboDedoublement->setCurrentIndex(1);
+  EXPECT_EQ(f.Modele().Dedoublement, 1);
 
   // A click on the grey "Entière" makes it green and clears "Partagée".
   Clic(Cellule(partagee, cprEntiere));

@@ -194,6 +194,33 @@ TEST_F(PrecisionRessourcesTest, FillesGarconsEtSallesDuProfesseur) {
   EXPECT_EQ(p->Primaires.at(salle), p->Groupe(1).RelationProfesseur);
 }
 
+TEST_F(PrecisionRessourcesTest, DeuxSortesDeDedoublementDemandentEtChaqueClasseGardeLaSienne) {
+  const std::uint32_t cours = Cours({0, 1}, {{GenreClasse, Classe(2)}, {GenreClasse, Classe(3)}});
+  TPrecisionsCoursComplexe* p = Precisions(cours);
+  const std::uint32_t alpha = Relation(cours, GenreClasse, Classe(2)), fg = Relation(cours, GenreClasse, Classe(3));
+  {
+    TModelePrecisionRessources m(GenreClasse, {p}, {TousLesGroupesDePrecision});
+    m.Remplir();
+    ASSERT_TRUE(m.Cliquer(Ligne(m, alpha), cprDedoublee));
+    ASSERT_TRUE(m.Cliquer(Ligne(m, fg), cprDedoublee));
+    ASSERT_TRUE(m.Valider());
+    m.Rendre();
+  }
+  p->SetPartition(Classe(3), -2);
+  TModelePrecisionRessources m(GenreClasse, {p}, {TousLesGroupesDePrecision});
+  m.Remplir();
+  EXPECT_EQ(m.Dedoublement, -1);  // both kinds: the combo shows nothing
+  Reponses = {7};
+  EXPECT_FALSE(m.Valider());
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].Texte, TraduireOuCle("FicPrecisionRessourceErreurTypeDedoublementMelange"));
+  Reponses = {6};
+  ASSERT_TRUE(m.Valider());
+  m.Rendre();
+  EXPECT_EQ(p->CodePartition(alpha, false), -1);
+  EXPECT_EQ(p->CodePartition(fg, false), -2);
+}
+
 TEST_F(PrecisionRessourcesTest, EnregistrerPlusieursCoursEnUneTransaction) {
   const std::uint32_t a = CoursAvecGroupe();
   const std::uint32_t b = Cours({2}, {{GenreClasse, Classe(2)}, {GenreClasse, Classe(1)}});
