@@ -122,20 +122,17 @@ bool TModelePrecisionRessources::Concerne(std::size_t i, std::int32_t groupe) co
   return Indices[i] == TousLesGroupesDePrecision || Indices[i] == groupe;
 }
 
-std::string TModelePrecisionRessources::NomsGroupesVia(const TPrecisionsCoursComplexe& p,
-                                                       std::uint32_t relation) const {
+std::vector<std::string> TModelePrecisionRessources::NomsGroupesVia(const TPrecisionsCoursComplexe& p,
+                                                                    std::uint32_t relation) const {
   TNetBase* base = p.Base();
   const std::uint32_t ressource = TRel::GetNumeroRessource(base, relation);
   TLibellesRessources libelles(base);
-  std::string noms;
+  std::vector<std::string> noms;
   for (const std::uint32_t r :
        TRel::RelationsDuCoursDeGenreSurDomaine(base, p.Cours, GenreGroupe, TypeDomaineHebdomadaire::AnneeEntiere())) {
     const std::uint32_t groupe = TRel::GetNumeroRessource(base, r);
-    if (!TRelationGroupeComposante::EstComposanteDeGroupe(base, groupe, Genre, ressource)) continue;
-    const std::string nom = libelles.LibelleRessource(GenreGroupe, groupe, precisionFormatProfesseur, precisionFormatPartie);
-    if (noms.find(nom) != std::string::npos && !nom.empty()) continue;
-    if (!noms.empty()) noms += ", ";
-    noms += nom;
+    if (TRelationGroupeComposante::EstComposanteDeGroupe(base, groupe, Genre, ressource))
+      noms.push_back(libelles.LibelleRessource(GenreGroupe, groupe, precisionFormatProfesseur, precisionFormatPartie));
   }
   return noms;
 }
@@ -183,6 +180,7 @@ void TModelePrecisionRessources::Remplir() {
   // One row per resource label; with a single precision, one per relation.
   const bool seule = Copies.size() == 1;
   std::map<std::string, std::size_t> parCle;
+  std::vector<std::vector<std::string>> noms;  // per row, the names of its groups
   for (std::size_t i = 0; i < Copies.size(); ++i) {
     if (Indices[i] < 0) continue;
     const TPrecisionsCoursComplexe& p = *Copies[i];
@@ -197,6 +195,7 @@ void TModelePrecisionRessources::Remplir() {
       const std::string cle = seule ? libelle + "=" + std::to_string(r) : libelle;
       auto [it, nouvelle] = parCle.try_emplace(cle, Lignes.size());
       if (nouvelle) {
+        noms.emplace_back();
         TLignePrecisionRessource l;
         l.Cle = cle;
         l.Texte = libelle;
@@ -206,9 +205,11 @@ void TModelePrecisionRessources::Remplir() {
       ligne.Relations.push_back(r);
       if (ViaGroupe.contains(r)) {
         ligne.ViaGroupe = true;
-        const std::string noms = NomsGroupesVia(p, r);
-        if (ligne.Groupes.empty()) ligne.Groupes = noms;
-        else if (!noms.empty() && ligne.Groupes.find(noms) == std::string::npos) ligne.Groupes += ", " + noms;
+        for (const std::string& nom : NomsGroupesVia(p, r)) {
+          if (std::find(noms[it->second].begin(), noms[it->second].end(), nom) != noms[it->second].end()) continue;
+          noms[it->second].push_back(nom);
+          ligne.Groupes += (ligne.Groupes.empty() ? "" : ", ") + nom;
+        }
       }
       if (Ailleurs.contains(r)) ligne.Ailleurs = true;
     }

@@ -97,7 +97,7 @@ class TModelePrecisionRessources {
   TEnsembleRelations& Ensemble(EColonnePrecisionRessource colonne);
   const TEnsembleRelations* EnsembleLu(EColonnePrecisionRessource colonne) const;
   bool Concerne(std::size_t i, std::int32_t groupe) const;
-  std::string NomsGroupesVia(const TPrecisionsCoursComplexe& p, std::uint32_t relation) const;
+  std::vector<std::string> NomsGroupesVia(const TPrecisionsCoursComplexe& p, std::uint32_t relation) const;
   void Ecrire();
 
   std::vector<TPrecisionsCoursComplexe*> Originaux;
