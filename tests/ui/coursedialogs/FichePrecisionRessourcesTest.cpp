@@ -29,7 +29,8 @@ class FichePrecisionRessourcesTest : public KitTest, public essai::EcolePrecisio
     A = Cours({0, 1}, {{GenreClasse, ecole.Classes[0]},
                        {GenreGroupe, ecole.Groupes[0]},
                        {GenreClasse, ecole.Classes[2]},
-                       {GenreClasse, ecole.Classes[3]}});
+                       {GenreClasse, ecole.Classes[3]},
+                       {GenreSalle, ecole.Salles[0]}});
     B = Cours({2}, {{GenreClasse, ecole.Classes[2]}, {GenreClasse, ecole.Classes[1]}});
     PA = Precisions(A);
     PB = Precisions(B);
@@ -128,6 +129,32 @@ TEST_F(FichePrecisionRessourcesTest, CochesVertesGrisesEtLigneParGroupe) {
   // Nothing reached the caller's precisions yet.
   const std::uint32_t rb = TRelationCoursRessource::RelationsDuCoursPourRessource(base, A, GenreClasse, ecole.Classes[2]).front();
   EXPECT_TRUE(PA->Groupe(0).RessourcesPartagees.contains(rb));
+}
+
+TEST_F(FichePrecisionRessourcesTest, SallesUneRangeeDeTitreEtLaColonneRessourcePrendLaPlace) {
+  Fiche.reset(TTFichePrecisionRessource::Creer(GenreSalle, {PA}, {0}));
+  Fiche->show();
+  TTFichePrecisionRessource& f = *Fiche;
+  EXPECT_FALSE(f.ComboDedoublement->isVisible());
+  EXPECT_TRUE(f.Resizeable);
+  TZoKStringList* l = f.ListeGroupesPrecisions->ListeInterne();
+  EXPECT_EQ(l->FixedRows(), 1);
+  ASSERT_EQ(f.ListeGroupesPrecisions->NombreColonnesNommees(), 2);
+  EXPECT_EQ(f.ListeGroupesPrecisions->GetLargeurColonneNommee("SalleDuProf"), 30);
+  // The check column's title shows the green tick; a click gives the room to the teacher.
+  ASSERT_EQ(f.Modele().Lignes.size(), 1u);
+  QImage image = KitTest::Rendu(f, "FichePrecisionRessourcesSalles");
+  const QRect titre = VersQRect(l->RectangleDeCellule(1, 0)).translated(l->mapTo(&f, QPoint()));
+  EXPECT_GT(Verts(image, titre), 3);
+  EXPECT_EQ(Verts(image, Cellule(0, cprPartagee)), 0);
+  Clic(Cellule(0, cprPartagee));
+  image = KitTest::Rendu(f, "FichePrecisionRessourcesSallesCochee");
+  EXPECT_GT(Verts(image, Cellule(0, cprPartagee)), 3);
+  // Wider, the dialog gives "Ressource" the free width.
+  const int avant = f.ListeGroupesPrecisions->GetLargeurColonneNommee("Ressource");
+  f.resize(f.width() + 60, f.height());
+  EXPECT_EQ(f.ListeGroupesPrecisions->GetLargeurColonneNommee("Ressource"), avant + 60);
+  EXPECT_EQ(f.ListeGroupesPrecisions->GetLargeurColonneNommee("SalleDuProf"), 30);
 }
 
 TEST_F(FichePrecisionRessourcesTest, AnnulerNeRendRienValiderRendLesPrecisions) {
