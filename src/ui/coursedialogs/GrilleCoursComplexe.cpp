@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "containers/TableauDomaine.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
@@ -133,7 +134,7 @@ void TGrilleCoursComplexe::Remplir(const TPrecisionsCoursComplexe& precisions) {
   for (std::size_t i = 0; i < ColonnesGrille.size(); ++i) {
     const int j = static_cast<int>(i);
     colonnes << QString::fromStdString(ColonnesGrille[i].Titre);
-    SetGenreJournee(j, GenreProfesseur);
+    SetGenreJournee(j, GenreRessourceVersGenreGrille(GenreProfesseur));
     SetQuinzaineJournee(j, 2);
     SetSemainesJournee(j, pere.DomaineCours);
     SetRessourceJournee(j, ColonnesGrille[i].Professeur);
@@ -294,11 +295,11 @@ void TGrilleCoursComplexe::Changer(TChangement genre) {
   TEmploiDuTemps* facade = facadeDe(base);
   TypeCours pere, seance;
   if (facade == nullptr || carte == nullptr || carte->NombreCours() == 0 || !TCours::Lire(base, Pere, pere) ||
-      !TCours::Lire(base, carte->CoursA(0), seance)) {
+      !TCours::Lire(base, carte->CoursA(1), seance)) {
     MasquerBlocFlottant();
     return;
   }
-  const std::uint32_t cours = carte->CoursA(0);
+  const std::uint32_t cours = carte->CoursA(1);
   const std::uint32_t placePere = TCours::GetPlaceDe(base, pere);
   const std::uint32_t debutPere = placePere < PlacesSemaine() ? placePere : 0;
   // The card's place is absolute (its strip starts at the father's place).

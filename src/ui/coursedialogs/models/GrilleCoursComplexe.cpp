@@ -132,13 +132,15 @@ TIssueDepotRessource IssueDepotRessource(TSourceGlisser source, TCibleDepot cibl
 bool RessourceViaGroupe(TNetBase* base, std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource,
                         const TypeDomaineHebdomadaire& semaines) {
   if (genre != GenreClasse && genre != GenrePartieDeClasse) return false;
-  const std::vector<std::uint32_t> directes =
-      TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, pere, genre, semaines);
-  if (std::find(directes.begin(), directes.end(), ressource) != directes.end()) return false;
+  // The relations a group brings count among the course's relations of the resource: it takes
+  // part only through its groups when it has no more relations than groups holding it.
+  std::size_t groupes = 0;
   for (const std::uint32_t groupe :
        TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, pere, GenreGroupe, semaines))
-    if (TAccesGroupes::ComposantesDeGroupe(base, groupe).count({genre, ressource}) != 0) return true;
-  return false;
+    if (TAccesGroupes::ComposantesDeGroupe(base, groupe).count({genre, ressource}) != 0) ++groupes;
+  if (groupes == 0) return false;
+  return TRelationCoursRessource::RelationsDuCoursPourRessource(base, pere, genre, ressource, &semaines).size() <=
+         groupes;
 }
 
 std::uint32_t GroupeCompleteParRessource(TNetBase* base, std::uint32_t seance, std::uint8_t genre,
@@ -199,14 +201,18 @@ bool AjouterRessourceSeance(TEmploiDuTemps& facade, std::uint32_t seance, std::u
   TypeCours s;
   if (base == nullptr || !TCours::Lire(base, seance, s)) return false;
   TRetourCours retour{base, seance};
-  const TypeDomaineHebdomadaire w = s.DomaineCours;
+  const TypeDomaineHebdomadaire w = TCours::GetSemainesDeLAnnee(base, seance);
   const std::uint32_t pere = TCours::NumeroPere(base, seance);
   if (TRelationCoursRessource::ParcourirRessourcesApparentees(base, genre, ressource, seance, {}, true, false, false,
                                                               false, w)) {
     Montrer(message, TraduireOuCle(genre == GenreClasse ? "FicCrsCoClasseEstdejaDansCours" : "FicCrsCoEstdejaDansCours"));
     return false;
   }
-  if (RessourceViaGroupe(base, pere, genre, ressource, w)) {
+  // A father holding a group never holds its classes and parts directly (the resource orders
+  // take them off): a class or part that completes a group in the session is added as that
+  // group, before the refusal of the resources the father holds only through a group.
+  const std::uint32_t groupe = GroupeCompleteParRessource(base, seance, genre, ressource, w);
+  if (groupe == 0 && RessourceViaGroupe(base, pere, genre, ressource, w)) {
     Montrer(message, TraduireOuCle("FicCrsCoManipulerViaGroupe"));
     return false;
   }
@@ -215,12 +221,8 @@ bool AjouterRessourceSeance(TEmploiDuTemps& facade, std::uint32_t seance, std::u
                          TraduireOuCle("FicCrsCoDisponiblePourCours"));
     return false;
   }
-  std::uint8_t genreAjoute = genre;
-  std::uint32_t ajoute = ressource;
-  if (const std::uint32_t groupe = GroupeCompleteParRessource(base, seance, genre, ressource, w)) {
-    genreAjoute = GenreGroupe;
-    ajoute = groupe;
-  }
+  const std::uint8_t genreAjoute = groupe != 0 ? GenreGroupe : genre;
+  const std::uint32_t ajoute = groupe != 0 ? groupe : ressource;
   if (ModifierRessourcesUnCours(facade, seance, genreAjoute, {}, {ajoute}, w) != 0) return false;
   MarquerRessource(facade, genreAjoute, ajoute);
   return true;
@@ -230,7 +232,8 @@ bool RetirerRessourceCours(TEmploiDuTemps& facade, std::uint32_t cours, std::uin
   TNetBase* base = facade.NetBase();
   TypeCours c;
   if (base == nullptr || !TCours::Lire(base, cours, c)) return false;
-  if (ModifierRessourcesUnCours(facade, cours, genre, {ressource}, {}, c.DomaineCours) != 0) return false;
+  if (ModifierRessourcesUnCours(facade, cours, genre, {ressource}, {}, TCours::GetSemainesDeLAnnee(base, cours)) != 0)
+    return false;
   MarquerRessource(facade, genre, ressource);
   return true;
 }

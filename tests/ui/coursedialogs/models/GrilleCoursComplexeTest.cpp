@@ -14,6 +14,7 @@
 #include "model/courses/Ressources.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresRessourcesCours.h"
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/coursedialogs/models/GrilleCoursComplexe.h"
@@ -213,20 +214,24 @@ TEST(GrilleCoursComplexeDepots, IssueSelonLaCible) {
         << int(c.Source) << "/" << int(c.Cible) << "/" << c.Seance << c.Meme << c.Classe;
 }
 
-// A father of two teachers holding the group and its two classes, with one session per
-// teacher; the first session holds the first class of the group.
+// A father of two teachers holding the group of two classes and a room, with two sessions;
+// the first holds the first class of the group.
 class SeancesCoursComplexeTest : public GrilleCoursComplexeTest {
  protected:
   void SetUp() override {
     GrilleCoursComplexeTest::SetUp();
     if (HasFatalFailure()) return;
     pere = Cours({Ecole.Professeurs[0], Ecole.Professeurs[1]},
-                 {{GenreClasse, ClassesDuGroupe}, {GenreGroupe, {Ecole.Groupes[0]}}, {GenreSalle, {Ecole.Salles[0]}}});
+                 {{GenreGroupe, {Ecole.Groupes[0]}}, {GenreSalle, {Ecole.Salles[0]}}});
     seance1 = CreerCoursFils(*Edt, pere, PS_SemaineAB, 0, 0);
     seance2 = CreerCoursFils(*Edt, pere, PS_SemaineAB, 0, 0);
     ASSERT_NE(seance1, 0u);
     ASSERT_NE(seance2, 0u);
-    ASSERT_EQ(ModifierRessourcesUnCours(*Edt, seance1, GenreClasse, {}, {ClassesDuGroupe[0]}, TDH::AnneeEntiere()), 0u);
+    // The session's share of the group, written as a distribution writes it (the component
+    // checks of the father's classes left out).
+    ASSERT_EQ(ModifierRessourcesUnCours(*Edt, seance1, GenreClasse, {}, {ClassesDuGroupe[0]}, TDH::AnneeEntiere(),
+                                        ORC_SansComposantes),
+              0u);
     ASSERT_TRUE(Contient(Ressources(seance1, GenreClasse), ClassesDuGroupe[0]));
   }
   TMessageGrilleComplexe Noter() {
@@ -243,10 +248,12 @@ TEST_F(SeancesCoursComplexeTest, LaDerniereClasseManquanteDUnGroupeDonneLeGroupe
   EXPECT_TRUE(AjouterRessourceSeance(*Edt, seance1, GenreClasse, ClassesDuGroupe[1], Noter()));
   EXPECT_TRUE(Messages.empty());
   EXPECT_TRUE(Contient(Ressources(seance1, GenreGroupe), Ecole.Groupes[0]));
-  EXPECT_FALSE(Contient(Ressources(seance1, GenreClasse), ClassesDuGroupe[1]));
-  // A class alone (the other one missing) joins as itself.
-  EXPECT_TRUE(AjouterRessourceSeance(*Edt, seance2, GenreClasse, ClassesDuGroupe[1], Noter()));
-  EXPECT_TRUE(Contient(Ressources(seance2, GenreClasse), ClassesDuGroupe[1]));
+  // A class that completes no group of the father, which holds it only through the group, is
+  // refused with its message.
+  EXPECT_FALSE(AjouterRessourceSeance(*Edt, seance2, GenreClasse, ClassesDuGroupe[1], Noter()));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0], TraduireOuCle("FicCrsCoManipulerViaGroupe"));
+  EXPECT_TRUE(Ressources(seance2, GenreClasse).empty());
   EXPECT_TRUE(Ressources(seance2, GenreGroupe).empty());
 }
 
@@ -269,18 +276,18 @@ TEST_F(SeancesCoursComplexeTest, UneRessourceDejaDansLaSeanceEstRefuseeAvecSonMe
 }
 
 TEST_F(SeancesCoursComplexeTest, UnDeplacementRefuseLaisseLaRessourceASaSeance) {
-  ASSERT_EQ(ModifierRessourcesUnCours(*Edt, seance2, GenreClasse, {}, {ClassesDuGroupe[0]}, TDH::AnneeEntiere()), 0u);
-  // The target already holds the class: the addition is refused and the removal undone.
+  // The class alone cannot join the second session without its group: the move is refused
+  // and the first session keeps it.
   EXPECT_FALSE(DeplacerRessourceSeance(*Edt, seance1, seance2, GenreClasse, ClassesDuGroupe[0], Noter()));
   EXPECT_TRUE(Contient(Ressources(seance1, GenreClasse), ClassesDuGroupe[0]));
-  EXPECT_EQ(Messages.size(), 1u);
-  // Taken off the second session, the class moves.
-  ASSERT_TRUE(RetirerRessourceCours(*Edt, seance2, GenreClasse, ClassesDuGroupe[0]));
+  EXPECT_TRUE(Ressources(seance2, GenreClasse).empty());
+  // The room moves.
+  ASSERT_TRUE(AjouterRessourceSeance(*Edt, seance1, GenreSalle, Ecole.Salles[0], Noter()));
   Messages.clear();
-  EXPECT_TRUE(DeplacerRessourceSeance(*Edt, seance1, seance2, GenreClasse, ClassesDuGroupe[0], Noter()));
+  EXPECT_TRUE(DeplacerRessourceSeance(*Edt, seance1, seance2, GenreSalle, Ecole.Salles[0], Noter()));
   EXPECT_TRUE(Messages.empty());
-  EXPECT_FALSE(Contient(Ressources(seance1, GenreClasse), ClassesDuGroupe[0]));
-  EXPECT_TRUE(Contient(Ressources(seance2, GenreClasse), ClassesDuGroupe[0]));
+  EXPECT_TRUE(Ressources(seance1, GenreSalle).empty());
+  EXPECT_EQ(Ressources(seance2, GenreSalle), (std::vector<std::uint32_t>{Ecole.Salles[0]}));
 }
 
 }  // namespace
