@@ -82,7 +82,7 @@ void TGrilleCoursComplexe::Construire() {
   SetLigneSelectionnee(0);
   SetColonneSelectionnee(0);
   Panneau = new TZoKPanel(this);
-  Panneau->SetColor(GrilleColor());
+  Panneau->SetColor(Color);
   Panneau->SetBevelOuter(bvNone);
   Panneau->SetBevelInner(bvNone);
   Panneau->SetBorderWidth(0);
@@ -159,8 +159,9 @@ TBloc* TGrilleCoursComplexe::CarteDuCours(std::uint32_t cours) const {
 
 void TGrilleCoursComplexe::PlacerEtiquettes() {
   if (Panneau == nullptr) return;
-  const TRect zone = DepuisQRect(BoiteDefilement() != nullptr ? BoiteDefilement()->geometry() : rect());
-  Panneau->setGeometry(zone.Left, height() - HauteurPanneauEtiquettes, zone.Right - zone.Left,
+  // Under the drawing area: from the right of the row titles to the right margin.
+  const int gauche = EpaisseurTitreLignes();
+  Panneau->setGeometry(gauche, height() - HauteurPanneauEtiquettes, std::max(0, width() - gauche - MargeDroite()),
                        HauteurPanneauEtiquettes);
   const std::uint8_t affichage = NombreJournees() > 0 ? QuinzaineGrille() : 2;
   const TEtiquettesQuinzaines e =

@@ -12,6 +12,7 @@
 
 #include "engine/constraints/MoteurBase.h"
 #include "kernel/Traduire.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
@@ -39,6 +40,17 @@ struct TSuiviEssai : ISuiviGrilleCoursComplexe {
   void Redessiner() override { ++Redessins; }
 };
 
+// The hours of the day: step n starts at 8h00 + n half-hours.
+struct THeuresEssai : IServicesClasses {
+  std::uint32_t EtablissementPrincipal() override { return 0; }
+  std::uint32_t HeuresEcourteesParDefaut() override { return 0; }
+  std::uint32_t ProfesseurVide() override { return 0; }
+  std::string TexteHeurePlace(std::uint32_t bord, std::uint32_t pas) override {
+    const std::uint32_t minutes = 8 * 60 + 30 * (pas + bord);
+    return std::to_string(minutes / 60) + "h" + (minutes % 60 == 0 ? "00" : "30");
+  }
+};
+
 class GrilleCoursComplexeFenetreTest : public KitTest {
  protected:
   void SetUp() override {
@@ -56,10 +68,12 @@ class GrilleCoursComplexeFenetreTest : public KitTest {
     std::string erreur;
     ASSERT_NE(InstallerMoteurBase(Contexte, 0, &erreur), nullptr) << erreur;
     Grilles.Base = Base;
+    InstallerServicesClasses(Contexte, 0, &Heures);
   }
   void TearDown() override {
     delete Grille;
     Grille = nullptr;
+    InstallerServicesClasses(Contexte, 0, nullptr);
     LibererMoteurBase(Contexte, 0);
     std::error_code e;
     std::filesystem::remove_all(Dossier, e);
@@ -116,6 +130,7 @@ class GrilleCoursComplexeFenetreTest : public KitTest {
   TEmploiDuTemps* Edt = nullptr;
   TContexteGrilles Grilles;
   TSuiviEssai Suivi;
+  THeuresEssai Heures;
   TGrilleCoursComplexe* Grille = nullptr;
   std::uint32_t Pere = 0;
   std::vector<std::uint32_t> Seances;
@@ -126,8 +141,14 @@ TEST_F(GrilleCoursComplexeFenetreTest, TroisProfesseursTroisColonnesEtLeursCarte
   ASSERT_EQ(Grille->ColCount(), 3);
   EXPECT_EQ(Grille->RowCount(), 4);
   EXPECT_EQ(Grille->TitreColonnes().size(), 3);
-  EXPECT_EQ(Grille->TitreLignes().size(), 5);
+  // The father is placed on the first day's third step (steps of the day from 0): the start
+  // times of its four steps, then the end of the last.
+  EXPECT_EQ(Grille->TitreLignes(), (QStringList{"9h00", "9h30", "10h00", "10h30", "11h00"}));
   const QImage image = Rendu(*Grille, "grille-cours-complexe");
+  // The second column's first step holds no card: the cell's own colour, which the cards' is not.
+  const TRect vide = Grille->RectangleCase({1, 0});
+  const QPoint centreVide = Grille->Surface()->mapTo(
+      Grille, QPoint((vide.Left + vide.Right) / 2, (vide.Top + vide.Bottom) / 2 - 8));
   for (const std::uint32_t s : Seances) {
     TBloc* carte = Grille->CarteDuCours(s);
     ASSERT_NE(carte, nullptr) << s;
@@ -136,13 +157,21 @@ TEST_F(GrilleCoursComplexeFenetreTest, TroisProfesseursTroisColonnesEtLeursCarte
     const int colonne = Grille->IndiceJournee(carte->Journee);
     EXPECT_EQ(Grille->Journee(colonne)->Ressource(),
               Grille->Colonnes()[static_cast<std::size_t>(colonne)].Professeur);
-    const QPoint centre = CentreCarte(*carte);
+    const QPoint centre = CentreCarte(*carte) + QPoint(0, 12);
     EXPECT_NE(image.pixel(centre), QColor(Qt::magenta).rgb());
+    EXPECT_NE(image.pixel(centre), image.pixel(centreVide)) << s;
   }
-  // The fortnight labels: both under each of the three columns.
+  // The fortnight labels: both under each of the three columns, the first of a column under
+  // its left half.
   int visibles = 0;
   for (int i = 0; i < 12; ++i) visibles += Grille->Etiquette(i)->isVisible() ? 1 : 0;
   EXPECT_EQ(visibles, 6);
+  for (int c = 0; c < 3; ++c) {
+    const QPoint etiquette = Grille->Etiquette(2 * c)->mapTo(Grille, QPoint(0, 0));
+    const TRect cellule = Grille->RectangleCase({c, 0});
+    const QPoint gaucheCellule = Grille->Surface()->mapTo(Grille, QPoint(cellule.Left, cellule.Top));
+    EXPECT_NEAR(etiquette.x(), gaucheCellule.x(), 2) << c;
+  }
 }
 
 TEST_F(GrilleCoursComplexeFenetreTest, UnSecondClicMontreLaCarteFlottante) {
