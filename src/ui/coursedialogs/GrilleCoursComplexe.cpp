@@ -13,6 +13,7 @@
 #include "engine/constraints/ZoKAnnuel.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/courses/DureeCours.h"
 #include "model/courses/Effectifs.h"
 #include "model/establishment/OccupationRessources.h"
 #include "model/timetable/EmploiDuTemps.h"
@@ -27,6 +28,7 @@
 #include "ui/grid/Bloc.h"
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/models/CouleursCellules.h"
+#include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/DessinCellules.h"
 #include "ui/grid/JourneeRessource.h"
 #include "ui/kit/controls/Controles.h"
@@ -67,6 +69,9 @@ void TGrilleCoursComplexe::Construire() {
   TCustomGrilleComplexe::Construire();
   Pere = 0;
   CoursComplexe = 0;
+  OnDrawCell = [this](QWidget* sender, QPainter& canvas, int col, int row, const TRect& rect) {
+    DessinerCellule(sender, canvas, col, row, rect);
+  };
   SetEpaisseurTitreColonnes(26);
   SetEpaisseurTitreLignes(45);
   SetMargeDroite(2);
@@ -342,9 +347,13 @@ void TGrilleCoursComplexe::Changer(TChangement genre) {
     AfficherBlocsDuCours(cours, false);
     fait = !TEmploiDuTemps::EstRefuse(
         PoserCoursFils(*facade, cours, placeSeance, carte->Quinzaine, duree, option, SemainesAffichees()));
-    if (fait && genre != TChangement::Frequence && base->Contexte() != nullptr)
-      if (TRessourcesARafraichir* r = RessourcesAMettreAJour(*base->Contexte(), base->GetNumero()))
-        r->AjouterRessourcesDuCours(cours);
+    if (fait && genre != TChangement::Frequence) {
+      if (genre == TChangement::Duree) MarquerDureesCoursARecalculer(base);
+      if (base->Contexte() != nullptr)
+        if (TRessourcesARafraichir* r = RessourcesAMettreAJour(*base->Contexte(), base->GetNumero()))
+          r->AjouterRessourcesDuCours(cours);
+      if (TContexteGrilles* g = ContexteGrilles()) g->GetShell().SignalerModification();
+    }
     (void)TCours::Table(base)->AllerA(cours);
     TContexteDialoguesCours& dialogues = dialoguesDeBase(base);
     InitialiserTypeFicheCours(dialogues, *Seances);

@@ -191,6 +191,30 @@ TEST_F(GrilleCoursComplexeFenetreTest, UnSecondClicMontreLaCarteFlottante) {
   EXPECT_FALSE(Grille->FicheSeances()->Cours.Contient(Seances[0]));
 }
 
+// Under the selected session, the cells of its teacher's column take the colour of the
+// session's diagnostics there; the other columns keep the grid colour.
+TEST_F(GrilleCoursComplexeFenetreTest, LesCellulesDeLaSeanceSelectionneeSuiventSesDiagnostics) {
+  CoursDistribue(3, 2);
+  struct TCas {
+    std::initializer_list<std::uint32_t> Causes;
+    QColor Attendue;
+  };
+  const TRect r = Grille->RectangleCase({0, 3});
+  const QPoint cellule = Grille->Surface()->mapTo(Grille, QPoint((r.Left + r.Right) / 4 + r.Left / 2, r.Top + 8));
+  const TRect a = Grille->RectangleCase({1, 0});
+  const QPoint autre = Grille->Surface()->mapTo(Grille, QPoint(a.Left + 8, a.Top + 8));
+  const QRgb grilleVide = Rendu(*Grille, "grille-cours-complexe-sans-selection").pixel(cellule);
+  Cliquer(Seances[0]);
+  for (const TCas& c : {TCas{{}, QColor(255, 251, 240)}, TCas{{DiagRepartitionQuinzaine}, QColor(128, 255, 255)},
+                        TCas{{DiagOccupe}, QColor::fromRgb(grilleVide)}}) {
+    const TypeDiagnostics causes = TypeDiagnostics::De(c.Causes);
+    Grille->CausesPlace = [causes](std::uint32_t, std::uint32_t, std::uint8_t) { return causes; };
+    const QImage image = Rendu(*Grille, "grille-cours-complexe-selection");
+    EXPECT_EQ(QColor(image.pixel(cellule)), c.Attendue) << causes.Bits;
+    EXPECT_EQ(image.pixel(autre), grilleVide) << causes.Bits;
+  }
+}
+
 TEST_F(GrilleCoursComplexeFenetreTest, UnePlaceOccupeeRefuseLeChangementSansToucherLaBase) {
   CoursDistribue(3, 2);
   Cliquer(Seances[0]);
