@@ -63,7 +63,20 @@ TMotSemaines motQuinzaine(TNetBase* base, const TypeDomaineHebdomadaire& semaine
 
 }  // namespace
 
+struct TGrilleCoursComplexe::TEvaluationSeance {
+  std::uint32_t Seance = 0;
+  TMotSemaines Semaines = 0;
+  std::unique_ptr<TValeursPlaces> Valeurs;
+  std::unique_ptr<TDiagnostics> Principaux, Complementaires;
+  std::unique_ptr<TEvaluationCoursMoteur> Evaluation;
+};
+
+TGrilleCoursComplexe::TGrilleCoursComplexe(QWidget* parent) : TCustomGrilleComplexe(parent) {}
 TGrilleCoursComplexe::~TGrilleCoursComplexe() = default;
+
+void TGrilleCoursComplexe::OublierEvaluations() {
+  for (auto& e : Evaluations) e.reset();
+}
 
 void TGrilleCoursComplexe::Construire() {
   TCustomGrilleComplexe::Construire();
@@ -112,6 +125,7 @@ void TGrilleCoursComplexe::Remplir(const TPrecisionsCoursComplexe& precisions) {
   AfficherCartesDuPere(false);
   if (Pere != 0) AfficherBlocsDuCours(Pere, false);
   MasquerBlocFlottant();
+  OublierEvaluations();
   SetColCount(0);
   ColonnesGrille.clear();
   if (base == nullptr) return;
@@ -215,6 +229,7 @@ void TGrilleCoursComplexe::CelluleCoursCourant(TBloc* bloc) {
 
 void TGrilleCoursComplexe::SelectionnerCours(TBloc* bloc, std::uint32_t cours, TEtatSouris options) {
   if (!Seances) return;
+  OublierEvaluations();
   MasquerBlocFlottant();
   TNetBase* base = Base();
   if (base == nullptr) return;
@@ -276,17 +291,23 @@ TypeDiagnostics TGrilleCoursComplexe::Causes(std::uint32_t seance, std::uint32_t
   TContexteEvaluation* moteur =
       base == nullptr || base->Contexte() == nullptr ? nullptr : ContexteEvaluation(*base->Contexte(), base->GetNumero());
   if (moteur == nullptr || !TCours::Existe(base, seance)) return {};
-  const TMotSemaines w = motQuinzaine(base, SemainesAffichees(), quinzaine);
-  const TDimensionsGrille& dimensions = moteur->Parametres().Dimensions;
-  TValeursPlaces valeurs(moteur->Etat(), dimensions);
-  moteur->JeuAnnuel().RemplirValeursPlaces(seance, w, 1, true, TypeDiagnostics{}, valeurs);
-  TDiagnostics principaux(dimensions.NombrePlaces, w, &moteur->Source());
-  principaux.Assigner(moteur->DiagnosticsCourants());
-  TDiagnostics secondaires(dimensions.NombrePlaces, w, &moteur->Source());
-  secondaires.Assigner(moteur->DiagnosticsSecondaires());
-  const TEvaluationCoursMoteur evaluation(&valeurs, &principaux, &secondaires);
-  if (complementaires != nullptr) *complementaires = evaluation.CausesComplementaires(place, w);
-  return evaluation.Causes(place, w);
+  auto& e = Evaluations[quinzaine > 2 ? 2 : quinzaine];
+  if (!e || e->Seance != seance) {
+    e = std::make_unique<TEvaluationSeance>();
+    e->Seance = seance;
+    e->Semaines = motQuinzaine(base, SemainesAffichees(), quinzaine);
+    const TDimensionsGrille& dimensions = moteur->Parametres().Dimensions;
+    e->Valeurs = std::make_unique<TValeursPlaces>(moteur->Etat(), dimensions);
+    moteur->JeuAnnuel().RemplirValeursPlaces(seance, e->Semaines, 1, true, TypeDiagnostics{}, *e->Valeurs);
+    e->Principaux = std::make_unique<TDiagnostics>(dimensions.NombrePlaces, e->Semaines, &moteur->Source());
+    e->Principaux->Assigner(moteur->DiagnosticsCourants());
+    e->Complementaires = std::make_unique<TDiagnostics>(dimensions.NombrePlaces, e->Semaines, &moteur->Source());
+    e->Complementaires->Assigner(moteur->DiagnosticsSecondaires());
+    e->Evaluation =
+        std::make_unique<TEvaluationCoursMoteur>(e->Valeurs.get(), e->Principaux.get(), e->Complementaires.get());
+  }
+  if (complementaires != nullptr) *complementaires = e->Evaluation->CausesComplementaires(place, e->Semaines);
+  return e->Evaluation->Causes(place, e->Semaines);
 }
 
 // ---- Card changes
@@ -363,6 +384,7 @@ void TGrilleCoursComplexe::Changer(TChangement genre) {
     AfficherBlocsDuCours(cours, true);
   });
   MasquerBlocFlottant();
+  OublierEvaluations();
   if (Suivi != nullptr) Suivi->NotifierModification(*this, true);
 }
 

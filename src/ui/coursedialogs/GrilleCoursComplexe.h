@@ -37,7 +37,7 @@ struct ISuiviGrilleCoursComplexe {
 
 class TGrilleCoursComplexe : public TCustomGrilleComplexe {
  public:
-  using TCustomGrilleComplexe::TCustomGrilleComplexe;
+  explicit TGrilleCoursComplexe(QWidget* parent = nullptr);
   ~TGrilleCoursComplexe() override;
   void Construire() override;
 
@@ -85,6 +85,11 @@ class TGrilleCoursComplexe : public TCustomGrilleComplexe {
   void AfficherCartesDuPere(bool visible);
   TypeDiagnostics Causes(std::uint32_t seance, std::uint32_t place, std::uint8_t quinzaine,
                          TypeDiagnostics* complementaires);
+  // The engine's evaluation of the selected session, per week kind, kept until the selection
+  // or the base changes.
+  struct TEvaluationSeance;
+  std::array<std::unique_ptr<TEvaluationSeance>, 3> Evaluations;
+  void OublierEvaluations();
   std::uint32_t Pere = 0;
   bool SeancePlaceeALaSelection = false;
   std::unique_ptr<TypeFicheCours> Seances;

@@ -249,6 +249,29 @@ TEST_F(GrilleCoursComplexeFenetreTest, UnePlaceOccupeeRefuseLeChangementSansTouc
   EXPECT_GE(Suivi.Modifications, 1);
 }
 
+// Without a stand-in the engine's diagnostics are read: the first session moved one step
+// later, where its teacher is free, is placed there; the selected session's cells are painted
+// from the same evaluation.
+TEST_F(GrilleCoursComplexeFenetreTest, UnDepotLibreSelonLeMoteurPlaceLaSeance) {
+  CoursDistribue(3, 2);
+  Cliquer(Seances[0]);
+  Cliquer(Seances[0]);
+  ASSERT_TRUE(Grille->BlocFlottant()->EstVisible());
+  (void)Rendu(*Grille, "grille-cours-complexe-carte-flottante");
+  int questions = 0;
+  Grille->ConfirmerAvecCase = [&](const std::string& q, const std::string&, bool&) {
+    EXPECT_EQ(q, TraduireOuCle("WinGCompCVDeplacementCours"));
+    return ++questions, mrYes;
+  };
+  Grille->Message = [](const std::string& t) { ADD_FAILURE() << t; };
+  const std::uint32_t avant = Article(Seances[0]).Place;
+  Grille->BlocFlottant()->SetPlace(Grille->BlocFlottant()->Place + 1);
+  Grille->DeposerCours();
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(Article(Seances[0]).Place, avant + 1);
+  EXPECT_TRUE(Grille->FicheSeances()->Cours.Contient(Seances[0]));
+}
+
 TEST_F(GrilleCoursComplexeFenetreTest, UneCarteFinissantApresLaSemaineNeChangeRien) {
   CoursDistribue(3, 2);
   Cliquer(Seances[1]);
