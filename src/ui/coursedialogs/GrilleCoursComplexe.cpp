@@ -11,6 +11,7 @@
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/ValeursPlaces.h"
 #include "engine/constraints/ZoKAnnuel.h"
+#include "engine/verifier/PausesGrille.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/courses/DureeCours.h"
@@ -452,6 +453,22 @@ void TGrilleCoursComplexe::DessinerCellule(QWidget* sender, QPainter& canvas, in
       const TDemisCellule demis = DemisCellule(rect, QuinzaineGrille(), enColonnes);
       for (const TRect& m : MarquesCellule(demis, carres[0], nombre == 2 ? carres[1] : false, pere.Periode))
         canvas.fillRect(VersQRect(m), versQColor(CouleurPaleGrilleComplexe));
+      // The session's inter-class break: a yellow line at the break's step.
+      if (Seances->AvecInterClasse && grille.PasParJour != 0) {
+        const TPausesGrille pauses = PausesGrille(contexte, base->GetNumero());
+        int inter[2] = {-1, -1};
+        for (std::size_t d = 0; d < 2; ++d)
+          if (pauses.AvecInterClasse[d] && pauses.PlaceInterClasse[d] != PlaceSansInterClasse)
+            inter[d] = static_cast<int>(pauses.PlaceInterClasse[d]);
+        const std::uint32_t pas = (placePere + static_cast<std::uint32_t>(row)) % grille.PasParJour;
+        for (const TTrait& t : TraitsInterClasses(rect, pas, inter, enColonnes)) {
+          QPen stylo(versQColor(CouleurJaune));
+          stylo.setWidth(4);
+          stylo.setCapStyle(Qt::FlatCap);
+          canvas.setPen(stylo);
+          canvas.drawLine(t.X1, t.Y1, t.X2, t.Y2);
+        }
+      }
     }
   }
   // The start of a day inside the column.
