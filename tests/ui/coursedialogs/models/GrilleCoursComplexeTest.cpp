@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/constraints/MoteurBase.h"
+#include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Ressources.h"
 #include "model/reference/classparts/Groupes.h"
@@ -95,9 +96,10 @@ TEST_F(GrilleCoursComplexeTest, SeptProfesseursDonnentSeptColonnesDontSixVisible
     EXPECT_EQ(colonnes[i].Place, 12u);
     EXPECT_FALSE(colonnes[i].Titre.empty());
     vus.push_back(colonnes[i].Professeur);
-    if (i > 0)
+    if (i > 0) {
       EXPECT_LT(RangRessource(Base, GenreProfesseur, colonnes[i - 1].Professeur),
                 RangRessource(Base, GenreProfesseur, colonnes[i].Professeur));
+    }
   }
   std::sort(vus.begin(), vus.end());
   std::vector<std::uint32_t> attendus = Ecole.Professeurs;
