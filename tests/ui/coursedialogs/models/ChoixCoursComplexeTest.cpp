@@ -197,6 +197,33 @@ TEST_F(ChoixCoursComplexeTest, RemovingAPartitionTakesItsPartsOffItsSessions) {
   EXPECT_FALSE(E.A(E.Pere, GenrePartieDeClasse, E.G[0]));
 }
 
+TEST_F(ChoixCoursComplexeTest, ARefusedSessionChangeRollsTheWholeRemovalBack) {
+  // G2 in the second session: "Groupes" is in both.
+  ASSERT_TRUE(E.Ajouter(E.Seances[1], GenrePartieDeClasse, {E.G[1]}));
+  RemplirPartiesPere(E.base, E.Fiche, E.Pere, P);
+  const std::vector<std::uint32_t> avant = E.PartiesFiche();
+  // The second session disappears while the first has already lost G1: its change is refused.
+  struct TActionsSuppression : TActionsChoixEssai {
+    TEmploiDuTemps* Edt = nullptr;
+    std::uint32_t Victime = 0;
+    void SuspendreCoursDansGrilles(std::uint32_t cours, bool reprendre) override {
+      TActionsChoixEssai::SuspendreCoursDansGrilles(cours, reprendre);
+      if (!reprendre && cours == Victime) EXPECT_EQ(SupprimerUnCours(*Edt, cours, 0), 0u);
+    }
+  } actions;
+  actions.Edt = E.edt;
+  actions.Victime = E.Seances[1];
+  const TRemplacementPartition r{E.base, E.edt, &E.Fiche, E.Pere, &P, &actions};
+  EXPECT_FALSE(RemplacerPartition(r, E.Groupes, false, true, 0));
+  EXPECT_TRUE(E.A(E.Seances[0], GenrePartieDeClasse, E.G[0]));
+  EXPECT_TRUE(TCours::Existe(E.base, E.Seances[1]));
+  EXPECT_TRUE(E.A(E.Seances[1], GenrePartieDeClasse, E.G[1]));
+  EXPECT_EQ(E.PartiesFiche(), avant);
+  EXPECT_EQ(actions.Notifications, 0);
+  // Every suspended session is put back.
+  EXPECT_EQ(actions.Suspensions.back(), (std::pair<std::uint32_t, bool>{E.Seances[1], true}));
+}
+
 TEST_F(ChoixCoursComplexeTest, DraggingTheClassOutRemovesAllItsShownPartitionsAfterOneQuestion) {
   P.Choisies = {E.Langues};
   RemplirPartiesPere(E.base, E.Fiche, E.Pere, P);
