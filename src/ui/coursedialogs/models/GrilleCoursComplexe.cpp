@@ -17,6 +17,7 @@
 #include "model/timetable/relations/RessourcesARafraichir.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
+#include "ui/coursedialogs/models/ChoixCoursComplexe.h"
 #include "model/orders/TableGenre.h"
 #include "ui/grid/models/CouleursCellules.h"
 
@@ -129,20 +130,6 @@ TIssueDepotRessource IssueDepotRessource(TSourceGlisser source, TCibleDepot cibl
 
 // ---- Resources of a session
 
-bool RessourceViaGroupe(TNetBase* base, std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource,
-                        const TypeDomaineHebdomadaire& semaines) {
-  if (genre != GenreClasse && genre != GenrePartieDeClasse) return false;
-  // The relations a group brings count among the course's relations of the resource: it takes
-  // part only through its groups when it has no more relations than groups holding it.
-  std::size_t groupes = 0;
-  for (const std::uint32_t groupe :
-       TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, pere, GenreGroupe, semaines))
-    if (TAccesGroupes::ComposantesDeGroupe(base, groupe).count({genre, ressource}) != 0) ++groupes;
-  if (groupes == 0) return false;
-  return TRelationCoursRessource::RelationsDuCoursPourRessource(base, pere, genre, ressource, &semaines).size() <=
-         groupes;
-}
-
 std::uint32_t GroupeCompleteParRessource(TNetBase* base, std::uint32_t seance, std::uint8_t genre,
                                          std::uint32_t ressource, const TypeDomaineHebdomadaire& semaines) {
   if (genre != GenreClasse && genre != GenrePartieDeClasse) return 0;
@@ -212,7 +199,7 @@ bool AjouterRessourceSeance(TEmploiDuTemps& facade, std::uint32_t seance, std::u
   // take them off): a class or part that completes a group in the session is added as that
   // group, before the refusal of the resources the father holds only through a group.
   const std::uint32_t groupe = GroupeCompleteParRessource(base, seance, genre, ressource, w);
-  if (groupe == 0 && RessourceViaGroupe(base, pere, genre, ressource, w)) {
+  if (groupe == 0 && RessourceViaGroupe(base, genre, ressource, pere, w)) {
     Montrer(message, TraduireOuCle("FicCrsCoManipulerViaGroupe"));
     return false;
   }

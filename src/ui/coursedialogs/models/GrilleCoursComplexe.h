@@ -110,9 +110,8 @@ TIssueDepotRessource IssueDepotRessource(TSourceGlisser source, TCibleDepot cibl
 // What a routine shows (an OK box); tests record it.
 using TMessageGrilleComplexe = std::function<void(const std::string& texte)>;
 
-// The resource takes part in the father only through one of its group relations on the weeks.
-bool RessourceViaGroupe(TNetBase* base, std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource,
-                        const TypeDomaineHebdomadaire& semaines);
+// Whether a resource takes part in the father only through its groups: RessourceViaGroupe
+// (models/ChoixCoursComplexe.h).
 // The group of the father (on weeks meeting the session's) that a class or part completes in
 // the session: every other class or part component of it already takes part there; 0 none.
 std::uint32_t GroupeCompleteParRessource(TNetBase* base, std::uint32_t seance, std::uint8_t genre,
