@@ -7,6 +7,9 @@
 
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Professeurs.h"
+#include "model/reference/Matieres.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/LibellesRessources.h"
@@ -433,6 +436,28 @@ void TListesPrecisionsSeances::InitialiserPrecisionsParDefaut(TModeleCoursComple
   }
   (void)m.EnregistrerPrecisions(true);
   m.Actualiser();
+}
+
+bool TListesPrecisionsSeances::AffecterMatieresPreferees(TModeleCoursComplexes& m) {
+  if (!m.ModificationAutorisee) return false;
+  if (m.Application.ConfirmationsActives() &&
+      AfficherMessageDonnees(&m.Contexte, TraduireOuCle("FicPreciConfirmerPrecisionMatierePref"), 1, 1 | 2) != 6)
+    return false;
+  TNetBase* base = m.Base();
+  const std::uint32_t vide = TMatiere::NumeroVide(base);
+  bool change = false;
+  for (const auto& p : m.Precisions)
+    for (const auto& [relation, matiere] : TAssociationRelations(p->MatieresDesProfesseurs)) {
+      const std::uint32_t prof = TRelationCoursRessource::GetNumeroRessource(base, relation);
+      const std::uint32_t preferee = TAccesProfesseurs::GetMatierePref(base, prof);
+      if (preferee == 0 || preferee == vide || preferee == matiere) continue;
+      p->SetMatiereProfesseur(relation, preferee);
+      change = true;
+    }
+  if (!change) return false;
+  (void)m.EnregistrerPrecisions(false);
+  m.Actualiser();
+  return true;
 }
 
 }  // namespace brevanor

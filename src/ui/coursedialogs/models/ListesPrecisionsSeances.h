@@ -86,6 +86,9 @@ class TListesPrecisionsSeances {
   static std::uint32_t CoursDeCleSeance(const std::string& cle);
   // The default precisions of every course, written back, then the dialog refreshed.
   void InitialiserPrecisionsParDefaut(TModeleCoursComplexes& modele);
+  // Every teacher relation takes its teacher's preferred subject (after the question, unless
+  // confirmations are off); true when something changed (written back and refreshed).
+  bool AffecterMatieresPreferees(TModeleCoursComplexes& modele);
 };
 
 }  // namespace brevanor

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/constraints/MoteurBase.h"
+#include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
@@ -120,7 +121,8 @@ TEST_F(CoursComplexesTest, RepartirPuisDecocherLaisseLeCoursSimple) {
     const std::uint32_t fils = TListesPrecisionsSeances::CoursDeCleSeance(m.Listes.Seances[i].Cle);
     EXPECT_EQ(TCours::GetCoursPere(Base, fils), c);
     EXPECT_FALSE(m.Listes.Seances[i].Cellules[CPProf].empty());
-    EXPECT_FALSE(m.Listes.Seances[i].Cellules[CPClasse].empty());
+    // The shared classes go to the sessions as generated class parts.
+    EXPECT_FALSE(m.Listes.Seances[i].Cellules[CPPartie].empty());
   }
   // Unticking the only ticked mode cancels the distribution.
   m.ClicRepartition(1, false);
@@ -162,7 +164,7 @@ TEST_F(CoursComplexesTest, AmenagementsDemandesMemeSansConfirmations) {
   Reponses = {7};  // No: nothing is done and the boxes come back
   m.ClicRepartition(1, true);
   ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_NE(Messages[0].find("FicCoursComplexeConfirmSuppressionAmenagements"), std::string::npos);
+  EXPECT_NE(Messages[0].find(TraduireOuCle("FicCoursComplexeConfirmSuppressionAmenagements")), std::string::npos);
   EXPECT_EQ(TCours::GetParente(Base, c), 0);
   EXPECT_EQ(m.Cases[0], EEtatCaseMode::NonCochee);
   Reponses = {6};

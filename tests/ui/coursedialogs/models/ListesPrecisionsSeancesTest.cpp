@@ -96,14 +96,14 @@ TEST_F(ListesPrecisionsSeancesTest, UneLigneParGroupeAvecSesClasses) {
     EXPECT_EQ(l.Cellules[CPProf], l.Cle);
     EXPECT_NE(l.Cle.find('='), std::string::npos);
     EXPECT_EQ(l.Cellules[CPAlt], " ");
-    // The default precisions give each teacher one entire class.
+    // The default precisions share both classes between the two teachers.
     const std::vector<TItemClasse> items = DecoderCelluleClasse(l.Cellules[CPClasse]);
-    ASSERT_EQ(items.size(), 1u) << l.Cellules[CPClasse];
-    EXPECT_EQ(items[0].Style, EStyleItemClasse::Gras);
-    classes += items[0].Texte + ";";
+    ASSERT_EQ(items.size(), 2u) << l.Cellules[CPClasse];
+    for (const TItemClasse& item : items) EXPECT_EQ(item.Style, EStyleItemClasse::Italique);
+    classes += items[0].Texte + items[1].Texte + ";";
     EXPECT_EQ(m.Listes.GroupesDeLigne(m, i)[0].size(), 1u);
   }
-  EXPECT_NE(classes.substr(0, classes.find(';')), classes.substr(classes.find(';') + 1));
+  EXPECT_EQ(classes.substr(0, classes.find(';')) + ";", classes.substr(classes.find(';') + 1));
   // One course: nothing differs; "Prof" is never edited.
   EXPECT_TRUE(m.Listes.ColonneNonModifiable(m, CPProf));
   EXPECT_FALSE(m.Listes.ColonneNonModifiable(m, CPClasse));
@@ -183,11 +183,16 @@ TEST_F(ListesPrecisionsSeancesTest, NomDeGroupeCoupeEtNomPrisRefuseSansMessage) 
   App.Saisies = {"NomDeGroupeBienT"};
   EXPECT_FALSE(m.Listes.EditerCellule(m, ligne1, CPNomGroupe));
   EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(Base, r1), "");
-  App.Saisies = {" nomdegroupebient "};
+  App.Saisies = {"nomdegroupebient"};
   EXPECT_TRUE(m.Listes.EditerCellule(m, ligne1, CPNomGroupe));
   EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(Base, r1), "nomdegroupebient");
+  // Cut to 16 characters, then trimmed.
+  App.Saisies = {"  Groupe B        suite"};
+  EXPECT_TRUE(m.Listes.EditerCellule(m, ligne1, CPNomGroupe));
+  EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(Base, r1), "Groupe B");
+  EXPECT_EQ(App.Departs.back(), "nomdegroupebient");
   // The start text entered again changes nothing; cancelling neither.
-  App.Saisies = {"nomdegroupebient"};
+  App.Saisies = {"Groupe B"};
   EXPECT_FALSE(m.Listes.EditerCellule(m, ligne1, CPNomGroupe));
   EXPECT_FALSE(m.Listes.EditerCellule(m, ligne1, CPNomGroupe));
   EXPECT_TRUE(Messages.empty()) << Messages.front();
