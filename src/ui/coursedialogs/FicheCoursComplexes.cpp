@@ -30,6 +30,10 @@ constexpr const char* fccClesModes[4] = {
     "FicCoursComplexeModeStandard", "FicCoursComplexeModeStandardQuinzaine", "FicCoursComplexeModeAternanceGroupe",
     "FicCoursComplexeModeAlternanceGroupeQuinzaine"};
 constexpr const char* fccNomsModes[4] = {"CheckBoxStd", "CheckBoxQuinzaine", "CheckBoxAlt", "CheckBoxAltQuinzaine"};
+// The weights by which the visible columns share the list's free width ("Prof" to "Salle").
+constexpr int fccPoidsColonnes[CPAlt] = {2, 2, 3, 3, 3, 2};
+// The background of the cells that cannot be edited.
+constexpr TColor fccFondNeutre = 0xEEEEEE;
 
 TCheckBoxState fccEtat(EEtatCaseMode e) {
   return e == EEtatCaseMode::Cochee ? cbChecked : e == EEtatCaseMode::Grisee ? cbGrayed : cbUnchecked;
@@ -101,10 +105,9 @@ void TFicheCoursComplexes::Dessiner() {
               Afficher();
           });
         };
-      l->AjouterColonne(d.Nom, d.Largeur, TraduireOuCle(d.Cle), rappel,
-                        [this, precisions, c](TZoKCustomList* s, int, int ligne, TListZoKDrawState e, TRect& r) {
-                          PeindreCellule(s, precisions, c, ligne, e, r);
-                        });
+      const TPeintreCellule peintre = [this, precisions, c](TZoKCustomList* s, int, int ligne, TListZoKDrawState e,
+                                                            TRect& r) { PeindreCellule(s, precisions, c, ligne, e, r); };
+      l->AjouterColonne(d.Nom, d.Largeur, TraduireOuCle(d.Cle), rappel, peintre, {}, peintre);
     }
     return l;
   };
@@ -197,6 +200,27 @@ void TFicheCoursComplexes::Disposer() {
   PanelVisu->setGeometry(x, y, largeur, std::max(0, basVisu - y));
   MemoGrille->setGeometry(0, 0, PanelVisu->width(), PanelVisu->height());
   ButtonFermer->move(zone.right() + 1 - ButtonFermer->width() - 4, basVisu + (fccHauteurBoutons - fccHauteurBouton) / 2);
+  ElargirColonnes();
+}
+
+void TFicheCoursComplexes::ElargirColonnes() {
+  // The visible columns widened into the list's free width by their weights.
+  for (TBVSkinListe* l : {ListePrecisions, ListeSeances}) {
+    int poids = 0, fixe = 0, visibles = 0;
+    for (std::uint8_t c = 0; c < l->NombreColonnesNommees(); ++c)
+      if (l->ColonneVisible(ColonnesPrecisions[c].Nom)) {
+        ++visibles;
+        if (c < CPAlt) poids += fccPoidsColonnes[c];
+        else fixe += ColonnesPrecisions[c].Largeur;
+      }
+    const int libre = l->width() - 2 * TBVSkinListe::EpaisseurBordureListe() - TBVSkinListe::LargeurAscenseurListe() - fixe -
+                      2 * visibles;
+    if (poids == 0 || libre <= 0) continue;
+    for (std::uint8_t c = 0; c < CPAlt; ++c)
+      if (l->ColonneVisible(ColonnesPrecisions[c].Nom))
+        l->SetLargeurColonneNommee(ColonnesPrecisions[c].Nom,
+                                   std::max(ColonnesPrecisions[c].Largeur, libre * fccPoidsColonnes[c] / poids));
+  }
 }
 
 void TFicheCoursComplexes::Afficher() {
@@ -240,17 +264,24 @@ void TFicheCoursComplexes::Afficher() {
 void TFicheCoursComplexes::PeindreCellule(TZoKCustomList* liste, bool precisions, int colonne, int ligne, int etat,
                                           TRect& rect) {
   QPainter* p = liste->Canevas();
-  if (p == nullptr || Modele == nullptr || ligne < 1) return;
+  if (p == nullptr || Modele == nullptr) return;
+  if (ligne < 1) {
+    p->save();
+    p->setBrush(VersQColor(liste->CouleurFond()));
+    p->setPen(QColor(Qt::black));
+    p->setFont(PoliceKit("Arial", 8));
+    DessinerTexteCellule(*p, rect, 2, 0, fccTexte(ColonnesPrecisions[colonne].Cle),
+                         DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    p->restore();
+    return;
+  }
   const TLignesComplexes& lignes = precisions ? Modele->Listes.Precisions : Modele->Listes.Seances;
   const std::size_t rang = static_cast<std::size_t>(ligne - 1);
   if (rang >= lignes.Nombre()) return;
   const std::string& cellule = lignes[rang].Cellules[static_cast<std::size_t>(colonne)];
   const bool selectionnee = (etat & gdSelected) != 0;
   const bool neutre = !precisions || Modele->Listes.ColonneNonModifiable(*Modele, static_cast<std::uint8_t>(colonne));
-  TBVSkinListe* skin = TBVSkinListe::SkinListeDeListe(liste);
-  const TColor fond = selectionnee ? liste->CouleurSelection()
-                      : neutre     ? (skin != nullptr ? skin->CouleurLegere() : TColor{0xF0F0F0})
-                                   : liste->CouleurFond();
+  const TColor fond = selectionnee ? liste->CouleurSelection() : neutre ? fccFondNeutre : liste->CouleurFond();
   p->save();
   p->setBrush(VersQColor(fond));
   p->setPen(selectionnee ? QColor(Qt::white) : QColor(Qt::black));

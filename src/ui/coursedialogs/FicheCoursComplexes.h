@@ -53,6 +53,7 @@ class TFicheCoursComplexes : public TBVSkinFormArrondie {
  private:
   void Dessiner();
   void Disposer();
+  void ElargirColonnes();
   void PeindreCellule(TZoKCustomList* liste, bool precisions, int colonne, int ligne, int etat, TRect& rect);
   void ClicMode(std::uint8_t mode);
   bool EnAffichage = false;
