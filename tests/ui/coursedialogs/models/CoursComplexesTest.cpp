@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/constraints/MoteurBase.h"
+#include "core/objects/Format.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
@@ -195,6 +196,27 @@ TEST_F(CoursComplexesTest, FermerSurUnCoursARepartirDemandeEtSeulNonFerme) {
   TModeleCoursComplexes& deux = Ouvrir({c, Complexe({Ecole.Professeurs[0], Ecole.Professeurs[1]}, {Ecole.Classes[0]})});
   EXPECT_TRUE(deux.Fermer());
   EXPECT_EQ(App.QuestionsFermer, 4);
+}
+
+TEST_F(CoursComplexesTest, UnCoursRefuseNArretePasLesAutres) {
+  const std::uint32_t a =
+      Complexe({Ecole.Professeurs[0], Ecole.Professeurs[1]}, {Ecole.Classes[0], Ecole.Classes[1]});
+  const std::uint32_t b = Complexe({Ecole.Professeurs[0]}, {Ecole.Classes[0], Ecole.Classes[1]});
+  TModeleCoursComplexes& m = Ouvrir({a, b});
+  m.AppliquerModeRepartition(1);  // the standard mode needs two teachers
+  EXPECT_EQ(TCours::GetParente(Base, a), 1);
+  EXPECT_EQ(TCours::GetParente(Base, b), 0);
+  EXPECT_TRUE(TCours::GetCoursFils(Base, b).empty());
+  ASSERT_FALSE(Messages.empty());
+  EXPECT_NE(Messages.back().find(Formater(TraduireOuCle("FicCoursComplexeEchecRepartitionNsurM"), {1, 2})),
+            std::string::npos)
+      << Messages.back();
+  EXPECT_EQ(m.Panneau, EPanneauCoursComplexes::Mixte);
+  // Alone, the refused course says why under the one-course title.
+  Messages.clear();
+  Ouvrir({b}).AppliquerModeRepartition(1);
+  EXPECT_EQ(TCours::GetParente(Base, b), 0);
+  EXPECT_EQ(Messages.size(), 1u);
 }
 
 TEST_F(CoursComplexesTest, LectureSeule) {
