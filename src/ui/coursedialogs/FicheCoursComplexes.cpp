@@ -8,6 +8,7 @@
 
 #include "kernel/Traduire.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Memo.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -109,9 +110,31 @@ void TFicheCoursComplexes::Dessiner() {
                                                             TRect& r) { PeindreCellule(s, precisions, c, ligne, e, r); };
       l->AjouterColonne(d.Nom, d.Largeur, TraduireOuCle(d.Cle), rappel, peintre, {}, peintre);
     }
+    l->SurAccederHint = [this, precisions](QWidget*, int, int ligne, std::string& nom, int&) -> QString {
+      int colonne = -1;
+      for (int c = 0; c < NombreColonnesPrecisions; ++c)
+        if (nom == ColonnesPrecisions[c].Nom) colonne = c;
+      if (colonne < 0) return {};
+      if (ligne < 1)
+        return precisions && colonne == CPMatiere ? fccTexte("FicPreciHintAffecterMatPref") : QString();
+      const TLignesComplexes& lignes = precisions ? Modele->Listes.Precisions : Modele->Listes.Seances;
+      const std::size_t rang = static_cast<std::size_t>(ligne - 1);
+      if (rang >= lignes.Nombre()) return {};
+      return QString::fromStdString(
+          TexteBulleCellule(static_cast<std::uint8_t>(colonne), lignes[rang].Cellules[static_cast<std::size_t>(colonne)]));
+    };
     return l;
   };
+  Crayon = ImageParNom("crayon1Etat");
   ListePrecisions = liste("ListePrecisions", true);
+  ListePrecisions->OnMouseUp = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
+    if (bouton != Qt::LeftButton || RectangleCrayon.Right <= RectangleCrayon.Left) return;
+    if (x < RectangleCrayon.Left || x >= RectangleCrayon.Right || y < RectangleCrayon.Top || y >= RectangleCrayon.Bottom)
+      return;
+    ProtegerGestionnaire([&] {
+      if (Modele->Listes.AffecterMatieresPreferees(*Modele)) Afficher();
+    });
+  };
   ListeSeances = liste("ListeSeances", false);
   ListeSeances->SurSelection = [this](QWidget*) {
     // The session chosen in the list; the view of the sessions follows it once it exists.
@@ -272,6 +295,13 @@ void TFicheCoursComplexes::PeindreCellule(TZoKCustomList* liste, bool precisions
     p->setFont(PoliceKit("Arial", 8));
     DessinerTexteCellule(*p, rect, 2, 0, fccTexte(ColonnesPrecisions[colonne].Cle),
                          DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    // The pencil of the preferred subjects, right-aligned 2 pixels from the edge.
+    if (precisions && colonne == CPMatiere && !Crayon.isNull()) {
+      const int x = rect.Right - 2 - Crayon.width();
+      const int y = rect.Top + (rect.Bottom - rect.Top - Crayon.height()) / 2;
+      p->drawImage(x, y, Crayon);
+      RectangleCrayon = {x, y, x + Crayon.width(), y + Crayon.height()};
+    }
     p->restore();
     return;
   }

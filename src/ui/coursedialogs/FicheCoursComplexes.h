@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <QImage>
+
 #include "ui/coursedialogs/models/CoursComplexes.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
@@ -57,6 +59,8 @@ class TFicheCoursComplexes : public TBVSkinFormArrondie {
   void PeindreCellule(TZoKCustomList* liste, bool precisions, int colonne, int ligne, int etat, TRect& rect);
   void ClicMode(std::uint8_t mode);
   bool EnAffichage = false;
+  QImage Crayon;
+  TRect RectangleCrayon{};  // where the pencil was last drawn, in the list's coordinates
 };
 
 // The dialog on the sheet record's courses, run modally; the dialog mode and the read-only
