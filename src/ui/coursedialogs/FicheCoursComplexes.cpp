@@ -137,8 +137,14 @@ void TFicheCoursComplexes::Dessiner() {
   };
   ListeSeances = liste("ListeSeances", false);
   ListeSeances->SurSelection = [this](QWidget*) {
-    // The session chosen in the list; the view of the sessions follows it once it exists.
-    (void)ListeSeances->NombreLignesSelectionnees();
+    if (EnAffichage) return;
+    std::uint32_t fils = 0;
+    if (ListeSeances->NombreLignesSelectionnees() > 0) {
+      const std::uint32_t ligne = ListeSeances->LigneSelectionnee(1);  // 1-based, as the rows
+      if (ligne >= 1 && ligne - 1 < Modele->Listes.Seances.Nombre())
+        fils = TListesPrecisionsSeances::CoursDeCleSeance(Modele->Listes.Seances[ligne - 1].Cle);
+    }
+    Modele->NotifierSelectionSeance(fils, true);
   };
 
   LabelExplicationPaslistes = new QLabel(this);

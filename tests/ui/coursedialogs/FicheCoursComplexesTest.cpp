@@ -131,6 +131,9 @@ TEST_F(FicheCoursComplexesTest, PrecisionsPuisRepartitionParLaCase) {
     texte |= image.pixelColor(p).lightness() < 100;
   }
   EXPECT_TRUE(texte);
+  // Choosing a session row tells the model its child course.
+  f.ListeSeances->CliquerLigne(2);
+  EXPECT_EQ(Modele->SeanceSelectionnee, TListesPrecisionsSeances::CoursDeCleSeance(Modele->Listes.Seances[1].Cle));
   // The reset button cancels the distribution.
   f.ButtonReset->OnClick(f.ButtonReset);
   EXPECT_EQ(TCours::GetParente(Base, c), 0);

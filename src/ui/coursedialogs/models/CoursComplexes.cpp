@@ -294,6 +294,18 @@ void TModeleCoursComplexes::NotifierModification(bool depuisDialogue) {
   Actualiser();
 }
 
+void TModeleCoursComplexes::NotifierSelectionSeance(std::uint32_t fils, bool depuisListe) {
+  SeanceSelectionnee = fils;
+  if (depuisListe) return;
+  LigneSeanceSelectionnee.reset();
+  if (fils == 0) return;
+  for (std::size_t i = 0; i < Listes.Seances.Nombre(); ++i)
+    if (TListesPrecisionsSeances::CoursDeCleSeance(Listes.Seances[i].Cle) == fils) {
+      LigneSeanceSelectionnee = i;
+      return;
+    }
+}
+
 bool TModeleCoursComplexes::Fermer() {
   if (Application.NePlusAfficherChoixModeRepartition() || Precisions.size() != 1 ||
       TCours::GetParente(Base(), Precisions.front()->Cours) != 0 ||

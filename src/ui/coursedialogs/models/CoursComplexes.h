@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,6 +122,11 @@ class TModeleCoursComplexes {
   // After a change of the sessions: the session rows refilled; from another sender the
   // fathers become customised and everything is rebuilt.
   void NotifierModification(bool depuisDialogue);
+  // A session chosen (its child course, 0 for none): by the session list, or by another
+  // sender, whose choice the list follows (the row of that child, none when absent).
+  std::uint32_t SeanceSelectionnee = 0;
+  std::optional<std::size_t> LigneSeanceSelectionnee;
+  void NotifierSelectionSeance(std::uint32_t fils, bool depuisListe);
   // The close button: true when the dialog may close.
   bool Fermer();
   // The read-only rule (also at every show).

@@ -125,6 +125,12 @@ TEST_F(CoursComplexesTest, RepartirPuisDecocherLaisseLeCoursSimple) {
     // The shared classes go to the sessions as generated class parts.
     EXPECT_FALSE(m.Listes.Seances[i].Cellules[CPPartie].empty());
   }
+  // A session chosen elsewhere is found in the list by its child course.
+  const std::uint32_t second = TListesPrecisionsSeances::CoursDeCleSeance(m.Listes.Seances[1].Cle);
+  m.NotifierSelectionSeance(second, false);
+  EXPECT_EQ(m.LigneSeanceSelectionnee, std::optional<std::size_t>(1));
+  m.NotifierSelectionSeance(0, false);
+  EXPECT_FALSE(m.LigneSeanceSelectionnee.has_value());
   // Unticking the only ticked mode cancels the distribution.
   m.ClicRepartition(1, false);
   EXPECT_EQ(TCours::GetParente(Base, c), 0);
