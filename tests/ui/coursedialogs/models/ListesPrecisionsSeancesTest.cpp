@@ -27,6 +27,13 @@ struct TApplicationListesEssai : IApplicationCoursComplexes {
   std::vector<std::string> Saisies;  // the names typed, in turn
   std::vector<std::string> Departs;  // the texts the editor opened on
   std::int32_t Precisions = 0;       // calls of the resource precision dialog
+  std::vector<std::uint32_t> Matieres;  // the subjects chosen, in turn
+  bool ChoisirMatiere(std::uint32_t& matiere) override {
+    if (Matieres.empty()) return false;
+    matiere = Matieres.front();
+    Matieres.erase(Matieres.begin());
+    return true;
+  }
   bool SaisirNomGroupe(const std::string& depart, std::string& saisi) override {
     Departs.push_back(depart);
     if (Saisies.empty()) return false;
@@ -60,12 +67,12 @@ class ListesPrecisionsSeancesTest : public test::BaseContenuEssai {
   std::uint32_t Complexe(const std::vector<std::uint32_t>& professeurs, const std::vector<std::uint32_t>& classes) {
     return CreerCoursContenu(Ecole.Matieres[0], professeurs, {{GenreClasse, classes}}, 2);
   }
-  TModeleCoursComplexes& Ouvrir(const std::vector<std::uint32_t>& cours) {
+  TModeleCoursComplexes& Ouvrir(const std::vector<std::uint32_t>& cours, bool modification = true) {
     Modele.reset();
     Fiche.Vider();
     for (const std::uint32_t c : cours) Fiche.Cours.Inserer(c);
     Fiche.Domaine = TDH::AnneeEntiere();
-    Modele = std::make_unique<TModeleCoursComplexes>(Contexte, 0, Fiche, App, true);
+    Modele = std::make_unique<TModeleCoursComplexes>(Contexte, 0, Fiche, App, modification);
     Modele->Actualiser();
     return *Modele;
   }
@@ -195,6 +202,32 @@ TEST_F(ListesPrecisionsSeancesTest, NomDeGroupeCoupeEtNomPrisRefuseSansMessage) 
   App.Saisies = {"Groupe B"};
   EXPECT_FALSE(m.Listes.EditerCellule(m, ligne1, CPNomGroupe));
   EXPECT_FALSE(m.Listes.EditerCellule(m, ligne1, CPNomGroupe));
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+}
+
+TEST_F(ListesPrecisionsSeancesTest, MatiereDuGroupeEcriteEtLectureSeule) {
+  const std::uint32_t c = Complexe({Ecole.Professeurs[0], Ecole.Professeurs[1]}, {Ecole.Classes[0], Ecole.Classes[1]});
+  TModeleCoursComplexes& m = Ouvrir({c});
+  const std::uint32_t r0 = m.Precisions[0]->Groupe(0).RelationProfesseur;
+  const std::uint32_t r1 = m.Precisions[0]->Groupe(1).RelationProfesseur;
+  const std::size_t ligne0 = m.Listes.Precisions[0].Cle.back() == '0' ? 0 : 1;
+  // The row's group takes the subject chosen; the other keeps the course's.
+  App.Matieres = {Ecole.Matieres[1]};
+  ASSERT_TRUE(m.Listes.EditerCellule(m, ligne0, CPMatiere));
+  EXPECT_EQ(TRelationCoursRessource::GetNumeroMatiere(Base, r0), Ecole.Matieres[1]);
+  EXPECT_NE(TRelationCoursRessource::GetNumeroMatiere(Base, r1), Ecole.Matieres[1]);
+  EXPECT_EQ(m.Precisions[0]->MatiereGroupe(0), Ecole.Matieres[1]);
+  // The empty subject gives back the course's own.
+  App.Matieres = {0};
+  ASSERT_TRUE(m.Listes.EditerCellule(m, ligne0, CPMatiere));
+  EXPECT_EQ(m.Precisions[0]->MatiereGroupe(0), TCours::GetMatiere(Base, c));
+  // Cancelled: nothing.
+  EXPECT_FALSE(m.Listes.EditerCellule(m, ligne0, CPMatiere));
+  // Read-only: no cell is edited, the chooser not even opened.
+  TModeleCoursComplexes& lecture = Ouvrir({c}, false);
+  App.Matieres = {Ecole.Matieres[1]};
+  EXPECT_FALSE(lecture.Listes.EditerCellule(lecture, 0, CPMatiere));
+  EXPECT_EQ(App.Matieres.size(), 1u);
   EXPECT_TRUE(Messages.empty()) << Messages.front();
 }
 
