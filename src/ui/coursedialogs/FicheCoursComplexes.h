@@ -1,0 +1,71 @@
+#pragma once
+// The complex courses dialog: the precision list of simple courses or the session list of
+// distributed ones (or the explanation of a mixture), the four distribution-mode check boxes
+// with the reset button, the panel that hosts the view of the only course's sessions (its
+// memo telling why none shows), and the close button. The decisions are the model's
+// (models/CoursComplexes.h, models/ListesPrecisionsSeances.h); the window shows them.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include <QImage>
+
+#include "ui/coursedialogs/models/CoursComplexes.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+
+class QLabel;
+
+namespace brevanor {
+
+class TBVSkinListe;
+class TBVSkinCheckBox;
+class TBVSkinMemo;
+class TBVSkinPanelTitre;
+class TBVbsSkinButton;
+class TZoKCustomList;
+
+class TFicheCoursComplexes : public TBVSkinFormArrondie {
+ public:
+  explicit TFicheCoursComplexes(QWidget* owner = nullptr);
+  ~TFicheCoursComplexes() override;
+  std::string NomClasse() const override { return "TFicheCoursComplexes"; }
+  // The dialog over its model (not owned), built and refreshed.
+  static TFicheCoursComplexes* Creer(TModeleCoursComplexes& modele);
+
+  // The model's state shown by the controls.
+  void Afficher();
+  void ButtonFermerClick();
+
+  TModeleCoursComplexes* Modele = nullptr;
+  TBVSkinPanelTitre *BVSkinPanelTitreListe = nullptr, *BVSkinPanelTitreRepartition = nullptr;
+  TBVbsSkinButton *ButtonInitPrecDefaut = nullptr, *ButtonReset = nullptr, *ButtonFermer = nullptr;
+  TBVSkinListe *ListePrecisions = nullptr, *ListeSeances = nullptr;
+  QLabel* LabelExplicationPaslistes = nullptr;
+  QWidget* PanelCheck = nullptr;
+  // In mode order: CheckBoxStd, CheckBoxQuinzaine, CheckBoxAlt, CheckBoxAltQuinzaine.
+  std::array<TBVSkinCheckBox*, 4> CasesModes{};
+  QLabel* LabelPersonnalisees = nullptr;
+  QWidget* PanelVisu = nullptr;
+  TBVSkinMemo* MemoGrille = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void Dessiner();
+  void Disposer();
+  void ElargirColonnes();
+  void PeindreCellule(TZoKCustomList* liste, bool precisions, int colonne, int ligne, int etat, TRect& rect);
+  void ClicMode(std::uint8_t mode);
+  bool EnAffichage = false;
+  QImage Crayon;
+  TRect RectangleCrayon{};  // where the pencil was last drawn, in the list's coordinates
+};
+
+// The dialog on the sheet record's courses, run modally; the dialog mode and the read-only
+// rule follow modificationAutorisee (false in consultation).
+void OuvrirFicheCoursComplexes(TContexteApplication& contexte, std::int32_t numeroBase, const TypeFicheCours& fiche,
+                               IApplicationCoursComplexes& application, bool modificationAutorisee);
+
+}  // namespace brevanor
