@@ -18,6 +18,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 #include "netbase/ContexteApplication.h"
+#include "ui/coursedialogs/models/PrecisionRessources.h"
 
 namespace brevanor {
 
@@ -321,23 +322,9 @@ bool TModeleCoursComplexes::Fermer() {
 }
 
 bool TModeleCoursComplexes::EnregistrerPrecisions(bool sansSaisies) {
-  auto* zok = dynamic_cast<TNetBaseZoK*>(Base());
-  if (zok == nullptr) return false;
-  TTransactionGardee transaction(zok->DebuterTransaction(false));
-  for (const auto& p : Precisions) {
-    if (TResultat* erreur = p->Enregistrer(sansSaisies)) {
-      const std::string texte = erreur->Message();
-      Liberer(erreur);
-      transaction.Annuler();
-      (void)AfficherMessageDonnees(&Contexte, texte, ccGenreErreur, BoutonsMessageOk);
-      return false;
-    }
-  }
-  if (TErreur* erreur = transaction.Valider()) {
-    Liberer(erreur);
-    return false;
-  }
-  return true;
+  std::vector<TPrecisionsCoursComplexe*> precisions;
+  for (const auto& p : Precisions) precisions.push_back(p.get());
+  return EnregistrerPrecisionsAvecMessage(precisions, sansSaisies);
 }
 
 }  // namespace brevanor

@@ -76,14 +76,14 @@ std::unique_ptr<TPrecisionsCoursComplexe> DupliquerPrecisions(const TPrecisionsC
   return copie;
 }
 
-TResultat* EnregistrerPrecisions(const std::vector<TPrecisionsCoursComplexe*>& precisions) {
+TResultat* EnregistrerPrecisions(const std::vector<TPrecisionsCoursComplexe*>& precisions, bool sansSaisies) {
   if (precisions.empty()) return nullptr;
   auto* base = dynamic_cast<TNetBaseZoK*>(precisions.front()->Base());
   if (base == nullptr) return Creer<TErreur>("Base absente pour les précisions");
   TTransactionGardee transaction(base->DebuterTransaction(false));
   try {
     for (TPrecisionsCoursComplexe* p : precisions)
-      if (TResultat* erreur = p->Enregistrer(false)) {
+      if (TResultat* erreur = p->Enregistrer(sansSaisies)) {
         transaction.Annuler();
         return erreur;
       }
@@ -94,8 +94,8 @@ TResultat* EnregistrerPrecisions(const std::vector<TPrecisionsCoursComplexe*>& p
   return transaction.Valider();
 }
 
-bool EnregistrerPrecisionsAvecMessage(const std::vector<TPrecisionsCoursComplexe*>& precisions) {
-  TResultat* erreur = EnregistrerPrecisions(precisions);
+bool EnregistrerPrecisionsAvecMessage(const std::vector<TPrecisionsCoursComplexe*>& precisions, bool sansSaisies) {
+  TResultat* erreur = EnregistrerPrecisions(precisions, sansSaisies);
   if (erreur == nullptr) return true;
   std::string texte = erreur->Message();
   if (texte.empty()) texte = precisionTraduire("FicPrecisionRessourceEchecEnregistrement");

@@ -54,11 +54,14 @@ struct TColonnePrecisionRessource {
 std::unique_ptr<TPrecisionsCoursComplexe> DupliquerPrecisions(const TPrecisionsCoursComplexe& source);
 void RecopierPrecisions(const TPrecisionsCoursComplexe& source, TPrecisionsCoursComplexe& cible);
 
-// Writes the precisions of every course in one base transaction: when one course's write
-// fails everything is rolled back and its error answered (the caller frees it); nil on success.
-[[nodiscard]] TResultat* EnregistrerPrecisions(const std::vector<TPrecisionsCoursComplexe*>& precisions);
+// Writes the precisions of every course in one base transaction (sansSaisies: each course's
+// Enregistrer without its entries): when one course's write fails everything is rolled back and
+// its error answered (the caller frees it); nil on success.
+[[nodiscard]] TResultat* EnregistrerPrecisions(const std::vector<TPrecisionsCoursComplexe*>& precisions,
+                                               bool sansSaisies = false);
 // The same, the error shown through the data layers' message hook; true on success.
-bool EnregistrerPrecisionsAvecMessage(const std::vector<TPrecisionsCoursComplexe*>& precisions);
+bool EnregistrerPrecisionsAvecMessage(const std::vector<TPrecisionsCoursComplexe*>& precisions,
+                                      bool sansSaisies = false);
 
 class TModelePrecisionRessources {
  public:
