@@ -23,6 +23,7 @@
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/lists/MultiListes.h"
 
 namespace brevanor {
 
@@ -132,6 +133,12 @@ TEST_F(LiaisonFicheCoursTest, LesAppelsDesGrillesAtteignentLaFenetre) {
   EXPECT_TRUE(grilles.FicheCours.Cours.Contient(cours));
   for (const std::uint8_t liste : {ListeFicheProfesseurs, ListeFicheMatieres})
     EXPECT_GE(grilles.FicheCours.TailleListe[liste], 2u) << int(liste);
+  // The six lists hold the record's rows and show under the panel at the window's first show.
+  EXPECT_FALSE(fenetre.MultiListes->isHidden());
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_TRUE(fenetre.MultiListes->Liste(k)->isVisible()) << k;
+    EXPECT_EQ(fenetre.MultiListes->NombreLignes(k), int(grilles.FicheCours.TailleListe[k - 1])) << k;
+  }
   EXPECT_TRUE(fiche.CoinFenetre(x, y));
   EXPECT_EQ(QPoint(x, y), fenetre.frameGeometry().topLeft());
   const QImage image = KitTest::Rendu(fenetre, "FicheCoursDepuisGrille");
