@@ -36,6 +36,10 @@ std::span<const TModule> ModulesMoteurUI();
 // The resource displays' module, of the same layer (ui/resources/ModulesRessourcesUI.h): while
 // it runs, opening the main base makes its course change subscriber.
 std::span<const TModule> ModulesRessourcesUI();
+// The course dialogs' module, of the layer above the grids and the resource displays
+// (ui/coursedialogs/ModulesDialoguesCours.h): while it runs, an opened base gets its resident
+// course sheet, joined to the grids and the selection dialog.
+std::span<const TModule> ModulesDialoguesCoursUI();
 }  // namespace brevanor
 
 namespace {
@@ -101,8 +105,8 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
   }
   QApplication qt(argc, argv);
   brevanor::DemarrerModulesDuProgrammeGraphique();
-  const std::span<const brevanor::TModule> fenetresMoteur[] = {brevanor::ModulesMoteurUI(),
-                                                               brevanor::ModulesRessourcesUI()};
+  const std::span<const brevanor::TModule> fenetresMoteur[] = {
+      brevanor::ModulesMoteurUI(), brevanor::ModulesRessourcesUI(), brevanor::ModulesDialoguesCoursUI()};
   brevanor::TModules::Demarrer(fenetresMoteur);
   int code = 1;
   if (!brevanor::VerifierModuleDeRessources()) {

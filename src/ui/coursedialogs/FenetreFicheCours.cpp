@@ -509,8 +509,11 @@ void TFicheCours::RegrouperLignesRessources(std::uint8_t genre) {
 void TFicheCours::showEvent(QShowEvent* e) {
   TBVSkinFormRubrique::showEvent(e);
   CalculerDimensions();
-  // The multi-list hides itself when it lays its lists out unseen: shown with the window.
+  // The multi-list hides itself when it lays its lists out unseen: shown with the window. At
+  // the window's first show, its pending resize lays it out inside its own show and hides it
+  // again: the second show stands.
   MultiListes->show();
+  if (MultiListes->isHidden()) MultiListes->show();
   MultiListes->Disposer();
   PositionnerFicheCours();
   BtnLegende->setVisible(Application.GrilleZoomOuverte() || Application.PlanningOuvert());
