@@ -7,6 +7,8 @@
 #include <QScreen>
 
 #include "kernel/Traduire.h"
+#include "ui/coursedialogs/FichePrecisionRessources.h"
+#include "ui/coursedialogs/models/PrecisionRessources.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Cases.h"
@@ -374,6 +376,12 @@ void OuvrirFicheCoursComplexes(TContexteApplication& contexte, std::int32_t nume
   modele.NotifierModification(true);
   std::unique_ptr<TFicheCoursComplexes> fiche_(TFicheCoursComplexes::Creer(modele));
   (void)fiche_->Executer();
+}
+
+bool TApplicationCoursComplexesFenetres::PreciserRessources(std::vector<TPrecisionsCoursComplexe*>& precisions,
+                                                            const std::vector<std::vector<std::int32_t>>& groupes,
+                                                            std::uint8_t genre) {
+  return OuvrirPrecisionRessource(genre, precisions, IndicesPrecisionDesGroupes(groupes));
 }
 
 }  // namespace brevanor

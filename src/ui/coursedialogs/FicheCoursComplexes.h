@@ -63,6 +63,13 @@ class TFicheCoursComplexes : public TBVSkinFormArrondie {
   TRect RectangleCrayon{};  // where the pencil was last drawn, in the list's coordinates
 };
 
+// The answers the windows give to the dialog: the resource precision dialog on a row's groups.
+class TApplicationCoursComplexesFenetres : public IApplicationCoursComplexes {
+ public:
+  bool PreciserRessources(std::vector<TPrecisionsCoursComplexe*>& precisions,
+                          const std::vector<std::vector<std::int32_t>>& groupes, std::uint8_t genre) override;
+};
+
 // The dialog on the sheet record's courses, run modally; the dialog mode and the read-only
 // rule follow modificationAutorisee (false in consultation).
 void OuvrirFicheCoursComplexes(TContexteApplication& contexte, std::int32_t numeroBase, const TypeFicheCours& fiche,

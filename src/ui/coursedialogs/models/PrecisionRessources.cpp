@@ -104,6 +104,13 @@ bool EnregistrerPrecisionsAvecMessage(const std::vector<TPrecisionsCoursComplexe
   return false;
 }
 
+std::vector<std::int32_t> IndicesPrecisionDesGroupes(const std::vector<std::vector<std::int32_t>>& groupes) {
+  std::vector<std::int32_t> r;
+  for (const std::vector<std::int32_t>& g : groupes)
+    r.push_back(g.empty() ? -1 : g.size() == 1 ? g.front() : TousLesGroupesDePrecision);
+  return r;
+}
+
 // ---------------------------------------------------------------------------
 // The dialog's model
 

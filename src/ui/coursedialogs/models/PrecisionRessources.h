@@ -63,6 +63,10 @@ void RecopierPrecisions(const TPrecisionsCoursComplexe& source, TPrecisionsCours
 bool EnregistrerPrecisionsAvecMessage(const std::vector<TPrecisionsCoursComplexe*>& precisions,
                                       bool sansSaisies = false);
 
+// The group of precision of each course that an edited row concerns, from the row's groups per
+// course (none: -1, the course is not concerned; one: that group; several: all of them).
+std::vector<std::int32_t> IndicesPrecisionDesGroupes(const std::vector<std::vector<std::int32_t>>& groupes);
+
 class TModelePrecisionRessources {
  public:
   // precisions: one per selected course (not owned; copied here); indices: the group of

@@ -260,3 +260,9 @@ TEST_F(PrecisionRessourcesTest, EnregistrerPlusieursCoursEnUneTransaction) {
 
 }  // namespace
 }  // namespace brevanor
+
+TEST(IndicesPrecisionDesGroupes, AucunUnOuPlusieursGroupesParCours) {
+  const std::vector<std::vector<std::int32_t>> groupes{{}, {2}, {0, 1, 2}};
+  EXPECT_EQ(brevanor::IndicesPrecisionDesGroupes(groupes),
+            (std::vector<std::int32_t>{-1, 2, brevanor::TousLesGroupesDePrecision}));
+}
