@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/constraints/ContexteEvaluation.h"
@@ -22,13 +23,17 @@
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/CoursFractionne.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/ServicesMoteur.h"
 #include "model/timetable/relations/ModificationsRessources.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/ServicesParSemaine.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
 
 namespace brevanor {
 
@@ -41,6 +46,33 @@ void primitivesViderRefus(TypeRefusPlacement& refus) {
   refus.CoursGenants.clear();
   refus.Raison = 0;
   refus.Refuse = 0;
+}
+
+// Whether the split of the current course over the weeks (FractionnerCoursCourant) would
+// split nothing, the weeks it leaves outside being all holidays, and succeed: its order then
+// changes no record and only opens the base's modification session, which is done here
+// instead of running it. False, the split to be run, in every other case (those where its
+// order would refuse included): a course that is not the current one, a base opened for
+// consultation, services of the engine other than the base's own, weeks outside the
+// course's calendar.
+bool primitivesFractionnementVide(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  if (zok == nullptr || contexte == nullptr || cours == 0 || TCours::Courant(base) != cours) return false;
+  const std::int32_t numero = base->GetNumero();
+  if (TEmploiDuTemps::Instance(*contexte, numero) == nullptr) return false;
+  if (base->GetModeOuverture() == GOF_LectureSeule && !base->ConversionChargementEnCours()) return false;
+  const IServicesMoteur* moteur = ServicesMoteur(*contexte, numero);
+  if (moteur == nullptr || typeid(*moteur) != typeid(TServicesMoteurBase)) return false;
+  TypeCours article;
+  if (!TCours::Lire(base, cours, article)) return false;
+  ICalendriersEmploiDuTemps* calendriers = ServicesEmploiDuTemps(*contexte, numero).Calendriers;
+  if (calendriers == nullptr || !(semaines == calendriers->DomaineDansPeriodes(article.Calendrier, semaines)))
+    return false;
+  if (SeraitFractionne(base, TCours::NumeroPere(base, cours), semaines)) return false;
+  const TNetTransaction* courante = zok->GetTransactionCourante();
+  if (courante == nullptr || !courante->GetSansJournal()) zok->OuvrirSession();
+  return true;
 }
 
 // The course record, all zero when missing.
@@ -199,7 +231,10 @@ void TPrimitivesPlacement::PlacerCoursSurDomaine(std::uint32_t cours, std::uint8
   if (c.Parente != PC_CoursFils && aFractionner != 0) {
     aFractionner = MotDe(SemainesDansPeriodes(BaseTravail, DomaineDe(aFractionner), c.Calendrier));
     (void)table->AllerA(cours);
-    if (!FractionnerCoursCourant(BaseTravail, DomaineDe(aFractionner))) {
+    const TypeDomaineHebdomadaire domaine = DomaineDe(aFractionner);
+    if (primitivesFractionnementVide(BaseTravail, cours, domaine)) {
+      (void)table->AllerA(cours);
+    } else if (!FractionnerCoursCourant(BaseTravail, domaine)) {
       refus.Refuse = 1;
       return;
     }
