@@ -29,6 +29,7 @@
 #include "model/timetable/ServicesMoteur.h"
 #include "model/timetable/relations/ModificationsRessources.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/VerrouCompactage.h"
 #include "model/timetable/weeks/ServicesParSemaine.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -73,6 +74,30 @@ bool primitivesFractionnementVide(TNetBase* base, std::uint32_t cours, const Typ
   const TNetTransaction* courante = zok->GetTransactionCourante();
   if (courante == nullptr || !courante->GetSansJournal()) zok->OuvrirSession();
   return true;
+}
+
+// Moves the facade's compaction lock by one level (+1 holds, -1 releases with the course to
+// compact). While the lock stays held after the move (its level above 0), the facade's order
+// only moves the level and opens the base's modification session, which is done here
+// instead of running it; the order runs in every other case (the release that compacts, a
+// base opened for consultation).
+void primitivesVerrouCompactage(TEmploiDuTemps& facade, std::int32_t delta, std::span<const std::uint32_t> cours) {
+  TContexteApplication* contexte = facade.Contexte();
+  TNetBaseZoK* base = facade.NetBase();
+  const auto numero = static_cast<std::int32_t>(facade.NumeroDeBase());
+  const bool direct = contexte != nullptr && base != nullptr &&
+                      (base->GetModeOuverture() != GOF_LectureSeule || base->ConversionChargementEnCours()) &&
+                      static_cast<std::int64_t>(TEmploiDuTempsParSemaine::Instance(*contexte, numero).GetNiveauVerrouCompactage()) + delta > 0;
+  if (!direct) {
+    if (delta > 0)
+      facade.BloquerCompactage();
+    else
+      facade.DebloquerCompactage(cours);
+    return;
+  }
+  (void)ModifierVerrouCompactage(*contexte, delta, numero);
+  const TNetTransaction* courante = base->GetTransactionCourante();
+  if (courante == nullptr || !courante->GetSansJournal()) base->OuvrirSession();
 }
 
 // The course record, all zero when missing.
@@ -249,12 +274,13 @@ void TPrimitivesPlacement::PlacerCoursSurDomaine(std::uint32_t cours, std::uint8
   // The week-by-week layer checks its cancellations again on every path.
   TALaSortie revalider([&] { parSemaine.RevaliderAnnulationsTemporaires(DomaineDe(changees)); });
   if (Numero == 0 && parSemaine.Services().MarquerEmploiDuTempsModifie) parSemaine.Services().MarquerEmploiDuTempsModifie();
-  if (facade != nullptr) facade->BloquerCompactage();
+  if (facade != nullptr) primitivesVerrouCompactage(*facade, 1, {});
   const std::uint32_t aCompacter = c.Parente == PC_CoursFils ? 0 : cours;
   TALaSortie debloquer([&] {
     if (facade == nullptr) return;
     std::array<std::uint32_t, 1> liste{aCompacter};
-    facade->DebloquerCompactage(aCompacter != 0 ? std::span<const std::uint32_t>(liste) : std::span<const std::uint32_t>{});
+    primitivesVerrouCompactage(*facade, -1,
+                               aCompacter != 0 ? std::span<const std::uint32_t>(liste) : std::span<const std::uint32_t>{});
   });
   const bool comptage = ComptageDemiPension();
   if (comptage && Moteur.ProfondeurDemiPension++ == 0)

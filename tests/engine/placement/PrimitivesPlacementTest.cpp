@@ -11,6 +11,7 @@
 #include "engine/placement/StatistiquesRessources.h"
 #include "engine/search/EtatCalcul.h"
 #include "model/OutilsFusion.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/ServicesParSemaine.h"
 
 using namespace brevanor;
