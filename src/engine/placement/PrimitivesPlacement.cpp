@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/constraints/ContexteEvaluation.h"
@@ -22,13 +23,18 @@
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/CoursFractionne.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/ServicesMoteur.h"
 #include "model/timetable/relations/ModificationsRessources.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/VerrouCompactage.h"
 #include "model/timetable/weeks/ServicesParSemaine.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
 
 namespace brevanor {
 
@@ -41,6 +47,57 @@ void primitivesViderRefus(TypeRefusPlacement& refus) {
   refus.CoursGenants.clear();
   refus.Raison = 0;
   refus.Refuse = 0;
+}
+
+// Whether the split of the current course over the weeks (FractionnerCoursCourant) would
+// split nothing, the weeks it leaves outside being all holidays, and succeed: its order then
+// changes no record and only opens the base's modification session, which is done here
+// instead of running it. False, the split to be run, in every other case (those where its
+// order would refuse included): a course that is not the current one, a base opened for
+// consultation, services of the engine other than the base's own, weeks outside the
+// course's calendar.
+bool primitivesFractionnementVide(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  if (zok == nullptr || contexte == nullptr || cours == 0 || TCours::Courant(base) != cours) return false;
+  const std::int32_t numero = base->GetNumero();
+  if (TEmploiDuTemps::Instance(*contexte, numero) == nullptr) return false;
+  if (base->GetModeOuverture() == GOF_LectureSeule && !base->ConversionChargementEnCours()) return false;
+  const IServicesMoteur* moteur = ServicesMoteur(*contexte, numero);
+  if (moteur == nullptr || typeid(*moteur) != typeid(TServicesMoteurBase)) return false;
+  TypeCours article;
+  if (!TCours::Lire(base, cours, article)) return false;
+  ICalendriersEmploiDuTemps* calendriers = ServicesEmploiDuTemps(*contexte, numero).Calendriers;
+  if (calendriers == nullptr || !(semaines == calendriers->DomaineDansPeriodes(article.Calendrier, semaines)))
+    return false;
+  if (SeraitFractionne(base, TCours::NumeroPere(base, cours), semaines)) return false;
+  const TNetTransaction* courante = zok->GetTransactionCourante();
+  if (courante == nullptr || !courante->GetSansJournal()) zok->OuvrirSession();
+  return true;
+}
+
+// Moves the facade's compaction lock by one level (+1 holds, -1 releases with the course to
+// compact). While the lock stays held after the move (its level above 0), the facade's order
+// only moves the level and opens the base's modification session, which is done here
+// instead of running it; the order runs in every other case (the release that compacts, a
+// base opened for consultation).
+void primitivesVerrouCompactage(TEmploiDuTemps& facade, std::int32_t delta, std::span<const std::uint32_t> cours) {
+  TContexteApplication* contexte = facade.Contexte();
+  TNetBaseZoK* base = facade.NetBase();
+  const auto numero = static_cast<std::int32_t>(facade.NumeroDeBase());
+  const bool direct = contexte != nullptr && base != nullptr &&
+                      (base->GetModeOuverture() != GOF_LectureSeule || base->ConversionChargementEnCours()) &&
+                      static_cast<std::int64_t>(TEmploiDuTempsParSemaine::Instance(*contexte, numero).GetNiveauVerrouCompactage()) + delta > 0;
+  if (!direct) {
+    if (delta > 0)
+      facade.BloquerCompactage();
+    else
+      facade.DebloquerCompactage(cours);
+    return;
+  }
+  (void)ModifierVerrouCompactage(*contexte, delta, numero);
+  const TNetTransaction* courante = base->GetTransactionCourante();
+  if (courante == nullptr || !courante->GetSansJournal()) base->OuvrirSession();
 }
 
 // The course record, all zero when missing.
@@ -199,7 +256,10 @@ void TPrimitivesPlacement::PlacerCoursSurDomaine(std::uint32_t cours, std::uint8
   if (c.Parente != PC_CoursFils && aFractionner != 0) {
     aFractionner = MotDe(SemainesDansPeriodes(BaseTravail, DomaineDe(aFractionner), c.Calendrier));
     (void)table->AllerA(cours);
-    if (!FractionnerCoursCourant(BaseTravail, DomaineDe(aFractionner))) {
+    const TypeDomaineHebdomadaire domaine = DomaineDe(aFractionner);
+    if (primitivesFractionnementVide(BaseTravail, cours, domaine)) {
+      (void)table->AllerA(cours);
+    } else if (!FractionnerCoursCourant(BaseTravail, domaine)) {
       refus.Refuse = 1;
       return;
     }
@@ -214,12 +274,13 @@ void TPrimitivesPlacement::PlacerCoursSurDomaine(std::uint32_t cours, std::uint8
   // The week-by-week layer checks its cancellations again on every path.
   TALaSortie revalider([&] { parSemaine.RevaliderAnnulationsTemporaires(DomaineDe(changees)); });
   if (Numero == 0 && parSemaine.Services().MarquerEmploiDuTempsModifie) parSemaine.Services().MarquerEmploiDuTempsModifie();
-  if (facade != nullptr) facade->BloquerCompactage();
+  if (facade != nullptr) primitivesVerrouCompactage(*facade, 1, {});
   const std::uint32_t aCompacter = c.Parente == PC_CoursFils ? 0 : cours;
   TALaSortie debloquer([&] {
     if (facade == nullptr) return;
     std::array<std::uint32_t, 1> liste{aCompacter};
-    facade->DebloquerCompactage(aCompacter != 0 ? std::span<const std::uint32_t>(liste) : std::span<const std::uint32_t>{});
+    primitivesVerrouCompactage(*facade, -1,
+                               aCompacter != 0 ? std::span<const std::uint32_t>(liste) : std::span<const std::uint32_t>{});
   });
   const bool comptage = ComptageDemiPension();
   if (comptage && Moteur.ProfondeurDemiPension++ == 0)

@@ -11,6 +11,7 @@
 #include "engine/placement/StatistiquesRessources.h"
 #include "engine/search/EtatCalcul.h"
 #include "model/OutilsFusion.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/ServicesParSemaine.h"
 
 using namespace brevanor;
@@ -280,4 +281,32 @@ TEST_F(PlacementEssai, UnCoursDeplaceOublieLesStatistiquesDeSesRessources) {
   EXPECT_FALSE(globales.Contient(GenreMoteurProfesseur, prof));
   EXPECT_TRUE(globales.Contient(GenreMoteurProfesseur, prof2));
   stats.LibererStatistiques();
+}
+
+// A placement whose weeks left outside are all holidays splits nothing, and the compaction
+// lock the placement holds is given back to the level it found, held or free; a lock left
+// free compacts as before.
+TEST_F(PlacementEssai, UnPlacementSansPartieNeFractionneNiNeLaisseLeVerrou) {
+  grille.Valeur.SemainesFeriees = Semaines(27, 52);
+  const auto nombre = [&] {
+    std::uint32_t n = 0;
+    TCours::PourChaque(base, 0, [&](std::uint32_t) { return ++n, false; });
+    return n;
+  };
+  TEmploiDuTempsParSemaine& parSemaine = TEmploiDuTempsParSemaine::Instance(contexte, 0);
+  for (const bool tenu : {false, true}) {
+    SCOPED_TRACE(tenu ? "verrou tenu" : "verrou libre");
+    if (tenu) Facade().BloquerCompactage();
+    const std::int32_t niveau = parSemaine.GetNiveauVerrouCompactage();
+    const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+    const std::uint32_t avant = nombre();
+    ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 3 + (tenu ? 2u : 0u), PS_SemaineAB, Semaines(1, 26))));
+    EXPECT_EQ(nombre(), avant);
+    const TypeCours lu = Lire(c);
+    EXPECT_EQ(lu.DomainePotentiel, TDH::AnneeEntiere());
+    EXPECT_EQ(lu.Etat, EC_Pose);
+    EXPECT_EQ(parSemaine.GetNiveauVerrouCompactage(), niveau);
+    if (tenu) Facade().DebloquerCompactage({});
+  }
+  EXPECT_EQ(parSemaine.GetNiveauVerrouCompactage(), 0);
 }
