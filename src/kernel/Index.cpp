@@ -1,5 +1,6 @@
 #include "kernel/Index.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/objects/Format.h"
@@ -16,6 +17,9 @@ BV_DEFINIR_TABLEAU(Index, TMethodesIndex)
 
 namespace {
 constexpr std::int32_t PasPositions = 512;
+// From this many waiting positions, and a quarter of the sorted ones, they are sorted in
+// at once.
+constexpr std::int32_t AttenteEnLot = 32;
 }  // namespace
 
 TIndex::TIndex(std::string nom, TCustomTable* table, std::span<const TypeChampIndex> champs, TypeRegleUnicite regle)
@@ -166,10 +170,49 @@ void TIndex::MettreAJour() {
       break;
     }
   }
+  const std::int32_t attente = EnAttente->GetNombreElements();
+  if (attente >= AttenteEnLot && 4 * attente >= Tries->GetNombreElements() && TrierEnAttente()) return;
   while (EnAttente->GetNombreElements() > 0) {
     const auto p = static_cast<std::int32_t>(EnAttente->Element(1));
     if (!Inserer(p, nullptr, true, false)) break;
   }
+}
+
+bool TIndex::TrierEnAttente() {
+  // The order of Localiser: the key, then the position taken unsigned.
+  const auto avant = [this](std::uint32_t a, std::uint32_t b) {
+    const std::int8_t c = ComparerCle(Table, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
+    return c < 0 || (c == 0 && a < b);
+  };
+  std::vector<std::uint32_t> enAttente;  // in position order
+  std::vector<std::uint32_t> tries;
+  EnAttente->VersTableauCardinal(enAttente);
+  Tries->VersTableauCardinal(tries);
+  std::vector<std::uint32_t> dejaTries = tries;
+  std::sort(dejaTries.begin(), dejaTries.end());
+  for (const std::uint32_t p : enAttente)
+    if (std::binary_search(dejaTries.begin(), dejaTries.end(), p)) return false;
+  // Waiting positions often come in key order already.
+  std::vector<std::uint32_t> attente = enAttente;
+  if (!std::is_sorted(attente.begin(), attente.end(), avant)) std::stable_sort(attente.begin(), attente.end(), avant);
+  std::vector<std::uint32_t> fusion;
+  fusion.reserve(attente.size() + tries.size());
+  std::merge(tries.begin(), tries.end(), attente.begin(), attente.end(), std::back_inserter(fusion), avant);
+  if (Regle != ruiSansRegle) {
+    // A waiting key equal to a neighbour's may be refused: the positions then go in one by one.
+    for (std::size_t i = 0; i < fusion.size(); ++i) {
+      const auto p = static_cast<std::int32_t>(fusion[i]);
+      if (!std::binary_search(enAttente.begin(), enAttente.end(), fusion[i])) continue;
+      if (Regle == ruiCleUniqueSiNonNulle && CleNulle(Table, p)) continue;
+      const bool egal = (i > 0 && ComparerCle(Table, p, static_cast<std::int32_t>(fusion[i - 1])) == 0) ||
+                        (i + 1 < fusion.size() && ComparerCle(Table, p, static_cast<std::int32_t>(fusion[i + 1])) == 0);
+      if (egal) return false;
+    }
+  }
+  Tries->Vider();
+  for (const std::uint32_t p : fusion) (void)Tries->AjouterEnFin(p);
+  EnAttente->Vider();
+  return true;
 }
 
 TypeEtatIndex TIndex::SetEtat(TypeEtatIndex etat) {

@@ -114,6 +114,9 @@ class TIndex : public TCustomTracable {
   std::int8_t ComparerCle(TCustomTable* table, std::int32_t position, std::int32_t q) const;
   // The ordinal of a sorted position p, or where it goes; egalVu: an equal key was met.
   std::int32_t Localiser(std::int32_t p, bool& egalVu, bool& present) const;
+  // Sorts every waiting position in at once, in the order that sorting them in one by one
+  // gives; false (nothing changed) when one is already sorted in or a rule could refuse one.
+  bool TrierEnAttente();
 
   std::string Nom;
   TCustomTable* Table = nullptr;  // not owned

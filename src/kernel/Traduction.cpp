@@ -95,6 +95,21 @@ std::string LireTexteDefinition(std::string_view drc, std::size_t debut, std::si
   return texte;
 }
 
+// Holds a table in the loading state for a scope; it then sorts in what waits.
+class TChargementTable {
+ public:
+  explicit TChargementTable(TTable* table) : Table(table), Charge(table->SetEtat(EI_EnChargement)) {}
+  ~TChargementTable() {
+    if (Charge) (void)Table->SetEtat(EI_Valide);
+  }
+  TChargementTable(const TChargementTable&) = delete;
+  TChargementTable& operator=(const TChargementTable&) = delete;
+
+ private:
+  TTable* Table;
+  bool Charge;
+};
+
 // The object of an object column of the article numero.
 template <class T>
 T* ObjetDe(TCustomTable* table, std::int32_t colonne, std::int32_t numero) {
@@ -292,6 +307,10 @@ void TDictionnaire::LireListe(TTableTraductions* table, THandleModule module) {
   std::string donnees;
   if (!platform::RessourceDeModule(module, "CHAINES", donnees)) return;
   const std::string_view liste = donnees;
+  // Every text key has no resource number: no uniqueness rule can refuse one. The table
+  // is loaded with its checks held and its indexes sort the articles in once, at the end,
+  // in the order of the list, as they would have one by one.
+  const TChargementTable chargement(table);
   std::size_t i = 0;
   while (true) {
     const std::size_t marque = liste.find(MarqueCle, i);

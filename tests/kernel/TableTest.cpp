@@ -230,6 +230,47 @@ TEST(Table, DuplicatesWrittenWhileLoadingKeepTheTableLoading) {
   EXPECT_EQ(t->Index(2)->GetEtat(), EI_Valide);
 }
 
+// Many positions waiting at once are sorted in together: the order (key, then position) and
+// the refusals must be those of sorting them in one by one.
+TEST(Table, ManyWaitingPositionsSortInAsOneByOne) {
+  const auto cle = [](std::int32_t i) { return std::string(1, static_cast<char>((i % 2 != 0 ? 'a' : 'A') + (i * 7) % 5)); };
+  const auto remplir = [&](TTable& t, std::int32_t nombre, bool unParUn, std::int32_t doublonDe) {
+    TEcrivain e(TArticleTest::ClasseStatique());
+    for (std::int32_t i = 0; i < nombre; ++i) {
+      (void)e.Creer(t, cle(i), i == doublonDe + 1 ? 100 + doublonDe : (i % 3 == 0 ? 0 : 100 + i));
+      if (unParUn)
+        for (const std::int32_t k : {1, 2}) (void)t.Index(k)->Positions();
+    }
+  };
+  struct Cas {
+    TypeRegleUnicite regle;
+    std::int32_t doublonDe;  // the value of this article is written again by the next one
+  };
+  for (const Cas c : {Cas{ruiSansRegle, -5}, Cas{ruiCleUniqueSiNonNulle, -5}, Cas{ruiCleUniqueSiNonNulle, 40},
+                      Cas{ruiCleUnique, -5}}) {
+    SCOPED_TRACE(static_cast<int>(c.regle) * 100 + c.doublonDe);
+    std::vector<std::vector<std::int32_t>> ordres;
+    std::vector<bool> valides;
+    for (const bool unParUn : {true, false}) {
+      auto t = Table();
+      t->AjouterIndex("Cle", {{0}});
+      t->AjouterIndex("Valeur", {{1}}, c.regle);
+      ASSERT_TRUE(t->SetEtat(EI_EnChargement));
+      remplir(*t, 90, unParUn, c.doublonDe);
+      valides.push_back(t->SetEtat(EI_Valide));
+      ordres.push_back(t->Index(1)->Positions());
+      ordres.push_back(t->Index(2)->Positions());
+      ordres.push_back({t->Index(2)->GetEnAttente()->GetNombreElements()});
+    }
+    EXPECT_EQ(valides[0], valides[1]);
+    EXPECT_EQ(valides[0], c.regle == ruiSansRegle || (c.regle == ruiCleUniqueSiNonNulle && c.doublonDe < 0));
+    EXPECT_EQ(ordres[0], ordres[3]);
+    EXPECT_EQ(ordres[1], ordres[4]);
+    EXPECT_EQ(ordres[2], ordres[5]);
+    EXPECT_EQ(ordres[0].size(), 90u);
+  }
+}
+
 TEST(Table, SearchStatesAndOrdinals) {
   auto t = Table();
   const std::int32_t i = t->AjouterIndex("Cle", {{0}});
