@@ -742,7 +742,7 @@ for k in range(1, 3):
     p[(15 - k) * 16 + k] = (60, 60, 60, 255)
 png(os.path.join(ICI, "images", "crayon1Etat.png"), 16, 16, p)
 
-# --- Fiche cours (s80-b) ---
+# --- Fiche cours ---
 # The lists' creation picture on their titles, 11 x 11: a green plus with a dark outline.
 p = toile(11, 11)
 rect(p, 11, 3, 0, 8, 11, (20, 90, 20, 255))

@@ -53,11 +53,8 @@ TFicheSelection* TFicheSelection::Creer(TSessionSelection& session, ISourceSelec
   f->Session = &session;
   f->Source = &source;
   f->Application = application;
-  // s80-c
   if (session.ContexteOffre != nullptr && !session.Remplisseurs.RessourcesDesCours)
     InstallerRessourcesOffertes(session, source, *session.ContexteOffre, session.MoteurOffre);
-  // s80-d
-  // s80-e
   f->InstallerChoix();
   // Centred on the screen until it is placed.
   if (const QScreen* ecran = QGuiApplication::primaryScreen())
@@ -117,10 +114,7 @@ void TFicheSelection::Dessiner() {
   BoutonAnnuler->ModalResult = 2;
   BoutonValider = bouton("BoutonValider", "FicSelecBtnValider", [this] { BoutonValiderClick(); });
   BoutonValider->ModalResult = 1;
-  // s80-c
-  // s80-d
   DessinerPanneaux();
-  // s80-e
   SetClientWidth(678);
   SetClientHeight(580);
 }
@@ -225,10 +219,7 @@ void TFicheSelection::Preparer(std::uint8_t genre, std::uint8_t sousGenre, bool 
                                  [this](TZoKCustomList* l, int, int ligne, TListZoKDrawState e, TRect& r) {
                                    PeindreLigne(l, ligne, e, r);
                                  });
-  // s80-c
-  // s80-d
   PreparerPanneaux();
-  // s80-e
   InstallerChoix();
   Remplir();
   Disposer();

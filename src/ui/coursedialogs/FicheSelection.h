@@ -84,8 +84,6 @@ class TFicheSelection : public TBVSkinFormArrondie {
   // every selection stands).
   std::function<void(std::uint8_t sousGenre)> SurNouveau;
   std::function<void()> RegleSelection;
-  // s80-c
-  // s80-d
   // The option panels above and below the list (their places and states are the model's,
   // models/OptionsSelection.h) and the selection rules, which RegleSelection runs.
   TZoKPanel *PanelContraintesRessource = nullptr, *PanelContraintesDetaillees = nullptr, *PanelMEF = nullptr,
@@ -126,7 +124,6 @@ class TFicheSelection : public TBVSkinFormArrondie {
   // The click handler the pole windows install on the list (kinds 12 and 13): the marks of
   // the session's marked set.
   void MarquerPoleSurClic(std::uint32_t ligne);
-  // s80-e
   // "Nouveau", the class-part picker and the course-period chooser (ChoixSelection.cpp):
   // InstallerChoix gives the dialog its "Nouveau" and the session's fills; the picker answers
   // whether the user validated its ticks; the chooser acts on ChoixPeriodes.
@@ -163,13 +160,10 @@ class TFicheSelection : public TBVSkinFormArrondie {
   bool EvenementsListeActifs() const;
   bool DesactivationDetachee = false;
   bool Execution = false;
-  // s80-c
-  // s80-d
   void DessinerPanneaux();
   void PreparerPanneaux();
   int HauteursPanneauxOptions = 0;
   bool ReglesEnCours = false;
-  // s80-e
 };
 
 }  // namespace brevanor

@@ -97,36 +97,26 @@ class TContexteGrilles {
   // The factory of the grids' manual creation tool; none: the grids get no tool.
   TFabriqueCreationGrille FabriqueCreation;
 
-  // --- t ---
-  // --- u ---
   // What the week-by-week grids' creation tool asks of the week-by-week layer (not owned; nil:
   // nothing is made).
   struct ICoursExceptionnelsGrilles* CoursExceptionnels = nullptr;
-  // --- v ---
-  // --- w ---
   // The permutation module: the permutation dialog and whether it is open (FichePermutation
   // Cours.h); none: the program shows no permutation dialog.
   std::shared_ptr<class TPermutationGrilles> Permutation;
-  // --- x ---
   // The courses-not-placed window (none until made; it clears this when freed) and whether its
   // content is embedded in a list form's tab.
   class TFicheCrsNonPlaces* FicheCrsNonPlaces = nullptr;
   bool CrsNonPlacesIntegree = false;
   // Place and arrange: fixed courses may move within the active period (kept between runs).
   bool DeplacerCoursFixesPeriodeActive = false;
-  // --- y ---
-  // --- n ---
   // What the course extraction commands ask of the displays (CommandesExtractionCours.h; not
   // owned; nil: nothing selected, nothing open).
   struct IExtractionCoursGrilles* ExtractionCours = nullptr;
-  // --- o ---
   // The extraction commands' state: the families' command, the family name query, the
   // resource extraction dialog's criteria (ExtractionsGrilles.h; made on first use).
   std::shared_ptr<class TEtatExtractionsGrilles> Extractions;
-  // --- q ---
   // Raised when a resource list's drag ended and the cursor was set free (LibererCurseur).
   bool CurseurLibere = false;
-  // --- r ---
   // The grid of the find-a-solution window while it is open (not owned; nil: none), for the
   // displays' GrilleTrouverSolution.
   TCustomGrilleZoom* GrilleTrouverSolution = nullptr;

@@ -153,7 +153,6 @@ class TGrilleZoom : public TCustomGrilleZoom {
 
  private:
   std::unique_ptr<TPeintreCellules> PeintreGrille;
-  // --- h ---
   std::unique_ptr<TBloc> PlaceEvalueeBloc;
   std::vector<TGrilleZoom*> GrillesLiees;
   selection::TRequetesEnAttente Requetes;
@@ -167,8 +166,6 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void EvaluerPlacesCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
   static void CalculerPoigneesBlocFlottant(TBlocShape& forme, bool grilleSemaine);
   void ExecuterSelectionDemandee();
-  // --- i ---
-  // --- j ---
   // --- p: the permutation mode's clicks, the searches' guard, the clicked card found again ---
   // The permutation mode's click on a course.
   void SelectionnerCoursPermutation(std::uint32_t cours, TEtatSouris options);

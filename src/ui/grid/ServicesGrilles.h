@@ -39,21 +39,8 @@ struct IShellGrilles {
   virtual std::string AffichageCourant() { return {}; }
   // TFicheGlobale.SignalerModification: the main window shows the base as changed.
   virtual void SignalerModification() {}
-  // --- a ---
-  // --- b ---
-  // --- c ---
-  // --- d ---
-  // --- e ---
   // The debug option that shows the course numbers on the cards.
   virtual bool AfficherNumerosCours() { return false; }
-  // --- f ---
-  // --- h ---
-  // --- i ---
-  // --- j ---
-  // --- k ---
-  // --- p ---
-  // --- q ---
-  // --- r ---
   // The confirmation window of a drop that unplaces courses, with its four texts and the
   // check box that clears the moved-course flags (`reinitialiser`, set when it was ticked):
   // the modal result, or -1 when the program shows no such window (the grid then asks a
@@ -67,20 +54,9 @@ struct IShellGrilles {
     (void)reinitialiser;
     return -1;
   }
-  // --- s ---
   // --- s2 ---
-  // --- p ---
-  // --- l ---
-  // --- t ---
   // Hides the common selection window when it is shown (before a menu command of the grid).
   virtual void MasquerFenetreSelection() {}
-  // --- u ---
-  // --- v ---
-  // --- w ---
-  // --- x ---
-  // --- y ---
-  // --- n ---
-  // --- o ---
 };
 
 // The resource displays: the open windows that hold grids, and what the grids ask of them.
@@ -103,7 +79,6 @@ struct IAffichagesGrilles {
     (void)ressource;
     return false;
   }
-  // --- a ---
   // Asks the zoomed grid window, or the planning window, to refresh one of its treatments
   // ("TtActualiserBoutonOptimiser", "TtActualiserBoutonCoursNonPlacesDuPlanningGeneral").
   virtual void ActualiserTraitementGrilleZoom(const std::string& traitement) { (void)traitement; }
@@ -112,21 +87,11 @@ struct IAffichagesGrilles {
   virtual void ActualiserCoursNonPlaces() {}
   // Whether the planning window is open.
   virtual bool PlanningOuvert() { return GrillePlanning() != nullptr; }
-  // --- b ---
   // The planning window's selected line (0: none) and current line, from 1.
   virtual int LigneSelectionneePlanning() { return 0; }
   virtual int LigneCourantePlanning() { return 0; }
   // Closes the permutation dialog of the zoomed grid window when it is open.
   virtual void FermerDialoguePermutation() {}
-  // --- c ---
-  // --- d ---
-  // --- e ---
-  // --- f ---
-  // --- h ---
-  // --- i ---
-  // --- j ---
-  // --- k ---
-  // --- p ---
   // The zoomed grid window's selected grid; nil when the window is not open.
   virtual TCustomGrilleZoom* GrilleZoomSelectionnee() { return nullptr; }
   // The permutation dialog: whether it is open, whether it is computing (the grids then
@@ -144,7 +109,6 @@ struct IAffichagesGrilles {
     (void)actualiser;
     (void)traitementFiltre;
   }
-  // --- q ---
   // Whether a screen point lies over the zoomed grid window's labelled grid panel of that
   // number (from 1); false when the window is not open.
   virtual bool PointSurPanneauGrilleZoom(int numero, int xEcran, int yEcran) {
@@ -153,7 +117,6 @@ struct IAffichagesGrilles {
     (void)yEcran;
     return false;
   }
-  // --- r ---
   // The course list's sort key (0: none); the keys of the place columns and the secondary key
   // each is sorted again with after a move.
   static constexpr std::uint8_t CleTriPlaceDebut = 7, CleTriPlaceFin = 8;
@@ -166,11 +129,7 @@ struct IAffichagesGrilles {
   }
   // Refreshes the list of the course display (nothing when it is not open).
   virtual void ActualiserListeAffichageCours() {}
-  // --- s ---
   // --- s2 ---
-  // --- p ---
-  // --- l ---
-  // --- t ---
   // The place-and-arrange dialog (TFichePlacerEtAmenager, caption "Placer et aménager")
   // created, given the picked course's target place and fortnight half (0 first, 1 second,
   // 2 both) and run; nothing when the program has no such dialog.
@@ -178,18 +137,11 @@ struct IAffichagesGrilles {
     (void)place;
     (void)quinzaine;
   }
-  // --- u ---
-  // --- v ---
   // The zoomed grid window's zoom level, 1 to 7 (1 when it is not open).
   virtual int NiveauZoomGrilleZoom() { return 1; }
   // The displays refreshed after a grid panel changed a display flag on related resources
   // (nothing when no display is open).
   virtual void ActualiserAffichagesRessourcesApparentees() {}
-  // --- w ---
-  // --- x ---
-  // --- y ---
-  // --- n ---
-  // --- o ---
   // The displays refreshed after an extraction command changed the marks, and the resource
   // display of a genre (0 teachers, 1 groups, 2 classes, 4 rooms) shown after one.
   virtual void ActualiserAffichagesExtraction() {}
@@ -223,21 +175,12 @@ struct IPreferencesGrilles {
   }
   // The resource preference that formats class-part names.
   virtual bool FormatNomPartie() { return false; }
-  // --- a ---
   // The base works in sequences: the row titles name the sequences of the day.
   virtual bool TravailEnSequences() { return false; }
   // The afternoon is shifted: its first step (the grid's start of afternoon) starts an hour.
   virtual bool ApresMidiDecale() { return false; }
   // Sites are managed in the base (the cards may show a site line).
   virtual bool SitesGeres() { return false; }
-  // --- b ---
-  // --- c ---
-  // --- d ---
-  // --- e ---
-  // --- f ---
-  // --- h ---
-  // --- i ---
-  // --- j ---
   // The placement preferences of a drop: moving a course locked in place, refusing to unplace
   // locked courses, the state given to a course placed by hand (1 locked in place, 2 always
   // placed, 3 neither), plain confirmations shown, refusing to cancel normal courses.
@@ -246,28 +189,13 @@ struct IPreferencesGrilles {
   virtual std::uint8_t EtatCoursPosesALaMain() { return 3; }
   virtual bool AfficherConfirmations() { return true; }
   virtual bool NePasAnnulerCoursGenants() { return false; }
-  // --- k ---
-  // --- p ---
-  // --- q ---
-  // --- r ---
-  // --- s ---
   // --- s2 ---
-  // --- p ---
-  // --- l ---
-  // --- t ---
-  // --- u ---
-  // --- v ---
   // The base's option that names a teacher's discipline in the grid titles.
   virtual bool AfficherDisciplines() { return false; }
-  // --- w ---
   // The subjects shown by code and name (the display option of codes), and whether the base
   // manages half-board (the permutation dialog's marks).
   virtual bool AfficherCodesMatieres() { return false; }
   virtual bool DemiPensionGeree() { return false; }
-  // --- x ---
-  // --- y ---
-  // --- n ---
-  // --- o ---
   // The colour of the midday line of the grids (0x00BBGGRR); 0x1FFFFFFF (no colour): none.
   virtual std::uint32_t CouleurMiJournee() { return 0x1FFFFFFFu; }
 };
@@ -281,18 +209,6 @@ struct IFicheCoursGrilles {
   virtual void Masquer() {}
   // Whether a subject is being chosen for the precision of a complex course.
   virtual bool ChoixMatierePrecision() { return false; }
-  // --- a ---
-  // --- b ---
-  // --- c ---
-  // --- d ---
-  // --- e ---
-  // --- f ---
-  // --- h ---
-  // --- i ---
-  // --- j ---
-  // --- k ---
-  // --- p ---
-  // --- q ---
   // The room-change preview: the sheet's entry for a resource of the strip's grid genre shows
   // another resource until it is given back its own (affichee = ressource).
   virtual void AfficherRessourceEntree(std::uint8_t genreGrille, std::uint32_t ressource, std::uint32_t affichee) {
@@ -303,25 +219,13 @@ struct IFicheCoursGrilles {
   // A press with Ctrl on a course card: the common selection window's keep-shown flag is
   // cleared when it is set and that window's current entry number is not 0.
   virtual void EffacerMaintienFicheSelection() {}
-  // --- r ---
-  // --- s ---
   // --- s2 ---
-  // --- p ---
-  // --- l ---
-  // --- t ---
-  // --- u ---
-  // --- v ---
-  // --- w ---
   // The top-left corner of the course sheet window on the screen; false when it is not shown.
   virtual bool CoinFenetre(int& x, int& y) {
     (void)x;
     (void)y;
     return false;
   }
-  // --- x ---
-  // --- y ---
-  // --- n ---
-  // --- o ---
   // Whether the window shows, and showing it again (after a window that hid it for its run:
   // place and arrange, the step-by-step solution).
   virtual bool EstVisible() { return false; }
@@ -336,7 +240,6 @@ struct IConseilsGrilles {
     (void)cours;
     return 0;
   }
-  // --- a ---
   // The time in minutes of the council session's time entry (session, place, bound); false
   // when there is none. The table's current position is the implementer's to keep.
   virtual bool HoraireSession(const std::string& session, int place, std::uint8_t bord, int& minutes) {
@@ -353,8 +256,6 @@ struct IConseilsGrilles {
     (void)bord;
     (void)minutes;
   }
-  // --- b ---
-  // --- c ---
   // Whether the grid is the class-council planning grid.
   virtual bool EstPlanningConseils(const class TBVCustomGrille* grille) {
     (void)grille;
@@ -367,13 +268,11 @@ struct IConseilsGrilles {
     (void)bloc;
     (void)visible;
   }
-  // --- d ---
   // The name of a council president as the council cards show it; empty when none.
   virtual std::string NomPresidentConseil(std::uint32_t president) {
     (void)president;
     return {};
   }
-  // --- e ---
   // Whether the course is concerned by the council planning's current council, and the
   // picture the planning shows on it (empty: none).
   virtual bool CoursConcerneParConseilCourant(std::uint32_t cours) {
@@ -413,13 +312,6 @@ struct IConseilsGrilles {
     (void)cours;
     (void)ctrl;
   }
-  // --- f ---
-  // --- h ---
-  // --- i ---
-  // --- j ---
-  // --- k ---
-  // --- p ---
-  // --- q ---
   // The length in places of the council session a class council course belongs to; 0 when
   // none (its card's edges then stay where they are).
   virtual std::uint32_t DureeSessionConseil(std::uint32_t cours) {
@@ -465,25 +357,12 @@ struct IConseilsGrilles {
     (void)bloc;
     (void)duree;
   }
-  // --- r ---
-  // --- s ---
   // --- s2 ---
-  // --- p ---
-  // --- l ---
-  // --- t ---
-  // --- u ---
-  // --- v ---
-  // --- w ---
-  // --- x ---
-  // --- y ---
-  // --- n ---
-  // --- o ---
 };
 
 // The absences and replacements.
 struct IAbsencesGrilles {
   virtual ~IAbsencesGrilles() = default;
-  // --- a ---
   // CoursLiesSemaine: inserts into `lies` the courses of the week-by-week layer linked to the course
   // on those weeks (a substitute's normal course and those linked to it; a normal course's
   // substitutes and cancellations).
@@ -492,7 +371,6 @@ struct IAbsencesGrilles {
     (void)semaines;
     (void)lies;
   }
-  // --- b ---
   // Whether a substitute takes the course's place for the resource (grid genre and number) at
   // that place in week `semaine`.
   virtual bool SubstitutPrendLaPlace(std::uint32_t cours, std::uint8_t genreGrille, std::uint32_t ressource,
@@ -510,9 +388,6 @@ struct IAbsencesGrilles {
     (void)semaines;
     return false;
   }
-  // --- c ---
-  // --- d ---
-  // --- e ---
   // What the absence-entry frame owning an absence grid gives: the grid's empty colour, the
   // colour of the absence at a place (false: none), the absence value at a place (-1 none),
   // the cover value of a course at a place, the flags of a course (bit 0 kept, bits 2 and 3
@@ -565,55 +440,25 @@ struct IAbsencesGrilles {
     (void)selection;
     return false;
   }
-  // --- f ---
-  // --- h ---
-  // --- i ---
-  // --- j ---
-  // --- k ---
-  // --- p ---
-  // --- q ---
-  // --- r ---
   // After a course moved: the absences and replacements of its teachers brought up to date.
   virtual void MettreAJourAbsencesCours(std::uint32_t cours, const std::vector<std::uint32_t>& professeurs) {
     (void)cours;
     (void)professeurs;
   }
-  // --- s ---
   // --- s2 ---
-  // --- p ---
-  // --- l ---
-  // --- t ---
-  // --- u ---
-  // --- v ---
-  // --- w ---
-  // --- x ---
-  // --- y ---
-  // --- n ---
-  // --- o ---
 };
 
 // The daily management windows.
 struct IQuotidienGrilles {
   virtual ~IQuotidienGrilles() = default;
-  // --- a ---
   // The weeks the week-by-week timetable window shows.
   virtual TypeDomaineHebdomadaire SemainesAfficheesGrilleSemaine() { return {}; }
-  // --- b ---
-  // --- c ---
-  // --- d ---
-  // --- e ---
   // The per-week course form: hidden, or showing courses on weeks.
   virtual void MasquerFicheCoursParSemaine() {}
   virtual void AfficherFicheCoursParSemaine(const TTableauIndices& cours, const TypeDomaineHebdomadaire& semaines) {
     (void)cours;
     (void)semaines;
   }
-  // --- f ---
-  // --- h ---
-  // --- i ---
-  // --- j ---
-  // --- k ---
-  // --- p ---
   // The week-by-week timetable window: the week it is told to show, the resource (resource
   // genre, number) it is told to show.
   virtual void AfficherSemaineGrilleSemaine(std::int32_t semaine) { (void)semaine; }
@@ -626,7 +471,6 @@ struct IQuotidienGrilles {
     (void)genre;
     (void)ressource;
   }
-  // --- q ---
   // The per-week course form shows the courses at a tentative place, length and half on the
   // weeks while a card is dragged.
   virtual void AfficherPlaceProvisoireFicheCoursParSemaine(const TTableauIndices& cours, std::uint32_t place,
@@ -638,19 +482,7 @@ struct IQuotidienGrilles {
     (void)quinzaine;
     (void)semaines;
   }
-  // --- r ---
-  // --- s ---
   // --- s2 ---
-  // --- p ---
-  // --- l ---
-  // --- t ---
-  // --- u ---
-  // --- v ---
-  // --- w ---
-  // --- x ---
-  // --- y ---
-  // --- n ---
-  // --- o ---
 };
 
 }  // namespace brevanor

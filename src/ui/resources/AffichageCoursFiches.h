@@ -135,8 +135,6 @@ struct IAffichagesFichesCours {
     (void)cours;
     (void)colonnes;
   }
-  // --- a ---
-  // --- b ---
   // The field changes' choosers. The common selection dialog: its caption key, its columns
   // (name, width) and the texts of its rows (a row's first-column text shown in red when
   // flagged); the chosen row from 1, 0 when it is cancelled or nothing is chosen.
@@ -175,7 +173,6 @@ struct IAffichagesFichesCours {
     (void)option;
     return {};
   }
-  // --- c ---
   // The placement preference that lets courses locked at their place be changed.
   virtual bool DeplacementCoursVerrouilles() { return true; }
   // Whether the course's distribution is a standard one (none known: not).
@@ -198,7 +195,6 @@ struct IAffichagesFichesCours {
     reinitialiser = false;
     return false;
   }
-  // --- d ---
   // The course list form lets an action run while it does not hold the mouse cursor in a cell
   // (to show a failed course's ghost); its control's busy state.
   virtual bool CurseurLibreListeCours() { return true; }
@@ -207,7 +203,6 @@ struct IAffichagesFichesCours {
   virtual void NoterCoursModifiePlacement(std::uint32_t cours) { (void)cours; }
   // What pointed to a deleted course purged.
   virtual void PurgerApresSuppressionCours(std::uint32_t cours) { (void)cours; }
-  // --- f ---
   // The exchange with the administration's files: whether the program's exchange feature and
   // the base's own flag are on, and the refresh of the records it keeps for a course after its
   // resources or subject changed (ActualiserDonneesEchangeCours).
@@ -235,15 +230,7 @@ struct IAffichagesFichesCours {
     (void)genre;
     (void)ressource;
   }
-  // --- g ---
   // --- s2 ---
-  // --- p ---
-  // --- l ---
-  // --- z ---
-  // --- n ---
-  // --- o ---
-  // --- q ---
-  // --- r ---
   // The course sheet's choosers of its row gestures (none open: nothing chosen). The selection
   // dialog of a resource genre (0 teachers, 1 groups, 2 classes, 3 parts, 4 rooms): the rows
   // chosen, each resource with the number of times it is asked (more than once only for a room
@@ -314,10 +301,8 @@ class TContexteFichesCours {
   // are not shown and the questions answer Yes; a restricted change is asked all the same).
   bool AfficherConfirmations = true;
   // The course list's action state, one block per family of actions.
-  // --- a ---
   // The course the course sheet's resource edits are treating (0: none).
   std::uint32_t CoursEnTraitement = 0;
-  // --- b ---
   // The field changes: the base's co-teaching feature,
   // the chosen value (a record number or a plain value), the chosen duration in grid steps,
   // the choice flag (set when a chooser closes with a choice), the allowed and refused sites
@@ -327,17 +312,14 @@ class TContexteFichesCours {
   std::uint32_t DureeChoisie = 0;
   bool ChoixFait = false;
   TTableauIndices SitesAutorises, SitesRefuses;
-  // --- c ---
   // The periods change of the selected courses.
   TChoixPeriodesCours ChoixPeriodesCours;
   // The shared alternation list, in the order of the alternation table's index 3.
   std::vector<std::uint32_t> AlternancesTriees;
   // The translation of the course list's cell changes' texts; nil: the program's translations.
   std::function<std::string(std::string_view cle)> TraductionCours;
-  // --- d ---
   // The parts outside the active period of the courses a deletion is treating, kept selected.
   TTableauIndices CoursRestesHorsPeriode;
-  // --- f ---
   // The duplication: the remembered choice of its dialog (only the variable courses).
   bool ChoixDuplicationCoursVariables = false;
   // The calendar of a group, class or class part of a sheet; nil: the base's class services.
@@ -346,19 +328,11 @@ class TContexteFichesCours {
   // ticked in and chosen out): its modal result; nil: a Yes/No question that keeps the
   // remembered choice.
   std::function<int(const std::string& titre, const std::string& texte, bool& seulementVariables)> ChoixDuplication;
-  // --- g ---
   // --- s2 ---
-  // --- p ---
-  // --- l ---
   // The teacher list's editing services (EditionProfesseurs.h); nil: none open.
   struct IServicesEditionProfesseurs* EditionProfesseurs = nullptr;
   // The translation of the teacher editing actions' texts; nil: the program's translations.
   std::function<std::string(std::string_view cle)> TraductionProfesseurs;
-  // --- z ---
-  // --- n ---
-  // --- o ---
-  // --- q ---
-  // --- r ---
 
  private:
   TContexteFichesCours* Precedent = nullptr;

@@ -79,9 +79,6 @@ class TContexteDialoguesCours : public TContexteApplication::IExtension {
 
   // The selection dialog's state (nil until it first runs).
   std::unique_ptr<IEtatDialogueSelection> Selection;
-  // s80-a
-  // s80-b
-  // s80-f
   // The configuration's slot in the display preferences: joined while the context lives.
   TCreneauPreferencesFicheCours PreferencesFicheCours{ConfigFicheCours, FicheCoursActive};
 

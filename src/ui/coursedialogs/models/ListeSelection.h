@@ -212,7 +212,6 @@ struct TRemplisseursSelection {
 bool RemplirListeSelection(TListeSelection& liste, ISourceSelection& source, const TContexteSelection& c,
                            const TRemplisseursSelection& remplisseurs);
 
-// s80-c
 // The with-courses fill of the resources offered for the edited courses, installed into the
 // session over the course dialogs' context and, when given, an engine context
 // (models/RessourcesOffertes.h).
@@ -221,6 +220,5 @@ class TContexteEvaluation;
 struct TSessionSelection;
 void InstallerRessourcesOffertes(TSessionSelection& session, ISourceSelection& source,
                                  TContexteDialoguesCours& contexte, TContexteEvaluation* moteur);
-// s80-e
 
 }  // namespace brevanor

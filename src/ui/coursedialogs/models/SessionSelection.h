@@ -18,7 +18,6 @@ struct TSessionSelection : IEtatDialogueSelection {
   TEtatSelection Etat;
   TListeSelection Liste;
   TRemplisseursSelection Remplisseurs;
-  // s80-c
   // What the offered-resource fill reads (InstallerRessourcesOffertes, models/RessourcesOffertes.h):
   // the course dialogs' context (none: the fill is not installed), the engine context whose
   // course constraint set judges placed courses (none: their resources' occupation does), and
@@ -26,7 +25,6 @@ struct TSessionSelection : IEtatDialogueSelection {
   TContexteDialoguesCours* ContexteOffre = nullptr;
   class TContexteEvaluation* MoteurOffre = nullptr;
   const TypeFicheCours* FicheCreation = nullptr;
-  // s80-d
   // The open base's settings the option panels read (set when a base is opened) and the
   // resources' relations the selection rules read (none: the rules of shared timetables,
   // groups and rooms do not run).
@@ -37,7 +35,6 @@ struct TSessionSelection : IEtatDialogueSelection {
   std::function<void(TEntreeMEFSelection&)> EntreeMEF;
   std::string NomBaseAdministration;
   std::vector<std::uint32_t> MarquesPole;
-  // s80-e
   // The fills' data (RemplissagesSelection.h) and what "Nouveau" asks of the application
   // (NouveauSelection.h), made by the dialog's installation of its choices.
   std::shared_ptr<struct TDonneesRemplissages> Remplissages;
