@@ -79,6 +79,10 @@ class TContexteDialoguesCours : public TContexteApplication::IExtension {
 
   // The selection dialog's state (nil until it first runs).
   std::unique_ptr<IEtatDialogueSelection> Selection;
+  // s80-r
+  // s80-s
+  // s80-u
+  // s80-v
   // The configuration's slot in the display preferences: joined while the context lives.
   TCreneauPreferencesFicheCours PreferencesFicheCours{ConfigFicheCours, FicheCoursActive};
 
