@@ -1,5 +1,7 @@
 #include "ui/coursedialogs/models/DessinVueCoursComplexe.h"
 
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
@@ -169,6 +171,26 @@ std::string LibelleLigneVue(TNetBase* base, const TLigneVueCoursComplexe& l, ICa
   return TLibellesRessources(base).LibelleAffichageRessource(GenreDeListeFicheCours(l.Liste), l.Ressource, canevas,
                                                              suffixe, false, 3,
                                                              canevas == nullptr ? LargeurSansLimite : largeur);
+}
+
+std::string LibelleGlisserVue(TNetBase* base, const TLigneVueCoursComplexe& l) {
+  if (estTitre(l) || l.Ressource == 0) return {};
+  if (l.Liste == ListeFicheMatieres) return TMatiere::LibelleDe(base, l.Ressource);
+  const std::uint8_t genre = GenreDeListeFicheCours(l.Liste);
+  const auto libelle = [&] {
+    return TLibellesRessources(base).LibelleAffichageRessource(genre, l.Ressource, nullptr, {}, false, 2,
+                                                               LargeurSansLimite);
+  };
+  if (genre != GenrePartieDeClasse || base == nullptr || base->Contexte() == nullptr) return libelle();
+  // The naming is put back also when the label throws.
+  struct TNommageParties {
+    std::int32_t& Format;
+    std::int32_t Ancien;
+    ~TNommageParties() { Format = Ancien; }
+  } nommage{EtatLibelles(*base->Contexte(), base->GetNumero()).FormatPartie,
+            EtatLibelles(*base->Contexte(), base->GetNumero()).FormatPartie};
+  nommage.Format = 1;
+  return libelle();
 }
 
 void CompleterLignePere(TNetBase* base, std::uint32_t pere, TLigneVueCoursComplexe& l) {

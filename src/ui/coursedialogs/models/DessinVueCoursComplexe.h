@@ -89,6 +89,11 @@ TDessinLigneVue DessinLigneVue(const TLigneVueCoursComplexe& ligne, std::uint32_
 std::string LibelleLigneVue(TNetBase* base, const TLigneVueCoursComplexe& ligne, ICanevasTexte* canevas,
                             std::int32_t largeur, bool codesMatieres);
 
+// The text of the dragged picture: the subject's label, else the resource's display label in
+// the format 2 (for a class part, the class-part naming set to 1 for the time of the call,
+// then restored).
+std::string LibelleGlisserVue(TNetBase* base, const TLigneVueCoursComplexe& ligne);
+
 // The inputs of a father-list line read from the base: whether the resource takes part only
 // through a group (GroupeVia) and whether the sessions share it incompletely.
 void CompleterLignePere(TNetBase* base, std::uint32_t pere, TLigneVueCoursComplexe& ligne);

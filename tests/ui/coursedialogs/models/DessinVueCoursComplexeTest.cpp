@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/people/Salles.h"
+#include "model/reference/LibellesRessources.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -287,6 +288,20 @@ TEST_F(DessinVueEcole, FatherLinesReadFromTheBase) {
   EXPECT_EQ(directe.GroupeVia, 0u);
   EXPECT_EQ(LibelleLigneVue(e.base, directe, nullptr, 0, false).find(" ["), std::string::npos);
   EXPECT_FALSE(DessinLigneVue(directe, 0, false, false).Gris);
+  // The dragged text: a class part named in the format 1 for the call only.
+  TEtatLibelles& etat = EtatLibelles(e.contexte, e.base->GetNumero());
+  etat.FormatPartie = 2;
+  const TLigneVueCoursComplexe partie = Ligne(L::Seance, ListeFichePartiesDeClasse, e.G.at(0));
+  const std::string glisse = LibelleGlisserVue(e.base, partie);
+  EXPECT_EQ(etat.FormatPartie, 2);
+  etat.FormatPartie = 1;
+  EXPECT_EQ(glisse, TLibellesRessources(e.base).LibelleAffichageRessource(GenrePartieDeClasse, e.G.at(0), nullptr, {},
+                                                                          false, 2, LargeurSansLimite));
+  etat.FormatPartie = 2;
+  EXPECT_NE(glisse, TLibellesRessources(e.base).LibelleAffichageRessource(GenrePartieDeClasse, e.G.at(0), nullptr, {},
+                                                                          false, 2, LargeurSansLimite));
+  EXPECT_EQ(LibelleGlisserVue(e.base, Ligne(L::Pere, ListeFicheMatieres, e.ecole.Matieres.at(0))),
+            TMatiere::LibelleDe(e.base, e.ecole.Matieres.at(0)));
   // The subject: its label in the father list, its code (and label) in the session list.
   const std::uint32_t matiere = e.ecole.Matieres.at(0);
   EXPECT_EQ(LibelleLigneVue(e.base, Ligne(L::Pere, ListeFicheMatieres, matiere), nullptr, 0, false),
