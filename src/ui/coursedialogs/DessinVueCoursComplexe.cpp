@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "model/reference/TypesDispo.h"
 #include "ui/kit/Kit.h"
@@ -84,16 +85,19 @@ void DessinerCelluleVue(QPainter& p, const QRect& cellule, int colonne, const st
                  couleurBande(d.Bandes[q], bandes));
       bande = true;
     }
+    // The pictures right of the strips; the count centred in what is left.
     if (bande || !d.Images.empty()) x = cellule.left() + 12;
-    for (const TImageVue& i : d.Images) imageA(p, cellule, x + i.Decalage, i.Nom);
-    if (d.AfficherNombre && (bande || d.Images.empty())) {
+    int fin = x;
+    for (const TImageVue& i : d.Images) {
+      imageA(p, cellule, x + i.Decalage, i.Nom);
+      fin = std::max(fin, x + i.Decalage + ImageParNom(i.Nom).width());
+    }
+    x = fin;
+    if (d.AfficherNombre) {
       p.setPen(d.NombreGris ? gris : QColor(Qt::black));
       QRect zone = cellule;
-      if (bande || !d.Images.empty()) zone.setLeft(x);
+      zone.setLeft(std::min(x, cellule.right()));
       p.drawText(zone, Qt::AlignCenter, QString::number(nombre));
-    } else if (d.AfficherNombre) {
-      p.setPen(d.NombreGris ? gris : QColor(Qt::black));
-      p.drawText(cellule.adjusted(0, 0, -1, 0), Qt::AlignVCenter | Qt::AlignRight, QString::number(nombre));
     }
   }
   p.restore();

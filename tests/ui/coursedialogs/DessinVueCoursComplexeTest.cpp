@@ -97,7 +97,8 @@ TEST_F(DessinVuePeinture, LinesPaintTheirMarksWhereComputed) {
   prise.Seance = e.Seances[0];
   prise.AvecCauses = true;
   prise.QuinzaineCouverte[0] = true;
-  prise.Causes[0] = TypeDiagnostics::De({DiagOccupeVerrouilleDure, DiagIndisponibiliteDureRessource});
+  prise.Causes[0] =
+      TypeDiagnostics::De({DiagOccupeVerrouilleDure, DiagIndisponibiliteDureRessource, DiagDemiJourneeTravaillee});
   Peindre(image, 4, prise);
   TLigneVueCoursComplexe libre = prise;
   libre.Ressource = e.ecole.Salles[2];
@@ -117,6 +118,16 @@ TEST_F(DessinVuePeinture, LinesPaintTheirMarksWhereComputed) {
   EXPECT_EQ(image.pixel(LargeurLibelleVue + 4, milieu), VersQColor(static_cast<TColor>(Bandes.Rouge)).rgb());
   EXPECT_EQ(image.pixel(LargeurLibelleVue + 9, milieu), QColor(Qt::white).rgb());
   EXPECT_EQ(image.pixel(LargeurLibelleVue + 4, milieu + HauteurLigne), QColor(Qt::white).rgb());
+  // The half-day picture right of the strips.
+  const QImage violet = ImageParNom("DiagFicheCoursViolet");
+  QImage attendu(violet.size(), QImage::Format_ARGB32);
+  attendu.fill(Qt::white);
+  QPainter(&attendu).drawImage(0, 0, violet);
+  const QPoint o(LargeurLibelleVue + 12, 4 * HauteurLigne + (HauteurLigne - violet.height()) / 2);
+  int differents = 0;
+  for (int y = 0; y < violet.height(); ++y)
+    for (int x = 0; x < violet.width(); ++x) differents += image.pixel(o.x() + x, o.y() + y) != attendu.pixel(x, y);
+  EXPECT_EQ(differents, 0);
 }
 
 TEST_F(DessinVuePeinture, DraggedPictureTakesTheTargetColour) {
