@@ -107,11 +107,11 @@ std::uint32_t generateurPartieChoisie(const TGroupeDePrecision& g, const TAssoci
 
 std::uint8_t ModeRepartitionReelDe(std::uint8_t mode) {
   switch (mode) {
-    case MR_Aucun: return 5;
-    case MR_Standard: return 1;
-    case MR_StandardQuinzaine: return 3;
-    case MR_Alterne: return 2;
-    case MR_AlterneQuinzaine: return 4;
+    case MG_Aucun: return 5;
+    case MG_Standard: return 1;
+    case MG_StandardQuinzaine: return 3;
+    case MG_Alterne: return 2;
+    case MG_AlterneQuinzaine: return 4;
     default: return 0;
   }
 }
@@ -123,15 +123,15 @@ TGenerateurSeancesCoursComplexe::~TGenerateurSeancesCoursComplexe() {
 
 std::set<std::uint8_t> TGenerateurSeancesCoursComplexe::ModesPossibles(std::uint8_t periode, std::int32_t duree,
                                                                         std::int32_t groupes, std::int32_t professeurs) {
-  std::set<std::uint8_t> modes{MR_Standard, MR_Alterne};
-  if (periode == 2 && groupes == 2) modes = {MR_Standard, MR_StandardQuinzaine, MR_Alterne, MR_AlterneQuinzaine};
+  std::set<std::uint8_t> modes{MG_Standard, MG_Alterne};
+  if (periode == 2 && groupes == 2) modes = {MG_Standard, MG_StandardQuinzaine, MG_Alterne, MG_AlterneQuinzaine};
   if (!(duree > 1 && duree >= groupes)) {
-    modes.erase(MR_Alterne);
-    modes.erase(MR_AlterneQuinzaine);
+    modes.erase(MG_Alterne);
+    modes.erase(MG_AlterneQuinzaine);
   }
   if (professeurs == 1) {
-    modes.erase(MR_Standard);
-    modes.erase(MR_AlterneQuinzaine);
+    modes.erase(MG_Standard);
+    modes.erase(MG_AlterneQuinzaine);
   }
   return modes;
 }
@@ -183,16 +183,16 @@ std::vector<TSeanceComplexe> TGenerateurSeancesCoursComplexe::Planifier(const TF
   };
   std::vector<TSeanceComplexe> seances;
   switch (mode) {
-    case MR_Standard:
+    case MG_Standard:
       for (std::int32_t k = 0; k < n; ++k) seances.push_back(seance(k, k, p, 0, d));
       break;
-    case MR_StandardQuinzaine:
+    case MG_StandardQuinzaine:
       if (p != 2) generateurRefuser(CleModeQPourCoursQ);
       if (n != 2) generateurRefuser(CleModeQRequiert2Groupes);
       for (std::int32_t i = 0; i < 2 * t; ++i)
         seances.push_back(seance(i < 2 ? i : 3 - i, i / 2, static_cast<std::uint8_t>(i % 2), 0, d));
       break;
-    case MR_Alterne:
+    case MG_Alterne:
       if (t == 1) {
         if (d < 2) generateurRefuser(CleDureeInsuffisante);
         seances.push_back(seance(0, 0, p, 0, d / 2));
@@ -210,7 +210,7 @@ std::vector<TSeanceComplexe> TGenerateurSeancesCoursComplexe::Planifier(const TF
         seances.push_back(seance((i / n + r) % n, i / n, p, debut, duree));
       }
       break;
-    case MR_AlterneQuinzaine:
+    case MG_AlterneQuinzaine:
       if (p != 2) generateurRefuser(CleModeQPourCoursQ);
       if (n != 2) generateurRefuser(CleModeQRequiert2Groupes);
       if (d < 2) generateurRefuser(CleDureeInsuffisante);
@@ -330,7 +330,7 @@ void TGenerateurSeancesCoursComplexe::AffecterRessourcesSeance(TEmploiDuTemps& f
     if (const std::uint32_t partie = generateurPartieChoisie(g, g.PartiesReparties, r)) parties.push_back(partie);
   ajouter(GenrePartieDeClasse, parties);
   if (g.GroupeCorrespondant == 0) {
-    const bool sansMatiere = Mode >= MR_StandardQuinzaine && Mode <= MR_AlterneQuinzaine;
+    const bool sansMatiere = Mode >= MG_StandardQuinzaine && Mode <= MG_AlterneQuinzaine;
     g.GroupeCorrespondant =
         ChercherOuCreerGroupe(facade, fils, g.NomGroupe, sansMatiere ? 0 : g.MatiereDistinctive(Mode));
   }

@@ -28,13 +28,14 @@ class ERepartitionCoursComplexe : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The distribution modes.
+// The generation modes of the sessions (the dialog's modes 1 to 4; the stored distribution
+// modes are the MR_ values of the model's RepartitionCours.h).
 enum : std::uint8_t {
-  MR_Aucun = 0,
-  MR_Standard = 1,
-  MR_StandardQuinzaine = 2,
-  MR_Alterne = 3,
-  MR_AlterneQuinzaine = 4,
+  MG_Aucun = 0,
+  MG_Standard = 1,
+  MG_StandardQuinzaine = 2,
+  MG_Alterne = 3,
+  MG_AlterneQuinzaine = 4,
 };
 
 // The translation keys of the refusals of the generation.
@@ -101,7 +102,7 @@ class TGenerateurSeancesCoursComplexe {
   void AffecterRessourcesSeance(TEmploiDuTemps& facade, std::uint32_t fils, const TSeanceComplexe& seance);
 
   TPrecisionsCoursComplexe* Precisions = nullptr;  // not owned
-  std::uint8_t Mode = MR_Aucun;
+  std::uint8_t Mode = MG_Aucun;
   std::vector<TSeanceComplexe> Seances;
 };
 

@@ -307,7 +307,7 @@ void TRepartiteurCoursComplexe::ClasserPartie(std::uint32_t partie,
       diagnostic.Marquer(professeur, paire == it->second ? 1 : 2);
     }
   }
-  if (Mode >= MR_StandardQuinzaine && Mode <= MR_AlterneQuinzaine && professeurs.size() > 1)
+  if (Mode >= MG_StandardQuinzaine && Mode <= MG_AlterneQuinzaine && professeurs.size() > 1)
     for (const auto& [t, paire] : professeurs) {
       diagnostic.NoterPaire(paire);
       for (const auto& [autre, paireAutre] : professeurs)
@@ -498,7 +498,7 @@ void TRepartiteurCoursComplexe::RepartirDedoublements() {
     const std::vector<std::uint32_t> parties = TAccesPartiesDeClasse::PartiesDePartition(base, partition);
     if (groupes.empty() || parties.size() < 2) continue;
     std::uint32_t partie1 = parties[0], partie2 = parties[1];
-    if (Mode == MR_Standard || groupes.size() == 1) {
+    if (Mode == MG_Standard || groupes.size() == 1) {
       const std::uint32_t t1 = ProfesseurDuGroupe(groupes[0]), s1 = p.MatiereGroupe(groupes[0]);
       const std::uint32_t t2 = groupes.size() > 1 ? ProfesseurDuGroupe(groupes[1]) : 0;
       const std::uint32_t s2 = groupes.size() > 1 ? p.MatiereGroupe(groupes[1]) : 0;

@@ -1,19 +1,15 @@
 #include "ui/coursedialogs/models/DessinVueCoursComplexe.h"
 
-#include "netbase/ContexteApplication.h"
-#include "netbase/NetBase.h"
+#include "model/establishment/RepartitionCours.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
 #include "ui/coursedialogs/models/ChoixCoursComplexe.h"
 
 namespace brevanor {
-
-// The per-resource share test of the distribution operations (model/establishment/
-// RepartitionCours.h). Its header's distribution-mode names clash with the session
-// generator's when both share a unity batch of this folder, so it is declared here.
-bool RessourceIncompletementRepartie(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours);
 
 namespace {
 

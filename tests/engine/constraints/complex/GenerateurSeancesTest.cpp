@@ -185,7 +185,7 @@ TEST_F(GenerationBase, RaisonDouzeRemetLePereCommeIlEtait) {
   TPrecisionsCoursComplexe precisions(contexte, 0, pere, nullptr, semaines);
   ASSERT_EQ(precisions.NombreGroupes(), 2);
   TGenerateurSeancesCoursComplexe generateur;
-  ASSERT_TRUE(generateur.Preparer(precisions, MR_Standard));
+  ASSERT_TRUE(generateur.Preparer(precisions, MG_Standard));
   ASSERT_EQ(generateur.GetSeances().size(), 2u);
   listes.ReponsePlacement = false;
   const bool modifiee = base->GetModifiee();
@@ -211,7 +211,7 @@ TEST_F(GenerationBase, UneSeanceParProfesseur) {
   AjouterRelation(pere, GenreProfesseur, p2);
   TPrecisionsCoursComplexe precisions(contexte, 0, pere, nullptr, TypeDomaineHebdomadaire::AnneeEntiere());
   TGenerateurSeancesCoursComplexe generateur;
-  ASSERT_TRUE(generateur.Preparer(precisions, MR_Standard));
+  ASSERT_TRUE(generateur.Preparer(precisions, MG_Standard));
   ASSERT_TRUE(generateur.Generer());
   const std::vector<std::uint32_t> nouveaux = TCours::GetCoursFils(base, pere);
   ASSERT_EQ(nouveaux.size(), 2u);
@@ -319,7 +319,7 @@ TEST_F(GenerationBase, PartiesEtPartitionGenereesPourLesFils) {
   TPrecisionsCoursComplexe precisions(contexte, 0, pere, nullptr, TypeDomaineHebdomadaire::AnneeEntiere());
   precisions.SetPartagee(rc, 0, true);
   precisions.SetPartagee(rc, 1, true);
-  ASSERT_EQ(RepartirEtGenerer(precisions, MR_Standard, true), RR_Complete);
+  ASSERT_EQ(RepartirEtGenerer(precisions, MG_Standard, true), RR_Complete);
   const std::vector<std::uint32_t> partitions = TPartition::PartitionsDeClasse(base, classe);
   ASSERT_EQ(partitions.size(), 1u);
   EXPECT_EQ(TPartition::GetNom(base, partitions[0]), "HG");
@@ -355,7 +355,7 @@ TEST_F(GenerationBase, PereReplaceEtReverrouille) {
   listes.ReponsePlacement = true;
   TPrecisionsCoursComplexe precisions(contexte, 0, pere, nullptr, TypeDomaineHebdomadaire::AnneeEntiere());
   TGenerateurSeancesCoursComplexe generateur;
-  ASSERT_TRUE(generateur.Preparer(precisions, MR_Alterne));
+  ASSERT_TRUE(generateur.Preparer(precisions, MG_Alterne));
   ASSERT_TRUE(generateur.Generer());
   const TypeCours apres = Lire(pere);
   EXPECT_EQ(apres.Etat, EC_Impose);

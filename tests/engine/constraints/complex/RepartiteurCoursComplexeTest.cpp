@@ -171,7 +171,7 @@ TEST_F(RepartitionBase, LaMeilleurePartitionDeNumeroLePlusBas) {
   ASSERT_LT(premiere, seconde);
   auto p = Precisions();
   TRepartiteurCoursComplexe r;
-  EXPECT_EQ(r.Repartir(*p, MR_Standard, 0), RR_Complete);
+  EXPECT_EQ(r.Repartir(*p, MG_Standard, 0), RR_Complete);
   EXPECT_EQ(Choix(p->Groupe(0), relationClasse), a[0]);
   EXPECT_EQ(Choix(p->Groupe(1), relationClasse), a[1]);
   EXPECT_EQ(r.GetCompatibilites()[rCompatibleMatiereExclusiveVoyantProf].count(p1), 3u);
@@ -184,7 +184,7 @@ TEST_F(RepartitionBase, SansClassementLesPartiesSontAGenerer) {
   (void)PartitionVue("Groupes", 0, a);
   auto p = Precisions();
   TRepartiteurCoursComplexe r;
-  EXPECT_EQ(r.Repartir(*p, MR_Standard, OR_SansClassement), RR_Complete);
+  EXPECT_EQ(r.Repartir(*p, MG_Standard, OR_SansClassement), RR_Complete);
   for (int i = 0; i < 2; ++i) {
     ASSERT_EQ(p->Groupe(i).PartiesGenerees.size(), 1u);
     EXPECT_EQ(static_cast<std::int32_t>(Choix(p->Groupe(i), relationClasse)), -1);  // entry 0 to generate
@@ -201,7 +201,7 @@ TEST_F(RepartitionBase, PrecisionsIncoherentesOuModeImpossible) {
   TRepartiteurCoursComplexe r;
   EXPECT_EQ(r.Repartir(*p, 7, 0), RR_ModeImpossible);
   p->Groupe(1).RessourcesExclusives.insert(relationClasse);  // shared and whole at once
-  EXPECT_EQ(r.Repartir(*p, MR_Standard, 0), RR_Incoherente);
+  EXPECT_EQ(r.Repartir(*p, MG_Standard, 0), RR_Incoherente);
   EXPECT_EQ(Choix(p->Groupe(0), relationClasse), a[1]);
   EXPECT_EQ(Choix(p->Groupe(1), relationClasse), 0u);
   EXPECT_TRUE(p->Groupe(0).PartiesGenerees.empty());
@@ -230,7 +230,7 @@ TEST_F(RepartitionBase, MoitiesDeLaPartitionDeDedoublement) {
     p.SetRepartie(relationClasse, 0, true);
     p.SetRepartie(relationClasse, 1, true);
     TRepartiteurCoursComplexe r;
-    EXPECT_EQ(r.Repartir(p, MR_Standard, 0), RR_Complete);
+    EXPECT_EQ(r.Repartir(p, MG_Standard, 0), RR_Complete);
     std::vector<std::uint32_t> v;
     for (int i = 0; i < 2; ++i) {
       const auto it = p.Groupe(i).PartiesReparties.find(relationClasse);
@@ -251,7 +251,7 @@ TEST_F(RepartitionBase, RepartirSansGenerer) {
   std::uint32_t a[2];
   (void)PartitionVue("Groupes", 0, a);
   auto p = Precisions();
-  EXPECT_EQ(RepartirEtGenerer(*p, MR_Standard, false), RR_Complete);
+  EXPECT_EQ(RepartirEtGenerer(*p, MG_Standard, false), RR_Complete);
   EXPECT_EQ(Choix(p->Groupe(0), relationClasse), a[0]);
   EXPECT_EQ(Lire(pere).Parente, PC_CoursSimple);
   EXPECT_TRUE(TCours::GetCoursFils(base, pere).empty());
@@ -305,7 +305,7 @@ TEST_F(RepartitionBase, PartiesDesGroupesNommes) {
   p.SetPartagee(rc, 0, true);
   p.SetPartagee(rc, 1, true);
   TRepartiteurCoursComplexe repartiteur;
-  EXPECT_EQ(repartiteur.Repartir(p, MR_Standard, 0), RR_Complete);
+  EXPECT_EQ(repartiteur.Repartir(p, MG_Standard, 0), RR_Complete);
   EXPECT_EQ(Choix(p.Groupe(0), rc), b[0]);
   EXPECT_EQ(Choix(p.Groupe(1), rc), b[1]);
   EXPECT_EQ(p.Groupe(0).GroupeCorrespondant, g);
