@@ -162,8 +162,7 @@ void TFrameVisuCoursComplexe::Afficher(const TPrecisionsCoursComplexe* precision
   AfficherSeance();
   AfficherImpressions();
   // Read-only: only the visible teachers stay usable.
-  for (QWidget* w : {static_cast<QWidget*>(BtnViderSeance), static_cast<QWidget*>(BtnViderToutesSeances),
-                     static_cast<QWidget*>(CBVerrouiller)})
+  for (QWidget* w : {static_cast<QWidget*>(BtnViderToutesSeances), static_cast<QWidget*>(CBVerrouiller)})
     w->setEnabled(Modification && Pere != 0);
   PanelImpressionProf->setEnabled(Modification && Pere != 0);
   if (!Modification) {
@@ -236,7 +235,7 @@ void TFrameVisuCoursComplexe::NotifierModification(QWidget* emetteur, bool rafra
     Rafraichir();
   else
     Grille->update();
-  if (Suivi != nullptr && emetteur != dynamic_cast<QWidget*>(Suivi)) Suivi->NotifierModification(this, rafraichir);
+  if (!EstSuivi(emetteur)) Suivi->NotifierModification(this, rafraichir);
 }
 
 void TFrameVisuCoursComplexe::NotifierSelectionSeance(QWidget* emetteur, std::uint32_t seance) {
@@ -244,10 +243,21 @@ void TFrameVisuCoursComplexe::NotifierSelectionSeance(QWidget* emetteur, std::ui
   if (emetteur != Grille && seance != 0)
     if (TBloc* carte = Grille->CarteDuCours(seance)) Grille->CelluleCoursCourant(carte);
   AfficherSeance();
-  if (Suivi != nullptr && emetteur != dynamic_cast<QWidget*>(Suivi)) Suivi->NotifierSelectionSeance(this, seance);
+  if (!EstSuivi(emetteur)) Suivi->NotifierSelectionSeance(this, seance);
 }
 
 void TFrameVisuCoursComplexe::Redessiner() { update(); }
+
+// No listener counts as being it: nobody to tell.
+bool TFrameVisuCoursComplexe::EstSuivi(QWidget* emetteur) const {
+  return Suivi == nullptr || (emetteur != nullptr && emetteur == dynamic_cast<QWidget*>(Suivi));
+}
+
+// The view's own changes: the base shown again, the listener told.
+void TFrameVisuCoursComplexe::ModificationInterne() {
+  Rafraichir();
+  if (Suivi != nullptr) Suivi->NotifierModification(this, true);
+}
 
 void TFrameVisuCoursComplexe::NotifierSelectionSeance(TGrilleCoursComplexe& grille, std::uint32_t seance) {
   NotifierSelectionSeance(static_cast<QWidget*>(&grille), seance);
@@ -265,7 +275,7 @@ void TFrameVisuCoursComplexe::ViderSeances(int tag) {
   if (ConfirmerVider && !ConfirmerVider(options)) return;
   OptionsViderSeances = options;
   (void)brevanor::ViderSeances(*facade, Pere, tag == 2 ? Seance : 0, options);
-  NotifierModification(nullptr, true);
+  ModificationInterne();
 }
 
 void TFrameVisuCoursComplexe::Supprimer() {
@@ -274,14 +284,14 @@ void TFrameVisuCoursComplexe::Supprimer() {
   TypeCours c;
   if (TCours::Lire(facade->NetBase(), Seance, c) && c.StatutCours == 0) (void)SupprimerUnCours(*facade, Seance, 0);
   Seance = 0;
-  NotifierModification(nullptr, true);
+  ModificationInterne();
 }
 
 void TFrameVisuCoursComplexe::Dupliquer() {
   TEmploiDuTemps* facade = TEmploiDuTemps::Instance(Contexte, NumeroBase);
   if (facade == nullptr || Seance == 0 || !Demander("FicCrsCoVvDupliquerCours")) return;
   const std::uint32_t nouveau = DupliquerFils(*facade, Seance);
-  NotifierModification(nullptr, true);
+  ModificationInterne();
   if (nouveau != 0) NotifierSelectionSeance(static_cast<QWidget*>(this), nouveau);
 }
 
@@ -317,7 +327,7 @@ void TFrameVisuCoursComplexe::ChoisirAlternance(int indice) {
     return;
   }
   (void)ModifierAlternanceUnCours(*facade, Seance, alternance, TCours::GetSemainesDeLAnnee(BaseVue(), Seance));
-  NotifierModification(nullptr, true);
+  ModificationInterne();
 }
 
 void TFrameVisuCoursComplexe::resizeEvent(QResizeEvent* e) {
@@ -334,7 +344,8 @@ void TFrameVisuCoursComplexe::Disposer() {
   Grille->setGeometry(0, 0, PanelGrille->width(), PanelGrille->height());
   PanelSeance->setGeometry(xGrille + largeurGrille, 0, vueLargeurSeance, std::max(0, bas));
   LabelSeanceSelectionnee->setGeometry(4, 4, vueLargeurSeance - 8, 16);
-  ComboAlternance->setGeometry(40, std::max(0, bas - 28), vueLargeurSeance - 44, 22);
+  ComboAlternance->setGeometry(44, std::max(0, bas - 28), vueLargeurSeance - 48, 22);
+  if (auto* l = PanelSeance->findChild<QLabel*>("LabelAlternance")) l->setGeometry(4, std::max(0, bas - 25), 38, 16);
   PanelBoutonCours->setGeometry(width() - vueLargeurBoutons, 0, vueLargeurBoutons, std::max(0, bas));
   int y = 6;
   for (QWidget* w : {static_cast<QWidget*>(BtnViderSeance), static_cast<QWidget*>(BtnViderToutesSeances),

@@ -89,6 +89,8 @@ class TFrameVisuCoursComplexe : public TBVSkinFrame, public ISuiviCoursComplexe,
   void Disposer();
   TNetBase* BaseVue() const;
   void Rafraichir();
+  bool EstSuivi(QWidget* emetteur) const;
+  void ModificationInterne();
   void AfficherSeance();
   void AfficherImpressions();
   void ChoisirAlternance(int indice);
