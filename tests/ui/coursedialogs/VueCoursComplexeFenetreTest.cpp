@@ -149,6 +149,9 @@ TEST_F(VueCoursComplexeFenetreTest, ThreeTeachersShowTheirCardsAndASelectedSessi
   EXPECT_EQ(Suivi.Selections.back(), Seances[0]);
   EXPECT_TRUE(Vue->BtnViderSeance->isEnabled());
   EXPECT_TRUE(Vue->PanelSeance->isEnabled());
+  // The session's alternations: every named one of the base, the session's own selected.
+  EXPECT_GT(Vue->ComboAlternance->count(), 1);
+  EXPECT_GE(Vue->ComboAlternance->currentIndex(), 0);
   (void)Rendu(*Vue, "vue-cours-complexe-seance");
 }
 

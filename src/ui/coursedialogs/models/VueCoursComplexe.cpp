@@ -175,7 +175,7 @@ TItemsAlternance ItemsAlternanceSeance(TContexteApplication& contexte, std::int3
   if (base == nullptr) return {};
   TAlternance::PourChaque(base, 0, [&](std::uint32_t numero, const TypeAlternance& a) {
     offertes.push_back({TAlternance::CodeDe(a), a.Numerateur, numero});
-    return true;
+    return false;  // on to the next
   });
   TypeCours c;
   if (!TCours::Lire(base, seance, c)) return {};
