@@ -4,6 +4,7 @@
 // teachers, the session buttons, the lock, the print options, the day-and-time label, the
 // alternation items, and the emptying of sessions, each through the timetable facade.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@
 #include "model/timetable/ServicesFicheCours.h"
 
 namespace brevanor {
+
+class TContexteApplication;
+class TEmploiDuTemps;
+class TNetBase;
+struct TPropositionPlaceFils;
 
 // ---- Lines of the two resource lists
 
@@ -40,5 +46,105 @@ struct TLigneVueCoursComplexe {
   // The causes of the card's own fortnight (occupations, pictures) are Causes[QuinzaineCarte].
   std::uint8_t QuinzaineCarte = 0;  // the card's own fortnight index (0 or 1)
 };
+
+// The lines of a list: for each of the six lists its title (the sum of its counts) and then its
+// entries (a list's empty first entry is not shown). seance: the session of a session list.
+// viaGroupe gives, for a class (genre 2) or part (3), the group through which only it takes
+// part in the father course (0 none); nothing set: none.
+std::vector<TLigneVueCoursComplexe> LignesVueCoursComplexe(
+    const TypeFicheCours& fiche, TListeVueCoursComplexe vue, std::uint32_t seance,
+    const std::function<std::uint32_t(std::uint8_t genre, std::uint32_t ressource)>& viaGroupe = {});
+
+// ---- Visible teachers
+
+// The items "1" to the number of teachers, at most 6, and the item chosen (1-based): the
+// previous choice when still offered, else the number of items. No teacher: no item, 0.
+struct TChoixProfesseursVisibles {
+  int Items = 0;
+  int Choix = 0;
+};
+TChoixProfesseursVisibles ChoixProfesseursVisibles(std::size_t professeurs, int precedent);
+
+// ---- Session buttons
+
+struct TBoutonsSeance {
+  bool Dupliquer = false, Vider = false, Supprimer = false;
+};
+// From the placement proposal of the selected session within its father; none selected: all off.
+TBoutonsSeance BoutonsSeance(const TPropositionPlaceFils* proposition);
+
+// ---- Lock of the sessions ("Verrouiller les séances")
+
+// The box's state kept by the view between calls.
+struct TEtatVerrouSeances {
+  bool Coche = false;
+  bool Automatique = false;  // ticked by the program because the arrangements count requires it
+};
+// The box after a request: depasse, the sessions' arrangements exceed 120; demande, the state
+// asked (the box's own at a refresh); clic, a user's click (only then the message shows).
+struct TIssueVerrouSeances {
+  TEtatVerrouSeances Etat;
+  bool Message = false;  // "FicCrsCoLeNombreDAgencements"
+};
+TIssueVerrouSeances RegleVerrouSeances(TEtatVerrouSeances etat, bool depasse, bool demande, bool clic);
+// Applies the rule on the father course: the engine's arrangements test, then the anchoring
+// order when the box differs from the course's anchoring. The message through message.
+void AppliquerVerrouSeances(TContexteApplication& contexte, std::int32_t numeroBase, TEmploiDuTemps& facade,
+                            std::uint32_t pere, TEtatVerrouSeances& etat, bool demande, bool clic,
+                            const std::function<void(const std::string& cle)>& message);
+
+// ---- Print options
+
+// Class timetables, from the course's "Impression MonoBloc" value (bit 0 print as a block,
+// bit 1 groups' names, bit 2 parts' names) and whether the sessions can print as one block.
+enum class TNomImpressionClasses : std::uint8_t { Aucun, Groupes, Parties };
+struct TAffichageImpressionClasses {
+  bool PanneauActif = false;  // the panel, the box and its label
+  bool RadiosActifs = false;
+  bool Coche = false;
+  TNomImpressionClasses Nom = TNomImpressionClasses::Aucun;
+  std::uint8_t Valeur = 0;  // the value shown: to be stored when it differs from the course's
+};
+TAffichageImpressionClasses AffichageImpressionClasses(std::uint8_t valeur, bool possible);
+std::uint8_t ImpressionClassesApresCase(std::uint8_t valeur, bool coche);
+std::uint8_t ImpressionClassesApresNom(std::uint8_t valeur, TNomImpressionClasses nom);
+// A father course whose sessions all have its duration and its week kind.
+bool ImpressionMonoBlocPossible(TNetBase* base, std::uint32_t pere);
+// Shows the father's value, storing it when the shown value differs.
+TAffichageImpressionClasses SynchroniserImpressionClasses(TEmploiDuTemps& facade, std::uint32_t pere);
+// Stores a value of "Impression MonoBloc" or of the teachers' session print kind (1 classes,
+// 2 parts, 3 groups) when it differs; true when stored or unchanged.
+bool ModifierImpressionClasses(TEmploiDuTemps& facade, std::uint32_t pere, std::uint8_t valeur);
+bool ModifierImpressionProfesseurs(TEmploiDuTemps& facade, std::uint32_t pere, std::uint8_t type);
+
+// ---- Alternation of the selected session
+
+struct TAlternanceOfferte {
+  std::string Nom;
+  std::uint32_t Semaines = 0;
+  std::uint32_t Numero = 0;
+};
+struct TItemsAlternance {
+  std::vector<std::string> Items;
+  std::vector<std::uint32_t> Numeros;  // the alternation of each item (the empty one last)
+  int Choix = -1;
+};
+// Every named alternation as "name (weeks/total)"; a session on the empty alternation (vide)
+// gets a last item with its weeks in the active period, halved and rounded up unless its week
+// kind is 2 (every week), selected.
+TItemsAlternance ItemsAlternance(const std::vector<TAlternanceOfferte>& alternances, std::uint32_t totalSemaines,
+                                 std::uint32_t alternanceSeance, std::uint32_t vide, std::uint32_t semainesActives,
+                                 std::uint8_t periode);
+// Over the base: its alternations and the session's weeks within the active period.
+TItemsAlternance ItemsAlternanceSeance(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t seance);
+
+// ---- Emptying sessions ("Vider")
+
+// The clear options: bit 0 subjects (back to the father's), bit 1 groups, classes and parts,
+// bit 2 rooms. 2 at the view's creation.
+inline constexpr std::uint8_t ViderMatieres = 1, ViderClassesParties = 2, ViderSalles = 4;
+// Empties the session (or, with seance 0, every session of the father) by the options, each
+// change through the facade; teachers are never removed. True when every change was accepted.
+bool ViderSeances(TEmploiDuTemps& facade, std::uint32_t pere, std::uint32_t seance, std::uint8_t options);
 
 }  // namespace brevanor
