@@ -8,6 +8,7 @@
 #include "model/reference/Disciplines.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

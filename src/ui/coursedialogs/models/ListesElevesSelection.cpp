@@ -12,6 +12,7 @@
 #include "model/reference/classparts/Partitions.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {
