@@ -219,9 +219,14 @@ void TFicheListeSelection::Actualiser() {
 
 void TFicheListeSelection::Activer(bool actif) {
   TBVSkinFormArrondie::Activer(actif);
-  if (actif || !isVisible()) return;
+  // Only a window still shown loses its activation to a click outside: the deactivation that
+  // follows OK or Cancel hiding the window keeps the result.
+  if (!actif && isVisible()) FormDeactivate();
+}
+
+void TFicheListeSelection::FormDeactivate() {
   ModalResult = ResultatApresDesactivation(EtatFenetre.Mode, ModalResult);
-  hide();
+  if (isVisible()) hide();
 }
 
 void TFicheListeSelection::closeEvent(QCloseEvent* e) {

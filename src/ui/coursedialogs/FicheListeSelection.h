@@ -43,6 +43,9 @@ class TFicheListeSelection : public TBVSkinFormArrondie {
   // The rows of the current mode rebuilt (the installed handler), laid out again.
   void Actualiser();
   TEtatListeSelection& Etat() { return EtatFenetre; }
+  // The window lost its activation (a click outside): Cancel, except in the student lists
+  // once OK was pressed; the window hidden.
+  void FormDeactivate();
 
   TBVSkinListe* ListeSelection = nullptr;
   TZoKPanel *PanelBouton = nullptr, *PanelFiltre = nullptr;
