@@ -232,7 +232,6 @@ void TFicheListeSelection::FormDeactivate() {
 void TFicheListeSelection::closeEvent(QCloseEvent* e) {
   if (ModalResult == 0) ModalResult = ResultatListeAnnuler;
   TBVSkinFormArrondie::closeEvent(e);
-  if (SurFermeture) ProtegerGestionnaire([this] { SurFermeture(this, ModalResult); });
 }
 
 void TFicheListeSelection::showEvent(QShowEvent* e) {
@@ -268,7 +267,12 @@ int ChoisirDansListe(TFicheListeSelection*& fenetre, TEtatListeSelection& etat, 
   if (nombreLignesAffichees) f.NombreLignesAAfficher = std::move(nombreLignesAffichees);
   if (surFermeture) f.SurFermeture = std::move(surFermeture);
   f.Disposer(point, commentaire);
-  if (forcer || f.NombreLignes > 0) return f.Executer() == ResultatListeOK ? ResultatListeOK : ResultatListeAnnuler;
+  if (forcer || f.NombreLignes > 0) {
+    const int resultat = f.Executer() == ResultatListeOK ? ResultatListeOK : ResultatListeAnnuler;
+    // The window closes when its loop ends, whatever ended it.
+    if (f.SurFermeture) f.SurFermeture(&f, resultat);
+    return resultat;
+  }
   if (surRienAChoisir) surRienAChoisir(liste, 0);
   return ResultatListeAnnuler;
 }

@@ -55,7 +55,8 @@ class TFicheListeSelection : public TBVSkinFormArrondie {
   TFiltresListe CompteFiltres;
   int NombreLignes = 0;
   // The handlers the initialiser installs: the number of rows to show (10 without), the
-  // rebuild of the rows (Actualiser), the selection, and the window's closing.
+  // rebuild of the rows (Actualiser), the selection, and the window's closing (called with
+  // the result once the window's loop ended).
   std::function<int()> NombreLignesAAfficher;
   std::function<void()> SurActualiser, SurSelectionLignes;
   std::function<void(QWidget* sender, int resultat)> SurFermeture;

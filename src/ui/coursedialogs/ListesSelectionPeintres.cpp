@@ -13,6 +13,10 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
+#include "core/services/Qo.h"
+#include "model/courses/Professeurs.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 
@@ -276,6 +280,42 @@ TInitialiseurListe InitialiseurListeProfesseurs(const TContexteApplication& cont
     f.AjouterFiltre(plTexte(TraduireOuCle("FicLstSelectionProfesseurLibres")), pr.FiltreLibres,
                     filtre(&TEtatChoixProfesseur::FiltreLibres), nullptr, false, true);
   };
+}
+
+bool ChoisirProfesseurPourService(TFicheListeSelection*& fenetre, TEtatListeSelection& etat,
+                                  const TContexteApplication& contexte, TNetBase* base,
+                                  ISourceServicesDistribution& source, std::vector<std::uint32_t> services,
+                                  std::int64_t valeur,
+                                  std::function<void(const std::vector<std::uint32_t>&, std::int64_t)> apresChoix) {
+  TEtatChoixProfesseur& pr = etat.Professeurs;
+  pr.Valeur = valeur;
+  pr.ApresChoix = std::move(apresChoix);
+  PreparerChoixProfesseur(source, pr, std::move(services));
+  QStringList commentaire;
+  for (const std::string& l : CommentaireServices(contexte, base, source, pr)) commentaire << plTexte(l);
+  const auto fermeture = [&etat, base](QWidget* sender, int resultat) {
+    auto* f = dynamic_cast<TFicheListeSelection*>(sender);
+    TEtatChoixProfesseur& e = etat.Professeurs;
+    if (f != nullptr && resultat == ResultatListeOK && DemanderConfirmation(TraduireOuCle("FicLstSelection_")) == mrYes &&
+        f->ListeSelection->NombreLignesSelectionnees() > 0) {
+      const std::vector<const TypeLigneListeSelection*> index = etat.Lignes.Index2();
+      const int r = static_cast<int>(f->ListeSelection->LigneSelectionnee(0)) - f->ListeSelection->FixedRows();
+      if (r >= 0 && r < static_cast<int>(index.size())) {
+        if (TNetGenre* t = TAccesProfesseurs::Table(base)) TypeQo::AllerA(t->Curseur(), index[static_cast<std::size_t>(r)]->Numero);
+        if (e.ApresChoix) e.ApresChoix(e.Services, e.Valeur);
+      }
+    }
+    etat.Lignes.Vider();
+  };
+  const int resultat =
+      ChoisirDansListe(fenetre, etat, nullptr, QPoint(300, 200), plTexte(TraduireOuCle("FicLstSelectionSelectionnez")), {},
+                       {}, true, fermeture, InitialiseurListeProfesseurs(contexte, base, source), commentaire.join("\r\n"));
+  pr.Services.clear();
+  pr.Disciplines1.clear();
+  pr.Disciplines2.clear();
+  pr.Matieres.clear();
+  pr.ApresChoix = nullptr;
+  return resultat == ResultatListeOK;
 }
 
 }  // namespace brevanor

@@ -2,6 +2,10 @@
 // The initialisers of the list selection window's student lists and teacher list: each fills
 // the window's row table, sets the list's columns with their painters and installs the
 // window's handlers (selection, rebuild, class folding).
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "ui/coursedialogs/FicheListeSelection.h"
 
 namespace brevanor {
@@ -18,5 +22,14 @@ TInitialiseurListe InitialiseurElevesDUneClasse(TNetBase* base);
 // column; rows in name order.
 TInitialiseurListe InitialiseurListeProfesseurs(const TContexteApplication& contexte, TNetBase* base,
                                                 ISourceServicesDistribution& source);
+
+// The choice of a teacher for the services: the teacher list with the comment that sums the
+// services up; on OK and a confirmed "FicLstSelection_", the teacher of the selected row made
+// current and apresChoix called with the services and valeur. True when the window answered OK.
+bool ChoisirProfesseurPourService(TFicheListeSelection*& fenetre, TEtatListeSelection& etat,
+                                  const TContexteApplication& contexte, TNetBase* base,
+                                  ISourceServicesDistribution& source, std::vector<std::uint32_t> services,
+                                  std::int64_t valeur,
+                                  std::function<void(const std::vector<std::uint32_t>&, std::int64_t)> apresChoix);
 
 }  // namespace brevanor

@@ -188,3 +188,52 @@ TEST_F(FicheListeSelectionTest, SansInitialiseurOuListeVide) {
   ASSERT_NE(Fenetre, nullptr);
   EXPECT_FALSE(Fenetre->isVisible());
 }
+
+TEST_F(FicheListeSelectionTest, ProfesseurChoisiApresConfirmation) {
+  for (const std::uint32_t p : Ecole.Professeurs) {
+    TypeProfesseur t;
+    ASSERT_TRUE(TAccesProfesseurs::LireArticle(Base, p, t));
+    t.QuotiteService = 1;
+    ASSERT_TRUE(ModifierProfesseurSurModele(Base, t));
+  }
+  TSourceVide source;
+  TypeProfesseur premier;
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(Base, Ecole.Professeurs[0], premier));
+  source.Discipline = premier.Discipline;
+  source.Possibles = {Ecole.Professeurs[0], Ecole.Professeurs[1]};
+  TEtatListeSelection& etat = EtatListeSelection(Dialogues);
+  static int reponse = 0;
+  CrochetAfficherMessage = [](bool, const std::string&, const std::string&, std::uint8_t, std::uint8_t, QWidget*, int,
+                              int, int, bool) { return reponse; };
+  std::vector<std::uint32_t> recus;
+  std::int64_t valeurRecue = 0;
+  const auto apres = [&](const std::vector<std::uint32_t>& s, std::int64_t v) {
+    recus = s;
+    valeurRecue = v;
+  };
+  // The row of the first teacher in name order is chosen.
+  std::uint32_t choisi = 0;
+  const auto choisir = [&] {
+    Ensuite([&] {
+      const auto index = etat.Lignes.Index2();
+      for (std::size_t i = 0; i < index.size(); ++i)
+        if (!index[i]->NomCourt.empty()) {
+          choisi = index[i]->Numero;
+          Fenetre->ListeSelection->CliquerLigne(static_cast<int>(i) + 1);
+          break;
+        }
+      Fenetre->BtnValider->OnClick(Fenetre->BtnValider);
+    });
+    return ChoisirProfesseurPourService(Fenetre, etat, Contexte, Base, source, {7, 8}, 42, apres);
+  };
+  reponse = mrNo;
+  EXPECT_TRUE(choisir());
+  EXPECT_TRUE(recus.empty());
+  reponse = mrYes;
+  EXPECT_TRUE(choisir());
+  EXPECT_EQ(recus, (std::vector<std::uint32_t>{7, 8}));
+  EXPECT_EQ(valeurRecue, 42);
+  EXPECT_EQ(TAccesProfesseurs::NumeroCourant(Base), choisi);
+  EXPECT_EQ(etat.Lignes.Nombre(), 0u);
+  CrochetAfficherMessage = nullptr;
+}
