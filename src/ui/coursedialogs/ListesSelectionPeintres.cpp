@@ -34,11 +34,16 @@ struct TColonneListe {
 };
 
 // The list's rows in index order (the student lists: index 1; the teachers: index 2).
+// The painters keep their own copy, so that a table emptied at closing leaves nothing dangling.
 struct TOrdreLignes {
-  std::vector<const TypeLigneListeSelection*> Lignes;
+  std::vector<TypeLigneListeSelection> Lignes;
+  void Copier(const std::vector<const TypeLigneListeSelection*>& index) {
+    Lignes.clear();
+    for (const TypeLigneListeSelection* l : index) Lignes.push_back(*l);
+  }
   const TypeLigneListeSelection* Ligne(const TZoKCustomList* l, int r) const {
     const int n = r - l->FixedRows();
-    return n >= 0 && n < static_cast<int>(Lignes.size()) ? Lignes[static_cast<std::size_t>(n)] : nullptr;
+    return n >= 0 && n < static_cast<int>(Lignes.size()) ? &Lignes[static_cast<std::size_t>(n)] : nullptr;
   }
 };
 
@@ -78,7 +83,7 @@ void plReconstruire(TFicheListeSelection& f, TNetBase* base, TOrdreLignes& ordre
       if (l->Genre == LigneSelectionEleve) choisis.push_back(l->Numero);
   if (refaire) remplir(base, etat.Eleves, etat.Lignes);
   CalculerClesTri(base, etat.Eleves, etat.Lignes);
-  ordre.Lignes = etat.Lignes.Index1();
+  ordre.Copier(etat.Lignes.Index1());
   f.NombreLignes = static_cast<int>(etat.Lignes.NombreAffichees());
   const int fixes = f.ListeSelection->FixedRows() > 0 ? f.ListeSelection->FixedRows() : 1;
   f.ListeSelection->SetRowCount(fixes + f.NombreLignes);
@@ -100,7 +105,7 @@ TInitialiseurListe plInitialiseurEleves(TNetBase* base, const std::vector<TColon
     FixerColonnesTri(etat.Eleves, noms, niveaux);
     remplir(base, etat.Eleves, etat.Lignes);
     CalculerClesTri(base, etat.Eleves, etat.Lignes);
-    ordre->Lignes = etat.Lignes.Index1();
+    ordre->Copier(etat.Lignes.Index1());
     f.NombreLignes = static_cast<int>(etat.Lignes.NombreAffichees());
     f.SetCaption(plTexte(TraduireOuCle("FicLstSelectionEleves")));
     f.ListeSelection->SetZoKOptions(AvecMultiSelec);
@@ -211,7 +216,7 @@ TInitialiseurListe InitialiseurListeProfesseurs(const TContexteApplication& cont
     const auto remplir = [fenetre, base, &source, ordre] {
       TEtatListeSelection& e = fenetre->Etat();
       RemplirListeProfesseurs(base, source, e.Professeurs, e.Lignes);
-      ordre->Lignes = e.Lignes.Index2();
+      ordre->Copier(e.Lignes.Index2());
       fenetre->NombreLignes = static_cast<int>(e.Lignes.Nombre());
     };
     remplir();
