@@ -94,7 +94,7 @@ void TFicheListeSelection::FormCreate() {
       const TTableLignesSelection& t = EtatFenetre.Lignes;
       const std::vector<const TypeLigneListeSelection*> index = t.Index1();
       const int r = ListeSelection->NombreLignesSelectionnees() > 0
-                        ? static_cast<int>(ListeSelection->LigneSelectionnee(0)) - ListeSelection->FixedRows()
+                        ? static_cast<int>(ListeSelection->LigneSelectionnee(1)) - 1
                         : -1;
       const TypeLigneListeSelection* ligne = r >= 0 && r < static_cast<int>(index.size()) ? index[r] : nullptr;
       const int resultat = ResultatApresDoubleClic(EtatFenetre.Mode, ligne, ModalResult);
@@ -116,9 +116,8 @@ void TFicheListeSelection::Touche(int& touche, Qt::KeyboardModifiers) {
     touche = 0;
     return;
   }
-  const int fixes = ListeSelection->FixedRows();
   const int selection = ListeSelection->NombreLignesSelectionnees() > 0
-                            ? static_cast<int>(ListeSelection->LigneSelectionnee(0)) - fixes + 1
+                            ? static_cast<int>(ListeSelection->LigneSelectionnee(1))
                             : 0;
   if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
     if (selection > 0) BtnValider->setFocus();
@@ -129,7 +128,7 @@ void TFicheListeSelection::Touche(int& touche, Qt::KeyboardModifiers) {
   const int suivante = LigneApresFleche(touche == Qt::Key_Up, selection, NombreLignes);
   if (suivante > 0 && suivante != selection) {
     ListeSelection->ViderSelection();
-    ListeSelection->SelectionnerLigne(suivante - 1 + fixes);
+    ListeSelection->SelectionnerLigne(suivante);
     ListeSelection->MontrerSelection();
     MettreAJourValider();
   }

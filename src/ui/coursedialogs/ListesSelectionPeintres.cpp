@@ -41,6 +41,10 @@ struct TOrdreLignes {
     Lignes.clear();
     for (const TypeLigneListeSelection* l : index) Lignes.push_back(*l);
   }
+  // The row of a selected data row (the selection counts data rows from 1).
+  const TypeLigneListeSelection* Choisie(std::uint32_t ligne) const {
+    return ligne >= 1 && ligne <= Lignes.size() ? &Lignes[ligne - 1] : nullptr;
+  }
   const TypeLigneListeSelection* Ligne(const TZoKCustomList* l, int r) const {
     const int n = r - l->FixedRows();
     return n >= 0 && n < static_cast<int>(Lignes.size()) ? &Lignes[static_cast<std::size_t>(n)] : nullptr;
@@ -79,7 +83,7 @@ void plReconstruire(TFicheListeSelection& f, TNetBase* base, TOrdreLignes& ordre
   std::vector<std::uint32_t> choisis;
   for (int i = 0; i < f.ListeSelection->NombreLignesSelectionnees(); ++i)
     if (const TypeLigneListeSelection* l =
-            ordre.Ligne(f.ListeSelection->ListeInterne(), static_cast<int>(f.ListeSelection->LigneSelectionnee(i))))
+            ordre.Choisie(f.ListeSelection->LigneSelectionnee(i + 1)))
       if (l->Genre == LigneSelectionEleve) choisis.push_back(l->Numero);
   if (refaire) remplir(base, etat.Eleves, etat.Lignes);
   CalculerClesTri(base, etat.Eleves, etat.Lignes);
@@ -88,7 +92,7 @@ void plReconstruire(TFicheListeSelection& f, TNetBase* base, TOrdreLignes& ordre
   const int fixes = f.ListeSelection->FixedRows() > 0 ? f.ListeSelection->FixedRows() : 1;
   f.ListeSelection->SetRowCount(fixes + f.NombreLignes);
   f.ListeSelection->ViderSelection();
-  for (const int r : RangsDesEleves(etat.Lignes, choisis)) f.ListeSelection->SelectionnerLigne(r + fixes);
+  for (const int r : RangsDesEleves(etat.Lignes, choisis)) f.ListeSelection->SelectionnerLigne(r + 1);
   f.MettreAJourValider();
   f.ListeSelection->Invalidate();
 }
@@ -147,7 +151,7 @@ TInitialiseurListe plInitialiseurEleves(TNetBase* base, const std::vector<TColon
       TBVSkinListe* liste = w.ListeSelection;
       for (int i = 0; classes && i < liste->NombreLignesSelectionnees(); ++i) {
         const TypeLigneListeSelection* l =
-            ordre->Ligne(liste->ListeInterne(), static_cast<int>(liste->LigneSelectionnee(i)));
+            ordre->Choisie(liste->LigneSelectionnee(i + 1));
         if (l != nullptr && l->Genre == LigneSelectionClasse) {
           BasculerClasse(w.Etat().Lignes, l->Numero);
           liste->ViderSelection();
@@ -304,7 +308,7 @@ bool ChoisirProfesseurPourService(TFicheListeSelection*& fenetre, TEtatListeSele
     if (f != nullptr && resultat == ResultatListeOK && DemanderConfirmation(TraduireOuCle("FicLstSelection_")) == mrYes &&
         f->ListeSelection->NombreLignesSelectionnees() > 0) {
       const std::vector<const TypeLigneListeSelection*> index = etat.Lignes.Index2();
-      const int r = static_cast<int>(f->ListeSelection->LigneSelectionnee(0)) - f->ListeSelection->FixedRows();
+      const int r = static_cast<int>(f->ListeSelection->LigneSelectionnee(1)) - 1;
       if (r >= 0 && r < static_cast<int>(index.size())) {
         if (TNetGenre* t = TAccesProfesseurs::Table(base)) TypeQo::AllerA(t->Curseur(), index[static_cast<std::size_t>(r)]->Numero);
         if (e.ApresChoix) e.ApresChoix(e.Services, e.Valeur);

@@ -117,7 +117,7 @@ TEST_F(FicheListeSelectionTest, ElevesClasseRepliableEtChoixApresOK) {
   // The selected row read through index 1: the second student by name.
   ASSERT_EQ(Fenetre->ListeSelection->NombreLignesSelectionnees(), 1);
   const auto index = etat.Lignes.Index1();
-  const int r = static_cast<int>(Fenetre->ListeSelection->LigneSelectionnee(0)) - Fenetre->ListeSelection->FixedRows();
+  const int r = static_cast<int>(Fenetre->ListeSelection->LigneSelectionnee(1)) - 1;
   EXPECT_EQ(index[static_cast<std::size_t>(r)]->Numero, b);
   // A lost activation before OK cancels.
   Ensuite([&] { Fenetre->FormDeactivate(); });
@@ -134,6 +134,7 @@ TEST_F(FicheListeSelectionTest, ProfesseurImpossibleEnRougeEtFiltreForce) {
     ASSERT_TRUE(TAccesProfesseurs::LireArticle(Base, p, t));
     t.Discipline = d;
     t.QuotiteService = 1;
+    ASSERT_TRUE(TypeQo::AllerA(TAccesProfesseurs::Table(Base)->Curseur(), p));
     ASSERT_TRUE(ModifierProfesseurSurModele(Base, t));
   }
   TSourceVide source;
@@ -194,6 +195,7 @@ TEST_F(FicheListeSelectionTest, ProfesseurChoisiApresConfirmation) {
     TypeProfesseur t;
     ASSERT_TRUE(TAccesProfesseurs::LireArticle(Base, p, t));
     t.QuotiteService = 1;
+    ASSERT_TRUE(TypeQo::AllerA(TAccesProfesseurs::Table(Base)->Curseur(), p));
     ASSERT_TRUE(ModifierProfesseurSurModele(Base, t));
   }
   TSourceVide source;

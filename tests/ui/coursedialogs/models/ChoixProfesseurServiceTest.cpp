@@ -49,6 +49,7 @@ class ChoixProfesseurServiceTest : public test::BaseContenuEssai {
       p.Discipline = Disciplines[i];
       p.QuotiteService = 18.0 / 24;  // 18 hours
       p.MaxHeuresServices = 2.0 / 24;
+      ASSERT_TRUE(TypeQo::AllerA(TAccesProfesseurs::Table(Base)->Curseur(), Ecole.Professeurs[i]));
       ASSERT_TRUE(ModifierProfesseurSurModele(Base, p));
       ASSERT_TRUE(TAccesProfesseurs::LireArticle(Base, Ecole.Professeurs[i], p));
       ASSERT_EQ(p.Discipline, Disciplines[i]);

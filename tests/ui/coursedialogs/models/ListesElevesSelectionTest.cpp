@@ -28,8 +28,9 @@ TEST(ListeSelectionFenetreTest, DispositionSelonLesLignes) {
   // for 5 rows; the client never under 300.
   const Cas cas[] = {
       {3, 0, 0, false, 17 + 20 * 6, 300},
-      {12, 0, 0, false, 17 + 11 * 20, 17 + 11 * 20 + 31},
-      {12, 0, 0, true, 17 + 11 * 20 + 14, 17 + 11 * 20 + 14 + 31},
+      {12, 0, 0, false, 17 + 11 * 20, 300},
+      {12, 0, 0, true, 17 + 11 * 20 + 14, 300},
+      {30, 12, 0, false, 17 + 13 * 20, 17 + 13 * 20 + 31},
       {12, 15, 400, false, 400, 431},
       {6, 0, 150, false, 150, 300},
       {40, 20, 0, false, 17 + 21 * 20, 17 + 21 * 20 + 31},
