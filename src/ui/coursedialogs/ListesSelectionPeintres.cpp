@@ -129,6 +129,7 @@ TInitialiseurListe plInitialiseurEleves(TNetBase* base, const std::vector<TColon
                                          DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
           return;
         }
+        if (nom == ColonneClasse) return;  // the class row shows it
         const bool sansClasse = TRelationRessourceEleve::ClasseDEleve(base, ligne->Numero) == 0;
         const bool rouge = sansClasse && (etatCellule & gdSelected) == 0 && nom != ColonneDateNaissance;
         QFont police = p->font();
