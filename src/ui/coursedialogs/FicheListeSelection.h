@@ -59,6 +59,8 @@ class TFicheListeSelection : public TBVSkinFormArrondie {
   // the result once the window's loop ended).
   std::function<int()> NombreLignesAAfficher;
   std::function<void()> SurActualiser, SurSelectionLignes;
+  // The student lists: the sort keys recomputed over the present rows.
+  std::function<void()> SurRecalculerCles;
   std::function<void(QWidget* sender, int resultat)> SurFermeture;
   QString Commentaire;
 

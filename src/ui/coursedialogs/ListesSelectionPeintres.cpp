@@ -1,5 +1,6 @@
 #include "ui/coursedialogs/ListesSelectionPeintres.h"
 
+#include <QActionGroup>
 #include <QPainter>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 #include "core/services/Qo.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/TableGenre.h"
@@ -162,6 +164,30 @@ TInitialiseurListe plInitialiseurEleves(TNetBase* base, const std::vector<TColon
       }
       w.MettreAJourValider();
     };
+    f.SurRecalculerCles = [fenetre, base, ordre, remplir] { plReconstruire(*fenetre, base, *ordre, remplir, false); };
+    // A left click on the header of an option column offers its twelve option numbers.
+    if (remplir == &RemplirListeEleves && classes)
+      f.ListeSelection->OnMouseDown = [fenetre](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
+        TBVSkinListe* liste = fenetre->ListeSelection;
+        TZoKStringList* l = liste->ListeInterne();
+        if (bouton != Qt::LeftButton || y < 0 || y >= l->HauteurLigne(0)) return;
+        const int colonne = IndexColonneOption(l->NomColonneEnX(x));
+        if (colonne < 0) return;
+        TBVPopupMenu menu(fenetre);
+        auto* groupe = new QActionGroup(&menu);
+        for (int i = 1; i <= 12; ++i) {
+          std::string t;
+          TraduireFormat("FicLstSelectionOption_I", {i}, t);
+          QAction* a = menu.addAction(plTexte(t));
+          a->setCheckable(true);
+          a->setChecked(fenetre->Etat().Eleves.Options[static_cast<std::size_t>(colonne)] == i);
+          a->setData(i);
+          groupe->addAction(a);
+        }
+        const int gauche = l->XColonneNommee(ColonnesOptions[colonne]);
+        if (QAction* choisie = menu.exec(l->mapToGlobal(QPoint(gauche, l->HauteurLigne(0)))))
+          ProtegerGestionnaire([&] { ChoisirOptionColonneEleves(*fenetre, colonne, choisie->data().toInt()); });
+      };
     if (remplir == &RemplirListeEleves &&
         (etat.Eleves.GroupeTravail == GroupeTravailDonnees ||
          etat.Eleves.GroupeTravail == GroupeTravailEmploiDuTempsAnnuel)) {
@@ -197,6 +223,12 @@ TInitialiseurListe InitialiseurListeEleves(TNetBase* base) {
                                {"Opt3", 100, nullptr},
                                {"Autre Option", 200, nullptr}},
                               2, &RemplirListeEleves, true);
+}
+
+void ChoisirOptionColonneEleves(TFicheListeSelection& fenetre, int colonne, int numero) {
+  if (colonne < 0 || colonne > 2 || numero < 1 || numero > 12) return;
+  fenetre.Etat().Eleves.Options[static_cast<std::size_t>(colonne)] = numero;
+  if (fenetre.SurRecalculerCles) fenetre.SurRecalculerCles();
 }
 
 TInitialiseurListe InitialiseurElevesDUneClasse(TNetBase* base) {

@@ -16,6 +16,10 @@ struct ISourceServicesDistribution;
 
 // The student list (students under folding class rows, three option columns, other options).
 TInitialiseurListe InitialiseurListeEleves(TNetBase* base);
+// The option number of an option column (0 to 2) of the student list set to numero (1 to
+// 12), kept in the state; the sort keys recomputed and the list repainted, the classes left
+// folded as they are (what the header's menu of option numbers does).
+void ChoisirOptionColonneEleves(TFicheListeSelection& fenetre, int colonne, int numero);
 // The students of the target class.
 TInitialiseurListe InitialiseurElevesDUneClasse(TNetBase* base);
 // The teachers for the services of the teacher choice's state; the filters in the left

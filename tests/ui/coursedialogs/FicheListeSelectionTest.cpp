@@ -108,6 +108,11 @@ TEST_F(FicheListeSelectionTest, ElevesClasseRepliableEtChoixApresOK) {
     EXPECT_TRUE(f.BtnValider->isEnabled());
     image = KitTest::Rendu(f, "FicheListeSelectionEleves");
     EXPECT_NE(Couleur(image, 1, 2), QColor(0xC8, 0xD8, 0xE0));
+    // The header menu's choice of an option number keeps the classes as they are.
+    ChoisirOptionColonneEleves(f, 0, 5);
+    EXPECT_EQ(etat.Eleves.Options[0], 5);
+    EXPECT_EQ(f.NombreLignes, 4);
+    EXPECT_EQ(f.ListeSelection->NombreLignesSelectionnees(), 1);
     f.BtnValider->OnClick(f.BtnValider);
     // A lost activation after OK keeps it in the student lists.
     f.FormDeactivate();
@@ -122,8 +127,9 @@ TEST_F(FicheListeSelectionTest, ElevesClasseRepliableEtChoixApresOK) {
   // A lost activation before OK cancels.
   Ensuite([&] { Fenetre->FormDeactivate(); });
   EXPECT_EQ(Choisir(InitialiseurListeEleves(Base)), ResultatListeAnnuler);
-  // The sort columns taken at the first opening stay.
+  // The sort columns taken at the first opening and the option numbers stay.
   EXPECT_EQ(etat.Eleves.ColonnesTri[0], "Nom");
+  EXPECT_EQ(etat.Eleves.Options[0], 5);
 }
 
 TEST_F(FicheListeSelectionTest, ProfesseurImpossibleEnRougeEtFiltreForce) {
