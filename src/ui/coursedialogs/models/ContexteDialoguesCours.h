@@ -80,6 +80,7 @@ class TContexteDialoguesCours : public TContexteApplication::IExtension {
   // The selection dialog's state (nil until it first runs).
   std::unique_ptr<IEtatDialogueSelection> Selection;
   // s80-r
+  std::shared_ptr<struct TEtatListeSelection> ListeSelection;  // the list selection window's state
   // s80-s
   // s80-u
   // s80-v
