@@ -219,12 +219,7 @@ bool RetirerRessourceCours(TEmploiDuTemps& facade, std::uint32_t cours, std::uin
   TNetBase* base = facade.NetBase();
   TypeCours c;
   if (base == nullptr || !TCours::Lire(base, cours, c)) return false;
-  // A session's class or part is also its father's: the order's component check would refuse
-  // to take it from the session (reason 23), as it refuses in the emptying of the view.
-  const std::uint32_t options =
-      genre != GenreSalle && TCours::GetParente(base, cours) == PC_CoursFils ? ORC_SansComposantes : 0;
-  if (ModifierRessourcesUnCours(facade, cours, genre, {ressource}, {}, TCours::GetSemainesDeLAnnee(base, cours),
-                                options) != 0)
+  if (ModifierRessourcesUnCours(facade, cours, genre, {ressource}, {}, TCours::GetSemainesDeLAnnee(base, cours)) != 0)
     return false;
   MarquerRessource(facade, genre, ressource);
   return true;

@@ -292,9 +292,4 @@ TEST_F(SeancesCoursComplexeTest, UnDeplacementRefuseLaisseLaRessourceASaSeance) 
   EXPECT_EQ(Ressources(seance2, GenreSalle), (std::vector<std::uint32_t>{Ecole.Salles[0]}));
 }
 
-TEST_F(SeancesCoursComplexeTest, UneClasseDeLaSeanceQueLePereTientAussiSeRetire) {
-  EXPECT_TRUE(RetirerRessourceCours(*Edt, seance1, GenreClasse, ClassesDuGroupe[0]));
-  EXPECT_TRUE(Ressources(seance1, GenreClasse).empty());
-}
-
 }  // namespace
