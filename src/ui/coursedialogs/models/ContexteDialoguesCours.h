@@ -82,6 +82,7 @@ class TContexteDialoguesCours : public TContexteApplication::IExtension {
   // s80-r
   // s80-s
   // s80-u
+  std::uint32_t OutilDisponibilites = 0x40000000u;  // the availability grids' current tool (OutilIndisponibilite...)
   // s80-v
   // The configuration's slot in the display preferences: joined while the context lives.
   TCreneauPreferencesFicheCours PreferencesFicheCours{ConfigFicheCours, FicheCoursActive};
