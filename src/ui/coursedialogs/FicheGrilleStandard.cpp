@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "kernel/Traduire.h"
 #include "model/reference/TypesDispo.h"
@@ -108,10 +110,8 @@ void TFicheStandard::FormCreate() {
     l->setObjectName(o.Label);
     l->SetCaption(standardTexte(o.Cle));
     l->SetAutoSize(true);
-    l->installEventFilter(new TClicLabelStandard(l, [this, b, o] {
-      if (ModeleGrille->LectureSeule()) return;
-      b->SetEnfonce(true);
-      ChoisirOutil(o.Outil);
+    l->installEventFilter(new TClicLabelStandard(l, [b] {
+      if (b->isEnabled()) b->Click();
     }));
     Labels[i] = l;
   }

@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "kernel/Traduire.h"
 #include "ui/coursedialogs/models/AidePlacement.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <set>
 
@@ -149,14 +150,17 @@ std::string aideTraductionLongue(std::string_view cle) {
     return "Le cours a lieu toutes les semaines de l'année scolaire exactement à la même place, sans exception";
   return std::string(cle);
 }
+bool aideRessourceInconnue(std::string_view, std::string&) { return false; }
 
-TEST(PanneauAidePlacement, UneTraductionPlusLongueElargitLePanneauEnGardant20PixelsADroite) {
+using PanneauAidePlacementTest = KitTest;
+
+TEST_F(PanneauAidePlacementTest, UneTraductionPlusLongueElargitLePanneauEnGardant20PixelsADroite) {
   EXPECT_EQ(LargeurPanneauAidePlacement(337, std::array<int, 2>{100, 200}), 337);
   EXPECT_EQ(LargeurPanneauAidePlacement(337, std::array<int, 2>{300, 200}), 352);
   EXPECT_EQ(LargeurPanneauAidePlacement(337, std::array<int, 2>{100, 400}), 452);
 
   const TTraducteur* avant = TraducteurInstalle();
-  static const TTraducteur longue{&aideTraductionLongue, nullptr};
+  static const TTraducteur longue{&aideTraductionLongue, &aideRessourceInconnue};
   InstallerTraducteur(&longue);
   TFicheAidePlacementCours fiche;
   InstallerTraducteur(avant);

@@ -6,6 +6,7 @@
 #include "core/services/Resultat.h"
 #include "model/courses/Ressources.h"
 #include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/Disponibilite.h"
 #include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/relations/GrilleOuvree.h"

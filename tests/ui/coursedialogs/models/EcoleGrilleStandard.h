@@ -16,6 +16,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/courses/Ressources.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/Disponibilite.h"
 #include "model/timetable/EditionDisponibilites.h"
 #include "netbase/NetBaseZoK.h"
