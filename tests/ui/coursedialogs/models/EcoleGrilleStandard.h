@@ -1,10 +1,11 @@
 #pragma once
 // The standard grid's school, built through the product's orders (two teachers, two classes,
-// one room), with its work session closed as after a save; the records of the empty
+// one room), saved with its work session closed and every later change journaled at once; the records of the empty
 // teacher's availabilities and the base file's bytes read back.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "model/orders/TableGenre.h"
 #include "model/timetable/Disponibilite.h"
 #include "model/timetable/EditionDisponibilites.h"
+#include "netbase/ControleBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/SessionTravail.h"
 
@@ -36,6 +38,10 @@ class EcoleGrilleStandard {
     std::filesystem::create_directories(Dossier);
     base = OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
     ASSERT_TRUE(ConstruireEcoleParOrdres(base, DescriptionEcoleSimple(0, 2, 2, 2, 1), ecole)) << ecole.Erreur;
+    // Saved, then every change journaled at once into the file.
+    TResultat* r = base->EcrireFichiers(nullptr);
+    ASSERT_EQ(r, nullptr);
+    base->Controle()->SetEcritureImmediate(true);
     base->Session()->Fermer();
   }
   void DetruireEcole() {
@@ -48,7 +54,7 @@ class EcoleGrilleStandard {
     s << f.rdbuf();
     return s.str();
   }
-  // The empty record's availabilities of the resource kind, in index order.
+  // The empty record's availabilities of the resource kind, sorted.
   std::vector<TDispoStandard> Dispos(std::uint8_t genreRessource, const TypeDomaineHebdomadaire& semaines) {
     std::vector<TDispoStandard> v;
     const std::uint8_t ga = GenreArticleDeGenre(genreRessource);
@@ -59,6 +65,7 @@ class EcoleGrilleStandard {
       if (!TypeQo::LireArticle(table->Curseur(), n, &d)) continue;
       v.emplace_back(d.GenreDisponibilite, d.PlaceDebut, d.PlaceFin, (semaines - d.DomaineDisponibilite).EstVide());
     }
+    std::sort(v.begin(), v.end());
     return v;
   }
 
