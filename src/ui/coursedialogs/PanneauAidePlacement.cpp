@@ -24,7 +24,6 @@ TFicheAidePlacementCours::TFicheAidePlacementCours(QWidget* parent) : QWidget(pa
   PanelAidePlacementCours->SetBevelOuter(bvNone);
   PanelAidePlacementCours->SetColor(0xFFFFFF);
   PanelAidePlacementCours->setGeometry(AideMarge, AideMarge, AideLargeurPanneau, AideHauteurPanneau);
-  std::array<int, 2> largeurs{};
   for (std::size_t i = 0; i < LignesAidePlacement.size(); ++i) {
     const TLigneAidePlacement& l = LignesAidePlacement[i];
     auto* image = new QLabel(PanelAidePlacementCours);
@@ -46,7 +45,15 @@ TFicheAidePlacementCours::TFicheAidePlacementCours(QWidget* parent) : QWidget(pa
     explication->adjustSize();
     explication->move(AideGaucheTexte, l.Haut + 16);
     Explications[i] = explication;
-    largeurs[i] = explication->width();
+  }
+  AjusterLargeur();
+}
+
+void TFicheAidePlacementCours::AjusterLargeur() {
+  std::array<int, 2> largeurs{};
+  for (std::size_t i = 0; i < Explications.size(); ++i) {
+    Explications[i]->adjustSize();
+    largeurs[i] = Explications[i]->width();
   }
   const int largeur = LargeurPanneauAidePlacement(PanelAidePlacementCours->width(), largeurs);
   PanelAidePlacementCours->resize(largeur, AideHauteurPanneau);

@@ -13,6 +13,9 @@ class TZoKPanel;
 class TFicheAidePlacementCours : public QWidget {
  public:
   explicit TFicheAidePlacementCours(QWidget* parent = nullptr);
+  // The panel (and the form) widened so that each explanation keeps its right margin; made at
+  // the creation, again after a caption changes.
+  void AjusterLargeur();
   TZoKPanel* PanelAidePlacementCours = nullptr;
   std::array<QWidget*, 2> Images{};  // ImageF, ImageV
   std::array<TBVLabel*, 2> Titres{};  // LabelPlaceFixe, LabelPlaceVariable

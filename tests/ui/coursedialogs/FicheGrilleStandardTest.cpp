@@ -9,7 +9,6 @@
 #include <QTest>
 #include <set>
 
-#include "core/objects/Traduction.h"
 #include "model/reference/TypesDispo.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/coursedialogs/FicheGrilleStandard.h"
@@ -144,14 +143,6 @@ TEST_F(FicheGrilleStandardTest, ValiderGardeLaGrilleDesClasses) {
   EXPECT_TRUE(base->GetModifiee());
 }
 
-// A translation of the fixed-place explanation longer than the panel.
-std::string aideTraductionLongue(std::string_view cle) {
-  if (cle == "FicAidePlacementCoursExplicationsPlaceFixe")
-    return "Le cours a lieu toutes les semaines de l'année scolaire exactement à la même place, sans exception";
-  return std::string(cle);
-}
-bool aideRessourceInconnue(std::string_view, std::string&) { return false; }
-
 using PanneauAidePlacementTest = KitTest;
 
 TEST_F(PanneauAidePlacementTest, UneTraductionPlusLongueElargitLePanneauEnGardant20PixelsADroite) {
@@ -159,16 +150,18 @@ TEST_F(PanneauAidePlacementTest, UneTraductionPlusLongueElargitLePanneauEnGardan
   EXPECT_EQ(LargeurPanneauAidePlacement(337, std::array<int, 2>{300, 200}), 352);
   EXPECT_EQ(LargeurPanneauAidePlacement(337, std::array<int, 2>{100, 400}), 452);
 
-  const TTraducteur* avant = TraducteurInstalle();
-  static const TTraducteur longue{&aideTraductionLongue, &aideRessourceInconnue};
-  InstallerTraducteur(&longue);
   TFicheAidePlacementCours fiche;
-  InstallerTraducteur(avant);
-  const TBVLabel* explication = fiche.Explications[0];
+  EXPECT_EQ(fiche.Titres[1]->Caption().toStdString(), "Place variable");
+  EXPECT_EQ(fiche.Explications[1]->y(), 80);
+  // The French texts fit the designed width.
+  EXPECT_EQ(fiche.PanelAidePlacementCours->width(), AideLargeurPanneau);
+  TBVLabel* explication = fiche.Explications[1];
+  explication->SetCaption(QString::fromUtf8(
+      "ZOK peut modifier la place du cours selon les périodes de l'année, et même d'une semaine à l'autre"));
+  fiche.AjusterLargeur();
   EXPECT_GT(AideGaucheTexte + explication->width() + AideMargeDroite, AideLargeurPanneau);
   EXPECT_EQ(fiche.PanelAidePlacementCours->width(), explication->x() + explication->width() + AideMargeDroite);
-  EXPECT_EQ(fiche.Titres[1]->Caption().toStdString(), "FicAidePlacementCoursPlaceVariable");
-  EXPECT_EQ(fiche.Explications[1]->y(), 80);
+  EXPECT_GE(fiche.width(), fiche.PanelAidePlacementCours->width() + 2 * AideMarge);
 }
 
 }  // namespace

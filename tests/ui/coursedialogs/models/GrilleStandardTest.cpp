@@ -100,8 +100,8 @@ TEST_F(GrilleStandardTest, UneIndisponibiliteRemplaceLeVoeuEtUnVoeuNAjouteRienSu
   Glisser(OutilIndisponibilite, 0, 4, 0, 7);
   EXPECT_EQ(Dispos(), (std::vector<TDispoStandard>{{0, Place(0, 2), Place(0, 3), true},
                                                    {2, Place(0, 4), Place(0, 7), true}}));
-  // A wish over the whole range: only the free steps take it.
-  Glisser(OutilVoeu, 0, 2, 0, 9);
+  // A wish over the whole range (from a free cell): only the free steps take it.
+  Glisser(OutilVoeu, 0, 9, 0, 2);
   EXPECT_EQ(Dispos(), (std::vector<TDispoStandard>{{0, Place(0, 2), Place(0, 3), true},
                                                    {0, Place(0, 8), Place(0, 9), true},
                                                    {2, Place(0, 4), Place(0, 7), true}}));
