@@ -119,10 +119,6 @@ void TFicheStandard::FormCreate() {
   GrilleStandard = TBVCustomGrille::Creer<TBVCustomGrille>(this);
   GrilleStandard->setObjectName("GrilleStandard");
   PreparerGrilleSemaine(GrilleStandard, 0);
-  GrilleStandard->SetRowCount(static_cast<int>(m.Pas()));
-  GrilleStandard->SetColCount(static_cast<int>(m.Jours()));
-  GrilleStandard->SetColWidth(standardLargeurColonne);
-  GrilleStandard->SetRowHeight(standardHauteurLigne);
   // The minimum row height by the steps of an hour: 1 gives 22, 2 gives 11, 4 gives 6, 6 gives 5.
   const std::uint32_t parHeure = m.PasParHeure();
   GrilleStandard->SetMinRowHeight(parHeure <= 1 ? 22 : parHeure <= 2 ? 11 : parHeure <= 4 ? 6 : 5);
@@ -187,7 +183,9 @@ void TFicheStandard::FormCreate() {
   SetClientHeight(std::max(standardHauteur - standardHauteurPanneau,
                            2 * standardHauteurPanneau + standardTitreColonnes +
                                standardHauteurLigne * static_cast<int>(m.Pas()) + standardMargeBasse + 8));
-  if (ClientWidth() < standardLargeur) SetClientWidth(standardLargeur);
+  // The comment keeps its whole text beside the two buttons.
+  LabelCommentaire->adjustSize();
+  SetClientWidth(std::max({ClientWidth(), standardLargeur, LabelCommentaire->width() + 2 * standardLargeurBouton + 40}));
 }
 
 void TFicheStandard::ChoisirOutil(std::uint32_t outil) {

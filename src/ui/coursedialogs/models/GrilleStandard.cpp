@@ -72,7 +72,8 @@ TGrilleStandard::TGrilleStandard(TNetBase* base, std::uint8_t genreRessource, st
   GenreArticleGrille = GenreArticleDeGenre(GenreRessource);
   ArticleVide = NumeroRessourceVide(base, GenreRessource);
   const TGrilleSemaine grille = GrilleDeBase(base);
-  NombreJours = grille.NombreJours;
+  // One column per open day of the week (PreparerGrilleSemaine shows the same).
+  NombreJours = std::min(grille.NombreJours, NombreJoursOuvres(grille, 7));
   PasParJour = grille.PasParJour;
   PasHeure = std::max<std::uint32_t>(grille.PasParHeure, 1);
   SemainesGrille = TypeDomaineHebdomadaire::AnneeEntiere() & DomaineFrequence(grille, 0);
