@@ -6,6 +6,7 @@
 #include "netbase/FichierBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"
+#include "netbase/SessionTravail.h"
 
 namespace brevanor {
 
@@ -21,6 +22,9 @@ void TNetTransaction::Construire() {
   Englobante = Base->GetTransactionCourante();
   Base->SetTransactionCourante(this);
   SansJournal = SansJournalDemande || (Englobante != nullptr && Englobante->GetSansJournal());
+  // The orders run inside open the work session at once; a rollback closes it again when it
+  // was closed at the opening, so that nothing undone counts as a change to save.
+  ModifieeALOuverture = Base->GetModifiee();
   // One layer per record table of the base, in the order of its files and data. Two table
   // objects over one record table open two layers of it, ended together: the same as one.
   for (std::int32_t i = 0; i < Base->NombreFichiers(); ++i) {
@@ -139,6 +143,7 @@ void TNetTransaction::Annuler() {
       if (!echec) echec = std::current_exception();
     }
   }
+  if (base != nullptr && !ModifieeALOuverture && base->GetModifiee()) base->Session()->Fermer();
   // What the base keeps beside its tables (the engine's in-memory settings) follows them back.
   if (base != nullptr) {
     try {

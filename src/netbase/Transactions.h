@@ -6,7 +6,8 @@
 // the tables. Committing hands its commands and the highest idents it saved (for the tables
 // the enclosing transaction has not saved yet) to the enclosing transaction, or writes the
 // commands when it is the outermost; rolling back restores every table, every highest ident and runs
-// the undo records.
+// the undo records; the held commands are dropped unwritten and a work session closed at the
+// opening is closed again.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -98,6 +99,7 @@ class TNetTransaction : public TObject {
   TNetBaseZoK* Base = nullptr;  // not owned
   bool SansJournalDemande = false;
   bool SansJournal = false;
+  bool ModifieeALOuverture = false;  // the base's work session was open when it opened
   TNetTransaction* Englobante = nullptr;
   std::vector<std::pair<TNetQo*, std::uint32_t>> IdentsMax;
   std::vector<TTransactionQo> Couches;

@@ -46,6 +46,7 @@ class TBaseTachesEssai : public IBaseTaches {
   std::string NomFichierBaseCourante() const override { return Fichier; }
   bool SessionTravailOuverte() const override { return Session; }
   bool AccesConsultation() const override { return Consultation; }
+  bool TransactionOuverte() const override { return Transaction; }
   std::string ContenuBase() override {
     if (AvantContenu) AvantContenu();
     if (EchecContenu) throw std::runtime_error("Disque plein");
@@ -71,6 +72,7 @@ class TBaseTachesEssai : public IBaseTaches {
   bool Principale = true;
   bool Session = true;
   bool Consultation = false;
+  bool Transaction = false;
   bool EchecContenu = false;
   bool Reponse = true;
   std::string Fichier;

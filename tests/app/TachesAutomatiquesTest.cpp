@@ -256,6 +256,15 @@ TEST(TacheBackup, LaCopieRemplaceLAncienneEntiereEtNeSEcritJamaisSurLaBase) {
   tache->Suspendre(false);
   tache->Suspendre(false);
   EXPECT_EQ(tache->GetNombreSuspensions(), 0);
+  // While a transaction is open on the base the copy waits for its end.
+  base.Transaction = true;
+  EXPECT_FALSE(tache->Autorisee());
+  base.Contenu = "essai en cours";
+  horloge.Maintenant += 16 * uneMinute;
+  static_cast<TMinuterieManuelle*>(tache->Minuterie())->Top();
+  EXPECT_NE(LireTout(copie), base.Contenu);
+  base.Transaction = false;
+  EXPECT_TRUE(tache->Autorisee());
 
   // Deactivation deletes the copy; a base opened from its own copy gets none.
   tache->SetActive(false);

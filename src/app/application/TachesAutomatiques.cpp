@@ -303,7 +303,10 @@ void TTacheBackup::SetActive(bool active) {
   TTacheSuspendable::SetActive(active);
 }
 
-bool TTacheBackup::Autorisee() { return Base != nullptr && Base->BasePrincipaleCourante() && GetActive() && !EstSuspendue(); }
+bool TTacheBackup::Autorisee() {
+  return Base != nullptr && Base->BasePrincipaleCourante() && !Base->TransactionOuverte() && GetActive() &&
+         !EstSuspendue();
+}
 
 void TTacheBackup::SupprimerCopie(const std::string& nom) {
   std::error_code ec;
@@ -897,6 +900,11 @@ bool TBaseTachesApplication::SessionTravailOuverte() const {
 bool TBaseTachesApplication::AccesConsultation() const {
   const auto* base = dynamic_cast<const TNetBaseZoK*>(tachesAppBase(Application));
   return Application.EnConsultation() || (base != nullptr && base->EstEnLectureSeule());
+}
+
+bool TBaseTachesApplication::TransactionOuverte() const {
+  const auto* base = dynamic_cast<const TNetBaseZoK*>(tachesAppBase(Application));
+  return base != nullptr && base->GetTransactionCourante() != nullptr;
 }
 
 std::string TBaseTachesApplication::ContenuBase() {

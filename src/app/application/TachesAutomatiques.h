@@ -70,6 +70,9 @@ class IBaseTaches {
   virtual bool SessionTravailOuverte() const = 0;
   // The user of the current base has read-only (consultation) access.
   virtual bool AccesConsultation() const = 0;
+  // A transaction is open on the current base: its records hold changes that may still be
+  // rolled back.
+  virtual bool TransactionOuverte() const { return false; }
   // The current base as the bytes of its file (what a save writes); raises on failure.
   virtual std::string ContenuBase() = 0;
   // The settings copies of the current base, and their settings orders (the base records
@@ -179,7 +182,8 @@ class TTacheBackup : public TTacheSuspendable {
   // True needs a current base whose file has the extension ".ZOK" (otherwise nothing at
   // all); the first copy then comes one whole period later. The recorded copy is deleted.
   void SetActive(bool active) override;
-  // The main base is loaded and current, the task active and not suspended.
+  // The main base is loaded and current, no transaction is open on it, the task active and
+  // not suspended: the copy waits for the end of a transaction.
   bool Autorisee() override;
   // Deletes the recorded copy, then the named file when it is another one; forgets the copy.
   void SupprimerCopie(const std::string& nom = {});
@@ -410,6 +414,7 @@ class TBaseTachesApplication : public IBaseTaches {
   std::string NomFichierBaseCourante() const override;
   bool SessionTravailOuverte() const override;
   bool AccesConsultation() const override;
+  bool TransactionOuverte() const override;
   std::string ContenuBase() override;
   TypeParametresSauvegarde ParametresSauvegarde() const override;
   TypeParametresArchivage ParametresArchivage() const override;

@@ -292,6 +292,45 @@ TEST_F(OrdresDB, UnOrdreReussiMarqueLaBaseModifieeEtSeJournalise) {
   EXPECT_EQ(Valeurs(), std::vector<std::uint32_t>{5});
 }
 
+// Orders run inside a journaled transaction that is rolled back leave no record, no journal
+// entry and no modified mark; committed, they are journaled and mark the base.
+TEST_F(OrdresDB, LesOrdresDUneTransactionAnnuleeNeLaissentNiJournalNiMarque) {
+  EcrireEtJournaliser();
+  const auto fichier = Fichier();
+  for (const bool valider : {false, true}) {
+    SCOPED_TRACE(valider);
+    TTransactionGardee essai(base->DebuterTransaction(false));
+    for (std::uint32_t v : {7u, 8u}) {
+      TPossede<TOrdreEssaiCreer> ordre(Creer<TOrdreEssaiCreer>(table, 0));
+      ordre->SetCardinal(0, v);
+      EXPECT_EQ(ordre->Executer(), nullptr);
+    }
+    EXPECT_TRUE(base->GetModifiee());  // while it is open the orders count as changes
+    if (!valider) {
+      essai.Annuler();
+      EXPECT_TRUE(Valeurs().empty());
+      EXPECT_FALSE(base->GetModifiee());
+      EXPECT_EQ(Fichier(), fichier);
+      // The idents given back are given again: the next order takes the first one.
+      TTransactionGardee autre(base->DebuterTransaction(false));
+      TPossede<TOrdreEssaiCreer> ordre(Creer<TOrdreEssaiCreer>(table, 0));
+      ordre->SetCardinal(0, 9);
+      EXPECT_EQ(ordre->Executer(), nullptr);
+      EXPECT_EQ(table->GetIdentMax(), 1u);
+      autre.Annuler();
+    } else {
+      EXPECT_EQ(essai.Valider(), nullptr);
+      EXPECT_EQ(Valeurs(), (std::vector<std::uint32_t>{7, 8}));
+      EXPECT_TRUE(base->GetModifiee());
+      EXPECT_GT(Fichier().size(), fichier.size());
+    }
+  }
+  // A base already modified at the opening stays modified after the rollback.
+  TTransactionGardee encore(base->DebuterTransaction(false));
+  encore.Annuler();
+  EXPECT_TRUE(base->GetModifiee());
+}
+
 // Every test order, in check-only mode and on a read-only base.
 class OrdresDBChaqueOrdre : public OrdresDB {
  protected:

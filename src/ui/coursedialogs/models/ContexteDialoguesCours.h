@@ -83,6 +83,7 @@ class TContexteDialoguesCours : public TContexteApplication::IExtension {
   std::shared_ptr<struct TEtatListeSelection> ListeSelection;  // the list selection window's state
   // s80-s
   // s80-u
+  std::uint32_t OutilDisponibilites = 0x40000000u;  // the availability grids' current tool (OutilIndisponibilite...)
   // s80-v
   // The configuration's slot in the display preferences: joined while the context lives.
   TCreneauPreferencesFicheCours PreferencesFicheCours{ConfigFicheCours, FicheCoursActive};
