@@ -2,22 +2,36 @@
 
 #include <cctype>
 
+#include "core/objects/Classe.h"
+#include "core/services/Resultat.h"
 #include "kernel/Traduire.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
 
 namespace brevanor {
 
 namespace {
 
-// The student into the class; a refusal is told.
+// The student into the class, all or nothing: a refused change (its former class already
+// left) is undone, then told.
 bool AffecterClasse(TNetBase* base, std::uint32_t eleve, std::uint32_t classe, const TInformerChangementClasse& informer) {
-  if (classe == 0 && SupprimerClasseDEleve(base, eleve, true, true)) return true;
-  if (classe != 0 && AffecterEleveAvecMessage(base, GenreClasse, classe, eleve, nullptr) &&
-      TRelationRessourceEleve::ClasseDEleve(base, eleve) == classe)
-    return true;
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  TTransactionGardee transaction(zok != nullptr ? zok->DebuterTransaction(false) : nullptr);
+  const bool fait = classe == 0 ? SupprimerClasseDEleve(base, eleve, true, true)
+                                : AffecterEleveAvecMessage(base, GenreClasse, classe, eleve, nullptr) &&
+                                      TRelationRessourceEleve::ClasseDEleve(base, eleve) == classe;
+  if (fait) {
+    TErreur* erreur = transaction.Valider();
+    if (erreur == nullptr) return true;
+    if (informer) informer(erreur->Message());
+    Liberer(erreur);
+    return false;
+  }
+  transaction.Annuler();
   if (informer) informer(TraduireOuCle("FicAffChangementClasseChangementRefuse"));
   return false;
 }

@@ -89,6 +89,20 @@ TEST_F(ChangementClasseEssai, TickedPartsJoinedFormerPartsLeftCancelChangesNothi
   EXPECT_TRUE(Informations.empty());
 }
 
+TEST_F(ChangementClasseEssai, RefusedClassChangeIsShownAndRunsNothingElse) {
+  const std::uint32_t e = Eleve("Durand");
+  ASSERT_TRUE(AffecterEleveARessource(base, Classe(0), e, GenreClasse, true));
+  ASSERT_TRUE(AffecterEleveARessource(base, Partie(0, 0), e, GenrePartieDeClasse, true));
+  // A class that is not in the base: the change is refused.
+  TChangementClasse sansClasse(base, e, 999999);
+  EXPECT_FALSE(sansClasse.Appliquer(Informer));
+  ASSERT_EQ(Informations.size(), 1u);
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, e), Classe(0));
+  EXPECT_EQ(Parties(e), std::vector<std::uint32_t>{Partie(0, 0)}) << "his parts are left as they were";
+  EXPECT_FALSE(ChangerClasseEleve(base, e, 999999, false, nullptr, Informer));
+  EXPECT_EQ(Informations.size(), 2u);
+}
+
 TEST_F(ChangementClasseEssai, TickingMarksIncompatiblePartsUntilNoTickedPartExcludesThem) {
   TChangementClasse c(base, Eleve("Blanc"), Classe(2));
   // Parts a and b exclude each other; the test's rule stands for a common group.
