@@ -164,7 +164,10 @@ bool TElevesPartages::Valider(const TQuestionPartage& question, const TInformerP
     const TPairePartage& p = Paires[k];
     if (p.Etat != PartageLienARetablir) continue;
     TResultatParCode* r = nullptr;
-    if (!LierLesParties(Base, p.Partie1, p.Partie2, true, false, &r)) return annuler(r);
+    // A link that is not there afterwards (a part gone meanwhile) is a refusal too.
+    if (!LierLesParties(Base, p.Partie1, p.Partie2, true, false, &r) ||
+        !TRelationPartiesDeClasse::SontPartiesLiees(Base, p.Partie1, p.Partie2))
+      return annuler(r);
     Liberer(r);
     if (TRelationRessourceEleve::NombreElevesCommuns(Base, p.Partie1, p.Partie2) == 0 &&
         !ModifierDrapeauLien(Base, p.Partie1, p.Partie2, false, false, &r))

@@ -9,6 +9,7 @@
 #include "model/reference/classparts/OrdresLiensParties.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
+#include "model/OutilsOrdres.h"
 #include "ui/coursedialogs/models/EcolePrecisions.h"
 #include "ui/coursedialogs/models/ElevesPartages.h"
 
@@ -157,6 +158,22 @@ TEST_F(ElevesPartagesEssai, RestoredLinkIsWritten) {
   ASSERT_TRUE(m.Valider(nullptr, nullptr));
   EXPECT_TRUE(TRelationPartiesDeClasse::SontPartiesLiees(base, a, b));
   EXPECT_FALSE(TElevesPartages(base).FenetreNecessaire());
+}
+
+TEST_F(ElevesPartagesEssai, ARefusedOrderUndoesTheWholeValidationAndIsTold) {
+  const std::uint32_t s = Eleve("Adam", {a, b, c});
+  Delier(a, b);
+  Delier(a, c);
+  TElevesPartages m(base);
+  const std::size_t ab = Paire(m, a, b), ac = Paire(m, a, c);
+  ASSERT_TRUE(m.BasculerAppartenance(Ligne(m, ab, s), 3));  // out of b
+  ASSERT_TRUE(m.BasculerLien(ac));
+  // Part c goes before validation: its link cannot be restored.
+  ASSERT_EQ(test::ExecuterOrdreCodes(OrdreSupprimerPartieDeClasse(base, c, false, true)), test::TTroisCodes{});
+  std::vector<std::string> refus;
+  EXPECT_FALSE(m.Valider([](const std::string&) { return true; }, [&](const std::string& t) { refus.push_back(t); }));
+  EXPECT_EQ(refus.size(), 1u);
+  EXPECT_TRUE(Dans(s, b)) << "the removal made before the refusal is undone";
 }
 
 TEST_F(ElevesPartagesEssai, ReadOnlyChangesNothing) {
