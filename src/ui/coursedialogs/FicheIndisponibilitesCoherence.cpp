@@ -1,6 +1,13 @@
 #include "ui/coursedialogs/FicheIndisponibilitesCoherence.h"
 
+#include "kernel/Traduire.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QPainter>
 
 namespace brevanor {
@@ -91,6 +98,69 @@ void TGrilleIndisponibilitesCoherence::mouseReleaseEvent(QMouseEvent* e) {
   if (!Pinceau.EnCours() || e->button() != Qt::LeftButton) return;
   if (const auto rectangle = Pinceau.Relacher(); rectangle && Ecrire) Ecrire(*rectangle);
   update();
+}
+
+TFicheIndisponibilitesCoherence::TFicheIndisponibilitesCoherence(IContexteIndisponibilites& contexte,
+                                                                 std::uint32_t jours, std::uint32_t pasParJour,
+                                                                 bool avecQuinzaines, bool lectureSeule,
+                                                                 QWidget* parent)
+    : QWidget(parent), Contexte(contexte) {
+  auto* colonne = new QVBoxLayout(this);
+  auto* options = new QHBoxLayout;
+  const auto bouton = [&](const char* cle) {
+    auto* b = new QToolButton(this);
+    b->setText(QString::fromStdString(TraduireOuCle(cle)));
+    b->setCheckable(true);
+    b->setEnabled(!lectureSeule);
+    options->addWidget(b);
+    return b;
+  };
+  BtnIndisponibilites = bouton("Indisponibilités");
+  BtnOptionnelles = bouton("Optionnelles");
+  auto* groupe = new QButtonGroup(this);
+  for (auto [radio, texte] : {std::pair{&SkinRadioButtonH, "H"}, std::pair{&SkinRadioButtonQ1, "Q1"},
+                              std::pair{&SkinRadioButtonQ2, "Q2"}}) {
+    *radio = new QRadioButton(QString::fromStdString(TraduireOuCle(texte)), this);
+    (*radio)->setVisible(avecQuinzaines);
+    (*radio)->setEnabled(!lectureSeule);
+    groupe->addButton(*radio);
+    options->addWidget(*radio);
+  }
+  colonne->addLayout(options);
+  GrilleRessource = new TGrilleIndisponibilitesCoherence(jours, pasParJour, this);
+  GrilleRessource->setMinimumSize(GrilleRessource->size());
+  GrilleRessource->Peinture = !lectureSeule;
+  colonne->addWidget(GrilleRessource);
+  connect(BtnIndisponibilites, &QToolButton::clicked, this, [this] { BtnIndisponibilitesClick(); });
+  connect(BtnOptionnelles, &QToolButton::clicked, this, [this] { BtnOptionnellesClick(); });
+  connect(groupe, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* b) { SkinRadioGroupQuinzaineClick(b); });
+  Montrer();
+  adjustSize();
+}
+
+void TFicheIndisponibilitesCoherence::Montrer() {
+  const std::uint8_t type = Contexte.GetTypeIndisponibilite(), quinzaine = Contexte.GetQuinzaine();
+  BtnIndisponibilites->setChecked(type == IndispoDure);
+  BtnOptionnelles->setChecked(type == IndispoOptionnelle);
+  (quinzaine == QuinzaineQ1 ? SkinRadioButtonQ1 : quinzaine == QuinzaineQ2 ? SkinRadioButtonQ2 : SkinRadioButtonH)
+      ->setChecked(true);
+  GrilleRessource->Type = type;
+  GrilleRessource->Quinzaine = quinzaine;
+}
+
+void TFicheIndisponibilitesCoherence::BtnIndisponibilitesClick() {
+  Contexte.SetTypeIndisponibilite(IndispoDure);
+  Montrer();
+}
+
+void TFicheIndisponibilitesCoherence::BtnOptionnellesClick() {
+  Contexte.SetTypeIndisponibilite(IndispoOptionnelle);
+  Montrer();
+}
+
+void TFicheIndisponibilitesCoherence::SkinRadioGroupQuinzaineClick(QAbstractButton* bouton) {
+  Contexte.SetQuinzaine(bouton == SkinRadioButtonQ1 ? QuinzaineQ1 : bouton == SkinRadioButtonQ2 ? QuinzaineQ2 : QuinzaineH);
+  Montrer();
 }
 
 }  // namespace brevanor

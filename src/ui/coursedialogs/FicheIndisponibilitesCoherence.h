@@ -11,6 +11,10 @@
 
 #include "ui/coursedialogs/models/IndisponibilitesCoherence.h"
 
+class QAbstractButton;
+class QRadioButton;
+class QToolButton;
+
 namespace brevanor {
 
 class TGrilleIndisponibilitesCoherence : public QWidget {
@@ -44,6 +48,26 @@ class TGrilleIndisponibilitesCoherence : public QWidget {
   bool Cellule(const QPoint& p, std::uint32_t& jour, std::uint32_t& pas) const;
   std::uint32_t Jours, PasParJour;
   TPeintureIndisponibilites Pinceau;
+};
+
+// The window beside the variable: the two paint buttons (hard, optional), the fortnight
+// buttons H, Q1 and Q2 (shown only when the base has fortnights), and the grid. The kind and
+// the fortnight live in the context; read-only, nothing paints.
+class TFicheIndisponibilitesCoherence : public QWidget {
+ public:
+  TFicheIndisponibilitesCoherence(IContexteIndisponibilites& contexte, std::uint32_t jours, std::uint32_t pasParJour,
+                                  bool avecQuinzaines, bool lectureSeule, QWidget* parent = nullptr);
+  void BtnIndisponibilitesClick();
+  void BtnOptionnellesClick();
+  void SkinRadioGroupQuinzaineClick(QAbstractButton* bouton);
+
+  QToolButton *BtnIndisponibilites = nullptr, *BtnOptionnelles = nullptr;
+  QRadioButton *SkinRadioButtonH = nullptr, *SkinRadioButtonQ1 = nullptr, *SkinRadioButtonQ2 = nullptr;
+  TGrilleIndisponibilitesCoherence* GrilleRessource = nullptr;
+
+ private:
+  void Montrer();
+  IContexteIndisponibilites& Contexte;
 };
 
 }  // namespace brevanor

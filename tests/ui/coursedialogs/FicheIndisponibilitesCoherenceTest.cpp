@@ -75,3 +75,48 @@ TEST_F(GrilleIndisponibilitesEssai, NoPaintingWhenNotAllowed) {
 
 }  // namespace
 }  // namespace brevanor
+
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace brevanor {
+namespace {
+
+struct TContexteEssai : IContexteIndisponibilites {
+  std::uint8_t Type = IndispoOptionnelle, Quinzaine = QuinzaineQ2;
+  std::uint8_t GetTypeIndisponibilite() override { return Type; }
+  void SetTypeIndisponibilite(std::uint8_t t) override { Type = t; }
+  std::uint8_t GetQuinzaine() override { return Quinzaine; }
+  void SetQuinzaine(std::uint8_t q) override { Quinzaine = q; }
+  std::uint8_t GetGenreVariable() override { return 2; }
+  bool CoursSuivant(std::int32_t&, std::uint32_t&) override { return false; }
+  std::uint32_t NombreCours() override { return 0; }
+};
+
+TEST_F(GrilleIndisponibilitesEssai, FormKeepsKindAndFortnightInTheContext) {
+  TContexteEssai contexte;
+  TFicheIndisponibilitesCoherence fiche(contexte, 5, 6, true, false);
+  EXPECT_TRUE(fiche.BtnOptionnelles->isChecked());
+  EXPECT_TRUE(fiche.SkinRadioButtonQ2->isChecked());
+  EXPECT_EQ(fiche.GrilleRessource->Type, IndispoOptionnelle);
+  fiche.BtnIndisponibilites->click();
+  EXPECT_EQ(contexte.Type, IndispoDure);
+  fiche.SkinRadioButtonQ1->click();
+  EXPECT_EQ(contexte.Quinzaine, QuinzaineQ1);
+  EXPECT_EQ(fiche.GrilleRessource->Quinzaine, QuinzaineQ1);
+  EXPECT_FALSE(fiche.SkinRadioButtonQ1->isHidden());
+  (void)KitTest::Rendu(fiche, "indisponibilites-coherence-fiche");
+}
+
+TEST_F(GrilleIndisponibilitesEssai, WithoutFortnightsHAndQHiddenReadOnlyPaintsNothing) {
+  TContexteEssai contexte;
+  TFicheIndisponibilitesCoherence fiche(contexte, 5, 6, false, true);
+  EXPECT_TRUE(fiche.SkinRadioButtonH->isHidden());
+  EXPECT_TRUE(fiche.SkinRadioButtonQ1->isHidden());
+  EXPECT_TRUE(fiche.SkinRadioButtonQ2->isHidden());
+  EXPECT_FALSE(fiche.GrilleRessource->Peinture);
+  EXPECT_FALSE(fiche.BtnIndisponibilites->isEnabled());
+}
+
+}  // namespace
+}  // namespace brevanor
