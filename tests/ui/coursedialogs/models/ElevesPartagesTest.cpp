@@ -176,6 +176,12 @@ TEST_F(ElevesPartagesEssai, ARefusedOrderUndoesTheWholeValidationAndIsTold) {
   EXPECT_TRUE(Dans(s, b)) << "the removal made before the refusal is undone";
 }
 
+TEST_F(ElevesPartagesEssai, ClosingWithoutValidationSwitchesManagementByStudentsOff) {
+  base->Infos().InfosGestionEleves[0] = 1;
+  DesactiverGestionParEleves(base);
+  EXPECT_EQ(base->Infos().InfosGestionEleves[0], 0);
+}
+
 TEST_F(ElevesPartagesEssai, ReadOnlyChangesNothing) {
   const std::uint32_t s = Eleve("Adam", {a, b});
   Delier(a, b);
