@@ -1,6 +1,7 @@
 #include "ui/coursedialogs/models/ElevesPartages.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "kernel/Traduire.h"
@@ -14,6 +15,7 @@
 #include "netbase/Transactions.h"
 #include "core/objects/Classe.h"
 #include "core/services/Resultat.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/orders/ResultatParCode.h"
 
 namespace brevanor {
@@ -200,8 +202,21 @@ bool LierPartiesLieesAvecElevesCommuns(TNetBase* base) {
   return true;
 }
 
-void DesactiverGestionParEleves(TNetBase* base) {
-  if (auto* zok = dynamic_cast<TNetBaseZoK*>(base)) zok->Infos().InfosGestionEleves[0] = 0;
+bool DesactiverGestionParEleves(TNetBase* base) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  if (zok == nullptr) return false;
+  if (zok->Infos().InfosGestionEleves[0] == 0) return true;
+  // Through the settings order, journaled like every write of the base.
+  std::array<std::uint8_t, 8> bloc = zok->Infos().InfosGestionEleves;
+  bloc[0] = 0;
+  const TBaseCouranteTemporaire courante(zok->Contexte(), zok->GetNumero());
+  TPossede<TOrdreParametre> ordre(CreerOrdreParametre(zok->Contexte(), "TOrdreModifierInfosGestionElevesSurModele"));
+  if (ordre == nullptr) return false;
+  DefinirModele(*ordre, bloc);
+  TResultat* r = ordre->Executer();
+  const bool ok = TResultatParCode::EstSucces(r);
+  Liberer(r);
+  return ok && zok->Infos().InfosGestionEleves[0] == 0;
 }
 
 }  // namespace brevanor

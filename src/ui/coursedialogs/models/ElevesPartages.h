@@ -75,6 +75,6 @@ class TElevesPartages {
 bool LierPartiesLieesAvecElevesCommuns(TNetBase* base);
 
 // Closing without validation: management by students is switched off in the base's settings.
-void DesactiverGestionParEleves(TNetBase* base);
+bool DesactiverGestionParEleves(TNetBase* base);
 
 }  // namespace brevanor

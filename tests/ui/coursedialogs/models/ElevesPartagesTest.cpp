@@ -178,8 +178,10 @@ TEST_F(ElevesPartagesEssai, ARefusedOrderUndoesTheWholeValidationAndIsTold) {
 
 TEST_F(ElevesPartagesEssai, ClosingWithoutValidationSwitchesManagementByStudentsOff) {
   base->Infos().InfosGestionEleves[0] = 1;
-  DesactiverGestionParEleves(base);
+  EXPECT_TRUE(DesactiverGestionParEleves(base));
   EXPECT_EQ(base->Infos().InfosGestionEleves[0], 0);
+  // Written through the settings order: the base is marked modified.
+  EXPECT_TRUE(base->GetModifiee());
 }
 
 TEST_F(ElevesPartagesEssai, ReadOnlyChangesNothing) {
