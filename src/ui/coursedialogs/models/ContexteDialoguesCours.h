@@ -10,6 +10,7 @@
 #include "model/timetable/ServicesFicheCours.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/coursedialogs/models/ConfigFicheCours.h"
+#include "ui/coursedialogs/models/ContraintesMatieres.h"
 
 namespace brevanor {
 
@@ -81,6 +82,7 @@ class TContexteDialoguesCours : public TContexteApplication::IExtension {
   std::unique_ptr<IEtatDialogueSelection> Selection;
   // s80-r
   // s80-s
+  TEtatContraintesMatieres ContraintesMatieres;  // the subject constraints' state
   // s80-u
   // s80-v
   // The configuration's slot in the display preferences: joined while the context lives.
