@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <string_view>
 
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
@@ -51,7 +52,7 @@ TBVSkinListe* cmListe(QWidget* parent, const char* nom) {
 
 int cmLargeurListe(TBVSkinListe* l, int colonnes) {
   return colonnes + 2 * TBVSkinListe::EpaisseurBordureListe() + TBVSkinListe::LargeurAscenseurListe() +
-         l->NombreColonnesNommees();
+         2 * l->NombreColonnesNommees() + 4;
 }
 
 }  // namespace
@@ -72,8 +73,8 @@ TFicheContraintesMatieres::TFicheContraintesMatieres(TNetBase* base, TEtatContra
   const auto matiere = [this](TZoKCustomList* l, int c, int r, TListZoKDrawState, TRect& rect) {
     PeindreMatiere(l, c, r, rect);
   };
-  ListeMatieresB->AjouterColonne("1", cmLargeurCouleur, {}, {}, matiere);
-  ListeMatieresB->AjouterColonne("3", cmLargeurLibelle, TraduireOuCle("FicCntMaLibelle"), {}, matiere);
+  ListeMatieresB->AjouterColonne("1", cmLargeurCouleur, {}, {}, matiere, {}, matiere);
+  ListeMatieresB->AjouterColonne("3", cmLargeurLibelle, {}, {}, matiere, {}, matiere);
   ListeMatieresB->OnMouseUp = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
     if (bouton != Qt::LeftButton) return;
     const TListCoord c = ListeMatieresB->ListeInterne()->PositionCellule(x, y);
@@ -153,7 +154,16 @@ void TFicheContraintesMatieres::Disposer() {
 void TFicheContraintesMatieres::PeindreMatiere(TZoKCustomList* liste, int colonne, int ligne, TRect& rect) {
   QPainter* p = liste->Canevas();
   const int n = ligne - liste->FixedRows();
-  if (p == nullptr || n < 0 || n >= static_cast<int>(Etat.MatieresB.size())) return;
+  if (p == nullptr) return;
+  if (n < 0) {
+    if (colonne == 1) {
+      p->setPen(VersQColor(clWindowText));
+      DessinerTexteCelluleSansFond(*p, rect, 3, 0, cmTexte(TraduireOuCle("FicCntMaLibelle")),
+                                   DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    return;
+  }
+  if (n >= static_cast<int>(Etat.MatieresB.size())) return;
   const std::uint32_t m = Etat.MatieresB[static_cast<std::size_t>(n)];
   if (colonne == 0) {
     p->fillRect(VersQRect(rect).adjusted(3, 3, -3, -3), VersQColor(static_cast<TColor>(TMatiere::GetCouleur(Base, m))));
@@ -176,8 +186,10 @@ void TFicheContraintesMatieres::PeindreTitreClasse(TZoKCustomList* liste, int co
   }
   std::string texte;
   if (colonne == 0) texte = TraduireOuCle(ligne == 0 ? "FicContrainteMatiereClasseClasse" : "FicContrainteMatiereClasseNomClasse");
-  else if (c <= NombreColonnesContrainte)
-    texte = TraduireOuCle(ligne == 0 ? cmColonnes[c - 1].Groupe : cmColonnes[c - 1].Titre);
+  else if (c <= NombreColonnesContrainte && ligne == 1)
+    texte = TraduireOuCle(cmColonnes[c - 1].Titre);
+  else if (c <= NombreColonnesContrainte && (c == 1 || std::string_view(cmColonnes[c - 2].Groupe) != cmColonnes[c - 1].Groupe))
+    texte = TraduireOuCle(cmColonnes[c - 1].Groupe);  // a group's header once, over its first column
   p->setPen(VersQColor(clWindowText));
   DessinerTexteCelluleSansFond(*p, rect, 3, 0, cmTexte(texte), DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
@@ -197,7 +209,9 @@ void TFicheContraintesMatieres::PeindreClasse(TZoKCustomList* liste, int colonne
   p->setPen(VersQColor(clWindowText));
   if (EstColonneHeures(c)) {
     const std::string texte = TexteCelluleHeures(Base, l.Contraintes[c]);
-    DessinerTexteCelluleSansFond(*p, rect, 3, 0, cmTexte(texte),
+    TRect r = rect;
+    r.Right -= 4;
+    DessinerTexteCelluleSansFond(*p, r, 3, 0, cmTexte(texte),
                                  (texte == "-" ? DT_CENTER : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     return;
   }

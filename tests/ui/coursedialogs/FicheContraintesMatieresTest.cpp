@@ -30,7 +30,7 @@ class FicheContraintesMatieresTest : public KitTest, public essai::EcolePrecisio
     classes = ClassesEnOrdre(base);
     etat.MatiereA = A;
     Fiche = std::make_unique<TFicheContraintesMatieres>(base, etat);
-    Fiche->resize(700, 220);
+    Fiche->resize(760, 200);
   }
   void TearDown() override {
     Fiche.reset();
