@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <memory>
 #include <string_view>
 
 #include "kernel/Traduire.h"
@@ -11,7 +12,11 @@
 #include "ui/kit/Ressources.h"
 #include "ui/kit/UtilitairesFenetres.h"
 #include "ui/kit/lists/Cellules.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 
 namespace brevanor {
 
@@ -124,8 +129,10 @@ void TFicheContraintesMatieres::ListeClassesMouseUp(int x, int y) {
   for (std::size_t i = 0; i < NombreColonnesContrainte; ++i)
     if (nom == cmColonnes[i].Nom) colonne = static_cast<int>(i);
   if (cellule.Y < LignesFixesClasses) {
-    // The titles sort on their column.
+    // The titles sort on their column; the entry row of a mark column opens the quick entry.
     if (cellule.Y == 1) TrierLignesClasses(Base, Etat, colonne);
+    if (cellule.Y == 2 && colonne >= 0 && !EstColonneHeures(static_cast<std::size_t>(colonne)))
+      (void)OuvrirSaisieRapide(Base, Etat, static_cast<std::size_t>(colonne));
   } else {
     const int n = cellule.Y - LignesFixesClasses;
     if (n >= static_cast<int>(Etat.Lignes.size()) || colonne < 0 ||
@@ -218,6 +225,78 @@ void TFicheContraintesMatieres::PeindreClasse(TZoKCustomList* liste, int colonne
   if (l.Contraintes[c] != 0 && !Croix.isNull())
     p->drawImage(QPoint(rect.Left + (rect.Largeur() - Croix.width()) / 2, rect.Top + (rect.Hauteur() - Croix.height()) / 2),
                  Croix);
+}
+
+TFicheSaisieRapideContrainte::TFicheSaisieRapideContrainte(TSaisieRapideContrainte saisie, QWidget* owner)
+    : TBVSkinFormArrondie(owner), Saisie(std::move(saisie)) {}
+
+TFicheSaisieRapideContrainte* TFicheSaisieRapideContrainte::Creer(TSaisieRapideContrainte saisie) {
+  EnregistrerConstructeurFenetreArrondie("TFicheSaisieRapideContrainte", [](TBVCustomFormArrondie* fenetre) {
+    if (auto* f = dynamic_cast<TFicheSaisieRapideContrainte*>(fenetre)) f->FormCreate();
+  });
+  return CreerFenetreArrondie<TFicheSaisieRapideContrainte>(std::move(saisie));
+}
+
+void TFicheSaisieRapideContrainte::FormCreate() {
+  setObjectName("FicheSaisieRapideContrainte");
+  SetAide(false);
+  SetConfiguration(false);
+  SetFermer(true);
+  SetCaption(cmTexte(TraduireOuCle("FicSaisieRapideContrainteSaisieRapide")));
+  SetClientWidth(282);
+  SetClientHeight(169);
+  const QMargins m = contentsMargins();
+  // The title: the kind's text, for a succession with its direction.
+  std::string titre = TContrainteMatiereClasse::TexteIncompatibilite(Saisie.Genre);
+  if (Saisie.Genre == IncompatibiliteSuccession) titre += std::string(" : ") + (Saisie.Permute ? "B - A" : "A - B");
+  else titre = TraduireOuCle("FicSaisieRapideContrainteTitre") + " " + titre;
+  auto* libelle = new TBVLabel(this);
+  libelle->setObjectName("LabelTitreIncompatibilite");
+  libelle->SetCaption(cmTexte(titre));
+  libelle->setGeometry(m.left() + 8, m.top() + 6, 266, 18);
+  const char* cles[4] = {"FicSaisieRapideContrainteTout", "FicSaisieRapideContrainteSelection",
+                         "FicSaisieRapideContrainteTout", "FicSaisieRapideContrainteSelection"};
+  const char* groupes[2] = {"FicSaisieRapideContrainteAffecter", "FicSaisieRapideContrainteEnlever"};
+  for (int g = 0; g < 2; ++g) {
+    auto* l = new TBVLabel(this);
+    l->SetCaption(cmTexte(TraduireOuCle(groupes[g])));
+    l->setGeometry(m.left() + 8, m.top() + 30 + g * 50, 100, 18);
+  }
+  for (std::size_t i = 0; i < RB.size(); ++i) {
+    auto* b = new TBVSkinRadioButton(this);
+    b->setObjectName(QString("RB%1").arg(i + 1));
+    b->SetCaption(cmTexte(TraduireOuCle(cles[i])));
+    b->setGeometry(m.left() + 110, m.top() + 30 + static_cast<int>(i) * 25, 160, 18);
+    b->setEnabled(i % 2 == 0 || Saisie.SelectionPossible());
+    b->SetChecked(Saisie.Choix[i]);
+    b->OnClick = [this](QWidget*) {
+      for (std::size_t j = 0; j < RB.size(); ++j) Saisie.Choix[j] = RB[j]->Checked();
+    };
+    RB[i] = b;
+  }
+  const auto bouton = [this, &m](const char* nom, const char* cle, int resultat, int x) {
+    auto* b = new TBVbsSkinButton(this);
+    b->setObjectName(nom);
+    b->UseSkinSize = false;
+    b->SetCaption(cmTexte(TraduireOuCle(cle)));
+    b->setGeometry(x, m.top() + 169 - 31, 80, 25);
+    b->OnClick = [this, resultat](QWidget*) {
+      ModalResult = resultat;
+      close();
+    };
+    return b;
+  };
+  BtnAnnuler = bouton("BtnAnnuler", "FicSaisieRapideContrainteBtnAnnuler", 2, m.left() + 282 - 86);
+  BtnAnnuler->Cancel = true;
+  BtnValider = bouton("BtnValider", "FicSaisieRapideContrainteBtnValiser", 1, m.left() + 282 - 172);
+}
+
+bool OuvrirSaisieRapide(TNetBase* base, TEtatContraintesMatieres& etat, std::size_t colonne) {
+  std::unique_ptr<TFicheSaisieRapideContrainte> f(
+      TFicheSaisieRapideContrainte::Creer(PreparerSaisieRapide(base, etat, colonne)));
+  if (f->Executer() != 1) return false;
+  (void)ValiderSaisieRapide(base, etat, f->Saisie);
+  return true;
 }
 
 }  // namespace brevanor

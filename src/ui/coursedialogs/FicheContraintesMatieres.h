@@ -10,10 +10,13 @@
 
 #include "ui/coursedialogs/models/ContraintesMatieres.h"
 #include "ui/kit/controls/Controles.h"
+#include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {
 
 class TBVSkinListe;
+class TBVSkinRadioButton;
+class TBVbsSkinButton;
 class TZoKCustomList;
 class TNetBase;
 struct TRect;
@@ -48,5 +51,25 @@ class TFicheContraintesMatieres : public TZoKPanel {
   TNetBase* Base;
   TEtatContraintesMatieres& Etat;
 };
+
+// The quick-entry dialog of a mark column: assign to or remove from all classes or the selected
+// ones; the choices offered and preset are the model's (PreparerSaisieRapide).
+class TFicheSaisieRapideContrainte : public TBVSkinFormArrondie {
+ public:
+  explicit TFicheSaisieRapideContrainte(TSaisieRapideContrainte saisie, QWidget* owner = nullptr);
+  std::string NomClasse() const override { return "TFicheSaisieRapideContrainte"; }
+  static TFicheSaisieRapideContrainte* Creer(TSaisieRapideContrainte saisie);
+
+  TSaisieRapideContrainte Saisie;
+  std::array<TBVSkinRadioButton*, 4> RB{};
+  TBVbsSkinButton *BtnValider = nullptr, *BtnAnnuler = nullptr;
+
+ private:
+  void FormCreate();
+};
+
+// Opens the quick entry for a column, modal; validated, its choice is applied. True when
+// validated.
+bool OuvrirSaisieRapide(TNetBase* base, TEtatContraintesMatieres& etat, std::size_t colonne);
 
 }  // namespace brevanor

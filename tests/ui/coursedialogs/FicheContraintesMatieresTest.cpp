@@ -122,3 +122,29 @@ TEST_F(FicheContraintesMatieresTest, SansMatiereAUniqueLesListesSontCachees) {
 
 }  // namespace
 }  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// The quick entry without selected classes offers only "all classes"; its choice goes back to
+// the model.
+TEST_F(FicheContraintesMatieresTest, LaSaisieRapideSansSelectionNOffreQueToutesLesClasses) {
+  Fiche->Actualiser(true);
+  std::unique_ptr<TFicheSaisieRapideContrainte> s(TFicheSaisieRapideContrainte::Creer(PreparerSaisieRapide(base, etat, 1)));
+  EXPECT_TRUE(s->RB[0]->isEnabled());
+  EXPECT_FALSE(s->RB[1]->isEnabled());
+  EXPECT_TRUE(s->RB[2]->isEnabled());
+  EXPECT_FALSE(s->RB[3]->isEnabled());
+  EXPECT_TRUE(s->RB[0]->Checked());
+  s->show();
+  KitTest::Rendu(*s, "FicheSaisieRapideContrainte");
+  etat.ClassesSelectionnees = {classes[0]};
+  s.reset(TFicheSaisieRapideContrainte::Creer(PreparerSaisieRapide(base, etat, 1)));
+  EXPECT_TRUE(s->RB[1]->isEnabled());
+  EXPECT_TRUE(s->RB[1]->Checked());
+  s->RB[2]->SetChecked(true);
+  EXPECT_EQ(s->Saisie.Choix, (std::array<bool, 4>{false, false, true, false}));
+}
+
+}  // namespace
+}  // namespace brevanor
