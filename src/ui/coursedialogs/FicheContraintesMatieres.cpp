@@ -16,6 +16,8 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/SaisiesStd.h"
+#include "netbase/NetBaseZoK.h"
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 
 namespace brevanor {
@@ -98,6 +100,15 @@ TFicheContraintesMatieres::TFicheContraintesMatieres(TNetBase* base, TEtatContra
   for (std::size_t i = 0; i < NombreColonnesContrainte; ++i)
     ListeClasses->AjouterColonne(cmColonnes[i].Nom, EstColonneHeures(i) ? cmLargeurHeures : cmLargeurMarque, {}, {},
                                  classe, {}, titre);
+  SaisirHeures = [this](std::size_t colonne, std::uint32_t courant, const TRect& ancre) {
+    auto* zok = dynamic_cast<TNetBaseZoK*>(Base);
+    const int pas = zok != nullptr ? zok->Infos().PasParJour : 20;
+    const QString titre = cmTexte(TraduireOuCle("FicContrainteMatiereClasseMaxHeures") + " : " +
+                                  TraduireOuCle(colonne == PremiereColonneHeures ? "FicAffContrainteClasseDemiJ"
+                                                                                 : "FicAffContrainteClasseJ"));
+    return TSaisie().Choisir(titre, 0, pas - 1, static_cast<int>(courant), static_cast<int>(courant), ancre,
+                             cmTexte(TraduireOuCle("WinConstAucun")));
+  };
   ListeClasses->OnMouseUp = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
     if (bouton == Qt::LeftButton) ProtegerGestionnaire([&] { ListeClassesMouseUp(x, y); });
   };
@@ -135,11 +146,21 @@ void TFicheContraintesMatieres::ListeClassesMouseUp(int x, int y) {
       (void)OuvrirSaisieRapide(Base, Etat, static_cast<std::size_t>(colonne));
   } else {
     const int n = cellule.Y - LignesFixesClasses;
-    if (n >= static_cast<int>(Etat.Lignes.size()) || colonne < 0 ||
-        EstColonneHeures(static_cast<std::size_t>(colonne)))
-      return;
-    (void)CliquerMarque(Base, Etat, Etat.Lignes[static_cast<std::size_t>(n)].Classe,
-                        static_cast<std::size_t>(colonne));
+    if (n >= static_cast<int>(Etat.Lignes.size()) || colonne < 0) return;
+    const std::size_t c = static_cast<std::size_t>(colonne);
+    const TLigneContrainteClasse ligne = Etat.Lignes[static_cast<std::size_t>(n)];
+    if (EstColonneHeures(c)) {
+      const std::uint32_t courant =
+          ligne.Contraintes[c] == 0 ? 0 : TContrainteMatiereClasse::GetMaxHeures(Base, ligne.Contraintes[c]);
+      TRect ancre = l->RectangleDeCellule(cellule.X, cellule.Y);
+      const QPoint origine = l->mapToGlobal(QPoint(ancre.Left, ancre.Top));
+      ancre = {origine.x(), origine.y(), origine.x() + ancre.Largeur(), origine.y() + ancre.Hauteur()};
+      const int valeur = SaisirHeures ? SaisirHeures(c, courant, ancre) : -1;
+      if (valeur < 0) return;
+      (void)AffecterHeures(Base, Etat, ligne.Classe, c, static_cast<std::uint32_t>(valeur));
+    } else {
+      (void)CliquerMarque(Base, Etat, ligne.Classe, c);
+    }
   }
   Actualiser(true);
 }

@@ -6,10 +6,12 @@
 // every change are the model's (models/ContraintesMatieres.h).
 #include <QImage>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/coursedialogs/models/ContraintesMatieres.h"
 #include "ui/kit/controls/Controles.h"
+#include "ui/kit/models/Rectangle.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {
@@ -19,7 +21,6 @@ class TBVSkinRadioButton;
 class TBVbsSkinButton;
 class TZoKCustomList;
 class TNetBase;
-struct TRect;
 
 class TFicheContraintesMatieres : public TZoKPanel {
  public:
@@ -33,6 +34,10 @@ class TFicheContraintesMatieres : public TZoKPanel {
   void ListeClassesMouseUp(int x, int y);
   // The list's column name of a 0-based constraint column.
   static std::string NomColonne(std::size_t colonne);
+
+  // The hour entry over a cell (screen rectangle) of an hour column: the value chosen, -1 when
+  // cancelled. The application's duration picker unless replaced.
+  std::function<int(std::size_t colonne, std::uint32_t courant, const TRect& ancre)> SaisirHeures;
 
   TBVSkinListe* ListeMatieresB = nullptr;
   TBVSkinListe* ListeClasses = nullptr;

@@ -45,7 +45,7 @@ class FicheContraintesMatieresTest : public KitTest, public essai::EcolePrecisio
   }
   void Cliquer(int n, int c) {
     TZoKStringList* l = Fiche->ListeClasses->ListeInterne();
-    const QPoint p = Cellule(n, c).center() - l->mapTo(Fiche.get(), QPoint(0, 0));
+    const QPoint p = Cellule(n, c).topLeft() + QPoint(4, 4) - l->mapTo(Fiche.get(), QPoint(0, 0));
     QTest::mousePress(l, Qt::LeftButton, {}, p);
     QTest::mouseRelease(l, Qt::LeftButton, {}, p);
   }
@@ -144,6 +144,37 @@ TEST_F(FicheContraintesMatieresTest, LaSaisieRapideSansSelectionNOffreQueToutesL
   EXPECT_TRUE(s->RB[1]->Checked());
   s->RB[2]->SetChecked(true);
   EXPECT_EQ(s->Saisie.Choix, (std::array<bool, 4>{false, false, true, false}));
+}
+
+}  // namespace
+}  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// A click in an hour cell enters the value: cancelled nothing, a value creates the constraint
+// with its current value offered next time, 0 deletes it.
+TEST_F(FicheContraintesMatieresTest, UnClicDansUneCelluleDHeuresSaisitLaValeur) {
+  ASSERT_TRUE(TCMC::Creer(base, classes[0], A, B, 1, 0, false, false));
+  Fiche->Actualiser(true);
+  Fiche->show();
+  std::vector<std::uint32_t> offerts;
+  int reponse = -1;
+  Fiche->SaisirHeures = [&](std::size_t colonne, std::uint32_t courant, const TRect&) {
+    EXPECT_EQ(colonne, PremiereColonneHeures);
+    offerts.push_back(courant);
+    return reponse;
+  };
+  Cliquer(1, 6);
+  EXPECT_EQ(TCMC::Numero(base, classes[1], A, B, 4), 0u);
+  reponse = 3;
+  Cliquer(1, 6);
+  ASSERT_NE(TCMC::Numero(base, classes[1], A, B, 4), 0u);
+  EXPECT_EQ(TCMC::GetMaxHeures(base, TCMC::Numero(base, classes[1], A, B, 4)), 3u);
+  reponse = 0;
+  Cliquer(1, 6);
+  EXPECT_EQ(TCMC::Numero(base, classes[1], A, B, 4), 0u);
+  EXPECT_EQ(offerts, (std::vector<std::uint32_t>{0, 0, 3}));
 }
 
 }  // namespace
