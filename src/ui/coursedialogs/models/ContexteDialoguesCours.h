@@ -10,6 +10,7 @@
 #include "model/timetable/ServicesFicheCours.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/coursedialogs/models/ConfigFicheCours.h"
+#include "ui/coursedialogs/models/ContraintesMatieres.h"
 
 namespace brevanor {
 
@@ -82,6 +83,7 @@ class TContexteDialoguesCours : public TContexteApplication::IExtension {
   // s80-r
   std::shared_ptr<struct TEtatListeSelection> ListeSelection;  // the list selection window's state
   // s80-s
+  TEtatContraintesMatieres ContraintesMatieres;  // the subject constraints' state
   // s80-u
   std::uint32_t OutilDisponibilites = 0x40000000u;  // the availability grids' current tool (OutilIndisponibilite...)
   // s80-v

@@ -1,0 +1,323 @@
+#include "ui/coursedialogs/FicheContraintesMatieres.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <memory>
+#include <string_view>
+
+#include "kernel/Traduire.h"
+#include "model/courses/Classes.h"
+#include "model/reference/Matieres.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
+#include "ui/kit/UtilitairesFenetres.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/SaisiesStd.h"
+#include "netbase/NetBaseZoK.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr int cmHauteurRangee = 18, cmLargeurClasse = 90, cmLargeurMarque = 50, cmLargeurHeures = 60;
+constexpr int cmLargeurCouleur = 30, cmLargeurLibelle = 140, cmEcart = 5;
+
+QString cmTexte(const std::string& t) { return QString::fromStdString(t); }
+
+// The constraint columns: the list's name, the group over it and its title's keys.
+struct TColonneContrainteFiche {
+  const char* Nom;
+  const char* Groupe;
+  const char* Titre;
+};
+constexpr TColonneContrainteFiche cmColonnes[NombreColonnesContrainte] = {
+    {"ColCntMemeDemiJournee", "FicContrainteMatiereClasseIncompatibilite", "FicContrainteMatiereClasseDemiJ"},
+    {"ColCntMemeJournee", "FicContrainteMatiereClasseIncompatibilite", "FicContrainteMatiereClasseJ"},
+    {"ColCntDeuxJours", "FicContrainteMatiereClasseIncompatibilite", "FicContrainteMatiereClasse2J"},
+    {"ColCntSuccessionInterdite1", "FicContrainteMatiereClasseSI", "FicContrainteMatiereClasse12"},
+    {"ColCntSuccessionInterdite2", "FicContrainteMatiereClasseSI", "FicContrainteMatiereClasse21"},
+    {"ColCntMaxHDemiJournee", "FicContrainteMatiereClasseMaxHoraire", "FicContrainteMatiereClasseDemiJ"},
+    {"ColCntMaxHJournee", "FicContrainteMatiereClasseMaxHoraire", "FicContrainteMatiereClasseJ"},
+};
+constexpr const char* cmColonneClasse = "ColCntClasse";
+
+TBVSkinListe* cmListe(QWidget* parent, const char* nom) {
+  auto* l = new TBVSkinListe(parent);
+  l->setObjectName(nom);
+  l->SetScrollBars(ssVertical);
+  l->SetFixedCols(0);
+  TZoKStringList* interne = l->ListeInterne();
+  interne->Editable = false;
+  interne->SetDefaultRowHeight(cmHauteurRangee);
+  return l;
+}
+
+int cmLargeurListe(TBVSkinListe* l, int colonnes) {
+  return colonnes + 2 * TBVSkinListe::EpaisseurBordureListe() + TBVSkinListe::LargeurAscenseurListe() +
+         2 * l->NombreColonnesNommees() + 4;
+}
+
+}  // namespace
+
+std::string TFicheContraintesMatieres::NomColonne(std::size_t colonne) {
+  return colonne < NombreColonnesContrainte ? cmColonnes[colonne].Nom : cmColonneClasse;
+}
+
+TFicheContraintesMatieres::TFicheContraintesMatieres(TNetBase* base, TEtatContraintesMatieres& etat, QWidget* parent)
+    : TZoKPanel(parent), Base(base), Etat(etat) {
+  setObjectName("PanelContraintesMatiere");
+  SetBevelOuter(bvNone);
+  Croix = ImageParNom("CocheCroixRouge");
+  Crayon = ImageParNom("crayon1Etat");
+
+  ListeMatieresB = cmListe(this, "ListeContraintesMatiere");
+  ListeMatieresB->SetFixedRows(1);
+  const auto matiere = [this](TZoKCustomList* l, int c, int r, TListZoKDrawState, TRect& rect) {
+    PeindreMatiere(l, c, r, rect);
+  };
+  ListeMatieresB->AjouterColonne("1", cmLargeurCouleur, {}, {}, matiere, {}, matiere);
+  ListeMatieresB->AjouterColonne("3", cmLargeurLibelle, {}, {}, matiere, {}, matiere);
+  ListeMatieresB->OnMouseUp = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
+    if (bouton != Qt::LeftButton) return;
+    const TListCoord c = ListeMatieresB->ListeInterne()->PositionCellule(x, y);
+    ProtegerGestionnaire([&] { ChoisirMatiereB(c.Y - ListeMatieresB->FixedRows()); });
+  };
+
+  ListeClasses = cmListe(this, "ListeContrainteMatiereClasse");
+  ListeClasses->SetFixedRows(LignesFixesClasses);
+  const auto classe = [this](TZoKCustomList* l, int c, int r, TListZoKDrawState, TRect& rect) {
+    PeindreClasse(l, c, r, rect);
+  };
+  const auto titre = [this](TZoKCustomList* l, int c, int r, TListZoKDrawState, TRect& rect) {
+    PeindreTitreClasse(l, c, r, rect);
+  };
+  ListeClasses->AjouterColonne(cmColonneClasse, cmLargeurClasse, {}, {}, classe, {}, titre);
+  for (std::size_t i = 0; i < NombreColonnesContrainte; ++i)
+    ListeClasses->AjouterColonne(cmColonnes[i].Nom, EstColonneHeures(i) ? cmLargeurHeures : cmLargeurMarque, {}, {},
+                                 classe, {}, titre);
+  SaisirHeures = [this](std::size_t colonne, std::uint32_t courant, const TRect& ancre) {
+    auto* zok = dynamic_cast<TNetBaseZoK*>(Base);
+    const int pas = zok != nullptr ? zok->Infos().PasParJour : 20;
+    const QString titre = cmTexte(TraduireOuCle("FicContrainteMatiereClasseMaxHeures") + " : " +
+                                  TraduireOuCle(colonne == PremiereColonneHeures ? "FicAffContrainteClasseDemiJ"
+                                                                                 : "FicAffContrainteClasseJ"));
+    return TSaisie().Choisir(titre, 0, pas - 1, static_cast<int>(courant), static_cast<int>(courant), ancre,
+                             cmTexte(TraduireOuCle("WinConstAucun")));
+  };
+  ListeClasses->OnMouseUp = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
+    if (bouton == Qt::LeftButton) ProtegerGestionnaire([&] { ListeClassesMouseUp(x, y); });
+  };
+}
+
+void TFicheContraintesMatieres::Actualiser(bool unSujet) {
+  const int ligne = ActualiserListeMatieresB(Base, Etat, unSujet);
+  ListeMatieresB->SetRowCount(ListeMatieresB->FixedRows() + static_cast<int>(Etat.MatieresB.size()));
+  if (ligne >= 0) ListeMatieresB->SelectionnerLigne(ListeMatieresB->FixedRows() + ligne);
+  ListeClasses->SetRowCount(LignesFixesClasses + static_cast<int>(Etat.Lignes.size()));
+  ListeMatieresB->setVisible(unSujet);
+  ListeClasses->setVisible(unSujet && Etat.MatiereB != 0);
+  Disposer();
+  ListeMatieresB->Invalidate();
+  ListeClasses->Invalidate();
+}
+
+void TFicheContraintesMatieres::ChoisirMatiereB(int ligne) {
+  if (ligne < 0 || ligne >= static_cast<int>(Etat.MatieresB.size())) return;
+  Etat.MatiereB = Etat.MatieresB[static_cast<std::size_t>(ligne)];
+  Actualiser(true);
+}
+
+void TFicheContraintesMatieres::ListeClassesMouseUp(int x, int y) {
+  TZoKStringList* l = ListeClasses->ListeInterne();
+  const TListCoord cellule = l->PositionCellule(x, y);
+  const std::string nom = l->NomColonneEnX(x);
+  int colonne = TriSurClasse;
+  for (std::size_t i = 0; i < NombreColonnesContrainte; ++i)
+    if (nom == cmColonnes[i].Nom) colonne = static_cast<int>(i);
+  if (cellule.Y < LignesFixesClasses) {
+    // The titles sort on their column; the entry row of a mark column opens the quick entry.
+    if (cellule.Y == 1) TrierLignesClasses(Base, Etat, colonne);
+    if (cellule.Y == 2 && colonne >= 0 && !EstColonneHeures(static_cast<std::size_t>(colonne)))
+      (void)OuvrirSaisieRapide(Base, Etat, static_cast<std::size_t>(colonne));
+  } else {
+    const int n = cellule.Y - LignesFixesClasses;
+    if (n >= static_cast<int>(Etat.Lignes.size()) || colonne < 0) return;
+    const std::size_t c = static_cast<std::size_t>(colonne);
+    const TLigneContrainteClasse ligne = Etat.Lignes[static_cast<std::size_t>(n)];
+    if (EstColonneHeures(c)) {
+      const std::uint32_t courant =
+          ligne.Contraintes[c] == 0 ? 0 : TContrainteMatiereClasse::GetMaxHeures(Base, ligne.Contraintes[c]);
+      TRect ancre = l->RectangleDeCellule(cellule.X, cellule.Y);
+      const QPoint origine = l->mapToGlobal(QPoint(ancre.Left, ancre.Top));
+      ancre = {origine.x(), origine.y(), origine.x() + ancre.Largeur(), origine.y() + ancre.Hauteur()};
+      const int valeur = SaisirHeures ? SaisirHeures(c, courant, ancre) : -1;
+      if (valeur < 0) return;
+      (void)AffecterHeures(Base, Etat, ligne.Classe, c, static_cast<std::uint32_t>(valeur));
+    } else {
+      (void)CliquerMarque(Base, Etat, ligne.Classe, c);
+    }
+  }
+  Actualiser(true);
+}
+
+void TFicheContraintesMatieres::resizeEvent(QResizeEvent* e) {
+  TZoKPanel::resizeEvent(e);
+  Disposer();
+}
+
+void TFicheContraintesMatieres::Disposer() {
+  if (ListeClasses == nullptr) return;
+  const int largeurB = cmLargeurListe(ListeMatieresB, cmLargeurCouleur + cmLargeurLibelle);
+  ListeMatieresB->setGeometry(0, 0, largeurB, height());
+  const int largeurClasses =
+      cmLargeurListe(ListeClasses, cmLargeurClasse + 5 * cmLargeurMarque + 2 * cmLargeurHeures);
+  ListeClasses->setGeometry(largeurB + cmEcart, 0, largeurClasses, height());
+}
+
+void TFicheContraintesMatieres::PeindreMatiere(TZoKCustomList* liste, int colonne, int ligne, TRect& rect) {
+  QPainter* p = liste->Canevas();
+  const int n = ligne - liste->FixedRows();
+  if (p == nullptr) return;
+  if (n < 0) {
+    if (colonne == 1) {
+      p->setPen(VersQColor(clWindowText));
+      DessinerTexteCelluleSansFond(*p, rect, 3, 0, cmTexte(TraduireOuCle("FicCntMaLibelle")),
+                                   DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    return;
+  }
+  if (n >= static_cast<int>(Etat.MatieresB.size())) return;
+  const std::uint32_t m = Etat.MatieresB[static_cast<std::size_t>(n)];
+  if (colonne == 0) {
+    p->fillRect(VersQRect(rect).adjusted(3, 3, -3, -3), VersQColor(static_cast<TColor>(TMatiere::GetCouleur(Base, m))));
+    return;
+  }
+  TRect r = rect;
+  DessinerTexteListe(*p, r, cmTexte(TMatiere::LibelleDe(Base, m)), false, false, 0, false, false);
+}
+
+void TFicheContraintesMatieres::PeindreTitreClasse(TZoKCustomList* liste, int colonne, int ligne, TRect& rect) {
+  QPainter* p = liste->Canevas();
+  if (p == nullptr) return;
+  const std::size_t c = static_cast<std::size_t>(colonne);
+  if (ligne == 2) {
+    if (colonne > 0 && !Crayon.isNull())
+      p->drawImage(QPoint(rect.Left + (rect.Largeur() - Crayon.width()) / 2,
+                          rect.Top + (rect.Hauteur() - Crayon.height()) / 2),
+                   Crayon);
+    return;
+  }
+  std::string texte;
+  if (colonne == 0) texte = TraduireOuCle(ligne == 0 ? "FicContrainteMatiereClasseClasse" : "FicContrainteMatiereClasseNomClasse");
+  else if (c <= NombreColonnesContrainte && ligne == 1)
+    texte = TraduireOuCle(cmColonnes[c - 1].Titre);
+  else if (c <= NombreColonnesContrainte && (c == 1 || std::string_view(cmColonnes[c - 2].Groupe) != cmColonnes[c - 1].Groupe))
+    texte = TraduireOuCle(cmColonnes[c - 1].Groupe);  // a group's header once, over its first column
+  p->setPen(VersQColor(clWindowText));
+  DessinerTexteCelluleSansFond(*p, rect, 3, 0, cmTexte(texte), DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void TFicheContraintesMatieres::PeindreClasse(TZoKCustomList* liste, int colonne, int ligne, TRect& rect) {
+  QPainter* p = liste->Canevas();
+  const int n = ligne - LignesFixesClasses;
+  if (p == nullptr || n < 0 || n >= static_cast<int>(Etat.Lignes.size())) return;
+  const TLigneContrainteClasse& l = Etat.Lignes[static_cast<std::size_t>(n)];
+  if (colonne == 0) {
+    TRect r = rect;
+    DessinerTexteListe(*p, r, cmTexte(TAccesClasses::GetNom(Base, l.Classe)), false, false, 0, false, false);
+    return;
+  }
+  const std::size_t c = static_cast<std::size_t>(colonne - 1);
+  if (c >= NombreColonnesContrainte) return;
+  p->setPen(VersQColor(clWindowText));
+  if (EstColonneHeures(c)) {
+    const std::string texte = TexteCelluleHeures(Base, l.Contraintes[c]);
+    TRect r = rect;
+    r.Right -= 4;
+    DessinerTexteCelluleSansFond(*p, r, 3, 0, cmTexte(texte),
+                                 (texte == "-" ? DT_CENTER : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    return;
+  }
+  if (l.Contraintes[c] != 0 && !Croix.isNull())
+    p->drawImage(QPoint(rect.Left + (rect.Largeur() - Croix.width()) / 2, rect.Top + (rect.Hauteur() - Croix.height()) / 2),
+                 Croix);
+}
+
+TFicheSaisieRapideContrainte::TFicheSaisieRapideContrainte(TSaisieRapideContrainte saisie, QWidget* owner)
+    : TBVSkinFormArrondie(owner), Saisie(std::move(saisie)) {}
+
+TFicheSaisieRapideContrainte* TFicheSaisieRapideContrainte::Creer(TSaisieRapideContrainte saisie) {
+  EnregistrerConstructeurFenetreArrondie("TFicheSaisieRapideContrainte", [](TBVCustomFormArrondie* fenetre) {
+    if (auto* f = dynamic_cast<TFicheSaisieRapideContrainte*>(fenetre)) f->FormCreate();
+  });
+  return CreerFenetreArrondie<TFicheSaisieRapideContrainte>(std::move(saisie));
+}
+
+void TFicheSaisieRapideContrainte::FormCreate() {
+  setObjectName("FicheSaisieRapideContrainte");
+  SetAide(false);
+  SetConfiguration(false);
+  SetFermer(true);
+  SetCaption(cmTexte(TraduireOuCle("FicSaisieRapideContrainteSaisieRapide")));
+  SetClientWidth(282);
+  SetClientHeight(169);
+  const QMargins m = contentsMargins();
+  // The title: the kind's text, for a succession with its direction.
+  std::string titre = TContrainteMatiereClasse::TexteIncompatibilite(Saisie.Genre);
+  if (Saisie.Genre == IncompatibiliteSuccession) titre += std::string(" : ") + (Saisie.Permute ? "B - A" : "A - B");
+  else titre = TraduireOuCle("FicSaisieRapideContrainteTitre") + " " + titre;
+  auto* libelle = new TBVLabel(this);
+  libelle->setObjectName("LabelTitreIncompatibilite");
+  libelle->SetCaption(cmTexte(titre));
+  libelle->setGeometry(m.left() + 8, m.top() + 6, 266, 18);
+  const char* cles[4] = {"FicSaisieRapideContrainteTout", "FicSaisieRapideContrainteSelection",
+                         "FicSaisieRapideContrainteTout", "FicSaisieRapideContrainteSelection"};
+  const char* groupes[2] = {"FicSaisieRapideContrainteAffecter", "FicSaisieRapideContrainteEnlever"};
+  for (int g = 0; g < 2; ++g) {
+    auto* l = new TBVLabel(this);
+    l->SetCaption(cmTexte(TraduireOuCle(groupes[g])));
+    l->setGeometry(m.left() + 8, m.top() + 30 + g * 50, 100, 18);
+  }
+  for (std::size_t i = 0; i < RB.size(); ++i) {
+    auto* b = new TBVSkinRadioButton(this);
+    b->setObjectName(QString("RB%1").arg(i + 1));
+    b->SetCaption(cmTexte(TraduireOuCle(cles[i])));
+    b->setGeometry(m.left() + 110, m.top() + 30 + static_cast<int>(i) * 25, 160, 18);
+    b->setEnabled(i % 2 == 0 || Saisie.SelectionPossible());
+    b->SetChecked(Saisie.Choix[i]);
+    b->OnClick = [this](QWidget*) {
+      for (std::size_t j = 0; j < RB.size(); ++j) Saisie.Choix[j] = RB[j]->Checked();
+    };
+    RB[i] = b;
+  }
+  const auto bouton = [this, &m](const char* nom, const char* cle, int resultat, int x) {
+    auto* b = new TBVbsSkinButton(this);
+    b->setObjectName(nom);
+    b->UseSkinSize = false;
+    b->SetCaption(cmTexte(TraduireOuCle(cle)));
+    b->setGeometry(x, m.top() + 169 - 31, 80, 25);
+    b->OnClick = [this, resultat](QWidget*) {
+      ModalResult = resultat;
+      close();
+    };
+    return b;
+  };
+  BtnAnnuler = bouton("BtnAnnuler", "FicSaisieRapideContrainteBtnAnnuler", 2, m.left() + 282 - 86);
+  BtnAnnuler->Cancel = true;
+  BtnValider = bouton("BtnValider", "FicSaisieRapideContrainteBtnValiser", 1, m.left() + 282 - 172);
+}
+
+bool OuvrirSaisieRapide(TNetBase* base, TEtatContraintesMatieres& etat, std::size_t colonne) {
+  std::unique_ptr<TFicheSaisieRapideContrainte> f(
+      TFicheSaisieRapideContrainte::Creer(PreparerSaisieRapide(base, etat, colonne)));
+  if (f->Executer() != 1) return false;
+  (void)ValiderSaisieRapide(base, etat, f->Saisie);
+  return true;
+}
+
+}  // namespace brevanor

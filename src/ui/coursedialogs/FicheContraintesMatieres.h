@@ -1,0 +1,80 @@
+#pragma once
+// The subject constraints window: at the left the subjects B linked to the selected subject A,
+// at their right the classes with one column per constraint kind (the red cross of a mark
+// column, the hours of an hour column, "-" without). A click in a mark cell sets or removes
+// that constraint for the class, a click in a title sorts on its column. The decisions and
+// every change are the model's (models/ContraintesMatieres.h).
+#include <QImage>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ui/coursedialogs/models/ContraintesMatieres.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/models/Rectangle.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+
+namespace brevanor {
+
+class TBVSkinListe;
+class TBVSkinRadioButton;
+class TBVbsSkinButton;
+class TZoKCustomList;
+class TNetBase;
+
+class TFicheContraintesMatieres : public TZoKPanel {
+ public:
+  TFicheContraintesMatieres(TNetBase* base, TEtatContraintesMatieres& etat, QWidget* parent = nullptr);
+
+  // Fills both lists for the state's subject A (unSujet: exactly one subject A is selected).
+  void Actualiser(bool unSujet);
+  // The subject B of a data row chosen in the subjects' list.
+  void ChoisirMatiereB(int ligne);
+  // A click at a point of the classes' list (its own coordinates).
+  void ListeClassesMouseUp(int x, int y);
+  // The list's column name of a 0-based constraint column.
+  static std::string NomColonne(std::size_t colonne);
+
+  // The hour entry over a cell (screen rectangle) of an hour column: the value chosen, -1 when
+  // cancelled. The application's duration picker unless replaced.
+  std::function<int(std::size_t colonne, std::uint32_t courant, const TRect& ancre)> SaisirHeures;
+
+  TBVSkinListe* ListeMatieresB = nullptr;
+  TBVSkinListe* ListeClasses = nullptr;
+  QImage Croix, Crayon;
+  static constexpr int LignesFixesClasses = 3;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Disposer();
+  void PeindreMatiere(TZoKCustomList* liste, int colonne, int ligne, TRect& rect);
+  void PeindreClasse(TZoKCustomList* liste, int colonne, int ligne, TRect& rect);
+  void PeindreTitreClasse(TZoKCustomList* liste, int colonne, int ligne, TRect& rect);
+
+  TNetBase* Base;
+  TEtatContraintesMatieres& Etat;
+};
+
+// The quick-entry dialog of a mark column: assign to or remove from all classes or the selected
+// ones; the choices offered and preset are the model's (PreparerSaisieRapide).
+class TFicheSaisieRapideContrainte : public TBVSkinFormArrondie {
+ public:
+  explicit TFicheSaisieRapideContrainte(TSaisieRapideContrainte saisie, QWidget* owner = nullptr);
+  std::string NomClasse() const override { return "TFicheSaisieRapideContrainte"; }
+  static TFicheSaisieRapideContrainte* Creer(TSaisieRapideContrainte saisie);
+
+  TSaisieRapideContrainte Saisie;
+  std::array<TBVSkinRadioButton*, 4> RB{};
+  TBVbsSkinButton *BtnValider = nullptr, *BtnAnnuler = nullptr;
+
+ private:
+  void FormCreate();
+};
+
+// Opens the quick entry for a column, modal; validated, its choice is applied. True when
+// validated.
+bool OuvrirSaisieRapide(TNetBase* base, TEtatContraintesMatieres& etat, std::size_t colonne);
+
+}  // namespace brevanor
