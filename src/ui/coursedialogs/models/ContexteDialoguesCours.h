@@ -80,13 +80,9 @@ class TContexteDialoguesCours : public TContexteApplication::IExtension {
 
   // The selection dialog's state (nil until it first runs).
   std::unique_ptr<IEtatDialogueSelection> Selection;
-  // s80-r
   std::shared_ptr<struct TEtatListeSelection> ListeSelection;  // the list selection window's state
-  // s80-s
   TEtatContraintesMatieres ContraintesMatieres;  // the subject constraints' state
-  // s80-u
   std::uint32_t OutilDisponibilites = 0x40000000u;  // the availability grids' current tool (OutilIndisponibilite...)
-  // s80-v
   // The configuration's slot in the display preferences: joined while the context lives.
   TCreneauPreferencesFicheCours PreferencesFicheCours{ConfigFicheCours, FicheCoursActive};
 
