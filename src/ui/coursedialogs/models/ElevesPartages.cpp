@@ -11,6 +11,7 @@
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/reference/classparts/OrdresLiensParties.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 #include "core/objects/Classe.h"
