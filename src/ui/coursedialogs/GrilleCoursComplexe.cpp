@@ -1,5 +1,6 @@
 #include "ui/coursedialogs/GrilleCoursComplexe.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -193,6 +194,10 @@ void TGrilleCoursComplexe::PlacerEtiquettes() {
     f.setBold(e[i].Accentuee);
     l->setFont(f);
     l->setGeometry(e[i].Gauche, 0, e[i].Largeur, HauteurPanneauEtiquettes);
+    // A label narrower than its text shows it cut at its end, not clipped on both sides.
+    const QString texte =
+        QString::fromStdString(TraduireOuCle(i % 2 == 0 ? "WinConstCoursPlaceFreqQz1" : "WinConstCoursPlaceFreqQz2"));
+    l->SetCaption(QFontMetrics(f).elidedText(texte, Qt::ElideRight, std::max(0, e[i].Largeur - 2)));
     l->setVisible(e[i].Visible);
   }
   Panneau->raise();

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 
 #include <filesystem>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "ui/grid/models/OutilsContenu.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/Messages.h"
 
@@ -125,6 +127,11 @@ TEST_F(VueCoursComplexeFenetreTest, ThreeTeachersShowTheirCardsAndASelectedSessi
   EXPECT_EQ(Items(Vue->ComboNombreProfsVisibles), (std::vector<QString>{"1", "2", "3"}));
   EXPECT_EQ(Vue->ComboNombreProfsVisibles->currentIndex(), 2);
   EXPECT_EQ(Vue->Grille->ColCount(), 3);
+  // The fortnight labels under the narrow columns fit their width, cut at their end.
+  for (int i = 0; i < 6; ++i) {
+    const TBVLabel* l = Vue->Grille->Etiquette(i);
+    if (l->isVisible()) EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->Caption()), l->width()) << i;
+  }
   // No session selected: the session buttons are off.
   EXPECT_FALSE(Vue->BtnSupprimer->isEnabled());
   EXPECT_FALSE(Vue->BtnViderSeance->isEnabled());
