@@ -210,7 +210,7 @@ void TListesPrecisionsSeances::RemplirPrecisions(TModeleCoursComplexes& m) {
         for (std::uint8_t k = 1; k < NombreColonnesPrecisions; ++k)
           if (ligne->Cellules[k] != cellules[k]) ligne->Cellules[k] = TexteValeursMelees;
         if (plusieurs)
-          ligne->Cellules[caches] = ligne->Cellules[caches].empty() ? std::to_string(g) : std::to_string(TousLesGroupes);
+          ligne->Cellules[caches] = ligne->Cellules[caches].empty() ? std::to_string(g) : std::to_string(TousLesGroupesDePrecision);
       }
     }
   }
@@ -320,7 +320,7 @@ std::vector<std::vector<std::int32_t>> TListesPrecisionsSeances::GroupesDeLigne(
     std::int32_t v = 0;
     if (texte.empty() || !lire(texte, v)) continue;
     const std::int32_t n = m.Precisions[c]->NombreGroupes();
-    if (v == TousLesGroupes)
+    if (v == TousLesGroupesDePrecision)
       for (std::int32_t g = 0; g < n; ++g) groupes[c].push_back(g);
     else if (v >= 0 && v < n)
       groupes[c].push_back(v);

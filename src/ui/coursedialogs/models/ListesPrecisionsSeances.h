@@ -7,9 +7,10 @@
 // goes through orders; the choosers and the resource precision dialog are the application's.
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <string>
 #include <vector>
+
+#include "ui/coursedialogs/models/PrecisionRessources.h"
 
 namespace brevanor {
 
@@ -29,8 +30,7 @@ extern const TColonnePrecisions ColonnesPrecisions[NombreColonnesPrecisions];
 
 // A row: its key and its cells (a precision row's first cell repeats the key; with several
 // courses the cells after the last column hold, per course, the index of its group in this
-// row, TousLesGroupes when two of its groups share the row, empty when it has none).
-inline constexpr std::int32_t TousLesGroupes = std::numeric_limits<std::int32_t>::max();
+// row, TousLesGroupesDePrecision (models/PrecisionRessources.h) when two of its groups share the row, empty when it has none).
 inline constexpr const char* TexteValeursMelees = "+++";
 struct TLigneListeComplexe {
   std::string Cle;
@@ -77,7 +77,7 @@ class TListesPrecisionsSeances {
   // compared; true with one course).
   bool RessourcesIdentiques(TModeleCoursComplexes& modele, std::initializer_list<std::uint8_t> genres) const;
   bool ColonneNonModifiable(TModeleCoursComplexes& modele, std::uint8_t colonne) const;
-  // The groups of a precision row, per course (one list a course; TousLesGroupes expanded).
+  // The groups of a precision row, per course (one list a course; TousLesGroupesDePrecision expanded).
   std::vector<std::vector<std::int32_t>> GroupesDeLigne(TModeleCoursComplexes& modele, std::size_t ligne) const;
   // The edit of a precision cell; true when accepted (the precisions written back and the
   // dialog refreshed).
