@@ -68,6 +68,7 @@ class TApplicationCoursComplexesFenetres : public IApplicationCoursComplexes {
  public:
   bool PreciserRessources(std::vector<TPrecisionsCoursComplexe*>& precisions,
                           const std::vector<std::vector<std::int32_t>>& groupes, std::uint8_t genre) override;
+  // s81-b
 };
 
 // The dialog on the sheet record's courses, run modally; the dialog mode and the read-only
