@@ -1,6 +1,7 @@
 #include "ui/coursedialogs/FicheContraintesMatieres.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QResizeEvent>
 #include <memory>
 #include <string_view>
@@ -17,6 +18,11 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/SaisiesStd.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/coursedialogs/FicheSelection.h"
+#include "ui/coursedialogs/models/ListeSelection.h"
+#include "ui/coursedialogs/models/SelectionDialogue.h"
 #include "netbase/NetBaseZoK.h"
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 
@@ -26,6 +32,7 @@ namespace {
 
 constexpr int cmHauteurRangee = 18, cmLargeurClasse = 90, cmLargeurMarque = 50, cmLargeurHeures = 60;
 constexpr int cmLargeurCouleur = 30, cmLargeurLibelle = 140, cmEcart = 5;
+constexpr int cmHauteurMessage = 20, cmHauteurTitre = 20, cmHauteurSousTitre = 16;
 
 QString cmTexte(const std::string& t) { return QString::fromStdString(t); }
 
@@ -68,27 +75,82 @@ std::string TFicheContraintesMatieres::NomColonne(std::size_t colonne) {
   return colonne < NombreColonnesContrainte ? cmColonnes[colonne].Nom : cmColonneClasse;
 }
 
-TFicheContraintesMatieres::TFicheContraintesMatieres(TNetBase* base, TEtatContraintesMatieres& etat, QWidget* parent)
-    : TZoKPanel(parent), Base(base), Etat(etat) {
+TFicheContraintesMatieres::TFicheContraintesMatieres(TNetBase* base, TEtatContraintesMatieres& etat, bool consultation,
+                                                     QWidget* parent)
+    : TZoKPanel(parent), Base(base), Etat(etat), Consultation(consultation) {
+  if (auto* zok = dynamic_cast<TNetBaseZoK*>(Base); zok == nullptr || zok->EstEnLectureSeule()) Consultation = true;
+  LignesFixesMatieres = Consultation ? 1 : 2;
+  LignesFixesClasses = Consultation ? 2 : 3;
   setObjectName("PanelContraintesMatiere");
   SetBevelOuter(bvNone);
   Croix = ImageParNom("CocheCroixRouge");
   Crayon = ImageParNom("crayon1Etat");
 
+  Message = new TBVLabel(this);
+  Message->setObjectName("PanelMessage");
+  Message->setAlignment(Qt::AlignCenter);
+  TitreMatieresB = new TBVSkinPanelTitre(this);
+  TitreMatieresB->setObjectName("TitreListeContraintesMatiere");
+  TitreMatieresB->SetCaption(cmTexte(TraduireOuCle("FicCntMaMatiereB")));
+  SousTitre = new TBVLabel(this);
+  SousTitre->setObjectName("SousTitreListeCntMatiere");
+  SousTitre->setAlignment(Qt::AlignCenter);
+  SousTitre->SetCaption(cmTexte(TraduireOuCle("FicCntMaLieeeALaMatiere")));
+  TitreClasses = new TBVSkinPanelTitre(this);
+  TitreClasses->setObjectName("TitreListeContrainteMatiereClasse");
+  TitreClasses->SetIdentifiantAide("MFicheContraintesMatieres");
+  TitreClasses->SetCaption(cmTexte(TraduireOuCle("FicContrainteMatiereClasseIC")));
+
   ListeMatieresB = cmListe(this, "ListeContraintesMatiere");
-  ListeMatieresB->SetFixedRows(1);
+  ListeMatieresB->SetFixedRows(LignesFixesMatieres);
   const auto matiere = [this](TZoKCustomList* l, int c, int r, TListZoKDrawState, TRect& rect) {
     PeindreMatiere(l, c, r, rect);
   };
   ListeMatieresB->AjouterColonne("1", cmLargeurCouleur, {}, {}, matiere, {}, matiere);
-  ListeMatieresB->AjouterColonne("3", cmLargeurLibelle, {}, {}, matiere, {}, matiere);
+  TRappelEdition ajouter;
+  if (!Consultation) {
+    // The creation row of the label column adds subjects B; the deletion of rows removes them.
+    ajouter = [this](TZoKCustomList* l, int c, int r, bool& continuer, TypeToucheDeValidation&) {
+      continuer = false;
+      TRect ancre = l->RectangleDeCellule(c, r);
+      const QPoint origine = l->mapToGlobal(QPoint(ancre.Left, ancre.Top));
+      ancre = {origine.x(), origine.y(), origine.x() + ancre.Largeur(), origine.y() + ancre.Hauteur()};
+      AjouterMatieresBChoisies(ancre);
+    };
+    ListeMatieresB->SetZoKOptions(AvecMultiSelec | AvecCreation | AvecSuppression);
+    ListeMatieresB->ListeInterne()->Editable = true;
+    ListeMatieresB->ListeInterne()->LibelleCreationCourt = cmTexte(TraduireOuCle("FicCntMaAjouterCourt"));
+    ListeMatieresB->ListeInterne()->LibelleCreationLong = cmTexte(TraduireOuCle("FicCntMaAjouterLong"));
+    ListeMatieresB->SurSuppression = [this](QWidget*) { ProtegerGestionnaire([this] { SupprimerMatieresBSelectionnees(); }); };
+  }
+  ListeMatieresB->AjouterColonne("3", cmLargeurLibelle, {}, ajouter, matiere, {}, matiere);
   ListeMatieresB->OnMouseUp = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
     if (bouton != Qt::LeftButton) return;
     const TListCoord c = ListeMatieresB->ListeInterne()->PositionCellule(x, y);
-    ProtegerGestionnaire([&] { ChoisirMatiereB(c.Y - ListeMatieresB->FixedRows()); });
+    if (c.Y >= ListeMatieresB->FixedRows())
+      ProtegerGestionnaire([&] { ChoisirMatiereB(c.Y - ListeMatieresB->FixedRows()); });
+  };
+  ChoisirMatieres = [this](const TRect& ancre) {
+    // The selection dialog of the subjects, several at once.
+    std::vector<std::uint32_t> choisies;
+    TSessionSelection session;
+    TSourceSelectionBase source(Base);
+    std::unique_ptr<TFicheSelection> f(TFicheSelection::Creer(session, source));
+    f->hide();
+    f->Preparer(SelectionMatieres, 0, false, false, false);
+    f->SetCaption(cmTexte(TraduireOuCle("FicCntMaMatiere")));
+    if (f->BoutonAnnuler != nullptr) f->BoutonAnnuler->SetCaption(cmTexte(TraduireOuCle("FicCntMaBoutonAnnuler")));
+    if (f->ListeSelection != nullptr) f->ListeSelection->SetZoKOptions(AvecMultiSelec | AvecModification);
+    if (f->Executer(ancre, f->NombreLignesListe(), {}, {}, false, 0) != 1 || f->ListeSelection == nullptr) return choisies;
+    for (int i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i)
+      if (session.Liste.AllerALigne(f->ListeSelection->LigneSelectionnee(i)) && session.Liste.Courante() != nullptr)
+        choisies.push_back(session.Liste.Courante()->Numero);
+    return choisies;
   };
 
   ListeClasses = cmListe(this, "ListeContrainteMatiereClasse");
+  ListeClasses->SetZoKOptions(AvecMultiSelec);
+  ListeClasses->SurSelection = [this](QWidget*) { SelectionClassesChangee(); };
   ListeClasses->SetFixedRows(LignesFixesClasses);
   const auto classe = [this](TZoKCustomList* l, int c, int r, TListZoKDrawState, TRect& rect) {
     PeindreClasse(l, c, r, rect);
@@ -109,18 +171,92 @@ TFicheContraintesMatieres::TFicheContraintesMatieres(TNetBase* base, TEtatContra
     return TSaisie().Choisir(titre, 0, pas - 1, static_cast<int>(courant), static_cast<int>(courant), ancre,
                              cmTexte(TraduireOuCle("WinConstAucun")));
   };
+  SaisirHeuresClasses = [this](std::size_t colonne, bool& surSelection) {
+    // The kit's duration entry over the entry row; the selection flag stays at its preset.
+    surSelection = !Etat.ClassesSelectionnees.empty();
+    TZoKStringList* l = ListeClasses->ListeInterne();
+    TRect ancre = l->RectangleDeCellule(static_cast<int>(colonne) + 1, LignesFixesClasses - 1);
+    const QPoint origine = l->mapToGlobal(QPoint(ancre.Left, ancre.Top));
+    ancre = {origine.x(), origine.y(), origine.x() + ancre.Largeur(), origine.y() + ancre.Hauteur()};
+    return SaisirHeures ? SaisirHeures(colonne, 0, ancre) : -1;
+  };
   ListeClasses->OnMouseUp = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
     if (bouton == Qt::LeftButton) ProtegerGestionnaire([&] { ListeClassesMouseUp(x, y); });
   };
+  // Until the first refresh: the message asks for one subject A, the lists hidden.
+  Message->SetCaption(cmTexte(TraduireOuCle("FicCntMaChoisirMatiereA")));
+  for (QWidget* w : std::initializer_list<QWidget*>{ListeMatieresB, TitreMatieresB, SousTitre, ListeClasses, TitreClasses})
+    w->hide();
+  Disposer();
+}
+
+void TFicheContraintesMatieres::AjouterMatieresBChoisies(const TRect& ancre) {
+  if (Consultation || !ChoisirMatieres) return;
+  const std::vector<std::uint32_t> choisies = ChoisirMatieres(ancre);
+  if (choisies.empty()) return;
+  (void)AjouterMatieresB(Base, Etat, choisies);
+  Actualiser(true);
+}
+
+void TFicheContraintesMatieres::SupprimerMatieresBSelectionnees() {
+  if (Consultation) return;
+  std::vector<std::uint32_t> matieres;
+  for (int i = 1; i <= ListeMatieresB->NombreLignesSelectionnees(); ++i) {
+    const std::uint32_t ligne = ListeMatieresB->LigneSelectionnee(i);
+    if (ligne >= 1 && ligne <= Etat.MatieresB.size()) matieres.push_back(Etat.MatieresB[ligne - 1]);
+  }
+  if (matieres.empty()) return;
+  if (AfficherMessage(true, TraduireOuCle("WinMatieVVSupprimerContraintesSelectionnees"), {}, 3, MDBYes | MDBNo) != mrYes)
+    return;
+  (void)SupprimerMatieresB(Base, Etat.MatiereA, matieres);
+  Actualiser(true);
+}
+
+void TFicheContraintesMatieres::SelectionClassesChangee() {
+  Etat.ClassesSelectionnees.clear();
+  for (int i = 1; i <= ListeClasses->NombreLignesSelectionnees(); ++i) {
+    const std::uint32_t ligne = ListeClasses->LigneSelectionnee(i);
+    if (ligne >= 1 && ligne <= Etat.Lignes.size()) Etat.ClassesSelectionnees.push_back(Etat.Lignes[ligne - 1].Classe);
+  }
+}
+
+void TFicheContraintesMatieres::ApresModification() {
+  RecalculerViolationsClasses(Base, Etat);
+  Actualiser(true);
+}
+
+void TFicheContraintesMatieres::ActualiserTitres() {
+  std::string titre = TraduireOuCle("FicContrainteMatiereClasseIC");
+  if (Etat.MatiereA != 0 && Etat.MatiereB != 0) {
+    titre = TMatiere::LibelleDe(Base, Etat.MatiereA) + " / " + TMatiere::LibelleDe(Base, Etat.MatiereB);
+    if (!NomAffichage.empty()) titre += " - " + NomAffichage;
+  }
+  TitreClasses->SetCaption(cmTexte(titre));
 }
 
 void TFicheContraintesMatieres::Actualiser(bool unSujet) {
   const int ligne = ActualiserListeMatieresB(Base, Etat, unSujet);
   ListeMatieresB->SetRowCount(ListeMatieresB->FixedRows() + static_cast<int>(Etat.MatieresB.size()));
-  if (ligne >= 0) ListeMatieresB->SelectionnerLigne(ListeMatieresB->FixedRows() + ligne);
+  ListeMatieresB->ViderSelection();
+  if (ligne >= 0) ListeMatieresB->SelectionnerLigne(ligne + 1);
+  // The classes' selection kept over the rebuild.
+  const std::vector<std::uint32_t> choisies = Etat.ClassesSelectionnees;
   ListeClasses->SetRowCount(LignesFixesClasses + static_cast<int>(Etat.Lignes.size()));
+  ListeClasses->ViderSelection();
+  for (std::size_t i = 0; i < Etat.Lignes.size(); ++i)
+    if (std::find(choisies.begin(), choisies.end(), Etat.Lignes[i].Classe) != choisies.end())
+      ListeClasses->SelectionnerLigne(static_cast<int>(i) + 1);
+  Etat.ClassesSelectionnees.clear();
+  for (const TLigneContrainteClasse& l : Etat.Lignes)
+    if (std::find(choisies.begin(), choisies.end(), l.Classe) != choisies.end()) Etat.ClassesSelectionnees.push_back(l.Classe);
+  Message->SetCaption(cmTexte(TraduireOuCle(unSujet ? "FicCntMaChoisirMatiereB" : "FicCntMaChoisirMatiereA")));
   ListeMatieresB->setVisible(unSujet);
-  ListeClasses->setVisible(unSujet && Etat.MatiereB != 0);
+  TitreMatieresB->setVisible(unSujet);
+  SousTitre->setVisible(unSujet);
+  const bool classes = unSujet && Etat.MatiereB != 0;
+  ListeClasses->setVisible(classes);
+  TitreClasses->setVisible(classes);
+  ActualiserTitres();
   Disposer();
   ListeMatieresB->Invalidate();
   ListeClasses->Invalidate();
@@ -140,11 +276,21 @@ void TFicheContraintesMatieres::ListeClassesMouseUp(int x, int y) {
   for (std::size_t i = 0; i < NombreColonnesContrainte; ++i)
     if (nom == cmColonnes[i].Nom) colonne = static_cast<int>(i);
   if (cellule.Y < LignesFixesClasses) {
-    // The titles sort on their column; the entry row of a mark column opens the quick entry.
+    // The titles sort on their column; the entry row (outside consultation) of a mark column
+    // opens the quick entry, of an hour column the hour entry for many classes.
     if (cellule.Y == 1) TrierLignesClasses(Base, Etat, colonne);
-    if (cellule.Y == 2 && colonne >= 0 && !EstColonneHeures(static_cast<std::size_t>(colonne)))
-      (void)OuvrirSaisieRapide(Base, Etat, static_cast<std::size_t>(colonne));
+    if (cellule.Y == 2 && !Consultation && colonne >= 0) {
+      const std::size_t c = static_cast<std::size_t>(colonne);
+      if (!EstColonneHeures(c)) {
+        (void)OuvrirSaisieRapide(Base, Etat, c);
+      } else if (SaisirHeuresClasses) {
+        bool surSelection = !Etat.ClassesSelectionnees.empty();
+        const int valeur = SaisirHeuresClasses(c, surSelection);
+        if (valeur >= 0) (void)AffecterHeuresClasses(Base, Etat, c, static_cast<std::uint32_t>(valeur), surSelection);
+      }
+    }
   } else {
+    if (Consultation) return;
     const int n = cellule.Y - LignesFixesClasses;
     if (n >= static_cast<int>(Etat.Lignes.size()) || colonne < 0) return;
     const std::size_t c = static_cast<std::size_t>(colonne);
@@ -162,7 +308,7 @@ void TFicheContraintesMatieres::ListeClassesMouseUp(int x, int y) {
       (void)CliquerMarque(Base, Etat, ligne.Classe, c);
     }
   }
-  Actualiser(true);
+  ApresModification();
 }
 
 void TFicheContraintesMatieres::resizeEvent(QResizeEvent* e) {
@@ -170,13 +316,28 @@ void TFicheContraintesMatieres::resizeEvent(QResizeEvent* e) {
   Disposer();
 }
 
-void TFicheContraintesMatieres::Disposer() {
-  if (ListeClasses == nullptr) return;
+int TFicheContraintesMatieres::LargeurNecessaire() const {
   const int largeurB = cmLargeurListe(ListeMatieresB, cmLargeurCouleur + cmLargeurLibelle);
-  ListeMatieresB->setGeometry(0, 0, largeurB, height());
+  const int largeurClasses = cmLargeurListe(ListeClasses, cmLargeurClasse + 5 * cmLargeurMarque + 2 * cmLargeurHeures);
+  return largeurB + cmEcart + largeurClasses + cmEcart;
+}
+
+void TFicheContraintesMatieres::Disposer() {
+  if (ListeClasses == nullptr || TitreClasses == nullptr) return;
+  // The message at the top; under it, at the left, the subjects' title, subtitle and list; the
+  // classes' title and list 5 pixels to their right.
+  Message->setGeometry(0, 0, width(), cmHauteurMessage);
+  const int haut = cmHauteurMessage, reste = std::max(0, height() - haut);
+  const int largeurB = cmLargeurListe(ListeMatieresB, cmLargeurCouleur + cmLargeurLibelle);
+  TitreMatieresB->setGeometry(0, haut, largeurB, cmHauteurTitre);
+  SousTitre->setGeometry(0, haut + cmHauteurTitre, largeurB, cmHauteurSousTitre);
+  ListeMatieresB->setGeometry(0, haut + cmHauteurTitre + cmHauteurSousTitre, largeurB,
+                              std::max(0, reste - cmHauteurTitre - cmHauteurSousTitre));
   const int largeurClasses =
       cmLargeurListe(ListeClasses, cmLargeurClasse + 5 * cmLargeurMarque + 2 * cmLargeurHeures);
-  ListeClasses->setGeometry(largeurB + cmEcart, 0, largeurClasses, height());
+  TitreClasses->setGeometry(largeurB + cmEcart, haut, largeurClasses, cmHauteurTitre);
+  ListeClasses->setGeometry(largeurB + cmEcart, haut + cmHauteurTitre + cmEcart, largeurClasses,
+                            std::max(0, reste - cmHauteurTitre - cmEcart));
 }
 
 void TFicheContraintesMatieres::PeindreMatiere(TZoKCustomList* liste, int colonne, int ligne, TRect& rect) {
@@ -184,7 +345,7 @@ void TFicheContraintesMatieres::PeindreMatiere(TZoKCustomList* liste, int colonn
   const int n = ligne - liste->FixedRows();
   if (p == nullptr) return;
   if (n < 0) {
-    if (colonne == 1) {
+    if (colonne == 1 && ligne == 0) {
       p->setPen(VersQColor(clWindowText));
       DessinerTexteCelluleSansFond(*p, rect, 3, 0, cmTexte(TraduireOuCle("FicCntMaLibelle")),
                                    DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -205,7 +366,7 @@ void TFicheContraintesMatieres::PeindreTitreClasse(TZoKCustomList* liste, int co
   QPainter* p = liste->Canevas();
   if (p == nullptr) return;
   const std::size_t c = static_cast<std::size_t>(colonne);
-  if (ligne == 2) {
+  if (ligne == 2 && !Consultation) {
     if (colonne > 0 && !Crayon.isNull())
       p->drawImage(QPoint(rect.Left + (rect.Largeur() - Crayon.width()) / 2,
                           rect.Top + (rect.Hauteur() - Crayon.height()) / 2),
@@ -313,6 +474,7 @@ void TFicheSaisieRapideContrainte::FormCreate() {
 }
 
 bool OuvrirSaisieRapide(TNetBase* base, TEtatContraintesMatieres& etat, std::size_t colonne) {
+  // (the caller recomputes the violations of the classes it changed)
   std::unique_ptr<TFicheSaisieRapideContrainte> f(
       TFicheSaisieRapideContrainte::Creer(PreparerSaisieRapide(base, etat, colonne)));
   if (f->Executer() != 1) return false;

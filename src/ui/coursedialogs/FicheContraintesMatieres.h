@@ -2,8 +2,11 @@
 // The subject constraints window: at the left the subjects B linked to the selected subject A,
 // at their right the classes with one column per constraint kind (the red cross of a mark
 // column, the hours of an hour column, "-" without). A click in a mark cell sets or removes
-// that constraint for the class, a click in a title sorts on its column. The decisions and
-// every change are the model's (models/ContraintesMatieres.h).
+// that constraint for the class, a click in a title sorts on its column, a click in the entry
+// row applies a column to all classes or to the selected ones; the creation row of the
+// subjects adds subjects B and their deletion removes every constraint of the pair. On a base
+// open for consultation only nothing can be changed. The decisions and every change are the
+// model's (models/ContraintesMatieres.h).
 #include <QImage>
 #include <cstdint>
 #include <functional>
@@ -16,7 +19,9 @@
 
 namespace brevanor {
 
+class TBVLabel;
 class TBVSkinListe;
+class TBVSkinPanelTitre;
 class TBVSkinRadioButton;
 class TBVbsSkinButton;
 class TZoKCustomList;
@@ -24,7 +29,9 @@ class TNetBase;
 
 class TFicheContraintesMatieres : public TZoKPanel {
  public:
-  TFicheContraintesMatieres(TNetBase* base, TEtatContraintesMatieres& etat, QWidget* parent = nullptr);
+  // consultation: the base is open for consultation only (a read-only base is too).
+  TFicheContraintesMatieres(TNetBase* base, TEtatContraintesMatieres& etat, bool consultation = false,
+                            QWidget* parent = nullptr);
 
   // Fills both lists for the state's subject A (unSujet: exactly one subject A is selected).
   void Actualiser(bool unSujet);
@@ -34,15 +41,40 @@ class TFicheContraintesMatieres : public TZoKPanel {
   void ListeClassesMouseUp(int x, int y);
   // The list's column name of a 0-based constraint column.
   static std::string NomColonne(std::size_t colonne);
+  // The creation row's click: the subjects chosen become subjects B of A.
+  void AjouterMatieresBChoisies(const TRect& ancre);
+  // The deletion of the selected subjects B, after the confirmation.
+  void SupprimerMatieresBSelectionnees();
+  // The classes' selection changed: the model's selected classes follow it.
+  void SelectionClassesChangee();
+  // The width the window needs: both lists and the gap between them.
+  int LargeurNecessaire() const;
+  bool EnConsultation() const { return Consultation; }
+
+  // The display's name shown in the classes' title after the pair.
+  std::string NomAffichage;
 
   // The hour entry over a cell (screen rectangle) of an hour column: the value chosen, -1 when
   // cancelled. The application's duration picker unless replaced.
   std::function<int(std::size_t colonne, std::uint32_t courant, const TRect& ancre)> SaisirHeures;
+  // The hour entry of the entry row, for many classes: the value (-1 when cancelled) and
+  // whether it applies to the selected classes only (preset to whether classes are selected).
+  std::function<int(std::size_t colonne, bool& surSelection)> SaisirHeuresClasses;
+  // The subjects to add as subjects B, chosen beside the creation cell (screen rectangle);
+  // the application's selection dialog of the subjects unless replaced.
+  std::function<std::vector<std::uint32_t>(const TRect& ancre)> ChoisirMatieres;
 
   TBVSkinListe* ListeMatieresB = nullptr;
   TBVSkinListe* ListeClasses = nullptr;
+  TBVLabel* Message = nullptr;      // "choose a subject A / B"
+  TBVSkinPanelTitre* TitreMatieresB = nullptr;
+  TBVLabel* SousTitre = nullptr;
+  TBVSkinPanelTitre* TitreClasses = nullptr;
   QImage Croix, Crayon;
-  static constexpr int LignesFixesClasses = 3;
+  // The fixed rows: the subjects' title and creation row, the classes' group headers, titles
+  // and entry row; the creation and entry rows only outside consultation.
+  int LignesFixesMatieres = 2;
+  int LignesFixesClasses = 3;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -53,8 +85,12 @@ class TFicheContraintesMatieres : public TZoKPanel {
   void PeindreClasse(TZoKCustomList* liste, int colonne, int ligne, TRect& rect);
   void PeindreTitreClasse(TZoKCustomList* liste, int colonne, int ligne, TRect& rect);
 
+  void ApresModification();
+  void ActualiserTitres();
+
   TNetBase* Base;
   TEtatContraintesMatieres& Etat;
+  bool Consultation;
 };
 
 // The quick-entry dialog of a mark column: assign to or remove from all classes or the selected

@@ -9,11 +9,14 @@
 #include <QTest>
 
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
+#include "kernel/Traduire.h"
 #include "ui/coursedialogs/models/EcolePrecisions.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 namespace {
@@ -40,7 +43,7 @@ class FicheContraintesMatieresTest : public KitTest, public essai::EcolePrecisio
   // A cell of the classes' list (data row n, list column c) in the window's coordinates.
   QRect Cellule(int n, int c) {
     TZoKStringList* l = Fiche->ListeClasses->ListeInterne();
-    const QRect r = VersQRect(l->RectangleDeCellule(c, TFicheContraintesMatieres::LignesFixesClasses + n));
+    const QRect r = VersQRect(l->RectangleDeCellule(c, Fiche->LignesFixesClasses + n));
     return r.translated(l->mapTo(Fiche.get(), QPoint(0, 0)));
   }
   void Cliquer(int n, int c) {
@@ -175,6 +178,130 @@ TEST_F(FicheContraintesMatieresTest, UnClicDansUneCelluleDHeuresSaisitLaValeur) 
   Cliquer(1, 6);
   EXPECT_EQ(TCMC::Numero(base, classes[1], A, B, 4), 0u);
   EXPECT_EQ(offerts, (std::vector<std::uint32_t>{0, 0, 3}));
+}
+
+}  // namespace
+}  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// The creation row adds the subjects chosen (same day for every class); Delete asks, and on
+// Yes removes every constraint of the pair, both ways, on No keeps them.
+TEST_F(FicheContraintesMatieresTest, LesMatieresBSAjoutentEtSeSuppriment) {
+  Fiche->Actualiser(true);
+  Fiche->show();
+  EXPECT_EQ(Fiche->ListeMatieresB->FixedRows(), 2);
+  EXPECT_TRUE(etat.MatieresB.empty());
+  int choix = 0;
+  Fiche->ChoisirMatieres = [&](const TRect&) {
+    ++choix;
+    return std::vector<std::uint32_t>{B};
+  };
+  TZoKStringList* l = Fiche->ListeMatieresB->ListeInterne();
+  const QPoint creation = VersQRect(l->RectangleDeCellule(1, 1)).center();
+  QTest::mousePress(l, Qt::LeftButton, {}, creation);
+  QTest::mouseRelease(l, Qt::LeftButton, {}, creation);
+  ASSERT_EQ(choix, 1);
+  for (const std::uint32_t classe : classes) EXPECT_NE(TCMC::Numero(base, classe, A, B, 1), 0u);
+  EXPECT_EQ(etat.MatiereB, B);
+  EXPECT_EQ(etat.MatieresB, std::vector<std::uint32_t>{B});
+  EXPECT_TRUE(Fiche->ListeClasses->isVisible());
+  ASSERT_TRUE(TCMC::Creer(base, classes[0], B, A, 3, 0, false, false));
+  KitTest::Rendu(*Fiche, "FicheContraintesMatieresAjout");
+
+  // The row of B selected: Delete, answered No, then Yes.
+  Fiche->ListeMatieresB->ViderSelection();
+  Fiche->ListeMatieresB->SelectionnerLigne(1);
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrNo, mrYes};
+  QTest::keyClick(l, Qt::Key_Delete);
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Texte, TraduireOuCle("WinMatieVVSupprimerContraintesSelectionnees"));
+  EXPECT_NE(TCMC::Numero(base, classes[0], B, A, 3), 0u);
+  QTest::keyClick(l, Qt::Key_Delete);
+  ASSERT_EQ(messages.Messages.size(), 2u);
+  for (const std::uint32_t classe : classes) EXPECT_EQ(TCMC::Numero(base, classe, A, B, 1), 0u);
+  EXPECT_EQ(TCMC::Numero(base, classes[0], B, A, 3), 0u);
+  EXPECT_TRUE(etat.MatieresB.empty());
+  EXPECT_EQ(etat.MatiereB, 0u);
+  EXPECT_FALSE(Fiche->ListeClasses->isVisible());
+}
+
+// The entry row of an hour column sets the value for every class, or for the selected ones
+// only; 0 deletes. The changed classes are forgotten once their violations are recomputed.
+TEST_F(FicheContraintesMatieresTest, LaLigneDeSaisieDUneColonneDHeuresAffecteLesClasses) {
+  ASSERT_TRUE(TCMC::Creer(base, classes[0], A, B, 1, 0, false, false));
+  Fiche->Actualiser(true);
+  Fiche->show();
+  int valeur = 2;
+  std::vector<bool> preselection;
+  Fiche->SaisirHeuresClasses = [&](std::size_t colonne, bool& surSelection) {
+    EXPECT_EQ(colonne, PremiereColonneHeures + 1);
+    preselection.push_back(surSelection);
+    return valeur;
+  };
+  TZoKStringList* l = Fiche->ListeClasses->ListeInterne();
+  const auto entree = [&] {
+    const QPoint p = VersQRect(l->RectangleDeCellule(7, 2)).center();
+    QTest::mousePress(l, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(l, Qt::LeftButton, {}, p);
+  };
+  entree();
+  for (const std::uint32_t classe : classes) {
+    ASSERT_NE(TCMC::Numero(base, classe, A, B, 5), 0u);
+    EXPECT_EQ(TCMC::GetMaxHeures(base, TCMC::Numero(base, classe, A, B, 5)), 2u);
+  }
+  EXPECT_TRUE(etat.ClassesModifiees.empty());
+  // The second class selected: 0 on the selection deletes its constraint alone.
+  Cliquer(1, 0);
+  ASSERT_EQ(etat.ClassesSelectionnees, std::vector<std::uint32_t>{etat.Lignes[1].Classe});
+  const std::uint32_t choisie = etat.Lignes[1].Classe;
+  valeur = 0;
+  entree();
+  EXPECT_EQ(preselection, (std::vector<bool>{false, true}));
+  for (const std::uint32_t classe : classes)
+    EXPECT_EQ(TCMC::Numero(base, classe, A, B, 5) == 0, classe == choisie) << classe;
+  // Cancelled: nothing.
+  valeur = -1;
+  entree();
+  EXPECT_NE(TCMC::Numero(base, classes[0], A, B, 5), 0u);
+}
+
+// Open for consultation: no creation row, no entry row, clicks change nothing.
+TEST_F(FicheContraintesMatieresTest, EnConsultationRienNeSeModifie) {
+  ASSERT_TRUE(TCMC::Creer(base, classes[0], A, B, 1, 0, false, false));
+  Fiche = std::make_unique<TFicheContraintesMatieres>(base, etat, true);
+  Fiche->resize(760, 200);
+  Fiche->Actualiser(true);
+  Fiche->show();
+  EXPECT_EQ(Fiche->ListeMatieresB->FixedRows(), 1);
+  EXPECT_EQ(Fiche->ListeClasses->FixedRows(), 2);
+  bool choisi = false, saisi = false;
+  Fiche->ChoisirMatieres = [&](const TRect&) {
+    choisi = true;
+    return std::vector<std::uint32_t>{B};
+  };
+  Fiche->SaisirHeures = [&](std::size_t, std::uint32_t, const TRect&) {
+    saisi = true;
+    return 3;
+  };
+  TZoKStringList* lb = Fiche->ListeMatieresB->ListeInterne();
+  const QPoint p = VersQRect(lb->RectangleDeCellule(1, 1)).center();
+  QTest::mousePress(lb, Qt::LeftButton, {}, p);
+  QTest::mouseRelease(lb, Qt::LeftButton, {}, p);
+  TEnregistreurMessages messages;
+  QTest::keyClick(lb, Qt::Key_Delete);
+  Cliquer(0, 2);
+  Cliquer(1, 2);
+  Cliquer(1, 6);
+  EXPECT_FALSE(choisi);
+  EXPECT_FALSE(saisi);
+  EXPECT_TRUE(messages.Messages.empty());
+  EXPECT_NE(TCMC::Numero(base, classes[0], A, B, 1), 0u);
+  EXPECT_EQ(TCMC::Numero(base, classes[1], A, B, 1), 0u);
+  const QImage image = KitTest::Rendu(*Fiche, "FicheContraintesMatieresConsultation");
+  EXPECT_GT(Rouges(image, Cellule(0, 2)), 5);
 }
 
 }  // namespace

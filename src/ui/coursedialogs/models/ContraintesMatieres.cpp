@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "core/services/Qo.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/ValeursPlacesAssouplies.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 #include "model/courses/Classes.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Matieres.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {
@@ -248,6 +254,20 @@ bool ValiderSaisieRapide(TNetBase* base, TEtatContraintesMatieres& etat, const T
   etat.ClassesModifiees.insert(classes.begin(), classes.end());
   ConstruireLignesClasses(base, etat);
   return ok;
+}
+
+void RecalculerViolationsClasses(TNetBase* base, TEtatContraintesMatieres& etat) {
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  TContexteEvaluation* evaluation = contexte != nullptr ? ContexteEvaluation(*contexte, base->GetNumero()) : nullptr;
+  TGestionViolationsBase* gestion = evaluation != nullptr ? evaluation->GestionViolations() : nullptr;
+  if (gestion != nullptr && !etat.ClassesModifiees.empty()) {
+    std::array<std::vector<std::uint32_t>, 5> ressources;
+    ressources[GenreClasse].assign(etat.ClassesModifiees.begin(), etat.ClassesModifiees.end());
+    TValeursPlacesAssouplies valeurs(evaluation->Etat(), evaluation->Parametres().Dimensions,
+                                     evaluation->Assouplissements(), gestion);
+    gestion->MettreAJourAssouplissement(ressources, MotAnnee, valeurs);
+  }
+  etat.ClassesModifiees.clear();
 }
 
 }  // namespace brevanor

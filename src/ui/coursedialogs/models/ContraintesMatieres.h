@@ -112,4 +112,9 @@ TSaisieRapideContrainte PreparerSaisieRapide(TNetBase* base, const TEtatContrain
 // constraints (none run when none exists). The classes join the changed ones; rows rebuilt.
 bool ValiderSaisieRapide(TNetBase* base, TEtatContraintesMatieres& etat, const TSaisieRapideContrainte& saisie);
 
+// After a change: the placed courses of the changed classes have their violations evaluated
+// again over the whole year with the softened place values of the base's evaluation context
+// (nothing when the base has none); the changed classes are then forgotten.
+void RecalculerViolationsClasses(TNetBase* base, TEtatContraintesMatieres& etat);
+
 }  // namespace brevanor
