@@ -750,3 +750,39 @@ rect(p, 11, 0, 3, 11, 8, (20, 90, 20, 255))
 rect(p, 11, 4, 1, 7, 10, (60, 180, 60, 255))
 rect(p, 11, 1, 4, 10, 7, (60, 180, 60, 255))
 png(os.path.join(ICI, "images", "+AjoutItem.png"), 11, 11, p)
+
+# --- Grille standard ---
+# The standard grid's three tools, paint brushes of the tool's colour (unavailability red,
+# optional unavailability orange, wish green), each a strip of five 18 x 18 looks in the flat
+# button's order: a wooden handle from the top right, a metal band, then a round tuft of
+# bristles dipped in the colour, outlined in a darker shade.
+def pinceau(couleur, fonce):
+    def dessin():
+        p = [VIDE] * (T * T)
+        bois, bois_fonce, metal = (200, 140, 70, 255), (110, 70, 30, 255), (160, 160, 175, 255)
+        for k in range(8):
+            x, y = 16 - k, 1 + k
+            p[y * T + x] = bois
+            p[y * T + x - 1] = bois_fonce
+            p[(y + 1) * T + x] = bois_fonce
+        for k in range(8, 10):
+            x, y = 16 - k, 1 + k
+            for dx, dy in ((0, 0), (-1, 0), (0, 1), (-1, 1), (1, 0), (0, -1)):
+                p[(y + dy) * T + x + dx] = metal
+        # The tuft: a disc of radius 4 around (5, 12), its outline darker.
+        for y in range(T):
+            for x in range(T):
+                d = (x - 5) ** 2 + (y - 12) ** 2
+                if d <= 16 and x + (T - 1 - y) <= 18:
+                    p[y * T + x] = fonce if d > 9 or x + (T - 1 - y) == 18 else couleur
+        # The tip, pointing down left.
+        for x, y in ((1, 16), (2, 16), (1, 15)):
+            p[y * T + x] = fonce
+        return p
+    return dessin
+
+for nom, couleur, fonce in (("PinceauRouge", (230, 30, 30, 255), (130, 10, 10, 255)),
+                            ("PinceauOrange", (250, 150, 20, 255), (160, 85, 0, 255)),
+                            ("PinceauVert", (40, 180, 50, 255), (15, 95, 20, 255))):
+    l, p = bande(pinceau(couleur, fonce)())
+    png(os.path.join(ICI, "images", nom + ".png"), l, T, p)

@@ -100,9 +100,8 @@ void TFicheStandard::FormCreate() {
     const TOutilStandard& o = standardOutils[i];
     auto* b = new TBVFlatBoutonImage(PanelOptionStandard);
     b->setObjectName(o.Bouton);
-    b->ChargerImageBouton(o.Image);
+    b->ChargerImageBouton(o.Image);  // sized to one look of its picture's strip
     b->SetGroupIndex(1);
-    b->resize(25, 25);
     b->OnClick = [this, o] { ProtegerGestionnaire([&] { ChoisirOutil(o.Outil); }); };
     b->setEnabled(!m.LectureSeule());
     Boutons[i] = b;

@@ -106,6 +106,21 @@ TEST_F(FicheGrilleStandardTest, LesGlissementsSePeignentPleinsEtLesSemainesParti
   // A wish on some weeks only: neutral with green lines.
   const std::set<QRgb> hachee = Couleurs(image, 0, 8);
   EXPECT_TRUE(hachee.count(neutre) == 1 && hachee.count(Couleur(&CouleurTypeDispoVert)) == 1);
+  // The tools' brushes show their colour: red, orange and green bristles on their buttons.
+  const auto teinte = [&](std::size_t outil, auto&& test) {
+    const QRect r(Fiche->Boutons[outil]->mapTo(Fiche.get(), QPoint(0, 0)), Fiche->Boutons[outil]->size());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += test(image.pixelColor(x, y));
+    return n;
+  };
+  const auto rouge = [](const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+  const auto orange = [](const QColor& c) { return c.red() > 200 && c.green() > 120 && c.green() < 180 && c.blue() < 60; };
+  const auto vert = [](const QColor& c) { return c.green() > 150 && c.red() < 80 && c.blue() < 80; };
+  EXPECT_GT(teinte(0, rouge), 20);
+  EXPECT_GT(teinte(1, orange), 20);
+  EXPECT_GT(teinte(2, vert), 20);
+  EXPECT_EQ(teinte(0, vert), 0);
 }
 
 TEST_F(FicheGrilleStandardTest, AnnulerRendLOuvertureEtUneConsultationNePeintRien) {

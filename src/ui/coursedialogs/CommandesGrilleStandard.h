@@ -1,0 +1,31 @@
+#pragma once
+// The menus' slot of the course dialogs: the Edit menu's standard grid command opens the
+// standard grid of the classes (the command's mode 1) or of the teachers over the main base,
+// read-only while the application is in consultation; the other commands keep the slot's
+// defaults ("not available").
+#include <cstdint>
+#include <functional>
+
+#include "app/application/menus/CommandesMenus.h"
+
+namespace brevanor {
+
+class TNetBase;
+
+class TCommandesDialoguesCoursFenetres : public ICommandesDialoguesCours {
+ public:
+  explicit TCommandesDialoguesCoursFenetres(TApplicationClientServeur& application) : Application(application) {}
+  bool AfficherGrilleStandard(const TCommandeMenu& c) override;
+
+  // The dialog's modal run (OuvrirGrilleStandard unless replaced): the base, the resource kind
+  // (teachers 0, classes 2), the shared tool and the consultation flag; its modal result.
+  std::function<int(TNetBase*, std::uint8_t, std::uint32_t&, bool)> Ouvrir;
+
+ private:
+  TApplicationClientServeur& Application;
+};
+
+// The installer of the slot (AjouterInstallateurSlotsMenus).
+void InstallerCommandesDialoguesCours(TApplicationClientServeur& application, TCommandesMenus& commandes);
+
+}  // namespace brevanor
