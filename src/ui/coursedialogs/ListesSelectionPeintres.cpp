@@ -13,7 +13,10 @@
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/controls/SaisieDateRectangle.h"
+#include "ui/resources/ChoixEleveClasses.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/MenusSurgissants.h"
 #include "core/services/Qo.h"
@@ -77,6 +80,15 @@ QString plTitreEleves(const TEtatListesEleves& e, const std::string& colonne) {
   return plTexte(TraduireOuCle(cle));
 }
 
+// The count label: the number of student rows.
+void plCompte(TFicheListeSelection& f) {
+  TInfosLibelle& compte = f.ListeSelection->LibelleExtraction;
+  if (compte.Libelle == nullptr) return;
+  compte.Automatique = false;
+  compte.SetCaption(QString::number(f.Etat().Lignes.NombreDeGenre(LigneSelectionEleve)));
+  compte.SetVisible(true);
+}
+
 // The student list's rows rebuilt: the shown rows, the window's row count, the selection kept.
 void plReconstruire(TFicheListeSelection& f, TNetBase* base, TOrdreLignes& ordre,
                     const std::function<void(TNetBase*, const TEtatListesEleves&, TTableLignesSelection&)>& remplir,
@@ -96,12 +108,80 @@ void plReconstruire(TFicheListeSelection& f, TNetBase* base, TOrdreLignes& ordre
   f.ListeSelection->ViderSelection();
   for (const int r : RangsDesEleves(etat.Lignes, choisis)) f.ListeSelection->SelectionnerLigne(r + 1);
   f.MettreAJourValider();
+  plCompte(f);
   f.ListeSelection->Invalidate();
+}
+
+// What a student list is made of beyond its columns: folding class rows, the option numbers'
+// menu and the filters (the student list only), the creation row's entries.
+struct TGenreListeEleves {
+  bool Classes = true;
+  bool OptionsEtFiltres = false;
+  std::shared_ptr<TSaisiesCreationEleve> Creation;
+};
+
+// The window closed with OK by the creation row.
+void plFermerOK(TFicheListeSelection& f) {
+  f.ModalResult = ResultatListeOK;
+  f.hide();
+}
+
+// The edit routine of a column of the creation row.
+TRappelEdition plRappelCreation(TFicheListeSelection* f, TNetBase* base, std::shared_ptr<TSaisiesCreationEleve> saisies,
+                                const std::string& nom) {
+  return [f, base, saisies, nom](TZoKCustomList* l, int c, int r, bool& continuer, TypeToucheDeValidation&) {
+    TEtatListesEleves& e = f->Etat().Eleves;
+    const auto fin = [&](TSuiteCreation suite) {
+      if (suite == TSuiteCreation::Choisie) {
+        continuer = false;
+        plFermerOK(*f);
+      } else if (suite == TSuiteCreation::Videe) {
+        continuer = false;
+      }
+      l->update();
+    };
+    if (nom == ColonneClasse) {
+      std::uint32_t classe = e.ClasseCreation;
+      if (!saisies->ChoisirClasse || !saisies->ChoisirClasse(classe)) {
+        continuer = false;
+        return;
+      }
+      e.ClasseCreation = classe;
+      l->update();
+      return;
+    }
+    if (nom == ColonneDateNaissance) {
+      double date = e.Creation.Date;
+      if (!saisies->SaisirDate || !saisies->SaisirDate(l, c, r, date)) {
+        continuer = false;
+        return;
+      }
+      // A refused creation leaves the row as typed and the window open.
+      const TSuiteCreation suite = CreerDelegueCreation(base, e, date);
+      if (suite == TSuiteCreation::Refusee) continuer = false;
+      fin(suite);
+      return;
+    }
+    QString texte = plTexte(ValeurCreation(base, e, nom));
+    if (!saisies->SaisirTexte || !saisies->SaisirTexte(l, c, r, texte)) {
+      continuer = false;
+      return;
+    }
+    if (nom == ColonneNom) {
+      const TSuiteCreation suite = SaisirNomCreation(base, e, texte.toStdString(), saisies->Identifier);
+      if (suite == TSuiteCreation::Refusee) continuer = false;
+      fin(suite);
+    } else {
+      SaisirPrenomCreation(e, texte.toStdString());
+      l->update();
+    }
+  };
 }
 
 TInitialiseurListe plInitialiseurEleves(TNetBase* base, const std::vector<TColonneListe>& colonnes, int niveaux,
                                         void (*remplir)(TNetBase*, const TEtatListesEleves&, TTableLignesSelection&),
-                                        bool classes) {
+                                        TGenreListeEleves genre) {
+  const bool classes = genre.Classes;
   return [=](TFicheListeSelection& f, void*) {
     TEtatListeSelection& etat = f.Etat();
     etat.Mode = ModeListeEleves;
@@ -114,8 +194,15 @@ TInitialiseurListe plInitialiseurEleves(TNetBase* base, const std::vector<TColon
     ordre->Copier(etat.Lignes.Index1());
     f.NombreLignes = static_cast<int>(etat.Lignes.NombreAffichees());
     f.SetCaption(plTexte(TraduireOuCle("FicLstSelectionEleves")));
-    f.ListeSelection->SetZoKOptions(AvecMultiSelec);
+    f.ListeSelection->SetZoKOptions(genre.Creation ? AvecMultiSelec | AvecCreation : AvecMultiSelec);
     f.ListeSelection->SetNombreTris(niveaux);
+    if (genre.Creation) {
+      ViderCreation(base, etat.Eleves);
+      f.ListeSelection->ListeInterne()->Editable = true;
+      f.ListeSelection->ListeInterne()->LibelleCreationCourt = plTexte(TraduireOuCle("FicLstSelectionCreationCourt"));
+      f.ListeSelection->ListeInterne()->LibelleCreationLong = plTexte(TraduireOuCle("FicLstSelectionCreationLong"));
+    }
+    plCompte(f);
     for (const TColonneListe& c : colonnes) {
       const std::string nom = c.Nom;
       const auto cellule = [&etat, ordre, base, nom](TZoKCustomList* l, int colonne, int r, TListZoKDrawState etatCellule,
@@ -141,10 +228,24 @@ TInitialiseurListe plInitialiseurEleves(TNetBase* base, const std::vector<TColon
         DessinerTexteCelluleSansFond(*p, rect, 4, 0, plTexte(ValeurColonneEleve(base, etat.Eleves, ligne->Numero, nom)),
                                      DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
       };
-      const auto titre = [&etat, nom](TZoKCustomList* l, int, int, TListZoKDrawState, TRect& rect) {
+      const bool option = IndexColonneOption(nom) >= 0;
+      const auto titre = [&etat, nom, option](TZoKCustomList* l, int, int r, TListZoKDrawState, TRect& rect) {
+        if (r != 0) return;
         plTitre(l, plTitreEleves(etat.Eleves, nom), rect);
+        // The sort cursor of an option column, 20 pixels from the right edge, 7 below the top.
+        if (QPainter* p = l->Canevas(); option && p != nullptr) p->drawImage(QPoint(rect.Right - 20, rect.Top + 7), ImageParNom("TriCurseur"));
       };
-      f.ListeSelection->AjouterColonne(nom, c.Largeur, {}, {}, cellule, {}, titre);
+      TRappelEdition rappel;
+      TPeintreCellule creation;
+      if (genre.Creation) {
+        rappel = plRappelCreation(&f, base, genre.Creation, nom);
+        creation = [&etat, base, nom](TZoKCustomList* l, int, int, TListZoKDrawState, TRect& rect) {
+          if (QPainter* p = l->Canevas())
+            DessinerTexteCelluleSansFond(*p, rect, 4, 0, plTexte(ValeurCreation(base, etat.Eleves, nom)),
+                                         DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        };
+      }
+      f.ListeSelection->AjouterColonne(nom, c.Largeur, {}, rappel, cellule, creation, titre);
     }
     TFicheListeSelection* fenetre = &f;
     f.SurActualiser = [fenetre, base, ordre, remplir] { plReconstruire(*fenetre, base, *ordre, remplir, true); };
@@ -166,7 +267,7 @@ TInitialiseurListe plInitialiseurEleves(TNetBase* base, const std::vector<TColon
     };
     f.SurRecalculerCles = [fenetre, base, ordre, remplir] { plReconstruire(*fenetre, base, *ordre, remplir, false); };
     // A left click on the header of an option column offers its twelve option numbers.
-    if (remplir == &RemplirListeEleves && classes)
+    if (genre.OptionsEtFiltres)
       f.ListeSelection->OnMouseDown = [fenetre](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
         TBVSkinListe* liste = fenetre->ListeSelection;
         TZoKStringList* l = liste->ListeInterne();
@@ -188,7 +289,7 @@ TInitialiseurListe plInitialiseurEleves(TNetBase* base, const std::vector<TColon
         if (QAction* choisie = menu.exec(l->mapToGlobal(QPoint(gauche, l->HauteurLigne(0)))))
           ProtegerGestionnaire([&] { ChoisirOptionColonneEleves(*fenetre, colonne, choisie->data().toInt()); });
       };
-    if (remplir == &RemplirListeEleves &&
+    if (genre.OptionsEtFiltres &&
         (etat.Eleves.GroupeTravail == GroupeTravailDonnees ||
          etat.Eleves.GroupeTravail == GroupeTravailEmploiDuTempsAnnuel)) {
       f.AjouterFiltre(plTexte(TraduireOuCle("FicLstSelectionAfficheEleveSansClasse")), etat.Eleves.SansClasse,
@@ -222,7 +323,50 @@ TInitialiseurListe InitialiseurListeEleves(TNetBase* base) {
                                {"Opt2", 100, nullptr},
                                {"Opt3", 100, nullptr},
                                {"Autre Option", 200, nullptr}},
-                              2, &RemplirListeEleves, true);
+                              2, &RemplirListeEleves, {true, true, nullptr});
+}
+
+TSaisiesCreationEleve SaisiesCreationEleveKit(TNetBase* base) {
+  TSaisiesCreationEleve s;
+  s.ChoisirClasse = [base](std::uint32_t& classe) {
+    std::vector<std::uint32_t> choisies;
+    if (!ChoisirClasses(base, false, false, &choisies) || choisies.empty()) return false;
+    classe = choisies.front();
+    return true;
+  };
+  s.SaisirTexte = [](TZoKCustomList* l, int c, int r, QString& texte) {
+    TypeToucheDeValidation finale = tvRetour;
+    return EditerCelluleTexte(l, 0, c, r, 25, true, false, ToucheRetour, finale, texte);
+  };
+  s.SaisirDate = [](TZoKCustomList* l, int c, int r, double& date) {
+    TypeToucheDeValidation finale = tvRetour;
+    return EditerDateDansRectangle(l, l->RectangleDeCellule(c, r), false, 0, 0, false, {}, finale, date);
+  };
+  return s;
+}
+
+TInitialiseurListe InitialiseurListeElevesAvecCreation(TNetBase* base, TSaisiesCreationEleve saisies) {
+  return plInitialiseurEleves(base,
+                              {{"Classe", 120, nullptr},
+                               {"Nom", 80, nullptr},
+                               {"Prenom", 80, nullptr},
+                               {"DateNaissance", 120, nullptr}},
+                              2, &RemplirListeEleves,
+                              {true, false, std::make_shared<TSaisiesCreationEleve>(std::move(saisies))});
+}
+
+TInitialiseurListe InitialiseurElevesRencontres(TNetBase* base) {
+  return plInitialiseurEleves(base, {{"Nom", 150, nullptr}, {"Prenom", 150, nullptr}}, 1, &RemplirElevesRencontres,
+                              {true, false, nullptr});
+}
+
+void SurAucunEleveRencontre(TNetBase* base, const TEtatListesEleves& etat) {
+  const std::string texte =
+      etat.ClasseRencontres != 0
+          ? TraduireOuCle("WinAffRencontreLesProfesseursRencontrentClasse") + " " +
+                TAccesClasses::GetNom(base, etat.ClasseRencontres)
+          : TraduireOuCle("WinAffRencontreLesProfesseursRencontrentToutesClasse");
+  (void)AfficherMessage(true, texte, TraduireOuCle("WinAffRencontreCreationImpossible"), 3, MDBOk);
 }
 
 void ChoisirOptionColonneEleves(TFicheListeSelection& fenetre, int colonne, int numero) {
@@ -234,7 +378,7 @@ void ChoisirOptionColonneEleves(TFicheListeSelection& fenetre, int colonne, int 
 TInitialiseurListe InitialiseurElevesDUneClasse(TNetBase* base) {
   const TInitialiseurListe eleves = plInitialiseurEleves(
       base, {{"Nom", 150, nullptr}, {"Prenom", 150, nullptr}, {"DateNaissance", 75, nullptr}}, 2,
-      &RemplirElevesDUneClasse, false);
+      &RemplirElevesDUneClasse, {false, false, nullptr});
   return [eleves, base](TFicheListeSelection& f, void* liste) {
     eleves(f, liste);
     const TEtatListesEleves& e = f.Etat().Eleves;

@@ -7,8 +7,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 
+#include "core/services/Qo.h"
+#include "kernel/Traduire.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Eleves.h"
 #include "model/courses/ProceduresProfesseur.h"
+#include "model/orders/Genres.h"
 #include "model/courses/Professeurs.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/reference/Disciplines.h"
@@ -20,7 +26,9 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 
 using namespace brevanor;
 
@@ -244,4 +252,137 @@ TEST_F(FicheListeSelectionTest, ProfesseurChoisiApresConfirmation) {
   EXPECT_EQ(TAccesProfesseurs::NumeroCourant(Base), choisi);
   EXPECT_EQ(etat.Lignes.Nombre(), 0u);
   CrochetAfficherMessage = nullptr;
+}
+
+// The creation row: the class, name, first name and birth date typed make a delegate of that
+// class and close the window with OK; a name matching students goes to the identification,
+// whose cancel clears the row and whose pick makes that student a delegate.
+TEST_F(FicheListeSelectionTest, LaLigneDeCreationFaitUnDelegue) {
+  const std::uint32_t c2 = Ecole.Classes[1];
+  const std::uint32_t a = Eleve("Arnaud", Ecole.Classes[0]);
+  TEtatListeSelection& etat = EtatListeSelection(Dialogues);
+  etat.Eleves.Restriction = false;
+  std::vector<std::vector<std::uint32_t>> identifies;
+  TReponseIdentification reponse;
+  TSaisiesCreationEleve saisies;
+  std::string nom = "  Durand ";
+  saisies.ChoisirClasse = [&](std::uint32_t& classe) {
+    classe = c2;
+    return true;
+  };
+  saisies.SaisirTexte = [&](TZoKCustomList* l, int c, int, QString& texte) {
+    texte = QString::fromStdString(dynamic_cast<TZoKStringList*>(l)->GetNomColonneAffichee(c + 1) == "Nom" ? nom : std::string("Lea"));
+    return true;
+  };
+  saisies.SaisirDate = [](TZoKCustomList*, int, int, double& date) {
+    date = 40000;
+    return true;
+  };
+  saisies.Identifier = [&](const std::vector<std::uint32_t>& eleves) {
+    identifies.push_back(eleves);
+    return reponse;
+  };
+  const auto creer = [&] {
+    Ensuite([&] {
+      TZoKStringList* l = Fenetre->ListeSelection->ListeInterne();
+      ASSERT_EQ(l->FixedRows(), 2);
+      const QPoint p = VersQRect(l->RectangleDeCellule(0, 1)).center();
+      QTest::mousePress(l, Qt::LeftButton, {}, p);
+      QTest::mouseRelease(l, Qt::LeftButton, {}, p);
+      if (Fenetre->isVisible()) Fenetre->FormDeactivate();
+    });
+    return Choisir(InitialiseurListeElevesAvecCreation(Base, saisies));
+  };
+  const auto nombre = [&] { return TypeQo::NombreArticles(TEleve::Table(Base)->Curseur()); };
+  const std::uint32_t avant = nombre();
+  ASSERT_EQ(creer(), ResultatListeOK);
+  ASSERT_EQ(nombre(), avant + 1);
+  const std::vector<std::uint32_t> durands = ElevesDeNom(Base, "DURAND");
+  ASSERT_EQ(durands.size(), 1u);
+  TypeEleve e;
+  ASSERT_TRUE(TEleve::LireArticle(Base, durands[0], e));
+  EXPECT_EQ(LireTexteCourt(&e.Prenom), "Lea");
+  EXPECT_EQ(e.Date, 40000);
+  EXPECT_NE(e.EstDelegue, 0);
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(Base, durands[0]), c2);
+  EXPECT_TRUE(identifies.empty());
+  EXPECT_EQ(LireTexteCourt(&etat.Eleves.Creation.Nom), "");
+
+  // A name that matches: cancelled, the row is cleared and nothing is made.
+  nom = "arnaud";
+  reponse = {TIdentificationEleve::Annulee, 0};
+  EXPECT_EQ(creer(), ResultatListeAnnuler);
+  ASSERT_EQ(identifies.size(), 1u);
+  EXPECT_EQ(identifies[0], std::vector<std::uint32_t>{a});
+  EXPECT_EQ(nombre(), avant + 1);
+  EXPECT_EQ(LireTexteCourt(&etat.Eleves.Creation.Nom), "");
+  // Picked: that student becomes a delegate, the window answers OK.
+  reponse = {TIdentificationEleve::Existant, a};
+  EXPECT_EQ(creer(), ResultatListeOK);
+  ASSERT_TRUE(TEleve::LireArticle(Base, a, e));
+  EXPECT_NE(e.EstDelegue, 0);
+  EXPECT_EQ(nombre(), avant + 1);
+}
+
+// The meetings' list: its class rows fold, its count label shows the student rows; with none
+// to offer the meeting list tells which classes the teachers meet.
+TEST_F(FicheListeSelectionTest, ElevesDesRencontresEtCompte) {
+  const std::uint32_t c1 = Ecole.Classes[0];
+  Eleve("Arnaud", c1);
+  Eleve("Blanc", c1);
+  Eleve("Sansclasse", 0);
+  TEtatListeSelection& etat = EtatListeSelection(Dialogues);
+  etat.Eleves.ClasseRencontres = c1;
+  bool vu = false;
+  Ensuite([&] {
+    vu = true;
+    TFicheListeSelection& f = *Fenetre;
+    EXPECT_EQ(f.ListeSelection->NombreTris(), 1);
+    EXPECT_EQ(f.NombreLignes, 2);  // the student without class and the folded class
+    EXPECT_EQ(f.ListeSelection->LibelleExtraction.Libelle->text(), "3");
+    f.ListeSelection->CliquerLigne(2);
+    EXPECT_EQ(f.NombreLignes, 4);
+    EXPECT_EQ(f.ListeSelection->LibelleExtraction.Libelle->text(), "3");
+    f.FormDeactivate();
+  });
+  EXPECT_EQ(Choisir(InitialiseurElevesRencontres(Base)), ResultatListeAnnuler);
+  EXPECT_TRUE(vu);
+
+  TEnregistreurMessages messages;
+  SurAucunEleveRencontre(Base, etat.Eleves);
+  etat.Eleves.ClasseRencontres = 0;
+  SurAucunEleveRencontre(Base, etat.Eleves);
+  ASSERT_EQ(messages.Messages.size(), 2u);
+  EXPECT_EQ(messages.Messages[0].Texte, TraduireOuCle("WinAffRencontreLesProfesseursRencontrentClasse") + " " +
+                                            TAccesClasses::GetNom(Base, c1));
+  EXPECT_EQ(messages.Messages[0].Titre, TraduireOuCle("WinAffRencontreCreationImpossible"));
+  EXPECT_EQ(messages.Messages[1].Texte, TraduireOuCle("WinAffRencontreLesProfesseursRencontrentToutesClasse"));
+}
+
+// The option columns' headers carry the sort cursor 20 pixels from their right edge.
+TEST_F(FicheListeSelectionTest, LesEnTetesDOptionPortentLeCurseurDeTri) {
+  Eleve("Arnaud", Ecole.Classes[0]);
+  EtatListeSelection(Dialogues).Eleves.Restriction = false;
+  bool vu = false;
+  Ensuite([&] {
+    vu = true;
+    TFicheListeSelection& f = *Fenetre;
+    f.resize(1100, f.height());
+    const QImage image = KitTest::Rendu(f, "FicheListeSelectionOptions");
+    TZoKStringList* l = f.ListeSelection->ListeInterne();
+    const auto sombres = [&](const std::string& colonne) {
+      const int c = f.ListeSelection->NumeroColonne(colonne) - 1;
+      const TRect r = l->RectangleDeCellule(c, 0);
+      int n = 0;
+      for (int x = r.Right - 20; x < r.Right - 11; ++x)
+        for (int y = r.Top + 7; y < r.Top + 16; ++y) n += image.pixelColor(l->mapTo(Fenetre, QPoint(x, y))).lightness() < 120;
+      return n;
+    };
+    EXPECT_GT(sombres("Opt1"), 3);
+    EXPECT_GT(sombres("Opt3"), 3);
+    EXPECT_EQ(sombres("Nom"), 0);
+    f.FormDeactivate();
+  });
+  EXPECT_EQ(Choisir(InitialiseurListeEleves(Base)), ResultatListeAnnuler);
+  EXPECT_TRUE(vu);
 }

@@ -5,6 +5,7 @@
 
 #include "core/services/Qo.h"
 #include "model/courses/Classes.h"
+#include "model/courses/ElevesRecherche.h"
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/orders/ParametresModele.h"
 #include "model/people/RelationsRessourceEleve.h"
@@ -250,6 +251,67 @@ std::vector<int> RangsDesEleves(const TTableLignesSelection& table, const std::v
         std::find(eleves.begin(), eleves.end(), index[i]->Numero) != eleves.end())
       rangs.push_back(static_cast<int>(i));
   return rangs;
+}
+
+void ViderCreation(TNetBase* base, TEtatListesEleves& etat) { etat.Creation = TEleve::Vierge(base); }
+
+std::vector<std::uint32_t> ElevesDeNom(TNetBase* base, const std::string& nom) {
+  std::vector<std::uint32_t> eleves;
+  const std::string cherche = eleve::SansAccent(nom);
+  if (cherche.empty()) return eleves;
+  for (const std::uint32_t e : TousLesEleves(base)) {
+    TypeEleve fiche;
+    if (TEleve::LireArticle(base, e, fiche) && eleve::SansAccent(LireTexteCourt(&fiche.Nom)) == cherche)
+      eleves.push_back(e);
+  }
+  return eleves;
+}
+
+namespace {
+std::string SansEspacesAutour(const std::string& t) {
+  const auto debut = t.find_first_not_of(" \t");
+  if (debut == std::string::npos) return {};
+  return t.substr(debut, t.find_last_not_of(" \t") - debut + 1);
+}
+}  // namespace
+
+TSuiteCreation SaisirNomCreation(TNetBase* base, TEtatListesEleves& etat, const std::string& texte,
+                                 const TIdentifierEleve& identifier) {
+  const std::string nom = SansEspacesAutour(texte);
+  const std::vector<std::uint32_t> eleves = ElevesDeNom(base, nom);
+  if (!eleves.empty()) {
+    const TReponseIdentification r = identifier ? identifier(eleves) : TReponseIdentification{};
+    if (r.Choix == TIdentificationEleve::Annulee) {
+      ViderCreation(base, etat);
+      return TSuiteCreation::Videe;
+    }
+    if (r.Choix == TIdentificationEleve::Existant) {
+      if (!TEleve::ChangerStatutDelegueSur(base, r.Eleve, true, false, false)) return TSuiteCreation::Refusee;
+      ViderCreation(base, etat);
+      return TSuiteCreation::Choisie;
+    }
+  }
+  EcrireTexteCourt(&etat.Creation.Nom, 25, nom);
+  return TSuiteCreation::Continuer;
+}
+
+void SaisirPrenomCreation(TEtatListesEleves& etat, const std::string& texte) {
+  EcrireTexteCourt(&etat.Creation.Prenom, 25, SansEspacesAutour(texte));
+}
+
+TSuiteCreation CreerDelegueCreation(TNetBase* base, TEtatListesEleves& etat, double date) {
+  etat.Creation.Date = date;
+  if (!TEleve::CreerDelegueSurModele(base, etat.Creation, etat.ClasseCreation)) return TSuiteCreation::Refusee;
+  ViderCreation(base, etat);
+  return TSuiteCreation::Choisie;
+}
+
+std::string ValeurCreation(TNetBase* base, const TEtatListesEleves& etat, const std::string& colonne) {
+  if (colonne == ColonneClasse) return etat.ClasseCreation == 0 ? std::string() : TAccesClasses::GetNom(base, etat.ClasseCreation);
+  if (colonne == ColonneNom) return LireTexteCourt(&etat.Creation.Nom);
+  if (colonne == ColonnePrenom) return LireTexteCourt(&etat.Creation.Prenom);
+  if (colonne == ColonneDateNaissance) return etat.Creation.Date == 0 ? std::string() : DateCourteDump(etat.Creation.Date);
+  return {};
 }
 
 }  // namespace brevanor

@@ -85,4 +85,33 @@ void BasculerClasse(TTableLignesSelection& table, std::uint32_t classe);
 // The list rows (0-based, index 1's order) of these students.
 std::vector<int> RangsDesEleves(const TTableLignesSelection& table, const std::vector<std::uint32_t>& eleves);
 
+// The creation row of the list with creation (a student delegate typed column by column).
+// The buffer cleared (the class of creation kept).
+void ViderCreation(TNetBase* base, TEtatListesEleves& etat);
+// The students whose surname is the text, without regard to case and accents.
+std::vector<std::uint32_t> ElevesDeNom(TNetBase* base, const std::string& nom);
+// What the identification of the students matching a typed name answered.
+enum class TIdentificationEleve : std::uint8_t { Annulee, Existant, Nouveau };
+struct TReponseIdentification {
+  TIdentificationEleve Choix = TIdentificationEleve::Annulee;
+  std::uint32_t Eleve = 0;  // Existant: the student picked
+};
+using TIdentifierEleve = std::function<TReponseIdentification(const std::vector<std::uint32_t>& eleves)>;
+// What a typed value makes of the row: go on typing, the row cleared, or the window closed
+// with OK (a delegate made or created).
+enum class TSuiteCreation : std::uint8_t { Continuer, Videe, Choisie, Refusee };
+// The name typed (trimmed, at most 25 characters): matched students go to the identification
+// (none matching: the text becomes the new student's name); cancelled, the buffer is cleared;
+// an existing student picked is made a class delegate (Choisie; Refusee when the order is
+// refused, the buffer kept).
+TSuiteCreation SaisirNomCreation(TNetBase* base, TEtatListesEleves& etat, const std::string& texte,
+                                 const TIdentifierEleve& identifier);
+void SaisirPrenomCreation(TEtatListesEleves& etat, const std::string& texte);
+// The birth date typed: a delegate student created from the buffer in the class of creation
+// (Choisie, the buffer cleared); refused, the row stays as typed (Refusee).
+TSuiteCreation CreerDelegueCreation(TNetBase* base, TEtatListesEleves& etat, double date);
+// The creation row's text in a column: the class of creation, the name, first name and birth
+// date typed so far (a short date, empty when zero).
+std::string ValeurCreation(TNetBase* base, const TEtatListesEleves& etat, const std::string& colonne);
+
 }  // namespace brevanor
