@@ -130,6 +130,13 @@ TFicheContraintesMatieres::TFicheContraintesMatieres(TNetBase* base, TEtatContra
     if (c.Y >= ListeMatieresB->FixedRows())
       ProtegerGestionnaire([&] { ChoisirMatiereB(c.Y - ListeMatieresB->FixedRows()); });
   };
+  // The hint of the label column: the subject's label.
+  ListeMatieresB->OnZoKHint = [this](QWidget*, int colonne, int ligne) {
+    const int n = ligne - ListeMatieresB->FixedRows();
+    if (ListeMatieresB->GetNomColonneAffichee(colonne + 1) != "3" || n < 0 || n >= static_cast<int>(Etat.MatieresB.size()))
+      return QString();
+    return cmTexte(TMatiere::LibelleDe(Base, Etat.MatieresB[static_cast<std::size_t>(n)]));
+  };
   ChoisirMatieres = [this](const TRect& ancre) {
     // The selection dialog of the subjects, several at once.
     std::vector<std::uint32_t> choisies;

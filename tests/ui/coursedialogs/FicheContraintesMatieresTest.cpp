@@ -12,6 +12,8 @@
 #include "kernel/Traduire.h"
 #include "ui/coursedialogs/models/EcolePrecisions.h"
 #include "ui/kit/Commun.h"
+#include "model/reference/Matieres.h"
+#include "ui/coursedialogs/FicheSelection.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/lists/ListeChaines.h"
@@ -302,6 +304,40 @@ TEST_F(FicheContraintesMatieresTest, EnConsultationRienNeSeModifie) {
   EXPECT_EQ(TCMC::Numero(base, classes[1], A, B, 1), 0u);
   const QImage image = KitTest::Rendu(*Fiche, "FicheContraintesMatieresConsultation");
   EXPECT_GT(Rouges(image, Cellule(0, 2)), 5);
+}
+
+}  // namespace
+}  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// The default choice of subjects is the selection dialog of the subjects: the row picked
+// there becomes a subject B; the label column's hint is the subject's label.
+TEST_F(FicheContraintesMatieresTest, LeDialogueDeSelectionChoisitLesMatieres) {
+  Fiche->Actualiser(true);
+  Fiche->show();
+  bool vu = false;
+  Ensuite([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<TFicheSelection*>(w); f != nullptr && f->isVisible()) {
+        vu = true;
+        EXPECT_EQ(f->Caption(), QString::fromStdString(TraduireOuCle("FicCntMaMatiere")));
+        EXPECT_GE(f->NombreLignesListe(), 2u);
+        f->ListeSelection->ViderSelection();
+        f->ListeSelection->SelectionnerLigne(1);
+        f->BoutonValiderClick();
+      }
+  });
+  const std::vector<std::uint32_t> choisies = Fiche->ChoisirMatieres(TRect{0, 0, 10, 10});
+  ASSERT_TRUE(vu);
+  ASSERT_EQ(choisies.size(), 1u);
+  EXPECT_TRUE(choisies[0] == A || choisies[0] == B);
+  (void)AjouterMatieresB(base, etat, {B});
+  Fiche->Actualiser(true);
+  const int fixes = Fiche->ListeMatieresB->FixedRows();
+  EXPECT_EQ(Fiche->ListeMatieresB->OnZoKHint(nullptr, 1, fixes), QString::fromStdString(TMatiere::LibelleDe(base, B)));
+  EXPECT_TRUE(Fiche->ListeMatieresB->OnZoKHint(nullptr, 0, fixes).isEmpty());
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ int ActualiserListeMatieresB(TNetBase* base, TEtatContraintesMatieres& etat, boo
 bool AjouterMatieresB(TNetBase* base, TEtatContraintesMatieres& etat, const std::vector<std::uint32_t>& matieres) {
   bool ok = true;
   for (const std::uint32_t m : matieres) {
+    if (m == 0 || m == etat.MatiereA) continue;  // a subject is never incompatible with itself
     if (!TCMC::InitialiserContrainteMatiere(base, etat.MatiereA, m, 1)) {
       ok = false;
       continue;

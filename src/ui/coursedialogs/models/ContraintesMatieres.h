@@ -58,7 +58,8 @@ std::vector<std::uint32_t> ConstruireListeMatieresB(TNetBase* base, std::uint32_
 // subject A is selected (else the list is emptied and -1 answered).
 int ActualiserListeMatieresB(TNetBase* base, TEtatContraintesMatieres& etat, bool unSujet);
 // Adds subjects B: the default incompatibility (same day) of (A, B) for the catalogue and
-// every class; MatiereB becomes the last one added. False when an order was refused.
+// every class; MatiereB becomes the last one added (subject A itself is skipped). False when an
+// order was refused.
 bool AjouterMatieresB(TNetBase* base, TEtatContraintesMatieres& etat, const std::vector<std::uint32_t>& matieres);
 // Deletes every constraint between A and each subject given, both ways, every class and kind,
 // in one array order; none when there is nothing to delete. False when the order was refused.

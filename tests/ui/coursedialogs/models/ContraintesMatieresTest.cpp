@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -110,9 +111,15 @@ TEST_F(ContraintesMatieresTest, UneMatiereBListeeUneFoisEtSupprimeeAvecToutLeCou
   EXPECT_EQ(ActualiserListeMatieresB(base, etat, false), -1);
   EXPECT_TRUE(etat.MatieresB.empty());
   // Adding B gives every class the same-day incompatibility and makes it the current B.
-  ASSERT_TRUE(AjouterMatieresB(base, etat, {B}));
+  // Subject A itself, chosen with it, is skipped.
+  ASSERT_TRUE(AjouterMatieresB(base, etat, {B, A}));
   EXPECT_EQ(etat.MatiereB, B);
-  for (const std::uint32_t c : classes) EXPECT_NE(TCMC::Numero(base, c, A, B, 1), 0u) << c;
+  for (const std::uint32_t c : classes) {
+    EXPECT_NE(TCMC::Numero(base, c, A, B, 1), 0u) << c;
+    EXPECT_EQ(TCMC::Numero(base, c, A, A, 1), 0u) << c;
+  }
+  ActualiserListeMatieresB(base, etat, true);
+  EXPECT_EQ(std::count(etat.MatieresB.begin(), etat.MatieresB.end(), A), 0);
 }
 
 // Column 4 stores the succession (B, A), column 3 (A, B), both for one class; a second click
