@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/courses/Classes.h"
 #include "model/courses/Eleves.h"
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/people/RelationsRessourceEleve.h"
@@ -230,4 +231,37 @@ TEST_F(ListesElevesSelectionTest, RencontresEtDelegues) {
   RemplirListeEleves(Base, etat, t);
   EXPECT_EQ(t.Trouver(LigneSelectionEleve, a), nullptr);
   EXPECT_NE(t.Trouver(LigneSelectionEleve, b), nullptr);
+}
+
+// The creation row's buffer: a typed name is trimmed, matched without regard to case and
+// accents; a refused creation keeps the row as typed, an accepted one clears it (the class of
+// creation kept).
+TEST_F(ListesElevesSelectionTest, LaLigneDeCreationGardeOuVideSaSaisie) {
+  const std::uint32_t c = Ecole.Classes[0];
+  const std::uint32_t e = Eleve("Élodie", "Anne", c);
+  EXPECT_EQ(ElevesDeNom(Base, "ELODIE"), std::vector<std::uint32_t>{e});
+  TEtatListesEleves etat;
+  ViderCreation(Base, etat);
+  int demandes = 0;
+  const TIdentifierEleve nouveau = [&](const std::vector<std::uint32_t>&) {
+    ++demandes;
+    return TReponseIdentification{TIdentificationEleve::Nouveau, 0};
+  };
+  // A matched name the user wants as a new student: the text becomes the name.
+  EXPECT_EQ(SaisirNomCreation(Base, etat, " elodie ", nouveau), TSuiteCreation::Continuer);
+  EXPECT_EQ(demandes, 1);
+  EXPECT_EQ(ValeurCreation(Base, etat, ColonneNom), "elodie");
+  SaisirPrenomCreation(etat, " Zoe ");
+  EXPECT_EQ(ValeurCreation(Base, etat, ColonnePrenom), "Zoe");
+  // A class that does not exist: refused, the row as typed.
+  etat.ClasseCreation = 999999;
+  EXPECT_EQ(CreerDelegueCreation(Base, etat, 40000), TSuiteCreation::Refusee);
+  EXPECT_EQ(ValeurCreation(Base, etat, ColonneNom), "elodie");
+  etat.ClasseCreation = c;
+  EXPECT_EQ(ValeurCreation(Base, etat, ColonneClasse), TAccesClasses::GetNom(Base, c));
+  EXPECT_EQ(CreerDelegueCreation(Base, etat, 40000), TSuiteCreation::Choisie);
+  EXPECT_EQ(ValeurCreation(Base, etat, ColonneNom), "");
+  EXPECT_EQ(ValeurCreation(Base, etat, ColonneDateNaissance), "");
+  EXPECT_EQ(etat.ClasseCreation, c);
+  EXPECT_EQ(ElevesDeNom(Base, "Elodie").size(), 2u);
 }
