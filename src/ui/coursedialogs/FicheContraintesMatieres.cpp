@@ -373,21 +373,43 @@ void TFicheContraintesMatieres::PeindreTitreClasse(TZoKCustomList* liste, int co
   QPainter* p = liste->Canevas();
   if (p == nullptr) return;
   const std::size_t c = static_cast<std::size_t>(colonne);
-  if (ligne == 2 && !Consultation) {
-    if (colonne > 0 && !Crayon.isNull())
+  if (ligne == 2 && !Consultation && colonne > 0) {
+    if (!Crayon.isNull())
       p->drawImage(QPoint(rect.Left + (rect.Largeur() - Crayon.width()) / 2,
                           rect.Top + (rect.Hauteur() - Crayon.height()) / 2),
                    Crayon);
     return;
   }
-  std::string texte;
-  if (colonne == 0) texte = TraduireOuCle(ligne == 0 ? "FicContrainteMatiereClasseClasse" : "FicContrainteMatiereClasseNomClasse");
-  else if (c <= NombreColonnesContrainte && ligne == 1)
-    texte = TraduireOuCle(cmColonnes[c - 1].Titre);
-  else if (c <= NombreColonnesContrainte && (c == 1 || std::string_view(cmColonnes[c - 2].Groupe) != cmColonnes[c - 1].Groupe))
-    texte = TraduireOuCle(cmColonnes[c - 1].Groupe);  // a group's header once, over its first column
-  p->setPen(VersQColor(clWindowText));
-  DessinerTexteCelluleSansFond(*p, rect, 3, 0, cmTexte(texte), DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  // A text over a zone of several cells: each cell draws its own part of it, and covers the
+  // line between it and the next cell of the zone (at its right or below it) with its colour.
+  const auto texteSurZone = [&](const std::string& texte, TRect zone) {
+    p->save();
+    TRect cellule = rect;
+    if (zone.Right > rect.Right) cellule.Right += liste->ListLineWidth();
+    if (zone.Bottom > rect.Bottom) cellule.Bottom += liste->ListLineWidth();
+    p->setClipRect(VersQRect(cellule));
+    p->fillRect(VersQRect(cellule), p->brush().color());
+    p->setPen(VersQColor(clWindowText));
+    DessinerTexteCelluleSansFond(*p, zone, 3, 0, cmTexte(texte), DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    p->restore();
+  };
+  if (colonne == 0) {
+    if (ligne == 0) return texteSurZone(TraduireOuCle("FicContrainteMatiereClasseClasse"), rect);
+    // The class column's title spans the title and entry rows.
+    TRect zone = liste->RectangleDeCellule(0, 1);
+    zone.Bottom = liste->RectangleDeCellule(0, LignesFixesClasses - 1).Bottom;
+    return texteSurZone(TraduireOuCle("FicContrainteMatiereClasseNomClasse"), zone);
+  }
+  if (c > NombreColonnesContrainte) return;
+  if (ligne == 1) return texteSurZone(TraduireOuCle(cmColonnes[c - 1].Titre), rect);
+  // The group header spans the columns of its group.
+  const std::string_view groupe = cmColonnes[c - 1].Groupe;
+  std::size_t premiere = c, derniere = c;
+  while (premiere > 1 && groupe == cmColonnes[premiere - 2].Groupe) --premiere;
+  while (derniere < NombreColonnesContrainte && groupe == cmColonnes[derniere].Groupe) ++derniere;
+  TRect zone = liste->RectangleDeCellule(static_cast<int>(premiere), 0);
+  zone.Right = liste->RectangleDeCellule(static_cast<int>(derniere), 0).Right;
+  texteSurZone(TraduireOuCle(cmColonnes[c - 1].Groupe), zone);
 }
 
 void TFicheContraintesMatieres::PeindreClasse(TZoKCustomList* liste, int colonne, int ligne, TRect& rect) {
