@@ -213,7 +213,7 @@ void TFicheContraintesMatieres::SupprimerMatieresBSelectionnees() {
     if (ligne >= 1 && ligne <= Etat.MatieresB.size()) matieres.push_back(Etat.MatieresB[ligne - 1]);
   }
   if (matieres.empty()) return;
-  if (AfficherMessage(true, TraduireOuCle("WinMatieVVSupprimerContraintesSelectionnees"), {}, 3, MDBYes | MDBNo) != mrYes)
+  if (DemanderConfirmation(TraduireOuCle("WinMatieVVSupprimerContraintesSelectionnees")) != mrYes)
     return;
   (void)SupprimerMatieresB(Base, Etat.MatiereA, matieres);
   Actualiser(true);
