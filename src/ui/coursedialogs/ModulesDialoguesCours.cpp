@@ -8,6 +8,7 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "netbase/NetBase.h"
+#include "ui/coursedialogs/CommandesGrilleStandard.h"
 #include "ui/coursedialogs/LiaisonFicheCours.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/kit/Kit.h"
@@ -68,9 +69,11 @@ void dialoguesCoursDemarrer() {
   if (ContexteGrilles() == nullptr) grillesDialoguesCours = new TContexteGrilles();
   crochetsDialoguesCours = new TCrochetsDialoguesCours(CrochetsAffichagesModule());
   InscrireCrochetsAffichagesModule(crochetsDialoguesCours);
+  AjouterInstallateurSlotsMenus(&InstallerCommandesDialoguesCours);
 }
 
 void dialoguesCoursArreter() {
+  RetirerInstallateurSlotsMenus(&InstallerCommandesDialoguesCours);
   if (crochetsDialoguesCours != nullptr && CrochetsAffichagesModule() == crochetsDialoguesCours)
     InscrireCrochetsAffichagesModule(crochetsDialoguesCours->Suivants);
   delete crochetsDialoguesCours;

@@ -81,7 +81,7 @@ std::int32_t TModeleSelectionClasses::Remplir(TNetBase* base) {
     Lignes.push_back({c, LireTexteCourt(&a.Nom), rang[c] * 100});
   }
   std::stable_sort(Lignes.begin(), Lignes.end(),
-                   [](const TLigneAffichage& x, const TLigneAffichage& y) { return x.Ordre < y.Ordre; });
+                   [](const TLigneChoixClasse& x, const TLigneChoixClasse& y) { return x.Ordre < y.Ordre; });
   return static_cast<std::int32_t>(Lignes.size());
 }
 
@@ -97,7 +97,7 @@ bool TModeleSelectionClasses::Valider(const std::vector<int>& selection) {
 
 std::string TModeleSelectionClasses::TexteLigne(int ligne) const {
   if (ligne < 0 || static_cast<std::size_t>(ligne) >= Lignes.size()) return {};
-  const TLigneAffichage& l = Lignes[static_cast<std::size_t>(ligne)];
+  const TLigneChoixClasse& l = Lignes[static_cast<std::size_t>(ligne)];
   return l.Numero == Vide ? TraduireOuCle("FicheZOK_SelectionAucune") : l.Libelle;
 }
 

@@ -52,7 +52,7 @@ class TModeleChoixEleve {
 };
 
 // A row of the class chooser.
-struct TLigneAffichage {
+struct TLigneChoixClasse {
   std::uint32_t Numero = 0;
   std::string Libelle;
   std::int32_t Ordre = 0;  // position in the name index times 100
@@ -79,7 +79,7 @@ class TModeleSelectionClasses {
   bool AvecVide = false;
   bool UniquementExtraites = true;  // the check box, checked at creation
   IServicesChoixClasses* Services = nullptr;  // not owned; nil: no meeting display
-  std::vector<TLigneAffichage> Lignes;
+  std::vector<TLigneChoixClasse> Lignes;
   std::vector<std::uint32_t> Resultat;
 
   // The rows again; their count (the initial selection is empty).

@@ -82,7 +82,7 @@ TEST_F(ChoixEleveClassesTest, TheClassRowsAreTheExtractedOnesUnlessUncheckedWith
     m.UniquementExtraites = k.extraites;
     ASSERT_EQ(m.Remplir(base), static_cast<std::int32_t>(k.lignes.size()));
     std::vector<std::uint32_t> lignes;
-    for (const TLigneAffichage& l : m.Lignes) lignes.push_back(l.Numero);
+    for (const TLigneChoixClasse& l : m.Lignes) lignes.push_back(l.Numero);
     EXPECT_EQ(lignes, k.lignes) << k.avecVide << k.extraites;
   }
   TModeleSelectionClasses m(true);
