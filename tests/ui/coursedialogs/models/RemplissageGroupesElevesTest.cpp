@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Qo.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/SessionTravail.h"
+#include "netbase/Transactions.h"
 #include "ui/coursedialogs/models/EcoleRemplissage.h"
 #include "ui/coursedialogs/models/RemplissageGroupesEleves.h"
 
@@ -116,10 +120,15 @@ TEST_F(RangsEssai, RanksCountStudentsAlreadyInTheGroupWhoAreSkipped) {
 }
 
 TEST_F(RangsEssai, AnalysisLeavesTheBaseAsItWasAndReadOnlyWritesNothing) {
+  base->Session()->Fermer();
   const std::size_t liens = NombreLiens();
+  ASSERT_TRUE(TEleve::Table(base)->AllerA(eleves[2]));
   TRemplissageAutomatiqueGroupes run(base, {groupeDemi, groupeTiers}, Dialogues);
   EXPECT_TRUE(run.Analyser());
   EXPECT_EQ(NombreLiens(), liens) << "the analysis' relations are rolled back";
+  EXPECT_FALSE(base->GetModifiee()) << "with the modified mark of their orders";
+  EXPECT_EQ(base->GetTransactionCourante(), nullptr);
+  EXPECT_EQ(TypeQo::ArticleCourant(TEleve::Table(base)->Curseur()), eleves[2]) << "the current records are kept";
   const TRemplissageAutomatiqueGroupe* r = run.Remplisseur(groupeDemi);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->Choix().size(), 5u) << "the filler keeps its choices";
