@@ -750,3 +750,43 @@ rect(p, 11, 0, 3, 11, 8, (20, 90, 20, 255))
 rect(p, 11, 4, 1, 7, 10, (60, 180, 60, 255))
 rect(p, 11, 1, 4, 10, 7, (60, 180, 60, 255))
 png(os.path.join(ICI, "images", "+AjoutItem.png"), 11, 11, p)
+
+# --- Élèves en commun, indisponibilités du vérificateur ---
+# A small person, 16 x 16: a round head over a body, dark blue.
+p = toile(16, 16)
+disque(p, 16, 8, 4, 3, (30, 60, 140, 255))
+rect(p, 16, 4, 8, 12, 15, (30, 60, 140, 255))
+rect(p, 16, 6, 9, 10, 15, (70, 110, 200, 255))
+png(os.path.join(ICI, "images", "BONHOMME.png"), 16, 16, p)
+
+
+# Two chain links, 20 x 12, in the colour given (dark on a white row, light on a selected one).
+def chaine(nom, c):
+    p = toile(20, 12)
+    for x0 in (1, 9):
+        rect(p, 20, x0, 2, x0 + 10, 4, c)
+        rect(p, 20, x0, 8, x0 + 10, 10, c)
+        rect(p, 20, x0, 2, x0 + 2, 10, c)
+        rect(p, 20, x0 + 8, 2, x0 + 10, 10, c)
+    png(os.path.join(ICI, "images", nom + ".png"), 20, 12, p)
+
+
+chaine("LienEntrePartie", (40, 90, 170, 255))
+chaine("LienEntrePartieSelction", (255, 255, 255, 255))
+
+
+# The painting tools' brushes: a brown handle and bristles of the tool's colour, four states.
+def pinceau(nom, poils):
+    def dessin(p, l, x, y, c):
+        manche = (120, 80, 40, 255) if c != GRIS else GRIS
+        teinte = poils if c != GRIS else GRIS
+        for k in range(7):
+            rect(p, l, x + 8 + k, y + 7 - k, x + 10 + k, y + 9 - k, manche)
+        for k in range(5):
+            rect(p, l, x + 2 + k, y + 13 - k, x + 5 + k, y + 15 - k, teinte)
+    etats(nom, dessin)
+
+
+pinceau("PinceauRouge", (220, 30, 30, 255))
+pinceau("PinceauOrange", (240, 150, 30, 255))
+pinceau("PinceauVert", (40, 170, 60, 255))
