@@ -11,6 +11,8 @@
 #include "model/courses/Eleves.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/reference/classparts/OrdresLiensParties.h"
+#include "model/OutilsOrdres.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/coursedialogs/models/EcolePrecisions.h"
 #include "ui/kit/Commun.h"
@@ -172,6 +174,18 @@ TEST_F(FicheElevesPartagesEssai, CancellingSwitchesManagementByStudentsOffButNot
   EXPECT_FALSE(Fiche->BoutonValider->isEnabled());
   QTest::mouseClick(Fiche->BoutonAnnuler, Qt::LeftButton);
   EXPECT_EQ(base->Infos().InfosGestionEleves[0], 1) << "a consulted base is not written";
+}
+
+TEST_F(FicheElevesPartagesEssai, ARefusedValidationIsToldAndTheWindowStaysOpen) {
+  (void)Eleve("Adam", {a, b});
+  Ouvrir();
+  DoubleCliquer(Fiche->ListeDeParties, 1, 1);
+  // Part b goes meanwhile: its link cannot be restored.
+  ASSERT_EQ(test::ExecuterOrdreCodes(OrdreSupprimerPartieDeClasse(base, b, false, true)), test::TTroisCodes{});
+  QTest::mouseClick(Fiche->BoutonValider, Qt::LeftButton);
+  EXPECT_EQ(Refus.size(), 1u);
+  EXPECT_NE(Fiche->ModalResult, 1);
+  EXPECT_TRUE(Fiche->isVisible());
 }
 
 TEST_F(FicheElevesPartagesEssai, NoPairOpensNoWindow) {

@@ -14,6 +14,8 @@
 #include "model/orders/OrdresParametres.h"
 #include "model/reference/TypesDispo.h"
 #include "model/timetable/EditionDisponibilites.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "ui/kit/ApplicationKit.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/EcoleGrilleStandard.h"
 #include "ui/grid/ContexteGrilles.h"
@@ -48,6 +50,17 @@ class TContexteEssai : public IContexteIndisponibilites {
     return true;
   }
   std::uint32_t NombreCours() override { return static_cast<std::uint32_t>(Cours.size()); }
+};
+
+// The application in consultation mode.
+class TApplicationConsultation : public IApplicationKit {
+ public:
+  QWidget* CreerFiche(const std::string&) override { return nullptr; }
+  int NumeroBaseCourante() const override { return 0; }
+  bool BaseChargee() const override { return true; }
+  bool ModeConsultation() const override { return true; }
+  bool GrandesPolices() const override { return false; }
+  TBVbsSkinData* SkinPrincipale() const override { return nullptr; }
 };
 
 TDH Impaires() {
@@ -246,11 +259,43 @@ TEST_F(FicheIndisponibilitesEssai, FortnightButtonsFollowTheBaseAndQ1PaintsTheFi
   EXPECT_NE(Pixel(image, 2, 3, 1), Couleur(CouleurTypeDispoRouge)) << "the second fortnight is left as it was";
 }
 
-TEST_F(FicheIndisponibilitesEssai, ReadOnlyPaintsNothing) {
+TEST_F(FicheIndisponibilitesEssai, TheCoursesArePaintedAndWrittenOnEachCourse) {
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+  ASSERT_NE(edt, nullptr);
+  const std::vector<std::uint32_t> profs{ecole.Professeurs[0]};
+  const std::uint32_t cours = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, TDH::AnneeEntiere(), 1, ecole.Matieres[0], 0,
+                                                 GenreProfesseur, profs);
+  ASSERT_NE(cours, 0u);
+  Contexte.Genre = 1;
+  Contexte.Cours = {cours};
+  Ouvrir(1, cours, 0, {});
+  EXPECT_EQ(Donnees->Cours(), cours);
+  ASSERT_EQ(Donnees->Affichage(), TAffichageIndispo::Cours);
+  EXPECT_FALSE(Fiche->SkinRadioButtonQ1->isEnabled());
+  EXPECT_TRUE(Fiche->SkinRadioButtonH->Checked());
+  Glisser(1, 2, 2, 3);
+  const std::vector<TDH> table = TableIndisponibilitesCours(base, cours, TDH::AnneeEntiere());
+  for (std::uint32_t j = 1; j <= 2; ++j)
+    for (std::uint32_t p = 2; p <= 3; ++p) EXPECT_FALSE(table[j * Pas + p].EstVide()) << j << " " << p;
+  EXPECT_TRUE(table[1 * Pas + 4].EstVide());
+  const QImage image = KitTest::Rendu(*Fiche, "FormIndisponibilitesCours");
+  EXPECT_GT(Nombre(image, 1, 2, 0, Couleur(CouleurTypeDispoRouge)), 0);
+  EXPECT_EQ(Nombre(image, 1, 4, 0, Couleur(CouleurTypeDispoRouge)), 0);
+}
+
+TEST_F(FicheIndisponibilitesEssai, ReadOnlyPaintsNothingAndConsultationMakesItReadOnly) {
   const std::uint32_t prof = ecole.Professeurs[0];
   Indisponibilite(GenreProfesseur, prof, IndispoDure, 0, 0);
   Ouvrir(GenreProfesseur, prof, GenreProfesseur, {}, true);
   EXPECT_FALSE(Fiche->BtnIndisponibilites->isEnabled());
+  Glisser(2, 3, 2, 3);
+  EXPECT_FALSE(Indisponible(GenreProfesseur, prof, 2 * Pas + 3));
+
+  TApplicationConsultation application;
+  EtatAffichages().Application = &application;
+  Ouvrir(GenreProfesseur, prof, GenreProfesseur, {});
+  EtatAffichages().Application = nullptr;
+  EXPECT_TRUE(Donnees->LectureSeule);
   Glisser(2, 3, 2, 3);
   EXPECT_FALSE(Indisponible(GenreProfesseur, prof, 2 * Pas + 3));
 }
