@@ -7,6 +7,7 @@
 
 #include "model/courses/Eleves.h"
 #include "model/people/RelationsRessourceEleve.h"
+#include "ui/coursedialogs/ApplicationConsultationEssai.h"
 #include "ui/coursedialogs/FicheChangementClasse.h"
 #include "ui/coursedialogs/models/EcolePrecisions.h"
 #include "ui/kit/Commun.h"
@@ -119,6 +120,14 @@ TEST_F(FicheChangementClasseEssai, ReadOnlyDisablesOkTicksNothingAndChangesNothi
   // Without the window, a consulted base keeps the student's class.
   EXPECT_FALSE(ChangerClasseEleve(base, eleve, ecole.Classes[1], false, nullptr, nullptr, true));
   EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, eleve), ecole.Classes[0]);
+  // The student list's entry routine takes the consultation state of the application.
+  {
+    const essai::TApplicationConsultation consultation;
+    EXPECT_FALSE(ChangerClasseEleveAvecFiche(base, eleve, ecole.Classes[1], false));
+    EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, eleve), ecole.Classes[0]);
+  }
+  EXPECT_TRUE(ChangerClasseEleveAvecFiche(base, eleve, ecole.Classes[1], false));
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, eleve), ecole.Classes[1]);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/OutilsOrdres.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "netbase/NetBaseZoK.h"
+#include "ui/coursedialogs/ApplicationConsultationEssai.h"
 #include "ui/coursedialogs/models/EcolePrecisions.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -186,6 +187,30 @@ TEST_F(FicheElevesPartagesEssai, ARefusedValidationIsToldAndTheWindowStaysOpen) 
   EXPECT_EQ(Refus.size(), 1u);
   EXPECT_NE(Fiche->ModalResult, 1);
   EXPECT_TRUE(Fiche->isVisible());
+}
+
+// The entry routine shows the window modally; closed, management by students goes off, except
+// in consultation.
+TEST_F(FicheElevesPartagesEssai, TheEntryRoutineShowsTheWindowAndClosingItSwitchesManagementOff) {
+  (void)Eleve("Adam", {a, b});
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(DelierLesParties(base, a, b, &r));
+  brevanor::Liberer(r);
+  const auto fermer = [] {
+    Ensuite([] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "FichePartieElevesEnCommun" && w->isVisible()) w->close();
+    });
+  };
+  {
+    const essai::TApplicationConsultation consultation;
+    fermer();
+    EXPECT_TRUE(VerifierPartiesElevesEnCommun(base));
+    EXPECT_EQ(base->Infos().InfosGestionEleves[0], 1) << "a consulted base is not written";
+  }
+  fermer();
+  EXPECT_TRUE(VerifierPartiesElevesEnCommun(base));
+  EXPECT_EQ(base->Infos().InfosGestionEleves[0], 0);
 }
 
 TEST_F(FicheElevesPartagesEssai, NoPairOpensNoWindow) {

@@ -15,7 +15,8 @@
 #include "model/reference/TypesDispo.h"
 #include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/EmploiDuTemps.h"
-#include "ui/kit/ApplicationKit.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
+#include "ui/coursedialogs/ApplicationConsultationEssai.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/EcoleGrilleStandard.h"
 #include "ui/grid/ContexteGrilles.h"
@@ -50,17 +51,6 @@ class TContexteEssai : public IContexteIndisponibilites {
     return true;
   }
   std::uint32_t NombreCours() override { return static_cast<std::uint32_t>(Cours.size()); }
-};
-
-// The application in consultation mode.
-class TApplicationConsultation : public IApplicationKit {
- public:
-  QWidget* CreerFiche(const std::string&) override { return nullptr; }
-  int NumeroBaseCourante() const override { return 0; }
-  bool BaseChargee() const override { return true; }
-  bool ModeConsultation() const override { return true; }
-  bool GrandesPolices() const override { return false; }
-  TBVbsSkinData* SkinPrincipale() const override { return nullptr; }
 };
 
 TDH Impaires() {
@@ -201,7 +191,11 @@ TEST_F(FicheIndisponibilitesEssai, AClickWritesOnePlaceAndADragFromAPaintedPlace
   Indisponibilite(GenreProfesseur, prof, IndispoDure, 0, 0);
   Ouvrir(GenreProfesseur, prof, GenreProfesseur, {});
   ASSERT_EQ(Donnees->Affichage(), TAffichageIndispo::Ressource);
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> suivis;
+  (void)InitialiserRessourcesAMettreAJour(contexte, 0, [&](std::uint8_t g, std::uint32_t n) { suivis.emplace_back(g, n); });
   Glisser(2, 3, 2, 3);
+  LibererRessourcesAMettreAJour(contexte, 0);
+  EXPECT_EQ(suivis, (std::vector<std::pair<std::uint8_t, std::uint32_t>>{{GenreProfesseur, prof}})) << "the follow-up ran";
   EXPECT_TRUE(Indisponible(GenreProfesseur, prof, 2 * Pas + 3));
   EXPECT_FALSE(Indisponible(GenreProfesseur, prof, 2 * Pas + 4));
   QImage image = KitTest::Rendu(*Fiche, "FormIndisponibilitesClic");
@@ -291,10 +285,10 @@ TEST_F(FicheIndisponibilitesEssai, ReadOnlyPaintsNothingAndConsultationMakesItRe
   Glisser(2, 3, 2, 3);
   EXPECT_FALSE(Indisponible(GenreProfesseur, prof, 2 * Pas + 3));
 
-  TApplicationConsultation application;
-  EtatAffichages().Application = &application;
-  Ouvrir(GenreProfesseur, prof, GenreProfesseur, {});
-  EtatAffichages().Application = nullptr;
+  {
+    const essai::TApplicationConsultation consultation;
+    Ouvrir(GenreProfesseur, prof, GenreProfesseur, {});
+  }
   EXPECT_TRUE(Donnees->LectureSeule);
   Glisser(2, 3, 2, 3);
   EXPECT_FALSE(Indisponible(GenreProfesseur, prof, 2 * Pas + 3));

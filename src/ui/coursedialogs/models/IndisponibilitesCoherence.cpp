@@ -8,6 +8,8 @@
 #include "model/timetable/ServicesFicheCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
+#include "netbase/NetBase.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
 
@@ -344,6 +346,13 @@ bool TDonneesIndisponibilites::Ecrire(const TRectanglePeint& r) {
     } else {
       for (const auto& [debut, fin] : plages)
         fait = RetirerDisponibilite(base, genreArticle, article, type, semaines, debut, fin) && fait;
+    }
+    // The resource's follow-up: its figures are brought up to date.
+    if (TRessourcesARafraichir* suivi = base->Contexte() != nullptr
+                                            ? RessourcesAMettreAJour(*base->Contexte(), base->GetNumero())
+                                            : nullptr) {
+      suivi->AjouterRessource(res.Genre, res.Ressource);
+      (void)suivi->MettreAJourRessource(res.Genre, res.Ressource);
     }
   }
   // A refusal is not reported here: the arrays read back show what was stored.
