@@ -165,8 +165,12 @@ void TFormIndisponibilites::FormCreate() {
   GrilleRessource->SurGrilleMouseUp = [this](QWidget*, Qt::MouseButton, TEtatSouris, int, int, const TCoordonneeGrille&) {
     if (!Pinceau.EnCours()) return;
     ProtegerGestionnaire([&] {
-      // Written unless the mouse came back to its start; the arrays are then read back.
-      if (const auto rectangle = Pinceau.Relacher()) (void)Donnees.Ecrire(*rectangle);
+      // Written unless the mouse came back to its start; the arrays are then read back and
+      // the displays refreshed.
+      if (const auto rectangle = Pinceau.Relacher()) {
+        (void)Donnees.Ecrire(*rectangle);
+        ActualiserAffichages();
+      }
       GrilleRessource->Surface()->update();
     });
   };

@@ -39,6 +39,7 @@ class TFormIndisponibilites : public TFormAffichageZOK {
   void BtnOptionnellesClick();
   void SkinRadioGroupQuinzaineClick(TBVSkinRadioButton* bouton);
   // Rebuilds the grid's data from the selection and repaints it.
+  using TFormAffichageZOK::Actualiser;
   void Actualiser();
   // The half (0 first fortnight, 1 second) of cell (jour, pas), in the window's coordinates.
   QRect DemiCellule(std::uint32_t jour, std::uint32_t pas, int moitie) const;
