@@ -786,3 +786,26 @@ for nom, couleur, fonce in (("PinceauRouge", (230, 30, 30, 255), (130, 10, 10, 2
                             ("PinceauVert", (40, 180, 50, 255), (15, 95, 20, 255))):
     l, p = bande(pinceau(couleur, fonce)())
     png(os.path.join(ICI, "images", nom + ".png"), l, T, p)
+
+# --- Élèves en commun, indisponibilités du vérificateur ---
+# A small person, 16 x 16: a round head over a body, dark blue.
+p = toile(16, 16)
+disque(p, 16, 8, 4, 3, (30, 60, 140, 255))
+rect(p, 16, 4, 8, 12, 15, (30, 60, 140, 255))
+rect(p, 16, 6, 9, 10, 15, (70, 110, 200, 255))
+png(os.path.join(ICI, "images", "BONHOMME.png"), 16, 16, p)
+
+
+# Two chain links, 20 x 12, in the colour given (dark on a white row, light on a selected one).
+def chaine(nom, c):
+    p = toile(20, 12)
+    for x0 in (1, 9):
+        rect(p, 20, x0, 2, x0 + 10, 4, c)
+        rect(p, 20, x0, 8, x0 + 10, 10, c)
+        rect(p, 20, x0, 2, x0 + 2, 10, c)
+        rect(p, 20, x0 + 8, 2, x0 + 10, 10, c)
+    png(os.path.join(ICI, "images", nom + ".png"), 20, 12, p)
+
+
+chaine("LienEntrePartie", (40, 90, 170, 255))
+chaine("LienEntrePartieSelction", (255, 255, 255, 255))

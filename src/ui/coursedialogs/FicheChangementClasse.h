@@ -3,42 +3,56 @@
 // class's partitions, each followed by its parts, where a click ticks a part (the model's
 // exclusions put the parts it excludes in italics). The decisions are the model's
 // (models/ChangementClasse.h).
-#include <QWidget>
+#include <QFont>
+#include <QImage>
 #include <cstdint>
+#include <string>
 
 #include "ui/coursedialogs/models/ChangementClasse.h"
-
-class QLabel;
-class QPushButton;
+#include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {
 
+class TBVLabel;
+class TBVSkinListe;
+class TBVSkinPanel;
+class TBVbsSkinButton;
 class TNetBase;
+class TZoKCustomList;
+struct TRect;
 
-// The list of the rows: partition rows on light grey, part rows with a tick square.
-class TListeChangementClasse : public QWidget {
+class TFicheAffChangementClasse : public TBVSkinFormArrondie {
  public:
-  TListeChangementClasse(TNetBase* base, TChangementClasse& modele, QWidget* parent = nullptr);
-  static constexpr int HauteurEnTete = 32, HauteurLigne = 19, Largeur = 200;
-  QRect Ligne(std::size_t i) const { return QRect(0, HauteurEnTete + static_cast<int>(i) * HauteurLigne, Largeur, HauteurLigne); }
-  // The font of a part row's name: italic when excluded, bold otherwise.
-  QFont PoliceLigne(std::size_t i) const;
+  TFicheAffChangementClasse(TNetBase* base, TChangementClasse& modele, QWidget* owner = nullptr);
+  std::string NomClasse() const override { return "TFicheAffChangementClasse"; }
+  static TFicheAffChangementClasse* Creer(TNetBase* base, TChangementClasse& modele);
 
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
+  // The font of a part row's name (0-based over the table's rows): italic when excluded, bold
+  // otherwise.
+  QFont PoliceLigne(std::size_t i) const;
+  static constexpr int HauteurLigne = 19;
+
+  TBVSkinPanel *PanelChangementClasse = nullptr, *PanelEleve = nullptr, *PanelNomEleve = nullptr,
+               *PanelAncienneClasse = nullptr, *PanelNouvelleClasse = nullptr, *PanelPartiesAffectees = nullptr;
+  TBVLabel *LabelEleve = nullptr, *LabelAncienneClasse = nullptr, *LabelNouvelleClasse = nullptr,
+           *LabelPartiesAffectees = nullptr;
+  TBVSkinListe* ListePartiesAffectees = nullptr;
+  TBVbsSkinButton *BtnCreerValider = nullptr, *BtnAnnulerFermer = nullptr;
+  QImage CocheVerte;
 
  private:
+  void FormCreate();
+  void ListePartiesAffecteesMouseUp(int x, int y);
+  void PeindreLigne(TZoKCustomList* liste, int ligne, TListZoKDrawState etat, TRect& rect);
+  void PeindreTitre(TZoKCustomList* liste, TRect& rect);
+
   TNetBase* Base;
   TChangementClasse& Modele;
 };
 
-class TFicheChangementClasse : public QWidget {
- public:
-  TFicheChangementClasse(TNetBase* base, TChangementClasse& modele, QWidget* parent = nullptr);
-  QLabel *PanelNomEleve = nullptr, *PanelAncienneClasse = nullptr, *PanelNouvelleClasse = nullptr;
-  TListeChangementClasse* ListePartiesAffectees = nullptr;
-  QPushButton *BtnCreerValider = nullptr, *BtnAnnulerFermer = nullptr;
-};
+// Changes the class of the student (the student list's operation): nothing when it is his
+// class; without the window at once; with it, the window opens modally when the new class has
+// parts. Read-only in consultation or on a read-only base. True when the change was made.
+bool ChangerClasseEleveAvecFiche(TNetBase* base, std::uint32_t eleve, std::uint32_t classe, bool avecFiche);
 
 }  // namespace brevanor

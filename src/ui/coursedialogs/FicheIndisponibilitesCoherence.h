@@ -1,73 +1,86 @@
 #pragma once
-// The week grid of the coherence checker's unavailability window: one column per open day,
-// one row per step, each cell split into the first fortnight (left half) and the second
-// (right half), painted from the working arrays by the model's colour rule; the left button
-// paints or erases the kind's bit over a rectangle (models/IndisponibilitesCoherence.h) and
-// the rectangle is handed to the writer at mouse up.
-#include <QWidget>
+// The coherence checker's unavailability window, shown beside the variable: the two paint
+// buttons (hard, optional) with their labels, the fortnight buttons H, Q1 and Q2 (shown only
+// when the base has fortnights), the selector of what the grid shows, and the week grid (days
+// in columns, steps in rows, with their titles), each cell split into the first fortnight
+// (left half) and the second (right half), painted from the working arrays by the model's
+// colour rule. The left button paints or erases the kind's bit over a rectangle, written to
+// the base at mouse up. The kind and the fortnight live in the context; read-only, nothing
+// paints. The decisions and the data are the model's (models/IndisponibilitesCoherence.h).
+#include <QImage>
+#include <array>
 #include <cstdint>
-#include <functional>
-#include <vector>
+#include <memory>
 
 #include "ui/coursedialogs/models/IndisponibilitesCoherence.h"
+#include "ui/kit/displays/Composition.h"
 
-class QAbstractButton;
-class QRadioButton;
-class QToolButton;
+class QPainter;
 
 namespace brevanor {
 
-class TGrilleIndisponibilitesCoherence : public QWidget {
+class TBVCustomGrille;
+class TBVFlatBoutonImage;
+class TBVLabel;
+class TBVSkinCheckBox;
+class TBVSkinGroupBox;
+class TBVSkinRadioButton;
+class TBVbsSkinComboBox;
+class TZoKPanel;
+struct TRect;
+
+class TFormIndisponibilites : public TFormAffichageZOK {
  public:
-  TGrilleIndisponibilitesCoherence(std::uint32_t jours, std::uint32_t pasParJour, QWidget* parent = nullptr);
+  TFormIndisponibilites(TDonneesIndisponibilites& donnees, IContexteIndisponibilites& contexte,
+                        QWidget* parent = nullptr);
+  ~TFormIndisponibilites() override;
 
-  // The working arrays (one cell per place, place = day x steps + step), their colours, the
-  // mode (courses or resource), and what the mouse paints.
-  std::vector<std::uint32_t> Q1, Q2;
-  TPaletteIndisponibilites Palette;
-  bool ModeCours = false;
-  std::uint8_t Type = IndispoDure;
-  std::uint8_t Quinzaine = QuinzaineH;
-  // Painting allowed (not in the combination, not read-only).
-  bool Peinture = true;
-  // Writes the rectangle painted; the arrays are then reloaded by the caller.
-  std::function<void(const TRectanglePeint&)> Ecrire;
-
-  // Column widths and heights (titles included), as the grid's settings give them.
-  static constexpr int LargeurColonne = 24, HauteurLigne = 8, TitreColonnes = 20, TitreLignes = 46;
-  // The rectangle of the half (0 first fortnight, 1 second) of cell (jour, pas).
-  QRect DemiCellule(std::uint32_t jour, std::uint32_t pas, int moitie) const;
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-
- private:
-  bool Cellule(const QPoint& p, std::uint32_t& jour, std::uint32_t& pas) const;
-  std::uint32_t Jours, PasParJour;
-  TPeintureIndisponibilites Pinceau;
-};
-
-// The window beside the variable: the two paint buttons (hard, optional), the fortnight
-// buttons H, Q1 and Q2 (shown only when the base has fortnights), and the grid. The kind and
-// the fortnight live in the context; read-only, nothing paints.
-class TFicheIndisponibilitesCoherence : public QWidget {
- public:
-  TFicheIndisponibilitesCoherence(IContexteIndisponibilites& contexte, std::uint32_t jours, std::uint32_t pasParJour,
-                                  bool avecQuinzaines, bool lectureSeule, QWidget* parent = nullptr);
   void BtnIndisponibilitesClick();
   void BtnOptionnellesClick();
-  void SkinRadioGroupQuinzaineClick(QAbstractButton* bouton);
+  void SkinRadioGroupQuinzaineClick(TBVSkinRadioButton* bouton);
+  // Rebuilds the grid's data from the selection and repaints it.
+  using TFormAffichageZOK::Actualiser;
+  void Actualiser();
+  // The half (0 first fortnight, 1 second) of cell (jour, pas), in the window's coordinates.
+  QRect DemiCellule(std::uint32_t jour, std::uint32_t pas, int moitie) const;
+  // The point of the grid's surface at the centre of the first half of a cell.
+  QPoint PointCellule(std::uint32_t jour, std::uint32_t pas) const;
 
-  QToolButton *BtnIndisponibilites = nullptr, *BtnOptionnelles = nullptr;
-  QRadioButton *SkinRadioButtonH = nullptr, *SkinRadioButtonQ1 = nullptr, *SkinRadioButtonQ2 = nullptr;
-  TGrilleIndisponibilitesCoherence* GrilleRessource = nullptr;
+  static constexpr int Largeur = 356, Hauteur = 479;
+  static constexpr int LargeurColonne = 24, HauteurLigne = 8, TitreColonnes = 20, TitreLignes = 46;
+
+  TBVSkinGroupBox* SkinGroupBoxIndispos = nullptr;
+  TZoKPanel *PanelOptionEdition = nullptr, *PanelRessources = nullptr;
+  TBVFlatBoutonImage *BtnIndisponibilites = nullptr, *BtnOptionnelles = nullptr;
+  TBVLabel *LabelIndispoDure = nullptr, *LabelIndispoSouple = nullptr;
+  TBVSkinRadioButton *SkinRadioButtonH = nullptr, *SkinRadioButtonQ1 = nullptr, *SkinRadioButtonQ2 = nullptr;
+  // The selector's controls (each made only when the selector needs it).
+  std::array<TBVSkinCheckBox*, 2> CasesSelection{};
+  TBVbsSkinComboBox* ComboSelection = nullptr;
+  TBVLabel* TitreSelection = nullptr;
+  TBVCustomGrille* GrilleRessource = nullptr;
+  TPaletteIndisponibilites Palette;
+  QImage FicheCours;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
-  void Montrer();
+  void FormCreate();
+  void CreerSelectionneur();
+  void MontrerOptions();
+  void Disposer();
+  void DessinerCellule(QPainter& p, int colonne, int ligne, const TRect& r);
+
+  TDonneesIndisponibilites& Donnees;
   IContexteIndisponibilites& Contexte;
+  TPeintureIndisponibilites Pinceau;
+  bool EnActualisation = false;
 };
+
+// The window the variable window shows beside it (its parent's child): read-only in
+// consultation or on a read-only base.
+TFormIndisponibilites* CreerFormIndisponibilites(TDonneesIndisponibilites& donnees, IContexteIndisponibilites& contexte,
+                                                 QWidget* parent);
 
 }  // namespace brevanor

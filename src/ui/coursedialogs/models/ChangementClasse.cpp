@@ -110,10 +110,12 @@ std::string NomAfficheEleve(std::string_view nom, std::string_view prenom) {
 }
 
 bool ChangerClasseEleve(TNetBase* base, std::uint32_t eleve, std::uint32_t classe, bool avecFiche,
-                        const TFicheChangementClasseModale& fiche, const TInformerChangementClasse& informer) {
+                        const TFicheChangementClasseModale& fiche, const TInformerChangementClasse& informer,
+                        bool lectureSeule) {
   if (TRelationRessourceEleve::ClasseDEleve(base, eleve) == classe) return true;
-  if (!avecFiche) return AffecterClasse(base, eleve, classe, informer);
+  if (!avecFiche) return !lectureSeule && AffecterClasse(base, eleve, classe, informer);
   TChangementClasse changement(base, eleve, classe);
+  changement.LectureSeule = lectureSeule;
   if (changement.FenetreNecessaire() && (!fiche || !fiche(changement))) return false;
   return changement.Appliquer(informer);
 }

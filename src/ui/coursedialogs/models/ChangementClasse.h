@@ -69,9 +69,12 @@ std::string NomAfficheEleve(std::string_view nom, std::string_view prenom);
 
 // Changes the student's class: nothing (true) when it is his class already; without the window
 // at once; with it, the window is asked through `fiche` when the new class has parts (false
-// from it: cancelled, nothing changes). True when the change was made.
+// from it: cancelled, nothing changes). True when the change was made. Read-only (the base
+// is consulted) nothing changes: the window shows the rows without ticking, and the answer is
+// false.
 using TFicheChangementClasseModale = std::function<bool(TChangementClasse&)>;
 bool ChangerClasseEleve(TNetBase* base, std::uint32_t eleve, std::uint32_t classe, bool avecFiche,
-                        const TFicheChangementClasseModale& fiche, const TInformerChangementClasse& informer);
+                        const TFicheChangementClasseModale& fiche, const TInformerChangementClasse& informer,
+                        bool lectureSeule = false);
 
 }  // namespace brevanor

@@ -10,7 +10,10 @@
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/reference/classparts/OrdresLiensParties.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
@@ -139,6 +142,8 @@ bool TElevesPartages::ValidationPossible() const {
 
 bool TElevesPartages::Valider(const TQuestionPartage& question, const TInformerPartage& informer) {
   if (!ValidationPossible()) return false;
+  GroupesConcernes.clear();
+  CoursConcernes.clear();
   auto* zok = dynamic_cast<TNetBaseZoK*>(Base);
   TTransactionGardee transaction(zok != nullptr ? zok->DebuterTransaction(false) : nullptr);
   const auto annuler = [&](TResultatParCode* r) {
@@ -167,6 +172,7 @@ bool TElevesPartages::Valider(const TQuestionPartage& question, const TInformerP
     const TPairePartage& p = Paires[k];
     if (p.Etat != PartageLienARetablir) continue;
     TResultatParCode* r = nullptr;
+    if (!PreparerLienParties(Base, p.Partie1, p.Partie2, GroupesConcernes, CoursConcernes, &r)) return annuler(r);
     // A link that is not there afterwards (a part gone meanwhile) is a refusal too.
     if (!LierLesParties(Base, p.Partie1, p.Partie2, true, false, &r) ||
         !TRelationPartiesDeClasse::SontPartiesLiees(Base, p.Partie1, p.Partie2))
@@ -181,6 +187,36 @@ bool TElevesPartages::Valider(const TQuestionPartage& question, const TInformerP
     if (informer) informer(erreur->Message());
     Liberer(erreur);
     return false;
+  }
+  return true;
+}
+
+bool PreparerLienParties(TNetBase* base, std::uint32_t partie1, std::uint32_t partie2, std::set<std::uint32_t>& groupes,
+                         std::set<std::uint32_t>& cours, TResultatParCode** resultat) {
+  std::vector<TObstacleLien> obstacles;
+  (void)TRelationPartiesDeClasse::LienPossible(base, partie1, partie2, &obstacles);
+  for (const TObstacleLien& o : obstacles) {
+    if (o.Groupe != 0) {
+      groupes.insert(o.Groupe);
+      if (TRelationGroupeComposante::ChercherRelationGroupeComposante(base, o.Groupe, partie2, GenrePartieDeClasse) &&
+          !SupprimerRelationGroupeComposanteCourante(base, false, resultat))
+        return false;
+    }
+    if (o.Cours == 0) continue;
+    cours.insert(o.Cours);
+    const std::vector<std::uint32_t> relations =
+        TRelationCoursRessource::RelationsDuCoursPourRessource(base, o.Cours, GenrePartieDeClasse, partie2);
+    if (relations.empty()) continue;  // a placed course meeting part 2's: noted only
+    TResultat* r = nullptr;
+    const bool fait = SupprimerRelationsCoursRessource(base->Contexte(), base->GetNumero(), relations, &r);
+    if (!fait) {
+      TResultatParCode* refus = nullptr;
+      if (TResultatParCode::EstSucces(r, &refus)) refus = nullptr;
+      if (resultat != nullptr) *resultat = refus;
+      else Liberer(refus);
+      return false;
+    }
+    Liberer(r);
   }
   return true;
 }

@@ -5,12 +5,14 @@
 // Qt-free: the window lists and clicks, this decides.
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace brevanor {
 
 class TNetBase;
+class TResultatParCode;
 
 enum : std::uint8_t { PartageResolu = 0, PartageSansLien = 1, PartageLienARetablir = 2 };
 // Membership bits: 2 in part 1, 1 in part 2.
@@ -64,12 +66,23 @@ class TElevesPartages {
   // refusal, when an order is refused: then nothing is kept.
   bool Valider(const TQuestionPartage& question, const TInformerPartage& informer);
 
+  // What the link preparations of the last validation touched, for the student management's
+  // report: the groups part 2 left, and the courses part 2 left or that still meet part 1's.
+  std::set<std::uint32_t> GroupesConcernes, CoursConcernes;
+
  private:
   void MettreAJourEtat(std::size_t paire);
   TNetBase* Base;
   std::vector<TPairePartage> Paires;
   std::vector<TElevePartage> Eleves;
 };
+
+// The preparation of a link between two parts of a class: part 2 leaves every group that also
+// has part 1 as a component and every course that part 1 also attends; the placed courses of
+// part 1 that still meet part 2 are noted. The groups and courses are added to the sets. False,
+// with the refusal, when an order is refused.
+bool PreparerLienParties(TNetBase* base, std::uint32_t partie1, std::uint32_t partie2, std::set<std::uint32_t>& groupes,
+                         std::set<std::uint32_t>& cours, TResultatParCode** resultat);
 
 // For every two linked parts of a class sharing a student, their links become mandatory.
 bool LierPartiesLieesAvecElevesCommuns(TNetBase* base);

@@ -3,12 +3,21 @@
 // fortnight being painted, the variable's courses), the selector of what the grid shows, the
 // colours of a cell's half from its flags, and the painting of a rectangle with the mouse on
 // the working arrays (a simple week of a resource, or the course place map).
+#include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/objects/DomaineHebdomadaire.h"
+
 namespace brevanor {
+
+class TNetBase;
+class TContexteDialoguesCours;
+class TModeleCoherenceVariable;
 
 // Implemented by the variable window; the operations keep this order.
 class IContexteIndisponibilites {
@@ -22,6 +31,23 @@ class IContexteIndisponibilites {
   // From position -1, the next existing course and its position; false at the end.
   virtual bool CoursSuivant(std::int32_t& position, std::uint32_t& cours) = 0;
   virtual std::uint32_t NombreCours() = 0;
+};
+
+// The context the variable window gives: the kind, the fortnight and the courses kept by the
+// variable's model, the variable's genre its failure mode (1 courses, 2 resources, 3 both).
+class TContexteIndisponibilitesVariable : public IContexteIndisponibilites {
+ public:
+  explicit TContexteIndisponibilitesVariable(TModeleCoherenceVariable& modele) : Modele(modele) {}
+  std::uint8_t GetTypeIndisponibilite() override;
+  void SetTypeIndisponibilite(std::uint8_t type) override;
+  std::uint8_t GetQuinzaine() override;
+  void SetQuinzaine(std::uint8_t quinzaine) override;
+  std::uint8_t GetGenreVariable() override;
+  bool CoursSuivant(std::int32_t& position, std::uint32_t& cours) override;
+  std::uint32_t NombreCours() override;
+
+ private:
+  TModeleCoherenceVariable& Modele;
 };
 
 enum : std::uint8_t { QuinzaineQ1 = 0, QuinzaineQ2 = 1, QuinzaineH = 2 };
@@ -118,6 +144,64 @@ class TPeintureIndisponibilites {
   std::uint8_t Quinzaine = QuinzaineH;
   std::uint32_t JourDebut = 0, PasDebut = 0, JourDernier = 0, PasDernier = 0;
   bool Peint = false, Bouge = false, PremierMouvement = false, Poser = true;
+};
+
+// What the window shows and writes, read from the base: the variable's weeks, its first
+// course (slot 1), the resources by genre (0 teachers, 2 classes, 4 rooms) with those without
+// any hard or optional unavailability on the weeks dropped, the selector over them, and the
+// working arrays of what the selector shows.
+class TDonneesIndisponibilites {
+ public:
+  // One element (a resource genre, or 1 for a course whose resources on the weeks are taken)
+  // and a list of resources of one genre.
+  TDonneesIndisponibilites(TContexteDialoguesCours& dialogues, IContexteIndisponibilites& contexte,
+                           const TypeDomaineHebdomadaire& semaines, std::uint8_t genre, std::uint32_t element,
+                           std::uint8_t genreListe = 0, const std::vector<std::uint32_t>& liste = {});
+  // Two resources.
+  TDonneesIndisponibilites(TContexteDialoguesCours& dialogues, IContexteIndisponibilites& contexte,
+                           const TypeDomaineHebdomadaire& semaines, std::uint8_t genre1, std::uint32_t ressource1,
+                           std::uint8_t genre2, std::uint32_t ressource2, bool deuxRessources);
+
+  TSelectionneurIndisponibilites& Selectionneur() { return *Choix; }
+  const std::set<std::uint32_t>& Ressources(std::uint8_t genre) const { return Ensembles[genre]; }
+  std::uint32_t Cours() const { return PremierCours; }
+  bool RessourcesRetirees() const { return Retirees; }
+  std::uint32_t Jours() const { return NombreJours; }
+  std::uint32_t PasParJour() const { return Pas; }
+  TNetBase* Base() const;
+  // H, Q1 and Q2 are offered: each fortnight's weeks (within the variable's) differ from every week's.
+  bool AvecQuinzaines() const;
+
+  // Rebuilds the working arrays for what the selector shows.
+  void Actualiser();
+  TAffichageIndispo Affichage() const { return Montre; }
+  bool ModeCours() const { return Montre == TAffichageIndispo::Cours; }
+  // The mouse paints one resource or the courses (not the combination), unless read-only.
+  bool Peinture() const {
+    return !LectureSeule && (Montre == TAffichageIndispo::Ressource || Montre == TAffichageIndispo::Cours);
+  }
+  // The working arrays (first and second fortnight), one cell per place.
+  std::vector<std::uint32_t> Q1, Q2;
+
+  // Writes the rectangle painted with the context's kind and fortnight, then reloads the
+  // arrays; false when nothing was written (read-only, nothing painted, or refused).
+  bool Ecrire(const TRectanglePeint& rectangle);
+
+  bool LectureSeule = false;
+
+ private:
+  void Preparer();
+  // The weeks a fortnight paints: H every week of the grid, Q1 and Q2 their own.
+  TypeDomaineHebdomadaire SemainesQuinzaine(std::uint8_t quinzaine) const;
+  TContexteDialoguesCours& Dialogues;
+  IContexteIndisponibilites& Contexte;
+  TypeDomaineHebdomadaire Semaines;
+  std::array<std::set<std::uint32_t>, 5> Ensembles;
+  std::uint32_t PremierCours = 0;
+  bool Retirees = false;
+  std::uint32_t NombreJours = 0, Pas = 0;
+  std::unique_ptr<TSelectionneurIndisponibilites> Choix;
+  TAffichageIndispo Montre = TAffichageIndispo::Rien;
 };
 
 }  // namespace brevanor

@@ -9,6 +9,8 @@
 #include "model/reference/classparts/OrdresLiensParties.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/OutilsOrdres.h"
 #include "ui/coursedialogs/models/EcolePrecisions.h"
 #include "ui/coursedialogs/models/ElevesPartages.h"
@@ -158,6 +160,31 @@ TEST_F(ElevesPartagesEssai, RestoredLinkIsWritten) {
   ASSERT_TRUE(m.Valider(nullptr, nullptr));
   EXPECT_TRUE(TRelationPartiesDeClasse::SontPartiesLiees(base, a, b));
   EXPECT_FALSE(TElevesPartages(base).FenetreNecessaire());
+}
+
+TEST_F(ElevesPartagesEssai, RestoringALinkTakesPartTwoOutOfTheGroupsHoldingBoth) {
+  (void)Eleve("Adam", {a, b});
+  Delier(a, b);
+  // A group made of both parts keeps them from being linked.
+  TypeGroupe g;
+  essai::detail::ecoleOrdresZero(g);
+  TAccesGroupes::InitialiserArticle(base, g);
+  EcrireTexteCourt(&g.Nom, 16, "Mixte");
+  const std::uint32_t groupe = essai::detail::ecoleOrdresCreer(base, "GROUPE", "TOrdreCreerGroupeSurModele", g, ecole);
+  ASSERT_NE(groupe, 0u) << ecole.Erreur;
+  for (const std::uint32_t partie : {a, b}) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerComposanteDeGroupe(base, groupe, partie, GenrePartieDeClasse, &r));
+    brevanor::Liberer(r);
+  }
+  ASSERT_FALSE(TRelationPartiesDeClasse::LienPossible(base, a, b));
+  TElevesPartages m(base);
+  ASSERT_TRUE(m.BasculerLien(Paire(m, a, b)));
+  ASSERT_TRUE(m.Valider(nullptr, nullptr));
+  EXPECT_TRUE(TRelationPartiesDeClasse::SontPartiesLiees(base, a, b));
+  EXPECT_TRUE(TRelationGroupeComposante::EstComposanteDeGroupe(base, groupe, GenrePartieDeClasse, a));
+  EXPECT_FALSE(TRelationGroupeComposante::EstComposanteDeGroupe(base, groupe, GenrePartieDeClasse, b));
+  EXPECT_EQ(m.GroupesConcernes, std::set<std::uint32_t>{groupe});
 }
 
 TEST_F(ElevesPartagesEssai, ARefusedOrderUndoesTheWholeValidationAndIsTold) {

@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include "model/timetable/EditionDisponibilites.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
+#include "ui/coursedialogs/models/EcoleGrilleStandard.h"
 #include "ui/coursedialogs/models/IndisponibilitesCoherence.h"
 
 namespace brevanor {
@@ -113,6 +116,75 @@ TEST_F(PeintureIndisponibilitesEssai, RectangleFollowsTheMouseAndAReturnWritesNo
   peinture.Deplacer(0, 1);
   EXPECT_EQ(peinture.Relacher(), std::nullopt);
   EXPECT_EQ(q1, std::vector<std::uint32_t>(8, 0));
+}
+
+// The data read from the base and written back, on a school built through the product's orders.
+class DonneesIndisponibilitesEssai : public ::testing::Test, public essai::EcoleGrilleStandard {
+ protected:
+  struct TContexte : IContexteIndisponibilites {
+    std::uint8_t Type = IndispoDure, Quinzaine = QuinzaineH;
+    std::uint8_t GetTypeIndisponibilite() override { return Type; }
+    void SetTypeIndisponibilite(std::uint8_t t) override { Type = t; }
+    std::uint8_t GetQuinzaine() override { return Quinzaine; }
+    void SetQuinzaine(std::uint8_t q) override { Quinzaine = q; }
+    std::uint8_t GetGenreVariable() override { return 2; }
+    bool CoursSuivant(std::int32_t& position, std::uint32_t& cours) override {
+      position = -1;
+      cours = 0;
+      return false;
+    }
+    std::uint32_t NombreCours() override { return 0; }
+  };
+  void SetUp() override {
+    ConstruireEcole();
+    Dialogues.Base = base;
+  }
+  void TearDown() override { DetruireEcole(); }
+  void Indisponibilite(std::uint8_t genre, std::uint32_t numero, std::uint32_t debut, std::uint32_t fin) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(AjouterDisponibilite(base, GenreArticleDeGenre(genre), numero, IndispoDure,
+                                     TypeDomaineHebdomadaire::AnneeEntiere(), debut, fin, &r));
+    Liberer(r);
+  }
+  TContexteDialoguesCours Dialogues;
+  TContexte Contexte;
+};
+
+TEST_F(DonneesIndisponibilitesEssai, TwoResourcesAreCombinedAndOneIsPaintedAndWritten) {
+  const std::uint32_t p1 = ecole.Professeurs[0], p2 = ecole.Professeurs[1], salle = ecole.Salles[0];
+  Indisponibilite(GenreProfesseur, p1, 0, 0);
+  Indisponibilite(GenreProfesseur, p2, 1, 1);
+  TDonneesIndisponibilites d(Dialogues, Contexte, TypeDomaineHebdomadaire::AnneeEntiere(), GenreProfesseur, p1,
+                             GenreProfesseur, p2, true);
+  EXPECT_FALSE(d.RessourcesRetirees());
+  ASSERT_EQ(d.Affichage(), A::Combinaison);
+  // Both teachers' places, neither uniform any more once combined.
+  EXPECT_NE(d.Q1[0] & BitIndispo(30), 0u);
+  EXPECT_NE(d.Q1[1] & BitIndispo(30), 0u);
+  EXPECT_FALSE(d.Peinture());
+  EXPECT_FALSE(d.Ecrire({2, 2, 3, 3, true}));
+  EXPECT_FALSE(IndisponibleAPlace(base, GenreProfesseur, p1, TypeDomaineHebdomadaire::AnneeEntiere(), false, 2 * d.PasParJour() + 3));
+
+  d.Selectionneur().CliquerCase(1);  // the first teacher alone
+  d.Actualiser();
+  ASSERT_EQ(d.Affichage(), A::Ressource);
+  EXPECT_EQ(d.Q1[0], BitIndispo(27) | BitIndispo(30));
+  EXPECT_EQ(d.Q1[1], 0u);
+  ASSERT_TRUE(d.Ecrire({1, 2, 3, 3, true}));
+  for (std::uint32_t j = 1; j <= 2; ++j)
+    for (std::uint32_t p = 3; p <= 3; ++p) EXPECT_NE(d.Q1[j * d.PasParJour() + p] & BitIndispo(30), 0u) << j;
+  EXPECT_TRUE(IndisponibleAPlace(base, GenreProfesseur, p1, TypeDomaineHebdomadaire::AnneeEntiere(), false, 2 * d.PasParJour() + 3));
+  ASSERT_TRUE(d.Ecrire({1, 1, 3, 3, false}));
+  EXPECT_EQ(d.Q1[1 * d.PasParJour() + 3], 0u);
+  EXPECT_NE(d.Q1[2 * d.PasParJour() + 3], 0u);
+
+  // A resource without unavailability is dropped; read-only writes nothing.
+  TDonneesIndisponibilites seule(Dialogues, Contexte, TypeDomaineHebdomadaire::AnneeEntiere(), GenreProfesseur, p1,
+                                 GenreSalle, salle, true);
+  EXPECT_TRUE(seule.RessourcesRetirees());
+  EXPECT_TRUE(seule.Ressources(GenreSalle).empty());
+  seule.LectureSeule = true;
+  EXPECT_FALSE(seule.Ecrire({4, 4, 0, 0, true}));
 }
 
 }  // namespace
