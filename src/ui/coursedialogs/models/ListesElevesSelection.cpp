@@ -48,7 +48,7 @@ std::vector<std::uint32_t> TousLesEleves(TNetBase* base) {
 }
 
 // The classes in class-table order with their group keys.
-std::vector<std::pair<std::uint32_t, std::int32_t>> ClassesEnOrdre(TNetBase* base) {
+std::vector<std::pair<std::uint32_t, std::int32_t>> ClassesAvecCles(TNetBase* base) {
   std::vector<std::pair<std::uint32_t, std::int32_t>> classes;
   std::int32_t position = 0;
   TAccesClasses::PourChaque(base, [&](std::uint32_t classe) {
@@ -63,7 +63,7 @@ class TRemplissage {
   TRemplissage(TNetBase* base, const TEtatListesEleves& etat, TTableLignesSelection& table)
       : Base(base), Etat(etat), Table(table), Lecteur{base} {
     Table.Vider();
-    for (const auto& [classe, cle] : ClassesEnOrdre(base)) Cles[classe] = cle;
+    for (const auto& [classe, cle] : ClassesAvecCles(base)) Cles[classe] = cle;
   }
 
   std::int32_t CleGroupeEleve(std::uint32_t eleve) {
@@ -110,7 +110,7 @@ class TRemplissage {
       if (ARencontrer(eleve) && CompatibleAvecCible(eleve)) AjouterEleve(eleve, elevesAffiches);
   }
   void AjouterToutesClasses(std::uint32_t classeExclue) {
-    for (const auto& [classe, cle] : ClassesEnOrdre(Base))
+    for (const auto& [classe, cle] : ClassesAvecCles(Base))
       if (classe != classeExclue) AjouterClasse(classe, false);
   }
   void RetirerEleves(const std::vector<std::uint32_t>& eleves) {
