@@ -103,10 +103,10 @@ bool Rencontre(TypeDiagnostics a, TypeDiagnostics b) { return (a.Bits & b.Bits) 
 
 TEtatDemiCase EtatDemiCase(TypeDiagnostics causes, TypeDiagnostics causesComplementaires) {
   if (Rencontre(causes, CausesInterdisantPlace())) return TEtatDemiCase::Grille;
-  if (Rencontre(causes, CausesAssouplissables())) return TEtatDemiCase::Cyan;
+  if (Rencontre(causes, CausesPlaceAssouplissable())) return TEtatDemiCase::Cyan;
   TypeDiagnostics nouvelles;
   nouvelles.Bits = causesComplementaires.Bits & ~causes.Bits;
-  return Rencontre(nouvelles, CausesAssouplissables()) ? TEtatDemiCase::CyanAvecCarre : TEtatDemiCase::Pale;
+  return Rencontre(nouvelles, CausesPlaceAssouplissable()) ? TEtatDemiCase::CyanAvecCarre : TEtatDemiCase::Pale;
 }
 
 TIssueDepotRessource IssueDepotRessource(TSourceGlisser source, TCibleDepot cible, bool seanceCible, bool memeSeance,

@@ -30,7 +30,7 @@ TypeDiagnostics CausesInterdisantPlace() {
                               DiagAbsenceRessource, DiagJourFerie});
 }
 
-TypeDiagnostics CausesAssouplissables() {
+TypeDiagnostics CausesPlaceAssouplissable() {
   return TypeDiagnostics::Intervalle(DiagRepartitionQuinzaine, DiagPoidsPedagogiquesMatinOuSoir) -
              TypeDiagnostics::De({DiagRecreation}) |
          TypeDiagnostics::De({DiagIndisponibiliteCours, DiagChoixSemaineCours, DiagJoursEcourtesGarantis});
@@ -40,8 +40,8 @@ std::uint32_t CouleurPlaceCours(TypeDiagnostics causes, TypeDiagnostics compleme
                                 bool& marque) {
   marque = false;
   if (causes.Rencontre(CausesInterdisantPlace())) return couleurGrille;
-  if (causes.Rencontre(CausesAssouplissables())) return CouleurPlaceAssouplissable;
-  if (complementaires.Rencontre(CausesAssouplissables())) {
+  if (causes.Rencontre(CausesPlaceAssouplissable())) return CouleurPlaceAssouplissable;
+  if (complementaires.Rencontre(CausesPlaceAssouplissable())) {
     marque = true;
     return CouleurPlaceAssouplissable;
   }

@@ -44,7 +44,7 @@ std::uint32_t CouleurDispoDemi(TContexteApplication& contexte, std::uint32_t ind
 // The causes that forbid a place (its colour stays the grid colour) and those that may be
 // softened.
 TypeDiagnostics CausesInterdisantPlace();
-TypeDiagnostics CausesAssouplissables();
+TypeDiagnostics CausesPlaceAssouplissable();
 // The colour of a place for the picked course: a forbidding cause keeps the grid colour, a
 // softenable one gives CouleurPlaceAssouplissable, none white; a white place whose
 // complementary causes hold a softenable one turns CouleurPlaceAssouplissable with a white

@@ -59,8 +59,8 @@ TEST(CouleursCellules, CouleurDUnePlaceSelonSesCauses) {
     EXPECT_EQ(marque, c.Marque) << c.Causes.Bits;
   }
   EXPECT_EQ(CausesInterdisantPlace().Nombre(), 13);
-  EXPECT_EQ(CausesAssouplissables().Nombre(), 36);
-  EXPECT_FALSE(CausesInterdisantPlace().Rencontre(CausesAssouplissables()));
+  EXPECT_EQ(CausesPlaceAssouplissable().Nombre(), 36);
+  EXPECT_FALSE(CausesInterdisantPlace().Rencontre(CausesPlaceAssouplissable()));
 }
 
 TEST(CouleursCellules, DemisMargeEtMarques) {
