@@ -131,7 +131,8 @@ endfunction()
 # a sanitized program, its modules and, on Qt, its QApplication, costs more than most suites)
 # until it holds BREVANOR_LOT_SUITES suites or BREVANOR_LOT_TESTS tests; the suites named in
 # BREVANOR_SUITES_SEULES (<prefix><suite>), whose calculations or schools take several seconds,
-# run alone, so that the longest runs spread over the cores.
+# run alone, so that the longest runs spread over the cores (and the smoke test, which the
+# README runs by its name).
 set(BREVANOR_LOT_SUITES 12 CACHE STRING "Test suites per CTest run of a test program")
 set(BREVANOR_LOT_TESTS 60 CACHE STRING "Tests after which a CTest run of a test program takes no further suite")
 set(BREVANOR_SUITES_SEULES
@@ -144,6 +145,7 @@ set(BREVANOR_SUITES_SEULES
     fenetres/BaseEdition
     fenetres/CommandesFichier
     fenetres/EcranPrincipal
+    fenetres/EssaiFumee
     fenetres/FicheGlobale
     fenetres/FicheMenusTest
     grilleui/CoursNonPlacesTest

@@ -40,6 +40,18 @@ foreach(ligne IN LISTS lignes)
   endif()
 endforeach()
 
+# A suite to run alone that the program no longer has is named where it was declared.
+foreach(seule IN LISTS seules)
+  string(FIND "${seule}" "${PREFIXE}" position)
+  if(position EQUAL 0)
+    string(LENGTH "${PREFIXE}" longueur)
+    string(SUBSTRING "${seule}" ${longueur} -1 nom)
+    if(NOT DEFINED "suite_${nom}")
+      message(WARNING "${PROGRAMME} has no suite ${nom} (BREVANOR_SUITES_SEULES, cmake/Brevanor.cmake)")
+    endif()
+  endif()
+endforeach()
+
 # Writes one run of the suites in `lot`.
 function(suites_ecrire_lot)
   list(LENGTH lot nombre)
