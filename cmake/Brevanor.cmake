@@ -127,12 +127,39 @@ function(brevanor_tests name)
     ENVIRONNEMENT "BREVANOR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
 endfunction()
 
+# How CTest runs the test programs: consecutive suites of a program share one run (a start of
+# a sanitized program, its modules and, on Qt, its QApplication, costs more than most suites)
+# until it holds BREVANOR_LOT_SUITES suites or BREVANOR_LOT_TESTS tests; the suites named in
+# BREVANOR_SUITES_SEULES (<prefix><suite>), whose calculations or schools take several seconds,
+# run alone, so that the longest runs spread over the cores (and the smoke test, which the
+# README runs by its name).
+set(BREVANOR_LOT_SUITES 12 CACHE STRING "Test suites per CTest run of a test program")
+set(BREVANOR_LOT_TESTS 60 CACHE STRING "Tests after which a CTest run of a test program takes no further suite")
+set(BREVANOR_SUITES_SEULES
+    app/TacheCalcul
+    engine/AllocationsEvaluation
+    engine/LecturesCours
+    engine/SourcesCoherenceSurBase
+    engine/SuiviViolationsCalcul
+    fenetres/ApplicationFenetres
+    fenetres/BaseEdition
+    fenetres/CommandesFichier
+    fenetres/EcranPrincipal
+    fenetres/EssaiFumee
+    fenetres/FicheGlobale
+    fenetres/FicheMenusTest
+    grilleui/CoursNonPlacesTest
+    grilleui/FichesOutilsPlacementTest
+    grilleui/PasAPasSolutionTest
+    model/SMSEssai)
+
 # brevanor_suites_tests(<program> [PREFIXE p] [ENVIRONNEMENT vars...] [EXCLUS tests...])
-# CTest runs the program once per test suite (--gtest_filter=<suite>.*), in its build folder:
-# a test program's start (the sanitizers' runtime, the modules) costs more than most tests,
-# so starting it once per test would double the test run. The suites are listed after each
-# link (cmake/SuitesTests.cmake); tests named in EXCLUS are left out of their suite's run, for
-# the caller to add alone.
+# CTest runs the program's suites in runs of several (--gtest_filter=<suite>.*:<suite>.*...),
+# in its build folder: a test program's start (the sanitizers' runtime, the modules) costs
+# more than most suites, so starting it once per suite would double the test run. The suites
+# are listed after each link and the runs written (cmake/SuitesTests.cmake) to
+# <program>_suites.cmake in the program's build folder; tests named in EXCLUS are left out
+# of their suite's run, for the caller to add alone.
 function(brevanor_suites_tests programme)
   cmake_parse_arguments(ARG "" "PREFIXE" "ENVIRONNEMENT;EXCLUS" ${ARGN})
   set(sortie ${CMAKE_CURRENT_BINARY_DIR}/${programme}_suites.cmake)
@@ -140,10 +167,12 @@ function(brevanor_suites_tests programme)
   list(APPEND ARG_ENVIRONNEMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt")
   string(REPLACE ";" "|" environnement "${ARG_ENVIRONNEMENT}")
   string(REPLACE ";" "|" exclus "${ARG_EXCLUS}")
+  string(REPLACE ";" "|" seules "${BREVANOR_SUITES_SEULES}")
   add_custom_command(TARGET ${programme} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D PROGRAMME=$<TARGET_FILE:${programme}> -D SORTIE=${sortie}
             -D PREFIXE=${ARG_PREFIXE} -D DOSSIER=${CMAKE_CURRENT_BINARY_DIR}
-            "-D ENVIRONNEMENT=${environnement}" "-D EXCLUS=${exclus}"
+            "-D ENVIRONNEMENT=${environnement}" "-D EXCLUS=${exclus}" "-D SEULES=${seules}"
+            -D LOT_SUITES=${BREVANOR_LOT_SUITES} -D LOT_TESTS=${BREVANOR_LOT_TESTS}
             -P ${PROJECT_SOURCE_DIR}/cmake/SuitesTests.cmake
     BYPRODUCTS ${sortie}
     VERBATIM)
