@@ -16,6 +16,7 @@
 #include "ui/coursedialogs/FicheCoursComplexes.h"
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/models/ListeSelection.h"
+#include "ui/coursedialogs/models/RemplissagesSelection.h"
 #include "ui/coursedialogs/models/SelectionDialogue.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleZoom.h"
@@ -55,6 +56,9 @@ bool accChoisirParSelection(TNetBase* base, std::uint8_t genre, std::uint32_t& n
   if (base == nullptr) return false;
   TSourceSelectionBase source(base);
   TSessionSelection session;
+  // The fills read the base (the weightings' one).
+  session.Remplissages = std::make_shared<TDonneesRemplissages>();
+  session.Remplissages->Base = base;
   const std::unique_ptr<TFicheSelection> fiche(TFicheSelection::Creer(session, source));
   fiche->Preparer(genre, 0, true, false, false);
   TRect ancre{0, 0, 0, 0};

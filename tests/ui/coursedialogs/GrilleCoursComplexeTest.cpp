@@ -23,6 +23,7 @@
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
+#include "model/reference/Ponderations.h"
 #include "model/orders/TableGenre.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
@@ -468,42 +469,57 @@ TEST_F(GrilleCoursComplexeFenetreTest, LeDialogueMarqueLesRessourcesARafraichirE
   Grilles.Preferences = nullptr;
 }
 
-// The subject chooser is the common selection dialog: cancelled, nothing is chosen; each of
-// its rows gives one subject of the school or the empty subject.
-TEST_F(GrilleCoursComplexeFenetreTest, LeDialogueChoisitLaMatiereDansLaSelectionCommune) {
+// The subject and weighting choosers are the common selection dialog: cancelled, nothing is
+// chosen; each of its rows gives one subject (or weighting) of the school or the empty one.
+TEST_F(GrilleCoursComplexeFenetreTest, LeDialogueChoisitMatiereEtPonderationDansLaSelectionCommune) {
   TApplicationCoursComplexesFenetres application(Contexte, 0);
   auto fiche = [] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* f = dynamic_cast<TFicheSelection*>(w); f != nullptr && f->isVisible()) return f;
     return static_cast<TFicheSelection*>(nullptr);
   };
-  std::uint32_t matiere = 12345;
-  int lignes = 0;
-  Ensuite([&] {
-    TFicheSelection* f = fiche();
-    ASSERT_NE(f, nullptr);
-    lignes = f->ListeSelection->RowCount();
-    f->BoutonAnnuler->Cliquer();
+  struct TCas {
+    const char* Nom;
+    std::function<bool(std::uint32_t&)> Choisir;
+    std::set<std::uint32_t> Attendus;
+  };
+  std::set<std::uint32_t> matieres(Ecole.Matieres.begin(), Ecole.Matieres.end());
+  matieres.insert(TSourceSelectionBase(Base).Vide(GenreSourceMatieres));
+  std::set<std::uint32_t> ponderations{0};
+  (void)TPonderation::PourChaque(Base, 4, [&](std::uint32_t n, const TypePonderation&) {
+    ponderations.insert(n);
+    return false;
   });
-  EXPECT_FALSE(application.ChoisirMatiere(matiere));
-  EXPECT_EQ(matiere, 12345u);
-  ASSERT_EQ(lignes, static_cast<int>(Ecole.Matieres.size()) + 1);
-  std::set<std::uint32_t> choisies;
-  for (int ligne = 1; ligne <= lignes; ++ligne) {
+  for (const TCas& c : {TCas{"matieres", [&](std::uint32_t& n) { return application.ChoisirMatiere(n); }, matieres},
+                        TCas{"ponderations", [&](std::uint32_t& n) { return application.ChoisirPonderation(n); },
+                             ponderations}}) {
+    std::uint32_t choisi = 12345;
+    int lignes = 0;
     Ensuite([&] {
       TFicheSelection* f = fiche();
       ASSERT_NE(f, nullptr);
-      f->ListeSelection->CliquerLigne(ligne);
-      f->BoutonValider->Cliquer();
+      lignes = f->ListeSelection->RowCount();
+      f->BoutonAnnuler->Cliquer();
     });
-    ASSERT_TRUE(application.ChoisirMatiere(matiere)) << ligne;
-    choisies.insert(matiere);
+    EXPECT_FALSE(c.Choisir(choisi)) << c.Nom;
+    EXPECT_EQ(choisi, 12345u) << c.Nom;
+    ASSERT_EQ(lignes, static_cast<int>(c.Attendus.size())) << c.Nom;
+    std::set<std::uint32_t> choisis;
+    for (int ligne = 1; ligne <= lignes; ++ligne) {
+      Ensuite([&] {
+        TFicheSelection* f = fiche();
+        ASSERT_NE(f, nullptr);
+        f->ListeSelection->CliquerLigne(ligne);
+        f->BoutonValider->Cliquer();
+      });
+      ASSERT_TRUE(c.Choisir(choisi)) << c.Nom << " " << ligne;
+      choisis.insert(choisi);
+    }
+    EXPECT_EQ(choisis, c.Attendus) << c.Nom;
   }
-  std::set<std::uint32_t> attendues(Ecole.Matieres.begin(), Ecole.Matieres.end());
-  attendues.insert(TSourceSelectionBase(Base).Vide(GenreSourceMatieres));
-  EXPECT_EQ(choisies, attendues);
   // Without a base: no dialog.
-  EXPECT_FALSE(TApplicationCoursComplexesFenetres().ChoisirMatiere(matiere));
+  std::uint32_t n = 0;
+  EXPECT_FALSE(TApplicationCoursComplexesFenetres().ChoisirMatiere(n));
 }
 
 }  // namespace
