@@ -74,7 +74,8 @@ class TApplicationCoursComplexesFenetres : public IApplicationCoursComplexes {
   TApplicationCoursComplexesFenetres() = default;
   TApplicationCoursComplexesFenetres(TContexteApplication& contexte, std::int32_t numeroBase)
       : Contexte(&contexte), NumeroBase(numeroBase) {}
-  // The course and its sessions taken out of every open grid, then put back.
+  // The course (the grids show a father with its sessions) taken out of every open grid, then
+  // put back with the optimise and not-placed buttons refreshed.
   void SuspendreCoursDansGrilles(std::uint32_t cours) override;
   void ReprendreCoursDansGrilles(std::uint32_t cours) override;
   bool CoursAvecProfesseurMultiple(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
