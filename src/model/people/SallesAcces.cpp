@@ -140,6 +140,10 @@ class TSallesDuGenre : public TRelaisRessourcesClasses {
   std::uint32_t NumeroVide(std::uint8_t genre) override {
     return genre == 4 ? TAccesSalles::NumeroVide(Base) : TRelaisRessourcesClasses::NumeroVide(genre);
   }
+  // A room's head count is its capacity (0: not given, unlimited).
+  std::uint32_t Effectif(std::uint8_t genre, std::uint32_t numero) override {
+    return genre == 4 ? TAccesSalles::GetCapacite(Base, numero) : TRelaisRessourcesClasses::Effectif(genre, numero);
+  }
   std::vector<std::uint32_t> ListeRessources(std::uint8_t genre) override {
     if (genre != 4) return TRelaisRessourcesClasses::ListeRessources(genre);
     const std::uint32_t vide = TAccesSalles::NumeroVide(Base);

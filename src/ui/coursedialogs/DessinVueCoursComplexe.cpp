@@ -117,4 +117,11 @@ QImage ImageGlisserVue(const std::string& texte, TCouleurGlisserVue couleur, boo
   return image;
 }
 
+void DessinerChevronSalle(QPainter& p, const QRect& cellule) {
+  const QImage chevron = ImageParNom("ChevronRouge");
+  if (chevron.isNull()) return;
+  p.drawImage(cellule.right() + 1 - 5 - chevron.width(), cellule.top() + (cellule.height() - chevron.height()) / 2,
+              chevron);
+}
+
 }  // namespace brevanor

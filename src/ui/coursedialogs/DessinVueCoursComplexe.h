@@ -38,4 +38,8 @@ void DessinerCelluleVue(QPainter& p, const QRect& cellule, int colonne, const st
 // The dragged picture: the text in the colour over white.
 QImage ImageGlisserVue(const std::string& texte, TCouleurGlisserVue couleur, bool grandesPolices);
 
+// The red chevron ("ChevronRouge") at the right of a cell, 5 pixels from its edge and centred
+// vertically.
+void DessinerChevronSalle(QPainter& p, const QRect& cellule);
+
 }  // namespace brevanor

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "kernel/Traduire.h"
+#include "ui/coursedialogs/DessinVueCoursComplexe.h"
 #include "ui/coursedialogs/FichePrecisionRessources.h"
 #include "ui/coursedialogs/models/PrecisionRessources.h"
 #include "ui/kit/Kit.h"
@@ -350,6 +351,11 @@ void TFicheCoursComplexes::PeindreCellule(TZoKCustomList* liste, bool precisions
     police.setBold(precisions);
     p->setFont(police);
     DessinerTexteCellule(*p, rect, 2, 0, QString::fromStdString(texte), DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    // The rooms of the session too small for its students.
+    if (!precisions && colonne == CPSalle &&
+        SallesInsuffisantesSeance(Modele->Base(), TListesPrecisionsSeances::CoursDeCleSeance(lignes[rang].Cle),
+                                  Modele->Fiche.Domaine))
+      DessinerChevronSalle(*p, VersQRect(rect));
   }
   p->restore();
 }

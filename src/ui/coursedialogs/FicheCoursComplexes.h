@@ -69,6 +69,25 @@ class TApplicationCoursComplexesFenetres : public IApplicationCoursComplexes {
   bool PreciserRessources(std::vector<TPrecisionsCoursComplexe*>& precisions,
                           const std::vector<std::vector<std::int32_t>>& groupes, std::uint8_t genre) override;
   // s81-b
+  // Over the base of that number in the context (none: the defaults of a base without grids,
+  // arrangements or displays to refresh).
+  TApplicationCoursComplexesFenetres() = default;
+  TApplicationCoursComplexesFenetres(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(&contexte), NumeroBase(numeroBase) {}
+  // The course (the grids show a father with its sessions) taken out of every open grid, then
+  // put back with the optimise and not-placed buttons refreshed.
+  void SuspendreCoursDansGrilles(std::uint32_t cours) override;
+  void ReprendreCoursDansGrilles(std::uint32_t cours) override;
+  bool CoursAvecProfesseurMultiple(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
+  bool SansAmenagements(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
+  bool AfficherCodesMatieres() override;
+  void AjouterRessourceAMettreAJour(std::uint8_t genre, std::uint32_t ressource) override;
+  // The common selection dialog on the subjects (the empty subject offered) or the weightings,
+  // 12 pixels below the top-left corner of the window in front; false when cancelled.
+  bool ChoisirMatiere(std::uint32_t& matiere) override;
+  bool ChoisirPonderation(std::uint32_t& ponderation) override;
+  TContexteApplication* Contexte = nullptr;
+  std::int32_t NumeroBase = 0;
 };
 
 // The dialog on the sheet record's courses, run modally; the dialog mode and the read-only

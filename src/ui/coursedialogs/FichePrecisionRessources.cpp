@@ -213,14 +213,27 @@ void TTFichePrecisionRessource::PeindreTitre(TZoKCustomList* liste, int colonne,
                    CocheVerte);
     return;
   }
-  // Two header rows: the first line of the title over the second.
+  // The two header rows drawn as one cell over the line between them, by each row in turn (the
+  // later row paints over the earlier): a title of two lines shows the first over the second, a
+  // title of one line is centred, but "Dédoublée" keeps its line in the upper half, above the
+  // combo.
+  (void)ligne;
+  const TRect haut = liste->RectangleDeCellule(colonne, 0), bas = liste->RectangleDeCellule(colonne, 1);
+  const TRect cellule{haut.Left, haut.Top, haut.Right, bas.Bottom};
+  p->fillRect(VersQRect(cellule), VersQColor(liste->FixedColor()));
   const std::string& titre = col.Titre;
   const std::size_t saut = titre.find('\n');
-  std::string texte;
-  if (ligne == 0) texte = titre.substr(0, saut);
-  else if (saut != std::string::npos) texte = titre.substr(saut + 1);
   p->setPen(VersQColor(clWindowText));
-  DessinerTexteCelluleSansFond(*p, rect, 4, 0, precisionTexte(texte), DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  constexpr int format = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+  if (saut != std::string::npos) {
+    TRect dessus = cellule, dessous = cellule;
+    dessus.Bottom = dessous.Top = (cellule.Top + cellule.Bottom) / 2;
+    DessinerTexteCelluleSansFond(*p, dessus, 4, 0, precisionTexte(titre.substr(0, saut)), format);
+    DessinerTexteCelluleSansFond(*p, dessous, 4, 0, precisionTexte(titre.substr(saut + 1)), format);
+  } else {
+    TRect zone = col.Colonne == cprDedoublee ? haut : cellule;
+    DessinerTexteCelluleSansFond(*p, zone, 4, 0, precisionTexte(titre), format);
+  }
 }
 
 void TTFichePrecisionRessource::PeindreCellule(TZoKCustomList* liste, int colonne, int ligne, TRect& rect) {

@@ -482,6 +482,20 @@ void TGrilleCoursComplexe::DessinerCellule(QWidget* sender, QPainter& canvas, in
   if (row > 0 && pasParJour != 0 && place % pasParJour == 0) {
     canvas.fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, 3), QColor(255, 255, 0));
   }
+  // The base's half-board period: lime lines at its first and its last step.
+  TContexteEvaluation* moteur = ContexteEvaluation(contexte, base->GetNumero());
+  if (moteur != nullptr && pasParJour != 0) {
+    const TParametresGrilleMoteur& parametres = moteur->Parametres();
+    if (parametres.AvecDemiPension && parametres.FinMatin < parametres.DebutApresMidi)
+      for (const TTrait& t : TraitsMiJournee(rect, place % pasParJour, parametres.FinMatin, parametres.DebutApresMidi,
+                                             CouleurLimeGrilleComplexe, enColonnes, true)) {
+        QPen stylo(versQColor(t.Couleur));
+        stylo.setWidth(t.Epaisseur);
+        stylo.setCapStyle(Qt::FlatCap);
+        canvas.setPen(stylo);
+        canvas.drawLine(t.X1, t.Y1, t.X2, t.Y2);
+      }
+  }
 }
 
 }  // namespace brevanor

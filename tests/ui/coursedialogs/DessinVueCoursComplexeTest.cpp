@@ -146,5 +146,30 @@ TEST_F(DessinVuePeinture, DraggedPictureTakesTheTargetColour) {
   }
 }
 
+// The red chevron of a session's rooms: at the right of the cell, 5 pixels from its edge,
+// centred vertically; nothing else of the cell is touched.
+TEST_F(DessinVuePeinture, TheRoomChevronSitsAtTheRightOfTheCell) {
+  const QImage chevron = ImageParNom("ChevronRouge");
+  ASSERT_FALSE(chevron.isNull());
+  QImage image(120, 30, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  const QRect cellule(10, 5, 100, 20);
+  {
+    QPainter p(&image);
+    DessinerChevronSalle(p, cellule);
+  }
+  const QRect attendu(cellule.right() + 1 - 5 - chevron.width(), cellule.top() + (cellule.height() - chevron.height()) / 2,
+                      chevron.width(), chevron.height());
+  int rouges = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c == QColor(Qt::white)) continue;
+      EXPECT_TRUE(attendu.contains(x, y)) << x << "," << y;
+      if (c.red() > 150 && c.green() < 100 && c.blue() < 100) ++rouges;
+    }
+  EXPECT_GT(rouges, 5);
+}
+
 }  // namespace
 }  // namespace brevanor

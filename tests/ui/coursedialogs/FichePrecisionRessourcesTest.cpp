@@ -115,6 +115,15 @@ TEST_F(FichePrecisionRessourcesTest, CochesVertesGrisesEtLigneParGroupe) {
   EXPECT_TRUE(entete.contains(f.ComboDedoublement->geometry())) << entete.x() << "," << entete.y();
   f.ComboDedoublement->setCurrentIndex(1);
   EXPECT_EQ(f.Modele().Dedoublement, 1);
+  // The two header rows of a column are one cell: no line between them, as between the header
+  // and the first data row.
+  for (int c = 0; c < 4; ++c) {
+    const QRect premiere = VersQRect(l->RectangleDeCellule(c, 0)).translated(l->mapTo(&f, QPoint()));
+    const QRect donnee = VersQRect(l->RectangleDeCellule(c, 2)).translated(l->mapTo(&f, QPoint()));
+    const int x = premiere.left() + 2;
+    EXPECT_EQ(image.pixelColor(x, premiere.bottom() + 1), image.pixelColor(x, premiere.top() + 1)) << c;
+    EXPECT_NE(image.pixelColor(x, donnee.top() - 1), image.pixelColor(x, premiere.top() + 1)) << c;
+  }
 
   // A click on the grey "Entière" makes it green and clears "Partagée".
   Clic(Cellule(partagee, cprEntiere));

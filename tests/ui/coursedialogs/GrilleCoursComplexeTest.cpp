@@ -1,21 +1,38 @@
 // The complex-course grid, offscreen, over a distributed course of three teachers made through
 // the orders (a placed father of four steps with one session per teacher): its columns and
 // cards painted, the second click that shows the floating card, the refusal of a place where
-// a resource is taken, a card dropped past the week's end, and the labels of a course of
-// seven teachers.
+// a resource is taken, a card dropped past the week's end, the half-board lines, and the
+// labels of a course of seven teachers. Over the same course, what the complex courses dialog
+// asks of the program: the course suspended in the open grids, a teacher of several courses at
+// once, the arrangements on the weeks, the resources to refresh and the subject codes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include <array>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 #include <unistd.h>
 
+#include "core/services/Qo.h"
 #include "engine/constraints/MoteurBase.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Professeurs.h"
+#include "model/reference/Ponderations.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
+#include "netbase/NetBaseZoK.h"
+#include "ui/coursedialogs/FicheCoursComplexes.h"
+#include "ui/coursedialogs/FicheSelection.h"
+#include "ui/coursedialogs/models/ListeSelection.h"
 #include "ui/coursedialogs/GrilleCoursComplexe.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/BlocShape.h"
@@ -24,6 +41,8 @@
 #include "ui/grid/models/OutilsContenu.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Messages.h"
 
 using namespace brevanor;
@@ -294,6 +313,213 @@ TEST_F(GrilleCoursComplexeFenetreTest, SeptProfesseursSixColonnesVisiblesEtLeurs
   int visibles = 0;
   for (int i = 0; i < 12; ++i) visibles += Grille->Etiquette(i)->isVisible() ? 1 : 0;
   EXPECT_EQ(visibles, 12);
+}
+
+// Arrangements held in memory: the weeks each course lost, and substitution links.
+struct TLiensAmenagementsEssai : ILiensSubstitut {
+  std::map<std::uint32_t, TDH> Modifies;
+  std::map<std::uint32_t, std::pair<std::uint32_t, TDH>> Liens;  // substitute: normal, weeks
+  bool EstSubstitut(std::uint32_t c) override { return Liens.count(c) != 0; }
+  std::uint32_t CoursNormalDuSubstitut(std::uint32_t s) override { return Liens.count(s) ? Liens[s].first : 0; }
+  TDH DomaineDuLien(std::uint32_t s) override { return Liens.count(s) ? Liens[s].second : TDH{}; }
+  void PourChaqueSubstitut(std::uint32_t normal, const TDH& domaine,
+                           const std::function<bool(std::uint32_t, const TDH&)>& routine) override {
+    for (const auto& [s, lien] : Liens)
+      if (lien.first == normal && !(lien.second & domaine).EstVide() && !routine(s, lien.second)) return;
+  }
+  std::vector<std::uint32_t> TousLesSubstituts() override { return {}; }
+  TResultat* Lier(std::uint32_t, std::uint32_t, const TDH&) override { return nullptr; }
+  TResultat* ModifierDomaineLien(std::uint32_t, const TDH&) override { return nullptr; }
+  TDH DomaineModifieCours(std::uint32_t c) override { return Modifies.count(c) ? Modifies[c] : TDH{}; }
+};
+
+struct TPreferencesCodesEssai : IPreferencesGrilles {
+  bool Codes = false;
+  bool AfficherCodesMatieres() override { return Codes; }
+};
+
+// The open grids as the displays give them: the same grid as the zoomed window's and the
+// planning's; the treatments asked of them.
+struct TAffichagesSuspensionEssai : IAffichagesGrilles {
+  TCustomGrilleZoom* Grille = nullptr;
+  std::vector<std::string> Traitements;
+  bool GrilleZoomOuverte() override { return Grille != nullptr; }
+  std::vector<TCustomGrilleZoom*> GrillesZoom() override { return {Grille}; }
+  TCustomGrilleZoom* GrillePlanning() override { return Grille; }
+  void ActualiserTraitementGrilleZoom(const std::string& t) override { Traitements.push_back(t); }
+  void ActualiserTraitementPlanning(const std::string& t) override { Traitements.push_back(t); }
+};
+
+TEST_F(GrilleCoursComplexeFenetreTest, LeDialogueSuspendLeCoursDansLesGrillesOuvertesPuisLeRemet) {
+  CoursDistribue(3, 2);
+  TAffichagesSuspensionEssai affichages;
+  affichages.Grille = Grille;
+  Grilles.Affichages = &affichages;
+  TApplicationCoursComplexesFenetres application(Contexte, 0);
+  application.SuspendreCoursDansGrilles(Pere);
+  for (const std::uint32_t s : Seances) EXPECT_EQ(Grille->CarteDuCours(s), nullptr) << s;
+  EXPECT_TRUE(affichages.Traitements.empty());
+  application.ReprendreCoursDansGrilles(Pere);
+  for (const std::uint32_t s : Seances) EXPECT_NE(Grille->CarteDuCours(s), nullptr) << s;
+  EXPECT_EQ(affichages.Traitements, (std::vector<std::string>{"TtActualiserBoutonOptimiser",
+                                                              "TtActualiserBoutonCoursNonPlacesDuPlanningGeneral"}));
+  Grilles.Affichages = nullptr;
+}
+
+// The base's half-board period (the midday break of steps 3 and 4) is edged by lime lines:
+// at the top of its first step and at the bottom of its last, in every column.
+TEST_F(GrilleCoursComplexeFenetreTest, LaDemiPensionDeLaBaseBordeeDeLignesVertCitron) {
+  CoursDistribue(3, 2);  // rows 0 to 3 are the steps 2 to 5
+  std::array<std::uint8_t, 5900>& bloc = static_cast<TNetBaseZoK*>(Base)->Infos().DemiPension;
+  bloc[0] = 1;
+  const std::int32_t fin = 3, debut = 5;
+  std::memcpy(bloc.data() + 4, &fin, sizeof fin);
+  std::memcpy(bloc.data() + 8, &debut, sizeof debut);
+  // The engine reads the base's settings when installed.
+  LibererMoteurBase(Contexte, 0);
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(Contexte, 0, &erreur), nullptr) << erreur;
+  for (const std::uint32_t s : Seances) Grille->AfficherBlocsDuCours(s, false);
+  ASSERT_TRUE(Grille->JourneesEnColonnes());
+  const QImage image = Rendu(*Grille, "grille-cours-complexe-demi-pension");
+  const QColor lime(0, 255, 0);
+  // Whether a pixel row of the cell's top (or bottom) edge band of 5 is lime.
+  auto limeA = [&](int colonne, int ligne, bool haut) {
+    const TRect r = Grille->RectangleCase({colonne, ligne});
+    for (int dy = 0; dy < 5; ++dy) {
+      const int y = haut ? r.Top + dy : r.Bottom - dy;
+      const QPoint p = Grille->Surface()->mapTo(Grille, QPoint((r.Left + r.Right) / 2, y));
+      if (QColor(image.pixel(p)) == lime) return true;
+    }
+    return false;
+  };
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_TRUE(limeA(c, 1, true)) << c;
+    EXPECT_TRUE(limeA(c, 2, false)) << c;
+    EXPECT_FALSE(limeA(c, 0, true)) << c;
+    EXPECT_FALSE(limeA(c, 1, false)) << c;
+    EXPECT_FALSE(limeA(c, 3, false)) << c;
+  }
+}
+
+TEST_F(GrilleCoursComplexeFenetreTest, LeDialogueSaitSiUnProfesseurDuCoursEnAssureDAutresEnMemeTemps) {
+  CoursDistribue(3, 2);
+  TApplicationCoursComplexesFenetres application(Contexte, 0);
+  EXPECT_FALSE(application.CoursAvecProfesseurMultiple(Pere, TDH::AnneeEntiere()));
+  // The first teacher may teach two courses at once: the father has him, the second session not.
+  const std::uint32_t prof = Ecole.Professeurs.at(0);
+  TypeProfesseur p;
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(Base, prof, p));
+  p.NombreDOccurences = 2;
+  ASSERT_TRUE(TypeQo::Modifier(TAccesProfesseurs::Table(Base)->Curseur(), prof, &p));
+  EXPECT_TRUE(application.CoursAvecProfesseurMultiple(Pere, TDH::AnneeEntiere()));
+  EXPECT_FALSE(application.CoursAvecProfesseurMultiple(Seances[1], TDH::AnneeEntiere()));
+  // Without a base: none.
+  EXPECT_FALSE(TApplicationCoursComplexesFenetres().CoursAvecProfesseurMultiple(Pere, TDH::AnneeEntiere()));
+}
+
+TEST_F(GrilleCoursComplexeFenetreTest, LeDialogueLitLesAmenagementsDuCoursEtDeSesSeancesSurLesSemaines) {
+  CoursDistribue(3, 2);
+  TApplicationCoursComplexesFenetres application(Contexte, 0);
+  // No arrangement kept for the base: none.
+  EXPECT_TRUE(application.SansAmenagements(Pere, TDH::AnneeEntiere()));
+  TLiensAmenagementsEssai liens;
+  ServicesSubstituts(Contexte, 0).Liens = &liens;
+  struct TCas {
+    const char* Nom;
+    std::function<void()> Preparer;
+    TDH Semaines;
+    bool Sans;
+  };
+  const std::uint32_t pere = Pere, seance = Seances[1];
+  auto semaines = [](std::int32_t a, std::int32_t b) { return TDH::Intervalle(a, b); };
+  for (const TCas& c : {
+           TCas{"aucun", [&] {}, TDH::AnneeEntiere(), true},
+           TCas{"pere annule", [&] { liens.Modifies[pere] = semaines(10, 12); }, semaines(1, 20), false},
+           TCas{"pere annule hors semaines", [&] { liens.Modifies[pere] = semaines(10, 12); }, semaines(20, 30), true},
+           TCas{"seance deplacee", [&] { liens.Modifies[seance] = semaines(5, 5); }, semaines(1, 8), false},
+           TCas{"substitut", [&] { liens.Liens[999999] = {seance, semaines(30, 31)}; }, semaines(31, 40), false},
+           TCas{"substitut hors semaines", [&] { liens.Liens[999999] = {seance, semaines(30, 31)}; },
+                semaines(1, 29), true},
+       }) {
+    liens.Modifies.clear();
+    liens.Liens.clear();
+    c.Preparer();
+    EXPECT_EQ(application.SansAmenagements(pere, c.Semaines), c.Sans) << c.Nom;
+  }
+  ServicesSubstituts(Contexte, 0).Liens = nullptr;
+}
+
+TEST_F(GrilleCoursComplexeFenetreTest, LeDialogueMarqueLesRessourcesARafraichirEtLitLesCodesDesMatieres) {
+  TApplicationCoursComplexesFenetres application(Contexte, 0);
+  // No list of resources to refresh: nothing is marked, nothing fails.
+  application.AjouterRessourceAMettreAJour(GenreSalle, Ecole.Salles[0]);
+  TRessourcesARafraichir* r = InitialiserRessourcesAMettreAJour(Contexte, 0, {});
+  ASSERT_NE(r, nullptr);
+  application.AjouterRessourceAMettreAJour(GenreSalle, Ecole.Salles[1]);
+  EXPECT_TRUE(r->Contient(GenreSalle, Ecole.Salles[1]));
+  EXPECT_FALSE(r->Contient(GenreSalle, Ecole.Salles[0]));
+  LibererRessourcesAMettreAJour(Contexte, 0);
+  // The grids' display setting.
+  TPreferencesCodesEssai preferences;
+  Grilles.Preferences = &preferences;
+  EXPECT_FALSE(application.AfficherCodesMatieres());
+  preferences.Codes = true;
+  EXPECT_TRUE(application.AfficherCodesMatieres());
+  Grilles.Preferences = nullptr;
+}
+
+// The subject and weighting choosers are the common selection dialog: cancelled, nothing is
+// chosen; each of its rows gives one subject (or weighting) of the school or the empty one.
+TEST_F(GrilleCoursComplexeFenetreTest, LeDialogueChoisitMatiereEtPonderationDansLaSelectionCommune) {
+  TApplicationCoursComplexesFenetres application(Contexte, 0);
+  auto fiche = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<TFicheSelection*>(w); f != nullptr && f->isVisible()) return f;
+    return static_cast<TFicheSelection*>(nullptr);
+  };
+  struct TCas {
+    const char* Nom;
+    std::function<bool(std::uint32_t&)> Choisir;
+    std::set<std::uint32_t> Attendus;
+  };
+  std::set<std::uint32_t> matieres(Ecole.Matieres.begin(), Ecole.Matieres.end());
+  matieres.insert(TSourceSelectionBase(Base).Vide(GenreSourceMatieres));
+  std::set<std::uint32_t> ponderations{0};
+  (void)TPonderation::PourChaque(Base, 4, [&](std::uint32_t n, const TypePonderation&) {
+    ponderations.insert(n);
+    return false;
+  });
+  for (const TCas& c : {TCas{"matieres", [&](std::uint32_t& n) { return application.ChoisirMatiere(n); }, matieres},
+                        TCas{"ponderations", [&](std::uint32_t& n) { return application.ChoisirPonderation(n); },
+                             ponderations}}) {
+    std::uint32_t choisi = 12345;
+    int lignes = 0;
+    Ensuite([&] {
+      TFicheSelection* f = fiche();
+      ASSERT_NE(f, nullptr);
+      lignes = f->ListeSelection->RowCount();
+      f->BoutonAnnuler->Cliquer();
+    });
+    EXPECT_FALSE(c.Choisir(choisi)) << c.Nom;
+    EXPECT_EQ(choisi, 12345u) << c.Nom;
+    ASSERT_EQ(lignes, static_cast<int>(c.Attendus.size())) << c.Nom;
+    std::set<std::uint32_t> choisis;
+    for (int ligne = 1; ligne <= lignes; ++ligne) {
+      Ensuite([&] {
+        TFicheSelection* f = fiche();
+        ASSERT_NE(f, nullptr);
+        f->ListeSelection->CliquerLigne(ligne);
+        f->BoutonValider->Cliquer();
+      });
+      ASSERT_TRUE(c.Choisir(choisi)) << c.Nom << " " << ligne;
+      choisis.insert(choisi);
+    }
+    EXPECT_EQ(choisis, c.Attendus) << c.Nom;
+  }
+  // Without a base: no dialog.
+  std::uint32_t n = 0;
+  EXPECT_FALSE(TApplicationCoursComplexesFenetres().ChoisirMatiere(n));
 }
 
 }  // namespace

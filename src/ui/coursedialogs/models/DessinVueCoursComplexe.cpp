@@ -1,6 +1,9 @@
 #include "ui/coursedialogs/models/DessinVueCoursComplexe.h"
 
+#include "model/courses/Cours.h"
+#include "model/courses/Effectifs.h"
 #include "model/establishment/RepartitionCours.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
@@ -200,6 +203,16 @@ void CompleterLignePere(TNetBase* base, std::uint32_t pere, TLigneVueCoursComple
       l.GroupeVia = groupe;
   }
   l.RepartitionIncomplete = RessourceIncompletementRepartie(base, genre, l.Ressource, pere);
+}
+
+bool SallesInsuffisantesSeance(TNetBase* base, std::uint32_t seance, const TypeDomaineHebdomadaire& semaines) {
+  TNetGenre* table = TCours::Table(base);
+  if (table == nullptr || !TCours::Existe(base, seance)) return false;
+  const std::uint32_t avant = TCours::Courant(base);
+  if (!table->AllerA(seance)) return false;
+  const bool insuffisantes = SallesTropPetitesSurPeriodes(base, semaines);
+  if (avant != 0 && avant != seance) (void)table->AllerA(avant);
+  return insuffisantes;
 }
 
 }  // namespace brevanor

@@ -98,4 +98,9 @@ std::string LibelleGlisserVue(TNetBase* base, const TLigneVueCoursComplexe& lign
 // through a group (GroupeVia) and whether the sessions share it incompletely.
 void CompleterLignePere(TNetBase* base, std::uint32_t pere, TLigneVueCoursComplexe& ligne);
 
+// The red chevron of a session's "Salle" cell: in some period of the session's calendar within
+// the weeks, the capacity of its rooms is below the head count of its classes and parts. The
+// course table's position is kept.
+bool SallesInsuffisantesSeance(TNetBase* base, std::uint32_t seance, const TypeDomaineHebdomadaire& semaines);
+
 }  // namespace brevanor

@@ -12,6 +12,7 @@
 #include "model/reference/OutilDuree.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresRessourcesCours.h"
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/RessourcesARafraichir.h"
@@ -219,7 +220,10 @@ bool RetirerRessourceCours(TEmploiDuTemps& facade, std::uint32_t cours, std::uin
   TNetBase* base = facade.NetBase();
   TypeCours c;
   if (base == nullptr || !TCours::Lire(base, cours, c)) return false;
-  if (ModifierRessourcesUnCours(facade, cours, genre, {ressource}, {}, TCours::GetSemainesDeLAnnee(base, cours)) != 0)
+  // Without checks: a session gives up a class or class part its father holds too (the father
+  // keeps it), which the component check would refuse.
+  if (ModifierRessourcesUnCours(facade, cours, genre, {ressource}, {}, TCours::GetSemainesDeLAnnee(base, cours),
+                                ORC_SansComposantes) != 0)
     return false;
   MarquerRessource(facade, genre, ressource);
   return true;

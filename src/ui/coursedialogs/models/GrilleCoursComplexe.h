@@ -87,6 +87,7 @@ enum class TEtatDemiCase : std::uint8_t { Grille, Pale, Cyan, CyanAvecCarre };
 TEtatDemiCase EtatDemiCase(TypeDiagnostics causes, TypeDiagnostics causesComplementaires);
 inline constexpr std::uint32_t CouleurCyanGrilleComplexe = 0x00FFFF80u;  // RGB 128, 255, 255
 inline constexpr std::uint32_t CouleurPaleGrilleComplexe = 0x00F0FBFFu;  // RGB 255, 251, 240
+inline constexpr std::uint32_t CouleurLimeGrilleComplexe = 0x0000FF00u;  // RGB 0, 255, 0: the half-board lines
 
 // ---- Drops of a dragged resource, by the kind of the target found under the cursor
 

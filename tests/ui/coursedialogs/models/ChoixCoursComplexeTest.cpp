@@ -8,6 +8,8 @@
 #include <set>
 
 #include "model/courses/Classes.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/OrdresRessourcesCours.h"
 #include "ui/coursedialogs/models/ChoixCoursComplexe.h"
 #include "ui/coursedialogs/models/EcoleCoursComplexe.h"
 
@@ -195,6 +197,37 @@ TEST_F(ChoixCoursComplexeTest, RemovingAPartitionTakesItsPartsOffItsSessions) {
   // Filled again, the partition stays away: the father no longer holds G1.
   RemplirPartiesPere(E.base, E.Fiche, E.Pere, P);
   EXPECT_FALSE(E.A(E.Pere, GenrePartieDeClasse, E.G[0]));
+}
+
+TEST_F(ChoixCoursComplexeTest, RemovingAPartitionTakesTheSessionGroupsHoldingItsPartsOff) {
+  // A group of the part G1, held by the first session (and so by the father).
+  TypeGroupe g;
+  essai::detail::ecoleOrdresZero(g);
+  TAccesGroupes::InitialiserArticle(E.base, g);
+  EcrireTexteCourt(&g.Nom, 16, "GG1");
+  const std::uint32_t groupe = essai::detail::ecoleOrdresCreer(E.base, "GROUPE", "TOrdreCreerGroupeSurModele", g, E.ecole);
+  ASSERT_NE(groupe, 0u);
+  TypeRelationGroupeComposante c;
+  essai::detail::ecoleOrdresZero(c);
+  c.Groupe = groupe;
+  c.Composante = E.G[0];
+  c.GenreComposante = GenrePartieDeClasse;
+  ASSERT_NE(essai::detail::ecoleOrdresCreer(E.base, "RELATIONGROUPECOMPOSANTE",
+                                            "TOrdreCreerRelationGroupeComposanteSurModele", c, E.ecole),
+            0u);
+  const std::uint32_t seance[] = {E.Seances[0]};
+  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(
+      *E.edt, seance, GenreGroupe, {}, {groupe}, TypeDomaineHebdomadaire::AnneeEntiere(), ORC_SansComposantes)));
+  ASSERT_TRUE(E.A(E.Seances[0], GenreGroupe, groupe));
+  RemplirPartiesPere(E.base, E.Fiche, E.Pere, P);
+
+  EXPECT_TRUE(RemplacerPartition(Remplacement(), E.Groupes, false, true, 0));
+  EXPECT_FALSE(E.A(E.Seances[0], GenreGroupe, groupe));
+  EXPECT_FALSE(E.A(E.Seances[0], GenrePartieDeClasse, E.G[0]));
+  // The session keeps the rest: its teacher and its room; the other session its part.
+  EXPECT_TRUE(E.A(E.Seances[0], GenreProfesseur, E.ecole.Professeurs[1]));
+  EXPECT_TRUE(E.A(E.Seances[0], GenreSalle, E.ecole.Salles[0]));
+  EXPECT_TRUE(E.A(E.Seances[1], GenrePartieDeClasse, E.L[1]));
 }
 
 TEST_F(ChoixCoursComplexeTest, ARefusedSessionChangeRollsTheWholeRemovalBack) {

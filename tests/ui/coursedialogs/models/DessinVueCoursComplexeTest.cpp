@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/services/Qo.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Effectifs.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/orders/TableGenre.h"
 #include "model/people/Salles.h"
+#include "model/timetable/OrdresRessourcesCours.h"
+#include "netbase/NetQo.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
@@ -311,4 +318,33 @@ TEST_F(DessinVueEcole, FatherLinesReadFromTheBase) {
 }
 
 }  // namespace
+TEST_F(DessinVueEcole, LeChevronDesSallesTropPetitesPourLaSeance) {
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  // The first session takes the direct class (30 students) into its room.
+  const std::uint32_t options = ORC_SansComposantes;
+  const std::uint32_t seance[] = {e.Seances[0]};
+  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*e.edt, seance, GenreClasse, {}, {e.Classe}, annee,
+                                                                       static_cast<std::uint8_t>(options))));
+  ASSERT_TRUE(TAccesClasses::Table(e.base)->AllerA(e.Classe));
+  ASSERT_TRUE(ModifierEffectifClasseCourante(TAccesClasses::Table(e.base), 30));
+  const std::uint32_t salle = e.ecole.Salles[0];
+  auto capacite = [&](std::uint32_t c) {
+    TypeSalle s;
+    ASSERT_TRUE(TAccesSalles::LireArticle(e.base, salle, s));
+    s.Capacite = c;
+    ASSERT_TRUE(TypeQo::Modifier(TAccesSalles::Table(e.base)->Curseur(), salle, &s));
+  };
+  // Unlimited (no capacity given), then large enough: no chevron.
+  EXPECT_FALSE(SallesInsuffisantesSeance(e.base, e.Seances[0], annee));
+  capacite(40);
+  EXPECT_FALSE(SallesInsuffisantesSeance(e.base, e.Seances[0], annee));
+  // Too small: the chevron, for that session only; the course table keeps its position.
+  capacite(24);
+  ASSERT_TRUE(TCours::Table(e.base)->AllerA(e.Pere));
+  EXPECT_TRUE(SallesInsuffisantesSeance(e.base, e.Seances[0], annee));
+  EXPECT_EQ(TCours::Courant(e.base), e.Pere);
+  EXPECT_FALSE(SallesInsuffisantesSeance(e.base, e.Seances[1], annee));
+  EXPECT_FALSE(SallesInsuffisantesSeance(e.base, 0, annee));
+}
+
 }  // namespace brevanor

@@ -216,6 +216,27 @@ TEST(GrilleCoursComplexeDepots, IssueSelonLaCible) {
         << int(c.Source) << "/" << int(c.Cible) << "/" << c.Seance << c.Meme << c.Classe;
 }
 
+TEST_F(GrilleCoursComplexeTest, UneSeanceRendUneClasseQueSonPereDetientAussi) {
+  // The father holds a class and a room; its session holds its teacher and the class (as a
+  // distribution puts them). Taking the class off the session is not refused by the component
+  // check, and the father keeps it; the component check still refuses the plain order.
+  const std::uint32_t classe = Ecole.Classes[0];
+  const std::uint32_t pere =
+      Cours({Ecole.Professeurs[0], Ecole.Professeurs[1]}, {{GenreClasse, {classe}}, {GenreSalle, {Ecole.Salles[0]}}});
+  const std::uint32_t seance = CreerCoursFils(*Edt, pere, PS_SemaineAB, 0, 0);
+  ASSERT_NE(seance, 0u);
+  ASSERT_EQ(ModifierRessourcesUnCours(*Edt, seance, GenreProfesseur, {}, {Ecole.Professeurs[0]}, TDH::AnneeEntiere()), 0u);
+  ASSERT_EQ(ModifierRessourcesUnCours(*Edt, seance, GenreClasse, {}, {classe}, TDH::AnneeEntiere(), ORC_SansComposantes),
+            0u);
+  ASSERT_TRUE(Contient(Ressources(seance, GenreClasse), classe));
+  EXPECT_EQ(ModifierRessourcesUnCours(*Edt, seance, GenreClasse, {classe}, {}, TDH::AnneeEntiere()),
+            BitRefus(RRC_ComposanteDuPere));
+  ASSERT_TRUE(Contient(Ressources(seance, GenreClasse), classe));
+  EXPECT_TRUE(RetirerRessourceCours(*Edt, seance, GenreClasse, classe));
+  EXPECT_TRUE(Ressources(seance, GenreClasse).empty());
+  EXPECT_EQ(Ressources(pere, GenreClasse), (std::vector<std::uint32_t>{classe}));
+}
+
 // A father of two teachers holding the group of two classes and a room, with two sessions;
 // the first holds the first class of the group.
 class SeancesCoursComplexeTest : public GrilleCoursComplexeTest {
