@@ -205,7 +205,7 @@ TBVMultiListes* TFrameVisuCoursComplexe::CreerListes(QWidget* parent, const char
   m->SupprimerColonnes();
   const TPeintreCellule peintre = [this, seance](TZoKCustomList* l, int colonne, int ligne, TListZoKDrawState,
                                                  TRect& r) { PeindreCellule(seance, l, colonne, ligne, r); };
-  // The session list's first two columns add to the session (a title: an empty line).
+  // The session list's first two columns replace a line's resource (a double click).
   TRappelEdition ajout;
   if (seance)
     ajout = [this](TZoKCustomList* l, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
@@ -215,8 +215,20 @@ TBVMultiListes* TFrameVisuCoursComplexe::CreerListes(QWidget* parent, const char
     };
   m->AjouterColonne(seance ? "1selectionne" : "1pere", LargeurLibelleVue, ajout, peintre, peintre, peintre);
   m->AjouterColonne("2", seance ? LargeurNombreSeance : LargeurNombrePere, ajout, peintre, peintre, peintre);
-  m->AjouterColonne("3", 8, {}, peintre, peintre, peintre);
-  for (int i = 1; i <= m->ListCount(); ++i) m->Liste(i)->ListeInterne()->installEventFilter(this);
+  m->AjouterColonne("3", seance ? vueLargeurSeance - 2 * vueMarge - LargeurLibelleVue - LargeurNombreSeance
+                               : vueLargeurPere - 2 * vueMarge - LargeurLibelleVue - LargeurNombrePere,
+                    {}, peintre, peintre, peintre);
+  for (int i = 1; i <= m->ListCount(); ++i) {
+    TZoKCustomList* interne = m->Liste(i)->ListeInterne();
+    interne->installEventFilter(this);
+    // A click on a title (its first two columns) adds to the session: an empty line.
+    if (seance)
+      interne->OnMouseDown = [this, interne, i](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
+        const TListCoord c = interne->PositionCellule(x, y);
+        if (bouton == Qt::LeftButton && c.Y == 0 && c.X >= 0 && c.X <= ColonneVueNombre && Modification)
+          ProtegerGestionnaire([&] { AjouterRessource(static_cast<std::uint8_t>(i - 1), 0); });
+      };
+  }
   m->SurSuppression = [this, m, seance](QWidget* liste) {
     TBVMListe* l = m->Liste(m->IndiceListe(liste));
     if (l == nullptr || l->NombreLignesSelectionnees() == 0) return;
@@ -433,7 +445,7 @@ void TFrameVisuCoursComplexe::AppliquerLectureSeule() {
       const std::uint8_t liste = static_cast<std::uint8_t>(i - 1);
       TZoKOptions o = 0;
       if (Modification && liste != ListeFicheMatieres && liste != ListeFicheProfesseurs) o |= AvecSuppression;
-      if (Modification && seance && liste != ListeFicheProfesseurs) o |= AvecCreation | AvecModification;
+      if (Modification && seance && liste != ListeFicheProfesseurs) o |= AvecModification;
       if (liste == ListeFicheProfesseurs || (!seance && liste == ListeFicheMatieres)) o |= SansSelection;
       m->Liste(i)->SetZoKOptions(o);
     }

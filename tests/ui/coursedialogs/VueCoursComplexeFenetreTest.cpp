@@ -53,6 +53,7 @@ class VueCoursComplexeFenetreTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
+    Enregistreur = std::make_unique<TEnregistreurMessages>();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     Dossier = std::filesystem::path(::testing::TempDir()) /
               ("brevanor-vuecomplexe-ui-" + std::to_string(::getpid()) + "-" + test->name());
@@ -72,6 +73,7 @@ class VueCoursComplexeFenetreTest : public KitTest {
     Vue = nullptr;
     Precisions.reset();
     LibererMoteurBase(Contexte, 0);
+    Enregistreur.reset();
     std::error_code e;
     std::filesystem::remove_all(Dossier, e);
     KitTest::TearDown();
@@ -152,7 +154,9 @@ class VueCoursComplexeFenetreTest : public KitTest {
   TFrameVisuCoursComplexe* Vue = nullptr;
   std::uint32_t Pere = 0;
   std::vector<std::uint32_t> Seances;
-  TEnregistreurMessages Messages;
+  // Made after the kit context, which puts the message hook back.
+  std::unique_ptr<TEnregistreurMessages> Enregistreur;
+  std::vector<TMessageEnregistre>& Messages() { return Enregistreur->Messages; }
 };
 
 TEST_F(VueCoursComplexeFenetreTest, ThreeTeachersShowTheirCardsAndASelectedSessionEnablesItsButtons) {
@@ -203,6 +207,7 @@ TEST_F(VueCoursComplexeFenetreTest, ThreeTeachersShowTheirCardsAndASelectedSessi
   EXPECT_GT(Rang(false, ListeFicheClasses, Ecole.Classes[0]), 0);
   EXPECT_GT(Rang(true, ListeFicheSalles, Ecole.Salles[0]), 0);
   EXPECT_EQ(Vue->Lignes(true, ListeFicheProfesseurs).size(), 2u);
+  QApplication::processEvents();  // the lists lay their rows out on their resize events
   const QImage seance = Rendu(*Vue, "vue-cours-complexe-seance");
   // The room's line of the session list: its label written dark over white, its title too.
   const auto sombre = [&](TBVMultiListes* m, std::uint8_t liste, int rang) {
@@ -273,21 +278,21 @@ TEST_F(VueCoursComplexeFenetreTest, ASessionRoomDraggedOntoAnotherCardMovesThere
   ASSERT_GT(rang, 0);
   // Subject and teacher lines stay where they are.
   Glisser(true, ListeFicheProfesseurs, Rang(true, ListeFicheProfesseurs, Ecole.Professeurs[0]), QPoint(4000, 4000));
-  EXPECT_TRUE(Messages.Messages.empty());
+  EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(A(Seances[0], GenreProfesseur, Ecole.Professeurs[0]));
   // Onto the card of another session: moved.
   Glisser(true, ListeFicheSalles, rang, CentreCarte(Seances[2]));
-  EXPECT_TRUE(Messages.Messages.empty()) << Messages.Messages.front().Texte;
+  EXPECT_TRUE(Messages().empty()) << Messages().front().Texte;
   EXPECT_FALSE(A(Seances[0], GenreSalle, Ecole.Salles[0]));
   EXPECT_TRUE(A(Seances[2], GenreSalle, Ecole.Salles[0]));
   // Out of the view: asked (always); No keeps it, Yes takes it off the session.
   Vue->NotifierSelectionSeance(static_cast<QWidget*>(nullptr), Seances[2]);
   rang = Rang(true, ListeFicheSalles, Ecole.Salles[0]);
   ASSERT_GT(rang, 0);
-  Messages.Reponses = {mrNo, mrYes};
+  Enregistreur->Reponses = {mrNo, mrYes};
   Glisser(true, ListeFicheSalles, rang, QPoint(4000, 4000));
-  ASSERT_EQ(Messages.Messages.size(), 1u);
-  EXPECT_EQ(Messages.Messages[0].Texte, TraduireOuCle("FicCrsCoVvSupprimerRessourceSelection"));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].Texte, TraduireOuCle("FicCrsCoVvSupprimerRessourceSelection"));
   EXPECT_TRUE(A(Seances[2], GenreSalle, Ecole.Salles[0]));
   Glisser(true, ListeFicheSalles, rang, QPoint(4000, 4000));
   EXPECT_FALSE(A(Seances[2], GenreSalle, Ecole.Salles[0]));
@@ -303,9 +308,9 @@ TEST_F(VueCoursComplexeFenetreTest, ReadOnlyViewRefusesDragsAndDisablesItsPanels
   EXPECT_FALSE(Vue->BtnViderSeance->isEnabled());
   EXPECT_TRUE(Vue->ComboNombreProfsVisibles->isEnabled());
   for (TBVMultiListes* m : {Vue->MultiListeCoursPere, Vue->MultiListeSeance})
-    for (int i = 1; i <= m->ListCount(); ++i) EXPECT_EQ(m->Liste(i)->ZoKOptions() & (AvecSuppression | AvecCreation), 0) << i;
+    for (int i = 1; i <= m->ListCount(); ++i) EXPECT_EQ(m->Liste(i)->ZoKOptions() & (AvecSuppression | AvecModification), 0) << i;
   Glisser(true, ListeFicheSalles, Rang(true, ListeFicheSalles, Ecole.Salles[0]), QPoint(4000, 4000));
-  EXPECT_TRUE(Messages.Messages.empty());
+  EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(A(Seances[0], GenreSalle, Ecole.Salles[0]));
 }
 
