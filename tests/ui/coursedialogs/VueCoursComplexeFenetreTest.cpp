@@ -20,6 +20,7 @@
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/coursedialogs/VueCoursComplexe.h"
+#include "ui/coursedialogs/models/EcoleCoursComplexe.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/ContexteGrilles.h"
@@ -319,6 +320,78 @@ TEST_F(VueCoursComplexeFenetreTest, SevenTeachersOfferOneToSix) {
   EXPECT_EQ(Items(Vue->ComboNombreProfsVisibles), (std::vector<QString>{"1", "2", "3", "4", "5", "6"}));
   Vue->ChoisirProfesseursVisibles(1);
   EXPECT_EQ(Vue->Grille->VisibleCol(), 2);
+}
+
+// The view over the choosers' school: a father holding a class directly (with its partitions)
+// and a group, cut into two sessions holding parts of the class.
+class VueCoursComplexePartitionsTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    ASSERT_TRUE(E.Construire(::testing::UnitTest::GetInstance()->current_test_info()->name())) << E.Erreur;
+    Enregistreur = std::make_unique<TEnregistreurMessages>();
+    Grilles.Base = E.base;
+    Precisions = std::make_unique<TPrecisionsCoursComplexe>(E.contexte, 0, E.Pere, nullptr, TDH::AnneeEntiere());
+    Precisions->Initialiser();
+    Vue = std::make_unique<TFrameVisuCoursComplexe>(E.contexte, 0);
+    Vue->show();
+    Vue->Afficher(Precisions.get(), &E.Fiche, true, nullptr);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    Vue.reset();
+    Precisions.reset();
+    Enregistreur.reset();
+    E.Liberer();
+    KitTest::TearDown();
+  }
+  EcoleCoursComplexe E;
+  TContexteGrilles Grilles;
+  std::unique_ptr<TPrecisionsCoursComplexe> Precisions;
+  std::unique_ptr<TFrameVisuCoursComplexe> Vue;
+  std::unique_ptr<TEnregistreurMessages> Enregistreur;
+};
+
+TEST_F(VueCoursComplexePartitionsTest, APartDraggedOutOfTheFatherListTakesItsPartitionOffTheSessionsAfterTheQuestion) {
+  // The class takes part directly: partitions may be chosen; the father list offers the parts
+  // of its partitions unused elsewhere besides its own.
+  EXPECT_TRUE(Vue->BtnChoisirPartition->isEnabled());
+  const auto& parties = Vue->Lignes(false, ListeFichePartiesDeClasse);
+  const auto rang = [&](std::uint32_t partie) {
+    for (std::size_t i = 1; i < parties.size(); ++i)
+      if (parties[i].Ressource == partie) return static_cast<int>(i);
+    return 0;
+  };
+  ASSERT_GT(rang(E.G.at(1)), 0);
+  const int g1 = rang(E.G.at(0));
+  ASSERT_GT(g1, 0);
+  TZoKCustomList* l = Vue->MultiListeCoursPere->Liste(ListeFichePartiesDeClasse + 1)->ListeInterne();
+  const auto glisser = [&](int ligne) {
+    const TRect r = l->RectangleDeCellule(0, ligne);
+    const QPoint depart(r.Left + 10, (r.Top + r.Bottom) / 2 + 1), loin = l->mapFromGlobal(QPoint(4000, 4000));
+    for (const auto& [genre, point, boutons] :
+         {std::tuple{QEvent::MouseButtonPress, depart, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseMove, depart + QPoint(12, 12), Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseMove, loin, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseButtonRelease, loin, Qt::MouseButtons(Qt::NoButton)}}) {
+      QMouseEvent e(genre, QPointF(point), QPointF(l->mapToGlobal(point)), Qt::LeftButton, boutons, Qt::NoModifier);
+      QApplication::sendEvent(l, &e);
+    }
+    QApplication::processEvents();
+  };
+  // No keeps the partition and the session's part.
+  Enregistreur->Reponses = {mrNo};
+  glisser(g1);
+  ASSERT_EQ(Enregistreur->Messages.size(), 1u);
+  EXPECT_EQ(Enregistreur->Messages[0].Boutons, MDBYes | MDBNo);
+  EXPECT_TRUE(E.A(E.Seances[0], GenrePartieDeClasse, E.G.at(0)));
+  // Yes: the part leaves the session (the other partition's part stays on the other session).
+  Enregistreur->Reponses = {mrYes};
+  Enregistreur->Messages.clear();
+  glisser(rang(E.G.at(0)));
+  ASSERT_EQ(Enregistreur->Messages.size(), 1u);
+  EXPECT_FALSE(E.A(E.Seances[0], GenrePartieDeClasse, E.G.at(0)));
+  EXPECT_TRUE(E.A(E.Seances[1], GenrePartieDeClasse, E.L.at(1)));
 }
 
 }  // namespace
