@@ -304,7 +304,8 @@ void TFrameVisuCoursComplexe::RemplirListe(bool seance) {
   for (auto& l : lignes) l.clear();
   TNetBase* base = BaseVue();
   const TypeFicheCours* fiche = seance ? Grille->FicheSeances() : &Fiche;
-  if (base != nullptr && fiche != nullptr && Pere != 0 && (!seance || Seance != 0)) {
+  // Without a session the session list shows the titles of its empty record.
+  if (base != nullptr && fiche != nullptr && Pere != 0) {
     const auto via = [base, this](std::uint8_t genre, std::uint32_t ressource) {
       std::uint32_t groupe = 0;
       return RessourceViaGroupe(base, genre, ressource, Pere, TCours::GetSemainesDeLAnnee(base, Pere), &groupe) ? groupe
@@ -734,6 +735,11 @@ void TFrameVisuCoursComplexe::Deposer(bool seance, QWidget* liste, int rang, boo
 
 void TFrameVisuCoursComplexe::resizeEvent(QResizeEvent* e) {
   TBVSkinFrame::resizeEvent(e);
+  Disposer();
+}
+
+void TFrameVisuCoursComplexe::showEvent(QShowEvent* e) {
+  TBVSkinFrame::showEvent(e);
   Disposer();
 }
 

@@ -107,6 +107,8 @@ class TFrameVisuCoursComplexe : public TBVSkinFrame, public ISuiviCoursComplexe,
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // Laid out again once shown: a multi-list laid out while hidden hides its lists.
+  void showEvent(QShowEvent* e) override;
   // The lists' mouse releases give the drop point.
   bool eventFilter(QObject* objet, QEvent* e) override;
 
