@@ -28,7 +28,7 @@ QString fccTexte(std::string_view cle) { return QString::fromStdString(TraduireO
 
 constexpr int fccLargeurClient = 942, fccHauteurClient = 674;
 constexpr int fccHauteurTitre = 22, fccHauteurListes = 149, fccHauteurCases = 40, fccHauteurBoutons = 30;
-constexpr int fccLargeurBouton = 150, fccHauteurBouton = 22;
+constexpr int fccLargeurBouton = 150, fccHauteurBouton = 22, fccHauteurVisuReduit = 30;
 // The check boxes' keys in mode order.
 constexpr const char* fccClesModes[4] = {
     "FicCoursComplexeModeStandard", "FicCoursComplexeModeStandardQuinzaine", "FicCoursComplexeModeAternanceGroupe",
@@ -54,6 +54,10 @@ TFicheCoursComplexes* TFicheCoursComplexes::Creer(TModeleCoursComplexes& modele)
   });
   TFicheCoursComplexes* f = CreerFenetreArrondie<TFicheCoursComplexes>();
   f->Modele = &modele;
+  // Several courses: no view, the lists twice as high and the client area down to the buttons.
+  if (modele.NombreCours() > 1)
+    f->SetClientHeight(2 * fccHauteurTitre + 2 * fccHauteurListes + fccHauteurCases + fccHauteurVisuReduit +
+                       fccHauteurBoutons);
   f->Afficher();
   if (const QScreen* ecran = QGuiApplication::primaryScreen())
     f->move(ecran->availableGeometry().center() - QPoint(f->width() / 2, f->height() / 2));
@@ -148,6 +152,7 @@ void TFicheCoursComplexes::Dessiner() {
         fils = TListesPrecisionsSeances::CoursDeCleSeance(Modele->Listes.Seances[ligne - 1].Cle);
     }
     Modele->NotifierSelectionSeance(fils, true);
+    if (Vue != nullptr) Vue->NotifierSelectionSeance(static_cast<QWidget*>(this), fils);
   };
 
   LabelExplicationPaslistes = new QLabel(this);
@@ -229,8 +234,9 @@ void TFicheCoursComplexes::Disposer() {
   CasesModes[3]->move(5 + gauche + 5, CasesModes[0]->height() + 3);
   y += fccHauteurCases;
   const int basVisu = zone.bottom() + 1 - fccHauteurBoutons;
-  PanelVisu->setGeometry(x, y, largeur, std::max(0, basVisu - y));
+  PanelVisu->setGeometry(x, y, largeur, plusieurs ? fccHauteurVisuReduit : std::max(0, basVisu - y));
   MemoGrille->setGeometry(0, 0, PanelVisu->width(), PanelVisu->height());
+  if (Vue != nullptr) Vue->setGeometry(0, 0, PanelVisu->width(), PanelVisu->height());
   ButtonFermer->move(zone.right() + 1 - ButtonFermer->width() - 4, basVisu + (fccHauteurBoutons - fccHauteurBouton) / 2);
   ElargirColonnes();
 }
@@ -277,6 +283,7 @@ void TFicheCoursComplexes::Afficher() {
   QString memo;
   for (const std::string& cle : m.Memo) memo += (memo.isEmpty() ? "" : "\n") + fccTexte(cle);
   MemoGrille->setPlainText(memo);
+  AfficherVue();
   ListePrecisions->ListeInterne()->Editable = m.EditionPrecisions;
   // The columns of the genres no course uses are hidden.
   for (std::uint8_t c = CPGroupe; c <= CPSalle; ++c) {
@@ -358,6 +365,64 @@ void TFicheCoursComplexes::PeindreCellule(TZoKCustomList* liste, bool precisions
       DessinerChevronSalle(*p, VersQRect(rect));
   }
   p->restore();
+}
+
+// The view of the only distributed course, made once and filled again at each rebuild (the
+// precisions are the model's, rebuilt with it); freed when it no longer applies.
+void TFicheCoursComplexes::AfficherVue() {
+  TModeleCoursComplexes& m = *Modele;
+  if (!m.VueAffichee || m.Precisions.empty()) {
+    // Later: the view may be running the handler that brought the change.
+    if (Vue != nullptr) {
+      Vue->hide();
+      Vue->deleteLater();
+    }
+    Vue = nullptr;
+    MemoGrille->show();
+    return;
+  }
+  if (Vue == nullptr) {
+    Vue = new TFrameVisuCoursComplexe(m.Contexte, m.NumeroBase, PanelVisu);
+    Vue->setGeometry(0, 0, PanelVisu->width(), PanelVisu->height());
+    Vue->ChoisirMatiere = [this](std::uint32_t& matiere) { return Modele->Application.ChoisirMatiere(matiere); };
+  }
+  Vue->AfficherConfirmations = m.Application.ConfirmationsActives();
+  Vue->AffichageNomParties = m.Application.AffichageNomParties();
+  MemoGrille->hide();
+  Vue->hide();
+  Vue->Afficher(m.Precisions.front().get(), &m.Fiche, m.ModificationAutorisee, this);
+  Vue->show();
+}
+
+void TFicheCoursComplexes::NotifierModification(QWidget* emetteur, bool rafraichir) {
+  if (Modele == nullptr) return;
+  if (Vue != nullptr && emetteur != Vue) Vue->NotifierModification(this, rafraichir);
+  const bool depuisDialogue = emetteur == this;
+  Modele->NotifierModification(depuisDialogue);
+  if (depuisDialogue) {
+    ListeSeances->SetRowCount(static_cast<int>(Modele->Listes.Seances.Nombre()) + 1);
+    ListeSeances->Invalidate();
+  } else {
+    Afficher();
+  }
+}
+
+void TFicheCoursComplexes::NotifierSelectionSeance(QWidget* emetteur, std::uint32_t seance) {
+  if (Modele == nullptr) return;
+  if (Vue != nullptr && emetteur != Vue) Vue->NotifierSelectionSeance(this, seance);
+  Modele->NotifierSelectionSeance(seance, false);
+  SelectionnerLigneSeance();
+}
+
+void TFicheCoursComplexes::Redessiner() { ListeSeances->Invalidate(); }
+
+void TFicheCoursComplexes::SelectionnerLigneSeance() {
+  EnAffichage = true;
+  ListeSeances->ListeInterne()->ViderSelection();
+  if (Modele->LigneSeanceSelectionnee)
+    ListeSeances->SelectionnerLigne(static_cast<int>(*Modele->LigneSeanceSelectionnee) + 1);
+  ListeSeances->Invalidate();
+  EnAffichage = false;
 }
 
 void TFicheCoursComplexes::ClicMode(std::uint8_t mode) {

@@ -1,8 +1,9 @@
 #pragma once
 // The complex courses dialog: the precision list of simple courses or the session list of
 // distributed ones (or the explanation of a mixture), the four distribution-mode check boxes
-// with the reset button, the panel that hosts the view of the only course's sessions (its
-// memo telling why none shows), and the close button. The decisions are the model's
+// with the reset button, the panel that hosts the view of the only course's sessions (or its
+// memo telling why none shows), and the close button. The dialog and its view tell each other
+// of their changes and selections. The decisions are the model's
 // (models/CoursComplexes.h, models/ListesPrecisionsSeances.h); the window shows them.
 #include <array>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include <QImage>
 
+#include "ui/coursedialogs/VueCoursComplexe.h"
 #include "ui/coursedialogs/models/CoursComplexes.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
@@ -24,7 +26,7 @@ class TBVSkinPanelTitre;
 class TBVbsSkinButton;
 class TZoKCustomList;
 
-class TFicheCoursComplexes : public TBVSkinFormArrondie {
+class TFicheCoursComplexes : public TBVSkinFormArrondie, public ISuiviCoursComplexe {
  public:
   explicit TFicheCoursComplexes(QWidget* owner = nullptr);
   ~TFicheCoursComplexes() override;
@@ -35,6 +37,11 @@ class TFicheCoursComplexes : public TBVSkinFormArrondie {
   // The model's state shown by the controls.
   void Afficher();
   void ButtonFermerClick();
+
+  // ISuiviCoursComplexe: the view's (or the session list's) changes and selections.
+  void NotifierModification(QWidget* emetteur, bool rafraichir) override;
+  void NotifierSelectionSeance(QWidget* emetteur, std::uint32_t seance) override;
+  void Redessiner() override;
 
   TModeleCoursComplexes* Modele = nullptr;
   TBVSkinPanelTitre *BVSkinPanelTitreListe = nullptr, *BVSkinPanelTitreRepartition = nullptr;
@@ -47,6 +54,8 @@ class TFicheCoursComplexes : public TBVSkinFormArrondie {
   QLabel* LabelPersonnalisees = nullptr;
   QWidget* PanelVisu = nullptr;
   TBVSkinMemo* MemoGrille = nullptr;
+  // The view of the only course's sessions, inside PanelVisu; none when it does not apply.
+  TFrameVisuCoursComplexe* Vue = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -58,6 +67,8 @@ class TFicheCoursComplexes : public TBVSkinFormArrondie {
   void ElargirColonnes();
   void PeindreCellule(TZoKCustomList* liste, bool precisions, int colonne, int ligne, int etat, TRect& rect);
   void ClicMode(std::uint8_t mode);
+  void AfficherVue();
+  void SelectionnerLigneSeance();
   bool EnAffichage = false;
   QImage Crayon;
   TRect RectangleCrayon{};  // where the pencil was last drawn, in the list's coordinates

@@ -1,18 +1,24 @@
 #pragma once
-// The view of one distributed complex course inside the complex courses dialog: the grid of its
-// sessions (one column per teacher), the session buttons (empty one or all, duplicate, delete),
-// the lock of the sessions, the visible teachers, the selected session's alternation and the
-// two rows of print options. Its rules are the model's (models/VueCoursComplexe.h); every change
-// is an order through the timetable facade, after which the view refreshes itself and tells its
-// listener.
+// The view of one distributed complex course inside the complex courses dialog: the father
+// course's resources, the grid of its sessions (one column per teacher), the selected session's
+// resources with its alternation and weighting, the session buttons (empty one or all,
+// duplicate, delete), the lock of the sessions, the visible teachers and the two rows of print
+// options. Resources are dragged from either list onto a session (a card or the session list)
+// or out of it. Its rules are the model's (models/VueCoursComplexe.h, models/ChoixCoursComplexe.h,
+// models/DessinVueCoursComplexe.h); every change is an order through the timetable facade,
+// after which the view refreshes itself and tells its listener. Questions and messages are
+// the kit's message boxes.
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/coursedialogs/GrilleCoursComplexe.h"
+#include "ui/coursedialogs/models/ChoixCoursComplexe.h"
 #include "ui/coursedialogs/models/VueCoursComplexe.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
@@ -21,7 +27,10 @@ class QLabel;
 
 namespace brevanor {
 
+class TBVMultiListes;
 class TBVSkinCheckBox;
+class TBVSkinPanelTitre;
+class TZoKCustomList;
 class TBVSkinRadioButton;
 class TBVbsSkinButton;
 class TContexteApplication;
@@ -41,9 +50,11 @@ class TFrameVisuCoursComplexe : public TBVSkinFrame, public ISuiviCoursComplexe,
   TFrameVisuCoursComplexe(TContexteApplication& contexte, std::int32_t numeroBase, QWidget* parent = nullptr);
   ~TFrameVisuCoursComplexe() override;
 
-  // Shows the course of the precisions (none: an empty grid); modification false makes the
-  // view read-only.
-  void Afficher(const TPrecisionsCoursComplexe* precisions, bool modificationAutorisee, ISuiviCoursComplexe* suivi);
+  // Shows the course of the precisions (none: an empty grid); its father list is the father
+  // course read on the weeks of the given record (the view's own record: its class-part
+  // entries are the view's); modification false makes the view read-only.
+  void Afficher(const TPrecisionsCoursComplexe* precisions, const TypeFicheCours* fichePere,
+                bool modificationAutorisee, ISuiviCoursComplexe* suivi);
 
   // ISuiviCoursComplexe
   void NotifierModification(QWidget* emetteur, bool rafraichir) override;
@@ -59,48 +70,90 @@ class TFrameVisuCoursComplexe : public TBVSkinFrame, public ISuiviCoursComplexe,
   void Dupliquer();
   void CliquerVerrou();
   void ChoisirProfesseursVisibles(int indice);
+  void ChoisirPartition();
+  // The session list's add handler on a line (0 the list's title: an empty line).
+  void AjouterRessource(std::uint8_t liste, int ligne);
+
+  // The lines of a list kind (0 subjects ... 5 rooms) of the father or the session list, the
+  // title first.
+  const std::vector<TLigneVueCoursComplexe>& Lignes(bool seance, std::uint8_t liste) const;
+  const TypeFicheCours& FichePere() const { return Fiche; }
+  const TPartitionsCoursComplexe& Partitions() const { return PartitionsVue; }
 
   std::uint32_t SeanceSelectionnee() const { return Seance; }
   std::uint8_t OptionsVider() const { return OptionsViderSeances; }
   const TEtatVerrouSeances& EtatVerrou() const { return Verrou; }
 
-  // The hooks of the kit's boxes; scripted in tests. Confirmer: a Yes/No question, always
-  // shown. ConfirmerVider: the box of the three clear options (bits as the options), true on
-  // Yes. Message: an OK box.
-  std::function<bool(const std::string& cle)> Confirmer;
-  std::function<bool(std::uint8_t& options)> ConfirmerVider;
-  std::function<void(const std::string& cle)> Message;
+  // The confirmation preference (the add question is skipped without it), the class-part naming
+  // preference of the resource chooser, and the subject selection window (none: nothing opens).
+  bool AfficherConfirmations = true;
+  std::uint8_t AffichageNomParties = 0;
+  std::function<bool(std::uint32_t& matiere)> ChoisirMatiere;
 
   TGrilleCoursComplexe* Grille = nullptr;
+  TBVSkinPanelTitre* BVSkinPanelTitreGrille = nullptr;
   QLabel *LabelCoursComplexe = nullptr, *LabelSeanceSelectionnee = nullptr, *LabelNombreProf = nullptr;
-  QWidget *PanelGrille = nullptr, *PanelSeance = nullptr, *PanelBoutonCours = nullptr;
+  QLabel *LabelJourEtHeure = nullptr, *ImageVerrouillagePere = nullptr;
+  QWidget *PanelCoursPere = nullptr, *PanelPartition = nullptr, *PanelGrilleEtTitre = nullptr;
+  QWidget *PanelGrille = nullptr, *PanelSeance = nullptr, *PanelPondAlt = nullptr, *PanelBoutonCours = nullptr;
   QWidget *PanelImpressionProf = nullptr, *PanelImpressionZOKClasse = nullptr;
-  QComboBox *ComboAlternance = nullptr, *ComboNombreProfsVisibles = nullptr;
+  TBVMultiListes *MultiListeCoursPere = nullptr, *MultiListeSeance = nullptr;
+  QComboBox *ComboAlternance = nullptr, *ComboPonderation = nullptr, *ComboNombreProfsVisibles = nullptr;
   TBVbsSkinButton *BtnViderSeance = nullptr, *BtnViderToutesSeances = nullptr, *BtnDupliquer = nullptr,
-                  *BtnSupprimer = nullptr;
+                  *BtnSupprimer = nullptr, *BtnChoisirPartition = nullptr;
   TBVSkinCheckBox *CBVerrouiller = nullptr, *CBImpressionMonoBloc = nullptr;
   // Teacher timetables by tag 1 classes, 2 parts, 3 groups; class timetables none, groups, parts.
   std::array<TBVSkinRadioButton*, 3> RBProfesseurs{}, RBClasses{};
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // Laid out again once shown: a multi-list laid out while hidden hides its lists.
+  void showEvent(QShowEvent* e) override;
+  // The lists' mouse releases give the drop point.
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
+  using TLignesListes = std::array<std::vector<TLigneVueCoursComplexe>, NombreListesFicheCours>;
   void Disposer();
   TNetBase* BaseVue() const;
+  TEmploiDuTemps* Facade() const;
   void Rafraichir();
   bool EstSuivi(QWidget* emetteur) const;
   void ModificationInterne();
   void AfficherSeance();
   void AfficherImpressions();
+  void AfficherPere();
+  void RemplirListes();
+  void RemplirListe(bool seance);
+  void ReconstruireFicheSeance();
+  void AppliquerLectureSeule();
   void ChoisirAlternance(int indice);
+  void ChoisirPonderation(int indice);
   void CliquerImpressionClasses(std::uint8_t valeur);
-  bool Demander(const std::string& cle);
-  void Signaler(const std::string& cle);
+  bool Demander(const std::string& texte);
+  void Signaler(const std::string& texte);
+  TBVMultiListes* CreerListes(QWidget* parent, const char* nom, bool seance);
+  void PeindreCellule(bool seance, TZoKCustomList* liste, int colonne, int ligne, TRect& rect);
+  // The line of that rank dragged out of a list (or deleted from the keyboard), dropped at the
+  // screen point.
+  void Deposer(bool seance, QWidget* liste, int rang, bool clavier, const QPoint& point);
+  // What lies under a screen point: the target's kind, the session it holds (0 none) and
+  // whether it is the grid outside every card.
+  struct TCibleVue {
+    TCibleDepot Cible = TCibleDepot::Ailleurs;
+    std::uint32_t Seance = 0;
+    bool GrilleHorsCarte = false;
+  };
+  TCibleVue CibleSous(bool seance, const QPoint& point) const;
+  const TLigneVueCoursComplexe* LigneDeListe(bool seance, QWidget* liste, int ligne) const;
   TContexteApplication& Contexte;
   std::int32_t NumeroBase;
   ISuiviCoursComplexe* Suivi = nullptr;
   const TPrecisionsCoursComplexe* Precisions = nullptr;
+  const TypeFicheCours* FicheDonnee = nullptr;
+  TypeFicheCours Fiche;
+  TPartitionsCoursComplexe PartitionsVue;
+  TLignesListes LignesPere, LignesSeance;
   std::uint32_t Pere = 0, Seance = 0;
   bool Modification = true;
   bool EnAffichage = false;
@@ -108,6 +161,9 @@ class TFrameVisuCoursComplexe : public TBVSkinFrame, public ISuiviCoursComplexe,
   TEtatVerrouSeances Verrou;
   int ProfesseursVisibles = 0;
   TItemsAlternance Alternances;
+  TItemsPonderation Ponderations;
+  // Where the mouse was last released over one of the lists (screen point).
+  QPoint PointLache;
 };
 
 }  // namespace brevanor

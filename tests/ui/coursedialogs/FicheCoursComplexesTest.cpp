@@ -2,7 +2,9 @@
 // the product's orders: the precision list with its rows, the mode boxes enabled and ticked as
 // the model says, a tick that distributes the course and shows the session list, the memo of
 // the view panel, the explanation of a mixture, and the close that asks on a course still to
-// distribute. One screenshot of the distributed state.
+// distribute; the view of the only distributed course placed in its panel and told of the
+// list's selection, a change in the view making the course customised, and the client area
+// of several courses. One screenshot of the distributed state.
 #include "ui/coursedialogs/FicheCoursComplexes.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
+#include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/models/OutilsContenu.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -23,6 +26,7 @@
 #include "ui/kit/controls/Memo.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 
@@ -47,6 +51,7 @@ class FicheCoursComplexesTest : public test::BaseContenuEssai {
     ASSERT_NE(InstallerMoteurBase(Contexte, 0, &erreur), nullptr) << erreur;
     CrochetAfficherMessage = nullptr;
     Kit = std::make_unique<TContexteKit>();
+    Grilles.Base = Base;
     DialoguesDonnees(Contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
                                                         const std::string&) {
       Messages.push_back(texte);
@@ -86,6 +91,7 @@ class FicheCoursComplexesTest : public test::BaseContenuEssai {
   }
 
   std::unique_ptr<TContexteKit> Kit;
+  TContexteGrilles Grilles;  // the view's grid reads its base there
   TApplicationFicheEssai App;
   TypeFicheCours Record;
   std::unique_ptr<TModeleCoursComplexes> Modele;
@@ -122,6 +128,13 @@ TEST_F(FicheCoursComplexesTest, PrecisionsPuisRepartitionParLaCase) {
   EXPECT_EQ(f.ListeSeances->RowCount(), 3);
   EXPECT_TRUE(f.ButtonReset->isEnabled());
   EXPECT_TRUE(f.PanelVisu->isEnabled());
+  // The view of the course's sessions fills the panel; the memo goes.
+  ASSERT_NE(f.Vue, nullptr);
+  EXPECT_EQ(f.Vue->parentWidget(), f.PanelVisu);
+  EXPECT_TRUE(f.Vue->isVisible());
+  EXPECT_FALSE(f.MemoGrille->isVisible());
+  EXPECT_EQ(f.Vue->size(), f.PanelVisu->size());
+  EXPECT_EQ(f.Vue->Grille->CoursPere(), c);
   const QImage image = KitTest::Rendu(f, "FicheCoursComplexes-seances");
   // A session cell: the neutral background, some dark text pixels along the row.
   const TRect r = f.ListeSeances->RectangleDeCellule(0, 1);
@@ -133,10 +146,27 @@ TEST_F(FicheCoursComplexesTest, PrecisionsPuisRepartitionParLaCase) {
   EXPECT_TRUE(texte);
   // Choosing a session row tells the model its child course.
   f.ListeSeances->CliquerLigne(2);
-  EXPECT_EQ(Modele->SeanceSelectionnee, TListesPrecisionsSeances::CoursDeCleSeance(Modele->Listes.Seances[1].Cle));
-  // The reset button cancels the distribution.
+  const std::uint32_t choisie = TListesPrecisionsSeances::CoursDeCleSeance(Modele->Listes.Seances[1].Cle);
+  EXPECT_EQ(Modele->SeanceSelectionnee, choisie);
+  // The view follows the list's choice.
+  EXPECT_EQ(f.Vue->SeanceSelectionnee(), choisie);
+  // A change in the view (the session deleted) refills the list and makes the course customised.
+  {
+    TEnregistreurMessages questions;
+    questions.Reponses = {mrYes};
+    f.Vue->Supprimer();
+    ASSERT_EQ(questions.Messages.size(), 1u);
+  }
+  EXPECT_FALSE(TCours::Existe(Base, choisie));
+  EXPECT_EQ(TCours::GetModeRepartitionReel(Base, c), 5);
+  EXPECT_EQ(f.ListeSeances->RowCount(), 2);
+  ASSERT_NE(f.Vue, nullptr);
+  EXPECT_EQ(f.Vue->Grille->CarteDuCours(choisie), nullptr);
+  // The reset button cancels the distribution: the view goes, the memo comes back.
   f.ButtonReset->OnClick(f.ButtonReset);
   EXPECT_EQ(TCours::GetParente(Base, c), 0);
+  EXPECT_EQ(f.Vue, nullptr);
+  EXPECT_TRUE(f.MemoGrille->isVisible());
   EXPECT_TRUE(f.ListePrecisions->isVisible());
   EXPECT_EQ(f.CasesModes[0]->State(), cbUnchecked);
 }
@@ -151,6 +181,12 @@ TEST_F(FicheCoursComplexesTest, MelangeEtFermeture) {
   EXPECT_FALSE(f.ListePrecisions->isVisible());
   EXPECT_FALSE(f.ListeSeances->isVisible());
   EXPECT_EQ(f.CasesModes[0]->State(), cbGrayed);
+  // Several courses: no view, the lists twice as high, a panel of 30 pixels, the client area
+  // down to the buttons.
+  EXPECT_EQ(f.Vue, nullptr);
+  EXPECT_EQ(f.PanelVisu->height(), 30);
+  EXPECT_EQ(f.ClientHeight(), 2 * 22 + 2 * 149 + 40 + 30 + 30);
+  EXPECT_LE(f.ButtonFermer->geometry().bottom(), f.contentsRect().bottom());
   // A single simple course still to distribute: the close asks, Yes keeps the dialog.
   TFicheCoursComplexes& g = Ouvrir({b});
   g.ButtonFermerClick();

@@ -1,8 +1,9 @@
 // The complex course view, offscreen, over a distributed course of three teachers made through
-// the orders (a placed father of four steps with one session per teacher): its grid's cards
-// painted, the visible teachers offered, the selection of a session through its card and the
-// buttons it enables, emptying the session of its rooms only, and the lock refused to a course
-// of too many arrangements.
+// the orders (a placed father of four steps with one session per teacher): its grid's cards and
+// its two resource lists painted, the day-and-time label, the visible teachers offered, the
+// selection of a session through its card and the buttons it enables, emptying the session of
+// its rooms only through the kit's box of options, resources dragged with the mouse from the
+// father list or the session list onto a card or out of the view, and the read-only view.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,20 +14,27 @@
 #include <unistd.h>
 
 #include "engine/constraints/MoteurBase.h"
+#include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/coursedialogs/VueCoursComplexe.h"
+#include "ui/coursedialogs/models/EcoleCoursComplexe.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/models/OutilsContenu.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/MultiListes.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MessagesOptions.h"
+
+#include <QMouseEvent>
 
 using namespace brevanor;
 
@@ -46,6 +54,7 @@ class VueCoursComplexeFenetreTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
+    Enregistreur = std::make_unique<TEnregistreurMessages>();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     Dossier = std::filesystem::path(::testing::TempDir()) /
               ("brevanor-vuecomplexe-ui-" + std::to_string(::getpid()) + "-" + test->name());
@@ -65,6 +74,7 @@ class VueCoursComplexeFenetreTest : public KitTest {
     Vue = nullptr;
     Precisions.reset();
     LibererMoteurBase(Contexte, 0);
+    Enregistreur.reset();
     std::error_code e;
     std::filesystem::remove_all(Dossier, e);
     KitTest::TearDown();
@@ -89,17 +99,43 @@ class VueCoursComplexeFenetreTest : public KitTest {
       Seances.push_back(s);
     }
     Vue = new TFrameVisuCoursComplexe(Contexte, 0);
-    Vue->Confirmer = [this](const std::string& cle) {
-      Questions.push_back(cle);
-      return true;
-    };
-    Vue->Message = [this](const std::string& cle) { Messages.push_back(cle); };
-    Vue->resize(820, 420);
+    Vue->resize(940, 420);
     Vue->show();
     Precisions = std::make_unique<TPrecisionsCoursComplexe>(Contexte, 0, Pere, nullptr, TDH::AnneeEntiere());
     Precisions->Initialiser();
-    Vue->Afficher(Precisions.get(), true, &Suivi);
+    Vue->Afficher(Precisions.get(), nullptr, true, &Suivi);
     QApplication::processEvents();
+  }
+  // The row of a resource in a list of the view (0: none).
+  int Rang(bool seance, std::uint8_t liste, std::uint32_t ressource) const {
+    const auto& lignes = Vue->Lignes(seance, liste);
+    for (std::size_t i = 1; i < lignes.size(); ++i)
+      if (lignes[i].Ressource == ressource) return static_cast<int>(i);
+    return 0;
+  }
+  // Drags a row of a list of the view with the mouse (pressed on it, moved, released at the
+  // screen point).
+  void Glisser(bool seance, std::uint8_t liste, int rang, const QPoint& ecran) {
+    TBVMultiListes* m = seance ? Vue->MultiListeSeance : Vue->MultiListeCoursPere;
+    TZoKCustomList* l = m->Liste(liste + 1)->ListeInterne();
+    const TRect r = l->RectangleDeCellule(0, rang);
+    const QPoint depart(r.Left + 10, (r.Top + r.Bottom) / 2 + 1);
+    const auto souris = [l](QEvent::Type genre, const QPoint& local, Qt::MouseButtons boutons) {
+      QMouseEvent e(genre, QPointF(local), QPointF(l->mapToGlobal(local)), Qt::LeftButton, boutons, Qt::NoModifier);
+      QApplication::sendEvent(l, &e);
+    };
+    souris(QEvent::MouseButtonPress, depart, Qt::LeftButton);
+    souris(QEvent::MouseMove, depart + QPoint(12, 12), Qt::LeftButton);
+    souris(QEvent::MouseMove, l->mapFromGlobal(ecran), Qt::LeftButton);
+    souris(QEvent::MouseButtonRelease, l->mapFromGlobal(ecran), Qt::NoButton);
+    QApplication::processEvents();
+  }
+  QPoint CentreCarte(std::uint32_t seance) const {
+    TBloc* carte = Vue->Grille->CarteDuCours(seance);
+    return carte == nullptr ? QPoint() : carte->Forme()->mapToGlobal(carte->Forme()->rect().center());
+  }
+  bool A(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) const {
+    return TRelationCoursRessource::Existe(Base, cours, genre, ressource);
   }
   std::vector<QString> Items(QComboBox* c) const {
     std::vector<QString> r;
@@ -119,7 +155,9 @@ class VueCoursComplexeFenetreTest : public KitTest {
   TFrameVisuCoursComplexe* Vue = nullptr;
   std::uint32_t Pere = 0;
   std::vector<std::uint32_t> Seances;
-  std::vector<std::string> Questions, Messages;
+  // Made after the kit context, which puts the message hook back.
+  std::unique_ptr<TEnregistreurMessages> Enregistreur;
+  std::vector<TMessageEnregistre>& Messages() { return Enregistreur->Messages; }
 };
 
 TEST_F(VueCoursComplexeFenetreTest, ThreeTeachersShowTheirCardsAndASelectedSessionEnablesItsButtons) {
@@ -159,29 +197,122 @@ TEST_F(VueCoursComplexeFenetreTest, ThreeTeachersShowTheirCardsAndASelectedSessi
   // The session's alternations: every named one of the base, the session's own selected.
   EXPECT_GT(Vue->ComboAlternance->count(), 1);
   EXPECT_GE(Vue->ComboAlternance->currentIndex(), 0);
-  (void)Rendu(*Vue, "vue-cours-complexe-seance");
+  EXPECT_GT(Vue->ComboPonderation->count(), 0);
+  // The father placed on the first day: its day and times above the grid.
+  EXPECT_EQ(Vue->LabelJourEtHeure->text().toStdString(), TexteJourEtHeurePere(Contexte, 0, Pere));
+  EXPECT_EQ(Vue->LabelJourEtHeure->text().left(QString::fromStdString(TraduireOuCle("FicCrsCoLe")).size()),
+            QString::fromStdString(TraduireOuCle("FicCrsCoLe")));
+  // The father list holds the three teachers, the class and the room; the session list the
+  // session's teacher and room, under the six titles.
+  EXPECT_EQ(Vue->Lignes(false, ListeFicheProfesseurs).size(), 4u);
+  EXPECT_GT(Rang(false, ListeFicheClasses, Ecole.Classes[0]), 0);
+  EXPECT_GT(Rang(true, ListeFicheSalles, Ecole.Salles[0]), 0);
+  EXPECT_EQ(Vue->Lignes(true, ListeFicheProfesseurs).size(), 2u);
+  QApplication::processEvents();  // the lists lay their rows out on their resize events
+  const QImage seance = Rendu(*Vue, "vue-cours-complexe-seance");
+  // The room's line of the session list: its label written dark over white, its title too.
+  const auto sombre = [&](TBVMultiListes* m, std::uint8_t liste, int rang) {
+    TZoKCustomList* l = m->Liste(liste + 1)->ListeInterne();
+    const TRect r = l->RectangleDeCellule(0, rang);
+    int n = 0;
+    for (int x = r.Left; x < r.Right; ++x)
+      for (int y = r.Top; y < r.Bottom; ++y) n += QColor(seance.pixel(l->mapTo(Vue, QPoint(x, y)))).lightness() < 90;
+    return n;
+  };
+  EXPECT_GT(sombre(Vue->MultiListeSeance, ListeFicheSalles, Rang(true, ListeFicheSalles, Ecole.Salles[0])), 5);
+  EXPECT_GT(sombre(Vue->MultiListeSeance, ListeFicheSalles, 0), 5);
+  EXPECT_GT(sombre(Vue->MultiListeCoursPere, ListeFicheClasses, Rang(false, ListeFicheClasses, Ecole.Classes[0])), 5);
 }
 
-TEST_F(VueCoursComplexeFenetreTest, EmptyingTheSelectedSessionOfItsRoomsKeepsItsTeacher) {
+TEST_F(VueCoursComplexeFenetreTest, EmptyingTheSelectedSessionOfItsRoomsThroughTheBoxOfOptions) {
   CoursDistribue(3);
   Vue->NotifierSelectionSeance(static_cast<QWidget*>(nullptr), Seances[0]);
-  std::uint8_t offertes = 0;
-  Vue->ConfirmerVider = [&](std::uint8_t& options) {
-    offertes = options;
-    options = ViderSalles;
-    return true;
-  };
-  Vue->ViderSeances(2);
-  EXPECT_EQ(offertes, ViderClassesParties);  // the options at creation
+  // The box offers the three options ticked from those kept (groups and classes at creation);
+  // the user ticks the rooms, unticks the classes and answers Yes.
+  std::vector<bool> offertes;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* b = dynamic_cast<TBVConfirmationNCheckBox*>(w);
+    ASSERT_NE(b, nullptr);
+    for (const char* nom : {"1", "2", "3"}) offertes.push_back(b->NCheckBox->EstCoche(nom));
+    b->NCheckBox->SetCoche("2", false);
+    b->NCheckBox->SetCoche("3", true);
+    b->Bouton(BVBYes)->Cliquer();
+  });
+  Vue->BtnViderSeance->OnClick(Vue->BtnViderSeance);
+  EXPECT_EQ(offertes, (std::vector<bool>{false, true, false}));
   EXPECT_EQ(Vue->OptionsVider(), ViderSalles);
-  EXPECT_FALSE(TRelationCoursRessource::Existe(Base, Seances[0], GenreSalle, Ecole.Salles[0]));
-  EXPECT_TRUE(TRelationCoursRessource::Existe(Base, Seances[0], GenreProfesseur, Ecole.Professeurs[0]));
-  EXPECT_TRUE(TRelationCoursRessource::Existe(Base, Pere, GenreSalle, Ecole.Salles[0]));
+  EXPECT_FALSE(A(Seances[0], GenreSalle, Ecole.Salles[0]));
+  EXPECT_TRUE(A(Seances[0], GenreProfesseur, Ecole.Professeurs[0]));
+  EXPECT_TRUE(A(Pere, GenreSalle, Ecole.Salles[0]));
   EXPECT_GE(Suivi.Modifications, 1);
-  // Refusing the box changes nothing.
-  Vue->ConfirmerVider = [](std::uint8_t&) { return false; };
-  Vue->ViderSeances(1);
+  // No changes nothing, the options kept.
+  ASSERT_TRUE(ModifierRessourcesUnCours(*Edt, Seances[1], GenreSalle, {}, {Ecole.Salles[0]}, TDH::AnneeEntiere()) == 0);
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* b = dynamic_cast<TBVConfirmationNCheckBox*>(w);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->NCheckBox->EstCoche("3"));
+    b->Bouton(BVBNo)->Cliquer();
+  });
+  Vue->BtnViderToutesSeances->OnClick(Vue->BtnViderToutesSeances);
   EXPECT_EQ(Vue->OptionsVider(), ViderSalles);
+  EXPECT_TRUE(A(Seances[1], GenreSalle, Ecole.Salles[0]));
+}
+
+TEST_F(VueCoursComplexeFenetreTest, AFatherRoomDraggedOntoACardJoinsThatSession) {
+  CoursDistribue(3);
+  const int rang = Rang(false, ListeFicheSalles, Ecole.Salles[0]);
+  ASSERT_GT(rang, 0);
+  // Within the father list itself: nothing.
+  Glisser(false, ListeFicheSalles, rang, Vue->MultiListeCoursPere->mapToGlobal(QPoint(20, 5)));
+  EXPECT_FALSE(A(Seances[2], GenreSalle, Ecole.Salles[0]));
+  Glisser(false, ListeFicheSalles, rang, CentreCarte(Seances[2]));
+  EXPECT_TRUE(A(Seances[2], GenreSalle, Ecole.Salles[0]));
+  EXPECT_TRUE(A(Seances[0], GenreSalle, Ecole.Salles[0]));
+  EXPECT_GE(Suivi.Modifications, 1);
+}
+
+TEST_F(VueCoursComplexeFenetreTest, ASessionRoomDraggedOntoAnotherCardMovesThereOrOutOfTheViewIsAskedAbout) {
+  CoursDistribue(3);
+  Vue->Grille->SelectionnerCours(Vue->Grille->CarteDuCours(Seances[0]), Seances[0], TEtatSouris{});
+  ASSERT_EQ(Vue->SeanceSelectionnee(), Seances[0]);
+  int rang = Rang(true, ListeFicheSalles, Ecole.Salles[0]);
+  ASSERT_GT(rang, 0);
+  // Subject and teacher lines stay where they are.
+  Glisser(true, ListeFicheProfesseurs, Rang(true, ListeFicheProfesseurs, Ecole.Professeurs[0]), QPoint(4000, 4000));
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(A(Seances[0], GenreProfesseur, Ecole.Professeurs[0]));
+  // Onto the card of another session: moved.
+  Glisser(true, ListeFicheSalles, rang, CentreCarte(Seances[2]));
+  EXPECT_TRUE(Messages().empty()) << Messages().front().Texte;
+  EXPECT_FALSE(A(Seances[0], GenreSalle, Ecole.Salles[0]));
+  EXPECT_TRUE(A(Seances[2], GenreSalle, Ecole.Salles[0]));
+  // Out of the view: asked (always); No keeps it, Yes takes it off the session.
+  Vue->NotifierSelectionSeance(static_cast<QWidget*>(nullptr), Seances[2]);
+  rang = Rang(true, ListeFicheSalles, Ecole.Salles[0]);
+  ASSERT_GT(rang, 0);
+  Enregistreur->Reponses = {mrNo, mrYes};
+  Glisser(true, ListeFicheSalles, rang, QPoint(4000, 4000));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].Texte, TraduireOuCle("FicCrsCoVvSupprimerRessourceSelection"));
+  EXPECT_TRUE(A(Seances[2], GenreSalle, Ecole.Salles[0]));
+  Glisser(true, ListeFicheSalles, rang, QPoint(4000, 4000));
+  EXPECT_FALSE(A(Seances[2], GenreSalle, Ecole.Salles[0]));
+  EXPECT_TRUE(A(Pere, GenreSalle, Ecole.Salles[0]));
+}
+
+TEST_F(VueCoursComplexeFenetreTest, ReadOnlyViewRefusesDragsAndDisablesItsPanels) {
+  CoursDistribue(3);
+  Vue->Afficher(Precisions.get(), nullptr, false, &Suivi);
+  Vue->NotifierSelectionSeance(static_cast<QWidget*>(nullptr), Seances[0]);
+  EXPECT_FALSE(Vue->PanelPondAlt->isEnabled());
+  EXPECT_FALSE(Vue->PanelPartition->isEnabled());
+  EXPECT_FALSE(Vue->BtnViderSeance->isEnabled());
+  EXPECT_TRUE(Vue->ComboNombreProfsVisibles->isEnabled());
+  for (TBVMultiListes* m : {Vue->MultiListeCoursPere, Vue->MultiListeSeance})
+    for (int i = 1; i <= m->ListCount(); ++i) EXPECT_EQ(m->Liste(i)->ZoKOptions() & (AvecSuppression | AvecModification), 0) << i;
+  Glisser(true, ListeFicheSalles, Rang(true, ListeFicheSalles, Ecole.Salles[0]), QPoint(4000, 4000));
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(A(Seances[0], GenreSalle, Ecole.Salles[0]));
 }
 
 TEST_F(VueCoursComplexeFenetreTest, SevenTeachersOfferOneToSix) {
@@ -189,6 +320,78 @@ TEST_F(VueCoursComplexeFenetreTest, SevenTeachersOfferOneToSix) {
   EXPECT_EQ(Items(Vue->ComboNombreProfsVisibles), (std::vector<QString>{"1", "2", "3", "4", "5", "6"}));
   Vue->ChoisirProfesseursVisibles(1);
   EXPECT_EQ(Vue->Grille->VisibleCol(), 2);
+}
+
+// The view over the choosers' school: a father holding a class directly (with its partitions)
+// and a group, cut into two sessions holding parts of the class.
+class VueCoursComplexePartitionsTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    ASSERT_TRUE(E.Construire(::testing::UnitTest::GetInstance()->current_test_info()->name())) << E.Erreur;
+    Enregistreur = std::make_unique<TEnregistreurMessages>();
+    Grilles.Base = E.base;
+    Precisions = std::make_unique<TPrecisionsCoursComplexe>(E.contexte, 0, E.Pere, nullptr, TDH::AnneeEntiere());
+    Precisions->Initialiser();
+    Vue = std::make_unique<TFrameVisuCoursComplexe>(E.contexte, 0);
+    Vue->show();
+    Vue->Afficher(Precisions.get(), &E.Fiche, true, nullptr);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    Vue.reset();
+    Precisions.reset();
+    Enregistreur.reset();
+    E.Liberer();
+    KitTest::TearDown();
+  }
+  EcoleCoursComplexe E;
+  TContexteGrilles Grilles;
+  std::unique_ptr<TPrecisionsCoursComplexe> Precisions;
+  std::unique_ptr<TFrameVisuCoursComplexe> Vue;
+  std::unique_ptr<TEnregistreurMessages> Enregistreur;
+};
+
+TEST_F(VueCoursComplexePartitionsTest, APartDraggedOutOfTheFatherListTakesItsPartitionOffTheSessionsAfterTheQuestion) {
+  // The class takes part directly: partitions may be chosen; the father list offers the parts
+  // of its partitions unused elsewhere besides its own.
+  EXPECT_TRUE(Vue->BtnChoisirPartition->isEnabled());
+  const auto& parties = Vue->Lignes(false, ListeFichePartiesDeClasse);
+  const auto rang = [&](std::uint32_t partie) {
+    for (std::size_t i = 1; i < parties.size(); ++i)
+      if (parties[i].Ressource == partie) return static_cast<int>(i);
+    return 0;
+  };
+  ASSERT_GT(rang(E.G.at(1)), 0);
+  const int g1 = rang(E.G.at(0));
+  ASSERT_GT(g1, 0);
+  TZoKCustomList* l = Vue->MultiListeCoursPere->Liste(ListeFichePartiesDeClasse + 1)->ListeInterne();
+  const auto glisser = [&](int ligne) {
+    const TRect r = l->RectangleDeCellule(0, ligne);
+    const QPoint depart(r.Left + 10, (r.Top + r.Bottom) / 2 + 1), loin = l->mapFromGlobal(QPoint(4000, 4000));
+    for (const auto& [genre, point, boutons] :
+         {std::tuple{QEvent::MouseButtonPress, depart, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseMove, depart + QPoint(12, 12), Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseMove, loin, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseButtonRelease, loin, Qt::MouseButtons(Qt::NoButton)}}) {
+      QMouseEvent e(genre, QPointF(point), QPointF(l->mapToGlobal(point)), Qt::LeftButton, boutons, Qt::NoModifier);
+      QApplication::sendEvent(l, &e);
+    }
+    QApplication::processEvents();
+  };
+  // No keeps the partition and the session's part.
+  Enregistreur->Reponses = {mrNo};
+  glisser(g1);
+  ASSERT_EQ(Enregistreur->Messages.size(), 1u);
+  EXPECT_EQ(Enregistreur->Messages[0].Boutons, MDBYes | MDBNo);
+  EXPECT_TRUE(E.A(E.Seances[0], GenrePartieDeClasse, E.G.at(0)));
+  // Yes: the part leaves the session (the other partition's part stays on the other session).
+  Enregistreur->Reponses = {mrYes};
+  Enregistreur->Messages.clear();
+  glisser(rang(E.G.at(0)));
+  ASSERT_EQ(Enregistreur->Messages.size(), 1u);
+  EXPECT_FALSE(E.A(E.Seances[0], GenrePartieDeClasse, E.G.at(0)));
+  EXPECT_TRUE(E.A(E.Seances[1], GenrePartieDeClasse, E.L.at(1)));
 }
 
 }  // namespace

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/establishment/RepartitionCours.h"
+#include "model/reference/JoursOuvres.h"
+#include "model/reference/Ponderations.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/establishment/OccupationRessources.h"
 #include "model/reference/year/Alternances.h"
 #include "model/timetable/EmploiDuTemps.h"
@@ -12,6 +19,7 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
+#include "ui/coursedialogs/models/ChoixCoursComplexe.h"
 #include "ui/coursedialogs/models/GrilleCoursComplexe.h"
 
 namespace brevanor {
@@ -187,7 +195,154 @@ TItemsAlternance ItemsAlternanceSeance(TContexteApplication& contexte, std::int3
                          TCours::PeriodeEffective(base, c));
 }
 
-bool ViderSeances(TEmploiDuTemps& facade, std::uint32_t pere, std::uint32_t seance, std::uint8_t options) {
+std::string TexteJourEtHeure(bool place, std::uint32_t placePere, std::uint32_t duree, std::uint32_t pasParJour,
+                             ITextesJourEtHeure& textes) {
+  if (!place || pasParJour == 0) return textes.Traduire("FicCrsCoCoursNonPlaceDe") + " " + textes.TexteDuree(duree);
+  constexpr std::uint32_t derniersJours = 5;  // the sixth open day at most
+  const std::uint32_t jour = std::min(placePere / pasParJour, derniersJours), pas = placePere % pasParJour;
+  const std::string fin = pas + duree >= pasParJour ? textes.TexteHeure(1, pasParJour - 1) : textes.TexteHeure(0, pas + duree);
+  return textes.Traduire("FicCrsCoLe") + " " + textes.NomJourOuvert(jour) + " " + textes.Traduire("FicCrsCode") + " " +
+         textes.TexteHeure(0, pas) + " " + textes.Traduire("FicCrsCoa") + " " + fin;
+}
+
+namespace {
+class TTextesJourEtHeureBase : public ITextesJourEtHeure {
+ public:
+  TTextesJourEtHeureBase(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(contexte), Lignes(contexte, numeroBase) {}
+  std::string TexteDuree(std::uint32_t pas) override { return Lignes.TexteDuree(pas); }
+  std::string TexteHeure(std::uint32_t bord, std::uint32_t pas) override { return Lignes.TexteHeure(bord, pas); }
+  std::string NomJourOuvert(std::uint32_t jour) override { return TJoursOuvres::NomJourOuvre(Contexte, jour); }
+  std::string Traduire(std::string_view cle) override { return TraduireOuCle(cle); }
+
+ private:
+  TContexteApplication& Contexte;
+  TTextesLignesBase Lignes;
+};
+}  // namespace
+
+std::string TexteJourEtHeurePere(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t pere) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TypeCours c;
+  if (base == nullptr || !TCours::Lire(base, pere, c)) return {};
+  TTextesJourEtHeureBase textes(contexte, numeroBase);
+  const std::uint32_t place = TCours::GetPlaceDe(base, c);
+  return TexteJourEtHeure(place != TCours::NonPlace(base), place, c.Duree, GrilleDeBase(base).PasParJour, textes);
+}
+
+std::string_view ImageVerrouPere(std::uint8_t etat) {
+  return etat == EC_Impose ? "VerrouRouge" : etat == EC_ToujoursPose ? "VerrouVert" : "";
+}
+
+TItemsPonderation ItemsPonderationSeance(TNetBase* base, std::uint32_t seance) {
+  TItemsPonderation r;
+  if (base == nullptr) return r;
+  const std::uint32_t actuelle = TCours::GetPonderation(base, seance);
+  TPonderation::PourChaque(base, 4, [&](std::uint32_t numero, const TypePonderation&) {
+    if (numero == actuelle) r.Choix = static_cast<int>(r.Items.size());
+    r.Items.push_back(TPonderation::GetNom(base, numero));
+    r.Numeros.push_back(numero);
+    return false;  // on to the next
+  });
+  return r;
+}
+
+std::uint32_t RelationProfesseurPere(TNetBase* base, std::uint32_t pere, std::uint32_t seance) {
+  if (base == nullptr) return 0;
+  const std::vector<std::uint32_t> profs = TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(
+      base, seance, GenreProfesseur, TCours::GetSemainesDeLAnnee(base, seance));
+  return profs.size() == 1 ? TRelationCoursRessource::NumeroRelation(base, pere, GenreProfesseur, profs[0]) : 0;
+}
+
+namespace {
+// The change of one field carried to the father's relation of the session's single teacher
+// when that relation holds another value: the field's mask bit and its reader.
+struct TReportRelationPere {
+  std::uint8_t Masque;
+  std::uint32_t (*Lire)(TNetBase* base, std::uint32_t relation);
+};
+constexpr TReportRelationPere ReportAlternance{MPAlternance, &TRelationCoursRessource::GetNumeroAlternance};
+constexpr TReportRelationPere ReportPonderation{MPPonderation, &TRelationCoursRessource::GetNumeroPonderation};
+constexpr TReportRelationPere ReportMatiere{MPMatiere, &TRelationCoursRessource::GetNumeroMatiere};
+
+bool reporterSurPere(TContexteApplication& contexte, std::int32_t numeroBase, TNetBase* base, std::uint32_t pere,
+                     std::uint32_t seance, const TReportRelationPere& report, std::uint32_t valeur) {
+  const std::uint32_t relation = RelationProfesseurPere(base, pere, seance);
+  if (relation == 0 || report.Lire(base, relation) == valeur) return true;
+  return ModifierPrecisionRelationCoursRessource(&contexte, numeroBase, relation, report.Masque, {},
+                                                 report.Masque == MPPonderation ? valeur : 0,
+                                                 report.Masque == MPAlternance ? valeur : 0,
+                                                 report.Masque == MPMatiere ? valeur : 0);
+}
+}  // namespace
+
+bool ModifierAlternanceSeance(TContexteApplication& contexte, std::int32_t numeroBase, TEmploiDuTemps& facade,
+                              std::uint32_t pere, std::uint32_t seance, std::uint32_t alternance) {
+  TNetBase* base = facade.NetBase();
+  if (base == nullptr ||
+      ModifierAlternanceUnCours(facade, seance, alternance, TCours::GetSemainesDeLAnnee(base, seance)) != 0)
+    return false;
+  (void)reporterSurPere(contexte, numeroBase, base, pere, seance, ReportAlternance, alternance);
+  return true;
+}
+
+bool ModifierPonderationSeance(TContexteApplication& contexte, std::int32_t numeroBase, TEmploiDuTemps& facade,
+                               std::uint32_t pere, std::uint32_t seance, std::uint32_t ponderation) {
+  TNetBase* base = facade.NetBase();
+  if (base == nullptr ||
+      ModifierPonderationUnCours(facade, seance, ponderation, TypeDomaineHebdomadaire::AnneeEntiere()) != 0)
+    return false;
+  (void)reporterSurPere(contexte, numeroBase, base, pere, seance, ReportPonderation, ponderation);
+  return true;
+}
+
+bool ModifierMatiereSeance(TContexteApplication& contexte, std::int32_t numeroBase, TEmploiDuTemps& facade,
+                           std::uint32_t pere, std::uint32_t seance, std::uint32_t matiere) {
+  TNetBase* base = facade.NetBase();
+  TypeCours c;
+  if (base == nullptr || !TCours::Lire(base, seance, c) ||
+      ModifierMatiereUnCours(facade, seance, matiere, c.ModaliteDElection) != 0)
+    return false;
+  (void)reporterSurPere(contexte, numeroBase, base, pere, seance, ReportMatiere, matiere);
+  return true;
+}
+
+std::string_view RefusAjoutRessourceSeance(TNetBase* base, std::uint32_t pere, std::uint8_t genre,
+                                           std::uint32_t ressource) {
+  if (base == nullptr) return {};
+  if ((genre == GenreClasse || genre == GenrePartieDeClasse) &&
+      RessourceViaGroupe(base, genre, ressource, pere, TCours::GetSemainesDeLAnnee(base, pere)))
+    return "FicCrsCoManipulerViaGroupe";
+  if (genre == GenreGroupe && TRelationGroupeComposante::NombreComposantesGroupe(base, ressource) == 0)
+    return "FicCrsCoCeGroupeNaPasComposante";
+  return {};
+}
+
+std::pair<std::string_view, std::string_view> QuestionAjoutRessourceSeance(bool remplacer) {
+  return {"FicCrsCoVoulezvous",
+          remplacer ? "FicCrsCoremplacerRessourceSelection" : "FicCrsCoAjouterRessourceSelectionnee"};
+}
+
+bool AjouterRessourceChoisie(TContexteApplication& contexte, std::int32_t numeroBase, TEmploiDuTemps& facade,
+                             std::uint32_t seance, std::uint8_t genre, std::uint32_t remplacee,
+                             std::uint32_t ressource) {
+  TNetBase* base = facade.NetBase();
+  if (base == nullptr || ressource == 0) return false;
+  std::vector<std::uint32_t> retirer;
+  if (remplacee != 0) retirer.push_back(remplacee);
+  if (ModifierRessourcesUnCours(facade, seance, genre, retirer, {ressource}, TCours::GetSemainesDeLAnnee(base, seance),
+                                ORC_GarderSemainesCloturees) != 0)
+    return false;
+  RecalculerValeursTriSeance(contexte, numeroBase, seance);
+  return true;
+}
+
+void RecalculerValeursTriSeance(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t seance) {
+  if (IServicesRepartition* s = ServicesRepartition(contexte, numeroBase)) s->RecalculerValeursTriCours(seance);
+}
+
+bool ViderSeances(TContexteApplication& contexte, std::int32_t numeroBase, TEmploiDuTemps& facade, std::uint32_t pere,
+                  std::uint32_t seance, std::uint8_t options) {
   TNetBase* base = facade.NetBase();
   if (base == nullptr || pere == 0) return false;
   const std::vector<std::uint32_t> seances = seance != 0 ? std::vector<std::uint32_t>{seance}
@@ -211,6 +366,7 @@ bool ViderSeances(TEmploiDuTemps& facade, std::uint32_t pere, std::uint32_t sean
       if (TCours::Lire(base, s, c))
         tout = ModifierMatiereUnCours(facade, s, TCours::GetMatiere(base, pere), c.ModaliteDElection) == 0 && tout;
     }
+    RecalculerValeursTriSeance(contexte, numeroBase, s);
   }
   return tout;
 }

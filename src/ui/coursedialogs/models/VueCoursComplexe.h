@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/constraints/TypesDiagnostics.h"
 #include "model/timetable/ServicesFicheCours.h"
+#include "ui/coursedialogs/models/GrilleCoursComplexe.h"
 
 namespace brevanor {
 
@@ -138,13 +141,74 @@ TItemsAlternance ItemsAlternance(const std::vector<TAlternanceOfferte>& alternan
 // Over the base: its alternations and the session's weeks within the active period.
 TItemsAlternance ItemsAlternanceSeance(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t seance);
 
+// ---- Day-and-time label ("(Jour et heure)") and the father's lock picture
+
+// The texts the label is made of (the base's, or a test's): durations and step times of the
+// grid's rows, the name of an open day (0-based) and a translated key.
+struct ITextesJourEtHeure : ITextesLignesGrilleComplexe {
+  virtual std::string NomJourOuvert(std::uint32_t jour) = 0;
+  virtual std::string Traduire(std::string_view cle) = 0;
+};
+// Not placed: "not placed, of" and the duration; placed: "On <day> from <start> to <end>", the
+// day counted over the open days (the sixth at most), the end being the last step's end when
+// the course ends the day, else the start of the step after it.
+std::string TexteJourEtHeure(bool place, std::uint32_t placePere, std::uint32_t duree, std::uint32_t pasParJour,
+                             ITextesJourEtHeure& textes);
+// Over the base.
+std::string TexteJourEtHeurePere(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t pere);
+// "VerrouRouge" for a course imposed (state 1), "VerrouVert" always placed (2), else none.
+std::string_view ImageVerrouPere(std::uint8_t etat);
+
+// ---- Weighting of the selected session
+
+// Every weighting by name, and the session's one selected (-1 when it has none of them).
+struct TItemsPonderation {
+  std::vector<std::string> Items;
+  std::vector<std::uint32_t> Numeros;
+  int Choix = -1;
+};
+TItemsPonderation ItemsPonderationSeance(TNetBase* base, std::uint32_t seance);
+
+// ---- Changes of the selected session carried to the father
+
+// The father's relation of the session's teacher when the session has exactly one; 0 else.
+std::uint32_t RelationProfesseurPere(TNetBase* base, std::uint32_t pere, std::uint32_t seance);
+// The session's alternation (on its weeks), weighting (over the year) or subject changed
+// through the facade; then, when the relation of its single teacher in the father has another
+// one, that relation takes it too. True when the session's change was accepted.
+bool ModifierAlternanceSeance(TContexteApplication& contexte, std::int32_t numeroBase, TEmploiDuTemps& facade,
+                              std::uint32_t pere, std::uint32_t seance, std::uint32_t alternance);
+bool ModifierPonderationSeance(TContexteApplication& contexte, std::int32_t numeroBase, TEmploiDuTemps& facade,
+                               std::uint32_t pere, std::uint32_t seance, std::uint32_t ponderation);
+bool ModifierMatiereSeance(TContexteApplication& contexte, std::int32_t numeroBase, TEmploiDuTemps& facade,
+                           std::uint32_t pere, std::uint32_t seance, std::uint32_t matiere);
+
+// ---- Adding a father resource to the selected session (the session list's add handler)
+
+// The refusal of a chosen resource before any question: "FicCrsCoManipulerViaGroupe" for a
+// class or part taking part in the father only through a group, "FicCrsCoCeGroupeNaPasComposante"
+// for a group without components; empty when it may join.
+std::string_view RefusAjoutRessourceSeance(TNetBase* base, std::uint32_t pere, std::uint8_t genre,
+                                           std::uint32_t ressource);
+// The question's two keys: on an empty line the resource is added, on a resource replaced.
+std::pair<std::string_view, std::string_view> QuestionAjoutRessourceSeance(bool remplacer);
+// Replaces (remplacee non-zero) or adds the resource on the session's weeks in one facade call,
+// then computes the session's sort values again. True when accepted.
+bool AjouterRessourceChoisie(TContexteApplication& contexte, std::int32_t numeroBase, TEmploiDuTemps& facade,
+                             std::uint32_t seance, std::uint8_t genre, std::uint32_t remplacee,
+                             std::uint32_t ressource);
+// The session's two sort values computed again (nothing when the application gives no service).
+void RecalculerValeursTriSeance(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t seance);
+
 // ---- Emptying sessions ("Vider")
 
 // The clear options: bit 0 subjects (back to the father's), bit 1 groups, classes and parts,
 // bit 2 rooms. 2 at the view's creation.
 inline constexpr std::uint8_t ViderMatieres = 1, ViderClassesParties = 2, ViderSalles = 4;
 // Empties the session (or, with seance 0, every session of the father) by the options, each
-// change through the facade; teachers are never removed. True when every change was accepted.
-bool ViderSeances(TEmploiDuTemps& facade, std::uint32_t pere, std::uint32_t seance, std::uint8_t options);
+// change through the facade; teachers are never removed; each session's sort values are then
+// computed again. True when every change was accepted.
+bool ViderSeances(TContexteApplication& contexte, std::int32_t numeroBase, TEmploiDuTemps& facade, std::uint32_t pere,
+                  std::uint32_t seance, std::uint8_t options);
 
 }  // namespace brevanor

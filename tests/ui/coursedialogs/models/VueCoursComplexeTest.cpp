@@ -1,6 +1,7 @@
 // The complex course view's rules without a window: visible teachers, session buttons, the lock
-// with its arrangements rule, the print options, the alternation items and the emptying of
-// sessions on a small school built through the orders.
+// with its arrangements rule, the print options, the alternation items, the day-and-time label,
+// the emptying of sessions, the session's alternation and weighting carried to the father, and
+// the resources chosen for a session, on a small school built through the orders.
 #include <gtest/gtest.h>
 
 #include "model/courses/Cours.h"
@@ -119,7 +120,7 @@ TEST_F(VueCoursComplexeTest, EmptyingWithOnlyRoomsLeavesPartsSubjectAndTeachers)
   ASSERT_TRUE(E.A(s, GenreSalle, E.ecole.Salles[0]));
   ASSERT_TRUE(E.A(s, GenrePartieDeClasse, E.G[0]));
   ASSERT_TRUE(ModifierMatiereUnCours(*E.edt, s, E.ecole.Matieres.at(1), 0) == 0);
-  EXPECT_TRUE(ViderSeances(*E.edt, E.Pere, s, ViderSalles));
+  EXPECT_TRUE(ViderSeances(E.contexte, 0, *E.edt, E.Pere, s, ViderSalles));
   EXPECT_FALSE(E.A(s, GenreSalle, E.ecole.Salles[0]));
   EXPECT_TRUE(E.A(s, GenrePartieDeClasse, E.G[0]));
   EXPECT_TRUE(E.A(s, GenreProfesseur, E.ecole.Professeurs.at(1)));
@@ -130,7 +131,7 @@ TEST_F(VueCoursComplexeTest, EmptyingWithOnlyRoomsLeavesPartsSubjectAndTeachers)
 
 TEST_F(VueCoursComplexeTest, EmptyingAllSessionsOfClassesAndSubjects) {
   ASSERT_TRUE(ModifierMatiereUnCours(*E.edt, E.Seances[1], E.ecole.Matieres.at(1), 0) == 0);
-  EXPECT_TRUE(ViderSeances(*E.edt, E.Pere, 0, ViderClassesParties | ViderMatieres));
+  EXPECT_TRUE(ViderSeances(E.contexte, 0, *E.edt, E.Pere, 0, ViderClassesParties | ViderMatieres));
   EXPECT_FALSE(E.A(E.Seances[0], GenrePartieDeClasse, E.G[0]));
   EXPECT_FALSE(E.A(E.Seances[1], GenrePartieDeClasse, E.L[1]));
   EXPECT_TRUE(E.A(E.Seances[0], GenreSalle, E.ecole.Salles[0]));
@@ -185,6 +186,94 @@ TEST_F(VueCoursComplexeTest, LinesCarryTitlesWithSummedCountsAndTheGroupThroughW
   EXPECT_EQ(salles, 3u);
   EXPECT_EQ(titreSalles, somme);
   EXPECT_TRUE(classeDirecte);
+}
+
+// Texts of a grid of 8 steps a day, "h<step>" as start times and "f<step>" as end times.
+struct TTextesEssai : ITextesJourEtHeure {
+  std::string TexteDuree(std::uint32_t pas) override { return std::to_string(pas) + "p"; }
+  std::string TexteHeure(std::uint32_t bord, std::uint32_t pas) override {
+    return (bord == 0 ? "h" : "f") + std::to_string(pas);
+  }
+  std::string NomJourOuvert(std::uint32_t jour) override { return "J" + std::to_string(jour); }
+  std::string Traduire(std::string_view cle) override { return "<" + std::string(cle) + ">"; }
+};
+
+TEST(VueCoursComplexeRegles, DayAndTimeLabelOfTheFather) {
+  TTextesEssai t;
+  struct Cas {
+    bool place;
+    std::uint32_t placePere, duree;
+    const char* texte;
+  };
+  for (const Cas& c : {Cas{false, 0, 3, "<FicCrsCoCoursNonPlaceDe> 3p"},
+                       Cas{true, 2, 2, "<FicCrsCoLe> J0 <FicCrsCode> h2 <FicCrsCoa> h4"},
+                       // ending the day: the last step's end
+                       Cas{true, 8 + 5, 3, "<FicCrsCoLe> J1 <FicCrsCode> h5 <FicCrsCoa> f7"},
+                       // past the sixth open day: the sixth
+                       Cas{true, 8 * 7 + 1, 1, "<FicCrsCoLe> J5 <FicCrsCode> h1 <FicCrsCoa> h2"}})
+    EXPECT_EQ(TexteJourEtHeure(c.place, c.placePere, c.duree, 8, t), c.texte) << c.placePere;
+  EXPECT_EQ(ImageVerrouPere(EC_Impose), "VerrouRouge");
+  EXPECT_EQ(ImageVerrouPere(EC_ToujoursPose), "VerrouVert");
+  EXPECT_EQ(ImageVerrouPere(EC_Pose), "");
+}
+
+class VueCoursComplexeSeanceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(E.Construire(::testing::UnitTest::GetInstance()->current_test_info()->name())) << E.Erreur;
+  }
+  void TearDown() override { E.Liberer(); }
+  std::uint32_t RelationPere(std::uint32_t seance) { return RelationProfesseurPere(E.base, E.Pere, seance); }
+  EcoleCoursComplexe E;
+};
+
+TEST_F(VueCoursComplexeSeanceTest, AlternationAndWeightingOfASessionGoToItsTeachersRelationInTheFather) {
+  const std::uint32_t s = E.Seances[0];
+  const std::uint32_t relation = RelationPere(s);
+  ASSERT_NE(relation, 0u);
+  EXPECT_EQ(TRelationCoursRessource::GetNumeroRessource(E.base, relation), E.ecole.Professeurs.at(1));
+  // Another alternation than the session's (and the relation's).
+  const TItemsAlternance alternances = ItemsAlternanceSeance(E.contexte, 0, s);
+  std::uint32_t autre = 0;
+  for (const std::uint32_t a : alternances.Numeros)
+    if (a != TCours::GetAlternance(E.base, s) && a != TRelationCoursRessource::GetNumeroAlternance(E.base, relation))
+      autre = a;
+  ASSERT_NE(autre, 0u);
+  EXPECT_TRUE(ModifierAlternanceSeance(E.contexte, 0, *E.edt, E.Pere, s, autre));
+  EXPECT_EQ(TCours::GetAlternance(E.base, s), autre);
+  EXPECT_EQ(TRelationCoursRessource::GetNumeroAlternance(E.base, relation), autre);
+  // The other teacher's relation keeps its own.
+  EXPECT_NE(TRelationCoursRessource::GetNumeroAlternance(E.base, RelationPere(E.Seances[1])), autre);
+
+  const TItemsPonderation ponderations = ItemsPonderationSeance(E.base, s);
+  ASSERT_FALSE(ponderations.Items.empty());
+  std::uint32_t ponderation = 0;
+  for (const std::uint32_t p : ponderations.Numeros)
+    if (p != TCours::GetPonderation(E.base, s)) ponderation = p;
+  ASSERT_NE(ponderation, 0u);
+  EXPECT_TRUE(ModifierPonderationSeance(E.contexte, 0, *E.edt, E.Pere, s, ponderation));
+  EXPECT_EQ(TCours::GetPonderation(E.base, s), ponderation);
+  EXPECT_EQ(TRelationCoursRessource::GetNumeroPonderation(E.base, relation), ponderation);
+  EXPECT_EQ(ItemsPonderationSeance(E.base, s).Numeros.at(static_cast<std::size_t>(ItemsPonderationSeance(E.base, s).Choix)),
+            ponderation);
+}
+
+TEST_F(VueCoursComplexeSeanceTest, ChosenResourcesAreRefusedThroughAGroupOrAddedAndReplaced) {
+  // The group's class takes part only through the group; the direct class and the rooms may join.
+  EXPECT_EQ(RefusAjoutRessourceSeance(E.base, E.Pere, GenreClasse, E.ClasseGroupe), "FicCrsCoManipulerViaGroupe");
+  EXPECT_EQ(RefusAjoutRessourceSeance(E.base, E.Pere, GenreClasse, E.Classe), "");
+  EXPECT_EQ(RefusAjoutRessourceSeance(E.base, E.Pere, GenreSalle, E.ecole.Salles[1]), "");
+  EXPECT_EQ(QuestionAjoutRessourceSeance(false).second, "FicCrsCoAjouterRessourceSelectionnee");
+  EXPECT_EQ(QuestionAjoutRessourceSeance(true).second, "FicCrsCoremplacerRessourceSelection");
+  const std::uint32_t s = E.Seances[0];
+  // Replacing the session's room by another of the father.
+  EXPECT_TRUE(AjouterRessourceChoisie(E.contexte, 0, *E.edt, s, GenreSalle, E.ecole.Salles[0], E.ecole.Salles[1]));
+  EXPECT_FALSE(E.A(s, GenreSalle, E.ecole.Salles[0]));
+  EXPECT_TRUE(E.A(s, GenreSalle, E.ecole.Salles[1]));
+  // Adding (nothing replaced) keeps what the session had.
+  EXPECT_TRUE(AjouterRessourceChoisie(E.contexte, 0, *E.edt, s, GenreSalle, 0, E.ecole.Salles[0]));
+  EXPECT_TRUE(E.A(s, GenreSalle, E.ecole.Salles[0]));
+  EXPECT_TRUE(E.A(s, GenreSalle, E.ecole.Salles[1]));
 }
 
 }  // namespace
