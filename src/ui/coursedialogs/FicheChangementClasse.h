@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/coursedialogs/models/ChangementClasse.h"
+#include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {
