@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "app/application/PreferencesUtilisateur.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
@@ -86,6 +87,32 @@ TEST(PreferencesFicheCours, ARecordWithoutTheConfigurationKeepsTheResetAndTheBlo
     EXPECT_EQ(dialogues.ConfigFicheCours, reset);
   }
   // The context gone, its slot is given back.
+  TPreferencesUtilisateur apres;
+  ValeursParDefautPreferences(apres);
+  EXPECT_EQ(apres.AffichageFicheCours, (std::array<std::uint8_t, 48>{}));
+}
+
+TEST(PreferencesFicheCours, ContextsEndingInAnyOrderLeaveTheSlotOfOneAlive) {
+  // Two session contexts (two applications in one process, as in the window tests), the first
+  // made ending first: the block then uses the second, and once both are gone it is plain
+  // bytes again.
+  auto premier = std::make_unique<TContexteDialoguesCours>();
+  auto second = std::make_unique<TContexteDialoguesCours>();
+  TPreferencesUtilisateur p;
+  second->ConfigFicheCours.AfficherDuree = 0;
+  premier->ConfigFicheCours.AfficherDuree = 0;
+  premier.reset();
+  ValeursParDefautPreferences(p);
+  TConfigFicheCours reset;
+  InitialiserConfigFicheCours(reset);
+  EXPECT_EQ(second->ConfigFicheCours, reset);
+  second->ConfigFicheCours.AfficherDate = 0;
+  const std::vector<std::uint8_t> octets = Ecrire(p);
+  second->ConfigFicheCours.AfficherDate = 1;
+  TPreferencesUtilisateur lu;
+  ASSERT_TRUE(LirePreferencesOctets(octets, lu));
+  EXPECT_EQ(second->ConfigFicheCours.AfficherDate, 0);
+  second.reset();
   TPreferencesUtilisateur apres;
   ValeursParDefautPreferences(apres);
   EXPECT_EQ(apres.AffichageFicheCours, (std::array<std::uint8_t, 48>{}));

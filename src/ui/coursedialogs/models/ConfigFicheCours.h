@@ -122,8 +122,8 @@ class TModeleConfigFicheCours {
 // The configuration's slot in the display preferences: the block "AffichageFicheCours" of the
 // settings record (48 bytes) holds the 16 bytes and the sheet-on byte at its start, the rest
 // kept as read. While a slot lives the block is read into, written from and reset with the
-// configuration and flag it was given (the last slot made is the one in use; each gives back
-// the entry it took). A block whose value bytes are all 0 carries no configuration (records
+// configuration and flag it was given (of the slots alive, the last made is the one in use;
+// the entry taken is given back when the last slot ends, whatever order they end in). A block whose value bytes are all 0 carries no configuration (records
 // written before the slot): the reset's values stay.
 class TCreneauPreferencesFicheCours {
  public:
@@ -133,8 +133,12 @@ class TCreneauPreferencesFicheCours {
   TCreneauPreferencesFicheCours(const TCreneauPreferencesFicheCours&) = delete;
   TCreneauPreferencesFicheCours& operator=(const TCreneauPreferencesFicheCours&) = delete;
 
+  // The configuration and flag the block reads and writes while this slot is in use.
+  TConfigFicheCours& Config;
+  bool& FicheActive;
+
  private:
-  std::unique_ptr<TBlocPreferences> Remplace;
+  bool Inscrit = false;
 };
 
 }  // namespace brevanor
