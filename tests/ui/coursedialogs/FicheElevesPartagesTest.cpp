@@ -40,17 +40,6 @@ class FicheElevesPartagesEssai : public KitTest, public essai::EcolePrecisions {
     Liberer();
     KitTest::TearDown();
   }
-  std::uint32_t Eleve(std::string_view nom, std::initializer_list<std::uint32_t> parties) {
-    TypeEleve e = TEleve::Vierge(base);
-    EcrireTexteCourt(&e.Nom, 25, nom);
-    TResultatParCode* r = nullptr;
-    EXPECT_TRUE(TEleve::CreerSurModele(base, e, &r));
-    brevanor::Liberer(r);
-    const std::uint32_t n = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
-    EXPECT_TRUE(AffecterEleveARessource(base, ecole.Classes[0], n, GenreClasse, true));
-    for (const std::uint32_t p : parties) EXPECT_TRUE(AffecterEleveARessource(base, p, n, GenrePartieDeClasse, true));
-    return n;
-  }
   void Ouvrir() {
     TResultatParCode* r = nullptr;
     EXPECT_TRUE(DelierLesParties(base, a, b, &r));

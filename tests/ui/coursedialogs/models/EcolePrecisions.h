@@ -11,10 +11,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "model/courses/Eleves.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "model/OutilsOrdres.h"
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
@@ -76,6 +80,18 @@ class EcolePrecisions {
                                                                     TypeDomaineHebdomadaire::AnneeEntiere()));
     Faites.back()->Initialiser();
     return Faites.back().get();
+  }
+  // A new student of the first class, in the class parts given; his number.
+  std::uint32_t Eleve(std::string_view nom, std::initializer_list<std::uint32_t> parties) {
+    TypeEleve e = TEleve::Vierge(base);
+    EcrireTexteCourt(&e.Nom, 25, nom);
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(TEleve::CreerSurModele(base, e, &r));
+    brevanor::Liberer(r);
+    const std::uint32_t n = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
+    EXPECT_TRUE(AffecterEleveARessource(base, ecole.Classes[0], n, GenreClasse, true));
+    for (const std::uint32_t p : parties) EXPECT_TRUE(AffecterEleveARessource(base, p, n, GenrePartieDeClasse, true));
+    return n;
   }
   // The course's relation to the resource.
   std::uint32_t Relation(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) {
