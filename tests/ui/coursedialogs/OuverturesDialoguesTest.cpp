@@ -19,6 +19,7 @@
 #include "model/OutilsGrille.h"
 #include "model/reference/TypesDispo.h"
 #include "model/timetable/EditionDisponibilites.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "ui/coursedialogs/ApplicationConsultationEssai.h"
 #include "ui/coursedialogs/FicheIndisponibilitesCoherence.h"
 #include "ui/coursedialogs/ModulesDialoguesCours.h"
@@ -27,6 +28,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/grid/GrilleSkin.h"
 #include "ui/moteur/FormCoherenceVariable.h"
 #include "ui/moteur/OuvreurIndisponibilites.h"
@@ -37,7 +39,7 @@ namespace {
 using TDH = TypeDomaineHebdomadaire;
 
 // The failure modes of the variable window: 0 no grid, 2 the resources' unavailabilities.
-constexpr std::uint8_t modeSansGrille = 0, modeRessources = 2;
+constexpr std::uint8_t modeSansGrille = 0, modeCours = 1, modeRessources = 2;
 
 class OuverturesDialoguesTest : public KitTest, public essai::EcoleGrilleStandard {
  protected:
@@ -138,6 +140,13 @@ TEST_F(OuverturesDialoguesTest, LaVariableDockeLaGrilleDontLaPeintureVaALaBase) 
   image = KitTest::Rendu(*Boite->viewport(), "OuverturesDialoguesGrillePeinte");
   EXPECT_EQ(Pixel(image, *grille, 2, 4), Couleur(CouleurTypeDispoRouge));
 
+  // Written meanwhile by someone else: shown after the next change of the panel.
+  Indisponibilite(4 * Pas + 2);
+  EXPECT_NE(Pixel(KitTest::Rendu(*Boite->viewport(), "OuverturesDialoguesAvantChangement"), *grille, 4, 2), Couleur(CouleurTypeDispoRouge));
+  Form->SkinComboBoxMaxHj1->setCurrentIndex(3);
+  Form->SkinComboBoxContrainteChange(Form->SkinComboBoxMaxHj1);
+  EXPECT_EQ(Pixel(KitTest::Rendu(*Boite->viewport(), "OuverturesDialoguesApresChangement"), *grille, 4, 2), Couleur(CouleurTypeDispoRouge));
+
   // The optional kind goes into the variable's model and the next failure's grid keeps it;
   // that grid replaces the first, which is freed.
   QTest::mouseClick(grille->BtnOptionnelles, Qt::LeftButton);
@@ -151,6 +160,26 @@ TEST_F(OuverturesDialoguesTest, LaVariableDockeLaGrilleDontLaPeintureVaALaBase) 
   Glisser(*grille, 3, 1, 3, 1);
   EXPECT_FALSE(Indisponible(3 * Pas + 1)) << "not a hard one";
   EXPECT_TRUE(Indisponible(3 * Pas + 1, true)) << "an optional one";
+}
+
+// A course's failure: the grid shows the variable's courses and paints on them.
+TEST_F(OuverturesDialoguesTest, LEchecDUnCoursPeintSurSesCours) {
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+  ASSERT_NE(edt, nullptr);
+  const std::vector<std::uint32_t> profs{Prof};
+  const std::uint32_t cours = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, TDH::AnneeEntiere(), 1, ecole.Matieres[0], 0,
+                                                 GenreProfesseur, profs);
+  ASSERT_NE(cours, 0u);
+  Form = std::make_unique<TFormCoherenceVariable>(contexte, 0);
+  Form->PreparerResolution(modeCours, 1, cours, 0, 0, {}, {cours}, TDH::AnneeEntiere());
+  auto* grille = dynamic_cast<TFormIndisponibilites*>(Form->DockerIndisponibilites(Boite.get(), nullptr));
+  ASSERT_NE(grille, nullptr);
+  EXPECT_FALSE(grille->SkinRadioButtonQ1->isEnabled()) << "the courses are painted on every week";
+  Glisser(*grille, 1, 2, 1, 3);
+  const std::vector<TDH> table = TableIndisponibilitesCours(base, cours, TDH::AnneeEntiere());
+  EXPECT_FALSE(table[1 * Pas + 2].EstVide());
+  EXPECT_FALSE(table[1 * Pas + 3].EstVide());
+  EXPECT_TRUE(table[1 * Pas + 4].EstVide());
 }
 
 TEST_F(OuverturesDialoguesTest, SansGrillePourLeModeNulNiModuleArrete) {
