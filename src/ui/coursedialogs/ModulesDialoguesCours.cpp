@@ -10,6 +10,7 @@
 #include "netbase/NetBase.h"
 #include "ui/coursedialogs/CommandesGrilleStandard.h"
 #include "ui/coursedialogs/LiaisonFicheCours.h"
+#include "ui/coursedialogs/OuverturesDialogues.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/kit/Kit.h"
 
@@ -70,9 +71,11 @@ void dialoguesCoursDemarrer() {
   crochetsDialoguesCours = new TCrochetsDialoguesCours(CrochetsAffichagesModule());
   InscrireCrochetsAffichagesModule(crochetsDialoguesCours);
   AjouterInstallateurSlotsMenus(&InstallerCommandesDialoguesCours);
+  InscrireOuverturesDialogues();
 }
 
 void dialoguesCoursArreter() {
+  RetirerOuverturesDialogues();
   RetirerInstallateurSlotsMenus(&InstallerCommandesDialoguesCours);
   if (crochetsDialoguesCours != nullptr && CrochetsAffichagesModule() == crochetsDialoguesCours)
     InscrireCrochetsAffichagesModule(crochetsDialoguesCours->Suivants);

@@ -23,6 +23,7 @@
 #include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/windows/SaisiesStd.h"
 #include "ui/moteur/FenetresMoteur.h"
+#include "ui/moteur/OuvreurIndisponibilites.h"
 
 namespace brevanor {
 
@@ -97,12 +98,16 @@ TFormCoherenceVariable::TFormCoherenceVariable(TContexteApplication& contexte, s
   };
   MontrerFenetre = [](TBVCustomFormArrondie& f) { return f.Executer(); };
   setObjectName("FormCoherenceVariable");
+  Etat->Contexte = &contexte;
+  Etat->NumeroBase = numeroBase;
   FormCreate();
 }
 
 TFormCoherenceVariable::~TFormCoherenceVariable() {
-  // The boxes docked elsewhere come back to be freed with the form.
+  // The boxes docked elsewhere come back to be freed with the form; the grid goes before the
+  // model it reads.
   ReprendreControles();
+  Etat->Indisponibilites.reset();
 }
 
 TBVSkinGroupBox* TFormCoherenceVariable::CreerBoite(const char* nom, const std::string& titre, int largeur,
@@ -293,7 +298,20 @@ void TFormCoherenceVariable::PreparerResolution(std::uint8_t mode, std::uint8_t 
                                                 const std::vector<std::uint32_t>& cours,
                                                 const TypeDomaineHebdomadaire& semaines) {
   TModeleCoherenceVariable& m = *ModeleVariable;
+  // The previous failure's grid is freed first.
+  Etat->Indisponibilites.reset();
   m.PreparerResolution(mode, genre, numero, genreSecondaire, numeroSecondaire, secondaires, cours, semaines);
+  if (const TOuvreurIndisponibilites ouvrir = OuvreurIndisponibilites(); ouvrir != nullptr && m.AvecGrilleIndisponibilites())
+    Etat->Indisponibilites = ouvrir({.Contexte = *Etat->Contexte,
+                                     .NumeroBase = Etat->NumeroBase,
+                                     .Modele = m,
+                                     .Genre = genre,
+                                     .Numero = numero,
+                                     .GenreSecondaire = genreSecondaire,
+                                     .NumeroSecondaire = numeroSecondaire,
+                                     .Secondaires = secondaires,
+                                     .Semaines = semaines,
+                                     .Parent = this});
   ModeleLignes->DefinirCours(m.Cours());
   ModeleLignes->DefinirClasse(genre, numero, genreSecondaire, numeroSecondaire);
   SkinListeCours->SetRowCount(static_cast<int>(m.Cours().size()) + 1);
@@ -406,6 +424,7 @@ void TFormCoherenceVariable::AfficherEditeurs() {
 }
 
 void TFormCoherenceVariable::Modifie() {
+  if (Etat->Indisponibilites) Etat->Indisponibilites->Actualiser();
   if (SurModification) SurModification();
 }
 
@@ -459,9 +478,9 @@ bool TFormCoherenceVariable::eventFilter(QObject* objet, QEvent* e) {
   return QWidget::eventFilter(objet, e);
 }
 
-QWidget* TFormCoherenceVariable::DockerIndisponibilites(QScrollArea*, QWidget*) {
-  // The unavailability grid is not part of the program yet: no box.
-  return nullptr;
+QWidget* TFormCoherenceVariable::DockerIndisponibilites(QScrollArea* boite, QWidget* dernier) {
+  if (!Etat->Indisponibilites) return nullptr;
+  return DockerBoite(Etat->Indisponibilites->Boite(), boite, dernier, 0, fcvHauteurClient(boite), true);
 }
 
 QWidget* TFormCoherenceVariable::DockerMaxima(QScrollArea* boite, QWidget* dernier) {

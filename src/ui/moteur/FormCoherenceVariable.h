@@ -45,6 +45,7 @@ class TZoKCustomList;
 class TContexteApplication;
 class TInterpretationEchec;
 struct TSourcesCoherenceBase;
+class IGrilleIndisponibilitesVariable;
 
 class TFormCoherenceVariable : public QWidget {
  public:
@@ -173,6 +174,10 @@ class TFormCoherenceVariable : public QWidget {
     std::vector<TDockageResolution> Dockes;
     TDispositionColonnes HorairesAmenages, DemiJournees;
     bool ListeFlottante = false;
+    // Where the form reads, and the unavailability grid of the failure shown (null: none).
+    TContexteApplication* Contexte = nullptr;
+    std::int32_t NumeroBase = 0;
+    std::unique_ptr<IGrilleIndisponibilitesVariable> Indisponibilites;
   };
 
   void FormCreate();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "kernel/Traduire.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/SessionTravail.h"
