@@ -199,7 +199,9 @@ TListeParametresPublies* TSerializable::CreerParametres() {
 }
 
 TSerializable::~TSerializable() {
-  if (Temporaire) RendrePermanent();
+  // During its destructor the object is this class, whose RendrePermanent is the mixin's: the
+  // object is taken back directly, without the mixin's cast back to the object.
+  if (Temporaire) RetirerDuRamasseMiettes(this);
 }
 
 void TSerializable::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
