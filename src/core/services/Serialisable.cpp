@@ -1,6 +1,7 @@
 #include "core/services/Serialisable.h"
 
 #include "core/services/RamasseMiettes.h"
+#include "core/objects/ConversionDynamique.h"
 
 namespace brevanor {
 
@@ -180,7 +181,7 @@ TListeParametresPublies::~TListeParametresPublies() { LibererObjetsDe(*this); }
 
 TCustomParametre* TListeParametresPublies::Parametre(std::int32_t position) const {
   if (position < 0 || position >= NombreElements()) return nullptr;
-  auto* e = dynamic_cast<TParametrePublie*>(ElementDeRang(position));
+  auto* e = ConversionDynamique<TParametrePublie>(ElementDeRang(position));
   return e != nullptr ? e->GetParametre() : nullptr;
 }
 
