@@ -4,6 +4,7 @@
 #include <string>
 
 #include "netbase/Ordres.h"
+#include "core/objects/ConversionDynamique.h"
 
 namespace brevanor {
 
@@ -18,7 +19,7 @@ BV_DEFINIR_CLASSE_META(TGestionnaireTypesInterlocuteur, TClasseFinalisable, TGes
 namespace {
 
 TOrdreReseau* OrdreExige(TObject* ordre) {
-  auto* o = dynamic_cast<TOrdreReseau*>(ordre);
+  auto* o = ConversionDynamique<TOrdreReseau>(ordre);
   if (o == nullptr) throw std::bad_cast();
   return o;
 }

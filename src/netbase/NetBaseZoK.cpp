@@ -17,6 +17,7 @@
 #include "netbase/Publieur.h"
 #include "netbase/Transactions.h"
 #include "platform/Flux.h"
+#include "core/objects/ConversionDynamique.h"
 
 namespace brevanor {
 
@@ -62,7 +63,7 @@ class TNetQoZoKPositionGardee {
 }  // namespace
 
 TNetBaseZoK* NetBaseDeNumero(TContexteApplication& contexte, std::int32_t numero) {
-  return dynamic_cast<TNetBaseZoK*>(contexte.BaseParNumero(numero));
+  return ConversionDynamique<TNetBaseZoK>(contexte.BaseParNumero(numero));
 }
 
 namespace {
@@ -205,7 +206,7 @@ TErreur* EcrireCommandeBase(TNetBaseZoK* base, TCommandeModificationArticle* com
 // ---------------------------------------------------------------------------
 // The tables
 
-TNetBaseZoK* TNetQoZoK::BaseZoK() const { return dynamic_cast<TNetBaseZoK*>(Base); }
+TNetBaseZoK* TNetQoZoK::BaseZoK() const { return ConversionDynamique<TNetBaseZoK>(Base); }
 
 bool TNetQoZoK::Publiee() const {
   TNetBaseZoK* base = BaseZoK();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/objects/EnsemblePointeurs.h"
+#include "core/objects/ConversionDynamique.h"
 
 namespace brevanor {
 
@@ -64,7 +65,7 @@ void TObjetInterfacable::AvantDestruction() {
   AvecComptage = false;
 }
 
-TObjetInterfacable* ObjetDe(IInterface* i) { return i == nullptr ? nullptr : dynamic_cast<TObjetInterfacable*>(i); }
+TObjetInterfacable* ObjetDe(IInterface* i) { return ConversionDynamique<TObjetInterfacable>(i); }
 
 TListeObjetsInterfacable::TListeObjetsInterfacable(bool proprietaireObjets, IInterface* controleur)
     : ProprietaireObjets(proprietaireObjets), Controleur(controleur) {}

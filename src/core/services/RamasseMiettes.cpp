@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "core/services/Resultat.h"
+#include "core/objects/ConversionDynamique.h"
 
 namespace brevanor {
 
@@ -169,7 +170,7 @@ TObject* TStockageObjetsADetruireParThread::Donnees() {
 // Service
 
 bool TServiceRamasseMiettes::Ajouter(TObject* objet) {
-  if (const TRef<ICollectable> c = Supports<ICollectable>(dynamic_cast<IInterface*>(objet)))
+  if (const TRef<ICollectable> c = Supports<ICollectable>(ConversionDynamique<IInterface>(objet)))
     c->SetCollecteActive(false);
   return TServiceObjets::Ajouter(objet);
 }

@@ -1,6 +1,7 @@
 #include "core/services/Serialisable.h"
 
 #include "core/services/RamasseMiettes.h"
+#include "core/objects/ConversionDynamique.h"
 
 namespace brevanor {
 
@@ -180,7 +181,7 @@ TListeParametresPublies::~TListeParametresPublies() { LibererObjetsDe(*this); }
 
 TCustomParametre* TListeParametresPublies::Parametre(std::int32_t position) const {
   if (position < 0 || position >= NombreElements()) return nullptr;
-  auto* e = dynamic_cast<TParametrePublie*>(ElementDeRang(position));
+  auto* e = ConversionDynamique<TParametrePublie>(ElementDeRang(position));
   return e != nullptr ? e->GetParametre() : nullptr;
 }
 
@@ -199,7 +200,9 @@ TListeParametresPublies* TSerializable::CreerParametres() {
 }
 
 TSerializable::~TSerializable() {
-  if (Temporaire) RendrePermanent();
+  // During its destructor the object is this class, whose RendrePermanent is the mixin's: the
+  // object is taken back directly, without the mixin's cast back to the object.
+  if (Temporaire) RetirerDuRamasseMiettes(this);
 }
 
 void TSerializable::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {

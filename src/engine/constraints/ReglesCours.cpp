@@ -1,4 +1,5 @@
 #include "engine/constraints/ReglesCours.h"
+#include "core/objects/ConversionDynamique.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ ISourceRegles* SourceReglesDe(const TContexteContraintesCours& ctx) {
 const TParametresRegles& ParametresReglesDe(const TContexteContraintesCours& ctx) { return ctx.Parametres().Regles; }
 
 TJeuDeContraintesCours* JeuCoursDe(const TContrainte& contrainte) {
-  return dynamic_cast<TJeuDeContraintesCours*>(contrainte.Jeu());
+  return ConversionDynamique<TJeuDeContraintesCours>(contrainte.Jeu());
 }
 
 TMotSemaines InterdireParJours(TValeursPlaces& valeurs, const TContexteContraintesCours& ctx, TMotSemaines semaines,

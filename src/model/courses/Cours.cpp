@@ -26,6 +26,7 @@
 #include "model/timetable/relations/ServicesRelations.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "core/objects/ConversionDynamique.h"
 
 namespace brevanor {
 
@@ -422,7 +423,7 @@ bool coursReferenceManquante(TNetBase* base, const TChampGenre& c, const TypeCou
   std::uint32_t v = 0;
   std::memcpy(&v, reinterpret_cast<const std::uint8_t*>(&article) + c.Memoire, 4);
   if (v == c.Aucun && !c.Requise) return false;
-  auto* t = dynamic_cast<TNetQo*>(base->TableParNom(c.Genre));
+  auto* t = ConversionDynamique<TNetQo>(base->TableParNom(c.Genre));
   return t == nullptr || t->Curseur() == nullptr || v == 0 || !TypeQo::Existe(t->Curseur(), v);
 }
 }  // namespace

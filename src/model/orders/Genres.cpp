@@ -23,6 +23,7 @@
 #include "netbase/Fusion.h"
 #include "platform/Collation.h"
 #include "platform/Texte.h"
+#include "core/objects/ConversionDynamique.h"
 
 namespace brevanor {
 
@@ -593,7 +594,7 @@ const TGenreTable* GenreParNom(std::string_view nom) {
 
 TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom) {
   if (base == nullptr) return nullptr;
-  return dynamic_cast<TNetGenre*>(base->TableParNom(nom));
+  return ConversionDynamique<TNetGenre>(base->TableParNom(nom));
 }
 
 bool ExisteDansGenre(TNetBase* base, std::string_view nom, std::uint32_t numero) {

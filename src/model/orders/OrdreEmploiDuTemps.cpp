@@ -8,6 +8,7 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
+#include "core/objects/ConversionDynamique.h"
 
 namespace brevanor {
 
@@ -164,7 +165,7 @@ void TOrdreEmploiDuTemps::DeserialiserModeReponse(IFormatter* f) {
 
 TNetBaseZoK* TOrdreEmploiDuTemps::NetBase() const {
   if (ContexteOrdre == nullptr) return nullptr;
-  return dynamic_cast<TNetBaseZoK*>(ContexteOrdre->BaseExistante(static_cast<std::int32_t>(NumeroBase)));
+  return ConversionDynamique<TNetBaseZoK>(ContexteOrdre->BaseExistante(static_cast<std::int32_t>(NumeroBase)));
 }
 
 TNetBase* TOrdreEmploiDuTemps::InterfaceBase() const { return NetBase(); }

@@ -19,6 +19,7 @@
 #include "netbase/Publieur.h"
 #include "netbase/ReserveOrdres.h"
 #include "netbase/Transactions.h"
+#include "core/objects/ConversionDynamique.h"
 
 namespace brevanor {
 
@@ -109,7 +110,7 @@ TEmploiDuTemps* TEmploiDuTemps::Instance(TContexteApplication& contexte, std::in
 }
 
 TNetBaseZoK* TEmploiDuTemps::NetBase() const {
-  return ContexteFacade != nullptr ? dynamic_cast<TNetBaseZoK*>(ContexteFacade->BaseExistante(NumeroBaseFacade))
+  return ContexteFacade != nullptr ? ConversionDynamique<TNetBaseZoK>(ContexteFacade->BaseExistante(NumeroBaseFacade))
                                    : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"
+#include "core/objects/ConversionDynamique.h"
 
 namespace brevanor {
 
@@ -110,7 +111,7 @@ std::uint32_t PlaceAnnuelle(const TGrilleSemaine& g, std::uint32_t place, std::i
 TGrilleSemaine GrilleDeBase(TNetBase* base) {
   if (base != nullptr && base->Contexte() != nullptr)
     if (IParametresGrille* p = ServicesParametres(*base->Contexte(), base->GetNumero()).Grille) return p->Grille();
-  if (auto* zok = dynamic_cast<TNetBaseZoK*>(base)) return GrilleDesInfos(zok->Infos());
+  if (auto* zok = ConversionDynamique<TNetBaseZoK>(base)) return GrilleDesInfos(zok->Infos());
   return {};
 }
 
