@@ -9,6 +9,9 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/Disciplines.h"
 #include "model/reference/year/Alternances.h"
+#include "model/reference/year/ListesPeriodes.h"
+#include "ui/kit/Ressources.h"
+#include "ui/kit/models/Couleurs.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/resources/models/TextesCours.h"
@@ -35,7 +38,64 @@ std::uint32_t choixModalite(const TChoixModalitesCellule& choix, int ligne) {
   return k >= 0 && k < static_cast<int>(choix.Modalites.size()) ? choix.Modalites[static_cast<std::size_t>(k)] : 0;
 }
 
+// The mark at the left of a period row, vertically centred; answers its width.
+int choixCoche(QPainter& p, const TRect& rect, const char* nom) {
+  if (nom == nullptr) return 0;
+  const QImage image = ImageParNom(nom);
+  if (image.isNull()) return 0;
+  p.drawImage(rect.Left + 2, rect.Top + (rect.Hauteur() - image.height()) / 2, image);
+  return image.width() + 2;
+}
+
 }  // namespace
+
+void DessinerCelluleChoixPeriode(QPainter& p, const TChoixPeriodesCellule& choix, int ligne, const TRect& rect) {
+  // The list and the row within it (-1: its creation entry).
+  std::size_t liste = 0;
+  int rang = ligne - 1;
+  if (!choix.Listes.empty() && rang >= static_cast<int>(choix.Listes[0].Periodes.size()) && choix.Listes.size() > 1) {
+    liste = 1;
+    rang -= static_cast<int>(choix.Listes[0].Periodes.size()) + 1;
+  }
+  if (liste >= choix.Listes.size() || rang >= static_cast<int>(choix.Listes[liste].Periodes.size())) {
+    p.fillRect(VersQRect(rect), p.brush());
+    return;
+  }
+  const TListePeriodesChoixCours& l = choix.Listes[liste];
+  const TRect bande{rect.Right - rect.Largeur() / 10, rect.Top, rect.Right, rect.Bottom};
+  const TRect texte{rect.Left, rect.Top, bande.Left, rect.Bottom};
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const QPen crayon = p.pen();
+  bool hachuree = false;
+  if (rang < 0) {
+    p.fillRect(VersQRect(rect), VersQColor(clBtnFace));
+    const char* coche = choix.Choisies == annee ? "CocheVerte"
+                        : (choix.AnneeCompleteDemandee && (choix.Choisies | choix.Utilisees) == annee) ? "CocheGrise"
+                                                                                                        : nullptr;
+    const int marge = choixCoche(p, rect, coche);
+    DessinerTexteCelluleSansFond(p, {texte.Left + marge, texte.Top, texte.Right, texte.Bottom}, 2, choixHaut,
+                                 QString::fromStdString(TraduireOuCle("FicCreateCalendrier") + " " + l.NomCalendrier),
+                                 0);
+    hachuree = l.Semaines == annee;
+  } else {
+    const TPeriodeChoixCours& periode = l.Periodes[static_cast<std::size_t>(rang)];
+    p.fillRect(VersQRect(rect), p.brush());
+    const char* coche = !(choix.Choisies & periode.Semaines).EstVide()      ? "CocheVerte"
+                        : !(choix.Utilisees & periode.Semaines).EstVide() ? "CocheGrise"
+                                                                            : nullptr;
+    const int marge = choixCoche(p, rect, coche);
+    const std::string t = periode.Nom + " (" + TexteDateDebutPeriode(periode.Semaines, choix.PremierJour, choix.Decalage) +
+                          " - " + TexteDateFinPeriode(periode.Semaines, choix.PremierJour, choix.Decalage) + ") ";
+    DessinerTexteCelluleSansFond(p, {texte.Left + marge, texte.Top, texte.Right, texte.Bottom}, 2, choixHaut,
+                                 QString::fromStdString(t), 0);
+    hachuree = periode.Marquee;
+  }
+  if (hachuree) {
+    p.setPen(Qt::black);
+    HachurerRectangle(p, bande, 4, TColor{0}, TColor{0});
+  }
+  p.setPen(crayon);
+}
 
 void DessinerCelluleChoixDiscipline(QPainter& p, TNetBase* base, int ligne, const TRect& rect) {
   if (ligne == 0) {

@@ -12,7 +12,10 @@
 #include "model/reference/year/Alternances.h"
 #include "core/services/Qo.h"
 #include "ui/kit/Commun.h"
+#include "platform/Dates.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
+#include "ui/kit/models/Couleurs.h"
 #include "ui/resources/PeintresChoixCours.h"
 #include "ui/resources/models/TextesCours.h"
 
@@ -50,6 +53,19 @@ std::pair<int, int> choixEtendue(const QImage& image, int ligne, int gauche = 0,
         d = std::max(d, x + 1);
       }
   return {g, d};
+}
+
+// Whether the opaque pixels of the picture are in the image with its top-left corner at (x, y).
+bool choixImageEn(const QImage& image, const QImage& motif, int x, int y) {
+  int opaques = 0;
+  for (int j = 0; j < motif.height(); ++j)
+    for (int i = 0; i < motif.width(); ++i) {
+      const QRgb m = motif.pixel(i, j);
+      if (qAlpha(m) < 255) continue;
+      ++opaques;
+      if ((image.pixel(x + i, y + j) & 0xFFFFFF) != (m & 0xFFFFFF)) return false;
+    }
+  return opaques > 0;
 }
 
 }  // namespace
@@ -130,6 +146,47 @@ TEST_F(PeintresChoixCoursEssai, AlternationsShowTheirNameAtTheMarginAndTheirWeek
   EXPECT_LE(etendue.second, choixLargeur - 24);
   EXPECT_GE(etendue.second, choixLargeur - 24 - 3);
   EXPECT_FALSE(TexteSemainesAlternance(Base, a).empty());
+}
+
+TEST_F(PeintresChoixCoursEssai, PeriodRowsMarkTheChosenAndUsedWeeksAndHatchTheMarkedPeriods) {
+  TChoixPeriodesCellule choix;
+  const auto semaines = [](int a, int b) { return TypeDomaineHebdomadaire::Intervalle(a, b); };
+  choix.Listes = {{"Annuel", TypeDomaineHebdomadaire::AnneeEntiere(), {{"T1", semaines(1, 12), true}, {"T2", semaines(13, 24), false}}},
+                  {"Semestres", semaines(1, 40), {{"S1", semaines(30, 40), false}}}};
+  choix.Choisies = semaines(1, 5);
+  choix.Utilisees = semaines(13, 14);
+  choix.PremierJour = platform::EncoderDate(2025, 9, 1);
+  TPanneauChoix panneau(5, [&](QPainter& p, int r, const TRect& rect) { DessinerCelluleChoixPeriode(p, choix, r, rect); });
+  const QImage image = KitTest::Rendu(panneau, "choix-periodes");
+  const QImage verte = ImageParNom("CocheVerte"), grise = ImageParNom("CocheGrise");
+  ASSERT_FALSE(verte.isNull());
+  ASSERT_FALSE(grise.isNull());
+  const auto coche = [&](const QImage& motif, int ligne) {
+    return choixImageEn(image, motif, 2, ligne * choixHauteur + (choixHauteur - motif.height()) / 2);
+  };
+  // Rows: creation of "Annuel", T1, T2, creation of "Semestres", S1.
+  EXPECT_TRUE(coche(verte, 1));   // chosen weeks meet T1
+  EXPECT_TRUE(coche(grise, 2));   // used weeks meet T2
+  EXPECT_FALSE(coche(verte, 4));  // S1: neither
+  EXPECT_FALSE(coche(grise, 4));
+  EXPECT_FALSE(coche(verte, 0));  // the chosen weeks are not the whole year
+  const QColor bouton = VersQColor(clBtnFace);
+  EXPECT_EQ(image.pixelColor(choixLargeur / 2, 3 * choixHauteur + 1), bouton);
+  EXPECT_EQ(image.pixelColor(choixLargeur / 2, 1 * choixHauteur + 1), QColor(Qt::white));
+  // The band (the last tenth) hatched for the marked period and the whole-year list only.
+  const int bande = choixLargeur - choixLargeur / 10;
+  const auto hachuree = [&](int ligne) { return choixEtendue(image, ligne, bande + 1).first < choixLargeur; };
+  EXPECT_TRUE(hachuree(0));
+  EXPECT_TRUE(hachuree(1));
+  EXPECT_FALSE(hachuree(2));
+  EXPECT_FALSE(hachuree(3));
+  EXPECT_FALSE(hachuree(4));
+  // Without a mark the text starts at the margin; the texts stay left of the band.
+  EXPECT_LE(choixEtendue(image, 4, 0, bande).first, 4);
+  // Once the chosen weeks are the whole year, the creation entries show the green mark.
+  choix.Choisies = TypeDomaineHebdomadaire::AnneeEntiere();
+  const QImage annee = KitTest::Rendu(panneau, "choix-periodes-annee");
+  EXPECT_TRUE(choixImageEn(annee, verte, 2, (choixHauteur - verte.height()) / 2));
 }
 
 }  // namespace brevanor::test

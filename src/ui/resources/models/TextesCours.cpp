@@ -24,6 +24,7 @@
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/reference/year/Alternances.h"
 #include "model/reference/year/DomainesAnnee.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRelations.h"
@@ -207,9 +208,8 @@ void TexteMatiereCoursCourant(TNetBase* base, bool codesMatieres, std::string& t
     return;
   }
   if (codesMatieres) {
-    texte = (TMatiere::GetCode(base, c.Matiere) + " - ").substr(0, 9);
-    texte += TMatiere::LibelleDe(base, c.Matiere);
-    texte.resize(std::min<std::size_t>(texte.size(), 39));
+    texte = TexteCoupe(TexteCoupe(TMatiere::GetCode(base, c.Matiere) + " - ", 9) + TMatiere::LibelleDe(base, c.Matiere),
+                       39);
   } else {
     texte = TMatiere::LibelleDe(base, c.Matiere);
   }

@@ -16,6 +16,7 @@
 #include "model/reference/Matieres.h"
 #include "model/reference/year/DomainesAnnee.h"
 #include "model/reference/year/Alternances.h"
+#include "ui/resources/courses/models/ColonnesCoursSources.h"
 #include "ui/resources/models/TextesCours.h"
 
 namespace brevanor::test {
@@ -177,8 +178,13 @@ TEST_F(TextesCoursEssai, ACourseModifiedTodayShowsTodayAndTheTimeOnly) {
             TraduireOuCle("FicCoursAjourdhui") + " 14:05:00");
   const std::string hier = Texte([&](std::string& t) { TexteDerniereModifCoursCourant(Base, jour + 1.2, t); });
   EXPECT_EQ(hier, platform::FormaterDate("ddddd", modif) + " 14:05:00");
+  // The course list's cell reads the same text against the clock it is given.
+  TSourceColonnesCoursBase source(Base);
+  source.Maintenant = [&] { return jour + 0.5; };
+  EXPECT_EQ(source.TexteDateModification(Cours), TraduireOuCle("FicCoursAjourdhui") + " 14:05:00");
   Ecrire([](TypeCours& c) { c.DerniereModif = 0; });
   EXPECT_EQ(Texte([&](std::string& t) { TexteDerniereModifCoursCourant(Base, jour, t); }), "");
+  EXPECT_EQ(source.TexteDateModification(Cours), "");
 }
 
 TEST_F(TextesCoursEssai, SubjectDistributionAndUnplacedDayByTheRecord) {

@@ -28,6 +28,7 @@
 #include "ui/resources/courses/models/ListeCoursTextes.h"
 #include "ui/resources/models/TextesCours.h"
 #include "netbase/NetBase.h"
+#include "platform/Horloge.h"
 
 namespace brevanor {
 
@@ -216,8 +217,9 @@ std::string TSourceColonnesCoursBase::NomLibelle(std::uint32_t cours) {
 }
 
 std::string TSourceColonnesCoursBase::TexteDateModification(std::uint32_t cours) {
-  const TypeCours c = sourcesLire(Base, cours);
-  return c.DerniereModif == 0 ? std::string() : FormaterDateModele("ddddd", c.DerniereModif);
+  const double maintenant = Maintenant ? Maintenant() : platform::MaintenantDateHeure();
+  return sourcesTexteDuCours(Base, cours,
+                             [&](std::string& t) { TexteDerniereModifCoursCourant(Base, maintenant, t); });
 }
 
 bool TSourceColonnesCoursBase::EstCoEnseignement(std::uint32_t cours) { return TCours::EstCoEnseignement(Base, cours); }
