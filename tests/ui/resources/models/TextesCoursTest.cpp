@@ -252,6 +252,27 @@ TEST_F(TextesCoursEssai, AlternationFormsAndTheWeeksOfACourseWithoutOne) {
   EXPECT_EQ(Texte([&](std::string& t) { TexteAlternanceCoursCourant(Base, 0, true, Annee, t); }), nom + " (" + nw + ")");
   EXPECT_EQ(Texte([&](std::string& t) { TexteAlternanceCoursCourant(Base, 1, true, Annee, t); }), nom);
   EXPECT_EQ(Texte([&](std::string& t) { TexteAlternanceCoursCourant(Base, 2, true, Annee, t); }), nw);
+
+  // A teacher's relation with an alternation of its own marks the text, when marks are asked.
+  std::uint32_t autre = 0;
+  (void)TAlternance::PourChaque(Base, 0, [&](std::uint32_t numero, const TypeAlternance&) {
+    if (numero != alternance && numero != TAlternance::NumeroVide(Base)) autre = numero;
+    return autre != 0;
+  });
+  ASSERT_NE(autre, 0u) << "a new school has several alternations";
+  const std::vector<std::uint32_t> relations =
+      TRelationCoursRessource::RelationsDuCoursDeGenre(Base, Cours, GenreProfesseur);
+  ASSERT_FALSE(relations.empty());
+  TypeRelationCoursRessource r;
+  ASSERT_TRUE(TRelationCoursRessource::Lire(Base, relations.front(), r));
+  r.Alternance = autre;
+  {
+    TNetGenre* t = TRelationCoursRessource::Table(Base);
+    const TPositionGardee garde(t);
+    ASSERT_TRUE(TypeQo::Modifier(t->Curseur(), relations.front(), &r));
+  }
+  EXPECT_EQ(Texte([&](std::string& t) { TexteAlternanceCoursCourant(Base, 1, true, Annee, t); }), nom + " *");
+  EXPECT_EQ(Texte([&](std::string& t) { TexteAlternanceCoursCourant(Base, 1, false, Annee, t); }), nom);
 }
 
 }  // namespace brevanor::test
