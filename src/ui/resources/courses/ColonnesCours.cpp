@@ -262,19 +262,20 @@ void colonnesPeindre(const TPeintresColonnesCours& peintres, std::uint8_t colonn
 }
 
 void colonnesPeindreTitre(const TPeintresColonnesCours& peintres, std::uint8_t colonne, TZoKCustomList* liste,
-                          TRect& rect) {
+                          int colonneListe, TRect& rect) {
   if (liste == nullptr || liste->Canevas() == nullptr) return;
   QPainter& p = *liste->Canevas();
   if (colonne == ColCoursCouleur) {
     colonnesImageCentree(p, rect, colonnesImage("PaletteDesCouleurs"));
     return;
   }
+  const std::uint8_t mode = peintres.Fiche != nullptr ? peintres.Fiche->ModeListe : 0;
+  if (DessinerTitreColonneCours(liste, peintres.Catalogue, mode, colonne, colonneListe, rect)) return;
   QFont police = p.font();
   police.setBold(true);
   p.setFont(police);
   std::string titre = ColonnesCours[colonne].Identifiant;
   TLigneCatalogueColonne ligne;
-  const std::uint8_t mode = peintres.Fiche != nullptr ? peintres.Fiche->ModeListe : 0;
   if (peintres.Catalogue != nullptr &&
       TrouverColonne(*peintres.Catalogue, mode, ListeCours, ColonnesCours[colonne].Identifiant, ligne)) {
     const int largeurLong = QFontMetrics(p.font()).horizontalAdvance(QString::fromStdString(ligne.TitreLong));
@@ -301,9 +302,47 @@ TPeintreCellule TPeintresColonnesCours::PeintreCellule(std::uint8_t colonne) con
 TPeintreCellule TPeintresColonnesCours::PeintreTitre(std::uint8_t colonne) const {
   if (colonne == ColCoursBidon || colonne >= NombreColonnesCours) return {};
   const TPeintresColonnesCours copie = *this;
-  return [copie, colonne](TZoKCustomList* liste, int, int, TListZoKDrawState, TRect& rect) {
-    colonnesPeindreTitre(copie, colonne, liste, rect);
+  return [copie, colonne](TZoKCustomList* liste, int colonneListe, int, TListZoKDrawState, TRect& rect) {
+    colonnesPeindreTitre(copie, colonne, liste, colonneListe, rect);
   };
+}
+
+bool DessinerTitreColonneCours(TZoKCustomList* liste, ICatalogueColonnes* catalogue, std::uint8_t genre,
+                               std::uint8_t colonne, int colonneListe, const TRect& cellule) {
+  if (liste == nullptr || liste->Canevas() == nullptr) return false;
+  TRect rect = cellule;
+  int marge = 0, haut = 2, format = DT_CENTER;
+  switch (colonne) {
+    case ColCoursJourHeure:
+    case ColCoursProf:
+    case ColCoursClasse:
+    case ColCoursMatiere:
+      // Over every fixed row of the column, centred both ways.
+      rect = liste->FixedRows() > 0 ? liste->RectangleZoneListe(colonneListe, 0, colonneListe, liste->FixedRows() - 1)
+                                    : cellule;
+      haut = 0;
+      format = DT_CENTER | DT_VCENTER;
+      break;
+    case ColCoursEtat:
+      break;
+    case ColCoursSalle:
+      marge = 3;
+      break;
+    default:
+      return false;
+  }
+  QPainter& p = *liste->Canevas();
+  QFont police = p.font();
+  police.setBold(true);
+  p.setFont(police);
+  std::string titre = ColonnesCours[colonne].Identifiant;
+  TLigneCatalogueColonne ligne;
+  if (catalogue != nullptr && TrouverColonne(*catalogue, genre, ListeCours, ColonnesCours[colonne].Identifiant, ligne))
+    titre = QFontMetrics(police).horizontalAdvance(QString::fromStdString(ligne.TitreLong)) <= rect.Largeur()
+                ? ligne.TitreLong
+                : ligne.TitreCourt;
+  DessinerTexteCellule(p, rect, marge, haut, QString::fromStdString(titre), format);
+  return true;
 }
 
 void DessinerChoixDureeCours(TZoKCustomList* liste, TNetBase* base, int ligne, const TRect& rect) {

@@ -41,6 +41,14 @@ struct TPeintresColonnesCours {
 void EnregistrerColonnesCours(TBVSkinListe& liste, const TPeintresColonnesCours& peintres,
                               const TOptionsColonnesCours& options, const std::string& aideGroupeAGenerer = {});
 
+// The titles of the day and time, state, teacher, class, room and subject columns: the
+// catalogue row's long title when it fits, else its short one, in bold; the first four over
+// every fixed row of the column (colonneListe: the column's place in the list), centred both
+// ways, the state and room titles in their cell centred 2 pixels below the top, the room's
+// with 3-pixel margins. False for another column.
+bool DessinerTitreColonneCours(TZoKCustomList* liste, ICatalogueColonnes* catalogue, std::uint8_t genre,
+                               std::uint8_t colonne, int colonneListe, const TRect& cellule);
+
 // The choosers' row painters: the duration of r + 1 grid steps, centred; the label chooser's
 // row (TexteChoixLibelleCours), margin 2, left-aligned and vertically centred.
 void DessinerChoixDureeCours(TZoKCustomList* liste, TNetBase* base, int ligne, const TRect& rect);

@@ -26,7 +26,9 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/resources/courses/models/ListeCoursTextes.h"
+#include "ui/resources/models/TextesCours.h"
 #include "netbase/NetBase.h"
+#include "platform/Horloge.h"
 
 namespace brevanor {
 
@@ -38,18 +40,14 @@ TypeCours sourcesLire(TNetBase* base, std::uint32_t cours) {
   return c;
 }
 
-// The labels of the course's resources of the genres given (bit g for genre g) on the weeks.
-std::string sourcesRessources(TNetBase* base, std::uint32_t cours, std::uint8_t genres,
-                              const TypeDomaineHebdomadaire& semaines) {
-  TLibellesRessources libelles(base);
+// A text of the course made current, the course table's position kept.
+template <class F>
+std::string sourcesTexteDuCours(TNetBase* base, std::uint32_t cours, F&& texteCourant) {
   std::string texte;
-  std::uint8_t vus = 0;
-  (void)TRelationCoursRessource::PourChaqueRessourceDuCours(
-      base, cours, semaines, OptionsVisiteAucune, [&](const TVisiteRessource& v) {
-        if (v.Genre < 8 && (genres & (1u << v.Genre)) != 0)
-          libelles.AjouterLibelleRessource(v.Genre, v.Ressource, false, semaines, cours, texte, vus);
-        return false;
-      });
+  TNetGenre* t = TCours::Table(base);
+  if (t == nullptr) return texte;
+  const TPositionGardee position(t);
+  if (t->AllerA(cours)) texteCourant(texte);
   return texte;
 }
 
@@ -116,7 +114,8 @@ std::uint32_t TSourceColonnesCoursBase::CouleurMatiere(std::uint32_t cours) {
 }
 
 std::string TSourceColonnesCoursBase::TexteProfesseurs(std::uint32_t cours) {
-  return sourcesRessources(Base, cours, 1u << GenreProfesseur, Semaines());
+  const TypeDomaineHebdomadaire semaines = Semaines();
+  return sourcesTexteDuCours(Base, cours, [&](std::string& t) { TexteRessourcesCoursCourant(Base, {}, semaines, t); });
 }
 
 std::string TSourceColonnesCoursBase::TexteMatiere(std::uint32_t cours) {
@@ -124,16 +123,15 @@ std::string TSourceColonnesCoursBase::TexteMatiere(std::uint32_t cours) {
 }
 
 std::string TSourceColonnesCoursBase::TexteClasses(std::uint32_t cours) {
-  return sourcesRessources(Base, cours, (1u << GenreGroupe) | (1u << GenreClasse) | (1u << GenrePartieDeClasse),
-                           Semaines());
+  const TypeDomaineHebdomadaire semaines = Semaines();
+  std::uint8_t genres = 0;
+  return sourcesTexteDuCours(Base, cours,
+                             [&](std::string& t) { TexteClassesCoursCourant(Base, genres, {}, semaines, t); });
 }
 
 std::string TSourceColonnesCoursBase::TexteEffectif(std::uint32_t cours) {
-  TNetGenre* t = TCours::Table(Base);
-  if (t == nullptr) return {};
-  const TPositionGardee position(t);
-  if (!t->AllerA(cours)) return {};
-  return std::to_string(EffectifCoursCourant(Base));
+  const TypeDomaineHebdomadaire semaines = Semaines();
+  return sourcesTexteDuCours(Base, cours, [&](std::string& t) { TexteEffectifCoursCourant(Base, semaines, t); });
 }
 
 std::string TSourceColonnesCoursBase::TexteGroupeAGenerer(std::uint32_t cours) {
@@ -149,8 +147,8 @@ std::string TSourceColonnesCoursBase::TexteSalles(std::uint32_t cours) {
 }
 
 std::string TSourceColonnesCoursBase::TexteSite(std::uint32_t cours) {
-  const TypeCours c = sourcesLire(Base, cours);
-  return c.Site == 0 ? std::string() : TSite::NomSite(Base, c.Site);
+  const TypeDomaineHebdomadaire semaines = Semaines();
+  return sourcesTexteDuCours(Base, cours, [&](std::string& t) { TexteSiteCoursCourant(Base, semaines, t); });
 }
 
 std::string TSourceColonnesCoursBase::NomDiscipline(std::uint32_t cours) {
@@ -219,8 +217,9 @@ std::string TSourceColonnesCoursBase::NomLibelle(std::uint32_t cours) {
 }
 
 std::string TSourceColonnesCoursBase::TexteDateModification(std::uint32_t cours) {
-  const TypeCours c = sourcesLire(Base, cours);
-  return c.DerniereModif == 0 ? std::string() : FormaterDateModele("ddddd", c.DerniereModif);
+  const double maintenant = Maintenant ? Maintenant() : platform::MaintenantDateHeure();
+  return sourcesTexteDuCours(Base, cours,
+                             [&](std::string& t) { TexteDerniereModifCoursCourant(Base, maintenant, t); });
 }
 
 bool TSourceColonnesCoursBase::EstCoEnseignement(std::uint32_t cours) { return TCours::EstCoEnseignement(Base, cours); }

@@ -3,6 +3,7 @@
 // from the base by TSourceColonnesCoursBase; the STSWEB exportability check of a course is
 // reached through its own interface (none: the course exportable, without problem).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/objects/DomaineHebdomadaire.h"
@@ -150,6 +151,8 @@ class TSourceColonnesCoursBase : public ISourceColonnesCours {
   bool EstCoEnseignement(std::uint32_t cours) override;
   bool AfficherNumeros() override { return Numeros; }
   bool Numeros = false;
+  // The clock the modification dates are read against (none: the platform's).
+  std::function<double()> Maintenant;
 
  private:
   TNetBase* Base;
