@@ -32,6 +32,9 @@ function(brevanor_pch_partage famille)
   set(vide ${CMAKE_BINARY_DIR}/pch/${famille}.cpp)
   file(CONFIGURE OUTPUT ${vide} CONTENT "// Compiled only to make the shared precompiled header.\n")
   add_library(${cible} OBJECT ${vide})
+  if(famille STREQUAL "tests" OR famille STREQUAL "qttests")
+    target_compile_options(${cible} PRIVATE ${BREVANOR_OPTIONS_TESTS})
+  endif()
   if(famille STREQUAL "qt" OR famille STREQUAL "qttests")
     # The Qt modules every library above the kit links (the kit's are public).
     find_package(Qt6 REQUIRED COMPONENTS Widgets Network PrintSupport Test)
@@ -67,6 +70,11 @@ function(brevanor_budget target)
     # A batch includes each file, so a class of a file's anonymous namespace (a test fixture)
     # is not in the batch's main file: GCC's warning about it says nothing here.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+  # The test programs' own compile options (BREVANOR_OPTIONS_TESTS: the sanitizer's checks as
+  # calls), on the test families' shared headers too.
+  if(target MATCHES "^tests_" OR ARG_PARTAGE STREQUAL "tests" OR ARG_PARTAGE STREQUAL "qttests")
+    target_compile_options(${target} PRIVATE ${BREVANOR_OPTIONS_TESTS})
   endif()
   if(BREVANOR_PCH)
     if(ARG_PARTAGE)

@@ -28,7 +28,7 @@ namespace {
 
 std::atomic<TReglagesCreationBase> reglagesCreationBase{nullptr};
 
-constexpr TChaineDeRessource RS_BaseLectureSeule{"NetBaseZoK_RS_BaseLectureSeule",
+constexpr TChaineDeRessource RS_ZoKBaseLectureSeule{"NetBaseZoK_RS_BaseLectureSeule",
                                                  "La base %s est ouverte en lecture seule : rien n'y est écrit"};
 constexpr const char* netBaseZoKEnteteEcriture = "Erreur écriture base";
 
@@ -45,7 +45,7 @@ std::string netBaseZoKTraduit(std::string_view cle) {
 }
 
 TErreur* netBaseZoKLectureSeule(const TNetBase* base) {
-  return Creer<TErreur>(Formater(TexteRessource(RS_BaseLectureSeule), {base->GetChemin()}));
+  return Creer<TErreur>(Formater(TexteRessource(RS_ZoKBaseLectureSeule), {base->GetChemin()}));
 }
 
 // Pushes the table's position for a scope, popped also when an exception passes.

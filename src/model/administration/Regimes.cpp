@@ -27,16 +27,16 @@ using TRS = TypeRegimeSortie;
 
 constexpr TUtilisationGenre regDefaut{.Demande = UL_ParDefaut, .Utilise = &UtiliseSiProtege};
 
-constexpr std::array regCascades{
+constexpr std::array regimesCascades{
     TCascadeGenre{"ELEVE", "InfosScolarite0.Regime", "TOrdreModifierRegimeTableauEleves", ValeurCascade::Vide, 0},
     TCascadeGenre{"ELEVEGEP", "InfosScolarite0.Regime", "TOrdreModifierRegimeTableauElevesGEP", ValeurCascade::Vide, 0},
     TCascadeGenre{"ELEVE", "InfosScolarite1.Regime", "TOrdreModifierRegimeTableauEleves", ValeurCascade::Vide, 1},
     TCascadeGenre{"ELEVEGEP", "InfosScolarite1.Regime", "TOrdreModifierRegimeTableauElevesGEP", ValeurCascade::Vide, 1},
 };
-constexpr std::array<const char*, 2> regChamps{"InfosScolarite0.Regime", "InfosScolarite1.Regime"};
+constexpr std::array<const char*, 2> regimesChamps{"InfosScolarite0.Regime", "InfosScolarite1.Regime"};
 constexpr std::array regUtilisations{
-    regDefaut, TUtilisationGenre{.Demande = UL_Premier, .Genre = "ELEVE", .Champs = regChamps},
-    TUtilisationGenre{.Demande = UL_Second, .Genre = "ELEVEGEP", .Champs = regChamps}};
+    regDefaut, TUtilisationGenre{.Demande = UL_Premier, .Genre = "ELEVE", .Champs = regimesChamps},
+    TUtilisationGenre{.Demande = UL_Second, .Genre = "ELEVEGEP", .Champs = regimesChamps}};
 
 TResultat* regCreerParDefaut(TOrdreDBReseauModal* o);
 
@@ -52,7 +52,7 @@ constexpr TMembreListe regMembre{"REGIME",
                                  "TOrdreModifierCodeGEPRegime",
                                  {},
                                  false,
-                                 regCascades,
+                                 regimesCascades,
                                  regUtilisations,
                                  UL_ParDefaut,
                                  nullptr,
