@@ -1,10 +1,43 @@
 // The stored rows of the column catalogue: the input cut into 132-byte rows, each decoded,
 // stored in a catalogue and found again by its key; a decoded row encodes to a row that
-// decodes to itself.
+// decodes to itself. Then the input read as the catalogue section of the display preferences
+// over a filled catalogue: the reading never throws, keeps every row and every width within
+// bounds, and what it leaves writes and reads back.
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
+#include "platform/Flux.h"
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/models/CatalogueListes.h"
+
+namespace {
+
+brevanor::TContexteCatalogue& CatalogueRempli() {
+  static brevanor::TContexteCatalogue contexte = [] {
+    brevanor::TContexteCatalogue c;
+    brevanor::CreerCatalogueColonnes(c, true);
+    return c;
+  }();
+  return contexte;
+}
+
+void LireSection(const std::uint8_t* donnees, std::size_t taille) {
+  using namespace brevanor;
+  TContexteCatalogue& contexte = CatalogueRempli();
+  platform::TFluxMemoire flux(std::vector<std::uint8_t>(donnees, donnees + taille));
+  LireCatalogueColonnes(contexte, &flux);
+  if (contexte.Catalogue->Nombre() != 5952) __builtin_trap();
+  for (std::uint32_t n : contexte.Catalogue->NumerosEnOrdre())
+    for (std::int32_t l : contexte.Catalogue->Lire(n).Largeurs)
+      if (l < 0 || l > 10000) __builtin_trap();
+  platform::TFluxMemoire ecrit;
+  if (!EcrireCatalogueColonnes(contexte, &ecrit)) __builtin_trap();
+  ecrit.FixerPosition(0);
+  if (!LireCatalogueColonnes(contexte, &ecrit)) __builtin_trap();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   using namespace brevanor;
@@ -23,5 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         __builtin_trap();
     }
   }
+  LireSection(donnees, taille);
   return 0;
 }

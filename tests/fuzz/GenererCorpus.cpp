@@ -18,6 +18,7 @@
 #include "OrdresDBDefinitions.h"
 #include "app/application/DefinitionImpression.h"
 #include "app/application/PreferencesUtilisateur.h"
+#include "ui/resources/models/CatalogueListes.h"
 #include "platform/RessourcesIntegrees.h"
 #include "containers/ArrayOfDomaine.h"
 #include "containers/ArrayOfObject.h"
@@ -548,6 +549,28 @@ int main(int argc, char** argv) {
     const std::uint8_t options = 5;
     bloc(&options, 1);
     Graine("reglagesplanning", Texte(f.Octets()));
+  }
+  // The catalogue section of the display preferences: three rows of a catalogue (one naming a
+  // column that no longer exists), the same cut short.
+  {
+    TContexteCatalogue contexte;
+    CreerCatalogueColonnes(contexte, false);
+    for (const char* id : {"ColProfNom", "ColProfDisparue", "ColClasseNom"}) {
+      TLigneCatalogueColonne l;
+      l.Genre = 4;
+      l.NumeroListe = id[3] == 'C' ? 8 : 4;
+      l.Identifiant = id;
+      l.Options = 13;
+      l.NumeroColonne = 3;
+      l.Largeurs = {90, 100, 110, 120, 130, 140, 150, 0, 0, 20000};
+      contexte.Catalogue->Ajouter(l);
+    }
+    platform::TFluxMemoire f;
+    if (EcrireCatalogueColonnes(contexte, &f)) {
+      const std::string octets = Texte(f.Octets());
+      Graine("cataloguecolonnes", octets);
+      Graine("cataloguecolonnes", octets.substr(0, 4 + 132 + 60));
+    }
   }
   // The course sheet's configuration: the reset, a translucent one, values outside the bounds,
   // a short record.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/PeintresListes.h"
 
 namespace brevanor::test {
@@ -11,7 +12,7 @@ namespace brevanor::test {
 // Display mode 4, civilities managed without labels, minutes without text.
 class TContextePeintresEssai : public IContextePeintresListes {
  public:
-  TCatalogueColonnesMemoire Memoire;
+  TCatalogueListes Memoire;
   ICatalogueColonnes& Catalogue() override { return Memoire; }
   std::uint8_t ModeAffichageCourant() override { return 4; }
   bool GestionCivilite() override { return true; }

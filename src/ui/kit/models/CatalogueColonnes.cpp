@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/Texte.h"
+
 namespace brevanor {
 
 namespace {
@@ -11,46 +13,17 @@ namespace {
 constexpr std::size_t OGenre = 0, OReserve = 1, OListe = 2, OIdent = 3, OOptions = 34, OCourt = 35, OLong = 44,
                       ONumero = 88, OLargeurs = 92;
 
-// Short texts are stored one byte per character (Latin-1); a character beyond it becomes "?".
-std::string VersLatin1(const std::string& s) {
-  std::string r;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::uint32_t cp = c;
-    std::size_t n = 1;
-    if (c >= 0xC0 && c < 0xE0) cp = c & 0x1Fu, n = 2;
-    else if (c >= 0xE0 && c < 0xF0) cp = c & 0x0Fu, n = 3;
-    else if (c >= 0xF0) cp = c & 0x07u, n = 4;
-    else if (c >= 0x80) cp = '?';
-    for (std::size_t k = 1; k < n; ++k)
-      cp = i + k < s.size() ? (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu) : '?';
-    r.push_back(cp < 256 ? static_cast<char>(cp) : '?');
-    i += n;
-  }
-  return r;
-}
-std::string DeLatin1(const std::string& s) {
-  std::string r;
-  for (char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      r.push_back(ch);
-    } else {
-      r.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      r.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
-  return r;
-}
+// Short texts are stored one byte per character in Windows-1252; a character beyond it
+// becomes "?".
 void EcrireCourt(TOctetsLigneCatalogue& o, std::size_t pos, const std::string& s0, std::size_t taille) {
-  const std::string s = VersLatin1(s0);
+  const std::string s = platform::VersAnsi(s0);
   const std::size_t n = std::min(s.size(), taille);
   o[pos] = static_cast<std::uint8_t>(n);
   std::memcpy(o.data() + pos + 1, s.data(), n);
 }
 std::string LireCourt(const TOctetsLigneCatalogue& o, std::size_t pos, std::size_t taille) {
   const std::size_t n = std::min<std::size_t>(o[pos], taille);
-  return DeLatin1(std::string(reinterpret_cast<const char*>(o.data() + pos + 1), n));
+  return platform::DepuisAnsi(std::string(reinterpret_cast<const char*>(o.data() + pos + 1), n));
 }
 void EcrireEntier(TOctetsLigneCatalogue& o, std::size_t pos, std::int32_t v) {
   const auto u = static_cast<std::uint32_t>(v);
@@ -95,7 +68,7 @@ int ComparerClesCatalogue(const TLigneCatalogueColonne& a, const TLigneCatalogue
   if (a.Genre != b.Genre) return a.Genre < b.Genre ? -1 : 1;
   if (a.Reserve != b.Reserve) return a.Reserve < b.Reserve ? -1 : 1;
   if (a.NumeroListe != b.NumeroListe) return a.NumeroListe < b.NumeroListe ? -1 : 1;
-  const std::string ia = VersLatin1(a.Identifiant).substr(0, 30), ib = VersLatin1(b.Identifiant).substr(0, 30);
+  const std::string ia = platform::VersAnsi(a.Identifiant).substr(0, 30), ib = platform::VersAnsi(b.Identifiant).substr(0, 30);
   return ia.compare(ib) < 0 ? -1 : (ia == ib ? 0 : 1);
 }
 

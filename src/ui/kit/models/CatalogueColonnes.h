@@ -23,8 +23,8 @@ struct TLigneCatalogueColonne {
 
 constexpr std::size_t TailleLigneCatalogue = 132;
 using TOctetsLigneCatalogue = std::array<std::uint8_t, TailleLigneCatalogue>;
-// Short texts are stored as a length byte and their characters, one byte each (Latin-1, a
-// character beyond it as "?"), cut to their size; UTF-8 in the row record.
+// Short texts are stored as a length byte and their characters, one byte each (Windows-1252,
+// a character beyond it as "?"), cut to their size; UTF-8 in the row record.
 TOctetsLigneCatalogue EncoderLigneCatalogue(const TLigneCatalogueColonne& ligne);
 TLigneCatalogueColonne DecoderLigneCatalogue(const TOctetsLigneCatalogue& octets);
 // Order of the first index: kind, reserved byte, list number, stored identifier.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/EditeurColonnes.h"
 
 namespace brevanor::test {
@@ -58,7 +59,7 @@ class TListeEnregistree : public IListeColonnesEditees {
 
 class TContexteEditeurEssai : public IContexteEditeurColonnes {
  public:
-  TCatalogueColonnesMemoire Memoire;
+  TCatalogueListes Memoire;
   std::map<std::pair<int, int>, std::string> Tris;
   int Entree = 2, GroupesRafraichis = 0, AffichagesRafraichis = 0;
   ICatalogueColonnes& Catalogue() override { return Memoire; }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/resources/models/ColonnesImprimees.h"
+#include "ui/resources/models/CatalogueListes.h"
 
 namespace brevanor::essai {
 
@@ -148,7 +149,7 @@ class TFauxServicesColonnes : public IServicesColonnesImprimees {
   std::int32_t Ordre(std::uint32_t ligne) { return CatalogueMemoire.Lire(ligne).NumeroColonne; }
   std::uint8_t OptionsLigne(std::uint32_t ligne) { return CatalogueMemoire.Lire(ligne).Options; }
 
-  TCatalogueColonnesMemoire CatalogueMemoire;
+  TCatalogueListes CatalogueMemoire;
   std::map<std::pair<std::uint8_t, std::int32_t>, std::int32_t> Tris;
   std::vector<std::pair<std::uint8_t, std::uint8_t>> Marques;
   std::map<std::uint8_t, std::vector<std::string>> Tables;
