@@ -73,7 +73,8 @@ class TFicheContraintesMatieres : public TZoKPanel {
   // cancelled. The application's duration picker unless replaced.
   std::function<int(std::size_t colonne, std::uint32_t courant, const TRect& ancre)> SaisirHeures;
   // The hour entry of the entry row, for many classes: the value (-1 when cancelled) and
-  // whether it applies to the selected classes only (preset to whether classes are selected).
+  // whether it applies to the selected classes only (preset to whether classes are selected);
+  // ChoisirMaximumHoraireClasses unless replaced.
   std::function<int(std::size_t colonne, bool& surSelection)> SaisirHeuresClasses;
   // The subjects to add as subjects B, chosen beside the creation cell (screen rectangle);
   // the application's selection dialog of the subjects unless replaced.
