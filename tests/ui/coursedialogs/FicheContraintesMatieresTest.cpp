@@ -526,6 +526,25 @@ TEST_F(FicheContraintesMatieresTest, LaSaisieDesHeuresPourPlusieursClasses) {
   choisir(-1, true);
   for (const std::uint32_t classe : classes)
     EXPECT_EQ(TCMC::Numero(base, classe, A, B, 4) == 0, classe == choisie) << classe;
+
+  // The entry over one cell: closed keeps the value, the none entry deletes the constraint.
+  const std::uint32_t premiere = etat.Lignes[0].Classe;
+  ASSERT_NE(premiere, choisie);
+  const auto cellule = [&](int item) {
+    AgirSurProchaineFenetreModale([item](QWidget* w) {
+      auto* s = dynamic_cast<TBVSelec*>(w);
+      ASSERT_NE(s, nullptr);
+      if (item < 0) return (void)s->close();
+      s->SetSelection({item});
+      s->Valider();
+    });
+    Cliquer(0, 6);
+  };
+  cellule(-1);
+  ASSERT_NE(TCMC::Numero(base, premiere, A, B, 4), 0u);
+  EXPECT_EQ(TCMC::GetMaxHeures(base, TCMC::Numero(base, premiere, A, B, 4)), 3u);
+  cellule(0);
+  EXPECT_EQ(TCMC::Numero(base, premiere, A, B, 4), 0u);
   InstallerDureesKit(nullptr);
 }
 
