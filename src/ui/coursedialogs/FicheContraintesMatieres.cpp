@@ -1,5 +1,6 @@
 #include "ui/coursedialogs/FicheContraintesMatieres.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <QResizeEvent>
@@ -24,6 +25,7 @@
 #include "ui/coursedialogs/models/ListeSelection.h"
 #include "ui/coursedialogs/models/SelectionDialogue.h"
 #include "netbase/NetBaseZoK.h"
+#include "ui/resources/FicheListeMatieres.h"
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 
 namespace brevanor {
@@ -31,7 +33,7 @@ namespace brevanor {
 namespace {
 
 constexpr int cmHauteurRangee = 18, cmLargeurClasse = 90, cmLargeurMarque = 50, cmLargeurHeures = 60;
-constexpr int cmLargeurCouleur = 30, cmLargeurLibelle = 140, cmEcart = 5;
+constexpr int cmLargeurCouleur = 30, cmLargeurCode = 96, cmLargeurLibelle = 140, cmEcart = 5;
 constexpr int cmHauteurMessage = 20, cmHauteurTitre = 20, cmHauteurSousTitre = 16;
 
 QString cmTexte(const std::string& t) { return QString::fromStdString(t); }
@@ -64,6 +66,9 @@ TBVSkinListe* cmListe(QWidget* parent, const char* nom) {
   return l;
 }
 
+// The subjects' columns: the colour, the code (when the base shows codes) and the label.
+int cmLargeurMatieres(bool codes) { return cmLargeurCouleur + (codes ? cmLargeurCode : 0) + cmLargeurLibelle; }
+
 int cmLargeurListe(TBVSkinListe* l, int colonnes) {
   return colonnes + 2 * TBVSkinListe::EpaisseurBordureListe() + TBVSkinListe::LargeurAscenseurListe() +
          2 * l->NombreColonnesNommees() + 4;
@@ -76,8 +81,8 @@ std::string TFicheContraintesMatieres::NomColonne(std::size_t colonne) {
 }
 
 TFicheContraintesMatieres::TFicheContraintesMatieres(TNetBase* base, TEtatContraintesMatieres& etat, bool consultation,
-                                                     QWidget* parent)
-    : TZoKPanel(parent), Base(base), Etat(etat), Consultation(consultation) {
+                                                     QWidget* parent, bool codesMatieres)
+    : TZoKPanel(parent), Base(base), Etat(etat), Consultation(consultation), CodesMatieres(codesMatieres) {
   if (auto* zok = dynamic_cast<TNetBaseZoK*>(Base); zok == nullptr || zok->EstEnLectureSeule()) Consultation = true;
   LignesFixesMatieres = Consultation ? 1 : 2;
   LignesFixesClasses = Consultation ? 2 : 3;
@@ -103,10 +108,11 @@ TFicheContraintesMatieres::TFicheContraintesMatieres(TNetBase* base, TEtatContra
 
   ListeMatieresB = cmListe(this, "ListeContraintesMatiere");
   ListeMatieresB->SetFixedRows(LignesFixesMatieres);
-  const auto matiere = [this](TZoKCustomList* l, int c, int r, TListZoKDrawState, TRect& rect) {
-    PeindreMatiere(l, c, r, rect);
+  const auto matiere = [this](TZoKCustomList* l, int c, int r, TListZoKDrawState e, TRect& rect) {
+    PeindreMatiere(l, c, r, e, rect);
   };
   ListeMatieresB->AjouterColonne("1", cmLargeurCouleur, {}, {}, matiere, {}, matiere);
+  if (CodesMatieres) ListeMatieresB->AjouterColonne("2", cmLargeurCode, {}, {}, matiere, {}, matiere);
   TRappelEdition ajouter;
   if (!Consultation) {
     // The creation row of the label column adds subjects B; the deletion of rows removes them.
@@ -175,17 +181,11 @@ TFicheContraintesMatieres::TFicheContraintesMatieres(TNetBase* base, TEtatContra
     const QString titre = cmTexte(TraduireOuCle("FicContrainteMatiereClasseMaxHeures") + " : " +
                                   TraduireOuCle(colonne == PremiereColonneHeures ? "FicAffContrainteClasseDemiJ"
                                                                                  : "FicAffContrainteClasseJ"));
-    return TSaisie().Choisir(titre, 0, pas - 1, static_cast<int>(courant), static_cast<int>(courant), ancre,
+    return TSaisie().Choisir(titre, 1, pas - 1, static_cast<int>(courant), -1, ancre,
                              cmTexte(TraduireOuCle("WinConstAucun")));
   };
   SaisirHeuresClasses = [this](std::size_t colonne, bool& surSelection) {
-    // The kit's duration entry over the entry row; the selection flag stays at its preset.
-    surSelection = !Etat.ClassesSelectionnees.empty();
-    TZoKStringList* l = ListeClasses->ListeInterne();
-    TRect ancre = l->RectangleDeCellule(static_cast<int>(colonne) + 1, LignesFixesClasses - 1);
-    const QPoint origine = l->mapToGlobal(QPoint(ancre.Left, ancre.Top));
-    ancre = {origine.x(), origine.y(), origine.x() + ancre.Largeur(), origine.y() + ancre.Hauteur()};
-    return SaisirHeures ? SaisirHeures(colonne, 0, ancre) : -1;
+    return ChoisirMaximumHoraireClasses(Base, colonne, surSelection, TRect{});
   };
   ListeClasses->OnMouseUp = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
     if (bouton == Qt::LeftButton) ProtegerGestionnaire([&] { ListeClassesMouseUp(x, y); });
@@ -318,13 +318,43 @@ void TFicheContraintesMatieres::ListeClassesMouseUp(int x, int y) {
   ApresModification();
 }
 
+void TFicheContraintesMatieres::Entrer(bool unSujet) {
+  EntrerContraintesMatieres(Etat);
+  // One subject A at a time in the subject list of the selections.
+  const std::shared_ptr<IAffichageListe>& liste = SelectionsParGenre()[GenreAffichageMatieres].ListeCourante;
+  ListeMatieresA = liste ? liste->Liste() : nullptr;
+  if (ListeMatieresA) ListeMatieresA->SetZoKOptions(ListeMatieresA->ZoKOptions() & ~AvecMultiSelec);
+  Actualiser(unSujet);
+}
+
+void TFicheContraintesMatieres::Sortir() {
+  if (ListeMatieresA) ListeMatieresA->SetZoKOptions(ListeMatieresA->ZoKOptions() | AvecMultiSelec);
+  ListeMatieresA = nullptr;
+  SortirContraintesMatieres(Etat);
+  ListeMatieresB->SetRowCount(ListeMatieresB->FixedRows());
+  ListeClasses->SetRowCount(LignesFixesClasses);
+  ListeClasses->hide();
+  TitreClasses->hide();
+}
+
+void TFicheContraintesMatieres::AppliquerDisposition(const TInfosDisposition& disposition) {
+  for (TBVSkinListe* l : {ListeMatieresB, ListeClasses}) {
+    TZoKStringList* interne = l->ListeInterne();
+    QFont police = interne->font();
+    police.setPointSize(std::max(1, disposition.TaillePolice));
+    interne->setFont(police);
+    interne->SetDefaultRowHeight(disposition.HauteurLigne);
+  }
+  Disposer();
+}
+
 void TFicheContraintesMatieres::resizeEvent(QResizeEvent* e) {
   TZoKPanel::resizeEvent(e);
   Disposer();
 }
 
 int TFicheContraintesMatieres::LargeurNecessaire() const {
-  const int largeurB = cmLargeurListe(ListeMatieresB, cmLargeurCouleur + cmLargeurLibelle);
+  const int largeurB = cmLargeurListe(ListeMatieresB, cmLargeurMatieres(CodesMatieres));
   const int largeurClasses = cmLargeurListe(ListeClasses, cmLargeurClasse + 5 * cmLargeurMarque + 2 * cmLargeurHeures);
   return largeurB + cmEcart + largeurClasses + cmEcart;
 }
@@ -335,7 +365,7 @@ void TFicheContraintesMatieres::Disposer() {
   // classes' title and list 5 pixels to their right.
   Message->setGeometry(0, 0, width(), cmHauteurMessage);
   const int haut = cmHauteurMessage, reste = std::max(0, height() - haut);
-  const int largeurB = cmLargeurListe(ListeMatieresB, cmLargeurCouleur + cmLargeurLibelle);
+  const int largeurB = cmLargeurListe(ListeMatieresB, cmLargeurMatieres(CodesMatieres));
   TitreMatieresB->setGeometry(0, haut, largeurB, cmHauteurTitre);
   SousTitre->setGeometry(0, haut + cmHauteurTitre, largeurB, cmHauteurSousTitre);
   ListeMatieresB->setGeometry(0, haut + cmHauteurTitre + cmHauteurSousTitre, largeurB,
@@ -347,26 +377,38 @@ void TFicheContraintesMatieres::Disposer() {
                             std::max(0, reste - cmHauteurTitre - cmEcart));
 }
 
-void TFicheContraintesMatieres::PeindreMatiere(TZoKCustomList* liste, int colonne, int ligne, TRect& rect) {
+void TFicheContraintesMatieres::PeindreMatiere(TZoKCustomList* liste, int colonne, int ligne, TListZoKDrawState etat,
+                                               TRect& rect) {
   QPainter* p = liste->Canevas();
   const int n = ligne - liste->FixedRows();
   if (p == nullptr) return;
+  const std::string nom = ListeMatieresB->GetNomColonneAffichee(colonne + 1);
   if (n < 0) {
-    if (colonne == 1 && ligne == 0) {
+    // The titles of the code and label columns, bold.
+    if (ligne == 0 && (nom == "2" || nom == "3")) {
+      p->save();
+      QFont police = p->font();
+      police.setBold(true);
+      p->setFont(police);
       p->setPen(VersQColor(clWindowText));
-      DessinerTexteCelluleSansFond(*p, rect, 3, 0, cmTexte(TraduireOuCle("FicCntMaLibelle")),
+      DessinerTexteCelluleSansFond(*p, rect, 3, 0, cmTexte(TraduireOuCle(nom == "2" ? "FicCntMaCode" : "FicCntMaLibelle")),
                                    DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+      p->restore();
     }
     return;
   }
   if (n >= static_cast<int>(Etat.MatieresB.size())) return;
   const std::uint32_t m = Etat.MatieresB[static_cast<std::size_t>(n)];
-  if (colonne == 0) {
+  if (nom == "1") {
     p->fillRect(VersQRect(rect).adjusted(3, 3, -3, -3), VersQColor(static_cast<TColor>(TMatiere::GetCouleur(Base, m))));
     return;
   }
+  // The code and label cells of the even data rows on the skin's list background.
+  if (n % 2 == 1 && !Consultation && (etat & gdSelected) == 0)
+    p->setBrush(VersQColor(TBVSkinListe::CouleurFondSkinListe(liste)));
   TRect r = rect;
-  DessinerTexteListe(*p, r, cmTexte(TMatiere::LibelleDe(Base, m)), false, false, 0, false, false);
+  DessinerTexteListe(*p, r, cmTexte(nom == "2" ? TMatiere::GetCode(Base, m) : TMatiere::LibelleDe(Base, m)), false,
+                     false, 0, false, false);
 }
 
 void TFicheContraintesMatieres::PeindreTitreClasse(TZoKCustomList* liste, int colonne, int ligne, TRect& rect) {
@@ -509,6 +551,51 @@ bool OuvrirSaisieRapide(TNetBase* base, TEtatContraintesMatieres& etat, std::siz
   if (f->Executer() != 1) return false;
   (void)ValiderSaisieRapide(base, etat, f->Saisie);
   return true;
+}
+
+TCadreDureeClasses::TCadreDureeClasses(bool selectionPossible, QWidget* parent) : TBVSkinFrame(parent) {
+  setObjectName("TFrameDureeEvoluee");
+  LabelAffecter = new TBVLabel(this);
+  LabelAffecter->setObjectName("LabelAffecter");
+  LabelAffecter->SetCaption(cmTexte(TraduireOuCle("FicSelecAffecterSimultanement")));
+  const auto radio = [this](const char* nom, const char* cle) {
+    auto* b = new TBVSkinRadioButton(this);
+    b->setObjectName(nom);
+    b->SetCaption(cmTexte(TraduireOuCle(cle)));
+    return b;
+  };
+  RadioSelection = radio("RadioButtonContraintesSelec", "FicAffContrainteClasseSelection");
+  RadioToutes = radio("RadioButtonToutesContraintes", "FicAffContrainteClasseTout");
+  RadioSelection->setEnabled(selectionPossible);
+  (selectionPossible ? RadioSelection : RadioToutes)->SetChecked(true);
+  // The labels above each other; the frame as wide as the wider radio button and its margins.
+  constexpr int marge = 6, indent = 10, hauteur = 18;
+  const QFontMetrics mesure(RadioSelection->font());
+  int largeur = mesure.horizontalAdvance(LabelAffecter->Caption());
+  for (TBVSkinRadioButton* b : {RadioSelection, RadioToutes})
+    largeur = std::max(largeur, indent + mesure.horizontalAdvance(b->Caption()) + TBVCustomRadioButton::DiametreCercle + 12);
+  LabelAffecter->setGeometry(marge, 2, largeur, hauteur);
+  RadioSelection->setGeometry(marge + indent, 2 + hauteur, largeur - indent, hauteur);
+  RadioToutes->setGeometry(marge + indent, 2 + 2 * hauteur, largeur - indent, hauteur);
+  resize(largeur + 2 * marge, 4 + 3 * hauteur);
+}
+
+int ChoisirMaximumHoraireClasses(TNetBase* base, std::size_t colonne, bool& surSelection, const TRect& ancre) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  const int pas = zok != nullptr ? zok->Infos().PasParJour : 20;
+  const QString titre = cmTexte(TraduireOuCle("FicAffContrainteClasseMaximumHoraire") + " : " +
+                                TraduireOuCle(colonne == PremiereColonneHeures ? "FicAffContrainteClasseDemiJ"
+                                                                               : "FicAffContrainteClasseJ"));
+  // The frame goes to the picker, which only schedules its own freeing (and the frame's) when
+  // it closes: the frame's choice is read at once.
+  auto* cadre = new TCadreDureeClasses(surSelection);
+  QPointer<TCadreDureeClasses> garde(cadre);
+  const int valeur = TSaisie().Choisir(titre, 1, pas - 1, -1, -1, ancre, cmTexte(TraduireOuCle("WinConstAucun")), cadre, true);
+  if (garde) {
+    surSelection = garde->RadioSelection->Checked();
+    delete garde.data();
+  }
+  return valeur;
 }
 
 }  // namespace brevanor

@@ -19,6 +19,11 @@
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/Selec.h"
+#include "ui/kit/DureesKit.h"
+#include "ui/coursedialogs/ApplicationConsultationEssai.h"
+#include "ui/resources/FicheListeMatieres.h"
+#include "netbase/NetBaseZoK.h"
 
 namespace brevanor {
 namespace {
@@ -338,6 +343,230 @@ TEST_F(FicheContraintesMatieresTest, LeDialogueDeSelectionChoisitLesMatieres) {
   const int fixes = Fiche->ListeMatieresB->FixedRows();
   EXPECT_EQ(Fiche->ListeMatieresB->OnZoKHint(nullptr, 1, fixes), QString::fromStdString(TMatiere::LibelleDe(base, B)));
   EXPECT_TRUE(Fiche->ListeMatieresB->OnZoKHint(nullptr, 0, fixes).isEmpty());
+}
+
+}  // namespace
+}  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+class FicheContraintesMatieresCodesTest : public FicheContraintesMatieresTest {
+ protected:
+  // A cell of the subjects' list (data row n, list column c) in the window's coordinates.
+  QRect CelluleB(int n, int c) {
+    TZoKStringList* l = Fiche->ListeMatieresB->ListeInterne();
+    const QRect r = VersQRect(l->RectangleDeCellule(c, Fiche->ListeMatieresB->FixedRows() + n));
+    return r.translated(l->mapTo(Fiche.get(), QPoint(0, 0)));
+  }
+  // Three subjects B (two more subjects made through the creation order), the first selected.
+  void TroisMatieresB() {
+    for (const char* code : {"X1", "X2"}) {
+      TypeMatiere m;
+      essai::detail::ecoleOrdresZero(m);
+      TMatiere::InitialiserArticle(base, m);
+      EcrireTexteCourt(&m.Code, 6, code);
+      EcrireTexteCourt(&m.Libelle, 30, std::string("Option ") + code);
+      const std::uint32_t n = essai::detail::ecoleOrdresCreer(base, "MATIERE", "TOrdreCreerMatiereSurModele", m, ecole);
+      ASSERT_NE(n, 0u) << ecole.Erreur;
+      ecole.Matieres.push_back(n);
+    }
+    for (std::size_t i = 1; i < ecole.Matieres.size(); ++i)
+      ASSERT_TRUE(TCMC::Creer(base, classes[0], A, ecole.Matieres[i], 1, 0, false, false));
+  }
+};
+
+// With the subject codes shown, the subjects' list has a code column of 96 pixels (the window
+// as much wider) whose cells hold the codes; the code and label cells of the even data rows
+// take the skin's list background, except on a base open for consultation only.
+TEST_F(FicheContraintesMatieresCodesTest, LaColonneDesCodesEtLeFondDesLignesPaires) {
+  TroisMatieresB();
+  const int sansCodes = Fiche->LargeurNecessaire();
+  EXPECT_EQ(Fiche->ListeMatieresB->NombreColonnesNommees(), 2);
+  Fiche = std::make_unique<TFicheContraintesMatieres>(base, etat, false, nullptr, true);
+  Fiche->resize(860, 200);
+  Fiche->Actualiser(true);
+  ASSERT_GE(etat.MatieresB.size(), 3u);
+  Fiche->show();
+  EXPECT_EQ(Fiche->ListeMatieresB->GetLargeurColonneNommee("2"), 96);
+  EXPECT_EQ(Fiche->LargeurNecessaire(), sansCodes + 96 + 2);  // and the line after the column
+  const QImage image = KitTest::Rendu(*Fiche, "FicheContraintesMatieresCodes");
+  for (int n = 1; n < 3; ++n)
+    EXPECT_GT(Sombres(image, CelluleB(n, 1).adjusted(0, 0, -60, 0)), 0) << n << " " << CelluleB(n, 1).x() << ","
+                                                                       << CelluleB(n, 1).y();
+  // A blank point at the right of the code and label cells: the second row on the list
+  // background, the third (odd) one not.
+  const QColor fond = VersQColor(TBVSkinListe::CouleurFondSkinListe(Fiche->ListeMatieresB->ListeInterne()));
+  for (int c : {1, 2}) {
+    const QPoint droite(CelluleB(1, c).right() - 4, CelluleB(1, c).center().y());
+    EXPECT_EQ(image.pixelColor(droite), fond) << c;
+    EXPECT_NE(image.pixelColor(droite + QPoint(0, CelluleB(2, c).top() - CelluleB(1, c).top())), fond) << c;
+  }
+  // The colour column keeps its own look.
+  EXPECT_NE(image.pixelColor(CelluleB(1, 0).topLeft() + QPoint(1, 1)), fond);
+
+  Fiche = std::make_unique<TFicheContraintesMatieres>(base, etat, true, nullptr, true);
+  Fiche->resize(860, 200);
+  Fiche->Actualiser(true);
+  Fiche->show();
+  const QImage consultation = KitTest::Rendu(*Fiche, "FicheContraintesMatieresCodesConsultation");
+  EXPECT_NE(consultation.pixelColor(CelluleB(1, 2).right() - 4, CelluleB(1, 2).center().y()), fond);
+}
+
+// The subject list of the selections, as the work area's composition publishes it.
+class ListeMatieresAEssai : public TAffichageListeParDefaut {
+ public:
+  TBVSkinListe* Liste() override { return &ListeA; }
+  TBVSkinListe ListeA;
+};
+
+// Entering the window takes the multi-selection from the subject list of the selections and
+// fills the window; leaving gives it back, forgets the rows and hides the classes.
+TEST_F(FicheContraintesMatieresTest, EntrerEtSortirBornentLAffichage) {
+  ASSERT_TRUE(TCMC::Creer(base, classes[0], A, B, 1, 0, false, false));
+  auto liste = std::make_shared<ListeMatieresAEssai>();
+  liste->ListeA.SetZoKOptions(AvecMultiSelec | AvecModification);
+  TypeInfosListe& infos = SelectionsParGenre()[GenreAffichageMatieres];
+  const std::shared_ptr<IAffichageListe> avant = infos.ListeCourante;
+  infos.ListeCourante = liste;
+  Fiche->show();
+  Fiche->Entrer(true);
+  EXPECT_TRUE(etat.FenetreActive);
+  EXPECT_EQ(liste->ListeA.ZoKOptions(), AvecModification);
+  EXPECT_EQ(etat.MatieresB, std::vector<std::uint32_t>{B});
+  EXPECT_EQ(etat.Lignes.size(), classes.size());
+  EXPECT_TRUE(Fiche->ListeClasses->isVisible());
+
+  Fiche->Sortir();
+  EXPECT_FALSE(etat.FenetreActive);
+  EXPECT_EQ(liste->ListeA.ZoKOptions(), AvecMultiSelec | AvecModification);
+  EXPECT_TRUE(etat.MatieresB.empty());
+  EXPECT_TRUE(etat.Lignes.empty());
+  EXPECT_EQ(Fiche->ListeMatieresB->RowCount(), Fiche->ListeMatieresB->FixedRows());
+  EXPECT_FALSE(Fiche->ListeClasses->isVisible());
+  // Entering again finds the subject B it left.
+  Fiche->Entrer(true);
+  EXPECT_EQ(etat.MatiereB, B);
+  EXPECT_TRUE(Fiche->ListeClasses->isVisible());
+  Fiche->Sortir();
+  infos.ListeCourante = avant;
+}
+
+// The hour entry for many classes: its frame offers the selected classes only when classes are
+// selected; the value chosen goes to every class or to the selection, the none entry (0)
+// deletes, closing changes nothing.
+TEST_F(FicheContraintesMatieresTest, LaSaisieDesHeuresPourPlusieursClasses) {
+  {
+    TCadreDureeClasses sans(false), avec(true);
+    EXPECT_FALSE(sans.RadioSelection->isEnabled());
+    EXPECT_TRUE(sans.RadioToutes->Checked());
+    EXPECT_TRUE(avec.RadioSelection->isEnabled());
+    EXPECT_TRUE(avec.RadioSelection->Checked());
+    EXPECT_FALSE(avec.RadioToutes->Checked());
+  }
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  ASSERT_NE(zok, nullptr);
+  const int pas = zok->Infos().PasParJour;
+  // The kit's durations, as the application installs them.
+  struct : IDureesKit {
+    QString FormaterNombreDePas(int n) const override { return QString::number(n); }
+    QString FormaterPasEnHeures(int n) const override { return QString::number(n); }
+    void SetModeAffichage(bool) override {}
+  } durees;
+  InstallerDureesKit(&durees);
+  // The application the pickers take their skin from.
+  struct : essai::TApplicationConsultation {
+    bool ModeConsultation() const override { return false; }
+  } application;
+  Fiche->Actualiser(true);
+  Fiche->show();
+  // The second class selected; the frame starts on the selection, the user picks all classes.
+  (void)AjouterMatieresB(base, etat, {B});
+  Fiche->Actualiser(true);
+  Cliquer(1, 0);
+  ASSERT_EQ(etat.ClassesSelectionnees.size(), 1u);
+  const std::uint32_t choisie = etat.ClassesSelectionnees[0];
+  const auto choisir = [&](int item, bool toutes) {
+    AgirSurProchaineFenetreModale([&, item, toutes](QWidget* w) {
+      auto* s = dynamic_cast<TBVSelec*>(w);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->Nombre(), pas);  // "none", then 1 to a day's steps minus 1
+      TCadreDureeClasses* cadre = nullptr;
+      for (QWidget* enfant : s->findChildren<QWidget*>())
+        if (cadre == nullptr) cadre = dynamic_cast<TCadreDureeClasses*>(enfant);
+      ASSERT_NE(cadre, nullptr);
+      EXPECT_TRUE(cadre->RadioSelection->Checked());
+      if (item == 3) {
+        // The frame stands above the values, its radio buttons inside the picker.
+        const QImage image = KitTest::Rendu(*s, "FicheContraintesMatieresDureeClasses");
+        const QRect r(cadre->mapTo(s, QPoint(0, 0)), cadre->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), image.size()).contains(r));
+        EXPECT_GT(Sombres(image, r), 0);
+      }
+      if (toutes) cadre->RadioToutes->Click();
+      if (item < 0) return (void)s->close();
+      s->SetSelection({item});
+      s->Valider();
+    });
+    TZoKStringList* l = Fiche->ListeClasses->ListeInterne();
+    const QPoint p = VersQRect(l->RectangleDeCellule(6, 2)).center();
+    QTest::mousePress(l, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(l, Qt::LeftButton, {}, p);
+  };
+  choisir(3, true);
+  for (const std::uint32_t classe : classes) {
+    ASSERT_NE(TCMC::Numero(base, classe, A, B, 4), 0u) << classe;
+    EXPECT_EQ(TCMC::GetMaxHeures(base, TCMC::Numero(base, classe, A, B, 4)), 3u);
+  }
+  // The none entry on the selection deletes the selected class's constraint alone.
+  choisir(0, false);
+  for (const std::uint32_t classe : classes)
+    EXPECT_EQ(TCMC::Numero(base, classe, A, B, 4) == 0, classe == choisie) << classe;
+  // Closed: nothing.
+  choisir(-1, true);
+  for (const std::uint32_t classe : classes)
+    EXPECT_EQ(TCMC::Numero(base, classe, A, B, 4) == 0, classe == choisie) << classe;
+
+  // The entry over one cell: closed keeps the value, the none entry deletes the constraint.
+  const std::uint32_t premiere = etat.Lignes[0].Classe;
+  ASSERT_NE(premiere, choisie);
+  const auto cellule = [&](int item) {
+    AgirSurProchaineFenetreModale([item](QWidget* w) {
+      auto* s = dynamic_cast<TBVSelec*>(w);
+      ASSERT_NE(s, nullptr);
+      if (item < 0) return (void)s->close();
+      s->SetSelection({item});
+      s->Valider();
+    });
+    Cliquer(0, 6);
+  };
+  cellule(-1);
+  ASSERT_NE(TCMC::Numero(base, premiere, A, B, 4), 0u);
+  EXPECT_EQ(TCMC::GetMaxHeures(base, TCMC::Numero(base, premiere, A, B, 4)), 3u);
+  cellule(0);
+  EXPECT_EQ(TCMC::Numero(base, premiere, A, B, 4), 0u);
+  InstallerDureesKit(nullptr);
+}
+
+// The display's size level gives both lists their font size and row height; a larger level
+// moves the classes' rows down.
+TEST_F(FicheContraintesMatieresTest, LaDispositionDonneLaPoliceEtLaHauteurDesLignes) {
+  (void)AjouterMatieresB(base, etat, {B});
+  Fiche->Actualiser(true);
+  Fiche->show();
+  const int avant = Cellule(1, 0).top();
+  const TInfosDisposition petite = CalculerDisposition(0, 0, false), grande = CalculerDisposition(5000, 5000, true);
+  ASSERT_LT(petite.HauteurLigne, grande.HauteurLigne);
+  for (const TInfosDisposition& d : {petite, grande}) {
+    Fiche->AppliquerDisposition(d);
+    for (TBVSkinListe* l : {Fiche->ListeMatieresB, Fiche->ListeClasses}) {
+      EXPECT_EQ(l->ListeInterne()->font().pointSize(), d.TaillePolice);
+      EXPECT_EQ(l->ListeInterne()->DefaultRowHeight(), d.HauteurLigne);
+    }
+  }
+  EXPECT_NE(Cellule(1, 0).top(), avant);
+  const QImage image = KitTest::Rendu(*Fiche, "FicheContraintesMatieresGrande");
+  EXPECT_GT(Rouges(image, Cellule(1, 2)), 5);
 }
 
 }  // namespace

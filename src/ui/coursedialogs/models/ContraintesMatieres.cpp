@@ -82,6 +82,15 @@ std::pair<std::uint32_t, std::uint32_t> CoupleDeColonne(const TEtatContraintesMa
   return {etat.MatiereA, etat.MatiereB};
 }
 
+void EntrerContraintesMatieres(TEtatContraintesMatieres& etat) { etat.FenetreActive = true; }
+
+void SortirContraintesMatieres(TEtatContraintesMatieres& etat) {
+  etat.MatieresB.clear();
+  etat.Lignes.clear();
+  etat.ClassesSelectionnees.clear();
+  etat.FenetreActive = false;
+}
+
 std::vector<std::uint32_t> ConstruireListeMatieresB(TNetBase* base, std::uint32_t matiereA) {
   std::vector<std::uint32_t> matieres;
   if (matiereA == 0) return matieres;

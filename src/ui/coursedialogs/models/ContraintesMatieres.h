@@ -50,6 +50,11 @@ struct TEtatContraintesMatieres {
   std::set<std::uint32_t> ClassesModifiees;
 };
 
+// The window becomes the current display (active), or stops being it: inactive, its subjects B,
+// classes' rows and selected classes forgotten (subject B kept for the next time).
+void EntrerContraintesMatieres(TEtatContraintesMatieres& etat);
+void SortirContraintesMatieres(TEtatContraintesMatieres& etat);
+
 // The subjects B: every constraint of the base whose first subject is A gives its second
 // subject, each once, in the subjects' label order.
 std::vector<std::uint32_t> ConstruireListeMatieresB(TNetBase* base, std::uint32_t matiereA);

@@ -256,5 +256,22 @@ TEST_F(ContraintesMatieresTest, LaValidationDeLaSaisieRapide) {
   EXPECT_EQ(Octets(), avant);
 }
 
+// Leaving the window forgets its subjects B, rows and selected classes but keeps the subject B
+// it showed, which the next entry finds again.
+TEST_F(ContraintesMatieresTest, EntrerEtSortirBornentLEtat) {
+  Creer(classes[0], A, B, 1);
+  EntrerContraintesMatieres(etat);
+  EXPECT_TRUE(etat.FenetreActive);
+  ASSERT_EQ(ActualiserListeMatieresB(base, etat, true), 0);
+  etat.ClassesSelectionnees = {classes[1]};
+  ASSERT_EQ(etat.Lignes.size(), classes.size());
+  SortirContraintesMatieres(etat);
+  EXPECT_FALSE(etat.FenetreActive);
+  EXPECT_TRUE(etat.MatieresB.empty());
+  EXPECT_TRUE(etat.Lignes.empty());
+  EXPECT_TRUE(etat.ClassesSelectionnees.empty());
+  EXPECT_EQ(etat.MatiereB, B);
+}
+
 }  // namespace
 }  // namespace brevanor::essai
