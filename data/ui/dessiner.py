@@ -809,3 +809,10 @@ def chaine(nom, c):
 
 chaine("LienEntrePartie", (40, 90, 170, 255))
 chaine("LienEntrePartieSelction", (255, 255, 255, 255))
+
+# --- Vue des cours complexes ---
+# The button that opens a chooser, 12 x 12: three dark dots on the base line.
+p = toile(12, 12)
+for x0 in (1, 5, 9):
+    rect(p, 12, x0, 8, x0 + 2, 10, (40, 40, 40, 255))
+png(os.path.join(ICI, "images", "Btn3Points.png"), 12, 12, p)

@@ -13,6 +13,7 @@
 #include "model/timetable/relations/RessourcesARafraichir.h"
 #include "model/timetable/weeks/ServicesSubstituts.h"
 #include "netbase/NetBaseZoK.h"
+#include "ui/coursedialogs/ChoixCoursComplexe.h"
 #include "ui/coursedialogs/FicheCoursComplexes.h"
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/models/ListeSelection.h"
@@ -51,6 +52,16 @@ std::vector<std::uint32_t> accCoursEtSeances(TNetBase* base, std::uint32_t cours
   return tous;
 }
 
+// 12 pixels below the top-left corner of the window in front.
+TRect accAncre() {
+  if (const QWidget* devant = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                                  : QApplication::activeWindow()) {
+    const QPoint coin = devant->frameGeometry().topLeft() + QPoint(0, 12);
+    return {coin.x(), coin.y(), coin.x(), coin.y()};
+  }
+  return {0, 0, 0, 0};
+}
+
 // The selection dialog on one kind, with the empty element; the chosen element in numero.
 bool accChoisirParSelection(TNetBase* base, std::uint8_t genre, std::uint32_t& numero) {
   if (base == nullptr) return false;
@@ -61,12 +72,7 @@ bool accChoisirParSelection(TNetBase* base, std::uint8_t genre, std::uint32_t& n
   session.Remplissages->Base = base;
   const std::unique_ptr<TFicheSelection> fiche(TFicheSelection::Creer(session, source));
   fiche->Preparer(genre, 0, true, false, false);
-  TRect ancre{0, 0, 0, 0};
-  if (const QWidget* devant = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                                  : QApplication::activeWindow()) {
-    const QPoint coin = devant->frameGeometry().topLeft() + QPoint(0, 12);
-    ancre = {coin.x(), coin.y(), coin.x(), coin.y()};
-  }
+  const TRect ancre = accAncre();
   if (fiche->Executer(ancre, fiche->NombreLignesListe(), {}, {}, false, 0) != 1 ||
       fiche->ListeSelection->NombreLignesSelectionnees() < 1 ||
       !session.Liste.AllerALigne(fiche->ListeSelection->LigneSelectionnee(1)) || session.Liste.Courante() == nullptr)
@@ -80,6 +86,13 @@ bool accChoisirParSelection(TNetBase* base, std::uint8_t genre, std::uint32_t& n
 bool TApplicationCoursComplexesFenetres::ChoisirMatiere(std::uint32_t& matiere) {
   return accChoisirParSelection(Contexte != nullptr ? NetBaseDeNumero(*Contexte, NumeroBase) : nullptr,
                                 SelectionMatieres, matiere);
+}
+
+bool TApplicationCoursComplexesFenetres::ChoisirAlternance(std::uint32_t& alternance) {
+  TNetBase* base = Contexte != nullptr ? NetBaseDeNumero(*Contexte, NumeroBase) : nullptr;
+  if (base == nullptr) return false;
+  return ChoisirAlternanceDansListe(QApplication::activeModalWidget(), accAncre(), ItemsChoixAlternance(base, alternance),
+                                    alternance);
 }
 
 bool TApplicationCoursComplexesFenetres::ChoisirPonderation(std::uint32_t& ponderation) {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
 #include <memory>
 
 #include "kernel/Traduire.h"
@@ -159,6 +160,23 @@ std::uint32_t ChoisirRessourceDepuisFiche(QWidget* owner, const TRect& ancre, co
   const int item = s->ExecuterSimple(static_cast<int>(choix.Offertes.size()), std::max(choix.ItemInitial(), 0), -1,
                                      OSModal);
   return choix.Resultat(item);
+}
+
+bool ChoisirAlternanceDansListe(QWidget* owner, const TRect& ancre, const TItemsAlternance& items,
+                                std::uint32_t& alternance) {
+  if (items.Items.empty()) return false;
+  // The single choice frees its window itself.
+  TBVSelecAvecHandlers* s = ccCreerSelec(owner, ccTraduit("FicCoursComplexeAltCourt"), ancre).release();
+  s->SetColonnes({120});
+  s->SurTexte = [&items](TBVSelec*, int, int item, int&, QFont&) {
+    return item >= 0 && static_cast<std::size_t>(item) < items.Items.size()
+               ? QString::fromStdString(items.Items[static_cast<std::size_t>(item)])
+               : QString();
+  };
+  const int item = s->ExecuterSimple(static_cast<int>(items.Items.size()), std::max(items.Choix, 0), -1, OSModal);
+  if (item < 0 || static_cast<std::size_t>(item) >= items.Numeros.size()) return false;
+  alternance = items.Numeros[static_cast<std::size_t>(item)];
+  return true;
 }
 
 }  // namespace brevanor

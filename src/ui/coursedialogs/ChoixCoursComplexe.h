@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/coursedialogs/models/ChoixCoursComplexe.h"
+#include "ui/coursedialogs/models/VueCoursComplexe.h"
 #include "ui/kit/models/Rectangle.h"
 #include "ui/kit/windows/Selec.h"
 
@@ -71,5 +72,10 @@ bool ChoisirPartitionsCoursComplexe(QWidget* owner, const TRect& ancre, TNetBase
 // part names.
 std::uint32_t ChoisirRessourceDepuisFiche(QWidget* owner, const TRect& ancre, const TSelecRessourcesDepuisFiche& choix,
                                           std::uint8_t affichageNomParties);
+
+// The alternation selection window over its items (models/VueCoursComplexe.h): true with the
+// chosen alternation in alternance, false when cancelled.
+bool ChoisirAlternanceDansListe(QWidget* owner, const TRect& ancre, const TItemsAlternance& items,
+                                std::uint32_t& alternance);
 
 }  // namespace brevanor

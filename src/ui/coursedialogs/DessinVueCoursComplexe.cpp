@@ -8,6 +8,7 @@
 #include "model/reference/TypesDispo.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 
 namespace brevanor {
 
@@ -75,7 +76,10 @@ void DessinerCelluleVue(QPainter& p, const QRect& cellule, int colonne, const st
     }
     zone.setRight(droite);
     p.setPen(d.Rouge ? QColor(Qt::red) : d.Gris ? gris : QColor(Qt::black));
-    p.drawText(zone, Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(texte));
+    // A label wider than its place is cut at its end, never clipped.
+    QString libelle = QString::fromStdString(texte);
+    TBVEcrireTexte::TronquerTexte(libelle, &p, QStringLiteral("..."), zone.width());
+    p.drawText(zone, Qt::AlignVCenter | Qt::AlignLeft, libelle);
   } else if (colonne == ColonneVueNombre) {
     int x = cellule.left() + 2;
     bool bande = false;

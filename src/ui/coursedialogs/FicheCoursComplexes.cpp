@@ -17,6 +17,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 
@@ -105,10 +106,27 @@ void TFicheCoursComplexes::Dessiner() {
       const TColonnePrecisions& d = ColonnesPrecisions[c];
       TRappelEdition rappel;
       if (precisions && c != CPProf)
-        rappel = [this, c](TZoKCustomList*, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
+        rappel = [this, c](TZoKCustomList* source, int colonneGrille, int ligne, bool& continuer,
+                           TypeToucheDeValidation& finale) {
           continuer = false;
           if (ligne < 1) return;
           ProtegerGestionnaire([&] {
+            // The group name is typed in its own cell, at most 16 characters.
+            if (c == CPNomGroupe)
+              Modele->EditeurNomGroupe = [source, colonneGrille, ligne, &finale](const std::string& depart,
+                                                                                std::string& saisi) {
+                QString texte = QString::fromStdString(depart);
+                if (!EditerCelluleTexte(source, 0, colonneGrille, ligne, LongueurNomGroupeRelation, true, false,
+                                        ToucheRetour, finale, texte))
+                  return false;
+                saisi = texte.toStdString();
+                return true;
+              };
+            // Put back whatever ends the edit: the editor holds this call's cell.
+            struct TFinEdition {
+              TModeleCoursComplexes& M;
+              ~TFinEdition() { M.EditeurNomGroupe = nullptr; }
+            } fin{*Modele};
             if (Modele->Listes.EditerCellule(*Modele, static_cast<std::size_t>(ligne - 1), static_cast<std::uint8_t>(c)))
               Afficher();
           });
@@ -385,6 +403,10 @@ void TFicheCoursComplexes::AfficherVue() {
     Vue = new TFrameVisuCoursComplexe(m.Contexte, m.NumeroBase, PanelVisu);
     Vue->setGeometry(0, 0, PanelVisu->width(), PanelVisu->height());
     Vue->ChoisirMatiere = [this](std::uint32_t& matiere) { return Modele->Application.ChoisirMatiere(matiere); };
+    Vue->ChoisirPonderationFenetre = [this](std::uint32_t& ponderation) {
+      return Modele->Application.ChoisirPonderation(ponderation);
+    };
+    Vue->ModeAdministration = Modele->Application.ModeAdministration();
   }
   Vue->AfficherConfirmations = m.Application.ConfirmationsActives();
   Vue->AffichageNomParties = m.Application.AffichageNomParties();

@@ -97,6 +97,8 @@ class TApplicationCoursComplexesFenetres : public IApplicationCoursComplexes {
   // 12 pixels below the top-left corner of the window in front; false when cancelled.
   bool ChoisirMatiere(std::uint32_t& matiere) override;
   bool ChoisirPonderation(std::uint32_t& ponderation) override;
+  // The alternation selection window (the empty alternation first) at the same place.
+  bool ChoisirAlternance(std::uint32_t& alternance) override;
   TContexteApplication* Contexte = nullptr;
   std::int32_t NumeroBase = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceCours.h"
 #include "engine/constraints/ValeursPlaces.h"
 #include "engine/constraints/ZoKAnnuel.h"
 #include "engine/verifier/PausesGrille.h"
@@ -289,14 +290,11 @@ void TGrilleCoursComplexe::SelectionnerCours(TBloc* bloc, std::uint32_t cours, T
 
 // ---- Diagnostics of the session
 
-TypeDiagnostics TGrilleCoursComplexe::Causes(std::uint32_t seance, std::uint32_t place, std::uint8_t quinzaine,
-                                             TypeDiagnostics* complementaires) {
-  if (complementaires != nullptr) *complementaires = {};
-  if (CausesPlace) return CausesPlace(seance, place, quinzaine);
+TGrilleCoursComplexe::TEvaluationSeance* TGrilleCoursComplexe::Evaluation(std::uint32_t seance, std::uint8_t quinzaine) {
   TNetBase* base = Base();
   TContexteEvaluation* moteur =
       base == nullptr || base->Contexte() == nullptr ? nullptr : ContexteEvaluation(*base->Contexte(), base->GetNumero());
-  if (moteur == nullptr || !TCours::Existe(base, seance)) return {};
+  if (moteur == nullptr || !TCours::Existe(base, seance)) return nullptr;
   auto& e = Evaluations[quinzaine > 2 ? 2 : quinzaine];
   if (!e || e->Seance != seance) {
     e = std::make_unique<TEvaluationSeance>();
@@ -312,8 +310,29 @@ TypeDiagnostics TGrilleCoursComplexe::Causes(std::uint32_t seance, std::uint32_t
     e->Evaluation =
         std::make_unique<TEvaluationCoursMoteur>(e->Valeurs.get(), e->Principaux.get(), e->Complementaires.get());
   }
+  return e.get();
+}
+
+TypeDiagnostics TGrilleCoursComplexe::Causes(std::uint32_t seance, std::uint32_t place, std::uint8_t quinzaine,
+                                             TypeDiagnostics* complementaires) {
+  if (complementaires != nullptr) *complementaires = {};
+  if (CausesPlace) return CausesPlace(seance, place, quinzaine);
+  TEvaluationSeance* e = Evaluation(seance, quinzaine);
+  if (e == nullptr) return {};
   if (complementaires != nullptr) *complementaires = e->Evaluation->CausesComplementaires(place, e->Semaines);
   return e->Evaluation->Causes(place, e->Semaines);
+}
+
+TypeDiagnostics TGrilleCoursComplexe::CausesLigne(std::uint32_t seance, std::uint32_t place, std::uint8_t quinzaine,
+                                                  std::uint8_t liste, std::uint32_t ressource) {
+  if (CausesLignePlace) return CausesLignePlace(seance, place, quinzaine, liste, ressource);
+  static constexpr std::uint8_t genres[NombreListesFicheCours] = {
+      0, GenreMoteurProfesseur, GenreMoteurGroupe, GenreMoteurClasse, GenreMoteurPartie, GenreMoteurSalle};
+  if (liste >= NombreListesFicheCours) return {};
+  TEvaluationSeance* e = Evaluation(seance, quinzaine);
+  if (e == nullptr) return {};
+  if (liste == ListeFicheMatieres) return e->Evaluation->CausesCoursSeul(place, e->Semaines);
+  return e->Evaluation->CausesRessource(genres[liste], ressource, place, e->Semaines);
 }
 
 // ---- Card changes

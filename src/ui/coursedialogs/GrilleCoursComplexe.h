@@ -74,6 +74,14 @@ class TGrilleCoursComplexe : public TCustomGrilleComplexe {
   // The causes of the session's diagnostic at a place of the week for a week kind (the
   // engine's evaluation; tests may replace it).
   std::function<TypeDiagnostics(std::uint32_t seance, std::uint32_t place, std::uint8_t quinzaine)> CausesPlace;
+  // The causes of the session's diagnostic at a place for a week kind for one line of the
+  // view's lists (list kind 0 to 5): the subject's are the course's own, a resource's its own
+  // table's (the same evaluation; tests may replace it).
+  TypeDiagnostics CausesLigne(std::uint32_t seance, std::uint32_t place, std::uint8_t quinzaine, std::uint8_t liste,
+                              std::uint32_t ressource);
+  std::function<TypeDiagnostics(std::uint32_t seance, std::uint32_t place, std::uint8_t quinzaine, std::uint8_t liste,
+                                std::uint32_t ressource)>
+      CausesLignePlace;
 
  protected:
   void ApresRedimensionnement() override;
@@ -88,6 +96,7 @@ class TGrilleCoursComplexe : public TCustomGrilleComplexe {
   // The engine's evaluation of the selected session, per week kind, kept until the selection
   // or the base changes.
   struct TEvaluationSeance;
+  TEvaluationSeance* Evaluation(std::uint32_t seance, std::uint8_t quinzaine);
   std::array<std::unique_ptr<TEvaluationSeance>, 3> Evaluations;
   void OublierEvaluations();
   std::uint32_t Pere = 0;

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/establishment/OccupationRessources.h"
+#include "model/reference/Etablissements.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/timetable/EmploiDuTemps.h"
@@ -116,6 +118,13 @@ TFrameVisuCoursComplexe::TFrameVisuCoursComplexe(TContexteApplication& contexte,
   ComboAlternance = combo(PanelPondAlt, "ComboAlternance", [this](int i) { ChoisirAlternance(i); });
   (void)libelle(PanelPondAlt, "LabelPonderation", "FicVisuCoursComplexePonderation");
   ComboPonderation = combo(PanelPondAlt, "ComboPonderation", [this](int i) { ChoisirPonderation(i); });
+  PanelPonderation = panneau(PanelPondAlt, "PanelPonderation");
+  EditPonderation = new QLineEdit(PanelPonderation);
+  EditPonderation->setObjectName("EditPonderation");
+  EditPonderation->setReadOnly(true);
+  BtnPonderation = bouton(PanelPonderation, "BtnPonderation", "", [this] { BtnPonderationClick(); });
+  BtnPonderation->SetGlyph(ImageParNom("Btn3Points"));
+  PanelPonderation->hide();
 
   PanelBoutonCours = panneau(this, "PanelBoutonCours");
   BtnViderSeance =
@@ -319,6 +328,22 @@ void TFrameVisuCoursComplexe::RemplirListe(bool seance) {
       lignes.at(l.Liste).push_back(l);
     }
   }
+  // The selected session's card and place: each line reads its diagnostic there, for each
+  // fortnight the card covers.
+  TBloc* carte = seance && Seance != 0 ? Grille->CarteDuCours(Seance) : nullptr;
+  if (carte != nullptr && base != nullptr && TCours::GetPlace(base, Seance) != TCours::NonPlace(base)) {
+    const std::uint8_t genre = carte->Quinzaine;
+    for (auto& liste : lignes)
+      for (TLigneVueCoursComplexe& l : liste) {
+        if (l.Genre != TGenreLigneVue::Entree || l.Ressource == 0) continue;
+        l.AvecCauses = true;
+        l.QuinzaineCarte = genre == 1 ? 1 : 0;
+        for (std::uint8_t q = 0; q < 2; ++q) {
+          l.QuinzaineCouverte[q] = genre == q || genre == 2;
+          if (l.QuinzaineCouverte[q]) l.Causes[q] = Grille->CausesLigne(Seance, carte->Place, q, l.Liste, l.Ressource);
+        }
+      }
+  }
   for (std::uint8_t k = 0; k < NombreListesFicheCours; ++k)
     m->SetNombreLignes(k + 1, std::max<int>(1, static_cast<int>(lignes[k].size())));
   m->Invalider();
@@ -419,6 +444,15 @@ void TFrameVisuCoursComplexe::AfficherSeance() {
   for (const std::string& item : Ponderations.Items) ComboPonderation->addItem(QString::fromStdString(item));
   ComboPonderation->setCurrentIndex(Ponderations.Choix);
   for (QComboBox* c : {ComboAlternance, ComboPonderation}) c->setEnabled(Modification && Seance != 0);
+  // The weighting's name in the read-only field of a base administered from STSWEB.
+  const bool champ = PonderationEnChamp();
+  ComboPonderation->setVisible(!champ);
+  PanelPonderation->setVisible(champ);
+  PanelPonderation->setEnabled(Modification && Seance != 0);
+  EditPonderation->setText(Ponderations.Choix >= 0 && static_cast<std::size_t>(Ponderations.Choix) <
+                                                          Ponderations.Items.size()
+                               ? QString::fromStdString(Ponderations.Items[static_cast<std::size_t>(Ponderations.Choix)])
+                               : QString());
   CBVerrouiller->SetEtat(Verrou.Coche ? cbChecked : cbUnchecked);
   EnAffichage = false;
   RemplirListe(true);
@@ -618,18 +652,36 @@ void TFrameVisuCoursComplexe::ChoisirAlternance(int indice) {
 }
 
 void TFrameVisuCoursComplexe::ChoisirPonderation(int indice) {
-  TEmploiDuTemps* facade = Facade();
-  if (facade == nullptr || Seance == 0 || indice < 0 || static_cast<std::size_t>(indice) >= Ponderations.Numeros.size())
-    return;
-  const std::uint32_t ponderation = Ponderations.Numeros[static_cast<std::size_t>(indice)];
-  if (ponderation == TCours::GetPonderation(facade->NetBase(), Seance)) return;
-  if (!Demander(TraduireOuCle("FicCrsCoVvModifierPonderation") + "\n" +
-                TraduireOuCle("FicCrsCoCetteSeanceEnseignement"))) {
+  if (indice < 0 || static_cast<std::size_t>(indice) >= Ponderations.Numeros.size()) return;
+  if (!ChangerPonderation(Ponderations.Numeros[static_cast<std::size_t>(indice)]))
     ComboPonderation->setCurrentIndex(Ponderations.Choix);
-    return;
-  }
+}
+
+bool TFrameVisuCoursComplexe::ChangerPonderation(std::uint32_t ponderation) {
+  TEmploiDuTemps* facade = Facade();
+  if (facade == nullptr || Seance == 0 || !Modification) return false;
+  if (ponderation == TCours::GetPonderation(facade->NetBase(), Seance)) return false;
+  if (!Demander(TraduireOuCle("FicCrsCoVvModifierPonderation") + "\n" +
+                TraduireOuCle("FicCrsCoCetteSeanceEnseignement")))
+    return false;
   (void)ModifierPonderationSeance(Contexte, NumeroBase, *facade, Pere, Seance, ponderation);
   ModificationInterne();
+  return true;
+}
+
+bool TFrameVisuCoursComplexe::PonderationEnChamp() const {
+  TNetBase* base = BaseVue();
+  return ModeAdministration == 1 && base != nullptr && TEtablissement::GetOrigineConstruction(base) == OrigineSTSWEB;
+}
+
+// The weighting selection window, then the same question and change as the combo's.
+void TFrameVisuCoursComplexe::BtnPonderationClick() {
+  if (Seance == 0 || !Modification || !ChoisirPonderationFenetre) return;
+  std::uint32_t ponderation = Ponderations.Choix >= 0 && static_cast<std::size_t>(Ponderations.Choix) <
+                                                             Ponderations.Numeros.size()
+                                  ? Ponderations.Numeros[static_cast<std::size_t>(Ponderations.Choix)]
+                                  : 0;
+  if (ChoisirPonderationFenetre(ponderation)) (void)ChangerPonderation(ponderation);
 }
 
 // ---- Adding to the session and dropping resources
@@ -774,6 +826,9 @@ void TFrameVisuCoursComplexe::Disposer() {
   if (auto* l = PanelPondAlt->findChild<QLabel*>("LabelPonderation")) l->setGeometry(vueMarge, 29, 40, 16);
   ComboAlternance->setGeometry(46, 2, vueLargeurSeance - 50, 22);
   ComboPonderation->setGeometry(46, 26, vueLargeurSeance - 50, 22);
+  PanelPonderation->setGeometry(ComboPonderation->geometry());
+  EditPonderation->setGeometry(0, 0, PanelPonderation->width() - 24, 22);
+  BtnPonderation->setGeometry(PanelPonderation->width() - 22, 0, 22, 22);
   liste(MultiListeSeance, vueHauteurLibelle + 2, vueLargeurSeance - 2 * vueMarge, PanelPondAlt->y() - vueMarge);
 
   PanelBoutonCours->setGeometry(width() - vueLargeurBoutons, haut, vueLargeurBoutons, hauteur);

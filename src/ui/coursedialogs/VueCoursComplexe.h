@@ -23,6 +23,7 @@
 #include "ui/kit/windows/MessagesSkin.h"
 
 class QComboBox;
+class QLineEdit;
 class QLabel;
 
 namespace brevanor {
@@ -89,6 +90,13 @@ class TFrameVisuCoursComplexe : public TBVSkinFrame, public ISuiviCoursComplexe,
   bool AfficherConfirmations = true;
   std::uint8_t AffichageNomParties = 0;
   std::function<bool(std::uint32_t& matiere)> ChoisirMatiere;
+  // The base's administration mode (a school parameter): with 1 on a base built from STSWEB
+  // the session's weighting shows in a read-only field whose button opens the weighting
+  // selection window (ChoisirPonderationFenetre; none: nothing opens), else in the combo.
+  std::uint8_t ModeAdministration = 0;
+  std::function<bool(std::uint32_t& ponderation)> ChoisirPonderationFenetre;
+  bool PonderationEnChamp() const;
+  void BtnPonderationClick();
 
   TGrilleCoursComplexe* Grille = nullptr;
   TBVSkinPanelTitre* BVSkinPanelTitreGrille = nullptr;
@@ -99,6 +107,9 @@ class TFrameVisuCoursComplexe : public TBVSkinFrame, public ISuiviCoursComplexe,
   QWidget *PanelImpressionProf = nullptr, *PanelImpressionZOKClasse = nullptr;
   TBVMultiListes *MultiListeCoursPere = nullptr, *MultiListeSeance = nullptr;
   QComboBox *ComboAlternance = nullptr, *ComboPonderation = nullptr, *ComboNombreProfsVisibles = nullptr;
+  QWidget* PanelPonderation = nullptr;
+  QLineEdit* EditPonderation = nullptr;
+  TBVbsSkinButton* BtnPonderation = nullptr;
   TBVbsSkinButton *BtnViderSeance = nullptr, *BtnViderToutesSeances = nullptr, *BtnDupliquer = nullptr,
                   *BtnSupprimer = nullptr, *BtnChoisirPartition = nullptr;
   TBVSkinCheckBox *CBVerrouiller = nullptr, *CBImpressionMonoBloc = nullptr;
@@ -129,6 +140,8 @@ class TFrameVisuCoursComplexe : public TBVSkinFrame, public ISuiviCoursComplexe,
   void AppliquerLectureSeule();
   void ChoisirAlternance(int indice);
   void ChoisirPonderation(int indice);
+  // Asks, then gives the session the weighting; false when refused or unchanged.
+  bool ChangerPonderation(std::uint32_t ponderation);
   void CliquerImpressionClasses(std::uint8_t valeur);
   bool Demander(const std::string& texte);
   void Signaler(const std::string& texte);

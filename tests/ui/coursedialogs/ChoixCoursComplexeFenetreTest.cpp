@@ -8,6 +8,7 @@
 
 #include "kernel/Traduire.h"
 #include "ui/coursedialogs/ChoixCoursComplexe.h"
+#include "ui/coursedialogs/FicheCoursComplexes.h"
 #include "ui/coursedialogs/models/EcoleCoursComplexe.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/lists/ListeChaines.h"
@@ -112,6 +113,33 @@ TEST_F(ChoixCoursComplexeFenetreTest, TheRemovalOfAPartitionUsedElsewhereAsksIts
   EXPECT_TRUE(RetirerLigneDeLaListePere(r, GenrePartieDeClasse, E.L[1]));
   EXPECT_TRUE(P.Choisies.empty());
   EXPECT_EQ(modifications, 1);
+}
+
+
+// The complex courses dialog's alternation chooser: a selection window of the empty
+// alternation, then every named alternation of the base; the item clicked and validated is the
+// alternation answered, the window closed answers nothing.
+TEST_F(ChoixCoursComplexeFenetreTest, TheAlternationChooserOffersTheEmptyAlternationThenTheBasesOnes) {
+  const TItemsAlternance items = ItemsChoixAlternance(E.base, 0);
+  ASSERT_GT(items.Items.size(), 2u);
+  TApplicationCoursComplexesFenetres application(E.contexte, 0);
+  int nombre = 0;
+  const int clique = 2;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* s = dynamic_cast<TBVSelec*>(w);
+    ASSERT_NE(s, nullptr);
+    nombre = s->Nombre();
+    s->SetSelection({clique});
+    s->Valider();
+  });
+  std::uint32_t alternance = 0;
+  ASSERT_TRUE(application.ChoisirAlternance(alternance));
+  EXPECT_EQ(nombre, static_cast<int>(items.Items.size()));
+  EXPECT_EQ(alternance, items.Numeros[clique]);
+  AgirSurProchaineFenetreModale([](QWidget* w) { w->close(); });
+  std::uint32_t inchangee = items.Numeros[1];
+  EXPECT_FALSE(application.ChoisirAlternance(inchangee));
+  EXPECT_EQ(inchangee, items.Numeros[1]);
 }
 
 }  // namespace

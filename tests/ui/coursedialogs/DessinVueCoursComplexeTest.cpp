@@ -171,5 +171,42 @@ TEST_F(DessinVuePeinture, TheRoomChevronSitsAtTheRightOfTheCell) {
   EXPECT_GT(rouges, 5);
 }
 
+// A label wider than its cell is cut at its end with "..." and never runs to the cell's edge;
+// a short one is written whole.
+TEST_F(DessinVuePeinture, ALongLabelIsCutToItsCell) {
+  TLigneVueCoursComplexe l = Ligne(TListeVueCoursComplexe::Seance, ListeFicheSalles, e.ecole.Salles[0]);
+  TDessinLigneVue d = DessinLigneVue(l, 0, false, false);
+  d.Gris = false;
+  const auto peindre = [&](const std::string& texte) {
+    QImage image(LargeurLibelleVue, HauteurLigne, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    DessinerCelluleVue(p, Libelle(0), ColonneVueLibelle, texte, 1, d, Bandes, false);
+    return image;
+  };
+  // Dark pixels in a band of columns.
+  const auto sombres = [](const QImage& i, int de, int a) {
+    int n = 0;
+    for (int x = de; x <= a; ++x)
+      for (int y = 0; y < i.height(); ++y) n += i.pixelColor(x, y).lightness() < 128;
+    return n;
+  };
+  const QImage longue = peindre(std::string(40, 'W'));
+  KitTest::Enregistrer(longue, "DessinVueCoursComplexe-libelle-coupe");
+  const int droite = LargeurLibelleVue - 3;  // the text zone ends 2 pixels inside the cell
+  EXPECT_EQ(sombres(longue, droite + 1, LargeurLibelleVue - 1), 0);
+  EXPECT_GT(sombres(longue, 2, droite / 2), 10);
+  // The cut ends with three dots on the base line: a few dark marks after the last W, where a
+  // clipped text would show the strokes of a W.
+  int fin = 0;
+  for (int x = 0; x < LargeurLibelleVue; ++x)
+    if (sombres(longue, x, x) > 0) fin = x;
+  EXPECT_LT(sombres(longue, fin - 6, fin), 9);
+  EXPECT_GT(sombres(longue, fin - 16, fin - 8), 8);
+  const QImage courte = peindre("Wx");
+  EXPECT_GT(sombres(courte, 2, 20), 5);
+  EXPECT_EQ(sombres(courte, 30, LargeurLibelleVue - 1), 0);
+}
+
 }  // namespace
 }  // namespace brevanor

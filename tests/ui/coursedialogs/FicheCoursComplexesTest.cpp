@@ -17,6 +17,7 @@
 #include "engine/constraints/MoteurBase.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/models/OutilsContenu.h"
@@ -25,6 +26,7 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Memo.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Messages.h"
 
@@ -169,6 +171,60 @@ TEST_F(FicheCoursComplexesTest, PrecisionsPuisRepartitionParLaCase) {
   EXPECT_TRUE(f.MemoGrille->isVisible());
   EXPECT_TRUE(f.ListePrecisions->isVisible());
   EXPECT_EQ(f.CasesModes[0]->State(), cbUnchecked);
+}
+
+// A row's group-name cell opens the kit's editor in that cell; the name typed
+// is cut to 16 characters (not bytes) before it reaches the teacher relation.
+TEST_F(FicheCoursComplexesTest, LeNomDeGroupeSeSaisitDansSaCelluleCoupeASeizeCaracteres) {
+  const std::uint32_t c = Complexe({Ecole.Classes[0], Ecole.Classes[1]});
+  TFicheCoursComplexes& f = Ouvrir({c});
+  const int ligne0 = Modele->Listes.Precisions[0].Cle.back() == '0' ? 1 : 2;
+  const std::uint32_t r0 = Modele->Precisions[0]->Groupe(0).RelationProfesseur;
+  ASSERT_NE(r0, 0u);
+  TZoKStringList* liste = f.ListePrecisions->ListeInterne();
+  // The column's place among those shown.
+  const int colonne = liste->GetRangColonneAffichee(liste->NumeroColonne("NomGroupe")) - 1;
+  ASSERT_GE(colonne, 0);
+  const TRect r = f.ListePrecisions->RectangleDeCellule(colonne, ligne0);
+  const QPoint centre((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  ASSERT_TRUE(liste->rect().contains(centre));
+  const auto saisir = [&](const QString& texte) {
+    QRect place;
+    bool ferme = false;
+    Ensuite([&] {
+      auto* editeur = liste->findChild<TChampsSaisieSimple*>();
+      ASSERT_NE(editeur, nullptr);
+      place = editeur->geometry();
+      editeur->setText(texte);
+      ferme = TerminerSaisieEnCours(false);
+    });
+    // The cell's edit as the list opens it on a double click or F2.
+    EXPECT_TRUE(liste->EditerCelluleCourante({colonne, ligne0}));
+    QApplication::processEvents();
+    EXPECT_TRUE(ferme);
+    return place;
+  };
+  const QRect place = saisir(QString::fromUtf8("Élèves latinistes avancés"));
+  // The editor lay over the cell.
+  EXPECT_TRUE(place.contains(centre)) << place.x() << "," << place.y();
+  EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(Base, r0), "Élèves latiniste");
+  EXPECT_EQ(Modele->Listes.Precisions[static_cast<std::size_t>(ligne0 - 1)].Cellules[CPNomGroupe], "Élèves latiniste");
+  EXPECT_TRUE(Messages.empty());
+  // The other row's group may not bear the same name: refused without a message.
+  const int ligne1 = 3 - ligne0;
+  const std::uint32_t r1 = Modele->Precisions[0]->Groupe(1).RelationProfesseur;
+  bool ferme = false;
+  Ensuite([&] {
+    if (auto* editeur = liste->findChild<TChampsSaisieSimple*>()) editeur->setText(QString::fromUtf8("Élèves latiniste"));
+    ferme = TerminerSaisieEnCours(false);
+  });
+  EXPECT_TRUE(liste->EditerCelluleCourante({colonne, ligne1}));
+  QApplication::processEvents();
+  EXPECT_TRUE(ferme);
+  EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(Base, r1), "");
+  EXPECT_TRUE(Messages.empty());
+  // No editor is left once the edit is over.
+  EXPECT_FALSE(SaisieOuverte());
 }
 
 TEST_F(FicheCoursComplexesTest, MelangeEtFermeture) {

@@ -9,16 +9,23 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 
 #include <filesystem>
+#include <tuple>
 #include <unistd.h>
 
 #include "engine/constraints/MoteurBase.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/Etablissements.h"
+#include "model/reference/Ponderations.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "ui/coursedialogs/DessinVueCoursComplexe.h"
 #include "ui/coursedialogs/VueCoursComplexe.h"
 #include "ui/coursedialogs/models/EcoleCoursComplexe.h"
 #include "ui/grid/Bloc.h"
@@ -27,6 +34,7 @@
 #include "ui/grid/models/OutilsContenu.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -313,6 +321,126 @@ TEST_F(VueCoursComplexeFenetreTest, ReadOnlyViewRefusesDragsAndDisablesItsPanels
   Glisser(true, ListeFicheSalles, Rang(true, ListeFicheSalles, Ecole.Salles[0]), QPoint(4000, 4000));
   EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(A(Seances[0], GenreSalle, Ecole.Salles[0]));
+}
+
+// With a selected placed session, each line of the session list reads its own diagnostic at
+// the card's place from the grid, for each fortnight the card covers: the room held there by a
+// hard-locked course is red with the small red lock and a red strip per fortnight; the
+// teacher's line, free there, has neither.
+TEST_F(VueCoursComplexeFenetreTest, TheSessionListShowsEachResourceDiagnosticAtTheCardsPlace) {
+  CoursDistribue(3);
+  std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t, std::uint8_t, std::uint32_t>> demandes;
+  Vue->Grille->CausesLignePlace = [&](std::uint32_t seance, std::uint32_t place, std::uint8_t q, std::uint8_t liste,
+                                      std::uint32_t ressource) {
+    demandes.emplace_back(seance, place, q, liste, ressource);
+    return liste == ListeFicheSalles && ressource == Ecole.Salles[0]
+               ? TypeDiagnostics::De({DiagOccupeVerrouilleDure, DiagIndisponibiliteDureRessource})
+               : TypeDiagnostics{};
+  };
+  Vue->Grille->SelectionnerCours(Vue->Grille->CarteDuCours(Seances[0]), Seances[0], TEtatSouris{});
+  ASSERT_EQ(Vue->SeanceSelectionnee(), Seances[0]);
+  TBloc* carte = Vue->Grille->CarteDuCours(Seances[0]);
+  ASSERT_NE(carte, nullptr);
+  const int rangSalle = Rang(true, ListeFicheSalles, Ecole.Salles[0]);
+  ASSERT_GT(rangSalle, 0);
+  const TLigneVueCoursComplexe& salle = Vue->Lignes(true, ListeFicheSalles)[static_cast<std::size_t>(rangSalle)];
+  EXPECT_TRUE(salle.AvecCauses);
+  const bool a = carte->Quinzaine != 1, b = carte->Quinzaine != 0;
+  EXPECT_EQ(salle.QuinzaineCouverte[0], a);
+  EXPECT_EQ(salle.QuinzaineCouverte[1], b);
+  // Every question was about the selected session at its card's place.
+  ASSERT_FALSE(demandes.empty());
+  for (const auto& [seance, place, q, liste, ressource] : demandes) {
+    EXPECT_EQ(seance, Seances[0]);
+    EXPECT_EQ(place, carte->Place);
+  }
+  QApplication::processEvents();
+  const QImage image = Rendu(*Vue, "vue-cours-complexe-diagnostics");
+  TZoKCustomList* salles = Vue->MultiListeSeance->Liste(ListeFicheSalles + 1)->ListeInterne();
+  TZoKCustomList* profs = Vue->MultiListeSeance->Liste(ListeFicheProfesseurs + 1)->ListeInterne();
+  const auto rouges = [&](TZoKCustomList* l, int colonne, int rang, int de, int a2) {
+    const TRect r = l->RectangleDeCellule(colonne, rang);
+    int n = 0;
+    for (int x = r.Left + de; x < std::min(r.Right, r.Left + a2); ++x)
+      for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
+        const QColor c(image.pixel(l->mapTo(Vue, QPoint(x, y))));
+        n += c.red() > 160 && c.green() < 90 && c.blue() < 90;
+      }
+    return n;
+  };
+  // Label text red left of the lock; the lock drawn at the right of the label cell.
+  EXPECT_GT(rouges(salles, 0, rangSalle, 0, LargeurLibelleVue - 20), 5);
+  const QImage verrou = ImageParNom("VerrouRougePetit");
+  ASSERT_FALSE(verrou.isNull());
+  EXPECT_GT(rouges(salles, 0, rangSalle, LargeurLibelleVue - 2 - verrou.width(), LargeurLibelleVue), 0);
+  // The count column's strips: one per fortnight covered, in the red availability colour.
+  const TRect n = salles->RectangleDeCellule(1, rangSalle);
+  const int milieu = (n.Top + n.Bottom) / 2;
+  const QRgb rouge = VersQColor(static_cast<TColor>(CouleursBandesVue(Contexte).Rouge)).rgb();
+  EXPECT_EQ(image.pixel(salles->mapTo(Vue, QPoint(n.Left + 4, milieu))) == rouge, a);
+  EXPECT_EQ(image.pixel(salles->mapTo(Vue, QPoint(n.Left + 9, milieu))) == rouge, b);
+  // The teacher, free there: neither red text nor strip.
+  const int rangProf = Rang(true, ListeFicheProfesseurs, Ecole.Professeurs[0]);
+  ASSERT_GT(rangProf, 0);
+  EXPECT_EQ(rouges(profs, 0, rangProf, 0, LargeurLibelleVue), 0);
+  EXPECT_EQ(rouges(profs, 1, rangProf, 0, LargeurNombreSeance), 0);
+}
+
+// A base administered from STSWEB shows the session's weighting in a read-only field with the
+// "Btn3Points" button instead of the combo; the button opens the weighting window, asks, and
+// gives the session the weighting chosen. Any other mode keeps the combo.
+TEST_F(VueCoursComplexeFenetreTest, AnSTSWEBBaseShowsTheWeightingInAFieldWithItsButton) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ExecuterSurArticleGenre(GenreEtablissement, Base, "TOrdreModifierOrigineConstructionEtablissement",
+                                      TEtablissement::NumeroPrincipal(Base), &r, 0,
+                                      [](TOrdreDBReseauModal* o) { o->SetEntier(0, OrigineSTSWEB); }));
+  CoursDistribue(3);
+  Vue->NotifierSelectionSeance(static_cast<QWidget*>(nullptr), Seances[0]);
+  EXPECT_TRUE(Vue->ComboPonderation->isVisible());
+  EXPECT_FALSE(Vue->PanelPonderation->isVisible());
+  Vue->ModeAdministration = 1;
+  std::vector<std::uint32_t> offertes;
+  std::uint32_t choix = 0;
+  Vue->ChoisirPonderationFenetre = [&](std::uint32_t& ponderation) {
+    offertes.push_back(ponderation);
+    ponderation = choix;
+    return choix != 0;
+  };
+  Vue->NotifierSelectionSeance(static_cast<QWidget*>(nullptr), Seances[0]);
+  EXPECT_FALSE(Vue->ComboPonderation->isVisible());
+  ASSERT_TRUE(Vue->PanelPonderation->isVisible());
+  EXPECT_TRUE(Vue->EditPonderation->isReadOnly());
+  ASSERT_GT(Vue->ComboPonderation->count(), 1);
+  EXPECT_EQ(Vue->EditPonderation->text(), Vue->ComboPonderation->currentText());
+  // Painted: the field holds the name, the button its three dots, left of the panel's edge.
+  const QImage image = Rendu(*Vue, "vue-cours-complexe-ponderation-champ");
+  const QRect bouton(Vue->BtnPonderation->mapTo(Vue, QPoint(0, 0)), Vue->BtnPonderation->size());
+  EXPECT_LE(bouton.right(), Vue->PanelPondAlt->mapTo(Vue, QPoint(Vue->PanelPondAlt->width(), 0)).x());
+  int points = 0;
+  for (int x = bouton.left(); x <= bouton.right(); ++x)
+    for (int y = bouton.top(); y <= bouton.bottom(); ++y) points += QColor(image.pixel(x, y)).lightness() < 80;
+  EXPECT_GT(points, 5);
+  // The window cancelled: nothing asked, nothing changed.
+  const std::uint32_t avant = TCours::GetPonderation(Base, Seances[0]);
+  Vue->BtnPonderation->OnClick(Vue->BtnPonderation);
+  ASSERT_EQ(offertes.size(), 1u);
+  EXPECT_EQ(offertes[0], avant);
+  EXPECT_TRUE(Messages().empty());
+  // Another weighting chosen: asked, then the session takes it and the field shows its name.
+  const int autre = Vue->ComboPonderation->currentIndex() == 0 ? 1 : 0;
+  const std::string nom = Vue->ComboPonderation->itemText(autre).toStdString();
+  std::uint32_t numero = 0;
+  TPonderation::PourChaque(Base, 4, [&](std::uint32_t p, const TypePonderation&) {
+    if (numero == 0 && p != avant && TPonderation::GetNom(Base, p) == nom) numero = p;
+    return false;
+  });
+  ASSERT_NE(numero, 0u) << nom;
+  choix = numero;
+  Enregistreur->Reponses = {mrYes};
+  Vue->BtnPonderation->OnClick(Vue->BtnPonderation);
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(TCours::GetPonderation(Base, Seances[0]), numero);
+  EXPECT_EQ(Vue->EditPonderation->text().toStdString(), nom);
 }
 
 TEST_F(VueCoursComplexeFenetreTest, SevenTeachersOfferOneToSix) {

@@ -50,8 +50,11 @@ std::uint8_t ModeDialogueDeModeReel(std::uint8_t stocke) {
   }
 }
 
+// Several teachers of one simple course each teach their own group of students: placed as it
+// stands the course would put them all with every student at once, so it waits for a mode.
+// A course of one teacher stands as it is.
 bool IApplicationCoursComplexes::RepartitionAChoisir(const TPrecisionsCoursComplexe& precisions) {
-  return !TGenerateurSeancesCoursComplexe::ModesPossibles(precisions).empty();
+  return precisions.NombreProfesseurs() > 1 && !TGenerateurSeancesCoursComplexe::ModesPossibles(precisions).empty();
 }
 
 std::int32_t IApplicationCoursComplexes::ConfirmerAvecCase(const std::string&, const std::string&,

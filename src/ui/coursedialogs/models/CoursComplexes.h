@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ struct IApplicationCoursComplexes {
   virtual bool CoursAvecProfesseurMultiple(std::uint32_t, const TypeDomaineHebdomadaire&) { return false; }
   // The course has no week-by-week arrangement on the weeks.
   virtual bool SansAmenagements(std::uint32_t, const TypeDomaineHebdomadaire&) { return true; }
-  // The simple course still calls for a distribution mode on its weeks.
+  // The simple course still calls for a distribution mode on its weeks: by default when more
+  // than one teacher is mapped to its groups and a mode can apply.
   virtual bool RepartitionAChoisir(const TPrecisionsCoursComplexe& precisions);
   virtual bool PeriodeActiveAnneeEntiere() { return true; }
   virtual bool ConfirmationsActives() { return true; }
@@ -53,6 +55,9 @@ struct IApplicationCoursComplexes {
   virtual void DefinirNePlusAfficherChoixModeRepartition(bool) {}
   virtual std::uint8_t AffichageNomParties() { return 0; }
   virtual bool AfficherCodesMatieres() { return false; }
+  // The base's administration mode (a school parameter; 1 with a base built from STSWEB shows
+  // a session's weighting as a field with a button).
+  virtual std::uint8_t ModeAdministration() { return 0; }
   // The confirmation with one check box: its button code (3 No), the box's state in cochee.
   virtual std::int32_t ConfirmerAvecCase(const std::string& texte, const std::string& libelle,
                                          const std::string& libelleCase, bool& cochee);
@@ -84,6 +89,9 @@ class TModeleCoursComplexes {
   const std::int32_t NumeroBase;
   const TypeFicheCours& Fiche;
   IApplicationCoursComplexes& Application;
+  // The group-name editor of the cell being edited, set by the window for the time of its
+  // edit; unset: the application's SaisirNomGroupe.
+  std::function<bool(const std::string& depart, std::string& saisi)> EditeurNomGroupe;
   const bool ModificationAutorisee;
   TNetBase* Base() const;
 

@@ -388,9 +388,10 @@ bool TListesPrecisionsSeances::EditerCellule(TModeleCoursComplexes& m, std::size
       });
       const std::string depart = homogene ? commun : TraduireOuCle("FicCoursComplexeSaisieNomGroupeHeterogene");
       std::string saisi;
-      if (!m.Application.SaisirNomGroupe(depart, saisi)) return false;
+      if (!(m.EditeurNomGroupe ? m.EditeurNomGroupe(depart, saisi) : m.Application.SaisirNomGroupe(depart, saisi)))
+        return false;
       // Cut to the relation's 16 characters before anything reads it.
-      saisi = lpsCouper(saisi, 16);
+      saisi = lpsCouper(saisi, static_cast<std::size_t>(LongueurNomGroupeRelation));
       if (saisi == depart) return false;
       const std::string nom = lpsRogner(saisi);
       if (!nom.empty()) {

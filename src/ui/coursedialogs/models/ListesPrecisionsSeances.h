@@ -32,6 +32,8 @@ extern const TColonnePrecisions ColonnesPrecisions[NombreColonnesPrecisions];
 // courses the cells after the last column hold, per course, the index of its group in this
 // row, TousLesGroupesDePrecision (models/PrecisionRessources.h) when two of its groups share the row, empty when it has none).
 inline constexpr const char* TexteValeursMelees = "+++";
+// The longest group name a teacher relation holds, in characters.
+inline constexpr int LongueurNomGroupeRelation = 16;
 struct TLigneListeComplexe {
   std::string Cle;
   std::vector<std::string> Cellules;

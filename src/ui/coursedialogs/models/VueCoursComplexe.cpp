@@ -177,14 +177,37 @@ TItemsAlternance ItemsAlternance(const std::vector<TAlternanceOfferte>& alternan
   return r;
 }
 
-TItemsAlternance ItemsAlternanceSeance(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t seance) {
-  TNetBase* base = contexte.BaseExistante(numeroBase);
+namespace {
+
+std::vector<TAlternanceOfferte> alternancesDeLaBase(TNetBase* base) {
   std::vector<TAlternanceOfferte> offertes;
-  if (base == nullptr) return {};
   TAlternance::PourChaque(base, 0, [&](std::uint32_t numero, const TypeAlternance& a) {
     offertes.push_back({TAlternance::CodeDe(a), a.Numerateur, numero});
     return false;  // on to the next
   });
+  return offertes;
+}
+
+}  // namespace
+
+TItemsAlternance ItemsChoixAlternance(TNetBase* base, std::uint32_t actuelle) {
+  if (base == nullptr) return {};
+  TItemsAlternance r;
+  r.Items.emplace_back();
+  r.Numeros.push_back(TAlternance::NumeroVide(base));
+  r.Choix = 0;
+  const TItemsAlternance nommees =
+      ItemsAlternance(alternancesDeLaBase(base), TAlternance::NombreSemainesAnnee(base), actuelle, 0, 0, PS_SemaineAB);
+  r.Items.insert(r.Items.end(), nommees.Items.begin(), nommees.Items.end());
+  r.Numeros.insert(r.Numeros.end(), nommees.Numeros.begin(), nommees.Numeros.end());
+  if (nommees.Choix >= 0) r.Choix = nommees.Choix + 1;
+  return r;
+}
+
+TItemsAlternance ItemsAlternanceSeance(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t seance) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  if (base == nullptr) return {};
+  const std::vector<TAlternanceOfferte> offertes = alternancesDeLaBase(base);
   TypeCours c;
   if (!TCours::Lire(base, seance, c)) return {};
   TypeDomaineHebdomadaire semaines = TCours::GetSemainesDeLAnnee(base, seance);

@@ -140,6 +140,10 @@ TItemsAlternance ItemsAlternance(const std::vector<TAlternanceOfferte>& alternan
                                  std::uint8_t periode);
 // Over the base: its alternations and the session's weeks within the active period.
 TItemsAlternance ItemsAlternanceSeance(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t seance);
+// The alternation chooser of the precision rows: the empty alternation first (an empty item),
+// then the named ones as in the session's combo; the current alternation chosen (the empty
+// one when it is not offered).
+TItemsAlternance ItemsChoixAlternance(TNetBase* base, std::uint32_t actuelle);
 
 // ---- Day-and-time label ("(Jour et heure)") and the father's lock picture
 

@@ -1013,16 +1013,7 @@ void TZoKCustomList::Appui(Qt::MouseButton b, Qt::KeyboardModifiers m, int x, in
   if (cellule.Y < 0 || y >= i.GrilleY) return fin();
   const int donnee = cellule.Y - NbLignesFixes + 1;
   const bool dbl = doubleClic && !(m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-  if (dbl && cellule.Y >= NbLignesFixes && (OptionsZoK & AvecModification) && Editable) {
-    if (!LigneEstSelectionnee(donnee)) {
-      const TypeTableauIndices ancienne = Selection;
-      ViderSelection();
-      SelectionnerLigne(donnee);
-      ChangerSelection(ancienne);
-    }
-    EditionModification(cellule);
-    return fin();
-  }
+  if (dbl && EditerCelluleCourante(cellule)) return fin();
   if (cellule.X < NbColonnesFixes || cellule.Y < NbLignesFixes) {
     if ((OptionsZoK & AvecCreation) && Editable && cellule.Y == NbLignesFixes - 1) {
       EditionCreation(cellule);
@@ -1429,6 +1420,12 @@ void TZoKCustomList::Touche(int& key, Qt::KeyboardModifiers m) {
     case Qt::Key_Escape:
       if (EditionAutorisee() && ActiviteListe == TActiviteListe::Creation) SignalerSelection();
       return;
+    case Qt::Key_F2:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // The current cell's edit, as a double click on it.
+      if (!(m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) (void)EditerCelluleCourante(Courant);
+      return;
     default: return;
   }
   if (NbLignes <= NbLignesFixes) return;
@@ -1448,6 +1445,21 @@ void TZoKCustomList::Touche(int& key, Qt::KeyboardModifiers m) {
     DeplacerCourante(courant.X, courant.Y, !(m & Qt::ShiftModifier));
     if (OnClick) OnClick(this);
   }
+}
+
+bool TZoKCustomList::EditerCelluleCourante(TListCoord cellule) {
+  if (cellule.Y < NbLignesFixes || cellule.Y >= NbLignes || cellule.X < 0 || cellule.X >= NbColonnes ||
+      !(OptionsZoK & AvecModification) || !Editable)
+    return false;
+  const int donnee = cellule.Y - NbLignesFixes + 1;
+  if (!LigneEstSelectionnee(donnee)) {
+    const TypeTableauIndices ancienne = Selection;
+    ViderSelection();
+    SelectionnerLigne(donnee);
+    ChangerSelection(ancienne);
+  }
+  EditionModification(cellule);
+  return true;
 }
 
 void TZoKCustomList::Caractere(QChar c) {

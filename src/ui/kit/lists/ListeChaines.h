@@ -221,6 +221,9 @@ class TZoKCustomList : public QWidget, public TGlisserControle {
   // --- Editing (the loops and the continuation)
   void EditionCreation(TListCoord cellule);
   void EditionModification(TListCoord cellule);
+  // The edit of a data cell as a double click or the keyboard (F2, Enter) opens it: its row
+  // selected, then EditionModification. Only with AvecModification on an editable list.
+  bool EditerCelluleCourante(TListCoord cellule);
   void ContinuerEdition(const TListCoord& cellule, TypeToucheDeValidation touche, TListCoord& offset);
   static void ReponseParDefaut(const TListCoord& cellule, TypeToucheDeValidation touche, TListCoord& offset);
   static void OffsetSelonTouche(TypeToucheDeValidation touche, TListCoord& offset);

@@ -202,6 +202,12 @@ TEST_F(CoursComplexesTest, FermerSurUnCoursARepartirDemandeEtSeulNonFerme) {
   TModeleCoursComplexes& deux = Ouvrir({c, Complexe({Ecole.Professeurs[0], Ecole.Professeurs[1]}, {Ecole.Classes[0]})});
   EXPECT_TRUE(deux.Fermer());
   EXPECT_EQ(App.QuestionsFermer, 4);
+  // A simple course of one teacher stands as it is, though a fortnight mode could apply to it.
+  TModeleCoursComplexes& seul = Ouvrir({Complexe({Ecole.Professeurs[0]}, {Ecole.Classes[0], Ecole.Classes[1]})});
+  ASSERT_TRUE(seul.CasesActives[1] || seul.CasesActives[2]);
+  App.ReponseFermer = 6;
+  EXPECT_TRUE(seul.Fermer());
+  EXPECT_EQ(App.QuestionsFermer, 4);
 }
 
 TEST_F(CoursComplexesTest, UnCoursRefuseNArretePasLesAutres) {

@@ -4,7 +4,10 @@
 // the resources chosen for a session, on a small school built through the orders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/courses/Cours.h"
+#include "model/reference/year/Alternances.h"
 #include "model/establishment/OccupationRessources.h"
 #include "ui/coursedialogs/models/ChoixCoursComplexe.h"
 #include "ui/coursedialogs/models/EcoleCoursComplexe.h"
@@ -114,6 +117,25 @@ class VueCoursComplexeTest : public ::testing::Test {
   void TearDown() override { E.Liberer(); }
   EcoleCoursComplexe E;
 };
+
+// The precision rows' alternation chooser: the empty alternation first as an empty item, then
+// the named ones as in the session's combo; the current one chosen, the empty one otherwise.
+TEST_F(VueCoursComplexeTest, TheAlternationChooserStartsWithTheEmptyAlternation) {
+  const std::uint32_t vide = TAlternance::NumeroVide(E.base);
+  ASSERT_NE(vide, 0u);
+  const TItemsAlternance tout = ItemsChoixAlternance(E.base, 0);
+  ASSERT_GT(tout.Items.size(), 2u);
+  EXPECT_EQ(tout.Items[0], "");
+  EXPECT_EQ(tout.Numeros[0], vide);
+  EXPECT_EQ(tout.Choix, 0);
+  EXPECT_EQ(std::count(tout.Numeros.begin(), tout.Numeros.end(), vide), 1);
+  for (std::size_t i = 1; i < tout.Items.size(); ++i) {
+    const std::string code = TAlternance::Code(E.base, tout.Numeros[i]);
+    EXPECT_EQ(tout.Items[i].rfind(code + " (", 0), 0u) << tout.Items[i];
+  }
+  EXPECT_EQ(ItemsChoixAlternance(E.base, tout.Numeros[2]).Choix, 2);
+  EXPECT_EQ(ItemsChoixAlternance(E.base, vide).Choix, 0);
+}
 
 TEST_F(VueCoursComplexeTest, EmptyingWithOnlyRoomsLeavesPartsSubjectAndTeachers) {
   const std::uint32_t s = E.Seances[0];

@@ -116,6 +116,43 @@ struct SkinListeDeDix {
   }
 };
 
+// F2 or Enter on the current cell opens its edit as a double click on it does: the column's
+// edit routine runs on that cell; with a modifier, or on a list without modification, nothing
+// opens.
+TEST_F(SkinListeKit, F2OrEnterOpensTheCurrentCellsEdit) {
+  QWidget fenetre;
+  fenetre.resize(400, 400);
+  auto* s = new TBVSkinListe(&fenetre);
+  s->setGeometry(0, 0, 300, 200);
+  std::vector<std::pair<int, int>> editees;
+  const TRappelEdition rappel = [&](TZoKCustomList*, int c, int r, bool& continuer, TypeToucheDeValidation&) {
+    editees.emplace_back(c, r);
+    continuer = false;
+  };
+  s->AjouterColonne("Nom", 100, "Nom", rappel);
+  s->AjouterColonne("Prénom", 100, "Prénom", rappel);
+  s->SetFixedCols(0);
+  s->SetRowCount(6);
+  TZoKStringList* l = s->ListeInterne();
+  l->Editable = true;
+  fenetre.show();
+  // Without modification the keys open nothing.
+  QTest::keyClick(l, Qt::Key_F2);
+  EXPECT_TRUE(editees.empty());
+  s->SetZoKOptions(AvecModification);
+  // The current cell of a new list: the first data row's first cell.
+  QTest::keyClick(l, Qt::Key_F2);
+  ASSERT_EQ(editees.size(), 1u);
+  EXPECT_EQ(editees[0], (std::pair{0, 1}));
+  // Enter too; with a modifier, nothing.
+  QTest::keyClick(l, Qt::Key_Enter, Qt::ShiftModifier);
+  QTest::keyClick(l, Qt::Key_F2, Qt::ControlModifier);
+  EXPECT_EQ(editees.size(), 1u);
+  QTest::keyClick(l, Qt::Key_Return);
+  ASSERT_EQ(editees.size(), 2u);
+  EXPECT_EQ(editees[1], (std::pair{0, 1}));
+}
+
 TEST_F(SkinListeKit, EventsArriveWithTheSkinnedListAsSender) {
   SkinListeDeDix d;
   std::vector<QWidget*> emetteurs;
