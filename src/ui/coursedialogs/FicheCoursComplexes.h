@@ -79,7 +79,6 @@ class TApplicationCoursComplexesFenetres : public IApplicationCoursComplexes {
  public:
   bool PreciserRessources(std::vector<TPrecisionsCoursComplexe*>& precisions,
                           const std::vector<std::vector<std::int32_t>>& groupes, std::uint8_t genre) override;
-  // s81-b
   // Over the base of that number in the context (none: the defaults of a base without grids,
   // arrangements or displays to refresh).
   TApplicationCoursComplexesFenetres() = default;

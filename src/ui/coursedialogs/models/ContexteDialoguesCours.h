@@ -83,7 +83,6 @@ class TContexteDialoguesCours : public TContexteApplication::IExtension {
   std::shared_ptr<struct TEtatListeSelection> ListeSelection;  // the list selection window's state
   TEtatContraintesMatieres ContraintesMatieres;  // the subject constraints' state
   std::uint32_t OutilDisponibilites = 0x40000000u;  // the availability grids' current tool (OutilIndisponibilite...)
-  // s81-c
   // The configuration's slot in the display preferences: joined while the context lives.
   TCreneauPreferencesFicheCours PreferencesFicheCours{ConfigFicheCours, FicheCoursActive};
 

@@ -74,7 +74,6 @@ struct IApplicationCoursComplexes {
   }
   // The relation's resource is marked for refresh.
   virtual void AjouterRessourceAMettreAJour(std::uint8_t, std::uint32_t) {}
-  // s81-a
 };
 
 class TModeleCoursComplexes {
