@@ -26,13 +26,13 @@ inline constexpr std::size_t NombreEntrees = 64;
 template <class Vers, class De>
 Vers* ConversionDynamique(De* objet) {
   static_assert(std::is_polymorphic_v<De> && std::is_class_v<Vers>);
-  using namespace conversion_dynamique;
   if (objet == nullptr) return nullptr;
   // A polymorphic part begins with its virtual table pointer.
   const void* table = nullptr;
   std::memcpy(&table, static_cast<const void*>(objet), sizeof table);
-  thread_local TEntree entrees[NombreEntrees];
-  TEntree& e = entrees[(reinterpret_cast<std::uintptr_t>(table) >> 4) % NombreEntrees];
+  thread_local conversion_dynamique::TEntree entrees[conversion_dynamique::NombreEntrees];
+  conversion_dynamique::TEntree& e =
+      entrees[(reinterpret_cast<std::uintptr_t>(table) >> 4) % conversion_dynamique::NombreEntrees];
   using TOctet = std::conditional_t<std::is_const_v<De>, const char, char>;
   auto* depart = reinterpret_cast<TOctet*>(objet);
   if (e.TableVirtuelle != table) {
