@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "core/services/ChangementDeLangue.h"
 #include "kernel/Traduire.h"
@@ -81,8 +83,75 @@ TChoixLangues ChoixLangues(const std::string& codeLangue) {
 
 std::string TCorrecteurOrthographe::DossierDictionnaires = "/usr/share/hunspell";
 
+namespace {
+
+// What identifies a dictionary as read: its two files' paths, modification times and sizes.
+struct TEmpreinteDictionnaire {
+  std::string Aff, Dic;
+  std::filesystem::file_time_type DateAff, DateDic;
+  std::uintmax_t TailleAff = 0, TailleDic = 0;
+  bool operator==(const TEmpreinteDictionnaire&) const = default;
+};
+
+std::optional<TEmpreinteDictionnaire> empreinteDictionnaire(const std::string& aff, const std::string& dic) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(aff, ec) || !std::filesystem::is_regular_file(dic, ec)) return std::nullopt;
+  TEmpreinteDictionnaire e{aff, dic, std::filesystem::last_write_time(aff, ec), {}, 0, 0};
+  if (ec) return std::nullopt;
+  e.DateDic = std::filesystem::last_write_time(dic, ec);
+  if (ec) return std::nullopt;
+  e.TailleAff = std::filesystem::file_size(aff, ec);
+  if (ec) return std::nullopt;
+  e.TailleDic = std::filesystem::file_size(dic, ec);
+  if (ec) return std::nullopt;
+  return e;
+}
+
+// The dictionaries read in this process: reading one costs far more than checking words, so a
+// checker hands its dictionary back here when done and the next checker of the same files takes
+// it again, unless the files changed since (their time or size), then they are read again. A
+// dictionary in use by one checker is not shared: a second checker at the same time reads its own.
+class TMagasinDictionnaires {
+ public:
+  static TMagasinDictionnaires& Instance() {
+    static TMagasinDictionnaires magasin;
+    return magasin;
+  }
+
+  std::unique_ptr<Hunspell> Prendre(const TEmpreinteDictionnaire& e) {
+    std::unique_ptr<Hunspell> h;
+    {
+      const std::lock_guard<std::mutex> verrou(Verrou);
+      auto it = Libres.find(e.Aff + '\n' + e.Dic);
+      if (it != Libres.end() && it->second.first == e) h = std::move(it->second.second);
+      if (it != Libres.end()) Libres.erase(it);
+    }
+    if (h == nullptr) h = std::make_unique<Hunspell>(e.Aff.c_str(), e.Dic.c_str());
+    const std::lock_guard<std::mutex> verrou(Verrou);
+    Pretes.insert_or_assign(h.get(), e);
+    return h;
+  }
+
+  void Rendre(std::unique_ptr<Hunspell> h) {
+    if (h == nullptr) return;
+    const std::lock_guard<std::mutex> verrou(Verrou);
+    auto it = Pretes.find(h.get());
+    if (it == Pretes.end()) return;
+    const TEmpreinteDictionnaire e = it->second;
+    Pretes.erase(it);
+    Libres.insert_or_assign(e.Aff + '\n' + e.Dic, std::make_pair(e, std::move(h)));
+  }
+
+ private:
+  std::mutex Verrou;
+  std::map<std::string, std::pair<TEmpreinteDictionnaire, std::unique_ptr<Hunspell>>> Libres;
+  std::map<const Hunspell*, TEmpreinteDictionnaire> Pretes;
+};
+
+}  // namespace
+
 TCorrecteurOrthographe::TCorrecteurOrthographe() = default;
-TCorrecteurOrthographe::~TCorrecteurOrthographe() = default;
+TCorrecteurOrthographe::~TCorrecteurOrthographe() { TMagasinDictionnaires::Instance().Rendre(std::move(Correcteur)); }
 
 std::string TCorrecteurOrthographe::DictionnaireDe(const std::string& configuration) {
   return std::filesystem::path(configuration).filename() == "SpellIt.cfg" ? "it_IT" : "fr_FR";
@@ -90,14 +159,14 @@ std::string TCorrecteurOrthographe::DictionnaireDe(const std::string& configurat
 
 bool TCorrecteurOrthographe::Configurer(const std::string& configuration) {
   Configuration = configuration;
-  Correcteur.reset();
+  TMagasinDictionnaires& magasin = TMagasinDictionnaires::Instance();
+  magasin.Rendre(std::move(Correcteur));  // leaves Correcteur empty
   const std::filesystem::path base = std::filesystem::path(DossierDictionnaires) / DictionnaireDe(configuration);
-  const std::string aff = base.string() + ".aff", dic = base.string() + ".dic";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(aff, ec) || !std::filesystem::is_regular_file(dic, ec)) return false;
-  Correcteur = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+  const std::optional<TEmpreinteDictionnaire> e = empreinteDictionnaire(base.string() + ".aff", base.string() + ".dic");
+  if (!e) return false;
+  Correcteur = magasin.Prendre(*e);
   // The program speaks UTF-8: a dictionary in another encoding is not used.
-  if (Correcteur->get_dict_encoding() != "UTF-8") Correcteur.reset();
+  if (Correcteur->get_dict_encoding() != "UTF-8") magasin.Rendre(std::move(Correcteur));
   return Correcteur != nullptr;
 }
 

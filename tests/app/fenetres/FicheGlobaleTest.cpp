@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontMetrics>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -75,6 +77,63 @@ TEST_F(FicheGlobale, LeCorrecteurVerifieSurLeDictionnaireFrancaisEtSeTaitSansLui
   EXPECT_EQ(fiche.LangueEditeur(), "IT");
   EXPECT_FALSE(c.Disponible());
   EXPECT_TRUE(c.Verifier("bonjuor"));
+}
+
+// A dictionary read once stays loaded for the process: the next checker of the same files
+// takes it again without reading them, unless their time or size changed since.
+TEST_F(FicheGlobale, LeDictionnaireLuSertAuxCorrecteursSuivantsTantQueSesFichiersNeChangentPas) {
+  struct TRetablir {
+    std::string Dossier = TCorrecteurOrthographe::DossierDictionnaires;
+    ~TRetablir() { TCorrecteurOrthographe::DossierDictionnaires = Dossier; }
+  } retablir;
+  TCorrecteurOrthographe::DossierDictionnaires = Dossier().string();
+  const std::filesystem::path dic = Dossier() / "fr_FR.dic";
+  std::ofstream(Dossier() / "fr_FR.aff") << "SET UTF-8\n";
+  const auto ecrire = [&](const char* texte, std::filesystem::file_time_type date) {
+    std::ofstream(dic, std::ios::trunc) << texte;
+    std::filesystem::last_write_time(dic, date);
+  };
+  const std::filesystem::file_time_type date = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+  ecrire("1\nbonjour\n", date);
+  const auto connus = [](const std::vector<std::string>& mots) {
+    TCorrecteurOrthographe c;
+    EXPECT_TRUE(c.Configurer("Spell.cfg"));
+    std::vector<std::string> vus;
+    for (const std::string& m : mots)
+      if (c.Verifier(m)) vus.push_back(m);
+    return vus;
+  };
+  const std::vector<std::string> mots{"bonjour", "bonsoir", "salut", "salue"};
+  EXPECT_EQ(connus(mots), (std::vector<std::string>{"bonjour"}));
+
+  struct Cas {
+    const char* texte;
+    std::filesystem::file_time_type date;
+    std::vector<std::string> attendus;
+  };
+  const Cas cas[] = {
+      // Same size, same time: the dictionary read before is used, the files are not read.
+      {"1\nbonsoir\n", date, {"bonjour"}},
+      // Only the size changed: read again.
+      {"2\nbonsoir\nsalut\n", date, {"bonsoir", "salut"}},
+      // Only the time changed: read again.
+      {"2\nbonsoir\nsalue\n", date + std::chrono::hours(1), {"bonsoir", "salue"}},
+  };
+  for (const Cas& c : cas) {
+    ecrire(c.texte, c.date);
+    EXPECT_EQ(connus(mots), c.attendus) << c.texte;
+  }
+
+  // Two checkers at the same time each hold a dictionary; one changing its configuration
+  // hands its own back without taking the other's.
+  TCorrecteurOrthographe a, b;
+  ASSERT_TRUE(a.Configurer("Spell.cfg"));
+  ASSERT_TRUE(b.Configurer("Spell.cfg"));
+  EXPECT_FALSE(a.Configurer("SpellIt.cfg"));
+  EXPECT_TRUE(b.Verifier("salue"));
+  EXPECT_FALSE(b.Verifier("bonjour"));
+  EXPECT_TRUE(a.Configurer("Spell.cfg"));
+  EXPECT_TRUE(a.Verifier("salue"));
 }
 
 TEST_F(FicheGlobale, LesDossiersDArchivageSontTriesSansDoublonEtCinquanteAuPlus) {
