@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
@@ -54,6 +55,11 @@ constexpr TColonneContrainteFiche cmColonnes[NombreColonnesContrainte] = {
     {"ColCntMaxHJournee", "FicContrainteMatiereClasseMaxHoraire", "FicContrainteMatiereClasseJ"},
 };
 constexpr const char* cmColonneClasse = "ColCntClasse";
+// The columns of the selection dialog of the subjects B: code and label.
+constexpr int cmLargeurCodeSelection = 68, cmLargeurLibelleSelection = 200;
+// The columns of the subjects B and their hints.
+constexpr std::pair<const char*, const char*> cmHintsMatieresB[] = {
+    {"1", "FicCntMatHint1"}, {"2", "FicCntMatHint2"}, {"3", "FicCntMatHint3"}};
 
 TBVSkinListe* cmListe(QWidget* parent, const char* nom) {
   auto* l = new TBVSkinListe(parent);
@@ -136,11 +142,17 @@ TFicheContraintesMatieres::TFicheContraintesMatieres(TNetBase* base, TEtatContra
     if (c.Y >= ListeMatieresB->FixedRows())
       ProtegerGestionnaire([&] { ChoisirMatiereB(c.Y - ListeMatieresB->FixedRows()); });
   };
-  // The hint of the label column: the subject's label.
+  // Over the title row each column's own hint; over a data row of the label column, the
+  // subject's label.
   ListeMatieresB->OnZoKHint = [this](QWidget*, int colonne, int ligne) {
-    const int n = ligne - ListeMatieresB->FixedRows();
-    if (ListeMatieresB->GetNomColonneAffichee(colonne + 1) != "3" || n < 0 || n >= static_cast<int>(Etat.MatieresB.size()))
+    const std::string nom = ListeMatieresB->GetNomColonneAffichee(colonne + 1);
+    if (ligne == 0) {
+      for (const auto& [colonneB, cle] : cmHintsMatieresB)
+        if (nom == colonneB) return cmTexte(TraduireOuCle(cle));
       return QString();
+    }
+    const int n = ligne - ListeMatieresB->FixedRows();
+    if (nom != "3" || n < 0 || n >= static_cast<int>(Etat.MatieresB.size())) return QString();
     return cmTexte(TMatiere::LibelleDe(Base, Etat.MatieresB[static_cast<std::size_t>(n)]));
   };
   ChoisirMatieres = [this](const TRect& ancre) {
@@ -153,7 +165,18 @@ TFicheContraintesMatieres::TFicheContraintesMatieres(TNetBase* base, TEtatContra
     f->Preparer(SelectionMatieres, 0, false, false, false);
     f->SetCaption(cmTexte(TraduireOuCle("FicCntMaMatiere")));
     if (f->BoutonAnnuler != nullptr) f->BoutonAnnuler->SetCaption(cmTexte(TraduireOuCle("FicCntMaBoutonAnnuler")));
-    if (f->ListeSelection != nullptr) f->ListeSelection->SetZoKOptions(AvecMultiSelec | AvecModification);
+    if (f->ListeSelection != nullptr) {
+      // The code (when the base shows the codes) and the label of each subject.
+      std::vector<TFicheSelection::TColonneElements> colonnes;
+      if (CodesMatieres)
+        colonnes.push_back({"1", cmLargeurCodeSelection,
+                            [this](std::uint8_t, std::uint32_t m) { return TMatiere::GetCode(Base, m); }});
+      colonnes.push_back({"2", cmLargeurLibelleSelection,
+                          [this](std::uint8_t, std::uint32_t m) { return TMatiere::LibelleDe(Base, m); }});
+      f->RemplacerColonnes(colonnes);
+      f->ListeSelection->SetZoKOptions(AvecMultiSelec | AvecModification);
+      f->ListeSelection->ListeInterne()->SetOptions(f->ListeSelection->ListeInterne()->Options() | goHorzLine);
+    }
     if (f->Executer(ancre, f->NombreLignesListe(), {}, {}, false, 0) != 1 || f->ListeSelection == nullptr) return choisies;
     for (int i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i)
       if (session.Liste.AllerALigne(f->ListeSelection->LigneSelectionnee(i)) && session.Liste.Courante() != nullptr)

@@ -214,18 +214,26 @@ void TFicheSelection::Preparer(std::uint8_t genre, std::uint8_t sousGenre, bool 
   LegendeVisible = etat.Genre != SelectionRemplacants;
 
   // Built-in kinds get one column of the elements' names until the caller puts its own.
-  ListeSelection->SupprimerColonnes();
-  ListeSelection->AjouterColonne("Nom", 200, {}, {},
-                                 [this](TZoKCustomList* l, int, int ligne, TListZoKDrawState e, TRect& r) {
-                                   PeindreLigne(l, ligne, e, r);
-                                 });
+  RemplacerColonnes({{"Nom", 200, [this](std::uint8_t genre, std::uint32_t numero) {
+                        return Source->Nom(Session->Etat.Genre == SelectionMatieres ? GenreSourceMatieres : genre,
+                                           numero);
+                      }}});
   PreparerPanneaux();
   InstallerChoix();
   Remplir();
   Disposer();
 }
 
-void TFicheSelection::PeindreLigne(TZoKCustomList* liste, int ligne, int etat, TRect& rect) {
+void TFicheSelection::RemplacerColonnes(const std::vector<TColonneElements>& colonnes) {
+  ListeSelection->SupprimerColonnes();
+  for (const TColonneElements& c : colonnes)
+    ListeSelection->AjouterColonne(c.Nom, c.Largeur, {}, {},
+                                   [this, texte = c.Texte](TZoKCustomList* l, int, int ligne, TListZoKDrawState e,
+                                                           TRect& r) { PeindreLigne(l, ligne, e, r, texte); });
+}
+
+void TFicheSelection::PeindreLigne(TZoKCustomList* liste, int ligne, int etat, TRect& rect,
+                                   const std::function<std::string(std::uint8_t, std::uint32_t)>& texteElement) {
   QPainter* p = liste->Canevas();
   if (p == nullptr) return;
   TListeSelection& table = Session->Liste;
@@ -236,9 +244,7 @@ void TFicheSelection::PeindreLigne(TZoKCustomList* liste, int ligne, int etat, T
     const TypeLigneSelection* l = table.Courante();
     // A heading row falls on the record before it.
     entete = table.LigneDeArticle() != rangListe;
-    if (l != nullptr && !entete)
-      texte = QString::fromStdString(
-          Source->Nom(Session->Etat.Genre == SelectionMatieres ? GenreSourceMatieres : l->Genre, l->Numero));
+    if (l != nullptr && !entete && texteElement) texte = QString::fromStdString(texteElement(l->Genre, l->Numero));
   }
   const bool selectionnee = (etat & gdSelected) != 0 && !entete;
   p->save();

@@ -41,6 +41,14 @@ class TFicheSelection : public TBVSkinFormArrondie {
   void Preparer(std::uint8_t genre, std::uint8_t sousGenre, bool avecVide, bool avecCours, bool avecNouveau);
   int Executer(const TRect& rectangle, std::uint32_t nombreLignes, std::function<bool()> validation,
                std::function<int(const QString&)> recherche, bool forcerNouveau, std::uint8_t masque);
+  // The list's columns for the built-in kinds, each named, of a width and showing a text of
+  // the row's element (its kind and number), in place of the one column of names Preparer puts.
+  struct TColonneElements {
+    std::string Nom;
+    int Largeur = 0;
+    std::function<std::string(std::uint8_t genre, std::uint32_t numero)> Texte;
+  };
+  void RemplacerColonnes(const std::vector<TColonneElements>& colonnes);
   // Refills the list after an option changed.
   void RafraichirSelection();
   // The rows the list shows for the built-in kinds: the listed rows plus the calendar headings.
@@ -152,7 +160,8 @@ class TFicheSelection : public TBVSkinFormArrondie {
   void Dessiner();
   void Disposer();
   void Remplir();
-  void PeindreLigne(TZoKCustomList* liste, int ligne, int etat, TRect& rect);
+  void PeindreLigne(TZoKCustomList* liste, int ligne, int etat, TRect& rect,
+                    const std::function<std::string(std::uint8_t, std::uint32_t)>& texteElement);
   void SelectionChangee();
   TContexteSelection ContexteRemplissage() const;
   // In consultation (outside the extraction, unless the planning is open and the mask allows

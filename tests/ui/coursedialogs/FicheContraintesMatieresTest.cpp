@@ -329,6 +329,9 @@ TEST_F(FicheContraintesMatieresTest, LeDialogueDeSelectionChoisitLesMatieres) {
         vu = true;
         EXPECT_EQ(f->Caption(), QString::fromStdString(TraduireOuCle("FicCntMaMatiere")));
         EXPECT_GE(f->NombreLignesListe(), 2u);
+        // Without the codes, one column of labels.
+        EXPECT_EQ(f->ListeSelection->NombreColonnesNommees(), 1);
+        EXPECT_EQ(f->ListeSelection->GetNomColonneAffichee(1), "2");
         f->ListeSelection->ViderSelection();
         f->ListeSelection->SelectionnerLigne(1);
         f->BoutonValiderClick();
@@ -343,6 +346,10 @@ TEST_F(FicheContraintesMatieresTest, LeDialogueDeSelectionChoisitLesMatieres) {
   const int fixes = Fiche->ListeMatieresB->FixedRows();
   EXPECT_EQ(Fiche->ListeMatieresB->OnZoKHint(nullptr, 1, fixes), QString::fromStdString(TMatiere::LibelleDe(base, B)));
   EXPECT_TRUE(Fiche->ListeMatieresB->OnZoKHint(nullptr, 0, fixes).isEmpty());
+  // Over the title row, each column's own hint (no code column here).
+  EXPECT_EQ(Fiche->ListeMatieresB->OnZoKHint(nullptr, 0, 0), QString::fromStdString(TraduireOuCle("FicCntMatHint1")));
+  EXPECT_EQ(Fiche->ListeMatieresB->OnZoKHint(nullptr, 1, 0), QString::fromStdString(TraduireOuCle("FicCntMatHint3")));
+  EXPECT_NE(TraduireOuCle("FicCntMatHint3"), "FicCntMatHint3");
 }
 
 }  // namespace
@@ -389,6 +396,8 @@ TEST_F(FicheContraintesMatieresCodesTest, LaColonneDesCodesEtLeFondDesLignesPair
   ASSERT_GE(etat.MatieresB.size(), 3u);
   Fiche->show();
   EXPECT_EQ(Fiche->ListeMatieresB->GetLargeurColonneNommee("2"), 96);
+  EXPECT_EQ(Fiche->ListeMatieresB->OnZoKHint(nullptr, 1, 0), QString::fromStdString(TraduireOuCle("FicCntMatHint2")));
+  EXPECT_TRUE(Fiche->ListeMatieresB->OnZoKHint(nullptr, 1, Fiche->ListeMatieresB->FixedRows()).isEmpty());
   EXPECT_EQ(Fiche->LargeurNecessaire(), sansCodes + 96 + 2);  // and the line after the column
   const QImage image = KitTest::Rendu(*Fiche, "FicheContraintesMatieresCodes");
   for (int n = 1; n < 3; ++n)
@@ -411,6 +420,39 @@ TEST_F(FicheContraintesMatieresCodesTest, LaColonneDesCodesEtLeFondDesLignesPair
   Fiche->show();
   const QImage consultation = KitTest::Rendu(*Fiche, "FicheContraintesMatieresCodesConsultation");
   EXPECT_NE(consultation.pixelColor(CelluleB(1, 2).right() - 4, CelluleB(1, 2).center().y()), fond);
+}
+
+// With the codes shown, the selection dialog of the subjects B has a code column of 68 pixels
+// before the labels, and the codes are drawn in it.
+TEST_F(FicheContraintesMatieresCodesTest, LeDialogueDesMatieresMontreLesCodes) {
+  TroisMatieresB();
+  Fiche = std::make_unique<TFicheContraintesMatieres>(base, etat, false, nullptr, true);
+  Fiche->Actualiser(true);
+  Fiche->show();
+  bool vu = false;
+  Ensuite([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<TFicheSelection*>(w); f != nullptr && f->isVisible()) {
+        vu = true;
+        TBVSkinListe* liste = f->ListeSelection;
+        ASSERT_EQ(liste->NombreColonnesNommees(), 2);
+        EXPECT_EQ(liste->GetNomColonneAffichee(1), "1");
+        EXPECT_EQ(liste->GetNomColonneAffichee(2), "2");
+        EXPECT_EQ(liste->GetLargeurColonneNommee("2"), 200);
+        EXPECT_NE(liste->ListeInterne()->Options() & goHorzLine, 0);
+        const QImage image = KitTest::Rendu(*f, "FicheContraintesMatieresSelectionCodes");
+        TZoKStringList* l = liste->ListeInterne();
+        const int lignes = std::min(l->RowCount(), 4);
+        ASSERT_GE(lignes, 3);
+        const QRect codes = VersQRect(l->RectangleDeCellule(0, 0))
+                                .united(VersQRect(l->RectangleDeCellule(0, lignes - 1)))
+                                .translated(l->mapTo(f, QPoint(0, 0)));
+        EXPECT_GT(Sombres(image, codes.adjusted(1, 1, -1, -1)), 0);
+        f->BoutonAnnulerClick();
+      }
+  });
+  EXPECT_TRUE(Fiche->ChoisirMatieres(TRect{0, 0, 10, 10}).empty());
+  EXPECT_TRUE(vu);
 }
 
 // The subject list of the selections, as the work area's composition publishes it.
