@@ -5,7 +5,7 @@
 # compile time for some more memory. See docs/DESIGN.md, "Build budget".
 option(BREVANOR_UNITY "Compile each library in unity batches" ON)
 set(BREVANOR_UNITY_BATCH 8 CACHE STRING "Source files per unity batch of a test program")
-set(BREVANOR_UNITY_BATCH_BIBLIOTHEQUES 8 CACHE STRING "Source files per unity batch of a library")
+set(BREVANOR_UNITY_BATCH_BIBLIOTHEQUES 16 CACHE STRING "Source files per unity batch of a library")
 option(BREVANOR_PCH "Precompile the standard headers of each library and test program" ON)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -23,7 +23,7 @@ namespace brevanor {
 
 namespace {
 
-QString permutationTexte(std::string_view cle) {
+QString permutationsGrilleTexte(std::string_view cle) {
   return QString::fromStdString(TraduireOuCle(cle));
 }
 
@@ -56,7 +56,7 @@ void TGrilleZoom::ChercherPermutationsPlace(std::uint32_t place, std::uint8_t qu
   TContexteGrilles* ctx = ContexteGrilles();
   TNetBase* base = Base();
   if (ctx == nullptr || base == nullptr || base->Contexte() == nullptr || FicheCours == nullptr) return;
-  ExecuterAvecPatience(permutationTexte("WinGrillTraitementEnCours"), [&] {
+  ExecuterAvecPatience(permutationsGrilleTexte("WinGrillTraitementEnCours"), [&] {
     TTableauIndices anciens;
     anciens.Assigner(FicheCours->Cours);
     FicheCours->Vider();
@@ -82,7 +82,7 @@ void TGrilleZoom::ChercherPermutationsCours(std::uint32_t cours) {
   TContexteGrilles* ctx = ContexteGrilles();
   TNetBase* base = Base();
   if (ctx == nullptr || base == nullptr || base->Contexte() == nullptr) return;
-  ExecuterAvecPatience(permutationTexte("WinGrillRechercheEnCours"), [&] {
+  ExecuterAvecPatience(permutationsGrilleTexte("WinGrillRechercheEnCours"), [&] {
     ctx->GetFenetreFicheCours().Masquer();
     SetCoursSourcePermutation(cours);
     SetCoursCiblePermutation(0);
