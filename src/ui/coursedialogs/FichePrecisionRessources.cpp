@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+#include <utility>
 
 #include "kernel/Traduire.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -80,16 +81,23 @@ void TTFichePrecisionRessource::FormCreate() {
 
   ListeGroupesPrecisions = new TBVSkinListe(this);
   ListeGroupesPrecisions->setObjectName("ListeGroupesPrecisions");
-  ListeGroupesPrecisions->SetZoKOptions(SansSelection);
+  // No row selection; the check cells are edited by a click or, from the current cell, by F2 or
+  // Enter.
+  ListeGroupesPrecisions->SetZoKOptions(static_cast<TZoKOptions>(SansSelection | AvecModification));
   ListeGroupesPrecisions->SetScrollBars(ssVertical);
   ListeGroupesPrecisions->SetFixedCols(0);
   TZoKStringList* interne = ListeGroupesPrecisions->ListeInterne();
-  interne->Editable = false;
+  interne->Editable = true;
+  interne->EffacerAvantEdition = false;
   interne->SetDefaultRowHeight(precisionHauteurRangee);
   interne->SetDefaultMinColWidth(precisionLargeurMin);
   ListeGroupesPrecisions->OnMouseUp = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
-    if (bouton == Qt::LeftButton) ProtegerGestionnaire([&] { ListeGroupesPrecisionsMouseUp(x, y); });
+    if (bouton != Qt::LeftButton) return;
+    // The release ending a double click follows the edit that double click has opened.
+    if (std::exchange(RelachementApresDoubleClic, false)) return;
+    ProtegerGestionnaire([&] { ListeGroupesPrecisionsMouseUp(x, y); });
   };
+  ListeGroupesPrecisions->OnDblClick = [this](QWidget*) { RelachementApresDoubleClic = true; };
 
   ComboDedoublement = new TBVbsSkinComboBox(ListeGroupesPrecisions);
   ComboDedoublement->setObjectName("ComboDedoublement");
@@ -138,8 +146,17 @@ void TTFichePrecisionRessource::FormShow() {
   const auto cellule = [this](TZoKCustomList* l, int c, int r, TListZoKDrawState, TRect& rect) {
     PeindreCellule(l, c, r, rect);
   };
+  // The check columns' edit: the click on the cell, ended at once.
+  const auto edition = [this](TZoKCustomList* l, int c, int r, bool& continuer, TypeToucheDeValidation&) {
+    continuer = false;
+    const auto& colonnes = ModeleFiche->Colonnes();
+    if (c >= 0 && static_cast<std::size_t>(c) < colonnes.size())
+      BasculerCellule(r - l->FixedRows(), colonnes[static_cast<std::size_t>(c)].Colonne);
+  };
   for (const TColonnePrecisionRessource& c : m.Colonnes()) {
-    ListeGroupesPrecisions->AjouterColonne(NomColonne(c.Colonne), c.Largeur, {}, {}, cellule, {}, titre);
+    ListeGroupesPrecisions->AjouterColonne(NomColonne(c.Colonne), c.Largeur, {},
+                                           c.Colonne == cprRessource ? TRappelEdition{} : TRappelEdition{edition},
+                                           cellule, {}, titre);
     largeur += c.Largeur + 1;
   }
   ListeGroupesPrecisions->SetRowCount(LignesFixes() + static_cast<int>(m.Lignes.size()));
@@ -263,14 +280,14 @@ void TTFichePrecisionRessource::PeindreCellule(TZoKCustomList* liste, int colonn
 void TTFichePrecisionRessource::ListeGroupesPrecisionsMouseUp(int x, int y) {
   TZoKStringList* l = ListeGroupesPrecisions->ListeInterne();
   const TListCoord cellule = l->PositionCellule(x, y);
-  const int n = cellule.Y - l->FixedRows();
-  if (n < 0 || n >= static_cast<int>(ModeleFiche->Lignes.size())) return;
   const std::string nom = l->NomColonneEnX(x);
   for (const TColonnePrecisionRessource& c : ModeleFiche->Colonnes())
-    if (NomColonne(c.Colonne) == nom) {
-      if (ModeleFiche->Cliquer(static_cast<std::size_t>(n), c.Colonne)) ListeGroupesPrecisions->Invalidate();
-      return;
-    }
+    if (NomColonne(c.Colonne) == nom) return BasculerCellule(cellule.Y - l->FixedRows(), c.Colonne);
+}
+
+void TTFichePrecisionRessource::BasculerCellule(int n, EColonnePrecisionRessource colonne) {
+  if (n < 0 || n >= static_cast<int>(ModeleFiche->Lignes.size())) return;
+  if (ModeleFiche->Cliquer(static_cast<std::size_t>(n), colonne)) ListeGroupesPrecisions->Invalidate();
 }
 
 void TTFichePrecisionRessource::ButtonValiderClick() {

@@ -56,9 +56,12 @@ class TTFichePrecisionRessource : public TBVSkinFormArrondie {
   void Disposer();
   void PeindreTitre(TZoKCustomList* liste, int colonne, int ligne, TRect& rect);
   void PeindreCellule(TZoKCustomList* liste, int colonne, int ligne, TRect& rect);
+  // A click on data row n's cell of the column (by mouse or by the cell's edit).
+  void BasculerCellule(int n, EColonnePrecisionRessource colonne);
   int LignesFixes() const;
 
   std::unique_ptr<TModelePrecisionRessources> ModeleFiche;
+  bool RelachementApresDoubleClic = false;
 };
 
 // Shows the dialog modally over copies of the precisions and frees it; true when it closed

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
+#include <cstdlib>
 
 #include "kernel/Traduire.h"
 #include "ui/coursedialogs/models/EcolePrecisions.h"
@@ -138,6 +140,50 @@ TEST_F(FichePrecisionRessourcesTest, CochesVertesGrisesEtLigneParGroupe) {
   // Nothing reached the caller's precisions yet.
   const std::uint32_t rb = TRelationCoursRessource::RelationsDuCoursPourRessource(base, A, GenreClasse, ecole.Classes[2]).front();
   EXPECT_TRUE(PA->Groupe(0).RessourcesPartagees.contains(rb));
+}
+
+// Keyboard entry: a click makes its cell current, the arrows move it, F2 or Enter ticks the
+// current check cell as a click would, and a double click counts as two clicks, not three.
+TEST_F(FichePrecisionRessourcesTest, LesFlechesEtF2CochentLaCelluleCourante) {
+  TTFichePrecisionRessource& f = Ouvrir();
+  const TModelePrecisionRessources& m = f.Modele();
+  TZoKStringList* l = f.ListeGroupesPrecisions->ListeInterne();
+  const std::size_t seule = Ligne(ecole.Classes[3]), partagee = Ligne(ecole.Classes[2]);
+  const auto touche = [&](Qt::Key k, int fois = 1) {
+    for (int i = 0; i < fois; ++i) QTest::keyClick(l, k);
+  };
+  // The "Ressource" cell changes nothing but becomes current; three steps right reach "Entière".
+  Clic(Cellule(seule, cprRessource));
+  EXPECT_EQ(m.Coche(seule, cprPartagee), cpVerte);
+  touche(Qt::Key_Right, 3);
+  touche(Qt::Key_F2);
+  EXPECT_EQ(m.Coche(seule, cprEntiere), cpVerte);
+  EXPECT_EQ(m.Coche(seule, cprPartagee), cpAucune);
+  // Two steps back to "Partagée", Enter.
+  touche(Qt::Key_Left, 2);
+  touche(Qt::Key_Return);
+  EXPECT_EQ(m.Coche(seule, cprPartagee), cpVerte);
+  EXPECT_EQ(m.Coche(seule, cprEntiere), cpAucune);
+  // Down or up to the class both courses hold: its grey "Partagée" turns green.
+  const int ecart = static_cast<int>(partagee) - static_cast<int>(seule);
+  touche(ecart > 0 ? Qt::Key_Down : Qt::Key_Up, std::abs(ecart));
+  ASSERT_EQ(m.Coche(partagee, cprPartagee), cpGrise);
+  touche(Qt::Key_F2);
+  EXPECT_EQ(m.Coche(partagee, cprPartagee), cpVerte);
+  EXPECT_EQ(l->NombreLignesSelectionnees(), 0);
+  // A double click on "Dédoublée" of the first row: ticked, then unticked.
+  const QPoint p = l->mapFrom(&f, Cellule(seule, cprDedoublee).center());
+  const auto envoyer = [&](QEvent::Type t) {
+    QMouseEvent e(t, p, l->mapToGlobal(p), Qt::LeftButton, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(l, &e);
+  };
+  for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease})
+    envoyer(t);
+  EXPECT_EQ(m.Coche(seule, cprDedoublee), cpAucune);
+  EXPECT_EQ(m.Coche(seule, cprPartagee), cpAucune);
+  (void)KitTest::Rendu(f, "FichePrecisionRessourcesClavier");
 }
 
 TEST_F(FichePrecisionRessourcesTest, SallesUneRangeeDeTitreEtLaColonneRessourcePrendLaPlace) {

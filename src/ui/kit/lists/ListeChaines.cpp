@@ -1028,6 +1028,9 @@ void TZoKCustomList::Appui(Qt::MouseButton b, Qt::KeyboardModifiers m, int x, in
     }
     return fin();
   }
+  // A list without row selection keeps a current cell: the click makes it the clicked one, for
+  // the keys to work from there.
+  if (OptionsZoK & SansSelection) DeplacerCourante(cellule.X, cellule.Y, true);
   ActiviteListe = TActiviteListe::Aucune;
   OptionsListe = static_cast<TListOptions>((OptionsListe & ~goEditing) | goRangeSelect);
   auto demarrer = [&](int ms) {
@@ -1361,7 +1364,9 @@ void TZoKCustomList::Touche(int& key, Qt::KeyboardModifiers m) {
   const TInfosDessin i = CalculerInfosDessin();
   TListCoord courant = Courant, hautGauche = HautGauche;
   const int pageLignes = std::max(1, i.DerniereLigneVisible - HautGauche.Y + 1);
-  int r = Selection.Nombre() > 0 ? static_cast<int>(Selection.Elements()[0]) + NbLignesFixes - 1 : Courant.Y;
+  const bool sansSelection = OptionsZoK & SansSelection;
+  int r = Selection.Nombre() > 0 && !sansSelection ? static_cast<int>(Selection.Elements()[0]) + NbLignesFixes - 1
+                                                   : Courant.Y;
   bool selectionner = false;
   switch (key) {
     case Qt::Key_PageUp:
@@ -1402,9 +1407,15 @@ void TZoKCustomList::Touche(int& key, Qt::KeyboardModifiers m) {
     case Qt::Key_Down:
       if (ctrl) hautGauche.Y += 1;
       else {
-        if (r < NbLignes - 1 && Selection.Nombre() > 0) r += 1;
+        if (r < NbLignes - 1 && (Selection.Nombre() > 0 || sansSelection)) r += 1;
         selectionner = true;
       }
+      break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      // Only a list without row selection moves its current cell across the columns.
+      if (!sansSelection) return;
+      courant.X += key == Qt::Key_Left ? -1 : 1;
       break;
     case Qt::Key_Delete:
       if (Selection.Nombre() > 0) {
@@ -1441,8 +1452,9 @@ void TZoKCustomList::Touche(int& key, Qt::KeyboardModifiers m) {
   if (!(hautGauche == HautGauche)) DeplacerHautGauche(hautGauche.X, hautGauche.Y);
   courant.X = std::clamp(courant.X, NbColonnesFixes, std::max(NbColonnesFixes, NbColonnes - 1));
   courant.Y = std::clamp(courant.Y, NbLignesFixes, NbLignes - 1);
-  if (courant.X != Courant.X || (courant.Y != Courant.Y && !EditionAutorisee())) {
+  if (courant.X != Courant.X || (courant.Y != Courant.Y && (!EditionAutorisee() || sansSelection))) {
     DeplacerCourante(courant.X, courant.Y, !(m & Qt::ShiftModifier));
+    if (sansSelection) RendreCelluleVisible(Courant);
     if (OnClick) OnClick(this);
   }
 }
@@ -1452,7 +1464,7 @@ bool TZoKCustomList::EditerCelluleCourante(TListCoord cellule) {
       !(OptionsZoK & AvecModification) || !Editable)
     return false;
   const int donnee = cellule.Y - NbLignesFixes + 1;
-  if (!LigneEstSelectionnee(donnee)) {
+  if (!(OptionsZoK & SansSelection) && !LigneEstSelectionnee(donnee)) {
     const TypeTableauIndices ancienne = Selection;
     ViderSelection();
     SelectionnerLigne(donnee);

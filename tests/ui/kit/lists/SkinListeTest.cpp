@@ -153,6 +153,54 @@ TEST_F(SkinListeKit, F2OrEnterOpensTheCurrentCellsEdit) {
   EXPECT_EQ(editees[1], (std::pair{0, 1}));
 }
 
+// A list without row selection keeps a current cell the click and the arrows move, so that F2
+// edits the chosen cell; no row becomes selected. A list with row selection keeps its arrows:
+// Left and Right move nothing there.
+TEST_F(SkinListeKit, WithoutRowSelectionTheClickAndArrowsMoveTheCurrentCell) {
+  for (const bool sansSelection : {true, false}) {
+    SCOPED_TRACE(sansSelection);
+    QWidget fenetre;
+    fenetre.resize(400, 400);
+    auto* s = new TBVSkinListe(&fenetre);
+    s->setGeometry(0, 0, 350, 200);
+    std::vector<std::pair<int, int>> editees;
+    const TRappelEdition rappel = [&](TZoKCustomList*, int c, int r, bool& continuer, TypeToucheDeValidation&) {
+      editees.emplace_back(c, r);
+      continuer = false;
+    };
+    for (const char* nom : {"A", "B", "C"}) s->AjouterColonne(nom, 100, nom, rappel);
+    s->SetFixedCols(0);
+    s->SetRowCount(6);
+    TZoKStringList* l = s->ListeInterne();
+    s->SetZoKOptions(static_cast<TZoKOptions>(AvecModification | (sansSelection ? SansSelection : 0)));
+    fenetre.show();
+    const TRect r = l->RectangleDeCellule(1, 3);
+    const QPoint p{(r.Left + r.Right) / 2 + 2, (r.Top + r.Bottom) / 2 + 2};  // the list's border
+    QTest::mouseClick(l, Qt::LeftButton, {}, p);
+    if (sansSelection) {
+      EXPECT_EQ(l->Courante(), (TListCoord{1, 3}));
+      EXPECT_EQ(l->NombreLignesSelectionnees(), 0);
+    }
+    const TListCoord avant = l->Courante();
+    QTest::keyClick(l, Qt::Key_Right);
+    QTest::keyClick(l, Qt::Key_Right);  // the last column stays current
+    QTest::keyClick(l, Qt::Key_Down);
+    QTest::keyClick(l, Qt::Key_F2);
+    ASSERT_EQ(editees.size(), 1u);
+    if (sansSelection) {
+      EXPECT_EQ(editees[0], (std::pair{2, 4}));
+      QTest::keyClick(l, Qt::Key_Left);
+      QTest::keyClick(l, Qt::Key_Up);
+      QTest::keyClick(l, Qt::Key_Up);
+      QTest::keyClick(l, Qt::Key_Return);
+      ASSERT_EQ(editees.size(), 2u);
+      EXPECT_EQ(editees[1], (std::pair{1, 2}));
+    } else {
+      EXPECT_EQ(editees[0].first, avant.X);
+    }
+  }
+}
+
 TEST_F(SkinListeKit, EventsArriveWithTheSkinnedListAsSender) {
   SkinListeDeDix d;
   std::vector<QWidget*> emetteurs;
