@@ -4,37 +4,33 @@
 
 namespace brevanor {
 
-namespace {
-using R = TReglagesListes;
-}
-
 const std::array<TDescriptionReglageListe, NombreReglagesListesStockes> ReglagesListesStockes{{
-    {&R::CritereTriMatieres, 3, 6},
-    {&R::CritereTriMatieresImpression, 3, 6},
-    {&R::CritereTriProfesseurs, 2, 59},
-    {&R::CritereTriProfesseursImpression, 2, 59},
-    {&R::CritereTriGroupes, 1, 10},
-    {&R::CritereTriGroupesImpression, 1, 10},
-    {&R::CritereTriClasses, 1, 31},
-    {&R::CritereTriClassesImpression, 1, 31},
-    {&R::CritereTriSalles, 1, 7},
-    {&R::CritereTriSallesImpression, 1, 7},
-    {&R::CritereTriCours1, 7, 29},
-    {&R::CritereTriCours2, 11, 29},
-    {&R::CritereTriCoursImpression1, 1, 29},
-    {&R::CritereTriCoursImpression2, 11, 29},
-    {&R::ReserveMEF, 1, 6},
-    {&R::CritereTriMEF, 1, 6},
-    {&R::CritereTriMEFImpression, 1, 6},
-    {&R::CritereTriEleves1, 1, 20},
-    {&R::CritereTriEleves2, 2, 20},
-    {&R::CritereTriElevesImpression1, 1, 20},
-    {&R::CritereTriElevesImpression2, 2, 20},
-    {&R::CritereTriElevesRencontre, 1, 20},
-    {&R::CritereTriResponsables1, 2, 16},
-    {&R::CritereTriResponsables2, 3, 16},
-    {&R::CritereTriResponsablesImpression1, 2, 16},
-    {&R::CritereTriResponsablesImpression2, 3, 16},
+    {&TReglagesListes::CritereTriMatieres, 3, 6},
+    {&TReglagesListes::CritereTriMatieresImpression, 3, 6},
+    {&TReglagesListes::CritereTriProfesseurs, 2, 59},
+    {&TReglagesListes::CritereTriProfesseursImpression, 2, 59},
+    {&TReglagesListes::CritereTriGroupes, 1, 10},
+    {&TReglagesListes::CritereTriGroupesImpression, 1, 10},
+    {&TReglagesListes::CritereTriClasses, 1, 31},
+    {&TReglagesListes::CritereTriClassesImpression, 1, 31},
+    {&TReglagesListes::CritereTriSalles, 1, 7},
+    {&TReglagesListes::CritereTriSallesImpression, 1, 7},
+    {&TReglagesListes::CritereTriCours1, 7, 29},
+    {&TReglagesListes::CritereTriCours2, 11, 29},
+    {&TReglagesListes::CritereTriCoursImpression1, 1, 29},
+    {&TReglagesListes::CritereTriCoursImpression2, 11, 29},
+    {&TReglagesListes::ReserveMEF, 1, 6},
+    {&TReglagesListes::CritereTriMEF, 1, 6},
+    {&TReglagesListes::CritereTriMEFImpression, 1, 6},
+    {&TReglagesListes::CritereTriEleves1, 1, 20},
+    {&TReglagesListes::CritereTriEleves2, 2, 20},
+    {&TReglagesListes::CritereTriElevesImpression1, 1, 20},
+    {&TReglagesListes::CritereTriElevesImpression2, 2, 20},
+    {&TReglagesListes::CritereTriElevesRencontre, 1, 20},
+    {&TReglagesListes::CritereTriResponsables1, 2, 16},
+    {&TReglagesListes::CritereTriResponsables2, 3, 16},
+    {&TReglagesListes::CritereTriResponsablesImpression1, 2, 16},
+    {&TReglagesListes::CritereTriResponsablesImpression2, 3, 16},
 }};
 
 void InitialiserReglagesListes(TReglagesListes& r) {
