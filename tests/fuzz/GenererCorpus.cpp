@@ -19,6 +19,7 @@
 #include "app/application/DefinitionImpression.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/ReglagesListes.h"
 #include "platform/RessourcesIntegrees.h"
 #include "containers/ArrayOfDomaine.h"
 #include "containers/ArrayOfObject.h"
@@ -550,9 +551,12 @@ int main(int argc, char** argv) {
     bloc(&options, 1);
     Graine("reglagesplanning", Texte(f.Octets()));
   }
-  // The catalogue section of the display preferences: three rows of a catalogue (one naming a
-  // column that no longer exists), the same cut short.
+  // The list sort settings and the catalogue section of the display preferences: the default
+  // settings and three rows of a catalogue (one naming a column that no longer exists), the
+  // same cut short; settings above their bounds alone, and cut short.
   {
+    TReglagesListes reglages;
+    InitialiserReglagesListes(reglages);
     TContexteCatalogue contexte;
     CreerCatalogueColonnes(contexte, false);
     for (const char* id : {"ColProfNom", "ColProfDisparue", "ColClasseNom"}) {
@@ -566,11 +570,15 @@ int main(int argc, char** argv) {
       contexte.Catalogue->Ajouter(l);
     }
     platform::TFluxMemoire f;
-    if (EcrireCatalogueColonnes(contexte, &f)) {
+    if (EcrireReglagesListes(reglages, &f) && EcrireCatalogueColonnes(contexte, &f)) {
       const std::string octets = Texte(f.Octets());
       Graine("cataloguecolonnes", octets);
-      Graine("cataloguecolonnes", octets.substr(0, 4 + 132 + 60));
+      Graine("cataloguecolonnes", octets.substr(0, NombreReglagesListesStockes + 4 + 132 + 60));
     }
+    std::string hors;
+    for (const TDescriptionReglageListe& d : ReglagesListesStockes) hors.push_back(static_cast<char>(d.Maximum + 1));
+    Graine("cataloguecolonnes", hors);
+    Graine("cataloguecolonnes", hors.substr(0, 10));
   }
   // The course sheet's configuration: the reset, a translucent one, values outside the bounds,
   // a short record.
