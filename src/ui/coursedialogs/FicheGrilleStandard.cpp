@@ -12,6 +12,7 @@
 #include "kernel/Traduire.h"
 #include "model/reference/TypesDispo.h"
 #include "netbase/NetBase.h"
+#include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/PreparationGrille.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
@@ -249,7 +250,8 @@ void TFicheStandard::DessinerCellule(QPainter& p, int colonne, int ligne, const 
     p.fillRect(q, VersQColor(static_cast<TColor>(c)));
     return;
   }
-  p.fillRect(q, VersQColor(GrilleStandard->GrilleColor()));
+  const TContexteGrilles* grilles = ContexteGrilles();
+  p.fillRect(q, VersQColor(grilles != nullptr ? static_cast<TColor>(grilles->CouleurNeutreGrille) : GrilleStandard->GrilleColor()));
   if (d.Genres == 0 || app == nullptr) return;
   const bool alternatif = AccessibiliteCouleur(*app);
   p.save();

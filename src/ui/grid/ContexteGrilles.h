@@ -78,6 +78,10 @@ class TContexteGrilles {
 
   // The stripe offsets of the free half-days, computed by the grids that have a size.
   int DecalageColonneHachures = 0;
+
+  // The grids' neutral colour: the ground of a week grid's cell that holds nothing (gray at
+  // start).
+  std::uint32_t CouleurNeutreGrille = 0x808080;
   int DecalageLigneHachures = 0;
 
   // The marked-courses table of the hindering courses shown (each with its causes); none

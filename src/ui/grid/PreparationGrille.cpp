@@ -101,7 +101,8 @@ TSeparateurGrille TypeTraitPas(TCustomGrille* grille, const TCoordonneeGrille& c
   TContexteGrilles* ctx = ContexteGrilles();
   TGrilleSemaine p;
   const int debut = preparationGrilleDefinie(ctx, p) ? preparationDebutDecale(*ctx, p) : 0;
-  const bool joursEnColonnes = grille == nullptr || grille->CadrePrioritaire() == ssVertical;
+  // The steps run down the rows (days across) unless the grid counts several cells per column.
+  const bool joursEnColonnes = grille == nullptr || grille->CellulesParColonne() <= 1;
   const int index = joursEnColonnes ? cellule.Y : cellule.X;
   const int cellules = grille == nullptr ? 1 : (joursEnColonnes ? grille->CellulesParLigne() : grille->CellulesParColonne());
   return static_cast<TSeparateurGrille>(TraitPas(index, cellules, debut));

@@ -61,10 +61,11 @@ class FicheGrilleStandardTest : public KitTest, public essai::EcoleGrilleStandar
   QRgb Couleur(std::uint32_t (*c)(TContexteApplication&)) {
     return VersQColor(static_cast<TColor>(c(*base->Contexte()))).rgb();
   }
-  // The pixels of a cell in the painted dialog, as a set of colours.
+  // The pixels inside a cell in the painted dialog, as a set of colours (a cell's rectangle
+  // reaches over the line below it).
   std::set<QRgb> Couleurs(const QImage& image, int colonne, int ligne) {
     std::set<QRgb> v;
-    const QRect r = Fiche->RectangleCellule(colonne, ligne).adjusted(2, 2, -2, -2);
+    const QRect r = Fiche->RectangleCellule(colonne, ligne).adjusted(2, 2, -2, -4);
     for (int x = r.left(); x <= r.right(); ++x)
       for (int y = r.top(); y <= r.bottom(); ++y) v.insert(image.pixel(x, y) | 0xFF000000u);
     return v;
@@ -101,11 +102,19 @@ TEST_F(FicheGrilleStandardTest, LesGlissementsSePeignentPleinsEtLesSemainesParti
   EXPECT_EQ(Pixel(image, 1, 2), Couleur(&CouleurTypeDispoRouge));
   EXPECT_EQ(Pixel(image, 2, 5), Couleur(&CouleurTypeDispoVert));
   EXPECT_EQ(Pixel(image, 3, 1), Couleur(&CouleurTypeDispoOrange));
-  const QRgb neutre = VersQColor(Fiche->GrilleStandard->GrilleColor()).rgb();
+  const QRgb neutre = VersQColor(static_cast<TColor>(Grilles->CouleurNeutreGrille)).rgb();  // gray
   EXPECT_EQ(Couleurs(image, 1, 3), std::set<QRgb>{neutre});  // below the rectangle: empty
   // A wish on some weeks only: neutral with green lines.
   const std::set<QRgb> hachee = Couleurs(image, 0, 8);
   EXPECT_TRUE(hachee.count(neutre) == 1 && hachee.count(Couleur(&CouleurTypeDispoVert)) == 1);
+  // The step lines: full on the hour, a dash in the middle of the cells on the half hour; the
+  // rows titled by the base's hours.
+  const QRgb ligne = VersQColor(Fiche->GrilleStandard->LinesColor()).rgb();
+  const QRect heure = Fiche->RectangleCellule(2, 2), demi = Fiche->RectangleCellule(2, 1);
+  EXPECT_EQ(image.pixel(heure.left() + 2, heure.top() - 1) | 0xFF000000u, ligne);
+  EXPECT_EQ(image.pixel(demi.left() + 2, demi.top() - 1) | 0xFF000000u, neutre);
+  EXPECT_EQ(image.pixel(demi.center().x(), demi.top() - 1) | 0xFF000000u, ligne);
+  EXPECT_EQ(Fiche->GrilleStandard->TitreLignes().value(2).toStdString(), "09h00");
   // The tools' brushes show their colour: red, orange and green bristles on their buttons.
   const auto teinte = [&](std::size_t outil, auto&& test) {
     const QRect r(Fiche->Boutons[outil]->mapTo(Fiche.get(), QPoint(0, 0)), Fiche->Boutons[outil]->size());
@@ -142,7 +151,7 @@ TEST_F(FicheGrilleStandardTest, AnnulerRendLOuvertureEtUneConsultationNePeintRie
   Glisser(0, 0, 1, 1);
   EXPECT_TRUE(Dispos(0, Fiche->Modele().Semaines()).empty());
   const QImage image = Rendu(*Fiche, "GrilleStandardConsultation");
-  EXPECT_EQ(Pixel(image, 0, 0), VersQColor(Fiche->GrilleStandard->GrilleColor()).rgb());
+  EXPECT_EQ(Pixel(image, 0, 0), VersQColor(static_cast<TColor>(Grilles->CouleurNeutreGrille)).rgb());
 }
 
 TEST_F(FicheGrilleStandardTest, ValiderGardeLaGrilleDesClasses) {

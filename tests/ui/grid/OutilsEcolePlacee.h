@@ -14,6 +14,7 @@
 #include "engine/EcolesPlaceesEssai.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "engine/OutilsHorairesEssai.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/search/PiloteCalcul.h"
 #include "model/orders/OrdresParametres.h"
@@ -28,14 +29,7 @@ class EcolePlaceeTest : public KitTest {
   void PreparerEcole(const essai::TDescriptionEcole& d) {
     ASSERT_TRUE(Dossier.isValid());
     ASSERT_EQ(essai::OuvrirEcolePlaceeEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString(), d, ecole, base), "");
-    TypeInfosBase& infos = base->Infos();
-    const TGrilleSemaine g = GrilleDeBase(base);
-    const double minutesParPas = 60.0 / (g.PasParHeure == 0 ? 1 : g.PasParHeure);
-    for (std::uint32_t place = 0; place < g.PasParJour; ++place)
-      for (std::uint32_t bord = 0; bord < 2; ++bord) {
-        DefinirHeureLibelleHoraire(infos, bord, place, (8 * 60 + minutesParPas * (place + bord)) / 1440.0);
-        DefinirAffichageLibelleHoraire(infos, bord, place, 0, true);
-      }
+    essai::DefinirHorairesParPasEssai(base);
     Grilles = std::make_unique<TContexteGrilles>();
     Grilles->Base = base;
   }

@@ -139,6 +139,9 @@ TEST_F(PreparationGrille, SeparatorsFollowTheHoursAndTheShiftedAfternoon) {
   EXPECT_EQ(decales[9], ssPlein);
   EXPECT_EQ(decales[10], ssDemi);
   EXPECT_EQ(decales[11], ssPlein);
+  // Days across whatever frame has priority.
+  Grille->SetCadrePrioritaire(ssHorizontal);
+  EXPECT_EQ(traits(12), decales);
   // Days down: the column index over the cells per column.
   Grille->SetCadrePrioritaire(ssHorizontal);
   Grille->SetCellulesParColonne(4);

@@ -146,13 +146,8 @@ void TBVGrilleScrollBox::FinDeplacement(bool horizontal) {
 TBVCustomGrille::TBVCustomGrille(QWidget* parent) : TAvecLienSkin<TCustomGrille>(parent) {
   Lien.SurChangementSkin = [this](TBVbsSkinData* d) { AppliquerSkin(d); };
   ForceLinesColor = false;
-  QFont police = font();
-  police.setPixelSize(PointsEnPixels(8));
-  police.setBold(false);
-  police.setItalic(false);
-  police.setUnderline(false);
-  police.setStrikeOut(false);
-  setFont(police);
+  // Its own font, the kit's, size 8 with no style.
+  setFont(PoliceKit(QString(), 8));
   SetGrilleBevelWidth(0);
   SetCell3D(false);
   SetLinesColor(Color);

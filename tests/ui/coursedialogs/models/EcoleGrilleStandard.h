@@ -16,6 +16,7 @@
 #include "core/services/Qo.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "engine/OutilsHorairesEssai.h"
 #include "model/courses/Ressources.h"
 #include "model/orders/TableGenre.h"
 #include "model/timetable/Disponibilite.h"
@@ -38,6 +39,7 @@ class EcoleGrilleStandard {
     std::filesystem::create_directories(Dossier);
     base = OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
     ASSERT_TRUE(ConstruireEcoleParOrdres(base, DescriptionEcoleSimple(0, 2, 2, 2, 1), ecole)) << ecole.Erreur;
+    DefinirHorairesParPasEssai(base);
     // Saved, then every change journaled at once into the file.
     TResultat* r = base->EcrireFichiers(nullptr);
     ASSERT_EQ(r, nullptr);
