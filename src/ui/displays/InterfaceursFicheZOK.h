@@ -3,7 +3,9 @@
 // the planning window, the class-council planning window and the two meeting windows. Each
 // registers, when it is made, an interfacer of its class under its fixed name in the main
 // interfacer, with its named controls, its treatments and its interface; other code asks here
-// whether the window is open and acts on its grids. Nothing here makes a window.
+// whether the window is open and acts on its grids. Nothing here makes a window. A window
+// answers its interfaces without counting references (its Qt parent owns it) and removes its
+// name before it goes.
 #include <cstdint>
 #include <memory>
 #include <string>

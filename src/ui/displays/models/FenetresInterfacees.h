@@ -2,14 +2,14 @@
 // The display windows that other code reaches only while they are open, without a window: the
 // names under which the zoomed grid, planning, council planning, meeting and
 // courses-of-a-resource windows register in the main interfacer, the names of the controls and
-// treatments they register, the resource displays' share of the list-module context, which grids
-// a range of the zoomed window touches and which open window an operation acts on, and the
-// meeting grid as the interfacers use it.
+// treatments they register, which grids a range of the zoomed window touches and which open
+// window an operation acts on, and the meeting grid as the interfacers use it.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "kernel/TableauIndices.h"
+#include "ui/displays/models/EtatAffichagesRessources.h"
 
 namespace brevanor {
 
@@ -40,21 +40,6 @@ inline constexpr const char* TtMiseAJoutTitreZoks = "TtMiseAJoutTitreZoks";
 inline constexpr const char* TtPanelGrilleZoomPreResize = "TtPanelGrilleZoomPreResize";
 inline constexpr const char* TtActualiserBoutonCoursNonPlacesDuPlanningGeneral =
     "TtActualiserBoutonCoursNonPlacesDuPlanningGeneral";
-
-// The resource displays' share of the list-module context: owned by the application, one per
-// test. Where the user last clicked, the list the user works in and the last resource asked for
-// (set by the list selection), and the zoomed window's grid count, which outlives that window.
-struct TEtatAffichagesRessources {
-  // Set when the user last clicked on the timetable grid or a course card, cleared when a list
-  // row is selected.
-  std::uint8_t FocusSurGrille = 0;
-  // The resource genre (0 teacher, 1 group, 2 class, 3 class part, 4 room) of the list in use.
-  std::uint8_t GenreListeCourante = 0;
-  std::uint8_t GenreRessourceDemandee = 0;
-  std::uint32_t RessourceDemandee = 0;
-  // 0 to 3: the zoomed window shows this many grids plus one.
-  int IndiceZoomGrilles = 0;
-};
 
 // The range of the zoomed window's grid operations.
 inline constexpr std::uint8_t PorteeToutesGrilles = 0;     // grids 1 to 4, hidden ones too
