@@ -133,8 +133,7 @@ void TInterfaceurAffGrilleZoom::MarquerCours(const TEtatAffichagesRessources& et
   PourGrilles(etat, portee, [&cours](TGrilleZoom& g) { MarquerCoursGrille(g, cours); });
 }
 
-void TInterfaceurAffGrilleZoom::ActualiserJournees(const TEtatAffichagesRessources& etat,
-                                                   std::uint8_t portee) const {
+void TInterfaceurAffGrilleZoom::ActualiserJournees(const TEtatAffichagesRessources& etat, std::uint8_t portee) const {
   PourGrilles(etat, portee, [](TGrilleZoom& g) { g.ActualiserJournees(); });
 }
 
@@ -157,7 +156,9 @@ IGrilleRencontre* TInterfaceurAffGrilleRencontre::Grille() const {
 
 // --- Lookups ----------------------------------------------------------------------------------
 
-bool TrouverInterfaceurAffGrilleZoom(TInterfaceurAffGrilleZoom*& i) { return TrouverInterfaceur(NomFicheAffGrilleZoom, i); }
+bool TrouverInterfaceurAffGrilleZoom(TInterfaceurAffGrilleZoom*& i) {
+  return TrouverInterfaceur(NomFicheAffGrilleZoom, i);
+}
 bool FicheAffGrilleZoomOuverte() { return Ouverte<TInterfaceurAffGrilleZoom>(NomFicheAffGrilleZoom); }
 bool TrouverInterfaceurAffPlanning(TInterfaceurAffPlanning*& i) { return TrouverInterfaceur(NomFicheAffPlanning, i); }
 bool FicheAffPlanningOuverte() { return Ouverte<TInterfaceurAffPlanning>(NomFicheAffPlanning); }

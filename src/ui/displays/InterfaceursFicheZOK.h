@@ -165,8 +165,8 @@ template <class T>
 T* InscrireFicheZOK(QWidget* fiche, const std::string& nom, IInterface* interfaceFiche) {
   TInterfaceurPrincipal* principal = InterfaceurPrincipal();
   if (principal == nullptr) return nullptr;
-  auto* interfaceur = static_cast<T*>(
-      principal->AjouterInterfaceurClasse(fiche, nom, [] { return std::make_unique<T>(); }));
+  auto* interfaceur =
+      static_cast<T*>(principal->AjouterInterfaceurClasse(fiche, nom, [] { return std::make_unique<T>(); }));
   interfaceur->DefinirInterfaceFiche(interfaceFiche);
   return interfaceur;
 }

@@ -83,7 +83,9 @@ class TGrilleRencontreEssai : public QObject, public IGrilleRencontre {
  public:
   std::vector<std::string> Appels;
   void MasquerBlocFlottantRencontre() override { Appels.push_back("masquer"); }
-  void MarquerRencontres(const TTableauIndices& r) override { Appels.push_back("marquer " + std::to_string(r.Element(1))); }
+  void MarquerRencontres(const TTableauIndices& r) override {
+    Appels.push_back("marquer " + std::to_string(r.Element(1)));
+  }
   void ActiverCartesRencontre(std::uint32_t r, bool actives) override {
     Appels.push_back((actives ? "activer " : "desactiver ") + std::to_string(r));
   }
@@ -150,7 +152,8 @@ class InterfaceursFicheZOKTest : public EcolePlaceeTest {
   TInterfaceurAffPlanning& OuvrirPlanning() {
     Planning = std::make_unique<TFichePlanningEssai>();
     Planning->resize(600, 300);
-    InterfaceurPlanning = InscrireFicheZOK<TInterfaceurAffPlanning>(Planning.get(), NomFicheAffPlanning, Planning.get());
+    InterfaceurPlanning =
+        InscrireFicheZOK<TInterfaceurAffPlanning>(Planning.get(), NomFicheAffPlanning, Planning.get());
     GrillePlanning = TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>(Planning.get());
     GrillePlanning->resize(600, 300);
     MontrerProfesseur(*GrillePlanning, Professeur, Cours);

@@ -42,8 +42,8 @@ inline constexpr const char* TtActualiserBoutonCoursNonPlacesDuPlanningGeneral =
     "TtActualiserBoutonCoursNonPlacesDuPlanningGeneral";
 
 // The range of the zoomed window's grid operations.
-inline constexpr std::uint8_t PorteeToutesGrilles = 0;     // grids 1 to 4, hidden ones too
-inline constexpr std::uint8_t PorteeGrillesAffichees = 1;  // grids 1 to IndiceZoomGrilles + 1
+inline constexpr std::uint8_t PorteeToutesGrilles = 0;       // grids 1 to 4, hidden ones too
+inline constexpr std::uint8_t PorteeGrillesAffichees = 1;    // grids 1 to IndiceZoomGrilles + 1
 inline constexpr std::uint8_t PorteeGrilleSelectionnee = 2;  // the selected grid alone
 
 struct TBornesGrilles {
