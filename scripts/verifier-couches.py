@@ -31,6 +31,7 @@ DOSSIERS = {
     "ui/kit": ["controls", "lists", "grid", "windows", "displays", "domaines", "identite", "graphiques"],
     "app": ["application", "application/menus", "persistence", "fenetres"],
     "ui": ["resources", "resources/models", "resources/courses", "resources/courses/models", "moteur", "grid",
+           "displays", "displays/models",
            "grid/models", "coursedialogs", "coursedialogs/models"],
     "print": [],
     "admin": [],
