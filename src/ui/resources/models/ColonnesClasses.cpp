@@ -22,6 +22,7 @@ using ccV = TValeurCelluleClasse;
 using ccL = TLigneValeurClasse;
 
 constexpr std::uint32_t ccSansMaximum = ClasseSansMaximumDemiJournees;
+constexpr std::size_t ccRetraitPartie = 5;
 
 // The text-only rule: empty when the text is; key 0, or last when empty; editable; left.
 ccV ccTexte(std::string texte) {
@@ -177,7 +178,9 @@ ccV ccZero(const ccL&) { return ccCalcule("0", 0); }
 // ---- Part rows
 
 ccV ccpNom(const ccL& l) {
-  ccV v = ccTexte(TAccesPartiesDeClasse::GetNomFormate(l.Base, l.Partie, l.Servir().FormatNomPartie()));
+  // Indented under its class's name, as the lists indent their members.
+  ccV v = ccTexte(std::string(ccRetraitPartie, ' ') +
+                  TAccesPartiesDeClasse::GetNomFormate(l.Base, l.Partie, l.Servir().FormatNomPartie()));
   v.Cle = 0;
   return v;
 }

@@ -12,6 +12,7 @@
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/timetable/MarquesExtraction.h"
+#include "ui/resources/models/ColonnesListes.h"
 #include "platform/Texte.h"
 
 namespace brevanor {
@@ -378,6 +379,46 @@ TValeurCelluleClasse ValeurColonneALaPosition(const TContenuListeClasses& conten
   }
   return ValeurColonneLigne(contenu.Genre.LigneValeur(e), colonne);
 }
+
+std::int32_t NumeroColonneClasse(std::string_view identifiant) {
+  for (std::size_t i = 1; i < ColonnesClasses.size(); ++i)
+    if (identifiant == ColonnesClasses[i]) return static_cast<std::int32_t>(i);
+  return -1;
+}
+
+std::string TexteBulleCelluleClasse(const TContenuListeClasses& contenu, std::string_view identifiant,
+                                    std::uint32_t position) {
+  const std::int32_t colonne = NumeroColonneClasse(identifiant);
+  const std::uint32_t e = contenu.Contenu.RessourceALaPosition(position);
+  if (colonne < 0 || e == 0) return {};
+  const TLigneValeurClasse ligne = contenu.Genre.LigneValeur(e);
+  if (colonne == ColClasseDP) {
+    if (ligne.Genre != LigneClasse) return {};
+    const std::string jours = TexteDemiPensionClasse(ligne, true);
+    if (jours == TraduireOuCle("FicRessoDemiPensionAucun") || jours == TraduireOuCle("FicRessoDemiPensionTous")) return {};
+    return jours;
+  }
+  std::string texte = ValeurColonneLigne(ligne, colonne).Texte;
+  if (colonne == ColClasseNom) texte.erase(0, texte.find_first_not_of(' ') == std::string::npos ? texte.size() : texte.find_first_not_of(' '));
+  return texte;
+}
+
+std::int32_t EcartProchaineCelluleVide(const TContenuListeClasses& contenu, std::string_view identifiant,
+                                       std::uint32_t position) {
+  const std::int32_t colonne = NumeroColonneClasse(identifiant);
+  const TypeLigneListe* depart = contenu.Contenu.LigneALaPosition(position);
+  if (colonne < 0 || depart == nullptr) return 0;
+  const std::uint32_t n = contenu.Contenu.NombreLignes();
+  for (std::uint32_t p = position + 1; p <= n; ++p) {
+    const TypeLigneListe* l = contenu.Contenu.LigneALaPosition(p);
+    if (l == nullptr || l->GenreLigne != depart->GenreLigne || !contenu.Genre.DansPeriode(l->Numero)) continue;
+    if (ValeurColonneLigne(contenu.Genre.LigneValeur(l->Numero), colonne).Vide)
+      return static_cast<std::int32_t>(p - position);
+  }
+  return 0;
+}
+
+bool PeutAjouterClasse(const TContenuListeClasses& contenu) { return !contenu.Genre.Servir().ConsultationSeule(); }
 
 // ---- The list-window operations
 

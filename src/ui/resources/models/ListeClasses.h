@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/resources/models/ColonnesClasses.h"
@@ -146,6 +147,21 @@ void ExtraireClasses(TContenuListeClasses& contenu, std::uint8_t mode);
 // The value of the row at a display position; an empty value when there is none.
 TValeurCelluleClasse ValeurColonneALaPosition(const TContenuListeClasses& contenu, std::uint32_t position,
                                               std::int32_t colonne);
+
+// The column number of a class identifier of the catalogue ("ColClasseNom": 1); -1 when none.
+std::int32_t NumeroColonneClasse(std::string_view identifiant);
+// The hint of a cell: the value's text, left-trimmed in the name column; in the half-board
+// column the day names, empty for none or all of them. Empty for an identifier that is no
+// class column or a position with no row.
+std::string TexteBulleCelluleClasse(const TContenuListeClasses& contenu, std::string_view identifiant,
+                                    std::uint32_t position);
+// The distance from the row at a position to the first following row of the same kind, in
+// period, whose value in the column is empty; 0 when there is none or the identifier is no
+// class column.
+std::int32_t EcartProchaineCelluleVide(const TContenuListeClasses& contenu, std::string_view identifiant,
+                                       std::uint32_t position);
+// Whether a class can be added from the list (not on a base open for consultation only).
+bool PeutAjouterClasse(const TContenuListeClasses& contenu);
 
 // ---- The list-window operations' answers
 // The elements of the selected positions (the first one only without multi-selection); a level

@@ -158,6 +158,18 @@ TEST_F(ListeClassesEssai, OperationsDeLaFenetreListe) {
   EXPECT_EQ(copie.Contenu.RessourceALaPosition(4), Cl(1));
 }
 
+// The next empty cell below a row: the next row of the same kind whose value is empty.
+TEST_F(ListeClassesEssai, ProchaineCelluleVide) {
+  Services.Taux = {{C[0], 10}, {C[2], 30}};
+  RemplirListeClasses(*Contenu, ColonneTriNomClasses, RL_SaufVide | RL_Parties);
+  // C2 (position 4) has a rate of 0, shown "0%": never empty; the headcount of every class is.
+  EXPECT_EQ(EcartProchaineCelluleVide(*Contenu, "ColClasseEff", 1), 3);   // C1 -> C2
+  EXPECT_EQ(EcartProchaineCelluleVide(*Contenu, "ColClasseEff", 2), 1);   // C1a -> C1b
+  EXPECT_EQ(EcartProchaineCelluleVide(*Contenu, "ColClasseEff", 7), 0);   // C3: none below
+  EXPECT_EQ(EcartProchaineCelluleVide(*Contenu, "ColClasseTOP", 1), 0);
+  EXPECT_EQ(EcartProchaineCelluleVide(*Contenu, "Inconnue", 1), 0);
+}
+
 TEST_F(ListeClassesEssai, NouvellesLignesEnTete) {
   TContexteListeClasses contexte(Base, &Services);
   TContenuListeClasses& c = contexte.ContenuListeClasses;
@@ -210,7 +222,11 @@ TEST_F(ListeClassesEssai, ValeursDesColonnes) {
   }
   // The name, a computed column's alignment, a position with no row.
   EXPECT_EQ(ValeurColonneALaPosition(*Contenu, 1, ColClasseNom).Texte, "C1");
-  EXPECT_EQ(ValeurColonneALaPosition(*Contenu, 2, ColClasseNom).Texte, "C1a");
+  EXPECT_EQ(ValeurColonneALaPosition(*Contenu, 2, ColClasseNom).Texte, "     C1a");
+  // The hint of the name left-trimmed; an identifier that is no class column gives none.
+  EXPECT_EQ(TexteBulleCelluleClasse(*Contenu, "ColClasseNom", 2), "C1a");
+  EXPECT_EQ(TexteBulleCelluleClasse(*Contenu, "ColClasseNo", 2), "");
+  EXPECT_EQ(TexteBulleCelluleClasse(*Contenu, "ColClasseTOP", 4), "120%");
   EXPECT_EQ(ValeurColonneALaPosition(*Contenu, 1, ColClasseEff).Texte, "-");
   EXPECT_EQ(ValeurColonneALaPosition(*Contenu, 1, ColClasseEff).Cle, CleVideClasse);
   EXPECT_TRUE(ValeurColonneALaPosition(*Contenu, 99, ColClasseNom).Vide);
