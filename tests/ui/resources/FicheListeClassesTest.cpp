@@ -39,6 +39,8 @@ class TServicesFenetreClasses : public IServicesListeClasses {
     e.Trous = partie != 0 ? 5 : 7;
     return e;
   }
+  std::vector<TBesoinNiveau> BesoinsNiveaux() override { return {{3, 2}}; }
+  std::string LibelleNiveau(std::uint32_t niveau) override { return niveau == 3 ? "3e" : ""; }
   std::map<std::uint32_t, std::int32_t> Taux;
 };
 
@@ -190,6 +192,29 @@ TEST_F(FicheListeClassesTest, TriSelectionEtComptes) {
   TypeTableauIndices affiches;
   affiches.Initialiser();
   EXPECT_EQ(fiche->ElementsAffiches(affiches), 3);
+}
+
+// The preparation list's level rows: across the whole row, bold, on the skin's row colour.
+TEST_F(FicheListeClassesTest, LigneDeNiveauSurToutLaLigne) {
+  fiche->TCustomFicheListeClasses::Remplir(DrapeauxPreparationClasses);
+  ASSERT_EQ(fiche->ElementDeLigne(1), ElementNiveau(0));
+  ASSERT_EQ(fiche->ElementDeLigne(5), ElementNiveau(3));
+  const QImage image = KitTest::Rendu(*fiche, "liste-classes-niveaux");
+  const QRgb fond = VersQColor(TBVSkinListe::CouleurFondLigneSkin(fiche->Liste()->ListeInterne(), 1, 2)).rgb() & 0xFFFFFF;
+  for (int rang = 0; rang < static_cast<int>(flcColonnes.size()); ++rang) {
+    const QRect r = Cellule(rang, 5);
+    EXPECT_EQ(image.pixel(r.right() - 1, r.bottom() - 1) & 0xFFFFFF, fond) << rang;
+    EXPECT_NE(image.pixel(Cellule(rang, 2).right() - 1, Cellule(rang, 2).bottom() - 1) & 0xFFFFFF, fond) << rang;
+  }
+  QFont gras = fiche->Liste()->ListeInterne()->font();
+  gras.setBold(true);
+  const std::string texte = ValeurColonneALaPosition(fiche->Contenu(), 5, ColClasseNiv).Texte;
+  const int largeur = QFontMetrics(gras).horizontalAdvance(QString::fromStdString(texte));
+  ASSERT_GT(largeur, Cellule(0, 5).width());  // it must run over the first column
+  const QRect ligne = Cellule(0, 5).united(Cellule(static_cast<int>(flcColonnes.size()) - 1, 5)).adjusted(1, 1, -1, -1);
+  const auto [g, d] = Etendue(image, ligne, &flcSombre);
+  EXPECT_NEAR(g, Cellule(0, 5).left() + 3, 2);
+  EXPECT_NEAR(d - g, largeur, 4);
 }
 
 }  // namespace

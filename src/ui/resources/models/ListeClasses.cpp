@@ -291,6 +291,11 @@ bool DemarquerNouvellesLignes(TContenuListeClasses& contenu) {
   return true;
 }
 
+void TContexteListeClasses::ChangerCritereTriClasses(std::uint8_t critere) {
+  brevanor::ChangerCritereTriClasses(ContenuListeClasses, critere);
+  ReTriClassesAFaire = false;
+}
+
 bool ActualiserListeClassesApresModification(TContexteListeClasses& contexte) {
   TContenuListeClasses& c = contexte.ContenuListeClasses;
   if (DemarquerNouvellesLignes(c)) contexte.ReTriClassesAFaire = true;
@@ -301,10 +306,16 @@ bool ActualiserListeClassesApresModification(TContexteListeClasses& contexte) {
 }
 
 bool AllerALigneClasse(TContenuListeClasses& contenu, std::uint32_t position) {
-  contenu.Genre.Verrouiller();
-  const bool ok = contenu.Contenu.PositionnerALaPosition(position);
-  contenu.Genre.Deverrouiller();
-  return ok && (TypeQo::AllerAPosition(contenu.Contenu.TableLignes(), IndexLigneTri, position), true);
+  return contenu.Contenu.PositionnerALaPosition(position);
+}
+
+bool RessourceLigneExiste(TContenuListeClasses& contenu) { return contenu.Contenu.PositionnerRessourceDeLigne(); }
+
+bool LigneDansEnsembleSource(TContenuListeClasses& contenu) {
+  void* table = contenu.Contenu.TableLignes();
+  if (table == nullptr || TypeQo::ArticleCourant(table) == 0) return false;
+  const auto* l = static_cast<const TypeLigneListe*>(TypeQo::ArticleEnPlace(table, TypeQo::ArticleCourant(table)));
+  return l != nullptr && ElementDansEnsembleSource(contenu, l->Numero);
 }
 
 std::uint32_t ElementALaPosition(const TContenuListeClasses& contenu, std::uint32_t position) {

@@ -107,6 +107,9 @@ struct TContexteListeClasses {
       : ContenuListeClasses(base, services) {}
   TContenuListeClasses ContenuListeClasses;
   bool ReTriClassesAFaire = false;
+  // The class lists' sort on a column (the sorters' registry calls it): the keys computed
+  // again, the pending re-sort done.
+  void ChangerCritereTriClasses(std::uint8_t critere);
 };
 
 // (Re)fills the contents from the source the flags choose, then sorts on the column.
@@ -129,6 +132,11 @@ bool ActualiserListeClassesApresModification(TContexteListeClasses& contexte);
 // The row of a display position (from 1) made current with its class or part; false when
 // there is none or its resource is gone.
 bool AllerALigneClasse(TContenuListeClasses& contenu, std::uint32_t position);
+// The resource of the table's current row made current; true when it exists (a level row's
+// always does).
+bool RessourceLigneExiste(TContenuListeClasses& contenu);
+// Whether the current row's element is in the source set (false for another source).
+bool LigneDansEnsembleSource(TContenuListeClasses& contenu);
 // The element of a display position; 0 when there is none.
 std::uint32_t ElementALaPosition(const TContenuListeClasses& contenu, std::uint32_t position);
 std::uint8_t GenreDeLigne(const TContenuListeClasses& contenu, std::uint32_t position);

@@ -13,6 +13,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/courses/Classes.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "platform/Nombres.h"
 #include "ui/resources/models/ListeClasses.h"
@@ -35,6 +36,12 @@ class TFauxServicesClasses : public IServicesListeClasses {
     return e;
   }
   std::string TexteDuree(std::int32_t secondes) override { return std::to_string(secondes) + "s"; }
+  std::vector<TBesoinNiveau> BesoinsNiveaux() override { return Besoins; }
+  std::string LibelleNiveau(std::uint32_t niveau) override { return niveau == 3 ? "3e" : ""; }
+  std::uint32_t EffectifMEFNiveau(std::uint32_t niveau) override { return niveau == 3 ? 40 : 0; }
+  bool PrevisionParClasses() override { return ParClasses; }
+  std::vector<TBesoinNiveau> Besoins;
+  bool ParClasses = false;
   Numeros Selection;
   std::map<std::uint32_t, std::int32_t> Taux;
   std::int32_t Semaines = 2;
@@ -168,6 +175,39 @@ TEST_F(ListeClassesEssai, ProchaineCelluleVide) {
   EXPECT_EQ(EcartProchaineCelluleVide(*Contenu, "ColClasseEff", 7), 0);   // C3: none below
   EXPECT_EQ(EcartProchaineCelluleVide(*Contenu, "ColClasseTOP", 1), 0);
   EXPECT_EQ(EcartProchaineCelluleVide(*Contenu, "Inconnue", 1), 0);
+}
+
+// The preparation list: one row per level, each followed by its classes (those with no level
+// under the no-level row), on the level column whatever the column asked.
+TEST_F(ListeClassesEssai, LignesDeNiveaux) {
+  Services.Besoins = {{3, 2}, {5, 0}};
+  RemplirListeClasses(*Contenu, ColClasseTOP, DrapeauxPreparationClasses);
+  EXPECT_EQ(Contenu->Contenu.CritereTri, ColClasseNiv);
+  EXPECT_EQ(Lignes(), (Numeros{ElementNiveau(0), Cl(0), Cl(1), Cl(2), ElementNiveau(3)}));
+  EXPECT_EQ(GenreDeLigne(*Contenu, 1), LigneNiveau);
+  EXPECT_EQ(ValeurColonneALaPosition(*Contenu, 1, ColClasseNiv).Texte, "Sans niveau (effectif MEF : 0)");
+  EXPECT_EQ(ValeurColonneALaPosition(*Contenu, 5, ColClasseNiv).Texte,
+            "3e (effectif MEF : 40) - 2 classes nécessaires");
+  EXPECT_EQ(ValeurColonneALaPosition(*Contenu, 5, ColClasseNom).Texte, "");
+  Services.Besoins = {{3, 1}};
+  EXPECT_EQ(ValeurColonneALaPosition(*Contenu, 5, ColClasseNiv).Texte, "3e (effectif MEF : 40) - 1 classe nécessaire");
+  Services.ParClasses = true;
+  EXPECT_EQ(ValeurColonneALaPosition(*Contenu, 5, ColClasseNiv).Texte, "3e (effectif MEF : 40)");
+  ChangerCritereTriClasses(*Contenu, ColClasseNom);
+  EXPECT_EQ(Contenu->Contenu.CritereTri, ColClasseNiv);
+  // A selected level row brings its classes.
+  const std::vector<std::uint32_t> niveau0{1}, niveau3{5};
+  EXPECT_EQ(ElementsSelectionnesClasses(*Contenu, niveau0, true), (Numeros{Cl(0), Cl(1), Cl(2)}));
+  EXPECT_TRUE(ElementsSelectionnesClasses(*Contenu, niveau3, true).empty());
+  std::uint32_t n1 = 9, n2 = 9;
+  std::uint8_t g1 = 9, g2 = 9;
+  EXPECT_FALSE(RessourceDeLigneClasse(*Contenu, ElementNiveau(3), n1, g1, n2, g2));
+  // A level row's resource always exists; a class row's while its class does.
+  ASSERT_TRUE(AllerALigneClasse(*Contenu, 5));
+  EXPECT_TRUE(RessourceLigneExiste(*Contenu));
+  ASSERT_TRUE(AllerALigneClasse(*Contenu, 2));
+  EXPECT_EQ(NumeroCourantTable(TAccesClasses::Table(Base)), C[0]);
+  EXPECT_FALSE(AllerALigneClasse(*Contenu, 6));
 }
 
 TEST_F(ListeClassesEssai, NouvellesLignesEnTete) {
