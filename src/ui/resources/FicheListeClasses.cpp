@@ -63,8 +63,10 @@ void DessinerCelluleClasse(TZoKCustomList* liste, const TContenuListeClasses& co
     return;
   }
   const TValeurCelluleClasse v = ValeurColonneLigne(ligne, colonne);
+  // A selected row keeps the selection's colour, so that the selection shows in a read-only
+  // list too (its text is drawn in the selection's text colour).
   if (!g.Servir().ConsultationSeule() &&
-      (((etat & gdSelected) == 0 && v.NonModifiable) || (g.Drapeaux & RL_LectureSeule) != 0 || !g.DansPeriode(element)))
+      (v.NonModifiable || (g.Drapeaux & RL_LectureSeule) != 0 || !g.DansPeriode(element)))
     FondSkinCellule(liste, etat);
   DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(v.Texte), flcFormat(v.Alignement));
 }

@@ -194,6 +194,24 @@ TEST_F(FicheListeClassesTest, TriSelectionEtComptes) {
   EXPECT_EQ(fiche->ElementsAffiches(affiches), 3);
 }
 
+// The distribution list is read-only: every cell on the skin's background, but the selected
+// row's, which shows the selection.
+TEST_F(FicheListeClassesTest, ListeEnLectureSeule) {
+  fiche->TCustomFicheListeClasses::Remplir(DrapeauxRepartitionClasses);
+  ASSERT_EQ(fiche->NombreLignesClasses(), 3u);
+  fiche->Liste()->SelectionnerLigne(2);
+  const QImage image = KitTest::Rendu(*fiche, "liste-classes-lecture-seule");
+  const QRgb fondSkin = VersQColor(TBVSkinListe::CouleurFondSkinListe(fiche->Liste()->ListeInterne())).rgb() & 0xFFFFFF;
+  for (int ligne = 1; ligne <= 3; ++ligne)
+    for (int rang = 0; rang < static_cast<int>(flcColonnes.size()); ++rang) {
+      const QRect r = Cellule(rang, ligne);
+      if (ligne == 2)
+        EXPECT_NE(image.pixel(r.right() - 1, r.bottom() - 1) & 0xFFFFFF, fondSkin) << rang;
+      else
+        EXPECT_EQ(image.pixel(r.right() - 1, r.bottom() - 1) & 0xFFFFFF, fondSkin) << ligne << " " << rang;
+    }
+}
+
 // The preparation list's level rows: across the whole row, bold, on the skin's row colour.
 TEST_F(FicheListeClassesTest, LigneDeNiveauSurToutLaLigne) {
   fiche->TCustomFicheListeClasses::Remplir(DrapeauxPreparationClasses);

@@ -79,7 +79,7 @@ ccV ccEffectifCalcule(const ccL& l) {
 }
 ccV ccNiveau(const ccL& l) {
   const std::string libelle = l.Servir().LibelleNiveau(ccClasse(l).Niveau);
-  const bool niveaux = (l.Drapeaux & 0x0080) != 0;
+  const bool niveaux = (l.Drapeaux & RL_Niveaux) != 0;
   ccV v = ccTexte(libelle);
   if (libelle.empty()) v.Cle = niveaux ? static_cast<std::int32_t>(0x80000001u) : 0;
   else v.Cle = niveaux ? ~EntierEnTete(libelle) : EntierEnTete(libelle);

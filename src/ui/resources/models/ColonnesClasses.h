@@ -29,6 +29,13 @@ enum TColonneClasse : std::uint8_t {
 };
 inline constexpr std::size_t NombreColonnesClasses = 32;
 
+// Source flags of a class list's fill (the values read RL_Niveaux, the painters
+// RL_LectureSeule and RL_GrasSiParties).
+inline constexpr std::uint16_t RL_Selection = 0x0001, RL_Marques = 0x0002, RL_SaufVide = 0x0004,
+                               RL_Extraites = 0x0008, RL_Parties = 0x0010, RL_PartiesSelonOption = 0x0020,
+                               RL_Cles = 0x0040, RL_Niveaux = 0x0080, RL_MarquerHorsPeriode = 0x0100,
+                               RL_SansHorsPeriode = 0x0200, RL_LectureSeule = 0x0400, RL_GrasSiParties = 0x0800,
+                               RL_EtablissementCourant = 0x1000;
 // Row kinds of a class list.
 inline constexpr std::uint8_t LigneClasse = 0, LignePartie = 1, LigneNiveau = 2;
 

@@ -18,12 +18,6 @@ namespace brevanor {
 
 class TNetBase;
 
-// Source flags of the fill.
-inline constexpr std::uint16_t RL_Selection = 0x0001, RL_Marques = 0x0002, RL_SaufVide = 0x0004,
-                               RL_Extraites = 0x0008, RL_Parties = 0x0010, RL_PartiesSelonOption = 0x0020,
-                               RL_Cles = 0x0040, RL_Niveaux = 0x0080, RL_MarquerHorsPeriode = 0x0100,
-                               RL_SansHorsPeriode = 0x0200, RL_LectureSeule = 0x0400, RL_GrasSiParties = 0x0800,
-                               RL_EtablissementCourant = 0x1000;
 // The flag words of the class windows.
 inline constexpr std::uint16_t DrapeauxListeClasses = 0x0928, DrapeauxRepartitionClasses = 0x0404,
                                DrapeauxAbsenceClasses = 0x0C28, DrapeauxGEPClasses = 0x1008,

@@ -40,6 +40,9 @@ class TFauxServicesClasses : public IServicesListeClasses {
   std::string LibelleNiveau(std::uint32_t niveau) override { return niveau == 3 ? "3e" : ""; }
   std::uint32_t EffectifMEFNiveau(std::uint32_t niveau) override { return niveau == 3 ? 40 : 0; }
   bool PrevisionParClasses() override { return ParClasses; }
+  bool PeriodeAnneeEntiere() override { return AnneeEntiere; }
+  bool CalendrierDansPeriode(std::uint32_t) override { return false; }
+  bool AnneeEntiere = true;
   std::vector<TBesoinNiveau> Besoins;
   bool ParClasses = false;
   Numeros Selection;
@@ -97,6 +100,25 @@ TEST_F(ListeClassesEssai, SourcesDuRemplissage) {
   RemplirListeClasses(*Contenu, ColonneTriNomClasses, DrapeauxListeClasses);
   EXPECT_EQ(Lignes(), (Numeros{Cl(1)}));
   EXPECT_EQ(ToutesLesClasses(*Contenu), (Numeros{C[0], C[1], C[2]}));
+}
+
+// Out of the current period: every class here (their calendar takes no part in it). The rows are
+// dropped only when asked, and never in the whole-year period.
+TEST_F(ListeClassesEssai, HorsPeriode) {
+  RemplirListeClasses(*Contenu, ColonneTriNomClasses, RL_SaufVide | RL_SansHorsPeriode);
+  EXPECT_EQ(Lignes().size(), 3u);
+  EXPECT_EQ(Contenu->Genre.Drapeaux & (RL_MarquerHorsPeriode | RL_SansHorsPeriode), 0);
+  Services.AnneeEntiere = false;
+  RemplirListeClasses(*Contenu, ColonneTriNomClasses, RL_SaufVide | RL_MarquerHorsPeriode);
+  EXPECT_EQ(Lignes().size(), 3u);
+  EXPECT_FALSE(Contenu->Genre.DansPeriode(Cl(0)));
+  // Out of period: found by no typed text, selected by no element.
+  EXPECT_EQ(PositionTexteListeClasses(*Contenu, "C2"), 3u);
+  const Numeros elements{Cl(0)};
+  EXPECT_TRUE(PositionsElementsClasses(*Contenu, elements).empty());
+  RemplirListeClasses(*Contenu, ColonneTriNomClasses, RL_SaufVide | RL_SansHorsPeriode);
+  EXPECT_TRUE(Lignes().empty());
+  EXPECT_NE(Contenu->Genre.Drapeaux & RL_MarquerHorsPeriode, 0);
 }
 
 TEST_F(ListeClassesEssai, PartieSelectionneeSeule) {
