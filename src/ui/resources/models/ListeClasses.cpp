@@ -1,7 +1,6 @@
 #include "ui/resources/models/ListeClasses.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include "core/services/Qo.h"
