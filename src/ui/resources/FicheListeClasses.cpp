@@ -11,6 +11,7 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/PeintresColonnes.h"
 #include "ui/resources/PeintresListes.h"
 #include "ui/resources/models/ColonnesListes.h"
@@ -161,6 +162,19 @@ TCustomFicheListeClasses::TCustomFicheListeClasses(TContexteListeClasses& contex
     }
     o = {0, EcartProchaineCelluleVide(Contenu(), Controle->GetNomColonneAffichee(c.X + 1), PositionDeLigneGrille(l, c.Y))};
   };
+  Controle->SurAccederHint = [this](QWidget*, int colonne, int ligne, std::string& nom, int&) {
+    nom = Controle->GetNomColonneAffichee(colonne);
+    return QString::fromStdString(TexteBulle(colonne, static_cast<std::uint32_t>(ligne)));
+  };
+}
+
+std::string TCustomFicheListeClasses::TexteBulle(int colonne, std::uint32_t position) const {
+  const std::string nom = Controle->GetNomColonneAffichee(colonne);
+  TLigneCatalogueColonne ligne;
+  if (ContextePeintres == nullptr ||
+      !TrouverColonne(ContextePeintres->Catalogue(), ContextePeintres->ModeAffichageCourant(), ListeClasses, nom, ligne))
+    return {};
+  return TexteBulleCelluleClasse(Contenu(), nom, position);
 }
 
 void TCustomFicheListeClasses::Placer(const TInfosDisposition&, TRect& rectangle) {

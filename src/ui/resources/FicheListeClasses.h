@@ -63,6 +63,9 @@ class TCustomFicheListeClasses : public TCustomFicheListe {
   bool Compter(TComptesListeClasses& comptes);
   int ElementsAffiches(TypeTableauIndices& elements) override;
   int TousLesElements(TypeTableauIndices& elements) override;
+  // The hint of the cell at a display column (from 1) and a display position: empty when the
+  // catalogue does not know the column (no painters' context: none known).
+  std::string TexteBulle(int colonne, std::uint32_t position) const;
   // The display position of a typed text's row.
   int RechercherTexte(const QString& texte);
 

@@ -189,6 +189,13 @@ TEST_F(FicheListeClassesTest, TriSelectionEtComptes) {
   std::uint8_t g1 = 0, g2 = 0;
   ASSERT_TRUE(fiche->RessourceDElement(Pa(3), n1, g1, n2, g2));
   EXPECT_EQ((Numeros{n1, g1, n2, g2}), (Numeros{ecole.Classes[1], 2, ecole.Parties[3], 3}));
+  // Hints: the name left-trimmed; none for a column the catalogue does not know.
+  EXPECT_EQ(fiche->TexteBulle(1, 5), "C2a");
+  EXPECT_EQ(fiche->TexteBulle(4, 4), "120%");
+  TContextePeintresEssai vide;
+  fiche->ContextePeintres = &vide;
+  EXPECT_EQ(fiche->TexteBulle(1, 5), "");
+  fiche->ContextePeintres = &titres;
   TypeTableauIndices affiches;
   affiches.Initialiser();
   EXPECT_EQ(fiche->ElementsAffiches(affiches), 3);
