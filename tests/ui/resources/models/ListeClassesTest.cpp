@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/courses/Classes.h"
 #include "model/orders/ProceduresGenres.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "platform/Nombres.h"
 #include "ui/resources/models/ListeClasses.h"
@@ -230,6 +233,19 @@ TEST_F(ListeClassesEssai, LignesDeNiveaux) {
   ASSERT_TRUE(AllerALigneClasse(*Contenu, 2));
   EXPECT_EQ(NumeroCourantTable(TAccesClasses::Table(Base)), C[0]);
   EXPECT_FALSE(AllerALigneClasse(*Contenu, 6));
+}
+
+// After records went: their rows go, and a part's row with its class; the others stay in order.
+TEST_F(ListeClassesEssai, NettoyageApresSuppression) {
+  RemplirListeClasses(*Contenu, ColonneTriNomClasses, RL_SaufVide | RL_Parties);
+  TNetGenre* parties = TAccesPartiesDeClasse::Table(Base);
+  TNetGenre* classes = TAccesClasses::Table(Base);
+  ASSERT_TRUE(TypeQo::Supprimer(parties->Curseur(), P[3]));
+  ASSERT_TRUE(TypeQo::Supprimer(classes->Curseur(), C[2]));
+  NettoyerContenuClasses(*Contenu);
+  EXPECT_EQ(Lignes(), (Numeros{Cl(0), Pa(0), Pa(1), Cl(1), Pa(2)}));
+  EXPECT_TRUE(ValeurColonneClasse(Contenu->Genre.LigneValeur(Cl(2)), ColClasseNom).NonModifiable);
+  EXPECT_EQ(ValeurColonneClasse(Contenu->Genre.LigneValeur(Cl(2)), ColClasseNom).Texte, "");
 }
 
 TEST_F(ListeClassesEssai, NouvellesLignesEnTete) {
