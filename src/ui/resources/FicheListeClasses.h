@@ -1,0 +1,101 @@
+#pragma once
+// The class list windows: the part of every class list window that lists the classes, their
+// parts and the levels on the contents record the class lists share (ContenuListeClasses of the
+// list-module context), maps the list's rows, selection and counts to class elements and paints
+// the class columns; and the class list window itself, which fills with the class list's flags.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "kernel/TableauIndices.h"
+#include "ui/kit/displays/FichesListes.h"
+#include "ui/resources/ColonnesFicheListe.h"
+#include "ui/resources/models/ListeClasses.h"
+
+namespace brevanor {
+
+class IContextePeintresListes;
+
+// What the class painters read besides the column values; every answer has a "none" default.
+class IPeintresColonnesClasses {
+ public:
+  virtual ~IPeintresColonnesClasses() = default;
+  // The colour of a partition's parts (the partition record's colour value).
+  virtual std::uint32_t CouleurPartition(std::uint32_t /*partie*/) { return 0; }
+  // The name of the family type chosen for the current display's genre; empty: none chosen.
+  virtual std::string NomTypeFamille() { return {}; }
+};
+
+class TCustomFicheListeClasses : public TCustomFicheListe {
+ public:
+  // The list-module context's class share is not owned and must outlive the window.
+  explicit TCustomFicheListeClasses(TContexteListeClasses& contexte, QWidget* parent = nullptr);
+
+  TBVSkinListe* Liste() override { return Controle; }
+  void Placer(const TInfosDisposition& disposition, TRect& rectangle) override;
+
+  // Registers the class columns in their order with the class painters and the classes'
+  // title painter.
+  void EnregistrerColonnes(std::span<const TColonneFicheListe> colonnes);
+  IContextePeintresListes* ContextePeintres = nullptr;  // not owned; none: no titles
+  IPeintresColonnesClasses* ServicesPeintres = nullptr;  // not owned; none: "none"
+
+  // Fills the shared contents again with the flags on the current sort column.
+  void Remplir(std::uint16_t drapeaux);
+  void ChangerCritereTri(std::uint8_t colonne);
+  std::uint32_t NombreLignesClasses() const { return Contenu().Contenu.NombreLignes(); }
+  // The element of a grid row (0 for a fixed row or past the rows); the grid row of an element
+  // (-1 when it is not listed).
+  std::uint32_t ElementDeLigne(int ligne) const;
+  int LigneDElement(std::uint32_t element) const;
+  // The value of the cell at a grid column and row (the column's identifier read from the
+  // list control); an empty value for a column that is no class column.
+  TValeurCelluleClasse ValeurCellule(int colonne, int ligne) const;
+
+  // ---- The list-form operations
+  void LireSelection(TypeTableauIndices& elements) override;
+  void AppliquerSelection(const TypeTableauIndices& elements) override;
+  bool RessourceDElement(std::uint32_t element, std::uint32_t& numero, std::uint8_t& genre, std::uint32_t& secondNumero,
+                         std::uint8_t& secondGenre) override;
+  void Actualiser(std::uint8_t option) override;
+  // Only while the current display is a class display (genre 3) or there is no composition,
+  // and the contents have a table; the counts untouched otherwise.
+  bool Compter(TComptesListeClasses& comptes);
+  int ElementsAffiches(TypeTableauIndices& elements) override;
+  int TousLesElements(TypeTableauIndices& elements) override;
+  // The hint of the cell at a display column (from 1) and a display position: empty when the
+  // catalogue does not know the column (no painters' context: none known).
+  std::string TexteBulle(int colonne, std::uint32_t position) const;
+  // The display position of a typed text's row.
+  int RechercherTexte(const QString& texte);
+
+  TContenuListeClasses& Contenu() const { return Contexte.ContenuListeClasses; }
+
+ protected:
+  void CompterLignes();
+  TContexteListeClasses& Contexte;
+  TBVSkinListe* Controle;  // owned by the window
+};
+
+// The class list window: the class list's flags.
+class TFicheListeClasses : public TCustomFicheListeClasses {
+ public:
+  explicit TFicheListeClasses(TContexteListeClasses& contexte, QWidget* parent = nullptr);
+  void Remplir() { TCustomFicheListeClasses::Remplir(DrapeauxListeClasses); }
+};
+
+// Paints one class cell of the row's element: the skin's background for a cell that cannot be
+// edited (unless selected, or the base is open for consultation only), out of period or in a
+// read-only list; a level row across the whole row in bold on the skin's row colour; the text
+// with a margin of 3 and a top offset of 2 in the value's alignment.
+void DessinerCelluleClasse(TZoKCustomList* liste, const TContenuListeClasses& contenu, std::uint32_t element,
+                           std::int32_t colonne, TListZoKDrawState etat, TRect& rect);
+// The painter of a class column: DessinerCelluleClasse and the column's additions (bold names
+// of classes with parts, the part marker, the red rate above 100, the check pictures, the
+// printer of changes not printed).
+TPeintreCellule PeintreColonneClasse(const TCustomFicheListeClasses& fiche, std::int32_t colonne,
+                                     IPeintresColonnesClasses* services);
+// The family column's title: the pencil, then the family type's name or "WinAffFamilleFamille".
+void DessinerTitreFamille(TZoKCustomList* liste, const std::string& nomTypeFamille, const TRect& rect);
+
+}  // namespace brevanor

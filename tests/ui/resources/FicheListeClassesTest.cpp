@@ -1,0 +1,246 @@
+// The class list window on a school built through the product's orders (three classes of two
+// parts each), painted offscreen: the class and part rows in their order, the cell texts at
+// their columns' computed places, the red occupation rate above 100 and its "XXX", the part
+// marker, the cells that cannot be edited on the skin's background, the counts and the
+// selection's round trip.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "model/timetable/MarquesExtraction.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Skin.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/FicheListeClasses.h"
+#include "ui/resources/OutilsPeintresListes.h"
+#include "ui/resources/models/ColonnesListes.h"
+
+namespace brevanor::test {
+namespace {
+
+using Numeros = std::vector<std::uint32_t>;
+
+class TServicesFenetreClasses : public IServicesListeClasses {
+ public:
+  bool AfficherPartiesDeClasse() override { return true; }
+  std::int32_t TauxOccupation(std::uint32_t classe) override { return Taux.count(classe) ? Taux[classe] : 0; }
+  TEvaluationClasse Evaluation(std::uint32_t, std::uint32_t partie) override {
+    TEvaluationClasse e;
+    e.Semaines = 2;
+    e.Trous = partie != 0 ? 5 : 7;
+    return e;
+  }
+  std::vector<TBesoinNiveau> BesoinsNiveaux() override { return {{3, 2}}; }
+  std::string LibelleNiveau(std::uint32_t niveau) override { return niveau == 3 ? "3e" : ""; }
+  std::map<std::uint32_t, std::int32_t> Taux;
+};
+
+const std::vector<TColonneFicheListe> flcColonnes{
+    {ColClasseNom, 90, {}}, {ColClasseEff, 50, {}}, {ColClasseTrouGlobal, 60, {}}, {ColClasseTOP, 60, {}}};
+
+bool flcRouge(QRgb p) { return qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90; }
+bool flcSombre(QRgb p) { return qGray(p) < 110 && !flcRouge(p); }
+
+class FicheListeClassesTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    ASSERT_TRUE(Dossier.isValid());
+    base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(4, 1, 2, 3, 2), ecole)) << ecole.Erreur;
+    ASSERT_EQ(ecole.Parties.size(), 6u);
+    ASSERT_TRUE(SetExtraitTousGenre(base, 2, true));
+    // C1's rate cannot be computed, C2's is above 100, C3's below.
+    services.Taux = {{ecole.Classes[0], TauxIncalculable}, {ecole.Classes[1], 120}, {ecole.Classes[2], 50}};
+    etat = std::make_unique<TContexteListeClasses>(base, &services);
+    for (const auto& [id, court] : std::vector<std::pair<const char*, const char*>>{
+             {"ColClasseNom", "Nom"}, {"ColClasseEff", "Eff."}, {"ColClasseTrouGlobal", "Trous"}, {"ColClasseTOP", "TOP"}}) {
+      TLigneCatalogueColonne l;
+      l.Genre = 4;
+      l.NumeroListe = ListeClasses;
+      l.Identifiant = id;
+      l.TitreCourt = l.TitreLong = court;
+      ASSERT_TRUE(titres.Memoire.Ajouter(l));
+    }
+    fiche = std::make_unique<TFicheListeClasses>(*etat);
+    fiche->ContextePeintres = &titres;
+    skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+    fiche->Liste()->SetBVSkinData(&skin);
+    fiche->EnregistrerColonnes(flcColonnes);
+    fiche->resize(280, 200);
+    TRect zone{0, 0, 280, 200};
+    fiche->Placer(TInfosDisposition{}, zone);
+    fiche->Liste()->ListeInterne()->SetDefaultRowHeight(18);
+    fiche->Remplir();
+  }
+  void TearDown() override {
+    fiche.reset();
+    etat.reset();
+    KitTest::TearDown();
+  }
+  QRect Cellule(int rang, int ligne) const {
+    TBVSkinListe& l = *fiche->Liste();
+    return VersQRect(l.RectangleDeCellule(rang, ligne)).translated(l.ListeInterne()->mapTo(fiche.get(), QPoint(0, 0)));
+  }
+  // The horizontal extent of the pixels that pass the test inside a cell.
+  static std::pair<int, int> Etendue(const QImage& image, const QRect& r, bool (*test)(QRgb)) {
+    int g = r.right() + 1, d = r.left();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (test(image.pixel(x, y))) {
+          g = std::min(g, x);
+          d = std::max(d, x + 1);
+        }
+    return {g, d};
+  }
+  std::uint32_t Cl(std::size_t i) const { return ElementClasse(ecole.Classes[i]); }
+  std::uint32_t Pa(std::size_t i) const { return ElementClasse(ecole.Classes[i / 2], ecole.Parties[i]); }
+
+  QTemporaryDir Dossier;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  TServicesFenetreClasses services;
+  std::unique_ptr<TContexteListeClasses> etat;
+  TContextePeintresEssai titres;
+  TBVbsSkinData skin;
+  std::unique_ptr<TFicheListeClasses> fiche;
+};
+
+TEST_F(FicheListeClassesTest, ClassesEtPartiesPeintesAuxPointsCalcules) {
+  // The class list's flags: the extracted classes, their parts by the display option.
+  const Numeros attendu{Cl(0), Pa(0), Pa(1), Cl(1), Pa(2), Pa(3), Cl(2), Pa(4), Pa(5)};
+  ASSERT_EQ(fiche->NombreLignesClasses(), attendu.size());
+  for (std::size_t i = 0; i < attendu.size(); ++i) EXPECT_EQ(fiche->ElementDeLigne(1 + static_cast<int>(i)), attendu[i]) << i;
+  const QImage image = KitTest::Rendu(*fiche, "liste-classes-fenetre");
+  const QFontMetrics m(fiche->Liste()->ListeInterne()->font());
+  for (int ligne = 1; ligne <= static_cast<int>(attendu.size()); ++ligne)
+    for (int rang = 0; rang < static_cast<int>(flcColonnes.size()); ++rang) {
+      const TValeurCelluleClasse v = fiche->ValeurCellule(rang, ligne);
+      const QRect r = Cellule(rang, ligne).adjusted(1, 1, -1, -1);
+      // Texts in the rate column are red on C1 and C2, dark elsewhere.
+      const bool rouge = flcColonnes[static_cast<std::size_t>(rang)].Numero == ColClasseTOP &&
+                         (ligne == 1 || ligne == 4);
+      const auto [g, d] = Etendue(image, r, rouge ? &flcRouge : &flcSombre);
+      if (v.Texte.empty()) {
+        EXPECT_GE(g, d) << ligne << " " << rang;
+        continue;
+      }
+      const QString texte = QString::fromStdString(v.Texte);
+      EXPECT_NEAR(d - g, m.horizontalAdvance(texte.trimmed()), 3) << ligne << " " << rang << " " << v.Texte;
+      if (v.Alignement == AlignementDroite)
+        EXPECT_NEAR(d, r.right() + 1 - 2, 3) << v.Texte;
+      else  // a part's name after its blanks, right of the part marker
+        EXPECT_NEAR(g, r.left() + 2 + m.horizontalAdvance(texte) - m.horizontalAdvance(texte.trimmed()), 2) << v.Texte;
+      if (rouge) {
+        const auto sombre = Etendue(image, r, &flcSombre);
+        EXPECT_GE(sombre.first, sombre.second) << "no dark text beside the red one: " << v.Texte;
+      }
+    }
+  EXPECT_EQ(fiche->ValeurCellule(3, 1).Texte, "XXX");
+  EXPECT_EQ(fiche->ValeurCellule(3, 4).Texte, "120%");
+  EXPECT_EQ(fiche->ValeurCellule(3, 7).Texte, "50%");
+  EXPECT_EQ(fiche->ValeurCellule(0, 2).Texte, "     C1a");
+  EXPECT_GE(Etendue(image, Cellule(0, 2), &flcSombre).first, Cellule(0, 2).left() + 15);
+  EXPECT_EQ(fiche->ValeurCellule(2, 1).Texte, "3,5");
+  EXPECT_EQ(fiche->ValeurCellule(2, 2).Texte, "-1");
+  // A part row's marker: lime, 5 x 7 pixels at 10 from the left and 5 from the top.
+  const QRect nom = Cellule(0, 2);
+  EXPECT_EQ(image.pixel(nom.left() + 12, nom.top() + 8) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_NE(image.pixel(nom.left() + 12, Cellule(0, 1).top() + 8) & 0xFFFFFF, 0x00FF00u);
+  // The rate cannot be edited: on the skin's background; the headcount keeps the list's white.
+  const QRgb fondSkin = VersQColor(TBVSkinListe::CouleurFondSkinListe(fiche->Liste()->ListeInterne())).rgb() & 0xFFFFFF;
+  ASSERT_NE(fondSkin, 0xFFFFFFu);
+  EXPECT_EQ(image.pixel(Cellule(3, 7).left() + 2, Cellule(3, 7).bottom() - 1) & 0xFFFFFF, fondSkin);
+  EXPECT_EQ(image.pixel(Cellule(1, 7).left() + 2, Cellule(1, 7).bottom() - 1) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(FicheListeClassesTest, TriSelectionEtComptes) {
+  // On the rate, the highest first; each class's parts stay under it.
+  fiche->ChangerCritereTri(ColClasseTOP);
+  EXPECT_EQ(fiche->ElementDeLigne(1), Cl(0));
+  EXPECT_EQ(fiche->ElementDeLigne(4), Cl(1));
+  EXPECT_EQ(fiche->ElementDeLigne(5), Pa(2));
+  EXPECT_EQ(fiche->ElementDeLigne(7), Cl(2));
+  TComptesListeClasses comptes;
+  fiche->Liste()->SelectionnerLigne(fiche->LigneDElement(Pa(3)));
+  fiche->Liste()->SelectionnerLigne(fiche->LigneDElement(Cl(2)));
+  ASSERT_TRUE(fiche->Compter(comptes));
+  EXPECT_EQ(comptes.Total, 3u);
+  EXPECT_EQ(comptes.Listees, 3u);
+  EXPECT_EQ(comptes.Selectionnees, 2u);
+  TypeTableauIndices elements;
+  elements.Initialiser();
+  fiche->LireSelection(elements);
+  ASSERT_EQ(elements.Nombre(), 2u);
+  fiche->Liste()->ViderSelection();
+  fiche->AppliquerSelection(elements);
+  EXPECT_EQ(fiche->Liste()->NombreLignesSelectionnees(), 2);
+  std::uint32_t n1 = 0, n2 = 0;
+  std::uint8_t g1 = 0, g2 = 0;
+  ASSERT_TRUE(fiche->RessourceDElement(Pa(3), n1, g1, n2, g2));
+  EXPECT_EQ((Numeros{n1, g1, n2, g2}), (Numeros{ecole.Classes[1], 2, ecole.Parties[3], 3}));
+  // Hints: the name left-trimmed; none for a column the catalogue does not know.
+  EXPECT_EQ(fiche->TexteBulle(1, 5), "C2a");
+  EXPECT_EQ(fiche->TexteBulle(4, 4), "120%");
+  TContextePeintresEssai vide;
+  fiche->ContextePeintres = &vide;
+  EXPECT_EQ(fiche->TexteBulle(1, 5), "");
+  fiche->ContextePeintres = &titres;
+  TypeTableauIndices affiches;
+  affiches.Initialiser();
+  EXPECT_EQ(fiche->ElementsAffiches(affiches), 3);
+}
+
+// The distribution list is read-only: every cell on the skin's background, but the selected
+// row's, which shows the selection.
+TEST_F(FicheListeClassesTest, ListeEnLectureSeule) {
+  fiche->TCustomFicheListeClasses::Remplir(DrapeauxRepartitionClasses);
+  ASSERT_EQ(fiche->NombreLignesClasses(), 3u);
+  fiche->Liste()->SelectionnerLigne(2);
+  const QImage image = KitTest::Rendu(*fiche, "liste-classes-lecture-seule");
+  const QRgb fondSkin = VersQColor(TBVSkinListe::CouleurFondSkinListe(fiche->Liste()->ListeInterne())).rgb() & 0xFFFFFF;
+  for (int ligne = 1; ligne <= 3; ++ligne)
+    for (int rang = 0; rang < static_cast<int>(flcColonnes.size()); ++rang) {
+      const QRect r = Cellule(rang, ligne);
+      if (ligne == 2)
+        EXPECT_NE(image.pixel(r.right() - 1, r.bottom() - 1) & 0xFFFFFF, fondSkin) << rang;
+      else
+        EXPECT_EQ(image.pixel(r.right() - 1, r.bottom() - 1) & 0xFFFFFF, fondSkin) << ligne << " " << rang;
+    }
+}
+
+// The preparation list's level rows: across the whole row, bold, on the skin's row colour.
+TEST_F(FicheListeClassesTest, LigneDeNiveauSurToutLaLigne) {
+  fiche->TCustomFicheListeClasses::Remplir(DrapeauxPreparationClasses);
+  ASSERT_EQ(fiche->ElementDeLigne(1), ElementNiveau(0));
+  ASSERT_EQ(fiche->ElementDeLigne(5), ElementNiveau(3));
+  const QImage image = KitTest::Rendu(*fiche, "liste-classes-niveaux");
+  const QRgb fond = VersQColor(TBVSkinListe::CouleurFondLigneSkin(fiche->Liste()->ListeInterne(), 1, 2)).rgb() & 0xFFFFFF;
+  for (int rang = 0; rang < static_cast<int>(flcColonnes.size()); ++rang) {
+    const QRect r = Cellule(rang, 5);
+    EXPECT_EQ(image.pixel(r.right() - 1, r.bottom() - 1) & 0xFFFFFF, fond) << rang;
+    EXPECT_NE(image.pixel(Cellule(rang, 2).right() - 1, Cellule(rang, 2).bottom() - 1) & 0xFFFFFF, fond) << rang;
+  }
+  QFont gras = fiche->Liste()->ListeInterne()->font();
+  gras.setBold(true);
+  const std::string texte = ValeurColonneALaPosition(fiche->Contenu(), 5, ColClasseNiv).Texte;
+  const int largeur = QFontMetrics(gras).horizontalAdvance(QString::fromStdString(texte));
+  ASSERT_GT(largeur, Cellule(0, 5).width());  // it must run over the first column
+  const QRect ligne = Cellule(0, 5).united(Cellule(static_cast<int>(flcColonnes.size()) - 1, 5)).adjusted(1, 1, -1, -1);
+  const auto [g, d] = Etendue(image, ligne, &flcSombre);
+  EXPECT_NEAR(g, Cellule(0, 5).left() + 3, 2);
+  EXPECT_NEAR(d - g, largeur, 4);
+}
+
+}  // namespace
+}  // namespace brevanor::test
