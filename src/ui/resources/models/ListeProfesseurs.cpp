@@ -8,13 +8,13 @@
 #include "model/orders/TableGenre.h"
 #include "model/people/InfosProfesseurs.h"
 #include "model/timetable/MarquesExtraction.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/resources/models/ColonnesListes.h"
 
 namespace brevanor {
 
 namespace {
 
-constexpr std::uint8_t GenreProfesseur = 0;
 constexpr std::int32_t IndexNomProfesseurs = 3;
 constexpr std::size_t lpColonneDemiPension = 5;
 
