@@ -31,6 +31,7 @@
 #include "ui/resources/courses/models/ColonnesCours.h"
 #include "ui/resources/courses/models/ColonnesCoursSources.h"
 #include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/ListeResponsables.h"
 #include "ui/resources/models/ReglagesListes.h"
 #include "ui/resources/models/TextesCours.h"
 
@@ -473,6 +474,20 @@ void TrierListeCours(TTrisListes& k, TNetBase* base, ISourceColonnesCours& sourc
   if (actualiser) s.RedessinerListe(tlAffCours);
 }
 
+void ChangerTriListeCours(TTrisListes& k, TReglagesListes& r, TNetBase* base, ISourceColonnesCours& source,
+                          std::uint8_t changes, std::string_view colonne1, std::string_view colonne2) {
+  r.OptionsTriCours = 0;
+  if ((changes & OptionTriNiveau1) != 0) {
+    r.CritereTriCours1 = colonnes::NumeroColonneCours(colonne1);
+    r.OptionsTriCours |= OptionTriNiveau1;
+  }
+  if ((changes & OptionTriNiveau2) != 0) {
+    r.CritereTriCours2 = colonnes::NumeroColonneCours(colonne2);
+    r.OptionsTriCours |= OptionTriNiveau2;
+  }
+  TrierListeCours(k, base, source, r.OptionsTriCours, r.CritereTriCours1, r.CritereTriCours2, true, true, true);
+}
+
 void InstallerTrisMoteur(TContexteMoteur& moteur, TTrisListes& k, TReglagesListes& r, TNetBase* base,
                          ISourceColonnesCours& source) {
   moteur.TrierListeCours = [&k, &r, base, &source](std::uint8_t mode) {
@@ -538,6 +553,51 @@ void TrierListeEleves(TTrisListes& k, TNetBase* base, ITextesTriEleves& textes, 
   const bool table = k.LignesAffichageEleves != nullptr;
   TrierTableEleves(base, textes, k.LignesAffichageEleves, options, code1, code2, typeGroupe);
   if (table) k.GetServices().RedessinerListe(tlAffEleves);
+}
+
+void ChangerTriListeEleves(TTrisListes& k, TReglagesListes& r, TNetBase* base, ITextesTriEleves& textes,
+                           std::uint8_t changes, std::string_view colonne1, std::string_view colonne2,
+                           std::uint8_t typeGroupe) {
+  r.OptionsTriEleves = 0;
+  if ((changes & OptionTriNiveau1) != 0) {
+    r.CritereTriEleves1 = colonnes::NumeroColonneEleve(colonne1);
+    r.OptionsTriEleves |= OptionTriNiveau1;
+  }
+  if ((changes & OptionTriNiveau2) != 0) {
+    r.CritereTriEleves2 = colonnes::NumeroColonneEleve(colonne2);
+    r.OptionsTriEleves |= OptionTriNiveau2;
+  }
+  TrierListeEleves(k, base, textes, r.OptionsTriEleves, r.CritereTriEleves1, r.CritereTriEleves2, typeGroupe);
+}
+
+// ---- Registrations and re-sorts after a change
+
+void EnregistrerTriResponsables(TTrieursListes& trieurs, TContenuListe& contenu) {
+  trieurs.TrierResponsables = [&contenu](std::uint8_t critere1, std::uint8_t critere2) {
+    TEtatTriResponsables& etat = EtatTriResponsables();
+    etat.ColonneTri1 = critere1;
+    etat.ColonneTri2 = critere2;
+    etat.TriAFaire = false;
+    TrierContenuResponsables(contenu, critere1, critere2);
+  };
+}
+
+void TrierListeSiTrieeSur(TTrisListes& k, TReglagesListes& r, TNetBase* base, ITextesTriEleves& textes,
+                          std::uint8_t genre, int colonne, std::uint8_t typeGroupe) {
+  switch (genre) {
+    case tlAffMatieres:
+      if (r.CritereTriMatieres == colonne) TrierListeMatieres(k, r, base, 0, true, false);
+      break;
+    case tlAffProfesseurs:
+      if (r.CritereTriProfesseurs == colonne) TrierListeProfesseurs(k, r, 0, true, false);
+      break;
+    case tlAffEleves:
+      if (r.CritereTriEleves1 == colonne) r.OptionsTriEleves |= OptionTriNiveau1;
+      if (r.CritereTriEleves2 == colonne) r.OptionsTriEleves |= OptionTriNiveau2;
+      TrierListeEleves(k, base, textes, r.OptionsTriEleves, r.CritereTriEleves1, r.CritereTriEleves2, typeGroupe);
+      break;
+    default: break;
+  }
 }
 
 }  // namespace brevanor

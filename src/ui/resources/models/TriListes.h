@@ -21,6 +21,7 @@ class TNetBase;
 class ISourceColonnesCours;
 struct TContexteMoteur;
 struct TReglagesListes;
+class TContenuListe;
 
 // The integer key of a missing value is ValeurTriAbsente (DescriptionsColonnes.h); the text
 // key of a missing value, and the longest student key (characters).
@@ -120,6 +121,12 @@ std::int32_t ValeurColonneCoursCode(TNetBase* base, ISourceColonnesCours& source
 // redraws.
 void TrierListeCours(TTrisListes& k, TNetBase* base, ISourceColonnesCours& source, std::uint8_t& options,
                      std::uint8_t code1, std::uint8_t code2, bool actualiser, bool garderSelection, bool attente);
+// A sort event of the course list's control (value 2: level 1 changed, 4: level 2): the column
+// of each changed level, named by its identifier, becomes the screen setting of that level,
+// and the course list is sorted again on the changed levels (redrawn, the course sheets' set
+// kept, under the waiting window).
+void ChangerTriListeCours(TTrisListes& k, TReglagesListes& r, TNetBase* base, ISourceColonnesCours& source,
+                          std::uint8_t changes, std::string_view colonne1, std::string_view colonne2);
 // The engine's hooks of a run: the course list sorted again on the screen settings with the
 // run's option byte, and its two sort columns.
 void InstallerTrisMoteur(TContexteMoteur& moteur, TTrisListes& k, TReglagesListes& r, TNetBase* base,
@@ -162,5 +169,22 @@ void TrierTableEleves(TNetBase* base, ITextesTriEleves& textes, std::vector<TLig
 // The same on the student display's rows, then the student list redrawn.
 void TrierListeEleves(TTrisListes& k, TNetBase* base, ITextesTriEleves& textes, std::uint8_t& options,
                       std::uint8_t code1, std::uint8_t code2, std::uint8_t typeGroupe);
+
+// The same for the student list's control: the students' screen settings, then the students
+// sorted again on the changed levels.
+void ChangerTriListeEleves(TTrisListes& k, TReglagesListes& r, TNetBase* base, ITextesTriEleves& textes,
+                           std::uint8_t changes, std::string_view colonne1, std::string_view colonne2,
+                           std::uint8_t typeGroupe);
+
+// ---- The lists' registrations and the re-sorts after a change
+// The guardian list's contents registered as the guardians' sorter: the two columns stored in
+// the guardians' sort state and every row's keys computed again. The contents must outlive the
+// registration (their owner empties the member before freeing them).
+void EnregistrerTriResponsables(TTrieursListes& trieurs, TContenuListe& contenu);
+// The list of the display genre (1 subjects, 2 teachers, 4 students) sorted again when one of
+// its screen sort columns is the column code given (a change of family filter or of session
+// period changed that column's values).
+void TrierListeSiTrieeSur(TTrisListes& k, TReglagesListes& r, TNetBase* base, ITextesTriEleves& textes,
+                          std::uint8_t genre, int colonne, std::uint8_t typeGroupe);
 
 }  // namespace brevanor

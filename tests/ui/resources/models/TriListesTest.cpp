@@ -239,6 +239,22 @@ TEST_F(TriCoursEssai, TheEngineSortsTheCourseListOnTheScreenSettings) {
   moteur.ColonnesTriListeCours = nullptr;
 }
 
+TEST_F(TriCoursEssai, ASortEventStoresTheChangedLevelsColumnAndSortsOnIt) {
+  TReglagesListes r;
+  InitialiserReglagesListes(r);
+  Ecrire(Simple, [](TypeCours& c) { c.CoEnseignement = 1; c.ValeurTri2 = -5; });
+  ChangerTriListeCours(Tris, r, Base, Source(), OptionTriNiveau1, "ColCoursCoEns", "ColCoursSalle");
+  EXPECT_EQ(r.CritereTriCours1, ColCoursCoEns);
+  EXPECT_EQ(r.CritereTriCours2, ColCoursProf);  // level 2 did not change
+  EXPECT_EQ(r.OptionsTriCours, 0);
+  EXPECT_EQ(Lire(Simple).ValeurTri1, 0);
+  EXPECT_EQ(Lire(Sans).ValeurTri1, 1);
+  EXPECT_EQ(Lire(Simple).ValeurTri2, -5);
+  ChangerTriListeCours(Tris, r, Base, Source(), OptionTriNiveau2, "", "ColCoursSalle");
+  EXPECT_EQ(r.CritereTriCours2, ColCoursSalle);
+  EXPECT_EQ(Lire(Simple).ValeurTri2, 2147483647);  // a course without room
+}
+
 TEST_F(TriCoursEssai, SubjectValuesFollowTheChosenColumnAndSkipTheEmptySubject) {
   TReglagesListes r;
   InitialiserReglagesListes(r);
@@ -349,6 +365,26 @@ TEST(TrisListes, ThePoleSortTakesTheSettingOfItsTarget) {
   EXPECT_EQ(tris, (std::vector<int>{1, 2}));
 }
 
+TEST(TrisListes, AFamilyOrPeriodChangeSortsTheListOnlyWhenItIsSortedOnThatColumn) {
+  TTrisListes k;
+  TReglagesListes r;
+  InitialiserReglagesListes(r);
+  ITextesTriEleves textes;
+  std::vector<int> tris;
+  k.Trieurs.TrierProfesseurs = [&](std::uint8_t c) { tris.push_back(c); };
+  r.CritereTriProfesseurs = 4;
+  TrierListeSiTrieeSur(k, r, nullptr, textes, 2, 29, TypeGroupeZOK);
+  EXPECT_TRUE(tris.empty());
+  TrierListeSiTrieeSur(k, r, nullptr, textes, 2, 4, TypeGroupeZOK);
+  EXPECT_EQ(tris, std::vector<int>{4});
+  // Students: the options of the levels sorted on the column, cleared by the sort.
+  r.CritereTriEleves2 = 15;
+  TrierListeSiTrieeSur(k, r, nullptr, textes, 4, 15, TypeGroupeZOK);
+  EXPECT_EQ(r.OptionsTriEleves, 0);
+  TrierListeSiTrieeSur(k, r, nullptr, textes, 5, 4, TypeGroupeZOK);
+  EXPECT_EQ(tris.size(), 1u);
+}
+
 // ---- Students
 
 class TriElevesEssai : public BasePersonnesEssai {
@@ -420,6 +456,20 @@ TEST_F(TriElevesEssai, InTheMeetingsWorkGroupStudentsWithAConvokedGuardianComeFi
   TrierTableEleves(base, textes, &lignes, options, 3, 1, TypeGroupeRENC);
   EXPECT_EQ(lignes[1].Cle1, "BERNARD");
   EXPECT_EQ(lignes[1].Cle2, "BERNARD");
+}
+
+TEST_F(TriElevesEssai, AStudentSortEventStoresTheColumnAndBuildsThatLevelsKeys) {
+  TTrisListes k;
+  TReglagesListes r;
+  InitialiserReglagesListes(r);
+  std::vector<TLigneTriEleve> lignes{{Eleve("ROUX", "", platform::EncoderDate(2011, 1, 2)), "x", "y"}};
+  k.LignesAffichageEleves = &lignes;
+  ChangerTriListeEleves(k, r, base, textes, OptionTriNiveau2, "ColEleveNom", "ColEleveNaissance", TypeGroupeZOK);
+  EXPECT_EQ(r.CritereTriEleves1, 1);
+  EXPECT_EQ(r.CritereTriEleves2, 3);
+  EXPECT_EQ(r.OptionsTriEleves, 0);
+  EXPECT_EQ(lignes[0].Cle1, "x");
+  EXPECT_EQ(lignes[0].Cle2, "20110102");
 }
 
 TEST_F(TriElevesEssai, AStudentSortWithoutRowsOnlyClearsItsOptions) {
