@@ -16,6 +16,8 @@
 #include "model/administration/ResponsablesEleve.h"
 #include "model/orders/PositionGardee.h"
 #include "model/reference/Matieres.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/NetBase.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "platform/Dates.h"
 #include "ui/resources/courses/models/ColonnesCours.h"
@@ -204,6 +206,16 @@ TEST_F(TriCoursEssai, OptionTwoComputesOnlyTheFirstValueAndKeepsTheCurrentCourse
   TrierListeCours(Tris, Base, Source(), options, ColCoursEtat, ColCoursCoEns, false, false, false);
   EXPECT_EQ(Lire(Sans).ValeurTri1, 2147483647);
   EXPECT_EQ(Lire(Sans).ValeurTri2, 1);
+}
+
+TEST_F(TriCoursEssai, TheSortValuesAreViewStateWrittenOnABaseOpenedForConsultation) {
+  const std::uint8_t mode = Base->GetModeOuverture();
+  Base->DefinirModeOuverture(GOF_LectureSeule);
+  Ecrire(Sans, [](TypeCours& c) { c.Etat = EC_Pose; });
+  std::uint8_t options = OptionTriNiveau1;
+  TrierListeCours(Tris, Base, Source(), options, ColCoursEtat, ColCoursProf, false, false, false);
+  EXPECT_EQ(Lire(Sans).ValeurTri1, 2);
+  Base->DefinirModeOuverture(mode);
 }
 
 TEST_F(TriCoursEssai, ChildCoursesCarryTheirFathersTwoValues) {
