@@ -325,6 +325,21 @@ void tlEcrireValeurs(TNetGenre* t, std::uint32_t cours, const TypeCours& valeurs
   if (TypeQo::ArticleCourant(t->Curseur()) == cours) (void)TypeQo::Relire(t->Curseur());
 }
 
+// The values of a course that is not a child (made current) on the levels asked, written, and
+// given to its children; the course stays current.
+void tlRecalculer(TNetBase* base, TNetGenre* t, ISourceColonnesCours& source, std::uint32_t cours, bool niveau1,
+                  bool niveau2, std::uint8_t code1, std::uint8_t code2) {
+  TypeCours c;
+  if (!t->AllerA(cours) || !TCours::Lire(base, cours, c)) return;
+  if (niveau1) c.ValeurTri1 = tlValeurCours(base, source, cours, c, code1);
+  if (niveau2) c.ValeurTri2 = tlValeurCours(base, source, cours, c, code2);
+  tlEcrireValeurs(t, cours, c);
+  if (c.Parente != PC_CoursPere) return;
+  // The children carry their father's two values.
+  for (const std::uint32_t fils : TCours::GetCoursFils(base, cours)) tlEcrireValeurs(t, fils, c);
+  (void)t->AllerA(cours);
+}
+
 // ---- Student keys
 
 std::string tlCle(std::string texte, bool absenteSiVide) {
@@ -455,16 +470,9 @@ void TrierListeCours(TTrisListes& k, TNetBase* base, ISourceColonnesCours& sourc
       for (bool ok = TypeQo::Premier(t->Curseur(), 0); ok; ok = TypeQo::Suivant(t->Curseur(), 0))
         numeros.push_back(TypeQo::ArticleCourant(t->Curseur()));
       for (const std::uint32_t cours : numeros) {
-        if (!t->AllerA(cours)) continue;
         TypeCours c;
-        if (!TCours::Lire(base, cours, c) || c.Parente == PC_CoursFils) continue;
-        if (niveau1) c.ValeurTri1 = tlValeurCours(base, source, cours, c, code1);
-        if (niveau2) c.ValeurTri2 = tlValeurCours(base, source, cours, c, code2);
-        tlEcrireValeurs(t, cours, c);
-        if (c.Parente != PC_CoursPere) continue;
-        // The children carry their father's two values.
-        for (const std::uint32_t fils : TCours::GetCoursFils(base, cours)) tlEcrireValeurs(t, fils, c);
-        (void)t->AllerA(cours);
+        if (TCours::Lire(base, cours, c) && c.Parente != PC_CoursFils)
+          tlRecalculer(base, t, source, cours, niveau1, niveau2, code1, code2);
       }
     });
     if (garderSelection) s.AfficherCoursDansFiches(fiche);
@@ -472,6 +480,18 @@ void TrierListeCours(TTrisListes& k, TNetBase* base, ISourceColonnesCours& sourc
   }
   options = 0;
   if (actualiser) s.RedessinerListe(tlAffCours);
+}
+
+void RecalculerValeursTriCours(TNetBase* base, ISourceColonnesCours& source, std::uint32_t cours, std::uint8_t options,
+                               std::uint8_t code1, std::uint8_t code2) {
+  TNetGenre* t = base != nullptr ? TCours::Table(base) : nullptr;
+  TypeCours c;
+  if (t == nullptr || t->Curseur() == nullptr || options == 0 || !TCours::Lire(base, cours, c)) return;
+  const TPositionGardee position(t);
+  // A child carries its father's values: its father is computed.
+  const std::uint32_t porteur = c.Parente == PC_CoursFils ? c.CoursPere : cours;
+  tlRecalculer(base, t, source, porteur, (options & OptionTriNiveau1) != 0, (options & OptionTriNiveau2) != 0, code1,
+               code2);
 }
 
 void ChangerTriListeCours(TTrisListes& k, TReglagesListes& r, TNetBase* base, ISourceColonnesCours& source,

@@ -121,6 +121,11 @@ std::int32_t ValeurColonneCoursCode(TNetBase* base, ISourceColonnesCours& source
 // redraws.
 void TrierListeCours(TTrisListes& k, TNetBase* base, ISourceColonnesCours& source, std::uint8_t& options,
                      std::uint8_t code1, std::uint8_t code2, bool actualiser, bool garderSelection, bool attente);
+// One course's values on the levels of the options (2 level 1, 4 level 2) computed again after a
+// change of its data, written and given to its children (a child course: its father's); the
+// course table keeps its position. Nothing when options is 0.
+void RecalculerValeursTriCours(TNetBase* base, ISourceColonnesCours& source, std::uint32_t cours, std::uint8_t options,
+                               std::uint8_t code1, std::uint8_t code2);
 // A sort event of the course list's control (value 2: level 1 changed, 4: level 2): the column
 // of each changed level, named by its identifier, becomes the screen setting of that level,
 // and the course list is sorted again on the changed levels (redrawn, the course sheets' set

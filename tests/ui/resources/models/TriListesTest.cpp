@@ -236,6 +236,19 @@ TEST_F(TriCoursEssai, ChildCoursesCarryTheirFathersTwoValues) {
   }
 }
 
+TEST_F(TriCoursEssai, OneCourseIsSortedAgainAfterAChangeAndAChildThroughItsFather) {
+  const std::uint32_t pere = Ecole.Peres[0];
+  const std::uint32_t fils = TCours::GetCoursFils(Base, pere).front();
+  Ecrire(pere, [](TypeCours& c) { c.Etat = EC_Impose; c.ValeurTri2 = -3; });
+  ASSERT_TRUE(TCours::Table(Base)->AllerA(Simple));
+  RecalculerValeursTriCours(Base, Source(), fils, OptionTriNiveau1, ColCoursEtat, ColCoursProf);
+  EXPECT_EQ(Lire(pere).ValeurTri1, 4);
+  EXPECT_EQ(Lire(fils).ValeurTri1, 4);
+  EXPECT_EQ(Lire(fils).ValeurTri2, -3);
+  EXPECT_EQ(TCours::Courant(Base), Simple);
+  EXPECT_NE(Lire(Sans).ValeurTri1, 1);  // the other courses untouched
+}
+
 TEST_F(TriCoursEssai, TheEngineSortsTheCourseListOnTheScreenSettings) {
   TReglagesListes r;
   InitialiserReglagesListes(r);
