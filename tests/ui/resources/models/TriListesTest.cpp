@@ -165,6 +165,43 @@ TEST_F(TriCoursEssai, PlainFlagsAndModesGiveTheirTableValues) {
   EXPECT_EQ(Valeur(Simple, "ColCoursDuree"), static_cast<std::int32_t>(Lire(Simple).Duree));
 }
 
+TEST_F(TriCoursEssai, ValuesReadThroughTheCellsSources) {
+  struct TControle : IControleExportSTSWEB {
+    std::uint32_t Drapeaux = 0;
+    void ControlerCours(std::uint32_t, std::uint8_t& genre, std::uint32_t& drapeaux) override {
+      genre = 2;
+      drapeaux = Drapeaux;
+    }
+  } sts;
+  struct TServices : IServicesColonnesCours {
+    std::string Groupe;
+    std::uint32_t NombrePlacesPossibles(std::uint32_t) override { return 17; }
+    std::string TexteGroupeAGenerer(std::uint32_t, const TypeDomaineHebdomadaire&) override { return Groupe; }
+  } services;
+  TSourceColonnesCoursBase source(Base, &sts, &services);
+  ASSERT_TRUE(TCours::Table(Base)->AllerA(Simple));
+  const auto valeur = [&](std::string_view colonne) { return ValeurColonneCours(Base, source, colonne); };
+  EXPECT_EQ(valeur("ColCoursNbPlacesPossibles"), 17);
+  const std::pair<std::uint32_t, std::int32_t> drapeaux[] = {{0, 0}, {0x1, 1}, {0x10, 3}, {0x200, 2}, {0x14, 2}};
+  for (const auto& [d, attendu] : drapeaux) {
+    sts.Drapeaux = d;
+    EXPECT_EQ(valeur("ColCoursStatusExportSTSWEB"), attendu) << d;
+  }
+  EXPECT_EQ(valeur("ColCoursGroupeAGenerer"), 2147483647);
+  services.Groupe = "G1";
+  const std::int32_t groupe = valeur("ColCoursGroupeAGenerer");
+  EXPECT_GT(groupe, 0);
+  EXPECT_LT(groupe, 2147483647);
+  EXPECT_NE(valeur("ColCoursCouleur"), static_cast<std::int32_t>(Simple));
+  source.Numeros = true;  // the debug option that shows course numbers
+  EXPECT_EQ(valeur("ColCoursCouleur"), static_cast<std::int32_t>(Simple));
+  // Another status than normal teaching has no export or printing value.
+  Ecrire(Simple, [](TypeCours& c) { c.StatutCours = SC_Permanence; });
+  ASSERT_TRUE(TCours::Table(Base)->AllerA(Simple));
+  for (const char* colonne : {"ColCoursStatusExportSTSWEB", "ColCoursImpressionMonoBloc", "ColCoursImpressionSeancesprofs"})
+    EXPECT_EQ(valeur(colonne), 2147483647) << colonne;
+}
+
 TEST_F(TriCoursEssai, TheLatestModificationSortsFirst) {
   const double jour = GrilleDeBase(Base).DebutAnnee + 20;
   Ecrire(Simple, [&](TypeCours& c) { c.DerniereModif = jour; });
