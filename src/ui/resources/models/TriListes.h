@@ -33,7 +33,9 @@ inline constexpr std::size_t LongueurCleTriListeEleves = 40;
 // with no row table does nothing. An empty member: that list is not open.
 struct TTrieursListes {
   std::function<void(std::uint8_t critere)> TrierProfesseurs;
-  // The class list's ChangerCritereTriClasses.
+  // The class list's ChangerCritereTriClasses: critere is a class column code (1 to 31, the
+  // setting CritereTriClasses); it stores the column in the class list's contents and computes
+  // every row's keys again.
   std::function<void(std::uint8_t critere)> TrierClasses;
   std::function<void(std::uint8_t critere)> TrierGroupes;
   std::function<void(std::uint8_t critere)> TrierSalles;
