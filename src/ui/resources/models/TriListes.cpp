@@ -212,9 +212,12 @@ std::int32_t tlValeurDate(TNetBase* base, double derniereModif) {
   const double premiere = GrilleDeBase(base).DebutAnnee;
   const platform::TDateJMA d = platform::DecoderDate(premiere);
   const double origine = d.Mois < 7 ? platform::EncoderDate(d.Annee - 1, 7, 1) : platform::EncoderDate(d.Annee, 1, 1);
-  if (derniereModif < origine) return ValeurTriAbsente;
-  const double millioniemes = std::trunc((derniereModif - origine) * 1000000.0);
-  const std::uint32_t bas = static_cast<std::uint32_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(millioniemes)));
+  // A date that is no number (a damaged record) has no value either.
+  if (!std::isfinite(derniereModif) || !(derniereModif >= origine)) return ValeurTriAbsente;
+  // The low 32 bits of the count of millionths of a day, however large it is.
+  const double compte = std::trunc((derniereModif - origine) * 1000000.0);
+  if (!std::isfinite(compte)) return ValeurTriAbsente;
+  const std::uint32_t bas = static_cast<std::uint32_t>(std::fmod(compte, 4294967296.0));
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(ValeurTriAbsente) - bas);
 }
 

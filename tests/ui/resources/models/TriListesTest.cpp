@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -215,6 +216,13 @@ TEST_F(TriCoursEssai, TheLatestModificationSortsFirst) {
   // A modification before the year's origin has no value.
   Ecrire(Simple, [&](TypeCours& c) { c.DerniereModif = GrilleDeBase(Base).DebutAnnee - 400; });
   EXPECT_EQ(Valeur(Simple, "ColDateDerniereModifCours"), 2147483647);
+  // A date past any count keeps the low 32 bits of its count; a date that is no number has no value.
+  Ecrire(Simple, [&](TypeCours& c) { c.DerniereModif = 1e300; });
+  (void)Valeur(Simple, "ColDateDerniereModifCours");
+  for (const double date : {std::nan(""), 1.7e308}) {
+    Ecrire(Simple, [&](TypeCours& c) { c.DerniereModif = date; });
+    EXPECT_EQ(Valeur(Simple, "ColDateDerniereModifCours"), 2147483647) << date;
+  }
 }
 
 TEST_F(TriCoursEssai, OptionTwoComputesOnlyTheFirstValueAndKeepsTheCurrentCourse) {
