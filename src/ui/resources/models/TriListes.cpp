@@ -105,9 +105,10 @@ void tlTrierListe(TTrisListes& k, TReglagesListes& r, const TGenreTriListe& g, s
   if (mode == 0) {
     // The arguments travel in the closure the waiting window runs.
     const std::uint8_t critere = r.*g.Critere, critere2 = g.Critere2 != nullptr ? r.*g.Critere2 : 0;
+    // The sorter is copied: it may register again while it runs.
     if (g.Trieur != nullptr) {
-      if (const auto& trieur = k.Trieurs.*g.Trieur) tlExecuter(k, attente, [&trieur, critere] { trieur(critere); });
-    } else if (const auto& trieur = k.Trieurs.*g.Trieur2) {
+      if (const auto trieur = k.Trieurs.*g.Trieur) tlExecuter(k, attente, [&trieur, critere] { trieur(critere); });
+    } else if (const auto trieur = k.Trieurs.*g.Trieur2) {
       tlExecuter(k, attente, [&trieur, critere, critere2] { trieur(critere, critere2); });
     }
   }
@@ -125,12 +126,7 @@ std::uint32_t tlRang(TNetGenre* table, std::uint32_t numero, std::int32_t index)
 
 std::int32_t tlSigne(std::uint32_t v) { return static_cast<std::int32_t>(v); }
 
-std::uint32_t tlNombre(TNetGenre* table) {
-  if (table == nullptr || table->Curseur() == nullptr) return 0;
-  std::uint32_t n = 0;
-  for (bool ok = TypeQo::Premier(table->Curseur(), 0); ok; ok = TypeQo::Suivant(table->Curseur(), 0)) ++n;
-  return n;
-}
+std::uint32_t tlNombre(TNetGenre* table) { return table != nullptr ? table->NombreArticles() : 0; }
 
 // ---- Course values
 
@@ -383,7 +379,7 @@ void TrierListePoles(TTrisListes& k, TReglagesListes& r, std::uint8_t cible, boo
   if (!garde.Libre()) return;
   if (cible <= 1 && k.Trieurs.TrierPoles) {
     const std::uint8_t critere = cible == 0 ? r.CritereTriPoles : r.CritereTriPolesImpression;
-    const auto& trieur = k.Trieurs.TrierPoles;
+    const auto trieur = k.Trieurs.TrierPoles;
     tlExecuter(k, attente, [&trieur, critere] { trieur(critere); });
   }
   r.ReTriPolesAFaire = 0;

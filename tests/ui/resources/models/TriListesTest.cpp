@@ -203,6 +203,23 @@ TEST_F(TriCoursEssai, ValuesReadThroughTheCellsSources) {
     EXPECT_EQ(valeur(colonne), 2147483647) << colonne;
 }
 
+TEST_F(TriCoursEssai, AClassSortsBeforeItsPartsAndACourseWithoutAudienceLast) {
+  ASSERT_FALSE(Ecole.Parties.empty());
+  const auto ajouter = [&](std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) {
+    const std::uint32_t cible[] = {cours};
+    EXPECT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*Edt, cible, genre, {}, {ressource}, Annee)));
+  };
+  EXPECT_EQ(Valeur(Simple, "ColCoursClasse"), 2147483647);
+  ajouter(Simple, GenreClasse, Ecole.Classes[0]);
+  ajouter(Sans, GenrePartieDeClasse, Ecole.Parties[0]);
+  const std::int32_t classe = Valeur(Simple, "ColCoursClasse"), partie = Valeur(Sans, "ColCoursClasse");
+  EXPECT_LT(classe, partie);
+  EXPECT_LT(partie, 2147483647);
+  // The class wins over a part in the same course.
+  ajouter(Sans, GenreClasse, Ecole.Classes[0]);
+  EXPECT_EQ(Valeur(Sans, "ColCoursClasse"), classe);
+}
+
 TEST_F(TriCoursEssai, TheLatestModificationSortsFirst) {
   const double jour = GrilleDeBase(Base).DebutAnnee + 20;
   Ecrire(Simple, [&](TypeCours& c) { c.DerniereModif = jour; });
