@@ -368,6 +368,10 @@ TEST_F(TriCoursEssai, SubjectValuesFollowTheChosenColumnAndSkipTheEmptySubject) 
   TypeMatiere a;
   ASSERT_TRUE(TypeQo::LireArticle(t->Curseur(), parNom[1], &a));
   EXPECT_EQ(a.ValeurTriMatiere, a.CouleurMatiere);
+  // No family in the colour set: last; a code with no value leaves the value as it was.
+  EXPECT_EQ(ValeurTriMatiere(Base, Services, parNom[1], 6, -1), 2147483647);
+  EXPECT_EQ(ValeurTriMatiere(Base, Services, parNom[1], 0, -1), -1);
+  EXPECT_EQ(ValeurTriMatiere(Base, Services, parNom[1], 7, -1), -1);
   EXPECT_EQ(Services.Appels, (std::vector<std::string>{"patience", "redessiner 1", "redessiner 1"}));
 }
 
@@ -505,6 +509,42 @@ TEST_F(TriElevesEssai, MissingValuesSortLastAndAnEmptyNameFirst) {
   ASSERT_TRUE(TEleve::Table(base)->AllerA(sansDate));
   EXPECT_EQ(CleTriEleve(base, textes, "ColEleveNaissance"), "zzzz");
   EXPECT_EQ(CleTriEleve(base, textes, "ColEleveNom"), "MARTIN");
+}
+
+// Each column's text, and which ones stand "zzzz" for an empty text.
+TEST_F(TriElevesEssai, EachColumnKeysOnItsTextAndAnEmptyTextSortsLastWhereItIsAValue) {
+  class TTextes : public ITextesTriEleves {
+   public:
+    bool Vides = false;
+    std::string t(const char* texte) const { return Vides ? std::string() : std::string(texte); }
+    std::string TexteSexe(std::uint32_t) override { return t("sexe"); }
+    std::string TexteClasse(std::uint32_t) override { return t("classe"); }
+    std::string TexteMajeur(std::uint32_t) override { return t("majeur"); }
+    std::string TexteFormation(std::uint32_t) override { return t("formation"); }
+    std::string TexteOptions(std::uint32_t) override { return t("options"); }
+    std::string TexteOption(std::uint32_t, std::uint8_t rang) override {
+      return Vides ? std::string() : "option" + std::to_string(rang);
+    }
+    std::string TexteGroupes(std::uint32_t) override { return t("groupes"); }
+    std::string NomFamille(std::uint32_t) override { return t("famille"); }
+    std::string TexteDelegue(std::uint32_t) override { return t("delegue"); }
+    std::string TexteRegime(std::uint32_t) override { return t("regime"); }
+    std::string TexteRegimeSortie(std::uint32_t) override { return t("sortie"); }
+  } textes;
+  const std::uint32_t e = Eleve("NOM", "Prenom");
+  struct Cas {
+    std::uint8_t code;
+    const char* cle;
+    const char* vide;
+  };
+  const Cas cas[] = {{4, "sexe", ""},           {5, "classe", "zzzz"},    {6, "majeur", "zzzz"},
+                     {8, "formation", "zzzz"},  {9, "options", "zzzz"},   {10, "option1", "zzzz"},
+                     {11, "option2", "zzzz"},   {12, "option3", "zzzz"},  {14, "groupes", "zzzz"},
+                     {15, "famille", "zzzz"},   {16, "delegue", "zzzz"},  {17, "regime", ""},
+                     {18, "sortie", ""},        {7, "zzzz", "zzzz"},      {19, "zzzz", "zzzz"}};
+  for (const Cas& c : cas) EXPECT_EQ(CleTriEleveCode(base, textes, e, c.code), c.cle) << int(c.code);
+  textes.Vides = true;
+  for (const Cas& c : cas) EXPECT_EQ(CleTriEleveCode(base, textes, e, c.code), c.vide) << int(c.code);
 }
 
 TEST_F(TriElevesEssai, KeysAreCutToFortyCharacters) {
