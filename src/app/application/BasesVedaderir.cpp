@@ -219,6 +219,8 @@ TResultat* TWinCustomNetBase::FaireApresChargement() {
   }
   if (TApplicationClientServeur* application = Application(); application != nullptr && GetNumero() == 0)
     if (ICrochetsAffichagesBase* crochets = application->CrochetsAffichages()) crochets->BaseOuverte(*this);
+  if (TApplicationClientServeur* application = Application(); application != nullptr && GetNumero() == 0)
+    if (IModuleListesApplication* listes = application->ModuleListes()) listes->BaseOuverte(*this);
   return resultat;
 }
 

@@ -14,7 +14,7 @@ namespace brevanor {
 
 namespace {
 
-constexpr std::uint8_t GenreProfesseur = 0;
+constexpr std::uint8_t lpGenreProfesseur = 0;
 constexpr std::int32_t IndexNomProfesseurs = 3;
 constexpr std::size_t lpColonneDemiPension = 5;
 
@@ -54,7 +54,7 @@ bool TGenreListeProfesseurs::Existe(std::uint32_t professeur) {
 }
 
 bool TGenreListeProfesseurs::EstExtrait(std::uint32_t professeur) {
-  return EstExtraitGenre(Base, GenreProfesseur, professeur);
+  return EstExtraitGenre(Base, lpGenreProfesseur, professeur);
 }
 
 bool TGenreListeProfesseurs::EstSpeciale(std::uint32_t professeur) {
@@ -187,19 +187,19 @@ void ExtraireProfesseurs(TGenreListeProfesseurs& genre, std::uint8_t mode) {
     switch (mode) {
       case 0: m = true; break;
       case 1: m = selectionne(p); break;
-      case 2: m = EstExtraitGenre(base, GenreProfesseur, p) && !selectionne(p); break;
-      case 3: m = EstExtraitGenre(base, GenreProfesseur, p) || selectionne(p); break;
+      case 2: m = EstExtraitGenre(base, lpGenreProfesseur, p) && !selectionne(p); break;
+      case 3: m = EstExtraitGenre(base, lpGenreProfesseur, p) || selectionne(p); break;
       default: return true;
     }
     marques.emplace_back(p, m && !genre.EstSpeciale(p));
     return false;
   });
-  for (const auto& [p, m] : marques) SetExtraitGenre(base, GenreProfesseur, p, m);
+  for (const auto& [p, m] : marques) SetExtraitGenre(base, lpGenreProfesseur, p, m);
 }
 
 bool RessourceVersElementProfesseur(std::int32_t ressourceAffichee, std::uint8_t genreAffiche, std::uint32_t ressource,
                                     std::uint32_t& element, std::uint8_t genre) {
-  const bool ok = genreAffiche == GenreProfesseur && genre == GenreProfesseur && ressourceAffichee >= 0 &&
+  const bool ok = genreAffiche == lpGenreProfesseur && genre == lpGenreProfesseur && ressourceAffichee >= 0 &&
                   static_cast<std::uint32_t>(ressourceAffichee) == ressource;
   element = ok ? ressource : 0;
   return ok;
@@ -208,7 +208,7 @@ bool RessourceVersElementProfesseur(std::int32_t ressourceAffichee, std::uint8_t
 bool ElementVersRessourceProfesseur(std::uint32_t element, std::uint32_t& ressourceAffichee, std::uint8_t& genreAffiche,
                                     std::uint32_t& ressource, std::uint8_t& genre) {
   ressourceAffichee = ressource = element;
-  genreAffiche = genre = GenreProfesseur;
+  genreAffiche = genre = lpGenreProfesseur;
   return true;
 }
 
