@@ -56,7 +56,7 @@ TModuleListesApplication::TModuleListesApplication(TApplicationClientServeur& ap
   TBlocPreferences bloc = *BlocRemplace;
   bloc.Defaut = [this, defaut = bloc.Defaut](TPreferencesUtilisateur& p) {
     defaut(p);
-    PreferencesListesParDefaut(ContexteListes, *Services);
+    if (!RelecturePreferencesEnCours()) PreferencesListesParDefaut(ContexteListes, *Services);
   };
   bloc.Ecrire = [this](TEcrivainPreferences& e, const TPreferencesUtilisateur&) {
     platform::TFluxMemoire flux;
@@ -66,6 +66,7 @@ TModuleListesApplication::TModuleListesApplication(TApplicationClientServeur& ap
   };
   bloc.Lire = [this](TLecteurPreferences& l, TPreferencesUtilisateur& p) {
     if (!l.BlocLong(p.CatalogueColonnes)) return false;
+    if (RelecturePreferencesEnCours()) return true;
     platform::TFluxMemoire flux(p.CatalogueColonnes);
     // A short section keeps what it held before its end; the record goes on.
     (void)LirePreferencesListes(ContexteListes, &flux);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/PreferencesUtilisateur.h"
@@ -19,6 +20,7 @@
 #include "core/objects/Modules.h"
 #include "engine/OutilsBaseProduit.h"
 #include "netbase/NetBaseZoK.h"
+#include "platform/Flux.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/displays/FichesListes.h"
@@ -83,12 +85,20 @@ TEST_F(ModuleListes, StartUpGivesTheKitTheFilledCatalogueAndTheOpenBaseItsCaptio
   // Before any base the captions are empty; opening the main base translates them.
   EXPECT_EQ(Ligne(TypeGroupeZOK, ListeCours, "ColCoursProf").TitreLong, "");
   TNetBaseZoK* base = essai::OuvrirBaseProduitEssai(Programme->Contexte(), Dossier.filePath("ecole.ZOK").toStdString());
-  ASSERT_NE(base, nullptr);
+  ASSERT_EQ(Programme->Base(0), base);
+  ASSERT_TRUE(Programme->BaseChargee(0));
   Programme->ModuleListes()->BaseOuverte(*base);
   const TLigneCatalogueColonne prof = Ligne(TypeGroupeZOK, ListeCours, "ColCoursProf");
   EXPECT_EQ(prof.TitreCourt, "Prof.");
   EXPECT_EQ(prof.TitreLong, "Professeurs");
   EXPECT_EQ(Ligne(TypeGroupeZOK, ListeCours, "ColCoursBidon").Options, 0);
+  // The captions follow the open base's step: when a setting the pass reads changes, the pass
+  // runs again on the base's new settings.
+  for (const auto& [minutes, attendu] : {std::pair{30, "Tr.1 pas"}, std::pair{60, "Tr. ½ h"}}) {
+    base->Infos().MinutesParPas = static_cast<std::uint16_t>(minutes);
+    Programme->ModuleListes()->ReglagesBaseModifies();
+    EXPECT_EQ(Ligne(TypeGroupeZOK, listescatalogue::Professeurs, "ColProfTrouDemiHeure").TitreCourt, attendu);
+  }
 
   // A course list's title cell painted from the kit's catalogue shows the translated caption.
   TZoKStringList liste;
@@ -124,8 +134,7 @@ TEST_F(ModuleListes, StartUpGivesTheKitTheFilledCatalogueAndTheOpenBaseItsCaptio
 }
 
 TEST_F(ModuleListes, PreferencesWrittenThenReadBackGiveTheSameSettingsAndWidths) {
-  TPreferencesUtilisateur p;
-  ValeursParDefautPreferences(p);
+  const TPreferencesUtilisateur p;
   // The user's choices: a teacher sort, a width and a hidden column.
   Contexte->Reglages.CritereTriProfesseurs = 7;
   Contexte->Reglages.CritereTriCours2 = 3;
@@ -156,9 +165,17 @@ TEST_F(ModuleListes, PreferencesWrittenThenReadBackGiveTheSameSettingsAndWidths)
   EXPECT_EQ(lu.NumeroColonne, 9);
   EXPECT_EQ(lu.Options & OptionColonneAffichee, 0);
   EXPECT_EQ(lu.Options & OptionColonneAffichable, defaut.Options & OptionColonneAffichable);
-  // The record's whole write and read (the file's path) agree.
+  // Writing the whole record reads it back to check it, and leaves the running lists alone
+  // meanwhile: a caption changed since the last pass stays as it is.
+  TLigneCatalogueColonne marque = Contexte->Catalogue.Catalogue->Lire(numero);
+  marque.TitreCourt = "Marque";
+  Contexte->Catalogue.Catalogue->Ecrire(numero, marque);
   platform::TFluxMemoire flux;
   ASSERT_TRUE(EcrirePreferences(flux, relu));
+  EXPECT_EQ(Contexte->Catalogue.Catalogue->Lire(numero), marque);
+  // The file's bytes read back (defaults first) give the widths again.
+  flux.FixerPosition(0);
+  ASSERT_TRUE(LirePreferences(flux, relu));
   EXPECT_EQ(Contexte->Catalogue.Catalogue->Lire(numero).Largeurs[2], 321);
 }
 

@@ -1,8 +1,10 @@
 #include "ui/resources/models/ContexteListes.h"
 
 #include "engine/verifier/PausesGrille.h"
+#include "model/courses/Calendriers.h"
 #include "model/reference/Etablissements.h"
 #include "model/reference/Sites.h"
+#include "model/reference/year/Periodes.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor {
@@ -19,6 +21,9 @@ TReglagesColonnes ReglagesColonnesDeBase(TNetBase* base, bool consultation) {
   for (std::size_t h = 0; h < pauses.AvecInterClasse.size(); ++h)
     if (pauses.AvecInterClasse[h] && pauses.PlaceInterClasse[h] != PlaceSansInterClasse) r.AvecInterClasse = true;
   if (TSite::Table(base) != nullptr) r.NombreSites = static_cast<std::int32_t>(TSite::Nombre(base));
+  // A base without calendar or period records keeps one of each.
+  if (const std::uint32_t n = TCalendrier::Nombre(base); n > 0) r.NombreCalendriers = static_cast<std::int32_t>(n);
+  if (const std::uint32_t n = TPeriode::Nombre(base); n > 0) r.NombrePeriodes = static_cast<std::int32_t>(n);
   if (TEtablissement::Table(base) != nullptr) {
     r.PlusieursEtablissements = TEtablissement::PlusieursEtablissements(base);
     r.OrigineConstruction = TEtablissement::GetOrigineConstruction(base);

@@ -25,8 +25,8 @@ struct TContexteListes {
 };
 
 // What the availability rules read of an open base (nil: the defaults): the grid's step, the
-// inter-class breaks, the sites, the establishments and how the base was built; consultation
-// is the application's access mode.
+// inter-class breaks, the sites, the calendars and periods, the establishments and how the
+// base was built; consultation is the application's access mode.
 TReglagesColonnes ReglagesColonnesDeBase(TNetBase* base, bool consultation);
 
 // Made at the module's start: the filled catalogue, the settings at their defaults.
