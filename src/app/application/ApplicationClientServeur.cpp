@@ -31,7 +31,6 @@ TFabriqueModuleListes fabriqueModuleListes = nullptr;
 }  // namespace
 
 void InscrireFabriqueModuleListes(TFabriqueModuleListes fabrique) { fabriqueModuleListes = fabrique; }
-TFabriqueModuleListes FabriqueModuleListes() { return fabriqueModuleListes; }
 
 TApplicationClientServeur::~TApplicationClientServeur() { SupprimerRepertoireTemporaire(); }
 

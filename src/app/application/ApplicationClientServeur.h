@@ -117,7 +117,6 @@ class TApplicationClientServeur;
 using TFabriqueModuleListes = std::unique_ptr<IModuleListesApplication> (*)(TApplicationClientServeur& application);
 // The maker the resource list subsystem's module registers while it runs (nil: none).
 void InscrireFabriqueModuleListes(TFabriqueModuleListes fabrique);
-TFabriqueModuleListes FabriqueModuleListes();
 
 // The users' subsystem: the application's user base and its login, and the login checks of
 // a base's open. Until it is filled every login succeeds at the normal level and a base's
