@@ -46,6 +46,7 @@ class TServicesColonnesApplication : public IServicesColonnes {
 TModuleListesApplication::TModuleListesApplication(TApplicationClientServeur& application)
     : Application(application), Services(std::make_unique<TServicesColonnesApplication>(application)) {
   DemarrerContexteListes(ContexteListes);
+  ContexteListes.Tris.Services = &ServicesTris;
   if (TContexteKit* kit = ContexteKit()) kit->CatalogueColonnes = ContexteListes.Catalogue.Catalogue.get();
 
   const auto& blocs = BlocsPreferences();
@@ -82,7 +83,13 @@ TModuleListesApplication::~TModuleListesApplication() {
   DetruireCatalogueColonnes(ContexteListes.Catalogue);
 }
 
-void TModuleListesApplication::BaseOuverte(TNetBase&) {
+void TModuleListesApplication::BaseOuverte(TNetBase& base) {
+  // The class lists' contents of the base, sorted by the class runner.
+  ContexteListes.Tris.Trieurs.TrierClasses = nullptr;
+  ContexteListes.Classes = std::make_unique<TContexteListeClasses>(&base, ContexteListes.Reglages);
+  ContexteListes.Tris.Trieurs.TrierClasses = [classes = ContexteListes.Classes.get()](std::uint8_t critere) {
+    classes->ChangerCritereTriClasses(critere);
+  };
   ActualiserColonneInterclasse(ContexteListes.Catalogue, *Services);
   TraduireColonnes(ContexteListes.Catalogue, *Services);
 }

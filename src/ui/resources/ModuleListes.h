@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "ui/resources/TrisListesKit.h"
 #include "ui/resources/models/ContexteListes.h"
 
 namespace brevanor {
@@ -30,6 +31,7 @@ class TModuleListesApplication : public IModuleListesApplication {
   TApplicationClientServeur& Application;
   TContexteListes ContexteListes;
   std::unique_ptr<IServicesColonnes> Services;
+  TServicesTrisListesKit ServicesTris;
   // The registry's entry this module took over, given back at the end.
   std::unique_ptr<TBlocPreferences> BlocRemplace;
 };

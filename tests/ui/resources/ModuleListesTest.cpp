@@ -92,6 +92,13 @@ TEST_F(ModuleListes, StartUpGivesTheKitTheFilledCatalogueAndTheOpenBaseItsCaptio
   EXPECT_EQ(prof.TitreCourt, "Prof.");
   EXPECT_EQ(prof.TitreLong, "Professeurs");
   EXPECT_EQ(Ligne(TypeGroupeZOK, ListeCours, "ColCoursBidon").Options, 0);
+  // The base's class lists are sorted by the class runner on the screen setting.
+  ASSERT_NE(Contexte->Classes, nullptr);
+  Contexte->Reglages.CritereTriClasses = ColClasseEff;
+  Contexte->Reglages.ReTriClassesAFaire = 1;
+  TrierListeClasses(Contexte->Tris, Contexte->Reglages, 0, false, false);
+  EXPECT_EQ(Contexte->Classes->ContenuListeClasses.Contenu.CritereTri, ColClasseEff);
+  EXPECT_EQ(Contexte->Reglages.ReTriClassesAFaire, 0);
   // The captions follow the open base's step: when a setting the pass reads changes, the pass
   // runs again on the base's new settings.
   for (const auto& [minutes, attendu] : {std::pair{30, "Tr.1 pas"}, std::pair{60, "Tr. ½ h"}}) {

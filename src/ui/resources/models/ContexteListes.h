@@ -6,9 +6,14 @@
 //
 // The lists' part of a base's display preferences is two sections in this order: the list
 // settings, then the user's part of the column catalogue.
+#include <memory>
+
 #include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/EtatAffichagesRessources.h"
 #include "ui/resources/models/LibellesColonnes.h"
+#include "ui/resources/models/ListeClasses.h"
 #include "ui/resources/models/ReglagesListes.h"
+#include "ui/resources/models/TriListes.h"
 
 namespace platform {
 class TFlux;
@@ -21,6 +26,10 @@ class TNetBase;
 struct TContexteListes {
   TContexteCatalogue Catalogue;
   TReglagesListes Reglages;
+  TTrisListes Tris;
+  TEtatAffichagesRessources Affichages;
+  // The class lists' contents of the open base (nil while none is open).
+  std::unique_ptr<TContexteListeClasses> Classes;
   // s82-shares
 };
 
