@@ -68,24 +68,22 @@ void AppliquerPinceau(TEtatContraintesRessources& etat, std::uint8_t genreDispon
   etat.MasquePinceauCours = m.Cours;
 }
 
-TZoneGrille TZoneGrille::Entre(const TCaseGrille& a, const TCaseGrille& b) {
-  return {std::min(a.Colonne, b.Colonne), std::min(a.Ligne, b.Ligne), std::max(a.Colonne, b.Colonne),
-          std::max(a.Ligne, b.Ligne)};
+TBlocGrille BlocEntre(const TCoordonneeGrille& a, const TCoordonneeGrille& b) {
+  return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
 }
 
-TZoneGrille TZoneGrille::Union(const TZoneGrille& autre) const {
-  return {std::min(Gauche, autre.Gauche), std::min(Haut, autre.Haut), std::max(Droite, autre.Droite),
-          std::max(Bas, autre.Bas)};
+TBlocGrille UnionBlocs(const TBlocGrille& a, const TBlocGrille& b) {
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
 TTraitPinceau::TTraitPinceau(TEtatContraintesRessources& etat, std::uint32_t pasParJour)
     : Etat(etat), PasParJour(pasParJour) {}
 
-std::uint32_t TTraitPinceau::Place(const TCaseGrille& c) const {
-  return static_cast<std::uint32_t>(std::max(c.Colonne, 0)) * PasParJour + static_cast<std::uint32_t>(std::max(c.Ligne, 0));
+std::uint32_t TTraitPinceau::Place(const TCoordonneeGrille& c) const {
+  return static_cast<std::uint32_t>(std::max(c.X, 0)) * PasParJour + static_cast<std::uint32_t>(std::max(c.Y, 0));
 }
 
-bool TTraitPinceau::Appuyer(const TEvenementSouris& e, TZoneGrille* zone) {
+bool TTraitPinceau::Appuyer(const TEvenementSouris& e, TBlocGrille* zone) {
   if (Trace || !e.GaucheSeul()) return false;
   CaseDebut = CaseCourante = e.Case;
   PlaceDebut = DernierePlace = Place(e.Case);
@@ -108,23 +106,23 @@ bool TTraitPinceau::Appuyer(const TEvenementSouris& e, TZoneGrille* zone) {
   }
   Trace = true;
   PremierDeplacement = true;
-  const std::optional<TZoneGrille> z = Deplacer(e);
+  const std::optional<TBlocGrille> z = Deplacer(e);
   if (zone != nullptr && z) *zone = *z;
   return true;
 }
 
-std::optional<TZoneGrille> TTraitPinceau::Deplacer(const TEvenementSouris& e) {
+std::optional<TBlocGrille> TTraitPinceau::Deplacer(const TEvenementSouris& e) {
   if (!e.GaucheSeul() || !Trace) return std::nullopt;
   const std::uint32_t p = Place(e.Case);
   if (p != PlaceDebut) Deplace = true;
   if (p == DernierePlace && !PremierDeplacement) return std::nullopt;
   PremierDeplacement = false;
-  const TZoneGrille ancienne = TZoneGrille::Entre(CaseDebut, CaseCourante);
+  const TBlocGrille ancienne = BlocEntre(CaseDebut, CaseCourante);
   CaseCourante = e.Case;
-  const TZoneGrille nouvelle = TZoneGrille::Entre(CaseDebut, CaseCourante);
+  const TBlocGrille nouvelle = BlocEntre(CaseDebut, CaseCourante);
   const auto peindre = [&](std::vector<std::uint32_t>& tableau) {
-    for (int c = nouvelle.Gauche; c <= nouvelle.Droite; ++c)
-      for (int l = nouvelle.Haut; l <= nouvelle.Bas; ++l) {
+    for (int c = nouvelle.Left; c <= nouvelle.Right; ++c)
+      for (int l = nouvelle.Top; l <= nouvelle.Bottom; ++l) {
         const std::uint32_t x = Place({c, l});
         if (x < tableau.size()) tableau[x] = MiseAJour(MasqueTrait, tableau[x], true);
       }
@@ -138,13 +136,13 @@ std::optional<TZoneGrille> TTraitPinceau::Deplacer(const TEvenementSouris& e) {
     if (Etat.PeriodeSaisie != PeriodeSaisieQuinzaine1) peindre(Etat.SemaineAffichee[1]);
   }
   DernierePlace = p;
-  return ancienne.Union(nouvelle);
+  return UnionBlocs(ancienne, nouvelle);
 }
 
 std::optional<TTraitTermine> TTraitPinceau::Relacher() {
   if (!Trace) return std::nullopt;
   Trace = false;
-  TTraitTermine t{TZoneGrille::Entre(CaseDebut, CaseCourante), ModeTraceAjout, MasqueTrait, PlacesCours != nullptr};
+  TTraitTermine t{BlocEntre(CaseDebut, CaseCourante), ModeTraceAjout, MasqueTrait, PlacesCours != nullptr};
   if (PlacesCours != nullptr) {
     for (auto& tableau : Etat.SemaineCoursAvantTrace) tableau.clear();
     return t;
@@ -172,11 +170,11 @@ std::vector<TPlageTrait> PlagesTraitRessources(ISourceCours& source, std::span<c
   const std::uint8_t genre = GenreDisponibiliteDeMasque(trait.Masque);
   for (const TRessourceAffichee& r : ressources) {
     if (!RessourceModifiable(source, r, classesFigees)) continue;
-    for (int d = std::max(trait.Zone.Gauche, 0); d <= trait.Zone.Droite; ++d) {
+    for (int d = std::max(trait.Zone.Left, 0); d <= trait.Zone.Right; ++d) {
       const std::uint32_t debut = static_cast<std::uint32_t>(d) * pasParJour;
       plages.push_back({GenreArticleDeGenre(r.Genre), r.Numero, genre, w,
-                        debut + static_cast<std::uint32_t>(std::max(trait.Zone.Haut, 0)),
-                        debut + static_cast<std::uint32_t>(std::max(trait.Zone.Bas, 0))});
+                        debut + static_cast<std::uint32_t>(std::max(trait.Zone.Top, 0)),
+                        debut + static_cast<std::uint32_t>(std::max(trait.Zone.Bottom, 0))});
     }
   }
   return plages;
@@ -217,10 +215,10 @@ bool EnvoyerTraitCours(TNetBase* base, std::span<const std::uint32_t> cours, con
     const auto u = [](int v) { return static_cast<std::uint32_t>(std::max(v, 0)); };
     reussi = tpEnTransaction(base, [&] {
       const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
-      return trait.Ajout ? AjouterDisponibiliteCours(base, liste, genreDisponibilite, annee, u(trait.Zone.Gauche),
-                                                     u(trait.Zone.Haut), u(trait.Zone.Droite), u(trait.Zone.Bas), faits)
-                         : RetirerDisponibiliteCours(base, liste, genreDisponibilite, annee, u(trait.Zone.Gauche),
-                                                     u(trait.Zone.Haut), u(trait.Zone.Droite), u(trait.Zone.Bas), faits);
+      return trait.Ajout ? AjouterDisponibiliteCours(base, liste, genreDisponibilite, annee, u(trait.Zone.Left),
+                                                     u(trait.Zone.Top), u(trait.Zone.Right), u(trait.Zone.Bottom), faits)
+                         : RetirerDisponibiliteCours(base, liste, genreDisponibilite, annee, u(trait.Zone.Left),
+                                                     u(trait.Zone.Top), u(trait.Zone.Right), u(trait.Zone.Bottom), faits);
     });
     if (genreDisponibilite != GD_Voeu)
       for (std::uint32_t c : cours) services.OublierEvaluationCours(c);

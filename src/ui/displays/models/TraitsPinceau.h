@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/constraints/ZoKAnnuel.h"
+#include "ui/kit/models/CasesGrille.h"
 #include "ui/displays/models/SemaineAffichee.h"
 
 namespace brevanor {
@@ -42,21 +43,13 @@ inline constexpr TMiseAJourCase OterDisponibiliteRessource = &RetirerMasque;
 inline constexpr TMiseAJourCase PoserDisponibiliteCours = &AppliquerMasqueSecondaire;
 inline constexpr TMiseAJourCase OterDisponibiliteCours = &RetirerMasqueSecondaire;
 
-// A grid cell: the open-day column and the step row.
-struct TCaseGrille {
-  int Colonne = 0, Ligne = 0;
-  friend bool operator==(const TCaseGrille&, const TCaseGrille&) = default;
-};
-// A rectangle of cells, bounds included.
-struct TZoneGrille {
-  int Gauche = 0, Haut = 0, Droite = 0, Bas = 0;
-  friend bool operator==(const TZoneGrille&, const TZoneGrille&) = default;
-  static TZoneGrille Entre(const TCaseGrille& a, const TCaseGrille& b);
-  TZoneGrille Union(const TZoneGrille& autre) const;
-};
+// Cells are the grid's (X the open-day column, Y the step row); a rectangle of cells is a block,
+// bounds included: the smallest one holding two cells, the smallest one holding two blocks.
+TBlocGrille BlocEntre(const TCoordonneeGrille& a, const TCoordonneeGrille& b);
+TBlocGrille UnionBlocs(const TBlocGrille& a, const TBlocGrille& b);
 // A mouse event on the grid: its cell and the buttons and keys held.
 struct TEvenementSouris {
-  TCaseGrille Case;
+  TCoordonneeGrille Case;
   bool Gauche = true, Droit = false, Milieu = false;
   bool Maj = false, Ctrl = false, Alt = false, Double = false;
   // The left button alone: no other button, no key, not a double click.
@@ -65,7 +58,7 @@ struct TEvenementSouris {
 
 // What a released stroke sends: the rectangle, whether it adds or removes, its masks.
 struct TTraitTermine {
-  TZoneGrille Zone;
+  TBlocGrille Zone;
   bool Ajout = true;
   std::uint32_t Masque = 0;
   bool OngletCours = false;
@@ -85,21 +78,21 @@ class TTraitPinceau {
   std::uint32_t Masque() const { return MasqueTrait; }
   // The press: starts a stroke with the left button alone when none is in progress (true), and
   // paints its first cell at once; the cells to repaint in zone.
-  bool Appuyer(const TEvenementSouris& e, TZoneGrille* zone = nullptr);
+  bool Appuyer(const TEvenementSouris& e, TBlocGrille* zone = nullptr);
   // A move: with the left button alone during a stroke, the preview of the rectangle from the
   // start cell; answers the cells to repaint (the old and the new rectangle), none when nothing
   // changed.
-  std::optional<TZoneGrille> Deplacer(const TEvenementSouris& e);
+  std::optional<TBlocGrille> Deplacer(const TEvenementSouris& e);
   // The release: the stroke to send; none without a stroke, or when a resource stroke came back
   // to its start place after leaving it.
   std::optional<TTraitTermine> Relacher();
 
  private:
-  std::uint32_t Place(const TCaseGrille& c) const;
+  std::uint32_t Place(const TCoordonneeGrille& c) const;
   TEtatContraintesRessources& Etat;
   std::uint32_t PasParJour;
   TSemaineFicheCours* PlacesCours = nullptr;
-  TCaseGrille CaseDebut, CaseCourante;
+  TCoordonneeGrille CaseDebut, CaseCourante;
   std::uint32_t PlaceDebut = 0, DernierePlace = 0;
   bool Deplace = false, PremierDeplacement = false, Trace = false;
   bool ModeTraceAjout = true;

@@ -191,16 +191,16 @@ TEST_F(TraitsPinceauTest, AStrokePreviewsInMemoryAndDecidesAtThePress) {
   EXPECT_FALSE(trait.Appuyer(ctrl));
   EXPECT_FALSE(trait.EnCours());
   // Pressed on an empty cell: adds; the first cell painted at once, in the first alternation only.
-  TZoneGrille zone;
+  TBlocGrille zone;
   ASSERT_TRUE(trait.Appuyer(Souris(1, 2), &zone));
-  EXPECT_EQ(zone, (TZoneGrille{1, 2, 1, 2}));
+  EXPECT_EQ(zone, (TBlocGrille{1, 2, 1, 2}));
   EXPECT_TRUE(trait.Ajout());
   EXPECT_EQ(Etat.SemaineAffichee[0][Place(1, 2)], BitGrille30 | BitGrille27);
   EXPECT_FALSE(trait.Appuyer(Souris(3, 3)));  // one stroke at a time
   // Dragged to (2, 4): the rectangle painted; the invalidated cells hold the old and new ones.
   const auto z = trait.Deplacer(Souris(2, 4));
   ASSERT_TRUE(z);
-  EXPECT_EQ(*z, (TZoneGrille{1, 2, 2, 4}));
+  EXPECT_EQ(*z, (TBlocGrille{1, 2, 2, 4}));
   EXPECT_EQ(Etat.SemaineAffichee[0][Place(2, 4)] & BitGrille30, BitGrille30);
   EXPECT_EQ(Etat.SemaineAffichee[1][Place(2, 4)], 0u);
   EXPECT_FALSE(trait.Deplacer(Souris(2, 4)));  // the same place: nothing
@@ -209,7 +209,7 @@ TEST_F(TraitsPinceauTest, AStrokePreviewsInMemoryAndDecidesAtThePress) {
   EXPECT_EQ(Etat.SemaineAffichee[0][Place(2, 4)], 0u);
   const auto fin = trait.Relacher();
   ASSERT_TRUE(fin);
-  EXPECT_EQ(fin->Zone, (TZoneGrille{1, 2, 1, 3}));
+  EXPECT_EQ(fin->Zone, (TBlocGrille{1, 2, 1, 3}));
   EXPECT_TRUE(fin->Ajout);
   EXPECT_FALSE(trait.Relacher());
 
@@ -228,7 +228,7 @@ TEST_F(TraitsPinceauTest, AStrokePreviewsInMemoryAndDecidesAtThePress) {
   ASSERT_TRUE(trait.Appuyer(Souris(4, 0)));
   const auto clic = trait.Relacher();
   ASSERT_TRUE(clic);
-  EXPECT_EQ(clic->Zone, (TZoneGrille{4, 0, 4, 0}));
+  EXPECT_EQ(clic->Zone, (TBlocGrille{4, 0, 4, 0}));
   Etat.PeriodeSaisie = PeriodeSaisieQuinzaine2;
   ASSERT_TRUE(trait.Appuyer(Souris(0, 1)));
   EXPECT_TRUE(trait.Ajout());
