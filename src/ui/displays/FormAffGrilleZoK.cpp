@@ -510,8 +510,8 @@ void TFormAffGrilleZoK::DessinerCellule(QPainter& p, int colonne, int ligne, con
   }
   switch (ContenuCaseRessource(valeurs[0], valeurs[1], Plusieurs)) {
     case TContenuCase::Nombres: {
-      const TNombreCase gauche = NombreDemiCase(0, valeurs[0], Etat.PeriodeSaisie, fonds[0], couleurs);
-      const TNombreCase droite = NombreDemiCase(1, valeurs[1], Etat.PeriodeSaisie, fonds[1], couleurs);
+      const TNombreCase gauche = NombreDemiCase(0, valeurs[0], Etat.PeriodeSaisie, fonds[0], couleurs, defaut);
+      const TNombreCase droite = NombreDemiCase(1, valeurs[1], Etat.PeriodeSaisie, fonds[1], couleurs, defaut);
       TGroupeSalleInfo::Dessiner(p, DepuisQRect(moities[0]), droite.Couleur, gauche.Couleur, valeurs[1], valeurs[0],
                                  Etat.PeriodeSaisie, DepuisQRect(moities[1]));
       break;

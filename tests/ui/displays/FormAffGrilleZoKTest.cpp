@@ -258,3 +258,52 @@ TEST_F(FormAffGrilleZoKTest, GroupsTabConsultationEmptySelectionAndAOnePixelColu
 
 }  // namespace
 }  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// A school whose room group takes two courses at once.
+class FormAffGrilleZoKSallesTest : public FormAffGrilleZoKTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(48, 3, 4, 2, 3);
+    d.GroupesDeSalles = 1;
+    d.SallesParGroupe = 2;
+    PreparerEcole(d);
+    if (HasFatalFailure()) return;
+    Contexte.BaseEssai = base;
+    Grille = GrilleDeBase(base);
+    Pas = Grille.PasParJour;
+  }
+};
+
+TEST_F(FormAffGrilleZoKSallesTest, ARoomGroupTakingTwoCoursesShowsCounts) {
+  ASSERT_FALSE(ecole.GroupesDeSalles.empty());
+  Contexte.Genre = 6;
+  Contexte.Onglet = "SALLE";
+  Contexte.Selection = {{4, ecole.GroupesDeSalles.front()}};
+  Etat.PeriodeSaisie = PeriodeSaisieHebdomadaire;
+  Ouvrir();
+  EXPECT_TRUE(Fiche->PlusieursAUneFois());
+  EXPECT_TRUE(Fiche->EditionActive());
+  EXPECT_TRUE(Fiche->PanelContraintes->isHidden());  // no time limits for rooms
+  // A place holding courses and one without: the count is written in black.
+  std::uint32_t pleine = 0, vide = 0;
+  bool trouvee = false;
+  for (std::uint32_t p = 0; p < Etat.SemaineAffichee[0].size() && p / Pas < 5; ++p) {
+    const std::uint32_t v = Etat.SemaineAffichee[0][p] & MasqueValeurCase;
+    EXPECT_LE(v, 2u);
+    if (v != 0 && !trouvee) {
+      pleine = p;
+      trouvee = true;
+    }
+    if (v == 0 && (Etat.SemaineAffichee[1][p] & MasqueValeurCase) == 0) vide = p;
+  }
+  ASSERT_TRUE(trouvee) << "no course in the room group";
+  const QImage image = KitTest::Rendu(*Fiche, "FormAffGrilleZoKGroupeSalles");
+  EXPECT_GT(Nombre(image, pleine / Pas, pleine % Pas, 0, Noir), Nombre(image, vide / Pas, vide % Pas, 0, Noir));
+}
+
+}  // namespace
+}  // namespace brevanor

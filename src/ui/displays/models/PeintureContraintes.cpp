@@ -103,12 +103,12 @@ TContenuCase ContenuCaseRessource(std::uint32_t valeurGauche, std::uint32_t vale
 }
 
 TNombreCase NombreDemiCase(int moitie, std::uint32_t valeur, std::uint8_t periodeSaisie, TColor fond,
-                           const TCouleursContraintes& couleurs) {
+                           const TCouleursContraintes& couleurs, TColor defaut) {
   TNombreCase n;
   const bool cachee = moitie == 0 ? periodeSaisie == 1 : periodeSaisie == 0;
   n.Ecrit = valeur != 0 && !cachee;
   n.Valeur = valeur;
-  n.Couleur = fond == couleurs.Orange ? 0x000000u : 0x00FFFFFFu;
+  n.Couleur = fond == couleurs.Orange || fond == defaut ? 0x000000u : 0x00FFFFFFu;
   return n;
 }
 

@@ -57,15 +57,16 @@ enum class TContenuCase : std::uint8_t { Rien, ImageGauche, ImageDroite, ImageDe
 // With several courses at once the counts; otherwise the course picture where a value is.
 TContenuCase ContenuCaseRessource(std::uint32_t valeurGauche, std::uint32_t valeurDroite, bool plusieursAUneFois);
 // The numbers of a several-at-once cell: the left unless the strokes change only the second
-// alternation, the right unless only the first; none for a zero. Black on an orange fill,
-// white otherwise.
+// alternation, the right unless only the first; none for a zero. White on a dark fill (red,
+// green, brown), black on an orange fill and on the grid's background, where white would not
+// be read.
 struct TNombreCase {
   bool Ecrit = false;
   std::uint32_t Valeur = 0;
   TColor Couleur = 0;
 };
 TNombreCase NombreDemiCase(int moitie, std::uint32_t valeur, std::uint8_t periodeSaisie, TColor fond,
-                           const TCouleursContraintes& couleurs);
+                           const TCouleursContraintes& couleurs, TColor defaut);
 // The courses tab with one course: where its picture goes at a place (none outside the course),
 // for its frequency (0 first alternation, 1 second, 2 every week).
 TContenuCase ContenuCaseCours(std::uint32_t place, std::uint32_t premierePlace, std::uint32_t duree,

@@ -120,10 +120,13 @@ TEST(PeintureContraintes, MiddayMarksAndCellContents) {
   EXPECT_EQ(ContenuCaseRessource(0, 5, false), TContenuCase::ImageDroite);
   TContexteApplication contexte;
   const TCouleursContraintes c = CouleursContraintes(contexte);
-  EXPECT_EQ(NombreDemiCase(0, 2, 2, c.Orange, c).Couleur, Noir);
-  EXPECT_EQ(NombreDemiCase(0, 2, 2, Fond, c).Couleur, 0x00FFFFFFu);
-  EXPECT_FALSE(NombreDemiCase(0, 2, 1, Fond, c).Ecrit);  // only the second alternation changes
-  EXPECT_FALSE(NombreDemiCase(1, 0, 2, Fond, c).Ecrit);
+  // The counts in black on orange and on the background, in white on a dark fill.
+  EXPECT_EQ(NombreDemiCase(0, 2, 2, c.Orange, c, Fond).Couleur, Noir);
+  EXPECT_EQ(NombreDemiCase(0, 2, 2, Fond, c, Fond).Couleur, Noir);
+  EXPECT_EQ(NombreDemiCase(0, 2, 2, c.Rouge, c, Fond).Couleur, 0x00FFFFFFu);
+  EXPECT_TRUE(NombreDemiCase(0, 2, 2, Fond, c, Fond).Ecrit);
+  EXPECT_FALSE(NombreDemiCase(0, 2, 1, Fond, c, Fond).Ecrit);  // only the second alternation changes
+  EXPECT_FALSE(NombreDemiCase(1, 0, 2, Fond, c, Fond).Ecrit);
   // The one course of the courses tab: in its places, in its alternation's half.
   EXPECT_EQ(ContenuCaseCours(11, 10, 2, 0), TContenuCase::ImageGauche);
   EXPECT_EQ(ContenuCaseCours(12, 10, 2, 2), TContenuCase::Rien);
