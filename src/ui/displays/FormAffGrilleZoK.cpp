@@ -1,5 +1,6 @@
 #include "ui/displays/FormAffGrilleZoK.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "model/timetable/Disponibilite.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/NetBase.h"
+#include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/DessinCellules.h"
 #include "ui/grid/PreparationGrille.h"
@@ -86,6 +88,7 @@ TFormAffGrilleZoK::TFormAffGrilleZoK(TEtatContraintesRessources& etat, IContexte
 }
 
 TFormAffGrilleZoK::~TFormAffGrilleZoK() {
+  GrilleZoKRessourceOnLeave();
   if (GrilleZoKRessource != nullptr) ReleverCurseurs(GrilleZoKRessource);
 }
 
@@ -214,6 +217,8 @@ void TFormAffGrilleZoK::Entrer() {
 
 void TFormAffGrilleZoK::Sortir() {
   LibererSemaineSimple(Etat.SemaineAffichee);
+  if (TContexteGrilles* cg = ContexteGrilles()) cg->GetFenetreFicheCours().Masquer();
+  GrilleZoKRessourceOnLeave();
   BasculerEdition(false);
   Etat.Actif = false;
 }
@@ -310,18 +315,25 @@ void TFormAffGrilleZoK::BasculerEdition(bool active) {
     g->SurGrilleMouseDown = [this](QWidget*, Qt::MouseButton, TEtatSouris s, int, int, const TCoordonneeGrille& c) {
       ProtegerGestionnaire([&] { SourisBas(s, c); });
     };
-    g->SurGrilleMouseMove = [this](QWidget*, TEtatSouris s, int, int, const TCoordonneeGrille& c) {
-      ProtegerGestionnaire([&] { SourisDeplacee(s, c); });
+    g->SurGrilleMouseMove = [this](QWidget*, TEtatSouris s, int x, int, const TCoordonneeGrille& c) {
+      ProtegerGestionnaire([&] {
+        if (Flottant) PlacerBlocFlottant(x, c);
+        SourisDeplacee(s, c);
+      });
     };
     g->SurGrilleMouseUp = [this](QWidget*, Qt::MouseButton, TEtatSouris, int, int, const TCoordonneeGrille&) {
       ProtegerGestionnaire([&] { SourisHaut(); });
     };
+    g->SurGrilleEnter = [this](QWidget*) { GrilleZoKRessourceOnEnter(); };
+    g->SurGrilleLeave = [this](QWidget*) { GrilleZoKRessourceOnLeave(); };
     AppliquerPinceauCourant();
   } else {
     g->SetGrilleCursor(CurseurSensInterdit);
     g->SurGrilleMouseDown = nullptr;
     g->SurGrilleMouseMove = nullptr;
     g->SurGrilleMouseUp = nullptr;
+    g->SurGrilleEnter = nullptr;
+    g->SurGrilleLeave = nullptr;
   }
   const std::string onglet = Contexte.NomOnglet();
   PanelPeriode->setVisible(PanneauPeriodeVisible(Semaines, OngletCours()));
@@ -375,6 +387,45 @@ void TFormAffGrilleZoK::SourisHaut() {
     Contexte.ActualiserAffichages();
   }
   RafraichirGrille(GrilleZoKRessource);
+}
+
+void TFormAffGrilleZoK::PlacerBlocFlottant(int x, const TCoordonneeGrille& c) {
+  // The whole cell for a course of every week, else the half under the mouse.
+  const int largeur = GrilleZoKRessource->ColWidth();
+  const std::uint8_t quinzaine = Contexte.FicheCoursGlobale().Type == 2 ? 2
+                                 : largeur > 0 && (2 * x / largeur) % 2 == 1 ? 1
+                                                                            : 0;
+  Flottant->SetQuinzaine(quinzaine);
+  Flottant->SetPlace(static_cast<std::uint32_t>(std::max(c.X, 0)) * PasParJour() +
+                     static_cast<std::uint32_t>(std::max(c.Y, 0)));
+  if (TContexteGrilles* cg = ContexteGrilles()) cg->GetFenetreFicheCours().Rafraichir();
+}
+
+void TFormAffGrilleZoK::GrilleZoKRessourceOnEnter() {
+  const TypeFicheCours& fiche = Contexte.FicheCoursGlobale();
+  if (!OngletCours() || Trait->EnCours() || Flottant || fiche.Cours.GetNombreElements() != 1) return;
+  TNetBase* base = Contexte.Base();
+  TypeCours c;
+  const std::uint32_t cours = fiche.Cours.Element(1);
+  // The placement preview: one course of an ordinary kind.
+  if (!TCours::Lire(base, cours, c) || c.Parente != PC_CoursSimple) return;
+  const QPoint point = GrilleZoKRessource->Surface()->mapFromGlobal(QCursor::pos());
+  Flottant = std::make_unique<TBloc>(GrilleZoKRessource, nullptr, 1);
+  Flottant->AjouterCours(cours);
+  Flottant->SetDuree(c.Duree);
+  PlacerBlocFlottant(point.x(), GrilleZoKRessource->CaseAuPixel(point.x(), point.y()));
+  Flottant->SetVisible(true);
+  if (TContexteGrilles* cg = ContexteGrilles()) cg->GetFenetreFicheCours().DefinirBlocFlottant(Flottant.get());
+  Contexte.EvaluerPlacesCours(cours, Contexte.SemainesPeriodeCourante());
+  if (TContexteGrilles* cg = ContexteGrilles()) cg->GetFenetreFicheCours().Rafraichir();
+}
+
+void TFormAffGrilleZoK::GrilleZoKRessourceOnLeave() {
+  if (!Flottant) return;
+  TContexteGrilles* cg = ContexteGrilles();
+  if (cg != nullptr) cg->GetFenetreFicheCours().DefinirBlocFlottant(nullptr);
+  Flottant.reset();
+  if (cg != nullptr) cg->GetFenetreFicheCours().Rafraichir();
 }
 
 void TFormAffGrilleZoK::resizeEvent(QResizeEvent* e) {

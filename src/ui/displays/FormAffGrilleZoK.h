@@ -22,6 +22,7 @@ class QPainter;
 
 namespace brevanor {
 
+class TBloc;
 class TBVCustomGrille;
 class TBVFlatBoutonImage;
 class TBVLabel;
@@ -59,6 +60,8 @@ struct IContexteGrilleZoK : IServicesTraitsPinceau, IRessourceElementAffichage {
   virtual TypeFicheCours& FicheCoursGlobale() = 0;
   // The displays refreshed after a stroke (they call Actualiser).
   virtual void ActualiserAffichages() = 0;
+  // The places of the course evaluated on the weeks for the course sheet window (the engine's).
+  virtual void EvaluerPlacesCours(std::uint32_t cours, TMotSemaines semaines) = 0;
 };
 
 class TFormAffGrilleZoK : public TFormAffichageZOK {
@@ -79,6 +82,10 @@ class TFormAffGrilleZoK : public TFormAffichageZOK {
   // Editing is on (the grid's mouse events attached).
   bool EditionActive() const { return Edition; }
   bool PlusieursAUneFois() const { return Plusieurs; }
+  // The floating course card of the courses tab while the mouse is over the grid.
+  TBloc* BlocFlottant() const { return Flottant.get(); }
+  void GrilleZoKRessourceOnEnter();
+  void GrilleZoKRessourceOnLeave();
   // The half (0 first alternation, 1 second) of a cell, and the cell's middle, in the window's
   // coordinates; a point of a cell on the grid's surface.
   QRect DemiCellule(std::uint32_t jour, std::uint32_t pas, int moitie) const;
@@ -112,7 +119,9 @@ class TFormAffGrilleZoK : public TFormAffichageZOK {
 
   TEtatContraintesRessources& Etat;
   IContexteGrilleZoK& Contexte;
+  void PlacerBlocFlottant(int x, const TCoordonneeGrille& c);
   std::unique_ptr<TTraitPinceau> Trait;
+  std::unique_ptr<TBloc> Flottant;
   TSemainesAffichees Semaines;
   std::vector<TRessourceAffichee> Ressources;
   bool Plusieurs = false, Edition = false;

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
@@ -20,9 +22,12 @@
 #include "model/timetable/Disponibilite.h"
 #include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "ui/grid/Bloc.h"
 #include "ui/grid/OutilsEcolePlacee.h"
+#include "ui/grid/ServicesGrilles.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/grid/GrilleSkin.h"
@@ -79,6 +84,16 @@ class TContexteZoKEssai : public IContexteGrilleZoK {
   void AjouterRessourcesLieesAMettreAJour(std::uint8_t, std::uint32_t) override {}
   void ViderEvaluations() override { ++EvaluationsVidees; }
   void OublierEvaluationCours(std::uint32_t) override {}
+  std::vector<std::uint32_t> CoursEvalues;
+  void EvaluerPlacesCours(std::uint32_t cours, TMotSemaines) override { CoursEvalues.push_back(cours); }
+};
+
+// The course sheet window as the grids see it: its floating card recorded.
+struct TFenetreFicheCoursEssai : IFicheCoursGrilles {
+  std::vector<TBloc*> Blocs;
+  int Rafraichissements = 0;
+  void DefinirBlocFlottant(TBloc* bloc) override { Blocs.push_back(bloc); }
+  void Rafraichir() override { ++Rafraichissements; }
 };
 
 class FormAffGrilleZoKTest : public EcolePlaceeTest {
@@ -211,6 +226,14 @@ TEST_F(FormAffGrilleZoKTest, ADragSendsTheRectangleAndTheWindowShowsItAgain) {
   Glisser(1, 2, 1, 2);
   EXPECT_EQ(Dispo(p1, Pas + 2), 0u);
   EXPECT_EQ(Dispo(p1, Pas + 1), BitGrille30);
+  // The first alternation chosen: a stroke leaves the weeks of the second alone.
+  QTest::mouseClick(Fiche->BoutonSA, Qt::LeftButton);
+  ASSERT_EQ(Etat.PeriodeSaisie, PeriodeSaisieQuinzaine1);
+  Glisser(3, 0, 3, 0);
+  EXPECT_EQ(Dispo(p1, 3 * Pas), BitGrille30);
+  const std::int32_t q2 = std::countr_zero(MotDe(DomaineFrequence(Grille, 2)));
+  EXPECT_EQ(DisponibiliteAPlace(base, 0, p1, q2, 3 * Pas), 0u);
+  EXPECT_EQ(DisponibiliteAPlace(base, 0, p1, q2, Pas + 1), BitGrille30);
 }
 
 TEST_F(FormAffGrilleZoKTest, WeeksOfOneAlternationHideThePeriodChoice) {
@@ -254,6 +277,70 @@ TEST_F(FormAffGrilleZoKTest, GroupsTabConsultationEmptySelectionAndAOnePixelColu
   EXPECT_TRUE(Fiche->PanelGrille->isHidden());
   EXPECT_FALSE(Fiche->PanelMessageGrilleZok->isHidden());
   EXPECT_FALSE(Fiche->PanelMessageGrilleZok->Caption.isEmpty());
+}
+
+TEST_F(FormAffGrilleZoKTest, CoursesTabPaintsTheSheetFollowsTheMouseWithACardAndStrokesItsCourses) {
+  ASSERT_GE(ecole.Cours.size(), 3u);
+  TFenetreFicheCoursEssai fenetre;
+  Grilles->FenetreFicheCours = &fenetre;
+  Contexte.Genre = 7;
+  Contexte.Onglet = "COURS";
+  Contexte.Selection = {{0, 0}};
+  Contexte.Outil = OutilDeGenreDisponibilite(GD_Voeu);
+  TypeFicheCours& f = Contexte.Fiche;
+  const std::uint32_t cours = ecole.Cours[0];
+  (void)f.Cours.Inserer(cours);
+  f.Type = 2;
+  for (auto& a : f.Places) a.assign(Grille.PlacesParSemaine(), 0u);
+  f.Places[0][1] = f.Places[1][1] = BitGrille30 | BitGrille26;  // hard on every week
+  f.Places[0][Pas + 1] = BitGrille24 | BitGrille26;             // not in the first alternation
+  Ouvrir();
+  ASSERT_TRUE(Fiche->EditionActive());
+  EXPECT_TRUE(Fiche->PanelPeriode->isHidden());  // never in the courses tab
+  EXPECT_TRUE(Fiche->PanelContraintes->isHidden());
+  const QImage image = KitTest::Rendu(*Fiche, "FormAffGrilleZoKCours");
+  EXPECT_EQ(Pixel(image, 0, 1, 0), Rouge);
+  EXPECT_EQ(Pixel(image, 0, 1, 1), Rouge);
+  EXPECT_EQ(Pixel(image, 1, 1, 0), qRgb(167, 49, 46));
+  EXPECT_NE(Pixel(image, 1, 1, 1), qRgb(167, 49, 46));
+  // Over the grid: a floating card of the one course at the cell under the mouse.
+  QWidget* s = Fiche->GrilleZoKRessource->Surface();
+  const QPoint a = Fiche->PointCellule(2, 3);
+  QCursor::setPos(s->mapToGlobal(a));
+  QEnterEvent entree{QPointF(a), QPointF(a), QPointF(s->mapToGlobal(a))};
+  QApplication::sendEvent(s, &entree);
+  ASSERT_NE(Fiche->BlocFlottant(), nullptr);
+  EXPECT_EQ(Fiche->BlocFlottant()->Place, 2 * Pas + 3);
+  EXPECT_EQ(Fiche->BlocFlottant()->Quinzaine, 2);  // a course of every week: the whole cell
+  ASSERT_EQ(fenetre.Blocs.size(), 1u);
+  EXPECT_EQ(fenetre.Blocs[0], Fiche->BlocFlottant());
+  EXPECT_EQ(Contexte.CoursEvalues, std::vector<std::uint32_t>{cours});
+  const QPoint b = Fiche->PointCellule(3, 4);
+  QMouseEvent deplacement(QEvent::MouseMove, QPointF(b), s->mapToGlobal(QPointF(b)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+  QApplication::sendEvent(s, &deplacement);
+  EXPECT_EQ(Fiche->BlocFlottant()->Place, 3 * Pas + 4);
+  QEvent sortie(QEvent::Leave);
+  QApplication::sendEvent(s, &sortie);
+  EXPECT_EQ(Fiche->BlocFlottant(), nullptr);
+  ASSERT_EQ(fenetre.Blocs.size(), 2u);
+  EXPECT_EQ(fenetre.Blocs[1], nullptr);
+  // With three courses a stroke runs under the waiting window; the sheet keeps its painted state.
+  (void)f.Cours.Inserer(ecole.Cours[1]);
+  (void)f.Cours.Inserer(ecole.Cours[2]);
+  Fiche->Actualiser(0);
+  Glisser(2, 5, 2, 6);
+  EXPECT_EQ(Contexte.Patiences, std::vector<std::string>{"FicAffDonneeGrilleZOKTraitementEnCours"});
+  EXPECT_EQ(f.Places[0][2 * Pas + 6] & (BitGrille29 | BitGrille26), BitGrille29 | BitGrille26);
+  int voeux = 0;
+  for (std::uint32_t c : {ecole.Cours[0], ecole.Cours[1], ecole.Cours[2]})
+    (void)PourChaqueDisponibilite(base, GA_Cours, c, GD_Voeu, TypeDomaineHebdomadaire::AnneeEntiere(), true,
+                                  [&](std::uint32_t) {
+                                    ++voeux;
+                                    return false;
+                                  });
+  EXPECT_EQ(voeux, 3);
+  Grilles->FenetreFicheCours = nullptr;
 }
 
 }  // namespace
