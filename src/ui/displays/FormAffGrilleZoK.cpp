@@ -164,11 +164,12 @@ void TFormAffGrilleZoK::FormCreate() {
 
   GrilleZoKRessource = TBVCustomGrille::Creer<TBVCustomGrille>(PanelGrille);
   GrilleZoKRessource->setObjectName("GrilleZoKRessource");
-  PreparerGrilleSemaine(GrilleZoKRessource, 1);
   GrilleZoKRessource->SetLinesColor(0x000000);
   GrilleZoKRessource->SetCadrePrioritaire(ssVertical);
   GrilleZoKRessource->SetHorzCadreAdjust(caCenter);
   GrilleZoKRessource->SetVertCadreAdjust(caBarre);
+  // Centred frames for a grid of one step per hour counted in sequences.
+  PreparerGrilleSemaine(GrilleZoKRessource, 1);
   GrilleZoKRessource->SetEpaisseurTitreColonnes(zokTitreColonnes);
   GrilleZoKRessource->SetEpaisseurTitreLignes(zokTitreLignes);
   GrilleZoKRessource->SetSeparateurTitreLigne(sp_Aucun);
@@ -240,6 +241,7 @@ void TFormAffGrilleZoK::Actualiser(std::uint8_t) {
     for (int i = 1; i <= nombre; ++i)
       if (!TCours::EstFils(base, fiche.Cours.Element(i))) permise = true;
     Titre(QString(), nombre, zokTexte("WinConstCours"), titre);
+    Contexte.ActualiserFicheCours();
     Trait->DefinirPlacesCours(&Contexte.FicheCoursGlobale().Places);
   } else {
     Trait->DefinirPlacesCours(nullptr);
@@ -437,6 +439,7 @@ void TFormAffGrilleZoK::Disposer() {
   if (GrilleZoKRessource == nullptr) return;
   PanelGrilleZoK->setGeometry(0, 0, width(), height());
   PanelMessageGrilleZok->setGeometry(0, 0, width(), height());
+  PanelMessageGrilleZok->setFont(PoliceKit("Arial", Disposition.TaillePolice + 1));
   PanelGrille->setGeometry(0, 0, width(), height());
   const int w = width();
   TitreGrilleZoK->setGeometry(0, 0, w, zokTitre);

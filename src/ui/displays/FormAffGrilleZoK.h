@@ -60,6 +60,8 @@ struct IContexteGrilleZoK : IServicesTraitsPinceau, IRessourceElementAffichage {
   virtual TypeFicheCours& FicheCoursGlobale() = 0;
   // The displays refreshed after a stroke (they call Actualiser).
   virtual void ActualiserAffichages() = 0;
+  // The course sheet rebuilt and refreshed, shown (the courses tab's refresh).
+  virtual void ActualiserFicheCours() = 0;
   // The places of the course evaluated on the weeks for the course sheet window (the engine's).
   virtual void EvaluerPlacesCours(std::uint32_t cours, TMotSemaines semaines) = 0;
 };

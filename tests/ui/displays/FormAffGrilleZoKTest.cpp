@@ -85,6 +85,8 @@ class TContexteZoKEssai : public IContexteGrilleZoK {
   void ViderEvaluations() override { ++EvaluationsVidees; }
   void OublierEvaluationCours(std::uint32_t) override {}
   std::vector<std::uint32_t> CoursEvalues;
+  int FichesActualisees = 0;
+  void ActualiserFicheCours() override { ++FichesActualisees; }
   void EvaluerPlacesCours(std::uint32_t cours, TMotSemaines) override { CoursEvalues.push_back(cours); }
 };
 
@@ -297,6 +299,7 @@ TEST_F(FormAffGrilleZoKTest, CoursesTabPaintsTheSheetFollowsTheMouseWithACardAnd
   Ouvrir();
   ASSERT_TRUE(Fiche->EditionActive());
   EXPECT_TRUE(Fiche->PanelPeriode->isHidden());  // never in the courses tab
+  EXPECT_GT(Contexte.FichesActualisees, 0);
   EXPECT_TRUE(Fiche->PanelContraintes->isHidden());
   const QImage image = KitTest::Rendu(*Fiche, "FormAffGrilleZoKCours");
   EXPECT_EQ(Pixel(image, 0, 1, 0), Rouge);
