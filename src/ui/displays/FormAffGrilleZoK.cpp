@@ -38,6 +38,13 @@ constexpr int zokTitreColonnes = 20, zokTitreLignes = 46;
 
 QString zokTexte(const char* cle) { return QString::fromStdString(TexteTraduit(cle)); }
 
+// The grid's minimum row height: 11 on a screen narrower than 800 pixels, else 15.
+int zokHauteurMinimale() {
+  const TContexteKit* kit = ContexteKit();
+  const std::vector<TMoniteur> moniteurs = kit != nullptr ? kit->MoniteursEcran() : std::vector<TMoniteur>{};
+  return !moniteurs.empty() && moniteurs.front().Zone.Largeur() < 800 ? 11 : 15;
+}
+
 // The message of the panel shown without a selection, by display genre.
 const char* zokMessage(std::uint8_t genre) {
   switch (genre) {
@@ -176,7 +183,7 @@ void TFormAffGrilleZoK::FormCreate() {
   GrilleZoKRessource->SetSeparateurTitreColonne(sp_Aucun);
   GrilleZoKRessource->SetMargeDroite(4);
   GrilleZoKRessource->SetMargeBasse(6);
-  GrilleZoKRessource->SetMinRowHeight(15);
+  GrilleZoKRessource->SetMinRowHeight(zokHauteurMinimale());
   GrilleZoKRessource->OnDrawCell = [this](QWidget*, QPainter& p, int col, int row, const TRect& r) {
     DessinerCellule(p, col, row, r);
   };
@@ -230,6 +237,7 @@ void TFormAffGrilleZoK::Actualiser(std::uint8_t) {
   Plusieurs = false;
   const bool consultation = Contexte.ModeConsultation();
   PanelContraintes->setEnabled(!consultation);
+  GrilleZoKRessource->SetMinRowHeight(zokHauteurMinimale());
   Semaines = SemainesAffichees(g, Contexte.SemainesPeriodeCourante());
   const std::uint8_t genreAffichage = Contexte.GenreAffichage();
   const std::uint32_t elements = Contexte.NombreElementsSelectionnes(genreAffichage);

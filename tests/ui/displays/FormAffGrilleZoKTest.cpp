@@ -91,7 +91,7 @@ class TContexteZoKEssai : public IContexteGrilleZoK {
 };
 
 // The course sheet window as the grids see it: its floating card recorded.
-struct TFenetreFicheCoursEssai : IFicheCoursGrilles {
+struct TFenetreFicheCoursZoKEssai : IFicheCoursGrilles {
   std::vector<TBloc*> Blocs;
   int Rafraichissements = 0;
   void DefinirBlocFlottant(TBloc* bloc) override { Blocs.push_back(bloc); }
@@ -238,6 +238,15 @@ TEST_F(FormAffGrilleZoKTest, ADragSendsTheRectangleAndTheWindowShowsItAgain) {
   EXPECT_EQ(DisponibiliteAPlace(base, 0, p1, q2, Pas + 1), BitGrille30);
 }
 
+TEST_F(FormAffGrilleZoKTest, ANarrowScreenLowersTheMinimumRowHeight) {
+  Contexte.Selection = {{0, ecole.Professeurs[0]}};
+  Ouvrir();
+  EXPECT_EQ(Fiche->GrilleZoKRessource->MinRowHeight(), 15);
+  Kit->Moniteurs = {TMoniteur{TRect{0, 0, 799, 600}, TRect{0, 0, 799, 570}}};
+  Fiche->Actualiser(0);
+  EXPECT_EQ(Fiche->GrilleZoKRessource->MinRowHeight(), 11);
+}
+
 TEST_F(FormAffGrilleZoKTest, WeeksOfOneAlternationHideThePeriodChoice) {
   Contexte.Selection = {{0, ecole.Professeurs[0]}};
   Contexte.Semaines = MotDe(DomaineFrequence(Grille, 1));
@@ -283,7 +292,7 @@ TEST_F(FormAffGrilleZoKTest, GroupsTabConsultationEmptySelectionAndAOnePixelColu
 
 TEST_F(FormAffGrilleZoKTest, CoursesTabPaintsTheSheetFollowsTheMouseWithACardAndStrokesItsCourses) {
   ASSERT_GE(ecole.Cours.size(), 3u);
-  TFenetreFicheCoursEssai fenetre;
+  TFenetreFicheCoursZoKEssai fenetre;
   Grilles->FenetreFicheCours = &fenetre;
   Contexte.Genre = 7;
   Contexte.Onglet = "COURS";

@@ -11,9 +11,9 @@
 namespace brevanor {
 namespace {
 
-constexpr TColor Fond = 0x00F0F0F0u;
-constexpr TColor Noir = 0x000000u;
-constexpr TColor Rvb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return r | (g << 8) | (b << 16); }
+constexpr TColor FondContraintes = 0x00F0F0F0u;
+constexpr TColor NoirContraintes = 0x000000u;
+constexpr TColor RvbContraintes(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return r | (g << 8) | (b << 16); }
 
 TEST(CellulesPinceau, TheFourUpdatesFollowTheirRules) {
   struct TCas {
@@ -44,48 +44,49 @@ TEST(CellulesPinceau, TheFourUpdatesFollowTheirRules) {
 TEST(PeintureContraintes, HalfColoursFromFlagsFreeHalfDayAndColourMode) {
   TContexteApplication contexte;
   const TCouleursContraintes c = CouleursContraintes(contexte);
-  EXPECT_EQ(c.Rouge, Rvb(255, 0, 0));
-  EXPECT_EQ(c.Orange, Rvb(255, 191, 0));
-  EXPECT_EQ(c.Vert, Rvb(0, 128, 0));
-  EXPECT_EQ(c.HachureVert, Rvb(0, 255, 0));
+  EXPECT_EQ(c.Rouge, RvbContraintes(255, 0, 0));
+  EXPECT_EQ(c.Orange, RvbContraintes(255, 191, 0));
+  EXPECT_EQ(c.Vert, RvbContraintes(0, 128, 0));
+  EXPECT_EQ(c.HachureVert, RvbContraintes(0, 255, 0));
   // A solid hard unavailability fills the half red, without hatching.
-  TTraceDemiCase t = TraceDemiCase(BitGrille30 | BitGrille27, TEncodageCase::Ressource, false, c, Fond);
-  EXPECT_EQ(t.Fond, Rvb(255, 0, 0));
+  TTraceDemiCase t = TraceDemiCase(BitGrille30 | BitGrille27, TEncodageCase::Ressource, false, c, FondContraintes);
+  EXPECT_EQ(t.Fond, RvbContraintes(255, 0, 0));
   EXPECT_EQ(t.Hachure, THachureCase::Aucune);
   // A partial one keeps the background and is hatched red (the third line of three), a partial
   // wish and soft one green and yellow.
-  t = TraceDemiCase(BitGrille30, TEncodageCase::Ressource, false, c, Fond);
-  EXPECT_EQ(t.Fond, Fond);
+  t = TraceDemiCase(BitGrille30, TEncodageCase::Ressource, false, c, FondContraintes);
+  EXPECT_EQ(t.Fond, FondContraintes);
   ASSERT_EQ(t.Hachure, THachureCase::TroisCouleurs);
   EXPECT_EQ(t.Periode(), 12);
-  EXPECT_EQ(t.Hachures, (std::array<TColor, 4>{clNone, clNone, Rvb(255, 0, 0), clNone}));
-  t = TraceDemiCase(BitGrille28 | BitGrille29, TEncodageCase::Ressource, false, c, Fond);
-  EXPECT_EQ(t.Hachures, (std::array<TColor, 4>{Rvb(255, 255, 0), Rvb(0, 255, 0), clNone, clNone}));
+  EXPECT_EQ(t.Hachures, (std::array<TColor, 4>{clNone, clNone, RvbContraintes(255, 0, 0), clNone}));
+  t = TraceDemiCase(BitGrille28 | BitGrille29, TEncodageCase::Ressource, false, c, FondContraintes);
+  EXPECT_EQ(t.Hachures, (std::array<TColor, 4>{RvbContraintes(255, 255, 0), RvbContraintes(0, 255, 0), clNone, clNone}));
   // Nothing: nothing drawn; in a free half-day: hatched black at once, on 16 pixels.
-  EXPECT_EQ(TraceDemiCase(0, TEncodageCase::Ressource, false, c, Fond).Hachure, THachureCase::Aucune);
-  t = TraceDemiCase(0, TEncodageCase::Ressource, true, c, Fond);
-  EXPECT_EQ(t.Fond, Fond);
+  EXPECT_EQ(TraceDemiCase(0, TEncodageCase::Ressource, false, c, FondContraintes).Hachure, THachureCase::Aucune);
+  t = TraceDemiCase(0, TEncodageCase::Ressource, true, c, FondContraintes);
+  EXPECT_EQ(t.Fond, FondContraintes);
   ASSERT_EQ(t.Hachure, THachureCase::QuatreCouleurs);
   EXPECT_EQ(t.Periode(), 16);
-  EXPECT_EQ(t.Hachures, (std::array<TColor, 4>{Noir, clNone, clNone, clNone}));
+  EXPECT_EQ(t.Hachures, (std::array<TColor, 4>{NoirContraintes, clNone, clNone, clNone}));
   // A solid one in a free half-day: its fill with black lines on 12 pixels.
-  t = TraceDemiCase(BitGrille29 | BitGrille27, TEncodageCase::Ressource, true, c, Fond);
-  EXPECT_EQ(t.Fond, Rvb(255, 191, 0));
+  t = TraceDemiCase(BitGrille29 | BitGrille27, TEncodageCase::Ressource, true, c, FondContraintes);
+  EXPECT_EQ(t.Fond, RvbContraintes(255, 191, 0));
   EXPECT_EQ(t.Hachure, THachureCase::TroisCouleurs);
-  EXPECT_EQ(t.Hachures[0], Noir);
+  EXPECT_EQ(t.Hachures[0], NoirContraintes);
   // Course flags: the alternation it does not run in is brown, and wins over the others; a solid
   // wish with a resource's hard unavailability keeps its fill under white lines.
-  t = TraceDemiCase(BitGrille30 | BitGrille24 | BitGrille26, TEncodageCase::Cours, false, c, Fond);
-  EXPECT_EQ(t.Fond, Rvb(167, 49, 46));
-  t = TraceDemiCase(BitGrille29 | BitGrille26 | BitGrille28, TEncodageCase::Cours, false, c, Fond);
-  EXPECT_EQ(t.Fond, Rvb(0, 128, 0));
+  t = TraceDemiCase(BitGrille30 | BitGrille24 | BitGrille26, TEncodageCase::Cours, false, c, FondContraintes);
+  EXPECT_EQ(t.Fond, RvbContraintes(167, 49, 46));
+  t = TraceDemiCase(BitGrille29 | BitGrille26 | BitGrille28, TEncodageCase::Cours, false, c, FondContraintes);
+  EXPECT_EQ(t.Fond, RvbContraintes(0, 128, 0));
   EXPECT_EQ(t.Hachure, THachureCase::TroisCouleurs);
   EXPECT_EQ(t.Hachures[0], 0x00FFFFFFu);
   // The alternative colour mode.
   DefinirAccessibiliteCouleur(contexte, true);
   const TCouleursContraintes a = CouleursContraintes(contexte);
-  EXPECT_EQ(TraceDemiCase(BitGrille30 | BitGrille27, TEncodageCase::Ressource, false, a, Fond).Fond, Rvb(153, 0, 0));
-  EXPECT_EQ(a.HachureJaune, Rvb(255, 204, 0));
+  EXPECT_EQ(TraceDemiCase(BitGrille30 | BitGrille27, TEncodageCase::Ressource, false, a, FondContraintes).Fond,
+            RvbContraintes(153, 0, 0));
+  EXPECT_EQ(a.HachureJaune, RvbContraintes(255, 204, 0));
 }
 
 TEST(PeintureContraintes, HatchingPhasesAreZeroWithoutAHalfOrARow) {
@@ -121,12 +122,12 @@ TEST(PeintureContraintes, MiddayMarksAndCellContents) {
   TContexteApplication contexte;
   const TCouleursContraintes c = CouleursContraintes(contexte);
   // The counts in black on orange and on the background, in white on a dark fill.
-  EXPECT_EQ(NombreDemiCase(0, 2, 2, c.Orange, c, Fond).Couleur, Noir);
-  EXPECT_EQ(NombreDemiCase(0, 2, 2, Fond, c, Fond).Couleur, Noir);
-  EXPECT_EQ(NombreDemiCase(0, 2, 2, c.Rouge, c, Fond).Couleur, 0x00FFFFFFu);
-  EXPECT_TRUE(NombreDemiCase(0, 2, 2, Fond, c, Fond).Ecrit);
-  EXPECT_FALSE(NombreDemiCase(0, 2, 1, Fond, c, Fond).Ecrit);  // only the second alternation changes
-  EXPECT_FALSE(NombreDemiCase(1, 0, 2, Fond, c, Fond).Ecrit);
+  EXPECT_EQ(NombreDemiCase(0, 2, 2, c.Orange, c, FondContraintes).Couleur, NoirContraintes);
+  EXPECT_EQ(NombreDemiCase(0, 2, 2, FondContraintes, c, FondContraintes).Couleur, NoirContraintes);
+  EXPECT_EQ(NombreDemiCase(0, 2, 2, c.Rouge, c, FondContraintes).Couleur, 0x00FFFFFFu);
+  EXPECT_TRUE(NombreDemiCase(0, 2, 2, FondContraintes, c, FondContraintes).Ecrit);
+  EXPECT_FALSE(NombreDemiCase(0, 2, 1, FondContraintes, c, FondContraintes).Ecrit);  // only the second alternation changes
+  EXPECT_FALSE(NombreDemiCase(1, 0, 2, FondContraintes, c, FondContraintes).Ecrit);
   // The one course of the courses tab: in its places, in its alternation's half.
   EXPECT_EQ(ContenuCaseCours(11, 10, 2, 0), TContenuCase::ImageGauche);
   EXPECT_EQ(ContenuCaseCours(12, 10, 2, 2), TContenuCase::Rien);

@@ -26,7 +26,7 @@ namespace brevanor {
 namespace {
 
 // The services a stroke asks for, recorded.
-struct TServicesEssai : IServicesTraitsPinceau {
+struct TServicesPinceauEssai : IServicesTraitsPinceau {
   std::vector<std::string> Patiences;
   int EvaluationsVidees = 0;
   std::vector<std::uint32_t> CoursOublies, Statistiques, AMettreAJour;
@@ -44,7 +44,7 @@ struct TServicesEssai : IServicesTraitsPinceau {
   void OublierEvaluationCours(std::uint32_t c) override { CoursOublies.push_back(c); }
 };
 
-TEvenementSouris Souris(int colonne, int ligne) {
+TEvenementSouris SourisPinceau(int colonne, int ligne) {
   TEvenementSouris e;
   e.Case = {colonne, ligne};
   return e;
@@ -97,7 +97,7 @@ class TraitsPinceauTest : public ::testing::Test {
   TSemainesAffichees Annee;
   std::int32_t SemaineQ1 = 0, SemaineQ2 = 0;
   TEtatContraintesRessources Etat;
-  TServicesEssai Services;
+  TServicesPinceauEssai Services;
 };
 
 TEST_F(TraitsPinceauTest, WeeksOfOneAlternationHideThePeriodChoiceAndChangeBoth) {
@@ -182,30 +182,30 @@ TEST_F(TraitsPinceauTest, AStrokePreviewsInMemoryAndDecidesAtThePress) {
   Etat.PeriodeSaisie = PeriodeSaisieQuinzaine1;
   TTraitPinceau trait(Etat, Grille.PasParJour);
   // Neither the right button nor Ctrl starts a stroke.
-  TEvenementSouris droit = Souris(0, 0);
+  TEvenementSouris droit = SourisPinceau(0, 0);
   droit.Gauche = false;
   droit.Droit = true;
   EXPECT_FALSE(trait.Appuyer(droit));
-  TEvenementSouris ctrl = Souris(0, 0);
+  TEvenementSouris ctrl = SourisPinceau(0, 0);
   ctrl.Ctrl = true;
   EXPECT_FALSE(trait.Appuyer(ctrl));
   EXPECT_FALSE(trait.EnCours());
   // Pressed on an empty cell: adds; the first cell painted at once, in the first alternation only.
   TBlocGrille zone;
-  ASSERT_TRUE(trait.Appuyer(Souris(1, 2), &zone));
+  ASSERT_TRUE(trait.Appuyer(SourisPinceau(1, 2), &zone));
   EXPECT_EQ(zone, (TBlocGrille{1, 2, 1, 2}));
   EXPECT_TRUE(trait.Ajout());
   EXPECT_EQ(Etat.SemaineAffichee[0][Place(1, 2)], BitGrille30 | BitGrille27);
-  EXPECT_FALSE(trait.Appuyer(Souris(3, 3)));  // one stroke at a time
+  EXPECT_FALSE(trait.Appuyer(SourisPinceau(3, 3)));  // one stroke at a time
   // Dragged to (2, 4): the rectangle painted; the invalidated cells hold the old and new ones.
-  const auto z = trait.Deplacer(Souris(2, 4));
+  const auto z = trait.Deplacer(SourisPinceau(2, 4));
   ASSERT_TRUE(z);
   EXPECT_EQ(*z, (TBlocGrille{1, 2, 2, 4}));
   EXPECT_EQ(Etat.SemaineAffichee[0][Place(2, 4)] & BitGrille30, BitGrille30);
   EXPECT_EQ(Etat.SemaineAffichee[1][Place(2, 4)], 0u);
-  EXPECT_FALSE(trait.Deplacer(Souris(2, 4)));  // the same place: nothing
+  EXPECT_FALSE(trait.Deplacer(SourisPinceau(2, 4)));  // the same place: nothing
   // Back to a smaller rectangle: the preview starts again from the copy.
-  ASSERT_TRUE(trait.Deplacer(Souris(1, 3)));
+  ASSERT_TRUE(trait.Deplacer(SourisPinceau(1, 3)));
   EXPECT_EQ(Etat.SemaineAffichee[0][Place(2, 4)], 0u);
   const auto fin = trait.Relacher();
   ASSERT_TRUE(fin);
@@ -216,21 +216,21 @@ TEST_F(TraitsPinceauTest, AStrokePreviewsInMemoryAndDecidesAtThePress) {
   // Pressed on a cell holding the brush's kind: the stroke removes it over the rectangle.
   Etat.SemaineAffichee[0][Place(0, 1)] = BitGrille30 | BitGrille27;
   Etat.SemaineAffichee[0][Place(0, 2)] = BitGrille30 | BitGrille29 | BitGrille27;
-  ASSERT_TRUE(trait.Appuyer(Souris(0, 1)));
+  ASSERT_TRUE(trait.Appuyer(SourisPinceau(0, 1)));
   EXPECT_FALSE(trait.Ajout());
-  ASSERT_TRUE(trait.Deplacer(Souris(0, 2)));
+  ASSERT_TRUE(trait.Deplacer(SourisPinceau(0, 2)));
   EXPECT_EQ(Etat.SemaineAffichee[0][Place(0, 1)], BitGrille27);
   EXPECT_EQ(Etat.SemaineAffichee[0][Place(0, 2)], BitGrille29 | BitGrille27);
   // Dragged away and back to its start cell: nothing to send.
-  ASSERT_TRUE(trait.Deplacer(Souris(0, 1)));
+  ASSERT_TRUE(trait.Deplacer(SourisPinceau(0, 1)));
   EXPECT_FALSE(trait.Relacher());
   // A click sends its one cell; with the second alternation's brush the first is not looked at.
-  ASSERT_TRUE(trait.Appuyer(Souris(4, 0)));
+  ASSERT_TRUE(trait.Appuyer(SourisPinceau(4, 0)));
   const auto clic = trait.Relacher();
   ASSERT_TRUE(clic);
   EXPECT_EQ(clic->Zone, (TBlocGrille{4, 0, 4, 0}));
   Etat.PeriodeSaisie = PeriodeSaisieQuinzaine2;
-  ASSERT_TRUE(trait.Appuyer(Souris(0, 1)));
+  ASSERT_TRUE(trait.Appuyer(SourisPinceau(0, 1)));
   EXPECT_TRUE(trait.Ajout());
   EXPECT_EQ(Etat.SemaineAffichee[1][Place(0, 1)], BitGrille30 | BitGrille27);
   (void)trait.Relacher();
@@ -243,7 +243,7 @@ TEST_F(TraitsPinceauTest, TheCoursesTabPaintsBothArraysOfTheSheet) {
   AppliquerPinceau(Etat, GD_Voeu);
   TTraitPinceau trait(Etat, Grille.PasParJour);
   trait.DefinirPlacesCours(&places);
-  ASSERT_TRUE(trait.Appuyer(Souris(0, 0)));
+  ASSERT_TRUE(trait.Appuyer(SourisPinceau(0, 0)));
   EXPECT_FALSE(trait.Ajout());  // bit 24 aside, the wish is there
   EXPECT_EQ(places[0][Place(0, 0)], BitGrille26 | BitGrille24);
   EXPECT_EQ(places[1][Place(0, 0)], BitGrille26);
