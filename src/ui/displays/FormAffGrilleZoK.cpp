@@ -319,9 +319,14 @@ void TFormAffGrilleZoK::BtnPeriodeMouseUp(TBVSkinRadioButton* bouton) {
 }
 
 void TFormAffGrilleZoK::BasculerEdition(bool active) {
+  // The events are attached or detached only on a change: a refresh asked from a handler of the
+  // grid (a stroke's release) leaves the running handler in place.
+  const bool change = active != Edition;
   Edition = active;
   TBVCustomGrille* g = GrilleZoKRessource;
-  if (active) {
+  if (active && !change) {
+    AppliquerPinceauCourant();
+  } else if (active) {
     g->SurGrilleMouseDown = [this](QWidget*, Qt::MouseButton, TEtatSouris s, int, int, const TCoordonneeGrille& c) {
       ProtegerGestionnaire([&] { SourisBas(s, c); });
     };
@@ -339,6 +344,8 @@ void TFormAffGrilleZoK::BasculerEdition(bool active) {
     AppliquerPinceauCourant();
   } else {
     g->SetGrilleCursor(CurseurSensInterdit);
+  }
+  if (!active && change) {
     g->SurGrilleMouseDown = nullptr;
     g->SurGrilleMouseMove = nullptr;
     g->SurGrilleMouseUp = nullptr;
