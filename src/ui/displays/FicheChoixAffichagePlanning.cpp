@@ -362,11 +362,13 @@ void TFicheChoixAffichagePlanning::AjusterTaille() {
   if (!Separateurs[3]->isHidden()) empiler(Separateurs[3], choixAffSeparateur);
   empiler(PanelBouton, PanelBouton->height());
   PanelGenres->resize(largeur, y);
-  if (Hote != nullptr && PanelGenres->parentWidget() == Hote) {
-    Hote->resize(Hote->width(), y + BasJoursAAfficherHote);
+  if (Hote == nullptr) {
+    SetClientHeight(y);
     return;
   }
-  SetClientHeight(y);
+  // Hosted in the planning configuration dialog, under its days panel.
+  if (auto* hote = dynamic_cast<TBVCustomFormArrondie*>(Hote)) hote->SetClientHeight(y + BasJoursAAfficherHote);
+  else Hote->resize(Hote->width(), y + BasJoursAAfficherHote);
 }
 
 void TFicheChoixAffichagePlanning::ListGenresMouseUp(int x, int y) {

@@ -106,7 +106,8 @@ class TFicheChoixAffichagePlanning : public TBVSkinFormArrondie {
                   *CBSallesSimples = nullptr;
   TBVbsSkinButton* BtnFermer = nullptr;
   TBVFlatBoutonImage *BtnUp = nullptr, *BtnDown = nullptr;
-  // The planning configuration dialog hosting PanelGenres, and the bottom of its own day panel.
+  // The planning configuration dialog once it hosts PanelGenres (not owned; nil: none), and the
+  // bottom of its own day panel.
   QWidget* Hote = nullptr;
   int BasJoursAAfficherHote = 0;
 

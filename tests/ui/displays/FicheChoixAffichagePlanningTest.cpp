@@ -15,6 +15,7 @@
 #include "kernel/Traduire.h"
 #include "netbase/FichierReseau.h"
 #include "ui/displays/FicheChoixAffichagePlanning.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/grid/OutilsEcolePlacee.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
@@ -181,6 +182,35 @@ TEST_F(FicheChoixAffichagePlanningTest, TheDisciplineBoxWritesThroughTheSettings
   EXPECT_TRUE(f->CheckBoxDiscipline->Checked());
   Programme->DefinirAfficherDisciplineDansTitres(false);
   EXPECT_EQ(base->Infos().Booleens[choixTestDiscipline], 1);
+}
+
+TEST_F(FicheChoixAffichagePlanningTest, WithThePlanningOpenOnRoomsTheRoomOptionsReplaceTheTitle) {
+  QWidget planning;
+  ASSERT_NE(InscrireFicheZOK<TInterfaceurAffPlanning>(&planning, NomFicheAffPlanning, nullptr), nullptr);
+  ASSERT_TRUE(Programme->PlanningOuvert());
+  std::uint8_t options = 7;
+  Ressources.GenreListeCourante = 4;
+  TApplicationChoixAffichagePlanningProgramme programme(contexte, 0, Ressources, &options);
+  std::unique_ptr<TFicheChoixAffichagePlanning> f(TFicheChoixAffichagePlanning::Creer(Etat, programme));
+  f->BVSkinFormArrondiePostInitSkinData(nullptr);
+  f->show();
+  EXPECT_EQ(f->Caption(), QString::fromStdString(TraduireOuCle("FicChoixAffichagePlanningEnTete2")));
+  EXPECT_EQ(f->ComboChoixRessource->currentIndex(), 3);
+  EXPECT_TRUE(f->PanelTitre->isHidden());
+  EXPECT_FALSE(f->PanelSalles->isHidden());
+  EXPECT_TRUE(f->CBSallesSimples->Checked());
+  QTest::mouseClick(f->CBSallesSimples, Qt::LeftButton, {}, QPoint(6, f->CBSallesSimples->height() / 2));
+  EXPECT_EQ(options, 3);
+  EXPECT_FALSE(Etat.ChangementZoom);
+  // Hosted by the planning configuration dialog: the host takes the panels' height under its
+  // own days panel.
+  QWidget hote;
+  f->PanelGenres->setParent(&hote);
+  f->Hote = &hote;
+  f->BasJoursAAfficherHote = 40;
+  f->AjusterTaille();
+  EXPECT_EQ(hote.height(), f->PanelGenres->height() + 40);
+  f->PanelGenres->setParent(f.get());
 }
 
 TEST_F(FicheChoixAffichagePlanningTest, TheCardsReadTheChoicesAsTheUserLeftThem) {

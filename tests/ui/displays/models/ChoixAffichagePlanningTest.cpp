@@ -18,7 +18,7 @@ namespace brevanor {
 namespace {
 
 // The section's bytes for records, with the count given (or their number).
-std::vector<std::uint8_t> SectionChoix(const std::vector<TChoixInformation>& choix, std::int64_t compte = -1) {
+std::vector<std::uint8_t> SectionChoixPlanning(const std::vector<TChoixInformation>& choix, std::int64_t compte = -1) {
   const auto n = static_cast<std::uint32_t>(compte < 0 ? static_cast<std::int64_t>(choix.size()) : compte);
   std::vector<std::uint8_t> o(4);
   std::memcpy(o.data(), &n, 4);
@@ -36,24 +36,24 @@ std::vector<std::uint8_t> SectionChoix(const std::vector<TChoixInformation>& cho
   return o;
 }
 
-const std::vector<TChoixInformation>& Defauts() {
+const std::vector<TChoixInformation>& DefautsChoixPlanning() {
   static const std::vector<TChoixInformation> defauts = TChoixInformationsPlanning().Enregistrements();
   return defauts;
 }
 
 // The section read, followed by a marker that must be read next.
-struct TLecture {
+struct TLectureChoixPlanning {
   bool Resultat = false;
   std::vector<TChoixInformation> Table;
   bool MarqueLue = false;
 };
-TLecture LireAvecMarque(std::vector<std::uint8_t> octets) {
+TLectureChoixPlanning LireChoixAvecMarque(std::vector<std::uint8_t> octets) {
   const std::uint8_t marque[4] = {0xCA, 0xFE, 0x01, 0x02};
   octets.insert(octets.end(), marque, marque + 4);
   platform::TFluxMemoire flux(std::move(octets));
   TChoixInformationsPlanning choix;
   choix.EchangerOrdres(GenreChoixSalles, 0, 8);  // not the defaults before reading
-  TLecture l;
+  TLectureChoixPlanning l;
   l.Resultat = choix.LireChoixInformationsPlanning(&flux);
   l.Table = choix.Enregistrements();
   std::uint8_t lue[4] = {};
@@ -62,7 +62,7 @@ TLecture LireAvecMarque(std::vector<std::uint8_t> octets) {
 }
 
 TEST(ChoixInformationsPlanning, DefaultsListEachKindsItemsShownInItemOrder) {
-  const std::vector<TChoixInformation>& d = Defauts();
+  const std::vector<TChoixInformation>& d = DefautsChoixPlanning();
   ASSERT_EQ(d.size(), NombreChoixInformations);
   const std::vector<std::pair<std::uint8_t, std::vector<std::uint8_t>>> attendus = {
       {0, {0, 2, 4, 5, 6, 7, 8}}, {1, {0, 1, 4, 5, 6, 7, 8}}, {2, {0, 1, 3, 4, 5, 6, 7, 8}}, {4, {0, 1, 2, 5, 6, 7, 8}}};
@@ -84,7 +84,7 @@ TEST(ChoixInformationsPlanning, WrittenChoicesReadBackInTheirOrderAndTheNextSect
   platform::TFluxMemoire ecrit;
   ASSERT_TRUE(choix.EcrireChoixInformationsPlanning(&ecrit));
   EXPECT_EQ(ecrit.Taille(), 4 + 29 * 8);
-  const TLecture l = LireAvecMarque(ecrit.Octets());
+  const TLectureChoixPlanning l = LireChoixAvecMarque(ecrit.Octets());
   EXPECT_TRUE(l.Resultat);
   EXPECT_EQ(l.Table, choix.Enregistrements());
   EXPECT_TRUE(l.MarqueLue);
@@ -93,7 +93,7 @@ TEST(ChoixInformationsPlanning, WrittenChoicesReadBackInTheirOrderAndTheNextSect
   EXPECT_EQ(professeurs.back().Information, 0);
   // Any record order reads back the same.
   std::vector<TChoixInformation> inverse(choix.Enregistrements().rbegin(), choix.Enregistrements().rend());
-  EXPECT_EQ(LireAvecMarque(SectionChoix(inverse)).Table, inverse);
+  EXPECT_EQ(LireChoixAvecMarque(SectionChoixPlanning(inverse)).Table, inverse);
 }
 
 TEST(ChoixInformationsPlanning, AWholeSectionThatIsNotASoundTableGivesTheDefaults) {
@@ -115,12 +115,12 @@ TEST(ChoixInformationsPlanning, AWholeSectionThatIsNotASoundTableGivesTheDefault
       {"a huge order", [](std::vector<TChoixInformation>& t) { t[3].Ordre = 0x80000001u; }},
   };
   for (const TCas& c : cas) {
-    std::vector<TChoixInformation> t = Defauts();
+    std::vector<TChoixInformation> t = DefautsChoixPlanning();
     std::swap(t[0].Ordre, t[1].Ordre);  // sound, but not the defaults
     c.Abimer(t);
-    const TLecture l = LireAvecMarque(SectionChoix(t));
+    const TLectureChoixPlanning l = LireChoixAvecMarque(SectionChoixPlanning(t));
     EXPECT_TRUE(l.Resultat) << c.Nom;  // every read succeeded
-    EXPECT_EQ(l.Table, Defauts()) << c.Nom;
+    EXPECT_EQ(l.Table, DefautsChoixPlanning()) << c.Nom;
     EXPECT_TRUE(l.MarqueLue) << c.Nom;
   }
 }
@@ -128,12 +128,12 @@ TEST(ChoixInformationsPlanning, AWholeSectionThatIsNotASoundTableGivesTheDefault
 TEST(ChoixInformationsPlanning, ACountBeyondTheBytesOrAShortReadGivesTheDefaultsAndFails) {
   // A count beyond the bytes left: no record is read (nothing is made from the count).
   for (std::int64_t compte : {30LL, 0xFFFFFFFFLL}) {
-    std::vector<std::uint8_t> o = SectionChoix(Defauts(), compte);
+    std::vector<std::uint8_t> o = SectionChoixPlanning(DefautsChoixPlanning(), compte);
     platform::TFluxMemoire flux(o);
     TChoixInformationsPlanning choix;
     choix.BasculerAffichage(0, 0);
     EXPECT_FALSE(choix.LireChoixInformationsPlanning(&flux));
-    EXPECT_EQ(choix.Enregistrements(), Defauts());
+    EXPECT_EQ(choix.Enregistrements(), DefautsChoixPlanning());
     EXPECT_EQ(flux.Position(), 4) << compte;
   }
   // A count cut short.
@@ -141,7 +141,7 @@ TEST(ChoixInformationsPlanning, ACountBeyondTheBytesOrAShortReadGivesTheDefaults
   TChoixInformationsPlanning choix;
   choix.BasculerAffichage(0, 0);
   EXPECT_FALSE(choix.LireChoixInformationsPlanning(&court));
-  EXPECT_EQ(choix.Enregistrements(), Defauts());
+  EXPECT_EQ(choix.Enregistrements(), DefautsChoixPlanning());
   // No stream: success without change.
   choix.BasculerAffichage(0, 0);
   const std::vector<TChoixInformation> avant = choix.Enregistrements();
@@ -176,7 +176,7 @@ class TApplicationChoixEssai : public IApplicationChoixAffichagePlanning {
   std::uint8_t GenreAffichageCourant() override { return Affichage; }
 };
 
-std::vector<int> InformationsDesLignes(const TModeleChoixAffichagePlanning& m) {
+std::vector<int> InformationsDesLignesChoix(const TModeleChoixAffichagePlanning& m) {
   std::vector<int> r;
   for (int l = 1; l <= m.NombreLignes(); ++l) r.push_back(m.Ligne(l)->Information);
   return r;
@@ -197,17 +197,17 @@ class ModeleChoixAffichagePlanning : public ::testing::Test {
 
 TEST_F(ModeleChoixAffichagePlanning, WithoutSitesTheSiteIsNeitherListedNorMoved) {
   TModeleChoixAffichagePlanning& m = Ouvrir();
-  EXPECT_EQ(InformationsDesLignes(m), (std::vector<int>{0, 2, 4, 6, 7, 8}));
+  EXPECT_EQ(InformationsDesLignesChoix(m), (std::vector<int>{0, 2, 4, 6, 7, 8}));
   // Down on the item above the hidden site: it passes over the site, which keeps its order.
   m.Selectionner(3);
   m.Descendre();
-  EXPECT_EQ(InformationsDesLignes(m), (std::vector<int>{0, 2, 6, 4, 7, 8}));
+  EXPECT_EQ(InformationsDesLignesChoix(m), (std::vector<int>{0, 2, 6, 4, 7, 8}));
   EXPECT_EQ(m.LigneSelectionnee, 4);
   EXPECT_EQ(Etat.Choix.Trouver(0, InformationChoixSite)->Ordre, 4u);
   EXPECT_EQ(Etat.Choix.Trouver(0, 4)->Ordre, 5u);
   // Up on the item under the site passes over it the other way.
   m.Monter();
-  EXPECT_EQ(InformationsDesLignes(m), (std::vector<int>{0, 2, 4, 6, 7, 8}));
+  EXPECT_EQ(InformationsDesLignesChoix(m), (std::vector<int>{0, 2, 4, 6, 7, 8}));
   EXPECT_EQ(m.LigneSelectionnee, 3);
   EXPECT_EQ(Etat.Choix.Trouver(0, InformationChoixSite)->Ordre, 4u);
   // The arrows at both ends; down on the last row changes nothing.
@@ -218,7 +218,7 @@ TEST_F(ModeleChoixAffichagePlanning, WithoutSitesTheSiteIsNeitherListedNorMoved)
   EXPECT_TRUE(m.FlecheHaut);
   EXPECT_FALSE(m.FlecheBas);
   m.Descendre();
-  EXPECT_EQ(InformationsDesLignes(m), (std::vector<int>{0, 2, 4, 6, 7, 8}));
+  EXPECT_EQ(InformationsDesLignesChoix(m), (std::vector<int>{0, 2, 4, 6, 7, 8}));
   m.Selectionner(0);  // the title row
   EXPECT_FALSE(m.FlecheHaut || m.FlecheBas);
   // The other kinds: one row fewer each; with sites the site is a row like any other.
@@ -228,10 +228,10 @@ TEST_F(ModeleChoixAffichagePlanning, WithoutSitesTheSiteIsNeitherListedNorMoved)
   }
   Application.Sites = true;
   TModeleChoixAffichagePlanning& avecSites = Ouvrir();
-  EXPECT_EQ(InformationsDesLignes(avecSites), (std::vector<int>{0, 2, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(InformationsDesLignesChoix(avecSites), (std::vector<int>{0, 2, 4, 5, 6, 7, 8}));
   avecSites.Selectionner(3);
   avecSites.Descendre();
-  EXPECT_EQ(InformationsDesLignes(avecSites), (std::vector<int>{0, 2, 5, 4, 6, 7, 8}));
+  EXPECT_EQ(InformationsDesLignesChoix(avecSites), (std::vector<int>{0, 2, 5, 4, 6, 7, 8}));
 }
 
 TEST_F(ModeleChoixAffichagePlanning, TheListWalkAndTheShownTickFollowTheRows) {
@@ -240,7 +240,7 @@ TEST_F(ModeleChoixAffichagePlanning, TheListWalkAndTheShownTickFollowTheRows) {
   m.SauverPointeurs();
   std::vector<int> vus{m.Courant()->Information};
   while (m.Avancer()) vus.push_back(m.Courant()->Information);
-  EXPECT_EQ(vus, InformationsDesLignes(m));
+  EXPECT_EQ(vus, InformationsDesLignesChoix(m));
   m.RestaurerPointeurs();
   EXPECT_EQ(m.Courant()->Information, 0);
   m.BasculerAffichage(2);
