@@ -57,7 +57,6 @@ class FicheChoixAffichagePlanningTest : public EcolePlaceeTest {
     PreparerEcole(essai::DescriptionEcoleSimple(12, 2, 2, 2, 2));
     if (HasFatalFailure()) return;
     Programme = std::make_unique<TApplicationChoixAffichagePlanningProgramme>(contexte, 0, Ressources);
-    Kit->Tracer = nullptr;
   }
   void TearDown() override {
     Programme.reset();
