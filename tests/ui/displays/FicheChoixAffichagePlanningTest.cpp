@@ -163,6 +163,12 @@ TEST_F(FicheChoixAffichagePlanningTest, OpenedFromADailyWindowShowsTheTeachersIt
 
 TEST_F(FicheChoixAffichagePlanningTest, TheDisciplineBoxWritesThroughTheSettingsOrder) {
   ASSERT_EQ(base->Infos().Booleens[choixTestDiscipline], 0);
+  // The zoomed window open: its title bars are brought up to date after a change.
+  QWidget zoom;
+  TInterfaceurAffGrilleZoom* interfaceur = InscrireFicheZOK<TInterfaceurAffGrilleZoom>(&zoom, NomFicheAffGrilleZoom, nullptr);
+  ASSERT_NE(interfaceur, nullptr);
+  int titres = 0;
+  interfaceur->EnregistrerTraitement(TtMiseAJoutTitreZoks, [&titres](QObject*) { ++titres; });
   {
     std::unique_ptr<TFicheChoixAffichagePlanning> f(TFicheChoixAffichagePlanning::Creer(Etat, *Programme));
     f->BVSkinFormArrondiePostInitSkinData(nullptr);
@@ -172,6 +178,7 @@ TEST_F(FicheChoixAffichagePlanningTest, TheDisciplineBoxWritesThroughTheSettings
     EXPECT_TRUE(f->CheckBoxDiscipline->Checked());
     EXPECT_EQ(base->Infos().Booleens[choixTestDiscipline], 1);
     EXPECT_TRUE(Programme->AfficherDisciplineDansTitres());
+    EXPECT_EQ(titres, 1);
   }
   // On a read-only base the box is disabled and the order is refused by the order path.
   base->DefinirModeOuverture(GOF_LectureSeule);
@@ -181,6 +188,7 @@ TEST_F(FicheChoixAffichagePlanningTest, TheDisciplineBoxWritesThroughTheSettings
   EXPECT_TRUE(f->CheckBoxDiscipline->Checked());
   Programme->DefinirAfficherDisciplineDansTitres(false);
   EXPECT_EQ(base->Infos().Booleens[choixTestDiscipline], 1);
+  EXPECT_EQ(titres, 1);  // building the dialogs ran nothing
 }
 
 TEST_F(FicheChoixAffichagePlanningTest, WithThePlanningOpenOnRoomsTheRoomOptionsReplaceTheTitle) {
