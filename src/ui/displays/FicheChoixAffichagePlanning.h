@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui/displays/models/ChoixAffichagePlanning.h"
-#include "ui/displays/models/EtatAffichagesRessources.h"
+#include "ui/resources/models/EtatAffichagesRessources.h"
 #include "ui/grid/ServicesGrilles.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/windows/FenetresArrondies.h"
