@@ -424,7 +424,14 @@ TGrilleSemaine TRessourcesTempsTravailBase::Grille() { return GrilleDeNumero(Con
 
 std::string TRessourcesTempsTravailBase::HeurePlace(std::uint32_t bord, std::uint32_t pas) {
   IServicesClasses* s = ServicesDesClasses(Contexte, NumeroBase);
-  return s != nullptr ? s->TexteHeurePlace(bord, pas) : std::string();
+  std::string texte = s != nullptr ? s->TexteHeurePlace(bord, pas) : std::string();
+  // Without the class services' hours, the grid's own hour labels.
+  auto* base = dynamic_cast<TNetBaseZoK*>(Contexte.BaseExistante(NumeroBase));
+  if (texte.empty() && base != nullptr && bord < base->Infos().LibellesHoraires.size()) {
+    const auto& libelles = base->Infos().LibellesHoraires[bord];
+    if (pas < libelles.size()) texte = libelles[pas].Libelle;
+  }
+  return texte;
 }
 
 std::string TRessourcesTempsTravailBase::TexteNombreDePas(std::uint32_t pas) {
