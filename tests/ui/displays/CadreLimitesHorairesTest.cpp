@@ -1,8 +1,9 @@
 // The time limits' panels of the constraints window, offscreen, on a school built through the
 // product's orders: the lists filled from the teachers shown, a choice in a list or a click on
 // the check box written into the base at once (and the lists filled again by the displays'
-// refresh that follows), one transaction rolled back whole when its work raises, the free
-// slots' rows shown by tab; painted, the enabled lists in black and the disabled ones in grey.
+// refresh that follows; refused on a base opened for consultation), one transaction rolled
+// back whole when its work raises, the free slots' rows shown by tab; painted, the enabled
+// lists in black and the disabled ones in grey.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "netbase/FichierReseau.h"
 #include "ui/displays/CadreLimitesHoraires.h"
 #include "ui/grid/OutilsEcolePlacee.h"
 #include "ui/kit/controls/CasesTitres.h"
@@ -35,7 +37,7 @@ class CadreLimitesHorairesTest : public EcolePlaceeTest {
     Cadre.reset(CreerCadreSkin<TCadreLimitesHoraires>(nullptr));
     Cadre->Brancher(contexte, *Ressources);
     // The displays' refresh after each change fills the lists again from the base.
-    Ressources->RafraichirAffichages = [this] { Cadre->Actualiser(0, Selection); };
+    Ressources->RafraichirAffichages = [this] { Cadre->Actualiser(Genre, Selection); };
   }
   void TearDown() override {
     Cadre.reset();
@@ -72,6 +74,7 @@ class CadreLimitesHorairesTest : public EcolePlaceeTest {
   }
 
   std::uint32_t P1 = 0, P2 = 0;
+  std::uint8_t Genre = 0;
   std::vector<TRessourceSelectionnee> Selection;
   std::unique_ptr<TRessourcesTempsTravailBase> Ressources;
   std::unique_ptr<TCadreLimitesHoraires> Cadre;
@@ -115,6 +118,28 @@ TEST_F(CadreLimitesHorairesTest, DeuxProfesseursRecoiventLeTableauDeFinDApresMid
   EXPECT_EQ(Lu(P1).HeuresEcourteesApresMidi, 2u);
   EXPECT_EQ(Lu(P2).HeuresEcourteesApresMidi, 2u);
   EXPECT_EQ(fin->currentIndex(), 3);
+
+  // A base opened for consultation: the order path refuses the change, the lists show the base.
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  Choisir(L::HeuresEcourteesApresMidi, 1);
+  EXPECT_EQ(Lu(P1).HeuresEcourteesApresMidi, 2u);
+  EXPECT_EQ(fin->currentIndex(), 3);
+}
+
+TEST_F(CadreLimitesHorairesTest, UneClasseRecoitSesOrdresUnitaires) {
+  ASSERT_FALSE(ecole.Classes.empty());
+  const std::uint32_t classe = ecole.Classes[0];
+  Selection = {{2, classe}};
+  Genre = 2;
+  Cadre->Actualiser(Genre, Selection);
+  Cadre->MontrerPlagesLibres(true, false);
+  Choisir(L::MatinsTravailles, 2);  // none, 0, 1
+  Choisir(L::MaxApresMidi, 1);
+  TTempsTravailRessource v;
+  ASSERT_TRUE(Ressources->Lire({2, classe}, v));
+  EXPECT_EQ(v.MaxMatinsTravailles, 1u);
+  EXPECT_EQ(v.MaxHeuresApresMidi, 1u);
+  EXPECT_EQ(Cadre->Liste(L::MatinsTravailles)->currentIndex(), 2);
 }
 
 TEST_F(CadreLimitesHorairesTest, UneTransactionQuiLeveEstAnnuleeEntiere) {
