@@ -17,6 +17,7 @@
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/GrilleZoomAvecLabel.h"
+#include "ui/grid/PreparationGrille.h"
 #include "ui/grid/SaisieLibelles.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -258,20 +259,7 @@ void TFicheAffGrilleZoom::Entrer() {
     g.SurChangementSelection = boutons;
     g.SurAffichageCoursGenants = boutons;
     g.SurMasquageCoursGenants = boutons;
-    if (!consultation) {
-      g.SurTitreLigneDblClickOnLibelle = [this, grille = &g](QWidget* sender, const TRect& rect,
-                                                                grille::TInfosLibelle* infos, bool& invalider) {
-        const QStringList avant = grille->TitreLignes();
-        if (dynamic_cast<TInfosLibelleSequence*>(infos) != nullptr)
-          TSaisieDirecteLibelleSequenceSurGrille::DoubleClicLibelle(sender, rect, infos, invalider);
-        else
-          TSaisieDirecteLibelleHoraireSurGrille::DoubleClicLibelle(sender, rect, infos, invalider);
-        if (!invalider) return;
-        const QStringList apres = grille->TitreLignes();
-        for (int ligne = 0; ligne < apres.size(); ++ligne)
-          if (ligne >= avant.size() || avant[ligne] != apres[ligne]) SaisirLibelleLigne(grille, ligne, apres[ligne]);
-      };
-    }
+    InstallerSaisieLignes(g, consultation);
     if (n == 1) p->SetSurConfiguration([this] { BtnConfigurerZOKClick(); });
     g.MenuCartes = PopupMenuPourBlocs;
     p->setProperty("Tag", n);
@@ -350,7 +338,7 @@ void TFicheAffGrilleZoom::Actualiser(std::uint8_t) {
   p1.show();
   ActualiserCinqBoutons();
   PanelGrilleZoomPreResize();
-  p1.Grille->ActualiserJournees();
+  PreparerSemaine(1);
 
   p1.Grille->ActiverSelection(false);
   p1.Grille->ActiverSelection(p1.Grille->BlocFlottant() != nullptr && p1.Grille->BlocFlottant()->EstVisible());
@@ -577,6 +565,33 @@ void TFicheAffGrilleZoom::ChangerRessourceCourante(std::uint8_t genre, std::uint
   }
 }
 
+void TFicheAffGrilleZoom::InstallerSaisieLignes(TGrilleZoom& g, bool consultation) {
+  g.SurTitreLigneDblClickOnLibelle = nullptr;
+  if (consultation) return;
+  g.SurTitreLigneDblClickOnLibelle = [this, grille = &g](QWidget* sender, const TRect& rect,
+                                                            grille::TInfosLibelle* infos, bool& invalider) {
+    if (infos == nullptr) return;
+    const QStringList avant = grille->TitreLignes();
+    if (dynamic_cast<TInfosLibelleSequence*>(infos) != nullptr)
+      TSaisieDirecteLibelleSequenceSurGrille::DoubleClicLibelle(sender, rect, infos, invalider);
+    else
+      TSaisieDirecteLibelleHoraireSurGrille::DoubleClicLibelle(sender, rect, infos, invalider);
+    if (!invalider) return;
+    const QStringList apres = grille->TitreLignes();
+    for (int ligne = 0; ligne < apres.size(); ++ligne)
+      if (ligne >= avant.size() || avant[ligne] != apres[ligne]) SaisirLibelleLigne(grille, ligne, apres[ligne]);
+  };
+}
+
+void TFicheAffGrilleZoom::PreparerSemaine(int numero) {
+  TGrilleZoom* g = Grille(numero);
+  if (g == nullptr) return;
+  const bool consultation = Consultation();
+  PreparerGrilleSemaine(g, consultation ? 0 : 1);
+  InstallerSaisieLignes(*g, consultation);
+  g->ActualiserJournees();
+}
+
 // --- Zoom and layout --------------------------------------------------------------------------
 
 void TFicheAffGrilleZoom::ChoixZoomChange() {
@@ -655,7 +670,7 @@ void TFicheAffGrilleZoom::DisposerGrilles(const grillezoom::TDispositionZoom& d)
   if (d.Grille1Selectionnee) NumGrilleSelectionnee = 1;
   AjusterHauteursLignes();
   for (int n = 1; n <= NombreGrillesAffichees(); ++n) {
-    if (n > 1) Grille(n)->PreparerJourneesParSemaine(Grille(n)->SemainesAffichees());
+    if (n > 1) PreparerSemaine(n);
     Grille(n)->ActualiserJournees();
   }
 }

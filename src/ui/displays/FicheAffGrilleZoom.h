@@ -229,6 +229,10 @@ class TFicheAffGrilleZoom : public TFormAffichageZOK, public IFicheAffGrilleZoom
   template <class F>
   void PourGrillesAffichees(F&& f);
   void AjusterHauteursLignes();
+  // The row-title entry of a grid, outside consultation mode.
+  void InstallerSaisieLignes(TGrilleZoom& grille, bool consultation);
+  // The grid's week set up from the base's parameters, its row-title entry and its strips.
+  void PreparerSemaine(int numero);
   void DisposerGrilles(const grillezoom::TDispositionZoom& d);
   grillezoom::TEntreeBoutons EntreeBoutons();
   grillezoom::TPeriodeFiltre PeriodeFiltre();
