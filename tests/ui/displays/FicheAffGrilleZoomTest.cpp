@@ -63,6 +63,11 @@ class TApplicationZoomEssai : public IApplicationGrilleZoom {
     if (Niveaux != nullptr) NiveauxPendantOptimisation = *Niveaux;
     if (EchecOptimisation) throw std::runtime_error("optimisation");
   }
+  bool* ChangementZoom = nullptr;
+  void AfficherChoixAffichagePlanning(bool avecCouleurs) override {
+    Appels.push_back(avecCouleurs ? "choix avec couleurs" : "choix");
+    if (ChangementZoom != nullptr) *ChangementZoom = true;
+  }
   void ActiverAffichage(const std::string& groupe, const std::string& cle, bool, const std::string&) override {
     Appels.push_back("activer " + groupe + " " + cle);
   }
@@ -79,6 +84,7 @@ class FicheAffGrilleZoomTest : public EcolePlaceeTest {
     Etat.GenreRessourceDemandee = 0;
     Etat.RessourceDemandee = ecole.Professeurs[0];
     Application.Niveaux = &Module.NiveauxAPI;
+    Application.ChangementZoom = &Module.ChangementZoom;
     // The current display's selection holds an element (an empty one clears the current
     // resource when the window is entered).
     (void)SelectionsParGenre()[GenreAffichageCourant()].Selection.Ajouter(1);
@@ -166,6 +172,15 @@ TEST_F(FicheAffGrilleZoomTest, TwoGridsPaintTheSelectedTitleWhiteAndTheOtherGrey
   const TRect c = g2->RectangleCase({0, 0});
   const QPoint milieu = g2->Surface()->mapTo(&f, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
   EXPECT_NE(image.pixelColor(milieu), QColor(Qt::magenta));
+  // Panel 1's title alone has the configuration button, enabled for a named resource.
+  ASSERT_TRUE(f.Panneau(1)->Titre->BoutonConfiguration());
+  EXPECT_TRUE(f.Panneau(1)->Titre->BoutonConfigurationEnabled());
+  EXPECT_FALSE(f.Panneau(2)->Titre->BoutonConfiguration());
+  // Its click opens the planning choices with their colours; a zoom change lays out again.
+  f.Panneau(2)->setGeometry(0, 0, 10, 10);
+  f.BtnConfigurerZOKClick();
+  EXPECT_EQ(Application.Appels.back(), "choix avec couleurs");
+  EXPECT_EQ(f.Panneau(2)->geometry(), QRect(499, 0, 497, 640 - 25 - 5));
   // Selecting grid 2 swaps the looks.
   EXPECT_TRUE(f.SelectionnerGrille(f.Panneau(2)));
   EXPECT_EQ(f.GetNumGrilleSelectionnee(), 2);
@@ -199,6 +214,10 @@ TEST_F(FicheAffGrilleZoomTest, BackToOneGridSwitchesPerGridDomainsOffAndHidesThe
   Zoom(3);
   ASSERT_EQ(Etat.IndiceZoomGrilles, 3);
   for (int n = 1; n <= 4; ++n) EXPECT_TRUE(f.Panneau(n)->isVisible()) << n;
+  // The four grids take the rows of the four-grid layout.
+  const std::uint32_t pas = GrilleDeBase(base).PasParHeure;
+  for (int n = 1; n <= 4; ++n)
+    EXPECT_EQ(f.Grille(n)->MinRowHeight(), grillezoom::HauteursLignes(4, false, pas)[n - 1].value_or(-1)) << n;
   f.SetChoixDomaineDansGrille(true);
   EXPECT_TRUE(f.GetChoixDomaineDansGrille());
   EXPECT_FALSE(f.AvecChoixPeriodes());
@@ -212,6 +231,7 @@ TEST_F(FicheAffGrilleZoomTest, BackToOneGridSwitchesPerGridDomainsOffAndHidesThe
   EXPECT_TRUE(f.AvecChoixPeriodes());
   EXPECT_FALSE(f.BtnChoisirDomaineDansZOK->isVisible());
   EXPECT_FALSE(f.Panneau(2)->isVisible());
+  EXPECT_EQ(f.Grille(1)->MinRowHeight(), grillezoom::HauteursLignes(1, false, pas)[0].value_or(-1));
   // Grids 1 and 2 are the selected and unselected looks again after the four-grid layout.
   EXPECT_TRUE(f.Panneau(1)->Selectionnee());
   EXPECT_EQ(f.GetNumGrilleSelectionnee(), 1);
