@@ -29,6 +29,7 @@
 #include "netbase/Publieur.h"
 #include "ui/coursedialogs/ApplicationConsultationEssai.h"
 #include "ui/displays/FicheAffGrilleZoom.h"
+#include "ui/grid/Bloc.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/GrilleZoomAvecLabel.h"
 #include "ui/grid/OutilsEcolePlacee.h"
@@ -64,6 +65,18 @@ class TApplicationZoomEssai : public IApplicationGrilleZoom {
     if (EchecOptimisation) throw std::runtime_error("optimisation");
   }
   bool* ChangementZoom = nullptr;
+  // The course sheet window's list under the drop and the mouse.
+  int ListeGlissee = 0, LigneGlissee = -1;
+  QPoint Souris;
+  bool PositionListeFicheCours(TZoKCustomList*, int& position, int& premiereLigne) override {
+    position = ListeGlissee;
+    premiereLigne = LigneGlissee;
+    return ListeGlissee != 0;
+  }
+  QPoint PositionSourisEcran() override { return Souris; }
+  void ReinitialiserFicheCours(const std::vector<std::uint32_t>& cours, const TypeDomaineHebdomadaire&) override {
+    Appels.push_back("reinitialiser " + std::to_string(cours.size()));
+  }
   void AfficherChoixAffichagePlanning(bool avecCouleurs) override {
     Appels.push_back(avecCouleurs ? "choix avec couleurs" : "choix");
     if (ChangementZoom != nullptr) *ChangementZoom = true;
@@ -111,6 +124,26 @@ class FicheAffGrilleZoomTest : public EcolePlaceeTest {
     std::vector<std::pair<int, std::uint32_t>> r;
     for (int n = 1; n <= 4; ++n) r.emplace_back(Fiche->Panneau(n)->GetGenre(), Fiche->Panneau(n)->GetRessource());
     return r;
+  }
+  // The global sheet: a teacher, a class and one of its parts.
+  void RemplirFiche(std::uint32_t professeur, std::uint32_t classe, std::uint32_t partie) {
+    TypeFicheCours& fiche = Grilles->FicheCours;
+    fiche.Elements.clear();
+    const std::vector<std::vector<std::uint32_t>> listes{{0}, {0, professeur}, {0}, {0, classe}, {0, partie}, {0}};
+    for (std::uint8_t k = 0; k < listes.size(); ++k) {
+      fiche.DebutListe[k] = fiche.NbElements() + 1;
+      fiche.TailleListe[k] = static_cast<std::uint32_t>(listes[k].size());
+      for (std::uint32_t n : listes[k]) {
+        TypeElementFicheCours& e = fiche.Elements.emplace_back();
+        e.Numero = n;
+        e.Liste = k;
+      }
+    }
+  }
+  std::uint32_t PartieDe(std::uint32_t classe) const {
+    for (std::uint32_t p : ecole.Parties)
+      if (TAccesPartiesDeClasse::GetClasse(base, p) == classe) return p;
+    return 0;
   }
   // The colour at the middle of a panel's title, a little left of its right end (no text).
   static QColor CouleurTitre(const QImage& image, TFicheAffGrilleZoom& f, int n) {
@@ -226,7 +259,9 @@ TEST_F(FicheAffGrilleZoomTest, BackToOneGridSwitchesPerGridDomainsOffAndHidesThe
   if (periodes) {
     EXPECT_EQ(f.BtnChoisirDomaineDansZOK->Caption(), QString::fromStdString(TraduireOuCle("WinGrLabMemeDomaine")));
   }
+  Application.Appels.clear();
   Zoom(0);
+  EXPECT_EQ(Application.Appels, std::vector<std::string>{"reinitialiser 0"});
   EXPECT_FALSE(f.GetChoixDomaineDansGrille());
   EXPECT_TRUE(f.AvecChoixPeriodes());
   EXPECT_FALSE(f.BtnChoisirDomaineDansZOK->isVisible());
@@ -294,24 +329,9 @@ TEST_F(FicheAffGrilleZoomTest, EveryModeSwitchedThroughEveryOtherStaysInStepOver
 
 TEST_F(FicheAffGrilleZoomTest, DroppingFromTheCourseSheet) {
   TFicheAffGrilleZoom& f = Ouvrir();
-  const std::uint32_t classe = ecole.Classes[0];
-  std::uint32_t partie = 0;
-  for (std::uint32_t p : ecole.Parties)
-    if (TAccesPartiesDeClasse::GetClasse(base, p) == classe) partie = p;
+  const std::uint32_t classe = ecole.Classes[0], partie = PartieDe(classe);
   ASSERT_NE(partie, 0u);
-  // The global sheet: a teacher, the class and the part.
-  TypeFicheCours& fiche = Grilles->FicheCours;
-  fiche.Elements.clear();
-  const std::vector<std::vector<std::uint32_t>> listes{{0}, {0, ecole.Professeurs[1]}, {0}, {0, classe}, {0, partie}, {0}};
-  for (std::uint8_t k = 0; k < listes.size(); ++k) {
-    fiche.DebutListe[k] = fiche.NbElements() + 1;
-    fiche.TailleListe[k] = static_cast<std::uint32_t>(listes[k].size());
-    for (std::uint32_t n : listes[k]) {
-      TypeElementFicheCours& e = fiche.Elements.emplace_back();
-      e.Numero = n;
-      e.Liste = k;
-    }
-  }
+  RemplirFiche(ecole.Professeurs[1], classe, partie);
   const auto avant = Ressources();
   // From the subjects' list: nothing.
   f.ChangerDeRessourceAvecFantome(1, 1);
@@ -386,6 +406,61 @@ TEST_F(FicheAffGrilleZoomTest, OptimiseBracketsThePublisherAlsoWhenTheDialogFail
   using grillezoom::MarqueFinAPI;
   EXPECT_EQ(marques, (std::vector<std::int32_t>{MarqueDebutAPI, MarqueFinAPI, MarqueDebutAPI, MarqueFinAPI}));
   publieur.Desabonner(&marques);
+}
+
+TEST_F(FicheAffGrilleZoomTest, ADropUnderTheMouseGoesToThePanelBelowIt) {
+  TFicheAffGrilleZoom& f = Ouvrir();
+  Zoom(1);
+  const std::uint32_t classe = ecole.Classes[1];
+  RemplirFiche(ecole.Professeurs[1], classe, PartieDe(classe));
+  // The classes' list (4), its first row: the class, dropped in the middle of panel 2.
+  Application.ListeGlissee = 4;
+  Application.LigneGlissee = 1;
+  Application.Souris = f.Panneau(2)->mapToGlobal(f.Panneau(2)->rect().center());
+  EXPECT_TRUE(f.ChangerDeRessourceSousCurseur(nullptr));
+  EXPECT_EQ(f.GetNumGrilleSelectionnee(), 2);
+  EXPECT_EQ(f.Panneau(2)->GetGenre(), GrilleClasse);
+  EXPECT_EQ(f.Panneau(2)->GetRessource(), classe);
+  // Outside every shown panel (on the bottom row), or from no list of the sheet: nothing.
+  Application.Souris = f.mapToGlobal(QPoint(5, f.height() - 3));
+  EXPECT_FALSE(f.ChangerDeRessourceSousCurseur(nullptr));
+  Application.ListeGlissee = 0;
+  Application.Souris = f.Panneau(1)->mapToGlobal(f.Panneau(1)->rect().center());
+  EXPECT_FALSE(f.ChangerDeRessourceSousCurseur(nullptr));
+  EXPECT_EQ(f.GetNumGrilleSelectionnee(), 2);
+}
+
+TEST_F(FicheAffGrilleZoomTest, HinderingCoursesOfAFloatingCardAndTheNamedTreatments) {
+  TFicheAffGrilleZoom& f = Ouvrir();
+  TGrilleZoom& g = *f.Grille(1);
+  std::uint32_t cours = 0;
+  for (std::uint32_t r : TRelationCoursRessource::RelationsDeRessource(base, 0, ecole.Professeurs[0]))
+    if (const std::uint32_t c = TRelationCoursRessource::GetNumeroCours(base, r); g.BlocDuCours(c) != nullptr) cours = c;
+  ASSERT_NE(cours, 0u);
+  (void)Grilles->FicheCours.Cours.Inserer(cours);
+  ASSERT_TRUE(g.PlacerBlocFlottant(g.BlocDuCours(cours)));
+  g.BlocFlottant()->SetVisible(true);
+  f.ActualiserBoutonCoursGenants();
+  EXPECT_TRUE(f.BtnCoursGenants->isEnabled());
+  EXPECT_TRUE(f.ItemCoursGenants->isEnabled());
+  f.BtnCoursGenantsClick();
+  EXPECT_TRUE(Grilles->CoursMarques.has_value());
+  EXPECT_EQ(f.BtnCoursGenants->Caption(), QString::fromStdString(TraduireOuCle("FicGZoomDesactiverCoursGenants")));
+  EXPECT_EQ(f.ItemCoursGenants->text(), f.BtnCoursGenants->Caption());
+  f.BtnCoursGenantsClick();
+  EXPECT_FALSE(Grilles->CoursMarques.has_value());
+  EXPECT_EQ(f.BtnCoursGenants->Caption(), QString::fromStdString(TraduireOuCle("FicGZoomBtnCoursgenants")));
+  // In permutable mode the card does not count.
+  f.SetModeAffichageCoursPermutables(true);
+  g.BlocFlottant()->SetVisible(true);
+  f.ActualiserBoutonCoursGenants();
+  EXPECT_FALSE(f.BtnCoursGenants->isEnabled());
+  // The layout runs by its treatment's name.
+  TInterfaceurAffGrilleZoom* interfaceur = nullptr;
+  ASSERT_TRUE(TrouverInterfaceurAffGrilleZoom(interfaceur));
+  f.Panneau(1)->setGeometry(0, 0, 10, 10);
+  interfaceur->ExecuterTraitement(TtPanelGrilleZoomPreResize, nullptr, false);
+  EXPECT_EQ(f.Panneau(1)->geometry(), QRect(0, 0, 1000 - 3, 640 - 25 - 5));
 }
 
 TEST_F(FicheAffGrilleZoomTest, UnplacedCoursesOfAResourceAgreeWithTheUnplacedCoursesList) {
