@@ -7,6 +7,8 @@
 
 #include "containers/TableauDomaine.h"
 #include "kernel/Traduire.h"
+#include "model/courses/Cours.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/relations/DomaineAffiche.h"
@@ -326,6 +328,9 @@ void TFicheAffGrilleZoom::Actualiser(std::uint8_t) {
     p1.SetGenre(GrilleEleve);
     p1.AfficherRessource(Application.EleveCourantSelection());
   } else {
+    // The course table stands on the sheet's first course.
+    if (fiche != nullptr && !fiche->EstVide())
+      if (TNetGenre* table = TCours::Table(Base())) (void)table->AllerA(fiche->Cours.Element(1));
     SetModeAffichageCoursEnEchec(genreAffichage == 7 && fiche != nullptr && fiche->NonPlace);
     p1.SetGenre(GenreRessourceVersGenreGrille(Etat.GenreRessourceDemandee));
     p1.AfficherRessource(Etat.RessourceDemandee);
@@ -760,8 +765,8 @@ grillezoom::TEntreeBoutons TFicheAffGrilleZoom::EntreeBoutons() {
     if (p == nullptr) continue;
     const bool ressource = p->GetGenre() != GrilleAucun && p->GetRessource() != 0;
     e.UneGrilleAvecRessource = e.UneGrilleAvecRessource || ressource;
-    if (ressource && n <= e.NombreGrilles &&
-        !grillelabel::LibelleTitre(base, p->GetGenre(), p->GetRessource(), false).empty())
+    // A resource with a label (a student: a name and a class).
+    if (ressource && n <= e.NombreGrilles && grillelabel::ChoixPeriodesOffert(base, true, p->GetGenre(), p->GetRessource()))
       e.RessourceLibellee = true;
     TBloc* b = p->Grille->BlocFlottant();
     if (b != nullptr && b->EstVisible() && !p->GetModeAffichageCoursPermutables()) e.BlocFlottantHorsPermutation = true;
