@@ -10,7 +10,9 @@
 #include <QImage>
 #include <algorithm>
 #include <map>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +20,9 @@
 #include "engine/constraints/SourceCoursBase.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/orders/OrdresParametres.h"
+#include "netbase/ContexteApplication.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "model/reference/year/Periodes.h"
 #include "ui/kit/controls/Cases.h"
 #include "model/timetable/EmploiDuTemps.h"
@@ -65,6 +70,12 @@ class TApplicationZoomEssai : public IApplicationGrilleZoom {
     if (EchecOptimisation) throw std::runtime_error("optimisation");
   }
   bool* ChangementZoom = nullptr;
+  std::optional<std::array<std::int32_t, 3>> Poids;
+  std::optional<std::array<std::int32_t, 3>> PoidsJourneeClasse(std::uint8_t, std::uint32_t, int,
+                                                                const TypeDomaineHebdomadaire&, std::uint8_t,
+                                                                std::uint32_t, const TTableauIndices&) override {
+    return Poids;
+  }
   // The course sheet window's list under the drop and the mouse.
   int ListeGlissee = 0, LigneGlissee = -1;
   QPoint Souris;
@@ -461,6 +472,51 @@ TEST_F(FicheAffGrilleZoomTest, HinderingCoursesOfAFloatingCardAndTheNamedTreatme
   f.Panneau(1)->setGeometry(0, 0, 10, 10);
   interfaceur->ExecuterTraitement(TtPanelGrilleZoomPreResize, nullptr, false);
   EXPECT_EQ(f.Panneau(1)->geometry(), QRect(0, 0, 1000 - 3, 640 - 25 - 5));
+}
+
+TEST_F(FicheAffGrilleZoomTest, AClassFooterWritesTheDayWeightsRedPastTheirMaximum) {
+  // A morning maximum of 4, through the base's settings order.
+  const std::array<std::int32_t, 4> limites{0, 4, 0, 0};
+  std::array<std::uint8_t, 16> bloc{};
+  std::memcpy(bloc.data(), limites.data(), bloc.size());
+  {
+    const TBaseCouranteTemporaire courante(&contexte, 0);
+    TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&contexte, "TOrdreModifierInfoPoidsSurModele"));
+    ASSERT_NE(ordre, nullptr);
+    DefinirModele(*ordre, bloc);
+    TResultat* r = ordre->Executer();
+    ASSERT_TRUE(TResultatParCode::EstSucces(r));
+    Liberer(r);
+  }
+  Etat.GenreListeCourante = Etat.GenreRessourceDemandee = 2;
+  Etat.RessourceDemandee = ecole.Classes[0];
+  Application.Poids = std::array<std::int32_t, 3>{5, 3, 2};
+  TFicheAffGrilleZoom& f = Ouvrir();
+  TGrilleZoomAvecLabel& p = *f.Panneau(1);
+  ASSERT_EQ(p.GetGenre(), GrilleClasse);
+  ASSERT_TRUE(p.PanelPiedsDeColonne->isVisible());
+  const QImage image = KitTest::Rendu(f, "FicheAffGrilleZoom_PiedsClasse");
+  QWidget* cellule = reinterpret_cast<QWidget*>(p.PiedsDeColonne[0]);
+  const QRect zone(cellule->mapTo(&f, QPoint(0, 0)), cellule->size());
+  // Red only in the left third (the first weight, 5, passes 4), some text in each third.
+  const auto compter = [&](int tiers, bool rouge) {
+    int n = 0;
+    const int l = zone.width() / 3;
+    for (int x = zone.left() + tiers * l; x < zone.left() + (tiers + 1) * l; ++x)
+      for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        const QColor c = image.pixelColor(x, y);
+        if (rouge ? c == QColor(255, 0, 0) : c == QColor(0, 0, 0)) ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(compter(0, true), 0);
+  EXPECT_EQ(compter(0, false), 0);
+  EXPECT_EQ(compter(1, true), 0);
+  EXPECT_GT(compter(1, false), 0);
+  EXPECT_EQ(compter(2, true), 0);
+  EXPECT_GT(compter(2, false), 0);
+  // A teacher's grid has no footer numbers.
+  EXPECT_EQ(f.Panneau(2)->GetGenre(), GrilleAucun);
 }
 
 TEST_F(FicheAffGrilleZoomTest, UnplacedCoursesOfAResourceAgreeWithTheUnplacedCoursesList) {
