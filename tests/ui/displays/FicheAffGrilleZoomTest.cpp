@@ -191,6 +191,16 @@ TEST_F(FicheAffGrilleZoomTest, EnteringRegistersThePanelsAndShowsTheCurrentResou
   EXPECT_EQ(f.ChoixZoom->geometry().right() + 1, 1000 - 10);
   EXPECT_LT(f.BtnOptimiser->geometry().right(), f.ChoixZoom->geometry().left());
   EXPECT_EQ(f.ChoixZoom->count(), 4);
+  // The width it needs: one grid, then several outside the zoomed work groups' course tab.
+  TInfosDisposition disposition;
+  disposition.NiveauLargeur = 6;
+  QSize taille(0, 300);
+  f.GetTailleNecessaire(disposition, taille);
+  EXPECT_EQ(taille, QSize(845, 300));
+  Etat.IndiceZoomGrilles = 1;
+  f.GetTailleNecessaire(disposition, taille);
+  EXPECT_EQ(taille.width(), 1100);
+  Etat.IndiceZoomGrilles = 0;
   // Leaving removes the registration and the panels.
   f.Sortir();
   EXPECT_FALSE(FicheAffGrilleZoomOuverte());
@@ -269,6 +279,8 @@ TEST_F(FicheAffGrilleZoomTest, BackToOneGridSwitchesPerGridDomainsOffAndHidesThe
   EXPECT_EQ(f.BtnChoisirDomaineDansZOK->isVisible(), periodes);
   if (periodes) {
     EXPECT_EQ(f.BtnChoisirDomaineDansZOK->Caption(), QString::fromStdString(TraduireOuCle("WinGrLabMemeDomaine")));
+    EXPECT_TRUE(f.BtnChoisirDomaineDansZOK->toolTip().startsWith(
+        QString::fromStdString(TraduireOuCle("WingrLabLaperiodeActive") + " ")));
   }
   Application.Appels.clear();
   Zoom(0);
