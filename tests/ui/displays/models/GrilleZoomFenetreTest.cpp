@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/timetable/ServicesFicheCours.h"
+#include "model/OutilsRelations.h"
 #include "netbase/Publieur.h"
 #include "ui/displays/models/GrilleZoomFenetre.h"
 
@@ -307,6 +308,27 @@ TEST(GrilleZoomFenetre, ThePublishersBracketNestsAndClosesOnFailure) {
   EXPECT_EQ(niveaux, 0);
   EXPECT_EQ(marques, (std::vector<std::int32_t>{MarqueDebutAPI, MarqueFinAPI}));
   publieur.Desabonner(&marques);
+}
+
+// Groups in the children of a father course, over a base's course and relation tables.
+class GroupeNonEditableTest : public test::BaseRelationsEssai {};
+
+TEST_F(GroupeNonEditableTest, AGroupInAChildWhoseFatherItIsNotInCannotBeEdited) {
+  const std::uint32_t pere = CreerCours(Modele(3, 2));
+  const std::uint32_t fils = CreerFils(pere, 0);
+  const std::uint32_t simple = CreerCours(Modele(8, 1));
+  ASSERT_NE(fils, 0u);
+  ASSERT_NE(simple, 0u);
+  const std::uint32_t seulFils = AjouterRessource(1), pereEtFils = AjouterRessource(1), horsFils = AjouterRessource(1);
+  AjouterRelation(fils, 1, seulFils);
+  AjouterRelation(pere, 1, pereEtFils);
+  AjouterRelation(fils, 1, pereEtFils);
+  AjouterRelation(simple, 1, horsFils);
+  EXPECT_TRUE(GroupeNonEditable(base, seulFils));
+  EXPECT_FALSE(GroupeNonEditable(base, pereEtFils));
+  EXPECT_FALSE(GroupeNonEditable(base, horsFils));
+  EXPECT_FALSE(GroupeNonEditable(base, 0));
+  EXPECT_FALSE(GroupeNonEditable(nullptr, seulFils));
 }
 
 }  // namespace
