@@ -15,6 +15,7 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
+#include "ui/displays/FicheChoixAffichagePlanning.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
@@ -107,6 +108,11 @@ void IApplicationGrilleZoom::SelectionnerRessource(TEtatAffichagesRessources& et
   etat.GenreListeCourante = genre;
   etat.GenreRessourceDemandee = genre;
   etat.RessourceDemandee = ressource;
+}
+
+bool IApplicationGrilleZoom::AfficherChoixAffichagePlanning(bool avecCouleurs) {
+  brevanor::AfficherChoixAffichagePlanning(avecCouleurs);
+  return false;
 }
 
 std::array<int, 6> IApplicationGrilleZoom::LignesListesFicheCours() {
@@ -851,9 +857,8 @@ void TFicheAffGrilleZoom::BtnCoursNonPlacesClick() {
 }
 
 void TFicheAffGrilleZoom::BtnConfigurerZOKClick() {
-  Module.ChangementZoom = false;
-  Application.AfficherChoixAffichagePlanning(true);
-  if (Enregistree() && NombreGrillesAffichees() > 1 && Module.ChangementZoom) {
+  const bool changementZoom = Application.AfficherChoixAffichagePlanning(true);
+  if (Enregistree() && NombreGrillesAffichees() > 1 && changementZoom) {
     PanelGrilleZoomPreResize();
     ActualiserCinqBoutons();
   }

@@ -57,8 +57,10 @@ class IApplicationGrilleZoom {
   }
   // The unplaced-courses dialog of the resource (resource genre).
   virtual void AfficherCoursNonPlaces(std::uint8_t genre, std::uint32_t ressource) { (void)genre, (void)ressource; }
-  // The planning display choices dialog, with or without its colour choice.
-  virtual void AfficherChoixAffichagePlanning(bool avecCouleurs) { (void)avecCouleurs; }
+  // The planning display choices dialog, with or without its colour choice; true when its
+  // changes concern the several-grid layout (the choices' ChangementZoom). By default the
+  // dialog made through the application's window maker, and false.
+  virtual bool AfficherChoixAffichagePlanning(bool avecCouleurs);
   // The class's three day weights for a column; none: no footer numbers.
   virtual std::optional<std::array<std::int32_t, 3>> PoidsJourneeClasse(std::uint8_t genre, std::uint32_t ressource,
                                                                         int colonne,

@@ -69,7 +69,6 @@ class TApplicationZoomEssai : public IApplicationGrilleZoom {
     if (Niveaux != nullptr) NiveauxPendantOptimisation = *Niveaux;
     if (EchecOptimisation) throw std::runtime_error("optimisation");
   }
-  bool* ChangementZoom = nullptr;
   std::optional<std::array<std::int32_t, 3>> Poids;
   std::optional<std::array<std::int32_t, 3>> PoidsJourneeClasse(std::uint8_t, std::uint32_t, int,
                                                                 const TypeDomaineHebdomadaire&, std::uint8_t,
@@ -88,10 +87,11 @@ class TApplicationZoomEssai : public IApplicationGrilleZoom {
   void ReinitialiserFicheCours(const std::vector<std::uint32_t>& cours, const TypeDomaineHebdomadaire&) override {
     Appels.push_back("reinitialiser " + std::to_string(cours.size()));
   }
-  void AfficherChoixAffichagePlanning(bool avecCouleurs) override {
+  bool AfficherChoixAffichagePlanning(bool avecCouleurs) override {
     Appels.push_back(avecCouleurs ? "choix avec couleurs" : "choix");
-    if (ChangementZoom != nullptr) *ChangementZoom = true;
+    return ChangementZoom;
   }
+  bool ChangementZoom = false;
   void ActiverAffichage(const std::string& groupe, const std::string& cle, bool, const std::string&) override {
     Appels.push_back("activer " + groupe + " " + cle);
   }
@@ -108,7 +108,6 @@ class FicheAffGrilleZoomTest : public EcolePlaceeTest {
     Etat.GenreRessourceDemandee = 0;
     Etat.RessourceDemandee = ecole.Professeurs[0];
     Application.Niveaux = &Module.NiveauxAPI;
-    Application.ChangementZoom = &Module.ChangementZoom;
     // The current display's selection holds an element (an empty one clears the current
     // resource when the window is entered).
     (void)SelectionsParGenre()[GenreAffichageCourant()].Selection.Ajouter(1);
@@ -234,6 +233,9 @@ TEST_F(FicheAffGrilleZoomTest, TwoGridsPaintTheSelectedTitleWhiteAndTheOtherGrey
   f.Panneau(2)->setGeometry(0, 0, 10, 10);
   f.BtnConfigurerZOKClick();
   EXPECT_EQ(Application.Appels.back(), "choix avec couleurs");
+  EXPECT_EQ(f.Panneau(2)->geometry(), QRect(0, 0, 10, 10));
+  Application.ChangementZoom = true;
+  f.BtnConfigurerZOKClick();
   EXPECT_EQ(f.Panneau(2)->geometry(), QRect(499, 0, 497, 640 - 25 - 5));
   // Selecting grid 2 swaps the looks.
   EXPECT_TRUE(f.SelectionnerGrille(f.Panneau(2)));

@@ -28,9 +28,6 @@ struct TContexteGrilleZoom {
   // Saved by Sortir, given back to the new panels by Entrer; none at program start.
   std::array<std::uint8_t, 4> GenresGrillesZoom{};
   std::array<std::uint32_t, 4> RessourcesGrillesZoom{};
-  // Set by the planning display choices when their validation changed what the several-grid
-  // layout depends on.
-  bool ChangementZoom = false;
   // The open levels of the base publisher's "API" bracket.
   int NiveauxAPI = 0;
 };
