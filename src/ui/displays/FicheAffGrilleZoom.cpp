@@ -270,6 +270,10 @@ void TFicheAffGrilleZoom::Entrer() {
     InstallerSaisieLignes(g, consultation);
     if (n == 1) p->SetSurConfiguration([this] { BtnConfigurerZOKClick(); });
     g.MenuCartes = PopupMenuPourBlocs;
+    // A click into a grid selects its panel, through the interfacer.
+    g.SurGrilleMouseDown = [this, p](QWidget*, Qt::MouseButton, TEtatSouris, int, int, const TCoordonneeGrille&) {
+      if (Interfaceur != nullptr) (void)Interfaceur->SelectionnerGrille(p);
+    };
     p->setProperty("Tag", n);
     p->SetCouleurTitre(zoomTitreNonSelectionne);
     p->SetCouleurTitreSelection(zoomTitreSelectionne);

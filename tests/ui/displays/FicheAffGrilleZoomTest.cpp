@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <algorithm>
 #include <map>
 #include <cstring>
@@ -237,8 +238,8 @@ TEST_F(FicheAffGrilleZoomTest, TwoGridsPaintTheSelectedTitleWhiteAndTheOtherGrey
   Application.ChangementZoom = true;
   f.BtnConfigurerZOKClick();
   EXPECT_EQ(f.Panneau(2)->geometry(), QRect(499, 0, 497, 640 - 25 - 5));
-  // Selecting grid 2 swaps the looks.
-  EXPECT_TRUE(f.SelectionnerGrille(f.Panneau(2)));
+  // A click into grid 2 selects it and swaps the looks.
+  QTest::mouseClick(g2->Surface(), Qt::LeftButton, {}, milieu - g2->Surface()->mapTo(&f, QPoint(0, 0)));
   EXPECT_EQ(f.GetNumGrilleSelectionnee(), 2);
   EXPECT_TRUE(f.Panneau(2)->Selectionnee());
   EXPECT_FALSE(f.Panneau(1)->Selectionnee());
