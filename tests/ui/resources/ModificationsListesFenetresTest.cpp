@@ -1,0 +1,166 @@
+// The shared list modifications on the kit, offscreen, on a school built through the product's
+// orders: the levels' choice list opened by the level command, painted and read at its cells'
+// computed places (the 27-pixel margin, one text per row), the row chosen by a click turned into
+// the level of that row; the site command's refusal box; the new-element row's invitations in
+// navy, centred, and nothing on a base open for consultation only.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "model/people/RelationSalles.h"
+#include "netbase/FichierReseau.h"
+#include "ui/displays/models/EtatAffichagesRessources.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Selec.h"
+#include "ui/resources/ModificationsListes.h"
+#include "ui/resources/models/ReglagesListes.h"
+
+namespace brevanor::test {
+namespace {
+
+bool mlfSombre(QRgb p) { return qGray(p) < 110; }
+bool mlfMarine(QRgb p) { return qBlue(p) > 90 && qRed(p) < 60 && qGreen(p) < 60; }
+
+// The horizontal extent of the pixels that pass the test inside a rectangle.
+std::pair<int, int> mlfEtendue(const QImage& image, const QRect& r, bool (*test)(QRgb)) {
+  int g = r.right() + 1, d = r.left();
+  for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y)
+    for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x)
+      if (test(image.pixel(x, y))) {
+        g = std::min(g, x);
+        d = std::max(d, x + 1);
+      }
+  return {g, d};
+}
+
+class ModificationsListesFenetresTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    ASSERT_TRUE(Dossier.isValid());
+    base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(0, 1, 2, 2, 3);
+    d.GroupesDeSalles = 1;
+    d.SallesParGroupe = 2;
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+    services.Niveaux = [] { return 2u; };
+    services.Rang = [](std::uint32_t r) { return r == 0 ? 0u : 10 + r; };
+    services.Libelle = [](std::uint32_t n) { return n == 11 ? std::string("Sixième") : std::string("Cinquième"); };
+    k.Base = base;
+    k.Reglages = &reglages;
+    k.Etat = &etat;
+    k.Services = &services;
+  }
+
+  QTemporaryDir Dossier;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  TServicesModificationsListesKit services;
+  TReglagesListes reglages;
+  TEtatAffichagesRessources etat;
+  TContexteModificationsListes k;
+};
+
+TEST_F(ModificationsListesFenetresTest, ChoixDesNiveauxPeintEtChoisi) {
+  std::vector<std::string> textes;
+  int largeurs = 0;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* s = dynamic_cast<TBVSelec*>(w);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Nombre(), 3);
+    EXPECT_EQ(s->BoutonFermer->Caption(), QString::fromStdString(k.Traduire("WinAffRessourceAnnuler")));
+    largeurs = s->GetColonnes().empty() ? 0 : s->GetColonnes()[0];
+    const QImage image = KitTest::Rendu(*s, "choix-niveaux");
+    TBVSkinListe& l = *s->ListeChoix;
+    const QFontMetrics m(l.ListeInterne()->font());
+    for (int rang = 0; rang < 3; ++rang) {
+      const QRect r = VersQRect(l.RectangleDeCellule(0, rang))
+                          .translated(l.ListeInterne()->mapTo(s, QPoint(0, 0)))
+                          .adjusted(1, 1, -1, -1);
+      const std::string texte = TexteLigneNiveau(k, rang);
+      textes.push_back(texte);
+      const auto [g, d] = mlfEtendue(image, r, &mlfSombre);
+      ASSERT_LT(g, d) << rang;
+      // The 27-pixel margin, then the text's width.
+      EXPECT_NEAR(g - r.left(), 27, 3) << rang;
+      EXPECT_NEAR(d - g, m.horizontalAdvance(QString::fromStdString(texte)), 3) << rang << " " << texte;
+    }
+    s->CliquerItem(1);
+    s->Valider();
+  });
+  std::vector<std::uint32_t> demandes;
+  services.Rang = [&demandes](std::uint32_t r) {
+    demandes.push_back(r);
+    return r == 0 ? 0u : 10 + r;
+  };
+  EXPECT_TRUE(ModifierNiveauSelection(k));
+  EXPECT_EQ(largeurs, 150);
+  EXPECT_EQ(textes, (std::vector<std::string>{k.Traduire("WinAffRessourceNiveauParDefaut"), "Sixième", "Cinquième"}));
+  // The second row of the list is the level of rank 1.
+  ASSERT_FALSE(demandes.empty());
+  EXPECT_EQ(demandes.back(), 1u);
+}
+
+TEST_F(ModificationsListesFenetresTest, ChoixAnnuleRendZero) {
+  AgirSurProchaineFenetreModale([](QWidget* w) { w->close(); });
+  TChoixListe c = ChoixHSMax(k);
+  EXPECT_EQ(ExecuterChoixListe(c, TRect{}, nullptr), 0);
+}
+
+TEST_F(ModificationsListesFenetresTest, SiteRefuseParSaBoite) {
+  TEnregistreurMessages messages;
+  // No display: nothing selected, so no room outside a group.
+  EXPECT_FALSE(ModifierSiteSelection(k));
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Texte, k.Traduire("WinAffRessourcePasSitePourSalleLiee"));
+}
+
+TEST_F(ModificationsListesFenetresTest, InvitesDeLaLigneNouvelle) {
+  TBVSkinListe controle;
+  const TZoKCustomList& liste = *controle.ListeInterne();
+  const TRect rect{0, 0, 120, 18};
+  const auto peindre = [&](auto peintre) {
+    QImage image(120, 18, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(PoliceKit("Arial", 8));
+    peintre(p);
+    p.end();
+    return image;
+  };
+  QImage ajouter = peindre([&](QPainter& p) { DessinerInviteAjouter(k, liste, p, rect); });
+  KitTest::Enregistrer(ajouter, "invite-ajouter");
+  const auto [g, d] = mlfEtendue(ajouter, QRect(0, 0, 120, 18), &mlfMarine);
+  ASSERT_LT(g, d);
+  EXPECT_NEAR((g + d) / 2.0, 60, 3);  // centred
+  QFont gras = PoliceKit("Arial", 7, true);
+  EXPECT_NEAR(d - g, QFontMetrics(gras).horizontalAdvance(QString::fromStdString(k.Traduire("WinAffRessourceAjouter"))),
+              3);
+  const QImage modifier = peindre([&](QPainter& p) { DessinerInviteModifier(k, liste, p, rect); });
+  const auto [gm, dm] = mlfEtendue(modifier, QRect(0, 0, 120, 18), &mlfMarine);
+  EXPECT_LT(gm, dm);
+  // Outside the new-element state the name column's row shows nothing.
+  const QImage nom = peindre([&](QPainter& p) { DessinerNouvelleLigneNom(k, liste, p, rect); });
+  const auto [gn, dn] = mlfEtendue(nom, QRect(0, 0, 120, 18), &mlfSombre);
+  EXPECT_GE(gn, dn);
+  // A base open for consultation only: no invitation.
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  const QImage lecture = peindre([&](QPainter& p) { DessinerInviteAjouter(k, liste, p, rect); });
+  const auto [gl, dl] = mlfEtendue(lecture, QRect(0, 0, 120, 18), &mlfMarine);
+  EXPECT_GE(gl, dl);
+}
+
+}  // namespace
+}  // namespace brevanor::test
