@@ -46,13 +46,8 @@ constexpr std::uint8_t modlisColonneDisciplineProfesseurs = 21, modlisColonneCiv
 // Nothing is written on a base open for consultation only: the commands stop before any dialog.
 bool modlisLectureSeule(TContexteModificationsListes& k) { return ConsultationSeuleListes(k); }
 
-// The orders of one command in one base transaction: committed at the end, rolled back whole
-// when the work raises (the guard's destructor).
 void modlisEnTransaction(TNetBase* base, const std::function<void()>& travail) {
-  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
-  TTransactionGardee transaction(zok != nullptr ? zok->DebuterTransaction(false) : nullptr);
-  travail();
-  if (TErreur* e = transaction.Valider()) Liberer(e);
+  ExecuterEnTransactionListes(base, travail);
 }
 
 // An order of one value over an array of records of the table (nothing for an empty array).
@@ -304,6 +299,14 @@ TChoixListe ChoixHSMax(TContexteModificationsListes& k) {
 }
 
 // ---- The menu commands
+
+void ExecuterEnTransactionListes(TNetBase* base, const std::function<void()>& travail) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  // The guard's destructor rolls back when the work raises.
+  TTransactionGardee transaction(zok != nullptr ? zok->DebuterTransaction(false) : nullptr);
+  travail();
+  if (TErreur* e = transaction.Valider()) Liberer(e);  // a commit that fails leaves the base as the rollback does
+}
 
 bool ModifierDisciplineSelection(TContexteModificationsListes& k) {
   const std::int32_t rang = modlisChoisir(k, ChoixDisciplines);

@@ -251,6 +251,10 @@ inline constexpr const char* QuestionRepercuterNiveauClasse =
 inline constexpr const char* CaseRepercuterNiveauClasses =
     "Répercuter la modification du niveau des classes sur celui de leurs groupes.";
 
+// The orders of one command in one base transaction: committed when the work returns, rolled
+// back whole when it raises (the exception then goes on).
+void ExecuterEnTransactionListes(TNetBase* base, const std::function<void()>& travail);
+
 // ---- The menu commands (true when orders were sent)
 bool ModifierDisciplineSelection(TContexteModificationsListes& k);
 bool ModifierCiviliteSelection(TContexteModificationsListes& k);

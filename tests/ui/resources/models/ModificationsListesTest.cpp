@@ -25,6 +25,7 @@
 #include "model/people/Salles.h"
 #include "model/reference/Disciplines.h"
 #include "model/reference/Sites.h"
+#include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/MarquesExtraction.h"
@@ -411,6 +412,29 @@ TEST_F(ModificationsListesEssai, UnElementRefuseResteInchange) {
   EXPECT_EQ(TAccesClasses::GetEffectifSaisi(Base, c0), avant + 5);
 }
 
+TEST_F(ModificationsListesEssai, UneExceptionAnnuleToutLaCommande) {
+  ASSERT_TRUE(CreerSite(Base, "Annexe", 0, nullptr));
+  const Numeros sites = NumerosSelonIndex(TSite::Table(Base), 3);
+  const std::uint32_t salle = Salles(false).front();
+  const std::uint32_t avant = TAccesSalles::GetSite(Base, salle);
+  std::uint32_t autre = 0;
+  for (const std::uint32_t s : sites)
+    if (s != avant) autre = s;
+  ASSERT_NE(autre, 0u);
+  // The first order is written, then the work raises: both go.
+  EXPECT_THROW(ExecuterEnTransactionListes(Base,
+                                           [&] {
+                                             ASSERT_TRUE(ModifierSiteSalleNumero(Base, salle, autre, nullptr));
+                                             ASSERT_EQ(TAccesSalles::GetSite(Base, salle), autre);
+                                             throw std::runtime_error("panne");
+                                           }),
+               std::runtime_error);
+  EXPECT_EQ(TAccesSalles::GetSite(Base, salle), avant);
+  // Without an exception the orders stay.
+  ExecuterEnTransactionListes(Base, [&] { ASSERT_TRUE(ModifierSiteSalleNumero(Base, salle, autre, nullptr)); });
+  EXPECT_EQ(TAccesSalles::GetSite(Base, salle), autre);
+}
+
 TEST_F(ModificationsListesEssai, CiviliteDesProfesseurs) {
   TypeCivilite m;
   m.Libelle.Longueur = 2;
@@ -449,15 +473,23 @@ TEST_F(ModificationsListesEssai, SelectionEtVisibiliteDesRessources) {
   EXPECT_EQ(Services.Selections[3], Numeros{ElementClasse(c0, p0)});
   // While the groups' list is in use: the element of its first group, the list kept.
   Etat.GenreListeCourante = 1;
-  const std::uint32_t groupe = TRelationGroupeComposante::ParcourirGroupesDeComposante(
-      Base, 2, c0, [](std::uint32_t, std::uint32_t g) { return g; });
-  if (groupe != 0) {
-    // The groups are made of classes: a part belongs to none, nothing happens.
-    Services.Selections[5].clear();
-    SelectionnerRessource(K, 3, p0);
-    EXPECT_TRUE(Services.Selections[5].empty());
-    EXPECT_EQ(Etat.GenreListeCourante, 1);
-  }
+  // The school's groups are made of classes: a part in none, nothing happens.
+  Services.Selections[5].clear();
+  Services.Selections[3].clear();
+  SelectionnerRessource(K, 3, p0);
+  EXPECT_TRUE(Services.Selections[5].empty());
+  EXPECT_TRUE(Services.Selections[3].empty());
+  EXPECT_EQ(Etat.GenreListeCourante, 1);
+  // A part in a group: that group becomes the groups' display's element.
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerGroupe(Base, "G-parties", &r)) << (r ? r->Message() : std::string());
+  const std::uint32_t groupe = TAccesGroupes::ChercherParNom(Base, "G-parties");
+  ASSERT_TRUE(CreerComposanteDeGroupe(Base, groupe, p0, 3, &r)) << (r ? r->Message() : std::string());
+  SelectionnerRessource(K, 3, p0);
+  EXPECT_EQ(Services.Selections[5], Numeros{groupe});
+  EXPECT_TRUE(Services.Selections[3].empty());
+  EXPECT_EQ(Etat.GenreListeCourante, 1);
+  Services.Selections[3] = {ElementClasse(c0, p0)};
   // A teacher: its own display.
   SelectionnerRessource(K, 0, Ecole.Professeurs[1]);
   EXPECT_EQ(Etat.GenreListeCourante, 0);
