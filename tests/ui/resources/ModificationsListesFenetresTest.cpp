@@ -23,7 +23,15 @@
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Selec.h"
+#include "model/courses/Classes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/timetable/MarquesExtraction.h"
+#include "ui/kit/Skin.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/resources/FicheListeClasses.h"
 #include "ui/resources/ModificationsListes.h"
+#include "ui/resources/OutilsPeintresListes.h"
+#include "ui/resources/models/ListeClasses.h"
 #include "ui/resources/models/ReglagesListes.h"
 
 namespace brevanor::test {
@@ -115,7 +123,7 @@ TEST_F(ModificationsListesFenetresTest, ChoixDesNiveauxPeintEtChoisi) {
 
 TEST_F(ModificationsListesFenetresTest, ChoixAnnuleRendZero) {
   AgirSurProchaineFenetreModale([](QWidget* w) { w->close(); });
-  TChoixListe c = ChoixHSMax(k);
+  TChoixListe c = ChoixListeHSMax(k);
   EXPECT_EQ(ExecuterChoixListe(c, TRect{}, nullptr), 0);
 }
 
@@ -160,6 +168,76 @@ TEST_F(ModificationsListesFenetresTest, InvitesDeLaLigneNouvelle) {
   const QImage lecture = peindre([&](QPainter& p) { DessinerInviteAjouter(k, liste, p, rect); });
   const auto [gl, dl] = mlfEtendue(lecture, QRect(0, 0, 120, 18), &mlfMarine);
   EXPECT_GE(gl, dl);
+}
+
+// The class list window as the class display's list: the current display genre is the
+// classes', every other service the kit's.
+class TServicesListeClassesKit : public TServicesModificationsListesKit {
+ public:
+  std::uint8_t GenreAffichageCourant() override { return genreaffichage::Classes; }
+};
+
+class TServicesClassesParties : public IServicesListeClasses {
+ public:
+  bool AfficherPartiesDeClasse() override { return true; }
+};
+
+TEST_F(ModificationsListesFenetresTest, EffectifDepuisLaListeDesClassesEtToutSelectionner) {
+  ASSERT_TRUE(SetExtraitTousGenre(base, 2, true));
+  TServicesClassesParties parties;
+  TContexteListeClasses classes(base, &parties);
+  TContextePeintresEssai titres;
+  TLigneCatalogueColonne l;
+  l.Genre = 4;
+  l.NumeroListe = ListeClasses;
+  l.Identifiant = "ColClasseNom";
+  l.TitreCourt = l.TitreLong = "Nom";
+  ASSERT_TRUE(titres.Memoire.Ajouter(l));
+  TFicheListeClasses fiche(classes);
+  fiche.ContextePeintres = &titres;
+  fiche.EnregistrerColonnes(std::vector<TColonneFicheListe>{{ColClasseNom, 90, {}}});
+  TRect zone{0, 0, 200, 200};
+  fiche.Placer(TInfosDisposition{}, zone);
+  fiche.Remplir();
+  TypeInfosListe& infos = SelectionsParGenre()[genreaffichage::Classes];
+  infos.ListeCourante = std::shared_ptr<IAffichageListe>(&fiche, [](IAffichageListe*) {});
+  struct TRetirer {
+    TypeInfosListe& i;
+    ~TRetirer() { i.ListeCourante = i.ListeParDefaut; }
+  } retirer{infos};
+
+  // The class and one of its parts selected in the list, taken into the display's selection.
+  const std::uint32_t c0 = ecole.Classes[0], p0 = ecole.Parties[0], p1 = ecole.Parties[1];
+  ASSERT_EQ(TAccesPartiesDeClasse::GetClasse(base, p0), c0);
+  fiche.Liste()->SelectionnerLigne(fiche.LigneDElement(ElementClasse(c0)));
+  fiche.Liste()->SelectionnerLigne(fiche.LigneDElement(ElementClasse(c0, p0)));
+  infos.Selection.Initialiser();
+  fiche.LireSelection(infos.Selection);
+  ASSERT_EQ(infos.Selection.Nombre(), 2u);
+
+  const std::uint32_t avant = TAccesClasses::GetEffectifSaisi(base, c0);
+  TServicesListeClassesKit kit;
+  std::uint32_t depart = 99;
+  kit.Saisie = [&depart](std::uint32_t& v) {
+    depart = v;
+    v = 31;
+    return 1;
+  };
+  k.Services = &kit;
+  k.AfficherConfirmations = false;
+  ASSERT_TRUE(ModifierEffectifSelection(k));
+  EXPECT_EQ(depart, avant);  // the entry starts from the first element's headcount
+  EXPECT_EQ(TAccesClasses::GetEffectifSaisi(base, c0), 31u);
+  EXPECT_EQ(TAccesPartiesDeClasse::GetEffectifSaisi(base, p0), 31u);
+  EXPECT_NE(TAccesPartiesDeClasse::GetEffectifSaisi(base, p1), 31u);
+
+  // Select all: every row of the list, in the display's selected and marked sets.
+  ToutSelectionnerAffichage(k);
+  const std::uint32_t lignes = fiche.NombreLignesClasses();
+  EXPECT_EQ(fiche.Liste()->NombreLignesSelectionnees(), static_cast<int>(lignes));
+  EXPECT_EQ(infos.Selection.Nombre(), lignes);
+  EXPECT_EQ(infos.SelectionReference.Nombre(), lignes);
+  EXPECT_TRUE(EstDansSelectionAffichage(k, genreaffichage::Classes, 3, p1));
 }
 
 }  // namespace

@@ -262,7 +262,7 @@ std::string TexteLigneHSMax(std::int32_t rang) {
   return t;
 }
 
-TChoixListe ChoixDisciplines(TContexteModificationsListes& k) {
+TChoixListe ChoixListeDisciplines(TContexteModificationsListes& k) {
   TChoixListe c = modlisChoix(k, "FicRessoDisciplines", static_cast<std::int32_t>(modlisDisciplines(k.Base).size()));
   for (std::int32_t colonne = 0; colonne < 2; ++colonne) {
     TColonneChoixListe col;
@@ -273,25 +273,25 @@ TChoixListe ChoixDisciplines(TContexteModificationsListes& k) {
   return c;
 }
 
-TChoixListe ChoixCivilites(TContexteModificationsListes& k) {
+TChoixListe ChoixListeCivilites(TContexteModificationsListes& k) {
   TChoixListe c = modlisChoix(k, "FicRessoCivilites", static_cast<std::int32_t>(modlisCivilites(k.Base).size()));
   c.Colonnes.push_back({140, 0, 3, [&k](std::int32_t rang) { return TexteLigneCivilite(k, rang); }});
   return c;
 }
 
-TChoixListe ChoixSites(TContexteModificationsListes& k) {
+TChoixListe ChoixListeSites(TContexteModificationsListes& k) {
   TChoixListe c = modlisChoix(k, "FicRessoSites", static_cast<std::int32_t>(modlisSites(k.Base).size()));
   c.Colonnes.push_back({140, 0, 3, [&k](std::int32_t rang) { return TexteLigneSite(k, rang); }});
   return c;
 }
 
-TChoixListe ChoixNiveaux(TContexteModificationsListes& k) {
+TChoixListe ChoixListeNiveaux(TContexteModificationsListes& k) {
   TChoixListe c = modlisChoix(k, "FicRessoNiveaux", static_cast<std::int32_t>(k.Servir().NombreNiveaux()) + 1);
   c.Colonnes.push_back({150, 0, 27, [&k](std::int32_t rang) { return TexteLigneNiveau(k, rang); }});
   return c;
 }
 
-TChoixListe ChoixHSMax(TContexteModificationsListes& k) {
+TChoixListe ChoixListeHSMax(TContexteModificationsListes& k) {
   TChoixListe c = modlisChoix(k, "FicRessoHSMax", NombreLignesHSMax);
   c.Colonnes.push_back({140, 1, 0, [](std::int32_t rang) { return TexteLigneHSMax(rang); }});
   c.AvecModification = false;
@@ -309,7 +309,7 @@ void ExecuterEnTransactionListes(TNetBase* base, const std::function<void()>& tr
 }
 
 bool ModifierDisciplineSelection(TContexteModificationsListes& k) {
-  const std::int32_t rang = modlisChoisir(k, ChoixDisciplines);
+  const std::int32_t rang = modlisChoisir(k, ChoixListeDisciplines);
   if (rang < 0) return false;
   const std::uint32_t discipline = DisciplineDeRang(k.Base, rang);
   const std::uint8_t g = k.Servir().GenreAffichageCourant();
@@ -335,7 +335,7 @@ bool ModifierDisciplineSelection(TContexteModificationsListes& k) {
 }
 
 bool ModifierCiviliteSelection(TContexteModificationsListes& k) {
-  const std::int32_t rang = modlisChoisir(k, ChoixCivilites);
+  const std::int32_t rang = modlisChoisir(k, ChoixListeCivilites);
   if (rang < 0) return false;
   const std::uint32_t civilite = CiviliteDeRang(k.Base, rang);
   const std::uint8_t g = k.Servir().GenreAffichageCourant();
@@ -383,7 +383,7 @@ bool ModifierSiteSelection(TContexteModificationsListes& k) {
     k.Servir().Information(k.Traduire("WinAffRessourcePasSitePourSalleLiee"));
     return false;
   }
-  const std::int32_t rang = RangDeLigneChoisie(k.Servir().ChoisirDansListe(ChoixSites(k)));
+  const std::int32_t rang = RangDeLigneChoisie(k.Servir().ChoisirDansListe(ChoixListeSites(k)));
   if (rang < 0) return false;
   const std::uint32_t site = SiteDeRang(k.Base, rang);
   if (!modlisConfirmer(k, selectionnes, "WinAffRessourceConfirmerModifSite")) return false;
@@ -398,7 +398,7 @@ bool ModifierSiteSelection(TContexteModificationsListes& k) {
 }
 
 bool ModifierNiveauSelection(TContexteModificationsListes& k) {
-  const std::int32_t rang = modlisChoisir(k, ChoixNiveaux);
+  const std::int32_t rang = modlisChoisir(k, ChoixListeNiveaux);
   if (rang < 0) return false;
   IServicesModificationsListes& s = k.Servir();
   const std::uint32_t niveau = s.NiveauDeRang(static_cast<std::uint32_t>(rang));
@@ -444,7 +444,7 @@ bool ModifierNiveauSelection(TContexteModificationsListes& k) {
 }
 
 bool ModifierHSMaxSelection(TContexteModificationsListes& k) {
-  const std::int32_t rang = modlisChoisir(k, ChoixHSMax);
+  const std::int32_t rang = modlisChoisir(k, ChoixListeHSMax);
   if (rang < 0) return false;
   const TDuree duree = TOutilDuree::PasVersDureeGrille(TDuree(1.0 / 1440.0), MinutesHSMaxDeRang(rang));
   TOwnResources ens;

@@ -239,11 +239,11 @@ std::string TexteLigneNiveau(TContexteModificationsListes& k, std::int32_t rang)
 std::string TexteLigneHSMax(std::int32_t rang);
 
 // The choice lists of the commands.
-TChoixListe ChoixDisciplines(TContexteModificationsListes& k);
-TChoixListe ChoixCivilites(TContexteModificationsListes& k);
-TChoixListe ChoixSites(TContexteModificationsListes& k);
-TChoixListe ChoixNiveaux(TContexteModificationsListes& k);
-TChoixListe ChoixHSMax(TContexteModificationsListes& k);
+TChoixListe ChoixListeDisciplines(TContexteModificationsListes& k);
+TChoixListe ChoixListeCivilites(TContexteModificationsListes& k);
+TChoixListe ChoixListeSites(TContexteModificationsListes& k);
+TChoixListe ChoixListeNiveaux(TContexteModificationsListes& k);
+TChoixListe ChoixListeHSMax(TContexteModificationsListes& k);
 
 // The two texts of the level propagation.
 inline constexpr const char* QuestionRepercuterNiveauClasse =

@@ -306,7 +306,7 @@ TEST_F(ModificationsListesEssai, SiteRefuseQuandToutesLesSallesSontEnGroupe) {
 }
 
 TEST_F(ModificationsListesEssai, HeuresSupplementairesDeZeroADixHeures) {
-  TChoixListe c = ChoixHSMax(K);
+  TChoixListe c = ChoixListeHSMax(K);
   EXPECT_EQ(c.NombreLignes, 21);
   EXPECT_FALSE(c.AvecModification);
   ASSERT_EQ(c.Colonnes.size(), 1u);
