@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/application/menus/CommandesMenus.h"
 #include "ui/kit/models/Rectangle.h"
 #include "ui/resources/models/ModificationsListes.h"
 
@@ -108,6 +109,27 @@ class TServicesModificationsListesKit : public IServicesModificationsListes {
   bool* GroupesDeSalles = nullptr;
   // The selection window's skin (nil: the application's main skin).
   TBVbsSkinData* Skin = nullptr;
+};
+
+// The main menu's list operations these modifications answer (the others keep their "not
+// available" answer): the application installs it as the commands' list slot, over its
+// list-module context. Each answers whether its orders were sent (select-all: true).
+class TCommandesListesModifications : public ICommandesListes {
+ public:
+  explicit TCommandesListesModifications(TContexteModificationsListes& k) : K(k) {}
+  bool AffecterDisciplineSelection(const TCommandeMenu&) override { return ModifierDisciplineSelection(K); }
+  bool AffecterCiviliteSelection(const TCommandeMenu&) override { return ModifierCiviliteSelection(K); }
+  bool ModifierSiteSelection(const TCommandeMenu&) override { return brevanor::ModifierSiteSelection(K); }
+  bool AffecterNiveauSelection(const TCommandeMenu&) override { return ModifierNiveauSelection(K); }
+  bool AffecterHSMaxSelection(const TCommandeMenu&) override { return ModifierHSMaxSelection(K); }
+  bool AffecterEffectifSelection(const TCommandeMenu&) override { return ModifierEffectifSelection(K); }
+  bool ToutSelectionnerRessources(const TCommandeMenu&) override {
+    ToutSelectionnerAffichage(K);
+    return true;
+  }
+
+ private:
+  TContexteModificationsListes& K;  // not owned
 };
 
 }  // namespace brevanor

@@ -129,8 +129,10 @@ TEST_F(ModificationsListesFenetresTest, ChoixAnnuleRendZero) {
 
 TEST_F(ModificationsListesFenetresTest, SiteRefuseParSaBoite) {
   TEnregistreurMessages messages;
-  // No display: nothing selected, so no room outside a group.
-  EXPECT_FALSE(ModifierSiteSelection(k));
+  // The menu's command: no display, nothing selected, so no room outside a group.
+  TCommandesListesModifications commandes(k);
+  const TElementMenu element{"CmdModifierSiteSalle"};
+  EXPECT_FALSE(commandes.ModifierSiteSelection(TCommandeMenu{element}));
   ASSERT_EQ(messages.Messages.size(), 1u);
   EXPECT_EQ(messages.Messages[0].Texte, k.Traduire("WinAffRessourcePasSitePourSalleLiee"));
 }
