@@ -1,7 +1,5 @@
 #include "ui/resources/ModificationsListes.h"
 
-#include <QPointer>
-
 #include "ui/displays/models/EtatAffichagesRessources.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
@@ -25,7 +23,6 @@ namespace {
 
 constexpr int modlisHaut = 2;                 // every row's text 2 pixels below the top
 constexpr TColor modlisMarine = 0x800000;     // the invitations' navy
-constexpr int modlisMargeNom = 3;
 
 int modlisFormat(std::uint16_t alignement) {
   return DT_SINGLELINE | DT_NOPREFIX | (alignement == 1 ? DT_CENTER : alignement == 2 ? DT_RIGHT : 0);
@@ -72,11 +69,11 @@ void DessinerLigneChoix(QPainter& p, const TColonneChoixListe& colonne, std::int
 }
 
 void DessinerLigneNiveau(QPainter& p, TContexteModificationsListes& k, std::int32_t rang, const TRect& rect) {
-  modlisTexte(p, rect, 27, 0, TexteLigneNiveau(k, rang));
+  modlisTexte(p, rect, MargeLigneNiveau, 0, TexteLigneNiveau(k, rang));
 }
 
 void DessinerLigneSite(QPainter& p, const TContexteModificationsListes& k, std::int32_t rang, const TRect& rect) {
-  modlisTexte(p, rect, 3, 0, TexteLigneSite(k, rang));
+  modlisTexte(p, rect, MargeLigneChoix, 0, TexteLigneSite(k, rang));
 }
 
 std::int32_t ExecuterChoixListe(const TChoixListe& choix, const TRect& ancre, TBVbsSkinData* skin) {
@@ -104,14 +101,14 @@ std::int32_t ExecuterChoixListe(const TChoixListe& choix, const TRect& ancre, TB
 
 void DessinerNouvelleLigneNom(TContexteModificationsListes& k, const TZoKCustomList& liste, QPainter& p, const TRect& rect) {
   if (ConsultationSeuleListes(k) || !modlisCreation(liste)) return;
-  if (const std::string* texte = modlisTexteEnAttente(k, true)) modlisTexte(p, rect, modlisMargeNom, 0, *texte);
+  if (const std::string* texte = modlisTexteEnAttente(k, true)) modlisTexte(p, rect, MargeLigneChoix, 0, *texte);
 }
 
 void DessinerInviteAjouter(TContexteModificationsListes& k, const TZoKCustomList& liste, QPainter& p, const TRect& rect) {
   if (ConsultationSeuleListes(k)) return;
   if (modlisCreation(liste))
     if (const std::string* texte = modlisTexteEnAttente(k, false)) {
-      modlisTexte(p, rect, modlisMargeNom, 0, *texte);
+      modlisTexte(p, rect, MargeLigneChoix, 0, *texte);
       return;
     }
   modlisInvite(k, p, rect, "WinAffRessourceAjouter");

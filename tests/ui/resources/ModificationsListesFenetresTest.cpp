@@ -15,6 +15,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/people/RelationSalles.h"
+#include "model/reference/Sites.h"
 #include "netbase/FichierReseau.h"
 #include "ui/displays/models/EtatAffichagesRessources.h"
 #include "ui/kit/Commun.h"
@@ -170,6 +171,33 @@ TEST_F(ModificationsListesFenetresTest, InvitesDeLaLigneNouvelle) {
   const QImage lecture = peindre([&](QPainter& p) { DessinerInviteAjouter(k, liste, p, rect); });
   const auto [gl, dl] = mlfEtendue(lecture, QRect(0, 0, 120, 18), &mlfMarine);
   EXPECT_GE(gl, dl);
+}
+
+TEST_F(ModificationsListesFenetresTest, PeintresDesLignesDeSitesEtDeNiveaux) {
+  ASSERT_TRUE(CreerSite(base, "Annexe", 0, nullptr));
+  std::int32_t rang = -1;
+  for (std::int32_t r = 0; r < 8 && rang < 0; ++r)
+    if (TexteLigneSite(k, r) == "Annexe") rang = r;
+  ASSERT_GE(rang, 0);
+  const TRect rect{0, 0, 150, 18};
+  const QFont police = PoliceKit("Arial", 8);
+  const auto etendue = [&](auto peintre) {
+    QImage image(150, 18, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(police);
+    p.setPen(Qt::black);
+    peintre(p);
+    p.end();
+    return mlfEtendue(image, QRect(0, 0, 150, 18), &mlfSombre);
+  };
+  const QFontMetrics m(police);
+  const auto [gs, ds] = etendue([&](QPainter& p) { DessinerLigneSite(p, k, rang, rect); });
+  EXPECT_NEAR(gs, MargeLigneChoix, 2);
+  EXPECT_NEAR(ds - gs, m.horizontalAdvance("Annexe"), 3);
+  const auto [gn, dn] = etendue([&](QPainter& p) { DessinerLigneNiveau(p, k, 1, rect); });
+  EXPECT_NEAR(gn, MargeLigneNiveau, 2);
+  EXPECT_NEAR(dn - gn, m.horizontalAdvance(QString::fromUtf8("Sixième")), 3);
 }
 
 // The class list window as the class display's list: the current display genre is the

@@ -1,6 +1,5 @@
 #include "ui/resources/models/ModificationsListes.h"
 
-#include <cmath>
 #include <set>
 #include <utility>
 
@@ -275,19 +274,19 @@ TChoixListe ChoixListeDisciplines(TContexteModificationsListes& k) {
 
 TChoixListe ChoixListeCivilites(TContexteModificationsListes& k) {
   TChoixListe c = modlisChoix(k, "FicRessoCivilites", static_cast<std::int32_t>(modlisCivilites(k.Base).size()));
-  c.Colonnes.push_back({140, 0, 3, [&k](std::int32_t rang) { return TexteLigneCivilite(k, rang); }});
+  c.Colonnes.push_back({140, 0, MargeLigneChoix, [&k](std::int32_t rang) { return TexteLigneCivilite(k, rang); }});
   return c;
 }
 
 TChoixListe ChoixListeSites(TContexteModificationsListes& k) {
   TChoixListe c = modlisChoix(k, "FicRessoSites", static_cast<std::int32_t>(modlisSites(k.Base).size()));
-  c.Colonnes.push_back({140, 0, 3, [&k](std::int32_t rang) { return TexteLigneSite(k, rang); }});
+  c.Colonnes.push_back({140, 0, MargeLigneChoix, [&k](std::int32_t rang) { return TexteLigneSite(k, rang); }});
   return c;
 }
 
 TChoixListe ChoixListeNiveaux(TContexteModificationsListes& k) {
   TChoixListe c = modlisChoix(k, "FicRessoNiveaux", static_cast<std::int32_t>(k.Servir().NombreNiveaux()) + 1);
-  c.Colonnes.push_back({150, 0, 27, [&k](std::int32_t rang) { return TexteLigneNiveau(k, rang); }});
+  c.Colonnes.push_back({150, 0, MargeLigneNiveau, [&k](std::int32_t rang) { return TexteLigneNiveau(k, rang); }});
   return c;
 }
 

@@ -39,12 +39,15 @@ inline constexpr std::uint8_t Matieres = 1, Professeurs = 2, Classes = 3, Eleves
 // The resource genres (0 teacher, 1 group, 2 class, 3 class part, 4 room).
 inline constexpr std::uint8_t NombreGenresRessourcesListes = 5;
 
+// The left margins of the choice lists' texts: the levels' and the others'.
+inline constexpr std::int32_t MargeLigneNiveau = 27, MargeLigneChoix = 3;
+
 // One column of a choice list: its width, its text's alignment and left margin, and the text
 // of a row, the row counted from 0 as the painters count it.
 struct TColonneChoixListe {
   std::int32_t Largeur = 0;
   std::uint16_t Alignement = 0;  // 0 left, 1 centred, 2 right
-  std::int32_t Marge = 3;
+  std::int32_t Marge = MargeLigneChoix;
   std::function<std::string(std::int32_t rang)> Texte;
 };
 
