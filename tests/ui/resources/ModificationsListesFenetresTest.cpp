@@ -33,6 +33,7 @@
 #include "ui/resources/ModificationsListes.h"
 #include "ui/resources/OutilsPeintresListes.h"
 #include "ui/resources/models/ListeClasses.h"
+#include "ui/resources/models/ListeProfesseurs.h"
 #include "ui/resources/models/ReglagesListes.h"
 
 namespace brevanor::test {
@@ -166,8 +167,41 @@ TEST_F(ModificationsListesFenetresTest, InvitesDeLaLigneNouvelle) {
   const QImage nom = peindre([&](QPainter& p) { DessinerNouvelleLigneNom(k, liste, p, rect); });
   const auto [gn, dn] = mlfEtendue(nom, QRect(0, 0, 120, 18), &mlfSombre);
   EXPECT_GE(gn, dn);
-  // A base open for consultation only: no invitation.
+  // In the new-element state: the pending texts of the list in use.
+  controle.ListeInterne()->EditionCreation({0, 0});
+  ASSERT_EQ(liste.Activite(), TActiviteListe::Creation);
+  TContexteListeClasses classes(base);
+  classes.ContenuListeClasses.TexteEnAttente = "3EME";
+  TListeProfesseursCourante professeurs(base);
+  professeurs.Contenu.ValeurMemorisee = "DUPONT";
+  k.ListeClasses = &classes;
+  k.ListeProfesseurs = &professeurs;
+  const QFontMetrics m8(PoliceKit("Arial", 8));
+  for (const auto& [genre, attendu] : std::vector<std::pair<std::uint8_t, QString>>{{2, "3EME"}, {0, "DUPONT"}}) {
+    etat.GenreListeCourante = genre;
+    const QImage img = peindre([&](QPainter& p) { DessinerNouvelleLigneNom(k, liste, p, rect); });
+    const auto [ga, da] = mlfEtendue(img, QRect(0, 0, 120, 18), &mlfSombre);
+    EXPECT_NEAR(ga, MargeLigneChoix, 2) << genre;
+    EXPECT_NEAR(da - ga, m8.horizontalAdvance(attendu), 3) << genre;
+  }
+  // The add invitation shows the teacher list's pending text while the teachers' list is in
+  // use, else its navy text; the modify invitation nothing.
+  const QImage profs = peindre([&](QPainter& p) { DessinerInviteAjouter(k, liste, p, rect); });
+  EXPECT_NEAR(mlfEtendue(profs, QRect(0, 0, 120, 18), &mlfSombre).second -
+                  mlfEtendue(profs, QRect(0, 0, 120, 18), &mlfSombre).first,
+              m8.horizontalAdvance("DUPONT"), 3);
+  etat.GenreListeCourante = 2;
+  const QImage classesAjout = peindre([&](QPainter& p) { DessinerInviteAjouter(k, liste, p, rect); });
+  EXPECT_LT(mlfEtendue(classesAjout, QRect(0, 0, 120, 18), &mlfMarine).first,
+            mlfEtendue(classesAjout, QRect(0, 0, 120, 18), &mlfMarine).second);
+  const QImage modifierCreation = peindre([&](QPainter& p) { DessinerInviteModifier(k, liste, p, rect); });
+  EXPECT_GE(mlfEtendue(modifierCreation, QRect(0, 0, 120, 18), &mlfMarine).first,
+            mlfEtendue(modifierCreation, QRect(0, 0, 120, 18), &mlfMarine).second);
+  // A base open for consultation only: no invitation, no pending text.
   base->DefinirModeOuverture(GOF_LectureSeule);
+  const QImage nomLecture = peindre([&](QPainter& p) { DessinerNouvelleLigneNom(k, liste, p, rect); });
+  EXPECT_GE(mlfEtendue(nomLecture, QRect(0, 0, 120, 18), &mlfSombre).first,
+            mlfEtendue(nomLecture, QRect(0, 0, 120, 18), &mlfSombre).second);
   const QImage lecture = peindre([&](QPainter& p) { DessinerInviteAjouter(k, liste, p, rect); });
   const auto [gl, dl] = mlfEtendue(lecture, QRect(0, 0, 120, 18), &mlfMarine);
   EXPECT_GE(gl, dl);
