@@ -41,6 +41,7 @@
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "ui/coursedialogs/models/ConfigFicheCours.h"
+#include "ui/displays/models/ChoixAffichagePlanning.h"
 #include "ui/kit/models/ReglagesImprimantes.h"
 #include "ui/kit/models/SauvegardeurProprietes.h"
 #include "ui/kit/models/Blocs.h"
@@ -601,6 +602,30 @@ int main(int argc, char** argv) {
     hors[15] = static_cast<char>(0x80);
     Graine("configfichecours", hors);
     Graine("configfichecours", hors.substr(0, 16));
+  }
+  // The planning display choices: two sections in a row as the display preferences hold them,
+  // a table of 28 records, a record of kind 3, a count beyond the bytes left.
+  {
+    const auto section = [](const TChoixInformationsPlanning& choix) {
+      platform::TFluxMemoire f;
+      return choix.EcrireChoixInformationsPlanning(&f) ? Texte(f.Octets()) : std::string();
+    };
+    const TChoixInformationsPlanning defauts;
+    TChoixInformationsPlanning change;
+    change.EchangerOrdres(GenreChoixProfesseurs, 0, 8);
+    change.EchangerOrdres(GenreChoixClasses, 3, 5);
+    change.BasculerAffichage(GenreChoixSalles, 2);
+    Graine("choixinformationsplanning", section(defauts) + section(change));
+    std::string court = section(change);
+    court.resize(court.size() - TailleChoixInformation);
+    court[0] = 28;
+    Graine("choixinformationsplanning", court);
+    std::string genre = section(change);
+    genre[4] = 3;
+    Graine("choixinformationsplanning", genre);
+    std::string compte = section(defauts);
+    compte[3] = 0x7F;
+    Graine("choixinformationsplanning", compte);
   }
   fuzz::Ramasser();
   return 0;

@@ -26,6 +26,12 @@ ICrochetsAffichagesBase* crochetsAffichagesModule = nullptr;
 void InscrireCrochetsAffichagesModule(ICrochetsAffichagesBase* crochets) { crochetsAffichagesModule = crochets; }
 ICrochetsAffichagesBase* CrochetsAffichagesModule() { return crochetsAffichagesModule; }
 
+namespace {
+TFabriqueModuleListes fabriqueModuleListes = nullptr;
+}  // namespace
+
+void InscrireFabriqueModuleListes(TFabriqueModuleListes fabrique) { fabriqueModuleListes = fabrique; }
+
 TApplicationClientServeur::~TApplicationClientServeur() { SupprimerRepertoireTemporaire(); }
 
 void TApplicationClientServeur::Initialiser() {
@@ -38,10 +44,18 @@ void TApplicationClientServeur::Initialiser() {
     AfficherErreur(NomApplication(), e.what());
     throw;
   }
+  CreerModuleListes();
+}
+
+void TApplicationClientServeur::CreerModuleListes() {
+  if (!ModuleListesApplication && fabriqueModuleListes != nullptr) ModuleListesApplication = fabriqueModuleListes(*this);
 }
 
 void TApplicationClientServeur::Terminer() {
-  if (ProfondeurInitialisation() <= 1) SupprimerRepertoireTemporaire();
+  if (ProfondeurInitialisation() <= 1) {
+    LibererModuleListes();
+    SupprimerRepertoireTemporaire();
+  }
   TApplicationCommuneBrevanor::Terminer();
 }
 

@@ -103,6 +103,21 @@ class ICrochetsAffichagesBase {
 void InscrireCrochetsAffichagesModule(ICrochetsAffichagesBase* crochets);
 ICrochetsAffichagesBase* CrochetsAffichagesModule();
 
+// The list module's share of the application (the lists' column catalogue and settings), made
+// by the resource list subsystem at the application's start-up and owned by the application to
+// its end; without its maker nothing is made. After the main base is loaded, and after a
+// setting of the open base that the lists read changed.
+class IModuleListesApplication {
+ public:
+  virtual ~IModuleListesApplication() = default;
+  virtual void BaseOuverte(TNetBase& base) { (void)base; }
+  virtual void ReglagesBaseModifies() {}
+};
+class TApplicationClientServeur;
+using TFabriqueModuleListes = std::unique_ptr<IModuleListesApplication> (*)(TApplicationClientServeur& application);
+// The maker the resource list subsystem's module registers while it runs (nil: none).
+void InscrireFabriqueModuleListes(TFabriqueModuleListes fabrique);
+
 // The users' subsystem: the application's user base and its login, and the login checks of
 // a base's open. Until it is filled every login succeeds at the normal level and a base's
 // user may write.
@@ -235,6 +250,11 @@ class TApplicationClientServeur : public TApplicationCommuneBrevanor {
   ICrochetsAffichagesBase* CrochetsAffichages() const {
     return CrochetsAffichagesBase ? CrochetsAffichagesBase.get() : CrochetsAffichagesModule();
   }
+  // The list module's share: made at the first level of Initialiser through the registered
+  // maker (when none is made yet), freed at the last level of Terminer.
+  IModuleListesApplication* ModuleListes() const { return ModuleListesApplication.get(); }
+  void CreerModuleListes();
+  void LibererModuleListes() { ModuleListesApplication.reset(); }
   void DefinirTacheExport(std::unique_ptr<ITacheExportAutomatique> t) { TacheExport = std::move(t); }
   ITacheExportAutomatique* TacheExportAutomatique() const { return TacheExport.get(); }
   // The users' subsystem of the edition (its login and the checks of a base's open); nil:
@@ -297,6 +317,7 @@ class TApplicationClientServeur : public TApplicationCommuneBrevanor {
   std::unique_ptr<IFenetresRoutinesBase> FenetresRoutinesBase;
   std::unique_ptr<ICrochetsMoteurBase> CrochetsMoteurBase;
   std::unique_ptr<ICrochetsAffichagesBase> CrochetsAffichagesBase;
+  std::unique_ptr<IModuleListesApplication> ModuleListesApplication;
   std::unique_ptr<ITacheExportAutomatique> TacheExport;
   std::uint8_t ModeAcces = ModeAccesNormal;
   std::unique_ptr<std::array<bool, NombreMarquesSession>> MarquesSession;  // made on first use

@@ -217,8 +217,10 @@ TResultat* TWinCustomNetBase::FaireApresChargement() {
       // The base stays loaded as it was read.
     }
   }
-  if (TApplicationClientServeur* application = Application(); application != nullptr && GetNumero() == 0)
+  if (TApplicationClientServeur* application = Application(); application != nullptr && GetNumero() == 0) {
     if (ICrochetsAffichagesBase* crochets = application->CrochetsAffichages()) crochets->BaseOuverte(*this);
+    if (IModuleListesApplication* listes = application->ModuleListes()) listes->BaseOuverte(*this);
+  }
   return resultat;
 }
 

@@ -368,6 +368,13 @@ bool LirePreferences(platform::TFlux& flux, TPreferencesUtilisateur& preferences
   return LirePreferencesOctets(octets, preferences, contexte);
 }
 
+namespace {
+// The check reads of EcrirePreferences under way on this thread.
+thread_local int preferencesRelectures = 0;
+}  // namespace
+
+bool RelecturePreferencesEnCours() { return preferencesRelectures > 0; }
+
 bool EcrirePreferences(platform::TFlux& flux, const TPreferencesUtilisateur& preferences) {
   TVersionLogiciel version{};
   InitialiserVersion(version);
@@ -375,7 +382,13 @@ bool EcrirePreferences(platform::TFlux& flux, const TPreferencesUtilisateur& pre
   e.Octets = OctetsPreferences(preferences, version);
   // A bag that cannot be written cuts the record: the reader's check finds it whole or not.
   TPreferencesUtilisateur relu;
-  if (!LirePreferencesOctets(e.Octets, relu)) return false;
+  {
+    struct TRelecture {
+      TRelecture() { ++preferencesRelectures; }
+      ~TRelecture() { --preferencesRelectures; }
+    } relecture;
+    if (!LirePreferencesOctets(e.Octets, relu)) return false;
+  }
   const auto taille = static_cast<std::int64_t>(e.Octets.size());
   return flux.Ecrire(e.Octets.data(), taille) == taille;
 }

@@ -176,7 +176,10 @@ std::vector<std::uint8_t> OctetsPreferences(const TPreferencesUtilisateur& prefe
                                    const TContextePreferences& contexte = {});
 // Writes the record with this build's version at the stream's position; false when the
 // stream took fewer bytes or a bag cannot be written.
+// The record made is read back to check it: meanwhile RelecturePreferencesEnCours is true, and
+// an owner whose default and reader act on the running program's state leaves it alone.
 [[nodiscard]] bool EcrirePreferences(platform::TFlux& flux, const TPreferencesUtilisateur& preferences);
+bool RelecturePreferencesEnCours();
 
 // A property bag's TLV image, and the bag an image holds (false, the bag emptied, when the
 // image is not one whole bag; an empty image is an empty bag).

@@ -214,7 +214,7 @@ void TCustomFicheListeClasses::Remplir(std::uint16_t drapeaux) {
 
 void TCustomFicheListeClasses::ChangerCritereTri(std::uint8_t colonne) {
   ChangerCritereTriClasses(Contenu(), colonne);
-  Contexte.ReTriClassesAFaire = false;
+  Contexte.Reglages.ReTriClassesAFaire = 0;
   Controle->Invalidate();
 }
 

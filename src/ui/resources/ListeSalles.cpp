@@ -156,6 +156,12 @@ bool TCustomFicheListeSalles::LigneCreation(int ligne) {
   return l != nullptr && (l->ZoKOptions() & AvecCreation) != 0 && ligne == l->FixedRows() - 1;
 }
 
+void TCustomFicheListeSalles::ChangerCritereTri(std::uint8_t colonne) {
+  EtatTriSalles().CritereTri = colonne;
+  TrierContenuSalles(*Lignes, colonne);
+  AjusterLignes();
+}
+
 void TCustomFicheListeSalles::AjusterLignes() {
   if (TBVSkinListe* l = Liste()) {
     const int fixes = (l->ZoKOptions() & AvecCreation) != 0 ? 2 : 1;

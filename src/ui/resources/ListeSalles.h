@@ -48,6 +48,8 @@ class TCustomFicheListeSalles : public TCustomFicheListe {
   bool RessourceDElement(std::uint32_t element, std::uint32_t& numero, std::uint8_t& genre, std::uint32_t& secondNumero,
                          std::uint8_t& secondGenre) override;
   void Actualiser(std::uint8_t option) override;
+  // A new sort column for the room lists: the rows' keys computed again, the row count set.
+  void ChangerCritereTri(std::uint8_t colonne);
 
   // The in-place editor of a column: the cell's value typed (in number mode for the capacity
   // and the number of rooms), then the room's editing action and the pending sort.

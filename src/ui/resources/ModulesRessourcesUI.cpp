@@ -5,6 +5,7 @@
 #include "ui/resources/FicheListeMatieres.h"
 #include "ui/resources/ListeProfesseurs.h"
 #include "ui/resources/ListeResponsables.h"
+#include "ui/resources/ModuleListes.h"
 #include "ui/resources/courses/NotifiableCours.h"
 
 namespace brevanor {
@@ -35,6 +36,11 @@ void responsablesDemarrer() {
   if (ContexteKit() != nullptr) InscrireConversionsListeResponsables();
 }
 
+// The list module: an application object made while it runs makes its list-module context at
+// its start-up.
+void listesDemarrer() { InscrireFabriqueModuleListes(&CreerModuleListesApplication); }
+void listesArreter() { InscrireFabriqueModuleListes(nullptr); }
+
 void ressourcesUIArreter() {
   InscrireCrochetsAffichagesModule(nullptr);
   delete crochetsRessourcesUI;
@@ -44,7 +50,8 @@ void ressourcesUIArreter() {
 constexpr TModule ressourcesUIModules[] = {{"NotifiableCours", &ressourcesUIDemarrer, &ressourcesUIArreter},
                                            {"WinAffMatiere", &matieresDemarrer, nullptr},
                                            {"WinAffProfesseur", &professeursDemarrer, nullptr},
-                                           {"WinAffResponsable", &responsablesDemarrer, nullptr}};
+                                           {"WinAffResponsable", &responsablesDemarrer, nullptr},
+                                           {"ModuleListes", &listesDemarrer, &listesArreter}};
 
 }  // namespace
 

@@ -61,7 +61,7 @@ class FicheListeClassesTest : public KitTest {
     ASSERT_TRUE(SetExtraitTousGenre(base, 2, true));
     // C1's rate cannot be computed, C2's is above 100, C3's below.
     services.Taux = {{ecole.Classes[0], TauxIncalculable}, {ecole.Classes[1], 120}, {ecole.Classes[2], 50}};
-    etat = std::make_unique<TContexteListeClasses>(base, &services);
+    etat = std::make_unique<TContexteListeClasses>(base, reglages, &services);
     for (const auto& [id, court] : std::vector<std::pair<const char*, const char*>>{
              {"ColClasseNom", "Nom"}, {"ColClasseEff", "Eff."}, {"ColClasseTrouGlobal", "Trous"}, {"ColClasseTOP", "TOP"}}) {
       TLigneCatalogueColonne l;
@@ -110,6 +110,7 @@ class FicheListeClassesTest : public KitTest {
   TNetBaseZoK* base = nullptr;
   essai::TEcoleConstruite ecole;
   TServicesFenetreClasses services;
+  TReglagesListes reglages;
   std::unique_ptr<TContexteListeClasses> etat;
   TContextePeintresEssai titres;
   TBVbsSkinData skin;

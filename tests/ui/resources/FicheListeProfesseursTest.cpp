@@ -26,6 +26,8 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/FicheListeProfesseurs.h"
+#include "ui/resources/TrisListesKit.h"
+#include "ui/resources/models/ReglagesListes.h"
 #include "ui/resources/PeintresListes.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/OutilsPeintresListes.h"
@@ -226,6 +228,26 @@ TEST_F(FicheListeProfesseursTest, AChangeOfSortColumnReordersTheRows) {
   EXPECT_EQ(fiche->RechercherTexte("zz"), static_cast<int>(parNom.size()));
   fiche->ChangerCritereTri(ColonneTriNomProfesseurs);
   EXPECT_EQ(Lignes(), parNom);
+}
+
+// The teachers' sort runner hands the registered window the screen setting.
+TEST_F(FicheListeProfesseursTest, TheTeacherRunnerSortsTheRegisteredWindow) {
+  const std::vector<std::uint32_t> parNom = Lignes();
+  ASSERT_GE(parNom.size(), 3u);
+  for (std::size_t i = 0; i + 1 < parNom.size(); ++i)
+    Appliquer(6, parNom[i], std::string(1, static_cast<char>('Z' - i)));
+  TTrisListes tris;
+  TReglagesListes reglages;
+  InitialiserReglagesListes(reglages);
+  EnregistrerTriListe(tris.Trieurs, *fiche);
+  reglages.CritereTriProfesseurs = 6;
+  TrierListeProfesseurs(tris, reglages, 0, false, false);
+  EXPECT_EQ(etat->Tri.CritereTri, 6);
+  EXPECT_EQ(Lignes().front(), parNom[parNom.size() - 2]);
+  fiche.reset();
+  reglages.CritereTriProfesseurs = ColonneTriNomProfesseurs;
+  TrierListeProfesseurs(tris, reglages, 0, false, false);  // the window gone: nothing
+  EXPECT_EQ(etat->Tri.CritereTri, 6);
 }
 
 TEST_F(FicheListeProfesseursTest, ANameAndAFirstNameTypedOnTheCreationRowPutTheNewTeacherFirst) {

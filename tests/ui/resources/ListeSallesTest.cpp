@@ -24,6 +24,8 @@
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/ListeSalles.h"
 #include "ui/resources/PeintresListes.h"
+#include "ui/resources/TrisListesKit.h"
+#include "ui/resources/models/ReglagesListes.h"
 
 namespace brevanor::test {
 namespace {
@@ -227,6 +229,31 @@ TEST_F(ListeSallesFenetreTest, TheEditorsRunTheRoomActions) {
   EXPECT_EQ(Fiche->Controle->RowCount(), 9);
   (void)KitTest::Rendu(*Fiche, "ListeSallesCreation");
   EXPECT_EQ(TexteCelluleSalle(Fiche->Contenu(), "ColSalleNom", 5), "Labo");  // in its sorted place once the edit ends
+}
+
+// The room sort runner hands the registered window its screen column: the rows are ordered on
+// capacity (S5, 12 seats, first); once the window is gone the sort does nothing.
+TEST_F(ListeSallesFenetreTest, TheRoomRunnerSortsTheRegisteredWindow) {
+  ASSERT_TRUE(TAccesSalles::Table(Base)->AllerA(Ecole.Salles[4]));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierCapaciteSalle(Base, 12, &r));
+  Fiche->Remplir(228);
+  ASSERT_EQ(Fiche->SalleDeLigne(1), Ecole.GroupesDeSalles.front());
+  TTrisListes tris;
+  TReglagesListes reglages;
+  InitialiserReglagesListes(reglages);
+  EnregistrerTriListe(tris.Trieurs, *Fiche);
+  reglages.CritereTriSalles = ColSalleEff;
+  reglages.ReTriSallesAFaire = 1;
+  TrierListeSalles(tris, reglages, 0, true, true);
+  EXPECT_EQ(EtatTriSalles().CritereTri, ColSalleEff);
+  EXPECT_EQ(Fiche->SalleDeLigne(1), Ecole.Salles[4]);
+  EXPECT_EQ(Fiche->Controle->RowCount(), 7);
+  EXPECT_EQ(reglages.ReTriSallesAFaire, 0);
+  Fiche.reset();
+  reglages.CritereTriSalles = ColSalleNom;
+  TrierListeSalles(tris, reglages, 0, false, false);
+  EXPECT_EQ(EtatTriSalles().CritereTri, ColSalleEff);
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include <climits>
 
 #include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/InfosBaseMoteur.h"
 #include "engine/constraints/ValeursPlacesAssouplies.h"
 #include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "kernel/Traduire.h"
+#include "engine/placement/ContexteMoteur.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
+#include "model/courses/ServicesClasses.h"
 #include "model/orders/OrdresDB.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
@@ -19,12 +22,14 @@
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
 
 namespace brevanor {
 
 namespace {
 
-constexpr std::uint8_t joursGarantisProfesseur = 0, joursGarantisClasse = 2;
+constexpr std::uint8_t joursGarantisProfesseur = 0, joursGarantisClasse = 2, joursGarantisPartie = 3;
 // The question box: the kit's confirmation kind, Yes and No; 6 answers Yes.
 constexpr std::uint8_t joursGarantisGenreQuestion = 1, joursGarantisOuiNon = 1 | 2;
 constexpr std::int32_t joursGarantisOui = 6;
@@ -47,31 +52,36 @@ struct TJoursGarantisOrdres {
   TJoursGarantisChamp Champ;
   const char* Professeurs;
   const char* Classes;  // nullptr: a class has no such field
+  const char* Professeur;  // the unit orders
+  const char* Classe;
 };
+// The orders of a field: array and unit orders of the teachers', then of the classes' kind.
+#define BV_JG_ORDRES(champ)                                                                                \
+  TJoursGarantisOrdres {                                                                                  \
+    TJoursGarantisChamp::champ, "TOrdreModifier" #champ "TableauProfesseurs", "TOrdreModifier" #champ "TableauClasses", \
+        "TOrdreModifier" #champ "Professeur", "TOrdreModifier" #champ "Classe"                            \
+  }
+#define BV_JG_ORDRES_PROFESSEURS(champ)                                                                   \
+  TJoursGarantisOrdres {                                                                                  \
+    TJoursGarantisChamp::champ, "TOrdreModifier" #champ "TableauProfesseurs", nullptr,                   \
+        "TOrdreModifier" #champ "Professeur", nullptr                                                     \
+  }
 constexpr std::array joursGarantisOrdres{
-    TJoursGarantisOrdres{TJoursGarantisChamp::MaxHeuresParJour, "TOrdreModifierMaxHeuresParJourTableauProfesseurs",
-                 "TOrdreModifierMaxHeuresParJourTableauClasses"},
-    TJoursGarantisOrdres{TJoursGarantisChamp::MaxHeuresMatin, "TOrdreModifierMaxHeuresMatinTableauProfesseurs",
-                 "TOrdreModifierMaxHeuresMatinTableauClasses"},
-    TJoursGarantisOrdres{TJoursGarantisChamp::MaxHeuresApresMidi, "TOrdreModifierMaxHeuresApresMidiTableauProfesseurs",
-                 "TOrdreModifierMaxHeuresApresMidiTableauClasses"},
-    TJoursGarantisOrdres{TJoursGarantisChamp::JoursEcourtesMatin, "TOrdreModifierJoursEcourtesMatinTableauProfesseurs",
-                 "TOrdreModifierJoursEcourtesMatinTableauClasses"},
-    TJoursGarantisOrdres{TJoursGarantisChamp::HeuresEcourteesMatin, "TOrdreModifierHeuresEcourteesMatinTableauProfesseurs",
-                 "TOrdreModifierHeuresEcourteesMatinTableauClasses"},
-    TJoursGarantisOrdres{TJoursGarantisChamp::JoursEcourtesApresMidi, "TOrdreModifierJoursEcourtesApresMidiTableauProfesseurs",
-                 "TOrdreModifierJoursEcourtesApresMidiTableauClasses"},
-    TJoursGarantisOrdres{TJoursGarantisChamp::HeuresEcourteesApresMidi, "TOrdreModifierHeuresEcourteesApresMidiTableauProfesseurs",
-                 "TOrdreModifierHeuresEcourteesApresMidiTableauClasses"},
-    TJoursGarantisOrdres{TJoursGarantisChamp::JoursLibresGarantis, "TOrdreModifierJoursLibresGarantisTableauProfesseurs", nullptr},
-    TJoursGarantisOrdres{TJoursGarantisChamp::DemiJoursLibresGarantis, "TOrdreModifierDemiJoursLibresGarantisTableauProfesseurs", nullptr},
-    TJoursGarantisOrdres{TJoursGarantisChamp::MaxMatinsTravailles, "TOrdreModifierMaxMatinsTravaillesTableauProfesseurs",
-                 "TOrdreModifierMaxMatinsTravaillesTableauClasses"},
-    TJoursGarantisOrdres{TJoursGarantisChamp::MaxApresMidisTravailles, "TOrdreModifierMaxApresMidisTravaillesTableauProfesseurs",
-                 "TOrdreModifierMaxApresMidisTravaillesTableauClasses"},
-    TJoursGarantisOrdres{TJoursGarantisChamp::TravailEnDemiJournee, "TOrdreModifierTravailEnDemiJourneeTableauProfesseurs",
-                 "TOrdreModifierTravailEnDemiJourneeTableauClasses"},
+    BV_JG_ORDRES(MaxHeuresParJour),
+    BV_JG_ORDRES(MaxHeuresMatin),
+    BV_JG_ORDRES(MaxHeuresApresMidi),
+    BV_JG_ORDRES(JoursEcourtesMatin),
+    BV_JG_ORDRES(HeuresEcourteesMatin),
+    BV_JG_ORDRES(JoursEcourtesApresMidi),
+    BV_JG_ORDRES(HeuresEcourteesApresMidi),
+    BV_JG_ORDRES_PROFESSEURS(JoursLibresGarantis),
+    BV_JG_ORDRES_PROFESSEURS(DemiJoursLibresGarantis),
+    BV_JG_ORDRES(MaxMatinsTravailles),
+    BV_JG_ORDRES(MaxApresMidisTravailles),
+    BV_JG_ORDRES(TravailEnDemiJournee),
 };
+#undef BV_JG_ORDRES_PROFESSEURS
+#undef BV_JG_ORDRES
 
 }  // namespace
 
@@ -80,6 +90,15 @@ std::string_view OrdreTempsTravail(std::uint8_t genre, ChampTempsTravail champ) 
     if (o.Champ == champ) {
       if (genre == joursGarantisProfesseur) return o.Professeurs;
       if (genre == joursGarantisClasse && o.Classes != nullptr) return o.Classes;
+    }
+  return {};
+}
+
+std::string_view OrdreUnitaireTempsTravail(std::uint8_t genre, ChampTempsTravail champ) {
+  for (const TJoursGarantisOrdres& o : joursGarantisOrdres)
+    if (o.Champ == champ) {
+      if (genre == joursGarantisProfesseur) return o.Professeur;
+      if (genre == joursGarantisClasse && o.Classe != nullptr) return o.Classe;
     }
   return {};
 }
@@ -99,7 +118,7 @@ void TFicheJoursGarantis::Remplir(TListeTempsTravail& liste, std::vector<std::in
 
 template <class F>
 void TFicheJoursGarantis::SelectionnerCommune(TListeTempsTravail& liste, F&& lire) const {
-  liste.Active = !Lues.empty();
+  liste.Active = ProfesseurOuClasseLu;
   if (Lues.empty()) {
     liste.Index = liste.Nombre() > 0 ? 0 : -1;
     return;
@@ -136,9 +155,12 @@ void TFicheJoursGarantis::AppliquerActivationHeures() {
 void TFicheJoursGarantis::Afficher() {
   GrilleLue = Ressources.Grille();
   Lues.clear();
+  ProfesseurOuClasseLu = false;
   for (const TRessourceSelectionnee& r : Selection) {
     TTempsTravailRessource v;
-    if (Ressources.Lire(r, v)) Lues.push_back(v);
+    if (!LireAffiche(r, v)) continue;
+    Lues.push_back(v);
+    ProfesseurOuClasseLu = ProfesseurOuClasseLu || r.Genre != joursGarantisPartie;
   }
   using R = TTempsTravailRessource;
   const auto champ = [](auto membre) {
@@ -192,7 +214,7 @@ void TFicheJoursGarantis::Afficher() {
   SelectionnerCommune(MTravail, demiJournees(&R::MaxMatinsTravailles));
   Remplir(AMTravail, travail);
   SelectionnerCommune(AMTravail, demiJournees(&R::MaxApresMidisTravailles));
-  CaseActive = !Lues.empty();
+  CaseActive = ProfesseurOuClasseLu;
   Case = EtatCaseTempsTravail::NonCochee;
   if (!Lues.empty()) {
     const bool premier = Lues.front().TravailEnDemiJournee;
@@ -305,6 +327,94 @@ bool TFicheJoursGarantis::Valider() {
   return true;
 }
 
+bool TFicheJoursGarantis::LireAffiche(const TRessourceSelectionnee& r, TTempsTravailRessource& v) {
+  if (r.Genre != joursGarantisPartie) return Ressources.Lire(r, v);
+  const std::uint32_t classe = r.Numero != 0 ? Ressources.ClasseDePartie(r.Numero) : 0;
+  return classe != 0 && Ressources.Lire({joursGarantisClasse, classe}, v);
+}
+
+bool TFicheJoursGarantis::EstProfesseurOuClasse(const TRessourceSelectionnee& r) {
+  TTempsTravailRessource v;
+  return (r.Genre == joursGarantisProfesseur || r.Genre == joursGarantisClasse) && Ressources.Lire(r, v);
+}
+
+void TFicheJoursGarantis::EcrireUn(const TRessourceSelectionnee& r, ChampTempsTravail champ,
+                                   const TListeTempsTravail& liste) {
+  const std::int32_t v = liste.Valeur();
+  if (v < 0 || OrdreUnitaireTempsTravail(r.Genre, champ).empty()) return;  // keep as is
+  (void)Ressources.EcrireUn(r.Genre, champ, r.Numero, static_cast<std::uint32_t>(v));  // a refusal leaves the field
+}
+
+void TFicheJoursGarantis::AppliquerEnsemble(const std::function<void()>& ecrire) {
+  if (Selection.empty()) return;
+  Ressources.EnUneTransaction(ecrire);
+  // Every element's resource, by genre, once.
+  std::array<std::vector<std::uint32_t>, 5> ensembles;
+  for (const TRessourceSelectionnee& r : Selection) {
+    if (r.Numero == 0 || r.Genre >= ensembles.size()) continue;
+    std::vector<std::uint32_t>& e = ensembles[r.Genre];
+    if (std::find(e.begin(), e.end(), r.Numero) == e.end()) e.push_back(r.Numero);
+  }
+  for (std::size_t genre = 0; genre < ensembles.size(); ++genre)
+    if (!ensembles[genre].empty()) Ressources.ApresEcritures(static_cast<std::uint8_t>(genre), ensembles[genre]);
+}
+
+void TFicheJoursGarantis::AppliquerMaxHoraire() {
+  AppliquerEnsemble([this] {
+    for (const TRessourceSelectionnee& r : Selection) {
+      if (!EstProfesseurOuClasse(r)) continue;
+      EcrireUn(r, ChampTempsTravail::MaxHeuresParJour, Journee);
+      EcrireUn(r, ChampTempsTravail::MaxHeuresMatin, Matin);
+      EcrireUn(r, ChampTempsTravail::MaxHeuresApresMidi, Soir);
+    }
+  });
+}
+
+void TFicheJoursGarantis::AppliquerJoursEcourtes(std::int32_t quoi) {
+  using C = ChampTempsTravail;
+  const std::array<std::pair<C, const TListeTempsTravail*>, 4> valeurs{{
+      {C::JoursEcourtesMatin, &JoursEcourtesMatin},
+      {C::HeuresEcourteesMatin, &HeuresEcourteesMatin},
+      {C::JoursEcourtesApresMidi, &JoursEcourtesApresMidi},
+      {C::HeuresEcourteesApresMidi, &HeuresEcourteesApresMidi},
+  }};
+  const auto demandee = [quoi](std::size_t i) { return quoi < 0 || quoi == static_cast<std::int32_t>(i); };
+  AppliquerEnsemble([&] {
+    if (!Plusieurs()) {
+      const TRessourceSelectionnee& r = Selection.front();
+      if (!EstProfesseurOuClasse(r)) return;
+      for (std::size_t i = 0; i < valeurs.size(); ++i)
+        if (demandee(i)) EcrireUn(r, valeurs[i].first, *valeurs[i].second);
+      return;
+    }
+    // One resource of the genre among several elements is enough for its array order.
+    for (std::uint8_t genre : {joursGarantisProfesseur, joursGarantisClasse}) {
+      const std::vector<std::uint32_t> numeros = DuGenre(genre);
+      if (numeros.empty()) continue;
+      for (std::size_t i = 0; i < valeurs.size(); ++i)
+        if (demandee(i)) Ecrire(genre, numeros, valeurs[i].first, *valeurs[i].second);
+    }
+  });
+}
+
+void TFicheJoursGarantis::AppliquerPlagesLibres() {
+  TListeTempsTravail caseLue;
+  if (Case != EtatCaseTempsTravail::Grisee) {
+    caseLue.Valeurs = {Case == EtatCaseTempsTravail::Cochee ? 1 : 0};
+    caseLue.Index = 0;
+  }
+  AppliquerEnsemble([&] {
+    for (const TRessourceSelectionnee& r : Selection) {
+      if (!EstProfesseurOuClasse(r)) continue;
+      EcrireUn(r, ChampTempsTravail::JoursLibresGarantis, Journees);  // teachers only
+      EcrireUn(r, ChampTempsTravail::DemiJoursLibresGarantis, DemiJours);
+      EcrireUn(r, ChampTempsTravail::MaxMatinsTravailles, MTravail);
+      EcrireUn(r, ChampTempsTravail::MaxApresMidisTravailles, AMTravail);
+      EcrireUn(r, ChampTempsTravail::TravailEnDemiJournee, caseLue);
+    }
+  });
+}
+
 // ---- Over an open base.
 
 TRessourcesTempsTravailBase::TRessourcesTempsTravailBase(TContexteApplication& contexte, std::int32_t numeroBase)
@@ -314,7 +424,14 @@ TGrilleSemaine TRessourcesTempsTravailBase::Grille() { return GrilleDeNumero(Con
 
 std::string TRessourcesTempsTravailBase::HeurePlace(std::uint32_t bord, std::uint32_t pas) {
   IServicesClasses* s = ServicesDesClasses(Contexte, NumeroBase);
-  return s != nullptr ? s->TexteHeurePlace(bord, pas) : std::string();
+  std::string texte = s != nullptr ? s->TexteHeurePlace(bord, pas) : std::string();
+  // Without the class services' hours, the grid's own hour labels.
+  auto* base = dynamic_cast<TNetBaseZoK*>(Contexte.BaseExistante(NumeroBase));
+  if (texte.empty() && base != nullptr && bord < base->Infos().LibellesHoraires.size()) {
+    const auto& libelles = base->Infos().LibellesHoraires[bord];
+    if (pas < libelles.size()) texte = libelles[pas].Libelle;
+  }
+  return texte;
 }
 
 std::string TRessourcesTempsTravailBase::TexteNombreDePas(std::uint32_t pas) {
@@ -386,6 +503,37 @@ void TRessourcesTempsTravailBase::ApresEcritures(std::uint8_t genre, std::span<c
     gestion->MettreAJourAssouplissement(ressources, MotAnnee, valeurs);
   }
   if (RafraichirAffichages) RafraichirAffichages();
+}
+
+bool TRessourcesTempsTravailBase::EcrireUn(std::uint8_t genre, ChampTempsTravail champ, std::uint32_t numero,
+                                           std::uint32_t valeur) {
+  TNetBase* base = Contexte.BaseExistante(NumeroBase);
+  const std::string_view ordre = OrdreUnitaireTempsTravail(genre, champ);
+  if (base == nullptr || ordre.empty() || numero == 0) return false;
+  const TGenreTable& type = genre == joursGarantisProfesseur ? GenreTableProfesseur : GenreTableClasse;
+  TResultatParCode* resultat = nullptr;
+  const bool ok = ExecuterSurArticleGenre(type, base, ordre, numero, &resultat, 0,
+                                          [&](TOrdreDBReseauModal* o) { DefinirNombreOrdre(o, 0, valeur); });
+  Liberer(resultat);
+  return ok;
+}
+
+void TRessourcesTempsTravailBase::EnUneTransaction(const std::function<void()>& travail) {
+  auto* base = dynamic_cast<TNetBaseZoK*>(Contexte.BaseExistante(NumeroBase));
+  if (base == nullptr) {
+    travail();
+    return;
+  }
+  EmpilerPositionsBase(base);
+  const TALaSortie depiler([base] { DepilerPositionsBase(base); });
+  TTransactionGardee transaction(base->DebuterTransaction(false));
+  travail();  // an exception leaves the transaction open: the guard rolls it back
+  Liberer(transaction.Valider());
+}
+
+std::uint32_t TRessourcesTempsTravailBase::ClasseDePartie(std::uint32_t partie) {
+  IRessourcesClasses* classes = RessourcesClasses(Contexte.BaseExistante(NumeroBase));
+  return classes != nullptr ? classes->ClasseDePartie(partie) : 0;
 }
 
 }  // namespace brevanor

@@ -39,6 +39,8 @@ enum class ChampTempsTravail : std::uint8_t {
 // The array order of the field for the genre (0 teachers, 2 classes); empty when the genre has
 // none (a class has no guaranteed free days).
 std::string_view OrdreTempsTravail(std::uint8_t genre, ChampTempsTravail champ);
+// The unit order of the field for the genre, on one teacher or class; empty when none.
+std::string_view OrdreUnitaireTempsTravail(std::uint8_t genre, ChampTempsTravail champ);
 
 // A resource of the current display's selection: its genre (0 teacher, 2 class, another kind
 // otherwise) and number (0 when the element stands for none).
@@ -67,6 +69,16 @@ class IRessourcesTempsTravail {
   // After each group of writes: the violations of the changed resources re-evaluated over
   // weeks 1 to 52, the displays refreshed and the change of the base signalled.
   virtual void ApresEcritures(std::uint8_t genre, std::span<const std::uint32_t> numeros) = 0;
+  // The unit order writing the value into the field of one teacher or class; true on success.
+  // By default the array order on that resource alone.
+  virtual bool EcrireUn(std::uint8_t genre, ChampTempsTravail champ, std::uint32_t numero, std::uint32_t valeur) {
+    return Ecrire(genre, champ, std::span<const std::uint32_t>(&numero, 1), valeur);
+  }
+  // The writes of one change made by the user, run as one: the base's table positions kept
+  // around them and one base transaction, rolled back whole when the work raises.
+  virtual void EnUneTransaction(const std::function<void()>& travail) { travail(); }
+  // The class of a class part, whose limits are its class's; 0 when unknown.
+  virtual std::uint32_t ClasseDePartie(std::uint32_t /*partie*/) { return 0; }
 };
 
 // A list of the window: its entries' values (-1 keep as is), the selected index, enabled.
@@ -113,6 +125,17 @@ class TFicheJoursGarantis {
   // nothing was written because the answer was No.
   bool Valider();
 
+  // The writes of the constraints window, each sent at once when one of its lists changes, on
+  // the elements of the selection with a resource (every resource then re-evaluated by
+  // ApresEcritures, by genre). The maxima of hours and the free slots: the unit orders on each
+  // teacher and class; with several elements nothing for a list on keep as is.
+  void AppliquerMaxHoraire();
+  // The shortened days asked (quoi 0 the mornings' count, 1 their start, 2 the afternoons'
+  // count, 3 their end, -1 all four): one element, its unit orders; several, for the teachers
+  // then the classes among them (one is enough), one array order for each value asked.
+  void AppliquerJoursEcourtes(std::int32_t quoi);
+  void AppliquerPlagesLibres();
+
   // The window's state, read by its form and changed by its lists.
   TListeTempsTravail Journee, Matin, Soir;
   TListeTempsTravail JoursEcourtesMatin, HeuresEcourteesMatin, JoursEcourtesApresMidi, HeuresEcourteesApresMidi;
@@ -140,12 +163,21 @@ class TFicheJoursGarantis {
   std::vector<std::uint32_t> DuGenre(std::uint8_t genre) const;
   void Ecrire(std::uint8_t genre, std::span<const std::uint32_t> numeros, ChampTempsTravail champ,
               const TListeTempsTravail& liste);
+  // The list's value by the unit order on one resource; nothing for keep as is.
+  void EcrireUn(const TRessourceSelectionnee& ressource, ChampTempsTravail champ, const TListeTempsTravail& liste);
+  // True for a teacher or a class that exists.
+  bool EstProfesseurOuClasse(const TRessourceSelectionnee& ressource);
+  // The writes in one transaction, then every element's resource re-evaluated, by genre.
+  void AppliquerEnsemble(const std::function<void()>& ecrire);
+  // The values a resource shows: a class part shows its class's.
+  bool LireAffiche(const TRessourceSelectionnee& ressource, TTempsTravailRessource& valeurs);
 
   TContexteApplication& Contexte;
   IRessourcesTempsTravail& Ressources;
   std::uint8_t GenreAffichage;
   std::vector<TRessourceSelectionnee> Selection;
   std::vector<TTempsTravailRessource> Lues;  // the selected teachers and classes read
+  bool ProfesseurOuClasseLu = false;         // the lists are enabled
   TGrilleSemaine GrilleLue;
 };
 
@@ -164,6 +196,9 @@ class TRessourcesTempsTravailBase : public IRessourcesTempsTravail {
   bool Ecrire(std::uint8_t genre, ChampTempsTravail champ, std::span<const std::uint32_t> numeros,
               std::uint32_t valeur) override;
   void ApresEcritures(std::uint8_t genre, std::span<const std::uint32_t> numeros) override;
+  bool EcrireUn(std::uint8_t genre, ChampTempsTravail champ, std::uint32_t numero, std::uint32_t valeur) override;
+  void EnUneTransaction(const std::function<void()>& travail) override;
+  std::uint32_t ClasseDePartie(std::uint32_t partie) override;
 
   std::function<void()> RafraichirAffichages;
 

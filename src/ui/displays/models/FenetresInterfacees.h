@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kernel/TableauIndices.h"
-#include "ui/displays/models/EtatAffichagesRessources.h"
+#include "ui/resources/models/EtatAffichagesRessources.h"
 
 namespace brevanor {
 

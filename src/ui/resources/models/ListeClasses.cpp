@@ -292,14 +292,15 @@ bool DemarquerNouvellesLignes(TContenuListeClasses& contenu) {
 
 void TContexteListeClasses::ChangerCritereTriClasses(std::uint8_t critere) {
   brevanor::ChangerCritereTriClasses(ContenuListeClasses, critere);
-  ReTriClassesAFaire = false;
+  Reglages.ReTriClassesAFaire = 0;
 }
 
 bool ActualiserListeClassesApresModification(TContexteListeClasses& contexte) {
   TContenuListeClasses& c = contexte.ContenuListeClasses;
-  if (DemarquerNouvellesLignes(c)) contexte.ReTriClassesAFaire = true;
-  if (!contexte.ReTriClassesAFaire) return false;
-  contexte.ReTriClassesAFaire = false;
+  std::uint8_t& aFaire = contexte.Reglages.ReTriClassesAFaire;
+  if (DemarquerNouvellesLignes(c)) aFaire = 1;
+  if (aFaire == 0) return false;
+  aFaire = 0;
   ChangerCritereTriClasses(c, c.Contenu.CritereTri);
   return true;
 }

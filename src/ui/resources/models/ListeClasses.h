@@ -13,6 +13,7 @@
 
 #include "ui/resources/models/ColonnesClasses.h"
 #include "ui/resources/models/ContenuListe.h"
+#include "ui/resources/models/ReglagesListes.h"
 
 namespace brevanor {
 
@@ -94,13 +95,14 @@ struct TContenuListeClasses {
   std::string TexteEnAttente;  // shown by the name column's creation row
 };
 
-// The class lists' share of the list-module context: the one contents record the class list
-// windows and the class column handlers share, and the pending re-sort.
+// The class lists' share of the list-module context, made for the open base: the one contents
+// record the class list windows and the class column handlers share; the pending re-sort is
+// the list settings' (not owned).
 struct TContexteListeClasses {
-  explicit TContexteListeClasses(TNetBase* base, IServicesListeClasses* services = nullptr)
-      : ContenuListeClasses(base, services) {}
+  TContexteListeClasses(TNetBase* base, TReglagesListes& reglages, IServicesListeClasses* services = nullptr)
+      : ContenuListeClasses(base, services), Reglages(reglages) {}
   TContenuListeClasses ContenuListeClasses;
-  bool ReTriClassesAFaire = false;
+  TReglagesListes& Reglages;
   // The class lists' sort on a column (the sorters' registry calls it): the keys computed
   // again, the pending re-sort done.
   void ChangerCritereTriClasses(std::uint8_t critere);

@@ -249,7 +249,8 @@ TEST_F(ListeClassesEssai, NettoyageApresSuppression) {
 }
 
 TEST_F(ListeClassesEssai, NouvellesLignesEnTete) {
-  TContexteListeClasses contexte(Base, &Services);
+  TReglagesListes reglages;
+  TContexteListeClasses contexte(Base, reglages, &Services);
   TContenuListeClasses& c = contexte.ContenuListeClasses;
   Services.Selection = {Cl(0), Cl(1)};
   RemplirListeClasses(c, ColonneTriNomClasses, RL_Selection | RL_Cles);

@@ -12,6 +12,9 @@
 #include "ui/resources/models/OutilsResponsables.h"
 #include "ui/resources/models/ColonnesListes.h"
 
+#include "ui/resources/models/ReglagesListes.h"
+#include "ui/resources/models/TriListes.h"
+
 namespace brevanor::test {
 namespace {
 
@@ -106,6 +109,23 @@ TEST_F(ListeResponsablesEssai, TwoSortColumnsThenTheNameOrder) {
   EXPECT_EQ(contenu.RechercherTexte("an"), 2u);
   EXPECT_EQ(contenu.RechercherTexte("P"), 3u);
   EXPECT_EQ(contenu.RechercherTexte("zz"), contenu.NombreLignes());
+}
+
+// The guardians' sort runner hands the registered contents the two screen columns.
+TEST_F(ListeResponsablesEssai, TheGuardianRunnerSortsTheRegisteredContentsOnItsTwoColumns) {
+  Remplir(SourceTous);
+  TTrisListes tris;
+  TReglagesListes reglages;
+  InitialiserReglagesListes(reglages);
+  EnregistrerTriResponsables(tris.Trieurs, contenu);
+  reglages.CritereTriResponsables1 = ColonneResponsablePrenom;
+  reglages.CritereTriResponsables2 = ColonneResponsableNom;
+  EtatTriResponsables().TriAFaire = true;
+  TrierListeResponsables(tris, reglages, 0, false, true);
+  EXPECT_EQ(contenu.RessourcesTriees(), (Numeros{martinB, durand, martin, blanc}));
+  EXPECT_EQ(EtatTriResponsables().ColonneTri1, ColonneResponsablePrenom);
+  EXPECT_FALSE(EtatTriResponsables().TriAFaire);
+  EtatTriResponsables() = TEtatTriResponsables{};
 }
 
 TEST_F(ListeResponsablesEssai, CellValuesAndTheirFlags) {

@@ -1,0 +1,108 @@
+#include "ui/resources/ModuleListes.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "app/application/PreferencesUtilisateur.h"
+#include "netbase/NetBase.h"
+#include "platform/Flux.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/displays/FichesListes.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr std::string_view moduleListesBloc = "CatalogueColonnes";
+
+// The captions pass's side: the main base's settings and the kit's refreshes (nothing to
+// refresh outside the kit's life).
+class TServicesColonnesApplication : public IServicesColonnes {
+ public:
+  explicit TServicesColonnesApplication(TApplicationClientServeur& application) : Application(application) {}
+  TReglagesColonnes Reglages() override {
+    TNetBase* base = Application.BaseChargee(0) ? Application.Base(0) : nullptr;
+    return ReglagesColonnesDeBase(base, Application.EnConsultation());
+  }
+  void ActualiserListeCourante() override {
+    if (ContexteKit() != nullptr) ActualiserAffichages(true);
+  }
+  std::uint8_t GenreAffichageCourant() override {
+    return ContexteKit() != nullptr ? brevanor::GenreAffichageCourant() : 0;
+  }
+  void ActualiserAffichageCourant() override {
+    if (ContexteKit() != nullptr) ActualiserAffichages(false);
+  }
+  void AssertionDeveloppeur(std::string_view) override {}
+
+ private:
+  TApplicationClientServeur& Application;
+};
+
+}  // namespace
+
+TModuleListesApplication::TModuleListesApplication(TApplicationClientServeur& application)
+    : Application(application), Services(std::make_unique<TServicesColonnesApplication>(application)) {
+  DemarrerContexteListes(ContexteListes);
+  ContexteListes.Tris.Services = &ServicesTris;
+  if (TContexteKit* kit = ContexteKit()) kit->CatalogueColonnes = ContexteListes.Catalogue.Catalogue.get();
+
+  const auto& blocs = BlocsPreferences();
+  const auto ancien = std::find_if(blocs.begin(), blocs.end(),
+                                   [](const TBlocPreferences& b) { return b.Nom == moduleListesBloc; });
+  if (ancien == blocs.end()) return;
+  BlocRemplace = std::make_unique<TBlocPreferences>(*ancien);
+  TBlocPreferences bloc = *BlocRemplace;
+  bloc.Defaut = [this, defaut = bloc.Defaut](TPreferencesUtilisateur& p) {
+    defaut(p);
+    if (!RelecturePreferencesEnCours()) PreferencesListesParDefaut(ContexteListes, *Services);
+  };
+  bloc.Ecrire = [this](TEcrivainPreferences& e, const TPreferencesUtilisateur&) {
+    platform::TFluxMemoire flux;
+    if (!EcrirePreferencesListes(ContexteListes, &flux)) return false;
+    e.BlocLong(flux.Octets());
+    return true;
+  };
+  bloc.Lire = [this](TLecteurPreferences& l, TPreferencesUtilisateur& p) {
+    if (!l.BlocLong(p.CatalogueColonnes)) return false;
+    if (RelecturePreferencesEnCours()) return true;
+    platform::TFluxMemoire flux(p.CatalogueColonnes);
+    // A short section keeps what it held before its end; the record goes on.
+    (void)LirePreferencesListes(ContexteListes, &flux);
+    return true;
+  };
+  (void)EnregistrerBlocPreferences(std::move(bloc));
+}
+
+TModuleListesApplication::~TModuleListesApplication() {
+  if (BlocRemplace) (void)EnregistrerBlocPreferences(std::move(*BlocRemplace));
+  if (TContexteKit* kit = ContexteKit(); kit != nullptr && kit->CatalogueColonnes == ContexteListes.Catalogue.Catalogue.get())
+    kit->CatalogueColonnes = nullptr;
+  DetruireCatalogueColonnes(ContexteListes.Catalogue);
+}
+
+void TModuleListesApplication::BaseOuverte(TNetBase& base) {
+  // The class lists' contents of the base, sorted by the class runner.
+  ContexteListes.Tris.Trieurs.TrierClasses = nullptr;
+  ContexteListes.Classes = std::make_unique<TContexteListeClasses>(&base, ContexteListes.Reglages);
+  ContexteListes.Tris.Trieurs.TrierClasses = [classes = ContexteListes.Classes.get()](std::uint8_t critere) {
+    classes->ChangerCritereTriClasses(critere);
+  };
+  ActualiserColonneInterclasse(ContexteListes.Catalogue, *Services);
+  TraduireColonnes(ContexteListes.Catalogue, *Services);
+}
+
+void TModuleListesApplication::ReglagesBaseModifies() { TraduireColonnes(ContexteListes.Catalogue, *Services); }
+
+std::unique_ptr<IModuleListesApplication> CreerModuleListesApplication(TApplicationClientServeur& application) {
+  return std::make_unique<TModuleListesApplication>(application);
+}
+
+TContexteListes* ContexteListesDe(const TApplicationClientServeur& application) {
+  auto* module = dynamic_cast<TModuleListesApplication*>(application.ModuleListes());
+  return module != nullptr ? &module->Contexte() : nullptr;
+}
+
+}  // namespace brevanor

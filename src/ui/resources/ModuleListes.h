@@ -1,0 +1,44 @@
+#pragma once
+// The list module of the application: the list-module context the application owns from its
+// start-up to its end. Made, it fills the catalogue and gives it to the window kit's lists; it
+// runs the captions and availability pass on the main base when it opens and when a setting
+// of the base the lists read changes; and it owns the lists' block of the display preferences
+// (the list settings, then the catalogue), reset, read and written with the other blocks.
+#include <memory>
+
+#include "app/application/ApplicationClientServeur.h"
+#include "ui/resources/TrisListesKit.h"
+#include "ui/resources/models/ContexteListes.h"
+
+namespace brevanor {
+
+struct TBlocPreferences;
+
+class TModuleListesApplication : public IModuleListesApplication {
+ public:
+  explicit TModuleListesApplication(TApplicationClientServeur& application);
+  ~TModuleListesApplication() override;
+  TModuleListesApplication(const TModuleListesApplication&) = delete;
+  TModuleListesApplication& operator=(const TModuleListesApplication&) = delete;
+
+  void BaseOuverte(TNetBase& base) override;
+  void ReglagesBaseModifies() override;
+
+  TContexteListes& Contexte() { return ContexteListes; }
+  IServicesColonnes& ServicesColonnes() { return *Services; }
+
+ private:
+  TApplicationClientServeur& Application;
+  TContexteListes ContexteListes;
+  std::unique_ptr<IServicesColonnes> Services;
+  TServicesTrisListesKit ServicesTris;
+  // The registry's entry this module took over, given back at the end.
+  std::unique_ptr<TBlocPreferences> BlocRemplace;
+};
+
+// The maker the resource displays' module registers with the application layer.
+std::unique_ptr<IModuleListesApplication> CreerModuleListesApplication(TApplicationClientServeur& application);
+// The list-module context of an application (nil when it made none).
+TContexteListes* ContexteListesDe(const TApplicationClientServeur& application);
+
+}  // namespace brevanor
