@@ -1,6 +1,5 @@
 #include "ui/resources/ModificationsListes.h"
 
-#include "ui/displays/models/EtatAffichagesRessources.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -14,6 +13,7 @@
 #include "ui/kit/windows/SaisiesStd.h"
 #include "ui/kit/windows/Selec.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "ui/resources/models/EtatAffichagesRessources.h"
 #include "ui/resources/models/ListeClasses.h"
 #include "ui/resources/models/ListeProfesseurs.h"
 

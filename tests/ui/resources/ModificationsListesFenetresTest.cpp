@@ -14,24 +14,24 @@
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "model/courses/Classes.h"
 #include "model/people/RelationSalles.h"
 #include "model/reference/Sites.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "netbase/FichierReseau.h"
-#include "ui/displays/models/EtatAffichagesRessources.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Skin.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Selec.h"
-#include "model/courses/Classes.h"
-#include "model/reference/classparts/PartiesDeClasse.h"
-#include "model/timetable/MarquesExtraction.h"
-#include "ui/kit/Skin.h"
-#include "ui/kit/displays/Composition.h"
 #include "ui/resources/FicheListeClasses.h"
 #include "ui/resources/ModificationsListes.h"
 #include "ui/resources/OutilsPeintresListes.h"
+#include "ui/resources/models/EtatAffichagesRessources.h"
 #include "ui/resources/models/ListeClasses.h"
 #include "ui/resources/models/ListeProfesseurs.h"
 #include "ui/resources/models/ReglagesListes.h"
@@ -170,7 +170,7 @@ TEST_F(ModificationsListesFenetresTest, InvitesDeLaLigneNouvelle) {
   // In the new-element state: the pending texts of the list in use.
   controle.ListeInterne()->EditionCreation({0, 0});
   ASSERT_EQ(liste.Activite(), TActiviteListe::Creation);
-  TContexteListeClasses classes(base);
+  TContexteListeClasses classes(base, reglages);
   classes.ContenuListeClasses.TexteEnAttente = "3EME";
   TListeProfesseursCourante professeurs(base);
   professeurs.Contenu.ValeurMemorisee = "DUPONT";
@@ -249,7 +249,7 @@ class TServicesClassesParties : public IServicesListeClasses {
 TEST_F(ModificationsListesFenetresTest, EffectifDepuisLaListeDesClassesEtToutSelectionner) {
   ASSERT_TRUE(SetExtraitTousGenre(base, 2, true));
   TServicesClassesParties parties;
-  TContexteListeClasses classes(base, &parties);
+  TContexteListeClasses classes(base, reglages, &parties);
   TContextePeintresEssai titres;
   TLigneCatalogueColonne l;
   l.Genre = 4;

@@ -28,7 +28,7 @@
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
-#include "ui/displays/models/EtatAffichagesRessources.h"
+#include "ui/resources/models/EtatAffichagesRessources.h"
 #include "ui/resources/models/ReglagesListes.h"
 
 namespace brevanor {

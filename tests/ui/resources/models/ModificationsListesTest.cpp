@@ -31,7 +31,7 @@
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/ServicesRelations.h"
 #include "netbase/FichierReseau.h"
-#include "ui/displays/models/EtatAffichagesRessources.h"
+#include "ui/resources/models/EtatAffichagesRessources.h"
 #include "ui/resources/models/ListeClasses.h"
 #include "ui/resources/models/ModificationsListes.h"
 #include "ui/resources/models/ReglagesListes.h"
