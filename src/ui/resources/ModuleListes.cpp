@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/application/PreferencesUtilisateur.h"
+#include "app/application/menus/CommandesMenus.h"
 #include "netbase/NetBase.h"
 #include "platform/Flux.h"
 #include "ui/kit/Kit.h"
@@ -47,6 +48,10 @@ TModuleListesApplication::TModuleListesApplication(TApplicationClientServeur& ap
     : Application(application), Services(std::make_unique<TServicesColonnesApplication>(application)) {
   DemarrerContexteListes(ContexteListes);
   ContexteListes.Tris.Services = &ServicesTris;
+  Modifications.Reglages = &ContexteListes.Reglages;
+  Modifications.Etat = &ContexteListes.Affichages;
+  Modifications.Services = &ServicesModifications;
+  CommandesMenus(Application).Listes = std::make_unique<TCommandesListesModifications>(Modifications);
   if (TContexteKit* kit = ContexteKit()) kit->CatalogueColonnes = ContexteListes.Catalogue.Catalogue.get();
 
   const auto& blocs = BlocsPreferences();
@@ -77,6 +82,7 @@ TModuleListesApplication::TModuleListesApplication(TApplicationClientServeur& ap
 }
 
 TModuleListesApplication::~TModuleListesApplication() {
+  CommandesMenus(Application).Listes = std::make_unique<ICommandesListes>();
   if (BlocRemplace) (void)EnregistrerBlocPreferences(std::move(*BlocRemplace));
   if (TContexteKit* kit = ContexteKit(); kit != nullptr && kit->CatalogueColonnes == ContexteListes.Catalogue.Catalogue.get())
     kit->CatalogueColonnes = nullptr;
@@ -90,6 +96,8 @@ void TModuleListesApplication::BaseOuverte(TNetBase& base) {
   ContexteListes.Tris.Trieurs.TrierClasses = [classes = ContexteListes.Classes.get()](std::uint8_t critere) {
     classes->ChangerCritereTriClasses(critere);
   };
+  Modifications.Base = &base;
+  Modifications.ListeClasses = ContexteListes.Classes.get();
   ActualiserColonneInterclasse(ContexteListes.Catalogue, *Services);
   TraduireColonnes(ContexteListes.Catalogue, *Services);
 }

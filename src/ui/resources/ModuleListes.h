@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "ui/resources/ModificationsListes.h"
 #include "ui/resources/TrisListesKit.h"
 #include "ui/resources/models/ContexteListes.h"
 
@@ -26,12 +27,16 @@ class TModuleListesApplication : public IModuleListesApplication {
 
   TContexteListes& Contexte() { return ContexteListes; }
   IServicesColonnes& ServicesColonnes() { return *Services; }
+  TContexteModificationsListes& ContexteModifications() { return Modifications; }
 
  private:
   TApplicationClientServeur& Application;
   TContexteListes ContexteListes;
   std::unique_ptr<IServicesColonnes> Services;
   TServicesTrisListesKit ServicesTris;
+  // The main menu's shared list modifications, over the open base's lists.
+  TServicesModificationsListesKit ServicesModifications;
+  TContexteModificationsListes Modifications;
   // The registry's entry this module took over, given back at the end.
   std::unique_ptr<TBlocPreferences> BlocRemplace;
 };

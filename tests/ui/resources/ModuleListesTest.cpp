@@ -17,6 +17,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/VersionProgramme.h"
+#include "app/application/menus/CommandesMenus.h"
 #include "core/objects/Modules.h"
 #include "engine/OutilsBaseProduit.h"
 #include "netbase/NetBaseZoK.h"
@@ -99,6 +100,12 @@ TEST_F(ModuleListes, StartUpGivesTheKitTheFilledCatalogueAndTheOpenBaseItsCaptio
   TrierListeClasses(Contexte->Tris, Contexte->Reglages, 0, false, false);
   EXPECT_EQ(Contexte->Classes->ContenuListeClasses.Contenu.CritereTri, ColClasseEff);
   EXPECT_EQ(Contexte->Reglages.ReTriClassesAFaire, 0);
+  // The main menu's list commands are the shared modifications, over the open base's lists.
+  EXPECT_NE(dynamic_cast<TCommandesListesModifications*>(CommandesMenus(*Programme).Listes.get()), nullptr);
+  auto* module = dynamic_cast<TModuleListesApplication*>(Programme->ModuleListes());
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(module->ContexteModifications().Base, base);
+  EXPECT_EQ(module->ContexteModifications().ListeClasses, Contexte->Classes.get());
   // The captions follow the open base's step: when a setting the pass reads changes, the pass
   // runs again on the base's new settings.
   for (const auto& [minutes, attendu] : {std::pair{30, "Tr.1 pas"}, std::pair{60, "Tr. ½ h"}}) {
@@ -137,6 +144,7 @@ TEST_F(ModuleListes, StartUpGivesTheKitTheFilledCatalogueAndTheOpenBaseItsCaptio
   // The end gives the kit's catalogue back.
   Programme->Terminer();
   EXPECT_EQ(CatalogueColonnesListes(), nullptr);
+  EXPECT_EQ(dynamic_cast<TCommandesListesModifications*>(CommandesMenus(*Programme).Listes.get()), nullptr);
   Programme.reset();
 }
 
