@@ -816,3 +816,27 @@ p = toile(12, 12)
 for x0 in (1, 5, 9):
     rect(p, 12, x0, 8, x0 + 2, 10, (40, 40, 40, 255))
 png(os.path.join(ICI, "images", "Btn3Points.png"), 12, 12, p)
+
+# --- Listes et affichages ---
+# The mark of changes not yet printed in the lists' publication columns, 16 x 12: a red
+# printer (its body, the paper coming out on top, a dark slot).
+p = toile(16, 12)
+rect(p, 16, 4, 0, 12, 4, (255, 255, 255, 255))
+for x in range(4, 12):
+    p[0 * 16 + x] = p[3 * 16 + x] = (90, 90, 90, 255)
+for y in range(0, 4):
+    p[y * 16 + 4] = p[y * 16 + 11] = (90, 90, 90, 255)
+rect(p, 16, 1, 4, 15, 10, (200, 30, 30, 255))
+rect(p, 16, 2, 5, 14, 9, (235, 60, 60, 255))
+rect(p, 16, 4, 7, 12, 8, (90, 20, 20, 255))
+rect(p, 16, 3, 10, 13, 12, (150, 20, 20, 255))
+png(os.path.join(ICI, "images", "ImprimanteRouge.png"), 16, 12, p)
+
+# The constraints window's mark of a resource's course in a cell, 9 x 11: a small course card
+# (a white sheet with a dark outline and two grey lines of text).
+p = toile(9, 11)
+rect(p, 9, 0, 0, 9, 11, (40, 40, 40, 255))
+rect(p, 9, 1, 1, 8, 10, (255, 255, 255, 255))
+rect(p, 9, 2, 3, 7, 4, (120, 120, 120, 255))
+rect(p, 9, 2, 6, 6, 7, (120, 120, 120, 255))
+png(os.path.join(ICI, "images", "FicheCours.png"), 9, 11, p)
