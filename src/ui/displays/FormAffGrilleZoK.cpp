@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <functional>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "model/timetable/Disponibilite.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/NetBase.h"
+#include "ui/displays/CadreLimitesHoraires.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/DessinCellules.h"
@@ -35,6 +37,10 @@ namespace {
 
 constexpr int zokTitre = 22, zokBoutons = 24, zokPeriode = 22, zokBouton = 17;
 constexpr int zokTitreColonnes = 20, zokTitreLignes = 46;
+// Below the time-limit panels, within their slot.
+constexpr int zokBasContraintes = 25;
+// The resource genres of the time-limit panels: the teachers', the classes'.
+constexpr std::uint8_t zokGenreProfesseur = 0, zokGenreClasse = 2;
 
 QString zokTexte(const char* cle) { return QString::fromStdString(TexteTraduit(cle)); }
 
@@ -190,8 +196,11 @@ void TFormAffGrilleZoK::FormCreate() {
   GrilleZoKRessource->SurRequeteSeparateurGrille = [this](QWidget*, TDirectionStyle, const TCoordonneeGrille& c) {
     return TypeTraitPas(GrilleZoKRessource, c);
   };
-  // The slot of the time-limit panels, under the grid.
+  // The time-limit panels, under the grid.
   PanelContraintes = panneau(PanelGrille, "PanelContraintes");
+  CadreLimites = CreerCadreSkin<TCadreLimitesHoraires>(PanelContraintes);
+  CadreLimites->setObjectName("CadreLimitesHoraires");
+  CadreLimites->Brancher(Contexte.ContexteApplication(), Contexte.RessourcesTempsTravail());
 
   // The period choice: with the weeks shown in one alternation only, both change.
   Semaines = SemainesAffichees(GrilleDeBase(Contexte.Base()), Contexte.SemainesPeriodeCourante());
@@ -283,7 +292,35 @@ void TFormAffGrilleZoK::Actualiser(std::uint8_t) {
   PanelMessageGrilleZok->setVisible(elements == 0);
   RafraichirGrille(GrilleZoKRessource);
   PreparerGrilleSemaine(GrilleZoKRessource, 1);
+  if (LimitesHorairesVisibles()) RemplirLimitesHoraires();
   Disposer();
+}
+
+bool TFormAffGrilleZoK::LimitesHorairesVisibles() {
+  const std::string onglet = Contexte.NomOnglet();
+  return onglet == "PROF" || onglet == "CLA";
+}
+
+void TFormAffGrilleZoK::RemplirLimitesHoraires() {
+  const std::uint8_t genreAffichage = Contexte.GenreAffichage();
+  const std::uint8_t genre = genreAffichage == 3 ? zokGenreClasse : zokGenreProfesseur;
+  const std::uint32_t elements = Contexte.NombreElementsSelectionnes(genreAffichage);
+  // Every element counts; one without a resource stands for none (number 0).
+  std::vector<TRessourceSelectionnee> selection;
+  selection.reserve(elements);
+  for (std::uint32_t i = 0; i < elements; ++i) {
+    TRessourceSelectionnee r{genre, 0};
+    std::uint8_t g = 0;
+    std::uint32_t n = 0;
+    if (Contexte.RessourceElementAffichage(genreAffichage, i, g, n)) r = {g, n};
+    selection.push_back(r);
+  }
+  CadreLimites->Actualiser(genre, std::move(selection));
+}
+
+void TFormAffGrilleZoK::showEvent(QShowEvent* e) {
+  TFormAffichageZOK::showEvent(e);
+  if (LimitesHorairesVisibles()) ProtegerGestionnaire([this] { RemplirLimitesHoraires(); });
 }
 
 void TFormAffGrilleZoK::ChoisirPinceau(std::uint8_t genre) {
@@ -356,7 +393,11 @@ void TFormAffGrilleZoK::BasculerEdition(bool active) {
   PanelPeriode->setVisible(PanneauPeriodeVisible(Semaines, OngletCours()));
   Etat.PeriodeSaisie = PeriodeSaisieAffichee(Semaines, Etat.PeriodeSaisie);
   PanelDisposEtPeriode->setVisible(onglet != "GROUPE");
-  PanelContraintes->setVisible(onglet == "PROF" || onglet == "CLA");
+  PanelContraintes->setVisible(LimitesHorairesVisibles());
+  // The free slots for the teachers; for the classes without free days, when their worked
+  // half-days are limited.
+  const bool professeurs = onglet == "PROF";
+  CadreLimites->MontrerPlagesLibres(professeurs || (onglet == "CLA" && Contexte.DJTPourClasse()), professeurs);
   Disposer();
 }
 
@@ -451,7 +492,7 @@ void TFormAffGrilleZoK::resizeEvent(QResizeEvent* e) {
 }
 
 void TFormAffGrilleZoK::Disposer() {
-  if (GrilleZoKRessource == nullptr) return;
+  if (GrilleZoKRessource == nullptr || CadreLimites == nullptr) return;
   PanelGrilleZoK->setGeometry(0, 0, width(), height());
   PanelMessageGrilleZok->setGeometry(0, 0, width(), height());
   PanelMessageGrilleZok->setFont(PoliceKit("Arial", Disposition.TaillePolice + 1));
@@ -478,14 +519,14 @@ void TFormAffGrilleZoK::Disposer() {
     }
     haut += hauteur;
   }
-  // The time-limit panels fill the slot; empty, it takes no room.
+  // The time-limit panels stacked from the top of their slot, at the bottom; hidden, the slot
+  // takes no room.
   int bas = height();
   if (!PanelContraintes->isHidden()) {
-    int hauteur = 0;
-    for (QWidget* enfant : PanelContraintes->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (!enfant->isHidden()) hauteur += enfant->height();
-    if (hauteur > 0) hauteur += 25;
+    const int cadre = CadreLimites->HauteurNecessaire();
+    const int hauteur = cadre + zokBasContraintes;
     PanelContraintes->setGeometry(0, bas - hauteur, w, hauteur);
+    CadreLimites->setGeometry(0, 0, w, cadre);
     bas -= hauteur;
   }
   GrilleZoKRessource->setGeometry(0, haut, w, std::max(bas - haut, 0));

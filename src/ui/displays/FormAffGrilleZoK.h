@@ -5,8 +5,9 @@
 // resources, each cell split into the first alternation (left half) and the second (right
 // half), the places of their courses marked. The three brush buttons and the period choice
 // above the grid; strokes on the grid (models/TraitsPinceau.h) send the brush's availability to
-// the base at release. Under the grid, in the teachers' and classes' tabs, the slot of the time
-// limit panels. The module state (models/SemaineAffichee.h) is the application's.
+// the base at release. Under the grid, in the teachers' and classes' tabs, the time-limit panels
+// (CadreLimitesHoraires.h) for the selected teachers or classes. The module state
+// (models/SemaineAffichee.h) is the application's.
 #include <QImage>
 #include <cstdint>
 #include <memory>
@@ -22,8 +23,11 @@ class QPainter;
 
 namespace brevanor {
 
+class IRessourcesTempsTravail;
 class TBloc;
 class TBVCustomGrille;
+class TCadreLimitesHoraires;
+class TContexteApplication;
 class TBVFlatBoutonImage;
 class TBVLabel;
 class TBVSkinPanelTitre;
@@ -64,6 +68,12 @@ struct IContexteGrilleZoK : IServicesTraitsPinceau, IRessourceElementAffichage {
   virtual void ActualiserFicheCours() = 0;
   // The places of the course evaluated on the weeks for the course sheet window (the engine's).
   virtual void EvaluerPlacesCours(std::uint32_t cours, TMotSemaines semaines) = 0;
+  // What the time-limit panels read and write: the application, and the working-time
+  // resources of the base, whose writes end with the displays' refresh.
+  virtual TContexteApplication& ContexteApplication() = 0;
+  virtual IRessourcesTempsTravail& RessourcesTempsTravail() = 0;
+  // The worked half-days are limited for the classes too (the feature "DJTPourClasse").
+  virtual bool DJTPourClasse() = 0;
 };
 
 class TFormAffGrilleZoK : public TFormAffichageZOK {
@@ -100,10 +110,14 @@ class TFormAffGrilleZoK : public TFormAffichageZOK {
   TBVLabel *LabelDisponibilites = nullptr, *LabelOptionnelles = nullptr, *LabelVoeux = nullptr;
   TBVSkinRadioButton *BoutonSAB = nullptr, *BoutonSA = nullptr, *BoutonSB = nullptr;
   TBVCustomGrille* GrilleZoKRessource = nullptr;
+  // The time-limit panels, filling PanelContraintes.
+  TCadreLimitesHoraires* CadreLimites = nullptr;
   QImage ImageCours;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // The time-limit lists filled when the window is shown.
+  void showEvent(QShowEvent* e) override;
 
  private:
   void FormCreate();
@@ -111,6 +125,10 @@ class TFormAffGrilleZoK : public TFormAffichageZOK {
   void ChoisirPinceau(std::uint8_t genre);
   void AppliquerPinceauCourant();
   void BasculerEdition(bool active);
+  // The time-limit panels show in the teachers' and classes' tabs.
+  bool LimitesHorairesVisibles();
+  // Their lists filled for the selected elements' resources.
+  void RemplirLimitesHoraires();
   void Disposer();
   void DessinerCellule(QPainter& p, int colonne, int ligne, const TRect& r);
   void SourisBas(TEtatSouris etat, const TCoordonneeGrille& c);

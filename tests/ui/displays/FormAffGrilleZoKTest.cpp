@@ -3,7 +3,9 @@
 // where one teacher has it, a free half-day hatched black without any constraint; a real drag on
 // the grid sent to the base at release and shown again; weeks of one alternation hide the period
 // choice; the brush buttons and their labels; the groups tab without brushes; consultation
-// without editing; a one-pixel column painted without fault.
+// without editing; a one-pixel column painted without fault; the time-limit panels under the
+// grid in the teachers' and classes' tabs, filled from the selection, a choice sent at once, the
+// free slots by tab, disabled in consultation and given back the model's states after it.
 #include "ui/displays/FormAffGrilleZoK.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +19,13 @@
 #include <memory>
 
 #include "engine/constraints/SourceCoursBase.h"
+#include "engine/constraints/subjects/FicheJoursGarantis.h"
 #include "model/OutilsGrille.h"
 #include "model/orders/OrdresParametres.h"
 #include "model/timetable/Disponibilite.h"
 #include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "ui/displays/CadreLimitesHoraires.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/OutilsEcolePlacee.h"
 #include "ui/grid/ServicesGrilles.h"
@@ -29,7 +33,9 @@
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
+#include "ui/kit/controls/CasesTitres.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/grid/GrilleSkin.h"
 
 namespace brevanor {
@@ -88,6 +94,19 @@ class TContexteZoKEssai : public IContexteGrilleZoK {
   int FichesActualisees = 0;
   void ActualiserFicheCours() override { ++FichesActualisees; }
   void EvaluerPlacesCours(std::uint32_t cours, TMotSemaines) override { CoursEvalues.push_back(cours); }
+  // The working-time resources of the base, refreshing the displays after their writes.
+  TContexteApplication* Application = nullptr;
+  std::unique_ptr<TRessourcesTempsTravailBase> TempsTravail;
+  bool DJT = true;
+  TContexteApplication& ContexteApplication() override { return *Application; }
+  IRessourcesTempsTravail& RessourcesTempsTravail() override {
+    if (!TempsTravail) {
+      TempsTravail = std::make_unique<TRessourcesTempsTravailBase>(*Application, 0);
+      TempsTravail->RafraichirAffichages = [this] { ActualiserAffichages(); };
+    }
+    return *TempsTravail;
+  }
+  bool DJTPourClasse() override { return DJT; }
 };
 
 // The course sheet window as the grids see it: its floating card recorded.
@@ -105,11 +124,13 @@ class FormAffGrilleZoKTest : public EcolePlaceeTest {
     PreparerEcole(essai::DescriptionEcoleSimple(24, 3, 3, 2, 3));
     if (HasFatalFailure()) return;
     Contexte.BaseEssai = base;
+    Contexte.Application = &contexte;
     Grille = GrilleDeBase(base);
     Pas = Grille.PasParJour;
   }
   void TearDown() override {
     Fiche.reset();
+    Contexte.TempsTravail.reset();
     ServicesParametres(contexte, 0).Grille = nullptr;
     EcolePlaceeTest::TearDown();
   }
@@ -355,6 +376,159 @@ TEST_F(FormAffGrilleZoKTest, CoursesTabPaintsTheSheetFollowsTheMouseWithACardAnd
   Grilles->FenetreFicheCours = nullptr;
 }
 
+// The time-limit panels of the window, their lists and the slot under the grid.
+class FormAffGrilleZoKLimitesTest : public FormAffGrilleZoKTest {
+ protected:
+  using L = ListeLimitesHoraires;
+  TCadreLimitesHoraires& Cadre() { return *Fiche->CadreLimites; }
+  // The user picks the entry of the list.
+  void Choisir(L liste, int index) {
+    TBVbsSkinComboBox* c = Cadre().Liste(liste);
+    c->setCurrentIndex(index);
+    emit c->activated(index);
+  }
+  TTempsTravailRessource Lu(std::uint8_t genre, std::uint32_t numero) {
+    TTempsTravailRessource v;
+    EXPECT_TRUE(Contexte.RessourcesTempsTravail().Lire({genre, numero}, v));
+    return v;
+  }
+  // The grid ends where the slot begins, the slot at the window's bottom.
+  void GrilleSurLeCreneau() {
+    const QRect g = Fiche->GrilleZoKRessource->geometry();
+    EXPECT_EQ(g.y() + g.height(), Fiche->PanelContraintes->y());
+    EXPECT_EQ(Fiche->PanelContraintes->y() + Fiche->PanelContraintes->height(), Fiche->PanelGrille->height());
+    EXPECT_EQ(Fiche->PanelContraintes->height(), Cadre().HauteurNecessaire() + 25);
+    EXPECT_EQ(Cadre().geometry(), QRect(0, 0, Fiche->width(), Cadre().HauteurNecessaire()));
+  }
+};
+
+TEST_F(FormAffGrilleZoKLimitesTest, TeachersTabShowsThePanelsUnderTheGridAndAChoiceSendsTheOrder) {
+  const std::uint32_t p1 = ecole.Professeurs[0];
+  ASSERT_GT(Pas, 4u);
+  const std::uint32_t p2Avant = Lu(0, ecole.Professeurs[1]).MaxHeuresParJour;
+  ASSERT_TRUE(Contexte.RessourcesTempsTravail().EcrireUn(0, ChampTempsTravail::MaxHeuresParJour, p1, 3));
+  Contexte.Selection = {{0, p1}};
+  Ouvrir();
+  ASSERT_FALSE(Fiche->PanelContraintes->isHidden());
+  // The selected teacher's values: a maximum of 3 steps a day, the half-day lists capped by it.
+  EXPECT_EQ(Cadre().Liste(L::MaxJournee)->count(), static_cast<int>(Pas) + 1);
+  EXPECT_EQ(Cadre().Liste(L::MaxJournee)->currentIndex(), 3);
+  EXPECT_EQ(Cadre().Liste(L::MaxMatin)->count(), 4);
+  EXPECT_FALSE(Cadre().PanelPlagesLibresGaranties->isHidden());
+  EXPECT_FALSE(Cadre().PanelPlageLibreGaranties->isHidden());
+  GrilleSurLeCreneau();
+  // Computed points: the grid's first cell above the panels' top; the row above that top is the
+  // grid's, the one below the panels'; every list inside the window, under that top.
+  const int haut = Cadre().mapTo(Fiche.get(), QPoint(0, 0)).y();
+  const QRect premiere = Fiche->DemiCellule(0, 0, 0);
+  EXPECT_LE(premiere.y() + premiere.height(), haut);
+  const int x = premiere.center().x();
+  ASSERT_NE(Fiche->childAt(x, haut - 1), nullptr);
+  EXPECT_TRUE(Fiche->GrilleZoKRessource->isAncestorOf(Fiche->childAt(x, haut - 1)));
+  ASSERT_NE(Fiche->childAt(x, haut), nullptr);
+  EXPECT_FALSE(Fiche->GrilleZoKRessource->isAncestorOf(Fiche->childAt(x, haut)));
+  EXPECT_TRUE(Fiche->PanelContraintes->isAncestorOf(Fiche->childAt(x, haut)));
+  const QRect fenetre(0, 0, Fiche->width(), Fiche->height());
+  for (std::size_t i = 0; i < NombreListesLimitesHoraires; ++i) {
+    const QWidget* l = Cadre().Listes[i];
+    EXPECT_TRUE(fenetre.contains(QRect(l->mapTo(Fiche.get(), QPoint(0, 0)), l->size()))) << i;
+    EXPECT_GE(l->mapTo(Fiche.get(), QPoint(0, 0)).y(), haut) << i;
+  }
+  const QImage image = KitTest::Rendu(*Fiche, "FormAffGrilleZoKLimitesHoraires");
+  // Under the grid, the panels' colour; its first cell in the grid's colour.
+  EXPECT_EQ(image.pixelColor(Fiche->width() - 3, haut + 1), VersQColor(Cadre().Color));
+  EXPECT_EQ(image.pixelColor(premiere.x() + 2, premiere.y() + 2), VersQColor(Fiche->GrilleZoKRessource->GrilleColor()));
+
+  // A choice is sent at once; the displays' refresh shows the base again.
+  const int avant = Contexte.Actualisations;
+  Choisir(L::MaxJournee, 2);
+  EXPECT_EQ(Lu(0, p1).MaxHeuresParJour, 2u);
+  EXPECT_GT(Contexte.Actualisations, avant);
+  EXPECT_EQ(Cadre().Liste(L::MaxJournee)->currentIndex(), 2);
+  EXPECT_EQ(Cadre().Liste(L::MaxMatin)->count(), 3);
+  EXPECT_EQ(Lu(0, ecole.Professeurs[1]).MaxHeuresParJour, p2Avant);
+}
+
+TEST_F(FormAffGrilleZoKLimitesTest, GroupsAndRoomsTabsGiveTheSlotNoRoom) {
+  ASSERT_FALSE(ecole.Salles.empty());
+  const struct {
+    std::uint8_t Genre;
+    const char* Onglet;
+    TRessourceAffichee Ressource;
+  } cas[] = {{5, "GROUPE", {1, 1}}, {6, "SALLE", {4, ecole.Salles[0]}}};
+  for (const auto& c : cas) {
+    Contexte.Genre = c.Genre;
+    Contexte.Onglet = c.Onglet;
+    Contexte.Selection = {c.Ressource};
+    Ouvrir();
+    EXPECT_TRUE(Fiche->PanelContraintes->isHidden()) << c.Onglet;
+    const QRect g = Fiche->GrilleZoKRessource->geometry();
+    EXPECT_EQ(g.y() + g.height(), Fiche->PanelGrille->height()) << c.Onglet;
+    Fiche->Sortir();
+    Fiche.reset();
+  }
+}
+
+TEST_F(FormAffGrilleZoKLimitesTest, ClassesTabFreeSlotsFollowTheClassesWorkedHalfDays) {
+  ASSERT_FALSE(ecole.Classes.empty());
+  const std::uint32_t classe = ecole.Classes[0];
+  ASSERT_TRUE(Contexte.RessourcesTempsTravail().EcrireUn(2, ChampTempsTravail::MaxMatinsTravailles, classe, 2));
+  Contexte.Genre = 3;
+  Contexte.Onglet = "CLA";
+  Contexte.Selection = {{2, classe}};
+  // Shown, the window fills the lists from the class.
+  Fiche = std::make_unique<TFormAffGrilleZoK>(Etat, Contexte);
+  Contexte.Fenetre = Fiche.get();
+  Fiche->resize(520, 560);
+  Fiche->show();
+  EXPECT_EQ(Cadre().Liste(L::MatinsTravailles)->currentIndex(), 3);  // none, 0, 1, 2
+  Fiche->Entrer();
+  // The worked half-days limited for the classes: their row only, without free days.
+  EXPECT_FALSE(Cadre().PanelPlagesLibresGaranties->isHidden());
+  EXPECT_TRUE(Cadre().PanelPlageLibreGaranties->isHidden());
+  EXPECT_EQ(Cadre().PanelDJT->y(), 0);
+  GrilleSurLeCreneau();
+  Choisir(L::MatinsTravailles, 0);  // no maximum
+  EXPECT_EQ(Lu(2, classe).MaxMatinsTravailles, 8u);
+  EXPECT_EQ(Cadre().Liste(L::MatinsTravailles)->currentIndex(), 0);
+
+  // Not limited for the classes: no free slots' panel, the slot lower by its height.
+  Contexte.DJT = false;
+  Fiche->Actualiser(0);
+  EXPECT_TRUE(Cadre().PanelPlagesLibresGaranties->isHidden());
+  EXPECT_EQ(Cadre().HauteurNecessaire(),
+            Cadre().PanelMaximumHoraire->height() + Cadre().PanelJoursEcourtesGarantis->height());
+  GrilleSurLeCreneau();
+  // The teachers keep theirs.
+  Fiche->Sortir();
+  Fiche.reset();
+  Contexte.Genre = 2;
+  Contexte.Onglet = "PROF";
+  Contexte.Selection = {{0, ecole.Professeurs[0]}};
+  Ouvrir();
+  EXPECT_FALSE(Cadre().PanelPlagesLibresGaranties->isHidden());
+  EXPECT_FALSE(Cadre().PanelPlageLibreGaranties->isHidden());
+}
+
+TEST_F(FormAffGrilleZoKLimitesTest, ConsultationDisablesThePanelsAndGivesBackTheModelsStatesAfter) {
+  Contexte.Selection = {{0, ecole.Professeurs[0]}};
+  Contexte.Consultation = true;
+  Ouvrir();
+  EXPECT_FALSE(Fiche->PanelContraintes->isEnabled());
+  for (std::size_t i = 0; i < NombreListesLimitesHoraires; ++i) EXPECT_FALSE(Cadre().Listes[i]->isEnabled()) << i;
+  EXPECT_FALSE(Cadre().CheckBoxUneDemiJourneeParJour->isEnabled());
+  // Consultation ended: each list as the model has it, one it disables staying disabled.
+  Contexte.Consultation = false;
+  Fiche->Actualiser(0);
+  EXPECT_TRUE(Fiche->PanelContraintes->isEnabled());
+  const TLimitesHoraires& modele = *Cadre().Modele();
+  for (std::size_t i = 0; i < NombreListesLimitesHoraires; ++i)
+    EXPECT_EQ(Cadre().Listes[i]->isEnabled(), modele.Liste(static_cast<L>(i)).Active) << i;
+  EXPECT_EQ(Cadre().CheckBoxUneDemiJourneeParJour->isEnabled(), modele.CaseActive());
+  EXPECT_TRUE(Cadre().Liste(L::MaxJournee)->isEnabled());
+  EXPECT_FALSE(Cadre().Liste(L::HeuresEcourteesMatin)->isEnabled());  // no shortened morning
+}
+
 }  // namespace
 }  // namespace brevanor
 
@@ -372,6 +546,7 @@ class FormAffGrilleZoKSallesTest : public FormAffGrilleZoKTest {
     PreparerEcole(d);
     if (HasFatalFailure()) return;
     Contexte.BaseEssai = base;
+    Contexte.Application = &contexte;
     Grille = GrilleDeBase(base);
     Pas = Grille.PasParJour;
   }
