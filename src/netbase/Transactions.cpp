@@ -98,7 +98,7 @@ void TNetTransaction::AjouterInfosRollback(TInfosRollback* infos) { InfosRollbac
 
 TErreur* TNetTransaction::Valider() {
   AnnulerInterieures();
-  for (TTransactionQo& couche : Couches) TypeQo::ValiderTransaction(couche);
+  TypeQo::ValiderTransactions(Couches);
   TErreur* erreur = nullptr;
   if (Englobante != nullptr) {
     Englobante->AjouterCommandes(std::move(Commandes));
