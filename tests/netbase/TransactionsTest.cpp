@@ -233,3 +233,33 @@ TEST_F(TransactionsZoK, UnObjetDeTransactionReprisNeRestaureQueCeQueSaNouvelleOu
   }
   EXPECT_EQ(notes, std::vector<int>({1, 2}));
 }
+
+// A transaction covers the record tables the base holds when it opens: a table declared while
+// it is open stays outside it, and the next one opened covers it.
+TEST_F(TransactionsZoK, UneTableDeclareePendantUneTransactionEnResteHorsEtEntreDansLaSuivante) {
+  table->Ajouter(1);
+  TNetTransaction* t = base->DebuterTransaction(false);
+  auto* autre = base->DeclarerTable<TNetQoZoKEssai>("AUTRE");
+  table->Ajouter(2);
+  autre->Ajouter(3);
+  t->Annuler();
+  EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+  EXPECT_EQ(autre->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+  for (const bool valider : {false, true}) {
+    SCOPED_TRACE(valider);
+    TNetTransaction* englobante = base->DebuterTransaction(false);
+    TNetTransaction* interieure = base->DebuterTransaction(false);
+    autre->Ajouter(4);
+    autre->Changer(1, 30);
+    if (valider) {
+      EXPECT_EQ(interieure->Valider(), nullptr);
+      EXPECT_EQ(autre->ToutesLesIdents(), std::vector<std::uint32_t>({1, 2}));
+    } else {
+      interieure->Annuler();
+      EXPECT_EQ(autre->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+    }
+    englobante->Annuler();
+    EXPECT_EQ(autre->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+    EXPECT_EQ(autre->Valeur(1), 3);
+  }
+}
