@@ -154,7 +154,8 @@ class TValeursHebdoParPlacePlus : public TValeursHebdoParPlace {
 };
 
 // Starts listed once each between two clearings (a flag of the caller's says which are), so
-// that the list holds at most the grid's places: appended without the growth of a vector.
+// that the list holds at most the grid's places: written in place, the room made once for
+// them (a start past them would still be kept).
 class TListeDebuts {
  public:
   explicit TListeDebuts(std::uint32_t places) : Debuts(places) {}
