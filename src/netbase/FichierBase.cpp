@@ -90,11 +90,13 @@ void TNetFichier::AffecterChemin(const std::string& nom, bool prendreExtension) 
 
 std::int32_t TNetFichier::AjouterDonnee(TCustomNetDonnee* donnee) {
   Donnees.push_back(donnee);
+  if (Base != nullptr) Base->StructureModifiee();
   return static_cast<std::int32_t>(Donnees.size());
 }
 
 void TNetFichier::RetirerDonnee(TCustomNetDonnee* donnee) {
   Donnees.erase(std::remove(Donnees.begin(), Donnees.end(), donnee), Donnees.end());
+  if (Base != nullptr) Base->StructureModifiee();
 }
 
 TCustomNetDonnee* TNetFichier::Donnee(std::int32_t i) const {

@@ -137,6 +137,7 @@ void TNetBase::Construire() {
   // The base is saved whole: a change reaches the file only when asked for.
   ControleBase->SetEcritureImmediate(false);
   Fichiers.push_back(ControleBase);
+  StructureModifiee();
   if (ContexteBase != nullptr && Numero >= 0 && !AvecEtat(EB_Copie)) ContexteBase->InscrireBase(this);
 }
 
@@ -152,6 +153,7 @@ void TNetBase::AvantDestruction() {
   TablesAFree.clear();
   for (auto it = Fichiers.rbegin(); it != Fichiers.rend(); ++it) (*it)->Free();
   Fichiers.clear();
+  StructureModifiee();
   ControleBase = nullptr;
   NotifiantBase.reset();
   SessionBase.reset();
@@ -229,9 +231,22 @@ TNetFichier* TNetBase::FichierDeBase(const std::string& extension, TCustomNetDon
     f = Creer<TNetFichier>(this, extension);
     f->AffecterChemin(Chemin, false);
     Fichiers.push_back(f);
+    StructureModifiee();
   }
   if (donnee != nullptr) f->AjouterDonnee(donnee);
   return f;
+}
+
+const std::vector<void**>& TNetBase::CellulesEnregistrements() {
+  if (!CellulesAJour) {
+    CellulesDonnees.clear();
+    for (TNetFichier* fichier : Fichiers)
+      for (std::int32_t j = 0; j < fichier->NombreDonnees(); ++j)
+        if (const TCustomNetDonnee* donnee = fichier->Donnee(j))
+          if (void** cellule = donnee->CelluleEnregistrements()) CellulesDonnees.push_back(cellule);
+    CellulesAJour = true;
+  }
+  return CellulesDonnees;
 }
 
 void TNetBase::LimiterFichiers(bool garderUn) {
@@ -239,6 +254,7 @@ void TNetBase::LimiterFichiers(bool garderUn) {
   while (Fichiers.size() > garder) {
     TNetFichier* f = Fichiers.back();
     Fichiers.pop_back();
+    StructureModifiee();
     if (f == ControleBase) ControleBase = nullptr;
     f->Free();
   }
@@ -255,6 +271,7 @@ void TNetBase::EnregistrerDonnee(TCustomNetDonnee* donnee) {
   if (auto* t = dynamic_cast<TCustomNetTable*>(donnee)) {
     t->IndexTable = static_cast<std::int32_t>(Tables.size());
     Tables.push_back(t);
+    IndexerTablesParNom();
   }
   // The base hears the datum's commands.
   const TypeEventId commande = EvenementsNetDonnee().CommandeEcrite;
@@ -267,6 +284,7 @@ void TNetBase::RetirerDonnee(TCustomNetDonnee* donnee) {
   if (it != Tables.end()) {
     Tables.erase(it);
     for (std::size_t i = 0; i < Tables.size(); ++i) Tables[i]->IndexTable = static_cast<std::int32_t>(i);
+    IndexerTablesParNom();
   }
 }
 
@@ -274,15 +292,42 @@ TCustomNetTable* TNetBase::Table(std::int32_t i) const {
   return i >= 0 && i < NombreTables() ? Tables[static_cast<std::size_t>(i)] : nullptr;
 }
 
+namespace {
+// The slot where a name's search starts, among a power of two of them.
+std::size_t netBaseSlotNom(std::string_view nom, std::size_t masque) {
+  if (nom.empty()) return 0;
+  const auto lettre = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(nom[i])); };
+  const std::size_t h = nom.size() * 0x9E3779B1u ^ lettre(0) ^ lettre(nom.size() / 2) << 8 ^ lettre(nom.size() - 1) << 16;
+  return (h * 0x85EBCA6Bu >> 7) & masque;
+}
+}  // namespace
+
+void TNetBase::IndexerTablesParNom() {
+  std::size_t taille = 16;
+  while (taille < Tables.size() * 2) taille *= 2;
+  TablesParNom.assign(taille, {});
+  // In the order of Tables: a name already placed keeps its first table.
+  for (TCustomNetTable* t : Tables) {
+    std::size_t i = netBaseSlotNom(t->GetNom(), taille - 1);
+    while (TablesParNom[i].Table != nullptr && TablesParNom[i].Nom != t->GetNom()) i = (i + 1) & (taille - 1);
+    if (TablesParNom[i].Table == nullptr) TablesParNom[i] = {t->GetNom(), t};
+  }
+}
+
 TCustomNetTable* TNetBase::TableParNom(std::string_view nom) const {
-  for (TCustomNetTable* t : Tables)
-    if (t->GetNom() == nom) return t;
-  return nullptr;
+  if (TablesParNom.empty()) return nullptr;
+  const std::size_t masque = TablesParNom.size() - 1;
+  for (std::size_t i = netBaseSlotNom(nom, masque);; i = (i + 1) & masque) {
+    const TEntreeNomTable& e = TablesParNom[i];
+    if (e.Table == nullptr) return nullptr;
+    if (e.Nom == nom) return e.Table;
+  }
 }
 
 void TNetBase::ViderTables() {
   while (!Donnees.empty()) Donnees.back()->Free();  // each takes itself out of the lists
   Tables.clear();
+  TablesParNom.clear();
 }
 
 void** TNetBase::CelluleTable(const std::string& nom) {

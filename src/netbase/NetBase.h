@@ -147,6 +147,12 @@ class TNetBase : public TObjetEvent {
   TNetFichier* Fichier(std::int32_t i) const;
   // Frees base files from the end until one (or none) is left.
   void LimiterFichiers(bool garderUn);
+  // The cells of the record tables of the base's data, in the order of its files and of
+  // their data (a transaction opens a layer on the record table in each), derived again
+  // after any change of the files, of their data or of a datum's cell.
+  const std::vector<void**>& CellulesEnregistrements();
+  // Called at each such change.
+  void StructureModifiee() { CellulesAJour = false; }
 
   // Data and tables.
   // The datum of that name (letter case ignored); nil when none.
@@ -314,8 +320,20 @@ class TNetBase : public TObjetEvent {
   TVersionLogiciel VersionOrigine{};
   std::string Chemin;
   std::vector<TNetFichier*> Fichiers;        // owned
+  std::vector<void**> CellulesDonnees;       // CellulesEnregistrements, while CellulesAJour
+  bool CellulesAJour = false;
   std::vector<TCustomNetDonnee*> Donnees;    // owned
   std::vector<TCustomNetTable*> Tables;      // among Donnees
+  // The first of Tables of each name, found by its name: open addressing over a hash of the
+  // name's length and three of its letters, a slot without table empty. The name is a view of
+  // the table's own, which a table keeps unchanged for its life. Made again at every change
+  // of Tables.
+  struct TEntreeNomTable {
+    std::string_view Nom;
+    TCustomNetTable* Table = nullptr;
+  };
+  std::vector<TEntreeNomTable> TablesParNom;
+  void IndexerTablesParNom();
   std::map<std::string, void*> Cellules;
   TNetBase* SourceCellules = nullptr;        // the base a copy shares its records with; not owned
   std::vector<std::string> DonneesLues;      // names read by the current LireFichiers

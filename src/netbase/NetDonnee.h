@@ -68,6 +68,8 @@ class TCustomNetDonnee : public TObjetEvent {
   [[nodiscard]] virtual TResultat* AppliquerCommande(TCommandeModification*) { return nullptr; }
   // The record table a transaction opens a layer of: none but for a record-table datum.
   virtual void* TableEnregistrements() const { return nullptr; }
+  // The cell that holds it (TableEnregistrements is its content, nil without a cell).
+  virtual void** CelluleEnregistrements() const { return nullptr; }
 
   // The four writing steps, always all four; any error raises
   // EExceptionSerializationNetDonnee carrying them.

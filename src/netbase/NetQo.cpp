@@ -92,7 +92,10 @@ TNetQo::~TNetQo() = default;
 
 void TNetQo::Construire() {
   TCustomNetTable::Construire();
-  if (Base != nullptr) Cellule = Base->CelluleTable(Nom);
+  if (Base != nullptr) {
+    Cellule = Base->CelluleTable(Nom);
+    Base->StructureModifiee();
+  }
   if (Cellule != nullptr && *Cellule == nullptr) Liberer(DeclarerStructure());
 }
 

@@ -67,6 +67,7 @@ class TNetQo : public TCustomNetTable {
   // The record table (the content of the cell) and the cell.
   void* Curseur() const { return Cellule != nullptr ? *Cellule : nullptr; }
   void* TableEnregistrements() const override { return Curseur(); }
+  void** CelluleEnregistrements() const override { return Cellule; }
   void** CelluleCurseur() const { return Cellule; }
   const TRoutinesNetQo& Routines() const { return Proc; }
   std::uint32_t GetIdentMax() const { return IdentMax; }

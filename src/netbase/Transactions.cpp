@@ -27,14 +27,9 @@ void TNetTransaction::Construire() {
   ModifieeALOuverture = Base->GetModifiee();
   // One layer per record table of the base, in the order of its files and data. Two table
   // objects over one record table open two layers of it, ended together: the same as one.
-  for (std::int32_t i = 0; i < Base->NombreFichiers(); ++i) {
-    TNetFichier* fichier = Base->Fichier(i);
-    for (std::int32_t j = 0; j < fichier->NombreDonnees(); ++j) {
-      const TCustomNetDonnee* donnee = fichier->Donnee(j);
-      if (void* qo = donnee != nullptr ? donnee->TableEnregistrements() : nullptr)
-        Couches.push_back(TypeQo::DebuterTransaction(qo));
-    }
-  }
+  // The tables are those the cells hold now: one made or put in a cell later stays outside.
+  for (void** cellule : Base->CellulesEnregistrements())
+    if (void* qo = *cellule) Couches.push_back(TypeQo::DebuterTransaction(qo));
 }
 
 void TNetTransaction::AnnulerInterieures() {
@@ -103,7 +98,7 @@ void TNetTransaction::AjouterInfosRollback(TInfosRollback* infos) { InfosRollbac
 
 TErreur* TNetTransaction::Valider() {
   AnnulerInterieures();
-  for (TTransactionQo& couche : Couches) TypeQo::ValiderTransaction(couche);
+  TypeQo::ValiderTransactions(Couches);
   TErreur* erreur = nullptr;
   if (Englobante != nullptr) {
     Englobante->AjouterCommandes(std::move(Commandes));

@@ -220,3 +220,27 @@ TEST_F(NetBaseZoK, EnregistrerSurUnDisqueAbsentEstRefuseSansRienEcrire) {
   EXPECT_EQ(r, nullptr) << TexteComplet(r);
   EXPECT_FALSE(base->GetModifiee());
 }
+
+// A table is found by its exact name among many, names of one length with the same letters at
+// both ends and in the middle included; of two tables of one name, the first declared, then the
+// other once the first is freed.
+TEST_F(NetBaseZoK, UneTableSeTrouveParSonNomExactEtDeuxDuMemeNomDansLOrdreDeDeclaration) {
+  std::vector<std::pair<std::string, TCustomNetTable*>> tables{{"ESSAI", table}};
+  for (const char* nom : {"ABCDE", "AXCYE", "AYCXE", "A", "AB", "RELATIONCOURSRESSOURCE", "RELATIONPARTIESDECLASSE"})
+    tables.emplace_back(nom, nullptr);
+  for (int i = 0; i < 40; ++i) tables.emplace_back("T" + std::to_string(i) + "Z", nullptr);
+  for (auto& [nom, t] : tables)
+    if (t == nullptr) t = base->DeclarerTable<TNetQoZoKEssai>(nom);
+  for (const auto& [nom, t] : tables) EXPECT_EQ(base->TableParNom(nom), t) << nom;
+  for (const char* absent : {"", "ESSAI ", "essai", "ABCDF", "AXCXE", "T40Z", "T1"})
+    EXPECT_EQ(base->TableParNom(absent), nullptr) << absent;
+  auto* seconde = base->DeclarerTable<TNetQoZoKEssai>("ESSAI");
+  EXPECT_EQ(base->TableParNom("ESSAI"), table);
+  table->Free();
+  table = nullptr;
+  EXPECT_EQ(base->TableParNom("ESSAI"), seconde);
+  seconde->Free();
+  EXPECT_EQ(base->TableParNom("ESSAI"), nullptr);
+  for (const auto& [nom, t] : tables)
+    if (nom != "ESSAI") EXPECT_EQ(base->TableParNom(nom), t) << nom;
+}

@@ -233,3 +233,34 @@ TEST_F(TransactionsZoK, UnObjetDeTransactionReprisNeRestaureQueCeQueSaNouvelleOu
   }
   EXPECT_EQ(notes, std::vector<int>({1, 2}));
 }
+
+// A transaction covers the record tables the base holds when it opens: a table declared while
+// it is open stays outside it, and the next ones opened cover it.
+TEST_F(TransactionsZoK, UneTableDeclareePendantUneTransactionEnResteHorsEtEntreDansLaSuivante) {
+  table->Ajouter(1);
+  TNetTransaction* t = base->DebuterTransaction(false);
+  auto* autre = base->DeclarerTable<TNetQoZoKEssai>("AUTRE");
+  table->Ajouter(2);
+  autre->Ajouter(3);
+  t->Annuler();
+  EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+  EXPECT_EQ(autre->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+  EXPECT_EQ(autre->Valeur(1), 3);
+  for (const bool valider : {false, true}) {
+    SCOPED_TRACE(valider);
+    TNetTransaction* englobante = base->DebuterTransaction(false);
+    TNetTransaction* interieure = base->DebuterTransaction(false);
+    autre->Changer(1, 30);
+    if (valider) {
+      EXPECT_EQ(interieure->Valider(), nullptr);
+      EXPECT_EQ(autre->Valeur(1), 30);
+    } else {
+      interieure->Annuler();
+      EXPECT_EQ(autre->Valeur(1), 3);
+    }
+    autre->Changer(1, 40);
+    englobante->Annuler();
+    EXPECT_EQ(autre->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+    EXPECT_EQ(autre->Valeur(1), 3);
+  }
+}

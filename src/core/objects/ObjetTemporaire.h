@@ -1,6 +1,9 @@
 #pragma once
 // Objects that can be handed to the collector of temporary objects of their thread, which
 // frees them later, or taken back from it.
+#include <typeinfo>
+
+#include "core/objects/ConversionDynamique.h"
 #include "core/objects/ObjetInterfacable.h"
 
 namespace brevanor {
@@ -34,9 +37,17 @@ void InstallerCollecteurTemporaires(const TCollecteurTemporaires* collecteur);
 // ITemporaire through the collector of the calling thread.
 class TTemporaireRamasse : public ITemporaire {
  public:
-  void RendreTemporaire() override { AjouterAuRamasseMiettes(&dynamic_cast<TObject&>(*this)); }
-  void RendrePermanent() override { RetirerDuRamasseMiettes(&dynamic_cast<TObject&>(*this)); }
-  bool EstTemporaire() override { return EstDansRamasseMiettes(&dynamic_cast<TObject&>(*this)); }
+  void RendreTemporaire() override { AjouterAuRamasseMiettes(&Objet()); }
+  void RendrePermanent() override { RetirerDuRamasseMiettes(&Objet()); }
+  bool EstTemporaire() override { return EstDansRamasseMiettes(&Objet()); }
+
+ private:
+  // The object the mixin is part of (the cast remembered by kind of object); bad_cast when
+  // it is part of none.
+  TObject& Objet() {
+    if (TObject* objet = ConversionDynamique<TObject>(this)) return *objet;
+    throw std::bad_cast();
+  }
 };
 
 class TObjetTemporaire : public TObjetInterfacable {

@@ -64,7 +64,7 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // Records and slots
 
-constexpr std::size_t TailleEtat = (sizeof(TypeQo) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+constexpr std::size_t TailleEtat = TailleEtatQo;
 constexpr std::int64_t LimitePas = 262144;
 
 // The last change stamp given to a table of the program.
@@ -79,19 +79,9 @@ std::uint8_t* Slot(const TCoucheQo* q, std::uint32_t slot) {
   return q->Articles.Donnees() + std::size_t{slot - 1} * q->Taille;
 }
 
-// The highest number: records plus free numbers.
-std::uint32_t PlusHautNumero(const TCoucheQo* q) { return q->Nombre + static_cast<std::uint32_t>(q->Libres.Nombre()); }
-
-bool ExisteDans(const TCoucheQo* q, std::uint32_t n) {
-  if (n == 0 || n > PlusHautNumero(q)) return false;
-  return q->Libres.Nombre() == 0 || !q->Libres.Contient(n);
-}
-
-// Where record n is read: slot n of the block; nil when n lies beyond it.
-const std::uint8_t* AdresseLecture(const TCoucheQo* q, std::uint32_t n) {
-  if (n == 0 || n > q->NombreSlots) return nullptr;
-  return Slot(q, n);
-}
+std::uint32_t PlusHautNumero(const TCoucheQo* q) { return q->NumeroLePlusHaut(); }
+bool ExisteDans(const TCoucheQo* q, std::uint32_t n) { return q->ExisteArticle(n); }
+const std::uint8_t* AdresseLecture(const TCoucheQo* q, std::uint32_t n) { return q->AdresseArticle(n); }
 
 void AssurerSlots(TCoucheQo* q, std::uint32_t slot) {
   if (slot <= q->NombreSlots) return;
@@ -623,9 +613,6 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
 // ---------------------------------------------------------------------------------------
 // Creation and destruction
 
-TypeQo* TypeQo::Etat(const void* table) {
-  return std::launder(reinterpret_cast<TypeQo*>(const_cast<std::uint8_t*>(static_cast<const std::uint8_t*>(table)) - TailleEtat));
-}
 
 void TypeQo::CreerTable(void*& table, std::int32_t maximum, std::int32_t tailleArticle, std::int32_t nombreIndex,
                         TRoutineCopieArticle copie, TRoutineEffacementArticle effacement) {
@@ -732,7 +719,6 @@ void TypeQo::Vider(void* table) {
   qoEstamper(q);
 }
 
-std::uint64_t TypeQo::EstampilleDe(const void* table) { return table != nullptr ? Etat(table)->Estampille : 0; }
 
 std::uint32_t TypeQo::TailleArticle(const void* table) { return table != nullptr ? Etat(table)->Taille : 0; }
 
@@ -755,10 +741,6 @@ bool TypeQo::LireArticle(const void* table, std::uint32_t numero, void* tampon) 
   return false;
 }
 
-const void* TypeQo::ArticleEnPlace(const void* table, std::uint32_t numero) {
-  const TypeQo* q = Etat(table);
-  return ExisteDans(q, numero) ? AdresseLecture(q, numero) : nullptr;
-}
 
 bool TypeQo::AllerA(void* table, std::uint32_t numero) {
   TypeQo* q = Etat(table);
@@ -1067,6 +1049,10 @@ void TypeQo::ValiderTransaction(TTransactionQo& transaction) {
   if (transaction == nullptr) return;
   Valider(Etat(transaction));
   transaction = nullptr;
+}
+
+void TypeQo::ValiderTransactions(std::span<TTransactionQo> transactions) {
+  for (TTransactionQo& transaction : transactions) ValiderTransaction(transaction);
 }
 
 void TypeQo::AnnulerTransaction(TTransactionQo& transaction) {

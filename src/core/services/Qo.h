@@ -4,8 +4,11 @@
 // positions and nested transactions. A table is designated by the address of its
 // current-record buffer (the handle); the table's state lies just before it in the same
 // block. The outcome of positionings and changes is left in the per-thread QoStatut.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
+#include <span>
 #include <string_view>
 
 #include "containers/EnsembleCardinal.h"
@@ -113,6 +116,19 @@ struct TCoucheQo {
   std::uint32_t Taille = 0;  // record size, rounded up to even
   std::uint32_t NombreSlots = 0;
   TBlocQo Articles;
+
+  // The highest number: records plus free numbers.
+  std::uint32_t NumeroLePlusHaut() const { return Nombre + static_cast<std::uint32_t>(Libres.Nombre()); }
+  // Record n exists.
+  bool ExisteArticle(std::uint32_t n) const {
+    if (n == 0 || n > NumeroLePlusHaut()) return false;
+    return Libres.Nombre() == 0 || !Libres.Contient(n);
+  }
+  // Where record n is read: slot n of the block; nil when n lies beyond it.
+  const std::uint8_t* AdresseArticle(std::uint32_t n) const {
+    if (n == 0 || n > NombreSlots) return nullptr;
+    return Articles.Donnees() + std::size_t{n - 1} * Taille;
+  }
 };
 
 struct TypeQo : TCoucheQo {
@@ -195,8 +211,25 @@ struct TypeQo : TCoucheQo {
   // Nested transactions.
   static TTransactionQo DebuterTransaction(void* table);
   static void ValiderTransaction(TTransactionQo& transaction);
+  // ValiderTransaction of each, in order.
+  static void ValiderTransactions(std::span<TTransactionQo> transactions);
   static void AnnulerTransaction(TTransactionQo& transaction);
 };
+
+// A table's state lies just before its handle, in a block aligned for any type.
+inline constexpr std::size_t TailleEtatQo =
+    (sizeof(TypeQo) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+
+inline TypeQo* TypeQo::Etat(const void* table) {
+  return std::launder(reinterpret_cast<TypeQo*>(const_cast<std::uint8_t*>(static_cast<const std::uint8_t*>(table)) - TailleEtatQo));
+}
+
+inline std::uint64_t TypeQo::EstampilleDe(const void* table) { return table != nullptr ? Etat(table)->Estampille : 0; }
+
+inline const void* TypeQo::ArticleEnPlace(const void* table, std::uint32_t numero) {
+  const TypeQo* q = Etat(table);
+  return q->ExisteArticle(numero) ? q->AdresseArticle(numero) : nullptr;
+}
 
 // A visitor that answers true: a walk with it answers whether any record passes the filter.
 bool ToujoursVrai(void* argument);

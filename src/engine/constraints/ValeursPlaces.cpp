@@ -441,9 +441,11 @@ TValeursPlaces::TValeursPlaces(TEtatEvaluation& etat, const TDimensionsGrille& g
       Refuses(grille.NombrePlaces),
       InterditsEtape(grille.NombrePlaces),
       RefusesEtape(grille.NombrePlaces),
+      ToucheesEtape(grille.NombrePlaces),
       SemainesParCause(std::size_t{grille.NombrePlaces} * 64),
       CausesNotees(grille.NombrePlaces),
       CausesEcrites(grille.NombrePlaces),
+      DebutsAvecCauses(grille.NombrePlaces),
       GenantsSeuls(grille.NombrePlaces),
       GenantsEnsemble(grille.NombrePlaces) {}
 
@@ -532,7 +534,7 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
     EffacerCauses(p);
     CausesEcrites[p] = 0;
   }
-  DebutsAvecCauses.clear();
+  DebutsAvecCauses.Vider();
   ReinitialiserEtape();
   GenantsSeuls.Vider();
   GenantsEnsemble.Vider();
@@ -753,7 +755,7 @@ void TValeursPlaces::ReinitialiserEtape() {
     InterditsEtape[p] = 0;
     RefusesEtape[p] = 0;
   }
-  ToucheesEtape.clear();
+  ToucheesEtape.Vider();
 }
 
 void TValeursPlaces::DiagnostiquerPlages(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,

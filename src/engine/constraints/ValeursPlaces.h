@@ -153,6 +153,28 @@ class TValeursHebdoParPlacePlus : public TValeursHebdoParPlace {
   std::vector<TMotSemaines> ParDebut;  // scratch of DomainesParDebut (P entries)
 };
 
+// Starts listed once each between two clearings (a flag of the caller's says which are), so
+// that the list holds at most the grid's places: written in place, the room made once for
+// them (a start past them would still be kept).
+class TListeDebuts {
+ public:
+  explicit TListeDebuts(std::uint32_t places) : Debuts(places) {}
+  void Ajouter(std::uint32_t debut) {
+    if (Nombre < Debuts.size())
+      Debuts[Nombre] = debut;
+    else
+      Debuts.push_back(debut);
+    ++Nombre;
+  }
+  void Vider() { Nombre = 0; }
+  const std::uint32_t* begin() const { return Debuts.data(); }
+  const std::uint32_t* end() const { return Debuts.data() + Nombre; }
+
+ private:
+  std::vector<std::uint32_t> Debuts;
+  std::size_t Nombre = 0;
+};
+
 // Courses that block places, each with its weeks; reset in place.
 class TGenantsPlaces {
  public:
@@ -316,7 +338,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void NoterRefus(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause);
   // Adds weeks to the current step's sets of a start (refused and, when asked, forbidden).
   void NoterEtape(TMotSemaines semaines, std::uint32_t debut, bool interdit) {
-    if (semaines != 0 && InterditsEtape[debut] == 0 && RefusesEtape[debut] == 0) ToucheesEtape.push_back(debut);
+    if (semaines != 0 && InterditsEtape[debut] == 0 && RefusesEtape[debut] == 0) ToucheesEtape.Ajouter(debut);
     if (interdit) InterditsEtape[debut] |= semaines;
     RefusesEtape[debut] |= semaines;
   }
@@ -324,7 +346,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   TEtatEvaluation* EtatEvaluation;
   std::vector<TMotSemaines> Interdits, Refuses, InterditsEtape, RefusesEtape;
   // The starts whose step sets are not empty: a new step clears only those.
-  std::vector<std::uint32_t> ToucheesEtape;
+  TListeDebuts ToucheesEtape;
   // The causes of each start: the weeks of each cause (start * 64 + cause) and the causes
   // noted at the start, so that a refusal over many weeks notes its cause once.
   std::vector<TMotSemaines> SemainesParCause;
@@ -341,7 +363,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void MarquerCausesEcrites(std::uint32_t debut) {
     if (CausesEcrites[debut] == 0) {
       CausesEcrites[debut] = 1;
-      DebutsAvecCauses.push_back(debut);
+      DebutsAvecCauses.Ajouter(debut);
     }
   }
   // The causes noted at the start in one of the weeks 1 to 52 of the set.
@@ -358,7 +380,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // Clears the causes of a start (its weeks of each cause noted, then the causes).
   void EffacerCauses(std::uint32_t debut);
   std::vector<std::uint8_t> CausesEcrites;
-  std::vector<std::uint32_t> DebutsAvecCauses;
+  TListeDebuts DebutsAvecCauses;
   TGenantsPlaces GenantsSeuls, GenantsEnsemble;
   TDiagnostics* Diagnostics = nullptr;  // not owned
   bool SuspensionFiltrePermise = false;

@@ -295,13 +295,17 @@ TNetGenre* TablePeriodes(TNetBase* base) { return TableDuGenre(base, GenrePeriod
 TypePeriode InitialiserPeriode() { return {}; }
 
 TypePeriode ArticleAnneeComplete() {
-  TPer a;
-  EcrireTexteCourt(&a.Libelle, LargeurLibellePeriode, LibelleAnneeComplete);
-  EcrireTexteCourt(&a.LibelleRacine, LargeurLibellePeriode, LibelleAnneeComplete);
-  EcrireTexteCourt(&a.Abreviation, LargeurAbreviationPeriode, "AC");
-  a.DomainePeriode = TypeDomaineHebdomadaire::AnneeEntiere();
-  a.Couleur = CouleurAnneeComplete;
-  return a;
+  // Made once: every field is a constant (the texts converted at the first call).
+  static const TPer modele = [] {
+    TPer a;
+    EcrireTexteCourt(&a.Libelle, LargeurLibellePeriode, LibelleAnneeComplete);
+    EcrireTexteCourt(&a.LibelleRacine, LargeurLibellePeriode, LibelleAnneeComplete);
+    EcrireTexteCourt(&a.Abreviation, LargeurAbreviationPeriode, "AC");
+    a.DomainePeriode = TypeDomaineHebdomadaire::AnneeEntiere();
+    a.Couleur = CouleurAnneeComplete;
+    return a;
+  }();
+  return modele;
 }
 
 bool TPeriode::Existe(TNetBase* base, std::uint32_t periode) {
