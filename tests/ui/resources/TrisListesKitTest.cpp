@@ -10,6 +10,7 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/windows/Patience.h"
 #include "ui/resources/TrisListesKit.h"
+#include "ui/resources/models/ReglagesListes.h"
 
 namespace brevanor::test {
 namespace {
