@@ -341,6 +341,16 @@ TEST_F(ProfesseursPrincipauxBaseTest, ConflitAvecLesConseils_LaCaseGardeLesCours
   ASSERT_TRUE(NommerProfPrincipal(c, P(0), classe, depositionnes));
   EXPECT_EQ(questions.Poses.size(), 1u);
   EXPECT_EQ(conseils.Contraintes.back(), PPContraintesNomination);
+  // The courses alone, the second option: the courses kept; No: no nomination at all.
+  c.AfficherConfirmations = true;
+  conseils.Drapeaux = 0x20;
+  questions.Reponses = {{true, false, false}, {false, false, true}};
+  ASSERT_TRUE(NommerProfPrincipal(c, P(1), classe, depositionnes));
+  EXPECT_EQ(questions.Poses.back().Forme, TFormeMessagePP::AvecOptions);
+  EXPECT_EQ(conseils.Contraintes.back(), PPConseilsADepositionner);
+  const std::size_t nommes = conseils.Nommes.size();
+  EXPECT_FALSE(NommerProfPrincipal(c, P(1), classe, depositionnes));
+  EXPECT_EQ(conseils.Nommes.size(), nommes);
 }
 
 TEST_F(ProfesseursPrincipauxBaseTest, UneNominationRefuseeOuEnPanneDefaitLesConseilsDepositionnes) {
