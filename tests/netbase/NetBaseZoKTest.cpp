@@ -242,5 +242,7 @@ TEST_F(NetBaseZoK, UneTableSeTrouveParSonNomExactEtDeuxDuMemeNomDansLOrdreDeDecl
   seconde->Free();
   EXPECT_EQ(base->TableParNom("ESSAI"), nullptr);
   for (const auto& [nom, t] : tables)
-    if (nom != "ESSAI") EXPECT_EQ(base->TableParNom(nom), t) << nom;
+    if (nom != "ESSAI") {
+      EXPECT_EQ(base->TableParNom(nom), t) << nom;
+    }
 }
