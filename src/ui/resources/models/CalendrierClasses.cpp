@@ -218,6 +218,12 @@ TNumerosCalendrier TSourceCalendrierClassesBase::ClassesAlignees(std::uint32_t c
 // ---- The analysis
 void AnalyserChangementCalendrier(ISourceCalendrierClasses& s, std::uint32_t calendrier, std::uint32_t classe,
                                   TypeAnalyseCalendrier& a) {
+  // The arrays start empty; the availability loss may come set from an earlier analysis.
+  a.Possible = true;
+  a.Entrainees.clear();
+  a.Bloquantes.clear();
+  a.Detachees.clear();
+  a.Alignees.clear();
   if (s.CalendrierDeClasse(classe) == calendrier) return;
   if (!a.PerteDisponibilites && s.PerteDisponibilites(classe, calendrier)) a.PerteDisponibilites = true;
   if (s.Incompatible(classe, calendrier)) {

@@ -85,7 +85,8 @@ struct TypeAnalyseCalendrier {
   bool PerteDisponibilites = false;
 };
 
-// Nothing is done when the class already has that calendar.
+// The arrays emptied and the change possible, then nothing more when the class already has that
+// calendar; an availability loss already set stays set unless the change is impossible.
 void AnalyserChangementCalendrier(ISourceCalendrierClasses& source, std::uint32_t calendrier, std::uint32_t classe,
                                   TypeAnalyseCalendrier& analyse);
 
