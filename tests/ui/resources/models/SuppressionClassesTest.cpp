@@ -42,14 +42,14 @@ std::string scTraduire(std::string_view cle) {
 }
 
 const TTraductionAction scTr = &scTraduire;
-const std::string R10 = "WinAffClasseRefClasseParRelationCoursRessourceDeCours",
-                  R11 = "WinAffClasseRefClasseParRelationCoursRessourceDeConseilDeClasse",
-                  R19 = "WinAffClasseRefClasseSuppressionPartieDeClasseImpossible",
-                  P2 = "WinAffClasseRefPartieDeClasseParRelationCoursRessource",
-                  P9 = "WinAffClasseRefPartieDeClasseParPartitionSysteme";
+const std::string scR10 = "WinAffClasseRefClasseParRelationCoursRessourceDeCours",
+                  scR11 = "WinAffClasseRefClasseParRelationCoursRessourceDeConseilDeClasse",
+                  scR19 = "WinAffClasseRefClasseSuppressionPartieDeClasseImpossible",
+                  scP2 = "WinAffClasseRefPartieDeClasseParRelationCoursRessource",
+                  scP9 = "WinAffClasseRefPartieDeClasseParPartitionSysteme";
 
 // Classes and parts in memory: those listed exist, with the reference kinds given.
-class TSourceEnMemoire : public ISourceSuppressionClasses {
+class TSourceSuppressionEnMemoire : public ISourceSuppressionClasses {
  public:
   std::map<std::uint32_t, std::uint32_t> Classes, Parties;  // number -> every kind that refers to it
   std::set<std::uint32_t> MasquesClasses, MasquesParties;    // the masks asked
@@ -67,7 +67,7 @@ class TSourceEnMemoire : public ISourceSuppressionClasses {
   std::string NomPartie(std::uint32_t p) override { return "<C1> p" + std::to_string(p); }
 };
 
-constexpr std::uint32_t Bit(std::uint8_t k) { return 1u << k; }
+constexpr std::uint32_t scBit(std::uint8_t k) { return 1u << k; }
 
 }  // namespace
 
@@ -88,13 +88,13 @@ TEST(SuppressionClasses, TheElementsGoToTheClassesOrThePartsAndTheFormatsAreTran
 }
 
 TEST(SuppressionClasses, ChecksTakeOutMissingAndReferencedElementsAndExplainThemInKindOrder) {
-  TSourceEnMemoire source;
+  TSourceSuppressionEnMemoire source;
   // 1 and 5 free; 2 in courses with a used part; 3 gone; 4 in class councils only; 6 the
   // empty class (no reason text).
-  source.Classes = {{1, 0}, {2, Bit(RefClasseCours) | Bit(RefClassePartieNonSupprimable)},
-                    {4, Bit(RefClasseConseils)}, {5, 0}, {6, Bit(RefClasseVide)}};
+  source.Classes = {{1, 0}, {2, scBit(RefClasseCours) | scBit(RefClassePartieNonSupprimable)},
+                    {4, scBit(RefClasseConseils)}, {5, 0}, {6, scBit(RefClasseVide)}};
   // 7 free; 8 in courses and of a generated partition; 9 in courses; 10 gone.
-  source.Parties = {{7, 0}, {8, Bit(RefPartieCours) | Bit(RefPartiePartitionSysteme)}, {9, Bit(RefPartieCours)}};
+  source.Parties = {{7, 0}, {8, scBit(RefPartieCours) | scBit(RefPartiePartitionSysteme)}, {9, scBit(RefPartieCours)}};
   struct Cas {
     Numeros classes, parties;
     bool vs;
@@ -106,18 +106,18 @@ TEST(SuppressionClasses, ChecksTakeOutMissingAndReferencedElementsAndExplainThem
                     toutes = "WinAffClasseSuppressionImpossibleToutesLesClasses";
   const std::vector<Cas> cas{
       // The councils count only with the school-life option.
-      {{1, 2, 3, 4}, {}, false, {1, 4}, {}, une + "DeuxReferencements_S[" + R10 + "|" + R19 + "](C2)", ""},
-      {{1, 2, 3, 4}, {}, true, {1}, {}, plusieurs + "TroisReferencements_DD[" + R10 + "|" + R11 + "|" + R19 + "](2/3)", ""},
-      {{2, 4}, {}, true, {}, {}, toutes + "TroisReferencements[" + R10 + "|" + R11 + "|" + R19 + "]", ""},
-      {{2}, {}, false, {}, {}, une + "DeuxReferencements_S[" + R10 + "|" + R19 + "](C2)", ""},
+      {{1, 2, 3, 4}, {}, false, {1, 4}, {}, une + "DeuxReferencements_S[" + scR10 + "|" + scR19 + "](C2)", ""},
+      {{1, 2, 3, 4}, {}, true, {1}, {}, plusieurs + "TroisReferencements_DD[" + scR10 + "|" + scR11 + "|" + scR19 + "](2/3)", ""},
+      {{2, 4}, {}, true, {}, {}, toutes + "TroisReferencements[" + scR10 + "|" + scR11 + "|" + scR19 + "]", ""},
+      {{2}, {}, false, {}, {}, une + "DeuxReferencements_S[" + scR10 + "|" + scR19 + "](C2)", ""},
       {{6, 5}, {}, false, {5}, {}, une + "UnReferencement_S[](C6)", ""},
       {{3, 5}, {10, 7}, false, {5}, {7}, "", ""},
       // Parts: their own templates and reasons, whatever the classes.
       {{1}, {7, 8, 9}, false, {1}, {7},
-       "", "WinAffClasseSuppressionImpossiblePlusieursPartiesDeClassesDeuxReferencements_DD[" + P2 + "|" + P9 + "](2/3)"},
-      {{}, {9}, false, {}, {}, "", "WinAffClasseSuppressionImpossibleUnePartieDeClasseUnReferencement_S[" + P2 + "](<C1> p9)"},
+       "", "WinAffClasseSuppressionImpossiblePlusieursPartiesDeClassesDeuxReferencements_DD[" + scP2 + "|" + scP9 + "](2/3)"},
+      {{}, {9}, false, {}, {}, "", "WinAffClasseSuppressionImpossibleUnePartieDeClasseUnReferencement_S[" + scP2 + "](<C1> p9)"},
       {{}, {8, 9}, false, {}, {},
-       "", "WinAffClasseSuppressionImpossibleToutesLesPartiesDeClassesDeuxReferencements[" + P2 + "|" + P9 + "]"},
+       "", "WinAffClasseSuppressionImpossibleToutesLesPartiesDeClassesDeuxReferencements[" + scP2 + "|" + scP9 + "]"},
   };
   for (std::size_t i = 0; i < cas.size(); ++i) {
     const Cas& c = cas[i];
@@ -197,9 +197,9 @@ TEST(SuppressionClasses, TheReportNamesTheOneElementKeptOrCountsThem) {
 }
 
 TEST(SuppressionClasses, OnePartIsRefusedWithItsReasonsOrAskedAbout) {
-  const TQuestionAction refus = RefusSuppressionUnePartie("<C1> a", Bit(RefPartieCours) | Bit(RefPartiePartitionSysteme), scTr);
+  const TQuestionAction refus = RefusSuppressionUnePartie("<C1> a", scBit(RefPartieCours) | scBit(RefPartiePartitionSysteme), scTr);
   EXPECT_EQ(refus.Titre, "WinAffProfesseurSuppressionImpossible");
-  EXPECT_EQ(refus.Texte, "WinAffClasseSuppressionImpossibleUnePartieDeClasseDeuxReferencements_S[" + P2 + "|" + P9 +
+  EXPECT_EQ(refus.Texte, "WinAffClasseSuppressionImpossibleUnePartieDeClasseDeuxReferencements_S[" + scP2 + "|" + scP9 +
                              "](<C1> a)");
   EXPECT_TRUE(refus.Avis && QuestionActionPosee(refus, false));
   const TQuestionAction question = QuestionSuppressionUnePartie("<C1> a", scTr);
