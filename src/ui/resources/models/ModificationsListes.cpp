@@ -14,6 +14,7 @@
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresOrdre.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "model/people/RelationSalles.h"
 #include "model/people/Responsables.h"
 #include "model/people/Salles.h"
