@@ -1,7 +1,7 @@
 #pragma once
 // The list-module context: the process-wide state of the resource lists (the column catalogue,
 // the list settings and every later share), owned by the application from its start-up to its
-// end; each test makes its own. A share is one more member below the marker, a struct of its
+// end; each test makes its own. A share is one more member of the struct, a struct of its
 // own header, default-constructed with the context.
 //
 // The lists' part of a base's display preferences is two sections in this order: the list
@@ -30,7 +30,6 @@ struct TContexteListes {
   TEtatAffichagesRessources Affichages;
   // The class lists' contents of the open base (nil while none is open).
   std::unique_ptr<TContexteListeClasses> Classes;
-  // s82-shares
 };
 
 // What the availability rules read of an open base (nil: the defaults): the grid's step, the
