@@ -313,21 +313,9 @@ std::string TexteEcartMoyen(std::int32_t premier, std::int32_t second, std::int3
 
 std::string TexteDemiPensionClasse(const TLigneValeurClasse& ligne, bool listeJours) {
   IServicesListeClasses& s = ligne.Servir();
-  const std::uint8_t jours = std::min<std::uint8_t>(s.JoursOuvres(), 8);
-  const std::uint8_t ensemble = ccClasse(ligne).JoursConcernesDemiPension;
-  int demiPension = 0, classe = 0;
-  std::string noms;
-  for (std::uint8_t j = 0; j < jours; ++j) {
-    if (!s.JourDemiPension(j)) continue;
-    ++demiPension;
-    if ((ensemble & (1u << j)) == 0) continue;
-    ++classe;
-    if (!noms.empty()) noms += ", ";
-    noms += s.NomJour(j);
-  }
-  if (classe == 0) return TraduireOuCle("FicRessoDemiPensionAucun");
-  if (classe == demiPension) return TraduireOuCle("FicRessoDemiPensionTous");
-  return listeJours ? noms : std::to_string(classe) + "/" + std::to_string(demiPension);
+  return TexteJoursDemiPension(
+      s.JoursOuvres(), ccClasse(ligne).JoursConcernesDemiPension, [&](std::uint8_t j) { return s.JourDemiPension(j); },
+      [&](std::uint8_t j) { return s.NomJour(j); }, listeJours);
 }
 
 std::string TexteFamilleClasse(const TLigneValeurClasse& ligne) { return ligne.Servir().NomFamille(ligne.Classe); }

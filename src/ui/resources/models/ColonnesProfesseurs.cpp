@@ -1,5 +1,6 @@
 #include "ui/resources/models/ColonnesProfesseurs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -308,23 +309,29 @@ std::string TexteMoyenneStatistique(std::int32_t total, std::int32_t semaines) {
   return texte;
 }
 
-std::string TexteDemiPensionProfesseur(TLigneColonnesProfesseurs& l, bool formeLongue) {
-  IServicesColonnesProfesseurs& s = l.Servir();
-  const std::uint8_t jours = s.JoursSemaine() > 8 ? 8 : s.JoursSemaine();
-  const std::uint8_t ensemble = cpArticle(l).JoursConcernesDemiPension;
-  int demiPension = 0, professeur = 0;
+std::string TexteJoursDemiPension(std::uint8_t jours, std::uint8_t ensemble,
+                                  const std::function<bool(std::uint8_t)>& jourDemiPension,
+                                  const std::function<std::string(std::uint8_t)>& nomJour, bool listeJours) {
+  int demiPension = 0, concernes = 0;
   std::string noms;
-  for (std::uint8_t j = 0; j < jours; ++j) {
-    if (!s.JourDemiPension(j)) continue;
+  for (std::uint8_t j = 0; j < std::min<std::uint8_t>(jours, 8); ++j) {
+    if (!jourDemiPension(j)) continue;
     ++demiPension;
     if ((ensemble & (1u << j)) == 0) continue;
-    ++professeur;
+    ++concernes;
     if (!noms.empty()) noms += ", ";
-    noms += s.NomJour(j);
+    noms += nomJour(j);
   }
-  if (professeur == 0) return TraduireOuCle("FicRessoDemiPensionAucun");
-  if (professeur == demiPension) return TraduireOuCle("FicRessoDemiPensionTous");
-  return formeLongue ? noms : std::to_string(professeur) + "/" + std::to_string(demiPension);
+  if (concernes == 0) return TraduireOuCle("FicRessoDemiPensionAucun");
+  if (concernes == demiPension) return TraduireOuCle("FicRessoDemiPensionTous");
+  return listeJours ? noms : std::to_string(concernes) + "/" + std::to_string(demiPension);
+}
+
+std::string TexteDemiPensionProfesseur(TLigneColonnesProfesseurs& l, bool formeLongue) {
+  IServicesColonnesProfesseurs& s = l.Servir();
+  return TexteJoursDemiPension(
+      s.JoursSemaine(), cpArticle(l).JoursConcernesDemiPension, [&](std::uint8_t j) { return s.JourDemiPension(j); },
+      [&](std::uint8_t j) { return s.NomJour(j); }, formeLongue);
 }
 
 double ServiceHSAProfesseur(TLigneColonnesProfesseurs& l) {

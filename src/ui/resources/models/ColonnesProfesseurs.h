@@ -5,6 +5,7 @@
 // call. The columns read the teacher by number and never move the teacher table.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -121,6 +122,11 @@ std::string TexteMoyenneStatistique(std::int32_t total, std::int32_t semaines);
 // The half-board days: "Aucun" when none, "Tous" when all, else the day names joined by ", "
 // (long form) or the teacher's count, "/" and the half-board day count.
 std::string TexteDemiPensionProfesseur(TLigneColonnesProfesseurs& l, bool formeLongue);
+// The half-board days of a resource among the open days (at most 8): "none", "all", or its
+// days' names (listeJours) or their count over the half-board days' count.
+std::string TexteJoursDemiPension(std::uint8_t jours, std::uint8_t ensemble,
+                                  const std::function<bool(std::uint8_t)>& jourDemiPension,
+                                  const std::function<std::string(std::uint8_t)>& nomJour, bool listeJours);
 // Weighted occupation less the service quota, plus AHE and discharge as the setting says, in
 // days.
 double ServiceHSAProfesseur(TLigneColonnesProfesseurs& l);
