@@ -30,6 +30,9 @@ struct TContexteListes {
   TEtatAffichagesRessources Affichages;
   // The class lists' contents of the open base (nil while none is open).
   std::unique_ptr<TContexteListeClasses> Classes;
+  // s83-b
+  // s83-c
+  // s83-d
 };
 
 // What the availability rules read of an open base (nil: the defaults): the grid's step, the
