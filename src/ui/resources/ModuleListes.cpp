@@ -96,6 +96,11 @@ void TModuleListesApplication::BaseOuverte(TNetBase& base) {
   ContexteListes.Tris.Trieurs.TrierClasses = [classes = ContexteListes.Classes.get()](std::uint8_t critere) {
     classes->ChangerCritereTriClasses(critere);
   };
+  ContexteListes.Tris.Trieurs.TrierGroupes = nullptr;
+  ContexteListes.Groupes = std::make_unique<TContexteListeGroupes>(&base, ContexteListes.Reglages);
+  ContexteListes.Tris.Trieurs.TrierGroupes = [groupes = ContexteListes.Groupes.get()](std::uint8_t critere) {
+    groupes->ChangerCritereTriGroupes(critere);
+  };
   Modifications.Base = &base;
   Modifications.ListeClasses = ContexteListes.Classes.get();
   ActualiserColonneInterclasse(ContexteListes.Catalogue, *Services);

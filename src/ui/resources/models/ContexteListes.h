@@ -12,6 +12,7 @@
 #include "ui/resources/models/EtatAffichagesRessources.h"
 #include "ui/resources/models/LibellesColonnes.h"
 #include "ui/resources/models/ListeClasses.h"
+#include "ui/resources/models/ListeGroupes.h"
 #include "ui/resources/models/ReglagesListes.h"
 #include "ui/resources/models/TriListes.h"
 
@@ -31,6 +32,8 @@ struct TContexteListes {
   // The class lists' contents of the open base (nil while none is open).
   std::unique_ptr<TContexteListeClasses> Classes;
   // s83-b
+  // The group lists' contents of the open base (nil while none is open).
+  std::unique_ptr<TContexteListeGroupes> Groupes;
   // s83-c
   // s83-d
 };
