@@ -8,6 +8,8 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -23,7 +25,9 @@
 #include "ui/kit/Skin.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/ActionsGroupes.h"
 #include "ui/resources/FicheListeGroupes.h"
 #include "ui/resources/OutilsPeintresListes.h"
 #include "ui/resources/models/ColonnesListes.h"
@@ -64,16 +68,20 @@ class FicheListeGroupesTest : public KitTest {
       l.TitreCourt = l.TitreLong = court;
       ASSERT_TRUE(titres.Memoire.Ajouter(l));
     }
+    skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+    NouvelleFiche();
+    fiche->EnregistrerColonnes(flgColonnes);
+    fiche->Deployer(true);
+  }
+  // The window, its columns not registered yet.
+  void NouvelleFiche() {
     fiche = std::make_unique<TFicheListeGroupes>(*etat);
     fiche->ContextePeintres = &titres;
-    skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
     fiche->Liste()->SetBVSkinData(&skin);
-    fiche->EnregistrerColonnes(flgColonnes);
     fiche->resize(300, 200);
     TRect zone{0, 0, 300, 200};
     fiche->Placer(TInfosDisposition{}, zone);
     fiche->Liste()->ListeInterne()->SetDefaultRowHeight(18);
-    fiche->Deployer(true);
   }
   void TearDown() override {
     fiche.reset();
@@ -185,6 +193,36 @@ TEST_F(FicheListeGroupesTest, DeploiementSelectionEtComptes) {
   ASSERT_TRUE(SelectionsParGenre()[5].ElementDeRessource(static_cast<std::int32_t>(groupes[1]), 1, ecole.Classes[2],
                                                           element, 2));
   EXPECT_EQ(element, Co(1, 2, ecole.Classes[2]));
+}
+
+// The editable list: a name typed on the creation row makes an extracted group, at its name's
+// place once editing ends.
+TEST_F(FicheListeGroupesTest, NomTapeSurLaLigneDeCreation) {
+  TEnregistreurMessages messages;
+  TContexteModificationsListes modifications;
+  modifications.Base = base;
+  modifications.Reglages = &reglages;
+  NouvelleFiche();
+  TEditionListeGroupes edition(*fiche, modifications, nullptr);
+  edition.EnregistrerColonnes(flgColonnes);
+  fiche->Deployer(true);
+  TZoKStringList& l = *fiche->Liste()->ListeInterne();
+  ASSERT_TRUE(EstLigneCreation(l, 1));
+  ASSERT_EQ(fiche->ElementDeLigne(2), ElementGroupe(groupes[0]));
+  Ensuite([&] {
+    auto* x = static_cast<QLineEdit*>(Kit->EditeurTexte);
+    ASSERT_NE(x, nullptr);
+    QTest::keyClicks(x, "Zeta");
+    QTest::keyClick(x, Qt::Key_Return);
+  });
+  l.EditionCreation({0, 1});
+  const std::uint32_t zeta = TAccesGroupes::ChercherParNom(base, "Zeta");
+  ASSERT_NE(zeta, 0u);
+  EXPECT_TRUE(EstExtraitGenre(base, 1, zeta));
+  for (const auto& m : messages.Messages) ADD_FAILURE() << m.Titre << " | " << m.Texte;
+  ASSERT_EQ(fiche->NombreLignesGroupes(), 9u);
+  EXPECT_EQ(fiche->ElementDeLigne(10), ElementGroupe(zeta));
+  EXPECT_EQ(reglages.ReTriGroupesAFaire, 0);
 }
 
 }  // namespace
