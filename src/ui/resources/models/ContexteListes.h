@@ -32,6 +32,8 @@ struct TContexteListes {
   std::unique_ptr<TContexteListeClasses> Classes;
   // s83-b
   // s83-c
+  // The student list's contents of the open base (nil while none is open).
+  std::shared_ptr<class TContenuListeElevesRessources> Eleves;
   // s83-d
 };
 

@@ -1,0 +1,199 @@
+// The student list window on a school built through the product's orders (two classes), its
+// students made and linked by the student orders, painted offscreen: the rows in name order, the
+// cell texts at their columns' computed places, the leaver's name in italics (wider than upright
+// and no wider), the student without a class in red, the creation line's invitation, the
+// selection's round trip and the type-ahead.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "kernel/Traduire.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Eleves.h"
+#include "model/courses/ElevesRecherche.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "model/timetable/MarquesExtraction.h"
+#include "platform/Dates.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Skin.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/FicheListeEleves.h"
+#include "ui/resources/OutilsPeintresListes.h"
+#include "ui/resources/models/ListeEleves.h"
+#include "ui/resources/models/ReglagesListes.h"
+
+namespace brevanor::test {
+namespace {
+
+const std::vector<TColonneFicheListe> flevColonnes{
+    {coleleves::Nom, 110, {}}, {coleleves::Prenom, 80, {}}, {coleleves::Classe, 60, {}}};
+
+bool flevRouge(QRgb p) { return qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90; }
+bool flevSombre(QRgb p) { return qGray(p) < 110 && !flevRouge(p); }
+
+class FicheListeElevesTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    ASSERT_TRUE(Dossier.isValid());
+    contexte.DefinirHorloge([this] { return Aujourdhui + 0.4; });
+    base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(4, 1, 2, 2, 2), ecole)) << ecole.Erreur;
+    Martin = Eleve("Martin", "Luc", ecole.Classes[0], 0);
+    Bernard = Eleve("Bernard", "Eva", ecole.Classes[0], Aujourdhui - 10);  // left ten days ago
+    Durand = Eleve("Durand", "Zoé", ecole.Classes[1], Aujourdhui);        // leaves today
+    Seul = Eleve("Seul", "Noé", 0, 0);
+    DefinirExtractionTousLesEleves(base, true);
+    contenu = std::make_unique<TContenuListeElevesRessources>(base);
+    for (const auto& [id, court] : std::vector<std::pair<const char*, const char*>>{
+             {"ColEleveNom", "Nom"}, {"ColElevePrenom", "Prénom"}, {"ColEleveClasse", "Classe"}}) {
+      TLigneCatalogueColonne l;
+      l.Genre = 4;
+      l.NumeroListe = NumeroListeEleves;
+      l.Identifiant = id;
+      l.TitreCourt = l.TitreLong = court;
+      ASSERT_TRUE(titres.Memoire.Ajouter(l));
+    }
+    fiche = std::make_unique<TFicheListeEleves>(*contenu, reglages);
+    fiche->ContextePeintres = &titres;
+    skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+    fiche->Liste()->SetBVSkinData(&skin);
+    fiche->EnregistrerColonnes(flevColonnes);
+    fiche->resize(260, 150);
+    TRect zone{0, 0, 260, 150};
+    fiche->Placer(TInfosDisposition{}, zone);
+    fiche->Liste()->ListeInterne()->SetDefaultRowHeight(18);
+    fiche->Remplir();
+  }
+  void TearDown() override {
+    fiche.reset();
+    contenu.reset();
+    KitTest::TearDown();
+  }
+  std::uint32_t Eleve(const char* nom, const char* prenom, std::uint32_t classe, double sortie) {
+    TypeEleve e = TEleve::Vierge(base);
+    EcrireTexteCourt(&e.Nom, 25, nom);
+    EcrireTexteCourt(&e.Prenom, 25, prenom);
+    e.DateSortieEtablissement = sortie;
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(TEleve::CreerSurModele(base, e, &r)) << (r != nullptr ? r->Message() : "");
+    Liberer(r);
+    const std::uint32_t n = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
+    if (classe != 0) EXPECT_TRUE(CreerRelationRessourceEleve(base, classe, n, 2));
+    return n;
+  }
+  QRect Cellule(int rang, int ligne) const {
+    TBVSkinListe& l = *fiche->Liste();
+    return VersQRect(l.RectangleDeCellule(rang, ligne)).translated(l.ListeInterne()->mapTo(fiche.get(), QPoint(0, 0)));
+  }
+  static std::pair<int, int> Etendue(const QImage& image, const QRect& r, bool (*test)(QRgb)) {
+    int g = r.right() + 1, d = r.left();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (test(image.pixel(x, y))) {
+          g = std::min(g, x);
+          d = std::max(d, x + 1);
+        }
+    return {g, d};
+  }
+
+  QTemporaryDir Dossier;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  double Aujourdhui = platform::EncoderDate(2026, 9, 14);
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  std::uint32_t Martin = 0, Bernard = 0, Durand = 0, Seul = 0;
+  TReglagesListes reglages;
+  std::unique_ptr<TContenuListeElevesRessources> contenu;
+  TContextePeintresEssai titres;
+  TBVbsSkinData skin;
+  std::unique_ptr<TFicheListeEleves> fiche;
+};
+
+TEST_F(FicheListeElevesTest, ElevesPeintsAuxPointsCalculesLeSortantEnItalique) {
+  const std::vector<std::uint32_t> attendu{Bernard, Durand, Martin, Seul};
+  ASSERT_EQ(fiche->NombreLignesEleves(), attendu.size());
+  const int premiere = fiche->Liste()->FixedRows();
+  for (std::size_t i = 0; i < attendu.size(); ++i) EXPECT_EQ(fiche->EleveDeLigne(premiere + static_cast<int>(i)), attendu[i]);
+  const QImage image = KitTest::Rendu(*fiche, "liste-eleves-fenetre");
+  const QFont police = fiche->Liste()->ListeInterne()->font();
+  QFont italique = police;
+  italique.setItalic(true);
+  for (int ligne = premiere; ligne < premiere + static_cast<int>(attendu.size()); ++ligne)
+    for (int rang = 0; rang < static_cast<int>(flevColonnes.size()); ++rang) {
+      const std::string texte = fiche->TexteCellule(rang, ligne);
+      const QRect r = Cellule(rang, ligne).adjusted(1, 1, -1, -1);
+      const bool rouge = rang == 0 && fiche->EleveDeLigne(ligne) == Seul;
+      const auto [g, d] = Etendue(image, r, rouge ? &flevRouge : &flevSombre);
+      if (texte.empty()) {
+        EXPECT_GE(g, d) << ligne << " " << rang;
+        continue;
+      }
+      const bool penche = rang == 0 && fiche->EleveDeLigne(ligne) == Bernard;
+      const QFontMetrics m(penche ? italique : police);
+      EXPECT_NEAR(g, r.left() + 1, 3) << texte;
+      EXPECT_NEAR(d - g, m.boundingRect(QString::fromStdString(texte)).width(), 3) << texte;
+      if (rouge) {
+        const auto sombre = Etendue(image, r, &flevSombre);
+        EXPECT_GE(sombre.first, sombre.second) << "no dark text beside the red name";
+      }
+    }
+  // The leaver's name leans: the top of its first letter stands right of its foot.
+  const QRect nomSortant = Cellule(0, premiere).adjusted(1, 1, -1, -1);
+  const QRect nomPresent = Cellule(0, premiere + 1).adjusted(1, 1, -1, -1);
+  const auto pente = [&](const QRect& r) {
+    int haut = -1, bas = -1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x < r.left() + 6; ++x)
+        if (flevSombre(image.pixel(x, y))) {
+          if (haut < 0) haut = x;
+          bas = x;
+          break;
+        }
+    return haut - bas;
+  };
+  EXPECT_GT(pente(nomSortant), pente(nomPresent));
+  // The creation line invites to a new student, centred across the row.
+  const QRect creation = Cellule(0, premiere - 1).united(Cellule(2, premiere - 1)).adjusted(1, 1, -1, -1);
+  const auto [cg, cd] = Etendue(image, creation, [](QRgb p) { return qGray(p) < 120; });
+  ASSERT_LT(cg, cd);
+  EXPECT_NEAR((cg + cd) / 2, creation.center().x(), 6);
+  EXPECT_EQ(fiche->TexteBulle(1, premiere), Formater(TraduireOuCle("WinAffEleveEleveSortieEtabDepuis"),
+                                                    {eleve::Texte(base, Bernard, eleve::TexteEleve::DateSortieEtablissement)}));
+  EXPECT_EQ(fiche->TexteBulle(1, premiere + 1), "Durand");
+}
+
+TEST_F(FicheListeElevesTest, LaSelectionEtLaRechercheTrouventLeursLignes) {
+  TypeTableauIndices choisis;
+  choisis.Ajouter(Martin);
+  choisis.Ajouter(Seul);
+  fiche->AppliquerSelection(choisis);
+  TypeTableauIndices lus;
+  fiche->LireSelection(lus);
+  ASSERT_EQ(lus.Nombre(), 2u);
+  const TComptesListeEleves c = fiche->Compter();
+  EXPECT_EQ(c.Listes, 4u);
+  EXPECT_EQ(c.Selectionnes, 2u);
+  // The selection survives a refill after a student leaves the extraction.
+  (void)SetExtraitEleve(base, Durand, false);
+  fiche->Actualiser(0);
+  EXPECT_EQ(fiche->NombreLignesEleves(), 3u);
+  fiche->LireSelection(lus);
+  EXPECT_EQ(lus.Nombre(), 2u);
+  EXPECT_EQ(fiche->RechercherTexte(QStringLiteral("ma")), static_cast<int>(contenu->PositionDEleve(Martin)));
+  // Past every extracted name: the first student not extracted, Durand, who has no row.
+  EXPECT_EQ(fiche->RechercherTexte(QStringLiteral("zz")), 3);
+}
+
+}  // namespace
+}  // namespace brevanor::test
