@@ -7,6 +7,8 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -27,6 +29,7 @@
 #include "ui/kit/Skin.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/ActionsEleves.h"
 #include "ui/resources/FicheListeEleves.h"
 #include "ui/resources/OutilsPeintresListes.h"
 #include "ui/resources/models/ListeEleves.h"
@@ -34,6 +37,12 @@
 
 namespace brevanor::test {
 namespace {
+
+// Every question answered Yes, nothing shown.
+class TflevDialogues : public IDialoguesActionsEleves {
+ public:
+  bool Demander(const std::string&) override { return true; }
+};
 
 const std::vector<TColonneFicheListe> flevColonnes{
     {coleleves::Nom, 110, {}}, {coleleves::Prenom, 80, {}}, {coleleves::Classe, 60, {}}};
@@ -193,6 +202,35 @@ TEST_F(FicheListeElevesTest, LaSelectionEtLaRechercheTrouventLeursLignes) {
   EXPECT_EQ(fiche->RechercherTexte(QStringLiteral("ma")), static_cast<int>(contenu->PositionDEleve(Martin)));
   // Past every extracted name: the first student not extracted, Durand, who has no row.
   EXPECT_EQ(fiche->RechercherTexte(QStringLiteral("zz")), 3);
+}
+
+TEST_F(FicheListeElevesTest, RenommerLaLigne3QuandLaLigne1EstSelectionneeRenommeLEleveDeLaLigne3) {
+  TflevDialogues dialogues;
+  TActionsEleves actions(*contenu, dialogues);
+  AttacherEditionsEleves(*fiche, actions);
+  fiche->EnregistrerColonnes(flevColonnes);
+  const int premiere = fiche->Liste()->FixedRows();
+  TZoKStringList& l = *fiche->Liste()->ListeInterne();
+  fiche->Liste()->ViderSelection();
+  fiche->Liste()->SelectionnerLigne(1);  // Bernard's row
+  const std::uint32_t troisieme = fiche->EleveDeLigne(premiere + 2);
+  ASSERT_EQ(troisieme, Martin);
+  const TRappelEdition editer = fiche->Edition(coleleves::Nom);
+  ASSERT_TRUE(editer);
+  Ensuite([&] {
+    QLineEdit* x = static_cast<QLineEdit*>(Kit->EditeurTexte);
+    ASSERT_NE(x, nullptr);
+    x->selectAll();
+    QTest::keyClicks(x, "Marchal");
+    QTest::keyClick(x, Qt::Key_Return);
+  });
+  bool continuer = true;
+  TypeToucheDeValidation touche{};
+  editer(&l, 0, premiere + 2, continuer, touche);
+  EXPECT_FALSE(continuer);
+  EXPECT_EQ(eleve::Texte(base, Martin, eleve::TexteEleve::Nom), "Marchal");
+  EXPECT_EQ(eleve::Texte(base, Bernard, eleve::TexteEleve::Nom), "Bernard");
+  EXPECT_EQ(fiche->TexteCellule(0, premiere + 2), "Marchal");  // the list refreshed
 }
 
 }  // namespace
