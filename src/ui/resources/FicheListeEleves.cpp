@@ -2,12 +2,15 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include "kernel/Traduire.h"
 #include "model/courses/Eleves.h"
 #include "platform/Dates.h"
+#include "ui/kit/Activation.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/Cellules.h"
@@ -82,6 +85,42 @@ TPeintreCellule PeintreColonneEleve(const TCustomFicheListeEleves& fiche, std::u
     p.setFont(police);
     p.setPen(crayon);
   };
+}
+
+void RemplirComboGenreFiltreEleves(TBVbsSkinComboBox& combo, const TContenuListeElevesRessources& c,
+                                   bool gestionNiveaux) {
+  const QSignalBlocker bloque(combo);
+  combo.Vider();
+  for (const std::string& cle : ClesGenresFiltreEleves(gestionNiveaux)) combo.addItem(QString::fromStdString(TraduireOuCle(cle)));
+  combo.setCurrentIndex(static_cast<int>(c.Filtre.Genre) - 1 < combo.count() ? static_cast<int>(c.Filtre.Genre) - 1 : -1);
+}
+
+void RemplirComboRessourcesFiltreEleves(TBVbsSkinComboBox& combo, TContenuListeElevesRessources& c,
+                                        const std::function<void()>& surChangement) {
+  {
+    const QSignalBlocker bloque(combo);
+    combo.Vider();
+    for (const std::string& texte : TextesRessourcesFiltreEleves(c)) combo.addItem(QString::fromStdString(texte));
+    const bool avecItems = combo.count() > 0;
+    DefinirActivation(&combo, avecItems);
+    if (avecItems) combo.setCurrentIndex(c.Filtre.Choix < combo.count() ? c.Filtre.Choix : -1);
+  }
+  if (surChangement) surChangement();
+}
+
+void ActualiserFiltreEleves(TBVbsSkinComboBox& genres, TBVbsSkinComboBox& ressources, TContenuListeElevesRessources& c) {
+  const int montre = ressources.currentIndex();
+  const int genre = static_cast<int>(c.Filtre.Genre) - 1;
+  if (genres.currentIndex() != genre) {
+    const QSignalBlocker bloque(genres);
+    genres.setCurrentIndex(genre < genres.count() ? genre : -1);
+    RemplirComboRessourcesFiltreEleves(ressources, c, {});
+  }
+  if (montre != c.Filtre.Choix) {
+    const QSignalBlocker bloque(ressources);
+    ressources.setCurrentIndex(c.Filtre.Choix < ressources.count() ? c.Filtre.Choix : -1);
+    AppliquerFiltreEleves(c);
+  }
 }
 
 void InscrireConversionsListeEleves() {
@@ -247,6 +286,18 @@ std::string TCustomFicheListeEleves::TexteBulle(int colonne, int ligne) const {
       !TrouverColonne(ContextePeintres->Catalogue(), ContextePeintres->ModeAffichageCourant(), NumeroListeEleves, nom, l))
     return {};
   return TexteBulleEleve(Contenu, colonnes::NumeroColonneEleve(nom), EleveDeLigne(ligne));
+}
+
+void TCustomFicheListeEleves::SelectionnerTousLesEleves() {
+  for (int ligne = 1; ligne <= Controle->RowCount() - Controle->FixedRows(); ++ligne) Controle->SelectionnerLigne(ligne);
+  Controle->Invalidate();
+  if (ContexteKit() != nullptr) ActualiserAffichages(true);
+}
+
+void TCustomFicheListeEleves::ViderSelectionEleves() {
+  if (ContexteKit() != nullptr) ViderSelectionGenre(GenreAffichageListeEleves);
+  Controle->ViderSelection();
+  Controle->Invalidate();
 }
 
 int TCustomFicheListeEleves::RechercherTexte(const QString& texte) {

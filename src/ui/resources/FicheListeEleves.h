@@ -17,6 +17,7 @@
 namespace brevanor {
 
 class IContextePeintresListes;
+class TBVbsSkinComboBox;
 struct TReglagesListes;
 
 class TCustomFicheListeEleves : public TCustomFicheListe {
@@ -63,6 +64,10 @@ class TCustomFicheListeEleves : public TCustomFicheListe {
   // The hint of the cell at a display column (from 1) and a grid row: empty when the catalogue
   // does not know the column (no painters' context: none known).
   std::string TexteBulle(int colonne, int ligne) const;
+  // Every data row selected, the list repainted, then the displays refreshed; the student
+  // display's selection and the list's emptied.
+  void SelectionnerTousLesEleves();
+  void ViderSelectionEleves();
   // The display position of the typed text's student (the row count when he has no row).
   int RechercherTexte(const QString& texte);
 
@@ -80,6 +85,17 @@ class TFicheListeEleves : public TCustomFicheListeEleves {
  public:
   TFicheListeEleves(TContenuListeElevesRessources& contenu, TReglagesListes& reglages, QWidget* parent = nullptr);
 };
+
+// The filter's combo boxes. The genres (item index = genre - 1; the stored genre shown); the
+// resources of the stored genre, enabled when there are items (the stored choice then its item
+// index), disabled otherwise, the change handler called in both cases.
+void RemplirComboGenreFiltreEleves(TBVbsSkinComboBox& combo, const TContenuListeElevesRessources& c, bool gestionNiveaux);
+void RemplirComboRessourcesFiltreEleves(TBVbsSkinComboBox& combo, TContenuListeElevesRessources& c,
+                                        const std::function<void()>& surChangement);
+// The refresh of the filter before the list is filled again: the genre combo back to the stored
+// genre; when the resources combo differs from the stored choice, it takes it and the filter is
+// applied.
+void ActualiserFiltreEleves(TBVbsSkinComboBox& genres, TBVbsSkinComboBox& ressources, TContenuListeElevesRessources& c);
 
 // The student genre's conversions of the displays' selection (display genre 4): a resource pair
 // gives its number when both numbers are equal (none otherwise), an element (element, 0,

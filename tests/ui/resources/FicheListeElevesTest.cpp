@@ -27,6 +27,7 @@
 #include "platform/Dates.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/ActionsEleves.h"
@@ -202,6 +203,35 @@ TEST_F(FicheListeElevesTest, LaSelectionEtLaRechercheTrouventLeursLignes) {
   EXPECT_EQ(fiche->RechercherTexte(QStringLiteral("ma")), static_cast<int>(contenu->PositionDEleve(Martin)));
   // Past every extracted name: the first student not extracted, Durand, who has no row.
   EXPECT_EQ(fiche->RechercherTexte(QStringLiteral("zz")), 3);
+}
+
+TEST_F(FicheListeElevesTest, LesCombosDuFiltreChoisissentLesElevesListes) {
+  TBVbsSkinComboBox genres, ressources;
+  RemplirComboGenreFiltreEleves(genres, *contenu, false);
+  EXPECT_EQ(genres.count(), 2);  // no levels without the feature
+  EXPECT_EQ(genres.currentIndex(), -1);
+  int changements = 0;
+  RemplirComboRessourcesFiltreEleves(ressources, *contenu, [&] { ++changements; });
+  EXPECT_FALSE(ressources.isEnabled());  // no genre chosen: no item
+  EXPECT_EQ(changements, 1);
+  ChoisirGenreFiltreEleves(*contenu, FiltreElevesClasses);
+  RemplirComboRessourcesFiltreEleves(ressources, *contenu, [&] { ++changements; });
+  EXPECT_TRUE(ressources.isEnabled());
+  EXPECT_EQ(ressources.count(), 5);  // all, with a class, without, then the two classes
+  EXPECT_EQ(ressources.currentIndex(), ChoixFiltreTous);
+  EXPECT_EQ(changements, 2);
+  // The stored choice changed elsewhere: the refresh shows it and applies it.
+  contenu->Filtre.Choix = ChoixFiltreSans;
+  ActualiserFiltreEleves(genres, ressources, *contenu);
+  EXPECT_EQ(genres.currentIndex(), 0);
+  EXPECT_EQ(ressources.currentIndex(), ChoixFiltreSans);
+  fiche->Remplir();
+  ASSERT_EQ(fiche->NombreLignesEleves(), 1u);
+  EXPECT_EQ(fiche->EleveDeLigne(fiche->Liste()->FixedRows()), Seul);
+  fiche->SelectionnerTousLesEleves();
+  EXPECT_EQ(fiche->Compter().Selectionnes, 1u);
+  fiche->ViderSelectionEleves();
+  EXPECT_EQ(fiche->Compter().Selectionnes, 0u);
 }
 
 TEST_F(FicheListeElevesTest, RenommerLaLigne3QuandLaLigne1EstSelectionneeRenommeLEleveDeLaLigne3) {
