@@ -16,6 +16,7 @@
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/FicheListeClasses.h"
 #include "ui/resources/PeintresColonnes.h"
 #include "ui/resources/PeintresListes.h"
 #include "ui/resources/models/CatalogueListes.h"
@@ -81,7 +82,7 @@ TPeintreCellule PeintreColonneEleve(const TCustomFicheListeEleves& fiche, std::u
     } else {
       texte = TexteBulleEleve(c, code, eleve);
     }
-    DessinerTexteCellule(p, rect, 2, 2, QString::fromStdString(texte), 0);
+    DessinerTexteCellule(p, rect, code == coleleves::Famille ? 3 : 2, 2, QString::fromStdString(texte), 0);
     p.setFont(police);
     p.setPen(crayon);
   };
@@ -165,9 +166,13 @@ void TCustomFicheListeEleves::EnregistrerColonnes(std::span<const TColonneFicheL
   e.PeintreCellule = [this](std::int32_t c) { return PeintreColonneEleve(*this, static_cast<std::uint8_t>(c)); };
   e.Edition = Edition;
   IContextePeintresListes* titres = ContextePeintres;
-  e.PeintreTitre = [titres](TZoKCustomList* liste, int colonne, int rang, TListZoKDrawState, TRect& rect) {
-    if (titres != nullptr && liste != nullptr && rang == 0)
-      DessinerTitreColonneListe(*titres, liste, NumeroListeEleves, colonne, rang, rect);
+  e.PeintreTitre = [this, titres](TZoKCustomList* liste, int colonne, int rang, TListZoKDrawState, TRect& rect) {
+    if (liste == nullptr || rang != 0) return;
+    if (CodeColonne(colonne) == coleleves::Famille) {
+      DessinerTitreFamille(liste, Contenu.Servir().NomJeuFamilles(), rect);
+      return;
+    }
+    if (titres != nullptr) DessinerTitreColonneListe(*titres, liste, NumeroListeEleves, colonne, rang, rect);
   };
   e.PeintreCreation = [this](TZoKCustomList* liste, int colonne, int, TListZoKDrawState, TRect& rect) {
     if (liste == nullptr || liste->Canevas() == nullptr || fleConsultation()) return;
@@ -189,6 +194,7 @@ void TCustomFicheListeEleves::EnregistrerColonnes(std::span<const TColonneFicheL
     p.setFont(police);
     p.setPen(crayon);
   };
+  Controle->SupprimerColonnes();  // registered again: the new columns replace the former ones
   EnregistrerColonnesFicheListe(*Controle, colonnes, e);
   CompterLignes();
 }

@@ -28,7 +28,8 @@ class TCustomFicheListeEleves : public TCustomFicheListe {
   TBVSkinListe* Liste() override { return Controle; }
   void Placer(const TInfosDisposition& disposition, TRect& rectangle) override;
 
-  // Registers the student columns in their order with the student painters and titles.
+  // Registers the student columns in their order with the student painters and titles (in
+  // place of the columns registered before).
   void EnregistrerColonnes(std::span<const TColonneFicheListe> colonnes);
   IContextePeintresListes* ContextePeintres = nullptr;  // not owned; none: no titles
   // The in-place editor of a column code (set before the columns are registered); none: no

@@ -234,6 +234,31 @@ TEST_F(FicheListeElevesTest, LesCombosDuFiltreChoisissentLesElevesListes) {
   EXPECT_EQ(fiche->Compter().Selectionnes, 0u);
 }
 
+TEST_F(FicheListeElevesTest, LesDonneesPersonnellesNeVontPasDansLesTraces) {
+  // A national number, a birth date and a telephone shown, hinted and edited: no trace names them.
+  ASSERT_TRUE(TEleve::Table(base)->AllerA(Martin));
+  ASSERT_TRUE(TEleve::ModifierNumeroNational(base, "0123456789AB"));
+  ASSERT_TRUE(TEleve::ModifierTelephone(base, "0601020304"));
+  ASSERT_TRUE(TEleve::ModifierDate(base, platform::EncoderDate(2010, 5, 3)));
+  const std::vector<TColonneFicheListe> colonnes{
+      {coleleves::Nom, 80, {}}, {coleleves::NoNation, 90, {}}, {coleleves::Naissance, 80, {}}};
+  fiche->EnregistrerColonnes(colonnes);
+  fiche->Remplir();
+  const int ligne = fiche->LigneDEleve(Martin);
+  EXPECT_EQ(fiche->TexteCellule(1, ligne), "0123456789AB");
+  (void)KitTest::Rendu(*fiche, "liste-eleves-donnees-personnelles");
+  for (int c = 1; c <= 3; ++c) (void)fiche->TexteBulle(c, ligne);
+  TflevDialogues dialogues;
+  TActionsEleves actions(*contenu, dialogues);
+  (void)actions.TerminerDateNaissance(Martin, Aujourdhui + 5);
+  (void)actions.TerminerDateNaissance(Martin, platform::EncoderDate(2010, 5, 4));
+  const std::string date = eleve::Texte(base, Martin, eleve::TexteEleve::Date);
+  ASSERT_FALSE(date.empty());
+  for (const std::string& t : Traces)
+    for (const std::string& secret : {std::string("0123456789AB"), std::string("0601020304"), date})
+      EXPECT_EQ(t.find(secret), std::string::npos) << t;
+}
+
 TEST_F(FicheListeElevesTest, RenommerLaLigne3QuandLaLigne1EstSelectionneeRenommeLEleveDeLaLigne3) {
   TflevDialogues dialogues;
   TActionsEleves actions(*contenu, dialogues);

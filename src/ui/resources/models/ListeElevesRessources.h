@@ -73,11 +73,13 @@ class IServicesListeElevesRessources {
   virtual void ViderSelectionAffichageEleves() {}
   // The selected items of the current display, whatever its genre.
   virtual std::vector<std::uint32_t> SelectionAffichageCourant() { return SelectionAffichageEleves(); }
-  // The name of the student's family in the family set of the current display mode and genre.
+  // The name of the student's family in the family set of the current display mode and genre,
+  // and the name of that set (empty: none chosen).
   virtual std::string NomFamille(std::uint32_t eleve) {
     (void)eleve;
     return {};
   }
+  virtual std::string NomJeuFamilles() { return {}; }
 };
 
 // The student's texts the columns, the hints and the sort keys read (the table's position kept;

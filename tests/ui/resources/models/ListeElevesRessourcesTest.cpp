@@ -249,6 +249,22 @@ TEST_F(ListeElevesRessourcesEssai, LesLignesSontLesElevesExtraitsTriesEtLesRepon
   EXPECT_EQ(ElementsSelectionnesEleves(*Contenu, positions, true), (Numeros{std::min(Seul, Bernard), std::max(Seul, Bernard)}));
 }
 
+TEST_F(ListeElevesRessourcesEssai, LesSourcesDesImpressionsEtLesElevesSelectionnes) {
+  DefinirExtractionTousLesEleves(Base, false);
+  for (std::uint32_t e : {Petit, Bernard}) (void)SetExtraitEleve(Base, e, true);
+  EXPECT_EQ(ElevesSourceListe(*Contenu, 2), (Numeros{Bernard, Petit}));  // the extraction index: names
+  EXPECT_EQ(ElevesSourceListe(*Contenu, 1), (Numeros{Bernard, Durand, Martin, Petit, Seul}));
+  Services.Selection = {Seul, 9999, Durand};
+  EXPECT_EQ(ElevesSourceListe(*Contenu, 0), (Numeros{Seul, Durand}));  // a gone element skipped
+  EXPECT_EQ(PremierEleveSelectionne(*Contenu), Seul);
+  // The selected students in name order: Durand, then Seul.
+  ASSERT_TRUE(AllerAEleveSelectionne(*Contenu, 2));
+  EXPECT_EQ(Courant(), Seul);
+  ASSERT_TRUE(AllerAEleveSelectionne(*Contenu, 1));
+  EXPECT_EQ(Courant(), Durand);
+  EXPECT_FALSE(AllerAEleveSelectionne(*Contenu, 3));
+}
+
 TEST_F(ListeElevesRessourcesEssai, UnSortantDAvantAujourdhuiSeSignaleParSonNom) {
   struct Cas {
     double Sortie;
