@@ -35,6 +35,8 @@ struct TContexteListes {
   // The group lists' contents of the open base (nil while none is open).
   std::unique_ptr<TContexteListeGroupes> Groupes;
   // s83-c
+  // The student list's contents of the open base (nil while none is open).
+  std::shared_ptr<class TContenuListeElevesRessources> Eleves;
   // s83-d
 };
 
