@@ -6,10 +6,13 @@
 // class or part), the row colours and the print's blocks recorded cell by cell.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "core/services/Qo.h"
+#include "model/courses/Cours.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/year/Periodes.h"
@@ -52,9 +55,21 @@ class GroupesDeRessourceTest : public essai::EcoleGroupesTest {
     Cours(T1, GenreGroupe, GA);
     Cours(T2, GenreGroupe, GC);
     Cours(T2, GenreGroupe, GA);
-    // T3's only course becomes a father: it gives no group.
+    // T3's courses give no group: a father, a class council, a course of a calendar the period
+    // does not hold.
     const std::uint32_t pere = Cours(T3, GenreGroupe, GD);
     EXPECT_NE(CreerCoursFils(*TEmploiDuTemps::Instance(Contexte, Base->GetNumero()), pere, PS_SemaineA, 0, 0), 0u);
+    const std::uint32_t conseil = Cours(T3, GenreGroupe, GE);
+    const std::uint32_t horsPeriode = Cours(T3, GenreGroupe, GC);
+    for (const auto& [cours, conseilDeClasse] : {std::pair{conseil, true}, std::pair{horsPeriode, false}}) {
+      TypeCours c;
+      ASSERT_TRUE(TCours::Lire(Base, cours, c));
+      if (conseilDeClasse)
+        c.StatutCours = SC_ConseilDeClasse;
+      else
+        c.Calendrier = 9999;
+      ASSERT_TRUE(TypeQo::Modifier(TCours::Table(Base)->Curseur(), cours, &c));
+    }
   }
   void Remplir(TInfosAffichageGroupesDeRessource& infos, std::initializer_list<TPaireRessource> selection) {
     std::vector<std::uint32_t> elements;
@@ -103,8 +118,16 @@ TEST_F(GroupesDeRessourceTest, TwoTeachersGiveOneRowPerGroupCommonOnlyWhenBothTe
   Remplir(infos, {{GenreProfesseur, T2}});
   EXPECT_EQ(NomsGroupes(infos), (std::vector<std::string>{"GA", "GC"}));
   EXPECT_TRUE(infos.GroupeCommunALaSelection(1));
-  // A father course gives no group; an empty selection, nothing.
-  Remplir(infos, {{GenreProfesseur, T3}});
+  // T3's courses give no group; an empty selection, nothing. The work runs under the waiting
+  // window.
+  std::vector<std::string> patiences;
+  infos.Remplir({ElementGdr(GenreProfesseur, T3)}, ConvertirGdr, TPeriode::NumeroAnneeComplete(Base),
+                [&](const std::string& texte, const std::function<void()>& travail) {
+                  patiences.push_back(texte);
+                  travail();
+                });
+  EXPECT_EQ(patiences, (std::vector<std::string>{"Veuillez patienter ..."}));
+  EXPECT_EQ(infos.Selection, (TEnsemblePaires{{GenreProfesseur, T3}}));
   EXPECT_EQ(infos.NombreGroupes(), 0u);
   Remplir(infos, {});
   EXPECT_EQ(infos.NombreGroupes(), 0u);
