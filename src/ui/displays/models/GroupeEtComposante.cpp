@@ -89,12 +89,13 @@ bool gecValider(TTransactionGardee& transaction) {
 // ---- The engine's answers over a base
 
 bool TMoteurComposantesGroupeBase::DiagnosticAjoutRessource(std::uint32_t cours, std::uint32_t groupe,
-                                                             std::uint8_t genre, std::uint32_t ressource,
-                                                             const TypeDomaineHebdomadaire& semaines,
-                                                             TypeDiagnostics& causes) {
+                                                            std::uint8_t genre, std::uint32_t ressource,
+                                                            const TypeDomaineHebdomadaire& semaines,
+                                                            TypeDiagnostics& causes) {
   causes = {};
-  TContexteEvaluation* evaluation =
-      Base != nullptr && Base->Contexte() != nullptr ? ContexteEvaluation(*Base->Contexte(), Base->GetNumero()) : nullptr;
+  TContexteEvaluation* evaluation = Base != nullptr && Base->Contexte() != nullptr
+                                        ? ContexteEvaluation(*Base->Contexte(), Base->GetNumero())
+                                        : nullptr;
   if (evaluation == nullptr) return false;
   // The set judges a resource put in for another one: the component stands for the group it
   // joins, the course's other resources staying.
@@ -108,7 +109,8 @@ void TMoteurComposantesGroupeBase::TesterAjoutRessource(std::uint8_t genre, std:
   TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*Base->Contexte(), Base->GetNumero());
   IAbsencesParSemaine* absences = edt.Services().Absences;
   if (absences == nullptr) return;
-  const TypeOccupation ici = FaireOccupation(occupation.Place, occupation.Duree, occupation.Periode, occupation.Domaine);
+  const TypeOccupation ici =
+      FaireOccupation(occupation.Place, occupation.Duree, occupation.Periode, occupation.Domaine);
   std::vector<std::uint32_t> substituts;
   TypeGenes genes = 0;
   // A working course holding the resource at the occupation, analysed, then undone whole.
@@ -134,8 +136,8 @@ void TMoteurComposantesGroupeBase::TesterAjoutRessource(std::uint8_t genre, std:
 // ---- The operations
 
 bool TComposantesGroupe::CoursAvecUneSeuleRessourceHorsGroupes(std::uint32_t cours) const {
-  return TRelationCoursRessource::NombreRessourcesDuCoursHorsGroupes(Base, cours, TypeDomaineHebdomadaire::AnneeEntiere(),
-                                                                     false) == 1;
+  return TRelationCoursRessource::NombreRessourcesDuCoursHorsGroupes(
+             Base, cours, TypeDomaineHebdomadaire::AnneeEntiere(), false) == 1;
 }
 
 void TComposantesGroupe::CollecterCoursEnConflit(std::uint32_t groupe, std::uint8_t genre, std::uint32_t composante,
@@ -146,7 +148,7 @@ void TComposantesGroupe::CollecterCoursEnConflit(std::uint32_t groupe, std::uint
         if (!gecPlace(Base, v.Cours)) return false;
         TypeDiagnostics causes;
         const bool occupe = Moteur.DiagnosticAjoutRessource(v.Cours, groupe, genre, composante,
-                                                           TCours::GetDomaine(Base, v.Cours), causes);
+                                                            TCours::GetDomaine(Base, v.Cours), causes);
         if (!occupe && !causes.Rencontre(CausesConflitComposante)) return false;
         const std::uint32_t pere = TCours::NumeroPere(Base, v.Cours);
         const auto it = std::lower_bound(cours.begin(), cours.end(), pere);
@@ -187,7 +189,7 @@ bool TComposantesGroupe::ConfirmerSuppressionSubstituts(const TEnsemblesComposan
 }
 
 bool TComposantesGroupe::AjouterComposanteEtAfficherCours(std::uint8_t genre, std::uint32_t composante,
-                                                         std::uint32_t groupe) {
+                                                          std::uint32_t groupe) {
   if (!AjouterComposanteAuGroupe(Base, genre, composante, groupe)) return false;
   Services.ActualiserAffichages(true, true, true, false);
   if (!CoursAAfficher.empty()) {
@@ -271,9 +273,10 @@ void TComposantesGroupe::SupprimerRelationComposanteGroupe(std::uint8_t genre, s
   const std::string nom = gecNomComposante(Base, genre, composante);
   const std::string nomGroupe = TAccesGroupes::GetNom(Base, groupe);
   const bool seule = TRelationGroupeComposante::NombreComposantesGroupe(Base, groupe) == 1;
-  if (seule && TRelationCoursRessource::PourChaqueCoursDeRessourceSurDomaine(
-                   Base, GenreGroupe, groupe, SC_EnseignementNormal, TypeDomaineHebdomadaire::AnneeEntiere(),
-                   OptionsVisiteAucune, [&](const TVisiteCours& v) { return CoursAvecUneSeuleRessourceHorsGroupes(v.Cours); })) {
+  if (seule &&
+      TRelationCoursRessource::PourChaqueCoursDeRessourceSurDomaine(
+          Base, GenreGroupe, groupe, SC_EnseignementNormal, TypeDomaineHebdomadaire::AnneeEntiere(),
+          OptionsVisiteAucune, [&](const TVisiteCours& v) { return CoursAvecUneSeuleRessourceHorsGroupes(v.Cours); })) {
     const char* cle = genre == GenreClasse ? "WinAffGroupeSuppressionUneRelationClasseGroupeImpossible_SS"
                                            : "WinAffGroupeSuppressionUneRelationPartieDeClasseGroupeImpossible_SS";
     (void)gecDemander(Base, Formater(TraduireOuCle(cle), {nom, nomGroupe}), BoutonsMessageOk,

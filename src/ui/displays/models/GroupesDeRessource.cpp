@@ -85,7 +85,8 @@ void TInfosAffichageGroupesDeRessource::AjouterGroupesDuProfesseur(const TPaireR
     if (!TCours::Lire(base, cours, c) || c.StatutCours != SC_EnseignementNormal || c.Parente == PC_CoursPere ||
         std::find(calendriers.begin(), calendriers.end(), c.Calendrier) == calendriers.end())
       continue;
-    for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCoursDeGenreSurDomaine(base, cours, GenreGroupe, semaines))
+    for (const std::uint32_t r :
+         TRelationCoursRessource::RelationsDuCoursDeGenreSurDomaine(base, cours, GenreGroupe, semaines))
       AjouterGroupe(TRelationCoursRessource::GetNumeroRessource(base, r), paire);
   }
 }

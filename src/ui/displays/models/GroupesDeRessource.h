@@ -51,8 +51,8 @@ class TInfosAffichageGroupesDeRessource {
   void SetMode(std::uint8_t mode) { Mode = mode; }
   // Starts from empty tables and sets: each element converted to its resource, the period
   // kept, then Calculer under the waiting window ("Veuillez patienter ...").
-  void Remplir(const std::vector<std::uint32_t>& elements, const TConversionElement& conversion,
-               std::uint32_t periode, const TExecuterAvecPatience& patience = {});
+  void Remplir(const std::vector<std::uint32_t>& elements, const TConversionElement& conversion, std::uint32_t periode,
+               const TExecuterAvecPatience& patience = {});
   // The groups of each selected resource by its genre (teachers: the groups of their normal
   // courses in the period; classes and parts: the groups having them, a class's parts
   // included), then the components of those groups.

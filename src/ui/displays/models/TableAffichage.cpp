@@ -17,6 +17,8 @@ bool ComparerChaines(std::string_view a, std::string_view b, int& resultat) {
 
 bool ComparerOctets(std::uint8_t a, std::uint8_t b, int& resultat) { return taResultat((a > b) - (a < b), resultat); }
 
-bool ComparerEntiers(std::uint32_t a, std::uint32_t b, int& resultat) { return taResultat((a > b) - (a < b), resultat); }
+bool ComparerEntiers(std::uint32_t a, std::uint32_t b, int& resultat) {
+  return taResultat((a > b) - (a < b), resultat);
+}
 
 }  // namespace brevanor

@@ -336,7 +336,8 @@ bool TIndexTableAffichage<R>::PeutModifier(std::uint32_t numero, const R& articl
 template <class R>
 void TIndexTableAffichage<R>::Modifie(std::uint32_t numero) {
   if (Ancienne == Insertion) return;  // no move (both unset when the key stayed)
-  if (Ancienne != SansSaut && Ancienne < Numeros.size()) Numeros.erase(Numeros.begin() + static_cast<std::ptrdiff_t>(Ancienne));
+  if (Ancienne != SansSaut && Ancienne < Numeros.size())
+    Numeros.erase(Numeros.begin() + static_cast<std::ptrdiff_t>(Ancienne));
   if (Insertion == SansSaut) return;
   Numeros.insert(Numeros.begin() + static_cast<std::ptrdiff_t>(std::min(Insertion, Numeros.size())), numero);
 }

@@ -26,7 +26,8 @@ const std::string& tagEvaluer(std::string& texte, F&& calcul) {
 const std::string& TypeAffichageComposantesDeGroupe::GetNomClasse(TNetBase* base) const {
   return tagEvaluer(NomClasse, [&]() -> std::string {
     if (Genre == GenreClasse) return TAccesClasses::GetNom(base, Numero);
-    if (Genre == GenrePartieDeClasse) return TAccesClasses::GetNom(base, TAccesPartiesDeClasse::GetClasse(base, Numero));
+    if (Genre == GenrePartieDeClasse)
+      return TAccesClasses::GetNom(base, TAccesPartiesDeClasse::GetClasse(base, Numero));
     return {};
   });
 }
@@ -63,23 +64,25 @@ bool TypeAffichageComposantesDeGroupe::DesigneSelection(TNetBase* base, const TE
 }
 
 TAffichageGroupesDeRessource::TAffichageGroupesDeRessource()
-    : IndexNoms(AjouterIndex(true, [](const TypeAffichageGroupeDeRessource& a, const TypeAffichageGroupeDeRessource& b) {
-        int r = 0;
-        (void)ComparerChaines(a.Nom, b.Nom, r);
-        return r;
-      })) {}
+    : IndexNoms(
+          AjouterIndex(true, [](const TypeAffichageGroupeDeRessource& a, const TypeAffichageGroupeDeRessource& b) {
+            int r = 0;
+            (void)ComparerChaines(a.Nom, b.Nom, r);
+            return r;
+          })) {}
 
 TAffichageComposantesDeGroupe::TAffichageComposantesDeGroupe(TNetBase* base)
-    : IndexNoms(AjouterIndex(false,
-                             [base](const TypeAffichageComposantesDeGroupe& a, const TypeAffichageComposantesDeGroupe& b) {
-                               int r = 0;
-                               if (ComparerChaines(a.GetNomClasse(base), b.GetNomClasse(base), r)) return r;
-                               if (ComparerChaines(a.GetNomPartition(base), b.GetNomPartition(base), r)) return r;
-                               (void)ComparerChaines(a.GetNomPartie(base), b.GetNomPartie(base), r);
-                               return r;
-                             })),
-      IndexRessources(AjouterIndex(
-          true, [](const TypeAffichageComposantesDeGroupe& a, const TypeAffichageComposantesDeGroupe& b) {
+    : IndexNoms(
+          AjouterIndex(false,
+                       [base](const TypeAffichageComposantesDeGroupe& a, const TypeAffichageComposantesDeGroupe& b) {
+                         int r = 0;
+                         if (ComparerChaines(a.GetNomClasse(base), b.GetNomClasse(base), r)) return r;
+                         if (ComparerChaines(a.GetNomPartition(base), b.GetNomPartition(base), r)) return r;
+                         (void)ComparerChaines(a.GetNomPartie(base), b.GetNomPartie(base), r);
+                         return r;
+                       })),
+      IndexRessources(
+          AjouterIndex(true, [](const TypeAffichageComposantesDeGroupe& a, const TypeAffichageComposantesDeGroupe& b) {
             int r = 0;
             if (ComparerOctets(a.Genre, b.Genre, r)) return r;
             (void)ComparerEntiers(a.Numero, b.Numero, r);

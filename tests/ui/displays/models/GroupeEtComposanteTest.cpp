@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "engine/constraints/MoteurBase.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
-#include "core/services/Qo.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -49,7 +49,8 @@ struct TServicesGecEssai : IServicesComposantesGroupe {
   }
   void ActualiserAffichages(bool a, bool b, bool c, bool d) override {
     if (LeverALActualisation) throw std::runtime_error("refresh");
-    Appels.push_back(std::string("actualiser ") + (a ? "1" : "0") + (b ? "1" : "0") + (c ? "1" : "0") + (d ? "1" : "0"));
+    Appels.push_back(std::string("actualiser ") + (a ? "1" : "0") + (b ? "1" : "0") + (c ? "1" : "0") +
+                     (d ? "1" : "0"));
   }
   void ViderSelectionComposantes() override { Appels.push_back("vider selection"); }
   void MarquerReconstructionFicheCours() override { Appels.push_back("reconstruire fiche"); }
@@ -299,8 +300,7 @@ TEST_F(GroupeEtComposanteTest, RemovingTheOnlyComponentOfAGroupWithAOneResourceC
   ReponseMessage = 6;
   Operations->SupprimerRelationComposanteGroupe(GenrePartieDeClasse, Partie(3, 'a'), g2);
   EXPECT_FALSE(Composante(g2, GenrePartieDeClasse, Partie(3, 'a')));
-  EXPECT_EQ(Services.Appels,
-            (std::vector<std::string>{"vider selection", "actualiser 1111", "reconstruire fiche"}));
+  EXPECT_EQ(Services.Appels, (std::vector<std::string>{"vider selection", "actualiser 1111", "reconstruire fiche"}));
   // The only component of a group whose course has a teacher too: only confirmed.
   const std::uint32_t g3 = Groupe("G3", {{GenreClasse, Classe(3)}});
   (void)Cours(T2, GenreGroupe, g3);

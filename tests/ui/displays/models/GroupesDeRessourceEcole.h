@@ -20,9 +20,9 @@ namespace brevanor::essai {
 class EcoleGroupesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-groupes-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Dossier =
+        std::filesystem::path(::testing::TempDir()) / ("brevanor-groupes-" + std::to_string(::getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(Dossier);
     Base = OuvrirBaseProduitEssai(Contexte, Dossier / "groupes.ZOK");
     ASSERT_TRUE(ConstruireEcoleParOrdres(Base, DescriptionEcoleSimple(0, 2, 3, 3, 2), Ecole)) << Ecole.Erreur;
@@ -37,7 +37,8 @@ class EcoleGroupesTest : public ::testing::Test {
     return Ecole.Parties.at(static_cast<std::size_t>(2 * (i - 1) + (moitie == 'b' ? 1 : 0)));
   }
   // A group of that name with those components (genre, number), made through the orders.
-  std::uint32_t Groupe(const std::string& nom, std::initializer_list<std::pair<std::uint8_t, std::uint32_t>> composantes) {
+  std::uint32_t Groupe(const std::string& nom,
+                       std::initializer_list<std::pair<std::uint8_t, std::uint32_t>> composantes) {
     TypeGroupe g;
     detail::ecoleOrdresZero(g);
     TAccesGroupes::InitialiserArticle(Base, g);
@@ -50,8 +51,8 @@ class EcoleGroupesTest : public ::testing::Test {
       r.Groupe = groupe;
       r.Composante = numero;
       r.GenreComposante = genre;
-      EXPECT_NE(detail::ecoleOrdresCreer(Base, "RELATIONGROUPECOMPOSANTE", "TOrdreCreerRelationGroupeComposanteSurModele",
-                                         r, Ecole),
+      EXPECT_NE(detail::ecoleOrdresCreer(Base, "RELATIONGROUPECOMPOSANTE",
+                                         "TOrdreCreerRelationGroupeComposanteSurModele", r, Ecole),
                 0u)
           << Ecole.Erreur;
     }
@@ -66,9 +67,9 @@ class EcoleGroupesTest : public ::testing::Test {
   std::uint32_t Cours(std::uint32_t professeur, std::uint8_t genre, std::uint32_t ressource) {
     const std::uint32_t cours = CoursSansProfesseur(GenreProfesseur, professeur);
     const std::uint32_t cible[] = {cours};
-    EXPECT_FALSE(detail::ecoleOrdresRefus(ModifierRessourcesCours(*TEmploiDuTemps::Instance(Contexte, Base->GetNumero()),
-                                                                  cible, genre, {}, {ressource},
-                                                                  TypeDomaineHebdomadaire::AnneeEntiere())));
+    EXPECT_FALSE(detail::ecoleOrdresRefus(
+        ModifierRessourcesCours(*TEmploiDuTemps::Instance(Contexte, Base->GetNumero()), cible, genre, {}, {ressource},
+                                TypeDomaineHebdomadaire::AnneeEntiere())));
     return cours;
   }
   // A course of one step every week with that one resource.

@@ -16,8 +16,8 @@
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/year/Periodes.h"
-#include "ui/displays/models/GroupesDeRessourceEcole.h"
 #include "ui/displays/models/GroupesDeRessource.h"
+#include "ui/displays/models/GroupesDeRessourceEcole.h"
 
 namespace brevanor {
 namespace {
@@ -87,7 +87,8 @@ class GroupesDeRessourceTest : public essai::EcoleGroupesTest {
     for (std::uint32_t r = 1; r <= infos.NombreGroupes(); ++r) infos.SelectionnerGroupeDeRang(r);
   }
   // (class, partition, part) of each component row.
-  std::vector<std::tuple<std::string, std::string, std::string>> Lignes(const TInfosAffichageGroupesDeRessource& infos) {
+  std::vector<std::tuple<std::string, std::string, std::string>> Lignes(
+      const TInfosAffichageGroupesDeRessource& infos) {
     std::vector<std::tuple<std::string, std::string, std::string>> v;
     TypeAffichageComposantesDeGroupe k;
     for (std::uint32_t r = 1; infos.ComposanteDeRang(r, k); ++r)
@@ -146,10 +147,10 @@ TEST_F(GroupesDeRessourceTest, AGroupHasASubjectOnlyWhenAllItsPartsShareOne) {
   };
   const std::uint32_t m1 = Ecole.Matieres.at(0);
   const TCas cas[] = {
-      {1, "", ""},                                                     // whole classes only
+      {1, "", ""},                                                      // whole classes only
       {2, TMatiere::GetCode(Base, m1), TMatiere::LibelleDe(Base, m1)},  // both parts on M1
-      {3, "", ""},                                                     // M1 and M2
-      {4, "", ""},                                                     // a part without subject
+      {3, "", ""},                                                      // M1 and M2
+      {4, "", ""},                                                      // a part without subject
       {5, "", ""},
   };
   for (const TCas& c : cas) {
@@ -270,6 +271,8 @@ TEST_F(GroupesDeRessourceTest, ThePrintDrawsOneBlockPerGroupOfTheResourceInNameO
   }
   EXPECT_EQ(noms, (std::vector<std::string>{"GA", "GC"}));
   EXPECT_FALSE(liste.Suivant());
+  // One row per component: class, partition, part, headcount (right-aligned).
+  // clang-format off
   EXPECT_EQ(cellules.Cellules, (std::vector<std::string>{
                                    "0-0 0-1 0 GA",
                                    "1-1 0-0 0 C1", "2-2 0-0 0 ", "3-3 0-0 0 ", "4-4 0-0 2 0",
@@ -278,6 +281,7 @@ TEST_F(GroupesDeRessourceTest, ThePrintDrawsOneBlockPerGroupOfTheResourceInNameO
                                    "1-1 0-0 0 C1", "2-2 0-0 0 Demi 1", "3-3 0-0 0 C1b", "4-4 0-0 2 0",
                                    "1-1 1-1 0 C3", "2-2 1-1 0 Demi 3", "3-3 1-1 0 C3a", "4-4 1-1 2 0",
                                }));
+  // clang-format on
   // Its model holds that one resource and the period given.
   EXPECT_EQ(liste.Modele().Selection, (TEnsemblePaires{{GenreProfesseur, T2}}));
   EXPECT_EQ(liste.Modele().Mode, ModeGroupesProfesseurs);
