@@ -81,9 +81,17 @@ void TNetTransaction::Liberer() {
 
 TNetTransaction* TNetTransaction::DebuterSousTransaction() { return Base->DebuterTransaction(false); }
 
+bool TNetTransaction::Couvre(const TNetQo* table) const {
+  const void* qo = table->Curseur();
+  return qo != nullptr && std::find(Couches.begin(), Couches.end(), qo) != Couches.end();
+}
+
 void TNetTransaction::InscrireTable(TNetQo* table) {
   for (const auto& [t, ident] : IdentsMax)
     if (t == table) return;
+  // A table outside the transaction's layers keeps its records through a rollback: it keeps
+  // its highest ident with them.
+  if (!Couvre(table)) return;
   IdentsMax.emplace_back(table, table->GetIdentMax());
 }
 
@@ -103,8 +111,11 @@ TErreur* TNetTransaction::Valider() {
   if (Englobante != nullptr) {
     Englobante->AjouterCommandes(std::move(Commandes));
     // A table first changed inside this transaction: the enclosing one restores its highest
-    // ident too when it is rolled back, so that no ident given in between stays taken.
+    // ident too when it is rolled back, so that no ident given in between stays taken. A
+    // table the enclosing one does not cover keeps its records, and so its ident, through
+    // that rollback.
     for (const auto& [table, ident] : IdentsMax) {
+      if (!Englobante->Couvre(table)) continue;
       bool inscrite = false;
       for (const auto& [t, i] : Englobante->IdentsMax) inscrite = inscrite || t == table;
       if (!inscrite) Englobante->IdentsMax.emplace_back(table, ident);

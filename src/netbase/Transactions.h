@@ -1,8 +1,8 @@
 #pragma once
 // Nested transactions of a product base. Opening one opens a transaction layer on every
 // record table of the base (a layer copies a record only when it is first written), so that
-// opening many silent ones stays cheap. A transaction remembers each changed table's highest
-// ident, holds back the journaled commands and carries undo records for state kept outside
+// opening many silent ones stays cheap. A transaction remembers the highest ident of each
+// changed table it covers, holds back the journaled commands and carries undo records for state kept outside
 // the tables. Committing hands its commands and the highest idents it saved (for the tables
 // the enclosing transaction has not saved yet) to the enclosing transaction, or writes the
 // commands when it is the outermost; rolling back restores every table, every highest ident and runs
@@ -65,8 +65,10 @@ class TNetTransaction : public TObject {
   // Rolls back and frees the transaction.
   void Annuler();
 
-  // Remembers the table's highest ident at its first change in this transaction.
+  // Remembers the table's highest ident at its first change in this transaction, when the
+  // transaction covers the table (it held the table's records when it opened).
   void InscrireTable(TNetQo* table);
+  bool Couvre(const TNetQo* table) const;
   // Takes the commands, appended in the order given.
   void AjouterCommande(TCommandeModificationArticle* commande);
   void AjouterCommandes(std::vector<TPossede<TCommandeModificationArticle>>&& commandes);

@@ -264,3 +264,41 @@ TEST_F(TransactionsZoK, UneTableDeclareePendantUneTransactionEnResteHorsEtEntreD
     EXPECT_EQ(autre->Valeur(1), 3);
   }
 }
+
+// A table declared while a transaction is open keeps its records through that transaction's
+// rollback, and its highest ident with them: the next creation takes a new ident. The same when
+// the records were made in a transaction nested inside, committed into the one that does not
+// cover the table.
+TEST_F(TransactionsZoK, UneTableDeclareePendantUneTransactionGardeSonIdentLePlusHautAvecSesArticles) {
+  for (const bool imbriquee : {false, true}) {
+    SCOPED_TRACE(imbriquee);
+    const std::string nom = imbriquee ? "AUTRE2" : "AUTRE1";
+    TNetTransaction* t = base->DebuterTransaction(false);
+    auto* autre = base->DeclarerTable<TNetQoZoKEssai>(nom);
+    table->Ajouter(1);
+    if (imbriquee) {
+      TNetTransaction* interieure = base->DebuterTransaction(false);
+      autre->Ajouter(3);
+      autre->Ajouter(4);
+      table->Ajouter(2);
+      ASSERT_EQ(interieure->Valider(), nullptr);
+    } else {
+      autre->Ajouter(3);
+      autre->Ajouter(4);
+    }
+    t->Annuler();
+    EXPECT_TRUE(table->ToutesLesIdents().empty());
+    EXPECT_EQ(table->GetIdentMax(), 0u);
+    EXPECT_EQ(autre->ToutesLesIdents(), std::vector<std::uint32_t>({1, 2}));
+    EXPECT_EQ(autre->GetIdentMax(), 2u);
+    autre->Ajouter(5);
+    EXPECT_EQ(autre->ToutesLesIdents(), std::vector<std::uint32_t>({1, 2, 3}));
+    EXPECT_EQ(autre->Valeur(3), 5);
+    // The transactions opened since cover it: its ident is put back with its records.
+    TNetTransaction* suivante = base->DebuterTransaction(false);
+    autre->Ajouter(6);
+    suivante->Annuler();
+    EXPECT_EQ(autre->ToutesLesIdents(), std::vector<std::uint32_t>({1, 2, 3}));
+    EXPECT_EQ(autre->GetIdentMax(), 3u);
+  }
+}
