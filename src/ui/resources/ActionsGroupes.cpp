@@ -14,16 +14,10 @@
 
 namespace brevanor {
 
-namespace {
-
-constexpr std::uint8_t agkEntreeSelectionsGroupes = 5;
-
-}  // namespace
-
 std::vector<std::uint32_t> TServicesActionsGroupesKit::Marques() {
   std::vector<std::uint32_t> r;
   if (ContexteKit() == nullptr) return r;
-  const TypeTableauIndices& marques = SelectionsParGenre()[agkEntreeSelectionsGroupes].SelectionReference;
+  const TypeTableauIndices& marques = SelectionsParGenre()[genreaffichage::Groupes].SelectionReference;
   for (std::uint32_t i = 0; i < marques.Nombre(); ++i) r.push_back(marques.Elements()[i]);
   return r;
 }

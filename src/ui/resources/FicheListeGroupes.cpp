@@ -15,6 +15,7 @@
 #include "ui/resources/PeintresColonnes.h"
 #include "ui/resources/PeintresListes.h"
 #include "ui/resources/models/ColonnesListes.h"
+#include "ui/resources/models/ModificationsListes.h"
 #include "ui/resources/models/ReglagesListes.h"
 
 namespace brevanor {
@@ -23,7 +24,6 @@ namespace {
 
 constexpr TColor flgRouge = 0x0000FF, flgFuchsia = 0xFF00FF, flgCitron = 0x00FF00;
 constexpr std::uint32_t flgCouleurSecondePartition = 0xFFFF80;
-constexpr std::uint8_t flgEntreeSelectionsGroupes = 5;
 
 int flgFormat(std::uint16_t alignement) {
   return alignement == AlignementCentre ? DT_CENTER : alignement == AlignementDroite ? DT_RIGHT : 0;
@@ -42,7 +42,7 @@ void flgDessinerCellule(TZoKCustomList* liste, const TContenuListeGroupes& conte
 }  // namespace
 
 void InscrireConversionsListeGroupes(TNetBase* base) {
-  TypeInfosListe& groupes = SelectionsParGenre()[flgEntreeSelectionsGroupes];
+  TypeInfosListe& groupes = SelectionsParGenre()[genreaffichage::Groupes];
   groupes.ElementDeRessource = [base](std::int32_t groupe, std::uint8_t genre, std::uint32_t ressource,
                                       std::uint32_t& element, std::uint8_t genreRessource) {
     return ElementDeRessourceGroupes(base, static_cast<std::uint32_t>(groupe), genre, ressource, genreRessource, element);
