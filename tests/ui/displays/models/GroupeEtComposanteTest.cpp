@@ -1,10 +1,9 @@
 // Adding and removing group components over a school built through the product's orders, the
-// engine installed for its diagnostics: the courses question's text for one or several
-// components and its default ticks, a group without placed course adding at once, No adding
-// and leaving the colliding course placed and unmarked, Yes with both boxes unplacing,
-// extracting and bringing the course list up, Cancel leaving the base as it was even after the
-// substitutes were unplaced on Yes, an exception rolling the whole addition back; the removal
-// refused for the only component of a group whose course has one other resource, confirmed
+// engine installed for its diagnostics (the week-by-week layer's analysis scripted): the courses question's text for
+// one or several components and its default ticks, a group without placed course adding at once, No adding and leaving
+// the colliding course placed and unmarked, Yes with both boxes unplacing, extracting and bringing the course list up,
+// Cancel leaving the base as it was even after the substitutes were unplaced on Yes, an exception rolling the whole
+// addition back; the removal refused for the only component of a group whose course has one other resource, confirmed
 // otherwise.
 #include <gtest/gtest.h>
 
@@ -258,6 +257,96 @@ TEST_F(GroupeEtComposanteTest, AnExceptionRollsTheWholeAdditionBack) {
   EXPECT_FALSE(Composante(g2, GenreClasse, Classe(1)));
   EXPECT_FALSE(Composante(g2, GenreClasse, Classe(2)));
   EXPECT_EQ(TRelationGroupeComposante::NombreComposantesGroupe(Base, g2), 1u);
+}
+
+// The week-by-week layer's analysis, scripted: the courses it finds in the way, and what the
+// analysed course held when it was asked.
+struct TAbsencesGecEssai : IAbsencesParSemaine {
+  TNetBase* Base = nullptr;
+  std::vector<std::uint32_t> EnTravers;
+  std::uint32_t CoursAnalyse = 0;
+  bool RessourceVue = false;
+  TypeOccupation OccupationVue;
+  struct TAnalyseur : IAnalyseurSuperposition {
+    TAbsencesGecEssai& A;
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+    TAnalyseur(TAbsencesGecEssai& a, std::uint8_t g, std::uint32_t r) : A(a), Genre(g), Ressource(r) {}
+    void DefinirCoursEmprunteur(std::uint32_t) override {}
+    TypeGenes Analyser(std::uint32_t cours, const TypeOccupation& o, TypeGenes) override {
+      A.CoursAnalyse = cours;
+      A.OccupationVue = o;
+      A.RessourceVue = !TRelationCoursRessource::RelationsDuCoursPourRessource(A.Base, cours, Genre, Ressource).empty();
+      return A.EnTravers.empty() ? 0 : 1;
+    }
+    std::vector<std::uint32_t> CoursEnCollision() override { return A.EnTravers; }
+    std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> CoursNormauxCouverts() override { return {}; }
+  };
+  std::uint8_t GenreAttendu = 0;
+  std::uint32_t RessourceAttendue = 0;
+  std::unique_ptr<IAnalyseurSuperposition> CreerAnalyseur(std::uint32_t) override {
+    return std::make_unique<TAnalyseur>(*this, GenreAttendu, RessourceAttendue);
+  }
+  bool RessourceAbsente(std::uint32_t, const TypeOccupation&) override { return false; }
+  bool JourFerie(const TypeOccupation&) override { return false; }
+  bool LireAbsence(std::int32_t, TAbsenceParSemaine&) override { return false; }
+  TypeDomaineHebdomadaire AnnulerCours(std::uint32_t, std::int32_t, const TypeDomaineHebdomadaire&) override {
+    return {};
+  }
+  TypeDomaineHebdomadaire RetablirCours(std::uint32_t, std::int32_t, const TypeDomaineHebdomadaire&) override {
+    return {};
+  }
+  std::vector<TAnnulationCours> Annulations(std::uint32_t) override { return {}; }
+  void ModifierDomaineAnnulation(std::uint32_t, const TypeDomaineHebdomadaire&) override {}
+  void SupprimerAnnulations(const std::vector<std::uint32_t>&) override {}
+  TypeDomaineHebdomadaire DomaineSubstitutions(std::uint32_t) override { return {}; }
+};
+
+TEST_F(GroupeEtComposanteTest, TheWeekLayersTestNamesOnlyTheSubstitutesInTheWayOfAWorkingCourse) {
+  TMoteurComposantesGroupeBase moteur(Base);
+  const TypeOccupationCours occupation = TCours::GetOccupation(Base, K1);
+  // Without the layer's analysis nothing is refused.
+  EXPECT_NO_THROW(moteur.TesterAjoutRessource(GenreClasse, Classe(2), K1, occupation));
+  TAbsencesGecEssai absences;
+  absences.Base = Base;
+  absences.GenreAttendu = GenreClasse;
+  absences.RessourceAttendue = Classe(2);
+  TServicesParSemaine& services = TEmploiDuTempsParSemaine::Instance(Contexte, Base->GetNumero()).Services();
+  services.Absences = &absences;
+  struct TRetrait {
+    TServicesParSemaine& S;
+    ~TRetrait() { S.Absences = nullptr; }
+  } retrait{services};
+  {
+    TypeCours s;
+    ASSERT_TRUE(TCours::Lire(Base, K3, s));
+    s.StatutCours = SC_Permanence;
+    ASSERT_TRUE(TypeQo::Modifier(TCours::Table(Base)->Curseur(), K3, &s));
+  }
+  const std::uint32_t nombre = TypeQo::NombreArticles(TCours::Table(Base)->Curseur());
+  absences.EnTravers = {K2, K3, K1};
+  try {
+    moteur.TesterAjoutRessource(GenreClasse, Classe(2), K1, occupation);
+    ADD_FAILURE() << "no refusal";
+  } catch (const EErreurPoseSubstitutFairePlace& e) {
+    EXPECT_EQ(e.CoursGenants, (std::vector<std::uint32_t>{K3}));
+    EXPECT_EQ(e.Occupation.Place, occupation.Place);
+  }
+  // A working course of its own held the resource at the occupation; it is gone.
+  EXPECT_NE(absences.CoursAnalyse, K1);
+  EXPECT_NE(absences.CoursAnalyse, 0u);
+  EXPECT_TRUE(absences.RessourceVue);
+  EXPECT_EQ(absences.OccupationVue.Duree, occupation.Duree);
+  EXPECT_EQ(absences.OccupationVue.Domaine, occupation.Domaine);
+  EXPECT_FALSE(TCours::Existe(Base, absences.CoursAnalyse));
+  EXPECT_EQ(TypeQo::NombreArticles(TCours::Table(Base)->Curseur()), nombre);
+  // Only normal courses in the way: nothing named; an empty week set is not tried.
+  absences.EnTravers = {K2};
+  EXPECT_NO_THROW(moteur.TesterAjoutRessource(GenreClasse, Classe(2), K1, occupation));
+  absences.EnTravers = {K3};
+  absences.CoursAnalyse = 0;
+  EXPECT_NO_THROW(moteur.TesterAjoutRessource(GenreClasse, Classe(2), K1, TypeOccupationCours{}));
+  EXPECT_EQ(absences.CoursAnalyse, 0u);
 }
 
 TEST_F(GroupeEtComposanteTest, OnABaseOpenedForConsultationNothingChanges) {
