@@ -5,7 +5,9 @@
 #include <QSignalBlocker>
 
 #include "kernel/Traduire.h"
+#include "core/services/Qo.h"
 #include "model/courses/Eleves.h"
+#include "model/orders/TableGenre.h"
 #include "platform/Dates.h"
 #include "ui/kit/Activation.h"
 #include "ui/kit/ApplicationKit.h"

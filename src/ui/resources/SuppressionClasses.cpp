@@ -10,6 +10,7 @@
 #include "model/orders/OrdresDB.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBase.h"

@@ -14,6 +14,7 @@
 #include "model/courses/Cours.h"
 #include "model/establishment/GroupesCours.h"
 #include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/EmploiDuTemps.h"
