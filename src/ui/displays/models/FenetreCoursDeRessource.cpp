@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 #include "model/courses/Cours.h"
 
@@ -40,7 +42,7 @@ constexpr TColonneCoursDeRessource fcdrColonnes[] = {
     {"ColDureeAlternee", 47, E::OuvrirFermer, {"FicAffCoursDeRessourceOcc", "FicAffCoursDeRessourceOcc", "FicAffCoursDeRessourceOcc"},
      {"", "", ""}},
     {"ColCumulDomaineDureeAlternee", 47, E::Aucune, {"", "", ""}, {"", "", ""}},
-    {"ColPonderation", 42, E::Ponderation, {"ColCoursPond", "ColCoursPond", "ColCoursPond"},
+    {"ColPonderation", 42, E::Ponderation, {"WinColonPondLong", "WinColonPondLong", "WinColonPondLong"},
      {"FicAffCoursDeRessourceHint9", "FicAffCoursDeRessourceHint9", "FicAffCoursDeRessourceHint9"}},
     {"ColDureePonderee", 47, E::OuvrirFermer,
      {"FicAffCoursDeRessourceDPond", "FicAffCoursDeRessourceDPond", "FicAffCoursDeRessourceDPond"}, {"", "", ""}},
@@ -103,6 +105,33 @@ TEnTeteDoubleCoursDeRessource EnTeteDoubleCoursDeRessource(const std::string& co
   return {};
 }
 
+std::string AideEnTeteCoursDeRessource(const std::string& colonne, int ligne, const TCouvertureCoursDeRessource& c,
+                                       const TTraductionCoursDeRessource& traduire) {
+  const auto tr = [&](std::string_view cle) { return traduire ? traduire(cle) : std::string(cle); };
+  const std::string couverture =
+      " " + (c.AnneeEntiere ? tr("FicAffCoursDeRessourceAnneeComplete")
+                            : tr("FicAffCoursDeRessourceLaPeriodeActive") + " (" + c.NomPeriodeActive + ")");
+  if (c.DeuxLignes) {
+    if (ligne != 1) return {};
+    static constexpr std::pair<const char*, const char*> cles[] = {
+        {"ColDureeAlternee", "FicAffCoursDeRessourceHintOccMoyenne"},
+        {"ColCumulDomaineDureeAlternee", "FicAffCoursDeRessourceHintOccCumulee"},
+        {"ColDureePonderee", "FicAffCoursDeRessourceHintOccMoyPonderee"},
+        {"ColCumulDureePonderee", "FicAffCoursDeRessourceHintCumulOccPonderee"}};
+    for (const auto& [nom, cle] : cles)
+      if (colonne == nom) return tr(cle) + couverture;
+    return {};
+  }
+  if (!c.AuMoinsDeuxPeriodes) {
+    if (colonne == "ColDureeAlternee") return tr("FicAffCoursDeRessourceHintOccMoy");
+    if (colonne == "ColDureePonderee") return tr("FicAffCoursDeRessourceHint10");
+    return {};
+  }
+  if (colonne == "ColDureeAlternee") return tr("FicAffCoursDeRessourceHintOccMoyenne") + couverture;
+  if (colonne == "ColDureePonderee") return tr("FicAffCoursDeRessourceHintOccMoyPonderee") + couverture;
+  return {};
+}
+
 int NombreBoutonsNiveauCoursDeRessource(TOngletCoursDeRessource onglet) {
   return onglet == TOngletCoursDeRessource::Classes ? 4 : 3;
 }
@@ -162,6 +191,18 @@ TSelectionCoursDeRessource SelectionCoursDeRessource(const TContenuCoursDeRessou
 bool SelectionAvecPatience(std::uint32_t lignesSelectionnees, std::uint32_t coursFiche) {
   const std::int64_t ecart = static_cast<std::int64_t>(lignesSelectionnees) - static_cast<std::int64_t>(coursFiche);
   return std::llabs(ecart) > static_cast<std::int64_t>(EcartSelectionAvecPatience);
+}
+
+const char* ImageEtatCoursDeRessource(std::uint8_t etat) {
+  static constexpr const char* images[] = {"EtatEnEchec", "VerrouRouge", "VerrouVert", "EtatPlace", "EtatNonPlace"};
+  return etat < std::size(images) ? images[etat] : "";
+}
+
+const char* AideEtatCoursDeRessource(std::uint8_t etat) {
+  static constexpr const char* aides[] = {"FicAffCoursDeRessourceHintEtatEnEchec", "FicAffCoursDeRessourceHintEtatImpose",
+                                          "FicAffCoursDeRessourceHintEtatTjsPose", "FicAffCoursDeRessourceHintEtatPose",
+                                          "FicAffCoursDeRessourceHintEtatAPoser"};
+  return etat < std::size(aides) ? aides[etat] : "";
 }
 
 bool SuppressionPossibleCoursDeRessource(const TLigneCoursDeRessource* ligne) {

@@ -58,6 +58,17 @@ struct TEnTeteDoubleCoursDeRessource {
 };
 TEnTeteDoubleCoursDeRessource EnTeteDoubleCoursDeRessource(const std::string& colonne);
 
+// The hint of a header cell (header row 0 or 1): on two header rows the four duration columns
+// second row only; on one row the weekly and weighted durations; with two periods or more each
+// ends with what the durations cover (the whole year, or the active period by name). Keys
+// translated by the function given.
+struct TCouvertureCoursDeRessource {
+  bool DeuxLignes = false, AuMoinsDeuxPeriodes = false, AnneeEntiere = true;
+  std::string NomPeriodeActive;
+};
+std::string AideEnTeteCoursDeRessource(const std::string& colonne, int ligne, const TCouvertureCoursDeRessource& c,
+                                       const TTraductionCoursDeRessource& traduire);
+
 // The levels: class tab 0 to 3 behind buttons 1 to 4; the other tabs 1 to 3 behind 1 to 3.
 int NombreBoutonsNiveauCoursDeRessource(TOngletCoursDeRessource onglet);
 std::uint8_t NiveauDuBoutonCoursDeRessource(TOngletCoursDeRessource onglet, int bouton);
@@ -88,6 +99,10 @@ TSelectionCoursDeRessource SelectionCoursDeRessource(const TContenuCoursDeRessou
 // A change of selection this far from the course sheet's runs under the waiting window.
 inline constexpr std::uint32_t EcartSelectionAvecPatience = 50;
 bool SelectionAvecPatience(std::uint32_t lignesSelectionnees, std::uint32_t coursFiche);
+// The state picture and the state hint of a course by its Etat (0 failed to 4 not placed); empty
+// for another value.
+const char* ImageEtatCoursDeRessource(std::uint8_t etat);
+const char* AideEtatCoursDeRessource(std::uint8_t etat);
 // Deletion is offered on a course row only.
 bool SuppressionPossibleCoursDeRessource(const TLigneCoursDeRessource* ligne);
 

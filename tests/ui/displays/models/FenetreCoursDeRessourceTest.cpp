@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/displays/models/EcoleCoursDeRessource.h"
@@ -48,6 +49,24 @@ TEST(FenetreCoursDeRessource, ColonnesEtLignesDEnTeteSelonLesPeriodesEtLOnglet) 
   EXPECT_EQ(AideColonneCoursDeRessource(principale, TOngletCoursDeRessource::Groupes), "FicAffCoursDeRessourceHint1Groupe");
   EXPECT_TRUE(EnTeteDoubleCoursDeRessource("ColDureePonderee").Premier);
   EXPECT_STREQ(EnTeteDoubleCoursDeRessource("ColCumulDureePonderee").Bas, "FicAffCoursDeRessourceAnnuel");
+}
+
+TEST(FenetreCoursDeRessource, AidesDesEnTetesSelonLesLignesEtLaCouverture) {
+  const auto cle = [](std::string_view k) { return std::string(k); };
+  TCouvertureCoursDeRessource c;
+  EXPECT_EQ(AideEnTeteCoursDeRessource("ColDureeAlternee", 0, c, cle), "FicAffCoursDeRessourceHintOccMoy");
+  EXPECT_EQ(AideEnTeteCoursDeRessource("ColDureePonderee", 0, c, cle), "FicAffCoursDeRessourceHint10");
+  EXPECT_EQ(AideEnTeteCoursDeRessource("ColMatiere", 0, c, cle), "");
+  c.AuMoinsDeuxPeriodes = true;
+  EXPECT_EQ(AideEnTeteCoursDeRessource("ColDureeAlternee", 0, c, cle),
+            "FicAffCoursDeRessourceHintOccMoyenne FicAffCoursDeRessourceAnneeComplete");
+  c.DeuxLignes = true;
+  c.AnneeEntiere = false;
+  c.NomPeriodeActive = "T2";
+  EXPECT_EQ(AideEnTeteCoursDeRessource("ColCumulDureePonderee", 0, c, cle), "");
+  EXPECT_EQ(AideEnTeteCoursDeRessource("ColCumulDureePonderee", 1, c, cle),
+            "FicAffCoursDeRessourceHintCumulOccPonderee FicAffCoursDeRessourceLaPeriodeActive (T2)");
+  EXPECT_EQ(AideEnTeteCoursDeRessource("ColEtat", 1, c, cle), "");
 }
 
 TEST(FenetreCoursDeRessource, BoutonsDeNiveauStylesEtSuppression) {
