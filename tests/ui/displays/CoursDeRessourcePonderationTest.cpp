@@ -9,6 +9,8 @@
 #include "model/courses/Cours.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Ponderations.h"
+#include "model/reference/year/DomainesAnnee.h"
+#include "engine/constraints/MoteurBase.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -121,6 +123,39 @@ TEST_F(CoursDeRessourcePonderationTest, PrecisionRefuseeAnnuleToutLeCours) {
   EXPECT_EQ(NombreCours(), nombre);
   EXPECT_EQ(TRelationCoursRessource::GetNumeroPonderation(base, relation), avant);
   EXPECT_TRUE(Messages.empty());  // one course over the whole year: nothing asked
+}
+
+// A co-taught course partly in a closed period, with a course outside it: the question says
+// some courses are not changed. On Yes, when the teacher's share of the co-taught course is
+// refused, that course is left as it was (nothing split or written) while the other course
+// changes; with a weighting that exists, the share is the teacher's relation's.
+TEST_F(CoursDeRessourcePonderationTest, PeriodeClotureeSurUnePartieEtPartageRefuse) {
+  ASSERT_NE(InstallerMoteurBase(contexte, 0), nullptr);
+  const TypeDomaineHebdomadaire fermees = TypeDomaineHebdomadaire::Intervalle(1, 10);
+  for (auto& c : Affiche().Cloturees) c = fermees;
+  const std::uint32_t coEnseigne = Cours({0, 1}, {{GenreClasse, ecole.Classes[0]}});
+  const std::uint32_t ouvert =
+      Cours({0}, {{GenreClasse, ecole.Classes[1]}}, 1, 0, TypeDomaineHebdomadaire::Intervalle(11, 52));
+  Selection({coEnseigne, ouvert});
+  const std::uint32_t nombre = NombreCours();
+  const std::uint32_t relation = Relation(coEnseigne, GenreProfesseur, ecole.Professeurs[0]);
+  const std::uint32_t avant = TRelationCoursRessource::GetNumeroPonderation(base, relation);
+  const TypeDomaineHebdomadaire potentiel = TCours::GetDomainePotentiel(base, coEnseigne);
+
+  const std::uint32_t inconnue = Ponderation + 1000;
+  EXPECT_EQ(ModifierPonderationCoursDeRessource(ecole.Professeurs[0], inconnue, &cdrptCle), 0u);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].Texte, "WinAffCoursDeRessourceDesCoursNOntPasEteModifies (1/2).");
+  EXPECT_EQ(NombreCours(), nombre);
+  EXPECT_EQ(TCours::GetDomainePotentiel(base, coEnseigne), potentiel);
+  EXPECT_EQ(TRelationCoursRessource::GetNumeroPonderation(base, relation), avant);
+
+  EXPECT_EQ(ModifierPonderationCoursDeRessource(ecole.Professeurs[0], Ponderation, &cdrptCle), 2u);
+  EXPECT_EQ(TRelationCoursRessource::GetNumeroPonderation(
+                base, TRelationCoursRessource::NumeroRelation(base, coEnseigne, GenreProfesseur, ecole.Professeurs[0])),
+            Ponderation);
+  EXPECT_EQ(TCours::GetPonderation(base, ouvert), Ponderation);
+  LibererMoteurBase(contexte, 0);
 }
 
 }  // namespace brevanor

@@ -47,17 +47,18 @@ class EcoleCoursDeRessource {
   void Liberer() { DialoguesDonnees(contexte).AfficherMessage = nullptr; }
 
   // A weekly course of the teachers (the school's order, 0-based) lasting that many steps, of
-  // the subject (0-based), with the resources of the other genres.
+  // the subject (0-based), on the weeks, with the resources of the other genres.
   std::uint32_t Cours(std::initializer_list<std::size_t> professeurs,
                       std::initializer_list<std::pair<std::uint8_t, std::uint32_t>> ressources, std::uint32_t duree = 1,
-                      std::size_t matiere = 0) {
+                      std::size_t matiere = 0,
+                      const TypeDomaineHebdomadaire& semaines = TypeDomaineHebdomadaire::AnneeEntiere()) {
     TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
     EXPECT_NE(edt, nullptr);
     std::vector<std::uint32_t> profs;
     for (const std::size_t p : professeurs) profs.push_back(ecole.Professeurs[p]);
     const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
-    const std::uint32_t cours = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, duree, ecole.Matieres[matiere], 0,
-                                                   GenreProfesseur, profs);
+    const std::uint32_t cours = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, semaines, duree, ecole.Matieres[matiere],
+                                                   0, GenreProfesseur, profs);
     EXPECT_NE(cours, 0u);
     for (const auto& [genre, n] : ressources) {
       const std::uint32_t cible[] = {cours};
