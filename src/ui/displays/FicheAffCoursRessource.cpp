@@ -467,9 +467,8 @@ bool TFicheAffCoursRessource::RequeteSuppression(int ligne) const {
   return SuppressionPossibleCoursDeRessource(LigneDeListe(ligne));
 }
 
+// The list asks RequeteSuppression of the row before it signals the deletion.
 void TFicheAffCoursRessource::Suppression() {
-  const TListCoord courante = ListeCoursRessource->ListeInterne()->Courante();
-  if (!RequeteSuppression(courante.Y) && ListeCoursRessource->NombreLignesSelectionnees() == 0) return;
   SupprimerCoursSelection();
   Contexte.ActualiserListeCours();
 }

@@ -9,6 +9,7 @@
 #include "model/courses/Cours.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Ponderations.h"
+#include "netbase/FichierReseau.h"
 #include "model/reference/year/DomainesAnnee.h"
 #include "engine/constraints/MoteurBase.h"
 #include "model/timetable/EmploiDuTemps.h"
@@ -123,6 +124,23 @@ TEST_F(CoursDeRessourcePonderationTest, PrecisionRefuseeAnnuleToutLeCours) {
   EXPECT_EQ(NombreCours(), nombre);
   EXPECT_EQ(TRelationCoursRessource::GetNumeroPonderation(base, relation), avant);
   EXPECT_TRUE(Messages.empty());  // one course over the whole year: nothing asked
+}
+
+// A base opened read-only refuses the change whatever sends it: nothing is counted as changed
+// and the courses keep their weighting.
+TEST_F(CoursDeRessourcePonderationTest, BaseEnLectureSeuleInchangee) {
+  const std::uint32_t seul = Cours({0}, {{GenreClasse, ecole.Classes[0]}});
+  const std::uint32_t coEnseigne = Cours({0, 1}, {{GenreClasse, ecole.Classes[1]}});
+  const std::uint32_t avant = TCours::GetPonderation(base, seul);
+  const std::uint32_t relation = Relation(coEnseigne, GenreProfesseur, ecole.Professeurs[0]);
+  const std::uint32_t partAvant = TRelationCoursRessource::GetNumeroPonderation(base, relation);
+  Selection({seul, coEnseigne});
+  const std::uint8_t mode = base->GetModeOuverture();
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  EXPECT_EQ(ModifierPonderationCoursDeRessource(ecole.Professeurs[0], Ponderation, &cdrptCle), 0u);
+  base->DefinirModeOuverture(mode);
+  EXPECT_EQ(TCours::GetPonderation(base, seul), avant);
+  EXPECT_EQ(TRelationCoursRessource::GetNumeroPonderation(base, relation), partAvant);
 }
 
 // A co-taught course partly in a closed period, with a course outside it: the question says

@@ -260,6 +260,32 @@ TEST_F(FicheAffCoursRessourceTest, GrandeSelectionSousLaFenetreDAttente) {
   EXPECT_EQ(Fiche.Cours.GetNombreElements(), 60);
 }
 
+// With the class-deployment setting on, the title bar's toggle shows on the class tab; a click
+// hides the class's parts (and says it shows them again), a second shows them again.
+TEST_F(FicheAffCoursRessourceTest, BasculeDesPartiesDUneClasse) {
+  const std::vector<std::uint32_t> parties = Parties(0);
+  (void)Cours({0}, {{GenreClasse, ecole.Classes[0]}});
+  (void)Cours({1}, {{GenrePartieDeClasse, parties[0]}});
+  Contexte.Deployees = true;
+  Contexte.Selection = {{GenreClasse, ecole.Classes[0]}};
+  Contexte.NiveauxEssai.Classes = 1;
+  Ouvrir();
+  EXPECT_TRUE(Fenetre->TitreCoursRessource->BasculeCours());
+  EXPECT_EQ(Forme(), "CRR");
+  Fenetre->AfficherParenteOnClick();
+  EXPECT_FALSE(Fenetre->AfficherParties);
+  EXPECT_EQ(Contexte.Actualisations, 1);
+  EXPECT_EQ(Forme(), "CR");
+  EXPECT_TRUE(Fenetre->TitreCoursRessource->AfficherCoursSelection());
+  Fenetre->AfficherParenteOnClick();
+  EXPECT_EQ(Forme(), "CRR");
+  EXPECT_FALSE(Fenetre->TitreCoursRessource->AfficherCoursSelection());
+  // Off, the toggle is not shown.
+  Contexte.Deployees = false;
+  Fenetre->Actualiser(1);
+  EXPECT_FALSE(Fenetre->TitreCoursRessource->BasculeCours());
+}
+
 // No selection: the message alone.
 TEST_F(FicheAffCoursRessourceTest, SansSelectionLeMessageSeul) {
   Ouvrir();
