@@ -129,7 +129,8 @@ void TFicheAffCoursRessource::FormCreate() {
   };
   PanelCoursRessource = panneau(this, "PanelCoursRessource");
   PanelMessageCoursRessource = panneau(PanelCoursRessource, "PanelMessageCoursRessource");
-  PanelMessageCoursRessource->Caption = "Sélectionnez un groupe pour afficher les cours";
+  // The design caption, replaced by the display's own at entry.
+  PanelMessageCoursRessource->Caption = facrTexte("FicAffCoursDeRessourceSelectionnezUnGroupe");
   PanelFenetreCoursRessource = panneau(PanelCoursRessource, "PanelFenetreCoursRessource");
   TitreCoursRessource = new TBVSkinPanelTitre(PanelFenetreCoursRessource);
   TitreCoursRessource->setObjectName("TitreCoursRessource");
@@ -177,10 +178,7 @@ void TFicheAffCoursRessource::FormCreate() {
     return TexteAideCellule(nom, ligne);
   };
   // The registration the other windows look for.
-  if (TInterfaceurPrincipal* principal = InterfaceurPrincipal()) {
-    (void)InscrireFicheZOK<TInterfaceurDeFicheZOK>(this, NomFicheAffCoursDeRessource, nullptr);
-    Enregistree = principal != nullptr;
-  }
+  Enregistree = InscrireFicheZOK<TInterfaceurDeFicheZOK>(this, NomFicheAffCoursDeRessource, nullptr) != nullptr;
   PanelFenetreCoursRessource->hide();
   Disposer();
 }

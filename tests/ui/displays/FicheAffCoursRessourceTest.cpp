@@ -13,6 +13,8 @@
 
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "core/objects/Traduction.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/displays/models/EcoleCoursDeRessource.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Controles.h"
@@ -291,7 +293,13 @@ TEST_F(FicheAffCoursRessourceTest, SansSelectionLeMessageSeul) {
   Ouvrir();
   EXPECT_TRUE(Fenetre->PanelFenetreCoursRessource->isHidden());
   EXPECT_FALSE(Fenetre->PanelMessageCoursRessource->isHidden());
+  EXPECT_EQ(Fenetre->PanelMessageCoursRessource->Caption, QString::fromStdString(TexteTraduit(
+                                                             "FicAffCoursDeRessourceSelectionnezUneClasse")));
   EXPECT_FALSE(Fenetre->PanelMessageCoursRessource->Caption.isEmpty());
+  // Registered while it is entered: the other windows find it open.
+  EXPECT_TRUE(FicheAffCoursDeRessourceOuverte());
+  Fenetre->Sortir();
+  EXPECT_FALSE(FicheAffCoursDeRessourceOuverte());
 }
 
 }  // namespace
