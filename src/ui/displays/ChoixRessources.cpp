@@ -19,19 +19,17 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
-#include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/windows/Messages.h"
-#include "ui/kit/windows/Patience.h"
 
 namespace brevanor {
 
 namespace {
 
-constexpr std::uint8_t choixSalle = 4, choixPartie = 3, choixGenreCours = 7;
+constexpr std::uint8_t choixSalle = 4, choixPartie = 3;
 constexpr TColor choixBleu = 0xFF0000, choixGris = 0x808080, choixRouge = 0x0000FF, choixVert = 0x008000,
                  choixNoir = 0x000000, choixBlanc = 0xFFFFFF;
 
@@ -367,27 +365,6 @@ int ChoisirRessourcesPlanning(TFicheSelection& dialogue, TEtatChoixRessources& e
                                          dialogue.NombreElementsSelectionnes(), std::move(validation), {}, false, 0);
   etat.DialogueOuvert[genre] = false;
   return resultat;
-}
-
-bool TRechercheSallesLibresPatience::RechercherSallesLibres(std::uint32_t duree, std::uint8_t periode) {
-  bool trouve = false;
-  ExecuterAvecPatience(choixCle("WinLibreRechercheEnCours"),
-                       [&] { trouve = TRechercheSallesLibres::RechercherSallesLibres(duree, periode); });
-  return trouve;
-}
-
-std::vector<std::uint32_t> SallesSelectionneesAffichage() {
-  TypeTableauIndices salles;
-  std::vector<std::uint32_t> r;
-  if (!RessourcesSelectionnees(GenreAffichageDeRessource(choixSalle), salles)) return r;
-  for (std::uint32_t i = 1; i <= salles.Nombre(); ++i) r.push_back(salles.Element(i));
-  return r;
-}
-
-void RelierSourceRechercheLibre(TSourceRechercheLibreBase& source) {
-  source.SallesSelectionnees = [] { return SallesSelectionneesAffichage(); };
-  source.SurViderSelection = [] { ViderSelectionGenre(choixGenreCours); };
-  source.SurSelection = [](std::uint32_t cours) { (void)SelectionsParGenre()[choixGenreCours].Selection.Ajouter(cours); };
 }
 
 }  // namespace brevanor

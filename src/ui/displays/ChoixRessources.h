@@ -2,8 +2,7 @@
 // The resource choices built on the common selection dialog: the free-resource dialog of the
 // course sheet's resource lists (ChoisirRessourceLibre) and the resource-choice dialog of the
 // planning window (ChoisirRessourcesPlanning), each the dialog prepared for a resource kind
-// with its caption, columns and painters (models/ChoixRessources.h decides them); and the
-// free-room search of the free-room window, run under the waiting window.
+// with its caption, columns and painters (models/ChoixRessources.h decides them).
 //
 // The dialog's rows are the selection list's (TypeLigneSelection): the painters read
 // Disponible (available), Selectionnable (free), EstPartition (a partition's heading row),
@@ -17,7 +16,6 @@
 
 #include "model/timetable/ServicesFicheCours.h"
 #include "ui/displays/models/ChoixRessources.h"
-#include "ui/displays/models/RechercheLibre.h"
 #include "ui/kit/models/Rectangle.h"
 
 class QWidget;
@@ -62,18 +60,5 @@ int ChoisirRessourcesPlanning(TFicheSelection& dialogue, TEtatChoixRessources& e
 void InstallerColonnesChoix(TFicheSelection& dialogue, const std::vector<TColonneChoix>& colonnes,
                             std::uint8_t genre, bool enTete, bool compatibilite, const TypeFicheCours* fiche,
                             std::uint8_t contexteFiche, bool coursPlace);
-
-// The free-room search as the free-room window runs it: under the waiting window with the
-// text "WinLibreRechercheEnCours".
-class TRechercheSallesLibresPatience : public TRechercheSallesLibres {
- public:
-  using TRechercheSallesLibres::TRechercheSallesLibres;
-  bool RechercherSallesLibres(std::uint32_t duree, std::uint8_t periode) override;
-};
-
-// The rooms selected in the room display (scope 0 of the search), and the base source's
-// display hooks: the course selection, the displays told of a changed course and a room.
-std::vector<std::uint32_t> SallesSelectionneesAffichage();
-void RelierSourceRechercheLibre(TSourceRechercheLibreBase& source);
 
 }  // namespace brevanor

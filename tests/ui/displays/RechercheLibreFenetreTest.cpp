@@ -23,6 +23,8 @@
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/models/SessionSelection.h"
 #include "ui/displays/ChoixRessources.h"
+#include "ui/displays/RechercheLibreFenetre.h"
+#include "ui/kit/ApplicationKit.h"
 #include "ui/grid/OutilsEcolePlacee.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
@@ -78,7 +80,7 @@ class RechercheLibreFenetreTest : public EcolePlaceeTest {
   }
   void TearDown() override {
     Fiche.reset();
-    Programme.reset();
+    Module.reset();
     Recherche.reset();
     Source.reset();
     InstallerServicesClasses(contexte, 0, Heures.Avant);
@@ -112,11 +114,14 @@ class RechercheLibreFenetreTest : public EcolePlaceeTest {
     }
     return 0;
   }
+  // The window made by its registered builder over the module.
   TFicheAffRechercheSalleLibre& Ouvrir() {
     Skin.ChargerSkin();
     Skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
-    Programme = std::make_unique<TApplicationRechercheSalleLibreProgramme>(Application, contexte, 0);
-    Fiche = std::make_unique<TFicheAffRechercheSalleLibre>(contexte, *Programme, *Recherche);
+    Module = std::make_unique<TModuleRechercheLibre>(Application, contexte, 0);
+    EnregistrerFicheRechercheSalleLibre(*Module);
+    Fiche.reset(dynamic_cast<TFicheAffRechercheSalleLibre*>(ConstruireFiche("TFicheAffRechercheSalleLibre")));
+    EXPECT_NE(Fiche, nullptr);
     TInfosDisposition d;
     d.NiveauLargeur = 4;
     QSize taille(0, 600);
@@ -139,7 +144,7 @@ class RechercheLibreFenetreTest : public EcolePlaceeTest {
   THeuresRechercheLibreEssai Heures;
   std::unique_ptr<TSourceRechercheLibreBase> Source;
   std::unique_ptr<TRechercheSallesLibresPatience> Recherche;
-  std::unique_ptr<TApplicationRechercheSalleLibreProgramme> Programme;
+  std::unique_ptr<TModuleRechercheLibre> Module;
   std::unique_ptr<TFicheAffRechercheSalleLibre> Fiche;
 };
 
@@ -211,21 +216,22 @@ TEST_F(RechercheLibreFenetreTest, PlacementAvecSallesRefuseesAnnuleTout) {
   }
 }
 
-// The free-room window over the search, in creation mode for a one-step weekly course: white
+// The free-room window made by its builder over the module's search, in creation mode for a one-step weekly course: white
 // cells where a room is free, the count of the rooms written, the room list of the pressed
 // place; one picture.
 TEST_F(RechercheLibreFenetreTest, FenetreSurLEcolePlacee) {
   TFicheAffRechercheSalleLibre& f = Ouvrir();
+  ASSERT_NE(Fiche, nullptr);
   f.SaisieDuree->setCurrentIndex(0);
   f.Rechercher->OnClick(f.Rechercher);
   ASSERT_TRUE(f.GrilleSalles->isEnabled());
   EXPECT_FALSE(f.PanelInfos->isVisible());
   const QImage image = KitTest::Rendu(f, "RechercheLibreEcolePlacee");
-  const std::uint32_t ppj = Source->PasParJour();
+  const std::uint32_t ppj = Module->Source.PasParJour();
   int blanches = 0, vides = 0;
-  for (std::uint32_t p = 0; p < Source->NombrePlaces(); ++p) {
+  for (std::uint32_t p = 0; p < Module->Source.NombrePlaces(); ++p) {
     const QRgb c = image.pixel(Fond(static_cast<int>(p / ppj), static_cast<int>(p % ppj))) & 0xFFFFFF;
-    if (!Recherche->SallesLibres(1, p).empty()) {
+    if (!Module->Recherche.SallesLibres(1, p).empty()) {
       EXPECT_EQ(c, 0xFFFFFFu) << p;
       ++blanches;
     } else {
@@ -235,8 +241,8 @@ TEST_F(RechercheLibreFenetreTest, FenetreSurLEcolePlacee) {
   }
   EXPECT_GT(blanches, 0);
   // The room list of a place with free rooms: one row a room.
-  for (std::uint32_t p = 0; p < Source->NombrePlaces(); ++p) {
-    const std::size_t n = Recherche->SallesLibres(1, p).size();
+  for (std::uint32_t p = 0; p < Module->Source.NombrePlaces(); ++p) {
+    const std::size_t n = Module->Recherche.SallesLibres(1, p).size();
     if (n == 0) continue;
     const TRect r = f.RectangleDemi(static_cast<int>(p / ppj), static_cast<int>(p % ppj), 1);
     const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
