@@ -173,6 +173,58 @@ TEST_F(RechercheLibreFenetreTest, SallesDesCoursPlacesNonOffertes) {
     for (const std::uint32_t s : Recherche->SallesLibres(1, p)) EXPECT_EQ(s, ecole.Salles[1]);
 }
 
+// The course of the course table moved: a room it holds is never offered again, its own
+// place keeps the rooms free there, and the starts where one of its teachers teaches another
+// course are refused by its place values.
+TEST_F(RechercheLibreFenetreTest, CoursExistantSelonSesValeursDePlaces) {
+  ISourceCours& s = ContexteEvaluation(contexte, 0)->Source();
+  const auto ressources = [&s](std::uint32_t cours, std::uint8_t genre) {
+    std::set<std::uint32_t> r;
+    const auto relations = s.RelationsDuCours(cours);
+    const std::vector<std::uint32_t> numeros(relations.begin(), relations.end());
+    for (const std::uint32_t n : numeros)
+      if (TRelationMoteur rel; s.LireRelation(n, rel) && rel.Genre == genre) r.insert(rel.Ressource);
+    return r;
+  };
+  // A placed weekly course with a room.
+  std::uint32_t cours = 0;
+  TCoursMoteur lu;
+  for (const std::uint32_t c : ecole.Cours)
+    if (s.LireCours(c, lu) && lu.EstPlace() && lu.Parente == 0 && lu.Periode == 2 &&
+        !ressources(c, GenreMoteurSalle).empty()) {
+      cours = c;
+      break;
+    }
+  ASSERT_NE(cours, 0u);
+  ASSERT_TRUE(TCours::Table(base)->AllerA(cours));
+  const std::set<std::uint32_t> salles = ressources(cours, GenreMoteurSalle);
+  const std::set<std::uint32_t> professeurs = ressources(cours, GenreMoteurProfesseur);
+  Recherche->Etat().RechercheSurCoursSelectionne = true;
+  ASSERT_TRUE(Recherche->RechercherSallesLibres(lu.Duree, 2));
+  const std::uint32_t n = Source->NombrePlaces(), ppj = Source->PasParJour();
+  std::uint32_t offertes = 0;
+  for (std::uint32_t p = 0; p < n; ++p)
+    for (const std::uint32_t salle : Recherche->SallesLibres(1, p)) {
+      EXPECT_EQ(salles.count(salle), 0u) << salle << " at " << p;
+      ++offertes;
+    }
+  EXPECT_GT(offertes, 0u);
+  // The starts whose steps meet another weekly course of one of its teachers.
+  int refusees = 0;
+  for (const std::uint32_t autre : ecole.Cours) {
+    TCoursMoteur a;
+    if (autre == cours || !s.LireCours(autre, a) || !a.EstPlace() || a.Parente != 0 || a.Periode != 2) continue;
+    const std::set<std::uint32_t> siens = ressources(autre, GenreMoteurProfesseur);
+    if (std::none_of(siens.begin(), siens.end(), [&](std::uint32_t x) { return professeurs.count(x) != 0; })) continue;
+    for (std::uint32_t p = a.Place / ppj * ppj; p < n && p / ppj == a.Place / ppj; ++p)
+      if (p < a.Place + a.Duree && a.Place < p + lu.Duree) {
+        EXPECT_TRUE(Recherche->SallesLibres(1, p).empty()) << "start " << p << " meets course " << autre;
+        ++refusees;
+      }
+  }
+  EXPECT_GT(refusees, 0) << "the teachers teach other courses";
+}
+
 // A refused room undoes the placement: the course keeps its place, its rooms and its state,
 // and the base its modified mark; an accepted one moves the course with the room.
 TEST_F(RechercheLibreFenetreTest, PlacementAvecSallesRefuseesAnnuleTout) {
