@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
@@ -299,6 +300,18 @@ void InstallerColonnesChoix(TFicheSelection& dialogue, const std::vector<TColonn
     }
     liste->AjouterColonne(c.Nom, c.Largeur, {}, edition, peintre, {}, titre);
   }
+  // The occurrences column is edited in place; a request on any other cell keeps the
+  // dialog's own answer (it validates the selection).
+  const auto occurrences = std::find_if(colonnes.begin(), colonnes.end(),
+                                        [](const TColonneChoix& c) { return c.EditionOccurrences; });
+  if (occurrences == colonnes.end()) return;
+  const int colonne = static_cast<int>(occurrences - colonnes.begin());
+  liste->ListeInterne()->Editable = true;
+  liste->SurRequeteModification = [d, colonne](QWidget*, TListCoord cellule) {
+    if (cellule.X == colonne) return true;
+    if (d->BoutonValider->isEnabled()) d->BoutonValiderClick();
+    return false;
+  };
 }
 
 int ChoisirRessourceLibre(TFicheSelection& dialogue, TContexteDialoguesCours& contexte, TEtatChoixRessources& etat,
@@ -343,7 +356,9 @@ int ChoisirRessourceLibre(TFicheSelection& dialogue, TContexteDialoguesCours& co
     const QPoint o = reference->mapToGlobal(QPoint(0, 0));
     rectangle = {o.x(), o.y(), o.x() + reference->width(), o.y() + reference->height()};
   }
-  dialogue.ListeSelection->SetFixedRows(0);
+  // The header rows stay fixed above the rows (the execution keeps the row count given).
+  dialogue.ListeSelection->SetRowCount(static_cast<int>(lignes) + enTetes);
+  dialogue.ListeSelection->SetFixedRows(enTetes);
   const int resultat = dialogue.Executer(rectangle, lignes + static_cast<std::uint32_t>(enTetes), d.Validation, {}, false, 0);
   etat.DialogueOuvert[d.Genre] = false;
   return resultat;

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -16,11 +19,15 @@
 #include "engine/constraints/SourceCours.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "kernel/Traduire.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/people/Salles.h"
 #include "model/reference/TypesDispo.h"
 #include "model/timetable/Contraintes.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/coursedialogs/FicheSelection.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
+#include "ui/coursedialogs/models/FicheCours.h"
 #include "ui/coursedialogs/models/SessionSelection.h"
 #include "ui/displays/ChoixRessources.h"
 #include "ui/displays/RechercheLibreFenetre.h"
@@ -33,6 +40,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/grid/GrilleSkin.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/moteur/FicheAffRechercheSalleLibre.h"
 #include "ui/moteur/FicheAffRechercheSalleLibreProgramme.h"
@@ -306,10 +314,16 @@ TEST_F(RechercheLibreFenetreTest, FenetreSurLEcolePlacee) {
   }
 }
 
-// The free-resource dialog's columns for rooms: the header titles, and a room breaking a soft
-// class unavailability and a subject incompatibility painted with the orange square and the
-// incompatibility picture.
-TEST_F(RechercheLibreFenetreTest, ColonneDiagnosticDuDialogue) {
+// The free-resource dialog's columns for rooms: a room breaking a soft class unavailability
+// and a subject incompatibility painted with the orange square and the incompatibility
+// picture; in the occurrences column of a room taking three courses at once, typing 0 says
+// so and keeps 1, typing 9 keeps the maximum.
+TEST_F(RechercheLibreFenetreTest, DialogueLibreDesSalles) {
+  {
+    ASSERT_TRUE(TAccesSalles::Table(base)->AllerA(ecole.Salles[0]));
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(ModifierNombreDOccurencesSalle(base, 3, &r));
+  }
   TSessionSelection session;
   TSourceSelectionBase source(base);
   TFicheSelection* d = TFicheSelection::Creer(session, source);
@@ -327,7 +341,8 @@ TEST_F(RechercheLibreFenetreTest, ColonneDiagnosticDuDialogue) {
   l.Numero = ecole.Salles[0];
   l.ContraintesEnfreintes = (std::uint64_t{1} << DiagIndisponibiliteSoupleClasse) |
                             (std::uint64_t{1} << DiagMatieresIncompatiblesJournee);
-  l.PlacesLibres = l.Poids = 1;
+  l.PlacesLibres = 3;
+  l.Poids = 2;
   ASSERT_TRUE(session.Liste.Inserer(l));
   TBVSkinListe* liste = d->ListeSelection;
   liste->SetFixedRows(0);
@@ -357,7 +372,96 @@ TEST_F(RechercheLibreFenetreTest, ColonneDiagnosticDuDialogue) {
     for (int y = 1; y < cellule.Bottom - cellule.Top - 1; ++y)
       apres += (image.pixel(o + QPoint(x, y)) & 0xFFFFFF) != fond;
   EXPECT_EQ(apres, 0);
+
+  TEnregistreurMessages messages;
+  const auto saisir = [&](const char* texte) {
+    Ensuite([&] {
+      auto* x = static_cast<QLineEdit*>(Kit->EditeurTexte);
+      ASSERT_NE(x, nullptr);
+      x->selectAll();
+      QTest::keyClicks(x, texte);
+      QTest::keyClick(x, Qt::Key_Return);
+    });
+    // A double click or Enter on the cell.
+    EXPECT_TRUE(interne->EditerCelluleCourante({2, 1}));
+    session.Liste.AllerALigne(1);
+    return session.Liste.Courante()->Poids;
+  };
+  EXPECT_EQ(saisir("0"), 1u);
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Texte, TraduireOuCle("WinLibreNbOccurrencePasInferieurA1"));
+  EXPECT_EQ(saisir("9"), 3u);
+  ASSERT_EQ(messages.Messages.size(), 2u);
+  EXPECT_EQ(messages.Messages[1].Titre, TraduireOuCle("WinLibreNbOccurrenceTropGrand"));
+  EXPECT_EQ(saisir("2"), 2u);
+  EXPECT_EQ(messages.Messages.size(), 2u);
+  const QImage occurrences = KitTest::Rendu(*d, "RechercheLibreDialogueOccurrences");
+  (void)occurrences;
   d->hide();
+}
+
+// The free-resource dialog of the course sheet for rooms: with nothing on the sheet, the
+// singular caption and the occurrences column; with a placed course, the plural caption, no
+// occurrences column and the rooms the offered-resource fill lists; the close button's text;
+// the kind's flag raised while it shows. The planning's choice of classes: its caption and
+// one column.
+TEST_F(RechercheLibreFenetreTest, DialoguesPrepares) {
+  TContexteDialoguesCours dialogues;
+  dialogues.Base = base;
+  TSessionSelection session;
+  session.ContexteOffre = &dialogues;
+  session.Etat.Options[SelectionSalles][OptionUniquementExtraits] = 0;  // every room, not the extracted ones only
+  TSourceSelectionBase source(base);
+  std::unique_ptr<TFicheSelection> d(TFicheSelection::Creer(session, source));
+  TEtatChoixRessources etat;
+  TDemandeChoixLibre demande;
+  demande.Genre = 4;
+  struct TVu {
+    std::vector<std::string> Colonnes;
+    QString Titre, Annuler;
+    int Lignes = 0, Fixes = 0;
+    bool Drapeau = false;
+  };
+  const auto montrer = [&](const char* image, const std::function<int()>& choisir) {
+    TVu vu;
+    Ensuite([&] {
+      vu.Drapeau = etat.DialogueOuvert[4];
+      vu.Titre = d->Caption();
+      vu.Annuler = d->BoutonAnnuler->Caption();
+      for (int c = 1; c <= d->ListeSelection->NombreColonnesNommees(); ++c)
+        vu.Colonnes.push_back(d->ListeSelection->GetNomColonne(c));
+      vu.Lignes = d->ListeSelection->RowCount();
+      vu.Fixes = d->ListeSelection->FixedRows();
+      KitTest::Rendu(*d, image);
+      d->BoutonAnnulerClick();
+    });
+    EXPECT_EQ(choisir(), 2);
+    return vu;
+  };
+  const auto libre = [&] { return ChoisirRessourceLibre(*d, dialogues, etat, demande); };
+  TVu vide = montrer("RechercheLibreDialogueSallesVide", libre);
+  EXPECT_TRUE(vide.Drapeau);
+  EXPECT_FALSE(etat.DialogueOuvert[4]);
+  EXPECT_EQ(vide.Titre, QString::fromStdString(TraduireOuCle("WinLibreSalle")));
+  EXPECT_EQ(vide.Annuler, QString::fromStdString(TraduireOuCle("WinLibreBoutonFermer")));
+  EXPECT_EQ(vide.Colonnes, (std::vector<std::string>{"Nom", "GroupeOuEffectif", "NbOccurenceAjoutees"}));
+
+  std::uint32_t place = 0;
+  const std::uint32_t cours = CoursPlace(place);
+  ASSERT_NE(cours, 0u);
+  AjouterCoursFicheCours(dialogues, cours, true, dialogues.FicheCours(), TypeDomaineHebdomadaire::AnneeEntiere());
+  TVu place1 = montrer("RechercheLibreDialogueSalles", libre);
+  EXPECT_EQ(place1.Titre, QString::fromStdString(TraduireOuCle("WinLibreSalles")));
+  EXPECT_EQ(place1.Colonnes, (std::vector<std::string>{"Nom", "GroupeOuEffectif"}));
+  EXPECT_GT(place1.Lignes, 1) << "a header row and the rooms free for the course";
+  EXPECT_EQ(place1.Fixes, 1);
+
+  session.Etat.Options[SelectionClasses][OptionUniquementExtraits] = 0;
+  const TVu planning = montrer("RechercheLibreDialoguePlanning", [&] { return ChoisirRessourcesPlanning(*d, etat, 2, true, {}); });
+  EXPECT_EQ(planning.Titre, QString::fromStdString(TraduireOuCle("WinLibreChoisirClasses")));
+  EXPECT_EQ(planning.Colonnes, (std::vector<std::string>{"1"}));
+  EXPECT_EQ(planning.Fixes, 0);
+  EXPECT_EQ(planning.Lignes, static_cast<int>(ecole.Classes.size())) << "the school's classes, no header";
 }
 
 }  // namespace
