@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "engine/placement/ContexteMoteur.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
@@ -247,12 +248,10 @@ QRect choixEcran() {
 }  // namespace
 
 void InstallerColonnesChoix(TFicheSelection& dialogue, const std::vector<TColonneChoix>& colonnes, std::uint8_t genre,
-                            bool enTete, bool compatibilite, const TypeFicheCours* fiche, std::uint8_t contexteFiche,
-                            bool coursPlace) {
+                            bool enTete, bool compatibilite, std::uint8_t contexteFiche, bool coursPlace) {
   TBVSkinListe* liste = dialogue.ListeSelection;
   liste->SupprimerColonnes();
   const bool fondListe = coursPlace && contexteFiche != 1 && contexteFiche != 4;
-  (void)fiche;
   TFicheSelection* d = &dialogue;
   for (std::size_t i = 0; i < colonnes.size(); ++i) {
     const TColonneChoix& c = colonnes[i];
@@ -328,7 +327,11 @@ int ChoisirRessourceLibre(TFicheSelection& dialogue, TContexteDialoguesCours& co
   for (const TypeElementFicheCours& e : fiche.Elements)
     remplacement = remplacement || (e.EstRemplacement && e.Numero != 0 && e.Liste != ListeFicheMatieres);
 
-  etat.DialogueOuvert[d.Genre] = true;
+  // The kind's flag stands while the dialog runs; the offered-resource fill reads the
+  // module's second record in modes 1, 3 and 4, the course sheet's otherwise.
+  const TGardeValeur<bool> ouvert(etat.DialogueOuvert[d.Genre], true);
+  const TGardeValeur<const TypeFicheCours*> lue(
+      dialogue.Session->FicheCreation, mode == 1 || mode == 3 || mode == 4 ? &etat.FicheSecondaire : nullptr);
   dialogue.Preparer(static_cast<std::uint8_t>(d.Genre + 2), 0, false, true, false);
   dialogue.SetCaption(choixCle(CleTitreChoixLibre(d.Genre, mode, place)));
   dialogue.BoutonAnnuler->SetCaption(choixCle("WinLibreBoutonFermer"));
@@ -341,7 +344,7 @@ int ChoisirRessourceLibre(TFicheSelection& dialogue, TContexteDialoguesCours& co
   e.ColonneCompatibilite = d.ColonneCompatibilite;
   e.ParCalendrier = dialogue.SelectionParCalendrier();
   e.Diagnostic = dialogue.Diagnostic;
-  InstallerColonnesChoix(dialogue, ColonnesChoixLibre(e), d.Genre, true, d.ColonneCompatibilite, &fiche, mode, place);
+  InstallerColonnesChoix(dialogue, ColonnesChoixLibre(e), d.Genre, true, d.ColonneCompatibilite, mode, place);
   const int enTetes = LignesEnTeteChoixLibre(e.ParCalendrier, e.Diagnostic);
   // Several rows may be chosen for a control, or for the course sheet itself holding one
   // course when the window's flag is clear and the kind is not groups.
@@ -359,27 +362,24 @@ int ChoisirRessourceLibre(TFicheSelection& dialogue, TContexteDialoguesCours& co
   // The header rows stay fixed above the rows (the execution keeps the row count given).
   dialogue.ListeSelection->SetRowCount(static_cast<int>(lignes) + enTetes);
   dialogue.ListeSelection->SetFixedRows(enTetes);
-  const int resultat = dialogue.Executer(rectangle, lignes + static_cast<std::uint32_t>(enTetes), d.Validation, {}, false, 0);
-  etat.DialogueOuvert[d.Genre] = false;
-  return resultat;
+  return dialogue.Executer(rectangle, lignes + static_cast<std::uint32_t>(enTetes), d.Validation, {}, false, 0);
 }
 
 int ChoisirRessourcesPlanning(TFicheSelection& dialogue, TEtatChoixRessources& etat, std::uint8_t genre, bool multiple,
                               std::function<bool()> validation) {
   if (genre > choixSalle) return 2;
-  etat.DialogueOuvert[genre] = true;
+  const TGardeValeur<bool> ouvert(etat.DialogueOuvert[genre], true);
   dialogue.Preparer(static_cast<std::uint8_t>(genre + 2), 0, false, false, false);
   dialogue.hide();
   dialogue.SetCaption(choixCle(CleTitreChoixPlanning(genre)));
   dialogue.BoutonAnnuler->SetCaption(choixCle("WinLibreBoutonFermer"));
-  InstallerColonnesChoix(dialogue, ColonnesChoixPlanning(genre), genre, false, false, nullptr, 0, false);
+  InstallerColonnesChoix(dialogue, ColonnesChoixPlanning(genre), genre, false, false, 0, false);
   dialogue.ListeSelection->SetZoKOptions(multiple ? TZoKOptions(AvecMultiSelec | AvecModification) : TZoKOptions(AvecModification));
   dialogue.Session->Etat.PlacerPresDuRectangle = true;
   const QRect e = choixEcran();
-  const int resultat = dialogue.Executer({e.left(), e.top(), e.right() + 1, e.bottom() + 1},
-                                         dialogue.NombreElementsSelectionnes(), std::move(validation), {}, false, 0);
-  etat.DialogueOuvert[genre] = false;
-  return resultat;
+  dialogue.ListeSelection->SetFixedRows(0);
+  return dialogue.Executer({e.left(), e.top(), e.right() + 1, e.bottom() + 1}, dialogue.NombreElementsSelectionnes(),
+                           std::move(validation), {}, false, 0);
 }
 
 }  // namespace brevanor

@@ -56,9 +56,11 @@ int ChoisirRessourceLibre(TFicheSelection& dialogue, TContexteDialoguesCours& co
 int ChoisirRessourcesPlanning(TFicheSelection& dialogue, TEtatChoixRessources& etat, std::uint8_t genre, bool multiple,
                               std::function<bool()> validation);
 // The columns of a description given to the dialog's list, each with its painter (and the
-// occurrences edit); the header painter on the columns that keep it when enTete is set.
+// occurrences edit, which opens the list to in-place editing on that column); the header
+// painter on the columns that keep it when enTete is set; the sheet's mode and placed
+// courses decide the occurrences cell's background.
 void InstallerColonnesChoix(TFicheSelection& dialogue, const std::vector<TColonneChoix>& colonnes,
-                            std::uint8_t genre, bool enTete, bool compatibilite, const TypeFicheCours* fiche,
-                            std::uint8_t contexteFiche, bool coursPlace);
+                            std::uint8_t genre, bool enTete, bool compatibilite, std::uint8_t contexteFiche,
+                            bool coursPlace);
 
 }  // namespace brevanor

@@ -157,8 +157,8 @@ class RechercheLibreFenetreTest : public EcolePlaceeTest {
 };
 
 // Every room a placed course holds is left out at every start its course's steps cover; the
-// school leaves rooms free somewhere; the scope of the selected rooms, none selected, finds
-// nothing.
+// school leaves rooms free somewhere; the base read without its engine answers the same; the
+// scope of the selected rooms, none selected, finds nothing.
 TEST_F(RechercheLibreFenetreTest, SallesDesCoursPlacesNonOffertes) {
   const std::vector<TOccupationSalle> occupations = Occupations();
   ASSERT_FALSE(occupations.empty());
@@ -172,6 +172,13 @@ TEST_F(RechercheLibreFenetreTest, SallesDesCoursPlacesNonOffertes) {
   for (std::uint32_t p = 0; p < Source->NombrePlaces(); ++p)
     for (const std::uint32_t s : Recherche->SallesLibres(1, p)) offertes.insert(s);
   EXPECT_EQ(offertes, std::set<std::uint32_t>(ecole.Salles.begin(), ecole.Salles.end()));
+  // The same answer from the base's own reading once its engine is gone.
+  std::vector<std::vector<std::uint32_t>> avecMoteur;
+  for (std::uint32_t p = 0; p < Source->NombrePlaces(); ++p) avecMoteur.push_back(Recherche->SallesLibres(1, p));
+  LibererMoteurBase(contexte, 0);
+  ASSERT_EQ(ContexteEvaluation(contexte, 0), nullptr);
+  ASSERT_TRUE(Recherche->RechercherSallesLibres(2, 2));
+  for (std::uint32_t p = 0; p < Source->NombrePlaces(); ++p) EXPECT_EQ(Recherche->SallesLibres(1, p), avecMoteur[p]) << p;
 
   Recherche->Etat().ChoixSallesRecherche = 0;
   EXPECT_FALSE(Recherche->RechercherSallesLibres(2, 2));
@@ -333,7 +340,7 @@ TEST_F(RechercheLibreFenetreTest, DialogueLibreDesSalles) {
   e.Genre = 4;
   e.Diagnostic = true;
   const std::vector<TColonneChoix> colonnes = ColonnesChoixLibre(e);
-  InstallerColonnesChoix(*d, colonnes, 4, true, false, nullptr, 0, false);
+  InstallerColonnesChoix(*d, colonnes, 4, true, false, 0, false);
   session.Liste.Creer();
   TypeLigneSelection l;
   l.Liste = l.Disponible = l.Selectionnable = 1;

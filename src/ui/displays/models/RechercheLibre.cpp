@@ -4,6 +4,7 @@
 
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/SourceCours.h"
+#include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/ValeursPlaces.h"
 #include "engine/constraints/ZoKAnnuel.h"
 #include "model/courses/Cours.h"
@@ -107,9 +108,11 @@ void TRechercheSallesLibres::EvaluerSalle(std::uint32_t salle, std::uint32_t dur
     Source.CalculerValeursSalle(cours->Cours.Numero, salle, cours->Semaines);
     if (porteur != 0) u = Source.UtilisationsDansCours(cours->Cours.Numero, porteur, cours->Cours.Potentiel);
   }
+  // Each occupancy built once: a room taking several courses is its own holder.
   const std::unique_ptr<TZoKAnnuel> occupation = Source.Occupation(salle, semaines);
-  const std::unique_ptr<TZoKAnnuel> capacite =
-      porteur == 0 ? nullptr : porteur == salle ? Source.Occupation(salle, semaines) : Source.Occupation(porteur, semaines);
+  const std::unique_ptr<TZoKAnnuel> groupe =
+      porteur != 0 && porteur != salle ? Source.Occupation(porteur, semaines) : nullptr;
+  const TZoKAnnuel* capacite = porteur == 0 ? nullptr : porteur == salle ? occupation.get() : groupe.get();
   const TMotSemaines quinzaine1 = Source.SemainesQuinzaine(1), quinzaine2 = Source.SemainesQuinzaine(2);
   // The course's own use of the holder counts at its current places, in the halves it runs in.
   const auto capaciteDemi = [&](std::uint32_t i, int demi) {
@@ -261,8 +264,14 @@ TSalleRechercheLibre TSourceRechercheLibreBase::Salle(std::uint32_t salle) {
 std::unique_ptr<TZoKAnnuel> TSourceRechercheLibreBase::Occupation(std::uint32_t salle, TMotSemaines semaines) {
   TContexteEvaluation* moteur = Moteur();
   const std::uint32_t n = NombrePlaces();
-  if (moteur == nullptr) return std::make_unique<TZoKAnnuel>(n);
-  ISourceCours& source = moteur->Source();
+  TNetBase* base = Base();
+  if (moteur == nullptr && base == nullptr) return std::make_unique<TZoKAnnuel>(n);
+  // Without the base's engine, the base read directly.
+  if (moteur == nullptr && (!SourcePropre || BaseSource != base)) {
+    SourcePropre = std::make_unique<TSourceCoursBase>(base);
+    BaseSource = base;
+  }
+  ISourceCours& source = moteur != nullptr ? moteur->Source() : *SourcePropre;
   auto annuel = std::make_unique<TZoKAnnuelRessource>(source, false, n, dynamic_cast<ISourceDisponibilites*>(&source));
   const bool plusieurs = Salle(salle).Simultane > 1;
   if (plusieurs) annuel->CompterToujours(true);

@@ -18,6 +18,7 @@
 namespace brevanor {
 
 class TContexteApplication;
+class ISourceCours;
 class TContexteEvaluation;
 class TNetBase;
 class TValeursPlaces;
@@ -128,9 +129,9 @@ class TRechercheSallesLibres : public IRechercheSallesLibres {
 };
 
 // The source over the open base of a number: its rooms, grid and displayed weeks, the
-// engine's annual occupancy, the engine's course constraint set when the base has one (none:
-// every place is allowed and every week placeable), the facade's orders in one base
-// transaction. What the displays are told goes through the hooks, left empty by default.
+// annual occupancy over the engine's reading of the base (the base's own reading when it has
+// no engine), the engine's course constraint set when the base has one (none: every place is
+// allowed and every week placeable), the facade's orders in one base transaction. What the displays are told goes through the hooks, left empty by default.
 class TSourceRechercheLibreBase : public ISourceRechercheLibre {
  public:
   TSourceRechercheLibreBase(TContexteApplication& contexte, std::int32_t numeroBase);
@@ -192,6 +193,9 @@ class TSourceRechercheLibreBase : public ISourceRechercheLibre {
   TContexteApplication& Contexte;
   std::int32_t Numero;
   std::unique_ptr<TValeursPlaces> ValeursCours, ValeursSalle;
+  // The base's own reading when it has no engine (made for the base it was made over).
+  std::unique_ptr<ISourceCours> SourcePropre;
+  TNetBase* BaseSource = nullptr;
   struct TEtape;
   std::unique_ptr<TEtape> Etape;
 };
