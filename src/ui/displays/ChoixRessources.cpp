@@ -319,10 +319,7 @@ int ChoisirRessourceLibre(TFicheSelection& dialogue, TContexteDialoguesCours& co
   TypeFicheCours& fiche = d.Controle != nullptr ? etat.FicheSecondaire : contexte.FicheCours();
   const std::uint8_t mode = contexte.ContexteFicheCours;
   TNetBase* base = contexte.Base;
-  const bool place = AuMoinsUnCoursPlace(fiche, [base](std::uint32_t c) {
-    TypeCours a;
-    return base != nullptr && TCours::Lire(base, c, a) ? a.Etat : std::uint8_t{4};
-  });
+  const bool place = AuMoinsUnCoursPlace(base, fiche);
   bool remplacement = false;
   for (const TypeElementFicheCours& e : fiche.Elements)
     remplacement = remplacement || (e.EstRemplacement && e.Numero != 0 && e.Liste != ListeFicheMatieres);

@@ -4,6 +4,9 @@
 #include <charconv>
 
 #include "kernel/Traduire.h"
+#include "model/courses/Calendriers.h"
+#include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
 #include "model/timetable/Contraintes.h"
 
 namespace brevanor {
@@ -199,6 +202,23 @@ bool AuMoinsUnCoursPlace(const TypeFicheCours& fiche, const std::function<std::u
     if (e >= 1 && e <= 3) return true;
   }
   return false;
+}
+
+std::uint32_t CalendrierRessourcesFicheCours(TNetBase* base, const TypeFicheCours& fiche) {
+  if (base == nullptr) return 0;
+  return CalendrierRessourcesFicheCours(fiche, [base](std::uint8_t genre, std::uint32_t ressource) {
+    const std::uint32_t calendrier = TCalendrier::DeRessource(base, genre, ressource);
+    return calendrier != 0 ? TCalendrier::GetRang(base, calendrier) : 0u;
+  });
+}
+
+bool AuMoinsUnCoursPlace(TNetBase* base, const TypeFicheCours& fiche) {
+  if (base == nullptr) return false;
+  const TPositionGardee position(TCours::Table(base));
+  return AuMoinsUnCoursPlace(fiche, [base](std::uint32_t cours) {
+    TypeCours c;
+    return TCours::Lire(base, cours, c) ? c.Etat : std::uint8_t{4};
+  });
 }
 
 }  // namespace brevanor

@@ -16,6 +16,8 @@
 
 namespace brevanor {
 
+class TNetBase;
+
 // What a column paints.
 enum class TPeintreChoix : std::uint8_t { Nom, NomParCalendrier, GroupeOuEffectif, Occurrences, Compatibilite, Diagnostic };
 
@@ -97,5 +99,9 @@ std::uint32_t CalendrierRessourcesFicheCours(const TypeFicheCours& fiche,
                                              const std::function<std::uint32_t(std::uint8_t, std::uint32_t)>& rang);
 // A course of the sheet is placed (its state 1, 2 or 3).
 bool AuMoinsUnCoursPlace(const TypeFicheCours& fiche, const std::function<std::uint8_t(std::uint32_t)>& etat);
+// The same over a base: the ranks of the resources' calendars, the states of its courses
+// (the course table's position kept).
+std::uint32_t CalendrierRessourcesFicheCours(TNetBase* base, const TypeFicheCours& fiche);
+bool AuMoinsUnCoursPlace(TNetBase* base, const TypeFicheCours& fiche);
 
 }  // namespace brevanor
