@@ -114,6 +114,9 @@ void choixPeindreNom(TFicheSelection& d, TZoKCustomList* l, int ligne, int etat,
                   parCalendrier ? libre : false, true);
     } else {
       std::string nom = s->Nom(r->Genre, r->Numero);
+      // A room is followed by its room group's name.
+      if (r->Genre == choixSalle && base != nullptr)
+        nom = TexteSalleChoix(nom, TAccesSalles::GetNomGroupe(base, r->Numero, false, false));
       const bool grise = parCalendrier ? !libre : !disponible;
       TColor couleur = selectionnee ? choixBlanc : choixNoir;
       if (!selectionnee && r->Genre == choixSalle && r->Marque != 0) couleur = choixRouge;
