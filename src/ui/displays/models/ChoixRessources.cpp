@@ -7,6 +7,7 @@
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
 #include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/Contraintes.h"
 
 namespace brevanor {
