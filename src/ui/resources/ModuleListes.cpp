@@ -52,6 +52,14 @@ TModuleListesApplication::TModuleListesApplication(TApplicationClientServeur& ap
   Modifications.Etat = &ContexteListes.Affichages;
   Modifications.Services = &ServicesModifications;
   CommandesMenus(Application).Listes = std::make_unique<TCommandesListesModifications>(Modifications);
+  // The class commands of the main menu, beside the shared modifications.
+  ServicesClasses.Listes = &Modifications;
+  Calendrier.Listes = &Modifications;
+  Calendrier.Services = &ServicesCalendrier;
+  Classes.Listes = &Modifications;
+  Classes.Calendrier = &Calendrier;
+  Classes.Services = &ServicesClasses;
+  CommandesMenus(Application).Listes = std::make_unique<TCommandesListesClasses>(Modifications, Classes);
   if (TContexteKit* kit = ContexteKit()) kit->CatalogueColonnes = ContexteListes.Catalogue.Catalogue.get();
 
   const auto& blocs = BlocsPreferences();
@@ -100,6 +108,9 @@ void TModuleListesApplication::BaseOuverte(TNetBase& base) {
   Modifications.ListeClasses = ContexteListes.Classes.get();
   ActualiserColonneInterclasse(ContexteListes.Catalogue, *Services);
   TraduireColonnes(ContexteListes.Catalogue, *Services);
+  Classes.Classes = ContexteListes.Classes.get();
+  SourceCalendrier = std::make_unique<TSourceCalendrierClassesBase>(&base, nullptr, nullptr);
+  Calendrier.Source = SourceCalendrier.get();
 }
 
 void TModuleListesApplication::ReglagesBaseModifies() { TraduireColonnes(ContexteListes.Catalogue, *Services); }

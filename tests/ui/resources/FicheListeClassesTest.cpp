@@ -7,6 +7,8 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
@@ -15,12 +17,16 @@
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "model/courses/Classes.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/FicheListeClasses.h"
+#include "ui/resources/ModificationsListes.h"
 #include "ui/resources/OutilsPeintresListes.h"
 #include "ui/resources/models/ColonnesListes.h"
 
@@ -241,6 +247,104 @@ TEST_F(FicheListeClassesTest, LigneDeNiveauSurToutLaLigne) {
   const auto [g, d] = Etendue(image, ligne, &flcSombre);
   EXPECT_NEAR(g, Cellule(0, 5).left() + 3, 2);
   EXPECT_NEAR(d - g, largeur, 4);
+}
+
+// The cells edited through the window: a class list that creates and edits, a headcount typed
+// in its cell over the number editor, a taken name refused with the kit's message box, a class
+// typed on the creation row listed first; the painted cells read at their computed places.
+TEST_F(FicheListeClassesTest, CellulesEditeesParLaFenetre) {
+  struct TBips : IServicesCommandesClasses {
+    void Bip() override { ++Nombre; }
+    int Nombre = 0;
+  } bips;
+  TServicesModificationsListesKit boites;
+  TContexteModificationsListes listes;
+  listes.Base = base;
+  listes.Reglages = &reglages;
+  listes.Services = &boites;
+  TContexteCommandesClasses commandes;
+  commandes.Listes = &listes;
+  commandes.Classes = etat.get();
+  commandes.Services = &bips;
+  TFicheListeClasses edition(*etat);
+  edition.ContextePeintres = &titres;
+  edition.Liste()->SetBVSkinData(&skin);
+  edition.ActiverEdition(commandes);
+  edition.EnregistrerColonnes(flcColonnes);
+  edition.resize(280, 220);
+  TRect zone{0, 0, 280, 220};
+  edition.Placer(TInfosDisposition{}, zone);
+  edition.Liste()->ListeInterne()->SetDefaultRowHeight(18);
+  edition.Remplir();
+  edition.show();
+  TZoKStringList& l = *edition.Liste()->ListeInterne();
+  ASSERT_TRUE(EstLigneCreation(l, 1));
+  ASSERT_EQ(edition.ElementDeLigne(2), Cl(0));
+  const int ligneC3 = edition.LigneDElement(Cl(2));
+  ASSERT_GT(ligneC3, 1);
+  std::vector<bool> suites;
+  // Types into the editor once it is open (the list may turn the event loop before it opens).
+  std::function<void(QWidget* TContexteKit::*, std::string, int)> taper = [&](QWidget* TContexteKit::*editeur,
+                                                                              std::string texte, int essais) {
+    auto* x = static_cast<QLineEdit*>(Kit.get()->*editeur);
+    if (x == nullptr) {
+      if (essais > 0) Ensuite([&taper, editeur, texte, essais] { taper(editeur, texte, essais - 1); });
+      else (void)TerminerSaisieEnCours(true);
+      return;
+    }
+    x->selectAll();
+    QTest::keyClicks(x, QString::fromStdString(texte));
+    QTest::keyClick(x, Qt::Key_Return);
+    // An edit that goes on opens the next entry: noted, then left (flushed after each step when
+    // none opened).
+    Ensuite([&] { suites.push_back(TerminerSaisieEnCours(true)); });
+  };
+  const auto ensuiteTaper = [&](QWidget* TContexteKit::*editeur, std::string texte) {
+    Ensuite([&taper, editeur, texte] { taper(editeur, texte, 20); });
+  };
+
+  // The headcount of C3 over the number editor.
+  const bool sansEffectif = TAccesClasses::GetEffectif(base, ecole.Classes[2]) == 0;
+  ensuiteTaper(&TContexteKit::EditeurNombre, "27");
+  ASSERT_TRUE(l.EditerCelluleCourante({1, ligneC3}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(TAccesClasses::GetEffectif(base, ecole.Classes[2]), 27u);
+  // There was none: the editing went on to the next entry.
+  EXPECT_EQ(suites, (std::vector<bool>{sansEffectif}));
+  // A taken name: the kit's box says so, the name stays.
+  TEnregistreurMessages messages;
+  const std::string nomC2 = TAccesClasses::GetNom(base, ecole.Classes[1]);
+  ensuiteTaper(&TContexteKit::EditeurTexte, nomC2);
+  ASSERT_TRUE(l.EditerCelluleCourante({0, edition.LigneDElement(Cl(0))}));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Texte, "Ce nom est déjà dans la liste.");
+  EXPECT_EQ(bips.Nombre, 1);
+  EXPECT_NE(TAccesClasses::GetNom(base, ecole.Classes[0]), nomC2);
+  EXPECT_EQ(suites, (std::vector<bool>{sansEffectif, false}));  // a refused name does not go on
+  // A class typed on the creation row: listed first.
+  ensuiteTaper(&TContexteKit::EditeurTexte, "6N");
+  l.EditionCreation({0, 1});
+  QCoreApplication::processEvents();
+  const std::uint32_t nouvelle = TAccesClasses::NumeroDeNom(base, "6N");
+  ASSERT_NE(nouvelle, 0u);
+  EXPECT_EQ(edition.ElementDeLigne(2), ElementClasse(nouvelle));
+  EXPECT_EQ(edition.NombreLignesClasses(), 10u);
+
+  const QImage image = KitTest::Rendu(edition, "liste-classes-edition");
+  const QFontMetrics m(l.font());
+  const auto cellule = [&](int rang, int ligne) {
+    return VersQRect(l.RectangleDeCellule(rang, ligne)).translated(l.mapTo(&edition, QPoint(0, 0))).adjusted(1, 1, -1, -1);
+  };
+  // The headcount right-aligned, 2 pixels from the cell's right; the new name at the left.
+  const QRect eff = cellule(1, edition.LigneDElement(Cl(2)));
+  const auto [g, d] = Etendue(image, eff, &flcSombre);
+  EXPECT_NEAR(d, eff.right() + 1 - 2, 3);
+  EXPECT_NEAR(d - g, m.horizontalAdvance("27"), 3);
+  const QRect nom = cellule(0, 2);
+  const auto [gn, dn] = Etendue(image, nom, &flcSombre);
+  EXPECT_NEAR(gn, nom.left() + 2, 2);
+  EXPECT_NEAR(dn - gn, m.horizontalAdvance("6N"), 3);
 }
 
 }  // namespace
