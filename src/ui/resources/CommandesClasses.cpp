@@ -17,6 +17,7 @@
 #include "ui/kit/windows/Selec.h"
 #include "ui/resources/CadreProfesseursPrincipaux.h"
 #include "ui/resources/FicheListeEtablissements.h"
+#include "ui/resources/models/ListeClasses.h"
 
 namespace brevanor {
 
@@ -123,6 +124,13 @@ bool TServicesCommandesClassesKit::ChoisirProfPrincipal(std::uint32_t classe) {
   ProfPrincipal.Consultation = ConsultationSeuleListes(*Listes);
   ProfPrincipal.AfficherConfirmations = Listes->AfficherConfirmations;
   return brevanor::ChoisirProfPrincipal(ProfPrincipal, classe);
+}
+
+bool TCommandesListesClasses::SupprimerSelection(const TCommandeMenu& c) {
+  if (K.Classes == nullptr || K.Listes == nullptr || K.Listes->Servir().GenreAffichageCourant() != genreaffichage::Classes)
+    return TCommandesListesModifications::SupprimerSelection(c);
+  SupprimerClassesEtPartiesSelectionnees(K.Classes->ContenuListeClasses, Suppression);
+  return true;
 }
 
 }  // namespace brevanor

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ui/resources/ModificationsListes.h"
+#include "ui/resources/SuppressionClasses.h"
 #include "ui/resources/models/CommandesClasses.h"
 #include "ui/resources/models/ProfesseursPrincipaux.h"
 
@@ -62,6 +63,10 @@ class TCommandesListesClasses : public TCommandesListesModifications {
   bool AffecterEtablissementClasses(const TCommandeMenu&) override {
     return ModifierEtablissementClassesSelectionnees(K);
   }
+  // On the class display: the marked classes and parts deleted (the school-life option the
+  // deletion services'); elsewhere the shared answer.
+  bool SupprimerSelection(const TCommandeMenu& c) override;
+  TServicesSuppressionClassesKit Suppression;
 
  private:
   TContexteCommandesClasses& K;  // not owned

@@ -11,13 +11,16 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "app/application/menus/MenusModele.h"
 #include "model/courses/Classes.h"
+#include "model/courses/ProceduresClasse.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Skin.h"
@@ -25,6 +28,9 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "model/courses/Mef.h"
+#include "ui/kit/windows/Selec.h"
+#include "ui/resources/CommandesClasses.h"
 #include "ui/resources/FicheListeClasses.h"
 #include "ui/resources/ModificationsListes.h"
 #include "ui/resources/OutilsPeintresListes.h"
@@ -345,6 +351,127 @@ TEST_F(FicheListeClassesTest, CellulesEditeesParLaFenetre) {
   const auto [gn, dn] = Etendue(image, nom, &flcSombre);
   EXPECT_NEAR(gn, nom.left() + 2, 2);
   EXPECT_NEAR(dn - gn, m.horizontalAdvance("6N"), 3);
+}
+
+// The MEF dialog of the class commands on the kit: the marks as the window's ticks (grey for a
+// MEF some classes hold, none for one none holds), a click ticks a row, the validated marks
+// written as links after the question on two classes.
+TEST_F(FicheListeClassesTest, DialogueDesMEFCochesEtLiens) {
+  for (const char* code : {"M1", "M2"}) ASSERT_TRUE(CreerMEF(base, code, "", code, std::string("MEF ") + code, true));
+  std::vector<std::uint32_t> mefs;
+  (void)TMEF::PourChaque(base, 3, [&](std::uint32_t m) {
+    mefs.push_back(m);
+    return false;
+  });
+  ASSERT_EQ(mefs.size(), 2u);
+  struct TLiens : ILiensClassesMEF {
+    std::vector<std::uint32_t> MEFDeClasse(std::uint32_t c) override { return {Liens[c].begin(), Liens[c].end()}; }
+    bool AjouterLien(std::uint32_t c, std::uint32_t m) override { return Liens[c].insert(m).second; }
+    bool RetirerLien(std::uint32_t c, std::uint32_t m) override { return Liens[c].erase(m) == 1; }
+    std::map<std::uint32_t, std::set<std::uint32_t>> Liens;
+  } liens;
+  liens.Liens[ecole.Classes[0]] = {mefs[0]};
+  struct TSelection : IServicesModificationsListes {
+    std::vector<std::uint32_t> ElementsSelectionnes(std::uint8_t) override { return Elements; }
+    bool RessourceDeLigne(std::uint8_t, std::uint32_t e, std::uint32_t& n, std::uint8_t& g, std::uint32_t& n2,
+                          std::uint8_t& g2) override {
+      n = n2 = e;
+      g = g2 = 2;
+      return true;
+    }
+    bool Question(const std::string& texte, bool) override {
+      Questions.push_back(texte);
+      return true;
+    }
+    std::vector<std::uint32_t> Elements;
+    std::vector<std::string> Questions;
+  } selection;
+  selection.Elements = {ecole.Classes[0], ecole.Classes[1]};
+  TContexteModificationsListes listes;
+  listes.Base = base;
+  listes.Reglages = &reglages;
+  listes.Services = &selection;
+  TServicesCommandesClassesKit kit;
+  kit.Listes = &listes;
+  TContexteCommandesClasses commandes;
+  commandes.Listes = &listes;
+  commandes.Classes = etat.get();
+  commandes.Services = &kit;
+  commandes.LiensMEF = &liens;
+  const auto vert = [](QRgb p) { return qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 40; };
+  const auto gris = [](QRgb p) {
+    return std::abs(qRed(p) - qGreen(p)) < 16 && std::abs(qGreen(p) - qBlue(p)) < 16 && qGray(p) < 200;
+  };
+  const auto contient = [](const QImage& image, const QRect& r, auto test) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (image.valid(x, y) && test(image.pixel(x, y))) return true;
+    return false;
+  };
+  bool vu = false;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* s = dynamic_cast<TBVSelec*>(w);
+    ASSERT_NE(s, nullptr);
+    vu = true;
+    EXPECT_EQ(s->Caption().toStdString(), "Sélectionner les MEF");
+    ASSERT_EQ(s->Nombre(), 3);
+    TBVSkinListe& l = *s->ListeChoix;
+    // The tick column is the first one.
+    const auto coche = [&](int item) {
+      return VersQRect(l.RectangleDeCellule(0, item)).translated(l.ListeInterne()->mapTo(s, QPoint(0, 0))).adjusted(2, 2, -2, -2);
+    };
+    QImage image = KitTest::Rendu(*s, "classes-choix-mef");
+    EXPECT_FALSE(contient(image, coche(1), vert));
+    EXPECT_TRUE(contient(image, coche(1), gris));  // M1: some classes
+    EXPECT_FALSE(contient(image, coche(2), vert));
+    EXPECT_FALSE(contient(image, coche(2), gris));  // M2: none
+    s->CliquerItem(2);
+    image = KitTest::Rendu(*s, "classes-choix-mef-coche");
+    EXPECT_TRUE(contient(image, coche(2), vert));
+    s->Valider();
+  });
+  EXPECT_TRUE(ChoisirMEFClassesSelectionnees(commandes));
+  ASSERT_TRUE(vu);
+  EXPECT_EQ(selection.Questions, (std::vector<std::string>{"Voulez-vous modifier les MEF des classes sélectionnées ?"}));
+  // M2 for both; M1 kept where it was.
+  EXPECT_EQ(liens.Liens[ecole.Classes[0]], (std::set<std::uint32_t>{mefs[0], mefs[1]}));
+  EXPECT_EQ(liens.Liens[ecole.Classes[1]], (std::set<std::uint32_t>{mefs[1]}));
+}
+
+// The main menu's class commands as the list module installs them: the deletion command on the
+// class display deletes its marked classes after the question (always put); the establishment
+// command refuses before any window on a base open for consultation.
+TEST_F(FicheListeClassesTest, CommandesDuMenuSurLAffichageDesClasses) {
+  TNetGenre* table = TAccesClasses::Table(base);
+  ASSERT_TRUE(CreerClasse(table, "9Z"));
+  const std::uint32_t nouvelle = TAccesClasses::NumeroDeNom(base, "9Z");
+  ASSERT_NE(nouvelle, 0u);
+  struct TAffichageClasses : IServicesModificationsListes {
+    std::uint8_t GenreAffichageCourant() override { return genreaffichage::Classes; }
+    bool ConsultationSeule() override { return Consultation; }
+    bool Consultation = false;
+  } affichage;
+  TContexteModificationsListes listes;
+  listes.Base = base;
+  listes.Reglages = &reglages;
+  listes.Services = &affichage;
+  TServicesCommandesClassesKit kit;
+  kit.Listes = &listes;
+  TContexteCommandesClasses commandes;
+  commandes.Listes = &listes;
+  commandes.Classes = etat.get();
+  commandes.Services = &kit;
+  TCommandesListesClasses menu(listes, commandes);
+  SelectionsParGenre()[genreaffichage::Classes].SelectionReference.Ajouter(nouvelle);
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrYes};
+  const TElementMenu element{};
+  EXPECT_TRUE(menu.SupprimerSelection(TCommandeMenu{element}));
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_FALSE(TAccesClasses::Existe(base, nouvelle));
+  affichage.Consultation = true;
+  EXPECT_FALSE(menu.AffecterEtablissementClasses(TCommandeMenu{element}));
+  EXPECT_EQ(messages.Messages.size(), 1u);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ std::string ccIdentite(std::string_view cle) {
 
 // The display, the dialogs and the windows: what is asked and shown is kept, the answers come
 // from the fields.
-class TFauxServicesClasses : public IServicesModificationsListes,
+class TFauxServicesCommandesClasses : public IServicesModificationsListes,
                              public IServicesCommandesClasses,
                              public IServicesListeClasses,
                              public IServicesCalendrierClasses {
@@ -149,7 +149,7 @@ class TFauxServicesClasses : public IServicesModificationsListes,
 };
 
 // The class-MEF links in memory.
-class TLiensMEFEnMemoire : public ILiensClassesMEF {
+class TLiensMEFCommandesClasses : public ILiensClassesMEF {
  public:
   Numeros MEFDeClasse(std::uint32_t c) override { return {Liens[c].begin(), Liens[c].end()}; }
   bool AjouterLien(std::uint32_t c, std::uint32_t m) override { return Liens[c].insert(m).second; }
@@ -158,9 +158,9 @@ class TLiensMEFEnMemoire : public ILiensClassesMEF {
 };
 
 // A calendar source that lets every change through.
-class TSourceCalendrierLibre : public ISourceCalendrierClasses {
+class TSourceCalendrierCommandesClasses : public ISourceCalendrierClasses {
  public:
-  explicit TSourceCalendrierLibre(TNetBase* base) : Base(base) {}
+  explicit TSourceCalendrierCommandesClasses(TNetBase* base) : Base(base) {}
   std::uint32_t CalendrierDeClasse(std::uint32_t c) override {
     TypeClasse a;
     return TAccesClasses::LireArticle(Base, c, a) ? a.Calendrier : 0;
@@ -224,7 +224,7 @@ class CommandesClassesEssai : public ::testing::Test {
     L.Services = &Services;
     L.Traduction = &ccIdentite;
     L.ListeClasses = Listes.get();
-    Source = std::make_unique<TSourceCalendrierLibre>(Base);
+    Source = std::make_unique<TSourceCalendrierCommandesClasses>(Base);
     Calendrier.Listes = &L;
     Calendrier.Source = Source.get();
     Calendrier.Services = &Services;
@@ -286,10 +286,10 @@ class CommandesClassesEssai : public ::testing::Test {
   std::uint32_t Cal1 = 0, Cal2 = 0, Principal = 0, Second = 0, Division = 0;
   Numeros Mefs;
   TReglagesListes Reglages;
-  TFauxServicesClasses Services;
-  TLiensMEFEnMemoire Liens;
+  TFauxServicesCommandesClasses Services;
+  TLiensMEFCommandesClasses Liens;
   std::unique_ptr<TContexteListeClasses> Listes;
-  std::unique_ptr<TSourceCalendrierLibre> Source;
+  std::unique_ptr<TSourceCalendrierCommandesClasses> Source;
   TContexteModificationsListes L;
   TContexteCalendrierClasses Calendrier;
   TContexteCommandesClasses K;
@@ -549,7 +549,7 @@ TEST_F(CommandesClassesEssai, EtablissementRefuseGardeLesLiens) {
   Services.RetraitPossible = true;
   int appels = 0;
   struct TServicesRefus : IServicesCommandesClasses {
-    TFauxServicesClasses* Autres = nullptr;
+    TFauxServicesCommandesClasses* Autres = nullptr;
     int* Appels = nullptr;
     bool ChoisirEtablissement(std::uint32_t p, const std::string& l, std::uint32_t& c) override {
       return Autres->ChoisirEtablissement(p, l, c);
