@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/application/GroupeDonnee.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/menus/CommandesMenus.h"
 #include "netbase/NetBase.h"
@@ -59,6 +60,10 @@ TModuleListesApplication::TModuleListesApplication(TApplicationClientServeur& ap
   Classes.Listes = &Modifications;
   Classes.Calendrier = &Calendrier;
   Classes.Services = &ServicesClasses;
+  ServicesClasses.NomAdministration = [] {
+    const IServicesGroupesDonnees* s = ServicesGroupesDonnees();
+    return s != nullptr ? s->NomBaseAdministrative(0) : std::string("GEP");
+  };
   CommandesMenus(Application).Listes = std::make_unique<TCommandesListesClasses>(Modifications, Classes);
   if (TContexteKit* kit = ContexteKit()) kit->CatalogueColonnes = ContexteListes.Catalogue.Catalogue.get();
 

@@ -273,7 +273,8 @@ TReponseCelluleClasse ValiderNomClasse(TContexteCommandesClasses& k, const TCell
   const std::string texte = cmdclSansBlancs(saisi);
   const bool suite = SuiteEditionNomClasse(c);
   if ((c.EtatListe & EtatListeNouvelElement) != 0) {
-    if (!cmdclPret(k)) return {};
+    // Nothing typed: nothing to create (an empty name is the empty class's).
+    if (!cmdclPret(k) || texte.empty()) return {};
     TNetBase* base = cmdclBase(k);
     TNetGenre* table = TAccesClasses::Table(base);
     std::uint32_t classe = 0;

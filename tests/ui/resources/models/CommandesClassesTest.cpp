@@ -356,9 +356,10 @@ TEST_F(CommandesClassesEssai, ClasseCreeeEnTeteExtraiteAvecLeCalendrierDeLaPerio
   EXPECT_EQ(Classe(cree).Calendrier, Cal2);
   EXPECT_EQ(Classe(cree).EstExtraite, 1);
   EXPECT_EQ(ElementALaPosition(Listes->ContenuListeClasses, 1), ElementClasse(cree));
-  // A name taken creates nothing: neither the class nor its calendar.
+  // A name taken creates nothing: neither the class nor its calendar; nothing typed, nothing.
   const std::uint32_t avant = TAccesClasses::Nombre(Base);
   EXPECT_FALSE(ValiderNomClasse(K, nouvelle, "3eB").Modifiee);
+  EXPECT_TRUE(ValiderNomClasse(K, nouvelle, "  ").Refusee);
   EXPECT_EQ(TAccesClasses::Nombre(Base), avant);
   EXPECT_EQ(Services.Informations, (std::vector<std::string>{"FicRessoNomDejaDansListe"}));
   // Several calendars in the period, or the whole year: the calendar of rank 1.
