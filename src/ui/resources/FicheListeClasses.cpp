@@ -10,6 +10,7 @@
 #include "ui/kit/Ressources.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/PeintresColonnes.h"
@@ -31,6 +32,35 @@ void flcImageCentree(QPainter& p, const char* nom, const TRect& r) {
                        ? image.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                        : image;
   p.drawImage(r.Left + (r.Largeur() - i.width()) / 2, r.Top + (r.Hauteur() - i.height()) / 2, i);
+}
+
+// The in-place editor's exit in the handlers' bits: Escape, left by moving out.
+std::uint32_t flcSortieEditeur() {
+  const TContexteKit* k = ContexteKit();
+  if (k == nullptr) return 0;
+  std::uint32_t sortie = 0;
+  if (k->FinSaisie & static_cast<std::uint8_t>(TMarqueFinSaisie::Annule)) sortie |= SortieEditeurEchap;
+  if (k->FinSaisie & static_cast<std::uint8_t>(TMarqueFinSaisie::Quitte)) sortie |= SortieEditeurQuitte;
+  return sortie;
+}
+
+// The handlers without an in-place editor, by column.
+using TEditeurSansSaisie = TReponseCelluleClasse (*)(TContexteCommandesClasses&, const TCelluleClasse&);
+TEditeurSansSaisie flcEditeurSansSaisie(std::int32_t colonne) {
+  switch (colonne) {
+    case ColClasseNiv: return &EditerNiveauClasse;
+    case ColClasseDP: return &EditerDemiPensionClasse;
+    case ColClasseMEF: return &EditerMEFClasse;
+    case ColClasseCalendrier: return &BasculerCalendrierCelluleClasse;
+    case ColClasseProfPrincipal: return &EditerProfPrincipalClasse;
+    case ColClasseHS: return &BasculerHorsEnseignementPartie;
+    case ColClasseMh:
+    case ColClasseJEG:
+    case ColClasseDJT:
+    case ColClasseTravDemi: return &EditerContraintesClasse;
+    case ColClasseEtablissement: return &EditerEtablissementClasse;
+    default: return nullptr;
+  }
 }
 
 int flcFormat(std::uint16_t alignement) {
@@ -185,6 +215,7 @@ void TCustomFicheListeClasses::EnregistrerColonnes(std::span<const TColonneFiche
   TEnregistrementColonnesFicheListe e;
   e.Identifiants = ColonnesClasses;
   e.PeintreCellule = [this](std::int32_t c) { return PeintreColonneClasse(*this, c, ServicesPeintres); };
+  e.Edition = [this](std::int32_t c) { return EditeurColonne(c); };
   IContextePeintresListes* titres = ContextePeintres;
   IPeintresColonnesClasses* services = ServicesPeintres;
   e.PeintreTitre = [titres, services](TZoKCustomList* liste, int colonne, int rang, TListZoKDrawState, TRect& rect) {
@@ -199,6 +230,59 @@ void TCustomFicheListeClasses::EnregistrerColonnes(std::span<const TColonneFiche
   };
   EnregistrerColonnesFicheListe(*Controle, colonnes, e);
   CompterLignes();
+}
+
+void TCustomFicheListeClasses::ActiverEdition(TContexteCommandesClasses& commandes) {
+  Commandes = &commandes;
+  const bool creation = PeutAjouterClasse(Contenu());
+  Controle->SetZoKOptions(AvecMultiSelec | AvecModification | (creation ? AvecCreation : 0));
+  Controle->SetRowCount(3);  // above the fixed rows
+  Controle->SetFixedRows(creation ? 2 : 1);
+  CompterLignes();
+}
+
+TRappelEdition TCustomFicheListeClasses::EditeurColonne(std::int32_t colonne) {
+  if (Commandes == nullptr) return {};
+  const bool saisie = colonne == ColClasseNom || colonne == ColClasseEff || colonne == ColClasseEffSaisi ||
+                      colonne == ColClasseInfos;
+  if (!saisie && flcEditeurSansSaisie(colonne) == nullptr) return {};
+  return [this, colonne](TZoKCustomList* l, int c, int r, bool& continuer, TypeToucheDeValidation& touche) {
+    EditerCellule(colonne, l, c, r, continuer, touche);
+  };
+}
+
+void TCustomFicheListeClasses::EditerCellule(std::int32_t colonne, TZoKCustomList* liste, int c, int r, bool& continuer,
+                                             TypeToucheDeValidation& touche) {
+  continuer = false;
+  if (Commandes == nullptr || liste == nullptr) return;
+  TContexteCommandesClasses& k = *Commandes;
+  TCelluleClasse cellule;
+  const bool creation = EstLigneCreation(*liste, r);
+  cellule.Element = creation ? 0 : ElementDeLigne(r);
+  cellule.EtatListe = creation ? EtatListeNouvelElement : 0;
+  TReponseCelluleClasse reponse;
+  if (const TEditeurSansSaisie editeur = flcEditeurSansSaisie(colonne)) {
+    reponse = editeur(k, cellule);
+  } else {
+    std::string initial;
+    if (!TexteInitialCelluleClasse(k, cellule, colonne, initial)) return;
+    QString texte = QString::fromStdString(initial);
+    const bool nombre = colonne == ColClasseEff || colonne == ColClasseEffSaisi;
+    const bool accepte =
+        nombre ? EditerNombreDansRectangle(liste, 0, liste->RectangleDeCellule(c, r), QStringLiteral("###"), false, true,
+                                           false, ToucheRetourOuTabulation, touche, texte, false)
+               : EditerCelluleTexte(liste, 0, c, r, colonne == ColClasseNom ? LongueurSaisieNomClasse : LongueurSaisieInfosClasse,
+                                    true, false, ToucheRetourOuTabulation, touche, texte);
+    if (!accepte) return;
+    cellule.Sortie = flcSortieEditeur();
+    const std::string saisi = texte.toStdString();
+    reponse = nombre ? ValiderEffectifClasse(k, cellule, saisi)
+              : colonne == ColClasseNom ? ValiderNomClasse(k, cellule, saisi)
+                                        : ValiderInfosClasse(k, cellule, saisi);
+  }
+  continuer = !reponse.Refusee && reponse.Suite;
+  CompterLignes();
+  Controle->Invalidate();
 }
 
 void TCustomFicheListeClasses::CompterLignes() {

@@ -10,6 +10,7 @@
 #include "kernel/TableauIndices.h"
 #include "ui/kit/displays/FichesListes.h"
 #include "ui/resources/ColonnesFicheListe.h"
+#include "ui/resources/models/CommandesClasses.h"
 #include "ui/resources/models/ListeClasses.h"
 
 namespace brevanor {
@@ -39,6 +40,14 @@ class TCustomFicheListeClasses : public TCustomFicheListe {
   void EnregistrerColonnes(std::span<const TColonneFicheListe> colonnes);
   IContextePeintresListes* ContextePeintres = nullptr;  // not owned; none: no titles
   IPeintresColonnesClasses* ServicesPeintres = nullptr;  // not owned; none: "none"
+
+  // The cell edits over the class commands (not owned; none: no cell is edited), given before
+  // the columns are registered: the cells become modifiable and, when a class can be added
+  // from the list, the list gets its creation row.
+  void ActiverEdition(TContexteCommandesClasses& commandes);
+  TContexteCommandesClasses* Commandes = nullptr;
+  // The edit handler of a class column (none for a column no handler edits).
+  TRappelEdition EditeurColonne(std::int32_t colonne);
 
   // Fills the shared contents again with the flags on the current sort column.
   void Remplir(std::uint16_t drapeaux);
@@ -73,6 +82,8 @@ class TCustomFicheListeClasses : public TCustomFicheListe {
 
  protected:
   void CompterLignes();
+  void EditerCellule(std::int32_t colonne, TZoKCustomList* liste, int c, int r, bool& continuer,
+                     TypeToucheDeValidation& touche);
   TContexteListeClasses& Contexte;
   TBVSkinListe* Controle;  // owned by the window
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/application/GroupeDonnee.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/menus/CommandesMenus.h"
 #include "netbase/NetBase.h"
@@ -53,6 +54,18 @@ TModuleListesApplication::TModuleListesApplication(TApplicationClientServeur& ap
   Modifications.Etat = &ContexteListes.Affichages;
   Modifications.Services = &ServicesModifications;
   CommandesMenus(Application).Listes = std::make_unique<TCommandesListesModifications>(Modifications);
+  // The class commands of the main menu, beside the shared modifications.
+  ServicesClasses.Listes = &Modifications;
+  Calendrier.Listes = &Modifications;
+  Calendrier.Services = &ServicesCalendrier;
+  Classes.Listes = &Modifications;
+  Classes.Calendrier = &Calendrier;
+  Classes.Services = &ServicesClasses;
+  ServicesClasses.NomAdministration = [] {
+    const IServicesGroupesDonnees* s = ServicesGroupesDonnees();
+    return s != nullptr ? s->NomBaseAdministrative(0) : std::string("GEP");
+  };
+  CommandesMenus(Application).Listes = std::make_unique<TCommandesListesClasses>(Modifications, Classes);
   if (TContexteKit* kit = ContexteKit()) kit->CatalogueColonnes = ContexteListes.Catalogue.Catalogue.get();
 
   const auto& blocs = BlocsPreferences();
@@ -107,6 +120,9 @@ void TModuleListesApplication::BaseOuverte(TNetBase& base) {
   Modifications.ListeClasses = ContexteListes.Classes.get();
   ActualiserColonneInterclasse(ContexteListes.Catalogue, *Services);
   TraduireColonnes(ContexteListes.Catalogue, *Services);
+  Classes.Classes = ContexteListes.Classes.get();
+  SourceCalendrier = std::make_unique<TSourceCalendrierClassesBase>(&base, nullptr, nullptr);
+  Calendrier.Source = SourceCalendrier.get();
 }
 
 void TModuleListesApplication::ReglagesBaseModifies() { TraduireColonnes(ContexteListes.Catalogue, *Services); }

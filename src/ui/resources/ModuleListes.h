@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "ui/resources/CalendrierClasses.h"
+#include "ui/resources/CommandesClasses.h"
 #include "ui/resources/ModificationsListes.h"
 #include "ui/resources/TrisListesKit.h"
 #include "ui/resources/models/ContexteListes.h"
@@ -39,6 +41,16 @@ class TModuleListesApplication : public IModuleListesApplication {
   TContexteModificationsListes Modifications;
   // The registry's entry this module took over, given back at the end.
   std::unique_ptr<TBlocPreferences> BlocRemplace;
+  // The class list's edits and commands and the class calendar change, over the open base's
+  // class lists.
+  TServicesCommandesClassesKit ServicesClasses;
+  TServicesCalendrierClassesKit ServicesCalendrier;
+  std::unique_ptr<TSourceCalendrierClassesBase> SourceCalendrier;
+  TContexteCalendrierClasses Calendrier;
+  TContexteCommandesClasses Classes;
+
+ public:
+  TContexteCommandesClasses& CommandesClasses() { return Classes; }
 };
 
 // The maker the resource displays' module registers with the application layer.

@@ -7,20 +7,32 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "app/application/menus/MenusModele.h"
+#include "model/courses/Classes.h"
+#include "model/courses/ProceduresClasse.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "model/courses/Mef.h"
+#include "ui/kit/windows/Selec.h"
+#include "ui/resources/CommandesClasses.h"
 #include "ui/resources/FicheListeClasses.h"
+#include "ui/resources/ModificationsListes.h"
 #include "ui/resources/OutilsPeintresListes.h"
 #include "ui/resources/models/ColonnesListes.h"
 
@@ -241,6 +253,225 @@ TEST_F(FicheListeClassesTest, LigneDeNiveauSurToutLaLigne) {
   const auto [g, d] = Etendue(image, ligne, &flcSombre);
   EXPECT_NEAR(g, Cellule(0, 5).left() + 3, 2);
   EXPECT_NEAR(d - g, largeur, 4);
+}
+
+// The cells edited through the window: a class list that creates and edits, a headcount typed
+// in its cell over the number editor, a taken name refused with the kit's message box, a class
+// typed on the creation row listed first; the painted cells read at their computed places.
+TEST_F(FicheListeClassesTest, CellulesEditeesParLaFenetre) {
+  struct TBips : IServicesCommandesClasses {
+    void Bip() override { ++Nombre; }
+    int Nombre = 0;
+  } bips;
+  TServicesModificationsListesKit boites;
+  TContexteModificationsListes listes;
+  listes.Base = base;
+  listes.Reglages = &reglages;
+  listes.Services = &boites;
+  TContexteCommandesClasses commandes;
+  commandes.Listes = &listes;
+  commandes.Classes = etat.get();
+  commandes.Services = &bips;
+  TFicheListeClasses edition(*etat);
+  edition.ContextePeintres = &titres;
+  edition.Liste()->SetBVSkinData(&skin);
+  edition.ActiverEdition(commandes);
+  edition.EnregistrerColonnes(flcColonnes);
+  edition.resize(280, 220);
+  TRect zone{0, 0, 280, 220};
+  edition.Placer(TInfosDisposition{}, zone);
+  edition.Liste()->ListeInterne()->SetDefaultRowHeight(18);
+  edition.Remplir();
+  edition.show();
+  TZoKStringList& l = *edition.Liste()->ListeInterne();
+  ASSERT_TRUE(EstLigneCreation(l, 1));
+  ASSERT_EQ(edition.ElementDeLigne(2), Cl(0));
+  const int ligneC3 = edition.LigneDElement(Cl(2));
+  ASSERT_GT(ligneC3, 1);
+  std::vector<bool> suites;
+  // Types into the editor once it is open (the list may turn the event loop before it opens).
+  std::function<void(QWidget* TContexteKit::*, std::string, int)> taper = [&](QWidget* TContexteKit::*editeur,
+                                                                              std::string texte, int essais) {
+    auto* x = static_cast<QLineEdit*>(Kit.get()->*editeur);
+    if (x == nullptr) {
+      if (essais > 0) Ensuite([&taper, editeur, texte, essais] { taper(editeur, texte, essais - 1); });
+      else (void)TerminerSaisieEnCours(true);
+      return;
+    }
+    x->selectAll();
+    QTest::keyClicks(x, QString::fromStdString(texte));
+    QTest::keyClick(x, Qt::Key_Return);
+    // An edit that goes on opens the next entry: noted, then left (flushed after each step when
+    // none opened).
+    Ensuite([&] { suites.push_back(TerminerSaisieEnCours(true)); });
+  };
+  const auto ensuiteTaper = [&](QWidget* TContexteKit::*editeur, std::string texte) {
+    Ensuite([&taper, editeur, texte] { taper(editeur, texte, 20); });
+  };
+
+  // The headcount of C3 over the number editor.
+  const bool sansEffectif = TAccesClasses::GetEffectif(base, ecole.Classes[2]) == 0;
+  ensuiteTaper(&TContexteKit::EditeurNombre, "27");
+  ASSERT_TRUE(l.EditerCelluleCourante({1, ligneC3}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(TAccesClasses::GetEffectif(base, ecole.Classes[2]), 27u);
+  // There was none: the editing went on to the next entry.
+  EXPECT_EQ(suites, (std::vector<bool>{sansEffectif}));
+  // A taken name: the kit's box says so, the name stays.
+  TEnregistreurMessages messages;
+  const std::string nomC2 = TAccesClasses::GetNom(base, ecole.Classes[1]);
+  ensuiteTaper(&TContexteKit::EditeurTexte, nomC2);
+  ASSERT_TRUE(l.EditerCelluleCourante({0, edition.LigneDElement(Cl(0))}));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Texte, "Ce nom est déjà dans la liste.");
+  EXPECT_EQ(bips.Nombre, 1);
+  EXPECT_NE(TAccesClasses::GetNom(base, ecole.Classes[0]), nomC2);
+  EXPECT_EQ(suites, (std::vector<bool>{sansEffectif, false}));  // a refused name does not go on
+  // A class typed on the creation row: listed first.
+  ensuiteTaper(&TContexteKit::EditeurTexte, "6N");
+  l.EditionCreation({0, 1});
+  QCoreApplication::processEvents();
+  const std::uint32_t nouvelle = TAccesClasses::NumeroDeNom(base, "6N");
+  ASSERT_NE(nouvelle, 0u);
+  EXPECT_EQ(edition.ElementDeLigne(2), ElementClasse(nouvelle));
+  EXPECT_EQ(edition.NombreLignesClasses(), 10u);
+
+  const QImage image = KitTest::Rendu(edition, "liste-classes-edition");
+  const QFontMetrics m(l.font());
+  const auto cellule = [&](int rang, int ligne) {
+    return VersQRect(l.RectangleDeCellule(rang, ligne)).translated(l.mapTo(&edition, QPoint(0, 0))).adjusted(1, 1, -1, -1);
+  };
+  // The headcount right-aligned, 2 pixels from the cell's right; the new name at the left.
+  const QRect eff = cellule(1, edition.LigneDElement(Cl(2)));
+  const auto [g, d] = Etendue(image, eff, &flcSombre);
+  EXPECT_NEAR(d, eff.right() + 1 - 2, 3);
+  EXPECT_NEAR(d - g, m.horizontalAdvance("27"), 3);
+  const QRect nom = cellule(0, 2);
+  const auto [gn, dn] = Etendue(image, nom, &flcSombre);
+  EXPECT_NEAR(gn, nom.left() + 2, 2);
+  EXPECT_NEAR(dn - gn, m.horizontalAdvance("6N"), 3);
+}
+
+// The MEF dialog of the class commands on the kit: the marks as the window's ticks (grey for a
+// MEF some classes hold, none for one none holds), a click ticks a row, the validated marks
+// written as links after the question on two classes.
+TEST_F(FicheListeClassesTest, DialogueDesMEFCochesEtLiens) {
+  for (const char* code : {"M1", "M2"}) ASSERT_TRUE(CreerMEF(base, code, "", code, std::string("MEF ") + code, true));
+  std::vector<std::uint32_t> mefs;
+  (void)TMEF::PourChaque(base, 3, [&](std::uint32_t m) {
+    mefs.push_back(m);
+    return false;
+  });
+  ASSERT_EQ(mefs.size(), 2u);
+  struct TLiens : ILiensClassesMEF {
+    std::vector<std::uint32_t> MEFDeClasse(std::uint32_t c) override { return {Liens[c].begin(), Liens[c].end()}; }
+    bool AjouterLien(std::uint32_t c, std::uint32_t m) override { return Liens[c].insert(m).second; }
+    bool RetirerLien(std::uint32_t c, std::uint32_t m) override { return Liens[c].erase(m) == 1; }
+    std::map<std::uint32_t, std::set<std::uint32_t>> Liens;
+  } liens;
+  liens.Liens[ecole.Classes[0]] = {mefs[0]};
+  struct TSelection : IServicesModificationsListes {
+    std::vector<std::uint32_t> ElementsSelectionnes(std::uint8_t) override { return Elements; }
+    bool RessourceDeLigne(std::uint8_t, std::uint32_t e, std::uint32_t& n, std::uint8_t& g, std::uint32_t& n2,
+                          std::uint8_t& g2) override {
+      n = n2 = e;
+      g = g2 = 2;
+      return true;
+    }
+    bool Question(const std::string& texte, bool) override {
+      Questions.push_back(texte);
+      return true;
+    }
+    std::vector<std::uint32_t> Elements;
+    std::vector<std::string> Questions;
+  } selection;
+  selection.Elements = {ecole.Classes[0], ecole.Classes[1]};
+  TContexteModificationsListes listes;
+  listes.Base = base;
+  listes.Reglages = &reglages;
+  listes.Services = &selection;
+  TServicesCommandesClassesKit kit;
+  kit.Listes = &listes;
+  TContexteCommandesClasses commandes;
+  commandes.Listes = &listes;
+  commandes.Classes = etat.get();
+  commandes.Services = &kit;
+  commandes.LiensMEF = &liens;
+  const auto vert = [](QRgb p) { return qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 40; };
+  const auto gris = [](QRgb p) {
+    return std::abs(qRed(p) - qGreen(p)) < 16 && std::abs(qGreen(p) - qBlue(p)) < 16 && qGray(p) < 200;
+  };
+  const auto contient = [](const QImage& image, const QRect& r, auto test) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (image.valid(x, y) && test(image.pixel(x, y))) return true;
+    return false;
+  };
+  bool vu = false;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* s = dynamic_cast<TBVSelec*>(w);
+    ASSERT_NE(s, nullptr);
+    vu = true;
+    EXPECT_EQ(s->Caption().toStdString(), "Sélectionner les MEF");
+    ASSERT_EQ(s->Nombre(), 3);
+    TBVSkinListe& l = *s->ListeChoix;
+    // The tick column is the first one.
+    const auto coche = [&](int item) {
+      return VersQRect(l.RectangleDeCellule(0, item)).translated(l.ListeInterne()->mapTo(s, QPoint(0, 0))).adjusted(2, 2, -2, -2);
+    };
+    QImage image = KitTest::Rendu(*s, "classes-choix-mef");
+    EXPECT_FALSE(contient(image, coche(1), vert));
+    EXPECT_TRUE(contient(image, coche(1), gris));  // M1: some classes
+    EXPECT_FALSE(contient(image, coche(2), vert));
+    EXPECT_FALSE(contient(image, coche(2), gris));  // M2: none
+    s->CliquerItem(2);
+    image = KitTest::Rendu(*s, "classes-choix-mef-coche");
+    EXPECT_TRUE(contient(image, coche(2), vert));
+    s->Valider();
+  });
+  EXPECT_TRUE(ChoisirMEFClassesSelectionnees(commandes));
+  ASSERT_TRUE(vu);
+  EXPECT_EQ(selection.Questions, (std::vector<std::string>{"Voulez-vous modifier les MEF des classes sélectionnées ?"}));
+  // M2 for both; M1 kept where it was.
+  EXPECT_EQ(liens.Liens[ecole.Classes[0]], (std::set<std::uint32_t>{mefs[0], mefs[1]}));
+  EXPECT_EQ(liens.Liens[ecole.Classes[1]], (std::set<std::uint32_t>{mefs[1]}));
+}
+
+// The main menu's class commands as the list module installs them: the deletion command on the
+// class display deletes its marked classes after the question (always put); the establishment
+// command refuses before any window on a base open for consultation.
+TEST_F(FicheListeClassesTest, CommandesDuMenuSurLAffichageDesClasses) {
+  TNetGenre* table = TAccesClasses::Table(base);
+  ASSERT_TRUE(CreerClasse(table, "9Z"));
+  const std::uint32_t nouvelle = TAccesClasses::NumeroDeNom(base, "9Z");
+  ASSERT_NE(nouvelle, 0u);
+  struct TAffichageClasses : IServicesModificationsListes {
+    std::uint8_t GenreAffichageCourant() override { return genreaffichage::Classes; }
+    bool ConsultationSeule() override { return Consultation; }
+    bool Consultation = false;
+  } affichage;
+  TContexteModificationsListes listes;
+  listes.Base = base;
+  listes.Reglages = &reglages;
+  listes.Services = &affichage;
+  TServicesCommandesClassesKit kit;
+  kit.Listes = &listes;
+  TContexteCommandesClasses commandes;
+  commandes.Listes = &listes;
+  commandes.Classes = etat.get();
+  commandes.Services = &kit;
+  TCommandesListesClasses menu(listes, commandes);
+  SelectionsParGenre()[genreaffichage::Classes].SelectionReference.Ajouter(nouvelle);
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrYes};
+  const TElementMenu element{};
+  EXPECT_TRUE(menu.SupprimerSelection(TCommandeMenu{element}));
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_FALSE(TAccesClasses::Existe(base, nouvelle));
+  affichage.Consultation = true;
+  EXPECT_FALSE(menu.AffecterEtablissementClasses(TCommandeMenu{element}));
+  EXPECT_EQ(messages.Messages.size(), 1u);
 }
 
 }  // namespace

@@ -281,6 +281,20 @@ void CopierContenuClasses(const TContenuListeClasses& source, TContenuListeClass
 
 void MarquerNouvellesLignes(TContenuListeClasses& contenu) { contenu.Contenu.MarquerLignesAjoutees(); }
 
+bool AjouterLigneClasseCreee(TContenuListeClasses& contenu, std::uint32_t classe) {
+  TContenuListe& c = contenu.Contenu;
+  const std::uint32_t element = ElementClasse(classe);
+  if (!c.Existe() || c.Contient(element)) return false;
+  c.MarquerLignesAjoutees();
+  TypeLigneListe l;
+  l.Numero = element;
+  l.Nouveau = 1;
+  l.GenreLigne = LigneClasse;
+  l.Parent = element;
+  l.RangNom = contenu.Genre.RangNom(element);
+  return c.AjouterLigneConstruite(l);
+}
+
 bool DemarquerNouvellesLignes(TContenuListeClasses& contenu) {
   if (!contenu.Contenu.ReclasserLignesAjoutees()) return false;
   if (contenu.Genre.Drapeaux & RL_Niveaux) {

@@ -120,6 +120,9 @@ void NettoyerContenuClasses(TContenuListeClasses& contenu);
 // The destination takes the source's flags, sort column and rows, with a table of its own.
 void CopierContenuClasses(const TContenuListeClasses& source, TContenuListeClasses& destination);
 void MarquerNouvellesLignes(TContenuListeClasses& contenu);
+// The row of a class just created from the list (AjouterLigneClasseCourante): new, so that it
+// sorts first until the marks are cleared; false without a table or when it is listed.
+bool AjouterLigneClasseCreee(TContenuListeClasses& contenu, std::uint32_t classe);
 // When rows were marked: the marks cleared; true when the list is then to be sorted again.
 bool DemarquerNouvellesLignes(TContenuListeClasses& contenu);
 // The marks cleared, then the pending re-sort done; true when sorted.
