@@ -8,6 +8,7 @@
 #include "core/services/Qo.h"
 #include "model/courses/ProceduresClasse.h"
 #include "model/orders/ProceduresGenres.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/Contrats.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/timetable/MarquesExtraction.h"
