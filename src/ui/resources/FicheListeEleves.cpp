@@ -254,6 +254,7 @@ void TCustomFicheListeEleves::AppliquerSelection(const TypeTableauIndices& eleme
   if (!Contenu.Existe()) return;
   Controle->ViderSelection();
   const std::span<const std::uint32_t> n(elements.Elements(), elements.Nombre());
+  if (!n.empty()) CalculerResponsableAfficheEleve(Contenu, n.front(), Contenu.Servir().SelectionAffichageEleves().size());
   for (const std::uint32_t position : PositionsElevesListes(Contenu, n))
     Controle->SelectionnerLigne(LigneGrilleDePosition(*Controle->ListeInterne(), position));
   Controle->Invalidate();

@@ -9,6 +9,7 @@
 #include "core/services/QoComparaisons.h"
 #include "kernel/Traduire.h"
 #include "model/administration/Regimes.h"
+#include "model/administration/ResponsablesEleve.h"
 #include "model/courses/Classes.h"
 #include "model/courses/ElevesRecherche.h"
 #include "model/establishment/RelationsMatiereEleve.h"
@@ -650,6 +651,25 @@ std::vector<std::uint32_t> TousLesEleves(TNetBase* base) {
 
 std::uint32_t ElementDeRessourceEleve(std::uint32_t numero, std::uint32_t secondNumero) {
   return numero == secondNumero ? numero : 0;
+}
+
+void CalculerResponsableAfficheEleve(TContenuListeElevesRessources& c, std::uint32_t eleve, std::size_t selectionnes) {
+  if (eleve == 0 || c.PositionDEleve(eleve) == 0) return;
+  std::uint8_t& r = c.ResponsableAffiche;
+  if (selectionnes != 1) r = 3;
+  TypeResponsablesEleve liens;
+  const bool avecLiens = TResponsablesEleve::PourEleve(c.GetBase(), eleve, &liens) != 0;
+  const bool premier = avecLiens && liens.Responsable1 != 0, second = avecLiens && liens.Responsable2 != 0;
+  IServicesListeElevesRessources& s = c.Servir();
+  if (s.ResponsablesRencontresSeparement(eleve)) {
+    if (const std::uint8_t enRencontre = s.ResponsableEnRencontre(eleve); enRencontre == 1 || enRencontre == 2) {
+      r = enRencontre;
+    } else if (!((r == 1 && premier) || (r == 2 && second))) {
+      r = premier || !second ? 1 : 2;
+    }
+  } else if (s.AffichageRencontresParEleve() && !s.ResponsablesConcernesMemesEnfants(eleve)) {
+    r = premier ? 1 : second ? 2 : 1;
+  }
 }
 
 std::uint32_t PremierEleveSelectionne(TContenuListeElevesRessources& c) {

@@ -80,6 +80,24 @@ class IServicesListeElevesRessources {
     return {};
   }
   virtual std::string NomJeuFamilles() { return {}; }
+  // The meetings: whether the student's guardians are met separately (the guardian service's
+  // answer 2); the guardian (1 first, 2 second, 0 none) of the student first found taking part
+  // in a meeting of the current series; whether the current display is the meetings' by student
+  // (work group "RENC", tab "PARELE", display "ZOK" or "INDISPO"); whether the two guardians are
+  // concerned by the current series for the same children.
+  virtual bool ResponsablesRencontresSeparement(std::uint32_t eleve) {
+    (void)eleve;
+    return false;
+  }
+  virtual std::uint8_t ResponsableEnRencontre(std::uint32_t eleve) {
+    (void)eleve;
+    return 0;
+  }
+  virtual bool AffichageRencontresParEleve() { return false; }
+  virtual bool ResponsablesConcernesMemesEnfants(std::uint32_t eleve) {
+    (void)eleve;
+    return true;
+  }
 };
 
 // The student's texts the columns, the hints and the sort keys read (the table's position kept;
@@ -140,6 +158,8 @@ class TContenuListeElevesRessources {
   void ReinitialiserCreation();
 
   TFiltreEleves Filtre;
+  // The guardian shown for the meetings displays: 1 the first, 2 the second, 3 both.
+  std::uint8_t ResponsableAffiche = 3;
   // The resources of the filter's items from 3 on, in their order.
   std::vector<std::uint32_t> RessourcesFiltre;
 
@@ -216,6 +236,10 @@ std::vector<std::uint32_t> TousLesEleves(TNetBase* base);
 // The display selection's conversions of the student genre: a resource pair gives the item when
 // both numbers are equal (0 otherwise); an item gives (item, 0, item, 0).
 std::uint32_t ElementDeRessourceEleve(std::uint32_t numero, std::uint32_t secondNumero);
+
+// The guardian shown for the meetings displays recomputed for the student (the first item a
+// selection gives, when he has a row), with the count of the student display's selected elements.
+void CalculerResponsableAfficheEleve(TContenuListeElevesRessources& c, std::uint32_t eleve, std::size_t selectionnes);
 
 // ---- Services on the selected elements of the student display
 std::uint32_t PremierEleveSelectionne(TContenuListeElevesRessources& c);
