@@ -16,6 +16,7 @@
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "netbase/NetBase.h"
 #include "platform/Dates.h"
 #include "platform/Texte.h"
 #include "ui/resources/models/ModificationsListes.h"
@@ -178,6 +179,7 @@ TReponseEditionEleve TActionsEleves::TerminerSexeCreation(std::string_view texte
   const std::uint32_t cree = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
   (void)SetExtraitEleve(base, cree, true);
   (void)OublierFiltreEleves(Contenu, OubliFiltreCreation);
+  Contenu.GetBase()->OuvrirSession();  // the new student's mark is saved with the base
   Contenu.Servir().SignalerModification();
   Contenu.ReinitialiserCreation();
   ActualiserListe();

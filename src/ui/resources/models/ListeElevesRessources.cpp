@@ -76,6 +76,13 @@ IServicesListeElevesRessources& lerAucun() {
 
 TNetGenre* lerTable(TNetBase* base) { return base != nullptr ? TEleve::Table(base) : nullptr; }
 
+// The change of the data signalled: the marks are working fields, so the base counts as modified
+// (its work session opens) and they are saved with it.
+void lerSignalerModification(TContenuListeElevesRessources& c) {
+  if (TNetBase* base = c.GetBase()) base->OuvrirSession();
+  c.Servir().SignalerModification();
+}
+
 std::string lerJoindre(const std::vector<std::string>& textes) {
   std::string t;
   for (const std::string& s : textes) {
@@ -486,7 +493,7 @@ void AppliquerFiltreEleves(TContenuListeElevesRessources& c) {
   const TPositionGardee garde(t);
   const auto extraire = [&](std::uint32_t eleve) {
     (void)SetExtraitEleve(base, eleve, true);
-    c.Servir().SignalerModification();
+    lerSignalerModification(c);
   };
   if (choix == ChoixFiltreTous) {
     eleve::PourChaque(base, 0, [&](std::uint32_t n, const TypeEleve&) {
@@ -564,7 +571,7 @@ void DefinirExtractionTousLesEleves(TNetBase* base, bool valeur) {
 
 void DefinirExtractionSelectionEleves(TContenuListeElevesRessources& c, bool valeur) {
   for (std::uint32_t e : c.Servir().SelectionAffichageCourant()) (void)SetExtraitEleve(c.GetBase(), e, valeur);
-  c.Servir().SignalerModification();
+  lerSignalerModification(c);
 }
 
 void AjusterColonnesOptionsEleves(ICatalogueColonnes& catalogue, std::uint8_t modeAffichage,

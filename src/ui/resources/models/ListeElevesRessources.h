@@ -62,7 +62,8 @@ class IServicesListeElevesRessources {
   // The filter written into the base's settings (DefinirGenreFiltreEleves, DefinirChoixFiltreEleves).
   virtual void DefinirGenreFiltreEleves(std::uint8_t genre) { (void)genre; }
   virtual void DefinirChoixFiltreEleves(std::int32_t choix) { (void)choix; }
-  // The change of the data signalled (the base then keeps the marks).
+  // The change of the data signalled to the windows (the base itself is marked modified by the
+  // list, so that the marks are saved).
   virtual void SignalerModification() {}
   // The student display's list refreshed; the current display's list filled again; the displays.
   virtual void ActualiserListeEleves() {}

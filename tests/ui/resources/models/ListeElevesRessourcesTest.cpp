@@ -269,6 +269,11 @@ TEST_F(ListeElevesRessourcesEssai, LesSourcesDesImpressionsEtLesElevesSelectionn
   ASSERT_TRUE(AllerAEleveSelectionne(*Contenu, 1));
   EXPECT_EQ(Courant(), Durand);
   EXPECT_FALSE(AllerAEleveSelectionne(*Contenu, 3));
+  // The selection's marks set by hand, the change signalled.
+  Services.Signalements = 0;
+  DefinirExtractionSelectionEleves(*Contenu, true);
+  EXPECT_EQ(Extraits(), (std::set<std::uint32_t>{Bernard, Petit, Seul, Durand}));
+  EXPECT_EQ(Services.Signalements, 1);
 }
 
 TEST_F(ListeElevesRessourcesEssai, LeResponsableMontreAuxRencontres) {
