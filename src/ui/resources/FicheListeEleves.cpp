@@ -124,6 +124,45 @@ void ActualiserFiltreEleves(TBVbsSkinComboBox& genres, TBVbsSkinComboBox& ressou
   }
 }
 
+namespace {
+
+std::vector<std::uint32_t> flevSelection(std::uint8_t genre) {
+  std::vector<std::uint32_t> elements;
+  if (ContexteKit() == nullptr || genre >= NombreGenresAffichage) return elements;
+  const TypeTableauIndices& selection = SelectionsParGenre()[genre].Selection;
+  elements.assign(selection.Elements(), selection.Elements() + selection.Nombre());
+  return elements;
+}
+
+void flevActualiserListe(std::uint8_t genre, std::uint8_t option) {
+  if (ContexteKit() == nullptr || genre >= NombreGenresAffichage) return;
+  if (const std::shared_ptr<IAffichageListe> liste = SelectionsParGenre()[genre].ListeCourante) liste->Actualiser(option);
+}
+
+}  // namespace
+
+void TServicesListeElevesKit::ActualiserListeEleves() { flevActualiserListe(GenreAffichageListeEleves, 0); }
+
+void TServicesListeElevesKit::ActualiserListeCourante() {
+  if (ContexteKit() != nullptr) flevActualiserListe(GenreAffichageCourant(), 0);
+}
+
+void TServicesListeElevesKit::ActualiserAffichages() {
+  if (ContexteKit() != nullptr) brevanor::ActualiserAffichages(true);
+}
+
+std::vector<std::uint32_t> TServicesListeElevesKit::SelectionAffichageEleves() {
+  return flevSelection(GenreAffichageListeEleves);
+}
+
+void TServicesListeElevesKit::ViderSelectionAffichageEleves() {
+  if (ContexteKit() != nullptr) ViderSelectionGenre(GenreAffichageListeEleves);
+}
+
+std::vector<std::uint32_t> TServicesListeElevesKit::SelectionAffichageCourant() {
+  return ContexteKit() != nullptr ? flevSelection(GenreAffichageCourant()) : std::vector<std::uint32_t>{};
+}
+
 void InscrireConversionsListeEleves() {
   TypeInfosListe& eleves = SelectionsParGenre()[GenreAffichageListeEleves];
   eleves.ElementDeRessource = [](std::int32_t numero, std::uint8_t, std::uint32_t secondNumero, std::uint32_t& element,
@@ -302,7 +341,7 @@ void TCustomFicheListeEleves::SelectionnerTousLesEleves() {
 }
 
 void TCustomFicheListeEleves::ViderSelectionEleves() {
-  if (ContexteKit() != nullptr) ViderSelectionGenre(GenreAffichageListeEleves);
+  Contenu.Servir().ViderSelectionAffichageEleves();
   Controle->ViderSelection();
   Controle->Invalidate();
 }

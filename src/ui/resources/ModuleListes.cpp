@@ -11,7 +11,6 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/displays/FichesListes.h"
-#include "ui/resources/models/ListeElevesRessources.h"
 
 namespace brevanor {
 
@@ -97,7 +96,7 @@ void TModuleListesApplication::BaseOuverte(TNetBase& base) {
   ContexteListes.Tris.Trieurs.TrierClasses = [classes = ContexteListes.Classes.get()](std::uint8_t critere) {
     classes->ChangerCritereTriClasses(critere);
   };
-  ContexteListes.Eleves = std::make_shared<TContenuListeElevesRessources>(&base);
+  ContexteListes.Eleves = std::make_shared<TContenuListeElevesRessources>(&base, &ServicesEleves);
   Modifications.Base = &base;
   Modifications.ListeClasses = ContexteListes.Classes.get();
   ActualiserColonneInterclasse(ContexteListes.Catalogue, *Services);

@@ -27,6 +27,7 @@
 #include "platform/Dates.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
@@ -257,6 +258,19 @@ TEST_F(FicheListeElevesTest, LesDonneesPersonnellesNeVontPasDansLesTraces) {
   for (const std::string& t : Traces)
     for (const std::string& secret : {std::string("0123456789AB"), std::string("0601020304"), date})
       EXPECT_EQ(t.find(secret), std::string::npos) << t;
+}
+
+TEST_F(FicheListeElevesTest, LesServicesDuKitLisentEtViderLaSelectionDesEleves) {
+  TServicesListeElevesKit services;
+  TypeInfosListe& eleves = SelectionsParGenre()[GenreAffichageListeEleves];
+  (void)eleves.Selection.Ajouter(Durand);
+  (void)eleves.Selection.Ajouter(Martin);
+  const std::vector<std::uint32_t> attendus{std::min(Durand, Martin), std::max(Durand, Martin)};
+  EXPECT_EQ(services.SelectionAffichageEleves(), attendus);
+  TContenuListeElevesRessources avecServices(base, &services);
+  EXPECT_EQ(ElevesSourceListe(avecServices, 0), attendus);
+  services.ViderSelectionAffichageEleves();
+  EXPECT_TRUE(services.SelectionAffichageEleves().empty());
 }
 
 TEST_F(FicheListeElevesTest, RenommerLaLigne3QuandLaLigne1EstSelectionneeRenommeLEleveDeLaLigne3) {
