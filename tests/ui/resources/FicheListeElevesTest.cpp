@@ -273,6 +273,35 @@ TEST_F(FicheListeElevesTest, LesServicesDuKitLisentEtViderLaSelectionDesEleves) 
   EXPECT_TRUE(services.SelectionAffichageEleves().empty());
 }
 
+TEST_F(FicheListeElevesTest, LesDialoguesDuKitPassentParLesMessagesEtLeursCrochets) {
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrOk, mrNo, mrYes};
+  TDialoguesActionsElevesKit dialogues(base);
+  dialogues.Informer("refus", "titre");
+  EXPECT_FALSE(dialogues.Demander("question ?"));
+  EXPECT_TRUE(dialogues.Demander("question ?"));
+  ASSERT_EQ(messages.Messages.size(), 3u);
+  EXPECT_EQ(messages.Messages[0].Titre, "titre");
+  EXPECT_EQ(messages.Messages[0].Boutons, MDBOk);
+  EXPECT_EQ(messages.Messages[1].Boutons, MDBYes | MDBNo);
+  // The class change goes through the hook of the course dialogs' layer when it is set.
+  std::vector<bool> questions;
+  dialogues.SurChangerClasse = [&](TNetBase*, std::uint32_t, std::uint32_t, bool avecQuestions) {
+    questions.push_back(avecQuestions);
+    return true;
+  };
+  TActionsEleves actions(*contenu, dialogues);
+  EXPECT_TRUE(dialogues.ChangerClasse(base, Seul, ecole.Classes[1], true));
+  EXPECT_EQ(questions, (std::vector<bool>{true}));
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, Seul), 0u);  // the hook's own work: nothing here
+  dialogues.SurChangerClasse = nullptr;
+  EXPECT_TRUE(dialogues.ChangerClasse(base, Seul, ecole.Classes[1], false));
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, Seul), ecole.Classes[1]);
+  // No selection window without its hook.
+  std::vector<std::uint32_t> eleves;
+  EXPECT_FALSE(dialogues.SelectionnerEleves({true, ecole.Classes[0], 2}, eleves));
+}
+
 TEST_F(FicheListeElevesTest, RenommerLaLigne3QuandLaLigne1EstSelectionneeRenommeLEleveDeLaLigne3) {
   TflevDialogues dialogues;
   TActionsEleves actions(*contenu, dialogues);
