@@ -29,22 +29,22 @@ namespace brevanor {
 
 namespace {
 
-constexpr TColor fleRouge = 0x0000FF, fleNoir = 0x000000, fleMarine = 0x800000;
+constexpr TColor flevRouge = 0x0000FF, flevNoir = 0x000000, flevMarine = 0x800000;
 
-bool fleConsultation() {
+bool flevConsultation() {
   return ContexteKit() != nullptr && EtatAffichages().Application != nullptr &&
          EtatAffichages().Application->ModeConsultation();
 }
 
 // The columns drawn on the list skin's background unless the base is consulted.
-bool fleFondSaufConsultation(std::uint8_t code) {
+bool flevFondSaufConsultation(std::uint8_t code) {
   using namespace coleleves;
   return code == Groupes || code == Majeur || code == NoNation || code == Formation || code == Options ||
          code == Delegue;
 }
 
 // The text of the creation line's cell: the pending name, first name and birth date.
-std::string fleTexteCreation(const TContenuListeElevesRessources& c, std::uint8_t code) {
+std::string flevTexteCreation(const TContenuListeElevesRessources& c, std::uint8_t code) {
   switch (code) {
     case coleleves::Nom: return LireTexteCourt(&c.Creation.Nom);
     case coleleves::Prenom: return LireTexteCourt(&c.Creation.Prenom);
@@ -69,13 +69,13 @@ TPeintreCellule PeintreColonneEleve(const TCustomFicheListeEleves& fiche, std::u
     if (eleve == 0) return;
     const bool selectionne = (etat & gdSelected) != 0;
     if (f->LignesLectureSeule || code == coleleves::DateSortieEtab ||
-        (fleFondSaufConsultation(code) && !fleConsultation()))
+        (flevFondSaufConsultation(code) && !flevConsultation()))
       FondSkinCellule(liste, etat);
     std::string texte;
     if (code == coleleves::Nom) {
       TypeEleve e;
       if (TEleve::LireArticle(c.GetBase(), eleve, e)) texte = LireTexteCourt(&e.Nom);
-      if (!selectionne) p.setPen(VersQColor(EleveAvecRessource(c.GetBase(), eleve) ? fleNoir : fleRouge));
+      if (!selectionne) p.setPen(VersQColor(EleveAvecRessource(c.GetBase(), eleve) ? flevNoir : flevRouge));
       if (EleveSortiEtablissement(c.GetBase(), eleve)) {
         QFont italique = police;
         italique.setItalic(true);
@@ -124,6 +124,45 @@ void ActualiserFiltreEleves(TBVbsSkinComboBox& genres, TBVbsSkinComboBox& ressou
     ressources.setCurrentIndex(c.Filtre.Choix < ressources.count() ? c.Filtre.Choix : -1);
     AppliquerFiltreEleves(c);
   }
+}
+
+namespace {
+
+std::vector<std::uint32_t> flevSelection(std::uint8_t genre) {
+  std::vector<std::uint32_t> elements;
+  if (ContexteKit() == nullptr || genre >= NombreGenresAffichage) return elements;
+  const TypeTableauIndices& selection = SelectionsParGenre()[genre].Selection;
+  elements.assign(selection.Elements(), selection.Elements() + selection.Nombre());
+  return elements;
+}
+
+void flevActualiserListe(std::uint8_t genre, std::uint8_t option) {
+  if (ContexteKit() == nullptr || genre >= NombreGenresAffichage) return;
+  if (const std::shared_ptr<IAffichageListe> liste = SelectionsParGenre()[genre].ListeCourante) liste->Actualiser(option);
+}
+
+}  // namespace
+
+void TServicesListeElevesKit::ActualiserListeEleves() { flevActualiserListe(GenreAffichageListeEleves, 0); }
+
+void TServicesListeElevesKit::ActualiserListeCourante() {
+  if (ContexteKit() != nullptr) flevActualiserListe(GenreAffichageCourant(), 0);
+}
+
+void TServicesListeElevesKit::ActualiserAffichages() {
+  if (ContexteKit() != nullptr) brevanor::ActualiserAffichages(true);
+}
+
+std::vector<std::uint32_t> TServicesListeElevesKit::SelectionAffichageEleves() {
+  return flevSelection(GenreAffichageListeEleves);
+}
+
+void TServicesListeElevesKit::ViderSelectionAffichageEleves() {
+  if (ContexteKit() != nullptr) ViderSelectionGenre(GenreAffichageListeEleves);
+}
+
+std::vector<std::uint32_t> TServicesListeElevesKit::SelectionAffichageCourant() {
+  return ContexteKit() != nullptr ? flevSelection(GenreAffichageCourant()) : std::vector<std::uint32_t>{};
 }
 
 void InscrireConversionsListeEleves() {
@@ -177,18 +216,18 @@ void TCustomFicheListeEleves::EnregistrerColonnes(std::span<const TColonneFicheL
     if (titres != nullptr) DessinerTitreColonneListe(*titres, liste, NumeroListeEleves, colonne, rang, rect);
   };
   e.PeintreCreation = [this](TZoKCustomList* liste, int colonne, int, TListZoKDrawState, TRect& rect) {
-    if (liste == nullptr || liste->Canevas() == nullptr || fleConsultation()) return;
+    if (liste == nullptr || liste->Canevas() == nullptr || flevConsultation()) return;
     QPainter& p = *liste->Canevas();
     const QFont police = p.font();
     const QPen crayon = p.pen();
     const std::uint8_t code = CodeColonne(colonne);
-    const std::string texte = fleTexteCreation(Contenu, code);
+    const std::string texte = flevTexteCreation(Contenu, code);
     if (code == coleleves::Nom && texte.empty()) {
       QFont gras = police;
       gras.setBold(true);
       gras.setPixelSize(QFontInfo(police).pixelSize() >= 16 ? 11 : 9);
       p.setFont(gras);
-      p.setPen(VersQColor(fleMarine));
+      p.setPen(VersQColor(flevMarine));
       DessinerTexteCellule(p, rect, 2, 2, QString::fromStdString(TraduireOuCle("WinConstNouveau")), DT_CENTER);
     } else {
       DessinerTexteCellule(p, rect, 2, 2, QString::fromStdString(texte), 0);
@@ -256,6 +295,7 @@ void TCustomFicheListeEleves::AppliquerSelection(const TypeTableauIndices& eleme
   if (!Contenu.Existe()) return;
   Controle->ViderSelection();
   const std::span<const std::uint32_t> n(elements.Elements(), elements.Nombre());
+  if (!n.empty()) CalculerResponsableAfficheEleve(Contenu, n.front(), Contenu.Servir().SelectionAffichageEleves().size());
   for (const std::uint32_t position : PositionsElevesListes(Contenu, n))
     Controle->SelectionnerLigne(LigneGrilleDePosition(*Controle->ListeInterne(), position));
   Controle->Invalidate();
@@ -303,7 +343,7 @@ void TCustomFicheListeEleves::SelectionnerTousLesEleves() {
 }
 
 void TCustomFicheListeEleves::ViderSelectionEleves() {
-  if (ContexteKit() != nullptr) ViderSelectionGenre(GenreAffichageListeEleves);
+  Contenu.Servir().ViderSelectionAffichageEleves();
   Controle->ViderSelection();
   Controle->Invalidate();
 }

@@ -81,6 +81,19 @@ class TCustomFicheListeEleves : public TCustomFicheListe {
   TBVSkinListe* Controle;  // owned by the window
 };
 
+// What the student list asks of the application, over the displays of the kit: the student
+// display's selection, the refreshes of its list, of the current display's list and of the
+// displays (nothing outside the kit's life).
+class TServicesListeElevesKit : public IServicesListeElevesRessources {
+ public:
+  void ActualiserListeEleves() override;
+  void ActualiserListeCourante() override;
+  void ActualiserAffichages() override;
+  std::vector<std::uint32_t> SelectionAffichageEleves() override;
+  void ViderSelectionAffichageEleves() override;
+  std::vector<std::uint32_t> SelectionAffichageCourant() override;
+};
+
 // The student list window: multi-selection and the creation line.
 class TFicheListeEleves : public TCustomFicheListeEleves {
  public:

@@ -12,7 +12,6 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/displays/FichesListes.h"
-#include "ui/resources/models/ListeElevesRessources.h"
 
 namespace brevanor {
 
@@ -115,7 +114,7 @@ void TModuleListesApplication::BaseOuverte(TNetBase& base) {
   ContexteListes.Tris.Trieurs.TrierGroupes = [groupes = ContexteListes.Groupes.get()](std::uint8_t critere) {
     groupes->ChangerCritereTriGroupes(critere);
   };
-  ContexteListes.Eleves = std::make_shared<TContenuListeElevesRessources>(&base);
+  ContexteListes.Eleves = std::make_shared<TContenuListeElevesRessources>(&base, &ServicesEleves);
   Modifications.Base = &base;
   Modifications.ListeClasses = ContexteListes.Classes.get();
   ActualiserColonneInterclasse(ContexteListes.Catalogue, *Services);

@@ -9,6 +9,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "ui/resources/CalendrierClasses.h"
 #include "ui/resources/CommandesClasses.h"
+#include "ui/resources/FicheListeEleves.h"
 #include "ui/resources/ModificationsListes.h"
 #include "ui/resources/TrisListesKit.h"
 #include "ui/resources/models/ContexteListes.h"
@@ -36,6 +37,7 @@ class TModuleListesApplication : public IModuleListesApplication {
   TContexteListes ContexteListes;
   std::unique_ptr<IServicesColonnes> Services;
   TServicesTrisListesKit ServicesTris;
+  TServicesListeElevesKit ServicesEleves;  // the student list's, over the displays
   // The main menu's shared list modifications, over the open base's lists.
   TServicesModificationsListesKit ServicesModifications;
   TContexteModificationsListes Modifications;

@@ -27,6 +27,7 @@
 #include "platform/Dates.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
@@ -257,6 +258,48 @@ TEST_F(FicheListeElevesTest, LesDonneesPersonnellesNeVontPasDansLesTraces) {
   for (const std::string& t : Traces)
     for (const std::string& secret : {std::string("0123456789AB"), std::string("0601020304"), date})
       EXPECT_EQ(t.find(secret), std::string::npos) << t;
+}
+
+TEST_F(FicheListeElevesTest, LesServicesDuKitLisentEtViderLaSelectionDesEleves) {
+  TServicesListeElevesKit services;
+  TypeInfosListe& eleves = SelectionsParGenre()[GenreAffichageListeEleves];
+  (void)eleves.Selection.Ajouter(Durand);
+  (void)eleves.Selection.Ajouter(Martin);
+  const std::vector<std::uint32_t> attendus{std::min(Durand, Martin), std::max(Durand, Martin)};
+  EXPECT_EQ(services.SelectionAffichageEleves(), attendus);
+  TContenuListeElevesRessources avecServices(base, &services);
+  EXPECT_EQ(ElevesSourceListe(avecServices, 0), attendus);
+  services.ViderSelectionAffichageEleves();
+  EXPECT_TRUE(services.SelectionAffichageEleves().empty());
+}
+
+TEST_F(FicheListeElevesTest, LesDialoguesDuKitPassentParLesMessagesEtLeursCrochets) {
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrOk, mrNo, mrYes};
+  TDialoguesActionsElevesKit dialogues(base);
+  dialogues.Informer("refus", "titre");
+  EXPECT_FALSE(dialogues.Demander("question ?"));
+  EXPECT_TRUE(dialogues.Demander("question ?"));
+  ASSERT_EQ(messages.Messages.size(), 3u);
+  EXPECT_EQ(messages.Messages[0].Titre, "titre");
+  EXPECT_EQ(messages.Messages[0].Boutons, MDBOk);
+  EXPECT_EQ(messages.Messages[1].Boutons, MDBYes | MDBNo);
+  // The class change goes through the hook of the course dialogs' layer when it is set.
+  std::vector<bool> questions;
+  dialogues.SurChangerClasse = [&](TNetBase*, std::uint32_t, std::uint32_t, bool avecQuestions) {
+    questions.push_back(avecQuestions);
+    return true;
+  };
+  TActionsEleves actions(*contenu, dialogues);
+  EXPECT_TRUE(dialogues.ChangerClasse(base, Seul, ecole.Classes[1], true));
+  EXPECT_EQ(questions, (std::vector<bool>{true}));
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, Seul), 0u);  // the hook's own work: nothing here
+  dialogues.SurChangerClasse = nullptr;
+  EXPECT_TRUE(dialogues.ChangerClasse(base, Seul, ecole.Classes[1], false));
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, Seul), ecole.Classes[1]);
+  // No selection window without its hook.
+  std::vector<std::uint32_t> eleves;
+  EXPECT_FALSE(dialogues.SelectionnerEleves({true, ecole.Classes[0], 2}, eleves));
 }
 
 TEST_F(FicheListeElevesTest, RenommerLaLigne3QuandLaLigne1EstSelectionneeRenommeLEleveDeLaLigne3) {

@@ -16,6 +16,7 @@
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "netbase/NetBase.h"
 #include "platform/Dates.h"
 #include "platform/Texte.h"
 #include "ui/resources/models/ModificationsListes.h"
@@ -24,21 +25,21 @@ namespace brevanor {
 
 namespace {
 
-constexpr std::uint8_t aeGenreClasse = 2, aeGenrePartie = 3;
-constexpr std::uint8_t aeAffichageClasses = 3, aeAffichageGroupes = 5;
+constexpr std::uint8_t acelGenreClasse = 2, acelGenrePartie = 3;
+constexpr std::uint8_t acelAffichageClasses = 3, acelAffichageGroupes = 5;
 
-std::string aeTexteDate(double date) {
+std::string acelTexteDate(double date) {
   return platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, date);
 }
 
-std::string aeMajusculesSansBlancs(std::string_view texte) {
+std::string acelMajusculesSansBlancs(std::string_view texte) {
   std::string t;
   for (const char c : texte)
     if (c != ' ' && c != '\t') t += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   return t;
 }
 
-bool aeLire(TNetBase* base, std::uint32_t eleve, TypeEleve& e) { return eleve != 0 && TEleve::LireArticle(base, eleve, e); }
+bool acelLire(TNetBase* base, std::uint32_t eleve, TypeEleve& e) { return eleve != 0 && TEleve::LireArticle(base, eleve, e); }
 
 }  // namespace
 
@@ -48,7 +49,7 @@ TGroupeCibleEleves GroupeCibleAjoutEleves(TNetBase* base, const TEtatAffichageGr
   g.PlusieursElements = etat.Selection.size() > 1;
   if (etat.AvecConteneur) {
     g.Groupe = etat.GroupeConteneur;
-    g.Refus = !(etat.Composante != 0 && etat.GenreComposante == aeGenrePartie && !g.PlusieursElements);
+    g.Refus = !(etat.Composante != 0 && etat.GenreComposante == acelGenrePartie && !g.PlusieursElements);
     return g;
   }
   if (etat.Selection.empty()) return g;
@@ -58,7 +59,7 @@ TGroupeCibleEleves GroupeCibleAjoutEleves(TNetBase* base, const TEtatAffichageGr
   std::uint8_t genre = 0;
   if (TypeRelationGroupeComposante r; (item >> 16) != 0 && TRelationGroupeComposante::Lire(base, item >> 16, r))
     genre = r.GenreComposante;
-  g.Refus = !(genre == aeGenrePartie && !g.PlusieursElements);
+  g.Refus = !(genre == acelGenrePartie && !g.PlusieursElements);
   return g;
 }
 
@@ -72,7 +73,7 @@ TListeGenre LignesChoixRegime(TNetBase* base, bool sortie) {
 
 bool IDialoguesActionsEleves::ChangerClasse(TNetBase* base, std::uint32_t eleve, std::uint32_t classe, bool) {
   if (TRelationRessourceEleve::ClasseDEleve(base, eleve) == classe) return true;
-  if (AffecterEleveAvecMessage(base, aeGenreClasse, classe, eleve, nullptr) &&
+  if (AffecterEleveAvecMessage(base, acelGenreClasse, classe, eleve, nullptr) &&
       TRelationRessourceEleve::ClasseDEleve(base, eleve) == classe)
     return true;
   Informer(TraduireOuCle("FicAffChangementClasseChangementRefuse"), {});
@@ -86,13 +87,13 @@ void TActionsEleves::Refuser(const std::string& cle) {
 
 std::string TActionsEleves::TexteInitial(std::uint32_t eleve, std::uint8_t code) const {
   TypeEleve e = Contenu.Creation;
-  if (eleve != 0 && !aeLire(Contenu.GetBase(), eleve, e)) return {};
+  if (eleve != 0 && !acelLire(Contenu.GetBase(), eleve, e)) return {};
   return code == coleleves::Prenom ? LireTexteCourt(&e.Prenom) : LireTexteCourt(&e.Nom);
 }
 
 double TActionsEleves::DateInitiale(std::uint32_t eleve) const {
   TypeEleve e;
-  const double date = eleve == 0 ? Contenu.Creation.Date : (aeLire(Contenu.GetBase(), eleve, e) ? e.Date : 0);
+  const double date = eleve == 0 ? Contenu.Creation.Date : (acelLire(Contenu.GetBase(), eleve, e) ? e.Date : 0);
   return date != 0 ? date : AujourdhuiEleves(Contenu.GetBase());
 }
 
@@ -129,7 +130,7 @@ TReponseEditionEleve TActionsEleves::TerminerDateNaissance(std::uint32_t eleve, 
   if (date == aujourdhui) date = 0;  // today means no date
   if (date > aujourdhui || !(date > -1)) {
     Dialogues.Bip();
-    Dialogues.Informer(aeTexteDate(date) + " " + TraduireOuCle("WinAffEleveNEstPasDateValide"), {});
+    Dialogues.Informer(acelTexteDate(date) + " " + TraduireOuCle("WinAffEleveNEstPasDateValide"), {});
     return {};
   }
   if (eleve == 0) {
@@ -137,7 +138,7 @@ TReponseEditionEleve TActionsEleves::TerminerDateNaissance(std::uint32_t eleve, 
     return {true, true};
   }
   TypeEleve e;
-  if (!aeLire(Contenu.GetBase(), eleve, e)) return {};
+  if (!acelLire(Contenu.GetBase(), eleve, e)) return {};
   bool fait = true;
   if (date != e.Date) {
     fait = TEleve::ModifierDateSur(Contenu.GetBase(), eleve, date);
@@ -151,7 +152,7 @@ TReponseEditionEleve TActionsEleves::BasculerSexe(std::uint32_t eleve) {
   TNetBase* base = Contenu.GetBase();
   TNetGenre* t = base != nullptr ? TEleve::Table(base) : nullptr;
   TypeEleve e;
-  if (Consultation() || t == nullptr || !aeLire(base, eleve, e)) return {};
+  if (Consultation() || t == nullptr || !acelLire(base, eleve, e)) return {};
   bool fait = false;
   {
     const TPositionGardee garde(t);
@@ -163,7 +164,7 @@ TReponseEditionEleve TActionsEleves::BasculerSexe(std::uint32_t eleve) {
 
 TReponseEditionEleve TActionsEleves::TerminerSexeCreation(std::string_view texte) {
   if (Consultation()) return {};
-  const std::string sexe = aeMajusculesSansBlancs(texte);
+  const std::string sexe = acelMajusculesSansBlancs(texte);
   if (sexe != "M" && sexe != "F") {
     Dialogues.Bip();
     Dialogues.Informer(std::string(texte) + " " + TraduireOuCle("WinAffEleveNEstPasValide"), {});
@@ -178,6 +179,7 @@ TReponseEditionEleve TActionsEleves::TerminerSexeCreation(std::string_view texte
   const std::uint32_t cree = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
   (void)SetExtraitEleve(base, cree, true);
   (void)OublierFiltreEleves(Contenu, OubliFiltreCreation);
+  Contenu.GetBase()->OuvrirSession();  // the new student's mark is saved with the base
   Contenu.Servir().SignalerModification();
   Contenu.ReinitialiserCreation();
   ActualiserListe();
@@ -188,7 +190,7 @@ TReponseEditionEleve TActionsEleves::TerminerSexeCreation(std::string_view texte
 TReponseEditionEleve TActionsEleves::EditerClasse(std::uint32_t eleve) {
   TNetBase* base = Contenu.GetBase();
   TypeEleve e;
-  if (Consultation() || !aeLire(base, eleve, e)) return {};
+  if (Consultation() || !acelLire(base, eleve, e)) return {};
   std::uint32_t classe = 0;
   if (!Dialogues.ChoisirClasse(classe)) return {};
   const std::uint32_t avant = TRelationRessourceEleve::ClasseDEleve(base, eleve);
@@ -207,7 +209,7 @@ TReponseEditionEleve TActionsEleves::EditerClasse(std::uint32_t eleve) {
 TReponseEditionEleve TActionsEleves::EditerRegime(std::uint32_t eleve, bool sortie) {
   TNetBase* base = Contenu.GetBase();
   TypeEleve e;
-  if (Consultation() || !aeLire(base, eleve, e)) return {};
+  if (Consultation() || !acelLire(base, eleve, e)) return {};
   std::uint32_t regime = 0;
   if (!Dialogues.ChoisirRegime(sortie, regime)) return {};
   const std::uint32_t avant = sortie ? e.InfosScolarite[0].RegimeSortie : e.InfosScolarite[0].Regime;
@@ -268,9 +270,9 @@ void TActionsEleves::SupprimerElevesSelectionnes(const std::vector<std::uint32_t
 bool TActionsEleves::EnleverEleveDeSaClasse(std::uint32_t eleve) {
   TNetBase* base = Contenu.GetBase();
   TypeEleve e;
-  if (Consultation() || !aeLire(base, eleve, e)) return false;
+  if (Consultation() || !acelLire(base, eleve, e)) return false;
   const std::uint32_t classe = TRelationRessourceEleve::ClasseDEleve(base, eleve);
-  const std::uint32_t lien = classe != 0 ? TRelationRessourceEleve::Numero(base, aeGenreClasse, classe, eleve) : 0;
+  const std::uint32_t lien = classe != 0 ? TRelationRessourceEleve::Numero(base, acelGenreClasse, classe, eleve) : 0;
   if (lien == 0) return false;
   std::string question = e.EstDelegue == 1 ? TraduireOuCle("WinEleveSupprimerDelegues") + " " : std::string();
   question += TraduireOuCle("WinEleveSupprimerEleveDeSaClasse");
@@ -280,7 +282,7 @@ bool TActionsEleves::EnleverEleveDeSaClasse(std::uint32_t eleve) {
 
 bool TActionsEleves::EnleverEleveDeLaPartie(std::uint32_t eleve, std::uint32_t partie) {
   TNetBase* base = Contenu.GetBase();
-  const std::uint32_t lien = TRelationRessourceEleve::Numero(base, aeGenrePartie, partie, eleve);
+  const std::uint32_t lien = TRelationRessourceEleve::Numero(base, acelGenrePartie, partie, eleve);
   if (Consultation() || lien == 0) return false;
   if (!Dialogues.Demander(TraduireOuCle("WinEleveSupprimerEleveDeLaPartie"))) return false;
   return SupprimerRelationRessourceEleve(base, lien, false, true, true);
@@ -290,13 +292,13 @@ bool TActionsEleves::AjouterEleveALaPartie(std::uint32_t eleve, std::uint32_t pa
   TNetBase* base = Contenu.GetBase();
   if (Consultation() || !TEleve::Existe(base, eleve)) return false;
   const std::string nom = TAccesPartiesDeClasse::GetNomFormate(base, partie, 1);
-  if (TRelationRessourceEleve::Numero(base, aeGenrePartie, partie, eleve) != 0) {
+  if (TRelationRessourceEleve::Numero(base, acelGenrePartie, partie, eleve) != 0) {
     Dialogues.Informer(Formater(TraduireOuCle("WinAffEleveAjouterEleveAppartientALaPartie"), {nom}),
                        TraduireOuCle("WinAffEleveAjoutImpossible"));
     return false;
   }
   if (!Dialogues.Demander(Formater(TraduireOuCle("WinAffEleveAjouterEleveALaPartie"), {nom}))) return false;
-  return AffecterEleveAvecMessage(base, aeGenrePartie, partie, eleve,
+  return AffecterEleveAvecMessage(base, acelGenrePartie, partie, eleve,
                                   [this](const std::string& texte) { Dialogues.Informer(texte, {}); });
 }
 
@@ -315,22 +317,22 @@ void TActionsEleves::AjouterElevesViaParties(bool ligneCreation, std::uint8_t ge
       cle = "WinAffEleveSelectionnerUneSeulePartieDUnGroupe";
     else if (TRelationGroupeComposante::NombreComposantesGroupe(base, groupe.Groupe) == 0)
       cle = "WinAffEleveAffecterCommeComposanteDuGroupeDesParties";
-    else if (TRelationGroupeComposante::NombreComposantesGroupeDeGenre(base, groupe.Groupe, aeGenrePartie) == 0)
+    else if (TRelationGroupeComposante::NombreComposantesGroupeDeGenre(base, groupe.Groupe, acelGenrePartie) == 0)
       cle = "WinAffEleveAffectationDElevesAuxClassesComposantLeGroupe";
     Dialogues.Informer(TraduireOuCle(cle), TraduireOuCle("WinAffEleveTitreAjoutDElevesAuGroupeViaLesParties"));
     return;
   }
   Cible = {true, cible, genreCible};
-  if (!ligneCreation || cible == 0 || (genreCible != aeGenreClasse && genreCible != aeGenrePartie)) return;
+  if (!ligneCreation || cible == 0 || (genreCible != acelGenreClasse && genreCible != acelGenrePartie)) return;
   std::vector<std::uint32_t> eleves;
   if (!Dialogues.SelectionnerEleves(Cible, eleves)) return;
-  if (genreAffichageCourant == aeAffichageClasses || genreAffichageCourant == aeAffichageGroupes) {
+  if (genreAffichageCourant == acelAffichageClasses || genreAffichageCourant == acelAffichageGroupes) {
     for (std::uint32_t eleve : eleves) {
       if (!TEleve::Existe(base, eleve)) continue;
-      if (genreCible == aeGenreClasse)
+      if (genreCible == acelGenreClasse)
         (void)Dialogues.ChangerClasse(base, eleve, cible, eleves.size() == 1);
       else
-        (void)AffecterEleveAvecMessage(base, aeGenrePartie, cible, eleve,
+        (void)AffecterEleveAvecMessage(base, acelGenrePartie, cible, eleve,
                                        [this](const std::string& texte) { Dialogues.Informer(texte, {}); });
     }
   }

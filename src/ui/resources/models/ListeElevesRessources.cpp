@@ -9,6 +9,7 @@
 #include "core/services/QoComparaisons.h"
 #include "kernel/Traduire.h"
 #include "model/administration/Regimes.h"
+#include "model/administration/ResponsablesEleve.h"
 #include "model/courses/Classes.h"
 #include "model/courses/ElevesRecherche.h"
 #include "model/establishment/RelationsMatiereEleve.h"
@@ -74,6 +75,13 @@ IServicesListeElevesRessources& lerAucun() {
 }
 
 TNetGenre* lerTable(TNetBase* base) { return base != nullptr ? TEleve::Table(base) : nullptr; }
+
+// The change of the data signalled: the marks are working fields, so the base counts as modified
+// (its work session opens) and they are saved with it.
+void lerSignalerModification(TContenuListeElevesRessources& c) {
+  if (TNetBase* base = c.GetBase()) base->OuvrirSession();
+  c.Servir().SignalerModification();
+}
 
 std::string lerJoindre(const std::vector<std::string>& textes) {
   std::string t;
@@ -485,7 +493,7 @@ void AppliquerFiltreEleves(TContenuListeElevesRessources& c) {
   const TPositionGardee garde(t);
   const auto extraire = [&](std::uint32_t eleve) {
     (void)SetExtraitEleve(base, eleve, true);
-    c.Servir().SignalerModification();
+    lerSignalerModification(c);
   };
   if (choix == ChoixFiltreTous) {
     eleve::PourChaque(base, 0, [&](std::uint32_t n, const TypeEleve&) {
@@ -563,7 +571,7 @@ void DefinirExtractionTousLesEleves(TNetBase* base, bool valeur) {
 
 void DefinirExtractionSelectionEleves(TContenuListeElevesRessources& c, bool valeur) {
   for (std::uint32_t e : c.Servir().SelectionAffichageCourant()) (void)SetExtraitEleve(c.GetBase(), e, valeur);
-  c.Servir().SignalerModification();
+  lerSignalerModification(c);
 }
 
 void AjusterColonnesOptionsEleves(ICatalogueColonnes& catalogue, std::uint8_t modeAffichage,
@@ -650,6 +658,25 @@ std::vector<std::uint32_t> TousLesEleves(TNetBase* base) {
 
 std::uint32_t ElementDeRessourceEleve(std::uint32_t numero, std::uint32_t secondNumero) {
   return numero == secondNumero ? numero : 0;
+}
+
+void CalculerResponsableAfficheEleve(TContenuListeElevesRessources& c, std::uint32_t eleve, std::size_t selectionnes) {
+  if (eleve == 0 || c.PositionDEleve(eleve) == 0) return;
+  std::uint8_t& r = c.ResponsableAffiche;
+  if (selectionnes != 1) r = 3;
+  TypeResponsablesEleve liens;
+  const bool avecLiens = TResponsablesEleve::PourEleve(c.GetBase(), eleve, &liens) != 0;
+  const bool premier = avecLiens && liens.Responsable1 != 0, second = avecLiens && liens.Responsable2 != 0;
+  IServicesListeElevesRessources& s = c.Servir();
+  if (s.ResponsablesRencontresSeparement(eleve)) {
+    if (const std::uint8_t enRencontre = s.ResponsableEnRencontre(eleve); enRencontre == 1 || enRencontre == 2) {
+      r = enRencontre;
+    } else if (!((r == 1 && premier) || (r == 2 && second))) {
+      r = premier || !second ? 1 : 2;
+    }
+  } else if (s.AffichageRencontresParEleve() && !s.ResponsablesConcernesMemesEnfants(eleve)) {
+    r = premier ? 1 : second ? 2 : 1;
+  }
 }
 
 std::uint32_t PremierEleveSelectionne(TContenuListeElevesRessources& c) {

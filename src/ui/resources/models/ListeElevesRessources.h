@@ -62,7 +62,8 @@ class IServicesListeElevesRessources {
   // The filter written into the base's settings (DefinirGenreFiltreEleves, DefinirChoixFiltreEleves).
   virtual void DefinirGenreFiltreEleves(std::uint8_t genre) { (void)genre; }
   virtual void DefinirChoixFiltreEleves(std::int32_t choix) { (void)choix; }
-  // The change of the data signalled (the base then keeps the marks).
+  // The change of the data signalled to the windows (the base itself is marked modified by the
+  // list, so that the marks are saved).
   virtual void SignalerModification() {}
   // The student display's list refreshed; the current display's list filled again; the displays.
   virtual void ActualiserListeEleves() {}
@@ -80,6 +81,24 @@ class IServicesListeElevesRessources {
     return {};
   }
   virtual std::string NomJeuFamilles() { return {}; }
+  // The meetings: whether the student's guardians are met separately (the guardian service's
+  // answer 2); the guardian (1 first, 2 second, 0 none) of the student first found taking part
+  // in a meeting of the current series; whether the current display is the meetings' by student
+  // (work group "RENC", tab "PARELE", display "ZOK" or "INDISPO"); whether the two guardians are
+  // concerned by the current series for the same children.
+  virtual bool ResponsablesRencontresSeparement(std::uint32_t eleve) {
+    (void)eleve;
+    return false;
+  }
+  virtual std::uint8_t ResponsableEnRencontre(std::uint32_t eleve) {
+    (void)eleve;
+    return 0;
+  }
+  virtual bool AffichageRencontresParEleve() { return false; }
+  virtual bool ResponsablesConcernesMemesEnfants(std::uint32_t eleve) {
+    (void)eleve;
+    return true;
+  }
 };
 
 // The student's texts the columns, the hints and the sort keys read (the table's position kept;
@@ -140,6 +159,8 @@ class TContenuListeElevesRessources {
   void ReinitialiserCreation();
 
   TFiltreEleves Filtre;
+  // The guardian shown for the meetings displays: 1 the first, 2 the second, 3 both.
+  std::uint8_t ResponsableAffiche = 3;
   // The resources of the filter's items from 3 on, in their order.
   std::vector<std::uint32_t> RessourcesFiltre;
 
@@ -216,6 +237,10 @@ std::vector<std::uint32_t> TousLesEleves(TNetBase* base);
 // The display selection's conversions of the student genre: a resource pair gives the item when
 // both numbers are equal (0 otherwise); an item gives (item, 0, item, 0).
 std::uint32_t ElementDeRessourceEleve(std::uint32_t numero, std::uint32_t secondNumero);
+
+// The guardian shown for the meetings displays recomputed for the student (the first item a
+// selection gives, when he has a row), with the count of the student display's selected elements.
+void CalculerResponsableAfficheEleve(TContenuListeElevesRessources& c, std::uint32_t eleve, std::size_t selectionnes);
 
 // ---- Services on the selected elements of the student display
 std::uint32_t PremierEleveSelectionne(TContenuListeElevesRessources& c);

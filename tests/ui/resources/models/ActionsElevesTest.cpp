@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
+#include "model/administration/Regimes.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/ElevesRecherche.h"
@@ -314,6 +316,30 @@ TEST_F(ActionsElevesEssai, LeGroupeCibleEtLesAjoutsParLesParties) {
   EXPECT_EQ(Classe(Petit), B);
   EXPECT_EQ(Classe(Durand), B);
   EXPECT_EQ(Dialogues.FichesClasse, 0);
+}
+
+TEST_F(ActionsElevesEssai, LeRegimeChoisiVaAuxElevesEtLEditionContinueDepuisLeRegimeVide) {
+  const TListeGenre lignes = LignesChoixRegime(Base, false);
+  ASSERT_GE(lignes.size(), 2u);
+  EXPECT_EQ(lignes.front().first, TraduireOuCle("WinAffEleveSansRegime"));  // the empty one, first
+  EXPECT_EQ(lignes.front().second, TRegime::NumeroVide(Base));
+  ASSERT_EQ(Lire(Martin).InfosScolarite[0].Regime, TRegime::NumeroVide(Base));
+  Dialogues.Regime = lignes[1].second;
+  const TReponseEditionEleve r = Actions->EditerRegime(Martin, false);
+  EXPECT_TRUE(r.Acceptee);
+  EXPECT_TRUE(r.Continuer);  // from the empty regime
+  EXPECT_EQ(Lire(Martin).InfosScolarite[0].Regime, lignes[1].second);
+  EXPECT_FALSE(Actions->EditerRegime(Martin, false).Continuer);
+  // The selection's command: every student.
+  Actions->ModifierRegimeSelection({Bernard, Durand}, false);
+  EXPECT_EQ(Lire(Bernard).InfosScolarite[0].Regime, lignes[1].second);
+  EXPECT_EQ(Lire(Durand).InfosScolarite[0].Regime, lignes[1].second);
+  // Exit regimes: the empty one shown as such.
+  const TListeGenre sorties = LignesChoixRegime(Base, true);
+  ASSERT_FALSE(sorties.empty());
+  EXPECT_NE(std::find_if(sorties.begin(), sorties.end(),
+                         [](const auto& l) { return l.first == TraduireOuCle("WinAffEleveSansRegimeSortie"); }),
+            sorties.end());
 }
 
 TEST_F(ActionsElevesEssai, EnConsultationChaqueCommandeRefuseAvantTouteFenetre) {

@@ -43,6 +43,12 @@ class TlerServicesEssai : public IServicesListeElevesRessources {
   void ActualiserListeEleves() override { ++Actualisations; }
   void SignalerModification() override { ++Signalements; }
   std::vector<std::uint32_t> SelectionAffichageEleves() override { return Selection; }
+  bool ResponsablesRencontresSeparement(std::uint32_t) override { return Separement; }
+  std::uint8_t ResponsableEnRencontre(std::uint32_t) override { return EnRencontre; }
+  bool AffichageRencontresParEleve() override { return ParEleve; }
+  bool ResponsablesConcernesMemesEnfants(std::uint32_t) override { return MemesEnfants; }
+  bool Separement = false, ParEleve = false, MemesEnfants = true;
+  std::uint8_t EnRencontre = 0;
   std::uint8_t Genre = 99;
   std::int32_t Choix = 99;
   int Actualisations = 0, Signalements = 0;
@@ -263,6 +269,41 @@ TEST_F(ListeElevesRessourcesEssai, LesSourcesDesImpressionsEtLesElevesSelectionn
   ASSERT_TRUE(AllerAEleveSelectionne(*Contenu, 1));
   EXPECT_EQ(Courant(), Durand);
   EXPECT_FALSE(AllerAEleveSelectionne(*Contenu, 3));
+  // The selection's marks set by hand, the change signalled.
+  Services.Signalements = 0;
+  DefinirExtractionSelectionEleves(*Contenu, true);
+  EXPECT_EQ(Extraits(), (std::set<std::uint32_t>{Bernard, Petit, Seul, Durand}));
+  EXPECT_EQ(Services.Signalements, 1);
+}
+
+TEST_F(ListeElevesRessourcesEssai, LeResponsableMontreAuxRencontres) {
+  DefinirExtractionTousLesEleves(Base, true);
+  RemplirListeEleves(*Contenu, false);
+  // Several selected: both; met separately, the one in a meeting of the series.
+  Contenu->ResponsableAffiche = 1;
+  CalculerResponsableAfficheEleve(*Contenu, Martin, 2);
+  EXPECT_EQ(Contenu->ResponsableAffiche, 3);
+  Services.Separement = true;
+  Services.EnRencontre = 2;
+  CalculerResponsableAfficheEleve(*Contenu, Martin, 1);
+  EXPECT_EQ(Contenu->ResponsableAffiche, 2);
+  // None in a meeting and Martin has no second guardian: the first.
+  Services.EnRencontre = 0;
+  CalculerResponsableAfficheEleve(*Contenu, Martin, 1);
+  EXPECT_EQ(Contenu->ResponsableAffiche, 1);
+  // Not met separately, in the meetings by student for other children: the first.
+  Services.Separement = false;
+  Services.ParEleve = true;
+  Services.MemesEnfants = false;
+  Contenu->ResponsableAffiche = 2;
+  CalculerResponsableAfficheEleve(*Contenu, Martin, 1);
+  EXPECT_EQ(Contenu->ResponsableAffiche, 1);
+  // A student without a row changes nothing.
+  (void)SetExtraitEleve(Base, Petit, false);
+  RemplirListeEleves(*Contenu, false);
+  Contenu->ResponsableAffiche = 2;
+  CalculerResponsableAfficheEleve(*Contenu, Petit, 3);
+  EXPECT_EQ(Contenu->ResponsableAffiche, 2);
 }
 
 TEST_F(ListeElevesRessourcesEssai, UnSortantDAvantAujourdhuiSeSignaleParSonNom) {
