@@ -33,6 +33,9 @@ struct TContexteListes {
   // s83-b
   // s83-c
   // s83-d
+  // The student management's record of the operation running (nil otherwise), owned by that
+  // operation and cleared by its scope guard.
+  class TGestionEleve* GestionEleve = nullptr;
 };
 
 // What the availability rules read of an open base (nil: the defaults): the grid's step, the

@@ -1,0 +1,25 @@
+#include "ui/resources/DialoguesGestionEleve.h"
+
+#include <QString>
+
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MessagesOptions.h"
+
+namespace brevanor {
+
+bool TDialoguesGestionEleveKit::Confirmer(const std::string& texte) { return DemanderConfirmation(texte) == mrYes; }
+
+bool TDialoguesGestionEleveKit::ConfirmerAvecCase(const std::string& texte, const std::string& libelleCase,
+                                                  bool& coche) {
+  coche = false;
+  return ConfirmationAvecCheckBox(QString::fromStdString(texte), QString::fromStdString(libelleCase), true, coche) ==
+         mrYes;
+}
+
+bool TDialoguesGestionEleveKit::InformerAvecCase(const std::string& texte, const std::string& libelleCase) {
+  bool coche = false;
+  (void)InformationAvecCheckBox(QString::fromStdString(texte), QString::fromStdString(libelleCase), true, coche);
+  return coche;
+}
+
+}  // namespace brevanor

@@ -1,0 +1,37 @@
+#pragma once
+// The student management's questions on the kit's boxes: Yes/No questions, the confirmation
+// and the information with a check box. What belongs to other windows (the dialog of the
+// class parts sharing students, the name of the outside student base, the display of a work
+// group's tab, the displays following a course taken off) is given by the caller; unset, the
+// reorganisation does nothing, the name is empty and no display changes.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ui/resources/models/GestionEleve.h"
+
+namespace brevanor {
+
+class TDialoguesGestionEleveKit : public IDialoguesGestionEleve {
+ public:
+  bool Confirmer(const std::string& texte) override;
+  bool ConfirmerAvecCase(const std::string& texte, const std::string& libelleCase, bool& coche) override;
+  bool InformerAvecCase(const std::string& texte, const std::string& libelleCase) override;
+  void ReorganiserPartiesEnCommun(TNetBase* base, TGestionEleve& gestion) override {
+    if (Reorganiser) Reorganiser(base, gestion);
+  }
+  std::string NomBaseAdministrative() override { return NomBase ? NomBase() : std::string(); }
+  void AfficherOnglet(const std::string& groupe, const std::string& onglet) override {
+    if (Onglet) Onglet(groupe, onglet);
+  }
+  void CoursDepositionne(std::uint32_t cours) override {
+    if (Depositionne) Depositionne(cours);
+  }
+
+  std::function<void(TNetBase*, TGestionEleve&)> Reorganiser;
+  std::function<std::string()> NomBase;
+  std::function<void(const std::string&, const std::string&)> Onglet;
+  std::function<void(std::uint32_t)> Depositionne;
+};
+
+}  // namespace brevanor
