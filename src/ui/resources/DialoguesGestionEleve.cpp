@@ -7,6 +7,19 @@
 
 namespace brevanor {
 
+namespace {
+TReorganisationPartiesGestionEleve dgeReorganisation = nullptr;
+}  // namespace
+
+void InscrireReorganisationPartiesGestionEleve(TReorganisationPartiesGestionEleve reorganisation) {
+  dgeReorganisation = reorganisation;
+}
+
+void TDialoguesGestionEleveKit::ReorganiserPartiesEnCommun(TNetBase* base, TGestionEleve& gestion) {
+  if (Reorganiser) Reorganiser(base, gestion);
+  else if (dgeReorganisation != nullptr) dgeReorganisation(base, gestion);
+}
+
 bool TDialoguesGestionEleveKit::Confirmer(const std::string& texte) { return DemanderConfirmation(texte) == mrYes; }
 
 bool TDialoguesGestionEleveKit::ConfirmerAvecCase(const std::string& texte, const std::string& libelleCase,

@@ -3,7 +3,8 @@
 // and the information with a check box. What belongs to other windows (the dialog of the
 // class parts sharing students, the name of the outside student base, the display of a work
 // group's tab, the displays following a course taken off) is given by the caller; unset, the
-// reorganisation does nothing, the name is empty and no display changes.
+// reorganisation is the one the course dialogs' module registered (none: nothing runs), the
+// name is empty and no display changes.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,9 +18,7 @@ class TDialoguesGestionEleveKit : public IDialoguesGestionEleve {
   bool Confirmer(const std::string& texte) override;
   bool ConfirmerAvecCase(const std::string& texte, const std::string& libelleCase, bool& coche) override;
   bool InformerAvecCase(const std::string& texte, const std::string& libelleCase) override;
-  void ReorganiserPartiesEnCommun(TNetBase* base, TGestionEleve& gestion) override {
-    if (Reorganiser) Reorganiser(base, gestion);
-  }
+  void ReorganiserPartiesEnCommun(TNetBase* base, TGestionEleve& gestion) override;
   std::string NomBaseAdministrative() override { return NomBase ? NomBase() : std::string(); }
   void AfficherOnglet(const std::string& groupe, const std::string& onglet) override {
     if (Onglet) Onglet(groupe, onglet);
@@ -33,5 +32,10 @@ class TDialoguesGestionEleveKit : public IDialoguesGestionEleve {
   std::function<void(const std::string&, const std::string&)> Onglet;
   std::function<void(std::uint32_t)> Depositionne;
 };
+
+// The reorganisation of the parts sharing students the course dialogs' module registers while
+// it runs (nil: none).
+using TReorganisationPartiesGestionEleve = void (*)(TNetBase* base, TGestionEleve& gestion);
+void InscrireReorganisationPartiesGestionEleve(TReorganisationPartiesGestionEleve reorganisation);
 
 }  // namespace brevanor
