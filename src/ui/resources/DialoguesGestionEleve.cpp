@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/MessagesOptions.h"
 
@@ -18,6 +20,11 @@ void InscrireReorganisationPartiesGestionEleve(TReorganisationPartiesGestionElev
 void TDialoguesGestionEleveKit::ReorganiserPartiesEnCommun(TNetBase* base, TGestionEleve& gestion) {
   if (Reorganiser) Reorganiser(base, gestion);
   else if (dgeReorganisation != nullptr) dgeReorganisation(base, gestion);
+}
+
+bool TDialoguesGestionEleveKit::ConsultationSeule() {
+  return ContexteKit() != nullptr && EtatAffichages().Application != nullptr &&
+         EtatAffichages().Application->ModeConsultation();
 }
 
 bool TDialoguesGestionEleveKit::Confirmer(const std::string& texte) { return DemanderConfirmation(texte) == mrYes; }

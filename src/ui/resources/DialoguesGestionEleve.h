@@ -26,6 +26,8 @@ class TDialoguesGestionEleveKit : public IDialoguesGestionEleve {
   void CoursDepositionne(std::uint32_t cours) override {
     if (Depositionne) Depositionne(cours);
   }
+  // The application kit's consultation mode.
+  bool ConsultationSeule() override;
 
   std::function<void(TNetBase*, TGestionEleve&)> Reorganiser;
   std::function<std::string()> NomBase;

@@ -24,6 +24,7 @@
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "netbase/FichierReseau.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/resources/models/ContexteListes.h"
@@ -110,6 +111,10 @@ gelNumeros gelSaufVide(TNetGenre* table) {
   const std::uint32_t vide = NumeroVideGenre(table);
   std::erase(numeros, vide);
   return numeros;
+}
+
+bool gelLectureSeule(TNetBase* base, IDialoguesGestionEleve& dialogues) {
+  return (base != nullptr && base->GetModeOuverture() == GOF_LectureSeule) || dialogues.ConsultationSeule();
 }
 
 }  // namespace
@@ -212,6 +217,7 @@ void DepositionnerCours(TNetBase* base, std::uint32_t cours, bool& fait, IDialog
 
 bool AbandonnerGestionEleves(TNetBase* base, IDialoguesGestionEleve& dialogues) {
   if (TEleve::Table(base) == nullptr) return true;
+  if (gelLectureSeule(base, dialogues)) return false;
   bool coche = false;
   if (!dialogues.ConfirmerAvecCase(TraduireOuCle("WinEleveAbandonDefinitif"), TraduireOuCle("WinEleveSupprimerEleves"),
                                    coche))
@@ -238,6 +244,7 @@ void RendreFacultativesRelationsParties(TNetBase* base) {
 
 std::int32_t RemplacerEffectifsSaisis(TContexteListes& contexte, TNetBase* base, bool remplacer,
                                       IDialoguesGestionEleve& dialogues) {
+  if (gelLectureSeule(base, dialogues)) return 1;
   TGestionEleve gestion;
   // The current record for the time of the operation, cleared on every path.
   struct TCourante {

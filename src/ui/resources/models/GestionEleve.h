@@ -52,6 +52,8 @@ struct IDialoguesGestionEleve {
   virtual void AfficherOnglet(const std::string& groupe, const std::string& onglet) = 0;
   // A course taken off the grid (or back to not placed): the displays that show it follow.
   virtual void CoursDepositionne(std::uint32_t cours) {}
+  // The application is in consultation: nothing may be written.
+  virtual bool ConsultationSeule() { return false; }
 };
 
 // ---- Recording steps of a replacement of part `ancienne` by part `nouvelle`. `gestion`: the
@@ -78,6 +80,8 @@ bool ControlerCoursPourNouvellePartie(TNetBase* base, TGestionEleve* gestion, st
 void DepositionnerCours(TNetBase* base, std::uint32_t cours, bool& fait, IDialoguesGestionEleve* dialogues = nullptr);
 
 // ---- Actions
+// Both refuse before any question on a base that may not be written (open read-only, or the
+// application in consultation): false, and 1 with nothing done.
 // Switching management by students off: without a student table, true at once; else the
 // confirmation (anything but Yes: false); ticked and confirmed, every student is deleted, else
 // the class-part relations become optional; then true.

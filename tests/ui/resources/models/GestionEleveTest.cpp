@@ -33,6 +33,7 @@
 #include "model/timetable/OrdresCreationCours.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "netbase/FichierReseau.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/GestionEleve.h"
 
@@ -272,6 +273,18 @@ TEST_F(GestionEleveEssai, AbandonnerCocheMaisNonGardeLesElevesEtRendLesLiensFacu
   Faux.Oui = true;
   EXPECT_TRUE(AbandonnerGestionEleves(Base, Faux));
   EXPECT_EQ(TEleve::Nombre(Base), 0u);
+}
+
+TEST_F(GestionEleveEssai, UneBaseEnLectureSeuleRefuseAvantTouteQuestion) {
+  (void)Eleve("Martin");
+  LienObligatoire();
+  Base->DefinirModeOuverture(GOF_LectureSeule);
+  EXPECT_FALSE(AbandonnerGestionEleves(Base, Faux));
+  EXPECT_EQ(RemplacerEffectifsSaisis(Listes, Base, true, Faux), 1);
+  EXPECT_TRUE(Faux.Questions.empty());
+  EXPECT_FALSE(Faux.CouranteVue) << "no reorganisation either";
+  EXPECT_TRUE(Obligatoire());
+  EXPECT_EQ(TEleve::Nombre(Base), 1u);
 }
 
 TEST_F(GestionEleveEssai, SansRienDeNoteLesEffectifsSontRemisAZeroEtAucunRapport) {
