@@ -40,6 +40,10 @@ std::span<const TModule> ModulesRessourcesUI();
 // (ui/coursedialogs/ModulesDialoguesCours.h): while it runs, an opened base gets its resident
 // course sheet, joined to the grids and the selection dialog.
 std::span<const TModule> ModulesDialoguesCoursUI();
+// The displays' module (ui/displays/ModuleAffichages.h): while it runs, an application object
+// owns the constraints window's state, the planning display choices and the zoomed window's
+// context, and the grids read the choices.
+std::span<const TModule> ModulesAffichagesUI();
 }  // namespace brevanor
 
 namespace {
@@ -106,7 +110,8 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
   QApplication qt(argc, argv);
   brevanor::DemarrerModulesDuProgrammeGraphique();
   const std::span<const brevanor::TModule> fenetresMoteur[] = {
-      brevanor::ModulesMoteurUI(), brevanor::ModulesRessourcesUI(), brevanor::ModulesDialoguesCoursUI()};
+      brevanor::ModulesMoteurUI(), brevanor::ModulesRessourcesUI(), brevanor::ModulesDialoguesCoursUI(),
+      brevanor::ModulesAffichagesUI()};
   brevanor::TModules::Demarrer(fenetresMoteur);
   int code = 1;
   if (!brevanor::VerifierModuleDeRessources()) {

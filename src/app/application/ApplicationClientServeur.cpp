@@ -28,9 +28,11 @@ ICrochetsAffichagesBase* CrochetsAffichagesModule() { return crochetsAffichagesM
 
 namespace {
 TFabriqueModuleListes fabriqueModuleListes = nullptr;
+TFabriqueModuleAffichages fabriqueModuleAffichages = nullptr;
 }  // namespace
 
 void InscrireFabriqueModuleListes(TFabriqueModuleListes fabrique) { fabriqueModuleListes = fabrique; }
+void InscrireFabriqueModuleAffichages(TFabriqueModuleAffichages fabrique) { fabriqueModuleAffichages = fabrique; }
 
 TApplicationClientServeur::~TApplicationClientServeur() { SupprimerRepertoireTemporaire(); }
 
@@ -49,10 +51,13 @@ void TApplicationClientServeur::Initialiser() {
 
 void TApplicationClientServeur::CreerModuleListes() {
   if (!ModuleListesApplication && fabriqueModuleListes != nullptr) ModuleListesApplication = fabriqueModuleListes(*this);
+  if (!ModuleAffichagesApplication && fabriqueModuleAffichages != nullptr)
+    ModuleAffichagesApplication = fabriqueModuleAffichages(*this);
 }
 
 void TApplicationClientServeur::Terminer() {
   if (ProfondeurInitialisation() <= 1) {
+    ModuleAffichagesApplication.reset();
     LibererModuleListes();
     SupprimerRepertoireTemporaire();
   }

@@ -118,6 +118,19 @@ using TFabriqueModuleListes = std::unique_ptr<IModuleListesApplication> (*)(TApp
 // The maker the resource list subsystem's module registers while it runs (nil: none).
 void InscrireFabriqueModuleListes(TFabriqueModuleListes fabrique);
 
+// The resource displays' share of the application (the constraints window's state, the
+// planning display choices, the zoomed window's context), made by the displays subsystem at the
+// application's start-up after the list module and owned by the application to its end
+// (freed before the list module); without its maker nothing is made.
+class IModuleAffichagesApplication {
+ public:
+  virtual ~IModuleAffichagesApplication() = default;
+};
+using TFabriqueModuleAffichages =
+    std::unique_ptr<IModuleAffichagesApplication> (*)(TApplicationClientServeur& application);
+// The maker the displays subsystem's module registers while it runs (nil: none).
+void InscrireFabriqueModuleAffichages(TFabriqueModuleAffichages fabrique);
+
 // The users' subsystem: the application's user base and its login, and the login checks of
 // a base's open. Until it is filled every login succeeds at the normal level and a base's
 // user may write.
@@ -255,6 +268,8 @@ class TApplicationClientServeur : public TApplicationCommuneBrevanor {
   IModuleListesApplication* ModuleListes() const { return ModuleListesApplication.get(); }
   void CreerModuleListes();
   void LibererModuleListes() { ModuleListesApplication.reset(); }
+  // The displays' share, made and freed as the list module's.
+  IModuleAffichagesApplication* ModuleAffichages() const { return ModuleAffichagesApplication.get(); }
   void DefinirTacheExport(std::unique_ptr<ITacheExportAutomatique> t) { TacheExport = std::move(t); }
   ITacheExportAutomatique* TacheExportAutomatique() const { return TacheExport.get(); }
   // The users' subsystem of the edition (its login and the checks of a base's open); nil:
@@ -318,6 +333,7 @@ class TApplicationClientServeur : public TApplicationCommuneBrevanor {
   std::unique_ptr<ICrochetsMoteurBase> CrochetsMoteurBase;
   std::unique_ptr<ICrochetsAffichagesBase> CrochetsAffichagesBase;
   std::unique_ptr<IModuleListesApplication> ModuleListesApplication;
+  std::unique_ptr<IModuleAffichagesApplication> ModuleAffichagesApplication;
   std::unique_ptr<ITacheExportAutomatique> TacheExport;
   std::uint8_t ModeAcces = ModeAccesNormal;
   std::unique_ptr<std::array<bool, NombreMarquesSession>> MarquesSession;  // made on first use

@@ -11,8 +11,10 @@
 #include "ui/coursedialogs/CommandesGrilleStandard.h"
 #include "ui/coursedialogs/LiaisonFicheCours.h"
 #include "ui/coursedialogs/OuverturesDialogues.h"
+#include "ui/coursedialogs/PartiesEnCommunGestionEleve.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/kit/Kit.h"
+#include "ui/resources/DialoguesGestionEleve.h"
 
 namespace brevanor {
 
@@ -72,9 +74,11 @@ void dialoguesCoursDemarrer() {
   InscrireCrochetsAffichagesModule(crochetsDialoguesCours);
   AjouterInstallateurSlotsMenus(&InstallerCommandesDialoguesCours);
   InscrireOuverturesDialogues();
+  InscrireReorganisationPartiesGestionEleve(&ReorganiserPartiesPourGestionEleve);
 }
 
 void dialoguesCoursArreter() {
+  InscrireReorganisationPartiesGestionEleve(nullptr);
   RetirerOuverturesDialogues();
   RetirerInstallateurSlotsMenus(&InstallerCommandesDialoguesCours);
   if (crochetsDialoguesCours != nullptr && CrochetsAffichagesModule() == crochetsDialoguesCours)

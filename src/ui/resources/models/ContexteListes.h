@@ -38,6 +38,9 @@ struct TContexteListes {
   // The student list's contents of the open base (nil while none is open).
   std::shared_ptr<class TContenuListeElevesRessources> Eleves;
   // s83-d
+  // The student management's record of the operation running (nil otherwise), owned by that
+  // operation and cleared by its scope guard.
+  class TGestionEleve* GestionEleve = nullptr;
 };
 
 // What the availability rules read of an open base (nil: the defaults): the grid's step, the

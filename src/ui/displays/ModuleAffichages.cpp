@@ -1,0 +1,88 @@
+#include "ui/displays/ModuleAffichages.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/application/PreferencesUtilisateur.h"
+#include "platform/Flux.h"
+#include "ui/grid/ContexteGrilles.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr std::string_view modaffBloc = "AffichagePlanning";
+
+}  // namespace
+
+TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientServeur& application) {
+  (void)application;
+  if (TContexteGrilles* grilles = ContexteGrilles()) {
+    Grilles = grilles;
+    ChoixPrecedent = grilles->ChoixPlanning;
+    grilles->ChoixPlanning = &ChoixGrilles;
+  }
+
+  const auto& blocs = BlocsPreferences();
+  const auto ancien =
+      std::find_if(blocs.begin(), blocs.end(), [](const TBlocPreferences& b) { return b.Nom == modaffBloc; });
+  if (ancien == blocs.end()) return;
+  BlocRemplace = std::make_unique<TBlocPreferences>(*ancien);
+  TBlocPreferences bloc = *BlocRemplace;
+  bloc.Defaut = [this, defaut = bloc.Defaut](TPreferencesUtilisateur& p) {
+    defaut(p);
+    if (RelecturePreferencesEnCours()) return;
+    ChoixPlanning.Choix.ChoixInformationsParDefaut();
+    CouleursPlanningParDefaut(ChoixPlanning.CouleursParSitePlanning);
+    SuiteBloc.clear();
+  };
+  bloc.Ecrire = [this](TEcrivainPreferences& e, const TPreferencesUtilisateur&) {
+    platform::TFluxMemoire flux;
+    if (!ChoixPlanning.Choix.EcrireChoixInformationsPlanning(&flux)) return false;
+    std::vector<std::uint8_t> octets = flux.Octets();
+    octets.insert(octets.end(), SuiteBloc.begin(), SuiteBloc.end());
+    e.BlocLong(octets);
+    return true;
+  };
+  bloc.Lire = [this](TLecteurPreferences& l, TPreferencesUtilisateur& p) {
+    if (!l.BlocLong(p.AffichagePlanning)) return false;
+    if (RelecturePreferencesEnCours()) return true;
+    platform::TFluxMemoire flux(p.AffichagePlanning);
+    // A damaged or old section gives the default choices; the record goes on. What follows a
+    // whole section is kept for the next write.
+    SuiteBloc.clear();
+    if (ChoixPlanning.Choix.LireChoixInformationsPlanning(&flux)) {
+      const auto debut = static_cast<std::size_t>(std::clamp<std::int64_t>(flux.Position(), 0, flux.Taille()));
+      SuiteBloc.assign(p.AffichagePlanning.begin() + static_cast<std::ptrdiff_t>(debut), p.AffichagePlanning.end());
+    }
+    return true;
+  };
+  (void)EnregistrerBlocPreferences(std::move(bloc));
+}
+
+TModuleAffichagesApplication::~TModuleAffichagesApplication() {
+  if (BlocRemplace) (void)EnregistrerBlocPreferences(std::move(*BlocRemplace));
+  if (Grilles != nullptr && Grilles == ContexteGrilles() && Grilles->ChoixPlanning == &ChoixGrilles)
+    Grilles->ChoixPlanning = ChoixPrecedent;
+}
+
+std::unique_ptr<IModuleAffichagesApplication> CreerModuleAffichagesApplication(TApplicationClientServeur& application) {
+  return std::make_unique<TModuleAffichagesApplication>(application);
+}
+
+TModuleAffichagesApplication* ModuleAffichagesDe(const TApplicationClientServeur& application) {
+  return dynamic_cast<TModuleAffichagesApplication*>(application.ModuleAffichages());
+}
+
+namespace {
+
+void modaffDemarrer() { InscrireFabriqueModuleAffichages(&CreerModuleAffichagesApplication); }
+void modaffArreter() { InscrireFabriqueModuleAffichages(nullptr); }
+
+constexpr TModule modaffModules[] = {{"ModuleAffichages", &modaffDemarrer, &modaffArreter}};
+
+}  // namespace
+
+std::span<const TModule> ModulesAffichagesUI() { return modaffModules; }
+
+}  // namespace brevanor

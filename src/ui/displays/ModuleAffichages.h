@@ -1,0 +1,54 @@
+#pragma once
+// The displays' module of the application: the state the constraints window, the planning
+// display choices and the zoomed window keep from the application's start-up to its end. Made,
+// it installs the choices as the grids read them in the grid-module context (given back at its
+// end) and owns the planning choices' section of the display preferences (the "AffichagePlanning"
+// block: the choices' section, then the bytes that follow it, kept as they were read).
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "app/application/ApplicationClientServeur.h"
+#include "core/objects/Modules.h"
+#include "ui/displays/FicheChoixAffichagePlanning.h"
+#include "ui/displays/models/ChoixAffichagePlanning.h"
+#include "ui/displays/models/GrilleZoomFenetre.h"
+#include "ui/displays/models/SemaineAffichee.h"
+
+namespace brevanor {
+
+struct TBlocPreferences;
+class TContexteGrilles;
+class IChoixAffichagePlanning;
+
+class TModuleAffichagesApplication : public IModuleAffichagesApplication {
+ public:
+  explicit TModuleAffichagesApplication(TApplicationClientServeur& application);
+  ~TModuleAffichagesApplication() override;
+  TModuleAffichagesApplication(const TModuleAffichagesApplication&) = delete;
+  TModuleAffichagesApplication& operator=(const TModuleAffichagesApplication&) = delete;
+
+  TEtatContraintesRessources Contraintes;
+  TEtatChoixAffichagePlanning ChoixPlanning;
+  TContexteGrilleZoom GrilleZoom;
+  // The choices as the grids' cards read them (the grid-module context's ChoixPlanning).
+  TChoixAffichagePlanningGrilles ChoixGrilles{ChoixPlanning.Choix};
+
+ private:
+  // The grid-module context this module installed its choices in, and what it held before.
+  TContexteGrilles* Grilles = nullptr;
+  IChoixAffichagePlanning* ChoixPrecedent = nullptr;
+  // The registry's entry this module took over, given back at the end; what the block held
+  // after the choices' section.
+  std::unique_ptr<TBlocPreferences> BlocRemplace;
+  std::vector<std::uint8_t> SuiteBloc;
+};
+
+std::unique_ptr<IModuleAffichagesApplication> CreerModuleAffichagesApplication(TApplicationClientServeur& application);
+// The displays' module of an application (nil when it made none).
+TModuleAffichagesApplication* ModuleAffichagesDe(const TApplicationClientServeur& application);
+
+// The displays library's modules: "ModuleAffichages" registers the maker while it runs.
+std::span<const TModule> ModulesAffichagesUI();
+
+}  // namespace brevanor
