@@ -170,8 +170,13 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
       if (hebdomadaire) sortie[8] *= 2;
       c[0] = mj - cumulVal(sortie[8]) + 1;
     }
+    // The day's maximum alone has one capacity a week: compared as one value, not through the
+    // library's comparison of a block.
+    const auto egales = [&](const std::int32_t* autre) {
+      return taille == 1 ? *c == *autre : std::equal(c, c + taille, autre);
+    };
     for (std::size_t g = 0; g < nombreEgales; ++g)
-      if (std::equal(c, c + taille, CapacitesEgales[g].Valeurs.begin())) {
+      if (egales(CapacitesEgales[g].Valeurs.data())) {
         CapacitesEgales[g].Semaines |= MotSemaine(w);
         return;
       }
