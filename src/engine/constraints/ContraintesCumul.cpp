@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
@@ -168,8 +170,13 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
       if (hebdomadaire) sortie[8] *= 2;
       c[0] = mj - cumulVal(sortie[8]) + 1;
     }
+    // The day's maximum alone has one capacity a week: compared as one value, not through the
+    // library's comparison of a block.
+    const auto egales = [&](const std::int32_t* autre) {
+      return taille == 1 ? *c == *autre : std::equal(c, c + taille, autre);
+    };
     for (std::size_t g = 0; g < nombreEgales; ++g)
-      if (std::equal(c, c + taille, CapacitesEgales[g].Valeurs.begin())) {
+      if (egales(CapacitesEgales[g].Valeurs.data())) {
         CapacitesEgales[g].Semaines |= MotSemaine(w);
         return;
       }
@@ -268,34 +275,63 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     }
     nombreEgales = 0;
   };
-  auto cumuler = [&](std::int32_t w, const TRepartition& o) {
-    if (w < 1 || w > 52) return;
+  // The set the week went into (egales.size(): none).
+  auto cumuler = [&](std::int32_t w, const TRepartition& o) -> std::size_t {
+    if (w < 1 || w > 52) return egales.size();
     for (std::size_t g = 0; g < nombreEgales; ++g)
       if (egales[g].O == o && !MotContient(egales[g].Semaines, w)) {
         egales[g].Semaines |= MotSemaine(w);
-        return;
+        return g;
       }
     if (nombreEgales == egales.size()) vider();
     egales[nombreEgales++] = {o, MotSemaine(w)};
+    return nombreEgales - 1;
   };
+  // The daily maximum of a resource takes the hindering course as given (this class's
+  // ValeursGenant, which it does not override): a week's values are then the course's place
+  // against the week's lunch window alone. A week with the window of the week before, the
+  // course not doubled, has the values that week went in with, and those values are in that
+  // set only (a set is made only for values no set holds when no week is counted twice), so
+  // the week joins it directly. Any other rule values the course week by week.
+  static_assert(std::is_same_v<decltype(&TContrainteMaxHeureRessource::ValeursGenant),
+                               decltype(&TContrainteCumulDemiJournee::ValeursGenant)>);
+  const bool telQuel = typeid(*this) == typeid(TContrainteMaxHeureRessource);
+  const TParametresRegles& regles = ParametresReglesDe(ctx);
+  TRepartition r{};
+  std::uint32_t fenetre0 = 0, fenetre1 = 0;
+  bool fenetreVue = false;
+  std::size_t ensemblePrecedent = egales.size();
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
     const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
-    const std::int64_t w0 = info.DebutFenetre, w1 = info.FinFenetre;
-    TRepartition r{};
-    auto mis = [](std::int64_t v) { return static_cast<std::uint32_t>(std::max<std::int64_t>(v, 0)); };
-    if (AvecMatin && f < w0) r[1] = mis(std::min(w0 - f, d));
-    if (AvecApresMidi && w1 < f + d) r[6] = mis(std::min(f + d - w1, d));
-    if ((AvecMatin || AvecApresMidi) && w0 <= f && f + d <= w1) r[3] = mis(d);
-    r[8] = mis(d);
-    if (AvecApresMidi && w0 < w1 && f < w0 && em < f + d) r[2] = mis(std::min(f + d - em, d));
-    if (AvecMatin && w0 < w1 && w1 < f + d && f < sa) r[4] = mis(std::min(sa - f, d));
-    TRepartition o{};
-    ValeursGenant(w, jour, o, valeurs, r);
-    const std::int32_t v = SemainePartenaire(ParametresReglesDe(ctx), w);
+    const bool memeFenetre = telQuel && fenetreVue && info.DebutFenetre == fenetre0 && info.FinFenetre == fenetre1;
+    if (memeFenetre && !hebdomadaire && ensemblePrecedent < nombreEgales) {
+      egales[ensemblePrecedent].Semaines |= MotSemaine(w);
+      return;
+    }
+    if (!memeFenetre) {
+      fenetreVue = true;
+      fenetre0 = info.DebutFenetre;
+      fenetre1 = info.FinFenetre;
+      const std::int64_t w0 = fenetre0, w1 = fenetre1;
+      r = TRepartition{};
+      auto mis = [](std::int64_t v) { return static_cast<std::uint32_t>(std::max<std::int64_t>(v, 0)); };
+      if (AvecMatin && f < w0) r[1] = mis(std::min(w0 - f, d));
+      if (AvecApresMidi && w1 < f + d) r[6] = mis(std::min(f + d - w1, d));
+      if ((AvecMatin || AvecApresMidi) && w0 <= f && f + d <= w1) r[3] = mis(d);
+      r[8] = mis(d);
+      if (AvecApresMidi && w0 < w1 && f < w0 && em < f + d) r[2] = mis(std::min(f + d - em, d));
+      if (AvecMatin && w0 < w1 && w1 < f + d && f < sa) r[4] = mis(std::min(sa - f, d));
+    }
+    TRepartition o = r;
+    if (!telQuel) {
+      o = TRepartition{};
+      ValeursGenant(w, jour, o, valeurs, r);
+    }
+    const std::int32_t v = hebdomadaire ? SemainePartenaire(regles, w) : 0;
     const bool double_ = hebdomadaire && MotContient(semaines, v);
     if (double_)
       for (std::size_t k : {1u, 2u, 3u, 4u, 6u, 8u}) o[k] *= 2;
-    cumuler(w, o);
+    ensemblePrecedent = cumuler(w, o);
     if (double_) cumuler(v, o);
   });
   vider();
