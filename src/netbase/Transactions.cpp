@@ -175,4 +175,19 @@ void TTransactionGardee::Annuler() {
   if (TNetTransaction* t = std::exchange(Transaction, nullptr)) t->Annuler();
 }
 
+bool EssayerDansTransaction(TNetBase* base, const std::function<bool()>& travail) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  if (zok == nullptr) return travail();
+  TTransactionGardee transaction(zok->DebuterTransaction(false));
+  if (!travail()) {
+    transaction.Annuler();
+    return false;
+  }
+  if (TErreur* erreur = transaction.Valider()) {
+    erreur->Free();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace brevanor

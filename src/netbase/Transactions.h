@@ -9,6 +9,7 @@
 // the undo records; the held commands are dropped unwritten and a work session closed at the
 // opening is closed again.
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 namespace brevanor {
 
+class TNetBase;
 class TNetBaseZoK;
 class TNetQo;
 class TErreur;
@@ -126,5 +128,11 @@ class TTransactionGardee {
  private:
   TNetTransaction* Transaction;
 };
+
+// Runs the work in a nested transaction of the base: committed when the work answers true,
+// rolled back whole when it answers false or raises (the exception then goes on). False when
+// the work answered false or the commit failed (a failed commit leaves the base as a rollback
+// does). Without a product base the work runs as it is.
+bool EssayerDansTransaction(TNetBase* base, const std::function<bool()>& travail);
 
 }  // namespace brevanor

@@ -147,21 +147,6 @@ void TEnvironnementCalcul::ConserverModeStatistiques() {
 
 void TEnvironnementCalcul::ViderSelectionCours() { AppelerCrochetMoteur(MoteurRun.ViderSelectionGenre, 7); }
 
-bool EssayerDansTransaction(TNetBase* base, const std::function<bool()>& essai) {
-  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
-  if (zok == nullptr) return essai();
-  TTransactionGardee transaction(zok->DebuterTransaction(false));
-  if (!essai()) {
-    transaction.Annuler();
-    return false;
-  }
-  if (TErreur* erreur = transaction.Valider()) {
-    erreur->Free();
-    return false;
-  }
-  return true;
-}
-
 void TraiterMessagesMoteur(TContexteMoteur& moteur) {
   if (moteur.TraiterMessagesEnAttente) moteur.TraiterMessagesEnAttente();
 }

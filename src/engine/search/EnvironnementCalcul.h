@@ -12,6 +12,7 @@
 
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/TypesDiagnostics.h"
+#include "netbase/Transactions.h"
 
 namespace brevanor {
 
@@ -83,9 +84,6 @@ class TEnvironnementCalcul {
   bool TerminerNiveaux = false;
 };
 
-// Runs the attempt in a nested transaction of the base, committed when it answers true and
-// rolled back otherwise (also when an exception passes); false when the commit failed.
-bool EssayerDansTransaction(TNetBase* base, const std::function<bool()>& essai);
 
 // The engine context's hooks, when they are filled: pending messages, the application's
 // state refreshed between two courses.

@@ -28,25 +28,15 @@ constexpr std::int32_t cdrpOui = 6;
 // One course's change in a base transaction of its own, committed only when every step passed.
 bool cdrpChangerCours(TNetBaseZoK* base, TEmploiDuTemps& facade, std::uint32_t cours, std::uint32_t professeur,
                       std::uint32_t ponderation) {
-  TTransactionGardee transaction(base->DebuterTransaction(false));
-  bool accepte;
-  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
-  if (TRelationCoursRessource::NombreRessourcesDuCoursDeGenre(base, cours, GenreProfesseur, annee) < 2) {
-    const TypeDomaineHebdomadaire semaines =
-        SemainesOuvertesPeriodeActive(*base->Contexte(), base->GetNumero(), TCours::RangCalendrier(base, cours));
-    accepte = ModifierPonderationUnCours(facade, cours, ponderation, semaines) == 0;
-  } else {
-    accepte = AppliquerPonderationProfesseur(base, facade, cours, professeur, ponderation);
-  }
-  if (!accepte) {
-    transaction.Annuler();
-    return false;
-  }
-  if (TErreur* erreur = transaction.Valider()) {
-    Liberer(erreur);
-    return false;
-  }
-  return true;
+  return EssayerDansTransaction(base, [&] {
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+    if (TRelationCoursRessource::NombreRessourcesDuCoursDeGenre(base, cours, GenreProfesseur, annee) < 2) {
+      const TypeDomaineHebdomadaire semaines =
+          SemainesOuvertesPeriodeActive(*base->Contexte(), base->GetNumero(), TCours::RangCalendrier(base, cours));
+      return ModifierPonderationUnCours(facade, cours, ponderation, semaines) == 0;
+    }
+    return AppliquerPonderationProfesseur(base, facade, cours, professeur, ponderation);
+  });
 }
 
 }  // namespace

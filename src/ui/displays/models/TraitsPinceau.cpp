@@ -32,22 +32,6 @@ const TPinceauDecrit& tpPinceau(std::uint8_t genre) {
 
 // Runs the work in one base transaction: kept when it answers true, rolled back whole when it
 // answers false or throws.
-template <class F>
-bool tpEnTransaction(TNetBase* base, F&& travail) {
-  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
-  if (zok == nullptr) return false;
-  TTransactionGardee transaction(zok->DebuterTransaction(false));
-  if (!travail()) {
-    transaction.Annuler();
-    return false;
-  }
-  if (TErreur* erreur = transaction.Valider()) {
-    Liberer(erreur);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 TMasquesPinceau MasquesPinceau(std::uint8_t genreDisponibilite) { return tpPinceau(genreDisponibilite).Masques; }
@@ -187,7 +171,7 @@ bool EnvoyerTraitRessources(TNetBase* base, ISourceCours& source, std::span<cons
       PlagesTraitRessources(source, ressources, trait, pasParJour, semaines, periodeSaisie, classesFigees);
   bool reussi = false;
   services.ExecuterAvecPatience("FicgrzokTraitementEnCours", [&] {
-    reussi = tpEnTransaction(base, [&] {
+    reussi = base != nullptr && EssayerDansTransaction(base, [&] {
       for (const TPlageTrait& p : plages) {
         const TypeDomaineHebdomadaire w = DomaineDe(p.Semaines);
         const bool fait = trait.Ajout ? AjouterDisponibilite(base, p.GenreArticle, p.Article, p.Genre, w, p.Debut, p.Fin)
@@ -213,7 +197,7 @@ bool EnvoyerTraitCours(TNetBase* base, std::span<const std::uint32_t> cours, con
     const TPositionGardee position(TCours::Table(base));
     const std::vector<std::uint32_t> liste(cours.begin(), cours.end());
     const auto u = [](int v) { return static_cast<std::uint32_t>(std::max(v, 0)); };
-    reussi = tpEnTransaction(base, [&] {
+    reussi = base != nullptr && EssayerDansTransaction(base, [&] {
       const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
       return trait.Ajout ? AjouterDisponibiliteCours(base, liste, genreDisponibilite, annee, u(trait.Zone.Left),
                                                      u(trait.Zone.Top), u(trait.Zone.Right), u(trait.Zone.Bottom), faits)

@@ -13,6 +13,7 @@
 #include "model/timetable/Disponibilite.h"
 #include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/relations/ServicesRelations.h"
+#include "netbase/Transactions.h"
 #include "ui/resources/models/ColonnesClasses.h"
 #include "ui/resources/models/ModificationsListes.h"
 #include "ui/resources/models/ReglagesListes.h"
@@ -118,21 +119,6 @@ const char* calSelon(std::size_t n, const char* un, const char* plusieurs) { ret
 
 std::string calLignePerte(bool perte, const TTraductionAction& tr) {
   return perte ? tr("WinRessoModificationCalendrierSuppressionDisponibilite") + "\r\n" : std::string();
-}
-
-// A refusal of the change: it leaves the transaction, which rolls back whole.
-struct calRefusOrdre {};
-
-// The work in one base transaction; false (everything rolled back) when it refuses.
-bool calEnTransaction(TNetBase* base, const std::function<bool()>& travail) {
-  try {
-    ExecuterEnTransactionListes(base, [&] {
-      if (!travail()) throw calRefusOrdre{};
-    });
-    return true;
-  } catch (const calRefusOrdre&) {
-    return false;
-  }
 }
 
 // One calendar order for the classes; false when refused.
@@ -381,7 +367,7 @@ bool AppliquerChangementCalendrier(TContexteCalendrierClasses& k, std::uint32_t 
   Numeros classes{classe};
   calAjouterTous(classes, a.Entrainees);
   calAjouterTous(classes, a.Alignees);
-  return calEnTransaction(base, [&] {
+  return EssayerDansTransaction(base, [&] {
     return calRetirerAlignements(k, classe, a) && calOrdreCalendrier(base, classes, calendrier);
   });
 }
@@ -448,7 +434,7 @@ bool ModifierCalendrierClassesSelectionnees(TContexteCalendrierClasses& k) {
 
   bool fait = false;
   if (RepondreQuestionCalendrier(k, QuestionChangementCalendrierClasses(s, calNom(k), calTraduction(k)))) {
-    fait = calEnTransaction(base, [&] {
+    fait = EssayerDansTransaction(base, [&] {
       for (const std::uint32_t classe : aDetacher)
         if (!DetacherAlignementsBloquants(k, classe, calendrier)) return false;
       return calOrdreCalendrier(base, classes, calendrier);

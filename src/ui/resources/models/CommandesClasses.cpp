@@ -20,6 +20,7 @@
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "netbase/NetBase.h"
+#include "netbase/Transactions.h"
 #include "ui/resources/models/CalendrierClasses.h"
 #include "ui/resources/models/ListeClasses.h"
 #include "ui/resources/models/ReglagesListes.h"
@@ -30,21 +31,6 @@ namespace {
 
 // The sort columns the changes re-sort.
 constexpr std::uint8_t cmdclColonnesContraintes[] = {ColClasseMh, ColClasseJEG, ColClasseDJT, ColClasseTravDemi};
-
-struct cmdclRefus {};
-
-// The work in one base transaction: committed when it answers true, rolled back whole when it
-// answers false or raises (the exception then goes on).
-bool cmdclEnTransaction(TNetBase* base, const std::function<bool()>& travail) {
-  try {
-    ExecuterEnTransactionListes(base, [&] {
-      if (!travail()) throw cmdclRefus{};
-    });
-    return true;
-  } catch (const cmdclRefus&) {
-    return false;
-  }
-}
 
 TNetBase* cmdclBase(TContexteCommandesClasses& k) { return k.Listes != nullptr ? k.Listes->Base : nullptr; }
 
@@ -279,7 +265,7 @@ TReponseCelluleClasse ValiderNomClasse(TContexteCommandesClasses& k, const TCell
     TNetGenre* table = TAccesClasses::Table(base);
     std::uint32_t classe = 0;
     // The class and its calendar together, or nothing.
-    const bool cree = table != nullptr && cmdclEnTransaction(base, [&] {
+    const bool cree = table != nullptr && EssayerDansTransaction(base, [&] {
       if (!CreerClasse(table, texte)) return false;
       classe = TypeQo::ArticleCourant(table->Curseur());
       const std::uint32_t calendrier = CalendrierNouvelleClasse(k);
@@ -369,7 +355,7 @@ TReponseCelluleClasse EditerNiveauClasse(TContexteCommandesClasses& k, const TCe
   // Always asked, whatever the confirmations.
   const bool propager = TRelationGroupeComposante::EstComposanteDUnGroupe(l.Base, 2, l.Classe) &&
                         s.Question(QuestionRepercuterNiveauClasse, true);
-  const bool fait = cmdclEnTransaction(l.Base, [&] {
+  const bool fait = EssayerDansTransaction(l.Base, [&] {
     return cmdclSurClasse(l.Base, l.Classe, [&](TNetGenre* t, TResultatParCode** r) {
       return ModifierNiveauClasse(t, niveau, propager, r);
     });
@@ -442,7 +428,7 @@ TReponseCelluleClasse EditerEtablissementClasse(TContexteCommandesClasses& k, co
   if (lien && !k.Listes->Servir().Question(cmdclQuestionCorrespondance(k), k.Listes->AfficherConfirmations))
     return cmdclFait(false);
   // The links removed and the establishment changed together, or neither.
-  const bool fait = cmdclEnTransaction(l.Base, [&] {
+  const bool fait = EssayerDansTransaction(l.Base, [&] {
     if (lien && !k.Servir().SupprimerCorrespondancesGEP(l.Base, l.Classe)) return false;
     return cmdclSurClasse(l.Base, l.Classe, [&](TNetGenre* t, TResultatParCode** r) {
       return ModifierEtablissementClasseCourante(t, etablissement, r);
@@ -479,7 +465,7 @@ bool ChoisirMEFClassesSelectionnees(TContexteCommandesClasses& k) {
       !k.Listes->Servir().Question(k.Listes->Traduire("WinAffClasseConfirmerModifMEFClasse"),
                                    k.Listes->AfficherConfirmations))
     return false;
-  if (!cmdclEnTransaction(base, [&] { return liste.Appliquer(); })) return false;
+  if (!EssayerDansTransaction(base, [&] { return liste.Appliquer(); })) return false;
   cmdclReTri(k, ColClasseMEF);
   return true;
 }
@@ -504,7 +490,7 @@ bool ModifierEtablissementClassesSelectionnees(TContexteCommandesClasses& k) {
                                              : cmdclQuestionCorrespondance(k);
   if (!k.Listes->Servir().Question(question, k.Listes->AfficherConfirmations)) return false;
   // The links the user was told of removed with the establishment order, in one transaction.
-  const bool fait = cmdclEnTransaction(base, [&] {
+  const bool fait = EssayerDansTransaction(base, [&] {
     for (const std::uint32_t c : liees)
       if (!k.Servir().SupprimerCorrespondancesGEP(base, c)) return false;
     auto tableau = CreerPossede<TArrayOfNumero>();
@@ -546,7 +532,7 @@ bool VerifierCorrespondanceEtablissement(TContexteCommandesClasses& k, std::uint
   if (!cmdclDivisionAutreEtablissement(base, classe, etablissement)) return true;
   if (!cmdclPret(k) || !k.Listes->Servir().Question(cmdclQuestionCorrespondance(k), k.Listes->AfficherConfirmations))
     return false;
-  return cmdclEnTransaction(base, [&] { return k.Servir().SupprimerCorrespondancesGEP(base, classe); });
+  return EssayerDansTransaction(base, [&] { return k.Servir().SupprimerCorrespondancesGEP(base, classe); });
 }
 
 }  // namespace brevanor

@@ -58,21 +58,6 @@ bool ppModifier(TNetBase* base, std::uint32_t classe, std::uint32_t professeur, 
 
 // Runs the work in one base transaction: kept when it answers true, rolled back whole when it
 // answers false or raises.
-bool ppEnTransaction(TNetBase* base, const std::function<bool()>& travail) {
-  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
-  TTransactionGardee transaction(zok != nullptr ? zok->DebuterTransaction(false) : nullptr);
-  if (!travail()) {
-    if (transaction.get() != nullptr) transaction.Annuler();
-    return false;
-  }
-  if (transaction.get() == nullptr) return true;
-  if (TErreur* e = transaction.Valider()) {
-    Liberer(e);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 // ---- Messages
@@ -196,7 +181,7 @@ bool NommerProfPrincipal(TContexteProfPrincipal& c, std::uint32_t professeur, st
     contraintes = ContraintesAHonorerPP(drapeaux);
   }
   std::uint32_t nombre = 0;
-  const bool fait = ppEnTransaction(c.Base, [&] {
+  const bool fait = EssayerDansTransaction(c.Base, [&] {
     if (c.Conseils != nullptr &&
         !c.Conseils->NommerDansConseils(professeur, classe, ppOptionNomination, contraintes, nombre))
       return false;
@@ -335,7 +320,7 @@ bool TChoixProfsPrincipaux::Valider(TContexteProfPrincipal& c) {
   TypeClasse apres;
   if (ppLireClasse(Base, Classe, apres) && vide(apres.ProfPrincipal) && !vide(apres.ProfPrincipal2)) {
     const std::uint32_t second = apres.ProfPrincipal2;
-    (void)ppEnTransaction(Base, [&] { return ppModifier(Base, Classe, second, false) && ppModifier(Base, Classe, Vide, true); });
+    (void)EssayerDansTransaction(Base, [&] { return ppModifier(Base, Classe, second, false) && ppModifier(Base, Classe, Vide, true); });
   }
   if (depositionnes > 0) (void)ppPoser(c, MessageConseilsDepositionnesPP(depositionnes, c.Traduire));
   return true;
