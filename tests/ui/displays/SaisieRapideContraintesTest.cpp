@@ -11,17 +11,27 @@
 #include "kernel/Traduire.h"
 #include "ui/coursedialogs/FicheContraintesMatieres.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/Selec.h"
 
 namespace brevanor {
 namespace {
 
-class SaisieRapideContraintesTest : public KitTest {};
+// The pickers take their skin from the application.
+class SaisieRapideContraintesTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    InstallerApplicationKit(&Application);
+  }
+  TApplicationEssai Application;
+};
 
 TEST_F(SaisieRapideContraintesTest, WithoutSelectedRowsOnlyTheAllButtonsAreOffered) {
   std::unique_ptr<TFicheSaisieRapideContrainteClasse> f(TFicheSaisieRapideContrainteClasse::Creer());
@@ -84,6 +94,7 @@ TEST_F(SaisieRapideContraintesTest, TheMaximumChoiceAnswersMinusOneWhenCancelled
   AgirSurProchaineFenetreModale([](QWidget* w) {
     auto* s = dynamic_cast<TBVSelec*>(w);
     ASSERT_NE(s, nullptr);
+    s->ListeChoix->CliquerLigne(1);
     s->DoubleCliquer(0, 0, Qt::NoModifier);
     if (s->isVisible()) s->Fermer(2);
   });
@@ -94,6 +105,7 @@ TEST_F(SaisieRapideContraintesTest, TheMaximumChoiceAnswersMinusOneWhenCancelled
     auto* s = dynamic_cast<TBVSelec*>(w);
     ASSERT_NE(s, nullptr);
     for (TCadreDureeClasses* c : EnfantsDe<TCadreDureeClasses>(s, false)) c->RadioToutes->SetChecked(true);
+    s->ListeChoix->CliquerLigne(s->Nombre());
     s->DoubleCliquer(s->Nombre() - 1, 0, Qt::NoModifier);
     if (s->isVisible()) s->Fermer(2);
   });
