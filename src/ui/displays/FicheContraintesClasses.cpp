@@ -107,7 +107,6 @@ void TFicheAffContrainteClasse::FormCreate() {
     if (b != Qt::LeftButton || (m & (Qt::ShiftModifier | Qt::ControlModifier)) != 0) return;
     ProtegerGestionnaire([&] { ListeContraintesClasseMouseDown(x, y); });
   };
-  l->SurSelection = [this](QWidget*) { ProtegerGestionnaire([this] { ListeContraintesClasseSurSelection(); }); };
   l->SurTrierColonnes = [this](QWidget*, TypeTrisChanges) {
     ProtegerGestionnaire([this] { ListeContraintesClasseSurTrierColonnes(); });
   };
@@ -377,8 +376,7 @@ void TFicheAffContrainteClasse::EditerCreation(int colonne) {
   }
 }
 
-void TFicheAffContrainteClasse::ListeContraintesClasseSurSelection() {}
-
+// The row deleted is the first selected one.
 void TFicheAffContrainteClasse::ListeContraintesClasseSurSuppression() {
   const std::vector<std::size_t> rangs = RangsSelectionnes();
   if (rangs.empty() || Consultation) return;

@@ -58,7 +58,6 @@ class TFicheAffContrainteClasse : public TFormAffichageZOK {
   void TitreContrainteClasseResize();
   // A left-button press at a point of the inner list.
   void ListeContraintesClasseMouseDown(int x, int y);
-  void ListeContraintesClasseSurSelection();
   void ListeContraintesClasseSurSuppression();
   QString InfoFantome(int ligne) const;
   void ListeContraintesClasseSurTrierColonnes();

@@ -208,6 +208,33 @@ TEST_F(FicheContraintesClassesTest, AMaximumCellAsksTheValueAndThePencilRowRunsT
   EXPECT_EQ(TCMC::Numero(base, C1, A, B, 5), 0u);
 }
 
+TEST_F(FicheContraintesClassesTest, TheCreationRowMakesThePairForEveryClassAndSelectsIt) {
+  ASSERT_TRUE(TCMC::Creer(base, C0, A, B, 1, 0, false, false));
+  Ouvrir({C0, C1});
+  std::vector<int> questions;
+  Fiche->ChoisirMatiere = [&](int numero, const TRect&) -> std::uint32_t {
+    questions.push_back(numero);
+    if (numero == 2) {
+      EXPECT_TRUE(Fiche->EnCreation());
+      // While the row is being filled, a cell click changes nothing.
+      Cliquer(Cellule("4", Ligne(A, B)).center());
+    }
+    return numero == 1 ? M3 : B;
+  };
+  Cliquer(Cellule("1", 3).center());
+  EXPECT_EQ(questions, (std::vector<int>{1, 2}));
+  EXPECT_FALSE(Fiche->EnCreation());
+  EXPECT_NE(TCMC::Numero(base, C0, A, B, 1), 0u);
+  for (const std::uint32_t c : {C0, C1}) EXPECT_NE(TCMC::Numero(base, c, M3, B, 1), 0u);
+  ASSERT_EQ(Fiche->ListeContraintesClasse->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(static_cast<int>(Fiche->ListeContraintesClasse->LigneSelectionnee(1)) - 1,
+            Fiche->Table().RangDesMatieres(base, B, M3));
+  // Cancelled on the first subject: nothing made.
+  Fiche->ChoisirMatiere = [](int, const TRect&) -> std::uint32_t { return 0; };
+  Cliquer(Cellule("1", 3).center());
+  EXPECT_EQ(Fiche->Table().Nombre(), 2u);
+}
+
 TEST_F(FicheContraintesClassesTest, DeletingARowRemovesItsConstraintsAfterTheQuestion) {
   ASSERT_TRUE(TCMC::Creer(base, C0, A, B, 1, 0, false, false));
   ASSERT_TRUE(TCMC::Creer(base, C1, A, M3, 1, 0, false, false));
