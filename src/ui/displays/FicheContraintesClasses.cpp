@@ -206,6 +206,14 @@ void TFicheAffContrainteClasse::GetTailleNecessaire(const TInfosDisposition& dis
 }
 
 void TFicheAffContrainteClasse::Actualiser(std::uint8_t) {
+  // More than two selected elements: under the waiting window, closed at the end in every case.
+  if (Contexte.NombreElementsSelectionnes(GenreAffichageClasses) > 2)
+    Contexte.ExecuterAvecPatience([this] { Remplir(); });
+  else
+    Remplir();
+}
+
+void TFicheAffContrainteClasse::Remplir() {
   TNetBase* base = Contexte.Base();
   Classes.clear();
   const auto gardees = SauverSelection();

@@ -38,6 +38,8 @@ struct IContexteContraintesClasses : IRessourceElementAffichage {
   virtual bool GestionCodeMatiere() = 0;
   // The current display refreshed after a change (it calls Actualiser).
   virtual void ActualiserAffichageCourant() = 0;
+  // The work under the skin's waiting window (a refresh for more than two selected classes).
+  virtual void ExecuterAvecPatience(const std::function<void()>& travail) = 0;
 };
 
 class TFicheAffContrainteClasse : public TFormAffichageZOK {
@@ -97,6 +99,7 @@ class TFicheAffContrainteClasse : public TFormAffichageZOK {
   void AjusterColonnes();
   void Disposer();
   void RemplirLignes();
+  void Remplir();
   std::vector<std::pair<std::int32_t, std::int32_t>> SauverSelection() const;
   void RestaurerSelection(const std::vector<std::pair<std::int32_t, std::int32_t>>& paires);
   std::vector<std::size_t> RangsSelectionnes() const;

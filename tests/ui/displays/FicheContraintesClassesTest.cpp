@@ -44,6 +44,11 @@ class TContexteContraintesEssai : public IContexteContraintesClasses {
   bool ModeConsultation() override { return Consultation; }
   bool GrandesPolices() override { return false; }
   bool GestionCodeMatiere() override { return false; }
+  void ExecuterAvecPatience(const std::function<void()>& travail) override {
+    ++Patiences;
+    travail();
+  }
+  int Patiences = 0;
   void ActualiserAffichageCourant() override {
     ++Actualisations;
     if (Fenetre != nullptr) Fenetre->Actualiser(1);
@@ -123,6 +128,30 @@ TEST_F(FicheContraintesClassesTest, WithoutASelectedClassOnlyTheMessageShows) {
   Fiche->Actualiser(1);
   EXPECT_FALSE(Fiche->PanelMessageContraintes->isVisible());
   EXPECT_TRUE(Fiche->PanelFenetreContraintesClasse->isVisible());
+  EXPECT_EQ(Contexte.Patiences, 0);
+  // Three selected elements (a class twice counts once): the refresh waits under the window.
+  Contexte.Classes = {C0, C1, C0};
+  Fiche->Actualiser(1);
+  EXPECT_EQ(Contexte.Patiences, 1);
+  EXPECT_EQ(Fiche->ClassesSelectionnees(), (std::vector<std::uint32_t>{C0, C1}));
+}
+
+TEST_F(FicheContraintesClassesTest, SortingOnAKindColumnPutsThePairsHeldByAllLast) {
+  ASSERT_TRUE(TCMC::Creer(base, C0, A, B, 1, 0, false, false));
+  ASSERT_TRUE(TCMC::Creer(base, C1, A, B, 1, 0, false, false));
+  ASSERT_TRUE(TCMC::Creer(base, C0, A, M3, 1, 0, false, false));
+  ASSERT_TRUE(TCMC::Creer(base, C0, B, M3, 0, 0, false, false));
+  Ouvrir({C0, C1});
+  EXPECT_EQ(Fiche->Table().RangDesMatieres(base, A, B), 0);
+  // The kept selection follows its pair.
+  Fiche->ListeContraintesClasse->SelectionnerLigne(1);
+  Fiche->ListeContraintesClasse->SetColonneTri(1, "4");
+  Fiche->ListeContraintesClasseSurTrierColonnes();
+  EXPECT_EQ(Fiche->Table().RangDesMatieres(base, B, M3), 0);
+  EXPECT_EQ(Fiche->Table().RangDesMatieres(base, A, M3), 1);
+  EXPECT_EQ(Fiche->Table().RangDesMatieres(base, A, B), 2);
+  ASSERT_EQ(Fiche->ListeContraintesClasse->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(Fiche->ListeContraintesClasse->LigneSelectionnee(1), 3u);
 }
 
 TEST_F(FicheContraintesClassesTest, CrossesAreRedForBothClassesGreyForOneAndAClickSwitchesThem) {
