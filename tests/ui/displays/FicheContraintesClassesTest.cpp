@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 #include "model/reference/Matieres.h"
@@ -108,6 +109,20 @@ class FicheContraintesClassesTest : public KitTest, public essai::EcoleCoursDeRe
   static QPoint PointCroix(const QRect& r) {
     return QPoint(r.left() + (r.width() - 18) / 2 + 11, r.top() + (r.height() - 18) / 2 + 10);
   }
+  // The colours within a cell (its border left out), and the pixels that pass the test.
+  static int Couleurs(const QImage& image, const QRect& r) {
+    std::set<QRgb> vues;
+    for (int y = r.top() + 1; y < r.bottom() - 1; ++y)
+      for (int x = r.left() + 1; x < r.right() - 1; ++x) vues.insert(image.pixel(x, y));
+    return static_cast<int>(vues.size());
+  }
+  template <class F>
+  static int Pixels(const QImage& image, const QRect& r, F test) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += test(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+  }
   static bool EstRouge(const QColor& c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; }
   static bool EstGris(const QColor& c) {
     return std::abs(c.red() - c.blue()) < 40 && c.red() > 90 && c.red() < 200 && std::abs(c.red() - c.green()) < 30;
@@ -165,6 +180,10 @@ TEST_F(FicheContraintesClassesTest, CrossesAreRedForBothClassesGreyForOneAndACli
   const QRect rouge = Cellule("4", Ligne(A, B)), grise = Cellule("4", Ligne(A, M3));
   EXPECT_TRUE(EstRouge(image.pixelColor(PointCroix(rouge)))) << image.pixelColor(PointCroix(rouge)).name().toStdString();
   EXPECT_TRUE(EstGris(image.pixelColor(PointCroix(grise)))) << image.pixelColor(PointCroix(grise)).name().toStdString();
+  // The headers: a pencil drawn in row 2 of each kind column, "Nouveau" in navy on the creation row.
+  for (const char* colonne : {"3", "6", "8"}) EXPECT_GT(Couleurs(image, Cellule(colonne, 2)), 3) << colonne;
+  EXPECT_EQ(Couleurs(image, Cellule("2", 2)), 1);
+  EXPECT_GT(Pixels(image, Cellule("1", 3), [](const QColor& c) { return c.blue() > 90 && c.red() < 60; }), 5);
   // No cross where no class has the kind.
   const QRect vide = Cellule("3", Ligne(A, B));
   EXPECT_FALSE(EstRouge(image.pixelColor(PointCroix(vide))));
