@@ -838,6 +838,14 @@ const std::vector<std::pair<const char*, TMotif>>& MotifsMenus() {
          p.drawLine(QPointF(9, 8), QPointF(14, 13));
          p.drawLine(QPointF(14, 8), QPointF(9, 13));
        }},
+      // The same mark held by only some of the resources shown: all in grey.
+      {"CocheCroixGrise",
+       [](QPainter& p) {
+         Coche(p, 1.5, 3, 8, Gris);
+         p.setPen(QPen(Gris, 2.2, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(9, 8), QPointF(14, 13));
+         p.drawLine(QPointF(14, 8), QPointF(9, 13));
+       }},
       {"CoursFixe",
        [](QPainter& p) {
          CoursMenu(p, Orange);
