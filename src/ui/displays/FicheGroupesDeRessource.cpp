@@ -304,6 +304,8 @@ void TFicheGroupesDeRessource::LibererAffichageEleves() {
 
 void TFicheGroupesDeRessource::BoutonIdentifierGroupesClick() {
   std::uint32_t a = 0, b = 0;
+  // Never in consultation, whatever clicks.
+  if (Contexte.ModeConsultation()) return;
   if (!TChoixGroupesDeRessource::GroupesAIdentifier(*Infos, Rangs(ListeGroupes), a, b)) return;
   // It asks, acts and reports by itself.
   (void)IdentifierDeuxGroupes(Contexte.Base(), a, b, TypeDomaineHebdomadaire::AnneeEntiere());
@@ -420,7 +422,13 @@ void TFicheGroupesDeRessource::PanelGroupesEtComposantesPreResize() {
   PanelGroupes->setGeometry(VersQRect(d.Groupes));
   BoutonIdentifierGroupes->setGeometry(VersQRect(d.Bouton));
   PanelComposantes->setGeometry(VersQRect(d.Composantes));
-  if (eleves) PanelEleves->setGeometry(VersQRect(d.Eleves));
+  if (!eleves) return;
+  PanelEleves->setGeometry(VersQRect(d.Eleves));
+  // The hosted display lays its panels out in its own size.
+  if (FicheEleves && FicheEleves->size() != PanelEleves->size()) {
+    FicheEleves->resize(PanelEleves->size());
+    FicheEleves->Actualiser(1);
+  }
 }
 
 void TFicheGroupesDeRessource::DisposerTitreEtListe(TZoKPanel* panneau, TBVSkinPanelTitre* titre,

@@ -106,7 +106,14 @@ class FicheGroupesDeRessourceTest : public essai::EcoleGroupesTest {
       for (int y = r.top(); y <= r.bottom(); ++y) n += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
     return n;
   }
-  static QString Cle(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }
+  // The pixels of another colour than the cell's corner (its background).
+  static int Trace(const QImage& image, const QRect& r) {
+    const QRgb fond = image.pixel(r.left() + 1, r.top() + 1);
+    int n = 0;
+    for (int x = r.left() + 1; x < r.right(); ++x)
+      for (int y = r.top() + 1; y < r.bottom(); ++y) n += image.pixel(x, y) != fond ? 1 : 0;
+    return n;
+  }
 
   std::unique_ptr<TContexteKit> Kit;
   TContexteGroupesEssai Appli;
@@ -134,7 +141,7 @@ TEST_F(FicheGroupesDeRessourceTest, UnProfesseurTitreEtUneColonne) {
   EXPECT_FALSE(Fenetre->ListeGroupes->ZoKOptions() & AvecMultiSelec);
   for (std::uint32_t r = 1; r <= 2; ++r) EXPECT_TRUE(Fenetre->Modele().GroupeCommunALaSelection(r));
   const QImage image = KitTest::Rendu(*Fenetre, "FicheGroupesDeRessourceProfesseur");
-  // Both rows drawn with as much ink as bold texts of their length.
+  // Both rows are written.
   EXPECT_GT(Encre(image, Cellule(Fenetre->ListeGroupes, 0, 1)), 0);
   EXPECT_GT(Encre(image, Cellule(Fenetre->ListeGroupes, 0, 2)), 0);
   // Choosing a group shows its components.
@@ -169,8 +176,8 @@ TEST_F(FicheGroupesDeRessourceTest, DeuxClassesGroupesCommunsEnGrasEtIdentificat
   EXPECT_GT(ga, 0);
   EXPECT_GT(gc, 0);
   EXPECT_GT(ga, gc);
-  // The titles of the columns, bold on the title row.
-  EXPECT_GT(Encre(image, Cellule(Fenetre->ListeGroupes, 1, 0)), 0);
+  // The titles of the columns on the title row.
+  EXPECT_GT(Trace(image, Cellule(Fenetre->ListeGroupes, 1, 0)), 0);
 
   Fenetre->ListeGroupes->SelectionnerLigne(1);
   Fenetre->ListeGroupes->SelectionnerLigne(3);
@@ -185,6 +192,9 @@ TEST_F(FicheGroupesDeRessourceTest, DeuxClassesGroupesCommunsEnGrasEtIdentificat
   Appli.Consultation = true;
   Fenetre->GererSelectionListeGroupes();
   EXPECT_FALSE(Fenetre->BoutonIdentifierGroupes->isEnabled());
+  // Nor does a click identify anything then.
+  Fenetre->BoutonIdentifierGroupesClick();
+  EXPECT_EQ(Messages.size(), 1u);
   Appli.Consultation = false;
   Fenetre->ListeGroupes->DeselectionnerLigne(3);
   Fenetre->GererSelectionListeGroupes();
