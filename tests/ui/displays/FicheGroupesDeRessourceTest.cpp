@@ -295,6 +295,13 @@ TEST_F(FicheGroupesDeRessourceTest, AffichageDesElevesDuGroupeChoisi) {
   EXPECT_EQ(Appli.Creations, 1);
   ASSERT_TRUE(eleves->RessourceDesignee(r, g));
   EXPECT_EQ(r, GB);
+  // A component row of GB (parts 1a and 2a) is passed on too; the display stays.
+  Fenetre->ListeComposantes->SelectionnerLigne(1);
+  Fenetre->ListeComposantesSurSelection();
+  EXPECT_EQ(container->GroupeCourant(), GB);
+  EXPECT_EQ(container->GenreComposante(), GenrePartieDeClasse);
+  EXPECT_EQ(container->NumeroComposante(), Partie(1, 'a'));
+  EXPECT_EQ(Fenetre->AffichageEleves(), eleves);
   (void)KitTest::Rendu(*Fenetre, "FicheGroupesDeRessourceEleves");
 
   QPointer<TFicheAffEleves> garde(eleves);
