@@ -86,9 +86,7 @@ int fagLargeurColonnes(const TBVSkinListe* l) {
 }
 
 void fagPoliceListe(TBVSkinListe* l, int taille, int hauteurLigne) {
-  QFont f = l->ListeInterne()->font();
-  f.setPointSize(taille);
-  l->ListeInterne()->setFont(f);
+  l->ListeInterne()->setFont(PoliceKit("Arial", taille));
   l->ListeInterne()->SetDefaultRowHeight(hauteurLigne);
 }
 
@@ -141,6 +139,8 @@ void TFicheAffGroupe::FormCreate() {
   PanelAffichageGroupeEtPartiesVS = fagPanneau(this, "PanelAffichageGroupeEtPartiesVS");
   BoutonIdentifierGroupes = new TBVbsSkinButton(PanelAffichageGroupeEtPartiesVS);
   BoutonIdentifierGroupes->setObjectName("BoutonIdentifierGroupes");
+  // The layout gives its width: the caption's font shrinks to fit, the button does not grow.
+  BoutonIdentifierGroupes->SetCharteGraphique(false);
   BoutonIdentifierGroupes->SetCaption(fagTexte("FicAffGroupeEtComposanteIdentifierGroupesSelec"));
   BoutonIdentifierGroupes->OnClick = [this](QWidget*) { ProtegerGestionnaire([this] { BoutonIdentifierGroupesClick(); }); };
   BoutonIdentifierGroupes->setVisible(Contexte.ManipGroupes());
@@ -269,9 +269,11 @@ void TFicheAffGroupe::PreparerColonnesGroupesEtComposantes() {
   TRappelEdition ajouter;
   if (!consultation) {
     k->ListeInterne()->Editable = true;
-    ajouter = [this](TZoKCustomList*, int, int, bool& continuer, TypeToucheDeValidation&) {
+    ajouter = [this](TZoKCustomList*, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
       bool accepte = true;
       continuer = false;
+      // Only the creation row adds; a component row has nothing to edit in place.
+      if (ligne != ListePartiesDeGroupe->FixedRows() - 1) return;
       ProtegerGestionnaire([&] { AjouterComposantes(accepte, continuer); });
     };
     k->SurSuppression = [this](QWidget*) { ProtegerGestionnaire([this] { ListePartiesDeGroupeSurSuppression(); }); };
@@ -687,15 +689,12 @@ void TFicheAffGroupe::PanelAffichageGroupeEtPartiesVSPreResize() {
   fagPlacer(PanelFenetreGroupesVS, d.Groupes);
   fagPlacer(PanelFenetrePartiesVS, d.Parties);
   fagPlacer(BoutonIdentifierGroupes, d.Bouton);
-  QFont f = BoutonIdentifierGroupes->font();
   const QString legende = BoutonIdentifierGroupes->Caption();
   const int taille = TaillePoliceBoutonIdentifier(d.Bouton.Largeur(), [&](int points) {
-    QFont essai = f;
-    essai.setPointSize(points);
-    return QFontMetrics(essai).horizontalAdvance(legende);
+    return QFontMetrics(PoliceKit("Arial", points)).horizontalAdvance(legende);
   });
-  f.setPointSize(taille);
-  BoutonIdentifierGroupes->SetButtonFont(f);
+  BoutonIdentifierGroupes->SetButtonFont(PoliceKit("Arial", taille));
+  fagPlacer(BoutonIdentifierGroupes, d.Bouton);
   fagDisposerFenetre(PanelFenetreGroupesVS, TitreListeGroupeVS, PanelListeGroupesVS, ListeGroupesVS);
   fagDisposerFenetre(PanelFenetrePartiesVS, TitreListePartiesVS, PanelListePartiesVS, ListePartiesVS);
 }

@@ -167,6 +167,12 @@ TEST_F(FicheAffGroupeTest, DeuxClassesGroupesCommunsEnGrasEtIdentification) {
   EXPECT_TRUE(Fenetre->GroupeVSGras(l1));
   EXPECT_FALSE(Fenetre->GroupeVSGras(l2));
   EXPECT_FALSE(Fenetre->GroupeVSGras(l3));
+  // The names of G1 (bold) and G2 (regular) have the same letters but G1's strokes are wider.
+  const QImage image = KitTest::Rendu(*Fenetre, "FicheAffGroupeDeuxClasses");
+  const int gras = Sombres(image, Cellule(Fenetre->ListeGroupesVS, "1", l1));
+  const int normal = Sombres(image, Cellule(Fenetre->ListeGroupesVS, "1", l2));
+  EXPECT_GT(normal, 0);
+  EXPECT_GT(gras, normal);
   // Without a chosen group no parts window; the button disabled.
   EXPECT_TRUE(Fenetre->PanelFenetrePartiesVS->isHidden());
   EXPECT_FALSE(Fenetre->BoutonIdentifierGroupes->isHidden());
@@ -185,12 +191,10 @@ TEST_F(FicheAffGroupeTest, DeuxClassesGroupesCommunsEnGrasEtIdentification) {
   EXPECT_TRUE(Fenetre->ListePartiesVSSurAccederHint(4, 1).isEmpty());
   EXPECT_FALSE(Fenetre->PartieVSGras(1));  // two classes selected: no current-class rows
 
-  // The names of G1 (bold) and G2 (regular) have the same letters but G1's strokes are wider.
-  const QImage image = KitTest::Rendu(*Fenetre, "FicheAffGroupeDeuxClasses");
-  const int gras = Sombres(image, Cellule(Fenetre->ListeGroupesVS, "1", l1));
-  const int normal = Sombres(image, Cellule(Fenetre->ListeGroupesVS, "1", l2));
-  EXPECT_GT(normal, 0);
-  EXPECT_GT(gras, normal);
+  (void)KitTest::Rendu(*Fenetre, "FicheAffGroupeDeuxGroupesChoisis");
+  // The button under the groups window, as wide as it.
+  EXPECT_EQ(Fenetre->BoutonIdentifierGroupes->geometry(),
+            QRect(0, Fenetre->PanelFenetreGroupesVS->height() + 10, Fenetre->PanelFenetreGroupesVS->width(), 33));
   // The parts window stands 8 pixels right of the groups window.
   EXPECT_EQ(Fenetre->PanelFenetrePartiesVS->x(),
             Fenetre->PanelFenetreGroupesVS->x() + Fenetre->PanelFenetreGroupesVS->width() + 8);
