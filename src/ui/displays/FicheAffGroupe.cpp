@@ -567,9 +567,8 @@ void TFicheAffGroupe::ActualiserAffichageEleves() {
       Eleves->Actualiser(1);
     } else if (TFicheAffEleves* e = Contexte.CreerAffichageEleves(*this)) {
       Eleves = e;
+      e->Fournisseur = this;
       e->Heberger(PanelFenetreEleve);
-      if (QWidget* principal = e->ControlePrincipal()) principal->setGeometry(0, 0, PanelFenetreEleve->width(),
-                                                                              PanelFenetreEleve->height());
       e->Actualiser(1);
     }
     PanelFenetreEleve->show();
@@ -578,6 +577,17 @@ void TFicheAffGroupe::ActualiserAffichageEleves() {
     LibererAffichageEleves();
   }
   PanelPartiesDeGroupePreResize();
+}
+
+bool TFicheAffGroupe::RessourceDesignee(std::uint32_t& ressource, std::uint8_t& genre) {
+  if (NumeroChoisi != 0) {
+    ressource = NumeroChoisi;
+    genre = GenreChoisi;
+    return true;
+  }
+  ressource = Groupe;
+  genre = GenreGroupe;
+  return Groupe != 0;
 }
 
 void TFicheAffGroupe::GererSelectionListePartiesDeGroupes() {
@@ -710,7 +720,12 @@ void TFicheAffGroupe::PanelPartiesDeGroupePreResize() {
   const TDispositionPartiesDeGroupe d = DispositionPartiesDeGroupe(
       width(), height(), fagLargeurColonnes(ListePartiesDeGroupe), Contexte.ElevesVieScolaire() && !Eleves.isNull());
   fagPlacer(PanelFenetrePartiesDeGroupe, d.Composantes);
-  if (d.AvecEleves) fagPlacer(PanelFenetreEleve, d.Eleves);
+  if (d.AvecEleves) {
+    fagPlacer(PanelFenetreEleve, d.Eleves);
+    // The hosted display's main control fills the students panel.
+    if (QWidget* principal = Eleves->ControlePrincipal())
+      principal->setGeometry(0, 0, PanelFenetreEleve->width(), PanelFenetreEleve->height());
+  }
   fagDisposerFenetre(PanelFenetrePartiesDeGroupe, TitreListePartiesDeGroupe, PanelListePartiesDeGroupe,
                      ListePartiesDeGroupe);
 }

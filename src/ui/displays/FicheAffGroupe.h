@@ -63,7 +63,7 @@ struct IContexteAffGroupe : IRessourceElementAffichage {
   virtual TFicheAffEleves* CreerAffichageEleves(IAffichageContainerEleveComposante& container) = 0;
 };
 
-class TFicheAffGroupe : public TFormAffichageZOK, public IAffichageContainerEleveComposante {
+class TFicheAffGroupe : public TFormAffichageZOK, public IAffichageContainerEleveComposante, public IRessourceDesignee {
  public:
   explicit TFicheAffGroupe(IContexteAffGroupe& contexte, QWidget* parent = nullptr);
   ~TFicheAffGroupe() override;
@@ -82,6 +82,8 @@ class TFicheAffGroupe : public TFormAffichageZOK, public IAffichageContainerElev
   std::uint32_t GroupeCourant() override { return Groupe; }
   std::uint8_t GenreComposante() override { return GenreChoisi; }
   std::uint32_t NumeroComposante() override { return NumeroChoisi; }
+  // What the hosted students display shows: the chosen component, else the current group.
+  bool RessourceDesignee(std::uint32_t& ressource, std::uint8_t& genre) override;
 
   // The handlers.
   void GererSelectionListeGroupesDeLaClasse();

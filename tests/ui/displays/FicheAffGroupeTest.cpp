@@ -41,7 +41,7 @@ class TContexteAffGroupeEssai : public IContexteAffGroupe,
   std::uint8_t Genre = GenreListeAffGroupeClasses;
   std::vector<std::pair<std::uint8_t, std::uint32_t>> Classes;  // the classes list's selection
   std::vector<TElementAffGroupe> ElementsGroupes;              // the groups list's selection
-  bool Consultation = false, Manip = true, Codes = false, Eleves = false;
+  bool Consultation = false, Manip = true, Codes = false, Eleves = false, VieScolaire = false;
   std::uint8_t GenreEmploiDuTemps = GenreClasse;
   int Dialogues = 0, Reponse = 1;
   TEnsemblesComposantes Choix;
@@ -61,7 +61,7 @@ class TContexteAffGroupeEssai : public IContexteAffGroupe,
   bool ManipGroupes() override { return Manip; }
   bool GestionCodeMatiere() override { return Codes; }
   bool ElevesGeres() override { return Eleves; }
-  bool ElevesVieScolaire() override { return false; }
+  bool ElevesVieScolaire() override { return VieScolaire; }
   bool GrandePolice() override { return true; }
   std::uint8_t GenreRessourceEmploiDuTemps() override { return GenreEmploiDuTemps; }
   bool ElementGroupe(std::uint32_t element, TElementAffGroupe& e) override {
@@ -76,7 +76,11 @@ class TContexteAffGroupeEssai : public IContexteAffGroupe,
     choix = Choix;
     return Reponse;
   }
-  TFicheAffEleves* CreerAffichageEleves(IAffichageContainerEleveComposante&) override { return nullptr; }
+  TFicheAffEleves* CreerAffichageEleves(IAffichageContainerEleveComposante& container) override {
+    Container = &container;
+    return new TFicheAffEleves(BaseEssai);
+  }
+  IAffichageContainerEleveComposante* Container = nullptr;
 
   std::int32_t DemanderAvecCases(const std::string&, std::uint8_t, std::uint8_t, std::vector<TCase>&) override {
     return 6;
@@ -347,6 +351,47 @@ TEST_F(FicheAffGroupeTest, AjoutRefuseAuGroupeNonEditablePuisAjoutEtRetrait) {
   EXPECT_EQ(Fenetre->LignesComposantes()[0].Numero, Classe(1));
   EXPECT_EQ(questions.size(), 1u);
   EXPECT_EQ(TRelationGroupeComposante::NombreComposantesGroupe(Base, g), 1u);
+}
+
+// With students managed and the school-life switch on, a selected group hosts the students
+// display under its components, with the window as its container; without a selection the
+// display is hidden and handed over to be freed once the events under way are done.
+TEST_F(FicheAffGroupeTest, AffichageDesElevesHeberge) {
+  const std::uint32_t g = Groupe("G", {{GenreClasse, Classe(1)}});
+  Appli.Genre = GenreListeAffGroupeGroupes;
+  Appli.Eleves = Appli.VieScolaire = true;
+  Appli.ElementsGroupes = {{g, 1, g}};
+  Ouvrir();
+  QPointer<TFicheAffEleves> eleves = Fenetre->AffichageEleves();
+  ASSERT_FALSE(eleves.isNull());
+  EXPECT_EQ(Appli.Container, Fenetre.get());
+  EXPECT_FALSE(Fenetre->PanelFenetreEleve->isHidden());
+  ASSERT_NE(eleves->ControlePrincipal(), nullptr);
+  EXPECT_EQ(eleves->ControlePrincipal()->parentWidget(), Fenetre->PanelFenetreEleve);
+  // The components above, the students 6 pixels below them.
+  EXPECT_EQ(Fenetre->PanelFenetrePartiesDeGroupe->height(), Fenetre->height() / 2);
+  EXPECT_EQ(Fenetre->PanelFenetreEleve->y(), Fenetre->height() / 2 + 6);
+  EXPECT_GE(Fenetre->ListePartiesDeGroupe->NumeroColonne("3"), 1);  // the students column
+  std::uint32_t ressource = 0;
+  std::uint8_t genre = 0;
+  ASSERT_TRUE(eleves->RessourceDesignee(ressource, genre));
+  EXPECT_EQ(ressource, g);
+  EXPECT_EQ(genre, GenreGroupe);
+  (void)KitTest::Rendu(*Fenetre, "FicheAffGroupeAvecEleves");
+  // A chosen component is what the students display shows.
+  Fenetre->ListePartiesDeGroupe->SelectionnerLigne(2);
+  Fenetre->GererSelectionListePartiesDeGroupes();
+  ASSERT_TRUE(eleves->RessourceDesignee(ressource, genre));
+  EXPECT_EQ(ressource, Classe(1));
+  EXPECT_EQ(genre, GenreClasse);
+
+  Appli.ElementsGroupes.clear();
+  Fenetre->Actualiser(0);
+  EXPECT_TRUE(Fenetre->PanelFenetreEleve->isHidden());
+  EXPECT_EQ(Fenetre->AffichageEleves(), nullptr);
+  EXPECT_FALSE(eleves.isNull());  // not freed under the refresh
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(eleves.isNull());
 }
 
 }  // namespace
