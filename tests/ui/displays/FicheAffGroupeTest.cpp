@@ -394,5 +394,25 @@ TEST_F(FicheAffGroupeTest, AffichageDesElevesHeberge) {
   EXPECT_TRUE(eleves.isNull());
 }
 
+// The identify button merges the second chosen group into the first: its courses go to the
+// first, it goes, and the list shows the groups left.
+TEST_F(FicheAffGroupeTest, IdentificationDeDeuxGroupes) {
+  const std::uint32_t g1 = Groupe("G1", {{GenreClasse, Classe(1)}});
+  const std::uint32_t g2 = Groupe("G2", {{GenrePartieDeClasse, Partie(1, 'a')}});
+  const std::uint32_t cours = Cours(Ecole.Professeurs.at(0), GenreGroupe, g2);
+  Appli.Classes = {{GenreClasse, Classe(1)}};
+  Ouvrir();
+  ASSERT_EQ(Fenetre->GroupesSelection().NombreGroupes(), 2u);
+  Fenetre->ListeGroupesVS->SelectionnerLigne(LigneGroupe("G1"));
+  Fenetre->ListeGroupesVS->SelectionnerLigne(LigneGroupe("G2"));
+  Fenetre->GererSelectionListeGroupesDeLaClasse();
+  ASSERT_EQ(Fenetre->GroupesChoisis(), (std::vector<std::uint32_t>{g1, g2}));
+  ASSERT_TRUE(Fenetre->BoutonIdentifierGroupes->isEnabled());
+  Fenetre->BoutonIdentifierGroupesClick();
+  EXPECT_EQ(Fenetre->GroupesSelection().NombreGroupes(), 1u);
+  EXPECT_TRUE(TRelationCoursRessource::Existe(Base, cours, GenreGroupe, g1));
+  EXPECT_FALSE(TRelationCoursRessource::Existe(Base, cours, GenreGroupe, g2));
+}
+
 }  // namespace
 }  // namespace brevanor
