@@ -122,12 +122,13 @@ TEST_F(EtatDebutCoursTest, APartHasItsOwnRowOnlyWhenItStartsBeforeItsClass) {
 
 TEST_F(EtatDebutCoursTest, SortedByRoomTheRoomPositionsWeighTheRowsAndARowWithoutRoomComesLast) {
   const auto& P = ecole.Professeurs;
-  const std::uint32_t s3 = SalleAuRang(3), s5 = SalleAuRang(5), s1 = SalleAuRang(1);
+  const std::uint32_t s3 = SalleAuRang(3), s5 = SalleAuRang(5), s1 = SalleAuRang(2);
   CoursPlace({0}, {}, 0);
   CoursPlace({1}, {{GenreSalle, s5}, {GenreSalle, s3}}, 0);
   CoursPlace({2}, {{GenreSalle, s1}}, 0);
   Calculer(SorteProfesseursEdc, 0, G.PasParJour - 1, true, Lundi);
   const std::string salles = TAccesSalles::GetNom(base, s3) + ", " + TAccesSalles::GetNom(base, s5);
+  ASSERT_FALSE(TAccesSalles::GetNom(base, s1).empty());
   EXPECT_EQ(Lignes(), (std::vector<std::string>{H(0) + "3 " + TraduireOuCle("WinAffEtatDebutCoursProfesseurs"),
                                                 R(0, P[2], TAccesSalles::GetNom(base, s1)), R(0, P[1], salles), R(0, P[0])}));
   EXPECT_EQ(LigneDe(0, P[1]).ValeurTri, 3005000u);
@@ -158,7 +159,7 @@ TEST_F(EtatDebutCoursTest, AHolidayOrAClosedDayGivesNoRows) {
 
 TEST_F(EtatDebutCoursTest, PurgeDropsTheRowsOfDeletedCoursesAndTheirEmptiedHeaders) {
   const auto& P = ecole.Professeurs;
-  const std::uint32_t a = CoursPlace({0}, {{GenreSalle, SalleAuRang(1)}}, 0);
+  const std::uint32_t a = CoursPlace({0}, {{GenreSalle, SalleAuRang(2)}}, 0);
   CoursPlace({1}, {}, 0);
   const std::uint32_t c = CoursPlace({2}, {}, 2);
   Calculer(SorteProfesseursEdc, 0, G.PasParJour - 1, false, Lundi);
