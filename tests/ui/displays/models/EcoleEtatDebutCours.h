@@ -80,13 +80,16 @@ class EcoleEtatDebutCoursTestSur : public Base, public essai::EcoleCoursDeRessou
                            sorte == SorteProfesseursEdc ? FiltreProfesseursEdc : FiltreClassesEdc, false, parSalle,
                            fin, date);
   }
-  // Each row in display order: "H <time> | <resource column>" for headers, "R <genre>:<number> <rooms>".
+  // Each row in display order: "H <time> | <resource column>" for headers, "R <genre>:<number> <rooms>",
+  // "S <site>" for site headers.
   std::vector<std::string> Lignes() {
     std::vector<std::string> v;
     for (std::uint32_t r = 1; r <= NombreLignesEtatDebutCours(Etat); ++r) {
       AllerALigne(Etat, r);
       const TLigneEtatDebutCours* l = LigneCouranteEtatDebutCours(Etat);
-      if (l->Nature == NatureHeureEdc)
+      if (l->Nature == NatureSiteEdc)
+        v.push_back("S " + TexteCelluleEtatDebutCours(Etat, 1, true));
+      else if (l->Nature == NatureHeureEdc)
         v.push_back("H" + TexteCelluleEtatDebutCours(Etat, 0, true) + " | " + TexteCelluleEtatDebutCours(Etat, 3, true));
       else
         v.push_back("R " + std::to_string(l->Genre) + ":" + std::to_string(l->Numero) + " " +

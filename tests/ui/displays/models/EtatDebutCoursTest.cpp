@@ -12,6 +12,7 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/people/Salles.h"
+#include "model/reference/Sites.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/timetable/EmploiDuTemps.h"
@@ -140,6 +141,46 @@ TEST_F(EtatDebutCoursTest, SortedByRoomTheRoomPositionsWeighTheRowsAndARowWithou
   EXPECT_EQ(parProfesseur[1], R(0, P[0]));
   EXPECT_EQ(LigneDe(0, P[1]).ValeurTri,
             TypeQo::PositionDeArticle(TableRessources(base, GenreProfesseur)->Curseur(), P[1], 3));
+}
+
+TEST_F(EtatDebutCoursTest, SortedByRoomWithSitesEachTimeGroupsItsRowsBySiteOfTheirFirstRoom) {
+  const auto& P = ecole.Professeurs;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerSite(base, "Nord", 0x00FF00, &r));
+  const std::uint32_t nord = TSite::NumeroDeNom(base, "Nord");
+  ASSERT_TRUE(CreerSite(base, "Sud", 0x0000FF, &r));
+  const std::uint32_t sud = TSite::NumeroDeNom(base, "Sud");
+  const std::uint32_t s2 = SalleAuRang(2), s3 = SalleAuRang(3);
+  ASSERT_TRUE(ModifierSiteSalleNumero(base, s2, nord, &r));
+  ASSERT_TRUE(ModifierSiteSalleNumero(base, s3, sud, &r));
+  CoursPlace({0}, {}, 0);
+  const std::uint32_t c1 = CoursPlace({1}, {{GenreSalle, s3}}, 0);
+  CoursPlace({2}, {{GenreSalle, s2}}, 0);
+  CoursPlace({3}, {{GenreSalle, s2}}, 2);
+  // The course's own site gives way to its first room's.
+  const std::uint32_t cible[] = {c1};
+  ASSERT_TRUE(ModifierSiteCours(*TEmploiDuTemps::Instance(contexte, 0), cible, nord,
+                                TypeDomaineHebdomadaire::AnneeEntiere()).empty());
+  CalculerEtatDebutCours(base, Etat, SorteProfesseursEdc, 0, FiltreProfesseursEdc, true, true, G.PasParJour - 1, Lundi);
+  const auto site = [&](std::uint32_t n) { return "S " + (n == 0 ? TraduireOuCle("WinAffEtatDebutCoursSansSite") : TSite::NomSite(base, n)); };
+  TNetGenre* sites = TSite::Table(base);
+  const bool nordAvant = TypeQo::PositionDeArticle(sites->Curseur(), nord, 3) < TypeQo::PositionDeArticle(sites->Curseur(), sud, 3);
+  const std::vector<std::string> nords{site(nord), R(0, P[2], TAccesSalles::GetNom(base, s2))};
+  const std::vector<std::string> suds{site(sud), R(0, P[1], TAccesSalles::GetNom(base, s3))};
+  std::vector<std::string> attendu{H(0) + "3 " + TraduireOuCle("WinAffEtatDebutCoursProfesseurs"), site(0), R(0, P[0])};
+  for (const auto* groupe : nordAvant ? std::vector{&nords, &suds} : std::vector{&suds, &nords})
+    attendu.insert(attendu.end(), groupe->begin(), groupe->end());
+  attendu.insert(attendu.end(), {H(2) + "1 " + TraduireOuCle("WinAffEtatDebutCoursProfesseur"), site(nord),
+                                 R(0, P[3], TAccesSalles::GetNom(base, s2))});
+  EXPECT_EQ(Lignes(), attendu);
+  AllerALigne(Etat, 2);
+  EXPECT_TRUE(EstLigneSiteColonne(Etat, 1));
+  EXPECT_FALSE(EstLigneSiteColonne(Etat, 0));
+  // Sorted by resource, the site is told on each resource row and no site header stays.
+  TrierEtatDebutCours(Etat, false);
+  EXPECT_EQ(NombreLignesEtatDebutCours(Etat), 6u);
+  AllerALigne(Etat, 2);
+  EXPECT_EQ(TexteCelluleEtatDebutCours(Etat, 1, true), TraduireOuCle("WinAffEtatDebutCoursSansSite"));
 }
 
 TEST_F(EtatDebutCoursTest, AHolidayOrAClosedDayGivesNoRows) {
