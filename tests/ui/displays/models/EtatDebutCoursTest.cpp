@@ -103,6 +103,22 @@ TEST_F(EtatDebutCoursTest, ACancelledCourseIsNotRetainedAReplacementIs) {
   TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = nullptr;
 }
 
+TEST_F(EtatDebutCoursTest, AFatherIsNeverRetainedItsChildIsAtItsOwnPlace) {
+  const auto& P = ecole.Professeurs;
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+  const std::uint32_t pere = Cours({0}, {}, 3);
+  const std::uint32_t fils = CreerCoursFils(*edt, pere, PS_SemaineAB, 1, 1);
+  ASSERT_NE(fils, 0u);
+  const std::uint32_t cible[] = {fils};
+  ASSERT_TRUE(ModifierRessourcesCours(*edt, cible, GenreProfesseur, {}, {P[1]}, TypeDomaineHebdomadaire::AnneeEntiere())
+                  .empty());
+  Placer(pere, 0);
+  Calculer(SorteProfesseursEdc, 0, G.PasParJour - 1, false, Lundi);
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{H(1) + "1 " + TraduireOuCle("WinAffEtatDebutCoursProfesseur"),
+                                                R(0, P[1])}));
+  EXPECT_EQ(LigneDe(0, P[1]).Cours, fils);
+}
+
 TEST_F(EtatDebutCoursTest, APartHasItsOwnRowOnlyWhenItStartsBeforeItsClass) {
   const auto& C = ecole.Classes;
   const std::vector<std::uint32_t> parties = Parties(0), autres = Parties(1);
