@@ -82,12 +82,8 @@ void TParcoursEdc::Ajouter(std::uint8_t genre, std::uint32_t numero) {
   if (e == EdcAucunePlace) return;
   if (genre == GenrePartieDeClasse) {
     // A part is listed only when it starts strictly before its class, or its class has none.
-    const std::uint32_t classe = TAccesPartiesDeClasse::GetClasse(Base, numero);
-    for (const auto& [n, l] : Tables->Lignes)
-      if (l.Nature == NatureRessourceEdc && l.Genre == GenreClasse && l.Numero == classe) {
-        if (e >= l.Place) return;
-        break;
-      }
+    const std::uint32_t classe = Tables->LigneDeRessource(TAccesPartiesDeClasse::GetClasse(Base, numero), GenreClasse);
+    if (classe != 0 && e >= Tables->Lignes.at(classe).Place) return;
   }
   TLigneEtatDebutCours ligne;
   ligne.Place = e;
@@ -111,7 +107,7 @@ void TParcoursEdc::Ajouter(std::uint8_t genre, std::uint32_t numero) {
     Tables->Lignes[n].Site = TAccesSalles::GetSite(Base, rangs.begin()->second);
   }
   // The time header.
-  if (const std::uint32_t h = Tables->Chercher(e, 0, NatureHeureEdc, 0); h != 0) {
+  if (const std::uint32_t h = Tables->EnTeteHeure(e); h != 0) {
     ++Tables->Lignes[h].Nombre;
   } else {
     TLigneEtatDebutCours entete;
@@ -141,12 +137,24 @@ TLigneEtatDebutCours* edcCourante(TypeEtatDebutCours& etat) {
 std::uint32_t TTablesEtatDebutCours::Ajouter(const TLigneEtatDebutCours& ligne) {
   const std::uint32_t n = Prochain++;
   Lignes.emplace(n, ligne);
+  if (ligne.Nature == NatureRessourceEdc) ParRessource.emplace(std::pair{ligne.Numero, ligne.Genre}, n);
+  if (ligne.Nature == NatureHeureEdc) EnTetesHeure.emplace(ligne.Place, n);
+  if (ligne.Nature == NatureSiteEdc) EnTetesSite.emplace(std::pair{ligne.Place, ligne.Site}, n);
   OrdreValide = false;
   return n;
 }
 
 void TTablesEtatDebutCours::Supprimer(std::uint32_t numero) {
-  Lignes.erase(numero);
+  const auto it = Lignes.find(numero);
+  if (it == Lignes.end()) return;
+  const TLigneEtatDebutCours& l = it->second;
+  const auto oter = [numero](auto& index, const auto& cle) {
+    if (const auto k = index.find(cle); k != index.end() && k->second == numero) index.erase(k);
+  };
+  if (l.Nature == NatureRessourceEdc) oter(ParRessource, std::pair{l.Numero, l.Genre});
+  if (l.Nature == NatureHeureEdc) oter(EnTetesHeure, l.Place);
+  if (l.Nature == NatureSiteEdc) oter(EnTetesSite, std::pair{l.Place, l.Site});
+  Lignes.erase(it);
   SallesDesLignes.erase(numero);
   if (Courante == numero) Courante = 0;
   OrdreValide = false;
@@ -163,11 +171,24 @@ const std::vector<std::uint32_t>& TTablesEtatDebutCours::OrdreAffichage() {
   return Ordre;
 }
 
-std::uint32_t TTablesEtatDebutCours::Chercher(std::uint32_t place, std::uint32_t rangSite, std::uint8_t nature,
-                                              std::uint32_t valeurTri) {
-  for (const auto& [n, l] : Lignes)
-    if (l.Place == place && l.RangSite == rangSite && l.Nature == nature && l.ValeurTri == valeurTri) return n;
-  return 0;
+namespace {
+
+template <class Index, class Cle>
+std::uint32_t edcTrouver(const Index& index, const Cle& cle) {
+  const auto it = index.find(cle);
+  return it == index.end() ? 0 : it->second;
+}
+
+}  // namespace
+
+std::uint32_t TTablesEtatDebutCours::LigneDeRessource(std::uint32_t numero, std::uint8_t genre) const {
+  return edcTrouver(ParRessource, std::pair{numero, genre});
+}
+
+std::uint32_t TTablesEtatDebutCours::EnTeteHeure(std::uint32_t place) const { return edcTrouver(EnTetesHeure, place); }
+
+std::uint32_t TTablesEtatDebutCours::EnTeteSite(std::uint32_t place, std::uint32_t site) const {
+  return edcTrouver(EnTetesSite, std::pair{place, site});
 }
 
 // ---- Computation
@@ -245,14 +266,10 @@ void TrierEtatDebutCours(TypeEtatDebutCours& etat, bool triParSalle) {
     for (const auto& [n, l] : t.Lignes)
       if (l.Nature == NatureRessourceEdc) ressources.push_back(l);
     for (const TLigneEtatDebutCours& l : ressources) {
-      bool trouve = false;
-      for (auto& [n, h] : t.Lignes)
-        if (h.Nature == NatureSiteEdc && h.Place == l.Place && h.Site == l.Site) {
-          ++h.Nombre;
-          trouve = true;
-          break;
-        }
-      if (trouve) continue;
+      if (const std::uint32_t h = t.EnTeteSite(l.Place, l.Site); h != 0) {
+        ++t.Lignes[h].Nombre;
+        continue;
+      }
       TLigneEtatDebutCours entete;
       entete.Place = l.Place;
       entete.Nature = NatureSiteEdc;
@@ -328,14 +345,8 @@ void PurgerEtatDebutCours(TypeEtatDebutCours& etat) {
     t.Courante = n;
     if (LigneValide(etat)) continue;
     const TLigneEtatDebutCours l = it->second;
-    decompter(t.Chercher(l.Place, 0, NatureHeureEdc, 0));
-    std::uint32_t site = 0;
-    for (const auto& [k, h] : t.Lignes)
-      if (h.Nature == NatureSiteEdc && h.Place == l.Place && h.Site == l.Site) {
-        site = k;
-        break;
-      }
-    decompter(site);
+    decompter(t.EnTeteHeure(l.Place));
+    decompter(t.EnTeteSite(l.Place, l.Site));
     t.Supprimer(n);
   }
   t.Courante = t.Lignes.count(courante) != 0 ? courante : 0;

@@ -45,11 +45,19 @@ struct TTablesEtatDebutCours {
   bool OrdreValide = false;
   std::uint32_t Courante = 0;  // the current row's record number, 0 none
 
+  // The keys that never change once a row is made: a resource row by (number, genre), a time
+  // header by its place, a site header by (place, site).
+  std::map<std::pair<std::uint32_t, std::uint8_t>, std::uint32_t> ParRessource;
+  std::map<std::uint32_t, std::uint32_t> EnTetesHeure;
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> EnTetesSite;
+
   std::uint32_t Ajouter(const TLigneEtatDebutCours& ligne);
   void Supprimer(std::uint32_t numero);
   const std::vector<std::uint32_t>& OrdreAffichage();
-  // The first record of the key in display order (0 none).
-  std::uint32_t Chercher(std::uint32_t place, std::uint32_t rangSite, std::uint8_t nature, std::uint32_t valeurTri);
+  // The record found by its key; 0 none.
+  std::uint32_t LigneDeRessource(std::uint32_t numero, std::uint8_t genre) const;
+  std::uint32_t EnTeteHeure(std::uint32_t place) const;
+  std::uint32_t EnTeteSite(std::uint32_t place, std::uint32_t site) const;
 };
 
 struct TypeEtatDebutCours {
