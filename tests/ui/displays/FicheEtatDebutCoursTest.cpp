@@ -143,12 +143,15 @@ TEST_F(FicheEtatDebutCoursTest, TheRangeTheDayAndTheSortFromTheControls) {
 
 TEST_F(FicheEtatDebutCoursTest, TheClassTabTitlesAndAClosedDay) {
   CoursPlace({0}, {{GenreClasse, ecole.Classes[0]}}, 0);
+  CoursPlace({1}, {{GenreClasse, ecole.Classes[1]}}, 0);
   Contexte.Onglet = "CLA";
   Ouvrir();
   EXPECT_EQ(Fenetre->RBTriParProf->Caption(), "Trier par classe");
   EXPECT_EQ(TitreColonneEtatDebutCours("ColEtatDebutCoursRessource", Fenetre->Modele().Etat().Sorte),
             "Classes / Parties ");
-  ASSERT_EQ(Fenetre->ListeEtatDebutCours->RowCount(), 1 + 2);
+  ASSERT_EQ(Fenetre->ListeEtatDebutCours->RowCount(), 1 + 3);
+  AllerALigne(Fenetre->Modele().Etat(), 1);
+  EXPECT_EQ(TexteCelluleEtatDebutCours(Fenetre->Modele().Etat(), 3, true), "2 Classes et parties");
   KitTest::Rendu(*Fenetre, "FicheEtatDebutCoursClasses");
   ASSERT_LT(JourFerme(), Lundi + 7);
   Contexte.Bornes = {Lundi - 7, Lundi + 7};
