@@ -22,7 +22,7 @@ namespace brevanor {
 
 namespace {
 
-constexpr int fedcTitre = 22, fedcDate = 27, fedcHauteurLigne = 18;
+constexpr int fedcTitre = 22, fedcDate = 27;
 
 QString fedcTexte(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }
 
@@ -119,7 +119,6 @@ void TFicheEtatDebutCours::FormCreate() {
   ListeEtatDebutCours->SetZoKOptions(SansSelection);
   ListeEtatDebutCours->SetFixedRows(1);
   ListeEtatDebutCours->SetFixedCols(0);
-  ListeEtatDebutCours->ListeInterne()->SetDefaultRowHeight(fedcHauteurLigne);
   // The list reads its rows through the state: the row made current before it is painted.
   const auto acceder = [this](QWidget*, TListCoord c) {
     (void)AllerALigne(ModeleFiche.Etat(), static_cast<std::uint32_t>(c.Y - ListeEtatDebutCours->FixedRows() + 1));
@@ -320,6 +319,13 @@ void TFicheEtatDebutCours::resizeEvent(QResizeEvent* e) {
 
 void TFicheEtatDebutCours::PanelFenetrePreResize() {
   TBVSkinListe* l = ListeEtatDebutCours;
+  // The list's font by the width level, its rows by the height level, its columns by the table.
+  for (QWidget* w : {static_cast<QWidget*>(l), static_cast<QWidget*>(l->ListeInterne())}) {
+    QFont f = w->font();
+    f.setPointSize(std::max(1, Disposition.TaillePolice));
+    w->setFont(f);
+  }
+  l->ListeInterne()->SetDefaultRowHeight(Disposition.HauteurLigne);
   for (const TPlacementColonneEtatDebutCours& c : ModeleFiche.Colonnes) l->SetLargeurColonneNommee(c.Nom, c.Largeur);
   const int necessaire = l->LargeurNecessaire();
   const int largeur = necessaire > 0 ? std::min(necessaire, PanelFenetre->width()) : PanelFenetre->width();
