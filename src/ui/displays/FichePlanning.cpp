@@ -20,7 +20,6 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/Cellules.h"
-#include "ui/resources/models/ListesPlanning.h"
 #include "ui/resources/models/ReglagesPlanning.h"
 
 namespace brevanor {
@@ -163,8 +162,10 @@ std::uint32_t TFichePlanning::PasParHeure() const {
 }
 
 TJoursRessourcesChoisies TFichePlanning::Jours() const {
-  return {Reglages.Jours.PremierJour, Reglages.Jours.DernierJour, Reglages.Jours.NombreJours,
-          static_cast<int>(PasParJour())};
+  TNetBase* base = Base();
+  const int ouverts = base != nullptr ? static_cast<int>(NombreJoursOuvres(GrilleDeBase(base), 7)) : 7;
+  return BornerJoursRessourcesChoisies({Reglages.Jours.PremierJour, Reglages.Jours.DernierJour,
+                                        Reglages.Jours.NombreJours, static_cast<int>(PasParJour()), ouverts});
 }
 
 std::vector<std::string> TFichePlanning::NomsJoursOuverts() const {
@@ -211,7 +212,7 @@ void TFichePlanning::Entrer() {
 }
 
 void TFichePlanning::Sortir() {
-  if (TListesPlanning* listes = Application.ListesPlanning()) listes->LibererCopiePlanning();
+  Application.ViderContenuPlanning();
   Grille->MasquerBlocFlottant();
   if (Enregistree())
     if (TInterfaceurPrincipal* principal = InterfaceurPrincipal()) principal->RetirerInterfaceur(NomFicheAffPlanning);
@@ -220,7 +221,7 @@ void TFichePlanning::Sortir() {
 
 void TFichePlanning::Actualiser(std::uint8_t option) {
   const std::uint8_t genre = Application.GenreAffichage();
-  if (TListesPlanning* listes = Application.ListesPlanning()) listes->CopierListePourPlanning();
+  Application.RemplirContenuPlanning();
   const TEtapesActualisationPlanning etapes = EtapesActualisationPlanning(ParRessources, genre, option != 0);
   ParRessources = PlanningParRessources(genre);
   if (etapes.ConstruireParRessources) ConstruireParRessources();
@@ -322,14 +323,7 @@ void TFichePlanning::ConstruireParJour(std::uint8_t genre) {
   Grille->SetCellulesParLigne(pasHeure);
   Grille->SetCadrePrioritaire(ssVertical);
   AppliquerTaillesMinimales(TaillesMinimalesPlanningParJour(Disposition.NiveauLargeur, pasHeure));
-  Colonnes.clear();
-  if (TListesPlanning* listes = Application.ListesPlanning()) {
-    const std::uint32_t n = listes->NombreLignesCopiePlanning();
-    for (std::uint32_t k = 1; k <= n; ++k) {
-      TRessourcePlanning r;
-      if (listes->RessourceCopiePlanning(k, r.Numero, r.Genre)) Colonnes.push_back(r);
-    }
-  }
+  Colonnes = Application.ColonnesPlanning();
   const int n = static_cast<int>(Colonnes.size());
   Grille->SetRowCount(pasJour);
   Grille->SetVisibleRow(pasJour);

@@ -25,7 +25,6 @@ class TBVbsSkinComboBox;
 class TBVSkinPanel;
 class TBVSkinPanelTitre;
 class TGrilleZoom;
-class TListesPlanning;
 class TNetBase;
 class TReglagesPlanning;
 struct TRect;
@@ -48,8 +47,12 @@ class IApplicationPlanning {
   virtual std::uint8_t GenreListeCourante() { return 0; }
   // The display window title (the chosen-resources layout's caption).
   virtual std::string TitreAffichage() { return {}; }
-  // The lists the day layout's columns are read from (not owned; nil: no columns).
-  virtual TListesPlanning* ListesPlanning() { return nullptr; }
+  // The day layout's columns: the per-genre list contents taken for the planning (the planning
+  // lists' copy of the current display's list), emptied when the window is left, and their
+  // resources in the list's order.
+  virtual void RemplirContenuPlanning() {}
+  virtual void ViderContenuPlanning() {}
+  virtual std::vector<TRessourcePlanning> ColonnesPlanning() { return {}; }
   // The resource-choice dialog of the planning for a resource genre, several at once: the
   // chosen resources (group headings left out); empty when it was not accepted.
   virtual std::vector<TRessourcePlanning> ChoisirRessources(std::uint8_t genre) {

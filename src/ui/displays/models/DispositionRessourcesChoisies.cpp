@@ -40,8 +40,15 @@ int LignesVisiblesRessourcesChoisies(int lignes, int hauteurGrille) {
   return std::min(lignes, std::max(1, hauteurGrille / 25));
 }
 
-TDispositionRessourcesChoisies DispositionRessourcesChoisies(const TJoursRessourcesChoisies& jours, int lignes,
+TJoursRessourcesChoisies BornerJoursRessourcesChoisies(TJoursRessourcesChoisies jours) {
+  jours.DernierJour = std::min(jours.DernierJour, std::max(0, jours.JoursOuverts - 1));
+  jours.PremierJour = std::clamp(jours.PremierJour, 0, std::max(0, jours.DernierJour));
+  return jours;
+}
+
+TDispositionRessourcesChoisies DispositionRessourcesChoisies(const TJoursRessourcesChoisies& donnes, int lignes,
                                                              int hauteurGrille) {
+  const TJoursRessourcesChoisies jours = BornerJoursRessourcesChoisies(donnes);
   TDispositionRessourcesChoisies d;
   const int pas = std::max(1, jours.PasParJour);
   const int nombreJours = std::max(0, jours.DernierJour - jours.PremierJour + 1);
@@ -54,9 +61,11 @@ TDispositionRessourcesChoisies DispositionRessourcesChoisies(const TJoursRessour
   return d;
 }
 
-std::optional<int> JourTitreColonneRessourcesChoisies(int colonne, const TJoursRessourcesChoisies& jours) {
+std::optional<int> JourTitreColonneRessourcesChoisies(int colonne, const TJoursRessourcesChoisies& donnes) {
+  const TJoursRessourcesChoisies jours = BornerJoursRessourcesChoisies(donnes);
   const int pas = std::max(1, jours.PasParJour);
-  if (colonne < 0 || colonne % pas != pas / 2) return std::nullopt;
+  const int colonnes = std::max(0, jours.DernierJour - jours.PremierJour + 1) * pas;
+  if (colonne < 0 || colonne >= colonnes || colonne % pas != pas / 2) return std::nullopt;
   return colonne / pas + jours.PremierJour;
 }
 

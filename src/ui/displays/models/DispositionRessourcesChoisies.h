@@ -16,11 +16,16 @@ struct TTaillesMinimalesPlanning {
 };
 
 // A range of open days (indices among the open days, 0 the first) and how many fit on screen,
-// over the base's steps per day.
+// over the base's steps per day and its open days.
 struct TJoursRessourcesChoisies {
   int PremierJour = 0, DernierJour = 0, NombreJoursMax = 1;
   int PasParJour = 1;
+  int JoursOuverts = 7;
 };
+// The range kept within the open days (a setting kept from a week of more days, or a base whose
+// day count is above its open days): the last day at most the last open day, the first at most
+// the last.
+TJoursRessourcesChoisies BornerJoursRessourcesChoisies(TJoursRessourcesChoisies jours);
 
 // The range's geometry.
 struct TDispositionRessourcesChoisies {
@@ -40,7 +45,7 @@ TDispositionRessourcesChoisies DispositionRessourcesChoisies(const TJoursRessour
 // more than the rows.
 int LignesVisiblesRessourcesChoisies(int lignes, int hauteurGrille);
 // The open day (index among the open days) whose name is the title of column c (from 0): the
-// middle column of each day, c mod D = D / 2; none for the other columns.
+// middle column of each day, c mod D = D / 2; none for the other columns (the range bounded).
 std::optional<int> JourTitreColonneRessourcesChoisies(int colonne, const TJoursRessourcesChoisies& jours);
 
 // Minimum sizes by the display size class (1: the smallest windows) and the steps per hour

@@ -22,15 +22,14 @@ std::vector<TProfesseurPole> ProfesseursPoleTries(TNetBase* base, const std::vec
   return t;
 }
 
-TEtatPlanningPole EtatPlanningPole(TNetBase* base, IPolesDisciplinaires& poles, const TJoursPlanning& jours,
-                                   int pasParJour, int hauteurGrille, bool consultation) {
+TEtatPlanningPole EtatPlanningPole(TNetBase* base, IPolesDisciplinaires& poles, const TJoursRessourcesChoisies& jours,
+                                   int hauteurGrille, bool consultation) {
   TEtatPlanningPole e;
   e.Pole = poles.PoleCourant();
   e.BoutonProfesseur = e.Pole != 0 && !consultation;
   if (e.Pole == 0) return e;
   e.Professeurs = ProfesseursPoleTries(base, poles.ProfesseursPole(e.Pole));
-  e.Disposition = DispositionRessourcesChoisies({jours.PremierJour, jours.DernierJour, jours.NombreJours, pasParJour},
-                                                static_cast<int>(e.Professeurs.size()), hauteurGrille);
+  e.Disposition = DispositionRessourcesChoisies(jours, static_cast<int>(e.Professeurs.size()), hauteurGrille);
   return e;
 }
 

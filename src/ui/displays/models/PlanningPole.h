@@ -52,8 +52,8 @@ struct TEtatPlanningPole {
   std::vector<TProfesseurPole> Professeurs;
   TDispositionRessourcesChoisies Disposition;
 };
-TEtatPlanningPole EtatPlanningPole(TNetBase* base, IPolesDisciplinaires& poles, const TJoursPlanning& jours,
-                                   int pasParJour, int hauteurGrille, bool consultation);
+TEtatPlanningPole EtatPlanningPole(TNetBase* base, IPolesDisciplinaires& poles, const TJoursRessourcesChoisies& jours,
+                                   int hauteurGrille, bool consultation);
 
 // The configuration dialog's combos: choosing a first day after the last moves the last to it;
 // choosing a last day before the first moves the first to it.

@@ -37,6 +37,12 @@ TEST(DispositionRessourcesChoisies, ARangeOfSevenDaysWithSixOnScreenShowsSix) {
   EXPECT_EQ(court.Colonnes, 20);
   EXPECT_EQ(court.ColonnesVisibles, 20);
   EXPECT_EQ(court.PremierePlace, 20);
+  // A range kept from a longer week stops at the last open day.
+  const TDispositionRessourcesChoisies borne = DispositionRessourcesChoisies({0, 6, 7, 10, 5}, 3, 400);
+  EXPECT_EQ(borne.Colonnes, 50);
+  EXPECT_EQ(borne.ColonnesVisibles, 50);
+  EXPECT_EQ(DispositionRessourcesChoisies({6, 6, 7, 10, 5}, 3, 400).PremierePlace, 40);
+  EXPECT_FALSE(JourTitreColonneRessourcesChoisies(55, {0, 6, 7, 10, 5}).has_value());
 }
 
 TEST(DispositionRessourcesChoisies, AnEmptyPlanningHidesTheGridAndVisibleRowsFollowTheHeight) {

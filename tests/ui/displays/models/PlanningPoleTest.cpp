@@ -89,8 +89,8 @@ class PlanningPoleTest : public ::testing::Test, public essai::EcoleCoursDeResso
 
 TEST_F(PlanningPoleTest, RowsFollowTheNameOrderAndAPoleWithoutTeachersHidesTheGrid) {
   TPolesEssai poles(base, ecole.Professeurs);
-  const TJoursPlanning jours{0, 4, 5};
-  TEtatPlanningPole vide = EtatPlanningPole(base, poles, jours, 8, 400, false);
+  const TJoursRessourcesChoisies jours{0, 4, 5, 8, 5};
+  TEtatPlanningPole vide = EtatPlanningPole(base, poles, jours, 400, false);
   EXPECT_TRUE(vide.BoutonProfesseur);
   EXPECT_TRUE(vide.Professeurs.empty());
   EXPECT_FALSE(vide.Disposition.GrilleVisible);
@@ -98,7 +98,7 @@ TEST_F(PlanningPoleTest, RowsFollowTheNameOrderAndAPoleWithoutTeachersHidesTheGr
   ASSERT_TRUE(poles.Creer("PP", ecole.Professeurs[3]));
   ASSERT_TRUE(poles.Creer("PP", ecole.Professeurs[0]));
   ASSERT_TRUE(poles.Creer("PP", ecole.Professeurs[2]));
-  const TEtatPlanningPole e = EtatPlanningPole(base, poles, jours, 8, 400, false);
+  const TEtatPlanningPole e = EtatPlanningPole(base, poles, jours, 400, false);
   ASSERT_EQ(e.Professeurs.size(), 3u);
   EXPECT_TRUE(std::is_sorted(e.Professeurs.begin(), e.Professeurs.end(),
                              [](const TProfesseurPole& a, const TProfesseurPole& b) { return a.Rang < b.Rang; }));
@@ -108,11 +108,11 @@ TEST_F(PlanningPoleTest, RowsFollowTheNameOrderAndAPoleWithoutTeachersHidesTheGr
   EXPECT_EQ(e.Disposition.LignesVisibles, 12);
   // No pole: no rows and no button; consultation mode: the rows without the button.
   poles.Pole = 0;
-  const TEtatPlanningPole sans = EtatPlanningPole(base, poles, jours, 8, 400, false);
+  const TEtatPlanningPole sans = EtatPlanningPole(base, poles, jours, 400, false);
   EXPECT_FALSE(sans.BoutonProfesseur);
   EXPECT_TRUE(sans.Professeurs.empty());
   poles.Pole = 1;
-  const TEtatPlanningPole consultation = EtatPlanningPole(base, poles, jours, 8, 400, true);
+  const TEtatPlanningPole consultation = EtatPlanningPole(base, poles, jours, 400, true);
   EXPECT_FALSE(consultation.BoutonProfesseur);
   EXPECT_EQ(consultation.Professeurs.size(), 3u);
 }
