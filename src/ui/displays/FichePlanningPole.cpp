@@ -1,6 +1,7 @@
 #include "ui/displays/FichePlanningPole.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "containers/TableauDomaine.h"
 #include "kernel/Traduire.h"
@@ -10,7 +11,9 @@
 #include "platform/Texte.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/resources/models/ReglagesPlanning.h"
@@ -24,6 +27,114 @@ constexpr int fppHauteurTitre = 20;
 QString fppTexte(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }
 
 }  // namespace
+
+// --- The day configuration -------------------------------------------------------------------
+
+TFicheConfigPlanningPole* TFicheConfigPlanningPole::Creer(TNetBase* base) {
+  EnregistrerConstructeurFenetreArrondie("TFicheConfigPlanningPole", [](TBVCustomFormArrondie* fenetre) {
+    if (auto* f = dynamic_cast<TFicheConfigPlanningPole*>(fenetre)) f->Dessiner();
+  });
+  auto f = std::make_unique<TFicheConfigPlanningPole>();
+  f->Base = base;
+  f->Initialiser();
+  return f.release();
+}
+
+void TFicheConfigPlanningPole::Dessiner() {
+  setObjectName("FicheConfigPlanningPole");
+  SetAide(false);
+  SetConfiguration(false);
+  SetFermer(true);
+  SetCaption(fppTexte("FicCfGplTitreFiche"));
+  SetClientWidth(245);
+  SetClientHeight(150);
+  Corps = new QWidget(this);
+  Corps->setObjectName("Corps");
+  JourAAfficher = new TBVSkinGroupBox(Corps);
+  JourAAfficher->setObjectName("JourAAfficher");
+  JourAAfficher->SetCaption(fppTexte("FicCfGplJourAAFFicher"));
+  JourAAfficher->setGeometry(8, 4, 229, 56);
+  Label22 = new TBVLabel(JourAAfficher);
+  Label22->SetCaption(fppTexte("FicCfGplLabel22"));
+  Label22->setGeometry(10, 24, 22, 17);
+  PremierJour = new TBVbsSkinComboBox(JourAAfficher);
+  PremierJour->setObjectName("PremierJour");
+  PremierJour->setGeometry(34, 24, 80, 17);
+  Label21 = new TBVLabel(JourAAfficher);
+  Label21->SetCaption(fppTexte("FicCfGplLabel21"));
+  Label21->setGeometry(120, 24, 20, 17);
+  DernierJour = new TBVbsSkinComboBox(JourAAfficher);
+  DernierJour->setObjectName("DernierJour");
+  DernierJour->setGeometry(142, 24, 80, 17);
+  GroupBox1 = new TBVSkinGroupBox(Corps);
+  GroupBox1->setObjectName("GroupBox1");
+  GroupBox1->SetCaption(fppTexte("FicCfGplNbreJours"));
+  GroupBox1->setGeometry(8, 64, 229, 48);
+  NombreJours = new TBVbsSkinComboBox(GroupBox1);
+  NombreJours->setObjectName("NombreJours");
+  NombreJours->setGeometry(10, 22, 60, 17);
+  const TGrilleSemaine semaine = Base != nullptr ? GrilleDeBase(Base) : TGrilleSemaine{};
+  const std::uint32_t ouverts = NombreJoursOuvres(semaine, 7);
+  for (std::uint32_t j = 0; j < ouverts; ++j) {
+    const QString nom = QString::fromStdString(platform::MajusculeInitiale(
+        TJoursOuvres::NomJourSelonPremierJour(semaine.PremierJourSemaine, JourOuvreNumero(semaine, j), true)));
+    PremierJour->addItem(nom);
+    DernierJour->addItem(nom);
+    NombreJours->addItem(QString::number(j + 1));
+  }
+  PremierJour->setCurrentIndex(0);
+  DernierJour->setCurrentIndex(static_cast<int>(ouverts) - 1);
+  NombreJours->setCurrentIndex(static_cast<int>(ouverts) - 1);
+  QObject::connect(PremierJour, QOverload<int>::of(&QComboBox::activated), PremierJour,
+                   [this](int) { ProtegerGestionnaire([this] { PremierJourChange(); }); });
+  QObject::connect(DernierJour, QOverload<int>::of(&QComboBox::activated), DernierJour,
+                   [this](int) { ProtegerGestionnaire([this] { DernierJourChange(); }); });
+  BoutonFermer = new TBVbsSkinButton(Corps);
+  BoutonFermer->setObjectName("BoutonFermer");
+  BoutonFermer->UseSkinSize = false;
+  BoutonFermer->SetCaption(fppTexte("FicCfgPlanningPoleFermer"));
+  BoutonFermer->setGeometry(245 - 8 - 90, 118, 90, 25);
+  BoutonFermer->OnClick = [this](QWidget*) {
+    ModalResult = 1;
+    hide();
+  };
+}
+
+void TFicheConfigPlanningPole::resizeEvent(QResizeEvent* e) {
+  TBVSkinFormArrondie::resizeEvent(e);
+  if (Corps != nullptr) Corps->setGeometry(contentsRect());
+}
+
+void TFicheConfigPlanningPole::PremierJourChange() {
+  int premier = PremierJour->currentIndex(), dernier = DernierJour->currentIndex();
+  PremierJourPoleChange(premier, dernier);
+  DernierJour->setCurrentIndex(dernier);
+}
+
+void TFicheConfigPlanningPole::DernierJourChange() {
+  int premier = PremierJour->currentIndex(), dernier = DernierJour->currentIndex();
+  DernierJourPoleChange(premier, dernier);
+  PremierJour->setCurrentIndex(premier);
+}
+
+bool ConfigurerJoursPole(TNetBase* base, int& premier, int& dernier, int& indiceNombre) {
+  const std::unique_ptr<TFicheConfigPlanningPole> d(TFicheConfigPlanningPole::Creer(base));
+  d->PremierJour->setCurrentIndex(premier);
+  d->DernierJour->setCurrentIndex(dernier);
+  d->NombreJours->setCurrentIndex(indiceNombre);
+  if (d->Executer() != 1) return false;
+  premier = d->PremierJour->currentIndex();
+  dernier = d->DernierJour->currentIndex();
+  indiceNombre = d->NombreJours->currentIndex();
+  return true;
+}
+
+bool IApplicationPlanningPole::ConfigurerJours(int& premier, int& dernier, int& indiceNombre) {
+  TContexteGrilles* ctx = ContexteGrilles();
+  return ConfigurerJoursPole(ctx != nullptr ? ctx->Base : nullptr, premier, dernier, indiceNombre);
+}
+
+// --- The window --------------------------------------------------------------------------------
 
 TFichePlanningPole::TFichePlanningPole(TReglagesPlanning& reglages, IApplicationPlanningPole& application,
                                        QWidget* parent)

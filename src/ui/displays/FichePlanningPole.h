@@ -10,10 +10,14 @@
 
 #include "ui/displays/models/PlanningPole.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {
 
 class TBVbsSkinButton;
+class TBVbsSkinComboBox;
+class TBVLabel;
+class TBVSkinGroupBox;
 class TBVSkinPanel;
 class TBVSkinPanelTitre;
 class TGrilleZoom;
@@ -32,16 +36,41 @@ class IApplicationPlanningPole {
     (void)coches;
     return std::nullopt;
   }
-  // The pole configuration dialog over the three item indices; false when not shown.
-  virtual bool ConfigurerJours(int& premier, int& dernier, int& indiceNombre) {
-    (void)premier, (void)dernier, (void)indiceNombre;
-    return false;
-  }
+  // The pole configuration dialog over the three item indices, shown modally on the grids'
+  // base; false when it was not accepted.
+  virtual bool ConfigurerJours(int& premier, int& dernier, int& indiceNombre);
   // The refusal of a teacher choice shown to the user.
   virtual void AfficherRefus(const std::string& texte) { (void)texte; }
   // The displays refreshed after the teacher choice (c: the coordinator was cleared).
   virtual void ActualiserAffichages(bool coordinateurRetire) { (void)coordinateurRetire; }
 };
+
+// The pole's day configuration: the first and last day shown among the open days and how many
+// fit on screen; the caller reads the three combos' item indices once it is closed.
+class TFicheConfigPlanningPole : public TBVSkinFormArrondie {
+ public:
+  std::string NomClasse() const override { return "TFicheConfigPlanningPole"; }
+  // Built in two phases, its design made on the base's open days.
+  static TFicheConfigPlanningPole* Creer(TNetBase* base);
+  void PremierJourChange();
+  void DernierJourChange();
+
+  TBVSkinGroupBox *JourAAfficher = nullptr, *GroupBox1 = nullptr;
+  TBVLabel *Label21 = nullptr, *Label22 = nullptr;
+  TBVbsSkinComboBox *PremierJour = nullptr, *DernierJour = nullptr, *NombreJours = nullptr;
+  TBVbsSkinButton* BoutonFermer = nullptr;
+  TNetBase* Base = nullptr;  // not owned
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Dessiner();
+  QWidget* Corps = nullptr;
+};
+
+// The dialog shown modally on the three item indices; false when it was not accepted.
+bool ConfigurerJoursPole(TNetBase* base, int& premier, int& dernier, int& indiceNombre);
 
 class TFichePlanningPole : public TFormAffichageZOK {
  public:

@@ -17,6 +17,8 @@
 #include "ui/grid/OutilsEcolePlacee.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Saisies.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/resources/models/ReglagesPlanning.h"
@@ -161,6 +163,27 @@ TEST_F(FichePlanningPoleTest, ARefusedChoiceIsShownAndTheDaysAreConfigured) {
   EXPECT_EQ(f.Grille->ColCount(), 2 * d);
   EXPECT_EQ(f.Etat().Disposition.ColonnesVisibles, d);
   EXPECT_EQ(f.Grille->PremierePlaceJournee(0), d);
+}
+
+TEST_F(FichePlanningPoleTest, TheConfigurationDialogListsTheOpenDaysAndKeepsTheRangeInOrder) {
+  const std::unique_ptr<TFicheConfigPlanningPole> d(TFicheConfigPlanningPole::Creer(base));
+  const int ouverts = static_cast<int>(NombreJoursOuvres(GrilleDeBase(base), 7));
+  EXPECT_EQ(d->PremierJour->count(), ouverts);
+  EXPECT_EQ(d->NombreJours->count(), ouverts);
+  EXPECT_EQ(d->NombreJours->itemText(0), QStringLiteral("1"));
+  EXPECT_EQ(d->DernierJour->currentIndex(), ouverts - 1);
+  EXPECT_EQ(d->ClientWidth(), 245);
+  // A first day after the last moves the last to it; a last day before the first moves the first.
+  d->DernierJour->setCurrentIndex(1);
+  d->PremierJour->setCurrentIndex(3);
+  d->PremierJourChange();
+  EXPECT_EQ(d->DernierJour->currentIndex(), 3);
+  d->DernierJour->setCurrentIndex(2);
+  d->DernierJourChange();
+  EXPECT_EQ(d->PremierJour->currentIndex(), 2);
+  d->show();
+  QApplication::processEvents();
+  (void)KitTest::Rendu(*d, "FicheConfigPlanningPole");
 }
 
 }  // namespace
