@@ -227,12 +227,14 @@ void TFichePlanning::Actualiser(std::uint8_t option) {
   if (etapes.ConstruireParRessources) ConstruireParRessources();
   ConstruireParJour(Application.GenreListeCourante());
   if (!ParRessources) {
-    // The column of the display's current resource.
+    // The column (from 1, 0 none) of the display's current resource.
     const TRessourcePlanning courante = Application.RessourceCourante();
-    int colonne = -1;
+    int colonne = 0;
     for (std::size_t i = 0; i < Colonnes.size() && courante.Numero != 0; ++i)
-      if (Colonnes[i] == courante) colonne = static_cast<int>(i);
+      if (Colonnes[i] == courante) colonne = static_cast<int>(i) + 1;
+    SelectionInterne = true;
     Grille->SetColonneSelectionnee(colonne);
+    SelectionInterne = false;
   }
   Grille->ActualiserJournees();
   ActualiserBoutonCoursNonPlaces();
@@ -484,14 +486,14 @@ void TFichePlanning::DessinerTitreColonne(QPainter& p, TRect& r, int indice, boo
 void TFichePlanning::SurChangementLigne(int ligne) {
   if (ligne >= 0) {
     Ligne = ligne;
-    if (!ParRessources) Application.SelectionnerRessource(RessourceLigne(ligne));
+    if (!ParRessources && !SelectionInterne) Application.SelectionnerRessource(RessourceLigne(ligne));
   }
   BtnEnleverSelection->setEnabled(ParRessources && Ligne >= 0);
   ActualiserBoutonCoursNonPlaces();
 }
 
 void TFichePlanning::SurChangementColonne(int colonne) {
-  if (colonne >= 0 && !ParRessources) Application.SelectionnerRessource(RessourceColonne(colonne));
+  if (colonne >= 0 && !ParRessources && !SelectionInterne) Application.SelectionnerRessource(RessourceColonne(colonne));
   ActualiserBoutonCoursNonPlaces();
 }
 

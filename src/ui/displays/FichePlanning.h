@@ -169,6 +169,9 @@ class TFichePlanning : public TFormAffichageZOK, public IFicheAffPlanning {
   IApplicationPlanning& Application;
   TInterfaceurAffPlanning* Interfaceur = nullptr;
   bool ParRessources = true;
+  // Set while the window itself selects a row or column: the selection events then change
+  // nothing of the display's selection.
+  bool SelectionInterne = false;
   int Ligne = -1;
   std::vector<TRessourcePlanning> Lignes, Colonnes;
   TDispositionRessourcesChoisies Geometrie;

@@ -39,6 +39,12 @@ class TApplicationPlanningEssai : public IApplicationPlanning {
     return Choisies;
   }
   std::vector<TRessourcePlanning> RessourcesFicheCours() override { return Fiche; }
+  std::vector<TRessourcePlanning> Colonnes;
+  std::vector<TRessourcePlanning> ColonnesPlanning() override { return Colonnes; }
+  TRessourcePlanning Courante;
+  TRessourcePlanning RessourceCourante() override { return Courante; }
+  std::vector<TRessourcePlanning> Selectionnees;
+  void SelectionnerRessource(const TRessourcePlanning& r) override { Selectionnees.push_back(r); }
 };
 
 class FichePlanningTest : public EcolePlaceeTest {
@@ -195,6 +201,38 @@ TEST_F(FichePlanningTest, ARangeOfDaysAndTheSubjectsRefreshThatKeepsTheLayout) {
   f.BtnAjouterRessourceDeCoursClick();
   EXPECT_EQ(f.ConstructionsParRessources, constructions + 1);
   EXPECT_EQ(f.Grille->RowCount(), 1);
+}
+
+TEST_F(FichePlanningTest, TheDayLayoutShowsTheListsResourcesOverTheChosenDay) {
+  Application.Genre = 2;
+  Application.Colonnes = {{RessourcePlanningProfesseur, ecole.Professeurs[0]},
+                          {RessourcePlanningProfesseur, ecole.Professeurs[1]},
+                          {RessourcePlanningProfesseur, ecole.Professeurs[2]}};
+  Application.Courante = Application.Colonnes[1];
+  TFichePlanning& f = Ouvrir();
+  const int d = static_cast<int>(GrilleDeBase(base).PasParJour);
+  EXPECT_FALSE(f.GetPlanningParRessources());
+  EXPECT_FALSE(PlanningParRessourcesAffiche());
+  EXPECT_TRUE(f.ListeJoursPlanning->isVisible());
+  EXPECT_FALSE(f.PanelBoutons->isVisible());
+  EXPECT_EQ(f.TitrePlanning->Caption(), QStringLiteral(" professeurs"));
+  EXPECT_EQ(f.Grille->ColCount(), 3);
+  EXPECT_EQ(f.Grille->RowCount(), d);
+  EXPECT_EQ(f.Grille->ColonneSelectionnee(), 2);  // from 1: the current resource's column
+  EXPECT_TRUE(f.Grille->isVisible());
+  // Another day: every strip from that day's first place, kept in the settings.
+  f.SetJourPlanning(2);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(f.Grille->PremierePlaceJournee(i), 2 * d);
+  EXPECT_EQ(Reglages->JourChoisiPlanning, 2);
+  EXPECT_EQ(f.GetJourPlanning(), 2);
+  // A column selected makes its resource the display's.
+  f.SurChangementColonne(2);
+  EXPECT_EQ(Application.Selectionnees, (std::vector<TRessourcePlanning>{Application.Colonnes[2]}));
+  (void)KitTest::Rendu(f, "FichePlanningParJour");
+  // No column: no grid.
+  Application.Colonnes.clear();
+  f.Actualiser(0);
+  EXPECT_FALSE(f.Grille->isVisible());
 }
 
 }  // namespace
