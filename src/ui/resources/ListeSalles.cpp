@@ -211,7 +211,7 @@ bool TCustomFicheListeSalles::RessourceDElement(std::uint32_t element, std::uint
   }
   numero = ligne->Parent;
   secondNumero = element;
-  genre = secondGenre = GenreAffichageSalles;
+  genre = secondGenre = GenreRessourceAffichageSalles;
   (void)Lignes->Genre.Positionner(element);
   return true;
 }

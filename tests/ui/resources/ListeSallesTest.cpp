@@ -163,7 +163,7 @@ TEST_F(ListeSallesFenetreTest, MembersAreIndentedAndItalicUnderTheirBoldGroup) {
   ASSERT_TRUE(Fiche->RessourceDElement(membre, affichee, g1, tenue, g2));
   EXPECT_EQ(affichee, Ecole.GroupesDeSalles.front());
   EXPECT_EQ(tenue, membre);
-  EXPECT_EQ(g1, GenreAffichageSalles);
+  EXPECT_EQ(g1, GenreRessourceAffichageSalles);
 }
 
 TEST_F(ListeSallesFenetreTest, TheRoomsEntryOfTheSelectionsGetsItsConversions) {

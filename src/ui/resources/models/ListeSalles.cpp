@@ -449,13 +449,13 @@ bool ElementVersRessourceSalle(TNetBase* base, std::uint32_t element, std::uint3
   const std::uint32_t racine = TRelationSalles::GroupeRacineDeSalle(base, element);
   ressourceAffichee = racine != 0 ? racine : element;
   ressource = element;
-  genreAffiche = genre = GenreAffichageSalles;
+  genreAffiche = genre = GenreRessourceAffichageSalles;
   return true;
 }
 
 bool RessourceVersElementSalle(std::uint8_t genreAffiche, std::uint32_t ressource, std::uint32_t& element,
                                std::uint8_t genre) {
-  const bool ok = genreAffiche == GenreAffichageSalles && genre == GenreAffichageSalles;
+  const bool ok = genreAffiche == GenreRessourceAffichageSalles && genre == GenreRessourceAffichageSalles;
   element = ok ? ressource : 0;
   return ok;
 }

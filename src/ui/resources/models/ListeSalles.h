@@ -24,7 +24,7 @@ inline constexpr std::uint8_t ColSalleBidon = 0, ColSalleNom = 1, ColSalleSite =
 inline constexpr std::size_t NombreColonnesSalles = 8;
 extern const std::array<const char*, NombreColonnesSalles> IdentifiantsColonnesSalles;
 inline constexpr std::uint8_t NumeroListeSalles = 14;
-inline constexpr std::uint8_t GenreAffichageSalles = 4;  // the rooms' genre in the displays' resources
+inline constexpr std::uint8_t GenreRessourceAffichageSalles = 4;  // the rooms' genre in the displays' resources
 inline constexpr std::uint8_t EntreeSelectionsSalles = 6;  // the rooms' entry of the displays' selections
 
 // The options of a room list's fill.
