@@ -31,13 +31,10 @@ struct TContexteListes {
   TEtatAffichagesRessources Affichages;
   // The class lists' contents of the open base (nil while none is open).
   std::unique_ptr<TContexteListeClasses> Classes;
-  // s83-b
   // The group lists' contents of the open base (nil while none is open).
   std::unique_ptr<TContexteListeGroupes> Groupes;
-  // s83-c
   // The student list's contents of the open base (nil while none is open).
   std::shared_ptr<class TContenuListeElevesRessources> Eleves;
-  // s83-d
   // The student management's record of the operation running (nil otherwise), owned by that
   // operation and cleared by its scope guard.
   class TGestionEleve* GestionEleve = nullptr;
