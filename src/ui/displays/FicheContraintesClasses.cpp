@@ -261,7 +261,9 @@ void TFicheAffContrainteClasse::RemplirLignes() {
   l->ViderSelection();
   l->InitialiserLignes(static_cast<int>(Paires.Nombre()), 2, 0);
   const int fixes = LignesFixes();
-  for (int r = 0; r < fixes; ++r) l->SetHauteurLigne(r, Dimensions.HauteurLigne);
+  // The sub-title row holds two lines: its titles ("par demi-journée") wrap in their narrow
+  // columns.
+  for (int r = 0; r < fixes; ++r) l->SetHauteurLigne(r, r == 1 ? 2 * Dimensions.HauteurLigne : Dimensions.HauteurLigne);
   for (std::size_t i = 0; i < Paires.Nombre(); ++i)
     l->SetHauteurLigne(fixes + static_cast<int>(i), HauteurLigneContraintes(Dimensions, *Paires.Ligne(i)));
 }
