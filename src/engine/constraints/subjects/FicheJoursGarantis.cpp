@@ -83,24 +83,27 @@ constexpr std::array joursGarantisOrdres{
 #undef BV_JG_ORDRES_PROFESSEURS
 #undef BV_JG_ORDRES
 
-}  // namespace
-
-std::string_view OrdreTempsTravail(std::uint8_t genre, ChampTempsTravail champ) {
+// The order of the field for the genre, read through the two members of the teachers' and
+// the classes' orders; none when the genre has no such field.
+std::string_view joursGarantisOrdre(std::uint8_t genre, ChampTempsTravail champ,
+                                    const char* TJoursGarantisOrdres::*professeurs,
+                                    const char* TJoursGarantisOrdres::*classes) {
   for (const TJoursGarantisOrdres& o : joursGarantisOrdres)
     if (o.Champ == champ) {
-      if (genre == joursGarantisProfesseur) return o.Professeurs;
-      if (genre == joursGarantisClasse && o.Classes != nullptr) return o.Classes;
+      if (genre == joursGarantisProfesseur) return o.*professeurs;
+      if (genre == joursGarantisClasse && o.*classes != nullptr) return o.*classes;
     }
   return {};
 }
 
+}  // namespace
+
+std::string_view OrdreTempsTravail(std::uint8_t genre, ChampTempsTravail champ) {
+  return joursGarantisOrdre(genre, champ, &TJoursGarantisOrdres::Professeurs, &TJoursGarantisOrdres::Classes);
+}
+
 std::string_view OrdreUnitaireTempsTravail(std::uint8_t genre, ChampTempsTravail champ) {
-  for (const TJoursGarantisOrdres& o : joursGarantisOrdres)
-    if (o.Champ == champ) {
-      if (genre == joursGarantisProfesseur) return o.Professeur;
-      if (genre == joursGarantisClasse && o.Classe != nullptr) return o.Classe;
-    }
-  return {};
+  return joursGarantisOrdre(genre, champ, &TJoursGarantisOrdres::Professeur, &TJoursGarantisOrdres::Classe);
 }
 
 std::int32_t TListeTempsTravail::Valeur() const {

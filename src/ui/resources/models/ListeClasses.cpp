@@ -42,11 +42,6 @@ std::vector<std::uint32_t> lcParNom(TNetGenre* t) {
   return r;
 }
 
-// The row pointer of a row in the contents' table.
-const TypeLigneListe* lcLigne(const TContenuListeClasses& c, std::uint32_t element) {
-  return c.Contenu.LigneDeRessource(element);
-}
-
 // Whether a row's text key sorts before the typed text (cut as the search cuts it).
 bool lcTexteAvant(const TTexteCourt<LongueurTexteTri>& cle, const std::string& texte) {
   TTexteCourt<LongueurTexteTri> tape;

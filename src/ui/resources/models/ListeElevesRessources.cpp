@@ -27,6 +27,7 @@
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ReglagesListes.h"
+#include "ui/resources/models/TableTriListe.h"
 
 namespace brevanor {
 
@@ -34,39 +35,10 @@ namespace {
 
 constexpr std::uint8_t lerGenreClasse = 2, lerGenrePartie = 3;
 
-// A row of the element-list table: three keys of at most 40 characters (Windows-1252 in the
-// record) and the student. Index 1 is the display order (the three keys ascending, locale order,
-// case ignored), index 2 the student (unique).
-struct TlerLigne {
-  TTexteCourt<LongueurCleTriListeEleves> Cle1, Cle2, Cle3;
-  std::uint32_t Element = 0;
-};
-constexpr std::int32_t lerIndexAffichage = 1, lerIndexEleve = 2;
-
-void lerLiberer(void*& table) {
-  if (table != nullptr) TypeQo::DetruireTable(table);
-  table = nullptr;
-}
-
-void lerCreer(void*& table) {
-  lerLiberer(table);
-  TypeQo::CreerTable(table, 0, static_cast<std::int32_t>(sizeof(TlerLigne)), 2);
-  auto* l = static_cast<TlerLigne*>(table);
-  const std::uint32_t n = sizeof(l->Cle1);
-  TypeQo::DeclarerIndex(table, lerIndexAffichage, 3, 0);
-  TypeQo::DeclarerColonneIndex(table, lerIndexAffichage, 1, &l->Cle1, n, &ComparerTexteCourt);
-  TypeQo::DeclarerColonneIndex(table, lerIndexAffichage, 2, &l->Cle2, n, &ComparerTexteCourt);
-  TypeQo::DeclarerColonneIndex(table, lerIndexAffichage, 3, &l->Cle3, n, &ComparerTexteCourt);
-  TypeQo::DeclarerIndex(table, lerIndexEleve, 1, 1);
-  TypeQo::DeclarerColonneIndex(table, lerIndexEleve, 1, &l->Element, 4, &ComparerCardinal);
-}
-
+// The element-list table of the students: the shared three-key sort table (its display order
+// on the keys, its element the student); the third key stays empty.
 void lerAjouter(void* table, std::string_view cle1, std::string_view cle2, std::uint32_t eleve) {
-  TlerLigne l;
-  EcrireTexteCourt(&l.Cle1, LongueurCleTriListeEleves, platform::PremiersCaracteres(cle1, LongueurCleTriListeEleves));
-  EcrireTexteCourt(&l.Cle2, LongueurCleTriListeEleves, platform::PremiersCaracteres(cle2, LongueurCleTriListeEleves));
-  l.Element = eleve;
-  (void)TypeQo::AjouterDepuisTampon(table, &l);
+  (void)AjouterLigneTriListe(table, cle1, cle2, {}, eleve);
 }
 
 IServicesListeElevesRessources& lerAucun() {
@@ -344,7 +316,7 @@ TContenuListeElevesRessources::TContenuListeElevesRessources(TNetBase* base, ISe
   ReinitialiserCreation();
 }
 
-TContenuListeElevesRessources::~TContenuListeElevesRessources() { lerLiberer(Table); }
+TContenuListeElevesRessources::~TContenuListeElevesRessources() { LibererTableTriListe(Table); }
 
 IServicesListeElevesRessources& TContenuListeElevesRessources::Servir() const {
   return Services != nullptr ? *Services : lerAucun();
@@ -356,24 +328,24 @@ std::uint32_t TContenuListeElevesRessources::NombreLignes() const {
 
 std::uint32_t TContenuListeElevesRessources::EleveALaPosition(std::uint32_t position) const {
   if (Table == nullptr || position == 0 || position > NombreLignes()) return 0;
-  TlerLigne l;
-  if (TypeQo::LireALaPosition(Table, lerIndexAffichage, position, &l) == 0) return 0;
+  TypeLigneTriListe l;
+  if (TypeQo::LireALaPosition(Table, IndexTriCroissant, position, &l) == 0) return 0;
   return l.Element;
 }
 
 std::uint32_t TContenuListeElevesRessources::PositionDEleve(std::uint32_t eleve) const {
   if (Table == nullptr) return 0;
-  TlerLigne cle;
+  TypeLigneTriListe cle;
   cle.Element = eleve;
   TypeCurseurQo curseur;
-  TypeQo::OuvrirCurseur(curseur, Table, lerIndexEleve, &cle);
-  const auto* ligne = curseur.Numero != 0 ? static_cast<const TlerLigne*>(TypeQo::ArticleEnPlace(Table, curseur.Numero))
+  TypeQo::OuvrirCurseur(curseur, Table, IndexTriElement, &cle);
+  const auto* ligne = curseur.Numero != 0 ? static_cast<const TypeLigneTriListe*>(TypeQo::ArticleEnPlace(Table, curseur.Numero))
                                           : nullptr;
   if (ligne == nullptr || ligne->Element != eleve) return 0;
-  return TypeQo::PositionDeArticle(Table, curseur.Numero, lerIndexAffichage);
+  return TypeQo::PositionDeArticle(Table, curseur.Numero, IndexTriCroissant);
 }
 
-void TContenuListeElevesRessources::Vider() { lerLiberer(Table); }
+void TContenuListeElevesRessources::Vider() { LibererTableTriListe(Table); }
 
 void TContenuListeElevesRessources::ReinitialiserCreation() {
   Creation = TypeEleve{};
@@ -381,7 +353,7 @@ void TContenuListeElevesRessources::ReinitialiserCreation() {
 }
 
 void RemplirListeEleves(TContenuListeElevesRessources& c, bool tous) {
-  lerCreer(c.Table);
+  CreerTableTriListe(c.Table);
   const auto ajouter = [&](std::uint32_t n, const TypeEleve&) {
     lerAjouter(c.Table, {}, {}, n);
     return false;
@@ -398,15 +370,15 @@ void TrierListeElevesRessources(TContenuListeElevesRessources& c, const TReglage
   if (c.Table == nullptr) return;
   std::vector<TLigneTriEleve> lignes;
   for (std::uint32_t p = 1; p <= c.NombreLignes(); ++p) {
-    TlerLigne l;
-    if (TypeQo::LireALaPosition(c.Table, lerIndexEleve, p, &l) != 0) lignes.push_back({l.Element, {}, {}});
+    TypeLigneTriListe l;
+    if (TypeQo::LireALaPosition(c.Table, IndexTriElement, p, &l) != 0) lignes.push_back({l.Element, {}, {}});
   }
   // A sort column never chosen sorts on the name, then the first name.
   const std::uint8_t code1 = reglages.CritereTriEleves1 != 0 ? reglages.CritereTriEleves1 : coleleves::Nom;
   const std::uint8_t code2 = reglages.CritereTriEleves2 != 0 ? reglages.CritereTriEleves2 : coleleves::Prenom;
   std::uint8_t options = OptionTriNiveau1 | OptionTriNiveau2;
   TrierTableEleves(c.Base, c.Textes(), &lignes, options, code1, code2, typeGroupe);
-  lerCreer(c.Table);
+  CreerTableTriListe(c.Table);
   for (const TLigneTriEleve& l : lignes) lerAjouter(c.Table, l.Cle1, l.Cle2, l.Eleve);
 }
 

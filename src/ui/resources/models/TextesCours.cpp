@@ -41,11 +41,6 @@ bool textesCourant(TNetBase* base, TypeCours& c, std::uint32_t& cours) {
   return cours != 0 && TCours::Lire(base, cours, c);
 }
 
-bool textesCourant(TNetBase* base, TypeCours& c) {
-  std::uint32_t cours = 0;
-  return textesCourant(base, c, cours);
-}
-
 bool textesPlace(const TypeCours& c) { return c.Etat >= EC_Impose && c.Etat <= EC_Pose; }
 
 // Every ", " of the text replaced by the separator, when one is given.

@@ -1,4 +1,4 @@
-#include "ui/grid/models/TriListes.h"
+#include "ui/resources/models/TableTriListe.h"
 
 #include <cstdio>
 
