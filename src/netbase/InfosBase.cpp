@@ -166,8 +166,8 @@ void infosBaseTransferer(A& a, R& infos, bool avecAssouplissements) {
   a.Bloc(infos.InfosGestionEleves);
   a.Bloc(infos.NommageParties);
   a.Bloc(infos.PreferencesPrev);
-  a.Bloc(infos.BornesOptionsMultiCalcul);
-  a.Entier(infos.CritereOptionsMultiCalcul);
+  for (auto& bornes : infos.BornesOptionsMultiCalcul)
+    for (auto& v : bornes) a.Entier(v);
   a.Bloc(infos.InterClasse);
   if (avecAssouplissements) a.BlocVariable(infos.BlocAssouplissements, TypeInfosBase::TailleMaxBlocAssouplissements);
 }
@@ -313,5 +313,15 @@ TResultat* TNetControleBaseZoK::EcrireParametres(TNetFormatter* f) {
 void TInfosRollbackPreferencesZOK::Annuler(TNetBaseZoK* base) {
   if (base != nullptr) base->Infos() = Copie;
 }
+
+namespace {
+TEtapesLectureInfosBase& etapesLectureInfosBase() {
+  static TEtapesLectureInfosBase etapes;
+  return etapes;
+}
+}  // namespace
+
+void InstallerEtapesLectureInfosBase(const TEtapesLectureInfosBase& etapes) { etapesLectureInfosBase() = etapes; }
+const TEtapesLectureInfosBase& EtapesLectureInfosBase() { return etapesLectureInfosBase(); }
 
 }  // namespace brevanor

@@ -27,6 +27,23 @@ void EcrireInfosBase(platform::TFlux* flux, const TypeInfosBase& infos);
                               std::uint64_t& reste);
 [[nodiscard]] bool LireLogo(const std::uint8_t*& p, std::uint64_t& reste, std::vector<std::uint8_t>& logo);
 
+// What the model does around the reading of a base's settings record, at the points of the
+// reading where the record needs it (each may be nil: nothing is done). The base is the one
+// whose record is read (nil when a bare record is read).
+struct TEtapesLectureInfosBase {
+  using TEtape = void (*)(TNetBaseZoK* base, TypeInfosBase& infos);
+  TEtape Initialiser = nullptr;              // before reading: the defaults of a record without grid
+  TEtape ApresGrille = nullptr;              // after the grid dimensions
+  TEtape ApresAnnee = nullptr;               // after the last day of the school year
+  TEtape ApresTexteCourt = nullptr;          // after the short text: the worked days adjusted
+  TEtape ApresLibellesExtraction = nullptr;  // after the extraction labels: the grid rebuilt
+  TEtape TextesDepuisHeures = nullptr;       // after the place times: each text from its time
+  TEtape HeuresDepuisTextes = nullptr;       // after the place times of an older layout: each time from its text
+};
+// Installed by the model when its module starts (before any base is read); read from any thread.
+void InstallerEtapesLectureInfosBase(const TEtapesLectureInfosBase& etapes);
+const TEtapesLectureInfosBase& EtapesLectureInfosBase();
+
 class TNetControleBaseZoK : public TNetControleBase {
   BV_CLASSE(TNetControleBaseZoK)
 

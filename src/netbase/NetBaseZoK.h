@@ -52,7 +52,7 @@ struct TypeInfosBase {
   static constexpr std::uint32_t TailleFluxSimple = 11;
   // The stream size of a record whose texts and arrays are all empty.
   static const std::uint32_t TailleFlux;
-  static constexpr std::size_t NombreJours = 8;         // day selectors 0 to 7
+  static constexpr std::size_t JoursSelecteurs = 8;     // day selectors 0 to 7
   static constexpr std::size_t NombreFrequences = 3;    // 0 every week, 1 and 2 the fortnights
   // One entry of the sequences (per step of the day): label of at most 3 characters and
   // the display flag of each of the two outputs.
@@ -74,8 +74,8 @@ struct TypeInfosBase {
   std::uint16_t PasParJour = 20;     // time steps of a day
   std::uint16_t MinutesParPas = 30;  // length of a step
   std::uint32_t OptionsCalcul = 0;   // calculation switches, one bit each
-  std::array<std::array<std::uint8_t, NombreJours>, 2> DemiJoursLibres{};  // [half-day][day]
-  std::array<std::uint8_t, NombreJours> JoursDemiPension{};
+  std::array<std::array<std::uint8_t, JoursSelecteurs>, 2> DemiJoursLibres{};  // [half-day][day]
+  std::array<std::uint8_t, JoursSelecteurs> JoursDemiPension{};
   std::array<std::uint8_t, NombreFrequences> FrequencesActives{};
   std::array<std::array<std::int32_t, 4>, NombreFrequences> CouleursFrequences{};
   std::array<TypeDomaineHebdomadaire, NombreFrequences> DomainesFrequences{};  // 21 bytes as a block
@@ -99,8 +99,9 @@ struct TypeInfosBase {
   std::array<std::uint8_t, 8> InfosGestionEleves{};
   std::array<std::uint8_t, 2562> NommageParties{};
   std::array<std::uint8_t, 16> PreferencesPrev{};
-  std::array<std::uint8_t, 12> BornesOptionsMultiCalcul{};
-  std::int32_t CritereOptionsMultiCalcul = 0;
+  // The bounds of options 1 to 9 of the multi-calculation (element option - 1): first value,
+  // last value, step.
+  std::array<std::array<std::int32_t, 3>, 9> BornesOptionsMultiCalcul{};
   std::array<std::uint8_t, 4> InterClasse{};
   // The softening block of the base, in the layout of the base's version (empty: the base
   // never stored one); the engine's softening set reads it when the base is installed and
@@ -116,6 +117,65 @@ struct TypeInfosBase {
   std::map<std::uint16_t, std::vector<std::uint8_t>> BlocsReglages;
   // Not stored: the weeks that lie in holidays, rebuilt by the school year's logic.
   TypeDomaineHebdomadaire SemainesVacances{};
+  // The country code of the program that last wrote the record.
+  std::uint8_t CodePays = 0;
+  // The switch that the administration import sets, and the version of the administration
+  // exchange files.
+  std::uint8_t LienAdministration = 0;
+  std::uint8_t VersionFichiersAdministration = 7;
+
+  // The settings by name: each is the element of its value kind's array at the setting's
+  // index in the setting orders (a boolean setting is a byte 0 or 1).
+#define BV_REGLAGE(Type, Nom, Tableau, Indice)                 \
+  Type& Nom() { return Tableau[Indice]; }                      \
+  const Type& Nom() const { return Tableau[Indice]; }
+  BV_REGLAGE(std::uint8_t, RegrouperMiJournee, Booleens, 0)
+  BV_REGLAGE(std::uint8_t, ParametreBooleen1, Booleens, 1)
+  BV_REGLAGE(std::uint8_t, RecommencerHeuresPleines, Booleens, 2)
+  BV_REGLAGE(std::uint8_t, EquilibrerServices, Booleens, 3)
+  BV_REGLAGE(std::uint8_t, EtalerCours, Booleens, 4)
+  BV_REGLAGE(std::uint8_t, CompterTrousDPProfs, Booleens, 5)
+  BV_REGLAGE(std::uint8_t, CompterTrousDPClasses, Booleens, 6)
+  BV_REGLAGE(std::uint8_t, ConformiteMEF, Booleens, 7)
+  BV_REGLAGE(std::uint8_t, ParametreBooleen8, Booleens, 8)
+  BV_REGLAGE(std::uint8_t, RepartiteurIndisponibilites, Booleens, 9)
+  BV_REGLAGE(std::uint8_t, AffichageSequences, Booleens, 10)
+  BV_REGLAGE(std::uint8_t, AfficherDiscipline, Booleens, 11)
+  BV_REGLAGE(std::uint8_t, AlerteImpression, Booleens, 12)
+  BV_REGLAGE(std::int32_t, NombreDemiJourneesDEP, Entiers, 0)
+  BV_REGLAGE(std::int32_t, LimiteAlerteImpression, Entiers, 1)
+  BV_REGLAGE(std::uint32_t, PasParSequence, Cardinaux, 0)
+  BV_REGLAGE(std::uint32_t, SequencesParJour, Cardinaux, 1)
+  BV_REGLAGE(std::uint32_t, NombreJours, Cardinaux, 2)
+  BV_REGLAGE(std::uint32_t, PremierJourSemaine, Cardinaux, 3)
+  BV_REGLAGE(std::uint32_t, NombreSemaines, Cardinaux, 4)
+  BV_REGLAGE(std::uint32_t, MaxContraintesAssouplies, Cardinaux, 5)
+  BV_REGLAGE(std::uint32_t, NumeroCodeMaximum, Cardinaux, 6)
+  BV_REGLAGE(std::uint32_t, EffectifClasseParDefaut, Cardinaux, 7)
+  BV_REGLAGE(std::uint32_t, EffectifGroupeParDefaut, Cardinaux, 8)
+  BV_REGLAGE(double, DebutAnnee, DatesHeures, 0)
+  BV_REGLAGE(double, FinAnnee, DatesHeures, 1)
+  BV_REGLAGE(double, DateMiseAJourSMS, DatesHeures, 2)
+  BV_REGLAGE(double, DureeSequence, Durees, 0)
+  BV_REGLAGE(double, DureeTotalDGH, Durees, 1)
+  BV_REGLAGE(double, DureeTotalHSA, Durees, 2)
+  BV_REGLAGE(double, DureeQuotite, Durees, 3)
+  BV_REGLAGE(double, SeuilDEP, Durees, 4)
+  BV_REGLAGE(std::string, TexteCourt, Textes, 0)
+  BV_REGLAGE(std::string, NomSemaineQ1, Textes, 1)
+  BV_REGLAGE(std::string, NomSemaineQ2, Textes, 2)
+  BV_REGLAGE(std::string, RacinePublicationHTML, Textes, 3)
+  BV_REGLAGE(std::string, CommentaireFichier, Textes, 4)
+  BV_REGLAGE(std::string, MotDePasseConsultation1, Textes, 5)
+  BV_REGLAGE(std::string, MotDePasseConsultation2, Textes, 6)
+  // The sets: one byte of flags, but the placement options' 64 members (8 bytes).
+  BV_REGLAGE(std::uint8_t, OptionsQuinzaine, Ensembles[0], 0)
+  BV_REGLAGE(std::uint8_t, JoursIgnores, Ensembles[1], 0)
+  BV_REGLAGE(std::uint8_t, OptionsRencontres, Ensembles[3], 0)
+  std::array<std::uint8_t, 8>& OptionsPlacement() { return Ensembles[2]; }
+  const std::array<std::uint8_t, 8>& OptionsPlacement() const { return Ensembles[2]; }
+#undef BV_REGLAGE
+  // s84-b
 
   // The width of the text of a genre (0: any length); the byte size of the set of a genre
   // (0: no set of that genre).

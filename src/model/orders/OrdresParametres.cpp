@@ -215,7 +215,7 @@ void parametresEcrireParGenre(TOrdreParametre& o, TypeInfosBase& infos) {
 
 void parametresJoursOuvres(TOrdreParametre& o, TypeInfosBase& infos) {
   const std::uint32_t jour = o.GetCardinal(2);
-  if (jour >= TypeInfosBase::NombreJours) return;
+  if (jour >= TypeInfosBase::JoursSelecteurs) return;
   const auto bit = static_cast<std::uint8_t>(1u << jour);
   infos.JoursOuvres = static_cast<std::uint8_t>(o.GetBooleen(1) ? (infos.JoursOuvres | bit) : (infos.JoursOuvres & ~bit));
 }
@@ -223,12 +223,12 @@ void parametresJoursOuvres(TOrdreParametre& o, TypeInfosBase& infos) {
 void parametresDemiJoursLibres(TOrdreParametre& o, TypeInfosBase& infos) {
   const std::uint32_t demi = parametresSept(o.GetEntier(2));
   const std::uint32_t jour = o.GetCardinal(3);
-  if (demi < 2 && jour < TypeInfosBase::NombreJours) infos.DemiJoursLibres[demi][jour] = o.GetBooleen(1) ? 1 : 0;
+  if (demi < 2 && jour < TypeInfosBase::JoursSelecteurs) infos.DemiJoursLibres[demi][jour] = o.GetBooleen(1) ? 1 : 0;
 }
 
 void parametresJoursDemiPension(TOrdreParametre& o, TypeInfosBase& infos) {
   const std::uint32_t jour = o.GetCardinal(2);
-  if (jour < TypeInfosBase::NombreJours) infos.JoursDemiPension[jour] = o.GetBooleen(1) ? 1 : 0;
+  if (jour < TypeInfosBase::JoursSelecteurs) infos.JoursDemiPension[jour] = o.GetBooleen(1) ? 1 : 0;
 }
 
 void parametresFrequencesActives(TOrdreParametre& o, TypeInfosBase& infos) {
@@ -310,8 +310,11 @@ void parametresTache(TOrdreParametre& o, TypeInfosBase& infos) {
 }
 
 void parametresBornes(TOrdreParametre& o, TypeInfosBase& infos) {
-  parametresCopierBloc<&TypeInfosBase::BornesOptionsMultiCalcul>(o, infos);
-  infos.CritereOptionsMultiCalcul = o.GetEntier(1);
+  // Option N (1 to 9) writes element N - 1; another number writes nothing.
+  const std::int32_t option = o.GetEntier(1);
+  if (option < 1 || option > 9 || o.Modele.size() != sizeof infos.BornesOptionsMultiCalcul[0]) return;
+  std::memcpy(infos.BornesOptionsMultiCalcul[static_cast<std::size_t>(option - 1)].data(), o.Modele.data(),
+              o.Modele.size());
 }
 
 void parametresOptionsCalcul(TOrdreParametre& o, TypeInfosBase& infos) {
@@ -668,5 +671,7 @@ void InitialiserOrdresParametres() {
   EnregistrerClasse(TOrdreReseauParametres::ClasseStatique());
   for (const TClasseOrdreParametre& l : ordresParametres) EnregistrerClasse(l);
 }
+
+// s84-a
 
 }  // namespace brevanor
