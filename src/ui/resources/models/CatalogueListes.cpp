@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Collation.h"
 #include "platform/Flux.h"
@@ -238,19 +239,24 @@ TLigneCatalogueColonne TCatalogueListes::Lire(std::uint32_t numero) const {
 }
 
 void TCatalogueListes::Ecrire(std::uint32_t numero, const TLigneCatalogueColonne& ligne) {
-  const TCle avant = CleDe(Lire(numero)), apres = CleDe(ligne);
+  (void)Octets(numero);  // a row that is not live throws
+  TCle& avant = Cles[numero - 1];
+  TCle apres = CleDe(ligne);
   if (avant < apres || apres < avant) {
     if (Index.count(apres) != 0) throw std::invalid_argument("clé du catalogue déjà prise");
     Index.erase(avant);
     Index.emplace(apres, numero);
+    avant = std::move(apres);
   }
   Lignes[numero - 1] = EncoderLigneCatalogue(ligne);
 }
 
 bool TCatalogueListes::Ajouter(const TLigneCatalogueColonne& ligne) {
   const auto numero = static_cast<std::uint32_t>(Lignes.size() + 1);
-  if (!Index.emplace(CleDe(ligne), numero).second) return false;
+  TCle cle = CleDe(ligne);
+  if (!Index.emplace(cle, numero).second) return false;
   Lignes.push_back(EncoderLigneCatalogue(ligne));
+  Cles.push_back(std::move(cle));
   Vivantes.push_back(true);
   Position = numero;
   return true;
@@ -258,13 +264,14 @@ bool TCatalogueListes::Ajouter(const TLigneCatalogueColonne& ligne) {
 
 void TCatalogueListes::Supprimer(std::uint32_t numero) {
   if (numero < 1 || numero > Lignes.size() || !Vivantes[numero - 1]) return;
-  Index.erase(CleDe(Lire(numero)));
+  Index.erase(Cles[numero - 1]);
   Vivantes[numero - 1] = false;
   if (Position == numero) Position = 0;
 }
 
 void TCatalogueListes::Vider() {
   Lignes.clear();
+  Cles.clear();
   Vivantes.clear();
   Index.clear();
   Position = 0;
@@ -418,7 +425,7 @@ bool EcrireCatalogueColonnes(TContexteCatalogue& contexte, platform::TFlux* flux
                                            static_cast<std::uint8_t>(nombre >> 24)};
   if (flux->Ecrire(compte.data(), 4) != 4) return false;
   for (std::uint32_t n : numeros) {
-    const TOctetsLigneCatalogue octets = EncoderLigneCatalogue(contexte.Catalogue->Lire(n));
+    const TOctetsLigneCatalogue& octets = contexte.Catalogue->Octets(n);
     if (flux->Ecrire(octets.data(), TailleLigneCatalogue) != static_cast<std::int64_t>(TailleLigneCatalogue))
       return false;
   }
@@ -429,7 +436,7 @@ void SauverCopieCatalogue(TContexteCatalogue& contexte) {
   std::vector<TOctetsLigneCatalogue> copie;
   if (contexte.Catalogue)
     for (std::uint32_t n : contexte.Catalogue->NumerosEnOrdre())
-      copie.push_back(EncoderLigneCatalogue(contexte.Catalogue->Lire(n)));
+      copie.push_back(contexte.Catalogue->Octets(n));
   contexte.Copie = std::move(copie);
 }
 

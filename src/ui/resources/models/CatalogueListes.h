@@ -101,6 +101,8 @@ class TCatalogueListes : public ICatalogueColonnes {
   std::uint32_t PositionCourante() const { return Position; }
   // Live row numbers in record order.
   std::vector<std::uint32_t> NumerosEnOrdre() const;
+  // The stored bytes of a live row (the encoding of the row last written there).
+  const TOctetsLigneCatalogue& Octets(std::uint32_t numero) const;
 
  private:
   struct TCle {
@@ -109,8 +111,8 @@ class TCatalogueListes : public ICatalogueColonnes {
     bool operator<(const TCle& b) const;
   };
   static TCle CleDe(const TLigneCatalogueColonne& l);
-  const TOctetsLigneCatalogue& Octets(std::uint32_t numero) const;
   std::vector<TOctetsLigneCatalogue> Lignes;
+  std::vector<TCle> Cles;  // each row's key in the index, by row
   std::vector<bool> Vivantes;
   std::map<TCle, std::uint32_t> Index;
   std::uint32_t Position = 0;
