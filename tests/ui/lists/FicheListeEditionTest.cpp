@@ -101,6 +101,20 @@ TEST_F(FicheListeEditionEssai, TownsListPaintsTitlesCreationRowAndRows) {
   EXPECT_EQ(f->ListeEdition->RowCount(), 4);
   EXPECT_EQ(f->Editeur().ArticleSelectionne(), f->Editeur().ArticleDeLigne(2));
   EXPECT_NE(f->Editeur().ArticleSelectionne(), annecy);
+  EXPECT_EQ(NumeroCourantTable(TVille::Table(base)), f->Editeur().ArticleSelectionne());
+}
+
+// Letters typed in the list select the first town they begin; none: the last row.
+TEST_F(FicheListeEditionEssai, TypedLettersSelectTheTownTheyBegin) {
+  for (const char* v : {"Annecy", "Lyon", "Lille", "Paris"}) (void)Ville(v);
+  std::unique_ptr<TFicheListeEdition> f(TFicheListeEdition::Creer());
+  f->Preparer(base, *GenreListeEdition(TypeListeEdition::Villes), false);
+  f->show();
+  TZoKStringList* l = f->ListeEdition->ListeInterne();
+  QTest::keyClicks(l, "ly");
+  ASSERT_EQ(l->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(f->Editeur().ArticleDeLigne(l->LigneSelectionnee(1)), TVille::ChercherParLibelle(base, "Lyon", false));
+  EXPECT_EQ(f->ListeEditionSurParseur("zz"), 4);
 }
 
 TEST_F(FicheListeEditionEssai, MoreThanTwelveRowsScrollInsideTwelve) {
@@ -153,7 +167,10 @@ TEST_F(FicheListeEditionEssai, OneButtonKindAnswersTrueOnlyWithASelection) {
       ASSERT_NE(f, nullptr);
       EXPECT_TRUE(f->BtnQuitter->isHidden());
       EXPECT_EQ(f->BtnValider->Caption(), QString::fromStdString(TraduireOuCle("FicLstEditionQuitter")));
-      if (selection) Cliquer(*f, 1);
+      if (selection) {
+        Cliquer(*f, 1);
+        (void)KitTest::Rendu(*f, "FicheListeEditionGrades");
+      }
       QTest::mouseClick(f->BtnValider, Qt::LeftButton);
     });
   };

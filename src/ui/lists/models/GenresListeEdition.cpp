@@ -505,7 +505,7 @@ constexpr G leGenres[] = {
      .LongueurRecherche = LongueurNomPays},
     {.Genre = T::Formations, .Routine = "EditerListeFormations", .Titre = K("FicLstEditionFormation"), .Table = "MEF",
      .DeuxBoutons = true, .LignesFixes = 2, .Colonnes = leColFormations,
-     .Creation = {&leCreerMEF, 1, K("WinConstNomDejaDansListe"), true}, .Utilisations = &leUtilisationsMEF,
+     .Creation = {&leCreerMEF, 1, K("WinConstNomDejaDansListe")}, .Utilisations = &leUtilisationsMEF,
      .Refus = leRefusMEF, .Avertissements = leAvertMEF, .Question = K("FicListeMEFVoulezVousSupprimer"),
      .Supprimer = &leSupprimerMEF, .SignalerSuppression = true, .Aucun = K("FicLstEditionAucun")},
     {.Genre = T::Statuts, .Routine = "EditerListeStatuts", .Titre = K("FicLstEditionStatuts"), .Table = "STATUT",

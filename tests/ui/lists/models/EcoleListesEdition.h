@@ -14,7 +14,9 @@
 #include "core/objects/Classe.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "model/administration/ResponsablesEleve.h"
 #include "model/administration/Villes.h"
+#include "model/courses/Eleves.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
@@ -92,6 +94,27 @@ class EcoleListesEdition {
     EXPECT_TRUE(ModifierResponsableSurModele(base, g, &r)) << (r != nullptr ? r->Message() : std::string());
     Liberer(r);
     return n;
+  }
+
+  // A student living in that town (0: none).
+  std::uint32_t Eleve(const std::string& nom, std::uint32_t ville) {
+    TypeEleve e = TEleve::Vierge(base);
+    EcrireTexteCourt(&e.Nom, 25, nom);
+    e.Ville = ville;
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(TEleve::CreerSurModele(base, e, &r)) << (r != nullptr ? r->Message() : std::string());
+    Liberer(r);
+    return NumeroCourantTable(TEleve::Table(base));
+  }
+  // The guardians of a student, the first one by that kinship.
+  void ResponsablesEleve(std::uint32_t eleve, std::uint32_t responsable, std::uint32_t lien) {
+    TypeResponsablesEleve re;
+    re.Eleve = eleve;
+    re.Responsable1 = responsable;
+    re.LienParente1 = lien;
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerResponsablesEleveSurModele(base, re, &r)) << (r != nullptr ? r->Message() : std::string());
+    Liberer(r);
   }
 
   std::filesystem::path Dossier;

@@ -8,6 +8,7 @@
 
 #include "kernel/Traduire.h"
 #include "model/administration/ListesLibellees.h"
+#include "model/courses/Mef.h"
 #include "model/establishment/Statuts.h"
 #include "model/orders/Genres.h"
 #include "model/orders/ProceduresGenres.h"
@@ -190,6 +191,30 @@ TEST_F(EditeurListeEditionTest, CountriesCreatedByNameOrByTheirThreeCells) {
   EXPECT_EQ(TPays::GetNationalite(base, portugal), "Portugaise");
 }
 
+// MEF: the label and code 1 make a MEF entered in the program with the base's head count per
+// class; code 2 is not entered on the creation row; its deletion asks the plain question.
+TEST_F(EditeurListeEditionTest, MEFCreatedFromItsLabelAndFirstCode) {
+  TEditeurListeEdition e(base, Genre(T::Formations), false);
+  const std::uint32_t avant = e.NombreLignes();
+  EXPECT_FALSE(e.OuvrirEdition(2, 0).Ouverte);
+  ASSERT_TRUE(e.OuvrirEdition(0, 0).Ouverte);
+  EXPECT_EQ(e.ValiderEdition(0, 0, "Seconde generale", false), TSuiteEditionListe::CelluleSuivante);
+  EXPECT_EQ(e.ValiderEdition(1, 0, "2001001", false), TSuiteEditionListe::Fin);
+  ASSERT_EQ(e.NombreLignes(), avant + 1);
+  std::uint32_t mef = 0;
+  for (std::uint32_t l = 1; l <= e.NombreLignes(); ++l)
+    if (e.Texte(0, l) == "Seconde generale") mef = e.ArticleDeLigne(l);
+  TypeMEF m;
+  ASSERT_TRUE(TMEF::LireArticle(base, mef, m));
+  EXPECT_EQ(LireTexteCourt(&m.Code), "200100");
+  EXPECT_EQ(m.CreationManuelle, 1u);
+  EXPECT_EQ(m.EffectifParClasse, EffectifParClasseParDefaut);
+  Reponse = 7;
+  EXPECT_FALSE(e.Supprimer(e.LigneDeArticle(mef)));
+  EXPECT_EQ(Dernier(), TraduireOuCle("FicListeMEFVoulezVousSupprimer"));
+  EXPECT_TRUE(TMEF::Existe(base, mef));
+}
+
 // Kinds 16 to 22 never enter the code on the creation row: the label creates, the code is given
 // by editing the new row; an empty label leaves an article unchanged.
 TEST_F(EditeurListeEditionTest, CodeOfKindsSixteenToTwentyTwoIsGivenAfterTheCreation) {
@@ -243,6 +268,35 @@ TEST_F(EditeurListeEditionTest, TownDeletionWarnsOfItsFirstUserThenDeletes) {
   // A town nobody uses: the question alone.
   EXPECT_TRUE(e.Supprimer(e.LigneDeArticle(annecy)));
   EXPECT_EQ(Messages.back().Texte, TraduireOuCle("WinAffInfosEleveIdentVilleConfirmerSuppressionVille"));
+}
+
+// A student's town is named before a guardian's; a kinship that guardians of students carry is
+// warned of before its question (and goes with Yes).
+TEST_F(EditeurListeEditionTest, StudentTownAndGuardiansKinshipWarnBeforeTheQuestion) {
+  const std::uint32_t nice = Ville("Nice");
+  const std::uint32_t eleve = Eleve("Durand", nice);
+  const std::uint32_t pere = Responsable("Durand", nice, 0);
+  TEditeurListeEdition villes(base, Genre(T::Villes), false);
+  Reponse = 7;
+  EXPECT_FALSE(villes.Supprimer(villes.LigneDeArticle(nice)));
+  EXPECT_EQ(Dernier(), TraduireOuCle("WinAffInfosEleveIdentVilleUtiliseDansFicheDUnEleve") + "\r\n" +
+                           TraduireOuCle("WinAffInfosEleveIdentVilleConfirmerSuppressionVille"));
+
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TListeLibellee::Creer(GenreLienParente, base, "Parrain", &r));
+  const std::uint32_t parrain = NumeroCourantTable(TListeLibellee::Table(GenreLienParente, base));
+  ASSERT_TRUE(TListeLibellee::Creer(GenreLienParente, base, "Voisin", &r));
+  const std::uint32_t voisin = NumeroCourantTable(TListeLibellee::Table(GenreLienParente, base));
+  ResponsablesEleve(eleve, pere, parrain);
+  TEditeurListeEdition liens(base, Genre(T::LiensParente), false);
+  const std::string question = TexteListeEdition(Genre(T::LiensParente).Question);
+  EXPECT_FALSE(liens.Supprimer(liens.LigneDeArticle(voisin)));
+  EXPECT_EQ(Dernier(), question);
+  EXPECT_FALSE(liens.Supprimer(liens.LigneDeArticle(parrain)));
+  EXPECT_EQ(Dernier(), "Ce lien de parenté est affecté à des responsables d'élèves\r\n" + question);
+  Reponse = 6;
+  EXPECT_TRUE(liens.Supprimer(liens.LigneDeArticle(parrain)));
+  EXPECT_FALSE(TListeLibellee::Existe(GenreLienParente, base, parrain));
 }
 
 // A country that only a teacher's information names is refused with its own text; one that a
