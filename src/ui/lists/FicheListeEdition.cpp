@@ -142,12 +142,18 @@ void TFicheListeEdition::Preparer(TNetBase* base, const TGenreListeEdition& genr
   l->SurParseur = genre.ChampRecherche != nullptr
                       ? TParseurEvent([this](QWidget*, const QString& texte) { return ListeEditionSurParseur(texte); })
                       : TParseurEvent();
-  l->SurAccederInfoFantome =
-      genre.AvecBulles ? TChaineEvent([this](QWidget*, int, int rangee) {
-        return fleTexte(Modele->Bulle(LigneDeRangee(rangee)));
-      })
-                       : TChaineEvent();
-  l->ListeInterne()->ShowZoKHint = genre.AvecBulles;
+  // Hints (kinds that show them): the row's label, or the column's own text; shown whatever
+  // their width.
+  l->SurAccederHint = genre.AvecBulles ? TSurAccederHintEvent([this](QWidget*, int colonne, int ligne, std::string& nom,
+                                                                      int&) -> QString {
+    const std::size_t c = colonne > 0 ? static_cast<std::size_t>(colonne - 1) : 0;
+    if (c < Modele->Genre.Colonnes.size()) nom = Modele->Genre.Colonnes[c].Nom;
+    return fleTexte(Modele->Bulle(c, ligne > 0 ? static_cast<std::uint32_t>(ligne) : 0));
+  })
+                                       : TSurAccederHintEvent();
+  l->SurAutoriserHint = genre.AvecBulles ? TSurAutoriserHintEvent([](QWidget*, int, const std::string&) { return true; })
+                                         : TSurAutoriserHintEvent();
+  l->ListeInterne()->ShowHint = genre.AvecBulles;
   DimensionnerListe();
   PositionnerBoutons();
   ModalResult = 0;

@@ -129,8 +129,11 @@ std::string TEditeurListeEdition::TexteCreation(std::size_t colonne) const {
   return colonne < TamponCreation.Cellules.size() ? TamponCreation.Cellules[colonne] : std::string();
 }
 
-std::string TEditeurListeEdition::Bulle(std::uint32_t ligne) const {
-  return Genre.AvecBulles ? Texte(0, ligne) : std::string();
+std::string TEditeurListeEdition::Bulle(std::size_t colonne, std::uint32_t ligne) const {
+  if (!Genre.AvecBulles || ArticleDeLigne(ligne) == 0) return {};
+  if (colonne < Genre.Colonnes.size() && !Genre.Colonnes[colonne].Bulle.Vide())
+    return TexteListeEdition(Genre.Colonnes[colonne].Bulle);
+  return Texte(0, ligne);
 }
 
 bool TEditeurListeEdition::EstParDefaut(std::uint32_t ligne) const {

@@ -82,7 +82,8 @@ class TEditeurListeEdition {
   std::string Texte(std::size_t colonne, std::uint32_t ligne) const;
   // The creation row's cell: what the buffer holds.
   std::string TexteCreation(std::size_t colonne) const;
-  std::string Bulle(std::uint32_t ligne) const;  // kinds with hints only, else empty
+  // The hint of a cell (kinds with hints only, else empty): the column's own, else the row's label.
+  std::string Bulle(std::size_t colonne, std::uint32_t ligne) const;
   bool EstParDefaut(std::uint32_t ligne) const;
   bool EstExclue(std::uint32_t ligne) const;  // a course label of the excluded list
 

@@ -403,6 +403,10 @@ TEST_F(EditeurListeEditionTest, StatusClickChangesTheStateOfAUserStatusOnly) {
       EXPECT_FALSE(e.CliquerEtat(l));
       EXPECT_EQ(EtatStatutListeEdition(base, e.ArticleDeLigne(l)), avant);
     }
+  // Statuses show hints: the label, and the state column's own text.
+  EXPECT_EQ(e.Bulle(0, e.LigneDeArticle(contractuel)), "Contractuel");
+  EXPECT_EQ(e.Bulle(1, e.LigneDeArticle(contractuel)), TraduireOuCle("FicLstEditionStatutProfesseurTRMDHint"));
+  EXPECT_EQ(TEditeurListeEdition(base, Genre(T::Villes), false).Bulle(0, 1), "");
   EXPECT_EQ(EtatStatutSuivant(0), 1);
   EXPECT_EQ(EtatStatutSuivant(1), 2);
   EXPECT_EQ(EtatStatutSuivant(2), 0);
