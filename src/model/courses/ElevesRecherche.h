@@ -22,8 +22,8 @@ struct TypeInfosScolarite;
 
 namespace eleve {
 
-// The text (UTF-8, as records are read) made US-ASCII (accented letters become their base letters,
-// ligatures their letters: platform::MajusculesAscii), then upper-cased.
+// The text (UTF-8, as records are read) made US-ASCII (accented letters become their base letters), then
+// upper-cased.
 std::string SansAccent(std::string_view texte);
 // The first word of a first name: leading blanks skipped, up to the next blank (excluded).
 std::string PremierMot(std::string_view prenom);
