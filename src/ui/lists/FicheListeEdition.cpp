@@ -308,7 +308,7 @@ int OuvrirListeEdition(TNetBase* base, const TGenreListeEdition* genre, QPoint p
   const int modal = f->Executer() == 1 ? 1 : 2;
   if (choisi != nullptr) *choisi = f->Editeur().ArticleSelectionne();
   if (modal == 1 && f->Editeur().ArticleSelectionne() != 0)
-    if (TNetGenre* t = TableDuGenre(base, genre->Table)) (void)t->AllerA(f->Editeur().ArticleSelectionne());
+    if (TNetGenre* t = TableListeEdition(*genre, base)) (void)t->AllerA(f->Editeur().ArticleSelectionne());
   return modal;
 }
 

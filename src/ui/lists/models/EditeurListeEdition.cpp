@@ -24,11 +24,6 @@ constexpr std::int32_t eleIndexCle = 1, eleIndexArticle = 2;
 constexpr std::uint8_t eleGenreQuestion = 1, eleBoutonsOuiNon = 1 | 2;
 constexpr std::int32_t eleReponseOui = 6;
 
-TNetGenre* eleTable(const TGenreListeEdition& g, TNetBase* base) {
-  TNetGenre* t = TableDuGenre(base, g.Table);
-  return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
-}
-
 TContexteApplication* eleContexte(TNetBase* base) { return base != nullptr ? base->Contexte() : nullptr; }
 
 }  // namespace
@@ -51,7 +46,7 @@ TEditeurListeEdition::~TEditeurListeEdition() { TypeQo::DetruireTable(Lignes); }
 
 void TEditeurListeEdition::Remplir() {
   TypeQo::Vider(Lignes);
-  TNetGenre* t = eleTable(Genre, Base);
+  TNetGenre* t = TableListeEdition(Genre, Base);
   if (t == nullptr) return;
   const std::vector<std::uint32_t> ordre = NumerosSelonIndex(t, Genre.Index);
   for (std::size_t i = 0; i < ordre.size(); ++i) {
@@ -109,7 +104,7 @@ void TEditeurListeEdition::Selectionner(std::uint32_t ligne) {
     ArticleCree = 0;
     return;
   }
-  if (TNetGenre* t = eleTable(Genre, Base)) (void)t->AllerA(Selection);
+  if (TNetGenre* t = TableListeEdition(Genre, Base)) (void)t->AllerA(Selection);
   if (Genre.Genre == TypeListeEdition::EtiquettesCours) {
     TamponCreation.Vider();
     ValiderPermis = !EstExclue(ligne);
@@ -201,7 +196,7 @@ TSuiteEditionListe TEditeurListeEdition::ValiderEdition(std::size_t colonne, std
   if (c.Modification == nullptr) return TSuiteEditionListe::Fin;
   texte = platform::PremiersCaracteres(texte, c.Maximum);
   if (annulee || (texte.empty() && c.VideAnnule)) return TSuiteEditionListe::Fin;
-  TNetGenre* t = eleTable(Genre, Base);
+  TNetGenre* t = TableListeEdition(Genre, Base);
   const TPositionGardee garde(t);
   TResultatParCode* resultat = nullptr;
   if (ligne == 0) {
@@ -244,7 +239,7 @@ bool TEditeurListeEdition::CliquerEtat(std::uint32_t ligne) {
   if (article == 0 || EstParDefautListeEdition(Genre, Base, article)) return false;
   const std::uint8_t suivant = EtatStatutSuivant(EtatStatutListeEdition(Base, article));
   TResultatParCode* resultat = nullptr;
-  const TPositionGardee garde(eleTable(Genre, Base));
+  const TPositionGardee garde(TableListeEdition(Genre, Base));
   const bool fait = ModifierStatutStatut(Base, article, suivant, &resultat);
   Remplir();
   return fait;
@@ -254,7 +249,7 @@ bool TEditeurListeEdition::CliquerEtat(std::uint32_t ligne) {
 
 bool TEditeurListeEdition::Supprimer(std::uint32_t ligne) {
   if (Consultation) return false;
-  TNetGenre* t = eleTable(Genre, Base);
+  TNetGenre* t = TableListeEdition(Genre, Base);
   const std::uint32_t article = ArticleDeLigne(ligne);
   if (t == nullptr || article == 0) return false;
   const TPositionGardee garde(t);
@@ -289,7 +284,7 @@ std::uint32_t TEditeurListeEdition::Rechercher(std::string_view texte) const {
   if (Genre.ChampRecherche == nullptr) return 0;
   const std::string cle = platform::PremiersCaracteres(texte, Genre.LongueurRecherche);
   const std::size_t longueur = platform::NombreCaracteres(cle);
-  TNetGenre* t = eleTable(Genre, Base);
+  TNetGenre* t = TableListeEdition(Genre, Base);
   for (std::uint32_t ligne = 1; ligne <= n; ++ligne) {
     std::string nom;
     (void)LireTexteChampGenre(t, ArticleDeLigne(ligne), Genre.ChampRecherche, nom);
@@ -310,6 +305,6 @@ void TEditeurListeEdition::Signaler(bool signaler) {
   if (signaler && SignalerModification) SignalerModification();
 }
 
-std::uint32_t TEditeurListeEdition::CourantDuGenre() const { return NumeroCourantTable(eleTable(Genre, Base)); }
+std::uint32_t TEditeurListeEdition::CourantDuGenre() const { return NumeroCourantTable(TableListeEdition(Genre, Base)); }
 
 }  // namespace brevanor

@@ -79,16 +79,11 @@ constexpr const char* leSI = "FicLstSelectionSuppressionImpossible";
 
 // ---- Reading a kind's table
 
-TNetGenre* leTable(const TGenreListeEdition& g, TNetBase* base) {
-  TNetGenre* t = TableDuGenre(base, g.Table);
-  return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
-}
-
 // The work on article N made current; the table's position is not kept (the editor keeps it).
 template <class F>
 bool leSurArticle(const TGenreListeEdition& g, TNetBase* base, std::uint32_t n, TResultatParCode** resultat, F&& f) {
   if (resultat != nullptr) *resultat = nullptr;
-  TNetGenre* t = leTable(g, base);
+  TNetGenre* t = TableListeEdition(g, base);
   if (t == nullptr) return false;
   if (n == 0 || !t->AllerA(n)) {
     (void)TResultatParCode::Succes(Creer<TResultatParCode>(t->Genre().Module, 3, n), resultat);
@@ -100,7 +95,7 @@ bool leSurArticle(const TGenreListeEdition& g, TNetBase* base, std::uint32_t n, 
 // ---- The labelled lists (one label, or three labels of which two are shown)
 
 bool leCreerLibelle(const TGenreListeEdition& g, TNetBase* base, const TTamponListeEdition& tp, TResultatParCode** r) {
-  TNetGenre* t = leTable(g, base);
+  TNetGenre* t = TableListeEdition(g, base);
   const auto& texte = tp.Cellules[static_cast<std::size_t>(g.Creation.Declencheur)];
   return t != nullptr && TListeLibellee::Creer(t->Genre(), base, texte, r);
 }
@@ -129,7 +124,7 @@ bool leSupprimerLibelle(const TGenreListeEdition& g, TNetBase* base, std::uint32
 
 // Grades: 1 default, 2 a teacher's information.
 std::uint32_t leUtilisationsGrade(const TGenreListeEdition& g, TNetBase* base, std::uint32_t n, std::uint32_t bits) {
-  TNetGenre* t = leTable(g, base);
+  TNetGenre* t = TableListeEdition(g, base);
   if (t == nullptr || !t->Existe(n)) return 0;
   const TPositionGardee garde(t);
   (void)t->AllerA(n);
@@ -137,7 +132,7 @@ std::uint32_t leUtilisationsGrade(const TGenreListeEdition& g, TNetBase* base, s
 }
 // Kinships: 1 default, 2 named by guardians of students (or of GEP students).
 std::uint32_t leUtilisationsLien(const TGenreListeEdition& g, TNetBase* base, std::uint32_t n, std::uint32_t bits) {
-  std::uint32_t r = UtilisationsGenre(leTable(g, base), n, bits & 1u);
+  std::uint32_t r = UtilisationsGenre(TableListeEdition(g, base), n, bits & 1u);
   if ((bits & 2u) != 0 && n != 0)
     for (const char* genre : {"RESPONSABLESELEVE", "RESPONSABLESELEVEGEP"})
       if (TNetGenre* t = TableDuGenre(base, genre); t != nullptr && !ArticlesNommant(t, "LIENPARENTE", n).empty())
@@ -161,7 +156,7 @@ std::uint32_t leUtilisationsEtiquette(const TGenreListeEdition&, TNetBase* base,
 }
 bool leStatutParDefaut(const TGenreListeEdition& g, TNetBase* base, std::uint32_t n) {
   std::uint32_t defaut = 0;
-  return LireNombreChampGenre(leTable(g, base), n, "Defaut", defaut) && defaut != 0;
+  return LireNombreChampGenre(TableListeEdition(g, base), n, "Defaut", defaut) && defaut != 0;
 }
 // The article whose first column is empty (the empty article of the kinds that list it not).
 bool lePremiereColonneVide(const TGenreListeEdition& g, TNetBase* base, std::uint32_t n) {
@@ -594,23 +589,28 @@ std::int32_t LargeurColonneListeEdition(const TColonneListeEdition& colonne, std
   return colonne.Largeur >= 0 ? colonne.Largeur : -colonne.Largeur * LargeurCaractereListeEdition(classe);
 }
 
+TNetGenre* TableListeEdition(const TGenreListeEdition& genre, TNetBase* base) {
+  TNetGenre* t = TableDuGenre(base, genre.Table);
+  return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
+}
+
 std::string TexteColonneListeEdition(const TGenreListeEdition& genre, const TColonneListeEdition& colonne,
                                      TNetBase* base, std::uint32_t article) {
   if (colonne.Lecteur != nullptr) return colonne.Lecteur(base, article);
   std::string texte;
-  if (colonne.Champ != nullptr) (void)LireTexteChampGenre(leTable(genre, base), article, colonne.Champ, texte);
+  if (colonne.Champ != nullptr) (void)LireTexteChampGenre(TableListeEdition(genre, base), article, colonne.Champ, texte);
   return texte;
 }
 
 std::uint32_t UtilisationsListeEdition(const TGenreListeEdition& genre, TNetBase* base, std::uint32_t article,
                                        std::uint32_t bits) {
   if (genre.Utilisations != nullptr) return genre.Utilisations(genre, base, article, bits);
-  return UtilisationsGenre(leTable(genre, base), article, bits);
+  return UtilisationsGenre(TableListeEdition(genre, base), article, bits);
 }
 
 bool EstParDefautListeEdition(const TGenreListeEdition& genre, TNetBase* base, std::uint32_t article) {
   if (genre.ParDefaut != nullptr) return genre.ParDefaut(genre, base, article);
-  TNetGenre* t = leTable(genre, base);
+  TNetGenre* t = TableListeEdition(genre, base);
   const void* a = t != nullptr ? TypeQo::ArticleEnPlace(t->Curseur(), article) : nullptr;
   return a != nullptr && EstArticleProtege(t, a);
 }

@@ -12,11 +12,11 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace brevanor {
 
 class TNetBase;
+class TNetGenre;
 class TResultatParCode;
 struct TChaineDeRessource;
 
@@ -133,8 +133,10 @@ std::span<const TGenreListeEdition> GenresListeEdition();
 std::int32_t LargeurCaractereListeEdition(std::int32_t classe);
 std::int32_t LargeurColonneListeEdition(const TColonneListeEdition& colonne, std::int32_t classe);
 
-// What the declarations read and run, for the editor: the kind's table's text of a column, its
-// default test and its uses (the declaration's own, else the kind's rows).
+// What the declarations read and run, for the editor: the kind's table in the base (nil when
+// it has none), the text of a column, the default test and the uses (the declaration's own,
+// else the kind's rows).
+TNetGenre* TableListeEdition(const TGenreListeEdition& genre, TNetBase* base);
 std::string TexteColonneListeEdition(const TGenreListeEdition& genre, const TColonneListeEdition& colonne,
                                      TNetBase* base, std::uint32_t article);
 bool EstParDefautListeEdition(const TGenreListeEdition& genre, TNetBase* base, std::uint32_t article);
