@@ -12,6 +12,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/lists/FicheListeEdition.h"
@@ -102,6 +103,38 @@ TEST_F(FicheListeEditionEssai, TownsListPaintsTitlesCreationRowAndRows) {
   EXPECT_EQ(f->Editeur().ArticleSelectionne(), f->Editeur().ArticleDeLigne(2));
   EXPECT_NE(f->Editeur().ArticleSelectionne(), annecy);
   EXPECT_EQ(NumeroCourantTable(TVille::Table(base)), f->Editeur().ArticleSelectionne());
+}
+
+// A click on the creation row opens the name's editor (30 characters at most); Enter goes on to
+// the department, then to the INSEE code, whose Enter creates the town in its sorted place.
+TEST_F(FicheListeEditionEssai, TownTypedOnTheCreationRowTakesItsPlace) {
+  (void)Ville("Lyon", "69");
+  std::unique_ptr<TFicheListeEdition> f(TFicheListeEdition::Creer());
+  f->Preparer(base, *GenreListeEdition(TypeListeEdition::Villes), false);
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  const auto saisir = [this](const char* texte, int maximum) {
+    auto* e = static_cast<QLineEdit*>(Kit->EditeurTexte);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->maxLength(), maximum);
+    QTest::keyClicks(e, texte);
+    QTest::keyClick(e, Qt::Key_Return);
+  };
+  Ensuite([&] {
+    Ensuite([&] {
+      Ensuite([&] { saisir("74010", 5); });
+      saisir("74", 3);
+    });
+    saisir("Annecy", 30);
+  });
+  Cliquer(*f, 1);
+  ASSERT_EQ(f->Editeur().NombreLignes(), 2u);
+  const std::uint32_t annecy = f->Editeur().ArticleDeLigne(1);
+  EXPECT_EQ(TVille::GetLibelle(base, annecy), "Annecy");
+  EXPECT_EQ(TVille::GetCodeDepartement(base, annecy), "074");
+  EXPECT_EQ(TVille::GetCodeCommuneInsee(base, annecy), "74010");
+  EXPECT_EQ(f->ListeEdition->RowCount(), 4);
+  EXPECT_FALSE(SaisieOuverte());
 }
 
 // Letters typed in the list select the first town they begin; none: the last row.
