@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Texte.h"
+
 namespace platform {
 namespace {
 
@@ -58,7 +60,12 @@ std::string LatinVersAscii(std::string_view utf8) {
   std::vector<UChar> tampon(static_cast<std::size_t>(capacite));
   (void)u_strFromUTF8WithSub(tampon.data(), capacite, &longueur, utf8.data(), static_cast<std::int32_t>(utf8.size()),
                              0xFFFD, nullptr, &err);
-  if (U_FAILURE(err)) return latinEnOctets(std::u16string());
+  if (U_FAILURE(err)) {
+    // ICU could not read it: each character outside ASCII becomes "?".
+    std::string r;
+    for (const char32_t c : VersUtf32(utf8)) r.push_back(c < 128 ? static_cast<char>(c) : '?');
+    return r;
+  }
   if (UTransliterator* t = latinAscii()) {
     std::int32_t limite = longueur;
     std::int32_t longueurT = longueur;
