@@ -96,8 +96,9 @@ TEST_F(FicheListeEditionEssai, TownsListPaintsTitlesCreationRowAndRows) {
   Cliquer(*f, 3);
   EXPECT_EQ(f->Editeur().ArticleSelectionne(), lyon);
   EXPECT_EQ(NumeroCourantTable(TVille::Table(base)), lyon);
-  // Its deletion (Yes) takes the row out; the selection follows the row now there.
-  f->ListeEditionSurSuppression();
+  // The delete key (Yes to the question) takes the row out; the selection follows the row now
+  // there.
+  QTest::keyClick(f->ListeEdition->ListeInterne(), Qt::Key_Delete);
   EXPECT_FALSE(TVille::Existe(base, lyon));
   EXPECT_EQ(f->ListeEdition->RowCount(), 4);
   EXPECT_EQ(f->Editeur().ArticleSelectionne(), f->Editeur().ArticleDeLigne(2));
