@@ -54,6 +54,24 @@ TEST_F(EditeurListeEditionTest, EveryKindNamesItsTableAndFields) {
         }
       }
   }
+  // Each kind's editor lists its table's articles (those with an empty first cell left out for
+  // the kinds that list them not), each readable in every column.
+  for (const TGenreListeEdition& g : GenresListeEdition()) {
+    TEditeurListeEdition e(base, g, false);
+    const std::size_t articles = NumerosSelonIndex(TableDuGenre(base, g.Table), g.Index).size();
+    if (g.Exclu == nullptr) {
+      EXPECT_EQ(e.NombreLignes(), articles) << g.Routine;
+    } else {
+      EXPECT_LE(e.NombreLignes(), articles) << g.Routine;
+    }
+    for (std::uint32_t l = 1; l <= e.NombreLignes(); ++l) {
+      EXPECT_NE(e.ArticleDeLigne(l), 0u) << g.Routine;
+      if (g.Exclu != nullptr) {
+        EXPECT_NE(e.Texte(0, l), "") << g.Routine;
+      }
+      for (std::size_t c = 0; c < g.Colonnes.size(); ++c) (void)e.Texte(c, l);
+    }
+  }
   EXPECT_EQ(GenreListeEditionDeTitre("FicLstEditionVille"), &Genre(T::Villes));
   EXPECT_EQ(GenreListeEditionDeTitre("FicLstEditionPays"), &Genre(T::Pays));
   EXPECT_EQ(GenreListeEditionDeTitre("Inconnu"), nullptr);
