@@ -11,7 +11,6 @@
 #include <random>
 #include <set>
 
-#include "core/services/ChaineUnicode.h"
 #include "core/services/Qo.h"
 #include "kernel/TableauIndices.h"
 #include "model/courses/Classes.h"
@@ -27,6 +26,7 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"
+#include "platform/LatinAscii.h"
 #include "platform/Texte.h"
 
 namespace brevanor::eleve {
@@ -72,13 +72,6 @@ void erParcourir(TNetGenre* t, std::int32_t index, const TypeEleve& cle, Continu
     if (n == 0 || !TypeQo::LireArticle(q, n, &e) || !continuer(e)) return;
     if (visiter(n, e)) return;
   }
-}
-
-std::string erMajuscules(std::string_view texte) {
-  std::string r(texte);
-  for (char& c : r)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return r;
 }
 
 // The upper-case form of a text, character for character (accented letters included).
@@ -220,13 +213,7 @@ TLiensElevesBase* erLiens(TNetBase* base, bool creer) {
 
 }  // namespace
 
-std::string SansAccent(std::string_view texte) {
-  std::u16string unicode;
-  TChaineUnicode::VersUnicode(texte, CP_UTF8, unicode);
-  std::string ascii;
-  TChaineUnicode::DepuisUnicode(unicode, CP_USASCII, ascii);
-  return erMajuscules(ascii);
-}
+std::string SansAccent(std::string_view texte) { return platform::MajusculesAscii(texte); }
 
 std::string PremierMot(std::string_view prenom) {
   const std::size_t debut = prenom.find_first_not_of(' ');
