@@ -20,6 +20,7 @@
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/lists/FicheListeEdition.h"
 
 namespace brevanor {
 
@@ -53,6 +54,13 @@ std::uint32_t lignesPeriodes(const TEtatPeriodesCours& e) {
 }  // namespace
 
 // ---- The application in the program
+
+TApplicationNouveauQt::TApplicationNouveauQt(TNetBase* base, IEditeurListeReference* editeur)
+    : TApplicationNouveauBase(base),
+      EditeurPropre(editeur == nullptr ? std::make_unique<TEditeurListesReference>(base) : nullptr),
+      Editeur(editeur == nullptr ? EditeurPropre.get() : editeur) {}
+
+TApplicationNouveauQt::~TApplicationNouveauQt() = default;
 
 bool TApplicationNouveauQt::FenetreParametresOuverte() { return ::brevanor::FenetreParametresOuverte() != nullptr; }
 

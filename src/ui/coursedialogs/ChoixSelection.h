@@ -19,16 +19,17 @@ class IEditeurListeReference;
 
 // What "Nouveau" opens in the program: the parameters window of the application's parameter
 // groups (open while the kit has an open parameters window); the reference-list editor given
-// (none: no editor opens); the counts over the base.
+// (none: the program's editor of the base's reference lists); the counts over the base.
 class TApplicationNouveauQt : public TApplicationNouveauBase {
  public:
-  explicit TApplicationNouveauQt(TNetBase* base, IEditeurListeReference* editeur = nullptr)
-      : TApplicationNouveauBase(base), Editeur(editeur) {}
+  explicit TApplicationNouveauQt(TNetBase* base, IEditeurListeReference* editeur = nullptr);
+  ~TApplicationNouveauQt() override;
   bool FenetreParametresOuverte() override;
   void ModifierParametre(std::string_view groupe, std::string_view page) override;
   void EditerListe(std::string_view cle) override;
 
  private:
+  std::unique_ptr<IEditeurListeReference> EditeurPropre;
   IEditeurListeReference* Editeur;
 };
 
