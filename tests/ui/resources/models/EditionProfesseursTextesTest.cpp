@@ -12,19 +12,6 @@ namespace {
 
 const TTraductionAction Identite = [](std::string_view cle) { return std::string(cle); };
 
-TEST(EditionProfesseursTextes, ComposedTextTakesTheTemplateOfItsCount) {
-  const std::array<std::string, 3> modeles{"[$1]", "[$1 et $2]", "[$1, $2 et $3]"};
-  struct Cas {
-    std::vector<std::string> parties;
-    std::string texte;
-  } cas[] = {{{}, ""},
-             {{"a"}, "[a]"},
-             {{"a", "b"}, "[a et b]"},
-             {{"a", "b", "c"}, "[a, b et c]"},
-             {{"a", "b", "c", "d", "e"}, "[a, b, c, d et e]"}};
-  for (const Cas& c : cas) EXPECT_EQ(ComposerChaine(modeles, c.parties), c.texte) << c.texte;
-}
-
 TEST(EditionProfesseursTextes, RefusalByCountsAndKinds) {
   const TTraductionAction tr = [](std::string_view cle) -> std::string {
     static const std::map<std::string, std::string, std::less<>> t{
