@@ -20,7 +20,13 @@ TEST(EditionProfesseursTextes, RefusalByCountsAndKinds) {
         {"WinAffProfesseurRefProfesseurParRelationCoursRessourceDeCours", "cours"},
         {"WinAffProfesseurRefProfesseurParRencontre", "rencontres"}};
     const auto it = t.find(cle);
-    return it != t.end() ? it->second : std::string(cle);
+    if (it != t.end()) return it->second;
+    // Another template: its key, then the places of its reasons.
+    const std::string texte(cle);
+    if (texte.find("DeuxReferencements") != std::string::npos) return texte + "[$1|$2]";
+    if (texte.find("TroisReferencements") != std::string::npos) return texte + "[$1|$2|$3]";
+    if (texte.find("UnReferencement") != std::string::npos) return texte + "[$1]";
+    return texte;
   };
   const TReferencesProfesseur cours = 1ull << RefProfesseurCours, rencontres = 1ull << RefProfesseurRencontres;
   EXPECT_EQ(RefusSuppressionProfesseurs(0, 3, "X", cours, tr), "");
@@ -28,7 +34,7 @@ TEST(EditionProfesseursTextes, RefusalByCountsAndKinds) {
   EXPECT_EQ(RefusSuppressionProfesseurs(1, 2, "Dupont Marc", rencontres | cours, tr), "Dupont Marc: cours, rencontres");
   EXPECT_EQ(RefusSuppressionProfesseurs(2, 3, "", cours, tr), "2 sur 5: cours");
   EXPECT_EQ(RefusSuppressionProfesseurs(2, 0, "", cours, tr),
-            "WinAffProfesseurSuppressionImpossibleTousLesProfesseursUnReferencement");
+            "WinAffProfesseurSuppressionImpossibleTousLesProfesseursUnReferencement[cours]");
   // A kind without reason adds an empty one.
   EXPECT_EQ(RaisonRefusProfesseur(5, tr), "");
 }
