@@ -18,7 +18,7 @@ struct TProprietesCurseurDP {
   TColor Color = CouleurCurseurDPCreation;  // fill and outline
   TSens Sens = trDroit;
   int Epaisseur = 5;         // the thickness unit E of the shape
-  std::uint8_t Relief = 0;   // 0 raised, 1 sunken, 2 flat
+  std::uint8_t Relief = 0;   // 0 raised, 1 sunken, 2 flat (another value: sunken)
 };
 
 // The width at creation: 5 x E.
