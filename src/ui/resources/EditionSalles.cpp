@@ -15,6 +15,7 @@
 #include "model/orders/TableGenre.h"
 #include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
+#include "model/settings/ChaineComposee.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/RelationCoursRessource.h"

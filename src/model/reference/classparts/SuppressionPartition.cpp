@@ -1,10 +1,10 @@
 #include "model/reference/classparts/SuppressionPartition.h"
 
-#include <array>
 #include <map>
 
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
+#include "model/settings/ChaineComposee.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 
@@ -46,17 +46,14 @@ bool SupprimerPartition(TContexteApplication& contexte, std::int32_t numeroBase)
     if (AfficherMessageDonnees(&contexte, question, GenreMessageInformation, 1 | 2) != 6) return false;
     return partitions->ExecuterSuppressionPartition(partitions->PartitionCourante(), 0);
   }
-  if (services.CreerChaineComposee == nullptr) return false;
-  const std::array<std::string, 3> motifs{
+  TypeChaineComposee chaine;
+  (void)InitialiserChaineComposee(
       suppressionPartitionTexte("WinAffPartitionSuppressionImpossibleUnePartitionUnReferencement_S"),
       suppressionPartitionTexte("WinAffPartitionSuppressionImpossibleUnePartitionDeuxReferencements_S"),
-      suppressionPartitionTexte("WinAffPartitionSuppressionImpossibleUnePartitionTroisReferencements_S")};
-  std::unique_ptr<IChaineComposee> chaine = services.CreerChaineComposee();
-  if (chaine == nullptr) return false;
-  chaine->Initialiser(motifs);
+      suppressionPartitionTexte("WinAffPartitionSuppressionImpossibleUnePartitionTroisReferencements_S"), chaine);
   for (std::uint8_t genre = 0; genre <= 3; ++genre)
-    if ((references & (1u << genre)) != 0) chaine->Ajouter(RaisonRefusPartition(genre));
-  const std::string texte = Formater(chaine->EnTexte(), {partitions->NomPartitionCourante(0)});
+    if ((references & (1u << genre)) != 0) AjouterElementChaineComposee(RaisonRefusPartition(genre), chaine);
+  const std::string texte = Formater(ChaineComposee(chaine), {partitions->NomPartitionCourante(0)});
   (void)AfficherMessageDonnees(&contexte, texte, GenreMessageInformation, BoutonsMessageOk,  // only Ok
                                suppressionPartitionTexte("WinAffProfesseurSuppressionImpossible"));
   return false;

@@ -1,12 +1,10 @@
 #pragma once
 // The partition deletion command of the class-parts window: it refuses with an explanation
 // while the current partition is referenced, otherwise asks for confirmation and runs the
-// deletion order. The partition services and the composite text of the school parameters
-// are interfaces installed for a base number in the application context; the messages go
-// through the data layers' message hook.
+// deletion order. The partition services are an interface installed for a base number in
+// the application context; the refusal is a composed enumeration text of its reasons; the
+// messages go through the data layers' message hook.
 #include <cstdint>
-#include <memory>
-#include <span>
 #include <string>
 
 namespace brevanor {
@@ -29,20 +27,9 @@ struct IPartitionsSuppression {
   virtual bool ExecuterSuppressionPartition(std::uint32_t partition, std::uint8_t mode) = 0;
 };
 
-// A text made of reasons: its pattern chosen by the number of reasons added (the first for
-// one, the second for two, ...).
-struct IChaineComposee {
-  virtual ~IChaineComposee() = default;
-  virtual void Initialiser(std::span<const std::string> motifs) = 0;
-  virtual void Ajouter(const std::string& raison) = 0;
-  virtual std::string EnTexte() = 0;
-};
-
 // What one base offers; not owned.
 struct TServicesSuppressionPartition {
   IPartitionsSuppression* Partitions = nullptr;
-  // Makes an empty composite text.
-  std::unique_ptr<IChaineComposee> (*CreerChaineComposee)() = nullptr;
 };
 TServicesSuppressionPartition& ServicesSuppressionPartition(TContexteApplication& contexte, std::int32_t numeroBase);
 

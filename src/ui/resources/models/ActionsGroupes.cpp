@@ -11,6 +11,7 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/Contrats.h"
 #include "model/reference/classparts/Groupes.h"
+#include "model/settings/ChaineComposee.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "platform/Texte.h"

@@ -3,15 +3,11 @@
 #include <string_view>
 
 #include "core/objects/Format.h"
+#include "model/settings/ChaineComposee.h"
 
 namespace brevanor {
 
 namespace {
-
-void eptRemplacer(std::string& texte, std::string_view motif, const std::string& par) {
-  const std::size_t p = texte.find(motif);
-  if (p != std::string::npos) texte.replace(p, motif.size(), par);
-}
 
 bool eptFinitPar(std::string_view texte, std::string_view fin) {
   return texte.size() >= fin.size() && texte.substr(texte.size() - fin.size()) == fin;
@@ -33,28 +29,6 @@ std::string eptFormaterCle(const char* cle, const std::string& nom, std::int64_t
 }
 
 }  // namespace
-
-std::string ComposerChaine(const std::array<std::string, 3>& modeles, std::span<const std::string> parties) {
-  if (parties.empty()) return {};
-  const std::size_t n = parties.size();
-  std::string texte = modeles[n >= 3 ? 2 : n - 1];
-  if (n <= 3) {
-    static constexpr std::string_view places[] = {"$1", "$2", "$3"};
-    for (std::size_t i = 0; i < n; ++i) eptRemplacer(texte, places[i], parties[i]);
-    return texte;
-  }
-  // The separator of the three-part template joins the first parts into its first place.
-  const std::string& trois = modeles[2];
-  const std::size_t p1 = trois.find("$1"), p2 = trois.find("$2");
-  const std::string separateur =
-      p1 != std::string::npos && p2 != std::string::npos && p2 > p1 ? trois.substr(p1 + 2, p2 - p1 - 2) : ", ";
-  std::string premiere = parties[0];
-  for (std::size_t i = 1; i + 2 < n; ++i) premiere += separateur + parties[i];
-  eptRemplacer(texte, "$1", premiere);
-  eptRemplacer(texte, "$2", parties[n - 2]);
-  eptRemplacer(texte, "$3", parties[n - 1]);
-  return texte;
-}
 
 std::string RaisonRefusProfesseur(std::uint8_t genre, const TTraductionAction& tr) {
   switch (genre) {

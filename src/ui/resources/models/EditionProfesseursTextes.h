@@ -6,18 +6,12 @@
 // names and kinds; the keys go through the translation given.
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "ui/resources/courses/models/QuestionsActions.h"
 
 namespace brevanor {
-
-// A text made of parts: the template of their count ("$1", "$2", "$3" the places of the parts,
-// the first for one part, the second for two, the third for three or more); beyond three, the
-// first place takes the first parts joined by the third template's text between "$1" and "$2".
-std::string ComposerChaine(const std::array<std::string, 3>& modeles, std::span<const std::string> parties);
 
 // The reference kinds that refuse a teacher's deletion: the empty teacher, its courses, its
 // class councils, its meetings (bit k of the set is kind k, kinds 0 to 32).

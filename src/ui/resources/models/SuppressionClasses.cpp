@@ -7,6 +7,7 @@
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/settings/ChaineComposee.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/resources/models/EditionProfesseursTextes.h"
 #include "ui/resources/models/ListeClasses.h"

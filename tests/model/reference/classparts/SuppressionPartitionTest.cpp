@@ -1,5 +1,5 @@
-// The partition deletion command, its partition services and composite text faked and the
-// message hook answered by script.
+// The partition deletion command, its partition services faked and the message hook answered
+// by script.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,22 +31,6 @@ struct TFaussesPartitionsSuppression : IPartitionsSuppression {
   }
 };
 
-// The pattern of the count of reasons, "$K" replaced by reason K.
-struct TFausseChaineComposee : IChaineComposee {
-  std::vector<std::string> Motifs, Raisons;
-  void Initialiser(std::span<const std::string> motifs) override { Motifs.assign(motifs.begin(), motifs.end()); }
-  void Ajouter(const std::string& raison) override { Raisons.push_back(raison); }
-  std::string EnTexte() override {
-    if (Raisons.empty() || Motifs.size() < Raisons.size()) return {};
-    std::string t = Motifs[Raisons.size() - 1];
-    for (std::size_t i = 0; i < Raisons.size(); ++i) {
-      const std::string marque = "$" + std::to_string(i + 1);
-      if (const auto p = t.find(marque); p != std::string::npos) t.replace(p, marque.size(), Raisons[i]);
-    }
-    return t;
-  }
-};
-
 struct TMessageSuppression {
   std::string Texte;
   std::uint8_t Boutons;
@@ -58,9 +42,6 @@ class SuppressionPartition : public ::testing::Test {
  protected:
   void SetUp() override {
     ServicesSuppressionPartition(contexte, 0).Partitions = &partitions;
-    ServicesSuppressionPartition(contexte, 0).CreerChaineComposee = [] {
-      return std::unique_ptr<IChaineComposee>(new TFausseChaineComposee);
-    };
     DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t boutons) {
       messages.push_back({texte, boutons});
       return reponse;

@@ -111,7 +111,14 @@ class ActionsGroupesEssai : public ::testing::Test {
     Modifications.Base = Base;
     Modifications.Reglages = &Reglages;
     Modifications.Services = &Affichage;
-    Modifications.Traduction = [](std::string_view cle) { return std::string(cle); };
+    // Each key itself; a refusal's templates then take the places of their reasons.
+    Modifications.Traduction = [](std::string_view cle) {
+      const std::string texte(cle);
+      if (texte.find("DeuxReferencements") != std::string::npos) return texte + "[$1|$2]";
+      if (texte.find("TroisReferencements") != std::string::npos) return texte + "[$1|$2|$3]";
+      if (texte.find("UnReferencement") != std::string::npos) return texte + "[$1]";
+      return texte;
+    };
     K.Modifications = &Modifications;
     K.Groupes = Groupes.get();
     K.Services = &Actions;
@@ -154,7 +161,8 @@ TEST_F(ActionsGroupesEssai, SuppressionDesComposantesOuDeGroupesEnCours) {
   EXPECT_TRUE(Affichage.Questions.empty());
   ASSERT_EQ(Actions.Avis_.size(), 1u);
   EXPECT_EQ(Actions.Avis_[0],
-            "WinAffProfesseurSuppressionImpossible|WinAffGroupeSuppressionImpossibleTousLesGroupesUnReferencement");
+            "WinAffProfesseurSuppressionImpossible|WinAffGroupeSuppressionImpossibleTousLesGroupesUnReferencement"
+            "[WinAffGroupeRefGroupeParRelationCoursRessource]");
   EXPECT_TRUE(Existe(0) && Existe(1));
 }
 
@@ -165,7 +173,8 @@ TEST_F(ActionsGroupesEssai, SuppressionAvecRefusEtQuestion) {
   EXPECT_FALSE(SupprimerGroupesSelectionnes(K));
   ASSERT_EQ(Affichage.Questions.size(), 1u);
   EXPECT_EQ(Affichage.Questions[0],
-            "WinAffGroupeSuppressionImpossiblePlusieursGroupesDeuxReferencements_DD\n"
+            "WinAffGroupeSuppressionImpossiblePlusieursGroupesDeuxReferencements_DD"
+            "[|WinAffGroupeRefGroupeParRelationCoursRessource]\n"
             "WinAffGroupeConfirmationSuppressionAutresGroupes_D");
   EXPECT_TRUE(Existe(2) && Existe(3));
   // Yes: those two go, the empty group and G1 stay.

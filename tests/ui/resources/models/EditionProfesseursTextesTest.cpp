@@ -12,19 +12,6 @@ namespace {
 
 const TTraductionAction Identite = [](std::string_view cle) { return std::string(cle); };
 
-TEST(EditionProfesseursTextes, ComposedTextTakesTheTemplateOfItsCount) {
-  const std::array<std::string, 3> modeles{"[$1]", "[$1 et $2]", "[$1, $2 et $3]"};
-  struct Cas {
-    std::vector<std::string> parties;
-    std::string texte;
-  } cas[] = {{{}, ""},
-             {{"a"}, "[a]"},
-             {{"a", "b"}, "[a et b]"},
-             {{"a", "b", "c"}, "[a, b et c]"},
-             {{"a", "b", "c", "d", "e"}, "[a, b, c, d et e]"}};
-  for (const Cas& c : cas) EXPECT_EQ(ComposerChaine(modeles, c.parties), c.texte) << c.texte;
-}
-
 TEST(EditionProfesseursTextes, RefusalByCountsAndKinds) {
   const TTraductionAction tr = [](std::string_view cle) -> std::string {
     static const std::map<std::string, std::string, std::less<>> t{
@@ -33,7 +20,13 @@ TEST(EditionProfesseursTextes, RefusalByCountsAndKinds) {
         {"WinAffProfesseurRefProfesseurParRelationCoursRessourceDeCours", "cours"},
         {"WinAffProfesseurRefProfesseurParRencontre", "rencontres"}};
     const auto it = t.find(cle);
-    return it != t.end() ? it->second : std::string(cle);
+    if (it != t.end()) return it->second;
+    // Another template: its key, then the places of its reasons.
+    const std::string texte(cle);
+    if (texte.find("DeuxReferencements") != std::string::npos) return texte + "[$1|$2]";
+    if (texte.find("TroisReferencements") != std::string::npos) return texte + "[$1|$2|$3]";
+    if (texte.find("UnReferencement") != std::string::npos) return texte + "[$1]";
+    return texte;
   };
   const TReferencesProfesseur cours = 1ull << RefProfesseurCours, rencontres = 1ull << RefProfesseurRencontres;
   EXPECT_EQ(RefusSuppressionProfesseurs(0, 3, "X", cours, tr), "");
@@ -41,7 +34,7 @@ TEST(EditionProfesseursTextes, RefusalByCountsAndKinds) {
   EXPECT_EQ(RefusSuppressionProfesseurs(1, 2, "Dupont Marc", rencontres | cours, tr), "Dupont Marc: cours, rencontres");
   EXPECT_EQ(RefusSuppressionProfesseurs(2, 3, "", cours, tr), "2 sur 5: cours");
   EXPECT_EQ(RefusSuppressionProfesseurs(2, 0, "", cours, tr),
-            "WinAffProfesseurSuppressionImpossibleTousLesProfesseursUnReferencement");
+            "WinAffProfesseurSuppressionImpossibleTousLesProfesseursUnReferencement[cours]");
   // A kind without reason adds an empty one.
   EXPECT_EQ(RaisonRefusProfesseur(5, tr), "");
 }
