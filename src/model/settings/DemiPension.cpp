@@ -283,19 +283,20 @@ TResultatReglage AjusterServicesDemiPension(TContexteApplication& contexte) {
   const TBlocDemiPension& dp = infos->DemiPension;
   const std::int32_t m = FinMatinee(dp), a = DebutApresMidi(dp);
   for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s) {
-    const auto debut = [&](std::int32_t v) { return SetDebutServiceDemiPension(contexte, *infos, s, v); };
-    const auto fin = [&](std::int32_t v) { return SetFinServiceDemiPension(contexte, *infos, s, v); };
     TResultatReglage r;
-    const auto etape = [&](TResultatReglage resultat) {
-      r = std::move(resultat);
+    const auto debut = [&](std::int32_t v) {
+      r = SetDebutServiceDemiPension(contexte, *infos, s, v);
       return ReglageReussi(r);
     };
-    if (FinServiceDemiPension(dp, s) == DebutServiceDemiPension(dp, s) && !(etape(debut(m)) && etape(fin(m + 1))))
-      return r;
-    if (DebutServiceDemiPension(dp, s) < m && !etape(debut(m))) return r;
-    if (FinServiceDemiPension(dp, s) <= m && !etape(fin(a != m ? m + 1 : m))) return r;
-    if (DebutServiceDemiPension(dp, s) >= a && !etape(debut(a != m ? a - 1 : a))) return r;
-    if (FinServiceDemiPension(dp, s) > a && !etape(fin(a))) return r;
+    const auto fin = [&](std::int32_t v) {
+      r = SetFinServiceDemiPension(contexte, *infos, s, v);
+      return ReglageReussi(r);
+    };
+    if (FinServiceDemiPension(dp, s) == DebutServiceDemiPension(dp, s) && !(debut(m) && fin(m + 1))) return r;
+    if (DebutServiceDemiPension(dp, s) < m && !debut(m)) return r;
+    if (FinServiceDemiPension(dp, s) <= m && !fin(a != m ? m + 1 : m)) return r;
+    if (DebutServiceDemiPension(dp, s) >= a && !debut(a != m ? a - 1 : a)) return r;
+    if (FinServiceDemiPension(dp, s) > a && !fin(a)) return r;
   }
   return nullptr;
 }
