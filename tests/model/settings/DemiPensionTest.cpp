@@ -245,6 +245,15 @@ TEST_F(DemiPension, InitialiserDepuisLesHeuresDesPlaces) {
   EXPECT_TRUE(ReglageReussi(InitialiserDemiPension(contexte, 0, Courante())));
   EXPECT_EQ(FinMatinee(dp), 9);
   EXPECT_EQ(DebutApresMidi(dp), 11);
+
+  // On the current base the reset of the services is an order like the others: refused in
+  // consultation, the services as they were.
+  Services(8, 10, {{8, 10}, {9, 10}}, false);
+  const TBlocDemiPension avant = dp;
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  EXPECT_FALSE(ReglageReussi(ReinitialiserServicesDemiPension(contexte, 0, Courante())));
+  EXPECT_EQ(dp, avant);
 }
 
 class DemiPensionCours : public DemiPension {
