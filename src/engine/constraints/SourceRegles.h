@@ -11,6 +11,7 @@
 #include <span>
 
 #include "engine/constraints/SemainesMoteur.h"
+#include "model/settings/DemiPensionAcces.h"
 
 namespace brevanor {
 
@@ -26,7 +27,6 @@ struct TPauseSiteMoteur {
 // average over the two weeks of a fortnight.
 enum : std::uint8_t { MaximaChaqueSemaineMatieres = 1, MaximaChaqueSemaineProfesseurs = 2, MaximaChaqueSemaineClasses = 4 };
 
-inline constexpr std::uint32_t NombreServicesDemiPension = 4;
 inline constexpr std::uint32_t NombrePoidsPlacement = 11;
 
 // Besides the grid settings (the closed half-days, holiday weeks and lunch services are

@@ -31,21 +31,7 @@ namespace brevanor {
 
 namespace {
 
-// The half-board block: the switch, the first counting option, then four services of 1,472
-// bytes from byte 12 (start, place after the end, maximum of classes, 364 counts of classes by
-// (week - 1) x 7 + grid day, the in-use byte).
-constexpr std::size_t reglesBaseTailleService = 1472;
-constexpr std::size_t reglesBaseDebutServices = 12;
-constexpr std::size_t reglesBaseOccupation = 12;
-constexpr std::size_t reglesBaseActif = 1468;
-
-std::int32_t reglesBaseEntier(const std::array<std::uint8_t, 5900>& bloc, std::size_t octet) {
-  std::int32_t v = 0;
-  std::memcpy(&v, bloc.data() + octet, sizeof v);
-  return v;
-}
 std::uint32_t reglesBasePositif(std::int32_t v) { return v > 0 ? static_cast<std::uint32_t>(v) : 0u; }
-std::size_t reglesBaseService(std::uint32_t s) { return reglesBaseDebutServices + reglesBaseTailleService * s; }
 
 // A day of the grid's year (from its start) that is an open day with a column in the grid.
 bool reglesBaseJourOuvert(const TGrilleSemaine& g, std::int64_t jour) {
@@ -75,27 +61,25 @@ bool PlageSemainesDeDates(const TGrilleSemaine& g, double debut, double fin, TPl
   return true;
 }
 
-void LireDemiPensionBase(const std::array<std::uint8_t, 5900>& bloc, bool avecGrilleParSemaine,
-                         TParametresGrilleMoteur& p) {
-  p.Regles.ComptageMaximaServices = bloc[1] != 0;
+void LireDemiPensionBase(const TBlocDemiPension& bloc, bool avecGrilleParSemaine, TParametresGrilleMoteur& p) {
+  p.Regles.ComptageMaximaServices = MaximaActifs(bloc);
   const std::uint32_t pj = p.Dimensions.PlacesParJour;
   if (!avecGrilleParSemaine) {
-    p.AvecDemiPension = bloc[0] != 0;
+    p.AvecDemiPension = DemiPensionActive(bloc);
     // The mid-day break of a managed half-board, when it lies within the day.
-    const std::int32_t fin = reglesBaseEntier(bloc, 4), debut = reglesBaseEntier(bloc, 8);
+    const std::int32_t fin = FinMatinee(bloc), debut = DebutApresMidi(bloc);
     if (p.AvecDemiPension && fin > 0 && fin <= debut && static_cast<std::uint32_t>(debut) <= pj) {
       p.FinMatin = static_cast<std::uint32_t>(fin);
       p.DebutApresMidi = static_cast<std::uint32_t>(debut);
     }
   }
   for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s) {
-    const std::size_t o = reglesBaseService(s);
     TServiceDemiPensionMoteur& service = p.ServicesDemiPension[s];
-    service.MaxClasses = reglesBasePositif(reglesBaseEntier(bloc, o + 8));
+    service.MaxClasses = reglesBasePositif(EffectifMaxServiceDemiPension(bloc, s));
     if (avecGrilleParSemaine) continue;
-    service.Utilise = bloc[o + reglesBaseActif] != 0;
-    service.Debut = std::min(reglesBasePositif(reglesBaseEntier(bloc, o)), pj);
-    service.Fin = std::clamp(reglesBasePositif(reglesBaseEntier(bloc, o + 4)), service.Debut, pj);
+    service.Utilise = ServiceDemiPensionActif(bloc, s);
+    service.Debut = std::min(reglesBasePositif(DebutServiceDemiPension(bloc, s)), pj);
+    service.Fin = std::clamp(reglesBasePositif(FinServiceDemiPension(bloc, s)), service.Debut, pj);
   }
 }
 
@@ -247,11 +231,11 @@ void TSourceReglesBase::FrequentationDemiPension(bool parSemaine, TMotSemaines s
   }
   TNetBaseZoK* zok = NetBaseDeNumero(Contexte, NumeroBase);
   if (zok == nullptr) return;
-  const std::array<std::uint8_t, 5900>& bloc = zok->Infos().DemiPension;
+  TOccupationService classes{};
   for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s) {
-    const std::size_t o = reglesBaseService(s) + reglesBaseOccupation;
+    ClassesServiceDemiPension(zok->Infos().DemiPension, s, classes);
     for (std::size_t w = 0; w < 52; ++w)
-      for (std::size_t d = 0; d < 7; ++d) table[s][w][d] = reglesBasePositif(reglesBaseEntier(bloc, o + 4 * (w * 7 + d)));
+      for (std::size_t d = 0; d < 7; ++d) table[s][w][d] = reglesBasePositif(classes[w * 7 + d]);
   }
 }
 

@@ -12,16 +12,17 @@ const char pausesGrilleCle = 0;
 
 TPausesGrille PausesDuBlocInterClasse(const std::array<std::uint8_t, 4>& bloc) {
   TPausesGrille p;
-  for (std::size_t h = 0; h < 2; ++h) {
-    const std::uint8_t place = bloc[2 + h];
-    p.AvecInterClasse[h] = bloc[h] != 0 && place != PlaceSansInterClasse;
+  for (std::uint32_t h = 0; h < 2; ++h) {
+    const std::uint8_t place = PlaceInterClasse(bloc, h + 1);
+    p.AvecInterClasse[h] = AvecInterClasse(bloc, h + 1) && place != PlaceSansInterClasse;
     p.PlaceInterClasse[h] = p.AvecInterClasse[h] ? place : 0;
   }
   return p;
 }
 
 std::array<std::uint8_t, 4> BlocInterClasseDesPauses(const TPausesGrille& pauses) {
-  std::array<std::uint8_t, 4> bloc{0, 0, PlaceSansInterClasse, PlaceSansInterClasse};
+  TBlocInterClasse bloc{};
+  InitialiserInterClasse(bloc);
   for (std::size_t h = 0; h < 2; ++h)
     if (pauses.AvecInterClasse[h] && pauses.PlaceInterClasse[h] < PlaceSansInterClasse) {
       bloc[h] = 1;

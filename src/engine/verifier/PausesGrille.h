@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/settings/DemiPensionAcces.h"
+
 namespace brevanor {
 
 class TContexteApplication;
@@ -24,7 +26,7 @@ struct TPausesGrille {
 // break flag, bytes 2 and 3 their places (the step after which the break lies). A half-day
 // whose flag is 0, or whose place is 255 (none), has no break: the zero block of a new
 // school has none.
-inline constexpr std::uint8_t PlaceSansInterClasse = 255;
+inline constexpr std::uint8_t PlaceSansInterClasse = AucunePlaceInterClasse;
 TPausesGrille PausesDuBlocInterClasse(const std::array<std::uint8_t, 4>& bloc);
 std::array<std::uint8_t, 4> BlocInterClasseDesPauses(const TPausesGrille& pauses);
 
