@@ -30,20 +30,20 @@ namespace brevanor {
 
 namespace {
 
-constexpr std::uint8_t academieQuestion = 1;
-constexpr std::uint8_t academieOui = 1, academieNon = 2, academieAnnuler = 4;
-constexpr std::int32_t academieReponseOui = 6, academieReponseNon = 7;
-constexpr std::size_t academieLongueurNom = 30;
+constexpr std::uint8_t cdaQuestion = 1;
+constexpr std::uint8_t cdaOui = 1, cdaNon = 2, cdaAnnuler = 4;
+constexpr std::int32_t cdaReponseOui = 6, cdaReponseNon = 7;
+constexpr std::size_t cdaLongueurNom = 30;
 
 // A refused order: its text shown; false.
-bool academieRefus(TContexteApplication& contexte, TResultatParCode* resultat) {
+bool cdaRefus(TContexteApplication& contexte, TResultatParCode* resultat) {
   (void)AfficherMessageDonnees(&contexte, resultat != nullptr ? resultat->Message() : std::string());
   Liberer(resultat);
   return false;
 }
 
 // The academy's name (30 characters at most) into every establishment of the base.
-bool academieEcrire(TContexteApplication& contexte, TNetBase* base, const std::string& nom) {
+bool cdaEcrire(TContexteApplication& contexte, TNetBase* base, const std::string& nom) {
   std::vector<std::uint32_t> etablissements;
   (void)TEtablissement::PourChaque(base, 0, [&](std::uint32_t n) {
     etablissements.push_back(n);
@@ -53,9 +53,9 @@ bool academieEcrire(TContexteApplication& contexte, TNetBase* base, const std::s
   for (const std::uint32_t n : etablissements) {
     TOrdreDBReseauModal* o = CreerOrdreGenre(GenreEtablissement, "TOrdreModifierAcademieEtablissement", table, 0);
     if (auto* u = dynamic_cast<TOrdreDBReseauUnitaire*>(o)) u->SetNumeroCible(n);
-    if (o != nullptr) o->SetChaine(0, platform::PremiersCaracteres(nom, academieLongueurNom));
+    if (o != nullptr) o->SetChaine(0, platform::PremiersCaracteres(nom, cdaLongueurNom));
     TResultatParCode* r = nullptr;
-    if (!ExecuterOrdreGenre(o, &r)) return academieRefus(contexte, r);
+    if (!ExecuterOrdreGenre(o, &r)) return cdaRefus(contexte, r);
     Liberer(r);
   }
   return true;
@@ -142,14 +142,14 @@ bool TModeleChoixDatesAcademie::Valider() {
     const std::uint8_t zone = Zone();
     if (const TypeAcademie* a = brevanor::Academie(Academie)) {
       annee = AnneeScolaireDesVacances(zone, premier, dernier);
-      if (!academieEcrire(Contexte, base, a->Nom)) return false;
+      if (!cdaEcrire(Contexte, base, a->Nom)) return false;
       vacances = Source(annee, zone);
     }
-    std::int32_t reponse = academieReponseNon;
+    std::int32_t reponse = cdaReponseNon;
     if (!vacances.empty() && NombreJoursFeries(base) > 0) {
       reponse = AfficherMessageDonnees(&Contexte, TraduireOuCle("FicChoixDatesAcademieZoKRecalculeLesJoursFeries"),
-                                       academieQuestion, academieOui | academieNon | academieAnnuler);
-      if (reponse != academieReponseOui && reponse != academieReponseNon) return false;
+                                       cdaQuestion, cdaOui | cdaNon | cdaAnnuler);
+      if (reponse != cdaReponseOui && reponse != cdaReponseNon) return false;
     }
     if (!vacances.empty() && (DebutAnnee || FinAnnee)) {
       const TDatesAnnee d = NouvellesDates(vacances, zone, annee, premier, dernier, DebutAnnee, FinAnnee,
@@ -164,10 +164,10 @@ bool TModeleChoixDatesAcademie::Valider() {
         resultat = true;
       }
     }
-    if (reponse == academieReponseOui) {
+    if (reponse == cdaReponseOui) {
       TResultatParCode* r = nullptr;
       if (!ExecuterOrdreGenre(OrdreJourFerie(base, "TOrdreSupprimerTousLesJoursFeries", 0), &r))
-        return academieRefus(Contexte, r);
+        return cdaRefus(Contexte, r);
       Liberer(r);
     }
     if (FeriesNationaux) (void)ProposerCalculJoursFeries(base, vacances.empty(), false);
@@ -189,7 +189,7 @@ bool TModeleChoixDatesAcademie::Valider() {
           refus = nullptr;
         }
       });
-      if (!cree) return academieRefus(Contexte, refus);
+      if (!cree) return cdaRefus(Contexte, refus);
     }
     return true;
   });

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "core/objects/Format.h"
+#include "kernel/Traduire.h"
 #include "model/reference/year/Academies.h"
 #include "model/reference/year/SemaineScolaire.h"
 #include "model/reference/year/VacancesAcademie.h"
@@ -135,10 +137,8 @@ TEST(VacancesAcademie, OutsideInputIsBoundedAndABadDateNamesTheFileAndLine) {
     return std::string();
   };
   // A date that does not exist, on line 6 of its file (the holidays before it are not kept).
-  const std::string invalide = erreur(vacancesFixture("date-invalide.xml"));
-  EXPECT_NE(invalide.find("essai.xml"), std::string::npos) << invalide;
-  EXPECT_NE(invalide.find("6"), std::string::npos) << invalide;
-  EXPECT_NE(invalide.find("2009-02-30"), std::string::npos) << invalide;
+  EXPECT_EQ(erreur(vacancesFixture("date-invalide.xml")),
+            Formater(TraduireOuCle("VacancesScolairesDateInvalide"), {"essai.xml", 6, "2009-02-30"}));
   const auto document = [](const std::string& debut, const std::string& fin) {
     return "<calendrier><zone libelle=\"B\"><vacances debut=\"" + debut + "\" fin=\"" + fin +
            "\"/></zone></calendrier>";
