@@ -2,6 +2,7 @@
 // small fixture files (tests/model/data/vacances/).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -171,4 +172,28 @@ TEST(VacancesAcademie, OutsideInputIsBoundedAndABadDateNamesTheFileAndLine) {
   EXPECT_TRUE(
       LireVacancesScolairesTexte("<calendrier><zone libelle=\"b\">" + trois + "</zone></calendrier>", "x", 2008, 2)
           .empty());
+}
+
+TEST(VacancesAcademie, TheCalendarFileIsLookedForInTheUsersDataFolder) {
+  const char* avant = std::getenv("XDG_DATA_HOME");
+  const std::string ancien = avant != nullptr ? avant : "";
+  const auto dossier = std::filesystem::path(::testing::TempDir()) / "brevanor-vacances-donnees";
+  std::filesystem::create_directories(dossier / "brevanor");
+  ::setenv("XDG_DATA_HOME", dossier.c_str(), 1);
+  const auto fichier = dossier / "brevanor" / std::string(NomFichierVacances);
+  EXPECT_TRUE(LireVacancesScolaires(2008, 2).empty()) << "no file: no holidays";
+  {
+    std::ofstream f(fichier, std::ios::binary);
+    f << vacancesFixture("vacances.xml");
+  }
+  EXPECT_EQ(CheminFichierVacances(), fichier.string());
+  EXPECT_EQ(LireVacancesScolaires(2008, 2).size(), 6u);
+  {
+    std::ofstream f(fichier, std::ios::binary | std::ios::trunc);
+    f << std::string(TailleMaxFichierVacances + 1, ' ');
+  }
+  EXPECT_THROW((void)LireVacancesScolaires(2008, 2), EErreurVacances);
+  std::filesystem::remove_all(dossier);
+  if (avant != nullptr) ::setenv("XDG_DATA_HOME", ancien.c_str(), 1);
+  else ::unsetenv("XDG_DATA_HOME");
 }
