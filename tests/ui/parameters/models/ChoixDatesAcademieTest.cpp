@@ -154,6 +154,16 @@ TEST_F(ChoixDatesAcademieEssai, ARefusedDateChangeRollsTheValidationBack) {
   EXPECT_EQ(Appels.size(), 1u);
   EXPECT_EQ(Academie(), "");
   EXPECT_EQ(NombreJoursFeries(base), 0u);
+  // A refusal once the new dates were written puts the old ones back with the rest.
+  RefuserDates = false;
+  RefuserApresEcriture = true;
+  const TypeInfosBase infos = base->Infos();
+  EXPECT_FALSE(m.Valider());
+  EXPECT_EQ(Appels.size(), 2u);
+  EXPECT_TRUE(base->Infos() == infos);
+  EXPECT_EQ(Grille().FinAnnee, Jour(2009, 6, 30));
+  EXPECT_EQ(Academie(), "");
+  RefuserApresEcriture = false;
   // Without the school-year rules installed the change is refused and said.
   InstallerChangementDatesAnnee(contexte, 0, nullptr);
   EXPECT_FALSE(m.Valider());

@@ -86,7 +86,9 @@ class EcoleCalendrierAcademie : public IChangementDatesAnnee {
   }
   bool ChangerDatesAnnee(double ancienDebut, double ancienFin, double nouveauDebut, double nouveauFin) override {
     Appels.push_back({ancienDebut, ancienFin, nouveauDebut, nouveauFin});
-    return RefuserDates ? false : EcrireDates(nouveauDebut, nouveauFin);
+    if (RefuserDates) return false;
+    // A refusal after the dates were written (a later step of the rules).
+    return EcrireDates(nouveauDebut, nouveauFin) && !RefuserApresEcriture;
   }
 
   // The academy of the main establishment written through the establishment's own model order.
@@ -105,7 +107,7 @@ class EcoleCalendrierAcademie : public IChangementDatesAnnee {
   TEcoleConstruite ecole;
   TSourceVacancesScolaires Source;
   std::vector<TAppelDates> Appels;
-  bool RefuserDates = false;
+  bool RefuserDates = false, RefuserApresEcriture = false;
   std::vector<std::string> Messages;
   std::deque<std::int32_t> Reponses;
 };
