@@ -116,6 +116,12 @@ std::vector<TElementXml> TElementXml::Enfants() const {
   return enfants;
 }
 
+long TElementXml::Ligne() const {
+  if (Noeud == nullptr) return 0;
+  const long ligne = xmlGetLineNo(static_cast<xmlNodePtr>(Noeud));
+  return ligne > 0 ? ligne : 0;
+}
+
 TDocumentXml::TDocumentXml() : Document(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"))) {}
 
 TDocumentXml::~TDocumentXml() { xmlFreeDoc(static_cast<xmlDocPtr>(Document)); }

@@ -37,6 +37,9 @@ class TElementXml {
   std::optional<std::string> Texte() const;
   // The child elements in document order; texts, comments and other nodes are left out.
   std::vector<TElementXml> Enfants() const;
+  // The line of the text read on which the element starts; 0 when unknown (an element made
+  // in memory).
+  long Ligne() const;
 
  private:
   void* Noeud = nullptr;
