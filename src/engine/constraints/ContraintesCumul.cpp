@@ -113,9 +113,34 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     if (hebdomadaire) sortie[8] *= 2;
     return mj - cumulVal(sortie[8]) + 1;
   };
+  // A fortnight counts its two weeks together (a week without partner twice): its pairs of
+  // weeks, each week of a pair then holding the pair's sum less 1.
+  TMotSemaines appariees = 0;
+  std::array<std::array<std::int32_t, 2>, 52> paires{};
+  std::size_t nombrePaires = 0;
+  if (Quinzaine) {
+    TMotSemaines reste = semaines & MotAnnee;
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      if (!MotContient(reste, w)) continue;
+      const std::int32_t v = SemainePartenaire(ParametresReglesDe(ctx), w);
+      if (!MotContient(reste, v)) continue;
+      reste &= ~MotSemaine(v);
+      paires[nombrePaires++] = {w - 1, v - 1};
+      appariees |= MotSemaine(w) | MotSemaine(v);
+    }
+  }
+  const auto apparier = [&](const std::int32_t* valeurs, std::int32_t* sommes) {
+    for (std::size_t x = 0; x < nombrePaires; ++x) {
+      const auto [w, v] = paires[x];
+      const std::int32_t somme = AjouterSature(AjouterSature(valeurs[w], valeurs[v]), -1);
+      sommes[static_cast<std::size_t>(w)] = somme;
+      sommes[static_cast<std::size_t>(v)] = somme;
+    }
+  };
   if (journeeSeule) {
     // Out of the weeks 0, on them 1 (the fill), and at the starts of the admitted days the
-    // week's capacity where the course has steps that week (the lines of alike weeks).
+    // week's capacity where the course has steps that week (the lines of alike weeks); both
+    // lines with the fortnight's pairs summed.
     std::array<std::int32_t, 52> uns{};
     PourChaqueSemaine(semaines, [&](std::int32_t w) { uns[static_cast<std::size_t>(w - 1)] = 1; });
     std::array<std::int32_t, 52> debuts = uns;
@@ -124,13 +149,17 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
       const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
       if (l >= i) debuts[static_cast<std::size_t>(w - 1)] = capaciteJournee(w, i, l);
     });
+    std::array<std::int32_t, 52> unsApparies = uns, debutsApparies = debuts;
+    apparier(uns.data(), unsApparies.data());
+    apparier(debuts.data(), debutsApparies.data());
     TValeursIntermediaires& vj = *IntermediaireNo(3);
     bool admis = false;
     for (std::uint32_t p = 0; p < vj.NombrePlaces(); ++p) {
       const std::uint32_t jour = p / pj, s = p % pj;
       if (s == 0) admis = jour < ctx.Grille.NombreJours && ctx.JourAdmis(jour);
-      std::memcpy(vj.Ligne(p), admis && s + d <= pj ? debuts.data() : uns.data(), sizeof(uns));
+      std::memcpy(vj.Ligne(p), admis && s + d <= pj ? debutsApparies.data() : unsApparies.data(), sizeof(uns));
     }
+    return;
   } else {
     // The capacities of a week are written with those of the alike weeks (the same value at
     // every start of every intermediate), in one pass per set of alike weeks.
@@ -218,20 +247,7 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     });
     ecrire();
   }
-  if (!Quinzaine) return;
-  // A fortnight counts its two weeks together (a week without partner twice).
-  TMotSemaines reste = semaines & MotAnnee, appariees = 0;
-  std::array<std::array<std::int32_t, 2>, 52> paires{};
-  std::size_t nombrePaires = 0;
-  for (std::int32_t w = 1; w <= 52; ++w) {
-    if (!MotContient(reste, w)) continue;
-    const std::int32_t v = SemainePartenaire(ParametresReglesDe(ctx), w);
-    if (!MotContient(reste, v)) continue;
-    reste &= ~MotSemaine(v);
-    paires[nombrePaires++] = {w - 1, v - 1};
-    appariees |= MotSemaine(w) | MotSemaine(v);
-  }
-  if (nombrePaires == 0) return;
+  if (!Quinzaine || nombrePaires == 0) return;
   for (std::size_t k = 0; k < 4; ++k) {
     if (!utilises[k]) continue;
     TValeursIntermediaires& vi = *IntermediaireNo(k);
@@ -255,12 +271,7 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
           TLignePaire& l = vues[recente];
           std::copy(valeurs, valeurs + 52, l.Source.begin());
           l.Valide = true;
-          for (std::size_t x = 0; x < nombrePaires; ++x) {
-            const auto [w, v] = paires[x];
-            const std::int32_t somme = AjouterSature(AjouterSature(valeurs[w], valeurs[v]), -1);
-            l.Somme[static_cast<std::size_t>(w)] = somme;
-            l.Somme[static_cast<std::size_t>(v)] = somme;
-          }
+          apparier(valeurs, l.Somme.data());
         }
       }
       vi.SetValeursLigne(appariees, p, vues[recente].Somme.data());
