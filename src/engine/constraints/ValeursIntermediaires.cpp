@@ -394,12 +394,27 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
                                         std::int32_t montant, std::uint32_t cours) {
   semaines &= MotAnnee;
   if (semaines == 0 || jour >= Dimensions.NombreJours) return;
+  // A uniform day cumulated on the same weeks at every place stays uniform: its first place is
+  // cumulated and its line copied to the others, which held the same values before.
+  const std::uint32_t debut = jour * Dimensions.PlacesParJour;
+  bool partout = JourUniforme(jour) && debut + Dimensions.PlacesParJour <= Places;
+  for (std::size_t i = 0; partout && i < filtre.size() && i < Dimensions.PlacesParJour; ++i)
+    partout = (filtre[i] & semaines) == 0;
   for (std::uint32_t i = 0; i < Dimensions.PlacesParJour; ++i) {
     const TMotSemaines admises = !filtre.empty() && i < filtre.size() ? semaines & ~filtre[i] : semaines;
-    const std::uint32_t place = jour * Dimensions.PlacesParJour + i;
+    const std::uint32_t place = debut + i;
     if (admises != semaines || place >= Places) JoursMeles[jour] = 1;
     if (admises == 0) continue;
     if (place >= Places) break;
+    if (partout && i > 0) {
+      if (Ecrites[place] == 0) {
+        Ecrites[place] = 1;
+        PlacesEcrites.push_back(place);
+      }
+      std::copy_n(Ligne(debut), 52, Ligne(place));
+      Genants.Ajouter(place, cours, admises);
+      continue;
+    }
     if (Ecrites[place] == 0) {
       Ecrites[place] = 1;
       PlacesEcrites.push_back(place);

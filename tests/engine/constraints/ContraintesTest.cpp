@@ -464,6 +464,15 @@ TEST(ContraintesIntermediaires, ConsommationGroupeeJourUniforme) {
         c->Vi->SetValeur(w, p, p == 13 && w == 6 ? 5 : p == 16 && w == 8 ? 0 : 2);
   }
   ASSERT_TRUE(groupe.Cumul->JourUniforme(1));
+  for (std::uint32_t p : {10u, 17u, 19u}) {
+    EXPECT_EQ(groupe.Cumul->Valeur(6, p), 3) << p;
+    EXPECT_EQ(groupe.Cumul->Valeur(3, p), 1) << p;
+    EXPECT_EQ(groupe.Cumul->Valeur(1, p), 0) << p;
+    EXPECT_EQ(groupe.Cumul->Valeur(6, p - 10), 0) << p;
+    EXPECT_TRUE(groupe.Cumul->PlaceEcrite(p)) << p;
+    const std::span<const std::uint32_t> genants = groupe.Cumul->GenantsDe(p, 6);
+    EXPECT_EQ(std::vector<std::uint32_t>(genants.begin(), genants.end()), (std::vector<std::uint32_t>{41, 42})) << p;
+  }
   // Step 5 (place 15) filters week 3 out.
   const TMotSemaines filtre[10] = {0, 0, 0, 0, 0, MotSemaine(3)};
   const TMotSemaines semaines = MotAnnee & ~MotSemaine(1) & ~MotSemaine(52);
