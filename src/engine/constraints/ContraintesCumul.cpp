@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <type_traits>
 #include <typeinfo>
 
@@ -85,122 +86,168 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     if (mj != 0) mj += f / 2;
   }
   const std::array<bool, 4> utilises{AvecMatin, AvecApresMidi, AvecMatin && AvecApresMidi, AvecJournee};
+  const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
+  const bool demiJournees = AvecMatin || AvecApresMidi;
+  // The day's maximum alone on plain intermediate values: each place's line is written once
+  // below, instead of filled and then written again at each start.
+  const bool journeeSeule = !demiJournees && AvecJournee && d <= pj && IntermediaireNo(3) != nullptr &&
+                            typeid(*IntermediaireNo(3)) == typeid(TValeursIntermediaires);
   for (std::size_t k = 0; k < 4; ++k) {
     if (!utilises[k]) continue;
-    IntermediaireNo(k)->ValeurSurSemaines(1, semaines);
+    if (!journeeSeule) IntermediaireNo(k)->ValeurSurSemaines(1, semaines);
     IntermediaireNo(k)->EnQuarts = Quinzaine;
   }
-  const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
   const TMasqueCours* masque = ctx.Masque.get();
   const TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
   const bool couper = jeu != nullptr && jeu->PereParParties(ctx.CoursEvalue);
   const bool hebdomadaire = Quinzaine && ctx.Periode == PeriodeSemaineAB;
   const std::uint32_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
   if (d > pj) return;
-  // The capacities of a week are written with those of the alike weeks (the same value at
-  // every start of every intermediate), in one pass per set of alike weeks.
-  const bool demiJournees = AvecMatin || AvecApresMidi;
-  auto pourChaqueDebut = [&](auto&& rappel) {
-    for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && (!demiJournees || jour < 7); ++jour) {
-      if (!ctx.JourAdmis(jour)) continue;
-      for (std::uint32_t s = 0; s + d <= pj; ++s) rappel(jour, s);
-    }
-  };
-  const std::size_t taille = demiJournees ? std::size_t{ctx.Grille.NombrePlaces} * 4 : 1;
-  CapacitesSemaine.assign(taille, 0);
-  std::size_t nombreEgales = 0;
-  auto ecrire = [&] {
-    TMotSemaines ecrites = 0;
-    std::array<std::uint8_t, 52> egaleDe{};  // per week, its set of alike weeks
-    for (std::size_t g = 0; g < nombreEgales; ++g) {
-      ecrites |= CapacitesEgales[g].Semaines;
-      PourChaqueSemaine(CapacitesEgales[g].Semaines, [&](std::int32_t w) {
-        egaleDe[static_cast<std::size_t>(w - 1)] = static_cast<std::uint8_t>(g);
-      });
-    }
-    std::array<std::int32_t, 52> ligne{};
-    const auto faireLigne = [&](std::size_t indice) {
-      if (nombreEgales == 1)
-        ligne.fill(CapacitesEgales[0].Valeurs[indice]);
-      else
-        for (std::size_t x = 0; x < 52; ++x) ligne[x] = CapacitesEgales[egaleDe[x]].Valeurs[indice];
-    };
-    // The day's maximum alone has one capacity a week whatever the start: its line is made once.
-    if (!demiJournees) faireLigne(0);
-    pourChaqueDebut([&](std::uint32_t jour, std::uint32_t s) {
-      const std::uint32_t p = jour * pj + s;
-      for (std::size_t k = demiJournees ? 0 : 3; k < 4; ++k) {
-        if (demiJournees && !utilises[k]) continue;
-        if (demiJournees) faireLigne(std::size_t{p} * 4 + k);
-        IntermediaireNo(k)->SetValeursLigne(ecrites, p, ligne.data());
-      }
-    });
-    nombreEgales = 0;
-  };
-  PourChaqueSemaine(semaines, [&](std::int32_t w) {
-    const std::int32_t i = masque != nullptr ? masque->PremierPas(w) : 0;
-    const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
-    if (l < i) return;
+  // The day's maximum of a week: one capacity whatever the start.
+  const auto capaciteJournee = [&](std::int32_t w, std::int32_t i, std::int32_t l) {
+    const std::uint32_t n = static_cast<std::uint32_t>(l - i + 1);
+    const std::uint32_t occupes = masque != nullptr ? static_cast<std::uint32_t>(masque->NombrePasOccupes(w)) : d;
+    const TRepartition r{n / 2, n / 2, 0, 0, 0, n - n / 2, n - n / 2, occupes, occupes};
     TRepartition sortie{};
-    std::int32_t* c = CapacitesSemaine.data();
-    if (demiJournees) {
-      pourChaqueDebut([&](std::uint32_t jour, std::uint32_t s) {
-        const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
-        const TRepartition r = s < info.Repartitions.size()
-                                   ? info.Repartitions[s]
-                                   : RepartirOccurrence(s, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(l),
-                                                        info.DebutFenetre, info.FinFenetre, em, sa, couper, masque, w);
-        ValeursCours(w, r, sortie);
-        if (hebdomadaire)
-          for (std::size_t k : {1u, 3u, 6u, 8u}) sortie[k] *= 2;
-        const std::uint32_t p = jour * pj + s;
-        const std::int32_t o2 = cumulVal(sortie[1]), o7 = cumulVal(sortie[6]), o4 = cumulVal(sortie[3]),
-                           o9 = cumulVal(sortie[8]);
-        std::int32_t* cp = c + std::size_t{p} * 4;
-        if (AvecMatin) cp[0] = mm - o2 + 1;
-        if (AvecApresMidi) cp[1] = ma - o7 + 1;
-        if (AvecMatin && AvecApresMidi) cp[2] = (mm - o2) + (ma - o7) - o4 + 1;
-        if (AvecJournee) cp[3] = mj - o9 + 1;
-      });
-    } else {
-      const std::uint32_t n = static_cast<std::uint32_t>(l - i + 1);
-      const std::uint32_t occupes = masque != nullptr ? static_cast<std::uint32_t>(masque->NombrePasOccupes(w)) : d;
-      const TRepartition r{n / 2, n / 2, 0, 0, 0, n - n / 2, n - n / 2, occupes, occupes};
-      ValeursCours(w, r, sortie);
-      if (hebdomadaire) sortie[8] *= 2;
-      c[0] = mj - cumulVal(sortie[8]) + 1;
-    }
-    // The day's maximum alone has one capacity a week: compared as one value, not through the
-    // library's comparison of a block.
-    const auto egales = [&](const std::int32_t* autre) {
-      return taille == 1 ? *c == *autre : std::equal(c, c + taille, autre);
-    };
-    for (std::size_t g = 0; g < nombreEgales; ++g)
-      if (egales(CapacitesEgales[g].Valeurs.data())) {
-        CapacitesEgales[g].Semaines |= MotSemaine(w);
-        return;
-      }
-    if (nombreEgales == MaxCapacitesEgales) ecrire();
-    if (CapacitesEgales.size() <= nombreEgales) CapacitesEgales.resize(nombreEgales + 1);
-    CapacitesEgales[nombreEgales].Valeurs.assign(c, c + taille);
-    CapacitesEgales[nombreEgales].Semaines = MotSemaine(w);
-    ++nombreEgales;
-  });
-  ecrire();
-  if (!Quinzaine) return;
-  // A fortnight counts its two weeks together (a week without partner twice).
-  TMotSemaines reste = semaines & MotAnnee, appariees = 0;
+    ValeursCours(w, r, sortie);
+    if (hebdomadaire) sortie[8] *= 2;
+    return mj - cumulVal(sortie[8]) + 1;
+  };
+  // A fortnight counts its two weeks together (a week without partner twice): its pairs of
+  // weeks, each week of a pair then holding the pair's sum less 1.
+  TMotSemaines appariees = 0;
   std::array<std::array<std::int32_t, 2>, 52> paires{};
   std::size_t nombrePaires = 0;
-  for (std::int32_t w = 1; w <= 52; ++w) {
-    if (!MotContient(reste, w)) continue;
-    const std::int32_t v = SemainePartenaire(ParametresReglesDe(ctx), w);
-    if (!MotContient(reste, v)) continue;
-    reste &= ~MotSemaine(v);
-    paires[nombrePaires++] = {w - 1, v - 1};
-    appariees |= MotSemaine(w) | MotSemaine(v);
+  if (Quinzaine) {
+    TMotSemaines reste = semaines & MotAnnee;
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      if (!MotContient(reste, w)) continue;
+      const std::int32_t v = SemainePartenaire(ParametresReglesDe(ctx), w);
+      if (!MotContient(reste, v)) continue;
+      reste &= ~MotSemaine(v);
+      paires[nombrePaires++] = {w - 1, v - 1};
+      appariees |= MotSemaine(w) | MotSemaine(v);
+    }
   }
-  if (nombrePaires == 0) return;
+  const auto apparier = [&](const std::int32_t* valeurs, std::int32_t* sommes) {
+    for (std::size_t x = 0; x < nombrePaires; ++x) {
+      const auto [w, v] = paires[x];
+      const std::int32_t somme = AjouterSature(AjouterSature(valeurs[w], valeurs[v]), -1);
+      sommes[static_cast<std::size_t>(w)] = somme;
+      sommes[static_cast<std::size_t>(v)] = somme;
+    }
+  };
+  if (journeeSeule) {
+    // Out of the weeks 0, on them 1 (the fill), and at the starts of the admitted days the
+    // week's capacity where the course has steps that week (the lines of alike weeks); both
+    // lines with the fortnight's pairs summed.
+    std::array<std::int32_t, 52> uns{};
+    PourChaqueSemaine(semaines, [&](std::int32_t w) { uns[static_cast<std::size_t>(w - 1)] = 1; });
+    std::array<std::int32_t, 52> debuts = uns;
+    PourChaqueSemaine(semaines, [&](std::int32_t w) {
+      const std::int32_t i = masque != nullptr ? masque->PremierPas(w) : 0;
+      const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
+      if (l >= i) debuts[static_cast<std::size_t>(w - 1)] = capaciteJournee(w, i, l);
+    });
+    std::array<std::int32_t, 52> unsApparies = uns, debutsApparies = debuts;
+    apparier(uns.data(), unsApparies.data());
+    apparier(debuts.data(), debutsApparies.data());
+    TValeursIntermediaires& vj = *IntermediaireNo(3);
+    bool admis = false;
+    for (std::uint32_t p = 0; p < vj.NombrePlaces(); ++p) {
+      const std::uint32_t jour = p / pj, s = p % pj;
+      if (s == 0) admis = jour < ctx.Grille.NombreJours && ctx.JourAdmis(jour);
+      std::memcpy(vj.Ligne(p), admis && s + d <= pj ? debutsApparies.data() : unsApparies.data(), sizeof(uns));
+    }
+    return;
+  } else {
+    // The capacities of a week are written with those of the alike weeks (the same value at
+    // every start of every intermediate), in one pass per set of alike weeks.
+    auto pourChaqueDebut = [&](auto&& rappel) {
+      for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && (!demiJournees || jour < 7); ++jour) {
+        if (!ctx.JourAdmis(jour)) continue;
+        for (std::uint32_t s = 0; s + d <= pj; ++s) rappel(jour, s);
+      }
+    };
+    const std::size_t taille = demiJournees ? std::size_t{ctx.Grille.NombrePlaces} * 4 : 1;
+    CapacitesSemaine.assign(taille, 0);
+    std::size_t nombreEgales = 0;
+    auto ecrire = [&] {
+      TMotSemaines ecrites = 0;
+      std::array<std::uint8_t, 52> egaleDe{};  // per week, its set of alike weeks
+      for (std::size_t g = 0; g < nombreEgales; ++g) {
+        ecrites |= CapacitesEgales[g].Semaines;
+        PourChaqueSemaine(CapacitesEgales[g].Semaines, [&](std::int32_t w) {
+          egaleDe[static_cast<std::size_t>(w - 1)] = static_cast<std::uint8_t>(g);
+        });
+      }
+      std::array<std::int32_t, 52> ligne{};
+      const auto faireLigne = [&](std::size_t indice) {
+        if (nombreEgales == 1)
+          ligne.fill(CapacitesEgales[0].Valeurs[indice]);
+        else
+          for (std::size_t x = 0; x < 52; ++x) ligne[x] = CapacitesEgales[egaleDe[x]].Valeurs[indice];
+      };
+      // The day's maximum alone has one capacity a week whatever the start: its line is made once.
+      if (!demiJournees) faireLigne(0);
+      pourChaqueDebut([&](std::uint32_t jour, std::uint32_t s) {
+        const std::uint32_t p = jour * pj + s;
+        for (std::size_t k = demiJournees ? 0 : 3; k < 4; ++k) {
+          if (demiJournees && !utilises[k]) continue;
+          if (demiJournees) faireLigne(std::size_t{p} * 4 + k);
+          IntermediaireNo(k)->SetValeursLigne(ecrites, p, ligne.data());
+        }
+      });
+      nombreEgales = 0;
+    };
+    PourChaqueSemaine(semaines, [&](std::int32_t w) {
+      const std::int32_t i = masque != nullptr ? masque->PremierPas(w) : 0;
+      const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
+      if (l < i) return;
+      TRepartition sortie{};
+      std::int32_t* c = CapacitesSemaine.data();
+      if (demiJournees) {
+        pourChaqueDebut([&](std::uint32_t jour, std::uint32_t s) {
+          const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
+          const TRepartition r =
+              s < info.Repartitions.size()
+                  ? info.Repartitions[s]
+                  : RepartirOccurrence(s, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(l),
+                                       info.DebutFenetre, info.FinFenetre, em, sa, couper, masque, w);
+          ValeursCours(w, r, sortie);
+          if (hebdomadaire)
+            for (std::size_t k : {1u, 3u, 6u, 8u}) sortie[k] *= 2;
+          const std::uint32_t p = jour * pj + s;
+          const std::int32_t o2 = cumulVal(sortie[1]), o7 = cumulVal(sortie[6]), o4 = cumulVal(sortie[3]),
+                             o9 = cumulVal(sortie[8]);
+          std::int32_t* cp = c + std::size_t{p} * 4;
+          if (AvecMatin) cp[0] = mm - o2 + 1;
+          if (AvecApresMidi) cp[1] = ma - o7 + 1;
+          if (AvecMatin && AvecApresMidi) cp[2] = (mm - o2) + (ma - o7) - o4 + 1;
+          if (AvecJournee) cp[3] = mj - o9 + 1;
+        });
+      } else {
+        c[0] = capaciteJournee(w, i, l);
+      }
+      // The day's maximum alone has one capacity a week: compared as one value, not through the
+      // library's comparison of a block.
+      const auto egales = [&](const std::int32_t* autre) {
+        return taille == 1 ? *c == *autre : std::equal(c, c + taille, autre);
+      };
+      for (std::size_t g = 0; g < nombreEgales; ++g)
+        if (egales(CapacitesEgales[g].Valeurs.data())) {
+          CapacitesEgales[g].Semaines |= MotSemaine(w);
+          return;
+        }
+      if (nombreEgales == MaxCapacitesEgales) ecrire();
+      if (CapacitesEgales.size() <= nombreEgales) CapacitesEgales.resize(nombreEgales + 1);
+      CapacitesEgales[nombreEgales].Valeurs.assign(c, c + taille);
+      CapacitesEgales[nombreEgales].Semaines = MotSemaine(w);
+      ++nombreEgales;
+    });
+    ecrire();
+  }
+  if (!Quinzaine || nombrePaires == 0) return;
   for (std::size_t k = 0; k < 4; ++k) {
     if (!utilises[k]) continue;
     TValeursIntermediaires& vi = *IntermediaireNo(k);
@@ -224,12 +271,7 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
           TLignePaire& l = vues[recente];
           std::copy(valeurs, valeurs + 52, l.Source.begin());
           l.Valide = true;
-          for (std::size_t x = 0; x < nombrePaires; ++x) {
-            const auto [w, v] = paires[x];
-            const std::int32_t somme = AjouterSature(AjouterSature(valeurs[w], valeurs[v]), -1);
-            l.Somme[static_cast<std::size_t>(w)] = somme;
-            l.Somme[static_cast<std::size_t>(v)] = somme;
-          }
+          apparier(valeurs, l.Somme.data());
         }
       }
       vi.SetValeursLigne(appariees, p, vues[recente].Somme.data());
@@ -369,21 +411,21 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       std::size_t nombre = 0;
       TMotSemaines ensemble = 0;
       const TMotSemaines derniere = TMotSemaines{1} << (63 - std::countl_zero(seules));
-      PourChaqueSemaine(seules & ~derniere, [&](std::int32_t w) {
-        std::uint32_t w0 = 0, w1 = 0;
-        if (AvecMatin || AvecApresMidi) {
+      // The day's maximum alone reads no lunch window: every week but the last is consumed
+      // together.
+      if (!AvecMatin && !AvecApresMidi) ensemble = seules & ~derniere;
+      if (AvecMatin || AvecApresMidi)
+        PourChaqueSemaine(seules & ~derniere, [&](std::int32_t w) {
           const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
           if (!info.Fenetres.empty()) return;
-          w0 = info.DebutFenetre;
-          w1 = info.FinFenetre;
-        }
-        std::size_t g = 0;
-        while (g < nombre && (groupes[g].W0 != w0 || groupes[g].W1 != w1)) ++g;
-        if (g == groupes.size()) return;
-        if (g == nombre) groupes[nombre++] = {w0, w1, 0};
-        groupes[g].Semaines |= MotSemaine(w);
-        ensemble |= MotSemaine(w);
-      });
+          const std::uint32_t w0 = info.DebutFenetre, w1 = info.FinFenetre;
+          std::size_t g = 0;
+          while (g < nombre && (groupes[g].W0 != w0 || groupes[g].W1 != w1)) ++g;
+          if (g == groupes.size()) return;
+          if (g == nombre) groupes[nombre++] = {w0, w1, 0};
+          groupes[g].Semaines |= MotSemaine(w);
+          ensemble |= MotSemaine(w);
+        });
       for (std::size_t g = 0; g < nombre; ++g) {
         const TGroupe& x = groupes[g];
         if (AvecMatin && x.W0 != 0)

@@ -1,6 +1,7 @@
 #include "engine/constraints/ValeursIntermediaires.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <typeinfo>
 
@@ -190,13 +191,35 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
   // the week at the start being decided: a value below the threshold refuses.
   const std::uint32_t b = Dimensions.DebutJour(p);
   const std::int64_t fin = DernierDebut(q, duree);
+  // Where the cumul holds the same amounts and courses at every place of the day, a start
+  // whose weeks and values are those the start before had before its consumption ends as
+  // that one did: its values are copied from it, and it refuses the same weeks.
+  const bool uniforme = Dimensions.PlacesParJour != 0 && cumul.JourUniforme(b / Dimensions.PlacesParJour);
+  alignas(16) std::array<std::int32_t, 52> avant;
+  bool avantValide = false;
+  std::uint32_t sAvant = 0;
+  TMotSemaines eAvant = 0, refuseesAvant = 0;
   for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places && s < cumul.NombrePlaces(); ++s) {
     TMotSemaines e = semaines;
     if (!filtre.empty() && s - b < filtre.size()) e &= ~filtre[s - b];
     // A start no course in the way reached consumes amounts of 0: its values stay, and the
     // weeks below 1 are refused, with no course in the way.
-    TMotSemaines refusees = cumul.PlaceEcrite(s) ? ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e)
-                                                 : SemainesSousUn(Ligne(s), e);
+    TMotSemaines refusees = 0;
+    if (!cumul.PlaceEcrite(s)) {
+      refusees = SemainesSousUn(Ligne(s), e);
+    } else if (!uniforme || s - b >= Dimensions.PlacesParJour) {
+      refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
+    } else if (avantValide && e == eAvant && std::equal(avant.begin(), avant.end(), Ligne(s))) {
+      std::copy_n(Ligne(sAvant), 52, Ligne(s));
+      refusees = refuseesAvant;
+    } else {
+      std::copy_n(Ligne(s), 52, avant.begin());
+      refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
+      avantValide = true;
+      eAvant = e;
+      refuseesAvant = refusees;
+      sAvant = s;
+    }
     if (refusees == 0) continue;
     // The refused weeks that share their courses in the way are refused at once.
     const std::span<const TGenantsPlaces::TGenant> genants = cumul.GenantsCumul().DeLaPlace(s);
@@ -308,7 +331,8 @@ TCumulParPlace::TCumulParPlace(const TDimensionsGrille& grille)
     : TValeursHebdoParPlace(grille.NombrePlaces),
       Dimensions(grille),
       Genants(grille.NombrePlaces),
-      Ecrites(grille.NombrePlaces, 0) {}
+      Ecrites(grille.NombrePlaces, 0),
+      JoursMeles(grille.NombreJours, 0) {}
 
 void TCumulParPlace::Redimensionner(const TDimensionsGrille& grille) {
   if (grille.NombrePlaces != Places) {
@@ -319,6 +343,7 @@ void TCumulParPlace::Redimensionner(const TDimensionsGrille& grille) {
     EcritAutrement = false;
   }
   Dimensions = grille;
+  JoursMeles.assign(grille.NombreJours, 0);
 }
 
 void TCumulParPlace::Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur) {
@@ -355,6 +380,7 @@ void TCumulParPlace::ViderCumul() {
   }
   for (const std::uint32_t p : PlacesEcrites) Ecrites[p] = 0;
   PlacesEcrites.clear();
+  std::ranges::fill(JoursMeles, std::uint8_t{0});
   EcritAutrement = false;
 }
 
@@ -368,11 +394,27 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
                                         std::int32_t montant, std::uint32_t cours) {
   semaines &= MotAnnee;
   if (semaines == 0 || jour >= Dimensions.NombreJours) return;
+  // A uniform day cumulated on the same weeks at every place stays uniform: its first place is
+  // cumulated and its line copied to the others, which held the same values before.
+  const std::uint32_t debut = jour * Dimensions.PlacesParJour;
+  bool partout = JourUniforme(jour) && debut + Dimensions.PlacesParJour <= Places;
+  for (std::size_t i = 0; partout && i < filtre.size() && i < Dimensions.PlacesParJour; ++i)
+    partout = (filtre[i] & semaines) == 0;
   for (std::uint32_t i = 0; i < Dimensions.PlacesParJour; ++i) {
     const TMotSemaines admises = !filtre.empty() && i < filtre.size() ? semaines & ~filtre[i] : semaines;
+    const std::uint32_t place = debut + i;
+    if (admises != semaines || place >= Places) JoursMeles[jour] = 1;
     if (admises == 0) continue;
-    const std::uint32_t place = jour * Dimensions.PlacesParJour + i;
     if (place >= Places) break;
+    if (partout && i > 0) {
+      if (Ecrites[place] == 0) {
+        Ecrites[place] = 1;
+        PlacesEcrites.push_back(place);
+      }
+      std::copy_n(Ligne(debut), 52, Ligne(place));
+      Genants.Ajouter(place, cours, admises);
+      continue;
+    }
     if (Ecrites[place] == 0) {
       Ecrites[place] = 1;
       PlacesEcrites.push_back(place);

@@ -160,6 +160,12 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   // Whether a value of the place may differ from 0 and a course be noted there: the place was
   // cumulated since the last clearing, or a value was written otherwise.
   bool PlaceEcrite(std::uint32_t place) const { return EcritAutrement || Ecrites[place] != 0; }
+  // Whether every place of the day holds the same values and courses: each cumulation into
+  // the day since the last clearing admitted the same weeks at all its places, and no value
+  // was written otherwise.
+  bool JourUniforme(std::uint32_t jour) const {
+    return !EcritAutrement && jour < JoursMeles.size() && JoursMeles[jour] == 0;
+  }
 
  private:
   TDimensionsGrille Dimensions;
@@ -169,6 +175,8 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   // whether a value was written another way.
   std::vector<std::uint32_t> PlacesEcrites;
   std::vector<std::uint8_t> Ecrites;
+  // Per day: a cumulation admitted different weeks at its places (or did not reach them all).
+  std::vector<std::uint8_t> JoursMeles;
   bool EcritAutrement = false;
 };
 

@@ -447,6 +447,83 @@ TEST(ContraintesIntermediaires, ConsommationGroupeeDebutsSansGenant) {
   for (TCasConsommation* c : {&un, &groupe}) c->Etat.Cumuls.Rendre(c->Cumul);
 }
 
+// A day whose cumul holds the same amounts and courses at every place: the starts that repeat
+// the values and weeks of the start before end as the week-by-week walk leaves them, beside
+// starts whose capacities or filtered weeks differ; the cumul says the day is uniform only
+// while every cumulation admitted the same weeks at all its places and nothing else wrote.
+TEST(ContraintesIntermediaires, ConsommationGroupeeJourUniforme) {
+  const TDimensionsGrille grille = contraintesGrille();
+  TCasConsommation un(grille), groupe(grille);
+  for (TCasConsommation* c : {&un, &groupe}) {
+    // Day 1 (places 10 to 19): course 41 on weeks 2 to 20 (1 each), 42 on weeks 5 to 9 (2
+    // each); capacities 2, but 5 on week 6 at place 13 and 0 on week 8 at place 16.
+    c->Cumul->CumulerSurSemaines(((TMotSemaines{1} << 21) - 1) & ~TMotSemaines{3}, 1, {}, 1, 41);
+    c->Cumul->CumulerSurSemaines(((TMotSemaines{1} << 10) - 1) & ~TMotSemaines{31}, 1, {}, 2, 42);
+    for (std::uint32_t p = 10; p < 20; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w)
+        c->Vi->SetValeur(w, p, p == 13 && w == 6 ? 5 : p == 16 && w == 8 ? 0 : 2);
+  }
+  ASSERT_TRUE(groupe.Cumul->JourUniforme(1));
+  for (std::uint32_t p : {10u, 17u, 19u}) {
+    EXPECT_EQ(groupe.Cumul->Valeur(6, p), 3) << p;
+    EXPECT_EQ(groupe.Cumul->Valeur(3, p), 1) << p;
+    EXPECT_EQ(groupe.Cumul->Valeur(1, p), 0) << p;
+    EXPECT_EQ(groupe.Cumul->Valeur(6, p - 10), 0) << p;
+    EXPECT_TRUE(groupe.Cumul->PlaceEcrite(p)) << p;
+    const std::span<const std::uint32_t> genants = groupe.Cumul->GenantsDe(p, 6);
+    EXPECT_EQ(std::vector<std::uint32_t>(genants.begin(), genants.end()), (std::vector<std::uint32_t>{41, 42})) << p;
+  }
+  // Step 5 (place 15) filters week 3 out.
+  const TMotSemaines filtre[10] = {0, 0, 0, 0, 0, MotSemaine(3)};
+  const TMotSemaines semaines = MotAnnee & ~MotSemaine(1) & ~MotSemaine(52);
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    un.Vi->ConsommerCumulPourDebuts(w, 10, 19, 1, nullptr, *un.Cumul, filtre, DiagMaximumHoraireRessourceJourneeQ, 1,
+                                    true);
+  });
+  groupe.Vi->ConsommerCumulPourDebutsSurSemaines(semaines, 10, 19, 1, *groupe.Cumul, filtre,
+                                                 DiagMaximumHoraireRessourceJourneeQ, 1);
+  std::vector<std::uint32_t> a, b;
+  for (std::uint32_t p = 10; p < 20; ++p) {
+    EXPECT_EQ(un.Valeurs.SemainesInterdites(p), groupe.Valeurs.SemainesInterdites(p)) << p;
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      EXPECT_EQ(un.Vi->Valeur(w, p), groupe.Vi->Valeur(w, p)) << p << " " << w;
+      EXPECT_EQ(un.Valeurs.Causes(w, p).Bits, groupe.Valeurs.Causes(w, p).Bits) << p << " " << w;
+      un.Valeurs.Genants().DeLaSemaine(p, w, a);
+      groupe.Valeurs.Genants().DeLaSemaine(p, w, b);
+      EXPECT_EQ(a, b) << p << " " << w;
+      un.Valeurs.GenantsCollectifs().DeLaSemaine(p, w, a);
+      groupe.Valeurs.GenantsCollectifs().DeLaSemaine(p, w, b);
+      EXPECT_EQ(a, b) << p << " " << w;
+    }
+  }
+  // 2 less 1 is free, 2 less 3 refused with both courses, 5 less 3 free at place 13, 0 less 1
+  // refused at place 16 alone, the filtered week kept at place 15.
+  EXPECT_TRUE(groupe.Valeurs.EstLibre(3, 12));
+  EXPECT_EQ(groupe.Vi->Valeur(3, 12), 1);
+  EXPECT_FALSE(groupe.Valeurs.EstLibre(6, 12));
+  groupe.Valeurs.GenantsCollectifs().DeLaSemaine(12, 6, a);
+  EXPECT_EQ(a, (std::vector<std::uint32_t>{41, 42}));
+  EXPECT_TRUE(groupe.Valeurs.EstLibre(6, 13));
+  EXPECT_EQ(groupe.Vi->Valeur(6, 13), 2);
+  EXPECT_FALSE(groupe.Valeurs.EstLibre(8, 16));
+  EXPECT_TRUE(groupe.Valeurs.EstLibre(4, 16));
+  EXPECT_TRUE(groupe.Valeurs.EstLibre(3, 15));
+  EXPECT_EQ(groupe.Vi->Valeur(3, 15), 2);
+  EXPECT_EQ(groupe.Vi->Valeur(3, 14), 1);
+  // A cumulation that admits other weeks at one step, or a value written otherwise, makes the
+  // day mixed until the cumul is cleared; the other days stay uniform.
+  groupe.Cumul->CumulerSurSemaines(MotSemaine(4), 1, filtre, 1, 43);
+  EXPECT_TRUE(groupe.Cumul->JourUniforme(1));
+  groupe.Cumul->CumulerSurSemaines(MotSemaine(3), 1, filtre, 1, 43);
+  EXPECT_FALSE(groupe.Cumul->JourUniforme(1));
+  EXPECT_TRUE(groupe.Cumul->JourUniforme(0));
+  groupe.Cumul->ViderCumul();
+  EXPECT_TRUE(groupe.Cumul->JourUniforme(1));
+  groupe.Cumul->SetValeur(4, 12, 1);
+  EXPECT_FALSE(groupe.Cumul->JourUniforme(0));
+  for (TCasConsommation* c : {&un, &groupe}) c->Etat.Cumuls.Rendre(c->Cumul);
+}
+
 // A place's consumption and refusal over a set of weeks at once, each week with the first cause
 // whose weeks hold it, leaves what the week-by-week calls leave: the capacities, the refusals
 // and causes of every start covering the place, and the step of the last week alone (refused or
