@@ -209,6 +209,17 @@ TEST_F(FicheParametresEssai, APageIsMadeAtEachVisitAndKeptWhileAnEntryIsOpen) {
   EXPECT_EQ(identites, 2);  // a second visit makes a new frame
 }
 
+TEST_F(FicheParametresEssai, EveryTickOfTheTimerHidesTheCourseSheetWhenItShows) {
+  Kit->SetHorlogeManuelle(true);
+  Ouvrir();
+  Services.FicheVisible = true;
+  Services.Appels.clear();
+  Kit->AvancerHorloge(TContexteParametres::IntervalleMinuterie - 1);
+  EXPECT_FALSE(Services.A("MasquerFicheCours"));
+  Kit->AvancerHorloge(1);
+  EXPECT_TRUE(Services.A("MasquerFicheCours"));
+}
+
 TEST_F(FicheParametresEssai, FamilyTabsSetTheFamilyGenreAndTheBackupTabOfAnotherApplicationHasNoPage) {
   Conditions.Genre = TGenreApplicationParametres::Autre;
   Groupes = std::make_unique<TGroupesParametresClientZOK>(Contexte, Conditions, Services);
