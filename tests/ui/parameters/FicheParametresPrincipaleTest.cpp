@@ -207,6 +207,13 @@ TEST_F(FicheParametresEssai, APageIsMadeAtEachVisitAndKeptWhileAnEntryIsOpen) {
   EXPECT_EQ(Fiche->OngletCourant(), Onglet("ETAB", "HORAIRES"));
   Fiche->ControleOnglets->OngletDe(Onglet("ETAB", "IDENT"))->Cliquer();
   EXPECT_EQ(identites, 2);  // a second visit makes a new frame
+
+  // Showing the current page again (after a page changed the tree) makes it anew on its tab.
+  Conditions.Fonctionnalites.erase("GestionModalite");
+  Fiche->RafraichirPage();
+  EXPECT_EQ(identites, 3);
+  EXPECT_EQ(Fiche->OngletCourant(), Onglet("ETAB", "IDENT"));
+  EXPECT_FALSE(Onglet("GEN", "MODALITE")->Visible);
 }
 
 TEST_F(FicheParametresEssai, EveryTickOfTheTimerHidesTheCourseSheetWhenItShows) {
