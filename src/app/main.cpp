@@ -44,6 +44,8 @@ std::span<const TModule> ModulesDialoguesCoursUI();
 // owns the constraints window's state, the planning display choices and the zoomed window's
 // context, and the grids read the choices.
 std::span<const TModule> ModulesAffichagesUI();
+// The parameters window's page tree over the application (ui/parameters/FicheParametresPrincipale.h).
+std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application);
 }  // namespace brevanor
 
 namespace {
@@ -123,6 +125,7 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
     brevanor::TServicesShell& shell = application->Shell();
     brevanor::InstallerEcranPrincipal(shell, arguments);
     brevanor::DeclarerFicheMenus(shell);
+    shell.ClasseGroupesParametres = [zok = application.get()] { return brevanor::CreerGroupesParametresProgramme(*zok); };
     if (const char* dossier = std::getenv(VariableEssaiFumee); dossier != nullptr && *dossier != '\0') {
       shell.OuvrirBaseLigneDeCommande = [ouvrir = shell.OuvrirBaseLigneDeCommande, dossier = std::string(dossier)] {
         if (ouvrir) ouvrir();

@@ -195,6 +195,7 @@ std::unique_ptr<TGroupesDeTravailZOK> TApplicationClientServeurGraphiqueZOK::Cla
 }
 
 std::unique_ptr<TGroupesParametres> TApplicationClientServeurGraphiqueZOK::ClasseGroupesParametres() {
+  if (Services->ClasseGroupesParametres) return Services->ClasseGroupesParametres();
   return std::make_unique<TGroupesParametres>();
 }
 

@@ -13,6 +13,8 @@
 
 namespace brevanor {
 
+class TGroupesParametres;
+
 // A part of the product made at start-up and freed at the end (the work groups, the print
 // definitions, the parameter groups).
 struct TElementShell {
@@ -98,6 +100,8 @@ struct TServicesShell {
   std::function<void()> InactiviteFenetrePrincipale;
   std::function<void()> MasquerFenetrePrincipale;
   std::function<void()> DonnerGroupesParametresAuMenu;
+  // The parameter-group class of the parameters window (the display model's plain one when unset).
+  std::function<std::unique_ptr<TGroupesParametres>()> ClasseGroupesParametres;
   std::function<void()> OuvrirBaseLigneDeCommande;
   std::unique_ptr<IConnexionApplication> Connexion;
   std::unique_ptr<IMiseAJourApplication> MiseAJour;

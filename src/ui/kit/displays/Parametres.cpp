@@ -53,7 +53,8 @@ void TGroupesParametres::AfficherParametres(bool restreint, const std::string& g
                                             const std::optional<std::string>& page) {
   if (ClasseFenetre.empty()) return;
   QPointer<QWidget> fenetre;
-  try {
+  // An error of the run is reported through the kit's hook; the window goes with it.
+  ProtegerGestionnaire([&] {
     TGroupeDeTravail* g = Chercher(groupe);
     if (!g) return;
     if (page) {
@@ -70,8 +71,7 @@ void TGroupesParametres::AfficherParametres(bool restreint, const std::string& g
       f->SetRestreint(restreint);
       MontrerModalement(fenetre);
     }
-  } catch (...) {
-  }
+  });
   delete fenetre.data();
 }
 

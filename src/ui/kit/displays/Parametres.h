@@ -51,7 +51,8 @@ class TGroupesParametres : public TGroupesDeTravail {
   virtual void CreerGroupesDeTravail() {}
 
   // Opens the preferences window modally on a category, or on one of its pages; a missing
-  // category or page opens nothing, and any error of the run is swallowed.
+  // category or page opens nothing; an error of the run goes to the kit's exception hook and
+  // the window made is freed.
   void AfficherParametres(bool restreint, const std::string& groupe, const std::optional<std::string>& page);
 };
 
