@@ -762,7 +762,9 @@ void InitialiserInfosBase(TypeInfosBase& infos, double aujourdhui, const TModele
     infos.PasParSequence() = pays.PasParSequence;
     infos.DureeSequence() = reglagesUneHeure;
     infos.PremierJourSemaine() = 2;
+    // The working days, as many as the grid's days (as a reading leaves them).
     infos.JoursOuvres = reglagesJoursOuvresDefaut(infos.PremierJourSemaine());
+    AjusterJoursOuvres(infos);
   }
   InitialiserAnneeScolaireDefaut(infos, aujourdhui);
   CalculerDimensionsGrille(infos);

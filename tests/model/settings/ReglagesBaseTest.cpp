@@ -247,7 +247,7 @@ TEST(ReglagesPays, LesValeursDuCodeDeuxEtLesDeuxPaysPropres) {
   EXPECT_EQ(AnneeDebutScolaire(infos), 2024);
   EXPECT_EQ(infos.PasParJour, 20u);
   EXPECT_EQ(infos.MinutesParPas, 30u);
-  EXPECT_EQ(infos.JoursOuvres, 0x3F);  // Monday to Saturday: every day but Sunday
+  EXPECT_EQ(infos.JoursOuvres, 0x1F);  // every day but Sunday, as many as the grid's days
   EXPECT_EQ(JoursDansGrille(infos), (std::array<bool, 7>{true, true, true, true, true, false, false}));
   for (std::uint32_t j = 0; j < 8; ++j) EXPECT_EQ(JourConcerneParDemiPension(infos, j), j < 5);
   EXPECT_EQ(infos.InterClasse, (std::array<std::uint8_t, 4>{0, 0, 255, 255}));
