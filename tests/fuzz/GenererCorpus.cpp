@@ -232,10 +232,13 @@ void GrainesOrdresDB() {
       {"TOrdreModifierInfosLogoSurModele", defauts.InfosLogo},
       {"TOrdreModifierDemiPensionSurModele", defauts.DemiPension}};
   for (const auto& [classe, bloc] : modeles) {
-    TOrdreParametre* modele = CreerOrdreParametre(&monde.Contexte, classe);
+    TPossede<TOrdreParametre> modele(CreerOrdreParametre(&monde.Contexte, classe));
     DefinirModele(*modele, bloc);
     if (bloc.data() == bornes.data()) modele->SetEntier(1, 3);
-    ordres.emplace_back(modele);
+    // Written whole (its request part), as the order target reads it.
+    auto f = CreerPossede<TBinaryFormatter>(new platform::TFluxMemoire(), true);
+    f->EcrireObjet(modele.get(), &TFSModeRequete::ClasseStatique());
+    Graine("ordres", Texte(static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets()));
   }
   for (auto& ordre : ordres) {
     const unsigned char index = fuzz::IndexOrdre(ordre->NomClasse());
