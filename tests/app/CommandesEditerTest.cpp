@@ -869,7 +869,7 @@ class CommandesEditerTransaction : public BasesVedaderir {
   bool ModifierParametres() {
     TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&application.Contexte(), "TOrdreModifierParametreBoolean"));
     if (ordre == nullptr) return false;
-    ordre->SetBooleen(1, true);
+    ordre->SetBooleen(1, Base()->Infos().AlerteImpression() == 0);  // the print alert switched
     ordre->SetEntier(2, 128 + 12);
     TResultat* r = ordre->Executer();  // the order's
     return r == nullptr || !r->EstErreur();

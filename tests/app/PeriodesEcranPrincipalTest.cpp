@@ -208,7 +208,8 @@ TEST_F(PeriodesEcranPrincipalTest, SansCalendrierLeChoixEstCache) {
 TEST_F(PeriodesEcranPrincipalTest, DeuxCalendriersRemplissentDeuxRangs) {
   DeuxCalendriers();
   Cloturer(T1);
-  // A new base's school year has no dates yet: 52 weeks; then the year's own days.
+  // A school year without dates: 52 weeks; then the year's own days.
+  base->Infos().DebutAnnee() = base->Infos().FinAnnee() = 0;
   Modele->Remplir();
   EXPECT_EQ(Cible.Premier, 0);
   EXPECT_EQ(Cible.Dernier, 7 * 52 - 1);

@@ -2,10 +2,12 @@
 //   fuzz_generer_corpus tests/fuzz/corpus
 // Each seed is a file "<target>/graine-<n>"; the files are kept in the repository.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "model/courses/TablesComposition.h"
 #include "model/orders/Genres.h"
 #include "model/orders/OrdresParametres.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "platform/Flux.h"
 #include "app/application/TachesAutomatiques.h"
@@ -214,6 +217,29 @@ void GrainesOrdresDB() {
   fermeture->SetDateHeure(2, 45170.0);
   fermeture->SetBooleen(3, true);
   ordres.emplace_back(fermeture);
+  // The nine whole-record orders, each carrying its record's defaults (the bounds of option 3).
+  TypeInfosBase defauts;
+  InitialiserInfosBase(defauts, 45170.0);
+  const std::array<std::uint8_t, 12> bornes{1, 0, 0, 0, 9, 0, 0, 0, 2, 0, 0, 0};
+  const std::pair<const char*, std::span<const std::uint8_t>> modeles[] = {
+      {"TOrdreModifierInterClasseSurModele", defauts.InterClasse},
+      {"TOrdreModifierBornesOptionsMultiCalcul", bornes},
+      {"TOrdreModifierPreferencesPrevSurModele", defauts.PreferencesPrev},
+      {"TOrdreModifierNommagePartiesSurModele", defauts.NommageParties},
+      {"TOrdreModifierInfosGestionElevesSurModele", defauts.InfosGestionEleves},
+      {"TOrdreModifierInfoPoidsSurModele", defauts.InfoPoids},
+      {"TOrdreModifierParametresSiteSurModele", defauts.ParametresSite},
+      {"TOrdreModifierInfosLogoSurModele", defauts.InfosLogo},
+      {"TOrdreModifierDemiPensionSurModele", defauts.DemiPension}};
+  for (const auto& [classe, bloc] : modeles) {
+    TPossede<TOrdreParametre> modele(CreerOrdreParametre(&monde.Contexte, classe));
+    DefinirModele(*modele, bloc);
+    if (bloc.data() == bornes.data()) modele->SetEntier(1, 3);
+    // Written whole (its request part), as the order target reads it.
+    auto f = CreerPossede<TBinaryFormatter>(new platform::TFluxMemoire(), true);
+    f->EcrireObjet(modele.get(), &TFSModeRequete::ClasseStatique());
+    Graine("ordres", Texte(static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets()));
+  }
   for (auto& ordre : ordres) {
     const unsigned char index = fuzz::IndexOrdre(ordre->NomClasse());
     if (index == 0xFF) continue;

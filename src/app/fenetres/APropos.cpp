@@ -18,7 +18,7 @@
 #include "app/fenetres/ApplicationGraphique.h"
 #include "app/fenetres/FichesBase.h"
 #include "core/objects/Traduction.h"
-#include "model/orders/OrdresParametres.h"
+#include "model/settings/ReglagesBase.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/SessionTravail.h"
@@ -197,7 +197,7 @@ void TAboutBox::Preparer() {
   } else {
     SetCaption(aproposCle("AproposAproposDeLaBase"));
     TNetBaseZoK* b = Base();
-    CommentaireMemorise = b != nullptr ? b->Infos().Textes[GenreCommentaire] : std::string();
+    CommentaireMemorise = b != nullptr ? b->Infos().CommentaireFichier() : std::string();
     MemoApropos->setPlainText(QString::fromStdString(CommentaireMemorise));
     const std::string fichier = b != nullptr ? b->GetChemin() : std::string();
     const bool details = Mode == ModeBase;
@@ -253,14 +253,8 @@ void TAboutBox::BtnOkClick() {
   if (!application->EnConsultation()) {
     const std::string texte =
         platform::PremiersCaracteres(MemoApropos->toPlainText().toStdString(), LongueurCommentaire);
-    if (texte != base->Infos().Textes[GenreCommentaire]) {
-      TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&application->Contexte(), "TOrdreModifierParametreString"));
-      if (ordre) {
-        ordre->SetChaine(1, texte);
-        ordre->SetEntier(2, GenreCommentaire);
-        Liberer(ordre->Executer());
-      }
-    }
+    // A refusal keeps the stored comment.
+    (void)SetCommentaireFichier(application->Contexte(), base->Infos(), texte);
   }
   if (auto* preferences = dynamic_cast<TParametresUtilisateurPreferences*>(application->ParametresUtilisateur()))
     preferences->Preferences(application->NumeroBaseCourante()).AProposAChaqueEnregistrerSous =
@@ -271,7 +265,7 @@ void TAboutBox::hideEvent(QHideEvent* e) {
   TBVSkinFormArrondie::hideEvent(e);
   // The base counts as changed only when its comment really differs from the one shown.
   TNetBaseZoK* base = Mode != ModeProgramme ? Base() : nullptr;
-  if (base != nullptr && base->Infos().Textes[GenreCommentaire] != CommentaireMemorise && base->Session() != nullptr)
+  if (base != nullptr && base->Infos().CommentaireFichier() != CommentaireMemorise && base->Session() != nullptr)
     base->Session()->Ouvrir();
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/objects/Traduction.h"
-#include "model/orders/OrdresParametres.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
@@ -117,19 +117,10 @@ std::array<std::int64_t, NombreColonnesResultats> ValeursColonnesResultat(const 
 }
 
 bool EcrireOptionsCalculBase(TContexteApplication& contexte, std::int32_t numeroBase, const TOptionsCalcul& options) {
-  if (dynamic_cast<TNetBaseZoK*>(contexte.BaseExistante(numeroBase)) == nullptr) return false;
-  std::array<std::uint8_t, NombreOptionsCalcul * 4> bloc{};
-  for (std::size_t i = 0; i < options.size(); ++i)
-    for (std::size_t k = 0; k < 4; ++k)
-      bloc[4 * i + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(options[i]) >> (8 * k));
+  auto* base = dynamic_cast<TNetBaseZoK*>(contexte.BaseExistante(numeroBase));
+  if (base == nullptr) return false;
   const TBaseCouranteTemporaire courante(&contexte, numeroBase);
-  TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&contexte, "TOrdreModifierOptionsCalcul"));
-  if (ordre == nullptr) return false;
-  DefinirModele(*ordre, bloc);
-  TResultat* r = ordre->Executer();
-  const bool ok = TResultatParCode::EstSucces(r);
-  Liberer(r);
-  return ok;
+  return ReglageReussi(SetOptionsCalcul(contexte, base->Infos(), options));
 }
 
 TOptionsCalcul OptionsRelanceResultat(const TCriteresMultiCalcul& criteres, const TResultatCalcul& resultat,

@@ -80,6 +80,7 @@
 #include "model/reference/year/JoursFeries.h"
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/timetable/Disponibilite.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OrdreCalendrierCours.h"
@@ -209,7 +210,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinGenreEtablissement", &InitialiserGenresEtablissement, nullptr},
     {"WinMEFStat4GEP", &InitialiserMEFStat4GEP, nullptr},
     {"WinRelationGroupeDivisionGEP", &InitialiserRelationsGroupeDivisionGEP, nullptr},
-    {"ReglagesCreationPays", &InitialiserReglagesCreationPays, &FinaliserReglagesCreationPays},
+    {"ReglagesBase", &InitialiserReglagesBase, &FinaliserReglagesBase},
 });
 }  // namespace
 

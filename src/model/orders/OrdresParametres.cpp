@@ -190,9 +190,9 @@ std::string parametresCouper(std::string_view texte, std::size_t largeur) {
 }
 
 // The generic write by genre of the order's value type (selector: published parameter 2).
-void parametresEcrireParGenre(TOrdreParametre& o, TypeInfosBase& infos) {
+bool parametresEcrireParGenre(TOrdreParametre& o, TypeInfosBase& infos) {
   const TReglageGenre* r = reglageDe(o.NomClasse(), parametresSept(o.GetEntier(2)));
-  if (r == nullptr) return;  // a genre outside the table writes nothing
+  if (r == nullptr) return false;  // a genre outside the table writes nothing
   const std::size_t i = r->Indice;
   switch (r->Reglage) {
     case ReglageParGenre::Booleen: infos.Booleens.at(i) = o.GetBooleen(1) ? 1 : 0; break;
@@ -204,36 +204,45 @@ void parametresEcrireParGenre(TOrdreParametre& o, TypeInfosBase& infos) {
       break;
     case ReglageParGenre::Texte: infos.Textes.at(i) = parametresCouper(o.GetChaine(1), r->Largeur); break;
     case ReglageParGenre::Ensemble:
-      if (o.Modele.size() == r->Largeur) std::copy(o.Modele.begin(), o.Modele.end(), infos.Ensembles.at(i).begin());
+      if (o.Modele.size() != r->Largeur) return false;
+      std::copy(o.Modele.begin(), o.Modele.end(), infos.Ensembles.at(i).begin());
       break;
   }
   parametresEcrireProprietes(o, *r);
+  return true;
 }
 
 // ---------------------------------------------------------------------------
 // The writes of the orders placed by selectors.
 
-void parametresJoursOuvres(TOrdreParametre& o, TypeInfosBase& infos) {
+bool parametresJoursOuvres(TOrdreParametre& o, TypeInfosBase& infos) {
   const std::uint32_t jour = o.GetCardinal(2);
-  if (jour >= TypeInfosBase::JoursSelecteurs) return;
+  if (jour >= TypeInfosBase::JoursSelecteurs) return false;
   const auto bit = static_cast<std::uint8_t>(1u << jour);
   infos.JoursOuvres = static_cast<std::uint8_t>(o.GetBooleen(1) ? (infos.JoursOuvres | bit) : (infos.JoursOuvres & ~bit));
+  return true;
 }
 
-void parametresDemiJoursLibres(TOrdreParametre& o, TypeInfosBase& infos) {
+bool parametresDemiJoursLibres(TOrdreParametre& o, TypeInfosBase& infos) {
   const std::uint32_t demi = parametresSept(o.GetEntier(2));
   const std::uint32_t jour = o.GetCardinal(3);
-  if (demi < 2 && jour < TypeInfosBase::JoursSelecteurs) infos.DemiJoursLibres[demi][jour] = o.GetBooleen(1) ? 1 : 0;
+  if (demi >= 2 || jour >= TypeInfosBase::JoursSelecteurs) return false;
+  infos.DemiJoursLibres[demi][jour] = o.GetBooleen(1) ? 1 : 0;
+  return true;
 }
 
-void parametresJoursDemiPension(TOrdreParametre& o, TypeInfosBase& infos) {
+bool parametresJoursDemiPension(TOrdreParametre& o, TypeInfosBase& infos) {
   const std::uint32_t jour = o.GetCardinal(2);
-  if (jour < TypeInfosBase::JoursSelecteurs) infos.JoursDemiPension[jour] = o.GetBooleen(1) ? 1 : 0;
+  if (jour >= TypeInfosBase::JoursSelecteurs) return false;
+  infos.JoursDemiPension[jour] = o.GetBooleen(1) ? 1 : 0;
+  return true;
 }
 
-void parametresFrequencesActives(TOrdreParametre& o, TypeInfosBase& infos) {
+bool parametresFrequencesActives(TOrdreParametre& o, TypeInfosBase& infos) {
   const std::uint32_t f = parametresSept(o.GetEntier(2));
-  if (f < TypeInfosBase::NombreFrequences) infos.FrequencesActives[f] = o.GetBooleen(1) ? 1 : 0;
+  if (f >= TypeInfosBase::NombreFrequences) return false;
+  infos.FrequencesActives[f] = o.GetBooleen(1) ? 1 : 0;
+  return true;
 }
 
 // The sequence entry of a place of the day (the array grows to the steps of a day); nil
@@ -244,97 +253,154 @@ TypeInfosBase::TSequence* parametresSequence(TypeInfosBase& infos, std::uint32_t
   return &infos.Sequences[place];
 }
 
-void parametresAffichageSequence(TOrdreParametre& o, TypeInfosBase& infos) {
+bool parametresAffichageSequence(TOrdreParametre& o, TypeInfosBase& infos) {
   const std::uint32_t sortie = parametresSept(o.GetEntier(3));
-  if (sortie >= 2) return;
-  if (TypeInfosBase::TSequence* s = parametresSequence(infos, o.GetCardinal(2)))
-    s->Affichage[sortie] = o.GetBooleen(1) ? 1 : 0;
+  if (sortie >= 2) return false;
+  TypeInfosBase::TSequence* s = parametresSequence(infos, o.GetCardinal(2));
+  if (s == nullptr) return false;
+  s->Affichage[sortie] = o.GetBooleen(1) ? 1 : 0;
+  return true;
 }
 
-void parametresStrSequence(TOrdreParametre& o, TypeInfosBase& infos) {
-  if (TypeInfosBase::TSequence* s = parametresSequence(infos, o.GetCardinal(2)))
-    s->Libelle = platform::PremiersCaracteres(o.GetChaine(1), 3);
+bool parametresStrSequence(TOrdreParametre& o, TypeInfosBase& infos) {
+  TypeInfosBase::TSequence* s = parametresSequence(infos, o.GetCardinal(2));
+  if (s == nullptr) return false;
+  s->Libelle = platform::PremiersCaracteres(o.GetChaine(1), 3);
+  return true;
 }
 
-void parametresLibellesExtraction(TOrdreParametre& o, TypeInfosBase& infos) {
+bool parametresLibellesExtraction(TOrdreParametre& o, TypeInfosBase& infos) {
   const auto n = static_cast<std::uint32_t>(o.GetEntier(2));
-  if (n < infos.LibellesExtraction.size()) infos.LibellesExtraction[n] = platform::PremiersCaracteres(o.GetChaine(1), 30);
+  if (n >= infos.LibellesExtraction.size()) return false;
+  infos.LibellesExtraction[n] = platform::PremiersCaracteres(o.GetChaine(1), 30);
+  return true;
 }
 
-void parametresOptionCalcul(TOrdreParametre& o, TypeInfosBase& infos) {
+bool parametresOptionCalcul(TOrdreParametre& o, TypeInfosBase& infos) {
   const std::uint32_t n = parametresSept(o.GetEntier(2));
-  if (n < infos.OptionsCalculs.size()) infos.OptionsCalculs[n] = o.GetEntier(1);
+  if (n >= infos.OptionsCalculs.size()) return false;
+  infos.OptionsCalculs[n] = o.GetEntier(1);
+  return true;
 }
 
-void parametresCouleursFrequences(TOrdreParametre& o, TypeInfosBase& infos) {
+bool parametresCouleursFrequences(TOrdreParametre& o, TypeInfosBase& infos) {
   const std::uint32_t f = parametresSept(o.GetEntier(2));
   const auto n = static_cast<std::uint32_t>(o.GetEntier(3));
-  if (f < TypeInfosBase::NombreFrequences && n < 4)
-    infos.CouleursFrequences[f][n] = o.Param<TParametreColor>(1)->GetValeur();
+  if (f >= TypeInfosBase::NombreFrequences || n >= 4) return false;
+  infos.CouleursFrequences[f][n] = o.Param<TParametreColor>(1)->GetValeur();
+  return true;
 }
 
-void parametresJourFermeture(TOrdreParametre& o, TypeInfosBase& infos) {
+bool parametresJourFermeture(TOrdreParametre& o, TypeInfosBase& infos) {
   const std::uint32_t demi = parametresSept(o.GetEntier(1));
-  if (demi < 2) AjouterOuRetirerDate(infos.JoursFermeture[demi], o.GetBooleen(3), o.GetDateHeure(2));
+  if (demi >= 2) return false;
+  AjouterOuRetirerDate(infos.JoursFermeture[demi], o.GetBooleen(3), o.GetDateHeure(2));
+  return true;
 }
 
-void parametresStrHeure(TOrdreParametre& o, TypeInfosBase& infos) {
+TypeInfosBase::TLibelleHoraire* parametresLibelleHoraire(TypeInfosBase& infos, std::uint32_t position,
+                                                         std::uint32_t place);
+// The hour-label orders: a position or a place outside the arrays is refused.
+bool parametresLibelleHoraireValide(TOrdreParametre& o, TypeInfosBase& infos) {
+  return parametresLibelleHoraire(infos, static_cast<std::uint32_t>(o.GetEntier(1)), o.GetCardinal(2)) != nullptr;
+}
+
+bool parametresStrHeure(TOrdreParametre& o, TypeInfosBase& infos) {
+  if (!parametresLibelleHoraireValide(o, infos)) return false;
   DefinirLibelleHoraire(infos, static_cast<std::uint32_t>(o.GetEntier(1)), o.GetCardinal(2), o.GetChaine(3));
+  return true;
 }
 
-void parametresHeure(TOrdreParametre& o, TypeInfosBase& infos) {
+bool parametresHeure(TOrdreParametre& o, TypeInfosBase& infos) {
+  if (!parametresLibelleHoraireValide(o, infos)) return false;
   DefinirHeureLibelleHoraire(infos, static_cast<std::uint32_t>(o.GetEntier(1)), o.GetCardinal(2), o.GetDateHeure(3));
+  return true;
 }
 
-void parametresAffichageHeure(TOrdreParametre& o, TypeInfosBase& infos) {
+bool parametresAffichageHeure(TOrdreParametre& o, TypeInfosBase& infos) {
+  if (!parametresLibelleHoraireValide(o, infos) || parametresSept(o.GetEntier(3)) >= 2) return false;
   DefinirAffichageLibelleHoraire(infos, static_cast<std::uint32_t>(o.GetEntier(1)), o.GetCardinal(2),
                                  parametresSept(o.GetEntier(3)), o.GetBooleen(4));
+  return true;
 }
 
-// Model orders: the block copied whole into its place.
-template <auto Membre>
-void parametresCopierBloc(TOrdreParametre& o, TypeInfosBase& infos) {
+// The checks of a whole record before it is written (a record without one: any bytes).
+using TVerifierBloc = bool (*)(const std::vector<std::uint8_t>& bloc, const TypeInfosBase& infos);
+bool parametresBlocLibre(const std::vector<std::uint8_t>&, const TypeInfosBase&) { return true; }
+std::int32_t parametresEntierBloc(const std::vector<std::uint8_t>& bloc, std::size_t position) {
+  std::uint32_t v = 0;
+  for (std::size_t k = 0; k < 4; ++k) v |= static_cast<std::uint32_t>(bloc[position + k]) << (8 * k);
+  return static_cast<std::int32_t>(v);
+}
+// The breaks between classes: each place at most the steps of a day, or 255 (none).
+bool parametresVerifierInterClasse(const std::vector<std::uint8_t>& bloc, const TypeInfosBase& infos) {
+  for (std::size_t h = 2; h < 4; ++h)
+    if (bloc[h] != 255 && bloc[h] > infos.PasParJour) return false;
+  return true;
+}
+// The half-board record: the end of the morning, the start of the afternoon and every
+// service's limits within the day.
+bool parametresVerifierDemiPension(const std::vector<std::uint8_t>& bloc, const TypeInfosBase& infos) {
+  const auto dansJournee = [&](std::size_t position) {
+    const std::int32_t v = parametresEntierBloc(bloc, position);
+    return v >= 0 && v <= static_cast<std::int32_t>(infos.PasParJour);
+  };
+  if (!dansJournee(4) || !dansJournee(8)) return false;
+  for (std::size_t s = 0; s < 4; ++s)
+    if (!dansJournee(12 + 1472 * s) || !dansJournee(16 + 1472 * s)) return false;
+  return true;
+}
+
+// Model orders: the block copied whole into its place, once checked.
+template <auto Membre, TVerifierBloc Verifier = &parametresBlocLibre>
+bool parametresCopierBloc(TOrdreParametre& o, TypeInfosBase& infos) {
   auto& bloc = infos.*Membre;
-  if (o.Modele.size() == sizeof bloc) std::memcpy(&bloc, o.Modele.data(), sizeof bloc);
+  if (o.Modele.size() != sizeof bloc || !Verifier(o.Modele, infos)) return false;
+  std::memcpy(&bloc, o.Modele.data(), sizeof bloc);
+  return true;
 }
 
 // A task's settings record: kept in the base's settings record, then handed to the installed
 // tasks with the copy it replaces.
 template <GenreParametresTache Genre>
-void parametresTache(TOrdreParametre& o, TypeInfosBase& infos) {
+bool parametresTache(TOrdreParametre& o, TypeInfosBase& infos) {
   DefinirBlocReglages(infos, ProprietaireBlocTache(Genre, o.GetBooleen(1)), o.Modele);
   TNetBaseZoK* base = o.BaseCourante();
-  if (base == nullptr || o.Contexte() == nullptr) return;
+  if (base == nullptr || o.Contexte() == nullptr) return true;
   TServicesParametres& services = ServicesParametres(*o.Contexte(), base->GetNumero());
   if (services.Taches != nullptr) services.Taches->RecevoirParametres(Genre, o.Modele, o.GetBooleen(1));
+  return true;
 }
 
-void parametresBornes(TOrdreParametre& o, TypeInfosBase& infos) {
-  // Option N (1 to 9) writes element N - 1; another number writes nothing.
+bool parametresBornes(TOrdreParametre& o, TypeInfosBase& infos) {
+  // Option N (1 to 9) writes element N - 1; another number is refused.
   const std::int32_t option = o.GetEntier(1);
-  if (option < 1 || option > 9 || o.Modele.size() != sizeof infos.BornesOptionsMultiCalcul[0]) return;
+  if (option < 1 || option > 9 || o.Modele.size() != sizeof infos.BornesOptionsMultiCalcul[0]) return false;
   std::memcpy(infos.BornesOptionsMultiCalcul[static_cast<std::size_t>(option - 1)].data(), o.Modele.data(),
               o.Modele.size());
+  return true;
 }
 
-void parametresOptionsCalcul(TOrdreParametre& o, TypeInfosBase& infos) {
-  if (o.Modele.size() != sizeof infos.OptionsCalculs) return;
+bool parametresOptionsCalcul(TOrdreParametre& o, TypeInfosBase& infos) {
+  if (o.Modele.size() != sizeof infos.OptionsCalculs) return false;
   for (std::size_t i = 0; i < infos.OptionsCalculs.size(); ++i) {
     std::uint32_t v = 0;
     for (std::size_t k = 0; k < 4; ++k) v |= static_cast<std::uint32_t>(o.Modele[4 * i + k]) << (8 * k);
     infos.OptionsCalculs[i] = static_cast<std::int32_t>(v);
   }
+  return true;
 }
 
-void parametresDomainesGlobal(TOrdreParametre& o, TypeInfosBase& infos) {
-  if (o.Modele.size() != 3 * sizeof(TypeDomaineHebdomadaire)) return;
+bool parametresDomainesGlobal(TOrdreParametre& o, TypeInfosBase& infos) {
+  if (o.Modele.size() != 3 * sizeof(TypeDomaineHebdomadaire)) return false;
   for (std::size_t f = 0; f < 3; ++f)
     std::memcpy(infos.DomainesFrequences[f].Octets.data(), o.Modele.data() + 7 * f, 7);
+  return true;
 }
 
-void parametresDomaineFrequence(TOrdreParametre& o, TypeInfosBase& infos) {
+bool parametresDomaineFrequence(TOrdreParametre& o, TypeInfosBase& infos) {
   const std::uint32_t f = parametresSept(o.GetEntier(1));
-  if (f >= TypeInfosBase::NombreFrequences || o.Modele.size() != sizeof(TypeDomaineHebdomadaire)) return;
+  if (f >= TypeInfosBase::NombreFrequences || o.Modele.size() != sizeof(TypeDomaineHebdomadaire)) return false;
   TypeDomaineHebdomadaire semaines;
   std::memcpy(semaines.Octets.data(), o.Modele.data(), sizeof semaines);
   if (o.GetBooleen(2) && o.Contexte() != nullptr) {
@@ -342,6 +408,7 @@ void parametresDomaineFrequence(TOrdreParametre& o, TypeInfosBase& infos) {
       c->AmenerCoursAuxSemaines(QuinzaineDeFrequence(static_cast<std::uint8_t>(f)), semaines);
   }
   infos.DomainesFrequences[f] = semaines;
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -411,7 +478,7 @@ constinit const TClasseOrdreParametre ordresParametres[] = {
     {"TOrdreModifierDomainesFrequencesGlobal", &parametresRacine, FP::Modele, {}, &parametresDomainesGlobal, 21},
     {ordreSetOf, &abstraitSetOf, FP::Ensemble, selGenreSetOf, nullptr},
     {"TOrdreModifierDemiPensionSurModele", &abstraitDemiPension, FP::Modele, {},
-     &parametresCopierBloc<&TypeInfosBase::DemiPension>, 5900},
+     &parametresCopierBloc<&TypeInfosBase::DemiPension, &parametresVerifierDemiPension>, 5900},
     {"TOrdreModifierInfosLogoSurModele", &abstraitInfosLogo, FP::Modele, {},
      &parametresCopierBloc<&TypeInfosBase::InfosLogo>, 424},
     {"TOrdreModifierParametresSiteSurModele", &abstraitParametresSite, FP::Modele, {},
@@ -426,7 +493,7 @@ constinit const TClasseOrdreParametre ordresParametres[] = {
      &parametresCopierBloc<&TypeInfosBase::PreferencesPrev>, 16},
     {"TOrdreModifierBornesOptionsMultiCalcul", &abstraitBornes, FP::Modele, {}, &parametresBornes, 12},
     {"TOrdreModifierInterClasseSurModele", &abstraitInterClasse, FP::Modele, {},
-     &parametresCopierBloc<&TypeInfosBase::InterClasse>, 4},
+     &parametresCopierBloc<&TypeInfosBase::InterClasse, &parametresVerifierInterClasse>, 4},
     {"TOrdreModifierParametresSauvegardeSurModele", &abstraitSauvegarde, FP::Modele, {},
      &parametresTache<GenreParametresTache::Sauvegarde>, TailleParametresTache(GenreParametresTache::Sauvegarde)},
     {"TOrdreModifierParametresArchivageSurModele", &abstraitArchivage, FP::Modele, {},
@@ -530,10 +597,10 @@ TResultat* TOrdreParametre::Traiter() {
   TNetBaseZoK* base = BaseCourante();
   if (base == nullptr) return nullptr;
   TypeInfosBase& infos = base->Infos();
-  if (Ligne->Ecrire != nullptr)
-    Ligne->Ecrire(*this, infos);
-  else
-    parametresEcrireParGenre(*this, infos);
+  const bool ecrit = Ligne->Ecrire != nullptr ? Ligne->Ecrire(*this, infos) : parametresEcrireParGenre(*this, infos);
+  // A selector, a genre or an option outside its table, or a record that does not hold,
+  // writes nothing and is refused.
+  if (!ecrit) return Creer<TResultatParCode>(500u, 131u, parametresAucun);
   return nullptr;
 }
 

@@ -67,8 +67,9 @@ enum class FormeOrdreParametre : std::uint8_t {
 };
 
 class TOrdreParametre;
-// The write of a concrete order into the settings record (selectors read from the order).
-using TEcrireParametre = void (*)(TOrdreParametre& ordre, TypeInfosBase& infos);
+// The write of a concrete order into the settings record (selectors read from the order):
+// false, nothing written, when a selector or the carried record does not hold.
+using TEcrireParametre = bool (*)(TOrdreParametre& ordre, TypeInfosBase& infos);
 
 // The row of a concrete settings order: its metaclass (exact class name, parent the
 // abstract order of its form, its own published selectors), its write and its block size.
@@ -88,8 +89,9 @@ class TClasseOrdreParametre : public TClasse {
 
 // A concrete settings order, answering its row as its metaclass. Published parameter 1 is
 // the value (or the first selector of the forms without one); Modele holds the block of a
-// model order. Traiter writes the current base's record and never fails: a selector or a
-// genre outside its array writes nothing.
+// model order. Traiter writes the current base's record; a selector, a genre or an option
+// outside its table, or a whole record whose places leave the day, writes nothing and is
+// refused (500, 131).
 class TOrdreParametre : public TOrdreReseauParametres {
  public:
   static const TClasse& ClasseStatique();

@@ -1,7 +1,5 @@
 #include "model/orders/PaysLogiciel.h"
 
-#include "netbase/NetBaseZoK.h"
-
 #ifndef BREVANOR_CODE_PAYS
 #define BREVANOR_CODE_PAYS 2
 #endif
@@ -22,15 +20,5 @@ std::array<std::int32_t, 11> OptionsCalculPays(std::uint8_t codePays) {
   if (codePays == 1) return {10, 30, -100, -100, -100, 0, 15, 30, -20, -70, -30};
   return {10, 30, -10, -10, -200, 50, 15, 30, -20, -70, -30};
 }
-
-namespace {
-void paysReglagesCreation(TypeInfosBase& infos) {
-  infos.OptionsCalculs = OptionsCalculPays(CodePaysLogiciel());
-  infos.OptionsCalculs[4] = 0;
-}
-}  // namespace
-
-void InitialiserReglagesCreationPays() { InstallerReglagesCreationBase(&paysReglagesCreation); }
-void FinaliserReglagesCreationPays() { InstallerReglagesCreationBase(nullptr); }
 
 }  // namespace brevanor

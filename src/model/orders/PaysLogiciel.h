@@ -16,9 +16,5 @@ std::string CodeLangueLogiciel();
 // The country's weights of the placement criteria (options 0 to 10): code 1 has its own, every
 // other code the common ones.
 std::array<std::int32_t, 11> OptionsCalculPays(std::uint8_t codePays);
-// The module that gives every new product base the build's country weights, weight 4 ("Laisser
-// les trous d'1/2 heure", set by the placement preferences when asked) at 0.
-void InitialiserReglagesCreationPays();
-void FinaliserReglagesCreationPays();
 
 }  // namespace brevanor

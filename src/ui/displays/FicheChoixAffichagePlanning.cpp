@@ -6,7 +6,7 @@
 
 #include "engine/models/SourcesModelesBase.h"
 #include "kernel/Traduire.h"
-#include "model/orders/OrdresParametres.h"
+#include "model/settings/ReglagesBase.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/coursedialogs/ConsultationDialogues.h"
@@ -36,7 +36,6 @@ namespace {
 
 // The base's switch of the teacher's discipline in the grids' title bars (a boolean of the
 // settings record, by genre).
-constexpr std::int32_t choixAffGenreAfficherDiscipline = 11;
 
 constexpr int choixAffLargeur = 262, choixAffMarge = 8, choixAffSeparateur = 2;
 constexpr int choixAffHauteurLibelle = 16, choixAffHauteurCase = 18, choixAffLargeurCombo = 180, choixAffHauteurCombo = 21;
@@ -67,18 +66,15 @@ bool TApplicationChoixAffichagePlanningProgramme::GrilleZoomOuverte() { return F
 
 bool TApplicationChoixAffichagePlanningProgramme::AfficherDisciplineDansTitres() {
   auto* base = dynamic_cast<TNetBaseZoK*>(Contexte.BaseExistante(NumeroBase));
-  return base != nullptr && base->Infos().Booleens[choixAffGenreAfficherDiscipline] != 0;
+  return base != nullptr && base->Infos().AfficherDiscipline() != 0;
 }
 
 void TApplicationChoixAffichagePlanningProgramme::DefinirAfficherDisciplineDansTitres(bool valeur) {
-  if (Contexte.BaseExistante(NumeroBase) == nullptr) return;
+  auto* base = dynamic_cast<TNetBaseZoK*>(Contexte.BaseExistante(NumeroBase));
+  if (base == nullptr) return;
   const TBaseCouranteTemporaire courante(&Contexte, NumeroBase);
-  TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&Contexte, "TOrdreModifierParametreBoolean"));
-  if (ordre == nullptr) return;
-  ordre->SetBooleen(1, valeur);
-  ordre->SetEntier(2, choixAffGenreAfficherDiscipline);
-  TResultat* r = ordre->Executer();  // the order's: a refusal leaves the setting as it was
-  (void)r;
+  // A refusal leaves the setting as it was.
+  (void)SetAfficherDiscipline(Contexte, base->Infos(), valeur);
 }
 
 bool TApplicationChoixAffichagePlanningProgramme::ModeConsultation() {

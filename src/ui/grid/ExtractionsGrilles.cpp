@@ -6,7 +6,7 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "core/services/Qo.h"
-#include "model/orders/OrdresParametres.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/orders/TableGenre.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/DomaineAffiche.h"
@@ -53,12 +53,8 @@ bool saisirNomFamille(TEtatExtractionsGrilles& etat, const std::string& titre, c
 void executerOrdreNomFamille(TNetBaseZoK& base, std::uint8_t famille, const std::string& nom) {
   TContexteApplication* contexte = base.Contexte();
   const TBaseCouranteTemporaire courante(contexte, base.GetNumero());
-  TPossede<TOrdreParametre> ordre(CreerOrdreParametre(contexte, "TOrdreModifierLibellesExtraction"));
-  if (ordre == nullptr) return;
-  ordre->SetChaine(1, nom);
-  ordre->SetEntier(2, famille);
   // A refused order keeps the stored name: the memberships are written all the same.
-  Liberer(ordre->Executer());
+  (void)SetLibelleExtraction(*contexte, base.Infos(), famille, nom);
 }
 
 // The walk of the choose, add and remove commands, with the course sheet's set and the current

@@ -13,9 +13,9 @@
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/EtatCalcul.h"
-#include "model/orders/OrdresParametres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/year/Periodes.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
@@ -43,7 +43,6 @@ constexpr TChaineDeRessource RS_PreferencesOK{"FicPreferencesOptim_RS_OK", "OK"}
 constexpr TChaineDeRessource RS_PreferencesAnnuler{"FicPreferencesOptim_RS_Annuler", "Annuler"};
 
 // The base's setting that spreads the courses over the days: boolean setting 4.
-constexpr std::int32_t optGenReglageEtalerCours = 4;
 
 QString optGenTexte(const std::string& texte) { return QString::fromStdString(texte); }
 
@@ -190,18 +189,15 @@ TOptionsFenetreOptimisation TDonneesOptimisationProgramme::Options() {
 
 bool TDonneesOptimisationProgramme::EtalerCours() {
   auto* base = dynamic_cast<TNetBaseZoK*>(Services.Base());
-  return base != nullptr && base->Infos().Booleens[optGenReglageEtalerCours] != 0;
+  return base != nullptr && base->Infos().EtalerCours() != 0;
 }
 
 void TDonneesOptimisationProgramme::DefinirEtalerCours(bool valeur) {
-  if (valeur == EtalerCours() || Services.Base() == nullptr) return;
+  auto* base = dynamic_cast<TNetBaseZoK*>(Services.Base());
+  if (base == nullptr) return;
   const TBaseCouranteTemporaire courante(&Services.Contexte, Services.Numero);
-  TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&Services.Contexte, "TOrdreModifierParametreBoolean"));
-  if (ordre == nullptr) return;
-  ordre->SetBooleen(1, valeur);
-  ordre->SetEntier(2, optGenReglageEtalerCours);
-  TResultat* r = ordre->Executer();  // the order's: a refusal leaves the setting as it was
-  (void)r;
+  // A refusal leaves the setting as it was.
+  (void)SetEtalerCours(Services.Contexte, base->Infos(), valeur);
 }
 
 bool TDonneesOptimisationProgramme::AutoriserDeplacementCoursFixes() {

@@ -48,7 +48,10 @@ class ParametresOrdres : public BaseOrdres {
   TypeInfosBase& Infos() { return base->Infos(); }
 };
 
-TEST_F(ParametresOrdres, LesGenresHorsDeLaTableNEcriventRienEtReussissent) {
+// The refusal of a settings order whose selector, genre or record does not hold.
+const TTroisCodes refusReglage{500, 131, 0xFFFFFFFFu};
+
+TEST_F(ParametresOrdres, LesGenresHorsDeLaTableNEcriventRienEtSontRefuses) {
   const TypeInfosBase avant = Infos();
   for (const auto& [classe, genre] : std::initializer_list<std::pair<std::string_view, std::int32_t>>{
            {"TOrdreModifierParametreBoolean", 13}, {"TOrdreModifierParametreCardinal", 9},
@@ -59,7 +62,7 @@ TEST_F(ParametresOrdres, LesGenresHorsDeLaTableNEcriventRienEtReussissent) {
                          if (o.GetLigne().Forme == FormeOrdreParametre::Booleen) o.SetBooleen(1, true);
                          o.SetEntier(2, genre);
                        }),
-              TTroisCodes{})
+              refusReglage)
         << classe;
   }
   EXPECT_EQ(Infos(), avant);
@@ -95,7 +98,7 @@ TEST_F(ParametresOrdres, LesTextesSontCoupesALaLargeurDeLeurReglage) {
               TTroisCodes{});
     EXPECT_EQ(Infos().Textes[static_cast<std::size_t>(c.genre)], c.attendu) << c.genre;
   }
-  // Label numbers outside 0 to 6 write nothing.
+  // Label numbers outside 0 to 6 write nothing and are refused.
   const TypeInfosBase avant = Infos();
   for (std::int32_t n : {7, -1})
     EXPECT_EQ(Executer("TOrdreModifierLibellesExtraction",
@@ -103,7 +106,7 @@ TEST_F(ParametresOrdres, LesTextesSontCoupesALaLargeurDeLeurReglage) {
                          o.SetChaine(1, "z");
                          o.SetEntier(2, n);
                        }),
-              TTroisCodes{});
+              refusReglage);
   EXPECT_EQ(Infos(), avant);
   InitialiserLibellesExtraction(Infos());
   EXPECT_EQ(Infos().LibellesExtraction[0], "...");
@@ -147,7 +150,7 @@ TEST_F(ParametresOrdres, LesSelecteursChoisissentLeurCaseEtRienHorsDeLeurTableau
             TTroisCodes{});
   EXPECT_DOUBLE_EQ(Infos().Durees[4], 0.25);
 
-  // Every selector outside its array: nothing written, no error.
+  // Every selector outside its array: nothing written, the order refused.
   const TypeInfosBase avant = Infos();
   struct {
     const char* classe;
@@ -177,7 +180,7 @@ TEST_F(ParametresOrdres, LesSelecteursChoisissentLeurCaseEtRienHorsDeLeurTableau
                          if (o.GetLigne().Forme == FormeOrdreParametre::Entier) o.SetEntier(1, 5);
                          c.preparer(o);
                        }),
-              TTroisCodes{})
+              refusReglage)
         << c.classe;
     EXPECT_EQ(Infos(), avant) << c.classe;
   }
@@ -260,7 +263,10 @@ TEST_F(ParametresOrdres, UnModeleSeLitAExactementSaTailleEtSeCopieEntier) {
   auto f = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
   EXPECT_THROW(TFSModeRequete::Lire(court.get(), f.get()), platform::EErreurFlux);
 
-  std::vector<std::uint8_t> demiPension(5900, 0x5A);
+  // The half-board record is written whole once its places lie within the day.
+  std::vector<std::uint8_t> demiPension(5900, 0);
+  demiPension.front() = 0x5A;
+  demiPension.back() = 0x5A;
   TPossede<TOrdreParametre> dp(CreerOrdreParametre(&contexte, "TOrdreModifierDemiPensionSurModele"));
   DefinirModele(*dp, demiPension);
   EXPECT_EQ(Codes(dp->Executer()), TTroisCodes{});

@@ -254,7 +254,8 @@ TEST_F(FenetreGrilleTest, LePrelevementColoreLesPlacesDuCours) {
   const TMotSemaines semaines = MotDe(TCours::GetDomaine(base, pris));
   int verifiees = 0;
   for (std::uint32_t place = 0; place < places; ++place) {
-    if (couverte[place] || EstDansDemiJourneeLibre(g, place)) continue;
+    // The cell the evaluation framed is drawn under its frame.
+    if (couverte[place] || EstDansDemiJourneeLibre(g, place) || place == trouvee) continue;
     const TypeDiagnostics causes = evaluation.Causes(place, semaines);
     const QRect r = CaseDansImage(place);
     const QColor c = image.pixelColor(r.left() + r.width() / 4, r.center().y());

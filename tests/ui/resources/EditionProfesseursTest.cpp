@@ -375,6 +375,12 @@ TEST_F(EditionProfesseursTest, HalfBoardDaysAndQuotasOfTheTeachers) {
   const std::uint32_t a = Libre("Alpha"), b = Libre("Beta");
   services.Selection = {a, b};
   TypeProfesseur t;
+  // The days a new teacher takes part in half-board (the base's half-board days).
+  std::map<std::uint32_t, std::uint8_t> jours;
+  for (const std::uint32_t p : {a, b}) {
+    ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, p, t));
+    jours[p] = t.JoursConcernesDemiPension;
+  }
   // Cancelled: nothing changes, the half-board cell goes on with the entry.
   EXPECT_TRUE(EditerChoixProfesseur(ColonneProfesseurDemiPension, a, false));
   services.DemiPension = true;
@@ -385,7 +391,7 @@ TEST_F(EditionProfesseursTest, HalfBoardDaysAndQuotasOfTheTeachers) {
   EXPECT_FALSE(EditerChoixProfesseur(ColonneProfesseurDemiPension, a, false));
   for (const std::uint32_t p : {a, b}) {
     ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, p, t));
-    EXPECT_EQ(t.JoursConcernesDemiPension, 0b110);
+    EXPECT_EQ(t.JoursConcernesDemiPension, static_cast<std::uint8_t>((jours[p] | 0b111) & ~0b001));
   }
   // The service quota from 0 to 99 hours; the annual one without upper bound, not refreshed.
   EXPECT_TRUE(ModifierQuotiteProfesseurCellule(ColonneProfesseurQuotiteService, a, 99.0 / 24.0));

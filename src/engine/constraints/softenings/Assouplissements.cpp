@@ -11,7 +11,7 @@
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/ValeursIntermediaires.h"
 #include "engine/constraints/softenings/OrdresAssouplissement.h"
-#include "model/orders/OrdresParametres.h"
+#include "model/settings/ReglagesBase.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"
@@ -22,9 +22,6 @@ namespace {
 
 using TEval = TypeEvaluationAssouplissement;
 using TPCR = TypeParametresContraintesRessource;
-
-// The number of the base setting of the maximum of softened constraints per resource.
-constexpr std::uint32_t assouplParametreMaximum = 5;
 
 // Signed-byte arithmetic.
 constexpr std::int8_t assouplOctet(std::int32_t v) { return static_cast<std::int8_t>(static_cast<std::uint8_t>(v)); }
@@ -580,7 +577,7 @@ void TJeuDAssouplissements::LireDeLaBase() {
     // The maximum is also a setting of the record, which its own order may have changed
     // since the block was written: the setting holds.
     if (bloc.size() >= TailleBlocAssouplissements) {
-      const std::uint32_t maximum = base->Infos().Cardinaux[assouplParametreMaximum];
+      const std::uint32_t maximum = base->Infos().MaxContraintesAssouplies();
       std::memcpy(bloc.data() + 192, &maximum, 4);
     }
     LireBloc(bloc);
@@ -625,7 +622,7 @@ void TJeuDAssouplissements::AccorderAuBlocDeLaBase() {
 
 std::uint32_t TJeuDAssouplissements::NbMaxContraintesAssoupliesParRessource() const {
   TNetBaseZoK* base = ContexteBase != nullptr ? NetBaseDeNumero(*ContexteBase, Numero) : nullptr;
-  return base != nullptr ? base->Infos().Cardinaux[assouplParametreMaximum] : MaximumPropre;
+  return base != nullptr ? base->Infos().MaxContraintesAssouplies() : MaximumPropre;
 }
 
 void TJeuDAssouplissements::DefinirNbMaxContraintesAssoupliesParRessource(std::uint32_t valeur) {
@@ -634,17 +631,9 @@ void TJeuDAssouplissements::DefinirNbMaxContraintesAssoupliesParRessource(std::u
     MaximumPropre = valeur;
     return;
   }
-  if (base->Infos().Cardinaux[assouplParametreMaximum] == valeur) return;
-  TPossede<TOrdreParametre> ordre(ContexteBase->NumeroBaseCourante() == Numero
-                                      ? CreerOrdreParametre(ContexteBase, "TOrdreModifierParametreCardinal")
-                                      : nullptr);
-  if (ordre != nullptr) {
-    ordre->SetCardinal(1, valeur);
-    ordre->SetEntier(2, static_cast<std::int32_t>(assouplParametreMaximum));
-    Liberer(ordre->Executer());
-  } else {
-    base->Infos().Cardinaux[assouplParametreMaximum] = valeur;
-  }
+  if (base->Infos().MaxContraintesAssouplies() == valeur) return;
+  // The order on the current base, in place on another (a refusal keeps the stored maximum).
+  (void)SetMaxContraintesAssouplies(*ContexteBase, base->Infos(), valeur);
   if (!base->Infos().BlocAssouplissements.empty()) EcrireDansLaBase();
 }
 

@@ -13,7 +13,7 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
-#include "model/orders/OrdresParametres.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Matieres.h"
@@ -523,16 +523,11 @@ bool TDonneesFenetrePoidsBase::ModifierLimite(std::uint8_t limite, std::int32_t 
   TLimitesPoids l = avant;
   (limite == 0 ? l.LimiteMatin : limite == 1 ? l.LimiteApMidi : l.LimiteJournee) = valeur;
   if (std::memcmp(&l, &avant, sizeof l) == 0) return false;
-  const std::array<std::int32_t, 4> v{l.LimiteMaximale, l.LimiteMatin, l.LimiteJournee, l.LimiteApMidi};
-  std::array<std::uint8_t, 16> bloc{};
-  std::memcpy(bloc.data(), v.data(), bloc.size());
   const TBaseCouranteTemporaire courante(&Contexte, NumeroBase);
-  TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&Contexte, "TOrdreModifierInfoPoidsSurModele"));
-  if (ordre == nullptr) return false;
-  DefinirModele(*ordre, bloc);
-  TResultat* r = ordre->Executer();
-  const bool ok = TResultatParCode::EstSucces(r);
-  Liberer(r);
+  TypeInfosBase& infos = base->Infos();
+  const bool ok = ReglageReussi(limite == 0   ? SetLimiteMatin(Contexte, infos, valeur)
+                                : limite == 1 ? SetLimiteApresMidi(Contexte, infos, valeur)
+                                              : SetLimiteJournee(Contexte, infos, valeur));
   const TLimitesPoids apres = fenetrePoidsLireBloc(base->Infos().InfoPoids);
   if (!ok || std::memcmp(&apres, &avant, sizeof avant) == 0) return false;
   SuivreLimitesPoids(Contexte, NumeroBase);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "model/courses/Calendriers.h"
-#include "model/orders/OrdresParametres.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
@@ -207,19 +207,12 @@ bool ModifierDomainesFrequencesEtEvaluer(TNetBase* base, const std::array<TDom, 
   if (resultat != nullptr) *resultat = nullptr;
   TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
   if (contexte == nullptr || contexte->NumeroBaseCourante() != base->GetNumero()) return false;
-  if (GrilleDeBase(base).DomainesFrequences != frequences) {
-    TPossede<TOrdreParametre> ordre(CreerOrdreParametre(contexte, "TOrdreModifierDomainesFrequencesGlobal"));
-    if (ordre == nullptr) return false;
-    std::array<std::uint8_t, 3 * sizeof(TDom)> bloc{};
-    for (std::size_t f = 0; f < frequences.size(); ++f)
-      std::memcpy(bloc.data() + f * sizeof(TDom), frequences[f].Octets.data(), sizeof(TDom));
-    DefinirModele(*ordre, bloc);
-    TResultat* r = ordre->Executer();
-    const bool echec = r != nullptr && r->EstErreur();
-    if (resultat != nullptr) *resultat = r;
-    else Liberer(r);
-    if (echec) return false;
-  }
+  TypeInfosBase* infos = InfosBases(*contexte, base->GetNumero());
+  if (infos == nullptr) return false;
+  TResultatReglage r = SetDomainesFrequences(*contexte, *infos, frequences);
+  const bool echec = r != nullptr && r->EstErreur();
+  if (resultat != nullptr) *resultat = r.release();
+  if (echec) return false;
   CalculerParametresEvaluation(base);
   return true;
 }

@@ -6,6 +6,7 @@
 #include "containers/ArraysValeurs.h"
 #include "core/objects/Serialisation.h"
 #include "model/orders/OrdresParametres.h"
+#include "model/settings/ReglagesBase.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"
@@ -15,37 +16,28 @@ namespace brevanor {
 
 BV_DEFINIR_CLASSE(TArrayDemiJourOfTDateTime, TObjetInterfacable)
 
-// The cardinal, date and duration settings that the grid reads, by their genre.
-enum : std::size_t {
-  grillePasParSequence = 0,
-  grilleSequencesParJour = 1,
-  grilleNombreJours = 2,
-  grillePremierJourSemaine = 3,
-  grilleNombreSemaines = 4,
-  grilleDebutAnnee = 0,
-  grilleFinAnnee = 1,
-  grilleDureeSequence = 0,
-};
-
-// A record whose sequence settings are unset (0) keeps its steps per day and step length;
-// an unset or impossible number of days keeps the seven days of the week, an unset first
-// weekday Monday, an unset number of weeks 36 (more than 52 is 52).
+// A view of the settings record through its accessors. A record whose sequence settings are
+// unset (0) keeps its steps per day and step length; an unset or impossible number of days
+// keeps the seven days of the week, an unset first weekday Monday, an unset number of weeks
+// 36 (more than 52 is 52).
 TGrilleSemaine GrilleDesInfos(const TypeInfosBase& infos) {
   TGrilleSemaine g;
-  const std::uint32_t pasParSequence = infos.Cardinaux[grillePasParSequence];
-  const std::uint32_t sequencesParJour = infos.Cardinaux[grilleSequencesParJour];
-  const double dureeSequence = infos.Durees[grilleDureeSequence];
-  const std::uint32_t jours = infos.Cardinaux[grilleNombreJours];
+  const std::uint32_t pasParSequence = infos.PasParSequence();
+  const std::uint32_t sequencesParJour = infos.SequencesParJour();
+  const double dureeSequence = infos.DureeSequence();
+  const std::uint32_t jours = infos.NombreJours();
   g.NombreJours = jours >= 1 && jours <= 7 ? jours : 7;
   g.PasParJour = pasParSequence > 0 && sequencesParJour > 0 && pasParSequence <= 0xFFFFu / sequencesParJour
                      ? pasParSequence * sequencesParJour
                      : infos.PasParJour;
   g.FinMatin = g.DebutApresMidi = g.PasParJour / 2;
   g.PlaceNonPlacee = g.NombreJours * g.PasParJour;
+  const std::array<bool, 7> ouvres = JoursOuvres(infos);
   for (std::uint32_t j = 0; j < TGrilleSemaine::MaxJours; ++j) {
-    const bool ouvre = (infos.JoursOuvres >> j) & 1u;
-    for (std::uint32_t d = 0; d < 2; ++d) g.DemiJourneeOuvree[j][d] = ouvre && infos.DemiJoursLibres[d][j] == 0;
-    g.JourConcerneParDemiPension[j] = infos.JoursDemiPension[j] != 0;
+    // Selector 7 of the days is kept by the orders but lies beyond the school week.
+    const bool ouvre = j < ouvres.size() ? ouvres[j] : ((infos.JoursOuvres >> j) & 1u) != 0;
+    for (std::uint32_t d = 0; d < 2; ++d) g.DemiJourneeOuvree[j][d] = ouvre && !DemiJourneeLibre(infos, d, j);
+    g.JourConcerneParDemiPension[j] = JourConcerneParDemiPension(infos, j);
     if (j < g.JoursOuvres.size()) g.JoursOuvres[j] = ouvre;
   }
   if (pasParSequence > 0 && dureeSequence > 0 && std::isfinite(dureeSequence)) {
@@ -59,14 +51,14 @@ TGrilleSemaine GrilleDesInfos(const TypeInfosBase& infos) {
                                                                            : 1u;
     g.LongueurHeure = g.LongueurPas * g.PasParHeure;
   }
-  const std::uint32_t premier = infos.Cardinaux[grillePremierJourSemaine];
+  const std::uint32_t premier = infos.PremierJourSemaine();
   g.PremierJourSemaine = premier >= 1 && premier <= 7 ? premier : 2;
-  const std::uint32_t semaines = infos.Cardinaux[grilleNombreSemaines];
+  const std::uint32_t semaines = infos.NombreSemaines();
   g.NombreSemaines = semaines == 0 ? 36 : std::min<std::uint32_t>(semaines, DerniereSemaineAnnee);
-  g.DebutAnnee = infos.DatesHeures[grilleDebutAnnee];
-  g.FinAnnee = infos.DatesHeures[grilleFinAnnee];
+  g.DebutAnnee = infos.DebutAnnee();
+  g.FinAnnee = infos.FinAnnee();
   g.SemainesFeriees = infos.SemainesVacances;
-  g.DomainesFrequences = infos.DomainesFrequences;
+  for (std::uint32_t f = 0; f < g.DomainesFrequences.size(); ++f) g.DomainesFrequences[f] = DomaineFrequence(infos, f);
   return g;
 }
 

@@ -19,7 +19,7 @@
 #include "netbase/Transactions.h"
 #include "core/objects/Classe.h"
 #include "core/services/Resultat.h"
-#include "model/orders/OrdresParametres.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/orders/ResultatParCode.h"
 
 namespace brevanor {
@@ -242,18 +242,11 @@ bool LierPartiesLieesAvecElevesCommuns(TNetBase* base) {
 bool DesactiverGestionParEleves(TNetBase* base) {
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
   if (zok == nullptr) return false;
-  if (zok->Infos().InfosGestionEleves[0] == 0) return true;
+  if (!LireChamp<ChampGestionEleves>(zok->Infos())) return true;
   // Through the settings order, journaled like every write of the base.
-  std::array<std::uint8_t, 8> bloc = zok->Infos().InfosGestionEleves;
-  bloc[0] = 0;
   const TBaseCouranteTemporaire courante(zok->Contexte(), zok->GetNumero());
-  TPossede<TOrdreParametre> ordre(CreerOrdreParametre(zok->Contexte(), "TOrdreModifierInfosGestionElevesSurModele"));
-  if (ordre == nullptr) return false;
-  DefinirModele(*ordre, bloc);
-  TResultat* r = ordre->Executer();
-  const bool ok = TResultatParCode::EstSucces(r);
-  Liberer(r);
-  return ok && zok->Infos().InfosGestionEleves[0] == 0;
+  const bool ok = ReglageReussi(SetGestionEleves(*zok->Contexte(), zok->Infos(), false));
+  return ok && !LireChamp<ChampGestionEleves>(zok->Infos());
 }
 
 }  // namespace brevanor
