@@ -219,6 +219,30 @@ TEST_F(CadreStatutEssai, WithoutTheClassesListTheFrameEndsAfterTheTeachers) {
   EXPECT_TRUE(Motifs.Ecritures.empty());
 }
 
+// Rows read-only (in consultation) are painted with the list's skin background and take no click.
+TEST_F(CadreStatutEssai, DisabledRowsPaintTheSkinBackgroundAndIgnoreClicks) {
+  TSaisieStatutMotifAbsence modele;
+  modele.Initialiser(smPersonnel, smAucun);
+  for (auto& l : modele.ListeProfs) l.Actif = false;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+    ASSERT_NE(d, nullptr);
+    auto* c = dynamic_cast<TCadreSaisieStatutMotifAbsence*>(d->Cadre());
+    ASSERT_NE(c, nullptr);
+    const QImage image = KitTest::Rendu(*d, "FicheStatutMotifAbsenceConsultation");
+    const QRect inactive = Cellule(d, c->ListeProfs, 1, 2), active = Cellule(d, c->ListeClasses, 1, 2);
+    const QColor fond = VersQColor(TBVSkinListe::CouleurFondSkinListe(c->ListeProfs->ListeInterne()));
+    EXPECT_EQ(image.pixelColor(inactive.right() - 3, inactive.top() + 3), fond);
+    EXPECT_NE(image.pixelColor(active.right() - 3, active.top() + 3), fond);
+    Cliquer(c->ListeProfs, 2);
+    EXPECT_EQ(modele.StatutProfesseur(), smPersonnel);
+    Cliquer(c->ListeClasses, 2);
+    EXPECT_EQ(modele.StatutClasse(), smClasse);
+    d->Bouton(BVBCancel)->Cliquer();
+  });
+  EXPECT_FALSE(DialogueStatutMotifAbsence(modele, true));
+}
+
 TEST_F(FichesPonderationStatutEssai, ReasonsComboFillsSelectsAndDraws) {
   Motifs.Motifs[1] = {"Stage", 0x0000FF, smAccompagnateur, smAucun};
   Motifs.Motifs[2] = {"Formation", 0x00FF00, smAdministratif, smAucun};
