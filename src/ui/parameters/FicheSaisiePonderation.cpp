@@ -1,5 +1,6 @@
 #include "ui/parameters/FicheSaisiePonderation.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <memory>
 
@@ -59,6 +60,7 @@ void TFichePonderation::FormCreate() {
     e->ValueType = vtFloat;
     e->setGeometry(zone);
     e->setMaxLength(20);
+    e->installEventFilter(this);
     QObject::connect(e, &QLineEdit::textEdited, this, [this, e](const QString& texte) {
       ProtegerGestionnaire([&] {
         const std::string t = texte.toStdString();
@@ -118,6 +120,23 @@ void TFichePonderation::FormCreate() {
     ModalResult = mrCancel;
     hide();
   };
+}
+
+bool TFichePonderation::eventFilter(QObject* objet, QEvent* evenement) {
+  using Champ = TSaisiePonderation::Champ;
+  const int touche = evenement->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(evenement)->key() : 0;
+  const bool champ = objet == PanelNumerateurSaisi || objet == PanelDenominateurSaisi ||
+                     objet == PanelValeurDecimaleSaisie;
+  if (!champ || (touche != Qt::Key_Up && touche != Qt::Key_Down))
+    return TBVSkinFormArrondie::eventFilter(objet, evenement);
+  ProtegerGestionnaire([&] {
+    Saisie.Avancer(objet == PanelNumerateurSaisi     ? Champ::Numerateur
+                   : objet == PanelDenominateurSaisi ? Champ::Denominateur
+                                                     : Champ::Decimal,
+                   touche == Qt::Key_Up ? 1 : -1);
+    Afficher();
+  });
+  return true;
 }
 
 void TFichePonderation::Preparer(double numerateur, double denominateur) {

@@ -26,6 +26,8 @@ class TFichePonderation : public TBVSkinFormArrondie {
   // The fields, the button and the equivalence line from the model.
   void Afficher();
   void Valider();
+  // The up and down keys step the field that has them.
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
   TSaisiePonderation& Modele() { return Saisie; }
 
   static constexpr int LargeurClient = 300, HauteurClient = 124;

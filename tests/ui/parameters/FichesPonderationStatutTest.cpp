@@ -88,6 +88,12 @@ TEST_F(FichesPonderationStatutEssai, WeightingDialogShowsTypesAndPaints) {
   Retaper(f->PanelDenominateurSaisi, "0");
   EXPECT_FALSE(f->BtnValider->isEnabled());
   EXPECT_EQ(f->PanelEquivalence->Caption(), "");
+  // The up key steps the denominator by 1, the decimal value by 0,1.
+  QTest::keyClick(f->PanelDenominateurSaisi, Qt::Key_Up);
+  EXPECT_EQ(f->PanelDenominateurSaisi->text(), "1");
+  EXPECT_TRUE(f->BtnValider->isEnabled());
+  QTest::keyClick(f->PanelValeurDecimaleSaisie, Qt::Key_Down);
+  EXPECT_EQ(f->PanelValeurDecimaleSaisie->text(), "0,4");
 }
 
 TEST_F(FichesPonderationStatutEssai, WeightingEntryRefusesAboveTenAndAnswersOnAChange) {

@@ -75,6 +75,20 @@ void TSaisiePonderation::DecimalSaisi(std::string_view texte) {
   Actualiser();
 }
 
+void TSaisiePonderation::Avancer(Champ champ, int sens) {
+  const std::string& texte = champ == Champ::Numerateur     ? TexteNumerateur
+                             : champ == Champ::Denominateur ? TexteDenominateur
+                                                            : TexteDecimal;
+  double v = 0;
+  if (!Lire(texte, v)) v = 0;
+  const std::string suivant = Texte(v + sens * Pas(champ));
+  switch (champ) {
+    case Champ::Numerateur: NumerateurSaisi(suivant); break;
+    case Champ::Denominateur: DenominateurSaisi(suivant); break;
+    case Champ::Decimal: DecimalSaisi(suivant); break;
+  }
+}
+
 void TSaisiePonderation::Actualiser() {
   double v = 0;
   ValidationPermise = Denominateur != 0 && Lire(TexteNumerateur, v) && Lire(TexteDenominateur, v) &&

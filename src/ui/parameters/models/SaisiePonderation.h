@@ -27,6 +27,10 @@ class TSaisiePonderation {
   void NumerateurSaisi(std::string_view texte);
   void DenominateurSaisi(std::string_view texte);
   void DecimalSaisi(std::string_view texte);
+  // A step up (sens 1) or down (-1) of a field: 1 for the numerator and the denominator, 0,1 for
+  // the decimal value; an empty or unreadable field steps from 0.
+  void Avancer(Champ champ, int sens);
+  static double Pas(Champ champ) { return champ == Champ::Decimal ? 0.1 : 1; }
   // The refusal key of a validation; empty when the dialog may close with OK.
   std::string Refus() const;
   // After a validation: true when a value differs from those passed in, then both given.

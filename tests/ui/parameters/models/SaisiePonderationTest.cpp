@@ -60,6 +60,23 @@ TEST(SaisiePonderation, FieldsFollowEachOther) {
   EXPECT_EQ(s.TexteDecimal, "1,5");
 }
 
+TEST(SaisiePonderation, StepsOfTheFields) {
+  TSaisiePonderation s;
+  s.Ouvrir(TSaisiePonderation::SansValeur, 1);
+  s.Avancer(Champ::Numerateur, 1);  // from the empty field
+  EXPECT_EQ(s.TexteNumerateur, "1");
+  s.Avancer(Champ::Denominateur, 1);
+  EXPECT_EQ(s.TexteDecimal, "0,5");
+  s.Avancer(Champ::Decimal, 1);
+  EXPECT_EQ(s.TexteDecimal, "0,6");
+  EXPECT_EQ(s.TexteNumerateur, "0,6");
+  EXPECT_EQ(s.TexteDenominateur, "1");
+  // Below 0 a step reads as its absolute value.
+  s.Avancer(Champ::Denominateur, -1);
+  s.Avancer(Champ::Denominateur, -1);
+  EXPECT_EQ(s.TexteDenominateur, "1");
+}
+
 TEST(SaisiePonderation, ZeroDenominatorEmptyOrUnreadableFieldDisableValidation) {
   TSaisiePonderation s;
   s.Ouvrir(3, 4);
