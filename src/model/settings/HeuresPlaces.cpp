@@ -16,7 +16,7 @@ namespace brevanor {
 
 namespace {
 
-using TEntree = TypeInfosBase::TLibelleHoraire;
+using THpEntree = TypeInfosBase::TLibelleHoraire;
 
 // Whether the index lies below the size: one outside asserts in a debug build. (The settings
 // share's IndiceReglageValide, ReglagesBase.h, once it is on the main line.)
@@ -26,16 +26,16 @@ bool hpIndiceValide(std::size_t indice, std::size_t taille) {
 }
 
 // The entry of edge B, place P of the table; nil outside (asserted).
-const TEntree* hpEntree(const TTableHeuresPlaces& table, std::uint32_t bord, std::uint32_t place) {
+const THpEntree* hpEntree(const TTableHeuresPlaces& table, std::uint32_t bord, std::uint32_t place) {
   if (!hpIndiceValide(bord, table.size()) || !hpIndiceValide(place, table[bord].size())) return nullptr;
   return &table[bord][place];
 }
-TEntree* hpEntree(TTableHeuresPlaces& table, std::uint32_t bord, std::uint32_t place) {
-  return const_cast<TEntree*>(hpEntree(std::as_const(table), bord, place));
+THpEntree* hpEntree(TTableHeuresPlaces& table, std::uint32_t bord, std::uint32_t place) {
+  return const_cast<THpEntree*>(hpEntree(std::as_const(table), bord, place));
 }
 
 // The entry of a record's place: within PasParJour and the allocated table.
-const TEntree* hpEntreeInfos(const TypeInfosBase& infos, std::uint32_t bord, std::uint32_t place) {
+const THpEntree* hpEntreeInfos(const TypeInfosBase& infos, std::uint32_t bord, std::uint32_t place) {
   if (!hpIndiceValide(place, std::size_t{infos.PasParJour} + 1)) return nullptr;
   return hpEntree(infos.LibellesHoraires, bord, place);
 }
@@ -99,27 +99,27 @@ void hpHeuresDepuisTextes(TNetBaseZoK*, TypeInfosBase& infos) {
 // The entry table
 
 std::string TexteHeureTable(const TTableHeuresPlaces& table, std::uint32_t bord, std::uint32_t place) {
-  const TEntree* e = hpEntree(table, bord, place);
+  const THpEntree* e = hpEntree(table, bord, place);
   return e != nullptr ? e->Libelle : std::string();
 }
 
 double HeureTable(const TTableHeuresPlaces& table, std::uint32_t bord, std::uint32_t place) {
-  const TEntree* e = hpEntree(table, bord, place);
+  const THpEntree* e = hpEntree(table, bord, place);
   return e != nullptr ? e->Heure : 0.0;
 }
 
 bool IndicateurHeureTable(const TTableHeuresPlaces& table, std::uint32_t bord, std::uint32_t place,
                           std::uint32_t indicateur) {
-  const TEntree* e = hpEntree(table, bord, place);
+  const THpEntree* e = hpEntree(table, bord, place);
   return e != nullptr && hpIndiceValide(indicateur, e->Affichage.size()) && e->Affichage[indicateur] != 0;
 }
 
 void SetTexteHeureTable(TTableHeuresPlaces& table, std::uint32_t bord, std::uint32_t place, std::string_view texte) {
-  if (TEntree* e = hpEntree(table, bord, place)) e->Libelle = platform::PremiersCaracteres(texte, 6);
+  if (THpEntree* e = hpEntree(table, bord, place)) e->Libelle = platform::PremiersCaracteres(texte, 6);
 }
 
 void SetHeureTable(TTableHeuresPlaces& table, std::uint32_t bord, std::uint32_t place, double heure) {
-  if (TEntree* e = hpEntree(table, bord, place)) {
+  if (THpEntree* e = hpEntree(table, bord, place)) {
     e->Heure = heure;
     e->Libelle = FormaterHeure(heure);
   }
@@ -127,7 +127,7 @@ void SetHeureTable(TTableHeuresPlaces& table, std::uint32_t bord, std::uint32_t 
 
 void SetIndicateurHeureTable(TTableHeuresPlaces& table, std::uint32_t bord, std::uint32_t place, bool valeur,
                              std::uint32_t indicateur) {
-  TEntree* e = hpEntree(table, bord, place);
+  THpEntree* e = hpEntree(table, bord, place);
   if (e != nullptr && hpIndiceValide(indicateur, e->Affichage.size())) e->Affichage[indicateur] = valeur ? 1 : 0;
 }
 
@@ -191,12 +191,12 @@ void RecalculerHeuresDepuisTextes(TContexteApplication& contexte) {
 // Accessors and setters of a record
 
 std::string LibelleHeurePlace(const TypeInfosBase& infos, std::uint32_t bord, std::uint32_t place) {
-  const TEntree* e = hpEntreeInfos(infos, bord, place);
+  const THpEntree* e = hpEntreeInfos(infos, bord, place);
   return e != nullptr ? e->Libelle : std::string();
 }
 
 double HeurePlace(const TypeInfosBase& infos, std::uint32_t bord, std::uint32_t place) {
-  const TEntree* e = hpEntreeInfos(infos, bord, place);
+  const THpEntree* e = hpEntreeInfos(infos, bord, place);
   return e != nullptr ? e->Heure : 0.0;
 }
 
@@ -217,7 +217,7 @@ bool IndicateurSequence(const TypeInfosBase& infos, std::uint32_t sequence, std:
 
 TResultatReglage SetHeurePlace(TContexteApplication& contexte, TypeInfosBase& infos, std::uint32_t bord,
                                std::uint32_t place, double heure) {
-  const TEntree* e = hpEntreeInfos(infos, bord, place);
+  const THpEntree* e = hpEntreeInfos(infos, bord, place);
   return AppliquerReglage(
       contexte, infos, e == nullptr || e->Heure == heure,
       [&] {
@@ -233,7 +233,7 @@ TResultatReglage SetHeurePlace(TContexteApplication& contexte, TypeInfosBase& in
 
 TResultatReglage SetIndicateurHeurePlace(TContexteApplication& contexte, TypeInfosBase& infos, std::uint32_t bord,
                                          std::uint32_t place, bool valeur, std::uint32_t indicateur) {
-  const TEntree* e = hpEntreeInfos(infos, bord, place);
+  const THpEntree* e = hpEntreeInfos(infos, bord, place);
   const bool dehors = e == nullptr || !hpIndiceValide(indicateur, e->Affichage.size());
   return AppliquerReglage(
       contexte, infos, dehors || (e->Affichage[indicateur] != 0) == valeur,

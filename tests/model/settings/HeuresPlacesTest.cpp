@@ -9,7 +9,9 @@
 #include <string>
 
 #include "model/OutilsOrdres.h"
+#include "model/courses/Classes.h"
 #include "model/settings/HeuresPlaces.h"
+#include "netbase/DeclarationsTables.h"
 #include "netbase/InfosBase.h"
 #include "netbase/Transactions.h"
 #include "ui/kit/models/Temps.h"
@@ -260,6 +262,18 @@ TEST_F(HeuresPlaces, LaPlaceDUneHeure) {
   Grille(Courante(), 1, 1);
   ASSERT_TRUE(ReglageReussi(ModifierHeuresPlaces(contexte, 0, 0, false, Heure(8), false)));
   EXPECT_EQ(PlaceDepuisHeure(contexte, 0, false, Heure(12)), 0);
+}
+
+// The class services of a base answer its place times' texts (empty outside the tables).
+TEST_F(HeuresPlaces, LesServicesDesClassesLisentLesHeures) {
+  autre->DeclarerTablesDe(RegistreGenresTables());
+  IServicesClasses* services = ServicesDesClasses(contexte, 1);
+  ASSERT_NE(services, nullptr);
+  SetHeureTable(Autre().LibellesHoraires, 1, 3, Heure(10, 5));
+  EXPECT_EQ(services->TexteHeurePlace(1, 3), "10:05");
+  EXPECT_EQ(services->TexteHeurePlace(0, 3), "");
+  EXPECT_EQ(services->TexteHeurePlace(1, 21), "");
+  EXPECT_EQ(services->TexteHeurePlace(2, 0), "");
 }
 
 // After a reading, the tables sized to the grid, then each text from its time (current
