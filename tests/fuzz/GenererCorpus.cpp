@@ -48,6 +48,8 @@
 #include "ui/kit/models/ReglagesImprimantes.h"
 #include "ui/kit/models/SauvegardeurProprietes.h"
 #include "ui/kit/models/Blocs.h"
+#include "ui/kit/models/Temps.h"
+#include "model/settings/HeuresPlaces.h"
 #include "ui/resources/models/ReglagesPlanning.h"
 
 using namespace brevanor;
@@ -335,6 +337,17 @@ int main(int argc, char** argv) {
     for (unsigned char i = 0; i < 6; ++i)
       for (const char* t : textes) Graine("durees", std::string(1, static_cast<char>(i)) + t);
   }
+  // Place-time texts of an older settings record, one a line: as the program writes them
+  // (a day of 20 places from 08:00), with either separator, and texts that are not times.
+  for (const unsigned char choix : {40, 41}) {
+    SeparateurHeure = (choix & 1) != 0 ? ':' : 'h';
+    std::string t(1, static_cast<char>(choix));
+    for (int bord = 0; bord < 2; ++bord)
+      for (int place = 0; place <= 20; ++place) t += FormaterHeure((8 * 60 + 30 * (place + bord)) / 1440.0) + "\n";
+    Graine("heuresplaces", t);
+    Graine("heuresplaces", std::string(1, static_cast<char>(choix)) + " 8:30\n8\n8:\nab:10\n25:00\n\n9h5");
+  }
+  SeparateurHeure = 'h';
   for (unsigned char i = 0; i < 6; ++i)
     Graine("entites", std::string(1, static_cast<char>(i | 8)) + "a &lt; b &eacute; &#233; &#x3A9; \"é\" Ω");
   for (const char* motif : {"%s", "%0:s %1:d %d", "%-10s|%5.3d|%.2s", "%x %2:x 100%%", "%4:x"}) Graine("format", motif);

@@ -82,6 +82,7 @@
 #include "model/reference/year/RelationsAlternances.h"
 #include "model/settings/ReglagesBase.h"
 #include "model/timetable/Disponibilite.h"
+#include "model/settings/HeuresPlaces.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OrdreCalendrierCours.h"
 #include "model/timetable/OrdresAttributsCours.h"
@@ -206,6 +207,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinHoraireSession", &InitialiserHorairesSession, nullptr},
     {"WinRelationProfessionSituation", &InitialiserRelationsProfessionSituation, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
+    {"HeuresPlaces", &InitialiserHeuresPlaces, &FinaliserHeuresPlaces},
     {"WinTrajetSite", &InitialiserTrajetsSites, nullptr},
     {"WinGenreEtablissement", &InitialiserGenresEtablissement, nullptr},
     {"WinMEFStat4GEP", &InitialiserMEFStat4GEP, nullptr},

@@ -17,6 +17,7 @@
 #include "model/reference/DivisionsGEP.h"
 #include "model/reference/ElevesGEP.h"
 #include "model/reference/Etablissements.h"
+#include "model/settings/HeuresPlaces.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
@@ -39,6 +40,13 @@ class TClassesRelayees : public IServicesClasses {
   std::uint32_t ProfesseurVide() override { return 0; }
   std::string NomEtablissement(std::uint32_t etablissement) override {
     return TEtablissement::GetNom(B.Base(), etablissement);
+  }
+  // The text of the place time in the base's settings; empty outside its tables.
+  std::string TexteHeurePlace(std::uint32_t bord, std::uint32_t pas) override {
+    const TypeInfosBase* infos = B.Contexte != nullptr ? InfosBases(*B.Contexte, B.Numero) : nullptr;
+    if (infos == nullptr || bord > 1 || pas > infos->PasParJour || pas >= infos->LibellesHoraires[bord].size())
+      return {};
+    return LibelleHeurePlace(*infos, bord, pas);
   }
 
  private:

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/orders/OrdresParametres.h"
+#include "model/settings/HeuresPlaces.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Conversion.h"
@@ -59,9 +60,7 @@ std::string saisieNomSequence(const TypeInfosBase& infos, int sequence) {
 
 // "hh:nn" with the program's time separator; empty for 0.
 std::string saisieTexteHoraireSession(int minutes) {
-  if (minutes == 0) return {};
-  const auto deux = [](int v) { return std::string{static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)}; };
-  return deux(minutes / 60) + SeparateurHeure + deux(minutes % 60);
+  return minutes == 0 ? std::string() : FormaterHeure(minutes / 1440.0);
 }
 
 void saisieSignalerModification() {
@@ -88,12 +87,12 @@ void TSaisieDirecteLibelleHoraireSurGrille::DoubleClicLibelle(QWidget* aSender, 
   }
   if (!SaisirDuree(grille, r, true, false, false, 1, 0, 1439, minutes)) return;
   // An unchanged time runs no order: the base stays as it was.
-  if (stockee != minutes) {
-    saisieExecuterOrdre(*base, "TOrdreModifierHeureLibelleHoraire", [&](TOrdreParametre& o) {
-      o.SetEntier(1, l.Bord);
-      o.SetCardinal(2, static_cast<std::uint32_t>(l.Place));
-      o.SetDateHeure(3, TCustomTime::MinutesEnTemps(minutes));
-    });
+  if (stockee.has_value() && stockee != minutes) {
+    // Through the setter on the base made current for the time of the order; a refused order
+    // leaves the time as it was: the title shows the stored value.
+    const TBaseCouranteTemporaire courante(base->Contexte(), base->GetNumero());
+    (void)SetHeurePlace(*base->Contexte(), base->Infos(), l.Bord, static_cast<std::uint32_t>(l.Place),
+                        TCustomTime::MinutesEnTemps(minutes));
   }
   // The main window reads the base's state again (modified only when an order ran).
   saisieSignalerModification();

@@ -113,7 +113,7 @@ TEST_F(FicheEtatDebutCoursTest, TheListShowsTheHeadersAndTheTimeRowsOfTheDay) {
   EXPECT_FALSE(Fenetre->BtnSuivant->isEnabled());
   EXPECT_TRUE(Fenetre->BtnPrecedent->isEnabled());
   EXPECT_EQ(Fenetre->ComboFin->count(), static_cast<int>(G.PasParJour));
-  EXPECT_EQ(Fenetre->ComboDebut->itemText(0), "08:00");
+  EXPECT_EQ(Fenetre->ComboDebut->itemText(0), "08h00");
 }
 
 TEST_F(FicheEtatDebutCoursTest, TheRangeTheDayAndTheSortFromTheControls) {

@@ -21,6 +21,7 @@
 #include "model/reference/Sites.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
+#include "model/settings/HeuresPlaces.h"
 #include "model/timetable/relations/ElementsDesCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -402,12 +403,9 @@ std::string TexteHeureEtatDebutCours(TypeEtatDebutCours& etat) {
 
 std::string TexteHeurePlaceEtatDebutCours(TNetBase* base, std::uint32_t pas) {
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
-  if (zok == nullptr || pas >= zok->Infos().LibellesHoraires[0].size()) return {};
-  const long minutes = std::lround(zok->Infos().LibellesHoraires[0][pas].Heure * 1440.0);
-  if (minutes < 0) return {};
-  char texte[16];
-  std::snprintf(texte, sizeof texte, "%02ld:%02ld", (minutes / 60) % 100, minutes % 60);
-  return texte;
+  if (zok == nullptr || pas >= zok->Infos().LibellesHoraires[0].size() || pas > zok->Infos().PasParJour) return {};
+  const double heure = HeurePlace(zok->Infos(), 0, pas);
+  return heure < 0 ? std::string() : FormaterHeure(heure);
 }
 
 std::string TexteSiteEtatDebutCours(TypeEtatDebutCours& etat) {

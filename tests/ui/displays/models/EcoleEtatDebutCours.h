@@ -14,6 +14,7 @@
 #include "model/courses/Ressources.h"
 #include "model/people/Salles.h"
 #include "model/reference/JoursOuvres.h"
+#include "model/settings/HeuresPlaces.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "platform/Dates.h"
@@ -97,12 +98,11 @@ class EcoleEtatDebutCoursTestSur : public Base, public essai::EcoleCoursDeRessou
     }
     return v;
   }
-  // A time header's start: the hours run from 8h00, one step after the other.
+  // A time header's start: the hours run from 08:00, one step after the other (the
+  // program's time separator).
   std::string H(std::uint32_t pas) const {
     const std::uint32_t minutes = 8 * 60 + pas * 60 / (G.PasParHeure == 0 ? 1 : G.PasParHeure);
-    char t[16];
-    std::snprintf(t, sizeof t, "H  %02u:%02u | ", minutes / 60, minutes % 60);
-    return t;
+    return "H  " + FormaterHeure(minutes / 1440.0) + " | ";
   }
   std::string R(std::uint8_t genre, std::uint32_t n, const std::string& salles = "") {
     return "R " + std::to_string(genre) + ":" + std::to_string(n) + " " + salles;

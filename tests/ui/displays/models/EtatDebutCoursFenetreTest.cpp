@@ -59,7 +59,7 @@ TEST_F(EtatDebutCoursFenetreTest, FirstOpenedTheDayIsTodayWithinTheRangeAndTheRa
   EXPECT_TRUE(m->PrecedentActif);
   ASSERT_EQ(m->HeuresDebut.size(), derniere + 1);
   EXPECT_EQ(m->HeuresDebut[0], TexteHeurePlaceEtatDebutCours(base, 0));
-  EXPECT_EQ(m->HeuresDebut[0], "08:00");
+  EXPECT_EQ(m->HeuresDebut[0], "08h00");  // with the program's time separator
   EXPECT_EQ(m->IndexFin, static_cast<std::int32_t>(derniere));
   // A day within the range: today itself.
   TModuleEtatDebutCours autre;
