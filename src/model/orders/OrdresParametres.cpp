@@ -12,6 +12,7 @@
 #include "core/objects/Serialisation.h"
 #include "model/orders/ParametreColor.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/settings/HeuresPlaces.h"
 #include "model/timetable/FrequenceCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
@@ -508,20 +509,11 @@ const char parametresCleExtension = 0;
 
 [[noreturn]] void parametresErreurLecture() { throw platform::EErreurFlux(MsgErreurLectureFlux); }
 
-std::string parametresHeureEnTexte(double heure) {
-  const double jour = heure - std::floor(heure);
-  auto minutes = static_cast<std::int32_t>(std::lround(jour * 24.0 * 60.0)) % (24 * 60);
-  const auto deuxChiffres = [](std::int32_t v) {
-    return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
-  };
-  return deuxChiffres(minutes / 60) + "h" + deuxChiffres(minutes % 60);
-}
-
 TypeInfosBase::TLibelleHoraire* parametresLibelleHoraire(TypeInfosBase& infos, std::uint32_t position,
                                                          std::uint32_t place) {
-  if (position >= infos.LibellesHoraires.size() || place >= infos.PasParJour) return nullptr;
+  if (position >= infos.LibellesHoraires.size() || place > infos.PasParJour) return nullptr;
   auto& libelles = infos.LibellesHoraires[position];
-  if (libelles.size() < infos.PasParJour) libelles.resize(infos.PasParJour);
+  if (libelles.size() < std::size_t{infos.PasParJour} + 1) libelles.resize(std::size_t{infos.PasParJour} + 1);
   return &libelles[place];
 }
 
@@ -670,20 +662,20 @@ TOrdreParametre* CreerOrdreParametreSetOfDeGenre(TContexteApplication* contexte,
 void InitialiserLibellesExtraction(TypeInfosBase& infos) { infos.LibellesExtraction.fill("..."); }
 
 void DefinirLibelleHoraire(TypeInfosBase& infos, std::uint32_t position, std::uint32_t place, std::string_view texte) {
-  if (auto* l = parametresLibelleHoraire(infos, position, place)) l->Libelle = platform::PremiersCaracteres(texte, 6);
+  if (parametresLibelleHoraire(infos, position, place) != nullptr)
+    SetTexteHeureTable(infos.LibellesHoraires, position, place, texte);
 }
 
 void DefinirHeureLibelleHoraire(TypeInfosBase& infos, std::uint32_t position, std::uint32_t place, double heure) {
-  if (auto* l = parametresLibelleHoraire(infos, position, place)) {
-    l->Heure = heure;
-    l->Libelle = platform::PremiersCaracteres(parametresHeureEnTexte(heure), 6);
-  }
+  if (parametresLibelleHoraire(infos, position, place) != nullptr)
+    SetHeureTable(infos.LibellesHoraires, position, place, heure);
 }
 
 void DefinirAffichageLibelleHoraire(TypeInfosBase& infos, std::uint32_t position, std::uint32_t place,
                                     std::uint32_t sortie, bool affichage) {
   if (sortie >= 2) return;
-  if (auto* l = parametresLibelleHoraire(infos, position, place)) l->Affichage[sortie] = affichage ? 1 : 0;
+  if (parametresLibelleHoraire(infos, position, place) != nullptr)
+    SetIndicateurHeureTable(infos.LibellesHoraires, position, place, affichage, sortie);
 }
 
 std::span<const std::uint8_t> BlocReglages(const TypeInfosBase& infos, ProprietaireBlocReglages proprietaire) {

@@ -10,6 +10,8 @@
 
 #include "model/courses/Cours.h"
 #include "model/courses/Ressources.h"
+#include "model/settings/HeuresPlaces.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRelations.h"
@@ -70,36 +72,14 @@ TResultatReglage dpReglerInterClasse(TContexteApplication& contexte, TypeInfosBa
       contexte, infos, dpOrdreInterClasse, [&](TBlocInterClasse& ic) { ic[decalage + demiJournee - 1] = valeur; });
 }
 
-// ---- What the settings record's and the place times' files give: stand-ins over the record
-// until those files give them by these names.
-// JourConcerneParDemiPension of the settings record.
-bool dpJourConcerne(const TypeInfosBase& infos, std::uint32_t jour) {
-  return jour < infos.JoursDemiPension.size() && infos.JoursDemiPension[jour] != 0;
-}
-// GrilleHorairesDefinie of the settings record: the base has its table of place times.
+// ---- What the settings record and the place times give.
+bool dpJourConcerne(const TypeInfosBase& infos, std::uint32_t jour) { return JourConcerneParDemiPension(infos, jour); }
 bool dpGrilleHorairesDefinie(TContexteApplication& contexte, std::int32_t numeroBase) {
-  const TypeInfosBase* infos = InfosBases(contexte, numeroBase);
-  return infos != nullptr && !infos->LibellesHoraires[0].empty();
+  return GrilleHorairesDefinie(contexte, numeroBase);
 }
-// PlaceDepuisHeure of the place times (any place, not only sequence starts): the first place
-// with a start text whose start hour is at least the hour given; beyond the last sequence's
-// first place, the place before the middle of the day (at least 0).
-std::int32_t dpPlaceDepuisHeure(TContexteApplication& contexte, std::int32_t numeroBase, double heure) {
-  const TypeInfosBase* infos = InfosBases(contexte, numeroBase);
-  if (infos == nullptr) return 0;
-  const auto& debuts = infos->LibellesHoraires[0];
-  const std::int64_t hh = static_cast<std::int64_t>(std::floor(heure));
-  std::int64_t i = 0;
-  for (; i <= infos->PasParJour && i < static_cast<std::int64_t>(debuts.size()); ++i) {
-    const auto& debut = debuts[static_cast<std::size_t>(i)];
-    if (debut.Libelle.empty()) continue;
-    if (static_cast<std::int64_t>(std::floor(debut.Heure)) >= hh) break;
-  }
-  const std::int64_t derniere =
-      (static_cast<std::int64_t>(infos->SequencesParJour()) - 1) * static_cast<std::int64_t>(infos->PasParSequence());
-  if (i > derniere || i > infos->PasParJour || i >= static_cast<std::int64_t>(debuts.size()))
-    return std::max<std::int32_t>(0, infos->PasParJour / 2 - 1);
-  return static_cast<std::int32_t>(i);
+// The first place with a start at the hour or later (any place, not only sequence starts).
+std::int32_t dpPlaceDepuisHeure(TContexteApplication& contexte, std::int32_t numeroBase, double heures) {
+  return PlaceDepuisHeure(contexte, numeroBase, false, heures / 24.0);
 }
 
 // ---- The results of the calculations, per base of the context.

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "model/orders/OrdresParametres.h"
+#include "model/settings/DemiPensionAcces.h"
+#include "model/settings/ReglagesBase.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/InfosBase.h"
 #include "platform/Texte.h"
@@ -18,12 +20,8 @@ namespace {
 
 using THpEntree = TypeInfosBase::TLibelleHoraire;
 
-// Whether the index lies below the size: one outside asserts in a debug build. (The settings
-// share's IndiceReglageValide, ReglagesBase.h, once it is on the main line.)
-bool hpIndiceValide(std::size_t indice, std::size_t taille) {
-  assert(indice < taille && "place-time index out of range");
-  return indice < taille;
-}
+// Whether the index lies below the size: one outside asserts in a debug build.
+bool hpIndiceValide(std::size_t indice, std::size_t taille) { return IndiceReglageValide(indice, taille); }
 
 // The entry of edge B, place P of the table; nil outside (asserted).
 const THpEntree* hpEntree(const TTableHeuresPlaces& table, std::uint32_t bord, std::uint32_t place) {
@@ -47,29 +45,20 @@ const TypeInfosBase::TSequence* hpSequence(const TypeInfosBase& infos, std::uint
   return &infos.Sequences[sequence];
 }
 
-// The first place of the afternoon: the half-board record's member at bytes 8 to 11. (The
-// half-board share's DebutApresMidi, DemiPension.h, once it is on the main line.)
-std::int32_t hpDebutApresMidi(const TypeInfosBase& infos) {
-  std::int32_t v = 0;
-  std::memcpy(&v, infos.DemiPension.data() + 8, sizeof v);
-  return v;
-}
+// The first place of the afternoon, in the half-board record.
+std::int32_t hpDebutApresMidi(const TypeInfosBase& infos) { return DebutApresMidi(infos.DemiPension); }
 
 // The length of a step as a date-time: the sequence length shared among its steps, else the
-// step's minutes. (The settings share's DureePas, once it is on the main line.)
+// step's minutes.
 double hpDureePas(const TypeInfosBase& infos) {
   const double sequence = infos.DureeSequence();
   if (infos.PasParSequence() > 0 && sequence > 0 && std::isfinite(sequence)) return sequence / infos.PasParSequence();
   return infos.MinutesParPas / 1440.0;
 }
 
-// The last place the place-time orders write. The settings share's orders
-// (OrdresParametres.cpp, parametresLibelleHoraire) still take the places below PasParJour
-// only; once they take place PasParJour (the tables' PasParJour + 1 entries), this answers
-// PasParJour.
-std::uint32_t hpDernierePlaceOrdres(const TypeInfosBase& infos) {
-  return infos.PasParJour == 0 ? 0 : infos.PasParJour - 1u;
-}
+// The last place the place-time orders write: the end of the day (its tables hold PasParJour + 1
+// entries).
+std::uint32_t hpDernierePlaceOrdres(const TypeInfosBase& infos) { return infos.PasParJour; }
 
 std::int32_t hpEntier(std::string_view texte, bool& ok) {
   while (!texte.empty() && (texte.front() == ' ' || texte.front() == '\t')) texte.remove_prefix(1);
@@ -386,6 +375,8 @@ std::int32_t PlaceDepuisHeure(TContexteApplication& contexte, std::int32_t numer
     if (debuts[i].Libelle.empty()) continue;
     if (heureDuJour(debuts[i].Heure) >= hh && (!debutsSequences || i % p == 0)) break;
   }
+  // A table shorter than the day ends the walk as its empty places would.
+  if (i >= debuts.size()) i = infos->PasParJour + 1;
   const std::int64_t derniere =
       (static_cast<std::int64_t>(infos->SequencesParJour()) - 1) * static_cast<std::int64_t>(infos->PasParSequence());
   // A day of one place has no place before its middle: 0.

@@ -10,6 +10,9 @@
 #include "model/courses/Cours.h"
 #include "model/orders/ParametreColor.h"
 #include "model/orders/PaysLogiciel.h"
+#include "model/settings/DemiPension.h"
+#include "model/settings/DemiPensionAcces.h"
+#include "model/settings/HeuresPlaces.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/InfosBase.h"
@@ -23,19 +26,16 @@ namespace {
 
 constexpr double reglagesUneHeure = 1.0 / 24;
 
-// The half-board record's switch (its first byte): the half-board share reads it by name.
-bool reglagesDemiPensionActive(const TypeInfosBase& infos) { return infos.DemiPension[0] != 0; }
+bool reglagesDemiPensionActive(const TypeInfosBase& infos) { return DemiPensionActive(infos.DemiPension); }
 
-// The default half-board record of a record whose grid is set: the half-board share's
-// InitialiserDemiPension fills it; until then the record keeps half-board off.
+// A record without its grid's place times keeps half-board off (InitialiserDemiPension needs
+// them: the context's form of InitialiserInfosBase runs it).
 void reglagesInitialiserDemiPension(TypeInfosBase& infos) { infos.DemiPension.fill(0); }
 
-// The tables of the grid (sequence names, place times) sized to the steps of the day; the
-// place-time share's ModifierHeuresPlaces then sets every place time.
+// The tables of the grid: the place times (PasParJour + 1 a edge) and the sequence names.
 void reglagesTablesGrille(TypeInfosBase& infos) {
+  if (infos.LibellesHoraires[0].size() < std::size_t{infos.PasParJour} + 1) AllouerHeuresPlaces(infos);
   if (infos.Sequences.size() < infos.PasParJour) infos.Sequences.resize(infos.PasParJour);
-  for (auto& heures : infos.LibellesHoraires)
-    if (heures.size() < infos.PasParJour) heures.resize(infos.PasParJour);
 }
 
 // The working days of a school week that starts on that weekday: every day but Sunday.
@@ -212,7 +212,7 @@ void reglagesCreation(TypeInfosBase& infos) { InitialiserInfosBase(infos, platfo
 // Index checks
 
 bool IndiceReglageValide(std::size_t indice, std::size_t taille) {
-  assert(indice < taille && "settings index outside its array");
+  assert(indice < taille && "settings index out of range");
   return indice < taille;
 }
 
@@ -691,8 +691,6 @@ void InitialiserInfosLogo(decltype(TypeInfosBase::InfosLogo)& bloc) {
   }
 }
 
-void InitialiserInterClasse(decltype(TypeInfosBase::InterClasse)& bloc) { bloc = {0, 0, 255, 255}; }
-
 // ---------------------------------------------------------------------------
 // Lifecycle
 
@@ -821,7 +819,15 @@ void InitialiserInfosBase(TypeInfosBase& infos, double aujourdhui, const TModele
 }
 
 void InitialiserInfosBase(TContexteApplication& contexte, std::int32_t numero, const TModeleGrille* modele) {
-  if (TypeInfosBase* infos = InfosBases(contexte, numero)) InitialiserInfosBase(*infos, contexte.Maintenant(), modele);
+  TypeInfosBase* infos = InfosBases(contexte, numero);
+  if (infos == nullptr) return;
+  InitialiserInfosBase(*infos, contexte.Maintenant(), modele);
+  // A new grid: every place time from 08:00, the half-board record from them, the place times
+  // once more (the record of the current base through its orders, another in place).
+  const TBaseCouranteTemporaire courante(&contexte, numero < 0 ? contexte.NumeroBaseCourante() : numero);
+  if (modele != nullptr) (void)ModifierHeuresPlaces(contexte, 0, 0, false, 8.0 / 24, false);
+  (void)InitialiserDemiPension(contexte, numero, *infos);
+  if (modele != nullptr) (void)ModifierHeuresPlaces(contexte, 0, 0, false, 8.0 / 24, false);
 }
 
 bool SauverInfosBase(TContexteApplication& contexte, std::int32_t numero) {

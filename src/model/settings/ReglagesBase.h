@@ -444,7 +444,6 @@ void InitialiserInfosGestionEleves(decltype(TypeInfosBase::InfosGestionEleves)& 
 void InitialiserInfoPoids(decltype(TypeInfosBase::InfoPoids)& bloc, std::uint32_t sequencesParJour);
 void InitialiserParametresSite(decltype(TypeInfosBase::ParametresSite)& bloc, std::uint32_t pasParJour);
 void InitialiserInfosLogo(decltype(TypeInfosBase::InfosLogo)& bloc);
-void InitialiserInterClasse(decltype(TypeInfosBase::InterClasse)& bloc);
 
 // ---------------------------------------------------------------------------
 // Lifecycle

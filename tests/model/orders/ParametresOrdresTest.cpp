@@ -168,7 +168,7 @@ TEST_F(ParametresOrdres, LesSelecteursChoisissentLeurCaseEtRienHorsDeLeurTableau
       {"TOrdreModifierAffichageSequence", [](TOrdreParametre& o) { o.SetEntier(3, 2); }},
       {"TOrdreModifierStrSequence", [](TOrdreParametre& o) { o.SetCardinal(2, 5000); }},
       {"TOrdreModifierStrHeureLibelleHoraire", [](TOrdreParametre& o) { o.SetEntier(1, 2); }},
-      {"TOrdreModifierHeureLibelleHoraire", [](TOrdreParametre& o) { o.SetCardinal(2, 20); }},
+      {"TOrdreModifierHeureLibelleHoraire", [](TOrdreParametre& o) { o.SetCardinal(2, 21); }},  // past the end of the day
       {"TOrdreModifierAffichageHeureLibelleHoraire", [](TOrdreParametre& o) { o.SetEntier(3, 2); }},
       {"TOrdreModifierJourFermeture", [](TOrdreParametre& o) { o.SetEntier(1, 2); }},
   };

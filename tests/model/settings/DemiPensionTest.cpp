@@ -58,7 +58,7 @@ class DemiPension : public BaseRelationsEssai {
     infos.PasParJour = 20;
     infos.LibellesHoraires[0].clear();
     for (std::uint32_t i = 0; i <= infos.PasParJour; ++i)
-      infos.LibellesHoraires[0].push_back({"h" + std::to_string(i), 8.0 + i * 0.5, {1, 1}});
+      infos.LibellesHoraires[0].push_back({"h" + std::to_string(i), (8.0 + i * 0.5) / 24, {1, 1}});  // a fraction of a day
   }
   // A course of the resource at that place of the week, placed unless told otherwise.
   std::uint32_t Cours(std::uint8_t genre, std::uint32_t ressource, std::uint32_t place, std::uint32_t duree,

@@ -307,14 +307,14 @@ TEST_F(HeuresPlaces, UnIndiceHorsLimites) {
   TypeInfosBase& infos = Autre();
   ReinitialiserSequencesSurPlace(infos);
   const TypeInfosBase avant = infos;
-  EXPECT_DEBUG_DEATH(EXPECT_EQ(HeurePlace(infos, 0, 21), 0.0), "out of range");
-  EXPECT_DEBUG_DEATH(EXPECT_EQ(LibelleHeurePlace(infos, 2, 0), ""), "out of range");
-  EXPECT_DEBUG_DEATH(EXPECT_FALSE(IndicateurHeurePlace(infos, 0, 0, 2)), "out of range");
-  EXPECT_DEBUG_DEATH(EXPECT_EQ(LibelleSequence(infos, 10), ""), "out of range");
-  EXPECT_DEBUG_DEATH(EXPECT_EQ(SetHeurePlace(contexte, infos, 1, 21, 0.5), nullptr), "out of range");
-  EXPECT_DEBUG_DEATH(EXPECT_EQ(SetIndicateurSequence(contexte, infos, 0, 2, false), nullptr), "out of range");
-  EXPECT_DEBUG_DEATH(EXPECT_EQ(SetLibelleSequence(contexte, infos, 10, "X"), nullptr), "out of range");
-  EXPECT_DEBUG_DEATH(SetHeureTable(infos.LibellesHoraires, 0, 21, 0.5), "out of range");
+  EXPECT_DEBUG_DEATH(EXPECT_EQ(HeurePlace(infos, 0, 21), 0.0), "index out");
+  EXPECT_DEBUG_DEATH(EXPECT_EQ(LibelleHeurePlace(infos, 2, 0), ""), "index out");
+  EXPECT_DEBUG_DEATH(EXPECT_FALSE(IndicateurHeurePlace(infos, 0, 0, 2)), "index out");
+  EXPECT_DEBUG_DEATH(EXPECT_EQ(LibelleSequence(infos, 10), ""), "index out");
+  EXPECT_DEBUG_DEATH(EXPECT_EQ(SetHeurePlace(contexte, infos, 1, 21, 0.5), nullptr), "index out");
+  EXPECT_DEBUG_DEATH(EXPECT_EQ(SetIndicateurSequence(contexte, infos, 0, 2, false), nullptr), "index out");
+  EXPECT_DEBUG_DEATH(EXPECT_EQ(SetLibelleSequence(contexte, infos, 10, "X"), nullptr), "index out");
+  EXPECT_DEBUG_DEATH(SetHeureTable(infos.LibellesHoraires, 0, 21, 0.5), "index out");
   EXPECT_EQ(infos, avant);
 }
 
