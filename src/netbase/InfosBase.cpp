@@ -224,13 +224,16 @@ constexpr TChampParam Champ(const char* nom, std::uint32_t taille, F) {
   return {nom, {}, taille, [](TLecteurParam& a, TypeInfosBase& i) { F{}(a, i); },
           [](TEcrivainParam& a, const TypeInfosBase& i) { F{}(a, i); }, nullptr};
 }
-// A field this program does not write, read from the records before a version.
+// The form of a field in the records of the programs before a version: read, and written by
+// a base whose file is of such a version.
+using TEcrireChampParam = void (*)(TEcrivainParam&, const TypeInfosBase&);
 template <class F>
-constexpr TChampParam Avant(const char* nom, std::array<std::uint32_t, 4> avant, std::uint32_t taille, F f) {
+constexpr TChampParam Avant(const char* nom, std::array<std::uint32_t, 4> avant, std::uint32_t taille, F f,
+                            TEcrireChampParam ecrire) {
   if constexpr (std::is_pointer_v<F>)
-    return {nom, avant, taille, f, nullptr, nullptr};
+    return {nom, avant, taille, f, ecrire, nullptr};
   else
-    return {nom, avant, taille, [](TLecteurParam& a, TypeInfosBase& i) { F{}(a, i); }, nullptr, nullptr};
+    return {nom, avant, taille, [](TLecteurParam& a, TypeInfosBase& i) { F{}(a, i); }, ecrire, nullptr};
 }
 // The field is not in the records before the version: it keeps its default.
 constexpr TChampParam Absent(const char* nom, std::array<std::uint32_t, 4> avant) {
@@ -563,6 +566,83 @@ void paramLireProprietes(TLecteurParam& a, TypeInfosBase& i) {
 }
 
 // ---------------------------------------------------------------------------
+// The older forms as a base whose file is of an older version writes them.
+
+template <std::uint16_t Proprietaire, std::size_t Taille, std::size_t Garder>
+void paramEcrireDroitsAnciens(TEcrivainParam& a, const TypeInfosBase& i) {
+  std::array<std::uint8_t, 28> d{};
+  const auto b = i.BlocsReglages.find(Proprietaire);
+  if (b != i.BlocsReglages.end() && b->second.size() == d.size()) std::copy(b->second.begin(), b->second.end(), d.begin());
+  std::array<std::uint8_t, Taille> ancien{};
+  std::copy_n(d.begin(), 9, ancien.begin());
+  std::copy_n(d.begin() + 12, 8, ancien.begin() + 12);
+  std::copy(d.begin() + 20, d.begin() + static_cast<std::ptrdiff_t>(20 + Garder), ancien.begin() + 20);
+  a.Bloc(ancien);
+}
+
+void paramEcrireGrilleAncienne(TEcrivainParam& a, const TypeInfosBase& i) {
+  a.Entier(static_cast<std::uint32_t>(i.PasParSequence() * i.SequencesParJour()));
+  a.Entier(i.NombreJours());
+  a.Entier(i.SequencesParJour());
+}
+
+// The softenings of an older form: the block when it is of that form, else zeros.
+template <std::size_t Taille>
+void paramEcrireAssouplissementsAnciens(TEcrivainParam& a, const TypeInfosBase& i) {
+  if (!i.BlocAssouplissementsActuel && i.BlocAssouplissements.size() == Taille)
+    a.Octets(i.BlocAssouplissements.data(), Taille);
+  else
+    a.Zeros(Taille);
+}
+
+template <std::int32_t UnitesParJour>
+void paramEcrireDureeEnUnites(TEcrivainParam& a, double duree) {
+  a.Entier(static_cast<std::int32_t>(std::lround(duree * UnitesParJour)));
+}
+
+void paramEcrireHeuresAnciennes(TEcrivainParam& a, const TypeInfosBase& i) {
+  const std::size_t n = static_cast<std::size_t>(i.PasParJour) + 1;
+  for (const auto& table : i.LibellesHoraires)
+    for (std::size_t p = 0; p < n; ++p) {
+      const TypeInfosBase::TLibelleHoraire entree = p < table.size() ? table[p] : TypeInfosBase::TLibelleHoraire{};
+      a.TexteFixe(entree.Libelle, 6);
+      a.Zeros(2);
+      a.Reel(entree.Heure);
+      a.Bloc(entree.Affichage);
+      a.Zeros(6);
+    }
+}
+
+// The 280-byte backup record of an owner (zeros when the record holds none).
+std::array<std::uint8_t, 280> paramSauvegarde(const TypeInfosBase& i, std::uint16_t proprietaire) {
+  std::array<std::uint8_t, 280> s{};
+  const auto b = i.BlocsReglages.find(proprietaire);
+  if (b != i.BlocsReglages.end() && b->second.size() == s.size()) std::copy(b->second.begin(), b->second.end(), s.begin());
+  return s;
+}
+template <std::uint16_t Proprietaire>
+void paramEcrireSauvegardeAncienne(TEcrivainParam& a, const TypeInfosBase& i) {
+  const std::array<std::uint8_t, 280> s = paramSauvegarde(i, Proprietaire);
+  std::array<std::uint8_t, 268> ancien{};
+  ancien[0] = s[0];
+  std::copy_n(s.begin() + 4, 260, ancien.begin() + 4);
+  a.Bloc(ancien);
+}
+void paramEcrirePeriodiciteAncienne(TEcrivainParam& a, const TypeInfosBase& i) {
+  const std::array<std::uint8_t, 280> s = paramSauvegarde(i, 1);
+  const std::int32_t parJour = paramI32(s.data() + 4);
+  const std::uint32_t rang = parJour == 288 ? 0 : (parJour == 144 ? 1 : (parJour == 48 ? 2 : 3));
+  a.Entier(static_cast<std::uint32_t>(s[0]) | (rang << 16));
+}
+void paramEcrireExportAncien(TEcrivainParam& a, const TypeInfosBase& i) {
+  const auto b = i.BlocsReglages.find(3);
+  if (b != i.BlocsReglages.end() && b->second.size() == 24)
+    a.Octets(b->second.data(), 4);
+  else
+    a.Zeros(4);
+}
+
+// ---------------------------------------------------------------------------
 // The computations of the reading between the fields: the model's steps, or on the bytes
 // alone what the record needs to go on (its grid's steps of the day and their tables).
 
@@ -632,14 +712,14 @@ constexpr TChampParam champsParam[] = {
     Champ("Reserve", 1, [](auto& a, auto&) { a.Zeros(1); }),
     Champ("Reserve1", 16, [](auto& a, auto&) { a.Zeros(16); }),
     {"MotDePasseConsultation1", {}, 16, &paramMotDePasseAncien<0>, [](TEcrivainParam& a, const I&) { a.Zeros(16); }, nullptr},
-    Avant("FonctionnalitesConsultation1", {12, 0, 0, 0}, 20, &paramDroitsAnciens<4, 20, 0>),
-    Avant("FonctionnalitesConsultation1", {12, 0, 2, 0}, 24, &paramDroitsAnciens<4, 24, 0>),
-    Avant("FonctionnalitesConsultation1", {14, 0, 0, 0}, 24, &paramDroitsAnciens<4, 24, 4>),
+    Avant("FonctionnalitesConsultation1", {12, 0, 0, 0}, 20, &paramDroitsAnciens<4, 20, 0>, &paramEcrireDroitsAnciens<4, 20, 0>),
+    Avant("FonctionnalitesConsultation1", {12, 0, 2, 0}, 24, &paramDroitsAnciens<4, 24, 0>, &paramEcrireDroitsAnciens<4, 24, 0>),
+    Avant("FonctionnalitesConsultation1", {14, 0, 0, 0}, 24, &paramDroitsAnciens<4, 24, 4>, &paramEcrireDroitsAnciens<4, 24, 4>),
     Champ("FonctionnalitesConsultation1", 28, [](auto& a, auto& i) { a.BlocReglages(i, 4, 28); }),
     {"MotDePasseConsultation2", {}, 16, &paramMotDePasseAncien<1>, [](TEcrivainParam& a, const I&) { a.Zeros(16); }, nullptr},
-    Avant("FonctionnalitesConsultation2", {12, 0, 0, 0}, 20, &paramDroitsAnciens<5, 20, 0>),
-    Avant("FonctionnalitesConsultation2", {12, 0, 2, 0}, 24, &paramDroitsAnciens<5, 24, 0>),
-    Avant("FonctionnalitesConsultation2", {14, 0, 0, 0}, 24, &paramDroitsAnciens<5, 24, 4>),
+    Avant("FonctionnalitesConsultation2", {12, 0, 0, 0}, 20, &paramDroitsAnciens<5, 20, 0>, &paramEcrireDroitsAnciens<5, 20, 0>),
+    Avant("FonctionnalitesConsultation2", {12, 0, 2, 0}, 24, &paramDroitsAnciens<5, 24, 0>, &paramEcrireDroitsAnciens<5, 24, 0>),
+    Avant("FonctionnalitesConsultation2", {14, 0, 0, 0}, 24, &paramDroitsAnciens<5, 24, 4>, &paramEcrireDroitsAnciens<5, 24, 4>),
     Champ("FonctionnalitesConsultation2", 28, [](auto& a, auto& i) { a.BlocReglages(i, 5, 28); }),
     Champ("ParametreBooleen1", 1, [](auto& a, auto& i) { a.Octet(i.ParametreBooleen1()); }),
     Champ("Reserve2", 28, [](auto& a, auto&) { a.Zeros(28); }),
@@ -659,7 +739,8 @@ constexpr TChampParam champsParam[] = {
             i.PasParSequence() = s != 0 && pas % s == 0 ? pas / s : 2;
             i.DureeSequence() = 1.0 / 24.0;
             a.Borne(paramGrilleValide(i));
-          }),
+          },
+          &paramEcrireGrilleAncienne),
     Champ("Grille", 20,
           [](auto& a, auto& i) {
             a.Entier(i.SequencesParJour());
@@ -696,7 +777,8 @@ constexpr TChampParam champsParam[] = {
             std::vector<std::uint8_t> identite(1400);
             if (a.Prendre(identite.data(), identite.size()))
               if (auto voisin = VoisinsInfosBase().IdentiteAvant11) voisin(a.C.Base, identite);
-          }),
+          },
+          [](TEcrivainParam& a, const I&) { a.Zeros(1400); }),
     Aucun("Identite"),
     Champ("TexteCourt", 4, [](auto& a, auto& i) { a.TexteFixe(i.TexteCourt(), 4); }),
     Etape("ApresTexteCourt", &paramApresTexteCourt),
@@ -718,9 +800,9 @@ constexpr TChampParam champsParam[] = {
     Champ("EtalerCours", 1, [](auto& a, auto& i) { a.Octet(i.EtalerCours()); }),
     Champ("OptionsPlacement", 4, [](auto& a, auto& i) { paramOptionsPlacement(a, i); }),
     // Before 10: an oldest block the constraint set no longer takes (its defaults hold).
-    Avant("Assouplissements", {10, 0, 0, 0}, 133, [](L& a, I&) { a.Zeros(133); }),
-    Avant("Assouplissements", {11, 0, 0, 0}, 133, &paramLireAssouplissements<133>),
-    Avant("Assouplissements", {12, 0, 0, 0}, 196, &paramLireAssouplissements<196>),
+    Avant("Assouplissements", {10, 0, 0, 0}, 133, [](L& a, I&) { a.Zeros(133); }, [](TEcrivainParam& a, const I&) { a.Zeros(133); }),
+    Avant("Assouplissements", {11, 0, 0, 0}, 133, &paramLireAssouplissements<133>, &paramEcrireAssouplissementsAnciens<133>),
+    Avant("Assouplissements", {12, 0, 0, 0}, 196, &paramLireAssouplissements<196>, &paramEcrireAssouplissementsAnciens<196>),
     {"Assouplissements", {}, 196, &paramLireAssouplissements<196>, &paramEcrireAssouplissements, nullptr},
     Champ("CompterTrousDPProfs", 1, [](auto& a, auto& i) { a.Octet(i.CompterTrousDPProfs()); }),
     Champ("CompterTrousDPClasses", 1, [](auto& a, auto& i) { a.Octet(i.CompterTrousDPClasses()); }),
@@ -733,13 +815,16 @@ constexpr TChampParam champsParam[] = {
             const double date = a.Reel();
             if (a.Echec || a.Refus) return;
             if (auto voisin = VoisinsInfosBase().DateFichiersGEP) voisin(a.C.Base, date);
-          }),
+          },
+          [](TEcrivainParam& a, const I&) { a.Zeros(8); }),
     Aucun("DateFichiersGEP"),
     Champ("ParametreBooleen8", 1, [](auto& a, auto& i) { a.Octet(i.ParametreBooleen8()); }),
     Champ("RepartiteurIndisponibilites", 1, [](auto& a, auto& i) { a.Octet(i.RepartiteurIndisponibilites()); }),
-    Avant("DureeTotalDGH", {13, 0, 0, 0}, 4, [](L& a, I& i) { paramDureeEnUnites<1440>(i.DureeTotalDGH(), a); }),
+    Avant("DureeTotalDGH", {13, 0, 0, 0}, 4, [](L& a, I& i) { paramDureeEnUnites<1440>(i.DureeTotalDGH(), a); },
+          [](TEcrivainParam& a, const I& i) { paramEcrireDureeEnUnites<1440>(a, i.DureeTotalDGH()); }),
     Champ("DureeTotalDGH", 8, [](auto& a, auto& i) { a.Reel(i.DureeTotalDGH()); }),
-    Avant("DureeTotalHSA", {13, 0, 0, 0}, 4, [](L& a, I& i) { paramDureeEnUnites<1440>(i.DureeTotalHSA(), a); }),
+    Avant("DureeTotalHSA", {13, 0, 0, 0}, 4, [](L& a, I& i) { paramDureeEnUnites<1440>(i.DureeTotalHSA(), a); },
+          [](TEcrivainParam& a, const I& i) { paramEcrireDureeEnUnites<1440>(a, i.DureeTotalHSA()); }),
     Champ("DureeTotalHSA", 8, [](auto& a, auto& i) { a.Reel(i.DureeTotalHSA()); }),
     Champ("EffectifClasseParDefaut", 4, [](auto& a, auto& i) { a.Entier(i.EffectifClasseParDefaut()); }),
     Champ("EffectifGroupeParDefaut", 4, [](auto& a, auto& i) { a.Entier(i.EffectifGroupeParDefaut()); }),
@@ -747,10 +832,17 @@ constexpr TChampParam champsParam[] = {
     Avant("InfosGestionEleves", {12, 0, 0, 0}, 8,
           [](L& a, I& i) {
             if (a.Prendre(i.InfosGestionEleves.data(), 8)) ++i.InfosGestionEleves[1];
+          },
+          [](TEcrivainParam& a, const I& i) {
+            auto ancien = i.InfosGestionEleves;
+            --ancien[1];
+            a.Bloc(ancien);
           }),
     Champ("InfosGestionEleves", 8, [](auto& a, auto& i) { a.Bloc(i.InfosGestionEleves); }),
-    Avant("DureeQuotite", {11, 0, 0, 0}, 4, [](L& a, I& i) { paramDureeEnUnites<2400>(i.DureeQuotite(), a); }),
-    Avant("DureeQuotite", {13, 0, 0, 0}, 4, [](L& a, I& i) { paramDureeEnUnites<1440>(i.DureeQuotite(), a); }),
+    Avant("DureeQuotite", {11, 0, 0, 0}, 4, [](L& a, I& i) { paramDureeEnUnites<2400>(i.DureeQuotite(), a); },
+          [](TEcrivainParam& a, const I& i) { paramEcrireDureeEnUnites<2400>(a, i.DureeQuotite()); }),
+    Avant("DureeQuotite", {13, 0, 0, 0}, 4, [](L& a, I& i) { paramDureeEnUnites<1440>(i.DureeQuotite(), a); },
+          [](TEcrivainParam& a, const I& i) { paramEcrireDureeEnUnites<1440>(a, i.DureeQuotite()); }),
     Champ("DureeQuotite", 8, [](auto& a, auto& i) { a.Reel(i.DureeQuotite()); }),
     Champ("AffichageSequences", 1, [](auto& a, auto& i) { a.Octet(i.AffichageSequences()); }),
     Champ("AfficherDiscipline", 1, [](auto& a, auto& i) { a.Octet(i.AfficherDiscipline()); }),
@@ -759,18 +851,18 @@ constexpr TChampParam champsParam[] = {
     Champ("LibellesExtraction", 217, [](auto& a, auto& i) { for (auto& t : i.LibellesExtraction) a.TexteFixe(t, 31); }),
     Etape("ApresLibellesExtraction", &paramApresLibellesExtraction),
     // The variable part.
-    Avant("HeuresPlaces", {13, 0, 0, 0}, ParamVariable, &paramLireHeuresAnciennes),
+    Avant("HeuresPlaces", {13, 0, 0, 0}, ParamVariable, &paramLireHeuresAnciennes, &paramEcrireHeuresAnciennes),
     {"HeuresPlaces", {}, ParamVariable, &paramLireHeures, &paramHeures, nullptr},
     Etape("ApresHeures", &paramApresHeures),
     Champ("Sequences", ParamVariable, [](auto& a, auto& i) { paramSequences(a, i); }),
     Absent("Sauvegarde1", {11, 0, 0, 0}),
-    Avant("Sauvegarde1", {14, 0, 0, 0}, 4, &paramPeriodiciteAncienne),
-    Avant("Sauvegarde1", {14, 0, 3, 0}, 268, &paramSauvegardeAncienne<1>),
+    Avant("Sauvegarde1", {14, 0, 0, 0}, 4, &paramPeriodiciteAncienne, &paramEcrirePeriodiciteAncienne),
+    Avant("Sauvegarde1", {14, 0, 3, 0}, 268, &paramSauvegardeAncienne<1>, &paramEcrireSauvegardeAncienne<1>),
     Champ("Sauvegarde1", 280, [](auto& a, auto& i) { a.BlocReglages(i, 1, 280); }),
     Absent("Archivage1", {11, 0, 0, 0}),
     Champ("Archivage1", 268, [](auto& a, auto& i) { a.BlocReglages(i, 2, 268); }),
     Absent("Sauvegarde2", {14, 0, 0, 0}),
-    Avant("Sauvegarde2", {14, 0, 3, 0}, 268, &paramSauvegardeAncienne<7>),
+    Avant("Sauvegarde2", {14, 0, 3, 0}, 268, &paramSauvegardeAncienne<7>, &paramEcrireSauvegardeAncienne<7>),
     Champ("Sauvegarde2", 280, [](auto& a, auto& i) { a.BlocReglages(i, 7, 280); }),
     Absent("Archivage2", {14, 0, 0, 0}),
     Champ("Archivage2", 268, [](auto& a, auto& i) { a.BlocReglages(i, 8, 268); }),
@@ -783,13 +875,13 @@ constexpr TChampParam champsParam[] = {
     Absent("PreferencesPrev", {12, 0, 0, 0}),
     Champ("PreferencesPrev", 16, [](auto& a, auto& i) { a.Bloc(i.PreferencesPrev); }),
     Absent("Export1", {12, 0, 0, 0}),
-    Avant("Export1", {14, 0, 0, 0}, 4, &paramExportAncien),
+    Avant("Export1", {14, 0, 0, 0}, 4, &paramExportAncien, &paramEcrireExportAncien),
     Champ("Export1", 24, [](auto& a, auto& i) { a.BlocReglages(i, 3, 24); }),
     Absent("Export2", {14, 0, 0, 0}),
     Champ("Export2", 24, [](auto& a, auto& i) { a.BlocReglages(i, 9, 24); }),
     Absent("DateMiseAJourSMS", {12, 0, 2, 0}),
     Champ("DateMiseAJourSMS", 8, [](auto& a, auto& i) { a.Reel(i.DateMiseAJourSMS()); }),
-    Avant("RacinePublicationHTML", {12, 0, 6, 0}, 0, [](L&, I& i) { i.RacinePublicationHTML().clear(); }),
+    Avant("RacinePublicationHTML", {12, 0, 6, 0}, 0, [](L&, I& i) { i.RacinePublicationHTML().clear(); }, nullptr),
     {"RacinePublicationHTML", {}, ParamVariable, &paramLireRacine, &paramEcrireRacine, nullptr},
     Absent("NombreDemiJourneesDEP", {13, 0, 0, 0}),
     Champ("NombreDemiJourneesDEP", 4, [](auto& a, auto& i) { a.Entier(i.NombreDemiJourneesDEP()); }),
@@ -876,11 +968,13 @@ void paramBlocsAbsents(TContexteLectureParam& c) {
     if ((c.Absents >> p) & 1u) c.Infos.BlocsReglages.erase(p);
 }
 
-// Writes the current layout; false when a field cannot be written (the bag's writer refused).
-bool paramEcrire(TEcrivainParam& e, const TypeInfosBase& infos) {
+// Writes the layout of the version (that of the file written); false when a field cannot be
+// written (the bag's writer refused).
+bool paramEcrire(TEcrivainParam& e, const TypeInfosBase& infos, const TVersionLogiciel& version) {
   try {
-    for (const TChampParam& c : champsParam) {
-      if (!paramActuel(c) || c.Ecrire == nullptr) continue;
+    for (std::size_t k = 0, fin = 0; k < std::size(champsParam); k = fin) {
+      const TChampParam& c = paramForme(k, fin, version);
+      if (c.Ecrire == nullptr) continue;
       const std::size_t avant = e.O.size();
       c.Ecrire(e, infos);
       if (c.Taille != ParamVariable && e.O.size() - avant != c.Taille) return false;
@@ -889,6 +983,15 @@ bool paramEcrire(TEcrivainParam& e, const TypeInfosBase& infos) {
     return false;
   }
   return true;
+}
+
+// The version whose layout a base writes: that of the file it writes (this program's for a
+// bare record, or a base of a newer one).
+TVersionLogiciel paramVersionEcrite(TNetBaseZoK* base) {
+  const TVersionLogiciel programme = VersionProgrammeBase();
+  if (base == nullptr) return programme;
+  const TVersionLogiciel v = base->EnteteCourante();
+  return TVersionLogiciel::Inferieure(v, programme, 3) ? v : programme;
 }
 
 TNetBaseZoK* infosBaseDe(TNetFichier* fichier) { return dynamic_cast<TNetBaseZoK*>(fichier->GetBase()); }
@@ -902,7 +1005,7 @@ bool EcrireInfosBase(platform::TFlux* flux, const TypeInfosBase& infos, std::uin
                      TNetBaseZoK* base) {
   const TContexteEcritureParam contexte{infos, base};
   TEcrivainParam e(contexte);
-  if (!paramEcrire(e, infos) || e.O.size() > tailleAutorisee) return false;
+  if (!paramEcrire(e, infos, paramVersionEcrite(base)) || e.O.size() > tailleAutorisee) return false;
   TNetBaseZoK::EcrireExactement(flux, e.O.data(), static_cast<std::int64_t>(e.O.size()));
   return true;
 }
@@ -910,7 +1013,7 @@ bool EcrireInfosBase(platform::TFlux* flux, const TypeInfosBase& infos, std::uin
 std::uint32_t TailleFluxInfosBase(const TypeInfosBase& infos) {
   const TContexteEcritureParam contexte{infos, nullptr};
   TEcrivainParam e(contexte);
-  (void)paramEcrire(e, infos);
+  (void)paramEcrire(e, infos, VersionProgrammeBase());
   return static_cast<std::uint32_t>(e.O.size());
 }
 

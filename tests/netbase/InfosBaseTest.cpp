@@ -520,3 +520,48 @@ TEST(InfosBaseMotsDePasse, SeulLeHachageVoyage) {
   EXPECT_EQ(relu.MotDePasseConsultation1(), MotDePasseVerrouille);
   EXPECT_FALSE(platform::VerifierMotDePasse(relu.MotDePasseConsultation1(), ""));
 }
+
+namespace {
+// A base of an older program: it writes its file with that version.
+class BaseAncienne : public TNetBaseZoK {
+ public:
+  using TNetBaseZoK::TNetBaseZoK;
+  TVersionLogiciel EnteteCourante() override { return Version; }
+  TVersionLogiciel Version;
+};
+}  // namespace
+
+// A base whose file is of an older version writes the record in that version's layout, which
+// reads back into the same values (those the older layout holds).
+TEST(InfosBaseDisposition, UneBaseAncienneEcritSaDisposition) {
+  TContexteApplication contexte;
+  for (const TVersionLogiciel& v : {version(10, 5, 0), version(11, 2, 0), version(12, 5, 0), version(13, 1, 0),
+                                    version(14, 0, 1)}) {
+    SCOPED_TRACE(TVersionLogiciel::EnTexte(v, false, 3, ""));
+    auto* ancienne = Creer<BaseAncienne>(&contexte, 0, std::string(), ".ZOK");
+    ancienne->Version = v;
+    TypeInfosBase infos = infosCompletes();
+    infos.BlocsReglages.at(1)[4] = 48;  // a period of the older form
+    infos.BlocsReglages.at(1)[5] = infos.BlocsReglages.at(1)[6] = infos.BlocsReglages.at(1)[7] = 0;
+    for (auto& table : infos.LibellesHoraires)
+      for (auto& h : table) h.Libelle = "08:00";
+    platform::TFluxMemoire flux;
+    ASSERT_TRUE(EcrireInfosBase(&flux, infos, 0x7FFFFFFF, ancienne));
+    Liberer(ancienne);
+    TypeInfosBase lu;
+    ASSERT_TRUE(lire(flux.Octets(), lu, v));
+    EXPECT_EQ(lu.PasParSequence(), 3u);
+    EXPECT_EQ(lu.SequencesParJour(), 10u);
+    EXPECT_EQ(lu.NombreJours(), 6u);
+    EXPECT_NEAR(lu.DureeQuotite(), 0.75, 1e-9);
+    EXPECT_NEAR(lu.DureeTotalHSA(), 1.25, 1e-3);
+    EXPECT_EQ(lu.InfosGestionEleves, infos.InfosGestionEleves);
+    EXPECT_EQ(lu.BlocsReglages.at(4)[0], 4);
+    EXPECT_EQ(lu.LibellesHoraires[0][5].Heure, infos.LibellesHoraires[0][5].Heure);
+    EXPECT_EQ(lu.CommentaireFichier(), infos.CommentaireFichier());
+    if (!TVersionLogiciel::InferieureA(v, 11, 0, 0, 0, 4)) {
+      EXPECT_EQ(lu.BlocsReglages.at(1)[0], 1);
+      EXPECT_EQ(lu.BlocsReglages.at(1)[4], 48);
+    }
+  }
+}
