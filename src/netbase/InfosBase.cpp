@@ -220,7 +220,7 @@ struct TChampParam {
 // A field of the current layout, both directions from one transfer (a captureless generic
 // lambda taking the archive and the record).
 template <class F>
-constexpr TChampParam Champ(const char* nom, std::uint32_t taille, F) {
+constexpr TChampParam paramChamp(const char* nom, std::uint32_t taille, F) {
   return {nom, {}, taille, [](TLecteurParam& a, TypeInfosBase& i) { F{}(a, i); },
           [](TEcrivainParam& a, const TypeInfosBase& i) { F{}(a, i); }, nullptr};
 }
@@ -228,7 +228,7 @@ constexpr TChampParam Champ(const char* nom, std::uint32_t taille, F) {
 // a base whose file is of such a version.
 using TEcrireChampParam = void (*)(TEcrivainParam&, const TypeInfosBase&);
 template <class F>
-constexpr TChampParam Avant(const char* nom, std::array<std::uint32_t, 4> avant, std::uint32_t taille, F f,
+constexpr TChampParam paramAvant(const char* nom, std::array<std::uint32_t, 4> avant, std::uint32_t taille, F f,
                             TEcrireChampParam ecrire) {
   if constexpr (std::is_pointer_v<F>)
     return {nom, avant, taille, f, ecrire, nullptr};
@@ -236,12 +236,12 @@ constexpr TChampParam Avant(const char* nom, std::array<std::uint32_t, 4> avant,
     return {nom, avant, taille, [](TLecteurParam& a, TypeInfosBase& i) { F{}(a, i); }, ecrire, nullptr};
 }
 // The field is not in the records before the version: it keeps its default.
-constexpr TChampParam Absent(const char* nom, std::array<std::uint32_t, 4> avant) {
+constexpr TChampParam paramAbsent(const char* nom, std::array<std::uint32_t, 4> avant) {
   return {nom, avant, 0, nullptr, nullptr, nullptr};
 }
 // No field in the current layout (one only an older layout holds).
-constexpr TChampParam Aucun(const char* nom) { return {nom, {}, 0, nullptr, nullptr, nullptr}; }
-constexpr TChampParam Etape(const char* nom, void (*etape)(TContexteLectureParam&)) {
+constexpr TChampParam paramAucun(const char* nom) { return {nom, {}, 0, nullptr, nullptr, nullptr}; }
+constexpr TChampParam paramEtape(const char* nom, void (*etape)(TContexteLectureParam&)) {
   return {nom, {}, 0, nullptr, nullptr, etape};
 }
 
@@ -705,33 +705,33 @@ void paramApresSauvegardes(TContexteLectureParam& c) {
 // The layout, in the order of the record. The rows of one field are together: its older
 // forms first (by increasing version), its current form last.
 
-using L = TLecteurParam;
-using I = TypeInfosBase;
+using ParamL = TLecteurParam;
+using ParamI = TypeInfosBase;
 
 constexpr TChampParam champsParam[] = {
-    Champ("Reserve", 1, [](auto& a, auto&) { a.Zeros(1); }),
-    Champ("Reserve1", 16, [](auto& a, auto&) { a.Zeros(16); }),
-    {"MotDePasseConsultation1", {}, 16, &paramMotDePasseAncien<0>, [](TEcrivainParam& a, const I&) { a.Zeros(16); }, nullptr},
-    Avant("FonctionnalitesConsultation1", {12, 0, 0, 0}, 20, &paramDroitsAnciens<4, 20, 0>, &paramEcrireDroitsAnciens<4, 20, 0>),
-    Avant("FonctionnalitesConsultation1", {12, 0, 2, 0}, 24, &paramDroitsAnciens<4, 24, 0>, &paramEcrireDroitsAnciens<4, 24, 0>),
-    Avant("FonctionnalitesConsultation1", {14, 0, 0, 0}, 24, &paramDroitsAnciens<4, 24, 4>, &paramEcrireDroitsAnciens<4, 24, 4>),
-    Champ("FonctionnalitesConsultation1", 28, [](auto& a, auto& i) { a.BlocReglages(i, 4, 28); }),
-    {"MotDePasseConsultation2", {}, 16, &paramMotDePasseAncien<1>, [](TEcrivainParam& a, const I&) { a.Zeros(16); }, nullptr},
-    Avant("FonctionnalitesConsultation2", {12, 0, 0, 0}, 20, &paramDroitsAnciens<5, 20, 0>, &paramEcrireDroitsAnciens<5, 20, 0>),
-    Avant("FonctionnalitesConsultation2", {12, 0, 2, 0}, 24, &paramDroitsAnciens<5, 24, 0>, &paramEcrireDroitsAnciens<5, 24, 0>),
-    Avant("FonctionnalitesConsultation2", {14, 0, 0, 0}, 24, &paramDroitsAnciens<5, 24, 4>, &paramEcrireDroitsAnciens<5, 24, 4>),
-    Champ("FonctionnalitesConsultation2", 28, [](auto& a, auto& i) { a.BlocReglages(i, 5, 28); }),
-    Champ("ParametreBooleen1", 1, [](auto& a, auto& i) { a.Octet(i.ParametreBooleen1()); }),
-    Champ("Reserve2", 28, [](auto& a, auto&) { a.Zeros(28); }),
-    {"CodePays", {}, 1, [](L& a, I& i) { a.Octet(i.CodePays); },
-     [](TEcrivainParam& a, const I& i) {
+    paramChamp("Reserve", 1, [](auto& a, auto&) { a.Zeros(1); }),
+    paramChamp("Reserve1", 16, [](auto& a, auto&) { a.Zeros(16); }),
+    {"MotDePasseConsultation1", {}, 16, &paramMotDePasseAncien<0>, [](TEcrivainParam& a, const ParamI&) { a.Zeros(16); }, nullptr},
+    paramAvant("FonctionnalitesConsultation1", {12, 0, 0, 0}, 20, &paramDroitsAnciens<4, 20, 0>, &paramEcrireDroitsAnciens<4, 20, 0>),
+    paramAvant("FonctionnalitesConsultation1", {12, 0, 2, 0}, 24, &paramDroitsAnciens<4, 24, 0>, &paramEcrireDroitsAnciens<4, 24, 0>),
+    paramAvant("FonctionnalitesConsultation1", {14, 0, 0, 0}, 24, &paramDroitsAnciens<4, 24, 4>, &paramEcrireDroitsAnciens<4, 24, 4>),
+    paramChamp("FonctionnalitesConsultation1", 28, [](auto& a, auto& i) { a.BlocReglages(i, 4, 28); }),
+    {"MotDePasseConsultation2", {}, 16, &paramMotDePasseAncien<1>, [](TEcrivainParam& a, const ParamI&) { a.Zeros(16); }, nullptr},
+    paramAvant("FonctionnalitesConsultation2", {12, 0, 0, 0}, 20, &paramDroitsAnciens<5, 20, 0>, &paramEcrireDroitsAnciens<5, 20, 0>),
+    paramAvant("FonctionnalitesConsultation2", {12, 0, 2, 0}, 24, &paramDroitsAnciens<5, 24, 0>, &paramEcrireDroitsAnciens<5, 24, 0>),
+    paramAvant("FonctionnalitesConsultation2", {14, 0, 0, 0}, 24, &paramDroitsAnciens<5, 24, 4>, &paramEcrireDroitsAnciens<5, 24, 4>),
+    paramChamp("FonctionnalitesConsultation2", 28, [](auto& a, auto& i) { a.BlocReglages(i, 5, 28); }),
+    paramChamp("ParametreBooleen1", 1, [](auto& a, auto& i) { a.Octet(i.ParametreBooleen1()); }),
+    paramChamp("Reserve2", 28, [](auto& a, auto&) { a.Zeros(28); }),
+    {"CodePays", {}, 1, [](ParamL& a, ParamI& i) { a.Octet(i.CodePays); },
+     [](TEcrivainParam& a, const ParamI& i) {
        const auto programme = VoisinsInfosBase().CodePaysProgramme;
        a.Octet(programme != nullptr ? programme() : i.CodePays);
      },
      nullptr},
     // Before 13: the steps of a day, the days, the sequences of a day; a sequence of one hour.
-    Avant("Grille", {13, 0, 0, 0}, 12,
-          [](L& a, I& i) {
+    paramAvant("Grille", {13, 0, 0, 0}, 12,
+          [](ParamL& a, ParamI& i) {
             const auto pas = a.Entier<std::uint32_t>();
             a.Entier(i.NombreJours());
             a.Entier(i.SequencesParJour());
@@ -741,7 +741,7 @@ constexpr TChampParam champsParam[] = {
             a.Borne(paramGrilleValide(i));
           },
           &paramEcrireGrilleAncienne),
-    Champ("Grille", 20,
+    paramChamp("Grille", 20,
           [](auto& a, auto& i) {
             a.Entier(i.SequencesParJour());
             a.Entier(i.PasParSequence());
@@ -749,157 +749,157 @@ constexpr TChampParam champsParam[] = {
             a.Entier(i.NombreJours());
             a.Borne(paramGrilleValide(i));
           }),
-    Etape("ApresGrille", &paramApresGrille),
-    Champ("PremierJourSemaine", 4,
+    paramEtape("ApresGrille", &paramApresGrille),
+    paramChamp("PremierJourSemaine", 4,
           [](auto& a, auto& i) {
             a.Entier(i.PremierJourSemaine());
             a.Borne(i.PremierJourSemaine() >= 1 && i.PremierJourSemaine() <= 7);
           }),
-    Champ("NombreSemaines", 4, [](auto& a, auto& i) { a.Entier(i.NombreSemaines()); }),
-    Champ("DebutAnnee", 8, [](auto& a, auto& i) { a.Reel(i.DebutAnnee()); a.Borne(paramJourAnneeValide(i.DebutAnnee())); }),
-    Champ("FinAnnee", 8, [](auto& a, auto& i) { a.Reel(i.FinAnnee()); a.Borne(paramJourAnneeValide(i.FinAnnee())); }),
-    Etape("ApresAnnee", &paramApresAnnee),
-    Champ("JoursOuvres", 7, [](auto& a, auto& i) { for (unsigned d = 0; d < 7; ++d) a.Bit(i.JoursOuvres, d); }),
-    Champ("DemiJourneesLibres", 16,
+    paramChamp("NombreSemaines", 4, [](auto& a, auto& i) { a.Entier(i.NombreSemaines()); }),
+    paramChamp("DebutAnnee", 8, [](auto& a, auto& i) { a.Reel(i.DebutAnnee()); a.Borne(paramJourAnneeValide(i.DebutAnnee())); }),
+    paramChamp("FinAnnee", 8, [](auto& a, auto& i) { a.Reel(i.FinAnnee()); a.Borne(paramJourAnneeValide(i.FinAnnee())); }),
+    paramEtape("ApresAnnee", &paramApresAnnee),
+    paramChamp("JoursOuvres", 7, [](auto& a, auto& i) { for (unsigned d = 0; d < 7; ++d) a.Bit(i.JoursOuvres, d); }),
+    paramChamp("DemiJourneesLibres", 16,
           [](auto& a, auto& i) {
             for (auto& demi : i.DemiJoursLibres) a.Bloc(demi);
           }),
-    Champ("DemiPension", 5900, [](auto& a, auto& i) { a.Bloc(i.DemiPension); a.Borne(paramDemiPensionValide(i)); }),
-    Champ("JoursDemiPension", 7, [](auto& a, auto& i) { for (std::size_t d = 0; d < 7; ++d) a.Octet(i.JoursDemiPension[d]); }),
-    Champ("InterClasse", 4,
+    paramChamp("DemiPension", 5900, [](auto& a, auto& i) { a.Bloc(i.DemiPension); a.Borne(paramDemiPensionValide(i)); }),
+    paramChamp("JoursDemiPension", 7, [](auto& a, auto& i) { for (std::size_t d = 0; d < 7; ++d) a.Octet(i.JoursDemiPension[d]); }),
+    paramChamp("InterClasse", 4,
           [](auto& a, auto& i) {
             a.Bloc(i.InterClasse);
             for (std::size_t k : {2, 3}) a.Borne(i.InterClasse[k] == 255 || i.InterClasse[k] <= i.PasParJour);
           }),
-    Champ("ParametresSite", 40, [](auto& a, auto& i) { a.Bloc(i.ParametresSite); }),
-    Avant("Identite", {11, 0, 0, 0}, 1400,
-          [](L& a, I&) {
+    paramChamp("ParametresSite", 40, [](auto& a, auto& i) { a.Bloc(i.ParametresSite); }),
+    paramAvant("Identite", {11, 0, 0, 0}, 1400,
+          [](ParamL& a, ParamI&) {
             std::vector<std::uint8_t> identite(1400);
             if (a.Prendre(identite.data(), identite.size()))
               if (auto voisin = VoisinsInfosBase().IdentiteAvant11) voisin(a.C.Base, identite);
           },
-          [](TEcrivainParam& a, const I&) { a.Zeros(1400); }),
-    Aucun("Identite"),
-    Champ("TexteCourt", 4, [](auto& a, auto& i) { a.TexteFixe(i.TexteCourt(), 4); }),
-    Etape("ApresTexteCourt", &paramApresTexteCourt),
-    Champ("DomainesFrequences", 21, [](auto& a, auto& i) { for (auto& d : i.DomainesFrequences) a.Bloc(d.Octets); }),
-    Champ("CouleursQuinzaine", 16, [](auto& a, auto& i) { for (auto& c : i.CouleursFrequences[0]) a.Entier(c); }),
-    Champ("FrequencesActives", 1, [](auto& a, auto& i) { a.Octet(i.FrequencesActives[0]); }),
-    Champ("OptionsCalcul", 44, [](auto& a, auto& i) { for (auto& o : i.OptionsCalculs) a.Entier(o); }),
-    Champ("BornesOptionsMultiCalcul", 108,
+          [](TEcrivainParam& a, const ParamI&) { a.Zeros(1400); }),
+    paramAucun("Identite"),
+    paramChamp("TexteCourt", 4, [](auto& a, auto& i) { a.TexteFixe(i.TexteCourt(), 4); }),
+    paramEtape("ApresTexteCourt", &paramApresTexteCourt),
+    paramChamp("DomainesFrequences", 21, [](auto& a, auto& i) { for (auto& d : i.DomainesFrequences) a.Bloc(d.Octets); }),
+    paramChamp("CouleursQuinzaine", 16, [](auto& a, auto& i) { for (auto& c : i.CouleursFrequences[0]) a.Entier(c); }),
+    paramChamp("FrequencesActives", 1, [](auto& a, auto& i) { a.Octet(i.FrequencesActives[0]); }),
+    paramChamp("OptionsCalcul", 44, [](auto& a, auto& i) { for (auto& o : i.OptionsCalculs) a.Entier(o); }),
+    paramChamp("BornesOptionsMultiCalcul", 108,
           [](auto& a, auto& i) {
             for (auto& bornes : i.BornesOptionsMultiCalcul)
               for (auto& v : bornes) a.Entier(v);
           }),
-    Champ("RegrouperMiJournee", 1, [](auto& a, auto& i) { a.Octet(i.RegrouperMiJournee()); }),
-    Champ("OptionsQuinzaine", 1, [](auto& a, auto& i) { a.Octet(i.OptionsQuinzaine()); }),
-    Champ("RecommencerHeuresPleines", 1, [](auto& a, auto& i) { a.Octet(i.RecommencerHeuresPleines()); }),
-    Champ("InfoPoids", 16, [](auto& a, auto& i) { a.Bloc(i.InfoPoids); }),
-    Champ("JoursIgnores", 1, [](auto& a, auto& i) { a.Octet(i.JoursIgnores()); }),
-    Champ("EquilibrerServices", 1, [](auto& a, auto& i) { a.Octet(i.EquilibrerServices()); }),
-    Champ("EtalerCours", 1, [](auto& a, auto& i) { a.Octet(i.EtalerCours()); }),
-    Champ("OptionsPlacement", 4, [](auto& a, auto& i) { paramOptionsPlacement(a, i); }),
+    paramChamp("RegrouperMiJournee", 1, [](auto& a, auto& i) { a.Octet(i.RegrouperMiJournee()); }),
+    paramChamp("OptionsQuinzaine", 1, [](auto& a, auto& i) { a.Octet(i.OptionsQuinzaine()); }),
+    paramChamp("RecommencerHeuresPleines", 1, [](auto& a, auto& i) { a.Octet(i.RecommencerHeuresPleines()); }),
+    paramChamp("InfoPoids", 16, [](auto& a, auto& i) { a.Bloc(i.InfoPoids); }),
+    paramChamp("JoursIgnores", 1, [](auto& a, auto& i) { a.Octet(i.JoursIgnores()); }),
+    paramChamp("EquilibrerServices", 1, [](auto& a, auto& i) { a.Octet(i.EquilibrerServices()); }),
+    paramChamp("EtalerCours", 1, [](auto& a, auto& i) { a.Octet(i.EtalerCours()); }),
+    paramChamp("OptionsPlacement", 4, [](auto& a, auto& i) { paramOptionsPlacement(a, i); }),
     // Before 10: an oldest block the constraint set no longer takes (its defaults hold).
-    Avant("Assouplissements", {10, 0, 0, 0}, 133, [](L& a, I&) { a.Zeros(133); }, [](TEcrivainParam& a, const I&) { a.Zeros(133); }),
-    Avant("Assouplissements", {11, 0, 0, 0}, 133, &paramLireAssouplissements<133>, &paramEcrireAssouplissementsAnciens<133>),
-    Avant("Assouplissements", {12, 0, 0, 0}, 196, &paramLireAssouplissements<196>, &paramEcrireAssouplissementsAnciens<196>),
+    paramAvant("Assouplissements", {10, 0, 0, 0}, 133, [](ParamL& a, ParamI&) { a.Zeros(133); }, [](TEcrivainParam& a, const ParamI&) { a.Zeros(133); }),
+    paramAvant("Assouplissements", {11, 0, 0, 0}, 133, &paramLireAssouplissements<133>, &paramEcrireAssouplissementsAnciens<133>),
+    paramAvant("Assouplissements", {12, 0, 0, 0}, 196, &paramLireAssouplissements<196>, &paramEcrireAssouplissementsAnciens<196>),
     {"Assouplissements", {}, 196, &paramLireAssouplissements<196>, &paramEcrireAssouplissements, nullptr},
-    Champ("CompterTrousDPProfs", 1, [](auto& a, auto& i) { a.Octet(i.CompterTrousDPProfs()); }),
-    Champ("CompterTrousDPClasses", 1, [](auto& a, auto& i) { a.Octet(i.CompterTrousDPClasses()); }),
-    Champ("ConformiteMEF", 1, [](auto& a, auto& i) { a.Octet(i.ConformiteMEF()); }),
-    Champ("NumeroCodeMaximum", 4, [](auto& a, auto& i) { a.Entier(i.NumeroCodeMaximum()); }),
-    Champ("LienAdministration", 1, [](auto& a, auto& i) { a.Octet(i.LienAdministration); }),
-    Champ("VersionFichiersAdministration", 1, [](auto& a, auto& i) { a.Octet(i.VersionFichiersAdministration); }),
-    Avant("DateFichiersGEP", {11, 0, 0, 0}, 8,
-          [](L& a, I&) {
+    paramChamp("CompterTrousDPProfs", 1, [](auto& a, auto& i) { a.Octet(i.CompterTrousDPProfs()); }),
+    paramChamp("CompterTrousDPClasses", 1, [](auto& a, auto& i) { a.Octet(i.CompterTrousDPClasses()); }),
+    paramChamp("ConformiteMEF", 1, [](auto& a, auto& i) { a.Octet(i.ConformiteMEF()); }),
+    paramChamp("NumeroCodeMaximum", 4, [](auto& a, auto& i) { a.Entier(i.NumeroCodeMaximum()); }),
+    paramChamp("LienAdministration", 1, [](auto& a, auto& i) { a.Octet(i.LienAdministration); }),
+    paramChamp("VersionFichiersAdministration", 1, [](auto& a, auto& i) { a.Octet(i.VersionFichiersAdministration); }),
+    paramAvant("DateFichiersGEP", {11, 0, 0, 0}, 8,
+          [](ParamL& a, ParamI&) {
             const double date = a.Reel();
             if (a.Echec || a.Refus) return;
             if (auto voisin = VoisinsInfosBase().DateFichiersGEP) voisin(a.C.Base, date);
           },
-          [](TEcrivainParam& a, const I&) { a.Zeros(8); }),
-    Aucun("DateFichiersGEP"),
-    Champ("ParametreBooleen8", 1, [](auto& a, auto& i) { a.Octet(i.ParametreBooleen8()); }),
-    Champ("RepartiteurIndisponibilites", 1, [](auto& a, auto& i) { a.Octet(i.RepartiteurIndisponibilites()); }),
-    Avant("DureeTotalDGH", {13, 0, 0, 0}, 4, [](L& a, I& i) { paramDureeEnUnites<1440>(i.DureeTotalDGH(), a); },
-          [](TEcrivainParam& a, const I& i) { paramEcrireDureeEnUnites<1440>(a, i.DureeTotalDGH()); }),
-    Champ("DureeTotalDGH", 8, [](auto& a, auto& i) { a.Reel(i.DureeTotalDGH()); }),
-    Avant("DureeTotalHSA", {13, 0, 0, 0}, 4, [](L& a, I& i) { paramDureeEnUnites<1440>(i.DureeTotalHSA(), a); },
-          [](TEcrivainParam& a, const I& i) { paramEcrireDureeEnUnites<1440>(a, i.DureeTotalHSA()); }),
-    Champ("DureeTotalHSA", 8, [](auto& a, auto& i) { a.Reel(i.DureeTotalHSA()); }),
-    Champ("EffectifClasseParDefaut", 4, [](auto& a, auto& i) { a.Entier(i.EffectifClasseParDefaut()); }),
-    Champ("EffectifGroupeParDefaut", 4, [](auto& a, auto& i) { a.Entier(i.EffectifGroupeParDefaut()); }),
+          [](TEcrivainParam& a, const ParamI&) { a.Zeros(8); }),
+    paramAucun("DateFichiersGEP"),
+    paramChamp("ParametreBooleen8", 1, [](auto& a, auto& i) { a.Octet(i.ParametreBooleen8()); }),
+    paramChamp("RepartiteurIndisponibilites", 1, [](auto& a, auto& i) { a.Octet(i.RepartiteurIndisponibilites()); }),
+    paramAvant("DureeTotalDGH", {13, 0, 0, 0}, 4, [](ParamL& a, ParamI& i) { paramDureeEnUnites<1440>(i.DureeTotalDGH(), a); },
+          [](TEcrivainParam& a, const ParamI& i) { paramEcrireDureeEnUnites<1440>(a, i.DureeTotalDGH()); }),
+    paramChamp("DureeTotalDGH", 8, [](auto& a, auto& i) { a.Reel(i.DureeTotalDGH()); }),
+    paramAvant("DureeTotalHSA", {13, 0, 0, 0}, 4, [](ParamL& a, ParamI& i) { paramDureeEnUnites<1440>(i.DureeTotalHSA(), a); },
+          [](TEcrivainParam& a, const ParamI& i) { paramEcrireDureeEnUnites<1440>(a, i.DureeTotalHSA()); }),
+    paramChamp("DureeTotalHSA", 8, [](auto& a, auto& i) { a.Reel(i.DureeTotalHSA()); }),
+    paramChamp("EffectifClasseParDefaut", 4, [](auto& a, auto& i) { a.Entier(i.EffectifClasseParDefaut()); }),
+    paramChamp("EffectifGroupeParDefaut", 4, [](auto& a, auto& i) { a.Entier(i.EffectifGroupeParDefaut()); }),
     // Before 12 the resource kinds were numbered from 0.
-    Avant("InfosGestionEleves", {12, 0, 0, 0}, 8,
-          [](L& a, I& i) {
+    paramAvant("InfosGestionEleves", {12, 0, 0, 0}, 8,
+          [](ParamL& a, ParamI& i) {
             if (a.Prendre(i.InfosGestionEleves.data(), 8)) ++i.InfosGestionEleves[1];
           },
-          [](TEcrivainParam& a, const I& i) {
+          [](TEcrivainParam& a, const ParamI& i) {
             auto ancien = i.InfosGestionEleves;
             --ancien[1];
             a.Bloc(ancien);
           }),
-    Champ("InfosGestionEleves", 8, [](auto& a, auto& i) { a.Bloc(i.InfosGestionEleves); }),
-    Avant("DureeQuotite", {11, 0, 0, 0}, 4, [](L& a, I& i) { paramDureeEnUnites<2400>(i.DureeQuotite(), a); },
-          [](TEcrivainParam& a, const I& i) { paramEcrireDureeEnUnites<2400>(a, i.DureeQuotite()); }),
-    Avant("DureeQuotite", {13, 0, 0, 0}, 4, [](L& a, I& i) { paramDureeEnUnites<1440>(i.DureeQuotite(), a); },
-          [](TEcrivainParam& a, const I& i) { paramEcrireDureeEnUnites<1440>(a, i.DureeQuotite()); }),
-    Champ("DureeQuotite", 8, [](auto& a, auto& i) { a.Reel(i.DureeQuotite()); }),
-    Champ("AffichageSequences", 1, [](auto& a, auto& i) { a.Octet(i.AffichageSequences()); }),
-    Champ("AfficherDiscipline", 1, [](auto& a, auto& i) { a.Octet(i.AfficherDiscipline()); }),
-    Champ("NomSemaineQ1", 11, [](auto& a, auto& i) { a.TexteFixe(i.NomSemaineQ1(), 11); }),
-    Champ("NomSemaineQ2", 11, [](auto& a, auto& i) { a.TexteFixe(i.NomSemaineQ2(), 11); }),
-    Champ("LibellesExtraction", 217, [](auto& a, auto& i) { for (auto& t : i.LibellesExtraction) a.TexteFixe(t, 31); }),
-    Etape("ApresLibellesExtraction", &paramApresLibellesExtraction),
+    paramChamp("InfosGestionEleves", 8, [](auto& a, auto& i) { a.Bloc(i.InfosGestionEleves); }),
+    paramAvant("DureeQuotite", {11, 0, 0, 0}, 4, [](ParamL& a, ParamI& i) { paramDureeEnUnites<2400>(i.DureeQuotite(), a); },
+          [](TEcrivainParam& a, const ParamI& i) { paramEcrireDureeEnUnites<2400>(a, i.DureeQuotite()); }),
+    paramAvant("DureeQuotite", {13, 0, 0, 0}, 4, [](ParamL& a, ParamI& i) { paramDureeEnUnites<1440>(i.DureeQuotite(), a); },
+          [](TEcrivainParam& a, const ParamI& i) { paramEcrireDureeEnUnites<1440>(a, i.DureeQuotite()); }),
+    paramChamp("DureeQuotite", 8, [](auto& a, auto& i) { a.Reel(i.DureeQuotite()); }),
+    paramChamp("AffichageSequences", 1, [](auto& a, auto& i) { a.Octet(i.AffichageSequences()); }),
+    paramChamp("AfficherDiscipline", 1, [](auto& a, auto& i) { a.Octet(i.AfficherDiscipline()); }),
+    paramChamp("NomSemaineQ1", 11, [](auto& a, auto& i) { a.TexteFixe(i.NomSemaineQ1(), 11); }),
+    paramChamp("NomSemaineQ2", 11, [](auto& a, auto& i) { a.TexteFixe(i.NomSemaineQ2(), 11); }),
+    paramChamp("LibellesExtraction", 217, [](auto& a, auto& i) { for (auto& t : i.LibellesExtraction) a.TexteFixe(t, 31); }),
+    paramEtape("ApresLibellesExtraction", &paramApresLibellesExtraction),
     // The variable part.
-    Avant("HeuresPlaces", {13, 0, 0, 0}, ParamVariable, &paramLireHeuresAnciennes, &paramEcrireHeuresAnciennes),
+    paramAvant("HeuresPlaces", {13, 0, 0, 0}, ParamVariable, &paramLireHeuresAnciennes, &paramEcrireHeuresAnciennes),
     {"HeuresPlaces", {}, ParamVariable, &paramLireHeures, &paramHeures, nullptr},
-    Etape("ApresHeures", &paramApresHeures),
-    Champ("Sequences", ParamVariable, [](auto& a, auto& i) { paramSequences(a, i); }),
-    Absent("Sauvegarde1", {11, 0, 0, 0}),
-    Avant("Sauvegarde1", {14, 0, 0, 0}, 4, &paramPeriodiciteAncienne, &paramEcrirePeriodiciteAncienne),
-    Avant("Sauvegarde1", {14, 0, 3, 0}, 268, &paramSauvegardeAncienne<1>, &paramEcrireSauvegardeAncienne<1>),
-    Champ("Sauvegarde1", 280, [](auto& a, auto& i) { a.BlocReglages(i, 1, 280); }),
-    Absent("Archivage1", {11, 0, 0, 0}),
-    Champ("Archivage1", 268, [](auto& a, auto& i) { a.BlocReglages(i, 2, 268); }),
-    Absent("Sauvegarde2", {14, 0, 0, 0}),
-    Avant("Sauvegarde2", {14, 0, 3, 0}, 268, &paramSauvegardeAncienne<7>, &paramEcrireSauvegardeAncienne<7>),
-    Champ("Sauvegarde2", 280, [](auto& a, auto& i) { a.BlocReglages(i, 7, 280); }),
-    Absent("Archivage2", {14, 0, 0, 0}),
-    Champ("Archivage2", 268, [](auto& a, auto& i) { a.BlocReglages(i, 8, 268); }),
-    Etape("ApresSauvegardes", &paramApresSauvegardes),
-    Champ("CommentaireFichier", 256, [](auto& a, auto& i) { a.TexteFixe(i.CommentaireFichier(), 256); }),
-    Absent("InfosLogo", {12, 0, 0, 0}),
-    Champ("InfosLogo", 424, [](auto& a, auto& i) { a.Bloc(i.InfosLogo); }),
-    Absent("OptionsRencontres", {11, 0, 0, 0}),
-    Champ("OptionsRencontres", 1, [](auto& a, auto& i) { a.Octet(i.OptionsRencontres()); }),
-    Absent("PreferencesPrev", {12, 0, 0, 0}),
-    Champ("PreferencesPrev", 16, [](auto& a, auto& i) { a.Bloc(i.PreferencesPrev); }),
-    Absent("Export1", {12, 0, 0, 0}),
-    Avant("Export1", {14, 0, 0, 0}, 4, &paramExportAncien, &paramEcrireExportAncien),
-    Champ("Export1", 24, [](auto& a, auto& i) { a.BlocReglages(i, 3, 24); }),
-    Absent("Export2", {14, 0, 0, 0}),
-    Champ("Export2", 24, [](auto& a, auto& i) { a.BlocReglages(i, 9, 24); }),
-    Absent("DateMiseAJourSMS", {12, 0, 2, 0}),
-    Champ("DateMiseAJourSMS", 8, [](auto& a, auto& i) { a.Reel(i.DateMiseAJourSMS()); }),
-    Avant("RacinePublicationHTML", {12, 0, 6, 0}, 0, [](L&, I& i) { i.RacinePublicationHTML().clear(); }, nullptr),
+    paramEtape("ApresHeures", &paramApresHeures),
+    paramChamp("Sequences", ParamVariable, [](auto& a, auto& i) { paramSequences(a, i); }),
+    paramAbsent("Sauvegarde1", {11, 0, 0, 0}),
+    paramAvant("Sauvegarde1", {14, 0, 0, 0}, 4, &paramPeriodiciteAncienne, &paramEcrirePeriodiciteAncienne),
+    paramAvant("Sauvegarde1", {14, 0, 3, 0}, 268, &paramSauvegardeAncienne<1>, &paramEcrireSauvegardeAncienne<1>),
+    paramChamp("Sauvegarde1", 280, [](auto& a, auto& i) { a.BlocReglages(i, 1, 280); }),
+    paramAbsent("Archivage1", {11, 0, 0, 0}),
+    paramChamp("Archivage1", 268, [](auto& a, auto& i) { a.BlocReglages(i, 2, 268); }),
+    paramAbsent("Sauvegarde2", {14, 0, 0, 0}),
+    paramAvant("Sauvegarde2", {14, 0, 3, 0}, 268, &paramSauvegardeAncienne<7>, &paramEcrireSauvegardeAncienne<7>),
+    paramChamp("Sauvegarde2", 280, [](auto& a, auto& i) { a.BlocReglages(i, 7, 280); }),
+    paramAbsent("Archivage2", {14, 0, 0, 0}),
+    paramChamp("Archivage2", 268, [](auto& a, auto& i) { a.BlocReglages(i, 8, 268); }),
+    paramEtape("ApresSauvegardes", &paramApresSauvegardes),
+    paramChamp("CommentaireFichier", 256, [](auto& a, auto& i) { a.TexteFixe(i.CommentaireFichier(), 256); }),
+    paramAbsent("InfosLogo", {12, 0, 0, 0}),
+    paramChamp("InfosLogo", 424, [](auto& a, auto& i) { a.Bloc(i.InfosLogo); }),
+    paramAbsent("OptionsRencontres", {11, 0, 0, 0}),
+    paramChamp("OptionsRencontres", 1, [](auto& a, auto& i) { a.Octet(i.OptionsRencontres()); }),
+    paramAbsent("PreferencesPrev", {12, 0, 0, 0}),
+    paramChamp("PreferencesPrev", 16, [](auto& a, auto& i) { a.Bloc(i.PreferencesPrev); }),
+    paramAbsent("Export1", {12, 0, 0, 0}),
+    paramAvant("Export1", {14, 0, 0, 0}, 4, &paramExportAncien, &paramEcrireExportAncien),
+    paramChamp("Export1", 24, [](auto& a, auto& i) { a.BlocReglages(i, 3, 24); }),
+    paramAbsent("Export2", {14, 0, 0, 0}),
+    paramChamp("Export2", 24, [](auto& a, auto& i) { a.BlocReglages(i, 9, 24); }),
+    paramAbsent("DateMiseAJourSMS", {12, 0, 2, 0}),
+    paramChamp("DateMiseAJourSMS", 8, [](auto& a, auto& i) { a.Reel(i.DateMiseAJourSMS()); }),
+    paramAvant("RacinePublicationHTML", {12, 0, 6, 0}, 0, [](ParamL&, ParamI& i) { i.RacinePublicationHTML().clear(); }, nullptr),
     {"RacinePublicationHTML", {}, ParamVariable, &paramLireRacine, &paramEcrireRacine, nullptr},
-    Absent("NombreDemiJourneesDEP", {13, 0, 0, 0}),
-    Champ("NombreDemiJourneesDEP", 4, [](auto& a, auto& i) { a.Entier(i.NombreDemiJourneesDEP()); }),
-    Absent("JoursFermeture", {13, 0, 0, 0}),
+    paramAbsent("NombreDemiJourneesDEP", {13, 0, 0, 0}),
+    paramChamp("NombreDemiJourneesDEP", 4, [](auto& a, auto& i) { a.Entier(i.NombreDemiJourneesDEP()); }),
+    paramAbsent("JoursFermeture", {13, 0, 0, 0}),
     {"JoursFermeture", {}, ParamVariable, &paramLireFermeture, &paramEcrireFermeture, nullptr},
-    Absent("NommageParties", {13, 0, 0, 0}),
-    Champ("NommageParties", 2562, [](auto& a, auto& i) { a.Bloc(i.NommageParties); }),
-    Absent("SeuilDEP", {13, 0, 2, 0}),
-    Champ("SeuilDEP", 8, [](auto& a, auto& i) { a.Reel(i.SeuilDEP()); }),
-    Absent("Proprietes", {14, 0, 0, 0}),
+    paramAbsent("NommageParties", {13, 0, 0, 0}),
+    paramChamp("NommageParties", 2562, [](auto& a, auto& i) { a.Bloc(i.NommageParties); }),
+    paramAbsent("SeuilDEP", {13, 0, 2, 0}),
+    paramChamp("SeuilDEP", 8, [](auto& a, auto& i) { a.Reel(i.SeuilDEP()); }),
+    paramAbsent("Proprietes", {14, 0, 0, 0}),
     {"Proprietes", {}, ParamVariable, &paramLireProprietes, &paramEcrireProprietes, nullptr},
-    Absent("Logo", {12, 0, 0, 0}),
+    paramAbsent("Logo", {12, 0, 0, 0}),
     {"Logo", {}, ParamVariable,
-     [](L& a, I& i) {
+     [](ParamL& a, ParamI& i) {
        std::vector<std::uint8_t> logo;
        if (a.Logo(logo)) i.Logo = std::move(logo);
      },
-     [](TEcrivainParam& a, const I& i) {
+     [](TEcrivainParam& a, const ParamI& i) {
        std::uint64_t reste = 0xFFFFFFFFu;
        if (!EcrireLogo(a.O, i.Logo, reste)) throw platform::EErreurFlux(MsgErreurEcritureFlux);
      },
