@@ -354,7 +354,12 @@ int main(int argc, char** argv) {
     test::TParamAncien ancien;
     ancien.Majeure = ma, ancien.Mineure = mi, ancien.Release = re;
     const std::string version{static_cast<char>(ma), static_cast<char>(mi), static_cast<char>(re), 0};
-    Graine("infosbase", version + Texte(ancien.Octets()));
+    Graine("infosbase", version + '\0' + Texte(ancien.Octets()));
+    // The same record with a few bytes changed: the grid's fields, a place of the half-board
+    // record, the place times cut in their middle.
+    Graine("infosbase", version + std::string{1, static_cast<char>(135), 0, 0, 10, 0, 0, 0, 3, 0, 0, 0});
+    Graine("infosbase", version + std::string{1, static_cast<char>(206 & 0xFF), 0, 0, 21, 0, 0, 0});
+    Graine("infosbase", version + std::string{2, static_cast<char>(0xD0), 0x1A, 0, 1, 2, 3});
   }
   {
     TypeInfosBase infos;
@@ -362,7 +367,7 @@ int main(int argc, char** argv) {
     infos.JoursFermeture[0] = {45600.0};
     infos.Logo = {'B', 'M', 0};
     platform::TFluxMemoire f;
-    if (EcrireInfosBase(&f, infos)) Graine("infosbase", std::string{14, 0, 3, 1} + Texte(f.Octets()));
+    if (EcrireInfosBase(&f, infos)) Graine("infosbase", std::string{14, 0, 3, 1, 0} + Texte(f.Octets()));
   }
   // Print windows' option sets: a registry's image with two sets, one of them nested, and
   // the image of a bag without them.
