@@ -34,24 +34,14 @@ class TContexteApplication;
 TNetBaseZoK* NetBaseDeNumero(TContexteApplication& contexte, std::int32_t numero);
 
 // The settings record of a base: everything the base's settings orders write. Its stream
-// form (in the base file's "PARAM" section) is a form number, then the fields in order,
-// little-endian: form 1 holds the first four fields only (read, the others at their
-// defaults); form 3 holds them all but the softening block, texts and arrays with their
-// counts; form 4 adds the softening block; form 5 adds the school's logo; form 6 adds, after
-// the logo, the blocks of the settings' later owners (a count, then each block's owner number
-// in 16 bits, its length in 32 bits and its bytes). A record is written in form 5 while it
-// holds no such block, in form 6 otherwise; a reader of an older form keeps them empty.
+// form, in the base file's "PARAM" section, is in netbase/InfosBase.h: the fields at their
+// places of the layout, and in its property bag the values this program keeps beside them
+// (the blocks of later owners without a place, the colours and switches of frequencies 1 and 2,
+// the calculation switches). The consultation passwords (text settings 5 and 6) are held as
+// salted hashes (platform/MotsDePasse.h), empty for no password.
 struct TypeInfosBase {
-  static constexpr std::uint16_t FormeSimple = 1;
-  static constexpr std::uint16_t FormeSansAssouplissements = 3;
-  static constexpr std::uint16_t FormeSansLogo = 4;
-  static constexpr std::uint16_t Forme = 5;
-  static constexpr std::uint16_t FormeAvecBlocs = 6;
   // The largest softening block a record carries.
   static constexpr std::size_t TailleMaxBlocAssouplissements = 196;
-  static constexpr std::uint32_t TailleFluxSimple = 11;
-  // The stream size of a record whose texts and arrays are all empty.
-  static const std::uint32_t TailleFlux;
   static constexpr std::size_t JoursSelecteurs = 8;     // day selectors 0 to 7
   static constexpr std::size_t NombreFrequences = 3;    // 0 every week, 1 and 2 the fortnights
   // One entry of the sequences (per step of the day): label of at most 3 characters and
@@ -82,9 +72,11 @@ struct TypeInfosBase {
   std::array<std::int32_t, 11> OptionsCalculs{};                             // 44 bytes as a block
   std::array<std::uint8_t, 13> Booleens{};    // by genre; 12: the print-alert switch
   std::array<std::int32_t, 2> Entiers{};      // by genre; 1: the print-alert limit
-  std::array<std::uint32_t, 9> Cardinaux{};
+  // A record not yet given its defaults holds a grid that its stored form can hold: 10
+  // sequences of 2 steps, 5 days from Monday (its PasParJour and MinutesParPas above).
+  std::array<std::uint32_t, 9> Cardinaux{2, 10, 5, 2};
   std::array<double, 3> DatesHeures{};
-  std::array<double, 5> Durees{};             // durations in days
+  std::array<double, 5> Durees{1.0 / 24};     // durations in days
   std::array<std::string, 7> Textes;          // by genre, widths in LargeurTexte
   std::array<std::string, 7> LibellesExtraction;  // at most 30 characters each
   std::array<std::array<std::uint8_t, 8>, 4> Ensembles{};  // by genre, sizes in TailleEnsemble

@@ -14,6 +14,7 @@
 #include "ArticlesReseau.h"
 #include "Bases.h"
 #include "BasesZoK.h"
+#include "../common/ParamAncien.h"
 #include "Flux.h"
 #include "Fuzz.h"
 #include "Listes.h"
@@ -386,6 +387,27 @@ int main(int argc, char** argv) {
   }
   for (const auto& image : fuzz::ImagesDeBaseZoK()) Graine("basezok", Texte(image));
   for (const auto& image : fuzz::ImagesDeBaseVersion10()) Graine("baseversion10", Texte(image));
+  // The settings record: a record of each layout behind its version's four bytes.
+  for (const auto& [ma, mi, re] : {std::array<std::uint32_t, 3>{10, 5, 0}, {11, 0, 0}, {12, 0, 1}, {12, 0, 5}, {12, 2, 0},
+                                   {13, 0, 1}, {13, 2, 0}, {14, 0, 0}, {14, 0, 3}}) {
+    test::TParamAncien ancien;
+    ancien.Majeure = ma, ancien.Mineure = mi, ancien.Release = re;
+    const std::string version{static_cast<char>(ma), static_cast<char>(mi), static_cast<char>(re), 0};
+    Graine("infosbase", version + '\0' + Texte(ancien.Octets()));
+    // The same record with a few bytes changed: the grid's fields, a place of the half-board
+    // record, the place times cut in their middle.
+    Graine("infosbase", version + std::string{1, static_cast<char>(135), 0, 0, 10, 0, 0, 0, 3, 0, 0, 0});
+    Graine("infosbase", version + std::string{1, static_cast<char>(206 & 0xFF), 0, 0, 21, 0, 0, 0});
+    Graine("infosbase", version + std::string{2, static_cast<char>(0xD0), 0x1A, 0, 1, 2, 3});
+  }
+  {
+    TypeInfosBase infos;
+    infos.BlocsReglages[10] = {1, 0, 1};
+    infos.JoursFermeture[0] = {45600.0};
+    infos.Logo = {'B', 'M', 0};
+    platform::TFluxMemoire f;
+    if (EcrireInfosBase(&f, infos)) Graine("infosbase", std::string{14, 0, 3, 1, 0} + Texte(f.Octets()));
+  }
   // Print windows' option sets: a registry's image with two sets, one of them nested, and
   // the image of a bag without them.
   {

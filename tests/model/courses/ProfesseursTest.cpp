@@ -596,6 +596,7 @@ TEST_F(Professeurs, ABaseOlderThanElevenIsCompletedFromTheBaseAndSavedAgainInThe
   // Saved by a version of today: written in the current layout, read again by the current
   // reader with the same values.
   static_cast<ProfesseursBaseVersion*>(base)->Majeur = 14;
+  static_cast<ProfesseursBaseVersion*>(base)->Mineur = 0;  // not newer than this program
   ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
   const auto ouvrirActuelle = [&] {
     Liberer(base);

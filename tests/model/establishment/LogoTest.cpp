@@ -3,6 +3,8 @@
 // record, with the room it needs; a record of the form before it has none.
 #include <gtest/gtest.h>
 
+#include "common/ParamAncien.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -124,28 +126,27 @@ TEST(LogoReglages, WritingAndReadingTakeTheLengthAndTheBytes) {
   EXPECT_FALSE(LireLogo(p, reste, lu));
 }
 
-// The logo travels last in the settings record; a record of the form before it reads without one.
+// The logo travels last in the settings record; a record of a program before 12 holds none.
 TEST(LogoReglages, TheSettingsRecordEndsWithTheLogo) {
   TypeInfosBase infos;
   infos.Logo = logoBitmap(30);
   platform::TFluxMemoire ecrit;
-  EcrireInfosBase(&ecrit, infos);
+  ASSERT_TRUE(EcrireInfosBase(&ecrit, infos));
   std::vector<std::uint8_t> octets = ecrit.Octets();
-  ASSERT_EQ(octets.size(), TypeInfosBase::TailleFlux + 30);
   EXPECT_EQ(std::vector<std::uint8_t>(octets.end() - 30, octets.end()), infos.Logo);
-  const auto lire = [](const std::vector<std::uint8_t>& o, TypeInfosBase& lu) {
+  const auto lire = [](const std::vector<std::uint8_t>& o, TypeInfosBase& lu, const TVersionLogiciel& v) {
     platform::TFluxMemoire flux(o);
-    return LireInfosBase(&flux, static_cast<std::uint32_t>(o.size()), lu);
+    return LireInfosBase(&flux, static_cast<std::uint32_t>(o.size()), lu, v);
   };
   TypeInfosBase lu;
-  ASSERT_TRUE(lire(octets, lu));
+  ASSERT_TRUE(lire(octets, lu, VersionProgrammeBase()));
   EXPECT_EQ(lu.Logo, infos.Logo);
-  octets.resize(octets.size() - 34);
-  octets[0] = static_cast<std::uint8_t>(TypeInfosBase::FormeSansLogo);
-  TypeInfosBase ancien;
-  ancien.Logo = {1, 2};
-  ASSERT_TRUE(lire(octets, ancien));
-  EXPECT_TRUE(ancien.Logo.empty());
+  TParamAncien ancien;
+  ancien.Majeure = 11;
+  TypeInfosBase avant12;
+  avant12.Logo = {1, 2};
+  ASSERT_TRUE(lire(ancien.Octets(), avant12, TVersionLogiciel::Nouvelle("ZOK", 11, 0, 3, 0)));
+  EXPECT_TRUE(avant12.Logo.empty());
 }
 
 }  // namespace brevanor::test

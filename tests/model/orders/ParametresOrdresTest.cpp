@@ -461,29 +461,30 @@ TEST_F(ParametresOrdres, LesReglagesEcritsSeRelisentDuFlux) {
   TypeInfosBase infos;
   infos.Textes[3] = std::string(300, 'a');
   infos.LibellesExtraction.fill("...");
-  infos.Sequences.resize(2);
+  infos.Sequences.resize(10);  // one entry a sequence, one time entry a place of the day and its end
   infos.Sequences[1] = {"S1", {1, 0}};
-  infos.LibellesHoraires[0] = {{"08h00", 8.0 / 24, {1, 1}}};
+  for (auto& table : infos.LibellesHoraires) table.resize(21);
+  infos.LibellesHoraires[0][0] = {"", 8.0 / 24, {1, 1}};
   infos.JoursFermeture[1] = {45000.0, 45001.0};
   infos.NommageParties.back() = 9;
   infos.DomainesFrequences[0] = TypeDomaineHebdomadaire::AnneeEntiere();
   platform::TFluxMemoire flux;
-  EcrireInfosBase(&flux, infos);
+  ASSERT_TRUE(EcrireInfosBase(&flux, infos));
   const std::vector<std::uint8_t> octets = flux.Octets();
   EXPECT_EQ(octets.size(), TailleFluxInfosBase(infos));
   platform::TFluxMemoire relu(octets);
   TypeInfosBase lu;
   ASSERT_TRUE(LireInfosBase(&relu, static_cast<std::uint32_t>(octets.size()), lu));
   EXPECT_EQ(lu, infos);
-  // A record cut short (a count or a block beyond the bytes left) is refused and leaves the
-  // destination as it was.
+  // A record cut short (a count or a block beyond the bytes left) is refused; a record cut
+  // before its first field leaves the destination as it was.
   TypeInfosBase garde;
-  garde.PasParJour = 7;
+  garde.NombreSemaines() = 7;
   for (std::size_t coupe : {octets.size() - 1, std::size_t{12}}) {
     platform::TFluxMemoire tronque(std::vector<std::uint8_t>(octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(coupe)));
-    EXPECT_FALSE(LireInfosBase(&tronque, static_cast<std::uint32_t>(coupe), garde));
+    EXPECT_FALSE(LireInfosBase(&tronque, static_cast<std::uint32_t>(coupe), coupe == 12 ? garde : lu));
   }
-  EXPECT_EQ(garde.PasParJour, 7);
+  EXPECT_EQ(garde.NombreSemaines(), 7u);
 }
 
 class TProprietesParametresEssai : public IProprietesParametres {

@@ -46,6 +46,7 @@ TEST(GrilleParametres, LaGrilleSeLitDesReglagesDeLaBase) {
 
 TEST(GrilleParametres, UnRecordSansSequencesGardeSesPasEtLesValeursParDefaut) {
   TypeInfosBase infos;  // 20 steps of 30 minutes, no sequence, day or week setting
+  infos.Cardinaux = {};
   infos.Cardinaux[3] = 9;   // no such weekday
   infos.Cardinaux[4] = 60;  // more weeks than a year holds
   const TGrilleSemaine g = GrilleDesInfos(infos);

@@ -1,0 +1,41 @@
+#include "model/settings/MotsDePasseConsultation.h"
+
+#include "model/orders/PaysLogiciel.h"
+#include "model/people/HachagesMotsDePasse.h"
+#include "netbase/InfosBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "platform/MotsDePasse.h"
+
+namespace brevanor {
+
+bool VerifierMotDePasseConsultation(TNetBaseZoK* base, std::int32_t mode, std::string_view texte) {
+  const std::string* hachage = nullptr;
+  if (base != nullptr && (mode == 1 || mode == 2))
+    hachage = mode == 1 ? &base->Infos().MotDePasseConsultation1() : &base->Infos().MotDePasseConsultation2();
+  if (hachage == nullptr || !platform::EstHachage(*hachage)) return platform::VerificationFactice(texte);
+  return platform::VerifierMotDePasse(*hachage, texte);
+}
+
+std::string HachageReglageMotDePasse(std::string_view texte) { return TMotDePasseHache::HachageDeParametre(texte); }
+
+namespace {
+std::uint8_t mdpcCodePays() { return CodePaysLogiciel(); }
+}  // namespace
+
+void InitialiserMotsDePasseConsultation() {
+  TVoisinsInfosBase voisins = VoisinsInfosBase();
+  voisins.HachageDepuisAncien = &TMotDePasseHache::HachageDepuisAncien;
+  voisins.HachageDeTexte = &TMotDePasseHache::HachageDeParametre;
+  voisins.CodePaysProgramme = &mdpcCodePays;
+  InstallerVoisinsInfosBase(voisins);
+}
+
+void FinaliserMotsDePasseConsultation() {
+  TVoisinsInfosBase voisins = VoisinsInfosBase();
+  voisins.HachageDepuisAncien = nullptr;
+  voisins.HachageDeTexte = nullptr;
+  voisins.CodePaysProgramme = nullptr;
+  InstallerVoisinsInfosBase(voisins);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "model/GenresEssai.h"
+#include "common/ParamAncien.h"
+#include "core/services/Cryptage.h"
+#include "model/settings/MotsDePasseConsultation.h"
+#include "netbase/InfosBase.h"
+#include "platform/Flux.h"
+#include "platform/MotsDePasse.h"
+#include "platform/Texte.h"
+
+namespace brevanor::test {
+namespace {
+
+class MotsDePasseConsultation : public BaseGenresEssai {
+ protected:
+  void SetUp() override {
+    BaseGenresEssai::SetUp();
+    InitialiserMotsDePasseConsultation();
+  }
+  void TearDown() override {
+    FinaliserMotsDePasseConsultation();
+    BaseGenresEssai::TearDown();
+  }
+  std::vector<std::uint8_t> Fichier() const {
+    std::ifstream f(Chemin(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  }
+  static bool Contient(const std::vector<std::uint8_t>& octets, std::string_view motif) {
+    return std::search(octets.begin(), octets.end(), motif.begin(), motif.end()) != octets.end();
+  }
+};
+
+// A password kept by an older program, in the record's 16 bytes or as the scrambled text the
+// record held before it was saved: once read, a hash that verifies; the base saved holds
+// neither the password nor its scrambled form.
+TEST_F(MotsDePasseConsultation, UnMotDePasseAncienDevientUnHachage) {
+  const std::string ancien = TMotDePasse::ClasseStatique().Coder("Vieux-1", "");
+  ASSERT_EQ(ancien.size(), 16u);
+  TParamAncien param;
+  param.Majeure = 13, param.Mineure = 1, param.Release = 0;
+  std::copy(ancien.begin(), ancien.end(), param.MotDePasse1.begin());
+  const std::vector<std::uint8_t> octets = param.Octets();
+  platform::TFluxMemoire flux(octets);
+  ASSERT_TRUE(LireInfosBase(&flux, static_cast<std::uint32_t>(octets.size()), base->Infos(),
+                            TVersionLogiciel::Nouvelle("ZOK", 13, 1, 0, 0), base));
+  EXPECT_TRUE(platform::EstHachage(base->Infos().MotDePasseConsultation1()));
+  EXPECT_TRUE(VerifierMotDePasseConsultation(base, 1, "Vieux-1"));
+  EXPECT_FALSE(VerifierMotDePasseConsultation(base, 1, "vieux-1"));
+  EXPECT_FALSE(VerifierMotDePasseConsultation(base, 2, ""));  // mode 2 takes no password
+  EXPECT_FALSE(VerifierMotDePasseConsultation(base, 3, "Vieux-1"));
+
+  // A record that holds the older form as its text (the characters of the code page).
+  base->Infos().MotDePasseConsultation2() = platform::DepuisAnsi(TMotDePasse::ClasseStatique().Coder("Second-2", ""));
+  Rouvrir();
+  const std::vector<std::uint8_t> fichier = Fichier();
+  const std::string caches[] = {"Vieux-1", ancien, "Second-2", TMotDePasse::ClasseStatique().Coder("Second-2", "")};
+  for (const std::string& cache : caches)
+    EXPECT_FALSE(Contient(fichier, cache)) << cache;
+  EXPECT_TRUE(VerifierMotDePasseConsultation(base, 1, "Vieux-1"));
+  EXPECT_TRUE(VerifierMotDePasseConsultation(base, 2, "Second-2"));
+}
+
+// What the text order of a consultation password carries: the hash, made before the request;
+// the scrambled text of an older journal request becomes a hash on replay.
+TEST_F(MotsDePasseConsultation, LeParametreDeLOrdreEstUnHachage) {
+  const std::string h = HachageReglageMotDePasse(platform::DepuisAnsi(TMotDePasse::ClasseStatique().Coder("Rejoue-3", "")));
+  EXPECT_TRUE(platform::VerifierMotDePasse(h, "Rejoue-3"));
+  EXPECT_EQ(HachageReglageMotDePasse(h), h);
+  EXPECT_TRUE(HachageReglageMotDePasse("").empty());
+  EXPECT_TRUE(EstReglageMotDePasseConsultation(5) && EstReglageMotDePasseConsultation(6));
+  EXPECT_FALSE(EstReglageMotDePasseConsultation(4));
+}
+
+}  // namespace
+}  // namespace brevanor::test
