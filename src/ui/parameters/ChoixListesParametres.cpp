@@ -1,0 +1,72 @@
+#include "ui/parameters/ChoixListesParametres.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "kernel/Traduire.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/windows/SaisiesStd.h"
+#include "ui/parameters/models/ChoixParametres.h"
+#include "ui/resources/ModificationsListes.h"
+
+namespace brevanor {
+
+namespace {
+
+TBVbsSkinData* clpSkin() {
+  if (ContexteKit() == nullptr || EtatAffichages().Application == nullptr) return nullptr;
+  return EtatAffichages().Application->SkinPrincipale();
+}
+
+// The row chosen in the common selection dialog (from 1; 0 cancelled).
+std::int32_t clpChoisir(const TChoixParametre& choix, const TRect& rectangle) {
+  return ExecuterChoixListe(choix.Liste, rectangle, clpSkin());
+}
+
+TRect clpZoneEcran() {
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  return ecran != nullptr ? DepuisQRect(ecran->availableGeometry()) : TRect{};
+}
+
+}  // namespace
+
+int ChoisirAlternance(TNetBase* base, bool avecAucune, const TRect& rectangle) {
+  const TChoixParametre choix = ListeChoixAlternances(base, avecAucune);
+  return AppliquerChoixAlternance(base, choix, clpChoisir(choix, rectangle)) ? 1 : 2;
+}
+
+int ChoisirPonderation(TNetBase* base, const std::vector<std::pair<std::uint32_t, bool>>& lignes,
+                       const TRect& rectangle) {
+  TChoixParametre choix = ListeChoixPonderations(base, lignes);
+  return AppliquerChoixPonderation(base, choix, clpChoisir(choix, rectangle)) ? 1 : 2;
+}
+
+bool ChoisirModaliteDElection(std::uint8_t& code) {
+  const TChoixParametre choix = ListeChoixModalitesElection();
+  // Beside a point at one third of the screen's width and two thirds of its height.
+  const TRect ecran = clpZoneEcran();
+  const int x = ecran.Left + ecran.Largeur() / 3, y = ecran.Top + 2 * ecran.Hauteur() / 3;
+  std::uint32_t valeur = 0;
+  if (!choix.ValeurDeLigne(clpChoisir(choix, TRect{x, y, x + 1, y + 1}), valeur)) return false;
+  code = static_cast<std::uint8_t>(valeur);
+  return true;
+}
+
+bool ChoisirDiscipline(TNetBase* base, QWidget* controle) {
+  const TChoixParametre choix = ListeChoixDisciplines(base);
+  const TRect rectangle =
+      controle != nullptr ? DepuisQRect(QRect(controle->mapToGlobal(QPoint(0, 0)), controle->size())) : clpZoneEcran();
+  return AppliquerChoixDiscipline(base, choix, clpChoisir(choix, rectangle));
+}
+
+int SaisirDureeTrajet(TNetBase* base, std::uint32_t trajet, double duree, const TRect& rectangle) {
+  const TChoixDureeTrajet choix = PreparerDureeTrajet(base, duree);
+  const TSaisie saisie;
+  const int pas = saisie.Choisir(QString::fromStdString(TraduireOuCle("FicCoursDuree")), 0, choix.Maximum,
+                                 choix.Courant, choix.Courant, rectangle);
+  return AppliquerDureeTrajet(base, trajet, duree, pas);
+}
+
+}  // namespace brevanor
