@@ -396,8 +396,10 @@ bool TEditeurHeuresAHE::AffecterDuree(std::uint32_t professeur, std::uint32_t ah
 }
 
 bool TEditeurHeuresAHE::ValiderHeures(std::uint32_t ligne, TDuree duree) {
-  if (Consultation) return false;
-  const double jours = std::clamp(duree.Valeur(), DureeMinimum().Valeur(), DureeMaximum().Valeur());
+  // Outside the entry's bounds nothing is given (the entry refuses such durations already).
+  const double jours = duree.Valeur();
+  if (Consultation || !(jours >= DureeMinimum().Valeur() - ehaEcart && jours <= DureeMaximum().Valeur() + ehaEcart))
+    return (AbandonnerCreation(), false);
   std::uint32_t ahe = AHEDeLigne(ligne);
   bool fait = false;
   const auto fin = [&] {

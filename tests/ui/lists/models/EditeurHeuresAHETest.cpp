@@ -5,6 +5,7 @@
 
 #include "kernel/Traduire.h"
 #include "model/courses/Professeurs.h"
+#include "netbase/Transactions.h"
 #include "ui/lists/models/EcoleHeuresAHE.h"
 #include "ui/lists/models/EditeurHeuresAHE.h"
 
@@ -67,6 +68,20 @@ TEST_F(EditeurHeuresAHETest, RowsListTheGenreHeldFirstThenInCodeOrder) {
   EXPECT_DOUBLE_EQ(e.TotalGenre().Valeur() * 24, 2);
 }
 
+// Past a thousand positions a held AHE still comes before every unheld one.
+TEST_F(EditeurHeuresAHETest, HeldAHEStaysFirstPastAThousandPositions) {
+  std::uint32_t derniere = 0;
+  ASSERT_TRUE(EssayerDansTransaction(base, [&] {
+    for (int i = 0; i < 1001; ++i) derniere = AHE("C" + std::to_string(i), "L" + std::to_string(1000 + i));
+    return true;
+  }));
+  Heures(P(0), derniere, 1);
+  TEditeurHeuresAHE e(base, T::AHEGenreE, Un(), false);
+  ASSERT_EQ(e.NombreLignes(), 1001u);
+  EXPECT_EQ(e.AHEDeLigne(1), derniere);
+  EXPECT_FALSE(e.EstTenue(2));
+}
+
 // The creation row: the code is not entered, the labels go into the buffer in upper-case ASCII,
 // the hours cell creates the AHE of the genre and gives it the hours.
 TEST_F(EditeurHeuresAHETest, CreationRowStoresUpperAsciiLabelsAndGivesTheHours) {
@@ -120,9 +135,14 @@ TEST_F(EditeurHeuresAHETest, ZeroHoursRemovesAHoldersRelationOnly) {
   ASSERT_TRUE(e.ValiderHeures(e.LigneDeAHE(a), TDuree(5.0 / 24)));
   EXPECT_DOUBLE_EQ(HeuresDe(P(1), a), 5);
   EXPECT_EQ(TRelationProfAHE::DAHE(base, a).size(), 2u);
-  // Beyond the entry's bounds the duration is held to them.
-  ASSERT_TRUE(e.ValiderHeures(e.LigneDeAHE(a), TDuree(150.0 / 24)));
+  // The entry's bounds: -10 h and 99 h are given, beyond them nothing changes.
+  ASSERT_TRUE(e.ValiderHeures(e.LigneDeAHE(a), TDuree(99.0 / 24)));
   EXPECT_DOUBLE_EQ(HeuresDe(P(0), a), 99);
+  EXPECT_FALSE(e.ValiderHeures(e.LigneDeAHE(a), TDuree(99.5 / 24)));
+  EXPECT_FALSE(e.ValiderHeures(e.LigneDeAHE(a), TDuree(-10.5 / 24)));
+  EXPECT_DOUBLE_EQ(HeuresDe(P(1), a), 99);
+  ASSERT_TRUE(e.ValiderHeures(e.LigneDeAHE(a), TDuree(-10.0 / 24)));
+  EXPECT_DOUBLE_EQ(HeuresDe(P(1), a), -10);
 }
 
 // Several teachers: different durations read "xx,xx" and the entry starts from zero; equal ones
