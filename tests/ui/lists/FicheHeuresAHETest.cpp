@@ -11,6 +11,8 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/controls/Edition.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/lists/FicheHeuresAHE.h"
@@ -111,6 +113,49 @@ TEST_F(FicheHeuresAHEEssai, STSBaseShowsMarksRowsCreationRowAndTotals) {
   QTest::keyClick(w.Liste()->ListeInterne(), Qt::Key_Delete);
   EXPECT_FALSE(TAHE::Existe(base, indet));
   EXPECT_EQ(w.Liste()->RowCount(), 4);
+}
+
+// A click on the creation row skips the code and opens the short label; Enter goes on to the
+// long label, then to the hours, whose entry creates the AHE with the teacher's hours.
+TEST_F(FicheHeuresAHEEssai, AHETypedOnTheCreationRowIsCreatedWithItsHours) {
+  TFenetreHeuresAHE w(base, TypeListeEdition::AHEGenreE, {false, 0, {ecole.Professeurs.at(0)}}, false);
+  TFicheListeEdition& f = w.Fiche();
+  f.show();
+  QApplication::setActiveWindow(&f);
+  const auto saisir = [this](const char* texte, int maximum) {
+    auto* e = static_cast<QLineEdit*>(Kit->EditeurTexte);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->maxLength(), maximum);
+    QTest::keyClicks(e, texte);
+    QTest::keyClick(e, Qt::Key_Return);
+  };
+  bool duree = false;
+  Ensuite([&] {
+    Ensuite([&] {
+      Ensuite([&] {
+        QLineEdit* e = Kit->SaisieDureeEnCours;
+        ASSERT_NE(e, nullptr);
+        duree = true;
+        e->selectAll();
+        QTest::keyClicks(e, "2h30");
+        QTest::keyClick(e, Qt::Key_Return);
+      });
+      saisir("Coordination", 40);
+    });
+    saisir("Tutorat", 10);
+  });
+  TZoKStringList* l = w.Liste()->ListeInterne();
+  const QPoint p = VersQRect(l->RectangleDeCellule(0, 1)).center();
+  QTest::mousePress(l, Qt::LeftButton, {}, p);
+  QTest::mouseRelease(l, Qt::LeftButton, {}, p);
+  EXPECT_TRUE(duree);
+  ASSERT_EQ(w.Editeur().NombreLignes(), 1u);
+  const std::uint32_t ahe = w.Editeur().AHEDeLigne(1);
+  EXPECT_EQ(w.Editeur().Texte(TColonneAHE::Libelle, 1), "TUTORAT");
+  EXPECT_EQ(w.Editeur().Texte(TColonneAHE::LibelleLong, 1), "COORDINATION");
+  EXPECT_DOUBLE_EQ(HeuresDe(ecole.Professeurs.at(0), ahe), 2.5);
+  EXPECT_EQ(w.Liste()->RowCount(), 3);
+  EXPECT_FALSE(SaisieOuverte());
 }
 
 // Kind 6, or a base not from STSWEB: no filter panel, no STS column; several teachers selected:
