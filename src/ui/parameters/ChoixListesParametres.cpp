@@ -1,12 +1,15 @@
 #include "ui/parameters/ChoixListesParametres.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QWidget>
 
 #include "kernel/Traduire.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Selec.h"
 #include "ui/kit/windows/SaisiesStd.h"
 #include "ui/parameters/models/ChoixParametres.h"
 #include "ui/resources/ModificationsListes.h"
@@ -37,10 +40,33 @@ int ChoisirAlternance(TNetBase* base, bool avecAucune, const TRect& rectangle) {
   return AppliquerChoixAlternance(base, choix, clpChoisir(choix, rectangle)) ? 1 : 2;
 }
 
-int ChoisirPonderation(TNetBase* base, const std::vector<std::pair<std::uint32_t, bool>>& lignes,
-                       const TRect& rectangle) {
-  TChoixParametre choix = ListeChoixPonderations(base, lignes);
-  return AppliquerChoixPonderation(base, choix, clpChoisir(choix, rectangle)) ? 1 : 2;
+int ChoisirPonderation(TNetBase* base, const std::vector<std::pair<std::uint32_t, bool>>& lignes, bool couleurs,
+                       const TRect& rectangle, std::uint32_t& ponderation) {
+  const TChoixParametre choix = ListeChoixPonderations(base, lignes);
+  ponderation = 0;
+  if (!couleurs) return AppliquerChoixPonderation(base, choix, clpChoisir(choix, rectangle), ponderation) ? 1 : 2;
+  // The coloured form: the common selection dialog with the weightings' own painter.
+  EnregistrerConstructeurFenetreArrondie(TBVSelecAvecHandlers::Classe, [](TBVCustomFormArrondie*) {});
+  TBVSelecAvecHandlers* s =
+      CreerSelec<TBVSelecAvecHandlers>(nullptr, QString::fromStdString(choix.Liste.Legende), clpSkin(), rectangle);
+  s->BoutonFermer->SetCaption(QString::fromStdString(choix.Liste.Annuler));
+  s->SetColonnes({choix.Liste.Colonnes.front().Largeur});
+  s->SurTexte = [](TBVSelec*, int, int, int&, QFont&) { return QString(); };
+  s->SurDessin = [&choix](TBVSelec*, int colonne, int item, const TRect& r, QPainter& p, bool) {
+    if (colonne != 0 || item < 0 || item >= choix.Liste.NombreLignes) return false;
+    TColonneChoixListe texte = choix.Liste.Colonnes.front();
+    const auto rang = static_cast<std::size_t>(item);
+    if (choix.Valeurs[rang] != 0) {
+      p.fillRect(VersQRect(CarrePonderation(r)), VersQColor(choix.Drapeaux[rang] ? CouleurPonderationMarquee
+                                                                                 : CouleurPonderationNonMarquee));
+      texte.Marge = MargeNomPonderationCouleur;
+    }
+    DessinerLigneChoix(p, texte, item, r);
+    return true;
+  };
+  const int item = s->ExecuterSimple(choix.Liste.NombreLignes, -1, -1, OSSansLignesVerticales | OSAvecModification);
+  const std::int32_t ligne = item >= 0 && item < choix.Liste.NombreLignes ? item + 1 : 0;
+  return AppliquerChoixPonderation(base, choix, ligne, ponderation) ? 1 : 2;
 }
 
 bool ChoisirModaliteDElection(std::uint8_t& code) {

@@ -16,9 +16,10 @@ struct TRect;
 
 // The dialog's modal result: 1 when a row was chosen (its record current), 2 otherwise.
 int ChoisirAlternance(TNetBase* base, bool avecAucune, const TRect& rectangle);
-// The rows the caller prepared (a weighting, 0 for none, and its flag).
-int ChoisirPonderation(TNetBase* base, const std::vector<std::pair<std::uint32_t, bool>>& lignes,
-                       const TRect& rectangle);
+// The rows the caller prepared (a weighting, 0 for none, and its flag), in the coloured form
+// when asked; with a row chosen, its weighting (0: none).
+int ChoisirPonderation(TNetBase* base, const std::vector<std::pair<std::uint32_t, bool>>& lignes, bool couleurs,
+                       const TRect& rectangle, std::uint32_t& ponderation);
 // True with the code (0 to 5) of the row chosen.
 bool ChoisirModaliteDElection(std::uint8_t& code);
 // Beside the control (none: over the screen's work area); true when a discipline was chosen.

@@ -90,6 +90,7 @@ TChoixParametre ListeChoixPonderations(TNetBase* base, const std::vector<std::pa
   std::vector<std::uint32_t> valeurs;
   for (const auto& l : lignes) valeurs.push_back(l.first);
   TChoixParametre c = cpaChoix("FicPrAppPonderations", "FicPrAppBoutonFermer", std::move(valeurs));
+  for (const auto& l : lignes) c.Drapeaux.push_back(l.second);
   c.Liste.Colonnes.push_back({50, 0, MargeLigneChoix, [base, v = c.Valeurs](std::int32_t rang) {
                                 const std::uint32_t p = cpaValeur(v, rang);
                                 return p == 0 ? TraduireOuCle("FicPrAppAucune") : TPonderation::GetNom(base, p);
@@ -97,8 +98,15 @@ TChoixParametre ListeChoixPonderations(TNetBase* base, const std::vector<std::pa
   return c;
 }
 
-bool AppliquerChoixPonderation(TNetBase* base, const TChoixParametre& choix, std::int32_t ligne) {
-  return cpaAllerA(TPonderation::Table(base), choix, ligne);
+TRect CarrePonderation(const TRect& cellule) {
+  return {cellule.Left + 2, cellule.Top + 4, cellule.Left + 32, cellule.Bottom - 4};
+}
+
+bool AppliquerChoixPonderation(TNetBase* base, const TChoixParametre& choix, std::int32_t ligne,
+                               std::uint32_t& ponderation) {
+  if (!choix.ValeurDeLigne(ligne, ponderation)) return false;
+  if (ponderation != 0) (void)cpaAllerA(TPonderation::Table(base), choix, ligne);
+  return true;
 }
 
 // ---- Election modalities

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/kit/models/Rectangle.h"
 #include "ui/resources/models/ModificationsListes.h"
 
 namespace brevanor {
@@ -19,6 +20,7 @@ class TNetBase;
 struct TChoixParametre {
   TChoixListe Liste;
   std::vector<std::uint32_t> Valeurs;
+  std::vector<bool> Drapeaux;  // the weightings' flags, row by row
   // The value of the row the dialog answered (from 1); false for none (0, or past the rows).
   bool ValeurDeLigne(std::int32_t ligne, std::uint32_t& valeur) const;
 };
@@ -28,8 +30,13 @@ struct TChoixParametre {
 std::string TexteAlternanceChoix(TNetBase* base, std::uint32_t alternance);
 TChoixParametre ListeChoixAlternances(TNetBase* base, bool avecAucune);
 // Weightings: the rows the caller prepared (a weighting, 0 for none, and its flag); the name
-// of each, "FicPrAppAucune" for 0.
+// of each, "FicPrAppAucune" for 0. In the coloured form a weighting's row shows a square, green
+// for a set flag and red otherwise, 2 to 32 pixels inside the left edge and 4 inside the top and
+// bottom, and its name from 34 pixels.
 TChoixParametre ListeChoixPonderations(TNetBase* base, const std::vector<std::pair<std::uint32_t, bool>>& lignes);
+inline constexpr std::int32_t MargeNomPonderationCouleur = 34;
+inline constexpr std::uint32_t CouleurPonderationMarquee = 0x00A000, CouleurPonderationNonMarquee = 0x0000FF;
+TRect CarrePonderation(const TRect& cellule);
 // Election modalities 0 to 5, their codes as values.
 TChoixParametre ListeChoixModalitesElection();
 // Disciplines in label order, code and label; the typed search: the first row whose label
@@ -39,7 +46,10 @@ std::int32_t RechercherDisciplineChoix(TNetBase* base, const TChoixParametre& ch
 // The chosen row's record made the current record of the table (the alternations', the
 // weightings', the disciplines'); false when no row was chosen.
 bool AppliquerChoixAlternance(TNetBase* base, const TChoixParametre& choix, std::int32_t ligne);
-bool AppliquerChoixPonderation(TNetBase* base, const TChoixParametre& choix, std::int32_t ligne);
+// The weighting of the row chosen (0 for the none row), made current when it is one; false
+// when no row was chosen.
+bool AppliquerChoixPonderation(TNetBase* base, const TChoixParametre& choix, std::int32_t ligne,
+                               std::uint32_t& ponderation);
 bool AppliquerChoixDiscipline(TNetBase* base, const TChoixParametre& choix, std::int32_t ligne);
 
 // The travel duration: the steps offered (0 to one day in the base's grid steps) and the one

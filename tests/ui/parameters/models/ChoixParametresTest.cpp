@@ -18,6 +18,7 @@
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/Disciplines.h"
+#include "model/reference/Ponderations.h"
 #include "model/reference/Sites.h"
 #include "model/reference/year/Alternances.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
@@ -100,6 +101,27 @@ TEST_F(ChoixParametresTest, AlternationsReadCodeNumeratorAndWeeks) {
   EXPECT_FALSE(AppliquerChoixAlternance(base, avec, 0));
   EXPECT_FALSE(AppliquerChoixAlternance(base, avec, static_cast<std::int32_t>(avec.Valeurs.size()) + 1));
   EXPECT_EQ(NumeroCourantTable(TAlternance::Table(base)), q1);
+}
+
+// The rows the caller prepared: 0 reads "FicPrAppAucune", a weighting its name; the coloured
+// form's square; the chosen weighting made current.
+TEST_F(ChoixParametresTest, WeightingsReadTheirNamesAndTheChosenOneBecomesCurrent) {
+  const std::uint32_t neutre = TPonderation::NumeroNeutre(base);
+  ASSERT_NE(neutre, 0u);
+  const TChoixParametre c = ListeChoixPonderations(base, {{0, false}, {neutre, true}});
+  EXPECT_EQ(c.Liste.Legende, TraduireOuCle("FicPrAppPonderations"));
+  EXPECT_EQ(c.Liste.Colonnes.at(0).Largeur, 50);
+  EXPECT_EQ(Lignes(c), (std::vector<std::string>{TraduireOuCle("FicPrAppAucune"), TPonderation::GetNom(base, neutre)}));
+  EXPECT_EQ(c.Drapeaux, (std::vector<bool>{false, true}));
+  EXPECT_EQ(CarrePonderation(TRect{10, 20, 60, 39}), (TRect{12, 24, 42, 35}));
+  std::uint32_t choisie = 99;
+  ASSERT_TRUE(AppliquerChoixPonderation(base, c, 2, choisie));
+  EXPECT_EQ(choisie, neutre);
+  EXPECT_EQ(NumeroCourantTable(TPonderation::Table(base)), neutre);
+  // The none row is a choice (of no weighting); no row is none.
+  ASSERT_TRUE(AppliquerChoixPonderation(base, c, 1, choisie));
+  EXPECT_EQ(choisie, 0u);
+  EXPECT_FALSE(AppliquerChoixPonderation(base, c, 0, choisie));
 }
 
 // Six rows, "FicPrAppAucune" standing for 0, each row its code.
