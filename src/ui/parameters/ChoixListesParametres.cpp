@@ -1,6 +1,7 @@
 #include "ui/parameters/ChoixListesParametres.h"
 
 #include <QGuiApplication>
+#include <functional>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
@@ -28,6 +29,41 @@ std::int32_t clpChoisir(const TChoixParametre& choix, const TRect& rectangle) {
   return ExecuterChoixListe(choix.Liste, rectangle, clpSkin());
 }
 
+// The common selection dialog on the choice list, with a painter of the first column's rows
+// instead of its text, or a typed search on a column (-1: none): the row chosen from 1, 0 when
+// cancelled.
+std::int32_t clpExecuter(const TChoixParametre& choix, const TRect& rectangle,
+                         const std::function<void(int item, const TRect& r, QPainter& p)>& peindre,
+                         int colonneRecherche) {
+  EnregistrerConstructeurFenetreArrondie(TBVSelecAvecHandlers::Classe, [](TBVCustomFormArrondie*) {});
+  TBVSelecAvecHandlers* s =
+      CreerSelec<TBVSelecAvecHandlers>(nullptr, QString::fromStdString(choix.Liste.Legende), clpSkin(), rectangle);
+  s->BoutonFermer->SetCaption(QString::fromStdString(choix.Liste.Annuler));
+  std::vector<int> largeurs;
+  for (const TColonneChoixListe& c : choix.Liste.Colonnes) largeurs.push_back(c.Largeur);
+  s->SetColonnes(largeurs);
+  const auto& colonnes = choix.Liste.Colonnes;
+  // The texts are what the search reads; the painter draws them.
+  s->SurTexte = [&colonnes](TBVSelec*, int colonne, int item, int&, QFont&) {
+    return colonne >= 0 && colonne < static_cast<int>(colonnes.size()) && colonnes[static_cast<std::size_t>(colonne)].Texte
+               ? QString::fromStdString(colonnes[static_cast<std::size_t>(colonne)].Texte(item))
+               : QString();
+  };
+  s->SurDessin = [&](TBVSelec*, int colonne, int item, const TRect& r, QPainter& p, bool) {
+    if (colonne < 0 || colonne >= static_cast<int>(colonnes.size()) || item < 0 || item >= choix.Liste.NombreLignes)
+      return false;
+    if (colonne == 0 && peindre)
+      peindre(item, r, p);
+    else
+      DessinerLigneChoix(p, colonnes[static_cast<std::size_t>(colonne)], item, r);
+    return true;
+  };
+  if (colonneRecherche >= 0) s->SetRecherche(false, 0, colonneRecherche);
+  // The window frees itself; its item counts from 0.
+  const int item = s->ExecuterSimple(choix.Liste.NombreLignes, -1, -1, OSSansLignesVerticales | OSAvecModification);
+  return item >= 0 && item < choix.Liste.NombreLignes ? item + 1 : 0;
+}
+
 TRect clpZoneEcran() {
   const QScreen* ecran = QGuiApplication::primaryScreen();
   return ecran != nullptr ? DepuisQRect(ecran->availableGeometry()) : TRect{};
@@ -45,15 +81,8 @@ int ChoisirPonderation(TNetBase* base, const std::vector<std::pair<std::uint32_t
   const TChoixParametre choix = ListeChoixPonderations(base, lignes);
   ponderation = 0;
   if (!couleurs) return AppliquerChoixPonderation(base, choix, clpChoisir(choix, rectangle), ponderation) ? 1 : 2;
-  // The coloured form: the common selection dialog with the weightings' own painter.
-  EnregistrerConstructeurFenetreArrondie(TBVSelecAvecHandlers::Classe, [](TBVCustomFormArrondie*) {});
-  TBVSelecAvecHandlers* s =
-      CreerSelec<TBVSelecAvecHandlers>(nullptr, QString::fromStdString(choix.Liste.Legende), clpSkin(), rectangle);
-  s->BoutonFermer->SetCaption(QString::fromStdString(choix.Liste.Annuler));
-  s->SetColonnes({choix.Liste.Colonnes.front().Largeur});
-  s->SurTexte = [](TBVSelec*, int, int, int&, QFont&) { return QString(); };
-  s->SurDessin = [&choix](TBVSelec*, int colonne, int item, const TRect& r, QPainter& p, bool) {
-    if (colonne != 0 || item < 0 || item >= choix.Liste.NombreLignes) return false;
+  // The coloured form: a weighting's square, then its name further right.
+  const auto peindre = [&choix](int item, const TRect& r, QPainter& p) {
     TColonneChoixListe texte = choix.Liste.Colonnes.front();
     const auto rang = static_cast<std::size_t>(item);
     if (choix.Valeurs[rang] != 0) {
@@ -62,11 +91,8 @@ int ChoisirPonderation(TNetBase* base, const std::vector<std::pair<std::uint32_t
       texte.Marge = MargeNomPonderationCouleur;
     }
     DessinerLigneChoix(p, texte, item, r);
-    return true;
   };
-  const int item = s->ExecuterSimple(choix.Liste.NombreLignes, -1, -1, OSSansLignesVerticales | OSAvecModification);
-  const std::int32_t ligne = item >= 0 && item < choix.Liste.NombreLignes ? item + 1 : 0;
-  return AppliquerChoixPonderation(base, choix, ligne, ponderation) ? 1 : 2;
+  return AppliquerChoixPonderation(base, choix, clpExecuter(choix, rectangle, peindre, -1), ponderation) ? 1 : 2;
 }
 
 bool ChoisirModaliteDElection(std::uint8_t& code) {
@@ -84,7 +110,8 @@ bool ChoisirDiscipline(TNetBase* base, QWidget* controle) {
   const TChoixParametre choix = ListeChoixDisciplines(base);
   const TRect rectangle =
       controle != nullptr ? DepuisQRect(QRect(controle->mapToGlobal(QPoint(0, 0)), controle->size())) : clpZoneEcran();
-  return AppliquerChoixDiscipline(base, choix, clpChoisir(choix, rectangle));
+  // Typing finds the first discipline whose label starts with the text.
+  return AppliquerChoixDiscipline(base, choix, clpExecuter(choix, rectangle, {}, 1));
 }
 
 int SaisirDureeTrajet(TNetBase* base, std::uint32_t trajet, double duree, const TRect& rectangle) {

@@ -16,8 +16,6 @@
 #include "model/reference/year/Alternances.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBase.h"
-#include "platform/Collation.h"
-#include "platform/Texte.h"
 
 namespace brevanor {
 
@@ -141,15 +139,6 @@ TChoixParametre ListeChoixDisciplines(TNetBase* base) {
                                 return d != 0 ? TDiscipline::GetLibelle(base, d) : std::string();
                               }});
   return c;
-}
-
-std::int32_t RechercherDisciplineChoix(TNetBase* base, const TChoixParametre& choix, const std::string& texte) {
-  const std::size_t longueur = platform::NombreCaracteres(texte);
-  for (std::size_t i = 0; i < choix.Valeurs.size(); ++i)
-    if (platform::ComparerTexteLocale(platform::PremiersCaracteres(TDiscipline::GetLibelle(base, choix.Valeurs[i]), longueur),
-                                      texte) == 0)
-      return static_cast<std::int32_t>(i + 1);
-  return 0;
 }
 
 bool AppliquerChoixDiscipline(TNetBase* base, const TChoixParametre& choix, std::int32_t ligne) {

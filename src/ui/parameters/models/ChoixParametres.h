@@ -39,10 +39,8 @@ inline constexpr std::uint32_t CouleurPonderationMarquee = 0x00A000, CouleurPond
 TRect CarrePonderation(const TRect& cellule);
 // Election modalities 0 to 5, their codes as values.
 TChoixParametre ListeChoixModalitesElection();
-// Disciplines in label order, code and label; the typed search: the first row whose label
-// starts with the text (case ignored), 0 when none.
+// Disciplines in label order, code and label.
 TChoixParametre ListeChoixDisciplines(TNetBase* base);
-std::int32_t RechercherDisciplineChoix(TNetBase* base, const TChoixParametre& choix, const std::string& texte);
 // The chosen row's record made the current record of the table (the alternations', the
 // weightings', the disciplines'); false when no row was chosen.
 bool AppliquerChoixAlternance(TNetBase* base, const TChoixParametre& choix, std::int32_t ligne);

@@ -142,8 +142,8 @@ TEST_F(ChoixParametresTest, ElectionModalitiesAnswerTheirCode) {
   EXPECT_FALSE(c.ValeurDeLigne(7, code));
 }
 
-// Disciplines in label order with code and label; the typed search finds a label's start.
-TEST_F(ChoixParametresTest, DisciplinesInLabelOrderWithTheirSearch) {
+// Disciplines in label order with code and label; the chosen one made current.
+TEST_F(ChoixParametresTest, DisciplinesInLabelOrderAndTheChosenOneCurrent) {
   for (const auto& [nom, libelle] : {std::pair{"MATH", "Maths"}, std::pair{"ALL", "Allemand"}}) {
     TResultatParCode* r = nullptr;
     ASSERT_TRUE(CreerDiscipline(base, nom, &r));
@@ -164,9 +164,7 @@ TEST_F(ChoixParametresTest, DisciplinesInLabelOrderWithTheirSearch) {
   ASSERT_NE(maths, libelles.end());
   EXPECT_LT(allemand, maths);
   EXPECT_EQ(Lignes(c, 0)[static_cast<std::size_t>(allemand - libelles.begin())], "ALL");
-  const std::int32_t ligne = RechercherDisciplineChoix(base, c, "ma");
-  EXPECT_EQ(ligne, maths - libelles.begin() + 1);
-  EXPECT_EQ(RechercherDisciplineChoix(base, c, "zz"), 0);
+  const auto ligne = static_cast<std::int32_t>(maths - libelles.begin()) + 1;
   ASSERT_TRUE(AppliquerChoixDiscipline(base, c, ligne));
   EXPECT_EQ(TDiscipline::GetLibelleCourant(base), "Maths");
 }
