@@ -167,12 +167,12 @@ struct TypeInfosBase {
   std::array<std::uint8_t, 8>& OptionsPlacement() { return Ensembles[2]; }
   const std::array<std::uint8_t, 8>& OptionsPlacement() const { return Ensembles[2]; }
 #undef BV_REGLAGE
-  // s84-b
 
   // The width of the text of a genre (0: any length); the byte size of the set of a genre
   // (0: no set of that genre).
   static constexpr std::size_t LargeurTexte(std::size_t genre) {
-    constexpr std::size_t largeurs[] = {3, 10, 10, 0, 255, 16, 16};
+    // 5 and 6: the consultation passwords' hashes, whole.
+    constexpr std::size_t largeurs[] = {3, 10, 10, 0, 255, 0, 0};
     return genre < std::size(largeurs) ? largeurs[genre] : 0;
   }
   static constexpr std::uint32_t TailleEnsemble(std::uint32_t genre) {

@@ -15,6 +15,7 @@
 
 #include "core/objects/Classe.h"
 #include "core/services/Qo.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor {
 
@@ -22,7 +23,6 @@ class TNetBase;
 class TNetBaseZoK;
 class TNetQo;
 class TErreur;
-class TCommandeModificationArticle;
 
 // Puts back, when a transaction is rolled back, what it saved when it was attached.
 class TInfosRollback : public TObject {

@@ -16,6 +16,28 @@ using namespace brevanor::test;
 
 namespace {
 
+// The program's modules install the model's reading steps and neighbours in every test
+// program: these tests read and write the bytes alone, and install their own where they need.
+class InfosBaseSansModele : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    Etapes = EtapesLectureInfosBase();
+    Voisins = VoisinsInfosBase();
+    InstallerEtapesLectureInfosBase({});
+    InstallerVoisinsInfosBase({});
+  }
+  void TearDown() override {
+    InstallerEtapesLectureInfosBase(Etapes);
+    InstallerVoisinsInfosBase(Voisins);
+  }
+
+ private:
+  TEtapesLectureInfosBase Etapes;
+  TVoisinsInfosBase Voisins;
+};
+[[maybe_unused]] ::testing::Environment* const infosBaseSansModele =
+    ::testing::AddGlobalTestEnvironment(new InfosBaseSansModele);
+
 // The product's control object over a file of its own, writing and reading the base's
 // settings record.
 class InfosBaseZoK : public BaseZoKEssai {

@@ -81,6 +81,7 @@
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
 #include "model/settings/ReglagesBase.h"
+#include "model/settings/MotsDePasseConsultation.h"
 #include "model/timetable/Disponibilite.h"
 #include "model/settings/HeuresPlaces.h"
 #include "model/timetable/EmploiDuTemps.h"
@@ -213,6 +214,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinMEFStat4GEP", &InitialiserMEFStat4GEP, nullptr},
     {"WinRelationGroupeDivisionGEP", &InitialiserRelationsGroupeDivisionGEP, nullptr},
     {"ReglagesBase", &InitialiserReglagesBase, &FinaliserReglagesBase},
+    {"MotsDePasseConsultation", &InitialiserMotsDePasseConsultation, &FinaliserMotsDePasseConsultation},
 });
 }  // namespace
 

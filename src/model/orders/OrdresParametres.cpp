@@ -13,6 +13,7 @@
 #include "model/orders/ParametreColor.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/settings/HeuresPlaces.h"
+#include "model/settings/MotsDePasseConsultation.h"
 #include "model/timetable/FrequenceCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
@@ -136,8 +137,8 @@ constexpr auto reglagesParGenre = reglagesJoindre(
                                   {ordreTexte, 2, ReglageParGenre::Texte, 2, 10},
                                   {ordreTexte, 3, ReglageParGenre::Texte, 3, 0},
                                   {ordreTexte, 4, ReglageParGenre::Texte, 4, 255},
-                                  {ordreTexte, 5, ReglageParGenre::Texte, 5, 16},
-                                  {ordreTexte, 6, ReglageParGenre::Texte, 6, 16}}},
+                                  {ordreTexte, 5, ReglageParGenre::Texte, 5, 0},
+                                  {ordreTexte, 6, ReglageParGenre::Texte, 6, 0}}},
     std::array<TReglageGenre, 4>{{{ordreSetOf, 0, ReglageParGenre::Ensemble, 0, 1},
                                   {ordreSetOf, 1, ReglageParGenre::Ensemble, 1, 1},
                                   {ordreSetOf, 2, ReglageParGenre::Ensemble, 2, 8},
@@ -203,7 +204,12 @@ bool parametresEcrireParGenre(TOrdreParametre& o, TypeInfosBase& infos) {
     case ReglageParGenre::Duree:
       infos.Durees.at(i) = TypeDureeStockee::DepuisStockee(o.GetDuree(1)).Valeur();
       break;
-    case ReglageParGenre::Texte: infos.Textes.at(i) = parametresCouper(o.GetChaine(1), r->Largeur); break;
+    case ReglageParGenre::Texte:
+      // A consultation password travels and is kept as its hash (an older request's scrambled
+      // text hashed on replay).
+      infos.Textes.at(i) = EstReglageMotDePasseConsultation(r->Genre) ? HachageReglageMotDePasse(o.GetChaine(1))
+                                                                      : parametresCouper(o.GetChaine(1), r->Largeur);
+      break;
     case ReglageParGenre::Ensemble:
       if (o.Modele.size() != r->Largeur) return false;
       std::copy(o.Modele.begin(), o.Modele.end(), infos.Ensembles.at(i).begin());
@@ -731,6 +737,5 @@ void InitialiserOrdresParametres() {
   for (const TClasseOrdreParametre& l : ordresParametres) EnregistrerClasse(l);
 }
 
-// s84-a
 
 }  // namespace brevanor

@@ -38,4 +38,25 @@ void FinaliserMotsDePasseConsultation() {
   InstallerVoisinsInfosBase(voisins);
 }
 
+TResultatReglage SetMotDePasseConsultation(TContexteApplication& contexte, TypeInfosBase& infos, std::int32_t mode,
+                                           std::string_view motDePasse) {
+  if (mode != 1 && mode != 2) return nullptr;
+  const std::size_t indice = mode == 1 ? 5 : 6;
+  const std::string& stocke = infos.Textes[indice];
+  const bool egal = motDePasse.empty() ? stocke.empty()
+                                       : !stocke.empty() && platform::VerifierMotDePasse(stocke, motDePasse);
+  const std::string hache = motDePasse.empty() ? std::string() : platform::HacherMotDePasse(motDePasse);
+  return AppliquerReglage(
+      contexte, infos, egal,
+      [&] {
+        TOrdreParametre* ordre = CreerOrdreParametre(&contexte, "TOrdreModifierParametreString");
+        if (ordre != nullptr) {
+          ordre->SetChaine(1, hache);
+          ordre->SetEntier(2, static_cast<std::int32_t>(indice));
+        }
+        return ordre;
+      },
+      [&] { infos.Textes[indice] = hache; });
+}
+
 }  // namespace brevanor

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/settings/Reglages.h"
+
 namespace brevanor {
 
 class TNetBaseZoK;
@@ -23,6 +25,20 @@ class TNetBaseZoK;
 [[nodiscard]] std::string HachageReglageMotDePasse(std::string_view texte);
 // Whether the text setting of that genre is a consultation password.
 [[nodiscard]] constexpr bool EstReglageMotDePasseConsultation(std::uint32_t genre) { return genre == 5 || genre == 6; }
+
+// The setters of the two passwords (mode 1 or 2; another mode does nothing): the same password
+// (checked against the hash; an empty one against no password) changes nothing; otherwise the
+// setting order carries the new hash, made here (an empty password: none).
+[[nodiscard]] TResultatReglage SetMotDePasseConsultation(TContexteApplication& contexte, TypeInfosBase& infos,
+                                                         std::int32_t mode, std::string_view motDePasse);
+[[nodiscard]] inline TResultatReglage SetMotDePasseConsultation1(TContexteApplication& contexte, TypeInfosBase& infos,
+                                                                 std::string_view motDePasse) {
+  return SetMotDePasseConsultation(contexte, infos, 1, motDePasse);
+}
+[[nodiscard]] inline TResultatReglage SetMotDePasseConsultation2(TContexteApplication& contexte, TypeInfosBase& infos,
+                                                                 std::string_view motDePasse) {
+  return SetMotDePasseConsultation(contexte, infos, 2, motDePasse);
+}
 
 // Gives the reading and writing of the base file's settings record the model's services: the
 // hash of an older record's password and the program's country code.

@@ -416,8 +416,10 @@ TResultatReglage SetReglageTexte(TContexteApplication& contexte, TypeInfosBase& 
   // The consultation passwords (5 and 6) are kept as hashes by their own setters: a text
   // setter never carries one in the clear.
   if (indice == 5 || indice == 6) return nullptr;
+  // Cut to the width in characters: the base file holds each character as one byte.
+  const std::size_t largeur = indice < infos.Textes.size() ? TypeInfosBase::LargeurTexte(indice) : 0;
   return reglagesParGenre<TGenreTexte>(contexte, infos, indice,
-                                       reglages_detail::CouperTexte(valeur, TypeInfosBase::LargeurTexte(indice)));
+                                       largeur == 0 ? std::string(valeur) : platform::PremiersCaracteres(valeur, largeur));
 }
 
 TResultatReglage ModifierEnsembleReglage(TContexteApplication& contexte, TypeInfosBase& infos, std::uint32_t genre,

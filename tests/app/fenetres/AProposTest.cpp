@@ -16,6 +16,7 @@
 #include "app/application/VersionProgramme.h"
 #include "app/fenetres/APropos.h"
 #include "app/fenetres/FichesBase.h"
+#include "kernel/Traduire.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Memo.h"
@@ -108,7 +109,8 @@ TEST(AProposTaille, TailleDuFichierEnKoOuEnOctets) {
 
 TEST_F(APropos, LeCommentaireNeModifieLaBaseQueSIlDiffere) {
   TNetBaseZoK& base = Ouvrir();
-  ASSERT_EQ(base.Infos().Textes[TAboutBox::GenreCommentaire], "");
+  // A new base's comment is the translated default.
+  ASSERT_EQ(base.Infos().Textes[TAboutBox::GenreCommentaire], TraduireOuCle("WinFichiCommentaireFichier"));
   {
     // The same text: the base is left as it was.
     std::unique_ptr<TAboutBox> boite = Boite(TAboutBox::ModeBase);
@@ -142,9 +144,10 @@ TEST_F(APropos, EnConsultationLeCommentaireNeSeModifiePas) {
   std::unique_ptr<TAboutBox> boite = Boite(TAboutBox::ModeBase);
   EXPECT_TRUE(boite->CheckBoxAfficherAPropos->isHidden());
   EXPECT_FALSE(boite->MemoApropos->isEnabled());
+  const std::string avant = base.Infos().Textes[TAboutBox::GenreCommentaire];
   boite->MemoApropos->setPlainText("Autre");
   QTest::mouseClick(boite->BtnOk, Qt::LeftButton);
-  EXPECT_EQ(base.Infos().Textes[TAboutBox::GenreCommentaire], "");
+  EXPECT_EQ(base.Infos().Textes[TAboutBox::GenreCommentaire], avant);
   EXPECT_FALSE(base.Session()->EstOuverte());
 }
 

@@ -17,6 +17,7 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/InfosBase.h"
 #include "platform/Flux.h"
+#include "platform/MotsDePasse.h"
 
 namespace brevanor::test {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(ParametresOrdres, LesTextesSontCoupesALaLargeurDeLeurReglage) {
   struct {
     std::int32_t genre;
     std::string attendu;
-  } const cas[] = {{0, "abc"}, {1, "abcdefghij"}, {3, "abcdefghijklmnopqrstuvwxyz" + quarante}, {5, "abcdefghijklmnop"}};
+  } const cas[] = {{0, "abc"}, {1, "abcdefghij"}, {3, "abcdefghijklmnopqrstuvwxyz" + quarante}};
   for (const auto& c : cas) {
     ASSERT_EQ(Executer("TOrdreModifierParametreString",
                        [&](TOrdreParametre& o) {
@@ -98,6 +99,15 @@ TEST_F(ParametresOrdres, LesTextesSontCoupesALaLargeurDeLeurReglage) {
               TTroisCodes{});
     EXPECT_EQ(Infos().Textes[static_cast<std::size_t>(c.genre)], c.attendu) << c.genre;
   }
+  // A consultation password (5) travels and is kept as its hash, whole.
+  const std::string hachage = platform::HacherMotDePasse("abcdefghijklmnopqrstuvwxyz" + quarante);
+  ASSERT_EQ(Executer("TOrdreModifierParametreString",
+                     [&](TOrdreParametre& o) {
+                       o.SetChaine(1, hachage);
+                       o.SetEntier(2, 5);
+                     }),
+            TTroisCodes{});
+  EXPECT_EQ(Infos().Textes[5], hachage);
   // Label numbers outside 0 to 6 write nothing and are refused.
   const TypeInfosBase avant = Infos();
   for (std::int32_t n : {7, -1})
@@ -458,6 +468,19 @@ TEST_F(ParametresOrdres, LaCopieClientServeurDUnReglageDeTacheALeSienPropre) {
 }
 
 TEST_F(ParametresOrdres, LesReglagesEcritsSeRelisentDuFlux) {
+  // The bytes alone: without the model's reading steps and neighbours.
+  struct TRemettre {
+    TEtapesLectureInfosBase Etapes = EtapesLectureInfosBase();
+    TVoisinsInfosBase Voisins = VoisinsInfosBase();
+    TRemettre() {
+      InstallerEtapesLectureInfosBase({});
+      InstallerVoisinsInfosBase({});
+    }
+    ~TRemettre() {
+      InstallerEtapesLectureInfosBase(Etapes);
+      InstallerVoisinsInfosBase(Voisins);
+    }
+  } const remettre;
   TypeInfosBase infos;
   infos.Textes[3] = std::string(300, 'a');
   infos.LibellesExtraction.fill("...");

@@ -76,5 +76,25 @@ TEST_F(MotsDePasseConsultation, LeParametreDeLOrdreEstUnHachage) {
   EXPECT_FALSE(EstReglageMotDePasseConsultation(4));
 }
 
+// The setter of a password on the current base: its order carries the new hash; the same
+// password again changes nothing; the base, journal and file alike, never holds the password.
+TEST_F(MotsDePasseConsultation, LeReglageDUnMotDePasseNeGardeQueSonHachage) {
+  ASSERT_EQ(InfosBases(contexte, -1), &base->Infos());
+  EXPECT_TRUE(ReglageReussi(SetMotDePasseConsultation1(contexte, base->Infos(), "Secret-9")));
+  const std::string hache = base->Infos().MotDePasseConsultation1();
+  EXPECT_TRUE(platform::EstHachage(hache));
+  EXPECT_TRUE(VerifierMotDePasseConsultation(base, 1, "Secret-9"));
+  EXPECT_EQ(SetMotDePasseConsultation1(contexte, base->Infos(), "Secret-9"), nullptr);
+  EXPECT_EQ(base->Infos().MotDePasseConsultation1(), hache);  // same password: no new salt
+  EXPECT_FALSE(Contient(Fichier(), "Secret-9"));
+  Rouvrir();
+  EXPECT_FALSE(Contient(Fichier(), "Secret-9"));
+  EXPECT_TRUE(VerifierMotDePasseConsultation(base, 1, "Secret-9"));
+  // An empty password: the mode takes none.
+  EXPECT_TRUE(ReglageReussi(SetMotDePasseConsultation1(contexte, base->Infos(), "")));
+  EXPECT_TRUE(base->Infos().MotDePasseConsultation1().empty());
+  EXPECT_EQ(SetMotDePasseConsultation(contexte, base->Infos(), 3, "x"), nullptr);
+}
+
 }  // namespace
 }  // namespace brevanor::test

@@ -33,8 +33,7 @@ class DomaineSurBase : public BaseNouvelleKitTest {
   // The school year from Monday 1 September 2003 to Friday 2 July 2004 (a new base has none)
   // and the trimesters of the trimester calendar (a new base has only the whole year).
   void PreparerAnnee() {
-    const TGrilleSemaine avant = GrilleDeBase(Base);
-    if (avant.DebutAnnee == 0) {
+    {  // the year of the test, whatever a new base's default year is
       const std::pair<std::int32_t, double> dates[] = {{0, platform::EncoderDate(2003, 9, 1)},
                                                        {1, platform::EncoderDate(2004, 7, 2)}};
       for (const auto& [genre, date] : dates) {
