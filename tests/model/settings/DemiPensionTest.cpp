@@ -10,6 +10,7 @@
 #include "model/courses/Cours.h"
 #include "model/settings/DemiPension.h"
 #include "model/timetable/MarquesExtraction.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/Transactions.h"
 
 namespace brevanor::test {
@@ -193,6 +194,25 @@ TEST_F(DemiPension, AjusterLesServicesALaPauseMeridienne) {
     EXPECT_EQ(DebutServiceDemiPension(Courante().DemiPension, 0), c.debutAttendu) << c.debut << " " << c.fin;
     EXPECT_EQ(FinServiceDemiPension(Courante().DemiPension, 0), c.finAttendu) << c.debut << " " << c.fin;
   }
+}
+
+// The grid's view of the day: the mid-day break of the half-board record once it lies within
+// the day, the middle of the day before.
+TEST(DemiPensionGrille, LaGrilleLitLaPauseDuMidi) {
+  TypeInfosBase infos;
+  infos.PasParSequence() = 2;
+  infos.SequencesParJour() = 10;
+  infos.PasParJour = 20;
+  EXPECT_EQ(GrilleDesInfos(infos).FinMatin, 10u);
+  EXPECT_EQ(GrilleDesInfos(infos).DebutApresMidi, 10u);
+  const std::int32_t fin = 8, debut = 11;
+  std::memcpy(infos.DemiPension.data() + octetsdp::FinMatinee, &fin, sizeof fin);
+  std::memcpy(infos.DemiPension.data() + octetsdp::DebutApresMidi, &debut, sizeof debut);
+  EXPECT_EQ(GrilleDesInfos(infos).FinMatin, 8u);
+  EXPECT_EQ(GrilleDesInfos(infos).DebutApresMidi, 11u);
+  const std::int32_t dehors = 21;  // past the day: the middle again
+  std::memcpy(infos.DemiPension.data() + octetsdp::DebutApresMidi, &dehors, sizeof dehors);
+  EXPECT_EQ(GrilleDesInfos(infos).FinMatin, 10u);
 }
 
 TEST_F(DemiPension, LesRequetesSurLesServicesEnService) {

@@ -6,6 +6,7 @@
 #include "containers/ArraysValeurs.h"
 #include "core/objects/Serialisation.h"
 #include "model/orders/OrdresParametres.h"
+#include "model/settings/DemiPensionAcces.h"
 #include "model/settings/ReglagesBase.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
@@ -30,7 +31,15 @@ TGrilleSemaine GrilleDesInfos(const TypeInfosBase& infos) {
   g.PasParJour = pasParSequence > 0 && sequencesParJour > 0 && pasParSequence <= 0xFFFFu / sequencesParJour
                      ? pasParSequence * sequencesParJour
                      : infos.PasParJour;
-  g.FinMatin = g.DebutApresMidi = g.PasParJour / 2;
+  // The mid-day break of the half-board record once it is set within the day; before (a record
+  // without its place times), the middle of the day.
+  const std::int32_t finMatinee = FinMatinee(infos.DemiPension), debutApresMidi = DebutApresMidi(infos.DemiPension);
+  if (finMatinee > 0 && finMatinee <= debutApresMidi && debutApresMidi <= static_cast<std::int32_t>(g.PasParJour)) {
+    g.FinMatin = static_cast<std::uint32_t>(finMatinee);
+    g.DebutApresMidi = static_cast<std::uint32_t>(debutApresMidi);
+  } else {
+    g.FinMatin = g.DebutApresMidi = g.PasParJour / 2;
+  }
   g.PlaceNonPlacee = g.NombreJours * g.PasParJour;
   const std::array<bool, 7> ouvres = JoursOuvres(infos);
   for (std::uint32_t j = 0; j < TGrilleSemaine::MaxJours; ++j) {
