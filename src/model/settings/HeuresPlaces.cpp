@@ -179,14 +179,14 @@ void RecalculerHeuresDepuisTextes(TContexteApplication& contexte) {
 // ---------------------------------------------------------------------------
 // Accessors and setters of a record
 
+// A record's place within PasParJour reads its entry table.
 std::string LibelleHeurePlace(const TypeInfosBase& infos, std::uint32_t bord, std::uint32_t place) {
-  const THpEntree* e = hpEntreeInfos(infos, bord, place);
-  return e != nullptr ? e->Libelle : std::string();
+  return hpEntreeInfos(infos, bord, place) != nullptr ? TexteHeureTable(infos.LibellesHoraires, bord, place)
+                                                      : std::string();
 }
 
 double HeurePlace(const TypeInfosBase& infos, std::uint32_t bord, std::uint32_t place) {
-  const THpEntree* e = hpEntreeInfos(infos, bord, place);
-  return e != nullptr ? e->Heure : 0.0;
+  return hpEntreeInfos(infos, bord, place) != nullptr ? HeureTable(infos.LibellesHoraires, bord, place) : 0.0;
 }
 
 bool IndicateurHeurePlace(const TypeInfosBase& infos, std::uint32_t bord, std::uint32_t place,
