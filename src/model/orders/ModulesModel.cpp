@@ -103,6 +103,7 @@
 #include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "model/timetable/weeks/OrdreVerrouCompactage.h"
 #include "model/timetable/weeks/OrdresSubstitut.h"
+// s85-e-includes
 
 namespace brevanor {
 
@@ -215,6 +216,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationGroupeDivisionGEP", &InitialiserRelationsGroupeDivisionGEP, nullptr},
     {"ReglagesBase", &InitialiserReglagesBase, &FinaliserReglagesBase},
     {"MotsDePasseConsultation", &InitialiserMotsDePasseConsultation, &FinaliserMotsDePasseConsultation},
+    // s85-e
 });
 }  // namespace
 

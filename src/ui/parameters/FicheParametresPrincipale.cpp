@@ -112,7 +112,9 @@ TBVSkinFrame* TGroupesParametresClientZOK::CreerPage(const TDescriptionOngletPar
                                                      QWidget* proprietaire) const {
   const auto& pages = fppPages();
   if (const auto it = pages.find(fppMajuscules(onglet.Code)); it != pages.end())
-    if (TBVSkinFrame* cadre = it->second(proprietaire, onglet.Parametre)) return cadre;
+    if (TBVSkinFrame* cadre = it->second(TDemandePageParametres{proprietaire, onglet.Parametre,
+                                                                  const_cast<TGroupesParametresClientZOK&>(*this)}))
+      return cadre;
   // A page not in the program: an empty page.
   return new TBVSkinFrame(proprietaire);
 }
@@ -443,12 +445,15 @@ class TGroupesParametresProgramme : private TPartiesGroupesParametres, public TG
   explicit TGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application)
       : TPartiesGroupesParametres(application),
         TGroupesParametresClientZOK(ContexteParametres(application.Contexte()), TPartiesGroupesParametres::Conditions,
-                                    TPartiesGroupesParametres::Services) {}
+                                    TPartiesGroupesParametres::Services) {
+    Application = &application.Contexte();
+  }
 };
 
 }  // namespace
 
 std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application) {
+  EnregistrerPagesParametresProgramme();
   return std::make_unique<TGroupesParametresProgramme>(application);
 }
 

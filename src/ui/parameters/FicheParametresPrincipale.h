@@ -28,10 +28,23 @@ class TMinuterie;
 class TApplicationClientServeurGraphiqueZOK;
 class TFicheParametresPrincipale;
 
-// The maker of a tab's page: a frame owned by the window, given the tab's page parameter.
-using TFabriquePageParametres = std::function<TBVSkinFrame*(QWidget* proprietaire, std::int32_t parametre)>;
+class TGroupesParametresClientZOK;
+class TContexteApplication;
+
+// What a page's maker is given: the window's frame that owns the page, the tab's page
+// parameter, and the page tree (its parameters context, display conditions, services and the
+// application context of the bases).
+struct TDemandePageParametres {
+  QWidget* Proprietaire = nullptr;
+  std::int32_t Parametre = -1;
+  TGroupesParametresClientZOK& Groupes;
+};
+// The maker of a tab's page: a frame owned by the window.
+using TFabriquePageParametres = std::function<TBVSkinFrame*(const TDemandePageParametres& demande)>;
 // A page is one registration under its tab code (case ignored); an empty maker takes it back.
 void EnregistrerPageParametres(const std::string& codeOnglet, TFabriquePageParametres fabrique);
+// Registers every page of the program (PagesProgramme.cpp); the program's tree calls it.
+void EnregistrerPagesParametresProgramme();
 
 // The page tree of the parameters window.
 class TGroupesParametresClientZOK : public TGroupesParametres {
@@ -50,6 +63,8 @@ class TGroupesParametresClientZOK : public TGroupesParametres {
   TContexteParametres& Contexte;
   IConditionsPagesParametres& Conditions;
   IServicesFenetreParametres& Services;
+  // The application context of the bases the pages edit (its current base); not owned.
+  TContexteApplication* Application = nullptr;
 
  private:
   TBVSkinFrame* CreerPage(const TDescriptionOngletParametres& onglet, QWidget* proprietaire) const;

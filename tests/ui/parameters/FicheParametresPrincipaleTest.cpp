@@ -49,6 +49,7 @@ class FicheParametresEssai : public KitTest {
         << ecole.Erreur;
     Conditions.Base = base;
     Groupes = std::make_unique<TGroupesParametresClientZOK>(Contexte, Conditions, Services);
+    Groupes->Application = &contexte;
     Groupes->CreerGroupesDeTravail();
   }
   void TearDown() override {
@@ -86,9 +87,9 @@ class FicheParametresEssai : public KitTest {
   }
   // Registers a page for the tab that counts the frames made.
   void PageComptee(const char* code, int& faites) {
-    EnregistrerPageParametres(code, [&faites](QWidget* proprietaire, std::int32_t) {
+    EnregistrerPageParametres(code, [&faites](const TDemandePageParametres& demande) {
       ++faites;
-      return new TBVSkinFrame(proprietaire);
+      return new TBVSkinFrame(demande.Proprietaire);
     });
   }
 
@@ -274,7 +275,7 @@ TEST_F(FicheParametresEssai, TheModalOpeningRunsTheUpdatesAndTheColourFlagsDecid
 }
 
 TEST_F(FicheParametresEssai, AnErrorOnTheOpeningPathIsReportedAndLeavesNoWindow) {
-  EnregistrerPageParametres("HORAIRES", [](QWidget*, std::int32_t) -> TBVSkinFrame* {
+  EnregistrerPageParametres("HORAIRES", [](const TDemandePageParametres&) -> TBVSkinFrame* {
     throw std::runtime_error("page en panne");
   });
   // The error comes before the window shows: the opening ends at once.
