@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "netbase/ContexteApplication.h"
+#include "ui/parameters/models/EtatPeriodes.h"
 
 namespace brevanor {
 
@@ -45,6 +46,9 @@ class TContexteParametres : public TContexteApplication::IExtension {
   std::uint32_t FamilleMemorisee = 0;
   // The pending flag of the parameter list editors.
   bool EditeursListesEnAttente = false;
+  // The periods page's rules: its temporary lists, sort columns, offered alternations and the
+  // last boundary change.
+  TEtatPeriodes Periodes;
 };
 
 // The context's parameters context, made on first use.
