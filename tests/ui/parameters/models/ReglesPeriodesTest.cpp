@@ -120,6 +120,23 @@ TEST_F(ReglesPeriodes, RenamingToTheNameOfAPeriodOfTheOtherCalendarSharesIt) {
   EXPECT_EQ(Periodes(c1), (std::vector<TVue>{{"ZOK 1", 1, 9}, {"Bloc", 10, 19}, {"ZOK 3", 20, 40}}));
 }
 
+TEST_F(ReglesPeriodes, ADefaultTrimesterGivenTheNameOfAnOrdinaryPeriodTakesItsPlace) {
+  Construire();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::uint32_t c1 = Calendrier(1, MC_Trimestriel, "Trimestres");
+  const std::uint32_t c2 = Calendrier(2, MC_Personnalise, "Perso2");
+  const std::uint32_t t2 = Periode(c1, "Trimestre 2");
+  ASSERT_NE(t2, 0u);
+  std::uint32_t bloc = 0;
+  ASSERT_TRUE(CreerPeriode(base, "Bloc", TPeriode::GetDomaine(base, t2), nullptr, 0, &bloc, c2));
+  regles.ConstruireListePeriodesCalendrier(1);
+  EXPECT_FALSE(regles.EditerNomPeriode(1, Positions(1, t2), Taper("Bloc")));
+  // The other calendar now uses the trimester, which keeps its default name.
+  EXPECT_FALSE(TPeriode::Existe(base, bloc));
+  EXPECT_EQ(TPeriode::CalendriersDeLaPeriode(base, t2), (std::vector<std::uint32_t>{c1, c2}));
+  EXPECT_EQ(TPeriode::GetNom(base, t2), "Trimestre 2");
+}
+
 TEST_F(ReglesPeriodes, TheFreeDefaultNumberSkipsUsedNumbersAndIgnoresOtherNames) {
   Construire();
   ASSERT_FALSE(HasFatalFailure());
