@@ -87,56 +87,46 @@ TypePeriode bpModele(const std::string& nom, const TDomBp& semaines, std::uint32
   return m;
 }
 
-bool bpLibere(TResultatParCode* r) {
-  Liberer(r);
-  return true;
-}
-
 // Period X of a calendar gets new weeks (with its alternations, or alone): separated first
 // from the other calendar, whose copy then takes X's name.
 bool bpSemainesSeparees(TNetBase* base, std::uint32_t x, std::uint32_t autre, const TDomBp& semaines,
                         bool avecAlternances) {
   const std::string nom = bpNom(base, x);
-  TResultatParCode* r = nullptr;
   std::uint32_t copie = 0;
-  if (!SeparerPeriodePartagee(base, x, autre, copie, &r)) return AfficherRefusPeriode(base, r);
-  Liberer(r);
-  r = nullptr;
-  const bool ok = avecAlternances ? ModifierDomainePeriodeEtAlternances(base, x, semaines, 0, &r)
-                                  : ModifierDomainePeriodeNumero(base, x, semaines, &r);
-  if (!ok) return AfficherRefusPeriode(base, r);
-  Liberer(r);
-  r = nullptr;
-  if (copie != 0 && !ModifierLibellePeriodeNumero(base, copie, nom, &r)) return AfficherRefusPeriode(base, r);
-  return bpLibere(r);
+  return EtapePeriode(base, [&](TResultatParCode** r) { return SeparerPeriodePartagee(base, x, autre, copie, r); }) &&
+         EtapePeriode(base,
+                      [&](TResultatParCode** r) {
+                        return avecAlternances ? ModifierDomainePeriodeEtAlternances(base, x, semaines, 0, r)
+                                               : ModifierDomainePeriodeNumero(base, x, semaines, r);
+                      }) &&
+         (copie == 0 ||
+          EtapePeriode(base, [&](TResultatParCode** r) { return ModifierLibellePeriodeNumero(base, copie, nom, r); }));
 }
 
 // A period given a name and weeks (a temporary state of the carry-over, or back from it).
 bool bpNommerEtSemaines(TNetBase* base, std::uint32_t periode, const std::string& nom, const TDomBp& semaines,
                         bool semainesDabord) {
-  TResultatParCode* r = nullptr;
-  const auto nommer = [&] { return ModifierLibellePeriodeNumero(base, periode, nom, &r); };
-  const auto semainesDe = [&] { return ModifierDomainePeriodeNumero(base, periode, semaines, &r); };
-  if (!(semainesDabord ? semainesDe() : nommer())) return AfficherRefusPeriode(base, r);
-  Liberer(r);
-  r = nullptr;
-  if (!(semainesDabord ? nommer() : semainesDe())) return AfficherRefusPeriode(base, r);
-  return bpLibere(r);
+  const auto nommer = [&] {
+    return EtapePeriode(base, [&](TResultatParCode** r) { return ModifierLibellePeriodeNumero(base, periode, nom, r); });
+  };
+  const auto semainesDe = [&] {
+    return EtapePeriode(base,
+                        [&](TResultatParCode** r) { return ModifierDomainePeriodeNumero(base, periode, semaines, r); });
+  };
+  return semainesDabord ? semainesDe() && nommer() : nommer() && semainesDe();
 }
 
 // A temporary period of the carry-over in the calendar; its number in cree.
 bool bpCreerTemporaire(TNetBase* base, const std::string& nom, const TDomBp& semaines, std::uint32_t calendrier,
                        std::uint32_t& cree) {
-  TResultatParCode* r = nullptr;
-  if (!CreerPeriode(base, TexteCoupe(nom, LargeurLibellePeriode), semaines, &r, 0, &cree, calendrier))
-    return AfficherRefusPeriode(base, r);
-  return bpLibere(r);
+  return EtapePeriode(base, [&](TResultatParCode** r) {
+    return CreerPeriode(base, TexteCoupe(nom, LargeurLibellePeriode), semaines, r, 0, &cree, calendrier);
+  });
 }
 
 bool bpRetirer(TNetBase* base, std::uint32_t periode, std::uint32_t calendrier) {
-  TResultatParCode* r = nullptr;
-  if (!RetirerPeriodeDuCalendrier(base, periode, calendrier, 0, &r)) return AfficherRefusPeriode(base, r);
-  return bpLibere(r);
+  return EtapePeriode(base,
+                      [&](TResultatParCode** r) { return RetirerPeriodeDuCalendrier(base, periode, calendrier, 0, r); });
 }
 
 void bpMessageCloture(TNetBase* base, const char* cle, std::uint32_t periode) {
@@ -230,13 +220,11 @@ std::optional<TypeDomaineHebdomadaire> TBornesPeriodes::DomaineDesPeriodesSurCre
       for (const TDomBp& semaines : {TDomBp::Intervalle(1, semaine - 1), TDomBp::Intervalle(semaine, fin)}) {
         const std::uint32_t n = NumeroPeriodeLibre(base);
         couleur = CouleurNouvellePeriode(base, couleur, 0);
+        const TypePeriode modele =
+            bpModele(racineDefaut + std::to_string(n), semaines, couleur, bpAbreviationParDefaut(n), racineDefaut);
         std::uint32_t cree = 0;
-        TResultatParCode* r = nullptr;
-        if (!CreerPeriodeSurModele(base, bpModele(racineDefaut + std::to_string(n), semaines, couleur,
-                                                  bpAbreviationParDefaut(n), racineDefaut),
-                                   c, cree, &r))
-          return AfficherRefusPeriode(base, r);
-        Liberer(r);
+        if (!EtapePeriode(base, [&](TResultatParCode** r) { return CreerPeriodeSurModele(base, modele, c, cree, r); }))
+          return false;
       }
       return true;
     });
@@ -253,7 +241,6 @@ std::optional<TypeDomaineHebdomadaire> TBornesPeriodes::DomaineDesPeriodesSurCre
     const std::uint32_t autre = Regles.Page.CalendrierDeRang(base, rang == 1 ? 2 : 1);
     std::uint32_t nouvelle = 0;
     const bool fait = EssayerDansTransaction(base, [&] {
-      TResultatParCode* r = nullptr;
       if (!bpSemainesSeparees(base, p, autre, article.DomainePeriode - reste, false)) return false;
       std::string nomNouvelle, abreviationNouvelle;
       if (racine != racineDefaut) {
@@ -261,14 +248,12 @@ std::optional<TypeDomaineHebdomadaire> TBornesPeriodes::DomaineDesPeriodesSurCre
         const std::string nomP = TexteCoupe(nom + (s % 2 == 0 ? "A" : "1"), LargeurLibellePeriode);
         nomNouvelle = TexteCoupe(nom + (s % 2 == 0 ? "B" : "2"), LargeurLibellePeriode);
         abreviationNouvelle = bpDeuxDerniers(nomNouvelle);
-        if (!ModifierLibellePeriodeNumero(base, p, nomP, &r)) return AfficherRefusPeriode(base, r);
-        Liberer(r);
-        r = nullptr;
-        if (!ExecuterSurArticleGenre(GenrePeriode, base, "TOrdreModifierAbreviationPeriode", p, &r, 0,
-                                     [&](TOrdreDBReseauModal* o) { o->SetChaine(0, bpDeuxDerniers(nomP)); }))
-          return AfficherRefusPeriode(base, r);
-        Liberer(r);
-        r = nullptr;
+        if (!EtapePeriode(base, [&](TResultatParCode** r) { return ModifierLibellePeriodeNumero(base, p, nomP, r); }) ||
+            !EtapePeriode(base, [&](TResultatParCode** r) {
+              return ExecuterSurArticleGenre(GenrePeriode, base, "TOrdreModifierAbreviationPeriode", p, r, 0,
+                                             [&](TOrdreDBReseauModal* o) { o->SetChaine(0, bpDeuxDerniers(nomP)); });
+            }))
+          return false;
       } else {
         const std::uint32_t n = NumeroPeriodeLibre(base);
         nomNouvelle = racineDefaut + std::to_string(n);
@@ -278,13 +263,12 @@ std::optional<TypeDomaineHebdomadaire> TBornesPeriodes::DomaineDesPeriodesSurCre
       TypePeriode apres;
       const std::uint32_t couleurApres = voisine != 0 && TPeriode::LireArticle(base, voisine, apres) ? apres.Couleur : 0;
       const std::uint32_t couleur = CouleurNouvellePeriode(base, article.Couleur, couleurApres);
-      if (!CreerPeriodeSurModele(base, bpModele(nomNouvelle, reste, couleur, abreviationNouvelle, racine), c, nouvelle,
-                                 &r))
-        return AfficherRefusPeriode(base, r);
-      Liberer(r);
-      r = nullptr;
-      if (!CopierRelationsAlternancesDePeriode(base, nouvelle, p, c, &r)) return AfficherRefusPeriode(base, r);
-      return bpLibere(r);
+      const TypePeriode modele = bpModele(nomNouvelle, reste, couleur, abreviationNouvelle, racine);
+      return EtapePeriode(base,
+                          [&](TResultatParCode** r) { return CreerPeriodeSurModele(base, modele, c, nouvelle, r); }) &&
+             EtapePeriode(base, [&](TResultatParCode** r) {
+               return CopierRelationsAlternancesDePeriode(base, nouvelle, p, c, r);
+             });
     });
     if (fait) {
       TDomaineAffiche& affiche = DomaineAffiche(Regles.Contexte, base->GetNumero());
@@ -313,12 +297,11 @@ bool TBornesPeriodes::MettreAJourCoursLimite() {
 
 bool TBornesPeriodes::MettreAJourDisponibilitesLimite() {
   const TMouvementLimite& m = Regles.Parametres.Periodes.MouvementLimite;
-  TResultatParCode* r = nullptr;
-  if (!AjusterDisponibilitesLimitePeriode(Base(), m.Calendrier, m.Direction == 1,
-                                          static_cast<std::uint32_t>(m.Semaine),
-                                          static_cast<std::uint32_t>(std::max(m.NombreSemaines, 0)), &r, 0))
-    return AfficherRefusPeriode(Base(), r);
-  return bpLibere(r);
+  return EtapePeriode(Base(), [&](TResultatParCode** r) {
+    return AjusterDisponibilitesLimitePeriode(Base(), m.Calendrier, m.Direction == 1,
+                                              static_cast<std::uint32_t>(m.Semaine),
+                                              static_cast<std::uint32_t>(std::max(m.NombreSemaines, 0)), r, 0);
+  });
 }
 
 bool TBornesPeriodes::ReporterLimite() {
@@ -403,9 +386,9 @@ bool TBornesPeriodes::SupprimerLimite(std::int32_t rang, std::int32_t a, std::ui
   const std::uint32_t recevante = versAvant ? deAvant : deA, donneuse = versAvant ? deA : deAvant;
   const TDomBp dA = TPeriode::GetDomaine(base, donneuse), dB = TPeriode::GetDomaine(base, recevante);
   const auto plage = bpPlage(dA, versAvant ? a : a - 1);
-  const TDomBp r = versAvant ? TDomBp::Intervalle(a, plage.second) : TDomBp::Intervalle(plage.first, a - 1);
+  const TDomBp cedees = versAvant ? TDomBp::Intervalle(a, plage.second) : TDomBp::Intervalle(plage.first, a - 1);
   TMouvementLimite& m = Regles.Parametres.Periodes.MouvementLimite;
-  m = TMouvementLimite{c, dA, dA - r, dB, dB | r, a, static_cast<std::uint8_t>(versAvant ? 1 : 0), 0};
+  m = TMouvementLimite{c, dA, dA - cedees, dB, dB | cedees, a, static_cast<std::uint8_t>(versAvant ? 1 : 0), 0};
   if (versAvant) {
     std::int32_t e = plage.second;
     while (e < DerniereSemaineAnnee && dB.Contient(e + 1)) ++e;
@@ -426,13 +409,13 @@ bool TBornesPeriodes::SupprimerLimite(std::int32_t rang, std::int32_t a, std::ui
       return false;
     if (sansRecevante) {
       std::uint32_t copie = 0;
-      TResultatParCode* refus = nullptr;
-      if (!SeparerPeriodePartagee(base, recevante, autre, copie, &refus)) return AfficherRefusPeriode(base, refus);
-      Liberer(refus);
-      refus = nullptr;
-      if (!bpRetirer(base, recevante, c)) return false;
-      if (copie != 0 && !ModifierLibellePeriodeNumero(base, copie, nomB, &refus)) return AfficherRefusPeriode(base, refus);
-      Liberer(refus);
+      if (!EtapePeriode(base,
+                        [&](TResultatParCode** r) { return SeparerPeriodePartagee(base, recevante, autre, copie, r); }) ||
+          !bpRetirer(base, recevante, c))
+        return false;
+      if (copie != 0 &&
+          !EtapePeriode(base, [&](TResultatParCode** r) { return ModifierLibellePeriodeNumero(base, copie, nomB, r); }))
+        return false;
     } else if (!bpSemainesSeparees(base, recevante, autre, m.SecondeApres, true)) {
       return false;
     }

@@ -229,6 +229,13 @@ bool AfficherRefusPeriode(TNetBase* base, TResultatParCode* resultat) {
   return false;
 }
 
+bool EtapePeriode(TNetBase* base, const std::function<bool(TResultatParCode**)>& procedure) {
+  TResultatParCode* r = nullptr;
+  if (!procedure(&r)) return AfficherRefusPeriode(base, r);
+  Liberer(r);
+  return true;
+}
+
 std::uint32_t IPagePeriodes::CalendrierDeRang(TNetBase* base, std::int32_t rang) {
   return rang == 1 || rang == 2 ? TCalendrier::NumeroDeRang(base, static_cast<std::uint32_t>(rang)) : 0;
 }
@@ -363,30 +370,33 @@ bool TReglesPeriodes::EditerNomPeriode(std::int32_t rang, const std::vector<std:
   const std::uint32_t c = Calendrier(rang), autre = Calendrier(rang == 1 ? 2 : 1);
   bool change = false;
   (void)EssayerDansTransaction(base, [&] {
-    TResultatParCode* r = nullptr;
     std::uint32_t copie = 0;
-    if (!SeparerPeriodePartagee(base, p, autre, copie, &r)) return AfficherRefusPeriode(base, r);
-    if (ModifierLibellePeriodeNumero(base, p, nom, &r)) {
-      Liberer(r);
-      if (copie != 0 && !ModifierLibellePeriodeNumero(base, copie, ancien, &r)) return AfficherRefusPeriode(base, r);
-      if (TCalendrier::EstPersonnalise(base, c) &&
-          !rpChamp(base, "TOrdreModifierLibelleRacinePeriode", p, &r,
-                   [&](TOrdreDBReseauModal* o) { o->SetChaine(0, TexteCoupe(nom, LargeurLibellePeriode)); }))
-        return AfficherRefusPeriode(base, r);
+    if (!EtapePeriode(base, [&](TResultatParCode** r) { return SeparerPeriodePartagee(base, p, autre, copie, r); }))
+      return false;
+    TResultatParCode* refus = nullptr;
+    if (ModifierLibellePeriodeNumero(base, p, nom, &refus)) {
+      Liberer(refus);
+      if (copie != 0 &&
+          !EtapePeriode(base, [&](TResultatParCode** r) { return ModifierLibellePeriodeNumero(base, copie, ancien, r); }))
+        return false;
+      if (TCalendrier::EstPersonnalise(base, c) && !EtapePeriode(base, [&](TResultatParCode** r) {
+            return rpChamp(base, "TOrdreModifierLibelleRacinePeriode", p, r, [&](TOrdreDBReseauModal* o) {
+              o->SetChaine(0, TexteCoupe(nom, LargeurLibellePeriode));
+            });
+          }))
+        return false;
       change = true;
       return true;
     }
     // Another period of that name: the two calendars come to share one period.
     const std::uint32_t q = rpAutreDeNom(base, TexteCoupe(nom, LargeurLibellePeriode), p);
-    if (q == 0) return AfficherRefusPeriode(base, r);
-    Liberer(r);
-    r = nullptr;
-    const bool ok = autre != 0 && rpStatut(base, p, c) > rpStatut(base, q, autre)
-                        ? RemplacerPeriodeDansCalendrier(base, q, autre, p, 0, &r)
-                        : RemplacerPeriodeDansCalendrier(base, p, c, q, 0, &r);
-    if (!ok) return AfficherRefusPeriode(base, r);
-    Liberer(r);
-    return true;
+    if (q == 0) return AfficherRefusPeriode(base, refus);
+    Liberer(refus);
+    return EtapePeriode(base, [&](TResultatParCode** r) {
+      return autre != 0 && rpStatut(base, p, c) > rpStatut(base, q, autre)
+                 ? RemplacerPeriodeDansCalendrier(base, q, autre, p, 0, r)
+                 : RemplacerPeriodeDansCalendrier(base, p, c, q, 0, r);
+    });
   });
   Page.ActualiserPeriodes();
   Page.ActualiserChoixPeriodes();
@@ -403,11 +413,10 @@ bool TReglesPeriodes::EditerAbreviationPeriode(std::int32_t rang, const std::vec
   bool change = false;
   if (editeur(texte, LargeurAbreviationPeriode)) {
     const std::string abreviation = TexteCoupe(rpRogner(texte), LargeurAbreviationPeriode);
-    TResultatParCode* r = nullptr;
-    change = rpChamp(base, "TOrdreModifierAbreviationPeriode", p, &r,
+    change = EtapePeriode(base, [&](TResultatParCode** r) {
+      return rpChamp(base, "TOrdreModifierAbreviationPeriode", p, r,
                      [&](TOrdreDBReseauModal* o) { o->SetChaine(0, abreviation); });
-    if (!change) (void)AfficherRefusPeriode(base, r);
-    Liberer(change ? r : nullptr);
+    });
   }
   Page.ActualiserPeriodes();
   Page.ActualiserChoixPeriodes();
@@ -427,13 +436,8 @@ bool TReglesPeriodes::ChoisirAlternancePeriode(std::int32_t rang, const std::vec
     return false;
   });
   std::uint32_t choisie = 0;
-  if (dialogue(proposees, choisie) && choisie != 0) {
-    TResultatParCode* r = nullptr;
-    if (ModifierAlternancePeriode(base, p, choisie, &r))
-      Liberer(r);
-    else
-      (void)AfficherRefusPeriode(base, r);
-  }
+  if (dialogue(proposees, choisie) && choisie != 0)
+    (void)EtapePeriode(base, [&](TResultatParCode** r) { return ModifierAlternancePeriode(base, p, choisie, r); });
   Page.ActualiserPeriodes();
   proposees.clear();
   return false;
@@ -447,15 +451,11 @@ bool TReglesPeriodes::ChoisirCouleurPeriode(std::int32_t rang, const std::vector
   if (p == 0 || !TPeriode::LireArticle(base, p, article) || !dialogue) return false;
   std::uint32_t couleur = article.Couleur;
   bool change = false;
-  if (dialogue(couleur)) {
-    TResultatParCode* r = nullptr;
-    change = rpChamp(base, "TOrdreModifierCouleurPeriode", p, &r,
+  if (dialogue(couleur))
+    change = EtapePeriode(base, [&](TResultatParCode** r) {
+      return rpChamp(base, "TOrdreModifierCouleurPeriode", p, r,
                      [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, couleur); });
-    if (change)
-      Liberer(r);
-    else
-      (void)AfficherRefusPeriode(base, r);
-  }
+    });
   Page.ActualiserPeriodes();
   return change;
 }
@@ -466,14 +466,13 @@ bool TReglesPeriodes::BasculerCloturePeriode(std::int32_t rang, const std::vecto
   TypePeriode article;
   if (p == 0 || !TPeriode::LireArticle(base, p, article)) return false;
   const bool cloturee = article.EstCloturee == 0;
-  TResultatParCode* r = nullptr;
-  if (!rpChamp(base, "TOrdreModifierEstClotureePeriode", p, &r,
-               [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, cloturee ? 1 : 0); })) {
-    (void)AfficherRefusPeriode(base, r);
+  if (!EtapePeriode(base, [&](TResultatParCode** r) {
+        return rpChamp(base, "TOrdreModifierEstClotureePeriode", p, r,
+                       [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, cloturee ? 1 : 0); });
+      })) {
     Page.ActualiserPeriodes();
     return false;
   }
-  Liberer(r);
   // The closed weeks of each rank follow the new state; set 0 is their union.
   if (TParametresEvaluation* etat = ParametresEvaluation(base)) {
     auto& ensembles = etat->SemainesCloturees;

@@ -90,6 +90,9 @@ bool CreerPeriodeSurModele(TNetBase* base, const TypePeriode& modele, std::uint3
 // A refused order's text shown through the message hook of the base's context; the result
 // freed. False.
 bool AfficherRefusPeriode(TNetBase* base, TResultatParCode* resultat);
+// One step of a change of periods: the procedure run with a place for its refusal; false,
+// the refusal shown, when it fails; the result freed in every case.
+bool EtapePeriode(TNetBase* base, const std::function<bool(TResultatParCode** resultat)>& procedure);
 
 // What the rules ask of the periods page; defaults for a page without window.
 class IPagePeriodes {
