@@ -128,6 +128,36 @@ TEST_F(BornesPeriodes, AMovedBoundaryCarriesTheCoursesOverAndKeepsASharedPeriodF
   EXPECT_EQ(TCours::GetDomainePotentiel(base, cours), Semaines(1, 10));
 }
 
+TEST_F(BornesPeriodes, CuttingOrRemovingAroundASharedPeriodKeepsItForTheOtherCalendar) {
+  Construire();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::uint32_t c1 = Calendrier(1, MC_Personnalise, "Perso1");
+  const std::uint32_t c2 = Calendrier(2, MC_Personnalise, "Perso2");
+  ASSERT_TRUE(bornes.DomaineDesPeriodesSurCreationPeriode(1, 10, 40).has_value());
+  const std::uint32_t partagee = Periode(c1, "ZOK 2");
+  ASSERT_TRUE(CreerRelationAlternancePeriodeCalendrier(base, TAlternance::NumeroVide(base), partagee, c2));
+  TypePeriode avant;
+  ASSERT_TRUE(TPeriode::LireArticle(base, partagee, avant));
+  ASSERT_TRUE(bornes.DomaineDesPeriodesSurCreationPeriode(1, 20, 40).has_value());
+  EXPECT_EQ(Periodes(c1), (std::vector<TVue>{{"ZOK 1", 1, 9}, {"ZOK 2", 10, 19}, {"ZOK 3", 20, 40}}));
+  EXPECT_EQ(Periodes(c2), (std::vector<TVue>{{"ZOK 2", 10, 40}}));
+  TypePeriode copie;
+  ASSERT_TRUE(TPeriode::LireArticle(base, Periode(c2, "ZOK 2"), copie));
+  EXPECT_EQ(copie.Couleur, avant.Couleur);
+  EXPECT_EQ(LireTexteCourt(&copie.Abreviation), LireTexteCourt(&avant.Abreviation));
+  // The second calendar's period shared again, then the boundary at 20 removed in the first.
+  const std::uint32_t p2 = Periode(c2, "ZOK 2");
+  ASSERT_TRUE(CreerRelationAlternancePeriodeCalendrier(base, TAlternance::NumeroVide(base), p2, c1));
+  ASSERT_TRUE(RetirerPeriodeDuCalendrier(base, partagee, c1));
+  ASSERT_TRUE(RetirerPeriodeDuCalendrier(base, Periode(c1, "ZOK 3"), c1));
+  EXPECT_EQ(Periodes(c1), (std::vector<TVue>{{"ZOK 1", 1, 9}, {"ZOK 2", 10, 40}}));
+  Reponses = {6};
+  EXPECT_TRUE(bornes.SupprimerLimite(1, 10, 1));
+  EXPECT_EQ(Periodes(c1), std::vector<TVue>{});
+  EXPECT_EQ(Periodes(c2), (std::vector<TVue>{{"ZOK 2", 10, 40}}));
+  EXPECT_FALSE(NomTemporaire());
+}
+
 TEST_F(BornesPeriodes, RemovingTheOnlyBoundaryTakesBothPeriodsOut) {
   Construire();
   ASSERT_FALSE(HasFatalFailure());
