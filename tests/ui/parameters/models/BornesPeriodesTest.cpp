@@ -11,6 +11,7 @@
 #include "model/reference/year/DomainesAnnee.h"
 #include "engine/constraints/MoteurBase.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/parameters/models/EcolePeriodesEssai.h"
 
 namespace brevanor {
@@ -46,13 +47,17 @@ TEST_F(BornesPeriodes, AFirstCutGivesTwoDefaultPeriodsAndACutAtWeekOneIsRefused)
   EXPECT_EQ(LireTexteCourt(&a2.LibelleRacine), "ZOK ");
 
   // A default-root period cut: it keeps its name, the new one takes the next free number in a
-  // colour of neither neighbour.
+  // colour of neither neighbour; being the displays' period, the new one becomes it.
+  DomaineAffiche(contexte, 0).PeriodeCourante = p2;
   ASSERT_TRUE(bornes.DomaineDesPeriodesSurRequeteCreationPeriode(1, 20));
   ASSERT_TRUE(bornes.DomaineDesPeriodesSurCreationPeriode(1, 20, 40).has_value());
   EXPECT_EQ(Periodes(c), (std::vector<TVue>{{"ZOK 1", 1, 9}, {"ZOK 2", 10, 19}, {"ZOK 3", 20, 40}}));
   TypePeriode a3;
   ASSERT_TRUE(TPeriode::LireArticle(base, Periode(c, "ZOK 3"), a3));
   EXPECT_NE(a3.Couleur, a2.Couleur);
+  EXPECT_EQ(DomaineAffiche(contexte, 0).PeriodeCourante, Periode(c, "ZOK 3"));
+  EXPECT_EQ(DomaineAffiche(contexte, 0).Domaine, Semaines(20, 40));
+  EXPECT_TRUE(ContexteParametres(contexte).Periodes.CalendrierChange);
   // A boundary already stands at week 20.
   EXPECT_FALSE(bornes.DomaineDesPeriodesSurRequeteCreationPeriode(1, 20));
 }
@@ -192,7 +197,10 @@ TEST_F(BornesPeriodes, RemovingABoundaryGivesTheRunToTheNeighbourAndAClosedPerio
                              TraduireOuCle("FicParametreEtablissementPeriodesSuppressionImpossible"));
   EXPECT_FALSE(bornes.DomaineDesPeriodesSurRequeteModificationPeriode(1, 20));
   EXPECT_FALSE(bornes.DomaineDesPeriodesSurRequeteCreationPeriode(1, 30));
-  // ZOK 1 gives its weeks to ZOK 2 (direction 0: the run before the boundary).
+  // ZOK 1 gives its weeks to ZOK 2 (direction 0: the run before the boundary); the displays'
+  // period gone, the receiving one becomes it.
+  DomaineAffiche(contexte, 0).PeriodeCourante = Periode(c, "ZOK 1");
+  const std::uint32_t recevante = Periode(c, "ZOK 2");
   Reponses = {6};
   EXPECT_TRUE(bornes.SupprimerLimite(1, 10, 0));
   EXPECT_EQ(Periodes(c), (std::vector<TVue>{{"ZOK 2", 1, 19}, {"ZOK 3", 20, 40}}));
@@ -200,6 +208,8 @@ TEST_F(BornesPeriodes, RemovingABoundaryGivesTheRunToTheNeighbourAndAClosedPerio
   EXPECT_EQ(m.PremiereApres, TypeDomaineHebdomadaire{});
   EXPECT_EQ(m.SecondeApres, Semaines(1, 19));
   EXPECT_EQ(m.NombreSemaines, 9);
+  EXPECT_EQ(DomaineAffiche(contexte, 0).PeriodeCourante, recevante);
+  EXPECT_EQ(DomaineAffiche(contexte, 0).Domaine, Semaines(1, 19));
   EXPECT_FALSE(NomTemporaire());
 }
 
