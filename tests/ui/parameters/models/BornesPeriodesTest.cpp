@@ -163,6 +163,25 @@ TEST_F(BornesPeriodes, CuttingOrRemovingAroundASharedPeriodKeepsItForTheOtherCal
   EXPECT_FALSE(NomTemporaire());
 }
 
+// The copy for the other calendar cannot be made: the cut is undone whole.
+TEST_F(BornesPeriodes, ARefusedStepOfACutLeavesTheBaseAsItWas) {
+  Construire();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::uint32_t c1 = Calendrier(1, MC_Personnalise, "Perso1");
+  const std::uint32_t c2 = Calendrier(2, MC_Personnalise, "Perso2");
+  ASSERT_TRUE(bornes.DomaineDesPeriodesSurCreationPeriode(1, 10, 40).has_value());
+  const std::uint32_t p = Periode(c1, "ZOK 2");
+  ASSERT_TRUE(CreerRelationAlternancePeriodeCalendrier(base, TAlternance::NumeroVide(base), p, c2));
+  ASSERT_TRUE(CreerPeriode(base, "ZOK 21", Semaines(10, 40), nullptr, 0, nullptr, c2));
+  const auto avant1 = Periodes(c1), avant2 = Periodes(c2);
+  Messages.clear();
+  EXPECT_FALSE(bornes.DomaineDesPeriodesSurCreationPeriode(1, 20, 40).has_value());
+  EXPECT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Periodes(c1), avant1);
+  EXPECT_EQ(Periodes(c2), avant2);
+  EXPECT_TRUE(TPeriode::ExisteRelation(base, p, c2));
+}
+
 TEST_F(BornesPeriodes, RemovingTheOnlyBoundaryTakesBothPeriodsOut) {
   Construire();
   ASSERT_FALSE(HasFatalFailure());

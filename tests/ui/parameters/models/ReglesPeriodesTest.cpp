@@ -105,6 +105,26 @@ TEST_F(ReglesPeriodes, RenamingASharedPeriodLeavesTheOtherCalendarACopyUnderTheO
   EXPECT_EQ(TPeriode::CalendriersDeLaPeriode(base, copie), std::vector<std::uint32_t>{c2});
 }
 
+// The copy for the other calendar cannot be made (a period of its name and weeks exists): the
+// refusal is shown and the rename is undone whole, the shared period still shared.
+TEST_F(ReglesPeriodes, ARefusedStepOfARenameLeavesTheBaseAsItWas) {
+  Construire();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::uint32_t c1 = TroisPeriodes();
+  const std::uint32_t c2 = Calendrier(2, MC_Personnalise, "Perso2");
+  const std::uint32_t p = Periode(c1, "ZOK 2");
+  ASSERT_TRUE(CreerRelationAlternancePeriodeCalendrier(base, TAlternance::NumeroVide(base), p, c2));
+  ASSERT_TRUE(CreerPeriode(base, "ZOK 21", TPeriode::GetDomaine(base, p), nullptr, 0, nullptr, c2));
+  const std::uint32_t periodes = TPeriode::Nombre(base);
+  Messages.clear();
+  EXPECT_FALSE(regles.EditerNomPeriode(1, Positions(1, p), Taper("Stage")));
+  EXPECT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(TPeriode::GetNom(base, p), "ZOK 2");
+  EXPECT_EQ(TPeriode::CalendriersDeLaPeriode(base, p), (std::vector<std::uint32_t>{c1, c2}));
+  EXPECT_NE(ChercherRelationAlternancePeriodeCalendrier(base, TAlternance::NumeroVide(base), p, c2), 0u);
+  EXPECT_EQ(TPeriode::Nombre(base), periodes);
+}
+
 TEST_F(ReglesPeriodes, RenamingToTheNameOfAPeriodOfTheOtherCalendarSharesIt) {
   Construire();
   ASSERT_FALSE(HasFatalFailure());
