@@ -7,6 +7,7 @@
 // s85-e-includes
 // s85-f-includes
 // s85-g-includes
+// s85-h-includes
 // s85-i-includes
 
 namespace brevanor {
@@ -19,6 +20,7 @@ void EnregistrerPagesParametresProgramme() {
   // s85-e
   // s85-f
   // s85-g
+  // s85-h
   // s85-i
 }
 
