@@ -1,5 +1,7 @@
 #include "ui/parameters/FicheParametreEtablissementHoraires.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -58,6 +60,29 @@ T* fehBoite(QWidget* parent, const char* nom, const QString& texte, const QRect&
   c->SetTransparent(true);
   return c;
 }
+
+// Sees the keys typed into the open in-place entry: whether the last one was Enter.
+class fehToucheEntree : public QObject {
+ public:
+  fehToucheEntree() { QCoreApplication::instance()->installEventFilter(this); }
+  ~fehToucheEntree() override { QCoreApplication::instance()->removeEventFilter(this); }
+  bool Entree = false;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress) {
+      const TContexteKit* kit = ContexteKit();
+      const auto* w = qobject_cast<QWidget*>(objet);
+      const bool dansSaisie = w != nullptr && ((kit != nullptr && w == kit->SaisieDureeEnCours) ||
+                                               (kit != nullptr && w == kit->EditeurTexte));
+      if (dansSaisie) {
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        Entree = touche == Qt::Key_Return || touche == Qt::Key_Enter;
+      }
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -517,12 +542,21 @@ void TFicheParametreEtablissementHoraires::ActualiserApercus() {
 
 template <class F>
 auto TFicheParametreEtablissementHoraires::SansEchappementFermer(F&& f) {
-  // The close button of the hosting window stops answering Escape while the entry is open.
-  TBVbsSkinButton* fermer = nullptr;
-  if (auto* fiche = dynamic_cast<TFicheParametresPrincipale*>(window())) fermer = fiche->BtnFermer;
+  // The close button of the hosting window (and the window's own key preview) stop answering
+  // Escape while the entry is open: Escape abandons the entry only.
+  auto* fiche = dynamic_cast<TFicheParametresPrincipale*>(window());
+  TBVbsSkinButton* fermer = fiche != nullptr ? fiche->BtnFermer : nullptr;
   const bool annuler = fermer != nullptr && fermer->Cancel;
   if (fermer != nullptr) fermer->Cancel = false;
+  TToucheEnfoncee touches;
+  if (fiche != nullptr) {
+    touches = fiche->OnKeyDown;
+    fiche->OnKeyDown = [touches](int& touche, Qt::KeyboardModifiers m) {
+      if (touche != Qt::Key_Escape && touches) touches(touche, m);
+    };
+  }
   auto resultat = f();
+  if (fiche != nullptr) fiche->OnKeyDown = touches;
   if (fermer != nullptr) fermer->Cancel = annuler;
   return resultat;
 }
@@ -533,13 +567,13 @@ void TFicheParametreEtablissementHoraires::EntrerSaisieHoraire(TFaceHoraires fac
   if (ModelePage->Consultation || place >= Lignes[f].size() || SaisieDureeOuverte()) return;
   TChampHoraire* champ = bord == 0 ? Lignes[f][place].ChampDebut : Lignes[f][place].ChampFin;
   std::int32_t minutes = ModelePage->MinutesHeure(bord, place);
+  fehToucheEntree touches;
   const bool valide = SansEchappementFermer([&] {
     return SaisirDuree(champ, DepuisQRect(champ->rect()), true, false, false, 1, 0, TModelePageHoraires::MinutesMax,
                        minutes);
   });
-  const TContexteKit* kit = ContexteKit();
-  const bool parEntree = valide && kit != nullptr && (kit->FinSaisie & static_cast<std::uint8_t>(TMarqueFinSaisie::Quitte)) == 0;
   if (!valide) return;
+  const bool parEntree = touches.Entree;
   (void)ModelePage->SaisirHeure(bord, place, minutes);
   AfficherFace(TFaceHoraires::Ecran);
   AfficherFace(TFaceHoraires::Impression);

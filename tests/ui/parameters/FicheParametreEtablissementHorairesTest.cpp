@@ -18,6 +18,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Edition.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Temps.h"
@@ -69,6 +70,14 @@ class FicheHorairesTest : public KitTest {
     auto* page = dynamic_cast<TFicheParametreEtablissementHoraires*>(Fiche->Cadre());
     EXPECT_NE(page, nullptr);
     return page;
+  }
+  // The next duration entry once it is open (asked again until it is), then the action.
+  void QuandEditeurDuree(std::function<void(TChampsSaisieDuree*)> action, int essais = 50) {
+    Ensuite([this, action, essais] {
+      if (Kit->SaisieDureeEnCours != nullptr) return action(Kit->SaisieDureeEnCours);
+      if (essais > 0) QuandEditeurDuree(action, essais - 1);
+      else ADD_FAILURE() << "no duration entry opened";
+    });
   }
   // A point of a control, in the window.
   QPoint Point(const QWidget& w, QPoint p) const { return w.mapTo(Fiche.get(), p); }
@@ -156,6 +165,43 @@ TEST_F(FicheHorairesTest, ThePrintFaceHidesEndsEqualToTheNextStart) {
             QColor(Qt::white));
   page->CmdHorairesAffichees->OnClick(page->CmdHorairesAffichees);
   EXPECT_FALSE(page->PanneauxFaces[0]->isHidden());
+  EXPECT_TRUE(Erreurs.empty());
+}
+
+// A double click opens the time entry on the field; validated with Enter it sets the time and
+// the chain opens the start of the next place, which Escape abandons. While an entry is open the
+// window's close button does not answer Escape.
+TEST_F(FicheHorairesTest, ATimeValidatedWithEnterOpensTheNextPlace) {
+  Contexte.FaceHoraires = TFaceHoraires::Ecran;
+  TFicheParametreEtablissementHoraires* page = Ouvrir();
+  ASSERT_NE(page, nullptr);
+  const auto& lignes = page->Lignes[0];
+  int ouvertes = 0;
+  bool fini = false, annulerPendant = true;
+  QuandEditeurDuree([&](TChampsSaisieDuree* c) {
+    ++ouvertes;
+    annulerPendant = Fiche->BtnFermer->Cancel;
+    c->setText("09h40");
+    QTest::keyClick(c, Qt::Key_Return);
+    QuandEditeurDuree([&](TChampsSaisieDuree* suivant) {
+      ++ouvertes;
+      suivant->setText("11h11");
+      QTest::keyClick(suivant, Qt::Key_Escape);
+      fini = true;
+    });
+  });
+  QTest::mouseDClick(lignes[3].ChampDebut, Qt::LeftButton);
+  for (int i = 0; i < 200 && !fini; ++i) QCoreApplication::processEvents();
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(ouvertes, 2);
+  EXPECT_FALSE(annulerPendant);
+  EXPECT_TRUE(Fiche->BtnFermer->Cancel);
+  EXPECT_EQ(TexteHeurePlace(contexte, 0, 3), H(9, 40));
+  EXPECT_EQ(lignes[3].ChampDebut->Caption().toStdString(), H(9, 40));
+  EXPECT_EQ(TexteHeurePlace(contexte, 0, 4), H(10, 0));  // abandoned; no propagation
+  EXPECT_EQ(TexteHeurePlace(contexte, 1, 3), H(10, 0));
+  EXPECT_EQ(Kit->SaisieDureeEnCours, nullptr);
+  EXPECT_TRUE(Fiche->isVisible());  // Escape ended the entry, not the window
   EXPECT_TRUE(Erreurs.empty());
 }
 

@@ -334,7 +334,8 @@ std::vector<TCarteExemple> TModelePageHoraires::CartesExemple(int lignes) {
     cartes.push_back({2, 6, {"FicEtatAllemandLV1", "3 TECA", "1.000", "H"}, 4});
     cartes.push_back({6, 8, {"FicEtatAllemandLV1", "3 TECB", "1.000"}, 3});
   }
-  if (lignes > 6) cartes.push_back({11, 15, {"FicEtatMathematiques", "4 TECA", "1.000", "H"}, 4});
+  // The third card runs to the middle of row 7: it is drawn only when that row exists.
+  if (lignes > 7) cartes.push_back({11, 15, {"FicEtatMathematiques", "4 TECA", "1.000", "H"}, 4});
   if (lignes > 7) cartes.push_back({16, 18, {"FicEtatFrancais", "4 TECA", "1.000"}, 4});
   return cartes;
 }

@@ -162,7 +162,8 @@ class TModelePageHoraires {
   // "Par séquence": the name of each sequence printed (empty when it is not).
   std::vector<std::string> ApercuSequences() const;
   int HauteurLigneApercu() const { return 2 * U * static_cast<int>(P); }
-  // The sample cards of a list of that many rows.
+  // The sample cards of a list of that many rows: none up to 2 rows, cards 1 and 2 up to 7,
+  // all four from 8.
   static std::vector<TCarteExemple> CartesExemple(int lignes);
 
  private:

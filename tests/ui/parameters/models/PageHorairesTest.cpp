@@ -317,14 +317,14 @@ TEST_F(PageHorairesTest, PreviewGridTitlesFollowTheScreenFlags) {
   EXPECT_EQ(titres[5].Texte, "3");
 }
 
-// The sample cards: none for 2 rows or fewer, cards 1 and 2 for 3 to 6, card 3 from 7, card 4
-// from 8.
+// The sample cards: none for 2 rows or fewer, cards 1 and 2 for 3 to 7; cards 3 and 4 from 8 (the
+// third runs to the middle of row 7).
 TEST_F(PageHorairesTest, SampleCardsDependOnTheRowCount) {
   struct Cas {
     int Lignes;
     std::size_t Cartes;
   };
-  for (const Cas c : {Cas{0, 0}, Cas{2, 0}, Cas{3, 2}, Cas{6, 2}, Cas{7, 3}, Cas{8, 4}, Cas{10, 4}})
+  for (const Cas c : {Cas{0, 0}, Cas{2, 0}, Cas{3, 2}, Cas{6, 2}, Cas{7, 2}, Cas{8, 4}, Cas{10, 4}})
     EXPECT_EQ(TModelePageHoraires::CartesExemple(c.Lignes).size(), c.Cartes) << c.Lignes;
   const auto cartes = TModelePageHoraires::CartesExemple(8);
   EXPECT_EQ(cartes[0], (TCarteExemple{2, 6, {"FicEtatAllemandLV1", "3 TECA", "1.000", "H"}, 4}));
