@@ -136,7 +136,8 @@ void TGrilleSaisieHoraires::paintEvent(QPaintEvent*) {
   const int n = static_cast<int>(Modele.N);
   const int bas = TModelePageHoraires::PasLigne * n;
   for (int c = 0; c < 3; ++c)
-    p.fillRect(QRect(XColonne(c), 0, LargeurColonnes[c], bas + 1), VersQColor(c == 1 ? CouleurGrille : CouleurColonnes));
+    p.fillRect(QRect(XColonne(c), 0, LargeurColonnes[c], bas + 1),
+               VersQColor(c == 1 ? CouleurGrille : CouleurColonnes));
   // The separators between the places, as the week grids draw them: full on a sequence
   // boundary, dotted on its half, light otherwise.
   const auto pas = static_cast<int>(Modele.P);
@@ -209,7 +210,7 @@ void TApercuImpressionHoraires::paintEvent(QPaintEvent*) {
     }
   }
   // The sample cards in the second column.
-  const int hLettre = QFontMetrics(p.font()).height();
+  const int hLettre = QFontMetrics(p.font()).boundingRect(QChar('W')).height();
   for (const TCarteExemple& c : TModelePageHoraires::CartesExemple(RowCount())) {
     const QRect colonne = RectangleCellule(1, 0);
     const int haut = colonne.top() + c.DebutDemiLignes * HauteurLigne() / 2;
@@ -390,7 +391,8 @@ void TFicheParametreEtablissementHoraires::ConstruireFace(TFaceHoraires face) {
   barre->setObjectName(impression ? "PanelBarreHoraireDPI" : "PanelBarreHoraireDPE");
   barre->SetBevelOuter(bvNone);
   barre->SetColor(0);
-  barre->setGeometry(TGrilleSaisieHoraires::XColonne(1), m.YBarreMiJournee(), TGrilleSaisieHoraires::LargeurColonnes[1], 3);
+  barre->setGeometry(TGrilleSaisieHoraires::XColonne(1), m.YBarreMiJournee(), TGrilleSaisieHoraires::LargeurColonnes[1],
+                     3);
   BarresMiJournee[f] = barre;
 
   // The end times in 8 points with the application's large fonts, else 6.
@@ -432,7 +434,8 @@ void TFicheParametreEtablissementHoraires::ConstruireFace(TFaceHoraires face) {
     };
     if (l.AvecSequence) {
       const std::uint32_t s = l.Sequence;
-      c.CaseSequence = fehBoite<TBVSkinCheckBox>(grille, "CaseSequence", {}, {xSequence, l.YSequence - 8, fehCase, fehCase});
+      c.CaseSequence =
+          fehBoite<TBVSkinCheckBox>(grille, "CaseSequence", {}, {xSequence, l.YSequence - 8, fehCase, fehCase});
       c.ChampSequence = new TChampHoraire(grille);
       c.ChampSequence->Tag = static_cast<int>(s);
       c.ChampSequence->Bordure = true;
@@ -451,7 +454,8 @@ void TFicheParametreEtablissementHoraires::ConstruireFace(TFaceHoraires face) {
   }
   if (!impression) {
     // The end of the day is always shown.
-    CaseFinJournee = fehBoite<TBVSkinCheckBox>(grille, "CaseFinJournee", {}, {xCaseFin, TModelePageHoraires::PasLigne * static_cast<int>(m.N) + 4, fehCase, fehCase});
+    const int basJournee = TModelePageHoraires::PasLigne * static_cast<int>(m.N) + 4;
+    CaseFinJournee = fehBoite<TBVSkinCheckBox>(grille, "CaseFinJournee", {}, {xCaseFin, basJournee, fehCase, fehCase});
     CaseFinJournee->SetCoche(true);
     DefinirActivation(CaseFinJournee, false);
   }
@@ -590,7 +594,8 @@ void TFicheParametreEtablissementHoraires::SaisirLibelleSequence(TFaceHoraires f
   if (ModelePage->Consultation || sequence >= ModelePage->S) return;
   TChampHoraire* champ = nullptr;
   for (const TControlesLigne& c : Lignes[f])
-    if (c.ChampSequence != nullptr && static_cast<std::uint32_t>(c.ChampSequence->Tag) == sequence) champ = c.ChampSequence;
+    if (c.ChampSequence != nullptr && static_cast<std::uint32_t>(c.ChampSequence->Tag) == sequence)
+      champ = c.ChampSequence;
   if (champ == nullptr) return;
   QString texte = champ->Caption();
   TypeToucheDeValidation finale = tvAucune;
@@ -634,7 +639,8 @@ void TFicheParametreEtablissementHoraires::Disposer() {
     if (PanneauxFaces[f] == nullptr) continue;
     PanneauxFaces[f]->setGeometry(0, fehTitre, width(), hauteur);
     const int largeur = TGrilleSaisieHoraires::XColonne(3) + 18;
-    Defilements[f]->setGeometry(fehMarge, fehMarge + fehLibelles + 4, largeur, std::max(0, hauteur - 2 * fehMarge - fehLibelles - 4));
+    const int haut = fehMarge + fehLibelles + 4;
+    Defilements[f]->setGeometry(fehMarge, haut, largeur, std::max(0, hauteur - haut - fehMarge));
   }
   if (GrilleExemple != nullptr) {
     const int haut = fehMarge + 150;
@@ -643,10 +649,9 @@ void TFicheParametreEtablissementHoraires::Disposer() {
   }
   const int hautListes = fehMarge + 62;
   const int hauteurListes = std::max(0, 420 - hautListes);
-  if (ListeImpression != nullptr)
-    ListeImpression->setGeometry(fehDroite, hautListes, TModelePageHoraires::LargeurColonneHeures + TModelePageHoraires::LargeurColonneCours, hauteurListes);
-  if (ListeSequences != nullptr)
-    ListeSequences->setGeometry(fehDroite + 210, hautListes, TModelePageHoraires::LargeurColonneHeures + TModelePageHoraires::LargeurColonneCours, hauteurListes);
+  const int largeurListes = TModelePageHoraires::LargeurColonneHeures + TModelePageHoraires::LargeurColonneCours;
+  if (ListeImpression != nullptr) ListeImpression->setGeometry(fehDroite, hautListes, largeurListes, hauteurListes);
+  if (ListeSequences != nullptr) ListeSequences->setGeometry(fehDroite + 210, hautListes, largeurListes, hauteurListes);
 }
 
 }  // namespace brevanor

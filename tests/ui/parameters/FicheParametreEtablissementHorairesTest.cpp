@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -77,6 +78,14 @@ class FicheHorairesTest : public KitTest {
       if (Kit->SaisieDureeEnCours != nullptr) return action(Kit->SaisieDureeEnCours);
       if (essais > 0) QuandEditeurDuree(action, essais - 1);
       else ADD_FAILURE() << "no duration entry opened";
+    });
+  }
+  // The next text entry once it is open, then the action.
+  void QuandEditeurTexte(std::function<void(QLineEdit*)> action, int essais = 50) {
+    Ensuite([this, action, essais] {
+      if (auto* e = qobject_cast<QLineEdit*>(Kit->EditeurTexte)) return action(e);
+      if (essais > 0) QuandEditeurTexte(action, essais - 1);
+      else ADD_FAILURE() << "no text entry opened";
     });
   }
   // A point of a control, in the window.
@@ -202,6 +211,40 @@ TEST_F(FicheHorairesTest, ATimeValidatedWithEnterOpensTheNextPlace) {
   EXPECT_EQ(TexteHeurePlace(contexte, 1, 3), H(10, 0));
   EXPECT_EQ(Kit->SaisieDureeEnCours, nullptr);
   EXPECT_TRUE(Fiche->isVisible());  // Escape ended the entry, not the window
+  EXPECT_TRUE(Erreurs.empty());
+}
+
+// On the print face a sequence's name field opens the text entry on a click; the name validated
+// with Enter is stored cut to 3 characters and the next sequence's name opens, which Escape
+// abandons.
+TEST_F(FicheHorairesTest, ASequenceNameValidatedWithEnterOpensTheNextOne) {
+  Contexte.FaceHoraires = TFaceHoraires::Impression;
+  TFicheParametreEtablissementHoraires* page = Ouvrir();
+  ASSERT_NE(page, nullptr);
+  TChampHoraire* champ = page->Lignes[1][3].ChampSequence;  // sequence 1
+  ASSERT_NE(champ, nullptr);
+  EXPECT_TRUE(champ->isEnabled());
+  int ouvertes = 0;
+  bool fini = false;
+  QuandEditeurTexte([&](QLineEdit* e) {
+    ++ouvertes;
+    e->setText("Midi");
+    QTest::keyClick(e, Qt::Key_Return);
+    QuandEditeurTexte([&](QLineEdit* suivant) {
+      ++ouvertes;
+      suivant->setText("X");
+      QTest::keyClick(suivant, Qt::Key_Escape);
+      fini = true;
+    });
+  });
+  QTest::mouseClick(champ, Qt::LeftButton);
+  for (int i = 0; i < 200 && !fini; ++i) QCoreApplication::processEvents();
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(ouvertes, 2);
+  EXPECT_EQ(LibelleSequence(base->Infos(), 1), "Mid");
+  EXPECT_EQ(champ->Caption().toStdString(), "Mid");
+  EXPECT_EQ(LibelleSequence(base->Infos(), 2), "3");
+  EXPECT_TRUE(Fiche->isVisible());
   EXPECT_TRUE(Erreurs.empty());
 }
 
