@@ -2,6 +2,7 @@
 #include "ui/parameters/FicheParametresPrincipale.h"
 // s85-a-includes
 // s85-b-includes
+#include "ui/parameters/FicheParametreEtablissementHoraires.h"
 // s85-c-includes
 // s85-d-includes
 // s85-e-includes
@@ -15,6 +16,7 @@ namespace brevanor {
 void EnregistrerPagesParametresProgramme() {
   // s85-a
   // s85-b
+  EnregistrerPageParametres("HORAIRES", &TFicheParametreEtablissementHoraires::Creer);
   // s85-c
   // s85-d
   // s85-e
