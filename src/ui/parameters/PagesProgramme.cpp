@@ -4,6 +4,7 @@
 // s85-b-includes
 // s85-c-includes
 // s85-d-includes
+#include "ui/parameters/FicheParametreEtablissementDemiPension.h"
 // s85-e-includes
 // s85-f-includes
 // s85-g-includes
@@ -16,6 +17,7 @@ void EnregistrerPagesParametresProgramme() {
   // s85-b
   // s85-c
   // s85-d
+  EnregistrerPageParametres("DEMIPENSION", &TFicheParametreEtablissementDemiPension::Creer);
   // s85-e
   // s85-f
   // s85-g
