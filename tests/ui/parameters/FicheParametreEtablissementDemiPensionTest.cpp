@@ -20,7 +20,14 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Cases.h"
+#include "model/courses/ProceduresProfesseur.h"
+#include "model/courses/Professeurs.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/windows/MessagesOptions.h"
 #include "ui/parameters/CurseurDP.h"
+#include "ui/parameters/FicheJoursDemiPension.h"
 #include "ui/parameters/FicheParametreEtablissementDemiPension.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/Peigne.h"
@@ -146,14 +153,15 @@ TEST_F(FicheDemiPensionEssai, TheMouseDragsACursorAndTheButtonsAndDaysSendTheirO
   TFicheParametreEtablissementDemiPension* page = Ouvrir();
   ASSERT_NE(page, nullptr);
   const TAxeDemiPension& a = page->Modele.Axe;
-  // The end of the morning dragged two places right: M = 10, service 1 refitted to [10, 12).
+  // The end of the morning dragged two places right: M = 10, service 1 moved after it and one
+  // place shorter, [10, 11).
   TCurseurDP* c = page->CurseurDP1;
   QTest::mousePress(c, Qt::LeftButton, {}, QPoint(7, 10));
   QTest::mouseMove(c, QPoint(7 + 2 * a.W, 10));
   QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(7 + 2 * a.W, 10));
   EXPECT_EQ(FinMatinee(DP()), 10);
   EXPECT_EQ(DebutServiceDemiPension(DP(), 0), 10);
-  EXPECT_EQ(FinServiceDemiPension(DP(), 0), 12);
+  EXPECT_EQ(FinServiceDemiPension(DP(), 0), 11);
   EXPECT_EQ(c->geometry().right() + 1, a.X(10) + 3);
   // Service 3's button switches it on; service 2's switches 2 and 3 off.
   QTest::mouseClick(page->BoutonCDemip[2], Qt::LeftButton);
@@ -170,6 +178,44 @@ TEST_F(FicheDemiPensionEssai, TheMouseDragsACursorAndTheButtonsAndDaysSendTheirO
   EXPECT_FALSE(mardi->Checked());
   EXPECT_EQ(mardi->CouleurPolice(), 0x808080u);
   EXPECT_TRUE(Erreurs.empty());
+}
+
+TEST_F(FicheDemiPensionEssai, TheDaysDialogShowsThreeStateBoxesAndItsValidationChangesTheSelection) {
+  // Friday not managed; every teacher on Monday, none on Tuesday, one on Wednesday.
+  ASSERT_TRUE(ReglageReussi(SetJourConcerneParDemiPension(contexte, *InfosBases(contexte, -1), 4, false)));
+  const std::vector<std::uint32_t> p = ecole.Professeurs;
+  ASSERT_TRUE(ModifierJoursConcernesDemiPensionTableauProfesseurs(base, p, 0x01));
+  ASSERT_TRUE(ModifierJoursConcernesDemiPensionTableauProfesseurs(base, {p[0]}, 0x05));
+  TDialogueJoursDemiPensionSkin dialogue;
+  std::vector<TCheckBoxState> etats;
+  std::vector<bool> actives;
+  dialogue.SurConstruction = [&](TBVSkinBoiteDeDialogueNCheckBox& d) {
+    EXPECT_EQ(d.Caption().toStdString(), TitreJoursDemiPension());
+    for (const TFrameNCheckBox::TOption& o : d.NCheckBox->Cadre()->Controles()) {
+      auto* c = dynamic_cast<TBVSkinCheckBox*>(o.Controle);
+      ASSERT_NE(c, nullptr);
+      etats.push_back(c->State());
+      actives.push_back(CommeNCheckBox(&d).EstActif(o.Nom));
+    }
+    AgirSurProchaineFenetreModale([&d](QWidget*) {
+      // Tuesday ticked for all, then validated.
+      auto* mardi = dynamic_cast<TBVSkinCheckBox*>(d.NCheckBox->Cadre()->Controles()[1].Controle);
+      mardi->SetChecked(true);
+      KitTest::Rendu(d, "JoursDemiPension");
+      d.Bouton(BVBOK)->Cliquer();
+    });
+  };
+  TAffichageDemiPensionPourProfesseur affichage(contexte, p);
+  EXPECT_TRUE(affichage.Executer(dialogue));
+  EXPECT_EQ(etats, (std::vector<TCheckBoxState>{cbChecked, cbUnchecked, cbGrayed, cbUnchecked, cbUnchecked}));
+  EXPECT_EQ(actives, (std::vector<bool>{true, true, true, true, false}));
+  // The days ticked and those unticked each differ from what every teacher had: both sent.
+  EXPECT_EQ(affichage.OrdresEnvoyes, 2u);
+  TypeProfesseur a;
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, p[0], a));
+  EXPECT_EQ(a.JoursConcernesDemiPension, 0x07);
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, p[1], a));
+  EXPECT_EQ(a.JoursConcernesDemiPension, 0x03);
 }
 
 }  // namespace

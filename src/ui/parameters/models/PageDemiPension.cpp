@@ -62,22 +62,28 @@ bool pdpProcedure(TContexteApplication& contexte, bool fait, TResultatParCode* r
   return fait;
 }
 
-// The teachers (the empty one and the not-designated one left out) and the classes whose
-// half-board days differ from the school's.
-std::vector<std::uint32_t> pdpProfesseursDifferents(TNetBase* base, std::uint8_t jours) {
+// The teachers (the empty one and the not-designated one left out) and the classes (the
+// no-class article left out: their orders refuse those records) that pass the filter.
+using TFiltreJours = std::function<bool(std::uint8_t jours)>;
+std::vector<std::uint32_t> pdpProfesseurs(TNetBase* base, const TFiltreJours& filtre) {
   std::vector<std::uint32_t> liste;
   (void)TAccesProfesseurs::PourChaque(base, 1, [&](std::uint32_t n) {
     TypeProfesseur p;
     if (TAccesProfesseurs::LireArticle(base, n, p) && !TAccesProfesseurs::EstVideArticle(p) &&
-        !TAccesProfesseurs::EstNonDesigne(p) && p.JoursConcernesDemiPension != jours)
+        !TAccesProfesseurs::EstNonDesigne(p) && filtre(p.JoursConcernesDemiPension))
       liste.push_back(n);
     return false;
   });
   return liste;
 }
-std::vector<std::uint32_t> pdpClassesDifferentes(TNetBase* base, std::uint8_t jours) {
-  return TAccesClasses::ClassesSelon(base, [&](const TypeClasse& c) { return c.JoursConcernesDemiPension != jours; });
+std::vector<std::uint32_t> pdpClasses(TNetBase* base, const TFiltreJours& filtre) {
+  return TAccesClasses::ClassesSelon(
+      base, [&](const TypeClasse& c) { return !TAccesClasses::EstVideArticle(c) && filtre(c.JoursConcernesDemiPension); });
 }
+TFiltreJours pdpDifferents(std::uint8_t ecole) {
+  return [ecole](std::uint8_t jours) { return jours != ecole; };
+}
+bool pdpTous(std::uint8_t) { return true; }
 TPossede<TArrayOfNumero> pdpTableau(const std::vector<std::uint32_t>& numeros) {
   auto tableau = CreerPossede<TArrayOfNumero>();
   for (const std::uint32_t n : numeros) (void)tableau->Ajouter(n);
@@ -300,7 +306,7 @@ bool TModelePageDemiPension::Etape(const std::function<bool()>& travail) {
 bool TModelePageDemiPension::Desactiver() {
   TNetBase* base = Application.BaseCourante();
   const std::uint8_t jours = TAccesClasses::JoursDemiPensionDeBase(base);
-  if (pdpProfesseursDifferents(base, jours).empty() && pdpClassesDifferentes(base, jours).empty()) return true;
+  if (pdpProfesseurs(base, pdpDifferents(jours)).empty() && pdpClasses(base, pdpDifferents(jours)).empty()) return true;
   return AfficherMessageDonnees(&Application, TexteRessource(pdpConfirmerAnnulation), pdpQuestion, pdpOui | pdpNon) ==
          pdpReponseOui;
 }
@@ -315,12 +321,12 @@ bool TModelePageDemiPension::Activer() {
   if (Maxima && !pdpReussi(Application, SetMaximaActifs(Application, *infos, true))) return false;
   if (!pdpReussi(Application, SetServiceDemiPensionActif(Application, *infos, 0, true))) return false;
   const std::uint8_t jours = TAccesClasses::JoursDemiPensionDeBase(base);
-  if (const std::vector<std::uint32_t> p = pdpProfesseursDifferents(base, jours); !p.empty()) {
+  if (const std::vector<std::uint32_t> p = pdpProfesseurs(base, pdpDifferents(jours)); !p.empty()) {
     TResultatParCode* r = nullptr;
     if (!pdpProcedure(Application, ModifierJoursConcernesDemiPensionTableauProfesseurs(base, p, jours, &r), r))
       return false;
   }
-  if (const std::vector<std::uint32_t> c = pdpClassesDifferentes(base, jours); !c.empty()) {
+  if (const std::vector<std::uint32_t> c = pdpClasses(base, pdpDifferents(jours)); !c.empty()) {
     TResultatParCode* r = nullptr;
     auto tableau = pdpTableau(c);
     if (!pdpProcedure(Application,
@@ -433,9 +439,7 @@ void TModelePageDemiPension::CliquerJour(std::uint32_t jour, bool coche) {
     if (!pdpReussi(Application, SetJourConcerneParDemiPension(Application, *infos, jour, coche))) return false;
     if (coche) return true;
     const auto bit = static_cast<std::uint8_t>(1u << jour);
-    std::vector<std::uint32_t> classes;
-    (void)TAccesClasses::PourChaque(base, [&](std::uint32_t c) { return classes.push_back(c), false; });
-    if (!classes.empty()) {
+    if (const std::vector<std::uint32_t> classes = pdpClasses(base, &pdpTous); !classes.empty()) {
       TResultatParCode* r = nullptr;
       auto tableau = pdpTableau(classes);
       if (!pdpProcedure(Application,
@@ -444,9 +448,7 @@ void TModelePageDemiPension::CliquerJour(std::uint32_t jour, bool coche) {
                         r))
         return false;
     }
-    std::vector<std::uint32_t> professeurs;
-    (void)TAccesProfesseurs::PourChaque(base, 1, [&](std::uint32_t p) { return professeurs.push_back(p), false; });
-    if (!professeurs.empty()) {
+    if (const std::vector<std::uint32_t> professeurs = pdpProfesseurs(base, &pdpTous); !professeurs.empty()) {
       TResultatParCode* r = nullptr;
       if (!pdpProcedure(Application,
                         AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs(base, professeurs, bit,

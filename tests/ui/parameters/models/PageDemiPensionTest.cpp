@@ -16,6 +16,9 @@
 #include "engine/OutilsHorairesEssai.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
+#include "model/courses/ProceduresClasse.h"
+#include "containers/ArraysValeurs.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/courses/Professeurs.h"
 #include "model/settings/DemiPension.h"
@@ -29,6 +32,13 @@
 
 namespace brevanor {
 namespace {
+
+// The characters of a UTF-8 text.
+std::size_t QStringLongueur(const std::string& t) {
+  std::size_t n = 0;
+  for (const unsigned char c : t) n += (c & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
 
 class ServicesPageEssai : public IServicesPageDemiPension {
  public:
@@ -124,14 +134,18 @@ TEST_F(PageDemiPensionEcole, TheAxisStartsAtTheFirstSequenceFromTenAndShowsSixHo
   EXPECT_EQ(a.XTrait(1), 44 + a.W * 2);
   EXPECT_EQ(a.LargeurBande(), a.W * 12 + 1);
 
-  // 10:30 starts no sequence: 11:00 does. Empty texts are skipped; unreadable ones read as 8.
-  copie.LibellesHoraires[0][4].Libelle = "10:30";
+  // Place 4 at 9:30: place 5 (10:30) starts no sequence, place 6 (11:00) does.
+  copie.LibellesHoraires[0][4].Libelle = copie.LibellesHoraires[0][3].Libelle;
   EXPECT_EQ(PremiereFinMatineeDemiPension(copie, 6), 6);
+  // Empty texts are skipped, unreadable ones read as 8 hours: place 10 (13:00), bounded by
+  // P x (S - L).
   copie.LibellesHoraires[0][6].Libelle = "";
   copie.LibellesHoraires[0][8].Libelle = "xx";
-  EXPECT_EQ(PremiereFinMatineeDemiPension(copie, 6), 10);
+  EXPECT_EQ(PremiereFinMatineeDemiPension(copie, 2), 10);
+  EXPECT_EQ(PremiereFinMatineeDemiPension(copie, 6), 8);
   // None at 10:00 or later: S x P div 2 - 1, bounded by P x (S - L); S below L: 0.
-  for (std::size_t i = 0; i < copie.LibellesHoraires[0].size(); ++i) copie.LibellesHoraires[0][i].Libelle = "09:00";
+  for (std::size_t i = 0; i < copie.LibellesHoraires[0].size(); ++i)
+    copie.LibellesHoraires[0][i].Libelle = copie.LibellesHoraires[0][2].Libelle;
   EXPECT_EQ(PremiereFinMatineeDemiPension(copie, 6), 8);
   EXPECT_EQ(PremiereFinMatineeDemiPension(copie, 2), 9);
   EXPECT_EQ(PremiereFinMatineeDemiPension(copie, 11), 0);
@@ -181,11 +195,11 @@ TEST_F(PageDemiPensionEcole, CaptionsAndHeading) {
   const std::string suffixe = " " + TraduireOuCle("FicEtatServiceDemipension");
   EXPECT_EQ(LibelleServiceDemiPension(0, 45, 46), "1");  // one place: the number alone
   EXPECT_EQ(LibelleServiceDemiPension(2, 45, 46), "3");
-  EXPECT_EQ(LibelleServiceDemiPension(0, 91, 46), premier + suffixe);
-  EXPECT_EQ(LibelleServiceDemiPension(1, 91, 46), "2" + eme + suffixe);
-  // The suffix only where it fits: characters x 8 + 2 pixels.
-  const auto n = static_cast<std::int32_t>(("2" + eme + suffixe).size());
-  EXPECT_EQ(LibelleServiceDemiPension(1, n * 8, 46), "2" + eme);
+  // The suffix only where it fits: characters x 8 + 2 pixels ("è" one character).
+  const auto n = static_cast<std::int32_t>(QStringLongueur("2" + eme + suffixe));
+  EXPECT_EQ(LibelleServiceDemiPension(1, n * 8 + 2, 46), "2" + eme + suffixe);
+  EXPECT_EQ(LibelleServiceDemiPension(1, n * 8 + 1, 46), "2" + eme);
+  EXPECT_EQ(LibelleServiceDemiPension(0, 47, 46), premier);
   EXPECT_EQ(EnteteDemiPension(false, 3), TraduireOuCle("FicEtatStrDemiPension"));
   EXPECT_EQ(EnteteDemiPension(true, 1), "1 " + TraduireOuCle("FicEtatNBDemiPensionActivee"));
   EXPECT_EQ(EnteteDemiPension(true, 2), "2 " + TraduireOuCle("FicEtatNBDemisPensionActives"));
@@ -387,6 +401,7 @@ TEST_F(PageDemiPensionEcole, UncheckingADayTakesItFromEveryoneAndCheckingAddsNot
   ASSERT_GE(page.Jours.size(), 2u);
   EXPECT_TRUE(page.Jours[1].Coche);
   page.CliquerJour(1, false);
+  EXPECT_TRUE(Messages.empty());
   EXPECT_FALSE(JourConcerneParDemiPension(Infos(), 1));
   EXPECT_FALSE(page.Jours[1].Coche);
   for (const std::uint32_t p : ecole.Professeurs) EXPECT_EQ(JoursProfesseur(p) & 0x02, 0) << p;
@@ -495,11 +510,16 @@ TEST_F(PageDemiPensionEcole, DaysDialogOnClasses) {
   const std::vector<std::uint32_t> c = ecole.Classes;
   ASSERT_EQ(c.size(), 2u);
   const std::uint8_t ecoleJours = TAccesClasses::JoursDemiPensionDeBase(base);
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  for (const std::uint32_t k : c) (void)tableau->Ajouter(k);
+  ASSERT_TRUE(ModifierJoursConcernesDemiPensionTableauClasses(TAccesClasses::Table(base), *tableau, ecoleJours));
   DialogueJoursEssai dialogue;
   dialogue.Changements = {{2, TEtatJourDemiPension::Decoche}};
   TAffichageDemiPensionClasses affichage(contexte, c);
   EXPECT_TRUE(affichage.Executer(dialogue));
-  EXPECT_EQ(affichage.OrdresEnvoyes, 1u);
+  // The days still ticked are no longer every day ticked for all: the whole set goes with
+  // each order, the addition changing nobody.
+  EXPECT_EQ(affichage.OrdresEnvoyes, 2u);
   for (const std::uint32_t k : c) EXPECT_EQ(JoursClasse(k), ecoleJours & ~0x04) << k;
 }
 
