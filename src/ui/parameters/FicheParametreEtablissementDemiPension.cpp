@@ -218,7 +218,7 @@ TFicheParametreEtablissementDemiPension::TFicheParametreEtablissementDemiPension
   Modele.Creation();
   for (std::size_t i = 0; i < Modele.Jours.size(); ++i) {
     auto* c = new TBVSkinCheckBox(this);
-    c->setGeometry(fdpGaucheJours + fdpPasJours * static_cast<int>(i), HautJours, fdpPasJours - 2, 17);
+    c->setGeometry(fdpGaucheJours + fdpPasJours * static_cast<int>(i), HautJours, fdpPasJours, 17);
     c->SetCaption(QString::fromStdString(Modele.Jours[i].Libelle));
     c->OnClick = [this, c, i](QWidget*) {
       Gerer([&] { Modele.CliquerJour(static_cast<std::uint32_t>(i), c->Checked()); });

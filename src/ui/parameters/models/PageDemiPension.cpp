@@ -293,6 +293,12 @@ void TModelePageDemiPension::SignalerChangementDemiPension(bool statistiques) {
   }
 }
 
+void TModelePageDemiPension::ApresChangement() {
+  Contexte.DemiPensionEnAttente = true;
+  Modifie = true;
+  SignalerChangementDemiPension(false);
+}
+
 bool TModelePageDemiPension::Etape(const std::function<bool()>& travail) {
   const bool fait = EssayerDansTransaction(Application.BaseCourante(), travail);
   if (!fait) {
@@ -393,10 +399,8 @@ void TModelePageDemiPension::BasculerService(std::uint32_t k) {
   }
   if (!fait) return;
   Actualiser();
-  Contexte.DemiPensionEnAttente = true;
-  Modifie = true;
   if (k == 0) Fenetre.ActualiserAffichages(0, 0, 0, 0);
-  SignalerChangementDemiPension(false);
+  ApresChangement();
 }
 
 void TModelePageDemiPension::CliquerRepartition(bool coche) {
@@ -504,9 +508,7 @@ void TModelePageDemiPension::LacherService() {
   Lire();
   Placer();
   if (!fait) return;
-  Contexte.DemiPensionEnAttente = true;
-  Modifie = true;
-  SignalerChangementDemiPension(false);
+  ApresChangement();
 }
 
 void TModelePageDemiPension::DeplacerCurseurFinMatinee(std::int32_t gauche) {
@@ -570,9 +572,7 @@ void TModelePageDemiPension::LacherCurseur(const std::function<TResultatReglage(
   Lire();
   Placer();
   if (!fait) return;
-  Contexte.DemiPensionEnAttente = true;
-  Modifie = true;
-  SignalerChangementDemiPension(false);
+  ApresChangement();
 }
 
 }  // namespace brevanor

@@ -203,6 +203,8 @@ class TModelePageDemiPension {
   void Placer();
   void AjusterMiJourneeAuxServices();
   void SignalerChangementDemiPension(bool statistiques);
+  // A change made: the pending and changed flags set, the half-board refresh run.
+  void ApresChangement();
   // Runs the setters as one step; a failure is shown and the page reads the record again.
   bool Etape(const std::function<bool()>& travail);
   bool Desactiver();
