@@ -63,7 +63,7 @@ class FicheDemiPensionEssai : public KitTest {
     DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& t, std::uint8_t, std::uint8_t,
                                                         const std::string&) {
       Messages.push_back(t);
-      return 7;
+      return Reponse;
     };
     EnregistrerPageParametres("DEMIPENSION", &TFicheParametreEtablissementDemiPension::Creer);
     Groupes = std::make_unique<TGroupesParametresClientZOK>(Contexte, Conditions, Services);
@@ -103,6 +103,7 @@ class FicheDemiPensionEssai : public KitTest {
   std::unique_ptr<TGroupesParametresClientZOK> Groupes;
   std::unique_ptr<TFicheParametresPrincipale> Fiche;
   std::vector<std::string> Erreurs, Messages;
+  std::int32_t Reponse = 7;
 };
 
 TEST_F(FicheDemiPensionEssai, ShowsTheBreakWithItsServicesCursorsAndCombs) {
@@ -177,7 +178,30 @@ TEST_F(FicheDemiPensionEssai, TheMouseDragsACursorAndTheButtonsAndDaysSendTheirO
   EXPECT_FALSE(JourConcerneParDemiPension(*InfosBases(contexte, -1), 1));
   EXPECT_FALSE(mardi->Checked());
   EXPECT_EQ(mardi->CouleurPolice(), 0x808080u);
+  // A click on the title bar acts as the check box: the classes have days of their own (none),
+  // so the question comes; Yes turns half-board off and every band silver.
+  Reponse = 6;
+  QTest::mouseClick(page->LabelDemiPension, Qt::LeftButton, {}, QPoint(5, 10));
+  EXPECT_FALSE(DemiPensionActive(DP()));
+  EXPECT_EQ(Messages.size(), 1u);
+  EXPECT_FALSE(page->DemiPension->Checked());
+  EXPECT_EQ(page->Demipension[0]->Couleur(), CouleurServiceInactif);
+  EXPECT_FALSE(mardi->isEnabled());
+  EXPECT_FALSE(page->Repartition->isEnabled());
   EXPECT_TRUE(Erreurs.empty());
+}
+
+TEST_F(FicheDemiPensionEssai, InConsultationThePageChangesNothing) {
+  Conditions.Consultation = true;
+  TFicheParametreEtablissementDemiPension* page = Ouvrir();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->DemiPension->isEnabled());
+  EXPECT_FALSE(page->Service[0]->isEnabled());
+  EXPECT_FALSE(page->BoutonCDemip[1]->isEnabled());
+  EXPECT_FALSE(page->CurseurDP1->isEnabled());
+  EXPECT_FALSE(page->JoursDemiPension[0]->isEnabled());
+  QTest::mouseClick(page->LabelDemiPension, Qt::LeftButton, {}, QPoint(5, 10));
+  EXPECT_TRUE(DemiPensionActive(DP()));
 }
 
 TEST_F(FicheDemiPensionEssai, TheDaysDialogShowsThreeStateBoxesAndItsValidationChangesTheSelection) {
