@@ -34,13 +34,13 @@ namespace brevanor {
 namespace {
 
 // The characters of a UTF-8 text.
-std::size_t QStringLongueur(const std::string& t) {
+std::size_t LongueurUtf8DemiPension(const std::string& t) {
   std::size_t n = 0;
   for (const unsigned char c : t) n += (c & 0xC0) != 0x80 ? 1 : 0;
   return n;
 }
 
-class ServicesPageEssai : public IServicesPageDemiPension {
+class ServicesPageDemiPensionEssai : public IServicesPageDemiPension {
  public:
   void RafraichirGrilles() override { Appels.push_back("RafraichirGrilles"); }
   void ReinitialiserStatistiquesRessources() override { Appels.push_back("ReinitialiserStatistiquesRessources"); }
@@ -113,7 +113,7 @@ class PageDemiPensionEcole : public ::testing::Test {
   essai::TEcoleConstruite ecole;
   TContexteParametres Contexte;
   essai::TServicesParametresEssai Fenetre;
-  ServicesPageEssai Services;
+  ServicesPageDemiPensionEssai Services;
   std::unique_ptr<TModelePageDemiPension> Page;
   std::vector<std::string> Messages;
   std::deque<std::int32_t> Reponses;
@@ -196,7 +196,7 @@ TEST_F(PageDemiPensionEcole, CaptionsAndHeading) {
   EXPECT_EQ(LibelleServiceDemiPension(0, 45, 46), "1");  // one place: the number alone
   EXPECT_EQ(LibelleServiceDemiPension(2, 45, 46), "3");
   // The suffix only where it fits: characters x 8 + 2 pixels ("è" one character).
-  const auto n = static_cast<std::int32_t>(QStringLongueur("2" + eme + suffixe));
+  const auto n = static_cast<std::int32_t>(LongueurUtf8DemiPension("2" + eme + suffixe));
   EXPECT_EQ(LibelleServiceDemiPension(1, n * 8 + 2, 46), "2" + eme + suffixe);
   EXPECT_EQ(LibelleServiceDemiPension(1, n * 8 + 1, 46), "2" + eme);
   EXPECT_EQ(LibelleServiceDemiPension(0, 47, 46), premier);
@@ -427,7 +427,7 @@ TEST_F(PageDemiPensionEcole, InConsultationNothingIsEnabledNorSent) {
 // ---- The half-board days of a selection
 
 // The dialog: the states shown are kept, then the script's changes applied.
-class DialogueJoursEssai : public IDialogueJoursDemiPension {
+class DialogueJoursDemiPensionEssai : public IDialogueJoursDemiPension {
  public:
   bool Montrer(const std::string& titre, const std::string& texte, std::vector<TCaseJourDemiPension>& cases) override {
     Titre = titre;
@@ -443,7 +443,7 @@ class DialogueJoursEssai : public IDialogueJoursDemiPension {
 };
 
 // The teachers' variant whose removal is refused after the addition went through.
-class AffichageRetraitRefuse : public TAffichageDemiPensionPourProfesseur {
+class AffichageJoursRetraitRefuse : public TAffichageDemiPensionPourProfesseur {
  public:
   using TAffichageDemiPensionPourProfesseur::TAffichageDemiPensionPourProfesseur;
   bool AjouterOuRetirerJoursDemiPension(const std::vector<std::uint32_t>& p, std::uint8_t jours, bool ajout) override {
@@ -457,7 +457,7 @@ TEST_F(PageDemiPensionEcole, DaysDialogShowsTheSelectionsStatesAndSendsOnlyWhatC
   const std::vector<std::uint32_t> p = ecole.Professeurs;
   JoursDesProfesseurs(p, 0x01);
   JoursDesProfesseurs({p[0]}, 0x05);
-  DialogueJoursEssai dialogue;
+  DialogueJoursDemiPensionEssai dialogue;
   {
     TAffichageDemiPensionPourProfesseur affichage(contexte, p);
     EXPECT_FALSE(affichage.Executer(dialogue));  // left as shown: no order
@@ -498,7 +498,7 @@ TEST_F(PageDemiPensionEcole, DaysDialogShowsTheSelectionsStatesAndSendsOnlyWhatC
   dialogue.Valider = true;
   dialogue.Changements = {{3, TEtatJourDemiPension::Coche}, {1, TEtatJourDemiPension::Decoche}};
   {
-    AffichageRetraitRefuse affichage(contexte, p);
+    AffichageJoursRetraitRefuse affichage(contexte, p);
     EXPECT_FALSE(affichage.Executer(dialogue));
     EXPECT_EQ(affichage.OrdresEnvoyes, 2u);
   }
@@ -513,7 +513,7 @@ TEST_F(PageDemiPensionEcole, DaysDialogOnClasses) {
   auto tableau = CreerPossede<TArrayOfNumero>();
   for (const std::uint32_t k : c) (void)tableau->Ajouter(k);
   ASSERT_TRUE(ModifierJoursConcernesDemiPensionTableauClasses(TAccesClasses::Table(base), *tableau, ecoleJours));
-  DialogueJoursEssai dialogue;
+  DialogueJoursDemiPensionEssai dialogue;
   dialogue.Changements = {{2, TEtatJourDemiPension::Decoche}};
   TAffichageDemiPensionClasses affichage(contexte, c);
   EXPECT_TRUE(affichage.Executer(dialogue));
