@@ -5,6 +5,7 @@
 #include "ui/parameters/FicheParametreEtablissementHoraires.h"
 // s85-c-includes
 // s85-d-includes
+#include "ui/parameters/FicheParametreEtablissementDemiPension.h"
 // s85-e-includes
 // s85-f-includes
 // s85-g-includes
@@ -19,6 +20,7 @@ void EnregistrerPagesParametresProgramme() {
   EnregistrerPageParametres("HORAIRES", &TFicheParametreEtablissementHoraires::Creer);
   // s85-c
   // s85-d
+  EnregistrerPageParametres("DEMIPENSION", &TFicheParametreEtablissementDemiPension::Creer);
   // s85-e
   // s85-f
   // s85-g
