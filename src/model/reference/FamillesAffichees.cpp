@@ -16,9 +16,9 @@ namespace {
 
 // Display genre (index) to family genre, and family genre (index) to display genre and to
 // resource genre.
-constexpr std::array<std::uint8_t, 8> famAffFamilleDAffichage{GenreFamAucun,   GenreFamMatiere, GenreFamProfesseur,
-                                                              GenreFamClasse,  GenreFamEleve,   GenreFamGroupe,
-                                                              GenreFamSalle,   GenreFamCours};
+constexpr std::array<std::uint8_t, 8> famAffFamilleDAffichage{GenreFamAucun,  GenreFamMatiere, GenreFamProfesseur,
+                                                              GenreFamClasse, GenreFamEleve,   GenreFamGroupe,
+                                                              GenreFamSalle,  GenreFamCours};
 constexpr std::array<std::uint8_t, 8> famAffAffichageDeFamille{0, 1, 2, 5, 3, 6, 7, 4};
 constexpr std::array<std::uint8_t, 8> famAffRessourceDeFamille{0, 0, 0, 1, 2, 4, 0, 0};
 
@@ -76,12 +76,7 @@ std::uint8_t GenreRessourceDeGenreFamille(std::uint8_t genreFamille) {
 }
 
 std::uint8_t GenreFamilleCourantDeGenreAffichage(std::uint8_t genreAffichage) {
-  switch (genreAffichage) {
-    case 2: return GenreFamProfesseur;
-    case 3: return GenreFamClasse;
-    case 4: return GenreFamEleve;
-    default: return GenreFamMatiere;
-  }
+  return genreAffichage >= 2 && genreAffichage <= 4 ? GenreFamilleDeGenreAffichage(genreAffichage) : GenreFamMatiere;
 }
 
 std::uint32_t TFamillesParAffichage::Famille(std::uint32_t contexte, std::uint32_t genreAffichage) const {
@@ -126,7 +121,9 @@ void InitialiserFamillesParAffichage(TContexteApplication& contexte, std::int32_
   famAffRemplir(base, e.Table);
 }
 
-std::uint8_t ContexteAffichageFamilles(TContexteApplication& contexte) { return famAffEtatDe(contexte).ContexteCourant; }
+std::uint8_t ContexteAffichageFamilles(TContexteApplication& contexte) {
+  return famAffEtatDe(contexte).ContexteCourant;
+}
 
 void DefinirContexteAffichageFamilles(TContexteApplication& contexte, std::uint8_t numero) {
   if (numero < NombreContextesAffichageFamilles) famAffEtatDe(contexte).ContexteCourant = numero;
@@ -138,7 +135,8 @@ bool PositionnerFamilleDeGenreAffichage(TNetBase* base, std::uint32_t n, std::ui
 
 std::string NomFamilleAffichee(TContexteApplication& contexte, std::uint8_t genreAffichage, std::int32_t numeroBase) {
   const TFamillesParAffichage* table = FamillesParAffichage(contexte, numeroBase);
-  const std::uint32_t famille = table != nullptr ? table->Famille(ContexteAffichageFamilles(contexte), genreAffichage) : 0;
+  const std::uint32_t famille =
+      table != nullptr ? table->Famille(ContexteAffichageFamilles(contexte), genreAffichage) : 0;
   // NomFamille reads with the table's position kept.
   const std::string nom =
       famille != 0 ? NomFamille(contexte.BaseExistante(famAffNumero(contexte, numeroBase)), famille) : std::string();

@@ -166,8 +166,8 @@ void TFicheConfigurerPlanning::Disposer() {
   DernierJour->setGeometry(34 + largeurCombo + 28, 24, largeurCombo, cfgPlHauteurCombo);
   GroupBox1->setGeometry(cfgPlMarge, 64, largeurBoite - cfgPlLargeurBouton - cfgPlMarge, 48);
   NombreJours->setGeometry(10, 22, 60, cfgPlHauteurCombo);
-  BoutonFermer->setGeometry(largeur - cfgPlMarge - cfgPlLargeurBouton, 64 + 48 - cfgPlHauteurBouton,
-                            cfgPlLargeurBouton, cfgPlHauteurBouton);
+  BoutonFermer->setGeometry(largeur - cfgPlMarge - cfgPlLargeurBouton, 64 + 48 - cfgPlHauteurBouton, cfgPlLargeurBouton,
+                            cfgPlHauteurBouton);
   PanelGenrePriorite->setGeometry(zone.left(), zone.top() + HauteurJours, largeur,
                                   std::max(0, zone.height() - HauteurJours));
 }
@@ -219,8 +219,10 @@ void TFicheConfigurerPlanning::HebergerChoix() {
     QMetaObject::invokeMethod(this, [this] { Appliquer(); }, Qt::QueuedConnection);
   };
   // The skin's initialisation fills the choices, which size this dialog to them.
-  if (TBVbsSkinData* skin = application->SkinPrincipale()) ChoixHeberges->SetBVSkinData(skin);
-  else ChoixHeberges->BVSkinFormArrondiePostInitSkinData(nullptr);
+  if (TBVbsSkinData* skin = application->SkinPrincipale())
+    ChoixHeberges->SetBVSkinData(skin);
+  else
+    ChoixHeberges->BVSkinFormArrondiePostInitSkinData(nullptr);
   // The hosted panel is wider than the window's width.
   if (ClientWidth() < ChoixHeberges->PanelGenres->width()) SetClientWidth(ChoixHeberges->PanelGenres->width());
   Disposer();

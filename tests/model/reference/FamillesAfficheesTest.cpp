@@ -135,8 +135,7 @@ TEST_F(FamillesAffichees, DeletionMovesOnlyTheEntriesOfTheDeletedFamily) {
   EXPECT_EQ(t.Famille(0, 1), a);
 
   ASSERT_TRUE(SupprimerFamille(base, a, &r)) << TexteResultat(r);
-  for (std::uint32_t k = 0; k < NombreContextesAffichageFamilles; ++k)
-    EXPECT_EQ(t.Famille(k, 1), k == 3 ? c : b) << k;
+  for (std::uint32_t k = 0; k < NombreContextesAffichageFamilles; ++k) EXPECT_EQ(t.Famille(k, 1), k == 3 ? c : b) << k;
   EXPECT_EQ(t.Famille(0, 2), p);
 
   // The array order deletes through the unit order: B's entries go to C, the only one left.

@@ -26,8 +26,8 @@ void TModeleConfigurerPlanning::Creer(TContexteApplication& contexte) {
   if (infos != nullptr)
     for (std::uint32_t jour = 0; jour < 7; ++jour)
       if (JourOuvre(*infos, jour)) {
-        Jours.push_back(
-            platform::MajusculeInitiale(TJoursOuvres::NomJourSelonPremierJour(infos->PremierJourSemaine(), jour, true)));
+        Jours.push_back(platform::MajusculeInitiale(
+            TJoursOuvres::NomJourSelonPremierJour(infos->PremierJourSemaine(), jour, true)));
         Nombres.push_back(std::to_string(Jours.size()));
       }
   const int dernier = infos != nullptr ? static_cast<int>(infos->NombreJours()) - 1 : 0;

@@ -83,9 +83,9 @@ TEST_F(ConfigurerPlanningModele, PlanningRedrawnAndBaseMarkedChanged) {
 
 TEST(ConfigurerPlanningGenreFamille, FromTheCurrentDisplay) {
   TContexteParametres parametres;
-  const std::pair<std::uint8_t, std::uint8_t> cas[] = {
-      {2, GenreFamProfesseur}, {3, GenreFamClasse}, {4, GenreFamEleve}, {1, GenreFamMatiere}, {6, GenreFamMatiere},
-      {0, GenreFamMatiere}};
+  const std::pair<std::uint8_t, std::uint8_t> cas[] = {{2, GenreFamProfesseur}, {3, GenreFamClasse},
+                                                       {4, GenreFamEleve},      {1, GenreFamMatiere},
+                                                       {6, GenreFamMatiere},    {0, GenreFamMatiere}};
   for (const auto& [affichage, famille] : cas) {
     parametres.GenreFamille = 99;
     ActualiserGenreFamilleCourant(parametres, affichage);
