@@ -9,6 +9,7 @@
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/FamillesAffichees.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {
@@ -135,12 +136,17 @@ TResultat* famSupprimerFamille(TOrdreDBReseauModal* o) {
     if (o->Table() == nullptr || o->Table()->Curseur() == nullptr) LeverErreurParCode(3, numero);
     o->AllerAExistant(numero);
     TNetBase* base = o->Base();
+    const std::uint8_t genre = GenreDeFamille(base, numero);
     famSupprimerTableau(GenreSousFamille, "TOrdreSupprimerTableauDeSousFamilles", base,
                         SousFamillesDeFamille(base, numero), o->GetMode());
     famSupprimerTableau(GenreRelationFamille, "TOrdreSupprimerTableauDeRelationsFamille", base,
                         RelationsDeFamille(base, numero), o->GetMode());
     o->AllerAExistant(numero);
-    if (o->AvecEcriture()) o->EcrireSuppression(numero);
+    if (o->AvecEcriture()) {
+      o->EcrireSuppression(numero);
+      // The families shown per display that pointed to it move to the next of its genre.
+      FamilleAfficheeSupprimee(base, numero, genre);
+    }
   });
 }
 

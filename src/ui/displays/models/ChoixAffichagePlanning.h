@@ -126,13 +126,15 @@ struct IApplicationChoixAffichagePlanning {
   virtual std::uint8_t GenreAffichageCourant() = 0;
 };
 
-inline constexpr std::uint8_t GenreAffichageSalles = 6;
-
 // The dialog: the kind entry (0 teachers, 1 groups, 2 classes and parts, 3 rooms), the rows
 // of its visible items (the site item left out when the school has no sites), the selected
 // row, the arrows, the colour choice, the title and room panels, the room options.
 class TModeleChoixAffichagePlanning {
  public:
+  // The genre of the rooms' display (a member: the parameters window's display genres share
+  // the name at namespace level).
+  static constexpr std::uint8_t GenreAffichageSalles = 6;
+
   // couleurAutorisee: the opener's permission for the colour choice.
   TModeleChoixAffichagePlanning(TEtatChoixAffichagePlanning& etat, IApplicationChoixAffichagePlanning& application,
                                 bool couleurAutorisee = true);
