@@ -3,6 +3,8 @@
 // s85-a-includes
 // s85-b-includes
 // s85-c-includes
+#include "ui/parameters/FicheParametreEtablissementMiJournee.h"
+#include "ui/parameters/FicheParametreEtablissementRecreations.h"
 // s85-d-includes
 // s85-e-includes
 // s85-f-includes
@@ -15,6 +17,8 @@ void EnregistrerPagesParametresProgramme() {
   // s85-a
   // s85-b
   // s85-c
+  EnregistrerPageParametres("MIJOURNEE", &TFicheParametreEtablissementMiJournee::Creer);
+  EnregistrerPageParametres("RECRE", &TFicheParametreEtablissementRecreations::Creer);
   // s85-d
   // s85-e
   // s85-f
