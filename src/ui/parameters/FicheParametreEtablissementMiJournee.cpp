@@ -9,6 +9,7 @@
 #include "kernel/Traduire.h"
 #include "model/settings/ReglagesBase.h"
 #include "netbase/ContexteApplication.h"
+#include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/DessinCellules.h"
 #include "ui/grid/PreparationGrille.h"
 #include "ui/kit/ApplicationKit.h"
@@ -86,8 +87,12 @@ void TCadreGlissementPause::paintEvent(QPaintEvent*) {
   DessinerCadre3D(p, r, CouleurBlanchePause, CouleurBlanchePause, 1);
 }
 
-void PreparerGrillePause(TCustomGrille* grille) {
+void PreparerGrillePause(TCustomGrille* grille, bool cadresCentres) {
   PreparerGrilleSemaine(grille, 0);
+  grille->SetVertCadreAdjust(cadresCentres ? caCenter : caBarre);
+  // The week grids' neutral grey, which the stripe painter leaves out.
+  if (const TContexteGrilles* contexte = ContexteGrilles())
+    grille->SetGrilleColor(static_cast<TColor>(contexte->CouleurNeutreGrille));
   grille->SurRequeteSeparateurGrille = [grille](QWidget*, TDirectionStyle, const TCoordonneeGrille& c) {
     return TypeTraitPas(grille, c);
   };
@@ -191,13 +196,13 @@ void TFicheParametreEtablissementMiJournee::FormCreate() {
   QObject::connect(ComboBoxDemiJournee, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     if (EnActualisation || i < 0) return;
     ProtegerGestionnaire([&] {
-      if (Modele->ChoisirFinMatinee(i)) ApresChangement(true);
+      if (Modele->ChoisirFinMatinee(i)) ApresChangement(Modele->R);
     });
   });
   QObject::connect(ComboBoxDemiJourneeApresMidi, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     if (EnActualisation || i < 0) return;
     ProtegerGestionnaire([&] {
-      if (Modele->ChoisirDebutApresMidi(i)) ApresChangement(true);
+      if (Modele->ChoisirDebutApresMidi(i)) ApresChangement(Modele->R);
     });
   });
 
@@ -264,7 +269,7 @@ void TFicheParametreEtablissementMiJournee::CreerJoursConcernesParDemiJourneeLib
 }
 
 void TFicheParametreEtablissementMiJournee::ConstruireGrilleMiJournee() {
-  PreparerGrillePause(GrilleFermeture);
+  PreparerGrillePause(GrilleFermeture, Modele->P == 1 && Modele->Sequences);
   AjusterLignesGrillePause(GrilleFermeture, Modele->N);
 }
 
@@ -323,8 +328,7 @@ void TFicheParametreEtablissementMiJournee::PlacerBarresMiJournee() {
 
 void TFicheParametreEtablissementMiJournee::ApresChangement(bool titres) {
   ActualiserMiJournee();
-  // The row titles follow a restart of the sequences after the break.
-  if (titres && Modele->R && Modele->Sequences) TitresLignesGrille(GrilleFermeture, Modele->N, 0);
+  if (titres && Modele->Sequences) TitresLignesGrille(GrilleFermeture, Modele->N, 0);
 }
 
 void TFicheParametreEtablissementMiJournee::DessinerCase(QPainter& p, int colonne, int ligne, const TRect& r) {
@@ -375,8 +379,10 @@ void TFicheParametreEtablissementMiJournee::Relache(TBarrePause* barre, QMouseEv
   barre->move(barre->x(), CadreGlissement->y());
   const bool fait = barre == PanelBarreDemiJournee ? Modele->ChangerFinMatinee(Glisse.Ligne)
                                                    : Modele->ChangerDebutApresMidi(Glisse.Ligne);
-  if (fait) ApresChangement(true);
-  else PlacerBarresMiJournee();
+  if (fait)
+    ApresChangement(Modele->R);
+  else
+    PlacerBarresMiJournee();
   barre->raise();
 }
 

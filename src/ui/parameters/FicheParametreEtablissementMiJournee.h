@@ -65,9 +65,10 @@ class TCadreGlissementPause : public QWidget {
   void paintEvent(QPaintEvent* e) override;
 };
 
-// The week grid of a break page set up from the current base (rows, days, titles, separators,
-// rows shown for its height), its cells drawn by the page.
-void PreparerGrillePause(TCustomGrille* grille);
+// The week grid of a break page set up from the current base (rows, days, titles, separators),
+// its cells drawn by the page; the frames centred (one place a sequence, the grids showing
+// sequences) or bars.
+void PreparerGrillePause(TCustomGrille* grille, bool cadresCentres);
 // The rows shown for the grid's present height.
 void AjusterLignesGrillePause(TCustomGrille* grille, int lignes);
 // The labels of the sequence starts laid on the grid's surface (the former ones freed): at
@@ -130,6 +131,7 @@ class TFicheParametreEtablissementMiJournee : public TBVSkinFrame {
   void PlacerBarresMiJournee();
   void RemplirListesMiJournee();
   void CreerJoursConcernesParDemiJourneeLibre();
+  // The page shown again; the row titles rebuilt when asked and the grids show sequences.
   void ApresChangement(bool titres);
   void DessinerCase(QPainter& p, int colonne, int ligne, const TRect& r);
   void Appui(TBarrePause* barre, QMouseEvent* e);

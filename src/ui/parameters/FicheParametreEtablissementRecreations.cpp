@@ -83,7 +83,7 @@ void TFicheParametreEtablissementRecreations::FormCreate() {
 
   GrilleInterclasse = TBVCustomGrille::Creer<TBVCustomGrille>(this);
   GrilleInterclasse->setObjectName("GrilleInterclasse");
-  PreparerGrillePause(GrilleInterclasse);
+  PreparerGrillePause(GrilleInterclasse, Modele->P == 1 && Modele->Sequences);
   QWidget* surface = GrilleInterclasse->Surface();
   for (auto [barre, nom] : {std::pair{&PanelICDP1, "PanelICDP1"}, std::pair{&PanelICDP11, "PanelICDP11"},
                             std::pair{&PanelICDP2, "PanelICDP2"}, std::pair{&PanelICDP22, "PanelICDP22"},
@@ -145,7 +145,7 @@ void TFicheParametreEtablissementRecreations::PlacerBarres() {
                               [this, demi](QMouseEvent* e) { Relache(demi, e); });
     barre->raise();
   }
-  PlacerEtiquettesSequencesPause(GrilleInterclasse, EtiquettesSequences, m.EtiquettesSequences, m.P, 0, 7);
+  PlacerEtiquettesSequencesPause(GrilleInterclasse, EtiquettesSequences, m.EtiquettesSequences, m.P, 0, 9);
 }
 
 void TFicheParametreEtablissementRecreations::Appui(std::uint32_t demi, QMouseEvent* e) {

@@ -43,6 +43,7 @@ class FichesPausesTest : public essai::EcolePausesDe<KitTest> {
     Fiche.reset();
     Groupes.reset();
     Grilles.reset();
+    for (const char* code : {"MIJOURNEE", "RECRE"}) EnregistrerPageParametres(code, {});
     InstallerApplicationKit(nullptr);
     essai::EcolePausesDe<KitTest>::TearDown();
   }
@@ -139,8 +140,16 @@ TEST_F(FichesPausesTest, MidDayPageShowsTheFreeHalfDaysAndMovesTheBreakByItsBar)
 
 TEST_F(FichesPausesTest, MidDayPageWithHalfBoardFreezesTheBarsAndShowsTheMessage) {
   ASSERT_TRUE(ReglageReussi(SetDemiPensionActive(contexte, Infos(), true)));
+  ASSERT_TRUE(ReglageReussi(SetAffichageSequences(contexte, Infos(), true)));
   auto* page = Ouvrir<TFicheParametreEtablissementMiJournee>("MIJOURNEE");
   ASSERT_NE(page, nullptr);
+  // The grids show sequences: a label at the top of each sequence's first row, half a
+  // sequence high, with the sequence's start.
+  TBVCustomGrille* grille = page->GrilleFermeture;
+  ASSERT_EQ(page->EtiquettesSequences.size(), 10u);
+  EXPECT_EQ(page->EtiquettesSequences[3]->geometry(),
+            QRect(3, grille->RectangleCase({0, 6}).Top, 40, grille->RowHeight()));
+  EXPECT_EQ(page->EtiquettesSequences[3]->Caption(), Heure(11, 0));
   EXPECT_FALSE(page->LabelMessageDemiPension->isHidden());
   EXPECT_FALSE(page->ComboBoxDemiJournee->isEnabled());
   EXPECT_FALSE(page->PanelBarreDemiJournee->Mobile());

@@ -39,6 +39,7 @@ void TPageRecreations::Actualiser() {
   A = DebutApresMidi(infos->DemiPension);
   NomsJours = NomsJoursGrille(Contexte);
   Jours = static_cast<std::uint32_t>(NomsJours.size());
+  Sequences = infos->AffichageSequences() != 0;
   EtiquettesSequences = EtiquettesSequencesPause(Contexte);
   CouleurMarques = CouleurMiJournee(Contexte);
   for (std::uint32_t demi : {Matin, ApresMidi}) {

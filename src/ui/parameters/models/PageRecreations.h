@@ -48,6 +48,7 @@ class TPageRecreations {
   std::int32_t N = 0, P = 1, M = 0, A = 0;
   std::uint32_t Jours = 0;
   std::vector<std::string> NomsJours;
+  bool Sequences = false;  // the grids show sequences
   std::vector<TEtiquetteSequencePause> EtiquettesSequences;
   // The colour of the marks of M and A (0x00BBGGRR).
   std::uint32_t CouleurMarques = 0;
