@@ -251,7 +251,7 @@ void TFicheParametreEtablissementMiJournee::CreerJoursConcernesParDemiJourneeLib
   const bool grandes = [] {
     try {
       return ApplicationKit().GrandesPolices();
-    } catch (...) {
+    } catch (const std::exception&) {  // no application installed
       return false;
     }
   }();

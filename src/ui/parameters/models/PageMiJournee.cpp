@@ -70,6 +70,10 @@ std::vector<TEtiquetteSequencePause> EtiquettesSequencesPause(TContexteApplicati
 std::vector<std::string> TextesDebutsPlaces(TContexteApplication& contexte, std::int32_t premiere,
                                             std::int32_t derniere) {
   std::vector<std::string> textes;
+  const TypeInfosBase* infos = InfosBases(contexte, -1);
+  if (infos == nullptr) return textes;
+  // Places 0 to PasParJour have a start time; a break record read beyond them offers no more.
+  derniere = std::min<std::int32_t>(derniere, infos->PasParJour);
   for (std::int32_t place = std::max(premiere, 0); place <= derniere; ++place)
     textes.push_back(TexteHeurePlace(contexte, 0, static_cast<std::uint32_t>(place)));
   return textes;

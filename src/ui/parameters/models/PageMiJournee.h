@@ -73,7 +73,8 @@ struct TEtiquetteSequencePause {
 // The sequence starts (the start time of each sequence's first place) while the grids show
 // sequences; none otherwise.
 [[nodiscard]] std::vector<TEtiquetteSequencePause> EtiquettesSequencesPause(TContexteApplication& contexte);
-// The start times of places first to last of the current base.
+// The start times of places first to last of the current base (at most up to the end of the
+// day, place PasParJour).
 [[nodiscard]] std::vector<std::string> TextesDebutsPlaces(TContexteApplication& contexte, std::int32_t premiere,
                                                           std::int32_t derniere);
 // The long names of the open days of the current base, in their order.

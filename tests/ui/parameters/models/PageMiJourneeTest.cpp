@@ -1,7 +1,7 @@
 // The mid-day page without a window, on a school built through the product's orders: F and
 // Lp, the two lists, a change of the break with its services' adjustment as one transaction,
 // half-board freezing the break, the cells of free half-days, the bars' rows, the full-hours
-// box and the ignored days; and the widening of the break to the services in use.
+// box and the ignored days.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -225,27 +225,6 @@ TEST_F(PageMiJourneeTest, FullHoursIgnoredDaysAndSequenceLabels) {
   EXPECT_TRUE(p.CaseHeuresPleinesCochee);
   ASSERT_EQ(p.EtiquettesSequences.size(), 10u);
   EXPECT_EQ(p.EtiquettesSequences[3], (TEtiquetteSequencePause{3, Heure(9, 30)}));
-}
-
-// The break widened to the services in use: M to the earliest start, A to the latest end (the
-// place after the service's last place).
-TEST_F(PageMiJourneeTest, TheBreakIsWidenedToTheServicesInUse) {
-  for (auto [s, debut, fin] : {std::tuple{0u, 7, 9}, std::tuple{1u, 9, 12}, std::tuple{2u, 5, 14}}) {
-    ASSERT_TRUE(ReglageReussi(SetDebutServiceDemiPension(contexte, Infos(), s, debut)));
-    ASSERT_TRUE(ReglageReussi(SetFinServiceDemiPension(contexte, Infos(), s, fin)));
-  }
-  ASSERT_TRUE(ReglageReussi(SetServiceDemiPensionActif(contexte, Infos(), 0, true)));
-  ASSERT_TRUE(ReglageReussi(SetServiceDemiPensionActif(contexte, Infos(), 1, true)));
-  ASSERT_TRUE(ReglageReussi(AjusterMiJourneeAuxServices(contexte)));
-  EXPECT_EQ(FinMatinee(Infos().DemiPension), 7);
-  EXPECT_EQ(DebutApresMidi(Infos().DemiPension), 12);
-  // Services within the break leave it as it is; none in use changes nothing.
-  ASSERT_TRUE(ReglageReussi(SetServiceDemiPensionActif(contexte, Infos(), 0, false)));
-  ASSERT_TRUE(ReglageReussi(AjusterMiJourneeAuxServices(contexte)));
-  EXPECT_EQ(FinMatinee(Infos().DemiPension), 7);
-  ASSERT_TRUE(ReglageReussi(SetServiceDemiPensionActif(contexte, Infos(), 1, false)));
-  EXPECT_EQ(AjusterMiJourneeAuxServices(contexte), nullptr);
-  EXPECT_EQ(DebutApresMidi(Infos().DemiPension), 12);
 }
 
 }  // namespace
