@@ -196,5 +196,28 @@ TEST_F(FichesPausesTest, BreaksPageShowsItsBarsMarksAndListsAndKeepsADraggedBarO
   EXPECT_TRUE(page->BarreICMatin->isHidden());
 }
 
+TEST_F(FichesPausesTest, InConsultationNeitherPageChangesASetting) {
+  Conditions.Consultation = true;
+  auto* miJournee = Ouvrir<TFicheParametreEtablissementMiJournee>("MIJOURNEE");
+  ASSERT_NE(miJournee, nullptr);
+  for (QWidget* w : std::initializer_list<QWidget*>{miJournee->GrilleFermeture, miJournee->ComboBoxDemiJournee,
+                                                    miJournee->ComboBoxDemiJourneeApresMidi, miJournee->CBHeuresPleines,
+                                                    miJournee->JoursIgnores[0]})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_FALSE(miJournee->PanelBarreDemiJournee->Mobile());
+  Glisser(miJournee->PanelFinDP, 2 * miJournee->GrilleFermeture->RowHeight());
+  EXPECT_EQ(DebutApresMidi(Infos().DemiPension), 10);
+
+  ASSERT_TRUE(ReglageReussi(SetAvecInterClasse(contexte, Infos(), 1, true)));
+  auto* recreations = Ouvrir<TFicheParametreEtablissementRecreations>("RECRE");
+  ASSERT_NE(recreations, nullptr);
+  for (QWidget* w : std::initializer_list<QWidget*>{recreations->GrilleInterclasse, recreations->BtnInterclasseMatin,
+                                                    recreations->ComboBoxInterclasseApresMidi})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_FALSE(recreations->BarreICMatin->Mobile());
+  // The place 255 of a break never placed is not corrected while read-only.
+  EXPECT_EQ(PlaceInterClasse(Infos().InterClasse, 1), 255);
+}
+
 }  // namespace
 }  // namespace brevanor
