@@ -281,6 +281,24 @@ TResultatReglage AjusterServicesDemiPension(TContexteApplication& contexte) {
   return nullptr;
 }
 
+TResultatReglage AjusterMiJourneeAuxServices(TContexteApplication& contexte) {
+  TypeInfosBase* infos = InfosBases(contexte, -1);
+  if (infos == nullptr) return nullptr;
+  std::optional<std::int32_t> debut, fin;
+  for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s)
+    if (ServiceDemiPensionActif(infos->DemiPension, s)) {
+      debut = std::min(debut.value_or(DebutServiceDemiPension(infos->DemiPension, s)),
+                       DebutServiceDemiPension(infos->DemiPension, s));
+      fin = std::max(fin.value_or(FinServiceDemiPension(infos->DemiPension, s)),
+                     FinServiceDemiPension(infos->DemiPension, s));
+    }
+  if (!debut) return nullptr;
+  if (*debut < FinMatinee(infos->DemiPension))
+    if (TResultatReglage r = SetFinMatinee(contexte, *infos, *debut); !ReglageReussi(r)) return r;
+  if (*fin > DebutApresMidi(infos->DemiPension)) return SetDebutApresMidi(contexte, *infos, *fin);
+  return nullptr;
+}
+
 void InitialiserInterClasse(TBlocInterClasse& ic) { ic = {0, 0, AucunePlaceInterClasse, AucunePlaceInterClasse}; }
 
 // ---- Queries

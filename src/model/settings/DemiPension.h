@@ -57,6 +57,10 @@ TResultatReglage InitialiserDemiPension(TContexteApplication& contexte, std::int
 // half-board is active); each change goes through the setters. The first failure is answered
 // (and ends the adjustment).
 TResultatReglage AjusterServicesDemiPension(TContexteApplication& contexte);
+// Widens the mid-day break of the current base to the services in use: FinMatinee becomes
+// the earliest start of a service in use when that is smaller, DebutApresMidi the latest end
+// of one (the place after its last place) when that is larger. The first failure is answered.
+TResultatReglage AjusterMiJourneeAuxServices(TContexteApplication& contexte);
 
 // ---- Queries over the services in use of the current base.
 // The smallest start (PasParJour when none), the largest end (0), the smallest end

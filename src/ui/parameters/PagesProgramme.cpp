@@ -4,6 +4,8 @@
 // s85-b-includes
 #include "ui/parameters/FicheParametreEtablissementHoraires.h"
 // s85-c-includes
+#include "ui/parameters/FicheParametreEtablissementMiJournee.h"
+#include "ui/parameters/FicheParametreEtablissementRecreations.h"
 // s85-d-includes
 #include "ui/parameters/FicheParametreEtablissementDemiPension.h"
 // s85-e-includes
@@ -19,6 +21,8 @@ void EnregistrerPagesParametresProgramme() {
   // s85-b
   EnregistrerPageParametres("HORAIRES", &TFicheParametreEtablissementHoraires::Creer);
   // s85-c
+  EnregistrerPageParametres("MIJOURNEE", &TFicheParametreEtablissementMiJournee::Creer);
+  EnregistrerPageParametres("RECRE", &TFicheParametreEtablissementRecreations::Creer);
   // s85-d
   EnregistrerPageParametres("DEMIPENSION", &TFicheParametreEtablissementDemiPension::Creer);
   // s85-e
