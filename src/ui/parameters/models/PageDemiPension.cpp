@@ -20,6 +20,7 @@
 #include "model/settings/ReglagesBase.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
+#include "ui/parameters/models/PageMiJournee.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
@@ -35,7 +36,6 @@ constexpr TChaineDeRessource pdpConfirmerAnnulation{
 constexpr std::uint8_t pdpQuestion = 1, pdpOui = 1, pdpNon = 2;
 constexpr std::int32_t pdpReponseOui = 6;
 // 10:00 in minutes; an unreadable start time reads as 8 hours.
-constexpr std::int32_t pdpDixHeures = 600, pdpHeuresIllisibles = 8;
 
 // Division rounded down, for pixels left of the band.
 std::int32_t pdpDivBas(std::int32_t a, std::int32_t b) { return b <= 0 ? 0 : (a >= 0 ? a / b : -((-a + b - 1) / b)); }
@@ -94,33 +94,15 @@ TPossede<TArrayOfNumero> pdpTableau(const std::vector<std::uint32_t>& numeros) {
 
 // ---- The axis
 
-std::int32_t PremiereFinMatineeDemiPension(const TypeInfosBase& infos, std::int32_t L) {
-  const auto P = static_cast<std::int32_t>(std::max<std::uint32_t>(infos.PasParSequence(), 1));
-  const auto S = static_cast<std::int32_t>(infos.SequencesParJour());
-  std::int32_t f = -1;
-  for (std::int32_t i = 0; i < static_cast<std::int32_t>(infos.PasParJour); i += P) {
-    const std::string texte = LibelleHeurePlace(infos, 0, static_cast<std::uint32_t>(i));
-    if (texte.empty()) continue;
-    const THeuresMinutes hm = DecomposerTexteHeure(texte, pdpHeuresIllisibles, 0);
-    if (hm.Heures * 60 + hm.Minutes >= pdpDixHeures) {
-      f = i;
-      break;
-    }
-  }
-  if (f < 0 || f > (S - 1) * P) f = S * P / 2 - 1;
-  if (f > P * (S - L)) f = P * (S - L);
-  if (S < L) f = 0;
-  return std::max(f, 0);
-}
-
-TAxeDemiPension CalculerAxeDemiPension(const TypeInfosBase& infos, std::int32_t L, std::int32_t largeurBande) {
+TAxeDemiPension CalculerAxeDemiPension(const TypeInfosBase& infos, std::int32_t F, std::int32_t L,
+                                       std::int32_t largeurBande) {
   TAxeDemiPension a;
   a.P = static_cast<std::int32_t>(std::max<std::uint32_t>(infos.PasParSequence(), 1));
   a.S = static_cast<std::int32_t>(infos.SequencesParJour());
   a.N = infos.PasParJour;
   a.L = L;
   a.LP = L * a.P;
-  a.F = PremiereFinMatineeDemiPension(infos, L);
+  a.F = F;
   if (L < a.S) {
     a.Heures = L;
     a.Places = L * a.P;
@@ -209,8 +191,8 @@ TypeInfosBase* TModelePageDemiPension::Infos() const { return InfosBases(Applica
 
 void TModelePageDemiPension::Creation(std::int32_t largeurBande) {
   if (const TypeInfosBase* infos = Infos()) {
-    const std::int32_t L = TDuree::NombreDeFois(TDuree(0.25), TDuree(infos->DureeSequence()));
-    Axe = CalculerAxeDemiPension(*infos, L, largeurBande);
+    Axe = CalculerAxeDemiPension(*infos, CalculerPremiereFinMatinee(Application, true), SequencesDansSixHeures(Application),
+                                 largeurBande);
   }
   Contexte.DemiPensionPrete = false;
   Modifie = false;
@@ -273,13 +255,10 @@ void TModelePageDemiPension::Actualiser() {
 void TModelePageDemiPension::AjusterMiJourneeAuxServices() {
   TypeInfosBase* infos = Infos();
   if (infos == nullptr) return;
-  const std::int32_t m = std::min(FinMatinee, PremierDebutServices(Application));
-  const std::int32_t a = std::max(DebutApresMidi, DerniereFinServices(Application));
-  if (m == FinMatinee && a == DebutApresMidi) return;
-  (void)Etape([&] {
-    return pdpReussi(Application, SetFinMatinee(Application, *infos, m)) &&
-           pdpReussi(Application, SetDebutApresMidi(Application, *infos, a));
-  });
+  if (std::min(FinMatinee, PremierDebutServices(Application)) == FinMatinee &&
+      std::max(DebutApresMidi, DerniereFinServices(Application)) == DebutApresMidi)
+    return;
+  (void)Etape([&] { return pdpReussi(Application, brevanor::AjusterMiJourneeAuxServices(Application)); });
   Lire();
 }
 

@@ -37,13 +37,6 @@ inline constexpr TColor CouleurBandeServiceActive = 0xC0DCC0;  // money green
 inline constexpr TColor CouleurPeigneServiceActif = 0x808000;  // teal
 inline constexpr TColor CouleurServiceInactif = 0xC0C0C0;      // silver
 
-// The first end of the morning the half-board page offers: the first place that starts a
-// sequence (i mod P = 0) whose start-time text reads as 10:00 or later (an unreadable text
-// reads as 8 hours, an empty one is skipped); S x P div 2 - 1 when there is none or it lies
-// after the first place of the last sequence; then at most P x (S - L), and 0 when S < L
-// (L: the whole sequences in 6 hours).
-std::int32_t PremiereFinMatineeDemiPension(const TypeInfosBase& infos, std::int32_t sequencesEnSixHeures);
-
 // The time axis of the page.
 struct TAxeDemiPension {
   std::int32_t F = 0;           // the first place shown
@@ -67,7 +60,8 @@ struct TAxeDemiPension {
   // Hours beyond S + 1 have no tick nor label.
   bool TraitVisible(std::int32_t h) const { return h <= S + 1; }
 };
-TAxeDemiPension CalculerAxeDemiPension(const TypeInfosBase& infos, std::int32_t sequencesEnSixHeures,
+// F: the first end of the morning computed with sequence alignment (CalculerPremiereFinMatinee).
+TAxeDemiPension CalculerAxeDemiPension(const TypeInfosBase& infos, std::int32_t F, std::int32_t sequencesEnSixHeures,
                                        std::int32_t largeurBande = LargeurBandeDemiPension);
 
 // ---- Pixels to places.

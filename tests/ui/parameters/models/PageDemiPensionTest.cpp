@@ -25,6 +25,7 @@
 #include "model/settings/HeuresPlaces.h"
 #include "model/settings/ReglagesBase.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
+#include "ui/parameters/models/PageMiJournee.h"
 #include "netbase/Transactions.h"
 #include "ui/parameters/models/JoursDemiPension.h"
 #include "ui/parameters/models/OutilsParametres.h"
@@ -121,11 +122,12 @@ class PageDemiPensionEcole : public ::testing::Test {
 
 TEST_F(PageDemiPensionEcole, TheAxisStartsAtTheFirstSequenceFromTenAndShowsSixHours) {
   // Sequences of two half-hour places, 10 a day, one hour each: 6 fit in 6 hours.
-  TypeInfosBase copie = Infos();
-  ASSERT_EQ(copie.PasParSequence(), 2u);
-  ASSERT_EQ(copie.SequencesParJour(), 10u);
-  EXPECT_EQ(PremiereFinMatineeDemiPension(copie, 6), 4);  // 10:00
-  const TAxeDemiPension a = CalculerAxeDemiPension(copie, 6);
+  TypeInfosBase& infos = Infos();
+  ASSERT_EQ(infos.PasParSequence(), 2u);
+  ASSERT_EQ(infos.SequencesParJour(), 10u);
+  ASSERT_EQ(SequencesDansSixHeures(contexte), 6);
+  EXPECT_EQ(CalculerPremiereFinMatinee(contexte, true), 4);  // 10:00
+  const TAxeDemiPension a = CalculerAxeDemiPension(infos, 4, 6);
   EXPECT_EQ(a.F, 4);
   EXPECT_EQ(a.Heures, 6);
   EXPECT_EQ(a.Places, 12);
@@ -133,30 +135,18 @@ TEST_F(PageDemiPensionEcole, TheAxisStartsAtTheFirstSequenceFromTenAndShowsSixHo
   EXPECT_EQ(a.X(4), GaucheBandeDemiPension);
   EXPECT_EQ(a.XTrait(1), 44 + a.W * 2);
   EXPECT_EQ(a.LargeurBande(), a.W * 12 + 1);
-
-  // Place 4 at 9:30: place 5 (10:30) starts no sequence, place 6 (11:00) does.
-  copie.LibellesHoraires[0][4].Libelle = copie.LibellesHoraires[0][3].Libelle;
-  EXPECT_EQ(PremiereFinMatineeDemiPension(copie, 6), 6);
-  // Empty texts are skipped, unreadable ones read as 8 hours: place 10 (13:00), bounded by
-  // P x (S - L).
-  copie.LibellesHoraires[0][6].Libelle = "";
-  copie.LibellesHoraires[0][8].Libelle = "xx";
-  EXPECT_EQ(PremiereFinMatineeDemiPension(copie, 2), 10);
-  EXPECT_EQ(PremiereFinMatineeDemiPension(copie, 6), 8);
-  // None at 10:00 or later: S x P div 2 - 1, bounded by P x (S - L); S below L: 0.
-  for (std::size_t i = 0; i < copie.LibellesHoraires[0].size(); ++i)
-    copie.LibellesHoraires[0][i].Libelle = copie.LibellesHoraires[0][2].Libelle;
-  EXPECT_EQ(PremiereFinMatineeDemiPension(copie, 6), 8);
-  EXPECT_EQ(PremiereFinMatineeDemiPension(copie, 2), 9);
-  EXPECT_EQ(PremiereFinMatineeDemiPension(copie, 11), 0);
+  // The page's axis starts there.
+  Ouvrir();
+  EXPECT_EQ(Page->Axe.F, 4);
+  EXPECT_EQ(Page->Axe.Places, 12);
   // With the whole day fitting, every place is shown.
-  const TAxeDemiPension jour = CalculerAxeDemiPension(copie, 11);
-  EXPECT_EQ(jour.Places, static_cast<std::int32_t>(copie.PasParJour));
+  const TAxeDemiPension jour = CalculerAxeDemiPension(infos, 0, 11);
+  EXPECT_EQ(jour.Places, static_cast<std::int32_t>(infos.PasParJour));
   EXPECT_EQ(jour.Heures, 10);
 }
 
 TEST_F(PageDemiPensionEcole, DropsArePlacesOnTheNearestBoundary) {
-  const TAxeDemiPension a = CalculerAxeDemiPension(Infos(), 6);
+  const TAxeDemiPension a = CalculerAxeDemiPension(Infos(), 4, 6);
   const std::int32_t w = a.W;
   for (std::int32_t m = a.F; m < a.F + a.Places; ++m) {
     EXPECT_EQ(FinMatineeDepuisCurseur(a, GaucheCurseurFinMatinee(a, m)), m);
