@@ -270,17 +270,92 @@ TFrequences ConstruireDomainesFrequences(const TTableQuinzaines& table, const TD
   return f;
 }
 
+std::vector<std::uint32_t> ChercherPeriodesModifiees(const TTableQuinzaines& table,
+                                                     const std::vector<std::pair<std::uint32_t, TDH>>& periodes,
+                                                     const TDH& q1, const TDH& q2) {
+  std::vector<std::uint32_t> modifiees;
+  for (const auto& [numero, semaines] : periodes)
+    for (std::int32_t n = 1; n <= 52; ++n)
+      if (semaines.Contient(n) && ((table[n - 1] == 1 && !q1.Contient(n)) || (table[n - 1] == 2 && !q2.Contient(n)))) {
+        modifiees.push_back(numero);
+        break;
+      }
+  return modifiees;
+}
+
+bool CoursSurPeriodeModifiee(TNetBase* base, std::uint32_t cours, const std::vector<std::uint32_t>& periodes) {
+  TypeCours c;
+  if (!TCours::Lire(base, cours, c)) return false;
+  if (c.StatutCours != SC_EnseignementNormal || c.Parente == PC_CoursFils || c.Etat == EC_EnEchec ||
+      c.Etat == EC_NonPlace || c.Periode != PS_SemaineAB || c.DomainePotentiel == TDH::AnneeEntiere())
+    return false;
+  for (const std::uint32_t p : periodes) {
+    const TDH semaines = TPeriode::GetDomaine(base, p);
+    if (!semaines.EstVide() && (semaines - c.DomainePotentiel).EstVide() && TPeriode::ExisteRelation(base, p, c.Calendrier))
+      return true;
+  }
+  return false;
+}
+
+std::vector<std::uint32_t> ChercherCoursDesPeriodesModifiees(TNetBase* base, const std::vector<std::uint32_t>& periodes) {
+  std::vector<std::uint32_t> cours;
+  if (periodes.empty()) return cours;
+  (void)TCours::PourChaqueSelon(
+      base, [](const TypeCours&) { return true; },
+      [&](std::uint32_t n) {
+        if (CoursSurPeriodeModifiee(base, n, periodes)) cours.push_back(n);
+        return false;
+      });
+  return cours;
+}
+
+std::vector<std::uint32_t> ReplacerCours(TNetBase* base, const std::vector<std::uint32_t>& cours) {
+  std::vector<std::uint32_t> nonPlaces;
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero());
+  if (edt == nullptr) return cours;
+  for (const std::uint32_t n : cours) {
+    TypeCours c;
+    if (!TCours::Lire(base, n, c) || c.StatutCours != SC_EnseignementNormal || c.Parente == PC_CoursFils ||
+        c.Etat == EC_EnEchec || c.Etat == EC_NonPlace)
+      continue;
+    // Its lock is put back after: taken off without the lock check.
+    if (DeposerUnCours(*edt, n, c.DomaineCours, 1) != 0 ||
+        PlacerCours(*edt, n, c.Place, c.Periode, c.DomaineCours, c.Duree, 0).Refuse != 0) {
+      nonPlaces.push_back(n);
+      continue;
+    }
+    if ((c.Etat == EC_Impose || c.Etat == EC_ToujoursPose) &&
+        VerrouillerUnCours(*edt, n, c.Etat == EC_Impose ? 1 : 2) != 0)
+      nonPlaces.push_back(n);
+  }
+  return nonPlaces;
+}
+
 bool AppliquerTableQuinzaines(TNetBase* base, const TTableQuinzaines& table, bool verifier, bool garderAnnulations) {
   const TypeInfosBase* infos = rasInfos(base);
   if (infos == nullptr) return false;
   const TFrequences s = ConstruireDomainesFrequences(table, infos->SemainesVacances);
   TContexteApplication& contexte = *base->Contexte();
+  // The fortnight periods that the new table changes, read before the sets are written.
+  std::vector<std::uint32_t> modifiees;
+  if (verifier) {
+    std::vector<std::pair<std::uint32_t, TDH>> periodes;
+    for (const std::uint32_t p : PeriodesDUneQuinzaine(base)) periodes.emplace_back(p, TPeriode::GetDomaine(base, p));
+    modifiees = ChercherPeriodesModifiees(table, periodes, DomaineFrequence(*infos, 1), DomaineFrequence(*infos, 2));
+  }
   return EssayerDansTransaction(base, [&] {
     if (verifier) {
       TResultatParCode* r = nullptr;
       if (!rasResultat(base, AjusterDisponibilitesQuinzaines(base, s[0], s[1], s[2], &r), r)) return false;
     }
     if (!rasEcrireFrequences(base, s)) return false;
+    if (const std::vector<std::uint32_t> cours = ChercherCoursDesPeriodesModifiees(base, modifiees); !cours.empty()) {
+      std::vector<std::uint32_t> nonPlaces;
+      ExecuterAvecPatienceDonnees(&contexte, TraduireOuCle("FicAffFrequenceTraitementEnCours"),
+                                  [&] { nonPlaces = ReplacerCours(base, cours); });
+      if (!nonPlaces.empty())
+        (void)AfficherMessageDonnees(&contexte, TraduireOuCle("FicAffFrequenceDesCoursDepositionnes"), 0, rasOk);
+    }
     if (verifier && !garderAnnulations) {
       // The cancellations that the absences give the courses, made again on the new weeks.
       TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(contexte, base->GetNumero());

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
@@ -56,8 +57,22 @@ std::vector<std::uint32_t> ChercherPeriodesModifiees(TNetBase* base, const TTabl
                                                      const std::vector<std::uint32_t>& periodes,
                                                      const TypeDomaineHebdomadaire& q1,
                                                      const TypeDomaineHebdomadaire& q2);
-// The table written: with verifier, the availabilities follow the new fortnights; the three
-// sets stored with
+// The periods of the list that the table changes: one of their weeks is given Q1 while not in
+// q1, or Q2 while not in q2; each once, in the list's order.
+std::vector<std::uint32_t> ChercherPeriodesModifiees(const TTableQuinzaines& table,
+                                                     const std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>>& periodes,
+                                                     const TypeDomaineHebdomadaire& q1,
+                                                     const TypeDomaineHebdomadaire& q2);
+// A placed every-week normal course, not a child, whose possible weeks (not the whole year)
+// hold every week of one of the periods that belongs to its calendar.
+bool CoursSurPeriodeModifiee(TNetBase* base, std::uint32_t cours, const std::vector<std::uint32_t>& periodes);
+std::vector<std::uint32_t> ChercherCoursDesPeriodesModifiees(TNetBase* base, const std::vector<std::uint32_t>& periodes);
+// Each placed normal course of the list (not a child) taken off the grid on its weeks and put
+// back at its place, with its lock; the courses that could not go back.
+std::vector<std::uint32_t> ReplacerCours(TNetBase* base, const std::vector<std::uint32_t>& cours);
+// The table written: with verifier, the availabilities follow the new fortnights and the
+// courses on the fortnight periods that change are put back on the grid under the waiting
+// window (those left off the grid announced); the three sets stored with
 // the fortnight pairing recomputed. One transaction; false, nothing changed, when a step
 // refused (its refusal shown).
 bool AppliquerTableQuinzaines(TNetBase* base, const TTableQuinzaines& table, bool verifier, bool garderAnnulations);

@@ -16,6 +16,8 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
+#include "model/FauxMoteur.h"
+#include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/year/ChangementDatesAnnee.h"
@@ -23,6 +25,9 @@
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/ReglesAnneeScolaire.h"
+#include "model/reference/year/RelationsAlternances.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/ServicesMoteur.h"
 #include "model/settings/Reglages.h"
 #include "model/settings/ReglagesBase.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
@@ -281,6 +286,74 @@ TEST_F(ReglesAnneeEcole, HolidayWeeksShiftTheFortnightsOnlyWhenAsked) {
   EXPECT_EQ(apres[10], 3 - avant[10]);
   EXPECT_EQ(apres[11], 3 - avant[11]);
   EXPECT_EQ(apres[12], avant[12]);
+}
+
+// A fortnight period whose weeks change fortnight: the placed every-week course of its
+// calendar on its weeks is taken off the grid and put back at its place under the waiting
+// window; the other courses are left alone.
+TEST_F(ReglesAnneeEcole, CoursesOnAChangedFortnightPeriodArePutBack) {
+  TypeCalendrier cal;
+  EcrireTexteCourt(&cal.Libelle, sizeof cal.Libelle.Caracteres, "Lycée");
+  cal.Rang = 1;
+  std::uint32_t calendrier = 0;
+  TErreur* e = TCalendrier::Table(base)->Creer(&cal, calendrier);
+  ASSERT_EQ(e, nullptr);
+  const TDH impaires = DomaineFrequence(Infos(), 1) & TDH::Intervalle(1, 7);
+  ASSERT_EQ(impaires, RasSemaines({1, 3, 5, 7}));
+  const std::uint32_t periode = Periode("Impaires", impaires, false);
+  TypeRelationAlternancePeriodeCalendrier rel;
+  rel.NumeroPeriode = periode;
+  rel.NumeroCalendrier = calendrier;
+  std::uint32_t n = 0;
+  e = TableRelationsAlternancePeriodeCalendrier(base)->Creer(&rel, n);
+  ASSERT_EQ(e, nullptr);
+  ASSERT_GE(ecole.Cours.size(), 2u);
+  const std::uint32_t cours = ecole.Cours[0], autre = ecole.Cours[1];
+  for (const std::uint32_t k : {cours, autre}) {
+    TypeCours c;
+    ASSERT_TRUE(TCours::Lire(base, k, c));
+    c.Calendrier = calendrier;
+    c.DomainePotentiel = TDH::Intervalle(1, 20);
+    ASSERT_EQ(TCours::Table(base)->Modifier(k, &c), nullptr);
+  }
+  test::TFauxMoteur moteur;
+  moteur.Base = base;
+  InstallerServicesMoteur(contexte, 0, &moteur);
+  struct Retrait {
+    TContexteApplication& c;
+    ~Retrait() { InstallerServicesMoteur(c, 0, nullptr); }
+  } retrait{contexte};
+  TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(contexte, 0);
+  const TypeRefusPlacement refus = PlacerCours(edt, cours, 3, PS_SemaineAB, TDH::AnneeEntiere(), 0, 0);
+  ASSERT_EQ(refus.Refuse, 0) << refus.Raison << " " << refus.CoursGenants.size();
+  ASSERT_EQ(VerrouillerUnCours(edt, cours, 1), 0u);
+  EXPECT_TRUE(CoursSurPeriodeModifiee(base, cours, {periode}));
+  EXPECT_FALSE(CoursSurPeriodeModifiee(base, autre, {periode}));  // not placed
+  EXPECT_EQ(ChercherCoursDesPeriodesModifiees(base, {periode}), (std::vector<std::uint32_t>{cours}));
+
+  // Q1 and Q2 exchanged from week 1: the period changes, the course goes back, locked.
+  ChargerTableQuinzaines(base);
+  TTableQuinzaines t = TableQuinzaines(base);
+  EXPECT_TRUE(ChercherPeriodesModifiees(t, {{periode, impaires}}, DomaineFrequence(Infos(), 1),
+                                        DomaineFrequence(Infos(), 2))
+                  .empty());
+  InverserQuinzaines(t, 0, 52, 2, 1);
+  EXPECT_EQ(ChercherPeriodesModifiees(t, {{periode, impaires}}, DomaineFrequence(Infos(), 1),
+                                      DomaineFrequence(Infos(), 2)),
+            (std::vector<std::uint32_t>{periode}));
+  moteur.Appels.clear();
+  ASSERT_TRUE(AppliquerTableQuinzaines(base, t, true, true));
+  std::string routines;
+  for (const auto& a : moteur.Appels)
+    if (a.Cours == cours && a.Routine != 'S') routines += a.Routine;
+  EXPECT_EQ(routines, "DP");  // taken off, then put back
+  EXPECT_EQ(Attentes, (std::vector<std::string>{Cle("FicAffFrequenceTraitementEnCours")}));
+  EXPECT_TRUE(Messages.empty());
+  EXPECT_TRUE(DomaineFrequence(Infos(), 2).Contient(1));
+  TypeCours apres;
+  ASSERT_TRUE(TCours::Lire(base, cours, apres));
+  EXPECT_EQ(apres.Place, 3u);
+  EXPECT_EQ(apres.Etat, EC_Impose);
 }
 
 // The checks before a change of dates: nothing cut asks nothing; a closed period in week 1
