@@ -200,7 +200,7 @@ IChangementDatesAnnee* rasFournirChangementDates(TContexteApplication& contexte,
 
 }  // namespace
 
-std::int32_t SemaineDeDate(double date, double premier) {
+std::int32_t NumeroSemaineAnnee(double date, double premier) {
   return static_cast<std::int32_t>(std::floor((std::trunc(date) - std::trunc(premier)) / 7.0)) + 1;
 }
 
@@ -488,7 +488,7 @@ bool ConfirmerChangementDates(TNetBase* base, double o1, double n1, double o2, d
                                  TraduireOuCle("WinParametreEtablissementAnneeScolaireModificationImpossible"));
     return false;
   }
-  const std::int32_t w1 = SemaineDeDate(n1, o1), w2 = SemaineDeDate(n2, o1);
+  const std::int32_t w1 = NumeroSemaineAnnee(n1, o1), w2 = NumeroSemaineAnnee(n2, o1);
   THorsDates hors;
   hors.JoursFeries = ExisteJourFerieHorsAnnee(base, n1, n2);
   hors.Periodes = PeriodesHorsSemaines(base, w1, w2) > 0;
@@ -504,7 +504,7 @@ bool ConfirmerChangementDates(TNetBase* base, double o1, double n1, double o2, d
 bool DecalerDonneesSurChangementDates(TNetBase* base, double o1, double n1, double o2, double n2) {
   TypeInfosBase* infos = rasInfos(base);
   if (infos == nullptr) return false;
-  const std::int32_t w1 = SemaineDeDate(n1, o1), w2 = SemaineDeDate(n2, o1), w3 = SemaineDeDate(o2, o1);
+  const std::int32_t w1 = NumeroSemaineAnnee(n1, o1), w2 = NumeroSemaineAnnee(n2, o1), w3 = NumeroSemaineAnnee(o2, o1);
   TResultatParCode* r = nullptr;
   if (!rasResultat(base, AjusterJoursFeriesAnneeScolaire(base, n1, n2, &r), r)) return false;
   // The holiday weeks of the new dates (not stored settings: written in place).
@@ -561,8 +561,8 @@ void InitialiserChangementAnneeScolaire(TNetBase* base, TypeChangementAnneeScola
 bool ChangerAnneeScolaire(TNetBase* base, const TypeChangementAnneeScolaire& r, double o1, double o2) {
   TypeInfosBase* infos = rasInfos(base);
   if (infos == nullptr) return false;
-  const std::int32_t wn = std::clamp(SemaineDeDate(r.NouveauDernier, r.NouveauPremier), 1, 52);
-  const std::int32_t wo = std::clamp(SemaineDeDate(o2, o1), 1, 52);
+  const std::int32_t wn = std::clamp(NumeroSemaineAnnee(r.NouveauDernier, r.NouveauPremier), 1, 52);
+  const std::int32_t wo = std::clamp(NumeroSemaineAnnee(o2, o1), 1, 52);
   TResultatParCode* rp = nullptr;
   if (NombreJoursFeries(base) > 0 &&
       !rasResultat(base, ExecuterOrdreGenre(OrdreJourFerie(base, "TOrdreSupprimerTousLesJoursFeries", 0), &rp), rp))

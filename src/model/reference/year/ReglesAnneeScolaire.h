@@ -23,7 +23,7 @@ class TNetBase;
 
 // Week n (1 to 52) of the year that starts on `premier`: the seven days from premier + 7 (n - 1).
 // A date before the first date gives 0 or less.
-std::int32_t SemaineDeDate(double date, double premier);
+std::int32_t NumeroSemaineAnnee(double date, double premier);
 
 // --- Fortnights ---
 
