@@ -20,6 +20,7 @@
 #include "model/FauxMoteur.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
+#include "model/establishment/AdaptationAnnee.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/year/ChangementDatesAnnee.h"
 #include "model/reference/year/JoursFeries.h"
@@ -250,6 +251,24 @@ TEST_F(ReglesAnneeEcole, CoursesOnAChangedFortnightPeriodArePutBack) {
   EXPECT_EQ(apres.Etat, EC_Impose);
 }
 
+// The rules installed for a base follow a change of its holiday weeks: a week of holidays
+// leaves every frequency set, the other weeks keep their fortnight.
+TEST_F(ReglesAnneeEcole, InstalledRulesFollowTheHolidayWeeks) {
+  InstallerReglesAnneeScolaire(contexte, 0);
+  const TDH q1 = DomaineFrequence(Infos(), 1), q2 = DomaineFrequence(Infos(), 2);
+  const double lundi10 = Infos().DebutAnnee() + 63;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerJourFerie(base, lundi10, lundi10 + 4, &r));
+  Liberer(r);
+  EXPECT_EQ(MettreAJourSemainesFeriees(base, false, true, 0), ResultatSemainesFeriees::Modifiees);
+  EXPECT_TRUE(Infos().SemainesVacances.Contient(10));
+  EXPECT_FALSE(DomaineFrequence(Infos(), 0).Contient(10));
+  EXPECT_EQ(DomaineFrequence(Infos(), 1), q1 - RasSemaines({10}));
+  EXPECT_EQ(DomaineFrequence(Infos(), 2), q2 - RasSemaines({10}));
+  InstallerChangementSemainesFeriees(contexte, 0, nullptr);
+  InstallerChangementDatesAnnee(contexte, 0, nullptr);
+}
+
 // The checks before a change of dates: nothing cut asks nothing; a closed period in week 1
 // accepts a new last date alone and refuses a later first date; a warning answered No stops.
 TEST_F(ReglesAnneeEcole, ChecksBeforeAChangeOfDates) {
@@ -286,8 +305,10 @@ TEST_F(ReglesAnneeEcole, AChangeOfDatesMovesTheWeekDataAndWritesTheDates) {
   TResultatParCode* r = nullptr;
   ASSERT_TRUE(CreerJourFerie(base, RasJour(2008, 9, 3), RasJour(2008, 9, 3), &r));
   Liberer(r);
+  const std::uint32_t t2 = Periode("T2", TDH::Intervalle(13, 30), false);
   const double o1 = RasJour(2008, 9, 1), o2 = RasJour(2009, 6, 30), n1 = RasJour(2008, 9, 8);
   ASSERT_TRUE(AppliquerChangementDates(base, o1, n1, o2, o2)) << (Messages.empty() ? "" : Messages[0]);
+  EXPECT_EQ(TPeriode::GetDomaine(base, t2), TDH::Intervalle(12, 29));
   EXPECT_EQ(Attentes, (std::vector<std::string>{Cle("WinParametreEtablissementAnneeScolairePatientez")}));
   EXPECT_EQ(Infos().DebutAnnee(), n1);
   EXPECT_EQ(Infos().FinAnnee(), o2);
