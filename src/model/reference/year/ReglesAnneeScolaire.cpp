@@ -61,9 +61,8 @@ IDonneesDateesAnneeScolaire* rasDonnees(TNetBase* base) {
 
 // A refusal shown (the text given, or the refused step's own); false.
 bool rasRefus(TNetBase* base, const std::string& texte) {
-  (void)AfficherMessageDonnees(base->Contexte(), texte.empty() ? TraduireOuCle("WinParametreEtablissementAnneeScolaireModificationImpossible") : texte,
-                               rasGenreAvertissement, rasOk,
-                               TraduireOuCle("WinParametreEtablissementAnneeScolaireModificationImpossible"));
+  const std::string titre = TraduireOuCle("WinParametreEtablissementAnneeScolaireModificationImpossible");
+  (void)AfficherMessageDonnees(base->Contexte(), texte.empty() ? titre : texte, rasGenreAvertissement, rasOk, titre);
   return false;
 }
 
@@ -74,7 +73,9 @@ bool rasResultat(TNetBase* base, bool reussi, TResultatParCode* r) {
   return reussi || rasRefus(base, texte);
 }
 
-bool rasAdaptation(TNetBase* base, ResultatAdaptation a) { return a == ResultatAdaptation::Faite || rasRefus(base, {}); }
+bool rasAdaptation(TNetBase* base, ResultatAdaptation a) {
+  return a == ResultatAdaptation::Faite || rasRefus(base, {});
+}
 
 // The three sets stored with the pairing recomputed; a refusal shown.
 bool rasEcrireFrequences(TNetBase* base, const TFrequences& f) {
@@ -291,13 +292,15 @@ bool CoursSurPeriodeModifiee(TNetBase* base, std::uint32_t cours, const std::vec
     return false;
   for (const std::uint32_t p : periodes) {
     const TDH semaines = TPeriode::GetDomaine(base, p);
-    if (!semaines.EstVide() && (semaines - c.DomainePotentiel).EstVide() && TPeriode::ExisteRelation(base, p, c.Calendrier))
+    if (!semaines.EstVide() && (semaines - c.DomainePotentiel).EstVide() &&
+        TPeriode::ExisteRelation(base, p, c.Calendrier))
       return true;
   }
   return false;
 }
 
-std::vector<std::uint32_t> ChercherCoursDesPeriodesModifiees(TNetBase* base, const std::vector<std::uint32_t>& periodes) {
+std::vector<std::uint32_t> ChercherCoursDesPeriodesModifiees(TNetBase* base,
+                                                              const std::vector<std::uint32_t>& periodes) {
   std::vector<std::uint32_t> cours;
   if (periodes.empty()) return cours;
   (void)TCours::PourChaqueSelon(
@@ -474,7 +477,9 @@ std::uint32_t PeriodesHorsSemaines(TNetBase* base, std::int32_t w1, std::int32_t
   for (const auto& [numero, p] : periodes) {
     (void)numero;
     if (p.DomainePeriode == TDH::AnneeEntiere() || p.DomainePeriode.EstVide()) continue;
-    if (TMethodesDomaine::DerniereSemaine(p.DomainePeriode) < w1 || TMethodesDomaine::PremiereSemaine(p.DomainePeriode) > w2) ++n;
+    if (TMethodesDomaine::DerniereSemaine(p.DomainePeriode) < w1 ||
+        TMethodesDomaine::PremiereSemaine(p.DomainePeriode) > w2)
+      ++n;
   }
   return n;
 }
@@ -483,9 +488,9 @@ bool ConfirmerChangementDates(TNetBase* base, double o1, double n1, double o2, d
   if (base == nullptr || base->Contexte() == nullptr) return false;
   TContexteApplication* contexte = base->Contexte();
   if (PeriodeClotureeHorsDates(base, n1, n2)) {
-    (void)AfficherMessageDonnees(contexte, TraduireOuCle("WinParametreEtablissementAnneeScolairePresencePeriodeCloturee"),
-                                 rasGenreAvertissement, rasOk,
-                                 TraduireOuCle("WinParametreEtablissementAnneeScolaireModificationImpossible"));
+    (void)AfficherMessageDonnees(
+        contexte, TraduireOuCle("WinParametreEtablissementAnneeScolairePresencePeriodeCloturee"), rasGenreAvertissement,
+        rasOk, TraduireOuCle("WinParametreEtablissementAnneeScolaireModificationImpossible"));
     return false;
   }
   const std::int32_t w1 = NumeroSemaineAnnee(n1, o1), w2 = NumeroSemaineAnnee(n2, o1);

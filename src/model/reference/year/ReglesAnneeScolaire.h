@@ -51,29 +51,23 @@ void InverserQuinzaines(TTableQuinzaines& table, std::int32_t apres, std::int32_
 // The three frequency sets (0 every week, 1 Q1, 2 Q2): no holiday week is in any of them.
 std::array<TypeDomaineHebdomadaire, 3> ConstruireDomainesFrequences(const TTableQuinzaines& table,
                                                                     const TypeDomaineHebdomadaire& vacances);
-// The periods of the list that the table changes: one of their weeks is given Q1 while not in
-// q1, or Q2 while not in q2; each once, in the list's order.
-std::vector<std::uint32_t> ChercherPeriodesModifiees(TNetBase* base, const TTableQuinzaines& table,
-                                                     const std::vector<std::uint32_t>& periodes,
-                                                     const TypeDomaineHebdomadaire& q1,
-                                                     const TypeDomaineHebdomadaire& q2);
-// The periods of the list that the table changes: one of their weeks is given Q1 while not in
-// q1, or Q2 while not in q2; each once, in the list's order.
-std::vector<std::uint32_t> ChercherPeriodesModifiees(const TTableQuinzaines& table,
-                                                     const std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>>& periodes,
-                                                     const TypeDomaineHebdomadaire& q1,
-                                                     const TypeDomaineHebdomadaire& q2);
+// The periods of the list (numbers and weeks) that the table changes: one of their weeks is
+// given Q1 while not in q1, or Q2 while not in q2; each once, in the list's order.
+std::vector<std::uint32_t> ChercherPeriodesModifiees(
+    const TTableQuinzaines& table, const std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>>& periodes,
+    const TypeDomaineHebdomadaire& q1, const TypeDomaineHebdomadaire& q2);
 // A placed every-week normal course, not a child, whose possible weeks (not the whole year)
 // hold every week of one of the periods that belongs to its calendar.
 bool CoursSurPeriodeModifiee(TNetBase* base, std::uint32_t cours, const std::vector<std::uint32_t>& periodes);
-std::vector<std::uint32_t> ChercherCoursDesPeriodesModifiees(TNetBase* base, const std::vector<std::uint32_t>& periodes);
+std::vector<std::uint32_t> ChercherCoursDesPeriodesModifiees(TNetBase* base,
+                                                              const std::vector<std::uint32_t>& periodes);
 // Each placed normal course of the list (not a child) taken off the grid on its weeks and put
 // back at its place, with its lock; the courses that could not go back.
 std::vector<std::uint32_t> ReplacerCours(TNetBase* base, const std::vector<std::uint32_t>& cours);
 // The table written: with verifier, the availabilities follow the new fortnights and the
 // courses on the fortnight periods that change are put back on the grid under the waiting
-// window (those left off the grid announced); the three sets stored with
-// the fortnight pairing recomputed. One transaction; false, nothing changed, when a step
+// window (those left off the grid announced); the three sets stored with the fortnight
+// pairing recomputed. One transaction; false, nothing changed, when a step
 // refused (its refusal shown).
 bool AppliquerTableQuinzaines(TNetBase* base, const TTableQuinzaines& table, bool verifier, bool garderAnnulations);
 // After the holiday weeks changed from V to V' (V' already stored): the table read from the

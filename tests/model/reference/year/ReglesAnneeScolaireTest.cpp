@@ -105,8 +105,9 @@ TEST(ReglesAnneeAvertissement, WarningNamesWhatIsCutAndWhere) {
   feries.JoursFeries = true;
   // A later first date alone cuts the start.
   EXPECT_EQ(TexteAvertissementChangementDates(feries, o1, n1, o2, o2),
-            cle("WinParametreEtablissementAnneeScolaireJrFeries") + " " + cle("WinParametreEtablissementAnneeScolaireDu") +
-                " " + date(o1) + " " + cle("FicEtatAu") + " " + date(n1) + ".\r\n" +
+            cle("WinParametreEtablissementAnneeScolaireJrFeries") + " " +
+                cle("WinParametreEtablissementAnneeScolaireDu") + " " + date(o1) + " " + cle("FicEtatAu") + " " +
+                date(n1) + ".\r\n" +
                 cle("WinParametreEtablissementAnneeScolaireVoulezVousContinuer"));
   // Holidays, absences, periods and sessions, cut at both ends.
   THorsDates tout;
