@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "kernel/Traduire.h"
@@ -121,31 +122,30 @@ void rasAlternancesSiPeriodesChangees(TNetBase* base, const std::array<std::size
     (void)RecalculerAlternancesAutomatiques(*base->Contexte(), base->GetNumero());
 }
 
-// The compaction lock of the base's timetable, raised for a scope and released over every
-// course whatever happens.
+// The compaction lock of the base's timetable for a scope, released over every course the
+// base holds when the scope ends, whatever happens (the list filled first, then the lock let go).
 class TVerrouCompactageAnnee {
  public:
-  explicit TVerrouCompactageAnnee(TNetBase* base)
-      : Base(base), Edt(TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero())) {
-    if (Edt != nullptr) Edt->BloquerCompactage();
+  explicit TVerrouCompactageAnnee(TNetBase* base) : Remplir{base, Cours} {
+    if (TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero())) Bloque.emplace(*edt, Cours);
   }
-  ~TVerrouCompactageAnnee() {
-    if (Edt == nullptr) return;
-    std::vector<std::uint32_t> cours;
-    (void)TCours::PourChaqueSelon(
-        Base, [](const TypeCours&) { return true; },
-        [&](std::uint32_t n) {
-          cours.push_back(n);
-          return false;
-        });
-    Edt->DebloquerCompactage(cours);
-  }
-  TVerrouCompactageAnnee(const TVerrouCompactageAnnee&) = delete;
-  TVerrouCompactageAnnee& operator=(const TVerrouCompactageAnnee&) = delete;
 
  private:
-  TNetBase* Base;
-  TEmploiDuTemps* Edt;
+  struct TRemplir {
+    TNetBase* Base;
+    std::vector<std::uint32_t>& Cours;
+    ~TRemplir() {
+      (void)TCours::PourChaqueSelon(
+          Base, [](const TypeCours&) { return true; },
+          [&](std::uint32_t n) {
+            Cours.push_back(n);
+            return false;
+          });
+    }
+  };
+  std::vector<std::uint32_t> Cours;
+  std::optional<TCompactageBloque> Bloque;
+  TRemplir Remplir;  // destroyed first
 };
 
 // The displays suspended for a scope, resumed whatever happens.

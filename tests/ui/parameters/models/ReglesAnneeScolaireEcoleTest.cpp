@@ -153,8 +153,10 @@ TEST_F(ReglesAnneeEcole, HolidayWeeksShiftTheFortnightsOnlyWhenAsked) {
   v10.Inclure(10);
   Infos().SemainesVacances = v10;
   ASSERT_TRUE(AjusterQuinzainesSurSemainesFeriees(base, v, v10, true, true, false));
-  for (std::int32_t s = 11; s <= 52; ++s)
-    if (!v10.Contient(s)) EXPECT_EQ(DomaineFrequence(Infos(), 1).Contient(s), !q1.Contient(s)) << s;
+  for (std::int32_t s = 11; s <= 52; ++s) {
+    if (v10.Contient(s)) continue;
+    EXPECT_EQ(DomaineFrequence(Infos(), 1).Contient(s), !q1.Contient(s)) << s;
+  }
   EXPECT_FALSE(DomaineFrequence(Infos(), 0).Contient(10));
   EXPECT_FALSE(DomaineFrequence(Infos(), 1).Contient(10) || DomaineFrequence(Infos(), 2).Contient(10));
   EXPECT_EQ(DomaineFrequence(Infos(), 1) & TDH::Intervalle(1, 9), q1 & TDH::Intervalle(1, 9));
@@ -344,6 +346,9 @@ TEST_F(ReglesAnneeEcole, AFailedNeighbourStepLeavesTheSavedBaseAsItWas) {
   EXPECT_EQ(NombreJoursFeries(base), 1u);
   EXPECT_TRUE(Enregistree() == avant);
 
+  std::int32_t suspendus = 0, repris = 0;
+  ServicesAnneeScolaire(contexte, 0).SuspendreAffichages = [&] { ++suspendus; };
+  ServicesAnneeScolaire(contexte, 0).ReprendreAffichages = [&] { ++repris; };
   TypeChangementAnneeScolaire changement;
   InitialiserChangementAnneeScolaire(base, changement);
   EXPECT_EQ(changement.NouveauPremier, o1);
@@ -360,6 +365,12 @@ TEST_F(ReglesAnneeEcole, AFailedNeighbourStepLeavesTheSavedBaseAsItWas) {
   donnees.Lever = true;
   EXPECT_THROW((void)ExecuterChangementAnneeScolaire(base, changement, o1, o2), std::runtime_error);
   EXPECT_THROW((void)AppliquerChangementDates(base, o1, RasJour(2008, 9, 8), o2, o2), std::runtime_error);
+  // The displays resumed and the waiting window gone each time.
+  EXPECT_EQ(suspendus, 2);
+  EXPECT_EQ(repris, 2);
+  EXPECT_EQ(Attentes.size(), 4u);
+  ServicesAnneeScolaire(contexte, 0).SuspendreAffichages = nullptr;
+  ServicesAnneeScolaire(contexte, 0).ReprendreAffichages = nullptr;
   EXPECT_TRUE(Infos() == infos);
   EXPECT_TRUE(Enregistree() == avant);
 }
