@@ -104,6 +104,7 @@
 #include "model/timetable/weeks/OrdreVerrouCompactage.h"
 #include "model/timetable/weeks/OrdresSubstitut.h"
 // s85-e-includes
+#include "model/reference/year/ReglesAnneeScolaire.h"
 
 namespace brevanor {
 
@@ -217,6 +218,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"ReglagesBase", &InitialiserReglagesBase, &FinaliserReglagesBase},
     {"MotsDePasseConsultation", &InitialiserMotsDePasseConsultation, &FinaliserMotsDePasseConsultation},
     // s85-e
+    {"WinParametreEtablissementAnneeScolaire", &InitialiserReglesAnneeScolaire, &FinaliserReglesAnneeScolaire},
 });
 }  // namespace
 

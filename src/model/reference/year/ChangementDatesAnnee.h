@@ -16,9 +16,14 @@ struct IChangementDatesAnnee {
   virtual bool ChangerDatesAnnee(double ancienDebut, double ancienFin, double nouveauDebut, double nouveauFin) = 0;
 };
 
-// Per base slot; not owned. None installed: the dates cannot be changed this way.
+// Per base slot; not owned. Nil installed: the dates cannot be changed this way. A base
+// where nothing was installed gets the default's (the school-year rules install it when
+// their module starts).
 void InstallerChangementDatesAnnee(TContexteApplication& contexte, std::int32_t numeroBase,
                                    IChangementDatesAnnee* service);
 IChangementDatesAnnee* ChangementDatesAnnee(TContexteApplication& contexte, std::int32_t numeroBase);
+using TFournisseurChangementDatesAnnee = IChangementDatesAnnee* (*)(TContexteApplication& contexte,
+                                                                    std::int32_t numeroBase);
+void InstallerChangementDatesAnneeParDefaut(TFournisseurChangementDatesAnnee fournisseur);
 
 }  // namespace brevanor
