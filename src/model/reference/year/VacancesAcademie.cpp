@@ -8,6 +8,7 @@
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
 #include "model/reference/year/Academies.h"
+#include "netbase/ContexteApplication.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "platform/Dates.h"
 #include "platform/Dossiers.h"
