@@ -8,6 +8,7 @@
 // s85-f-includes
 // s85-g-includes
 // s85-i-includes
+#include "ui/parameters/FicheSaisieParametresEnListe.h"
 
 namespace brevanor {
 
@@ -20,6 +21,8 @@ void EnregistrerPagesParametresProgramme() {
   // s85-f
   // s85-g
   // s85-i
+  for (const char* code : {"ALT", "POND", "DISC", "MODALITE", "LIBCOURS", "FAMMAT", "FAMPROF", "FAMCLASSE", "FAMELEVE"})
+    EnregistrerPageParametres(code, &CreerPageParametresEnListe);
 }
 
 }  // namespace brevanor

@@ -1,0 +1,370 @@
+#include "ui/parameters/FicheSaisieParametresEnListe.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "app/application/InstanceApplication.h"
+#include "app/fenetres/ApplicationZOK.h"
+#include "app/fenetres/FicheGlobale.h"
+#include "kernel/Traduire.h"
+#include "model/reference/Sites.h"
+#include "ui/coursedialogs/ConsultationDialogues.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/parameters/FicheParametresPrincipale.h"
+#include "ui/parameters/FicheSaisiePonderation.h"
+#include "ui/parameters/models/ContexteParametres.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr int fspMarge = 3;
+constexpr int fspFormat = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+constexpr TColor fspMarine = 0x800000, fspRouge = 0x0000FF;
+
+QString fspTexte(const std::string& t) { return QString::fromStdString(t); }
+
+// The work session of the application's current base is told that the data changed.
+void fspSignaler() {
+  if (auto* a = dynamic_cast<TApplicationVedaderirZOK*>(ApplicationExistante()))
+    if (TFicheGlobale* g = a->FicheGlobale()) g->SignalerModification();
+}
+
+bool fspGrandesPolices() {
+  if (!ContexteKit()) return false;
+  const IApplicationKit* a = EtatAffichages().Application;
+  return a != nullptr && a->GrandesPolices();
+}
+
+TBVSkinPanel* fspPanneau(QWidget* parent, const char* nom) {
+  auto* p = new TBVSkinPanel(parent);
+  p->setObjectName(nom);
+  p->SetBevelOuter(bvNone);
+  return p;
+}
+
+TBVSkinListe* fspListe(QWidget* parent, const char* nom) {
+  auto* l = new TBVSkinListe(parent);
+  l->setObjectName(nom);
+  l->SetScrollBars(ssVertical);
+  l->SetFixedCols(0);
+  l->ListeInterne()->SetDefaultRowHeight(TFicheSaisieParametresEnListe::HauteurLigne);
+  l->ListeInterne()->SetDefaultMinColWidth(19);
+  l->ListeInterne()->SetColor(0xFFFFFF);
+  l->ListeInterne()->LibelleCreationCourt = fspTexte(TraduireOuCle("WinConstNouveau"));
+  return l;
+}
+
+}  // namespace
+
+TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* parent) : TBVSkinFrame(parent) { Creer(); }
+
+TFicheSaisieParametresEnListe::~TFicheSaisieParametresEnListe() = default;
+
+void TFicheSaisieParametresEnListe::Creer() {
+  setObjectName("FicheSaisieParametresEnListe");
+  TitreListePreferences = fspPanneau(this, "TitreListePreferences");
+  TitreListePreferences->SetAlignment(taLeftJustify);
+  PanelListePreferences = fspPanneau(this, "PanelListePreferences");
+  ListePreferences = fspListe(PanelListePreferences, "ListePreferences");
+  PanelListeComplementaire = fspPanneau(this, "PanelListeComplementaire");
+  ListeComplementaire = fspListe(PanelListeComplementaire, "ListeComplementaire");
+  PanelListeComplementaire->hide();
+  LabelNbSemaines = new TBVLabel(this);
+  LabelNbSemaines->setObjectName("LabelNbSemaines");
+  LabelNbSemaines->SetCaption(fspTexte(TraduireOuCle("FicParamGenerauxNombreSemaines")));
+  LabelNbSemaines->hide();
+  EditNombreSemaine = new TBVbsSkinEdit(this);
+  EditNombreSemaine->setObjectName("EditNombreSemaine");
+  EditNombreSemaine->setMaxLength(3);
+  EditNombreSemaine->hide();
+  QObject::connect(EditNombreSemaine, &QLineEdit::returnPressed, this,
+                   [this] { ProtegerGestionnaire([this] { NombreSemainesValide(); }); });
+  QObject::connect(EditNombreSemaine, &QLineEdit::editingFinished, this,
+                   [this] { ProtegerGestionnaire([this] { NombreSemainesQuitte(); }); });
+  BtnSupprimer = new TBVbsSkinButton(this);
+  BtnSupprimer->setObjectName("BtnSupprimer");
+  BtnSupprimer->UseSkinSize = false;
+  BtnSupprimer->OnClick = [this](QWidget*) { ProtegerGestionnaire([this] { BtnSupprimerClick(); }); };
+  BtnSupprimer->hide();
+
+  ListePreferences->SurSelection = [this](QWidget*) { ProtegerGestionnaire([this] { ListeSurSelection(); }); };
+  ListePreferences->SurSuppression = [this](QWidget*) { ProtegerGestionnaire([this] { ListeSurSuppression(); }); };
+  ListePreferences->SurRequeteCreation = [](QWidget*, TListCoord) { return true; };
+  ListePreferences->SurParseur = [this](QWidget*, const QString& texte) {
+    return Modele ? static_cast<int>(Modele->Rechercher(texte.toStdString())) : 0;
+  };
+  ListeComplementaire->SurSelection = [this](QWidget*) { ProtegerGestionnaire([this] { SousFamillesSurSelection(); }); };
+  ListeComplementaire->SurSuppression = [this](QWidget*) {
+    ProtegerGestionnaire([this] { SousFamillesSurSuppression(); });
+  };
+  ListeComplementaire->SurRequeteCreation = [](QWidget*, TListCoord) { return true; };
+}
+
+bool TFicheSaisieParametresEnListe::Configurer(TContexteApplication& application, TContexteParametres& contexte,
+                                               TypeListeParametres genre, bool consultation) {
+  const TGenreListeParametres* declaration = GenreListeParametres(genre);
+  TNetBase* base = application.BaseCourante();
+  if (declaration == nullptr || base == nullptr) return false;
+  const auto preparer = [&](TEditeurListeParametres& m) {
+    m.Bip = [] { QApplication::beep(); };
+    m.SignalerModification = &fspSignaler;
+    m.SaisirPonderation = [](double& n, double& d) { return brevanor::SaisirPonderation(n, d); };
+  };
+  Modele = std::make_unique<TEditeurListeParametres>(application, base, *declaration, contexte, consultation);
+  preparer(*Modele);
+  const bool familles = genre == TypeListeParametres::Familles;
+  if (familles) {
+    ModeleSousFamilles = std::make_unique<TEditeurListeParametres>(application, base, GenreSousFamillesParametres(),
+                                                                   contexte, consultation);
+    preparer(*ModeleSousFamilles);
+  }
+  const char* titre = familles ? TitreFamillesParametres(contexte.GenreFamille) : declaration->Titre;
+  TitreListePreferences->Caption = fspTexte(titre != nullptr ? TraduireOuCle(titre) : std::string());
+  PanelListeComplementaire->setVisible(familles);
+  const bool semaines = genre == TypeListeParametres::Alternances;
+  LabelNbSemaines->setVisible(semaines);
+  EditNombreSemaine->setVisible(semaines);
+  EditNombreSemaine->setReadOnly(consultation);
+  EditNombreSemaine->setText(fspTexte(std::to_string(Modele->NombreSemaines())));
+  BtnSupprimer->setVisible(genre == TypeListeParametres::Disciplines);
+  Colonnes(ListePreferences, *Modele);
+  if (ModeleSousFamilles) Colonnes(ListeComplementaire, *ModeleSousFamilles);
+  Rafraichir();
+  return true;
+}
+
+void TFicheSaisieParametresEnListe::Colonnes(TBVSkinListe* liste, TEditeurListeParametres& modele) {
+  liste->SupprimerColonnes();
+  liste->SetZoKOptions(modele.Consultation ? TZoKOptions{0}
+                                           : TZoKOptions(AvecCreation | AvecSuppression | AvecModification));
+  for (std::size_t c = 0; c < modele.Genre.Colonnes.size(); ++c) {
+    TRappelEdition rappel;
+    if (!modele.Consultation)
+      rappel = [this, liste, &modele, c](TZoKCustomList* l, int, int rangee, bool& continuer,
+                                         TypeToucheDeValidation& touche) {
+        ProtegerGestionnaire([&] { Editer(liste, modele, l, c, rangee, continuer, touche); });
+      };
+    liste->AjouterColonne(
+        modele.Genre.Colonnes[c].Nom, modele.LargeurColonne(c), modele.TitreColonne(c), rappel,
+        [this, &modele, c](TZoKCustomList* l, int, int rangee, TListZoKDrawState etat, TRect& r) {
+          PeindreCellule(modele, l, c, rangee, etat, r);
+        },
+        [this, &modele, c](TZoKCustomList* l, int, int, TListZoKDrawState, TRect& r) { PeindreCreation(modele, l, c, r); },
+        [this, &modele, c](TZoKCustomList* l, int, int, TListZoKDrawState, TRect& r) { PeindreTitre(modele, l, c, r); });
+  }
+}
+
+void TFicheSaisieParametresEnListe::Remplir(TBVSkinListe* liste, TEditeurListeParametres& modele) {
+  // The titles row, and the creation row outside consultation (none for the sub-families of
+  // no family).
+  liste->SetZoKOptions(modele.AvecCreation() ? TZoKOptions(AvecCreation | AvecSuppression | AvecModification)
+                       : modele.Consultation ? TZoKOptions{0}
+                                             : TZoKOptions(AvecSuppression | AvecModification));
+  liste->SetFixedRows(modele.AvecCreation() ? 2 : 1);
+  liste->InitialiserLignes(static_cast<int>(modele.NombreLignes()), 0, liste->GetLigneHaut());
+  liste->Invalidate();
+}
+
+void TFicheSaisieParametresEnListe::Rafraichir() {
+  if (!Modele) return;
+  Modele->Remplir();
+  Remplir(ListePreferences, *Modele);
+  const int largeur = ListePreferences->LargeurNecessaire();
+  TitreListePreferences->setGeometry(5, 0, largeur, 24);
+  PanelListePreferences->setGeometry(5, 28, largeur, HauteurListe);
+  ListePreferences->setGeometry(0, 0, largeur, HauteurListe);
+  int bas = 28 + HauteurListe;
+  if (ModeleSousFamilles) {
+    ModeleSousFamilles->Famille = Modele->ArticleSelectionne();
+    ModeleSousFamilles->Remplir();
+    Remplir(ListeComplementaire, *ModeleSousFamilles);
+    const int l2 = ListeComplementaire->LargeurNecessaire();
+    PanelListeComplementaire->setGeometry(PanelListePreferences->geometry().right() + 1 + 10, 28, l2, HauteurListe);
+    ListeComplementaire->setGeometry(0, 0, l2, HauteurListe);
+  }
+  if (LabelNbSemaines->isVisibleTo(this) || !LabelNbSemaines->isHidden()) {
+    LabelNbSemaines->move(5, bas + 6);
+    const int fin = 5 + Modele->LargeurColonne(0) + Modele->LargeurColonne(1) + 2;
+    EditNombreSemaine->setGeometry(fin - 40, bas + 4, 40, 17);
+  }
+  if (!BtnSupprimer->isHidden()) {
+    BtnSupprimer->SetCaption(fspTexte(Modele->LibelleSupprimerDisciplines()));
+    BtnSupprimer->setEnabled(!Modele->Consultation && Modele->NombreDisciplinesInutilisees() != 0);
+    BtnSupprimer->setGeometry(10, bas + 6, std::max(largeur, 300), 25);
+  }
+}
+
+int TFicheSaisieParametresEnListe::RangeeDeLigne(const TBVSkinListe* liste, std::uint32_t ligne) const {
+  return liste->FixedRows() + static_cast<int>(ligne) - 1;
+}
+
+// ---- Handlers
+
+void TFicheSaisieParametresEnListe::ListeSurSelection() {
+  if (!Modele) return;
+  Modele->Selectionner(ListePreferences->NombreLignesSelectionnees() > 0 ? ListePreferences->LigneSelectionnee(1) : 0);
+  if (ModeleSousFamilles) {
+    ModeleSousFamilles->Famille = Modele->ArticleSelectionne();
+    ModeleSousFamilles->Remplir();
+    ListeComplementaire->ViderSelection();
+    Remplir(ListeComplementaire, *ModeleSousFamilles);
+  }
+}
+
+void TFicheSaisieParametresEnListe::ListeSurSuppression() {
+  if (!Modele || Modele->Consultation || ListePreferences->NombreLignesSelectionnees() == 0) return;
+  std::vector<std::uint32_t> lignes;
+  for (int i = 1; i <= ListePreferences->NombreLignesSelectionnees(); ++i)
+    lignes.push_back(ListePreferences->LigneSelectionnee(i));
+  (void)Modele->Supprimer(lignes);
+  ListePreferences->ViderSelection();
+  ListeSurSelection();
+  Rafraichir();
+}
+
+void TFicheSaisieParametresEnListe::SousFamillesSurSelection() {
+  if (!ModeleSousFamilles) return;
+  ModeleSousFamilles->Selectionner(ListeComplementaire->NombreLignesSelectionnees() > 0
+                                       ? ListeComplementaire->LigneSelectionnee(1)
+                                       : 0);
+}
+
+void TFicheSaisieParametresEnListe::SousFamillesSurSuppression() {
+  if (!ModeleSousFamilles || ListeComplementaire->NombreLignesSelectionnees() == 0) return;
+  (void)ModeleSousFamilles->Supprimer({ListeComplementaire->LigneSelectionnee(1)});
+  ListeComplementaire->ViderSelection();
+  Remplir(ListeComplementaire, *ModeleSousFamilles);
+}
+
+void TFicheSaisieParametresEnListe::NombreSemainesValide() {
+  if (!Modele) return;
+  if (Modele->SaisirNombreSemaines(EditNombreSemaine->text().toStdString())) Rafraichir();
+  EditNombreSemaine->setText(fspTexte(std::to_string(Modele->NombreSemaines())));
+}
+
+void TFicheSaisieParametresEnListe::NombreSemainesQuitte() {
+  // An entry not validated is dropped.
+  if (Modele) EditNombreSemaine->setText(fspTexte(std::to_string(Modele->NombreSemaines())));
+}
+
+void TFicheSaisieParametresEnListe::BtnSupprimerClick() {
+  if (!Modele) return;
+  ListePreferences->ViderSelection();
+  (void)Modele->SupprimerDisciplinesInutilisees();
+  Rafraichir();
+}
+
+void TFicheSaisieParametresEnListe::Editer(TBVSkinListe* liste, TEditeurListeParametres& modele, TZoKCustomList* interne,
+                                           std::size_t colonne, int rangee, bool& continuer,
+                                           TypeToucheDeValidation& touche) {
+  const bool creation = modele.AvecCreation() && rangee == liste->FixedRows() - 1;
+  const std::uint32_t ligne = creation ? 0 : static_cast<std::uint32_t>(rangee - liste->FixedRows() + 1);
+  continuer = false;
+  if (colonne < modele.Genre.Colonnes.size() &&
+      modele.Genre.Colonnes[colonne].Saisie == TSaisieColonneParametres::Ponderation) {
+    if (modele.EditerPonderation(ligne)) Rafraichir();
+    return;
+  }
+  const TEditionListe e = modele.OuvrirEdition(colonne, ligne);
+  if (!e.Ouverte) {
+    // A creation cell not entered lets the list go on to the next one.
+    continuer = creation;
+    return;
+  }
+  QString texte = fspTexte(e.Texte);
+  const bool valide = EditerCelluleTexte(interne, 0, static_cast<int>(colonne), rangee, static_cast<int>(e.Maximum), true,
+                                         false, ToucheRetour, touche, texte);
+  const TSuiteEditionListe suite = modele.ValiderEdition(colonne, ligne, texte.trimmed().toStdString(), !valide);
+  continuer = suite == TSuiteEditionListe::CelluleSuivante;
+  Rafraichir();
+}
+
+// ---- Painting
+
+void TFicheSaisieParametresEnListe::PeindreCellule(TEditeurListeParametres& modele, TZoKCustomList* liste,
+                                                   std::size_t colonne, int rangee, TListZoKDrawState etat, TRect& rect) {
+  QPainter* p = liste->Canevas();
+  const int n = rangee - liste->FixedRows() + 1;
+  if (p == nullptr || n <= 0 || static_cast<std::uint32_t>(n) > modele.NombreLignes()) return;
+  const auto ligne = static_cast<std::uint32_t>(n);
+  const bool choisie = (etat & gdSelected) != 0;
+  if (!choisie && modele.EstProtege(colonne, ligne)) p->fillRect(VersQRect(rect), VersQColor(liste->CouleurFond()));
+  if (modele.Genre.Colonnes[colonne].Saisie == TSaisieColonneParametres::Couleur) {
+    TRect carre{rect.Left + 4, rect.Top + 3, rect.Right - 4, rect.Bottom - 3};
+    p->fillRect(VersQRect(carre), VersQColor(TSite::CouleurSite(modele.Base, modele.ArticleDeLigne(ligne))));
+    return;
+  }
+  // A discipline no subject uses is written in red.
+  const bool rouge = modele.Genre.Genre == TypeListeParametres::Disciplines && !choisie &&
+                     !modele.Texte(0, ligne).empty() && !modele.Genre.Refus.front().Test(modele, modele.ArticleDeLigne(ligne));
+  p->setPen(VersQColor(choisie ? clHighlightText : rouge ? fspRouge : clWindowText));
+  DessinerTexteCelluleSansFond(*p, rect, fspMarge, 0, fspTexte(modele.Texte(colonne, ligne)), fspFormat);
+}
+
+void TFicheSaisieParametresEnListe::PeindreCreation(TEditeurListeParametres& modele, TZoKCustomList* liste,
+                                                    std::size_t colonne, TRect& rect) {
+  QPainter* p = liste->Canevas();
+  if (p == nullptr) return;
+  std::string texte = modele.TexteCreation(colonne);
+  p->save();
+  if (texte.empty() && static_cast<std::int32_t>(colonne) == modele.PremiereCelluleCreation() &&
+      modele.Genre.Genre == TypeListeParametres::Alternances) {
+    // The numerator is asked first.
+    QFont f = p->font();
+    f.setBold(true);
+    f.setPixelSize(PoliceKit(f.family(), fspGrandesPolices() ? 8 : 7).pixelSize());
+    p->setFont(f);
+    p->setPen(VersQColor(fspMarine));
+    texte = TraduireOuCle("FicPrAppNouveau");
+  } else {
+    const TBVSkinListe* s = TBVSkinListe::SkinListeDeListe(liste);
+    p->setPen(VersQColor(s != nullptr ? s->CouleurPoliceCreation() : clWindowText));
+  }
+  DessinerTexteCelluleSansFond(*p, rect, fspMarge, 0, fspTexte(texte), fspFormat);
+  p->restore();
+}
+
+void TFicheSaisieParametresEnListe::PeindreTitre(TEditeurListeParametres& modele, TZoKCustomList* liste,
+                                                 std::size_t colonne, TRect& rect) {
+  QPainter* p = liste->Canevas();
+  if (p == nullptr) return;
+  p->save();
+  QFont gras = p->font();
+  gras.setBold(true);
+  p->setFont(gras);
+  p->setPen(Qt::black);
+  DessinerTexteCelluleSansFond(*p, rect, fspMarge, 0, fspTexte(modele.TitreColonne(colonne)), fspFormat | DT_CENTER);
+  p->restore();
+}
+
+// ---- Makers
+
+TFicheSaisieParametresEnListe* CreerFicheParametresEnListe(QWidget* parent, TContexteApplication& application,
+                                                          TContexteParametres& contexte, TypeListeParametres genre) {
+  auto* f = new TFicheSaisieParametresEnListe(parent);
+  (void)f->Configurer(application, contexte, genre, DialogueEnConsultation(application.BaseCourante()));
+  return f;
+}
+
+TBVSkinFrame* CreerPageParametresEnListe(const TDemandePageParametres& demande) {
+  TContexteApplication* application = demande.Groupes.Application;
+  if (application == nullptr || GenreListeParametresDeParametre(demande.Parametre) == nullptr) return nullptr;
+  auto* f = new TFicheSaisieParametresEnListe(demande.Proprietaire);
+  const bool consultation =
+      demande.Groupes.Conditions.SessionEnConsultation() || DialogueEnConsultation(application->BaseCourante());
+  (void)f->Configurer(*application, demande.Groupes.Contexte, static_cast<TypeListeParametres>(demande.Parametre),
+                      consultation);
+  return f;
+}
+
+}  // namespace brevanor
