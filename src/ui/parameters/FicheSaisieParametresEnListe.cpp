@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/application/InstanceApplication.h"
 #include "app/fenetres/ApplicationZOK.h"
@@ -170,7 +171,10 @@ void TFicheSaisieParametresEnListe::Remplir(TBVSkinListe* liste, TEditeurListePa
   liste->SetZoKOptions(modele.AvecCreation() ? TZoKOptions(AvecCreation | AvecSuppression | AvecModification)
                        : modele.Consultation ? TZoKOptions{0}
                                              : TZoKOptions(AvecSuppression | AvecModification));
-  liste->SetFixedRows(modele.AvecCreation() ? 2 : 1);
+  const int fixes = modele.AvecCreation() ? 2 : 1;
+  // The rows first: the grid keeps more rows than fixed ones.
+  liste->SetRowCount(std::max(liste->RowCount(), fixes + 1));
+  liste->SetFixedRows(fixes);
   liste->InitialiserLignes(static_cast<int>(modele.NombreLignes()), 0, liste->GetLigneHaut());
   liste->Invalidate();
 }

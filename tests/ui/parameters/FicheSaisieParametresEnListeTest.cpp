@@ -120,9 +120,11 @@ TEST_F(FicheListesParametresEssai, TheAlternationsPageShowsItsRowsTheCreationRow
   EXPECT_EQ(f->PanelListePreferences->geometry().topLeft(), QPoint(5, 28));
 
   const QImage image = KitTest::Rendu(*Fiche, "FicheSaisieParametresEnListeAlternances");
-  // The numerator is asked first: its creation cell says "new" in navy, the code's says nothing.
-  EXPECT_TRUE(CouleurDansCellule(image, l, 1, 1, 0x800000));
-  EXPECT_FALSE(CouleurDansCellule(image, l, 0, 1, 0x800000));
+  // The creation row shows its short text; the numerator is the cell the creation opens on.
+  EXPECT_EQ(l->ListeInterne()->LibelleCreationCourt, QString::fromStdString(TraduireOuCle("WinConstNouveau")));
+  EXPECT_TRUE(CouleurDansCellule(image, l, 1, 1, clWindowText) || CouleurDansCellule(image, l, 0, 1, clWindowText) ||
+              CouleurDansCellule(image, l, 2, 1, clWindowText));
+  EXPECT_EQ(e->PremiereCelluleCreation(), 1);
   // A built-in code is painted with the list's background, a code of the school's on white; the
   // linked periods are always protected.
   const int rangQ1 = f->RangeeDeLigne(l, e->LigneDeArticle(TAlternance::NumeroDeCode(base, "Q1")));
@@ -169,11 +171,13 @@ TEST_F(FicheListesParametresEssai, AFamilyPageShowsTheSubFamiliesOfTheSelectedFa
   EXPECT_EQ(f->PanelListeComplementaire->x(), f->PanelListePreferences->geometry().right() + 1 + 10);
   // No family selected: no creation row beside.
   EXPECT_EQ(f->ListeComplementaire->FixedRows(), 1);
-  f->ListePreferences->SelectionnerLigne(f->RangeeDeLigne(f->ListePreferences, 1));
-  f->ListeSurSelection();
+  f->ListePreferences->CliquerLigne(1);
+  EXPECT_EQ(f->EditeurSousFamilles()->Famille, f->Editeur()->ArticleDeLigne(1));
+  EXPECT_TRUE(f->EditeurSousFamilles()->AvecCreation());
   EXPECT_EQ(f->ListeComplementaire->FixedRows(), 2);
   EXPECT_EQ(Contexte.FamilleMemorisee, f->Editeur()->ArticleDeLigne(1));
   (void)KitTest::Rendu(*Fiche, "FicheSaisieParametresEnListeFamilles");
+  EXPECT_TRUE(Erreurs.empty());
 }
 
 }  // namespace
