@@ -9,7 +9,6 @@
 #include "app/fenetres/ApplicationZOK.h"
 #include "app/fenetres/FicheGlobale.h"
 #include "kernel/Traduire.h"
-#include "model/reference/Sites.h"
 #include "ui/coursedialogs/ConsultationDialogues.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
@@ -22,6 +21,7 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/FicheSaisiePonderation.h"
+#include "ui/parameters/FicheStatutMotifAbsence.h"
 #include "ui/parameters/models/ContexteParametres.h"
 
 namespace brevanor {
@@ -120,6 +120,7 @@ bool TFicheSaisieParametresEnListe::Configurer(TContexteApplication& application
     m.Bip = [] { QApplication::beep(); };
     m.SignalerModification = &fspSignaler;
     m.SaisirPonderation = [](double& n, double& d) { return brevanor::SaisirPonderation(n, d); };
+    m.DialogueStatut = &DialogueStatutMotifAbsence;
   };
   Modele = std::make_unique<TEditeurListeParametres>(application, base, *declaration, contexte, consultation);
   preparer(*Modele);
@@ -279,6 +280,10 @@ void TFicheSaisieParametresEnListe::Editer(TBVSkinListe* liste, TEditeurListePar
     if (modele.EditerPonderation(ligne)) Rafraichir();
     return;
   }
+  if (colonne < modele.Genre.Colonnes.size() && modele.Genre.Colonnes[colonne].Saisie == TSaisieColonneParametres::Statut) {
+    if (modele.EditerStatut(ligne)) Rafraichir();
+    return;
+  }
   const TEditionListe e = modele.OuvrirEdition(colonne, ligne);
   if (!e.Ouverte) {
     // A creation cell not entered lets the list go on to the next one.
@@ -305,12 +310,11 @@ void TFicheSaisieParametresEnListe::PeindreCellule(TEditeurListeParametres& mode
   if (!choisie && modele.EstProtege(colonne, ligne)) p->fillRect(VersQRect(rect), VersQColor(liste->CouleurFond()));
   if (modele.Genre.Colonnes[colonne].Saisie == TSaisieColonneParametres::Couleur) {
     TRect carre{rect.Left + 4, rect.Top + 3, rect.Right - 4, rect.Bottom - 3};
-    p->fillRect(VersQRect(carre), VersQColor(TSite::CouleurSite(modele.Base, modele.ArticleDeLigne(ligne))));
+    p->fillRect(VersQRect(carre), VersQColor(modele.Couleur(colonne, ligne)));
     return;
   }
   // A discipline no subject uses is written in red.
-  const bool rouge = modele.Genre.Genre == TypeListeParametres::Disciplines && !choisie &&
-                     !modele.Texte(0, ligne).empty() && !modele.Genre.Refus.front().Test(modele, modele.ArticleDeLigne(ligne));
+  const bool rouge = !choisie && modele.EstSansMatiere(ligne);
   p->setPen(VersQColor(choisie ? clHighlightText : rouge ? fspRouge : clWindowText));
   DessinerTexteCelluleSansFond(*p, rect, fspMarge, 0, fspTexte(modele.Texte(colonne, ligne)), fspFormat);
 }

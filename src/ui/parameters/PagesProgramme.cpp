@@ -21,7 +21,7 @@ void EnregistrerPagesParametresProgramme() {
   // s85-f
   // s85-g
   // s85-i
-  for (const char* code : {"ALT", "POND", "DISC", "MODALITE", "LIBCOURS", "FAMMAT", "FAMPROF", "FAMCLASSE", "FAMELEVE"})
+  for (const char* code : {"ALT", "POND", "DISC", "MODALITE", "MOTABS", "LIBCOURS", "FAMMAT", "FAMPROF", "FAMCLASSE", "FAMELEVE"})
     EnregistrerPageParametres(code, &CreerPageParametresEnListe);
 }
 

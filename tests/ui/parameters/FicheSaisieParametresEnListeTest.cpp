@@ -55,6 +55,9 @@ class FicheListesParametresEssai : public KitTest {
   void TearDown() override {
     Fiche.reset();
     Groupes.reset();
+    for (const char* code : {"ALT", "POND", "DISC", "MODALITE", "MOTABS", "LIBCOURS", "FAMMAT", "FAMPROF", "FAMCLASSE",
+                             "FAMELEVE"})
+      EnregistrerPageParametres(code, {});
     DialoguesDonnees(contexte).AfficherMessage = nullptr;
     std::error_code ec;
     std::filesystem::remove_all(Dossier, ec);

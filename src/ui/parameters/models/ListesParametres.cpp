@@ -24,6 +24,7 @@
 #include "model/reference/year/RelationsAlternances.h"
 #include "model/settings/Reglages.h"
 #include "model/settings/ReglagesBase.h"
+#include "model/timetable/ServicesMotifsAbsence.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBase.h"
 #include "netbase/Transactions.h"
@@ -308,6 +309,23 @@ bool lpSupprimerSite(TEditeurListeParametres& e, const std::vector<std::uint32_t
   return lpProcedure([&](TResultatParCode** r) { return SupprimerSite(e.Base, a.front(), false, r); });
 }
 
+// ---- Absence reasons (in label order) behind the base's reasons
+
+IMotifsAbsence* lpMotifs(TEditeurListeParametres& e) { return MotifsAbsence(e.Application, e.Base->GetNumero()); }
+std::vector<std::uint32_t> lpMotifsAbsence(TEditeurListeParametres& e) {
+  const IMotifsAbsence* m = lpMotifs(e);
+  return m != nullptr ? m->MotifsParLibelle() : std::vector<std::uint32_t>{};
+}
+std::uint32_t lpCouleurMotif(TEditeurListeParametres& e, std::uint32_t n) { return lpMotifs(e)->Couleur(n); }
+std::string lpLibelleMotif(TEditeurListeParametres& e, std::uint32_t n) { return lpMotifs(e)->Libelle(n); }
+std::string lpStatutProfesseur(TEditeurListeParametres& e, std::uint32_t n) {
+  return TexteStatutMotif(lpMotifs(e)->Statut(n, GenreMotifProfesseur));
+}
+std::string lpStatutClasse(TEditeurListeParametres& e, std::uint32_t n) {
+  return TexteStatutMotif(lpMotifs(e)->Statut(n, GenreMotifClasse));
+}
+std::uint32_t lpCouleurSite(TEditeurListeParametres& e, std::uint32_t n) { return TSite::CouleurSite(e.Base, n); }
+
 // ---- The declarations
 
 using lpC = TColonneListeParametres;
@@ -391,11 +409,21 @@ constexpr lpR lpRefusLibellesCours[] = {
 constexpr const char* lpQuestionLibellesCours[] = {"WinLibelleCoursConfirmerSuppression"};
 
 constexpr lpC lpColSites[] = {
-    {"1", nullptr, 30, lpS::Couleur, 0, &lpAucunTexte, nullptr, nullptr, false},
+    {"1", nullptr, 30, lpS::Couleur, 0, &lpAucunTexte, nullptr, nullptr, false, nullptr, nullptr, nullptr, nullptr,
+     &lpCouleurSite},
     {"2", "FicPrappSites", 130, lpS::Texte, LargeurNomSite, &lpNomSite, &lpRenommerSite, "FicPrAppNomDejaDansListe", true,
      &lpSiteParDefaut},
 };
 constexpr std::int8_t lpCreationSites[] = {1};
+// The reasons' own orders (creation, label, colour, deletion) are not in the program: the list
+// shows them and their statuses go through the status dialog.
+constexpr lpC lpColMotifs[] = {
+    {"1", nullptr, 34, lpS::Couleur, 0, &lpAucunTexte, nullptr, nullptr, false, nullptr, nullptr, nullptr, nullptr,
+     &lpCouleurMotif},
+    {"2", "FicPrAppLibelle", 250, lpS::Aucune, 25, &lpLibelleMotif, nullptr, nullptr, false},
+    {"3", "FicPrAppStatutProf", 170, lpS::Statut, 0, &lpStatutProfesseur, nullptr, nullptr, false},
+    {"4", "FicPrAppStatutClasse", 170, lpS::Statut, 0, &lpStatutClasse, nullptr, nullptr, false},
+};
 constexpr lpR lpRefusSites[] = {{&lpSiteParDefaut, "FicPrAppSuppressionImpossible"}};
 
 constexpr lpG lpGenres[] = {
@@ -420,6 +448,8 @@ constexpr lpG lpGenres[] = {
      .Creer = &lpCreerFamille, .OrdreCreation = lpCreationPremiere, .RefusCreation = "FicPrAppNomDejaDansListe",
      .Avertir = &lpFamilleUtilisee, .Avertissement = "FicPrAppAttentionFamilleUtilisees",
      .Question = lpQuestionFamilles, .Supprimer = &lpSupprimerFamille, .ColonneRecherche = 0},
+    {.Genre = lpT::MotifsAbsence, .Titre = "FicParamGenerauxMotifsDesAbsences", .Aide = "MFicheMotifDAbsence",
+     .Articles = &lpMotifsAbsence, .Colonnes = lpColMotifs, .ColonneRecherche = 1},
     {.Genre = lpT::LibellesCours, .Titre = "FicParamGenerauxLibellesCours", .Aide = nullptr,
      .Articles = &lpLibellesCours, .Colonnes = lpColLibellesCours, .Creer = &lpCreerLibelleCours,
      .OrdreCreation = lpCreationPremiere, .RefusCreation = "FicPrAppNomDejaDansListe", .Refus = lpRefusLibellesCours,
@@ -673,6 +703,7 @@ TSuiteEditionListe TEditeurListeParametres::ValiderEdition(std::size_t colonne, 
       return TSuiteEditionListe::Refusee;
     }
     TamponCreation.Vider();
+    SitesChanges();
   } else if (texte == Texte(colonne, ligne)) {
     return TSuiteEditionListe::Fin;
   } else if (!c.Modification(*this, a, texte)) {
@@ -721,6 +752,27 @@ bool TEditeurListeParametres::EditerPonderation(std::uint32_t ligne) {
   return true;
 }
 
+bool TEditeurListeParametres::EditerStatut(std::uint32_t ligne) {
+  const std::uint32_t a = ArticleDeLigne(ligne);
+  if (a == 0 || !DialogueStatut || Genre.Genre != lpT::MotifsAbsence) return false;
+  if (!SaisirStatutMotifAbsence(Base, a, true, DialogueStatut, Consultation)) return false;
+  Modifie();
+  Remplir();
+  return true;
+}
+
+std::uint32_t TEditeurListeParametres::Couleur(std::size_t colonne, std::uint32_t ligne) {
+  const std::uint32_t a = ArticleDeLigne(ligne);
+  if (a == 0 || colonne >= Genre.Colonnes.size() || Genre.Colonnes[colonne].Couleur == nullptr) return 0;
+  return Genre.Colonnes[colonne].Couleur(*this, a);
+}
+
+bool TEditeurListeParametres::EstSansMatiere(std::uint32_t ligne) {
+  const std::uint32_t a = ArticleDeLigne(ligne);
+  return Genre.Genre == lpT::Disciplines && a != 0 && !TDiscipline::GetNom(Base, a).empty() &&
+         lpUtilisationsDiscipline(*this, a, UD_Matieres) == 0;
+}
+
 // ---- Deletion
 
 bool TEditeurListeParametres::Supprimer(const std::vector<std::uint32_t>& lignes) {
@@ -743,7 +795,8 @@ bool TEditeurListeParametres::Supprimer(const std::vector<std::uint32_t>& lignes
       if (Genre.Avertir != nullptr && Genre.Avertir(*this, a))
         question = TraduireOuCle(Genre.Avertissement) + "\r\n" +
                    (&Genre == &lpSousFamilles ? question : TraduireOuCle("FicPrAppVoulezVousVraimentLaSupprimer"));
-      if (Question(question)) confirmes.push_back(a);
+      // A kind without question (the sites) deletes at once.
+      if (question.empty() || Question(question)) confirmes.push_back(a);
     }
     if (!Genre.SuppressionGroupee) break;
   }
@@ -753,6 +806,7 @@ bool TEditeurListeParametres::Supprimer(const std::vector<std::uint32_t>& lignes
   }
   Modifie();
   Remplir();
+  SitesChanges();
   return true;
 }
 
@@ -806,8 +860,8 @@ bool TEditeurListeParametres::SaisirNombreSemaines(std::string_view texte) {
 
 std::uint32_t TEditeurListeParametres::NombreDisciplinesInutilisees() {
   std::uint32_t n = 0;
-  for (const std::uint32_t d : NumerosSelonIndex(TDiscipline::Table(Base), 3))
-    if (!TDiscipline::GetNom(Base, d).empty() && lpUtilisationsDiscipline(*this, d, UD_Matieres) == 0) ++n;
+  for (std::uint32_t ligne = 1; ligne <= NombreLignes(); ++ligne)
+    if (EstSansMatiere(ligne)) ++n;
   return n;
 }
 
@@ -856,6 +910,10 @@ void TEditeurListeParametres::Message(const std::string& texte, const std::strin
 
 bool TEditeurListeParametres::Question(const std::string& texte) {
   return AfficherMessageDonnees(&Application, texte, lpGenreQuestion, lpBoutonsOuiNon) == lpReponseOui;
+}
+
+void TEditeurListeParametres::SitesChanges() {
+  if (Genre.Genre == lpT::Sites && SurNombreSites) SurNombreSites(TSite::Nombre(Base));
 }
 
 void TEditeurListeParametres::Modifie() {

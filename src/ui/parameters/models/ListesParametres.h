@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ui/lists/models/EditeurListeEdition.h"
+#include "ui/parameters/models/StatutMotifAbsence.h"
 
 namespace brevanor {
 
@@ -34,11 +35,12 @@ enum class TypeListeParametres : std::uint8_t {
 };
 
 // How a cell is entered: not at all, as a text, as a whole number (0 to Maximum), through the
-// weighting dialog, through the colour dialog.
-enum class TSaisieColonneParametres : std::uint8_t { Aucune, Texte, Nombre, Ponderation, Couleur };
+// weighting dialog, through the colour dialog (a swatch), through the reason-status dialog.
+enum class TSaisieColonneParametres : std::uint8_t { Aucune, Texte, Nombre, Ponderation, Couleur, Statut };
 
 using TArticlesListeParametres = std::vector<std::uint32_t> (*)(TEditeurListeParametres& e);
 using TLecteurListeParametres = std::string (*)(TEditeurListeParametres& e, std::uint32_t article);
+using TCouleurListeParametres = std::uint32_t (*)(TEditeurListeParametres& e, std::uint32_t article);
 using TTestListeParametres = bool (*)(TEditeurListeParametres& e, std::uint32_t article);
 // A change of the cell's value (the text entered, trimmed and checked) on the article.
 using TModificationListeParametres = bool (*)(TEditeurListeParametres& e, std::uint32_t article, std::string_view texte);
@@ -65,6 +67,7 @@ struct TColonneListeParametres {
   const char* MessageProtege = nullptr;
   const char* TitreProtege = nullptr;
   TControleListeParametres Controle = nullptr;
+  TCouleurListeParametres Couleur = nullptr;  // the swatch of a colour column
 };
 
 // A reason that refuses a deletion: its test, its text and the box's heading (nil: none).
@@ -142,6 +145,10 @@ class TEditeurListeParametres {
   // refreshed; the weighting dialog (numerator, denominator in and out; true when changed).
   std::function<void()> Bip, SignalerModification, ActualiserAffichages;
   std::function<bool(double&, double&)> SaisirPonderation;
+  // The reason-status dialog.
+  TDialogueStatutMotif DialogueStatut;
+  // The sites page told the number of sites after a site was created or deleted.
+  std::function<void(std::uint32_t)> SurNombreSites;
 
   // ---- Rows (data rows counted from 1)
   void Remplir();
@@ -169,6 +176,12 @@ class TEditeurListeParametres {
   std::int32_t CelluleCreationSuivante(std::size_t colonne) const;
   // A weighting through its dialog (fraction mode): creation on row 0.
   bool EditerPonderation(std::uint32_t ligne);
+  // The statuses of the row's absence reason through their dialog (with the class list).
+  bool EditerStatut(std::uint32_t ligne);
+  // The swatch of a colour cell.
+  std::uint32_t Couleur(std::size_t colonne, std::uint32_t ligne);
+  // A discipline with a code that no subject names (painted in red).
+  bool EstSansMatiere(std::uint32_t ligne);
 
   // ---- Deletion of the rows' articles: true when one went.
   bool Supprimer(const std::vector<std::uint32_t>& lignes);
@@ -201,6 +214,7 @@ class TEditeurListeParametres {
 
  private:
   void Modifie();
+  void SitesChanges();
   std::vector<std::uint32_t> Lignes;
   TTamponListeEdition TamponCreation;
   std::uint32_t Selection = 0;

@@ -26,6 +26,7 @@
 #include "model/settings/ReglagesBase.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/parameters/models/ContexteParametres.h"
+#include "ui/parameters/models/MotifsAbsenceEssai.h"
 #include "ui/parameters/models/ListesParametres.h"
 
 namespace brevanor {
@@ -404,11 +405,60 @@ TEST_F(ListesParametresTest, ANewSiteComesWithItsTravelsAndTheDefaultSiteKeepsIt
   EXPECT_EQ(TSite::CouleurSite(base, annexe), 0xC0C0C0u);
   EXPECT_FALSE(TrajetsDuSite(base, annexe).empty());
   EXPECT_EQ(TSite::Nombre(base), 2u);
+  // The sites page is told the number of sites (the first real one ticks site management).
+  std::vector<std::uint32_t> nombres;
+  e->SurNombreSites = [&](std::uint32_t n) { nombres.push_back(n); };
+  EXPECT_EQ(Creer(*e, 1, "Gymnase"), TSuiteEditionListe::Fin);
+  EXPECT_TRUE(e->Supprimer({e->LigneDeArticle(annexe)}));
+  EXPECT_TRUE(Questions().empty());
+  EXPECT_EQ(nombres, (std::vector<std::uint32_t>{3, 2}));
+  // The default site is not deleted.
+  EXPECT_FALSE(e->Supprimer({e->LigneDeArticle(defaut)}));
+  EXPECT_TRUE(TSite::Existe(base, defaut));
+}
+
+TEST_F(ListesParametresTest, AbsenceReasonsAreListedByLabelAndTheirStatusesGoThroughTheDialog) {
+  essai::TMotifsAbsenceEssai motifs;
+  motifs.Base = base;
+  motifs.Motifs[1] = {"Stage", 0x00FF00};
+  motifs.Motifs[2] = {"Maladie", 0x0000FF, smPersonnel};
+  InstallerMotifsAbsence(contexte, base->GetNumero(), &motifs);
+  struct TRetrait {
+    TContexteApplication& C;
+    std::int32_t N;
+    ~TRetrait() { InstallerMotifsAbsence(C, N, nullptr); }
+  } retrait{contexte, base->GetNumero()};
+  auto e = Editeur(T::MotifsAbsence);
+  ASSERT_EQ(e->NombreLignes(), 2u);
+  EXPECT_EQ(e->Texte(1, 1), "Maladie");
+  EXPECT_EQ(e->Couleur(0, 1), 0x0000FFu);
+  EXPECT_EQ(e->Texte(2, 1), TexteStatutMotif(smPersonnel));
+  EXPECT_EQ(e->Texte(3, 1), TexteStatutMotif(smAucun));
+  EXPECT_FALSE(e->AvecCreation());
+  EXPECT_EQ(e->Rechercher("sta"), 2u);
+  // The dialog, with the class list, sets the class status: written, the row reads it.
+  bool avecClasses = false;
+  e->DialogueStatut = [&](TSaisieStatutMotifAbsence& m, bool classes) {
+    avecClasses = classes;
+    for (std::size_t i = 0; i < m.ListeClasses.size(); ++i)
+      if (m.ListeClasses[i].Valeur == smClasse) (void)m.CliquerClasse(i);
+    return true;
+  };
+  EXPECT_TRUE(e->EditerStatut(2));
+  EXPECT_TRUE(avecClasses);
+  EXPECT_EQ(motifs.Statut(1, GenreMotifClasse), smClasse);
+  EXPECT_EQ(e->Texte(3, 2), TexteStatutMotif(smClasse));
+  // In consultation the dialog writes nothing.
+  auto lecture = Editeur(T::MotifsAbsence, true);
+  lecture->DialogueStatut = e->DialogueStatut;
+  const std::size_t ecritures = motifs.Ecritures.size();
+  (void)lecture->EditerStatut(1);
+  EXPECT_EQ(motifs.Ecritures.size(), ecritures);
 }
 
 TEST_F(ListesParametresTest, InConsultationEveryListIsReadOnly) {
-  for (const T genre : {T::Alternances, T::Ponderations, T::Disciplines, T::Modalites, T::Familles, T::LibellesCours,
-                        T::Sites}) {
+  for (const T genre : {T::Alternances, T::Ponderations, T::Disciplines, T::Modalites, T::MotifsAbsence, T::Familles,
+                        T::LibellesCours, T::Sites}) {
     auto e = Editeur(genre, true);
     EXPECT_FALSE(e->AvecCreation()) << int(genre);
     for (std::size_t c = 0; c < e->Genre.Colonnes.size(); ++c) {
