@@ -250,6 +250,12 @@ TEST_F(ListesParametresTest, WeightingsPerHourAreTypedAsMinutesAndFractionsGoThr
   ASSERT_EQ(e->Genre.Colonnes.size(), 2u);
   EXPECT_EQ(Creer(*e, 0, "45"), TSuiteEditionListe::Fin);
   EXPECT_TRUE(TPonderation::ExisteValeurs(base, 45, 60));
+  EXPECT_EQ(e->Rechercher("45"), 0u);  // weightings have no type-ahead
+  EXPECT_EQ(e->Texte(1, 1), "/ 60");
+  // The same value again is refused by its order.
+  EXPECT_EQ(Creer(*e, 0, "45"), TSuiteEditionListe::Refusee);
+  EXPECT_EQ(Messages.at(0).Texte, Cle("FicPrAppValeurDejaDansListe"));
+  Messages.clear();
   EXPECT_EQ(Creer(*e, 0, "1000"), TSuiteEditionListe::Refusee);
   EXPECT_EQ(Creer(*e, 0, "4,5"), TSuiteEditionListe::Refusee);
   // The neutral weighting is protected.
@@ -384,6 +390,11 @@ TEST_F(ListesParametresTest, FamiliesOfTheCurrentGenreAndTheSubFamiliesOfTheSele
   ASSERT_TRUE(s->AvecCreation());
   EXPECT_EQ(Creer(*s, 0, "Anglais"), TSuiteEditionListe::Fin);
   EXPECT_EQ(SousFamillesDeFamille(base, langues).size(), 1u);
+  // A family with a sub-family is warned of before its question.
+  EXPECT_FALSE(f->Supprimer({1}));
+  EXPECT_EQ(Questions().back(), Cle("FicPrAppAttentionFamilleUtilisees") + "\r\n" + Cle("FicPrAppVoulezVousVraimentLaSupprimer"));
+  EXPECT_TRUE(ExisteFamille(base, langues));
+  Messages.clear();
   Reponses = {6};
   EXPECT_TRUE(s->Supprimer({1}));
   EXPECT_EQ(Questions(), std::vector<std::string>{Cle("FicParametreGenerauxSuppressionSousFamille")});
