@@ -19,6 +19,7 @@
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/DialogueCouleur.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/FicheSaisiePonderation.h"
 #include "ui/parameters/FicheStatutMotifAbsence.h"
@@ -121,6 +122,13 @@ bool TFicheSaisieParametresEnListe::Configurer(TContexteApplication& application
     m.SignalerModification = &fspSignaler;
     m.SaisirPonderation = [](double& n, double& d) { return brevanor::SaisirPonderation(n, d); };
     m.DialogueStatut = &DialogueStatutMotifAbsence;
+    m.ChoisirCouleur = [](std::uint32_t& couleur) {
+      TBVbsSkinColorDialog dialogue;
+      dialogue.Color = couleur;
+      if (!dialogue.Executer(nullptr)) return false;
+      couleur = dialogue.Color;
+      return true;
+    };
   };
   Modele = std::make_unique<TEditeurListeParametres>(application, base, *declaration, contexte, consultation);
   preparer(*Modele);
@@ -278,6 +286,11 @@ void TFicheSaisieParametresEnListe::Editer(TBVSkinListe* liste, TEditeurListePar
   if (colonne < modele.Genre.Colonnes.size() &&
       modele.Genre.Colonnes[colonne].Saisie == TSaisieColonneParametres::Ponderation) {
     if (modele.EditerPonderation(ligne)) Rafraichir();
+    return;
+  }
+  if (colonne < modele.Genre.Colonnes.size() && modele.Genre.Colonnes[colonne].Saisie == TSaisieColonneParametres::Couleur) {
+    if (!creation && modele.EditerCouleur(colonne, ligne)) Rafraichir();
+    continuer = creation;
     return;
   }
   if (colonne < modele.Genre.Colonnes.size() && modele.Genre.Colonnes[colonne].Saisie == TSaisieColonneParametres::Statut) {

@@ -295,19 +295,34 @@ bool lpRenommerSite(TEditeurListeParametres& e, std::uint32_t n, std::string_vie
   if (x == TSite::NomSite(e.Base, n)) return true;
   return lpProcedure([&](TResultatParCode** r) { return ModifierNomSite(e.Base, n, x, r); });
 }
-// A site with its travels, in one base transaction.
+// A site with its travels, in one base transaction; the first failure in r.
+bool lpSiteEtTrajets(TNetBase* base, std::string_view nom, std::uint32_t couleur, TResultatParCode** r) {
+  return EssayerDansTransaction(base, [&] {
+    if (!CreerSite(base, platform::PremiersCaracteres(nom, LargeurNomSite), couleur, r)) return false;
+    return CreerTrajetsDuSite(base, NumeroCourantTable(TSite::Table(base)), r);
+  });
+}
 bool lpCreerSite(TEditeurListeParametres& e, const TTamponListeEdition& t) {
   if (t.Cellules[1].empty()) return false;
-  return EssayerDansTransaction(e.Base, [&] {
-    return lpProcedure([&](TResultatParCode** r) {
-      if (!CreerSite(e.Base, platform::PremiersCaracteres(t.Cellules[1], LargeurNomSite), lpCouleurArgent, r)) return false;
-      return CreerTrajetsDuSite(e.Base, NumeroCourantTable(TSite::Table(e.Base)), r);
-    });
-  });
+  return lpProcedure([&](TResultatParCode** r) { return lpSiteEtTrajets(e.Base, t.Cellules[1], lpCouleurArgent, r); });
+}
+bool lpCouleurDuSite(TEditeurListeParametres& e, std::uint32_t n, std::uint32_t couleur) {
+  if (couleur == TSite::CouleurSite(e.Base, n)) return true;
+  return lpProcedure([&](TResultatParCode** r) { return ModifierCouleurSite(e.Base, n, couleur, r); });
+}
+// A site operation's answer: its failure's text shown.
+std::int32_t lpOperationSite(TContexteApplication& contexte, const std::function<bool(TResultatParCode**)>& f) {
+  TResultatParCode* r = nullptr;
+  const bool ok = f(&r);
+  if (!ok) (void)AfficherMessageDonnees(&contexte, r != nullptr ? r->Message() : std::string());
+  Liberer(r);
+  return ok ? TOperationsSites::Reussie : TOperationsSites::Echouee;
 }
 bool lpSupprimerSite(TEditeurListeParametres& e, const std::vector<std::uint32_t>& a) {
   return lpProcedure([&](TResultatParCode** r) { return SupprimerSite(e.Base, a.front(), false, r); });
 }
+
+std::uint32_t lpCouleurSite(TEditeurListeParametres& e, std::uint32_t n) { return TSite::CouleurSite(e.Base, n); }
 
 // ---- Absence reasons (in label order) behind the base's reasons
 
@@ -324,7 +339,6 @@ std::string lpStatutProfesseur(TEditeurListeParametres& e, std::uint32_t n) {
 std::string lpStatutClasse(TEditeurListeParametres& e, std::uint32_t n) {
   return TexteStatutMotif(lpMotifs(e)->Statut(n, GenreMotifClasse));
 }
-std::uint32_t lpCouleurSite(TEditeurListeParametres& e, std::uint32_t n) { return TSite::CouleurSite(e.Base, n); }
 
 // ---- The declarations
 
@@ -410,7 +424,7 @@ constexpr const char* lpQuestionLibellesCours[] = {"WinLibelleCoursConfirmerSupp
 
 constexpr lpC lpColSites[] = {
     {"1", nullptr, 30, lpS::Couleur, 0, &lpAucunTexte, nullptr, nullptr, false, nullptr, nullptr, nullptr, nullptr,
-     &lpCouleurSite},
+     &lpCouleurSite, &lpCouleurDuSite},
     {"2", "FicPrappSites", 130, lpS::Texte, LargeurNomSite, &lpNomSite, &lpRenommerSite, "FicPrAppNomDejaDansListe", true,
      &lpSiteParDefaut},
 };
@@ -492,6 +506,43 @@ constexpr TNumerateurCode lpNumerateursCodes[] = {
 };
 
 }  // namespace
+
+// ---- Site operations
+
+std::int32_t TOperationsSites::CreerSiteAvecTrajets(TContexteApplication& contexte, TNetBase* base, std::string_view nom,
+                                                    std::uint32_t couleur) {
+  return lpOperationSite(contexte, [&](TResultatParCode** r) { return lpSiteEtTrajets(base, nom, couleur, r); });
+}
+
+std::int32_t TOperationsSites::CreerTrajetSite(TContexteApplication& contexte, TNetBase* base, std::uint32_t siteA,
+                                               std::uint32_t siteB, double duree) {
+  return lpOperationSite(contexte, [&](TResultatParCode** r) { return brevanor::CreerTrajetSite(base, siteA, siteB, duree, r); });
+}
+
+std::int32_t TOperationsSites::SupprimerSiteCourant(TContexteApplication& contexte, TNetBase* base) {
+  return lpOperationSite(contexte, [&](TResultatParCode** r) {
+    return SupprimerSite(base, NumeroCourantTable(TSite::Table(base)), false, r);
+  });
+}
+
+std::int32_t TOperationsSites::SupprimerTrajetSiteCourant(TContexteApplication& contexte, TNetBase* base) {
+  return lpOperationSite(contexte, [&](TResultatParCode** r) {
+    return SupprimerTrajetSite(base, NumeroCourantTable(TableTrajetsSites(base)), r);
+  });
+}
+
+std::int32_t TOperationsSites::RenommerSiteCourant(TContexteApplication& contexte, TNetBase* base, std::string_view nom) {
+  const std::uint32_t site = NumeroCourantTable(TSite::Table(base));
+  if (site != 0 && platform::PremiersCaracteres(nom, LargeurNomSite) == TSite::NomSite(base, site)) return Reussie;
+  return lpOperationSite(contexte, [&](TResultatParCode** r) { return ModifierNomSite(base, site, nom, r); });
+}
+
+std::int32_t TOperationsSites::ChangerCouleurSiteCourant(TContexteApplication& contexte, TNetBase* base,
+                                                         std::uint32_t couleur) {
+  const std::uint32_t site = NumeroCourantTable(TSite::Table(base));
+  if (site != 0 && couleur == TSite::CouleurSite(base, site)) return Reussie;
+  return lpOperationSite(contexte, [&](TResultatParCode** r) { return ModifierCouleurSite(base, site, couleur, r); });
+}
 
 // ---- Declarations
 
@@ -756,6 +807,23 @@ bool TEditeurListeParametres::EditerStatut(std::uint32_t ligne) {
   const std::uint32_t a = ArticleDeLigne(ligne);
   if (a == 0 || !DialogueStatut || Genre.Genre != lpT::MotifsAbsence) return false;
   if (!SaisirStatutMotifAbsence(Base, a, true, DialogueStatut, Consultation)) return false;
+  Modifie();
+  Remplir();
+  return true;
+}
+
+bool TEditeurListeParametres::EditerCouleur(std::size_t colonne, std::uint32_t ligne) {
+  const std::uint32_t a = ArticleDeLigne(ligne);
+  if (Consultation || a == 0 || !ChoisirCouleur || colonne >= Genre.Colonnes.size() ||
+      Genre.Colonnes[colonne].ChangerCouleur == nullptr)
+    return false;
+  std::uint32_t couleur = Couleur(colonne, ligne);
+  const std::uint32_t avant = couleur;
+  if (!ChoisirCouleur(couleur) || couleur == avant) return false;
+  if (!Genre.Colonnes[colonne].ChangerCouleur(*this, a, couleur)) {
+    Refuser(nullptr);
+    return false;
+  }
   Modifie();
   Remplir();
   return true;

@@ -41,6 +41,7 @@ enum class TSaisieColonneParametres : std::uint8_t { Aucune, Texte, Nombre, Pond
 using TArticlesListeParametres = std::vector<std::uint32_t> (*)(TEditeurListeParametres& e);
 using TLecteurListeParametres = std::string (*)(TEditeurListeParametres& e, std::uint32_t article);
 using TCouleurListeParametres = std::uint32_t (*)(TEditeurListeParametres& e, std::uint32_t article);
+using TChangementCouleurListeParametres = bool (*)(TEditeurListeParametres& e, std::uint32_t article, std::uint32_t couleur);
 using TTestListeParametres = bool (*)(TEditeurListeParametres& e, std::uint32_t article);
 // A change of the cell's value (the text entered, trimmed and checked) on the article.
 using TModificationListeParametres = bool (*)(TEditeurListeParametres& e, std::uint32_t article, std::string_view texte);
@@ -68,6 +69,7 @@ struct TColonneListeParametres {
   const char* TitreProtege = nullptr;
   TControleListeParametres Controle = nullptr;
   TCouleurListeParametres Couleur = nullptr;  // the swatch of a colour column
+  TChangementCouleurListeParametres ChangerCouleur = nullptr;  // nil: the colour is not changed
 };
 
 // A reason that refuses a deletion: its test, its text and the box's heading (nil: none).
@@ -123,6 +125,21 @@ bool LirePonderationsParHeure();
 // code is none of the year's codes, cut to N).
 std::uint32_t NumerateurPourSemaines(std::string_view code, std::uint32_t numerateur, std::uint32_t semaines);
 
+// The operations on sites that the sites page runs: each runs its order (or nothing when the
+// value is the current one) and answers 4 on success; on failure it shows the order's failure
+// text and answers 2. A new site comes with its travels, in one base transaction.
+struct TOperationsSites {
+  static constexpr std::int32_t Reussie = 4, Echouee = 2;
+  static std::int32_t CreerSiteAvecTrajets(TContexteApplication& contexte, TNetBase* base, std::string_view nom,
+                                           std::uint32_t couleur);
+  static std::int32_t CreerTrajetSite(TContexteApplication& contexte, TNetBase* base, std::uint32_t siteA,
+                                      std::uint32_t siteB, double duree);
+  static std::int32_t SupprimerSiteCourant(TContexteApplication& contexte, TNetBase* base);
+  static std::int32_t SupprimerTrajetSiteCourant(TContexteApplication& contexte, TNetBase* base);
+  static std::int32_t RenommerSiteCourant(TContexteApplication& contexte, TNetBase* base, std::string_view nom);
+  static std::int32_t ChangerCouleurSiteCourant(TContexteApplication& contexte, TNetBase* base, std::uint32_t couleur);
+};
+
 // One opening of a parameter list on a base: its rows, the creation row's buffer, the
 // selection, and the protocols the frame forwards (cells, in-place editing, deletion,
 // type-ahead). In consultation nothing is created, edited or deleted. Messages and questions go
@@ -147,6 +164,8 @@ class TEditeurListeParametres {
   std::function<bool(double&, double&)> SaisirPonderation;
   // The reason-status dialog.
   TDialogueStatutMotif DialogueStatut;
+  // The colour dialog, opened on a colour (true when one was chosen).
+  std::function<bool(std::uint32_t&)> ChoisirCouleur;
   // The sites page told the number of sites after a site was created or deleted.
   std::function<void(std::uint32_t)> SurNombreSites;
 
@@ -178,8 +197,10 @@ class TEditeurListeParametres {
   bool EditerPonderation(std::uint32_t ligne);
   // The statuses of the row's absence reason through their dialog (with the class list).
   bool EditerStatut(std::uint32_t ligne);
-  // The swatch of a colour cell.
+  // The swatch of a colour cell, and its change through the colour dialog (not on the creation
+  // row).
   std::uint32_t Couleur(std::size_t colonne, std::uint32_t ligne);
+  bool EditerCouleur(std::size_t colonne, std::uint32_t ligne);
   // A discipline with a code that no subject names (painted in red).
   bool EstSansMatiere(std::uint32_t ligne);
 

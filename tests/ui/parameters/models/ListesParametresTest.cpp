@@ -428,6 +428,46 @@ TEST_F(ListesParametresTest, ANewSiteComesWithItsTravelsAndTheDefaultSiteKeepsIt
   EXPECT_TRUE(TSite::Existe(base, defaut));
 }
 
+TEST_F(ListesParametresTest, SiteOperationsAnswerFourOrShowTheFailureAndAnswerTwo) {
+  using O = TOperationsSites;
+  EXPECT_EQ(O::CreerSiteAvecTrajets(contexte, base, "Annexe", 0x00FF00), O::Reussie);
+  const std::uint32_t annexe = TSite::NumeroDeNom(base, "Annexe");
+  ASSERT_NE(annexe, 0u);
+  EXPECT_FALSE(TrajetsDuSite(base, annexe).empty());
+  EXPECT_TRUE(Messages.empty());
+  // The same name again: refused with the order's text, nothing left of it.
+  EXPECT_EQ(O::CreerSiteAvecTrajets(contexte, base, "Annexe", 0x00FF00), O::Echouee);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_FALSE(Messages[0].Texte.empty());
+  EXPECT_EQ(TSite::Nombre(base), 2u);
+  // Renaming or recolouring to the current value runs nothing.
+  ASSERT_TRUE(TSite::Table(base)->AllerA(annexe));
+  Messages.clear();
+  EXPECT_EQ(O::RenommerSiteCourant(contexte, base, "Annexe"), O::Reussie);
+  EXPECT_EQ(O::ChangerCouleurSiteCourant(contexte, base, 0x00FF00), O::Reussie);
+  EXPECT_EQ(O::ChangerCouleurSiteCourant(contexte, base, 0x0000FF), O::Reussie);
+  EXPECT_EQ(TSite::CouleurSite(base, annexe), 0x0000FFu);
+  // The default site is not renamed.
+  ASSERT_TRUE(TSite::ChercherSiteParDefaut(base));
+  EXPECT_EQ(O::RenommerSiteCourant(contexte, base, "Autre"), O::Echouee);
+  EXPECT_EQ(Messages.size(), 1u);
+  ASSERT_TRUE(TSite::Table(base)->AllerA(annexe));
+  EXPECT_EQ(O::SupprimerSiteCourant(contexte, base), O::Reussie);
+  EXPECT_FALSE(TSite::Existe(base, annexe));
+
+  // In the list, the swatch follows the colour dialog's choice.
+  auto e = Editeur(T::Sites);
+  const std::uint32_t ligne = e->LigneDeArticle(TSite::NumeroSiteParDefaut(base));
+  e->ChoisirCouleur = [](std::uint32_t& c) {
+    c = 0x123456;
+    return true;
+  };
+  EXPECT_TRUE(e->EditerCouleur(0, ligne));
+  EXPECT_EQ(e->Couleur(0, ligne), 0x123456u);
+  EXPECT_FALSE(e->EditerCouleur(0, ligne));  // the same colour: nothing
+  EXPECT_FALSE(e->EditerCouleur(0, 0));
+}
+
 TEST_F(ListesParametresTest, AbsenceReasonsAreListedByLabelAndTheirStatusesGoThroughTheDialog) {
   essai::TMotifsAbsenceEssai motifs;
   motifs.Base = base;
