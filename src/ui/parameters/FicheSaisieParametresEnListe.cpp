@@ -383,8 +383,14 @@ TBVSkinFrame* CreerPageParametresEnListe(const TDemandePageParametres& demande) 
   auto* f = new TFicheSaisieParametresEnListe(demande.Proprietaire);
   const bool consultation =
       demande.Groupes.Conditions.SessionEnConsultation() || DialogueEnConsultation(application->BaseCourante());
-  (void)f->Configurer(*application, demande.Groupes.Contexte, static_cast<TypeListeParametres>(demande.Parametre),
-                      consultation);
+  if (f->Configurer(*application, demande.Groupes.Contexte, static_cast<TypeListeParametres>(demande.Parametre),
+                    consultation)) {
+    // The displays that show the lists are refreshed after a change.
+    IServicesFenetreParametres& services = demande.Groupes.Services;
+    const auto actualiser = [&services] { services.ActualiserAffichages(1, 1, 1, 1); };
+    f->Editeur()->ActualiserAffichages = actualiser;
+    if (f->EditeurSousFamilles() != nullptr) f->EditeurSousFamilles()->ActualiserAffichages = actualiser;
+  }
   return f;
 }
 

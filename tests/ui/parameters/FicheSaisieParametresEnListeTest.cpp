@@ -146,6 +146,7 @@ TEST_F(FicheListesParametresEssai, TheAlternationsPageShowsItsRowsTheCreationRow
   EXPECT_EQ(f->EditNombreSemaine->text(), "52");
   EXPECT_EQ(TAlternance::Numerateur(base, TAlternance::NumeroDeCode(base, "Q1")), 26u);
   EXPECT_EQ(Messages, std::vector<std::string>{TraduireOuCle("FicParamGenerauxActualisationDesNumerateurs")});
+  EXPECT_TRUE(Services.A("ActualiserAffichages 1111"));
   // An entry left without Enter is dropped.
   f->EditNombreSemaine->setText("12");
   f->NombreSemainesQuitte();

@@ -25,6 +25,7 @@
 #include "model/settings/Reglages.h"
 #include "model/settings/ReglagesBase.h"
 #include "model/timetable/ServicesMotifsAbsence.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBase.h"
 #include "netbase/Transactions.h"
@@ -352,7 +353,8 @@ constexpr lpC lpColAlternances[] = {
     {"1", "FicPrAppCode", 54, lpS::Texte, 3, &lpCodeAlternance, &lpModifierCodeAlternance, "FicPrAppValeurDejaDansListe",
      true, &lpAlternanceProtegee, "FicPrAppAlternanceParDefaut", "FicPrAppModifImpos"},
     {"2", "FicPrAppNumerateur", 110, lpS::Nombre, 99, &lpNumerateurAlternance, &lpModifierNumerateurAlternance,
-     "FicPrAppValeurDejaDansListe", true, &lpNumerateurFige, nullptr, nullptr, &lpControleNumerateur},
+     "FicPrAppValeurDejaDansListe", true, &lpNumerateurFige, nullptr, nullptr, &lpControleNumerateur, nullptr, nullptr,
+     true},
     {"3", "FicPrAppPeriodesLiees", 260, lpS::Aucune, 0, &lpPeriodesAlternance, nullptr, nullptr, false, &lpToujours},
 };
 constexpr std::int8_t lpCreationAlternances[] = {1, 0};
@@ -761,6 +763,8 @@ TSuiteEditionListe TEditeurListeParametres::ValiderEdition(std::size_t colonne, 
     Refuser(c.Refus);
     Remplir();
     return TSuiteEditionListe::Refusee;
+  } else if (c.RafraichirRessources) {
+    AjouterToutesRessourcesAMettreAJour(Application, Base->GetNumero());
   }
   Modifie();
   Remplir();
@@ -919,6 +923,7 @@ bool TEditeurListeParametres::SaisirNombreSemaines(std::string_view texte) {
   });
   if (!fait) return false;
   Message(TraduireOuCle("FicParamGenerauxActualisationDesNumerateurs"));
+  AjouterToutesRessourcesAMettreAJour(Application, Base->GetNumero());
   Modifie();
   Remplir();
   return true;

@@ -70,6 +70,7 @@ struct TColonneListeParametres {
   TControleListeParametres Controle = nullptr;
   TCouleurListeParametres Couleur = nullptr;  // the swatch of a colour column
   TChangementCouleurListeParametres ChangerCouleur = nullptr;  // nil: the colour is not changed
+  bool RafraichirRessources = false;  // a change marks every resource of the base for refresh
 };
 
 // A reason that refuses a deletion: its test, its text and the box's heading (nil: none).
