@@ -172,6 +172,13 @@ void TFicheSaisieParametresEnListe::Colonnes(TBVSkinListe* liste, TEditeurListeP
         [this, &modele, c](TZoKCustomList* l, int, int, TListZoKDrawState, TRect& r) { PeindreCreation(modele, l, c, r); },
         [this, &modele, c](TZoKCustomList* l, int, int, TListZoKDrawState, TRect& r) { PeindreTitre(modele, l, c, r); });
   }
+  // The creation row visits its cells in the kind's order (the alternations' numerator first),
+  // then the other columns.
+  std::vector<int> ordre;
+  for (const std::int8_t c : modele.Genre.OrdreCreation) ordre.push_back(c + 1);
+  for (int c = 1; c <= static_cast<int>(modele.Genre.Colonnes.size()); ++c)
+    if (std::find(ordre.begin(), ordre.end(), c) == ordre.end()) ordre.push_back(c);
+  for (std::size_t p = 0; p < ordre.size(); ++p) liste->SetOrdreColonne(ordre[p], static_cast<int>(p + 1));
 }
 
 void TFicheSaisieParametresEnListe::Remplir(TBVSkinListe* liste, TEditeurListeParametres& modele) {
@@ -192,29 +199,47 @@ void TFicheSaisieParametresEnListe::Rafraichir() {
   if (!Modele) return;
   Modele->Remplir();
   Remplir(ListePreferences, *Modele);
-  const int largeur = ListePreferences->LargeurNecessaire();
-  TitreListePreferences->setGeometry(5, 0, largeur, 24);
-  PanelListePreferences->setGeometry(5, 28, largeur, HauteurListe);
-  ListePreferences->setGeometry(0, 0, largeur, HauteurListe);
-  int bas = 28 + HauteurListe;
   if (ModeleSousFamilles) {
     ModeleSousFamilles->Famille = Modele->ArticleSelectionne();
     ModeleSousFamilles->Remplir();
     Remplir(ListeComplementaire, *ModeleSousFamilles);
+  }
+  if (!BtnSupprimer->isHidden()) {
+    BtnSupprimer->SetCaption(fspTexte(Modele->LibelleSupprimerDisciplines()));
+    BtnSupprimer->setEnabled(!Modele->Consultation && Modele->NombreDisciplinesInutilisees() != 0);
+  }
+  Disposer();
+}
+
+void TFicheSaisieParametresEnListe::Disposer() {
+  if (!Modele) return;
+  const int largeur = ListePreferences->LargeurNecessaire();
+  TitreListePreferences->setGeometry(5, 0, largeur, 24);
+  PanelListePreferences->setGeometry(5, 28, largeur, HauteurListe);
+  ListePreferences->setGeometry(0, 0, largeur, HauteurListe);
+  const int bas = 28 + HauteurListe;
+  if (ModeleSousFamilles) {
+    // The sub-family list as high as the first, 10 pixels right of its panel.
     const int l2 = ListeComplementaire->LargeurNecessaire();
     PanelListeComplementaire->setGeometry(PanelListePreferences->geometry().right() + 1 + 10, 28, l2, HauteurListe);
     ListeComplementaire->setGeometry(0, 0, l2, HauteurListe);
   }
-  if (LabelNbSemaines->isVisibleTo(this) || !LabelNbSemaines->isHidden()) {
+  if (!LabelNbSemaines->isHidden()) {
+    // The label on the list's left, the edit ending 2 pixels after the list's second column.
     LabelNbSemaines->move(5, bas + 6);
     const int fin = 5 + Modele->LargeurColonne(0) + Modele->LargeurColonne(1) + 2;
     EditNombreSemaine->setGeometry(fin - 40, bas + 4, 40, 17);
   }
   if (!BtnSupprimer->isHidden()) {
-    BtnSupprimer->SetCaption(fspTexte(Modele->LibelleSupprimerDisciplines()));
-    BtnSupprimer->setEnabled(!Modele->Consultation && Modele->NombreDisciplinesInutilisees() != 0);
-    BtnSupprimer->setGeometry(10, bas + 6, std::max(largeur, 300), 25);
+    // 5 pixels from the left of the list's panel, at the bottom of the frame.
+    const int hauteur = 25;
+    BtnSupprimer->setGeometry(10, std::max(bas + 6, height() - hauteur - 5), std::max(largeur, 300), hauteur);
   }
+}
+
+void TFicheSaisieParametresEnListe::resizeEvent(QResizeEvent* e) {
+  TBVSkinFrame::resizeEvent(e);
+  Disposer();
 }
 
 int TFicheSaisieParametresEnListe::RangeeDeLigne(const TBVSkinListe* liste, std::uint32_t ligne) const {

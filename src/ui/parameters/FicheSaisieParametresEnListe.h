@@ -55,6 +55,11 @@ class TFicheSaisieParametresEnListe : public TBVSkinFrame {
 
   static constexpr int HauteurLigne = 19, HauteurListe = 366;
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ public:
+
   TBVSkinPanel* TitreListePreferences = nullptr;
   TBVSkinPanel *PanelListePreferences = nullptr, *PanelListeComplementaire = nullptr;
   TBVSkinListe *ListePreferences = nullptr, *ListeComplementaire = nullptr;
@@ -66,6 +71,7 @@ class TFicheSaisieParametresEnListe : public TBVSkinFrame {
   void Creer();
   void Colonnes(TBVSkinListe* liste, TEditeurListeParametres& modele);
   void Remplir(TBVSkinListe* liste, TEditeurListeParametres& modele);
+  // The controls placed (after every fill and resize).
   void Disposer();
   void Editer(TBVSkinListe* liste, TEditeurListeParametres& modele, TZoKCustomList* interne, std::size_t colonne,
               int rangee, bool& continuer, TypeToucheDeValidation& touche);

@@ -128,6 +128,7 @@ TEST_F(FicheListesParametresEssai, TheAlternationsPageShowsItsRowsTheCreationRow
   EXPECT_TRUE(CouleurDansCellule(image, l, 1, 1, clWindowText) || CouleurDansCellule(image, l, 0, 1, clWindowText) ||
               CouleurDansCellule(image, l, 2, 1, clWindowText));
   EXPECT_EQ(e->PremiereCelluleCreation(), 1);
+  EXPECT_EQ(l->ListeInterne()->OrdreEdition(), (std::vector<int>{2, 1, 3}));
   // A built-in code is painted with the list's background, a code of the school's on white; the
   // linked periods are always protected.
   const int rangQ1 = f->RangeeDeLigne(l, e->LigneDeArticle(TAlternance::NumeroDeCode(base, "Q1")));
@@ -162,6 +163,10 @@ TEST_F(FicheListesParametresEssai, InConsultationTheListOffersNoCreationRow) {
   EXPECT_FALSE(f->BtnSupprimer->isHidden());
   EXPECT_FALSE(f->BtnSupprimer->isEnabled());
   EXPECT_TRUE(f->Editeur()->Consultation);
+  // The button sits at the bottom of the page, under the list.
+  EXPECT_EQ(f->BtnSupprimer->geometry().bottom() + 1, f->height() - 5);
+  EXPECT_GT(f->BtnSupprimer->y(), f->PanelListePreferences->geometry().bottom());
+  (void)KitTest::Rendu(*Fiche, "FicheSaisieParametresEnListeDisciplines");
 }
 
 TEST_F(FicheListesParametresEssai, AFamilyPageShowsTheSubFamiliesOfTheSelectedFamily) {

@@ -163,8 +163,12 @@ bool lpSupprimerPonderation(TEditeurListeParametres& e, const std::vector<std::u
 
 // ---- Disciplines (in code order)
 
+// The no-discipline article is not listed: renamed, it would give a discipline to every record
+// that has none.
 std::vector<std::uint32_t> lpDisciplines(TEditeurListeParametres& e) {
-  return NumerosSelonIndex(TDiscipline::Table(e.Base), 3);
+  std::vector<std::uint32_t> v = NumerosSelonIndex(TDiscipline::Table(e.Base), 3);
+  std::erase(v, TDiscipline::NumeroVide(e.Base));
+  return v;
 }
 std::string lpCodeDiscipline(TEditeurListeParametres& e, std::uint32_t n) { return TDiscipline::GetNom(e.Base, n); }
 std::string lpLibelleDiscipline(TEditeurListeParametres& e, std::uint32_t n) {

@@ -322,6 +322,7 @@ TEST_F(ListesParametresTest, DeletingThreeDisciplinesOfWhichOneIsUsedRefusesOneA
     ~TRetrait() { ServicesDisciplines(C, N).Rattachements = nullptr; }
   } retrait{contexte, base->GetNumero()};
   auto e = Editeur(T::Disciplines);
+  EXPECT_EQ(e->LigneDeArticle(TDiscipline::NumeroVide(base)), 0u);
   const std::uint32_t inutiles = e->NombreDisciplinesInutilisees();
   EXPECT_EQ(e->LibelleSupprimerDisciplines(), Cle("FicPrAppSupprimerLesDisciplinesInutilisees") + " " +
                                                   std::to_string(inutiles) + " " + Cle("FicPrAppenrouge"));
