@@ -110,6 +110,8 @@ void TFicheSaisieParametresEnListe::Creer() {
     ProtegerGestionnaire([this] { SousFamillesSurSuppression(); });
   };
   ListeComplementaire->SurRequeteCreation = [](QWidget*, TListCoord) { return true; };
+  for (TBVSkinListe* l : {ListePreferences, ListeComplementaire})
+    l->SurTerminerEdition = [this](QWidget*) { EditionEnChaine = false; };
 }
 
 bool TFicheSaisieParametresEnListe::Configurer(TContexteApplication& application, TContexteParametres& contexte,
@@ -322,17 +324,21 @@ void TFicheSaisieParametresEnListe::Editer(TBVSkinListe* liste, TEditeurListePar
     if (modele.EditerStatut(ligne)) Rafraichir();
     return;
   }
-  const TEditionListe e = modele.OuvrirEdition(colonne, ligne);
+  // Going on through the rows, a protected cell is passed without its message.
+  const TEditionListe e = modele.OuvrirEdition(colonne, ligne, EditionEnChaine && !creation);
   if (!e.Ouverte) {
-    // A creation cell not entered lets the list go on to the next one.
-    continuer = creation;
+    // A creation cell not entered, or a cell passed on the way, lets the list go on.
+    continuer = creation || EditionEnChaine;
     return;
   }
   QString texte = fspTexte(e.Texte);
   const bool valide = EditerCelluleTexte(interne, 0, static_cast<int>(colonne), rangee, static_cast<int>(e.Maximum), true,
                                          false, ToucheRetour, touche, texte);
   const TSuiteEditionListe suite = modele.ValiderEdition(colonne, ligne, texte.trimmed().toStdString(), !valide);
-  continuer = suite == TSuiteEditionListe::CelluleSuivante;
+  // The creation row goes on to its next cell; a row's entry goes on to the next cell unless
+  // it was cancelled or refused.
+  continuer = creation ? suite == TSuiteEditionListe::CelluleSuivante : valide && suite == TSuiteEditionListe::Fin;
+  EditionEnChaine = continuer && !creation;
   Rafraichir();
 }
 

@@ -81,6 +81,7 @@ class TFicheSaisieParametresEnListe : public TBVSkinFrame {
   void PeindreTitre(TEditeurListeParametres& modele, TZoKCustomList* liste, std::size_t colonne, TRect& rect);
 
   std::unique_ptr<TEditeurListeParametres> Modele, ModeleSousFamilles;
+  bool EditionEnChaine = false;  // an entry validated, the editing goes on through the rows
 };
 
 // The page of a tab of the parameters window (its page parameter the kind) and the frame that

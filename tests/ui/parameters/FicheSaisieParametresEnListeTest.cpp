@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/FicheSaisieParametresEnListe.h"
@@ -152,6 +154,38 @@ TEST_F(FicheListesParametresEssai, TheAlternationsPageShowsItsRowsTheCreationRow
   f->EditNombreSemaine->setText("12");
   f->NombreSemainesQuitte();
   EXPECT_EQ(f->EditNombreSemaine->text(), "52");
+  EXPECT_TRUE(Erreurs.empty());
+}
+
+// A click on the creation row opens the numerator's editor (2 characters) first; Enter goes on
+// to the code's (3), whose Enter creates the alternation with that numerator.
+TEST_F(FicheListesParametresEssai, TheAlternationTypedOnTheCreationRowTakesTheNumeratorFirst) {
+  TFicheSaisieParametresEnListe* f = Ouvrir("GEN", "ALT");
+  ASSERT_NE(f, nullptr);
+  QApplication::setActiveWindow(Fiche.get());
+  std::vector<int> maximums;
+  const auto saisir = [&](const char* texte) {
+    auto* e = static_cast<QLineEdit*>(Kit->EditeurTexte);
+    ASSERT_NE(e, nullptr);
+    maximums.push_back(e->maxLength());
+    QTest::keyClicks(e, texte);
+    QTest::keyClick(e, Qt::Key_Return);
+  };
+  Ensuite([&] {
+    Ensuite([&] { saisir("XYZ"); });
+    saisir("20");
+  });
+  TZoKStringList* l = f->ListePreferences->ListeInterne();
+  const TRect r = l->RectangleDeCellule(0, 1);
+  const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  QTest::mousePress(l, Qt::LeftButton, {}, p);
+  QTest::mouseRelease(l, Qt::LeftButton, {}, p);
+  EXPECT_EQ(maximums, (std::vector<int>{2, 3}));
+  const std::uint32_t xyz = TAlternance::NumeroDeCode(base, "XYZ");
+  ASSERT_NE(xyz, 0u);
+  EXPECT_EQ(TAlternance::Numerateur(base, xyz), 20u);
+  EXPECT_NE(f->Editeur()->LigneDeArticle(xyz), 0u);
+  EXPECT_FALSE(SaisieOuverte());
   EXPECT_TRUE(Erreurs.empty());
 }
 
