@@ -35,7 +35,7 @@ class TFicheSaisieParametresEnListe : public TBVSkinFrame {
   // The frame on a kind of the current base of the application context: its controls shown by
   // kind, its columns, title and rows; the layout applied. False for a kind the program does
   // not hold (the frame stays empty).
-  bool Configurer(TContexteApplication& application, TContexteParametres& contexte, TypeListeParametres genre,
+  [[nodiscard]] bool Configurer(TContexteApplication& application, TContexteParametres& contexte, TypeListeParametres genre,
                   bool consultation);
   TEditeurListeParametres* Editeur() const { return Modele.get(); }
   TEditeurListeParametres* EditeurSousFamilles() const { return ModeleSousFamilles.get(); }

@@ -131,14 +131,14 @@ std::uint32_t NumerateurPourSemaines(std::string_view code, std::uint32_t numera
 // text and answers 2. A new site comes with its travels, in one base transaction.
 struct TOperationsSites {
   static constexpr std::int32_t Reussie = 4, Echouee = 2;
-  static std::int32_t CreerSiteAvecTrajets(TContexteApplication& contexte, TNetBase* base, std::string_view nom,
+  [[nodiscard]] static std::int32_t CreerSiteAvecTrajets(TContexteApplication& contexte, TNetBase* base, std::string_view nom,
                                            std::uint32_t couleur);
-  static std::int32_t CreerTrajetSite(TContexteApplication& contexte, TNetBase* base, std::uint32_t siteA,
+  [[nodiscard]] static std::int32_t CreerTrajetSite(TContexteApplication& contexte, TNetBase* base, std::uint32_t siteA,
                                       std::uint32_t siteB, double duree);
-  static std::int32_t SupprimerSiteCourant(TContexteApplication& contexte, TNetBase* base);
-  static std::int32_t SupprimerTrajetSiteCourant(TContexteApplication& contexte, TNetBase* base);
-  static std::int32_t RenommerSiteCourant(TContexteApplication& contexte, TNetBase* base, std::string_view nom);
-  static std::int32_t ChangerCouleurSiteCourant(TContexteApplication& contexte, TNetBase* base, std::uint32_t couleur);
+  [[nodiscard]] static std::int32_t SupprimerSiteCourant(TContexteApplication& contexte, TNetBase* base);
+  [[nodiscard]] static std::int32_t SupprimerTrajetSiteCourant(TContexteApplication& contexte, TNetBase* base);
+  [[nodiscard]] static std::int32_t RenommerSiteCourant(TContexteApplication& contexte, TNetBase* base, std::string_view nom);
+  [[nodiscard]] static std::int32_t ChangerCouleurSiteCourant(TContexteApplication& contexte, TNetBase* base, std::uint32_t couleur);
 };
 
 // One opening of a parameter list on a base: its rows, the creation row's buffer, the
@@ -190,23 +190,23 @@ class TEditeurListeParametres {
 
   // ---- Editing: ligne 0 is the creation row.
   TEditionListe OuvrirEdition(std::size_t colonne, std::uint32_t ligne, bool enChaine = false);
-  TSuiteEditionListe ValiderEdition(std::size_t colonne, std::uint32_t ligne, std::string texte, bool annulee);
+  [[nodiscard]] TSuiteEditionListe ValiderEdition(std::size_t colonne, std::uint32_t ligne, std::string texte, bool annulee);
   // The creation row's first cell, and the one after a cell (-1: none).
   std::int32_t PremiereCelluleCreation() const;
   std::int32_t CelluleCreationSuivante(std::size_t colonne) const;
   // A weighting through its dialog (fraction mode): creation on row 0.
-  bool EditerPonderation(std::uint32_t ligne);
+  [[nodiscard]] bool EditerPonderation(std::uint32_t ligne);
   // The statuses of the row's absence reason through their dialog (with the class list).
-  bool EditerStatut(std::uint32_t ligne);
+  [[nodiscard]] bool EditerStatut(std::uint32_t ligne);
   // The swatch of a colour cell, and its change through the colour dialog (not on the creation
   // row).
   std::uint32_t Couleur(std::size_t colonne, std::uint32_t ligne);
-  bool EditerCouleur(std::size_t colonne, std::uint32_t ligne);
+  [[nodiscard]] bool EditerCouleur(std::size_t colonne, std::uint32_t ligne);
   // A discipline with a code that no subject names (painted in red).
   bool EstSansMatiere(std::uint32_t ligne);
 
   // ---- Deletion of the rows' articles: true when one went.
-  bool Supprimer(const std::vector<std::uint32_t>& lignes);
+  [[nodiscard]] bool Supprimer(const std::vector<std::uint32_t>& lignes);
 
   // ---- Type-ahead: the row of the first article whose key starts with the text (case
   // ignored); the last row when none does; 0 for a kind without key.
@@ -217,22 +217,22 @@ class TEditeurListeParametres {
   // The text entered: empty does nothing, 0 says so and stores nothing, 53 and more store 52.
   // A new number recomputes the numerators, in one base transaction with the setting; true
   // when the number changed.
-  bool SaisirNombreSemaines(std::string_view texte);
+  [[nodiscard]] bool SaisirNombreSemaines(std::string_view texte);
 
   // ---- Unused disciplines: their number (with a code, named by no subject), the button's
   // caption, their deletion after the question.
   std::uint32_t NombreDisciplinesInutilisees();
   std::string LibelleSupprimerDisciplines();
-  bool SupprimerDisciplinesInutilisees();
+  [[nodiscard]] bool SupprimerDisciplinesInutilisees();
 
   // ---- Half-day absence threshold (minutes, 0 to 1439): written by the duration setting.
   std::uint32_t SeuilDEPMinutes();
-  bool ModifierSeuilDEP(std::uint32_t minutes);
+  [[nodiscard]] bool ModifierSeuilDEP(std::uint32_t minutes);
 
   // What the declarations report to the editor.
   void Refuser(const char* cle);
   void Message(const std::string& texte, const std::string& titre = {});
-  bool Question(const std::string& texte);
+  [[nodiscard]] bool Question(const std::string& texte);
 
  private:
   void Modifie();

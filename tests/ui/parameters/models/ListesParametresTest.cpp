@@ -50,9 +50,14 @@ class ListesParametresTest : public ::testing::Test {
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 1, 1, 1), ecole)) << ecole.Erreur;
     DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t boutons,
                                                         const std::string&) {
+      // A question takes the next scripted answer (No when none is left).
       const bool question = boutons == (1 | 2);
       Messages.push_back({texte, question});
-      return question ? (Reponses.empty() ? 7 : [&] { const int r = Reponses.front(); Reponses.erase(Reponses.begin()); return r; }()) : 1;
+      if (!question) return 1;
+      if (Reponses.empty()) return 7;
+      const int reponse = Reponses.front();
+      Reponses.erase(Reponses.begin());
+      return reponse;
     };
   }
   void TearDown() override {
@@ -520,7 +525,9 @@ TEST_F(ListesParametresTest, InConsultationEveryListIsReadOnly) {
         EXPECT_FALSE(e->EstProtege(c, 1));  // painted like the others
       }
     }
-    if (e->NombreLignes() > 0) EXPECT_FALSE(e->Supprimer({1}));
+    if (e->NombreLignes() > 0) {
+      EXPECT_FALSE(e->Supprimer({1}));
+    }
   }
   EXPECT_TRUE(Messages.empty());
 }
