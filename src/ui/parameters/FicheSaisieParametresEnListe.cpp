@@ -9,9 +9,11 @@
 #include "app/fenetres/ApplicationZOK.h"
 #include "app/fenetres/FicheGlobale.h"
 #include "kernel/Traduire.h"
+#include "model/reference/OutilDuree.h"
 #include "ui/coursedialogs/ConsultationDialogues.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/Edition.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
@@ -99,6 +101,15 @@ void TFicheSaisieParametresEnListe::Creer() {
   BtnSupprimer->OnClick = [this](QWidget*) { ProtegerGestionnaire([this] { BtnSupprimerClick(); }); };
   BtnSupprimer->hide();
 
+  LabelSeuilDEP = new TBVLabel(this);
+  LabelSeuilDEP->setObjectName("LabelSeuilDEP");
+  LabelSeuilDEP->SetCaption(fspTexte(TraduireOuCle("FicParamGenerauxLabelSeuilDEP")));
+  LabelSeuilDEP->hide();
+  PanelSaisieSeuilDEP = fspPanneau(this, "PanelSaisieSeuilDEP");
+  PanelSaisieSeuilDEP->SetBevelOuter(bvLowered);
+  PanelSaisieSeuilDEP->installEventFilter(this);
+  PanelSaisieSeuilDEP->hide();
+
   ListePreferences->SurSelection = [this](QWidget*) { ProtegerGestionnaire([this] { ListeSurSelection(); }); };
   ListePreferences->SurSuppression = [this](QWidget*) { ProtegerGestionnaire([this] { ListeSurSuppression(); }); };
   ListePreferences->SurRequeteCreation = [](QWidget*, TListCoord) { return true; };
@@ -115,7 +126,7 @@ void TFicheSaisieParametresEnListe::Creer() {
 }
 
 bool TFicheSaisieParametresEnListe::Configurer(TContexteApplication& application, TContexteParametres& contexte,
-                                               TypeListeParametres genre, bool consultation) {
+                                               TypeListeParametres genre, bool consultation, bool varianteDEP) {
   const TGenreListeParametres* declaration = GenreListeParametres(genre);
   TNetBase* base = application.BaseCourante();
   if (declaration == nullptr || base == nullptr) return false;
@@ -149,7 +160,13 @@ bool TFicheSaisieParametresEnListe::Configurer(TContexteApplication& application
   EditNombreSemaine->setReadOnly(consultation);
   EditNombreSemaine->setText(fspTexte(std::to_string(Modele->NombreSemaines())));
   BtnSupprimer->setVisible(genre == TypeListeParametres::Disciplines);
+  DEP = varianteDEP && genre == TypeListeParametres::MotifsAbsence;
+  LabelSeuilDEP->setVisible(DEP);
+  PanelSaisieSeuilDEP->setVisible(DEP);
+  if (DEP) AppliquerSeuilDEP(Modele->SeuilDEPMinutes());
   Colonnes(ListePreferences, *Modele);
+  // The DEP variant shows no class status.
+  if (DEP) ListePreferences->AfficherColonne("4", false);
   if (ModeleSousFamilles) Colonnes(ListeComplementaire, *ModeleSousFamilles);
   Rafraichir();
   return true;
@@ -216,10 +233,19 @@ void TFicheSaisieParametresEnListe::Rafraichir() {
 void TFicheSaisieParametresEnListe::Disposer() {
   if (!Modele) return;
   const int largeur = ListePreferences->LargeurNecessaire();
+  // With the threshold the list is 25 pixels lower.
+  const int haut = 28 + (DEP ? 25 : 0);
   TitreListePreferences->setGeometry(5, 0, largeur, 24);
-  PanelListePreferences->setGeometry(5, 28, largeur, HauteurListe);
+  PanelListePreferences->setGeometry(5, haut, largeur, HauteurListe);
   ListePreferences->setGeometry(0, 0, largeur, HauteurListe);
-  const int bas = 28 + HauteurListe;
+  const int bas = haut + HauteurListe;
+  if (DEP) {
+    // The label 5 pixels under the list, the threshold 5 pixels right of it, centred on it.
+    LabelSeuilDEP->adjustSize();
+    LabelSeuilDEP->move(5, bas + 5);
+    PanelSaisieSeuilDEP->setGeometry(LabelSeuilDEP->geometry().right() + 1 + 5,
+                                     LabelSeuilDEP->y() + (LabelSeuilDEP->height() - 21) / 2, 50, 21);
+  }
   if (ModeleSousFamilles) {
     // The sub-family list as high as the first, 10 pixels right of its panel.
     const int l2 = ListeComplementaire->LargeurNecessaire();
@@ -302,6 +328,31 @@ void TFicheSaisieParametresEnListe::BtnSupprimerClick() {
   ListePreferences->ViderSelection();
   (void)Modele->SupprimerDisciplinesInutilisees();
   Rafraichir();
+}
+
+void TFicheSaisieParametresEnListe::SeuilDEPDoubleClic() {
+  if (!Modele || !DEP || Modele->Consultation) return;
+  int minutes = static_cast<int>(Modele->SeuilDEPMinutes());
+  const QRect g = PanelSaisieSeuilDEP->geometry();
+  if (SaisirDuree(this, DepuisQRect(g), true, false, false, 0, 0, 1439, minutes) && minutes >= 0)
+    AppliquerSeuilDEP(static_cast<std::uint32_t>(minutes));
+}
+
+void TFicheSaisieParametresEnListe::AppliquerSeuilDEP(std::uint32_t minutes) {
+  if (!Modele) return;
+  if (minutes != Modele->SeuilDEPMinutes()) (void)Modele->ModifierSeuilDEP(minutes);
+  std::string texte;
+  TOutilDuree::FormaterMinutesEnHeuresEtMinutes(static_cast<std::int32_t>(Modele->SeuilDEPMinutes()), texte);
+  PanelSaisieSeuilDEP->Caption = fspTexte(texte);
+  PanelSaisieSeuilDEP->update();
+}
+
+bool TFicheSaisieParametresEnListe::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == PanelSaisieSeuilDEP && evenement->type() == QEvent::MouseButtonDblClick) {
+    ProtegerGestionnaire([this] { SeuilDEPDoubleClic(); });
+    return true;
+  }
+  return TBVSkinFrame::eventFilter(objet, evenement);
 }
 
 void TFicheSaisieParametresEnListe::Editer(TBVSkinListe* liste, TEditeurListeParametres& modele, TZoKCustomList* interne,

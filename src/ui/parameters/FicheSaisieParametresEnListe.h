@@ -34,9 +34,11 @@ class TFicheSaisieParametresEnListe : public TBVSkinFrame {
 
   // The frame on a kind of the current base of the application context: its controls shown by
   // kind, its columns, title and rows; the layout applied. False for a kind the program does
-  // not hold (the frame stays empty).
+  // not hold (the frame stays empty). The DEP variant (absence reasons only) shows the half-day
+  // absence threshold under the list in place of the class statuses.
   [[nodiscard]] bool Configurer(TContexteApplication& application, TContexteParametres& contexte, TypeListeParametres genre,
-                  bool consultation);
+                                bool consultation, bool varianteDEP = false);
+  bool VarianteDEP() const { return DEP; }
   TEditeurListeParametres* Editeur() const { return Modele.get(); }
   TEditeurListeParametres* EditeurSousFamilles() const { return ModeleSousFamilles.get(); }
 
@@ -48,6 +50,11 @@ class TFicheSaisieParametresEnListe : public TBVSkinFrame {
   void NombreSemainesValide();
   void NombreSemainesQuitte();
   void BtnSupprimerClick();
+  // A double click on the threshold: the in-place duration entry over it (0 to 1439 minutes).
+  void SeuilDEPDoubleClic();
+  // The threshold written (by its duration setting) and shown in hours and minutes.
+  void AppliquerSeuilDEP(std::uint32_t minutes);
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
   // The rows of the lists again; the lists' widths and the layout.
   void Rafraichir();
   // The grid row of data row N (1-based) and back.
@@ -66,6 +73,8 @@ class TFicheSaisieParametresEnListe : public TBVSkinFrame {
   TBVLabel* LabelNbSemaines = nullptr;
   TBVbsSkinEdit* EditNombreSemaine = nullptr;
   TBVbsSkinButton* BtnSupprimer = nullptr;
+  TBVLabel* LabelSeuilDEP = nullptr;
+  TBVSkinPanel* PanelSaisieSeuilDEP = nullptr;
 
  private:
   void Creer();
@@ -81,7 +90,8 @@ class TFicheSaisieParametresEnListe : public TBVSkinFrame {
   void PeindreTitre(TEditeurListeParametres& modele, TZoKCustomList* liste, std::size_t colonne, TRect& rect);
 
   std::unique_ptr<TEditeurListeParametres> Modele, ModeleSousFamilles;
-  bool EditionEnChaine = false;  // an entry validated, the editing goes on through the rows
+  bool EditionEnChaine = false;
+  bool DEP = false;  // an entry validated, the editing goes on through the rows
 };
 
 // The page of a tab of the parameters window (its page parameter the kind) and the frame that

@@ -21,12 +21,14 @@
 #include "model/settings/ReglagesBase.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/FicheSaisieParametresEnListe.h"
+#include "ui/parameters/models/MotifsAbsenceEssai.h"
 #include "ui/parameters/models/OutilsParametres.h"
 
 namespace brevanor {
@@ -187,6 +189,32 @@ TEST_F(FicheListesParametresEssai, TheAlternationTypedOnTheCreationRowTakesTheNu
   EXPECT_NE(f->Editeur()->LigneDeArticle(xyz), 0u);
   EXPECT_FALSE(SaisieOuverte());
   EXPECT_TRUE(Erreurs.empty());
+}
+
+// The DEP variant of the absence reasons: no class status, the threshold under the list in hours
+// and minutes, written through its duration setting.
+TEST_F(FicheListesParametresEssai, TheDEPVariantShowsTheThresholdInHoursAndMinutes) {
+  essai::TMotifsAbsenceEssai motifs;
+  motifs.Base = base;
+  motifs.Motifs[1] = {"Stage", 0x00FF00};
+  InstallerMotifsAbsence(contexte, base->GetNumero(), &motifs);
+  auto f = std::make_unique<TFicheSaisieParametresEnListe>();
+  ASSERT_TRUE(f->Configurer(contexte, Contexte, TypeListeParametres::MotifsAbsence, false, true));
+  f->resize(500, 470);
+  f->show();
+  EXPECT_TRUE(f->VarianteDEP());
+  EXPECT_FALSE(f->ListePreferences->ColonneVisible("4"));
+  EXPECT_TRUE(f->ListePreferences->ColonneVisible("3"));
+  EXPECT_FALSE(f->PanelSaisieSeuilDEP->isHidden());
+  EXPECT_EQ(f->PanelListePreferences->y(), 28 + 25);
+  EXPECT_EQ(f->LabelSeuilDEP->y(), f->PanelListePreferences->geometry().bottom() + 1 + 5);
+  EXPECT_EQ(f->PanelSaisieSeuilDEP->x(), f->LabelSeuilDEP->geometry().right() + 1 + 5);
+  f->AppliquerSeuilDEP(510);
+  EXPECT_EQ(f->PanelSaisieSeuilDEP->Caption, "8h30");
+  EXPECT_NEAR(InfosBases(contexte, base->GetNumero())->SeuilDEP(), 510.0 / 1440.0, 1e-9);
+  (void)KitTest::Rendu(*f, "FicheSaisieParametresEnListeDEP");
+  f.reset();
+  InstallerMotifsAbsence(contexte, base->GetNumero(), nullptr);
 }
 
 TEST_F(FicheListesParametresEssai, InConsultationTheListOffersNoCreationRow) {
