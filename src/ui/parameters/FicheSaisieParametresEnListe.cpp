@@ -12,6 +12,7 @@
 #include "model/reference/OutilDuree.h"
 #include "ui/coursedialogs/ConsultationDialogues.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Edition.h"
 #include "ui/kit/controls/Libelles.h"
@@ -412,6 +413,13 @@ void TFicheSaisieParametresEnListe::PeindreCellule(TEditeurListeParametres& mode
   const bool rouge = !choisie && modele.EstSansMatiere(ligne);
   p->setPen(VersQColor(choisie ? clHighlightText : rouge ? fspRouge : clWindowText));
   DessinerTexteCelluleSansFond(*p, rect, fspMarge, 0, fspTexte(modele.Texte(colonne, ligne)), fspFormat);
+  // A status's picture in the last 20 pixels.
+  if (const std::string nom = modele.Image(colonne, ligne); !nom.empty()) {
+    const QImage image = ChargerImageRessource(TClasseGraphique::Png, nom);
+    if (!image.isNull())
+      p->drawImage(QPoint(rect.Right - 20 + (20 - image.width()) / 2, rect.Top + (rect.Hauteur() - image.height()) / 2),
+                   image);
+  }
 }
 
 void TFicheSaisieParametresEnListe::PeindreCreation(TEditeurListeParametres& modele, TZoKCustomList* liste,

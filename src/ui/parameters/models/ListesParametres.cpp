@@ -344,6 +344,12 @@ std::string lpStatutProfesseur(TEditeurListeParametres& e, std::uint32_t n) {
 std::string lpStatutClasse(TEditeurListeParametres& e, std::uint32_t n) {
   return TexteStatutMotif(lpMotifs(e)->Statut(n, GenreMotifClasse));
 }
+std::string lpImageProfesseur(TEditeurListeParametres& e, std::uint32_t n) {
+  return ImageStatutMotif(lpMotifs(e)->Statut(n, GenreMotifProfesseur));
+}
+std::string lpImageClasse(TEditeurListeParametres& e, std::uint32_t n) {
+  return ImageStatutMotif(lpMotifs(e)->Statut(n, GenreMotifClasse));
+}
 
 // ---- The declarations
 
@@ -441,8 +447,10 @@ constexpr lpC lpColMotifs[] = {
     {"1", nullptr, 34, lpS::Couleur, 0, &lpAucunTexte, nullptr, nullptr, false, nullptr, nullptr, nullptr, nullptr,
      &lpCouleurMotif},
     {"2", "FicPrAppLibelle", 250, lpS::Aucune, 25, &lpLibelleMotif, nullptr, nullptr, false},
-    {"3", "FicPrAppStatutProf", 170, lpS::Statut, 0, &lpStatutProfesseur, nullptr, nullptr, false},
-    {"4", "FicPrAppStatutClasse", 170, lpS::Statut, 0, &lpStatutClasse, nullptr, nullptr, false},
+    {"3", "FicPrAppStatutProf", 170, lpS::Statut, 0, &lpStatutProfesseur, nullptr, nullptr, false, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, false, &lpImageProfesseur},
+    {"4", "FicPrAppStatutClasse", 170, lpS::Statut, 0, &lpStatutClasse, nullptr, nullptr, false, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, false, &lpImageClasse},
 };
 constexpr lpR lpRefusSites[] = {{&lpSiteParDefaut, "FicPrAppSuppressionImpossible"}};
 
@@ -841,6 +849,12 @@ std::uint32_t TEditeurListeParametres::Couleur(std::size_t colonne, std::uint32_
   const std::uint32_t a = ArticleDeLigne(ligne);
   if (a == 0 || colonne >= Genre.Colonnes.size() || Genre.Colonnes[colonne].Couleur == nullptr) return 0;
   return Genre.Colonnes[colonne].Couleur(*this, a);
+}
+
+std::string TEditeurListeParametres::Image(std::size_t colonne, std::uint32_t ligne) {
+  const std::uint32_t a = ArticleDeLigne(ligne);
+  if (a == 0 || colonne >= Genre.Colonnes.size() || Genre.Colonnes[colonne].Image == nullptr) return {};
+  return Genre.Colonnes[colonne].Image(*this, a);
 }
 
 bool TEditeurListeParametres::EstSansMatiere(std::uint32_t ligne) {

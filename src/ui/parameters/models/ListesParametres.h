@@ -71,6 +71,7 @@ struct TColonneListeParametres {
   TCouleurListeParametres Couleur = nullptr;  // the swatch of a colour column
   TChangementCouleurListeParametres ChangerCouleur = nullptr;  // nil: the colour is not changed
   bool RafraichirRessources = false;  // a change marks every resource of the base for refresh
+  TLecteurListeParametres Image = nullptr;  // the picture at the cell's right end (its name)
 };
 
 // A reason that refuses a deletion: its test, its text and the box's heading (nil: none).
@@ -202,6 +203,8 @@ class TEditeurListeParametres {
   // row).
   std::uint32_t Couleur(std::size_t colonne, std::uint32_t ligne);
   [[nodiscard]] bool EditerCouleur(std::size_t colonne, std::uint32_t ligne);
+  // The name of the picture at the cell's right end (empty: none).
+  std::string Image(std::size_t colonne, std::uint32_t ligne);
   // A discipline with a code that no subject names (painted in red).
   bool EstSansMatiere(std::uint32_t ligne);
 

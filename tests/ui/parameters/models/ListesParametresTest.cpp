@@ -491,6 +491,8 @@ TEST_F(ListesParametresTest, AbsenceReasonsAreListedByLabelAndTheirStatusesGoThr
   EXPECT_EQ(e->Couleur(0, 1), 0x0000FFu);
   EXPECT_EQ(e->Texte(2, 1), TexteStatutMotif(smPersonnel));
   EXPECT_EQ(e->Texte(3, 1), TexteStatutMotif(smAucun));
+  EXPECT_EQ(e->Image(2, 1), "AbsProfMotifPersonnel");
+  EXPECT_EQ(e->Image(3, 1), "");
   EXPECT_FALSE(e->AvecCreation());
   EXPECT_EQ(e->Rechercher("sta"), 2u);
   // The dialog, with the class list, sets the class status: written, the row reads it.
@@ -505,6 +507,7 @@ TEST_F(ListesParametresTest, AbsenceReasonsAreListedByLabelAndTheirStatusesGoThr
   EXPECT_TRUE(avecClasses);
   EXPECT_EQ(motifs.Statut(1, GenreMotifClasse), smClasse);
   EXPECT_EQ(e->Texte(3, 2), TexteStatutMotif(smClasse));
+  EXPECT_EQ(e->Image(3, 2), "AbsClasse");
   // In consultation the dialog writes nothing.
   auto lecture = Editeur(T::MotifsAbsence, true);
   lecture->DialogueStatut = e->DialogueStatut;
