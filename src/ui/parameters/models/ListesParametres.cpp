@@ -149,6 +149,9 @@ bool lpPonderationUtilisee(TEditeurListeParametres& e, std::uint32_t n) {
   if (!TPonderation::Table(e.Base)->AllerA(n)) return false;
   return TPonderation::Utilisations(e.Base, 2 | 4 | 8 | 16 | 32 | 64 | 256) != 0;
 }
+std::string lpMessagePonderationFigee(TEditeurListeParametres& e, std::uint32_t n) {
+  return TraduireOuCle(lpPonderationSTSWEB(e, n) ? "FicPrAppPonderationVenantDeSTSWEB" : "FicPrAppModifImpossiblePondDefaut");
+}
 bool lpModifierPonderationParHeure(TEditeurListeParametres& e, std::uint32_t n, std::string_view x) {
   const double v = LireNombreStrict(x, 999).value_or(0);
   return lpProcedure([&](TResultatParCode** r) { return ModifierNumerateurPonderation(e.Base, n, v, r); });
@@ -378,12 +381,13 @@ constexpr const char* lpQuestionAlternances[] = {"FicPrAppConfirmerSuppressionAl
 
 constexpr lpC lpColPonderationsHeure[] = {
     {"1", "FicPrAppCoefficients", 104, lpS::Nombre, 999, &lpTextePonderation, &lpModifierPonderationParHeure,
-     "FicPrAppValeurDejaDansListe", true, &lpPonderationFigee},
+     "FicPrAppValeurDejaDansListe", true, &lpPonderationFigee, nullptr, nullptr, nullptr, nullptr, nullptr, false,
+     nullptr, &lpMessagePonderationFigee},
     {"2", nullptr, 32, lpS::Aucune, 0, &lpSoixante, nullptr, nullptr, false},
 };
 constexpr lpC lpColPonderationsFraction[] = {
     {"1", "FicPrAppCoefficients", 164, lpS::Ponderation, 0, &lpTextePonderation, nullptr, "FicPrAppValeurDejaDansListe",
-     true, &lpPonderationFigee},
+     true, &lpPonderationFigee, nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr, &lpMessagePonderationFigee},
 };
 constexpr std::int8_t lpCreationPremiere[] = {0};
 constexpr lpR lpRefusPonderations[] = {
@@ -726,10 +730,7 @@ TEditionListe TEditeurListeParametres::OuvrirEdition(std::size_t colonne, std::u
   if (a == 0 || c.Modification == nullptr) return e;
   if (c.Protege != nullptr && c.Protege(*this, a)) {
     // Going on through the rows passes a protected row without a word.
-    if (!enChaine && c.MessageProtege != nullptr) {
-      if (Bip) Bip();
-      Message(lpTexte(c.MessageProtege), lpTexte(c.TitreProtege));
-    }
+    if (!enChaine) DireProtege(c, a);
     return e;
   }
   e.Texte = Texte(colonne, ligne);
@@ -791,9 +792,7 @@ bool TEditeurListeParametres::EditerPonderation(std::uint32_t ligne) {
   if (a != 0) {
     const lpC& c = Genre.Colonnes.front();
     if (c.Protege(*this, a)) {
-      if (Bip) Bip();
-      Message(TraduireOuCle(lpPonderationSTSWEB(*this, a) ? "FicPrAppPonderationVenantDeSTSWEB"
-                                                          : "FicPrAppModifImpossiblePondDefaut"));
+      DireProtege(c, a);
       return false;
     }
     const TypePonderation p = lpPonderation(*this, a);
@@ -989,6 +988,13 @@ bool TEditeurListeParametres::ModifierSeuilDEP(std::uint32_t minutes) {
 }
 
 // ---- Messages
+
+void TEditeurListeParametres::DireProtege(const TColonneListeParametres& c, std::uint32_t article) {
+  if (c.MessageProtegeDe == nullptr && c.MessageProtege == nullptr) return;
+  if (Bip) Bip();
+  Message(c.MessageProtegeDe != nullptr ? c.MessageProtegeDe(*this, article) : lpTexte(c.MessageProtege),
+          lpTexte(c.TitreProtege));
+}
 
 void TEditeurListeParametres::Refuser(const char* cle) {
   if (Bip) Bip();

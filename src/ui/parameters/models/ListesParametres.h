@@ -72,6 +72,7 @@ struct TColonneListeParametres {
   TChangementCouleurListeParametres ChangerCouleur = nullptr;  // nil: the colour is not changed
   bool RafraichirRessources = false;  // a change marks every resource of the base for refresh
   TLecteurListeParametres Image = nullptr;  // the picture at the cell's right end (its name)
+  TLecteurListeParametres MessageProtegeDe = nullptr;  // the protected cell's message made from the row
 };
 
 // A reason that refuses a deletion: its test, its text and the box's heading (nil: none).
@@ -240,6 +241,8 @@ class TEditeurListeParametres {
  private:
   void Modifie();
   void SitesChanges();
+  // A protected cell opened: its message, when it has one.
+  void DireProtege(const TColonneListeParametres& colonne, std::uint32_t article);
   std::vector<std::uint32_t> Lignes;
   TTamponListeEdition TamponCreation;
   std::uint32_t Selection = 0;

@@ -267,7 +267,10 @@ TEST_F(ListesParametresTest, WeightingsPerHourAreTypedAsMinutesAndFractionsGoThr
   const std::uint32_t neutre = TPonderation::NumeroNeutre(base);
   ASSERT_NE(neutre, 0u);
   EXPECT_TRUE(e->EstProtege(0, e->LigneDeArticle(neutre)));
+  Messages.clear();
   EXPECT_FALSE(e->OuvrirEdition(0, e->LigneDeArticle(neutre)).Ouverte);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].Texte, Cle("FicPrAppModifImpossiblePondDefaut"));
 
   // Fraction: the dialog is given -1 and 1 for a creation; a pair that exists is refused.
   auto f = Editeur(T::Ponderations);
