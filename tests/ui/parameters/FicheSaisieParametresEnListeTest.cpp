@@ -106,7 +106,7 @@ TEST_F(FicheListesParametresEssai, TheAlternationsPageShowsItsRowsTheCreationRow
   ASSERT_TRUE(ReglageReussi(SetNombreSemaines(contexte, *InfosBases(contexte, base->GetNumero()), 36)));
   TResultatParCode* r = nullptr;
   const std::uint32_t abc =
-      CreerAlternance(base, "ABC", 40 > 36 ? 30 : 40, FrequenceChaqueSemaine, TypeDomaineHebdomadaire::AnneeEntiere(), &r);
+      CreerAlternance(base, "ABC", 30, FrequenceChaqueSemaine, TypeDomaineHebdomadaire::AnneeEntiere(), &r);
   Liberer(r);
   ASSERT_NE(abc, 0u);
   TFicheSaisieParametresEnListe* f = Ouvrir("GEN", "ALT");
