@@ -13,6 +13,7 @@
 // s85-g-includes
 // s85-h-includes
 // s85-i-includes
+#include "ui/parameters/FicheSaisieParametresEnListe.h"
 
 namespace brevanor {
 
@@ -30,6 +31,8 @@ void EnregistrerPagesParametresProgramme() {
   // s85-g
   // s85-h
   // s85-i
+  for (const char* code : {"ALT", "POND", "DISC", "MODALITE", "MOTABS", "LIBCOURS", "FAMMAT", "FAMPROF", "FAMCLASSE", "FAMELEVE"})
+    EnregistrerPageParametres(code, &CreerPageParametresEnListe);
 }
 
 }  // namespace brevanor
