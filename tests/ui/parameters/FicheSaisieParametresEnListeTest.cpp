@@ -22,6 +22,7 @@
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/EditeursCellule.h"

@@ -12,6 +12,7 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
 #include "model/administration/Modalites.h"
+#include "model/administration/ProceduresAlternances.h"
 #include "model/establishment/LibellesCours.h"
 #include "model/establishment/TrajetsSites.h"
 #include "model/orders/ProceduresGenres.h"
