@@ -13,6 +13,11 @@
 // s85-g-includes
 // s85-h-includes
 // s85-i-includes
+// s85-l-includes
+// s85-m-includes
+// s85-n-includes
+// s85-o-includes
+// s85-p-includes
 #include "ui/parameters/FicheSaisieParametresEnListe.h"
 
 namespace brevanor {
@@ -31,6 +36,11 @@ void EnregistrerPagesParametresProgramme() {
   // s85-g
   // s85-h
   // s85-i
+  // s85-l
+  // s85-m
+  // s85-n
+  // s85-o
+  // s85-p
   for (const char* code : {"ALT", "POND", "DISC", "MODALITE", "MOTABS", "LIBCOURS", "FAMMAT", "FAMPROF", "FAMCLASSE", "FAMELEVE"})
     EnregistrerPageParametres(code, &CreerPageParametresEnListe);
 }
