@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -243,25 +245,31 @@ void TFicheModeConsultation::Afficher() {
   if (focus != nullptr && focus->isEnabled()) focus->setFocus();
 }
 
+void TFicheModeConsultation::resizeEvent(QResizeEvent* e) {
+  TBVDecoSelec::resizeEvent(e);
+  Label1ModeProvisoire->setGeometry(fmcMarge, 4, std::max(0, width() - 2 * fmcMarge), 32);
+}
+
 void TFicheModeConsultation::Initialiser(TBVSelec* s) {
   Modele.Preparer(MonoPoste);
   if (!Modele.DecorateurVisible) {
     resize(width(), 0);
     hide();
+    // The list moves up before the window takes its height from it.
+    if (s != nullptr && s->OnResize) s->OnResize();
   }
   Label1ModeProvisoire->SetCaption(fmcTexte("FicModeConsultCeModeDonneAcces"));
   for (TBVLabel* l : {StaticTextPassword1, StaticTextPassword2}) l->SetCaption(fmcTexte("FicModeConsultMotDePasse"));
   for (TBVLabel* l : {StaticTextConfirm1, StaticTextConfirm2}) l->SetCaption(fmcTexte("FicModeConsultConfirmation"));
   if (s != nullptr) {
     const int mode = s->MesurerTexte(fmcTexte("FicModeConsultMode2")).width() + 20;
-    s->SetLignesTitre({1.0});
     s->SetNombreLignesMax(0);
     s->SetColonnes({Largeur - 2 * mode - 60, mode, mode});
   }
 }
 
 bool TFicheModeConsultation::Actualiser(TBVSelec*, std::vector<int>& selection, int, int& nombre) {
-  nombre = Modele.Remplir();
+  nombre = Modele.Remplir() + 1;  // the titles' row first
   selection.clear();
   Afficher();
   return false;
@@ -275,6 +283,7 @@ void TFicheModeConsultation::SelectionModifiee(TBVSelec* s, const std::vector<in
 
 int TFicheModeConsultation::CliquerCellule(TBVSelec* s, int item, const TRect&, int colonne) {
   const int mode = colonne;  // column 0 is the rights' labels
+  --item;                    // item 0 is the titles' row
   if (s == nullptr || !Modele.PeutChanger(item, mode)) return 0;
   if (!Modele.Lignes[static_cast<std::size_t>(item)].Nombre) return Modele.CliquerCellule(item, mode) ? 2 : 0;
   QString texte = QString::number(Modele.Lignes[static_cast<std::size_t>(item)].Modes[mode - 1].Nombre);
@@ -287,16 +296,27 @@ int TFicheModeConsultation::CliquerCellule(TBVSelec* s, int item, const TRect&, 
 }
 
 QString TFicheModeConsultation::TexteCellule(int colonne, int item, QFont& police) const {
-  if (item >= 0) return {};
+  if (item != 0 || colonne < 0 || colonne > 2) return {};
   police.setBold(true);
   static constexpr const char* titres[] = {"FicModeConsultAutorisations", "FicModeConsultMode1", "FicModeConsultMode2"};
-  return colonne >= 0 && colonne < 3 ? fmcTexte(titres[colonne]) : QString();
+  return fmcTexte(titres[colonne]);
 }
 
 bool TFicheModeConsultation::DessinerCellule(int colonne, int item, const TRect& r, QPainter& p) const {
-  if (item < 0 || item >= static_cast<int>(Modele.Lignes.size()) || colonne < 0 || colonne > 2) return false;
-  const TLigneModeConsultation& l = Modele.Lignes[static_cast<std::size_t>(item)];
+  if (colonne < 0 || colonne > 2) return false;
   const QRect zone = VersQRect(r);
+  if (item == 0) {
+    // The titles, bold, on the colour of the list's fixed cells.
+    p.fillRect(zone, QColor(254, 255, 229));
+    QFont police = p.font();
+    const QString titre = TexteCellule(colonne, 0, police);
+    p.setFont(police);
+    DessinerTexteCelluleSansFond(p, r, 2, 2, titre, DT_SINGLELINE | DT_NOPREFIX | DT_CENTER);
+    return true;
+  }
+  const int ligne = item - 1;
+  if (ligne < 0 || ligne >= static_cast<int>(Modele.Lignes.size())) return false;
+  const TLigneModeConsultation& l = Modele.Lignes[static_cast<std::size_t>(ligne)];
   const bool general = l.Rangee == TRangeeModeConsultation::Generales;
   QFont police = p.font();
   if (colonne == 0) {
@@ -308,11 +328,11 @@ bool TFicheModeConsultation::DessinerCellule(int colonne, int item, const TRect&
     DessinerTexteCelluleSansFond(p, r, 2, 2, decalage + fmcTexte(l.Cle), DT_SINGLELINE | DT_NOPREFIX);
     return true;
   }
-  p.fillRect(zone, general ? fmcCouleur(4) : Modele.PeutChanger(item, colonne) ? VersQColor(clWindow) : fmcCouleur(1));
+  p.fillRect(zone, general ? fmcCouleur(4) : Modele.PeutChanger(ligne, colonne) ? VersQColor(clWindow) : fmcCouleur(1));
   if (l.Nombre) {
     DessinerTexteCelluleSansFond(p, r, 2, 2, QString::number(l.Modes[static_cast<std::size_t>(colonne - 1)].Nombre),
                                  DT_SINGLELINE | DT_NOPREFIX | DT_CENTER);
-  } else if (Modele.MarqueVisible(item, colonne) && !Coche.isNull()) {
+  } else if (Modele.MarqueVisible(ligne, colonne) && !Coche.isNull()) {
     p.drawImage((r.Left + r.Right - Coche.width()) / 2, (r.Top + r.Bottom - Coche.height()) / 2, Coche);
   }
   return true;

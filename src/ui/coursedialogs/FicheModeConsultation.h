@@ -55,7 +55,8 @@ class TFicheModeConsultation : public TBVDecoSelec {
   bool EstSelectionnable(TBVSelec*, int, int) override { return false; }
   void SelectionModifiee(TBVSelec* s, const std::vector<int>& selection) override;
 
-  // The handlers given to the selection window: cell texts (the title row), cell painting.
+  // The handlers given to the selection window (item 0 is the titles' row, item i the model's
+  // row i - 1): cell texts (the titles), cell painting.
   QString TexteCellule(int colonne, int item, QFont& police) const;
   bool DessinerCellule(int colonne, int item, const TRect& r, QPainter& p) const;
   // Gives the selection window its handlers.
@@ -74,6 +75,7 @@ class TFicheModeConsultation : public TBVDecoSelec {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   // The mode (1 or 2) and kind (false password, true confirmation) of an edit; 0 for another.

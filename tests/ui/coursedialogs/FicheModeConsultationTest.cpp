@@ -120,6 +120,13 @@ TEST_F(FicheModeConsultationTest, LePremierModeSeDefinitEtSesDroitsSeLisentDansL
     EXPECT_EQ(image.pixelColor(Centre(s, sms, 1)), VersQColor(clWindow));  // refused by default
     EXPECT_EQ(image.pixelColor(Centre(s, services, 2)), fond1);
     EXPECT_FALSE(Vert(image.pixel(Centre(s, services, 2))));
+    // The titles' row above the rights: "Mode 1" written in its cell.
+    const TRect titre = s->ListeChoix->RectangleDeCellule(1, 0);
+    const QPoint coin = s->ListeChoix->ListeInterne()->mapTo(s, QPoint(titre.Left, titre.Top));
+    int sombres = 0;
+    for (int y = coin.y(); y < coin.y() + titre.Hauteur(); ++y)
+      for (int x = coin.x(); x < coin.x() + titre.Largeur(); ++x) sombres += qGray(image.pixel(x, y)) < 96;
+    EXPECT_GT(sombres, 10);
 
     // A double click on the councils of mode 1 takes the right away.
     DoubleCliquer(s, Centre(s, conseils, 1));
@@ -173,6 +180,8 @@ TEST_F(FicheModeConsultationTest, AnnulerNeChangeRienEtLeClientNAPasDeMotsDePass
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->isHidden());
     EXPECT_EQ(c->height(), 0);
+    // The list starts at the window's top: the titles' row is the first one under the caption.
+    EXPECT_LE(s->ListeChoix->y() - s->contentsRect().top(), 3);
     EXPECT_TRUE(c->Modele.PeutChanger(Ligne(*c, R::Services), 2));
     const QImage image = Rendu(*s, "modes-consultation-client");
     EXPECT_EQ(image.pixelColor(Centre(s, Ligne(*c, R::Services), 2)), VersQColor(clWindow));
