@@ -176,7 +176,12 @@ int TFicheModeConsultation::ModeDe(QObject* o, bool& confirmation) const {
 bool TFicheModeConsultation::eventFilter(QObject* o, QEvent* e) {
   bool confirmation = false;
   const int m = ModeDe(o, confirmation);
-  if (m == 0 || EnAffichage) return TBVDecoSelec::eventFilter(o, e);
+  if (m == 0) return TBVDecoSelec::eventFilter(o, e);
+  if (EnAffichage) {
+    // A confirmation edit disabled while the controls are shown loses the focus: noted only.
+    if (confirmation && e->type() == QEvent::FocusOut) Modele.QuitterConfirmation(m);
+    return TBVDecoSelec::eventFilter(o, e);
+  }
   bool mange = false;
   ProtegerGestionnaire([&] {
     switch (e->type()) {

@@ -9,7 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/application/ApplicationClientServeur.h"
 #include "app/application/DroitsConsultation.h"
+#include "app/application/menus/MenusModele.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "netbase/ContexteApplication.h"
+#include "ui/coursedialogs/CommandesGrilleStandard.h"
 #include "engine/OutilsBaseProduit.h"
 #include "kernel/Traduire.h"
 #include "engine/OutilsEcoleOrdres.h"
@@ -188,6 +193,69 @@ TEST_F(FicheModeConsultationTest, AnnulerNeChangeRienEtLeClientNAPasDeMotsDePass
     s->BoutonFermer->Cliquer();
   });
   EXPECT_EQ(OuvrirModesConsultation(contexte, base, F, false), 2);
+}
+
+// The menu command "Modes de consultation" over an application object: "not available" without
+// a base or in consultation; otherwise the window opens on the current base, without its password
+// part outside the single-user application, and Annuler ends it.
+class TApplicationModesEssai : public TApplicationClientServeur {
+ public:
+  int ModeApplication() const override { return 0; }
+  std::string CodeCourtProduit() const override { return "zok"; }
+
+ protected:
+  TNetBase* CreerBase(std::int32_t numero) override { return essai::CreerBaseProduitEssai(Contexte(), numero); }
+};
+
+class CommandesModesConsultationTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    ASSERT_TRUE(Dossier.isValid());
+    Programme = std::make_unique<TApplicationModesEssai>();
+    InstallerCommandesDialoguesCours(*Programme, CommandesMenus(*Programme));
+    Commandes = dynamic_cast<TCommandesDialoguesCoursFenetres*>(CommandesMenus(*Programme).DialoguesCours.get());
+    ASSERT_NE(Commandes, nullptr);
+    DialoguesDonnees(Programme->Contexte()).AfficherMessage = [this](const std::string& texte, std::uint8_t,
+                                                                      std::uint8_t, const std::string&) {
+      Messages.push_back(texte);
+      return 1;
+    };
+  }
+  void TearDown() override {
+    Programme.reset();
+    KitTest::TearDown();
+  }
+
+  QTemporaryDir Dossier;
+  std::unique_ptr<TApplicationModesEssai> Programme;
+  TCommandesDialoguesCoursFenetres* Commandes = nullptr;
+  std::vector<std::string> Messages;
+  const TElementMenu Element{.Nom = "CmdModeConsult", .Legende = "Modes de consultation"};
+};
+
+TEST_F(CommandesModesConsultationTest, LaCommandeOuvreLaFenetreDeLaBaseCourante) {
+  EXPECT_FALSE(Commandes->DefinirModesConsultation({Element, 0}));
+  EXPECT_EQ(Messages.size(), 1u);
+
+  auto* base = static_cast<TNetBaseZoK*>(Programme->Base(0));
+  base->CreerBase(Dossier.filePath("ecole.ZOK").toStdString(), {}, nullptr);
+  Programme->Contexte().DefinirNumeroBaseCourante(0);
+  bool vu = false;
+  Ensuite([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* s = dynamic_cast<TBVSelecAvecHandlers*>(w); s != nullptr && s->isVisible()) {
+        const std::vector<TFicheModeConsultation*> c = EnfantsDe<TFicheModeConsultation>(s, true);
+        vu = c.size() == 1 && c.front()->isHidden() && !c.front()->Modele.DecorateurVisible;
+        s->BoutonFermer->Cliquer();
+      }
+  });
+  EXPECT_TRUE(Commandes->DefinirModesConsultation({Element, 0}));
+  EXPECT_TRUE(vu);
+
+  Programme->DefinirModeAcces(TApplicationClientServeur::ModeAccesConsultation);
+  EXPECT_FALSE(Commandes->DefinirModesConsultation({Element, 0}));
+  EXPECT_EQ(Messages.size(), 2u);
 }
 
 }  // namespace
