@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <tuple>
 #include <memory>
 
 #include "app/application/DroitsConsultation.h"
@@ -64,6 +66,19 @@ void fmcTexteEdit(QLineEdit* e, const std::string& texte) {
   const QString t = QString::fromStdString(texte);
   if (e->text() != t) e->setText(t);
 }
+
+// The window's model addresses the record by the offsets of its fields.
+static_assert(sizeof(DroitsConsultation) == std::tuple_size_v<TDroitsModeConsultation>);
+static_assert(offsetof(DroitsConsultation, AutoriserConseils) == OffsetConseils &&
+              offsetof(DroitsConsultation, AutoriserServices) == OffsetServices &&
+              offsetof(DroitsConsultation, AutoriserAbsences) == OffsetAbsences &&
+              offsetof(DroitsConsultation, MotifAbsence) == OffsetMotifAbsence &&
+              offsetof(DroitsConsultation, AbsencesParProf) == OffsetAbsencesParProf &&
+              offsetof(DroitsConsultation, AutoriserRencontres) == OffsetRencontres &&
+              offsetof(DroitsConsultation, SemainesAvant) == OffsetSemainesAvant &&
+              offsetof(DroitsConsultation, SemainesApres) == OffsetSemainesApres &&
+              offsetof(DroitsConsultation, AutoriserCourrierSMS) == OffsetCourrierSMS &&
+              offsetof(DroitsConsultation, VolumesHoraires) == OffsetVolumesHoraires);
 
 TDroitsModeConsultation fmcOctets(const DroitsConsultation& d) {
   TDroitsModeConsultation o{};
