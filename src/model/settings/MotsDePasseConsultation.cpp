@@ -38,14 +38,10 @@ void FinaliserMotsDePasseConsultation() {
   InstallerVoisinsInfosBase(voisins);
 }
 
-TResultatReglage SetMotDePasseConsultation(TContexteApplication& contexte, TypeInfosBase& infos, std::int32_t mode,
-                                           std::string_view motDePasse) {
-  if (mode != 1 && mode != 2) return nullptr;
-  const std::size_t indice = mode == 1 ? 5 : 6;
-  const std::string& stocke = infos.Textes[indice];
-  const bool egal = motDePasse.empty() ? stocke.empty()
-                                       : !stocke.empty() && platform::VerifierMotDePasse(stocke, motDePasse);
-  const std::string hache = motDePasse.empty() ? std::string() : platform::HacherMotDePasse(motDePasse);
+namespace {
+
+TResultatReglage mdpcEcrireHachage(TContexteApplication& contexte, TypeInfosBase& infos, std::size_t indice,
+                                   const std::string& hache, bool egal) {
   return AppliquerReglage(
       contexte, infos, egal,
       [&] {
@@ -57,6 +53,27 @@ TResultatReglage SetMotDePasseConsultation(TContexteApplication& contexte, TypeI
         return ordre;
       },
       [&] { infos.Textes[indice] = hache; });
+}
+
+}  // namespace
+
+TResultatReglage CopierMotDePasseConsultation(TContexteApplication& contexte, TypeInfosBase& infos,
+                                              std::int32_t source, std::int32_t vers) {
+  if ((source != 1 && source != 2) || (vers != 1 && vers != 2)) return nullptr;
+  const std::string hache = infos.Textes[source == 1 ? 5 : 6];
+  const std::size_t indice = vers == 1 ? 5 : 6;
+  return mdpcEcrireHachage(contexte, infos, indice, hache, infos.Textes[indice] == hache);
+}
+
+TResultatReglage SetMotDePasseConsultation(TContexteApplication& contexte, TypeInfosBase& infos, std::int32_t mode,
+                                           std::string_view motDePasse) {
+  if (mode != 1 && mode != 2) return nullptr;
+  const std::size_t indice = mode == 1 ? 5 : 6;
+  const std::string& stocke = infos.Textes[indice];
+  const bool egal = motDePasse.empty() ? stocke.empty()
+                                       : !stocke.empty() && platform::VerifierMotDePasse(stocke, motDePasse);
+  const std::string hache = motDePasse.empty() ? std::string() : platform::HacherMotDePasse(motDePasse);
+  return mdpcEcrireHachage(contexte, infos, indice, hache, egal);
 }
 
 }  // namespace brevanor

@@ -40,6 +40,11 @@ class TNetBaseZoK;
   return SetMotDePasseConsultation(contexte, infos, 2, motDePasse);
 }
 
+// The stored password of mode `vers` becomes that of mode `source` (1 or 2; another mode does
+// nothing): the hash is carried as it is, never the password; the same hash changes nothing.
+[[nodiscard]] TResultatReglage CopierMotDePasseConsultation(TContexteApplication& contexte, TypeInfosBase& infos,
+                                                            std::int32_t source, std::int32_t vers);
+
 // Gives the reading and writing of the base file's settings record the model's services: the
 // hash of an older record's password and the program's country code.
 void InitialiserMotsDePasseConsultation();

@@ -16,6 +16,8 @@ class TCommandesDialoguesCoursFenetres : public ICommandesDialoguesCours {
  public:
   explicit TCommandesDialoguesCoursFenetres(TApplicationClientServeur& application) : Application(application) {}
   bool AfficherGrilleStandard(const TCommandeMenu& c) override;
+  // The consultation modes of the current base ("Modes de consultation"), not in consultation.
+  bool DefinirModesConsultation(const TCommandeMenu& c) override;
 
   // The dialog's modal run (OuvrirGrilleStandard unless replaced): the base, the resource kind
   // (teachers 0, classes 2), the shared tool and the consultation flag; its modal result.

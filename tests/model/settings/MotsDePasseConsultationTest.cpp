@@ -96,5 +96,21 @@ TEST_F(MotsDePasseConsultation, LeReglageDUnMotDePasseNeGardeQueSonHachage) {
   EXPECT_EQ(SetMotDePasseConsultation(contexte, base->Infos(), 3, "x"), nullptr);
 }
 
+// A stored password moved to the other mode: the hash goes as it is (the password still
+// verifies, the hash is not hashed again); copying an equal hash sends nothing.
+TEST_F(MotsDePasseConsultation, UnMotDePasseCopieGardeSonHachage) {
+  ASSERT_TRUE(ReglageReussi(SetMotDePasseConsultation2(contexte, base->Infos(), "Deux-2")));
+  const std::string hache = base->Infos().MotDePasseConsultation2();
+  EXPECT_TRUE(ReglageReussi(CopierMotDePasseConsultation(contexte, base->Infos(), 2, 1)));
+  EXPECT_EQ(base->Infos().MotDePasseConsultation1(), hache);
+  EXPECT_TRUE(VerifierMotDePasseConsultation(base, 1, "Deux-2"));
+  EXPECT_EQ(CopierMotDePasseConsultation(contexte, base->Infos(), 2, 1), nullptr);
+  EXPECT_EQ(CopierMotDePasseConsultation(contexte, base->Infos(), 3, 1), nullptr);
+  // An empty one copied: the mode takes no password.
+  ASSERT_TRUE(ReglageReussi(SetMotDePasseConsultation2(contexte, base->Infos(), "")));
+  EXPECT_TRUE(ReglageReussi(CopierMotDePasseConsultation(contexte, base->Infos(), 2, 1)));
+  EXPECT_TRUE(base->Infos().MotDePasseConsultation1().empty());
+}
+
 }  // namespace
 }  // namespace brevanor::test

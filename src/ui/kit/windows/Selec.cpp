@@ -439,7 +439,7 @@ void TBVSelec::Montrer() {
   Disposer();
   if (centrer) Centrer();
   if (OnResize) OnResize();
-  if (!FiltreTouches) {
+  if (!FiltreTouches && !(OptionsCourantes & OSSansApercuTouches)) {
     qApp->installEventFilter(this);
     FiltreTouches = true;
   }

@@ -24,7 +24,9 @@ enum TOptionSelec : std::uint16_t {
   OSModal = 1 << 0, OSLibererALaFermeture = 1 << 1, OSMultiSelection = 1 << 2, OSCoches = 1 << 3,
   OSBoutonNouveau = 1 << 4, OSAvecCreation = 1 << 5, OSTextesCentres = 1 << 6, OSSansLignesVerticales = 1 << 7,
   OSResterOuvert = 1 << 8, OSSansRecherche = 1 << 9, OSAvecModification = 1 << 10, OSRedimensionnable = 1 << 11,
-  OSAvecAide = 1 << 12, OSClicsSurCoches = 1 << 13
+  OSAvecAide = 1 << 12, OSClicsSurCoches = 1 << 13,
+  // The keys typed in the window are not taken for the list's search (a decorator with edits).
+  OSSansApercuTouches = 1 << 14
 };
 using TOptionsSelec = std::uint16_t;
 
