@@ -13,6 +13,7 @@
 #include "app/application/DroitsConsultation.h"
 #include "common/ReglagesTemporaires.h"
 #include "model/orders/FormatterOrdres.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/orders/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/FichierReseau.h"
@@ -99,6 +100,21 @@ TEST_F(DroitsConsultationBase, UnReglageDeLaBasePasseParUnOrdreEtUneCopieChangeS
   contexte.DefinirNumeroBaseCourante(0);
   EXPECT_EQ(droits.Mode1, DroitsConsultationParDefaut(1));
   EXPECT_EQ(droits.Mode2, DroitsConsultationParDefaut(2));
+}
+
+TEST_F(DroitsConsultationBase, LesDroitsLusDUneBaseSontBornes) {
+  DroitsConsultation stocke = DroitsConsultationParDefaut(1);
+  stocke.AutoriserConseils = 7;
+  stocke.VolumesHoraires = 255;
+  stocke.SemainesAvant = 60;
+  stocke.SemainesApres = -3;
+  DefinirBlocReglages(base->Infos(), ProprietaireBlocReglages::ConsultationMode1, droitsOctets(stocke));
+  const DroitsConsultation lu = DroitsConsultationSession(contexte, 0);
+  EXPECT_EQ(lu.AutoriserConseils, 1);
+  EXPECT_EQ(lu.VolumesHoraires, 1);
+  EXPECT_EQ(lu.SemainesAvant, 52);
+  EXPECT_EQ(lu.SemainesApres, 0);
+  EXPECT_EQ(lu.AutoriserPreRentree, stocke.AutoriserPreRentree);
 }
 
 TEST_F(DroitsConsultationBase, LaRequeteDeLOrdrePorteLesVingtHuitOctetsEtLeMode) {

@@ -1,5 +1,6 @@
 #include "app/application/DroitsConsultation.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -44,11 +45,19 @@ ProprietaireBlocReglages droitsProprietaire(bool mode1) {
 }
 
 // The record of a mode as the base's settings record keeps it: its defaults when it keeps none
-// (or a block of another size).
+// (or a block of another size). What a base holds is bounded: a flag reads 0 or 1, weeks 0 to 52.
 DroitsConsultation droitsLus(const TypeInfosBase& infos, bool mode1) {
   DroitsConsultation d = DroitsConsultationParDefaut(mode1 ? 1 : 2);
   const std::span<const std::uint8_t> bloc = BlocReglages(infos, droitsProprietaire(mode1));
-  if (bloc.size() == DroitsConsultation::Taille) std::memcpy(&d, bloc.data(), DroitsConsultation::Taille);
+  if (bloc.size() != DroitsConsultation::Taille) return d;
+  std::memcpy(&d, bloc.data(), DroitsConsultation::Taille);
+  for (std::uint8_t* drapeau :
+       {&d.AutoriserPreRentree, &d.AutoriserConseils, &d.AutoriserDonneesZOK, &d.AutoriserServices, &d.AutoriserVSProf,
+        &d.AutoriserAbsences, &d.MotifAbsence, &d.AbsencesParProf, &d.AutoriserRencontres, &d.AutoriserImpression,
+        &d.AutoriserDonneesPersoProf, &d.AutoriserDonneesPersoEleve, &d.AutoriserCourrierSMS, &d.VolumesHoraires})
+    *drapeau = *drapeau != 0 ? 1 : 0;
+  d.SemainesAvant = std::clamp<std::int32_t>(d.SemainesAvant, 0, 52);
+  d.SemainesApres = std::clamp<std::int32_t>(d.SemainesApres, 0, 52);
   return d;
 }
 
