@@ -9,6 +9,7 @@
 // s85-f-includes
 // s85-g-includes
 // s85-h-includes
+#include "ui/parameters/FichePeriodes.h"
 // s85-i-includes
 
 namespace brevanor {
@@ -23,6 +24,7 @@ void EnregistrerPagesParametresProgramme() {
   // s85-f
   // s85-g
   // s85-h
+  EnregistrerPageParametres("PERIODES", &TFichePeriodes::Creer);
   // s85-i
 }
 
