@@ -53,10 +53,13 @@ bool ppPartiel(const TDomPp& semaines, const TDomPp& u) {
   return !(semaines & u).EstVide() && !(u - semaines).EstVide();
 }
 
-// The weeks are not exactly a union of periods of calendar Y (all 52 weeks without Y).
+// Within the weeks of the school year, the weeks are not exactly a union of periods of
+// calendar Y (the whole school year without Y). Weeks past the year's end count for nothing.
 bool ppHorsPeriodes(TNetBase* base, const TDomPp& semaines, std::uint32_t y) {
-  if (y == 0) return !(semaines == TDomPp::AnneeEntiere());
-  return !(semaines == DomaineDansPeriodes(base, semaines, y));
+  const TDomPp annee = SemainesAnnee(base);
+  const TDomPp dansAnnee = semaines & annee;
+  if (dansAnnee.EstVide()) return false;
+  return !(dansAnnee == (y == 0 ? annee : DomaineDansPeriodes(base, dansAnnee, y) & annee));
 }
 
 // The course, its children and their resource relations: one of their week sets answers the test.
@@ -163,6 +166,7 @@ void TModelePagePeriodes::Creer() {
       if (const std::uint32_t c = TCalendrier::NumeroDeRang(base, rang); c != 0 && k < 2) Calendriers[k++] = c;
   }
   NombreAuDernier = NombreCalendriers;
+  if (base != nullptr) CalculerSemainesAnnee(base);
   DisposerControles();
   ReconstruirePeriodes();
   for (std::int32_t r = 1; r <= 2; ++r)
@@ -191,6 +195,7 @@ void TModelePagePeriodes::DisposerControles() {
 void TModelePagePeriodes::ReconstruirePeriodes() {
   TNetBase* base = Base();
   if (base == nullptr || NombreCalendriers == 0) return;
+  CalculerSemainesAnnee(base);
   (void)MettreAJourSemainesFeriees(base, false, false, 0);
   ConstruireCalendrier(1);
   if (NombreCalendriers == 2) ConstruireCalendrier(2);

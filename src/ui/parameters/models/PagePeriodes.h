@@ -38,9 +38,9 @@ class IServicesPagePeriodes {
   virtual void ActualiserChoixPeriodes() {}
 };
 
-// A course of calendar X (normal teaching, not a child) whose weeks, or those of a child
-// course or of a resource relation, are not exactly a union of periods of calendar Y (all 52
-// weeks when Y is 0).
+// A normal course whose weeks, or those of a child course or of a resource relation, within
+// the school year's weeks, are not exactly a union of periods of calendar Y (the whole school
+// year when Y is 0).
 bool CoursHorsPeriodesDuCalendrier(TNetBase* base, std::uint32_t cours, std::uint32_t calendrierY);
 // A normal course (or one of its child courses, or one of its resource relations) whose weeks
 // meet U without covering all of U.

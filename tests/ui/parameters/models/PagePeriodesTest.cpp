@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/constraints/MoteurBase.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
@@ -20,11 +21,15 @@ class PagePeriodes : public essai::EcolePeriodesEssai {
  protected:
   void Ouvrir(std::uint32_t cours = 2) {
     Construire(cours);
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+    Moteur = true;
     Page = std::make_unique<TModelePagePeriodes>(contexte, Services);
     Page->Creer();
   }
   void TearDown() override {
     Page.reset();
+    if (Moteur) LibererMoteurBase(contexte, 0);
     EcolePeriodesEssai::TearDown();
   }
   // The index of a kind in the rank's choice; -1 when not offered.
@@ -53,6 +58,9 @@ class PagePeriodes : public essai::EcolePeriodesEssai {
                        [&](const std::string& m) { return m.find(texte) != std::string::npos; });
   }
 
+  std::uint32_t Cours(std::size_t i) const { return ecole.Cours[i]; }
+
+  bool Moteur = false;
   IServicesPagePeriodes Services;
   std::unique_ptr<TModelePagePeriodes> Page;
 };
@@ -83,7 +91,7 @@ TEST_F(PagePeriodes, TheTrimesterKindCreatesItsPeriodsAndIsNoLongerOfferedToTheO
   EXPECT_EQ(Page->Lignes(1).size(), 3u);
   EXPECT_TRUE(Page->Rang(1).ListeVisible);
   EXPECT_EQ(Page->Rang(1).Genres[static_cast<std::size_t>(Page->Rang(1).Choix)], MC_Trimestriel);
-  for (const std::uint32_t cours : {1u, 2u}) EXPECT_EQ(TCours::GetCalendrier(base, cours), c) << cours;
+  for (const std::uint32_t cours : ecole.Cours) EXPECT_EQ(TCours::GetCalendrier(base, cours), c) << cours;
   EXPECT_TRUE(Page->DeuxiemeCalendrierVisible);
   EXPECT_TRUE(Page->DeuxiemeCalendrierActif);
   Page->CreerCalendrier(2);
@@ -122,7 +130,7 @@ TEST_F(PagePeriodes, ChoosingTheSameKindAgainAsksAndYesRecreatesIt) {
   EXPECT_EQ(Periodes(nouveau).size(), 2u);
   EXPECT_EQ(Periode(nouveau, "Automne"), 0u);
   EXPECT_EQ(TCalendrier::Nombre(base), 1u);
-  EXPECT_EQ(TCours::GetCalendrier(base, 1), nouveau);
+  EXPECT_EQ(TCours::GetCalendrier(base, Cours(0)), nouveau);
 }
 
 TEST_F(PagePeriodes, DeletingRankOneOfTwoMovesTheOtherToRankOne) {
@@ -140,7 +148,7 @@ TEST_F(PagePeriodes, DeletingRankOneOfTwoMovesTheOtherToRankOne) {
   EXPECT_EQ(Page->NombreCalendriers, 1);
   EXPECT_FALSE(Page->Rang(2).Visible);
   EXPECT_EQ(Page->Lignes(1).size(), 2u);
-  EXPECT_EQ(TCours::GetCalendrier(base, 1), b);
+  EXPECT_EQ(TCours::GetCalendrier(base, Cours(0)), b);
   // No: nothing is deleted.
   Reponses = {7};
   Page->SupprimerCalendrier(1);
@@ -172,14 +180,14 @@ TEST_F(PagePeriodes, MergingJoinsThePeriodsApartUnlessACourseStraddlesThem) {
   Ouvrir();
   const std::uint32_t c = TroisPeriodes();
   TEmploiDuTemps& facade = *TEmploiDuTemps::Instance(contexte, 0);
-  ASSERT_EQ(ModifierDomaineUnCours(facade, 1, Semaines(1, 9)), 0u);
+  ASSERT_EQ(ModifierDomaineUnCours(facade, Cours(0), Semaines(1, 9)), 0u);
   Page->SelectionListe(1, {1, 3});
   ASSERT_TRUE(Page->ReunionActive);
   Page->ReunirPeriodes();
   EXPECT_TRUE(Message("FicParametreEtablissementCoursPasSurLesperiodesAReunir"));
   EXPECT_EQ(Periodes(c).size(), 3u);
   // The course on every week: the merge goes through, the first period keeps its name.
-  ASSERT_EQ(ModifierDomaineUnCours(facade, 1, TypeDomaineHebdomadaire::AnneeEntiere()), 0u);
+  ASSERT_EQ(ModifierDomaineUnCours(facade, Cours(0), TypeDomaineHebdomadaire::AnneeEntiere()), 0u);
   Messages.clear();
   Page->SelectionListe(1, {1, 3});
   Page->ReunirPeriodes();
@@ -212,7 +220,7 @@ TEST_F(PagePeriodes, AReplacementRefusedByItsCoursesChangesNothing) {
   const std::uint32_t c = Choisir(1, MC_Trimestriel);
   const std::uint32_t premier = Page->Lignes(1).front()->Periode;
   TEmploiDuTemps& facade = *TEmploiDuTemps::Instance(contexte, 0);
-  ASSERT_EQ(ModifierDomaineUnCours(facade, 1, TPeriode::GetDomaine(base, premier)), 0u);
+  ASSERT_EQ(ModifierDomaineUnCours(facade, Cours(0), TPeriode::GetDomaine(base, premier)), 0u);
   Page->ChoisirGenre(1, Indice(1, MC_Semestriel));
   EXPECT_TRUE(Message("FicParametreEtablissementPeriodesCoursPasAnnuels"));
   EXPECT_EQ(Page->Calendriers[0], c);
@@ -222,8 +230,8 @@ TEST_F(PagePeriodes, AReplacementRefusedByItsCoursesChangesNothing) {
   Reponses = {6};
   Page->SupprimerCalendrier(1);
   EXPECT_TRUE(TCalendrier::Existe(base, c));
-  EXPECT_TRUE(TCours::GetEstExtrait(base, 1) != 0);
-  EXPECT_FALSE(TCours::GetEstExtrait(base, 2) != 0);
+  EXPECT_TRUE(TCours::GetEstExtrait(base, Cours(0)) != 0);
+  EXPECT_FALSE(TCours::GetEstExtrait(base, Cours(1)) != 0);
 }
 
 }  // namespace
