@@ -9,6 +9,8 @@
 #include "engine/constraints/MoteurBase.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/courses/RelaisRessourcesClasses.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/parameters/models/EcolePeriodesEssai.h"
@@ -232,6 +234,40 @@ TEST_F(PagePeriodes, AReplacementRefusedByItsCoursesChangesNothing) {
   EXPECT_TRUE(TCalendrier::Existe(base, c));
   EXPECT_TRUE(TCours::GetEstExtrait(base, Cours(0)) != 0);
   EXPECT_FALSE(TCours::GetEstExtrait(base, Cours(1)) != 0);
+}
+
+// The class services refusing to give classes a calendar (the calendar of a deleted calendar's
+// classes, 0, passes).
+class TClassesRefusantPp : public TRelaisRessourcesClasses {
+ public:
+  using TRelaisRessourcesClasses::TRelaisRessourcesClasses;
+  TResultat* ModifierCalendrierClasses(const std::vector<std::uint32_t>& classes, std::uint32_t calendrier,
+                                       std::uint8_t mode) override {
+    if (calendrier != 0) return Creer<TResultatParCode>(ModuleCalendrier, 9, calendrier);
+    return TRelaisRessourcesClasses::ModifierCalendrierClasses(classes, calendrier, mode);
+  }
+};
+
+// A replacement whose last step is refused: the refusal shown, the old calendar back whole with
+// its periods, its classes and its courses.
+TEST_F(PagePeriodes, AReplacementRefusedAtItsLastStepLeavesTheBaseAsItWas) {
+  Ouvrir();
+  const std::uint32_t c = Choisir(1, MC_Trimestriel);
+  const auto avant = Periodes(c);
+  TServicesClasses& services = ServicesClasses(contexte, 0);
+  IRessourcesClasses* reelles = services.Classes;
+  TClassesRefusantPp refusantes(reelles);
+  services.Classes = &refusantes;
+  Page->ChoisirGenre(1, Indice(1, MC_Semestriel));
+  services.Classes = reelles;
+  EXPECT_FALSE(Messages.empty());
+  EXPECT_TRUE(TCalendrier::Existe(base, c));
+  EXPECT_EQ(TCalendrier::Nombre(base), 1u);
+  EXPECT_EQ(Page->Calendriers[0], c);
+  EXPECT_EQ(Periodes(c), avant);
+  for (const std::uint32_t classe : reelles->ListeRessources(2)) EXPECT_EQ(reelles->Calendrier(2, classe), c);
+  for (const std::uint32_t cours : ecole.Cours) EXPECT_EQ(TCours::GetCalendrier(base, cours), c);
+  EXPECT_EQ(Page->Rang(1).Genres[static_cast<std::size_t>(Page->Rang(1).Choix)], MC_Trimestriel);
 }
 
 }  // namespace
