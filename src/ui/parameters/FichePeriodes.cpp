@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
+#include <string>
 
 #include "core/objects/Calendrier.h"
 #include "kernel/Traduire.h"
@@ -223,6 +224,18 @@ void TFichePeriodes::ConstruireRang(std::int32_t rang) {
   };
   for (const TColonnePeriode& col : ColonnesListePeriodes)
     c.Liste->AjouterColonne(col.Nom, col.Largeur, {}, {}, cellule, {}, titre);
+  // One sort level; the list's hint in white on green.
+  c.Liste->SetNombreTris(1);
+  c.Liste->SurTrierColonnes = [this, rang](QWidget*, TypeTrisChanges) {
+    if (Remplissage) return;
+    const std::string nom = Rangs[static_cast<std::size_t>(rang - 1)].Liste->GetColonneTri(1);
+    ModelePage->TrierColonne(rang, nom.size() == 1 && nom[0] >= '1' && nom[0] <= '8' ? nom[0] - '0' : 0);
+    ActualiserControles();
+  };
+  c.Liste->SurAccederCouleursFantome = [](QWidget*, TColor& fond, TColor& forme) {
+    forme = 0x00FFFFFF;
+    fond = fpeVert;
+  };
   c.Liste->SurSelection = [this, rang](QWidget*) {
     if (!Remplissage) SelectionListe(rang);
   };
@@ -313,6 +326,7 @@ void TFichePeriodes::RemplirListe(std::int32_t rang) {
   TBVSkinListe* l = Rangs[static_cast<std::size_t>(rang - 1)].Liste;
   const TRangPeriodes& r = ModelePage->Rang(rang);
   l->SetRowCount(1 + static_cast<int>(ModelePage->Lignes(rang).size()));
+  l->SetColonneTri(1, std::to_string(ModelePage->Regles.Parametres.Periodes.ColonnesTriPeriodes[static_cast<std::size_t>(rang - 1)]));
   l->SetZoKOptions(r.ModificationCellules ? AvecMultiSelec | AvecSuppression | AvecModification
                                           : AvecMultiSelec | AvecSuppression);
   l->ViderSelection();
