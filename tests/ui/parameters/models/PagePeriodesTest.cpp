@@ -202,6 +202,32 @@ TEST_F(PagePeriodes, MergingJoinsThePeriodsApartUnlessACourseStraddlesThem) {
   EXPECT_EQ(Page->Lignes(1).size(), 3u);  // two runs of the merged period and the middle one
 }
 
+// Trimesters of rank 1 beside a personalised calendar of rank 2: the first and third merged in
+// rank 1 only, their alternations gone; rank 2 keeps its period.
+TEST_F(PagePeriodes, MergingTrimestersOfOneCalendarLeavesTheOtherCalendarAlone) {
+  Ouvrir();
+  const std::uint32_t c1 = Choisir(1, MC_Trimestriel), c2 = Choisir(2, MC_Personnalise);
+  ASSERT_TRUE(Page->Bornes.DomaineDesPeriodesSurCreationPeriode(2, 10, 40).has_value());
+  Page->ActualiserPeriodes();
+  const auto autre = Periodes(c2);
+  const auto avant = Periodes(c1);
+  ASSERT_EQ(avant.size(), 3u);
+  Page->SelectionListe(1, {1, 3});
+  ASSERT_TRUE(Page->ReunionActive);
+  Page->ReunirPeriodes();
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  const auto apres = Periodes(c1);
+  ASSERT_EQ(apres.size(), 2u);
+  const std::uint32_t k = Periode(c1, std::get<0>(avant[0]));
+  ASSERT_NE(k, 0u);
+  EXPECT_EQ(TPeriode::GetDomaine(base, k), Semaines(std::get<1>(avant[0]), std::get<2>(avant[0])) |
+                                               Semaines(std::get<1>(avant[2]), std::get<2>(avant[2])));
+  EXPECT_EQ(Periode(c1, std::get<0>(avant[2])), 0u);
+  EXPECT_EQ(Periodes(c2), autre);
+  EXPECT_EQ(Page->Lignes(1).size(), 3u);
+  EXPECT_FALSE(NomTemporaire());
+}
+
 TEST_F(PagePeriodes, AListDeletionWantsOneRowAndAnOpenPeriod) {
   Ouvrir();
   const std::uint32_t c = TroisPeriodes();
