@@ -420,11 +420,6 @@ void TModelePagePeriodes::ChoisirGenre(std::int32_t rang, std::int32_t choix) {
       return apres();
     }
   }
-  std::string nom = NomGenre(genre);
-  if (genre == MC_Personnalise) {
-    const TPositionGardee garde(TCalendrier::Table(base));
-    nom += TCalendrier::ChercherParModeleEtLibelle(base, MC_Personnalise, nom + "1") ? "2" : "1";
-  }
   std::uint32_t nouveau = 0;
   const bool fait = EssayerDansTransaction(base, [&] {
     if (x != 0) {
@@ -432,6 +427,12 @@ void TModelePagePeriodes::ChoisirGenre(std::int32_t rang, std::int32_t choix) {
         e->SemainesCloturees[static_cast<std::size_t>(rang)] = {};
       if (!EtapePeriode(base, [&](TResultatParCode** res) { return SupprimerCalendrierNumero(base, x, 0, res); }))
         return false;
+    }
+    // The kind's name; a personalised calendar's ends in "1", or "2" when "1" is taken.
+    std::string nom = NomGenre(genre);
+    if (genre == MC_Personnalise) {
+      const TPositionGardee garde(TCalendrier::Table(base));
+      nom += TCalendrier::ChercherParModeleEtLibelle(base, MC_Personnalise, nom + "1") ? "2" : "1";
     }
     if (!EtapePeriode(base, [&](TResultatParCode** res) {
           return brevanor::CreerCalendrier(base, TexteCoupe(nom, LargeurLibelleCalendrier), genre,

@@ -113,6 +113,10 @@ TEST_F(PagePeriodes, TwoPersonalisedCalendarsEndInOneAndTwo) {
   Page->RenommerCalendrier(2, "Options");
   EXPECT_EQ(TCalendrier::GetNom(base, b), "Options");
   EXPECT_EQ(Page->Rang(2).Nom, "Options");
+  // Rank 1 reinitialised: its name freed by its deletion, it keeps the ending "1".
+  Reponses = {6};
+  Page->ChoisirGenre(1, Indice(1, MC_Personnalise));
+  EXPECT_EQ(TCalendrier::GetNom(base, Page->Calendriers[0]), nom + "1");
 }
 
 // Choosing again the calendar's own kind asks first; Yes recreates it with its default periods.
