@@ -243,6 +243,19 @@ TEST_F(PagePeriodes, AListDeletionWantsOneRowAndAnOpenPeriod) {
   Page->SupprimerDeListe(1, {2});
   EXPECT_EQ(Periodes(c), (std::vector<essai::TPeriodeVue>{{"ZOK 1", 1, 19}, {"ZOK 3", 20, 40}}));
   EXPECT_FALSE(NomTemporaire());
+  // A closed period is not deleted.
+  ASSERT_TRUE(Page->Regles.BasculerCloturePeriode(1, {2}));
+  Messages.clear();
+  Page->SupprimerDeListe(1, {2});
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_NE(Messages.front().find(TraduireOuCle("FicParametreEtablissementPeriodesPeriodeCloturee") + " ZOK 3"),
+            std::string::npos);
+  EXPECT_EQ(Periodes(c).size(), 2u);
+  // The first period, starting at week 1, goes to the one after it.
+  ASSERT_TRUE(Page->Regles.BasculerCloturePeriode(1, {2}));
+  Reponses = {6};
+  Page->SupprimerDeListe(1, {1});
+  EXPECT_EQ(Periodes(c), (std::vector<essai::TPeriodeVue>{}));
 }
 
 // A replacement refused by the courses: nothing changes and the choice shows the calendar's
