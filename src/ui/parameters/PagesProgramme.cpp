@@ -12,6 +12,7 @@
 // s85-f-includes
 // s85-g-includes
 // s85-h-includes
+#include "ui/parameters/FichePeriodes.h"
 // s85-i-includes
 // s85-l-includes
 // s85-m-includes
@@ -35,6 +36,7 @@ void EnregistrerPagesParametresProgramme() {
   // s85-f
   // s85-g
   // s85-h
+  EnregistrerPageParametres("PERIODES", &TFichePeriodes::Creer);
   // s85-i
   // s85-l
   // s85-m
