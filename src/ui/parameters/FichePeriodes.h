@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include "ui/kit/windows/FenetresArrondies.h"
+#include "ui/kit/windows/MessagesSkin.h"
 #include "ui/parameters/models/PagePeriodes.h"
 
 namespace brevanor {

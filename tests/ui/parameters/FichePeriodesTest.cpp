@@ -17,6 +17,8 @@
 #include "model/orders/OrdresParametres.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "platform/Dates.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Saisies.h"
