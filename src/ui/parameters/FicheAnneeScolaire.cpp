@@ -39,7 +39,7 @@ namespace brevanor {
 namespace {
 
 constexpr int fasTitre = 24, fasMarge = 8, fasLibelle = 17, fasBouton = 24, fasOnglets = 20;
-constexpr int fasHautAnnee = 82, fasLargeurAnnee = 330, fasLargeurColonneListe = 70, fasHauteurDomaine = 48;
+constexpr int fasHautAnnee = 82, fasLargeurAnnee = 330, fasLargeurColonneListe = 70, fasHauteurDomaine = 66;
 constexpr int fasFormat = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 
 QString fasTexte(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }

@@ -11,6 +11,9 @@
 #include "kernel/Traduire.h"
 #include "model/orders/ParametresModele.h"
 #include "model/reference/year/JoursFeries.h"
+#include "model/reference/year/ReglesAnneeScolaire.h"
+#include "model/settings/ReglagesBase.h"
+#include "ui/kit/domaines/Domaine.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/grid/GrilleSkin.h"
@@ -34,6 +37,9 @@ class FicheAnneeScolaireTest : public KitTest, public essai::EcoleCalendrierAcad
     contexte.DefinirHorloge([] { return FasJour(2008, 10, 15) + 0.5; });
     Construire(FasJour(2008, 9, 1), FasJour(2009, 6, 30));
     ASSERT_TRUE(CreerJourFerie(base, FasJour(2008, 10, 25), FasJour(2008, 11, 5)));
+    ASSERT_TRUE(ReinitialiserQuinzaines(base, false));
+    ASSERT_TRUE(ReglageReussi(SetCouleurFrequence(contexte, base->Infos(), 2, 1, 0xF0C8A0)));
+    ASSERT_TRUE(ReglageReussi(SetCouleurFrequence(contexte, base->Infos(), 2, 2, 0xA0D8F0)));
     EnregistrerPageParametres("ANNEESCO", &TFicheAnneeScolaire::Creer);
     Groupes = std::make_unique<TGroupesParametresClientZOK>(Contexte, Conditions, Services);
     Groupes->Application = &contexte;
@@ -98,6 +104,13 @@ TEST_F(FicheAnneeScolaireTest, TheMonthGridShowsTheHolidaysAndTheDaysOff) {
   EXPECT_EQ(image.pixelColor(CentreCase(*page, 38)), VersQColor(page->GrilleSaisieQuinzaine->GrilleColor()));  // 6 November
   EXPECT_EQ(image.pixelColor(CentreCase(*page, 12)), VersQColor(CouleurJourNonOuvreAnnee)); // Saturday 11
   EXPECT_EQ(page->ListeJoursFeries->RowCount(), 2);
+  // The fortnight cells in the colours of Q1 and Q2, the colour panels beside the counts.
+  TCustomPanelDomaine& semaines = *page->CustomDomaineQuinzaine->RangeeSemaines();
+  for (const int n : {1, 2}) {
+    const domaines::TBornes b = domaines::BornesCellule(n, semaines.LargeurCellule());
+    EXPECT_EQ(image.pixelColor(point(semaines, QPoint(b.Gauche + 2, 3))), VersQColor(n == 1 ? 0xF0C8A0 : 0xA0D8F0)) << n;
+  }
+  EXPECT_EQ(image.pixelColor(point(*page->PanelCouleurQz2, QPoint(8, 8))), VersQColor(0xA0D8F0));
   // Another tab shows its month.
   QTest::mouseClick(&onglets, Qt::LeftButton, {}, novembre.center());
   EXPECT_EQ(page->Modele().OngletCourant(), 2);
