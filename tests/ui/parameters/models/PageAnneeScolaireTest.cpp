@@ -5,6 +5,7 @@
 // Q1 and Q2 counts and the fortnight double click.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "model/establishment/AdaptationAnnee.h"
@@ -156,6 +157,26 @@ TEST_F(PageAnneeScolaireTest, NoToTheQuestionOnWeekByWeekChangesChangesNothing) 
   EXPECT_TRUE(Feries().empty());
   EXPECT_EQ(Parametres.CalendrierModifie, 0);
   EXPECT_FALSE(EtatAnneeScolaire(contexte).Marques[2]);
+}
+
+// Week-by-week changes whose removal fails after the holiday of the day before the window was
+// cut: the release is one transaction, and the base keeps its holidays as they were.
+class TAmenagementsEnEchec : public IAmenagementsJoursFeries {
+ public:
+  bool ExistentEntre(double, double) override { return false; }
+  bool SupprimerEntre(double, double) override { throw std::runtime_error("removal failed"); }
+};
+
+TEST_F(PageAnneeScolaireTest, AFailedReleaseLeavesTheHolidaysAsTheyWere) {
+  Ferie(PasJour(2008, 9, 25), PasJour(2008, 10, 2));
+  TAmenagementsEnEchec amenagements;
+  ServicesJoursFeries(contexte, 0).Amenagements = &amenagements;
+  auto m = Ouvrir();
+  m->ChoisirOnglet(1);
+  m->Appuyer(4);
+  EXPECT_THROW((void)m->Relacher(), std::runtime_error);
+  ServicesJoursFeries(contexte, 0).Amenagements = nullptr;
+  EXPECT_EQ(Feries(), (std::vector<std::pair<double, double>>{{PasJour(2008, 9, 25), PasJour(2008, 10, 2)}}));
 }
 
 // A first date on a Wednesday gives the Monday before; one making the year longer than 364
