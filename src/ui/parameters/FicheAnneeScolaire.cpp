@@ -303,7 +303,9 @@ void TFicheAnneeScolaire::Construire(bool gestionAcademie) {
   CustomDomaineQuinzaine->SetCellHint(true);
   CustomDomaineQuinzaine->SetValeurMinimale(1);
   CustomDomaineQuinzaine->SetValeurMaximale(52);
-  CustomDomaineQuinzaine->SurAccederValeurCellule = [this](QWidget*, int n) { return fasQ(ModelePage->ValeurSemaine(n)); };
+  CustomDomaineQuinzaine->SurAccederValeurCellule = [this](QWidget*, int n) {
+    return fasQ(ModelePage->ValeurSemaine(n));
+  };
   CustomDomaineQuinzaine->SurAccederCouleurPeriode = [this](QWidget*, int n) {
     const std::int32_t c = ModelePage->CouleurSemaine(n);
     return c < 0 ? CustomDomaineQuinzaine->CouleurFond() : static_cast<TColor>(c);
@@ -475,7 +477,8 @@ bool TFicheAnneeScolaire::ProposerEnregistrement() {
 int TFicheAnneeScolaire::ChoisirChangementAnneeScolaire(TypeChangementAnneeScolaire& changement) {
   const TDialoguesAnneeScolaire& d = DialoguesAnneeScolaire(Application);
   if (d.ChangementAnnee) return d.ChangementAnnee(changement);
-  (void)AfficherMessageDonnees(&Application, TraduireOuCle("FicParametreEtablissementAnneeScolaireChangementIndisponible"));
+  (void)AfficherMessageDonnees(&Application,
+                               TraduireOuCle("FicParametreEtablissementAnneeScolaireChangementIndisponible"));
   return 2;
 }
 
@@ -494,7 +497,8 @@ bool TFicheAnneeScolaire::ChoisirCouleur(std::int32_t& couleur) {
 void TFicheAnneeScolaire::ImprimerCalendrier() {
   const TDialoguesAnneeScolaire& d = DialoguesAnneeScolaire(Application);
   if (d.ImprimerCalendrier) return d.ImprimerCalendrier();
-  (void)AfficherMessageDonnees(&Application, TraduireOuCle("FicParametreEtablissementAnneeScolaireImpressionIndisponible"));
+  (void)AfficherMessageDonnees(&Application,
+                               TraduireOuCle("FicParametreEtablissementAnneeScolaireImpressionIndisponible"));
 }
 
 void TFicheAnneeScolaire::SignalerModification() {

@@ -101,14 +101,16 @@ TEST_F(FicheAnneeScolaireTest, TheMonthGridShowsTheHolidaysAndTheDaysOff) {
   ASSERT_EQ(page->Modele().PremierJourAffiche(), FasJour(2008, 9, 29));
   EXPECT_EQ(image.pixelColor(CentreCase(*page, 26)), VersQColor(CouleurJourFerieAnnee));    // 25 October
   EXPECT_EQ(image.pixelColor(CentreCase(*page, 37)), VersQColor(CouleurJourFerieAnnee));    // 5 November
-  EXPECT_EQ(image.pixelColor(CentreCase(*page, 38)), VersQColor(page->GrilleSaisieQuinzaine->GrilleColor()));  // 6 November
+  const QColor fond = VersQColor(page->GrilleSaisieQuinzaine->GrilleColor());
+  EXPECT_EQ(image.pixelColor(CentreCase(*page, 38)), fond);  // 6 November
   EXPECT_EQ(image.pixelColor(CentreCase(*page, 12)), VersQColor(CouleurJourNonOuvreAnnee)); // Saturday 11
   EXPECT_EQ(page->ListeJoursFeries->RowCount(), 2);
   // The fortnight cells in the colours of Q1 and Q2, the colour panels beside the counts.
   TCustomPanelDomaine& semaines = *page->CustomDomaineQuinzaine->RangeeSemaines();
   for (const int n : {1, 2}) {
     const domaines::TBornes b = domaines::BornesCellule(n, semaines.LargeurCellule());
-    EXPECT_EQ(image.pixelColor(point(semaines, QPoint(b.Gauche + 2, 3))), VersQColor(n == 1 ? 0xF0C8A0 : 0xA0D8F0)) << n;
+    const QColor attendue = VersQColor(n == 1 ? 0xF0C8A0 : 0xA0D8F0);
+    EXPECT_EQ(image.pixelColor(point(semaines, QPoint(b.Gauche + 2, 3))), attendue) << n;
   }
   EXPECT_EQ(image.pixelColor(point(*page->PanelCouleurQz2, QPoint(8, 8))), VersQColor(0xA0D8F0));
   // Another tab shows its month.
@@ -123,7 +125,8 @@ TEST_F(FicheAnneeScolaireTest, TheMonthGridShowsTheHolidaysAndTheDaysOff) {
 TEST_F(FicheAnneeScolaireTest, AMouseDragAcrossARowBreakMarksTheRunOfDays) {
   TFicheAnneeScolaire* page = Ouvrir();
   ASSERT_NE(page, nullptr);
-  QTest::mouseClick(page->TabSetAnneeScolaire, Qt::LeftButton, {}, page->TabSetAnneeScolaire->RectangleOnglet(0).center());
+  TOngletsMoisAnnee* onglets = page->TabSetAnneeScolaire;
+  QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->RectangleOnglet(0).center());
   ASSERT_EQ(page->Modele().PremierJourAffiche(), FasJour(2008, 9, 1));
   Reponses = {7, 7};
   QWidget* surface = page->GrilleSaisieQuinzaine->Surface();

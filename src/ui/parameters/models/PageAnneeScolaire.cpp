@@ -185,7 +185,8 @@ void TModelePageAnneeScolaire::RemplirOngletsMois() {
   Onglets.clear();
   const std::int32_t n = std::clamp(pasRangMois(Premier, Dernier) + 1, 1, 13);
   const std::int32_t mois1 = platform::DecoderDate(Premier).Mois;
-  for (std::int32_t i = 0; i < n; ++i) Onglets.push_back(NomMois(static_cast<std::uint32_t>((mois1 - 1 + i) % 12 + 1), false));
+  for (std::int32_t i = 0; i < n; ++i)
+    Onglets.push_back(NomMois(static_cast<std::uint32_t>((mois1 - 1 + i) % 12 + 1), false));
   if (Etat.MoisChoisi < 0) {
     const double aujourdhui = std::trunc(Application.Maintenant());
     Etat.MoisChoisi = DansAnnee(aujourdhui) ? pasRangMois(Premier, aujourdhui) : aujourdhui > Dernier ? n - 1 : 0;
@@ -304,7 +305,8 @@ bool TModelePageAnneeScolaire::ReconstruireFeries(double q, double r,
     double debut = q - 1, fin = q - 1;
     for (const auto& [n, j] : JoursFeries(base))
       if (n == h) debut = j.DateDebut, fin = j.DateFin;
-    if (fin != q - 1 && !pasOrdreFerie(Application, OrdreModifierDatesJourFerie(base, 0, debut, q - 1), h)) return false;
+    if (fin != q - 1 && !pasOrdreFerie(Application, OrdreModifierDatesJourFerie(base, 0, debut, q - 1), h))
+      return false;
     if (fin > r && !pasCreerFerie(Application, base, r + 1, fin)) return false;
     SignalerCalendrier();
   }

@@ -106,18 +106,39 @@ TEST_F(PageAnneeScolaireTest, ADragAcrossARowBreakMarksTheRunOfDays) {
   m->Appuyer(4);
   for (std::int32_t i : {5, 6, 7, 10, 11}) (void)m->Deplacer(i);
   const auto& marques = EtatAnneeScolaire(contexte).Marques;
-  for (std::int32_t i = 0; i < JoursGrilleAnnee; ++i) EXPECT_EQ(marques[static_cast<std::size_t>(i)], i >= 4 && i <= 11) << i;
+  for (std::int32_t i = 0; i < JoursGrilleAnnee; ++i)
+    EXPECT_EQ(marques[static_cast<std::size_t>(i)], i >= 4 && i <= 11) << i;
   EXPECT_EQ(m->Aspect(8), TAspectJourAnnee::Ferie);  // drawn from the marks while dragging
   EXPECT_TRUE(m->Relacher());
   EXPECT_EQ(Feries(), (std::vector<std::pair<double, double>>{{PasJour(2008, 9, 5), PasJour(2008, 9, 12)}}));
   EXPECT_EQ(Parametres.CalendrierModifie, 1);
   EXPECT_EQ(m->Aspect(11), TAspectJourAnnee::Ferie);
   ASSERT_EQ(m->Feries.size(), 1u);
+  // The holiday deleted from its row.
+  Parametres.CalendrierModifie = 0;
+  EXPECT_TRUE(m->SupprimerFerie(0));
+  EXPECT_TRUE(Feries().empty());
+  EXPECT_TRUE(m->Feries.empty());
+  EXPECT_EQ(Parametres.CalendrierModifie, 1);
   // A press outside the year starts nothing.
   m->ChoisirOnglet(9);
   m->Appuyer(41);
   EXPECT_FALSE(m->Glissement);
   EXPECT_FALSE(m->Relacher());
+}
+
+// In consultation the page changes nothing.
+TEST_F(PageAnneeScolaireTest, ConsultationChangesNothing) {
+  TModelePageAnneeScolaire m(contexte, Parametres, Services, true);
+  m.Actualiser();
+  m.ChoisirOnglet(0);
+  m.Appuyer(4);
+  EXPECT_FALSE(m.Glissement);
+  EXPECT_FALSE(m.Relacher());
+  EXPECT_FALSE(m.DoubleClicSemaine(3, false));
+  EXPECT_FALSE(m.ModifierPremiereDate());
+  EXPECT_TRUE(Services.Demandes.empty());
+  EXPECT_TRUE(Feries().empty());
 }
 
 // Marks next to a holiday that begins before the window split it at the window's edge: its
