@@ -10,6 +10,7 @@
 #include "ui/parameters/FicheParametreEtablissementDemiPension.h"
 // s85-e-includes
 // s85-f-includes
+#include "ui/parameters/FicheAnneeScolaire.h"
 // s85-g-includes
 // s85-h-includes
 #include "ui/parameters/FichePeriodes.h"
@@ -34,6 +35,7 @@ void EnregistrerPagesParametresProgramme() {
   EnregistrerPageParametres("DEMIPENSION", &TFicheParametreEtablissementDemiPension::Creer);
   // s85-e
   // s85-f
+  EnregistrerPageParametres("ANNEESCO", &TFicheAnneeScolaire::Creer);
   // s85-g
   // s85-h
   EnregistrerPageParametres("PERIODES", &TFichePeriodes::Creer);
