@@ -46,6 +46,10 @@ std::span<const TModule> ModulesDialoguesCoursUI();
 std::span<const TModule> ModulesAffichagesUI();
 // The parameters window's page tree over the application (ui/parameters/FicheParametresPrincipale.h).
 std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application);
+// The AHE hours editor of genre 0 and of genre 1 (ui/lists/FicheHeuresAHE.h).
+struct TContexteModificationsListes;
+bool EditerAHEGenreE(TNetBase* base, bool modeProfesseur, TContexteModificationsListes* affichages);
+bool EditerAHEGenreA(TNetBase* base, bool modeProfesseur, TContexteModificationsListes* affichages);
 }  // namespace brevanor
 
 namespace {
@@ -126,6 +130,10 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
     brevanor::InstallerEcranPrincipal(shell, arguments);
     brevanor::DeclarerFicheMenus(shell);
     shell.ClasseGroupesParametres = [zok = application.get()] { return brevanor::CreerGroupesParametresProgramme(*zok); };
+    shell.EditerHeuresAHE = [zok = application.get()](std::uint8_t genre) {
+      brevanor::TNetBase* base = zok->Contexte().BaseCourante();
+      return genre == 0 ? brevanor::EditerAHEGenreE(base, true, nullptr) : brevanor::EditerAHEGenreA(base, true, nullptr);
+    };
     if (const char* dossier = std::getenv(VariableEssaiFumee); dossier != nullptr && *dossier != '\0') {
       shell.OuvrirBaseLigneDeCommande = [ouvrir = shell.OuvrirBaseLigneDeCommande, dossier = std::string(dossier)] {
         if (ouvrir) ouvrir();

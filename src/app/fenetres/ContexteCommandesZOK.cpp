@@ -118,8 +118,17 @@ class TParametresMenusZOK : public ICommandesParametres {
     Application.ModifierParametre(0, groupe, onglet);
     return true;
   }
+  bool AffecterAHE(const TCommandeMenu& c) override { return Affecter(c, 0); }
+  bool AffecterHD(const TCommandeMenu& c) override { return Affecter(c, 1); }
 
  private:
+  bool Affecter(const TCommandeMenu& c, std::uint8_t genre) {
+    const auto& editer = Application.Shell().EditerHeuresAHE;
+    if (!editer || Application.Contexte().BaseCourante() == nullptr) return NonDisponible(c);
+    (void)editer(genre);
+    return true;
+  }
+
   TApplicationClientServeurGraphiqueZOK& Application;
 };
 

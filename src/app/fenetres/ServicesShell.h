@@ -102,6 +102,9 @@ struct TServicesShell {
   std::function<void()> DonnerGroupesParametresAuMenu;
   // The parameter-group class of the parameters window (the display model's plain one when unset).
   std::function<std::unique_ptr<TGroupesParametres>()> ClasseGroupesParametres;
+  // The AHE hours editor of genre 0 or 1 in teacher mode on the current base (the menu
+  // commands "CmdAffecterAHE" and "CmdAffecterHD"); unset: not available.
+  std::function<bool(std::uint8_t genre)> EditerHeuresAHE;
   std::function<void()> OuvrirBaseLigneDeCommande;
   std::unique_ptr<IConnexionApplication> Connexion;
   std::unique_ptr<IMiseAJourApplication> MiseAJour;

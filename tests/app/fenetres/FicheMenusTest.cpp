@@ -586,6 +586,38 @@ TEST_F(FicheMenusApplicationTest, LaFicheResidenteLitLesValeursDeSessionDeLAppli
   EXPECT_EQ(ServicesRouvrir().Bases, nullptr);
 }
 
+// The AHE commands of the Edit menu open the shell's AHE editor of their genre on the current
+// base; without a base they are not available and open nothing.
+TEST_F(FicheMenusApplicationTest, LesCommandesAHEOuvrentLEditeurDuShellSurLaBaseCourante) {
+  std::vector<std::string> journal;
+  TEnregistreurMessages messages;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  DeclarerFicheMenus(application->Shell());
+  std::vector<int> genres;
+  application->Shell().EditerHeuresAHE = [&](std::uint8_t genre) {
+    genres.push_back(genre);
+    return true;
+  };
+  std::vector<bool> reponses;
+  application->Shell().CreateursFiches.push_back({"apres", [&] {
+    auto* fiche = dynamic_cast<TFicheMenusVedaderir*>(FicheMenusProgramme());
+    ASSERT_NE(fiche, nullptr);
+    const TElementMenu* ahe = fiche->Modele().Element("CmdAffecterAHE");
+    const TElementMenu* hd = fiche->Modele().Element("CmdAffecterHD");
+    ASSERT_TRUE(ahe != nullptr && hd != nullptr);
+    ICommandesParametres& p = *CommandesMenus(*application).Parametres;
+    reponses.push_back(p.AffecterAHE({*ahe, 1, 0}));
+    TNetBase* base = application->Contexte().BaseParNumero(0);
+    base->CreerBase(Donnees + "/ahe.ZOK", {}, nullptr);
+    application->Contexte().DefinirNumeroBaseCourante(0);
+    reponses.push_back(p.AffecterAHE({*ahe, 1, 0}));
+    reponses.push_back(p.AffecterHD({*hd, 1, 0}));
+  }, {}});
+  EXPECT_EQ(application->Executer(), 0) << application->EchecDemarrage();
+  EXPECT_EQ(reponses, (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(genres, (std::vector<int>{0, 1}));
+}
+
 }  // namespace
 }  // namespace brevanor::test
 
