@@ -92,8 +92,9 @@ class fplServicesProgramme : public IServicesPagePlacement {
 
 TPreferencesUtilisateur* PreferencesSessionCourante(TContexteApplication& contexte) {
   auto* application = dynamic_cast<TApplicationClientServeur*>(ApplicationExistante());
-  auto* parametres =
-      application != nullptr ? dynamic_cast<TParametresUtilisateurPreferences*>(application->ParametresUtilisateur()) : nullptr;
+  auto* parametres = application != nullptr
+                         ? dynamic_cast<TParametresUtilisateurPreferences*>(application->ParametresUtilisateur())
+                         : nullptr;
   const std::int32_t numero = contexte.NumeroBaseCourante();
   if (parametres == nullptr || numero < 0 || numero > 3) return nullptr;
   return &parametres->Preferences(numero);
@@ -117,8 +118,8 @@ void TSessionPlacementUtilisateur::Ecrire(const TValeursPlacementManuel& v) {
 
 // --- The placement preferences form ----------------------------------------------------------
 
-TFichePreferencesPlacement::TFichePreferencesPlacement(TContexteApplication& contexte,
-                                                       IServicesPagePlacement& services, bool consultation)
+TFichePreferencesPlacement::TFichePreferencesPlacement(TContexteApplication& contexte, IServicesPagePlacement& services,
+                                                       bool consultation)
     : ModelePreferences(std::make_unique<TPreferencesPlacement>(contexte, services, consultation)) {
   FormCreate();
 }
@@ -139,25 +140,28 @@ void TFichePreferencesPlacement::FormCreate() {
 
   // The left column: the grouping, the fortnights and the gaps.
   LabelRegrouper = fplLibelle(p, "LabelRegrouper", "FicPreferencesPlacementRegrouper", {0, 0, g, fplLigne}, true);
-  RadioButtonRegrouperMiJournee = fplCase<TBVSkinRadioButton>(
-      p, "RadioButtonRegrouperMiJournee", "FicPreferencesPlacementRegrouperMiJournee", {12, 18, g - 12, fplHauteurCase});
-  RadioButtonRegrouperDebutJournee = fplCase<TBVSkinRadioButton>(
-      p, "RadioButtonRegrouperDebutJournee", "FicPreferencesPlacementRegrouperDebutJournee", {12, 36, g - 12, fplHauteurCase});
+  RadioButtonRegrouperMiJournee =
+      fplCase<TBVSkinRadioButton>(p, "RadioButtonRegrouperMiJournee", "FicPreferencesPlacementRegrouperMiJournee",
+                                  {12, 18, g - 12, fplHauteurCase});
+  RadioButtonRegrouperDebutJournee =
+      fplCase<TBVSkinRadioButton>(p, "RadioButtonRegrouperDebutJournee", "FicPreferencesPlacementRegrouperDebutJournee",
+                                  {12, 36, g - 12, fplHauteurCase});
   LabelQuinzaine = fplLibelle(p, "LabelQuinzaine", "FicPreferencesPlacementCoursQuinzaine", {0, 60, g, fplLigne}, true);
-  CheckBoxRegrouperCoursQuinzaine = fplCase<TBVSkinCheckBox>(
-      p, "CheckBoxRegrouperCoursQuinzaine", "FicPreferencesPlacementRegrouperMemePlage", {12, 78, g - 12, fplHauteurCase});
+  CheckBoxRegrouperCoursQuinzaine =
+      fplCase<TBVSkinCheckBox>(p, "CheckBoxRegrouperCoursQuinzaine", "FicPreferencesPlacementRegrouperMemePlage",
+                               {12, 78, g - 12, fplHauteurCase});
   CheckBoxRepartirCoursQuinzaineMemeMatiere =
-      fplCase<TBVSkinCheckBox>(p, "CheckBoxRepartirCoursQuinzaineMemeMatiere", "FicPreferencesPlacementRepartirMemeMatiere",
-                               {12, 96, g - 12, fplHauteurCase});
+      fplCase<TBVSkinCheckBox>(p, "CheckBoxRepartirCoursQuinzaineMemeMatiere",
+                               "FicPreferencesPlacementRepartirMemeMatiere", {12, 96, g - 12, fplHauteurCase});
   LabelTrous = fplLibelle(p, "LabelTrous", "FicPreferencesPlacementTrous", {0, 120, g, fplLigne}, true);
-  CheckBoxLaisserTrousDemiHeure = fplCase<TBVSkinCheckBox>(p, "CheckBoxLaisserTrousDemiHeure", "",
-                                                           {12, 138, g - 12, fplHauteurCase});
+  CheckBoxLaisserTrousDemiHeure =
+      fplCase<TBVSkinCheckBox>(p, "CheckBoxLaisserTrousDemiHeure", "", {12, 138, g - 12, fplHauteurCase});
   LabelPlagesCommeTrous =
       fplLibelle(p, "LabelPlagesCommeTrous", "FicPreferencesPlacementPlageCommeTrou", {12, 158, g - 12, 30}, false);
   LabelPlagesCommeTrous->setWordWrap(true);
   // 2 pixels under the label, the second box right under the first.
-  CheckBoxPourLesClasses = fplCase<TBVSkinCheckBox>(p, "CheckBoxPourLesClasses", "FicPreferencesPlacementPourLesClasses",
-                                                    {24, 158 + 30 + 2, g - 24, fplHauteurCase});
+  CheckBoxPourLesClasses = fplCase<TBVSkinCheckBox>(
+      p, "CheckBoxPourLesClasses", "FicPreferencesPlacementPourLesClasses", {24, 158 + 30 + 2, g - 24, fplHauteurCase});
   CheckBoxPourLesProfs = fplCase<TBVSkinCheckBox>(p, "CheckBoxPourLesProfs", "FicPreferencesPlacementPourLesProfs",
                                                   {24, 158 + 30 + 2 + fplHauteurCase, g - 24, fplHauteurCase});
 
@@ -170,17 +174,19 @@ void TFichePreferencesPlacement::FormCreate() {
                           const char* nomAB) {
     label = fplLibelle(p, nomLabel, cleLabel, {x2, y, LargeurCriteres, fplLigne}, true);
     panel = fplControle<QWidget>(p, nomPanel, {x2, y + fplLigne, LargeurCriteres, 2 * fplLigne});
-    q = fplCase<TBVSkinRadioButton>(panel, nomQ, "FicPreferencesPlacementMaxHoraire_Q", {6, 0, LargeurCriteres - 6, fplHauteurCase});
+    q = fplCase<TBVSkinRadioButton>(panel, nomQ, "FicPreferencesPlacementMaxHoraire_Q",
+                                    {6, 0, LargeurCriteres - 6, fplHauteurCase});
     ab = fplCase<TBVSkinRadioButton>(panel, nomAB, "", {6, fplLigne, LargeurCriteres - 6, fplHauteurCase});
   };
   maxima("LabelMaxHMat", "FicPreferencesPlacementMaxHoraireMat", "PanelMaxHMat", h, LabelMaxHMat, PanelMaxHMat,
          RadioButtonMaxHMat_Q, "RadioButtonMaxHMat_Q", RadioButtonMaxHMat_AB, "RadioButtonMaxHMat_AB");
   maxima("LabelMaxHRess", "FicPreferencesPlacementMaxHoraireRess", "PanelMaxHRess", h + 3 * fplLigne + 6, LabelMaxHRess,
-         PanelMaxHRess, RadioButtonMaxHRess_Q, "RadioButtonMaxHRess_Q", RadioButtonMaxHRess_AB, "RadioButtonMaxHRess_AB");
+         PanelMaxHRess, RadioButtonMaxHRess_Q, "RadioButtonMaxHRess_Q", RadioButtonMaxHRess_AB,
+         "RadioButtonMaxHRess_AB");
   const int bas = std::max(PanelMaxHRess->geometry().bottom() + 1, CheckBoxPourLesProfs->geometry().bottom() + 1);
 
-  ButtonReinitPreferences = fplControle<TBVbsSkinButton>(p, "ButtonReinitPreferences",
-                                                         {0, bas + 8, fplLargeurBouton, fplBouton});
+  ButtonReinitPreferences =
+      fplControle<TBVbsSkinButton>(p, "ButtonReinitPreferences", {0, bas + 8, fplLargeurBouton, fplBouton});
   ButtonReinitPreferences->SetCaption(fplTexte("FicPreferencesPlacementParDefaut"));
   ButtonReinitPreferences->OnClick = [this](QWidget*) {
     ProtegerGestionnaire([this] {
@@ -235,7 +241,8 @@ void TFichePreferencesPlacement::ConstruireGrille() {
       Actualiser();
     });
   };
-  ButtonReinitCriteres = fplControle<TBVbsSkinButton>(PanelCriteres, "ButtonReinitCriteres", {0, 0, fplLargeurBouton, fplBouton});
+  ButtonReinitCriteres =
+      fplControle<TBVbsSkinButton>(PanelCriteres, "ButtonReinitCriteres", {0, 0, fplLargeurBouton, fplBouton});
   ButtonReinitCriteres->SetCaption(fplTexte("FicPreferencesPlacementParDefaut"));
   ButtonReinitCriteres->OnClick = [this](QWidget*) {
     ProtegerGestionnaire([this] {
@@ -284,7 +291,8 @@ void TFichePreferencesPlacement::Actualiser(bool repeindreGrille) {
   RadioButtonMaxHMat_AB->SetCoche(!c.MaxHoraireMatieresSemaine);
   RadioButtonMaxHRess_Q->SetCoche(c.MaxHoraireRessourcesSemaine);
   RadioButtonMaxHRess_AB->SetCoche(!c.MaxHoraireRessourcesSemaine);
-  for (TBVSkinRadioButton* ab : {RadioButtonMaxHMat_AB, RadioButtonMaxHRess_AB}) ab->SetCaption(fplTexte(m.CleMaxHoraireDeuxSemaines));
+  for (TBVSkinRadioButton* ab : {RadioButtonMaxHMat_AB, RadioButtonMaxHRess_AB})
+    ab->SetCaption(fplTexte(m.CleMaxHoraireDeuxSemaines));
   ButtonReinitPreferences->SetEnabled(!m.PreferencesParDefaut && !m.Consultation);
   ButtonReinitCriteres->SetEnabled(!m.CriteresParDefaut);
   EnActualisation = false;
@@ -292,8 +300,10 @@ void TFichePreferencesPlacement::Actualiser(bool repeindreGrille) {
     GrilleCriteres->InitialiserLignes(static_cast<int>(m.Lignes.size()), 0, 0);
     Disposer();
   }
-  if (repeindreGrille) GrilleCriteres->Invalidate();
-  else GrilleCriteres->ListeInterne()->InvaliderListe();
+  if (repeindreGrille)
+    GrilleCriteres->Invalidate();
+  else
+    GrilleCriteres->ListeInterne()->InvaliderListe();
 }
 
 void TFichePreferencesPlacement::ChangementPreferences() {
@@ -367,7 +377,8 @@ void TFichePreferencesPlacement::PeindrePoids(TZoKCustomList* liste, int ligne, 
 
 // --- The page --------------------------------------------------------------------------------
 
-TFicheParametrePreferencesPlacement::TFicheParametrePreferencesPlacement(QWidget* parent, TContexteApplication& contexte,
+TFicheParametrePreferencesPlacement::TFicheParametrePreferencesPlacement(QWidget* parent,
+                                                                         TContexteApplication& contexte,
                                                                          IServicesPagePlacement& services,
                                                                          ISessionPlacementManuel* session,
                                                                          bool automatique, bool consultation)
@@ -430,20 +441,20 @@ void TFicheParametrePreferencesPlacement::CreerPageManuelle() {
   ImageVerrouillageImpose = fplImageVerrou(GroupBox7, "ImageVerrouillageImpose", "VerrouRouge", z.left() + 4, y(0));
   ImageVerrouillageTjsPose = fplImageVerrou(GroupBox7, "ImageVerrouillageTjsPose", "VerrouVert", z.left() + 22, y(0));
   CheckVerrouillage = fplCase<TBVSkinCheckBox>(GroupBox7, "CheckVerrouillage", "WinEtatPasDeposerCrsVerrouilles",
-                                              {xCase, y(0), 360, fplHauteurCase});
+                                               {xCase, y(0), 360, fplHauteurCase});
   ImageDeplacementAutorise = fplImageVerrou(GroupBox7, "ImageDeplacementAutorise", "VerrouRouge", xCase, y(1));
   CheckDeplacement = fplCase<TBVSkinCheckBox>(GroupBox7, "CheckDeplacement", "WinEtatDeplacerCoursVerrouilles",
-                                             {xCase + 22, y(1), 340, fplHauteurCase});
+                                              {xCase + 22, y(1), 340, fplHauteurCase});
   ImageEtatPositionImpose = fplImageVerrou(GroupBox7, "ImageEtatPositionImpose", "VerrouRouge", z.left() + 22, y(2));
   CheckEtatPositionImpose = fplCase<TBVSkinCheckBox>(GroupBox7, "CheckEtatPositionImpose", "WinEtatImposerCoursPlaces",
-                                                    {xCase, y(2), 360, fplHauteurCase});
+                                                     {xCase, y(2), 360, fplHauteurCase});
   ImageEtatPositionTjsPose = fplImageVerrou(GroupBox7, "ImageEtatPositionTjsPose", "VerrouVert", z.left() + 22, y(3));
-  CheckEtatPositionTjsPose = fplCase<TBVSkinCheckBox>(GroupBox7, "CheckEtatPositionTjsPose", "WinEtatTjsPoseCoursPlaces",
-                                                     {xCase, y(3), 360, fplHauteurCase});
+  CheckEtatPositionTjsPose = fplCase<TBVSkinCheckBox>(GroupBox7, "CheckEtatPositionTjsPose",
+                                                      "WinEtatTjsPoseCoursPlaces", {xCase, y(3), 360, fplHauteurCase});
   const QRect z2 = GroupBoxZokActualise->contentsRect();
   CheckNePasAnnulerCoursGenant =
-      fplCase<TBVSkinCheckBox>(GroupBoxZokActualise, "CheckNePasAnnulerCoursGenant", "FicParametrePlacementAnuulerGenant",
-                               {xCase, z2.top() + 2, 360, fplHauteurCase});
+      fplCase<TBVSkinCheckBox>(GroupBoxZokActualise, "CheckNePasAnnulerCoursGenant",
+                               "FicParametrePlacementAnuulerGenant", {xCase, z2.top() + 2, 360, fplHauteurCase});
 
   CheckVerrouillage->OnClick = [this](QWidget*) {
     if (!EnActualisation) ProtegerGestionnaire([this] { Manuel->CocherVerrouillage(CheckVerrouillage->Checked()); });
@@ -479,8 +490,8 @@ void TFicheParametrePreferencesPlacement::ActualiserManuel() {
   CheckEtatPositionImpose->SetCoche(m.EtatImpose);
   CheckEtatPositionTjsPose->SetCoche(m.EtatToujoursPose);
   CheckNePasAnnulerCoursGenant->SetCoche(m.Valeurs.NePasAnnulerCoursGenants);
-  for (QWidget* w : std::initializer_list<QWidget*>{CheckVerrouillage, CheckEtatPositionImpose, CheckEtatPositionTjsPose,
-                                                     CheckNePasAnnulerCoursGenant})
+  for (QWidget* w : std::initializer_list<QWidget*>{CheckVerrouillage, CheckEtatPositionImpose,
+                                                    CheckEtatPositionTjsPose, CheckNePasAnnulerCoursGenant})
     DefinirActivation(w, m.CasesActives);
   DefinirActivation(CheckDeplacement, m.DeplacementActif);
   EnActualisation = false;

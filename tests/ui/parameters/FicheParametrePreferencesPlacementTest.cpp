@@ -64,9 +64,7 @@ class FichePlacementTest : public essai::EcolePausesDe<KitTest> {
         if (image.rect().contains(x, y) && image.pixelColor(x, y).lightness() < 90) ++n;
     return n;
   }
-  static void Cliquer(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->height() / 2));
-  }
+  static void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->height() / 2)); }
 
   TApplicationEssai Application;
   essai::TConditionsParametresEssai Conditions;
@@ -149,12 +147,24 @@ TEST_F(FichePlacementTest, InConsultationThePreferencesAreDisabledAndTheCriteria
   ASSERT_NE(page, nullptr);
   TFichePreferencesPlacement* f = page->Preferences();
   for (QWidget* w : std::initializer_list<QWidget*>{f->CheckBoxRegrouperCoursQuinzaine, f->CheckBoxPourLesProfs,
-                                                     f->RadioButtonRegrouperMiJournee, f->RadioButtonMaxHMat_Q,
-                                                     f->LabelPlagesCommeTrous, f->ButtonReinitPreferences})
+                                                    f->RadioButtonRegrouperMiJournee, f->RadioButtonMaxHMat_Q,
+                                                    f->LabelPlagesCommeTrous, f->ButtonReinitPreferences})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
   EXPECT_TRUE(f->GrilleCriteres->ListeInterne()->isEnabled());
   Cliquer(f->CheckBoxRegrouperCoursQuinzaine);
   EXPECT_EQ(OptionCalcul(Infos(), 10), -30);
+}
+
+TEST_F(FichePlacementTest, ManualTabWithoutASessionShowsTheStartValuesDisabled) {
+  // No shell application here: no session's record to edit.
+  TFicheParametrePreferencesPlacement* page = Ouvrir("PLACCOURSMAN");
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->EstPageAutomatique());
+  EXPECT_EQ(page->PageManuelle().Valeurs, TValeursPlacementManuel{});
+  for (TBVSkinCheckBox* c : {page->CheckVerrouillage, page->CheckDeplacement, page->CheckEtatPositionImpose,
+                             page->CheckEtatPositionTjsPose, page->CheckNePasAnnulerCoursGenant})
+    EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+  EXPECT_TRUE(page->CheckDeplacement->Checked());
 }
 
 TEST_F(FichePlacementTest, ManualPageEditsTheSessionsRecord) {
@@ -169,7 +179,8 @@ TEST_F(FichePlacementTest, ManualPageEditsTheSessionsRecord) {
   EXPECT_EQ(page.Preferences(), nullptr);
   EXPECT_FALSE(page.CheckDeplacement->isEnabled());
   EXPECT_TRUE(page.CheckDeplacement->Checked());
-  EXPECT_EQ(page.GroupBox7->Caption(), " " + QString::fromStdString(TraduireOuCle("FicParametrePreferencesPlacementZok")) + " ");
+  EXPECT_EQ(page.GroupBox7->Caption(),
+            " " + QString::fromStdString(TraduireOuCle("FicParametrePreferencesPlacementZok")) + " ");
 
   Cliquer(page.CheckVerrouillage);
   EXPECT_EQ(p.NePasDepositionnerCoursVerrouilles, 1);
@@ -186,7 +197,8 @@ TEST_F(FichePlacementTest, ManualPageEditsTheSessionsRecord) {
   const QImage image = KitTest::Rendu(page, "FicheParametrePreferencesPlacementManuel");
   // The lock pictures beside the first box.
   const QPoint verrou = page.ImageVerrouillageImpose->mapTo(&page, QPoint(8, 8));
-  EXPECT_NE(image.pixelColor(verrou), image.pixelColor(page.GroupBox7->mapTo(&page, QPoint(2, page.GroupBox7->height() - 4))));
+  EXPECT_NE(image.pixelColor(verrou),
+            image.pixelColor(page.GroupBox7->mapTo(&page, QPoint(2, page.GroupBox7->height() - 4))));
   // Unticking the first box forces moving on.
   Cliquer(page.CheckVerrouillage);
   EXPECT_EQ(p.PermettreDeplacementCoursVerrouilles, 1);

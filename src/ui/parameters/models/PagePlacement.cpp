@@ -117,7 +117,8 @@ void TPreferencesPlacement::Actualiser() {
   const bool uneHeure = SequenceDUneHeure(Contexte);
   CleLaisserTrous =
       uneHeure ? "FicPreferencesPlacementLaisserTrousDemiHeure" : "FicPreferencesPlacementLaisserTrousDemiSequence";
-  CleMaxHoraireDeuxSemaines = uneHeure ? "FicPreferencesPlacementMaxHoraire_AB" : "FicPreferencesPlacementMaxHoraireSeq_AB";
+  CleMaxHoraireDeuxSemaines =
+      uneHeure ? "FicPreferencesPlacementMaxHoraire_AB" : "FicPreferencesPlacementMaxHoraireSeq_AB";
   Lignes.clear();
   const TypeInfosBase* infos = InfosBases(Contexte, -1);
   if (infos == nullptr) return;
@@ -194,7 +195,8 @@ bool TPreferencesPlacement::ReinitialiserPreferences() {
   const TValeursPays pays = InitialiserValeursParDefautPays();
   return Ecrire(
       [&](TypeInfosBase& infos) {
-        return pplOk(SetOptionCalcul(Contexte, infos, pplCritereQuinzaine, Criteres[pplCritereQuinzaine].ValeurParDefaut)) &&
+        return pplOk(SetOptionCalcul(Contexte, infos, pplCritereQuinzaine,
+                                     Criteres[pplCritereQuinzaine].ValeurParDefaut)) &&
                pplOk(SetOptionCalcul(Contexte, infos, pplCritereTrous, 0)) &&
                pplOk(ModifierOptionsQuinzaine(Contexte, infos, 0, pplAffecter)) &&
                pplOk(SetRegrouperMiJournee(Contexte, infos, pays.RegrouperMiJournee)) &&

@@ -61,13 +61,13 @@ class TPreferencesPlacement {
 
   // The states of the boxes and radio buttons of the preferences.
   struct TChoix {
-    bool RegrouperCoursQuinzaine = false;    // criterion 10 negative
-    bool RepartirMemeMatiere = false;        // option bit 1
-    bool LaisserTrousDemiHeure = false;      // criterion 4 negative
-    bool RegrouperMiJournee = false;         // else as early as possible in the day
-    bool PourLesClasses = false;             // the gaps around mid-day are not counted for classes
-    bool PourLesProfs = false;               // nor for teachers
-    bool MaxHoraireMatieresSemaine = false;  // option bit 2, else the average of the two weeks
+    bool RegrouperCoursQuinzaine = false;      // criterion 10 negative
+    bool RepartirMemeMatiere = false;          // option bit 1
+    bool LaisserTrousDemiHeure = false;        // criterion 4 negative
+    bool RegrouperMiJournee = false;           // else as early as possible in the day
+    bool PourLesClasses = false;               // the gaps around mid-day are not counted for classes
+    bool PourLesProfs = false;                 // nor for teachers
+    bool MaxHoraireMatieresSemaine = false;    // option bit 2, else the average of the two weeks
     bool MaxHoraireRessourcesSemaine = false;  // option bits 4 and 8
     bool operator==(const TChoix&) const = default;
   };

@@ -141,14 +141,13 @@ TEST_F(PagePlacementTest, WeightsAreTypedAsTheRowShowsThemAndHeldToItsRange) {
     std::int32_t Stocke;
   };
   const Cas cas[] = {
-      {2, "25", true, 2, -25},     // criterion 2 shows the opposite
-      {2, " 40 ", true, 2, -40},   // trimmed
-      {2, "4a", false, 2, -40},    // not an integer: nothing
-      {2, "", false, 2, -40},
-      {3, "9999", true, 3, -500},  // beyond the range shown: its bound
-      {1, "-5", true, 1, 0},       // criterion 1 as stored, at least 0
-      {4, "+60", true, 5, 60},     // row 4: criterion 5
-      {8, "3", false, 1, 0},       // no such row
+      {2, "25", true, 2, -25},                                // criterion 2 shows the opposite
+      {2, " 40 ", true, 2, -40},                              // trimmed
+      {2, "4a", false, 2, -40},                               // not an integer: nothing
+      {2, "", false, 2, -40},    {3, "9999", true, 3, -500},  // beyond the range shown: its bound
+      {1, "-5", true, 1, 0},                                  // criterion 1 as stored, at least 0
+      {4, "+60", true, 5, 60},                                // row 4: criterion 5
+      {8, "3", false, 1, 0},                                  // no such row
   };
   for (const Cas& c : cas) {
     Services.Appels.clear();
@@ -224,8 +223,8 @@ TEST(PagePlacementManuel, SessionPreferencesOfPlacingByHand) {
     bool Coche;
     std::uint8_t Etat;
   };
-  for (const Cas c : {Cas{1, true, 1}, Cas{2, true, 2}, Cas{2, false, 3}, Cas{2, true, 2}, Cas{1, true, 1},
-                      Cas{1, false, 3}}) {
+  for (const Cas c :
+       {Cas{1, true, 1}, Cas{2, true, 2}, Cas{2, false, 3}, Cas{2, true, 2}, Cas{1, true, 1}, Cas{1, false, 3}}) {
     page.CocherEtat(c.Tag, c.Coche);
     EXPECT_EQ(p.EtatCoursPosesALaMain, c.Etat) << c.Tag << c.Coche;
     EXPECT_EQ(page.EtatImpose, c.Etat == 1);
