@@ -18,6 +18,7 @@
 // s85-l-includes
 // s85-m-includes
 // s85-n-includes
+#include "ui/parameters/FicheParametrePreferencesPlacement.h"
 // s85-o-includes
 // s85-p-includes
 #include "ui/parameters/FicheSaisieParametresEnListe.h"
@@ -43,6 +44,8 @@ void EnregistrerPagesParametresProgramme() {
   // s85-l
   // s85-m
   // s85-n
+  EnregistrerPageParametres("PLACCOURSMAN", &TFicheParametrePreferencesPlacement::CreerManuel);
+  EnregistrerPageParametres("PLACCOURSAUTO", &TFicheParametrePreferencesPlacement::CreerAutomatique);
   // s85-o
   // s85-p
   for (const char* code : {"ALT", "POND", "DISC", "MODALITE", "MOTABS", "LIBCOURS", "FAMMAT", "FAMPROF", "FAMCLASSE", "FAMELEVE"})
