@@ -15,6 +15,9 @@
 // s85-i-includes
 // s85-l-includes
 // s85-m-includes
+#include "ui/parameters/FicheParamPrefGenerales.h"
+#include "ui/parameters/FicheParametreEtablissementSites.h"
+#include "ui/parameters/FicheParametreRencontre.h"
 // s85-n-includes
 // s85-o-includes
 // s85-p-includes
@@ -38,6 +41,9 @@ void EnregistrerPagesParametresProgramme() {
   // s85-i
   // s85-l
   // s85-m
+  EnregistrerPageParametres("SITE", &TFicheParametreEtablissementSites::Creer);
+  EnregistrerPageParametres("PLACRENC", &TFicheParametreRencontre::Creer);
+  EnregistrerPageParametres("PAGEGEN", &TFicheParamPrefGenerales::Creer);
   // s85-n
   // s85-o
   // s85-p
