@@ -181,7 +181,9 @@ void TFicheParametreEtablissementSites::FormCreate(TContexteApplication& context
   for (std::size_t c = 0; c < 4; ++c)
     ListeTrajetSite->AjouterColonne(
         std::to_string(c + 1), LargeursTrajets[c], titres[c] != nullptr ? TraduireOuCle(titres[c]) : std::string{}, {},
-        [this, c](TZoKCustomList*, int, int rangee, TListZoKDrawState, TRect& r) { PeindreTrajet(c, rangee, r); }, {},
+        [this, c](TZoKCustomList*, int, int rangee, TListZoKDrawState etat, TRect& r) {
+          PeindreTrajet(c, rangee, (etat & gdSelected) != 0, r);
+        }, {},
         [this, c](TZoKCustomList*, int, int, TListZoKDrawState, TRect& r) { PeindreTitreTrajet(c, r); });
   ListeTrajetSite->OnMouseUp = [this](QWidget*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
     if (b == Qt::LeftButton) ProtegerGestionnaire([&] { ClicTrajets(x, y); });
@@ -266,14 +268,15 @@ void TFicheParametreEtablissementSites::PeindreTitreTrajet(std::size_t colonne, 
   p->restore();
 }
 
-void TFicheParametreEtablissementSites::PeindreTrajet(std::size_t colonne, int rangee, TRect& rect) {
+void TFicheParametreEtablissementSites::PeindreTrajet(std::size_t colonne, int rangee, bool choisie, TRect& rect) {
   QPainter* p = ListeTrajetSite->Canevas();
   const int n = rangee - 1;
   if (p == nullptr || n < 0 || n >= static_cast<int>(Modele->Trajets.size())) return;
   const TLigneTrajet& l = Modele->Trajets[static_cast<std::size_t>(n)];
   // Every other row on the list's alternate background, outside consultation.
-  if (!Modele->Consultation && n % 2 == 1) p->fillRect(VersQRect(rect), VersQColor(ListeTrajetSite->CouleurLegere()));
-  p->setPen(VersQColor(clWindowText));
+  if (!choisie && !Modele->Consultation && n % 2 == 1)
+    p->fillRect(VersQRect(rect), VersQColor(TBVSkinListe::CouleurFondLigneSkin(ListeTrajetSite->ListeInterne(), 1, 2)));
+  p->setPen(VersQColor(choisie ? clHighlightText : clWindowText));
   switch (colonne) {
     case 0: DessinerTexteCelluleSansFond(*p, rect, fpsMargeCellule, 0, fpsQ(l.NomDepart), fpsFormat); break;
     case 1: {
@@ -398,7 +401,10 @@ void TFicheParametreEtablissementSites::Disposer() {
   const int xTrajets = GaucheListeSites + largeurSites + 20;
   PanelTrajet->setGeometry(xTrajets, y, std::max(largeurTrajets, 220), 18);
   y += 20;
-  ListeSites->setGeometry(GaucheListeSites, y, largeurSites, HauteurListes);
+  // The frame's own list panel right under the text, as high as the travels.
+  const int haut = ListeSites->PanelListePreferences != nullptr ? ListeSites->PanelListePreferences->y() : 0;
+  ListeSites->setGeometry(GaucheListeSites, y - haut, largeurSites, HauteurListes + haut);
+  PanelTexteCreation->raise();
   ListeTrajetSite->setGeometry(xTrajets, y, largeurTrajets, HauteurListes);
 }
 

@@ -76,7 +76,7 @@ class TFicheParametreEtablissementSites : public TBVSkinFrame {
   void FormCreate(TContexteApplication& contexte, TContexteParametres& parametres);
   void Disposer();
   void RemplirTrajets();
-  void PeindreTrajet(std::size_t colonne, int rangee, TRect& rect);
+  void PeindreTrajet(std::size_t colonne, int rangee, bool choisie, TRect& rect);
   void PeindreTitreTrajet(std::size_t colonne, TRect& rect);
   void ClicTrajets(int x, int y);
 
