@@ -22,6 +22,8 @@
 #include "kernel/Traduire.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/parameters/FicheParamPrefGenerales.h"
 #include "ui/parameters/FicheParametreEtablissementSites.h"
 #include "ui/parameters/FicheParametreRencontre.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
@@ -173,6 +175,26 @@ TEST_F(FichesSitesTest, TheMeetingPageStoresTheCompactionInTheBaseFromItsBoxes) 
   EXPECT_FALSE(page->CheckVerrouillage->Checked());
   EXPECT_TRUE(page->CheckDeplacement->Checked());
   EXPECT_FALSE(page->CheckDeplacement->isEnabled());
+}
+
+TEST_F(FichesSitesTest, TheGeneralPageHidesTheMEFGroupWithoutItsFeaturesAndStacksTheOthers) {
+  ASSERT_TRUE(ReglageReussi(SetConformiteMEF(contexte, Infos(), true)));
+  ASSERT_TRUE(ReglageReussi(SetNomSemaineQ1(contexte, Infos(), "Paire")));
+  auto* page = Ouvrir<TFicheParamPrefGenerales>("PREF", "PAGEGEN");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->GroupBoxMEF->isHidden());
+  EXPECT_TRUE(page->GroupBoxRepartitionService->isHidden());
+  EXPECT_FALSE(Infos().ConformiteMEF());
+  EXPECT_TRUE(page->RBZoZ->Checked());
+  EXPECT_FALSE(page->RBGEP->isEnabled());
+  EXPECT_EQ(page->EditSemaineA->text(), "Paire");
+  // The student group under the time entry, the accessibility 5 pixels under it.
+  EXPECT_EQ(page->GroupBoxGestionEleve->y(), page->GroupBoxModeDuree->geometry().bottom() + 1 + 5);
+  EXPECT_EQ(page->GroupBoxAccessibilite->y(), page->GroupBoxGestionEleve->geometry().bottom() + 1 + 5);
+  // The page limit right after the alert's box, its pages 5 pixels after it.
+  EXPECT_EQ(page->EditLimiteImpression->x(), page->CheckBoxAlerteImpression->x() + page->CheckBoxAlerteImpression->width());
+  EXPECT_EQ(page->LabelPages->x(), page->EditLimiteImpression->x() + page->EditLimiteImpression->width() + 5);
+  (void)KitTest::Rendu(*Fiche, "FicheParamPrefGenerales");
 }
 
 }  // namespace
