@@ -82,7 +82,8 @@ TFicheParamPrefGenerales::TFicheParamPrefGenerales(QWidget* parent, TContexteApp
   PanelTitre = new TBVSkinPanelTitre(this);
   PanelTitre->setObjectName("PanelTitre");
   PanelTitre->SetCaption(fpgTexte("FicParamPrefGenTitre"));
-  const auto caseACocher = [this](QWidget* parent, const char* nom, const QString& texte, std::function<void(bool)> action) {
+  const auto caseACocher = [this](QWidget* parent, const char* nom, const QString& texte,
+                                  std::function<void(bool)> action) {
     auto* c = new TBVSkinCheckBox(parent);
     c->setObjectName(nom);
     c->SetCaption(texte);
@@ -103,8 +104,9 @@ TFicheParamPrefGenerales::TFicheParamPrefGenerales(QWidget* parent, TContexteApp
   };
 
   GroupBoxMessageZoz = fpgGroupe(this, "GroupBoxMessageZoz", fpgTexte("FicParamPrefGenMessagesZOK"));
-  CheckOptionConfirmer = caseACocher(GroupBoxMessageZoz, "CheckOptionConfirmer", fpgTexte("FicParamPrefGenNePasAffiche"),
-                                     [this](bool v) { (void)Modele->CocherNePasConfirmer(v); });
+  CheckOptionConfirmer =
+      caseACocher(GroupBoxMessageZoz, "CheckOptionConfirmer", fpgTexte("FicParamPrefGenNePasAffiche"),
+                  [this](bool v) { (void)Modele->CocherNePasConfirmer(v); });
 
   GroupBoxPreferencesImpression =
       fpgGroupe(this, "GroupBoxPreferencesImpression", " " + fpgTexte("FicParamPrefGenPrefImpression") + " ");
@@ -123,10 +125,9 @@ TFicheParamPrefGenerales::TFicheParamPrefGenerales(QWidget* parent, TContexteApp
   }
   // Enter in the first name goes on to the second.
   QObject::connect(EditSemaineA, &QLineEdit::returnPressed, this, [this] { EditSemaineB->setFocus(); });
-  CheckBoxAlerteImpression =
-      caseACocher(GroupBoxPreferencesImpression, "CheckBoxAlerteImpression",
-                  QString::fromUtf8("Me prévenir lors d'une impression de plus de"),
-                  [this](bool v) { (void)Modele->CocherAlerteImpression(v); });
+  CheckBoxAlerteImpression = caseACocher(GroupBoxPreferencesImpression, "CheckBoxAlerteImpression",
+                                         QString::fromUtf8("Me prévenir lors d'une impression de plus de"),
+                                         [this](bool v) { (void)Modele->CocherAlerteImpression(v); });
   EditLimiteImpression = new TBVbsSkinNumericEdit(GroupBoxPreferencesImpression);
   EditLimiteImpression->setObjectName("EditLimiteImpression");
   EditLimiteImpression->ValueType = vtInteger;
@@ -158,18 +159,21 @@ TFicheParamPrefGenerales::TFicheParamPrefGenerales(QWidget* parent, TContexteApp
 
   GroupBoxRepartitionService =
       fpgGroupe(this, "GroupBoxRepartitionService", fpgTexte("FicParamPrefGeneralesRepartitionService"));
-  CheckBoxAfficherRepartition =
-      caseACocher(GroupBoxRepartitionService, "CheckBoxAfficherRepartition",
-                  fpgTexte("FicParamPrefGeneralesAfficherRepartition"), [this](bool v) { (void)Modele->CocherRepartition(v); });
+  CheckBoxAfficherRepartition = caseACocher(GroupBoxRepartitionService, "CheckBoxAfficherRepartition",
+                                            fpgTexte("FicParamPrefGeneralesAfficherRepartition"),
+                                            [this](bool v) { (void)Modele->CocherRepartition(v); });
   GroupBoxGestionEleve = fpgGroupe(this, "GroupBoxGestionEleve", fpgTexte("FicParamPrefGeneralesGestionEleve"));
-  CheckBoxGererEleve = caseACocher(GroupBoxGestionEleve, "CheckBoxGererEleve", fpgTexte("FicParamPrefGeneralesGererEleve"),
-                                   [this](bool v) { (void)Modele->CocherGestionEleves(v); });
+  CheckBoxGererEleve =
+      caseACocher(GroupBoxGestionEleve, "CheckBoxGererEleve", fpgTexte("FicParamPrefGeneralesGererEleve"),
+                  [this](bool v) { (void)Modele->CocherGestionEleves(v); });
   GroupBoxMEF = fpgGroupe(this, "GroupBoxMEF", "MEF");
-  LabelLegendeMEF = libelle(GroupBoxMEF, "LabelLegendeMEF", QString::fromUtf8("Etablir les conformités MEF/Classe et MEF/Matière :"));
+  LabelLegendeMEF =
+      libelle(GroupBoxMEF, "LabelLegendeMEF", QString::fromUtf8("Etablir les conformités MEF/Classe et MEF/Matière :"));
   for (bool gep : {true, false}) {
     auto* rb = new TBVSkinRadioButton(GroupBoxMEF);
     rb->setObjectName(gep ? "RBGEP" : "RBZoZ");
-    rb->SetCaption(gep ? fpgTexte("FicParamPrefsGeneralesEnFonctionDesMEFDe") + " " + QString::fromStdString(m.SourceMEF)
+    rb->SetCaption(gep ? fpgTexte("FicParamPrefsGeneralesEnFonctionDesMEFDe") + " " +
+                             QString::fromStdString(m.SourceMEF)
                        : fpgTexte("FicParamPrefsGeneralesEnFonctionDesMEFDZOK"));
     rb->OnClick = [this, rb, gep](QWidget*) {
       if (Occupee || !rb->Checked()) return;
@@ -181,15 +185,15 @@ TFicheParamPrefGenerales::TFicheParamPrefGenerales(QWidget* parent, TContexteApp
     (gep ? RBGEP : RBZoZ) = rb;
   }
   GroupBoxAccessibilite = fpgGroupe(this, "GroupBoxAccessibilite", fpgTexte("FicParamPrefGeneralesAccessibilite"));
-  CheckBoxAdaptationCouleur =
-      caseACocher(GroupBoxAccessibilite, "CheckBoxAdaptationCouleur", fpgTexte("FicParamPrefGeneralesAdaptationCouleur"),
-                  [this](bool v) { (void)Modele->CocherAdaptationCouleurs(v); });
+  CheckBoxAdaptationCouleur = caseACocher(GroupBoxAccessibilite, "CheckBoxAdaptationCouleur",
+                                          fpgTexte("FicParamPrefGeneralesAdaptationCouleur"),
+                                          [this](bool v) { (void)Modele->CocherAdaptationCouleurs(v); });
 
   // What consultation leaves: the time entry, the colours; printing only by the mode's rights.
   if (m.Consultation) {
-    for (QWidget* w : std::initializer_list<QWidget*>{CheckOptionConfirmer, LabelOption, LabelSemaineA, LabelSemaineB,
-                                                      EditSemaineA, EditSemaineB, CheckBoxGererEleve,
-                                                      CheckBoxAfficherRepartition, RBGEP, RBZoZ})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CheckOptionConfirmer, LabelOption, LabelSemaineA, LabelSemaineB, EditSemaineA,
+                                         EditSemaineB, CheckBoxGererEleve, CheckBoxAfficherRepartition, RBGEP, RBZoZ})
       w->setEnabled(false);
     if (!impressionPermise) GroupBoxPreferencesImpression->SetEnabled(false);
   }
@@ -225,7 +229,8 @@ void TFicheParamPrefGenerales::Montrer() {
   if (EditSemaineB->text().toStdString() != m.SemaineB) EditSemaineB->setText(QString::fromStdString(m.SemaineB));
   CheckBoxAlerteImpression->SetCoche(m.AlerteImpression);
   EditLimiteImpression->SetValue(m.LimiteImpression);
-  EditLimiteImpression->setEnabled(m.AlerteImpression && (!m.Consultation || GroupBoxPreferencesImpression->isEnabled()));
+  EditLimiteImpression->setEnabled(m.AlerteImpression &&
+                                   (!m.Consultation || GroupBoxPreferencesImpression->isEnabled()));
   RadioButtonMinutes->SetCoche(m.Options.SaisieEnMinutes);
   RadioButtonCentiemes->SetCoche(!m.Options.SaisieEnMinutes);
   CheckBoxAfficherRepartition->SetCoche(m.Options.AfficherRepartition);
@@ -259,7 +264,8 @@ void TFicheParamPrefGenerales::Disposer() {
   LabelSemaineB->setGeometry(320, 22, 24, 16);
   EditSemaineB->setGeometry(346, 20, 80, 17);
   // The limit right after the box, the pages 5 pixels after it.
-  const int largeurCase = CheckBoxAlerteImpression->fontMetrics().horizontalAdvance(CheckBoxAlerteImpression->Caption()) + 24;
+  const int largeurCase =
+      CheckBoxAlerteImpression->fontMetrics().horizontalAdvance(CheckBoxAlerteImpression->Caption()) + 24;
   CheckBoxAlerteImpression->setGeometry(10, 56, largeurCase, 18);
   EditLimiteImpression->setGeometry(10 + largeurCase, 55, 40, 17);
   LabelPages->setGeometry(10 + largeurCase + 40 + 5, 57, 60, 16);

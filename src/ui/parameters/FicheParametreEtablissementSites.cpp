@@ -125,7 +125,7 @@ void TFicheParametreEtablissementSites::FormCreate(TContexteApplication& context
     rb->OnClick = [this](QWidget*) {
       if (Occupee) return;
       ProtegerGestionnaire([this] {
-        (void)Modele->ChoisirMode(RBToutMoment->Checked() ? TPageSites::ATourMoment
+        (void)Modele->ChoisirMode(RBToutMoment->Checked()  ? TPageSites::ATourMoment
                                   : RBSurPauses->Checked() ? TPageSites::SurPauses
                                                            : TPageSites::SansGestion);
         Montrer();
@@ -183,8 +183,8 @@ void TFicheParametreEtablissementSites::FormCreate(TContexteApplication& context
         std::to_string(c + 1), LargeursTrajets[c], titres[c] != nullptr ? TraduireOuCle(titres[c]) : std::string{}, {},
         [this, c](TZoKCustomList*, int, int rangee, TListZoKDrawState etat, TRect& r) {
           PeindreTrajet(c, rangee, (etat & gdSelected) != 0, r);
-        }, {},
-        [this, c](TZoKCustomList*, int, int, TListZoKDrawState, TRect& r) { PeindreTitreTrajet(c, r); });
+        },
+        {}, [this, c](TZoKCustomList*, int, int, TListZoKDrawState, TRect& r) { PeindreTitreTrajet(c, r); });
   ListeTrajetSite->OnMouseUp = [this](QWidget*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
     if (b == Qt::LeftButton) ProtegerGestionnaire([&] { ClicTrajets(x, y); });
   };
@@ -202,7 +202,8 @@ void TFicheParametreEtablissementSites::FormCreate(TContexteApplication& context
 
   Modele->Creation();
   const bool actif = !Modele->Consultation;
-  for (QWidget* w : std::initializer_list<QWidget*>{ActiveSite, RBToutMoment, RBSurPauses, ComboMaxProfs, ComboMaxEleves})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ActiveSite, RBToutMoment, RBSurPauses, ComboMaxProfs, ComboMaxEleves})
     w->setEnabled(actif);
   Montrer();
   Occupee = false;
@@ -278,16 +279,22 @@ void TFicheParametreEtablissementSites::PeindreTrajet(std::size_t colonne, int r
     p->fillRect(VersQRect(rect), VersQColor(TBVSkinListe::CouleurFondLigneSkin(ListeTrajetSite->ListeInterne(), 1, 2)));
   p->setPen(VersQColor(choisie ? clHighlightText : clWindowText));
   switch (colonne) {
-    case 0: DessinerTexteCelluleSansFond(*p, rect, fpsMargeCellule, 0, fpsQ(l.NomDepart), fpsFormat); break;
+    case 0:
+      DessinerTexteCelluleSansFond(*p, rect, fpsMargeCellule, 0, fpsQ(l.NomDepart), fpsFormat);
+      break;
     case 1: {
       const QImage& image = l.Existe ? *ImageAutorise : *ImageInterdit;
-      p->drawImage(QPoint(rect.Left + (rect.Largeur() - image.width()) / 2, rect.Top + (rect.Hauteur() - image.height()) / 2),
-                   image);
+      p->drawImage(
+          QPoint(rect.Left + (rect.Largeur() - image.width()) / 2, rect.Top + (rect.Hauteur() - image.height()) / 2),
+          image);
       break;
     }
-    case 2: DessinerTexteCelluleSansFond(*p, rect, fpsMargeCellule, 0, fpsQ(l.NomArrivee), fpsFormat); break;
+    case 2:
+      DessinerTexteCelluleSansFond(*p, rect, fpsMargeCellule, 0, fpsQ(l.NomArrivee), fpsFormat);
+      break;
     default:
-      if (l.Existe) DessinerTexteCelluleSansFond(*p, rect, fpsMargeCellule, 0, fpsQ(l.TexteDuree), fpsFormat | DT_CENTER);
+      if (l.Existe)
+        DessinerTexteCelluleSansFond(*p, rect, fpsMargeCellule, 0, fpsQ(l.TexteDuree), fpsFormat | DT_CENTER);
       break;
   }
 }
@@ -297,8 +304,10 @@ void TFicheParametreEtablissementSites::ClicTrajets(int x, int y) {
     for (int c : {1, 3}) {
       const TRect r = ListeTrajetSite->RectangleDeCellule(c, RangeeTrajet(ligne));
       if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) continue;
-      if (c == 1) CliquerSens(ligne);
-      else SaisirDuree(ligne);
+      if (c == 1)
+        CliquerSens(ligne);
+      else
+        SaisirDuree(ligne);
       return;
     }
 }
@@ -315,9 +324,12 @@ void TFicheParametreEtablissementSites::SaisirDuree(std::size_t ligne) {
   for (std::int32_t l = static_cast<std::int32_t>(ligne); l >= 0;) {
     const TLigneTrajet t = Modele->Trajets[static_cast<std::size_t>(l)];
     if (!t.Existe) return;
-    base = base != nullptr ? base : ListeSites != nullptr && ListeSites->Editeur() ? ListeSites->Editeur()->Base : nullptr;
+    base = base != nullptr                                  ? base
+           : ListeSites != nullptr && ListeSites->Editeur() ? ListeSites->Editeur()->Base
+                                                            : nullptr;
     if (base == nullptr) return;
-    const TRect r = ListeTrajetSite->ListeInterne()->RectangleCelluleEcran(3, RangeeTrajet(static_cast<std::size_t>(l)));
+    const TRect r =
+        ListeTrajetSite->ListeInterne()->RectangleCelluleEcran(3, RangeeTrajet(static_cast<std::size_t>(l)));
     const int resultat = SaisirDureeTrajet(base, t.Trajet, t.Duree, r);
     Modele->ReconstruireTrajets();
     RemplirTrajets();
@@ -397,7 +409,8 @@ void TFicheParametreEtablissementSites::Disposer() {
                                ? std::max(120, ListeSites->ListePreferences->LargeurNecessaire() + 2)
                                : 200;
   int largeurTrajets = ListeTrajetSite->LargeurNecessaire();
-  if (largeurTrajets <= 0) largeurTrajets = LargeursTrajets[0] + LargeursTrajets[1] + LargeursTrajets[2] + LargeursTrajets[3] + 20;
+  if (largeurTrajets <= 0)
+    largeurTrajets = LargeursTrajets[0] + LargeursTrajets[1] + LargeursTrajets[2] + LargeursTrajets[3] + 20;
   const int xTrajets = GaucheListeSites + largeurSites + 20;
   PanelTrajet->setGeometry(xTrajets, y, std::max(largeurTrajets, 220), 18);
   y += 20;

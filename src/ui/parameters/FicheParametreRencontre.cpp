@@ -27,8 +27,9 @@ void fprSignaler() { SignalerModificationBaseCourante(); }
 // them).
 TPreferencesUtilisateur* fprPreferences(TContexteApplication& contexte) {
   auto* application = dynamic_cast<TApplicationClientServeur*>(ApplicationExistante());
-  auto* p = application != nullptr ? dynamic_cast<TParametresUtilisateurPreferences*>(application->ParametresUtilisateur())
-                                   : nullptr;
+  auto* p = application != nullptr
+                ? dynamic_cast<TParametresUtilisateurPreferences*>(application->ParametresUtilisateur())
+                : nullptr;
   const std::int32_t numero = contexte.NumeroBaseCourante();
   return p != nullptr && numero >= 0 && numero < 4 ? &p->Preferences(numero) : nullptr;
 }
@@ -67,8 +68,7 @@ TFicheParametreRencontre::TFicheParametreRencontre(QWidget* parent, TContexteApp
   GroupBoxCompacter->setObjectName("GroupBoxCompacter");
   GroupBoxCompacter->SetCaption(fprTexte("FicParametrePlacementRencontreChoixMeilleureplace"));
   const QPixmap verrou = QPixmap::fromImage(ChargerImageRessource(TClasseGraphique::Png, "VerrouRouge"));
-  const auto caseACocher = [this](QWidget* parent, const char* nom, const char* cle,
-                                  std::function<void(bool)> action) {
+  const auto caseACocher = [this](QWidget* parent, const char* nom, const char* cle, std::function<void(bool)> action) {
     auto* c = new TBVSkinCheckBox(parent);
     c->setObjectName(nom);
     c->SetCaption(fprTexte(cle));
@@ -87,12 +87,12 @@ TFicheParametreRencontre::TFicheParametreRencontre(QWidget* parent, TContexteApp
     l->setPixmap(verrou);
     return l;
   };
-  CheckVerrouillage = caseACocher(GroupBoxPlacementRencontre, "CheckVerrouillage",
-                                  "FicParametrePlacementRencontreVerrouillage",
-                                  [this](bool v) { (void)Modele->CocherVerrouillage(v); });
-  CheckDeplacement = caseACocher(GroupBoxPlacementRencontre, "CheckDeplacement",
-                                 "FicParametrePlacementRencontreDeplacement",
-                                 [this](bool v) { (void)Modele->CocherDeplacement(v); });
+  CheckVerrouillage =
+      caseACocher(GroupBoxPlacementRencontre, "CheckVerrouillage", "FicParametrePlacementRencontreVerrouillage",
+                  [this](bool v) { (void)Modele->CocherVerrouillage(v); });
+  CheckDeplacement =
+      caseACocher(GroupBoxPlacementRencontre, "CheckDeplacement", "FicParametrePlacementRencontreDeplacement",
+                  [this](bool v) { (void)Modele->CocherDeplacement(v); });
   CheckEtatPositionImpose = caseACocher(GroupBoxPlacementRencontre, "CheckEtatPositionImpose",
                                         "FicParametrePlacementRencontreVerrouillageSiManuel",
                                         [this](bool v) { (void)Modele->CocherEtatImpose(v); });
@@ -159,9 +159,9 @@ void TFicheParametreRencontre::Disposer() {
   PanelTitre->setGeometry(0, 0, w, 22);
   GroupBoxPlacementRencontre->setGeometry(8, 30, l, 100);
   int y = 24;
-  for (auto [c, i] : {std::pair{CheckVerrouillage, ImageVerrouillageImpose},
-                      std::pair{CheckDeplacement, ImageDeplacementAutorise},
-                      std::pair{CheckEtatPositionImpose, ImageEtatPositionImpose}}) {
+  for (auto [c, i] :
+       {std::pair{CheckVerrouillage, ImageVerrouillageImpose}, std::pair{CheckDeplacement, ImageDeplacementAutorise},
+        std::pair{CheckEtatPositionImpose, ImageEtatPositionImpose}}) {
     i->setGeometry(12, y + 3, 12, 14);
     c->setGeometry(30, y, l - 40, 18);
     y += 24;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "kernel/Traduire.h"
 #include "model/establishment/TrajetsSites.h"
 #include "model/reference/Sites.h"
 #include "ui/kit/Commun.h"
@@ -17,12 +18,11 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/displays/Onglets.h"
-#include "kernel/Traduire.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
-#include "ui/kit/controls/Panneaux.h"
 #include "ui/parameters/FicheParamPrefGenerales.h"
 #include "ui/parameters/FicheParametreEtablissementSites.h"
 #include "ui/parameters/FicheParametreRencontre.h"
@@ -192,7 +192,8 @@ TEST_F(FichesSitesTest, TheGeneralPageHidesTheMEFGroupWithoutItsFeaturesAndStack
   EXPECT_EQ(page->GroupBoxGestionEleve->y(), page->GroupBoxModeDuree->geometry().bottom() + 1 + 5);
   EXPECT_EQ(page->GroupBoxAccessibilite->y(), page->GroupBoxGestionEleve->geometry().bottom() + 1 + 5);
   // The page limit right after the alert's box, its pages 5 pixels after it.
-  EXPECT_EQ(page->EditLimiteImpression->x(), page->CheckBoxAlerteImpression->x() + page->CheckBoxAlerteImpression->width());
+  EXPECT_EQ(page->EditLimiteImpression->x(),
+            page->CheckBoxAlerteImpression->x() + page->CheckBoxAlerteImpression->width());
   EXPECT_EQ(page->LabelPages->x(), page->EditLimiteImpression->x() + page->EditLimiteImpression->width() + 5);
   (void)KitTest::Rendu(*Fiche, "FicheParamPrefGenerales");
 }

@@ -32,7 +32,8 @@ constexpr const char* ppgMinutes = "SaisieEnMinutes";
 constexpr const char* ppgAdaptation = "AdaptationCouleurs";
 
 bool ppgLire(const char* nom, bool defaut) {
-  const std::optional<std::int64_t> v = platform::TReglages::LireEntier(platform::TRuche::Utilisateur, CleOptionsProgramme, nom);
+  const std::optional<std::int64_t> v =
+      platform::TReglages::LireEntier(platform::TRuche::Utilisateur, CleOptionsProgramme, nom);
   if (!v || (*v != 0 && *v != 1)) return defaut;
   return *v == 1;
 }
@@ -78,8 +79,9 @@ TOptionsProgramme LireOptionsProgramme() {
 
 bool EcrireOptionsProgramme(const TOptionsProgramme& o) {
   bool ok = true;
-  for (const auto& [nom, v] : {std::pair{ppgConfirmations, o.AfficherConfirmations}, std::pair{ppgRepartition, o.AfficherRepartition},
-                               std::pair{ppgMinutes, o.SaisieEnMinutes}, std::pair{ppgAdaptation, o.AdaptationCouleurs}})
+  for (const auto& [nom, v] :
+       {std::pair{ppgConfirmations, o.AfficherConfirmations}, std::pair{ppgRepartition, o.AfficherRepartition},
+        std::pair{ppgMinutes, o.SaisieEnMinutes}, std::pair{ppgAdaptation, o.AdaptationCouleurs}})
     ok = platform::TReglages::Ecrire(platform::TRuche::Utilisateur, CleOptionsProgramme, nom, v ? "1" : "0") && ok;
   return ok;
 }
@@ -87,10 +89,14 @@ bool EcrireOptionsProgramme(const TOptionsProgramme& o) {
 std::string TPagePreferencesGenerales::NomSourceMEF(std::uint8_t origine, bool lectureProsec) {
   const std::string outil = lectureProsec ? "PROECO" : "GEP";
   switch (origine) {
-    case OrigineNouvelleBase: return outil + " / STS";
-    case OrigineGEP: return outil;
-    case OrigineSTSWEB: return "STS";
-    default: return {};
+    case OrigineNouvelleBase:
+      return outil + " / STS";
+    case OrigineGEP:
+      return outil;
+    case OrigineSTSWEB:
+      return "STS";
+    default:
+      return {};
   }
 }
 
@@ -101,8 +107,9 @@ TPagePreferencesGenerales::TPagePreferencesGenerales(TContexteApplication& conte
   MEFVisible = Services.Fonctionnalite("ImportGEP") || Services.Fonctionnalite("ImportExportPROSEC");
   if (!MEFVisible && !Consultation)
     if (TypeInfosBase* infos = InfosBases(Contexte, -1)) (void)ReglageReussi(SetConformiteMEF(Contexte, *infos, false));
-  SourceMEF = NomSourceMEF(Base() != nullptr ? TEtablissement::GetOrigineConstruction(Base()) : std::uint8_t{OrigineNouvelleBase},
-                           Services.Fonctionnalite("LecturePROSEC"));
+  SourceMEF = NomSourceMEF(
+      Base() != nullptr ? TEtablissement::GetOrigineConstruction(Base()) : std::uint8_t{OrigineNouvelleBase},
+      Services.Fonctionnalite("LecturePROSEC"));
   Actualiser();
 }
 
@@ -167,7 +174,8 @@ bool TPagePreferencesGenerales::ChangerSemaine(bool semaineB, std::string_view t
   TypeInfosBase* infos = InfosBases(Contexte, -1);
   if (Consultation || infos == nullptr) return false;
   const std::string avant = semaineB ? infos->NomSemaineQ2() : infos->NomSemaineQ1();
-  const bool fait = ReglageReussi(semaineB ? SetNomSemaineQ2(Contexte, *infos, texte) : SetNomSemaineQ1(Contexte, *infos, texte));
+  const bool fait =
+      ReglageReussi(semaineB ? SetNomSemaineQ2(Contexte, *infos, texte) : SetNomSemaineQ1(Contexte, *infos, texte));
   Actualiser();
   const bool change = fait && (semaineB ? SemaineB : SemaineA) != avant;
   if (change) Services.SignalerModification();
@@ -218,7 +226,8 @@ bool TPagePreferencesGenerales::CocherGestionEleves(bool coche) {
         base, TAccesClasses::Table(base), 2, [&](std::uint32_t n) { return n == TAccesClasses::NumeroVide(base); },
         [&](std::uint32_t n) { return TAccesClasses::GetEffectifSaisi(base, n); });
     const auto parties = ppgEffectifsCalcules(
-        base, TAccesPartiesDeClasse::Table(base), 3, [&](std::uint32_t n) { return TAccesPartiesDeClasse::EstVide(base, n); },
+        base, TAccesPartiesDeClasse::Table(base), 3,
+        [&](std::uint32_t n) { return TAccesPartiesDeClasse::EstVide(base, n); },
         [&](std::uint32_t n) { return TAccesPartiesDeClasse::GetEffectifSaisi(base, n); });
     const auto groupes = ppgEffectifsCalcules(
         base, TAccesGroupes::Table(base), 1, [&](std::uint32_t n) { return TAccesGroupes::EstVide(base, n); },

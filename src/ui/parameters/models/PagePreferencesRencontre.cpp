@@ -54,7 +54,8 @@ bool TPagePreferencesRencontre::CocherDeplacement(bool coche) {
 }
 
 bool TPagePreferencesRencontre::CocherEtatImpose(bool coche) {
-  return Changer([](TPreferencesRencontres& p, bool v) { p.EtatPoseesALaMain = v ? EtatVerrouille : EtatLibre; }, coche);
+  return Changer([](TPreferencesRencontres& p, bool v) { p.EtatPoseesALaMain = v ? EtatVerrouille : EtatLibre; },
+                 coche);
 }
 
 bool TPagePreferencesRencontre::CocherCompaction(std::uint8_t bit, bool coche) {

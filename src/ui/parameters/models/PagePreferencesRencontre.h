@@ -39,10 +39,10 @@ class TPagePreferencesRencontre {
   // The values read again.
   void Actualiser();
 
-  bool Verrouillage = false;        // NePasDepositionnerRencontresVerrouillees
-  bool Deplacement = true;          // DeplacerRencontresVerrouillees
-  bool DeplacementActif = false;    // the box of the move enabled
-  bool EtatImpose = false;          // EtatRencontresPoseesALaMain is 1
+  bool Verrouillage = false;      // NePasDepositionnerRencontresVerrouillees
+  bool Deplacement = true;        // DeplacerRencontresVerrouillees
+  bool DeplacementActif = false;  // the box of the move enabled
+  bool EtatImpose = false;        // EtatRencontresPoseesALaMain is 1
   bool CompacterPourProfesseurs = false, CompacterPourParents = false;
   const bool Consultation;
 

@@ -147,9 +147,8 @@ bool TPageSites::CocherGestion(bool coche, const std::function<void()>& creerSit
     ReconstruireTrajets();
     coche = Base() != nullptr && TSite::Nombre(Base()) > 1;
   }
-  const bool fait = Modifier([&] {
-    return ReglageReussi(SetModeChangementSite(Contexte, *infos, coche ? ATourMoment : SansGestion));
-  });
+  const bool fait = Modifier(
+      [&] { return ReglageReussi(SetModeChangementSite(Contexte, *infos, coche ? ATourMoment : SansGestion)); });
   ReconstruireTrajets();
   Services.RafraichirGrillesAffichage();
   Services.ActualiserCatalogueColonnes();
@@ -166,7 +165,8 @@ bool TPageSites::ChoisirMode(std::uint8_t mode) {
 }
 
 bool TPageSites::ChoisirPause(std::size_t pause, std::int32_t index) {
-  if (pause >= NombrePauses || index < 0 || index >= static_cast<std::int32_t>(Pauses[pause].Liste.size())) return false;
+  if (pause >= NombrePauses || index < 0 || index >= static_cast<std::int32_t>(Pauses[pause].Liste.size()))
+    return false;
   return Modifier([&] {
     std::array<std::int32_t, NombrePauses> place{};
     for (std::size_t i = 0; i < NombrePauses; ++i) place[i] = Pauses[i].Place;

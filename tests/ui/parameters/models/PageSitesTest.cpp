@@ -166,8 +166,8 @@ TEST_F(PageSitesTest, TheDurationEditingGoesOnOnlyOntoTheNextTravelNotTimedYet) 
     int resultat;
     std::int32_t suivante;
   };
-  for (const Cas& c : {Cas{0, 4, 2}, Cas{2, 4, -1}, Cas{0, 3, 2}, Cas{0, 1, 0}, Cas{0, 0, -1}, Cas{0, 2, -1},
-                       Cas{5, 4, -1}})
+  for (const Cas& c :
+       {Cas{0, 4, 2}, Cas{2, 4, -1}, Cas{0, 3, 2}, Cas{0, 1, 0}, Cas{0, 0, -1}, Cas{0, 2, -1}, Cas{5, 4, -1}})
     EXPECT_EQ(p.LigneDureeSuivante(c.ligne, c.resultat), c.suivante) << c.ligne << " " << c.resultat;
   EXPECT_EQ(p.LigneAvecTrajet(0, true), 2);
   EXPECT_EQ(p.LigneAvecTrajet(2, false), 0);

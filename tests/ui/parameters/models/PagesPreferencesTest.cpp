@@ -5,13 +5,13 @@
 // after its confirmation, with the head counts the students gave, and consultation.
 #include <gtest/gtest.h>
 
+#include "core/services/Qo.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Effectifs.h"
 #include "model/courses/Eleves.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/RelationsRessourceEleve.h"
-#include "core/services/Qo.h"
 #include "model/reference/Etablissements.h"
 #include "ui/parameters/models/EcolePauses.h"
 #include "ui/parameters/models/PagePreferencesGenerales.h"
@@ -171,8 +171,7 @@ TEST_F(PreferencesGeneralesTest, WeekNamesAndThePrintAlertGoThroughTheirSettings
     double valeur;
     std::int32_t stockee;
   };
-  for (const Cas& c : {Cas{25.7, 25}, Cas{0, 25}, Cas{101, 25}, Cas{100, 100}, Cas{1, 1}, Cas{-3, 1}})
-  {
+  for (const Cas& c : {Cas{25.7, 25}, Cas{0, 25}, Cas{101, 25}, Cas{100, 100}, Cas{1, 1}, Cas{-3, 1}}) {
     (void)p.ChangerLimiteImpression(c.valeur);
     EXPECT_EQ(Infos().LimiteAlerteImpression(), c.stockee) << c.valeur;
   }
