@@ -8,12 +8,14 @@
 #include "kernel/Traduire.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Traitements.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/displays/Parametres.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/resources/DialoguesGestionEleve.h"
 
@@ -117,9 +119,15 @@ TFicheParamPrefGenerales::TFicheParamPrefGenerales(QWidget* parent, TContexteApp
     auto* e = new TBVbsSkinEdit(GroupBoxPreferencesImpression);
     e->setObjectName(b ? "EditSemaineB" : "EditSemaineA");
     e->setMaxLength(static_cast<int>(TPagePreferencesGenerales::LongueurNomSemaine));
-    QObject::connect(e, &QLineEdit::textEdited, this, [this, b](const QString& texte) {
+    QObject::connect(e, &QLineEdit::textEdited, this, [this, b, e](const QString&) {
       if (Occupee) return;
-      ProtegerGestionnaire([&] { (void)Modele->ChangerSemaine(b, texte.toStdString()); });
+      // The name written from the field's text when handled: at once, or after the kit's
+      // operation in progress (an in-place entry) through the main interfacer.
+      const TProcedureNotification changer = [this, b, e](QObject*) {
+        ProtegerGestionnaire([&] { (void)Modele->ChangerSemaine(b, e->text().toStdString()); });
+      };
+      TInterfaceurPrincipal* interfaceur = SaisieOuverte() ? InterfaceurPrincipal() : nullptr;
+      if (interfaceur == nullptr || !interfaceur->DiffererTraitement(e, false, changer)) changer(e);
     });
     (b ? EditSemaineB : EditSemaineA) = e;
   }

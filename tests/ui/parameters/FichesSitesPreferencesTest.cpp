@@ -195,6 +195,10 @@ TEST_F(FichesSitesTest, TheGeneralPageHidesTheMEFGroupWithoutItsFeaturesAndStack
   EXPECT_EQ(page->EditLimiteImpression->x(),
             page->CheckBoxAlerteImpression->x() + page->CheckBoxAlerteImpression->width());
   EXPECT_EQ(page->LabelPages->x(), page->EditLimiteImpression->x() + page->EditLimiteImpression->width() + 5);
+  // A week name typed is written at once.
+  QTest::keyClicks(page->EditSemaineB, "bis");
+  EXPECT_EQ(Infos().NomSemaineQ2(), page->Page().SemaineB);
+  EXPECT_TRUE(Infos().NomSemaineQ2().ends_with("bis"));
   (void)KitTest::Rendu(*Fiche, "FicheParamPrefGenerales");
 }
 
