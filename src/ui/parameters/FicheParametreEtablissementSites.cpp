@@ -55,7 +55,7 @@ TFicheParametreEtablissementSites* TFicheParametreEtablissementSites::PageCouran
 TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* parent, TContexteApplication& contexte,
                                                                      TContexteParametres& parametres,
                                                                      IServicesPageSites& services, bool consultation)
-    : TBVSkinFrame(parent), Modele(std::make_unique<TPageSites>(contexte, services, consultation)) {
+    : TBVSkinFrame(parent), Contexte(contexte), Modele(std::make_unique<TPageSites>(contexte, services, consultation)) {
   fpsPageCourante = this;
   FormCreate(contexte, parametres);
 }
@@ -319,20 +319,17 @@ void TFicheParametreEtablissementSites::CliquerSens(std::size_t ligne) {
 }
 
 void TFicheParametreEtablissementSites::SaisirDuree(std::size_t ligne) {
-  TNetBase* base = nullptr;
-  if (Modele->Consultation) return;
-  for (std::int32_t l = static_cast<std::int32_t>(ligne); l >= 0;) {
+  TNetBase* base = Contexte.BaseCourante();
+  if (Modele->Consultation || base == nullptr) return;
+  for (auto l = static_cast<std::int32_t>(ligne); l >= 0;) {
     const TLigneTrajet t = Modele->Trajets[static_cast<std::size_t>(l)];
     if (!t.Existe) return;
-    base = base != nullptr                                  ? base
-           : ListeSites != nullptr && ListeSites->Editeur() ? ListeSites->Editeur()->Base
-                                                            : nullptr;
-    if (base == nullptr) return;
     const TRect r =
         ListeTrajetSite->ListeInterne()->RectangleCelluleEcran(3, RangeeTrajet(static_cast<std::size_t>(l)));
     const int resultat = SaisirDureeTrajet(base, t.Trajet, t.Duree, r);
     Modele->ReconstruireTrajets();
     RemplirTrajets();
+    // The editing goes on down the list onto a travel not timed yet.
     const std::int32_t suivante = Modele->LigneDureeSuivante(static_cast<std::size_t>(l), resultat);
     if (suivante == l) return;
     l = suivante;

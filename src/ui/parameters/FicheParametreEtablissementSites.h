@@ -80,6 +80,7 @@ class TFicheParametreEtablissementSites : public TBVSkinFrame {
   void PeindreTitreTrajet(std::size_t colonne, TRect& rect);
   void ClicTrajets(int x, int y);
 
+  TContexteApplication& Contexte;
   std::unique_ptr<IServicesPageSites> ServicesPropres;
   std::unique_ptr<TPageSites> Modele;
   std::unique_ptr<QImage> ImageAutorise, ImageInterdit;
