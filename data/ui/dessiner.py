@@ -840,3 +840,21 @@ rect(p, 9, 1, 1, 8, 10, (255, 255, 255, 255))
 rect(p, 9, 2, 3, 7, 4, (120, 120, 120, 255))
 rect(p, 9, 2, 6, 6, 7, (120, 120, 120, 255))
 png(os.path.join(ICI, "images", "FicheCours.png"), 9, 11, p)
+
+# --- Sites et trajets ---
+# The direction of a travel between two sites, 16 x 12: a green arrow to the right when the
+# travel is allowed, the same arrow in grey crossed by a red bar when it is forbidden.
+def sens_site(nom, fleche, barre):
+    p = toile(16, 12)
+    rect(p, 16, 1, 5, 10, 7, fleche)
+    for i in range(5):
+        rect(p, 16, 10 + i, 1 + i, 11 + i, 11 - i, fleche)
+    if barre:
+        for i in range(12):
+            x = 2 + i
+            rect(p, 16, x, 11 - i, min(x + 2, 16), 12 - i, barre)
+    png(os.path.join(ICI, "images", nom + ".png"), 16, 12, p)
+
+
+sens_site("SiteSensAutorise", (30, 150, 50, 255), None)
+sens_site("SiteSensInterdit", (150, 150, 150, 255), (210, 30, 30, 255))

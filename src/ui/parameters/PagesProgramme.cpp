@@ -17,6 +17,9 @@
 // s85-i-includes
 // s85-l-includes
 // s85-m-includes
+#include "ui/parameters/FicheParamPrefGenerales.h"
+#include "ui/parameters/FicheParametreEtablissementSites.h"
+#include "ui/parameters/FicheParametreRencontre.h"
 // s85-n-includes
 #include "ui/parameters/FicheParametrePreferencesPlacement.h"
 // s85-o-includes
@@ -43,6 +46,9 @@ void EnregistrerPagesParametresProgramme() {
   // s85-i
   // s85-l
   // s85-m
+  EnregistrerPageParametres("SITE", &TFicheParametreEtablissementSites::Creer);
+  EnregistrerPageParametres("PLACRENC", &TFicheParametreRencontre::Creer);
+  EnregistrerPageParametres("PAGEGEN", &TFicheParamPrefGenerales::Creer);
   // s85-n
   EnregistrerPageParametres("PLACCOURSMAN", &TFicheParametrePreferencesPlacement::CreerManuel);
   EnregistrerPageParametres("PLACCOURSAUTO", &TFicheParametrePreferencesPlacement::CreerAutomatique);
