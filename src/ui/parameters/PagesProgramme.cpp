@@ -17,6 +17,8 @@
 // s85-m-includes
 // s85-n-includes
 // s85-o-includes
+#include "ui/parameters/FicheParametrePreferencesRessources.h"
+#include "ui/parameters/FicheParametrePreferencesSauvegarde.h"
 // s85-p-includes
 #include "ui/parameters/FicheSaisieParametresEnListe.h"
 
@@ -40,6 +42,8 @@ void EnregistrerPagesParametresProgramme() {
   // s85-m
   // s85-n
   // s85-o
+  EnregistrerPageParametres("SAUVARCH", &TFicheParametreSauvegarde::Creer);
+  EnregistrerPageParametres("PAGERESS", &TFicheParametrePreferencesRessources::Creer);
   // s85-p
   for (const char* code : {"ALT", "POND", "DISC", "MODALITE", "MOTABS", "LIBCOURS", "FAMMAT", "FAMPROF", "FAMCLASSE", "FAMELEVE"})
     EnregistrerPageParametres(code, &CreerPageParametresEnListe);
