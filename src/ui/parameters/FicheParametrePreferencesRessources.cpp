@@ -151,6 +151,10 @@ void TFicheParametrePreferencesRessources::FormCreate() {
   CheckOptionNommerGroupesZoK =
       caseACocher(GroupBox4, "CheckOptionNommerGroupesZoK", QString::fromStdString(m.TexteOptionNommerGroupes),
                   fprRetrait, 24 + 4 * fprLigne);
+  if (!m.OptionNommerGroupesVisible) {
+    CheckOptionNommerGroupesZoK->hide();
+    GroupBox4->resize(l, GroupBox4->height() - fprLigne);
+  }
 
   // Teachers.
   GroupBox5 = groupe("GroupBox5", "FicEtatProfesseurs", GroupBox4->geometry().bottom() + 1 + 6, 28 + fprLigne + 8);
@@ -178,7 +182,6 @@ void TFicheParametrePreferencesRessources::FormCreate() {
     GroupBoxInfosTitre->move(Marge, GroupBox5->y());
   }
   resize(width(), GroupBoxInfosTitre->geometry().bottom() + 1 + Marge);
-  CheckOptionNommerGroupesZoK->setVisible(m.OptionNommerGroupesVisible);
 
   CheckNomPartieClasse->OnClick = [this](QWidget*) {
     if (Remplissage) return;
@@ -228,8 +231,12 @@ void TFicheParametrePreferencesRessources::ActualiserControles() {
   CheckNomPartieClasse->SetCoche(m.AvecNomClasse);
   CheckNomPartieMat->SetCoche(m.AvecCodeMatiere);
   PlacerNomPartie();
-  ComboNomPartieSuffixe->setCurrentIndex(ComboNomPartieSuffixe->findText(QString::fromStdString(m.Suffixe)));
-  if (ComboNomPartieSuffixe->currentIndex() < 0) ComboNomPartieSuffixe->setEditText(QString::fromStdString(m.Suffixe));
+  // A stored pattern that is none of the three items is shown as one more item.
+  const QString suffixe = QString::fromStdString(m.Suffixe);
+  while (ComboNomPartieSuffixe->count() > static_cast<int>(m.Suffixes.size()))
+    ComboNomPartieSuffixe->removeItem(ComboNomPartieSuffixe->count() - 1);
+  if (!suffixe.isEmpty() && ComboNomPartieSuffixe->findText(suffixe) < 0) ComboNomPartieSuffixe->addItem(suffixe);
+  ComboNomPartieSuffixe->setCurrentIndex(ComboNomPartieSuffixe->findText(suffixe));
   CheckBoxNomParties->SetCoche(m.NomPartiesCompletCoche);
   CheckBoxNomPartiesPartiel->SetCoche(m.NomPartiesPartielCoche);
   CheckOptionNommerGroupesZoK->SetCoche(m.NommerGroupes);

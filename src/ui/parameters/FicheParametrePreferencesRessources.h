@@ -63,7 +63,7 @@ class TFicheParametrePreferencesRessources : public TBVSkinFrame {
   TBVSkinGroupBox* GroupBoxInfosTitre = nullptr;
   TBVSkinCheckBox* CheckBoxDiscipline = nullptr;
 
-  static constexpr int Marge = 8, LargeurPage = 560;
+  static constexpr int Marge = 8, LargeurPage = 680;
 
  private:
   void FormCreate();

@@ -102,7 +102,7 @@ class TFicheParametreSauvegarde : public TBVSkinFrame {
   TPanneauSaisiePage* PanelSaisieNbreArchive = nullptr;
   TBVSkinPanelTitre* PanelTitre = nullptr;  // the single-user page's title bar
 
-  static constexpr int Marge = 8, LargeurPage = 560, HauteurTitre = 22;
+  static constexpr int Marge = 8, LargeurPage = 680, HauteurTitre = 22;
 
  protected:
   TFicheParametreSauvegarde(QWidget* parent, TVariantePageSauvegarde variante, ITachesPageSauvegarde& taches,

@@ -70,9 +70,14 @@ TEST_F(FicheRessourcesTest, NamePatternReadsAsOneAndItsSuffixIsStoredWithHash) {
   const QRect classe = p.CheckNomPartieClasse->geometry(), matiere = p.CheckNomPartieMat->geometry();
   EXPECT_EQ(matiere.x(), classe.x() + classe.width());
   EXPECT_EQ(p.ComboNomPartieSuffixe->x(), matiere.x() + matiere.width() - 1);
-  EXPECT_EQ(p.ComboNomPartieSuffixe->count(), 3);
+  // A new base's pattern is none of the three items: shown as a fourth, its last letter "x".
+  const std::string stocke = LireChamp<ChampSuffixePartie>(base->Infos());
+  ASSERT_FALSE(stocke.empty());
+  EXPECT_EQ(p.ComboNomPartieSuffixe->count(), 4);
+  EXPECT_EQ(p.ComboNomPartieSuffixe->currentText().toStdString(), SuffixeAffiche(stocke));
   EXPECT_EQ(p.ComboNomPartieSuffixe->itemText(2), "_x");
   EXPECT_FALSE(p.CheckOptionNommerGroupesZoK->isVisible());
+  EXPECT_LE(p.GroupBox4->height(), p.CheckOptionNommerGroupesZoK->y() + 12);
   EXPECT_TRUE(p.GroupBox5->isVisible());
   EXPECT_FALSE(p.PanelSaisieQuotite->Caption.isEmpty());
   const QImage image = Rendu(p, "ParametresPreferencesRessources");
@@ -85,6 +90,7 @@ TEST_F(FicheRessourcesTest, NamePatternReadsAsOneAndItsSuffixIsStoredWithHash) {
   emit p.ComboNomPartieSuffixe->activated(2);
   EXPECT_EQ(LireChamp<ChampSuffixePartie>(base->Infos()), "_#");
   EXPECT_EQ(p.ComboNomPartieSuffixe->currentIndex(), 2);
+  EXPECT_EQ(p.ComboNomPartieSuffixe->count(), 3);
   // Ticking the second part-name box unticks the first and sets 2.
   p.CheckBoxNomParties->Click();
   EXPECT_EQ(PreferencesSessionParties(contexte).AffichageNomParties, 1);

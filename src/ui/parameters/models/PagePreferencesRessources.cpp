@@ -100,7 +100,7 @@ void TPagePreferencesRessources::CocherCodeMatiere(bool coche) {
 
 void TPagePreferencesRessources::ChoisirSuffixe(const std::string& texte) {
   TypeInfosBase* infos = Infos();
-  if (Consultation || infos == nullptr || texte.empty()) return;
+  if (Consultation || infos == nullptr || texte.empty() || texte == Suffixe) return;
   if (ReglageReussi(SetSuffixePartie(Contexte, *infos, SuffixeStocke(texte)))) Services.SignalerModification();
   Suffixe = SuffixeAffiche(LireChamp<ChampSuffixePartie>(*infos));
 }

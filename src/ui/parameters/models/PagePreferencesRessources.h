@@ -82,6 +82,7 @@ class TPagePreferencesRessources {
   // ---- Actions.
   void CocherNomClasse(bool coche);
   void CocherCodeMatiere(bool coche);
+  // The list's text chosen (the one shown changes nothing).
   void ChoisirSuffixe(const std::string& texte);
   // A click on the part-name box of that tag (1 or 2), now checked or not.
   void CliquerNomParties(std::uint8_t tag, bool coche);

@@ -77,6 +77,9 @@ TEST_F(PagePreferencesRessourcesTest, NamingSwitchesAndSuffixGoThroughTheSetters
   EXPECT_EQ(p.Suffixes, (std::vector<std::string>{TraduireOuCle("FicParametrePreferencesRessourcesPrefixeP") + "x",
                                                 TraduireOuCle("FicParametrePreferencesRessourcesPrefixeG") + "x", "_x"}));
   EXPECT_EQ(p.Suffixe, "Px");
+  // The text shown chosen again changes nothing.
+  p.ChoisirSuffixe("Px");
+  EXPECT_TRUE(Services.Appels.empty());
   p.ChoisirSuffixe("_x");
   EXPECT_EQ(Suffixe(), "_#");
   EXPECT_EQ(p.Suffixe, "_x");
