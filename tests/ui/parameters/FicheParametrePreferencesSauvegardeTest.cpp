@@ -28,6 +28,8 @@
 #include "ui/kit/windows/DialoguesFichiers.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/parameters/FicheParametrePreferencesSauvegarde.h"
+#include "ui/parameters/FicheParametresPrincipale.h"
+#include "ui/parameters/models/OutilsParametres.h"
 
 namespace brevanor {
 namespace {
@@ -229,6 +231,31 @@ TEST_F(FicheSauvegardeTest, ClientFormHidesBrowseButtonsAndConsultationDisablesB
   p.GroupBoxArchivageAuto->CaseACocher()->Click();
   EXPECT_EQ(Archivage().Active, 0);
   EXPECT_EQ(BaseTaches->Ordres, 0);
+}
+
+TEST_F(FicheSauvegardeTest, TheTabsMakerFollowsTheKindOfApplication) {
+  essai::TConditionsParametresEssai conditions;
+  essai::TServicesParametresEssai services;
+  TContexteParametres parametres;
+  TGroupesParametresClientZOK groupes(parametres, conditions, services);
+  groupes.Application = &contexte;
+  QWidget hote;
+  for (const auto genre : {TGenreApplicationParametres::MonoPoste, TGenreApplicationParametres::Client,
+                           TGenreApplicationParametres::Autre}) {
+    conditions.Genre = genre;
+    std::unique_ptr<TBVSkinFrame> page(TFicheParametreSauvegarde::Creer(TDemandePageParametres{&hote, -1, groupes}));
+    auto* sauvegarde = dynamic_cast<TFicheParametreSauvegarde*>(page.get());
+    if (genre == TGenreApplicationParametres::Autre) {
+      EXPECT_EQ(page, nullptr);
+      continue;
+    }
+    ASSERT_NE(sauvegarde, nullptr);
+    EXPECT_EQ(dynamic_cast<TFicheParametreSauvegardeClient*>(sauvegarde) != nullptr,
+              genre == TGenreApplicationParametres::Client);
+    // No application here: no task, both parts left as made.
+    EXPECT_FALSE(sauvegarde->Page().SauvegardePresente || sauvegarde->Page().ArchivagePresent);
+    EXPECT_EQ(sauvegarde->ComboDelaiSauvegarde->count(), 0);
+  }
 }
 
 }  // namespace
