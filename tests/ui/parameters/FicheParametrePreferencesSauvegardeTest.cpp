@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "core/services/Resultat.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Edition.h"
 #include "ui/kit/controls/CasesTitres.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
@@ -118,6 +121,28 @@ class FicheSauvegardeTest : public KitTest {
   TypeParametresArchivage Archivage() const {
     return BaseTaches->Lire(GenreParametresTache::Archivage, TypeParametresArchivage{});
   }
+  // The action once the in-place editor that `ouvert` finds is open (asked again until it is).
+  void QuandEditeurOuvert(std::function<QLineEdit*()> ouvert, std::function<void(QLineEdit*)> action, int essais = 50) {
+    Ensuite([this, ouvert, action, essais] {
+      if (QLineEdit* e = ouvert()) return action(e);
+      if (essais > 0) QuandEditeurOuvert(ouvert, action, essais - 1);
+      else ADD_FAILURE() << "no entry opened";
+    });
+  }
+  // A double click on the panel with the text typed and Enter, the loop turned until it ends.
+  void Saisir(QWidget* panneau, std::function<QLineEdit*()> ouvert, const char* texte) {
+    bool fini = false;
+    QuandEditeurOuvert(ouvert, [&](QLineEdit* e) {
+      e->setText(texte);
+      QTest::keyClick(e, Qt::Key_Return);
+      fini = true;
+    });
+    QTest::mouseDClick(panneau, Qt::LeftButton);
+    for (int i = 0; i < 200 && !fini; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  }
+  QLineEdit* EditeurDuree() const { return Kit->SaisieDureeEnCours; }
+  QLineEdit* EditeurNombre() const { return qobject_cast<QLineEdit*>(Kit->EditeurNombre); }
   // The centre of a control, in the page.
   QPoint Centre(const QWidget& w) const { return w.mapTo(Page.get(), w.rect().center()); }
 
@@ -153,6 +178,10 @@ TEST_F(FicheSauvegardeTest, NewBaseShowsTheDefaultsAndTenMinutesIsStoredAndFound
   EXPECT_TRUE(p.PanelSauvegardeVedaderir->isVisible());
   EXPECT_FALSE(p.PanelSauvegardeServeur->isVisible());
   EXPECT_TRUE(p.LabelEnregistrement->Caption().endsWith("ecole.tmp")) << p.LabelEnregistrement->Caption().toStdString();
+  // Shortened to the label: the whole file as its hint.
+  const std::string fichier = Taches->Sauvegarde().GetAction()->NomFichierSauvegarde(false);
+  EXPECT_EQ(p.LabelEnregistrement->toolTip().toStdString(),
+            p.LabelEnregistrement->Caption().toStdString() == fichier ? std::string() : fichier);
   const QImage avant = Rendu(p, "ParametresSauvegardeDefauts");
   // The combo's text is grey while it is disabled: no black pixel inside it.
   const QRect combo(p.ComboDelaiSauvegarde->mapTo(&p, QPoint(2, 2)), p.ComboDelaiSauvegarde->size() - QSize(4, 4));
@@ -210,6 +239,20 @@ TEST_F(FicheSauvegardeTest, ArchivingSwitchedOnEnablesItsPartsAndALongFolderIsRe
   EXPECT_EQ(LireTexteCourt(Archivage().Dossier), std::filesystem::canonical(Dossier).string());
   EXPECT_EQ(messages.Messages.size(), 1u);
   Rendu(p, "ParametresSauvegardeArchivage");
+}
+
+TEST_F(FicheSauvegardeTest, TimeAndCountAreTypedInPlaceWithinTheirRanges) {
+  TFicheParametreSauvegarde& p = Ouvrir();
+  p.GroupBoxArchivageAuto->CaseACocher()->Click();
+  Saisir(p.PanelSaisieArchivageHeure, [this] { return EditeurDuree(); }, "08h30");
+  EXPECT_EQ(Archivage().HeureQuotidienne, 510u);
+  EXPECT_EQ(p.PanelSaisieArchivageHeure->Caption, "8h30");
+  Saisir(p.PanelSaisieNbreArchive, [this] { return EditeurNombre(); }, "31");
+  EXPECT_EQ(Archivage().NombreConserve, 15);
+  Saisir(p.PanelSaisieNbreArchive, [this] { return EditeurNombre(); }, "30");
+  EXPECT_EQ(Archivage().NombreConserve, 30);
+  EXPECT_EQ(p.PanelSaisieNbreArchive->Caption, "30");
+  EXPECT_EQ(Kit->SaisieDureeEnCours, nullptr);
 }
 
 TEST_F(FicheSauvegardeTest, ClientFormHidesBrowseButtonsAndConsultationDisablesBothParts) {
