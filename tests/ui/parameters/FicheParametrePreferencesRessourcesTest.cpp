@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 #include "model/settings/ReglagesBase.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Edition.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/parameters/FicheParametrePreferencesRessources.h"
@@ -53,6 +57,30 @@ class FicheRessourcesTest : public KitTest {
     Page = std::make_unique<TFicheParametrePreferencesRessources>(nullptr, contexte, Services, consultation);
     Page->show();
     return *Page;
+  }
+
+  // A double click on the contribution, the text typed and the key pressed once the entry is
+  // open, the loop turned until it ends.
+  void SaisirQuotite(const char* texte, Qt::Key touche) {
+    bool fini = false;
+    std::function<void(int)> attendre = [&](int essais) {
+      Ensuite([&, essais] {
+        if (QLineEdit* e = Kit->SaisieDureeEnCours) {
+          e->setText(texte);
+          QTest::keyClick(e, touche);
+          fini = true;
+        } else if (essais > 0) {
+          attendre(essais - 1);
+        } else {
+          ADD_FAILURE() << "no entry opened";
+          fini = true;
+        }
+      });
+    };
+    attendre(50);
+    QTest::mouseDClick(Page->PanelSaisieQuotite, Qt::LeftButton);
+    for (int i = 0; i < 200 && !fini; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
   }
 
   std::filesystem::path Dossier;
@@ -105,6 +133,20 @@ TEST_F(FicheRessourcesTest, NamePatternReadsAsOneAndItsSuffixIsStoredWithHash) {
   const bool discipline = base->Infos().AfficherDiscipline() != 0;
   p.CheckBoxDiscipline->Click();
   EXPECT_EQ(base->Infos().AfficherDiscipline() != 0, !discipline);
+}
+
+TEST_F(FicheRessourcesTest, ContributionIsTypedInPlaceAndEscapeKeepsIt) {
+  TFicheParametrePreferencesRessources& p = Ouvrir();
+  const QString avant = p.PanelSaisieQuotite->Caption;
+  SaisirQuotite("20h00", Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(base->Infos().DureeQuotite(), 20.0 / 24);
+  EXPECT_NE(p.PanelSaisieQuotite->Caption, avant);
+  const QString vingt = p.PanelSaisieQuotite->Caption;
+  SaisirQuotite("30h00", Qt::Key_Escape);
+  EXPECT_DOUBLE_EQ(base->Infos().DureeQuotite(), 20.0 / 24);
+  EXPECT_EQ(p.PanelSaisieQuotite->Caption, vingt);
+  EXPECT_EQ(Kit->SaisieDureeEnCours, nullptr);
+  EXPECT_TRUE(p.isVisible());
 }
 
 TEST_F(FicheRessourcesTest, ConsultationHidesTheTeachersAndKeepsTheDisplayChoices) {
