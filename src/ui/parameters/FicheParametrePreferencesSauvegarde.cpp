@@ -46,6 +46,11 @@ constexpr int fpsLigne = 24, fpsRetrait = 16, fpsColonne = 190, fpsBouton = 84;
 
 }  // namespace
 
+void TPanneauSaisiePage::mousePressEvent(QMouseEvent* e) {
+  if (SaisieOuverte()) (void)TerminerSaisieEnCours(false);  // whether one ended does not matter here
+  TZoKPanel::mousePressEvent(e);
+}
+
 void TPanneauSaisiePage::mouseDoubleClickEvent(QMouseEvent* e) {
   if (OnDblClick && e->button() == Qt::LeftButton) ProtegerGestionnaire([this] { OnDblClick(); });
 }

@@ -26,13 +26,15 @@ class TBVbsSkinComboBox;
 class TTachesAutomatiquesZOK;
 struct TDemandePageParametres;
 
-// A panel of the page that a double click edits.
+// A panel of the page that a double click edits; a press on it first ends another in-place
+// entry still open.
 class TPanneauSaisiePage : public TZoKPanel {
  public:
   using TZoKPanel::TZoKPanel;
   std::function<void()> OnDblClick;
 
  protected:
+  void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
