@@ -20,7 +20,11 @@
 #include "ui/kit/controls/Edition.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/displays/Onglets.h"
 #include "ui/parameters/FicheParametrePreferencesRessources.h"
+#include "ui/parameters/FicheParametresPrincipale.h"
+#include "ui/parameters/models/OutilsParametres.h"
 
 namespace brevanor {
 namespace {
@@ -163,6 +167,63 @@ TEST_F(FicheRessourcesTest, ConsultationHidesTheTeachersAndKeepsTheDisplayChoice
   const QImage image = Rendu(p, "ParametresPreferencesRessourcesConsultation");
   // Where the teachers' group was, the titles' group is painted.
   EXPECT_NE(image.pixelColor(p.GroupBoxInfosTitre->geometry().center()), QColor(Qt::magenta));
+}
+
+// The program's two pages in the parameters window, opened on their tabs of "PREF".
+class FenetrePreferencesRessourcesTest : public FicheRessourcesTest {
+ protected:
+  void SetUp() override {
+    FicheRessourcesTest::SetUp();
+    InstallerApplicationKit(&Application);
+    EnregistrerPageParametres("PAGERESS", &TFicheParametrePreferencesRessources::Creer);
+    EnregistrerPageParametres("SAUVARCH", &TFicheParametreSauvegarde::Creer);
+    Groupes = std::make_unique<TGroupesParametresClientZOK>(Parametres, Conditions, ServicesFenetre);
+    Groupes->Application = &contexte;
+    Groupes->CreerGroupesDeTravail();
+  }
+  void TearDown() override {
+    Fiche.reset();
+    Groupes.reset();
+    EnregistrerPageParametres("PAGERESS", {});
+    EnregistrerPageParametres("SAUVARCH", {});
+    InstallerApplicationKit(nullptr);
+    FicheRessourcesTest::TearDown();
+  }
+  TBVSkinFrame* OuvrirOnglet(const char* code) {
+    auto* onglet = Groupes->Chercher("PREF")->Onglets()->Chercher(code);
+    EXPECT_TRUE(onglet != nullptr && Groupes->Chercher("PREF")->Activer(false, 0) && onglet->Activer(true, 0));
+    if (!Fiche) {
+      Fiche.reset(TFicheParametresPrincipale::Creer());
+      Fiche->SetGroupesDeTravail(Groupes.get());
+      Fiche->SetRestreint(false);
+      Fiche->show();
+    } else {
+      Fiche->AfficherPage(onglet, Fiche->SkinPanelArrondi);
+    }
+    return Fiche->Cadre();
+  }
+  TApplicationEssai Application;
+  TContexteParametres Parametres;
+  essai::TConditionsParametresEssai Conditions;
+  essai::TServicesParametresEssai ServicesFenetre;
+  std::unique_ptr<TGroupesParametresClientZOK> Groupes;
+  std::unique_ptr<TFicheParametresPrincipale> Fiche;
+};
+
+TEST_F(FenetrePreferencesRessourcesTest, BothPagesOpenOnTheirTabsWithinThePanel) {
+  auto* ressources = dynamic_cast<TFicheParametrePreferencesRessources*>(OuvrirOnglet("PAGERESS"));
+  ASSERT_NE(ressources, nullptr);
+  EXPECT_LE(TFicheParametrePreferencesRessources::LargeurPage + 2 * TFicheParametrePreferencesRessources::Marge,
+            ressources->width());
+  EXPECT_FALSE(ressources->CheckOptionNommerGroupesZoK->isVisible());  // no ImportGEP among the features
+  const QImage image = KitTest::Rendu(*Fiche, "FenetreParametresPreferencesRessources");
+  const QPoint titre = ressources->PanelTitre->mapTo(Fiche.get(), QPoint(4, ressources->PanelTitre->height() / 2));
+  EXPECT_NE(image.pixelColor(titre), QColor(Qt::magenta));
+  // The backup page of a single-user program (no tasks here: both parts left empty).
+  auto* sauvegarde = dynamic_cast<TFicheParametreSauvegardeVedaderir*>(OuvrirOnglet("SAUVARCH"));
+  ASSERT_NE(sauvegarde, nullptr);
+  EXPECT_FALSE(sauvegarde->Page().SauvegardePresente);
+  KitTest::Rendu(*Fiche, "FenetreParametresSauvegardeSansTaches");
 }
 
 }  // namespace
