@@ -23,6 +23,8 @@
 // s85-n-includes
 #include "ui/parameters/FicheParametrePreferencesPlacement.h"
 // s85-o-includes
+#include "ui/parameters/FicheParametrePreferencesRessources.h"
+#include "ui/parameters/FicheParametrePreferencesSauvegarde.h"
 // s85-p-includes
 #include "ui/parameters/FicheSaisieParametresEnListe.h"
 
@@ -53,6 +55,8 @@ void EnregistrerPagesParametresProgramme() {
   EnregistrerPageParametres("PLACCOURSMAN", &TFicheParametrePreferencesPlacement::CreerManuel);
   EnregistrerPageParametres("PLACCOURSAUTO", &TFicheParametrePreferencesPlacement::CreerAutomatique);
   // s85-o
+  EnregistrerPageParametres("SAUVARCH", &TFicheParametreSauvegarde::Creer);
+  EnregistrerPageParametres("PAGERESS", &TFicheParametrePreferencesRessources::Creer);
   // s85-p
   for (const char* code : {"ALT", "POND", "DISC", "MODALITE", "MOTABS", "LIBCOURS", "FAMMAT", "FAMPROF", "FAMCLASSE", "FAMELEVE"})
     EnregistrerPageParametres(code, &CreerPageParametresEnListe);
