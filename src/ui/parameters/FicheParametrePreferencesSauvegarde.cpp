@@ -27,12 +27,12 @@ namespace brevanor {
 
 namespace {
 
-QString fpsTexte(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }
+QString fsvTexte(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }
 
 // The widths of texts in a label's font.
-class fpsMesure : public IMesureTexte {
+class fsvMesure : public IMesureTexte {
  public:
-  explicit fpsMesure(const QFont& police) : Metriques(police) {}
+  explicit fsvMesure(const QFont& police) : Metriques(police) {}
   int Largeur(std::string_view t) override {
     return Metriques.horizontalAdvance(QString::fromUtf8(t.data(), static_cast<int>(t.size())));
   }
@@ -41,8 +41,8 @@ class fpsMesure : public IMesureTexte {
   QFontMetrics Metriques;
 };
 
-constexpr TColor fpsGris = 8421504, fpsNoir = 0;
-constexpr int fpsLigne = 24, fpsRetrait = 16, fpsColonne = 190, fpsBouton = 84;
+constexpr TColor fsvGris = 8421504, fsvNoir = 0;
+constexpr int fsvLigne = 24, fsvRetrait = 16, fsvColonne = 190, fsvBouton = 84;
 
 }  // namespace
 
@@ -171,15 +171,15 @@ void TFicheParametreSauvegarde::FormCreate() {
   const auto bouton = [this](QWidget* parent, const char* nom, int x, int y, std::function<void()> clic) {
     auto* b = new TBVbsSkinButton(parent);
     b->setObjectName(nom);
-    b->SetCaption(fpsTexte("FicParametrePreferencesBtnParcourir"));
-    b->setGeometry(x, y, fpsBouton, 22);
+    b->SetCaption(fsvTexte("FicParametrePreferencesBtnParcourir"));
+    b->setGeometry(x, y, fsvBouton, 22);
     b->OnClick = [this, clic](QWidget*) { ProtegerGestionnaire(clic), ActualiserPanelSauvegarde(), ActualiserPanelArchivage(); };
     return b;
   };
   const auto caseACocher = [this](QWidget* parent, const char* nom, const char* cle, int y, std::uint8_t moment) {
     auto* c = new TBVSkinCheckBox(parent);
     c->setObjectName(nom);
-    c->SetCaption(fpsTexte(cle));
+    c->SetCaption(fsvTexte(cle));
     c->SetAutoSize(true);
     c->move(0, y);
     c->OnClick = [this, c, moment](QWidget*) {
@@ -193,7 +193,7 @@ void TFicheParametreSauvegarde::FormCreate() {
   // The save part.
   GroupBoxSauvegardeAuto = new TBVSkinCheckBoxGroupBox(this);
   GroupBoxSauvegardeAuto->setObjectName("GroupBoxSauvegardeAuto");
-  GroupBoxSauvegardeAuto->SetCaption(fpsTexte("FicParametrePreferencesSauvegardeActiverSauvegarde"));
+  GroupBoxSauvegardeAuto->SetCaption(fsvTexte("FicParametrePreferencesSauvegardeActiverSauvegarde"));
   GroupBoxSauvegardeAuto->setGeometry(Marge, Marge, l, 100);
   GroupBoxSauvegardeAuto->OnCBClick = [this](QWidget*) {
     if (Remplissage) return;
@@ -202,9 +202,9 @@ void TFicheParametreSauvegarde::FormCreate() {
   };
   PanelSauveAuto = new QWidget(GroupBoxSauvegardeAuto);
   PanelSauveAuto->setObjectName("PanelSauveAuto");
-  PanelSauveAuto->setGeometry(fpsRetrait, 28, l - 2 * fpsRetrait, fpsLigne);
+  PanelSauveAuto->setGeometry(fsvRetrait, 28, l - 2 * fsvRetrait, fsvLigne);
   LabelFrequenceSauvegarde = libelle(PanelSauveAuto, "LabelFrequenceSauvegarde",
-                                     fpsTexte("FicParametrePreferencesSauvegardeFrequenceSauvegarde"), 0, 4);
+                                     fsvTexte("FicParametrePreferencesSauvegardeFrequenceSauvegarde"), 0, 4);
   ComboDelaiSauvegarde = new TBVbsSkinComboBox(PanelSauveAuto);
   ComboDelaiSauvegarde->setObjectName("ComboDelaiSauvegarde");
   ComboDelaiSauvegarde->setMaxVisibleItems(12);
@@ -215,29 +215,29 @@ void TFicheParametreSauvegarde::FormCreate() {
     ActualiserPanelSauvegarde();
   });
 
-  const int yPanneau = 28 + fpsLigne + 4;
+  const int yPanneau = 28 + fsvLigne + 4;
   PanelSauvegardeVedaderir = new QWidget(GroupBoxSauvegardeAuto);
   PanelSauvegardeVedaderir->setObjectName("PanelSauvegardeVedaderir");
-  PanelSauvegardeVedaderir->setGeometry(fpsRetrait, yPanneau, l - 2 * fpsRetrait, fpsLigne);
+  PanelSauvegardeVedaderir->setGeometry(fsvRetrait, yPanneau, l - 2 * fsvRetrait, fsvLigne);
   LabelDestinationSauvegarde = libelle(PanelSauvegardeVedaderir, "LabelDestinationSauvegarde",
-                                       fpsTexte("FicParametrePreferencesSauvegardeFichierSauvegarde"), 0, 4);
-  LabelEnregistrement = libelle(PanelSauvegardeVedaderir, "LabelEnregistrement", {}, fpsColonne, 4);
-  LabelEnregistrement->resize(PanelSauvegardeVedaderir->width() - fpsColonne, 17);
+                                       fsvTexte("FicParametrePreferencesSauvegardeFichierSauvegarde"), 0, 4);
+  LabelEnregistrement = libelle(PanelSauvegardeVedaderir, "LabelEnregistrement", {}, fsvColonne, 4);
+  LabelEnregistrement->resize(PanelSauvegardeVedaderir->width() - fsvColonne, 17);
 
   PanelSauvegardeServeur = new QWidget(GroupBoxSauvegardeAuto);
   PanelSauvegardeServeur->setObjectName("PanelSauvegardeServeur");
-  PanelSauvegardeServeur->setGeometry(fpsRetrait, yPanneau, l - 2 * fpsRetrait, fpsLigne);
+  PanelSauvegardeServeur->setGeometry(fsvRetrait, yPanneau, l - 2 * fsvRetrait, fsvLigne);
   LabelSauvegardeRepertoire = libelle(PanelSauvegardeServeur, "LabelSauvegardeRepertoire",
-                                      fpsTexte("FicParametrePreferencesRepDestination"), 0, 4);
-  LabelRepertoireSauvegarde = libelle(PanelSauvegardeServeur, "LabelRepertoireSauvegarde", {}, fpsColonne, 4);
-  LabelRepertoireSauvegarde->resize(PanelSauvegardeServeur->width() - fpsColonne - fpsBouton - 8, 17);
-  btnParcourir2 = bouton(PanelSauvegardeServeur, "btnParcourir2", PanelSauvegardeServeur->width() - fpsBouton, 1,
+                                      fsvTexte("FicParametrePreferencesRepDestination"), 0, 4);
+  LabelRepertoireSauvegarde = libelle(PanelSauvegardeServeur, "LabelRepertoireSauvegarde", {}, fsvColonne, 4);
+  LabelRepertoireSauvegarde->resize(PanelSauvegardeServeur->width() - fsvColonne - fsvBouton - 8, 17);
+  btnParcourir2 = bouton(PanelSauvegardeServeur, "btnParcourir2", PanelSauvegardeServeur->width() - fsvBouton, 1,
                          [this] { Modele->ParcourirSauvegarde(); });
 
   // The archiving part.
   GroupBoxArchivageAuto = new TBVSkinCheckBoxGroupBox(this);
   GroupBoxArchivageAuto->setObjectName("GroupBoxArchivageAuto");
-  GroupBoxArchivageAuto->SetCaption(fpsTexte("FicParametrePreferencesSauvegardeActiverArchivage"));
+  GroupBoxArchivageAuto->SetCaption(fsvTexte("FicParametrePreferencesSauvegardeActiverArchivage"));
   GroupBoxArchivageAuto->setGeometry(Marge, 120, l, 100);
   GroupBoxArchivageAuto->OnCBClick = [this](QWidget*) {
     if (Remplissage) return;
@@ -246,42 +246,42 @@ void TFicheParametreSauvegarde::FormCreate() {
   };
   PanelFrequenceArchivage = new QWidget(GroupBoxArchivageAuto);
   PanelFrequenceArchivage->setObjectName("PanelFrequenceArchivage");
-  PanelFrequenceArchivage->setGeometry(fpsRetrait, 28, l - 2 * fpsRetrait, 3 * fpsLigne);
+  PanelFrequenceArchivage->setGeometry(fsvRetrait, 28, l - 2 * fsvRetrait, 3 * fsvLigne);
   CBArchivageALOuverture = caseACocher(PanelFrequenceArchivage, "CBArchivageALOuverture",
                                        "FicParametrePreferencesSauvegardeAChaqueOuverture", 2, MomentArchivageOuverture);
   CBArchivageUneFoisALOuverture =
       caseACocher(PanelFrequenceArchivage, "CBArchivageUneFoisALOuverture",
-                  "FicParametrePreferencesSauvegardePremiereOuverture", 2 + fpsLigne, MomentArchivagePremiereOuverture);
+                  "FicParametrePreferencesSauvegardePremiereOuverture", 2 + fsvLigne, MomentArchivagePremiereOuverture);
   CBArchivageQuotidien = caseACocher(PanelFrequenceArchivage, "CBArchivageQuotidien",
-                                     "FicParametrePreferencesSauvegardeFrequenceArchivage", 2 + 2 * fpsLigne,
+                                     "FicParametrePreferencesSauvegardeFrequenceArchivage", 2 + 2 * fsvLigne,
                                      MomentArchivageQuotidien);
   const int xHeure = std::max(CBArchivageQuotidien->width() + 8, 300);
   PanelSaisieArchivageHeure = new TPanneauSaisiePage(PanelFrequenceArchivage);
   PanelSaisieArchivageHeure->setObjectName("PanelSaisieArchivageHeure");
   PanelSaisieArchivageHeure->SetBevelOuter(bvLowered);
   PanelSaisieArchivageHeure->SetColor(clWindow);
-  PanelSaisieArchivageHeure->setGeometry(xHeure, 2 * fpsLigne, 56, 20);
+  PanelSaisieArchivageHeure->setGeometry(xHeure, 2 * fsvLigne, 56, 20);
   PanelSaisieArchivageHeure->OnDblClick = [this] { SaisirHeure(); };
   LabelSuiteCBArchivage = libelle(PanelFrequenceArchivage, "LabelSuiteCBArchivage",
-                                  fpsTexte("FicParametrePreferencesSauvegardeArchivageSiOuvert"), xHeure + 64,
-                                  2 * fpsLigne + 3);
+                                  fsvTexte("FicParametrePreferencesSauvegardeArchivageSiOuvert"), xHeure + 64,
+                                  2 * fsvLigne + 3);
 
   PanelRepertoireArchivage = new QWidget(GroupBoxArchivageAuto);
   PanelRepertoireArchivage->setObjectName("PanelRepertoireArchivage");
-  PanelRepertoireArchivage->setGeometry(fpsRetrait, 28 + 3 * fpsLigne + 4, l - 2 * fpsRetrait, 2 * fpsLigne);
+  PanelRepertoireArchivage->setGeometry(fsvRetrait, 28 + 3 * fsvLigne + 4, l - 2 * fsvRetrait, 2 * fsvLigne);
   LabelArchivageRepertoire = libelle(PanelRepertoireArchivage, "LabelArchivageRepertoire",
-                                     fpsTexte("FicParametrePreferencesSauvegardeRepertoireArchivage"), 0, 4);
-  LabelRepertoireArchivage = libelle(PanelRepertoireArchivage, "LabelRepertoireArchivage", {}, fpsColonne, 4);
-  LabelRepertoireArchivage->resize(PanelRepertoireArchivage->width() - fpsColonne - fpsBouton - 8, 17);
-  BtnParcourir = bouton(PanelRepertoireArchivage, "BtnParcourir", PanelRepertoireArchivage->width() - fpsBouton, 1,
+                                     fsvTexte("FicParametrePreferencesSauvegardeRepertoireArchivage"), 0, 4);
+  LabelRepertoireArchivage = libelle(PanelRepertoireArchivage, "LabelRepertoireArchivage", {}, fsvColonne, 4);
+  LabelRepertoireArchivage->resize(PanelRepertoireArchivage->width() - fsvColonne - fsvBouton - 8, 17);
+  BtnParcourir = bouton(PanelRepertoireArchivage, "BtnParcourir", PanelRepertoireArchivage->width() - fsvBouton, 1,
                         [this] { Modele->ParcourirArchivage(); });
   LabelNombreArchive = libelle(PanelRepertoireArchivage, "LabelNombreArchive",
-                               fpsTexte("FicParametrePreferencesSauvegardeNombreArchives"), 0, fpsLigne + 4);
+                               fsvTexte("FicParametrePreferencesSauvegardeNombreArchives"), 0, fsvLigne + 4);
   PanelSaisieNbreArchive = new TPanneauSaisiePage(PanelRepertoireArchivage);
   PanelSaisieNbreArchive->setObjectName("PanelSaisieNbreArchive");
   PanelSaisieNbreArchive->SetBevelOuter(bvLowered);
   PanelSaisieNbreArchive->SetColor(clWindow);
-  PanelSaisieNbreArchive->setGeometry(fpsColonne, fpsLigne + 1, 40, 20);
+  PanelSaisieNbreArchive->setGeometry(fsvColonne, fsvLigne + 1, 40, 20);
   PanelSaisieNbreArchive->OnDblClick = [this] { SaisirNombre(); };
   GroupBoxArchivageAuto->resize(l, PanelRepertoireArchivage->geometry().bottom() + 1 + 12);
 
@@ -304,7 +304,7 @@ void TFicheParametreSauvegarde::Remplir() {
 void TFicheParametreSauvegarde::RemplirPeriodes() {
   Remplissage = true;
   ComboDelaiSauvegarde->clear();
-  for (const std::string& cle : Modele->ClesPeriodes) ComboDelaiSauvegarde->addItem(fpsTexte(cle.c_str()));
+  for (const std::string& cle : Modele->ClesPeriodes) ComboDelaiSauvegarde->addItem(fsvTexte(cle.c_str()));
   ComboDelaiSauvegarde->setCurrentIndex(Modele->IndexPeriode);
   Remplissage = false;
 }
@@ -323,7 +323,7 @@ void TFicheParametreSauvegarde::ActualiserPanelSauvegarde() {
                      static_cast<QWidget*>(LabelEnregistrement)})
     DefinirActivation(w, g);
   QPalette palette = ComboDelaiSauvegarde->palette();
-  const QColor texte = VersQColor(g ? fpsNoir : fpsGris);
+  const QColor texte = VersQColor(g ? fsvNoir : fsvGris);
   for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(groupe, QPalette::Text, texte);
     palette.setColor(groupe, QPalette::ButtonText, texte);
@@ -341,7 +341,7 @@ void TFicheParametreSauvegarde::EmpilerGroupes(QWidget* panneau, int ecart) {
 }
 
 void TFicheParametreSauvegarde::AfficherChemin(TBVLabel* label, const std::string& chemin) {
-  fpsMesure mesure(label->font());
+  fsvMesure mesure(label->font());
   const std::string court = RaccourcirChemin(chemin, label->width(), mesure);
   label->SetCaption(QString::fromStdString(court));
   label->setToolTip(court != chemin ? QString::fromStdString(chemin) : QString());
@@ -407,7 +407,7 @@ void TFicheParametreSauvegardeVedaderir::ActualiserPanelSauvegarde() {
   if (PanelTitre == nullptr) {
     PanelTitre = new TBVSkinPanelTitre(this);
     PanelTitre->setObjectName("PanelTitre");
-    PanelTitre->SetCaption(fpsTexte("FicParametrePreferencesSauvegardeTitre"));
+    PanelTitre->SetCaption(fsvTexte("FicParametrePreferencesSauvegardeTitre"));
     PanelTitre->SetBoutonAide(false);
     PanelTitre->setGeometry(Marge, Marge, GroupBoxSauvegardeAuto->width(), HauteurTitre);
     PanelTitre->show();
