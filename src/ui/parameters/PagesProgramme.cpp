@@ -14,6 +14,7 @@
 // s85-h-includes
 // s85-i-includes
 // s85-l-includes
+#include "ui/parameters/FicheIdentiteEtablissement.h"
 // s85-m-includes
 // s85-n-includes
 // s85-o-includes
@@ -37,6 +38,7 @@ void EnregistrerPagesParametresProgramme() {
   // s85-h
   // s85-i
   // s85-l
+  EnregistrerPageParametres("IDENT", &TFrameParametreContainerEtablissementIdentite::Creer);
   // s85-m
   // s85-n
   // s85-o

@@ -1,0 +1,161 @@
+// The identity page in the parameters window, headless, on a school built through the
+// product's orders: its fields read at computed points, the second school's page beside the
+// first, the transfer button's run, the school entry dialog, and one screenshot.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "kernel/Traduire.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/displays/Onglets.h"
+#include "ui/parameters/FicheIdentiteEtablissement.h"
+#include "ui/parameters/FicheParametresPrincipale.h"
+#include "ui/parameters/FicheSecondEtablissement.h"
+#include "ui/parameters/models/EcoleIdentite.h"
+#include "ui/parameters/models/OutilsParametres.h"
+
+namespace brevanor {
+namespace {
+
+class FicheIdentiteTest : public essai::EcoleIdentiteDe<KitTest> {
+ protected:
+  void SetUp() override {
+    essai::EcoleIdentiteDe<KitTest>::SetUp();
+    InstallerApplicationKit(&Application);
+    Conditions.Fonctionnalites.insert("GestionAcademie");
+    Groupes = std::make_unique<TGroupesParametresClientZOK>(Parametres, Conditions, Fenetre);
+    Groupes->Application = &contexte;
+    Groupes->CreerGroupesDeTravail();
+    EnregistrerPagesParametresProgramme();
+    TypeEtablissement e = Lu(Principal);
+    EcrireTexteCourt(&e.CP, 5, "13001");
+    EcrireTexteCourt(&e.Ville, 30, "Marseille");
+    EcrireTexteCourt(&e.Departement, 40, "13");
+    EcrireTexteCourt(&e.Academie, 30, "Aix-Marseille");
+    ASSERT_TRUE(TEtablissement::ModifierSurModele(base, Principal, e));
+  }
+  void TearDown() override {
+    Fiche.reset();
+    Groupes.reset();
+    EnregistrerPageParametres("IDENT", {});
+    InstallerApplicationKit(nullptr);
+    essai::EcoleIdentiteDe<KitTest>::TearDown();
+  }
+  TFrameParametreContainerEtablissementIdentite* Ouvrir() {
+    Fiche.reset(TFicheParametresPrincipale::Creer());
+    Fiche->SetGroupesDeTravail(Groupes.get());
+    Fiche->show();
+    TGraphicTab* onglet = Fiche->ControleOnglets->OngletDe(Groupes->Chercher("ETAB")->Onglets()->Chercher("IDENT"));
+    if (onglet == nullptr) return nullptr;
+    onglet->Cliquer();
+    return dynamic_cast<TFrameParametreContainerEtablissementIdentite*>(Fiche->Cadre());
+  }
+  // Dark pixels of the text inside a field, in the window's image.
+  int Encre(const QImage& image, const QWidget& champ) const {
+    int n = 0;
+    for (int y = 2; y < champ.height() - 2; ++y)
+      for (int x = 2; x < champ.width() - 2; ++x)
+        if (image.pixelColor(champ.mapTo(Fiche.get(), QPoint(x, y))).lightness() < 100) ++n;
+    return n;
+  }
+
+  TApplicationEssai Application;
+  essai::TConditionsParametresEssai Conditions;
+  essai::TServicesParametresEssai Fenetre;
+  TContexteParametres Parametres;
+  std::unique_ptr<TGroupesParametresClientZOK> Groupes;
+  std::unique_ptr<TFicheParametresPrincipale> Fiche;
+};
+
+TEST_F(FicheIdentiteTest, OneSchoolShowsItsFieldsWithoutTransfer) {
+  auto* cadre = Ouvrir();
+  ASSERT_NE(cadre, nullptr);
+  ASSERT_EQ(cadre->Pages.size(), 1u);
+  TFicheParametreEtablissementIdentite* page = cadre->Pages[0];
+  EXPECT_EQ(page->pos(), QPoint(0, 0));
+  EXPECT_TRUE(page->BtnTransfert->isHidden());
+  EXPECT_EQ(page->ZoKPanelTitre->Caption(), QString::fromStdString(TraduireOuCle("FicParametreEtablissementIdentiteTitreUnSeul")));
+  EXPECT_EQ(page->Champ(TChampIdentite::Departement)->Caption, "13");
+  EXPECT_EQ(page->Champ(TChampIdentite::Zone)->Caption, "B");
+  EXPECT_EQ(page->ComboBoxAcademie->currentText(), "Aix-Marseille");
+  EXPECT_EQ(page->ComboBoxAcademie->count(), 35);
+  EXPECT_FALSE(page->ComboBoxAcademie->isHidden());
+  EXPECT_TRUE(page->Champ(TChampIdentite::Nom)->isEnabled());
+  EXPECT_FALSE(page->Champ(TChampIdentite::Zone)->isEnabled());
+
+  const QImage image = KitTest::Rendu(*Fiche, "FrameParametreContainerEtablissementIdentite");
+  // The department's and the town's texts are painted in their fields; the empty fax is not.
+  EXPECT_GT(Encre(image, *page->Champ(TChampIdentite::Departement)), 0);
+  EXPECT_GT(Encre(image, *page->Champ(TChampIdentite::Ville)), Encre(image, *page->Champ(TChampIdentite::Departement)));
+  EXPECT_EQ(Encre(image, *page->Champ(TChampIdentite::Fax)), 0);
+  // The field's text starts at its left edge: its first dark column is within 6 pixels.
+  const QWidget& d = *page->Champ(TChampIdentite::Departement);
+  int premiere = -1;
+  for (int x = 2; x < d.width() && premiere < 0; ++x)
+    for (int y = 2; y < d.height() - 2; ++y)
+      if (image.pixelColor(d.mapTo(Fiche.get(), QPoint(x, y))).lightness() < 100) {
+        premiere = x;
+        break;
+      }
+  EXPECT_GE(premiere, 2);
+  EXPECT_LE(premiere, 6);
+}
+
+TEST_F(FicheIdentiteTest, TwoSchoolsSideBySideAndTheTransferButton) {
+  const std::uint32_t second = CreerSecond();
+  auto* cadre = Ouvrir();
+  ASSERT_NE(cadre, nullptr);
+  ASSERT_EQ(cadre->Pages.size(), 2u);
+  EXPECT_EQ(cadre->Pages[1]->pos(), QPoint(cadre->Pages[0]->width(), 0));
+  EXPECT_EQ(cadre->Pages[1]->Page().NumeroEtablissement, second);
+  for (auto* p : cadre->Pages) EXPECT_FALSE(p->BtnTransfert->isHidden());
+  EXPECT_EQ(cadre->Pages[1]->BtnTransfert->Caption(),
+            QString::fromStdString(TraduireOuCle("FicParametreEtablissementIdentiteTransfertSecond")));
+  (void)KitTest::Rendu(*Fiche, "FrameParametreContainerEtablissementIdentiteDeux");
+  // The second school transferred into the main one; the window shows its page again after the
+  // click.
+  Reponses = {6};
+  QTest::mouseClick(cadre->Pages[1]->BtnTransfert, Qt::LeftButton);
+  EXPECT_EQ(TEtablissement::NombreArticles(base), 1u);
+  QApplication::processEvents();
+  auto* nouveau = dynamic_cast<TFrameParametreContainerEtablissementIdentite*>(Fiche->Cadre());
+  ASSERT_NE(nouveau, nullptr);
+  EXPECT_EQ(nouveau->Pages.size(), 1u);
+}
+
+TEST_F(FicheIdentiteTest, ConsultationDisablesThePage) {
+  Conditions.Consultation = true;
+  (void)CreerSecond();
+  auto* cadre = Ouvrir();
+  ASSERT_NE(cadre, nullptr);
+  TFicheParametreEtablissementIdentite* page = cadre->Pages[0];
+  EXPECT_FALSE(page->Champ(TChampIdentite::Nom)->isEnabled());
+  EXPECT_FALSE(page->CBTypeEtablissement->isEnabled());
+  EXPECT_FALSE(page->ComboBoxAcademie->isEnabled());
+  EXPECT_FALSE(page->BtnTransfert->isEnabled());
+}
+
+TEST_F(FicheIdentiteTest, SchoolEntryDialogEnablesValidationWithNameAndNumber) {
+  std::unique_ptr<TFicheSaisieEtablissement> f(TFicheSaisieEtablissement::Creer(contexte));
+  f->Preparer(Principal);
+  EXPECT_EQ(f->LabelTitre->Caption(), QString::fromStdString(TraduireOuCle("FicSaisieEtablissementLabelTitreModif")));
+  EXPECT_EQ(f->EditNomEtab->Caption, "Lycée Mistral");
+  EXPECT_FALSE(f->BtnValider->isEnabled());
+  f->Modele().SaisirNumero("0130009Z");
+  f->Montrer();
+  EXPECT_TRUE(f->BtnValider->isEnabled());
+  f->show();
+  (void)KitTest::Rendu(*f, "FicheSaisieEtablissement");
+  // Cancel writes nothing.
+  QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
+  EXPECT_EQ(LireTexteCourt(&Lu(Principal).NumeroRNE), "0130001A");
+  EXPECT_TRUE(f->isHidden());
+}
+
+}  // namespace
+}  // namespace brevanor
