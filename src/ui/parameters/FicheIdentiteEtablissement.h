@@ -63,7 +63,7 @@ class TFicheParametreEtablissementIdentite : public TBVSkinFrame {
   // A click on the transfer button (set by the container).
   std::function<void()> SurTransfert;
 
-  static constexpr int Largeur = 384, Hauteur = 420;
+  static constexpr int Largeur = 372, Hauteur = 420;
 
   TBVSkinPanelTitre* ZoKPanelTitre = nullptr;
   std::array<TBVLabel*, 13> Libelles{};  // LabelIdent1 to LabelIdent11, 12 LabelIdent9bis

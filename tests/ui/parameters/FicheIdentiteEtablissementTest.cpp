@@ -112,6 +112,8 @@ TEST_F(FicheIdentiteTest, TwoSchoolsSideBySideAndTheTransferButton) {
   ASSERT_NE(cadre, nullptr);
   ASSERT_EQ(cadre->Pages.size(), 2u);
   EXPECT_EQ(cadre->Pages[1]->pos(), QPoint(cadre->Pages[0]->width(), 0));
+  // Both pages fit in the window's page area.
+  EXPECT_LE(cadre->Pages[1]->x() + cadre->Pages[1]->width(), cadre->width());
   EXPECT_EQ(cadre->Pages[1]->Page().NumeroEtablissement, second);
   for (auto* p : cadre->Pages) EXPECT_FALSE(p->BtnTransfert->isHidden());
   EXPECT_EQ(cadre->Pages[1]->BtnTransfert->Caption(),
