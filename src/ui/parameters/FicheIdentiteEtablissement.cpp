@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/application/InstanceApplication.h"
 #include "app/fenetres/ApplicationZOK.h"
@@ -17,8 +18,9 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/displays/Parametres.h"
 #include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MessagesOptions.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
-#include "ui/parameters/models/TransfertEtablissements.h"
 #include "ui/resources/ModificationsListes.h"
 
 namespace brevanor {
@@ -95,6 +97,20 @@ std::optional<std::uint32_t> ChoisirGenreEtablissement(TNetBase* base) {
   const TChoixParametre choix = ListeChoixGenresEtablissement(base);
   // Beside the screen's work area.
   return GenreDeLigneChoisie(base, choix, ExecuterChoixListe(choix.Liste, TRect{}, fieSkin()));
+}
+
+int TConfirmationEtablissementAConserverKit::Confirmer(const std::string& titre, const std::string& texte,
+                                                      std::vector<std::pair<std::string, bool>>& options) {
+  TypeTableauCheckBox table{};
+  const int nombre = static_cast<int>(std::min<std::size_t>(options.size(), NombreCasesTableau));
+  for (int i = 0; i < nombre; ++i) {
+    table[static_cast<std::size_t>(i)].Texte = fieTexte(options[static_cast<std::size_t>(i)].first);
+    table[static_cast<std::size_t>(i)].Coche = options[static_cast<std::size_t>(i)].second;
+  }
+  const int resultat =
+      AfficherMessageNCheckBox(fieTexte(titre), fieTexte(texte), table, nombre, true, MDBOk | MDBCancel, 1);
+  for (int i = 0; i < nombre; ++i) options[static_cast<std::size_t>(i)].second = table[static_cast<std::size_t>(i)].Coche;
+  return resultat;
 }
 
 // --- The identity page ------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/MessagesSkin.h"
 #include "ui/parameters/models/PageIdentite.h"
+#include "ui/parameters/models/TransfertEtablissements.h"
 
 namespace brevanor {
 
@@ -47,6 +48,14 @@ void RemplirGenres(TBVbsSkinComboBox* liste, const TGenresEtablissement& genres,
 // The kinds in the common selection window (any in-place editor ended first); the kind
 // chosen, nothing when the window was closed.
 std::optional<std::uint32_t> ChoisirGenreEtablissement(TNetBase* base);
+
+// The choice of the school kept before an import, in the confirmation box with check boxes of
+// the kit.
+class TConfirmationEtablissementAConserverKit : public IConfirmationEtablissementAConserver {
+ public:
+  int Confirmer(const std::string& titre, const std::string& texte,
+                std::vector<std::pair<std::string, bool>>& options) override;
+};
 
 class TFicheParametreEtablissementIdentite : public TBVSkinFrame {
  public:

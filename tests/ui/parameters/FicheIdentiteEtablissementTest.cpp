@@ -13,6 +13,9 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/displays/Onglets.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/windows/Selec.h"
 #include "ui/parameters/FicheIdentiteEtablissement.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/FicheSecondEtablissement.h"
@@ -157,6 +160,55 @@ TEST_F(FicheIdentiteTest, SchoolEntryDialogEnablesValidationWithNameAndNumber) {
   QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
   EXPECT_EQ(LireTexteCourt(&Lu(Principal).NumeroRNE), "0130001A");
   EXPECT_TRUE(f->isHidden());
+}
+
+TEST_F(FicheIdentiteTest, ModalEntryKindWindowAndTheChoiceBox) {
+  // A new school: the kind picked in the selection window, the name and number typed, validated.
+  AgirSurProchaineFenetreModale([this](QWidget* w) {
+    auto* f = dynamic_cast<TFicheSaisieEtablissement*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->LabelTitre->Caption(), QString::fromStdString(TraduireOuCle("FicSaisieEtablissementLabelTitre")));
+    AgirSurProchaineFenetreModale([](QWidget* s) {
+      auto* selec = dynamic_cast<TBVSelec*>(s);
+      ASSERT_NE(selec, nullptr);
+      selec->ListeChoix->CliquerLigne(2);
+      selec->DoubleCliquer(1, 0, Qt::NoModifier);
+    });
+    f->BtnTypeEtablissement->OnClick(f->BtnTypeEtablissement);
+    EXPECT_EQ(f->CBTypeEtablissement->currentIndex(), 1);
+    f->Modele().SaisirNom("Collège Daudet");
+    f->Modele().SaisirNumero("0130002B");
+    f->Montrer();
+    f->BtnValider->OnClick(f->BtnValider);
+  });
+  std::string nom, numero;
+  std::uint32_t genre = 0;
+  ASSERT_TRUE(SaisirEtablissement(contexte, 0, nom, numero, genre));
+  EXPECT_EQ(nom, "Collège Daudet");
+  EXPECT_EQ(numero, "0130002B");
+  EXPECT_EQ(genre, GenresEtablissementParLibelle(base).Numeros.at(1));
+  EXPECT_EQ(TEtablissement::NombreArticles(base), 1u);
+
+  // The choice of the school kept: the second one ticked instead of the main one.
+  (void)CreerSecond();
+  AgirSurProchaineFenetreModale([](QWidget* w) {
+    INCheckBox& n = CommeNCheckBox(w);
+    EXPECT_TRUE(n.EstCoche("1"));
+    EXPECT_FALSE(n.EstCoche("2"));
+    n.SetCoche("1", false);
+    n.SetCoche("2", true);
+    auto* boite = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+    ASSERT_NE(boite, nullptr);
+    ASSERT_NE(boite->Bouton(BVBOK), nullptr);
+    boite->Bouton(BVBOK)->Cliquer();
+  });
+  TConfirmationEtablissementAConserverKit boite;
+  TTransfertEtablissements t(contexte);
+  std::uint32_t destination = 0;
+  std::vector<std::uint32_t> sources;
+  ASSERT_TRUE(t.ChoisirEtablissementAConserver(boite, destination, sources));
+  EXPECT_NE(destination, Principal);
+  EXPECT_EQ(sources, std::vector<std::uint32_t>{Principal});
 }
 
 }  // namespace
