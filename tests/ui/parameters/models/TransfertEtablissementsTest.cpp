@@ -14,6 +14,7 @@
 #include "model/establishment/GenresEtablissement.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/DivisionsGEP.h"
+#include "model/reference/classparts/GroupesGEP.h"
 #include "platform/Dates.h"
 #include "ui/parameters/models/EcoleIdentite.h"
 #include "ui/parameters/models/SaisieSecondEtablissement.h"
@@ -107,6 +108,14 @@ class TransfertEssai : public essai::EcoleIdentite {
 };
 
 TEST_F(TransfertEssai, MainSchoolIntoTheSecondMergesItsRecords) {
+  // GEP groups and divisions: one of each named as in the destination, one not.
+  const auto groupe = [this](std::uint32_t etablissement, const char* nom) {
+    EXPECT_TRUE(CreerGroupeGEP(base, etablissement, nom));
+    return TypeQo::ArticleCourant(TableGroupeGEP(base)->Curseur());
+  };
+  const std::uint32_t groupeCommun = groupe(Principal, "G1"), groupePropre = groupe(Principal, "G2");
+  (void)groupe(Second, "G1");
+  const std::uint32_t divisionCommune = DivisionGEP(Principal, "3A", 0), divisionPropre = DivisionGEP(Principal, "4B", 0);
   std::uint32_t destination = 0;
   std::vector<std::uint32_t> sources;
   ASSERT_TRUE(TTransfertEtablissements::SensDepuisPage(base, Principal, destination, sources));
@@ -134,6 +143,12 @@ TEST_F(TransfertEssai, MainSchoolIntoTheSecondMergesItsRecords) {
   ASSERT_TRUE(TDivisionGEP::LireArticle(base, Division, d));
   EXPECT_EQ(d.NumeroProfPrincipal, ProfesseurDestination);
   EXPECT_EQ(TAccesClasses::GetEtablissement(base, ecole.Classes[0]), Second);
+  EXPECT_FALSE(ExisteGroupeGEP(base, groupeCommun));
+  EXPECT_FALSE(TDivisionGEP::Existe(base, divisionCommune));
+  TypeGroupeGEP g;
+  ASSERT_TRUE(LireGroupeGEP(base, groupePropre, g));
+  EXPECT_EQ(g.Etablissement, Second);
+  EXPECT_EQ(TDivisionGEP::GetEtablissement(base, divisionPropre), Second);
 }
 
 TEST_F(TransfertEssai, SecondIntoTheMainGivesTheDateOnlyWhenTheMainHasNone) {
