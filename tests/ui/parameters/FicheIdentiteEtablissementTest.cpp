@@ -13,6 +13,7 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/displays/Onglets.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/windows/Selec.h"
@@ -131,6 +132,34 @@ TEST_F(FicheIdentiteTest, TwoSchoolsSideBySideAndTheTransferButton) {
   auto* nouveau = dynamic_cast<TFrameParametreContainerEtablissementIdentite*>(Fiche->Cadre());
   ASSERT_NE(nouveau, nullptr);
   EXPECT_EQ(nouveau->Pages.size(), 1u);
+}
+
+TEST_F(FicheIdentiteTest, PostalCodeTypedInPlaceFillsTheDepartmentAndMovesOn) {
+  auto* cadre = Ouvrir();
+  ASSERT_NE(cadre, nullptr);
+  TFicheParametreEtablissementIdentite* page = cadre->Pages[0];
+  QApplication::setActiveWindow(Fiche.get());
+  // Enter in the postal code opens the town's editor, Escape there ends.
+  Ensuite([&] {
+    auto* editeur = static_cast<QLineEdit*>(ContexteKit()->EditeurTexte);
+    ASSERT_EQ(editeur->parentWidget(), page->Champ(TChampIdentite::CodePostal));
+    EXPECT_EQ(editeur->text(), "13001");
+    Ensuite([&] {
+      auto* suivant = static_cast<QLineEdit*>(ContexteKit()->EditeurTexte);
+      ASSERT_EQ(suivant->parentWidget(), page->Champ(TChampIdentite::Ville));
+      QTest::keyClick(suivant, Qt::Key_Escape);
+    });
+    editeur->clear();
+    QTest::keyClicks(editeur, "97100");
+    QTest::keyClick(editeur, Qt::Key_Return);
+  });
+  QTest::mouseClick(page->Champ(TChampIdentite::CodePostal), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(SaisieOuverte());
+  EXPECT_EQ(page->Champ(TChampIdentite::CodePostal)->Caption, "97100");
+  EXPECT_EQ(page->Champ(TChampIdentite::Departement)->Caption, "971");
+  EXPECT_EQ(page->Champ(TChampIdentite::Zone)->Caption, "Guadeloupe");
+  EXPECT_EQ(page->ComboBoxAcademie->currentText(), "Guadeloupe");
+  EXPECT_EQ(LireTexteCourt(&Lu(Principal).Academie), "Guadeloupe");
 }
 
 TEST_F(FicheIdentiteTest, ConsultationDisablesThePage) {
