@@ -164,6 +164,8 @@ TEST_F(FicheIdentiteTest, PostalCodeTypedInPlaceFillsTheDepartmentAndMovesOn) {
 
 TEST_F(FicheIdentiteTest, ConsultationDisablesThePage) {
   Conditions.Consultation = true;
+  // Without the academies' feature their list, the zone and both labels are hidden.
+  Conditions.Fonctionnalites.erase("GestionAcademie");
   (void)CreerSecond();
   auto* cadre = Ouvrir();
   ASSERT_NE(cadre, nullptr);
@@ -172,6 +174,10 @@ TEST_F(FicheIdentiteTest, ConsultationDisablesThePage) {
   EXPECT_FALSE(page->CBTypeEtablissement->isEnabled());
   EXPECT_FALSE(page->ComboBoxAcademie->isEnabled());
   EXPECT_FALSE(page->BtnTransfert->isEnabled());
+  EXPECT_TRUE(page->ComboBoxAcademie->isHidden());
+  EXPECT_TRUE(page->Champ(TChampIdentite::Zone)->isHidden());
+  EXPECT_TRUE(page->Libelles[9]->isHidden() && page->Libelles[12]->isHidden());
+  EXPECT_FALSE(page->Champ(TChampIdentite::Departement)->isHidden());
 }
 
 TEST_F(FicheIdentiteTest, SchoolEntryDialogEnablesValidationWithNameAndNumber) {
