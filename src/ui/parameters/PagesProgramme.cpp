@@ -16,6 +16,7 @@
 #include "ui/parameters/FichePeriodes.h"
 // s85-i-includes
 // s85-l-includes
+#include "ui/parameters/FicheIdentiteEtablissement.h"
 // s85-m-includes
 #include "ui/parameters/FicheParamPrefGenerales.h"
 #include "ui/parameters/FicheParametreEtablissementSites.h"
@@ -47,6 +48,7 @@ void EnregistrerPagesParametresProgramme() {
   EnregistrerPageParametres("PERIODES", &TFichePeriodes::Creer);
   // s85-i
   // s85-l
+  EnregistrerPageParametres("IDENT", &TFrameParametreContainerEtablissementIdentite::Creer);
   // s85-m
   EnregistrerPageParametres("SITE", &TFicheParametreEtablissementSites::Creer);
   EnregistrerPageParametres("PLACRENC", &TFicheParametreRencontre::Creer);
