@@ -22,6 +22,7 @@
 #include "ui/kit/controls/Edition.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/models/Temps.h"
 #include "ui/parameters/FicheParametreEtablissementHoraires.h"
 #include "ui/parameters/FicheParametresPrincipale.h"

@@ -18,6 +18,7 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/DivisionsGEP.h"
 #include "model/reference/Etablissements.h"
+#include "model/orders/OrdresDB.h"
 #include "model/reference/classparts/GroupesGEP.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
