@@ -411,9 +411,11 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       std::size_t nombre = 0;
       TMotSemaines ensemble = 0;
       const TMotSemaines derniere = TMotSemaines{1} << (63 - std::countl_zero(seules));
-      // The day's maximum alone reads no lunch window: every week but the last is consumed
-      // together.
-      if (!AvecMatin && !AvecApresMidi) ensemble = seules & ~derniere;
+      // The day's maximum alone reads no lunch window: every week is consumed together, the
+      // last with them; the step is then cut down to the last week's refusals, as its own walk
+      // leaves it, and the day's violation described as that walk describes it.
+      const bool journeeSeule = !AvecMatin && !AvecApresMidi;
+      if (journeeSeule) ensemble = seules;
       if (AvecMatin || AvecApresMidi)
         PourChaqueSemaine(seules & ~derniere, [&](std::int32_t w) {
           const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
@@ -439,6 +441,10 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       if (AvecJournee)
         IntermediaireNo(3)->ConsommerCumulPourDebutsSurSemaines(ensemble, d0, d1, 0, *Cumuls[CumulJournee], domaines,
                                                                 causes.Journee, drapeau, Matiere1Couple, Matiere2Couple);
+      if (journeeSeule) {
+        DecrireViolation(d0, d1, -1, -1, 4);
+        IntermediaireNo(3)->Proprietaire()->RestreindreEtape(derniere);
+      }
       seules &= ~ensemble;
     }
     PourChaqueSemaine(seules, [&](std::int32_t w) {

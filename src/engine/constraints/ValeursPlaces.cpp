@@ -758,6 +758,14 @@ void TValeursPlaces::ReinitialiserEtape() {
   ToucheesEtape.Vider();
 }
 
+void TValeursPlaces::RestreindreEtape(TMotSemaines semaines) {
+  ToucheesEtape.Garder([&](std::uint32_t p) {
+    InterditsEtape[p] &= semaines;
+    RefusesEtape[p] &= semaines;
+    return InterditsEtape[p] != 0 || RefusesEtape[p] != 0;
+  });
+}
+
 void TValeursPlaces::DiagnostiquerPlages(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
                                          std::uint32_t cause, std::uint8_t parRessource) {
   if (semaines == 0 || Diagnostics == nullptr) return;

@@ -167,6 +167,14 @@ class TListeDebuts {
     ++Nombre;
   }
   void Vider() { Nombre = 0; }
+  // Keeps the starts for which garder(start) answers true, in their order.
+  template <class F>
+  void Garder(F&& garder) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < Nombre; ++i)
+      if (garder(Debuts[i])) Debuts[n++] = Debuts[i];
+    Nombre = n;
+  }
   const std::uint32_t* begin() const { return Debuts.data(); }
   const std::uint32_t* end() const { return Debuts.data() + Nombre; }
 
@@ -321,6 +329,10 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
                                bool parPeriodes) const;
 
   void ReinitialiserEtape();
+  // The step as a step that met only the weeks of the set would have left it: the other weeks
+  // taken off every start's sets, and the starts left with none off the list of the touched
+  // ones, the others in their order.
+  void RestreindreEtape(TMotSemaines semaines);
   void DiagnostiquerPlages(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
                            std::uint32_t cause, std::uint8_t parRessource);
 

@@ -524,6 +524,50 @@ TEST(ContraintesIntermediaires, ConsommationGroupeeJourUniforme) {
   for (TCasConsommation* c : {&un, &groupe}) c->Etat.Cumuls.Rendre(c->Cumul);
 }
 
+// The weeks of a day consumed together, the last with them, and the step then cut down to the
+// last week: the step is the one the last week's own walk leaves after the others' grouped
+// walk (refused and forbidden weeks at each start, and a new step clears it all).
+TEST(ContraintesIntermediaires, EtapeRestreinteALaDerniereSemaine) {
+  const TDimensionsGrille grille = contraintesGrille();
+  TCasConsommation un(grille), groupe(grille);
+  for (TCasConsommation* c : {&un, &groupe}) {
+    // Day 1: course 41 on weeks 2 to 20 (1 each), 42 on weeks 5 to 9 (2 each); capacities 2,
+    // but 5 on week 9 at place 13 and 0 on week 3 at place 16.
+    c->Cumul->CumulerSurSemaines(((TMotSemaines{1} << 21) - 1) & ~TMotSemaines{3}, 1, {}, 1, 41);
+    c->Cumul->CumulerSurSemaines(((TMotSemaines{1} << 10) - 1) & ~TMotSemaines{31}, 1, {}, 2, 42);
+    for (std::uint32_t p = 10; p < 20; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w)
+        c->Vi->SetValeur(w, p, p == 13 && w == 9 ? 5 : p == 16 && w == 3 ? 0 : 2);
+  }
+  const TMotSemaines semaines = ((TMotSemaines{1} << 10) - 1) & ~TMotSemaines{3};
+  const TMotSemaines derniere = MotSemaine(9);
+  un.Vi->ConsommerCumulPourDebutsSurSemaines(semaines & ~derniere, 10, 19, 0, *un.Cumul, {},
+                                             DiagMaximumHoraireRessourceJourneeQ, 1);
+  un.Vi->ConsommerCumulPourDebuts(9, 10, 19, 0, nullptr, *un.Cumul, {}, DiagMaximumHoraireRessourceJourneeQ, 1, true);
+  groupe.Vi->ConsommerCumulPourDebutsSurSemaines(semaines, 10, 19, 0, *groupe.Cumul, {},
+                                                 DiagMaximumHoraireRessourceJourneeQ, 1);
+  ASSERT_NE(groupe.Valeurs.SemainesRefuseesEtape(16), groupe.Valeurs.SemainesRefuseesEtape(16) & derniere);
+  groupe.Valeurs.RestreindreEtape(derniere);
+  for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) {
+    EXPECT_EQ(un.Valeurs.SemainesInterdites(p), groupe.Valeurs.SemainesInterdites(p)) << p;
+    EXPECT_EQ(un.Valeurs.SemainesInterditesEtape(p), groupe.Valeurs.SemainesInterditesEtape(p)) << p;
+    EXPECT_EQ(un.Valeurs.SemainesRefuseesEtape(p), groupe.Valeurs.SemainesRefuseesEtape(p)) << p;
+  }
+  EXPECT_EQ(groupe.Valeurs.SemainesInterditesEtape(12), derniere);
+  EXPECT_EQ(groupe.Valeurs.SemainesInterditesEtape(13), 0u);
+  EXPECT_EQ(groupe.Valeurs.SemainesInterditesEtape(16), derniere);
+  EXPECT_TRUE(MotContient(groupe.Valeurs.SemainesInterdites(16), 3));
+  // A start noted again after the cut is cleared by the next step, as are those the cut kept.
+  groupe.Valeurs.InterdireUnePlaceSurSemaines(MotSemaine(30), 13, DiagMaximumHoraireRessourceJourneeQ, 1, false);
+  EXPECT_EQ(groupe.Valeurs.SemainesInterditesEtape(13), MotSemaine(30));
+  groupe.Valeurs.ReinitialiserEtape();
+  for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) {
+    EXPECT_EQ(groupe.Valeurs.SemainesInterditesEtape(p), 0u) << p;
+    EXPECT_EQ(groupe.Valeurs.SemainesRefuseesEtape(p), 0u) << p;
+  }
+  for (TCasConsommation* c : {&un, &groupe}) c->Etat.Cumuls.Rendre(c->Cumul);
+}
+
 // A place's consumption and refusal over a set of weeks at once, each week with the first cause
 // whose weeks hold it, leaves what the week-by-week calls leave: the capacities, the refusals
 // and causes of every start covering the place, and the step of the last week alone (refused or
