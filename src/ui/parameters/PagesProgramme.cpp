@@ -18,6 +18,8 @@
 // s85-n-includes
 // s85-o-includes
 // s85-p-includes
+#include "ui/parameters/FrameParametrePreferencesCouleurs.h"
+#include "ui/parameters/FrameParametrePreferencesHTML.h"
 #include "ui/parameters/FicheSaisieParametresEnListe.h"
 
 namespace brevanor {
@@ -41,6 +43,8 @@ void EnregistrerPagesParametresProgramme() {
   // s85-n
   // s85-o
   // s85-p
+  EnregistrerPageParametres("COULEURS", &TFrameParametrePreferencesCouleurs::Creer);
+  EnregistrerPageParametres("HTML", &TFrameParametrePreferencesHTML::Creer);
   for (const char* code : {"ALT", "POND", "DISC", "MODALITE", "MOTABS", "LIBCOURS", "FAMMAT", "FAMPROF", "FAMCLASSE", "FAMELEVE"})
     EnregistrerPageParametres(code, &CreerPageParametresEnListe);
 }
