@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "kernel/Traduire.h"
 #include "ui/kit/ApplicationKit.h"
@@ -68,6 +69,7 @@ constexpr fpcAffichageDemo fpcAffichagesCours[] = {
 };
 
 constexpr int fpcMargeCellule = 10;
+constexpr int fpcHauteurLigne = 20;
 constexpr int fpcLargeursDemo[ColonnesDemoCouleurs] = {120, 110, 60, 64};
 
 }  // namespace
@@ -137,10 +139,28 @@ TFrameDemoCouleurs::TFrameDemoCouleurs(QWidget* parent, const TJeuxCouleurs& jeu
     SkinListe->AjouterColonne(std::to_string(c), fpcLargeursDemo[c], TraduireOuCle(TitresDemoCouleurs[c]), {},
                               [this, c](TZoKCustomList* l, int, int ligne, TListZoKDrawState, TRect& r) {
                                 PeindreCellule(l, c, ligne, r);
+                              },
+                              {}, [c](TZoKCustomList* l, int, int, TListZoKDrawState, TRect& r) {
+                                // The column's title, bold and centred.
+                                QPainter* p = l->Canevas();
+                                if (p == nullptr) return;
+                                p->save();
+                                QFont gras = p->font();
+                                gras.setBold(true);
+                                p->setFont(gras);
+                                p->setPen(Qt::black);
+                                DessinerTexteCelluleSansFond(*p, r, 3, 0, fpcTexte(TitresDemoCouleurs[c]),
+                                                             DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_CENTER);
+                                p->restore();
                               });
+  SkinListe->SetScrollBars(ssNone);
+  SkinListe->ListeInterne()->SetDefaultRowHeight(fpcHauteurLigne);
   SkinListe->SetRowCount(LignesDemoCouleurs);
   SkinListe->SetFixedRows(1);
   SkinListe->InitialiserLignes(LignesDemoCouleurs - 1, 0, SkinListe->GetLigneHaut());
+  // A demonstration: it takes neither the mouse nor the focus.
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
   Disposer();
 }
 
@@ -157,12 +177,13 @@ void TFrameDemoCouleurs::resizeEvent(QResizeEvent* e) {
 void TFrameDemoCouleurs::Disposer() {
   if (SkinListe == nullptr) return;
   PanelTitre->setGeometry(0, 0, width(), 24);
-  PanelContainer->setGeometry(0, 24, width(), height() - 24);
+  PanelContainer->setGeometry(0, 24, width(), std::max(0, height() - 24));
   const int w = PanelContainer->width();
-  Onglets->setGeometry(5, 5, w - 10, 50);
-  const int largeurListe = std::min(w - 10, SkinListe->LargeurNecessaire());
-  SkinListe->setGeometry(5, 60, largeurListe, std::max(0, PanelContainer->height() - 60 - 35));
-  SkinButton->setGeometry(w - 5 - 90, PanelContainer->height() - 30, 90, 25);
+  Onglets->setGeometry(5, 5, std::max(0, w - 10), 50);
+  const int largeurListe = std::max(0, std::min(w - 10, SkinListe->LargeurNecessaire()));
+  const int hauteurListe = LignesDemoCouleurs * (fpcHauteurLigne + 1) + 4;
+  SkinListe->setGeometry(5, 60, largeurListe, std::max(0, std::min(hauteurListe, PanelContainer->height() - 60 - 35)));
+  SkinButton->setGeometry(std::max(0, w - 5 - 90), std::max(0, PanelContainer->height() - 30), 90, 25);
 }
 
 void TFrameDemoCouleurs::PeindreCellule(TZoKCustomList* liste, int colonne, int ligne, TRect& rect) {
@@ -310,7 +331,9 @@ void TFrameParametrePreferencesCouleurs::FormCreate() {
   PanelDemo = new TBVSkinPanel(this);
   PanelDemo->setObjectName("PanelDemo");
   PanelDemo->SetBevelOuter(bvNone);
-  PanelDemo->setEnabled(false);
+  // The demonstration takes no input (its frame lets the mouse and the focus pass).
+  PanelDemo->setAttribute(Qt::WA_TransparentForMouseEvents);
+  PanelDemo->setFocusPolicy(Qt::NoFocus);
   CreerLignes();
   Actualiser();
   Disposer();

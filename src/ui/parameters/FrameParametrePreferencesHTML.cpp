@@ -1,6 +1,7 @@
 #include "ui/parameters/FrameParametrePreferencesHTML.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "kernel/Traduire.h"
 #include "ui/kit/controls/Libelles.h"

@@ -72,6 +72,8 @@ void TPageCouleurs::Entrer(int ligne) {
 void TPageCouleurs::Choisir(int ligne, int jeu) {
   if (ligne < 0 || ligne >= static_cast<int>(Lignes.size()) || jeu < 0 || jeu >= static_cast<int>(Jeux.size()))
     return;
+  // A combo changed was entered: its row is the checked one.
+  LigneCochee = ligne;
   TLigneCouleurs& l = Lignes[ligne];
   l.Selection = jeu;
   const TJeuxCouleurs& choisi = Jeux[jeu];

@@ -157,17 +157,25 @@ TEST_F(PageCouleursEssai, GoingGreySwitchesTheWindowsToArdoiseUnlessTheyAreAlrea
     EXPECT_EQ(page.Demo->Nom, pcJeu("Souris").Nom);
     EXPECT_EQ(fenetre.Jeu.Nom, pcJeu("Ardoise").Nom);
     EXPECT_EQ(fenetre.Drapeaux, c.Drapeaux) << c.Fenetres;
-    if (c.Drapeaux != 0) EXPECT_EQ(Nom(page, 2), pcJeu("Ardoise").Nom);
+    if (c.Drapeaux != 0) {
+      EXPECT_EQ(Nom(page, 2), pcJeu("Ardoise").Nom);
+    }
     // A set chosen while grey leaves the group as it was.
     page.Choisir(0, page.IndiceJeu(pcJeu("Fraise").Nom));
     EXPECT_EQ(groupes.Groupes[0].Jeu.Nom, pcJeu("Olive").Nom);
-    // Unchecked: the checked row's set is shown again; the grey changed: flag 1 at the end.
+    // Unchecked: the checked row's set is shown again; the grey back as it was opened adds
+    // no flag 1.
     page.CocherGris(false);
     EXPECT_TRUE(page.LignesActives());
     EXPECT_EQ(page.Demo->Nom, pcJeu("Fraise").Nom);
     page.Destruction();
-    EXPECT_EQ(fenetre.Drapeaux, ModificationCouleursGroupes | c.Drapeaux) << c.Fenetres;
+    EXPECT_EQ(fenetre.Drapeaux, c.Drapeaux) << c.Fenetres;
   }
+  // Closed grey: the groups are repainted.
+  TPageCouleurs page(Groupes, &Fenetre);
+  page.CocherGris(true);
+  page.Destruction();
+  EXPECT_EQ(Fenetre.Drapeaux, ModificationCouleursGroupes | ModificationCouleursFenetres);
 }
 
 TEST_F(PageCouleursEssai, AGreyInterfaceIsShownGreyAndTheDefaultsResetEveryGroup) {
@@ -210,7 +218,9 @@ TEST(CellulesDemoCouleurs, TheHighlightedCellsTakeTheSetsColours) {
                        Cas{3, 9, "2h00", F::Blanc, false, false}, Cas{1, 8, "", F::Liste, false, false},
                        Cas{3, 11, "100h00", F::Couleur6, true, true}}) {
     const TCelluleDemoCouleurs cellule = CelluleDemoCouleurs(c.Colonne, c.Ligne);
-    if (c.Texte != nullptr) EXPECT_EQ(cellule.Texte, c.Texte) << c.Colonne << "," << c.Ligne;
+    if (c.Texte != nullptr) {
+      EXPECT_EQ(cellule.Texte, c.Texte) << c.Colonne << "," << c.Ligne;
+    }
     EXPECT_EQ(cellule.Fond, c.Fond) << c.Colonne << "," << c.Ligne;
     EXPECT_EQ(cellule.Gras, c.Gras) << c.Colonne << "," << c.Ligne;
     EXPECT_EQ(cellule.TexteBlanc, c.Blanc) << c.Colonne << "," << c.Ligne;
