@@ -85,8 +85,8 @@ void TFrameParametrePreferencesHTML::FormCreate() {
 void TFrameParametrePreferencesHTML::Remplir() {
   // The folder shortened in its middle to the label's width; the whole path in its hint.
   const QString dossier = QString::fromStdString(Modele->Dossier);
-  LabelRepertoire->SetCaption(
-      QFontMetrics(LabelRepertoire->font()).elidedText(dossier, Qt::ElideMiddle, LabelRepertoire->width()).replace('&', "&&"));
+  QString court = QFontMetrics(LabelRepertoire->font()).elidedText(dossier, Qt::ElideMiddle, LabelRepertoire->width());
+  LabelRepertoire->SetCaption(court.replace('&', "&&"));
   LabelRepertoire->setToolTip(dossier);
   LabelFichierRacine->SetCaption(QString::fromStdString(Modele->FichierRacine).replace('&', "&&"));
 }

@@ -93,15 +93,19 @@ class PagesPreferencesEssai : public KitTest {
     return page;
   }
   // The colour at a point of a widget inside the window's image.
-  QColor Pixel(const QImage& image, const QWidget* w, QPoint p) const { return image.pixelColor(w->mapTo(Fiche.get(), p)); }
+  QColor Pixel(const QImage& image, const QWidget* w, QPoint p) const {
+    return image.pixelColor(w->mapTo(Fiche.get(), p));
+  }
   // The demonstration's container background and its list's heading row, in the window's image.
   void VerifierDemo(const QImage& image, TFrameDemoCouleurs* demo, const TJeuxCouleurs& jeu) {
     ASSERT_NE(demo, nullptr);
     EXPECT_EQ(demo->Jeu.Nom, jeu.Nom);
-    EXPECT_EQ(Pixel(image, demo->PanelContainer, QPoint(2, demo->PanelContainer->height() / 2)), VersQColor(jeu.Moyen1));
+    const QPoint fond(2, demo->PanelContainer->height() / 2);
+    EXPECT_EQ(Pixel(image, demo->PanelContainer, fond), VersQColor(jeu.Moyen1));
     TZoKStringList* liste = demo->SkinListe->ListeInterne();
     const TRect cellule = liste->RectangleCellule(liste->ColCount() - 1, 1);
-    EXPECT_EQ(Pixel(image, liste, QPoint(cellule.Left + 2, (cellule.Top + cellule.Bottom) / 2)), VersQColor(jeu.Foncee));
+    const QPoint entete(cellule.Left + 2, (cellule.Top + cellule.Bottom) / 2);
+    EXPECT_EQ(Pixel(image, liste, entete), VersQColor(jeu.Foncee));
   }
 
   std::optional<TReglagesTemporaires> Reglages;

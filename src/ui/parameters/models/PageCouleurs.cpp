@@ -16,7 +16,8 @@ constexpr int pcSouris = 0, pcArdoise = 1;
 
 }  // namespace
 
-TPageCouleurs::TPageCouleurs(IGroupesCouleurs& groupes, IFenetreCouleurs* fenetre) : Groupes(groupes), Fenetre(fenetre) {
+TPageCouleurs::TPageCouleurs(IGroupesCouleurs& groupes, IFenetreCouleurs* fenetre)
+    : Groupes(groupes), Fenetre(fenetre) {
   for (int i = 0; i < NombreJeuxCouleurs; ++i) Jeux.push_back(JeuCouleursPredefini(i));
   std::stable_sort(Jeux.begin(), Jeux.end(), [](const TJeuxCouleurs& a, const TJeuxCouleurs& b) {
     return platform::ComparerTexteLocale(a.Nom, b.Nom) < 0;
@@ -44,6 +45,11 @@ std::string TPageCouleurs::NomJeuCourant() const {
   for (int g = 0; g < Groupes.NombreGroupes(); ++g)
     if (Groupes.EstCourant(g)) return Groupes.JeuCouleurs(g).Nom;
   return {};
+}
+
+std::optional<TJeuxCouleurs> TPageCouleurs::JeuLigneCochee() const {
+  const int s = LigneCochee >= 0 && LigneCochee < static_cast<int>(Lignes.size()) ? Lignes[LigneCochee].Selection : -1;
+  return s >= 0 ? std::optional<TJeuxCouleurs>(Jeux[s]) : std::nullopt;
 }
 
 void TPageCouleurs::Montrer(const std::optional<TJeuxCouleurs>& jeu) {
@@ -92,8 +98,7 @@ void TPageCouleurs::CouleursParDefaut() {
     Groupes.ReinitialiserJeuCouleurs(l.Groupe);
     l.Selection = IndiceJeu(Groupes.JeuCouleurs(l.Groupe).Nom);
   }
-  const int s = LigneCochee >= 0 && LigneCochee < static_cast<int>(Lignes.size()) ? Lignes[LigneCochee].Selection : -1;
-  Montrer(s >= 0 ? std::optional<TJeuxCouleurs>(Jeux[s]) : std::nullopt);
+  Montrer(JeuLigneCochee());
 }
 
 void TPageCouleurs::CocherGris(bool coche) {
@@ -108,8 +113,7 @@ void TPageCouleurs::CocherGris(bool coche) {
     }
     Montrer(JeuCouleursPredefini(pcSouris));
   } else {
-    const int s = LigneCochee >= 0 && LigneCochee < static_cast<int>(Lignes.size()) ? Lignes[LigneCochee].Selection : -1;
-    Montrer(s >= 0 ? std::optional<TJeuxCouleurs>(Jeux[s]) : std::nullopt);
+    Montrer(JeuLigneCochee());
   }
 }
 

@@ -93,6 +93,8 @@ class TPageCouleurs {
 
  private:
   void Montrer(const std::optional<TJeuxCouleurs>& jeu);
+  // The set of the checked row's combo, none when it shows none.
+  std::optional<TJeuxCouleurs> JeuLigneCochee() const;
   void AjouterModification(std::uint8_t drapeau);
   std::string NomJeuCourant() const;
 
