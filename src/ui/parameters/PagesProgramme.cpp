@@ -27,6 +27,8 @@
 #include "ui/parameters/FicheParametrePreferencesRessources.h"
 #include "ui/parameters/FicheParametrePreferencesSauvegarde.h"
 // s85-p-includes
+#include "ui/parameters/FrameParametrePreferencesCouleurs.h"
+#include "ui/parameters/FrameParametrePreferencesHTML.h"
 #include "ui/parameters/FicheSaisieParametresEnListe.h"
 
 namespace brevanor {
@@ -60,6 +62,8 @@ void EnregistrerPagesParametresProgramme() {
   EnregistrerPageParametres("SAUVARCH", &TFicheParametreSauvegarde::Creer);
   EnregistrerPageParametres("PAGERESS", &TFicheParametrePreferencesRessources::Creer);
   // s85-p
+  EnregistrerPageParametres("COULEURS", &TFrameParametrePreferencesCouleurs::Creer);
+  EnregistrerPageParametres("HTML", &TFrameParametrePreferencesHTML::Creer);
   for (const char* code : {"ALT", "POND", "DISC", "MODALITE", "MOTABS", "LIBCOURS", "FAMMAT", "FAMPROF", "FAMCLASSE", "FAMELEVE"})
     EnregistrerPageParametres(code, &CreerPageParametresEnListe);
 }
