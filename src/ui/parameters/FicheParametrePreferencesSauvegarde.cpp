@@ -340,10 +340,10 @@ void TFicheParametreSauvegarde::EmpilerGroupes(QWidget* panneau, int ecart) {
   resize(width(), GroupBoxArchivageAuto->geometry().bottom() + 1 + Marge);
 }
 
-void TFicheParametreSauvegarde::AfficherChemin(TBVLabel* label, const std::string& chemin) {
+void AfficherCheminRaccourci(TBVLabel* label, const std::string& chemin) {
   fsvMesure mesure(label->font());
   const std::string court = RaccourcirChemin(chemin, label->width(), mesure);
-  label->SetCaption(QString::fromStdString(court));
+  label->SetCaption(QString::fromStdString(court).replace('&', "&&"));
   label->setToolTip(court != chemin ? QString::fromStdString(chemin) : QString());
 }
 
@@ -360,7 +360,7 @@ void TFicheParametreSauvegarde::ActualiserPanelArchivage() {
   TOutilDuree::FormaterMinutesEnHeuresEtMinutes(m.HeureArchivage, heure);
   PanelSaisieArchivageHeure->Caption = QString::fromStdString(heure);
   PanelSaisieArchivageHeure->update();
-  AfficherChemin(LabelRepertoireArchivage, m.RepertoireArchivage);
+  AfficherCheminRaccourci(LabelRepertoireArchivage, m.RepertoireArchivage);
   PanelSaisieNbreArchive->Caption = QString::number(m.NombreArchives);
   PanelSaisieNbreArchive->update();
   const bool g = m.ArchivageActif;
@@ -416,7 +416,7 @@ void TFicheParametreSauvegardeVedaderir::ActualiserPanelSauvegarde() {
   PanelSauvegardeVedaderir->show();
   PanelSauvegardeServeur->hide();
   EmpilerGroupes(PanelSauvegardeVedaderir, 5);
-  AfficherChemin(LabelEnregistrement, Page().FichierDestination);
+  AfficherCheminRaccourci(LabelEnregistrement, Page().FichierDestination);
   RemplirPeriodes();
 }
 

@@ -62,6 +62,10 @@ class TTachesPageSauvegardeProgramme : public ITachesPageSauvegarde {
   QWidget* Proprietaire;
 };
 
+// A folder shown in a label: shortened to the label's width (RaccourcirChemin), the whole path
+// as its hint when shortened.
+void AfficherCheminRaccourci(TBVLabel* label, const std::string& chemin);
+
 class TFicheParametreSauvegarde : public TBVSkinFrame {
  public:
   ~TFicheParametreSauvegarde() override;
@@ -112,8 +116,6 @@ class TFicheParametreSauvegarde : public TBVSkinFrame {
   // The save group box sized to its content (the panel under the period), the archiving box
   // placed `ecart` pixels under it and the page sized to both.
   void EmpilerGroupes(QWidget* panneau, int ecart);
-  // The path shortened to the label's width, the whole path as its hint when shortened.
-  static void AfficherChemin(TBVLabel* label, const std::string& chemin);
   void RemplirPeriodes();
 
  private:

@@ -1,4 +1,5 @@
 #include "ui/parameters/FrameParametrePreferencesHTML.h"
+#include "ui/parameters/FicheParametrePreferencesSauvegarde.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -83,11 +84,10 @@ void TFrameParametrePreferencesHTML::FormCreate() {
 }
 
 void TFrameParametrePreferencesHTML::Remplir() {
-  // The folder shortened in its middle to the label's width; the whole path in its hint.
-  const QString dossier = QString::fromStdString(Modele->Dossier);
-  QString court = QFontMetrics(LabelRepertoire->font()).elidedText(dossier, Qt::ElideMiddle, LabelRepertoire->width());
-  LabelRepertoire->SetCaption(court.replace('&', "&&"));
-  LabelRepertoire->setToolTip(dossier);
+  // The folder shortened to the label's width as the backup page shortens its folders; the
+  // whole path in its hint.
+  AfficherCheminRaccourci(LabelRepertoire, Modele->Dossier);
+  LabelRepertoire->setToolTip(QString::fromStdString(Modele->Dossier));
   LabelFichierRacine->SetCaption(QString::fromStdString(Modele->FichierRacine).replace('&', "&&"));
 }
 
