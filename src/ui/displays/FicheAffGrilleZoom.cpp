@@ -641,6 +641,11 @@ void TFicheAffGrilleZoom::resizeEvent(QResizeEvent* e) {
   PanelGrilleZoomPreResize();
 }
 
+void TFicheAffGrilleZoom::Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) {
+  TFormAffichageZOK::Placer(disposition, taille, rectangle);
+  if (PanelGrilleZoom->parentWidget() != this) PanelGrilleZoomPreResize();
+}
+
 void TFicheAffGrilleZoom::PanelGrilleZoomPreResize() {
   grillezoom::TEntreeDisposition e;
   e.Largeur = PanelGrilleZoom->width();

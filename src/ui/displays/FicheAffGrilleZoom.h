@@ -151,6 +151,8 @@ class TFicheAffGrilleZoom : public TFormAffichageZOK, public IFicheAffGrilleZoom
   void Sortir() override;
   void Actualiser(std::uint8_t option) override;
   void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
+  // Hosted, the panel it lays out is placed by the composition: laid out again there.
+  void Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) override;
   bool AvecChoixPeriodes() override { return !ChoixDomaine; }
 
   // --- IFicheAffGrilleZoom ---

@@ -6,6 +6,7 @@
 #include "app/application/PreferencesUtilisateur.h"
 #include "platform/Flux.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/resources/ModuleListes.h"
 
 namespace brevanor {
 
@@ -15,8 +16,9 @@ constexpr std::string_view modaffBloc = "AffichagePlanning";
 
 }  // namespace
 
-TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientServeur& application) {
-  (void)application;
+TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientServeur& application)
+    : ContexteZoK(application), ApplicationZoom(application), Application(application) {
+  EnregistrerFenetresAffichagesProgramme(Contraintes, ContexteZoK, Affichages(), GrilleZoom, ApplicationZoom);
   if (TContexteGrilles* grilles = ContexteGrilles()) {
     Grilles = grilles;
     ChoixPrecedent = grilles->ChoixPlanning;
@@ -60,7 +62,13 @@ TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientSer
   (void)EnregistrerBlocPreferences(std::move(bloc));
 }
 
+TEtatAffichagesRessources& TModuleAffichagesApplication::Affichages() {
+  TContexteListes* listes = ContexteListesDe(Application);
+  return listes != nullptr ? listes->Affichages : AffichagesPropres;
+}
+
 TModuleAffichagesApplication::~TModuleAffichagesApplication() {
+  RetirerFenetresAffichagesProgramme();
   if (BlocRemplace) (void)EnregistrerBlocPreferences(std::move(*BlocRemplace));
   if (Grilles != nullptr && Grilles == ContexteGrilles() && Grilles->ChoixPlanning == &ChoixGrilles)
     Grilles->ChoixPlanning = ChoixPrecedent;

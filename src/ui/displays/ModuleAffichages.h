@@ -3,13 +3,16 @@
 // display choices and the zoomed window keep from the application's start-up to its end. Made,
 // it installs the choices as the grids read them in the grid-module context (given back at its
 // end) and owns the planning choices' section of the display preferences (the "AffichagePlanning"
-// block: the choices' section, then the bytes that follow it, kept as they were read).
+// block: the choices' section, then the bytes that follow it, kept as they were read). While it
+// lives, the constraints window and the zoomed window are built by name over its state and the
+// program's answers (AffichagesProgramme.h).
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "app/application/ApplicationClientServeur.h"
 #include "core/objects/Modules.h"
+#include "ui/displays/AffichagesProgramme.h"
 #include "ui/displays/FicheChoixAffichagePlanning.h"
 #include "ui/displays/models/ChoixAffichagePlanning.h"
 #include "ui/displays/models/GrilleZoomFenetre.h"
@@ -33,6 +36,12 @@ class TModuleAffichagesApplication : public IModuleAffichagesApplication {
   TContexteGrilleZoom GrilleZoom;
   // The choices as the grids' cards read them (the grid-module context's ChoixPlanning).
   TChoixAffichagePlanningGrilles ChoixGrilles{ChoixPlanning.Choix};
+  // The program's answers to the two windows.
+  TContexteGrilleZoKProgramme ContexteZoK;
+  TApplicationGrilleZoomProgramme ApplicationZoom;
+  // The displays' share of the list module, or this module's own when the application made no
+  // list module.
+  TEtatAffichagesRessources& Affichages();
 
  private:
   // The grid-module context this module installed its choices in, and what it held before.
@@ -42,6 +51,8 @@ class TModuleAffichagesApplication : public IModuleAffichagesApplication {
   // after the choices' section.
   std::unique_ptr<TBlocPreferences> BlocRemplace;
   std::vector<std::uint8_t> SuiteBloc;
+  TApplicationClientServeur& Application;
+  TEtatAffichagesRessources AffichagesPropres;
 };
 
 std::unique_ptr<IModuleAffichagesApplication> CreerModuleAffichagesApplication(TApplicationClientServeur& application);

@@ -8,6 +8,7 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/displays/Onglets.h"
+#include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/lists/Cellules.h"
 
 namespace brevanor {
@@ -30,6 +31,8 @@ void EnregistrerClasseFiche(const std::string& nomClasse, TConstructeurFiche con
 }
 
 bool ClasseFicheEnregistree(const std::string& nomClasse) { return constructeursFiches().contains(nomClasse); }
+
+void RetirerClasseFiche(const std::string& nomClasse) { constructeursFiches().erase(nomClasse); }
 
 QWidget* ConstruireFiche(const std::string& nomClasse) {
   auto it = constructeursFiches().find(nomClasse);

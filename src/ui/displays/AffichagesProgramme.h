@@ -1,0 +1,123 @@
+#pragma once
+// The program's answers to the constraints window and to the zoomed timetable window, over the
+// application object and its main base (number 0): the kit's current display and selections by
+// genre, the list module's shared list modifications, the grids' course source and global course
+// sheet record, the resident course sheet window, the brush of the course dialogs' session, the
+// engine's evaluation cache and statistics, the resources to refresh and the working-time
+// resources of the base. What belongs to neighbours the program does not hold (the optimisation
+// dialog, the class day weights, the docked student selection, the course sheet window's list
+// positions) answers as their absence does: the interfaces' defaults.
+//
+// The displays' module owns one of each and registers the two window classes the work groups'
+// tables name ("TFormAffGrilleZoK", "TFicheAffGrilleZoom") while it lives.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/displays/FicheAffGrilleZoom.h"
+#include "ui/displays/FormAffGrilleZoK.h"
+
+namespace brevanor {
+
+class TApplicationClientServeur;
+class TRessourcesTempsTravailBase;
+class TSourceCoursBase;
+struct TEtatAffichagesRessources;
+struct TContexteModificationsListes;
+
+class TContexteGrilleZoKProgramme : public IContexteGrilleZoK {
+ public:
+  explicit TContexteGrilleZoKProgramme(TApplicationClientServeur& application);
+  ~TContexteGrilleZoKProgramme() override;
+  TContexteGrilleZoKProgramme(const TContexteGrilleZoKProgramme&) = delete;
+  TContexteGrilleZoKProgramme& operator=(const TContexteGrilleZoKProgramme&) = delete;
+
+  // IServicesTraitsPinceau.
+  void ExecuterAvecPatience(const std::string& cle, const std::function<void()>& travail) override;
+  // The engine's statistics of the resource (a class part's class with it) dropped.
+  void InvaliderStatistiquesRessource(std::uint8_t genre, std::uint32_t ressource) override;
+  // The resource and its relatives into the base's set of resources to refresh.
+  void AjouterRessourcesLieesAMettreAJour(std::uint8_t genre, std::uint32_t ressource) override;
+  // The engine's per-course cache of place counts, whole or one course's.
+  void ViderEvaluations() override;
+  void OublierEvaluationCours(std::uint32_t cours) override;
+
+  // IRessourceElementAffichage: the selection of the kit's record of the display genre; an
+  // element's own resource as the shared list modifications give it, else as the genre's
+  // conversion gives it.
+  std::uint32_t NombreElementsSelectionnes(std::uint8_t genreAffichage) override;
+  bool RessourceElementAffichage(std::uint8_t genreAffichage, std::uint32_t element, std::uint8_t& genre,
+                                 std::uint32_t& numero) override;
+
+  TNetBase* Base() override;
+  // The grids' source over the base (one of its own without a grid-module context).
+  ISourceCours& Source() override;
+  std::uint8_t GenreAffichage() override;
+  // The current display's tab, empty without one.
+  std::string NomOnglet() override;
+  TMotSemaines SemainesPeriodeCourante() override;
+  // The application's consultation mode, or a base open read-only.
+  bool ModeConsultation() override;
+  // The program keeps no grid resource genre of its own: its start value (teachers) holds,
+  // classes are never frozen.
+  bool ClassesFigees() override { return false; }
+  std::uint32_t& OutilDisponibilites() override;
+  TypeFicheCours& FicheCoursGlobale() override;
+  // The display window refreshed (option 1), without the list.
+  void ActualiserAffichages() override;
+  // The course sheet window made again from the record and shown (the grids' adapter).
+  void ActualiserFicheCours() override;
+  void EvaluerPlacesCours(std::uint32_t cours, TMotSemaines semaines) override;
+  TContexteApplication& ContexteApplication() override;
+  IRessourcesTempsTravail& RessourcesTempsTravail() override;
+  // The base's feature "DJTPourClasse", as the application gives the features.
+  bool DJTPourClasse() override;
+
+ private:
+  TApplicationClientServeur& Application;
+  std::unique_ptr<TSourceCoursBase> SourcePropre;
+  std::unique_ptr<TRessourcesTempsTravailBase> TempsTravail;
+};
+
+class TApplicationGrilleZoomProgramme : public IApplicationGrilleZoom {
+ public:
+  explicit TApplicationGrilleZoomProgramme(TApplicationClientServeur& application);
+
+  // The main window's client height (the interface's default without a main window).
+  int HauteurClientFenetrePrincipale() override;
+  // Through the shared list modifications when the list module runs (the default otherwise).
+  void SelectionnerRessource(TEtatAffichagesRessources& etat, std::uint8_t genre, std::uint32_t ressource) override;
+  bool RendreRessourceVisible(std::uint8_t genre, std::uint32_t ressource) override;
+  // The tab key of a list genre ("PROF", "GROUPE", "CLA", "CLA", "SALLE") when the work group
+  // has that tab; empty otherwise.
+  std::string NomAffichageGenre(const std::string& groupe, std::uint8_t genreListe) override;
+  void ActiverAffichage(const std::string& groupe, const std::string& cle, bool option,
+                        const std::string& cleSupplementaire) override;
+  // The kit's display refreshes and selections.
+  void ActualiserListe(bool avecSelection) override;
+  void ViderSelectionListe() override;
+  void ActualiserAffichages(bool avecListe) override;
+  void ActualiserGroupesDeTravail() override;
+  void FermerEditionEtRecomposer() override;
+  // The resident course sheet window.
+  void ActualiserFicheCours(bool garderSiVide) override;
+  void RedessinerFenetreFicheCours() override;
+
+ private:
+  TContexteModificationsListes* Modifications() const;
+  TApplicationClientServeur& Application;
+};
+
+// Registers the builders of the two windows over the module's state and answers; the builders
+// are taken out again by RetirerFenetresAffichagesProgramme.
+void EnregistrerFenetresAffichagesProgramme(TEtatContraintesRessources& contraintes, IContexteGrilleZoK& contexteZoK,
+                                            TEtatAffichagesRessources& affichages, TContexteGrilleZoom& zoom,
+                                            IApplicationGrilleZoom& applicationZoom);
+void RetirerFenetresAffichagesProgramme();
+
+// The window class names of the work groups' tables.
+inline constexpr const char* ClasseFormAffGrilleZoK = "TFormAffGrilleZoK";
+inline constexpr const char* ClasseFicheAffGrilleZoom = "TFicheAffGrilleZoom";
+
+}  // namespace brevanor
