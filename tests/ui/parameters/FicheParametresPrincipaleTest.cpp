@@ -48,6 +48,8 @@ class FicheParametresEssai : public KitTest {
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(2, 1, 1, 1, 1), ecole))
         << ecole.Erreur;
     Conditions.Base = base;
+    // No tab has a page but those a test registers (other tests may have left the program's).
+    for (const TDescriptionOngletParametres& o : OngletsParametresDeclares()) EnregistrerPageParametres(o.Code, {});
     Groupes = std::make_unique<TGroupesParametresClientZOK>(Contexte, Conditions, Services);
     Groupes->Application = &contexte;
     Groupes->CreerGroupesDeTravail();
