@@ -22,48 +22,31 @@
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/models/EcoleCalendrierAcademie.h"
 #include "ui/parameters/models/OutilsParametres.h"
+#include "FenetreParametresEssai.h"
 
 namespace brevanor {
 namespace {
 
 double FasJour(int a, int m, int j) { return platform::EncoderDate(a, m, j); }
 
-class FicheAnneeScolaireTest : public KitTest, public essai::EcoleCalendrierAcademie {
+class EcoleAnneeScolaire : public KitTest, public essai::EcoleCalendrierAcademie {};
+
+class FicheAnneeScolaireTest : public essai::FenetreParametresDe<essai::TConditionsParametresEssai, EcoleAnneeScolaire> {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
+  void ApresEcole() override {
     Kit->GestionnaireExceptions = [this](const std::exception& e) { Erreurs.push_back(e.what()); };
-    InstallerApplicationKit(&Application);
     contexte.DefinirHorloge([] { return FasJour(2008, 10, 15) + 0.5; });
     Construire(FasJour(2008, 9, 1), FasJour(2009, 6, 30));
     ASSERT_TRUE(CreerJourFerie(base, FasJour(2008, 10, 25), FasJour(2008, 11, 5)));
     ASSERT_TRUE(ReinitialiserQuinzaines(base, false));
     ASSERT_TRUE(ReglageReussi(SetCouleurFrequence(contexte, base->Infos(), 2, 1, 0xF0C8A0)));
     ASSERT_TRUE(ReglageReussi(SetCouleurFrequence(contexte, base->Infos(), 2, 2, 0xA0D8F0)));
-    EnregistrerPageParametres("ANNEESCO", &TFicheAnneeScolaire::Creer);
-    Groupes = std::make_unique<TGroupesParametresClientZOK>(Contexte, Conditions, Services);
-    Groupes->Application = &contexte;
-    Groupes->CreerGroupesDeTravail();
   }
-  void TearDown() override {
-    Fiche.reset();
-    Groupes.reset();
-    EnregistrerPageParametres("ANNEESCO", {});
-    InstallerApplicationKit(nullptr);
-    Liberer();
-    KitTest::TearDown();
+  std::vector<std::pair<const char*, TFabriquePageParametres>> Pages() const override {
+    return {{"ANNEESCO", &TFicheAnneeScolaire::Creer}};
   }
-  TFicheAnneeScolaire* Ouvrir() {
-    auto* onglet = Groupes->Chercher("ETAB")->Onglets()->Chercher("ANNEESCO");
-    EXPECT_TRUE(onglet != nullptr && onglet->Activer(true, 0));
-    Fiche.reset(TFicheParametresPrincipale::Creer());
-    Fiche->SetGroupesDeTravail(Groupes.get());
-    Fiche->SetRestreint(false);
-    Fiche->show();
-    auto* page = dynamic_cast<TFicheAnneeScolaire*>(Fiche->Cadre());
-    EXPECT_NE(page, nullptr);
-    return page;
-  }
+  void FinFenetre() override { Liberer(); }
+  TFicheAnneeScolaire* Ouvrir() { return OuvrirPage<TFicheAnneeScolaire>("ETAB", "ANNEESCO"); }
   // The centre of a day's cell (0 to 41), in the window and on the grid's surface.
   QPoint CentreCase(TFicheAnneeScolaire& page, int i) const {
     const TRect r = page.GrilleSaisieQuinzaine->RectangleCase({i % 7, i / 7});
@@ -74,12 +57,6 @@ class FicheAnneeScolaireTest : public KitTest, public essai::EcoleCalendrierAcad
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
   }
 
-  TApplicationEssai Application;
-  TContexteParametres Contexte;
-  essai::TConditionsParametresEssai Conditions;
-  essai::TServicesParametresEssai Services;
-  std::unique_ptr<TGroupesParametresClientZOK> Groupes;
-  std::unique_ptr<TFicheParametresPrincipale> Fiche;
   std::vector<std::string> Erreurs;
 };
 

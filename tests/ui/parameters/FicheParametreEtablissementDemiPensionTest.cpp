@@ -30,25 +30,17 @@
 #include "ui/parameters/FicheJoursDemiPension.h"
 #include "ui/parameters/FicheParametreEtablissementDemiPension.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
+#include "FenetreParametresEssai.h"
 #include "ui/parameters/Peigne.h"
 #include "ui/parameters/models/OutilsParametres.h"
 
 namespace brevanor {
 namespace {
 
-class FicheDemiPensionEssai : public KitTest {
+class FicheDemiPensionEssai : public essai::FenetreParametres {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    Kit->GestionnaireExceptions = [this](const std::exception& e) { Erreurs.push_back(e.what()); };
-    InstallerApplicationKit(&Application);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-fichedp-" + std::to_string(::getpid()) + "-" + test->name());
-    std::filesystem::create_directories(Dossier);
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 2, 2, 1), ecole))
-        << ecole.Erreur;
+  essai::TDescriptionEcole Description() const override { return essai::DescriptionEcoleSimple(0, 1, 2, 2, 1); }
+  void ApresEcole() override {
     essai::DefinirHorairesParPasEssai(base);
     // Half-board on from 12:00 to 14:00 (places 8 to 12), services 1 on [8, 10) and 2 on [10, 12).
     TypeInfosBase& i = *InfosBases(contexte, -1);
@@ -65,44 +57,20 @@ class FicheDemiPensionEssai : public KitTest {
       Messages.push_back(t);
       return Reponse;
     };
-    EnregistrerPageParametres("DEMIPENSION", &TFicheParametreEtablissementDemiPension::Creer);
-    Groupes = std::make_unique<TGroupesParametresClientZOK>(Contexte, Conditions, Services);
-    Groupes->Application = &contexte;
-    Groupes->CreerGroupesDeTravail();
   }
-  void TearDown() override {
-    Fiche.reset();
-    Groupes.reset();
-    EnregistrerPageParametres("DEMIPENSION", {});
-    DialoguesDonnees(contexte).AfficherMessage = nullptr;
-    InstallerApplicationKit(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
-    KitTest::TearDown();
+  std::vector<std::pair<const char*, TFabriquePageParametres>> Pages() const override {
+    return {{"DEMIPENSION", &TFicheParametreEtablissementDemiPension::Creer}};
   }
+  void FinFenetre() override { DialoguesDonnees(contexte).AfficherMessage = nullptr; }
   TFicheParametreEtablissementDemiPension* Ouvrir() {
-    (void)Groupes->Chercher("ETAB")->Onglets()->Chercher("DEMIPENSION")->Activer(true, 0);
-    Fiche.reset(TFicheParametresPrincipale::Creer());
-    Fiche->SetGroupesDeTravail(Groupes.get());
-    Fiche->show();
-    return dynamic_cast<TFicheParametreEtablissementDemiPension*>(Fiche->Cadre());
+    return OuvrirPage<TFicheParametreEtablissementDemiPension>("ETAB", "DEMIPENSION");
   }
   // A point of a child of the page, in the window.
   QPoint Point(QWidget* w, int x, int y) const { return w->mapTo(Fiche.get(), QPoint(x, y)); }
   QColor Pixel(const QImage& image, QWidget* w, int x, int y) const { return image.pixelColor(Point(w, x, y)); }
   const TBlocDemiPension& DP() { return InfosBases(contexte, -1)->DemiPension; }
 
-  std::filesystem::path Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  TApplicationEssai Application;
-  TContexteParametres Contexte;
-  essai::TConditionsParametresEssai Conditions;
-  essai::TServicesParametresEssai Services;
-  std::unique_ptr<TGroupesParametresClientZOK> Groupes;
-  std::unique_ptr<TFicheParametresPrincipale> Fiche;
-  std::vector<std::string> Erreurs, Messages;
+  std::vector<std::string> Messages;
   std::int32_t Reponse = 7;
 };
 

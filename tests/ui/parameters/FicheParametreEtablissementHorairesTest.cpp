@@ -20,58 +20,32 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Edition.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/models/Temps.h"
 #include "ui/parameters/FicheParametreEtablissementHoraires.h"
+#include "FenetreParametresEssai.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/models/OutilsParametres.h"
 
 namespace brevanor {
 namespace {
 
-class FicheHorairesTest : public KitTest {
+class FicheHorairesTest : public essai::FenetreParametres {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    Kit->GestionnaireExceptions = [this](const std::exception& e) { Erreurs.push_back(e.what()); };
-    InstallerApplicationKit(&Application);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-fiche-horaires-" + std::to_string(::getpid()) + "-" + test->name());
-    std::filesystem::create_directories(Dossier);
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(2, 1, 1, 1, 1), ecole))
-        << ecole.Erreur;
+  void ApresEcole() override {
     ASSERT_TRUE(ReglageReussi(ModifierHeuresPlaces(contexte, 0, 0, false, TCustomTime::MinutesEnTemps(8 * 60), false)));
     ASSERT_TRUE(ReglageReussi(ReinitialiserSequences(contexte)));
     ASSERT_TRUE(ReglageReussi(SetDebutApresMidi(contexte, base->Infos(), 4)));
-    EnregistrerPageParametres("HORAIRES", &TFicheParametreEtablissementHoraires::Creer);
-    Groupes = std::make_unique<TGroupesParametresClientZOK>(Contexte, Conditions, Services);
-    Groupes->Application = &contexte;
-    Groupes->CreerGroupesDeTravail();
   }
-  void TearDown() override {
-    Fiche.reset();
-    Groupes.reset();
-    EnregistrerPageParametres("HORAIRES", {});
-    InstallerApplicationKit(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
-    KitTest::TearDown();
+  std::vector<std::pair<const char*, TFabriquePageParametres>> Pages() const override {
+    return {{"HORAIRES", &TFicheParametreEtablissementHoraires::Creer}};
   }
   // The window opened on the hours tab; its page.
   TFicheParametreEtablissementHoraires* Ouvrir() {
-    auto* onglet = Groupes->Chercher("ETAB")->Onglets()->Chercher("HORAIRES");
-    EXPECT_TRUE(onglet != nullptr && onglet->Activer(true, 0));
-    Fiche.reset(TFicheParametresPrincipale::Creer());
-    Fiche->SetGroupesDeTravail(Groupes.get());
-    Fiche->SetRestreint(false);
-    Fiche->show();
-    auto* page = dynamic_cast<TFicheParametreEtablissementHoraires*>(Fiche->Cadre());
-    EXPECT_NE(page, nullptr);
-    return page;
+    return OuvrirPage<TFicheParametreEtablissementHoraires>("ETAB", "HORAIRES");
   }
   // The next duration entry once it is open (asked again until it is), then the action.
   void QuandEditeurDuree(std::function<void(TChampsSaisieDuree*)> action, int essais = 50) {
@@ -92,18 +66,6 @@ class FicheHorairesTest : public KitTest {
   // A point of a control, in the window.
   QPoint Point(const QWidget& w, QPoint p) const { return w.mapTo(Fiche.get(), p); }
   static std::string H(int h, int m) { return FormaterHeure(TCustomTime::MinutesEnTemps(h * 60 + m)); }
-
-  std::filesystem::path Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  TApplicationEssai Application;
-  TContexteParametres Contexte;
-  essai::TConditionsParametresEssai Conditions;
-  essai::TServicesParametresEssai Services;
-  std::unique_ptr<TGroupesParametresClientZOK> Groupes;
-  std::unique_ptr<TFicheParametresPrincipale> Fiche;
-  std::vector<std::string> Erreurs;
 };
 
 // The screen face: each place's start field at 47 px a place shows its time on white, the end

@@ -22,35 +22,23 @@
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/models/EcolePauses.h"
 #include "ui/parameters/models/OutilsParametres.h"
+#include "FenetreParametresEssai.h"
 
 namespace brevanor {
 namespace {
 
-class FichePlacementTest : public essai::EcolePausesDe<KitTest> {
+class FichePlacementTest : public essai::FenetreParametresSur<essai::EcolePausesDe<KitTest>> {
  protected:
-  void SetUp() override {
-    essai::EcolePausesDe<KitTest>::SetUp();
+  TContexteParametres& ParametresArbre() override { return Parametres; }
+  IServicesFenetreParametres& ServicesArbre() override { return Fenetre; }
+  void ApresEcole() override {
     Kit->GestionnaireExceptions = [this](const std::exception& e) { Erreurs.push_back(e.what()); };
-    InstallerApplicationKit(&Application);
-    Groupes = std::make_unique<TGroupesParametresClientZOK>(Parametres, Conditions, Fenetre);
-    Groupes->Application = &contexte;
-    Groupes->CreerGroupesDeTravail();
     EnregistrerPagesParametresProgramme();
   }
-  void TearDown() override {
-    Fiche.reset();
-    Groupes.reset();
-    for (const char* code : {"PLACCOURSMAN", "PLACCOURSAUTO"}) EnregistrerPageParametres(code, {});
-    InstallerApplicationKit(nullptr);
-    EXPECT_TRUE(Erreurs.empty()) << Erreurs.front();
-    essai::EcolePausesDe<KitTest>::TearDown();
-  }
+  std::vector<const char*> Onglets() const override { return {"PLACCOURSMAN", "PLACCOURSAUTO"}; }
+  void FinFenetre() override { EXPECT_TRUE(Erreurs.empty()) << Erreurs.front(); }
   TFicheParametrePreferencesPlacement* Ouvrir(const char* code) {
-    (void)dynamic_cast<TOngletParametre*>(Groupes->Chercher("PLAC")->Onglets()->Chercher(code))->Activer(true, 0);
-    Fiche.reset(TFicheParametresPrincipale::Creer());
-    Fiche->SetGroupesDeTravail(Groupes.get());
-    Fiche->show();
-    return dynamic_cast<TFicheParametrePreferencesPlacement*>(Fiche->Cadre());
+    return OuvrirPage<TFicheParametrePreferencesPlacement>("PLAC", code);
   }
   // A cell of the criteria grid, in the window.
   QRect Cellule(TBVSkinListe* grille, int colonne, int rangee) const {
@@ -67,11 +55,7 @@ class FichePlacementTest : public essai::EcolePausesDe<KitTest> {
   }
   static void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->height() / 2)); }
 
-  TApplicationEssai Application;
-  essai::TConditionsParametresEssai Conditions;
   essai::TServicesParametresEssai Fenetre;
-  std::unique_ptr<TGroupesParametresClientZOK> Groupes;
-  std::unique_ptr<TFicheParametresPrincipale> Fiche;
   std::vector<std::string> Erreurs;
 };
 

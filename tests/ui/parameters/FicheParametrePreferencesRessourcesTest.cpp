@@ -25,6 +25,7 @@
 #include "ui/parameters/FicheParametrePreferencesRessources.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/models/OutilsParametres.h"
+#include "FenetreParametresEssai.h"
 
 namespace brevanor {
 namespace {
@@ -37,25 +38,12 @@ class TServicesRessourcesFiche : public IServicesPageRessources {
   int Modifications = 0;
 };
 
-class FicheRessourcesTest : public KitTest {
+class FicheRessourcesTest : public essai::EcoleParOrdresEssai {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    Kit->GestionnaireExceptions = [this](const std::exception& e) { Erreurs.push_back(e.what()); };
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-fiche-ressources-" + std::to_string(::getpid()) + "-" + test->name());
-    std::filesystem::create_directories(Dossier);
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(2, 1, 1, 1, 1), ecole))
-        << ecole.Erreur;
-  }
   void TearDown() override {
     Page.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
     EXPECT_TRUE(Erreurs.empty()) << Erreurs.front();
-    KitTest::TearDown();
+    essai::EcoleParOrdresEssai::TearDown();
   }
   TFicheParametrePreferencesRessources& Ouvrir(bool consultation = false) {
     Page = std::make_unique<TFicheParametrePreferencesRessources>(nullptr, contexte, Services, consultation);
@@ -87,13 +75,8 @@ class FicheRessourcesTest : public KitTest {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
   }
 
-  std::filesystem::path Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
   TServicesRessourcesFiche Services;
   std::unique_ptr<TFicheParametrePreferencesRessources> Page;
-  std::vector<std::string> Erreurs;
 };
 
 TEST_F(FicheRessourcesTest, NamePatternReadsAsOneAndItsSuffixIsStoredWithHash) {

@@ -33,6 +33,7 @@
 #include "ui/parameters/FicheParametrePreferencesSauvegarde.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/models/OutilsParametres.h"
+#include "FenetreParametresEssai.h"
 
 namespace brevanor {
 namespace {
@@ -82,18 +83,11 @@ class TBaseTachesEcole : public IBaseTaches {
   int Ordres = 0;
 };
 
-class FicheSauvegardeTest : public KitTest {
+class FicheSauvegardeTest : public essai::EcoleParOrdresEssai {
  protected:
   void SetUp() override {
-    KitTest::SetUp();
-    Kit->GestionnaireExceptions = [this](const std::exception& e) { Erreurs.push_back(e.what()); };
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-fiche-sauvegarde-" + std::to_string(::getpid()) + "-" + test->name());
-    std::filesystem::create_directories(Dossier);
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(2, 1, 1, 1, 1), ecole))
-        << ecole.Erreur;
+    essai::EcoleParOrdresEssai::SetUp();
+    if (HasFatalFailure()) return;
     BaseTaches = std::make_unique<TBaseTachesEcole>(contexte, *base);
     Taches.reset(new TTachesAutomatiquesZOK(BaseTaches.get()));
     Taches->AppliquerParametres(false);
@@ -104,10 +98,8 @@ class FicheSauvegardeTest : public KitTest {
     Adaptateur.reset();
     Taches.reset();
     CrochetDialogueFichier = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
     EXPECT_TRUE(Erreurs.empty()) << Erreurs.front();
-    KitTest::TearDown();
+    essai::EcoleParOrdresEssai::TearDown();
   }
   TFicheParametreSauvegarde& Ouvrir(TVariantePageSauvegarde variante = TVariantePageSauvegarde::MonoPoste,
                                     bool consultation = false) {
@@ -146,15 +138,10 @@ class FicheSauvegardeTest : public KitTest {
   // The centre of a control, in the page.
   QPoint Centre(const QWidget& w) const { return w.mapTo(Page.get(), w.rect().center()); }
 
-  std::filesystem::path Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
   std::unique_ptr<TBaseTachesEcole> BaseTaches;
   std::unique_ptr<TTachesAutomatiquesZOK> Taches;
   std::unique_ptr<TTachesPageSauvegardeProgramme> Adaptateur;
   std::unique_ptr<TFicheParametreSauvegarde> Page;
-  std::vector<std::string> Erreurs;
 };
 
 TEST_F(FicheSauvegardeTest, NewBaseShowsTheDefaultsAndTenMinutesIsStoredAndFoundAgain) {

@@ -23,6 +23,7 @@
 #include "ui/kit/windows/MessagesSkin.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/models/OutilsParametres.h"
+#include "FenetreParametresEssai.h"
 
 namespace brevanor {
 namespace {
@@ -34,42 +35,16 @@ class ConditionsEcoleParametres : public essai::TConditionsParametresEssai {
   TNetBase* Base = nullptr;
 };
 
-class FicheParametresEssai : public KitTest {
+class FicheParametresEssai : public essai::FenetreParametresDe<ConditionsEcoleParametres> {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    Kit->GestionnaireExceptions = [this](const std::exception& e) { Erreurs.push_back(e.what()); };
-    InstallerApplicationKit(&Application);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-parametres-" + std::to_string(::getpid()) + "-" + test->name());
-    std::filesystem::create_directories(Dossier);
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(2, 1, 1, 1, 1), ecole))
-        << ecole.Erreur;
-    Conditions.Base = base;
-    // No tab has a page but those a test registers (other tests may have left the program's).
-    for (const TDescriptionOngletParametres& o : OngletsParametresDeclares()) EnregistrerPageParametres(o.Code, {});
-    Groupes = std::make_unique<TGroupesParametresClientZOK>(Contexte, Conditions, Services);
-    Groupes->Application = &contexte;
-    Groupes->CreerGroupesDeTravail();
+  void ApresEcole() override { Conditions.Base = base; }
+  // Every tab: no tab has a page but those a test registers, whatever ran before.
+  std::vector<const char*> Onglets() const override {
+    std::vector<const char*> codes;
+    for (const TDescriptionOngletParametres& o : OngletsParametresDeclares()) codes.push_back(o.Code);
+    return codes;
   }
-  void TearDown() override {
-    Fiche.reset();
-    Groupes.reset();
-    for (const char* code : {"IDENT", "HORAIRES"}) EnregistrerPageParametres(code, {});
-    InstallerApplicationKit(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
-    KitTest::TearDown();
-  }
-  // The window made and given the tree, as the tree's opening does, then shown.
-  void Ouvrir(bool restreint = false) {
-    Fiche.reset(TFicheParametresPrincipale::Creer());
-    Fiche->SetGroupesDeTravail(Groupes.get());
-    Fiche->SetRestreint(restreint);
-    Fiche->show();
-  }
+  void Ouvrir(bool restreint = false) { OuvrirFenetre(restreint); }
   TOngletParametre* Onglet(const char* groupe, const char* code) const {
     return dynamic_cast<TOngletParametre*>(Groupes->Chercher(groupe)->Onglets()->Chercher(code));
   }
@@ -94,18 +69,6 @@ class FicheParametresEssai : public KitTest {
       return new TBVSkinFrame(demande.Proprietaire);
     });
   }
-
-  std::filesystem::path Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  TApplicationEssai Application;
-  TContexteParametres Contexte;
-  ConditionsEcoleParametres Conditions;
-  essai::TServicesParametresEssai Services;
-  std::unique_ptr<TGroupesParametresClientZOK> Groupes;
-  std::unique_ptr<TFicheParametresPrincipale> Fiche;
-  std::vector<std::string> Erreurs;
 };
 
 TEST_F(FicheParametresEssai, TheWindowShowsTheCategoriesTheSchoolTabsAndAnEmptyPage) {

@@ -27,24 +27,15 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/FichePeriodes.h"
+#include "FenetreParametresEssai.h"
 #include "ui/parameters/models/OutilsParametres.h"
 
 namespace brevanor {
 namespace {
 
-class FichePeriodesTest : public KitTest {
+class FichePeriodesTest : public essai::FenetreParametres {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    Kit->GestionnaireExceptions = [this](const std::exception& e) { Erreurs.push_back(e.what()); };
-    InstallerApplicationKit(&Application);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-fiche-periodes-" + std::to_string(::getpid()) + "-" + test->name());
-    std::filesystem::create_directories(Dossier);
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(2, 1, 1, 1, 1), ecole))
-        << ecole.Erreur;
+  void ApresEcole() override {
     for (const auto& [genre, date] : {std::pair{0, platform::EncoderDate(2024, 9, 2)},
                                       std::pair{1, platform::EncoderDate(2025, 6, 27)}}) {
       TPossede<TOrdreParametre> o(CreerOrdreParametre(&contexte, "TOrdreModifierParametreTDateTime"));
@@ -59,45 +50,14 @@ class FichePeriodesTest : public KitTest {
       Messages.push_back(texte);
       return (boutons & 2) != 0 ? 7 : 1;
     };
-    EnregistrerPageParametres("PERIODES", &TFichePeriodes::Creer);
-    Groupes = std::make_unique<TGroupesParametresClientZOK>(Contexte, Conditions, Services);
-    Groupes->Application = &contexte;
-    Groupes->CreerGroupesDeTravail();
   }
-  void TearDown() override {
-    Fiche.reset();
-    Groupes.reset();
-    EnregistrerPageParametres("PERIODES", {});
-    DialoguesDonnees(contexte).AfficherMessage = nullptr;
-    InstallerApplicationKit(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
-    KitTest::TearDown();
+  std::vector<std::pair<const char*, TFabriquePageParametres>> Pages() const override {
+    return {{"PERIODES", &TFichePeriodes::Creer}};
   }
-  TFichePeriodes* Ouvrir() {
-    auto* onglet = Groupes->Chercher("ETAB")->Onglets()->Chercher("PERIODES");
-    EXPECT_TRUE(onglet != nullptr && onglet->Activer(true, 0));
-    Fiche.reset(TFicheParametresPrincipale::Creer());
-    Fiche->SetGroupesDeTravail(Groupes.get());
-    Fiche->SetRestreint(false);
-    Fiche->show();
-    auto* page = dynamic_cast<TFichePeriodes*>(Fiche->Cadre());
-    EXPECT_NE(page, nullptr);
-    return page;
-  }
+  void FinFenetre() override { DialoguesDonnees(contexte).AfficherMessage = nullptr; }
+  TFichePeriodes* Ouvrir() { return OuvrirPage<TFichePeriodes>("ETAB", "PERIODES"); }
   QPoint Point(const QWidget& w, QPoint p) const { return w.mapTo(Fiche.get(), p); }
 
-  std::filesystem::path Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  TApplicationEssai Application;
-  TContexteParametres Contexte;
-  essai::TConditionsParametresEssai Conditions;
-  essai::TServicesParametresEssai Services;
-  std::unique_ptr<TGroupesParametresClientZOK> Groupes;
-  std::unique_ptr<TFicheParametresPrincipale> Fiche;
-  std::vector<std::string> Erreurs;
   std::vector<std::string> Messages;
 };
 

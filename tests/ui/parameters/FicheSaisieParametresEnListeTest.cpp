@@ -31,50 +31,29 @@
 #include "ui/parameters/FicheSaisieParametresEnListe.h"
 #include "ui/parameters/models/MotifsAbsenceEssai.h"
 #include "ui/parameters/models/OutilsParametres.h"
+#include "FenetreParametresEssai.h"
 
 namespace brevanor {
 namespace {
 
-class FicheListesParametresEssai : public KitTest {
+class FicheListesParametresEssai : public essai::FenetreParametres {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    Kit->GestionnaireExceptions = [this](const std::exception& e) { Erreurs.push_back(e.what()); };
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-listesparametres-ui-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(Dossier);
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 1, 1, 1), ecole))
-        << ecole.Erreur;
+  essai::TDescriptionEcole Description() const override { return essai::DescriptionEcoleSimple(0, 1, 1, 1, 1); }
+  void ApresEcole() override {
     DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
                                                         const std::string&) {
       Messages.push_back(texte);
       return 1;
     };
     EnregistrerPagesParametresProgramme();
-    Groupes = std::make_unique<TGroupesParametresClientZOK>(Contexte, Conditions, Services);
-    Groupes->Application = &contexte;
-    Groupes->CreerGroupesDeTravail();
   }
-  void TearDown() override {
-    Fiche.reset();
-    Groupes.reset();
-    for (const char* code : {"ALT", "POND", "DISC", "MODALITE", "MOTABS", "LIBCOURS", "FAMMAT", "FAMPROF", "FAMCLASSE",
-                             "FAMELEVE"})
-      EnregistrerPageParametres(code, {});
-    DialoguesDonnees(contexte).AfficherMessage = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
-    KitTest::TearDown();
+  std::vector<const char*> Onglets() const override {
+    return {"ALT", "POND", "DISC", "MODALITE", "MOTABS", "LIBCOURS", "FAMMAT", "FAMPROF", "FAMCLASSE", "FAMELEVE"};
   }
+  void FinFenetre() override { DialoguesDonnees(contexte).AfficherMessage = nullptr; }
   // The window opened on a tab; its page, the frame.
   TFicheSaisieParametresEnListe* Ouvrir(const char* groupe, const char* code) {
-    (void)dynamic_cast<TOngletParametre*>(Groupes->Chercher(groupe)->Onglets()->Chercher(code))->Activer(true, 0);
-    Fiche.reset(TFicheParametresPrincipale::Creer());
-    Fiche->SetGroupesDeTravail(Groupes.get());
-    Fiche->show();
-    return dynamic_cast<TFicheSaisieParametresEnListe*>(Fiche->Cadre());
+    return OuvrirPage<TFicheSaisieParametresEnListe>(groupe, code);
   }
   // The centre-right point of a cell of the list (grid column, grid row), in the window.
   QPoint Point(TBVSkinListe* liste, int colonne, int rangee, int depuisDroite) const {
@@ -91,16 +70,7 @@ class FicheListesParametresEssai : public KitTest {
     return false;
   }
 
-  std::filesystem::path Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  TContexteParametres Contexte;
-  essai::TConditionsParametresEssai Conditions;
-  essai::TServicesParametresEssai Services;
-  std::unique_ptr<TGroupesParametresClientZOK> Groupes;
-  std::unique_ptr<TFicheParametresPrincipale> Fiche;
-  std::vector<std::string> Erreurs, Messages;
+  std::vector<std::string> Messages;
 };
 
 TEST_F(FicheListesParametresEssai, TheAlternationsPageShowsItsRowsTheCreationRowAndTheWeeks) {

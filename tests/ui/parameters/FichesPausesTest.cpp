@@ -21,38 +21,28 @@
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/models/EcolePauses.h"
 #include "ui/parameters/models/OutilsParametres.h"
+#include "FenetreParametresEssai.h"
 
 namespace brevanor {
 namespace {
 
 QString Heure(int h, int m) { return QString::fromStdString(FormaterHeure((h * 60 + m) / 1440.0)); }
 
-class FichesPausesTest : public essai::EcolePausesDe<KitTest> {
+class FichesPausesTest : public essai::FenetreParametresSur<essai::EcolePausesDe<KitTest>> {
  protected:
-  void SetUp() override {
-    essai::EcolePausesDe<KitTest>::SetUp();
-    InstallerApplicationKit(&Application);
+  TContexteParametres& ParametresArbre() override { return Parametres; }
+  IServicesFenetreParametres& ServicesArbre() override { return Fenetre; }
+  void ApresEcole() override {
     Grilles = std::make_unique<TContexteGrilles>();
     Grilles->Base = base;
-    Groupes = std::make_unique<TGroupesParametresClientZOK>(Parametres, Conditions, Fenetre);
-    Groupes->Application = &contexte;
-    Groupes->CreerGroupesDeTravail();
     EnregistrerPagesParametresProgramme();
   }
-  void TearDown() override {
-    Fiche.reset();
-    Groupes.reset();
-    Grilles.reset();
-    for (const char* code : {"MIJOURNEE", "RECRE"}) EnregistrerPageParametres(code, {});
-    InstallerApplicationKit(nullptr);
-    essai::EcolePausesDe<KitTest>::TearDown();
-  }
+  std::vector<const char*> Onglets() const override { return {"MIJOURNEE", "RECRE"}; }
+  void FinFenetre() override { Grilles.reset(); }
   // The window opened on a tab of the school's group; its page.
   template <class T>
   T* Ouvrir(const char* code) {
-    Fiche.reset(TFicheParametresPrincipale::Creer());
-    Fiche->SetGroupesDeTravail(Groupes.get());
-    Fiche->show();
+    OuvrirFenetre();
     TGraphicTab* onglet = Fiche->ControleOnglets->OngletDe(Groupes->Chercher("ETAB")->Onglets()->Chercher(code));
     if (onglet == nullptr) return nullptr;
     onglet->Cliquer();
@@ -84,12 +74,8 @@ class FichesPausesTest : public essai::EcolePausesDe<KitTest> {
     QTest::mouseRelease(barre, Qt::LeftButton, Qt::NoModifier, vers);
   }
 
-  TApplicationEssai Application;
   std::unique_ptr<TContexteGrilles> Grilles;
-  essai::TConditionsParametresEssai Conditions;
   essai::TServicesParametresEssai Fenetre;
-  std::unique_ptr<TGroupesParametresClientZOK> Groupes;
-  std::unique_ptr<TFicheParametresPrincipale> Fiche;
 };
 
 TEST_F(FichesPausesTest, MidDayPageShowsTheFreeHalfDaysAndMovesTheBreakByItsBar) {

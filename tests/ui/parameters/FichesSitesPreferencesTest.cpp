@@ -31,6 +31,7 @@
 #include "ui/parameters/models/EcolePauses.h"
 #include "ui/parameters/models/ListesParametres.h"
 #include "ui/parameters/models/OutilsParametres.h"
+#include "FenetreParametresEssai.h"
 
 namespace brevanor {
 namespace {
@@ -38,35 +39,16 @@ namespace {
 // The colours of the direction pictures: the allowed arrow, the forbidden bar.
 const QColor fspVert(30, 150, 50), fspRouge(210, 30, 30);
 
-class FichesSitesTest : public essai::EcolePausesDe<KitTest> {
+class FichesSitesTest : public essai::FenetreParametresSur<essai::EcolePausesDe<KitTest>> {
  protected:
-  void SetUp() override {
-    essai::EcolePausesDe<KitTest>::SetUp();
-    InstallerApplicationKit(&Application);
-    Groupes = std::make_unique<TGroupesParametresClientZOK>(Parametres, Conditions, Fenetre);
-    Groupes->Application = &contexte;
-    Groupes->CreerGroupesDeTravail();
-    EnregistrerPagesParametresProgramme();
-  }
-  void TearDown() override {
-    Fiche.reset();
-    Groupes.reset();
-    for (const char* code : {"SITE", "PLACRENC", "PAGEGEN"}) EnregistrerPageParametres(code, {});
-    InstallerApplicationKit(nullptr);
-    essai::EcolePausesDe<KitTest>::TearDown();
-  }
+  TContexteParametres& ParametresArbre() override { return Parametres; }
+  IServicesFenetreParametres& ServicesArbre() override { return Fenetre; }
+  void ApresEcole() override { EnregistrerPagesParametresProgramme(); }
+  std::vector<const char*> Onglets() const override { return {"SITE", "PLACRENC", "PAGEGEN"}; }
   template <class T>
   T* Ouvrir(const char* groupe, const char* code) {
-    if (std::string(groupe) != "ETAB") {
-      (void)dynamic_cast<TOngletParametre*>(Groupes->Chercher(groupe)->Onglets()->Chercher(code))->Activer(true, 0);
-      Fiche.reset(TFicheParametresPrincipale::Creer());
-      Fiche->SetGroupesDeTravail(Groupes.get());
-      Fiche->show();
-      return dynamic_cast<T*>(Fiche->Cadre());
-    }
-    Fiche.reset(TFicheParametresPrincipale::Creer());
-    Fiche->SetGroupesDeTravail(Groupes.get());
-    Fiche->show();
+    if (std::string(groupe) != "ETAB") return OuvrirPage<T>(groupe, code);
+    OuvrirFenetre();
     TGraphicTab* onglet = Fiche->ControleOnglets->OngletDe(Groupes->Chercher(groupe)->Onglets()->Chercher(code));
     if (onglet == nullptr) return nullptr;
     onglet->Cliquer();
@@ -87,11 +69,7 @@ class FichesSitesTest : public essai::EcolePausesDe<KitTest> {
     QTest::mouseRelease(liste->ListeInterne(), Qt::LeftButton, {}, p);
   }
 
-  TApplicationEssai Application;
-  essai::TConditionsParametresEssai Conditions;
   essai::TServicesParametresEssai Fenetre;
-  std::unique_ptr<TGroupesParametresClientZOK> Groupes;
-  std::unique_ptr<TFicheParametresPrincipale> Fiche;
 };
 
 TEST_F(FichesSitesTest, TheTravelRowsShowTheirDirectionAndAClickOnItSwitchesTheTravel) {
