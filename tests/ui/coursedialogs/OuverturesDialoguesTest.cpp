@@ -28,6 +28,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/grid/GrilleSkin.h"
 #include "ui/moteur/FormCoherenceVariable.h"
