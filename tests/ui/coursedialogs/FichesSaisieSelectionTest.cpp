@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 
 #include "kernel/Traduire.h"
@@ -69,6 +70,7 @@ TEST_F(FichesSaisieSelectionEssai, LayoutOfEachModeFollowsItsTable) {
     EXPECT_EQ(f->Caption().toStdString(), TraduireOuCle(d.CleTitre));
     const QRect e = f->EditRenseignement->geometry(), l = f->Label1->geometry(), p = f->PanelFond->geometry();
     EXPECT_EQ(e.width(), d.LargeurEdition);
+    EXPECT_LE(QFontMetrics(f->Label1->font()).horizontalAdvance(f->Label1->Caption()), l.width()) << int(mode);
     EXPECT_LE(std::abs(e.left() + e.width() / 2 - p.width() / 2), 1) << int(mode);
     EXPECT_EQ(e.top(), l.bottom() + 1 + 12);
     EXPECT_EQ(p.bottom(), p.top() + e.bottom() + 4);
