@@ -18,6 +18,10 @@ class TCommandesDialoguesCoursFenetres : public ICommandesDialoguesCours {
   bool AfficherGrilleStandard(const TCommandeMenu& c) override;
   // The consultation modes of the current base ("Modes de consultation"), not in consultation.
   bool DefinirModesConsultation(const TCommandeMenu& c) override;
+  // The information entry of the selection (mode 0 information, 1 short name, 2 teachers' password).
+  bool SaisirRenseignementSelection(const TCommandeMenu& c) override;
+  // The room entry of the selection (mode 1 the capacity, 0 the number of rooms).
+  bool SaisirSalles(const TCommandeMenu& c) override;
 
   // The dialog's modal run (OuvrirGrilleStandard unless replaced): the base, the resource kind
   // (teachers 0, classes 2), the shared tool and the consultation flag; its modal result.

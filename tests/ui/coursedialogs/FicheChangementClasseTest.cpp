@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "kernel/Traduire.h"
 #include "model/courses/Eleves.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "ui/coursedialogs/ApplicationConsultationEssai.h"
@@ -13,6 +14,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Controles.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
