@@ -1,7 +1,9 @@
 #include "ui/parameters/FicheProfesseursPrincipaux.h"
 
 #include <QPainter>
+#include <QHelpEvent>
 #include <QPainterPath>
+#include <QToolTip>
 #include <memory>
 
 #include "core/objects/Format.h"
@@ -10,6 +12,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/SaisiesStd.h"
 #include "ui/resources/CadreProfesseursPrincipaux.h"
@@ -99,13 +102,51 @@ void TTFrameDecoClassePP::SelectionModifiee(TBVSelec* s, const std::vector<int>&
 }
 
 void TTFrameDecoClassePP::CliquerCellule(int item, int colonne) {
-  if (Modele.Cliquer(item, colonne) && Selec != nullptr) Selec->ListeChoix->Invalidate();
+  if (!Modele.Cliquer(item, colonne) || Selec == nullptr) return;
+  // A change to validate: the button follows the modified rows, not the list's selection.
+  if (Selec->BoutonValider != nullptr) Selec->BoutonValider->SetEnabled(!Modele.Modifiees().empty());
+  Selec->ListeChoix->Invalidate();
 }
 
 void TTFrameDecoClassePP::CheckBoxClick() {
   Modele.SansPP = BVSkinCheckBoxClassesSansPP->Checked();
   Modele.ClassesEnseignees = BVSkinCheckBoxClassesEnseignees->Checked();
   ActualiserSelec(fppRaisonCases);
+}
+
+QRect TTFrameDecoClassePP::RectangleTitre(int colonne) const {
+  if (Selec == nullptr || Selec->ListeChoix == nullptr || colonne < 0 || colonne > 2) return {};
+  // The list's columns, wherever the window laid them out, give the titles' left and right.
+  TBVSkinListe& l = *Selec->ListeChoix;
+  const QRect cellule = VersQRect(l.RectangleDeCellule(colonne, 0));
+  const QPoint gauche = l.ListeInterne()->mapTo(Selec, cellule.topLeft());
+  const QPoint ici = mapFrom(Selec, gauche);
+  return QRect(ici.x(), HautTitres, cellule.width(), height() - HautTitres - 2);
+}
+
+void TTFrameDecoClassePP::paintEvent(QPaintEvent* e) {
+  TBVDecoSelec::paintEvent(e);
+  QPainter p(this);
+  p.setPen(palette().color(QPalette::WindowText));
+  for (int colonne = 0; colonne < 3; ++colonne) {
+    const QRect r = RectangleTitre(colonne);
+    if (r.width() > 0) p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, TexteItem(colonne, -1));
+  }
+}
+
+bool TTFrameDecoClassePP::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    const auto* h = static_cast<QHelpEvent*>(e);
+    for (const int colonne : {TClassesProfPrincipal::ColonnePremier, TClassesProfPrincipal::ColonneSecond})
+      if (RectangleTitre(colonne).contains(h->pos())) {
+        QToolTip::showText(h->globalPos(), HintItem(colonne, -1), this);
+        return true;
+      }
+    QToolTip::hideText();
+    e->ignore();
+    return true;
+  }
+  return TBVDecoSelec::event(e);
 }
 
 QString TTFrameDecoClassePP::TexteItem(int colonne, int item) const {
@@ -142,7 +183,6 @@ bool ChoisirClassesProfPrincipal(TContexteProfPrincipal& contexte, std::uint32_t
   const QString titre =
       fppTexte(Formater(fppTraduire("WinFrameDecoClasseTitre"), {cadre.Modele.NomProfesseur()}));
   std::unique_ptr<TBVSelecAvecHandlers> s(CreerSelec<TBVSelecAvecHandlers>(nullptr, titre, fppSkin(), TRect{}));
-  s->SetLignesTitre({1.0});
   s->SetColonnes({TTFrameDecoClassePP::LargeurClasse, TTFrameDecoClassePP::LargeurPremier,
                   TTFrameDecoClassePP::LargeurSecond});
   s->SurTexte = [&cadre](TBVSelec*, int colonne, int item, int&, QFont&) { return cadre.TexteItem(colonne, item); };

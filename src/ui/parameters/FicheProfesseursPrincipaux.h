@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <QRect>
 #include <QString>
 
 #include "ui/kit/windows/SelecDeco.h"
@@ -17,7 +18,7 @@ class TBVSkinCheckBox;
 
 class TTFrameDecoClassePP : public TBVDecoSelec {
  public:
-  static constexpr int Largeur = 360, HauteurCadre = 48;
+  static constexpr int Largeur = 360, HauteurCadre = 70, HautTitres = 50;
   static constexpr int LargeurClasse = 80, LargeurPremier = 140, LargeurSecond = 140;
   TTFrameDecoClassePP(TContexteProfPrincipal& contexte, std::uint32_t professeur);
   std::string NomClasse() const override { return "TTFrameDecoClassePP"; }
@@ -31,6 +32,8 @@ class TTFrameDecoClassePP : public TBVDecoSelec {
   // A click on a cell (column 0 the class): the model's tick toggled, the list repainted.
   void CliquerCellule(int item, int colonne);
   void CheckBoxClick();
+  // The column titles' rectangles in the frame: its bottom strip, above the list's columns.
+  QRect RectangleTitre(int colonne) const;
 
   QString TexteItem(int colonne, int item) const;  // item -1: the column titles
   QString HintItem(int colonne, int item) const;   // item -1: the titles' hint
@@ -39,6 +42,11 @@ class TTFrameDecoClassePP : public TBVDecoSelec {
   TClassesProfPrincipal Modele;
   TBVSkinCheckBox* BVSkinCheckBoxClassesSansPP = nullptr;
   TBVSkinCheckBox* BVSkinCheckBoxClassesEnseignees = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  // The titles of the tick columns carry their hint.
+  bool event(QEvent* e) override;
 
  private:
   int ColonneCliquee = -1;

@@ -18,10 +18,12 @@
 #include "model/courses/ProceduresClasse.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Selec.h"
 
@@ -29,6 +31,7 @@ namespace brevanor::test {
 namespace {
 
 bool fpptVert(QRgb p) { return qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 40; }
+bool fpptSombre(QRgb p) { return qGray(p) < 110; }
 
 class FicheProfesseursPrincipauxTest : public KitTest {
  protected:
@@ -41,7 +44,10 @@ class FicheProfesseursPrincipauxTest : public KitTest {
     c.Base = base;
     const auto annee = TypeDomaineHebdomadaire::AnneeEntiere();
     for (const std::uint32_t k : ecole.Cours) {
-      const auto classes = TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, k, GenreClasse, annee);
+      auto classes = TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, k, GenreClasse, annee);
+      for (const std::uint32_t p :
+           TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, k, GenrePartieDeClasse, annee))
+        classes.push_back(TAccesPartiesDeClasse::GetClasse(base, p));
       const auto profs = TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, k, GenreProfesseur, annee);
       if (!classes.empty() && !profs.empty()) {
         classe = classes.front();
@@ -70,7 +76,7 @@ class FicheProfesseursPrincipauxTest : public KitTest {
       if (auto* f = dynamic_cast<TTFrameDecoClassePP*>(enfant)) return f;
     return nullptr;
   }
-  // The cell of data column k on list row r (row 0 the titles), in the window's coordinates.
+  // The cell of data column k on list row r , in the window's coordinates.
   static QRect Cellule(TBVSelec* s, int colonne, int ligne) {
     TBVSkinListe& l = *s->ListeChoix;
     return VersQRect(l.RectangleDeCellule(colonne, ligne)).translated(l.ListeInterne()->mapTo(s, QPoint(0, 0)));
@@ -112,15 +118,22 @@ TEST_F(FicheProfesseursPrincipauxTest, LignesVerrousCochesEtValidation) {
     EXPECT_FALSE(cadre->HintItem(1, i).isEmpty());
     // Second: the tick in column 2, column 1 locked and empty.
     QImage image = KitTest::Rendu(*s, "professeurs-principaux-classes");
-    const QRect premier = Cellule(s, 1, i + 1), second = Cellule(s, 2, i + 1);
+    const QRect premier = Cellule(s, 1, i), second = Cellule(s, 2, i);
     EXPECT_GT(Compter(image, second, &fpptVert), 5);
     EXPECT_EQ(Compter(image, premier, &fpptVert), 0);
+    // The three column titles written on the title row.
+    for (int k = 0; k < 3; ++k) {
+      const QRect t = cadre->RectangleTitre(k).translated(cadre->mapTo(s, QPoint(0, 0)));
+      ASSERT_GT(t.width(), 0) << k;
+      EXPECT_GT(Compter(image, t, &fpptSombre), 5) << k;
+    }
     EXPECT_TRUE(m.EstVerrouillee(i, 1));
     const QRgb fondVerrou = image.pixel(premier.left() + 2, premier.top() + 2);
     cadre->CliquerCellule(i, 1);  // locked: nothing
     EXPECT_FALSE(m.EstCoche(i, 1));
     cadre->CliquerCellule(i, 2);
     cadre->CliquerCellule(i, 1);
+    EXPECT_TRUE(s->BoutonValider->isEnabled());
     image = KitTest::Rendu(*s, "professeurs-principaux-classes-premier");
     EXPECT_GT(Compter(image, premier, &fpptVert), 5);
     EXPECT_EQ(Compter(image, second, &fpptVert), 0);

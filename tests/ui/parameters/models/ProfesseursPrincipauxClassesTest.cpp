@@ -18,12 +18,24 @@
 #include "model/courses/ProceduresClasse.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor::test {
 namespace {
 
 std::string tppIdentite(std::string_view cle) { return std::string(cle); }
+
+// The class of a course, named itself or through one of its parts; 0 without.
+std::uint32_t tppClasseDuCours(TNetBase* base, std::uint32_t cours) {
+  const auto annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  for (const std::uint32_t k : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreClasse, annee))
+    return k;
+  for (const std::uint32_t p :
+       TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenrePartieDeClasse, annee))
+    return TAccesPartiesDeClasse::GetClasse(base, p);
+  return 0;
+}
 
 // Councils that accept every nomination, or break down while naming.
 class TConseilsTpp : public IConseilsProfPrincipal {
@@ -61,12 +73,10 @@ class ClassesProfPrincipalTest : public ::testing::Test {
                                                                             {SC_EnseignementNormal}, annee, 0);
       if (cours.empty() && sansCours == 0) sansCours = p;
       for (const TVisiteCours& v : cours)
-        for (const std::uint32_t k :
-             TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, v.Cours, GenreClasse, annee))
-          if (enseignant == 0) {
-            enseignant = p;
-            classeEnseignee = k;
-          }
+        if (const std::uint32_t k = tppClasseDuCours(base, v.Cours); k != 0 && enseignant == 0) {
+          enseignant = p;
+          classeEnseignee = k;
+        }
     }
     ASSERT_NE(sansCours, 0u);
     ASSERT_NE(enseignant, 0u);
