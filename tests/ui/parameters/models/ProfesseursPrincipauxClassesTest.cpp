@@ -47,12 +47,22 @@ class TConseilsTpp : public IConseilsProfPrincipal {
   }
   bool NommerDansConseils(std::uint32_t, std::uint32_t, std::uint8_t, std::uint32_t, std::uint32_t& n) override {
     if (Panne) throw std::runtime_error("panne des conseils");
-    n = 0;
+    n = Depositionnes;
     return true;
   }
   std::vector<TSessionConseil> SessionsConseils() override { return {}; }
   std::vector<std::uint32_t> CoursConseilsDeSession(std::uint32_t) override { return {}; }
   bool Panne = false;
+  std::uint32_t Depositionnes = 0;
+};
+
+class TQuestionsTpp : public IQuestionsProfPrincipal {
+ public:
+  TReponseProfPrincipal Poser(const TMessageProfPrincipal& m) override {
+    Poses.push_back(m);
+    return {true, false, true};
+  }
+  std::vector<TMessageProfPrincipal> Poses;
 };
 
 class ClassesProfPrincipalTest : public ::testing::Test {
@@ -221,7 +231,14 @@ TEST_F(ClassesProfPrincipalTest, UnePanneDefaitToutLaValidation) {
   EXPECT_EQ(Classe(a).ProfPrincipal, sansCours);
   EXPECT_EQ(Classe(b).ProfPrincipal, autres[0]);
   conseils.Panne = false;
+  conseils.Depositionnes = 2;
+  TQuestionsTpp questions;
+  c.Questions = &questions;
   ASSERT_TRUE(m.Valider(c));
+  // The councils unplaced by the nomination reported once, with their count.
+  ASSERT_EQ(questions.Poses.size(), 1u);
+  EXPECT_EQ(questions.Poses[0].Texte, "FicheZOK_DecoProfPrincipalClasseConseilsDeClasseDepositionnes (2)");
+  EXPECT_EQ(questions.Poses[0].Forme, TFormeMessagePP::Ok);
   EXPECT_TRUE(Aucun(Classe(a).ProfPrincipal));
   EXPECT_EQ(Classe(b).ProfPrincipal, sansCours);
 }
