@@ -77,8 +77,8 @@ TEST(SaisieNombre, DurationModesKeepTheirBoundsAndOptions) {
   EXPECT_EQ(sngOuverte(sngMode::Decharge, 90).TexteValeur(), "1h30");
   // The duration mode shows seconds too.
   const std::string hms = sngOuverte(sngMode::Duree, 90).TexteValeur();
-  EXPECT_EQ(hms.rfind("1h30", 0), 0u) << hms;
-  EXPECT_GT(hms.size(), 4u) << hms;
+  EXPECT_EQ(hms.rfind("1h 30", 0), 0u) << hms;
+  EXPECT_EQ(hms.substr(hms.size() - 4), " 00s") << hms;
   // Contribution and discharge show hundredths when the kit's option is off; the duration never.
   EXPECT_TRUE(apport.DureeEnCentiemes(false));
   EXPECT_FALSE(apport.DureeEnCentiemes(true));
