@@ -1,5 +1,6 @@
 #include "ui/parameters/models/SaisieSecondEtablissement.h"
 
+#include "model/orders/OrdresDB.h"
 #include "model/establishment/GenresEtablissement.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
