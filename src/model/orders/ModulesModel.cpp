@@ -103,7 +103,6 @@
 #include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "model/timetable/weeks/OrdreVerrouCompactage.h"
 #include "model/timetable/weeks/OrdresSubstitut.h"
-// s85-e-includes
 #include "model/reference/year/ReglesAnneeScolaire.h"
 
 namespace brevanor {
@@ -217,7 +216,6 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationGroupeDivisionGEP", &InitialiserRelationsGroupeDivisionGEP, nullptr},
     {"ReglagesBase", &InitialiserReglagesBase, &FinaliserReglagesBase},
     {"MotsDePasseConsultation", &InitialiserMotsDePasseConsultation, &FinaliserMotsDePasseConsultation},
-    // s85-e
     {"WinParametreEtablissementAnneeScolaire", &InitialiserReglesAnneeScolaire, &FinaliserReglesAnneeScolaire},
 });
 }  // namespace
