@@ -1,6 +1,5 @@
 #include "model/reference/FamillesAffichees.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,19 +27,22 @@ struct famAffBase {
   TFamillesParAffichage Table;
 };
 
-struct famAffEtat : TContexteApplication::IExtension {
-  std::uint8_t ContexteCourant = 0;
-  std::map<std::int32_t, famAffBase> ParBase;
-};
-
+// The tables, one for each base of the context.
+using famAffTables = TEtatsParBase<famAffBase>;
 const char famAffCle = 0;
 
+// The current display context, one for the application context.
+struct famAffEtat : TContexteApplication::IExtension {
+  std::uint8_t ContexteCourant = 0;
+};
+const char famAffCleContexte = 0;
+
 famAffEtat& famAffEtatDe(TContexteApplication& contexte) {
-  auto* etat = static_cast<famAffEtat*>(contexte.Extension(&famAffCle));
+  auto* etat = static_cast<famAffEtat*>(contexte.Extension(&famAffCleContexte));
   if (etat == nullptr) {
     auto nouveau = std::make_unique<famAffEtat>();
     etat = nouveau.get();
-    contexte.DefinirExtension(&famAffCle, std::move(nouveau));
+    contexte.DefinirExtension(&famAffCleContexte, std::move(nouveau));
   }
   return *etat;
 }
@@ -99,12 +101,11 @@ void TFamillesParAffichage::Remplacer(std::uint32_t ancienne, std::uint32_t nouv
 TFamillesParAffichage* FamillesParAffichage(TContexteApplication& contexte, std::int32_t numeroBase) {
   const std::int32_t numero = famAffNumero(contexte, numeroBase);
   TNetBase* base = contexte.BaseExistante(numero);
-  famAffEtat& etat = famAffEtatDe(contexte);
   if (base == nullptr) {
-    etat.ParBase.erase(numero);
+    famAffTables::Retirer(contexte, &famAffCle, numero);
     return nullptr;
   }
-  famAffBase& e = etat.ParBase[numero];
+  famAffBase& e = famAffTables::Obtenir(contexte, &famAffCle, numero);
   if (e.Base != base) {
     e.Base = base;
     famAffRemplir(base, e.Table);
@@ -116,7 +117,7 @@ void InitialiserFamillesParAffichage(TContexteApplication& contexte, std::int32_
   const std::int32_t numero = famAffNumero(contexte, numeroBase);
   TNetBase* base = contexte.BaseExistante(numero);
   if (base == nullptr || TableFamille(base) == nullptr) return;
-  famAffBase& e = famAffEtatDe(contexte).ParBase[numero];
+  famAffBase& e = famAffTables::Obtenir(contexte, &famAffCle, numero);
   e.Base = base;
   famAffRemplir(base, e.Table);
 }
@@ -145,17 +146,15 @@ std::string NomFamilleAffichee(TContexteApplication& contexte, std::uint8_t genr
 
 void FamilleAfficheeSupprimee(TNetBase* base, std::uint32_t famille, std::uint8_t genreFamille) {
   if (base == nullptr || base->Contexte() == nullptr || famille == 0) return;
-  auto* etat = static_cast<famAffEtat*>(base->Contexte()->Extension(&famAffCle));
-  if (etat == nullptr) return;
-  const auto it = etat->ParBase.find(base->GetNumero());
-  if (it == etat->ParBase.end() || it->second.Base != base) return;
+  famAffBase* e = famAffTables::Trouver(*base->Contexte(), &famAffCle, base->GetNumero());
+  if (e == nullptr || e->Base != base) return;
   std::uint32_t suivante = 0;
   for (std::uint32_t f : FamillesDeGenre(base, genreFamille))
     if (f != famille) {
       suivante = f;
       break;
     }
-  it->second.Table.Remplacer(famille, suivante);
+  e->Table.Remplacer(famille, suivante);
 }
 
 }  // namespace brevanor
