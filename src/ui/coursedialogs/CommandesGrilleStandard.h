@@ -22,6 +22,10 @@ class TCommandesDialoguesCoursFenetres : public ICommandesDialoguesCours {
   bool SaisirRenseignementSelection(const TCommandeMenu& c) override;
   // The room entry of the selection (mode 1 the capacity, 0 the number of rooms).
   bool SaisirSalles(const TCommandeMenu& c) override;
+  // s86-a
+  // s86-b
+  // s86-c
+  // s86-d
 
   // The dialog's modal run (OuvrirGrilleStandard unless replaced): the base, the resource kind
   // (teachers 0, classes 2), the shared tool and the consultation flag; its modal result.
