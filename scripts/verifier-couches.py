@@ -34,7 +34,7 @@ DOSSIERS = {
            "displays", "displays/models",
            "grid/models", "coursedialogs", "coursedialogs/models",
            "lists", "lists/models", "parameters", "parameters/models"],
-    "print": [],
+    "print": ["framework", "sorties"],
     "admin": [],
     "exchange": [],
     "forecast": [],
@@ -48,6 +48,9 @@ COUCHES = list(DOSSIERS)
 PREMIERE_COUCHE_QT = "ui/kit"
 # The folder name of the window models: plain code beside the forms, never on Qt.
 MODELES = "models"
+# Folders of a layer on Qt that hold no Qt all the same, checked as the window models are: the
+# printing framework's model half (its Qt half is print/sorties).
+SANS_QT = ("print/framework",)
 # Test folders that stand above every layer (the tests' entry, shared helpers, fuzzing).
 TESTS_HORS_COUCHES = ("testmain", "common", "fuzz", "layers")
 
@@ -78,7 +81,7 @@ def dossiers_connus():
 
 def est_modele(chemin):
     """Whether a path (relative to src/ or tests/, or an include path) is in a models folder."""
-    return MODELES in chemin.split("/")[:-1]
+    return MODELES in chemin.split("/")[:-1] or any(chemin.startswith(d + "/") for d in SANS_QT)
 
 
 def verifier(racine):
