@@ -1,0 +1,29 @@
+#pragma once
+// Shared by the printing framework's tests: a text measure of one unit per character (the
+// height is the font's in pixels) and a recorded page on it.
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/Texte.h"
+#include "print/framework/ImpressionCanevas.h"
+
+namespace brevanor::essai {
+
+class TMesureUnitaire : public IMesureTexte {
+ public:
+  std::int32_t Largeur(const TPoliceImp&, std::string_view texte) const override {
+    return static_cast<std::int32_t>(platform::NombreCaracteres(texte));
+  }
+  std::int32_t Hauteur(const TPoliceImp& police, std::string_view) const override { return std::abs(police.Hauteur); }
+};
+
+inline const TMesureUnitaire& MesureUnitaire() {
+  static const TMesureUnitaire mesure;
+  return mesure;
+}
+
+inline TPossede<TPageEnregistree> PageUnitaire(std::int32_t largeur = 1000, std::int32_t hauteur = 1000) {
+  return CreerPossede<TPageEnregistree>(MesureUnitaire(), largeur, hauteur);
+}
+
+}  // namespace brevanor::essai
