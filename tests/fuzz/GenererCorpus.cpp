@@ -14,6 +14,7 @@
 #include "ArticlesReseau.h"
 #include "Bases.h"
 #include "BasesZoK.h"
+#include "OptionsImpression.h"
 #include "../common/ParamAncien.h"
 #include "Flux.h"
 #include "Fuzz.h"
@@ -687,6 +688,23 @@ int main(int argc, char** argv) {
     std::string compte = section(defauts);
     compte[3] = 0x7F;
     Graine("choixinformationsplanning", compte);
+  }
+  // Print options: a bag of every node written with the defaults, one with changed values,
+  // and one whose values sit at the top without nodes.
+  for (bool change : {false, true}) {
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(fuzz::SacOptionsImpression(change).get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+  }
+  {
+    auto plat = CreerPossede<TProprietes>();
+    auto options = CreerPossede<TOptionsRapport>();
+    options->EcrireProprietes(*plat);
+    plat->Ajouter("ImageHTML.TailleDocumentPersonnaliseX", ValeurPropEntier(4000));
+    plat->Ajouter("DocumentImprimable", ValeurPropBooleen(0));
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(plat.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
   }
   fuzz::Ramasser();
   return 0;

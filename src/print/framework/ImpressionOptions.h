@@ -4,10 +4,12 @@
 // target, and their persisted form in property bags. Every value read back from a bag is
 // bounded (a bag is outside bytes): a font size outside 1 to 200 points, a margin outside 0
 // to 50 cm, an 8-bit code outside its values keep what the field held.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -122,8 +124,8 @@ class TOptionsCible : public TObject {
   bool DemanderConfirmation = false;
   std::int32_t SeuilConfirmation = 0;
 
-  virtual void LireProprietes(const TProprietes& sac) = 0;
-  virtual void EcrireProprietes(TProprietes& sac) const = 0;
+  virtual void LireProprietes(TProprietes& sac) = 0;
+  virtual void EcrireProprietes(TProprietes& sac) = 0;
   // Its keys in order, read or written (written into a bag that holds none of them).
   virtual void Echanger(TProprietes& sac, TSensEchange sens) = 0;
 };
@@ -146,8 +148,8 @@ class TOptionsCibleImprimante : public TOptionsCible {
   // The device's border from its physical offsets (device pixels), in centimetres.
   void LireMargesPhysiques(const TConvertisseurUnitesImp& c, std::int32_t decalageX, std::int32_t decalageY);
 
-  void LireProprietes(const TProprietes& sac) override;
-  void EcrireProprietes(TProprietes& sac) const override;
+  void LireProprietes(TProprietes& sac) override;
+  void EcrireProprietes(TProprietes& sac) override;
   void Echanger(TProprietes& sac, TSensEchange sens) override;
 };
 
@@ -159,8 +161,8 @@ class TOptionsCibleImage : public TOptionsCible {
   TRenduImage RenduImage;
 
   // The picture keys are read inside the node "ImageHTML" when the bag holds one.
-  void LireProprietes(const TProprietes& sac) override;
-  void EcrireProprietes(TProprietes& sac) const override;
+  void LireProprietes(TProprietes& sac) override;
+  void EcrireProprietes(TProprietes& sac) override;
   void Echanger(TProprietes& sac, TSensEchange sens) override;
 
  protected:
@@ -178,7 +180,7 @@ class TOptionsCibleEmail : public TOptionsCibleImage {
   std::uint8_t TypeDocument = 1;  // 0 HTML, 1 PDF
 
   // Neither attached nor shown in the body: attached.
-  void LireProprietes(const TProprietes& sac) override;
+  void LireProprietes(TProprietes& sac) override;
   void Echanger(TProprietes& sac, TSensEchange sens) override;
 };
 
@@ -216,8 +218,8 @@ class TOptionsRapport : public TObject {
   TGouttieres Gouttieres{1.0, 1.0};
   bool AvecMention = true;
 
-  virtual void LireProprietes(const TProprietes& sac);
-  virtual void EcrireProprietes(TProprietes& sac) const;
+  virtual void LireProprietes(TProprietes& sac);
+  virtual void EcrireProprietes(TProprietes& sac);
   void Echanger(TProprietes& sac, TSensEchange sens);
 };
 
@@ -237,8 +239,8 @@ class TOptionsImprimable : public TObject {
   TPoliceImpression PoliceCommentaire{8, 3, "Arial"};
   TMargeVerticale MargeEnTetePage{0.05};
 
-  virtual void LireProprietes(const TProprietes& sac);
-  virtual void EcrireProprietes(TProprietes& sac) const;
+  virtual void LireProprietes(TProprietes& sac);
+  virtual void EcrireProprietes(TProprietes& sac);
   // Subclasses add their keys after these.
   virtual void Echanger(TProprietes& sac, TSensEchange sens);
 

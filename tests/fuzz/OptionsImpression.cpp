@@ -1,0 +1,92 @@
+// Print options read from any property bag (its TLV image): the report's, a printable's and
+// every target's, each from its node or, without one, from the bag itself. What is read is
+// bounded, and written then read again it writes the same keys and values.
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "Fuzz.h"
+#include "OptionsImpression.h"
+#include "platform/Flux.h"
+#include "ui/kit/models/SauvegardeurProprietes.h"
+
+namespace {
+
+using namespace brevanor;
+
+std::vector<std::uint8_t> optionsImage(const TProprietes& sac) {
+  platform::TFluxMemoire f;
+  TSauvegardeurTLV::EcrireTLV(&sac, f);
+  return f.Octets();
+}
+
+bool optionsPoliceBornee(const TPoliceImpression& p) {
+  return p.TailleSouhaitee >= TaillePoliceMinImp && p.TailleSouhaitee <= TaillePoliceMaxImp &&
+         p.TailleMin >= TaillePoliceMinImp && p.TailleMin <= TaillePoliceMaxImp;
+}
+
+bool optionsMargesBornees(const TMargesBase& m) {
+  for (double v : m.Valeurs)
+    if (!(v >= 0 && v <= m.ValeurMax())) return false;
+  return true;
+}
+
+// Reads the options from the node (or the bag), then checks that writing and reading back
+// gives the same image.
+template <class T>
+T* optionsLire(TProprietes& sac, std::string_view noeud, TPossede<T>& options) {
+  options = CreerPossede<T>();
+  TProprietes* source = &sac;
+  TypeValeurProp v;
+  try {
+    if (sac.Trouver(noeud, v) && v.Genre() == tvProprietes) source = v.Proprietes();
+    options->LireProprietes(*source);
+  } catch (const EExceptionPropriete&) {
+    return nullptr;  // a value of another kind, or a path through a value
+  }
+  auto ecrit = CreerPossede<TProprietes>();
+  options->EcrireProprietes(*ecrit);
+  auto relu = CreerPossede<T>();
+  relu->LireProprietes(*ecrit);
+  auto reecrit = CreerPossede<TProprietes>();
+  relu->EcrireProprietes(*reecrit);
+  if (optionsImage(*ecrit) != optionsImage(*reecrit)) std::abort();
+  return options.get();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+  fuzz::Demarrer();
+  auto sac = CreerPossede<TProprietes>();
+  platform::TFluxMemoire flux(std::vector<std::uint8_t>(donnees, donnees + taille));
+  try {
+    (void)TSauvegardeurTLV::LireTLV(*sac, flux);
+  } catch (const EExceptionPropriete&) {
+  } catch (const platform::EErreurFlux&) {
+  }
+  TPossede<TOptionsRapport> rapport;
+  if (auto* r = optionsLire(*sac, fuzz::NoeudsOptionsImpression[0], rapport)) {
+    if (r->Orientation > 1 || !optionsPoliceBornee(r->PolicePied) || !optionsMargesBornees(r->Marges)) std::abort();
+  }
+  TPossede<TOptionsImprimable> imprimable;
+  if (auto* i = optionsLire(*sac, fuzz::NoeudsOptionsImpression[1], imprimable)) {
+    if (!optionsPoliceBornee(i->Police) || !optionsPoliceBornee(i->PoliceCommentaire) ||
+        !optionsPoliceBornee(i->RenduTitre.Police))
+      std::abort();
+  }
+  TPossede<TOptionsCibleImprimante> imprimante;
+  (void)optionsLire(*sac, fuzz::NoeudsOptionsImpression[2], imprimante);
+  TPossede<TOptionsCiblePDF> pdf;
+  if (auto* p = optionsLire(*sac, fuzz::NoeudsOptionsImpression[3], pdf)) {
+    if (p->RenduImage.Largeur > TRenduImage::LargeurMax || p->RenduImage.Hauteur < TRenduImage::HauteurMin ||
+        p->RenduImage.Format > 3)
+      std::abort();
+  }
+  TPossede<TOptionsCibleEmail> mail;
+  if (auto* m = optionsLire(*sac, fuzz::NoeudsOptionsImpression[4], mail)) {
+    if (!m->DocumentImprimable && !m->ApercuDansEditeur) std::abort();
+  }
+  fuzz::Ramasser();
+  return 0;
+}

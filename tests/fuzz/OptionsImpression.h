@@ -1,0 +1,42 @@
+#pragma once
+// The print options' bags, for their fuzz target and its seeds: the nodes where the report,
+// its first printable and the targets keep their options, and a bag written by their writers.
+#include <string_view>
+
+#include "print/framework/ImpressionOptions.h"
+
+namespace fuzz {
+
+inline constexpr std::string_view NoeudsOptionsImpression[] = {"OptionsRapport", "Imprimable1.OptionsImprimable",
+                                                             "OptionsCibleImprimante", "OptionsCiblePDF",
+                                                             "OptionsCibleMailImprimante"};
+
+// Every options object writes into its node; changed gives values other than the defaults.
+inline brevanor::TPossede<brevanor::TProprietes> SacOptionsImpression(bool change) {
+  using namespace brevanor;
+  auto sac = CreerPossede<TProprietes>();
+  const auto noeud = [&](std::string_view nom) {
+    sac->Ajouter(nom, ValeurPropProprietes(CreerPossede<TProprietes>()));
+    return sac->Lire(nom).Proprietes();
+  };
+  auto rapport = CreerPossede<TOptionsRapport>();
+  auto imprimable = CreerPossede<TOptionsImprimable>();
+  auto imprimante = CreerPossede<TOptionsCibleImprimante>();
+  auto pdf = CreerPossede<TOptionsCiblePDF>();
+  auto mail = CreerPossede<TOptionsCibleEmail>();
+  if (change) {
+    rapport->Orientation = 0, rapport->LignesPied = {"Pied", "Deux"}, rapport->Marges = TMarges(2, 3, 4, 5);
+    imprimable->GestionRenvois = 2, imprimable->Police = TPoliceImpression(10, 4, "Times");
+    imprimante->FormatPapier = 9, imprimante->NoirEtBlanc = true;
+    pdf->RenduImage.Format = 3, pdf->UnDocumentParRessource = true;
+    mail->ApercuDansEditeur = true, mail->DocumentImprimable = false;
+  }
+  rapport->EcrireProprietes(*noeud(NoeudsOptionsImpression[0]));
+  imprimable->EcrireProprietes(*noeud(NoeudsOptionsImpression[1]));
+  imprimante->EcrireProprietes(*noeud(NoeudsOptionsImpression[2]));
+  pdf->EcrireProprietes(*noeud(NoeudsOptionsImpression[3]));
+  mail->EcrireProprietes(*noeud(NoeudsOptionsImpression[4]));
+  return sac;
+}
+
+}  // namespace fuzz
