@@ -59,11 +59,4 @@ class TConvertisseurUnitesImp : public TObject {
   std::int32_t peripheriqueX_, peripheriqueY_, ecranX_, ecranY_;
 };
 
-// What the application keeps for printing: the converter of the run under way, none outside a
-// run. A run makes it from its target and frees it at its end; code that converts outside a
-// run makes a converter of its own.
-struct TContexteImpression {
-  TPossede<TConvertisseurUnitesImp> Convertisseur;
-};
-
 }  // namespace brevanor

@@ -1,0 +1,41 @@
+#pragma once
+// What the application keeps for printing: the converter of the run under way (none outside
+// a run: a run makes it from its target and frees it at its end; code that converts outside
+// a run makes a converter of its own), the message box that reports a run's errors, and the
+// user's stop (the wait box of a run, through a small interface of our own).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "print/framework/ImpressionUnites.h"
+
+namespace brevanor {
+
+// A message box with an OK button: its text and its caption (empty: none).
+using TAfficherMessageImp = std::function<void(const std::string& texte, const std::string& titre)>;
+
+// The wait box of a run, as the report drives it.
+class IProgressionImpression {
+ public:
+  virtual bool EstInterrompu() = 0;
+  virtual void SetMessage(const std::string& texte) = 0;
+  virtual void SetTexteInfoProgression(const std::string& texte) = 0;
+  virtual void SetValeur(std::uint32_t v) = 0;
+  virtual void SetValeurMin(std::uint32_t v) = 0;
+  virtual void SetValeurMax(std::uint32_t v) = 0;
+  virtual void Avancer(std::uint32_t pas) = 0;
+  virtual void Afficher() = 0;
+  virtual void Masquer() = 0;
+  // Lets the pending events through, so that a stop asked for is seen.
+  virtual void TraiterMessagesEnAttente() = 0;
+
+ protected:
+  ~IProgressionImpression() = default;
+};
+
+struct TContexteImpression {
+  TPossede<TConvertisseurUnitesImp> Convertisseur;
+  TAfficherMessageImp AfficherMessage;
+};
+
+}  // namespace brevanor
