@@ -204,6 +204,14 @@ void TOptionsRapport::Echanger(TProprietes& sac, TSensEchange sens) {
   Marges.EchangerCote(sac, "Page.Marges.Droite", 2, sens);
   PolicePied.Echanger(sac, "PolicePied", sens);
 }
+bool TOptionsRapport::AEnTete() const {
+  const auto rempli = [](const std::string& t) {
+    return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
+  };
+  return EnteteDate || EnteteNumPage || (EnteteNomBase && rempli(TexteBase)) ||
+         (EnteteNomEtablissement && rempli(TexteEtablissement));
+}
+
 void TOptionsRapport::LireProprietes(TProprietes& sac) { Echanger(sac, seLire); }
 void TOptionsRapport::EcrireProprietes(TProprietes& sac) { Echanger(sac, seEcrire); }
 

@@ -221,6 +221,9 @@ class TOptionsRapport : public TObject {
   virtual void LireProprietes(TProprietes& sac);
   virtual void EcrireProprietes(TProprietes& sac);
   void Echanger(TProprietes& sac, TSensEchange sens);
+  // Whether the page header has content: the date, the page number, or a name asked for
+  // that is not blank.
+  bool AEnTete() const;
 };
 
 class TOptionsImprimable : public TObject {

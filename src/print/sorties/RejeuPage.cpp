@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "print/framework/ImpressionRapport.h"
 #include "ui/kit/Kit.h"
 
 namespace brevanor {
@@ -88,6 +89,21 @@ QImage PageEnImage(const TPageEnregistree& page, double echelle) {
   RejouerPage(p, page, echelle);
   p.end();
   return image;
+}
+
+bool ExporterPagePNG(const TRapport& rapport, std::int32_t n, QIODevice& flux) {
+  const TPageEnregistree* page = rapport.GetPage(n);
+  if (page == nullptr || !rapport.Contexte.Convertisseur) return false;
+  const TConvertisseurUnitesImp& c = *rapport.Contexte.Convertisseur;
+  const int l = std::max(1, c.PixelsVersEcranX(page->Largeur)), h = std::max(1, c.PixelsVersEcranY(page->Hauteur));
+  QImage image(l, h, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    p.scale(static_cast<double>(l) / std::max(page->Largeur, 1), static_cast<double>(h) / std::max(page->Hauteur, 1));
+    RejouerPage(p, *page);
+  }
+  return image.save(&flux, "PNG");
 }
 
 void TImageQtImp::Rendre(TColor fond, std::int32_t& largeur, std::int32_t& hauteur, TypeTableauPixels& pixels) const {

@@ -9,6 +9,7 @@
 #include "print/framework/ImpressionCanevas.h"
 #include "print/framework/ImpressionDessin.h"
 
+class QIODevice;
 class QPainter;
 
 namespace brevanor {
@@ -25,6 +26,11 @@ class TMesureTexteQt : public IMesureTexte {
 void RejouerPage(QPainter& p, const TPageEnregistree& page, double echelle = 1.0);
 // The page into an image of its size times the scale, on white.
 QImage PageEnImage(const TPageEnregistree& page, double echelle = 1.0);
+
+class TRapport;
+// Page n of a run, stretched to its size in screen pixels (the run's converter), written as a
+// PNG picture into the stream: whether it was (no page n, or no run, writes nothing).
+bool ExporterPagePNG(const TRapport& rapport, std::int32_t n, QIODevice& flux);
 
 // A picture to print: rendered on the background (its transparent parts show it).
 class TImageQtImp : public IImageImp {

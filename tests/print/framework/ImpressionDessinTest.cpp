@@ -204,6 +204,34 @@ TEST(DessinImp, FramesHatchingAndSquares) {
   EXPECT_EQ(carre, (TRect{37, 12, 62, 37}));
 }
 
+TEST(DessinImp, TurnedTextsAndDebugFrames) {
+  auto page = essai::PageUnitaire();
+  page->Police.Hauteur = -11;
+  EXPECT_EQ(TDessinImp::HauteurPoliceTournee(*page, {0, 0, 100, 0}, 0, "abc"), 0);
+  EXPECT_EQ(TDessinImp::HauteurPoliceTournee(*page, {0, 0, 100, 20}, 0, "abc"), -11);
+  // Upright (90 degrees) the box is the text's width, which one unit per character keeps:
+  // the size steps down to 1 point.
+  EXPECT_EQ(TDessinImp::HauteurPoliceTournee(*page, {0, 0, 100, 20}, 90, std::string(30, 'a')), -1);
+  EXPECT_EQ(page->Police.Hauteur, -11);
+  TDessinImp::DessinerTexteTourne(*page, {5, 10, 50, 40}, 45, "abc");
+  const TOperationImp& t = page->Operations().back();
+  EXPECT_EQ(t.Police.Orientation, 450);
+  EXPECT_TRUE(t.Decoupe);
+  EXPECT_EQ(t.Clip, (TRect{5, 10, 50, 40}));
+  EXPECT_EQ(t.Rect.Top, 29);  // bottom - font height
+
+  page->Stylo.Couleur = 0x111111;
+  TTraceDebug::CadreLibelle(*page, {0, 0, 200, 30}, "debug", 0xFF0000);
+  const auto& o = page->Operations();
+  EXPECT_EQ(o[o.size() - 2].Genre, TOperationImp::Ligne);
+  EXPECT_EQ(o[o.size() - 2].Stylo.Style, TStyleStylo::TiretPoint);
+  EXPECT_EQ(o.back().Genre, TOperationImp::Texte);
+  EXPECT_EQ(o.back().Police.Couleur, 0xFF0000u);
+  EXPECT_EQ(o.back().Police.Hauteur, -30);  // shrunk from 60 points to the rectangle
+  EXPECT_EQ(page->Stylo.Couleur, 0x111111u);
+  EXPECT_EQ(page->Police.Couleur, 0u);
+}
+
 TEST(DessinImp, FontResolutionKeepsThePoints) {
   TPoliceImp p;
   p.SetTaille(8);

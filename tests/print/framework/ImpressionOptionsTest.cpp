@@ -178,6 +178,19 @@ TEST(OptionsImpression, ValuesReadAreBounded) {
   EXPECT_THROW(options->LireProprietes(*sac), EExceptionProprieteTypeMismatch);
 }
 
+TEST(OptionsImpression, HeaderHasContent) {
+  auto o = CreerPossede<TOptionsRapport>();
+  EXPECT_TRUE(o->AEnTete());
+  o->EnteteDate = o->EnteteNumPage = false;
+  o->EnteteNomBase = true;
+  o->TexteBase = "  ";
+  EXPECT_FALSE(o->AEnTete());  // the names asked for are blank
+  o->TexteEtablissement = "Lycée";
+  EXPECT_TRUE(o->AEnTete());
+  o->EnteteNomEtablissement = false;
+  EXPECT_FALSE(o->AEnTete());
+}
+
 TEST(OptionsImpression, LengthsInPixels) {
   const TConvertisseurUnitesImp c(300, 300);
   TMarges m(2.54, 0.05, 1, 0.05);

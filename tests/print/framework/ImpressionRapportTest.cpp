@@ -302,6 +302,68 @@ TEST_F(RapportImpression, OptionsWrittenIntoTheirNodesAndReadBack) {
   EXPECT_THROW(rapport->LireOptions(*vide), EExceptionProprieteInexistante);
 }
 
+TEST_F(RapportImpression, ProgressStepsAndStops) {
+  struct TProgressionEssai : IProgressionImpression {
+    bool Stop = false;
+    std::uint32_t Valeur = 0, Max = 99, Pompes = 0;
+    bool EstInterrompu() override { return Stop; }
+    void SetMessage(const std::string&) override {}
+    void SetTexteInfoProgression(const std::string&) override {}
+    void SetValeur(std::uint32_t v) override { Valeur = v; }
+    void SetValeurMin(std::uint32_t) override {}
+    void SetValeurMax(std::uint32_t v) override { Max = v; }
+    void Avancer(std::uint32_t pas) override { Valeur += pas; }
+    void Afficher() override {}
+    void Masquer() override {}
+    void TraiterMessagesEnAttente() override { ++Pompes; }
+  } progression;
+  rapport->AvancerProgression();  // without a wait box: nothing
+  rapport->Progression = &progression;
+  rapport->InitialiserProgression(5);
+  rapport->AvancerProgression();
+  rapport->AvancerProgression();
+  EXPECT_EQ(progression.Max, 5u);
+  EXPECT_EQ(progression.Valeur, 2u);
+  EXPECT_EQ(progression.Pompes, 2u);
+  progression.Stop = true;
+  try {
+    rapport->AvancerProgression();
+    FAIL();
+  } catch (const EExceptionImpressionInterruption& e) {
+    EXPECT_STREQ(e.what(), "Interruption impression utilisateur");
+    EXPECT_TRUE(rapport->TraiterException());
+  }
+  EXPECT_TRUE(messages.empty());
+  rapport->Progression = nullptr;
+}
+
+TEST(Imprimable, MarginsAndShrinking) {
+  TRect r{0, 0, 100, 40};
+  TImprimable::Reduire(r, 0.5);
+  EXPECT_EQ(r, (TRect{25, 10, 75, 30}));
+  r = {0, 0, 10, 10};
+  TImprimable::Reduire(r, -2);  // sides that would cross stop on each other
+  EXPECT_EQ(r.Left, r.Right);
+
+  TContexteImpression contexte;
+  auto rapport = CreerPossede<TRapport>(contexte);
+  auto& i = *Creer<TImprimableEssai>(*rapport, std::vector<TElementEssai>{});
+  contexte.Convertisseur = CreerPossede<TConvertisseurUnitesImp>(254, 254);  // 0.04 cm: 4 px, 0.05 cm: 5 px
+  TRect sans;
+  i.RetirerMarges({0, 0, 100, 6}, true, sans, true);
+  EXPECT_EQ(sans, (TRect{4, 5, 96, 5}));
+  r = {0, 0, 100, 100};
+  i.AppliquerMarges(r);
+  EXPECT_EQ(r, (TRect{4, 5, 96, 95}));
+  TBlocImpression& b = *CreerPossede<TBlocImpression>().release();
+  TPossede<TBlocImpression> garde(&b);
+  auto page = essai::PageUnitaire();
+  page->Police.Hauteur = -20;
+  b.Initialiser(page.get(), {0, 0, 100, 100});
+  i.SetHauteurLigneTexte(b, 1.5);
+  EXPECT_EQ(b.HauteurLigne, 45);  // 1.5 x (20 + 5 + 5)
+}
+
 TEST(ListeDocuments, NamesAndPages) {
   TListeDocuments d;
   d.AjouterDocument("   ");

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFontInfo>
 #include <QImage>
+
+#include "print/framework/ImpressionRapport.h"
 
 #include "print/framework/ImpressionUnites.h"
 #include "print/sorties/RejeuPage.h"
@@ -87,6 +90,57 @@ TEST(RejeuPage, PicturesOnTheirBackgroundAndInGrey) {
   EXPECT_EQ(rendu.pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu);  // white stays white
   EXPECT_EQ(rendu.pixel(30, 10) & 0xFFFFFF, 0x4C4C4Cu);  // red becomes the grey 76
   EXPECT_TRUE(TImageQtImp(QImage()).Vide());
+}
+
+// A target of one page of 300 x 600 device pixels at 300 dpi, a black band over its top half.
+class TCibleRejeuEssai : public TCibleRapport {
+ public:
+  using TCibleRapport::TCibleRapport;
+  TPossede<TOptionsCible> CreerOptions() override { return CreerPossede<TOptionsCiblePDF>(); }
+  TTailleImp GetTaillePage() override {
+    Rapport->Zone = {300, 600};
+    return Rapport->Zone;
+  }
+  void RestaurerParametres() override {}
+  TTailleImp GetZoneImprimable() override { return {300, 600}; }
+  TPossede<TConvertisseurUnitesImp> CreerConvertisseurUnites() override {
+    return CreerPossede<TConvertisseurUnitesImp>(300, 300);
+  }
+  TPossede<TPageEnregistree> CreerPage() override { return CreerPossede<TPageEnregistree>(mesureQt(), 300, 600); }
+  bool LireParametres() override { return false; }
+  void EcrireParametres() override {}
+  bool Executer() override { return true; }
+};
+class TImprimableBande : public TImprimable {
+ public:
+  using TImprimable::TImprimable;
+  bool Fait = false;
+  bool DessinerBloc(TBlocImpression& bloc, bool) override {
+    TDessinImp::Remplir(*bloc.Canevas, {bloc.Rect.Left, bloc.Rect.Top, bloc.Rect.Right, bloc.Rect.Top + 300}, 0);
+    return true;
+  }
+  void Suivant() override { Fait = true; }
+  bool EstFini() override { return Fait; }
+};
+
+TEST(RejeuPage, PageExportedAsPngAtScreenSize) {
+  TContexteImpression contexte;
+  auto rapport = CreerPossede<TRapport>(contexte);
+  auto cible = CreerPossede<TCibleRejeuEssai>(rapport.get());
+  rapport->SetCible(cible.get(), 2);
+  Creer<TImprimableBande>(*rapport);
+  rapport->Preparer();
+  QBuffer flux;
+  flux.open(QIODevice::WriteOnly);
+  EXPECT_FALSE(ExporterPagePNG(*rapport, 2, flux));
+  ASSERT_TRUE(ExporterPagePNG(*rapport, 1, flux));
+  QImage png;
+  ASSERT_TRUE(png.loadFromData(flux.data(), "PNG"));
+  EXPECT_EQ(png.size(), QSize(96, 192));
+  EXPECT_TRUE(rejeuNoir(png, 48, 40));
+  EXPECT_TRUE(rejeuBlanc(png, 48, 150));
+  rapport->TerminerCible();
+  EXPECT_FALSE(ExporterPagePNG(*rapport, 1, flux));  // the run is over
 }
 
 }  // namespace
