@@ -13,10 +13,7 @@ BV_DEFINIR_CLASSE(TColonnesImprimable, TObject)
 BV_DEFINIR_CLASSE(TBlocImpression, TObject)
 
 namespace {
-constexpr TChaineDeRessource RS_EspaceInsuffisant{
-    "ImpressionBloc_RS_EspaceInsuffisant",
-    "La zone d'impression déterminée par les paramètres d'impression (taille de police, marges ...) n'est pas "
-    "suffisamment grande pour imprimer les grilles d'emplois du temps définies."};
+constexpr TChaineDeRessource RS_EspaceInsuffisant{"ImpressionBloc_RS_EspaceInsuffisant", "La zone d'impression déterminée par les paramètres d'impression (taille de police, marges ...) n'est pas suffisamment grande pour imprimer les grilles d'emplois du temps définies."};
 }  // namespace
 
 void TBlocImpression::Initialiser(TCanevasImp* canevas, const TRect& r) {

@@ -412,7 +412,12 @@ TEST(BlocImpression, CellsAndFrames) {
   b.AllerAuPied();
   EXPECT_EQ(b.BasUtilise(), 650);
   EXPECT_EQ(b.HauteurLigne, 50);
-  EXPECT_THROW(b.DessinerCadre({90, 200, 600, 700}, CoteContour), EExceptionImpressionAnnoncee);
+  try {
+    b.DessinerCadre({90, 200, 600, 700}, CoteContour);
+    FAIL();
+  } catch (const EExceptionImpressionAnnoncee& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("La zone d'impression déterminée par les paramètres", 0), 0u);
+  }
   b.DessinerCadre({90, 200, 600, 700}, 0);
   b.DessinerCadre({100, 200, 600, 700}, CoteHaut);
   EXPECT_EQ(page->Operations().size(), 1u);
