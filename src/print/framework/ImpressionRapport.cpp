@@ -18,7 +18,16 @@ namespace {
 
 constexpr TChaineDeRessource RS_InterruptionImpression{"ImpressionUtil_RS_InterruptionImpression",
                                                        "Interruption impression utilisateur"};
-constexpr const char* rapportBlocVerrouille = "Bloc verrouillé demandé pour impression";
+constexpr TChaineDeRessource RS_BlocVerrouille{"ImpressionRapport_RS_BlocVerrouille",
+                                               "Bloc verrouillé demandé pour impression"};
+constexpr TChaineDeRessource RS_HorsImpression{"ImpressionRapport_RS_HorsImpression", "Aucune impression en cours"};
+
+// An owned object replaced, unless the one given is the one held (then kept, owned once).
+template <class T>
+void rapportRemplacer(TPossede<T>& detenu, TPossede<T> nouveau) {
+  if (nouveau.get() == detenu.get()) (void)nouveau.release();
+  else detenu = std::move(nouveau);
+}
 
 std::string rapportTraduit(std::string_view cle) {
   std::string t;
@@ -92,10 +101,7 @@ void TImprimable::AvantDestruction() {
   Rapport.RetirerImprimable(this);
 }
 
-void TImprimable::SetOptions(TPossede<TOptionsImprimable> options) {
-  if (options.get() != options_.get()) options_ = std::move(options);
-  else (void)options.release();  // the object already held
-}
+void TImprimable::SetOptions(TPossede<TOptionsImprimable> options) { rapportRemplacer(options_, std::move(options)); }
 
 void TImprimable::DemanderBloc(bool, bool, std::uint8_t& drapeaux, TTailleImp& taille) {
   drapeaux = BlocHauteurEntiere;
@@ -297,10 +303,7 @@ TRapport& TRapport::SetCible(TCibleRapport* cible, std::uint8_t numero) {
   return *this;
 }
 
-void TRapport::SetOptions(TPossede<TOptionsRapport> options) {
-  if (options.get() != options_.get()) options_ = std::move(options);
-  else (void)options.release();  // the object already held
-}
+void TRapport::SetOptions(TPossede<TOptionsRapport> options) { rapportRemplacer(options_, std::move(options)); }
 
 void TRapport::Preparer() {
   cible_->Debuter();
@@ -351,7 +354,7 @@ TImprimable* TRapport::GetImprimable(std::int32_t i) const {
 }
 
 const TConvertisseurUnitesImp& TRapport::Convertisseur() const {
-  if (!Contexte.Convertisseur) throw EExceptionImpression("Aucune impression en cours");
+  if (!Contexte.Convertisseur) throw EExceptionImpression(TexteRessource(RS_HorsImpression));
   return *Contexte.Convertisseur;
 }
 
@@ -417,7 +420,7 @@ void TRapport::InitialiserCurseur() {
 bool TRapport::PageOccupee() const { return curseur_.X > Origine.X || curseur_.BasLigne > Origine.Y; }
 
 TBlocImpression* TRapport::ReserverBloc(TTailleImp taille, const TGouttieres* gouttieres, bool nouvelleLigne) {
-  if (verrouille_) throw EExceptionImpression(rapportBlocVerrouille);
+  if (verrouille_) throw EExceptionImpression(TexteRessource(RS_BlocVerrouille));
   curseurSauve_ = curseur_;
   const bool avecGouttieres = gouttieres != nullptr && Contexte.Convertisseur;
   const std::int32_t gh = avecGouttieres ? gouttieres->MargeEnPixels(0, *Contexte.Convertisseur) : 0;
