@@ -424,7 +424,11 @@ void TFicheExtractionRessource::DessinerElement(TZoKCustomList* liste, int ligne
   const bool rubriques = liste == ListeRubriques->ListeInterne();
   const auto& elements = rubriques ? ModeleDialogue->Rubriques() : ModeleDialogue->Parametres();
   const std::size_t n = static_cast<std::size_t>(ligne);
-  if (n >= elements.size()) return;
+  // The row an empty list keeps shows the list's ground.
+  if (n >= elements.size()) {
+    p->fillRect(VersQRect(rect), VersQColor(TBVSkinListe::CouleurFondSkinListe(liste)));
+    return;
+  }
   p->fillRect(VersQRect(rect), Qt::white);
   const bool coche = rubriques ? ModeleDialogue->RubriqueCochee(n) : ModeleDialogue->ParametreCoche(n);
   if (coche) {

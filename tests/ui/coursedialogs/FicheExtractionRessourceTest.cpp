@@ -28,6 +28,7 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/grid/GrilleSkin.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -140,6 +141,12 @@ TEST_F(FicheExtractionRessourceTest, LesProfesseursPeignentLaSemaineAEtCochentUn
   const TRect ligne = liste->RectangleDeCellule(0, static_cast<int>(ligneMaths));
   QTest::mouseClick(liste, Qt::LeftButton, {}, QPoint(ligne.Left + 40, (ligne.Top + ligne.Bottom) / 2));
   EXPECT_TRUE(Fiche->Modele().ParametreCoche(ligneMaths));
+  // The family chosen in the combo lists its heading.
+  EXPECT_TRUE(Fiche->Modele().Rubriques().empty());
+  Fiche->ComboBoxFamilles->setCurrentIndex(0);
+  EXPECT_EQ(Fiche->ListeRubriques->RowCount(), 1);
+  ASSERT_EQ(Fiche->Modele().Rubriques().size(), 1u);
+  EXPECT_EQ(Fiche->Modele().Rubriques()[0].Texte, "Sciences");
 
   const QImage image = Rendu(*Fiche, "ExtractionRessourceProfesseurs");
   const QRgb aqua = qRgb(0, 255, 255), bleu = qRgb(0, 0, 255);
