@@ -167,6 +167,17 @@ TEST_F(FicheExtractionRessourceTest, LesProfesseursPeignentLaSemaineAEtCochentUn
       }
     return n;
   };
+  // The brushes' pictures show their colour: light blue, blue and red bristles.
+  const auto teinte = [&](std::size_t pinceau, auto&& test) {
+    const QRect r(Fiche->Pinceaux[pinceau]->mapTo(Fiche.get(), QPoint(0, 0)), Fiche->Pinceaux[pinceau]->size());
+    for (int x = r.left(); x <= r.right(); ++x)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        if (test(image.pixelColor(x, y))) return true;
+    return false;
+  };
+  EXPECT_TRUE(teinte(0, [](const QColor& c) { return c.blue() > 200 && c.green() > 180 && c.red() < 100; }));
+  EXPECT_TRUE(teinte(1, [](const QColor& c) { return c.blue() > 200 && c.green() < 100 && c.red() < 100; }));
+  EXPECT_TRUE(teinte(2, [](const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }));
   EXPECT_GT(verts(static_cast<int>(ligneMaths)), 0);
   EXPECT_EQ(verts(ligneMaths == 0 ? 1 : 0), 0);
 }

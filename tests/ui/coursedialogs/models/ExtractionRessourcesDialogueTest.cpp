@@ -1,8 +1,8 @@
 // The resource extraction dialog's model on a school built through the product's orders: the
 // layout by genre, the brushes and the strokes over the two week halves, the ticked lists, the
 // shared brush and sheet context given back, and the criteria run through the resource
-// extraction walk (room groups, disciplines, headings, the limit, the resources' own
-// availabilities read for the free and unavailable cells).
+// extraction walk (room groups, disciplines, headings, the limit, the placed courses' weeks for
+// the occupied cells, the resources' own availabilities for the free and unavailable cells).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +12,8 @@
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "core/services/Qo.h"
+#include "model/courses/Cours.h"
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
@@ -23,6 +25,7 @@
 #include "model/timetable/Disponibilite.h"
 #include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/MarquesExtraction.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/TableGenre.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
@@ -314,6 +317,46 @@ TEST_F(ExtractionRessourcesDialogueTest, LesCasesLibresEtIndisponiblesLisentLesD
   d->Relacher();
   ASSERT_EQ(d->Cellule(0, {0, 2}), PinceauLibre);
   EXPECT_EQ(Extraire(*d, 0, profs), (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(ExtractionRessourcesDialogueTest, LesCasesOccupeesLisentLaSemaineDuCoursPlace) {
+  // A second school with one course, placed by hand at place 1 (day 0, step 1).
+  TContexteApplication autre{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* b = essai::OuvrirBaseProduitEssai(autre, Dossier / "cours.ZOK");
+  ASSERT_NE(b, nullptr);
+  essai::TEcoleConstruite e;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(b, essai::DescriptionEcoleSimple(1, 1, 2, 1, 1), e)) << e.Erreur;
+  ASSERT_EQ(e.Cours.size(), 1u);
+  const std::vector<std::uint32_t> profs =
+      TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(b, e.Cours[0], 0, TypeDomaineHebdomadaire::AnneeEntiere());
+  ASSERT_EQ(profs.size(), 1u);
+  const auto placer = [&](std::uint8_t periode) {
+    TypeCours c;
+    ASSERT_TRUE(TCours::Lire(b, e.Cours[0], c));
+    c.Etat = EC_Pose;
+    c.Place = 1;
+    c.Duree = 1;
+    c.Periode = periode;
+    ASSERT_TRUE(TypeQo::Modifier(TCours::Table(b)->Curseur(), e.Cours[0], &c));
+  };
+  TContexteDialoguesCours s;
+  TExtractionRessourcesDialogue d(b, ExtractionProfesseurs, s, false);
+  (void)d.ActionnerPinceau(PinceauOccupe);
+  d.ChoisirSemaines(PeindreSemaineB);
+  ASSERT_TRUE(d.Appuyer({0, 1}));
+  d.Relacher();
+  ASSERT_EQ(d.Cellule(0, {0, 1}), 0u);
+  const auto extrait = [&] {
+    TEmploiDuTempsSimpleBase simple(b);
+    EXPECT_TRUE(ExtraireRessourcesSelonCriteres(b, d.Criteres(0), simple));
+    return EstExtraitGenre(b, ExtractionProfesseurs, profs[0]);
+  };
+  placer(PS_SemaineAB);  // a weekly course counts on either half
+  EXPECT_TRUE(extrait());
+  placer(PS_SemaineA);  // a week-A course only on the week-A half
+  EXPECT_FALSE(extrait());
+  placer(PS_SemaineB);
+  EXPECT_TRUE(extrait());
 }
 
 }  // namespace
