@@ -253,6 +253,7 @@ void TExtractionRessourcesDialogue::ChoisirFamille(int rang) {
   Famille = 0;
   if (rang < 0 || static_cast<std::size_t>(rang) >= ListeFamilles.size()) return;
   Famille = ListeFamilles[static_cast<std::size_t>(rang)].Numero;
+  (void)PositionnerFamille(BaseDialogue, static_cast<std::uint32_t>(rang) + 1, extrGenreFamille(GenreDialogue));
   TNetGenre* table = TableSousFamille(BaseDialogue);
   for (const std::uint32_t n : SousFamillesDeFamille(BaseDialogue, Famille)) {
     TypeSousFamille sf;

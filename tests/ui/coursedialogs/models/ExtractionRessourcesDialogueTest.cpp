@@ -281,13 +281,16 @@ TEST_F(ExtractionRessourcesDialogueTest, LesRubriquesDeLaFamilleChoisieFiltrentL
   const std::uint32_t seconde = NumeroCourantTable(TableSousFamille(base));
   ASSERT_TRUE(CreerSousFamille(base, "Premiere", niveaux, &r));
   ASSERT_TRUE(AssocierSousFamilleAElement(base, seconde, ecole.Classes[1], &r));
+  ASSERT_TRUE(CreerFamille(base, "Zones", 4, &r));  // current now
 
   auto d = Dialogue(ExtractionClasses);
   EXPECT_TRUE(d->Disposition().Familles);
-  ASSERT_EQ(d->Familles().size(), 1u);
+  ASSERT_EQ(d->Familles().size(), 2u);
   EXPECT_EQ(d->Familles()[0].Texte, "Niveaux");
+  EXPECT_EQ(d->Familles()[1].Texte, "Zones");
   EXPECT_TRUE(d->Rubriques().empty());  // until a family is chosen
   d->ChoisirFamille(0);
+  EXPECT_EQ(NumeroCourantTable(TableFamille(base)), niveaux);  // made current
   ASSERT_EQ(d->Rubriques().size(), 2u);
   EXPECT_EQ(d->Rubriques()[0].Texte, "Premiere");  // in name order
   EXPECT_FALSE(d->Criteres(0).FiltreRubriques);
