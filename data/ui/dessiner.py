@@ -783,7 +783,10 @@ def pinceau(couleur, fonce):
 
 for nom, couleur, fonce in (("PinceauRouge", (230, 30, 30, 255), (130, 10, 10, 255)),
                             ("PinceauOrange", (250, 150, 20, 255), (160, 85, 0, 255)),
-                            ("PinceauVert", (40, 180, 50, 255), (15, 95, 20, 255))):
+                            ("PinceauVert", (40, 180, 50, 255), (15, 95, 20, 255)),
+                            # The resource extraction's brushes: free light blue, occupied blue.
+                            ("PinceauBleuClair", (60, 220, 235, 255), (0, 120, 140, 255)),
+                            ("PinceauBleu", (40, 60, 235, 255), (10, 20, 120, 255))):
     l, p = bande(pinceau(couleur, fonce)())
     png(os.path.join(ICI, "images", nom + ".png"), l, T, p)
 

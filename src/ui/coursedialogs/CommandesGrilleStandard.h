@@ -26,6 +26,8 @@ class TCommandesDialoguesCoursFenetres : public ICommandesDialoguesCours {
   // s86-b
   // s86-c
   // s86-d
+  // The resource extraction dialog of the current tab's resource genre, over the main base.
+  bool DefinirExtractionRessources(const TCommandeMenu& c) override;
 
   // The dialog's modal run (OuvrirGrilleStandard unless replaced): the base, the resource kind
   // (teachers 0, classes 2), the shared tool and the consultation flag; its modal result.
