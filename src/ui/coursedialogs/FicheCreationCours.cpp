@@ -1,6 +1,7 @@
 #include "ui/coursedialogs/FicheCreationCours.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -23,6 +24,8 @@
 #include "model/reference/TypesDispo.h"
 #include "model/reference/year/DomainesAnnee.h"
 #include "model/reference/year/Periodes.h"
+#include "model/settings/DemiPensionAcces.h"
+#include "model/settings/Reglages.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/precisions/SaisiePrecision.h"
 #include "model/timetable/relations/DomaineAffiche.h"
@@ -104,19 +107,32 @@ class TClicLabelCreation : public QObject {
   std::function<void()> Clic;
 };
 
-// Delete on a list of the multi-list takes its selected row out of the sheet.
-class TToucheListeCreation : public QObject {
+// On an inner list of the multi-list: its title row painted over the kit's creation label once
+// the list has painted; Delete takes its selected row out of the sheet.
+class TFiltreListeCreation : public QObject {
  public:
-  TToucheListeCreation(QObject* parent, std::function<void()> supprimer)
-      : QObject(parent), Supprimer(std::move(supprimer)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Delete) return false;
-    ProtegerGestionnaire(Supprimer);
+  TFiltreListeCreation(QObject* parent, std::function<void(QPainter&, TZoKCustomList*, const TRect&)> titre,
+                       std::function<void()> supprimer)
+      : QObject(parent), Titre(std::move(titre)), Supprimer(std::move(supprimer)) {}
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+      ProtegerGestionnaire(Supprimer);
+      return true;
+    }
+    auto* l = dynamic_cast<TZoKCustomList*>(objet);
+    if (EnCours || e->type() != QEvent::Paint || l == nullptr || l->FixedRows() < 1) return false;
+    EnCours = true;  // the list's own painting first
+    (void)QCoreApplication::sendEvent(l, e);
+    EnCours = false;
+    QPainter p(l);
+    Titre(p, l, l->RectangleDeCellule(0, 0));
     return true;
   }
 
  private:
+  std::function<void(QPainter&, TZoKCustomList*, const TRect&)> Titre;
   std::function<void()> Supprimer;
+  bool EnCours = false;
 };
 
 TNetBase* creationBase(TContexteDialoguesCours& contexte) { return contexte.Base; }
@@ -334,6 +350,10 @@ void TFicheCreation::ConstruireCaracteristiques(int gauche) {
   ligne("LabelDuree", "FicCreatDuree", "ComboBoxDuree", 18, LabelDuree, ComboBoxDuree);
   ligne("LabelFrequence", "FicCreatFrequence", "ComboBoxFrequence", 42, LabelFrequence, ComboBoxFrequence);
   ligne("LabelSite", "FicCreatSites", "ComboBoxSite", 66, LabelSite, ComboBoxSite);
+  // The duration of one sequence of the base.
+  if (const TypeInfosBase* infos =
+          base != nullptr && base->Contexte() != nullptr ? InfosBases(*base->Contexte(), base->GetNumero()) : nullptr)
+    m.ItemDuree = static_cast<int>(std::max<std::uint32_t>(infos->PasParSequence(), 1)) - 1;
   for (std::uint32_t n = 1; n <= PasParJour; ++n)
     ComboBoxDuree->addItem(DureesKit().FormaterNombreDePas(static_cast<int>(n)));
   ComboBoxDuree->setCurrentIndex(std::clamp(m.ItemDuree, 0, static_cast<int>(PasParJour) - 1));
@@ -362,6 +382,7 @@ void TFicheCreation::ConstruireCaracteristiques(int gauche) {
 
 void TFicheCreation::ConstruireListes(int gauche) {
   TCreationCours& m = *Etat;
+  TNetBase* base = creationBase(Contexte);
   const QRect zone = contentsRect();
   const int haut = zone.top() + creationHauteurHaut;
   PanelFicheCreation = creationControle<TBVSkinGroupBox>(
@@ -370,12 +391,16 @@ void TFicheCreation::ConstruireListes(int gauche) {
   MultiListesCreation = creationControle<TBVMultiListes>(
       PanelFicheCreation, "MultiListesCreation", QRect(8, 20, creationLargeurMilieu - 16, creationHauteurListes - 28));
   MultiListesCreation->SetListCount(static_cast<int>(NombreListesFicheCours));
+  MultiListesCreation->SupprimerColonnes();
+  MultiListesCreation->SetDefaultRowHeight(15);
+  MultiListesCreation->SetZoKOptions(AvecCreation | AvecSuppression | AvecModification);
+  MultiListesCreation->SetOptions(goFixedVertLine | goVertLine | goThumbTracking);
   const TPeintreCellule cellule = [this](TZoKCustomList* l, int, int ligne, TListZoKDrawState, TRect& rect) {
     QPainter* p = l->Canevas();
     const int liste = MultiListesCreation->IndiceListe(l);
     if (p == nullptr || liste < 1) return;
-    const TypeElementFicheCours* e =
-        ElementDeListeFicheCours(static_cast<std::uint32_t>(ligne + 1), static_cast<std::uint8_t>(liste - 1), Etat->Fiche);
+    const TypeElementFicheCours* e = ElementDeListeFicheCours(static_cast<std::uint32_t>(std::max(ligne, 0) + 1),
+                                                              static_cast<std::uint8_t>(liste - 1), Etat->Fiche);
     if (e == nullptr) return;
     TNetBase* base = creationBase(Contexte);
     std::string texte;
@@ -394,18 +419,21 @@ void TFicheCreation::ConstruireListes(int gauche) {
     p->setFont(PoliceKit("Arial", 7, true));
     DessinerTexteCelluleSansFond(*p, rect, 2, 1, QString::fromStdString(texte), 0);
   };
-  const TPeintreCellule titre = [this](TZoKCustomList* l, int, int, TListZoKDrawState, TRect& rect) {
-    QPainter* p = l->Canevas();
+  const auto titre = [this](QPainter& p, TZoKCustomList* l, const TRect& rect) {
     const int liste = MultiListesCreation->IndiceListe(l);
-    if (p == nullptr || liste < 1) return;
+    if (liste < 1) return;
+    const QRect zone(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
+    p.setClipRect(zone);
+    p.fillRect(zone, VersQColor(l->CreateColor()));
+    p.setPen(VersQColor(l->CouleurTexteCreation()));
     TRect texte = rect;
     if (liste > 1) {
       const QImage ajout = ImageParNom("+AjoutItem");
-      p->drawImage(rect.Left + 1, rect.Top + (rect.Hauteur() - ajout.height()) / 2, ajout);
+      p.drawImage(rect.Left + 1, rect.Top + (rect.Hauteur() - ajout.height()) / 2, ajout);
       texte.Left += ajout.width() + 2;
     }
-    p->setFont(PoliceKit("Arial", 7, false));
-    DessinerTexteCelluleSansFond(*p, texte, 2, 1, creationTexte(creationTitres[static_cast<std::size_t>(liste - 1)]), 0);
+    p.setFont(PoliceKit("Arial", 7, false));
+    DessinerTexteCelluleSansFond(p, texte, 2, 1, creationTexte(creationTitres[static_cast<std::size_t>(liste - 1)]), 0);
   };
   const TRappelEdition rappel = [this](TZoKCustomList* l, int, int, bool& continuer, TypeToucheDeValidation&) {
     continuer = false;
@@ -413,10 +441,10 @@ void TFicheCreation::ConstruireListes(int gauche) {
     if (liste >= 1) ProtegerGestionnaire([&] { GererListe(liste); });
   };
   MultiListesCreation->AjouterColonne("1", creationLargeurMilieu - 16 - TBVSkinListe::HauteurAscenseurListe(), rappel,
-                                      cellule, titre, titre);
+                                      cellule);
   for (int i = 1; i <= MultiListesCreation->ListCount(); ++i) {
     TBVMListe* l = MultiListesCreation->Liste(i);
-    l->ListeInterne()->installEventFilter(new TToucheListeCreation(l, [this, i] {
+    l->ListeInterne()->installEventFilter(new TFiltreListeCreation(l, titre, [this, i] {
       TBVMListe* liste = MultiListesCreation->Liste(i);
       if (liste != nullptr && liste->NombreLignesSelectionnees() > 0)
         SupprimerLigne(i, static_cast<std::uint32_t>(liste->LigneSelectionnee(1) + 1));
@@ -426,6 +454,12 @@ void TFicheCreation::ConstruireListes(int gauche) {
       this, "CheckBoxInterClasse", QRect(zone.left() + gauche + 8, haut + creationHauteurListes + 8, creationLargeurMilieu - 8, 19));
   CheckBoxInterClasse->SetCaption(creationTexte("FicCreatInterclasses"));
   CheckBoxInterClasse->setToolTip(creationTexte("FicCreatInterclassesHint"));
+  // Shown when the breaks between classes give one in the morning or the afternoon.
+  const TypeInfosBase* infos =
+      base != nullptr && base->Contexte() != nullptr ? InfosBases(*base->Contexte(), base->GetNumero()) : nullptr;
+  const bool interClasse = infos != nullptr && (AvecInterClasse(infos->InterClasse, 1) || AvecInterClasse(infos->InterClasse, 2));
+  CheckBoxInterClasse->setVisible(interClasse);
+  m.InterClasse = m.InterClasse && interClasse;
   CheckBoxInterClasse->SetChecked(m.InterClasse);
   CheckBoxInterClasse->OnClick = [this](QWidget*) {
     Etat->InterClasse = CheckBoxInterClasse->Checked();
@@ -532,6 +566,8 @@ void TFicheCreation::ConstruireDisponibilites(int gauche) {
   GrilleCreation = TBVCustomGrille::Creer<TBVCustomGrille>(GroupBoxDisponibilite);
   GrilleCreation->setObjectName("GrilleCreation");
   PreparerGrilleSemaine(GrilleCreation, 0);
+  GrilleCreation->SetEpaisseurTitreColonnes(25);
+  GrilleCreation->SetEpaisseurTitreLignes(40);
   GrilleCreation->setGeometry(8, 48, creationLargeurDroite - 16, hauteur - 56);
   GrilleCreation->OnDrawCell = [this](QWidget*, QPainter& p, int col, int row, const TRect& r) {
     DessinerCellule(p, col, row, r);
@@ -609,6 +645,9 @@ void TFicheCreation::ActualiserListes() {
   MultiListesCreation->setUpdatesEnabled(false);
   for (std::size_t k = 0; k < NombreListesFicheCours; ++k)
     MultiListesCreation->SetNombreLignes(static_cast<int>(k) + 1, static_cast<int>(f.TailleListe[k]));
+  // The lists laid out again; a multi-list laid out before the window shows hides itself.
+  MultiListesCreation->Disposer();
+  MultiListesCreation->setVisible(true);
   MultiListesCreation->setUpdatesEnabled(true);
   MultiListesCreation->Invalider();
   BtnValider->setEnabled(Etat->CreationPermise());
