@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,31 @@ TEST_F(FicheCreationCoursTest, ThreeCopiesGiveThreeCoursesOnTheWholeYearWithTheP
                                                                          TypeDomaineHebdomadaire::AnneeEntiere()),
               (std::vector<std::uint32_t>{Ecole.Professeurs[0]}));
   }
+}
+
+TEST_F(FicheCreationCoursTest, Q1DrawsEveryWeekBHalfNeutralisedAndHFreesThemAgain) {
+  TFicheCreation& f = Ouvrir();
+  const auto moities = [&](const QImage& image, int colonne, int ligne) {
+    const QRect r = f.RectangleCellule(colonne, ligne);
+    return std::pair{image.pixel(r.left() + r.width() / 4, r.center().y()) | 0xFF000000u,
+                     image.pixel(r.left() + 3 * r.width() / 4, r.center().y()) | 0xFF000000u};
+  };
+  const QImage libre = KitTest::Rendu(f, "FicheCreationCoursH");
+  const auto [a0, b0] = moities(libre, 1, 2);
+  EXPECT_EQ(a0, b0);
+  f.ComboBoxFrequence->setCurrentIndex(2);  // "Q1"
+  f.ComboBoxFrequenceChange();
+  EXPECT_EQ(f.Modele().Frequence(), 0);
+  EXPECT_EQ(f.Modele().ChoixSemaine, 1);
+  const QImage q1 = KitTest::Rendu(f, "FicheCreationCoursQ1");
+  for (const auto& [c, l] : {std::pair{0, 0}, std::pair{1, 2}, std::pair{4, 5}}) {
+    const auto [a, b] = moities(q1, c, l);
+    EXPECT_EQ(a, a0) << c << " " << l;
+    EXPECT_EQ(b, qRgb(167, 49, 46)) << c << " " << l;
+  }
+  f.ComboBoxFrequence->setCurrentIndex(0);  // "H"
+  f.ComboBoxFrequenceChange();
+  EXPECT_EQ(moities(KitTest::Rendu(f, "FicheCreationCoursH"), 1, 2), std::pair(a0, b0));
 }
 
 TEST_F(FicheCreationCoursTest, MergedCoursesOnTwoSitesShowNoSiteAndOnOneSiteThatSite) {
