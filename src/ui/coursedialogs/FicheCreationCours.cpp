@@ -737,6 +737,13 @@ void TFicheCreation::BtnValiderClick() {
   if (TContexteFichesCours* k = ContexteFichesCours(); reussi && k != nullptr) {
     TTableauIndices nouveaux;
     for (const std::uint32_t n : Crees) (void)nouveaux.Inserer(n);
+    // The class and subject relations of the new courses, and of the merged ones.
+    k->GetAffichages().ActualiserRelationsClasseMatiere(nouveaux, false, {});
+    if (m.Mode == ModeFusionCours) {
+      TTableauIndices fusionnes;
+      for (const std::uint32_t n : m.Fusionnes) (void)fusionnes.Inserer(n);
+      k->GetAffichages().ActualiserRelationsClasseMatiere(fusionnes, false, {});
+    }
     AfficherCoursDansFiches(nouveaux, k->FicheGlobale);
     k->GetAffichages().ActualiserAffichages();
     k->GetAffichages().SignalerModification();

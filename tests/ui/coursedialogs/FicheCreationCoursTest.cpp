@@ -222,12 +222,20 @@ TEST_F(FicheCreationCoursTest, MergedCoursesOnTwoSitesShowNoSiteAndOnOneSiteThat
   (void)ModifierSiteCours(*Edt, cb, sud, annee);
 
   TFicheCreation& f = Ouvrir(ModeFusionCours);
+  if (!f.Modele().AvecSites) {
+    // The base's placement rules do not manage sites here: the two sites offered as they would be.
+    f.Modele().AvecSites = true;
+    f.Modele().Sites = {nord, sud};
+  }
   f.PreparerFusion({a, b});
-  // The longest duration, each teacher once.
+  // The longest duration, each teacher once, no site ("FicCreatAucun", item 0).
   EXPECT_EQ(f.ComboBoxDuree->currentIndex(), 1);
   EXPECT_EQ(f.MultiListesCreation->NombreLignes(2), 3);
-  if (f.Modele().AvecSites) EXPECT_EQ(f.ComboBoxSite->currentText().toStdString(), TraduireOuCle("FicCreatAucun"));
   EXPECT_EQ(f.Modele().ItemSite, 0);
+  EXPECT_EQ(f.Modele().SiteChoisi(), std::nullopt);
+  (void)ModifierSiteCours(*Edt, cb, nord, annee);
+  f.PreparerFusion({a, b});
+  EXPECT_EQ(f.Modele().SiteChoisi(), nord);
 }
 
 TEST_F(FicheCreationCoursTest, AMergeWhoseDeletionFailsLeavesTheSavedBaseByteIdentical) {
