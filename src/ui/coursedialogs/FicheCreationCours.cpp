@@ -15,6 +15,7 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Professeurs.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/TableGenre.h"
@@ -37,7 +38,11 @@
 #include "ui/coursedialogs/models/FicheCours.h"
 #include "ui/coursedialogs/models/ListesFicheCours.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/CreationCoursGrille.h"
 #include "ui/grid/PreparationGrille.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/DureesKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
@@ -680,6 +685,10 @@ void TFicheCreation::GererListe(int liste) {
     for (const auto& r : a.ChoisirRessourcesFiche(GenreDeListeFicheCours(numeroListe)))
       CreerElementFicheCours(r.Ressource, 0, r.Nombre, Etat->Fiche, numeroListe);
     a.MasquerSelectionRessourcesFiche();
+    if (numeroListe == ListeFicheProfesseurs && Etat->Mode == ModeCreationCours && creationBase(Contexte) != nullptr) {
+      TSourcePreRemplissageBase source(creationBase(Contexte));
+      DeduireMatiereFiche(Etat->Fiche, source);
+    }
   }
   ActualiserSyntheseFicheCours(Contexte, Etat->Fiche);
   NeutraliserSelonFrequence(Etat->Fiche.Places, Etat->Frequence());
@@ -699,6 +708,44 @@ void TFicheCreation::SupprimerLigne(int liste, std::uint32_t ligne) {
   if (numeroListe >= ListeFicheGroupes && numeroListe <= ListeFichePartiesDeClasse) ActualiserCalendrier();
   ActualiserListes();
   RedessinerGrille();
+}
+
+bool TFicheCreation::PreRemplir(std::uint8_t genreListe,
+                                const std::vector<std::pair<std::uint8_t, std::uint32_t>>& selection) {
+  TNetBase* base = creationBase(Contexte);
+  if (base == nullptr) return true;
+  // The default subject: the one teacher's, or on the rooms list the room reservation's.
+  std::uint32_t matiere = 0;
+  if (genreListe == GenreProfesseur && selection.size() == 1) {
+    matiere = TAccesProfesseurs::GetMatierePref(base, selection.front().second);
+  } else if (genreListe == GenreSalle) {
+    matiere = MatiereParLibelle(base, TraduireOuCle("WinConstMatiereReservationSalle"));
+    if (matiere == 0 || matiere == TMatiere::NumeroVide(base))
+      matiere = MatiereParLibelle(base, TraduireOuCle("WinConstMatiereNonDesignee"));
+  }
+  TSourcePreRemplissageBase source(base);
+  const TPreRemplissageCreation r = PreRemplirFicheCreation(Etat->Fiche, source, genreListe, selection, matiere);
+  if (r.CalendriersIncoherents) {
+    (void)AfficherMessage(false, TraduireOuCle("WinAffCoursCalendrierCoursIncohérent"),
+                          TraduireOuCle("WinAffCoursCreationCoursImpossible"), 0, MDBOk);
+    return false;
+  }
+  if (genreListe == GenreGroupe && (r.GroupeSansComposantes || !r.GroupeAvecComposantes)) {
+    (void)AfficherMessage(false, TraduireOuCle("FicCreatCreationImpossible"), std::string(), 0, MDBOk);
+    if (!r.GroupeAvecComposantes) return false;
+  }
+  ActualiserSyntheseFicheCours(Contexte, Etat->Fiche);
+  NeutraliserSelonFrequence(Etat->Fiche.Places, Etat->Frequence());
+  if (AvecPeriodes && r.Calendrier)
+    for (std::size_t i = 0; i < Etat->Periodes.Listes.size(); ++i)
+      if (Etat->Periodes.Listes[i].Calendrier == *r.Calendrier) {
+        Etat->Periodes.Choisie = static_cast<int>(i);
+        Etat->Periodes.SelectionnerDans(static_cast<int>(i), TypeDomaineHebdomadaire::AnneeEntiere());
+      }
+  ActualiserCalendrier();
+  ActualiserListes();
+  RedessinerGrille();
+  return true;
 }
 
 void TFicheCreation::PreparerFusion(const std::vector<std::uint32_t>& cours) {
@@ -760,8 +807,40 @@ void TFicheCreation::closeEvent(QCloseEvent* e) {
 
 // ---- Opening.
 
+namespace {
+
+// The list kind of the current display (teachers, groups, classes, rooms) and its selected
+// elements as the resources to add; none for another display.
+std::optional<std::uint8_t> creationSelectionCourante(std::vector<std::pair<std::uint8_t, std::uint32_t>>& selection) {
+  const std::uint8_t affichage = GenreAffichageCourant();
+  std::optional<std::uint8_t> genre;
+  switch (affichage) {
+    case 2: genre = GenreProfesseur; break;
+    case 3: genre = GenreClasse; break;
+    case 5: genre = GenreGroupe; break;
+    case 6: genre = GenreSalle; break;
+    default: return std::nullopt;
+  }
+  if (affichage >= NombreGenresAffichage) return std::nullopt;
+  TypeInfosListe& infos = SelectionsParGenre()[affichage];
+  if (!infos.RessourceDElement || infos.Selection.Nombre() == 0) return std::nullopt;
+  for (std::uint32_t i = 1; i <= infos.Selection.Nombre(); ++i) {
+    std::uint32_t n = 0, n2 = 0;
+    std::uint8_t g = 0, g2 = 0;
+    if (!infos.RessourceDElement(infos.Selection.Element(i), n, g, n2, g2)) continue;
+    selection.emplace_back(n2 != 0 ? g2 : g, n2 != 0 ? n2 : n);
+  }
+  return genre;
+}
+
+}  // namespace
+
 int OuvrirFicheCreationCours(TContexteDialoguesCours& contexte) {
   std::unique_ptr<TFicheCreation> fiche(TFicheCreation::Creer(contexte, ModeCreationCours));
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> selection;
+  if (const std::optional<std::uint8_t> genre = creationSelectionCourante(selection);
+      genre && !fiche->PreRemplir(*genre, selection))
+    return 2;
   return fiche->Executer();
 }
 

@@ -68,6 +68,10 @@ class TFicheCreation : public TBVSkinFormArrondie {
   void ChoisirPinceau(std::uint8_t pinceau);
   void ComboBoxFrequenceChange();
   void BtnValiderClick();
+  // The creation filled from the selected resources of a list (genre 0 teachers, 1 groups,
+  // 2 classes, 4 rooms): false when the dialog is not to be shown (incoherent calendars, or
+  // only groups without components), after its message.
+  bool PreRemplir(std::uint8_t genreListe, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& selection);
   // The merge fills the sheet with the course sheet's courses (before the show).
   void PreparerFusion(const std::vector<std::uint32_t>& cours);
   // The courses the last validation made.

@@ -4,8 +4,13 @@
 #include <memory>
 
 #include "engine/constraints/ZoKAnnuel.h"
+#include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Professeurs.h"
 #include "model/people/Salles.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/Transactions.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
@@ -277,6 +282,93 @@ std::uint32_t DureeMaxCours(TNetBase* base, const std::vector<std::uint32_t>& co
     if (TCours::Lire(base, n, c)) duree = std::max(duree, c.Duree);
   }
   return duree;
+}
+
+// ---- Pre-fill.
+
+std::uint32_t TSourcePreRemplissageBase::MatiereProfesseur(std::uint32_t professeur) {
+  return TAccesProfesseurs::GetMatierePref(Base, professeur);
+}
+bool TSourcePreRemplissageBase::MatiereVide(std::uint32_t matiere) {
+  return matiere == 0 || matiere == TMatiere::NumeroVide(Base);
+}
+std::uint32_t TSourcePreRemplissageBase::ClasseDePartie(std::uint32_t partie) {
+  return TAccesPartiesDeClasse::GetClasse(Base, partie);
+}
+std::uint32_t TSourcePreRemplissageBase::PartitionDePartie(std::uint32_t partie) {
+  return TAccesPartiesDeClasse::GetPartition(Base, partie);
+}
+bool TSourcePreRemplissageBase::GroupeAvecComposantes(std::uint32_t groupe) {
+  return !TAccesGroupes::ComposantesDeGroupe(Base, groupe).empty();
+}
+std::uint32_t TSourcePreRemplissageBase::Calendrier(std::uint8_t genre, std::uint32_t ressource) {
+  return TCalendrier::DeRessource(Base, genre, ressource);
+}
+
+void DeduireMatiereFiche(TypeFicheCours& fiche, ISourcePreRemplissage& source) {
+  if (fiche.TailleListe[ListeFicheMatieres] > 1) return;
+  std::optional<std::uint32_t> commune;
+  for (const TypeElementFicheCours& e : fiche.Elements) {
+    if (e.Liste != ListeFicheProfesseurs || ElementEstVide(e)) continue;
+    const std::uint32_t m = source.MatiereProfesseur(e.Numero);
+    if (commune && *commune != m) return;
+    commune = m;
+  }
+  if (commune && !source.MatiereVide(*commune)) CreerElementFicheCours(*commune, 0, 1, fiche, ListeFicheMatieres);
+}
+
+namespace {
+
+bool creationPresente(const TypeFicheCours& fiche, std::uint8_t liste, std::uint32_t numero) {
+  return std::any_of(fiche.Elements.begin(), fiche.Elements.end(),
+                     [&](const TypeElementFicheCours& e) { return e.Liste == liste && e.Numero == numero && numero != 0; });
+}
+
+}  // namespace
+
+TPreRemplissageCreation PreRemplirFicheCreation(TypeFicheCours& fiche, ISourcePreRemplissage& source,
+                                                std::uint8_t genreListe,
+                                                const std::vector<std::pair<std::uint8_t, std::uint32_t>>& selection,
+                                                std::uint32_t matiereDefaut) {
+  TPreRemplissageCreation r;
+  if (matiereDefaut != 0 && !source.MatiereVide(matiereDefaut) && fiche.TailleListe[ListeFicheMatieres] < 2)
+    CreerElementFicheCours(matiereDefaut, 0, 1, fiche, ListeFicheMatieres);
+  const auto calendrier = [&](std::uint8_t genre, std::uint32_t n) {
+    const std::uint32_t c = source.Calendrier(genre, n);
+    if (!r.Calendrier)
+      r.Calendrier = c;
+    else if (*r.Calendrier != c)
+      r.CalendriersIncoherents = true;
+  };
+  for (const auto& [genre, numero] : selection) {
+    if (numero == 0) continue;
+    if (genreListe == GenreClasse) {
+      const std::uint32_t classe = genre == GenrePartieDeClasse ? source.ClasseDePartie(numero) : numero;
+      calendrier(GenreClasse, classe);
+      if (creationPresente(fiche, ListeFicheClasses, classe)) continue;
+      // A class is left out when one of its parts is there; a part when a part of its class
+      // from another partition is there.
+      const bool partieGenante = std::any_of(fiche.Elements.begin(), fiche.Elements.end(), [&](const auto& e) {
+        return e.Liste == ListeFichePartiesDeClasse && !ElementEstVide(e) && source.ClasseDePartie(e.Numero) == classe &&
+               (genre != GenrePartieDeClasse || source.PartitionDePartie(e.Numero) != source.PartitionDePartie(numero));
+      });
+      if (partieGenante) continue;
+      const std::uint8_t liste = genre == GenrePartieDeClasse ? ListeFichePartiesDeClasse : ListeFicheClasses;
+      CreerElementFicheCours(numero, 0, 1, fiche, liste);
+    } else if (genreListe == GenreGroupe) {
+      if (!source.GroupeAvecComposantes(numero)) {
+        r.GroupeSansComposantes = true;
+        continue;
+      }
+      r.GroupeAvecComposantes = true;
+      calendrier(GenreGroupe, numero);
+      if (!creationPresente(fiche, ListeFicheGroupes, numero)) CreerElementFicheCours(numero, 0, 1, fiche, ListeFicheGroupes);
+    } else {
+      CreerElementFicheCours(numero, 0, 1, fiche, ListeDeGenreFicheCours(genre));
+    }
+  }
+  if (genreListe == GenreProfesseur) DeduireMatiereFiche(fiche, source);
+  return r;
 }
 
 TMemoireCreationCours& MemoireCreationCours(TContexteApplication& contexte) {

@@ -189,6 +189,53 @@ std::optional<std::uint32_t> SiteCommunCours(TNetBase* base, const std::vector<s
 // The longest duration of the courses, in grid steps (0 without course).
 std::uint32_t DureeMaxCours(TNetBase* base, const std::vector<std::uint32_t>& cours);
 
+// ---- The sheet filled at the opening from the current display's selection.
+// What the pre-fill reads of the base.
+class ISourcePreRemplissage {
+ public:
+  virtual ~ISourcePreRemplissage() = default;
+  virtual std::uint32_t MatiereProfesseur(std::uint32_t professeur) = 0;  // its preferred subject
+  virtual bool MatiereVide(std::uint32_t matiere) = 0;
+  virtual std::uint32_t ClasseDePartie(std::uint32_t partie) = 0;
+  virtual std::uint32_t PartitionDePartie(std::uint32_t partie) = 0;
+  virtual bool GroupeAvecComposantes(std::uint32_t groupe) = 0;
+  virtual std::uint32_t Calendrier(std::uint8_t genre, std::uint32_t ressource) = 0;  // 0 none
+};
+// The source over an open base.
+class TSourcePreRemplissageBase : public ISourcePreRemplissage {
+ public:
+  explicit TSourcePreRemplissageBase(TNetBase* base) : Base(base) {}
+  std::uint32_t MatiereProfesseur(std::uint32_t professeur) override;
+  bool MatiereVide(std::uint32_t matiere) override;
+  std::uint32_t ClasseDePartie(std::uint32_t partie) override;
+  std::uint32_t PartitionDePartie(std::uint32_t partie) override;
+  bool GroupeAvecComposantes(std::uint32_t groupe) override;
+  std::uint32_t Calendrier(std::uint8_t genre, std::uint32_t ressource) override;
+
+ private:
+  TNetBase* Base;
+};
+
+// A sheet without subject whose teachers all have the same subject (not the empty one) takes it.
+void DeduireMatiereFiche(TypeFicheCours& fiche, ISourcePreRemplissage& source);
+
+// What the pre-fill found.
+struct TPreRemplissageCreation {
+  bool CalendriersIncoherents = false;  // two classes or groups of different calendars
+  bool GroupeSansComposantes = false;   // a selected group was left out
+  bool GroupeAvecComposantes = false;   // a selected group was added
+  std::optional<std::uint32_t> Calendrier;  // the first calendar met
+};
+// Adds the selected resources of the display's genre (0 teachers, 1 groups, 2 classes (a class
+// or one of its parts, genre 3), 4 rooms) to the sheet after the default subject (0 none): a
+// class is left out when it or one of its parts is already there, a part when its class is there
+// or a part of its class from another partition; a group only when it has components and is not
+// there yet; on the teachers list the subject is then deduced.
+TPreRemplissageCreation PreRemplirFicheCreation(TypeFicheCours& fiche, ISourcePreRemplissage& source,
+                                                std::uint8_t genreListe,
+                                                const std::vector<std::pair<std::uint8_t, std::uint32_t>>& selection,
+                                                std::uint32_t matiereDefaut);
+
 // What the dialog remembers for the whole run of the program (the inter-class choice), in
 // the application context.
 struct TMemoireCreationCours : TContexteApplication::IExtension {

@@ -185,6 +185,56 @@ TEST(CreationCoursFiche, AFreshSheetHasSixEmptyRowsAndCreationNeedsASubjectAndAR
   EXPECT_FALSE(CreationPermiseFiche(fiche));
 }
 
+// Classes 1 and 2, class 1's parts 11 and 12 (partition 1) and 13 (partition 2); teachers 5
+// and 6 of subject 40, teacher 7 of the empty subject 0; group 20 with components, 21 without;
+// class 2 and group 20 on calendar 2, the others on calendar 1.
+class TSourcePreRemplissageEssai : public ISourcePreRemplissage {
+ public:
+  std::uint32_t MatiereProfesseur(std::uint32_t p) override { return p == 7 ? 0 : 40; }
+  bool MatiereVide(std::uint32_t m) override { return m == 0; }
+  std::uint32_t ClasseDePartie(std::uint32_t p) override { return p >= 11 && p <= 13 ? 1 : 0; }
+  std::uint32_t PartitionDePartie(std::uint32_t p) override { return p == 13 ? 2 : 1; }
+  bool GroupeAvecComposantes(std::uint32_t g) override { return g == 20; }
+  std::uint32_t Calendrier(std::uint8_t genre, std::uint32_t n) override {
+    return (genre == GenreClasse && n == 2) || (genre == GenreGroupe && n == 20) ? 2 : 1;
+  }
+};
+
+TEST(CreationCoursPreRemplissage, ClassesAndPartsAreNotAddedTwiceNorBesideAnotherPartition) {
+  TSourcePreRemplissageEssai source;
+  TypeFicheCours fiche;
+  const TPreRemplissageCreation r = PreRemplirFicheCreation(
+      fiche, source, GenreClasse, {{GenrePartieDeClasse, 11}, {GenrePartieDeClasse, 12}, {GenrePartieDeClasse, 13},
+                                   {GenreClasse, 1}},
+      0);
+  EXPECT_FALSE(r.CalendriersIncoherents);
+  EXPECT_EQ(r.Calendrier, 1u);
+  EXPECT_EQ(fiche.TailleListe[ListeFichePartiesDeClasse], 3u);  // 11 and 12, not 13
+  EXPECT_EQ(fiche.TailleListe[ListeFicheClasses], 1u);          // class 1 has parts there
+  TypeFicheCours deux;
+  EXPECT_TRUE(PreRemplirFicheCreation(deux, source, GenreClasse, {{GenreClasse, 1}, {GenreClasse, 2}}, 0)
+                  .CalendriersIncoherents);
+}
+
+TEST(CreationCoursPreRemplissage, GroupsNeedComponentsAndTeachersGiveTheirCommonSubject) {
+  TSourcePreRemplissageEssai source;
+  TypeFicheCours groupes;
+  const TPreRemplissageCreation r =
+      PreRemplirFicheCreation(groupes, source, GenreGroupe, {{GenreGroupe, 20}, {GenreGroupe, 21}}, 0);
+  EXPECT_TRUE(r.GroupeSansComposantes);
+  EXPECT_TRUE(r.GroupeAvecComposantes);
+  EXPECT_EQ(groupes.TailleListe[ListeFicheGroupes], 2u);
+
+  TypeFicheCours profs;
+  (void)PreRemplirFicheCreation(profs, source, GenreProfesseur, {{GenreProfesseur, 5}, {GenreProfesseur, 6}}, 0);
+  ASSERT_EQ(profs.TailleListe[ListeFicheMatieres], 2u);
+  EXPECT_EQ(ElementDeListeFicheCours(2, ListeFicheMatieres, profs)->Numero, 40u);
+  EXPECT_TRUE(CreationPermiseFiche(profs));
+  TypeFicheCours melange;
+  (void)PreRemplirFicheCreation(melange, source, GenreProfesseur, {{GenreProfesseur, 5}, {GenreProfesseur, 7}}, 0);
+  EXPECT_EQ(melange.TailleListe[ListeFicheMatieres], 1u);
+}
+
 // The road's steps recorded; one of them refused or raising as the test says.
 class TServicesCreationEssai : public IServicesCreationCours {
  public:
