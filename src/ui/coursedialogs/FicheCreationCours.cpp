@@ -34,6 +34,7 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 #include "netbase/Publieur.h"
+#include "ui/coursedialogs/PanneauAidePlacement.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
 #include "ui/coursedialogs/models/ListesFicheCours.h"
@@ -484,6 +485,12 @@ void TFicheCreation::ConstruirePeriodes() {
   RadioButtonPlaceVariable = creationControle<TBVSkinRadioButton>(PanelProprietesPlacement, "RadioButtonPlaceVariable",
                                                                   QRect(10, 48, creationLargeurGauche - 20, 19));
   RadioButtonPlaceVariable->SetCaption(creationTexte("FicCreatPlaceVariable"));
+  // The help on fixed and variable places.
+  BoutonInterrogationCoursFixe = new TBVFlatBoutonImage(PanelProprietesPlacement);
+  BoutonInterrogationCoursFixe->setObjectName("BoutonInterrogationCoursFixe");
+  BoutonInterrogationCoursFixe->ChargerImageBouton("MonsieurFiche");
+  BoutonInterrogationCoursFixe->move(creationLargeurGauche - BoutonInterrogationCoursFixe->width() - 8, 34);
+  BoutonInterrogationCoursFixe->OnClick = [] { ProtegerGestionnaire([] { AfficherAidePlacementCours(); }); };
   RadioButtonPlaceFixe->SetChecked(true);
   RadioButtonPlaceVariable->OnClick = [this](QWidget*) { Etat->Variable = RadioButtonPlaceVariable->Checked(); };
   RadioButtonPlaceFixe->OnClick = [this](QWidget*) { Etat->Variable = !RadioButtonPlaceFixe->Checked(); };

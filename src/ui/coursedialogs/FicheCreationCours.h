@@ -87,6 +87,7 @@ class TFicheCreation : public TBVSkinFormArrondie {
   TBVMultiListes* MultiListesCreation = nullptr;
   TBVSkinCheckBox* CheckBoxInterClasse = nullptr;
   TBVSkinRadioButton *RadioButtonPlaceFixe = nullptr, *RadioButtonPlaceVariable = nullptr;
+  TBVFlatBoutonImage* BoutonInterrogationCoursFixe = nullptr;
   std::array<TListePeriodesCreationVue*, 2> ListesPeriodes{};
   std::array<TBVFlatBoutonImage*, 3> Pinceaux{};  // unavailability, optional, wish
   std::array<TBVLabel*, 3> LabelsPinceaux{};
