@@ -23,6 +23,10 @@ class TCommandesDialoguesCoursFenetres : public ICommandesDialoguesCours {
   // The room entry of the selection (mode 1 the capacity, 0 the number of rooms).
   bool SaisirSalles(const TCommandeMenu& c) override;
   // s86-a
+  // The course creation dialog ("&Nouveau cours ...") and the merge of the course sheet's
+  // courses ("Fusionner la sélection ..."), over the main base; not in consultation.
+  bool CreerCours(const TCommandeMenu& c) override;
+  bool FusionnerCours(const TCommandeMenu& c) override;
   // s86-b
   // s86-c
   // s86-d

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ui/coursedialogs/models/ElevesPartages.h"
+#include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {
