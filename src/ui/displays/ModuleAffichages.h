@@ -14,6 +14,7 @@
 #include "core/objects/Modules.h"
 #include "ui/displays/AffichagesProgramme.h"
 #include "ui/displays/FicheChoixAffichagePlanning.h"
+#include "ui/displays/FichesCoursProgramme.h"
 #include "ui/displays/models/ChoixAffichagePlanning.h"
 #include "ui/displays/models/GrilleZoomFenetre.h"
 #include "ui/displays/models/SemaineAffichee.h"
@@ -36,6 +37,8 @@ class TModuleAffichagesApplication : public IModuleAffichagesApplication {
   TContexteGrilleZoom GrilleZoom;
   // The choices as the grids' cards read them (the grid-module context's ChoixPlanning).
   TChoixAffichagePlanningGrilles ChoixGrilles{ChoixPlanning.Choix};
+  // The course sheet routines' running context of the application.
+  TFichesCoursProgramme FichesCours;
   // The program's answers to the two windows.
   TContexteGrilleZoKProgramme ContexteZoK;
   TApplicationGrilleZoomProgramme ApplicationZoom;
