@@ -31,6 +31,7 @@
 #include "ui/grid/OutilsEcolePlacee.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/resources/models/EtatAffichagesRessources.h"
 #include "ui/resources/models/ListeProfesseurs.h"
 
@@ -258,6 +259,11 @@ TEST_F(FichesCoursProgrammeTest, TheZoomedWindowReinitialisesAndRestrictsTheShee
   EXPECT_TRUE(vu);
   EXPECT_EQ(genreDialogue, GenreProfesseur);
   EXPECT_EQ(ressourceDialogue, p1);
+
+  // Reopening the grid runs the window's own treatment: its panel shown again.
+  zoom->PanelGrilleZoom->hide();
+  a.RouvrirGrilleZoom();
+  EXPECT_FALSE(zoom->PanelGrilleZoom->isHidden());
 
   // Per-grid domains switched off again re-initialise the sheet with its courses.
   zoom->SetChoixDomaineDansGrille(true);
