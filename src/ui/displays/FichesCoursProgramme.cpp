@@ -60,6 +60,13 @@ bool TAffichagesFichesCoursProgramme::PlanningOuvert() { return FicheAffPlanning
 
 bool TAffichagesFichesCoursProgramme::CoursDUneRessourceOuvert() { return FicheAffCoursDeRessourceOuverte(); }
 
+std::uint8_t TAffichagesFichesCoursProgramme::GenreGroupeDeTravail() {
+  TGroupesDeTravailApp* groupes = ContexteKit() != nullptr ? EtatAffichages().Groupes : nullptr;
+  TAffichage* affichage = groupes != nullptr ? groupes->AffichageCourant() : nullptr;
+  auto* groupe = affichage != nullptr ? dynamic_cast<TGroupeDeTravailApp*>(affichage->GroupeDeTravail()) : nullptr;
+  return groupe != nullptr ? groupe->TypeGroupe : 0;
+}
+
 bool TAffichagesFichesCoursProgramme::EstAffichageCourant(const char* groupe, const char* onglet,
                                                           const char* affichage) {
   auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&Application);

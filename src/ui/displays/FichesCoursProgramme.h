@@ -9,8 +9,7 @@
 // and its summary, the floating cards of the grids and the docked courses-not-placed list.
 // What the program does not hold answers as the interface's defaults: the council planning, the
 // course list control and the choosers of its changes, the co-teaching sheet, the exchange with
-// the administration's files, the kind of the current work group and the engine's set of
-// changed courses.
+// the administration's files and the engine's set of changed courses.
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +28,9 @@ class TAffichagesFichesCoursProgramme : public IAffichagesFichesCours {
   bool GrilleZoomVisible() override;
   bool PlanningOuvert() override;
   bool CoursDUneRessourceOuvert() override;
+  // The type of the current display's work group (4 the timetable's, 5 the annual timetable's,
+  // 10 the councils'), 0 without a current display.
+  std::uint8_t GenreGroupeDeTravail() override;
   bool EstAffichageCourant(const char* groupe, const char* onglet, const char* affichage) override;
   std::uint8_t GenreAffichageCourant() override;
   // The resident course sheet window: hidden; its record made again from its courses on the

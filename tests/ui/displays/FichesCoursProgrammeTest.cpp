@@ -72,6 +72,7 @@ class FichesCoursProgrammeTest : public KitTest {
     SelectionsParGenre()[GenreAffichageProfesseurs].RessourceDElement = ElementVersRessourceProfesseur;
     Groupes = std::make_unique<TGroupesDeTravailApp>();
     TGroupeDeTravailApp* zok = TGroupeDeTravailApp::Creer(Groupes.get(), "ZOK");
+    zok->TypeGroupe = 4;
     TOngletApp* prof = TOngletApp::Creer(zok->Onglets(), "PROF");
     Zoom = TAffichageApp::Creer(prof->Affichages(), "ZOK");
     Zoom->ClasseFiche = ClasseFicheAffGrilleZoom;
@@ -210,7 +211,11 @@ TEST_F(FichesCoursProgrammeTest, TheZoomedWindowReinitialisesAndRestrictsTheShee
   auto* zoom = Ouvrir<TFicheAffGrilleZoom>(Zoom);
   ASSERT_NE(zoom, nullptr);
   EXPECT_EQ(a.CopierSelectionFicheCours(), (std::vector<std::uint32_t>{avec}));
-  EXPECT_TRUE(Module->FichesCours.Contexte().GetAffichages().GrilleZoomOuverte());
+  IAffichagesFichesCours& affichages = Module->FichesCours.Contexte().GetAffichages();
+  EXPECT_TRUE(affichages.GrilleZoomOuverte());
+  EXPECT_EQ(affichages.GenreAffichageCourant(), 2);
+  EXPECT_EQ(affichages.GenreGroupeDeTravail(), 4) << "the timetable's work group";
+  EXPECT_TRUE(Module->FichesCours.Contexte().GenreAffichageAvecFicheCours);
 
   // Its course painted on grid 1 at its place; a free step of the teacher is not.
   TGrilleZoom* g1 = zoom->Grille(1);
