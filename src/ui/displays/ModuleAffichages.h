@@ -6,6 +6,9 @@
 // block: the choices' section, then the bytes that follow it, kept as they were read). While it
 // lives, the constraints window and the zoomed window are built by name over its state and the
 // program's answers (AffichagesProgramme.h).
+// It also makes the application's course sheet routines' running context
+// (FichesCoursProgramme.h), which follows the main base through the base hooks the module chains
+// while it runs.
 #include <memory>
 #include <span>
 #include <vector>
