@@ -21,7 +21,10 @@
 #include "ui/coursedialogs/LiaisonFicheCours.h"
 #include "ui/coursedialogs/ModulesDialoguesCours.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
+#include "ui/coursedialogs/models/FicheCours.h"
+#include "ui/displays/ModuleAffichages.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/FicheCrsNonPlaces.h"
 #include "ui/grid/JourneeRessource.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/RetraitClassesFiches.h"
@@ -148,11 +151,7 @@ std::uint32_t& TContexteGrilleZoKProgramme::OutilDisponibilites() {
   return ContexteDialoguesCours(Application.Contexte()).OutilDisponibilites;
 }
 
-TypeFicheCours& TContexteGrilleZoKProgramme::FicheCoursGlobale() {
-  // The grids' record, which the resident course sheet shares.
-  if (TContexteGrilles* grilles = ContexteGrilles()) return grilles->FicheCours;
-  return ContexteDialoguesCours(Application.Contexte()).FicheCours();
-}
+TypeFicheCours& TContexteGrilleZoKProgramme::FicheCoursGlobale() { return FicheCoursGlobaleProgramme(Application); }
 
 void TContexteGrilleZoKProgramme::ActualiserAffichages() {
   if (ContexteKit() != nullptr) brevanor::ActualiserAffichages(false, false, 0, 1);
@@ -169,6 +168,11 @@ void TContexteGrilleZoKProgramme::EvaluerPlacesCours(std::uint32_t cours, TMotSe
   TypeEvaluationCours resultat;
   evaluateur.EvaluerPlacesCours(cours, EvaluationComplete, 1, TypeDiagnostics{},
                                 evaluateur.SemainesDEvaluation(cours, semaines), false, resultat);
+}
+
+bool TContexteGrilleZoKProgramme::ClassesFigees() {
+  const TModuleAffichagesApplication* module = ModuleAffichagesDe(Application);
+  return module != nullptr && module->FichesCours.ClassesFigees();
 }
 
 TContexteApplication& TContexteGrilleZoKProgramme::ContexteApplication() { return Application.Contexte(); }
@@ -262,6 +266,49 @@ void TApplicationGrilleZoomProgramme::ActualiserFicheCours(bool garderSiVide) {
 void TApplicationGrilleZoomProgramme::RedessinerFenetreFicheCours() {
   if (TFicheCours* fenetre = affprogFenetreFicheCours(Application)) fenetre->RedessinerListes();
 }
+
+void TApplicationGrilleZoomProgramme::RestreindreFicheCoursARessource(std::uint8_t genre, std::uint32_t ressource) {
+  if (TModuleAffichagesApplication* module = ModuleAffichagesDe(Application))
+    module->FichesCours.RestreindreFicheCoursARessource(genre, ressource);
+}
+
+void TApplicationGrilleZoomProgramme::AccorderRessourceCouranteFicheCours() {
+  TModuleAffichagesApplication* module = ModuleAffichagesDe(Application);
+  if (module == nullptr) return;
+  TEtatAffichagesRessources& etat = module->Affichages();
+  const auto [genre, ressource] = SelectionnerRessourceFicheCours(
+      FicheCoursGlobaleProgramme(Application), etat.GenreRessourceDemandee, etat.RessourceDemandee, etat.GenreListeCourante);
+  if (genre != etat.GenreRessourceDemandee || ressource != etat.RessourceDemandee)
+    SelectionnerRessource(etat, genre, ressource);
+}
+
+std::vector<std::uint32_t> TApplicationGrilleZoomProgramme::CopierSelectionFicheCours() {
+  TModuleAffichagesApplication* module = ModuleAffichagesDe(Application);
+  return module != nullptr ? module->FichesCours.CopierSelectionFicheCours()
+                           : IApplicationGrilleZoom::CopierSelectionFicheCours();
+}
+
+void TApplicationGrilleZoomProgramme::AfficherCoursDansFiches(const std::vector<std::uint32_t>& cours) {
+  if (TModuleAffichagesApplication* module = ModuleAffichagesDe(Application))
+    module->FichesCours.AfficherCoursDansFiches(cours);
+}
+
+void TApplicationGrilleZoomProgramme::ReinitialiserFicheCours(const std::vector<std::uint32_t>& cours,
+                                                              const TypeDomaineHebdomadaire& semaines) {
+  if (TModuleAffichagesApplication* module = ModuleAffichagesDe(Application))
+    module->FichesCours.ReinitialiserFicheCours(cours, semaines);
+}
+
+void TApplicationGrilleZoomProgramme::RouvrirGrilleZoom() {
+  if (TModuleAffichagesApplication* module = ModuleAffichagesDe(Application)) module->FichesCours.RouvrirGrilleZoom();
+}
+
+void TApplicationGrilleZoomProgramme::AfficherCoursNonPlaces(std::uint8_t genre, std::uint32_t ressource) {
+  if (Application.Contexte().BaseExistante(affprogBase) != nullptr)
+    (void)brevanor::AfficherCoursNonPlaces(Application, genre, ressource);
+}
+
+void TApplicationGrilleZoomProgramme::RafraichirCoursNonPlacesAncres() { ActualiserCrsNonPlaces(); }
 
 // --- The registration ---------------------------------------------------------------------------
 

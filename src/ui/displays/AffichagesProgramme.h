@@ -4,7 +4,9 @@
 // genre, the list module's shared list modifications, the grids' course source and global course
 // sheet record, the resident course sheet window, the brush of the course dialogs' session, the
 // engine's evaluation cache and statistics, the resources to refresh and the working-time
-// resources of the base. What belongs to neighbours the program does not hold (the optimisation
+// resources of the base, the course sheet operations and the frozen classes of the module's
+// course sheet routines' context (FichesCoursProgramme.h), the courses-not-placed dialog and
+// its docked list. What belongs to neighbours the program does not hold (the optimisation
 // dialog, the class day weights, the docked student selection, the course sheet window's list
 // positions) answers as their absence does: the interfaces' defaults.
 //
@@ -14,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/displays/FicheAffGrilleZoom.h"
 #include "ui/displays/FormAffGrilleZoK.h"
@@ -59,9 +62,9 @@ class TContexteGrilleZoKProgramme : public IContexteGrilleZoK {
   TMotSemaines SemainesPeriodeCourante() override;
   // The application's consultation mode, or a base open read-only.
   bool ModeConsultation() override;
-  // The program keeps no grid resource genre of its own: its start value (teachers) holds,
-  // classes are never frozen.
-  bool ClassesFigees() override { return false; }
+  // While the grid resource genre of the module's course sheet context is the one that freezes
+  // the classes (no module: never).
+  bool ClassesFigees() override;
   std::uint32_t& OutilDisponibilites() override;
   TypeFicheCours& FicheCoursGlobale() override;
   // The display window refreshed (option 1), without the list.
@@ -103,6 +106,17 @@ class TApplicationGrilleZoomProgramme : public IApplicationGrilleZoom {
   // The resident course sheet window.
   void ActualiserFicheCours(bool garderSiVide) override;
   void RedessinerFenetreFicheCours() override;
+  // The course sheet operations, through the module's course sheet context (no module: the
+  // defaults); the current resource brought in line with the sheet's resources.
+  void RestreindreFicheCoursARessource(std::uint8_t genre, std::uint32_t ressource) override;
+  void AccorderRessourceCouranteFicheCours() override;
+  std::vector<std::uint32_t> CopierSelectionFicheCours() override;
+  void AfficherCoursDansFiches(const std::vector<std::uint32_t>& cours) override;
+  void ReinitialiserFicheCours(const std::vector<std::uint32_t>& cours, const TypeDomaineHebdomadaire& semaines) override;
+  void RouvrirGrilleZoom() override;
+  // The courses-not-placed dialog of the resource, modal; the docked list refreshed.
+  void AfficherCoursNonPlaces(std::uint8_t genre, std::uint32_t ressource) override;
+  void RafraichirCoursNonPlacesAncres() override;
 
  private:
   TContexteModificationsListes* Modifications() const;

@@ -57,7 +57,7 @@ struct IContexteGrilleZoK : IServicesTraitsPinceau, IRessourceElementAffichage {
   virtual std::string NomOnglet() = 0;
   virtual TMotSemaines SemainesPeriodeCourante() = 0;
   virtual bool ModeConsultation() = 0;
-  // Classes are not painted while the grids show class parts.
+  // Classes are not painted while the grid resource genre is the groups' (1).
   virtual bool ClassesFigees() = 0;
   // The brush: the shared tool of the availability grids.
   virtual std::uint32_t& OutilDisponibilites() = 0;

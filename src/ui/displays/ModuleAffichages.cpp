@@ -17,7 +17,7 @@ constexpr std::string_view modaffBloc = "AffichagePlanning";
 }  // namespace
 
 TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientServeur& application)
-    : ContexteZoK(application), ApplicationZoom(application), Application(application) {
+    : FichesCours(application), ContexteZoK(application), ApplicationZoom(application), Application(application) {
   EnregistrerFenetresAffichagesProgramme(Contraintes, ContexteZoK, Affichages(), GrilleZoom, ApplicationZoom);
   if (TContexteGrilles* grilles = ContexteGrilles()) {
     Grilles = grilles;
@@ -84,8 +84,14 @@ TModuleAffichagesApplication* ModuleAffichagesDe(const TApplicationClientServeur
 
 namespace {
 
-void modaffDemarrer() { InscrireFabriqueModuleAffichages(&CreerModuleAffichagesApplication); }
-void modaffArreter() { InscrireFabriqueModuleAffichages(nullptr); }
+void modaffDemarrer() {
+  InscrireFabriqueModuleAffichages(&CreerModuleAffichagesApplication);
+  InscrireCrochetsFichesCoursProgramme();
+}
+void modaffArreter() {
+  RetirerCrochetsFichesCoursProgramme();
+  InscrireFabriqueModuleAffichages(nullptr);
+}
 
 constexpr TModule modaffModules[] = {{"ModuleAffichages", &modaffDemarrer, &modaffArreter}};
 

@@ -6,6 +6,9 @@
 // block: the choices' section, then the bytes that follow it, kept as they were read). While it
 // lives, the constraints window and the zoomed window are built by name over its state and the
 // program's answers (AffichagesProgramme.h).
+// It also makes the application's course sheet routines' running context
+// (FichesCoursProgramme.h), which follows the main base through the base hooks the module chains
+// while it runs.
 #include <memory>
 #include <span>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "core/objects/Modules.h"
 #include "ui/displays/AffichagesProgramme.h"
 #include "ui/displays/FicheChoixAffichagePlanning.h"
+#include "ui/displays/FichesCoursProgramme.h"
 #include "ui/displays/models/ChoixAffichagePlanning.h"
 #include "ui/displays/models/GrilleZoomFenetre.h"
 #include "ui/displays/models/SemaineAffichee.h"
@@ -36,6 +40,8 @@ class TModuleAffichagesApplication : public IModuleAffichagesApplication {
   TContexteGrilleZoom GrilleZoom;
   // The choices as the grids' cards read them (the grid-module context's ChoixPlanning).
   TChoixAffichagePlanningGrilles ChoixGrilles{ChoixPlanning.Choix};
+  // The course sheet routines' running context of the application.
+  TFichesCoursProgramme FichesCours;
   // The program's answers to the two windows.
   TContexteGrilleZoKProgramme ContexteZoK;
   TApplicationGrilleZoomProgramme ApplicationZoom;

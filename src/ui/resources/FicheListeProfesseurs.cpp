@@ -6,6 +6,7 @@
 
 #include "core/objects/Duree.h"
 #include "model/courses/Professeurs.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Edition.h"
 #include "ui/kit/displays/Affichages.h"
@@ -238,7 +239,7 @@ void TCustomFicheListeProfesseurs::AppliquerSelection(const TypeTableauIndices& 
 
 bool TCustomFicheListeProfesseurs::RessourceDElement(std::uint32_t element, std::uint32_t& numero, std::uint8_t& genre,
                                                      std::uint32_t& secondNumero, std::uint8_t& secondGenre) {
-  genre = secondGenre = GenreAffichageProfesseurs;
+  genre = secondGenre = GenreProfesseur;
   const std::uint32_t position = Etat.Contenu.PositionDeRessource(element);
   if (position != 0 && Etat.Contenu.PositionnerALaPosition(position)) {
     numero = secondNumero = element;

@@ -21,6 +21,8 @@
 #include "kernel/Traduire.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/kit/windows/Messages.h"
@@ -309,6 +311,27 @@ TEST_F(FicheListeProfesseursTest, TheSelectionGoesThroughTheTeacherNumbers) {
   EXPECT_EQ(comptes.Total, TAccesProfesseurs::Nombre(base) - 2);
   EXPECT_EQ(comptes.Lignes, lignes.size());
   EXPECT_EQ(comptes.Selectionnees, 2u);
+  {
+    // Hosted, it counts only in a teachers' display (display genre 2).
+    struct TCompositionEssai : TCompositionAffichage {
+      using TCompositionAffichage::TCompositionAffichage;
+      void Montrer(TAffichageApp* a) { Affichage = a; }
+    };
+    TGroupesDeTravailApp groupes;
+    TAffichageApp* liste = TAffichageApp::Creer(
+        TOngletApp::Creer(TGroupeDeTravailApp::Creer(&groupes, "ZOK")->Onglets(), "PROF")->Affichages(), "LISTE");
+    liste->Genre = 2;
+    TCompositionEssai composition(&groupes);
+    composition.Montrer(liste);
+    fiche->SetComposition(&composition);
+    TComptesListe hote;
+    EXPECT_TRUE(fiche->Compter(hote));
+    EXPECT_EQ(hote.Selectionnees, 2u);
+    liste->Genre = 3;
+    EXPECT_FALSE(fiche->Compter(hote)) << "a classes' display";
+    fiche->SetComposition(nullptr);
+    composition.Montrer(nullptr);
+  }
   // A listed teacher is the displayed pair and becomes current; another is refused.
   std::uint32_t n = 9, n2 = 9;
   std::uint8_t g = 9, g2 = 9;

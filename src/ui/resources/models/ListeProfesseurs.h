@@ -109,10 +109,11 @@ std::string TitreSelectionProfesseurs(TGenreListeProfesseurs& genre);
 // selected ones to the extracted ones. The two special teachers are never marked.
 void ExtraireProfesseurs(TGenreListeProfesseurs& genre, std::uint8_t mode);
 
-// The conversions of the teachers' entry of the displays' selection record: a row of a teacher
-// list is the pair (teacher, genre 0) shown and held. Resource to element: accepted, the
-// teacher as element, when both genres are 0 and both numbers equal; refused with 0 otherwise.
-inline constexpr std::uint8_t GenreAffichageProfesseurs = 0;
+// The conversions of the teachers' entry of the displays' selection record, the record of the
+// teachers' display genre (2): a row of a teacher list is the pair (teacher, resource genre 0)
+// shown and held. Resource to element: accepted, the teacher as element, when both genres are
+// 0 and both numbers equal; refused with 0 otherwise.
+inline constexpr std::uint8_t GenreAffichageProfesseurs = 2;
 bool RessourceVersElementProfesseur(std::int32_t ressourceAffichee, std::uint8_t genreAffiche, std::uint32_t ressource,
                                     std::uint32_t& element, std::uint8_t genre);
 // Element to resource: the element with genre 0 for both pairs; always accepted.

@@ -1,0 +1,242 @@
+#include "ui/displays/FichesCoursProgramme.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "app/application/ApplicationClientServeur.h"
+#include "app/fenetres/ApplicationZOK.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+#include "ui/coursedialogs/LiaisonFicheCours.h"
+#include "ui/coursedialogs/ModulesDialoguesCours.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
+#include "ui/coursedialogs/models/FicheCours.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
+#include "ui/displays/ModuleAffichages.h"
+#include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/FicheCrsNonPlaces.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/resources/courses/ListeCours.h"
+
+namespace brevanor {
+
+namespace {
+
+// The displays and the course sheet work on the main base.
+constexpr std::int32_t fcpBase = 0;
+
+TFicheCours* fcpFenetre(TApplicationClientServeur& application) {
+  TLiaisonFicheCours* liaison = LiaisonFicheCoursDe(application.Contexte(), fcpBase);
+  return liaison != nullptr ? &liaison->Fenetre() : nullptr;
+}
+
+// The resident sheet's session context once its base is open; nil otherwise.
+TContexteDialoguesCours* fcpDialogues(TApplicationClientServeur& application) {
+  TFicheCours* fenetre = fcpFenetre(application);
+  return fenetre != nullptr && fenetre->Dialogues().Base != nullptr ? &fenetre->Dialogues() : nullptr;
+}
+
+}  // namespace
+
+TypeFicheCours& FicheCoursGlobaleProgramme(TApplicationClientServeur& application) {
+  if (TContexteGrilles* grilles = ContexteGrilles()) return grilles->FicheCours;
+  return ContexteDialoguesCours(application.Contexte()).FicheCours();
+}
+
+// --- The displays -------------------------------------------------------------------------------
+
+bool TAffichagesFichesCoursProgramme::GrilleZoomOuverte() { return FicheAffGrilleZoomOuverte(); }
+
+bool TAffichagesFichesCoursProgramme::GrilleZoomVisible() {
+  TInterfaceurAffGrilleZoom* zoom = nullptr;
+  return TrouverInterfaceurAffGrilleZoom(zoom) && zoom->ComposantFiche() != nullptr &&
+         zoom->ComposantFiche()->isVisible();
+}
+
+bool TAffichagesFichesCoursProgramme::PlanningOuvert() { return FicheAffPlanningOuverte(); }
+
+bool TAffichagesFichesCoursProgramme::CoursDUneRessourceOuvert() { return FicheAffCoursDeRessourceOuverte(); }
+
+std::uint8_t TAffichagesFichesCoursProgramme::GenreGroupeDeTravail() {
+  TGroupesDeTravailApp* groupes = ContexteKit() != nullptr ? EtatAffichages().Groupes : nullptr;
+  TAffichage* affichage = groupes != nullptr ? groupes->AffichageCourant() : nullptr;
+  auto* groupe = affichage != nullptr ? dynamic_cast<TGroupeDeTravailApp*>(affichage->GroupeDeTravail()) : nullptr;
+  return groupe != nullptr ? groupe->TypeGroupe : 0;
+}
+
+bool TAffichagesFichesCoursProgramme::EstAffichageCourant(const char* groupe, const char* onglet,
+                                                          const char* affichage) {
+  auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&Application);
+  return zok != nullptr && zok->EstAffichageCourant(groupe, onglet, affichage);
+}
+
+std::uint8_t TAffichagesFichesCoursProgramme::GenreAffichageCourant() {
+  return ContexteKit() != nullptr ? brevanor::GenreAffichageCourant() : 0;
+}
+
+void TAffichagesFichesCoursProgramme::MasquerFicheCours() {
+  if (TFicheCours* fenetre = fcpFenetre(Application)) fenetre->hide();
+}
+
+void TAffichagesFichesCoursProgramme::ActualiserFicheCours(bool afficher) {
+  TLiaisonFicheCours* liaison = LiaisonFicheCoursDe(Application.Contexte(), fcpBase);
+  if (liaison == nullptr || fcpDialogues(Application) == nullptr) return;
+  // The grids' adapter makes the record again from its courses and refreshes the window.
+  liaison->AdaptateurGrilles().Rafraichir();
+  if (!afficher) {
+    TContexteDialoguesCours& d = liaison->Fenetre().Dialogues();
+    d.FicheCoursARafraichir = true;
+    liaison->Fenetre().ActualiserFicheCours(d.FicheCours(), false);
+  }
+}
+
+void TAffichagesFichesCoursProgramme::ActualiserSyntheseFicheCours(TypeFicheCours& fiche) {
+  if (TContexteDialoguesCours* d = fcpDialogues(Application)) brevanor::ActualiserSyntheseFicheCours(*d, fiche);
+}
+
+void TAffichagesFichesCoursProgramme::MasquerBlocsFlottants() {
+  if (TModuleAffichagesApplication* module = ModuleAffichagesDe(Application))
+    TInterfaceurDeFicheZOK::MasquerBlocsFlottants(module->Affichages(), PorteeToutesGrilles);
+}
+
+void TAffichagesFichesCoursProgramme::ExecuterTraitementGrilleZoom(const char* traitement) {
+  TInterfaceurAffGrilleZoom* zoom = nullptr;
+  if (TrouverInterfaceurAffGrilleZoom(zoom)) zoom->ExecuterTraitement(traitement, nullptr, false);
+}
+
+void TAffichagesFichesCoursProgramme::ExecuterTraitementPlanning(const char* traitement) {
+  TInterfaceurAffPlanning* planning = nullptr;
+  if (TrouverInterfaceurAffPlanning(planning)) planning->ExecuterTraitement(traitement, nullptr, false);
+}
+
+void TAffichagesFichesCoursProgramme::ActualiserCoursNonPlaces() { ActualiserCrsNonPlaces(); }
+
+void TAffichagesFichesCoursProgramme::ActualiserAffichages() {
+  if (ContexteKit() != nullptr) brevanor::ActualiserAffichages(true);
+}
+
+void TAffichagesFichesCoursProgramme::ActualiserAffichageCourant() {
+  if (auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&Application)) zok->ActualiserAffichageCourant(0);
+}
+
+// --- The context --------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<TFichesCoursProgramme*> fichesProgramme;  // the live ones, in their making order
+
+class TCrochetsFichesCoursProgramme : public ICrochetsAffichagesBase {
+ public:
+  explicit TCrochetsFichesCoursProgramme(ICrochetsAffichagesBase* suivants) : Suivants(suivants) {}
+  // The hooks registered before first at an opening (the resident sheet is there), last at a
+  // closing.
+  void BaseOuverte(TNetBase& base) override {
+    if (Suivants != nullptr) Suivants->BaseOuverte(base);
+    for (TFichesCoursProgramme* f : fichesProgramme) f->BaseOuverte(base);
+  }
+  void BaseFermee(TNetBase& base) override {
+    for (TFichesCoursProgramme* f : fichesProgramme) f->BaseFermee(base);
+    if (Suivants != nullptr) Suivants->BaseFermee(base);
+  }
+  ICrochetsAffichagesBase* Suivants;
+};
+
+TCrochetsFichesCoursProgramme* crochetsFichesProgramme = nullptr;
+
+}  // namespace
+
+void InscrireCrochetsFichesCoursProgramme() {
+  if (crochetsFichesProgramme != nullptr) return;
+  crochetsFichesProgramme = new TCrochetsFichesCoursProgramme(CrochetsAffichagesModule());
+  InscrireCrochetsAffichagesModule(crochetsFichesProgramme);
+}
+
+void RetirerCrochetsFichesCoursProgramme() {
+  if (crochetsFichesProgramme == nullptr) return;
+  if (CrochetsAffichagesModule() == crochetsFichesProgramme)
+    InscrireCrochetsAffichagesModule(crochetsFichesProgramme->Suivants);
+  delete crochetsFichesProgramme;
+  crochetsFichesProgramme = nullptr;
+}
+
+TFichesCoursProgramme::TFichesCoursProgramme(TApplicationClientServeur& application)
+    : Application(application), Affichages(application) {
+  Fiches.Affichages = &Affichages;
+  fichesProgramme.push_back(this);
+  Synchroniser();
+}
+
+TFichesCoursProgramme::~TFichesCoursProgramme() {
+  fichesProgramme.erase(std::remove(fichesProgramme.begin(), fichesProgramme.end(), this), fichesProgramme.end());
+}
+
+void TFichesCoursProgramme::Synchroniser() {
+  TNetBase* base = Application.Contexte().BaseExistante(fcpBase);
+  Fiches.Base = base;
+  Fiches.Facade = base != nullptr ? TEmploiDuTemps::Instance(Application.Contexte(), fcpBase) : nullptr;
+  Fiches.FicheGlobale = base != nullptr ? &FicheCoursGlobaleProgramme(Application) : nullptr;
+  // What the menu rules keep: the current display's genre is 2, 3, 5 or 6.
+  const std::uint8_t genre = Affichages.GenreAffichageCourant();
+  Fiches.GenreAffichageAvecFicheCours = genre == 2 || genre == 3 || genre == 5 || genre == 6;
+}
+
+TContexteFichesCours& TFichesCoursProgramme::Contexte() {
+  Synchroniser();
+  return Fiches;
+}
+
+void TFichesCoursProgramme::BaseOuverte(TNetBase& base) {
+  if (base.Contexte() == &Application.Contexte() && base.GetNumero() == fcpBase) Synchroniser();
+}
+
+void TFichesCoursProgramme::BaseFermee(TNetBase& base) {
+  if (Fiches.Base != &base) return;
+  Fiches.Base = nullptr;
+  Fiches.Facade = nullptr;
+  Fiches.FicheGlobale = nullptr;
+  Fiches.CoursSelectionnes.Vider();
+  Fiches.CoursEnTraitement = 0;
+}
+
+void TFichesCoursProgramme::RestreindreFicheCoursARessource(std::uint8_t genre, std::uint32_t ressource) {
+  TContexteFichesCours& k = Contexte();
+  if (k.Base != nullptr && k.FicheGlobale != nullptr) RetirerCoursHorsRessourceFiche(genre, ressource, *k.FicheGlobale);
+}
+
+std::vector<std::uint32_t> TFichesCoursProgramme::CopierSelectionFicheCours() {
+  TTableauIndices cours;
+  if (Contexte().FicheGlobale != nullptr) brevanor::CopierSelectionFicheCours(cours);
+  std::vector<std::uint32_t> numeros;
+  cours.VersTableauCardinal(numeros);
+  return numeros;
+}
+
+void TFichesCoursProgramme::AfficherCoursDansFiches(const std::vector<std::uint32_t>& cours) {
+  TContexteFichesCours& k = Contexte();
+  if (k.Base == nullptr || ContexteKit() == nullptr) return;
+  TTableauIndices numeros;
+  for (const std::uint32_t n : cours) numeros.Inserer(n);
+  brevanor::AfficherCoursDansFiches(numeros, k.FicheGlobale);
+}
+
+void TFichesCoursProgramme::ReinitialiserFicheCours(const std::vector<std::uint32_t>& cours,
+                                                    const TypeDomaineHebdomadaire& semaines) {
+  TContexteFichesCours& k = Contexte();
+  TContexteDialoguesCours* d = fcpDialogues(Application);
+  if (k.FicheGlobale == nullptr || d == nullptr) return;
+  TypeFicheCours& fiche = *k.FicheGlobale;
+  InitialiserTypeFicheCours(*d, fiche);
+  for (const std::uint32_t n : cours) brevanor::AjouterCoursFicheCours(*d, n, false, fiche, semaines);
+  brevanor::ActualiserSyntheseFicheCours(*d, fiche);
+  if (TFicheCours* fenetre = fcpFenetre(Application)) fenetre->RafraichirFicheCours(fiche);
+}
+
+void TFichesCoursProgramme::RouvrirGrilleZoom() {
+  TContexteFichesCours& k = Contexte();
+  if (ContexteKit() != nullptr) OuvrirGrilleCoursSelectionnesListe(k);
+}
+
+}  // namespace brevanor
