@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <cctype>
@@ -38,6 +39,7 @@ constexpr int ferLargeurGauche = 262, ferLargeurListe = 236, ferHauteurListes = 
 constexpr int ferLargeurBouton = 80, ferHauteurBouton = 25;
 constexpr TColor ferGrisGrille = 0xC0C0C0, ferBleu = 0xFF0000, ferLigne = 0xA0A0A0, ferQuart = 0x606060;
 constexpr int ferLargeurSelection = 120;
+constexpr TColor ferSelection = 0x6B2408;
 
 QString ferTexte(const std::string& t) { return QString::fromStdString(t); }
 QString ferCle(const char* cle) { return ferTexte(TraduireOuCle(cle)); }
@@ -120,9 +122,9 @@ std::optional<TCoordonneeGrille> TGrilleExtractionRencontre::CaseAuPoint(const Q
   return TCoordonneeGrille{c, ligne};
 }
 
-void TGrilleExtractionRencontre::DefilerColonnes(int decalage) {
+void TGrilleExtractionRencontre::SetPremiereColonne(int colonne) {
   const int maximum = std::max(0, static_cast<int>(Modele.NombreColonnes()) - ColonnesVisibles());
-  PremiereColonne = std::clamp(PremiereColonne + decalage, 0, maximum);
+  PremiereColonne = std::clamp(colonne, 0, maximum);
   update();
 }
 
@@ -176,11 +178,7 @@ void TGrilleExtractionRencontre::RedessinerBloc(const TBlocGrille& b) {
 void TGrilleExtractionRencontre::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   const auto c = CaseAuPoint(e->position().toPoint());
-  if (!c) {
-    // The column titles' halves scroll the hours.
-    if (e->position().y() < HauteurTitres) DefilerColonnes(e->position().x() < width() / 2 ? -1 : 1);
-    return;
-  }
+  if (!c) return;
   ProtegerGestionnaire([&] {
     if (const auto b = Modele.Appuyer(*c)) RedessinerBloc(*b);
   });
@@ -274,8 +272,8 @@ void TFicheExtractionRencontres::FormCreate() {
   MultiListesExtractionRencontre->SetDefaultRowHeight(15);
   MultiListesExtractionRencontre->SetZoKOptions(AvecSuppression);
   MultiListesExtractionRencontre->SetOptions(goFixedVertLine | goVertLine | goThumbTracking);
-  const TPeintreCellule peintre = [this](TZoKCustomList* l, int, int ligne, TListZoKDrawState, TRect& rect) {
-    PeindreLigne(l, ligne, rect);
+  const TPeintreCellule peintre = [this](TZoKCustomList* l, int, int ligne, TListZoKDrawState etat, TRect& rect) {
+    PeindreLigne(l, ligne, (etat & gdSelected) != 0, rect);
   };
   MultiListesExtractionRencontre->SupprimerColonnes();
   MultiListesExtractionRencontre->AjouterColonne("1", ferLargeurListe, {}, peintre, peintre, peintre);
@@ -284,9 +282,17 @@ void TFicheExtractionRencontres::FormCreate() {
     TBVMListe* liste = MultiListesExtractionRencontre->Liste(k);
     liste->OnMouseUp = [this, k](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int, int) {
       if (bouton != Qt::LeftButton) return;
-      ProtegerGestionnaire([&] {
-        if (Modele.CliquerListe(static_cast<std::uint8_t>(k - 1))) ActualiserListes();
-      });
+      // The choice runs once the list has ended its own handling of the click.
+      QPointer<TFicheExtractionRencontres> garde(this);
+      QMetaObject::invokeMethod(
+          this,
+          [garde, k] {
+            if (garde)
+              ProtegerGestionnaire([&] {
+                if (garde->Modele.CliquerListe(static_cast<std::uint8_t>(k - 1))) garde->ActualiserListes();
+              });
+          },
+          Qt::QueuedConnection);
     };
   }
   MultiListesExtractionRencontre->SurSelection = [this](QWidget* s) {
@@ -397,13 +403,27 @@ void TFicheExtractionRencontres::FormCreate() {
   LabelPlaces->installEventFilter(new TClicLibelleRencontres(LabelPlaces, [this] {
     if (BtnPlaces->isEnabled()) BtnPlaces->Click();
   }));
-  PanelGrille = panneau(ZoKPanel1, "PanelGrille", QRect(4, 52, largeurDroite - 8, 340));
+  PanelGrille = panneau(ZoKPanel1, "PanelGrille", QRect(4, 50, largeurDroite - 8, 344));
   GrilleExtractionRencontre = new TGrilleExtractionRencontre(Modele, PanelGrille);
   const QSize taille = GrilleExtractionRencontre->TailleNecessaire();
   // Centred both ways.
-  GrilleExtractionRencontre->setGeometry((PanelGrille->width() - taille.width()) / 2,
-                                         std::max(0, (PanelGrille->height() - taille.height()) / 2), taille.width(),
+  const int colonnes = static_cast<int>(Modele.NombreColonnes());
+  const bool barre = colonnes > GrilleExtractionRencontre->ColonnesVisibles();
+  const int hauteurBarre = barre ? TBVSkinListe::HauteurAscenseurListe() - TGrilleExtractionRencontre::MargeBas : 0;
+  const int hautGrille = std::max(0, (PanelGrille->height() - taille.height() - hauteurBarre) / 2);
+  GrilleExtractionRencontre->setGeometry((PanelGrille->width() - taille.width()) / 2, hautGrille, taille.width(),
                                          taille.height());
+  // The hours past the fourth scroll.
+  if (barre) {
+    BarreColonnes = new TBVbsSkinScrollBar(PanelGrille, Qt::Horizontal);
+    BarreColonnes->setObjectName("BarreColonnes");
+    BarreColonnes->SetRange(0, colonnes - 1, GrilleExtractionRencontre->ColonnesVisibles());
+    BarreColonnes->setGeometry(GrilleExtractionRencontre->x() + TGrilleExtractionRencontre::LargeurTitres,
+                               hautGrille + taille.height() - TGrilleExtractionRencontre::MargeBas,
+                               GrilleExtractionRencontre->ColonnesVisibles() * TGrilleExtractionRencontre::LargeurColonne,
+                               TBVSkinListe::HauteurAscenseurListe());
+    BarreColonnes->OnChange = [this](QWidget*) { GrilleExtractionRencontre->SetPremiereColonne(BarreColonnes->Position()); };
+  }
 
   CheckBoxDepuisListeRencontre = caseACocher(this, "CheckBoxDepuisListeRencontre",
                                              "FicExtRencontreExtraireListeCourante",
@@ -444,6 +464,19 @@ void TFicheExtractionRencontres::FormCreate() {
   Synchroniser();
 }
 
+void TFicheExtractionRencontres::showEvent(QShowEvent* e) {
+  TBVSkinFormArrondie::showEvent(e);
+  // The multi-list lays its lists out in the window's own show and hides itself there (it is
+  // not visible yet): laid out again once the show is over.
+  QPointer<TFicheExtractionRencontres> garde(this);
+  QMetaObject::invokeMethod(
+      this,
+      [garde] {
+        if (garde && garde->isVisible()) garde->ActualiserListes();
+      },
+      Qt::QueuedConnection);
+}
+
 void TFicheExtractionRencontres::closeEvent(QCloseEvent* e) {
   if (ModalResult == 0) {
     Modele.Annuler();
@@ -482,16 +515,16 @@ void TFicheExtractionRencontres::Synchroniser() {
 }
 
 void TFicheExtractionRencontres::ActualiserListes() {
+  // The lists share the height again; unseen, the multi-list hides itself: shown again.
   for (std::uint8_t k = 0; k < NombreListesRencontre; ++k)
     MultiListesExtractionRencontre->SetNombreLignes(k + 1, static_cast<int>(Modele.NombreLignes(k)));
-  // The lists share the height again (the multi-list hides itself while the window is hidden).
   MultiListesExtractionRencontre->Disposer();
   MultiListesExtractionRencontre->show();
   MultiListesExtractionRencontre->Invalider();
   Synchroniser();
 }
 
-void TFicheExtractionRencontres::PeindreLigne(TZoKCustomList* liste, int ligne, TRect& rect) {
+void TFicheExtractionRencontres::PeindreLigne(TZoKCustomList* liste, int ligne, bool selectionnee, TRect& rect) {
   QPainter* p = liste->Canevas();
   const int k = MultiListesExtractionRencontre->IndiceListe(liste);
   if (p == nullptr || k < 1 || ligne < 0) return;
@@ -510,7 +543,9 @@ void TFicheExtractionRencontres::PeindreLigne(TZoKCustomList* liste, int ligne, 
     texte.Left += ajout.width() + 2;
     DessinerTexteCelluleSansFond(*p, texte, 2, 1, ferCle(CleTitreListeRencontre(l)), 0);
   } else {
-    p->fillRect(zone, p->brush().color());
+    // A resource row: black on white, white on the selection's colour.
+    p->fillRect(zone, selectionnee ? VersQColor(ferSelection) : QColor(Qt::white));
+    p->setPen(selectionnee ? QColor(Qt::white) : QColor(Qt::black));
     DessinerTexteListe(*p, texte, ferTexte(Modele.TexteLigne(l, static_cast<std::uint32_t>(ligne))), true, false, 0,
                        false, false);
   }

@@ -32,8 +32,8 @@ class TZoKCustomList;
 // The minute grid: column titles 22 high (the hours from the grid's first minute), row titles
 // 45 wide (the minutes that are multiples of 5), a right margin of 2 and a bottom one of 8; a
 // cell is blue when its minute is painted, grey otherwise; a line every 5 minutes, a darker one
-// every quarter of an hour. At least 3 and at most 4 columns show; more scroll with the arrows
-// of the column titles.
+// every quarter of an hour. At least 3 and at most 4 columns show; the dialog's bar scrolls the
+// others.
 class TGrilleExtractionRencontre : public QWidget {
  public:
   TGrilleExtractionRencontre(TModeleExtractionRencontres& modele, QWidget* parent);
@@ -45,7 +45,7 @@ class TGrilleExtractionRencontre : public QWidget {
   TRect RectangleCase(const TCoordonneeGrille& c) const;
   std::optional<TCoordonneeGrille> CaseAuPoint(const QPoint& p) const;
   int PremiereColonne = 0;
-  void DefilerColonnes(int decalage);
+  void SetPremiereColonne(int colonne);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -82,16 +82,18 @@ class TFicheExtractionRencontres : public TBVSkinFormArrondie {
                   *CheckBoxEchec = nullptr, *CheckBoxDepuisListeRencontre = nullptr;
   TBVFlatBoutonImage* BtnPlaces = nullptr;
   TGrilleExtractionRencontre* GrilleExtractionRencontre = nullptr;
+  class TBVbsSkinScrollBar* BarreColonnes = nullptr;  // only for more than four hours
   TBVbsSkinButton *BtnExtraire = nullptr, *BtnAjouter = nullptr, *BtnEnlever = nullptr, *BtnAnnuler = nullptr;
 
  protected:
+  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
   void FormCreate();
   void BtnExtraireClick(std::uint8_t tag);
   void BtnPlacesClick();
-  void PeindreLigne(TZoKCustomList* liste, int ligne, TRect& rect);
+  void PeindreLigne(TZoKCustomList* liste, int ligne, bool selectionnee, TRect& rect);
   TNetBase* Base;
   ISourceExtractionRencontres& Source;
 };

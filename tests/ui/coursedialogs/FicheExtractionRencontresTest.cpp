@@ -72,12 +72,16 @@ TEST_F(FicheExtractionRencontresEssai, ChoisitUnProfesseurPeintLesMinutesEtExtra
   std::unique_ptr<TFicheExtractionRencontres> f(TFicheExtractionRencontres::Creer(base, *Source, ferSession));
   EXPECT_EQ(f->Caption(), QString::fromStdString(TraduireOuCle("FicExtRencontreTitreFiche")));
   f->show();
+  QApplication::processEvents();  // the lists laid out after the show
   TBVMultiListes& listes = *f->MultiListesExtractionRencontre;
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(listes.NombreLignes(k), 1) << k;
   EXPECT_TRUE(f->BtnRadioToutesLesRessources->Checked());
   EXPECT_EQ(f->ComboBoxDuree->count(), 29);
   EXPECT_EQ(f->ComboBoxProfesseur->count(), 4);
 
+  TZoKCustomList* professeurs = listes.Liste(2)->ListeInterne();
+  const QPoint titre = VersQRect(professeurs->RectangleDeCellule(0, 0)).center();
+  QTest::mouseClick(professeurs, Qt::LeftButton, {}, titre);
   // A click on the teachers' list: the selection dialog over the offered teachers.
   bool vu = false;
   Ensuite([&] {
@@ -89,9 +93,7 @@ TEST_F(FicheExtractionRencontresEssai, ChoisitUnProfesseurPeintLesMinutesEtExtra
     s->ListeSelection->CliquerLigne(1);
     s->BoutonValider->Cliquer();
   });
-  TZoKCustomList* professeurs = listes.Liste(2)->ListeInterne();
-  const QPoint titre = VersQRect(professeurs->RectangleDeCellule(0, 0)).center();
-  QTest::mouseClick(professeurs, Qt::LeftButton, {}, titre);
+  QApplication::processEvents();  // the choice opens once the click is handled
   ASSERT_TRUE(vu);
   EXPECT_EQ(f->Modele.Extraction.Fiche.Liste(ListeRencontreProfesseurs), (std::vector<std::uint32_t>{prof}));
   EXPECT_EQ(listes.NombreLignes(2), 2);
@@ -103,6 +105,7 @@ TEST_F(FicheExtractionRencontresEssai, ChoisitUnProfesseurPeintLesMinutesEtExtra
   EXPECT_TRUE(f->CheckBoxPlaces->Checked());
   TGrilleExtractionRencontre& g = *f->GrilleExtractionRencontre;
   EXPECT_EQ(g.ColonnesVisibles(), 3);
+  EXPECT_EQ(f->BarreColonnes, nullptr);
   QTest::mousePress(&g, Qt::LeftButton, {}, Centre(g, {0, 10}));
   QMouseEvent deplacement(QEvent::MouseMove, Centre(g, {0, 44}), g.mapToGlobal(Centre(g, {0, 44})), Qt::NoButton,
                           Qt::LeftButton, Qt::NoModifier);
@@ -113,6 +116,8 @@ TEST_F(FicheExtractionRencontresEssai, ChoisitUnProfesseurPeintLesMinutesEtExtra
   EXPECT_FALSE(f->Modele.CasePeinte({0, 45}));
   EXPECT_FALSE(f->Modele.CasePeinte({1, 10}));
 
+  // The lists' rounded outlines follow their new heights at their next paint.
+  QApplication::processEvents();
   const QImage image = KitTest::Rendu(*f, "FicheExtractionRencontres");
   const auto pixel = [&](TCoordonneeGrille k) { return image.pixelColor(g.mapTo(f.get(), Centre(g, k))); };
   EXPECT_EQ(pixel({0, 12}), QColor(0, 0, 255));
@@ -133,6 +138,34 @@ TEST_F(FicheExtractionRencontresEssai, ChoisitUnProfesseurPeintLesMinutesEtExtra
   EXPECT_TRUE(Source->Extraite(b));
   EXPECT_FALSE(Source->Extraite(c));  // not on a painted minute
   EXPECT_FALSE(Source->Extraite(d));  // another teacher
+}
+
+// A session of six hours: four columns show and the bar scrolls the others; a stroke on a
+// scrolled column paints the minutes of its hour.
+TEST_F(FicheExtractionRencontresEssai, LaBarreFaitDefilerLesHeuresAuDelaDeQuatre) {
+  Source->Sessions[ferSession] = TSessionExtraction{8 * 60, 360, false};
+  std::unique_ptr<TFicheExtractionRencontres> f(TFicheExtractionRencontres::Creer(base, *Source, ferSession));
+  f->show();
+  QApplication::processEvents();  // the lists laid out after the show
+  TGrilleExtractionRencontre& g = *f->GrilleExtractionRencontre;
+  EXPECT_EQ(g.ColonnesVisibles(), 4);
+  ASSERT_NE(f->BarreColonnes, nullptr);
+  EXPECT_TRUE(f->BarreColonnes->isVisible());
+  f->BarreColonnes->SetPosition(5);  // as far as the last four hours
+  EXPECT_EQ(g.PremiereColonne, 2);
+  QTest::mouseClick(f->BtnPlaces, Qt::LeftButton);
+  const QPoint premiere = VersQRect(g.RectangleCase({2, 0})).center();
+  EXPECT_EQ(g.CaseAuPoint(premiere), (TCoordonneeGrille{2, 0}));
+  QTest::mousePress(&g, Qt::LeftButton, {}, premiere);
+  QTest::mouseRelease(&g, Qt::LeftButton, {}, premiere);
+  EXPECT_TRUE(f->Modele.Extraction.Grille[10 * 60] & MarquePlacesRencontre);
+  const QImage image = KitTest::Rendu(*f, "FicheExtractionRencontresDefilement");
+  EXPECT_EQ(image.pixelColor(g.mapTo(f.get(), premiere)), QColor(0, 0, 255));
+  // The lists are laid out at the first show: the subjects' title row is painted.
+  TZoKCustomList* matieres = f->MultiListesExtractionRencontre->Liste(1)->ListeInterne();
+  ASSERT_TRUE(matieres->isVisible());
+  const QPoint titre = matieres->mapTo(f.get(), VersQRect(matieres->RectangleDeCellule(0, 0)).center());
+  EXPECT_NE(image.pixelColor(titre), QColor(Qt::magenta));
 }
 
 }  // namespace
