@@ -29,6 +29,14 @@ class TCommandesDialoguesCoursFenetres : public ICommandesDialoguesCours {
   bool FusionnerCours(const TCommandeMenu& c) override;
   // s86-b
   // s86-c
+  // The meeting extraction of the current meeting session (the main menu asks for it on the
+  // meetings display of a session): the meetings subsystem gives the meetings of the main base
+  // and the session through SourceRencontres; until it does, or without a main base or a
+  // session, the command is not available. The dialog's modal run is OuvrirExtractionRencontres
+  // (OuvrirFicheExtractionRencontres unless replaced).
+  bool DefinirExtractionRencontres(const TCommandeMenu& c) override;
+  std::function<class ISourceExtractionRencontres*(TNetBase* base, std::uint32_t& session)> SourceRencontres;
+  std::function<int(TNetBase*, class ISourceExtractionRencontres&, std::uint32_t)> OuvrirExtractionRencontres;
   // s86-d
   // The resource extraction dialog of the current tab's resource genre, over the main base.
   bool DefinirExtractionRessources(const TCommandeMenu& c) override;
