@@ -22,13 +22,6 @@ namespace {
 
 const char creationCleMemoire = 0;
 
-// The smallest block of cells holding both cells, and the smallest holding both blocks.
-TBlocGrille creationBloc(const TCoordonneeGrille& a, const TCoordonneeGrille& b) {
-  return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
-}
-TBlocGrille creationUnion(const TBlocGrille& a, const TBlocGrille& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
 
 }  // namespace
 
@@ -107,15 +100,15 @@ TBlocGrille TTraitCreation::Appuyer(TSemaineFicheCours& places, std::uint32_t pa
                               static_cast<std::uint32_t>(std::max(c.Y, 0));
   Efface = place < places[0].size() && (places[0][place] & masque) != 0;
   Tracer();
-  return creationBloc(c, c);
+  return BlocEntre(c, c);
 }
 
 std::optional<TBlocGrille> TTraitCreation::Deplacer(const TCoordonneeGrille& c) {
   if (!EnCours() || c == Courante) return std::nullopt;
-  const TBlocGrille ancien = creationBloc(Ancre, Courante);
+  const TBlocGrille ancien = BlocEntre(Ancre, Courante);
   Courante = c;
   Tracer();
-  return creationUnion(ancien, creationBloc(Ancre, Courante));
+  return UnionBlocs(ancien, BlocEntre(Ancre, Courante));
 }
 
 void TTraitCreation::Relacher() {
@@ -125,7 +118,7 @@ void TTraitCreation::Relacher() {
 
 void TTraitCreation::Tracer() {
   *Places = Copie;
-  const TBlocGrille b = creationBloc(Ancre, Courante);
+  const TBlocGrille b = BlocEntre(Ancre, Courante);
   for (std::int32_t x = std::max(b.Left, 0); x <= b.Right; ++x)
     for (std::int32_t y = std::max(b.Top, 0); y <= b.Bottom && static_cast<std::uint32_t>(y) < PasParJour; ++y) {
       const std::uint32_t place = static_cast<std::uint32_t>(x) * PasParJour + static_cast<std::uint32_t>(y);

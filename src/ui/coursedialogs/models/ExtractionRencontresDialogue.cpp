@@ -10,13 +10,6 @@ constexpr const char* erdTitres[NombreListesRencontre] = {"FicExtRencontreMatier
                                                           "FicExtRencontreEleves", "FicExtRencontreResponsables",
                                                           "FicExtRencontreSalles"};
 
-TBlocGrille erdBloc(const TCoordonneeGrille& a, const TCoordonneeGrille& b) {
-  return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
-}
-
-TBlocGrille erdUnion(const TBlocGrille& a, const TBlocGrille& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
 
 }  // namespace
 
@@ -261,18 +254,18 @@ std::optional<TBlocGrille> TModeleExtractionRencontres::Appuyer(const TCoordonne
   TraitPeint = !CasePeinte(c);
   Ancre = Courante = c;
   TraitEnCours = true;
-  const TBlocGrille zone = erdBloc(c, c);
+  const TBlocGrille zone = BlocEntre(c, c);
   AppliquerTrait(zone);
   return zone;
 }
 
 std::optional<TBlocGrille> TModeleExtractionRencontres::Deplacer(const TCoordonneeGrille& c) {
   if (!TraitEnCours || c == Courante) return std::nullopt;
-  const TBlocGrille ancienne = erdBloc(Ancre, Courante);
+  const TBlocGrille ancienne = BlocEntre(Ancre, Courante);
   Courante = c;
-  const TBlocGrille nouvelle = erdBloc(Ancre, Courante);
+  const TBlocGrille nouvelle = BlocEntre(Ancre, Courante);
   AppliquerTrait(nouvelle);
-  return erdUnion(ancienne, nouvelle);
+  return UnionBlocs(ancienne, nouvelle);
 }
 
 // ---- Buttons

@@ -27,14 +27,6 @@ std::uint8_t extrGenreFamille(std::uint8_t genre) {
   return genre == ExtractionProfesseurs ? 2 : genre == ExtractionClasses ? 4 : 0;
 }
 
-// The rectangle of cells between two cells, and the one holding two rectangles (bounds
-// included). The displays' stroke helpers are in a library above this one.
-TBlocGrille extrBlocEntre(const TCoordonneeGrille& a, const TCoordonneeGrille& b) {
-  return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
-}
-TBlocGrille extrUnionBlocs(const TBlocGrille& a, const TBlocGrille& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
 
 bool extrSitesGeres(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return false;
@@ -217,7 +209,7 @@ bool TExtractionRessourcesDialogue::Appuyer(const TCoordonneeGrille& c) {
   for (int s = 0; s < 2; ++s)
     Effacer[static_cast<std::size_t>(s)] = (Cellule(s, c) & PinceauxExtraction) == PinceauCourant;
   Trait = true;
-  Peindre(extrBlocEntre(Ancre, Ancre));
+  Peindre(BlocEntre(Ancre, Ancre));
   return true;
 }
 
@@ -226,12 +218,12 @@ std::optional<TBlocGrille> TExtractionRessourcesDialogue::Deplacer(const TCoordo
   const TCoordonneeGrille borne{std::clamp<std::int32_t>(c.X, 0, static_cast<std::int32_t>(NombreColonnes) - 1),
                                 std::clamp<std::int32_t>(c.Y, 0, static_cast<std::int32_t>(PasParJour) - 1)};
   if (borne == Courante) return std::nullopt;
-  const TBlocGrille ancien = extrBlocEntre(Ancre, Courante);
+  const TBlocGrille ancien = BlocEntre(Ancre, Courante);
   Courante = borne;
   Moities = Copie;
-  const TBlocGrille nouveau = extrBlocEntre(Ancre, Courante);
+  const TBlocGrille nouveau = BlocEntre(Ancre, Courante);
   Peindre(nouveau);
-  return extrUnionBlocs(ancien, nouveau);
+  return UnionBlocs(ancien, nouveau);
 }
 
 void TExtractionRessourcesDialogue::Relacher() { Trait = false; }

@@ -52,14 +52,6 @@ void AppliquerPinceau(TEtatContraintesRessources& etat, std::uint8_t genreDispon
   etat.MasquePinceauCours = m.Cours;
 }
 
-TBlocGrille BlocEntre(const TCoordonneeGrille& a, const TCoordonneeGrille& b) {
-  return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
-}
-
-TBlocGrille UnionBlocs(const TBlocGrille& a, const TBlocGrille& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
 TTraitPinceau::TTraitPinceau(TEtatContraintesRessources& etat, std::uint32_t pasParJour)
     : Etat(etat), PasParJour(pasParJour) {}
 

@@ -43,10 +43,8 @@ inline constexpr TMiseAJourCase OterDisponibiliteRessource = &RetirerMasque;
 inline constexpr TMiseAJourCase PoserDisponibiliteCours = &AppliquerMasqueSecondaire;
 inline constexpr TMiseAJourCase OterDisponibiliteCours = &RetirerMasqueSecondaire;
 
-// Cells are the grid's (X the open-day column, Y the step row); a rectangle of cells is a block,
-// bounds included: the smallest one holding two cells, the smallest one holding two blocks.
-TBlocGrille BlocEntre(const TCoordonneeGrille& a, const TCoordonneeGrille& b);
-TBlocGrille UnionBlocs(const TBlocGrille& a, const TBlocGrille& b);
+// Cells are the grid's (X the open-day column, Y the step row); a rectangle of cells is a block
+// (`BlocEntre`, `UnionBlocs` of ui/kit/models/CasesGrille.h).
 // A mouse event on the grid: its cell and the buttons and keys held.
 struct TEvenementSouris {
   TCoordonneeGrille Case;

@@ -16,4 +16,12 @@ TRect RectangleCaseDe(const TCoordonneeGrille& c, int colWidth, int rowHeight) {
   return {gauche, haut, gauche + colWidth, haut + rowHeight + 2};
 }
 
+TBlocGrille BlocEntre(const TCoordonneeGrille& a, const TCoordonneeGrille& b) {
+  return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+}
+
+TBlocGrille UnionBlocs(const TBlocGrille& a, const TBlocGrille& b) {
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
 }  // namespace brevanor

@@ -19,6 +19,11 @@ struct TBlocGrille {
   bool operator==(const TBlocGrille&) const = default;
 };
 
+// The smallest block holding two cells, and the smallest holding two blocks (bounds included):
+// the rectangle a stroke covers from its anchor, and the cells to repaint when it moves.
+TBlocGrille BlocEntre(const TCoordonneeGrille& a, const TCoordonneeGrille& b);
+TBlocGrille UnionBlocs(const TBlocGrille& a, const TBlocGrille& b);
+
 // The cell under a pixel, each index clamped to 0 .. count - 1; a cell size below 1 gives 0.
 TCoordonneeGrille CaseAuPixelDe(int x, int y, int colWidth, int rowHeight, int colCount, int rowCount);
 // The cell's rectangle: two pixels taller than the row, over the line and its shadow.
