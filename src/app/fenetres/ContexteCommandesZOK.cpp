@@ -113,12 +113,16 @@ namespace {
 // the course transformation is the slot's that a window layer installed before (kept here).
 class TParametresMenusZOK : public ICommandesParametres {
  public:
-  TParametresMenusZOK(TApplicationClientServeurGraphiqueZOK& application, std::unique_ptr<ICommandesParametres> installe)
+  TParametresMenusZOK(TApplicationClientServeurGraphiqueZOK& application,
+                      std::unique_ptr<ICommandesParametres> installe)
       : Application(application), Installe(std::move(installe)) {}
-  bool PreparerTransformationCours(const TCommandeMenu& c, std::int32_t& nombre, std::int32_t& transformables) override {
-    return Installe->PreparerTransformationCours(c, nombre, transformables);
+  bool PreparerTransformationCours(const TCommandeMenu& c, std::int32_t& nombre,
+                                   std::int32_t& transformables) override {
+    return Installe ? Installe->PreparerTransformationCours(c, nombre, transformables) : NonDisponible(c);
   }
-  bool TransformerCours(const TCommandeMenu& c) override { return Installe->TransformerCours(c); }
+  bool TransformerCours(const TCommandeMenu& c) override {
+    return Installe ? Installe->TransformerCours(c) : NonDisponible(c);
+  }
   std::unique_ptr<ICommandesParametres> Installe;
   bool ModifierParametre(const TCommandeMenu&, const std::string& groupe, const std::string& onglet,
                          std::optional<bool>) override {

@@ -118,7 +118,9 @@ bool TCommandesTransformationCours::TransformerCours(const TCommandeMenu&) {
     // Through the course-list driver over the sheet's courses (its waiting window, the
     // current course kept); the new courses shown at the end.
     const std::vector<std::uint32_t> modifies = TraiterCoursParLot(
-        [&](bool& modifie) { modifie = brevanor::TransformerCours(*edt, TCours::Courant(base), table, semaines, bilan.Nouveaux); },
+        [&](bool& modifie) {
+          modifie = brevanor::TransformerCours(*edt, TCours::Courant(base), table, semaines, bilan.Nouveaux);
+        },
         [&] { ctcMontrer(bilan.Nouveaux); }, TOptionsTraitementParLot{});
     bilan.Transformes = static_cast<std::int32_t>(modifies.size());
     return true;

@@ -62,8 +62,10 @@ void ftcFleches(QPainter& p, const QRect& r) {
   p.setBrush(QColor(60, 60, 60));
   p.setPen(Qt::NoPen);
   const QPointF ch = QRectF(haut).center(), cb = QRectF(bas).center();
-  p.drawPolygon(QPolygonF({QPointF(ch.x() - 3, ch.y() + 1.5), QPointF(ch.x() + 3, ch.y() + 1.5), QPointF(ch.x(), ch.y() - 1.5)}));
-  p.drawPolygon(QPolygonF({QPointF(cb.x() - 3, cb.y() - 1.5), QPointF(cb.x() + 3, cb.y() - 1.5), QPointF(cb.x(), cb.y() + 1.5)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(ch.x() - 3, ch.y() + 1.5), QPointF(ch.x() + 3, ch.y() + 1.5), QPointF(ch.x(), ch.y() - 1.5)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(cb.x() - 3, cb.y() - 1.5), QPointF(cb.x() + 3, cb.y() - 1.5), QPointF(cb.x(), cb.y() + 1.5)}));
   p.restore();
 }
 
@@ -90,7 +92,8 @@ int TCadreTransformationCours::LargeurTotale() const {
   QFont gras = font();
   gras.setBold(true);
   const QFontMetrics g(gras);
-  const int totaux = m.horizontalAdvance(TexteTotaux()) + g.horizontalAdvance(TexteDuree(Modele.PasParJour() * 99) + "½") + 4;
+  const int totaux =
+      m.horizontalAdvance(TexteTotaux()) + g.horizontalAdvance(TexteDuree(Modele.PasParJour() * 99) + "½") + 4;
   return std::max({LargeurListe(), totaux, m.horizontalAdvance(ftcTexte("FicTransExplicationLigne")) + 4});
 }
 

@@ -87,11 +87,13 @@ std::optional<TDistributionService> ConstruireDistribution(const TTableTransform
   for (const std::size_t i : table.OrdreDureeRythme()) {
     const TLigneTransformation& l = table.Ligne(i);
     if (l.Selectionnee == 0 || l.Nombre <= 0) continue;
-    const TCaseDistribution cle{l.Duree, 0, ttPeriode(l.Rythme), static_cast<std::uint8_t>(dedoublees.count(i) ? 1 : 0)};
-    const auto meme = std::find_if(d.begin(), d.begin() + static_cast<std::ptrdiff_t>(libres), [&](const TCaseDistribution& c) {
+    const auto dedoublee = static_cast<std::uint8_t>(dedoublees.count(i) ? 1 : 0);
+    const TCaseDistribution cle{l.Duree, 0, ttPeriode(l.Rythme), dedoublee};
+    const auto fin = d.begin() + static_cast<std::ptrdiff_t>(libres);
+    const auto meme = std::find_if(d.begin(), fin, [&](const TCaseDistribution& c) {
       return c.Duree == cle.Duree && c.Periode == cle.Periode && c.Dedoublee == cle.Dedoublee;
     });
-    if (meme != d.begin() + static_cast<std::ptrdiff_t>(libres)) {
+    if (meme != fin) {
       meme->Nombre += l.Nombre;
       continue;
     }
@@ -124,6 +126,11 @@ void ChargerTableTransformation(TTableTransformation& table, std::set<std::size_
     l.Selectionnee = 1;
     if (c.Dedoublee == 1) dedoublees.insert(i);
   }
+}
+
+void RestaurerTableTransformation(TTableTransformation& table, const TTableTransformation& copie) {
+  table = TableTransformationParDefaut();
+  for (const TLigneTransformation& l : copie.Lignes()) table.Ajouter(l);
 }
 
 }  // namespace brevanor

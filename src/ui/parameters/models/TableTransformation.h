@@ -87,4 +87,8 @@ std::optional<TDistributionService> ConstruireDistribution(const TTableTransform
 void ChargerTableTransformation(TTableTransformation& table, std::set<std::size_t>& dedoublees,
                                 const TDistributionService& distribution);
 
+// After the service mode's dialog: the default table, then every row of the copy taken before
+// it that the table does not hold yet.
+void RestaurerTableTransformation(TTableTransformation& table, const TTableTransformation& copie);
+
 }  // namespace brevanor

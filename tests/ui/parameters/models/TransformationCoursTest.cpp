@@ -145,7 +145,8 @@ TEST(ModeleTransformationTest, CorrespondanceService) {
       {6, 5, 0, 0, false},
       {3, 5, 2, 2, false},  // below B
   };
-  for (const Cas& c : cas) EXPECT_EQ(ServiceCorrespond(c.T, c.B, c.U, c.V), c.attendu) << c.T << " " << c.B << " " << c.U << " " << c.V;
+  for (const Cas& c : cas)
+    EXPECT_EQ(ServiceCorrespond(c.T, c.B, c.U, c.V), c.attendu) << c.T << " " << c.B << " " << c.U << " " << c.V;
 }
 
 TEST(TableTransformationTest, DistributionDouzeCasesEtChargement) {
@@ -170,6 +171,13 @@ TEST(TableTransformationTest, DistributionDouzeCasesEtChargement) {
   EXPECT_EQ(relue.Ligne(2), (TLigneTransformation{2, 2, RythmeHebdomadaire, 1}));
   EXPECT_EQ(relue.Ligne(4), (TLigneTransformation{3, 1, RythmeHebdomadaire, 1}));
   EXPECT_EQ(dedoublees, (std::set<std::size_t>{4}));
+  // Restored from the copy taken before: the default rows, then the copy's others.
+  const TTableTransformation avant = relue;
+  ChargerTableTransformation(relue, dedoublees, {});
+  RestaurerTableTransformation(relue, avant);
+  EXPECT_EQ(relue.Nombre(), 19u);
+  EXPECT_EQ(relue.Ligne(0), TableTransformationParDefaut().Ligne(0));
+  EXPECT_EQ(relue.Ligne(16), (TLigneTransformation{1, 3, RythmeQuinzaine, 1}));
   // Two rows of the same duration, rhythm and split state share a slot.
   TTableTransformation meme;
   meme.Ajouter({2, 1, 0, 1});
