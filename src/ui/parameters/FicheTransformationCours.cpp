@@ -273,8 +273,9 @@ void TFicheTransformationCours::Preparer(TModeleTransformation& modele,
     b->setGeometry(gauche, hauteur - ftcHauteurBouton - ftcMarge, ftcLargeurBouton, ftcHauteurBouton);
     return b;
   };
-  BtnAnnuler = bouton("BtnAnnuler", largeur - ftcMarge - ftcLargeurBouton);
+  // The transform button first: it takes the focus when the window opens.
   BtnTransformer = bouton("BtnTransformer", largeur - 2 * (ftcMarge + ftcLargeurBouton));
+  BtnAnnuler = bouton("BtnAnnuler", largeur - ftcMarge - ftcLargeurBouton);
   BtnTransformer->SetCaption(ftcTexte("FictransTransformer"));
   BtnAnnuler->SetCaption(ftcTexte("FictransAnnuler"));
   BtnTransformer->SetDefault(true);

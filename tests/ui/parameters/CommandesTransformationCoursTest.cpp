@@ -14,9 +14,11 @@
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/ServicesFicheCours.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/grid/models/OutilsContenu.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/parameters/CommandesTransformationCours.h"
 #include "ui/parameters/FicheTransformationCours.h"
 #include "ui/resources/AffichageCoursFiches.h"
@@ -98,6 +100,29 @@ TEST_F(CommandesTransformationCoursEssai, SelectionSansCoursTransformable) {
   EXPECT_EQ(nombre, 1);
   EXPECT_EQ(transformables, 0);
   EXPECT_EQ(MessageTransformationCours(nombre, transformables), TexteTraduit("WinAffCoursAucunCoursModifie"));
+}
+
+TEST_F(CommandesTransformationCoursEssai, CoursAuDelaDeLaPeriodeActiveDemandeConfirmation) {
+  const std::uint32_t cours = Cours(2);
+  Fiche.Cours.Inserer(cours);
+  // Weeks 1 to 20 displayed: the course of the whole year runs beyond them.
+  DomaineAffiche(Contexte, 0).Domaine = TDH::Intervalle(1, 20);
+  const std::size_t avant = TCours::Table(Base)->NombreArticles();
+  TCommandesTransformationCours slot(Contexte);
+  const TElementMenu element{};
+  std::int32_t nombre = 0, transformables = 0;
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrNo, mrYes};
+  EXPECT_FALSE(slot.PreparerTransformationCours(TCommandeMenu{element}, nombre, transformables));
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Titre.rfind(TexteTraduit("WinAffCoursPeriodeActive") + " ", 0), 0u);
+  EXPECT_EQ(messages.Messages[0].Texte, TexteTraduit("WinTransCoursTransformeUniquementSurPeriodeActive") + "\r\n" +
+                                            TexteTraduit("WinTransConfirmezTransformation"));
+  EXPECT_EQ(TCours::Table(Base)->NombreArticles(), avant);
+  // Yes: the command goes on.
+  EXPECT_TRUE(slot.PreparerTransformationCours(TCommandeMenu{element}, nombre, transformables));
+  EXPECT_EQ(transformables, 1);
+  DomaineAffiche(Contexte, 0).Domaine = TDH::AnneeEntiere();
 }
 
 }  // namespace
