@@ -18,6 +18,7 @@
 #include "app/application/Application.h"
 #include "app/application/InstanceApplication.h"
 #include "app/application/LigneCommande.h"
+#include "app/application/menus/CommandesMenus.h"
 #include "app/application/TachePrincipale.h"
 #include "app/fenetres/ApplicationZOK.h"
 #include "app/fenetres/EcranPrincipal.h"
@@ -46,6 +47,8 @@ std::span<const TModule> ModulesDialoguesCoursUI();
 std::span<const TModule> ModulesAffichagesUI();
 // The parameters window's page tree over the application (ui/parameters/FicheParametresPrincipale.h).
 std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application);
+// The menus' course transformation (ui/parameters/CommandesTransformationCours.h).
+void InstallerCommandesTransformationCours(TApplicationClientServeur& application, TCommandesMenus& commandes);
 // The AHE hours editor of genre 0 and of genre 1 (ui/lists/FicheHeuresAHE.h).
 struct TContexteModificationsListes;
 bool EditerAHEGenreE(TNetBase* base, bool modeProfesseur, TContexteModificationsListes* affichages);
@@ -119,6 +122,7 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
       brevanor::ModulesMoteurUI(), brevanor::ModulesRessourcesUI(), brevanor::ModulesDialoguesCoursUI(),
       brevanor::ModulesAffichagesUI()};
   brevanor::TModules::Demarrer(fenetresMoteur);
+  brevanor::AjouterInstallateurSlotsMenus(&brevanor::InstallerCommandesTransformationCours);
   int code = 1;
   if (!brevanor::VerifierModuleDeRessources()) {
     std::fprintf(stderr, "Installation incorrecte : impossible de charger le module de ressources.\n");
@@ -144,6 +148,7 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
     code = application->Executer();
     if (code == 0 && EchecEssaiFumee) code = 1;
   }
+  brevanor::RetirerInstallateurSlotsMenus(&brevanor::InstallerCommandesTransformationCours);
   brevanor::ArreterModulesDuProgramme();
   return code;
 }

@@ -109,10 +109,21 @@ TModeleMenus* TContexteCommandesFiche::ModeleMenus() { return &Fiche.Modele(); }
 
 namespace {
 
-// The parameters slot of the program: the application's parameters window on a group and tab.
+// The parameters slot of the program: the application's parameters window on a group and tab;
+// the course transformation is the slot's that a window layer installed before (kept here).
 class TParametresMenusZOK : public ICommandesParametres {
  public:
-  explicit TParametresMenusZOK(TApplicationClientServeurGraphiqueZOK& application) : Application(application) {}
+  TParametresMenusZOK(TApplicationClientServeurGraphiqueZOK& application,
+                      std::unique_ptr<ICommandesParametres> installe)
+      : Application(application), Installe(std::move(installe)) {}
+  bool PreparerTransformationCours(const TCommandeMenu& c, std::int32_t& nombre,
+                                   std::int32_t& transformables) override {
+    return Installe ? Installe->PreparerTransformationCours(c, nombre, transformables) : NonDisponible(c);
+  }
+  bool TransformerCours(const TCommandeMenu& c) override {
+    return Installe ? Installe->TransformerCours(c) : NonDisponible(c);
+  }
+  std::unique_ptr<ICommandesParametres> Installe;
   bool ModifierParametre(const TCommandeMenu&, const std::string& groupe, const std::string& onglet,
                          std::optional<bool>) override {
     Application.ModifierParametre(0, groupe, onglet);
@@ -137,14 +148,17 @@ class TParametresMenusZOK : public ICommandesParametres {
 TContexteCommandesZOK::TContexteCommandesZOK(TFicheMenus& fiche, TApplicationClientServeurGraphiqueZOK& application)
     : TContexteCommandesFiche(fiche), Application(application) {
   CommandesApplication(Application).Communication = std::make_unique<TCommunicationMenus>(*this);
-  CommandesMenus(Application).Parametres = std::make_unique<TParametresMenusZOK>(Application);
+  std::unique_ptr<ICommandesParametres>& parametres = CommandesMenus(Application).Parametres;
+  parametres = std::make_unique<TParametresMenusZOK>(Application, std::move(parametres));
   (void)RepertoireParametres();
 }
 
 TContexteCommandesZOK::~TContexteCommandesZOK() {
   // The slots that hold this context go back to their defaults.
   CommandesApplication(Application).Communication = std::make_unique<ICommandesCommunication>();
-  CommandesMenus(Application).Parametres = std::make_unique<ICommandesParametres>();
+  std::unique_ptr<ICommandesParametres>& parametres = CommandesMenus(Application).Parametres;
+  auto* zok = dynamic_cast<TParametresMenusZOK*>(parametres.get());
+  parametres = zok != nullptr && zok->Installe ? std::move(zok->Installe) : std::make_unique<ICommandesParametres>();
 }
 
 const TRepertoireParametres* TContexteCommandesZOK::RepertoireParametres() const {
