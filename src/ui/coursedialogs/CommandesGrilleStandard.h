@@ -24,6 +24,8 @@ class TCommandesDialoguesCoursFenetres : public ICommandesDialoguesCours {
   bool SaisirSalles(const TCommandeMenu& c) override;
   // s86-a
   // s86-b
+  // The course extraction dialog over the main base (FicheExtractionCours.h).
+  bool DefinirExtractionCours(const TCommandeMenu& c) override;
   // s86-c
   // s86-d
 
