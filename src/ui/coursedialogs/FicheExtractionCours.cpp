@@ -1,9 +1,11 @@
 #include "ui/coursedialogs/FicheExtractionCours.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIntValidator>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -35,7 +37,7 @@ namespace brevanor {
 namespace {
 
 constexpr int extLargeurListes = 250, extHauteurListes = 262, extLargeurCriteres = 230, extMarge = 8;
-constexpr int extHauteurLigne = 17, extLargeurColonneGrille = 44, extHauteurPasGrille = 14;
+constexpr int extHauteurLigne = 17, extLargeurColonneGrille = 54, extHauteurPasGrille = 14;
 constexpr int extLargeurBouton = 84, extHauteurBouton = 25;
 constexpr TColor extRouge = 0x0000FF, extBleu = 0xFF0000, extGris = 0xC0C0C0;
 
@@ -55,6 +57,27 @@ class TClicLabelExtraction : public QObject {
 
  private:
   std::function<void()> Clic;
+};
+
+// Paints the lists' title row over the kit's creation label, once the list painted itself.
+class TFiltreTitresExtraction : public QObject {
+ public:
+  TFiltreTitresExtraction(QObject* parent, std::function<void(QPainter&, TZoKCustomList*, const TRect&)> titre)
+      : QObject(parent), Titre(std::move(titre)) {}
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    auto* l = dynamic_cast<TZoKCustomList*>(objet);
+    if (EnCours || e->type() != QEvent::Paint || l == nullptr || l->FixedRows() < 1) return false;
+    EnCours = true;  // the list's own painting first
+    (void)QCoreApplication::sendEvent(l, e);
+    EnCours = false;
+    QPainter p(l);
+    Titre(p, l, l->RectangleDeCellule(0, 0));
+    return true;
+  }
+
+ private:
+  std::function<void(QPainter&, TZoKCustomList*, const TRect&)> Titre;
+  bool EnCours = false;
 };
 
 // The sites list: one row per site, its name after the tick column, the green tick 4 pixels
@@ -168,34 +191,39 @@ void TFicheExtractionCours::CreerListes() {
         *p, rect, 2, 1, QString::fromStdString(TexteLigneExtractionCours(*Source, *e, Modele().SitesGeres)), 0);
     p->restore();
   };
-  // The creation row: the list's title after the creation picture, "none" when it is asked for.
-  const TPeintreCellule titre = [this, indice](TZoKCustomList* l, int, int, TListZoKDrawState, TRect& rect) {
-    QPainter* p = l->Canevas();
+  // The title row: the list's title after the creation picture, "none" when it is asked for.
+  auto* filtre = new TFiltreTitresExtraction(this, [this, indice](QPainter& p, TZoKCustomList* l, const TRect& rect) {
     const int liste = indice(l);
-    if (p == nullptr || liste < 1) return;
-    p->save();
+    if (liste < 1) return;
+    p.save();
     const QRect q = VersQRect(rect);
-    p->setClipRect(q);
-    p->fillRect(q, VersQColor(l->CreateColor()));
-    p->setFont(PoliceKit("Arial", 7, false));
-    p->setPen(VersQColor(l->CouleurTexteCreation()));
+    p.setClipRect(q);
+    p.fillRect(q, VersQColor(l->CreateColor()));
+    p.setFont(PoliceKit("Arial", 7, false));
+    p.setPen(VersQColor(l->CouleurTexteCreation()));
     const QImage ajout = ImageParNom("+AjoutItem");
-    p->drawImage(QPoint(rect.Left + 1, rect.Top + (rect.Hauteur() - ajout.height()) / 2), ajout);
+    p.drawImage(QPoint(rect.Left + 1, rect.Top + (rect.Hauteur() - ajout.height()) / 2), ajout);
     TRect texte = rect;
     texte.Left += ajout.width() + 2;
-    DessinerTexteCelluleSansFond(*p, texte, 2, 1, extTexte(CleTitreListeExtractionCours(static_cast<std::uint8_t>(liste - 1))), 0);
+    DessinerTexteCelluleSansFond(p, texte, 2, 1,
+                                 extTexte(CleTitreListeExtractionCours(static_cast<std::uint8_t>(liste - 1))), 0);
     if (const TypeElementFicheCours* vide = Modele().Ligne(static_cast<std::uint8_t>(liste - 1), 1))
       DessinerTexteCelluleSansFond(
-          *p, texte, 2, 1, QString::fromStdString(TexteLigneExtractionCours(*Source, *vide, false)), DT_RIGHT);
-    p->restore();
-  };
+          p, texte, 2, 1, QString::fromStdString(TexteLigneExtractionCours(*Source, *vide, false)), DT_RIGHT);
+    p.restore();
+  });
+  const TPeintreCellule titre = [](TZoKCustomList*, int, int, TListZoKDrawState, TRect&) {};
   const TRappelEdition rappel = [this, indice](TZoKCustomList* l, int, int ligne, bool& continuer,
                                                TypeToucheDeValidation&) {
     continuer = false;
     const int liste = indice(l);
     if (liste >= 1 && ligne == 0) GererListe(liste - 1);
   };
-  MultiListesExtractionCours->AjouterColonne("1", interieur.width() - 8 - 18, rappel, cellule, titre, titre);
+  const int largeurColonne = MultiListesExtractionCours->width() - 4;
+  MultiListesExtractionCours->SetLargeurColonne(
+      MultiListesExtractionCours->AjouterColonne("1", largeurColonne, rappel, cellule, titre, titre), largeurColonne);
+  for (int i = 1; i <= MultiListesExtractionCours->ListCount(); ++i)
+    MultiListesExtractionCours->Liste(i)->ListeInterne()->installEventFilter(filtre);
   MultiListesExtractionCours->SurSuppression = [this](QWidget* s) {
     const int liste = MultiListesExtractionCours->IndiceListe(s);
     TBVMListe* l = MultiListesExtractionCours->Liste(liste);
@@ -234,11 +262,11 @@ void TFicheExtractionCours::CreerListes() {
     e->setObjectName(noms[i]);
     e->setValidator(new QIntValidator(0, 999, e));
     e->setText("0");
-    e->setGeometry(62 + i * 76, 0, 26, extHauteurLigne);
+    e->setGeometry(62 + i * 62, 0, 30, extHauteurLigne);
     auto* l = new TBVLabel(PanelNbRessourcesDetaille);
     l->SetCaption(extTexte(cles[i]));
     l->SetAutoSize(true);
-    l->move(62 + i * 76, 22);
+    l->move(62 + i * 62, 22);
     const auto champ = champs[i];
     QObject::connect(e, &QLineEdit::textChanged, this, [this, champ](const QString& t) {
       Modele().*champ = t.toInt();
@@ -353,6 +381,9 @@ void TFicheExtractionCours::CreerGrille() {
     b = new TBVFlatBoutonImage(ZoKPanel1);
     b->setObjectName(nomBouton);
     b->ChargerImageBouton(image);
+    b->SetGroupIndex(1);  // pressed one at a time, both may be up
+    b->SetAllowAllUp(true);
+    b->resize(std::max(b->width(), 22), std::max(b->height(), 22));
     b->move(x, io.top() + 4);
     b->OnClick = [this, clic] {
       ProtegerGestionnaire([&] {
@@ -458,6 +489,8 @@ void TFicheExtractionCours::ActualiserListes() {
   m.ActualiserListes();
   for (int k = 1; k <= MultiListesExtractionCours->ListCount(); ++k)
     MultiListesExtractionCours->SetNombreLignes(k, static_cast<int>(m.NombreLignes(static_cast<std::uint8_t>(k - 1))));
+  MultiListesExtractionCours->Disposer();
+  MultiListesExtractionCours->show();  // the sharing hides a list not shown yet
   MultiListesExtractionCours->Invalider();
   // The sites panel 10 pixels under the placement panel, or at its top when that is hidden.
   PanelProprietesPlacement->setVisible(m.ProprietesVisibles());
@@ -541,6 +574,12 @@ void TFicheExtractionCours::closeEvent(QCloseEvent* e) {
     Modele().Annuler();
   }
   TBVSkinFormArrondie::closeEvent(e);
+}
+
+void TFicheExtractionCours::showEvent(QShowEvent* e) {
+  TBVSkinFormArrondie::showEvent(e);
+  // The lists share their height once shown.
+  MultiListesExtractionCours->Disposer();
 }
 
 QRect TFicheExtractionCours::RectangleCellule(int colonne, int ligne) const {

@@ -68,6 +68,7 @@ class TFicheExtractionCours : public TBVSkinFormArrondie {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void FormCreate();

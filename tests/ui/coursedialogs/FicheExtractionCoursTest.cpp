@@ -110,6 +110,13 @@ TEST_F(FicheExtractionCoursTest, PinceauxGrilleEtExtraction) {
   EXPECT_EQ(Moities(image, 0, 0), std::make_pair(bleu, bleu));
   EXPECT_EQ(Moities(image, 1, 1), std::make_pair(bleu, bleu));
   EXPECT_EQ(Moities(image, 2, 2), std::make_pair(gris, gris));
+  // The lists' titles follow the creation picture, green at its middle.
+  const QImage listes = Rendu(*f.MultiListesExtractionCours, "ExtractionCoursListes");
+  TZoKStringList* professeurs = f.MultiListesExtractionCours->Liste(2)->ListeInterne();
+  const TRect titre = professeurs->RectangleDeCellule(0, 0);
+  const QColor plus = listes.pixelColor(
+      professeurs->mapTo(f.MultiListesExtractionCours, QPoint(titre.Left + 1 + 5, (titre.Top + titre.Bottom) / 2)));
+  EXPECT_GT(plus.green(), plus.red() + 60);
 
   // The unavailability brush: the grid cleared, the state boxes off, the range choice enabled
   // by the stroke.
@@ -126,7 +133,7 @@ TEST_F(FicheExtractionCoursTest, PinceauxGrilleEtExtraction) {
   f.CheckBoxPlaces->SetChecked(true);
   EXPECT_TRUE(f.CheckBoxVerrouilles->Checked());
   EXPECT_TRUE(f.BtnPlaces->Enfonce());
-  f.BtnExtraire->Click();
+  QTest::mouseClick(f.BtnExtraire, Qt::LeftButton);
   EXPECT_EQ(f.ModalResult, 1);
   EXPECT_TRUE(f.isHidden());
   EXPECT_NE(TCours::GetEstExtrait(base, Place), 0);

@@ -112,9 +112,12 @@ void TModeleExtractionCours::Supprimer(std::uint8_t liste, std::uint32_t ligne) 
 }
 
 void TModeleExtractionCours::ActualiserListes() {
-  std::uint32_t total = 0;
-  for (std::uint8_t k = 0; k < NombreListesFicheCours; ++k) total += NombreLignes(k);
-  NombreRessourcesActif = total - NombreLignes(ListeFicheMatieres) > 6;
+  // The resources asked for: the rows after the empty ones, and the "none" requests.
+  std::uint32_t ressources = 0;
+  for (std::uint8_t k = ListeFicheProfesseurs; k < NombreListesFicheCours; ++k)
+    if (const TypeElementFicheCours* vide = Ligne(k, 1))
+      ressources += NombreLignes(k) - 1 + (vide->Nombre > 0 ? 1 : 0);
+  NombreRessourcesActif = ressources >= 2;
 }
 
 // ---- The state boxes and the placement properties.

@@ -94,7 +94,7 @@ class TModeleExtractionCours {
   // The row taken off (the empty row: its "none" request cancelled). Then the lists recounted.
   void Supprimer(std::uint8_t liste, std::uint32_t ligne);
   // Recounts the lists: the at-least panel and its radio buttons are enabled with at least two
-  // resources besides the subjects.
+  // resources asked for besides the subjects (a "none" request counting as one).
   void ActualiserListes();
   bool NombreRessourcesActif = false;
 
