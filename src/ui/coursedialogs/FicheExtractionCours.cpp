@@ -220,6 +220,7 @@ void TFicheExtractionCours::CreerListes() {
     if (liste >= 1 && ligne == 0) GererListe(liste - 1);
   };
   const int largeurColonne = MultiListesExtractionCours->width() - 4;
+  MultiListesExtractionCours->SupprimerColonnes();  // the one column of names only
   MultiListesExtractionCours->SetLargeurColonne(
       MultiListesExtractionCours->AjouterColonne("1", largeurColonne, rappel, cellule, titre, titre), largeurColonne);
   for (int i = 1; i <= MultiListesExtractionCours->ListCount(); ++i)
@@ -578,8 +579,8 @@ void TFicheExtractionCours::closeEvent(QCloseEvent* e) {
 
 void TFicheExtractionCours::showEvent(QShowEvent* e) {
   TBVSkinFormArrondie::showEvent(e);
-  // The lists share their height once shown.
-  MultiListesExtractionCours->Disposer();
+  // The lists are counted and share their height once shown.
+  ActualiserListes();
 }
 
 QRect TFicheExtractionCours::RectangleCellule(int colonne, int ligne) const {

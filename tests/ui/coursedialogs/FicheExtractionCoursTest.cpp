@@ -111,11 +111,10 @@ TEST_F(FicheExtractionCoursTest, PinceauxGrilleEtExtraction) {
   EXPECT_EQ(Moities(image, 1, 1), std::make_pair(bleu, bleu));
   EXPECT_EQ(Moities(image, 2, 2), std::make_pair(gris, gris));
   // The lists' titles follow the creation picture, green at its middle.
-  const QImage listes = Rendu(*f.MultiListesExtractionCours, "ExtractionCoursListes");
   TZoKStringList* professeurs = f.MultiListesExtractionCours->Liste(2)->ListeInterne();
   const TRect titre = professeurs->RectangleDeCellule(0, 0);
-  const QColor plus = listes.pixelColor(
-      professeurs->mapTo(f.MultiListesExtractionCours, QPoint(titre.Left + 1 + 5, (titre.Top + titre.Bottom) / 2)));
+  const QColor plus =
+      image.pixelColor(professeurs->mapTo(&f, QPoint(titre.Left + 1 + 5, (titre.Top + titre.Bottom) / 2)));
   EXPECT_GT(plus.green(), plus.red() + 60);
 
   // The unavailability brush: the grid cleared, the state boxes off, the range choice enabled
