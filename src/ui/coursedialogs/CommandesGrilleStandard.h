@@ -28,6 +28,8 @@ class TCommandesDialoguesCoursFenetres : public ICommandesDialoguesCours {
   bool CreerCours(const TCommandeMenu& c) override;
   bool FusionnerCours(const TCommandeMenu& c) override;
   // s86-b
+  // The course extraction dialog over the main base (FicheExtractionCours.h).
+  bool DefinirExtractionCours(const TCommandeMenu& c) override;
   // s86-c
   // The meeting extraction of the current meeting session (the main menu asks for it on the
   // meetings display of a session): the meetings subsystem gives the meetings of the main base

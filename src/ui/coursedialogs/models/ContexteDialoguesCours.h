@@ -72,6 +72,8 @@ class TContexteDialoguesCours : public TContexteApplication::IExtension {
   // The sheet context (ContexteFiche...); the creation and extraction dialogs set it and put
   // back 0 when they close.
   std::uint8_t ContexteFicheCours = ContexteFicheNormal;
+  // The course extraction dialog's choice "Cours entièrement dans plage", kept for the run.
+  bool ExtractionCoursEntierementDansPlage = false;
 
   // The course sheet's configuration and its on flag (both kept with the display
   // preferences).
