@@ -97,22 +97,6 @@ constexpr std::array<const char*, NombreListesFicheCours> creationTitres{
     "FicCreatMatieres", "FicCreatProfesseurs", "FicCreatGroupes", "FicCreatClasses", "FicCreatParties",
     "FicCreatSalles"};
 
-// A click on a label acts as a click on its button.
-class TClicLabelCreation : public QObject {
- public:
-  TClicLabelCreation(QObject* parent, std::function<void()> clic) : QObject(parent), Clic(std::move(clic)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-      ProtegerGestionnaire(Clic);
-      return true;
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> Clic;
-};
-
 // On an inner list of the multi-list: its title row painted over the kit's creation label once
 // the list has painted; Delete takes its selected row out of the sheet.
 class TFiltreListeCreation : public QObject {
@@ -571,7 +555,7 @@ void TFicheCreation::ConstruireDisponibilites(int gauche) {
     l->SetAutoSize(true);
     l->adjustSize();
     l->move(x, 20 + (b->height() - l->height()) / 2);
-    l->installEventFilter(new TClicLabelCreation(l, [b] { b->Click(); }));
+    RelierClicLibelle(l, [b] { b->Click(); });
     x += l->width() + 20;
     LabelsPinceaux[i] = l;
   }

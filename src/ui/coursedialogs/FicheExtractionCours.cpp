@@ -43,22 +43,6 @@ constexpr TColor extRouge = 0x0000FF, extBleu = 0xFF0000, extGris = 0xC0C0C0;
 
 QString extTexte(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }
 
-// A click on a label acts as a click on its button.
-class TClicLabelExtraction : public QObject {
- public:
-  TClicLabelExtraction(QObject* parent, std::function<void()> clic) : QObject(parent), Clic(std::move(clic)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-      ProtegerGestionnaire(Clic);
-      return true;
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> Clic;
-};
-
 // Paints the lists' title row over the kit's creation label, once the list painted itself.
 class TFiltreTitresExtraction : public QObject {
  public:
@@ -399,9 +383,9 @@ void TFicheExtractionCours::CreerGrille() {
     l->adjustSize();
     l->move(x + std::max(b->width(), 18) + 4, io.top() + 4 + (std::max(b->height(), 18) - l->height()) / 2);
     TBVFlatBoutonImage* bouton = b;
-    l->installEventFilter(new TClicLabelExtraction(l, [bouton] {
+    RelierClicLibelle(l, [bouton] {
       if (bouton->isEnabled()) bouton->Click();
-    }));
+    });
   };
   pinceau(BtnPlaces, LabelPlaces, "BtnPlaces", "LabelPlaces", "PinceauBleu", "FicExtCoursCoursPlace", io.left() + 6,
           &TModeleExtractionCours::CliquerPlaces);

@@ -74,20 +74,6 @@ class TSourceSelectionRencontre : public TSourceSelectionBase {
   std::vector<std::uint32_t> Offerts;
 };
 
-// A click on a label stands for a click on its button.
-class TClicLibelleRencontres : public QObject {
- public:
-  TClicLibelleRencontres(QObject* parent, std::function<void()> clic) : QObject(parent), Clic(std::move(clic)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) return false;
-    ProtegerGestionnaire(Clic);
-    return true;
-  }
-
- private:
-  std::function<void()> Clic;
-};
-
 }  // namespace
 
 // ---- The minute grid
@@ -400,9 +386,9 @@ void TFicheExtractionRencontres::FormCreate() {
   BtnPlaces->setGeometry(8, 22, 24, 24);
   BtnPlaces->OnClick = [this] { ProtegerGestionnaire([&] { BtnPlacesClick(); }); };
   LabelPlaces = libelle(ZoKPanel1, "LabelPlaces", ferCle("FicExtRencontrePlacees"), QRect(36, 26, 150, 17));
-  LabelPlaces->installEventFilter(new TClicLibelleRencontres(LabelPlaces, [this] {
+  RelierClicLibelle(LabelPlaces, [this] {
     if (BtnPlaces->isEnabled()) BtnPlaces->Click();
-  }));
+  });
   PanelGrille = panneau(ZoKPanel1, "PanelGrille", QRect(4, 50, largeurDroite - 8, 344));
   GrilleExtractionRencontre = new TGrilleExtractionRencontre(Modele, PanelGrille);
   const QSize taille = GrilleExtractionRencontre->TailleNecessaire();

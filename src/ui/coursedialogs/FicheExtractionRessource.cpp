@@ -44,7 +44,7 @@ constexpr int extrHauteurPinceaux = 28, extrHauteurPeriode = 44, extrHauteurCase
 constexpr int extrTitreColonnes = 22, extrTitreLignes = 40;
 constexpr int extrHauteurLigneListe = 18, extrLargeurCoche = 16;
 
-struct TPinceauExtraction {
+struct TPinceauRessourceFiche {
   std::uint32_t Pinceau;
   const char* Bouton;
   const char* Label;
@@ -52,7 +52,7 @@ struct TPinceauExtraction {
   const char* Cle;
 };
 // Left to right.
-constexpr std::array<TPinceauExtraction, 3> extrPinceaux{{
+constexpr std::array<TPinceauRessourceFiche, 3> extrPinceaux{{
     {PinceauLibre, "BtnLibre", "LabelLibre", "PinceauBleuClair", "FicExtRessourceLibre"},
     {PinceauOccupe, "BtnOccupe", "LabelOccupe", "PinceauBleu", "FicExtRessourceOccupe"},
     {PinceauIndisponible, "BtnIndisponible", "LabelIndisponible", "PinceauRouge", "FicExtRessourceIndisponible"},
@@ -79,22 +79,6 @@ constexpr std::array<TActionExtraction, 3> extrActions{{
 }};
 
 QString extrTexte(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }
-
-// A click on a label acts as a click on its button.
-class TClicLabelExtraction : public QObject {
- public:
-  TClicLabelExtraction(QObject* parent, std::function<void()> clic) : QObject(parent), Clic(std::move(clic)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-      ProtegerGestionnaire(Clic);
-      return true;
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> Clic;
-};
 
 }  // namespace
 
@@ -206,7 +190,7 @@ void TFicheExtractionRessource::FormCreate() {
   // The occupation: the brushes, the weeks to paint, the grid.
   PanelOccupation = panneau("PanelOccupation", "FicExtRessourceOccupation");
   for (std::size_t i = 0; i < extrPinceaux.size(); ++i) {
-    const TPinceauExtraction& o = extrPinceaux[i];
+    const TPinceauRessourceFiche& o = extrPinceaux[i];
     auto* b = new TBVFlatBoutonImage(PanelOccupation);
     b->setObjectName(o.Bouton);
     b->ChargerImageBouton(o.Image);
@@ -215,9 +199,9 @@ void TFicheExtractionRessource::FormCreate() {
     b->OnClick = [this, o] { ProtegerGestionnaire([&] { BtnPinceauClick(o.Pinceau); }); };
     Pinceaux[i] = b;
     LabelsPinceaux[i] = libelle(PanelOccupation, o.Label, extrTexte(o.Cle));
-    LabelsPinceaux[i]->installEventFilter(new TClicLabelExtraction(LabelsPinceaux[i], [b] {
+    RelierClicLibelle(LabelsPinceaux[i], [b] {
       if (b->isEnabled()) b->Click();
-    }));
+    });
   }
   GroupeBoxPeriode = new TBVSkinGroupBox(PanelOccupation);
   GroupeBoxPeriode->setObjectName("GroupeBoxPeriode");

@@ -51,22 +51,6 @@ constexpr std::array<TOutilStandard, 3> standardOutils{{
 
 QString standardTexte(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }
 
-// A click on a label acts as a click on its button.
-class TClicLabelStandard : public QObject {
- public:
-  TClicLabelStandard(QObject* parent, std::function<void()> clic) : QObject(parent), Clic(std::move(clic)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-      ProtegerGestionnaire(Clic);
-      return true;
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> Clic;
-};
-
 }  // namespace
 
 TFicheStandard::TFicheStandard(TNetBase* base, std::uint8_t genreRessource, std::uint32_t& outilPartage,
@@ -110,9 +94,9 @@ void TFicheStandard::FormCreate() {
     l->setObjectName(o.Label);
     l->SetCaption(standardTexte(o.Cle));
     l->SetAutoSize(true);
-    l->installEventFilter(new TClicLabelStandard(l, [b] {
+    RelierClicLibelle(l, [b] {
       if (b->isEnabled()) b->Click();
-    }));
+    });
     Labels[i] = l;
   }
 

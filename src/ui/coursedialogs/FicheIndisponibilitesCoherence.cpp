@@ -43,20 +43,6 @@ constexpr int indGroupeLargeur = 220, indGroupeHauteur = 290;
 
 QString indTexte(const TChaineDeRessource& r) { return QString::fromStdString(TexteRessource(r)); }
 
-// A click on a label acts as its button's.
-class TClicLibelleIndispo : public QObject {
- public:
-  TClicLibelleIndispo(QObject* parent, std::function<void()> clic) : QObject(parent), Clic(std::move(clic)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) return false;
-    ProtegerGestionnaire(Clic);
-    return true;
-  }
-
- private:
-  std::function<void()> Clic;
-};
-
 }  // namespace
 
 TFormIndisponibilites::TFormIndisponibilites(TDonneesIndisponibilites& donnees, IContexteIndisponibilites& contexte,
@@ -101,9 +87,9 @@ void TFormIndisponibilites::FormCreate() {
     l->setObjectName(nom);
     l->SetCaption(indTexte(texte));
     l->SetAutoSize(true);
-    l->installEventFilter(new TClicLibelleIndispo(l, [b] {
+    RelierClicLibelle(l, [b] {
       if (b->isEnabled()) b->Click();
-    }));
+    });
     return l;
   };
   BtnIndisponibilites = bouton("BtnIndisponibilites", "PinceauRouge", &TFormIndisponibilites::BtnIndisponibilitesClick);

@@ -17,6 +17,7 @@
 #include "ui/displays/FormAffGrilleZoK.h"
 #include "ui/displays/models/ContraintesClasses.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/models/GenresAffichage.h"
 
 class QPainter;
 
@@ -44,8 +45,6 @@ struct IContexteContraintesClasses : IRessourceElementAffichage {
 
 class TFicheAffContrainteClasse : public TFormAffichageZOK {
  public:
-  // The genre of the classes' display.
-  static constexpr std::uint8_t GenreAffichageClasses = 3;
   TFicheAffContrainteClasse(TEtatContraintesClasses& etat, IContexteContraintesClasses& contexte,
                             QWidget* parent = nullptr);
   ~TFicheAffContrainteClasse() override;

@@ -73,20 +73,6 @@ const char* zokAide(std::uint8_t genre) {
   }
 }
 
-// A click on a label acts as its button's.
-class TClicLibelleZoK : public QObject {
- public:
-  TClicLibelleZoK(QObject* parent, std::function<void()> clic) : QObject(parent), Clic(std::move(clic)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) return false;
-    ProtegerGestionnaire(Clic);
-    return true;
-  }
-
- private:
-  std::function<void()> Clic;
-};
-
 void zokCentrerImage(QPainter& p, const QImage& image, const QRect& zone) {
   if (image.isNull() || image.width() <= 2) return;  // a missing picture draws nothing
   p.drawImage(QPoint(zone.left() + (zone.width() - image.width()) / 2, zone.top() + (zone.height() - image.height()) / 2),
@@ -143,11 +129,11 @@ void TFormAffGrilleZoK::FormCreate() {
     l->setObjectName(nom);
     l->SetCaption(zokTexte(cle));
     l->SetAutoSize(true);
-    l->installEventFilter(new TClicLibelleZoK(l, [this, b, clic] {
+    RelierClicLibelle(l, [this, b, clic] {
       if (!b->isEnabled()) return;
       b->SetEnfonce(true);
       (this->*clic)();
-    }));
+    });
     return l;
   };
   BtnIndisponibilites = bouton("BtnIndisponibilites", "PinceauRouge", &TFormAffGrilleZoK::BtnIndisponibilitesClick);

@@ -16,6 +16,7 @@
 #include "kernel/TableauIndices.h"
 #include "model/timetable/ServicesFicheCours.h"
 #include "ui/resources/courses/models/PeriodesCoursChoix.h"
+#include "ui/kit/models/GenresAffichage.h"
 
 namespace brevanor {
 
@@ -340,9 +341,6 @@ class TContexteFichesCours {
 };
 // The running context, or nil.
 TContexteFichesCours* ContexteFichesCours();
-
-// The course genre of the displays' selections.
-inline constexpr std::uint8_t GenreAffichageCours = 7;
 
 // Copies the course selection (the global sheet's course set) into `cours`.
 void CopierSelectionFicheCours(TTableauIndices& cours);

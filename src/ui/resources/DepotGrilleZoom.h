@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ui/kit/Kit.h"
+#include "ui/kit/models/GenresAffichage.h"
 
 class QPoint;
 
@@ -37,7 +38,6 @@ class IContexteDepotGrilleZoom {
   virtual void DefinirEleveCourant(std::uint32_t eleve) = 0;
 };
 
-inline constexpr std::uint8_t GenreAffichageEleves = 4;
 inline constexpr std::uint8_t GenreGrilleEleve = 6;
 
 bool DeposerSurGrilleZoom(IContexteDepotGrilleZoom& contexte);

@@ -143,7 +143,7 @@ void flevActualiserListe(std::uint8_t genre, std::uint8_t option) {
 
 }  // namespace
 
-void TServicesListeElevesKit::ActualiserListeEleves() { flevActualiserListe(GenreAffichageListeEleves, 0); }
+void TServicesListeElevesKit::ActualiserListeEleves() { flevActualiserListe(GenreAffichageEleves, 0); }
 
 void TServicesListeElevesKit::ActualiserListeCourante() {
   if (ContexteKit() != nullptr) flevActualiserListe(GenreAffichageCourant(), 0);
@@ -154,11 +154,11 @@ void TServicesListeElevesKit::ActualiserAffichages() {
 }
 
 std::vector<std::uint32_t> TServicesListeElevesKit::SelectionAffichageEleves() {
-  return flevSelection(GenreAffichageListeEleves);
+  return flevSelection(GenreAffichageEleves);
 }
 
 void TServicesListeElevesKit::ViderSelectionAffichageEleves() {
-  if (ContexteKit() != nullptr) ViderSelectionGenre(GenreAffichageListeEleves);
+  if (ContexteKit() != nullptr) ViderSelectionGenre(GenreAffichageEleves);
 }
 
 std::vector<std::uint32_t> TServicesListeElevesKit::SelectionAffichageCourant() {
@@ -166,7 +166,7 @@ std::vector<std::uint32_t> TServicesListeElevesKit::SelectionAffichageCourant() 
 }
 
 void InscrireConversionsListeEleves() {
-  TypeInfosListe& eleves = SelectionsParGenre()[GenreAffichageListeEleves];
+  TypeInfosListe& eleves = SelectionsParGenre()[GenreAffichageEleves];
   eleves.ElementDeRessource = [](std::int32_t numero, std::uint8_t, std::uint32_t secondNumero, std::uint32_t& element,
                                  std::uint8_t) {
     element = numero >= 0 ? ElementDeRessourceEleve(static_cast<std::uint32_t>(numero), secondNumero) : 0;

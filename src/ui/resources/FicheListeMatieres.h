@@ -15,14 +15,12 @@
 #include "ui/kit/displays/FichesListes.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/resources/ListeMatieres.h"
+#include "ui/kit/models/GenresAffichage.h"
 
 namespace brevanor {
 
 class ICatalogueColonnes;
 class TBVSkinListe;
-
-// The subjects' display genre.
-inline constexpr std::uint8_t GenreAffichageMatieres = 1;
 
 class TCustomFicheListeMatieres : public TCustomFicheListe {
  public:

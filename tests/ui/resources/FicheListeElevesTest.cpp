@@ -262,7 +262,7 @@ TEST_F(FicheListeElevesTest, LesDonneesPersonnellesNeVontPasDansLesTraces) {
 
 TEST_F(FicheListeElevesTest, LesServicesDuKitLisentEtViderLaSelectionDesEleves) {
   TServicesListeElevesKit services;
-  TypeInfosListe& eleves = SelectionsParGenre()[GenreAffichageListeEleves];
+  TypeInfosListe& eleves = SelectionsParGenre()[GenreAffichageEleves];
   (void)eleves.Selection.Ajouter(Durand);
   (void)eleves.Selection.Ajouter(Martin);
   const std::vector<std::uint32_t> attendus{std::min(Durand, Martin), std::max(Durand, Martin)};

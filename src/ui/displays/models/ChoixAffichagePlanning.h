@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/kit/models/GenresAffichage.h"
+
 namespace platform {
 class TFlux;
 }
@@ -131,10 +133,6 @@ struct IApplicationChoixAffichagePlanning {
 // row, the arrows, the colour choice, the title and room panels, the room options.
 class TModeleChoixAffichagePlanning {
  public:
-  // The genre of the rooms' display (a member: the parameters window's display genres share
-  // the name at namespace level).
-  static constexpr std::uint8_t GenreAffichageSalles = 6;
-
   // couleurAutorisee: the opener's permission for the colour choice.
   TModeleChoixAffichagePlanning(TEtatChoixAffichagePlanning& etat, IApplicationChoixAffichagePlanning& application,
                                 bool couleurAutorisee = true);

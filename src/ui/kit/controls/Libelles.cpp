@@ -1,6 +1,7 @@
 #include "ui/kit/controls/Libelles.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -327,6 +328,27 @@ void TEtape::MontrerControles() {
     AfficherMessage(true, c->objectName().toStdString(), "", 0, MDBOk);
     if (auto* libelle = dynamic_cast<TBVCustomLabel*>(c); libelle && libelle->Tag == 1) libelle->SetColor(0x0000FF);
   }
+}
+
+namespace {
+
+class TClicLibelle : public QObject {
+ public:
+  TClicLibelle(QObject* parent, std::function<void()> clic) : QObject(parent), Clic(std::move(clic)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) return false;
+    ProtegerGestionnaire(Clic);
+    return true;
+  }
+
+ private:
+  std::function<void()> Clic;
+};
+
+}  // namespace
+
+void RelierClicLibelle(QObject* libelle, std::function<void()> clic) {
+  libelle->installEventFilter(new TClicLibelle(libelle, std::move(clic)));
 }
 
 }  // namespace brevanor

@@ -196,4 +196,9 @@ class TEtape : public TZoKCustomPanel {
   std::vector<TFleche> Pointes;
 };
 
+// A left click released on a label (or any widget) acts as a click on its button: the handler
+// runs guarded (ProtegerGestionnaire) and the release goes no further. The filter belongs to
+// the label.
+void RelierClicLibelle(QObject* libelle, std::function<void()> clic);
+
 }  // namespace brevanor

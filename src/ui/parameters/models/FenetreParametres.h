@@ -9,6 +9,7 @@
 
 #include "ui/kit/models/Couleurs.h"
 #include "ui/parameters/models/ContexteParametres.h"
+#include "ui/kit/models/GenresAffichage.h"
 
 namespace brevanor {
 
@@ -22,14 +23,6 @@ enum : std::uint8_t {
 // The daily window shown as the current display, as far as the window's closing reads it.
 enum class TFenetreQuotidienne : std::uint8_t { Aucune, ClasseLibre, PermanenceEleve };
 
-// The genres of displays the window reads (GenreAffichageCourant).
-enum : std::uint8_t {
-  GenreAffichageProfesseurs = 2,
-  GenreAffichageClasses = 3,
-  GenreAffichageGroupes = 5,
-  GenreAffichageSalles = 6,
-  GenreAffichageCours = 7,
-};
 
 // What the window asks of the rest of the program; each default answers no and does nothing
 // (a neighbour not in the program).

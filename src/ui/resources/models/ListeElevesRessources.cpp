@@ -548,7 +548,7 @@ void DefinirExtractionSelectionEleves(TContenuListeElevesRessources& c, bool val
 
 void AjusterColonnesOptionsEleves(ICatalogueColonnes& catalogue, std::uint8_t modeAffichage,
                                   std::uint8_t genreAffichageCourant) {
-  const bool affichageEleves = genreAffichageCourant == GenreAffichageListeEleves;
+  const bool affichageEleves = genreAffichageCourant == GenreAffichageEleves;
   static constexpr const char* detaillees[] = {"ColEleveOption1", "ColEleveOption2", "ColEleveOption3",
                                                "ColEleveAutresOptions"};
   const auto ajuster = [&](std::uint8_t liste, const char* identifiant, bool offerte) {

@@ -14,6 +14,7 @@
 
 #include "model/courses/Eleves.h"
 #include "ui/resources/models/TriListes.h"
+#include "ui/kit/models/GenresAffichage.h"
 
 namespace brevanor {
 
@@ -21,8 +22,6 @@ class ICatalogueColonnes;
 class TNetBase;
 struct TReglagesListes;
 
-// The display genre of the students.
-inline constexpr std::uint8_t GenreAffichageListeEleves = 4;
 // The genres of the filter (0: none chosen).
 inline constexpr std::uint8_t FiltreElevesAucun = 0, FiltreElevesClasses = 1, FiltreElevesGroupes = 2,
                               FiltreElevesNiveaux = 3;

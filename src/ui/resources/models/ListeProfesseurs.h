@@ -11,6 +11,7 @@
 
 #include "ui/resources/models/ContenuListe.h"
 #include "ui/resources/models/ColonnesProfesseurs.h"
+#include "ui/kit/models/GenresAffichage.h"
 
 namespace brevanor {
 
@@ -113,7 +114,6 @@ void ExtraireProfesseurs(TGenreListeProfesseurs& genre, std::uint8_t mode);
 // teachers' display genre (2): a row of a teacher list is the pair (teacher, resource genre 0)
 // shown and held. Resource to element: accepted, the teacher as element, when both genres are
 // 0 and both numbers equal; refused with 0 otherwise.
-inline constexpr std::uint8_t GenreAffichageProfesseurs = 2;
 bool RessourceVersElementProfesseur(std::int32_t ressourceAffichee, std::uint8_t genreAffiche, std::uint32_t ressource,
                                     std::uint32_t& element, std::uint8_t genre);
 // Element to resource: the element with genre 0 for both pairs; always accepted.

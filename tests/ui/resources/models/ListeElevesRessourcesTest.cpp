@@ -390,7 +390,7 @@ TEST(ColonnesOptionsEleves, LAffichageDesElevesOffreLaColonneDesOptionsLesAutres
     EXPECT_EQ(options(liste, "ColEleveAutresOptions"), OptionColonneAffichable | OptionColonneAffichee);
     EXPECT_EQ(options(liste, "ColEleveNom"), 0);
   }
-  AjusterColonnesOptionsEleves(catalogue, 4, GenreAffichageListeEleves);
+  AjusterColonnesOptionsEleves(catalogue, 4, GenreAffichageEleves);
   EXPECT_EQ(options(10, "ColEleveOptions") & OptionColonneAffichable, OptionColonneAffichable);
   EXPECT_EQ(options(11, "ColEleveOption1") & OptionColonneAffichable, 0);
 }
