@@ -46,6 +46,8 @@ constexpr rapportDisposition rapportDispositions[] = {
 
 }  // namespace
 
+std::string TexteInterruptionImpression() { return TexteRessource(RS_InterruptionImpression); }
+
 // ---- Exception handler
 
 bool TGestionnaireExceptionImpression::Traiter(const TAfficherMessageImp& afficher) const {

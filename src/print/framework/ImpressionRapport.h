@@ -22,6 +22,9 @@ class TImprimable;
 inline constexpr std::uint8_t BlocNouvellePage = 1, BlocNouvelleLigne = 2, BlocHauteurEntiere = 4,
                               BlocRienAImprimer = 0x20;
 
+// The text of the user's stop of a run ("Interruption impression utilisateur").
+std::string TexteInterruptionImpression();
+
 // Reports the exception being handled: whether it was handled (else the caller re-raises).
 class TGestionnaireExceptionImpression {
  public:

@@ -6,7 +6,11 @@
 #include <fstream>
 #include <map>
 
+#include "OutilsPDF.h"
 #include "print/sorties/CiblesEcranPDF.h"
+
+using brevanor::essai::ChampInfo;
+using brevanor::essai::Commande;
 
 using namespace brevanor;
 namespace fs = std::filesystem;
@@ -43,26 +47,6 @@ class TImprimableRessources : public TImprimable {
     return Ressources[r];
   }
 };
-
-std::string Commande(const std::string& ligne) {
-  std::string sortie;
-  if (FILE* f = popen(ligne.c_str(), "r")) {
-    char tampon[512];
-    while (std::fgets(tampon, sizeof tampon, f) != nullptr) sortie += tampon;
-    pclose(f);
-  }
-  return sortie;
-}
-
-// A field of pdfinfo's answer, without the blanks around it.
-std::string ChampInfo(const std::string& info, const std::string& champ) {
-  const auto debut = info.find(champ + ":");
-  if (debut == std::string::npos) return {};
-  auto fin = info.find('\n', debut);
-  std::string v = info.substr(debut + champ.size() + 1, fin - debut - champ.size() - 1);
-  v.erase(0, v.find_first_not_of(' '));
-  return v;
-}
 
 struct TParametresEssai : IParametresCibles {
   std::string Dossier;
