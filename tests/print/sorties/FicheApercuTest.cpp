@@ -9,6 +9,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <filesystem>
+
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
 #include "print/sorties/CiblesEcranPDF.h"
 #include "print/sorties/FicheApercu.h"
 #include "ui/kit/Commun.h"
@@ -88,7 +92,15 @@ class FicheApercu : public KitTest {
 };
 
 TEST_F(FicheApercu, TwoPagesShownWithTheSquareAndThePageNumber) {
-  Construire(2);
+  // A school of two classes built by the product's orders: one page per class.
+  TContexteApplication application{&essai::CreerBaseProduitEssai};
+  const std::filesystem::path dossier =
+      std::filesystem::temp_directory_path() / ("brevanor-apercu-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dossier);
+  TNetBaseZoK* base = essai::OuvrirBaseProduitEssai(application, dossier / "ecole.ZOK");
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 1, 2, 1), ecole)) << ecole.Erreur;
+  Construire(ecole.Classes.size());
   ASSERT_EQ(rapport->NombrePages(), 2);
   const QImage image = Rendu(*fiche, "FicheApercu_deux_pages");
   const double z = fiche->Modele.Zoom / 100.0;
@@ -123,6 +135,8 @@ TEST_F(FicheApercu, TwoPagesShownWithTheSquareAndThePageNumber) {
   EXPECT_FALSE(fiche->BoutonPageSuiv->isEnabled());
   EXPECT_FALSE(fiche->BoutonDernierePage->isEnabled());
   EXPECT_TRUE(fiche->BoutonPagePrec->isEnabled());
+  std::error_code e;
+  std::filesystem::remove_all(dossier, e);
 }
 
 TEST_F(FicheApercu, TypedPageAndInvalidEntry) {
