@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "print/framework/HorlogeImpression.h"
 #include "print/framework/ImpressionUnites.h"
 
 namespace brevanor {
@@ -36,6 +37,8 @@ class IProgressionImpression {
 struct TContexteImpression {
   TPossede<TConvertisseurUnitesImp> Convertisseur;
   TAfficherMessageImp AfficherMessage;
+  // The header date and the notice year (none: the local time).
+  THorlogeImp Horloge;
 };
 
 }  // namespace brevanor

@@ -46,6 +46,8 @@ constexpr rapportDisposition rapportDispositions[] = {
 
 }  // namespace
 
+std::string TexteInterruptionImpression() { return TexteRessource(RS_InterruptionImpression); }
+
 // ---- Exception handler
 
 bool TGestionnaireExceptionImpression::Traiter(const TAfficherMessageImp& afficher) const {
@@ -341,6 +343,7 @@ TPageEnregistree* TRapport::GetPage(std::int32_t n) const {
 }
 
 TCanevasImp* TRapport::GetCanvas() const {
+  if (sousPageOuverte_ && sousPage_) return sousPage_.get();
   return pagesOuvertes_ && !pages_.empty() ? pages_.back().get() : nullptr;
 }
 
@@ -531,40 +534,9 @@ void TRapport::SupprimerDernierePage() {
 
 void TRapport::LibererPages(bool canevasSeuls) {
   pagesOuvertes_ = false;
+  sousPage_.reset();
+  sousPageOuverte_ = false;
   if (!canevasSeuls) pages_.clear();
-}
-
-void TRapport::CalculerMiseEnPage() {
-  const TTailleImp page = cible_->GetTaillePage();
-  const auto& c = Convertisseur();
-  TaillePapierX = static_cast<std::int32_t>(std::floor(c.PixelsXEnDixiemesMm(page.Largeur)));
-  TaillePapierY = static_cast<std::int32_t>(std::floor(c.PixelsYEnDixiemesMm(page.Hauteur)));
-  Origine = {0, 0};
-  origineSauvee_ = Origine;
-  zoneSauvee_ = Zone;
-  InitialiserCurseur();
-}
-
-void TRapport::DebuterPage() {
-  Origine = origineSauvee_;
-  Zone = zoneSauvee_;
-  InitialiserCurseur();
-  if (courant_ == nullptr) return;
-  TBlocImpression* bloc = ReserverBloc(Zone, nullptr, false);
-  if (bloc == nullptr) return;
-  struct Garde {
-    TRapport& r;
-    TBlocImpression*& b;
-    ~Garde() { r.LibererBloc(b, false); }
-  } garde{*this, bloc};
-  courant_->DessinerEnTetePage(*bloc, Origine, Zone);
-  InitialiserCurseur();
-}
-
-void TRapport::TerminerPage() {
-  cible_->NouveauDocument(NombrePages());
-  Origine = origineSauvee_;
-  Zone = zoneSauvee_;
 }
 
 }  // namespace brevanor

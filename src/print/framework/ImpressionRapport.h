@@ -22,6 +22,9 @@ class TImprimable;
 inline constexpr std::uint8_t BlocNouvellePage = 1, BlocNouvelleLigne = 2, BlocHauteurEntiere = 4,
                               BlocRienAImprimer = 0x20;
 
+// The text of the user's stop of a run ("Interruption impression utilisateur").
+std::string TexteInterruptionImpression();
+
 // Reports the exception being handled: whether it was handled (else the caller re-raises).
 class TGestionnaireExceptionImpression {
  public:
@@ -149,6 +152,14 @@ class TRapport : public TObject {
   [[nodiscard]] virtual bool EcrireOptions(TProprietes& sac);
   // Columns and rows of n copies on a sheet.
   virtual TTailleImp CalculerDisposition(std::int32_t n, bool paysage) const;
+  // The counts of copies that fill their arrangement exactly.
+  static const std::vector<std::int32_t>& NombresParPageExacts();
+  // The options to the device and the paper size, ordered by the orientation.
+  void AppliquerParametresCible();
+  // White over the whole paper.
+  void EffacerPage();
+  // The context's clock, else the local time.
+  TDateHeureImp MaintenantImp() const { return Contexte.Horloge ? Contexte.Horloge() : MaintenantLocalImp(); }
 
   // The run's converter; raises EExceptionImpression outside a run.
   const TConvertisseurUnitesImp& Convertisseur() const;
@@ -201,12 +212,16 @@ class TRapport : public TObject {
   void RetirerImprimable(TImprimable* imprimable);
 
  protected:
-  // The page geometry of a run: the body is the target's printable area.
+  // The body of every page of a run: paper, device border, margins, header, footer and the
+  // cell of a copy when several share a sheet.
   virtual void CalculerMiseEnPage();
-  // A new page starts from the saved body; the current printable draws its own top lines.
+  // A new page starts from the saved body (on a sub-page when copies share a sheet); the
+  // current printable draws its own top lines.
   virtual void DebuterPage();
-  // The finished page is registered in the target's documents.
+  // The finished page is registered in the target's documents and gets its header line,
+  // footer lines and notice line; then its copies are laid on the sheet.
   virtual void TerminerPage();
+  void ComposerFeuille();
 
  private:
   TPossede<TBlocImpression> bloc_;
@@ -223,6 +238,10 @@ class TRapport : public TObject {
   TTailleImp zoneSauvee_;
   TCurseur curseur_, curseurSauve_{0, 0, -1};
   std::int32_t basLigneAvantBloc_ = 0;
+  TPossede<TPageEnregistree> sousPage_;  // the copy being drawn when copies share a sheet
+  bool sousPageOuverte_ = false;
+  void DessinerEnTete();
+  void DessinerPied();
 };
 
 }  // namespace brevanor

@@ -1,0 +1,407 @@
+#include "print/sorties/FicheApercu.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <exception>
+
+#include "core/objects/Traduction.h"
+#include "kernel/Traduire.h"
+#include "print/sorties/RejeuPage.h"
+
+namespace brevanor {
+
+namespace {
+
+QString apercuTraduit(std::string_view cle) {
+  std::string t;
+  TraduireCle(cle, t);
+  return QString::fromStdString(t);
+}
+
+constexpr int apercuEcart = 10;
+
+}  // namespace
+
+// ---- Pages/copies dialog
+
+TFicheApercuImpConfiguration::TFicheApercuImpConfiguration(TDocumentImprime document, QWidget* parent)
+    : QDialog(parent), Document(document) {
+  setWindowTitle(apercuTraduit("FicheImpressionApercuUtilLibPagesAImprimer"));
+  auto* groupe = new QGroupBox(" " + apercuTraduit("FicheImpressionApercuUtilLibSelectionDePage") + " ", this);
+  RadioBoutonToutesLesPages = new QRadioButton(apercuTraduit("FicheImpressionApercuUtilLibToutes"), groupe);
+  RadioBoutonPageEnCours = new QRadioButton(apercuTraduit("FicheImpressionApercuUtilLibPageEnCours") + " (" +
+                                                apercuTraduit("FicheImpressionApercuUtilLibPageEnCoursNo") +
+                                                QString::number(Document.PageCourante) + ")",
+                                            groupe);
+  RadioBoutonPagesChoisies = new QRadioButton(
+      apercuTraduit("FicheImpressionApercuUtilLibPages") + " " + apercuTraduit("FicheImpressionApercuUtilLibDe"), groupe);
+  EditPremierePageImp = new QLineEdit(groupe);
+  EditDernierePageImp = new QLineEdit(groupe);
+  auto* labelA = new QLabel(apercuTraduit("FicheImpressionApercuUtilLibA"), groupe);
+  auto* g = new QVBoxLayout(groupe);
+  g->addWidget(RadioBoutonToutesLesPages);
+  g->addWidget(RadioBoutonPageEnCours);
+  auto* ligne = new QHBoxLayout;
+  for (QWidget* w : {static_cast<QWidget*>(RadioBoutonPagesChoisies), static_cast<QWidget*>(EditPremierePageImp),
+                     static_cast<QWidget*>(labelA), static_cast<QWidget*>(EditDernierePageImp)})
+    ligne->addWidget(w);
+  g->addLayout(ligne);
+  EditNombreCopies = new QLineEdit(QString::number(Document.Copies), this);
+  BoutonFermer = new QPushButton(apercuTraduit("FicheImpressionApercuLibFermer"), this);
+  auto* l = new QVBoxLayout(this);
+  l->addWidget(groupe);
+  auto* copies = new QHBoxLayout;
+  copies->addWidget(new QLabel(apercuTraduit("FicheImpressionApercuUtilLibNbDeCopies"), this));
+  copies->addWidget(EditNombreCopies);
+  l->addLayout(copies);
+  l->addWidget(BoutonFermer);
+
+  const bool choix = Document.ChoixPossible();
+  for (QWidget* w : {static_cast<QWidget*>(RadioBoutonPageEnCours), static_cast<QWidget*>(RadioBoutonPagesChoisies),
+                     static_cast<QWidget*>(EditPremierePageImp), static_cast<QWidget*>(EditDernierePageImp),
+                     static_cast<QWidget*>(labelA)})
+    w->setEnabled(choix);
+  const auto montrer = [this] {
+    EditPremierePageImp->setText(QString::number(Document.PremierePage));
+    EditDernierePageImp->setText(QString::number(Document.DernierePage));
+  };
+  RadioBoutonToutesLesPages->setChecked(true);
+  montrer();
+  connect(RadioBoutonToutesLesPages, &QRadioButton::toggled, this, [this, montrer](bool on) {
+    if (on) Document.ToutesLesPages(), montrer();
+  });
+  connect(RadioBoutonPageEnCours, &QRadioButton::toggled, this, [this, montrer](bool on) {
+    if (on) Document.PageEnCours(), montrer();
+  });
+  connect(EditPremierePageImp, &QLineEdit::editingFinished, this, [this] {
+    EditPremierePageImp->setText(QString::fromStdString(Document.SaisirPremiere(EditPremierePageImp->text().toStdString())));
+  });
+  connect(EditDernierePageImp, &QLineEdit::editingFinished, this, [this] {
+    EditDernierePageImp->setText(QString::fromStdString(Document.SaisirDerniere(EditDernierePageImp->text().toStdString())));
+  });
+  connect(EditNombreCopies, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const QString montre = QString::fromStdString(Document.SaisirCopies(t.toStdString()));
+    if (montre != t) EditNombreCopies->setText(montre);
+  });
+  connect(BoutonFermer, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// ---- Preview
+
+TFicheApercuImp::TFicheApercuImp(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QString::fromUtf8("Aperçu avant impression"));
+  const auto bouton = [this](const char* texte) {
+    auto* b = new QToolButton(this);
+    b->setText(QString::fromUtf8(texte));
+    return b;
+  };
+  BoutonZoomAjuste = bouton("[ ]");
+  BoutonZoomAjuste->setCheckable(true);
+  BoutonZoom100 = bouton("1:1");
+  BoutonZoom100->setCheckable(true);
+  BoutonZoomLargeur = bouton("<->");
+  BoutonZoomLargeur->setCheckable(true);
+  BoutonZoomMoins = bouton("-");
+  BoutonZoomPlus = bouton("+");
+  BoutonPremierePage = bouton("|<");
+  BoutonPagePrec = bouton("<");
+  BoutonPageSuiv = bouton(">");
+  BoutonDernierePage = bouton(">|");
+  BoutonOutilImpression = bouton("...");
+  EditZoom = new QLineEdit(this);
+  EditZoom->setFixedWidth(60);
+  EditPage = new QLineEdit(this);
+  EditPage->setFixedWidth(90);
+  BoutonFermer = new QPushButton(this);
+  BoutonImprimer = new QPushButton(this);
+  ListeMiniatures = new QListWidget(this);
+  ListeMiniatures->setViewMode(QListView::ListMode);
+  ListeMiniatures->setIconSize(QSize(96, 136));
+  ListeMiniatures->setFixedWidth(130);
+  PanelZoom = new QLabel(this);
+  PanelPage = new QLabel(this);
+  Image1 = new QLabel;
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ZonePage = new QScrollArea(this);
+  ZonePage->setWidget(Image1);
+  ZonePage->setAlignment(Qt::AlignCenter);
+
+  auto* outils = new QHBoxLayout;
+  for (QWidget* w : {static_cast<QWidget*>(BoutonZoomAjuste), static_cast<QWidget*>(BoutonZoom100),
+                     static_cast<QWidget*>(BoutonZoomLargeur), static_cast<QWidget*>(BoutonZoomMoins),
+                     static_cast<QWidget*>(EditZoom), static_cast<QWidget*>(BoutonZoomPlus),
+                     static_cast<QWidget*>(BoutonPremierePage), static_cast<QWidget*>(BoutonPagePrec),
+                     static_cast<QWidget*>(EditPage), static_cast<QWidget*>(BoutonPageSuiv),
+                     static_cast<QWidget*>(BoutonDernierePage)})
+    outils->addWidget(w);
+  outils->addStretch();
+  outils->setSpacing(4);
+  auto* envoi = new QHBoxLayout;
+  envoi->setSpacing(12);
+  envoi->addWidget(BoutonOutilImpression);
+  envoi->addWidget(BoutonImprimer);
+  envoi->addWidget(BoutonFermer);
+  outils->addLayout(envoi);
+  auto* gauche = new QVBoxLayout;
+  gauche->addWidget(ListeMiniatures, 1);
+  gauche->addWidget(PanelZoom);
+  gauche->addWidget(PanelPage);
+  auto* corps = new QHBoxLayout;
+  corps->addLayout(gauche);
+  corps->addWidget(ZonePage, 1);
+  auto* l = new QVBoxLayout(this);
+  l->addLayout(outils);
+  l->addLayout(corps, 1);
+
+  const auto zoom = [this](auto action) {
+    return [this, action] {
+      BoutonZoomAjuste->setChecked(false), BoutonZoom100->setChecked(false), BoutonZoomLargeur->setChecked(false);
+      action();
+      Dessiner(false);
+    };
+  };
+  connect(BoutonZoomAjuste, &QToolButton::clicked, this, zoom([this] { BoutonZoomAjuste->setChecked(true), Ajuster(false); }));
+  connect(BoutonZoomLargeur, &QToolButton::clicked, this, zoom([this] { BoutonZoomLargeur->setChecked(true), Ajuster(true); }));
+  connect(BoutonZoom100, &QToolButton::clicked, this, zoom([this] { BoutonZoom100->setChecked(true), Modele.SetZoom(100); }));
+  connect(BoutonZoomPlus, &QToolButton::clicked, this, zoom([this] { Modele.ZoomPlus(); }));
+  connect(BoutonZoomMoins, &QToolButton::clicked, this, zoom([this] { Modele.ZoomMoins(); }));
+  const auto page = [this](auto action) {
+    return [this, action] {
+      action();
+      Dessiner(true);
+    };
+  };
+  connect(BoutonPremierePage, &QToolButton::clicked, this, page([this] { Modele.Premiere(); }));
+  connect(BoutonPagePrec, &QToolButton::clicked, this, page([this] { Modele.Precedente(); }));
+  connect(BoutonPageSuiv, &QToolButton::clicked, this, page([this] { Modele.Suivante(); }));
+  connect(BoutonDernierePage, &QToolButton::clicked, this, page([this] { Modele.Derniere(); }));
+  connect(EditZoom, &QLineEdit::returnPressed, this, [this] { ValiderZoom(); });
+  connect(EditPage, &QLineEdit::returnPressed, this, [this] { ValiderPage(); });
+  connect(ListeMiniatures, &QListWidget::currentRowChanged, this, [this](int ligne) {
+    if (reconstruction_ || ligne < 0) return;
+    Modele.PageCourante = ligne + 1;
+    Dessiner(false);
+  });
+  connect(BoutonFermer, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BoutonImprimer, &QPushButton::clicked, this, [this] { Envoyer(); });
+  connect(BoutonOutilImpression, &QToolButton::clicked, this, [this] { OuvrirConfiguration(); });
+}
+
+void TFicheApercuImp::SetRapport(TRapport* rapport) {
+  if (rapport == nullptr || rapport->NombrePages() < 1) return;
+  rapport_ = rapport;
+  Modele.SetNombrePages(rapport->NombrePages());
+}
+
+void TFicheApercuImp::Preparer() {
+  const bool publication = Modele.NumeroCible == 3 || Modele.NumeroCible == 4;
+  setWindowTitle(apercuTraduit(publication ? "FicheImpressionApercuLibPublicationTitreFiche"
+                                           : "FicheImpressionApercuLibImpressionTitreFiche"));
+  BoutonFermer->setText(apercuTraduit("FicheImpressionApercuLibFermer"));
+  const std::pair<QToolButton*, const char*> bulles[] = {
+      {BoutonZoomPlus, "FicheImpressionApercuLibBoutonZoomPlus"},
+      {BoutonZoomMoins, "FicheImpressionApercuLibBoutonZoomMoins"},
+      {BoutonZoomAjuste, "FicheImpressionApercuLibBoutonZoomAjuste"},
+      {BoutonZoomLargeur, "FicheImpressionApercuLibBoutonZoomLargeur"},
+      {BoutonZoom100, "FicheImpressionApercuLibBoutonZoom100"},
+      {BoutonPremierePage, "FicheImpressionApercuLibBoutonPremierePage"},
+      {BoutonPagePrec, "FicheImpressionApercuLibBoutonPagePrec"},
+      {BoutonPageSuiv, "FicheImpressionApercuLibBoutonPageSuiv"},
+      {BoutonDernierePage, "FicheImpressionApercuLibBoutonDernierePage"},
+      {BoutonOutilImpression, "FicheImpressionApercuLibConfigurer"}};
+  for (const auto& [b, cle] : bulles) b->setToolTip(apercuTraduit(cle));
+  BoutonOutilImpression->setVisible(Modele.NumeroCible == 1);
+  BoutonImprimer->setText(apercuTraduit(Modele.NumeroCible == 1   ? "FicheImpressionApercuLibImprimer"
+                                        : Modele.NumeroCible == 2 ? "FicheImpressionApercuLibImprimerMailer"
+                                                                  : "FicheImpressionApercuLibPublier"));
+  if (Modele.NumeroCible == 1) BoutonImprimer->setToolTip(apercuTraduit("FicheImpressionApercuLibBoutonImprimer"));
+  // The button palette holds the visible buttons whole.
+  for (QPushButton* b : {BoutonImprimer, BoutonFermer}) b->setMinimumWidth(b->sizeHint().width());
+  layout()->activate();
+  BoutonFermer->setFocus();
+  BoutonZoomAjuste->setChecked(true);
+  Ajuster(false);
+  Dessiner(true);
+}
+
+void TFicheApercuImp::Ajuster(bool largeurSeule) {
+  const TPageEnregistree* page = rapport_ != nullptr ? rapport_->GetPage(Modele.PageCourante) : nullptr;
+  if (page == nullptr || !rapport_->Contexte.Convertisseur) return;
+  const auto& c = *rapport_->Contexte.Convertisseur;
+  const TMarges& bord = rapport_->GetCible()->Options->MargesPeripherique;
+  const std::int32_t bx = c.PixelsVersEcranX(bord.MargeEnPixels(0, c)), by = c.PixelsVersEcranY(bord.MargeEnPixels(1, c));
+  const QSize place = ZonePage->viewport()->size();
+  Modele.SetZoom(TModeleApercu::ZoomAjuste(c.PixelsEcranXEnMillimetres(place.width() - 2 * bx - 1),
+                                           c.PixelsEcranYEnMillimetres(place.height() - 2 * by - 1),
+                                           c.PixelsXEnDixiemesMm(page->Largeur) * 10,
+                                           c.PixelsYEnDixiemesMm(page->Hauteur) * 10, largeurSeule));
+}
+
+void TFicheApercuImp::Dessiner(bool miniatures) {
+  const TPageEnregistree* page = rapport_ != nullptr ? rapport_->GetPage(Modele.PageCourante) : nullptr;
+  if (page != nullptr && rapport_->Contexte.Convertisseur) {
+    const auto& c = *rapport_->Contexte.Convertisseur;
+    const TMarges& bord = rapport_->GetCible()->Options->MargesPeripherique;
+    const std::int32_t bx = c.PixelsVersEcranX(bord.MargeEnPixels(0, c)),
+                       by = c.PixelsVersEcranY(bord.MargeEnPixels(1, c));
+    // Hundredths of a millimetre at the zoom, in screen pixels.
+    const double l = c.PixelsXEnDixiemesMm(page->Largeur) * 10, h = c.PixelsYEnDixiemesMm(page->Hauteur) * 10;
+    const std::int32_t lp = c.MillimetresEnPixelsEcranX(l / 10000 * Modele.Zoom),
+                       hp = c.MillimetresEnPixelsEcranY(h / 10000 * Modele.Zoom);
+    // The page keeps its proportions: its whole size at the zoom from (10, 10).
+    RectanglePage = QRect(apercuEcart + bx, apercuEcart + by, lp, hp);
+    const QRect feuille = RectanglePage.adjusted(-bx, -by, bx, by);
+    QImage image(feuille.right() + 1 + apercuEcart, feuille.bottom() + 1 + apercuEcart, QImage::Format_RGB32);
+    image.fill(palette().color(QPalette::Window));
+    QPainter p(&image);
+    p.fillRect(feuille, Qt::white);
+    p.save();
+    p.translate(RectanglePage.topLeft());
+    p.scale(static_cast<double>(RectanglePage.width()) / page->Largeur,
+            static_cast<double>(RectanglePage.height()) / page->Hauteur);
+    RejouerPage(p, *page, 1.0);
+    p.restore();
+    if (rapport_->Options().TraceDebug) {
+      p.setPen(QColor(192, 192, 192));
+      p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+      p.setPen(Qt::black);
+      p.drawRect(RectanglePage);
+    }
+    p.end();
+    Image1->setPixmap(QPixmap::fromImage(image));
+    Image1->resize(image.size());
+  }
+  if (miniatures && rapport_ != nullptr) {
+    reconstruction_ = true;
+    ListeMiniatures->clear();
+    for (std::int32_t n = 1; n <= rapport_->NombrePages(); ++n) {
+      const QImage vignette = PageEnImage(*rapport_->GetPage(n), 96.0 / std::max(rapport_->GetPage(n)->Largeur, 1));
+      ListeMiniatures->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(vignette)), QString::number(n)));
+    }
+    ListeMiniatures->setCurrentRow(Modele.PageCourante - 1);
+    reconstruction_ = false;
+  }
+  BoutonPremierePage->setEnabled(Modele.PeutPrecedente());
+  BoutonPagePrec->setEnabled(Modele.PeutPrecedente());
+  BoutonPageSuiv->setEnabled(Modele.PeutSuivante());
+  BoutonDernierePage->setEnabled(Modele.PeutSuivante());
+  BoutonZoomPlus->setEnabled(Modele.PeutZoomPlus());
+  BoutonZoomMoins->setEnabled(Modele.PeutZoomMoins());
+  const QString mot = apercuTraduit("FicheImpressionApercuLibPage");
+  EditZoom->setText(QString::fromStdString(Modele.TexteZoom()));
+  EditPage->setText(QString::fromStdString(Modele.TextePage(mot.toStdString())));
+  PanelZoom->setText(" " + QString::fromStdString(Modele.TexteZoom()));
+  PanelPage->setText(" " + mot + " " + QString::number(Modele.PageCourante) + " " +
+                     apercuTraduit("FicheImpressionApercuLibSur") + " " + QString::number(Modele.NombrePages));
+}
+
+void TFicheApercuImp::Invalide(const std::string& texte) {
+  if (rapport_ != nullptr && rapport_->Contexte.AfficherMessage)
+    rapport_->Contexte.AfficherMessage(texte + " : " + apercuTraduit("FicImpressionApercuLibNombreEntierAttendu").toStdString(),
+                                       "Saisie invalide");
+}
+
+void TFicheApercuImp::ValiderZoom() {
+  const std::string texte = EditZoom->text().toStdString();
+  if (!Modele.SaisirZoom(texte)) {
+    Invalide(texte);
+    EditZoom->setFocus();
+    return;
+  }
+  Dessiner(false);
+}
+
+void TFicheApercuImp::ValiderPage() {
+  const std::string texte = EditPage->text().toStdString();
+  if (!Modele.SaisirPage(texte, apercuTraduit("FicheImpressionApercuLibPage").toStdString())) Invalide(texte);
+  Dessiner(true);
+}
+
+void TFicheApercuImp::Envoyer() {
+  if (rapport_ == nullptr) return;
+  rapport_->GetCible()->EcrireParametres();
+  if (DialogueJoint && !DialogueJoint()) return;
+  rapport_->AfficherProgression();
+  struct Garde {
+    TRapport& r;
+    ~Garde() { r.MasquerProgression(); }
+  } garde{*rapport_};
+  bool envoye = false;
+  try {
+    if (Modele.RelancerMiseEnPage()) rapport_->TerminerCible();
+    else rapport_->SetPagesAImprimer(Modele.PremierePage, Modele.DernierePage);
+    envoye = rapport_->Executer();
+  } catch (...) {
+    reject();
+    if (!rapport_->TraiterException()) throw;
+    return;
+  }
+  if (envoye) accept();
+}
+
+void TFicheApercuImp::OuvrirConfiguration() {
+  if (rapport_ == nullptr) return;
+  auto* options = dynamic_cast<TOptionsCibleImprimante*>(rapport_->GetCible()->Options.get());
+  const std::int32_t copies = options != nullptr ? options->Copies : 1;
+  TFicheApercuImpConfiguration dialogue(TDocumentImprime(Modele.NombrePages, Modele.PageCourante, copies), this);
+  dialogue.exec();
+  Modele.PremierePage = dialogue.Document.PremierePage;
+  Modele.DernierePage = dialogue.Document.DernierePage;
+  if (options != nullptr && dialogue.Document.Copies != copies) {
+    options->Copies = dialogue.Document.Copies;
+    rapport_->GetCible()->EcrireParametres();
+  }
+}
+
+void TFicheApercuImp::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      Modele.Precedente();
+      Dessiner(true);
+      return;
+    case Qt::Key_PageDown:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      Modele.Suivante();
+      Dessiner(true);
+      return;
+    default:
+      QDialog::keyPressEvent(e);
+  }
+}
+
+void TFicheApercuImp::wheelEvent(QWheelEvent* e) {
+  const bool haut = e->angleDelta().y() > 0;
+  if (ListeMiniatures->geometry().contains(e->position().toPoint())) {
+    haut ? Modele.Precedente() : Modele.Suivante();
+    Dessiner(true);
+  } else {
+    haut ? Modele.ZoomMoins() : Modele.ZoomPlus();
+    Dessiner(false);
+  }
+  e->accept();
+}
+
+void TFicheApercuImp::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (rapport_ == nullptr) return;
+  if (BoutonZoomAjuste->isChecked()) Ajuster(false);
+  else if (BoutonZoomLargeur->isChecked()) Ajuster(true);
+  else if (BoutonZoom100->isChecked()) Modele.SetZoom(100);
+  Dessiner(false);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,73 @@
+#pragma once
+// The print preview: one page of a laid-out report at a time on a white sheet, zoomed, with
+// its thumbnails, the page navigation and the button that sends the report to its target;
+// and the small dialog that chooses the pages and copies a printer receives.
+#include <QDialog>
+#include <QImage>
+#include <functional>
+
+#include "print/framework/ImpressionRapport.h"
+#include "print/framework/ModeleApercu.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QToolButton;
+
+namespace brevanor {
+
+class TFicheApercuImpConfiguration : public QDialog {
+ public:
+  TFicheApercuImpConfiguration(TDocumentImprime document, QWidget* parent = nullptr);
+  TDocumentImprime Document;
+  QRadioButton *RadioBoutonToutesLesPages, *RadioBoutonPageEnCours, *RadioBoutonPagesChoisies;
+  QLineEdit *EditPremierePageImp, *EditDernierePageImp, *EditNombreCopies;
+  QPushButton* BoutonFermer;
+};
+
+class TFicheApercuImp : public QDialog {
+ public:
+  explicit TFicheApercuImp(QWidget* parent = nullptr);
+
+  TModeleApercu Modele;
+  // A dialog shown before sending: unless it answers true nothing is sent.
+  std::function<bool()> DialogueJoint;
+
+  // A report with pages is shown and its last page becomes the last to print.
+  void SetRapport(TRapport* rapport);
+  TRapport* Rapport() const { return rapport_; }
+  // The captions, texts and the fit zoom, then the current page.
+  void Preparer();
+  void Dessiner(bool miniatures);
+  void Envoyer();
+  void OuvrirConfiguration();
+
+  QScrollArea* ZonePage;
+  QLabel* Image1;
+  QToolButton *BoutonZoomAjuste, *BoutonZoom100, *BoutonZoomMoins, *BoutonZoomPlus, *BoutonPremierePage,
+      *BoutonPagePrec, *BoutonPageSuiv, *BoutonDernierePage, *BoutonZoomLargeur, *BoutonOutilImpression;
+  QLineEdit *EditZoom, *EditPage;
+  QPushButton *BoutonFermer, *BoutonImprimer;
+  QListWidget* ListeMiniatures;
+  QLabel *PanelZoom, *PanelPage;
+  // Where the page was drawn in the picture.
+  QRect RectanglePage;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Ajuster(bool largeurSeule);
+  void ValiderZoom();
+  void ValiderPage();
+  void Invalide(const std::string& texte);
+  TRapport* rapport_ = nullptr;
+  bool reconstruction_ = false;
+};
+
+}  // namespace brevanor

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "print/sorties/CiblesEcranPDF.h"
+#include "print/sorties/FicheApercu.h"
+#include "ui/kit/Commun.h"
+
+using namespace brevanor;
+
+namespace {
+
+// A screen target without printer (96 dpi, A4 portrait) whose run records what it was given.
+class TCibleApercuEssai : public TCibleRapportEcran {
+ public:
+  TCibleApercuEssai(TRapport* r) : TCibleRapportEcran(r, TPeripheriqueEcranImp{}) {}
+  std::int32_t PagesALEnvoi = -1, PremiereALEnvoi = -1, DerniereALEnvoi = -1;
+  TPossede<TOptionsCible> CreerOptions() override {
+    auto o = CreerPossede<TOptionsCibleImage>();
+    o->RenduImage.Format = 1;
+    return TPossede<TOptionsCible>(o.release());
+  }
+  bool Executer() override {
+    PagesALEnvoi = Rapport->NombrePages();
+    PremiereALEnvoi = Documents.PremierePage, DerniereALEnvoi = Documents.DernierePage;
+    return true;
+  }
+};
+
+// One page per element, a 2 cm black square 3 cm from the body's top-left corner.
+class TImprimableCarres : public TImprimable {
+ public:
+  TImprimableCarres(TRapport& r, std::size_t pages) : TImprimable(r), Pages(pages) {}
+  std::size_t Pages, Courant = 0;
+  std::vector<TRect> Corps;
+  void DemanderBloc(bool debut, bool, std::uint8_t& drapeaux, TTailleImp& taille) override {
+    drapeaux = BlocHauteurEntiere | (debut ? 0 : BlocNouvellePage);
+    taille = Rapport.Zone;
+  }
+  bool DessinerBloc(TBlocImpression& bloc, bool) override {
+    Corps.push_back(bloc.Rect);
+    const auto& c = Rapport.Convertisseur();
+    const std::int32_t x = bloc.Rect.Left + c.CentimetresEnPixelsX(3), y = bloc.Rect.Top + c.CentimetresEnPixelsY(3);
+    TDessinImp::Remplir(*bloc.Canevas, {x, y, x + c.CentimetresEnPixelsX(2), y + c.CentimetresEnPixelsY(2)}, 0);
+    return true;
+  }
+  void Suivant() override { ++Courant; }
+  bool EstFini() override { return Courant >= Pages; }
+  void Reinitialiser() override { Courant = 0, Corps.clear(); }
+};
+
+class FicheApercu : public KitTest {
+ protected:
+  void Construire(std::size_t pages, std::uint8_t numeroCible = 1) {
+    contexte.AfficherMessage = [this](const std::string& t, const std::string& c) { messages.push_back(c + " | " + t); };
+    contexte.Horloge = [] { return TDateHeureImp{2026, 3, 9, 8, 5}; };
+    rapport = CreerPossede<TRapport>(contexte);
+    cible = CreerPossede<TCibleApercuEssai>(rapport.get());
+    rapport->SetCible(cible.get(), numeroCible);
+    rapport->Options().Orientation = 0;
+    rapport->Options().EnteteDate = false;
+    imprimable = Creer<TImprimableCarres>(*rapport, pages);
+    rapport->Preparer();
+    fiche = std::make_unique<TFicheApercuImp>();
+    fiche->Modele.NumeroCible = numeroCible;
+    fiche->SetRapport(rapport.get());
+    fiche->resize(900, 760);
+    fiche->show();
+    fiche->Preparer();
+  }
+  ~FicheApercu() override {
+    fiche.reset();
+    if (rapport) rapport->Terminer();
+  }
+  TContexteImpression contexte;
+  std::vector<std::string> messages;
+  TPossede<TRapport> rapport;
+  TPossede<TCibleApercuEssai> cible;
+  TImprimableCarres* imprimable = nullptr;
+  std::unique_ptr<TFicheApercuImp> fiche;
+};
+
+TEST_F(FicheApercu, TwoPagesShownWithTheSquareAndThePageNumber) {
+  // A school of two classes built by the product's orders: one page per class.
+  TContexteApplication application{&essai::CreerBaseProduitEssai};
+  const std::filesystem::path dossier =
+      std::filesystem::temp_directory_path() / ("brevanor-apercu-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dossier);
+  TNetBaseZoK* base = essai::OuvrirBaseProduitEssai(application, dossier / "ecole.ZOK");
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 1, 2, 1), ecole)) << ecole.Erreur;
+  Construire(ecole.Classes.size());
+  ASSERT_EQ(rapport->NombrePages(), 2);
+  const QImage image = Rendu(*fiche, "FicheApercu_deux_pages");
+  const double z = fiche->Modele.Zoom / 100.0;
+  EXPECT_GE(fiche->Modele.Zoom, 20);
+  // Device pixels are screen pixels at 96 dpi; the page lies from (10, 10) of the picture.
+  const TConvertisseurUnitesImp c(96, 96);
+  const QPoint origine = fiche->Image1->mapTo(fiche.get(), QPoint(10, 10));
+  const TRect corps = imprimable->Corps.at(0);
+  const auto point = [&](double xCm, double yCm) {
+    return origine + QPoint(static_cast<int>((corps.Left + c.CentimetresEnPixelsX(xCm)) * z),
+                            static_cast<int>((corps.Top + c.CentimetresEnPixelsY(yCm)) * z));
+  };
+  const auto gris = [&](QPoint p) { return qGray(image.pixel(p)); };
+  EXPECT_LT(gris(point(4, 4)), 64);
+  for (const QPoint p : {point(2.85, 4), point(5.15, 4), point(4, 2.85), point(4, 5.15)}) EXPECT_GT(gris(p), 192);
+  // The header's page number, right-aligned above the body: dark pixels along its line.
+  const QPoint droite = origine + QPoint(static_cast<int>(corps.Right * z) - 3, 0);
+  bool texte = false;
+  const int haut = static_cast<int>((corps.Top - c.CentimetresEnPixelsY(0.5)) * z), bas = static_cast<int>(corps.Top * z);
+  for (int y = haut; y <= bas && !texte; ++y)
+    for (int x = droite.x() - static_cast<int>(c.CentimetresEnPixelsX(0.8) * z); x < droite.x() && !texte; ++x)
+      texte = qGray(image.pixel(x, origine.y() + y)) < 128;
+  EXPECT_TRUE(texte);
+  EXPECT_EQ(fiche->EditPage->text(), "Page 1");
+  EXPECT_EQ(fiche->PanelPage->text(), " Page 1 sur 2");
+  EXPECT_EQ(fiche->ListeMiniatures->count(), 2);
+  EXPECT_EQ(fiche->windowTitle(), QString::fromUtf8("Aperçu avant impression"));
+  EXPECT_TRUE(fiche->BoutonOutilImpression->isVisibleTo(fiche.get()));
+
+  fiche->BoutonPageSuiv->click();
+  EXPECT_EQ(fiche->EditPage->text(), "Page 2");
+  EXPECT_FALSE(fiche->BoutonPageSuiv->isEnabled());
+  EXPECT_FALSE(fiche->BoutonDernierePage->isEnabled());
+  EXPECT_TRUE(fiche->BoutonPagePrec->isEnabled());
+  std::error_code e;
+  std::filesystem::remove_all(dossier, e);
+}
+
+TEST_F(FicheApercu, TypedPageAndInvalidEntry) {
+  Construire(2);
+  fiche->EditPage->setText("Page 999");
+  QTest::keyClick(fiche->EditPage, Qt::Key_Return);
+  EXPECT_EQ(fiche->Modele.PageCourante, 2);
+  EXPECT_TRUE(messages.empty());
+  fiche->EditPage->setText("deux");
+  QTest::keyClick(fiche->EditPage, Qt::Key_Return);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Saisie invalide | deux : nombre entier attendu");
+  EXPECT_EQ(fiche->EditPage->text(), "Page 2");
+}
+
+TEST_F(FicheApercu, OnePageOffersOnlyAllPages) {
+  Construire(1);
+  EXPECT_FALSE(fiche->BoutonPageSuiv->isEnabled());
+  EXPECT_FALSE(fiche->BoutonDernierePage->isEnabled());
+  TFicheApercuImpConfiguration d(TDocumentImprime(1, 1, 1));
+  EXPECT_TRUE(d.RadioBoutonToutesLesPages->isChecked());
+  EXPECT_FALSE(d.RadioBoutonPageEnCours->isEnabled());
+  EXPECT_FALSE(d.RadioBoutonPagesChoisies->isEnabled());
+  EXPECT_FALSE(d.EditPremierePageImp->isEnabled());
+}
+
+TEST_F(FicheApercu, PagesDialogRangeAndCopies) {
+  TFicheApercuImpConfiguration d(TDocumentImprime(12, 5, 3));
+  d.RadioBoutonPageEnCours->setChecked(true);
+  EXPECT_EQ(d.EditPremierePageImp->text(), "5");
+  EXPECT_EQ(d.EditDernierePageImp->text(), "5");
+  d.EditNombreCopies->selectAll();
+  QTest::keyClick(d.EditNombreCopies, Qt::Key_Backspace);
+  EXPECT_EQ(d.EditNombreCopies->text(), "1");
+  EXPECT_EQ(d.Document.Copies, 1);
+}
+
+TEST_F(FicheApercu, SendingToThePrinterGivesTheRangeToEmailLaysOutAgain) {
+  Construire(2, 1);
+  fiche->Modele.PremierePage = fiche->Modele.DernierePage = 2;
+  fiche->BoutonImprimer->click();
+  EXPECT_EQ(fiche->result(), QDialog::Accepted);
+  EXPECT_EQ(cible->PremiereALEnvoi, 2);
+  EXPECT_EQ(cible->DerniereALEnvoi, 2);
+  EXPECT_EQ(cible->PagesALEnvoi, 2);
+
+  fiche.reset();
+  rapport->Terminer();
+  Construire(2, 2);
+  fiche->Modele.PremierePage = fiche->Modele.DernierePage = 2;
+  fiche->BoutonImprimer->click();
+  // The run was ended before: the target lays the report out for itself, without the range.
+  EXPECT_EQ(cible->PagesALEnvoi, 0);
+  EXPECT_EQ(cible->PremiereALEnvoi, 0);
+  EXPECT_EQ(fiche->BoutonImprimer->text(), "Envoyer");
+}
+
+}  // namespace
