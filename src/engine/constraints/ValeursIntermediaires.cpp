@@ -222,7 +222,7 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
     }
     if (refusees == 0) continue;
     // The refused weeks that share their courses in the way are refused at once.
-    const std::span<const TGenantsPlaces::TGenant> genants = cumul.GenantsCumul().DeLaPlace(s);
+    const std::span<const TGenantsPlaces::TGenant> genants = cumul.GenantsPlace(s);
     while (refusees != 0) {
       const std::int32_t w = std::countr_zero(refusees);
       TMotSemaines memes = refusees;
@@ -331,6 +331,8 @@ TCumulParPlace::TCumulParPlace(const TDimensionsGrille& grille)
     : TValeursHebdoParPlace(grille.NombrePlaces),
       Dimensions(grille),
       Genants(grille.NombrePlaces),
+      GenantsJours(grille.NombreJours),
+      JoursPartages(grille.NombreJours, 0),
       Ecrites(grille.NombrePlaces, 0),
       JoursMeles(grille.NombreJours, 0) {}
 
@@ -344,6 +346,10 @@ void TCumulParPlace::Redimensionner(const TDimensionsGrille& grille) {
   }
   Dimensions = grille;
   JoursMeles.assign(grille.NombreJours, 0);
+  if (grille.NombreJours != JoursPartages.size()) {
+    GenantsJours = TGenantsPlaces(grille.NombreJours);
+    JoursPartages.assign(grille.NombreJours, 0);
+  }
 }
 
 void TCumulParPlace::Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur) {
@@ -367,12 +373,25 @@ void TCumulParPlace::ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaine
 }
 
 std::span<const std::uint32_t> TCumulParPlace::GenantsDe(std::uint32_t place, std::int32_t semaine) const {
-  Genants.DeLaSemaine(place, semaine, Tampon);
+  if (JourPartage(place))
+    GenantsJours.DeLaSemaine(place / Dimensions.PlacesParJour, semaine, Tampon);
+  else
+    Genants.DeLaSemaine(place, semaine, Tampon);
   return Tampon;
+}
+
+void TCumulParPlace::SeparerJour(std::uint32_t jour) {
+  if (jour >= JoursPartages.size() || JoursPartages[jour] == 0) return;
+  JoursPartages[jour] = 0;
+  const std::span<const TGenantsPlaces::TGenant> communs = GenantsJours.DeLaPlace(jour);
+  for (std::uint32_t i = 0; i < Dimensions.PlacesParJour; ++i)
+    for (const TGenantsPlaces::TGenant& g : communs) Genants.Ajouter(jour * Dimensions.PlacesParJour + i, g.Cours, g.Semaines);
 }
 
 void TCumulParPlace::ViderCumul() {
   Genants.Vider();
+  GenantsJours.Vider();
+  std::ranges::fill(JoursPartages, std::uint8_t{0});
   if (EcritAutrement) {
     Vider();
   } else {
@@ -400,6 +419,14 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
   bool partout = JourUniforme(jour) && debut + Dimensions.PlacesParJour <= Places;
   for (std::size_t i = 0; partout && i < filtre.size() && i < Dimensions.PlacesParJour; ++i)
     partout = (filtre[i] & semaines) == 0;
+  // Such a day notes the course once for all its places (only such cumulations reached it
+  // since the last clearing); any other cumulation gives each place its own list first.
+  if (partout) {
+    JoursPartages[jour] = 1;
+    GenantsJours.Ajouter(jour, cours, semaines);
+  } else {
+    SeparerJour(jour);
+  }
   for (std::uint32_t i = 0; i < Dimensions.PlacesParJour; ++i) {
     const TMotSemaines admises = !filtre.empty() && i < filtre.size() ? semaines & ~filtre[i] : semaines;
     const std::uint32_t place = debut + i;
@@ -412,7 +439,6 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
         PlacesEcrites.push_back(place);
       }
       std::copy_n(Ligne(debut), 52, Ligne(place));
-      Genants.Ajouter(place, cours, admises);
       continue;
     }
     if (Ecrites[place] == 0) {
@@ -422,12 +448,12 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
       // its value on the weeks admitted.
       if (!EcritAutrement && montant > ValeurFigee) {
         PoserLigneSurSemaines(Ligne(place), admises, montant);
-        Genants.Ajouter(place, cours, admises);
+        if (!partout) Genants.Ajouter(place, cours, admises);
         continue;
       }
     }
     AjouterValeurSurSemaines(admises, place, montant);
-    Genants.Ajouter(place, cours, admises);
+    if (!partout) Genants.Ajouter(place, cours, admises);
   }
 }
 

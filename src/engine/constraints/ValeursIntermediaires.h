@@ -156,7 +156,10 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   // The same for every week 1 to 52 of the set at once.
   void CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jour, std::span<const TMotSemaines> filtre,
                           std::int32_t montant, std::uint32_t cours);
-  const TGenantsPlaces& GenantsCumul() const { return Genants; }
+  // The courses noted at the place, each with its weeks.
+  std::span<const TGenantsPlaces::TGenant> GenantsPlace(std::uint32_t place) const {
+    return JourPartage(place) ? GenantsJours.DeLaPlace(place / Dimensions.PlacesParJour) : Genants.DeLaPlace(place);
+  }
   // Whether a value of the place may differ from 0 and a course be noted there: the place was
   // cumulated since the last clearing, or a value was written otherwise.
   bool PlaceEcrite(std::uint32_t place) const { return EcritAutrement || Ecrites[place] != 0; }
@@ -168,8 +171,21 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   }
 
  private:
+  // The place's day keeps the courses of all its places (see GenantsJours).
+  bool JourPartage(std::uint32_t place) const {
+    const std::uint32_t jour = Dimensions.PlacesParJour != 0 ? place / Dimensions.PlacesParJour : 0;
+    return jour < JoursPartages.size() && JoursPartages[jour] != 0;
+  }
+  // A shared day's courses given to each of its places, which then keep them on their own.
+  void SeparerJour(std::uint32_t jour);
+
   TDimensionsGrille Dimensions;
   TGenantsPlaces Genants;
+  // By day: while every cumulation into a day since the last clearing was made at all its
+  // places on the same weeks, the day's places hold the same courses; they are noted once, at
+  // the day (JoursPartages marks it), the places' own lists staying empty.
+  TGenantsPlaces GenantsJours;
+  std::vector<std::uint8_t> JoursPartages;
   mutable std::vector<std::uint32_t> Tampon;
   // The places cumulated since the last clearing, each once (Ecrites marks them), and
   // whether a value was written another way.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <map>
 #include <stdexcept>
 
 #include "engine/OutilsEcole.h"
@@ -238,6 +239,67 @@ TEST(ContraintesIntermediaires, CumulRenduVide) {
     EXPECT_EQ(c->Valeur(10, 12), 0) << direct;
     etat.Cumuls.Rendre(c);
   }
+}
+
+// The courses noted at each place of a cumul, read after each cumulation of a sequence: a
+// day cumulated at all its places on the same weeks, then cut by a filter, by a course over
+// fewer steps of the day's end, by a value written directly; every place's courses in every
+// week are those of a plain account of the cumulations, and none after the clearing.
+TEST(ContraintesIntermediaires, GenantsDesPlacesDUnJourCumule) {
+  struct TCumulation {
+    TMotSemaines Semaines;
+    std::uint32_t Jour;
+    std::vector<TMotSemaines> Filtre;
+    std::uint32_t Cours;
+    bool Direct = false;  // a value written directly before it
+  };
+  const TMotSemaines s34 = MotSemaine(3) | MotSemaine(4);
+  const std::vector<TCumulation> suite{
+      {s34, 1, {}, 41},
+      {MotSemaine(3), 1, {}, 42},
+      {MotSemaine(5), 1, {}, 41},                             // a course noted again: its weeks joined
+      {MotSemaine(7), 0, {}, 45},                             // the other day stays apart
+      {s34, 1, {0, MotSemaine(4), 0, s34}, 43},               // steps 1 and 3 leave weeks out
+      {MotSemaine(3), 1, {}, 44},
+      {MotSemaine(7), 0, {}, 46, true},
+      {MotSemaine(8), 0, {MotSemaine(8), MotSemaine(8)}, 47},  // only steps 2 to 9 of day 0
+  };
+  TEtatEvaluation etat;
+  const TDimensionsGrille grille = contraintesGrille();
+  TCumulParPlace* c = etat.Cumuls.Obtenir(grille);
+  std::vector<std::map<std::uint32_t, TMotSemaines>> attendus(grille.NombrePlaces);
+  for (std::size_t k = 0; k < suite.size(); ++k) {
+    const TCumulation& e = suite[k];
+    if (e.Direct) c->SetValeur(30, 0, 0);
+    c->CumulerSurSemaines(e.Semaines, e.Jour, e.Filtre, 1, e.Cours);
+    for (std::uint32_t i = 0; i < grille.PlacesParJour; ++i) {
+      const TMotSemaines admises = i < e.Filtre.size() ? e.Semaines & ~e.Filtre[i] : e.Semaines;
+      if (admises != 0) attendus[e.Jour * grille.PlacesParJour + i][e.Cours] |= admises;
+    }
+    for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) {
+      TMotSemaines union_ = 0;
+      for (const TGenantsPlaces::TGenant& g : c->GenantsPlace(p)) {
+        EXPECT_EQ(g.Semaines, attendus[p][g.Cours]) << k << " " << p << " " << g.Cours;
+        union_ |= g.Semaines;
+      }
+      EXPECT_EQ(c->GenantsPlace(p).size(), attendus[p].size()) << k << " " << p;
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        std::vector<std::uint32_t> cours;
+        for (const auto& [n, semaines] : attendus[p])
+          if (MotContient(semaines, w)) cours.push_back(n);
+        const std::span<const std::uint32_t> lus = c->GenantsDe(p, w);
+        EXPECT_EQ(std::vector<std::uint32_t>(lus.begin(), lus.end()), cours) << k << " " << p << " " << w;
+      }
+    }
+  }
+  etat.Cumuls.Rendre(c);
+  c = etat.Cumuls.Obtenir(grille);
+  for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) EXPECT_TRUE(c->GenantsPlace(p).empty()) << p;
+  // Cumulated again after the clearing, at all the day's places: only the new course.
+  c->CumulerSurSemaines(MotSemaine(9), 1, {}, 1, 48);
+  for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p)
+    EXPECT_EQ(c->GenantsDe(p, 9).size(), p >= grille.PlacesParJour ? 1u : 0u) << p;
+  etat.Cumuls.Rendre(c);
 }
 
 // A day's consumption over a set of weeks at once decides as the walk of one week after the
