@@ -22,15 +22,12 @@ class TCommandesDialoguesCoursFenetres : public ICommandesDialoguesCours {
   bool SaisirRenseignementSelection(const TCommandeMenu& c) override;
   // The room entry of the selection (mode 1 the capacity, 0 the number of rooms).
   bool SaisirSalles(const TCommandeMenu& c) override;
-  // s86-a
   // The course creation dialog ("&Nouveau cours ...") and the merge of the course sheet's
   // courses ("Fusionner la sélection ..."), over the main base; not in consultation.
   bool CreerCours(const TCommandeMenu& c) override;
   bool FusionnerCours(const TCommandeMenu& c) override;
-  // s86-b
   // The course extraction dialog over the main base (FicheExtractionCours.h).
   bool DefinirExtractionCours(const TCommandeMenu& c) override;
-  // s86-c
   // The meeting extraction of the current meeting session (the main menu asks for it on the
   // meetings display of a session): the meetings subsystem gives the meetings of the main base
   // and the session through SourceRencontres; until it does, or without a main base or a
@@ -39,7 +36,6 @@ class TCommandesDialoguesCoursFenetres : public ICommandesDialoguesCours {
   bool DefinirExtractionRencontres(const TCommandeMenu& c) override;
   std::function<class ISourceExtractionRencontres*(TNetBase* base, std::uint32_t& session)> SourceRencontres;
   std::function<int(TNetBase*, class ISourceExtractionRencontres&, std::uint32_t)> OuvrirExtractionRencontres;
-  // s86-d
   // The resource extraction dialog of the current tab's resource genre, over the main base.
   bool DefinirExtractionRessources(const TCommandeMenu& c) override;
 
