@@ -4,7 +4,7 @@
 # collector runs less often (a larger heap before the first collection): about a tenth less
 # compile time for some more memory. See docs/DESIGN.md, "Build budget".
 option(BREVANOR_UNITY "Compile each library in unity batches" ON)
-set(BREVANOR_UNITY_BATCH 8 CACHE STRING "Source files per unity batch of a test program")
+set(BREVANOR_UNITY_BATCH 16 CACHE STRING "Source files per unity batch of a test program")
 set(BREVANOR_UNITY_BATCH_BIBLIOTHEQUES 16 CACHE STRING "Source files per unity batch of a library")
 option(BREVANOR_PCH "Precompile the standard headers of each library and test program" ON)
 

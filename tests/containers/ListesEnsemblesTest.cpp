@@ -15,7 +15,7 @@ using namespace brevanor;
 namespace {
 
 template <class L>
-std::vector<typename L::TElement> Contenu(const L& l) {
+std::vector<typename L::TElement> ContenuListe(const L& l) {
   return l.VersTableauDynamique();
 }
 
@@ -34,7 +34,7 @@ TEST(Liste, IndexesCountFromEitherEndAndAreChecked) {
   }
   l.Inserer(-1, 9);  // before the last
   l.Inserer(l.Nombre(), 10);
-  EXPECT_EQ(Contenu(l), (std::vector<std::uint32_t>{4, 5, 9, 6, 10}));
+  EXPECT_EQ(ContenuListe(l), (std::vector<std::uint32_t>{4, 5, 9, 6, 10}));
   EXPECT_EQ(l.Extraire(-1), 10u);
   EXPECT_EQ(l.Supprimer(5), 1);
   EXPECT_EQ(l.Supprimer(5), -(l.Nombre() + 1));
@@ -54,8 +54,8 @@ TEST(Liste, CopiesAndIteratorsNeverSeeLaterChanges) {
   auto rev = a.CreerIterateurInverse();
   b.Ajouter(3);
   a.AffecterElement(0, 7);  // in place, within capacity: must not reach b nor the iterators
-  EXPECT_EQ(Contenu(a), (std::vector<std::uint32_t>{7, 2}));
-  EXPECT_EQ(Contenu(b), (std::vector<std::uint32_t>{1, 2, 3}));
+  EXPECT_EQ(ContenuListe(a), (std::vector<std::uint32_t>{7, 2}));
+  EXPECT_EQ(ContenuListe(b), (std::vector<std::uint32_t>{1, 2, 3}));
   std::vector<std::uint32_t> vus;
   while (it->ResteElements()) vus.push_back(it->Suivant());
   EXPECT_EQ(vus, (std::vector<std::uint32_t>{1, 2}));
@@ -83,12 +83,12 @@ TEST(Liste, GrowsByTwentyAndEmptiesItsArray) {
 TEST(Liste, SortsByNumbersOrByAGivenComparison) {
   TListeCardinal c{0xFFFFFFFFu, 1, 5};
   c.Trier();
-  EXPECT_EQ(Contenu(c), (std::vector<std::uint32_t>{1, 5, 0xFFFFFFFFu}));
+  EXPECT_EQ(ContenuListe(c), (std::vector<std::uint32_t>{1, 5, 0xFFFFFFFFu}));
   TListeInteger i{1, -1, 0};
   i.Trier();
-  EXPECT_EQ(Contenu(i), (std::vector<std::int32_t>{-1, 0, 1}));
+  EXPECT_EQ(ContenuListe(i), (std::vector<std::int32_t>{-1, 0, 1}));
   i.Trier([](const std::int32_t& a, const std::int32_t& b) { return b - a; });
-  EXPECT_EQ(Contenu(i), (std::vector<std::int32_t>{1, 0, -1}));
+  EXPECT_EQ(ContenuListe(i), (std::vector<std::int32_t>{1, 0, -1}));
 
   TListeInteger v{30, 10, 20, 15};
   TypeIndexListe index;
@@ -97,7 +97,7 @@ TEST(Liste, SortsByNumbersOrByAGivenComparison) {
   v.IndexTries(index, {}, [](const std::int32_t& x) { return x >= 20; });
   EXPECT_EQ(index, (TypeIndexListe{2, 0}));
   v.Reordonner({3, -1, 0});
-  EXPECT_EQ(Contenu(v), (std::vector<std::int32_t>{15, 15, 30}));
+  EXPECT_EQ(ContenuListe(v), (std::vector<std::int32_t>{15, 15, 30}));
 }
 
 TEST(Liste, PairsAndConversions) {
@@ -115,21 +115,21 @@ TEST(Liste, PairsAndConversions) {
   TListeCardinal l;
   l.DepuisTableau({3, 4});
   l.AjouterListe(l);
-  EXPECT_EQ(Contenu(l), (std::vector<std::uint32_t>{3, 4, 3, 4}));
+  EXPECT_EQ(ContenuListe(l), (std::vector<std::uint32_t>{3, 4, 3, 4}));
 }
 
 TEST(Ensemble, KeepsSortedUniqueValuesAndCombines) {
   TEnsembleCardinal e;
   e.AjouterValeurs({3, 1, 3, 2});
-  EXPECT_EQ(Contenu(e), (std::vector<std::uint32_t>{1, 2, 3}));
+  EXPECT_EQ(ContenuListe(e), (std::vector<std::uint32_t>{1, 2, 3}));
   EXPECT_EQ(e.Capacite(), 6);
   EXPECT_EQ(e.AjouterEnsemble({2, 4}), 1);
-  EXPECT_EQ(Contenu(e), (std::vector<std::uint32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(ContenuListe(e), (std::vector<std::uint32_t>{1, 2, 3, 4}));
   EXPECT_EQ(e.RetirerEnsemble({0, 2, 4, 9}), 2);
-  EXPECT_EQ(Contenu(e), (std::vector<std::uint32_t>{1, 3}));
+  EXPECT_EQ(ContenuListe(e), (std::vector<std::uint32_t>{1, 3}));
   e.AjouterValeurs({0xFFFFFFFFu, 7});
   e.Intersecter({3, 7, 8, 0xFFFFFFFFu});
-  EXPECT_EQ(Contenu(e), (std::vector<std::uint32_t>{3, 7, 0xFFFFFFFFu}));
+  EXPECT_EQ(ContenuListe(e), (std::vector<std::uint32_t>{3, 7, 0xFFFFFFFFu}));
   EXPECT_EQ(e.Position(7), 1);
   EXPECT_EQ(e.Position(5), -4);
   std::int32_t p;
@@ -150,7 +150,7 @@ TEST(Ensemble, CopiesShareUntilWrittenAndPairsOrderByKindThenNumber) {
   auto it = a.CreerIterateur();
   a.Ajouter(0);
   a.RetirerEnsemble({2});
-  EXPECT_EQ(Contenu(b), (std::vector<std::uint32_t>{1, 2}));
+  EXPECT_EQ(ContenuListe(b), (std::vector<std::uint32_t>{1, 2}));
   std::vector<std::uint32_t> vus;
   while (it->ResteElements()) vus.push_back(it->Suivant());
   EXPECT_EQ(vus, (std::vector<std::uint32_t>{1, 2}));

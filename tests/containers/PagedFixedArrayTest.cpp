@@ -14,12 +14,12 @@ using tests::Slots;
 
 namespace {
 
-int detruits = 0;
+int pagedDetruits = 0;
 
 class TCompte : public TObject {
  public:
   explicit TCompte(int v) : v(v) {}
-  ~TCompte() override { ++detruits; }
+  ~TCompte() override { ++pagedDetruits; }
   int v;
 };
 
@@ -126,20 +126,20 @@ TEST(PagedArray, BehavesAsThePlainArray) {
 
 // A paged array that owns its elements used to keep the element it replaced, never freed.
 TEST(PagedArray, OwningArrayReleasesTheElementItReplaces) {
-  detruits = 0;
+  pagedDetruits = 0;
   auto a = CreerPossede<TPagedArrayOfTObject>(4, false, true);
   auto* premier = new TCompte(1);
   a->SetElement(premier, 5);
   a->SetElement(premier, 6);
   a->SetElement(new TCompte(2), 5);  // still held in slot 6
-  EXPECT_EQ(detruits, 0);
+  EXPECT_EQ(pagedDetruits, 0);
   a->SetElement(new TCompte(3), 6);
-  EXPECT_EQ(detruits, 1);
+  EXPECT_EQ(pagedDetruits, 1);
   a->Inserer(new TCompte(4), 5, true);  // moves, releases nothing
   a->Echanger(5, 7, true);
-  EXPECT_EQ(detruits, 1);
+  EXPECT_EQ(pagedDetruits, 1);
   a->Vider();
-  EXPECT_EQ(detruits, 4);
+  EXPECT_EQ(pagedDetruits, 4);
   EXPECT_EQ(a->NombrePages(), 0);
 }
 
@@ -179,12 +179,12 @@ TEST(FixedArray, EmptyingKeepsTheSizeUnlessOwning) {
   EXPECT_EQ(Slots(*a), "0 0 0");
   EXPECT_EQ(a->NombreElements(), 3);
 
-  detruits = 0;
+  pagedDetruits = 0;
   auto o = CreerPossede<TFixedArrayOfTObject>(3, true, false);
   o->SetElement(new TCompte(1), 0);
   o->SetElement(new TCompte(2), 2);
   o->Vider();
-  EXPECT_EQ(detruits, 2);
+  EXPECT_EQ(pagedDetruits, 2);
   EXPECT_EQ(o->NombreTotalElements(), 0);
   EXPECT_EQ(o->NombreElements(), 0);
 }

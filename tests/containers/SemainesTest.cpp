@@ -17,7 +17,7 @@ using tests::Semaines;
 namespace {
 
 
-std::string Texte(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::EnTexte(d, 55); }
+std::string TexteSemaines(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::EnTexte(d, 55); }
 
 }  // namespace
 
@@ -32,16 +32,16 @@ TEST(VecteurSemaine, MaximumAndThresholdsOverWeekSets) {
   EXPECT_EQ(v->Valeur(4), 0);
   TypeDomaineHebdomadaire d = Semaines({1});
   v->SemainesInferieures(0, d);
-  EXPECT_EQ(Texte(d), "[3,5]");
+  EXPECT_EQ(TexteSemaines(d), "[3,5]");
   v->SemainesSuperieures(-2, d);
-  EXPECT_EQ(Texte(d), "[1..2,4,6..52]");
+  EXPECT_EQ(TexteSemaines(d), "[1..2,4,6..52]");
   EXPECT_EQ(v->Maximum(Semaines({3, 5})), -2);
 
   auto autre = CreerPossede<TVecteurSemaineInteger>();
   autre->AjouterEnSemaine(4, -1);
   autre->AjouterEnSemaine(7, 1);
   v->SemainesSuperieuresA(*autre, d);
-  EXPECT_EQ(Texte(d), "[4]");
+  EXPECT_EQ(TexteSemaines(d), "[4]");
 }
 
 TEST(VecteurSemaine, ValuesWalkTheWeeksAndOutsideWeeksConsumeTheirValue) {
@@ -132,23 +132,23 @@ TEST(TableauDomaine, ElementOperationsAndCommonRanges) {
   EXPECT_TRUE(t->Domaine(2).EstVide());
   u->Remplir(Semaines({1, 2, 3}));
   t->Copier(*u);
-  EXPECT_EQ(Texte(t->Domaine(2)), "[1..3]");
+  EXPECT_EQ(TexteSemaines(t->Domaine(2)), "[1..3]");
   u->AffecterDomaine(4, Semaines({9}));
   u->Copier(*t);  // three copied, the last two kept
-  EXPECT_EQ(Texte(u->Domaine(4)), "[9]");
+  EXPECT_EQ(TexteSemaines(u->Domaine(4)), "[9]");
 
   t->AffecterDomaine(0, Semaines({2, 3, 4}));
   t->AffecterDomaine(1, Semaines({7}));
   t->AjouterDomaine(Semaines({8}), 1);
   t->AjouterSemaine(10, 1);
   t->AjouterSemaine(56, 1);  // beyond the 56 bits: ignored
-  EXPECT_EQ(Texte(t->Domaine(1)), "[7..8,10]");
+  EXPECT_EQ(TexteSemaines(t->Domaine(1)), "[7..8,10]");
   EXPECT_FALSE(t->ContientSemaine(1, 56));
   EXPECT_FALSE(t->ContientSemaine(1, 300));
   u->Intersecter(*t);
-  EXPECT_EQ(Texte(u->Domaine(0)), "[2..3]");
-  EXPECT_EQ(Texte(u->Domaine(1)), "[]");
-  EXPECT_EQ(Texte(u->Domaine(4)), "[9]");
+  EXPECT_EQ(TexteSemaines(u->Domaine(0)), "[2..3]");
+  EXPECT_EQ(TexteSemaines(u->Domaine(1)), "[]");
+  EXPECT_EQ(TexteSemaines(u->Domaine(4)), "[9]");
   t->Vider();
   EXPECT_TRUE(t->Domaine(0).EstVide());
   EXPECT_THROW(t->Domaine(3), EErreurEtendue);

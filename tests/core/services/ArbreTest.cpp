@@ -11,12 +11,12 @@ using namespace brevanor;
 
 namespace {
 
-int detruits = 0;
+int arbreDetruits = 0;
 class TNoeudCompte : public TArbre {
   BV_CLASSE(TNoeudCompte)
 
  public:
-  ~TNoeudCompte() override { ++detruits; }
+  ~TNoeudCompte() override { ++arbreDetruits; }
 };
 BV_DEFINIR_CLASSE(TNoeudCompte, TArbre)
 
@@ -94,7 +94,7 @@ TEST(Arbre, RetirerOnlyInsideTheSubtree) {
 }
 
 TEST(Arbre, DestructionFreesEachNodeOnce) {
-  detruits = 0;
+  arbreDetruits = 0;
   auto* p = Creer<TNoeudCompte>();
   auto* a = Creer<TNoeudCompte>();
   auto* b = Creer<TNoeudCompte>();
@@ -103,10 +103,10 @@ TEST(Arbre, DestructionFreesEachNodeOnce) {
   p->Ajouter(Creer<TNoeudCompte>());
   // A node freed on its own leaves its parent: the parent does not free it again.
   b->Free();
-  EXPECT_EQ(detruits, 1);
+  EXPECT_EQ(arbreDetruits, 1);
   EXPECT_EQ(a->NombreEnfants(), 0);
   p->Free();
-  EXPECT_EQ(detruits, 4);
+  EXPECT_EQ(arbreDetruits, 4);
 }
 
 TEST(Arbre, WrittenAndReadBackWithItsShape) {

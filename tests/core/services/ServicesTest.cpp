@@ -36,8 +36,8 @@ class TServiceTest : public TServiceObjets {
 };
 
 // A subscriber that records the events it is told of.
-class TEcouteur : public TObjetAbonne {
-  BV_CLASSE(TEcouteur)
+class TEcouteurServices : public TObjetAbonne {
+  BV_CLASSE(TEcouteurServices)
 
  public:
   bool Notification(TObject*, TypeEventId evenement, TObject* objet) override {
@@ -61,7 +61,7 @@ class TServiceInterfacesTest : public TServiceInterfaces {
 };
 
 BV_DEFINIR_CLASSE(TServiceTest, TServiceObjets)
-BV_DEFINIR_CLASSE(TEcouteur, TObjetAbonne)
+BV_DEFINIR_CLASSE(TEcouteurServices, TObjetAbonne)
 BV_DEFINIR_CLASSE(TServiceInterfacesTest, TServiceInterfaces)
 
 // A service with an owning per-thread storage, freed with the fixture.
@@ -146,7 +146,7 @@ TEST_F(Services, DestroyingAStorageSparesTheObjectsOfARunningThread) {
 }
 
 TEST_F(Services, ExecutionAndItsNotifications) {
-  auto ecouteur = CreerPossede<TEcouteur>();
+  auto ecouteur = CreerPossede<TEcouteurServices>();
   ecouteur->SAbonner(service, TousLesEvenements.Ids);
   TTemoin produit(0);
   service->travail = [&] { return &produit; };
@@ -223,7 +223,7 @@ TEST_F(Services, ApplicationServicesRunByGroupAndPriority) {
 
 TEST(ServicesInterfaces, OneSharedListOwnedByTheService) {
   auto* s = Creer<TServiceInterfacesTest>("Interfaces");
-  auto a = CreerPossede<TEcouteur>();
+  auto a = CreerPossede<TEcouteurServices>();
   IInterface* i = static_cast<IObjetAbonne*>(a.get());
   EXPECT_TRUE(s->Ajouter(i));
   EXPECT_FALSE(s->Ajouter(i));
@@ -257,7 +257,7 @@ BV_DEFINIR_CLASSE_META(TSingletonTest, TSingletonServiceObjets, TSingletonTest::
 
 TEST(SingletonService, ForwardsToItsService) {
   const auto& singleton = TSingletonTest::ClasseStatique();
-  auto ecouteur = CreerPossede<TEcouteur>();
+  auto ecouteur = CreerPossede<TEcouteurServices>();
   singleton.Abonner(ecouteur.get(), TousLesEvenements.Ids);
   singleton.Notifier(42, nullptr);
   EXPECT_EQ(ecouteur->evenements, std::vector<TypeEventId>{42});
