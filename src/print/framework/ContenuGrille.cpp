@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/objects/Traduction.h"
 #include "core/services/Qo.h"
 #include "print/framework/ImpressionDessin.h"
 
@@ -23,6 +24,14 @@ namespace {
 constexpr std::uint32_t PasMaxJourGrille = 288;
 
 std::uint32_t grilleFin(const TypeCoursDansGrille& c) { return c.Debut + c.Duree; }
+
+constexpr TChaineDeRessource RS_Suite{"ContenuGrille_RS_Suite", "suite"};
+
+void grilleStyle(TPoliceImp& p, std::int32_t hauteur, std::uint8_t style) {
+  p.Hauteur = -hauteur;
+  p.Gras = (style & StyleGras) != 0, p.Italique = (style & StyleItalique) != 0;
+  p.Souligne = (style & StyleSouligne) != 0, p.Barre = (style & StyleBarre) != 0;
+}
 
 }  // namespace
 
@@ -317,6 +326,67 @@ void TCoursDansGrille::DessinerFond(TCanevasImp& c, const TRect& r, const TOptio
   c.Police.Couleur = texte;
 }
 
+void TCoursDansGrille::MesurerEtiquette(TCanevasImp& c, const TRect& cellule, TTailleImp& taille,
+                                        const TOptionsImprimableGrille& options, const TConvertisseurUnitesImp& conv,
+                                        std::uint32_t pas, std::uint8_t style, std::string_view texte) {
+  const TRenduGrille& r = *options.RenduGrille;
+  grilleStyle(c.Police, options.PoliceHoraires.GetTaillePixels(conv), style);
+  const std::int32_t m = r.GetMargeEtiquettes(conv), w = cellule.Largeur(), h = cellule.Hauteur();
+  const auto diviseur = static_cast<std::int32_t>(std::max<std::uint32_t>(pas, 4));
+  TTailleImp place;
+  if (pas == 0) place = {w * 39 / 40, h * 39 / 40};
+  else if (r.HorairesEnLignes) place = {w / 2, h / diviseur};
+  else place = {w / diviseur, h / 2};
+  const auto mesurer = [&] { taille = {c.LargeurTexte(texte) + 2 * m, c.HauteurTexte(texte) + 2 * m}; };
+  mesurer();
+  if (taille.Largeur <= place.Largeur && taille.Hauteur <= place.Hauteur) return;
+  const TRect interieur{0, 0, std::max(place.Largeur - 2 * m, 1), std::max(place.Hauteur - 2 * m, 1)};
+  const std::int32_t ajustee = TDessinImp::HauteurPoliceLigne(c, interieur, texte);
+  grilleStyle(c.Police, std::max(ajustee, options.PoliceHoraires.GetTailleMinPixels(conv)), style);
+  mesurer();
+}
+
+void TCoursDansGrille::DessinerEtiquette(TCanevasImp& c, const TRect& cellule, TFormatteurContenu::TypeCoins& tailles,
+                                         const TOptionsImprimableGrille& options, const TConvertisseurUnitesImp& conv,
+                                         std::uint32_t pas, std::uint8_t style, TColor couleurTexte, TColor fond,
+                                         TFormeEtiquette forme, std::uint8_t coin, std::string_view texte) {
+  if (coin > 3) return;
+  if (!options.RenduGrille->HorairesEnLignes && (coin == 1 || coin == 2)) coin = static_cast<std::uint8_t>(3 - coin);
+  TTailleImp t;
+  MesurerEtiquette(c, cellule, t, options, conv, pas, style, texte);
+  const bool droite = coin == 1 || coin == 3, bas = coin >= 2;
+  const std::int32_t x0 = droite ? cellule.Right - t.Largeur : cellule.Left;
+  const std::int32_t y0 = bas ? cellule.Bottom - t.Hauteur : cellule.Top;
+  const TRect etiquette{x0, y0, x0 + t.Largeur, y0 + t.Hauteur};
+  const TStyloImp stylo = c.Stylo;
+  c.Stylo = {0, 1, TStyleStylo::Plein};
+  // The triangle's legs are twice the label's sides; it keeps within the cell's top and left.
+  const std::int32_t tx = 2 * t.Largeur, ty = 2 * t.Hauteur;
+  const bool triangle = forme == TFormeEtiquette::Triangle && (droite ? cellule.Right - tx >= cellule.Left : true) &&
+                        (bas ? cellule.Bottom - ty >= cellule.Top : true);
+  if (triangle) {
+    // Row by row from the right angle: each row as long as the hypotenuse leaves it.
+    const std::int32_t ox = droite ? cellule.Right : cellule.Left, oy = bas ? cellule.Bottom : cellule.Top;
+    for (std::int32_t k = 0; k < ty; ++k) {
+      const std::int32_t longueur = tx - (tx * k + ty - 1) / ty;
+      if (longueur <= 0) continue;
+      const std::int32_t y = bas ? oy - 1 - k : oy + k;
+      TDessinImp::Remplir(c, droite ? TRect{ox - longueur, y, ox, y + 1} : TRect{ox, y, ox + longueur, y + 1}, fond);
+    }
+    const std::int32_t px = droite ? ox - tx : ox + tx, py = bas ? oy - ty : oy + ty;
+    c.Ligne(px, oy, ox, py);
+  } else {
+    TDessinImp::Remplir(c, etiquette, fond);
+    TDessinImp::Cadre(c, etiquette, CoteContour);
+  }
+  c.Stylo = stylo;
+  const std::int32_t m = options.RenduGrille->GetMargeEtiquettes(conv);
+  c.Police.Couleur = couleurTexte;
+  TDessinImp::DessinerTexte(c, {etiquette.Left + m, etiquette.Top + m, etiquette.Right - m, etiquette.Bottom - m}, "",
+                            false, AlignCentreV, AlignCentreH, texte);
+  tailles[coin] = t;
+}
+
 // ---- Availability
 
 void TMatriceDisponibilites::Construire() {
@@ -377,9 +447,7 @@ std::int32_t TRenvoisCoursGrille::EnLigne(std::uint32_t numero, TCanevasImp& c, 
   std::int32_t x = r != nullptr ? r->Left : 0;
   const std::int32_t debut = x;
   const auto texte = [&](std::string_view t, std::uint8_t style) {
-    c.Police.Hauteur = -hauteurPolice;
-    c.Police.Gras = (style & StyleGras) != 0, c.Police.Italique = (style & StyleItalique) != 0;
-    c.Police.Souligne = (style & StyleSouligne) != 0, c.Police.Barre = (style & StyleBarre) != 0;
+    grilleStyle(c.Police, hauteurPolice, style);
     if (r != nullptr) c.Texte(x, r->Top + (r->Hauteur() - c.HauteurTexte(t)) / 2, t, r);
     x += c.LargeurTexte(t);
   };
@@ -401,6 +469,88 @@ std::int32_t TRenvoisCoursGrille::LargeurRenvoi(std::uint32_t numero, TCanevasIm
 void TRenvoisCoursGrille::DessinerRenvoiEnLigne(std::uint32_t numero, TCanevasImp& c, std::int32_t hauteurPolice,
                                                 const TRect& r) {
   (void)EnLigne(numero, c, hauteurPolice, &r);
+}
+
+std::int32_t TRenvoisCoursGrille::Flux(std::uint32_t numero, TBlocImpression& bloc, std::int32_t hauteurPolice,
+                                      std::int32_t ligne, bool dessiner) {
+  const TInfosCours* infos = Renvoi(numero);
+  if (infos == nullptr || bloc.Canevas == nullptr) return 0;
+  TCanevasImp& c = *bloc.Canevas;
+  const std::int32_t premiere = ligne;
+  const TPoliceImp police = c.Police;
+  c.Police.Couleur = 0;
+  const auto ecrire = [&](const TRect& r, std::string_view t) {
+    if (dessiner) c.Texte(r.Left, r.Top + (r.Hauteur() - c.HauteurTexte(t)) / 2, t, &bloc.Rect);
+  };
+  grilleStyle(c.Police, hauteurPolice, 0);
+  ecrire(bloc.RectangleCellule(ligne, 0), "(" + std::to_string(numero) + ") ");
+  std::int32_t x = bloc.RectangleCellule(ligne, 1).Left;
+  const auto suite = [&](std::string_view t, std::uint8_t style) {
+    grilleStyle(c.Police, hauteurPolice, style);
+    const std::int32_t l = c.LargeurTexte(t);
+    if (x + l > bloc.Rect.Right && x > bloc.RectangleCellule(ligne, 1).Left) {
+      ++ligne;
+      x = bloc.RectangleCellule(ligne, 1).Left;
+    }
+    TRect r = bloc.RectangleCellule(ligne, 1);
+    r.Left = x;
+    ecrire(r, t);
+    x += l;
+  };
+  for (std::size_t i = 0; i < infos->Infos.size(); ++i) {
+    const TypeInfoCours& p = infos->Infos[i];
+    if (i == 0) {
+      // The first piece stays beside the number, shortened to the line.
+      grilleStyle(c.Police, hauteurPolice, p.Style);
+      std::string t;
+      TDessinImp::Raccourcir(c, bloc.Rect.Right - x, t, ".", p.Texte);
+      ecrire(bloc.RectangleCellule(ligne, 1), t);
+      x += c.LargeurTexte(t);
+      continue;
+    }
+    if (p.Separateur == 2) suite(" - ", 0);
+    else if (p.Separateur == SeparateurMemeLigne) suite(", ", 0);
+    suite(p.Texte, p.Style);
+  }
+  suite(" ; ", 0);
+  c.Police = police;
+  if (dessiner) c.SupprimerDecoupage();
+  return ligne - premiere + 1;
+}
+
+void TRenvoisCoursGrille::DessinerRenvoi(std::uint32_t numero, TBlocImpression& bloc, std::int32_t hauteurPolice,
+                                         std::int32_t& ligne) {
+  ligne += Flux(numero, bloc, hauteurPolice, ligne, true);
+}
+
+std::int32_t TRenvoisCoursGrille::NombreLignesRenvoi(std::uint32_t numero, TBlocImpression& bloc,
+                                                     std::int32_t hauteurPolice, std::int32_t ligne) {
+  return Flux(numero, bloc, hauteurPolice, ligne, false);
+}
+
+std::vector<std::string> TRenvoisCoursGrille::LignesTitre(TBlocImpression& bloc, std::int32_t hauteurPolice, bool suite) {
+  std::vector<std::string> lignes;
+  if (bloc.Canevas == nullptr) return lignes;
+  const std::string texte = suite ? Titre + " (" + TexteRessource(RS_Suite) + ")" : Titre;
+  grilleStyle(bloc.Canevas->Police, hauteurPolice, StyleGras);
+  (void)TDessinImp::DecouperLignes(*bloc.Canevas, texte, &lignes, " ", bloc.Rect.Largeur());
+  return lignes;
+}
+
+void TRenvoisCoursGrille::DessinerTitre(TBlocImpression& bloc, std::int32_t hauteurPolice, std::int32_t& ligne,
+                                        bool suite) {
+  const std::vector<std::string> lignes = LignesTitre(bloc, hauteurPolice, suite);
+  if (bloc.Canevas == nullptr) return;
+  TCanevasImp& c = *bloc.Canevas;
+  c.Police.Couleur = 0;
+  for (const std::string& l : lignes) {
+    TDessinImp::DessinerTexte(c, bloc.RectangleLignes(ligne, 2), ".", true, AlignCentreV, AlignGauche, l);
+    ++ligne;
+  }
+}
+
+std::int32_t TRenvoisCoursGrille::NombreLignesTitre(TBlocImpression& bloc, std::int32_t hauteurPolice, bool suite) {
+  return static_cast<std::int32_t>(LignesTitre(bloc, hauteurPolice, suite).size());
 }
 
 void TRenvoisCoursImp::Vider() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "containers/EnsembleCardinal.h"
@@ -149,6 +150,20 @@ class TCoursDansGrille : public TObject {
   void Position(TypePositionCours& position) const;
   void LibellesHoraires(std::string& debut, std::string& fin, bool& coupure) const;
 
+  // Corner labels of a course cell (steps: the rows the course spans). Corners: 0 top-left,
+  // 1 top-right, 2 bottom-left, 3 bottom-right with steps down the page; across, 1 and 2
+  // exchange, so that 2 is always at the end of the time axis. Shapes: a framed rectangle, or
+  // a triangle twice its size with the right angle at the outer corner.
+  enum class TFormeEtiquette : std::uint8_t { Rectangle = 0, Triangle = 1 };
+  static void MesurerEtiquette(TCanevasImp& c, const TRect& cellule, TTailleImp& taille,
+                               const TOptionsImprimableGrille& options, const TConvertisseurUnitesImp& conv,
+                               std::uint32_t pas, std::uint8_t style, std::string_view texte);
+  // The label's size goes into the sizes at its place (as the fitter reads them).
+  static void DessinerEtiquette(TCanevasImp& c, const TRect& cellule, TFormatteurContenu::TypeCoins& tailles,
+                                const TOptionsImprimableGrille& options, const TConvertisseurUnitesImp& conv,
+                                std::uint32_t pas, std::uint8_t style, TColor couleurTexte, TColor fond,
+                                TFormeEtiquette forme, std::uint8_t coin, std::string_view texte);
+
  private:
   std::vector<std::pair<std::uint32_t, TypeCoursDansGrille>> Lister(std::int32_t ordre) const;
   void Ecrire(std::uint32_t numero, const TypeCoursDansGrille& cours);
@@ -240,8 +255,19 @@ class TRenvoisCoursGrille : public TObject {
   // The reference on one line: "(n) " then its pieces, separators before them, then " ; ".
   std::int32_t LargeurRenvoi(std::uint32_t numero, TCanevasImp& c, std::int32_t hauteurPolice);
   void DessinerRenvoiEnLigne(std::uint32_t numero, TCanevasImp& c, std::int32_t hauteurPolice, const TRect& r);
+  // The reference flowing in a block of two columns (number, text) from the line given, which
+  // moves past it; the lines it takes.
+  void DessinerRenvoi(std::uint32_t numero, TBlocImpression& bloc, std::int32_t hauteurPolice, std::int32_t& ligne);
+  std::int32_t NombreLignesRenvoi(std::uint32_t numero, TBlocImpression& bloc, std::int32_t hauteurPolice,
+                                  std::int32_t ligne);
+  // The grid title, with " (suite)" when continued, split at spaces to the block's width.
+  void DessinerTitre(TBlocImpression& bloc, std::int32_t hauteurPolice, std::int32_t& ligne, bool suite);
+  std::int32_t NombreLignesTitre(TBlocImpression& bloc, std::int32_t hauteurPolice, bool suite);
 
  private:
+  std::int32_t Flux(std::uint32_t numero, TBlocImpression& bloc, std::int32_t hauteurPolice, std::int32_t ligne,
+                    bool dessiner);
+  std::vector<std::string> LignesTitre(TBlocImpression& bloc, std::int32_t hauteurPolice, bool suite);
   // Lays the one-line reference out from x, drawing when asked: the width used.
   std::int32_t EnLigne(std::uint32_t numero, TCanevasImp& c, std::int32_t hauteurPolice, const TRect* r);
 

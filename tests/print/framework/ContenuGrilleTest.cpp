@@ -293,3 +293,101 @@ TEST(MatriceDisponibilites, EveryElementMadeAndNoneOutside) {
 
 }  // namespace
 }  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// A number column 4 wide, then the text column to the block's edge.
+class TColonnesRenvois : public TColonnesImprimable {
+ public:
+  std::int32_t NombreColonnes() const override { return 2; }
+  std::int32_t PositionColonne(std::int32_t n) const override { return n <= 0 ? 0 : n == 1 ? 4 : LargeurDisponible; }
+  std::int32_t LargeurColonne(std::int32_t n) const override { return PositionColonne(n + 1) - PositionColonne(n); }
+};
+
+TEST(RenvoisCours, FlowingReferencesAndTitlesInABlock) {
+  auto renvois = CreerPossede<TRenvoisCoursImp>();
+  TRenvoisCoursGrille& g = renvois->CreerRenvoisGrille(1, "Classe 3A du lundi");
+  g.NumeroPour({{"Maths", 0, 1}, {"M. Dupont", 0, 3}});
+  g.NumeroPour({{"Mathematiques", 0, 1}});
+  auto page = essai::PageUnitaire();
+  auto bloc = CreerPossede<TBlocImpression>();
+  auto colonnes = CreerPossede<TColonnesRenvois>();
+  bloc->Initialiser(page.get(), {0, 0, 20, 100});
+  bloc->SetColonnes(colonnes.get());
+  colonnes->SetLargeurDisponible(20);
+  bloc->SetHauteurLigne(10);
+
+  // "(1) " in the number column; "Maths, M. Dupont" fills the line to 20; " ; " goes below.
+  EXPECT_EQ(g.NombreLignesRenvoi(1, *bloc, 10, 0), 2);
+  EXPECT_TRUE(page->Operations().empty());
+  std::int32_t ligne = 0;
+  g.DessinerRenvoi(1, *bloc, 10, ligne);
+  EXPECT_EQ(ligne, 2);
+  EXPECT_EQ(essai::TextesDessines(*page), (std::vector<essai::TTexteDessine>{{"(1) ", 0, 0, 10},
+                                                                          {"Maths", 4, 0, 10},
+                                                                          {", ", 9, 0, 10},
+                                                                          {"M. Dupont", 11, 0, 10},
+                                                                          {" ; ", 4, 10, 10}}));
+  EXPECT_TRUE(page->Operations()[0].Decoupe);
+  // A first piece longer than its line is shortened there.
+  bloc->Initialiser(page.get(), {0, 0, 12, 100});
+  bloc->SetColonnes(colonnes.get());
+  bloc->SetHauteurLigne(10);
+  g.DessinerRenvoi(2, *bloc, 10, ligne);
+  const auto textes = essai::TextesDessines(*page);
+  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const auto& t) { return t.Texte == "Mathema."; }));
+
+  // The title split at spaces to the width, " (suite)" when continued, one line each.
+  const std::int32_t n = g.NombreLignesTitre(*bloc, 10, true);
+  EXPECT_GE(n, 3);
+  const std::size_t avant = page->Operations().size();
+  ligne = 0;
+  g.DessinerTitre(*bloc, 10, ligne, true);
+  EXPECT_EQ(ligne, n);
+  std::string titre;
+  for (std::size_t i = avant; i < page->Operations().size(); ++i) {
+    EXPECT_TRUE(page->Operations()[i].Police.Gras);
+    titre += page->Operations()[i].Chaine;
+  }
+  EXPECT_NE(titre.find("(suite)"), std::string::npos);
+  EXPECT_EQ(titre.rfind("Classe", 0), 0u);
+}
+
+TEST(EtiquettesCours, MeasuredInTheirRoomAndDrawnInTheirCorner) {
+  essai::TEnvironnementGrille env;
+  const auto& conv = env.Conv();
+  TTailleImp t;
+  // 7 points: 25 pixels; margin 0.3 mm: 3 pixels each side.
+  TCoursDansGrille::MesurerEtiquette(*env.page, {0, 0, 100, 200}, t, *env.options, conv, 2, 0, "8h00");
+  EXPECT_EQ(t, (TTailleImp{10, 31}));
+  // Room 50 x 20 (a quarter of 80): the font falls to what fits, but not below 5 points (18).
+  TCoursDansGrille::MesurerEtiquette(*env.page, {0, 0, 100, 80}, t, *env.options, conv, 4, 0, "8h00");
+  EXPECT_EQ(t, (TTailleImp{10, 24}));
+
+  TFormatteurContenu::TypeCoins coins{};
+  TCoursDansGrille::DessinerEtiquette(*env.page, {0, 0, 100, 200}, coins, *env.options, conv, 2, 0, 0x0000FF, 0xFFFFFF,
+                                      TCoursDansGrille::TFormeEtiquette::Rectangle, 3, "8h00");
+  EXPECT_EQ(coins[3], (TTailleImp{10, 31}));
+  const auto& ops = env.page->Operations();
+  ASSERT_FALSE(ops.empty());
+  EXPECT_EQ(ops[0].Genre, TOperationImp::Remplir);
+  EXPECT_EQ(ops[0].Rect, (TRect{90, 169, 100, 200}));
+  EXPECT_EQ(ops.back().Genre, TOperationImp::Texte);
+  EXPECT_EQ(ops.back().Police.Couleur, 0x0000FFu);
+  EXPECT_EQ(ops.back().Rect.Left, 93);
+
+  // Steps across: corner 1 is the bottom-left one; a triangle fills row by row from its corner.
+  env.options->RenduGrille->HorairesEnLignes = false;
+  const std::size_t avant = ops.size();
+  TCoursDansGrille::DessinerEtiquette(*env.page, {0, 0, 100, 200}, coins, *env.options, conv, 2, 0, 0, 0xFFFFFF,
+                                      TCoursDansGrille::TFormeEtiquette::Triangle, 1, "8h00");
+  EXPECT_EQ(coins[2], (TTailleImp{10, 31}));
+  EXPECT_EQ(ops[avant].Rect, (TRect{0, 199, 20, 200}));  // the leg along the bottom, twice 10
+  EXPECT_TRUE(std::any_of(ops.begin() + static_cast<std::ptrdiff_t>(avant), ops.end(), [](const TOperationImp& o) {
+    return o.Genre == TOperationImp::Ligne && o.Rect == TRect{20, 200, 0, 138};
+  }));
+}
+
+}  // namespace
+}  // namespace brevanor
