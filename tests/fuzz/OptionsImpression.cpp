@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
       std::abort();
   }
   TPossede<TOptionsImprimableGrille> grille;
-  if (auto* g = optionsLire(*sac, fuzz::NoeudsOptionsImpression[1], grille)) {
+  if (auto* g = optionsLire(*sac, fuzz::NoeudOptionsGrille, grille)) {
     const auto& jours = g->RenduGrille->JoursUtiles;
     if (g->HorairesAffiches > 2 || jours.size() > NombreJoursMaxGrille || !optionsPoliceBornee(g->PoliceTranches) ||
         std::any_of(jours.begin(), jours.end(), [](std::uint32_t j) { return j >= NombreJoursMaxGrille; }))

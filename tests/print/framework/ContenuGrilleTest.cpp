@@ -391,3 +391,47 @@ TEST(EtiquettesCours, MeasuredInTheirRoomAndDrawnInTheirCorner) {
 
 }  // namespace
 }  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// Two grids: the first holds one course, the second none.
+class TSourcesEssai : public TSourcesGrilles {
+ public:
+  std::int32_t Debuter(const TOptionsImprimableGrille&) override { return courante_ = 1, 2; }
+  void Terminer() override {}
+  TPossede<TCoursDansGrille> CreerCours(const TOptionsImprimableGrille&) override {
+    std::vector<TypeCoursDansGrille> cours;
+    if (courante_ == 1) cours.push_back(CoursEssai(1, 0, 2, 3));
+    return CreerPossede<TCoursEssai>(0, cours);
+  }
+  std::uint32_t Courante() override { return courante_; }
+  bool EstFini() override { return courante_ > 2; }
+  void Suivante() override { ++courante_; }
+  void AllerA(std::uint32_t cle) override { courante_ = cle; }
+  bool NouveauGroupe() override { return true; }
+  TPossede<TMatriceDisponibilites> CreerDisponibilites(const TOptionsImprimableGrille&, TCoordsUtilesGrille&) override {
+    return {};
+  }
+  std::string TexteTravers(std::int32_t, std::uint32_t, const TOptionsImprimableGrille&) override { return {}; }
+  std::string LibelleTranche(std::int32_t t, bool, const TOptionsImprimableGrille&) override { return std::to_string(t); }
+  std::string TitreGrille(const TOptionsImprimableGrille&, std::int32_t) override { return "Grille"; }
+  void NoterPage(std::int32_t) override {}
+
+ private:
+  std::uint32_t courante_ = 0;
+};
+
+TEST(SourcesGrilles, EmptyGridsToldAndTheHeaderStyleOfTheOptions) {
+  TOptionsImprimableGrille options;
+  options.StyleEntetes = StyleItalique;
+  auto sources = CreerPossede<TSourcesEssai>();
+  EXPECT_EQ(sources->Debuter(options), 2);
+  EXPECT_FALSE(TSourcesGrilles::GrilleVide(*sources, options));
+  sources->Suivante();
+  EXPECT_TRUE(TSourcesGrilles::GrilleVide(*sources, options));
+  EXPECT_EQ(sources->StyleTranche(0, options), StyleItalique);
+}
+
+}  // namespace
+}  // namespace brevanor
