@@ -1,6 +1,7 @@
 // Print options read from any property bag (its TLV image): the report's, a printable's and
 // every target's, each from its node or, without one, from the bag itself. What is read is
 // bounded, and written then read again it writes the same keys and values.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "Fuzz.h"
 #include "OptionsImpression.h"
 #include "platform/Flux.h"
+#include "print/framework/OptionsGrille.h"
 #include "ui/kit/models/SauvegardeurProprietes.h"
 
 namespace {
@@ -73,6 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   if (auto* i = optionsLire(*sac, fuzz::NoeudsOptionsImpression[1], imprimable)) {
     if (!optionsPoliceBornee(i->Police) || !optionsPoliceBornee(i->PoliceCommentaire) ||
         !optionsPoliceBornee(i->RenduTitre.Police))
+      std::abort();
+  }
+  TPossede<TOptionsImprimableGrille> grille;
+  if (auto* g = optionsLire(*sac, fuzz::NoeudOptionsGrille, grille)) {
+    const auto& jours = g->RenduGrille->JoursUtiles;
+    if (g->HorairesAffiches > 2 || jours.size() > NombreJoursMaxGrille || !optionsPoliceBornee(g->PoliceTranches) ||
+        std::any_of(jours.begin(), jours.end(), [](std::uint32_t j) { return j >= NombreJoursMaxGrille; }))
       std::abort();
   }
   TPossede<TOptionsCibleImprimante> imprimante;

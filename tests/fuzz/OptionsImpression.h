@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "print/framework/ImpressionOptions.h"
+#include "print/framework/OptionsGrille.h"
 
 namespace fuzz {
 
 inline constexpr std::string_view NoeudsOptionsImpression[] = {"OptionsRapport", "Imprimable1.OptionsImprimable",
                                                              "OptionsCibleImprimante", "OptionsCiblePDF",
                                                              "OptionsCibleMailImprimante"};
+// Where a grid printable keeps its options.
+inline constexpr std::string_view NoeudOptionsGrille = "Imprimable2.OptionsImprimable";
 
 // Every options object writes into its node; changed gives values other than the defaults.
 inline brevanor::TPossede<brevanor::TProprietes> SacOptionsImpression(bool change) {
@@ -36,6 +39,9 @@ inline brevanor::TPossede<brevanor::TProprietes> SacOptionsImpression(bool chang
   imprimante->EcrireProprietes(*noeud(NoeudsOptionsImpression[2]));
   pdf->EcrireProprietes(*noeud(NoeudsOptionsImpression[3]));
   mail->EcrireProprietes(*noeud(NoeudsOptionsImpression[4]));
+  auto grille = CreerPossede<TOptionsImprimableGrille>();
+  if (change) grille->RenduGrille->JoursUtiles = {4, 2}, grille->HorairesAffiches = 2, grille->PiedGrilles = "Pied";
+  grille->EcrireProprietes(*noeud(NoeudOptionsGrille));
   return sac;
 }
 
