@@ -29,12 +29,12 @@ std::uint32_t flNumeroLigne(ICatalogueColonnes& catalogue, std::uint8_t groupe, 
 
 const std::array<TMembreFicheListe, 10> MembresFichesListes{{
     {"TFicheListeCours", lc::Cours, 7, Groupes({1, 2, 4, 5}), T::Cours, "ColCoursProf"},
-    {"TFicheListeMatieres", lc::Matieres, 1, Groupes({1, 2, 3, 4, 5}), T::Matieres, "ColMatiereLibelle", false, true},
-    {"TFicheListeProfesseurs", lc::Professeurs, 2, Groupes({1, 2, 4, 5}), T::Professeurs, "ColProfNom", true, true},
-    {"TFicheListeVSProfesseurs", lc::Professeurs, 2, Groupes({5, 6}), T::Professeurs, "ColProfNom", true, true},
-    {"TFicheListeGroupes", lc::Groupes, 5, Groupes({1, 3, 4, 5, 7, 8}), T::Groupes, "ColGroupeNom", true, false, 6},
-    {"TFicheListeClasses", lc::Classes, 3, Groupes({1, 3, 4, 5, 7, 8, 9}), T::Classes, "ColClasseNom", true, true, 6},
-    {"TFicheListeEleves", lc::Eleves, 4, Groupes({4, 5}), T::Eleves, "ColEleveNom", false, true},
+    {"TFicheListeMatieres", lc::Matieres, 1, Groupes({1, 2, 3, 4, 5}), T::Matieres, "ColMatiereLibelle", false, "ColMatiereFamille"},
+    {"TFicheListeProfesseurs", lc::Professeurs, 2, Groupes({1, 2, 4, 5}), T::Professeurs, "ColProfNom", true, "ColProfFamille"},
+    {"TFicheListeVSProfesseurs", lc::Professeurs, 2, Groupes({5, 6}), T::Professeurs, "ColProfNom", true, "ColProfFamille"},
+    {"TFicheListeGroupes", lc::Groupes, 5, Groupes({1, 3, 4, 5, 7, 8}), T::Groupes, "ColGroupeNom", true, nullptr, 6},
+    {"TFicheListeClasses", lc::Classes, 3, Groupes({1, 3, 4, 5, 7, 8, 9}), T::Classes, "ColClasseNom", true, "ColClasseFamille", 6},
+    {"TFicheListeEleves", lc::Eleves, 4, Groupes({4, 5}), T::Eleves, "ColEleveNom", false, "ColEleveFamille"},
     {"TFicheListeSalles", lc::Salles, 6, Groupes({1, 3, 4, 5, 7, 8}), T::Salles, "ColSalleNom", true},
     {"TListeSalleExtraite", lc::Salles, 6, 0, T::Salles, "ColSalleNom"},
     {"TFicheListeResponsables", lc::Responsables, 17, GroupesTous, T::Responsables, nullptr},
@@ -128,7 +128,7 @@ TIssueSuppression IssueSuppression(bool depuisClavier, bool deposeSurLibelle, bo
 }
 
 bool OuvreMenuFamilles(const TMembreFicheListe& membre, bool boutonGauche, int ligne, bool colonneFamille) {
-  return membre.AvecFamille && boutonGauche && ligne == 0 && colonneFamille;
+  return membre.ColonneFamille != nullptr && boutonGauche && ligne == 0 && colonneFamille;
 }
 
 std::vector<TEntreeMenuFamilles> MenuFamilles(const std::vector<std::string>& familles) {

@@ -36,7 +36,7 @@ struct TMembreFicheListe {
   TTableColonnes Table;             // its column identifiers (entry 0 the placeholder)
   const char* ColonneTriDefaut;     // the sort column when the criterion's column is hidden
   bool AvecNonPlaces = false;       // may show the not-placed courses panel
-  bool AvecFamille = false;         // has a family column (the family pop-up)
+  const char* ColonneFamille = nullptr;  // its family column (the family pop-up); nil: none
   std::uint8_t EcartTitre = 5;      // pixels between the title and the list panel
 };
 

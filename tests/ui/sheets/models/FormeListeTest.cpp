@@ -38,9 +38,11 @@ TEST(FormeListe, MembresEtGroupesEditables) {
   EXPECT_TRUE(ListeEditable(Membre("TFicheListeVSProfesseurs"), 6));
   EXPECT_FALSE(ListeEditable(Membre("TFicheListeVSProfesseurs"), 4));
   EXPECT_EQ(MembreFicheListe("TFicheInconnue"), nullptr);
-  // Each default sort column is in its member's table.
-  for (const TMembreFicheListe& m : MembresFichesListes)
+  // Each default sort column and family column is in its member's table.
+  for (const TMembreFicheListe& m : MembresFichesListes) {
     if (m.ColonneTriDefaut != nullptr) EXPECT_NE(CritereDeColonne(m, m.ColonneTriDefaut), 0) << m.Classe;
+    if (m.ColonneFamille != nullptr) EXPECT_NE(CritereDeColonne(m, m.ColonneFamille), 0) << m.Classe;
+  }
 }
 
 TEST(FormeListe, ConsultationRefuseToutEtLaSuppressionRestePourLaGrille) {
