@@ -1,6 +1,7 @@
 #include "ui/sheets/FormeFicheListe.h"
 
 #include <QMouseEvent>
+#include <memory>
 #include <stdexcept>
 
 #include "kernel/Traduire.h"
@@ -13,6 +14,7 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/FicheListeClasses.h"
+#include "ui/resources/SuppressionClasses.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/models/ContexteListes.h"
 
@@ -97,7 +99,10 @@ void TFormeFicheListe::Brancher() {
         SupprimerSelection)
       SupprimerSelection();
   };
-  Liste.SurSelection = [this](QWidget*) { NotifierSelection(true); };
+  Liste.SurSelection = [this, suite = Liste.SurSelection](QWidget* emetteur) {
+    NotifierSelection(true);
+    if (suite) suite(emetteur);
+  };
   Liste.SurAfficherInfos = [this](QWidget*) { Compter(); };
   Liste.OnColumnMoved = [this](QWidget*, int, int) {
     if (ICatalogueColonnes* c = CatalogueColonnesListes()) EcrireDeplacementColonnes(*c, Groupe(), Membre, ColonnesListe());
@@ -115,7 +120,9 @@ void TFormeFicheListe::Brancher() {
     if (Trier) Trier(CritereTri);
     Liste.Invalidate();
   };
-  Liste.OnMouseDown = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
+  Liste.OnMouseDown = [this, suite = Liste.OnMouseDown](QWidget* emetteur, Qt::MouseButton bouton,
+                                                        Qt::KeyboardModifiers touches, int x, int y) {
+    if (suite) suite(emetteur, bouton, touches, x, y);
     const TListCoord cellule = Liste.CelluleAuPoint(x, y, Liste.CalculerInfosDessin());
     const bool famille = Membre.ColonneFamille != nullptr && Liste.NomColonneEnX(x) == Membre.ColonneFamille;
     if (!OuvreMenuFamilles(Membre, bouton == Qt::LeftButton, cellule.Y, famille) || !Services.OuvrirMenuFamilles) return;
@@ -167,7 +174,8 @@ void TFormeFicheListe::AppliquerCatalogueColonnes() {
     Liste.SetColonneAffichable(c.Identifiant, c.Autorisee);
     Liste.AfficherColonne(c.Identifiant, c.Autorisee && c.Affichee);
   }
-  for (const TColonneFiche& c : colonnes) Liste.SetRangColonne(c.Identifiant, c.Position);
+  // In display order, each at its rank (a column without row keeps its place among the others).
+  for (std::size_t i = 0; i < colonnes.size(); ++i) Liste.SetRangColonne(colonnes[i].Identifiant, static_cast<int>(i) + 1);
   const std::string tri = ColonneTriEffective(colonnes, CritereTri, Membre);
   if (!tri.empty()) Liste.SetColonneTri(1, tri);
   Liste.ReappliquerColonnes();
@@ -185,7 +193,8 @@ void TFormeFicheListe::Heberger(QWidget* hote, std::uint16_t options) {
 }
 
 void TFormeFicheListe::Compter() {
-  if (!fflBaseChargee() && EtatAffichages().Application != nullptr) return;
+  // Only on a loaded base (a form outside the program counts its contents).
+  if (ContexteKit() != nullptr && EtatAffichages().Application != nullptr && !fflBaseChargee()) return;
   TypeTableauIndices tous, listes;
   tous.Initialiser();
   listes.Initialiser();
@@ -290,6 +299,10 @@ std::vector<TDeclarationFiche> fflDeclarations() {
                                                    services, *contexte.Classes);
          f->Titre = QString::fromStdString(TraduireOuCle("FicListeClasseTitre"));
          f->TitreSelection = QString::fromStdString(TraduireOuCle("FicListeClasseTitreLongNonDeployee"));
+         // The kind's deletion of the marked classes and parts, with its refusals and question.
+         f->Forme.SupprimerSelection = [f, suppression = std::make_shared<TServicesSuppressionClassesKit>()] {
+           SupprimerClassesEtPartiesSelectionnees(f->Contenu(), *suppression);
+         };
          return f;
        }},
   };

@@ -22,6 +22,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/resources/DepotGrilleZoom.h"
 #include "ui/resources/FicheListeClasses.h"
 #include "ui/resources/models/ColonnesListes.h"
@@ -177,6 +178,8 @@ TEST_F(FicheListeFormeTest, OuverteParLaRegistrationPeinteAuxPointsCalcules) {
   EXPECT_EQ(Liste().GetLargeurColonneNommee("ColClasseNom"), 110);
   EXPECT_FALSE(Liste().ColonneVisible("ColClasseTOP"));
   EXPECT_EQ(Liste().GetLargeurColonneNommee("ColClasseJEG"), 82);
+  EXPECT_EQ(Liste().GetRangColonneNommee("ColClasseFamille"), 3);
+  EXPECT_EQ(Liste().GetRangColonneNommee("ColClasseInfos"), 10);
   Liste().SelectionnerLigne(fiche->LigneDElement(fiche->ElementDeLigne(2)));
   fiche->Forme.Compter();
   EXPECT_EQ(fiche->Forme.LibelleSelection->Caption(), "1");
@@ -257,6 +260,27 @@ TEST_F(FicheListeFormeTest, LignesDeposeesSurUnLibelleDuZoomNeSuppriment) {
   Liste().SurSuppression(nullptr);
   EXPECT_EQ(suppressions, 1);
   EXPECT_EQ(depot.Zoom.Donnees.size(), 1u);
+}
+
+TEST_F(FicheListeFormeTest, SuppressionDuGenreSeulementHorsDesLibelles) {
+  // The registered class list deletes through the class kind: its refusal or its question is
+  // put only when the rows are dropped outside the zoomed timetable's labels.
+  Ouvrir();
+  Liste().SelectionnerLigne(1);
+  fiche->Forme.NotifierSelection(false);
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrNo};
+  Liste().SurSuppression(nullptr);
+  EXPECT_TRUE(messages.Messages.empty());
+  EXPECT_EQ(depot.Zoom.Donnees.size(), 1u);
+  depot.Souris = {600, 600};
+  Liste().SurSuppression(nullptr);
+  EXPECT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(fiche->NombreLignesClasses(), 3u);
+  // In consultation the kind is not even asked.
+  application.Consultation = true;
+  Liste().SurSuppression(nullptr);
+  EXPECT_EQ(messages.Messages.size(), 1u);
 }
 
 TEST_F(FicheListeFormeTest, ColonneDeplaceeEtRetailleeRevientApresRelecture) {
