@@ -14,6 +14,7 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/FicheListeClasses.h"
+#include "ui/resources/FicheListeGroupes.h"
 #include "ui/resources/SuppressionClasses.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/models/ContexteListes.h"
@@ -283,28 +284,46 @@ QWidget* TFicheAffichageEnListe::ControlePrincipal() { return PanelEnListe; }
 
 namespace {
 
-using TFicheListeClassesProgramme = TFicheListe<TFicheListeClasses>;
-
 struct TDeclarationFiche {
   const char* Classe;
   std::function<QWidget*(TContexteListes&, TServicesFichesListes&)> Construire;
 };
 
+// A member over its kind logic: its titles, its columns, its kind's share of the list module's
+// context (none while no base is open: the build raises) and what it adds of its own.
+template <class TLogique, class TContexte>
+TDeclarationFiche fflMembre(const char* classe, const char* titre, const char* titreLong,
+                            const std::vector<TColonneFicheListe>& colonnes, TContexte* (*part)(TContexteListes&),
+                            void (*suite)(TFicheListe<TLogique>&) = nullptr) {
+  return {classe, [=, &colonnes](TContexteListes& contexte, TServicesFichesListes& services) -> QWidget* {
+            TContexte* c = part(contexte);
+            if (c == nullptr) throw std::runtime_error(std::string("liste sans base ouverte : ") + classe);
+            auto* f = new TFicheListe<TLogique>(*MembreFicheListe(classe), colonnes, services, *c);
+            f->Titre = QString::fromStdString(TraduireOuCle(titre));
+            f->TitreSelection = QString::fromStdString(TraduireOuCle(titreLong));
+            if (suite != nullptr) suite(*f);
+            return f;
+          }};
+}
+
+const std::vector<TColonneFicheListe> fflColonnesGroupes{
+    {ColGroupeNom, 92, "FicListeGroupeHintNom"},         {ColGroupeEff, 42, "FicListeClasseHintEffectif"},
+    {ColGroupeOcc, 42, "FicListeGroupeHintOccupation"},  {ColGroupeCalendrier, 42, "FicListeGroupeHintCalendrier"},
+    {ColGroupePublicationImp, 42, "FicListeRessourceHintPublicationImp"}};
+
 std::vector<TDeclarationFiche> fflDeclarations() {
   return {
-      {"TFicheListeClasses",
-       [](TContexteListes& contexte, TServicesFichesListes& services) -> QWidget* {
-         if (!contexte.Classes) throw std::runtime_error("liste des classes sans base ouverte");
-         auto* f = new TFicheListeClassesProgramme(*MembreFicheListe("TFicheListeClasses"), ColonnesFicheListeClasses(),
-                                                   services, *contexte.Classes);
-         f->Titre = QString::fromStdString(TraduireOuCle("FicListeClasseTitre"));
-         f->TitreSelection = QString::fromStdString(TraduireOuCle("FicListeClasseTitreLongNonDeployee"));
-         // The kind's deletion of the marked classes and parts, with its refusals and question.
-         f->Forme.SupprimerSelection = [f, suppression = std::make_shared<TServicesSuppressionClassesKit>()] {
-           SupprimerClassesEtPartiesSelectionnees(f->Contenu(), *suppression);
-         };
-         return f;
-       }},
+      fflMembre<TFicheListeClasses>(
+          "TFicheListeClasses", "FicListeClasseTitre", "FicListeClasseTitreLongNonDeployee", ColonnesFicheListeClasses(),
+          +[](TContexteListes& c) { return c.Classes.get(); },
+          +[](TFicheListe<TFicheListeClasses>& f) {
+            // The kind's deletion of the marked classes and parts, with its refusals and question.
+            f.Forme.SupprimerSelection = [&f, suppression = std::make_shared<TServicesSuppressionClassesKit>()] {
+              SupprimerClassesEtPartiesSelectionnees(f.Contenu(), *suppression);
+            };
+          }),
+      fflMembre<TFicheListeGroupes>("TFicheListeGroupes", "FicListeGroupeTitre", "FicListeGroupeTitreLongNonDeployee",
+                                    fflColonnesGroupes, +[](TContexteListes& c) { return c.Groupes.get(); }),
   };
 }
 

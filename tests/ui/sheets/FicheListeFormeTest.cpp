@@ -25,6 +25,7 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/DepotGrilleZoom.h"
 #include "ui/resources/FicheListeClasses.h"
+#include "ui/resources/FicheListeGroupes.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/sheets/FormeFicheListe.h"
@@ -75,7 +76,10 @@ class FicheListeFormeTest : public KitTest {
     InstallerApplicationKit(&application);
     ASSERT_TRUE(Dossier.isValid());
     base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(4, 1, 2, 3, 2), ecole)) << ecole.Erreur;
+    essai::TDescriptionEcole description = essai::DescriptionEcoleSimple(4, 1, 2, 3, 2);
+    description.Groupes = 2;
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, description, ecole)) << ecole.Erreur;
+    ASSERT_EQ(ecole.Groupes.size(), 2u);
     ASSERT_TRUE(SetExtraitTousGenre(base, 2, true));
     listes.Classes = std::make_unique<TContexteListeClasses>(base, listes.Reglages);
     CatalogueColonnesListes() = &catalogue;
@@ -338,6 +342,29 @@ TEST_F(FicheListeFormeTest, PanneauNonPlacesDisparaitAvecPlusieursGrilles) {
   // Installed without the panel's flag: never shown.
   Ouvrir(2);
   EXPECT_FALSE(fiche->Forme.PanneauCoursNonPlaces->isVisible());
+}
+
+TEST_F(FicheListeFormeTest, ListeDesGroupesParLaMemeForme) {
+  // Without the groups' contents (no base open) the build raises.
+  EXPECT_THROW(delete ConstruireFiche("TFicheListeGroupes"), std::runtime_error);
+  listes.Groupes = std::make_unique<TContexteListeGroupes>(base, listes.Reglages);
+  ASSERT_TRUE(SetExtraitTousGenre(base, 1, true));
+  QWidget hoteGroupes;
+  hoteGroupes.resize(400, 240);
+  std::unique_ptr<QWidget> w(ConstruireFiche("TFicheListeGroupes"));
+  auto* groupes = dynamic_cast<TFicheListe<TFicheListeGroupes>*>(w.get());
+  ASSERT_NE(groupes, nullptr);
+  groupes->Installer(&hoteGroupes, 0);
+  groupes->Actualiser(0);
+  EXPECT_EQ(groupes->Forme.PanneauTitre->Caption(), "Groupes");
+  EXPECT_EQ(groupes->Liste()->GetNomColonneAffichee(1), "ColGroupeNom");
+  const std::string n = std::to_string(ecole.Groupes.size());
+  EXPECT_EQ(groupes->Forme.LibelleExtraction->Caption(), QString::fromStdString(n + " / " + n));
+  // Installed without the flag, the groups have no not-placed panel.
+  EXPECT_TRUE(groupes->Forme.PanneauCoursNonPlaces->isHidden());
+  groupes->Detacher();
+  EXPECT_EQ(groupes->Forme.PanneauFenetre->parentWidget(), groupes);
+  listes.Groupes.reset();
 }
 
 TEST_F(FicheListeFormeTest, AffichageEnListeSansTailleNiControleMontre) {
