@@ -28,14 +28,14 @@ std::uint32_t flNumeroLigne(ICatalogueColonnes& catalogue, std::uint8_t groupe, 
 }  // namespace
 
 const std::array<TMembreFicheListe, 10> MembresFichesListes{{
-    {"TFicheListeCours", lc::Cours, 7, Groupes({1, 2, 4, 5}), T::Cours, "ColCoursProf"},
-    {"TFicheListeMatieres", lc::Matieres, 1, Groupes({1, 2, 3, 4, 5}), T::Matieres, "ColMatiereLibelle", false, "ColMatiereFamille"},
-    {"TFicheListeProfesseurs", lc::Professeurs, 2, Groupes({1, 2, 4, 5}), T::Professeurs, "ColProfNom", true, "ColProfFamille"},
-    {"TFicheListeVSProfesseurs", lc::Professeurs, 2, Groupes({5, 6}), T::Professeurs, "ColProfNom", true, "ColProfFamille"},
-    {"TFicheListeGroupes", lc::Groupes, 5, Groupes({1, 3, 4, 5, 7, 8}), T::Groupes, "ColGroupeNom", true, nullptr, 6},
-    {"TFicheListeClasses", lc::Classes, 3, Groupes({1, 3, 4, 5, 7, 8, 9}), T::Classes, "ColClasseNom", true, "ColClasseFamille", 6},
-    {"TFicheListeEleves", lc::Eleves, 4, Groupes({4, 5}), T::Eleves, "ColEleveNom", false, "ColEleveFamille"},
-    {"TFicheListeSalles", lc::Salles, 6, Groupes({1, 3, 4, 5, 7, 8}), T::Salles, "ColSalleNom", true},
+    {"TFicheListeCours", lc::Cours, 7, GroupesTravail({1, 2, 4, 5}), T::Cours, "ColCoursProf"},
+    {"TFicheListeMatieres", lc::Matieres, 1, GroupesTravail({1, 2, 3, 4, 5}), T::Matieres, "ColMatiereLibelle", false, "ColMatiereFamille"},
+    {"TFicheListeProfesseurs", lc::Professeurs, 2, GroupesTravail({1, 2, 4, 5}), T::Professeurs, "ColProfNom", true, "ColProfFamille"},
+    {"TFicheListeVSProfesseurs", lc::Professeurs, 2, GroupesTravail({5, 6}), T::Professeurs, "ColProfNom", true, "ColProfFamille"},
+    {"TFicheListeGroupes", lc::Groupes, 5, GroupesTravail({1, 3, 4, 5, 7, 8}), T::Groupes, "ColGroupeNom", true, nullptr, 6},
+    {"TFicheListeClasses", lc::Classes, 3, GroupesTravail({1, 3, 4, 5, 7, 8, 9}), T::Classes, "ColClasseNom", true, "ColClasseFamille", 6},
+    {"TFicheListeEleves", lc::Eleves, 4, GroupesTravail({4, 5}), T::Eleves, "ColEleveNom", false, "ColEleveFamille"},
+    {"TFicheListeSalles", lc::Salles, 6, GroupesTravail({1, 3, 4, 5, 7, 8}), T::Salles, "ColSalleNom", true},
     {"TListeSalleExtraite", lc::Salles, 6, 0, T::Salles, "ColSalleNom"},
     {"TFicheListeResponsables", lc::Responsables, 17, GroupesTous, T::Responsables, nullptr},
 }};

@@ -7,6 +7,7 @@
 // deletion request, when the family pop-up opens and what it holds, the not-placed panel's
 // state and the window's layout.
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -21,7 +22,7 @@ namespace brevanor {
 
 // Every work group: the editable set of a member whose list is editable wherever it shows.
 inline constexpr std::uint16_t GroupesTous = 0xFFFE;
-constexpr std::uint16_t Groupes(std::initializer_list<int> numeros) {
+constexpr std::uint16_t GroupesTravail(std::initializer_list<int> numeros) {
   std::uint16_t m = 0;
   for (const int n : numeros) m = static_cast<std::uint16_t>(m | (1u << n));
   return m;
