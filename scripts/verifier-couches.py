@@ -33,6 +33,7 @@ DOSSIERS = {
     "ui": ["resources", "resources/models", "resources/courses", "resources/courses/models", "moteur", "grid",
            "displays", "displays/models",
            "grid/models", "coursedialogs", "coursedialogs/models",
+           "sheets", "sheets/models",
            "lists", "lists/models", "parameters", "parameters/models"],
     "print": ["framework", "sorties"],
     "admin": [],

@@ -45,6 +45,9 @@ std::span<const TModule> ModulesDialoguesCoursUI();
 // owns the constraints window's state, the planning display choices and the zoomed window's
 // context, and the grids read the choices.
 std::span<const TModule> ModulesAffichagesUI();
+// The list forms' module (ui/sheets/ModuleFichesListes.cpp): while it runs, the displays build
+// the program's list forms by class name.
+std::span<const TModule> ModulesFichesListesUI();
 // The parameters window's page tree over the application (ui/parameters/FicheParametresPrincipale.h).
 std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application);
 // The menus' course transformation (ui/parameters/CommandesTransformationCours.h).
@@ -123,6 +126,8 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
       brevanor::ModulesAffichagesUI()};
   brevanor::TModules::Demarrer(fenetresMoteur);
   brevanor::AjouterInstallateurSlotsMenus(&brevanor::InstallerCommandesTransformationCours);
+  const std::span<const brevanor::TModule> fichesListes[] = {brevanor::ModulesFichesListesUI()};
+  brevanor::TModules::Demarrer(fichesListes);
   int code = 1;
   if (!brevanor::VerifierModuleDeRessources()) {
     std::fprintf(stderr, "Installation incorrecte : impossible de charger le module de ressources.\n");

@@ -1,0 +1,357 @@
+#include "ui/sheets/FormeFicheListe.h"
+
+#include <QMouseEvent>
+#include <memory>
+#include <stdexcept>
+
+#include "kernel/Traduire.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/FicheListeClasses.h"
+#include "ui/resources/FicheListeGroupes.h"
+#include "ui/resources/SuppressionClasses.h"
+#include "ui/resources/models/ColonnesListes.h"
+#include "ui/resources/models/ContexteListes.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr std::uint8_t fflGenreCours = 7;
+constexpr int fflHauteurTitre = 20, fflHauteurPage = 22, fflLargeurCompteur = 70;
+
+bool fflModeConsultation() {
+  const TContexteKit* k = ContexteKit();
+  return k != nullptr && EtatAffichages().Application != nullptr && ApplicationKit().ModeConsultation();
+}
+
+bool fflBaseChargee() {
+  const TContexteKit* k = ContexteKit();
+  return k != nullptr && EtatAffichages().Application != nullptr && ApplicationKit().BaseChargee();
+}
+
+}  // namespace
+
+ICatalogueColonnes& TContextePeintresForme::Catalogue() {
+  ICatalogueColonnes* c = CatalogueColonnesListes();
+  return c != nullptr ? *c : Vide;
+}
+
+std::uint8_t TContextePeintresForme::ModeAffichageCourant() { return Forme.Groupe(); }
+
+std::string TContextePeintresForme::FormaterMinutes(std::int32_t minutes) {
+  const std::int32_t m = minutes < 0 ? -minutes : minutes;
+  const std::string reste = std::to_string(m % 60);
+  return (minutes < 0 ? "-" : "") + std::to_string(m / 60) + "h" + (reste.size() < 2 ? "0" : "") + reste;
+}
+
+TFormeFicheListe::TFormeFicheListe(TCustomFicheListe& fiche, TBVSkinListe& liste, const TMembreFicheListe& membre,
+                                   std::vector<TColonneFicheListe> colonnes, TServicesFichesListes& services)
+    : Membre(membre),
+      ColonnesDessin(std::move(colonnes)),
+      Services(services),
+      PanneauFenetre(new TBVSkinPanel(&fiche)),
+      PanneauTitre(new TBVSkinPanelTitre(PanneauFenetre)),
+      LibelleExtraction(new TBVLabel(PanneauTitre)),
+      LibelleSelection(new TBVLabel(PanneauTitre)),
+      PanneauListe(new TBVSkinPanel(PanneauFenetre)),
+      PanneauCoursNonPlaces(new TBVSkinPanel(PanneauFenetre)),
+      TitreCoursNonPlaces(new TBVLabel(PanneauCoursNonPlaces)),
+      Fiche(fiche),
+      Liste(liste) {
+  PanneauFenetre->BevelOuter = bvNone;
+  PanneauTitre->SetTypeTitre(TT_Principal);
+  LibelleExtraction->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LibelleSelection->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Liste.setParent(PanneauListe);
+  PanneauCoursNonPlaces->hide();
+  PanneauFenetre->hide();
+  Brancher();
+}
+
+std::uint8_t TFormeFicheListe::Groupe() const {
+  return Fiche.Composition() != nullptr && Fiche.Affichage() != nullptr ? Fiche.TypeGroupe() : Services.GroupeSansComposition;
+}
+
+std::uint8_t TFormeFicheListe::Niveau() const {
+  return ContexteKit() != nullptr ? EtatAffichages().DispositionCourante.IndexNiveau : 0;
+}
+
+bool TFormeFicheListe::Consultation() const { return fflModeConsultation(); }
+
+void TFormeFicheListe::Brancher() {
+  Liste.SurRequeteCreation = [this](QWidget*, TListCoord) { return RequeteEditionAcceptee(Consultation(), !LectureSeule); };
+  Liste.SurRequeteModification = [this](QWidget*, TListCoord) {
+    return RequeteEditionAcceptee(Consultation(), !LectureSeule);
+  };
+  Liste.SurRequeteSuppression = [this](QWidget*, TListCoord) {
+    return RequeteEditionAcceptee(Consultation(), !LectureSeule);
+  };
+  Liste.SurSuppression = [this](QWidget*) {
+    const bool clavier = Liste.SuppressionClavierEnCours();
+    const bool depose = !clavier && Services.DeposerSurGrilleZoom && Services.DeposerSurGrilleZoom();
+    if (IssueSuppression(clavier, depose, Consultation() || LectureSeule) == TIssueSuppression::Supprimer &&
+        SupprimerSelection)
+      SupprimerSelection();
+  };
+  Liste.SurSelection = [this, suite = Liste.SurSelection](QWidget* emetteur) {
+    NotifierSelection(true);
+    if (suite) suite(emetteur);
+  };
+  Liste.SurAfficherInfos = [this](QWidget*) { Compter(); };
+  Liste.OnColumnMoved = [this](QWidget*, int, int) {
+    if (ICatalogueColonnes* c = CatalogueColonnesListes()) EcrireDeplacementColonnes(*c, Groupe(), Membre, ColonnesListe());
+  };
+  Liste.SurTailleColonneChangee = [this](QWidget*, int numero) {
+    ICatalogueColonnes* c = CatalogueColonnesListes();
+    if (c == nullptr || numero < 1 || numero > Liste.NombreColonnesNommees()) return;
+    TColonneFiche colonne;
+    colonne.Identifiant = Liste.GetNomColonne(numero);
+    colonne.Largeur = Liste.GetLargeurColonne(numero);
+    EcrireLargeurColonne(*c, Groupe(), Membre, colonne, Niveau());
+  };
+  Liste.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) {
+    CritereTri = CritereDeColonne(Membre, Liste.GetColonneTri(1));
+    if (Trier) Trier(CritereTri);
+    Liste.Invalidate();
+  };
+  Liste.OnMouseDown = [this, suite = Liste.OnMouseDown](QWidget* emetteur, Qt::MouseButton bouton,
+                                                        Qt::KeyboardModifiers touches, int x, int y) {
+    if (suite) suite(emetteur, bouton, touches, x, y);
+    const TListCoord cellule = Liste.CelluleAuPoint(x, y, Liste.CalculerInfosDessin());
+    const bool famille = Membre.ColonneFamille != nullptr && Liste.NomColonneEnX(x) == Membre.ColonneFamille;
+    if (!OuvreMenuFamilles(Membre, bouton == Qt::LeftButton, cellule.Y, famille) || !Services.OuvrirMenuFamilles) return;
+    const TRect titre = Liste.RectangleDeCellule(cellule.X, 0);
+    const QPoint coin = Liste.ListeInterne()->mapToGlobal(QPoint(titre.Left, titre.Bottom));
+    Services.OuvrirMenuFamilles(MenuFamilles(Services.Familles ? Services.Familles() : std::vector<std::string>{}), coin);
+  };
+}
+
+void TFormeFicheListe::Preparer(std::uint16_t options) {
+  AvecNonPlaces = Membre.AvecNonPlaces && (options & 8) != 0;
+  PanneauFenetre->hide();
+  LectureSeule = !ListeEditable(Membre, Groupe());
+}
+
+void TFormeFicheListe::PreparerColonnes() {
+  TZoKOptions o = Liste.ZoKOptions() | AvecSuppression;
+  if (LectureSeule) {
+    if (o & AvecCreation) {
+      Liste.SetFixedRows(std::max(1, Liste.FixedRows() - 1));
+      o &= static_cast<TZoKOptions>(~AvecCreation);
+    }
+    o &= static_cast<TZoKOptions>(~(AvecSuppression | AvecModification));
+  }
+  Liste.SetZoKOptions(o);
+}
+
+std::vector<TColonneFiche> TFormeFicheListe::ColonnesListe() const {
+  std::vector<TColonneFiche> r;
+  for (int n = 1; n <= Liste.NombreColonnesNommees(); ++n) {
+    TColonneFiche c;
+    c.Identifiant = Liste.GetNomColonne(n);
+    c.Largeur = Liste.GetLargeurColonne(n);
+    c.Position = Liste.GetRangColonne(n);
+    c.Autorisee = Liste.ColonneAffichableParNumero(n);
+    c.Affichee = Liste.ColonneVisibleParNumero(n);
+    r.push_back(std::move(c));
+  }
+  return r;
+}
+
+void TFormeFicheListe::AppliquerCatalogueColonnes() {
+  Liste.hide();
+  const std::vector<TColonneFiche> avant = ColonnesListe();
+  std::vector<TColonneFiche> colonnes = avant;
+  if (ICatalogueColonnes* c = CatalogueColonnesListes()) colonnes = AppliquerCatalogue(*c, Groupe(), Membre, Niveau(), avant);
+  for (const TColonneFiche& c : colonnes) {
+    Liste.SetLargeurColonneNommee(c.Identifiant, c.Largeur);
+    Liste.SetColonneAffichable(c.Identifiant, c.Autorisee);
+    Liste.AfficherColonne(c.Identifiant, c.Autorisee && c.Affichee);
+  }
+  // In display order, each at its rank (a column without row keeps its place among the others).
+  for (std::size_t i = 0; i < colonnes.size(); ++i) Liste.SetRangColonne(colonnes[i].Identifiant, static_cast<int>(i) + 1);
+  const std::string tri = ColonneTriEffective(colonnes, CritereTri, Membre);
+  if (!tri.empty()) Liste.SetColonneTri(1, tri);
+  Liste.ReappliquerColonnes();
+  Liste.show();
+}
+
+void TFormeFicheListe::Heberger(QWidget* hote, std::uint16_t options) {
+  if (hote != nullptr) {
+    PanneauFenetre->setParent(hote);
+    PanneauFenetre->setGeometry(0, 0, hote->width(), hote->height());
+  }
+  PanneauTitre->SetCaption(Fiche.GetTitre(options));
+  PanneauFenetre->show();
+  Disposer();
+}
+
+void TFormeFicheListe::Compter() {
+  // Only on a loaded base (a form outside the program counts its contents).
+  if (ContexteKit() != nullptr && EtatAffichages().Application != nullptr && !fflBaseChargee()) return;
+  TypeTableauIndices tous, listes;
+  tous.Initialiser();
+  listes.Initialiser();
+  const int total = Fiche.TousLesElements(tous), listees = Fiche.ElementsAffiches(listes);
+  LibelleExtraction->SetCaption(QString::fromStdString(
+      TexteCompteurExtraction(static_cast<std::uint32_t>(listees), static_cast<std::uint32_t>(total))));
+  LibelleSelection->SetCaption(QString::number(Liste.NombreLignesSelectionnees()));
+}
+
+void TFormeFicheListe::Disposer() {
+  const int l = PanneauFenetre->width(), h = PanneauFenetre->height();
+  if (AvecNonPlaces)
+    NonPlaces = EtatNonPlaces(Services.PlusieursGrillesZoom && Services.PlusieursGrillesZoom(),
+                              Services.NombreCoursNonPlaces ? Services.NombreCoursNonPlaces() : 0,
+                              Services.Etat.Repliee(Membre.Classe));
+  else
+    NonPlaces = {};
+  const TDispositionFicheListe d = DisposerFicheListe(Membre, l, h, PanneauTitre->isHidden() ? 0 : fflHauteurTitre,
+                                                      PanneauListe->EpaisseurBordure(), NonPlaces.Visible, fflHauteurPage);
+  PanneauTitre->setGeometry(VersQRect(d.Titre));
+  LibelleSelection->setGeometry(d.Titre.Largeur() - fflLargeurCompteur - 4, 2, fflLargeurCompteur, fflHauteurTitre - 4);
+  LibelleExtraction->setGeometry(d.Titre.Largeur() - 2 * fflLargeurCompteur - 8, 2, fflLargeurCompteur, fflHauteurTitre - 4);
+  PanneauListe->setGeometry(VersQRect(d.PanneauListe));
+  Liste.setGeometry(VersQRect(d.Liste));
+  PanneauCoursNonPlaces->setVisible(NonPlaces.Visible);
+  if (NonPlaces.Visible) {
+    TRect p = d.PanneauNonPlaces;
+    p.Top += d.PanneauListe.Top;
+    p.Bottom += d.PanneauListe.Top;
+    PanneauCoursNonPlaces->setGeometry(VersQRect(p));
+    PanneauCoursNonPlaces->SetEnabled(NonPlaces.Active);
+    QString titre = QString::fromStdString(TraduireOuCle(NonPlaces.Cle));
+    if (NonPlaces.Active) titre += QStringLiteral(" ") + QString::number(NonPlaces.Nombre);
+    TitreCoursNonPlaces->SetCaption(titre);
+    TitreCoursNonPlaces->setGeometry(4, 2, p.Largeur() - 8, fflHauteurPage - 4);
+  }
+}
+
+void TFormeFicheListe::NotifierSelection(bool actualiser) {
+  TypeInfosListe& infos = SelectionsParGenre()[Membre.GenreSelection];
+  infos.Selection.Initialiser();
+  Fiche.LireSelection(infos.Selection);
+  Fiche.AppliquerSelection(infos.Selection);
+  infos.SelectionReference.Initialiser();
+  for (std::uint32_t i = 0; i < infos.Selection.Nombre(); ++i) infos.SelectionReference.AjouterALaFin(infos.Selection.Elements()[i]);
+  if (Services.DefinirRessourceCourante) {
+    std::uint32_t numero = 0, second = 0;
+    std::uint8_t genre = 0, secondGenre = 0;
+    const std::uint32_t element = infos.SelectionReference.Nombre() > 0 ? infos.Selection.Elements()[0] : 0;
+    if (element != 0) Fiche.RessourceDElement(element, numero, genre, second, secondGenre);
+    Services.DefinirRessourceCourante(genre, numero);
+  }
+  if (actualiser && Fiche.Composition() != nullptr) ActualiserAffichages(false);
+}
+
+void TFormeFicheListe::Quitter() {
+  PanneauFenetre->hide();
+  PanneauFenetre->setParent(&Fiche);
+}
+
+// ---- Display as a list
+
+TFicheAffichageEnListe::TFicheAffichageEnListe(TServicesFichesListes& services)
+    : PanelEnListe(new TBVSkinPanel(this)), Services(services) {
+  PanelEnListe->hide();
+}
+
+void TFicheAffichageEnListe::Entrer() {
+  AffichageListeActif = true;
+  Actualiser(0);
+}
+
+void TFicheAffichageEnListe::Sortir() {
+  if (Services.CacherFicheCours) Services.CacherFicheCours();
+  AffichageListeActif = false;
+}
+
+void TFicheAffichageEnListe::Actualiser(std::uint8_t) {
+  if (ContexteKit() != nullptr && GenreAffichageCourant() == fflGenreCours && Services.ActualiserFicheCours)
+    Services.ActualiserFicheCours();
+}
+
+QWidget* TFicheAffichageEnListe::ControlePrincipal() { return PanelEnListe; }
+
+// ---- The program's members
+
+namespace {
+
+struct TDeclarationFiche {
+  const char* Classe;
+  std::function<QWidget*(TContexteListes&, TServicesFichesListes&)> Construire;
+};
+
+// A member over its kind logic: its titles, its columns, its kind's share of the list module's
+// context (none while no base is open: the build raises) and what it adds of its own.
+template <class TLogique, class TContexte>
+TDeclarationFiche fflMembre(const char* classe, const char* titre, const char* titreLong,
+                            const std::vector<TColonneFicheListe>& colonnes, TContexte* (*part)(TContexteListes&),
+                            void (*suite)(TFicheListe<TLogique>&) = nullptr) {
+  return {classe, [=, &colonnes](TContexteListes& contexte, TServicesFichesListes& services) -> QWidget* {
+            TContexte* c = part(contexte);
+            if (c == nullptr) throw std::runtime_error(std::string("liste sans base ouverte : ") + classe);
+            auto* f = new TFicheListe<TLogique>(*MembreFicheListe(classe), colonnes, services, *c);
+            f->Titre = QString::fromStdString(TraduireOuCle(titre));
+            f->TitreSelection = QString::fromStdString(TraduireOuCle(titreLong));
+            if (suite != nullptr) suite(*f);
+            return f;
+          }};
+}
+
+const std::vector<TColonneFicheListe> fflColonnesGroupes{
+    {ColGroupeNom, 92, "FicListeGroupeHintNom"},         {ColGroupeEff, 42, "FicListeClasseHintEffectif"},
+    {ColGroupeOcc, 42, "FicListeGroupeHintOccupation"},  {ColGroupeCalendrier, 42, "FicListeGroupeHintCalendrier"},
+    {ColGroupePublicationImp, 42, "FicListeRessourceHintPublicationImp"}};
+
+std::vector<TDeclarationFiche> fflDeclarations() {
+  return {
+      fflMembre<TFicheListeClasses>(
+          "TFicheListeClasses", "FicListeClasseTitre", "FicListeClasseTitreLongNonDeployee", ColonnesFicheListeClasses(),
+          +[](TContexteListes& c) { return c.Classes.get(); },
+          +[](TFicheListe<TFicheListeClasses>& f) {
+            // The kind's deletion of the marked classes and parts, with its refusals and question.
+            f.Forme.SupprimerSelection = [&f, suppression = std::make_shared<TServicesSuppressionClassesKit>()] {
+              SupprimerClassesEtPartiesSelectionnees(f.Contenu(), *suppression);
+            };
+          }),
+      fflMembre<TFicheListeGroupes>("TFicheListeGroupes", "FicListeGroupeTitre", "FicListeGroupeTitreLongNonDeployee",
+                                    fflColonnesGroupes, +[](TContexteListes& c) { return c.Groupes.get(); }),
+  };
+}
+
+}  // namespace
+
+const std::vector<TColonneFicheListe>& ColonnesFicheListeClasses() {
+  static const std::vector<TColonneFicheListe> colonnes{
+      {ColClasseNom, 92, "FicListeClasseHintNom"},       {ColClasseEff, 42, "FicListeClasseHintEffectif"},
+      {ColClasseFamille, 96, "FicListeClasseHintFamille"}, {ColClasseDP, 42, "FicListeClasseHintDP"},
+      {ColClasseMEF, 42, "FicListeClasseHintMEF"},       {ColClasseMh, 42, "FicListeClasseHintMaxHeures"},
+      {ColClasseJEG, 82, "FicListeClasseHintJEG"},       {ColClasseOcc, 42, "FicListeClasseHintOccupation"},
+      {ColClasseTOP, 42, "FicListeClasseHintTOP"},       {ColClasseInfos, 42, "FicListeClasseHintInfos"}};
+  return colonnes;
+}
+
+void EnregistrerFichesListes(std::function<TContexteListes*()> contexte, TServicesFichesListes& services) {
+  EnregistrerClasseFiche("TFicheAffichageEnListe", [&services] { return static_cast<QWidget*>(new TFicheAffichageEnListe(services)); });
+  for (TDeclarationFiche& d : fflDeclarations())
+    EnregistrerClasseFiche(d.Classe, [contexte, &services, construire = std::move(d.Construire), classe = std::string(d.Classe)] {
+      TContexteListes* c = contexte ? contexte() : nullptr;
+      if (c == nullptr) throw std::runtime_error("fenêtre de liste sans contexte des listes : " + classe);
+      return construire(*c, services);
+    });
+}
+
+void RetirerFichesListes() {
+  RetirerClasseFiche("TFicheAffichageEnListe");
+  for (const TDeclarationFiche& d : fflDeclarations()) RetirerClasseFiche(d.Classe);
+}
+
+}  // namespace brevanor

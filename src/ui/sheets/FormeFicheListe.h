@@ -1,0 +1,212 @@
+#pragma once
+// The list form: the one shape every resource list form shares, on a kind's list logic. The
+// window panel (moved into the display's host), its title bar with the two counters, the list
+// panel holding the kind's list control and the not-placed courses panel; the installation,
+// the columns and their catalogue, the refresh, the selection's publication, the leaving, the
+// catalogue's persistence, the sort, the counters, the guarded deletion and the family pop-up.
+// A member is a declaration (FormeListe.h) and its column table; the registration gives the
+// displays the program's members by class name.
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ui/kit/Kit.h"
+#include "ui/kit/displays/FichesListes.h"
+#include "ui/resources/ColonnesFicheListe.h"
+#include "ui/resources/PeintresListes.h"
+#include "ui/sheets/models/FormeListe.h"
+
+namespace brevanor {
+
+class TBVSkinPanel;
+class TBVSkinPanelTitre;
+class TBVLabel;
+class TBVSkinListe;
+struct TContexteListes;
+
+// What the list forms ask of the program; an unset answer is "none".
+struct TServicesFichesListes {
+  // Rows dragged out of a list: offered to the labels of the zoomed timetable's grids; true
+  // when one took them (that grid shows the resource).
+  std::function<bool()> DeposerSurGrilleZoom;
+  // The zoomed timetable shows more than one grid.
+  std::function<bool()> PlusieursGrillesZoom;
+  // The number of courses of the not-placed courses window.
+  std::function<std::int32_t()> NombreCoursNonPlaces;
+  // The families of the member's kind, and the pop-up that shows the families menu at a
+  // point of the screen.
+  std::function<std::vector<std::string>()> Familles;
+  std::function<void(const std::vector<TEntreeMenuFamilles>&, const QPoint&)> OuvrirMenuFamilles;
+  // The list's selection changed: the program clears its grid-selection mark and takes the
+  // resource as its current one.
+  std::function<void(std::uint8_t genre, std::uint32_t numero)> DefinirRessourceCourante;
+  // The work group of a form that has no composition (a form in a window of its own).
+  std::uint8_t GroupeSansComposition = 0;
+  // The course sheet: hidden when a list display is left, refreshed when a course list display
+  // refreshes.
+  std::function<void()> CacherFicheCours, ActualiserFicheCours;
+  // What lasts as long as the program (the folded pages).
+  TEtatFichesListes Etat;
+};
+
+class TFormeFicheListe;
+
+// What the kind's painters read, over the list catalogue and the form's work group (titles
+// without civilities; durations in hours and minutes).
+class TContextePeintresForme : public IContextePeintresListes {
+ public:
+  explicit TContextePeintresForme(const TFormeFicheListe& forme) : Forme(forme) {}
+  ICatalogueColonnes& Catalogue() override;
+  std::uint8_t ModeAffichageCourant() override;
+  bool GestionCivilite() override { return false; }
+  std::string LibelleCivilite(std::int32_t) override { return {}; }
+  std::string FormaterMinutes(std::int32_t minutes) override;
+
+ private:
+  const TFormeFicheListe& Forme;
+  TCatalogueColonnesMemoire Vide;
+};
+
+// The shared shape; the form of a member is this shape over its kind logic (TFicheListe<>).
+class TFormeFicheListe {
+ public:
+  TFormeFicheListe(TCustomFicheListe& fiche, TBVSkinListe& liste, const TMembreFicheListe& membre,
+                   std::vector<TColonneFicheListe> colonnes, TServicesFichesListes& services);
+  TFormeFicheListe(const TFormeFicheListe&) = delete;
+  TFormeFicheListe& operator=(const TFormeFicheListe&) = delete;
+
+  const TMembreFicheListe& Membre;
+  std::vector<TColonneFicheListe> ColonnesDessin;
+  TServicesFichesListes& Services;
+
+  TBVSkinPanel* PanneauFenetre;  // moved into the host
+  TBVSkinPanelTitre* PanneauTitre;
+  TBVLabel* LibelleExtraction;
+  TBVLabel* LibelleSelection;
+  TBVSkinPanel* PanneauListe;
+  TBVSkinPanel* PanneauCoursNonPlaces;
+  TBVLabel* TitreCoursNonPlaces;
+
+  TContextePeintresForme Peintres{*this};
+  bool LectureSeule = false, AvecNonPlaces = false;
+  std::uint8_t CritereTri = 0;
+  TEtatNonPlaces NonPlaces;
+  // The kind's deletion of the selected rows (confirmations and orders); unset: none.
+  std::function<void()> SupprimerSelection;
+  // Re-sorts the kind's contents on a criterion; unset: nothing to re-sort.
+  std::function<void(std::uint8_t)> Trier;
+
+  // Installation steps before and after the kind's columns and fill.
+  void Preparer(std::uint16_t options);
+  void Heberger(QWidget* hote, std::uint16_t options);
+  // Column definition's options; the catalogue applied to the list control.
+  void PreparerColonnes();
+  void AppliquerCatalogueColonnes();
+  // The columns as the list control holds them (identifier, width, display position).
+  std::vector<TColonneFiche> ColonnesListe() const;
+  void Compter();
+  void Disposer();
+  void Quitter();
+  // Selection publication: the genre's selected set (and marked set) from the list, the
+  // current resource, the current display refreshed when asked.
+  void NotifierSelection(bool actualiser);
+  std::uint8_t Groupe() const;
+  std::uint8_t Niveau() const;
+  bool Consultation() const;
+
+ private:
+  void Brancher();
+  TCustomFicheListe& Fiche;
+  TBVSkinListe& Liste;
+};
+
+// A member's form: the shape over the kind logic TLogique (a TCustomFicheListe whose list
+// control is Liste()); its constructor takes the declaration, the column table and the kind's
+// own arguments.
+template <class TLogique>
+class TFicheListe : public TLogique {
+ public:
+  template <class... A>
+  TFicheListe(const TMembreFicheListe& membre, std::vector<TColonneFicheListe> colonnes, TServicesFichesListes& services,
+              A&&... arguments)
+      : TLogique(std::forward<A>(arguments)...), Forme(*this, *this->Liste(), membre, std::move(colonnes), services) {
+    if constexpr (requires(TLogique& l, IContextePeintresListes* p) { l.ContextePeintres = p; }) this->ContextePeintres = &Forme.Peintres;
+    Forme.Trier = [this](std::uint8_t critere) {
+      if constexpr (requires(TLogique& l, std::uint8_t c) { l.ChangerCritereTri(c); }) TLogique::ChangerCritereTri(critere);
+    };
+  }
+
+  TFormeFicheListe Forme;
+
+  void Installer(QWidget* hote, std::uint16_t options) override {
+    Forme.Preparer(options);
+    DefinirColonnes();
+    Forme.Heberger(hote, options);
+    TLogique::AppliquerSelection(SelectionsParGenre()[Forme.Membre.GenreSelection].Selection);
+    Forme.Compter();
+  }
+  void InitialiserColonnes(std::uint8_t) override { DefinirColonnes(); }
+  void AppliquerColonnes() override { Forme.AppliquerCatalogueColonnes(); }
+  void Placer(const TInfosDisposition& disposition, TRect& rectangle) override {
+    this->AppliquerTaillePolice(this->Liste(), Forme.Membre.NumeroListe, rectangle, disposition, nullptr);
+    Forme.PanneauFenetre->setGeometry(VersQRect(rectangle));
+    Forme.Disposer();
+  }
+  void Actualiser(std::uint8_t option) override {
+    Forme.Disposer();
+    TypeTableauIndices selection;
+    selection.Initialiser();
+    TLogique::LireSelection(selection);
+    TLogique::Actualiser(option);
+    Remplir();
+    TLogique::AppliquerSelection(selection);
+    Forme.NotifierSelection(option != 0);
+    Forme.Compter();
+  }
+  void Detacher() override { Forme.Quitter(); }
+
+ private:
+  void Remplir() {
+    if constexpr (requires(TLogique& l) { l.Remplir(); }) TLogique::Remplir();
+  }
+  void DefinirColonnes() {
+    Forme.PreparerColonnes();
+    if constexpr (requires(TLogique& l, std::span<const TColonneFicheListe> c) { l.EnregistrerColonnes(c); })
+      TLogique::EnregistrerColonnes(Forme.ColonnesDessin);
+    Remplir();
+    Forme.AppliquerCatalogueColonnes();
+  }
+};
+
+// The display window of the displays whose content is only their list: an invisible panel
+// that stays hidden once hosted, no size of its own; entering refreshes, and while the current
+// display is a course display a refresh refreshes the course sheet.
+class TFicheAffichageEnListe : public TFormAffichageZOK {
+ public:
+  explicit TFicheAffichageEnListe(TServicesFichesListes& services);
+  TBVSkinPanel* PanelEnListe;
+  bool AffichageListeActif = false;
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::uint8_t option) override;
+  QWidget* ControlePrincipal() override;
+  bool AfficherControle() override { return false; }
+  void GetTailleNecessaire(const TInfosDisposition&, QSize& taille) override { taille = QSize(0, 0); }
+
+ private:
+  TServicesFichesListes& Services;
+};
+
+// The program's members with the displays (by class name), their kind logic over the list
+// module's context that the source gives at each build (none: the build raises); and their
+// removal.
+void EnregistrerFichesListes(std::function<TContexteListes*()> contexte, TServicesFichesListes& services);
+void RetirerFichesListes();
+// The class list's columns, in their order.
+const std::vector<TColonneFicheListe>& ColonnesFicheListeClasses();
+
+}  // namespace brevanor

@@ -1,0 +1,37 @@
+// The list forms' module of the program: while it runs, the displays build the program's list
+// forms by class name over the list module's context of the running application.
+#include <span>
+
+#include "app/application/ApplicationClientServeur.h"
+#include "core/objects/Modules.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/resources/ModuleListes.h"
+#include "ui/sheets/FormeFicheListe.h"
+
+namespace brevanor {
+
+namespace {
+
+TServicesFichesListes& mflServices() {
+  static TServicesFichesListes services;
+  return services;
+}
+
+void mflDemarrer() {
+  EnregistrerFichesListes(
+      [] {
+        auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+        return application != nullptr ? ContexteListesDe(*application) : nullptr;
+      },
+      mflServices());
+}
+
+void mflArreter() { RetirerFichesListes(); }
+
+constexpr TModule mflModules[] = {{"ModuleFichesListes", &mflDemarrer, &mflArreter}};
+
+}  // namespace
+
+std::span<const TModule> ModulesFichesListesUI() { return mflModules; }
+
+}  // namespace brevanor
