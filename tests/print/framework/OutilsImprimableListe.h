@@ -2,6 +2,8 @@
 // Shared by the tests of the list printables: a target laying pages out at 254 dpi (1 cm is
 // 100 pixels) on a given text measure, a column list whose cells name their row, and a
 // fixture that runs a report as a print command does.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
