@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "print/framework/ImpressionUnites.h"
 #include "print/framework/OutilsImprimableListe.h"
@@ -47,6 +53,58 @@ TEST_F(ImprimableListeRendu, TitleRowFramesAtTheirColumnsOnEveryPage) {
     for (int y = haut + ligne + 1; y < haut + 2 * ligne; ++y)
       for (int x = 1; x < colonne; ++x) encre += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_GT(encre, 20) << p;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The recorded pages written to a PDF file through QPdfWriter at the layout's resolution,
+// then read back by pdftotext: one text per page.
+QStringList listePagesPdf(const TRapport& rapport, const QString& chemin) {
+  {
+    QPdfWriter pdf(chemin);
+    pdf.setResolution(254);
+    pdf.setCreator("Brevanor");
+    const TPageEnregistree& premiere = *rapport.GetPage(1);
+    pdf.setPageSize(QPageSize(QSizeF(premiere.Largeur / 10.0, premiere.Hauteur / 10.0), QPageSize::Millimeter));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter p(&pdf);
+    for (std::int32_t n = 1; n <= rapport.NombrePages(); ++n) {
+      if (n > 1) pdf.newPage();
+      RejouerPage(p, *rapport.GetPage(n));
+    }
+  }
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-layout", chemin, "-"});
+  if (!pdftotext.waitForFinished(-1) || pdftotext.exitCode() != 0) return {};
+  QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+TEST_F(ImprimableListeRendu, ColumnListOnPdfRepeatsTheTitleRowOnEachPage) {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext absent";
+  // 25 rows, 10 a page (11 rows of 44 pixels in 500), one title row.
+  cible->ZoneEssai = {1000, 500};
+  cible->MesureEssai = &mesureListeQt();
+  auto& i = Colonnes(25);
+  i.GetOptionsListe().AvecTitre = false;
+  ASSERT_TRUE(Preparer());
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QStringList pages = listePagesPdf(*rapport, dossier.filePath("liste.pdf"));
+  ASSERT_EQ(pages.size(), 3);
+  const std::pair<int, int> rangs[] = {{1, 10}, {11, 20}, {21, 25}};
+  for (int p = 0; p < 3; ++p) {
+    QStringList lignes = pages[p].split('\n', Qt::SkipEmptyParts);
+    for (QString& l : lignes) l.remove(' ');  // the extraction's spacing varies
+    lignes.removeAll(QString());
+    ASSERT_EQ(lignes.size(), rangs[p].second - rangs[p].first + 2) << pages[p].toStdString();
+    EXPECT_EQ(lignes.front(), "NomCode");
+    for (int r = rangs[p].first; r <= rangs[p].second; ++r)
+      EXPECT_EQ(lignes[r - rangs[p].first + 1], QString("Ligne%1C%1").arg(r));
   }
 }
 
