@@ -173,6 +173,7 @@ class TImprimableOldListe : public TImprimableListe {
   virtual void AllerALigne(std::int32_t n) = 0;
 
   // ---- Cell drawing
+  using TImprimable::DessinerTexte;
   // The text kept one "i" from the sides, in the DrawText format given (an ampersand drawn as
   // itself, on one line unless the format breaks words), shortened with the suffix when asked.
   void DessinerTexte(TCanevasImp& c, const TRect& r, std::string_view suffixe, bool raccourcir,

@@ -180,6 +180,34 @@ TEST_F(ImprimableListe, BlackAndWhiteOnlyOnThePrinterAskingForIt) {
   essai::PasserEnNoirEtBlanc(*rapport, *cible);
   EXPECT_TRUE(i.EstNoirEtBlanc());
   EXPECT_FALSE(i.EstUnDocumentParRessource());
+  auto pdf = CreerPossede<TOptionsCiblePDF>();
+  pdf->UnDocumentParRessource = true;
+  cible->Options = std::move(pdf);
+  rapport->SetCible(cible.get(), 3);
+  EXPECT_FALSE(i.EstNoirEtBlanc());
+  EXPECT_TRUE(i.EstUnDocumentParRessource());
+}
+
+TEST_F(ImprimableListe, MultilineTextStopsAtTheBlockBottom) {
+  // Outside a run, a converter of the test's own; cell margins of 0.04 and 0.05 cm: 4 and 5 pixels.
+  contexte.Convertisseur = CreerPossede<TConvertisseurUnitesImp>(254, 254);
+  auto& i = Colonnes(1);
+  auto page = essai::PageUnitaire();
+  page->Police.Hauteur = -10;
+  TBlocImpression bloc;
+  bloc.Initialiser(page.get(), {50, 0, 62, 100});
+  std::int32_t h = 0;
+  EXPECT_TRUE(i.DessinerTexteMultiligne(bloc, " alpha beta gamma delta ", " ", false, 0, 0, AlignCentreV, AlignGauche, h));
+  EXPECT_EQ(h, 2 * 15 + 5);  // two lines of 10 + 5, then the bottom margin once
+  const auto& ops = page->Operations();
+  ASSERT_EQ(ops.size(), 2u);
+  EXPECT_EQ(ops[0].Chaine, "alpha beta");
+  EXPECT_EQ(ops[0].Rect.Left, 54);
+  EXPECT_EQ(ops[1].Chaine, "gamma delta");
+  bloc.Initialiser(page.get(), {50, 0, 62, 20});
+  EXPECT_FALSE(i.DessinerTexteMultiligne(bloc, "alpha beta gamma delta", " ", true, 0, 0, AlignHaut, AlignGauche, h));
+  EXPECT_EQ(h, 20);  // lines of 10 + 5 + 5: the first one fits, the second passes the bottom
+  EXPECT_EQ(i.RectangleAdresse(), (TRect{900, 350, 1900, 900}));
 }
 
 }  // namespace
