@@ -375,7 +375,7 @@ void TImprimableOldListe::Reinitialiser() {
 }
 
 bool TImprimableOldListe::DessinerBloc(TBlocImpression& bloc, bool) {
-  if (bloc.Canevas == nullptr || Sources.EstFini()) return false;
+  if (bloc.Canevas == nullptr || Sources.EstFini() || OldListe().EstFinie()) return false;
   TOldListe& liste = OldListe();
   TColonnesImprimableOldListe& colonnes = liste.ColonnesOldListe();
   TCanevasImp& c = *bloc.Canevas;

@@ -99,6 +99,14 @@ TEST_F(ImprimableListe, NoDataRowBelowTheTitlesStopsBeforeDrawing) {
   EXPECT_TRUE(i.Cellules.empty());
 }
 
+TEST_F(ImprimableListe, ColumnListWithoutRowsHasNothingToPrint) {
+  auto& i = Colonnes(0);
+  EXPECT_FALSE(Preparer());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Texte, essai::Traduit("ImpressionMecanismeAucuneDonneeAImprimer"));
+  EXPECT_TRUE(i.Cellules.empty());
+}
+
 TEST_F(ImprimableListe, TooWideColumnsAreCutAtTheEdgeAndLaterOnesGetNoWidth) {
   // Three columns of 6 cm in a page of 10 cm.
   auto& i = Colonnes(1);
