@@ -10,6 +10,7 @@
 #include "OptionsImpression.h"
 #include "platform/Flux.h"
 #include "print/framework/OptionsGrille.h"
+#include "print/framework/SourcesListes.h"
 #include "ui/kit/models/SauvegardeurProprietes.h"
 
 namespace {
@@ -95,6 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   TPossede<TOptionsCibleEmail> mail;
   if (auto* m = optionsLire(*sac, fuzz::NoeudsOptionsImpression[4], mail)) {
     if (!m->DocumentImprimable && !m->ApercuDansEditeur) std::abort();
+  }
+  // The column lists' options, from the printable's node.
+  TPossede<TOptionsImprimableOldListe> liste;
+  if (auto* l = optionsLire(*sac, fuzz::NoeudsOptionsImpression[1], liste)) {
+    if (!optionsPoliceBornee(l->Police) || l->NombreLignesParPage != 0) std::abort();
   }
   fuzz::Ramasser();
   return 0;

@@ -23,9 +23,6 @@ class TGroupeDeTravail;
 class TBVPopupMenu;
 class TBVControleCollectionAffichage;
 
-inline constexpr TColor clSilver = 0xC0C0C0;
-inline constexpr TColor clGray = 0x808080;
-
 // The kit's posted message 1025: frees the object it carries when the receiver handles it.
 inline constexpr QEvent::Type EvenementMessage1025 = static_cast<QEvent::Type>(QEvent::User + 1025);
 class TEvenementLiberation : public QEvent {
