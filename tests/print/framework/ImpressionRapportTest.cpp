@@ -90,13 +90,7 @@ class RapportImpression : public ::testing::Test {
   RapportImpression() {
     contexte.AfficherMessage = [this](const std::string& t, const std::string& c) { messages.push_back({t, c}); };
     rapport = CreerPossede<TRapport>(contexte);
-    // The body is the whole page: no margin, header, footer nor notice line.
-    TOptionsRapport& o = rapport->Options();
-    o.Marges = TMarges();
-    o.EnteteDate = o.EnteteNumPage = o.EnteteNomEtablissement = o.AvecPied = o.AvecMention = false;
-    o.EspacePied = TMargeVerticale();
-    o.PolicePied.TailleSouhaitee = 0;
-    o.ZonesEnteteEtPied.Bas() = 0;  // the footer zone takes the footer font's 0 pixels
+    essai::CorpsPageEntiere(rapport->Options());
     cible = CreerPossede<TCibleRapportEssai>(rapport.get());
     rapport->SetCible(cible.get(), 3);
   }

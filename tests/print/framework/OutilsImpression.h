@@ -6,6 +6,7 @@
 
 #include "platform/Texte.h"
 #include "print/framework/ImpressionCanevas.h"
+#include "print/framework/ImpressionOptions.h"
 
 namespace brevanor::essai {
 
@@ -24,6 +25,15 @@ inline const TMesureUnitaire& MesureUnitaire() {
 
 inline TPossede<TPageEnregistree> PageUnitaire(std::int32_t largeur = 1000, std::int32_t hauteur = 1000) {
   return CreerPossede<TPageEnregistree>(MesureUnitaire(), largeur, hauteur);
+}
+
+// The body is the whole page: no margin, header, footer nor notice line.
+inline void CorpsPageEntiere(TOptionsRapport& o) {
+  o.Marges = TMarges();
+  o.EnteteDate = o.EnteteNumPage = o.EnteteNomEtablissement = o.AvecPied = o.AvecMention = false;
+  o.EspacePied = TMargeVerticale();
+  o.PolicePied.TailleSouhaitee = 0;
+  o.ZonesEnteteEtPied.Bas() = 0;  // the footer zone takes the footer font's 0 pixels
 }
 
 }  // namespace brevanor::essai

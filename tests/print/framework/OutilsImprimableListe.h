@@ -109,6 +109,7 @@ class RapportListeEssai : public ::testing::Test {
   RapportListeEssai() {
     contexte.AfficherMessage = [this](const std::string& t, const std::string& c) { messages.push_back({t, c}); };
     rapport = CreerPossede<TRapport>(contexte);
+    CorpsPageEntiere(rapport->Options());
     cible = CreerPossede<TCibleListeEssai>(rapport.get());
     rapport->SetCible(cible.get(), 3);
   }

@@ -8,6 +8,7 @@
 
 #include "print/framework/ImpressionUnites.h"
 #include "print/sorties/RejeuPage.h"
+#include "print/framework/OutilsImpression.h"
 #include "ui/kit/Commun.h"
 
 using namespace brevanor;
@@ -128,13 +129,7 @@ TEST(RejeuPage, PageExportedAsPngAtScreenSize) {
   auto rapport = CreerPossede<TRapport>(contexte);
   auto cible = CreerPossede<TCibleRejeuEssai>(rapport.get());
   rapport->SetCible(cible.get(), 2);
-  // The body is the whole page: no margin, header, footer nor notice line.
-  TOptionsRapport& o = rapport->Options();
-  o.Marges = TMarges();
-  o.EnteteDate = o.EnteteNumPage = o.EnteteNomEtablissement = o.AvecPied = o.AvecMention = false;
-  o.EspacePied = TMargeVerticale();
-  o.PolicePied.TailleSouhaitee = 0;
-  o.ZonesEnteteEtPied.Bas() = 0;
+  essai::CorpsPageEntiere(rapport->Options());
   Creer<TImprimableBande>(*rapport);
   rapport->Preparer();
   QBuffer flux;
