@@ -53,6 +53,7 @@
 #include "core/objects/Traduction.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/Patience.h"
+#include "ui/kit/windows/PlacementEcran.h"
 
 
 namespace brevanor {
@@ -99,58 +100,6 @@ class TEvenementAffichage : public QEvent {
  public:
   explicit TEvenementAffichage(std::string cle) : QEvent(EvenementMessage1025), Cle(std::move(cle)) {}
   std::string Cle;  // empty: no display
-};
-
-// The window's placement as the settings store keeps it.
-class TPlacementEcran : public IPlacementFenetre {
- public:
-  explicit TPlacementEcran(QWidget& fenetre) : Fenetre(fenetre) {}
-  std::string NomClasseFenetre() const override { return ClasseEcranPrincipal; }
-  bool LirePlacement(bool& maximisee, TRectangleFenetre& normal) const override {
-    maximisee = Fenetre.isMaximized();
-    normal = Rectangle();
-    return true;
-  }
-  void AppliquerPlacement(bool maximisee, const TRectangleFenetre& normal) override {
-    Fenetre.setGeometry(normal.Gauche, normal.Haut, normal.Largeur(), normal.Hauteur());
-    if (maximisee) Fenetre.setWindowState(Fenetre.windowState() | Qt::WindowMaximized);
-  }
-  TRectangleFenetre Rectangle() const override {
-    const QRect r = Fenetre.geometry();
-    return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
-  }
-  void Deplacer(std::int32_t gauche, std::int32_t haut) override { Fenetre.move(gauche, haut); }
-  IPlacementFenetre* Proprietaire() const override { return nullptr; }
-
- private:
-  QWidget& Fenetre;
-};
-
-// The screen of the kit context (the test's own), else Qt's first screen.
-TRectangleFenetre ecranZone(bool bureau) {
-  if (TContexteKit* kit = ContexteKit()) {
-    const std::vector<TMoniteur> moniteurs = kit->MoniteursEcran();
-    if (!moniteurs.empty()) {
-      const TRect& z = bureau ? moniteurs.front().ZoneTravail : moniteurs.front().Zone;
-      return {z.Left, z.Top, z.Right, z.Bottom};
-    }
-  }
-  if (QScreen* ecran = QGuiApplication::primaryScreen()) {
-    const QRect z = bureau ? ecran->availableGeometry() : ecran->geometry();
-    return {z.x(), z.y(), z.x() + z.width(), z.y() + z.height()};
-  }
-  return {0, 0, 1024, 768};
-}
-
-class TBureauEcran : public IBureau {
- public:
-  explicit TBureauEcran(IPlacementFenetre& principale) : Principale(principale) {}
-  TRectangleFenetre Ecran() const override { return ecranZone(false); }
-  TRectangleFenetre Bureau() const override { return ecranZone(true); }
-  IPlacementFenetre* FenetrePrincipale() const override { return &Principale; }
-
- private:
-  IPlacementFenetre& Principale;
 };
 
 const std::vector<std::string> SousClesPlacement{};
@@ -295,7 +244,7 @@ TEcranPrincipal::~TEcranPrincipal() {
     }
   }
   if (Montree) {
-    TPlacementEcran placement(*this);
+    const TPlacementEcran placement(*this, ClasseEcranPrincipal);
     EnregistrerPlacement(placement, SousClesPlacement, {});
   }
   // The main menus are the main menu form's: they outlive the window.
@@ -557,13 +506,14 @@ void TEcranPrincipal::SurEtatChargementBase() {
 void TEcranPrincipal::FormShow() {
   if (!Montree) {
     Montree = true;
-    TPlacementEcran placement(*this);
-    TBureauEcran bureau(placement);
-    InstallerBureau(&bureau);
-    const bool restauree = RestaurerPlacement(placement, RP_Aucune, SousClesPlacement, {});
-    InstallerBureau(nullptr);
+    TPlacementEcran placement(*this, ClasseEcranPrincipal);
+    bool restauree = false;
+    {
+      const TBureauKit bureau(&placement);
+      restauree = RestaurerPlacement(placement, RP_Aucune, SousClesPlacement, {});
+    }
     if (!restauree) {
-      const TRectangleFenetre r = PlacementInitialFenetrePrincipale(ecranZone(false));
+      const TRectangleFenetre r = PlacementInitialFenetrePrincipale(ZoneEcranKit(false));
       resize(r.Largeur(), r.Hauteur());
       move(r.Gauche, r.Haut);  // the frame's corner
     }

@@ -4,6 +4,7 @@
 // which the target turns into its output; errors of a run are print exceptions, reported by
 // the report's handler.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,9 @@ class TCibleRapport : public TObject {
   void Construire() override;  // the options, by slot 0
 
   TRapport* Rapport;  // not owned
-  TPossede<TOptionsCible> Options;
+  // Shared: a target may lay out through another's options (the e-mail target through the
+  // printer's), which then live as long as either target.
+  std::shared_ptr<TOptionsCible> Options;
   TListeDocuments Documents;
 
   virtual TPossede<TOptionsCible> CreerOptions() = 0;

@@ -41,6 +41,15 @@ std::int32_t TModeleApercu::ZoomAjuste(double largeurMm, double hauteurMm, doubl
   return static_cast<std::int32_t>(std::clamp(f - 1, double{ZoomMin}, double{ZoomMax}));
 }
 
+std::pair<std::int32_t, std::int32_t> TModeleApercu::TailleFenetre(bool paysage, std::int32_t largeurPrincipale,
+                                                                   std::int32_t hauteurPrincipale) {
+  const std::int64_t part = paysage ? 85 : 95;
+  const auto taille = [part](std::int32_t principale, std::int64_t maximum) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{principale} * part / 100, 0, maximum));
+  };
+  return {taille(largeurPrincipale, paysage ? 1098 : 839), taille(hauteurPrincipale, paysage ? 739 : 889)};
+}
+
 bool TModeleApercu::SaisirZoom(std::string_view texte) {
   const auto v = LireEntierSaisiImp(texte.substr(0, texte.find('%')));
   if (!v) return false;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace brevanor {
 
@@ -51,6 +52,13 @@ class TModeleApercu {
   bool SaisirPage(std::string_view texte, std::string_view motPage);
   std::string TexteZoom() const { return std::to_string(Zoom) + "%"; }
   std::string TextePage(std::string_view motPage) const { return std::string(motPage) + " " + std::to_string(PageCourante); }
+
+  // The window's width and height from the main window's: in landscape 85 % of each, at most
+  // 1098 x 739; in portrait 95 %, at most 839 x 889.
+  static std::pair<std::int32_t, std::int32_t> TailleFenetre(bool paysage, std::int32_t largeurPrincipale,
+                                                             std::int32_t hauteurPrincipale);
+  // The name the window's placement is kept under, by orientation (path part "Print").
+  static const char* NomPlacement(bool paysage) { return paysage ? "poLandscape" : "poPortrait"; }
 
   // Whether sending lets the target lay the report out again (the page range then unused).
   bool RelancerMiseEnPage() const { return DialogueSysteme || NumeroCible == 2 || NumeroCible == 4; }

@@ -42,6 +42,10 @@ TBlocReglages* TCibleRapportImprimante::ReglagesCourants() {
 void TCibleRapportImprimante::Construire() {
   TCibleRapport::Construire();
   sauves_.clear();
+  LireMargesPeripherique();
+}
+
+void TCibleRapportImprimante::LireMargesPeripherique() {
   QPagedPaintDevice* d = Imprimante.Handle();
   const TConvertisseurUnitesImp c(d->logicalDpiX(), d->logicalDpiY());
   const QPoint decalage = d->pageLayout().paintRectPixels(d->logicalDpiX()).topLeft();

@@ -23,6 +23,8 @@ class TCibleRapportImprimante : public TCibleRapport {
   // The options, then the device border from the printer's offsets.
   void Construire() override;
   TPossede<TOptionsCible> CreerOptions() override { return CreerPossede<TOptionsCibleImprimante>(); }
+  // The device border of the options from the current printer's offsets.
+  void LireMargesPeripherique();
   TOptionsCibleImprimante& OptionsImprimante() const { return static_cast<TOptionsCibleImprimante&>(*Options); }
   TTailleImp GetTaillePage() override;
   // The saved settings back on the printer they were taken from.

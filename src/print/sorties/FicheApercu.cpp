@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -14,10 +17,15 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
+#include "print/sorties/CibleImprimante.h"
 #include "print/sorties/RejeuPage.h"
+#include "ui/kit/UtilitairesFenetres.h"
+#include "ui/kit/windows/PlacementEcran.h"
 
 namespace brevanor {
 
@@ -30,6 +38,7 @@ QString apercuTraduit(std::string_view cle) {
 }
 
 constexpr int apercuEcart = 10;
+const std::vector<std::string> apercuCles{"Print"};
 
 }  // namespace
 
@@ -136,6 +145,7 @@ TFicheApercuImp::TFicheApercuImp(QWidget* parent) : QDialog(parent) {
   ZonePage = new QScrollArea(this);
   ZonePage->setWidget(Image1);
   ZonePage->setAlignment(Qt::AlignCenter);
+  Image1->installEventFilter(this);
 
   auto* outils = new QHBoxLayout;
   for (QWidget* w : {static_cast<QWidget*>(BoutonZoomAjuste), static_cast<QWidget*>(BoutonZoom100),
@@ -208,6 +218,7 @@ void TFicheApercuImp::Preparer() {
   const bool publication = Modele.NumeroCible == 3 || Modele.NumeroCible == 4;
   setWindowTitle(apercuTraduit(publication ? "FicheImpressionApercuLibPublicationTitreFiche"
                                            : "FicheImpressionApercuLibImpressionTitreFiche"));
+  Placer();
   BoutonFermer->setText(apercuTraduit("FicheImpressionApercuLibFermer"));
   const std::pair<QToolButton*, const char*> bulles[] = {
       {BoutonZoomPlus, "FicheImpressionApercuLibBoutonZoomPlus"},
@@ -233,6 +244,24 @@ void TFicheApercuImp::Preparer() {
   BoutonZoomAjuste->setChecked(true);
   Ajuster(false);
   Dessiner(true);
+}
+
+void TFicheApercuImp::Placer() {
+  paysage_ = rapport_ != nullptr && rapport_->Options().Orientation == 1;
+  if (QWidget* principale = FenetrePrincipaleKit(); principale != nullptr && principale != this) {
+    const auto [l, h] = TModeleApercu::TailleFenetre(paysage_, principale->width(), principale->height());
+    resize(l, h);
+  }
+  TPlacementEcran placement(*this, NomClasse);
+  const TBureauKit bureau;
+  (void)RestaurerPlacement(placement, RP_CentreFenetrePrincipale, apercuCles, TModeleApercu::NomPlacement(paysage_));
+  place_ = true;
+}
+
+void TFicheApercuImp::done(int resultat) {
+  if (std::exchange(place_, false))
+    EnregistrerPlacement(TPlacementEcran(*this, NomClasse), apercuCles, TModeleApercu::NomPlacement(paysage_));
+  QDialog::done(resultat);
 }
 
 void TFicheApercuImp::Ajuster(bool largeurSeule) {
@@ -304,6 +333,38 @@ void TFicheApercuImp::Dessiner(bool miniatures) {
   PanelZoom->setText(" " + QString::fromStdString(Modele.TexteZoom()));
   PanelPage->setText(" " + mot + " " + QString::number(Modele.PageCourante) + " " +
                      apercuTraduit("FicheImpressionApercuLibSur") + " " + QString::number(Modele.NombrePages));
+  // The four-way arrow while the page can be scrolled.
+  const QSize place = ZonePage->viewport()->size();
+  const bool defile = Image1->width() > place.width() || Image1->height() > place.height();
+  Image1->setCursor(defile ? Qt::SizeAllCursor : Qt::ArrowCursor);
+}
+
+bool TFicheApercuImp::eventFilter(QObject* objet, QEvent* e) {
+  if (objet != Image1) return QDialog::eventFilter(objet, e);
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+      if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        glisse_ = true;
+        dernierPoint_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+      }
+      break;
+    case QEvent::MouseMove:
+      if (glisse_) {
+        const QPoint point = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+        const QPoint d = point - dernierPoint_;
+        dernierPoint_ = point;
+        // The bars keep their values within their ranges.
+        ZonePage->horizontalScrollBar()->setValue(ZonePage->horizontalScrollBar()->value() - d.x());
+        ZonePage->verticalScrollBar()->setValue(ZonePage->verticalScrollBar()->value() - d.y());
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) glisse_ = false;
+      break;
+    default:
+      break;
+  }
+  return QDialog::eventFilter(objet, e);
 }
 
 void TFicheApercuImp::Invalide(const std::string& texte) {
@@ -352,6 +413,26 @@ void TFicheApercuImp::Envoyer() {
 
 void TFicheApercuImp::OuvrirConfiguration() {
   if (rapport_ == nullptr) return;
+  if (Modele.DialogueSysteme) {
+    TCibleRapport& cible = *rapport_->GetCible();
+    cible.EcrireParametres();
+    bool confirme = false;
+    if (DialogueImpression) {
+      confirme = DialogueImpression(cible);
+    } else if (auto* imprimante = dynamic_cast<TCibleRapportImprimante*>(&cible)) {
+      if (auto* qprinter = dynamic_cast<QPrinter*>(imprimante->Imprimante.Handle())) {
+        QPrintDialog dialogue(qprinter, this);
+        confirme = dialogue.exec() == QDialog::Accepted;
+      }
+    }
+    if (!confirme) return;
+    // The chosen printer's settings back, a converter on it, its border read again.
+    rapport_->Contexte.Convertisseur.reset();
+    (void)cible.LireParametres();
+    rapport_->Contexte.Convertisseur = cible.CreerConvertisseurUnites();
+    if (auto* imprimante = dynamic_cast<TCibleRapportImprimante*>(&cible)) imprimante->LireMargesPeripherique();
+    return;
+  }
   auto* options = dynamic_cast<TOptionsCibleImprimante*>(rapport_->GetCible()->Options.get());
   const std::int32_t copies = options != nullptr ? options->Copies : 1;
   TFicheApercuImpConfiguration dialogue(TDocumentImprime(Modele.NombrePages, Modele.PageCourante, copies), this);

@@ -35,6 +35,9 @@ class TFicheApercuImp : public QDialog {
   TModeleApercu Modele;
   // A dialog shown before sending: unless it answers true nothing is sent.
   std::function<bool()> DialogueJoint;
+  // The system print dialog on the target's printer: whether the user confirmed. None: Qt's
+  // print dialog on the printer target's printer.
+  std::function<bool(TCibleRapport&)> DialogueImpression;
 
   // A report with pages is shown and its last page becomes the last to print.
   void SetRapport(TRapport* rapport);
@@ -55,11 +58,18 @@ class TFicheApercuImp : public QDialog {
   QLabel *PanelZoom, *PanelPage;
   // Where the page was drawn in the picture.
   QRect RectanglePage;
+  // The class name the window's placement is kept under.
+  static constexpr const char* NomClasse = "TFicheApercuImp";
+
+  // Keeps the placement of a window shown by `Preparer`, under the orientation's name.
+  void done(int resultat) override;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  // Dragging the page with the mouse scrolls it.
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void Ajuster(bool largeurSeule);
@@ -68,6 +78,10 @@ class TFicheApercuImp : public QDialog {
   void Invalide(const std::string& texte);
   TRapport* rapport_ = nullptr;
   bool reconstruction_ = false;
+  bool place_ = false, paysage_ = false;  // whether Preparer placed the window, and for which orientation
+  void Placer();
+  bool glisse_ = false;
+  QPoint dernierPoint_;
 };
 
 }  // namespace brevanor

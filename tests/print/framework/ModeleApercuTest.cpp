@@ -64,6 +64,26 @@ TEST(ModeleApercu, ZoomStepsBoundsAndTyping) {
   EXPECT_EQ(TModeleApercu::ZoomAjuste(1, 1, 21000, 29700, false), 20);
 }
 
+TEST(ModeleApercu, WindowSizeFromTheMainWindowByOrientation) {
+  struct Cas {
+    bool paysage;
+    std::int32_t largeur, hauteur, attenduL, attenduH;
+  };
+  const Cas cas[] = {
+      {true, 1000, 700, 850, 595},   // 85 %, floored
+      {true, 1600, 1200, 1098, 739},  // bounded
+      {false, 800, 900, 760, 855},   // 95 %
+      {false, 1280, 1024, 839, 889},
+      {false, 1001, 1001, 839, 889},  // 950.95 high is bounded too
+      {true, 1001, 101, 850, 85},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(TModeleApercu::TailleFenetre(c.paysage, c.largeur, c.hauteur), std::make_pair(c.attenduL, c.attenduH))
+        << c.largeur << "x" << c.hauteur;
+  EXPECT_STREQ(TModeleApercu::NomPlacement(true), "poLandscape");
+  EXPECT_STREQ(TModeleApercu::NomPlacement(false), "poPortrait");
+}
+
 TEST(ModeleApercu, SendingLaysOutAgainForEmailPublicationOrTheSystemDialog) {
   TModeleApercu m;
   for (std::uint8_t c : {1, 3}) {

@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMainWindow>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
 #include <filesystem>
 
 #include "engine/OutilsBaseProduit.h"
+#include "common/ReglagesTemporaires.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "netbase/ControleBase.h"
+#include "netbase/NetBase.h"
+#include "print/sorties/CibleImprimante.h"
 #include "print/sorties/CiblesEcranPDF.h"
 #include "print/sorties/FicheApercu.h"
 #include "ui/kit/Commun.h"
@@ -137,6 +144,123 @@ TEST_F(FicheApercu, TwoPagesShownWithTheSquareAndThePageNumber) {
   EXPECT_TRUE(fiche->BoutonPagePrec->isEnabled());
   std::error_code e;
   std::filesystem::remove_all(dossier, e);
+}
+
+TEST_F(FicheApercu, PlacementKeptByOrientationElseSizedFromTheMainWindowAndCentredOnIt) {
+  (void)QFontMetrics(QFont("Liberation Sans")).horizontalAdvance("x");  // fontconfig reads its folder once
+  TReglagesTemporaires reglages;
+  InitialiserRegistre(VersionProgrammeBase(), 10);
+  Kit->Moniteurs = {{{0, 0, 1600, 1000}, {0, 0, 1600, 960}}};
+  QMainWindow principale;
+  principale.setGeometry(100, 50, 1000, 800);
+  principale.show();
+  const std::string cle = RegistreBase()->GetRacine() + "Windows\\Print";
+  std::string valeur;
+
+  // Nothing kept yet: portrait, 95 % of the main window (839 wide at most), centred on it.
+  Construire(2);
+  EXPECT_EQ(fiche->size(), QSize(839, 760));
+  EXPECT_EQ(fiche->geometry().topLeft(), QPoint(100 + (1000 - 839) / 2, 50 + (800 - 760) / 2));
+  fiche->setGeometry(200, 120, 700, 600);
+  fiche->BoutonFermer->click();
+  ASSERT_TRUE(RegistreBase()->LireValeur(cle, "TFicheApercuImppoPortrait", valeur));
+  EXPECT_EQ(valeur, "0;120;200;720;900");
+  EXPECT_FALSE(RegistreBase()->LireValeur(cle, "TFicheApercuImppoLandscape", valeur));
+
+  // Shown again: the kept placement.
+  fiche.reset();
+  rapport->Terminer();
+  Construire(2);
+  EXPECT_EQ(fiche->geometry(), QRect(200, 120, 700, 600));
+  fiche.reset();
+  rapport->Terminer();
+
+  // A kept rectangle off the desktop is not taken: the window is centred again.
+  RegistreBase()->EcrireValeur(cle, "TFicheApercuImppoPortrait", "0;900;1500;1500;2200");
+  Construire(2);
+  EXPECT_EQ(fiche->geometry(), QRect(180, 70, 839, 760));
+  fiche.reset();
+  LibererRegistre();
+}
+
+TEST_F(FicheApercu, DraggingThePageScrollsItWithinTheRanges) {
+  Construire(2);
+  fiche->EditZoom->setText("240");
+  QTest::keyClick(fiche->EditZoom, Qt::Key_Return);
+  QScrollBar* h = fiche->ZonePage->horizontalScrollBar();
+  QScrollBar* v = fiche->ZonePage->verticalScrollBar();
+  ASSERT_GT(h->maximum(), 100);
+  ASSERT_GT(v->maximum(), 100);
+  EXPECT_EQ(fiche->Image1->cursor().shape(), Qt::SizeAllCursor);
+  h->setValue(50), v->setValue(50);
+  QTest::mousePress(fiche->Image1, Qt::LeftButton, {}, QPoint(300, 300));
+  QTest::mouseMove(fiche->Image1, QPoint(280, 270));
+  QTest::mouseRelease(fiche->Image1, Qt::LeftButton, {}, QPoint(280, 270));
+  EXPECT_EQ(h->value(), 70);  // the page follows the mouse
+  EXPECT_EQ(v->value(), 80);
+  // Past the start of the ranges: held at 0; without the button nothing scrolls.
+  QTest::mousePress(fiche->Image1, Qt::LeftButton, {}, QPoint(100, 100));
+  QTest::mouseMove(fiche->Image1, QPoint(400, 400));
+  QTest::mouseRelease(fiche->Image1, Qt::LeftButton, {}, QPoint(400, 400));
+  EXPECT_EQ(h->value(), 0);
+  EXPECT_EQ(v->value(), 0);
+  QTest::mouseMove(fiche->Image1, QPoint(10, 10));
+  EXPECT_EQ(h->value(), 0);
+
+  fiche->EditZoom->setText("20");
+  QTest::keyClick(fiche->EditZoom, Qt::Key_Return);
+  EXPECT_LT(fiche->Image1->width(), fiche->ZonePage->viewport()->width());
+  EXPECT_EQ(fiche->Image1->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(FicheApercu, SystemPrintDialogReadsTheChosenPrinterBack) {
+  TZoKPrinter imprimante(TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
+                                            .ParDefaut = [] { return std::string("Essai"); },
+                                            .Resolution = [](const std::string&) { return 300; }});
+  imprimante.FichierPdf =
+      (std::filesystem::temp_directory_path() / ("brevanor-apercu-" + std::to_string(::getpid()) + ".pdf")).string();
+  TContexteImpression ctx;
+  auto r = CreerPossede<TRapport>(ctx);
+  auto c = CreerPossede<TCibleRapportImprimante>(r.get(), imprimante);
+  c->Construire();
+  r->SetCible(c.get(), 1);
+  r->Options().Orientation = 0;
+  r->Options().EnteteDate = false;
+  Creer<TImprimableCarres>(*r, 2);
+  r->Preparer();
+  TFicheApercuImp f;
+  f.Modele.NumeroCible = 1;
+  f.Modele.DialogueSysteme = true;
+  f.SetRapport(r.get());
+  const TMarges bord = c->OptionsImprimante().MargesPeripherique;
+  c->OptionsImprimante().Copies = 2;
+  c->OptionsImprimante().MargesPeripherique = TMarges(9, 9, 9, 9);
+  const auto& entree = imprimante.Imprimantes().at(static_cast<std::size_t>(imprimante.IndiceImprimante()));
+  ASSERT_TRUE(entree.Peripherique->Reglages);
+  std::vector<std::int32_t> copiesVues;
+  bool reponse = false;
+  f.DialogueImpression = [&](TCibleRapport& cible) {
+    EXPECT_EQ(&cible, c.get());
+    copiesVues.push_back(DecoderReglages(*entree.Peripherique->Reglages).Copies);  // the options applied first
+    EcrireChampReglages(*entree.Peripherique->Reglages, PositionCopies, 4);       // the user's choice
+    return reponse;
+  };
+  const TConvertisseurUnitesImp* avant = ctx.Convertisseur.get();
+  f.OuvrirConfiguration();  // cancelled: nothing read back
+  EXPECT_EQ(c->OptionsImprimante().Copies, 2);
+  EXPECT_EQ(c->OptionsImprimante().MargesPeripherique, TMarges(9, 9, 9, 9));
+  EXPECT_EQ(ctx.Convertisseur.get(), avant);
+
+  reponse = true;
+  f.OuvrirConfiguration();
+  EXPECT_EQ(copiesVues, (std::vector<std::int32_t>{2, 2}));
+  EXPECT_EQ(c->OptionsImprimante().Copies, 4);
+  EXPECT_EQ(c->OptionsImprimante().MargesPeripherique, bord);  // the border read again
+  ASSERT_TRUE(ctx.Convertisseur);
+  EXPECT_EQ(ctx.Convertisseur->ResolutionX(), 300);
+  r->Terminer();
+  std::error_code e;
+  std::filesystem::remove(imprimante.FichierPdf, e);
 }
 
 TEST_F(FicheApercu, TypedPageAndInvalidEntry) {
