@@ -730,7 +730,7 @@ void TImprimableGrille::DessinerCadreHorairesEnLignes(TBlocImpression& bloc, TCo
   if (o.PositionsTranche & PlaceAvantGrille) {
     bloc.SetHauteurLigne(h);
     DessinerEntetesTranches(bloc, coords, 0, true);
-    bloc.AvancerLignes(1, true);
+    bloc.AvancerLignes(1, false);
     bloc.SetHauteurLigne(ligne);
   }
   if (o.PositionsTranche & PlaceApresGrille) bloc.HauteurReservee += h;
@@ -770,9 +770,9 @@ void TImprimableGrille::DessinerCadreHorairesEnLignes(TBlocImpression& bloc, TCo
   }
   if (o.PositionsTranche & PlaceApresGrille) {
     const std::int32_t utilisee = bloc.HauteurUtilisee, lignes = bloc.NombreLignes, hauteurLigne = bloc.HauteurLigne;
-    bloc.AvancerLignes(std::max(r, 1), true);
+    bloc.AvancerLignes(std::max(r, 1), false);
     bloc.SetHauteurLigne(h);
-    DessinerEntetesTranches(bloc, coords, bloc.NombreLignes, false);
+    DessinerEntetesTranches(bloc, coords, 0, false);
     bloc.HauteurUtilisee = utilisee, bloc.NombreLignes = lignes, bloc.HauteurLigne = hauteurLigne;
     bloc.HauteurReservee -= h;
   }
