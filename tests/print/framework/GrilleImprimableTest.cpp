@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "OutilsGrilleImprimable.h"
+#include "print/framework/GrillesPubliees.h"
 
 namespace brevanor {
 namespace {
@@ -259,6 +260,61 @@ TEST_F(CadreGrille, NarrowLabelShowsADash) {
     o.PoliceHoraires.TailleSouhaitee = o.PoliceHoraires.TailleMin = 20;  // 71 pixels
   });
   EXPECT_TRUE(Contient(Textes(1), " - "));
+}
+
+}  // namespace
+}  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+class GrillesPubliees : public ::testing::Test {
+ protected:
+  GrillesPubliees() {
+    contexte.Convertisseur = CreerPossede<TConvertisseurUnitesImp>(254, 254);
+    rapport = CreerPossede<TRapport>(contexte);
+    imprimable = Creer<essai::TImprimableGrilleEssai2>(*rapport, std::vector<essai::TGrilleEssai>{});
+  }
+  TRenvoisCoursGrille& Grille(std::uint32_t cle, const std::string& titre, std::vector<TypeInfosCours> renvois) {
+    TRenvoisCoursGrille& g = imprimable->Renvois.CreerRenvoisGrille(cle, titre);
+    for (const auto& r : renvois) (void)g.NumeroPour(r);
+    return g;
+  }
+  TContexteImpression contexte;
+  TPossede<TRapport> rapport;
+  essai::TImprimableGrilleEssai2* imprimable = nullptr;
+};
+
+TEST_F(GrillesPubliees, SimpleTextsOpenStylesInOrderAndEscape) {
+  const auto& g = Grille(3, "6A", {{{"Maths", StyleGras, 0}, {"M. <Dupont> & 'co'", 0, 2}},
+                                   {{"Été", StyleGras | StyleItalique, 0}, {"salle", 0, 3}}});
+  EXPECT_EQ(TexteRenvoiHTML(g, 1), "<b>Maths</b> - M. &lt;Dupont&gt; &amp; &#39;co&#39;;");
+  EXPECT_EQ(TexteRenvoiHTML(g, 2), "<b><i>&Eacute;t&eacute;</i></b>, salle;");
+  std::string html;
+  RenvoiHTML(g, 2, html);
+  EXPECT_EQ(html,
+            "\r\n<tr><td width=\"20px\" valign=\"top\">(2)</td>\r\n<td>\r\n\r\n<font style=\"font-weight:bold; "
+            "font-style:italic; \">\r\n&Eacute;t&eacute;\r\n</font>\r\n, salle ; \r\n</td></tr>");
+}
+
+TEST_F(GrillesPubliees, KeysWalkedInRangeAndRemovedOnceWritten) {
+  Grille(2, "Grille <2>", {{{"a", 0, 0}}});
+  Grille(4000000000u, "Loin", {{{"b", 0, 0}}});
+  Grille(9, "Hors", {{{"c", 0, 0}}});
+  TypePublicationRenvois r;
+  PublierRenvois(*imprimable, {1, 5}, r);
+  ASSERT_EQ(r.Nombre(), 1);
+  EXPECT_EQ(r.Blocs[0], (TypeInfosContenuBlocRenvois{"Grille &lt;2&gt;", {"a;"}}));
+  EXPECT_EQ(imprimable->Renvois.RenvoisGrille(2), nullptr);
+  imprimable->Options().Police = TPoliceImpression(8, 3, "Arial\"><script>");
+  const std::string html = RenvoisHTML(*imprimable, {3, 4000000000u}, true);
+  EXPECT_EQ(html.rfind("\r\n<table style=\"font-family:Arial;font-size:8px\">", 0), 0u) << html;
+  EXPECT_NE(html.find("Loin"), std::string::npos);
+  EXPECT_NE(html.find("Hors"), std::string::npos);
+  EXPECT_EQ(RenvoisHTML(*imprimable, {0, 4000000000u}, true), "");  // all written already
+  TypePublicationRenvois vide;
+  PublierRenvois(*imprimable, {5, 1}, vide);
+  EXPECT_EQ(vide.Nombre(), 0);
 }
 
 }  // namespace
