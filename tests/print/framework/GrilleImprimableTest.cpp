@@ -110,6 +110,26 @@ TEST_F(ImprimableGrille, GridsPerPageOptimisedForTheLastPage) {
   }
 }
 
+TEST_F(ImprimableGrille, EachResourceStartsAPageWhenAsked) {
+  for (const bool optimiser : {false, true}) {
+    SCOPED_TRACE(optimiser);
+    rapport = CreerPossede<TRapport>(contexte);
+    essai::CorpsEntier(rapport->Options());
+    cible = CreerPossede<essai::TCibleGrilleEssai>(rapport.get());
+    rapport->SetCible(cible.get(), 3);
+    auto grilles = Grilles(4);
+    grilles[2].Groupe = grilles[3].Groupe = 1;
+    auto& g = Imprimable(grilles);
+    g.Options().NbGrillesMaxParPage = 4;
+    g.Options().AutoriserSautPageAnticipe = true;
+    g.Options().OptimiserNbGrillesParPage = optimiser;
+    ASSERT_TRUE(Preparer());
+    EXPECT_EQ(g.SourcesEssai().Pages, (std::vector<std::int32_t>{1, 1, 2, 2}));
+    // Portrait: 2 grids are 1 x 2 blocks of 1000 x 450.
+    EXPECT_EQ(g.Blocs.at(2).Rect.Largeur(), optimiser ? 1000 : 450);
+  }
+}
+
 TEST_F(ImprimableGrille, EmptyGridsLeaveNoHole) {
   auto grilles = Grilles(3);
   grilles[1].Cours.clear();
@@ -256,10 +276,12 @@ TEST_F(CadreGrille, GridWithoutPositionShowsNoCourseUpwardsInSilver) {
 
 TEST_F(CadreGrille, NarrowLabelShowsADash) {
   Imprimer({CoursGrille(1, 0, 0, 10)}, [](TOptionsImprimableGrille& o) {
-    o.HorairesAffiches = 0;  // two labels in each row of 94 pixels: halves of 47
-    o.PoliceHoraires.TailleSouhaitee = o.PoliceHoraires.TailleMin = 20;  // 71 pixels
+    o.HorairesAffiches = 0;  // one label in each row of 94 pixels
+    o.PoliceHoraires.TailleSouhaitee = o.PoliceHoraires.TailleMin = 30;  // 106 pixels
   });
-  EXPECT_TRUE(Contient(Textes(1), " - "));
+  const auto t = Textes(1);
+  EXPECT_EQ(std::count(t.begin(), t.end(), " - "), 11);  // ten starts and the last end
+  EXPECT_FALSE(Contient(t, "9h"));
 }
 
 }  // namespace

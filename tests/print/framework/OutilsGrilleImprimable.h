@@ -14,12 +14,13 @@ namespace brevanor::essai {
 
 inline const char* const JoursEssai[] = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi"};
 
-// Five tranches (the days) of ten plain steps, "8h00"-like labels on every boundary.
+// Five tranches (the days) of ten plain steps, "8h"-like labels on every boundary.
 class TCoordsGrilleEssai : public TCoordsUtilesGrille {
  public:
   TCoordsGrilleEssai() : TCoordsUtilesGrille(0) {}
   void TranchesCandidates(const TOptionsImprimableGrille&, std::vector<std::int32_t>& t) override { t = {0, 1, 2, 3, 4}; }
-  std::string LibelleHoraire(std::uint8_t genre, std::uint32_t p, bool) override {
+  std::string LibelleHoraire(std::uint8_t genre, std::uint32_t p, bool force) override {
+    if (!force && genre == LibelleFinPosition) return {};  // a step's end is the next one's start
     return std::to_string(8 + p + (genre == LibelleFinPosition ? 1 : 0)) + "h";
   }
   std::string LibelleJour(std::uint32_t j, bool longue) override {
