@@ -111,7 +111,8 @@ bool TImprimableGrille::ARenvois() {
 }
 
 void TImprimableGrille::LireOptions(TProprietes& sac) {
-  if (TProprietes* grille = sac.Lire("OptionsGrille").Proprietes(); grille != nullptr) Options().LireProprietes(*grille);
+  if (sac.Existe("OptionsGrille"))
+    if (TProprietes* grille = sac.Lire("OptionsGrille").Proprietes(); grille != nullptr) Options().LireProprietes(*grille);
   TImprimable::LireOptions(sac);
 }
 

@@ -130,6 +130,24 @@ TEST_F(ImprimableGrille, EachResourceStartsAPageWhenAsked) {
   }
 }
 
+TEST_F(ImprimableGrille, GridOptionsReadFromTheirNestedBagFirstWhenThere) {
+  auto& g = Imprimable(Grilles(1));
+  TPossede<TProprietes> possede = CreerPossede<TProprietes>();
+  TProprietes& sac = *possede;
+  g.Options().NbGrillesMaxParPage = 6;
+  g.EcrireOptions(sac);
+  g.Options().NbGrillesMaxParPage = 2;
+  g.LireOptions(sac);  // no "OptionsGrille": only the printable's node
+  EXPECT_EQ(g.Options().NbGrillesMaxParPage, 6);
+  sac.Modifier("OptionsGrille", ValeurPropProprietes(CreerPossede<TProprietes>()));
+  g.Options().NbGrillesMaxParPage = 9, g.Options().PiedGrilles = "Pied";
+  g.Options().EcrireProprietes(*sac.Lire("OptionsGrille").Proprietes());
+  g.Options().NbGrillesMaxParPage = 2, g.Options().PiedGrilles.clear();
+  g.LireOptions(sac);
+  EXPECT_EQ(g.Options().NbGrillesMaxParPage, 6);  // the printable's node is read last
+  EXPECT_EQ(g.Options().PiedGrilles, "");
+}
+
 TEST_F(ImprimableGrille, EmptyGridsLeaveNoHole) {
   auto grilles = Grilles(3);
   grilles[1].Cours.clear();
