@@ -582,6 +582,12 @@ void TRenvoisCoursImp::RetirerGrille(std::uint32_t cle) {
   grilles_.erase(i);
 }
 
+std::vector<std::uint32_t> TRenvoisCoursImp::ClesEnAttente(std::uint32_t debut, std::uint32_t fin) const {
+  std::vector<std::uint32_t> cles;
+  for (auto i = grilles_.lower_bound(debut); i != grilles_.end() && i->first <= fin; ++i) cles.push_back(i->first);
+  return cles;
+}
+
 std::string TRenvoisCoursImp::EchantillonNumero() const {
   std::uint32_t max = 0;
   for (const auto& [cle, g] : grilles_) max = std::max(max, g->DernierNumero());

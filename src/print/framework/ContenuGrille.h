@@ -289,6 +289,8 @@ class TRenvoisCoursImp : public TObject {
   TRenvoisCoursGrille& CreerRenvoisGrille(std::uint32_t cle, const std::string& titre);
   void RetirerGrille(std::uint32_t cle);
   std::string EchantillonNumero() const;
+  // The keys of the grids held from debut to fin, in increasing order.
+  std::vector<std::uint32_t> ClesEnAttente(std::uint32_t debut, std::uint32_t fin) const;
 
  private:
   std::map<std::uint32_t, TPossede<TRenvoisCoursGrille>> grilles_;
