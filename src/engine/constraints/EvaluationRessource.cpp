@@ -404,10 +404,10 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
   if (!(cle == Cle)) {
     EvaluerJournee(DecompteSans, jour, j.Occupees, r, j.Voeux, x);
     ResumeSans = Resumer(DecompteSans);
-    ITauxOccupation* taux = Services != nullptr ? Services->Taux : nullptr;
-    TauxOccupation = !Etat.OptionsDebug.Placement && taux != nullptr
-                         ? taux->TauxOccupation(GenreRessource, NumeroRessource, Semaines, 4)
-                         : 0;
+    // The resource's occupancy rate is asked for only where a change of its short blocks
+    // weighs the cost, with the weeks the key was taken on.
+    TauxOccupationConnu = false;
+    SemainesTaux = Semaines;
     Cle = cle;
   }
   TPasJour avec = j.Occupees;
@@ -459,19 +459,32 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
   std::int64_t cout = poids[1] * (std::int64_t{e[1]} - b[1]) / 100;
   cout += poids[4] * (std::int64_t{e[4]} - b[4]) + poids[5] * (std::int64_t{e[5]} - b[5]) +
           poids[6] * (std::int64_t{e[6]} - b[6]);
-  const bool courts = Etat.OptionsDebug.Placement || TauxOccupation > 89;
   const std::int64_t differenceCourts = std::int64_t{decompte.NombreCourts} - DecompteSans.NombreCourts;
+  const auto courts = [&](std::int64_t poidsCourts) {
+    if (Etat.OptionsDebug.Placement) return true;
+    if (differenceCourts == 0 || poidsCourts == 0) return false;
+    return TauxOccupationJour() > 89;
+  };
   if (GenreRessource == GenreMoteurProfesseur) {
     cout += poids[2] * (std::int64_t{e[2]} - b[2]);
-    if (courts) cout += 3 * poids[2] * differenceCourts;
+    if (courts(poids[2])) cout += 3 * poids[2] * differenceCourts;
   } else if (GenreRessource == GenreMoteurClasse || GenreRessource == GenreMoteurPartie) {
     cout += poids[3] * (std::int64_t{e[3]} - b[3]);
-    if (courts) cout += 3 * poids[3] * differenceCourts;
+    if (courts(poids[3])) cout += 3 * poids[3] * differenceCourts;
     cout += poids[9] * (std::int64_t{e[9]} - b[9]);
   }
   cout += poids[10] * (std::int64_t{e[10]} - b[10]);
   return static_cast<std::int32_t>(
       std::clamp<std::int64_t>(cout, Etat.Compteurs.CoutPlaceMin, Etat.Compteurs.CoutPlaceMax));
+}
+
+std::uint32_t TEvaluationRessource::TauxOccupationJour() {
+  if (!TauxOccupationConnu) {
+    ITauxOccupation* taux = Services != nullptr ? Services->Taux : nullptr;
+    TauxOccupation = taux != nullptr ? taux->TauxOccupation(GenreRessource, NumeroRessource, SemainesTaux, 4) : 0;
+    TauxOccupationConnu = true;
+  }
+  return TauxOccupation;
 }
 
 void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContexteContraintesCours& ctx,

@@ -97,6 +97,8 @@ class TEvaluationRessource {
   bool CalculerSansPoidsFractions();
 
  private:
+  // The resource's occupancy rate on the weeks of the day's key, asked for once per key.
+  std::uint32_t TauxOccupationJour();
   // The day of a class of alike weeks, about to be changed.
   TJourEvaluation& JourDeClasse(std::size_t classe, std::uint32_t jour) {
     const std::size_t i = classe * 7 + jour;
@@ -144,6 +146,8 @@ class TEvaluationRessource {
   std::array<std::array<std::uint32_t, 2>, 3> Periodes{};
   std::uint32_t TrouMax = 0;
   std::uint32_t TauxOccupation = 0;
+  bool TauxOccupationConnu = false;
+  TMotSemaines SemainesTaux = 0;
   // The day without the course, kept while its key stays.
   struct TCle {
     std::int64_t Ressource = -1, Cours = -1, Jour = -1, Semaine = -1;

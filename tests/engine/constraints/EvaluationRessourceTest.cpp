@@ -362,3 +362,50 @@ TEST(EvaluationRessource, SemainesCoupeesParLesChangements) {
   EXPECT_FALSE(f.Evaluation.Jour(7, 0).IndisponiblesDures[2]);
   EXPECT_EQ(f.Evaluation.Jour(8, 0).Compteurs[0], 0u);
 }
+
+// The occupancy rate weighs the short gaps of a teacher (a rate above 89 triples them): it is
+// asked for, with option 4 and the evaluation's weeks, only where the place changes the day's
+// short gaps, once per day and week while the day stays as it is.
+TEST(EvaluationRessource, TauxDOccupationDemandeOuLesTrousCourtsChangent) {
+  struct TTauxCompte : ITauxOccupation {
+    std::uint32_t Taux = 0, Appels = 0;
+    std::uint8_t Option = 0;
+    TMotSemaines Semaines = 0;
+    std::uint32_t TauxOccupation(std::uint8_t, std::uint32_t, TMotSemaines semaines, std::uint8_t option) override {
+      ++Appels;
+      Option = option;
+      Semaines = semaines;
+      return Taux;
+    }
+  } taux;
+  EvaluationFixture f;
+  f.Services.Taux = &taux;
+  f.Parametres.Regles.Poids = {};
+  f.Parametres.Regles.Poids[2] = 10;
+  const std::uint32_t c = f.Ecole.AjouterCours(CoursRegle(0, 1, EtatNonPlace));
+  f.Evaluation.AjouterCours(0, 0, MotAnnee, 99);
+  f.Evaluation.AjouterCours(9, 9, MotAnnee, 98);
+  // At step 5 the gaps of 4 and 3 steps are no short ones: the rate is not asked for.
+  f.Evaluation.CoutPlace(c, 1, nullptr, 5, 1);
+  EXPECT_EQ(taux.Appels, 0u);
+  // At step 2 the gap of one step is short: the rate is asked for once for the day and week.
+  taux.Taux = 50;
+  const std::int32_t sous = f.Evaluation.CoutPlace(c, 1, nullptr, 2, 1);
+  EXPECT_EQ(taux.Appels, 1u);
+  EXPECT_EQ(taux.Option, 4u);
+  EXPECT_EQ(taux.Semaines, MotAnnee);
+  taux.Taux = 95;
+  EXPECT_EQ(f.Evaluation.CoutPlace(c, 1, nullptr, 2, 1), sous);
+  EXPECT_EQ(taux.Appels, 1u);
+  // A wish (of weight 0) changes the day's record: the rate is asked for again, and above 89
+  // the short gap weighs three times the gap weight more.
+  f.Evaluation.AjouterVoeu(7, 7, MotAnnee);
+  EXPECT_EQ(f.Evaluation.CoutPlace(c, 1, nullptr, 2, 1), sous + 30);
+  EXPECT_EQ(taux.Appels, 2u);
+  // Under the placement debug option the short gaps always weigh, the rate not asked for.
+  f.Etat.OptionsDebug.Placement = true;
+  taux.Taux = 0;
+  f.Evaluation.AjouterVoeu(8, 8, MotAnnee);
+  EXPECT_EQ(f.Evaluation.CoutPlace(c, 1, nullptr, 2, 1), sous + 30);
+  EXPECT_EQ(taux.Appels, 2u);
+}
