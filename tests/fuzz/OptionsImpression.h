@@ -4,12 +4,16 @@
 #include <string_view>
 
 #include "print/framework/ImpressionOptions.h"
+#include "print/framework/OptionsImpressionCommun.h"
 
 namespace fuzz {
 
 inline constexpr std::string_view NoeudsOptionsImpression[] = {"OptionsRapport", "Imprimable1.OptionsImprimable",
                                                              "OptionsCibleImprimante", "OptionsCiblePDF",
                                                              "OptionsCibleMailImprimante"};
+// The node of the options every print dialog shares, and their default PDF folder here.
+inline constexpr std::string_view NoeudOptionsCommunes = "PropsImpressionCommunes";
+inline constexpr std::string_view DossierPDFEssai = "/opt/brevanor/PDF";
 
 // Every options object writes into its node; changed gives values other than the defaults.
 inline brevanor::TPossede<brevanor::TProprietes> SacOptionsImpression(bool change) {
@@ -36,6 +40,12 @@ inline brevanor::TPossede<brevanor::TProprietes> SacOptionsImpression(bool chang
   imprimante->EcrireProprietes(*noeud(NoeudsOptionsImpression[2]));
   pdf->EcrireProprietes(*noeud(NoeudsOptionsImpression[3]));
   mail->EcrireProprietes(*noeud(NoeudsOptionsImpression[4]));
+  auto communes = CreerPossede<TOptionsImpressionCommun>(std::string(DossierPDFEssai));
+  if (change) {
+    for (int i = 0; i < 12; ++i) communes->DestinatairesAutres->Ajouter("Nom", "n" + std::to_string(i) + "@e.fr");
+    communes->RepertoirePDF = "/home/secretariat/PDF", communes->PublipostageAvecEtiquettes = true;
+  }
+  communes->EcrireProprietes(*noeud(NoeudOptionsCommunes));
   return sac;
 }
 
