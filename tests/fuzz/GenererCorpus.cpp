@@ -706,6 +706,24 @@ int main(int argc, char** argv) {
     TSauvegardeurTLV::EcrireTLV(plat.get(), f);
     Graine("optionsimpression", Texte(f.Octets()));
   }
+  {
+    // Shared options as a hand-edited file may hold them: recipients out of order, an address
+    // followed by a header line, a repeated address, an entry that is no node, a relative folder.
+    auto sac = CreerPossede<TProprietes>();
+    sac->Ajouter("PropsImpressionCommunes.Email.DestinatairesAutres.TableDestinataires",
+                 ValeurPropProprietes(CreerPossede<TProprietes>()));
+    const std::string table = "PropsImpressionCommunes.Email.DestinatairesAutres.TableDestinataires.";
+    sac->Ajouter(table + "No10.Email", ValeurPropChaine("dix@e.fr"));
+    sac->Ajouter(table + "No2.Nom", ValeurPropChaine("Deux\r\nX-Tete: 1"));
+    sac->Ajouter(table + "No2.Email", ValeurPropChaine("deux@e.fr\r\nBcc: x@y.z"));
+    sac->Ajouter(table + "No3.Email", ValeurPropChaine(" deux@e.fr"));
+    sac->Ajouter(table + "No4", ValeurPropChaine("pas un noeud"));
+    sac->Ajouter("PropsImpressionCommunes.RepertoirePDF", ValeurPropChaine("../PDF"));
+    sac->Ajouter("TableDestinataires.No0.Email", ValeurPropChaine("\nseul@e.fr"));
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+  }
   fuzz::Ramasser();
   return 0;
 }

@@ -1,9 +1,12 @@
-// Print options read from any property bag (its TLV image): the report's, a printable's and
-// every target's, each from its node or, without one, from the bag itself. What is read is
+// Print options read from any property bag (its TLV image): the report's, a printable's,
+// every target's and those every dialog shares, each from its node or, without one, from the
+// bag itself; and a table of e-mail recipients read from the bag. What is read is
 // bounded, and written then read again it writes the same keys and values.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <type_traits>
 #include <vector>
 
 #include "Fuzz.h"
@@ -34,11 +37,33 @@ bool optionsMargesBornees(const TMargesBase& m) {
   return true;
 }
 
+template <class T>
+TPossede<T> optionsCreer() {
+  if constexpr (std::is_same_v<T, TOptionsImpressionCommun>)
+    return CreerPossede<T>(std::string(fuzz::DossierPDFEssai));
+  else
+    return CreerPossede<T>();
+}
+
+// A table of recipients as every reader must leave it: addresses present, each once, no
+// control character in a name or an address.
+bool optionsDestinatairesSains(const TTableEmailDestinataires& t) {
+  const auto sain = [](const std::string& s) {
+    return std::ranges::none_of(s, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+  };
+  for (std::int32_t i = 0; i < t.Nombre(); ++i) {
+    if (t.GetEmail(i).empty() || !sain(t.GetEmail(i)) || !sain(t.GetNom(i))) return false;
+    for (std::int32_t j = 0; j < i; ++j)
+      if (t.GetEmail(j) == t.GetEmail(i)) return false;
+  }
+  return true;
+}
+
 // Reads the options from the node (or the bag), then checks that writing and reading back
 // gives the same image.
 template <class T>
 T* optionsLire(TProprietes& sac, std::string_view noeud, TPossede<T>& options) {
-  options = CreerPossede<T>();
+  options = optionsCreer<T>();
   TProprietes* source = &sac;
   TypeValeurProp v;
   try {
@@ -49,7 +74,7 @@ T* optionsLire(TProprietes& sac, std::string_view noeud, TPossede<T>& options) {
   }
   auto ecrit = CreerPossede<TProprietes>();
   options->EcrireProprietes(*ecrit);
-  auto relu = CreerPossede<T>();
+  auto relu = optionsCreer<T>();
   relu->LireProprietes(*ecrit);
   auto reecrit = CreerPossede<TProprietes>();
   relu->EcrireProprietes(*reecrit);
@@ -101,6 +126,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   TPossede<TOptionsImprimableOldListe> liste;
   if (auto* l = optionsLire(*sac, fuzz::NoeudsOptionsImpression[1], liste)) {
     if (!optionsPoliceBornee(l->Police) || l->NombreLignesParPage != 0) std::abort();
+  }
+  TPossede<TOptionsImpressionCommun> communes;
+  if (auto* c = optionsLire(*sac, fuzz::NoeudOptionsCommunes, communes)) {
+    if (!optionsDestinatairesSains(*c->DestinatairesAutres) || !std::filesystem::path(c->RepertoirePDF).is_absolute())
+      std::abort();
+  }
+  // The recipients table alone, read from the bag itself.
+  auto destinataires = CreerPossede<TTableEmailDestinataires>();
+  try {
+    destinataires->LireProprietes(*sac);
+    if (!optionsDestinatairesSains(*destinataires)) std::abort();
+  } catch (const EExceptionPropriete&) {
   }
   fuzz::Ramasser();
   return 0;

@@ -5,6 +5,7 @@
 
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/OptionsGrille.h"
+#include "print/framework/OptionsImpressionCommun.h"
 
 namespace fuzz {
 
@@ -13,6 +14,9 @@ inline constexpr std::string_view NoeudsOptionsImpression[] = {"OptionsRapport",
                                                              "OptionsCibleMailImprimante"};
 // Where a grid printable keeps its options.
 inline constexpr std::string_view NoeudOptionsGrille = "Imprimable2.OptionsImprimable";
+// The node of the options every print dialog shares, and their default PDF folder here.
+inline constexpr std::string_view NoeudOptionsCommunes = "PropsImpressionCommunes";
+inline constexpr std::string_view DossierPDFEssai = "/opt/brevanor/PDF";
 
 // Every options object writes into its node; changed gives values other than the defaults.
 inline brevanor::TPossede<brevanor::TProprietes> SacOptionsImpression(bool change) {
@@ -42,6 +46,12 @@ inline brevanor::TPossede<brevanor::TProprietes> SacOptionsImpression(bool chang
   auto grille = CreerPossede<TOptionsImprimableGrille>();
   if (change) grille->RenduGrille->JoursUtiles = {4, 2}, grille->HorairesAffiches = 2, grille->PiedGrilles = "Pied";
   grille->EcrireProprietes(*noeud(NoeudOptionsGrille));
+  auto communes = CreerPossede<TOptionsImpressionCommun>(std::string(DossierPDFEssai));
+  if (change) {
+    for (int i = 0; i < 12; ++i) communes->DestinatairesAutres->Ajouter("Nom", "n" + std::to_string(i) + "@e.fr");
+    communes->RepertoirePDF = "/home/secretariat/PDF", communes->PublipostageAvecEtiquettes = true;
+  }
+  communes->EcrireProprietes(*noeud(NoeudOptionsCommunes));
   return sac;
 }
 
