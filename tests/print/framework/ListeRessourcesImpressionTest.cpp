@@ -13,7 +13,7 @@ namespace {
 using TPaires = std::vector<std::pair<std::uint32_t, std::uint8_t>>;
 
 // The lists of the list logic by (list kind, data choice), the display and the current resource.
-struct TSourcesEssai : ISourcesRessourcesImp {
+struct TSourcesRessourcesEssai : ISourcesRessourcesImp {
   std::map<std::pair<std::int32_t, std::uint8_t>, std::vector<TEntreeRessourceImp>> Listes;
   bool Plusieurs = false;
   std::vector<TEntreeRessourceImp> Affichees;
@@ -52,7 +52,7 @@ TEST(ListeRessourcesImp, CountTextIsEmptyForNoneThenSingularThenPlural) {
 }
 
 TEST(ListeRessourcesImp, EachListKindPutsItsPrintKindsInListOrder) {
-  TSourcesEssai s;
+  TSourcesRessourcesEssai s;
   s.Listes[{ListeImpProfesseurs, 0}] = {{9, 0, 0}, {4, 0, 0}};
   s.Listes[{ListeImpClasses, 1}] = {{5, GenreImpClasse, 0}, {70, GenreImpPartie, 0}, {2, GenreImpClasse, 0}};
   s.Listes[{ListeImpEleves, 2}] = {{31, GenreImpEleve, 0}};
@@ -84,7 +84,7 @@ TEST(ListeRessourcesImp, EachListKindPutsItsPrintKindsInListOrder) {
 }
 
 TEST(ListeRessourcesImp, DisplayKindsSkipGroupsAndStudentsAndTakeASingleCurrentResource) {
-  TSourcesEssai s;
+  TSourcesRessourcesEssai s;
   s.Plusieurs = true;
   s.Affichees = {{3, GenreImpPartie, 0}, {8, GenreImpGroupe, 0}, {1, GenreImpProfesseur, 0},
                  {40, GenreImpEleve, 0},  {2, GenreImpClasse, 0}, {6, GenreImpSalle, 0}};
@@ -110,7 +110,7 @@ TEST(ListeRessourcesImp, DisplayKindsSkipGroupsAndStudentsAndTakeASingleCurrentR
 }
 
 TEST(ListeRessourcesImp, CountsOfEachDataChoiceByListKind) {
-  TSourcesEssai s;
+  TSourcesRessourcesEssai s;
   std::vector<TEntreeRessourceImp> classes;
   for (std::uint32_t i = 1; i <= 5; ++i) classes.push_back({i, GenreImpClasse, 0});
   for (std::uint32_t i = 1; i <= 3; ++i) classes.push_back({100 + i, GenreImpPartie, 0});
