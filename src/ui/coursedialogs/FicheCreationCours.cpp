@@ -4,11 +4,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/models/SourcesModelesBase.h"
@@ -34,11 +38,13 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 #include "netbase/Publieur.h"
+#include "ui/coursedialogs/ChoixListesFicheDialogue.h"
 #include "ui/coursedialogs/PanneauAidePlacement.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
 #include "ui/coursedialogs/models/ListesFicheCours.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/CommandesExtractionCours.h"
 #include "ui/grid/CreationCoursGrille.h"
 #include "ui/grid/PreparationGrille.h"
 #include "ui/kit/ApplicationKit.h"
@@ -469,6 +475,18 @@ void TFicheCreation::ConstruirePeriodes() {
   RadioButtonPlaceVariable = creationControle<TBVSkinRadioButton>(PanelProprietesPlacement, "RadioButtonPlaceVariable",
                                                                   QRect(10, 48, creationLargeurGauche - 20, 19));
   RadioButtonPlaceVariable->SetCaption(creationTexte("FicCreatPlaceVariable"));
+  // The pictures of a fixed and of a variable course, after their buttons' captions.
+  for (auto [radio, nom, image] : {std::tuple{RadioButtonPlaceFixe, "ImageF", "CoursFixe"},
+                                   std::tuple{RadioButtonPlaceVariable, "ImageV", "CoursVariable"}}) {
+    auto* l = new QLabel(PanelProprietesPlacement);
+    l->setObjectName(nom);
+    l->setPixmap(QPixmap::fromImage(ImageParNom(image)));
+    l->adjustSize();
+    const int largeur = std::min(radio->width(), QFontMetrics(PoliceKit("Arial", 8, false)).horizontalAdvance(radio->Caption()) + 24);
+    radio->resize(largeur, radio->height());
+    l->move(radio->x() + largeur + 4, radio->y() + (radio->height() - l->height()) / 2);
+    (radio == RadioButtonPlaceFixe ? ImageF : ImageV) = l;
+  }
   // The help on fixed and variable places.
   BoutonInterrogationCoursFixe = new TBVFlatBoutonImage(PanelProprietesPlacement);
   BoutonInterrogationCoursFixe->setObjectName("BoutonInterrogationCoursFixe");
@@ -665,22 +683,18 @@ void TFicheCreation::ActualiserCalendrier() {
 }
 
 void TFicheCreation::GererListe(int liste) {
-  TContexteFichesCours* k = ContexteFichesCours();
-  if (k == nullptr || liste < 1 || liste > static_cast<int>(NombreListesFicheCours)) return;
-  IAffichagesFichesCours& a = k->GetAffichages();
+  if (liste < 1 || liste > static_cast<int>(NombreListesFicheCours)) return;
+  TNetBase* base = creationBase(Contexte);
   const auto numeroListe = static_cast<std::uint8_t>(liste - 1);
-  if (numeroListe == ListeFicheMatieres) {
-    for (const auto& [matiere, modalite] : a.ChoisirMatieresFiche())
-      CreerElementFicheCours(matiere, static_cast<std::uint32_t>(modalite), 1, Etat->Fiche, ListeFicheMatieres);
-  } else {
-    for (const auto& r : a.ChoisirRessourcesFiche(GenreDeListeFicheCours(numeroListe)))
-      CreerElementFicheCours(r.Ressource, 0, r.Nombre, Etat->Fiche, numeroListe);
-    a.MasquerSelectionRessourcesFiche();
-    if (numeroListe == ListeFicheProfesseurs && Etat->Mode == ModeCreationCours && creationBase(Contexte) != nullptr) {
-      TSourcePreRemplissageBase source(creationBase(Contexte));
-      DeduireMatiereFiche(Etat->Fiche, source);
-    }
+  TSourcePreRemplissageFiche source(base);
+  for (const TLigneChoisieFiche& l : ChoisirLignesListeFiche(base, numeroListe)) {
+    if (numeroListe == ListeFicheMatieres)
+      CreerElementFicheCours(l.Numero, l.Valeur, 1, Etat->Fiche, ListeFicheMatieres);
+    else
+      AjouterAvecLieesFicheCours(Etat->Fiche, source, numeroListe, l.Numero, l.Nombre);
   }
+  if (numeroListe == ListeFicheProfesseurs && Etat->Mode == ModeCreationCours && base != nullptr)
+    DeduireMatiereFiche(Etat->Fiche, source);
   ActualiserSyntheseFicheCours(Contexte, Etat->Fiche);
   NeutraliserSelonFrequence(Etat->Fiche.Places, Etat->Frequence());
   if (numeroListe >= ListeFicheGroupes && numeroListe <= ListeFichePartiesDeClasse) ActualiserCalendrier();
@@ -714,7 +728,7 @@ bool TFicheCreation::PreRemplir(std::uint8_t genreListe,
     if (matiere == 0 || matiere == TMatiere::NumeroVide(base))
       matiere = MatiereParLibelle(base, TraduireOuCle("WinConstMatiereNonDesignee"));
   }
-  TSourcePreRemplissageBase source(base);
+  TSourcePreRemplissageFiche source(base);
   const TPreRemplissageCreation r = PreRemplirFicheCreation(Etat->Fiche, source, genreListe, selection, matiere);
   if (r.CalendriersIncoherents) {
     (void)AfficherMessage(false, TraduireOuCle("WinAffCoursCalendrierCoursIncohérent"),
@@ -737,6 +751,13 @@ bool TFicheCreation::PreRemplir(std::uint8_t genreListe,
   ActualiserListes();
   RedessinerGrille();
   return true;
+}
+
+void TFicheCreation::PreRemplirMatiere(std::uint32_t matiere) {
+  TSourcePreRemplissageFiche source(creationBase(Contexte));
+  if (source.MatiereVide(matiere) || Etat->Fiche.TailleListe[ListeFicheMatieres] > 1) return;
+  CreerElementFicheCours(matiere, 0, 1, Etat->Fiche, ListeFicheMatieres);
+  ActualiserListes();
 }
 
 void TFicheCreation::PreparerFusion(const std::vector<std::uint32_t>& cours) {
@@ -783,12 +804,41 @@ void TFicheCreation::BtnValiderClick() {
       k->GetAffichages().ActualiserRelationsClasseMatiere(fusionnes, false, {});
     }
     AfficherCoursDansFiches(nouveaux, k->FicheGlobale);
-    k->GetAffichages().ActualiserAffichages();
+    ApresCreation();
     k->GetAffichages().SignalerModification();
   }
   // The dialog closes, also after a refused creation (the refusal was shown).
   ModalResult = 1;
   hide();
+}
+
+void TFicheCreation::ApresCreation() {
+  TContexteFichesCours* k = ContexteFichesCours();
+  TNetBase* base = creationBase(Contexte);
+  TContexteApplication* app = base != nullptr ? base->Contexte() : nullptr;
+  if (k == nullptr || app == nullptr) return;
+  IAffichagesFichesCours& a = k->GetAffichages();
+  // The first new course outside the weeks shown: all the weeks shown on Yes, the course
+  // sheet's courses shown again.
+  if (!Crees.empty() &&
+      CoursHorsSemainesAffichees(TCours::GetDomainePotentiel(base, Crees.front()),
+                                 DomaineAffiche(*app, base->GetNumero()).Domaine) &&
+      DemanderConfirmation(TraduireOuCle("FicCreatCoursNonVisible")) == mrYes) {
+    TTableauIndices gardes;
+    CopierSelectionFicheCours(gardes);
+    ReinitialiserDomaineAffiche(*app, base->GetNumero());
+    ActualiserApresChangementDomaine(*app, base->GetNumero());
+    AfficherCoursDansFiches(gardes, k->FicheGlobale);
+  }
+  // The timetable of the resource of the current list, else the displays refreshed.
+  TContexteGrilles* grilles = ContexteGrilles();
+  const std::optional<TAffichageApresCreation> zok = AffichageApresCreation(
+      [&](const char* groupe, const char* onglet) { return a.EstAffichageCourant(groupe, onglet, "LISTE"); },
+      a.CoursDUneRessourceOuvert() || a.GrilleZoomOuverte() || a.PlanningOuvert());
+  if (zok && grilles != nullptr && grilles->ExtractionCours != nullptr)
+    grilles->ExtractionCours->ActiverAffichage(zok->Groupe, zok->Onglet, "ZOK", true);
+  else
+    a.ActualiserAffichages();
 }
 
 void TFicheCreation::closeEvent(QCloseEvent* e) {
@@ -824,14 +874,30 @@ std::optional<std::uint8_t> creationSelectionCourante(std::vector<std::pair<std:
   return genre;
 }
 
+// On the subjects list of a timetable work group with exactly one subject selected: that subject.
+std::uint32_t creationMatiereSelectionnee() {
+  TContexteFichesCours* k = ContexteFichesCours();
+  if (k == nullptr || GenreAffichageCourant() != GenreAffichageMatieres) return 0;
+  IAffichagesFichesCours& a = k->GetAffichages();
+  if (!a.EstAffichageCourant("ZOK", "MAT", "LISTE") && !a.EstAffichageCourant("ZOKANNUEL", "MAT", "LISTE")) return 0;
+  TypeInfosListe& infos = SelectionsParGenre()[GenreAffichageMatieres];
+  if (!infos.RessourceDElement || infos.Selection.Nombre() != 1) return 0;
+  std::uint32_t n = 0, n2 = 0;
+  std::uint8_t g = 0, g2 = 0;
+  return infos.RessourceDElement(infos.Selection.Element(1), n, g, n2, g2) ? n : 0;
+}
+
 }  // namespace
 
 int OuvrirFicheCreationCours(TContexteDialoguesCours& contexte) {
   std::unique_ptr<TFicheCreation> fiche(TFicheCreation::Creer(contexte, ModeCreationCours));
   std::vector<std::pair<std::uint8_t, std::uint32_t>> selection;
-  if (const std::optional<std::uint8_t> genre = creationSelectionCourante(selection);
-      genre && !fiche->PreRemplir(*genre, selection))
+  if (const std::uint32_t matiere = creationMatiereSelectionnee(); matiere != 0) {
+    fiche->PreRemplirMatiere(matiere);
+  } else if (const std::optional<std::uint8_t> genre = creationSelectionCourante(selection);
+             genre && !fiche->PreRemplir(*genre, selection)) {
     return 2;
+  }
   return fiche->Executer();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/coursedialogs/models/CreationCours.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
+class QLabel;
 class QPainter;
 
 namespace brevanor {
@@ -72,6 +73,8 @@ class TFicheCreation : public TBVSkinFormArrondie {
   // 2 classes, 4 rooms): false when the dialog is not to be shown (incoherent calendars, or
   // only groups without components), after its message.
   bool PreRemplir(std::uint8_t genreListe, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& selection);
+  // The subject selected on the subjects list becomes the course's subject.
+  void PreRemplirMatiere(std::uint32_t matiere);
   // The merge fills the sheet with the course sheet's courses (before the show).
   void PreparerFusion(const std::vector<std::uint32_t>& cours);
   // The courses the last validation made.
@@ -88,6 +91,7 @@ class TFicheCreation : public TBVSkinFormArrondie {
   TBVSkinCheckBox* CheckBoxInterClasse = nullptr;
   TBVSkinRadioButton *RadioButtonPlaceFixe = nullptr, *RadioButtonPlaceVariable = nullptr;
   TBVFlatBoutonImage* BoutonInterrogationCoursFixe = nullptr;
+  QLabel *ImageF = nullptr, *ImageV = nullptr;  // the pictures "CoursFixe", "CoursVariable"
   std::array<TListePeriodesCreationVue*, 2> ListesPeriodes{};
   std::array<TBVFlatBoutonImage*, 3> Pinceaux{};  // unavailability, optional, wish
   std::array<TBVLabel*, 3> LabelsPinceaux{};
@@ -107,6 +111,9 @@ class TFicheCreation : public TBVSkinFormArrondie {
   void ChargerPeriodes();
   void DessinerCellule(QPainter& p, int colonne, int ligne, const TRect& r);
   void RedessinerGrille();
+  // After the courses are made: all the weeks shown when the first one lies outside those
+  // shown and the user wants it, then the timetable of the current list's resource shown.
+  void ApresCreation();
   TContexteDialoguesCours& Contexte;
   std::unique_ptr<TCreationCours> Etat;
   std::unique_ptr<TServicesCreationCoursProgramme> ServicesPropres;

@@ -12,6 +12,7 @@
 
 #include "kernel/Traduire.h"
 #include "netbase/NetBase.h"
+#include "ui/coursedialogs/ChoixListesFicheDialogue.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/ListesFicheCours.h"
 #include "ui/grid/CommandesExtractionCours.h"
@@ -519,18 +520,10 @@ void TFicheExtractionCours::Actualiser() {
 }
 
 void TFicheExtractionCours::GererListe(int liste) {
-  TContexteFichesCours* k = ContexteFichesCours();
-  if (k == nullptr || liste < 0 || liste >= static_cast<int>(NombreListesFicheCours)) return;
-  IAffichagesFichesCours& a = k->GetAffichages();
+  if (liste < 0 || liste >= static_cast<int>(NombreListesFicheCours)) return;
   const auto l = static_cast<std::uint8_t>(liste);
-  if (l == ListeFicheMatieres) {
-    for (const auto& [matiere, modalite] : a.ChoisirMatieresFiche())
-      Modele().Ajouter(l, matiere, static_cast<std::uint32_t>(std::max(modalite, 0)));
-  } else {
-    for (const auto& c : a.ChoisirRessourcesFiche(GenreDeListeFicheCours(l)))
-      for (std::uint32_t i = 0; i < std::max<std::uint32_t>(c.Nombre, 1); ++i) Modele().Ajouter(l, c.Ressource);
-    a.MasquerSelectionRessourcesFiche();
-  }
+  for (const TLigneChoisieFiche& c : ChoisirLignesListeFiche(Modele().Base(), l))
+    for (std::uint32_t i = 0; i < (l == ListeFicheMatieres ? 1 : c.Nombre); ++i) Modele().Ajouter(l, c.Numero, c.Valeur);
   ActualiserListes();
 }
 

@@ -7,6 +7,7 @@
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
+#include "model/courses/Ressources.h"
 #include "model/people/Salles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
@@ -297,6 +298,31 @@ bool TSourcePreRemplissageBase::GroupeAvecComposantes(std::uint32_t groupe) {
 std::uint32_t TSourcePreRemplissageBase::Calendrier(std::uint8_t genre, std::uint32_t ressource) {
   return TCalendrier::DeRessource(Base, genre, ressource);
 }
+std::uint32_t TSourcePreRemplissageBase::NombreSimultane(std::uint8_t genre, std::uint32_t ressource) {
+  return NombreSimultaneRessource(Base, genre, ressource);
+}
+
+std::uint32_t PlacesRestantesFicheCours(const TypeFicheCours& fiche, std::uint8_t genre, std::uint32_t ressource,
+                                        std::uint32_t simultane) {
+  const std::uint8_t liste = ListeDeGenreFicheCours(genre);
+  std::uint32_t pris = 0;
+  for (const TypeElementFicheCours& e : fiche.Elements)
+    if (e.Liste == liste && e.Numero == ressource && !ElementEstVide(e)) pris += e.Nombre;
+  return simultane > pris ? simultane - pris : 0;
+}
+
+void AjouterAvecLieesFicheCours(TypeFicheCours& fiche, ISourcePreRemplissage& source, std::uint8_t liste,
+                                std::uint32_t ressource, std::uint32_t nombre) {
+  if (liste == ListeFicheMatieres) {
+    CreerElementFicheCours(ressource, 0, nombre, fiche, liste);
+    return;
+  }
+  const std::uint8_t genre = GenreDeListeFicheCours(liste);
+  for (const auto& [g, r] : source.RessourcesLiees(genre, ressource)) {
+    if (r == 0) continue;
+    CreerElementFicheCours(r, 0, nombre, fiche, g == genre && r == ressource ? liste : ListeDeGenreFicheCours(g));
+  }
+}
 
 void DeduireMatiereFiche(TypeFicheCours& fiche, ISourcePreRemplissage& source) {
   if (fiche.TailleListe[ListeFicheMatieres] > 1) return;
@@ -347,7 +373,7 @@ TPreRemplissageCreation PreRemplirFicheCreation(TypeFicheCours& fiche, ISourcePr
       });
       if (partieGenante) continue;
       const std::uint8_t liste = genre == GenrePartieDeClasse ? ListeFichePartiesDeClasse : ListeFicheClasses;
-      CreerElementFicheCours(numero, 0, 1, fiche, liste);
+      AjouterAvecLieesFicheCours(fiche, source, liste, numero, 1);
     } else if (genreListe == GenreGroupe) {
       if (!source.GroupeAvecComposantes(numero)) {
         r.GroupeSansComposantes = true;
@@ -355,13 +381,26 @@ TPreRemplissageCreation PreRemplirFicheCreation(TypeFicheCours& fiche, ISourcePr
       }
       r.GroupeAvecComposantes = true;
       calendrier(GenreGroupe, numero);
-      if (!creationPresente(fiche, ListeFicheGroupes, numero)) CreerElementFicheCours(numero, 0, 1, fiche, ListeFicheGroupes);
+      if (!creationPresente(fiche, ListeFicheGroupes, numero))
+        AjouterAvecLieesFicheCours(fiche, source, ListeFicheGroupes, numero, 1);
+    } else if (genreListe == GenreSalle) {
+      if (PlacesRestantesFicheCours(fiche, genre, numero, source.NombreSimultane(genre, numero)) != 0)
+        AjouterAvecLieesFicheCours(fiche, source, ListeFicheSalles, numero, 1);
     } else {
-      CreerElementFicheCours(numero, 0, 1, fiche, ListeDeGenreFicheCours(genre));
+      AjouterAvecLieesFicheCours(fiche, source, ListeDeGenreFicheCours(genre), numero, 1);
     }
   }
   if (genreListe == GenreProfesseur) DeduireMatiereFiche(fiche, source);
   return r;
+}
+
+std::optional<TAffichageApresCreation> AffichageApresCreation(
+    const std::function<bool(const char* groupe, const char* onglet)>& listeCourante, bool fenetreCoursOuverte) {
+  if (fenetreCoursOuverte || !listeCourante) return std::nullopt;
+  for (const char* groupe : {"ZOK", "ZOKANNUEL"})
+    for (const char* onglet : {"PROF", "CLA", "ELEVE", "GROUPE", "SALLE"})
+      if (listeCourante(groupe, onglet)) return TAffichageApresCreation{groupe, onglet};
+  return std::nullopt;
 }
 
 TMemoireCreationCours& MemoireCreationCours(TContexteApplication& contexte) {

@@ -8,6 +8,7 @@
 // precisions carried over and the merged courses deleted as one base transaction.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -200,6 +201,18 @@ class ISourcePreRemplissage {
   virtual std::uint32_t PartitionDePartie(std::uint32_t partie) = 0;
   virtual bool GroupeAvecComposantes(std::uint32_t groupe) = 0;
   virtual std::uint32_t Calendrier(std::uint8_t genre, std::uint32_t ressource) = 0;  // 0 none
+  // How many courses the resource takes at once (a room may take several); 1 by default.
+  virtual std::uint32_t NombreSimultane(std::uint8_t genre, std::uint32_t ressource) {
+    (void)genre;
+    (void)ressource;
+    return 1;
+  }
+  // The resource and the resources linked to it (a part's class, a class's parts), the
+  // resource first; the resource alone by default.
+  virtual std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesLiees(std::uint8_t genre,
+                                                                               std::uint32_t ressource) {
+    return {{genre, ressource}};
+  }
 };
 // The source over an open base.
 class TSourcePreRemplissageBase : public ISourcePreRemplissage {
@@ -211,10 +224,20 @@ class TSourcePreRemplissageBase : public ISourcePreRemplissage {
   std::uint32_t PartitionDePartie(std::uint32_t partie) override;
   bool GroupeAvecComposantes(std::uint32_t groupe) override;
   std::uint32_t Calendrier(std::uint8_t genre, std::uint32_t ressource) override;
+  std::uint32_t NombreSimultane(std::uint8_t genre, std::uint32_t ressource) override;
 
- private:
+ protected:
   TNetBase* Base;
 };
+
+// How many more times the resource may stand in the sheet: the courses it takes at once less
+// the uses its rows already give it (0 when none is left).
+std::uint32_t PlacesRestantesFicheCours(const TypeFicheCours& fiche, std::uint8_t genre, std::uint32_t ressource,
+                                        std::uint32_t simultane);
+// Adds the element to the sheet's list with the resources linked to it, each as a row of its
+// own list (a row already there of the same resource has its count raised).
+void AjouterAvecLieesFicheCours(TypeFicheCours& fiche, ISourcePreRemplissage& source, std::uint8_t liste,
+                                std::uint32_t ressource, std::uint32_t nombre);
 
 // A sheet without subject whose teachers all have the same subject (not the empty one) takes it.
 void DeduireMatiereFiche(TypeFicheCours& fiche, ISourcePreRemplissage& source);
@@ -230,11 +253,31 @@ struct TPreRemplissageCreation {
 // or one of its parts, genre 3), 4 rooms) to the sheet after the default subject (0 none): a
 // class is left out when it or one of its parts is already there, a part when its class is there
 // or a part of its class from another partition; a group only when it has components and is not
-// there yet; on the teachers list the subject is then deduced.
+// there yet; a room only while it can take one more course beside its rows in the sheet; each
+// element comes with the resources linked to it; on the teachers list the subject is then
+// deduced.
 TPreRemplissageCreation PreRemplirFicheCreation(TypeFicheCours& fiche, ISourcePreRemplissage& source,
                                                 std::uint8_t genreListe,
                                                 const std::vector<std::pair<std::uint8_t, std::uint32_t>>& selection,
                                                 std::uint32_t matiereDefaut);
+
+// ---- After the creation.
+// The display shown once the courses are made: the "ZOK" display of the tab of the current
+// list, when the current display is the list of teachers, classes, students, groups or rooms of
+// the timetable work group ("ZOK", or "ZOKANNUEL" for the annual timetable) and neither the
+// courses-of-a-resource, the zoomed timetable nor the planning window is open; none otherwise
+// (the displays are refreshed). `listeCourante` tells whether a work group's tab shows its list.
+struct TAffichageApresCreation {
+  std::string Groupe, Onglet;
+  bool operator==(const TAffichageApresCreation&) const = default;
+};
+std::optional<TAffichageApresCreation> AffichageApresCreation(
+    const std::function<bool(const char* groupe, const char* onglet)>& listeCourante, bool fenetreCoursOuverte);
+// The first new course lies outside the weeks shown: its weeks meet none of them.
+inline bool CoursHorsSemainesAffichees(const TypeDomaineHebdomadaire& semainesCours,
+                                       const TypeDomaineHebdomadaire& affichees) {
+  return !semainesCours.EstVide() && (semainesCours & affichees).EstVide();
+}
 
 // What the dialog remembers for the whole run of the program (the inter-class choice), in
 // the application context.
