@@ -127,7 +127,7 @@ class ListesElevesSelectionTest : public test::BaseContenuEssai {
   TContexteDialoguesCours Contexte2;
 };
 
-using L = std::pair<int, std::uint32_t>;
+using LigneAfficheeEleves = std::pair<int, std::uint32_t>;
 
 }  // namespace
 
@@ -143,21 +143,21 @@ TEST_F(ListesElevesSelectionTest, ClassesRepliablesEtCleZzzz) {
   EXPECT_EQ(etat.Eleves.ColonnesTri[1], "Prenom");
   RemplirListeEleves(Base, etat.Eleves, etat.Lignes);
   // The student without class first, then each class row folded.
-  EXPECT_EQ(Affichees(etat.Lignes), (std::vector<L>{{1, libre}, {2, c1}, {2, c2}}));
+  EXPECT_EQ(Affichees(etat.Lignes), (std::vector<LigneAfficheeEleves>{{1, libre}, {2, c1}, {2, c2}}));
   BasculerClasse(etat.Lignes, c1);
   // Names sorted without regard to case.
-  EXPECT_EQ(Affichees(etat.Lignes), (std::vector<L>{{1, libre}, {2, c1}, {1, bernard}, {1, martin}, {2, c2}}));
+  EXPECT_EQ(Affichees(etat.Lignes), (std::vector<LigneAfficheeEleves>{{1, libre}, {2, c1}, {1, bernard}, {1, martin}, {2, c2}}));
   EXPECT_EQ(RangsDesEleves(etat.Lignes, {martin}), (std::vector<int>{3}));
   BasculerClasse(etat.Lignes, c2);
   BasculerClasse(etat.Lignes, c1);
-  EXPECT_EQ(Affichees(etat.Lignes), (std::vector<L>{{1, libre}, {2, c1}, {2, c2}, {1, durand}}));
+  EXPECT_EQ(Affichees(etat.Lignes), (std::vector<LigneAfficheeEleves>{{1, libre}, {2, c1}, {2, c2}, {1, durand}}));
   // On the option column the student without an option sorts as "zzzz", after the others.
   BasculerClasse(etat.Lignes, c1);
   etat.Eleves.ColonnesTri = {"Opt1", ""};
   CalculerClesTri(Base, etat.Eleves, etat.Lignes);
   EXPECT_EQ(etat.Lignes.Trouver(LigneSelectionEleve, martin)->Cle1, "zzzz");
   EXPECT_EQ(etat.Lignes.Trouver(LigneSelectionEleve, bernard)->Cle1, TMatiere::GetCode(Base, Ecole.Matieres[0]));
-  EXPECT_EQ(Affichees(etat.Lignes), (std::vector<L>{{1, libre}, {2, c1}, {1, bernard}, {1, martin}, {2, c2}, {1, durand}}));
+  EXPECT_EQ(Affichees(etat.Lignes), (std::vector<LigneAfficheeEleves>{{1, libre}, {2, c1}, {1, bernard}, {1, martin}, {2, c2}, {1, durand}}));
   // The option number of a column chooses the rank shown; the others go to "Autre Option".
   etat.Eleves.Options[0] = 2;
   EXPECT_EQ(ValeurColonneEleve(Base, etat.Eleves, bernard, "Opt1"), "");
@@ -186,19 +186,19 @@ TEST_F(ListesElevesSelectionTest, CiblePartieDeClasse) {
   TTableLignesSelection t;
   // Only the part's class, shown: neither the part's student nor the other part's.
   RemplirListeEleves(Base, etat, t);
-  EXPECT_EQ(Affichees(t), (std::vector<L>{{2, c1}, {1, c}}));
+  EXPECT_EQ(Affichees(t), (std::vector<LigneAfficheeEleves>{{2, c1}, {1, c}}));
   // With the partition box the other part's student is offered.
   etat.Partition = true;
   RemplirListeEleves(Base, etat, t);
-  EXPECT_EQ(Affichees(t), (std::vector<L>{{2, c1}, {1, b}, {1, c}}));
+  EXPECT_EQ(Affichees(t), (std::vector<LigneAfficheeEleves>{{2, c1}, {1, b}, {1, c}}));
   // A class target: every class but the display's, folded; the class's students only.
   etat.GenreCible = 2;
   etat.Cible = c1;
   etat.ClasseAffichage = c1;
   RemplirListeEleves(Base, etat, t);
-  EXPECT_EQ(Affichees(t), (std::vector<L>{{2, c2}}));
+  EXPECT_EQ(Affichees(t), (std::vector<LigneAfficheeEleves>{{2, c2}}));
   RemplirElevesDUneClasse(Base, etat, t);
-  EXPECT_EQ(Affichees(t), (std::vector<L>{{1, a}, {1, b}, {1, c}}));
+  EXPECT_EQ(Affichees(t), (std::vector<LigneAfficheeEleves>{{1, a}, {1, b}, {1, c}}));
   etat.GenreCible = 3;
   RemplirElevesDUneClasse(Base, etat, t);
   EXPECT_EQ(t.Nombre(), 0u);
@@ -206,7 +206,7 @@ TEST_F(ListesElevesSelectionTest, CiblePartieDeClasse) {
 
 TEST_F(ListesElevesSelectionTest, RencontresEtDelegues) {
   const std::uint32_t c1 = Ecole.Classes[0], c2 = Ecole.Classes[1];
-  const std::uint32_t a = Eleve("A", "a", c1), b = Eleve("B", "b", c2), libre = Eleve("L", "l", 0);
+  const std::uint32_t a = Eleve("A", "a", c1), b = Eleve("B", "b", c2), libre = Eleve("LigneAfficheeEleves", "l", 0);
   TEtatListesEleves etat;
   etat.ColonnesTri = {"Nom", ""};
   etat.GroupeTravail = GroupeTravailRencontres;
@@ -214,10 +214,10 @@ TEST_F(ListesElevesSelectionTest, RencontresEtDelegues) {
   TTableLignesSelection t;
   // A class none of whose students has a meeting to come has no row.
   RemplirElevesRencontres(Base, etat, t);
-  EXPECT_EQ(Affichees(t), (std::vector<L>{{1, libre}, {2, c1}}));
+  EXPECT_EQ(Affichees(t), (std::vector<LigneAfficheeEleves>{{1, libre}, {2, c1}}));
   etat.ClasseRencontres = c2;
   RemplirElevesRencontres(Base, etat, t);
-  EXPECT_EQ(Affichees(t), (std::vector<L>{{1, libre}}));
+  EXPECT_EQ(Affichees(t), (std::vector<LigneAfficheeEleves>{{1, libre}}));
   // In the councils a delegate's row comes before the others of his class; without the
   // restriction the delegates are left out.
   ASSERT_TRUE(TEleve::ChangerStatutDelegueSur(Base, a, true, false, false));
