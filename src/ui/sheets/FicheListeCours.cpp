@@ -181,7 +181,7 @@ void TGestionListeCours::Brancher() {
     const TListCoord cellule = liste.CelluleAuPoint(x, y, liste.CalculerInfosDessin());
     if (cellule.Y < liste.FixedRows()) return;
     Souris = liste.ListeInterne()->mapToGlobal(QPoint(x, y));
-    const std::string colonne = liste.NomColonneEnX(x);
+    const std::string colonne = liste.GetNomColonneAffichee(cellule.X + 1);
     const std::uint32_t numero = CoursEnLigne(cellule.Y);
     TypeCours cours;
     if (!TCours::Lire(Fiche.Base(), numero, cours)) return;
@@ -275,7 +275,10 @@ void TGestionListeCours::PlacerBoutonCoEnseignement() {
     BoutonCoEnseignement->hide();
     return;
   }
-  const TRect titre = l.RectangleDeCellule(l.GetRangColonneNommee(id) - 1, 0);
+  int place = 0;
+  for (int p = 1; p <= l.NombreColonnesNommees() && place == 0; ++p)
+    if (l.GetNomColonneAffichee(p) == id) place = p;
+  const TRect titre = l.RectangleDeCellule(place - 1, 0);
   if (titre.Left <= 0) {
     BoutonCoEnseignement->hide();
     return;

@@ -26,6 +26,7 @@
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/courses/OutilsListeCours.h"
 #include "ui/resources/models/ContexteListes.h"
+#include "ui/resources/models/LibellesColonnes.h"
 #include "ui/sheets/FicheListeCours.h"
 
 namespace brevanor::test {
@@ -50,15 +51,13 @@ class FicheListeCoursFormeTest : public KitTest {
     fiches.AfficherCoursFils = false;
     for (const std::uint32_t c : ecole.Cours) EcrireCoursEssai(base, c, [](TypeCours& x) { x.EstExtrait = 1; });
     RecalculerDansDomaineDesCours(contexte, 0);
-    CatalogueColonnesListes() = &catalogue;
+    // The program's catalogue with its captions.
+    colonnes.Cours = &reglages;
+    DemarrerContexteListes(listes);
+    TraduireColonnes(listes.Catalogue, colonnes);
+    CatalogueColonnesListes() = listes.Catalogue.Catalogue.get();
     TLigneCatalogueColonne l;
-    l.Genre = 4;
-    l.NumeroListe = ListeCours;
-    l.Identifiant = "ColCoursCoEns";
-    l.NumeroColonne = 22;
-    l.Options = OptionColonneAffichable | OptionColonneAffichee;
-    l.Largeurs.fill(8);
-    ASSERT_TRUE(catalogue.Ajouter(l));
+    ASSERT_TRUE(TrouverColonne(*CatalogueColonnesListes(), 4, ListeCours, "ColCoursCoEns", l));
     services.GroupeSansComposition = 4;
     ServicesListeCours() = {};
     ServicesListeCours().Reglages = [this] { return reglages; };
@@ -81,15 +80,25 @@ class FicheListeCoursFormeTest : public KitTest {
     InstallerApplicationKit(nullptr);
     KitTest::TearDown();
   }
+  // The form as the program builds it, its catalogue's availability following the features.
   void Ouvrir() {
     fiche.reset();
+    TraduireColonnes(listes.Catalogue, colonnes);
+    for (const char* id : {"ColCoursCoEns", "ColCoursStatusExportMorVane", "ColCoursStatusExportSTSWEB"}) {
+      TLigneCatalogueColonne l;
+      std::uint32_t n = 0;
+      if (TrouverColonneCatalogue(listes.Catalogue, 4, ListeCours, id, l, n)) {
+        l.Options |= OptionColonneAffichee;
+        CatalogueColonnesListes()->Ecrire(n, l);
+      }
+    }
     hote = std::make_unique<QWidget>();
-    hote->resize(1100, 330);
+    hote->resize(1700, 330);
     fiche.reset(dynamic_cast<TFicheListeCours*>(ConstruireFiche("TFicheListeCours")));
     ASSERT_NE(fiche, nullptr);
     Liste().SetBVSkinData(&skin);
     fiche->Installer(hote.get(), 2);
-    fiche->Forme.PanneauFenetre->setGeometry(0, 0, 1100, 330);
+    fiche->Forme.PanneauFenetre->setGeometry(0, 0, 1700, 330);
     fiche->Forme.Disposer();
     Liste().ListeInterne()->SetDefaultRowHeight(18);
     fiche->Actualiser(0);
@@ -98,14 +107,18 @@ class FicheListeCoursFormeTest : public KitTest {
     hote->show();
   }
   TBVSkinListe& Liste() { return *fiche->Controle; }
-  // A data cell of a column in the inner list's coordinates.
-  QRect CelluleListe(const char* colonne, int ligne) {
-    return VersQRect(Liste().RectangleDeCellule(Liste().GetRangColonneNommee(colonne) - 1, ligne));
+  // The grid column of a shown column; a data cell in the inner list's coordinates.
+  int Grille(const char* colonne) {
+    for (int p = 1; p <= Liste().NombreColonnesNommees(); ++p)
+      if (Liste().GetNomColonneAffichee(p) == colonne) return p - 1;
+    ADD_FAILURE() << colonne << " not shown";
+    return 0;
   }
+  QRect CelluleListe(const char* colonne, int ligne) { return VersQRect(Liste().RectangleDeCellule(Grille(colonne), ligne)); }
   QRect Cellule(const char* colonne, int ligne) {
     return CelluleListe(colonne, ligne).translated(Liste().ListeInterne()->mapTo(hote.get(), QPoint(0, 0)));
   }
-  TListCoord Coord(const char* colonne, int ligne) { return {Liste().GetRangColonneNommee(colonne) - 1, ligne}; }
+  TListCoord Coord(const char* colonne, int ligne) { return {Grille(colonne), ligne}; }
   void Presser(const char* colonne, int ligne) {
     const QPoint p = CelluleListe(colonne, ligne).center();
     Liste().OnMouseDown(nullptr, Qt::LeftButton, {}, p.x(), p.y());
@@ -129,7 +142,19 @@ class FicheListeCoursFormeTest : public KitTest {
   TApplicationEssai application;
   TContexteFichesCours fiches;
   TContexteListes listes;
-  TCatalogueColonnesMemoire catalogue;
+  struct TServicesColonnesEssai : IServicesColonnes {
+    TReglagesColonnes Reglages() override {
+      TReglagesColonnes r;
+      r.GestionCoEnseignement = Cours->GestionCoEnseignement;
+      r.GestionMorvane = Cours->GestionMorvane;
+      return r;
+    }
+    const TReglagesListeCours* Cours = nullptr;
+    void ActualiserListeCourante() override {}
+    std::uint8_t GenreAffichageCourant() override { return 7; }
+    void ActualiserAffichageCourant() override {}
+    void AssertionDeveloppeur(std::string_view) override {}
+  } colonnes;
   TServicesFichesListes services;
   TBVbsSkinData skin;
   TReglagesListeCours reglages;
@@ -190,12 +215,12 @@ TEST_F(FicheListeCoursFormeTest, CoEnseignementAbsentSansLaFonctionnalite) {
   EXPECT_LT(Liste().NumeroColonne("ColCoursCoEns"), 1);
   EXPECT_FALSE(gestion->BoutonCoEnseignement->isVisible());
   TLigneCatalogueColonne l;
-  ASSERT_TRUE(TrouverColonne(catalogue, 4, ListeCours, "ColCoursCoEns", l));
+  ASSERT_TRUE(TrouverColonne(*CatalogueColonnesListes(), 4, ListeCours, "ColCoursCoEns", l));
   EXPECT_EQ(l.Options & OptionColonneAffichable, 0);
   reglages.GestionCoEnseignement = true;
   Ouvrir();
   ASSERT_NE(Liste().NumeroColonne("ColCoursCoEns"), 0);
-  ASSERT_TRUE(TrouverColonne(catalogue, 4, ListeCours, "ColCoursCoEns", l));
+  ASSERT_TRUE(TrouverColonne(*CatalogueColonnesListes(), 4, ListeCours, "ColCoursCoEns", l));
   EXPECT_NE(l.Options & OptionColonneAffichable, 0);
   ASSERT_TRUE(gestion->BoutonCoEnseignement->isVisible());
   // Over the column's title cell, 3 pixels from its left edge.
@@ -260,6 +285,8 @@ TEST_F(FicheListeCoursFormeTest, RaisonDesPlacesPossiblesMontreeSansSuppression)
 
 TEST_F(FicheListeCoursFormeTest, BoitesExportEtSTSWEBSurLHorlogeDuKit) {
   reglages.GestionMorvane = true;
+  // The STSWEB column is offered only for an establishment built from STSWEB with the export on.
+  reglages.ExportSTSWEB = reglages.ConstruiteDepuisSTSWEB = true;
   Ouvrir();
   const std::uint32_t cours = fiche->CoursDeLigne(1);
   EcrireCoursEssai(base, cours, [](TypeCours& c) { c.StatusExportMorVane = 1; });
