@@ -13,11 +13,13 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/FicheListeClasses.h"
 #include "ui/resources/FicheListeGroupes.h"
 #include "ui/resources/SuppressionClasses.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/models/ContexteListes.h"
+#include "ui/sheets/FicheListeCours.h"
 
 namespace brevanor {
 
@@ -167,6 +169,7 @@ std::vector<TColonneFiche> TFormeFicheListe::ColonnesListe() const {
 
 void TFormeFicheListe::AppliquerCatalogueColonnes() {
   Liste.hide();
+  if (AvantCatalogue) AvantCatalogue();
   const std::vector<TColonneFiche> avant = ColonnesListe();
   std::vector<TColonneFiche> colonnes = avant;
   if (ICatalogueColonnes* c = CatalogueColonnesListes()) colonnes = AppliquerCatalogue(*c, Groupe(), Membre, Niveau(), avant);
@@ -181,6 +184,7 @@ void TFormeFicheListe::AppliquerCatalogueColonnes() {
   if (!tri.empty()) Liste.SetColonneTri(1, tri);
   Liste.ReappliquerColonnes();
   Liste.show();
+  if (ApresCatalogue) ApresCatalogue();
 }
 
 void TFormeFicheListe::Heberger(QWidget* hote, std::uint16_t options) {
@@ -311,6 +315,9 @@ const std::vector<TColonneFicheListe> fflColonnesGroupes{
     {ColGroupeOcc, 42, "FicListeGroupeHintOccupation"},  {ColGroupeCalendrier, 42, "FicListeGroupeHintCalendrier"},
     {ColGroupePublicationImp, 42, "FicListeRessourceHintPublicationImp"}};
 
+// The course list registers the course columns of its own table (ColonnesCours.h).
+const std::vector<TColonneFicheListe> fflColonnesCours;
+
 std::vector<TDeclarationFiche> fflDeclarations() {
   return {
       fflMembre<TFicheListeClasses>(
@@ -322,6 +329,9 @@ std::vector<TDeclarationFiche> fflDeclarations() {
               SupprimerClassesEtPartiesSelectionnees(f.Contenu(), *suppression);
             };
           }),
+      fflMembre<TLogiqueListeCours>(
+          "TFicheListeCours", "FicCoursCours", "FicCoursTitreLong", fflColonnesCours,
+          +[](TContexteListes&) { return ContexteFichesCours(); }, &InstallerListeCours),
       fflMembre<TFicheListeGroupes>("TFicheListeGroupes", "FicListeGroupeTitre", "FicListeGroupeTitreLongNonDeployee",
                                     fflColonnesGroupes, +[](TContexteListes& c) { return c.Groupes.get(); }),
   };

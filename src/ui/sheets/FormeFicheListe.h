@@ -99,6 +99,8 @@ class TFormeFicheListe {
   std::function<void()> SupprimerSelection;
   // Re-sorts the kind's contents on a criterion; unset: nothing to re-sort.
   std::function<void(std::uint8_t)> Trier;
+  // A member's own steps around the catalogue's application; unset: none.
+  std::function<void()> AvantCatalogue, ApresCatalogue;
 
   // Installation steps before and after the kind's columns and fill.
   void Preparer(std::uint16_t options);

@@ -1,0 +1,386 @@
+#include "ui/sheets/FicheListeCours.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QToolButton>
+
+#include "kernel/Traduire.h"
+#include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Images.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/Ressources.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/AffichageCoursFiches.h"
+#include "ui/resources/courses/SuppressionCours.h"
+#include "ui/resources/courses/models/ColonnesCoursSources.h"
+#include "ui/resources/courses/models/ListeCoursTextes.h"
+#include "ui/resources/models/CatalogueListes.h"
+
+namespace brevanor {
+
+namespace {
+
+const char* flcId(std::uint8_t colonne) { return ColonnesCours[colonne].Identifiant; }
+
+QString flcTexte(const std::string& cleOuTexte) { return QString::fromStdString(TraduireOuCle(cleOuTexte)); }
+
+bool flcConsultation() {
+  return ContexteKit() != nullptr && EtatAffichages().Application != nullptr && ApplicationKit().ModeConsultation();
+}
+
+}  // namespace
+
+TServicesListeCours& ServicesListeCours() {
+  static TServicesListeCours services;
+  return services;
+}
+
+// ---- The kind logic
+
+TLogiqueListeCours::TLogiqueListeCours(TContexteFichesCours& contexte)
+    : TCustomFicheListeCours(contexte.Base, &contexte), Controle(new TBVSkinListe(this)) {
+  if (ServicesListeCours().Reglages) Reglages = ServicesListeCours().Reglages();
+  contexte.FonctionnaliteCoEnseignement = Reglages.GestionCoEnseignement;
+}
+
+TLogiqueListeCours::~TLogiqueListeCours() = default;
+
+void TLogiqueListeCours::EnregistrerColonnes(std::span<const TColonneFicheListe>) {
+  if (!Source) Source = std::make_unique<TSourceColonnesCoursBase>(Base());
+  Peintres.Fiche = this;
+  Peintres.Source = Source.get();
+  Peintres.Catalogue = CatalogueColonnesListes();
+  const TOptionsColonnesCours options{Reglages.GestionGEP, Reglages.GestionModalite, Reglages.GestionCoEnseignement,
+                                      Reglages.GestionMorvane};
+  EnregistrerColonnesCours(*Controle, Peintres, options);
+}
+
+int TLogiqueListeCours::ElementsAffiches(TypeTableauIndices&) { return static_cast<int>(Compter().Affiches); }
+
+int TLogiqueListeCours::TousLesElements(TypeTableauIndices&) { return static_cast<int>(Compter().HorsFils); }
+
+// ---- The handlers
+
+TGestionListeCours::TGestionListeCours(TFicheListeCours& fiche)
+    : QObject(&fiche),
+      Fiche(fiche),
+      MinuterieBoite(std::make_unique<TMinuterie>()),
+      MinuterieSTS(std::make_unique<TMinuterie>()),
+      BoutonCoEnseignement(new QToolButton(fiche.Controle->ListeInterne())) {
+  MinuterieBoite->SetEnabled(false);
+  MinuterieBoite->SetInterval(10);
+  MinuterieBoite->OnTimer = [this] { AfficherDetailExport(); };
+  MinuterieSTS->SetEnabled(false);
+  MinuterieSTS->SetInterval(500);
+  MinuterieSTS->OnTimer = [this] {
+    MinuterieSTS->SetEnabled(false);
+    AfficherInfosExportSTS();
+  };
+  BoutonCoEnseignement->setAutoRaise(true);
+  BoutonCoEnseignement->setIcon(QPixmap::fromImage(ImageParNom("MonsieurFiche")));
+  BoutonCoEnseignement->setToolTip(flcTexte("MFicheCoEnseignement"));
+  BoutonCoEnseignement->setFixedSize(16, 16);
+  BoutonCoEnseignement->setVisible(false);
+  QObject::connect(BoutonCoEnseignement, &QToolButton::clicked, [] {
+    if (ServicesListeCours().OuvrirFicheCoEnseignement) ServicesListeCours().OuvrirFicheCoEnseignement();
+  });
+  Fiche.Controle->ListeInterne()->installEventFilter(this);
+  Brancher();
+}
+
+bool TGestionListeCours::eventFilter(QObject* objet, QEvent* evenement) {
+  // The list laid out again (its size or its first column changed): the button follows.
+  if (evenement->type() == QEvent::Resize || evenement->type() == QEvent::Show) PlacerBoutonCoEnseignement();
+  return QObject::eventFilter(objet, evenement);
+}
+
+TGestionListeCours::~TGestionListeCours() {
+  MinuterieBoite->SetEnabled(false);
+  MinuterieSTS->SetEnabled(false);
+  delete BoiteExport.data();
+  delete BoiteSTS.data();
+  delete BoiteRaison.data();
+}
+
+bool TGestionListeCours::BoiteOuverte() const { return !BoiteExport.isNull() && BoiteExport->isVisible(); }
+
+std::uint32_t TGestionListeCours::CoursEnLigne(int ligne) { return Fiche.CoursDeLigne(ligne); }
+
+void TGestionListeCours::SuspendreSuppression() {
+  TBVSkinListe& l = *Fiche.Controle;
+  l.SetZoKOptions(l.ZoKOptions() & static_cast<TZoKOptions>(~AvecSuppression));
+  SuppressionSuspendue = true;
+}
+
+void TGestionListeCours::RetablirSuppression() {
+  if (!SuppressionSuspendue) return;
+  SuppressionSuspendue = false;
+  if (flcConsultation() || Fiche.Forme.LectureSeule) return;
+  TBVSkinListe& l = *Fiche.Controle;
+  l.SetZoKOptions(l.ZoKOptions() | AvecSuppression);
+}
+
+void TGestionListeCours::Brancher() {
+  TBVSkinListe& l = *Fiche.Controle;
+  TFormeFicheListe& forme = Fiche.Forme;
+  // The catalogue's application places the sort cursors, which signal their change: not a
+  // sort of the user's.
+  forme.AvantCatalogue = [this] {
+    EnTri = true;
+    AvantCatalogue();
+  };
+  forme.ApresCatalogue = [this] {
+    const TTriCours t = ColonnesTriCours(Fiche.Forme.ColonnesListe(), Fiche.Forme.CritereTri, CritereTri2, Fiche.Forme.Membre);
+    EnTri = true;
+    Fiche.Controle->SetColonneTri(1, t.Niveau1);
+    Fiche.Controle->SetColonneTri(2, t.Niveau2);
+    EnTri = false;
+    PlacerBoutonCoEnseignement();
+  };
+  // The kind's deletion of the selected courses, with its own refusals.
+  forme.SupprimerSelection = [] { SupprimerCoursSelection(); };
+  l.SurSelection = [this](QWidget*) { NotifierSelectionCoursAvecPatience(); };
+  l.SurRequeteModification = [this](QWidget*, TListCoord c) {
+    return RequeteModificationCours(BoiteOuverte(), flcConsultation() || Fiche.Forme.LectureSeule,
+                                    Fiche.Controle->GetNomColonneAffichee(c.X + 1));
+  };
+  l.SurRequeteSuppression = [this](QWidget*, TListCoord c) {
+    TypeCours cours;
+    const bool raison = TCours::Lire(Fiche.Base(), CoursEnLigne(c.Y), cours) &&
+                        CelluleRaisonPlacesPossibles(Fiche.Controle->GetNomColonneAffichee(c.X + 1),
+                                                     cours.StatutCours, cours.RaisonEchec);
+    return RequeteSuppressionCours(BoiteOuverte() || !BoiteRaison.isNull(), raison,
+                                   flcConsultation() || Fiche.Forme.LectureSeule, Fiche.Controle->NombreLignesSelectionnees() > 0);
+  };
+  l.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) {
+    if (EnTri) return;
+    EnTri = true;
+    Fiche.Forme.CritereTri = CritereDeColonne(Fiche.Forme.Membre, Fiche.Controle->GetColonneTri(1));
+    CritereTri2 = CritereDeColonne(Fiche.Forme.Membre, Fiche.Controle->GetColonneTri(2));
+    const TTriCours t = ColonnesTriCours(Fiche.Forme.ColonnesListe(), Fiche.Forme.CritereTri, CritereTri2, Fiche.Forme.Membre);
+    Fiche.Controle->SetColonneTri(2, t.Niveau2);
+    EnTri = false;
+    Fiche.ReconstruireLignes();
+    Fiche.Controle->Invalidate();
+  };
+  l.OnColumnMoved = [this, suite = l.OnColumnMoved](QWidget* e, int a, int b) {
+    if (suite) suite(e, a, b);
+    PlacerBoutonCoEnseignement();
+  };
+  l.SurTailleColonneChangee = [this, suite = l.SurTailleColonneChangee](QWidget* e, int n) {
+    if (suite) suite(e, n);
+    PlacerBoutonCoEnseignement();
+  };
+  l.OnMouseDown = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
+    if (bouton != Qt::LeftButton) return;
+    TBVSkinListe& liste = *Fiche.Controle;
+    const TListCoord cellule = liste.CelluleAuPoint(x, y, liste.CalculerInfosDessin());
+    if (cellule.Y < liste.FixedRows()) return;
+    Souris = liste.ListeInterne()->mapToGlobal(QPoint(x, y));
+    const std::string colonne = liste.GetNomColonneAffichee(cellule.X + 1);
+    const std::uint32_t numero = CoursEnLigne(cellule.Y);
+    TypeCours cours;
+    if (!TCours::Lire(Fiche.Base(), numero, cours)) return;
+    if (colonne == flcId(ColCoursStatusExportMorVane)) {
+      const std::uint16_t f = IndicateursExportMorVane(
+          cours.StatusExportMorVane, ServicesListeCours().IndicateursExport ? ServicesListeCours().IndicateursExport(numero) : 0);
+      if (VieExport.Presser(f)) {
+        CoursPresse = numero;
+        SuspendreSuppression();
+        MinuterieBoite->SetEnabled(true);
+      }
+    } else if (colonne == flcId(ColCoursStatusExportSTSWEB)) {
+      CelluleSTS = cellule;
+      StatutSTS = StatutSTSWEBCours(ServicesListeCours().RaisonsSTSWEB ? ServicesListeCours().RaisonsSTSWEB(numero) : 0);
+      SuspendreSuppression();
+      if (StatutSTS.Raisons != 0) MinuterieSTS->SetEnabled(true);
+    } else if (const char* cle = CelluleRaisonPlacesPossibles(colonne, cours.StatutCours, cours.RaisonEchec)
+                                     ? CleRaisonPlacesPossibles(cours.StatutCours, cours.RaisonEchec)
+                                     : nullptr) {
+      // The reason in its yellow box until the release; no deletion drag starts from here.
+      SuspendreSuppression();
+      delete BoiteRaison.data();
+      auto* b = new QLabel(Fiche.Controle->ListeInterne(), Qt::ToolTip | Qt::FramelessWindowHint);
+      b->setText((cours.RaisonEchec == 9 ? QStringLiteral(" ") : QString()) + flcTexte(cle));
+      b->setStyleSheet(QStringLiteral("QLabel { background: #FFFF00; color: black; padding: 0 4px; }"));
+      b->adjustSize();
+      b->setFixedHeight(30);
+      b->move(Souris);
+      b->show();
+      BoiteRaison = b;
+    }
+  };
+  l.OnMouseUp = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int, int) {
+    if (bouton == Qt::LeftButton) {
+      if (VieExport.BoiteAutorisee()) MinuterieBoite->SetEnabled(false);
+      if (VieExport.Relacher() && BoiteExport) {
+        BoiteExport->hide();
+        BoiteExport->deleteLater();
+        BoiteExport.clear();
+      }
+    }
+    delete BoiteRaison.data();
+    RetablirSuppression();
+    FermerInfosExportSTS();
+  };
+  l.OnMouseMove = [this](QWidget*, Qt::KeyboardModifiers, int x, int y) {
+    TBVSkinListe& liste = *Fiche.Controle;
+    const TListCoord cellule = liste.CelluleAuPoint(x, y, liste.CalculerInfosDessin());
+    if (cellule.X != CelluleSTS.X || cellule.Y != CelluleSTS.Y) FermerInfosExportSTS();
+  };
+  l.OnMouseLeave = [this](QWidget*) { FermerInfosExportSTS(); };
+  l.OnBoutonDeploiementClick = [this](QWidget*) {
+    Fiche.BasculerCoursFils();
+    MettreAJourBoutonCoursFils(Fiche);
+  };
+  l.SurAccederInfoFantome = [this](QWidget*, int, int ligne) {
+    if (ligne < 0) return flcTexte("FicListeCoursSelection");
+    return QString::fromStdString(TexteDescriptionCours(Fiche.Base(), CoursEnLigne(ligne)));
+  };
+}
+
+void TGestionListeCours::AvantCatalogue() {
+  ICatalogueColonnes* catalogue = CatalogueColonnesListes();
+  if (catalogue == nullptr) return;
+  for (const std::uint8_t n : {ColCoursDiscipline, ColCoursStatusExportSTSWEB, ColCoursCoEns}) {
+    const int autorise = AutorisationForceeCours(flcId(n), Fiche.Reglages);
+    TLigneCatalogueColonne ligne;
+    if (autorise < 0 || !TrouverColonne(*catalogue, Fiche.Forme.Groupe(), Fiche.Forme.Membre.NumeroListe, flcId(n), ligne))
+      continue;
+    TLigneCatalogueColonne cle = ligne;
+    std::uint32_t numero = 0;
+    catalogue->EmpilerPosition();
+    const bool trouve = catalogue->Chercher(cle, numero) == TStatutCatalogue::Exact;
+    catalogue->DepilerPosition();
+    if (!trouve) continue;
+    ligne.Options = static_cast<std::uint8_t>(autorise != 0 ? ligne.Options | OptionColonneAffichable
+                                                            : ligne.Options & ~OptionColonneAffichable);
+    catalogue->Ecrire(numero, ligne);
+  }
+}
+
+void TGestionListeCours::PlacerBoutonCoEnseignement() {
+  if (!Fiche.Reglages.GestionCoEnseignement) {
+    BoutonCoEnseignement->hide();
+    return;
+  }
+  TBVSkinListe& l = *Fiche.Controle;
+  const std::string id = flcId(ColCoursCoEns);
+  const int numero = l.NumeroColonne(id);
+  if (numero < 1 || !l.ColonneVisible(id)) {
+    BoutonCoEnseignement->hide();
+    return;
+  }
+  int place = 0;
+  for (int p = 1; p <= l.NombreColonnesNommees() && place == 0; ++p)
+    if (l.GetNomColonneAffichee(p) == id) place = p;
+  const TRect titre = l.RectangleDeCellule(place - 1, 0);
+  if (titre.Left <= 0) {
+    BoutonCoEnseignement->hide();
+    return;
+  }
+  BoutonCoEnseignement->move(titre.Left + 3, titre.Top + (titre.Hauteur() - BoutonCoEnseignement->height()) / 2);
+  BoutonCoEnseignement->show();
+}
+
+void TGestionListeCours::NotifierSelectionCours() {
+  // Selecting the rows again signals the selection: one publication at a time.
+  if (EnPublication) return;
+  EnPublication = true;
+  Fiche.Forme.NotifierSelection(false);
+  EnPublication = false;
+  if (TContexteFichesCours* c = Fiche.Contexte()) {
+    c->CoursSelectionnes.Vider();
+    const TypeInfosListe& infos = SelectionsParGenre()[Fiche.Forme.Membre.GenreSelection];
+    for (std::uint32_t i = 0; i < infos.Selection.Nombre(); ++i) (void)c->CoursSelectionnes.Inserer(infos.Selection.Elements()[i]);
+  }
+  Fiche.Controle->Invalidate();
+  if (Fiche.Composition() != nullptr) ActualiserAffichages(false);
+  Fiche.Forme.Compter();
+}
+
+void TGestionListeCours::NotifierSelectionCoursAvecPatience() {
+  if (EnPublication) return;
+  const auto n = static_cast<std::uint32_t>(std::max(0, Fiche.Controle->NombreLignesSelectionnees()));
+  if (PublicationCoursSousPatience(n))
+    ExecuterAvecPatience2(flcTexte("FicListeCoursSelectionEnCours"), [this] { NotifierSelectionCours(); });
+  else
+    NotifierSelectionCours();
+}
+
+QLabel* TGestionListeCours::OuvrirBoite(const TBoiteInfos& boite) {
+  auto* b = new QLabel(Fiche.Controle->ListeInterne(), Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
+  QString texte = QStringLiteral("<b>") + flcTexte(boite.Titre).toHtmlEscaped() + QStringLiteral("</b>");
+  for (const std::string& ligne : boite.Lignes) texte += QStringLiteral("<br>") + flcTexte(ligne).toHtmlEscaped();
+  b->setText(texte);
+  b->setWordWrap(true);
+  b->setMargin(boite.Marge / 5);
+  b->setFixedWidth(boite.Largeur);
+  b->adjustSize();
+  const QWidget* liste = Fiche.Controle;
+  const QPoint coin = liste->mapToGlobal(QPoint(0, 0));
+  const TPointEcran p = PlacerBoiteInfos(coin.x(), coin.y() + liste->height(), {Souris.x(), Souris.y()}, boite.Largeur);
+  b->move(p.X, p.Y);
+  b->show();
+  return b;
+}
+
+void TGestionListeCours::AfficherDetailExport() {
+  MinuterieBoite->SetEnabled(false);
+  if (!VieExport.Echeance()) return;
+  QLabel* boite = nullptr;
+  if (Fiche.Reglages.GestionMorvane) {
+    const std::uint32_t numero = CoursPresse;
+    TypeCours cours;
+    std::uint16_t f = 0;
+    if (TCours::Lire(Fiche.Base(), numero, cours) && ServicesListeCours().IndicateursExport)
+      f = IndicateursExportMorVane(cours.StatusExportMorVane, ServicesListeCours().IndicateursExport(numero));
+    const TBoiteInfos b = BoiteExportMorVane(f);
+    if (!b.Titre.empty()) {
+      boite = OuvrirBoite(b);
+    } else if (GenreBoiteExport(f) == TGenreBoiteExport::Detail && ServicesListeCours().CadreDetailExport) {
+      TBoiteInfos titre;
+      titre.Titre = "FicListeCoursDetaildesCours";
+      boite = OuvrirBoite(titre);
+      if (QWidget* cadre = ServicesListeCours().CadreDetailExport(numero)) cadre->setParent(boite);
+    }
+  }
+  if (!VieExport.Construite(boite != nullptr) && boite != nullptr) {
+    boite->hide();
+    delete boite;
+    boite = nullptr;
+  }
+  BoiteExport = boite;
+}
+
+void TGestionListeCours::AfficherInfosExportSTS() {
+  delete BoiteSTS.data();
+  BoiteSTS = OuvrirBoite(BoiteSTSWEB(StatutSTS));
+}
+
+void TGestionListeCours::FermerInfosExportSTS() {
+  MinuterieSTS->SetEnabled(false);
+  delete BoiteSTS.data();
+  CelluleSTS = {-1, -1};
+}
+
+void MettreAJourBoutonCoursFils(TFicheListeCours& fiche) {
+  const TContexteFichesCours* c = fiche.Contexte();
+  const bool fils = c != nullptr && c->AfficherCoursFils;
+  fiche.Controle->SetAideBoutonDeploiement(flcTexte(fils ? "FicListeCoursAfficherLesCoursFils" : "FicListeCoursMasquerLesCoursFils"));
+}
+
+void InstallerListeCours(TFicheListeCours& fiche) {
+  TBVSkinListe& l = *fiche.Controle;
+  l.SetZoKOptions(AvecMultiSelec | AvecSuppression | AvecModification);
+  l.SetAvecBoutonCle(true);
+  l.SetAvecBoutonDeploiement(true);
+  (void)new TGestionListeCours(fiche);
+  MettreAJourBoutonCoursFils(fiche);
+}
+
+}  // namespace brevanor
