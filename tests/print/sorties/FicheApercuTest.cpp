@@ -23,6 +23,7 @@
 #include "print/sorties/CiblesEcranPDF.h"
 #include "print/sorties/FicheApercu.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/windows/Messages.h"
 
 using namespace brevanor;
 
@@ -302,7 +303,8 @@ TEST_F(FicheApercu, SendingToThePrinterGivesTheRangeToEmailLaysOutAgain) {
   Construire(2, 1);
   fiche->Modele.PremierePage = fiche->Modele.DernierePage = 2;
   fiche->BoutonImprimer->click();
-  EXPECT_EQ(fiche->result(), QDialog::Accepted);
+  EXPECT_EQ(fiche->ModalResult, mrOk);
+  EXPECT_FALSE(fiche->isVisible());
   EXPECT_EQ(cible->PremiereALEnvoi, 2);
   EXPECT_EQ(cible->DerniereALEnvoi, 2);
   EXPECT_EQ(cible->PagesALEnvoi, 2);
