@@ -299,21 +299,32 @@ void TFicheApercuImp::Dessiner(bool miniatures) {
                        by = c.PixelsVersEcranY(bord.MargeEnPixels(1, c));
     // Hundredths of a millimetre at the zoom, in screen pixels.
     const double l = c.PixelsXEnDixiemesMm(page->Largeur) * 10, h = c.PixelsYEnDixiemesMm(page->Hauteur) * 10;
-    const std::int32_t lp = c.MillimetresEnPixelsEcranX(l / 10000 * Modele.Zoom),
-                       hp = c.MillimetresEnPixelsEcranY(h / 10000 * Modele.Zoom);
-    // The page keeps its proportions: its whole size at the zoom from (10, 10).
-    RectanglePage = QRect(apercuEcart + bx, apercuEcart + by, lp, hp);
-    const QRect feuille = RectanglePage.adjusted(-bx, -by, bx, by);
-    QImage image(feuille.right() + 1 + apercuEcart, feuille.bottom() + 1 + apercuEcart, QImage::Format_RGB32);
+    QRect feuille;
+    QImage image;
+    // A picture the system cannot make (too large for its resources) is tried again at a
+    // smaller zoom, down to the least.
+    do {
+      const std::int32_t lp = c.MillimetresEnPixelsEcranX(l / 10000 * Modele.Zoom),
+                         hp = c.MillimetresEnPixelsEcranY(h / 10000 * Modele.Zoom);
+      // The page keeps its proportions: its whole size at the zoom from (10, 10).
+      RectanglePage = QRect(apercuEcart + bx, apercuEcart + by, lp, hp);
+      feuille = RectanglePage.adjusted(-bx, -by, bx, by);
+      const QSize taille(feuille.right() + 1 + apercuEcart, feuille.bottom() + 1 + apercuEcart);
+      image = FabriquerImage ? FabriquerImage(taille) : QImage(taille, QImage::Format_RGB32);
+    } while (image.isNull() && Modele.ReduireApresEchec());
+    // Not even at the least: an empty picture, no page.
+    if (image.isNull()) image = QImage(1, 1, QImage::Format_RGB32), RectanglePage = feuille = QRect();
     image.fill(palette().color(QPalette::Window));
     QPainter p(&image);
     p.fillRect(feuille, Qt::white);
-    p.save();
-    p.translate(RectanglePage.topLeft());
-    p.scale(static_cast<double>(RectanglePage.width()) / page->Largeur,
-            static_cast<double>(RectanglePage.height()) / page->Hauteur);
-    RejouerPage(p, *page, 1.0);
-    p.restore();
+    if (!RectanglePage.isEmpty()) {
+      p.save();
+      p.translate(RectanglePage.topLeft());
+      p.scale(static_cast<double>(RectanglePage.width()) / page->Largeur,
+              static_cast<double>(RectanglePage.height()) / page->Hauteur);
+      RejouerPage(p, *page, 1.0);
+      p.restore();
+    }
     if (rapport_->Options().TraceDebug) {
       p.setPen(QColor(192, 192, 192));
       p.drawRect(image.rect().adjusted(0, 0, -1, -1));

@@ -40,6 +40,8 @@ class TFicheApercuImp : public TBVSkinFormArrondie {
   // The system print dialog on the target's printer: whether the user confirmed. None: Qt's
   // print dialog on the printer target's printer.
   std::function<bool(TCibleRapport&)> DialogueImpression;
+  // The page picture of that size, null when the system cannot make it. None: a plain picture.
+  std::function<QImage(QSize)> FabriquerImage;
 
   // A report with pages is shown and its last page becomes the last to print.
   void SetRapport(TRapport* rapport);
