@@ -31,6 +31,12 @@ void TModeleApercu::Suivante() {
   if (PeutSuivante()) ++PageCourante;
 }
 
+bool TModeleApercu::ReduireApresEchec() {
+  if (Zoom <= ZoomMin) return false;
+  SetZoom(static_cast<std::int64_t>(Zoom) - PasZoom);
+  return true;
+}
+
 void TModeleApercu::SetZoom(std::int64_t z) { Zoom = static_cast<std::int32_t>(std::clamp<std::int64_t>(z, ZoomMin, ZoomMax)); }
 
 std::int32_t TModeleApercu::ZoomAjuste(double largeurMm, double hauteurMm, double pageLargeur, double pageHauteur,

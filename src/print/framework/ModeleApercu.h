@@ -40,6 +40,9 @@ class TModeleApercu {
   void ZoomPlus() { Zoom = Zoom > ZoomMax - PasZoom ? ZoomMax : Zoom + PasZoom; }
   void ZoomMoins() { Zoom = Zoom < ZoomMin + PasZoom ? ZoomMin : Zoom - PasZoom; }
   void SetZoom(std::int64_t z);
+  // A page picture at this zoom could not be made: 20 less, within bounds; false when the zoom
+  // was already the least (nothing smaller to try).
+  bool ReduireApresEchec();
   // The zoom that fits the room (millimetres at screen resolution) to the page (hundredths
   // of a millimetre), by its width alone or by both sides, one percent less, within bounds.
   static std::int32_t ZoomAjuste(double largeurMm, double hauteurMm, double pageLargeur, double pageHauteur,

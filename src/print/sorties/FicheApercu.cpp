@@ -25,6 +25,7 @@
 #include "print/sorties/CibleImprimante.h"
 #include "print/sorties/RejeuPage.h"
 #include "ui/kit/UtilitairesFenetres.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/PlacementEcran.h"
 
 namespace brevanor {
@@ -45,8 +46,9 @@ const std::vector<std::string> apercuCles{"Print"};
 // ---- Pages/copies dialog
 
 TFicheApercuImpConfiguration::TFicheApercuImpConfiguration(TDocumentImprime document, QWidget* parent)
-    : QDialog(parent), Document(document) {
-  setWindowTitle(apercuTraduit("FicheImpressionApercuUtilLibPagesAImprimer"));
+    : TBVSkinFormArrondie(parent), Document(document) {
+  Initialiser();
+  SetCaption(apercuTraduit("FicheImpressionApercuUtilLibPagesAImprimer"));
   auto* groupe = new QGroupBox(" " + apercuTraduit("FicheImpressionApercuUtilLibSelectionDePage") + " ", this);
   RadioBoutonToutesLesPages = new QRadioButton(apercuTraduit("FicheImpressionApercuUtilLibToutes"), groupe);
   RadioBoutonPageEnCours = new QRadioButton(apercuTraduit("FicheImpressionApercuUtilLibPageEnCours") + " (" +
@@ -103,13 +105,18 @@ TFicheApercuImpConfiguration::TFicheApercuImpConfiguration(TDocumentImprime docu
     const QString montre = QString::fromStdString(Document.SaisirCopies(t.toStdString()));
     if (montre != t) EditNombreCopies->setText(montre);
   });
-  connect(BoutonFermer, &QPushButton::clicked, this, &QDialog::accept);
+  connect(BoutonFermer, &QPushButton::clicked, this, [this] {
+    ModalResult = mrOk;
+    hide();
+  });
 }
 
 // ---- Preview
 
-TFicheApercuImp::TFicheApercuImp(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8("Aperçu avant impression"));
+TFicheApercuImp::TFicheApercuImp(QWidget* parent) : TBVSkinFormArrondie(parent) {
+  Initialiser();
+  Resizeable = true;
+  SetCaption(QString::fromUtf8("Aperçu avant impression"));
   const auto bouton = [this](const char* texte) {
     auto* b = new QToolButton(this);
     b->setText(QString::fromUtf8(texte));
@@ -171,6 +178,7 @@ TFicheApercuImp::TFicheApercuImp(QWidget* parent) : QDialog(parent) {
   corps->addLayout(gauche);
   corps->addWidget(ZonePage, 1);
   auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(6, 6, 6, 6);  // inside the window's own frame
   l->addLayout(outils);
   l->addLayout(corps, 1);
 
@@ -203,7 +211,7 @@ TFicheApercuImp::TFicheApercuImp(QWidget* parent) : QDialog(parent) {
     Modele.PageCourante = ligne + 1;
     Dessiner(false);
   });
-  connect(BoutonFermer, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BoutonFermer, &QPushButton::clicked, this, [this] { Terminer(mrCancel); });
   connect(BoutonImprimer, &QPushButton::clicked, this, [this] { Envoyer(); });
   connect(BoutonOutilImpression, &QToolButton::clicked, this, [this] { OuvrirConfiguration(); });
 }
@@ -216,7 +224,7 @@ void TFicheApercuImp::SetRapport(TRapport* rapport) {
 
 void TFicheApercuImp::Preparer() {
   const bool publication = Modele.NumeroCible == 3 || Modele.NumeroCible == 4;
-  setWindowTitle(apercuTraduit(publication ? "FicheImpressionApercuLibPublicationTitreFiche"
+  SetCaption(apercuTraduit(publication ? "FicheImpressionApercuLibPublicationTitreFiche"
                                            : "FicheImpressionApercuLibImpressionTitreFiche"));
   Placer();
   BoutonFermer->setText(apercuTraduit("FicheImpressionApercuLibFermer"));
@@ -252,16 +260,21 @@ void TFicheApercuImp::Placer() {
     const auto [l, h] = TModeleApercu::TailleFenetre(paysage_, principale->width(), principale->height());
     resize(l, h);
   }
-  TPlacementEcran placement(*this, NomClasse);
+  TPlacementEcran placement(*this, NomFenetre);
   const TBureauKit bureau;
   (void)RestaurerPlacement(placement, RP_CentreFenetrePrincipale, apercuCles, TModeleApercu::NomPlacement(paysage_));
   place_ = true;
 }
 
-void TFicheApercuImp::done(int resultat) {
+void TFicheApercuImp::Terminer(int resultat) {
+  ModalResult = resultat;
+  hide();
+}
+
+void TFicheApercuImp::hideEvent(QHideEvent* e) {
   if (std::exchange(place_, false))
-    EnregistrerPlacement(TPlacementEcran(*this, NomClasse), apercuCles, TModeleApercu::NomPlacement(paysage_));
-  QDialog::done(resultat);
+    EnregistrerPlacement(TPlacementEcran(*this, NomFenetre), apercuCles, TModeleApercu::NomPlacement(paysage_));
+  TBVSkinFormArrondie::hideEvent(e);
 }
 
 void TFicheApercuImp::Ajuster(bool largeurSeule) {
@@ -286,21 +299,32 @@ void TFicheApercuImp::Dessiner(bool miniatures) {
                        by = c.PixelsVersEcranY(bord.MargeEnPixels(1, c));
     // Hundredths of a millimetre at the zoom, in screen pixels.
     const double l = c.PixelsXEnDixiemesMm(page->Largeur) * 10, h = c.PixelsYEnDixiemesMm(page->Hauteur) * 10;
-    const std::int32_t lp = c.MillimetresEnPixelsEcranX(l / 10000 * Modele.Zoom),
-                       hp = c.MillimetresEnPixelsEcranY(h / 10000 * Modele.Zoom);
-    // The page keeps its proportions: its whole size at the zoom from (10, 10).
-    RectanglePage = QRect(apercuEcart + bx, apercuEcart + by, lp, hp);
-    const QRect feuille = RectanglePage.adjusted(-bx, -by, bx, by);
-    QImage image(feuille.right() + 1 + apercuEcart, feuille.bottom() + 1 + apercuEcart, QImage::Format_RGB32);
+    QRect feuille;
+    QImage image;
+    // A picture the system cannot make (too large for its resources) is tried again at a
+    // smaller zoom, down to the least.
+    do {
+      const std::int32_t lp = c.MillimetresEnPixelsEcranX(l / 10000 * Modele.Zoom),
+                         hp = c.MillimetresEnPixelsEcranY(h / 10000 * Modele.Zoom);
+      // The page keeps its proportions: its whole size at the zoom from (10, 10).
+      RectanglePage = QRect(apercuEcart + bx, apercuEcart + by, lp, hp);
+      feuille = RectanglePage.adjusted(-bx, -by, bx, by);
+      const QSize taille(feuille.right() + 1 + apercuEcart, feuille.bottom() + 1 + apercuEcart);
+      image = FabriquerImage ? FabriquerImage(taille) : QImage(taille, QImage::Format_RGB32);
+    } while (image.isNull() && Modele.ReduireApresEchec());
+    // Not even at the least: an empty picture, no page.
+    if (image.isNull()) image = QImage(1, 1, QImage::Format_RGB32), RectanglePage = feuille = QRect();
     image.fill(palette().color(QPalette::Window));
     QPainter p(&image);
     p.fillRect(feuille, Qt::white);
-    p.save();
-    p.translate(RectanglePage.topLeft());
-    p.scale(static_cast<double>(RectanglePage.width()) / page->Largeur,
-            static_cast<double>(RectanglePage.height()) / page->Hauteur);
-    RejouerPage(p, *page, 1.0);
-    p.restore();
+    if (!RectanglePage.isEmpty()) {
+      p.save();
+      p.translate(RectanglePage.topLeft());
+      p.scale(static_cast<double>(RectanglePage.width()) / page->Largeur,
+              static_cast<double>(RectanglePage.height()) / page->Hauteur);
+      RejouerPage(p, *page, 1.0);
+      p.restore();
+    }
     if (rapport_->Options().TraceDebug) {
       p.setPen(QColor(192, 192, 192));
       p.drawRect(image.rect().adjusted(0, 0, -1, -1));
@@ -340,7 +364,7 @@ void TFicheApercuImp::Dessiner(bool miniatures) {
 }
 
 bool TFicheApercuImp::eventFilter(QObject* objet, QEvent* e) {
-  if (objet != Image1) return QDialog::eventFilter(objet, e);
+  if (objet != Image1) return TBVSkinFormArrondie::eventFilter(objet, e);
   switch (e->type()) {
     case QEvent::MouseButtonPress:
       if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
@@ -364,7 +388,7 @@ bool TFicheApercuImp::eventFilter(QObject* objet, QEvent* e) {
     default:
       break;
   }
-  return QDialog::eventFilter(objet, e);
+  return TBVSkinFormArrondie::eventFilter(objet, e);
 }
 
 void TFicheApercuImp::Invalide(const std::string& texte) {
@@ -404,11 +428,11 @@ void TFicheApercuImp::Envoyer() {
     else rapport_->SetPagesAImprimer(Modele.PremierePage, Modele.DernierePage);
     envoye = rapport_->Executer();
   } catch (...) {
-    reject();
+    Terminer(mrCancel);
     if (!rapport_->TraiterException()) throw;
     return;
   }
-  if (envoye) accept();
+  if (envoye) Terminer(mrOk);
 }
 
 void TFicheApercuImp::OuvrirConfiguration() {
@@ -436,7 +460,7 @@ void TFicheApercuImp::OuvrirConfiguration() {
   auto* options = dynamic_cast<TOptionsCibleImprimante*>(rapport_->GetCible()->Options.get());
   const std::int32_t copies = options != nullptr ? options->Copies : 1;
   TFicheApercuImpConfiguration dialogue(TDocumentImprime(Modele.NombrePages, Modele.PageCourante, copies), this);
-  dialogue.exec();
+  dialogue.Executer();
   Modele.PremierePage = dialogue.Document.PremierePage;
   Modele.DernierePage = dialogue.Document.DernierePage;
   if (options != nullptr && dialogue.Document.Copies != copies) {
@@ -460,7 +484,7 @@ void TFicheApercuImp::keyPressEvent(QKeyEvent* e) {
       Dessiner(true);
       return;
     default:
-      QDialog::keyPressEvent(e);
+      TBVSkinFormArrondie::keyPressEvent(e);
   }
 }
 
@@ -477,7 +501,7 @@ void TFicheApercuImp::wheelEvent(QWheelEvent* e) {
 }
 
 void TFicheApercuImp::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  TBVSkinFormArrondie::resizeEvent(e);
   if (rapport_ == nullptr) return;
   if (BoutonZoomAjuste->isChecked()) Ajuster(false);
   else if (BoutonZoomLargeur->isChecked()) Ajuster(true);

@@ -2,12 +2,12 @@
 // The print preview: one page of a laid-out report at a time on a white sheet, zoomed, with
 // its thumbnails, the page navigation and the button that sends the report to its target;
 // and the small dialog that chooses the pages and copies a printer receives.
-#include <QDialog>
 #include <QImage>
 #include <functional>
 
 #include "print/framework/ImpressionRapport.h"
 #include "print/framework/ModeleApercu.h"
+#include "ui/kit/windows/FenetresArrondies.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,7 +19,9 @@ class QToolButton;
 
 namespace brevanor {
 
-class TFicheApercuImpConfiguration : public QDialog {
+// Both are the kit's skinned rounded windows: `Executer` shows them modally and answers their
+// modal result (`mrOk` when the report was sent).
+class TFicheApercuImpConfiguration : public TBVSkinFormArrondie {
  public:
   TFicheApercuImpConfiguration(TDocumentImprime document, QWidget* parent = nullptr);
   TDocumentImprime Document;
@@ -28,7 +30,7 @@ class TFicheApercuImpConfiguration : public QDialog {
   QPushButton* BoutonFermer;
 };
 
-class TFicheApercuImp : public QDialog {
+class TFicheApercuImp : public TBVSkinFormArrondie {
  public:
   explicit TFicheApercuImp(QWidget* parent = nullptr);
 
@@ -38,6 +40,8 @@ class TFicheApercuImp : public QDialog {
   // The system print dialog on the target's printer: whether the user confirmed. None: Qt's
   // print dialog on the printer target's printer.
   std::function<bool(TCibleRapport&)> DialogueImpression;
+  // The page picture of that size, null when the system cannot make it. None: a plain picture.
+  std::function<QImage(QSize)> FabriquerImage;
 
   // A report with pages is shown and its last page becomes the last to print.
   void SetRapport(TRapport* rapport);
@@ -59,10 +63,10 @@ class TFicheApercuImp : public QDialog {
   // Where the page was drawn in the picture.
   QRect RectanglePage;
   // The class name the window's placement is kept under.
-  static constexpr const char* NomClasse = "TFicheApercuImp";
+  static constexpr const char* NomFenetre = "TFicheApercuImp";
 
-  // Keeps the placement of a window shown by `Preparer`, under the orientation's name.
-  void done(int resultat) override;
+  // Closes the window with that modal result.
+  void Terminer(int resultat);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -70,6 +74,8 @@ class TFicheApercuImp : public QDialog {
   void resizeEvent(QResizeEvent* e) override;
   // Dragging the page with the mouse scrolls it.
   bool eventFilter(QObject* objet, QEvent* e) override;
+  // Keeps the placement of a window shown by `Preparer`, under the orientation's name.
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void Ajuster(bool largeurSeule);

@@ -64,6 +64,18 @@ TEST(ModeleApercu, ZoomStepsBoundsAndTyping) {
   EXPECT_EQ(TModeleApercu::ZoomAjuste(1, 1, 21000, 29700, false), 20);
 }
 
+TEST(ModeleApercu, PictureNotMadeLowersTheZoomDownToTheLeast) {
+  TModeleApercu m;
+  m.SetZoom(60);
+  EXPECT_TRUE(m.ReduireApresEchec());
+  EXPECT_EQ(m.Zoom, 40);
+  m.SetZoom(30);
+  EXPECT_TRUE(m.ReduireApresEchec());
+  EXPECT_EQ(m.Zoom, 20);
+  EXPECT_FALSE(m.ReduireApresEchec());  // nothing smaller to try
+  EXPECT_EQ(m.Zoom, 20);
+}
+
 TEST(ModeleApercu, WindowSizeFromTheMainWindowByOrientation) {
   struct Cas {
     bool paysage;

@@ -23,6 +23,7 @@
 #include "print/sorties/CiblesEcranPDF.h"
 #include "print/sorties/FicheApercu.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/windows/Messages.h"
 
 using namespace brevanor;
 
@@ -263,6 +264,45 @@ TEST_F(FicheApercu, SystemPrintDialogReadsTheChosenPrinterBack) {
   std::filesystem::remove(imprimante.FichierPdf, e);
 }
 
+TEST_F(FicheApercu, PictureTheSystemCannotMakeIsTriedAgainSmaller) {
+  Construire(2);
+  // Pictures wider than 700 pixels fail, as the system does without resources.
+  std::vector<int> essais;
+  fiche->FabriquerImage = [&essais](QSize taille) {
+    essais.push_back(taille.width());
+    return taille.width() > 700 ? QImage() : QImage(taille, QImage::Format_RGB32);
+  };
+  fiche->BoutonZoom100->click();
+  ASSERT_EQ(essais.size(), 2u);  // 100 %, then 80 %
+  EXPECT_GT(essais[0], 700);
+  EXPECT_LE(essais[1], 700);
+  EXPECT_EQ(fiche->Modele.Zoom, 80);
+  EXPECT_EQ(fiche->EditZoom->text(), "80%");
+  EXPECT_EQ(fiche->Image1->width(), essais[1]);
+  // The page is drawn at the smaller zoom: the square 3 cm in, black.
+  const QImage image = fiche->Image1->pixmap().toImage();
+  const TConvertisseurUnitesImp c(96, 96);
+  const TRect corps = imprimable->Corps.at(0);
+  const auto gris = [&](double xCm, double yCm) {
+    return qGray(image.pixel(10 + static_cast<int>((corps.Left + c.CentimetresEnPixelsX(xCm)) * 0.8),
+                             10 + static_cast<int>((corps.Top + c.CentimetresEnPixelsY(yCm)) * 0.8)));
+  };
+  EXPECT_LT(gris(4, 4), 64);
+  EXPECT_GT(gris(5.3, 4), 192);
+
+  // No picture at all: the zoom ends at the least and no page is drawn.
+  essais.clear();
+  fiche->FabriquerImage = [&essais](QSize taille) {
+    essais.push_back(taille.width());
+    return QImage();
+  };
+  fiche->BoutonZoomPlus->click();  // 100 %, 80, 60, 40, 20
+  EXPECT_EQ(essais.size(), 5u);
+  EXPECT_EQ(fiche->Modele.Zoom, 20);
+  EXPECT_TRUE(fiche->RectanglePage.isEmpty());
+  EXPECT_EQ(fiche->EditZoom->text(), "20%");
+}
+
 TEST_F(FicheApercu, TypedPageAndInvalidEntry) {
   Construire(2);
   fiche->EditPage->setText("Page 999");
@@ -302,7 +342,8 @@ TEST_F(FicheApercu, SendingToThePrinterGivesTheRangeToEmailLaysOutAgain) {
   Construire(2, 1);
   fiche->Modele.PremierePage = fiche->Modele.DernierePage = 2;
   fiche->BoutonImprimer->click();
-  EXPECT_EQ(fiche->result(), QDialog::Accepted);
+  EXPECT_EQ(fiche->ModalResult, mrOk);
+  EXPECT_FALSE(fiche->isVisible());
   EXPECT_EQ(cible->PremiereALEnvoi, 2);
   EXPECT_EQ(cible->DerniereALEnvoi, 2);
   EXPECT_EQ(cible->PagesALEnvoi, 2);
