@@ -55,13 +55,8 @@ class ImprimableGrille : public ::testing::Test {
     return g;
   }
   bool Preparer() {
-    try {
-      rapport->Preparer();
-      return true;
-    } catch (...) {
-      (void)rapport->TraiterException();
-      return false;
-    }
+    bool traite = false;
+    return essai::PreparerRapport(*rapport, traite);
   }
   std::vector<std::string> Textes(std::int32_t page) const {
     std::vector<std::string> t;

@@ -98,15 +98,7 @@ class RapportImpression : public ::testing::Test {
     return *Creer<TImprimableEssai>(*rapport, std::move(elements));  // the report frees it
   }
   // Lays the report out; the exception of a failed run is handled as a print command does.
-  bool Preparer() {
-    try {
-      rapport->Preparer();
-      return true;
-    } catch (...) {
-      traite = rapport->TraiterException();
-      return false;
-    }
-  }
+  bool Preparer() { return essai::PreparerRapport(*rapport, traite); }
   TContexteImpression contexte;
   std::vector<TMessageImp> messages;
   TPossede<TRapport> rapport;

@@ -7,6 +7,7 @@
 #include "platform/Texte.h"
 #include "print/framework/ImpressionCanevas.h"
 #include "print/framework/ImpressionOptions.h"
+#include "print/framework/ImpressionRapport.h"
 
 namespace brevanor::essai {
 
@@ -34,6 +35,18 @@ inline void CorpsPageEntiere(TOptionsRapport& o) {
   o.EspacePied = TMargeVerticale();
   o.PolicePied.TailleSouhaitee = 0;
   o.ZonesEnteteEtPied.Bas() = 0;  // the footer zone takes the footer font's 0 pixels
+}
+
+// Lays the report out; the exception of a failed run is handled as a print command does
+// (traite: whether the handler took it).
+inline bool PreparerRapport(TRapport& rapport, bool& traite) {
+  try {
+    rapport.Preparer();
+    return true;
+  } catch (...) {
+    traite = rapport.TraiterException();
+    return false;
+  }
 }
 
 }  // namespace brevanor::essai

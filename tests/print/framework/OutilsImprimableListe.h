@@ -119,15 +119,7 @@ class RapportListeEssai : public ::testing::Test {
     i->SetNombreLignes(n);
     return *i;
   }
-  bool Preparer() {
-    try {
-      rapport->Preparer();
-      return true;
-    } catch (...) {
-      traite = rapport->TraiterException();
-      return false;
-    }
-  }
+  bool Preparer() { return essai::PreparerRapport(*rapport, traite); }
   TContexteImpression contexte;
   std::vector<TMessageListe> messages;
   TPossede<TRapport> rapport;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "OutilsPDF.h"
+#include "OutilsCibles.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/sorties/CibleImprimante.h"
 
@@ -12,23 +13,6 @@ using brevanor::essai::Commande;
 namespace fs = std::filesystem;
 
 namespace {
-
-class TImprimablePages : public TImprimable {
- public:
-  TImprimablePages(TRapport& r, std::size_t pages) : TImprimable(r), Pages(pages) {}
-  std::size_t Pages, Courant = 0;
-  void DemanderBloc(bool debut, bool, std::uint8_t& drapeaux, TTailleImp& taille) override {
-    drapeaux = BlocHauteurEntiere | (debut ? 0 : BlocNouvellePage);
-    taille = Rapport.Zone;
-  }
-  bool DessinerBloc(TBlocImpression& bloc, bool) override {
-    TDessinImp::Remplir(*bloc.Canevas, {bloc.Rect.Left, bloc.Rect.Top, bloc.Rect.Left + 100, bloc.Rect.Top + 100}, 0);
-    return true;
-  }
-  void Suivant() override { ++Courant; }
-  bool EstFini() override { return Courant >= Pages; }
-  void Reinitialiser() override { Courant = 0; }
-};
 
 // A printer that writes a PDF at 300 dpi stands for the device.
 class CibleImprimante : public ::testing::Test {
@@ -45,7 +29,7 @@ class CibleImprimante : public ::testing::Test {
     rapport->SetCible(cible.get(), 1);
     rapport->Options().Orientation = 0;
     rapport->Options().EnteteDate = false;
-    Creer<TImprimablePages>(*rapport, 6);
+    Creer<essai::TImprimablePages>(*rapport, 6);
   }
   ~CibleImprimante() override { fs::remove(fichier); }
   TZoKPrinter imprimante;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "print/framework/CiblesRapport.h"
+#include "OutilsCibles.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/sorties/CibleMail.h"
 
@@ -12,23 +13,6 @@ using namespace brevanor;
 namespace fs = std::filesystem;
 
 namespace {
-
-class TImprimablePagesMail : public TImprimable {
- public:
-  TImprimablePagesMail(TRapport& r, std::size_t pages) : TImprimable(r), Pages(pages) {}
-  std::size_t Pages, Courant = 0;
-  void DemanderBloc(bool debut, bool, std::uint8_t& drapeaux, TTailleImp& taille) override {
-    drapeaux = BlocHauteurEntiere | (debut ? 0 : BlocNouvellePage);
-    taille = Rapport.Zone;
-  }
-  bool DessinerBloc(TBlocImpression& bloc, bool) override {
-    TDessinImp::Remplir(*bloc.Canevas, {bloc.Rect.Left, bloc.Rect.Top, bloc.Rect.Left + 100, bloc.Rect.Top + 100}, 0);
-    return true;
-  }
-  void Suivant() override { ++Courant; }
-  bool EstFini() override { return Courant >= Pages; }
-  void Reinitialiser() override { Courant = 0; }
-};
 
 // The mail subsystem as a recorder: what it was handed, at the time it was.
 class TEnvoiMailEssai : public IEnvoiRapportMail {
@@ -76,7 +60,7 @@ class CibleMail : public ::testing::Test {
     rapport->SetCible(mail, 2);
     rapport->Options().Orientation = 0;
     rapport->Options().EnteteDate = false;
-    Creer<TImprimablePagesMail>(*rapport, 6);
+    Creer<essai::TImprimablePages>(*rapport, 6);
   }
   ~CibleMail() override {
     rapport->Terminer();
