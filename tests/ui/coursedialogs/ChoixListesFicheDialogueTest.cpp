@@ -18,7 +18,7 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/coursedialogs/FicheCreationCours.h"
-#include "ui/coursedialogs/FicheExtractionCours.h"
+#include "ui/coursedialogs/extractions/FicheExtractionCours.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/EcoleGrilleStandard.h"
 #include "ui/coursedialogs/models/FicheCours.h"

@@ -24,6 +24,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/grid/GrilleSkin.h"
 
 namespace brevanor {

@@ -3,7 +3,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/coursedialogs/CommandesGrilleStandard.h"
-#include "ui/coursedialogs/FicheExtractionCours.h"
+#include "ui/coursedialogs/extractions/FicheExtractionCours.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 
 namespace brevanor {

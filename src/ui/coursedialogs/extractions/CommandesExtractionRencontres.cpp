@@ -3,7 +3,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/coursedialogs/CommandesGrilleStandard.h"
-#include "ui/coursedialogs/FicheExtractionRencontres.h"
+#include "ui/coursedialogs/extractions/FicheExtractionRencontres.h"
 
 namespace brevanor {
 

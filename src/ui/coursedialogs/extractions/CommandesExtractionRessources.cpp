@@ -3,7 +3,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/coursedialogs/CommandesGrilleStandard.h"
-#include "ui/coursedialogs/FicheExtractionRessource.h"
+#include "ui/coursedialogs/extractions/FicheExtractionRessource.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/kit/displays/Composition.h"
 

@@ -1,4 +1,4 @@
-#include "ui/coursedialogs/FicheExtractionCours.h"
+#include "ui/coursedialogs/extractions/FicheExtractionCours.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/coursedialogs/models/DialogueExtractionCours.h"
+#include "ui/coursedialogs/extractions/models/DialogueExtractionCours.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
 class QPainter;

@@ -1,4 +1,4 @@
-#include "ui/coursedialogs/FicheExtractionRencontres.h"
+#include "ui/coursedialogs/extractions/FicheExtractionRencontres.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

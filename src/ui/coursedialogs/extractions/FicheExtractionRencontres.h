@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/coursedialogs/models/ExtractionRencontresDialogue.h"
+#include "ui/coursedialogs/extractions/models/ExtractionRencontresDialogue.h"
 #include "ui/kit/models/Rectangle.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 

@@ -1,4 +1,4 @@
-#include "ui/coursedialogs/FicheExtractionRessource.h"
+#include "ui/coursedialogs/extractions/FicheExtractionRessource.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

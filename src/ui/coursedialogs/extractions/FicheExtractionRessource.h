@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/coursedialogs/models/ExtractionRessourcesDialogue.h"
+#include "ui/coursedialogs/extractions/models/ExtractionRessourcesDialogue.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
 class QPainter;

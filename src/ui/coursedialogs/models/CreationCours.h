@@ -179,7 +179,7 @@ class IServicesCreationCours {
 
 // Creation: the courses made. Merge: the merged course made, the precisions carried over and
 // the merged courses deleted in one base transaction, so that the merged course exists exactly
-// when the originals are gone; on any failure the base is as it was and crees is empty.
+// when the merged courses are gone; on any failure the base is as it was and crees is empty.
 bool CreerOuFusionnerCours(TNetBase* base, std::uint8_t mode, const TDemandeCreationCours& demande,
                            const std::vector<std::uint32_t>& fusionnes, IServicesCreationCours& services,
                            std::vector<std::uint32_t>& crees);

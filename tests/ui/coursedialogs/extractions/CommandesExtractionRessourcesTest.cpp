@@ -15,7 +15,7 @@
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/coursedialogs/CommandesGrilleStandard.h"
-#include "ui/coursedialogs/FicheExtractionRessource.h"
+#include "ui/coursedialogs/extractions/FicheExtractionRessource.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"

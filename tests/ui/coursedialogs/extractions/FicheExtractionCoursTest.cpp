@@ -3,7 +3,7 @@
 // grid's strokes read back as the colours of the cells' halves at computed points, the state
 // boxes following the brush, the lists filled through the course sheet's chooser, and Extract
 // marking the placed course only.
-#include "ui/coursedialogs/FicheExtractionCours.h"
+#include "ui/coursedialogs/extractions/FicheExtractionCours.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 
 #include "kernel/Traduire.h"
 #include "model/courses/Eleves.h"
-#include "ui/coursedialogs/FicheExtractionRencontres.h"
+#include "ui/coursedialogs/extractions/FicheExtractionRencontres.h"
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/models/EcolePrecisions.h"
-#include "ui/coursedialogs/models/RencontresExtractionEssai.h"
+#include "ui/coursedialogs/extractions/models/RencontresExtractionEssai.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"

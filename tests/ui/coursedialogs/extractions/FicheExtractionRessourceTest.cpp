@@ -18,7 +18,7 @@
 #include "model/reference/Disciplines.h"
 #include "model/reference/Familles.h"
 #include "model/timetable/MarquesExtraction.h"
-#include "ui/coursedialogs/FicheExtractionRessource.h"
+#include "ui/coursedialogs/extractions/FicheExtractionRessource.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/ExtractionsGrilles.h"

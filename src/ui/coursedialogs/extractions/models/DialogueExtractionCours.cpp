@@ -1,4 +1,4 @@
-#include "ui/coursedialogs/models/DialogueExtractionCours.h"
+#include "ui/coursedialogs/extractions/models/DialogueExtractionCours.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/coursedialogs/models/Extraction.h"
+#include "ui/coursedialogs/extractions/models/Extraction.h"
 
 #include <algorithm>
 

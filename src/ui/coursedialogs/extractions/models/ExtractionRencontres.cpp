@@ -1,4 +1,4 @@
-#include "ui/coursedialogs/models/ExtractionRencontres.h"
+#include "ui/coursedialogs/extractions/models/ExtractionRencontres.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/coursedialogs/models/Extraction.h"
+#include "ui/coursedialogs/extractions/models/Extraction.h"
 
 namespace brevanor {
 

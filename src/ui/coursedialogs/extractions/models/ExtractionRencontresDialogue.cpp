@@ -1,4 +1,4 @@
-#include "ui/coursedialogs/models/ExtractionRencontresDialogue.h"
+#include "ui/coursedialogs/extractions/models/ExtractionRencontresDialogue.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/coursedialogs/models/ExtractionRencontres.h"
+#include "ui/coursedialogs/extractions/models/ExtractionRencontres.h"
 #include "ui/kit/models/CasesGrille.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "ui/coursedialogs/models/ExtractionRessourcesDialogue.h"
+#include "ui/coursedialogs/extractions/models/ExtractionRessourcesDialogue.h"
 
 #include <algorithm>
 #include <map>

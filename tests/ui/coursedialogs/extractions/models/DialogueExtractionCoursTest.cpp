@@ -2,7 +2,7 @@
 // courses placed, locked, not placed and failed: the rules that tie the state boxes, the
 // brushes and the frequency; the strokes of the week grid; the criteria record; and the
 // extraction run by the walk in its three actions.
-#include "ui/coursedialogs/models/DialogueExtractionCours.h"
+#include "ui/coursedialogs/extractions/models/DialogueExtractionCours.h"
 
 #include <gtest/gtest.h>
 

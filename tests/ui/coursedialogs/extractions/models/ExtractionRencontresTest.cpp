@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "ui/coursedialogs/models/RencontresExtractionEssai.h"
-#include "ui/coursedialogs/models/ExtractionRencontresDialogue.h"
+#include "ui/coursedialogs/extractions/models/RencontresExtractionEssai.h"
+#include "ui/coursedialogs/extractions/models/ExtractionRencontresDialogue.h"
 
 namespace brevanor {
 

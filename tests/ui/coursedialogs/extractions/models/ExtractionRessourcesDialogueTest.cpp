@@ -29,7 +29,7 @@
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/TableGenre.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
-#include "ui/coursedialogs/models/ExtractionRessourcesDialogue.h"
+#include "ui/coursedialogs/extractions/models/ExtractionRessourcesDialogue.h"
 
 namespace brevanor {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/coursedialogs/models/ExtractionRencontres.h"
+#include "ui/coursedialogs/extractions/models/ExtractionRencontres.h"
 
 namespace brevanor::essai {
 
