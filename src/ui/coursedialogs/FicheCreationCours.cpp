@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QShowEvent>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -652,6 +654,19 @@ void TFicheCreation::DessinerCellule(QPainter& p, int colonne, int ligne, const 
 QRect TFicheCreation::RectangleCellule(int colonne, int ligne) const {
   const TRect r = GrilleCreation->RectangleCase({colonne, ligne});
   return VersQRect(r).translated(GrilleCreation->Surface()->mapTo(this, QPoint(0, 0)));
+}
+
+void TFicheCreation::showEvent(QShowEvent* e) {
+  TBVSkinFormArrondie::showEvent(e);
+  // The multi-list lays its lists out in the window's own show and hides itself there (it is
+  // not visible yet): laid out again once the show is over.
+  QPointer<TFicheCreation> garde(this);
+  QMetaObject::invokeMethod(
+      this,
+      [garde] {
+        if (garde && garde->isVisible()) garde->ActualiserListes();
+      },
+      Qt::QueuedConnection);
 }
 
 void TFicheCreation::ActualiserListes() {

@@ -101,6 +101,7 @@ class TFicheCreation : public TBVSkinFormArrondie {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void FormCreate();

@@ -127,6 +127,7 @@ TEST_F(FicheCreationCoursTest, AFreshDialogShowsSixEmptyRowsAndCreerStaysDisable
   EXPECT_FALSE(f.AvecPeriodes);
   EXPECT_EQ(f.PanelPeriodes, nullptr);
   EXPECT_FALSE(f.BtnValider->isEnabled());
+  QCoreApplication::processEvents();  // the lists laid out once the show is over
   const QImage avant = KitTest::Rendu(f, "FicheCreationCours");
   const int sombresAvant = PixelsSombres(avant, *f.BtnValider, f);
   Affichages.Matieres = {{Ecole.Matieres[0], 0}};
