@@ -59,6 +59,7 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/lists/TitreListe.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -104,34 +105,6 @@ constexpr std::array<TPinceauFiche, 3> creationPinceaux{{
 constexpr std::array<const char*, NombreListesFicheCours> creationTitres{
     "FicCreatMatieres", "FicCreatProfesseurs", "FicCreatGroupes", "FicCreatClasses", "FicCreatParties",
     "FicCreatSalles"};
-
-// On an inner list of the multi-list: its title row painted over the kit's creation label once
-// the list has painted; Delete takes its selected row out of the sheet.
-class TFiltreListeCreation : public QObject {
- public:
-  TFiltreListeCreation(QObject* parent, std::function<void(QPainter&, TZoKCustomList*, const TRect&)> titre,
-                       std::function<void()> supprimer)
-      : QObject(parent), Titre(std::move(titre)), Supprimer(std::move(supprimer)) {}
-  bool eventFilter(QObject* objet, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-      ProtegerGestionnaire(Supprimer);
-      return true;
-    }
-    auto* l = dynamic_cast<TZoKCustomList*>(objet);
-    if (EnCours || e->type() != QEvent::Paint || l == nullptr || l->FixedRows() < 1) return false;
-    EnCours = true;  // the list's own painting first
-    (void)QCoreApplication::sendEvent(l, e);
-    EnCours = false;
-    QPainter p(l);
-    Titre(p, l, l->RectangleDeCellule(0, 0));
-    return true;
-  }
-
- private:
-  std::function<void(QPainter&, TZoKCustomList*, const TRect&)> Titre;
-  std::function<void()> Supprimer;
-  bool EnCours = false;
-};
 
 TNetBase* creationBase(TContexteDialoguesCours& contexte) { return contexte.Base; }
 
@@ -442,7 +415,7 @@ void TFicheCreation::ConstruireListes(int gauche) {
                                       cellule);
   for (int i = 1; i <= MultiListesCreation->ListCount(); ++i) {
     TBVMListe* l = MultiListesCreation->Liste(i);
-    l->ListeInterne()->installEventFilter(new TFiltreListeCreation(l, titre, [this, i] {
+    l->ListeInterne()->installEventFilter(new TFiltreTitreListe(l, titre, [this, i] {
       TBVMListe* liste = MultiListesCreation->Liste(i);
       if (liste != nullptr && liste->NombreLignesSelectionnees() > 0)
         SupprimerLigne(i, static_cast<std::uint32_t>(liste->LigneSelectionnee(1) + 1));

@@ -25,6 +25,7 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/lists/TitreListe.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -43,27 +44,6 @@ constexpr int extLargeurBouton = 84, extHauteurBouton = 25;
 constexpr TColor extRouge = 0x0000FF, extBleu = 0xFF0000, extGris = 0xC0C0C0;
 
 QString extTexte(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }
-
-// Paints the lists' title row over the kit's creation label, once the list painted itself.
-class TFiltreTitresExtraction : public QObject {
- public:
-  TFiltreTitresExtraction(QObject* parent, std::function<void(QPainter&, TZoKCustomList*, const TRect&)> titre)
-      : QObject(parent), Titre(std::move(titre)) {}
-  bool eventFilter(QObject* objet, QEvent* e) override {
-    auto* l = dynamic_cast<TZoKCustomList*>(objet);
-    if (EnCours || e->type() != QEvent::Paint || l == nullptr || l->FixedRows() < 1) return false;
-    EnCours = true;  // the list's own painting first
-    (void)QCoreApplication::sendEvent(l, e);
-    EnCours = false;
-    QPainter p(l);
-    Titre(p, l, l->RectangleDeCellule(0, 0));
-    return true;
-  }
-
- private:
-  std::function<void(QPainter&, TZoKCustomList*, const TRect&)> Titre;
-  bool EnCours = false;
-};
 
 // The sites list: one row per site, its name after the tick column, the green tick 4 pixels
 // from the left when the site is in the filter; a click toggles the site.
@@ -177,7 +157,7 @@ void TFicheExtractionCours::CreerListes() {
     p->restore();
   };
   // The title row: the list's title after the creation picture, "none" when it is asked for.
-  auto* filtre = new TFiltreTitresExtraction(this, [this, indice](QPainter& p, TZoKCustomList* l, const TRect& rect) {
+  auto* filtre = new TFiltreTitreListe(this, [this, indice](QPainter& p, TZoKCustomList* l, const TRect& rect) {
     const int liste = indice(l);
     if (liste < 1) return;
     p.save();
