@@ -67,9 +67,12 @@ bool ConsultationCadres() {
   return EtatAffichages().Application->ModeConsultation();
 }
 
-TDialogueCadre::TDialogueCadre(const QString& titre, TClasseCadre classe)
+TDialogueCadre::TDialogueCadre(const QString& titre, TClasseCadre classe, int largeur, int hauteur)
     : Dialogue(CreerBoiteDeDialogue<TBVSkinBoiteDeDialogue>(nullptr, BoutonBD(BVBCancel) | BoutonBD(BVBOK), titre, classe,
-                                                             nullptr, SkinCadres())) {}
+                                                             nullptr, SkinCadres())) {
+  Dialogue->SetClientWidth(largeur);
+  Dialogue->SetClientHeight(hauteur);
+}
 
 TDialogueCadre::~TDialogueCadre() = default;
 

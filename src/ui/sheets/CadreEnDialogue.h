@@ -5,7 +5,8 @@
 // of class T, lets the caller load it, disables Validate until the frame's first change, shows
 // the dialog modally and, when validated, runs the orders the caller builds from the frame's
 // copies and flags in that transaction; a cancel or any refusal rolls everything back. A frame
-// class T is a TBVSkinFrame with a constructor taking its parent and a method
+// class T is a TBVSkinFrame with a constructor taking its parent, its size as the constants
+// `Largeur` and `Hauteur` (the dialog's client size) and a method
 // `TEtatValidation& EtatValidation()`.
 // Beside it, what the frames' value panels share: a skinned value panel that asks for its
 // editor when the mouse button is released over it, its in-place text editor limited to the
@@ -53,7 +54,8 @@ bool ConsultationCadres();
 // The dialog of a frame: built on the application's skin with Cancel and Validate.
 class TDialogueCadre {
  public:
-  TDialogueCadre(const QString& titre, TClasseCadre classe);
+  // The client area takes the frame's size.
+  TDialogueCadre(const QString& titre, TClasseCadre classe, int largeur, int hauteur);
   ~TDialogueCadre();
   TDialogueCadre(const TDialogueCadre&) = delete;
   TDialogueCadre& operator=(const TDialogueCadre&) = delete;
@@ -75,7 +77,7 @@ template <class T>
 bool ExecuterCadreEnDialogue(TNetBase* base, const QString& titre, const std::function<void(T&, TTransactionCadre&)>& charger,
                              const std::function<TEnvoisCadre(T&)>& envois, std::string_view texteUnicite) {
   TTransactionCadre transaction(base);
-  TDialogueCadre dialogue(titre, &ClasseCadre<T>);
+  TDialogueCadre dialogue(titre, &ClasseCadre<T>, T::Largeur, T::Hauteur);
   T* cadre = dynamic_cast<T*>(dialogue.Boite()->Cadre());
   if (cadre == nullptr) return false;
   charger(*cadre, transaction);

@@ -3,7 +3,7 @@
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "ui/kit/Ressources.h"
-#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/lists/EditeursCellule.h"
@@ -59,18 +59,17 @@ void TCadreEditAnneeEnCours::FormCreate() {
   PanelClasses->setGeometry(0, PanelLogin->height(), Largeur, Hauteur - PanelLogin->height());
   LabelTitreChangerClasses = new TBVLabel(PanelClasses);
   LabelTitreChangerClasses->setObjectName("LabelTitreChangerClasses");
-  LabelTitreChangerClasses->SetAutoSize(true);
   LabelTitreChangerClasses->setText(caeTexte(RS_caeClasses));
+  LabelTitreChangerClasses->adjustSize();
   LabelTitreChangerClasses->move(caeMarge, caeMarge);
-  BtnChangerClassesPP = new TBVFlatBoutonImage(PanelClasses);
+  BtnChangerClassesPP = new TBVbsSkinButton(PanelClasses);
   BtnChangerClassesPP->setObjectName("BtnChangerClassesPP");
-  static const QImage troisPoints = ImageParNom("Btn3Points");
-  BtnChangerClassesPP->SetImage(&troisPoints);
+  BtnChangerClassesPP->SetGlyph(ImageParNom("Btn3Points"));
   BtnChangerClassesPP->resize(20, caeHauteur);
 
   ZokLogin->SurRelache = [this] { EditerLogin(); };
   ZokMotDePasse->SurRelache = [this] { EditerMotDePasse(); };
-  BtnChangerClassesPP->OnClick = [this] { ChangerClassesPP(); };
+  BtnChangerClassesPP->OnClick = [this](QWidget*) { ChangerClassesPP(); };
 }
 
 void TCadreEditAnneeEnCours::ChargerProfesseur(TNetBase* base, std::uint32_t professeur) {
@@ -94,8 +93,8 @@ void TCadreEditAnneeEnCours::AfficherAnneeEnCours() {
   int haut = titre.y();
   for (const std::string& nom : Modele->ClassesPrincipal()) {
     auto* l = new TBVLabel(PanelClasses);
-    l->SetAutoSize(true);
     l->setText(QString::fromStdString(nom));
+    l->adjustSize();
     l->move(titre.x() + titre.width() + 10, haut);
     l->show();
     haut += l->height() + 2;

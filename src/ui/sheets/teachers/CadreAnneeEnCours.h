@@ -12,13 +12,13 @@
 
 namespace brevanor {
 
-class TBVFlatBoutonImage;
+class TBVbsSkinButton;
 class TBVLabel;
 class TBVSkinPanel;
 
 class TCadreEditAnneeEnCours : public TBVSkinFrame {
  public:
-  static constexpr int Largeur = 420, Hauteur = 150;
+  static constexpr int Largeur = 420, Hauteur = 130;
   explicit TCadreEditAnneeEnCours(QWidget* parent = nullptr);
   ~TCadreEditAnneeEnCours() override;
 
@@ -35,7 +35,7 @@ class TCadreEditAnneeEnCours : public TBVSkinFrame {
   TChampCadre *ZokLogin = nullptr, *ZokMotDePasse = nullptr;
   TBVSkinPanel* PanelClasses = nullptr;
   TBVLabel* LabelTitreChangerClasses = nullptr;
-  TBVFlatBoutonImage* BtnChangerClassesPP = nullptr;
+  TBVbsSkinButton* BtnChangerClassesPP = nullptr;
 
  private:
   void FormCreate();

@@ -10,7 +10,7 @@
 #include "model/orders/TableGenre.h"
 #include "platform/Dates.h"
 #include "ui/kit/Ressources.h"
-#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/identite/Adresse.h"
@@ -94,11 +94,10 @@ void TCadreEditIdentiteProfesseur::FormCreate() {
   CBLieuNaissance = new TBVbsSkinComboBox(PanelIdentite);
   CBLieuNaissance->setObjectName("CBLieuNaissance");
   CBLieuNaissance->setGeometry(cieMarge + cieLibelle, cieMarge + 5 * cieLigne, cieChamp - 24, cieHauteur);
-  BtnLieuNaissance = new TBVFlatBoutonImage(PanelIdentite);
+  BtnLieuNaissance = new TBVbsSkinButton(PanelIdentite);
   BtnLieuNaissance->setObjectName("BtnLieuNaissance");
   BtnLieuNaissance->setGeometry(cieMarge + cieLibelle + cieChamp - 20, cieMarge + 5 * cieLigne, 20, cieHauteur);
-  static const QImage troisPoints = ImageParNom("Btn3Points");
-  BtnLieuNaissance->SetImage(&troisPoints);
+  BtnLieuNaissance->SetGlyph(ImageParNom("Btn3Points"));
   ZoKPanelNumeroINSEE = champ("ZoKPanelNumeroINSEE", 6, 110);
   ZokPanelEMail = champ("ZokPanelEMail", 7, cieChamp);
 
@@ -106,13 +105,12 @@ void TCadreEditIdentiteProfesseur::FormCreate() {
   PanelAdresse->setObjectName("PanelAdresse");
   PanelAdresse->SetNbCaracteresAdresse(32);
   PanelAdresse->SetNbCaracteresCodePostal(5);
-  PanelAdresse->setGeometry(cieDroite, cieMarge, Largeur - cieDroite - cieMarge, 136);
-  PanelAdresse->DefinirImageBoutons(&troisPoints);
+  PanelAdresse->setGeometry(QRect(QPoint(cieDroite, cieMarge), PanelAdresse->sizeHint()));
   Paneltelephone = new TBVSkinPanelTelephonesEdition(PanelIdentite);
   Paneltelephone->setObjectName("Paneltelephone");
   Paneltelephone->SetGenreTelephones(static_cast<TypeGenresTelephones>((1u << TGTFixe) | (1u << TGTPortable)));
   Paneltelephone->SetMaskEdit(cieTexte(RS_cieMasqueTelephone));
-  Paneltelephone->setGeometry(cieDroite, cieMarge + 140, Largeur - cieDroite - cieMarge, 70);
+  Paneltelephone->setGeometry(cieDroite, PanelAdresse->geometry().bottom() + 1 + cieMarge, Largeur - cieDroite - cieMarge, 70);
 
   // The tab order of the panel.
   QWidget* ordre[] = {CBCivilite,          ZoKPanelNomJeuneFille, ZoKPanelNom,  ZoKPanelPrenom, PanelDateNaissance,
@@ -144,7 +142,7 @@ void TCadreEditIdentiteProfesseur::FormCreate() {
     Afficher(false);
     PasserAuChampSuivantCadre(CBLieuNaissance);
   });
-  BtnLieuNaissance->OnClick = [this] { ChoisirLieuNaissance(); };
+  BtnLieuNaissance->OnClick = [this](QWidget*) { ChoisirLieuNaissance(); };
   Paneltelephone->TelephoneDuGenreChanged = [this](TypeGenreTelephone, const std::string&) { ActiverValidation(); };
   Paneltelephone->SMSChanged = [this](bool) { ActiverValidation(); };
   PanelAdresse->SurIemeAdresseChanged = [this](std::uint32_t, const std::string&) { ActiverValidation(); };

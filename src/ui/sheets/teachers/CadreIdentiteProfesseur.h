@@ -12,7 +12,7 @@
 
 namespace brevanor {
 
-class TBVFlatBoutonImage;
+class TBVbsSkinButton;
 class TBVLabel;
 class TBVbsSkinComboBox;
 class TBVbsSkinDateEdit;
@@ -21,7 +21,7 @@ class TBVSkinPanelTelephonesEdition;
 
 class TCadreEditIdentiteProfesseur : public TBVSkinFrame {
  public:
-  static constexpr int Largeur = 640, Hauteur = 240;
+  static constexpr int Largeur = 708, Hauteur = 264;
   explicit TCadreEditIdentiteProfesseur(QWidget* parent = nullptr);
   ~TCadreEditIdentiteProfesseur() override;
 
@@ -43,7 +43,7 @@ class TCadreEditIdentiteProfesseur : public TBVSkinFrame {
               *ZoKPanelNumeroINSEE = nullptr, *ZokPanelEMail = nullptr;
   TBVbsSkinDateEdit* PanelDateNaissance = nullptr;
   TBVbsSkinComboBox* CBLieuNaissance = nullptr;
-  TBVFlatBoutonImage* BtnLieuNaissance = nullptr;
+  TBVbsSkinButton* BtnLieuNaissance = nullptr;
   TBVSkinPanelAdresseEdition* PanelAdresse = nullptr;
   TBVSkinPanelTelephonesEdition* Paneltelephone = nullptr;
 
