@@ -82,6 +82,23 @@ TEST_F(CadreAnneeEnCoursTest, MotDePasseJamaisMontreStockeEnHachage) {
   EXPECT_EQ(t.Copie.Infos.MasquerMDPInternet, 1);
 }
 
+TEST_F(CadreAnneeEnCoursTest, UnIdentifiantDejaPrisEstRefuseEtRienNEstGarde) {
+  TModeleAnneeEnCours a(base, 0);
+  a.Charger(Professeur(0));
+  ASSERT_EQ(a.SaisirLogin("martin"), "");
+  ASSERT_TRUE(Enregistrer(a));
+  Sauver();
+  TModeleAnneeEnCours b(base, 0);
+  b.Charger(Professeur(1));
+  ASSERT_EQ(b.SaisirLogin("MARTIN"), "");
+  ASSERT_EQ(b.SaisirMotDePasse("secret"), "");
+  EXPECT_FALSE(Enregistrer(b));
+  EXPECT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(TInfosProfesseur::ChercherParProfesseur(base, Professeur(1)), 0u);
+  EXPECT_EQ(TInfosProfesseur::ProfesseurDeLogin(base, "MARTIN"), Professeur(0));
+  AttendreBaseInchangee();
+}
+
 TEST_F(CadreAnneeEnCoursTest, ClassesDontIlEstPrincipalEtTitre) {
   const std::uint32_t p = Professeur(2);
   TModeleAnneeEnCours m(base, 0);
