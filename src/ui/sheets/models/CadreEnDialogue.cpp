@@ -71,8 +71,10 @@ bool TTransactionCadre::Enregistrer(const TEnvoisCadre& envois, std::string_view
   if (Transaction == nullptr) return true;
   if (TErreur* erreur = Transaction->Valider()) {
     Transaction.reset();
+    std::string texte = erreur->Message();
     erreur->Free();
-    (void)AfficherMessageDonnees(LaBase != nullptr ? LaBase->Contexte() : nullptr, std::string(texteUnicite));
+    if (texte.empty()) texte = std::string(texteUnicite);
+    (void)AfficherMessageDonnees(LaBase != nullptr ? LaBase->Contexte() : nullptr, texte);
     return false;
   }
   Transaction.reset();

@@ -62,15 +62,15 @@ class TTransactionCadre {
 
   TNetBase* Base() const { return LaBase; }
   bool Ouverte() const;
-  // Runs the orders in turn, then commits. The first refusal, or a failed commit: its text
-  // shown through the data layers' message hook, everything done since the opening rolled
-  // back; false. True with no order (the transaction then rolled back, nothing having changed
-  // but what the loading made).
+  // Runs the orders in turn, then commits. The first refusal: its text shown through the data
+  // layers' message hook, everything done since the opening rolled back; false. A failed
+  // commit shows its error; false. True with no order (the transaction then rolled back:
+  // nothing was to be stored).
   bool Enregistrer(const TEnvoisCadre& envois, std::string_view texteUnicite);
   void Annuler();
   // What was done so far kept whatever the dialog's end (a step another window stored with
   // the user's own validation): committed, and a new transaction opened for the rest. False
-  // when the commit failed (everything then rolled back).
+  // when the commit failed.
   bool ValiderEtape();
 
  private:
