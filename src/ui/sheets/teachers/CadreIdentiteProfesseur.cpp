@@ -165,8 +165,10 @@ void TCadreEditIdentiteProfesseur::Preparer() {
     for (QWidget* w : montent) w->move(w->x(), w->y() - ecart);
   }
   const bool actif = !ConsultationCadres();
-  QWidget* edition[] = {ZoKPanelNom,   ZoKPanelNomJeuneFille, ZoKPanelPrenom, CBCivilite,
-                        ZokPanelEMail, PanelAdresse,          Paneltelephone, ZoKPanelNumeroINSEE};
+  // In consultation every editing control is disabled, the date and place of birth included.
+  QWidget* edition[] = {ZoKPanelNom,    ZoKPanelNomJeuneFille, ZoKPanelPrenom,      CBCivilite,
+                        ZokPanelEMail,  PanelAdresse,          Paneltelephone,      ZoKPanelNumeroINSEE,
+                        PanelDateNaissance, CBLieuNaissance,   BtnLieuNaissance};
   for (QWidget* w : edition) w->setEnabled(actif);
 
   // The address panel: countries by name ("Aucun" for none), the editors of the lists.

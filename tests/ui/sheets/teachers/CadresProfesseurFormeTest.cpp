@@ -159,6 +159,8 @@ TEST_F(CadresProfesseurFormeTest, IdentiteSansCiviliteLesLignesMontentEtEnConsul
         EXPECT_EQ(cadre.LabelNumeroINSEE->y() - cadre.LabelLieuNaissance->y(), 2 * ligne);
         EXPECT_FALSE(cadre.ZoKPanelNom->isEnabled());
         EXPECT_FALSE(cadre.PanelAdresse->isEnabled());
+        EXPECT_FALSE(cadre.PanelDateNaissance->isEnabled());
+        EXPECT_FALSE(cadre.CBLieuNaissance->isEnabled());
         const QImage image = Rendu(cadre, "CadreIdentiteProfesseurSansCivilite");
         // The name row stands where the civility row was: its text at the civility's height.
         EXPECT_GT(PixelsSombres(image, &cadre, cadre.ZoKPanelNom), 20);
