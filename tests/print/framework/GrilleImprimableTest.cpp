@@ -425,6 +425,24 @@ TEST_F(CadreGrille, StartLabelsAcrossClimbALevelPerNarrowSegment) {
   EXPECT_TRUE(grille);
 }
 
+TEST_F(CadreGrille, SequenceLabelsAcrossOnlyOnFullSequences) {
+  // Sequences of 4 from the afternoon at step 6: 0-3 (S0), 4-5 cut short, 6-9 (S1). Label
+  // column 8, ten columns of 99, the label row 30 to 60 under the title.
+  const auto& p = Imprimer({CoursGrille(1, 0, 0, 10)}, [](TOptionsImprimableGrille& o) {
+    o.RenduGrille->HorairesEnLignes = false;
+    o.HorairesAffiches = 2;
+    o.RenduGrille->PasParSequence = 4, o.RenduGrille->DebutApresMidi = 6;
+    o.RenduGrille->SequencesDepuisApresMidi = true;
+  });
+  std::vector<essai::TTexteDessine> sequences;
+  for (const auto& d : essai::TextesDessines(p))
+    if (d.Texte.rfind("S", 0) == 0) sequences.push_back(d);
+  EXPECT_EQ(sequences, (std::vector<essai::TTexteDessine>{{"S0", (8 + 404 - 2) / 2, 31, 25}, {"S1", (602 + 998 - 2) / 2, 31, 25}}));
+  // Each cell's left side (drawn upwards) and right side (downwards).
+  for (const std::int32_t x : {8, 8 + 4 * 99, 8 + 6 * 99}) EXPECT_TRUE(AvecLigne(p, {x, 60, x, 30})) << x;
+  for (const std::int32_t x : {8 + 4 * 99, 8 + 6 * 99, 998}) EXPECT_TRUE(AvecLigne(p, {x, 30, x, 60})) << x;
+}
+
 TEST_F(CadreGrille, ReferenceTextPastTheBlocksLastLineIsClipped) {
   // One reference of 80 pieces, each a line of its own: more lines than a page holds.
   std::string texte = "Debut";
