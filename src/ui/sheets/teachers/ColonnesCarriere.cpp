@@ -84,6 +84,18 @@ void TEditionsCarriereListe::Installer(IContextePeintresListes* titres) {
   Liste.EtatListe().Genre.ServicesColonnes = &Textes;
   Liste.EditeurAutreColonne = [this](std::int32_t colonne) { return Editeur(colonne); };
   Liste.PeintreTitre = PeintreTitreColonneVS(titres, Liste.NumeroListe);
+  // The continued entry down a column: set while the list goes on to the next cell, cleared
+  // when the entry ends.
+  TBVSkinListe& l = *Liste.Liste();
+  l.SurContinuerEdition = [this, suivant = l.SurContinuerEdition](QWidget* s, const TListCoord& c,
+                                                                  TypeToucheDeValidation t, TListCoord& o) {
+    if (suivant) suivant(s, c, t, o);
+    Contexte.EtatSaisie().SaisieContinue = true;
+  };
+  l.SurTerminerEdition = [this, suivant = l.SurTerminerEdition](QWidget* s) {
+    Contexte.EtatSaisie().SaisieContinue = false;
+    if (suivant) suivant(s);
+  };
 }
 
 TRappelEdition TEditionsCarriereListe::Editeur(std::int32_t colonne) {

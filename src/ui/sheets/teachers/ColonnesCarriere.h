@@ -29,7 +29,8 @@ TPeintreCellule PeintreTitreColonneVS(IContextePeintresListes* contexte, std::ui
 
 // The career edits over a teacher list: the list's selection, sort column and refresh; the
 // kit's dialogs. Installed on the list before it registers its columns: the career columns'
-// editors and texts, and the header painter.
+// editors and texts, the header painter, and the continued entry's state, set while the list
+// goes on down a column and cleared when the entry ends.
 class TEditionsCarriereListe : public IServicesEditionsCarriere {
  public:
   explicit TEditionsCarriereListe(TCustomFicheListeProfesseurs& liste, IServicesColonnesProfesseurs* suivants = nullptr);
