@@ -17,6 +17,8 @@
 #include "model/people/InfosProfesseurs.h"
 #include "model/reference/Grades.h"
 #include "platform/Dates.h"
+#include "app/application/menus/MenusModele.h"
+#include "ui/sheets/teachers/models/CommandesCarriere.h"
 #include "ui/sheets/teachers/models/EditionsCarriere.h"
 
 namespace brevanor {
@@ -87,6 +89,9 @@ class EditionsCarriereTest : public ::testing::Test {
     TResultatParCode* r = nullptr;
     ASSERT_TRUE(TListeLibellee::Creer(GenreModaliteAffectation, base, "Modalité essai", &r));
     Liberer(r);
+    // Saved: what follows counts as a change only when it writes.
+    ASSERT_EQ(base->Enregistrer(), nullptr);
+    ASSERT_FALSE(base->GetModifiee());
     k.Base = base;
     k.Services = &s;
     k.Etat = &etat;
@@ -342,6 +347,42 @@ TEST_F(EditionsCarriereTest, ColumnsReadWithoutCreatingARecord) {
   EXPECT_EQ(GroupeColonneCarriere(ColonneCarriereDateEchelon), 1u);
   EXPECT_EQ(GroupeColonneCarriere(ColonneCarriereDateAffectation), 2u);
   EXPECT_EQ(GroupeColonneCarriere(ColonneCarriereModaliteService), 0u);
+}
+
+// Views, cancelled dialogs, refusals and No answers leave the saved base unmodified and make no
+// record; the menu commands run the edits by their mode.
+TEST_F(EditionsCarriereTest, NothingButAChangeTouchesTheBaseAndTheMenuRunsTheEdits) {
+  s.Selection = {P(0), P(1)};
+  for (std::int32_t c = ColonneCarriereGrade; c <= ColonneCarriereSupport; ++c) (void)TexteColonneCarriere(base, P(0), c);
+  TCommandesCarriere commandes([this] { return &k; });
+  const TElementMenu element{};
+  for (std::int32_t mode = 1; mode <= 11; ++mode) {
+    s.Ligne = 0;
+    s.ResultatDate = 2;
+    s.ResultatEchelon = 2;
+    (void)commandes.ModifierDonneesVSProfesseurs({element, mode, 0});
+  }
+  s.Reponse = false;
+  s.Ligne = 2;
+  s.ResultatDate = 1;
+  s.ResultatEchelon = 1;
+  s.Echelon = 4;
+  for (std::int32_t mode = 1; mode <= 11; ++mode) (void)commandes.ModifierDonneesVSProfesseurs({element, mode, 0});
+  EXPECT_TRUE(commandes.AffecterIdentifiantsProfesseurs({element, 1, 0}));
+  EXPECT_TRUE(commandes.AffecterMotsDePasseAleatoires({element, 0, 0}));
+  s.Echelon = 12;
+  s.Reponse = true;
+  (void)commandes.ModifierDonneesVSProfesseurs({element, 3, 0});
+  EXPECT_EQ(NombreInfos(), 0u);
+  EXPECT_FALSE(base->GetModifiee());
+  // A change: one command, every selected teacher.
+  EXPECT_TRUE(commandes.ModifierDonneesVSProfesseurs({element, 9, 0}));
+  EXPECT_EQ(NombreInfos(), 2u);
+  EXPECT_TRUE(base->GetModifiee());
+  EXPECT_NE(Infos(P(0)).FonctionProf, 0u);
+  EXPECT_EQ(Infos(P(1)).FonctionProf, Infos(P(0)).FonctionProf);
+  TCommandesCarriere sansListe([] { return static_cast<TContexteEditionsCarriere*>(nullptr); });
+  EXPECT_FALSE(sansListe.ModifierDonneesVSProfesseurs({element, 9, 0}));
 }
 
 }  // namespace
