@@ -3,132 +3,12 @@
 // first row's empty article, the echelon's bounds, the dates proposed during continued entry,
 // the re-sort on the edited column only, nothing created by a cancel or a view, one transaction
 // per edit; the career columns' texts.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <filesystem>
-
-#include "engine/OutilsBaseProduit.h"
-#include "engine/OutilsEcoleOrdres.h"
-#include "model/administration/ListesLibellees.h"
-#include "model/courses/Professeurs.h"
-#include "model/orders/ResultatParCode.h"
-#include "model/people/InfosProfesseurs.h"
-#include "model/reference/Grades.h"
-#include "platform/Dates.h"
-#include "app/application/menus/MenusModele.h"
-#include "ui/sheets/teachers/models/CommandesCarriere.h"
-#include "ui/sheets/teachers/models/EditionsCarriere.h"
+#include "ui/sheets/teachers/models/OutilsCarriere.h"
 
 namespace brevanor {
 namespace {
 
-// The dialogs and the list, scripted and recorded.
-struct TServicesCarriereEssai : IServicesEditionsCarriere {
-  std::vector<std::uint32_t> Selection;
-  std::vector<std::pair<std::string, bool>> Questions;  // text, shown
-  bool Reponse = true;
-  std::vector<std::string> Messages;
-  std::int32_t Ligne = 0;  // the dialog's row from 1; 0 cancels
-  TChoixListe Choix;
-  std::vector<std::string> LignesChoix;
-  int ResultatDate = 1;
-  double DateRendue = -1;  // -1: the date proposed is taken
-  std::vector<double> Proposees;
-  std::vector<std::pair<std::string, int>> Pickers;  // title, position
-  int ResultatEchelon = 1;
-  std::int32_t Echelon = 0, EchelonPropose = -1;
-  std::vector<std::pair<std::uint32_t, std::string>> Mots;
-  int Actualisations = 0;
-  std::int32_t Critere = -1;
-  int Tris = 0;
-
-  std::vector<std::uint32_t> ProfesseursSelectionnes() override { return Selection; }
-  bool Question(const std::string& texte, bool afficher) override {
-    Questions.emplace_back(texte, afficher);
-    return !afficher || Reponse;
-  }
-  void Information(const std::string& texte) override { Messages.push_back(texte); }
-  std::int32_t ChoisirDansListe(const TChoixListe& choix) override {
-    Choix = choix;
-    LignesChoix.clear();
-    for (std::int32_t r = 0; r < choix.NombreLignes; ++r) LignesChoix.push_back(choix.Colonnes.at(0).Texte(r));
-    return Ligne;
-  }
-  int SaisirDate(double& date, const std::string& titre, std::uint8_t position) override {
-    Proposees.push_back(date);
-    Pickers.emplace_back(titre, position);
-    if (ResultatDate == 1 && DateRendue >= 0) date = DateRendue;
-    return ResultatDate;
-  }
-  int SaisirEchelon(std::int32_t& valeur) override {
-    EchelonPropose = valeur;
-    valeur = Echelon;
-    return ResultatEchelon;
-  }
-  void MontrerMotsDePasse(const std::vector<std::pair<std::uint32_t, std::string>>& mots) override { Mots = mots; }
-  void Actualiser(std::uint8_t) override { ++Actualisations; }
-  std::int32_t CritereTri() override { return Critere; }
-  void MarquerTriEnAttente() override { ++Tris; }
-};
-
-class EditionsCarriereTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Dossier = std::filesystem::path(::testing::TempDir()) / ("carriere-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(Dossier);
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(4, 2, 4, 2, 2), ecole))
-        << ecole.Erreur;
-    for (const char* g : {"Grade deux", "Grade un"}) {
-      TResultatParCode* r = nullptr;
-      ASSERT_TRUE(CreerGrade(base, g, &r));
-      Liberer(r);
-    }
-    TResultatParCode* r = nullptr;
-    ASSERT_TRUE(TListeLibellee::Creer(GenreModaliteAffectation, base, "Modalité essai", &r));
-    Liberer(r);
-    // Saved: what follows counts as a change only when it writes.
-    ASSERT_EQ(base->Enregistrer(), nullptr);
-    ASSERT_FALSE(base->GetModifiee());
-    k.Base = base;
-    k.Services = &s;
-    k.Etat = &etat;
-    k.Traduction = [](std::string_view cle) { return std::string(cle); };
-    k.Maintenant = [] { return platform::EncoderDate(2026, 12, 30); };
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
-  }
-  std::uint32_t P(std::size_t i) const { return ecole.Professeurs.at(i); }
-  TypeInfosProfesseur Infos(std::uint32_t p) const {
-    TypeInfosProfesseur a;
-    EXPECT_TRUE(TInfosProfesseur::LireArticle(base, TInfosProfesseur::ChercherParProfesseur(base, p), a));
-    return a;
-  }
-  std::uint32_t NombreInfos() const { return TInfosProfesseur::Table(base)->NombreArticles(); }
-  // The grade row of that name in the last chooser (from 1).
-  std::int32_t LigneDe(const std::string& nom) const {
-    for (std::size_t i = 0; i < s.LignesChoix.size(); ++i)
-      if (s.LignesChoix[i] == nom) return static_cast<std::int32_t>(i) + 1;
-    return 0;
-  }
-  std::uint32_t GradeNomme(const std::string& nom) const {
-    for (const auto& [n, numero] : ListeGrades(base))
-      if (n == nom) return numero;
-    return 0;
-  }
-
-  std::filesystem::path Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  TServicesCarriereEssai s;
-  TEtatSaisieCarriere etat;
-  TContexteEditionsCarriere k;
-};
+using EditionsCarriereTest = essai::EditionsCarriereEssai;
 
 TEST_F(EditionsCarriereTest, GradeConfirmationsByCountAndPreference) {
   const std::uint32_t agrege = GradeNomme("Grade un"), certifie = GradeNomme("Grade deux");
@@ -347,42 +227,6 @@ TEST_F(EditionsCarriereTest, ColumnsReadWithoutCreatingARecord) {
   EXPECT_EQ(GroupeColonneCarriere(ColonneCarriereDateEchelon), 1u);
   EXPECT_EQ(GroupeColonneCarriere(ColonneCarriereDateAffectation), 2u);
   EXPECT_EQ(GroupeColonneCarriere(ColonneCarriereModaliteService), 0u);
-}
-
-// Views, cancelled dialogs, refusals and No answers leave the saved base unmodified and make no
-// record; the menu commands run the edits by their mode.
-TEST_F(EditionsCarriereTest, NothingButAChangeTouchesTheBaseAndTheMenuRunsTheEdits) {
-  s.Selection = {P(0), P(1)};
-  for (std::int32_t c = ColonneCarriereGrade; c <= ColonneCarriereSupport; ++c) (void)TexteColonneCarriere(base, P(0), c);
-  TCommandesCarriere commandes([this] { return &k; });
-  const TElementMenu element{};
-  for (std::int32_t mode = 1; mode <= 11; ++mode) {
-    s.Ligne = 0;
-    s.ResultatDate = 2;
-    s.ResultatEchelon = 2;
-    (void)commandes.ModifierDonneesVSProfesseurs({element, mode, 0});
-  }
-  s.Reponse = false;
-  s.Ligne = 2;
-  s.ResultatDate = 1;
-  s.ResultatEchelon = 1;
-  s.Echelon = 4;
-  for (std::int32_t mode = 1; mode <= 11; ++mode) (void)commandes.ModifierDonneesVSProfesseurs({element, mode, 0});
-  EXPECT_TRUE(commandes.AffecterIdentifiantsProfesseurs({element, 1, 0}));
-  EXPECT_TRUE(commandes.AffecterMotsDePasseAleatoires({element, 0, 0}));
-  s.Echelon = 12;
-  s.Reponse = true;
-  (void)commandes.ModifierDonneesVSProfesseurs({element, 3, 0});
-  EXPECT_EQ(NombreInfos(), 0u);
-  EXPECT_FALSE(base->GetModifiee());
-  // A change: one command, every selected teacher.
-  EXPECT_TRUE(commandes.ModifierDonneesVSProfesseurs({element, 9, 0}));
-  EXPECT_EQ(NombreInfos(), 2u);
-  EXPECT_TRUE(base->GetModifiee());
-  EXPECT_NE(Infos(P(0)).FonctionProf, 0u);
-  EXPECT_EQ(Infos(P(1)).FonctionProf, Infos(P(0)).FonctionProf);
-  TCommandesCarriere sansListe([] { return static_cast<TContexteEditionsCarriere*>(nullptr); });
-  EXPECT_FALSE(sansListe.ModifierDonneesVSProfesseurs({element, 9, 0}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/sheets/teachers/models/CommandesCarriere.h"
+#include "ui/sheets/teachers/CommandesCarriere.h"
 
 namespace brevanor {
 
