@@ -81,7 +81,10 @@ TEditionsCarriereListe::TEditionsCarriereListe(TCustomFicheListeProfesseurs& lis
 }
 
 void TEditionsCarriereListe::Installer(IContextePeintresListes* titres) {
-  Liste.EtatListe().Genre.ServicesColonnes = &Textes;
+  // The columns' services the list had answer the other columns.
+  TGenreListeProfesseurs& genre = Liste.EtatListe().Genre;
+  if (Textes.GetSuivants() == nullptr) Textes.DefinirSuivants(genre.ServicesColonnes);
+  genre.ServicesColonnes = &Textes;
   Liste.EditeurAutreColonne = [this](std::int32_t colonne) { return Editeur(colonne); };
   Liste.PeintreTitre = PeintreTitreColonneVS(titres, Liste.NumeroListe);
   // The continued entry down a column: set while the list goes on to the next cell, cleared

@@ -31,8 +31,11 @@ TPeintreCellule PeintreTitreColonneVS(IContextePeintresListes* contexte, std::ui
 // kit's dialogs. Installed on the list before it registers its columns: the career columns'
 // editors and texts, the header painter, and the continued entry's state, set while the list
 // goes on down a column and cleared when the entry ends.
+// It must outlive the list's use of what it installed.
 class TEditionsCarriereListe : public IServicesEditionsCarriere {
  public:
+  // suivants: the columns' services answering the other columns (nil: those the list has when
+  // installed).
   explicit TEditionsCarriereListe(TCustomFicheListeProfesseurs& liste, IServicesColonnesProfesseurs* suivants = nullptr);
   void Installer(IContextePeintresListes* titres);
 

@@ -41,6 +41,15 @@ TEST_F(CommandesCarriereTest, NothingButAChangeTouchesTheBaseAndEachModeRunsItsE
   EXPECT_TRUE(base->GetModifiee());
   EXPECT_NE(Infos(P(0)).FonctionProf, 0u);
   EXPECT_EQ(Infos(P(1)).FonctionProf, Infos(P(0)).FonctionProf);
+  // In consultation every command stops before its dialog.
+  s.Consultation = true;
+  s.LignesChoix.clear();
+  s.Pickers.clear();
+  for (std::int32_t mode = 1; mode <= 11; ++mode) EXPECT_FALSE(commandes.ModifierDonneesVSProfesseurs({element, mode, 0}) && mode != 3);
+  EXPECT_FALSE(commandes.AffecterMotsDePasseAleatoires({element, 0, 0}));
+  EXPECT_TRUE(s.LignesChoix.empty());
+  EXPECT_TRUE(s.Pickers.empty());
+  EXPECT_EQ(NombreInfos(), 2u);
   TCommandesCarriere sansListe([] { return static_cast<TContexteEditionsCarriere*>(nullptr); });
   EXPECT_FALSE(sansListe.ModifierDonneesVSProfesseurs({element, 9, 0}));
 }

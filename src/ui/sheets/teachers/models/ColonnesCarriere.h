@@ -12,6 +12,12 @@ class TServicesColonnesCarriere : public IServicesColonnesProfesseurs {
   explicit TServicesColonnesCarriere(TNetBase* base, IServicesColonnesProfesseurs* suivants = nullptr)
       : Base(base), Suivants(suivants) {}
 
+  // The services answering the other columns.
+  void DefinirSuivants(IServicesColonnesProfesseurs* suivants) {
+    if (suivants != this) Suivants = suivants;
+  }
+  IServicesColonnesProfesseurs* GetSuivants() const { return Suivants; }
+
   std::string TexteAdministratif(std::uint32_t professeur, std::int32_t colonne) override;
   std::int32_t NombreAdministratif(std::uint32_t professeur, std::int32_t colonne) override;
 

@@ -14,6 +14,8 @@
 #include "model/orders/TableGenre.h"
 #include "model/people/InfosProfesseurs.h"
 #include "model/reference/Grades.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/NetBase.h"
 #include "netbase/Transactions.h"
 #include "platform/Dates.h"
 #include "platform/Horloge.h"
@@ -116,6 +118,11 @@ std::uint32_t ecCourant(const std::vector<std::uint32_t>& selection, std::uint32
   return courant != 0 ? courant : selection.empty() ? 0 : selection.front();
 }
 
+// Nothing changes on a base open for consultation only or in the application's consultation.
+bool ecLectureSeule(TContexteEditionsCarriere& k) {
+  return k.Base == nullptr || k.Base->GetModeOuverture() == GOF_LectureSeule || k.Servir().ConsultationSeule();
+}
+
 bool ecConfirmer(TContexteEditionsCarriere& k, std::size_t nombre, const char* cle) {
   return nombre < 2 || k.Servir().Question(k.Traduire(cle), k.AfficherConfirmations);
 }
@@ -145,6 +152,7 @@ bool ecEnvoyerValeur(TContexteEditionsCarriere& k, const std::vector<std::uint32
 bool ecChoisir(TContexteEditionsCarriere& k, const TChoixCarriere& c, std::uint8_t actualiser, std::uint32_t courant,
                bool& envoye) {
   envoye = false;
+  if (ecLectureSeule(k)) return false;
   IServicesEditionsCarriere& s = k.Servir();
   const TListeGenre articles = ecArticles(k.Base, c);
   TChoixListe choix;
@@ -206,6 +214,7 @@ bool ecEnvoyerDate(TContexteEditionsCarriere& k, const TDateCarriere& d, const s
 bool ecSaisirDate(TContexteEditionsCarriere& k, const TDateCarriere& d, std::uint8_t actualiser, std::uint32_t courant,
                   bool& confirme) {
   confirme = false;
+  if (ecLectureSeule(k)) return false;
   IServicesEditionsCarriere& s = k.Servir();
   TEtatSaisieCarriere& etat = k.EtatSaisie();
   const std::vector<std::uint32_t> professeurs = s.ProfesseursSelectionnes();
@@ -314,6 +323,7 @@ bool ModifierDateInspectionSelection(TContexteEditionsCarriere& k, std::uint8_t 
 }
 
 void ModifierEchelonSelection(TContexteEditionsCarriere& k, std::uint32_t courant) {
+  if (ecLectureSeule(k)) return;
   IServicesEditionsCarriere& s = k.Servir();
   const std::vector<std::uint32_t> professeurs = s.ProfesseursSelectionnes();
   std::int32_t valeur = static_cast<std::int32_t>(ecInfos(k.Base, ecCourant(professeurs, courant)).EchelonGrade);
@@ -330,6 +340,7 @@ void ModifierEchelonSelection(TContexteEditionsCarriere& k, std::uint32_t couran
 }
 
 bool ModifierSupportSelection(TContexteEditionsCarriere& k) {
+  if (ecLectureSeule(k)) return false;
   IServicesEditionsCarriere& s = k.Servir();
   TChoixListe choix;
   choix.Legende = k.Traduire("FicRessourcesSupportTitre");
@@ -351,6 +362,7 @@ bool ModifierSupportSelection(TContexteEditionsCarriere& k) {
 }
 
 bool AffecterLoginSelection(TContexteEditionsCarriere& k, std::uint8_t mode) {
+  if (ecLectureSeule(k)) return false;
   IServicesEditionsCarriere& s = k.Servir();
   if (!s.Question(k.Traduire(ecCleLogin), true)) return true;
   const bool ok =
@@ -360,6 +372,7 @@ bool AffecterLoginSelection(TContexteEditionsCarriere& k, std::uint8_t mode) {
 }
 
 bool AffecterMotDePasseAleatoireSelection(TContexteEditionsCarriere& k) {
+  if (ecLectureSeule(k)) return false;
   IServicesEditionsCarriere& s = k.Servir();
   if (!s.Question(k.Traduire(ecCleMotDePasse), true)) return true;
   std::vector<std::pair<std::uint32_t, std::string>> tires;
@@ -443,6 +456,7 @@ std::string TexteInitialEchelon(TNetBase* base, std::uint32_t professeur) {
 TIssueCelluleCarriere ValiderEchelonCellule(TContexteEditionsCarriere& k, std::uint32_t professeur,
                                            const std::string& texte, bool fermeDeDehors) {
   TIssueCelluleCarriere issue;
+  if (ecLectureSeule(k)) return issue;
   const std::uint32_t avant = ecInfos(k.Base, professeur).EchelonGrade;
   std::int32_t valeur = 0;
   if (!texte.empty() && !ecEntier(texte, valeur)) valeur = -1;

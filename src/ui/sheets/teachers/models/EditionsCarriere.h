@@ -7,7 +7,8 @@
 // always for the login and the password), then sends one array order for every selected
 // teacher in one base transaction: the teachers' information records missing are created inside
 // it, and a refused order rolls the whole back. A cancelled chooser, picker or confirmation
-// sends nothing and creates nothing.
+// sends nothing and creates nothing. On a base open for consultation only, or in the
+// application's consultation, every edit stops before its first dialog.
 //
 // Also the career columns' cells: their texts and sort values, read without creating a record,
 // the cell editors' rules and the in-place echelon entry.
@@ -73,6 +74,8 @@ struct IServicesEditionsCarriere {
   virtual void MontrerMotsDePasse(const std::vector<std::pair<std::uint32_t, std::string>>& mots) { (void)mots; }
   // The list display refreshed with the flag.
   virtual void Actualiser(std::uint8_t option) { (void)option; }
+  // The application runs in consultation: nothing is changed.
+  virtual bool ConsultationSeule() { return false; }
   // The teacher list's sort column (-1: none) and its re-sort asked for.
   virtual std::int32_t CritereTri() { return -1; }
   virtual void MarquerTriEnAttente() {}

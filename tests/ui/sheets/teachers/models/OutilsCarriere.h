@@ -40,6 +40,7 @@ struct TServicesCarriereEssai : IServicesEditionsCarriere {
   int Actualisations = 0;
   std::int32_t Critere = -1;
   int Tris = 0;
+  bool Consultation = false;
 
   std::vector<std::uint32_t> ProfesseursSelectionnes() override { return Selection; }
   bool Question(const std::string& texte, bool afficher) override {
@@ -66,6 +67,7 @@ struct TServicesCarriereEssai : IServicesEditionsCarriere {
   }
   void MontrerMotsDePasse(const std::vector<std::pair<std::uint32_t, std::string>>& mots) override { Mots = mots; }
   void Actualiser(std::uint8_t) override { ++Actualisations; }
+  bool ConsultationSeule() override { return Consultation; }
   std::int32_t CritereTri() override { return Critere; }
   void MarquerTriEnAttente() override { ++Tris; }
 };
