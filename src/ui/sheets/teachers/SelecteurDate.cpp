@@ -101,7 +101,8 @@ int SaisirDateSurPicker(double& date, const std::string& titre, std::uint8_t pos
   f->move(place.Gauche, place.Haut);
   if (dateMinimum > 0) f->Calendrier->SetDateMin(dateMinimum);
   if (dateMaximum > 0) f->Calendrier->SetDateMax(dateMaximum);
-  f->Calendrier->SetDate(date);
+  // No date given (0): the calendar stays on today rather than on the 30 December 1899 of 0.
+  if (date > 0) f->Calendrier->SetDate(date);
   f->Reponse = TReponseSelecteurDate(f->Calendrier->Date());
   f->ModalResult = 0;
   const int resultat = f->Executer();

@@ -35,7 +35,8 @@ class TFicheSaisieDateSurPicker : public TBVSkinFormArrondie {
 };
 
 // Opens the picker titled, at the position (a percentage of the main window's width), with the
-// calendar bounded by the minimum and the maximum (each when above 0), on the date given. The
+// calendar bounded by the minimum and the maximum (each when above 0), on the date given (on
+// today, within the bounds, when none is given). The
 // modal result: 1 when a date or no date was chosen, the date then written back (0 for none);
 // another value leaves the date. The window's place and the position are remembered.
 int SaisirDateSurPicker(double& date, const std::string& titre, std::uint8_t position, double dateMinimum = 0,

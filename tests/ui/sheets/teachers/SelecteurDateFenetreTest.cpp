@@ -117,6 +117,15 @@ TEST_F(SelecteurDateFenetreTest, BoundsMoveTheDateInsideAndRefuseDaysOutside) {
                    premier, dernier),
             1);
   EXPECT_EQ(date, premier);
+  // No date given: the calendar on today, which validating gives.
+  date = 0;
+  EXPECT_EQ(Ouvrir(date, 25,
+                   [&](TFicheSaisieDateSurPicker& f) {
+                     EXPECT_EQ(f.Calendrier->Date(), sdfJour(2026, 11, 10));
+                     Cliquer(f.BtnOk);
+                   }),
+            1);
+  EXPECT_EQ(date, sdfJour(2026, 11, 10));
 }
 
 }  // namespace
