@@ -55,8 +55,10 @@ TPeintreCellule PeintreTitreColonneVS(IContextePeintresListes* contexte, std::ui
     const TColonneNommee* c = l->ColonneAffichee(colonne + 1);
     if (c == nullptr) return;
     QPainter& p = *l->Canevas();
+    // The list's font on both rows (the second is drawn with another font by the list), so
+    // that the halves of a cell merged over both rows match.
     const QFont avant = p.font();
-    QFont gras = avant;
+    QFont gras = l->font();
     gras.setBold(true);
     p.setFont(gras);
     TRect r = rect;
