@@ -184,6 +184,7 @@ void TOrganisateurColonnes::DeplacerColonne(std::int32_t de, std::int32_t vers) 
   v.insert(v.begin() + (vers - 1), deplacee);
   for (std::size_t k = 0; k < v.size(); ++k) Table[v[k]].Position = places[k];
   DefilerVers(Premiere);
+  Changer();
   ActualiserInfos();
   if (SurColonneDeplacee)
     SurColonneDeplacee(de, vers);
