@@ -7,6 +7,7 @@
 
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/OrganisateurColonnes.h"
+#include "print/framework/SourcesListes.h"
 
 namespace brevanor {
 
@@ -257,6 +258,88 @@ bool TPanneauReglagesImpression::SaisirMarge(int cote, const std::string& saisie
     Organisateur->SetLargeurImprimee(LargeurImprimeeMm());
   if (MargeOnExit[static_cast<std::size_t>(cote)]) MargeOnExit[static_cast<std::size_t>(cote)]();
   return true;
+}
+
+TOptionsImprimableListe* TPanneauReglagesImpression::OptionsListe() const {
+  if (Rapport == nullptr || Rapport->NombreImprimables() == 0) return nullptr;
+  return dynamic_cast<TOptionsImprimableListe*>(&Rapport->GetImprimable(0)->Options());
+}
+
+TOptionsCiblePDF* TPanneauReglagesImpression::OptionsDuPDF() const {
+  TCibleRapport* c = Cibles.GetCible(CibleImpPDF);
+  return c == nullptr ? nullptr : dynamic_cast<TOptionsCiblePDF*>(c->Options.get());
+}
+
+TOptionsCibleImprimante* TPanneauReglagesImpression::OptionsImprimante() const {
+  TCibleRapport* c = Cibles.GetCible(CibleImpImprimante);
+  return c == nullptr ? nullptr : dynamic_cast<TOptionsCibleImprimante*>(c->Options.get());
+}
+
+void TPanneauReglagesImpression::SetEnTete(TEnTeteImp quel, bool v) {
+  if (Rapport == nullptr) return;
+  TOptionsRapport& o = Rapport->Options();
+  bool* champs[] = {&o.EnteteDate, &o.EnteteNumPage, &o.EnteteNomBase, &o.EnteteNomEtablissement};
+  *champs[quel] = v;
+}
+
+bool TPanneauReglagesImpression::EnTete(TEnTeteImp quel) const {
+  if (Rapport == nullptr) return false;
+  const TOptionsRapport& o = Rapport->Options();
+  const bool champs[] = {o.EnteteDate, o.EnteteNumPage, o.EnteteNomBase, o.EnteteNomEtablissement};
+  return champs[quel];
+}
+
+void TPanneauReglagesImpression::SetAvecTitre(bool v) {
+  if (TOptionsImprimableListe* l = OptionsListe()) l->AvecTitre = v;
+}
+
+void TPanneauReglagesImpression::SetTitre(const std::string& titre) {
+  if (TOptionsImprimableListe* l = OptionsListe()) l->Titre = titre;
+}
+
+void TPanneauReglagesImpression::SetAvecPied(bool v) {
+  if (Rapport != nullptr) Rapport->Options().AvecPied = v;
+}
+
+void TPanneauReglagesImpression::SetPied(const std::string& texte) {
+  if (Rapport == nullptr) return;
+  std::vector<std::string>& lignes = Rapport->Options().LignesPied;
+  lignes.clear();
+  std::size_t debut = 0;
+  while (debut <= texte.size()) {
+    const std::size_t fin = texte.find('\n', debut);
+    lignes.push_back(texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
+    if (fin == std::string::npos) break;
+    debut = fin + 1;
+  }
+}
+
+void TPanneauReglagesImpression::SetPolice(const std::string& nom) {
+  if (TOptionsImprimableListe* l = OptionsListe()) l->Police.Nom = nom;
+}
+
+void TPanneauReglagesImpression::SetIndexTaille(std::int32_t index) {
+  if (TOptionsImprimableListe* l = OptionsListe(); l != nullptr && index >= 0 && index <= TailleMax - TailleMin)
+    l->Police.TailleSouhaitee = TailleMin + index;
+}
+
+std::int32_t TPanneauReglagesImpression::IndexTaille() const {
+  const TOptionsImprimableListe* l = OptionsListe();
+  if (l == nullptr || l->Police.TailleSouhaitee < TailleMin) return 0;
+  return std::min(l->Police.TailleSouhaitee, TailleMax) - TailleMin;
+}
+
+void TPanneauReglagesImpression::SetNoirEtBlanc(bool v) {
+  if (TOptionsCibleImprimante* o = OptionsImprimante()) o->NoirEtBlanc = v;
+}
+
+bool TPanneauReglagesImpression::NoirEtBlanc() const {
+  const TOptionsCibleImprimante* o = OptionsImprimante();
+  return o != nullptr && o->NoirEtBlanc;
+}
+
+void TPanneauReglagesImpression::SetIndexCopies(std::int32_t index) {
+  if (TOptionsCibleImprimante* o = OptionsImprimante(); o != nullptr && index >= 0 && index < 50) o->Copies = index + 1;
 }
 
 void TPanneauReglagesImpression::SetTailleFontMin(std::int32_t v) {

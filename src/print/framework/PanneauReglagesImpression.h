@@ -20,6 +20,9 @@ class TOrganisateurColonnes;
 class IGestionnaireColonnesImp;
 class TOptionsCibleEmail;
 class TOptionsCibleImage;
+class TOptionsCiblePDF;
+class TOptionsImprimableListe;
+class TOptionsCibleImprimante;
 
 inline constexpr std::uint8_t ChoixImpSelection = 0, ChoixImpExtraction = 1, ChoixImpTout = 2;
 inline constexpr std::int32_t CibleImpImprimante = 1, CibleImpEmail = 2, CibleImpPDF = 3;
@@ -62,6 +65,8 @@ class TPanneauReglagesImpression {
   // owned; they live with the target.
   void AjouterCible(TPossede<TCibleRapport> cible, std::int32_t numero, TOptionsCibleEmail* optionsEmail = nullptr);
   void ViderCibles();
+  TOptionsCibleEmail* OptionsDeLEmail() const { return OptionsEmail; }
+  TOptionsCiblePDF* OptionsDuPDF() const;
   bool ACible(std::int32_t numero) const { return Cibles.GetCible(numero) != nullptr; }
   std::int32_t NumeroCible() const { return Cible; }
   TCibleRapport* CibleCourante() const { return Cibles.GetCible(Cible); }
@@ -93,6 +98,25 @@ class TPanneauReglagesImpression {
   void ActualiserGeometrie(std::int32_t numero);
   // The printed width: page width less the side margins, in millimetres.
   double LargeurImprimeeMm() const;
+
+  // ---- Header, footer, title, font, copies: written at once into the options.
+  // The first printable's list options (none without a list printable).
+  TOptionsImprimableListe* OptionsListe() const;
+  TOptionsCibleImprimante* OptionsImprimante() const;
+  enum TEnTeteImp { EnTeteDate, EnTeteNumPage, EnTeteNomBase, EnTeteNomEtablissement };
+  void SetEnTete(TEnTeteImp quel, bool v);
+  bool EnTete(TEnTeteImp quel) const;
+  void SetAvecTitre(bool v);
+  void SetTitre(const std::string& titre);
+  void SetAvecPied(bool v);
+  void SetPied(const std::string& texte);
+  void SetPolice(const std::string& nom);
+  // The size list holds TailleFontMin to TailleFontMax: an index from 0.
+  void SetIndexTaille(std::int32_t index);
+  std::int32_t IndexTaille() const;
+  void SetNoirEtBlanc(bool v);
+  bool NoirEtBlanc() const;
+  void SetIndexCopies(std::int32_t index);
 
   // ---- Fonts
   std::int32_t TailleFontMin() const { return TailleMin; }

@@ -1,0 +1,138 @@
+#pragma once
+// The print settings panel of the list print dialogs on the kit: the data band, the target
+// band with each target's settings, the pages (page setup, columns, two pages of the dialog's
+// own options, e-mail settings) and the buttons Preview, Print and Close. Its rules are the
+// model's (print/framework/PanneauReglagesImpression.h); the form shows them and forwards the
+// user's clicks.
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "print/framework/PanneauReglagesImpression.h"
+#include "ui/kit/LienSkin.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/models/Couleurs.h"
+
+class QLabel;
+
+namespace brevanor {
+
+class TBVSkinGroupBox;
+class TBVSkinRadioButton;
+class TBVSkinCheckBox;
+class TBVbsSkinComboBox;
+class TBVbsSkinEdit;
+class TBVbsSkinButton;
+class TBVbsSkinPageControl;
+class TBVbsSkinTabSheet;
+class TBVSkinTransfert;
+class TBVSkinListeParametrable;
+class TBVbsSkinData;
+
+class TBVSkinImprimanteListe : public TAvecLienSkin<QWidget> {
+ public:
+  explicit TBVSkinImprimanteListe(QWidget* parent = nullptr);
+  ~TBVSkinImprimanteListe() override;
+
+  static constexpr int HauteurBandeDonnees = 40, HauteurBandeDonneesDetail = 60, HauteurBandeCible = 24,
+                       HauteurReglagesCible = 64, HauteurBandeMiseEnPage = 65, HauteurBoutons = 32;
+
+  TPanneauReglagesImpression& Modele() { return Panneau; }
+  // The loading: fonts, sizes and copies filled, OnDefinirContenuListe, the guard released,
+  // the captions translated.
+  void Charger();
+  void AppliquerSkin(TBVbsSkinData* donnees);
+  // Shows the model's state in every control.
+  void ActualiserControles();
+
+  // Published switches.
+  bool AvecChoixOrientation = true, AvecChoixMarges = true, AvecChoixPolice = true, AvecChoixDonnees = true;
+  bool AffichagePDFUnDocumentParRessource = false, B_DetailRessources = false;
+  bool Contenu_Affichage = false, Options_Affichage = false, Options2_Affichage = false;
+  void SetListeParametrable(TBVSkinListeParametrable* liste);
+  TBVSkinListeParametrable* ListeParametrable() const { return Organisateur; }
+  std::function<void(TBVSkinTransfert* Transfert)> OnDefinirContenuListe;
+
+  // Counts and captions, through the model, shown at once.
+  void SetNombreSelection(std::int32_t n, bool afficher);
+  void SetNombreExtraction(std::int32_t n, bool afficher);
+  void SetNombreTout(std::int32_t n, bool afficher);
+  void SetCible(std::int32_t numero);
+  // Puts a control of the dialog on page 1 to 5.
+  void PlacerDansPage(int page, QWidget* controle);
+
+  // The controls, for the dialogs and the tests.
+  TBVSkinRadioButton* ChoixDonnee(int i) const { return RadioDonnees[static_cast<std::size_t>(i)]; }
+  TBVSkinRadioButton* ChoixCible(int numero) const { return RadioCibles[static_cast<std::size_t>(numero)]; }
+  TBVbsSkinButton* BoutonApercu() const { return BtnApercu; }
+  TBVbsSkinButton* BoutonImprimer() const { return BtnImprimer; }
+  TBVbsSkinButton* BoutonFermer() const { return BtnFermer; }
+  TBVbsSkinComboBox* ListePolices() const { return Polices; }
+  TBVbsSkinComboBox* ListeTailles() const { return Tailles; }
+  QLabel* Marge(int cote) const { return Marges[static_cast<std::size_t>(cote)]; }
+  TBVbsSkinPageControl* Pages() const { return PagesReglages; }
+  TBVbsSkinTabSheet* Page(int i) const { return PagesListe[static_cast<std::size_t>(i)]; }
+  TBVSkinTransfert* Transfert() const { return TransfertColonnes; }
+  QWidget* BandeDonnees() const { return GroupeDonnees; }
+  QWidget* ReglagesImprimante() const { return PanneauImprimante; }
+  QWidget* ReglagesEmail() const { return PanneauEmail; }
+  QWidget* ReglagesPDF() const { return PanneauPDF; }
+  const TJeuxCouleurs& Couleurs() const { return Jeu; }
+  // The in-place editor of a margin field: the typed text validated by the model.
+  bool SaisirMarge(int cote, const std::string& saisie);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void Disposer();
+  void MontrerDonnees();
+  void MontrerCible();
+  void MontrerPage();
+  void TraduireLegendes();
+  struct TLegende {
+    std::function<void(const QString&)> Poser;
+    const char* Cle;
+    const char* Avant;
+    const char* Apres;
+  };
+
+  TPanneauReglagesImpression Panneau;
+  TBVSkinListeParametrable* Organisateur = nullptr;  // not owned
+  TJeuxCouleurs Jeu;
+  std::vector<TLegende> Legendes;
+  TBVSkinGroupBox* GroupeDonnees = nullptr;
+  std::array<TBVSkinRadioButton*, 3> RadioDonnees{};
+  QLabel* LibelleDetail = nullptr;
+  QWidget* BandeCible = nullptr;
+  QLabel* TitreCible = nullptr;
+  std::array<TBVSkinRadioButton*, 4> RadioCibles{};
+  QWidget* PanneauImprimante = nullptr;
+  QLabel* NomImprimante = nullptr;
+  TBVbsSkinComboBox* Copies = nullptr;
+  TBVSkinCheckBox* CaseNoirEtBlanc = nullptr;
+  QWidget* PanneauEmail = nullptr;
+  TBVSkinCheckBox *CaseImprimable = nullptr, *CaseApercu = nullptr, *CaseAjuster = nullptr;
+  QWidget* PanneauPDF = nullptr;
+  TBVSkinCheckBox *CaseUnDocument = nullptr, *CaseOuverture = nullptr;
+  TBVbsSkinPageControl* PagesReglages = nullptr;
+  std::array<TBVbsSkinTabSheet*, 5> PagesListe{};
+  TBVSkinGroupBox *GroupePolice = nullptr, *GroupeOrientation = nullptr, *GroupeMarges = nullptr,
+                  *GroupeEntete = nullptr, *GroupeColonnes = nullptr;
+  TBVbsSkinComboBox *Polices = nullptr, *Tailles = nullptr;
+  TBVSkinRadioButton *RadioPortrait = nullptr, *RadioPaysage = nullptr;
+  std::array<QLabel*, 4> Marges{};
+  std::array<TBVSkinCheckBox*, 4> CasesEntete{};
+  TBVSkinCheckBox *CaseTitre = nullptr, *CasePied = nullptr;
+  TBVbsSkinEdit *EditionTitre = nullptr, *EditionPied = nullptr;
+  TBVSkinTransfert* TransfertColonnes = nullptr;
+  QWidget* BandeBoutons = nullptr;
+  TBVbsSkinButton *BtnApercu = nullptr, *BtnImprimer = nullptr, *BtnFermer = nullptr;
+  bool EnActualisation = false;
+};
+
+}  // namespace brevanor

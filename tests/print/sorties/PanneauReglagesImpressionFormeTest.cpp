@@ -1,0 +1,95 @@
+#include "print/sorties/PanneauReglagesImpressionForme.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QTest>
+
+#include "print/framework/ImpressionContexte.h"
+#include "print/sorties/OrganisateurColonnesForme.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+
+using namespace brevanor;
+
+namespace {
+
+// A printer on an A4 sheet (tenths of a millimetre).
+class TCibleFormePanneau : public TCibleRapport {
+ public:
+  using TCibleRapport::TCibleRapport;
+  TPossede<TOptionsCible> CreerOptions() override { return CreerPossede<TOptionsCibleImprimante>(); }
+  TTailleImp GetTaillePage() override { return {2100, 2970}; }
+  void RestaurerParametres() override {}
+  TTailleImp GetZoneImprimable() override { return {2100, 2970}; }
+  TPossede<TConvertisseurUnitesImp> CreerConvertisseurUnites() override {
+    return CreerPossede<TConvertisseurUnitesImp>(96, 96);
+  }
+  TPossede<TPageEnregistree> CreerPage() override { return nullptr; }
+  bool LireParametres() override { return false; }
+  void EcrireParametres() override {
+    Rapport->TaillePapierX = 2100;
+    Rapport->TaillePapierY = 2970;
+  }
+  bool Executer() override { return true; }
+};
+
+class PanneauReglagesImpressionForme : public KitTest {};
+
+TEST_F(PanneauReglagesImpressionForme, OpenedHeadlessShowsCountsTargetAndPrintsOnce) {
+  TContexteImpression contexte;
+  auto rapport = CreerPossede<TRapport>(contexte);
+  rapport->Options().Orientation = 0;
+  TBVSkinImprimanteListe f;
+  TBVSkinListeParametrable organisateur;
+  organisateur.resize(510, 150);
+  f.SetListeParametrable(&organisateur);
+  f.resize(620, 520);
+  f.Modele().Rapport = rapport.get();
+  f.Modele().AjouterCible(CreerPossede<TCibleFormePanneau>(rapport.get()), CibleImpImprimante);
+  bool defini = false;
+  f.OnDefinirContenuListe = [&](TBVSkinTransfert* t) { defini = t == f.Transfert(); };
+  f.Charger();
+  EXPECT_TRUE(defini);
+  f.SetCible(CibleImpEmail);  // none registered: the printer
+  f.SetNombreTout(30, true);
+  f.SetNombreExtraction(0, true);
+  f.SetNombreSelection(12, true);
+  f.show();
+  EXPECT_EQ(f.Modele().NumeroCible(), CibleImpImprimante);
+  EXPECT_EQ(f.ChoixDonnee(ChoixImpSelection)->Caption(), QString::fromUtf8("Sélection (12)"));
+  EXPECT_FALSE(f.ChoixDonnee(ChoixImpExtraction)->isEnabled());
+  EXPECT_EQ(f.BoutonImprimer()->Caption(), "Imprimer");
+  EXPECT_EQ(f.ChoixCible(CibleImpImprimante)->x(), 90);
+  EXPECT_TRUE(f.ChoixCible(CibleImpPDF)->isHidden());
+  EXPECT_FALSE(f.ReglagesImprimante()->isHidden());
+  EXPECT_TRUE(f.ReglagesEmail()->isHidden());
+  EXPECT_EQ(f.ListePolices()->count(), QFontDatabase::families().size());
+  EXPECT_EQ(f.ListeTailles()->count(), 40);
+  EXPECT_EQ(f.ListeTailles()->currentText(), "8");
+  // The organiser gets the printed width of the A4 portrait page less 1 cm each side.
+  EXPECT_DOUBLE_EQ(organisateur.Modele().LargeurImprimee(), 190.0);
+  EXPECT_TRUE(f.SaisirMarge(CoteMargeHaut, "30"));
+  EXPECT_EQ(f.Marge(CoteMargeHaut)->text(), "13.00");
+
+  const QImage image = Rendu(f, "panneau-reglages-impression");
+  // The target band in the fifth colour, right of its choices.
+  const int yBande = 4 + TBVSkinImprimanteListe::HauteurBandeDonnees + 2;
+  EXPECT_EQ(image.pixelColor(f.width() - 10, yBande), VersQColor(f.Couleurs().Moyen2));
+  // The panel's background in the first colour between the bands and the pages.
+  EXPECT_EQ(image.pixelColor(1, yBande), VersQColor(f.Couleurs().Light));
+
+  int impressions = 0;
+  f.Modele().OnClickButton = [&](std::int32_t bouton) {
+    ++impressions;
+    EXPECT_EQ(bouton, 2);
+    f.Modele().CliquerBouton(2);  // a second click while the first runs
+  };
+  QTest::mouseClick(f.BoutonImprimer(), Qt::LeftButton);
+  EXPECT_EQ(impressions, 1);
+}
+
+}  // namespace
