@@ -193,6 +193,30 @@ bool TPanneauReglagesImpression::SaisirTailleImage(std::int32_t cible, bool larg
   return true;
 }
 
+void TPanneauReglagesImpression::SetFormatImage(std::int32_t cible, std::uint8_t format) {
+  TOptionsCibleImage* o = OptionsImage(cible);
+  if (o == nullptr || format > 3) return;
+  o->RenduImage.Format = format;
+  if (cible == Cible) OrientationActive = format != 3;
+  ActualiserGeometrie(cible);
+  const std::function<void()>& e = cible == CibleImpEmail ? OptionsMailOnClick : OptionsPDFOnClick;
+  if (e) e();
+}
+
+void TPanneauReglagesImpression::SetUniteImage(std::int32_t cible, std::uint8_t unite) {
+  if (TOptionsCibleImage* o = OptionsImage(cible); o != nullptr && unite <= 1) o->RenduImage.Unite = unite;
+}
+
+std::uint8_t TPanneauReglagesImpression::FormatImage(std::int32_t cible) const {
+  const TOptionsCibleImage* o = OptionsImage(cible);
+  return o == nullptr ? 1 : o->RenduImage.Format;
+}
+
+std::uint8_t TPanneauReglagesImpression::UniteImage(std::int32_t cible) const {
+  const TOptionsCibleImage* o = OptionsImage(cible);
+  return o == nullptr ? 1 : o->RenduImage.Unite;
+}
+
 bool TPanneauReglagesImpression::EstPortrait() const { return Rapport == nullptr || Rapport->Options().Orientation == 0; }
 
 void TPanneauReglagesImpression::SetPortrait(bool portrait) {

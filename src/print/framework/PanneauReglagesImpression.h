@@ -85,6 +85,11 @@ class TPanneauReglagesImpression {
   // whole number (nothing changes).
   bool SaisirTailleImage(std::int32_t cible, bool largeur, const std::string& saisie);
   std::string TexteTailleImage(std::int32_t cible, bool largeur) const;
+  // The picture format (0 A5, 1 A4, 2 A3, 3 custom) and the unit of its sizes (0 mm, 1 px).
+  void SetFormatImage(std::int32_t cible, std::uint8_t format);
+  void SetUniteImage(std::int32_t cible, std::uint8_t unite);
+  std::uint8_t FormatImage(std::int32_t cible) const;
+  std::uint8_t UniteImage(std::int32_t cible) const;
 
   // ---- Page
   void SetPortrait(bool portrait);
@@ -141,7 +146,7 @@ class TPanneauReglagesImpression {
   std::function<void(std::int32_t bouton)> OnClickButton;
   std::function<void()> PortraitOnClickButton, PaysageOnClickButton, NoirEtBlancOnClickButton;
   std::function<void()> OnChkSelectionClick, OnChkExtractionClick, OnChkToutClick, ChangeCibleOnClick;
-  std::function<void()> OptionsMailOnClick, OptionsPDFOnClick;
+  std::function<void()> OptionsMailOnClick, OptionsPDFOnClick, ConfigurationOnClickButton;
   std::array<std::function<void()>, 4> MargeOnExit;  // by side
 
  private:

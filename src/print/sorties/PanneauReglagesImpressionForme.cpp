@@ -1,12 +1,15 @@
 #include "print/sorties/PanneauReglagesImpressionForme.h"
 
 #include <QFontDatabase>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "kernel/Traduire.h"
 #include "print/framework/SourcesListes.h"
+#include "print/sorties/CibleImprimante.h"
 #include "print/sorties/OrganisateurColonnesForme.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Skin.h"
@@ -101,6 +104,13 @@ TBVSkinImprimanteListe::TBVSkinImprimanteListe(QWidget* parent)
   for (int i = 1; i <= 50; ++i) Copies->addItem(QString::number(i));
   QObject::connect(Copies, qOverload<int>(&QComboBox::activated), [this](int i) { Panneau.SetIndexCopies(i); });
   CaseNoirEtBlanc = CasePanneau<TBVSkinCheckBox>(PanneauImprimante, "Impression en noir et blanc", 10, 44, 200);
+  LibellePanneau(PanneauImprimante, "Format :", 160, 24, 50);
+  NomPapier = LibellePanneau(PanneauImprimante, "", 210, 24, 200, true);
+  BtnConfiguration = new TBVbsSkinButton(PanneauImprimante);
+  BtnConfiguration->SetCaption("Configuration");
+  BtnConfiguration->setToolTip("Configuration");
+  BtnConfiguration->setGeometry(420, 20, 100, 24);
+  BtnConfiguration->OnClick = [this](QWidget*) { ConfigurerImprimante(); };
   CaseNoirEtBlanc->OnClick = [this](QWidget*) {
     if (EnActualisation) return;
     Panneau.SetNoirEtBlanc(CaseNoirEtBlanc->Checked());
@@ -122,8 +132,10 @@ TBVSkinImprimanteListe::TBVSkinImprimanteListe(QWidget* parent)
     Panneau.SetApercuDansEditeur(CaseApercu->Checked());
     MontrerCible();
   };
+  CreerReglagesImage(PanneauEmail, CibleImpEmail);
   // PDF settings.
   PanneauPDF = new QWidget(this);
+  CreerReglagesImage(PanneauPDF, CibleImpPDF);
   CaseUnDocument = CasePanneau<TBVSkinCheckBox>(PanneauPDF, "Un document *.pdf par ressource", 10, 4, 240);
   CaseOuverture = CasePanneau<TBVSkinCheckBox>(PanneauPDF, "Ouvrir le dossier à 'issue de la génération", 10, 4, 260);
   CaseUnDocument->OnClick = [this](QWidget*) {
@@ -213,23 +225,35 @@ TBVSkinImprimanteListe::TBVSkinImprimanteListe(QWidget* parent)
   GroupeColonnes = GroupePanneau(PagesListe[1], " Personnalisation des colonnes ");
   TransfertColonnes = new TBVSkinTransfert(GroupeColonnes);
   // The transfer list asks the dialog, else the column manager, else allows.
-  TransfertColonnes->SurRequetePassage = [this](QWidget*, std::uint32_t e) {
+  TransfertColonnes->SurRequetePassage = [this](QWidget* s, std::uint32_t e) {
+    if (OnZokSelectionSurRequetePassage) return OnZokSelectionSurRequetePassage(s, e);
     return Panneau.Gestionnaire == nullptr || Panneau.Gestionnaire->AutoriserPassage(e);
   };
-  TransfertColonnes->SurAutoriserBoutonBas = [this](QWidget*) {
+  TransfertColonnes->SurAutoriserBoutonBas = [this](QWidget* s) {
+    if (OnZokSelectionSurAutoriserBoutonBas) return OnZokSelectionSurAutoriserBoutonBas(s);
     return Panneau.Gestionnaire == nullptr || Panneau.Gestionnaire->AutoriserBoutonBas();
   };
-  TransfertColonnes->SurAutoriserBoutonHaut = [this](QWidget*) {
+  TransfertColonnes->SurAutoriserBoutonHaut = [this](QWidget* s) {
+    if (OnZokSelectionSurAutoriserBoutonHaut) return OnZokSelectionSurAutoriserBoutonHaut(s);
     return Panneau.Gestionnaire == nullptr || Panneau.Gestionnaire->AutoriserBoutonHaut();
   };
-  TransfertColonnes->OnListeChange = [this](QWidget*) {
-    if (Panneau.Gestionnaire != nullptr) Panneau.Gestionnaire->ListeModifiee();
+  TransfertColonnes->OnListeChange = [this](QWidget* s) {
+    if (OnZokSelectionListeChange)
+      OnZokSelectionListeChange(s);
+    else if (Panneau.Gestionnaire != nullptr)
+      Panneau.Gestionnaire->ListeModifiee();
   };
-  TransfertColonnes->OnClicDown = [this](QWidget*, std::uint32_t haute, std::uint32_t basse) {
-    if (Panneau.Gestionnaire != nullptr) Panneau.Gestionnaire->ClicBoutonBas(haute, basse);
+  TransfertColonnes->OnClicDown = [this](QWidget* s, std::uint32_t haute, std::uint32_t basse) {
+    if (OnZokSelectionClickBoutonBas)
+      OnZokSelectionClickBoutonBas(s, haute, basse);
+    else if (Panneau.Gestionnaire != nullptr)
+      Panneau.Gestionnaire->ClicBoutonBas(haute, basse);
   };
-  TransfertColonnes->OnClicUp = [this](QWidget*, std::uint32_t haute, std::uint32_t basse) {
-    if (Panneau.Gestionnaire != nullptr) Panneau.Gestionnaire->ClicBoutonHaut(haute, basse);
+  TransfertColonnes->OnClicUp = [this](QWidget* s, std::uint32_t haute, std::uint32_t basse) {
+    if (OnZokSelectionClickBoutonHaut)
+      OnZokSelectionClickBoutonHaut(s, haute, basse);
+    else if (Panneau.Gestionnaire != nullptr)
+      Panneau.Gestionnaire->ClicBoutonHaut(haute, basse);
   };
   // Buttons.
   BandeBoutons = new QWidget(this);
@@ -402,6 +426,9 @@ void TBVSkinImprimanteListe::MontrerCible() {
     CaseUnDocument->SetCoche(d->UnDocumentParRessource);
     CaseOuverture->SetCoche(d->OuvertureDossier);
   }
+  MontrerImage(CibleImpEmail);
+  MontrerImage(CibleImpPDF);
+  MontrerImprimante();
   CaseUnDocument->setVisible(AffichagePDFUnDocumentParRessource);
   CaseOuverture->move(10, AffichagePDFUnDocumentParRessource ? 24 : 4);
   EnActualisation = false;
@@ -460,6 +487,97 @@ bool TBVSkinImprimanteListe::SaisirMarge(int cote, const std::string& saisie) {
   return ok;
 }
 
+void TBVSkinImprimanteListe::CreerReglagesImage(QWidget* panneau, std::int32_t cible) {
+  TReglagesImage& r = Images[cible == CibleImpPDF ? 1 : 0];
+  LibellePanneau(panneau, "Format :", 380, 4, 46);
+  const char* formats[] = {"A5", "A4", "A3", "Personnalisé"};
+  for (int f = 0; f < 4; ++f) {
+    r.Formats[static_cast<std::size_t>(f)] =
+        CasePanneau<TBVSkinRadioButton>(panneau, formats[f], f < 3 ? 428 + 44 * f : 428, f < 3 ? 4 : 24, f < 3 ? 42 : 100);
+    r.Formats[static_cast<std::size_t>(f)]->OnClick = [this, cible, f](QWidget*) {
+      if (EnActualisation || !Images[cible == CibleImpPDF ? 1 : 0].Formats[static_cast<std::size_t>(f)]->Checked()) return;
+      Panneau.SetFormatImage(cible, static_cast<std::uint8_t>(f));
+      MontrerCible();
+    };
+  }
+  const char* cotes[] = {"L :", "H :"};
+  for (int k = 0; k < 2; ++k) {
+    const int x = 380 + 100 * k;
+    LibellePanneau(panneau, cotes[k], x, 44, 18);
+    QLabel* champ = LibellePanneau(panneau, "", x + 18, 44, 38);
+    champ->setAutoFillBackground(true);
+    champ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    champ->installEventFilter(this);
+    r.Tailles[static_cast<std::size_t>(k)] = champ;
+    auto* unite = new TBVbsSkinComboBox(panneau);
+    unite->addItems({"mm", "px"});
+    unite->setGeometry(x + 58, 44, 40, 17);
+    QObject::connect(unite, qOverload<int>(&QComboBox::activated), [this, cible](int i) {
+      Panneau.SetUniteImage(cible, static_cast<std::uint8_t>(i));
+      MontrerImage(cible);
+    });
+    r.Unites[static_cast<std::size_t>(k)] = unite;
+  }
+}
+
+void TBVSkinImprimanteListe::MontrerImage(std::int32_t cible) {
+  const TReglagesImage& r = ReglagesImage(cible);
+  const bool present = Panneau.ACible(cible);
+  const std::uint8_t format = Panneau.FormatImage(cible);
+  const bool perso = present && format == 3;
+  for (int f = 0; f < 4; ++f) r.Formats[static_cast<std::size_t>(f)]->SetCoche(present && f == format);
+  for (int k = 0; k < 2; ++k) {
+    r.Tailles[static_cast<std::size_t>(k)]->setText(TexteQ(Panneau.TexteTailleImage(cible, k == 0)));
+    r.Tailles[static_cast<std::size_t>(k)]->setEnabled(perso);
+    r.Unites[static_cast<std::size_t>(k)]->setEnabled(perso);
+    r.Unites[static_cast<std::size_t>(k)]->setCurrentIndex(Panneau.UniteImage(cible) == 0 ? 0 : 1);
+  }
+}
+
+void TBVSkinImprimanteListe::MontrerImprimante() {
+  auto* cible = dynamic_cast<TCibleRapportImprimante*>(Panneau.Cibles.GetCible(CibleImpImprimante));
+  std::string nom, papier;
+  if (cible != nullptr) {
+    const auto& imprimantes = cible->Imprimante.Imprimantes();
+    const int i = imprimantes.empty() ? -1 : cible->Imprimante.IndiceImprimante();
+    if (i >= 0 && static_cast<std::size_t>(i) < imprimantes.size()) nom = imprimantes[static_cast<std::size_t>(i)].Nom;
+    const TOptionsCibleImprimante& o = cible->OptionsImprimante();
+    for (const auto& f : o.FormatsPapier)
+      if (f.Code == o.FormatPapier) papier = f.Nom;
+  }
+  const QString nomAffiche = nom.empty() ? TexteQ(TraduireOuCle("VclQrImprimanteAucune")) : TexteQ(nom);
+  NomImprimante->setText(TexteQ(TraduireOuCle("VclQrImprimanteNom")) + " : " + nomAffiche);
+  NomImprimante->setToolTip(NomImprimante->text());
+  NomPapier->setText(TexteQ(papier));
+}
+
+void TBVSkinImprimanteListe::ConfigurerImprimante() {
+  TCibleRapport* cible = Panneau.Cibles.GetCible(CibleImpImprimante);
+  if (cible == nullptr) return;
+  cible->EcrireParametres();
+  bool confirme = false;
+  if (DialogueImpression) {
+    confirme = DialogueImpression(*cible);
+  } else if (auto* imprimante = dynamic_cast<TCibleRapportImprimante*>(cible)) {
+    if (auto* qprinter = dynamic_cast<QPrinter*>(imprimante->Imprimante.Handle())) {
+      QPrintDialog dialogue(qprinter, this);
+      confirme = dialogue.exec() == QDialog::Accepted;
+    }
+  }
+  if (confirme) {
+    (void)cible->LireParametres();  // whether the paper changed: shown below in any case
+    MontrerCible();
+    if (Panneau.ConfigurationOnClickButton) Panneau.ConfigurationOnClickButton();
+  }
+  if (auto* imprimante = dynamic_cast<TCibleRapportImprimante*>(cible)) imprimante->LireMargesPeripherique();
+}
+
+bool TBVSkinImprimanteListe::SaisirTailleImage(std::int32_t cible, bool largeur, const std::string& saisie) {
+  const bool ok = Panneau.SaisirTailleImage(cible, largeur, saisie);
+  if (ok) MontrerCible();
+  return ok;
+}
+
 void TBVSkinImprimanteListe::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   Disposer();
@@ -513,6 +631,17 @@ bool TBVSkinImprimanteListe::eventFilter(QObject* o, QEvent* e) {
     return false;
   }
   if (e->type() == QEvent::MouseButtonRelease) {
+    for (std::int32_t cible : {CibleImpEmail, CibleImpPDF})
+      for (int k = 0; k < 2; ++k) {
+        QLabel* champ = ReglagesImage(cible).Tailles[static_cast<std::size_t>(k)];
+        if (o != champ || !champ->isEnabled()) continue;
+        QString texte = champ->text();
+        TypeToucheDeValidation touche = tvAucune;
+        if (EditerNombreDansRectangle(champ->parentWidget(), 0, DepuisQRect(champ->geometry()), "####", false, true,
+                                      false, ToucheRetour, touche, texte, false))
+          SaisirTailleImage(cible, k == 0, texte.toStdString());
+        return true;
+      }
     for (int c = 0; c < 4; ++c) {
       QLabel* champ = Marges[static_cast<std::size_t>(c)];
       if (o != champ) continue;

@@ -82,6 +82,28 @@ class TBVSkinImprimanteListe : public TAvecLienSkin<QWidget> {
   const TJeuxCouleurs& Couleurs() const { return Jeu; }
   // The in-place editor of a margin field: the typed text validated by the model.
   bool SaisirMarge(int cote, const std::string& saisie);
+  // The size typed in a custom picture's width or height field.
+  bool SaisirTailleImage(std::int32_t cible, bool largeur, const std::string& saisie);
+  // The printer setup: the platform's dialog on the printer target (injectable; none: Qt's
+  // print dialog on its printer), whether the user confirmed.
+  std::function<bool(TCibleRapport&)> DialogueImpression;
+  void ConfigurerImprimante();
+  TBVbsSkinButton* BoutonConfiguration() const { return BtnConfiguration; }
+  QLabel* NomDeLImprimante() const { return NomImprimante; }
+  // The picture settings of the e-mail (0) and PDF (1) targets.
+  struct TReglagesImage {
+    std::array<TBVSkinRadioButton*, 4> Formats{};
+    std::array<QLabel*, 2> Tailles{};            // width, height
+    std::array<TBVbsSkinComboBox*, 2> Unites{};  // "mm", "px"
+  };
+  const TReglagesImage& ReglagesImage(std::int32_t cible) const { return Images[cible == CibleImpPDF ? 1 : 0]; }
+  // The column transfer list's events, asked of the dialog first (then the column manager,
+  // then allowed).
+  std::function<void(QWidget*)> OnZokSelectionListeChange;
+  std::function<bool(QWidget*, std::uint32_t)> OnZokSelectionSurRequetePassage;
+  std::function<bool(QWidget*)> OnZokSelectionSurAutoriserBoutonBas, OnZokSelectionSurAutoriserBoutonHaut;
+  std::function<void(QWidget*, std::uint32_t, std::uint32_t)> OnZokSelectionClickBoutonBas,
+      OnZokSelectionClickBoutonHaut;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -132,6 +154,12 @@ class TBVSkinImprimanteListe : public TAvecLienSkin<QWidget> {
   TBVSkinTransfert* TransfertColonnes = nullptr;
   QWidget* BandeBoutons = nullptr;
   TBVbsSkinButton *BtnApercu = nullptr, *BtnImprimer = nullptr, *BtnFermer = nullptr;
+  TBVbsSkinButton* BtnConfiguration = nullptr;
+  QLabel* NomPapier = nullptr;
+  std::array<TReglagesImage, 2> Images{};
+  void CreerReglagesImage(QWidget* panneau, std::int32_t cible);
+  void MontrerImage(std::int32_t cible);
+  void MontrerImprimante();
   bool EnActualisation = false;
 };
 

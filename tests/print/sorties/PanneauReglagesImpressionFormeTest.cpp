@@ -37,6 +37,13 @@ class TCibleFormePanneau : public TCibleRapport {
   bool Executer() override { return true; }
 };
 
+// A PDF target on the same sheet.
+class TCiblePDFFormePanneau : public TCibleFormePanneau {
+ public:
+  using TCibleFormePanneau::TCibleFormePanneau;
+  TPossede<TOptionsCible> CreerOptions() override { return CreerPossede<TOptionsCiblePDF>(); }
+};
+
 class PanneauReglagesImpressionForme : public KitTest {};
 
 TEST_F(PanneauReglagesImpressionForme, OpenedHeadlessShowsCountsTargetAndPrintsOnce) {
@@ -90,6 +97,43 @@ TEST_F(PanneauReglagesImpressionForme, OpenedHeadlessShowsCountsTargetAndPrintsO
   };
   QTest::mouseClick(f.BoutonImprimer(), Qt::LeftButton);
   EXPECT_EQ(impressions, 1);
+}
+
+TEST_F(PanneauReglagesImpressionForme, PdfCustomSizeAndPrinterSetup) {
+  TContexteImpression contexte;
+  auto rapport = CreerPossede<TRapport>(contexte);
+  rapport->Options().Orientation = 0;
+  TBVSkinImprimanteListe f;
+  f.resize(620, 520);
+  f.Modele().Rapport = rapport.get();
+  f.Modele().AjouterCible(CreerPossede<TCibleFormePanneau>(rapport.get()), CibleImpImprimante);
+  f.Modele().AjouterCible(CreerPossede<TCiblePDFFormePanneau>(rapport.get()), CibleImpPDF);
+  f.Charger();
+  f.show();
+  // Without an e-mail target the PDF choice stands 80 pixels after the printer's.
+  EXPECT_EQ(f.ChoixCible(CibleImpPDF)->x(), 170);
+  f.ChoixCible(CibleImpPDF)->SetChecked(true);
+  ASSERT_EQ(f.Modele().NumeroCible(), CibleImpPDF);
+  EXPECT_FALSE(f.ReglagesPDF()->isHidden());
+  EXPECT_EQ(f.BoutonImprimer()->Caption(), QString::fromUtf8("Générer un PDF"));
+  const auto& image = f.ReglagesImage(CibleImpPDF);
+  EXPECT_TRUE(image.Formats[1]->Checked());
+  EXPECT_FALSE(image.Tailles[0]->isEnabled());
+  image.Formats[3]->SetChecked(true);
+  EXPECT_TRUE(image.Tailles[0]->isEnabled());
+  // 300 mm are 1,134 screen pixels: wider than high, the page turns landscape.
+  EXPECT_TRUE(f.SaisirTailleImage(CibleImpPDF, true, "300"));
+  EXPECT_EQ(image.Tailles[0]->text(), "300");
+  EXPECT_FALSE(f.Modele().EstPortrait());
+  Rendu(f, "panneau-reglages-impression-pdf");
+
+  int configurations = 0, dialogues = 0;
+  f.Modele().ConfigurationOnClickButton = [&] { ++configurations; };
+  f.DialogueImpression = [&](TCibleRapport&) { return ++dialogues == 1; };
+  f.ConfigurerImprimante();
+  f.ConfigurerImprimante();
+  EXPECT_EQ(dialogues, 2);
+  EXPECT_EQ(configurations, 1);
 }
 
 }  // namespace
