@@ -387,6 +387,11 @@ void TPanneauReglagesImpression::CliquerBouton(std::int32_t bouton) {
   EstLibre = true;
 }
 
+void TPanneauReglagesImpression::SetGestionnaireColonnes(IGestionnaireColonnesImp* gestionnaire) {
+  Gestionnaire = gestionnaire;
+  if (Organisateur != nullptr) Organisateur->Gestionnaire = gestionnaire;
+}
+
 void TPanneauReglagesImpression::ActualiserControles() {
   SetChoixDonnees(Donnees);
   SetCible(Cible);

@@ -141,6 +141,8 @@ class TPanneauReglagesImpression {
   TRapport* Rapport = nullptr;                    // not owned
   TOrganisateurColonnes* Organisateur = nullptr;  // not owned
   IGestionnaireColonnesImp* Gestionnaire = nullptr;  // not owned
+  // Keeps the column manager and hands it to the organiser.
+  void SetGestionnaireColonnes(IGestionnaireColonnesImp* gestionnaire);
 
   // ---- Events
   std::function<void(std::int32_t bouton)> OnClickButton;

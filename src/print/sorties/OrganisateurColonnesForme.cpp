@@ -70,6 +70,9 @@ TBVSkinListeParametrable::TBVSkinListeParametrable(QWidget* parent)
       }
     }
   };
+  ListeColonnes->SurAccederInfoFantome = [this](QWidget* s, int c, int r) {
+    return SurAccederInfoFantome ? SurAccederInfoFantome(s, c, r) : QString();
+  };
   interne->installEventFilter(this);
   LigneMarqueur = new QWidget(Groupe);
   LigneMarqueur->setAutoFillBackground(true);
@@ -108,6 +111,22 @@ void TBVSkinListeParametrable::AppliquerSkin(TBVbsSkinData* donnees) {
   marque.setColor(QPalette::Window, VersQColor(Redimensionne ? Jeu.Sombre : Jeu.Foncee));
   LigneMarqueur->setPalette(marque);
   update();
+}
+
+void TBVSkinListeParametrable::SetNombreTris(int n) {
+  Organisateur.NombreTris = std::clamp(n, 0, 2);
+  ListeColonnes->SetNombreTris(Organisateur.NombreTris);
+  Synchroniser();
+}
+
+void TBVSkinListeParametrable::SetNombreLignesTitre(int n) {
+  Organisateur.NombreLignesTitre = std::max(0, n);
+  Synchroniser();
+}
+
+void TBVSkinListeParametrable::SetHauteurLigneListe(int h) {
+  Organisateur.HauteurLigneListe = std::max(1, h);
+  Synchroniser();
 }
 
 int TBVSkinListeParametrable::XMarqueurListe() const { return Organisateur.XMarqueur(); }

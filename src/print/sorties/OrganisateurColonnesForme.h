@@ -36,6 +36,13 @@ class TBVSkinListeParametrable : public TAvecLienSkin<QWidget> {
   // message in the kit's information box.
   bool SaisirLargeur(int position, const std::string& saisie);
 
+  // The inner list's sort levels, fixed title rows and row height, applied at once.
+  void SetNombreTris(int n);
+  void SetNombreLignesTitre(int n);
+  void SetHauteurLigneListe(int h);
+  // The text the inner list shows while a column is dragged.
+  std::function<QString(QWidget* Sender, int ACol, int ARow)> SurAccederInfoFantome;
+
   TBVSkinListe* Liste() const { return ListeColonnes; }
   QWidget* Reglette() const { return ZoneReglette; }
   QWidget* Marqueur() const { return LigneMarqueur; }

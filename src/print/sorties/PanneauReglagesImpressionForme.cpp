@@ -122,6 +122,21 @@ TBVSkinImprimanteListe::TBVSkinImprimanteListe(QWidget* parent)
   CaseApercu = CasePanneau<TBVSkinCheckBox>(PanneauEmail, "Aperçu (*.png) dans le corps du mail", 10, 24, 240);
   CaseAjuster = CasePanneau<TBVSkinCheckBox>(PanneauEmail,
                                              "Ajuster dans l'éditeur de mail du destinataire s'il le permet", 30, 44, 340);
+  GenrePieceJointe = new TBVbsSkinComboBox(PanneauEmail);
+  GenrePieceJointe->addItems({"mhtml", "pdf"});
+  GenrePieceJointe->setGeometry(254, 4, 60, 17);
+  QObject::connect(GenrePieceJointe, qOverload<int>(&QComboBox::activated), [this](int i) {
+    if (TOptionsCibleEmail* m = Panneau.OptionsDeLEmail()) {
+      m->TypeDocument = static_cast<std::uint8_t>(i);
+      if (Panneau.OptionsMailOnClick) Panneau.OptionsMailOnClick();
+    }
+  });
+  CaseAjuster->OnClick = [this](QWidget*) {
+    if (TOptionsCibleEmail* m = Panneau.OptionsDeLEmail(); m != nullptr && !EnActualisation) {
+      m->AjusterDansEditeur = CaseAjuster->Checked();
+      if (Panneau.OptionsMailOnClick) Panneau.OptionsMailOnClick();
+    }
+  };
   CaseImprimable->OnClick = [this](QWidget*) {
     if (EnActualisation) return;
     Panneau.SetDocumentImprimable(CaseImprimable->Checked());
@@ -284,6 +299,8 @@ TBVSkinImprimanteListe::TBVSkinImprimanteListe(QWidget* parent)
       {[this](const QString& t) { CaseImprimable->SetCaption(t); }, "VclQrImprimanteVersionImprimable", "", ""},
       {[this](const QString& t) { CaseApercu->SetCaption(t); }, "VclQrImprimanteApercuEmail", "", ""},
       {[this](const QString& t) { CaseAjuster->SetCaption(t); }, "VclQrImprimanteAjusterDansEditeur", "", ""},
+      {[this](const QString& t) { GenrePieceJointe->setItemText(0, t); }, "VclQrImprimanteMHtml", "", ""},
+      {[this](const QString& t) { GenrePieceJointe->setItemText(1, t); }, "VclQrImprimantePdf", "", ""},
       {[this](const QString& t) { CaseUnDocument->SetCaption(t); }, "VclQrImprimanteUnDocumentParRessource", "", ""},
       {[this](const QString& t) { CaseOuverture->SetCaption(t); }, "VclQrImprimanteOuvertureDossier", "", ""},
       {[this](const QString& t) { PagesListe[0]->SetCaption(t); }, "VclQrImprimanteMiseenpage", "", ""},
@@ -421,6 +438,8 @@ void TBVSkinImprimanteListe::MontrerCible() {
     CaseApercu->SetCoche(m->ApercuDansEditeur);
     CaseAjuster->SetCoche(m->AjusterDansEditeur);
     CaseAjuster->setEnabled(m->ApercuDansEditeur);
+    GenrePieceJointe->setCurrentIndex(m->TypeDocument == 0 ? 0 : 1);
+    GenrePieceJointe->setEnabled(m->DocumentImprimable);
   }
   if (const TOptionsCiblePDF* d = Panneau.OptionsDuPDF()) {
     CaseUnDocument->SetCoche(d->UnDocumentParRessource);
@@ -578,6 +597,103 @@ bool TBVSkinImprimanteListe::SaisirTailleImage(std::int32_t cible, bool largeur,
   return ok;
 }
 
+TBVSkinCheckBox* TBVSkinImprimanteListe::CreerCaseACocher(QWidget* groupe, const QString& caption, int x, int y,
+                                                          int largeur) {
+  QWidget* parent = ClientDe(groupe) != nullptr ? ClientDe(groupe) : groupe;
+  auto* c = CasePanneau<TBVSkinCheckBox>(parent, "", x, y, largeur);
+  c->SetCaption(caption);
+  c->show();
+  return c;
+}
+
+void TBVSkinImprimanteListe::SetDetails(const std::string& selection, const std::string& extraction,
+                                        const std::string& tout, int taillePolice) {
+  Panneau.SetDetails(selection, extraction, tout);
+  LibelleDetail->setFont(PoliceKit("Arial", taillePolice > 0 ? taillePolice : 8));
+  LibelleDetail->move(15, 22);
+  MontrerDonnees();
+}
+
+void TBVSkinImprimanteListe::SetSelectionActive(bool v) {
+  Panneau.SetSelectionActive(v);
+  MontrerDonnees();
+}
+void TBVSkinImprimanteListe::SetExtractionActive(bool v) {
+  Panneau.SetExtractionActive(v);
+  MontrerDonnees();
+}
+void TBVSkinImprimanteListe::SetToutActive(bool v) {
+  Panneau.SetToutActive(v);
+  MontrerDonnees();
+}
+void TBVSkinImprimanteListe::SetToutVisible(bool v) {
+  Panneau.SetToutVisible(v);
+  MontrerDonnees();
+}
+void TBVSkinImprimanteListe::SetLibelleSelection(const std::string& t) {
+  Panneau.Choix[ChoixImpSelection].Libelle = Panneau.Choix[ChoixImpSelection].LibelleAffiche = t;
+  MontrerDonnees();
+}
+void TBVSkinImprimanteListe::SetLibelleExtraction(const std::string& t) {
+  Panneau.Choix[ChoixImpExtraction].Libelle = Panneau.Choix[ChoixImpExtraction].LibelleAffiche = t;
+  MontrerDonnees();
+}
+void TBVSkinImprimanteListe::SetLibelleTout(const std::string& t) {
+  Panneau.Choix[ChoixImpTout].Libelle = Panneau.Choix[ChoixImpTout].LibelleAffiche = t;
+  MontrerDonnees();
+}
+void TBVSkinImprimanteListe::SetTitreContenu(const QString& t) { GroupeColonnes->SetCaption(t); }
+void TBVSkinImprimanteListe::SetTexteOptions(const QString& t) { PagesListe[2]->SetCaption(t); }
+void TBVSkinImprimanteListe::SetHauteurContenu(int h) {
+  if (h <= 0) return;
+  GroupeColonnes->resize(GroupeColonnes->width(), h);
+  TransfertColonnes->setGeometry(GroupeColonnes->contentsRect());
+}
+void TBVSkinImprimanteListe::SetTitre(const std::string& t) {
+  Panneau.SetTitre(t);
+  EditionTitre->setText(TexteQ(t));
+}
+void TBVSkinImprimanteListe::SetAvecTitre(bool v) {
+  Panneau.SetAvecTitre(v);
+  EnActualisation = true;
+  CaseTitre->SetCoche(v);
+  EnActualisation = false;
+  EditionTitre->setEnabled(v);
+}
+void TBVSkinImprimanteListe::SetTitreActif(bool v) { CaseTitre->setEnabled(v); }
+void TBVSkinImprimanteListe::SetEnTetePiedVisible(bool v) { GroupeEntete->setVisible(v); }
+void TBVSkinImprimanteListe::SetPortrait(bool v) {
+  Panneau.SetPortrait(v);
+  MontrerCible();
+}
+void TBVSkinImprimanteListe::SetNoirEtBlanc(bool v) {
+  Panneau.SetNoirEtBlanc(v);
+  MontrerCible();
+}
+void TBVSkinImprimanteListe::SetNombreCopies(int n) {
+  Panneau.SetIndexCopies(n - 1);
+  MontrerCible();
+}
+
+void TBVSkinImprimanteListe::OuvrirMarge(int cote) {
+  // The order of the fields: top, bottom, left, right.
+  constexpr int ordre[] = {CoteMargeHaut, CoteMargeBas, CoteMargeGauche, CoteMargeDroite};
+  int k = 0;
+  while (k < 4 && ordre[k] != cote) ++k;
+  for (; k < 4; ++k) {
+    QLabel* champ = Marges[static_cast<std::size_t>(ordre[k])];
+    QString texte = champ->text();
+    texte.replace(SeparateurDecimalEditeurs, '.');
+    TypeToucheDeValidation touche = tvAucune;
+    if (!EditerNombreDansRectangle(champ->parentWidget(), 0, DepuisQRect(champ->geometry()), "##.##", false, true, false,
+                                   ToucheRetour, touche, texte, false))
+      return;
+    SaisirMarge(ordre[k], texte.replace(SeparateurDecimalEditeurs, '.').toStdString());
+    if (touche != tvRetour) return;
+  }
+  CasesEntete[0]->setFocus();
+}
+
 void TBVSkinImprimanteListe::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   Disposer();
@@ -643,14 +759,8 @@ bool TBVSkinImprimanteListe::eventFilter(QObject* o, QEvent* e) {
         return true;
       }
     for (int c = 0; c < 4; ++c) {
-      QLabel* champ = Marges[static_cast<std::size_t>(c)];
-      if (o != champ) continue;
-      QString texte = champ->text();
-      texte.replace(SeparateurDecimalEditeurs, '.');
-      TypeToucheDeValidation touche = tvAucune;
-      if (EditerNombreDansRectangle(champ->parentWidget(), 0, DepuisQRect(champ->geometry()), "##.##", false, true, false,
-                                    ToucheRetour, touche, texte, false))
-        SaisirMarge(c, texte.replace(SeparateurDecimalEditeurs, '.').toStdString());
+      if (o != Marges[static_cast<std::size_t>(c)]) continue;
+      OuvrirMarge(c);
       return true;
     }
   }

@@ -62,6 +62,44 @@ class TBVSkinImprimanteListe : public TAvecLienSkin<QWidget> {
   void SetCible(std::int32_t numero);
   // Puts a control of the dialog on page 1 to 5.
   void PlacerDansPage(int page, QWidget* controle);
+  void PlacerDansMiseEnPage(QWidget* c) { PlacerDansPage(1, c); }
+  void PlacerDansContenu(QWidget* c) { PlacerDansPage(2, c); }
+  void PlacerDansOptions(QWidget* c) { PlacerDansPage(3, c); }
+  void PlacerDansAutresOptions(QWidget* c) { PlacerDansPage(4, c); }
+  void PlacerDansParametresEmail(QWidget* c) { PlacerDansPage(5, c); }
+  // A check box with a caption, a position and a width inside a group (or page) of the panel.
+  TBVSkinCheckBox* CreerCaseACocher(QWidget* groupe, const QString& caption, int x, int y, int largeur);
+  // The three detail texts and their font size: the detail label shows the current one.
+  void SetDetails(const std::string& selection, const std::string& extraction, const std::string& tout,
+                  int taillePolice);
+  void SetSelectionActive(bool v);
+  void SetExtractionActive(bool v);
+  void SetToutActive(bool v);
+  void SetToutVisible(bool v);
+  void SetLibelleSelection(const std::string& t);
+  void SetLibelleExtraction(const std::string& t);
+  void SetLibelleTout(const std::string& t);
+  void SetTitreContenu(const QString& t);
+  void SetTexteOptions(const QString& t);
+  // Ignored when 0 or less.
+  void SetHauteurContenu(int h);
+  void SetTitre(const std::string& t);
+  void SetAvecTitre(bool v);
+  void SetTitreActif(bool v);
+  void SetEnTetePiedVisible(bool v);
+  void SetPortrait(bool v);
+  bool EstPortrait() const { return Panneau.EstPortrait(); }
+  void SetNoirEtBlanc(bool v);
+  void SetNombreCopies(int n);
+  void SetGestionnaireColonnes(IGestionnaireColonnesImp* gestionnaire) { Panneau.SetGestionnaireColonnes(gestionnaire); }
+  // Before loading: the bounds of the size list (see the model).
+  void SetTailleFontMin(int v) { Panneau.SetTailleFontMin(v); }
+  void SetTailleFontMax(int v) { Panneau.SetTailleFontMax(v); }
+  QLabel* Detail() const { return LibelleDetail; }
+  TBVbsSkinComboBox* ListeGenrePieceJointe() const { return GenrePieceJointe; }
+  // The margin field of a side opened in the in-place number editor; Enter opens the next
+  // (top, bottom, left, right, then the date check takes the focus).
+  void OuvrirMarge(int cote);
 
   // The controls, for the dialogs and the tests.
   TBVSkinRadioButton* ChoixDonnee(int i) const { return RadioDonnees[static_cast<std::size_t>(i)]; }
@@ -155,6 +193,7 @@ class TBVSkinImprimanteListe : public TAvecLienSkin<QWidget> {
   QWidget* BandeBoutons = nullptr;
   TBVbsSkinButton *BtnApercu = nullptr, *BtnImprimer = nullptr, *BtnFermer = nullptr;
   TBVbsSkinButton* BtnConfiguration = nullptr;
+  TBVbsSkinComboBox* GenrePieceJointe = nullptr;
   QLabel* NomPapier = nullptr;
   std::array<TReglagesImage, 2> Images{};
   void CreerReglagesImage(QWidget* panneau, std::int32_t cible);

@@ -12,6 +12,7 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/Transfert.h"
 
 using namespace brevanor;
 
@@ -134,6 +135,58 @@ TEST_F(PanneauReglagesImpressionForme, PdfCustomSizeAndPrinterSetup) {
   f.ConfigurerImprimante();
   EXPECT_EQ(dialogues, 2);
   EXPECT_EQ(configurations, 1);
+}
+
+// An e-mail target with its own e-mail options (it prints through the printer's).
+TEST_F(PanneauReglagesImpressionForme, EmailSettingsDetailsAndTheColumnManagerHandedOn) {
+  TContexteImpression contexte;
+  auto rapport = CreerPossede<TRapport>(contexte);
+  TOptionsCibleEmail email;
+  email.ApercuDansEditeur = false;
+  TBVSkinImprimanteListe f;
+  TBVSkinListeParametrable organisateur;
+  f.SetListeParametrable(&organisateur);
+  f.B_DetailRessources = true;
+  f.resize(620, 520);
+  f.Modele().Rapport = rapport.get();
+  f.Modele().AjouterCible(CreerPossede<TCibleFormePanneau>(rapport.get()), CibleImpImprimante);
+  f.Modele().AjouterCible(CreerPossede<TCibleFormePanneau>(rapport.get()), CibleImpEmail, &email);
+  f.Charger();
+  f.SetDetails("3 professeurs", "2 professeurs", "40 professeurs", 7);
+  f.SetCible(CibleImpEmail);
+  f.show();
+  EXPECT_EQ(f.Detail()->text(), "3 professeurs");
+  EXPECT_EQ(f.Detail()->pos(), QPoint(15, 22));
+  EXPECT_EQ(f.BoutonImprimer()->Caption(), "Envoyer");
+  EXPECT_TRUE(f.Modele().PageEmailVisible);
+  EXPECT_EQ(f.ChoixCible(CibleImpEmail)->x(), 170);
+  EXPECT_TRUE(f.ListeGenrePieceJointe()->isEnabled());
+  f.SetNombreExtraction(2, false);
+  f.ChoixDonnee(ChoixImpExtraction)->SetChecked(true);
+  EXPECT_EQ(f.Detail()->text(), "2 professeurs");
+  Rendu(f, "panneau-reglages-impression-email");
+
+  struct TGestionnaireMuet : IGestionnaireColonnesImp {
+    void ActualiserInfosColonnes() override { ++Appels; }
+    void ColonneDeplacee() override {}
+    void TrierColonnes(std::int32_t) override {}
+    void ClicBoutonBas(std::uint32_t, std::uint32_t) override {}
+    void ClicBoutonHaut(std::uint32_t, std::uint32_t) override {}
+    bool AutoriserBoutonBas() override { return false; }
+    bool AutoriserBoutonHaut() override { return true; }
+    void ListeModifiee() override {}
+    bool AutoriserPassage(std::uint32_t) override { return true; }
+    int Appels = 0;
+  } gestionnaire;
+  f.SetGestionnaireColonnes(&gestionnaire);
+  EXPECT_EQ(organisateur.Modele().Gestionnaire, &gestionnaire);
+  organisateur.Modele().SetRapportPositionHorsZone(0.5);
+  EXPECT_EQ(gestionnaire.Appels, 1);
+  // The transfer list asks the dialog first, then the manager.
+  EXPECT_FALSE(f.Transfert()->SurAutoriserBoutonBas(f.Transfert()));
+  f.OnZokSelectionSurAutoriserBoutonBas = [](QWidget*) { return true; };
+  EXPECT_TRUE(f.Transfert()->SurAutoriserBoutonBas(f.Transfert()));
+  f.SetGestionnaireColonnes(nullptr);
 }
 
 }  // namespace
