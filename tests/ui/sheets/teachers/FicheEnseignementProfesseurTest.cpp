@@ -1,0 +1,183 @@
+// The teaching window hosted in a panel on a school built through the product's orders, painted
+// offscreen: the hours lines and the totals read at their cells' computed places, the HSA line,
+// only the request for one teacher when several are selected, and the window given back.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "model/courses/ProceduresProfesseur.h"
+#include "model/people/InfosProfesseurs.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresCreationCours.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Skin.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/sheets/teachers/FicheEnseignementProfesseur.h"
+
+namespace brevanor::test {
+namespace {
+
+class TContexteEssai : public IContexteEnseignementProfesseur {
+ public:
+  TNetBase* Base() override { return BaseEssai; }
+  std::vector<std::uint32_t> ProfesseursSelectionnes() override { return Selection; }
+  bool ModeConsultation() override { return Consultation; }
+  TOptionsEnseignementProfesseur Options() override { return {}; }
+  void RepeindreListeProfesseurs() override { ++Repeints; }
+  TNetBase* BaseEssai = nullptr;
+  std::vector<std::uint32_t> Selection;
+  bool Consultation = false;
+  int Repeints = 0;
+};
+
+class FicheEnseignementProfesseurTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    ASSERT_TRUE(Dossier.isValid());
+    base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(0, 2, 2, 3, 1);
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+    TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+    const std::uint32_t profs[] = {ecole.Professeurs[0]};
+    for (const auto& [matiere, classe] : {std::pair{0, 0}, std::pair{0, 0}, std::pair{1, 1}}) {
+      const std::uint32_t c = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, 2, ecole.Matieres[matiere], 0,
+                                                 GenreProfesseur, profs);
+      ASSERT_NE(c, 0u);
+      const std::uint32_t cible[] = {c};
+      (void)ModifierRessourcesCours(*edt, cible, GenreClasse, {}, {ecole.Classes[classe]}, annee);
+    }
+    ctx.BaseEssai = base;
+    ctx.Selection = {ecole.Professeurs[0]};
+    skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+    hote = std::make_unique<TZoKPanel>();
+    hote->resize(760, 680);
+    hote->show();
+  }
+  void TearDown() override {
+    LibererFicheEnseignementProfesseur();
+    delete FicheAffichageInfosProfesseurEnseignement();
+    hote.reset();
+    KitTest::TearDown();
+  }
+  // Pixels darker than mid-grey (or, with clair, lighter) inside the cell of the named column.
+  static int PixelsDansCellule(const QImage& image, QWidget& racine, TBVSkinListe* liste, const std::string& nom,
+                               int ligne, bool clair = false) {
+    int colonne = -1;
+    for (int c = 0; c < liste->ColCount(); ++c)
+      if (liste->GetNomColonneAffichee(c + 1) == nom) colonne = c;
+    if (colonne < 0) return -1;
+    const TRect r = liste->RectangleDeCellule(colonne, ligne);
+    const QPoint o = liste->ListeInterne()->mapTo(&racine, QPoint(r.Left, r.Top));
+    int n = 0;
+    for (int y = o.y() + 1; y < o.y() + r.Hauteur() - 1; ++y)
+      for (int x = o.x() + 1; x < o.x() + r.Largeur() - 1; ++x) {
+        const int g = qGray(image.pixel(x, y));
+        if (clair ? g > 200 : g < 100) ++n;
+      }
+    return n;
+  }
+
+  QTemporaryDir Dossier;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  TContexteEssai ctx;
+  TBVbsSkinData skin;
+  std::unique_ptr<TZoKPanel> hote;
+};
+
+TEST_F(FicheEnseignementProfesseurTest, LignesEtTotauxPeintsAuxCellules) {
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  ASSERT_TRUE(FicheEnseignementProfesseurHebergee());
+  TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->PanelInfosProfesseurEnseignement->parentWidget(), hote.get());
+  // Two lines: the two courses of the first subject merged, the other subject apart.
+  ASSERT_EQ(f->Enseignement.Lignes.size(), 2u);
+  EXPECT_EQ(f->ListeDetailHeures->RowCount(), 3);
+  const QImage image = Rendu(*hote, "FicheEnseignementProfesseur");
+  for (int ligne : {1, 2}) {
+    EXPECT_GT(PixelsDansCellule(image, *hote, f->ListeDetailHeures, "2", ligne), 0) << ligne;
+    EXPECT_GT(PixelsDansCellule(image, *hote, f->ListeDetailHeures, "5", ligne), 0) << ligne;
+    // Coefficient 1: no weighting shown.
+    EXPECT_EQ(PixelsDansCellule(image, *hote, f->ListeDetailHeures, "6", ligne), 0) << ligne;
+    EXPECT_EQ(PixelsDansCellule(image, *hote, f->ListeDetailHeures, "7", ligne), 0) << ligne;
+  }
+  // The header row and the totals in white on the title colour.
+  EXPECT_GT(PixelsDansCellule(image, *hote, f->ListeDetailHeures, "3", 0), 0);
+  EXPECT_GT(PixelsDansCellule(image, *hote, f->ListeTotaliteHeures, "8", 0, true), 0);
+  EXPECT_GT(PixelsDansCellule(image, *hote, f->ListeTotaliteHeures, "10", 0, true), 0);
+  EXPECT_EQ(PixelsDansCellule(image, *hote, f->ListeTotaliteHeures, "9", 0, true), 0);
+  EXPECT_EQ(f->Enseignement.TexteTotal(10), HeuresEtMinutes(f->Enseignement.TotalHeuresEnseignement));
+  EXPECT_EQ(f->LabelHSA->Caption().toStdString(), f->Enseignement.TexteHSA());
+  // No AHE relation: no AHE list.
+  EXPECT_FALSE(f->PanelAHEProfesseur->isVisibleTo(hote.get()));
+  // The panel fills the host less 5 pixels a side.
+  EXPECT_EQ(f->PanelInfosProfesseurEnseignement->geometry(), QRect(5, 5, 750, 670));
+}
+
+TEST_F(FicheEnseignementProfesseurTest, PlusieursProfesseursDemandentUnSeul) {
+  ctx.Selection = {ecole.Professeurs[0], ecole.Professeurs[1]};
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
+  EXPECT_FALSE(f->PanelProfesseurEnseignement->isVisibleTo(hote.get()));
+  EXPECT_EQ(f->PanelInfosProfesseurEnseignement->Caption.toStdString(), "Sélectionnez un professeur");
+  ctx.Selection = {ecole.Professeurs[0]};
+  ActualiserFicheEnseignementProfesseur();
+  EXPECT_TRUE(f->PanelProfesseurEnseignement->isVisibleTo(hote.get()));
+  EXPECT_TRUE(f->PanelInfosProfesseurEnseignement->Caption.isEmpty());
+}
+
+TEST_F(FicheEnseignementProfesseurTest, RenduPuisRehebergement) {
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  TFicheAffichageInfosProfesseurEnseignement* premiere = FicheAffichageInfosProfesseurEnseignement();
+  LibererFicheEnseignementProfesseur();
+  EXPECT_FALSE(FicheEnseignementProfesseurHebergee());
+  EXPECT_EQ(premiere->PanelInfosProfesseurEnseignement->parentWidget(), premiere);
+  QPointer<QWidget> garde(premiere);
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  EXPECT_NE(FicheAffichageInfosProfesseurEnseignement(), premiere);
+  // The window given back goes to the collector.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(garde.isNull());
+}
+
+TEST_F(FicheEnseignementProfesseurTest, FonctionChoisieCreeLaFicheDansSaTransaction) {
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
+  // Looking made no record.
+  EXPECT_EQ(TInfosProfesseur::ChercherParProfesseur(base, ecole.Professeurs[0]), 0u);
+  ASSERT_GT(f->CBFonction->count(), 1);
+  f->CBFonction->setCurrentIndex(1);
+  f->CBFonctionChange();
+  const std::uint32_t infos = TInfosProfesseur::ChercherParProfesseur(base, ecole.Professeurs[0]);
+  ASSERT_NE(infos, 0u);
+  TypeInfosProfesseur a;
+  ASSERT_TRUE(TInfosProfesseur::LireArticle(base, infos, a));
+  EXPECT_EQ(a.FonctionProf, f->Enseignement.Fonctions.Numero(1));
+  EXPECT_EQ(f->CBFonction->currentIndex(), 1);
+  EXPECT_EQ(ctx.Repeints, 1);
+}
+
+TEST_F(FicheEnseignementProfesseurTest, ConsultationNeModifieRien) {
+  ctx.Consultation = true;
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
+  EXPECT_FALSE(f->CBFonction->isEnabled());
+  EXPECT_FALSE(f->CBStatut->isEnabled());
+  f->CBFonction->setCurrentIndex(1);
+  f->CBFonctionChange();
+  EXPECT_EQ(TInfosProfesseur::ChercherParProfesseur(base, ecole.Professeurs[0]), 0u);
+}
+
+}  // namespace
+}  // namespace brevanor::test
