@@ -18,7 +18,11 @@
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Edition.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/Ressources.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/Couleurs.h"
@@ -51,6 +55,23 @@ int fepIndice(int taille) { return std::clamp(taille, 1, 7) - 1; }
 int fepLargeur(int colonne, int taille) {  // columns 1 to 7
   return fepLargeurs[static_cast<std::size_t>(std::min(colonne, 5) - 1)][static_cast<std::size_t>(fepIndice(taille))];
 }
+
+// A value panel that answers double clicks.
+class TPanneauValeurEnseignement : public TZoKPanel {
+ public:
+  using TZoKPanel::TZoKPanel;
+  std::function<void()> SurDoubleClic;
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent*) override {
+    if (SurDoubleClic && isEnabled()) ProtegerGestionnaire(SurDoubleClic);
+  }
+};
+
+// The most hours of the contribution and of the complementary service.
+constexpr double fepMaximumHeures = 99.0 / 24.0;
+// The comment field's width.
+constexpr int fepLongueurCommentaire = 255;
 
 // The cells' background: the skin's list background, white without a skin.
 TColor fepFond(const TZoKCustomList* liste) {
@@ -124,20 +145,35 @@ void TFicheAffichageInfosProfesseurEnseignement::FormCreate() {
     return c;
   };
   const auto valeur = [&](const char* nom, int x, int y, int largeur) {
-    TZoKPanel* p = fepPanneau(poste, nom);
+    auto* p = new TPanneauValeurEnseignement(poste);
+    p->setObjectName(nom);
     p->SetBevelOuter(bvLowered);
     p->SetAlignment(taLeftJustify);
     p->setGeometry(x, y, largeur, 17);
     return p;
   };
+  const auto bouton = [&](const char* nom, const char* aide, int x, int y, std::int32_t genre) {
+    auto* b = new TBVbsSkinButton(poste);
+    b->setObjectName(nom);
+    b->UseSkinSize = false;
+    b->SetGlyph(ImageParNom("Btn3Points"));
+    b->setGeometry(x, y, 20, 17);
+    if (aide != nullptr) b->setToolTip(fepCle(aide));
+    b->OnClick = [this, genre](QWidget*) { ProtegerGestionnaire([this, genre] { BoutonReferenceClick(genre); }); };
+    return b;
+  };
   fepLibelle(poste, "Discipline du poste", 10, 24);
-  CBDiscipline = combo("CBDiscipline", 120, 24, 220);
+  CBDiscipline = combo("CBDiscipline", 120, 24, 198);
+  BtnDiscipline = bouton("BtnDiscipline", "FicAffInfosProfesseurEnseignementHintBtnDiscipline", 320, 24, 0);
   fepLibelle(poste, "Fonction", 360, 24);
-  CBFonction = combo("CBFonction", 450, 24, 220);
+  CBFonction = combo("CBFonction", 450, 24, 198);
+  BtnFonction = bouton("BtnFonction", "FicAffInfosProfesseurEnseignementHintBtnFonction", 650, 24, 2);
   fepLibelle(poste, "Statut", 10, 48);
-  CBStatut = combo("CBStatut", 120, 48, 220);
+  CBStatut = combo("CBStatut", 120, 48, 198);
+  BtnStatut = bouton("BtnStatut", "FicAffInfosProfesseurEnseignementHintBtnStatut", 320, 48, 3);
   fepLibelle(poste, "Nature du support", 360, 48);
-  CBNatureSupport = combo("CBNatureSupport", 450, 48, 220);
+  CBNatureSupport = combo("CBNatureSupport", 450, 48, 198);
+  BtnNatureSupport = bouton("BtnNatureSupport", "FicAffInfosProfesseurEnseignementHintBtnNatureSupport", 650, 48, 1);
   fepLibelle(poste, "Support", 10, 72);
   CBSupport = combo("CBSupport", 120, 72, 120);
   fepLibelle(poste, "Apport (ORS)", 360, 72);
@@ -161,8 +197,15 @@ void TFicheAffichageInfosProfesseurEnseignement::FormCreate() {
   SetAlign(ZoKPanelComplementService, alTop);
   ComboBoxEtablissementVS = new TBVbsSkinComboBox(ZoKPanelComplementService);
   ComboBoxEtablissementVS->setObjectName("ComboBoxEtablissementVS");
-  ComboBoxEtablissementVS->setGeometry(10, 22, 330, 17);
-  PanelDureeServiceComplementaire = fepPanneau(ZoKPanelComplementService, "PanelDureeServiceComplementaire");
+  ComboBoxEtablissementVS->setGeometry(10, 22, 308, 17);
+  BtnEtablissementVS = new TBVbsSkinButton(ZoKPanelComplementService);
+  BtnEtablissementVS->setObjectName("BtnEtablissementVS");
+  BtnEtablissementVS->UseSkinSize = false;
+  BtnEtablissementVS->SetGlyph(ImageParNom("Btn3Points"));
+  BtnEtablissementVS->setGeometry(320, 22, 20, 17);
+  BtnEtablissementVS->OnClick = [this](QWidget*) { ProtegerGestionnaire([this] { BoutonReferenceClick(4); }); };
+  PanelDureeServiceComplementaire = new TPanneauValeurEnseignement(ZoKPanelComplementService);
+  PanelDureeServiceComplementaire->setObjectName("PanelDureeServiceComplementaire");
   PanelDureeServiceComplementaire->SetBevelOuter(bvLowered);
   PanelDureeServiceComplementaire->setGeometry(360, 22, 80, 17);
 
@@ -184,10 +227,16 @@ void TFicheAffichageInfosProfesseurEnseignement::FormCreate() {
 
   // In consultation nothing of the post can be changed.
   const bool modifiable = !Contexte.ModeConsultation();
-  for (QWidget* w : std::initializer_list<QWidget*>{CBDiscipline, CBNatureSupport, ZoKPanelApprt, CBStatut, CBFonction,
-                                                    CBSupport, ComboBoxEtablissementVS, PanelDureeServiceComplementaire,
-                                                    PanelCommentaire})
+  for (QWidget* w : std::initializer_list<QWidget*>{CBDiscipline, CBNatureSupport, BtnDiscipline, BtnNatureSupport,
+                                                    ZoKPanelApprt, CBStatut, BtnStatut, CBFonction, BtnFonction,
+                                                    CBSupport, ComboBoxEtablissementVS, BtnEtablissementVS,
+                                                    PanelDureeServiceComplementaire, PanelCommentaire})
     w->setEnabled(modifiable);
+  static_cast<TPanneauValeurEnseignement*>(ZoKPanelApprt)->SurDoubleClic = [this] { ZoKPanelApprtDblClick(); };
+  static_cast<TPanneauValeurEnseignement*>(PanelCommentaire)->SurDoubleClic = [this] { PanelCommentaireDblClick(); };
+  static_cast<TPanneauValeurEnseignement*>(PanelDureeServiceComplementaire)->SurDoubleClic = [this] {
+    PanelDureeServiceComplementaireDblClick();
+  };
 
   const auto brancher = [this](TBVbsSkinComboBox* c, void (TFicheAffichageInfosProfesseurEnseignement::*h)()) {
     QObject::connect(c, QOverload<int>::of(&QComboBox::activated), this, [this, h](int) {
@@ -469,6 +518,56 @@ void TFicheAffichageInfosProfesseurEnseignement::ComboBoxEtablissementVSChange()
     if (i == 0 && !ModifierDureeComplementaireServiceProfesseur(b, 0.0)) return false;
     return ModifierEtablissementVSProfesseur(b, e);
   }, false);
+}
+
+namespace {
+// An open in-place editor is only closed; true when there was one.
+bool fepFermerSaisie() {
+  if (!SaisieOuverte() && !SaisieDureeOuverte()) return false;
+  (void)TerminerSaisieEnCours(false);
+  return true;
+}
+}  // namespace
+
+void TFicheAffichageInfosProfesseurEnseignement::SaisirDuree(QWidget* panneau, TDuree valeur,
+                                                            bool (*ordre)(TNetBase*, double, TResultatParCode**,
+                                                                          std::uint8_t),
+                                                            bool repeindreListe) {
+  if (fepFermerSaisie() || Contexte.ModeConsultation()) return;
+  if (!SaisirDureeTDuree(panneau, DepuisQRect(panneau->rect()), true, !OptionSaisieGlobale(), 0, TDuree(0),
+                         TDuree(fepMaximumHeures), valeur))
+    return;
+  const double v = valeur.Valeur();
+  Modifier([ordre, v](TNetBase* b) { return ordre(b, v, nullptr, 0); }, repeindreListe);
+}
+
+void TFicheAffichageInfosProfesseurEnseignement::ZoKPanelApprtDblClick() {
+  SaisirDuree(ZoKPanelApprt, Enseignement.QuotiteService, &ModifierQuotiteServiceProfesseur, true);
+}
+
+void TFicheAffichageInfosProfesseurEnseignement::PanelDureeServiceComplementaireDblClick() {
+  SaisirDuree(PanelDureeServiceComplementaire, Enseignement.DureeComplementaireService,
+              &ModifierDureeComplementaireServiceProfesseur, false);
+}
+
+void TFicheAffichageInfosProfesseurEnseignement::PanelCommentaireDblClick() {
+  if (fepFermerSaisie() || Contexte.ModeConsultation()) return;
+  QString texte = fepTexte(Enseignement.Commentaire);
+  TypeToucheDeValidation finale = tvAucune;
+  if (!EditerTexteDansRectangle(PanelCommentaire, 0, DepuisQRect(PanelCommentaire->rect()), fepLongueurCommentaire,
+                                false, false, false, ToucheRetourOuTabulation, finale, texte))
+    return;
+  const std::string nouveau = texte.toStdString();
+  if (nouveau == Enseignement.Commentaire) return;
+  Modifier([&nouveau](TNetBase* b) { return ModifierCommentaireProfesseur(b, nouveau); }, true);
+}
+
+void TFicheAffichageInfosProfesseurEnseignement::BoutonReferenceClick(std::int32_t bouton) {
+  if (Contexte.ModeConsultation() || ReactualiserSelectionProfesseur() == 0) return;
+  const bool choisi = Contexte.ChoisirReference(bouton);
+  // The lists are filled again with the value as stored.
+  RemplirInfosEnseignementProfesseurCourant();
+  if (choisi && bouton != 4) Contexte.RepeindreListeProfesseurs();
 }
 
 // --- Hosting ----------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "ui/sheets/teachers/models/EnseignementProfesseur.h"
@@ -17,7 +18,9 @@ namespace brevanor {
 class TBVLabel;
 class TBVSkinGroupBox;
 class TBVSkinListe;
+class TBVbsSkinButton;
 class TBVbsSkinComboBox;
+class TResultatParCode;
 class TNetBase;
 class TZoKCustomList;
 class TZoKPanel;
@@ -60,6 +63,12 @@ class TFicheAffichageInfosProfesseurEnseignement : public QWidget {
   void CBSupportChange();
   void CBStatutChange();
   void ComboBoxEtablissementVSChange();
+  // The in-place editors of the contribution, the complementary duration and the comment (an
+  // editor already open is only closed); the reference buttons.
+  void ZoKPanelApprtDblClick();
+  void PanelDureeServiceComplementaireDblClick();
+  void PanelCommentaireDblClick();
+  void BoutonReferenceClick(std::int32_t bouton);
 
   TZoKPanel* PanelInfosProfesseurEnseignement = nullptr;
   TZoKPanel* PanelProfesseurEnseignement = nullptr;
@@ -67,6 +76,8 @@ class TFicheAffichageInfosProfesseurEnseignement : public QWidget {
                   *ZoKPanelComplementService = nullptr;
   TBVbsSkinComboBox *CBDiscipline = nullptr, *CBFonction = nullptr, *CBStatut = nullptr, *CBNatureSupport = nullptr,
                     *CBSupport = nullptr, *ComboBoxEtablissementVS = nullptr;
+  TBVbsSkinButton *BtnDiscipline = nullptr, *BtnFonction = nullptr, *BtnStatut = nullptr, *BtnNatureSupport = nullptr,
+                  *BtnEtablissementVS = nullptr;
   TZoKPanel *PanelCommentaire = nullptr, *ZoKPanelApprt = nullptr, *PanelDureeServiceComplementaire = nullptr;
   TZoKPanel *PanelListeHeures = nullptr, *PanelAHEProfesseur = nullptr, *PanelHSA = nullptr;
   TBVSkinListe *ListeDetailHeures = nullptr, *ListeTotaliteHeures = nullptr, *ListeAHEProfesseur = nullptr,
@@ -86,6 +97,8 @@ class TFicheAffichageInfosProfesseurEnseignement : public QWidget {
   // The shown teacher made current again (with the selection's first teacher) before an order.
   std::uint32_t ReactualiserSelectionProfesseur();
   void Modifier(const std::function<bool(TNetBase*)>& ordre, bool repeindreListe);
+  void SaisirDuree(QWidget* panneau, TDuree valeur,
+                   bool (*ordre)(TNetBase*, double, TResultatParCode**, std::uint8_t), bool repeindreListe);
 
   IContexteEnseignementProfesseur& Contexte;
   std::uint32_t Professeur = 0;

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/courses/ProceduresProfesseur.h"
+#include "model/courses/Professeurs.h"
+#include "model/orders/Genres.h"
 #include "model/people/InfosProfesseurs.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OrdresCreationCours.h"
@@ -165,6 +169,41 @@ TEST_F(FicheEnseignementProfesseurTest, FonctionChoisieCreeLaFicheDansSaTransact
   ASSERT_TRUE(TInfosProfesseur::LireArticle(base, infos, a));
   EXPECT_EQ(a.FonctionProf, f->Enseignement.Fonctions.Numero(1));
   EXPECT_EQ(f->CBFonction->currentIndex(), 1);
+  EXPECT_EQ(ctx.Repeints, 1);
+}
+
+TEST_F(FicheEnseignementProfesseurTest, RegarderLaisseLaBaseIntacte) {
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  ASSERT_FALSE(base->GetModifiee());
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  (void)Rendu(*hote, "FicheEnseignementProfesseurVue");
+  ctx.Selection = {ecole.Professeurs[1]};
+  ActualiserFicheEnseignementProfesseur();
+  EXPECT_FALSE(base->GetModifiee());
+  EXPECT_EQ(TInfosProfesseur::ChercherParProfesseur(base, ecole.Professeurs[0]), 0u);
+  EXPECT_EQ(TInfosProfesseur::ChercherParProfesseur(base, ecole.Professeurs[1]), 0u);
+}
+
+TEST_F(FicheEnseignementProfesseurTest, CommentaireSaisiSurPlace) {
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
+  QApplication::setActiveWindow(hote.get());
+  const auto editeur = [this] { return static_cast<QLineEdit*>(Kit->EditeurTexte); };
+  Ensuite([&] {
+    ASSERT_NE(Kit->EditeurTexte, nullptr);
+    EXPECT_EQ(editeur()->maxLength(), 255);
+    QTest::keyClicks(editeur(), "Remplace en mars");
+    QTest::keyClick(editeur(), Qt::Key_Return);
+  });
+  f->PanelCommentaireDblClick();
+  TypeProfesseur p;
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, ecole.Professeurs[0], p));
+  EXPECT_EQ(LireTexteCourt(&p.Commentaire), "Remplace en mars");
+  EXPECT_EQ(f->PanelCommentaire->Caption.toStdString(), "Remplace en mars");
+  EXPECT_EQ(ctx.Repeints, 1);
+  // Validated unchanged: no order.
+  Ensuite([&] { QTest::keyClick(editeur(), Qt::Key_Return); });
+  f->PanelCommentaireDblClick();
   EXPECT_EQ(ctx.Repeints, 1);
 }
 
