@@ -270,7 +270,7 @@ void TFicheAffichageInfosProfesseurEnseignement::CreerListes() {
   ListeTotaliteAHEProfesseur = liste(PanelAHEProfesseur, "ListeTotaliteAHEProfesseur", 0);
   for (int c = 1; c <= 7; ++c)
     ListeDetailHeures->AjouterColonne(
-        std::to_string(c), fepLargeur(c, TailleListe), TraduireOuCle(fepTitres[c - 1]), {},
+        std::to_string(c), fepLargeur(c, 4), TraduireOuCle(fepTitres[c - 1]), {},
         [this, c](TZoKCustomList* l, int, int r, TListZoKDrawState, TRect& rect) { PeindreDetail(l, c, r, rect, false); },
         {}, [this, c](TZoKCustomList* l, int, int r, TListZoKDrawState, TRect& rect) { PeindreDetail(l, c, r, rect, true); });
   for (int c = 8; c <= 12; ++c)
@@ -334,9 +334,12 @@ void TFicheAffichageInfosProfesseurEnseignement::RemplirInfosEnseignementProfess
 
 void TFicheAffichageInfosProfesseurEnseignement::DimensionnerListes() {
   if (CalculSeul) return;
-  const int t = fepIndice(TailleListe);
-  const int hauteur = fepHauteurs[static_cast<std::size_t>(t)];
-  const QFont police = PoliceKit(QStringLiteral("Arial"), TailleListe >= 3 ? 8 : 7);
+  const TInfosDisposition d =
+      Contexte.Disposition(PanelInfosProfesseurEnseignement->width(), PanelInfosProfesseurEnseignement->height());
+  const int taille = d.NiveauLargeur;
+  const int t = fepIndice(taille);
+  const int hauteur = fepHauteurs[static_cast<std::size_t>(fepIndice(d.NiveauHauteur))];
+  const QFont police = PoliceKit(QStringLiteral("Arial"), std::max(1, d.TaillePolice));
   for (TBVSkinListe* l : {ListeDetailHeures, ListeTotaliteHeures, ListeAHEProfesseur, ListeTotaliteAHEProfesseur}) {
     l->setFont(police);
     l->ListeInterne()->setFont(police);
@@ -344,13 +347,13 @@ void TFicheAffichageInfosProfesseurEnseignement::DimensionnerListes() {
   }
   int largeur = 0;
   for (int c = 1; c <= 7; ++c) {
-    ListeDetailHeures->SetLargeurColonneNommee(std::to_string(c), fepLargeur(c, TailleListe));
-    largeur += fepLargeur(c, TailleListe) + 1;
+    ListeDetailHeures->SetLargeurColonneNommee(std::to_string(c), fepLargeur(c, taille));
+    largeur += fepLargeur(c, taille) + 1;
   }
-  ListeTotaliteHeures->SetLargeurColonneNommee("8", fepLargeur(1, TailleListe) + fepLargeur(2, TailleListe) +
-                                                       fepLargeur(3, TailleListe) + 2);
-  ListeTotaliteHeures->SetLargeurColonneNommee("9", fepLargeur(4, TailleListe));
-  for (const char* c : {"10", "11", "12"}) ListeTotaliteHeures->SetLargeurColonneNommee(c, fepLargeur(5, TailleListe));
+  ListeTotaliteHeures->SetLargeurColonneNommee("8", fepLargeur(1, taille) + fepLargeur(2, taille) +
+                                                       fepLargeur(3, taille) + 2);
+  ListeTotaliteHeures->SetLargeurColonneNommee("9", fepLargeur(4, taille));
+  for (const char* c : {"10", "11", "12"}) ListeTotaliteHeures->SetLargeurColonneNommee(c, fepLargeur(5, taille));
   const int bord = 2 * TBVSkinListe::EpaisseurBordureListe();
   const int lignes = static_cast<int>(Enseignement.Lignes.size());
   ListeDetailHeures->InitialiserLignes(lignes, 0, 0);
@@ -371,12 +374,12 @@ void TFicheAffichageInfosProfesseurEnseignement::DimensionnerListes() {
     const std::string premiere = l == ListeAHEProfesseur ? "1a" : "3a";
     const std::string seconde = l == ListeAHEProfesseur ? "2a" : "4a";
     l->SetLargeurColonneNommee(premiere, fepLargeursAHE[static_cast<std::size_t>(t)]);
-    l->SetLargeurColonneNommee(seconde, fepLargeur(5, TailleListe));
+    l->SetLargeurColonneNommee(seconde, fepLargeur(5, taille));
   }
   ListeAHEProfesseur->InitialiserLignes(relations, 0, 0);
   ListeAHEProfesseur->SetScrollBars(relations > 1 ? ssVertical : ssNone);
   ListeTotaliteAHEProfesseur->InitialiserLignes(1, 0, 0);
-  int largeurAHE = fepLargeursAHE[static_cast<std::size_t>(t)] + fepLargeur(5, TailleListe) + 2 + bord;
+  int largeurAHE = fepLargeursAHE[static_cast<std::size_t>(t)] + fepLargeur(5, taille) + 2 + bord;
   int hauteurAHE = relations * (hauteur + 1) + bord + hauteurTotaux + 1;
   const QRect zoneAHE = ZoKPanelAHE->contentsRect();
   if (hauteurAHE > zoneAHE.height() - 3) {

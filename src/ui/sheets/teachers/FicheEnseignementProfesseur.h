@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/kit/displays/Composition.h"
 #include "ui/sheets/teachers/models/EnseignementProfesseur.h"
 
 namespace brevanor {
@@ -35,6 +36,9 @@ struct IContexteEnseignementProfesseur {
   virtual bool ModeConsultation() = 0;
   // The service displays' zero-weighting option, the part-name format, "GestionAHE".
   virtual TOptionsEnseignementProfesseur Options() = 0;
+  // The kit's list sizes: list size (widths), row size (row height) and font size; by default
+  // those the composition gives a host of that size.
+  virtual TInfosDisposition Disposition(int largeur, int hauteur) { return CalculerDisposition(largeur, hauteur, false); }
   // The teachers' display repaints its list after a change of the post.
   virtual void RepeindreListeProfesseurs() {}
   // The reference buttons: the discipline, status and establishment choosers, the nature of
@@ -83,8 +87,6 @@ class TFicheAffichageInfosProfesseurEnseignement : public QWidget {
   TBVSkinListe *ListeDetailHeures = nullptr, *ListeTotaliteHeures = nullptr, *ListeAHEProfesseur = nullptr,
                *ListeTotaliteAHEProfesseur = nullptr;
   TBVLabel *LabelHSA = nullptr, *LabelDefinitionHSA = nullptr, *LabelDefinitionHSASuite = nullptr;
-  // The list size of the kit (1 to 7) that sets the widths and the row height.
-  std::int32_t TailleListe = 4;
 
  private:
   void FormCreate();

@@ -11,12 +11,16 @@
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "model/administration/HeuresAHE.h"
 #include "model/courses/ProceduresProfesseur.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/reference/Ponderations.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/Genres.h"
 #include "model/people/InfosProfesseurs.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OrdresCreationCours.h"
+#include "kernel/Traduire.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Controles.h"
@@ -108,7 +112,7 @@ TEST_F(FicheEnseignementProfesseurTest, LignesEtTotauxPeintsAuxCellules) {
   // Two lines: the two courses of the first subject merged, the other subject apart.
   ASSERT_EQ(f->Enseignement.Lignes.size(), 2u);
   EXPECT_EQ(f->ListeDetailHeures->RowCount(), 3);
-  const QImage image = Rendu(*hote, "FicheEnseignementProfesseur");
+  const QImage image = Rendu(*hote, "FicheEnseignementProfesseurSimple");
   for (int ligne : {1, 2}) {
     EXPECT_GT(PixelsDansCellule(image, *hote, f->ListeDetailHeures, "2", ligne), 0) << ligne;
     EXPECT_GT(PixelsDansCellule(image, *hote, f->ListeDetailHeures, "5", ligne), 0) << ligne;
@@ -127,6 +131,44 @@ TEST_F(FicheEnseignementProfesseurTest, LignesEtTotauxPeintsAuxCellules) {
   EXPECT_FALSE(f->PanelAHEProfesseur->isVisibleTo(hote.get()));
   // The panel fills the host less 5 pixels a side.
   EXPECT_EQ(f->PanelInfosProfesseurEnseignement->geometry(), QRect(5, 5, 750, 670));
+}
+
+TEST_F(FicheEnseignementProfesseurTest, PonderationEtActivitesComplementaires) {
+  // A course weighted 3/2 and an AHE relation of two hours.
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::uint32_t profs[] = {ecole.Professeurs[0]};
+  ASSERT_TRUE(CreerPonderation(base, 3, 2, false, nullptr));
+  const std::uint32_t demi = NumeroCourantTable(TPonderation::Table(base));
+  const std::uint32_t c = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, 2, ecole.Matieres[1], 0, GenreProfesseur, profs);
+  const std::uint32_t cible[] = {c};
+  (void)ModifierRessourcesCours(*edt, cible, GenreClasse, {}, {ecole.Classes[2]}, annee);
+  (void)ModifierPonderationCours(*edt, cible, demi, annee);
+  TypeAHE a;
+  EcrireTexteCourt(&a.Code, 4, "TUT");
+  EcrireTexteCourt(&a.Libelle, 10, "Tutorat");
+  EcrireTexteCourt(&a.LibelleLong, 40, "Tutorat des élèves");
+  ASSERT_TRUE(TAHE::CreerSurModele(base, a));
+  const std::uint32_t ahe = NumeroCourantTable(TAHE::Table(base));
+  ASSERT_TRUE(TRelationProfAHE::Creer(base, ecole.Professeurs[0], ahe, 2.0 / 24));
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
+  ASSERT_EQ(f->Enseignement.Lignes.size(), 3u);
+  ASSERT_EQ(f->Enseignement.RelationsAHE.size(), 1u);
+  const QImage image = Rendu(*hote, "FicheEnseignementProfesseur");
+  // The weighted line (subject 2, class C3, after C2) shows its rate and extra hours.
+  ASSERT_EQ(f->Enseignement.Lignes[2].Coefficient, 1.5);
+  EXPECT_GT(PixelsDansCellule(image, *hote, f->ListeDetailHeures, "6", 3), 0);
+  EXPECT_GT(PixelsDansCellule(image, *hote, f->ListeDetailHeures, "7", 3), 0);
+  EXPECT_EQ(PixelsDansCellule(image, *hote, f->ListeDetailHeures, "6", 2), 0);
+  EXPECT_GT(PixelsDansCellule(image, *hote, f->ListeTotaliteHeures, "12", 0, true), 0);
+  // The AHE list and its total.
+  EXPECT_TRUE(f->PanelAHEProfesseur->isVisibleTo(hote.get()));
+  EXPECT_GT(PixelsDansCellule(image, *hote, f->ListeAHEProfesseur, "1a", 0), 0);
+  EXPECT_GT(PixelsDansCellule(image, *hote, f->ListeAHEProfesseur, "2a", 0), 0);
+  EXPECT_GT(PixelsDansCellule(image, *hote, f->ListeTotaliteAHEProfesseur, "3a", 0, true), 0);
+  EXPECT_EQ(f->Enseignement.TexteAHE(base, 0, 1), "Tutorat" + TraduireOuCle("FicAffInfosProfesseurEnseignementAHE_E"));
+  EXPECT_EQ(f->Enseignement.TexteAHE(base, 0, 2), HeuresEtMinutes(TDuree(2.0 / 24)));
 }
 
 TEST_F(FicheEnseignementProfesseurTest, PlusieursProfesseursDemandentUnSeul) {
