@@ -310,7 +310,7 @@ void TFicheAffichageInfosProfesseurEnseignement::RemplirInfosEnseignementProfess
   TNetBase* base = Contexte.Base();
   const std::vector<std::uint32_t> selection = Contexte.ProfesseursSelectionnes();
   Professeur = selection.empty() ? 0 : selection.front();
-  Enseignement.Calculer(base, Professeur, Contexte.Options());
+  Enseignement.Calculer(base, Professeur, Contexte.Options(), !CalculSeul);
   if (CalculSeul) return;
   ZoKPanelApprt->Caption = fepTexte(Enseignement.TexteApport());
   ZoKPanelApprt->update();

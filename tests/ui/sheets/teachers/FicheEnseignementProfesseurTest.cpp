@@ -17,6 +17,8 @@
 #include "model/reference/Ponderations.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/Genres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "model/people/InfosProfesseurs.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OrdresCreationCours.h"
@@ -169,6 +171,52 @@ TEST_F(FicheEnseignementProfesseurTest, PonderationEtActivitesComplementaires) {
   EXPECT_GT(PixelsDansCellule(image, *hote, f->ListeTotaliteAHEProfesseur, "3a", 0, true), 0);
   EXPECT_EQ(f->Enseignement.TexteAHE(base, 0, 1), "Tutorat" + TraduireOuCle("FicAffInfosProfesseurEnseignementAHE_E"));
   EXPECT_EQ(f->Enseignement.TexteAHE(base, 0, 2), HeuresEtMinutes(TDuree(2.0 / 24)));
+  // The hint of a class cell is the line's full resource names; other cells have none.
+  int colonne3 = -1, colonne2 = -1;
+  for (int c = 0; c < f->ListeDetailHeures->ColCount(); ++c) {
+    if (f->ListeDetailHeures->GetNomColonneAffichee(c + 1) == "3") colonne3 = c;
+    if (f->ListeDetailHeures->GetNomColonneAffichee(c + 1) == "2") colonne2 = c;
+  }
+  std::string texte;
+  int duree = 0;
+  EXPECT_EQ(f->ListeDetailHeures->SurAccederHint(nullptr, colonne3, 3, texte, duree).toStdString(), "C3");
+  EXPECT_TRUE(f->ListeDetailHeures->SurAccederHint(nullptr, colonne2, 3, texte, duree).isEmpty());
+  EXPECT_TRUE(f->ListeDetailHeures->SurAccederHint(nullptr, colonne3, 0, texte, duree).isEmpty());
+}
+
+TEST_F(FicheEnseignementProfesseurTest, CalculSeulNeRemplitQueLesTables) {
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
+  const QString hsa = f->LabelHSA->Caption();
+  const int statuts = f->CBStatut->count();
+  ctx.Selection = {ecole.Professeurs[1]};
+  f->CalculSeul = true;
+  f->RemplirInfosEnseignementProfesseurCourant();
+  f->CalculSeul = false;
+  // The second teacher has no course: the tables are his, the controls still the first's.
+  EXPECT_TRUE(f->Enseignement.Lignes.empty());
+  EXPECT_TRUE(TDuree::Egal(f->Enseignement.TotalHeuresEnseignement, 0.0));
+  EXPECT_EQ(f->ListeDetailHeures->RowCount(), 3);
+  EXPECT_EQ(f->LabelHSA->Caption(), hsa);
+  EXPECT_EQ(f->CBStatut->count(), statuts);
+}
+
+TEST_F(FicheEnseignementProfesseurTest, ProfesseurSansStatutNeSelectionneAucunStatut) {
+  // A teacher stored without status (as an older base may hold one).
+  TypeProfesseur p;
+  TAccesProfesseurs::InitialiserArticle(base, p);
+  EcrireTexteCourt(&p.Nom, 30, "Sans statut");
+  p.Statut = 0;
+  ASSERT_TRUE(CreerProfesseurSurModele(base, p));
+  const std::uint32_t n = TAccesProfesseurs::NumeroCourant(base);
+  TypeProfesseur lu;
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, n, lu));
+  ASSERT_EQ(lu.Statut, 0u);
+  ctx.Selection = {n};
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
+  ASSERT_GT(f->CBStatut->count(), 0);
+  EXPECT_EQ(f->CBStatut->currentIndex(), -1);
 }
 
 TEST_F(FicheEnseignementProfesseurTest, PlusieursProfesseursDemandentUnSeul) {

@@ -127,7 +127,7 @@ std::string TexteLigneHSA(TDuree hsa) {
 }
 
 void TEnseignementProfesseur::Calculer(TNetBase* base, std::uint32_t professeur,
-                                       const TOptionsEnseignementProfesseur& options) {
+                                       const TOptionsEnseignementProfesseur& options, bool avecChoix) {
   Options = options;
   TypeProfesseur p;
   const bool existe = base != nullptr && TAccesProfesseurs::LireArticle(base, professeur, p);
@@ -140,6 +140,7 @@ void TEnseignementProfesseur::Calculer(TNetBase* base, std::uint32_t professeur,
   HSA = CalculerHSA(OccupationPonderee, QuotiteService, AHE, Decharge, options.GestionAHE);
   CalculerHeuresEnseignement(base, existe ? professeur : 0, options);
   CalculerActivitesComplementaires(base, existe ? professeur : 0);
+  if (!avecChoix) return;
   if (existe) RemplirChoix(base, professeur);
   else Disciplines = Fonctions = NaturesSupport = Statuts = Supports = EtablissementsVS = TChoixPoste{};
 }

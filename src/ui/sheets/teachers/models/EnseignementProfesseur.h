@@ -60,8 +60,10 @@ std::int32_t ItemDeValeur(const TChoixPoste& choix, std::uint32_t valeur);
 
 class TEnseignementProfesseur {
  public:
-  // Rebuilds everything for the teacher (nothing for a missing one).
-  void Calculer(TNetBase* base, std::uint32_t professeur, const TOptionsEnseignementProfesseur& options);
+  // Rebuilds everything for the teacher (nothing for a missing one); the choice lists only
+  // when asked.
+  void Calculer(TNetBase* base, std::uint32_t professeur, const TOptionsEnseignementProfesseur& options,
+                bool avecChoix = true);
   // Only the teaching table and its totals; the AHE relations.
   void CalculerHeuresEnseignement(TNetBase* base, std::uint32_t professeur,
                                   const TOptionsEnseignementProfesseur& options);
