@@ -25,6 +25,7 @@
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/EditionProfesseurs.h"
 #include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
@@ -566,11 +567,17 @@ void TFicheAffichageInfosProfesseurEnseignement::PanelCommentaireDblClick() {
 }
 
 void TFicheAffichageInfosProfesseurEnseignement::BoutonReferenceClick(std::int32_t bouton) {
-  if (Contexte.ModeConsultation() || ReactualiserSelectionProfesseur() == 0) return;
-  const bool choisi = Contexte.ChoisirReference(bouton);
+  if (Contexte.ModeConsultation() || ReactualiserSelectionProfesseur() != Professeur || Professeur == 0) return;
+  const bool choisi = Contexte.ChoisirReference(bouton, Professeur);
   // The lists are filled again with the value as stored.
   RemplirInfosEnseignementProfesseurCourant();
   if (choisi && bouton != 4) Contexte.RepeindreListeProfesseurs();
+}
+
+bool IContexteEnseignementProfesseur::ChoisirReference(std::int32_t bouton, std::uint32_t professeur) {
+  if (bouton != 3) return false;
+  (void)EditerChoixProfesseur(ColonneProfesseurStatut, professeur, false);
+  return true;
 }
 
 // --- Hosting ----------------------------------------------------------------------------------

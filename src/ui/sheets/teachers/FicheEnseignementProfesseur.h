@@ -41,10 +41,12 @@ struct IContexteEnseignementProfesseur {
   virtual TInfosDisposition Disposition(int largeur, int hauteur) { return CalculerDisposition(largeur, hauteur, false); }
   // The teachers' display repaints its list after a change of the post.
   virtual void RepeindreListeProfesseurs() {}
-  // The reference buttons: the discipline, status and establishment choosers, the nature of
-  // support and function edits over the selection (0 discipline, 1 nature, 2 function, 3 status,
-  // 4 establishment); false when nothing was chosen.
-  virtual bool ChoisirReference(std::int32_t /*bouton*/) { return false; }
+  // The reference buttons for the teacher: the discipline, status and establishment choosers,
+  // the nature of support and function edits over the selection (0 discipline, 1 nature, 2
+  // function, 3 status, 4 establishment); false when nothing was chosen. By default the status
+  // goes through the teacher list's status chooser, which sends the order itself; the others
+  // choose nothing until their windows are given.
+  virtual bool ChoisirReference(std::int32_t bouton, std::uint32_t professeur);
 };
 
 class TFicheAffichageInfosProfesseurEnseignement : public QWidget {

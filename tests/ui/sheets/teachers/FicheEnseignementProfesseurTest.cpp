@@ -28,6 +28,7 @@
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/sheets/teachers/FicheEnseignementProfesseur.h"
 
@@ -41,6 +42,11 @@ class TContexteEssai : public IContexteEnseignementProfesseur {
   bool ModeConsultation() override { return Consultation; }
   TOptionsEnseignementProfesseur Options() override { return {}; }
   void RepeindreListeProfesseurs() override { ++Repeints; }
+  bool ChoisirReference(std::int32_t bouton, std::uint32_t professeur) override {
+    Choix.emplace_back(bouton, professeur);
+    return true;
+  }
+  std::vector<std::pair<std::int32_t, std::uint32_t>> Choix;
   TNetBase* BaseEssai = nullptr;
   std::vector<std::uint32_t> Selection;
   bool Consultation = false;
@@ -297,12 +303,27 @@ TEST_F(FicheEnseignementProfesseurTest, CommentaireSaisiSurPlace) {
   EXPECT_EQ(ctx.Repeints, 1);
 }
 
+TEST_F(FicheEnseignementProfesseurTest, BoutonsDeReferencePourLeProfesseurAffiche) {
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
+  f->BtnStatut->OnClick(f->BtnStatut);
+  f->BtnEtablissementVS->OnClick(f->BtnEtablissementVS);
+  using C = std::pair<std::int32_t, std::uint32_t>;
+  EXPECT_EQ(ctx.Choix, (std::vector<C>{C{3, ecole.Professeurs[0]}, C{4, ecole.Professeurs[0]}}));
+  // The establishment repaints no teacher list.
+  EXPECT_EQ(ctx.Repeints, 1);
+  EXPECT_FALSE(f->BtnDiscipline->toolTip().isEmpty());
+}
+
 TEST_F(FicheEnseignementProfesseurTest, ConsultationNeModifieRien) {
   ctx.Consultation = true;
   HebergerFicheEnseignementProfesseur(hote.get(), ctx);
   TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
   EXPECT_FALSE(f->CBFonction->isEnabled());
   EXPECT_FALSE(f->CBStatut->isEnabled());
+  EXPECT_FALSE(f->BtnStatut->isEnabled());
+  f->BoutonReferenceClick(3);
+  EXPECT_TRUE(ctx.Choix.empty());
   f->CBFonction->setCurrentIndex(1);
   f->CBFonctionChange();
   EXPECT_EQ(TInfosProfesseur::ChercherParProfesseur(base, ecole.Professeurs[0]), 0u);
