@@ -103,7 +103,8 @@ TBVLabel* fepLibelle(QWidget* parent, const char* texte, int x, int y) {
 
 // The window and its hosting state.
 struct TEtatFicheEnseignement {
-  QPointer<TFicheAffichageInfosProfesseurEnseignement> Fiche;
+  // Held as a widget: the pointer is read while the window ends, when it is no longer of its class.
+  QPointer<QWidget> Fiche;
   QPointer<QWidget> Hote;
   IContexteEnseignementProfesseur* Contexte = nullptr;
   bool Hebergee = false;
@@ -582,7 +583,9 @@ bool IContexteEnseignementProfesseur::ChoisirReference(std::int32_t bouton, std:
 
 // --- Hosting ----------------------------------------------------------------------------------
 
-TFicheAffichageInfosProfesseurEnseignement* FicheAffichageInfosProfesseurEnseignement() { return fepEtat().Fiche; }
+TFicheAffichageInfosProfesseurEnseignement* FicheAffichageInfosProfesseurEnseignement() {
+  return static_cast<TFicheAffichageInfosProfesseurEnseignement*>(fepEtat().Fiche.data());
+}
 bool FicheEnseignementProfesseurHebergee() { return fepEtat().Hebergee; }
 
 void HebergerFicheEnseignementProfesseur(QWidget* hote, IContexteEnseignementProfesseur& contexte) {
@@ -593,8 +596,20 @@ void HebergerFicheEnseignementProfesseur(QWidget* hote, IContexteEnseignementPro
   etat.Hebergee = true;
   etat.Hote = hote;
   etat.Contexte = &contexte;
-  etat.Fiche = new TFicheAffichageInfosProfesseurEnseignement(contexte);
-  TZoKPanel* panneau = etat.Fiche->PanelInfosProfesseurEnseignement;
+  auto* fiche = new TFicheAffichageInfosProfesseurEnseignement(contexte);
+  etat.Fiche = fiche;
+  TZoKPanel* panneau = fiche->PanelInfosProfesseurEnseignement;
+  // A host freed with the panel still lent takes the panel with it: the window, now without
+  // its controls, goes to the collector and is never used again.
+  QObject::connect(panneau, &QObject::destroyed, fiche, [] {
+    TEtatFicheEnseignement& e = fepEtat();
+    if (!e.Hebergee) return;  // the window's own end
+    if (e.Fiche) e.Fiche->deleteLater();
+    e.Fiche = nullptr;
+    e.Hote = nullptr;
+    e.Contexte = nullptr;
+    e.Hebergee = false;
+  });
   panneau->hide();
   panneau->setParent(hote);
   ActualiserFicheEnseignementProfesseur();
@@ -605,10 +620,10 @@ void HebergerFicheEnseignementProfesseur(QWidget* hote, IContexteEnseignementPro
 void LibererFicheEnseignementProfesseur() {
   TEtatFicheEnseignement& etat = fepEtat();
   if (!etat.Hebergee) return;
-  if (etat.Fiche) {
-    TZoKPanel* panneau = etat.Fiche->PanelInfosProfesseurEnseignement;
+  if (TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement()) {
+    TZoKPanel* panneau = f->PanelInfosProfesseurEnseignement;
     panneau->hide();
-    panneau->setParent(etat.Fiche);
+    panneau->setParent(f);
   }
   etat.Hote = nullptr;
   etat.Contexte = nullptr;
@@ -619,14 +634,15 @@ void PlacerFicheEnseignementProfesseur() {
   TEtatFicheEnseignement& etat = fepEtat();
   if (!etat.Hebergee || !etat.Fiche || !etat.Hote) return;
   const QRect zone = etat.Hote->contentsRect();
-  etat.Fiche->PanelInfosProfesseurEnseignement->setGeometry(zone.adjusted(5, 5, -5, -5));
-  etat.Fiche->PanelInfosProfesseurEnseignementPostResize();
+  TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
+  f->PanelInfosProfesseurEnseignement->setGeometry(zone.adjusted(5, 5, -5, -5));
+  f->PanelInfosProfesseurEnseignementPostResize();
 }
 
 void ActualiserFicheEnseignementProfesseur() {
   TEtatFicheEnseignement& etat = fepEtat();
   if (!etat.Hebergee || !etat.Fiche || etat.Contexte == nullptr) return;
-  TFicheAffichageInfosProfesseurEnseignement* f = etat.Fiche;
+  TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
   // Only one selected teacher shows a sheet; otherwise the panel asks for one.
   const bool unSeul = etat.Contexte->ProfesseursSelectionnes().size() == 1;
   f->PanelProfesseurEnseignement->setVisible(unSeul);

@@ -251,6 +251,22 @@ TEST_F(FicheEnseignementProfesseurTest, RenduPuisRehebergement) {
   EXPECT_TRUE(garde.isNull());
 }
 
+TEST_F(FicheEnseignementProfesseurTest, HoteLibereAvecLePanneauPrete) {
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  QPointer<QWidget> fenetre(FicheAffichageInfosProfesseurEnseignement());
+  hote.reset();
+  EXPECT_FALSE(FicheEnseignementProfesseurHebergee());
+  EXPECT_EQ(FicheAffichageInfosProfesseurEnseignement(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(fenetre.isNull());
+  // A new host takes a new window.
+  hote = std::make_unique<TZoKPanel>();
+  hote->resize(760, 680);
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  ASSERT_NE(FicheAffichageInfosProfesseurEnseignement(), nullptr);
+  EXPECT_EQ(FicheAffichageInfosProfesseurEnseignement()->Enseignement.Lignes.size(), 2u);
+}
+
 TEST_F(FicheEnseignementProfesseurTest, FonctionChoisieCreeLaFicheDansSaTransaction) {
   HebergerFicheEnseignementProfesseur(hote.get(), ctx);
   TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
