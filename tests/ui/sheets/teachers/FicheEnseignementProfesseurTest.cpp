@@ -12,6 +12,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/administration/HeuresAHE.h"
+#include "model/establishment/EtablissementsVS.h"
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/reference/Ponderations.h"
@@ -329,6 +330,32 @@ TEST_F(FicheEnseignementProfesseurTest, BoutonsDeReferencePourLeProfesseurAffich
   // The establishment repaints no teacher list.
   EXPECT_EQ(ctx.Repeints, 1);
   EXPECT_FALSE(f->BtnDiscipline->toolTip().isEmpty());
+}
+
+TEST_F(FicheEnseignementProfesseurTest, AutreEtablissementPuisAucun) {
+  ASSERT_TRUE(CreerEtablissementVS(base, "Lycée Voltaire", nullptr));
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
+  ASSERT_EQ(f->ComboBoxEtablissementVS->count(), 2);
+  EXPECT_FALSE(f->PanelDureeServiceComplementaire->isEnabled());
+  f->ComboBoxEtablissementVS->setCurrentIndex(1);
+  f->ComboBoxEtablissementVSChange();
+  TypeProfesseur p;
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, ecole.Professeurs[0], p));
+  EXPECT_EQ(p.EtablissementVS, f->Enseignement.EtablissementsVS.Numero(1));
+  EXPECT_TRUE(f->PanelDureeServiceComplementaire->isEnabled());
+  TAccesProfesseurs::Table(base)->AllerA(ecole.Professeurs[0]);
+  ASSERT_TRUE(ModifierDureeComplementaireServiceProfesseur(base, 3.0 / 24));
+  f->RemplirInfosEnseignementProfesseurCourant();
+  EXPECT_EQ(f->PanelDureeServiceComplementaire->Caption.toStdString(), HeuresEtMinutes(TDuree(3.0 / 24)));
+  // None: the duration back to zero, then no establishment; the teachers' list is not repainted.
+  f->ComboBoxEtablissementVS->setCurrentIndex(0);
+  f->ComboBoxEtablissementVSChange();
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, ecole.Professeurs[0], p));
+  EXPECT_EQ(p.EtablissementVS, 0u);
+  EXPECT_EQ(p.DureeComplementaireService, 0.0);
+  EXPECT_FALSE(f->PanelDureeServiceComplementaire->isEnabled());
+  EXPECT_EQ(ctx.Repeints, 0);
 }
 
 TEST_F(FicheEnseignementProfesseurTest, ConsultationNeModifieRien) {
