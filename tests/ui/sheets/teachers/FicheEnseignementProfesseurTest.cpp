@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Controles.h"
+#include "ui/kit/controls/Edition.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -356,6 +358,25 @@ TEST_F(FicheEnseignementProfesseurTest, AutreEtablissementPuisAucun) {
   EXPECT_EQ(p.DureeComplementaireService, 0.0);
   EXPECT_FALSE(f->PanelDureeServiceComplementaire->isEnabled());
   EXPECT_EQ(ctx.Repeints, 0);
+}
+
+TEST_F(FicheEnseignementProfesseurTest, ApportSaisiSurPlace) {
+  HebergerFicheEnseignementProfesseur(hote.get(), ctx);
+  TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
+  QTimer::singleShot(0, [this] {
+    TChampsSaisieDuree* c = Kit->SaisieDureeEnCours;
+    ASSERT_NE(c, nullptr);
+    c->selectAll();
+    QTest::keyClicks(c, "18h00");
+    QTest::keyClick(c, Qt::Key_Enter);
+  });
+  f->ZoKPanelApprtDblClick();
+  TypeProfesseur p;
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, ecole.Professeurs[0], p));
+  EXPECT_TRUE(TDuree::Egal(TDuree(p.QuotiteService), 18.0 / 24));
+  EXPECT_EQ(f->ZoKPanelApprt->Caption.toStdString(), HeuresEtMinutes(TDuree(18.0 / 24)));
+  EXPECT_EQ(f->LabelDefinitionHSASuite->Caption().toStdString(), f->Enseignement.TexteDefinitionHSASuite());
+  EXPECT_EQ(ctx.Repeints, 1);
 }
 
 TEST_F(FicheEnseignementProfesseurTest, ConsultationNeModifieRien) {
