@@ -37,6 +37,42 @@ struct TGardeCanevas {
   TPoliceImp police_;
 };
 
+// Draws on another canvas within a rectangle: texts clipped to it, fills cut to it, lines and
+// pictures kept only when inside it.
+class TCanevasDecoupe final : public TCanevasImp {
+ public:
+  TCanevasDecoupe(TCanevasImp& c, const TRect& r) : TCanevasImp(c.Mesure()), c_(c), r_(r) {
+    Stylo = c.Stylo, Pinceau = c.Pinceau, Police = c.Police;
+  }
+  void Ligne(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
+    if (dedans(x1, y1) && dedans(x2, y2)) transmettre().Ligne(x1, y1, x2, y2);
+  }
+  void Remplir(const TRect& r) override {
+    if (const TRect i = intersection(r); !i.Vide()) transmettre().Remplir(i);
+  }
+  void Texte(std::int32_t x, std::int32_t y, std::string_view texte, const TRect* decoupe = nullptr) override {
+    if (const TRect i = decoupe != nullptr ? intersection(*decoupe) : r_; !i.Vide()) transmettre().Texte(x, y, texte, &i);
+  }
+  void Pixels(const TRect& r, std::int32_t largeur, std::int32_t hauteur, const TypeTableauPixels& pixels) override {
+    if (intersection(r) == r) transmettre().Pixels(r, largeur, hauteur, pixels);
+  }
+  void SupprimerDecoupage() override { c_.SupprimerDecoupage(); }
+
+ private:
+  TCanevasImp& transmettre() {
+    c_.Stylo = Stylo, c_.Pinceau = Pinceau, c_.Police = Police;
+    return c_;
+  }
+  bool dedans(std::int32_t x, std::int32_t y) const {
+    return x >= r_.Left && x <= r_.Right && y >= r_.Top && y <= r_.Bottom;
+  }
+  TRect intersection(const TRect& r) const {
+    return {std::max(r.Left, r_.Left), std::max(r.Top, r_.Top), std::min(r.Right, r_.Right), std::min(r.Bottom, r_.Bottom)};
+  }
+  TCanevasImp& c_;
+  const TRect r_;
+};
+
 }  // namespace
 
 // ---- Columns
@@ -177,11 +213,6 @@ TRect TImprimableGrille::RectangleCours(const TBlocImpression& bloc, const TypeP
 bool TImprimableGrille::DessinerBloc(TBlocImpression& bloc, bool) {
   TOptionsImprimableGrille& o = Options();
   TCanevasImp& c = *bloc.Canevas;
-  if (Trace()) {
-    TGardeCanevas garde(c);
-    c.Stylo.Style = TStyleStylo::TiretPoint;
-    TTraceDebug::Cadre(c, bloc.Rect, grilleFuchsia);
-  }
   TPossede<TCoursDansGrille> cours = Sources->CreerCours(o);
   cours->Remplir(o, false);
   if (o.IgnorerGrillesVides && cours->EstVide()) {
@@ -214,6 +245,8 @@ bool TImprimableGrille::DessinerBloc(TBlocImpression& bloc, bool) {
     TRect fond = bloc.Rect;
     fond.Right += 10, fond.Bottom += 10;
     TDessinImp::Remplir(c, fond, grilleBlanc);
+    // The layout trace's outline after the fill that erases an attempt, so that it shows.
+    if (Trace()) TTraceDebug::Cadre(c, bloc.Rect, grilleFuchsia);
     DessinerTitreGrille(bloc);
     std::int32_t reserve = 0;
     if (f > 0) reserve += HauteurLignesCommentaire(f);
@@ -236,21 +269,7 @@ bool TImprimableGrille::DessinerBloc(TBlocImpression& bloc, bool) {
       DessinerCours(*cours, c, RectangleCours(bloc, pos));
     }
     if (o.RenduGrille->HorairesEnLignes) DessinerJoursEnLignes(bloc, coords);
-    else {
-      TGardeCanevas garde(c);
-      c.Stylo.Epaisseur = o.RenduGrille->GetEpaisseurJours(Rapport.Convertisseur());
-      c.Stylo.Couleur = 0;
-      for (const TRectJour& j : BandesJours) {
-        grillePolice(c, o.PoliceHoraires, Rapport.Convertisseur(), o.StyleEntetes);
-        std::string nom = coords.LibelleJour(j.Jour, true);
-        if (TDessinImp::HauteurPoliceLigne(c, j.Rect, nom) < o.PoliceHoraires.GetTaillePixels(Rapport.Convertisseur()))
-          nom = coords.LibelleJour(j.Jour, false);
-        TDessinImp::DessinerTexteAjuste(c, j.Rect, ".", true,
-                                        (o.PositionsHoraire & PlaceAvantGrille) ? AlignHaut : AlignBas, AlignCentreH,
-                                        o.PoliceHoraires.GetTailleMinPixels(Rapport.Convertisseur()), nom);
-        TDessinImp::Cadre(c, j.Rect, CoteContour);
-      }
-    }
+    else DessinerJoursEnColonnes(bloc, coords);
     if (f > 0) {
       bloc.AllerAuPied();
       Colonnes.LargeurGauche = Colonnes.LargeurDroite = 0;
@@ -394,6 +413,16 @@ void TImprimableGrille::DessinerRenvois(TBlocImpression& bloc, bool tous) {
   Colonnes.SetNombre(1, 1);
   bloc.SetHauteurLigne(o.HauteurLigne(conv));
   const std::int32_t nl = bloc.NombreLignesRestantes();
+  // What passes the block's last line is clipped away.
+  TRect lignes = bloc.Rect;
+  lignes.Bottom = std::min(lignes.Bottom, bloc.RectangleLignes(nl - 1, 1).Bottom);
+  TCanevasDecoupe decoupe(c, lignes);
+  struct TGardeBloc {
+    TBlocImpression& b;
+    TCanevasImp* c;
+    ~TGardeBloc() { b.Canevas = c; }
+  } gardeBloc{bloc, bloc.Canevas};
+  bloc.Canevas = &decoupe;
   std::int32_t l = 0;
   bool premier = true;
   for (;;) {
@@ -482,6 +511,28 @@ bool grilleDebutSequence(const TRenduGrille& r, std::uint32_t pas) {
   const auto n = static_cast<std::uint32_t>(r.PasParSequence);
   if (r.SequencesDepuisApresMidi && pas >= r.DebutApresMidi) return (pas - r.DebutApresMidi) % n == 0;
   return pas % n == 0;
+}
+
+// The sequence cells along the time axis: one at the first row and at every row whose step
+// starts a sequence, within its day; only a cell of full length carries a label.
+struct TCelluleSequence {
+  std::int32_t Debut = 0, Fin = 0;
+  bool Pleine = false;
+};
+std::vector<TCelluleSequence> grilleSequences(const TRenduGrille& rendu, const TCoordsUtilesGrille& coords) {
+  std::vector<TCelluleSequence> cellules;
+  const std::int32_t r = coords.NombreLignes();
+  for (std::int32_t l = 0; l < r;) {
+    std::int32_t fin = l;
+    while (fin + 1 < r && coords.JourDeLigne(0, fin + 1) == coords.JourDeLigne(0, l) &&
+           !grilleDebutSequence(rendu, coords.PasDeLigne(fin + 1)))
+      ++fin;
+    const bool pleine = rendu.PasParSequence > 0 && fin - l + 1 >= rendu.PasParSequence;
+    if (pleine) fin = l + rendu.PasParSequence - 1;
+    cellules.push_back({l, fin, pleine});
+    l = fin + 1;
+  }
+  return cellules;
 }
 
 }  // namespace
@@ -603,12 +654,12 @@ void TImprimableGrille::DessinerHorairesEnLignes(TBlocImpression& bloc, TCoordsU
     return bloc.RectangleCellules(premiere, colonne, 1, derniere - premiere + 1);
   };
   // A label in its room: top or bottom aligned when it fits, shrunk, else " - ".
-  const auto libelle = [&](const TRect& piece, std::string_view t, std::uint8_t vertical) {
+  const auto libelle = [&](const TRect& piece, std::string_view t, std::uint8_t vertical, std::int32_t hauteur) {
     TRect r2{piece.Left + g, piece.Top + g, piece.Right - g, piece.Bottom - g};
-    grillePolice(c, o.PoliceHoraires, conv, o.StyleEntetes);
+    grillePolice(c, o.PoliceHoraires, conv, o.StyleEntetes, hauteur);
     c.Police.Couleur = 0;
     const std::int32_t h = TDessinImp::HauteurPoliceLigne(c, r2, t);
-    if (h >= souhaitee) return TDessinImp::DessinerTexte(c, r2, "", false, vertical, alignement, t);
+    if (h >= hauteur) return TDessinImp::DessinerTexte(c, r2, "", false, vertical, alignement, t);
     if (h >= minimum) {
       c.Police.Hauteur = -h;
       return TDessinImp::DessinerTexte(c, r2, "", false, AlignCentreV, alignement, t);
@@ -617,29 +668,21 @@ void TImprimableGrille::DessinerHorairesEnLignes(TBlocImpression& bloc, TCoordsU
     TDessinImp::DessinerTexte(c, r2, "", false, AlignCentreV, alignement, " - ");
   };
   if (o.HorairesAffiches == 2) {
-    std::vector<std::pair<std::int32_t, std::int32_t>> cellules;
-    for (std::int32_t l = 0; l < r;) {
-      const std::uint32_t pas = coords.PasDeLigne(l);
-      std::int32_t fin = l;
-      while (fin + 1 < r && coords.JourDeLigne(0, fin + 1) == coords.JourDeLigne(0, l) &&
-             !grilleDebutSequence(rendu, coords.PasDeLigne(fin + 1)))
-        ++fin;
-      std::int32_t longueur = fin - l + 1;
-      const bool pleine = rendu.PasParSequence > 0 && longueur >= rendu.PasParSequence;
-      if (pleine) fin = l + rendu.PasParSequence - 1;
-      const TRect cel = cellule(l, fin);
-      if (pleine) {
+    const std::vector<TCelluleSequence> cellules = grilleSequences(rendu, coords);
+    for (const TCelluleSequence& q : cellules) {
+      const TRect cel = cellule(q.Debut, q.Fin);
+      if (q.Pleine) {
         grillePolice(c, o.PoliceHoraires, conv, o.StyleEntetes);
         c.Police.Couleur = 0;
-        TDessinImp::DessinerTexteAjuste(c, cel, ".", true, AlignCentreV, AlignCentreH, minimum,
-                                        coords.LibelleSequence(static_cast<std::int32_t>(pas) / rendu.PasParSequence));
+        TDessinImp::DessinerTexteAjuste(
+            c, cel, ".", true, AlignCentreV, AlignCentreH, minimum,
+            coords.LibelleSequence(static_cast<std::int32_t>(coords.PasDeLigne(q.Debut)) / rendu.PasParSequence));
         tic(cel.Bottom);
       }
       tic(cel.Top);
       if (rendu.EncadrerHoraires)
-        bloc.DessinerCadre(cel, static_cast<std::uint8_t>(cote | (l == 0 ? CoteHaut : 0) | (fin == r - 1 ? CoteBas : 0)));
-      cellules.push_back({l, fin});
-      l = fin + 1;
+        bloc.DessinerCadre(cel, static_cast<std::uint8_t>(cote | (q.Debut == 0 ? CoteHaut : 0) |
+                                                           (q.Fin == r - 1 ? CoteBas : 0)));
     }
     return;
   }
@@ -650,32 +693,74 @@ void TImprimableGrille::DessinerHorairesEnLignes(TBlocImpression& bloc, TCoordsU
         while (fin + 1 < r && coords.JourDeLigne(0, fin + 1) == coords.JourDeLigne(0, l)) ++fin;
       else fin = r - 1;
       const TRect cel = cellule(l, fin);
-      libelle(cel, coords.LibelleHoraire(LibelleDebutPosition, coords.PositionDeLigne(l), true), AlignHaut);
-      libelle(cel, coords.LibelleHoraire(LibelleFinPosition, coords.PositionDeLigne(fin), true), AlignBas);
+      libelle(cel, coords.LibelleHoraire(LibelleDebutPosition, coords.PositionDeLigne(l), true), AlignHaut, souhaitee);
+      libelle(cel, coords.LibelleHoraire(LibelleFinPosition, coords.PositionDeLigne(fin), true), AlignBas, souhaitee);
       if (rendu.EncadrerHoraires) bloc.DessinerCadre(cel, static_cast<std::uint8_t>(cote | CoteHaut | CoteBas));
       else tic(cel.Top), tic(cel.Bottom);
       l = fin + 1;
     }
     return;
   }
-  TypeSegmentsHoraires segments;
-  coords.Segments(segments);
-  for (std::int32_t i = 0; i < segments.Nombre(); ++i) {
+  TypeSegmentsHoraires origine;
+  coords.Segments(origine);
+  const std::int32_t ns = origine.Nombre();
+  // A label's piece of its segment's cell: the upper half for the start and the lower half
+  // for the end when the cell holds both.
+  const auto piece = [&](const TypeSegmentsHoraires& s, std::int32_t i, bool debut) {
+    const TypeSegmentHoraire& x = s.Segments[static_cast<std::size_t>(i)];
+    TRect cel = cellule(x.PremiereLigne, x.DerniereLigne);
+    if (s.AvecDeuxLibelles(i)) (debut ? cel.Bottom : cel.Top) = (cel.Top + cel.Bottom) / 2;
+    return cel;
+  };
+  // The height at which a label fits its piece, the day names' strip kept on the outer side.
+  const auto tenue = [&](const TypeSegmentsHoraires& s, std::int32_t i, bool debut, std::int32_t hauteur) {
+    const TypeSegmentHoraire& x = s.Segments[static_cast<std::size_t>(i)];
+    TRect salle = piece(s, i, debut).Reduit(g);
+    if (coords.ParJours()) (gauche ? salle.Left : salle.Right) += (gauche ? 1 : -1) * (hauteur + g);
+    grillePolice(c, o.PoliceHoraires, conv, o.StyleEntetes, hauteur);
+    return TDessinImp::HauteurPoliceLigne(c, salle, debut ? x.LibelleDebut : x.LibelleFin);
+  };
+  // A start label goes to the end of the previous segment when that one has none and it fits
+  // there higher; an end label to the start of the next one likewise.
+  const auto deplacer = [&](std::int32_t hauteur) {
+    TypeSegmentsHoraires s = origine;
+    const auto essayer = [&](std::int32_t de, bool debut, std::int32_t vers) {
+      TypeSegmentHoraire &a = s.Segments[static_cast<std::size_t>(de)], &b = s.Segments[static_cast<std::size_t>(vers)];
+      std::string& libre = debut ? b.LibelleFin : b.LibelleDebut;
+      std::string& pris = debut ? a.LibelleDebut : a.LibelleFin;
+      if (pris.empty() || !libre.empty()) return;
+      const std::int32_t ici = tenue(s, de, debut, hauteur);
+      TypeSegmentsHoraires essai = s;
+      auto& e = essai.Segments;
+      (debut ? e[static_cast<std::size_t>(vers)].LibelleFin : e[static_cast<std::size_t>(vers)].LibelleDebut) = pris;
+      (debut ? e[static_cast<std::size_t>(de)].LibelleDebut : e[static_cast<std::size_t>(de)].LibelleFin).clear();
+      if (tenue(essai, vers, !debut, hauteur) > ici) s = std::move(essai);
+    };
+    for (std::int32_t i = 0; i < ns; ++i) {
+      if (i > 0) essayer(i, true, i - 1);
+      if (i + 1 < ns) essayer(i, false, i + 1);
+    }
+    return s;
+  };
+  TypeSegmentsHoraires segments = deplacer(souhaitee);
+  // The common height: every label fits its piece, not below the minimum; the moves again at it.
+  std::int32_t hauteur = souhaitee;
+  for (std::int32_t i = 0; i < ns; ++i)
+    for (const bool debut : {true, false})
+      if (!(debut ? segments.Segments[static_cast<std::size_t>(i)].LibelleDebut
+                  : segments.Segments[static_cast<std::size_t>(i)].LibelleFin)
+               .empty())
+        hauteur = std::min(hauteur, tenue(segments, i, debut, souhaitee));
+  hauteur = std::max(hauteur, minimum);
+  segments = deplacer(hauteur);
+  for (std::int32_t i = 0; i < ns; ++i) {
     const TypeSegmentHoraire& s = segments.Segments[static_cast<std::size_t>(i)];
     const TRect cel = cellule(s.PremiereLigne, s.DerniereLigne);
-    if (segments.AvecDeuxLibelles(i)) {
-      const std::int32_t m = (cel.Top + cel.Bottom) / 2;
-      libelle({cel.Left, cel.Top, cel.Right, m}, s.LibelleDebut, AlignHaut);
-      libelle({cel.Left, m, cel.Right, cel.Bottom}, s.LibelleFin, AlignBas);
-    } else if (!s.LibelleDebut.empty()) {
-      libelle(cel, s.LibelleDebut, AlignHaut);
-    } else if (!s.LibelleFin.empty()) {
-      libelle(cel, s.LibelleFin, AlignBas);
-    }
+    if (!s.LibelleDebut.empty()) libelle(piece(segments, i, true), s.LibelleDebut, AlignHaut, hauteur);
+    if (!s.LibelleFin.empty()) libelle(piece(segments, i, false), s.LibelleFin, AlignBas, hauteur);
     tic(cel.Top), tic(cel.Bottom);
     if (rendu.EncadrerHoraires)
-      bloc.DessinerCadre(cel, static_cast<std::uint8_t>(cote | (i == 0 ? CoteHaut : 0) |
-                                                         (i == segments.Nombre() - 1 ? CoteBas : 0)));
+      bloc.DessinerCadre(cel, static_cast<std::uint8_t>(cote | (i == 0 ? CoteHaut : 0) | (i == ns - 1 ? CoteBas : 0)));
   }
 }
 
@@ -745,20 +830,7 @@ void TImprimableGrille::DessinerCadreHorairesEnLignes(TBlocImpression& bloc, TCo
     if (m) DessinerDisponibilites(true, 0, *m, bloc);
     if (o.PositionsHoraire & PlaceAvantGrille) DessinerHorairesEnLignes(bloc, coords, 0, true);
     if (o.PositionsHoraire & PlaceApresGrille) DessinerHorairesEnLignes(bloc, coords, Colonnes.NbColonnes + 2, false);
-    const auto bande = [&](bool avec, std::uint32_t debut, std::uint32_t finBande, std::int32_t epaisseur) {
-      if (!avec) return;
-      TGardeCanevas g2(c);
-      c.Stylo.Epaisseur = epaisseur;
-      for (std::int32_t l = 0; l < r; ++l) {
-        const TRect cel = bloc.RectanglePlage(l, 1, std::max(n, 1), l);
-        const std::uint32_t s = coords.PasDeLigne(l);
-        if (s == debut) TDessinImp::Ligne(c, cel.Left, cel.Top, cel.Right + 1, cel.Top);
-        if (s + 1 == finBande) TDessinImp::Ligne(c, cel.Left, cel.Bottom, cel.Right + 1, cel.Bottom);
-      }
-    };
-    bande(rendu.DemiPension, rendu.DebutDemiPension, rendu.DebutApresMidi, rendu.GetEpaisseurDemiPension(conv));
-    bande(!rendu.DemiPension && rendu.SecondeBande, rendu.DebutSecondeBande, rendu.FinSecondeBande,
-          rendu.GetEpaisseurSecondeBande(conv));
+    DessinerLignesBandes(bloc, coords, true);
   } else {
     bloc.SetHauteurLigne(-1);
     std::string texte;
@@ -777,6 +849,206 @@ void TImprimableGrille::DessinerCadreHorairesEnLignes(TBlocImpression& bloc, TCo
     bloc.HauteurUtilisee = utilisee, bloc.NombreLignes = lignes, bloc.HauteurLigne = hauteurLigne;
     bloc.HauteurReservee -= h;
   }
+}
+
+void TImprimableGrille::DessinerLignesBandes(TBlocImpression& bloc, TCoordsUtilesGrille& coords, bool pasEnLignes) {
+  const TRenduGrille& rendu = *Options().RenduGrille;
+  const TConvertisseurUnitesImp& conv = Rapport.Convertisseur();
+  TCanevasImp& c = *bloc.Canevas;
+  const std::int32_t n = std::max(coords.NombreTranches(), 1), r = coords.NombreLignes();
+  const auto bande = [&](bool avec, std::uint32_t debut, std::uint32_t finBande, std::int32_t epaisseur) {
+    if (!avec) return;
+    TGardeCanevas garde(c);
+    c.Stylo.Epaisseur = epaisseur;
+    for (std::int32_t l = 0; l < r; ++l) {
+      // The step's row across the tranche columns, or its column across the tranche rows.
+      const TRect cel = pasEnLignes ? bloc.RectanglePlage(l, 1, n, l) : bloc.RectanglePlage(0, l + 1, l + 1, n - 1);
+      const std::uint32_t s = coords.PasDeLigne(l);
+      if (pasEnLignes) {
+        if (s == debut) TDessinImp::Ligne(c, cel.Left, cel.Top, cel.Right + 1, cel.Top);
+        if (s + 1 == finBande) TDessinImp::Ligne(c, cel.Left, cel.Bottom, cel.Right + 1, cel.Bottom);
+      } else {
+        if (s == debut) TDessinImp::Ligne(c, cel.Left, cel.Top, cel.Left, cel.Bottom + 1);
+        if (s + 1 == finBande) TDessinImp::Ligne(c, cel.Right, cel.Top, cel.Right, cel.Bottom + 1);
+      }
+    }
+  };
+  bande(rendu.DemiPension, rendu.DebutDemiPension, rendu.DebutApresMidi, rendu.GetEpaisseurDemiPension(conv));
+  bande(!rendu.DemiPension && rendu.SecondeBande, rendu.DebutSecondeBande, rendu.FinSecondeBande,
+        rendu.GetEpaisseurSecondeBande(conv));
+}
+
+void TImprimableGrille::CalculerBandesJours(const TBlocImpression& bloc, TCoordsUtilesGrille& coords) {
+  BandesJours.clear();
+  const std::int32_t r = coords.NombreLignes();
+  for (std::int32_t l = 0; l < r;) {
+    const std::int32_t jour = coords.JourDeLigne(0, l);
+    std::int32_t fin = l;
+    while (fin + 1 < r && coords.JourDeLigne(0, fin + 1) == jour) ++fin;
+    BandesJours.push_back({bloc.RectangleCellules(0, l + 1, fin - l + 1, 1), static_cast<std::uint32_t>(jour)});
+    l = fin + 1;
+  }
+}
+
+void TImprimableGrille::DessinerJoursEnColonnes(TBlocImpression& bloc, TCoordsUtilesGrille& coords) {
+  if (BandesJours.empty()) return;
+  const TOptionsImprimableGrille& o = Options();
+  const TConvertisseurUnitesImp& conv = Rapport.Convertisseur();
+  TCanevasImp& c = *bloc.Canevas;
+  TGardeCanevas garde(c);
+  c.Stylo.Epaisseur = o.RenduGrille->GetEpaisseurJours(conv);
+  c.Stylo.Couleur = 0;
+  // The names in the day-name row: at the top with the labels above, at the bottom with the
+  // labels below; without a label row there is no name row, only the bands.
+  const bool haut = (o.PositionsHoraire & PlaceAvantGrille) != 0, bas = (o.PositionsHoraire & PlaceApresGrille) != 0;
+  for (const TRectJour& j : BandesJours) {
+    if (haut || bas) {
+      grillePolice(c, o.PoliceHoraires, conv, o.StyleEntetes);
+      c.Police.Couleur = 0;
+      std::string nom = coords.LibelleJour(j.Jour, true);
+      if (TDessinImp::HauteurPoliceLigne(c, j.Rect, nom) < o.PoliceHoraires.GetTaillePixels(conv))
+        nom = coords.LibelleJour(j.Jour, false);
+      TDessinImp::DessinerTexteAjuste(c, j.Rect, ".", true, haut ? AlignHaut : AlignBas, AlignCentreH,
+                                      o.PoliceHoraires.GetTailleMinPixels(conv), nom);
+    }
+    TDessinImp::Cadre(c, j.Rect, CoteContour);
+  }
+}
+
+TImprimableGrille::TNiveauxHoraires TImprimableGrille::NiveauxHorairesEnColonnes(const TBlocImpression& bloc,
+                                                                                const TypeSegmentsHoraires& segments) {
+  const TOptionsImprimableGrille& o = Options();
+  const TConvertisseurUnitesImp& conv = Rapport.Convertisseur();
+  TCanevasImp& c = *bloc.Canevas;
+  TGardeCanevas garde(c);
+  const std::int32_t souhaitee = o.PoliceHoraires.GetTaillePixels(conv), minimum = o.PoliceHoraires.GetTailleMinPixels(conv);
+  const std::int32_t ml = o.MargesInternes.MargeEnPixels(0, conv) + o.MargesInternes.MargeEnPixels(2, conv);
+  const std::int32_t mh = o.MargesInternes.MargeEnPixels(1, conv) + o.MargesInternes.MargeEnPixels(3, conv);
+  const std::int32_t ligne = grilleLigneEntete(o, o.PoliceHoraires, conv), g = RetraitTexte();
+  const auto largeur = [&](const TypeSegmentHoraire& s) {
+    return (s.DerniereLigne - s.PremiereLigne + 1) * Colonnes.LargeurTranche;
+  };
+  TNiveauxHoraires n;
+  // The font: every label fits its cell at the header line, not above the desired height
+  // nor below the minimum.
+  n.HauteurPolice = souhaitee;
+  grillePolice(c, o.PoliceHoraires, conv, o.StyleEntetes);
+  for (const TypeSegmentHoraire& s : segments.Segments)
+    for (const std::string* t : {&s.LibelleDebut, &s.LibelleFin})
+      if (!t->empty()) n.HauteurPolice = std::min(n.HauteurPolice, TDessinImp::HauteurPoliceLigne(c, {0, 0, largeur(s) - ml, ligne - mh}, *t));
+  n.HauteurPolice = std::max(n.HauteurPolice, minimum);
+  grillePolice(c, o.PoliceHoraires, conv, o.StyleEntetes, n.HauteurPolice);
+  const std::int32_t ht = c.HauteurTexte("X");
+  // A start label wider than its cell pushes the next one a level up; two labels that do not
+  // fit side by side need two lines.
+  std::int32_t niveau = 1;
+  for (const TypeSegmentHoraire& s : segments.Segments) {
+    const bool debut = !s.LibelleDebut.empty(), fin = !s.LibelleFin.empty();
+    if (debut && !fin) {
+      if (c.LargeurTexte(s.LibelleDebut) > largeur(s) - ml) n.Niveaux = std::max(n.Niveaux, ++niveau);
+      else niveau = 1;
+    } else {
+      if (debut && c.LargeurTexte(s.LibelleDebut) + c.LargeurTexte(s.LibelleFin) >= largeur(s) &&
+          2 * ht >= ligne * (n.Niveaux - niveau + 1) / n.Niveaux)
+        n.Niveaux = std::max(n.Niveaux, niveau + 1);
+      niveau = 1;
+    }
+  }
+  n.Niveaux = std::min(n.Niveaux, std::max(o.NbLignesMaxLibelles, 1));
+  n.HauteurLigne = ligne;
+  while (n.Niveaux * ht + (n.Niveaux - 1) * g > n.HauteurLigne - mh && n.HauteurLigne <= bloc.Hauteur / 3)
+    n.HauteurLigne += std::max(n.HauteurLigne / 10, 1);
+  return n;
+}
+
+void TImprimableGrille::DessinerHorairesEnColonnes(TBlocImpression& bloc, TCoordsUtilesGrille& coords,
+                                                   const TypeSegmentsHoraires& segments, bool haut) {
+  const TOptionsImprimableGrille& o = Options();
+  const TRenduGrille& rendu = *o.RenduGrille;
+  const TConvertisseurUnitesImp& conv = Rapport.Convertisseur();
+  TCanevasImp& c = *bloc.Canevas;
+  TGardeCanevas garde(c);
+  const std::int32_t r = coords.NombreLignes(), g = RetraitTexte();
+  const std::int32_t minimum = o.PoliceHoraires.GetTailleMinPixels(conv);
+  const TMarges& m = o.MargesInternes;
+  const std::int32_t mg = m.MargeEnPixels(0, conv), mt = m.MargeEnPixels(1, conv), md = m.MargeEnPixels(2, conv),
+                     mb = m.MargeEnPixels(3, conv);
+  // Labels lean toward the grid: the bottom of the row above it, the top of the row below.
+  const std::uint8_t versGrille = haut ? AlignBas : AlignHaut, exterieur = haut ? AlignHaut : AlignBas;
+  const std::uint8_t coteExterieur = haut ? CoteHaut : CoteBas;
+  const TRect rangee = bloc.RectangleCellules(0, 1, r, 1);
+  const auto cellule = [&](std::int32_t premiere, std::int32_t derniere) {
+    return bloc.RectangleCellules(0, premiere + 1, derniere - premiere + 1, 1);
+  };
+  const auto interieur = [&](const TRect& cel) { return TRect{cel.Left + mg, cel.Top + mt, cel.Right - md, cel.Bottom - mb}; };
+  grillePolice(c, o.PoliceHoraires, conv, o.StyleEntetes);
+  c.Police.Couleur = 0;
+  if (o.HorairesAffiches == 2) {
+    for (const TCelluleSequence& q : grilleSequences(rendu, coords)) {
+      const TRect cel = cellule(q.Debut, q.Fin);
+      if (q.Pleine)
+        TDessinImp::DessinerTexteAjuste(
+            c, cel.Reduit(g), ".", true, exterieur, AlignCentreH, minimum,
+            coords.LibelleSequence(static_cast<std::int32_t>(coords.PasDeLigne(q.Debut)) / rendu.PasParSequence));
+      bloc.DessinerCadre(cel, static_cast<std::uint8_t>(CoteGauche | CoteDroit | (rendu.EncadrerHoraires ? coteExterieur : 0)));
+    }
+    return;
+  }
+  const auto horaire = [&](std::uint8_t genre, std::int32_t ligne) {
+    return coords.LibelleHoraire(genre, coords.PositionDeLigne(ligne), true);
+  };
+  if (o.HorairesAffiches == 1) {
+    // One cell over the whole axis, or one per day: its start at its left, its end at its right.
+    for (std::int32_t l = 0; l < r;) {
+      std::int32_t fin = r - 1;
+      if (coords.ParJours())
+        for (fin = l; fin + 1 < r && coords.JourDeLigne(0, fin + 1) == coords.JourDeLigne(0, l);) ++fin;
+      const TRect cel = cellule(l, fin), texte = interieur(cel);
+      TDessinImp::DessinerTexteAjuste(c, texte, "", false, versGrille, AlignGauche, minimum,
+                                      horaire(LibelleDebutPosition, l));
+      TDessinImp::DessinerTexteAjuste(c, texte, "", false, versGrille, AlignDroite, minimum,
+                                      horaire(LibelleFinPosition, fin));
+      std::uint8_t cotes = CoteGauche;
+      if (fin == r - 1) cotes |= CoteDroit;
+      if (!coords.ParJours() && rendu.EncadrerHoraires) cotes |= coteExterieur;
+      bloc.DessinerCadre(cel, cotes);
+      l = fin + 1;
+    }
+    return;
+  }
+  // Segments, their start labels staggered on levels away from the outer edge.
+  const TNiveauxHoraires n = NiveauxHorairesEnColonnes(bloc, segments);
+  grillePolice(c, o.PoliceHoraires, conv, o.StyleEntetes, n.HauteurPolice);
+  c.Police.Couleur = 0;
+  const std::int32_t ht = c.HauteurTexte("X"), h = rangee.Hauteur() - mt - mb, L = n.Niveaux;
+  std::int32_t niveau = 1;
+  for (std::int32_t i = 0; i < segments.Nombre(); ++i) {
+    const TypeSegmentHoraire& s = segments.Segments[static_cast<std::size_t>(i)];
+    const TRect cel = cellule(s.PremiereLigne, s.DerniereLigne), texte = interieur(cel);
+    const bool debut = !s.LibelleDebut.empty(), fin = !s.LibelleFin.empty();
+    const std::int32_t lDebut = debut ? c.LargeurTexte(s.LibelleDebut) : 0, lFin = fin ? c.LargeurTexte(s.LibelleFin) : 0;
+    const std::int32_t k = std::min(niveau, L);
+    if (fin) {
+      TDessinImp::DessinerTexte(c, texte, "", false, versGrille, lFin > texte.Largeur() ? AlignGauche : AlignDroite,
+                                s.LibelleFin);
+      bloc.DessinerCadre(cel, CoteDroit);
+    }
+    if (debut) {
+      const bool cote = lDebut + lFin < cel.Largeur(), deuxLignes = 2 * ht <= h * (L - k + 1) / L;
+      const std::int32_t decalage = debut && fin && !cote && !deuxLignes ? 0 : (k - 1) * h / L;
+      TRect t = texte;
+      t.Right = rangee.Right;
+      (haut ? t.Top : t.Bottom) += haut ? decalage : -decalage;
+      TDessinImp::DessinerTexte(c, t, "", false, exterieur, AlignGauche, s.LibelleDebut);
+      // The left side from the label's level to the grid.
+      if (haut) TDessinImp::Ligne(c, cel.Left, cel.Top + decalage, cel.Left, cel.Bottom + 1);
+      else TDessinImp::Ligne(c, cel.Left, cel.Top, cel.Left, cel.Bottom - decalage + 1);
+    }
+    if (i == segments.Nombre() - 1 && !fin) bloc.DessinerCadre(cel, CoteDroit);
+    if (debut && !fin) niveau = lDebut > texte.Largeur() ? niveau + 1 : 1;
+    else niveau = 1;
+  }
+  if (rendu.EncadrerHoraires && !coords.ParJours()) bloc.DessinerCadre(rangee, coteExterieur);
 }
 
 void TImprimableGrille::DessinerCadreHorairesEnColonnes(TBlocImpression& bloc, TCoordsUtilesGrille& coords) {
@@ -798,7 +1070,28 @@ void TImprimableGrille::DessinerCadreHorairesEnColonnes(TBlocImpression& bloc, T
   bloc.SetColonnes(&Colonnes);
   Colonnes.SetNombre(std::max(r, 1), std::max(r, 1));
   BandesJours.clear();
-  bloc.RepartirLignes(std::max({n, o.NbTranchesMin, 1}));
+  const bool haut = (o.PositionsHoraire & PlaceAvantGrille) != 0, bas = (o.PositionsHoraire & PlaceApresGrille) != 0;
+  const std::int32_t ligneHoraires = grilleLigneEntete(o, o.PoliceHoraires, conv);
+  const std::int32_t lignesTranches = std::max({n, o.NbTranchesMin, 1});
+  TypeSegmentsHoraires segments;
+  std::int32_t hauteurBas = 0, reserve = 0;
+  if (r > 0) {
+    if (coords.ParJours()) CalculerBandesJours(bloc, coords);
+    if (haut || bas) coords.Segments(segments);
+    if (haut) {
+      bloc.SetHauteurLigne(ligneHoraires);
+      if (coords.ParJours()) bloc.AvancerLignes(1, false);  // the day names' row
+      if (o.HorairesAffiches == 0) bloc.SetHauteurLigne(NiveauxHorairesEnColonnes(bloc, segments).HauteurLigne);
+      DessinerHorairesEnColonnes(bloc, coords, segments, true);
+      bloc.AvancerLignes(1, false);
+    }
+    if (bas) {
+      hauteurBas = o.HorairesAffiches == 0 ? NiveauxHorairesEnColonnes(bloc, segments).HauteurLigne : ligneHoraires;
+      reserve = hauteurBas + (coords.ParJours() ? ligneHoraires : 0);
+      bloc.HauteurReservee += reserve;
+    }
+  }
+  bloc.RepartirLignes(lignesTranches);
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int32_t t = coords.Tranches[static_cast<std::size_t>(i)];
     for (const bool gauche : {true, false}) {
@@ -822,6 +1115,23 @@ void TImprimableGrille::DessinerCadreHorairesEnColonnes(TBlocImpression& bloc, T
     if (m) DessinerDisponibilites(false, 1, *m, bloc);
     DessinerLignesGrille(bloc, coords, false);
     if (m) DessinerDisponibilites(false, 0, *m, bloc);
+    // The day bands reach the grid's bottom.
+    const std::int32_t fond = bloc.RectangleCellule(std::max(n, 1), 1).Top;
+    for (TRectJour& j : BandesJours) j.Rect.Bottom = fond;
+    DessinerLignesBandes(bloc, coords, false);
+    if (bas) {
+      const std::int32_t utilisee = bloc.HauteurUtilisee, lignes = bloc.NombreLignes, hauteurLigne = bloc.HauteurLigne;
+      bloc.AvancerLignes(lignesTranches, false);
+      bloc.SetHauteurLigne(hauteurBas);
+      DessinerHorairesEnColonnes(bloc, coords, segments, false);
+      if (coords.ParJours()) {
+        // The day names' row under the labels: the bands are that row.
+        bloc.AvancerLignes(1, false);
+        bloc.SetHauteurLigne(ligneHoraires);
+        CalculerBandesJours(bloc, coords);
+      }
+      bloc.HauteurUtilisee = utilisee, bloc.NombreLignes = lignes, bloc.HauteurLigne = hauteurLigne;
+    }
   } else {
     std::string texte;
     TraduireCle("ImprimableGrilleAucunCours", texte);
@@ -831,6 +1141,7 @@ void TImprimableGrille::DessinerCadreHorairesEnColonnes(TBlocImpression& bloc, T
       DessinerTexteTravers(bloc, cel, false, texte);
     }
   }
+  bloc.HauteurReservee -= reserve;
 }
 
 }  // namespace brevanor

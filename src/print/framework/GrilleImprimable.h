@@ -104,6 +104,19 @@ class TImprimableGrille : public TImprimable, public INumeroRenvoi {
   void DessinerEntetesTranches(TBlocImpression& bloc, TCoordsUtilesGrille& coords, std::int32_t ligne, bool haut);
   void DessinerHorairesEnLignes(TBlocImpression& bloc, TCoordsUtilesGrille& coords, std::int32_t colonne, bool gauche);
   void DessinerJoursEnLignes(TBlocImpression& bloc, TCoordsUtilesGrille& coords);
+  // Steps across: the time labels in the block's current row, above the grid or below it.
+  void DessinerHorairesEnColonnes(TBlocImpression& bloc, TCoordsUtilesGrille& coords,
+                                  const TypeSegmentsHoraires& segments, bool haut);
+  // The staggered labels across: their level count, font height and row height.
+  struct TNiveauxHoraires {
+    std::int32_t Niveaux = 1, HauteurPolice = 0, HauteurLigne = 0;
+  };
+  TNiveauxHoraires NiveauxHorairesEnColonnes(const TBlocImpression& bloc, const TypeSegmentsHoraires& segments);
+  void DessinerJoursEnColonnes(TBlocImpression& bloc, TCoordsUtilesGrille& coords);
+  // The day bands of the block's current row, one per run of columns of one day.
+  void CalculerBandesJours(const TBlocImpression& bloc, TCoordsUtilesGrille& coords);
+  // The thick lines where the lunch band or the second band starts and ends.
+  void DessinerLignesBandes(TBlocImpression& bloc, TCoordsUtilesGrille& coords, bool pasEnLignes);
   void DessinerTexteTravers(TBlocImpression& bloc, const TRect& r, bool vertical, std::string_view texte);
   std::int32_t RetraitTexte() const;
   bool Trace() const;

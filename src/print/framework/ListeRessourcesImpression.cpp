@@ -23,11 +23,11 @@ std::int32_t Compter(const std::vector<TEntreeRessourceImp>& liste, F&& f) {
 // The print kind each list puts in the table, from the entry's own kind.
 std::uint8_t GenreDeListe(std::int32_t genreListe, const TEntreeRessourceImp& e) {
   switch (genreListe) {
-    case ListeImpProfesseurs: return GenreImpProfesseur;
-    case ListeImpClasses: return EstPartie(e) ? GenreImpPartie : GenreImpClasse;
-    case ListeImpEleves: return GenreImpEleve;
-    case ListeImpGroupes: return EstClasseOuPartie(e) ? e.Genre : GenreImpGroupe;
-    case ListeImpSalles: return GenreImpSalle;
+    case ChoixListeImpProfesseurs: return GenreImpProfesseur;
+    case ChoixListeImpClasses: return EstPartie(e) ? GenreImpPartie : GenreImpClasse;
+    case ChoixListeImpEleves: return GenreImpEleve;
+    case ChoixListeImpGroupes: return EstClasseOuPartie(e) ? e.Genre : GenreImpGroupe;
+    case ChoixListeImpSalles: return GenreImpSalle;
     default: return GenreImpResponsable;
   }
 }
@@ -45,8 +45,8 @@ std::int32_t TotalRessources(const NombresRessources& n) { return n.Nombre1 + n.
 void TListeRessourcesImp::RemplirTable(ISourcesRessourcesImp& sources, std::int32_t genreListe, std::uint8_t choix,
                                        TTableRessourcesImp* table) {
   switch (genreListe) {
-    case ListeImpAffichage:
-    case ListeImpAffichageBis: {
+    case ChoixListeImpAffichage:
+    case ChoixListeImpAffichageBis: {
       if (table == nullptr) return;
       std::vector<TEntreeRessourceImp> affichees;
       if (sources.RessourcesAffichage(affichees)) {
@@ -61,12 +61,12 @@ void TListeRessourcesImp::RemplirTable(ISourcesRessourcesImp& sources, std::int3
         table->Ajouter(courante.Numero, courante.Genre);
       return;
     }
-    case ListeImpProfesseurs:
-    case ListeImpClasses:
-    case ListeImpEleves:
-    case ListeImpGroupes:
-    case ListeImpSalles:
-    case ListeImpResponsables:
+    case ChoixListeImpProfesseurs:
+    case ChoixListeImpClasses:
+    case ChoixListeImpEleves:
+    case ChoixListeImpGroupes:
+    case ChoixListeImpSalles:
+    case ChoixListeImpResponsables:
       if (table == nullptr) return;
       for (const TEntreeRessourceImp& e : sources.Liste(genreListe, choix))
         table->Ajouter(e.Numero, GenreDeListe(genreListe, e));
@@ -81,15 +81,15 @@ void TListeRessourcesImp::CompterRessources(ISourcesRessourcesImp& sources, std:
     NombresRessources& n = nombres[choix];
     n = {};
     switch (genreListe) {
-      case ListeImpProfesseurs:
-      case ListeImpEleves:
-      case ListeImpResponsables: {
+      case ChoixListeImpProfesseurs:
+      case ChoixListeImpEleves:
+      case ChoixListeImpResponsables: {
         TTableRessourcesImp table(16);
         RemplirTable(sources, genreListe, choix, &table);
         n.Nombre1 = table.Nombre();
         break;
       }
-      case ListeImpClasses: {
+      case ChoixListeImpClasses: {
         const auto liste = sources.Liste(genreListe, choix);
         n.Nombre1 = static_cast<std::int32_t>(liste.size());
         if (partiesAPart) {
@@ -98,13 +98,13 @@ void TListeRessourcesImp::CompterRessources(ISourcesRessourcesImp& sources, std:
         }
         break;
       }
-      case ListeImpGroupes: {
+      case ChoixListeImpGroupes: {
         const auto liste = sources.Liste(genreListe, choix);
         n.Nombre2 = Compter(liste, EstClasseOuPartie);
         n.Nombre1 = static_cast<std::int32_t>(liste.size()) - n.Nombre2;
         break;
       }
-      case ListeImpSalles: {
+      case ChoixListeImpSalles: {
         const auto liste = sources.Liste(genreListe, choix);
         n.Nombre2 = Compter(liste, EstSalleMembre);
         n.Nombre3 = Compter(liste, EstGroupeDeSalles);
@@ -137,15 +137,15 @@ void TListeRessourcesImp::TextesDetail(const TNombresParChoix& nombres, std::uin
       textes[i++] = TexteNombre(n.*d.Nombre, Traduit(d.Singulier), Traduit(d.Pluriel));
   };
   switch (genreListe) {
-    case ListeImpClasses:
+    case ChoixListeImpClasses:
       remplir({{&NombresRessources::Nombre1, "WinConstClasseMin", "WinConstClassesMin"},
                {&NombresRessources::Nombre2, "WinConstPartieMin", "WinConstPartiesMin"}});
       break;
-    case ListeImpGroupes:
+    case ChoixListeImpGroupes:
       remplir({{&NombresRessources::Nombre1, "WinConstGroupeMin", "WinConstGroupesMin"},
                {&NombresRessources::Nombre2, "WinConstComposanteMin", "WinConstComposantesMin"}});
       break;
-    case ListeImpSalles:
+    case ChoixListeImpSalles:
       remplir({{&NombresRessources::Nombre3, "WinConstGroupeMin", "WinConstGroupesMin"},
                {&NombresRessources::Nombre2, "FicImpressionEmploiSalleDeGroupe", "FicImpressionEmploiSallesDeGroupe"},
                {&NombresRessources::Nombre1, "FicImpressionEmploiSalleIsolee", "FicImpressionEmploiSallesIsolees"}});

@@ -18,9 +18,9 @@ inline constexpr std::uint8_t GenreImpProfesseur = 0, GenreImpGroupe = 1, GenreI
 
 // Print list kinds: 1 and 7 the current display, 2 teachers, 3 classes and class parts,
 // 4 students, 5 groups with their classes and class parts, 6 rooms, 17 guardians.
-inline constexpr std::int32_t ListeImpAffichage = 1, ListeImpProfesseurs = 2, ListeImpClasses = 3, ListeImpEleves = 4,
-                              ListeImpGroupes = 5, ListeImpSalles = 6, ListeImpAffichageBis = 7,
-                              ListeImpResponsables = 17;
+inline constexpr std::int32_t ChoixListeImpAffichage = 1, ChoixListeImpProfesseurs = 2, ChoixListeImpClasses = 3,
+                              ChoixListeImpEleves = 4, ChoixListeImpGroupes = 5, ChoixListeImpSalles = 6,
+                              ChoixListeImpAffichageBis = 7, ChoixListeImpResponsables = 17;
 
 // Marks of a room entry.
 inline constexpr std::uint8_t SalleImpGroupe = 0x02, SalleImpMembre = 0x04;

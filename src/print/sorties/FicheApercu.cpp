@@ -1,6 +1,7 @@
 #include "print/sorties/FicheApercu.h"
 
 #include <QBoxLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <exception>
@@ -40,6 +42,42 @@ QString apercuTraduit(std::string_view cle) {
 
 constexpr int apercuEcart = 10;
 const std::vector<std::string> apercuCles{"Print"};
+
+// The thumbnail rows: the page inset on a white sheet (13 pixels on the sides and bottom for a
+// page taller than wide, 10 otherwise, one text height at the top), its number at the row's
+// top left on the active title colour for the current page, on the skin colour otherwise.
+class TDelegueMiniatures : public QStyledItemDelegate {
+ public:
+  explicit TDelegueMiniatures(TFicheApercuImp& fiche) : QStyledItemDelegate(&fiche), fiche_(fiche) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const TJeuxCouleurs jeu = fiche_.JeuCouleurs();
+    const QRect r = option.rect;
+    const QImage vignette = index.data(Qt::UserRole).value<QImage>();
+    const bool courant = index.row() == fiche_.Modele.PageCourante - 1;
+    const int hauteurTexte = option.fontMetrics.height();
+    const int bord = vignette.height() > vignette.width() ? 13 : 10;
+    p->save();
+    p->fillRect(r, VersQColor(jeu.Light));
+    const QRect feuille(r.left() + bord, r.top() + hauteurTexte, r.width() - 2 * bord, r.height() - hauteurTexte - bord);
+    p->fillRect(feuille, Qt::white);
+    if (!vignette.isNull() && feuille.isValid()) p->drawImage(feuille, vignette);
+    const QRect bandeau(r.left(), r.top(), r.width(), hauteurTexte);
+    p->fillRect(bandeau, VersQColor(courant ? jeu.Foncee : jeu.Light));
+    p->setPen(courant ? Qt::white : Qt::black);
+    p->drawText(bandeau.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
+    p->restore();
+  }
+  // Row height: the column width times the page picture's height over its width, rounded.
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    const int l = fiche_.ListeMiniatures->viewport()->width();
+    const QSize image = fiche_.Image1->size();
+    const int h = image.width() > 0 ? static_cast<int>(std::lround(static_cast<double>(l) * image.height() / image.width())) : l;
+    return {l, std::max(h, 1)};
+  }
+
+ private:
+  TFicheApercuImp& fiche_;
+};
 
 }  // namespace
 
@@ -143,8 +181,10 @@ TFicheApercuImp::TFicheApercuImp(QWidget* parent) : TBVSkinFormArrondie(parent) 
   BoutonImprimer = new QPushButton(this);
   ListeMiniatures = new QListWidget(this);
   ListeMiniatures->setViewMode(QListView::ListMode);
-  ListeMiniatures->setIconSize(QSize(96, 136));
   ListeMiniatures->setFixedWidth(130);
+  ListeMiniatures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListeMiniatures->setItemDelegate(new TDelegueMiniatures(*this));
+  ListeMiniatures->setUniformItemSizes(true);
   PanelZoom = new QLabel(this);
   PanelPage = new QLabel(this);
   Image1 = new QLabel;
@@ -154,15 +194,24 @@ TFicheApercuImp::TFicheApercuImp(QWidget* parent) : TBVSkinFormArrondie(parent) 
   ZonePage->setAlignment(Qt::AlignCenter);
   Image1->installEventFilter(this);
 
+  const auto separateur = [this] {
+    auto* f = new QFrame(this);
+    f->setFrameShape(QFrame::VLine);
+    f->setFrameShadow(QFrame::Plain);
+    f->setLineWidth(1);
+    Separateurs.push_back(f);
+    return f;
+  };
   auto* outils = new QHBoxLayout;
   for (QWidget* w : {static_cast<QWidget*>(BoutonZoomAjuste), static_cast<QWidget*>(BoutonZoom100),
                      static_cast<QWidget*>(BoutonZoomLargeur), static_cast<QWidget*>(BoutonZoomMoins),
                      static_cast<QWidget*>(EditZoom), static_cast<QWidget*>(BoutonZoomPlus),
-                     static_cast<QWidget*>(BoutonPremierePage), static_cast<QWidget*>(BoutonPagePrec),
-                     static_cast<QWidget*>(EditPage), static_cast<QWidget*>(BoutonPageSuiv),
-                     static_cast<QWidget*>(BoutonDernierePage)})
+                     static_cast<QWidget*>(separateur()), static_cast<QWidget*>(BoutonPremierePage),
+                     static_cast<QWidget*>(BoutonPagePrec), static_cast<QWidget*>(EditPage),
+                     static_cast<QWidget*>(BoutonPageSuiv), static_cast<QWidget*>(BoutonDernierePage)})
     outils->addWidget(w);
   outils->addStretch();
+  outils->addWidget(separateur());
   outils->setSpacing(4);
   auto* envoi = new QHBoxLayout;
   envoi->setSpacing(12);
@@ -216,6 +265,31 @@ TFicheApercuImp::TFicheApercuImp(QWidget* parent) : TBVSkinFormArrondie(parent) 
   connect(BoutonOutilImpression, &QToolButton::clicked, this, [this] { OuvrirConfiguration(); });
 }
 
+TJeuxCouleurs TFicheApercuImp::JeuCouleurs() const {
+  const TBVbsSkinData* d = GetBVSkinData();
+  return d != nullptr ? d->SkinJeuxCouleurs() : JeuCouleursPredefini(0);
+}
+
+void TFicheApercuImp::AppliquerSkin(TBVbsSkinData* donnees) {
+  TBVSkinFormArrondie::AppliquerSkin(donnees);
+  const TJeuxCouleurs jeu = JeuCouleurs();
+  for (QFrame* f : Separateurs) {
+    QPalette p = f->palette();
+    p.setColor(QPalette::WindowText, VersQColor(jeu.Foncee));
+    f->setPalette(p);
+  }
+  QPalette p = ListeMiniatures->palette();
+  p.setColor(QPalette::Base, VersQColor(jeu.Light));
+  ListeMiniatures->setPalette(p);
+  // Around a page smaller than the view, the same background as the picture's.
+  QPalette v = ZonePage->viewport()->palette();
+  v.setColor(QPalette::Window, VersQColor(jeu.Light));
+  ZonePage->viewport()->setPalette(v);
+  ZonePage->viewport()->setAutoFillBackground(true);
+  if (rapport_ != nullptr && !Image1->pixmap().isNull()) Dessiner(false);
+  ListeMiniatures->viewport()->update();
+}
+
 void TFicheApercuImp::SetRapport(TRapport* rapport) {
   if (rapport == nullptr || rapport->NombrePages() < 1) return;
   rapport_ = rapport;
@@ -248,6 +322,7 @@ void TFicheApercuImp::Preparer() {
   // The button palette holds the visible buttons whole.
   for (QPushButton* b : {BoutonImprimer, BoutonFermer}) b->setMinimumWidth(b->sizeHint().width());
   layout()->activate();
+  AppliquerSkin(GetBVSkinData());
   BoutonFermer->setFocus();
   BoutonZoomAjuste->setChecked(true);
   Ajuster(false);
@@ -314,7 +389,7 @@ void TFicheApercuImp::Dessiner(bool miniatures) {
     } while (image.isNull() && Modele.ReduireApresEchec());
     // Not even at the least: an empty picture, no page.
     if (image.isNull()) image = QImage(1, 1, QImage::Format_RGB32), RectanglePage = feuille = QRect();
-    image.fill(palette().color(QPalette::Window));
+    image.fill(VersQColor(JeuCouleurs().Light));  // the skin's background
     QPainter p(&image);
     p.fillRect(feuille, Qt::white);
     if (!RectanglePage.isEmpty()) {
@@ -338,9 +413,12 @@ void TFicheApercuImp::Dessiner(bool miniatures) {
   if (miniatures && rapport_ != nullptr) {
     reconstruction_ = true;
     ListeMiniatures->clear();
+    const int largeur = std::max(ListeMiniatures->viewport()->width(), 1);
     for (std::int32_t n = 1; n <= rapport_->NombrePages(); ++n) {
-      const QImage vignette = PageEnImage(*rapport_->GetPage(n), 96.0 / std::max(rapport_->GetPage(n)->Largeur, 1));
-      ListeMiniatures->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(vignette)), QString::number(n)));
+      const TPageEnregistree& p = *rapport_->GetPage(n);
+      auto* ligne = new QListWidgetItem(QString::number(n));
+      ligne->setData(Qt::UserRole, PageEnImage(p, static_cast<double>(largeur) / std::max(p.Largeur, 1)));
+      ListeMiniatures->addItem(ligne);
     }
     ListeMiniatures->setCurrentRow(Modele.PageCourante - 1);
     reconstruction_ = false;
@@ -357,6 +435,7 @@ void TFicheApercuImp::Dessiner(bool miniatures) {
   PanelZoom->setText(" " + QString::fromStdString(Modele.TexteZoom()));
   PanelPage->setText(" " + mot + " " + QString::number(Modele.PageCourante) + " " +
                      apercuTraduit("FicheImpressionApercuLibSur") + " " + QString::number(Modele.NombrePages));
+  ListeMiniatures->viewport()->update();  // the current page's number on its own colour
   // The four-way arrow while the page can be scrolled.
   const QSize place = ZonePage->viewport()->size();
   const bool defile = Image1->width() > place.width() || Image1->height() > place.height();

@@ -4,11 +4,13 @@
 // and the small dialog that chooses the pages and copies a printer receives.
 #include <QImage>
 #include <functional>
+#include <vector>
 
 #include "print/framework/ImpressionRapport.h"
 #include "print/framework/ModeleApercu.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -60,6 +62,12 @@ class TFicheApercuImp : public TBVSkinFormArrondie {
   QPushButton *BoutonFermer, *BoutonImprimer;
   QListWidget* ListeMiniatures;
   QLabel *PanelZoom, *PanelPage;
+  // The lines between the zoom buttons, the page buttons and the send buttons.
+  std::vector<QFrame*> Separateurs;
+  // The skin's colour set (the kit's first one without a skin).
+  TJeuxCouleurs JeuCouleurs() const;
+  // The separators and the thumbnails in the skin's colours.
+  void AppliquerSkin(TBVbsSkinData* donnees) override;
   // Where the page was drawn in the picture.
   QRect RectanglePage;
   // The class name the window's placement is kept under.

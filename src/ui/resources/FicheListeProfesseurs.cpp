@@ -95,7 +95,7 @@ void TCustomFicheListeProfesseurs::EnregistrerColonnes(std::span<const TColonneF
   e.Identifiants = ColonnesProfesseurs;
   e.PeintreCellule = [&](std::int32_t c) { return peintres.PeintreCellule(c); };
   e.Edition = [this](std::int32_t c) { return EditeurColonne(c); };
-  e.PeintreTitre = titres.PeintreTitre();
+  e.PeintreTitre = PeintreTitre ? PeintreTitre : titres.PeintreTitre();
   EnregistrerColonnesFicheListe(*Controle, colonnes, e);
   CompterLignes();
 }
@@ -123,7 +123,7 @@ TRappelEdition TCustomFicheListeProfesseurs::EditeurColonne(std::int32_t colonne
       EditerHeuresPremierePeriode(l, c, r, continuer, touche);
     };
   // The other columns are edited by the windows of their subsystems, or not at all.
-  return {};
+  return EditeurAutreColonne ? EditeurAutreColonne(colonne) : TRappelEdition{};
 }
 
 void TCustomFicheListeProfesseurs::EditerTexte(std::int32_t colonne, TZoKCustomList* liste, int c, int r,

@@ -8,6 +8,7 @@
 // refresh; the other services are passed on), gives the next empty cell of a column when an
 // entry continues and finds the row of a typed text.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ class TCustomFicheListeProfesseurs : public TCustomFicheListe, public IServicesE
   std::uint8_t NumeroListe = 4;  // the teacher list's number in the column catalogue
   // The other subsystems' answers to the editing services (dialogs, displays); nil: "none".
   IServicesEditionProfesseurs* AutresServices = nullptr;
+  // Set before the columns are registered: the editor of a column the teacher kind does not
+  // edit (the career columns' subsystem), and the header painter in place of the teacher
+  // lists' one; unset: none, the teacher lists' own.
+  std::function<TRappelEdition(std::int32_t colonne)> EditeurAutreColonne;
+  TPeintreCellule PeintreTitre;
 
   // ---- Contents
   // Fills the shared contents again from the sources on the teachers' sort column.

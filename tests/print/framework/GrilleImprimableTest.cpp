@@ -218,7 +218,10 @@ TEST_F(ImprimableGrille, LongReferencesContinueInTheNextBlock) {
 class CadreGrille : public ImprimableGrille {
  protected:
   const TPageEnregistree& Imprimer(std::vector<TypeCoursDansGrille> cours, void (*reglage)(TOptionsImprimableGrille&)) {
-    grille_ = &Imprimable({{"Cadre", std::move(cours), {}}});
+    return ImprimerGrille(TGrilleEssai{"Cadre", std::move(cours), {}}, reglage);
+  }
+  const TPageEnregistree& ImprimerGrille(TGrilleEssai grille, void (*reglage)(TOptionsImprimableGrille&)) {
+    grille_ = &Imprimable({std::move(grille)});
     reglage(grille_->Options());
     EXPECT_TRUE(Preparer()) << (messages.empty() ? "" : messages.back());
     return *rapport->GetPage(1);
@@ -295,6 +298,192 @@ TEST_F(CadreGrille, NarrowLabelShowsADash) {
   const auto t = Textes(1);
   EXPECT_EQ(std::count(t.begin(), t.end(), " - "), 11);  // ten starts and the last end
   EXPECT_FALSE(Contient(t, "9h"));
+}
+
+// The texts drawn, by their text (the first one drawn).
+const essai::TTexteDessine* Trouver(const std::vector<essai::TTexteDessine>& t, const std::string& s) {
+  const auto i = std::find_if(t.begin(), t.end(), [&](const essai::TTexteDessine& d) { return d.Texte == s; });
+  return i == t.end() ? nullptr : &*i;
+}
+bool AvecLigne(const TPageEnregistree& p, const TRect& r) {
+  return std::any_of(p.Operations().begin(), p.Operations().end(),
+                     [&](const TOperationImp& o) { return o.Genre == TOperationImp::Ligne && o.Rect == r; });
+}
+
+TEST_F(CadreGrille, LabelsMoveToANeighbourWhereTheyStandHigher) {
+  // Boundaries at 8h (start), 12h (start) and 13h (end): segments rows 0-3 (8h), row 4 (12h and
+  // 13h), rows 5-9 (the last end, 18h). A row of 94 pixels cannot hold a 106-pixel label.
+  TGrilleEssai g{"Cadre", {CoursGrille(1, 0, 0, 10)}, {}};
+  g.Bornes = {{0, 4}, {4}};
+  const auto& p = ImprimerGrille(g, [](TOptionsImprimableGrille& o) {
+    o.HorairesAffiches = 0;
+    o.PoliceHoraires.TailleSouhaitee = 30;  // 106 pixels
+  });
+  const auto t = essai::TextesDessines(p);
+  // Grid from 60 (title 30, headers 30), rows of 94; the gap g is 1 pixel. 12h goes to the end
+  // of the first segment (its lower half, rows 0-3), 13h to the start of the last (upper half).
+  const auto* douze = Trouver(t, "12h");
+  const auto* treize = Trouver(t, "13h");
+  ASSERT_NE(douze, nullptr);
+  ASSERT_NE(treize, nullptr);
+  EXPECT_EQ(douze->Y, 60 + 4 * 94 - 1 - 106);
+  EXPECT_EQ(treize->Y, 60 + 5 * 94 + 1);
+  for (const auto* d : {douze, treize, Trouver(t, "8h"), Trouver(t, "18h")}) {
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Hauteur, 106);
+  }
+  EXPECT_EQ(Trouver(t, " - "), nullptr);
+}
+
+TEST_F(CadreGrille, StepsAcrossLabelRowAndDayBandsAboveOrBelow) {
+  // Five days of ten steps across, extremes of each day; five tranche rows. Label column 8
+  // (the widest name, one unit a character), 50 columns of 19; header lines of 30.
+  struct TCas {
+    const char* Nom;
+    std::uint8_t Place;
+    std::int32_t HautBande, BasBande, HautLibelles, YNom, YLibelle;
+  };
+  for (const TCas& k : {TCas{"above", PlaceAvantGrille, 30, 1000, 60, 30, 90 - 25},
+                        TCas{"below", PlaceApresGrille, 970, 1000, 940, 1000 - 25, 940}}) {
+    SCOPED_TRACE(k.Nom);
+    rapport = CreerPossede<TRapport>(contexte);
+    essai::CorpsEntier(rapport->Options());
+    cible = CreerPossede<essai::TCibleGrilleEssai>(rapport.get());
+    rapport->SetCible(cible.get(), 3);
+    static std::uint8_t place;
+    place = k.Place;
+    TGrilleEssai g{"Cadre", {CoursGrille(1, 0, 12, 3)}, {}};
+    g.PasParJour = 10;
+    const auto& p = ImprimerGrille(g, [](TOptionsImprimableGrille& o) {
+      o.RenduGrille->HorairesEnLignes = false;
+      o.PositionsHoraire = place;
+      o.HorairesAffiches = 1;
+    });
+    ASSERT_EQ(grille_->BandesJours.size(), 5u);
+    const auto t = essai::TextesDessines(p);
+    const std::int32_t epaisseur = grille_->Options().RenduGrille->GetEpaisseurJours(*contexte.Convertisseur);
+    for (std::int32_t j = 0; j < 5; ++j) {
+      SCOPED_TRACE(j);
+      const std::int32_t gauche = 8 + j * 190, droite = gauche + 190;
+      EXPECT_EQ(grille_->BandesJours[static_cast<std::size_t>(j)].Rect, (TRect{gauche, k.HautBande, droite, k.BasBande}));
+      // The band outlined in the days' pen, its name at its top or bottom.
+      bool cadre = false;
+      for (const auto& o : p.Operations())
+        cadre = cadre || (o.Genre == TOperationImp::Ligne && o.Rect == TRect{gauche, k.HautBande, droite, k.HautBande} &&
+                          o.Stylo.Epaisseur == epaisseur);
+      EXPECT_TRUE(cadre);
+      std::int32_t noms = 0, debuts = 0, fins = 0;
+      for (const auto& d : t) {
+        noms += d.Texte == essai::JoursEssai[j] && d.Y == k.YNom ? 1 : 0;
+        // Each day's first start at its left and last end at its right, toward the grid.
+        debuts += d.Texte == "8h" && d.X == gauche && d.Y == k.YLibelle ? 1 : 0;
+        fins += d.Texte == "18h" && d.X == droite - 3 && d.Y == k.YLibelle ? 1 : 0;
+      }
+      EXPECT_EQ(noms, 1);
+      EXPECT_EQ(debuts, 1);
+      EXPECT_EQ(fins, 1);
+      // The day's left side in the label row.
+      EXPECT_TRUE(AvecLigne(p, {gauche, k.HautLibelles + 30, gauche, k.HautLibelles})) << gauche;
+    }
+    // The course in its tranche row, in its columns (day 1, steps 2 to 4).
+    const std::int32_t grille = k.Place == PlaceAvantGrille ? 90 : 30, rangee = (1000 - 90) / 5;
+    bool cours = false;
+    for (const auto& o : p.Operations())
+      cours = cours || (o.Genre == TOperationImp::Remplir && o.Couleur == essai::FondCoursEssai &&
+                        o.Rect == TRect{8 + 12 * 19, grille, 8 + 15 * 19, grille + rangee});
+    EXPECT_TRUE(cours);
+  }
+}
+
+TEST_F(CadreGrille, StartLabelsAcrossClimbALevelPerNarrowSegment) {
+  // Ten columns of 1 pixel (the label column takes 9.9 cm): every start label is wider than
+  // its cell, so each climbs one level, up to 3.
+  const auto& p = Imprimer({CoursGrille(1, 0, 0, 10)}, [](TOptionsImprimableGrille& o) {
+    o.RenduGrille->HorairesEnLignes = false;
+    o.HorairesAffiches = 0;
+    o.LargeurMaxTranche = 9.9;
+    o.NbLignesMaxLibelles = 3;
+    o.PoliceHoraires.TailleMin = o.PoliceHoraires.TailleSouhaitee;  // 25 pixels
+  });
+  // The row grows from 30 by tenths until 3 lines of 25 and 2 gaps of 1 fit: 79.
+  const auto t = essai::TextesDessines(p);
+  const std::int32_t h = 79;
+  const std::vector<std::pair<const char*, std::int32_t>> niveaux{
+      {"8h", 30}, {"9h", 30 + h / 3}, {"10h", 30 + 2 * h / 3}, {"11h", 30 + 2 * h / 3}};
+  for (const auto& [texte, y] : niveaux) {
+    const auto* d = Trouver(t, texte);
+    ASSERT_NE(d, nullptr) << texte;
+    EXPECT_EQ(d->Y, y) << texte;
+  }
+  // The second segment's left side from its level down to the grid.
+  EXPECT_TRUE(AvecLigne(p, {990 + 1, 30 + h / 3, 990 + 1, 30 + h + 1}));
+  // The grid starts under the grown row.
+  bool grille = false;
+  for (const auto& o : p.Operations())
+    grille = grille || (o.Genre == TOperationImp::Ligne && o.Rect.Top == 30 + h && o.Rect.Bottom == 30 + h &&
+                        o.Rect.Left == 990);
+  EXPECT_TRUE(grille);
+}
+
+TEST_F(CadreGrille, SequenceLabelsAcrossOnlyOnFullSequences) {
+  // Sequences of 4 from the afternoon at step 6: 0-3 (S0), 4-5 cut short, 6-9 (S1). Label
+  // column 8, ten columns of 99, the label row 30 to 60 under the title.
+  const auto& p = Imprimer({CoursGrille(1, 0, 0, 10)}, [](TOptionsImprimableGrille& o) {
+    o.RenduGrille->HorairesEnLignes = false;
+    o.HorairesAffiches = 2;
+    o.RenduGrille->PasParSequence = 4, o.RenduGrille->DebutApresMidi = 6;
+    o.RenduGrille->SequencesDepuisApresMidi = true;
+  });
+  std::vector<essai::TTexteDessine> sequences;
+  for (const auto& d : essai::TextesDessines(p))
+    if (d.Texte.rfind("S", 0) == 0) sequences.push_back(d);
+  EXPECT_EQ(sequences, (std::vector<essai::TTexteDessine>{{"S0", (8 + 404 - 2) / 2, 31, 25}, {"S1", (602 + 998 - 2) / 2, 31, 25}}));
+  // Each cell's left side (drawn upwards) and right side (downwards).
+  for (const std::int32_t x : {8, 8 + 4 * 99, 8 + 6 * 99}) EXPECT_TRUE(AvecLigne(p, {x, 60, x, 30})) << x;
+  for (const std::int32_t x : {8 + 4 * 99, 8 + 6 * 99, 998}) EXPECT_TRUE(AvecLigne(p, {x, 30, x, 60})) << x;
+}
+
+TEST_F(CadreGrille, ReferenceTextPastTheBlocksLastLineIsClipped) {
+  // One reference of 80 pieces, each a line of its own: more lines than a page holds.
+  std::string texte = "Debut";
+  for (int i = 0; i < 80; ++i) texte += "|" + std::string(900, static_cast<char>('a' + i % 26));
+  TGrilleEssai g{"Cadre", {CoursGrille(1, 0, 0, 1)}, {texte}};
+  ImprimerGrille(g, [](TOptionsImprimableGrille& o) { o.GestionRenvois = 2; });
+  ASSERT_EQ(rapport->NombrePages(), 2);
+  const std::int32_t ligne = grille_->Options().HauteurLigne(*contexte.Convertisseur);
+  const std::int32_t bas = 1000 / ligne * ligne;  // the last whole line's bottom
+  ASSERT_LT(bas, 1000);
+  std::int32_t passes = 0, textes = 0;
+  for (const auto& o : rapport->GetPage(2)->Operations()) {
+    if (o.Genre != TOperationImp::Texte) continue;
+    ++textes;
+    EXPECT_TRUE(o.Decoupe) << o.Chaine;
+    EXPECT_LE(o.Clip.Bottom, bas) << o.Chaine;
+    passes += o.Rect.Top >= bas ? 1 : 0;
+  }
+  EXPECT_GT(textes, 10);
+  EXPECT_GT(passes, 0);  // drawn on, and clipped away
+  EXPECT_FALSE(grille_->ARenvois());
+}
+
+TEST_F(CadreGrille, LayoutTraceOutlineIsDashDotAfterTheAttemptsFill) {
+  rapport->Options().TraceDebug = true;
+  const auto& p = Imprimer({CoursGrille(1, 0, 0, 2)}, [](TOptionsImprimableGrille&) {});
+  const TRect b = grille_->Blocs.at(0).Rect;
+  const auto& o = p.Operations();
+  std::size_t remplissage = 0, cadre = 0;
+  for (std::size_t i = 0; i < o.size(); ++i) {
+    if (o[i].Genre == TOperationImp::Remplir && o[i].Couleur == 0xFFFFFF && o[i].Rect.Left == b.Left &&
+        o[i].Rect.Top == b.Top)
+      remplissage = i;
+    if (o[i].Genre == TOperationImp::Ligne && o[i].Rect == TRect{b.Left, b.Top, b.Right, b.Top} &&
+        o[i].Stylo.Couleur == 0xFF00FF) {
+      cadre = i;
+      EXPECT_EQ(o[i].Stylo.Style, TStyleStylo::TiretPoint);
+    }
+  }
+  ASSERT_GT(cadre, 0u);
+  EXPECT_GT(cadre, remplissage);
 }
 
 }  // namespace

@@ -53,24 +53,24 @@ TEST(ListeRessourcesImp, CountTextIsEmptyForNoneThenSingularThenPlural) {
 
 TEST(ListeRessourcesImp, EachListKindPutsItsPrintKindsInListOrder) {
   TSourcesRessourcesEssai s;
-  s.Listes[{ListeImpProfesseurs, 0}] = {{9, 0, 0}, {4, 0, 0}};
-  s.Listes[{ListeImpClasses, 1}] = {{5, GenreImpClasse, 0}, {70, GenreImpPartie, 0}, {2, GenreImpClasse, 0}};
-  s.Listes[{ListeImpEleves, 2}] = {{31, GenreImpEleve, 0}};
-  s.Listes[{ListeImpGroupes, 2}] = {{8, GenreImpGroupe, 0}, {5, GenreImpClasse, 0}, {71, GenreImpPartie, 0}};
-  s.Listes[{ListeImpSalles, 2}] = {{3, GenreImpSalle, 0}, {6, GenreImpSalle, SalleImpGroupe}, {7, GenreImpSalle, SalleImpMembre}};
-  s.Listes[{ListeImpResponsables, 0}] = {{12, GenreImpResponsable, 0}};
+  s.Listes[{ChoixListeImpProfesseurs, 0}] = {{9, 0, 0}, {4, 0, 0}};
+  s.Listes[{ChoixListeImpClasses, 1}] = {{5, GenreImpClasse, 0}, {70, GenreImpPartie, 0}, {2, GenreImpClasse, 0}};
+  s.Listes[{ChoixListeImpEleves, 2}] = {{31, GenreImpEleve, 0}};
+  s.Listes[{ChoixListeImpGroupes, 2}] = {{8, GenreImpGroupe, 0}, {5, GenreImpClasse, 0}, {71, GenreImpPartie, 0}};
+  s.Listes[{ChoixListeImpSalles, 2}] = {{3, GenreImpSalle, 0}, {6, GenreImpSalle, SalleImpGroupe}, {7, GenreImpSalle, SalleImpMembre}};
+  s.Listes[{ChoixListeImpResponsables, 0}] = {{12, GenreImpResponsable, 0}};
   const struct {
     std::int32_t Genre;
     std::uint8_t Choix;
     TPaires Attendu;
   } cas[] = {
-      {ListeImpProfesseurs, 0, {{9, 0}, {4, 0}}},
-      {ListeImpClasses, 1, {{5, 2}, {70, 3}, {2, 2}}},
-      {ListeImpEleves, 2, {{31, 5}}},
-      {ListeImpGroupes, 2, {{8, 1}, {5, 2}, {71, 3}}},
-      {ListeImpSalles, 2, {{3, 4}, {6, 4}, {7, 4}}},
-      {ListeImpResponsables, 0, {{12, 7}}},
-      {ListeImpProfesseurs, 1, {}},  // another data choice, another list
+      {ChoixListeImpProfesseurs, 0, {{9, 0}, {4, 0}}},
+      {ChoixListeImpClasses, 1, {{5, 2}, {70, 3}, {2, 2}}},
+      {ChoixListeImpEleves, 2, {{31, 5}}},
+      {ChoixListeImpGroupes, 2, {{8, 1}, {5, 2}, {71, 3}}},
+      {ChoixListeImpSalles, 2, {{3, 4}, {6, 4}, {7, 4}}},
+      {ChoixListeImpResponsables, 0, {{12, 7}}},
+      {ChoixListeImpProfesseurs, 1, {}},  // another data choice, another list
       {8, 0, {}},                    // no list kind
   };
   for (const auto& c : cas) {
@@ -90,7 +90,7 @@ TEST(ListeRessourcesImp, DisplayKindsSkipGroupsAndStudentsAndTakeASingleCurrentR
                  {40, GenreImpEleve, 0},  {2, GenreImpClasse, 0}, {6, GenreImpSalle, 0}};
   s.AvecCourante = true;
   s.Courante = {5, GenreImpGroupe, 0};
-  for (std::int32_t genre : {ListeImpAffichage, ListeImpAffichageBis}) {
+  for (std::int32_t genre : {ChoixListeImpAffichage, ChoixListeImpAffichageBis}) {
     TTableRessourcesImp table;
     TListeRessourcesImp::RemplirTable(s, genre, 2, &table);
     EXPECT_EQ(Paires(table), (TPaires{{3, 3}, {1, 0}, {2, 2}, {6, 4}}));
@@ -98,14 +98,14 @@ TEST(ListeRessourcesImp, DisplayKindsSkipGroupsAndStudentsAndTakeASingleCurrentR
   }
   s.Plusieurs = false;
   TTableRessourcesImp groupe;
-  TListeRessourcesImp::RemplirTable(s, ListeImpAffichage, 0, &groupe);
+  TListeRessourcesImp::RemplirTable(s, ChoixListeImpAffichage, 0, &groupe);
   EXPECT_EQ(Paires(groupe), (TPaires{{5, 1}}));
   s.Courante = {40, GenreImpEleve, 0};
   TTableRessourcesImp eleve;
-  TListeRessourcesImp::RemplirTable(s, ListeImpAffichageBis, 0, &eleve);
+  TListeRessourcesImp::RemplirTable(s, ChoixListeImpAffichageBis, 0, &eleve);
   EXPECT_EQ(eleve.Nombre(), 0);
   s.AvecCourante = false;
-  TListeRessourcesImp::RemplirTable(s, ListeImpAffichage, 0, &eleve);
+  TListeRessourcesImp::RemplirTable(s, ChoixListeImpAffichage, 0, &eleve);
   EXPECT_EQ(eleve.Nombre(), 0);
 }
 
@@ -114,33 +114,33 @@ TEST(ListeRessourcesImp, CountsOfEachDataChoiceByListKind) {
   std::vector<TEntreeRessourceImp> classes;
   for (std::uint32_t i = 1; i <= 5; ++i) classes.push_back({i, GenreImpClasse, 0});
   for (std::uint32_t i = 1; i <= 3; ++i) classes.push_back({100 + i, GenreImpPartie, 0});
-  s.Listes[{ListeImpClasses, 2}] = classes;
-  s.Listes[{ListeImpClasses, 0}] = {{1, GenreImpClasse, 0}};
-  s.Listes[{ListeImpSalles, 1}] = {{1, 4, 0},
+  s.Listes[{ChoixListeImpClasses, 2}] = classes;
+  s.Listes[{ChoixListeImpClasses, 0}] = {{1, GenreImpClasse, 0}};
+  s.Listes[{ChoixListeImpSalles, 1}] = {{1, 4, 0},
                                    {2, 4, 0},
                                    {3, 4, SalleImpMembre},
                                    {4, 4, SalleImpMembre},
                                    {5, 4, SalleImpMembre},
                                    {6, 4, SalleImpGroupe},
                                    {7, 4, SalleImpGroupe | SalleImpMembre}};
-  s.Listes[{ListeImpGroupes, 0}] = {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 1, 0}, {5, 3, 0}};
-  s.Listes[{ListeImpProfesseurs, 1}] = {{1, 0, 0}, {2, 0, 0}};
-  s.Listes[{ListeImpEleves, 2}] = {{1, 5, 0}, {2, 5, 0}, {3, 5, 0}};
+  s.Listes[{ChoixListeImpGroupes, 0}] = {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 1, 0}, {5, 3, 0}};
+  s.Listes[{ChoixListeImpProfesseurs, 1}] = {{1, 0, 0}, {2, 0, 0}};
+  s.Listes[{ChoixListeImpEleves, 2}] = {{1, 5, 0}, {2, 5, 0}, {3, 5, 0}};
   const NombresRessources rien{};
   const struct {
     std::int32_t Genre;
     bool PartiesAPart;
     TNombresParChoix Attendu;
   } cas[] = {
-      {ListeImpClasses, false, {{{1, 0, 0}, rien, {8, 0, 0}}}},
-      {ListeImpClasses, true, {{{1, 0, 0}, rien, {5, 3, 0}}}},
+      {ChoixListeImpClasses, false, {{{1, 0, 0}, rien, {8, 0, 0}}}},
+      {ChoixListeImpClasses, true, {{{1, 0, 0}, rien, {5, 3, 0}}}},
       // a room both group and member counts as a room group
-      {ListeImpSalles, false, {{rien, {2, 3, 2}, rien}}},
-      {ListeImpGroupes, false, {{{2, 3, 0}, rien, rien}}},
-      {ListeImpProfesseurs, false, {{rien, {2, 0, 0}, rien}}},
-      {ListeImpEleves, false, {{rien, rien, {3, 0, 0}}}},
-      {ListeImpResponsables, false, {{rien, rien, rien}}},
-      {ListeImpAffichage, false, {{rien, rien, rien}}},
+      {ChoixListeImpSalles, false, {{rien, {2, 3, 2}, rien}}},
+      {ChoixListeImpGroupes, false, {{{2, 3, 0}, rien, rien}}},
+      {ChoixListeImpProfesseurs, false, {{rien, {2, 0, 0}, rien}}},
+      {ChoixListeImpEleves, false, {{rien, rien, {3, 0, 0}}}},
+      {ChoixListeImpResponsables, false, {{rien, rien, rien}}},
+      {ChoixListeImpAffichage, false, {{rien, rien, rien}}},
   };
   for (const auto& c : cas) {
     TNombresParChoix n{{{7, 7, 7}, {7, 7, 7}, {7, 7, 7}}};  // every count starts from zero
@@ -153,21 +153,21 @@ TEST(ListeRessourcesImp, CountsOfEachDataChoiceByListKind) {
 TEST(ListeRessourcesImp, DetailTextsNameTheCountsOfTheChosenDataChoice) {
   const TNombresParChoix n{{{8, 0, 0}, {2, 3, 1}, {1, 1, 0}}};
   std::string texte;
-  TListeRessourcesImp::TexteDetail(n, 0, texte, "   ", ListeImpClasses);
+  TListeRessourcesImp::TexteDetail(n, 0, texte, "   ", ChoixListeImpClasses);
   EXPECT_EQ(texte, "8 " + Traduit("WinConstClassesMin"));
   // Rooms: the room groups first, then the rooms of groups, then the isolated rooms.
-  TListeRessourcesImp::TexteDetail(n, 1, texte, "   ", ListeImpSalles);
+  TListeRessourcesImp::TexteDetail(n, 1, texte, "   ", ChoixListeImpSalles);
   EXPECT_EQ(texte, "1 " + Traduit("WinConstGroupeMin") + "   3 " + Traduit("FicImpressionEmploiSallesDeGroupe") +
                        "   2 " + Traduit("FicImpressionEmploiSallesIsolees"));
-  TListeRessourcesImp::TexteDetail(n, 2, texte, " / ", ListeImpGroupes);
+  TListeRessourcesImp::TexteDetail(n, 2, texte, " / ", ChoixListeImpGroupes);
   EXPECT_EQ(texte, "1 " + Traduit("WinConstGroupeMin") + " / 1 " + Traduit("WinConstComposanteMin"));
   // Only non-empty texts are joined; other kinds and choices give nothing.
-  TListeRessourcesImp::TexteDetail({{{0, 2, 0}, {}, {}}}, 0, texte, "   ", ListeImpClasses);
+  TListeRessourcesImp::TexteDetail({{{0, 2, 0}, {}, {}}}, 0, texte, "   ", ChoixListeImpClasses);
   EXPECT_EQ(texte, "2 " + Traduit("WinConstPartiesMin"));
   std::array<std::string, 3> textes{"x", "y", "z"};
-  TListeRessourcesImp::TextesDetail(n, 1, ListeImpProfesseurs, textes);
+  TListeRessourcesImp::TextesDetail(n, 1, ChoixListeImpProfesseurs, textes);
   EXPECT_EQ(textes, (std::array<std::string, 3>{}));
-  TListeRessourcesImp::TexteDetail(n, 3, texte, "   ", ListeImpSalles);
+  TListeRessourcesImp::TexteDetail(n, 3, texte, "   ", ChoixListeImpSalles);
   EXPECT_EQ(texte, "");
 }
 

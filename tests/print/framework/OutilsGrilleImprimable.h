@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the tests of the grid printable: small grids of five days of ten steps, their
 // courses given by the test, printed by a printable whose title is one line.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,19 +15,36 @@ namespace brevanor::essai {
 
 inline const char* const JoursEssai[] = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi"};
 
-// Five tranches (the days) of ten plain steps, "8h"-like labels on every boundary.
+// The time boundaries a grid's labels show unforced: none given, every step's start and no
+// end (a step's end is the next one's start).
+struct TBornesEssai {
+  std::vector<std::uint32_t> Debuts, Fins;  // steps of a day
+  bool Vides() const { return Debuts.empty() && Fins.empty(); }
+};
+
+// Five tranches of ten plain steps ("8h"-like labels), or of positions spanning the five days
+// when pasParJour is given.
 class TCoordsGrilleEssai : public TCoordsUtilesGrille {
  public:
-  TCoordsGrilleEssai() : TCoordsUtilesGrille(0) {}
+  explicit TCoordsGrilleEssai(std::uint32_t pasParJour = 0, TBornesEssai bornes = {})
+      : TCoordsUtilesGrille(pasParJour), bornes_(std::move(bornes)) {}
   void TranchesCandidates(const TOptionsImprimableGrille&, std::vector<std::int32_t>& t) override { t = {0, 1, 2, 3, 4}; }
   std::string LibelleHoraire(std::uint8_t genre, std::uint32_t p, bool force) override {
-    if (!force && genre == LibelleFinPosition) return {};  // a step's end is the next one's start
-    return std::to_string(8 + p + (genre == LibelleFinPosition ? 1 : 0)) + "h";
+    const std::uint32_t pas = ParJours() ? p % PasParTranche : p;
+    const bool fin = genre == LibelleFinPosition;
+    if (!force) {
+      const auto& b = fin ? bornes_.Fins : bornes_.Debuts;
+      if (bornes_.Vides() ? fin : std::find(b.begin(), b.end(), pas) == b.end()) return {};
+    }
+    return std::to_string(8 + pas + (fin ? 1 : 0)) + "h";
   }
   std::string LibelleJour(std::uint32_t j, bool longue) override {
     return longue ? JoursEssai[j % 5] : std::string(JoursEssai[j % 5]).substr(0, 2);
   }
   std::string LibelleSequence(std::int32_t i) override { return "S" + std::to_string(i); }
+
+ private:
+  TBornesEssai bornes_;
 };
 
 inline TypeCoursDansGrille CoursGrille(std::uint32_t numero, std::int32_t jour, std::uint32_t debut, std::uint32_t duree) {
@@ -38,22 +56,34 @@ inline TypeCoursDansGrille CoursGrille(std::uint32_t numero, std::int32_t jour, 
 struct TGrilleEssai {
   std::string Titre;
   std::vector<TypeCoursDansGrille> Cours;
-  std::vector<std::string> Textes;  // per course number - 1 (none: "Maths")
+  std::vector<std::string> Textes;  // per course number - 1 (none: "Maths"); "|" separates pieces
   std::uint32_t Groupe = 0;
+  std::uint32_t PasParJour = 0;  // positions spanning the days
+  TBornesEssai Bornes;
 };
 
 inline constexpr TColor FondCoursEssai = 0x80C0FF;  // a light orange
 
 class TCoursGrilleEssai : public TCoursDansGrille {
  public:
-  explicit TCoursGrilleEssai(const TGrilleEssai& g) : grille_(g) { Coords = CreerPossede<TCoordsGrilleEssai>(); }
+  explicit TCoursGrilleEssai(const TGrilleEssai& g) : grille_(g) {
+    Coords = CreerPossede<TCoordsGrilleEssai>(g.PasParJour, g.Bornes);
+  }
   void Couleurs(const TOptionsImprimableGrille&, TColor& fond, TColor& texte) override { fond = FondCoursEssai, texte = 0; }
   void Remplir(const TOptionsImprimableGrille&, bool) override {
     for (const auto& c : grille_.Cours) Ajouter(c);
   }
   void Contenu(const TOptionsImprimableGrille&, TypeInfosCours& c) override {
     const std::uint32_t n = CoursCourant();
-    c = {{n <= grille_.Textes.size() ? grille_.Textes[n - 1] : "Maths", 0, 0}};
+    const std::string texte = n <= grille_.Textes.size() ? grille_.Textes[n - 1] : "Maths";
+    c.clear();
+    for (std::size_t d = 0;;) {
+      const std::size_t f = texte.find('|', d);
+      c.push_back({texte.substr(d, f == std::string::npos ? std::string::npos : f - d), 0,
+                   static_cast<std::uint8_t>(c.empty() ? 0 : 2)});
+      if (f == std::string::npos) break;
+      d = f + 1;
+    }
   }
   void DessinerEtiquettes(TCanevasImp&, const TRect&, TFormatteurContenu::TypeCoins&, const TOptionsImprimableGrille&) override {}
 

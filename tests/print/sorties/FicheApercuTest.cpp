@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "print/sorties/CiblesEcranPDF.h"
 #include "print/sorties/FicheApercu.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/Skin.h"
 #include "ui/kit/windows/Messages.h"
 
 using namespace brevanor;
@@ -162,17 +164,17 @@ TEST_F(FicheApercu, PlacementKeptByOrientationElseSizedFromTheMainWindowAndCentr
   Construire(2);
   EXPECT_EQ(fiche->size(), QSize(839, 760));
   EXPECT_EQ(fiche->geometry().topLeft(), QPoint(100 + (1000 - 839) / 2, 50 + (800 - 760) / 2));
-  fiche->setGeometry(200, 120, 700, 600);
+  fiche->setGeometry(200, 120, 750, 600);
   fiche->BoutonFermer->click();
   ASSERT_TRUE(RegistreBase()->LireValeur(cle, "TFicheApercuImppoPortrait", valeur));
-  EXPECT_EQ(valeur, "0;120;200;720;900");
+  EXPECT_EQ(valeur, "0;120;200;720;950");
   EXPECT_FALSE(RegistreBase()->LireValeur(cle, "TFicheApercuImppoLandscape", valeur));
 
   // Shown again: the kept placement.
   fiche.reset();
   rapport->Terminer();
   Construire(2);
-  EXPECT_EQ(fiche->geometry(), QRect(200, 120, 700, 600));
+  EXPECT_EQ(fiche->geometry(), QRect(200, 120, 750, 600));
   fiche.reset();
   rapport->Terminer();
 
@@ -301,6 +303,84 @@ TEST_F(FicheApercu, PictureTheSystemCannotMakeIsTriedAgainSmaller) {
   EXPECT_EQ(fiche->Modele.Zoom, 20);
   EXPECT_TRUE(fiche->RectanglePage.isEmpty());
   EXPECT_EQ(fiche->EditZoom->text(), "20%");
+}
+
+TEST_F(FicheApercu, SeparatorsAndThumbnailsInTheSkinsColours) {
+  Construire(2);
+  TBVbsSkinData skin;
+  const TJeuxCouleurs jeu = JeuCouleursPredefini(4);
+  skin.SetSkinJeuxCouleurs(jeu);
+  fiche->SetBVSkinData(&skin);
+  const QImage image = Rendu(*fiche, "FicheApercu_skin");
+  const auto couleur = [&](QWidget* w, QPoint p) { return QColor(image.pixel(w->mapTo(fiche.get(), p))); };
+  ASSERT_EQ(fiche->Separateurs.size(), 2u);
+  for (QFrame* f : fiche->Separateurs) EXPECT_EQ(couleur(f, f->rect().center()), VersQColor(jeu.Foncee));
+  // The page's picture and the view around it on the skin's background.
+  EXPECT_EQ(couleur(fiche->Image1, {3, 3}), VersQColor(jeu.Light));
+  EXPECT_EQ(couleur(fiche->ZonePage->viewport(), {2, fiche->ZonePage->viewport()->height() / 2}), VersQColor(jeu.Light));
+  // Rows as high as the column is wide times the page picture's proportion.
+  QListWidget* l = fiche->ListeMiniatures;
+  const QRect r0 = l->visualItemRect(l->item(0)), r1 = l->visualItemRect(l->item(1));
+  const QSize picture = fiche->Image1->size();
+  EXPECT_EQ(r0.height(), static_cast<int>(std::lround(static_cast<double>(l->viewport()->width()) * picture.height() /
+                                                         picture.width())));
+  // The current page's number on the active title colour, the other on the skin colour; the
+  // page on white, 13 pixels in (a page taller than wide).
+  const int texte = l->fontMetrics().height();
+  EXPECT_EQ(couleur(l->viewport(), r0.topLeft() + QPoint(r0.width() - 3, 1)), VersQColor(jeu.Foncee));
+  EXPECT_EQ(couleur(l->viewport(), r1.topLeft() + QPoint(r1.width() - 3, 1)), VersQColor(jeu.Light));
+  EXPECT_EQ(couleur(l->viewport(), r0.topLeft() + QPoint(6, texte + 6)), VersQColor(jeu.Light));
+  EXPECT_EQ(couleur(l->viewport(), r0.topLeft() + QPoint(16, r0.height() / 2)), QColor(Qt::white));
+  // A dark number in the other row's band, a light one in the current row's.
+  bool sombre = false, clair = false;
+  for (int x = 2; x < 2 + l->fontMetrics().horizontalAdvance("2"); ++x)
+    for (int y = 0; y < texte; ++y) {
+      sombre = sombre || qGray(couleur(l->viewport(), r1.topLeft() + QPoint(x, y)).rgb()) < 80;
+      clair = clair || qGray(couleur(l->viewport(), r0.topLeft() + QPoint(x, y)).rgb()) > 200;
+    }
+  EXPECT_TRUE(sombre);
+  EXPECT_TRUE(clair);
+  fiche->SetBVSkinData(nullptr);
+}
+
+TEST_F(FicheApercu, PageStaysCentredAsScrollBarsAppearOrVanish) {
+  // The scroll area lays its view out again whenever a bar appears or vanishes: the page is
+  // centred in what the bars leave, without drawing it again.
+  Construire(2);
+  const auto centree = [&](Qt::Orientation o) {
+    // The scroll area's own layout pass, which it asks for when its bars change.
+    QCoreApplication::sendPostedEvents();
+    const QWidget* v = fiche->ZonePage->viewport();
+    const int ecart = o == Qt::Horizontal ? fiche->Image1->x() - (v->width() - fiche->Image1->width()) / 2
+                                          : fiche->Image1->y() - (v->height() - fiche->Image1->height()) / 2;
+    return std::abs(ecart) <= 1;  // an odd pixel left goes to either side
+  };
+  EXPECT_FALSE(fiche->ZonePage->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(centree(Qt::Horizontal));
+  EXPECT_TRUE(centree(Qt::Vertical));
+  // Taller than the view but narrower: the vertical bar takes its width, the page is centred
+  // across the rest.
+  const int hauteurVue = fiche->ZonePage->viewport()->height();
+  int zoom = fiche->Modele.Zoom;
+  while (fiche->Image1->height() <= hauteurVue && zoom < 240) {
+    fiche->EditZoom->setText(QString::number(zoom += 5));
+    QTest::keyClick(fiche->EditZoom, Qt::Key_Return);
+  }
+  ASSERT_GT(fiche->Image1->height(), hauteurVue);
+  const int largeurVue = fiche->ZonePage->viewport()->width();
+  EXPECT_TRUE(centree(Qt::Horizontal));
+  EXPECT_TRUE(fiche->ZonePage->verticalScrollBar()->isVisible());
+  EXPECT_LT(fiche->ZonePage->viewport()->width(), largeurVue);
+  EXPECT_LT(fiche->Image1->width(), fiche->ZonePage->viewport()->width());
+  const QRect avant = fiche->Image1->geometry();
+  fiche->Dessiner(false);  // drawn again: the same place
+  EXPECT_TRUE(centree(Qt::Horizontal));
+  EXPECT_EQ(fiche->Image1->geometry(), avant);
+  // Back to the fit zoom: the bar goes and the page is centred both ways again.
+  fiche->BoutonZoomAjuste->click();
+  EXPECT_TRUE(centree(Qt::Horizontal));
+  EXPECT_TRUE(centree(Qt::Vertical));
+  EXPECT_FALSE(fiche->ZonePage->verticalScrollBar()->isVisible());
 }
 
 TEST_F(FicheApercu, TypedPageAndInvalidEntry) {

@@ -104,5 +104,49 @@ TEST_F(GrilleImprimablePDF, DayNamesReferencesAndCourseColoursOnThePage) {
   EXPECT_TRUE(Fond(raster, cx, cy + r.Hauteur() / 3));
 }
 
+TEST_F(GrilleImprimablePDF, StepsAcrossWithDayBandsAndTheLayoutTraceReplayed) {
+  // The week across a landscape page: five days of ten steps, labels and day names above.
+  rapport->Options().Orientation = 1;
+  rapport->Options().TraceDebug = true;
+  grille->SourcesEssai().Grilles[0].PasParJour = 10;
+  grille->SourcesEssai().Grilles[0].Cours = {essai::CoursGrille(1, 1, 12, 2), essai::CoursGrille(2, 3, 35, 3)};
+  auto& o = grille->Options();
+  o.RenduGrille->HorairesEnLignes = false;
+  o.PositionsHoraire = PlaceAvantGrille;
+  o.HorairesAffiches = 0;
+  o.GestionRenvois = 0;
+  rapport->Preparer();
+  ASSERT_EQ(rapport->NombrePages(), 1);
+  const QImage page = PageEnImage(*rapport->GetPage(1));
+  KitTest::Enregistrer(page, "grille-imprimable-travers");
+  ASSERT_EQ(grille->BandesJours.size(), 5u);
+  // Each day's band outlined from the name row down to the grid's bottom, its name inside.
+  for (const TRectJour& j : grille->BandesJours) {
+    SCOPED_TRACE(j.Jour);
+    EXPECT_TRUE(Sombre(page, j.Rect.Left, (j.Rect.Top + j.Rect.Bottom) / 2));
+    EXPECT_TRUE(Sombre(page, (j.Rect.Left + j.Rect.Right) / 2, j.Rect.Top));
+    EXPECT_TRUE(Sombre(page, (j.Rect.Left + j.Rect.Right) / 2 + 4, j.Rect.Bottom));
+    bool nom = false;
+    for (int y = j.Rect.Top + 2; y < j.Rect.Top + 60 && !nom; ++y)
+      for (int x = j.Rect.Left + 4; x < j.Rect.Right - 4 && !nom; ++x) nom = Sombre(page, x, y);
+    EXPECT_TRUE(nom);
+  }
+  // The course's cell in its tranche row, between the day-1 columns 2 and 4.
+  const TRect r = CelluleCours();
+  ASSERT_GT(r.Largeur(), 0);
+  EXPECT_TRUE(Fond(page, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+  EXPECT_GT(r.Left, grille->BandesJours[1].Rect.Left);
+  EXPECT_LT(r.Right, grille->BandesJours[1].Rect.Right);
+  // The block's dash-dot outline in fuchsia: dashes and gaps along its right side.
+  const TRect b = grille->Blocs.at(0).Rect;
+  int fuchsia = 0, autres = 0;
+  for (int y = b.Top + 2; y < b.Bottom - 2; ++y) {
+    const QRgb p = page.pixel(b.Right, y);
+    (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) > 200 ? fuchsia : autres)++;
+  }
+  EXPECT_GT(fuchsia, (b.Bottom - b.Top) / 4);
+  EXPECT_GT(autres, (b.Bottom - b.Top) / 8);
+}
+
 }  // namespace
 }  // namespace brevanor
