@@ -14,6 +14,7 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/FicheListeProfesseurs.h"
 #include "ui/resources/ModificationsListes.h"
+#include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/PeintresListes.h"
 #include "ui/sheets/teachers/SelecteurDate.h"
 
