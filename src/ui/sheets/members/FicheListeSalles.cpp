@@ -101,7 +101,9 @@ QString TLogiqueListeSalles::TexteCompteur() {
 // ---- The extracted rooms' list
 
 TListeSalleExtraite::TListeSalleExtraite(TServicesFichesListes& services, TNetBase* base)
-    : TFicheListeSalles(*MembreFicheListe("TListeSalleExtraite"), {}, services, base) {}
+    : TFicheListeSalles(*MembreFicheListe("TListeSalleExtraite"), {}, services, base) {
+  Forme.LibelleExtraction->setToolTip(flsTexte("FicListeSalleHintExtraction"));
+}
 
 void TListeSalleExtraite::Installer(QWidget* hote, std::uint16_t options) {
   Forme.Preparer(options & static_cast<std::uint16_t>(~8u));

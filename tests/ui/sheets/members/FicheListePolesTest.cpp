@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -18,6 +21,7 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/sheets/members/ChoixCoordinateur.h"
@@ -239,6 +243,51 @@ TEST_F(FicheListePolesTest, DeletionAsksOnceAndDeletesTheCurrentPoleAndConsultat
   EXPECT_FALSE(fiche->RequeteEdition());
   EXPECT_FALSE(Liste().SurRequeteCreation(nullptr, {1, 1}));
   EXPECT_FALSE(Liste().SurRequeteModification(nullptr, {1, 2}));
+}
+
+// Types into the in-place text editor from its own loop, once it has opened.
+void TaperDansEditeur(TContexteKit& kit, const QString& texte, int tours = 500) {
+  Ensuite([&kit, texte, tours] {
+    auto* e = dynamic_cast<QLineEdit*>(kit.EditeurTexte);
+    if (e != nullptr && e->isVisible()) {
+      e->setText(texte);
+      QTest::keyClick(e, Qt::Key_Return);
+      return;
+    }
+    if (tours > 0) return TaperDansEditeur(kit, texte, tours - 1);
+    ADD_FAILURE() << "the editor did not open";
+    TerminerSaisieEnCours(true);
+  });
+}
+
+TEST_F(FicheListePolesTest, TheLabelEditorCreatesRenamesAndRefusesATakenLabel) {
+  Ouvrir();
+  QApplication::processEvents();
+  TEnregistreurMessages messages;
+  bool continuer = false;
+  int sortie = -1;
+  // On the creation row: trimmed, created, current and listed.
+  TaperDansEditeur(*Kit, QStringLiteral("  Musique  "));
+  fiche->EditerLibelle(1, continuer, sortie);
+  ASSERT_EQ(poles.NomPole(poles.Courant), "Musique");
+  EXPECT_TRUE(continuer);
+  EXPECT_EQ(sortie, 1);
+  EXPECT_NE(fiche->Contenu().RangDePole(poles.Courant), 0);
+  EXPECT_TRUE(messages.Messages.empty());
+  // A label another pole holds: refused with the message, the entry stops.
+  TaperDansEditeur(*Kit, QStringLiteral("Arts"));
+  fiche->EditerLibelle(1, continuer, sortie);
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Texte, TraduireOuCle("FicRessoProfesseurDejaDansListe"));
+  EXPECT_FALSE(continuer);
+  EXPECT_EQ(sortie, 0);
+  EXPECT_EQ(poles.Liste.size(), 6u);
+  // On a pole's row: renamed.
+  const int rang = fiche->Contenu().RangDePole(Sciences);
+  TaperDansEditeur(*Kit, QStringLiteral("Physique"));
+  fiche->EditerLibelle(rang + 1, continuer, sortie);
+  EXPECT_EQ(poles.NomPole(Sciences), "Physique");
+  EXPECT_EQ(messages.Messages.size(), 1u);
 }
 
 TEST_F(FicheListePolesTest, TheChoiceDialogTicksTheCoordinatorAndAClickTicksItsRowAlone) {
