@@ -10,6 +10,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/models/CatalogueListes.h"
@@ -98,12 +99,35 @@ QString TLogiqueListeSalles::TexteCompteur() {
       TexteCompteurSalles(SallesListees(), TAccesSalles::NombreSallesExtraites(base, true), TAccesSalles::Nombre(base)));
 }
 
+// ---- The room list form
+
+TFicheListeSalles::TFicheListeSalles(TServicesFichesListes& services, TNetBase* base, const char* membre)
+    : TFicheListe<TLogiqueListeSalles>(*MembreFicheListe(membre), {}, services, base) {
+  Forme.LibelleExtraction->setToolTip(flsTexte("FicListeSalleHintExtraction"));
+  Liste()->SurAfficherInfos = [this](QWidget*) { Compter(); };
+}
+
+void TFicheListeSalles::Compter() {
+  Forme.Compter();
+  if (ContexteKit() != nullptr && EtatAffichages().Application != nullptr && !ApplicationKit().BaseChargee()) return;
+  Forme.LibelleExtraction->SetCaption(TexteCompteur());
+}
+
+void TFicheListeSalles::Installer(QWidget* hote, std::uint16_t options) {
+  TFicheListe<TLogiqueListeSalles>::Installer(hote, options);
+  Compter();
+  MettreAJourBoutonComposantes();
+}
+
+void TFicheListeSalles::Actualiser(std::uint8_t option) {
+  TFicheListe<TLogiqueListeSalles>::Actualiser(option);
+  Compter();
+}
+
 // ---- The extracted rooms' list
 
 TListeSalleExtraite::TListeSalleExtraite(TServicesFichesListes& services, TNetBase* base)
-    : TFicheListeSalles(*MembreFicheListe("TListeSalleExtraite"), {}, services, base) {
-  Forme.LibelleExtraction->setToolTip(flsTexte("FicListeSalleHintExtraction"));
-}
+    : TFicheListeSalles(services, base, "TListeSalleExtraite") {}
 
 void TListeSalleExtraite::Installer(QWidget* hote, std::uint16_t options) {
   Forme.Preparer(options & static_cast<std::uint16_t>(~8u));
@@ -126,7 +150,8 @@ void TListeSalleExtraite::PlacerDansHote() {
 }
 
 void TListeSalleExtraite::Actualiser(std::uint8_t option) {
-  TFicheListeSalles::Actualiser(option);
+  TFicheListe<TLogiqueListeSalles>::Actualiser(option);
+  Compter();
   PlacerDansHote();
 }
 
@@ -234,7 +259,7 @@ void TFormSalleExtraite::MettreAJourBoutons() {
   BtnToutExtraire->SetEnabled(e.ToutExtraire);
   BtnExtraireSelec->SetEnabled(e.ExtraireSelection);
   BtnEnleverSelec->SetEnabled(e.EnleverSelection);
-  ListeSalles->Forme.LibelleExtraction->SetCaption(ListeSalles->TexteCompteur());
+  ListeSalles->Compter();
 }
 
 void TFormSalleExtraite::ExtractionSalle(std::uint8_t tag) {

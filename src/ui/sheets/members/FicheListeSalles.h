@@ -52,7 +52,17 @@ class TLogiqueListeSalles : public TCustomFicheListeSalles {
   TSourcesSallesSelectionnees Sources;
 };
 
-using TFicheListeSalles = TFicheListe<TLogiqueListeSalles>;
+// The room list form: the shape over the room kind's logic, its title bar's counter
+// "listed / extracted / records" and its deploy button's state kept after each installation
+// and refresh.
+class TFicheListeSalles : public TFicheListe<TLogiqueListeSalles> {
+ public:
+  TFicheListeSalles(TServicesFichesListes& services, TNetBase* base, const char* membre = "TFicheListeSalles");
+  void Installer(QWidget* hote, std::uint16_t options) override;
+  void Actualiser(std::uint8_t option) override;
+  // The counter written over the shape's (only with a loaded base).
+  void Compter();
+};
 
 // The room list of the extracted rooms window: never editable, no not-placed panel, only the
 // list panel moved into the host.

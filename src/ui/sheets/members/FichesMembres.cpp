@@ -6,7 +6,6 @@
 #include "kernel/Traduire.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/RetraitClassesFiches.h"
-#include "ui/kit/controls/Libelles.h"
 #include "ui/sheets/members/FicheListePoles.h"
 #include "ui/sheets/members/FicheListeSalles.h"
 
@@ -17,9 +16,7 @@ void EnregistrerListesPolesEtSalles(std::function<TNetBase*()> base, TServicesFi
   EnregistrerClasseFiche("TFicheListeSalles", [base, &services] {
     TNetBase* b = base ? base() : nullptr;
     if (b == nullptr) throw std::runtime_error("liste des salles sans base ouverte");
-    auto* f = new TFicheListeSalles(*MembreFicheListe("TFicheListeSalles"), {}, services, b);
-    f->Forme.LibelleExtraction->setToolTip(QString::fromStdString(TraduireOuCle("FicListeSalleHintExtraction")));
-    return static_cast<QWidget*>(f);
+    return static_cast<QWidget*>(new TFicheListeSalles(services, b));
   });
 }
 

@@ -18,6 +18,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/lists/BarresListe.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "kernel/Traduire.h"
 #include "ui/kit/controls/Titres.h"
@@ -181,6 +182,10 @@ TEST_F(FicheSallesExtraitesTest, TheRoomListBuiltByItsRegistrationEditableByWork
     std::unique_ptr<TFicheListeSalles> f = ouvrir(4);
     f->Installer(&hote, 2);
     EXPECT_EQ(f->Forme.PanneauTitre->Caption(), QString::fromStdString(TraduireOuCle("FicListeSalleTitreLong")));
+    // Listed (the group and the plain rooms), extracted, records less the no-room article.
+    EXPECT_EQ(f->Forme.LibelleExtraction->Caption(),
+              QString("4 / %1 / %2").arg(TAccesSalles::NombreSallesExtraites(base, true)).arg(TAccesSalles::Nombre(base) - 1));
+    EXPECT_EQ(static_cast<TBVAscenseurVListe*>(f->Liste()->PanneauBarre(true))->BoutonDeploiement->toolTip(), QString::fromStdString(TraduireOuCle("FicListeSallesAfficherSallesDuGroupe")));
     TBVSkinListe& l = *f->Liste();
     ASSERT_EQ(l.NombreColonnesNommees(), 7);
     EXPECT_EQ(l.GetNomColonne(1), "ColSalleNom");
@@ -194,6 +199,7 @@ TEST_F(FicheSallesExtraitesTest, TheRoomListBuiltByItsRegistrationEditableByWork
     EXPECT_TRUE(AfficherSallesDesGroupes());
     EXPECT_EQ(f->Contenu().Contenu.NombreLignes(), 6u);
     EXPECT_TRUE(l.EstDeployee());
+    EXPECT_EQ(static_cast<TBVAscenseurVListe*>(l.PanneauBarre(true))->BoutonDeploiement->toolTip(), QString::fromStdString(TraduireOuCle("FicListeSallesMasquerSallesDuGroupe")));
     l.OnBoutonDeploiementClick(&l);
     EXPECT_EQ(f->Contenu().Contenu.NombreLignes(), 4u);
     // Installed again: the columns are not doubled.
