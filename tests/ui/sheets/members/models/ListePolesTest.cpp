@@ -14,6 +14,8 @@
 #include "model/courses/Professeurs.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Ressources.h"
+#include "model/people/Salles.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "ui/sheets/members/models/PolesEssai.h"
 #include "ui/sheets/members/models/ListePoles.h"
 
@@ -146,11 +148,21 @@ TEST_F(ListePolesTest, ATeacherBecomesCoordinatorAndMemberNothingOrTheEmptyTeach
   EXPECT_TRUE(AppliquerCoordinateurPole(base, poles, pole, std::nullopt).Ecrit);
   EXPECT_EQ(poles.CoordinateurPole(pole), 0u);
   EXPECT_EQ(poles.ProfesseursPole(pole), std::vector<std::uint32_t>{p});
-  // The membership refused: the refusal answered, nothing written.
+  // The membership refused: the refusal answered, and what the coordinator order wrote in the
+  // base is rolled back with it.
+  const std::uint32_t salle = ecole.Salles[0];
+  const bool avant = TAccesSalles::EstExtraite(base, salle, false);
+  poles.ApresCoordinateur = [&] { ASSERT_TRUE(SetExtraitSalle(base, salle, !avant)); };
   poles.Refuse = "Relation";
   r = AppliquerCoordinateurPole(base, poles, pole, ecole.Professeurs[2]);
   EXPECT_FALSE(r.Ecrit);
   EXPECT_EQ(r.Refus, "refus Relation");
+  EXPECT_EQ(TAccesSalles::EstExtraite(base, salle, false), avant);
+  // Accepted: the write stays.
+  poles.Refuse.clear();
+  EXPECT_TRUE(AppliquerCoordinateurPole(base, poles, pole, ecole.Professeurs[2]).Ecrit);
+  EXPECT_EQ(TAccesSalles::EstExtraite(base, salle, false), !avant);
+  poles.ApresCoordinateur = nullptr;
   // Without a current pole nothing is sent.
   poles.Ordres.clear();
   EXPECT_FALSE(AppliquerCoordinateurPole(base, poles, 0, p).Ecrit);

@@ -3,6 +3,7 @@
 // label created first as a new base has it; an order can be set to refuse, and every order
 // sent is recorded in its order.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class TPolesEssai : public IPolesListe {
   std::uint32_t Courant = 0;
   std::string Refuse;  // the name of the order refused ("Coordinateur", "Relation", ...)
   std::vector<std::string> Ordres;
+  // Run by the coordinator order once it is accepted (a base write of the tests).
+  std::function<void()> ApresCoordinateur;
 
   std::uint32_t Ajouter(const std::string& libelle, std::uint32_t coordinateur = 0) {
     const std::uint32_t n = Liste.back().Numero + 1;
@@ -58,6 +61,7 @@ class TPolesEssai : public IPolesListe {
   bool ModifierCoordinateurPole(std::uint32_t pole, std::uint32_t prof, std::string& refus) override {
     if (Pole(pole) == nullptr || !Refuser("Coordinateur", refus)) return false;
     Pole(pole)->Coordinateur = prof;
+    if (ApresCoordinateur) ApresCoordinateur();
     return true;
   }
   std::vector<TPoleDisciplinaire> Poles() override { return Liste; }
