@@ -7,6 +7,8 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/resources/ModuleListes.h"
 #include "ui/sheets/FormeFicheListe.h"
+#include "ui/resources/models/ContexteListes.h"
+#include "ui/sheets/members/FichesMembres.h"
 
 namespace brevanor {
 
@@ -24,9 +26,19 @@ void mflDemarrer() {
         return application != nullptr ? ContexteListesDe(*application) : nullptr;
       },
       mflServices());
+  EnregistrerListesPolesEtSalles(
+      [] {
+        auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+        TContexteListes* c = application != nullptr ? ContexteListesDe(*application) : nullptr;
+        return c != nullptr && c->Classes ? c->Classes->ContenuListeClasses.Genre.GetBase() : nullptr;
+      },
+      mflServices());
 }
 
-void mflArreter() { RetirerFichesListes(); }
+void mflArreter() {
+  RetirerFichesListes();
+  RetirerListesPolesEtSalles();
+}
 
 constexpr TModule mflModules[] = {{"ModuleFichesListes", &mflDemarrer, &mflArreter}};
 

@@ -1,0 +1,28 @@
+// The registration of the poles list and the room list with the displays.
+#include "ui/sheets/members/FichesMembres.h"
+
+#include <stdexcept>
+
+#include "kernel/Traduire.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include "ui/sheets/members/FicheListePoles.h"
+#include "ui/sheets/members/FicheListeSalles.h"
+
+namespace brevanor {
+
+void EnregistrerListesPolesEtSalles(std::function<TNetBase*()> base, TServicesFichesListes& services) {
+  EnregistrerFicheListePoles(base);
+  EnregistrerClasseFiche("TFicheListeSalles", [base, &services] {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("liste des salles sans base ouverte");
+    return static_cast<QWidget*>(new TFicheListeSalles(services, b));
+  });
+}
+
+void RetirerListesPolesEtSalles() {
+  RetirerFicheListePoles();
+  RetirerClasseFiche("TFicheListeSalles");
+}
+
+}  // namespace brevanor
