@@ -54,6 +54,7 @@ void TLogiqueListeCours::EnregistrerColonnes(std::span<const TColonneFicheListe>
   Peintres.Fiche = this;
   Peintres.Source = Source.get();
   Peintres.Catalogue = CatalogueColonnesListes();
+  Peintres.Contexte = ContextePeintres;
   const TOptionsColonnesCours options{Reglages.GestionGEP, Reglages.GestionModalite, Reglages.GestionCoEnseignement,
                                       Reglages.GestionMorvane};
   EnregistrerColonnesCours(*Controle, Peintres, options);

@@ -37,6 +37,9 @@ class TLogiqueListeCours : public TCustomFicheListeCours {
   int TousLesElements(TypeTableauIndices& elements) override;
 
   TReglagesListeCours Reglages;
+  // The form's painters' context (its catalogue and work group), set by the form before the
+  // columns are registered; the column titles read their catalogue rows through it.
+  IContextePeintresListes* ContextePeintres = nullptr;
   TBVSkinListe* Controle;  // owned by the form
   TPeintresColonnesCours Peintres;
   std::unique_ptr<TSourceColonnesCoursBase> Source;

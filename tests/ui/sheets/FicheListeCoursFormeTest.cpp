@@ -194,6 +194,37 @@ TEST_F(FicheListeCoursFormeTest, OuverteParLaRegistrationPeinteAuxPointsCalcules
   const auto [g, d] = Etendue(image, zone);
   EXPECT_NEAR(d, zone.right() + 1, 4);
   EXPECT_NEAR(d - g, QFontMetrics(extraction.font()).horizontalAdvance(compteur), 3);
+
+  // The title row shows the captions of the form's work group in the catalogue, centred in
+  // its cell (the teacher's title through its own painter, the head count's through the
+  // common one), never the column identifiers.
+  QFont gras = Liste().ListeInterne()->font();
+  gras.setBold(true);
+  const QFontMetrics mesure(gras);
+  // The long title when it fits the cell (less 10 pixels for the common painter), else the
+  // short one.
+  for (const auto& [col, reserve] : {std::pair<const char*, int>{"ColCoursProf", 0}, {"ColCoursEffectif", 10},
+                                     {"ColCoursSalle", 0}}) {
+    TLigneCatalogueColonne l;
+    ASSERT_TRUE(TrouverColonne(*CatalogueColonnesListes(), 4, ListeCours, col, l)) << col;
+    const QRect cellule = Cellule(col, 0);
+    const QRect r = cellule.adjusted(1, 1, -1, -1);
+    const QString titre = QString::fromStdString(
+        mesure.horizontalAdvance(QString::fromStdString(l.TitreLong)) <= cellule.width() - reserve ? l.TitreLong
+                                                                                                   : l.TitreCourt);
+    ASSERT_FALSE(titre.isEmpty()) << col;
+    ASSERT_NE(titre.toStdString(), col);
+    const QColor fond(image.pixel(r.left() + 1, r.top() + 1));
+    int tg = r.right() + 1, td = r.left();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (std::abs(QColor(image.pixel(x, y)).lightness() - fond.lightness()) > 60) {
+          tg = std::min(tg, x);
+          td = std::max(td, x + 1);
+        }
+    EXPECT_NEAR(td - tg, mesure.horizontalAdvance(titre), 3) << col << " " << titre.toStdString();
+    EXPECT_NEAR((tg + td) / 2, r.center().x(), 3) << col;
+  }
 }
 
 TEST_F(FicheListeCoursFormeTest, CinquanteLignesPublieesToutDeSuiteCinquanteEtUneSousPatience) {
