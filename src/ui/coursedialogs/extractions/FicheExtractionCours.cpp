@@ -502,7 +502,8 @@ void TFicheExtractionCours::Actualiser() {
 void TFicheExtractionCours::GererListe(int liste) {
   if (liste < 0 || liste >= static_cast<int>(NombreListesFicheCours)) return;
   const auto l = static_cast<std::uint8_t>(liste);
-  for (const TLigneChoisieFiche& c : ChoisirLignesListeFiche(Modele().Base(), l))
+  for (const TLigneChoisieFiche& c :
+       ChoisirLignesListeFiche(Modele().Base(), l, {&Modele().Fiche, MultiListesExtractionCours}))
     for (std::uint32_t i = 0; i < (l == ListeFicheMatieres ? 1 : c.Nombre); ++i) Modele().Ajouter(l, c.Numero, c.Valeur);
   ActualiserListes();
 }
