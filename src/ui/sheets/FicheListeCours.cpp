@@ -1,6 +1,7 @@
 #include "ui/sheets/FicheListeCours.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QToolButton>
 
@@ -58,6 +59,8 @@ void TLogiqueListeCours::EnregistrerColonnes(std::span<const TColonneFicheListe>
   const TOptionsColonnesCours options{Reglages.GestionGEP, Reglages.GestionModalite, Reglages.GestionCoEnseignement,
                                       Reglages.GestionMorvane};
   EnregistrerColonnesCours(*Controle, Peintres, options);
+  Controle->SetLibelleTri(1, TraduireOuCle("FiccoursTri1"));
+  Controle->SetLibelleTri(2, TraduireOuCle("FiccoursTri2"));
 }
 
 int TLogiqueListeCours::ElementsAffiches(TypeTableauIndices&) { return static_cast<int>(Compter().Affiches); }
@@ -228,12 +231,53 @@ void TGestionListeCours::Brancher() {
     RetablirSuppression();
     FermerInfosExportSTS();
   };
-  l.OnMouseMove = [this](QWidget*, Qt::KeyboardModifiers, int x, int y) {
+  l.OnMouseMove = [this](QWidget*, Qt::KeyboardModifiers touches, int x, int y) {
     TBVSkinListe& liste = *Fiche.Controle;
     const TListCoord cellule = liste.CelluleAuPoint(x, y, liste.CalculerInfosDessin());
+    if (cellule.Y >= liste.FixedRows() && cellule.X >= liste.FixedCols()) {
+      // The hand over a cell that opens a box on a press (no key or button held).
+      QWidget* interne = liste.ListeInterne();
+      interne->unsetCursor();
+      const std::uint32_t numero = CoursEnLigne(cellule.Y);
+      TypeCours cours;
+      if (touches == Qt::NoModifier && QGuiApplication::mouseButtons() == Qt::NoButton &&
+          TCours::Lire(Fiche.Base(), numero, cours)) {
+        const std::string colonne = liste.GetNomColonneAffichee(cellule.X + 1);
+        TSurvolCours s;
+        s.Colonne = colonne;
+        s.X = x;
+        s.DroiteCellule = liste.RectangleDeCellule(cellule.X, cellule.Y).Right;
+        s.LargeurImage = ImageInfoVert().width();
+        s.IndicateursExport = IndicateursExportMorVane(
+            cours.StatusExportMorVane, ServicesListeCours().IndicateursExport ? ServicesListeCours().IndicateursExport(numero) : 0);
+        s.RaisonsSTSWEB = ServicesListeCours().RaisonsSTSWEB ? ServicesListeCours().RaisonsSTSWEB(numero) : 0;
+        s.StatutCours = cours.StatutCours;
+        s.RaisonEchec = cours.RaisonEchec;
+        if (colonne == flcId(ColCoursStatusExportSTSWEB)) StatutSTS = StatutSTSWEBCours(s.RaisonsSTSWEB);
+        if (CurseurMainCours(s)) interne->setCursor(Qt::PointingHandCursor);
+      }
+    }
     if (cellule.X != CelluleSTS.X || cellule.Y != CelluleSTS.Y) FermerInfosExportSTS();
   };
-  l.OnMouseLeave = [this](QWidget*) { FermerInfosExportSTS(); };
+  l.OnMouseEnter = [this](QWidget*) { Fiche.Controle->ListeInterne()->unsetCursor(); };
+  // Continued entry in the site, discipline and label columns: on to the next course to fill.
+  l.SurContinuerEdition = [this](QWidget*, const TListCoord& c, TypeToucheDeValidation touche, TListCoord& suivant) {
+    TBVSkinListe& liste = *Fiche.Controle;
+    const std::string colonne = liste.GetNomColonneAffichee(c.X + 1);
+    if (!SaisieContinueeSurVides(colonne)) {
+      liste.ListeInterne()->ContinuerEdition(c, touche, suivant);
+      return;
+    }
+    suivant = {0, LignesJusquAuCoursASaisir(c.Y, liste.RowCount(), [&](int ligne) {
+                 TypeCours cours;
+                 return TCours::Lire(Fiche.Base(), CoursEnLigne(ligne), cours) &&
+                        CoursASaisir(colonne, cours.DansDomaine != 0, cours.Site, cours.Discipline, cours.LibelleCours);
+               })};
+  };
+  l.OnMouseLeave = [this](QWidget*) {
+    Fiche.Controle->ListeInterne()->unsetCursor();
+    FermerInfosExportSTS();
+  };
   l.OnBoutonDeploiementClick = [this](QWidget*) {
     Fiche.BasculerCoursFils();
     MettreAJourBoutonCoursFils(Fiche);
@@ -379,6 +423,7 @@ void InstallerListeCours(TFicheListeCours& fiche) {
   TBVSkinListe& l = *fiche.Controle;
   l.SetZoKOptions(AvecMultiSelec | AvecSuppression | AvecModification);
   l.SetAvecBoutonCle(true);
+  l.SetAideBoutonCle(flcTexte("FicListeCoursHintPersonnaliserListe"));
   l.SetAvecBoutonDeploiement(true);
   (void)new TGestionListeCours(fiche);
   MettreAJourBoutonCoursFils(fiche);

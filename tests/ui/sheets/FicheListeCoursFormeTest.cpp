@@ -353,5 +353,35 @@ TEST_F(FicheListeCoursFormeTest, BoitesExportEtSTSWEBSurLHorlogeDuKit) {
   EXPECT_TRUE(gestion->BoiteSTS.isNull());
 }
 
+// The sort levels' captions and the key button's hint; the continued entry of the label column
+// on to the next course without a label, the teacher column's default answer; the hand over a
+// possible-places reason, none over a teacher.
+TEST_F(FicheListeCoursFormeTest, LegendesSaisieContinueeEtCurseurMain) {
+  Ouvrir();
+  EXPECT_EQ(Liste().GetLibelleTri(1), TraduireOuCle("FiccoursTri1"));
+  EXPECT_EQ(Liste().GetLibelleTri(2), TraduireOuCle("FiccoursTri2"));
+  // Rows 2 to 4 get a label: from row 1 the entry goes on at row 5.
+  for (int l = 1; l <= 5; ++l)
+    EcrireCoursEssai(base, fiche->CoursDeLigne(l), [l](TypeCours& c) { c.LibelleCours = l >= 2 && l <= 4 ? 1 : 0; });
+  TListCoord suivant{9, 9};
+  Liste().SurContinuerEdition(nullptr, Coord("ColLibelleCours", 1), TypeToucheDeValidation{}, suivant);
+  EXPECT_EQ(suivant.X, 0);
+  EXPECT_EQ(suivant.Y, 4);
+  TListCoord defaut{9, 9}, attendu{9, 9};
+  Liste().SurContinuerEdition(nullptr, Coord("ColCoursProf", 1), TypeToucheDeValidation{}, defaut);
+  Liste().ListeInterne()->ContinuerEdition(Coord("ColCoursProf", 1), TypeToucheDeValidation{}, attendu);
+  EXPECT_EQ(defaut.X, attendu.X);
+  EXPECT_EQ(defaut.Y, attendu.Y);
+
+  const std::uint32_t cours = fiche->CoursDeLigne(2);
+  EcrireCoursEssai(base, cours, [](TypeCours& c) { c.RaisonEchec = 3; });
+  const QPoint raison = CelluleListe("ColCoursNbPlacesPossibles", 2).center();
+  Liste().OnMouseMove(nullptr, {}, raison.x(), raison.y());
+  EXPECT_EQ(Liste().ListeInterne()->cursor().shape(), Qt::PointingHandCursor);
+  const QPoint prof = CelluleListe("ColCoursProf", 2).center();
+  Liste().OnMouseMove(nullptr, {}, prof.x(), prof.y());
+  EXPECT_NE(Liste().ListeInterne()->cursor().shape(), Qt::PointingHandCursor);
+}
+
 }  // namespace
 }  // namespace brevanor::test

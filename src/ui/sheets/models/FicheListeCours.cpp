@@ -67,6 +67,35 @@ bool CelluleRaisonPlacesPossibles(std::string_view colonne, std::uint8_t statutC
          CleRaisonPlacesPossibles(statutCours, raisonEchec) != nullptr;
 }
 
+bool SaisieContinueeSurVides(std::string_view colonne) {
+  return colonne == ColonnesCours[ColCoursSite].Identifiant || colonne == ColonnesCours[ColCoursDiscipline].Identifiant ||
+         colonne == ColonnesCours[ColLibelleCours].Identifiant;
+}
+
+bool CoursASaisir(std::string_view colonne, bool dansDomaine, std::uint32_t site, std::uint32_t discipline,
+                  std::uint32_t libelle) {
+  if (!dansDomaine) return false;
+  if (colonne == ColonnesCours[ColCoursSite].Identifiant) return site == 0;
+  if (colonne == ColonnesCours[ColCoursDiscipline].Identifiant) return discipline < 2;
+  if (colonne == ColonnesCours[ColLibelleCours].Identifiant) return libelle == 0;
+  return false;
+}
+
+int LignesJusquAuCoursASaisir(int ligne, int nombreLignes, const std::function<bool(int ligne)>& aSaisir) {
+  int r = std::max(ligne + 1, 1);
+  while (r < nombreLignes && !(aSaisir && aSaisir(r))) ++r;
+  return r - ligne;
+}
+
+bool CurseurMainCours(const TSurvolCours& s) {
+  if (s.Colonne == ColonnesCours[ColCoursStatusExportMorVane].Identifiant)
+    return s.IndicateursExport != 0 && s.X >= s.DroiteCellule - s.LargeurImage - 2 && s.X < s.DroiteCellule;
+  if (s.Colonne == ColonnesCours[ColCoursNbPlacesPossibles].Identifiant)
+    return CleRaisonPlacesPossibles(s.StatutCours, s.RaisonEchec) != nullptr;
+  if (s.Colonne == ColonnesCours[ColCoursStatusExportSTSWEB].Identifiant) return s.RaisonsSTSWEB != 0;
+  return false;
+}
+
 std::uint16_t IndicateursExportMorVane(std::uint8_t etatExport, std::uint16_t indicateurs) {
   return etatExport == 2 ? 0 : indicateurs;
 }

@@ -5,6 +5,7 @@
 // and the STSWEB box (what they hold, where they open) and the life of the export box between
 // a press and its release.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,29 @@ bool RequeteSuppressionCours(bool boiteOuverte, bool celluleRaison, bool consult
 // 10: its text key (reason 9 is shown after a space); nil for another course or reason.
 const char* CleRaisonPlacesPossibles(std::uint8_t statutCours, std::uint8_t raisonEchec);
 bool CelluleRaisonPlacesPossibles(std::string_view colonne, std::uint8_t statutCours, std::uint8_t raisonEchec);
+
+// ---- Continued entry
+// The site, discipline and label columns continue their entry on the next course whose value
+// there is empty (no site; no discipline, a number below 2; no label) and that the current
+// period concerns; the other columns keep the list's default answer.
+bool SaisieContinueeSurVides(std::string_view colonne);
+bool CoursASaisir(std::string_view colonne, bool dansDomaine, std::uint32_t site, std::uint32_t discipline,
+                  std::uint32_t libelle);
+// The rows to move from the edited row to the next row of lignes (data rows 1 to nombre - 1)
+// that aSaisir takes; past the last row when none does (the entry ends).
+int LignesJusquAuCoursASaisir(int ligne, int nombreLignes, const std::function<bool(int ligne)>& aSaisir);
+
+// ---- The hand cursor over a data cell: on the export status when the indicators are set and
+// the mouse is within the information picture at the cell's right (its width plus 2 pixels
+// from the right edge); on a possible-places reason; on the STSWEB status of a course with
+// reasons.
+struct TSurvolCours {
+  std::string_view Colonne;
+  int X = 0, DroiteCellule = 0, LargeurImage = 0;
+  std::uint16_t IndicateursExport = 0, RaisonsSTSWEB = 0;
+  std::uint8_t StatutCours = 0, RaisonEchec = 0;
+};
+bool CurseurMainCours(const TSurvolCours& s);
 
 // ---- MORVANE export box
 inline constexpr std::uint16_t ExportMorVaneNonPlace = 0x10;

@@ -146,5 +146,51 @@ TEST(FicheListeCours, VieDeLaBoiteExport) {
   EXPECT_FALSE(v.Presser(0x02));
 }
 
+TEST(FicheListeCours, SaisieContinueeSurLeCoursSuivantAVide) {
+  EXPECT_TRUE(SaisieContinueeSurVides("ColCoursSite"));
+  EXPECT_TRUE(SaisieContinueeSurVides("ColLibelleCours"));
+  EXPECT_FALSE(SaisieContinueeSurVides("ColCoursProf"));
+  // Empty by column, only for a course the current period concerns.
+  EXPECT_TRUE(CoursASaisir("ColCoursSite", true, 0, 5, 5));
+  EXPECT_FALSE(CoursASaisir("ColCoursSite", false, 0, 5, 5));
+  EXPECT_FALSE(CoursASaisir("ColCoursSite", true, 2, 0, 0));
+  EXPECT_TRUE(CoursASaisir("ColCoursDiscipline", true, 2, 1, 3));
+  EXPECT_FALSE(CoursASaisir("ColCoursDiscipline", true, 2, 2, 3));
+  EXPECT_TRUE(CoursASaisir("ColLibelleCours", true, 2, 3, 0));
+  EXPECT_FALSE(CoursASaisir("ColCoursProf", true, 0, 0, 0));
+  // Rows 1 to 9: from row 2 the next row to fill is 5; past the last when none is (10 - 7).
+  const auto aSaisir = [](int ligne) { return ligne == 5 || ligne == 6; };
+  EXPECT_EQ(LignesJusquAuCoursASaisir(2, 10, aSaisir), 3);
+  EXPECT_EQ(LignesJusquAuCoursASaisir(5, 10, aSaisir), 1);
+  EXPECT_EQ(LignesJusquAuCoursASaisir(7, 10, aSaisir), 3);
+  EXPECT_EQ(LignesJusquAuCoursASaisir(9, 10, aSaisir), 1);
+}
+
+TEST(FicheListeCours, CurseurMainSurLesCellulesQuiOuvrentUneBoite) {
+  TSurvolCours s;
+  s.Colonne = "ColCoursStatusExportMorVane";
+  s.DroiteCellule = 100;
+  s.LargeurImage = 12;
+  s.IndicateursExport = 0x40;
+  s.X = 86;
+  EXPECT_TRUE(CurseurMainCours(s));
+  s.X = 85;
+  EXPECT_FALSE(CurseurMainCours(s)) << "left of the picture";
+  s.X = 90;
+  s.IndicateursExport = 0;
+  EXPECT_FALSE(CurseurMainCours(s));
+  s.Colonne = "ColCoursNbPlacesPossibles";
+  s.RaisonEchec = 3;
+  EXPECT_TRUE(CurseurMainCours(s));
+  s.StatutCours = 1;
+  EXPECT_FALSE(CurseurMainCours(s)) << "not a normal teaching course";
+  s.Colonne = "ColCoursStatusExportSTSWEB";
+  EXPECT_FALSE(CurseurMainCours(s));
+  s.RaisonsSTSWEB = 0x10;
+  EXPECT_TRUE(CurseurMainCours(s));
+  s.Colonne = "ColCoursProf";
+  EXPECT_FALSE(CurseurMainCours(s));
+}
+
 }  // namespace
 }  // namespace brevanor::test
