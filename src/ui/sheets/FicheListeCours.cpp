@@ -259,6 +259,15 @@ void TGestionListeCours::Brancher() {
     }
     if (cellule.X != CelluleSTS.X || cellule.Y != CelluleSTS.Y) FermerInfosExportSTS();
   };
+  // The hint of a cell: the kind's text of its column for the row's course.
+  l.SurAccederHint = [this](QWidget*, int colonne, int ligne, std::string& nom, int& supplement) -> QString {
+    nom = Fiche.Controle->GetNomColonneAffichee(colonne);
+    const std::uint32_t numero = CoursEnLigne(ligne);
+    TypeCours cours;
+    if (numero == 0 || Fiche.Source == nullptr || !TCours::Lire(Fiche.Base(), numero, cours)) return {};
+    supplement = SupplementBulleCours(nom, cours.Parente == PC_CoursFils);
+    return QString::fromStdString(TexteBulleCours(nom, numero, cours));
+  };
   l.OnMouseEnter = [this](QWidget*) { Fiche.Controle->ListeInterne()->unsetCursor(); };
   // Continued entry in the site, discipline and label columns: on to the next course to fill.
   l.SurContinuerEdition = [this](QWidget*, const TListCoord& c, TypeToucheDeValidation touche, TListCoord& suivant) {
@@ -286,6 +295,33 @@ void TGestionListeCours::Brancher() {
     if (ligne < 0) return flcTexte("FicListeCoursSelection");
     return QString::fromStdString(TexteDescriptionCours(Fiche.Base(), CoursEnLigne(ligne)));
   };
+}
+
+std::string TGestionListeCours::TexteBulleCours(const std::string& colonne, std::uint32_t numero, const TypeCours& cours) {
+  ISourceColonnesCours& s = *Fiche.Source;
+  const auto est = [&colonne](std::uint8_t c) { return colonne == flcId(c); };
+  if (est(ColCoursProf)) return s.TexteProfesseurs(numero);
+  if (est(ColCoursMatiere)) return s.TexteMatiere(numero);
+  if (est(ColCoursClasse)) return s.TexteClasses(numero);
+  if (est(ColCoursGroupeAGenerer)) return s.TexteGroupeAGenerer(numero);
+  if (est(ColCoursSalle)) return s.TexteSalles(numero);
+  if (est(ColCoursSite)) return s.TexteSite(numero);
+  if (est(ColLibelleCours)) return s.NomLibelle(numero);
+  if (est(ColDateDerniereModifCours)) return s.TexteDateModification(numero);
+  if (est(ColCoursAlt)) {
+    bool numerique = false;
+    return s.TexteAlternance(numero, numerique);
+  }
+  if (est(ColCoursDiscipline)) {
+    const std::string nom = s.NomDiscipline(numero), libelle = s.LibelleDiscipline(numero);
+    return nom.empty() || libelle.empty() ? nom + libelle : nom + " " + libelle;
+  }
+  if (est(ColCoursStatusExportMorVane)) {
+    const std::uint16_t f = ServicesListeCours().IndicateursExport ? ServicesListeCours().IndicateursExport(numero) : 0;
+    const char* cle = CleBulleExportMorVane(cours.StatusExportMorVane, f);
+    return cle != nullptr ? TraduireOuCle(cle) : std::string();
+  }
+  return {};
 }
 
 void TGestionListeCours::AvantCatalogue() {

@@ -22,6 +22,7 @@ class QToolButton;
 namespace brevanor {
 
 class TMinuterie;
+struct TypeCours;
 class TSourceColonnesCoursBase;
 
 // The course list's kind logic with its list control and its columns' painters over the base.
@@ -90,6 +91,8 @@ class TGestionListeCours : public QObject {
   void AfficherInfosExportSTS();
   QLabel* OuvrirBoite(const TBoiteInfos& boite);
   std::uint32_t CoursEnLigne(int ligne);
+  // The kind's text of a column for a course (the hints).
+  std::string TexteBulleCours(const std::string& colonne, std::uint32_t numero, const TypeCours& cours);
   std::uint8_t CritereTri2 = 0;
   bool SuppressionSuspendue = false, EnPublication = false, EnTri = false;
   void SuspendreSuppression();

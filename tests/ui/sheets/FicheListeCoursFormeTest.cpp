@@ -25,6 +25,7 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/courses/OutilsListeCours.h"
+#include "ui/resources/courses/models/ColonnesCoursSources.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/LibellesColonnes.h"
 #include "ui/sheets/FicheListeCours.h"
@@ -381,6 +382,17 @@ TEST_F(FicheListeCoursFormeTest, LegendesSaisieContinueeEtCurseurMain) {
   const QPoint prof = CelluleListe("ColCoursProf", 2).center();
   Liste().OnMouseMove(nullptr, {}, prof.x(), prof.y());
   EXPECT_NE(Liste().ListeInterne()->cursor().shape(), Qt::PointingHandCursor);
+
+  // Hints: the teachers of the row's course, no extra width for a course that is not a child;
+  // no hint on the state column.
+  std::string nom;
+  int supplement = -1;
+  const QString bulle = Liste().SurAccederHint(nullptr, Grille("ColCoursProf") + 1, 2, nom, supplement);
+  EXPECT_EQ(nom, "ColCoursProf");
+  EXPECT_EQ(supplement, 0);
+  EXPECT_EQ(bulle.toStdString(), TSourceColonnesCoursBase(base).TexteProfesseurs(cours));
+  EXPECT_FALSE(bulle.isEmpty());
+  EXPECT_TRUE(Liste().SurAccederHint(nullptr, Grille("ColCoursEtat") + 1, 2, nom, supplement).isEmpty());
 }
 
 }  // namespace

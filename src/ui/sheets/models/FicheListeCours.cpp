@@ -96,6 +96,23 @@ bool CurseurMainCours(const TSurvolCours& s) {
   return false;
 }
 
+const char* CleBulleExportMorVane(std::uint8_t etatExport, std::uint16_t indicateurs) {
+  const bool probleme = (indicateurs & ExportMorVaneProblemes & ~0x100u) != 0;
+  switch (etatExport) {
+    case 0: return probleme ? nullptr : "FicListeCoursHintStatusExportMorVaneNotation";
+    case 1: return probleme ? nullptr : "FicListeCoursHintStatusExportMorVaneZOK";
+    case 2: return "FicListeCoursHintStatusPasExportMorVane";
+    default: return nullptr;
+  }
+}
+
+int SupplementBulleCours(std::string_view colonne, bool fils) {
+  if (!fils) return 0;
+  for (const std::uint8_t c : {ColCoursProf, ColCoursMatiere, ColCoursClasse, ColCoursEffectif, ColCoursSalle})
+    if (colonne == ColonnesCours[c].Identifiant) return 10;
+  return 0;
+}
+
 std::uint16_t IndicateursExportMorVane(std::uint8_t etatExport, std::uint16_t indicateurs) {
   return etatExport == 2 ? 0 : indicateurs;
 }

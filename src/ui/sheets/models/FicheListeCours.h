@@ -75,6 +75,16 @@ struct TSurvolCours {
 };
 bool CurseurMainCours(const TSurvolCours& s);
 
+// ---- Hints
+// The export status's hint by the course's export state: 0 "FicListeCoursHintStatusExportMorVaneNotation",
+// 1 "FicListeCoursHintStatusExportMorVaneZOK" (both none when the indicators hold an export
+// problem other than the missing teacher), 2 "FicListeCoursHintStatusPasExportMorVane"; nil
+// otherwise.
+const char* CleBulleExportMorVane(std::uint8_t etatExport, std::uint16_t indicateurs);
+// The width a child course's hint counts beyond its text (10 pixels on the teacher, subject,
+// class, head-count and room columns).
+int SupplementBulleCours(std::string_view colonne, bool fils);
+
 // ---- MORVANE export box
 inline constexpr std::uint16_t ExportMorVaneNonPlace = 0x10;
 inline constexpr std::uint16_t ExportMorVaneProblemes = 0x16d;

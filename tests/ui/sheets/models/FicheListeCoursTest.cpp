@@ -192,5 +192,17 @@ TEST(FicheListeCours, CurseurMainSurLesCellulesQuiOuvrentUneBoite) {
   EXPECT_FALSE(CurseurMainCours(s));
 }
 
+TEST(FicheListeCours, BullesExportEtCoursFils) {
+  EXPECT_STREQ(CleBulleExportMorVane(0, 0), "FicListeCoursHintStatusExportMorVaneNotation");
+  EXPECT_STREQ(CleBulleExportMorVane(1, 0x100), "FicListeCoursHintStatusExportMorVaneZOK") << "the missing teacher only";
+  EXPECT_EQ(CleBulleExportMorVane(1, 0x40), nullptr);
+  EXPECT_EQ(CleBulleExportMorVane(0, 0x01), nullptr);
+  EXPECT_STREQ(CleBulleExportMorVane(2, 0x40), "FicListeCoursHintStatusPasExportMorVane");
+  EXPECT_EQ(CleBulleExportMorVane(3, 0), nullptr);
+  EXPECT_EQ(SupplementBulleCours("ColCoursSalle", true), 10);
+  EXPECT_EQ(SupplementBulleCours("ColCoursSalle", false), 0);
+  EXPECT_EQ(SupplementBulleCours("ColCoursSite", true), 0);
+}
+
 }  // namespace
 }  // namespace brevanor::test
