@@ -7,10 +7,15 @@
 
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/courses/DureeCours.h"
+#include "model/reference/OutilDuree.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "netbase/NetBase.h"
 #include "model/orders/PositionGardee.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/displays/Affichages.h"
@@ -93,6 +98,10 @@ TGestionListeCours::TGestionListeCours(TFicheListeCours& fiche)
     if (ServicesListeCours().OuvrirFicheCoEnseignement) ServicesListeCours().OuvrirFicheCoEnseignement();
   });
   Fiche.Controle->ListeInterne()->installEventFilter(this);
+  for (const auto& [colonne, poids] : {std::pair<std::uint8_t, int>{ColCoursProf, 2}, {ColCoursMatiere, 1},
+                                       {ColCoursClasse, 2}, {ColCoursSalle, 2}})
+    Elargissement.AjouterColonne(flcId(colonne), poids, 0);
+  Fiche.Forme.Elargissement = &Elargissement;
   Brancher();
 }
 
@@ -147,6 +156,7 @@ void TGestionListeCours::Brancher() {
   };
   // The kind's deletion of the selected courses, with its own refusals.
   forme.SupprimerSelection = [] { SupprimerCoursSelection(); };
+  forme.ApresCompter = [this] { AfficherEnteteListeCours(); };
   l.SurSelection = [this](QWidget*) { NotifierSelectionCoursAvecPatience(); };
   l.SurRequeteModification = [this](QWidget*, TListCoord c) {
     return RequeteModificationCours(BoiteOuverte(), flcConsultation() || Fiche.Forme.LectureSeule,
@@ -322,6 +332,39 @@ std::string TGestionListeCours::TexteBulleCours(const std::string& colonne, std:
     return cle != nullptr ? TraduireOuCle(cle) : std::string();
   }
   return {};
+}
+
+void TGestionListeCours::AfficherEnteteListeCours() {
+  if (!ServicesListeCours().EtatEntete) return;
+  TEtatEnteteCours e = ServicesListeCours().EtatEntete();
+  TNetBase* base = Fiche.Base();
+  if (base != nullptr && base->Contexte() != nullptr) {
+    TCalculDureeCours& durees = TCalculDureeCours::De(base);
+    // The totals count the courses' steps at the base's step length (unset, they read 0).
+    if (const double pas = GrilleDeBase(base).LongueurPas; durees.DureePas.Valeur() != pas) {
+      durees.DureePas = TDuree(pas);
+      durees.ARecalculer = true;
+    }
+    TOutilDuree::FormaterDuree(*base->Contexte(), durees.DureeCoursSelectionnes(), e.DureeExtraction);
+    TOutilDuree::FormaterDuree(*base->Contexte(), durees.DureeTousCours(), e.DureeTous);
+    const TContexteFichesCours* c = Fiche.Contexte();
+    const TDuree fiche = c != nullptr && c->FicheGlobale != nullptr ? c->FicheGlobale->VolumeHoraire : TDuree();
+    TOutilDuree::FormaterDuree(*base->Contexte(), fiche, e.DureeFiche);
+  }
+  const TComptesListeCours n = Fiche.Compter();
+  const TCompteursCours t =
+      CompteursListeCours(e, n.Affiches, n.HorsFils, static_cast<std::uint32_t>(std::max(0, Fiche.Controle->NombreLignesSelectionnees())));
+  Fiche.Forme.LibelleSelection->setVisible(t.Afficher);
+  Fiche.Forme.LibelleExtraction->setVisible(t.Afficher);
+  if (!t.Afficher) return;
+  // Narrow, each sized to its text, at the right of the title bar.
+  int droite = Fiche.Forme.PanneauTitre->width() - 4;
+  for (TBVLabel* l : {Fiche.Forme.LibelleSelection, Fiche.Forme.LibelleExtraction}) {
+    l->SetCaption(QString::fromStdString(l == Fiche.Forme.LibelleSelection ? t.Selection : t.Extraction));
+    const int largeur = l->fontMetrics().horizontalAdvance(l->Caption()) + 8;
+    l->setGeometry(droite - largeur, l->y(), largeur, l->height());
+    droite -= largeur + 4;
+  }
 }
 
 void TGestionListeCours::AvantCatalogue() {

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/lists/ElargissementColonnes.h"
 #include "ui/resources/courses/ColonnesCours.h"
 #include "ui/resources/courses/ListeCours.h"
 #include "ui/sheets/FormeFicheListe.h"
@@ -59,6 +60,9 @@ struct TServicesListeCours {
   std::function<QWidget*(std::uint32_t cours)> CadreDetailExport;
   // The co-teaching explanation card.
   std::function<void()> OuvrirFicheCoEnseignement;
+  // What the counters of the title bar read of the displays and the periods (the durations are
+  // the course list's own); unset: the list form's counters.
+  std::function<TEtatEnteteCours()> EtatEntete;
 };
 TServicesListeCours& ServicesListeCours();
 
@@ -71,6 +75,9 @@ class TGestionListeCours : public QObject {
   TVieBoiteExport VieExport;
   std::unique_ptr<TMinuterie> MinuterieBoite, MinuterieSTS;
   QPointer<QLabel> BoiteExport, BoiteSTS, BoiteRaison;
+  // The spare width of the list, with the installation's flag 128: to the teacher, subject,
+  // class and room columns by weights 2, 1, 2, 2.
+  TTableElargissementsColonnes Elargissement;
   QToolButton* BoutonCoEnseignement;
   TStatutSTSWEB StatutSTS;
   TListCoord CelluleSTS{-1, -1};
@@ -80,6 +87,8 @@ class TGestionListeCours : public QObject {
   void NotifierSelectionCours();
   void NotifierSelectionCoursAvecPatience();
   void PlacerBoutonCoEnseignement();
+  // The counters: the durations' variant off a single period (AfficherEnteteListeCours).
+  void AfficherEnteteListeCours();
   void FermerInfosExportSTS();
   bool BoiteOuverte() const;
   bool eventFilter(QObject* objet, QEvent* evenement) override;

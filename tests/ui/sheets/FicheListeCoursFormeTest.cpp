@@ -16,12 +16,15 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/reference/OutilDuree.h"
+#include "model/courses/DureeCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/courses/OutilsListeCours.h"
@@ -393,6 +396,70 @@ TEST_F(FicheListeCoursFormeTest, LegendesSaisieContinueeEtCurseurMain) {
   EXPECT_EQ(bulle.toStdString(), TSourceColonnesCoursBase(base).TexteProfesseurs(cours));
   EXPECT_FALSE(bulle.isEmpty());
   EXPECT_TRUE(Liste().SurAccederHint(nullptr, Grille("ColCoursEtat") + 1, 2, nom, supplement).isEmpty());
+}
+
+// The course list's widening table, which the form's placing applies with the installation's
+// flag 128: the spare width of the list to the teacher, subject, class and room columns by
+// weights 2, 1, 2, 2. Leaving hides the window panel and gives it back to the form, the courses
+// still listed.
+TEST_F(FicheListeCoursFormeTest, ElargissementDesColonnesEtSortie) {
+  Ouvrir();
+  EXPECT_EQ(fiche->Forme.OptionsInstallation & 128, 0);
+  fiche->Installer(hote.get(), 2 | 128);
+  EXPECT_NE(fiche->Forme.OptionsInstallation & 128, 0);
+  ASSERT_EQ(fiche->Forme.Elargissement, &gestion->Elargissement);
+  const char* noms[] = {"ColCoursProf", "ColCoursMatiere", "ColCoursClasse", "ColCoursSalle"};
+  const auto largeurs = [&] {
+    std::vector<int> l;
+    for (const char* n : noms) l.push_back(Liste().GetLargeurColonneNommee(n));
+    return l;
+  };
+  const std::vector<int> avant = largeurs();
+  EXPECT_EQ(fiche->Forme.Elargissement->Repartir(&Liste(), 700), 700);
+  const std::vector<int> apres = largeurs();
+  const int matiere = apres[1] - avant[1];
+  EXPECT_NEAR(matiere, 100, 2);
+  EXPECT_NEAR(apres[0] - avant[0], 2 * matiere, 2);
+  EXPECT_NEAR(apres[2] - avant[2], 2 * matiere, 2);
+  EXPECT_NEAR(apres[3] - avant[3], 2 * matiere, 2);
+
+  fiche->Detacher();
+  EXPECT_TRUE(fiche->Forme.PanneauFenetre->isHidden());
+  EXPECT_EQ(fiche->Forme.PanneauFenetre->parentWidget(), fiche.get());
+  EXPECT_EQ(fiche->NombreLignesCours(), 60) << "the course contents are not emptied";
+}
+
+// The counters on the courses tab: with one period the durations follow the counts, each label
+// sized to its text and drawn whole; off the tab they hide.
+TEST_F(FicheListeCoursFormeTest, CompteursAvecDureesSurLOngletDesCours) {
+  TEtatEnteteCours etat;
+  etat.OngletCours = true;
+  ServicesListeCours().EtatEntete = [&etat] { return etat; };
+  Ouvrir();
+  Liste().SelectionnerLigne(1);
+  Liste().SurSelection(nullptr);
+  const QString extraction = fiche->Forme.LibelleExtraction->Caption();
+  EXPECT_TRUE(extraction.startsWith(QStringLiteral("60 / 60  ("))) << extraction.toStdString();
+  EXPECT_TRUE(extraction.endsWith(QStringLiteral(")")));
+  // The totals at the base's step length: the extracted courses' steps, not nothing.
+  std::string total;
+  TOutilDuree::FormaterDuree(contexte, TCalculDureeCours::De(base).DureeTousCours(), total);
+  EXPECT_NE(TCalculDureeCours::De(base).DureeTousCours().Valeur(), 0.0);
+  EXPECT_TRUE(extraction.endsWith(QString::fromStdString(" / " + total + ")"))) << extraction.toStdString();
+  EXPECT_TRUE(fiche->Forme.LibelleSelection->Caption().startsWith(QStringLiteral("1 / ")));
+  const QImage image = KitTest::Rendu(*hote, "fiche-liste-cours-durees");
+  const QLabel& l = *fiche->Forme.LibelleExtraction;
+  const QRect zone(l.mapTo(hote.get(), QPoint(0, 0)), l.size());
+  const auto [g, d] = Etendue(image, zone);
+  EXPECT_NEAR(d - g, QFontMetrics(l.font()).horizontalAdvance(extraction), 3) << "whole in its label";
+  EXPECT_LE(fiche->Forme.LibelleExtraction->geometry().right(), fiche->Forme.LibelleSelection->x());
+  // Several periods, the first chosen: the counts only.
+  etat.NombrePeriodes = 2;
+  fiche->Forme.Compter();
+  EXPECT_EQ(fiche->Forme.LibelleExtraction->Caption(), QStringLiteral("60 / 60"));
+  etat.OngletCours = false;
+  fiche->Forme.Compter();
+  EXPECT_TRUE(fiche->Forme.LibelleExtraction->isHidden());
 }
 
 }  // namespace

@@ -67,6 +67,20 @@ bool CelluleRaisonPlacesPossibles(std::string_view colonne, std::uint8_t statutC
          CleRaisonPlacesPossibles(statutCours, raisonEchec) != nullptr;
 }
 
+TCompteursCours CompteursListeCours(const TEtatEnteteCours& e, std::uint32_t listes, std::uint32_t total,
+                                    std::uint32_t selectionnes) {
+  TCompteursCours c;
+  if (!e.OngletCours) return c;
+  c.Afficher = true;
+  c.Selection = std::to_string(selectionnes);
+  c.Extraction = std::to_string(listes) + " / " + std::to_string(total);
+  const bool simples = (e.NombrePeriodes != 1 && e.PeriodeCourante < 2) || (e.PlusieursGrilles && e.PasLargeur < 7);
+  if (simples) return c;
+  c.Selection += " / " + e.DureeFiche;
+  c.Extraction += "  (" + e.DureeExtraction + " / " + e.DureeTous + ")";
+  return c;
+}
+
 bool SaisieContinueeSurVides(std::string_view colonne) {
   return colonne == ColonnesCours[ColCoursSite].Identifiant || colonne == ColonnesCours[ColCoursDiscipline].Identifiant ||
          colonne == ColonnesCours[ColLibelleCours].Identifiant;

@@ -52,6 +52,31 @@ bool RequeteSuppressionCours(bool boiteOuverte, bool celluleRaison, bool consult
 const char* CleRaisonPlacesPossibles(std::uint8_t statutCours, std::uint8_t raisonEchec);
 bool CelluleRaisonPlacesPossibles(std::string_view colonne, std::uint8_t statutCours, std::uint8_t raisonEchec);
 
+// ---- The counters of the title bar
+// What they read: whether the tab "COURS" of "ZOK" or "ZOKANNUEL" is current on a loaded base;
+// the multi-grid case (the current display is that tab's "ZOK" and the zoomed timetable's zoom
+// choice is not the first) and the width step of the display area (1-based); the period table's
+// size and the current period number; the formatted durations of the course sheet, of the
+// extraction and of every course.
+struct TEtatEnteteCours {
+  bool OngletCours = false;
+  bool PlusieursGrilles = false;
+  int PasLargeur = 1;
+  std::uint32_t NombrePeriodes = 1, PeriodeCourante = 0;
+  std::string DureeFiche, DureeExtraction, DureeTous;
+};
+// Nothing shown off that tab. With several periods and the current period below 2, or in the
+// multi-grid case below width step 7: the selected rows, and the listed courses " / " all the
+// courses but children; otherwise the selection is followed by " / " and the sheet's duration,
+// the counts by two spaces and "(" extraction " / " all ")".
+struct TCompteursCours {
+  bool Afficher = false;
+  std::string Selection, Extraction;
+  bool operator==(const TCompteursCours&) const = default;
+};
+TCompteursCours CompteursListeCours(const TEtatEnteteCours& e, std::uint32_t listes, std::uint32_t total,
+                                    std::uint32_t selectionnes);
+
 // ---- Continued entry
 // The site, discipline and label columns continue their entry on the next course whose value
 // there is empty (no site; no discipline, a number below 2; no label) and that the current

@@ -204,5 +204,28 @@ TEST(FicheListeCours, BullesExportEtCoursFils) {
   EXPECT_EQ(SupplementBulleCours("ColCoursSite", true), 0);
 }
 
+TEST(FicheListeCours, CompteursSimplesOuAvecDurees) {
+  TEtatEnteteCours e;
+  e.DureeFiche = "2h00";
+  e.DureeExtraction = "10h00";
+  e.DureeTous = "12h00";
+  EXPECT_FALSE(CompteursListeCours(e, 5, 6, 2).Afficher) << "off the courses tab";
+  e.OngletCours = true;
+  // One period: the durations.
+  EXPECT_EQ(CompteursListeCours(e, 5, 6, 2), (TCompteursCours{true, "2 / 2h00", "5 / 6  (10h00 / 12h00)"}));
+  // Several periods and none chosen past the first: the counts only; past it, the durations.
+  e.NombrePeriodes = 3;
+  e.PeriodeCourante = 1;
+  EXPECT_EQ(CompteursListeCours(e, 5, 6, 2), (TCompteursCours{true, "2", "5 / 6"}));
+  e.PeriodeCourante = 2;
+  EXPECT_EQ(CompteursListeCours(e, 5, 6, 2).Selection, "2 / 2h00");
+  // Several grids in a narrow area: the counts only, from width step 7 the durations.
+  e.PlusieursGrilles = true;
+  e.PasLargeur = 6;
+  EXPECT_EQ(CompteursListeCours(e, 5, 6, 2).Extraction, "5 / 6");
+  e.PasLargeur = 7;
+  EXPECT_EQ(CompteursListeCours(e, 5, 6, 2).Extraction, "5 / 6  (10h00 / 12h00)");
+}
+
 }  // namespace
 }  // namespace brevanor::test
