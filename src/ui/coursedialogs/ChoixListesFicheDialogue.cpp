@@ -11,10 +11,25 @@
 
 namespace brevanor {
 
-std::vector<TLigneChoisieFiche> ChoisirLignesListeFiche(TNetBase* base, std::uint8_t liste) {
+namespace {
+
+const TDemandeListeFiche* clfDemande = nullptr;
+
+}  // namespace
+
+const TDemandeListeFiche* DemandeListeFicheEnCours() { return clfDemande; }
+
+std::vector<TLigneChoisieFiche> ChoisirLignesListeFiche(TNetBase* base, std::uint8_t liste,
+                                                        const TDemandeListeFiche& demande) {
   TContexteFichesCours* k = ContexteFichesCours();
   std::vector<TLigneChoisieFiche> lignes;
   if (k == nullptr || liste > ListeFicheSalles) return lignes;
+  // The request stands while the choosers run, also when one raises.
+  struct TGarde {
+    const TDemandeListeFiche* Avant;
+    ~TGarde() { clfDemande = Avant; }
+  } garde{clfDemande};
+  clfDemande = &demande;
   IAffichagesFichesCours& a = k->GetAffichages();
   if (liste == ListeFicheMatieres) {
     for (const auto& [matiere, modalite] : a.ChoisirMatieresFiche())

@@ -10,6 +10,8 @@
 
 #include "ui/coursedialogs/models/CreationCours.h"
 
+class QWidget;
+
 namespace brevanor {
 
 class TNetBase;
@@ -21,7 +23,17 @@ struct TLigneChoisieFiche {
   std::uint32_t Valeur = 0;
   std::uint32_t Nombre = 1;
 };
-std::vector<TLigneChoisieFiche> ChoisirLignesListeFiche(TNetBase* base, std::uint8_t liste);
+// What the dialog asking gives the program's choosers: its working sheet (the resources the
+// selection offers are judged against it) and its list control, beside which the selection
+// shows and which lets several rows be picked.
+struct TDemandeListeFiche {
+  const TypeFicheCours* Fiche = nullptr;
+  QWidget* Controle = nullptr;
+};
+std::vector<TLigneChoisieFiche> ChoisirLignesListeFiche(TNetBase* base, std::uint8_t liste,
+                                                        const TDemandeListeFiche& demande = {});
+// The request of the list handler while it chooses; nil outside a choice.
+const TDemandeListeFiche* DemandeListeFicheEnCours();
 
 // The pre-fill's source over an open base whose linked resources are the ones the base's
 // relation services give (the resource alone when none are installed).

@@ -675,7 +675,7 @@ void TFicheCreation::GererListe(int liste) {
   TNetBase* base = creationBase(Contexte);
   const auto numeroListe = static_cast<std::uint8_t>(liste - 1);
   TSourcePreRemplissageFiche source(base);
-  for (const TLigneChoisieFiche& l : ChoisirLignesListeFiche(base, numeroListe)) {
+  for (const TLigneChoisieFiche& l : ChoisirLignesListeFiche(base, numeroListe, {&Etat->Fiche, MultiListesCreation})) {
     if (numeroListe == ListeFicheMatieres)
       CreerElementFicheCours(l.Numero, l.Valeur, 1, Etat->Fiche, ListeFicheMatieres);
     else

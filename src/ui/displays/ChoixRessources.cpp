@@ -319,7 +319,8 @@ void InstallerColonnesChoix(TFicheSelection& dialogue, const std::vector<TColonn
 int ChoisirRessourceLibre(TFicheSelection& dialogue, TContexteDialoguesCours& contexte, TEtatChoixRessources& etat,
                           const TDemandeChoixLibre& d) {
   if (d.Genre > choixSalle) return 2;
-  TypeFicheCours& fiche = d.Controle != nullptr ? etat.FicheSecondaire : contexte.FicheCours();
+  const TypeFicheCours& secondaire = d.FicheControle != nullptr ? *d.FicheControle : etat.FicheSecondaire;
+  const TypeFicheCours& fiche = d.Controle != nullptr ? secondaire : contexte.FicheCours();
   const std::uint8_t mode = contexte.ContexteFicheCours;
   TNetBase* base = contexte.Base;
   const bool place = AuMoinsUnCoursPlace(base, fiche);
@@ -331,7 +332,7 @@ int ChoisirRessourceLibre(TFicheSelection& dialogue, TContexteDialoguesCours& co
   // module's second record in modes 1, 3 and 4, the course sheet's otherwise.
   const TGardeValeur<bool> ouvert(etat.DialogueOuvert[d.Genre], true);
   const TGardeValeur<const TypeFicheCours*> lue(
-      dialogue.Session->FicheCreation, mode == 1 || mode == 3 || mode == 4 ? &etat.FicheSecondaire : nullptr);
+      dialogue.Session->FicheCreation, mode == 1 || mode == 3 || mode == 4 ? &secondaire : nullptr);
   dialogue.Preparer(static_cast<std::uint8_t>(d.Genre + 2), 0, false, true, false);
   dialogue.SetCaption(choixCle(CleTitreChoixLibre(d.Genre, mode, place)));
   dialogue.BoutonAnnuler->SetCaption(choixCle("WinLibreBoutonFermer"));

@@ -42,6 +42,9 @@ struct TDemandeChoixLibre {
   // the window the dialog is shown beside when there is no control.
   QWidget* Controle = nullptr;
   QWidget* FenetreFicheCours = nullptr;
+  // The sheet worked on with a control: the asking dialog's own (nil: the module's second
+  // record).
+  const TypeFicheCours* FicheControle = nullptr;
   // The course sheet window's flag that keeps one selection.
   bool SelectionUnique = false;
   // The kind's compatibility column is on.

@@ -8,17 +8,25 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "kernel/Traduire.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "ui/coursedialogs/ChoixListesFicheDialogue.h"
+#include "ui/coursedialogs/FicheMatieresRemplacement.h"
+#include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/LiaisonFicheCours.h"
 #include "ui/coursedialogs/ModulesDialoguesCours.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
+#include "ui/coursedialogs/models/SessionSelection.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/displays/ModuleAffichages.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/FicheCrsNonPlaces.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/displays/Affichages.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/courses/ListeCours.h"
 
 namespace brevanor {
@@ -120,6 +128,93 @@ void TAffichagesFichesCoursProgramme::ActualiserAffichages() {
 
 void TAffichagesFichesCoursProgramme::ActualiserAffichageCourant() {
   if (auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&Application)) zok->ActualiserAffichageCourant(0);
+}
+
+// --- The course sheet's choosers -----------------------------------------------------------------
+
+TAffichagesFichesCoursProgramme::TAffichagesFichesCoursProgramme(TApplicationClientServeur& application)
+    : Application(application) {}
+
+TAffichagesFichesCoursProgramme::~TAffichagesFichesCoursProgramme() = default;
+
+TFicheSelection* TAffichagesFichesCoursProgramme::DialogueSelection() {
+  TContexteDialoguesCours& d = ContexteDialoguesCours(Application.Contexte());
+  if (d.Base == nullptr) return nullptr;
+  if (Dialogue == nullptr || BaseSelection != d.Base) {
+    Dialogue.reset();
+    BaseSelection = d.Base;
+    SourceSelection = std::make_unique<TSourceSelectionBase>(d.Base);
+    ApplicationSelection = std::make_unique<TApplicationSelectionContexte>(d);
+    Dialogue.reset(TFicheSelection::Creer(SessionSelection(d), *SourceSelection, ApplicationSelection.get()));
+    Dialogue->hide();
+  }
+  return Dialogue.get();
+}
+
+std::vector<IAffichagesFichesCours::TRessourceChoisieFiche> TAffichagesFichesCoursProgramme::ChoisirRessourcesFiche(
+    std::uint8_t genre) {
+  std::vector<TRessourceChoisieFiche> choisies;
+  TFicheSelection* dialogue = DialogueSelection();
+  if (dialogue == nullptr) return choisies;
+  TContexteDialoguesCours& d = ContexteDialoguesCours(Application.Contexte());
+  TDemandeChoixLibre demande;
+  demande.Genre = genre;
+  // A dialog's list asks with its working sheet; otherwise the course sheet window itself.
+  if (const TDemandeListeFiche* liste = DemandeListeFicheEnCours(); liste != nullptr && liste->Fiche != nullptr) {
+    demande.FicheControle = liste->Fiche;
+    demande.Controle = liste->Controle != nullptr ? liste->Controle : dialogue;
+  } else if (TFicheCours* fenetre = fcpFenetre(Application)) {
+    demande.FenetreFicheCours = fenetre;
+  }
+  // The rows picked, read while the dialog still shows: a room as many times as asked.
+  demande.Validation = [dialogue, &choisies, genre] {
+    TListeSelection& table = dialogue->Session->Liste;
+    for (int i = 1; i <= dialogue->ListeSelection->NombreLignesSelectionnees(); ++i) {
+      const std::uint32_t ligne = dialogue->ListeSelection->LigneSelectionnee(i);
+      if (!table.AllerALigne(ligne) || table.LigneDeArticle() != ligne) continue;
+      const TypeLigneSelection* l = table.Courante();
+      if (l == nullptr || l->Genre != genre || l->EstPartition != 0 || l->Numero == 0) continue;
+      choisies.push_back({l->Numero, genre == GenreSalle ? std::max<std::uint32_t>(l->Poids, 1) : 1});
+    }
+    return true;
+  };
+  if (ChoisirRessourceLibre(*dialogue, d, EtatChoix, demande) != 1) choisies.clear();
+  return choisies;
+}
+
+void TAffichagesFichesCoursProgramme::MasquerSelectionRessourcesFiche() {
+  if (Dialogue != nullptr) Dialogue->hide();
+}
+
+std::vector<std::pair<std::uint32_t, std::int32_t>> TAffichagesFichesCoursProgramme::ChoisirMatieresFiche() {
+  std::vector<std::pair<std::uint32_t, std::int32_t>> choisies;
+  TContexteDialoguesCours& d = ContexteDialoguesCours(Application.Contexte());
+  if (d.Base == nullptr) return choisies;
+  // Every subject but the empty one, codes as the grids' preference shows them.
+  TSourceSelectionBase toutes(d.Base);
+  std::vector<std::uint32_t> matieres = toutes.Elements(GenreSourceMatieres);
+  std::erase(matieres, toutes.Vide(GenreSourceMatieres));
+  TContexteGrilles* grilles = ContexteGrilles();
+  const bool codes = grilles != nullptr && grilles->GetPreferences().AfficherCodesMatieres();
+  TSessionSelection session;
+  TSourceMatieresAffichees source(d.Base, std::move(matieres));
+  std::unique_ptr<TFicheSelection> f = PreparerSelectionMatieresRemplacement(session, source, codes);
+  f->SetCaption(QString::fromStdString(TraduireOuCle("FicMatieMatieres")));
+  if (f->BoutonAnnuler != nullptr) f->BoutonAnnuler->SetCaption(QString::fromStdString(TraduireOuCle("FicMatieBoutonFermer")));
+  // Beside the list asking, or the course sheet window.
+  const TDemandeListeFiche* liste = DemandeListeFicheEnCours();
+  QWidget* reference = liste != nullptr && liste->Controle != nullptr ? liste->Controle : fcpFenetre(Application);
+  TRect ancre{};
+  if (reference != nullptr && reference->isVisible()) {
+    const QPoint o = reference->mapToGlobal(QPoint(0, 0));
+    ancre = {o.x(), o.y(), o.x() + reference->width(), o.y() + reference->height()};
+  }
+  session.Etat.PlacerPresDuRectangle = true;
+  if (f->Executer(ancre, f->NombreLignesListe(), {}, {}, false, 0) != 1 || f->ListeSelection == nullptr) return choisies;
+  for (int i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i)
+    if (session.Liste.AllerALigne(f->ListeSelection->LigneSelectionnee(i)) && session.Liste.Courante() != nullptr)
+      choisies.emplace_back(session.Liste.Courante()->Numero, 0);
+  return choisies;
 }
 
 // --- The context --------------------------------------------------------------------------------

@@ -11,18 +11,23 @@
 // course list control and the choosers of its changes, the co-teaching sheet, the exchange with
 // the administration's files and the engine's set of changed courses.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "ui/displays/ChoixRessources.h"
 #include "ui/resources/AffichageCoursFiches.h"
 
 namespace brevanor {
 
 class TApplicationClientServeur;
 class TNetBase;
+class TFicheSelection;
+class TSourceSelectionBase;
+class IApplicationSelection;
 
 class TAffichagesFichesCoursProgramme : public IAffichagesFichesCours {
  public:
-  explicit TAffichagesFichesCoursProgramme(TApplicationClientServeur& application) : Application(application) {}
+  explicit TAffichagesFichesCoursProgramme(TApplicationClientServeur& application);
 
   bool GrilleZoomOuverte() override;
   bool GrilleZoomVisible() override;
@@ -46,9 +51,27 @@ class TAffichagesFichesCoursProgramme : public IAffichagesFichesCours {
   void ActualiserCoursNonPlaces() override;
   void ActualiserAffichages() override;
   void ActualiserAffichageCourant() override;
+  // The course sheet's choosers over the program's selection dialog (one for the program, on
+  // the course dialogs' session): the free-resource dialog of the genre, beside the list of the
+  // dialog asking (its working sheet judged, several rows offered) or beside the course sheet
+  // window, each room asked as many times as its chosen occurrences; the subjects chooser, its
+  // subjects with no election modality. Nothing chosen without an open base or on cancel.
+  std::vector<TRessourceChoisieFiche> ChoisirRessourcesFiche(std::uint8_t genre) override;
+  void MasquerSelectionRessourcesFiche() override;
+  std::vector<std::pair<std::uint32_t, std::int32_t>> ChoisirMatieresFiche() override;
+  // The dialog made for the base (remade when the base changes); nil without an open base.
+  TFicheSelection* DialogueSelection();
+
+  ~TAffichagesFichesCoursProgramme() override;
 
  private:
   TApplicationClientServeur& Application;
+  // The free-resource choice's state (its kinds' flags, the second sheet) and the dialog's.
+  TEtatChoixRessources EtatChoix;
+  TNetBase* BaseSelection = nullptr;
+  std::unique_ptr<TSourceSelectionBase> SourceSelection;
+  std::unique_ptr<IApplicationSelection> ApplicationSelection;
+  std::unique_ptr<TFicheSelection> Dialogue;
 };
 
 class TFichesCoursProgramme {

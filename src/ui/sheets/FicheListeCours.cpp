@@ -1,15 +1,21 @@
 #include "ui/sheets/FicheListeCours.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QToolButton>
 
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/courses/DureeCours.h"
+#include "model/reference/OutilDuree.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "netbase/NetBase.h"
 #include "model/orders/PositionGardee.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/displays/Affichages.h"
@@ -54,9 +60,12 @@ void TLogiqueListeCours::EnregistrerColonnes(std::span<const TColonneFicheListe>
   Peintres.Fiche = this;
   Peintres.Source = Source.get();
   Peintres.Catalogue = CatalogueColonnesListes();
+  Peintres.Contexte = ContextePeintres;
   const TOptionsColonnesCours options{Reglages.GestionGEP, Reglages.GestionModalite, Reglages.GestionCoEnseignement,
                                       Reglages.GestionMorvane};
   EnregistrerColonnesCours(*Controle, Peintres, options);
+  Controle->SetLibelleTri(1, TraduireOuCle("FiccoursTri1"));
+  Controle->SetLibelleTri(2, TraduireOuCle("FiccoursTri2"));
 }
 
 int TLogiqueListeCours::ElementsAffiches(TypeTableauIndices&) { return static_cast<int>(Compter().Affiches); }
@@ -89,6 +98,10 @@ TGestionListeCours::TGestionListeCours(TFicheListeCours& fiche)
     if (ServicesListeCours().OuvrirFicheCoEnseignement) ServicesListeCours().OuvrirFicheCoEnseignement();
   });
   Fiche.Controle->ListeInterne()->installEventFilter(this);
+  for (const auto& [colonne, poids] : {std::pair<std::uint8_t, int>{ColCoursProf, 2}, {ColCoursMatiere, 1},
+                                       {ColCoursClasse, 2}, {ColCoursSalle, 2}})
+    Elargissement.AjouterColonne(flcId(colonne), poids, 0);
+  Fiche.Forme.Elargissement = &Elargissement;
   Brancher();
 }
 
@@ -143,6 +156,7 @@ void TGestionListeCours::Brancher() {
   };
   // The kind's deletion of the selected courses, with its own refusals.
   forme.SupprimerSelection = [] { SupprimerCoursSelection(); };
+  forme.ApresCompter = [this] { AfficherEnteteListeCours(); };
   l.SurSelection = [this](QWidget*) { NotifierSelectionCoursAvecPatience(); };
   l.SurRequeteModification = [this](QWidget*, TListCoord c) {
     return RequeteModificationCours(BoiteOuverte(), flcConsultation() || Fiche.Forme.LectureSeule,
@@ -227,12 +241,62 @@ void TGestionListeCours::Brancher() {
     RetablirSuppression();
     FermerInfosExportSTS();
   };
-  l.OnMouseMove = [this](QWidget*, Qt::KeyboardModifiers, int x, int y) {
+  l.OnMouseMove = [this](QWidget*, Qt::KeyboardModifiers touches, int x, int y) {
     TBVSkinListe& liste = *Fiche.Controle;
     const TListCoord cellule = liste.CelluleAuPoint(x, y, liste.CalculerInfosDessin());
+    if (cellule.Y >= liste.FixedRows() && cellule.X >= liste.FixedCols()) {
+      // The hand over a cell that opens a box on a press (no key or button held).
+      QWidget* interne = liste.ListeInterne();
+      interne->unsetCursor();
+      const std::uint32_t numero = CoursEnLigne(cellule.Y);
+      TypeCours cours;
+      if (touches == Qt::NoModifier && QGuiApplication::mouseButtons() == Qt::NoButton &&
+          TCours::Lire(Fiche.Base(), numero, cours)) {
+        const std::string colonne = liste.GetNomColonneAffichee(cellule.X + 1);
+        TSurvolCours s;
+        s.Colonne = colonne;
+        s.X = x;
+        s.DroiteCellule = liste.RectangleDeCellule(cellule.X, cellule.Y).Right;
+        s.LargeurImage = ImageInfoVert().width();
+        s.IndicateursExport = IndicateursExportMorVane(
+            cours.StatusExportMorVane, ServicesListeCours().IndicateursExport ? ServicesListeCours().IndicateursExport(numero) : 0);
+        s.RaisonsSTSWEB = ServicesListeCours().RaisonsSTSWEB ? ServicesListeCours().RaisonsSTSWEB(numero) : 0;
+        s.StatutCours = cours.StatutCours;
+        s.RaisonEchec = cours.RaisonEchec;
+        if (colonne == flcId(ColCoursStatusExportSTSWEB)) StatutSTS = StatutSTSWEBCours(s.RaisonsSTSWEB);
+        if (CurseurMainCours(s)) interne->setCursor(Qt::PointingHandCursor);
+      }
+    }
     if (cellule.X != CelluleSTS.X || cellule.Y != CelluleSTS.Y) FermerInfosExportSTS();
   };
-  l.OnMouseLeave = [this](QWidget*) { FermerInfosExportSTS(); };
+  // The hint of a cell: the kind's text of its column for the row's course.
+  l.SurAccederHint = [this](QWidget*, int colonne, int ligne, std::string& nom, int& supplement) -> QString {
+    nom = Fiche.Controle->GetNomColonneAffichee(colonne);
+    const std::uint32_t numero = CoursEnLigne(ligne);
+    TypeCours cours;
+    if (numero == 0 || Fiche.Source == nullptr || !TCours::Lire(Fiche.Base(), numero, cours)) return {};
+    supplement = SupplementBulleCours(nom, cours.Parente == PC_CoursFils);
+    return QString::fromStdString(TexteBulleCours(nom, numero, cours));
+  };
+  l.OnMouseEnter = [this](QWidget*) { Fiche.Controle->ListeInterne()->unsetCursor(); };
+  // Continued entry in the site, discipline and label columns: on to the next course to fill.
+  l.SurContinuerEdition = [this](QWidget*, const TListCoord& c, TypeToucheDeValidation touche, TListCoord& suivant) {
+    TBVSkinListe& liste = *Fiche.Controle;
+    const std::string colonne = liste.GetNomColonneAffichee(c.X + 1);
+    if (!SaisieContinueeSurVides(colonne)) {
+      liste.ListeInterne()->ContinuerEdition(c, touche, suivant);
+      return;
+    }
+    suivant = {0, LignesJusquAuCoursASaisir(c.Y, liste.RowCount(), [&](int ligne) {
+                 TypeCours cours;
+                 return TCours::Lire(Fiche.Base(), CoursEnLigne(ligne), cours) &&
+                        CoursASaisir(colonne, cours.DansDomaine != 0, cours.Site, cours.Discipline, cours.LibelleCours);
+               })};
+  };
+  l.OnMouseLeave = [this](QWidget*) {
+    Fiche.Controle->ListeInterne()->unsetCursor();
+    FermerInfosExportSTS();
+  };
   l.OnBoutonDeploiementClick = [this](QWidget*) {
     Fiche.BasculerCoursFils();
     MettreAJourBoutonCoursFils(Fiche);
@@ -241,6 +305,66 @@ void TGestionListeCours::Brancher() {
     if (ligne < 0) return flcTexte("FicListeCoursSelection");
     return QString::fromStdString(TexteDescriptionCours(Fiche.Base(), CoursEnLigne(ligne)));
   };
+}
+
+std::string TGestionListeCours::TexteBulleCours(const std::string& colonne, std::uint32_t numero, const TypeCours& cours) {
+  ISourceColonnesCours& s = *Fiche.Source;
+  const auto est = [&colonne](std::uint8_t c) { return colonne == flcId(c); };
+  if (est(ColCoursProf)) return s.TexteProfesseurs(numero);
+  if (est(ColCoursMatiere)) return s.TexteMatiere(numero);
+  if (est(ColCoursClasse)) return s.TexteClasses(numero);
+  if (est(ColCoursGroupeAGenerer)) return s.TexteGroupeAGenerer(numero);
+  if (est(ColCoursSalle)) return s.TexteSalles(numero);
+  if (est(ColCoursSite)) return s.TexteSite(numero);
+  if (est(ColLibelleCours)) return s.NomLibelle(numero);
+  if (est(ColDateDerniereModifCours)) return s.TexteDateModification(numero);
+  if (est(ColCoursAlt)) {
+    bool numerique = false;
+    return s.TexteAlternance(numero, numerique);
+  }
+  if (est(ColCoursDiscipline)) {
+    const std::string nom = s.NomDiscipline(numero), libelle = s.LibelleDiscipline(numero);
+    return nom.empty() || libelle.empty() ? nom + libelle : nom + " " + libelle;
+  }
+  if (est(ColCoursStatusExportMorVane)) {
+    const std::uint16_t f = ServicesListeCours().IndicateursExport ? ServicesListeCours().IndicateursExport(numero) : 0;
+    const char* cle = CleBulleExportMorVane(cours.StatusExportMorVane, f);
+    return cle != nullptr ? TraduireOuCle(cle) : std::string();
+  }
+  return {};
+}
+
+void TGestionListeCours::AfficherEnteteListeCours() {
+  if (!ServicesListeCours().EtatEntete) return;
+  TEtatEnteteCours e = ServicesListeCours().EtatEntete();
+  TNetBase* base = Fiche.Base();
+  if (base != nullptr && base->Contexte() != nullptr) {
+    TCalculDureeCours& durees = TCalculDureeCours::De(base);
+    // The totals count the courses' steps at the base's step length (unset, they read 0).
+    if (const double pas = GrilleDeBase(base).LongueurPas; durees.DureePas.Valeur() != pas) {
+      durees.DureePas = TDuree(pas);
+      durees.ARecalculer = true;
+    }
+    TOutilDuree::FormaterDuree(*base->Contexte(), durees.DureeCoursSelectionnes(), e.DureeExtraction);
+    TOutilDuree::FormaterDuree(*base->Contexte(), durees.DureeTousCours(), e.DureeTous);
+    const TContexteFichesCours* c = Fiche.Contexte();
+    const TDuree fiche = c != nullptr && c->FicheGlobale != nullptr ? c->FicheGlobale->VolumeHoraire : TDuree();
+    TOutilDuree::FormaterDuree(*base->Contexte(), fiche, e.DureeFiche);
+  }
+  const TComptesListeCours n = Fiche.Compter();
+  const TCompteursCours t =
+      CompteursListeCours(e, n.Affiches, n.HorsFils, static_cast<std::uint32_t>(std::max(0, Fiche.Controle->NombreLignesSelectionnees())));
+  Fiche.Forme.LibelleSelection->setVisible(t.Afficher);
+  Fiche.Forme.LibelleExtraction->setVisible(t.Afficher);
+  if (!t.Afficher) return;
+  // Narrow, each sized to its text, at the right of the title bar.
+  int droite = Fiche.Forme.PanneauTitre->width() - 4;
+  for (TBVLabel* l : {Fiche.Forme.LibelleSelection, Fiche.Forme.LibelleExtraction}) {
+    l->SetCaption(QString::fromStdString(l == Fiche.Forme.LibelleSelection ? t.Selection : t.Extraction));
+    const int largeur = l->fontMetrics().horizontalAdvance(l->Caption()) + 8;
+    l->setGeometry(droite - largeur, l->y(), largeur, l->height());
+    droite -= largeur + 4;
+  }
 }
 
 void TGestionListeCours::AvantCatalogue() {
@@ -378,6 +502,7 @@ void InstallerListeCours(TFicheListeCours& fiche) {
   TBVSkinListe& l = *fiche.Controle;
   l.SetZoKOptions(AvecMultiSelec | AvecSuppression | AvecModification);
   l.SetAvecBoutonCle(true);
+  l.SetAideBoutonCle(flcTexte("FicListeCoursHintPersonnaliserListe"));
   l.SetAvecBoutonDeploiement(true);
   (void)new TGestionListeCours(fiche);
   MettreAJourBoutonCoursFils(fiche);

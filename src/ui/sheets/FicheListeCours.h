@@ -11,6 +11,7 @@
 #include <span>
 
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/lists/ElargissementColonnes.h"
 #include "ui/resources/courses/ColonnesCours.h"
 #include "ui/resources/courses/ListeCours.h"
 #include "ui/sheets/FormeFicheListe.h"
@@ -22,6 +23,7 @@ class QToolButton;
 namespace brevanor {
 
 class TMinuterie;
+struct TypeCours;
 class TSourceColonnesCoursBase;
 
 // The course list's kind logic with its list control and its columns' painters over the base.
@@ -37,6 +39,9 @@ class TLogiqueListeCours : public TCustomFicheListeCours {
   int TousLesElements(TypeTableauIndices& elements) override;
 
   TReglagesListeCours Reglages;
+  // The form's painters' context (its catalogue and work group), set by the form before the
+  // columns are registered; the column titles read their catalogue rows through it.
+  IContextePeintresListes* ContextePeintres = nullptr;
   TBVSkinListe* Controle;  // owned by the form
   TPeintresColonnesCours Peintres;
   std::unique_ptr<TSourceColonnesCoursBase> Source;
@@ -55,6 +60,9 @@ struct TServicesListeCours {
   std::function<QWidget*(std::uint32_t cours)> CadreDetailExport;
   // The co-teaching explanation card.
   std::function<void()> OuvrirFicheCoEnseignement;
+  // What the counters of the title bar read of the displays and the periods (the durations are
+  // the course list's own); unset: the list form's counters.
+  std::function<TEtatEnteteCours()> EtatEntete;
 };
 TServicesListeCours& ServicesListeCours();
 
@@ -67,6 +75,9 @@ class TGestionListeCours : public QObject {
   TVieBoiteExport VieExport;
   std::unique_ptr<TMinuterie> MinuterieBoite, MinuterieSTS;
   QPointer<QLabel> BoiteExport, BoiteSTS, BoiteRaison;
+  // The spare width of the list, with the installation's flag 128: to the teacher, subject,
+  // class and room columns by weights 2, 1, 2, 2.
+  TTableElargissementsColonnes Elargissement;
   QToolButton* BoutonCoEnseignement;
   TStatutSTSWEB StatutSTS;
   TListCoord CelluleSTS{-1, -1};
@@ -76,6 +87,8 @@ class TGestionListeCours : public QObject {
   void NotifierSelectionCours();
   void NotifierSelectionCoursAvecPatience();
   void PlacerBoutonCoEnseignement();
+  // The counters: the durations' variant off a single period (AfficherEnteteListeCours).
+  void AfficherEnteteListeCours();
   void FermerInfosExportSTS();
   bool BoiteOuverte() const;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -87,6 +100,8 @@ class TGestionListeCours : public QObject {
   void AfficherInfosExportSTS();
   QLabel* OuvrirBoite(const TBoiteInfos& boite);
   std::uint32_t CoursEnLigne(int ligne);
+  // The kind's text of a column for a course (the hints).
+  std::string TexteBulleCours(const std::string& colonne, std::uint32_t numero, const TypeCours& cours);
   std::uint8_t CritereTri2 = 0;
   bool SuppressionSuspendue = false, EnPublication = false, EnTri = false;
   void SuspendreSuppression();

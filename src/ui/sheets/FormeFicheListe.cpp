@@ -136,6 +136,7 @@ void TFormeFicheListe::Brancher() {
 }
 
 void TFormeFicheListe::Preparer(std::uint16_t options) {
+  OptionsInstallation = options;
   AvecNonPlaces = Membre.AvecNonPlaces && (options & 8) != 0;
   PanneauFenetre->hide();
   LectureSeule = !ListeEditable(Membre, Groupe());
@@ -207,6 +208,7 @@ void TFormeFicheListe::Compter() {
   LibelleExtraction->SetCaption(QString::fromStdString(
       TexteCompteurExtraction(static_cast<std::uint32_t>(listees), static_cast<std::uint32_t>(total))));
   LibelleSelection->SetCaption(QString::number(Liste.NombreLignesSelectionnees()));
+  if (ApresCompter) ApresCompter();
 }
 
 void TFormeFicheListe::Disposer() {

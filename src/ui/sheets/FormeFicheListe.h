@@ -26,6 +26,7 @@ class TBVSkinPanel;
 class TBVSkinPanelTitre;
 class TBVLabel;
 class TBVSkinListe;
+class TTableElargissementsColonnes;
 struct TContexteListes;
 
 // What the list forms ask of the program; an unset answer is "none".
@@ -101,6 +102,12 @@ class TFormeFicheListe {
   std::function<void(std::uint8_t)> Trier;
   // A member's own steps around the catalogue's application; unset: none.
   std::function<void()> AvantCatalogue, ApresCatalogue;
+  // The installation's options, and the columns the spare width of the list goes to when they
+  // ask for it (flag 128); nil: none (not owned).
+  std::uint16_t OptionsInstallation = 0;
+  // A member's own counters after the shape's; unset: the shape's stand.
+  std::function<void()> ApresCompter;
+  const TTableElargissementsColonnes* Elargissement = nullptr;
 
   // Installation steps before and after the kind's columns and fill.
   void Preparer(std::uint16_t options);
@@ -154,7 +161,8 @@ class TFicheListe : public TLogique {
   void InitialiserColonnes(std::uint8_t) override { DefinirColonnes(); }
   void AppliquerColonnes() override { Forme.AppliquerCatalogueColonnes(); }
   void Placer(const TInfosDisposition& disposition, TRect& rectangle) override {
-    this->AppliquerTaillePolice(this->Liste(), Forme.Membre.NumeroListe, rectangle, disposition, nullptr);
+    this->AppliquerTaillePolice(this->Liste(), Forme.Membre.NumeroListe, rectangle, disposition,
+                                (Forme.OptionsInstallation & 128) != 0 ? Forme.Elargissement : nullptr);
     Forme.PanneauFenetre->setGeometry(VersQRect(rectangle));
     Forme.Disposer();
   }

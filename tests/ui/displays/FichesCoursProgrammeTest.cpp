@@ -21,9 +21,14 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "kernel/Traduire.h"
+#include "model/reference/Matieres.h"
+#include "ui/coursedialogs/ChoixListesFicheDialogue.h"
+#include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/LiaisonFicheCours.h"
 #include "ui/coursedialogs/ModulesDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
+#include "ui/coursedialogs/models/SessionSelection.h"
 #include "ui/displays/ModuleAffichages.h"
 #include "ui/grid/FicheCrsNonPlaces.h"
 #include "ui/grid/GrilleInteractive.h"
@@ -32,6 +37,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/models/EtatAffichagesRessources.h"
 #include "ui/resources/models/ListeProfesseurs.h"
 
@@ -275,6 +281,91 @@ TEST_F(FichesCoursProgrammeTest, TheZoomedWindowReinitialisesAndRestrictsTheShee
   zoom->SetChoixDomaineDansGrille(false);
   EXPECT_EQ(a.CopierSelectionFicheCours(), (std::vector<std::uint32_t>{avec}));
   EXPECT_NE(ChercherRessourceFicheCours(GenreProfesseur, p1, fiche), nullptr);
+}
+
+// The shown selection dialog (the program's or the subjects chooser's).
+TFicheSelection* fcpDialogueVisible() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* f = dynamic_cast<TFicheSelection*>(w); f != nullptr && f->isVisible()) return f;
+  return nullptr;
+}
+
+// The course dialogs' list handler reaches the program's choosers: the free-resource dialog of
+// the teachers, judged on the asking dialog's working sheet, lets several teachers be picked
+// and gives them back; a cancel gives nothing; the subjects chooser gives the subjects picked.
+TEST_F(FichesCoursProgrammeTest, TheDialogsListsPickThroughTheProgramsSelectionDialog) {
+  (void)Module->FichesCours.Contexte();
+  TContexteDialoguesCours& d = ContexteDialoguesCours(Programme->Contexte());
+  ASSERT_EQ(d.Base, base) << "the resident sheet's session follows the main base";
+  TSessionSelection& session = SessionSelection(d);
+  session.Etat.Options[SelectionProfesseurs][OptionUniquementExtraits] = 0;
+  ASSERT_GE(ecole.Professeurs.size(), 3u);
+  const std::uint32_t p1 = ecole.Professeurs[0], p3 = ecole.Professeurs[2];
+  // A creation dialog asking with its empty working sheet and its list.
+  d.ContexteFicheCours = ContexteFicheCreation;
+  TypeFicheCours fiche;
+  QWidget liste;
+  liste.resize(200, 300);
+  liste.show();
+  struct TVu {
+    QString Titre;
+    bool Multiple = false;
+    int Lignes = 0;
+  } vu;
+  Ensuite([&] {
+    TFicheSelection* f = fcpDialogueVisible();
+    ASSERT_NE(f, nullptr);
+    vu.Titre = f->Caption();
+    vu.Multiple = (f->ListeSelection->ZoKOptions() & AvecMultiSelec) != 0;
+    vu.Lignes = f->ListeSelection->RowCount() - f->ListeSelection->FixedRows();
+    for (const std::uint32_t p : {p1, p3}) {
+      const std::uint32_t ligne = f->Session->Liste.LigneDeElement(GenreProfesseur, p);
+      ASSERT_NE(ligne, 0u) << p;
+      f->ListeSelection->SelectionnerLigne(static_cast<int>(ligne));
+    }
+    (void)KitTest::Rendu(*f, "FichesCoursProgramme_ChoixProfesseurs");
+    f->BoutonValiderClick();
+  });
+  const std::vector<TLigneChoisieFiche> choisis = ChoisirLignesListeFiche(base, ListeFicheProfesseurs, {&fiche, &liste});
+  EXPECT_EQ(vu.Titre, QString::fromStdString(TraduireOuCle("WinLibreProfesseur"))) << "no course of the sheet placed";
+  EXPECT_TRUE(vu.Multiple) << "a dialog's list lets several teachers be picked";
+  EXPECT_GT(vu.Lignes, static_cast<int>(ecole.Professeurs.size())) << "every teacher offered for an empty sheet, and the not-designated one";
+  ASSERT_EQ(choisis.size(), 2u);
+  EXPECT_EQ(std::min(choisis[0].Numero, choisis[1].Numero), std::min(p1, p3));
+  EXPECT_EQ(std::max(choisis[0].Numero, choisis[1].Numero), std::max(p1, p3));
+  EXPECT_EQ(choisis[0].Nombre, 1u);
+  EXPECT_EQ(DemandeListeFicheEnCours(), nullptr) << "the request ends with the choice";
+  EXPECT_FALSE(fcpDialogueVisible()) << "hidden once its choice is taken";
+
+  // Cancelled: nothing.
+  Ensuite([&] {
+    TFicheSelection* f = fcpDialogueVisible();
+    ASSERT_NE(f, nullptr);
+    f->ListeSelection->SelectionnerLigne(1);
+    f->BoutonAnnulerClick();
+  });
+  EXPECT_TRUE(ChoisirLignesListeFiche(base, ListeFicheProfesseurs, {&fiche, &liste}).empty());
+
+  // The subjects chooser: the subject picked comes back, with no election modality.
+  const std::vector<std::uint32_t> matieres = TSourceSelectionBase(base).Elements(GenreSourceMatieres);
+  ASSERT_GE(matieres.size(), 2u);
+  const std::uint32_t matiere = matieres.back();
+  QString titre;
+  Ensuite([&] {
+    TFicheSelection* f = fcpDialogueVisible();
+    ASSERT_NE(f, nullptr);
+    titre = f->Caption();
+    const std::uint32_t ligne = f->Session->Liste.LigneDeElement(0, matiere);
+    ASSERT_NE(ligne, 0u);
+    f->ListeSelection->SelectionnerLigne(static_cast<int>(ligne));
+    f->BoutonValiderClick();
+  });
+  const std::vector<TLigneChoisieFiche> sujets = ChoisirLignesListeFiche(base, ListeFicheMatieres, {&fiche, &liste});
+  EXPECT_EQ(titre, QString::fromStdString(TraduireOuCle("FicMatieMatieres")));
+  ASSERT_EQ(sujets.size(), 1u);
+  EXPECT_EQ(sujets[0].Numero, matiere);
+  EXPECT_EQ(sujets[0].Valeur, 0u);
+  d.ContexteFicheCours = ContexteFicheNormal;
 }
 
 }  // namespace

@@ -16,15 +16,19 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/reference/OutilDuree.h"
+#include "model/courses/DureeCours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/courses/OutilsListeCours.h"
+#include "ui/resources/courses/models/ColonnesCoursSources.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/LibellesColonnes.h"
 #include "ui/sheets/FicheListeCours.h"
@@ -194,6 +198,37 @@ TEST_F(FicheListeCoursFormeTest, OuverteParLaRegistrationPeinteAuxPointsCalcules
   const auto [g, d] = Etendue(image, zone);
   EXPECT_NEAR(d, zone.right() + 1, 4);
   EXPECT_NEAR(d - g, QFontMetrics(extraction.font()).horizontalAdvance(compteur), 3);
+
+  // The title row shows the captions of the form's work group in the catalogue, centred in
+  // its cell (the teacher's title through its own painter, the head count's through the
+  // common one), never the column identifiers.
+  QFont gras = Liste().ListeInterne()->font();
+  gras.setBold(true);
+  const QFontMetrics mesure(gras);
+  // The long title when it fits the cell (less 10 pixels for the common painter), else the
+  // short one.
+  for (const auto& [col, reserve] : {std::pair<const char*, int>{"ColCoursProf", 0}, {"ColCoursEffectif", 10},
+                                     {"ColCoursSalle", 0}}) {
+    TLigneCatalogueColonne l;
+    ASSERT_TRUE(TrouverColonne(*CatalogueColonnesListes(), 4, ListeCours, col, l)) << col;
+    const QRect cellule = Cellule(col, 0);
+    const QRect r = cellule.adjusted(1, 1, -1, -1);
+    const QString titre = QString::fromStdString(
+        mesure.horizontalAdvance(QString::fromStdString(l.TitreLong)) <= cellule.width() - reserve ? l.TitreLong
+                                                                                                   : l.TitreCourt);
+    ASSERT_FALSE(titre.isEmpty()) << col;
+    ASSERT_NE(titre.toStdString(), col);
+    const QColor fond(image.pixel(r.left() + 1, r.top() + 1));
+    int tg = r.right() + 1, td = r.left();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (std::abs(QColor(image.pixel(x, y)).lightness() - fond.lightness()) > 60) {
+          tg = std::min(tg, x);
+          td = std::max(td, x + 1);
+        }
+    EXPECT_NEAR(td - tg, mesure.horizontalAdvance(titre), 3) << col << " " << titre.toStdString();
+    EXPECT_NEAR((tg + td) / 2, r.center().x(), 3) << col;
+  }
 }
 
 TEST_F(FicheListeCoursFormeTest, CinquanteLignesPublieesToutDeSuiteCinquanteEtUneSousPatience) {
@@ -320,6 +355,111 @@ TEST_F(FicheListeCoursFormeTest, BoitesExportEtSTSWEBSurLHorlogeDuKit) {
   const QPoint ailleurs = CelluleListe("ColCoursProf", 2).center();
   Liste().OnMouseMove(nullptr, {}, ailleurs.x(), ailleurs.y());
   EXPECT_TRUE(gestion->BoiteSTS.isNull());
+}
+
+// The sort levels' captions and the key button's hint; the continued entry of the label column
+// on to the next course without a label, the teacher column's default answer; the hand over a
+// possible-places reason, none over a teacher.
+TEST_F(FicheListeCoursFormeTest, LegendesSaisieContinueeEtCurseurMain) {
+  Ouvrir();
+  EXPECT_EQ(Liste().GetLibelleTri(1), TraduireOuCle("FiccoursTri1"));
+  EXPECT_EQ(Liste().GetLibelleTri(2), TraduireOuCle("FiccoursTri2"));
+  // Rows 2 to 4 get a label: from row 1 the entry goes on at row 5.
+  for (int l = 1; l <= 5; ++l)
+    EcrireCoursEssai(base, fiche->CoursDeLigne(l), [l](TypeCours& c) { c.LibelleCours = l >= 2 && l <= 4 ? 1 : 0; });
+  TListCoord suivant{9, 9};
+  Liste().SurContinuerEdition(nullptr, Coord("ColLibelleCours", 1), TypeToucheDeValidation{}, suivant);
+  EXPECT_EQ(suivant.X, 0);
+  EXPECT_EQ(suivant.Y, 4);
+  TListCoord defaut{9, 9}, attendu{9, 9};
+  Liste().SurContinuerEdition(nullptr, Coord("ColCoursProf", 1), TypeToucheDeValidation{}, defaut);
+  Liste().ListeInterne()->ContinuerEdition(Coord("ColCoursProf", 1), TypeToucheDeValidation{}, attendu);
+  EXPECT_EQ(defaut.X, attendu.X);
+  EXPECT_EQ(defaut.Y, attendu.Y);
+
+  const std::uint32_t cours = fiche->CoursDeLigne(2);
+  EcrireCoursEssai(base, cours, [](TypeCours& c) { c.RaisonEchec = 3; });
+  const QPoint raison = CelluleListe("ColCoursNbPlacesPossibles", 2).center();
+  Liste().OnMouseMove(nullptr, {}, raison.x(), raison.y());
+  EXPECT_EQ(Liste().ListeInterne()->cursor().shape(), Qt::PointingHandCursor);
+  const QPoint prof = CelluleListe("ColCoursProf", 2).center();
+  Liste().OnMouseMove(nullptr, {}, prof.x(), prof.y());
+  EXPECT_NE(Liste().ListeInterne()->cursor().shape(), Qt::PointingHandCursor);
+
+  // Hints: the teachers of the row's course, no extra width for a course that is not a child;
+  // no hint on the state column.
+  std::string nom;
+  int supplement = -1;
+  const QString bulle = Liste().SurAccederHint(nullptr, Grille("ColCoursProf") + 1, 2, nom, supplement);
+  EXPECT_EQ(nom, "ColCoursProf");
+  EXPECT_EQ(supplement, 0);
+  EXPECT_EQ(bulle.toStdString(), TSourceColonnesCoursBase(base).TexteProfesseurs(cours));
+  EXPECT_FALSE(bulle.isEmpty());
+  EXPECT_TRUE(Liste().SurAccederHint(nullptr, Grille("ColCoursEtat") + 1, 2, nom, supplement).isEmpty());
+}
+
+// The course list's widening table, which the form's placing applies with the installation's
+// flag 128: the spare width of the list to the teacher, subject, class and room columns by
+// weights 2, 1, 2, 2. Leaving hides the window panel and gives it back to the form, the courses
+// still listed.
+TEST_F(FicheListeCoursFormeTest, ElargissementDesColonnesEtSortie) {
+  Ouvrir();
+  EXPECT_EQ(fiche->Forme.OptionsInstallation & 128, 0);
+  fiche->Installer(hote.get(), 2 | 128);
+  EXPECT_NE(fiche->Forme.OptionsInstallation & 128, 0);
+  ASSERT_EQ(fiche->Forme.Elargissement, &gestion->Elargissement);
+  const char* noms[] = {"ColCoursProf", "ColCoursMatiere", "ColCoursClasse", "ColCoursSalle"};
+  const auto largeurs = [&] {
+    std::vector<int> l;
+    for (const char* n : noms) l.push_back(Liste().GetLargeurColonneNommee(n));
+    return l;
+  };
+  const std::vector<int> avant = largeurs();
+  EXPECT_EQ(fiche->Forme.Elargissement->Repartir(&Liste(), 700), 700);
+  const std::vector<int> apres = largeurs();
+  const int matiere = apres[1] - avant[1];
+  EXPECT_NEAR(matiere, 100, 2);
+  EXPECT_NEAR(apres[0] - avant[0], 2 * matiere, 2);
+  EXPECT_NEAR(apres[2] - avant[2], 2 * matiere, 2);
+  EXPECT_NEAR(apres[3] - avant[3], 2 * matiere, 2);
+
+  fiche->Detacher();
+  EXPECT_TRUE(fiche->Forme.PanneauFenetre->isHidden());
+  EXPECT_EQ(fiche->Forme.PanneauFenetre->parentWidget(), fiche.get());
+  EXPECT_EQ(fiche->NombreLignesCours(), 60) << "the course contents are not emptied";
+}
+
+// The counters on the courses tab: with one period the durations follow the counts, each label
+// sized to its text and drawn whole; off the tab they hide.
+TEST_F(FicheListeCoursFormeTest, CompteursAvecDureesSurLOngletDesCours) {
+  TEtatEnteteCours etat;
+  etat.OngletCours = true;
+  ServicesListeCours().EtatEntete = [&etat] { return etat; };
+  Ouvrir();
+  Liste().SelectionnerLigne(1);
+  Liste().SurSelection(nullptr);
+  const QString extraction = fiche->Forme.LibelleExtraction->Caption();
+  EXPECT_TRUE(extraction.startsWith(QStringLiteral("60 / 60  ("))) << extraction.toStdString();
+  EXPECT_TRUE(extraction.endsWith(QStringLiteral(")")));
+  // The totals at the base's step length: the extracted courses' steps, not nothing.
+  std::string total;
+  TOutilDuree::FormaterDuree(contexte, TCalculDureeCours::De(base).DureeTousCours(), total);
+  EXPECT_NE(TCalculDureeCours::De(base).DureeTousCours().Valeur(), 0.0);
+  EXPECT_TRUE(extraction.endsWith(QString::fromStdString(" / " + total + ")"))) << extraction.toStdString();
+  EXPECT_TRUE(fiche->Forme.LibelleSelection->Caption().startsWith(QStringLiteral("1 / ")));
+  const QImage image = KitTest::Rendu(*hote, "fiche-liste-cours-durees");
+  const QLabel& l = *fiche->Forme.LibelleExtraction;
+  const QRect zone(l.mapTo(hote.get(), QPoint(0, 0)), l.size());
+  const auto [g, d] = Etendue(image, zone);
+  EXPECT_NEAR(d - g, QFontMetrics(l.font()).horizontalAdvance(extraction), 3) << "whole in its label";
+  EXPECT_LE(fiche->Forme.LibelleExtraction->geometry().right(), fiche->Forme.LibelleSelection->x());
+  // Several periods, the first chosen: the counts only.
+  etat.NombrePeriodes = 2;
+  fiche->Forme.Compter();
+  EXPECT_EQ(fiche->Forme.LibelleExtraction->Caption(), QStringLiteral("60 / 60"));
+  etat.OngletCours = false;
+  fiche->Forme.Compter();
+  EXPECT_TRUE(fiche->Forme.LibelleExtraction->isHidden());
 }
 
 }  // namespace

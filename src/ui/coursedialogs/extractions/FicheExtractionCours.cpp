@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QIntValidator>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include "ui/grid/CommandesExtractionCours.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/PreparationGrille.h"
+#include "ui/grid/models/SemaineGrille.h"
 #include "ui/kit/Activation.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
@@ -337,7 +339,27 @@ void TFicheExtractionCours::CreerGrille() {
   const QRect zone = contentsRect();
   TModeleExtractionCours& m = Modele();
   const int x0 = zone.left() + 3 * extMarge + extLargeurListes + extLargeurCriteres;
-  const int largeurGrille = 40 + extLargeurColonneGrille * static_cast<int>(std::max<std::uint32_t>(m.Jours, 1)) + 4;
+  // The hour titles beside the rows: whole, each hour once at this row height (a title needs
+  // its text's rectangle, the text line and 2 pixels above and below).
+  GrilleExtractionCours = TBVCustomGrille::Creer<TBVCustomGrille>(this);
+  GrilleExtractionCours->setObjectName("GrilleExtractionCours");
+  PreparerGrilleSemaine(GrilleExtractionCours, 0);
+  const QFontMetrics mesure(GrilleExtractionCours->font());
+  const std::vector<bool> lisibles =
+      TitresHorairesLisibles(GrilleExtractionCours->RowCount(), GrilleExtractionCours->CellulesParLigne(),
+                             extHauteurPasGrille, mesure.height() + 4);
+  int largeurTitres = 0;
+  for (int i = 0; i < GrilleExtractionCours->TitreLignes().size(); ++i) {
+    if (static_cast<std::size_t>(i) < lisibles.size() && !lisibles[static_cast<std::size_t>(i)])
+      GrilleExtractionCours->SetTitreLigne(i, QString());
+    largeurTitres = std::max(largeurTitres, mesure.horizontalAdvance(GrilleExtractionCours->TitreLignes()[i]));
+  }
+  const int bandeTitres = std::max(40, largeurTitres + 10);
+  GrilleExtractionCours->SetEpaisseurTitreLignes(bandeTitres);
+  // The band of the row titles runs up beside the column titles: the first hour shows whole.
+  GrilleExtractionCours->SetCadrePrioritaire(ssVertical);
+  const int largeurGrille =
+      bandeTitres + extLargeurColonneGrille * static_cast<int>(std::max<std::uint32_t>(m.Jours, 1)) + 4;
   const int hauteurGrille = 25 + extHauteurPasGrille * static_cast<int>(std::max<std::uint32_t>(m.PasParJour, 1)) + 14;
   ZoKPanel1 = extGroupe(this, "ZoKPanel1", "FicExtCoursOccupation",
                         QRect(x0, zone.top() + extMarge, largeurGrille + 16, hauteurGrille + 116));
@@ -375,9 +397,8 @@ void TFicheExtractionCours::CreerGrille() {
   BtnIndisponibles->move(BtnIndisponibles->x(), io.top() + 28);
   LabelIndisponibles->move(LabelIndisponibles->x(), LabelIndisponibles->y() + 24);
 
-  GrilleExtractionCours = TBVCustomGrille::Creer<TBVCustomGrille>(ZoKPanel1);
-  GrilleExtractionCours->setObjectName("GrilleExtractionCours");
-  PreparerGrilleSemaine(GrilleExtractionCours, 0);
+  GrilleExtractionCours->setParent(ZoKPanel1);
+  GrilleExtractionCours->show();
   GrilleExtractionCours->SetGrilleColor(extGris);
   GrilleExtractionCours->SetMinRowHeight(extHauteurPasGrille);
   GrilleExtractionCours->setGeometry(io.left() + 4, io.top() + 54, largeurGrille, hauteurGrille);
@@ -502,7 +523,8 @@ void TFicheExtractionCours::Actualiser() {
 void TFicheExtractionCours::GererListe(int liste) {
   if (liste < 0 || liste >= static_cast<int>(NombreListesFicheCours)) return;
   const auto l = static_cast<std::uint8_t>(liste);
-  for (const TLigneChoisieFiche& c : ChoisirLignesListeFiche(Modele().Base(), l))
+  for (const TLigneChoisieFiche& c :
+       ChoisirLignesListeFiche(Modele().Base(), l, {&Modele().Fiche, MultiListesExtractionCours}))
     for (std::uint32_t i = 0; i < (l == ListeFicheMatieres ? 1 : c.Nombre); ++i) Modele().Ajouter(l, c.Numero, c.Valeur);
   ActualiserListes();
 }

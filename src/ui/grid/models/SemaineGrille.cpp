@@ -31,6 +31,23 @@ std::vector<TTitreLigne> TitresHoraires(int nombre, const std::array<std::vector
   return titres;
 }
 
+std::vector<bool> TitresHorairesLisibles(int nombre, int pasParHeure, int hauteurLigne, int hauteurTexte) {
+  if (nombre < 0) return {};
+  std::vector<bool> gardes(static_cast<std::size_t>(nombre) + 1, true);
+  const int h = hauteurLigne < 1 ? 1 : hauteurLigne;
+  if (h >= hauteurTexte) return gardes;
+  const int s = pasParHeure < 1 ? 1 : pasParHeure;
+  int n = s;
+  while (n * h < hauteurTexte && n < nombre) n += s;
+  int dernier = 0;  // the last title kept before the day's end
+  for (int i = 0; i < nombre; ++i) {
+    gardes[static_cast<std::size_t>(i)] = i % n == 0;
+    if (i % n == 0) dernier = i;
+  }
+  if (nombre > 0 && (nombre - dernier) * h < hauteurTexte) gardes[static_cast<std::size_t>(dernier)] = false;
+  return gardes;
+}
+
 std::vector<TTitreLigne> TitresSequences(int nombre, int pasParHeure, int debutDecale,
                                          const std::vector<std::string>& noms) {
   std::vector<TTitreLigne> titres(static_cast<std::size_t>(nombre < 0 ? 0 : nombre));

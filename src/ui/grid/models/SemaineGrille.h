@@ -50,6 +50,13 @@ std::vector<TTitreLigne> TitresHoraires(int nombre, const std::array<std::vector
 std::vector<TTitreLigne> TitresSequences(int nombre, int pasParHeure, int debutDecale,
                                          const std::vector<std::string>& noms);
 
+// Hour mode at a row height: which of the nombre + 1 titles stay readable. Every title when a
+// title's height (its text line with the margins the caller gives) fits in one row; otherwise only those on every n-th line, n the smallest multiple
+// of the steps per hour whose rows hold a text line (each hour then shows once, or every
+// second hour...), the last title (the day's end) always, the one kept before it dropped when
+// the two would overlap.
+std::vector<bool> TitresHorairesLisibles(int nombre, int pasParHeure, int hauteurLigne, int hauteurTexte);
+
 // The defaults of a card-line table (rows 0, 1, 2 and 4; entry 3 and row 3 unchanged).
 void LignesCartesParDefaut(TLignesCartes& lignes);
 // The copy kept at initialisation: the first 8 entries of rows 0, 1, 2 and 4.

@@ -13,6 +13,7 @@
 #include "ui/kit/models/Couleurs.h"
 #include "model/reference/OutilDuree.h"
 #include "netbase/NetBase.h"
+#include "ui/resources/PeintresListes.h"
 #include "ui/resources/courses/ListeCours.h"
 #include "ui/resources/courses/models/ListeCoursTextes.h"
 
@@ -269,15 +270,16 @@ void colonnesPeindreTitre(const TPeintresColonnesCours& peintres, std::uint8_t c
     colonnesImageCentree(p, rect, colonnesImage("PaletteDesCouleurs"));
     return;
   }
-  const std::uint8_t mode = peintres.Fiche != nullptr ? peintres.Fiche->ModeListe : 0;
-  if (DessinerTitreColonneCours(liste, peintres.Catalogue, mode, colonne, colonneListe, rect)) return;
+  // The catalogue rows are those of the form's work group (the list's display mode is not one).
+  ICatalogueColonnes* catalogue = peintres.Contexte != nullptr ? &peintres.Contexte->Catalogue() : peintres.Catalogue;
+  const std::uint8_t groupe = peintres.Contexte != nullptr ? peintres.Contexte->ModeAffichageCourant() : 0;
+  if (DessinerTitreColonneCours(liste, catalogue, groupe, colonne, colonneListe, rect)) return;
   QFont police = p.font();
   police.setBold(true);
   p.setFont(police);
   std::string titre = ColonnesCours[colonne].Identifiant;
   TLigneCatalogueColonne ligne;
-  if (peintres.Catalogue != nullptr &&
-      TrouverColonne(*peintres.Catalogue, mode, ListeCours, ColonnesCours[colonne].Identifiant, ligne)) {
+  if (catalogue != nullptr && TrouverColonne(*catalogue, groupe, ListeCours, ColonnesCours[colonne].Identifiant, ligne)) {
     const int largeurLong = QFontMetrics(p.font()).horizontalAdvance(QString::fromStdString(ligne.TitreLong));
     titre = largeurLong > rect.Largeur() - 10 ? ligne.TitreCourt : ligne.TitreLong;
   }

@@ -18,6 +18,7 @@ class TBVSkinListe;
 class TNetBase;
 class TCustomFicheListeCours;
 class ICatalogueColonnes;
+class IContextePeintresListes;
 
 // The course list's number in the column catalogue.
 inline constexpr std::uint8_t ListeCours = 0;
@@ -27,6 +28,9 @@ struct TPeintresColonnesCours {
   TCustomFicheListeCours* Fiche = nullptr;  // not owned
   ISourceColonnesCours* Source = nullptr;   // not owned
   ICatalogueColonnes* Catalogue = nullptr;  // the titles; nil: the identifiers
+  // The titles' catalogue and work group as the list forms give them to every list's painters
+  // (not owned); nil: Catalogue's rows of work group 0.
+  IContextePeintresListes* Contexte = nullptr;
   // The period bar of a course in the periods cell (none: the cell only filled).
   std::function<void(QPainter& p, const TRect& rect, std::uint32_t cours)> DessinerPeriodes;
   // The edit handler of a column (none: the column is not edited here).

@@ -67,6 +67,66 @@ bool CelluleRaisonPlacesPossibles(std::string_view colonne, std::uint8_t statutC
          CleRaisonPlacesPossibles(statutCours, raisonEchec) != nullptr;
 }
 
+TCompteursCours CompteursListeCours(const TEtatEnteteCours& e, std::uint32_t listes, std::uint32_t total,
+                                    std::uint32_t selectionnes) {
+  TCompteursCours c;
+  if (!e.OngletCours) return c;
+  c.Afficher = true;
+  c.Selection = std::to_string(selectionnes);
+  c.Extraction = std::to_string(listes) + " / " + std::to_string(total);
+  const bool simples = (e.NombrePeriodes != 1 && e.PeriodeCourante < 2) || (e.PlusieursGrilles && e.PasLargeur < 7);
+  if (simples) return c;
+  c.Selection += " / " + e.DureeFiche;
+  c.Extraction += "  (" + e.DureeExtraction + " / " + e.DureeTous + ")";
+  return c;
+}
+
+bool SaisieContinueeSurVides(std::string_view colonne) {
+  return colonne == ColonnesCours[ColCoursSite].Identifiant || colonne == ColonnesCours[ColCoursDiscipline].Identifiant ||
+         colonne == ColonnesCours[ColLibelleCours].Identifiant;
+}
+
+bool CoursASaisir(std::string_view colonne, bool dansDomaine, std::uint32_t site, std::uint32_t discipline,
+                  std::uint32_t libelle) {
+  if (!dansDomaine) return false;
+  if (colonne == ColonnesCours[ColCoursSite].Identifiant) return site == 0;
+  if (colonne == ColonnesCours[ColCoursDiscipline].Identifiant) return discipline < 2;
+  if (colonne == ColonnesCours[ColLibelleCours].Identifiant) return libelle == 0;
+  return false;
+}
+
+int LignesJusquAuCoursASaisir(int ligne, int nombreLignes, const std::function<bool(int ligne)>& aSaisir) {
+  int r = std::max(ligne + 1, 1);
+  while (r < nombreLignes && !(aSaisir && aSaisir(r))) ++r;
+  return r - ligne;
+}
+
+bool CurseurMainCours(const TSurvolCours& s) {
+  if (s.Colonne == ColonnesCours[ColCoursStatusExportMorVane].Identifiant)
+    return s.IndicateursExport != 0 && s.X >= s.DroiteCellule - s.LargeurImage - 2 && s.X < s.DroiteCellule;
+  if (s.Colonne == ColonnesCours[ColCoursNbPlacesPossibles].Identifiant)
+    return CleRaisonPlacesPossibles(s.StatutCours, s.RaisonEchec) != nullptr;
+  if (s.Colonne == ColonnesCours[ColCoursStatusExportSTSWEB].Identifiant) return s.RaisonsSTSWEB != 0;
+  return false;
+}
+
+const char* CleBulleExportMorVane(std::uint8_t etatExport, std::uint16_t indicateurs) {
+  const bool probleme = (indicateurs & ExportMorVaneProblemes & ~0x100u) != 0;
+  switch (etatExport) {
+    case 0: return probleme ? nullptr : "FicListeCoursHintStatusExportMorVaneNotation";
+    case 1: return probleme ? nullptr : "FicListeCoursHintStatusExportMorVaneZOK";
+    case 2: return "FicListeCoursHintStatusPasExportMorVane";
+    default: return nullptr;
+  }
+}
+
+int SupplementBulleCours(std::string_view colonne, bool fils) {
+  if (!fils) return 0;
+  for (const std::uint8_t c : {ColCoursProf, ColCoursMatiere, ColCoursClasse, ColCoursEffectif, ColCoursSalle})
+    if (colonne == ColonnesCours[c].Identifiant) return 10;
+  return 0;
+}
+
 std::uint16_t IndicateursExportMorVane(std::uint8_t etatExport, std::uint16_t indicateurs) {
   return etatExport == 2 ? 0 : indicateurs;
 }

@@ -5,6 +5,7 @@
 // and the STSWEB box (what they hold, where they open) and the life of the export box between
 // a press and its release.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,64 @@ bool RequeteSuppressionCours(bool boiteOuverte, bool celluleRaison, bool consult
 // 10: its text key (reason 9 is shown after a space); nil for another course or reason.
 const char* CleRaisonPlacesPossibles(std::uint8_t statutCours, std::uint8_t raisonEchec);
 bool CelluleRaisonPlacesPossibles(std::string_view colonne, std::uint8_t statutCours, std::uint8_t raisonEchec);
+
+// ---- The counters of the title bar
+// What they read: whether the tab "COURS" of "ZOK" or "ZOKANNUEL" is current on a loaded base;
+// the multi-grid case (the current display is that tab's "ZOK" and the zoomed timetable's zoom
+// choice is not the first) and the width step of the display area (1-based); the period table's
+// size and the current period number; the formatted durations of the course sheet, of the
+// extraction and of every course.
+struct TEtatEnteteCours {
+  bool OngletCours = false;
+  bool PlusieursGrilles = false;
+  int PasLargeur = 1;
+  std::uint32_t NombrePeriodes = 1, PeriodeCourante = 0;
+  std::string DureeFiche, DureeExtraction, DureeTous;
+};
+// Nothing shown off that tab. With several periods and the current period below 2, or in the
+// multi-grid case below width step 7: the selected rows, and the listed courses " / " all the
+// courses but children; otherwise the selection is followed by " / " and the sheet's duration,
+// the counts by two spaces and "(" extraction " / " all ")".
+struct TCompteursCours {
+  bool Afficher = false;
+  std::string Selection, Extraction;
+  bool operator==(const TCompteursCours&) const = default;
+};
+TCompteursCours CompteursListeCours(const TEtatEnteteCours& e, std::uint32_t listes, std::uint32_t total,
+                                    std::uint32_t selectionnes);
+
+// ---- Continued entry
+// The site, discipline and label columns continue their entry on the next course whose value
+// there is empty (no site; no discipline, a number below 2; no label) and that the current
+// period concerns; the other columns keep the list's default answer.
+bool SaisieContinueeSurVides(std::string_view colonne);
+bool CoursASaisir(std::string_view colonne, bool dansDomaine, std::uint32_t site, std::uint32_t discipline,
+                  std::uint32_t libelle);
+// The rows to move from the edited row to the next row of lignes (data rows 1 to nombre - 1)
+// that aSaisir takes; past the last row when none does (the entry ends).
+int LignesJusquAuCoursASaisir(int ligne, int nombreLignes, const std::function<bool(int ligne)>& aSaisir);
+
+// ---- The hand cursor over a data cell: on the export status when the indicators are set and
+// the mouse is within the information picture at the cell's right (its width plus 2 pixels
+// from the right edge); on a possible-places reason; on the STSWEB status of a course with
+// reasons.
+struct TSurvolCours {
+  std::string_view Colonne;
+  int X = 0, DroiteCellule = 0, LargeurImage = 0;
+  std::uint16_t IndicateursExport = 0, RaisonsSTSWEB = 0;
+  std::uint8_t StatutCours = 0, RaisonEchec = 0;
+};
+bool CurseurMainCours(const TSurvolCours& s);
+
+// ---- Hints
+// The export status's hint by the course's export state: 0 "FicListeCoursHintStatusExportMorVaneNotation",
+// 1 "FicListeCoursHintStatusExportMorVaneZOK" (both none when the indicators hold an export
+// problem other than the missing teacher), 2 "FicListeCoursHintStatusPasExportMorVane"; nil
+// otherwise.
+const char* CleBulleExportMorVane(std::uint8_t etatExport, std::uint16_t indicateurs);
+// The width a child course's hint counts beyond its text (10 pixels on the teacher, subject,
+// class, head-count and room columns).
+int SupplementBulleCours(std::string_view colonne, bool fils);
 
 // ---- MORVANE export box
 inline constexpr std::uint16_t ExportMorVaneNonPlace = 0x10;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/EcoleGrilleStandard.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/models/SemaineGrille.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"
@@ -158,6 +160,59 @@ TEST_F(FicheExtractionCoursTest, LesListesSeRemplissentParLeChoixDeLaFiche) {
   f.BtnAnnulerClick();
   EXPECT_EQ(f.ModalResult, 2);
   EXPECT_EQ(TCours::GetEstExtrait(base, Place), avant);
+}
+
+// The hour titles at a row height: all when a text line fits a row, else every hour (or every
+// second hour...) and the day's end, the title before it dropped when they would overlap.
+TEST(TitresHorairesLisibles, UneHeureUneFoisALaHauteurDesLignes) {
+  const auto gardes = [](int n, int s, int h, int t) {
+    std::string r;
+    for (const bool g : TitresHorairesLisibles(n, s, h, t)) r += g ? '1' : '0';
+    return r;
+  };
+  EXPECT_EQ(gardes(4, 2, 16, 13), "11111");
+  EXPECT_EQ(gardes(4, 2, 14, 15), "10101");
+  EXPECT_EQ(gardes(8, 4, 4, 13), "100010001");
+  EXPECT_EQ(gardes(8, 2, 5, 13), "100010001") << "two hours to hold a line";
+  EXPECT_EQ(gardes(5, 2, 7, 13), "101001") << "the day's end kept, the hour just before it dropped";
+  EXPECT_EQ(gardes(0, 2, 7, 13), "1");
+}
+
+// The week grid's hour titles: one per hour, on the hour lines, whole (the first beside the
+// column titles), none on the half-hour lines.
+TEST_F(FicheExtractionCoursTest, LesHeuresUneFoisParHeureEntieres) {
+  TFicheExtractionCours& f = Ouvrir();
+  TBVCustomGrille& g = *f.GrilleExtractionCours;
+  const int pas = g.CellulesParLigne();
+  ASSERT_EQ(pas, 2);
+  const QImage image = Rendu(f, "ExtractionCoursHeures");
+  QWidget* bande = g.BandeLignes();
+  const QRect zone(bande->mapTo(&f, QPoint(0, 0)), bande->size());
+  const QFontMetrics mesure(g.font());
+  // The dark pixels of the band between two heights.
+  const auto etendue = [&](int haut, int bas) {
+    QRect r;
+    for (int y = std::max(haut, zone.top()); y < std::min(bas, zone.bottom() + 1); ++y)
+      for (int x = zone.left(); x <= zone.right(); ++x)
+        if (qGray(image.pixel(x, y)) < 100) r |= QRect(x, y, 1, 1);
+    return r;
+  };
+  for (int i = 0; i <= g.RowCount(); ++i) {
+    const TRect c = g.RectangleCase({0, std::min(i, g.RowCount() - 1)});
+    const int ligne = g.Surface()->mapTo(&f, QPoint(0, i < g.RowCount() ? c.Top : c.Bottom)).y();
+    const QString titre = g.TitreLignes()[i];
+    if (i % pas != 0) {
+      EXPECT_TRUE(titre.isEmpty()) << i;
+      EXPECT_TRUE(etendue(ligne - 2, ligne + 3).isEmpty()) << "nothing on the half-hour line " << i;
+      continue;
+    }
+    ASSERT_FALSE(titre.isEmpty()) << i;
+    const QRect texte = etendue(ligne - mesure.height() / 2 - 1, ligne + mesure.height() / 2 + 2);
+    ASSERT_FALSE(texte.isEmpty()) << i;
+    EXPECT_NEAR(texte.width(), mesure.horizontalAdvance(titre), 3) << "whole: " << titre.toStdString();
+    EXPECT_NEAR(texte.center().y(), ligne, 3) << i;
+    EXPECT_GT(texte.top(), zone.top()) << "not cut at the top: " << i;
+  }
 }
 
 }  // namespace

@@ -146,5 +146,86 @@ TEST(FicheListeCours, VieDeLaBoiteExport) {
   EXPECT_FALSE(v.Presser(0x02));
 }
 
+TEST(FicheListeCours, SaisieContinueeSurLeCoursSuivantAVide) {
+  EXPECT_TRUE(SaisieContinueeSurVides("ColCoursSite"));
+  EXPECT_TRUE(SaisieContinueeSurVides("ColLibelleCours"));
+  EXPECT_FALSE(SaisieContinueeSurVides("ColCoursProf"));
+  // Empty by column, only for a course the current period concerns.
+  EXPECT_TRUE(CoursASaisir("ColCoursSite", true, 0, 5, 5));
+  EXPECT_FALSE(CoursASaisir("ColCoursSite", false, 0, 5, 5));
+  EXPECT_FALSE(CoursASaisir("ColCoursSite", true, 2, 0, 0));
+  EXPECT_TRUE(CoursASaisir("ColCoursDiscipline", true, 2, 1, 3));
+  EXPECT_FALSE(CoursASaisir("ColCoursDiscipline", true, 2, 2, 3));
+  EXPECT_TRUE(CoursASaisir("ColLibelleCours", true, 2, 3, 0));
+  EXPECT_FALSE(CoursASaisir("ColCoursProf", true, 0, 0, 0));
+  // Rows 1 to 9: from row 2 the next row to fill is 5; past the last when none is (10 - 7).
+  const auto aSaisir = [](int ligne) { return ligne == 5 || ligne == 6; };
+  EXPECT_EQ(LignesJusquAuCoursASaisir(2, 10, aSaisir), 3);
+  EXPECT_EQ(LignesJusquAuCoursASaisir(5, 10, aSaisir), 1);
+  EXPECT_EQ(LignesJusquAuCoursASaisir(7, 10, aSaisir), 3);
+  EXPECT_EQ(LignesJusquAuCoursASaisir(9, 10, aSaisir), 1);
+}
+
+TEST(FicheListeCours, CurseurMainSurLesCellulesQuiOuvrentUneBoite) {
+  TSurvolCours s;
+  s.Colonne = "ColCoursStatusExportMorVane";
+  s.DroiteCellule = 100;
+  s.LargeurImage = 12;
+  s.IndicateursExport = 0x40;
+  s.X = 86;
+  EXPECT_TRUE(CurseurMainCours(s));
+  s.X = 85;
+  EXPECT_FALSE(CurseurMainCours(s)) << "left of the picture";
+  s.X = 90;
+  s.IndicateursExport = 0;
+  EXPECT_FALSE(CurseurMainCours(s));
+  s.Colonne = "ColCoursNbPlacesPossibles";
+  s.RaisonEchec = 3;
+  EXPECT_TRUE(CurseurMainCours(s));
+  s.StatutCours = 1;
+  EXPECT_FALSE(CurseurMainCours(s)) << "not a normal teaching course";
+  s.Colonne = "ColCoursStatusExportSTSWEB";
+  EXPECT_FALSE(CurseurMainCours(s));
+  s.RaisonsSTSWEB = 0x10;
+  EXPECT_TRUE(CurseurMainCours(s));
+  s.Colonne = "ColCoursProf";
+  EXPECT_FALSE(CurseurMainCours(s));
+}
+
+TEST(FicheListeCours, BullesExportEtCoursFils) {
+  EXPECT_STREQ(CleBulleExportMorVane(0, 0), "FicListeCoursHintStatusExportMorVaneNotation");
+  EXPECT_STREQ(CleBulleExportMorVane(1, 0x100), "FicListeCoursHintStatusExportMorVaneZOK") << "the missing teacher only";
+  EXPECT_EQ(CleBulleExportMorVane(1, 0x40), nullptr);
+  EXPECT_EQ(CleBulleExportMorVane(0, 0x01), nullptr);
+  EXPECT_STREQ(CleBulleExportMorVane(2, 0x40), "FicListeCoursHintStatusPasExportMorVane");
+  EXPECT_EQ(CleBulleExportMorVane(3, 0), nullptr);
+  EXPECT_EQ(SupplementBulleCours("ColCoursSalle", true), 10);
+  EXPECT_EQ(SupplementBulleCours("ColCoursSalle", false), 0);
+  EXPECT_EQ(SupplementBulleCours("ColCoursSite", true), 0);
+}
+
+TEST(FicheListeCours, CompteursSimplesOuAvecDurees) {
+  TEtatEnteteCours e;
+  e.DureeFiche = "2h00";
+  e.DureeExtraction = "10h00";
+  e.DureeTous = "12h00";
+  EXPECT_FALSE(CompteursListeCours(e, 5, 6, 2).Afficher) << "off the courses tab";
+  e.OngletCours = true;
+  // One period: the durations.
+  EXPECT_EQ(CompteursListeCours(e, 5, 6, 2), (TCompteursCours{true, "2 / 2h00", "5 / 6  (10h00 / 12h00)"}));
+  // Several periods and none chosen past the first: the counts only; past it, the durations.
+  e.NombrePeriodes = 3;
+  e.PeriodeCourante = 1;
+  EXPECT_EQ(CompteursListeCours(e, 5, 6, 2), (TCompteursCours{true, "2", "5 / 6"}));
+  e.PeriodeCourante = 2;
+  EXPECT_EQ(CompteursListeCours(e, 5, 6, 2).Selection, "2 / 2h00");
+  // Several grids in a narrow area: the counts only, from width step 7 the durations.
+  e.PlusieursGrilles = true;
+  e.PasLargeur = 6;
+  EXPECT_EQ(CompteursListeCours(e, 5, 6, 2).Extraction, "5 / 6");
+  e.PasLargeur = 7;
+  EXPECT_EQ(CompteursListeCours(e, 5, 6, 2).Extraction, "5 / 6  (10h00 / 12h00)");
+}
+
 }  // namespace
 }  // namespace brevanor::test
