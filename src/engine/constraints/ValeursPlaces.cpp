@@ -446,6 +446,8 @@ TValeursPlaces::TValeursPlaces(TEtatEvaluation& etat, const TDimensionsGrille& g
       CausesNotees(grille.NombrePlaces),
       CausesEcrites(grille.NombrePlaces),
       DebutsAvecCauses(grille.NombrePlaces),
+      ValeursEcrites(grille.NombrePlaces),
+      PlacesValeursEcrites(grille.NombrePlaces),
       GenantsSeuls(grille.NombrePlaces),
       GenantsEnsemble(grille.NombrePlaces) {}
 
@@ -454,6 +456,47 @@ TValeursPlaces::TValeursPlaces(const TValeursPlaces& modele, int) : TValeursPlac
 TValeursPlaces::~TValeursPlaces() {
   // Intermediate values still bound to this object go back to the reserve unbound.
   EtatEvaluation->Reserve.Delier(this);
+}
+
+void TValeursPlaces::Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur) {
+  if ((semaines & MotAnnee) == 0) return;
+  MarquerValeursEcrites(place);
+  TValeursHebdoParPlacePlus::Initialiser(semaines, place, valeur);
+}
+
+void TValeursPlaces::SetValeur(std::int32_t semaine, std::uint32_t place, std::int32_t valeur) {
+  if (semaine < 1 || semaine > 52) return;
+  MarquerValeursEcrites(place);
+  TValeursHebdoParPlacePlus::SetValeur(semaine, place, valeur);
+}
+
+void TValeursPlaces::SetValeursLigne(TMotSemaines semaines, std::uint32_t place, const std::int32_t* ligne) {
+  if ((semaines & MotAnnee) == 0) return;
+  MarquerValeursEcrites(place);
+  TValeursHebdoParPlacePlus::SetValeursLigne(semaines, place, ligne);
+}
+
+void TValeursPlaces::ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines) {
+  ToutesValeursEcrites = true;
+  TValeursHebdoParPlacePlus::ValeurSurSemaines(valeur, semaines);
+}
+
+void TValeursPlaces::Vider() {
+  TValeursHebdoParPlacePlus::Vider();
+  for (const std::uint32_t p : PlacesValeursEcrites) ValeursEcrites[p] = 0;
+  PlacesValeursEcrites.Vider();
+  ToutesValeursEcrites = false;
+}
+
+void TValeursPlaces::EffacerValeursEcrites() {
+  if (ToutesValeursEcrites) {
+    std::ranges::fill(Valeurs, 0);
+  } else {
+    for (const std::uint32_t p : PlacesValeursEcrites) std::fill_n(TValeursHebdoParPlacePlus::Ligne(p), 52, 0);
+  }
+  for (const std::uint32_t p : PlacesValeursEcrites) ValeursEcrites[p] = 0;
+  PlacesValeursEcrites.Vider();
+  ToutesValeursEcrites = false;
 }
 
 void TValeursPlaces::NoterRefus(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause) {
@@ -503,6 +546,12 @@ void TValeursPlaces::Assigner(const TValeursPlaces& source) {
   GenantsSeuls.Copier(source.GenantsSeuls);
   GenantsEnsemble.Copier(source.GenantsEnsemble);
   Valeurs = source.Valeurs;
+  // The values now differ from 0 only where the source's did.
+  for (const std::uint32_t p : PlacesValeursEcrites) ValeursEcrites[p] = 0;
+  PlacesValeursEcrites.Vider();
+  ToutesValeursEcrites = source.ToutesValeursEcrites || source.Places != Places;
+  if (!ToutesValeursEcrites)
+    for (const std::uint32_t p : source.PlacesValeursEcrites) MarquerValeursEcrites(p);
   CoursCalc = source.CoursCalc;
   PlaceCalc = source.PlaceCalc;
   SemainesCalc = source.SemainesCalc;
@@ -527,7 +576,7 @@ void TValeursPlaces::RendreValeursIntermediaires(TValeursIntermediaires*& interm
 
 void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics,
                                    bool suspensionFiltrePermise, TMotSemaines semaines) {
-  std::ranges::fill(Valeurs, 0);
+  EffacerValeursEcrites();
   std::ranges::fill(Interdits, TMotSemaines{0});
   std::ranges::fill(Refuses, TMotSemaines{0});
   for (const std::uint32_t p : DebutsAvecCauses) {

@@ -224,6 +224,29 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
 
   TEtatEvaluation& Etat() const { return *EtatEvaluation; }
 
+  // The writers of the weekly values, each noting the place it writes, so that a reset clears
+  // only the places written since the one before (every place once the whole grid was).
+  void AjouterValeur(std::int32_t semaine, std::uint32_t place, std::int32_t montant) {
+    if (montant == 0) return;
+    MarquerValeursEcrites(place);
+    TValeursHebdoParPlacePlus::AjouterValeur(semaine, place, montant);
+  }
+  void AjouterValeurSurSemaines(TMotSemaines semaines, std::uint32_t place, std::int32_t montant) {
+    if (montant == 0) return;
+    MarquerValeursEcrites(place);
+    TValeursHebdoParPlacePlus::AjouterValeurSurSemaines(semaines, place, montant);
+  }
+  std::int32_t* Ligne(std::uint32_t place) {
+    MarquerValeursEcrites(place);
+    return TValeursHebdoParPlacePlus::Ligne(place);
+  }
+  const std::int32_t* Ligne(std::uint32_t place) const { return TValeursHebdoParPlacePlus::Ligne(place); }
+  void Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur) override;
+  void SetValeur(std::int32_t semaine, std::uint32_t place, std::int32_t valeur) override;
+  void SetValeursLigne(TMotSemaines semaines, std::uint32_t place, const std::int32_t* ligne) override;
+  void ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines) override;
+  void Vider();
+
   // Refuses the start in the week; true.
   virtual bool InterdirePlace(std::int32_t semaine, std::uint32_t debut, std::uint32_t cause, std::uint8_t parRessource,
                               const TypeArgsEtendus* args);
@@ -393,6 +416,19 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void EffacerCauses(std::uint32_t debut);
   std::vector<std::uint8_t> CausesEcrites;
   TListeDebuts DebutsAvecCauses;
+  // The places whose values were written since the last reset, each once (ValeursEcrites
+  // marks them), or the whole grid.
+  void MarquerValeursEcrites(std::uint32_t place) {
+    if (place < Places && ValeursEcrites[place] == 0) {
+      ValeursEcrites[place] = 1;
+      PlacesValeursEcrites.Ajouter(place);
+    }
+  }
+  // Clears the values of the places written and forgets them.
+  void EffacerValeursEcrites();
+  std::vector<std::uint8_t> ValeursEcrites;
+  TListeDebuts PlacesValeursEcrites;
+  bool ToutesValeursEcrites = false;
   TGenantsPlaces GenantsSeuls, GenantsEnsemble;
   TDiagnostics* Diagnostics = nullptr;  // not owned
   bool SuspensionFiltrePermise = false;

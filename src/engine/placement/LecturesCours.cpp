@@ -78,6 +78,10 @@ void TLecturesCours::Garder(std::uint32_t cours) {
 void TLecturesCours::Relever(std::uint32_t cours, TMotSemaines semaines) {
   Lecture.clear();
   Visitees.clear();
+  if (++NumeroLecture == 0) {
+    std::ranges::fill(CoursRelus, 0u);
+    NumeroLecture = 1;
+  }
   // The weeks asked and the engine's settings of the moment.
   Ajouter(semaines);
   TJeuDAssouplissements* assouplissements = Evaluation->Assouplissements();
@@ -149,7 +153,11 @@ void TLecturesCours::RelireRelation(std::uint32_t relation, bool avecCours) {
   Lecture.push_back(rel.Ressource);
   Ajouter(rel.Domaine);
   Lecture.push_back(rel.Matiere);
-  if (avecCours) RelireCours(rel.Cours, true);
+  if (!avecCours) return;
+  if (rel.Cours >= CoursRelus.size()) CoursRelus.resize(std::size_t{rel.Cours} + 1, 0);
+  if (CoursRelus[rel.Cours] == NumeroLecture) return;
+  CoursRelus[rel.Cours] = NumeroLecture;
+  RelireCours(rel.Cours, true);
 }
 
 void TLecturesCours::RelireCours(std::uint32_t cours, bool avecRelations) {

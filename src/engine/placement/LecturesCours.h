@@ -63,6 +63,12 @@ class TLecturesCours {
   std::uint32_t CoursLu = 0;
   std::vector<std::uint32_t> Lecture;
   std::vector<std::uint64_t> Visitees;  // (kind, number) of the resources of the reading
+  // By course number, the number of the last reading that took the course with its relations:
+  // a course met again in the same reading (through another resource) is not read again, the
+  // relation that leads to it naming it all the same, so two readings are equal exactly when
+  // they would be with every course read at each meeting.
+  std::vector<std::uint32_t> CoursRelus;
+  std::uint32_t NumeroLecture = 0;
   std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> Gardees;
 };
 

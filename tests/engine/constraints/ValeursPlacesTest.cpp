@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "engine/constraints/Contraintes.h"
 #include "engine/constraints/Diagnostics.h"
@@ -301,6 +302,58 @@ TEST(ValeursPlacesReinitialiser, OublieLesCausesDeChaqueEcriture) {
   EXPECT_TRUE(sansCauses(f.Valeurs));
   // The source's own rows are untouched by the copies' resets.
   EXPECT_TRUE(source.Causes(5, 3).Contient(DiagOccupe));
+}
+
+// A reset clears only the places whose values were written since the one before: values
+// written by each writer (an addition in one week or over weeks, a line, a value, a place
+// copied, a mutable line, values assigned whole from others, the whole grid at once) are all 0
+// after it, a second reset finds nothing left, and a place written before a reset and again
+// after it keeps only the new value.
+TEST(ValeursPlacesReinitialiser, EffaceLesValeursDeChaqueEcriture) {
+  ValeursFixture f;
+  const auto sansValeurs = [](const TValeursPlaces& v) {
+    for (std::uint32_t p = 0; p < v.NombrePlaces(); ++p)
+      for (std::int32_t w = 1; w <= 52; ++w)
+        if (v.Valeur(w, p) != 0) return false;
+    return true;
+  };
+  const auto reinitialiser = [&] { f.Valeurs.Reinitialiser(&f.Contexte, &f.Diag, true, MotAnnee); };
+  TValeursPlaces source(f.Etat, f.Grille);
+  source.AjouterValeurSurSemaines(MotAnnee, 19, 4);
+  std::array<std::int32_t, 52> ligne{};
+  ligne.fill(6);
+  const std::array<std::function<void()>, 7> ecritures = {
+      [&] { f.Valeurs.AjouterValeurSemaine(7, 2, 3, DiagAucun, 0); },
+      [&] { f.Valeurs.AjouterValeurSemaines(MotAnnee, 5, -2, DiagAucun, 0); },
+      [&] { f.Valeurs.SetValeursLigne(MotSemaine(9) | MotSemaine(52), 11, ligne.data()); },
+      [&] { f.Valeurs.SetValeur(52, 0, 1); },
+      [&] { f.Valeurs.CopierPlace(source, MotAnnee, 19); },
+      [&] { f.Valeurs.Ligne(13)[20] = 5; },
+      [&] { f.Valeurs.Assigner(source); },
+  };
+  for (std::size_t i = 0; i < ecritures.size(); ++i) {
+    ecritures[i]();
+    ASSERT_FALSE(sansValeurs(f.Valeurs)) << i;
+    reinitialiser();
+    EXPECT_TRUE(sansValeurs(f.Valeurs)) << i;
+  }
+  for (const auto& ecrire : ecritures) ecrire();
+  reinitialiser();
+  EXPECT_TRUE(sansValeurs(f.Valeurs));
+  f.Valeurs.ValeurSurSemaines(7, MotSemaine(1));
+  reinitialiser();
+  EXPECT_TRUE(sansValeurs(f.Valeurs));
+  reinitialiser();
+  EXPECT_TRUE(sansValeurs(f.Valeurs));
+  f.Valeurs.AjouterValeurSemaine(3, 4, 5, DiagAucun, 0);
+  reinitialiser();
+  f.Valeurs.AjouterValeurSemaine(3, 4, 2, DiagAucun, 0);
+  EXPECT_EQ(f.Valeurs.Valeur(3, 4), 2);
+  // Values assigned from others leave the others' places to clear, not the own ones only.
+  f.Valeurs.Assigner(source);
+  reinitialiser();
+  EXPECT_TRUE(sansValeurs(f.Valeurs));
+  EXPECT_EQ(source.Valeur(30, 19), 4);
 }
 
 // A new step forgets the starts the previous step refused, and only those; the place values

@@ -176,6 +176,52 @@ TEST_F(LecturesCours, UnChangementLuParLEvaluationEstVuEtUnEssaiAnnuleNeLaissePa
   EXPECT_GE(vus, 4u);
 }
 
+// A course that shares two resources with the course read is met twice in the reading (once
+// through each resource) and read at its first meeting: each change of it is seen all the same,
+// in every reading after the first.
+TEST_F(LecturesCours, UnCoursRencontreParDeuxRessourcesEstVuAChaqueLecture) {
+  ASSERT_NO_FATAL_FAILURE(Construire(PetiteEcole()));
+  const auto partagees = [&](std::uint32_t x, std::uint32_t y) {
+    std::size_t n = 0;
+    for (const TRelationMoteur& rx : Relations(x))
+      for (const TRelationMoteur& ry : Relations(y))
+        if (rx.Genre == ry.Genre && rx.Ressource == ry.Ressource) ++n;
+    return n;
+  };
+  std::uint32_t x = 0, y = 0;
+  for (std::uint32_t a : ecole.Cours) {
+    TypeCours la;
+    if (!TCours::Lire(base, a, la) || la.Parente != PC_CoursSimple || la.Etat != EC_NonPlace) continue;
+    for (std::uint32_t b : ecole.Cours) {
+      TypeCours lb;
+      if (b == a || !TCours::Lire(base, b, lb) || lb.Parente != PC_CoursSimple || partagees(a, b) < 2) continue;
+      x = a;
+      y = b;
+      break;
+    }
+    if (x != 0) break;
+  }
+  ASSERT_NE(x, 0u) << "the school has no two courses sharing two resources";
+  TLecturesCours lectures(contexte, 0);
+  ASSERT_FALSE(lectures.Inchangees(x, MotAnnee));
+  lectures.Garder(x);
+  for (int tour = 0; tour < 2; ++tour) {
+    SCOPED_TRACE(tour);
+    EXPECT_TRUE(lectures.Inchangees(x, MotAnnee));
+    TNetTransaction* essai = base->DebuterTransaction(false);
+    ASSERT_NE(essai, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Placer(y));
+    EXPECT_FALSE(lectures.Inchangees(x, MotAnnee)) << "course " << y << " placed in the attempt";
+    essai->Annuler();
+    EXPECT_TRUE(lectures.Inchangees(x, MotAnnee)) << "after the rollback";
+  }
+  ASSERT_NO_FATAL_FAILURE(Placer(y));
+  EXPECT_FALSE(lectures.Inchangees(x, MotAnnee)) << "course " << y << " placed";
+  lectures.Garder(x);
+  Deposer(y);
+  EXPECT_FALSE(lectures.Inchangees(x, MotAnnee)) << "course " << y << " taken off";
+}
+
 TEST_F(LecturesCours, UnChangementDUneAutreTableOublieTout) {
   ASSERT_NO_FATAL_FAILURE(Construire(PetiteEcole()));
   TLecturesCours lectures(contexte, 0);

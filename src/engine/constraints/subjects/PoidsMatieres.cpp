@@ -78,22 +78,30 @@ void TPoidsMatieres::MatieresDuCoursSurSemaines(std::uint32_t cours, std::uint8_
   }
   bool aucuneMatiereProfesseur = true;
   if (genre != GenreMoteurProfesseur) {
-    // The teachers' subjects count when a linked resource other than a room is in the course.
-    const bool liee = ParcourirRessourcesLiees(Source, genre, ressource, LiensMembres | LiensClasse,
-                                               [&](const TRessourceLiee& lie) {
-                                                 if (lie.Genre == GenreMoteurSalle) return false;
-                                                 for (std::uint32_t r : Source.RelationsDuCours(c.Numero)) {
-                                                   TRelationMoteur rel;
-                                                   if (Source.LireRelation(r, rel) && rel.Genre == lie.Genre &&
-                                                       rel.Ressource == lie.Numero)
-                                                     return true;
-                                                 }
-                                                 return false;
-                                               });
+    // The teachers' subjects count when a linked resource other than a room is in the course:
+    // looked for at the first teacher relation whose subject would count, once.
+    std::int8_t liee = -1;
+    const auto estLiee = [&] {
+      if (liee < 0)
+        liee = ParcourirRessourcesLiees(Source, genre, ressource, LiensMembres | LiensClasse,
+                                        [&](const TRessourceLiee& lie) {
+                                          if (lie.Genre == GenreMoteurSalle) return false;
+                                          for (std::uint32_t r : Source.RelationsDuCours(c.Numero)) {
+                                            TRelationMoteur rel;
+                                            if (Source.LireRelation(r, rel) && rel.Genre == lie.Genre &&
+                                                rel.Ressource == lie.Numero)
+                                              return true;
+                                          }
+                                          return false;
+                                        })
+                   ? 1
+                   : 0;
+      return liee == 1;
+    };
     for (std::uint32_t r : Source.RelationsDuCours(c.Numero)) {
       TRelationMoteur rel;
       if (!Source.LireRelation(r, rel) || rel.Genre != GenreMoteurProfesseur) continue;
-      if (rel.Matiere == MatiereVide || rel.Matiere == 0 || (rel.Domaine & semaines) == 0 || !liee) continue;
+      if (rel.Matiere == MatiereVide || rel.Matiere == 0 || (rel.Domaine & semaines) == 0 || !estLiee()) continue;
       AjouterMatiere(matieres, rel.Matiere);
       aucuneMatiereProfesseur = false;
     }
