@@ -79,6 +79,27 @@ constexpr int creationHauteurBas = 40, creationLargeurBouton = 90, creationHaute
 
 QString creationTexte(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }
 
+// An item of the frequency list: "H" and "Q" as one text; "Q1" and "Q2" with the name
+// underlined in a first column of 20 pixels, then the rest.
+void creationDessinerFrequence(QPainter& p, const QRect& r, const TItemFrequenceCreation& item) {
+  const QString nom = QString::fromLatin1(item.Nom);
+  const QString suite = " - " + creationTexte("FicCreatCoursAPlacerEnSemaine") + " " + nom;
+  const int marge = 2;
+  QRect zone = r.adjusted(marge, 0, 0, 0);
+  if (item.Frequence == 0 || item.Frequence == 1) {
+    QFont souligne = p.font();
+    souligne.setUnderline(true);
+    const QFont avant = p.font();
+    p.setFont(souligne);
+    p.drawText(QRect(zone.left(), zone.top(), 20, zone.height()), Qt::AlignLeft | Qt::AlignVCenter, nom);
+    p.setFont(avant);
+    zone.setLeft(zone.left() + 20);
+    p.drawText(zone, Qt::AlignLeft | Qt::AlignVCenter, suite);
+  } else {
+    p.drawText(zone, Qt::AlignLeft | Qt::AlignVCenter, nom + suite);
+  }
+}
+
 template <class T>
 T* creationControle(QWidget* parent, const char* nom, QRect zone) {
   auto* c = new T(parent);
@@ -332,6 +353,10 @@ void TFicheCreation::ConstruireCaracteristiques(int gauche) {
     const QString nom = QString::fromLatin1(f.Nom);
     ComboBoxFrequence->addItem(nom + " - " + creationTexte("FicCreatCoursAPlacerEnSemaine") + " " + nom);
   }
+  ComboBoxFrequence->SetDessinElement([](QPainter& p, const QRect& r, int indice, bool, bool) {
+    if (indice >= 0 && indice < static_cast<int>(ItemsFrequenceCreation.size()))
+      creationDessinerFrequence(p, r, ItemsFrequenceCreation[static_cast<std::size_t>(indice)]);
+  });
   ComboBoxFrequence->setCurrentIndex(0);
   QObject::connect(ComboBoxFrequence, qOverload<int>(&QComboBox::activated), this,
                    [this](int) { ProtegerGestionnaire([&] { ComboBoxFrequenceChange(); }); });

@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -203,6 +206,59 @@ TEST_F(FicheCreationCoursTest, Q1DrawsEveryWeekBHalfNeutralisedAndHFreesThemAgai
   f.ComboBoxFrequence->setCurrentIndex(0);  // "H"
   f.ComboBoxFrequenceChange();
   EXPECT_EQ(moities(KitTest::Rendu(f, "FicheCreationCoursH"), 1, 2), std::pair(a0, b0));
+}
+
+// The longest run of dark pixels on one row of the zone.
+int fccPlusLongTraitSombre(const QImage& image, const QRect& zone) {
+  int meilleur = 0;
+  for (int y = zone.top(); y <= zone.bottom(); ++y) {
+    int suite = 0;
+    for (int x = zone.left(); x <= zone.right(); ++x) {
+      suite = qGray(image.pixel(x, y)) < 110 ? suite + 1 : 0;
+      meilleur = std::max(meilleur, suite);
+    }
+  }
+  return meilleur;
+}
+
+TEST_F(FicheCreationCoursTest, FrequencyItemsUnderlineTheWeekNameInItsColumn) {
+  TFicheCreation& f = Ouvrir();
+  TBVbsSkinComboBox& combo = *f.ComboBoxFrequence;
+  ASSERT_TRUE(combo.DessinePropre());
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.rect = combo.rect();
+  const QRect champ = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+  // The name's column: 20 pixels after the text's margin.
+  const QRect colonne(champ.left() + 2, champ.top(), 20, champ.height());
+  const auto trait = [&](int indice) {
+    combo.setCurrentIndex(indice);
+    return fccPlusLongTraitSombre(combo.grab().toImage(), colonne);
+  };
+  const int h = trait(0), q1 = trait(2), q2 = trait(3);
+  // "Q1" and "Q2" are underlined over their name's width; "H" has only its bar.
+  const int nom = QFontMetrics(combo.font()).horizontalAdvance("Q1");
+  EXPECT_GE(q1, nom - 2);
+  EXPECT_GE(q2, nom - 2);
+  EXPECT_LT(h, nom - 2);
+  // The rest of "Q1" starts after the name's column.
+  combo.setCurrentIndex(2);
+  const QImage image = combo.grab().toImage();
+  int sombres = 0;
+  for (int x = colonne.left() + nom + 1; x < colonne.right(); ++x)
+    for (int y = champ.top(); y <= champ.bottom(); ++y) sombres += qGray(image.pixel(x, y)) < 110 ? 1 : 0;
+  EXPECT_EQ(sombres, 0);
+  // The drop-down's rows are drawn by the same drawing.
+  QImage ligne(200, 16, QImage::Format_RGB32);
+  ligne.fill(Qt::white);
+  {
+    QPainter p(&ligne);
+    p.setPen(Qt::black);
+    p.setFont(combo.font());
+    combo.DessinerElement(p, ligne.rect(), 3, false, false);
+  }
+  EXPECT_GE(fccPlusLongTraitSombre(ligne, QRect(2, 0, 20, 16)), nom - 2);
+  KitTest::Rendu(combo, "FicheCreationCoursFrequenceQ1");
 }
 
 TEST_F(FicheCreationCoursTest, MergedCoursesOnTwoSitesShowNoSiteAndOnOneSiteThatSite) {

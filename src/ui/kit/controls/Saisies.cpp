@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
 #include <QValidator>
 #include <algorithm>
 #include <cctype>
@@ -214,6 +216,60 @@ int TBVbsSkinComboBox::LargeurListe() const {
 void TBVbsSkinComboBox::showPopup() {
   ListeDeroulante->setMinimumWidth(AutoListSize ? LargeurListe() : 0);
   QComboBox::showPopup();
+}
+
+namespace {
+
+// The drop-down rows of an owner-drawn combo: the background of the row's state, then the
+// combo's drawing of the item.
+class saisiesDelegueCombo : public QStyledItemDelegate {
+ public:
+  explicit saisiesDelegueCombo(TBVbsSkinComboBox* combo) : QStyledItemDelegate(combo), Combo(combo) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const bool selectionne = (option.state & QStyle::State_Selected) != 0;
+    p->save();
+    p->fillRect(option.rect, option.palette.brush(selectionne ? QPalette::Highlight : QPalette::Base));
+    p->setPen(option.palette.color(selectionne ? QPalette::HighlightedText : QPalette::Text));
+    p->setFont(option.font);
+    Combo->DessinerElement(*p, option.rect, index.row(), selectionne, false);
+    p->restore();
+  }
+
+ private:
+  TBVbsSkinComboBox* Combo;
+};
+
+}  // namespace
+
+void TBVbsSkinComboBox::SetDessinElement(TDessinElementCombo dessin) {
+  DessinElement = std::move(dessin);
+  if (DessinElement)
+    ListeDeroulante->setItemDelegate(new saisiesDelegueCombo(this));
+  else
+    ListeDeroulante->setItemDelegate(new QStyledItemDelegate(this));
+  update();
+}
+
+void TBVbsSkinComboBox::DessinerElement(QPainter& p, const QRect& r, int indice, bool selectionne, bool edition) const {
+  if (DessinElement && indice >= 0 && indice < count()) DessinElement(p, r, indice, selectionne, edition);
+}
+
+void TBVbsSkinComboBox::paintEvent(QPaintEvent* e) {
+  if (!DessinElement) {
+    QComboBox::paintEvent(e);
+    return;
+  }
+  // The frame and the button as the style draws them, the edit part by the owner's drawing.
+  QPainter p(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  option.currentText.clear();
+  style()->drawComplexControl(QStyle::CC_ComboBox, &option, &p, this);
+  const QRect zone = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  p.setClipRect(zone);
+  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+  p.setFont(font());
+  DessinerElement(p, zone, currentIndex(), false, true);
 }
 
 // --- Spin edit ------------------------------------------------------------------------------

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+class QPainter;
+
 #include "ui/kit/LienSkin.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/models/SaisieDate.h"
@@ -90,9 +92,22 @@ class TBVbsSkinComboBox : public TSaisieSkinnable<QComboBox> {
   int LargeurListe() const;
   TBVbsPopupListBox* Liste() const { return ListeDeroulante; }
   void showPopup() override;
+  // An owner-drawn combo: the drawing of item `indice` into its rectangle, for the drop-down's
+  // rows and (with `edition` true) for the edit part; the item texts still name the items
+  // (search, width). Without one the combo draws its texts.
+  using TDessinElementCombo =
+      std::function<void(QPainter& p, const QRect& r, int indice, bool selectionne, bool edition)>;
+  void SetDessinElement(TDessinElementCombo dessin);
+  bool DessinePropre() const { return static_cast<bool>(DessinElement); }
+  // Calls the drawing of item `indice` (nothing without one).
+  void DessinerElement(QPainter& p, const QRect& r, int indice, bool selectionne, bool edition) const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   TBVbsPopupListBox* ListeDeroulante;
+  TDessinElementCombo DessinElement;
 };
 
 class TBVbsSkinSpinEdit : public TSaisieSkinnable<QSpinBox> {
