@@ -69,6 +69,32 @@ void lcmEditerFamille(TFicheClassesMembre& f, TZoKCustomList* liste, int colonne
   f.Liste()->Invalidate();
 }
 
+// The titles and the deploy button's state and hint of a list whose parts (components) are
+// shown or not; the long title stays long.
+template <class TFiche>
+void lcmLegenderDeploiement(TFiche& f, bool deployee, const char* (*titre)(bool, bool)) {
+  const bool titreLong = !f.TitreSelection.isEmpty() && f.Forme.PanneauTitre->Caption() == f.TitreSelection;
+  f.Liste()->SetEstDeployee(deployee);
+  f.Liste()->SetAideBoutonDeploiement(QString::fromStdString(TraduireOuCle(AideBoutonComposantes(deployee))));
+  f.Titre = QString::fromStdString(TraduireOuCle(titre(false, deployee)));
+  f.TitreSelection = QString::fromStdString(TraduireOuCle(titre(true, deployee)));
+  if (!f.Forme.PanneauTitre->Caption().isEmpty()) f.Forme.PanneauTitre->SetCaption(titreLong ? f.TitreSelection : f.Titre);
+}
+
+// The selection's follow-up: rows can be deleted only while some are selected (and, for the
+// groups, while the first one is a group).
+void lcmSuppressionSelonSelection(TBVSkinListe& liste, bool lectureSeule, bool permise) {
+  const TZoKOptions o = liste.ZoKOptions();
+  const bool avec = permise && !lectureSeule && liste.NombreLignesSelectionnees() > 0;
+  liste.SetZoKOptions(avec ? (o | AvecSuppression) : static_cast<TZoKOptions>(o & ~AvecSuppression));
+}
+
+// A name's hint is shown when it is wider than its column, the marker before a part's or a
+// component's name counted as six blanks.
+void lcmSupplementNom(TBVSkinListe& liste, bool partie, const std::string& nom, const char* colonneNom, int& supplement) {
+  if (partie && nom == colonneNom) supplement = liste.ListeInterne()->fontMetrics().horizontalAdvance(QStringLiteral("      "));
+}
+
 }  // namespace
 
 TServicesListesMembres& ServicesListesMembres() {
@@ -100,6 +126,38 @@ void InstallerMembreClasses(TFicheClassesMembre& f) {
       if (ICatalogueColonnes* c = CatalogueColonnesListes()) EffacerColonneDemiHeure(*c, f.Forme.Groupe());
       f.Forme.CritereTri = CritereTriClasses(f.Forme.CritereTri, true);
     };
+  // The deploy button: the classes' parts shown or not.
+  liste.SetAvecBoutonDeploiement(true);
+  lcmLegenderDeploiement(f, f.Contenu().Genre.Servir().AfficherPartiesDeClasse(), &TitreListeClasses);
+  liste.OnBoutonDeploiementClick = [&f](QWidget*) {
+    IServicesListeClasses& s = f.Contenu().Genre.Servir();
+    s.DefinirAfficherPartiesDeClasse(!s.AfficherPartiesDeClasse());
+    f.Actualiser(0);
+    lcmLegenderDeploiement(f, s.AfficherPartiesDeClasse(), &TitreListeClasses);
+    if (f.Composition() != nullptr) ActualiserAffichages(true, true, 0);
+  };
+  liste.SurSelection = [&f, suite = liste.SurSelection](QWidget* emetteur) {
+    if (suite) suite(emetteur);
+    lcmSuppressionSelonSelection(*f.Liste(), f.Forme.LectureSeule, true);
+  };
+  // Hints: the half-board column's always; a part's name counts its marker.
+  liste.SurAutoriserHint = [](QWidget*, int, const std::string& nom) { return nom == ColonnesClasses[ColClasseDP]; };
+  liste.SurAccederHint = [&f, suite = liste.SurAccederHint](QWidget* emetteur, int colonne, int ligne, std::string& nom,
+                                                           int& supplement) {
+    const QString texte = suite ? suite(emetteur, colonne, ligne, nom, supplement) : QString();
+    const std::uint32_t element = f.ElementDeLigne(ligne + f.Liste()->FixedRows() - 1);
+    lcmSupplementNom(*f.Liste(), element != 0 && !EstElementNiveau(element) && PartieDElement(element) != 0, nom,
+                     ColonnesClasses[ColClasseNom], supplement);
+    return texte;
+  };
+  // The drag ghost: the name of one selected row, a common text for several.
+  liste.SurAccederInfoFantome = [&f](QWidget*, int, int) {
+    const int n = f.Liste()->NombreLignesSelectionnees();
+    if (n == 0) return QString();
+    if (n > 1) return QString::fromStdString(TraduireOuCle("FicPreparationListeClasseSelection"));
+    const std::uint32_t position = PositionDeLigneGrille(*f.Liste()->ListeInterne(), static_cast<int>(f.Liste()->LigneSelectionnee(1)));
+    return QString::fromStdString(ValeurColonneALaPosition(f.Contenu(), position, ColClasseNom).Texte);
+  };
   // One class at a time onto the class parts window.
   auto deplacee = std::make_shared<int>(-1);
   liste.SurRequeteDeplacement = [&f, deplacee](QWidget*, TListCoord cellule) {
@@ -125,21 +183,26 @@ void InstallerMembreGroupes(TFicheGroupesMembre& f) {
   f.Forme.ColonnesDessin = lcmColonnes(ColonnesListeGroupes(lcmConditions(f.Contenu().Genre.GetBase())));
   TBVSkinListe& liste = *f.Liste();
   liste.SetAvecBoutonDeploiement(true);
-  const auto legender = [&f] {
-    const bool deployee = f.ContexteGroupes().ListeGroupesDeployee;
-    const bool titreLong = f.Forme.PanneauTitre->Caption() == f.TitreSelection && !f.TitreSelection.isEmpty();
-    f.Liste()->SetEstDeployee(deployee);
-    f.Liste()->SetAideBoutonDeploiement(QString::fromStdString(TraduireOuCle(AideBoutonComposantes(deployee))));
-    f.Titre = QString::fromStdString(TraduireOuCle(TitreListeGroupes(false, deployee)));
-    f.TitreSelection = QString::fromStdString(TraduireOuCle(TitreListeGroupes(true, deployee)));
-    if (!f.Forme.PanneauTitre->Caption().isEmpty()) f.Forme.PanneauTitre->SetCaption(titreLong ? f.TitreSelection : f.Titre);
-  };
-  legender();
-  liste.OnBoutonDeploiementClick = [&f, legender](QWidget*) {
+  lcmLegenderDeploiement(f, f.ContexteGroupes().ListeGroupesDeployee, &TitreListeGroupes);
+  liste.OnBoutonDeploiementClick = [&f](QWidget*) {
     f.Deployer(!f.ContexteGroupes().ListeGroupesDeployee);
-    legender();
+    lcmLegenderDeploiement(f, f.ContexteGroupes().ListeGroupesDeployee, &TitreListeGroupes);
     f.Forme.Compter();
     if (f.Composition() != nullptr) ActualiserAffichages(true, true, 0);
+  };
+  liste.SurSelection = [&f, suite = liste.SurSelection](QWidget* emetteur) {
+    if (suite) suite(emetteur);
+    const std::uint32_t premier = f.Liste()->NombreLignesSelectionnees() > 0
+                                      ? f.ElementDeLigne(static_cast<int>(f.Liste()->LigneSelectionnee(1)))
+                                      : 0;
+    lcmSuppressionSelonSelection(*f.Liste(), f.Forme.LectureSeule, premier != 0 && RelationDElement(premier) == 0);
+  };
+  liste.SurAccederHint = [&f, suite = liste.SurAccederHint](QWidget* emetteur, int colonne, int ligne, std::string& nom,
+                                                           int& supplement) {
+    const QString texte = suite ? suite(emetteur, colonne, ligne, nom, supplement) : QString();
+    const std::uint32_t element = f.ElementDeLigne(ligne + f.Liste()->FixedRows() - 1);
+    lcmSupplementNom(*f.Liste(), element != 0 && RelationDElement(element) != 0, nom, ColonnesGroupes[ColGroupeNom], supplement);
+    return texte;
   };
 }
 

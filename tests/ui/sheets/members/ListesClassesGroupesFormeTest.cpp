@@ -39,6 +39,7 @@ namespace {
 class TServicesClassesParties : public IServicesListeClasses {
  public:
   bool AfficherPartiesDeClasse() override { return Parties; }
+  void DefinirAfficherPartiesDeClasse(bool afficher) override { Parties = afficher; }
   bool Parties = false;
 };
 
@@ -227,6 +228,46 @@ TEST_F(ListesClassesGroupesFormeTest, GlisserUneSeuleClasseVersLesParties) {
   EXPECT_FALSE(Liste().SurRequeteDeplacement(nullptr, {0, a}));
 }
 
+TEST_F(ListesClassesGroupesFormeTest, DeploiementSuppressionFantomeEtBulles) {
+  Ouvrir();
+  const int lignes = Liste().RowCount();
+  ASSERT_TRUE(Liste().AvecBoutonDeploiement());
+  EXPECT_FALSE(Liste().EstDeployee());
+  EXPECT_EQ(fiche->Forme.PanneauTitre->Caption(), QString::fromStdString(TraduireOuCle("FicListeClasseTitreLongNonDeployee")));
+  // The deploy button lists the parts under their classes; the long title stays long.
+  Liste().OnBoutonDeploiementClick(nullptr);
+  EXPECT_TRUE(servicesClasses.Parties);
+  EXPECT_TRUE(Liste().EstDeployee());
+  EXPECT_EQ(Liste().RowCount(), lignes + static_cast<int>(ecole.Parties.size()));
+  EXPECT_EQ(fiche->Forme.PanneauTitre->Caption(), QString::fromStdString(TraduireOuCle("FicListeClasseTitreLongDeployee")));
+  (void)KitTest::Rendu(*hote, "liste-classes-deployee");
+  // Deletion only with rows selected; the ghost names one row, or says several.
+  ASSERT_TRUE(Liste().SurSelection);
+  Liste().SurSelection(nullptr);
+  EXPECT_FALSE(Liste().ZoKOptions() & AvecSuppression);
+  EXPECT_TRUE(Liste().SurAccederInfoFantome(nullptr, 0, 0).isEmpty());
+  const int a = Ligne(ecole.Classes[0]);
+  Liste().SelectionnerLigne(a);
+  Liste().SurSelection(nullptr);
+  EXPECT_TRUE(Liste().ZoKOptions() & AvecSuppression);
+  EXPECT_EQ(Liste().SurAccederInfoFantome(nullptr, 0, a).toStdString(), TAccesClasses::GetNom(base, ecole.Classes[0]));
+  Liste().SelectionnerLigne(Ligne(ecole.Classes[1]));
+  EXPECT_EQ(Liste().SurAccederInfoFantome(nullptr, 0, a).toStdString(), TraduireOuCle("FicPreparationListeClasseSelection"));
+  // Hints: the half-board column's always; a part's name counts the marker before it.
+  EXPECT_TRUE(Liste().SurAutoriserHint(nullptr, 1, "ColClasseDP"));
+  EXPECT_FALSE(Liste().SurAutoriserHint(nullptr, 1, "ColClasseNom"));
+  const int colonneNom = Liste().GetRangColonneNommee("ColClasseNom");
+  const int partie = fiche->LigneDElement(ecole.Classes[0] | (ecole.Parties[0] << 16));
+  std::string nom;
+  int supplement = 0;
+  (void)Liste().SurAccederHint(nullptr, colonneNom, partie - Liste().FixedRows() + 1, nom, supplement);
+  EXPECT_EQ(nom, "ColClasseNom");
+  EXPECT_GT(supplement, 0);
+  supplement = 0;
+  (void)Liste().SurAccederHint(nullptr, colonneNom, a - Liste().FixedRows() + 1, nom, supplement);
+  EXPECT_EQ(supplement, 0);
+}
+
 TEST_F(ListesClassesGroupesFormeTest, LaColonneFamilleOuvreLeChoixEtEcrit) {
   Familles();
   Ouvrir();
@@ -332,6 +373,15 @@ TEST_F(ListesClassesGroupesFormeTest, BoutonDeDeploiementDesGroupes) {
   EXPECT_EQ(groupes->Forme.PanneauTitre->Caption(), QString::fromStdString(TraduireOuCle("FicListeGroupeTitreDeployee")));
   hoteGroupes.show();
   (void)KitTest::Rendu(hoteGroupes, "liste-groupes-deployee");
+  // A component first in the selection: no deletion; a group: deletion.
+  groupes->Liste()->SelectionnerLigne(groupes->Liste()->FixedRows() + 1);
+  groupes->Liste()->SurSelection(nullptr);
+  EXPECT_FALSE(groupes->Liste()->ZoKOptions() & AvecSuppression);
+  groupes->Liste()->ViderSelection();
+  groupes->Liste()->SelectionnerLigne(groupes->Liste()->FixedRows());
+  groupes->Liste()->SurSelection(nullptr);
+  EXPECT_TRUE(groupes->Liste()->ZoKOptions() & AvecSuppression);
+  groupes->Liste()->ViderSelection();
   groupes->Liste()->OnBoutonDeploiementClick(nullptr);
   EXPECT_FALSE(listes.Groupes->ListeGroupesDeployee);
   EXPECT_EQ(groupes->Liste()->RowCount(), lignes);
