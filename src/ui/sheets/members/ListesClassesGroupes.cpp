@@ -8,8 +8,10 @@
 #include "model/settings/ReglagesBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/ListeClasses.h"
@@ -95,6 +97,66 @@ void lcmSupplementNom(TBVSkinListe& liste, bool partie, const std::string& nom, 
   if (partie && nom == colonneNom) supplement = liste.ListeInterne()->fontMetrics().horizontalAdvance(QStringLiteral("      "));
 }
 
+// The column sets' view of the class list being worked on: the program's catalogue, that form's
+// work group, the conditions of its base; applying the columns is that form's.
+class TContexteColonnesMembres : public IContexteColonnesListes {
+ public:
+  TFicheClassesMembre* Fiche = nullptr;
+  ICatalogueColonnes& Catalogue() override {
+    ICatalogueColonnes* c = CatalogueColonnesListes();
+    return c != nullptr ? *c : Vide;
+  }
+  std::uint8_t ModeAffichageListes() override { return Fiche != nullptr ? Fiche->Forme.Groupe() : 0; }
+  std::uint32_t GestionAHE() override { return 0; }
+  bool GestionNiveauClasse() override { return Conditions().GestionNiveauClasse; }
+  bool GestionProfPrincipal() override { return Conditions().GestionProfPrincipal; }
+  bool PrevisionServices() override { return Conditions().PrevisionServices; }
+  bool PlusieursEtablissements() override { return Conditions().PlusieursEtablissements; }
+  bool GestionEleves() override { return Conditions().GestionEleves; }
+  bool VieScolaire() override { return Conditions().VieScolaire; }
+  std::int32_t ModeBase() override { return 0; }
+  std::int32_t DrapeauEmail() override { return 0; }
+  bool OptionDebug() override { return false; }
+  bool EstAffichageCourant(std::string_view, std::string_view, std::string_view) override { return false; }
+  void ReactiverAffichageCourant() override {}
+  void AppliquerColonnesListeCourante() override {
+    if (Fiche != nullptr) Fiche->Forme.AppliquerCatalogueColonnes();
+  }
+  void RedisposerAffichage() override {
+    if (Fiche != nullptr) Fiche->Forme.Disposer();
+  }
+
+ private:
+  TConditionsColonnesClasses Conditions() { return lcmConditions(Fiche != nullptr ? Fiche->Contenu().Genre.GetBase() : nullptr); }
+  TCatalogueColonnesMemoire Vide;
+};
+
+// The statistics mode of the class genre, for the program's life.
+struct TStatistiquesClasses {
+  TContexteColonnesMembres Contexte;
+  TColonnesListes Colonnes{Contexte};
+};
+TStatistiquesClasses& lcmStatistiques() {
+  static TStatistiquesClasses s;
+  return s;
+}
+
+// The class columns allowed for the statistics mode, in the catalogue rows of the form's work
+// group (then the form's own columns applied when asked).
+void lcmMarquerColonnesClasses(TFicheClassesMembre& f, const std::function<void()>& travail) {
+  TStatistiquesClasses& s = lcmStatistiques();
+  s.Contexte.Fiche = &f;
+  s.Colonnes.SetGenreTravail(GenreListeClasses);
+  travail();
+  s.Contexte.Fiche = nullptr;
+}
+
+void lcmMettreAJourBoutonStatistiques(TFicheClassesMembre& f) {
+  const bool statistiques = lcmStatistiques().Colonnes.ModeStatistiques(GenreListeClasses);
+  f.Liste()->SetEstStatistique(statistiques);
+  f.Liste()->SetAideBoutonStat(QString::fromStdString(TraduireOuCle(AideBoutonStatistiques(statistiques))));
+}
+
 }  // namespace
 
 TServicesListesMembres& ServicesListesMembres() {
@@ -126,6 +188,17 @@ void InstallerMembreClasses(TFicheClassesMembre& f) {
       if (ICatalogueColonnes* c = CatalogueColonnesListes()) EffacerColonneDemiHeure(*c, f.Forme.Groupe());
       f.Forme.CritereTri = CritereTriClasses(f.Forme.CritereTri, true);
     };
+  // The statistics button: the statistics or the characteristics columns, under the waiting
+  // window; the allowed columns marked for the current mode at creation.
+  lcmMarquerColonnesClasses(f, [] { lcmStatistiques().Colonnes.AppliquerColonnesListes(false); });
+  liste.SetAvecBoutonStat(true);
+  lcmMettreAJourBoutonStatistiques(f);
+  liste.OnBoutonStatClick = [&f](QWidget*) {
+    ExecuterAvecPatience2(QString::fromStdString(TraduireOuCle("EcranPriCalculEnCours")), [&f] {
+      lcmMarquerColonnesClasses(f, [] { lcmStatistiques().Colonnes.BasculerStatistiquesListe(); });
+    });
+    lcmMettreAJourBoutonStatistiques(f);
+  };
   // The deploy button: the classes' parts shown or not.
   liste.SetAvecBoutonDeploiement(true);
   lcmLegenderDeploiement(f, f.Contenu().Genre.Servir().AfficherPartiesDeClasse(), &TitreListeClasses);

@@ -26,6 +26,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/ListeClasses.h"
@@ -165,22 +166,50 @@ class ListesClassesGroupesFormeTest : public KitTest {
   std::vector<std::uint32_t> SousFamilles;
 };
 
-TEST_F(ListesClassesGroupesFormeTest, ColonnesConditionnellesEtPasDUneHeure) {
-  // The catalogue shows the half-hour gaps and sorts on them.
+TEST_F(ListesClassesGroupesFormeTest, ColonnesConditionnellesEtBoutonStatistiques) {
   AjouterLigne("ColClasseNom", 1, 0x07);
-  AjouterLigne("ColClasseTrouDemiHeure", 2, 0x07);
-  listes.Classes->ContenuListeClasses.Contenu.CritereTri = ColClasseTrouDemiHeure;
+  AjouterLigne("ColClasseEff", 2, 0x07);
+  AjouterLigne("ColClasseTrouGlobal", 3, 0x07);
   TConditionsColonnesClasses conditions;
   conditions.GestionNiveauClasse = true;
-  conditions.VieScolaire = conditions.GestionEleves = true;
   ServicesListesMembres().Conditions = [&](TNetBase*) { return conditions; };
-  fiche.reset();
   Ouvrir();
+  EXPECT_GE(Liste().NumeroColonne("ColClasseNiv"), 1);
+  EXPECT_LT(Liste().NumeroColonne("ColClasseEffSaisi"), 1);
+  // The characteristics at creation: the gaps are not allowed.
+  ASSERT_TRUE(Liste().AvecBoutonStat());
+  EXPECT_FALSE(Liste().EstStatistique());
+  EXPECT_TRUE(Liste().ColonneVisible("ColClasseEff"));
+  EXPECT_FALSE(Liste().ColonneVisible("ColClasseTrouGlobal"));
+  // The statistics button swaps the sets, written in the catalogue.
+  Liste().OnBoutonStatClick(nullptr);
+  EXPECT_TRUE(Liste().EstStatistique());
+  EXPECT_FALSE(Liste().ColonneVisible("ColClasseEff"));
+  EXPECT_TRUE(Liste().ColonneVisible("ColClasseTrouGlobal"));
+  TLigneCatalogueColonne l;
+  ASSERT_TRUE(TrouverColonne(catalogue, 4, listescatalogue::Classes, "ColClasseEff", l));
+  EXPECT_EQ(l.Options & OptionColonneAffichable, 0);
+  (void)KitTest::Rendu(*hote, "liste-classes-statistiques");
+  Liste().OnBoutonStatClick(nullptr);
+  EXPECT_FALSE(Liste().EstStatistique());
+  EXPECT_TRUE(Liste().ColonneVisible("ColClasseEff"));
+  // In school-life mode on a base that manages students: the two headcounts.
+  conditions.VieScolaire = conditions.GestionEleves = true;
+  Ouvrir();
+  EXPECT_GE(Liste().NumeroColonne("ColClasseEffSaisi"), 1);
+  EXPECT_GE(Liste().NumeroColonne("ColClasseEffCalcule"), 1);
+  EXPECT_LT(Liste().NumeroColonne("ColClasseEff"), 1);
+}
+
+TEST_F(ListesClassesGroupesFormeTest, UnPasDUneHeureSansTrousDUneDemiHeure) {
+  AjouterLigne("ColClasseNom", 1, 0x07);
+  AjouterLigne("ColClasseTrouDemiHeure", 2, 0x07);
+  TConditionsColonnesClasses conditions;
+  ServicesListesMembres().Conditions = [&](TNetBase*) { return conditions; };
+  Ouvrir();
+  Liste().OnBoutonStatClick(nullptr);  // the gaps are statistics
   fiche->Forme.CritereTri = ColClasseTrouDemiHeure;
   fiche->Forme.AppliquerCatalogueColonnes();
-  EXPECT_GE(Liste().NumeroColonne("ColClasseNiv"), 1);
-  EXPECT_GE(Liste().NumeroColonne("ColClasseEffSaisi"), 1);
-  EXPECT_LT(Liste().NumeroColonne("ColClasseEff"), 1);
   EXPECT_TRUE(Liste().ColonneVisible("ColClasseTrouDemiHeure"));
   EXPECT_EQ(Liste().GetColonneTri(1), "ColClasseTrouDemiHeure");
   // With one step per hour: never shown, its row's flags written off, the sort on the name.
@@ -194,7 +223,8 @@ TEST_F(ListesClassesGroupesFormeTest, ColonnesConditionnellesEtPasDUneHeure) {
   EXPECT_EQ(l.Options, 0);
   EXPECT_EQ(fiche->Forme.CritereTri, ColClasseNom);
   EXPECT_EQ(Liste().GetColonneTri(1), "ColClasseNom");
-  (void)KitTest::Rendu(*hote, "liste-classes-colonnes");
+  Liste().OnBoutonStatClick(nullptr);  // the characteristics again for the next tests
+  EXPECT_FALSE(Liste().EstStatistique());
 }
 
 TEST_F(ListesClassesGroupesFormeTest, GlisserUneSeuleClasseVersLesParties) {

@@ -100,6 +100,10 @@ bool DeplacementClasseAutorise(int lignesSelectionnees, bool dejaEnDeplacement, 
 
 const char* AideBoutonComposantes(bool affichees) { return affichees ? "EcranPriMasquerParties" : "EcranPriAfficherParties"; }
 
+const char* AideBoutonStatistiques(bool statistiques) {
+  return statistiques ? "EcranPriAffichageStat" : "EcranPriAffichageCaract";
+}
+
 const char* TitreListeClasses(bool longTitre, bool deployee) {
   if (longTitre) return deployee ? "FicListeClasseTitreLongDeployee" : "FicListeClasseTitreLongNonDeployee";
   return deployee ? "FicListeClasseTitreDeployee" : "FicListeClasseTitre";

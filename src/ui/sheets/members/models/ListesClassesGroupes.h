@@ -17,6 +17,7 @@ struct TConditionsColonnesClasses {
   bool GestionEleves = false;        // the base manages students
   bool GestionNiveauClasse = false;  // feature setting
   bool DJTPourClasse = false;        // feature setting
+  bool GestionProfPrincipal = false, PrevisionServices = false;  // feature settings (the statistics sets)
   bool PlusieursEtablissements = false;
   bool PasDUneHeure = false;         // the base's step lasts one hour
   // The group contract column: feature "ImportSTSWEB", base built from STSWEB, main
@@ -46,8 +47,10 @@ void EffacerColonneDemiHeure(ICatalogueColonnes& catalogue, std::uint8_t groupe)
 // that row not already dragged, outside consultation and the row a class (not a part).
 bool DeplacementClasseAutorise(int lignesSelectionnees, bool dejaEnDeplacement, bool consultation, bool ligneClasse);
 
-// The deploy button's hint: "EcranPriMasquerParties" when the parts (components) are shown.
+// The deploy button's hint: "EcranPriMasquerParties" when the parts (components) are shown;
+// the statistics button's: "EcranPriAffichageStat" in statistics mode.
 const char* AideBoutonComposantes(bool affichees);
+const char* AideBoutonStatistiques(bool statistiques);
 // The title keys: long (flag bit 1) or short, deployed or not.
 const char* TitreListeClasses(bool longTitre, bool deployee);
 const char* TitreListeGroupes(bool longTitre, bool deployee);
