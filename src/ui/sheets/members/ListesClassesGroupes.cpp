@@ -5,6 +5,7 @@
 
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
+#include "model/settings/DemiPensionAcces.h"
 #include "model/settings/ReglagesBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/controls/Titres.h"
@@ -169,7 +170,10 @@ TConditionsColonnesClasses ConditionsColonnesDeBase(TNetBase* base) {
   const TReglagesColonnes r = ReglagesColonnesDeBase(base, false);
   c.PasDUneHeure = r.PasDUneHeure;
   c.PlusieursEtablissements = r.PlusieursEtablissements;
-  if (auto* zok = dynamic_cast<TNetBaseZoK*>(base)) c.GestionEleves = LireChamp<ChampGestionEleves>(zok->Infos());
+  if (auto* zok = dynamic_cast<TNetBaseZoK*>(base)) {
+    c.GestionEleves = LireChamp<ChampGestionEleves>(zok->Infos());
+    c.DemiPension = DemiPensionActive(zok->Infos().DemiPension);
+  }
   return c;
 }
 
@@ -182,12 +186,19 @@ void InstallerMembreClasses(TFicheClassesMembre& f) {
   };
   TBVSkinListe& liste = *f.Liste();
   liste.SetZoKOptions(liste.ZoKOptions() | AvecModification | AvecDeplacement);
-  // A base with one step per hour never shows the half-hour gaps, nor sorts on them.
-  if (conditions.PasDUneHeure)
-    f.Forme.AvantCatalogue = [&f] {
-      if (ICatalogueColonnes* c = CatalogueColonnesListes()) EffacerColonneDemiHeure(*c, f.Forme.Groupe());
-      f.Forme.CritereTri = CritereTriClasses(f.Forme.CritereTri, true);
-    };
+  // Before the catalogue applies: the half-board column by the base and the statistics mode; a
+  // base with one step per hour never shows the half-hour gaps, nor sorts on them.
+  f.Forme.AvantCatalogue = [&f, conditions] {
+    ICatalogueColonnes* c = CatalogueColonnesListes();
+    const TServicesListesMembres& s = ServicesListesMembres();
+    const std::optional<bool> dp =
+        DemiPensionAutorisee(s.AffichageServicesAnnuel && s.AffichageServicesAnnuel(), f.Forme.Groupe(), conditions.DemiPension,
+                             lcmStatistiques().Colonnes.ModeStatistiques(GenreListeClasses));
+    if (c != nullptr && dp) AutoriserColonneDemiPension(*c, f.Forme.Groupe(), *dp);
+    if (!conditions.PasDUneHeure) return;
+    if (c != nullptr) EffacerColonneDemiHeure(*c, f.Forme.Groupe());
+    f.Forme.CritereTri = CritereTriClasses(f.Forme.CritereTri, true);
+  };
   // The statistics button: the statistics or the characteristics columns, under the waiting
   // window; the allowed columns marked for the current mode at creation.
   lcmMarquerColonnesClasses(f, [] { lcmStatistiques().Colonnes.AppliquerColonnesListes(false); });

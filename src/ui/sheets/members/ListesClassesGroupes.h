@@ -35,6 +35,8 @@ struct TServicesListesMembres {
   std::function<TConditionsColonnesClasses(TNetBase*)> Conditions;
   // The class parts window; none: the program's default.
   IFenetreAffParties* FenetreParties = nullptr;
+  // The current display is the classes' services display of the annual work group; unset: no.
+  std::function<bool()> AffichageServicesAnnuel;
 };
 TServicesListesMembres& ServicesListesMembres();
 // The conditions the program's default reads from the base.

@@ -170,8 +170,10 @@ TEST_F(ListesClassesGroupesFormeTest, ColonnesConditionnellesEtBoutonStatistique
   AjouterLigne("ColClasseNom", 1, 0x07);
   AjouterLigne("ColClasseEff", 2, 0x07);
   AjouterLigne("ColClasseTrouGlobal", 3, 0x07);
+  AjouterLigne("ColClasseDP", 4, 0x04);  // sortable only: the base's half-board decides
   TConditionsColonnesClasses conditions;
   conditions.GestionNiveauClasse = true;
+  conditions.DemiPension = true;
   ServicesListesMembres().Conditions = [&](TNetBase*) { return conditions; };
   Ouvrir();
   EXPECT_GE(Liste().NumeroColonne("ColClasseNiv"), 1);
@@ -181,9 +183,11 @@ TEST_F(ListesClassesGroupesFormeTest, ColonnesConditionnellesEtBoutonStatistique
   EXPECT_FALSE(Liste().EstStatistique());
   EXPECT_TRUE(Liste().ColonneVisible("ColClasseEff"));
   EXPECT_FALSE(Liste().ColonneVisible("ColClasseTrouGlobal"));
-  // The statistics button swaps the sets, written in the catalogue.
+  EXPECT_TRUE(Liste().ColonneVisible("ColClasseDP"));
+  // The statistics button swaps the sets, written in the catalogue; no half-board column then.
   Liste().OnBoutonStatClick(nullptr);
   EXPECT_TRUE(Liste().EstStatistique());
+  EXPECT_FALSE(Liste().ColonneVisible("ColClasseDP"));
   EXPECT_FALSE(Liste().ColonneVisible("ColClasseEff"));
   EXPECT_TRUE(Liste().ColonneVisible("ColClasseTrouGlobal"));
   TLigneCatalogueColonne l;

@@ -1,6 +1,7 @@
 #include "ui/sheets/members/models/ListesClassesGroupes.h"
 
 #include "kernel/Traduire.h"
+#include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ColonnesClasses.h"
 #include "ui/resources/models/ListeGroupes.h"
 #include "ui/sheets/models/FormeListe.h"
@@ -13,6 +14,18 @@ using TCol = TColonneListeMembre;
 
 void lcgAjouter(std::vector<TCol>& r, bool condition, TCol c) {
   if (condition) r.push_back(std::move(c));
+}
+
+// The options of a class column's row of the work group rewritten; no row: nothing.
+template <class F>
+void lcgEcrireOptions(ICatalogueColonnes& catalogue, std::uint8_t groupe, const char* identifiant, F options) {
+  const TMembreFicheListe* classes = MembreFicheListe("TFicheListeClasses");
+  if (classes == nullptr) return;
+  const std::uint32_t numero = NumeroLigneCatalogue(catalogue, groupe, *classes, identifiant);
+  if (numero == 0) return;
+  TLigneCatalogueColonne ligne = catalogue.Lire(numero);
+  ligne.Options = options(ligne.Options);
+  catalogue.Ecrire(numero, ligne);
 }
 
 }  // namespace
@@ -85,13 +98,21 @@ std::uint8_t CritereTriClasses(std::uint8_t critere, bool pasDUneHeure) {
 }
 
 void EffacerColonneDemiHeure(ICatalogueColonnes& catalogue, std::uint8_t groupe) {
-  const TMembreFicheListe* classes = MembreFicheListe("TFicheListeClasses");
-  if (classes == nullptr) return;
-  const std::uint32_t numero = NumeroLigneCatalogue(catalogue, groupe, *classes, "ColClasseTrouDemiHeure");
-  if (numero == 0) return;
-  TLigneCatalogueColonne ligne = catalogue.Lire(numero);
-  ligne.Options = 0;
-  catalogue.Ecrire(numero, ligne);
+  lcgEcrireOptions(catalogue, groupe, "ColClasseTrouDemiHeure", [](std::uint8_t) { return std::uint8_t{0}; });
+}
+
+std::optional<bool> DemiPensionAutorisee(bool affichageServicesAnnuel, std::uint8_t groupe, bool demiPension,
+                                         bool statistiques) {
+  if (affichageServicesAnnuel || groupe == 6 || groupe == 8 || groupe == 9) return std::nullopt;
+  return demiPension && !statistiques;
+}
+
+void AutoriserColonneDemiPension(ICatalogueColonnes& catalogue, std::uint8_t groupe, bool autorisee) {
+  lcgEcrireOptions(catalogue, groupe, "ColClasseDP", [autorisee](std::uint8_t o) {
+    o = static_cast<std::uint8_t>(o | OptionColonneAffichee);
+    return autorisee ? static_cast<std::uint8_t>(o | OptionColonneAffichable)
+                     : static_cast<std::uint8_t>(o & ~OptionColonneAffichable);
+  });
 }
 
 bool DeplacementClasseAutorise(int lignesSelectionnees, bool dejaEnDeplacement, bool consultation, bool ligneClasse) {

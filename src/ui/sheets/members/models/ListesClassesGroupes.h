@@ -4,6 +4,7 @@
 // courses not placed and the students of the selection) with their captions, states and page
 // changes, the deploy and statistics buttons' hints and the titles.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct TConditionsColonnesClasses {
   // The group contract column: feature "ImportSTSWEB", base built from STSWEB, main
   // establishment's contract byte 1.
   bool ContratGroupes = false;
+  bool DemiPension = false;  // the base manages half-board
 };
 
 // A column of the lists: its number in the kind's identifier table, its width, its title keys
@@ -42,6 +44,14 @@ std::string TexteTitreColonne(const TColonneListeMembre& colonne);
 // column's catalogue row of the work group loses its flags (written; never shown).
 std::uint8_t CritereTriClasses(std::uint8_t critere, bool pasDUneHeure);
 void EffacerColonneDemiHeure(ICatalogueColonnes& catalogue, std::uint8_t groupe);
+
+// The half-board column: left as it is in the classes' services display of the annual work
+// group and in work groups 6, 8 and 9; otherwise allowed when the base manages half-board and
+// the statistics mode is off. Its catalogue row of the work group takes that allowed bit and
+// the shown bit.
+std::optional<bool> DemiPensionAutorisee(bool affichageServicesAnnuel, std::uint8_t groupe, bool demiPension,
+                                         bool statistiques);
+void AutoriserColonneDemiPension(ICatalogueColonnes& catalogue, std::uint8_t groupe, bool autorisee);
 
 // The drag of a class towards the class parts window may start: exactly one row selected,
 // that row not already dragged, outside consultation and the row a class (not a part).

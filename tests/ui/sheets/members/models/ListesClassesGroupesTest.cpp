@@ -119,6 +119,28 @@ TEST(ListesClassesGroupes, UnPasDUneHeureSansTrousDUneDemiHeure) {
   EXPECT_EQ(l.Options, 0x07);
 }
 
+TEST(ListesClassesGroupes, ColonneDeDemiPension) {
+  EXPECT_EQ(DemiPensionAutorisee(false, 4, true, false), std::optional<bool>(true));
+  EXPECT_EQ(DemiPensionAutorisee(false, 4, true, true), std::optional<bool>(false));  // statistics
+  EXPECT_EQ(DemiPensionAutorisee(false, 4, false, false), std::optional<bool>(false));
+  for (const std::uint8_t groupe : {6, 8, 9}) EXPECT_FALSE(DemiPensionAutorisee(false, groupe, true, false).has_value());
+  EXPECT_FALSE(DemiPensionAutorisee(true, 4, true, false).has_value());
+  // The row takes the allowed bit and the shown bit; its sortable bit stays.
+  TCatalogueColonnesMemoire catalogue;
+  TLigneCatalogueColonne l;
+  l.Genre = 4;
+  l.NumeroListe = listescatalogue::Classes;
+  l.Identifiant = "ColClasseDP";
+  l.Options = OptionColonneAffichable | OptionColonneTriable;
+  ASSERT_TRUE(catalogue.Ajouter(l));
+  AutoriserColonneDemiPension(catalogue, 4, false);
+  ASSERT_TRUE(TrouverColonne(catalogue, 4, listescatalogue::Classes, "ColClasseDP", l));
+  EXPECT_EQ(l.Options, OptionColonneAffichee | OptionColonneTriable);
+  AutoriserColonneDemiPension(catalogue, 4, true);
+  ASSERT_TRUE(TrouverColonne(catalogue, 4, listescatalogue::Classes, "ColClasseDP", l));
+  EXPECT_EQ(l.Options, OptionColonneAffichable | OptionColonneAffichee | OptionColonneTriable);
+}
+
 TEST(ListesClassesGroupes, DeplacementDUneSeuleClasse) {
   struct Cas {
     int Selectionnees;
