@@ -101,6 +101,8 @@ class TFormeFicheListe {
   std::function<void(std::uint8_t)> Trier;
   // A member's own steps around the catalogue's application; unset: none.
   std::function<void()> AvantCatalogue, ApresCatalogue;
+  // A member's own step at the start of a refresh; unset: none.
+  std::function<void()> AvantActualisation;
 
   // Installation steps before and after the kind's columns and fill.
   void Preparer(std::uint16_t options);
@@ -159,6 +161,7 @@ class TFicheListe : public TLogique {
     Forme.Disposer();
   }
   void Actualiser(std::uint8_t option) override {
+    if (Forme.AvantActualisation) Forme.AvantActualisation();
     Forme.Disposer();
     TypeTableauIndices selection;
     selection.Initialiser();

@@ -5,6 +5,7 @@
 
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Effectifs.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "model/settings/ReglagesBase.h"
 #include "netbase/NetBaseZoK.h"
@@ -199,6 +200,8 @@ void InstallerMembreClasses(TFicheClassesMembre& f) {
     if (c != nullptr) EffacerColonneDemiHeure(*c, f.Forme.Groupe());
     f.Forme.CritereTri = CritereTriClasses(f.Forme.CritereTri, true);
   };
+  // A refresh rebuilds the computed head counts first.
+  f.Forme.AvantActualisation = [&f] { RecalculerEffectifs(f.Contenu().Genre.GetBase()); };
   // The statistics button: the statistics or the characteristics columns, under the waiting
   // window; the allowed columns marked for the current mode at creation.
   lcmMarquerColonnesClasses(f, [] { lcmStatistiques().Colonnes.AppliquerColonnesListes(false); });
@@ -265,6 +268,7 @@ void InstallerMembreClasses(TFicheClassesMembre& f) {
 
 void InstallerMembreGroupes(TFicheGroupesMembre& f) {
   f.Forme.ColonnesDessin = lcmColonnes(ColonnesListeGroupes(lcmConditions(f.Contenu().Genre.GetBase())));
+  f.Forme.AvantActualisation = [&f] { RecalculerEffectifs(f.Contenu().Genre.GetBase()); };
   TBVSkinListe& liste = *f.Liste();
   liste.SetAvecBoutonDeploiement(true);
   lcmLegenderDeploiement(f, f.ContexteGroupes().ListeGroupesDeployee, &TitreListeGroupes);

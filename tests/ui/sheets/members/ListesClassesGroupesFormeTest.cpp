@@ -17,6 +17,8 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
+#include "model/courses/Effectifs.h"
+#include "model/courses/ProceduresClasse.h"
 #include "model/reference/Familles.h"
 #include "model/reference/FamillesAffichees.h"
 #include "model/timetable/MarquesExtraction.h"
@@ -394,8 +396,15 @@ TEST_F(ListesClassesGroupesFormeTest, BoutonDeDeploiementDesGroupes) {
   std::unique_ptr<QWidget> w(ConstruireFiche("TFicheListeGroupes"));
   auto* groupes = dynamic_cast<TFicheGroupesMembre*>(w.get());
   ASSERT_NE(groupes, nullptr);
+  // A refresh rebuilds the computed head counts first: a group counts its classes.
+  for (const std::uint32_t c : ecole.Classes) {
+    ASSERT_TRUE(TAccesClasses::Table(base)->AllerA(c));
+    ASSERT_TRUE(ModifierEffectifClasseCourante(TAccesClasses::Table(base), 10));
+  }
   groupes->Installer(&hoteGroupes, 0);
+  EXPECT_EQ(EffectifCalcule(base, 1, ecole.Groupes[0]), 0u);
   groupes->Actualiser(0);
+  EXPECT_EQ(EffectifCalcule(base, 1, ecole.Groupes[0]), 20u);  // two classes of 10
   const int lignes = groupes->Liste()->RowCount();
   EXPECT_TRUE(groupes->Liste()->AvecBoutonDeploiement());
   EXPECT_FALSE(groupes->Liste()->EstDeployee());
