@@ -115,7 +115,7 @@ bool TFicheChoixFamille::Preparer(std::unique_ptr<TModeleChoixFamille> modele, c
   InitialiserLignesFamilles();
   const TGeometrieChoixFamille g =
       GeometrieChoixFamille(f, r, LargeurColonne, HauteurLigne, ListeFamille->FixedRows(), ListeFamille->LargeurNecessaire(),
-                            ListeFamille->HauteurNecessaire(), m.RangFamilleAffichee());
+                            ListeFamille->HauteurNecessaire(), std::max(m.RangFamilleAffichee(), 0));
   ListeFamille->setGeometry(1, 0, g.LargeurListe, g.HauteurListe);
   if (f > 4) ListeFamille->SetColonneGauche(g.ColonneGauche);
   const int basListe = ListeFamille->geometry().bottom() + 1;
@@ -140,7 +140,7 @@ void TFicheChoixFamille::PeindreTitre(TZoKCustomList* liste, int colonne, TRect&
   const QPen avant = p->pen();
   TJeuxCouleurs jeu;
   TBVSkinListe::JeuxCouleursListe(liste, jeu);
-  if (colonne == ModeleFenetre->RangFamilleAffichee() && ModeleFenetre->FamilleAffichee != 0 && !jeu.EstVide()) {
+  if (colonne == ModeleFenetre->RangFamilleAffichee() && !jeu.EstVide()) {
     p->fillRect(VersQRect(rect), VersQColor(jeu.Foncee));
     p->setPen(VersQColor(fcfBlanc));
   }

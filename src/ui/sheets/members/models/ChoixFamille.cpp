@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "kernel/Traduire.h"
 #include "core/services/Qo.h"
+#include "kernel/Traduire.h"
 #include "model/orders/Genres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
-#include "netbase/NetQo.h"
 #include "model/reference/Familles.h"
 #include "model/reference/FamillesAffichees.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetQo.h"
 #include "netbase/Transactions.h"
 
 namespace brevanor {
@@ -190,7 +190,7 @@ std::string TModeleChoixFamille::TitreColonne(int famille) const {
 
 int TModeleChoixFamille::RangFamilleAffichee() const {
   const auto it = std::find(Familles.begin(), Familles.end(), FamilleAffichee);
-  return it == Familles.end() ? 0 : static_cast<int>(it - Familles.begin());
+  return it == Familles.end() ? -1 : static_cast<int>(it - Familles.begin());
 }
 
 bool TModeleChoixFamille::Cliquer(int famille, int sousFamille) {

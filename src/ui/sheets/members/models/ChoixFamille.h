@@ -84,7 +84,7 @@ class TModeleChoixFamille {
   // The sub-family's name at that place; empty below a family's last sub-family.
   std::string TexteCellule(int famille, int sousFamille) const;
   std::string TitreColonne(int famille) const;
-  // The 0-based rank of the shown family (0 when it is not one of the kind's).
+  // The 0-based rank of the shown family (-1 when it is not one of the kind's).
   int RangFamilleAffichee() const;
   // A click on a data cell: a tick goes; an empty cell of an existing sub-family ticks it green
   // alone in its family; true when something changed.

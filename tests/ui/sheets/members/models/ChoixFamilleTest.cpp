@@ -117,6 +117,7 @@ TEST_F(ChoixFamilleTest, UnSeulVertParFamilleEtRienSousUneFamillePlusCourte) {
   Associer(Filieres[0], A);
   Associer(Filieres[0], B);
   TModeleChoixFamille m(base, chfClasses, {A, B}, 0);
+  EXPECT_EQ(m.RangFamilleAffichee(), -1);  // no shown family: no column highlighted
   EXPECT_EQ(m.Matrice[0], (std::vector<std::uint8_t>{2, 0, 0}));  // both have it: green
   const auto avant = m.Matrice;
   EXPECT_FALSE(m.Cliquer(1, 2));  // below "Latin"
