@@ -242,6 +242,7 @@ void TCustomFicheListeClasses::ActiverEdition(TContexteCommandesClasses& command
 }
 
 TRappelEdition TCustomFicheListeClasses::EditeurColonne(std::int32_t colonne) {
+  if (colonne == ColClasseFamille && EditeurFamille) return EditeurFamille;
   if (Commandes == nullptr) return {};
   const bool saisie = colonne == ColClasseNom || colonne == ColClasseEff || colonne == ColClasseEffSaisi ||
                       colonne == ColClasseInfos;

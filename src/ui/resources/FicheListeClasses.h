@@ -48,6 +48,9 @@ class TCustomFicheListeClasses : public TCustomFicheListe {
   TContexteCommandesClasses* Commandes = nullptr;
   // The edit handler of a class column (none for a column no handler edits).
   TRappelEdition EditeurColonne(std::int32_t colonne);
+  // The family column's editor (the family choice), given before the columns are registered;
+  // none: the family column is not edited.
+  TRappelEdition EditeurFamille;
 
   // Fills the shared contents again with the flags on the current sort column.
   void Remplir(std::uint16_t drapeaux);

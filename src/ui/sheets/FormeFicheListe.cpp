@@ -20,6 +20,7 @@
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/sheets/FicheListeCours.h"
+#include "ui/sheets/members/ListesClassesGroupes.h"
 
 namespace brevanor {
 
@@ -330,12 +331,14 @@ std::vector<TDeclarationFiche> fflDeclarations() {
             f.Forme.SupprimerSelection = [&f, suppression = std::make_shared<TServicesSuppressionClassesKit>()] {
               SupprimerClassesEtPartiesSelectionnees(f.Contenu(), *suppression);
             };
+            InstallerMembreClasses(f);
           }),
       fflMembre<TLogiqueListeCours>(
           "TFicheListeCours", "FicCoursCours", "FicCoursTitreLong", fflColonnesCours,
           +[](TContexteListes&) { return ContexteFichesCours(); }, &InstallerListeCours),
       fflMembre<TFicheListeGroupes>("TFicheListeGroupes", "FicListeGroupeTitre", "FicListeGroupeTitreLongNonDeployee",
-                                    fflColonnesGroupes, +[](TContexteListes& c) { return c.Groupes.get(); }),
+                                    fflColonnesGroupes, +[](TContexteListes& c) { return c.Groupes.get(); },
+                                    &InstallerMembreGroupes),
   };
 }
 

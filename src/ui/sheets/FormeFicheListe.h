@@ -108,6 +108,8 @@ class TFormeFicheListe {
   // A member's own counters after the shape's; unset: the shape's stand.
   std::function<void()> ApresCompter;
   const TTableElargissementsColonnes* Elargissement = nullptr;
+  // A member's own step at the start of a refresh; unset: none.
+  std::function<void()> AvantActualisation;
 
   // Installation steps before and after the kind's columns and fill.
   void Preparer(std::uint16_t options);
@@ -167,6 +169,7 @@ class TFicheListe : public TLogique {
     Forme.Disposer();
   }
   void Actualiser(std::uint8_t option) override {
+    if (Forme.AvantActualisation) Forme.AvantActualisation();
     Forme.Disposer();
     TypeTableauIndices selection;
     selection.Initialiser();

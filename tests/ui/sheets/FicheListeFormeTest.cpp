@@ -183,7 +183,7 @@ TEST_F(FicheListeFormeTest, OuverteParLaRegistrationPeinteAuxPointsCalcules) {
   EXPECT_FALSE(Liste().ColonneVisible("ColClasseTOP"));
   EXPECT_EQ(Liste().GetLargeurColonneNommee("ColClasseJEG"), 82);
   EXPECT_EQ(Liste().GetRangColonneNommee("ColClasseFamille"), 3);
-  EXPECT_EQ(Liste().GetRangColonneNommee("ColClasseInfos"), 10);
+  EXPECT_EQ(Liste().GetRangColonneNommee("ColClasseInfos"), 23);  // the 23rd class column
   Liste().SelectionnerLigne(fiche->LigneDElement(fiche->ElementDeLigne(2)));
   fiche->Forme.Compter();
   EXPECT_EQ(fiche->Forme.LibelleSelection->Caption(), "1");

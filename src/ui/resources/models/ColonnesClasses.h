@@ -67,6 +67,8 @@ class IServicesListeClasses {
   virtual std::vector<std::uint32_t> Marques() { return {}; }
   // The display option that lists the classes' parts.
   virtual bool AfficherPartiesDeClasse() { return false; }
+  // That option switched by the class list's deploy button; none: it stays as it is.
+  virtual void DefinirAfficherPartiesDeClasse(bool /*afficher*/) {}
   // The current period is the whole year; a class calendar takes part in the current period.
   virtual bool PeriodeAnneeEntiere() { return true; }
   virtual bool CalendrierDansPeriode(std::uint32_t /*calendrier*/) { return true; }

@@ -46,6 +46,11 @@ const TMembreFicheListe* MembreFicheListe(std::string_view classe) {
   return nullptr;
 }
 
+std::uint32_t NumeroLigneCatalogue(ICatalogueColonnes& catalogue, std::uint8_t groupe, const TMembreFicheListe& membre,
+                                   const std::string& identifiant) {
+  return flNumeroLigne(catalogue, groupe, membre.NumeroListe, identifiant);
+}
+
 bool ListeEditable(const TMembreFicheListe& membre, std::uint8_t groupe) {
   return groupe < 16 && (membre.GroupesEditables & (1u << groupe)) != 0;
 }

@@ -69,6 +69,9 @@ std::vector<TColonneFiche> ColonnesDessinees(const std::vector<std::pair<std::st
 std::vector<TColonneFiche> AppliquerCatalogue(ICatalogueColonnes& catalogue, std::uint8_t groupe,
                                              const TMembreFicheListe& membre, std::uint8_t niveau,
                                              std::vector<TColonneFiche> colonnes);
+// The number of a column's screen row of the work group and the member's list; 0 when none.
+std::uint32_t NumeroLigneCatalogue(ICatalogueColonnes& catalogue, std::uint8_t groupe, const TMembreFicheListe& membre,
+                                   const std::string& identifiant);
 // Columns moved: every column's row takes its display position. Resized: the row of the
 // column takes its width at the level. A column without a row writes nothing.
 void EcrireDeplacementColonnes(ICatalogueColonnes& catalogue, std::uint8_t groupe, const TMembreFicheListe& membre,
