@@ -7,6 +7,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/resources/ModuleListes.h"
 #include "ui/sheets/FormeFicheListe.h"
+#include "ui/sheets/members/FichesListesMembres.h"
 
 namespace brevanor {
 
@@ -17,16 +18,20 @@ TServicesFichesListes& mflServices() {
   return services;
 }
 
-void mflDemarrer() {
-  EnregistrerFichesListes(
-      [] {
-        auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
-        return application != nullptr ? ContexteListesDe(*application) : nullptr;
-      },
-      mflServices());
+TContexteListes* mflContexte() {
+  auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+  return application != nullptr ? ContexteListesDe(*application) : nullptr;
 }
 
-void mflArreter() { RetirerFichesListes(); }
+void mflDemarrer() {
+  EnregistrerFichesListes(&mflContexte, mflServices());
+  EnregistrerListesMatieresElevesResponsables(&mflContexte, mflServices());
+}
+
+void mflArreter() {
+  RetirerFichesListes();
+  RetirerListesMatieresElevesResponsables();
+}
 
 constexpr TModule mflModules[] = {{"ModuleFichesListes", &mflDemarrer, &mflArreter}};
 
