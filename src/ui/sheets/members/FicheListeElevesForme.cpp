@@ -154,8 +154,10 @@ void TFicheListeElevesForme::Installer(QWidget* hote, std::uint16_t options) {
 void TFicheListeElevesForme::Disposer() {
   QWidget* fenetre = Forme.PanneauFenetre;
   const int bordure = Forme.PanneauListe->EpaisseurBordure();
+  // The title at its own height (the bar keeps its least height).
+  Forme.PanneauTitre->setGeometry(0, 0, fenetre->width(), flefHauteurTitre);
   const TDispositionListeEleves d =
-      DisposerListeEleves(fenetre->width(), fenetre->height(), flefHauteurTitre, flefHauteurBande, bordure);
+      DisposerListeEleves(fenetre->width(), fenetre->height(), Forme.PanneauTitre->height(), flefHauteurBande, bordure);
   Forme.PanneauTitre->setGeometry(VersQRect(d.Titre));
   TitreListeEleves->setGeometry(VersQRect(d.Bande));
   Forme.PanneauListe->setGeometry(VersQRect(d.PanneauListe));

@@ -1,5 +1,6 @@
 #include <QGridLayout>
 #include <QIntValidator>
+#include <memory>
 
 #include "kernel/Traduire.h"
 #include "model/reference/Matieres.h"
@@ -104,10 +105,21 @@ int TLogiqueListeMatieres::TousLesElements(TypeTableauIndices& elements) {
 
 void TFicheListeMatieresForme::Brancher() {
   Forme.CritereTri = ContexteListe().GenreTri;
+  // The subjects' re-selection signals the selection again: the publication is not re-entered.
+  Controle->SurSelection = [suite = Controle->SurSelection, enCours = std::make_shared<bool>(false)](QWidget* e) {
+    if (*enCours || !suite) return;
+    *enCours = true;
+    struct Fin {
+      bool& v;
+      ~Fin() { v = false; }
+    } fin{*enCours};
+    suite(e);
+  };
   // The creation row's entry order, by the code's column being shown.
   Forme.ApresCatalogue = [this] {
     const auto ordre = OrdreSaisieCreationMatieres(Controle->ColonneVisible(ColonnesMatieres[ColMatiereCode]));
-    for (std::size_t i = 0; i < ordre.size(); ++i) Controle->SetOrdreColonne(ordre[i], static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < ordre.size(); ++i)
+      Controle->SetOrdreColonne(Controle->NumeroColonne(ordre[i]), static_cast<int>(i) + 1);
   };
   Forme.SupprimerSelection = [this] {
     ContexteListe().Selection.clear();
@@ -133,10 +145,10 @@ TListCoord TFicheListeMatieresForme::ContinuerSaisie(const TListCoord& cellule, 
     l.ContinuerEdition(cellule, touche, offset);
     return offset;
   }
-  const std::int32_t colonne = NumeroColonneMatiere(Controle->GetNomColonneAffichee(cellule.X + 1));
+  const std::string colonne = Controle->GetNomColonneAffichee(cellule.X + 1);
   const std::uint32_t famille = FamilleAfficheeMatieres(ContexteListe());
   std::function<bool(std::int32_t)> manquante;
-  if (colonne == ColMatiereCouleur || colonne == ColMatiereDiscipline || colonne == ColMatiereFamille)
+  if (SaisieContinueMatiere(colonne))
     manquante = [this, colonne, famille](std::int32_t ligne) {
       return ValeurMatiereManquante(Base(), MatiereDeLigne(ligne), colonne, famille);
     };
@@ -151,6 +163,8 @@ void TFicheListeMatieresForme::Installer(QWidget* hote, std::uint16_t options) {
     return affichage != nullptr && affichage->EstAffichage(g, o, a);
   };
   TitreSelection = flmfTexte(TitreLongListeMatieres(est));
+  // The titles and the family column read the catalogue of the list's work group.
+  ContexteListe().ModeListe = Forme.Groupe();
   TFicheListe::Installer(hote, options);
   const bool configuration = BoutonConfigurationMatieres(Forme.Groupe(), Forme.Consultation());
   Forme.PanneauTitre->SetBoutonConfiguration(configuration);

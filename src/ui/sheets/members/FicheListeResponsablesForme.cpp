@@ -170,6 +170,9 @@ void TFicheListeResponsablesForme::Brancher() {
   Controle->ListeInterne()->SetDefaultRowHeight(19);
   LabelClasse = new TBVLabel(Forme.PanneauTitre);
   LabelClasse->SetCaption(flrfTexte("WinConstClasses"));
+  // On the title's own background, in its caption's colour.
+  LabelClasse->SetTransparent(true);
+  LabelClasse->SetCouleurPolice(0xFFFFFF);
   ComboClasse = new TBVbsSkinComboBox(Forme.PanneauTitre);
   QObject::connect(ComboClasse, qOverload<int>(&QComboBox::activated), this, [this](int index) { ComboClasseChange(index); });
   Forme.CritereTri = EtatTriResponsables().ColonneTri1;

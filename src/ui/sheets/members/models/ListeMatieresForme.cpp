@@ -7,6 +7,7 @@
 #include "core/objects/Classe.h"
 #include "model/courses/Mef.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/reference/Familles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/ProceduresMatiere.h"
 #include "model/settings/Reglages.h"
@@ -16,16 +17,14 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 #include "platform/Texte.h"
-#include "ui/resources/ListeMatieres.h"
 
 namespace brevanor {
 
 namespace {
 
-// The subject columns' numbers in the order they are added.
-constexpr std::int32_t lmfLibelle = ColMatiereLibelle, lmfCode = ColMatiereCode, lmfCouleur = ColMatiereCouleur,
-                       lmfDiscipline = ColMatiereDiscipline, lmfEffectif = ColMatiereEffectifParGroupe,
-                       lmfFamille = ColMatiereFamille;
+constexpr const char *lmfLibelle = "ColMatiereLibelle", *lmfCode = "ColMatiereCode", *lmfCouleur = "ColMatiereCouleur",
+                      *lmfDiscipline = "ColMatiereDiscipline", *lmfEffectif = "ColMatiereEffectifParGroupe",
+                      *lmfFamille = "ColMatiereFamille";
 
 // The refusal shown (its message; the beep's place when none), false answered.
 bool lmfRefus(TNetBase* base, TResultatParCode* r) {
@@ -85,7 +84,7 @@ bool lmfPropager(TNetBase* base, std::uint32_t parametre, std::uint32_t ancien, 
 
 }  // namespace
 
-std::array<std::int32_t, 6> OrdreSaisieCreationMatieres(bool codeAffiche) {
+std::array<const char*, 6> OrdreSaisieCreationMatieres(bool codeAffiche) {
   if (codeAffiche) return {lmfLibelle, lmfCode, lmfCouleur, lmfDiscipline, lmfEffectif, lmfFamille};
   return {lmfLibelle, lmfCouleur, lmfDiscipline, lmfEffectif, lmfFamille, lmfCode};
 }
@@ -99,15 +98,17 @@ bool BoutonConfigurationMatieres(std::uint8_t groupe, bool consultation) {
   return (groupe == 1 || groupe == 2) && !consultation;
 }
 
-bool ValeurMatiereManquante(TNetBase* base, std::uint32_t matiere, std::int32_t colonne, std::uint32_t famille) {
+bool SaisieContinueMatiere(std::string_view colonne) {
+  return colonne == lmfCouleur || colonne == lmfDiscipline || colonne == lmfFamille;
+}
+
+bool ValeurMatiereManquante(TNetBase* base, std::uint32_t matiere, std::string_view colonne, std::uint32_t famille) {
   TypeMatiere m;
   if (!TMatiere::Lire(base, matiere, m)) return false;
-  switch (colonne) {
-    case ColMatiereCouleur: return m.CouleurMatiere == CouleurMatiereDefaut;
-    case ColMatiereDiscipline: return m.Discipline < 2;
-    case ColMatiereFamille: return famille != 0 && NomSousFamilleMatiere(base, famille, matiere).empty();
-    default: return false;
-  }
+  if (colonne == lmfCouleur) return m.CouleurMatiere == CouleurMatiereDefaut;
+  if (colonne == lmfDiscipline) return m.Discipline < 2;
+  if (colonne == lmfFamille) return famille != 0 && ChercherRelationFamille(base, famille, matiere) == 0;
+  return false;
 }
 
 std::optional<std::uint32_t> LireEffectifSaisi(std::string_view texte) {

@@ -14,10 +14,10 @@ namespace brevanor {
 
 class TNetBase;
 
-// The creation row's entry order, as column numbers of the subject table (position 1 first):
+// The creation row's entry order, as column identifiers (position 1 first):
 // the label, then the code when shown, then the colour, the discipline, the headcount and the
 // family; a hidden code comes last (never entered).
-std::array<std::int32_t, 6> OrdreSaisieCreationMatieres(bool codeAffiche);
+std::array<const char*, 6> OrdreSaisieCreationMatieres(bool codeAffiche);
 
 // The long title: the subject constraints' when the hosting display (est: whether it is the
 // display of that work group, tab and display) is "ZOK" or "ZOKANNUEL", "MAT", "CONT"; else
@@ -28,8 +28,10 @@ bool BoutonConfigurationMatieres(std::uint8_t groupe, bool consultation);
 
 // Continued entry: the subject's value in the column is still to give (the editor stops on
 // it): the default colour (CouleurMatiereDefaut), no discipline (number below 2), no relation to the shown
-// family (famille 0: none shown, never stops). Other columns: false (the editor moves one row).
-bool ValeurMatiereManquante(TNetBase* base, std::uint32_t matiere, std::int32_t colonne, std::uint32_t famille);
+// family (famille 0: none shown, never stops). Other columns have no such rule (the editor
+// moves one row).
+bool SaisieContinueMatiere(std::string_view colonne);
+bool ValeurMatiereManquante(TNetBase* base, std::uint32_t matiere, std::string_view colonne, std::uint32_t famille);
 
 // A head count typed in the dialog: digits only, at most 3 (the text is cut in characters
 // first); none for an empty or other text.
