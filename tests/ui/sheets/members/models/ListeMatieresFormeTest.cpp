@@ -4,7 +4,9 @@
 // in the dialog; continued entry's stops.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,14 +29,18 @@ namespace {
 class ListeMatieresFormeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Dossier.isValid());
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
+    Dossier = std::filesystem::path(::testing::TempDir()) /
+              ("brevanor-matieresforme-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(Dossier);
+    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(4, 3, 2, 2, 2), ecole)) << ecole.Erreur;
     DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t) {
       Messages.push_back(texte);
       return 1;
     };
   }
+  void TearDown() override { std::filesystem::remove_all(Dossier); }
   std::uint32_t MEF(const char* code, std::uint32_t effectif) {
     TResultatParCode* r = nullptr;
     EXPECT_TRUE(CreerMEF(base, code, "", "", code, true, &r)) << essai::detail::ecoleOrdresTexte(r);
@@ -54,7 +60,7 @@ class ListeMatieresFormeTest : public ::testing::Test {
     return m.EffectifParGroupe;
   }
 
-  QTemporaryDir Dossier;
+  std::filesystem::path Dossier;
   TContexteApplication contexte{&essai::CreerBaseProduitEssai};
   TNetBase* base = nullptr;
   essai::TEcoleConstruite ecole;
@@ -112,7 +118,7 @@ TEST_F(ListeMatieresFormeTest, AutreBaseOuverteParSonOrdreDeReglages) {
   // A second open base, not the current one.
   auto* autre = static_cast<TNetBaseZoK*>(contexte.BaseParNumero(1));
   ASSERT_NE(autre, nullptr);
-  autre->CreerBase(Dossier.filePath("autre.ZOK").toStdString(), {}, nullptr);
+  autre->CreerBase((Dossier / "autre.ZOK").string(), {}, nullptr);
   ASSERT_EQ(contexte.NumeroBaseCourante(), 0);
   {
     TTransactionGardee transaction(autre->DebuterTransaction(false));
