@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QSignalBlocker>
 
 #include "kernel/Traduire.h"
@@ -92,6 +93,16 @@ void TFicheListeElevesForme::Brancher() {
     if (changes & 2) Reglages.CritereTriEleves2 = colonnes::NumeroColonneEleve(Controle->GetColonneTri(2));
     Forme.CritereTri = Reglages.CritereTriEleves1;
     Trier();
+  };
+  // The hint: always on the name of a student who has left, otherwise when it does not fit.
+  l.SurAutoriserHint = [this](QWidget*, int ligne, const std::string& nom) {
+    if (nom == "ColEleveNom" && EleveSortiEtablissement(Contenu.GetBase(), EleveDeLigne(ligne))) return true;
+    int colonne = 0;
+    for (int p = 1; p <= Controle->ColCount() && colonne == 0; ++p)
+      if (Controle->GetNomColonneAffichee(p) == nom) colonne = p;
+    const QString texte = QString::fromStdString(TexteBulle(colonne, ligne));
+    return QFontMetrics(Controle->ListeInterne()->font()).horizontalAdvance(texte) + 4 >
+           Controle->GetLargeurColonneNommee(nom);
   };
   l.SurContinuerEdition = [this](QWidget*, const TListCoord& cellule, TypeToucheDeValidation touche, TListCoord& offset) {
     offset = ContinuerSaisie(cellule, touche);

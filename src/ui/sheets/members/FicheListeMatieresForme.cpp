@@ -128,6 +128,10 @@ void TFicheListeMatieresForme::Brancher() {
     SupprimerMatieresSelectionnees(ContexteListe());
     Actualiser(1);
   };
+  // The kind's deletion with its questions, wherever the rows were dropped.
+  Controle->SurSuppression = [this](QWidget*) {
+    if (!Forme.Consultation() && !Forme.LectureSeule) Forme.SupprimerSelection();
+  };
   Controle->SurContinuerEdition = [this](QWidget*, const TListCoord& cellule, TypeToucheDeValidation touche,
                                          TListCoord& offset) { offset = ContinuerSaisie(cellule, touche); };
   Controle->SurTerminerEdition = [this, suite = Controle->SurTerminerEdition](QWidget* emetteur) {

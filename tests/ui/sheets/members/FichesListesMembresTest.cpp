@@ -127,8 +127,9 @@ class FichesListesMembresTest : public KitTest {
         }
     return {g, d};
   }
-  std::uint32_t Eleve(const char* nom, double naissance, std::uint32_t classe) {
+  std::uint32_t Eleve(const char* nom, double naissance, std::uint32_t classe, double sortie = 0) {
     TypeEleve e = TEleve::Vierge(base);
+    e.DateSortieEtablissement = sortie;
     EcrireTexteCourt(&e.Nom, 25, nom);
     EcrireTexteCourt(&e.Prenom, 25, "Léa");
     e.Date = naissance;
@@ -345,6 +346,19 @@ TEST_F(ElevesTest, SaisieContinuePasseLesElevesQuiOntLeurValeur) {
   EXPECT_EQ(f->ContinuerSaisie({naissance, 3}, tvRetour).Y, 3);  // none after: past the last
   EXPECT_EQ(f->ContinuerSaisie({nom, 2}, tvRetour).Y, 4);        // every student named
   EXPECT_EQ(f->ContinuerSaisie({sexe, 2}, tvRetour).Y, 1);       // no rule
+}
+
+TEST_F(ElevesTest, BulleToujoursSurLeNomDUnElevePartiSinonQuandLeTexteDeborde) {
+  const std::uint32_t parti = Eleve("Abel", 40300, ecole.Classes[1], 40500);  // left in 2010
+  DefinirExtractionTousLesEleves(base, true);
+  auto* f = Ouvrir<TFicheListeElevesForme>("TFicheListeEleves");
+  ASSERT_NE(f, nullptr);
+  TBVSkinListe& l = *f->Liste();
+  ASSERT_EQ(f->EleveDeLigne(2), parti);
+  EXPECT_TRUE(l.SurAutoriserHint(nullptr, 2, "ColEleveNom"));
+  EXPECT_FALSE(l.SurAutoriserHint(nullptr, 3, "ColEleveNom"));  // Bernard fits in 90 pixels
+  l.SetLargeurColonneNommee("ColEleveNom", 12);
+  EXPECT_TRUE(l.SurAutoriserHint(nullptr, 3, "ColEleveNom"));
 }
 
 // ---- Guardians

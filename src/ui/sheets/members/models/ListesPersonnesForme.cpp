@@ -68,10 +68,6 @@ TDispositionTitreResponsables DisposerTitreResponsables(std::int32_t largeurTitr
   return d;
 }
 
-}  // namespace brevanor
-
-namespace brevanor {
-
 bool SaisieContinueEleve(std::uint8_t code) {
   using namespace coleleves;
   return code == Nom || code == Prenom || code == Naissance || code == Classe || code == Famille || code == Regime ||

@@ -10,6 +10,7 @@
 
 namespace brevanor {
 
+class TContenuListeElevesRessources;
 class TNetBase;
 
 // ---- Student list
@@ -27,6 +28,13 @@ struct TDispositionListeEleves {
 };
 TDispositionListeEleves DisposerListeEleves(std::int32_t largeur, std::int32_t hauteur, std::int32_t hauteurTitre,
                                             std::int32_t hauteurBande, std::int32_t bordure);
+
+// Continued entry of the student list: the student's value in the column (a student column
+// code) is still to give: an empty name or first name, no birth date, no class, no family of
+// the shown set, the empty regime or exit regime. Other columns: false (one row down).
+bool ValeurEleveManquante(TContenuListeElevesRessources& contenu, std::uint32_t eleve, std::uint8_t code);
+// Whether the column has such a rule.
+bool SaisieContinueEleve(std::uint8_t code);
 
 // ---- Guardian list
 
@@ -56,18 +64,5 @@ struct TDispositionTitreResponsables {
 TDispositionTitreResponsables DisposerTitreResponsables(std::int32_t largeurTitre, std::int32_t hauteurTitre,
                                                         std::int32_t finLegende, std::int32_t largeurLibelle,
                                                         std::int32_t hauteurLibelle, std::int32_t hauteurCombo);
-
-}  // namespace brevanor
-
-namespace brevanor {
-
-class TContenuListeElevesRessources;
-
-// Continued entry of the student list: the student's value in the column (a student column
-// code) is still to give: an empty name or first name, no birth date, no class, no family of
-// the shown set, the empty regime or exit regime. Other columns: false (one row down).
-bool ValeurEleveManquante(TContenuListeElevesRessources& contenu, std::uint32_t eleve, std::uint8_t code);
-// Whether the column has such a rule.
-bool SaisieContinueEleve(std::uint8_t code);
 
 }  // namespace brevanor
