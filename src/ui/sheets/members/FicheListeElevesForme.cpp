@@ -157,6 +157,7 @@ void TFicheListeElevesForme::Installer(QWidget* hote, std::uint16_t options) {
     Contenu.Filtre.Choix = ChoixFiltreTous;
   }
   RemplirCombos();
+  TypeGroupeTri = Forme.Groupe();
   TFicheListe::Installer(hote, options);
   LignesLectureSeule = Forme.LectureSeule;
   Disposer();

@@ -151,6 +151,14 @@ TEST(ListeMatieresFormeRegles, EffectifSaisiEtSaisieContinue) {
   EXPECT_STREQ(avecCode[1], "ColMatiereCode");
   EXPECT_STREQ(sansCode[0], "ColMatiereLibelle");
   EXPECT_STREQ(sansCode[1], "ColMatiereCouleur");
+  const auto affichage = [](const char* groupe) {
+    return [groupe](const char* g, const char* o, const char* a) {
+      return std::string(g) == groupe && std::string(o) == "MAT" && std::string(a) == "CONT";
+    };
+  };
+  EXPECT_STREQ(TitreLongListeMatieres(affichage("ZOKANNUEL")), "FicListeMatieresATitre");
+  EXPECT_STREQ(TitreLongListeMatieres(affichage("PREV")), "FicListeMatieresTitreLong");
+  EXPECT_STREQ(TitreLongListeMatieres({}), "FicListeMatieresTitreLong");
   EXPECT_TRUE(BoutonConfigurationMatieres(2, false));
   EXPECT_FALSE(BoutonConfigurationMatieres(2, true));
   EXPECT_FALSE(BoutonConfigurationMatieres(4, false));
