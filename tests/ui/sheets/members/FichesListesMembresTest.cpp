@@ -175,7 +175,9 @@ class FichesListesMembresTest : public KitTest {
 
 // ---- Subjects
 
-TEST_F(FichesListesMembresTest, MatieresCodeMasqueSaisieLibellePuisCouleurEtPeinture) {
+class FicheListeMatieresFormeTest : public FichesListesMembresTest {};
+
+TEST_F(FicheListeMatieresFormeTest, MatieresCodeMasqueSaisieLibellePuisCouleurEtPeinture) {
   Ligne(lc::Matieres, "ColMatiereCouleur", 1, 0x07, "C");
   Ligne(lc::Matieres, "ColMatiereCode", 2, 0x05, "Code");  // hidden
   Ligne(lc::Matieres, "ColMatiereLibelle", 3, 0x07, "Libellé");
@@ -208,7 +210,7 @@ TEST_F(FichesListesMembresTest, MatieresCodeMasqueSaisieLibellePuisCouleurEtPein
   EXPECT_EQ(l.ListeInterne()->OrdreEdition()[2], l.NumeroColonne("ColMatiereCouleur"));
 }
 
-TEST_F(FichesListesMembresTest, MatieresBoutonConfigurationEtEffectifsParDefaut) {
+TEST_F(FicheListeMatieresFormeTest, MatieresBoutonConfigurationEtEffectifsParDefaut) {
   services.GroupeSansComposition = 1;
   int dialogues = 0;
   std::uint32_t nouveauGroupe = 0;
@@ -246,7 +248,7 @@ TEST_F(FichesListesMembresTest, MatieresBoutonConfigurationEtEffectifsParDefaut)
   EXPECT_FALSE(f->Forme.PanneauTitre->BoutonConfiguration());
 }
 
-TEST_F(FichesListesMembresTest, MatieresSaisieContinueJusquALaCouleurParDefaut) {
+TEST_F(FicheListeMatieresFormeTest, MatieresSaisieContinueJusquALaCouleurParDefaut) {
   auto* f = Ouvrir<TFicheListeMatieresForme>("TFicheListeMatieres");
   ASSERT_NE(f, nullptr);
   ASSERT_GE(f->NombreLignesMatieres(), 4);
@@ -268,7 +270,7 @@ TEST_F(FichesListesMembresTest, MatieresSaisieContinueJusquALaCouleurParDefaut) 
 
 // ---- Students
 
-class ElevesTest : public FichesListesMembresTest {
+class FicheListeElevesFormeTest : public FichesListesMembresTest {
  protected:
   void SetUp() override {
     FichesListesMembresTest::SetUp();
@@ -284,7 +286,7 @@ class ElevesTest : public FichesListesMembresTest {
   std::uint32_t Martin = 0, Bernard = 0, Durand = 0, Petit = 0;
 };
 
-TEST_F(ElevesTest, HorsGroupesQuatreEtCinqLectureSeuleSansCreation) {
+TEST_F(FicheListeElevesFormeTest, HorsGroupesQuatreEtCinqLectureSeuleSansCreation) {
   auto* f = Ouvrir<TFicheListeElevesForme>("TFicheListeEleves");
   ASSERT_NE(f, nullptr);
   TBVSkinListe& l = *f->Liste();
@@ -310,7 +312,7 @@ TEST_F(ElevesTest, HorsGroupesQuatreEtCinqLectureSeuleSansCreation) {
   EXPECT_NE(lecture.pixel(c1.right() - 1, c1.bottom() - 1), fondEditable);
 }
 
-TEST_F(ElevesTest, AutreGenreRemetLEntreeATousLesElevesEtComboBorne) {
+TEST_F(FicheListeElevesFormeTest, AutreGenreRemetLEntreeATousLesElevesEtComboBorne) {
   auto* f = Ouvrir<TFicheListeElevesForme>("TFicheListeEleves", 900, 260);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->ComboBoxGenreRessource->currentIndex(), 0);  // classes
@@ -332,7 +334,7 @@ TEST_F(ElevesTest, AutreGenreRemetLEntreeATousLesElevesEtComboBorne) {
   EXPECT_EQ(f->ComboBoxRessources->width(), 250 - (f->ComboBoxGenreRessource->geometry().right() + 1) - 3);
 }
 
-TEST_F(ElevesTest, SaisieContinuePasseLesElevesQuiOntLeurValeur) {
+TEST_F(FicheListeElevesFormeTest, SaisieContinuePasseLesElevesQuiOntLeurValeur) {
   auto* f = Ouvrir<TFicheListeElevesForme>("TFicheListeEleves");
   ASSERT_NE(f, nullptr);
   TBVSkinListe& l = *f->Liste();
@@ -348,7 +350,7 @@ TEST_F(ElevesTest, SaisieContinuePasseLesElevesQuiOntLeurValeur) {
   EXPECT_EQ(f->ContinuerSaisie({sexe, 2}, tvRetour).Y, 1);       // no rule
 }
 
-TEST_F(ElevesTest, BulleToujoursSurLeNomDUnElevePartiSinonQuandLeTexteDeborde) {
+TEST_F(FicheListeElevesFormeTest, BulleToujoursSurLeNomDUnElevePartiSinonQuandLeTexteDeborde) {
   const std::uint32_t parti = Eleve("Abel", 40300, ecole.Classes[1], 40500);  // left in 2010
   DefinirExtractionTousLesEleves(base, true);
   auto* f = Ouvrir<TFicheListeElevesForme>("TFicheListeEleves");
@@ -363,10 +365,10 @@ TEST_F(ElevesTest, BulleToujoursSurLeNomDUnElevePartiSinonQuandLeTexteDeborde) {
 
 // ---- Guardians
 
-class ResponsablesTest : public ElevesTest {
+class FicheListeResponsablesFormeTest : public FicheListeElevesFormeTest {
  protected:
   void SetUp() override {
-    ElevesTest::SetUp();
+    FicheListeElevesFormeTest::SetUp();
     Anne = Responsable("MARTIN", Martin);
     Bea = Responsable("DURAND", Durand);
     Carl = Responsable("PETIT", Petit);
@@ -379,7 +381,7 @@ class ResponsablesTest : public ElevesTest {
   std::uint32_t Anne = 0, Bea = 0, Carl = 0;
 };
 
-TEST_F(ResponsablesTest, FiltreDAbordToutesLesClassesPuisLesResponsablesDUneClasse) {
+TEST_F(FicheListeResponsablesFormeTest, FiltreDAbordToutesLesClassesPuisLesResponsablesDUneClasse) {
   auto* f = Ouvrir<TFicheListeResponsablesForme>("TFicheListeResponsables");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->Liste()->FixedRows(), 1);
@@ -408,7 +410,7 @@ TEST_F(ResponsablesTest, FiltreDAbordToutesLesClassesPuisLesResponsablesDUneClas
   EXPECT_EQ(f->Contenu.NombreLignes(), 3u);
 }
 
-TEST_F(ResponsablesTest, ComboDuTitreNeDepassePasLeTitre) {
+TEST_F(FicheListeResponsablesFormeTest, ComboDuTitreNeDepassePasLeTitre) {
   auto* f = Ouvrir<TFicheListeResponsablesForme>("TFicheListeResponsables", 600, 200);
   ASSERT_NE(f, nullptr);
   const int fin = f->Forme.PanneauTitre->LargeurTitre() - 4;
