@@ -9,21 +9,46 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/resources/models/ContexteListes.h"
+#include "ui/resources/models/TriListes.h"
 #include "ui/sheets/members/FichesListesMembres.h"
 
 namespace brevanor {
 
 namespace {
 
-// The subject list's running state of the base when the program gives none (one base at a time).
-TContexteListeMatieres* elmContexteMatieres(TNetBase* base) {
-  if (const auto& source = ServicesListesMembres().ContexteMatieres) return source(base);
-  static std::unique_ptr<TContexteListeMatieres> contexte;
-  if (!contexte || contexte->Base != base) {
-    contexte = std::make_unique<TContexteListeMatieres>();
-    contexte->Base = base;
+// The subject list's services in the program: the sort of the list module on the list's kind.
+class TelmServicesMatieres : public IServicesListeMatieres {
+ public:
+  TelmServicesMatieres(TContexteListes& listes, TContexteListeMatieres& contexte) : Listes(listes), Contexte(contexte) {}
+  void TrierListeMatieres() override {
+    Listes.Reglages.CritereTriMatieres = Contexte.GenreTri;
+    brevanor::TrierListeMatieres(Listes.Tris, Listes.Reglages, Contexte.Base, 0, false, false);
   }
-  return contexte.get();
+
+ private:
+  TContexteListes& Listes;
+  TContexteListeMatieres& Contexte;
+};
+
+// The subject list's running state of the base when the program gives none (one base and one
+// list module at a time: another one makes it again).
+struct TelmMatieres {
+  const TContexteListes* Listes = nullptr;
+  std::unique_ptr<TContexteListeMatieres> Contexte;
+  std::unique_ptr<TelmServicesMatieres> Services;
+};
+TContexteListeMatieres* elmContexteMatieres(TContexteListes& listes, TNetBase* base) {
+  if (const auto& source = ServicesListesMembres().ContexteMatieres) return source(base);
+  static TelmMatieres matieres;
+  if (!matieres.Contexte || matieres.Contexte->Base != base || matieres.Listes != &listes) {
+    matieres.Listes = &listes;
+    matieres.Contexte = std::make_unique<TContexteListeMatieres>();
+    matieres.Contexte->Base = base;
+    matieres.Contexte->GenreTri = listes.Reglages.CritereTriMatieres != 0 ? listes.Reglages.CritereTriMatieres : 3;
+    matieres.Services = std::make_unique<TelmServicesMatieres>(listes, *matieres.Contexte);
+    matieres.Contexte->Services = matieres.Services.get();
+  }
+  return matieres.Contexte.get();
 }
 
 TNetBase* elmBase(TContexteListes& c) { return c.Eleves ? c.Eleves->GetBase() : nullptr; }
@@ -76,10 +101,11 @@ void EnregistrerListesMatieresElevesResponsables(std::function<TContexteListes*(
     return *c;
   };
   EnregistrerClasseFiche("TFicheListeMatieres", [listes, &services]() -> QWidget* {
-    TNetBase* base = elmBase(listes("TFicheListeMatieres"));
+    TContexteListes& c = listes("TFicheListeMatieres");
+    TNetBase* base = elmBase(c);
     if (base == nullptr) elmSansBase("TFicheListeMatieres");
     return elmConstruire<TFicheListeMatieresForme>("TFicheListeMatieres", "FicListeMatieresTitre",
-                                                   "FicListeMatieresTitreLong", services, *elmContexteMatieres(base));
+                                                   "FicListeMatieresTitreLong", services, *elmContexteMatieres(c, base));
   });
   EnregistrerClasseFiche("TFicheListeEleves", [listes, &services]() -> QWidget* {
     TContexteListes& c = listes("TFicheListeEleves");

@@ -268,6 +268,25 @@ TEST_F(FicheListeMatieresFormeTest, MatieresSaisieContinueJusquALaCouleurParDefa
   EXPECT_EQ(f->ContinuerSaisie({libelle, 2}, tvRetour).Y, 1);
 }
 
+TEST_F(FicheListeMatieresFormeTest, TriDuProgrammeSurLaColonneChoisie) {
+  // The program's own subject state (no hook), sorted by the list module.
+  ServicesListesMembres().ContexteMatieres = nullptr;
+  auto* f = Ouvrir<TFicheListeMatieresForme>("TFicheListeMatieres");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->NombreLignesMatieres(), 4);
+  auto tous = CreerPossede<TArrayOfNumero>();
+  for (const std::uint32_t m : ecole.Matieres) (void)tous->Ajouter(m);
+  ASSERT_TRUE(ModifierEffectifParGroupeTableauMatieres(TMatiere::Table(base), *tous, 9));
+  auto dernier = CreerPossede<TArrayOfNumero>();
+  (void)dernier->Ajouter(ecole.Matieres[3]);
+  ASSERT_TRUE(ModifierEffectifParGroupeTableauMatieres(TMatiere::Table(base), *dernier, 1));
+  f->Forme.Trier(ColMatiereEffectifParGroupe);
+  EXPECT_EQ(f->ContexteListe().GenreTri, ColMatiereEffectifParGroupe);
+  EXPECT_EQ(f->MatiereDeLigne(1), ecole.Matieres[3]);
+  f->Forme.Trier(ColMatiereLibelle);
+  EXPECT_EQ(f->MatiereDeLigne(1), ecole.Matieres[0]);
+}
+
 // ---- Students
 
 class FicheListeElevesFormeTest : public FichesListesMembresTest {
