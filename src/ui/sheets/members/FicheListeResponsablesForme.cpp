@@ -11,7 +11,11 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/resources/ColonnesFicheListe.h"
+#include "ui/resources/ModificationsListes.h"
+#include "ui/resources/models/ModificationsListes.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/sheets/members/FichesListesMembres.h"
 #include "ui/sheets/members/models/ListesPersonnesForme.h"
@@ -75,6 +79,24 @@ bool TLogiqueListeResponsables::EditerTexte(std::int32_t, const std::string& val
     return false;
   texte = saisi.toStdString();
   return true;
+}
+
+bool TLogiqueListeResponsables::ChoisirCivilite(std::uint32_t& civilite) {
+  TContexteModificationsListes k;
+  k.Base = Base;
+  TRect ancre{};
+  if (Edition.Liste != nullptr) {
+    const TRect cellule = Edition.Liste->RectangleDeCellule(Edition.Colonne, Edition.Ligne);
+    const QPoint coin = Edition.Liste->mapToGlobal(QPoint(cellule.Left, cellule.Top));
+    ancre = {coin.x(), coin.y(), coin.x() + cellule.Largeur(), coin.y() + cellule.Hauteur()};
+  }
+  TBVbsSkinData* skin = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                            ? EtatAffichages().Application->SkinPrincipale()
+                            : nullptr;
+  const std::int32_t rang = ExecuterChoixListe(ChoixListeCivilites(k), ancre, skin);
+  if (rang < 0) return false;
+  civilite = CiviliteDeRang(Base, rang);
+  return civilite != 0;
 }
 
 void TLogiqueListeResponsables::ActualiserAffichages(int a, int b, int c, int d) {

@@ -133,6 +133,8 @@ class TLogiqueListeResponsables : public TCustomFicheListe, public IServicesList
   std::vector<std::uint32_t> SelectionListe() override;
   // The kit's in-place editor on the cell being edited.
   bool EditerTexte(std::int32_t colonne, const std::string& valeur, std::uint32_t longueur, std::string& texte) override;
+  // The shared choice of the civilities under the list, in the civilities' order.
+  bool ChoisirCivilite(std::uint32_t& civilite) override;
   // With a composition the displays, else this list.
   void ActualiserAffichages(int a, int b, int c, int d) override;
   void Bip() override {}
