@@ -13,7 +13,6 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Messages.h"
-#include "ui/kit/windows/MessagesSkin.h"
 #include "ui/resources/ColonnesFicheListe.h"
 #include "ui/sheets/members/FichesListesMembres.h"
 #include "ui/sheets/members/models/ListeMatieresForme.h"
@@ -50,8 +49,7 @@ bool SaisirElevesParStructureKit(std::uint32_t& classe, std::uint32_t& groupe) {
     grille->addWidget(saisies[i], i, 1);
   }
   contenu.resize(260, 64);
-  if (AfficherMessageSkin(true, {}, TraduireOuCle("FicElevesParStructureTitre"), 2, MDBOk | MDBCancel, &contenu, 0, 0, 0,
-                          true) != mrOk)
+  if (AfficherMessage(true, {}, TraduireOuCle("FicElevesParStructureTitre"), 2, MDBOk | MDBCancel, &contenu) != mrOk)
     return false;
   const std::optional<std::uint32_t> c = LireEffectifSaisi(saisies[0]->text().toStdString());
   const std::optional<std::uint32_t> g = LireEffectifSaisi(saisies[1]->text().toStdString());

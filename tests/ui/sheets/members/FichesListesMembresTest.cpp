@@ -10,6 +10,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/models/ContexteListes.h"
@@ -285,6 +287,39 @@ TEST_F(FicheListeMatieresFormeTest, TriDuProgrammeSurLaColonneChoisie) {
   EXPECT_EQ(f->MatiereDeLigne(1), ecole.Matieres[3]);
   f->Forme.Trier(ColMatiereLibelle);
   EXPECT_EQ(f->MatiereDeLigne(1), ecole.Matieres[0]);
+}
+
+// The students-per-structure dialog answered by the test: its caption and the texts it opened
+// with kept, the class head count typed over, then Validate or Cancel.
+struct TflmtDialogue {
+  static inline std::string Titre;
+  static inline std::vector<std::string> Textes;
+  static inline int Reponse = mrOk;
+  static int Repondre(bool, const std::string&, const std::string& titre, std::uint8_t, std::uint8_t, QWidget* controle,
+                      int, int, int, bool) {
+    Titre = titre;
+    Textes.clear();
+    const QList<QLineEdit*> saisies = controle->findChildren<QLineEdit*>();
+    for (QLineEdit* e : saisies) Textes.push_back(e->text().toStdString());
+    if (!saisies.empty()) saisies.front()->setText("2845");  // cut to 3 digits
+    return Reponse;
+  }
+};
+
+TEST_F(FicheListeMatieresFormeTest, DialogueElevesParStructure) {
+  const TProcedureMessage avant = CrochetAfficherMessage;
+  CrochetAfficherMessage = &TflmtDialogue::Repondre;
+  std::uint32_t classe = 30, groupe = 15;
+  EXPECT_TRUE(SaisirElevesParStructureKit(classe, groupe));
+  EXPECT_EQ(TflmtDialogue::Titre, TraduireOuCle("FicElevesParStructureTitre"));
+  EXPECT_EQ(TflmtDialogue::Textes, (std::vector<std::string>{"30", "15"}));
+  EXPECT_EQ(classe, 284u);
+  EXPECT_EQ(groupe, 15u);
+  TflmtDialogue::Reponse = mrCancel;
+  classe = 30;
+  EXPECT_FALSE(SaisirElevesParStructureKit(classe, groupe));
+  EXPECT_EQ(classe, 30u);
+  CrochetAfficherMessage = avant;
 }
 
 // ---- Students
