@@ -1,6 +1,7 @@
 #include <QGridLayout>
 #include <QIntValidator>
 #include <memory>
+#include <string_view>
 
 #include "kernel/Traduire.h"
 #include "model/reference/Matieres.h"
@@ -175,7 +176,8 @@ void TFicheListeMatieresForme::Installer(QWidget* hote, std::uint16_t options) {
     Forme.PanneauTitre->SetHintConfiguration(flmfTexte("FicListeMatiereHintBtnConfiguration"));
   }
   // The subject constraints display shows no selection count.
-  const bool contraintes = ContexteKit() != nullptr && est("ZOK", "MAT", "CONT") && affichage->EstCourant();
+  const bool contraintes = affichage != nullptr && affichage->EstCourant() &&
+                           std::string_view(TitreLongListeMatieres(est)) == "FicListeMatieresATitre";
   Forme.LibelleSelection->setVisible(!contraintes);
 }
 
