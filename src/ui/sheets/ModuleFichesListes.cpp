@@ -8,6 +8,7 @@
 #include "ui/resources/ModuleListes.h"
 #include "ui/sheets/FormeFicheListe.h"
 #include "ui/resources/models/ContexteListes.h"
+#include "ui/sheets/members/FichesListesMembres.h"
 #include "ui/sheets/members/FichesMembres.h"
 
 namespace brevanor {
@@ -19,17 +20,17 @@ TServicesFichesListes& mflServices() {
   return services;
 }
 
+TContexteListes* mflContexte() {
+  auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+  return application != nullptr ? ContexteListesDe(*application) : nullptr;
+}
+
 void mflDemarrer() {
-  EnregistrerFichesListes(
-      [] {
-        auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
-        return application != nullptr ? ContexteListesDe(*application) : nullptr;
-      },
-      mflServices());
+  EnregistrerFichesListes(&mflContexte, mflServices());
+  EnregistrerListesMatieresElevesResponsables(&mflContexte, mflServices());
   EnregistrerListesPolesEtSalles(
       [] {
-        auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
-        TContexteListes* c = application != nullptr ? ContexteListesDe(*application) : nullptr;
+        TContexteListes* c = mflContexte();
         return c != nullptr && c->Classes ? c->Classes->ContenuListeClasses.Genre.GetBase() : nullptr;
       },
       mflServices());
@@ -37,6 +38,7 @@ void mflDemarrer() {
 
 void mflArreter() {
   RetirerFichesListes();
+  RetirerListesMatieresElevesResponsables();
   RetirerListesPolesEtSalles();
 }
 
