@@ -32,13 +32,13 @@ std::vector<TColonneFicheListe> lcmColonnes(const std::vector<TColonneListeMembr
 }
 
 TConditionsColonnesClasses lcmConditions(TNetBase* base) {
-  const TServicesListesMembres& s = ServicesListesMembres();
+  const TServicesListesClassesGroupes& s = ServicesListesClassesGroupes();
   return s.Conditions ? s.Conditions(base) : ConditionsColonnesDeBase(base);
 }
 
 IFenetreAffParties& lcmParties() {
   static IFenetreAffParties aucune;
-  IFenetreAffParties* f = ServicesListesMembres().FenetreParties;
+  IFenetreAffParties* f = ServicesListesClassesGroupes().FenetreParties;
   return f != nullptr ? *f : aucune;
 }
 
@@ -161,8 +161,8 @@ void lcmMettreAJourBoutonStatistiques(TFicheClassesMembre& f) {
 
 }  // namespace
 
-TServicesListesMembres& ServicesListesMembres() {
-  static TServicesListesMembres services;
+TServicesListesClassesGroupes& ServicesListesClassesGroupes() {
+  static TServicesListesClassesGroupes services;
   return services;
 }
 
@@ -191,7 +191,7 @@ void InstallerMembreClasses(TFicheClassesMembre& f) {
   // base with one step per hour never shows the half-hour gaps, nor sorts on them.
   f.Forme.AvantCatalogue = [&f, conditions] {
     ICatalogueColonnes* c = CatalogueColonnesListes();
-    const TServicesListesMembres& s = ServicesListesMembres();
+    const TServicesListesClassesGroupes& s = ServicesListesClassesGroupes();
     const std::optional<bool> dp =
         DemiPensionAutorisee(s.AffichageServicesAnnuel && s.AffichageServicesAnnuel(), f.Forme.Groupe(), conditions.DemiPension,
                              lcmStatistiques().Colonnes.ModeStatistiques(GenreListeClasses));

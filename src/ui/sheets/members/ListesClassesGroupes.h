@@ -29,7 +29,7 @@ class IFenetreAffParties {
 };
 
 // What the two lists ask of the program; unset answers are the defaults said.
-struct TServicesListesMembres {
+struct TServicesListesClassesGroupes {
   // The conditions of the columns; unset: read from the base (features off, not in school-life
   // mode).
   std::function<TConditionsColonnesClasses(TNetBase*)> Conditions;
@@ -38,7 +38,7 @@ struct TServicesListesMembres {
   // The current display is the classes' services display of the annual work group; unset: no.
   std::function<bool()> AffichageServicesAnnuel;
 };
-TServicesListesMembres& ServicesListesMembres();
+TServicesListesClassesGroupes& ServicesListesClassesGroupes();
 // The conditions the program's default reads from the base.
 TConditionsColonnesClasses ConditionsColonnesDeBase(TNetBase* base);
 

@@ -75,7 +75,7 @@ class ListesClassesGroupesFormeTest : public KitTest {
     CatalogueColonnesListes() = &catalogue;
     services.GroupeSansComposition = 4;
     EnregistrerFichesListes([this] { return &listes; }, services);
-    ServicesListesMembres() = {};
+    ServicesListesClassesGroupes() = {};
     skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
     DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t) {
       Messages.push_back(texte);
@@ -86,7 +86,7 @@ class ListesClassesGroupesFormeTest : public KitTest {
     fiche.reset();
     hote.reset();
     RetirerFichesListes();
-    ServicesListesMembres() = {};
+    ServicesListesClassesGroupes() = {};
     CatalogueColonnesListes() = nullptr;
     listes.Classes.reset();
     listes.Groupes.reset();
@@ -176,7 +176,7 @@ TEST_F(ListesClassesGroupesFormeTest, ColonnesConditionnellesEtBoutonStatistique
   TConditionsColonnesClasses conditions;
   conditions.GestionNiveauClasse = true;
   conditions.DemiPension = true;
-  ServicesListesMembres().Conditions = [&](TNetBase*) { return conditions; };
+  ServicesListesClassesGroupes().Conditions = [&](TNetBase*) { return conditions; };
   Ouvrir();
   EXPECT_GE(Liste().NumeroColonne("ColClasseNiv"), 1);
   EXPECT_LT(Liste().NumeroColonne("ColClasseEffSaisi"), 1);
@@ -211,7 +211,7 @@ TEST_F(ListesClassesGroupesFormeTest, UnPasDUneHeureSansTrousDUneDemiHeure) {
   AjouterLigne("ColClasseNom", 1, 0x07);
   AjouterLigne("ColClasseTrouDemiHeure", 2, 0x07);
   TConditionsColonnesClasses conditions;
-  ServicesListesMembres().Conditions = [&](TNetBase*) { return conditions; };
+  ServicesListesClassesGroupes().Conditions = [&](TNetBase*) { return conditions; };
   Ouvrir();
   Liste().OnBoutonStatClick(nullptr);  // the gaps are statistics
   fiche->Forme.CritereTri = ColClasseTrouDemiHeure;
@@ -235,7 +235,7 @@ TEST_F(ListesClassesGroupesFormeTest, UnPasDUneHeureSansTrousDUneDemiHeure) {
 
 TEST_F(ListesClassesGroupesFormeTest, GlisserUneSeuleClasseVersLesParties) {
   TFenetrePartiesEssai parties;
-  ServicesListesMembres().FenetreParties = &parties;
+  ServicesListesClassesGroupes().FenetreParties = &parties;
   servicesClasses.Parties = true;
   Ouvrir();
   const int a = Ligne(ecole.Classes[0]), b = Ligne(ecole.Classes[1]);
