@@ -37,7 +37,7 @@ DOSSIERS = {
            "sheets", "sheets/models", "sheets/teachers", "sheets/teachers/models",
            "sheets/students", "sheets/students/models", "sheets/members", "sheets/members/models",
            "lists", "lists/models", "parameters", "parameters/models"],
-    "print": ["framework", "sorties"],
+    "print": ["framework", "sorties", "timetables"],
     "admin": [],
     "exchange": [],
     "forecast": [],
@@ -52,8 +52,8 @@ PREMIERE_COUCHE_QT = "ui/kit"
 # The folder name of the window models: plain code beside the forms, never on Qt.
 MODELES = "models"
 # Folders of a layer on Qt that hold no Qt all the same, checked as the window models are: the
-# printing framework's model half (its Qt half is print/sorties).
-SANS_QT = ("print/framework",)
+# printing framework's model half (its Qt half is print/sorties) and the printed timetables.
+SANS_QT = ("print/framework", "print/timetables")
 # Test folders that stand above every layer (the tests' entry, shared helpers, fuzzing).
 TESTS_HORS_COUCHES = ("testmain", "common", "fuzz", "layers")
 
