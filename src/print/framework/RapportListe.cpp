@@ -4,10 +4,18 @@
 #include <filesystem>
 
 #include "kernel/Traduire.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Eleves.h"
+#include "model/courses/ElevesRecherche.h"
+#include "model/courses/Professeurs.h"
+#include "model/people/Responsables.h"
 #include "model/reference/Etablissements.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/OrganisateurColonnes.h"
 #include "print/framework/PanneauReglagesImpression.h"
+#include "ui/kit/models/ChoixPeriodes.h"
 #include "ui/resources/models/ColonnesImprimees.h"
 
 namespace brevanor {
@@ -272,6 +280,28 @@ void TRapportOldListeZOK::LibererMesure() {
 }
 
 // ---- Per-resource lists
+
+std::string TNomsRessourcesBase::NomProfesseur(std::uint32_t n) { return TAccesProfesseurs::GetNomFormate(Base, n, 2); }
+std::string TNomsRessourcesBase::NomGroupe(std::uint32_t n) { return TAccesGroupes::GetNom(Base, n); }
+std::string TNomsRessourcesBase::NomClasse(std::uint32_t n) { return TAccesClasses::GetNom(Base, n); }
+std::string TNomsRessourcesBase::NomPartie(std::uint32_t n) { return TAccesPartiesDeClasse::GetNomFormate(Base, n, 3); }
+std::string TNomsRessourcesBase::NomPrenomEleve(std::uint32_t n) { return eleve::GetNomPrenom(Base, n); }
+
+std::string TNomsRessourcesBase::DateNaissanceEleve(std::uint32_t n) {
+  TypeEleve e;
+  if (!TEleve::LireArticle(Base, n, e) || e.Date == 0) return {};
+  return periodes::TexteDateCourte(e.Date);
+}
+
+std::string TNomsRessourcesBase::NomResponsable(std::uint32_t n) {
+  TypeResponsable r;
+  return TAccesResponsables::LireArticle(Base, n, r) ? LireTexteCourt(&r.Nom) : std::string();
+}
+
+std::string TNomsRessourcesBase::PrenomsResponsable(std::uint32_t n) {
+  TypeResponsable r;
+  return TAccesResponsables::LireArticle(Base, n, r) ? LireTexteCourt(&r.Prenoms) : std::string();
+}
 
 std::string NomDocumentRessource(INomsRessourcesImp& noms, const TRessourceImp& ressource) {
   const auto [n, genre] = ressource;

@@ -173,6 +173,23 @@ class INomsRessourcesImp {
   virtual std::string PrenomsResponsable(std::uint32_t responsable) = 0;
 };
 
+// The names read in a base through the kinds' accessors.
+class TNomsRessourcesBase : public INomsRessourcesImp {
+ public:
+  explicit TNomsRessourcesBase(TNetBase* base) : Base(base) {}
+  std::string NomProfesseur(std::uint32_t professeur) override;
+  std::string NomGroupe(std::uint32_t groupe) override;
+  std::string NomClasse(std::uint32_t classe) override;
+  std::string NomPartie(std::uint32_t partie) override;
+  std::string NomPrenomEleve(std::uint32_t eleve) override;
+  std::string DateNaissanceEleve(std::uint32_t eleve) override;
+  std::string NomResponsable(std::uint32_t responsable) override;
+  std::string PrenomsResponsable(std::uint32_t responsable) override;
+
+ private:
+  TNetBase* Base;  // not owned
+};
+
 // The document name of a resource; empty for another kind.
 std::string NomDocumentRessource(INomsRessourcesImp& noms, const TRessourceImp& ressource);
 

@@ -8,6 +8,8 @@
 
 #include "OutilsPDF.h"
 #include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "model/courses/Professeurs.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/reference/Etablissements.h"
 #include "netbase/NetBase.h"
@@ -151,6 +153,17 @@ TEST_F(RapportListeZOK, TheHeaderNamesTheSchoolAndTheBaseOfAProductBase) {
   EXPECT_NE(texte.find("Ligne 2"), std::string::npos) << texte;
   autrePanneau.ViderCibles();
   liste.reset();
+  // The documents of a per-resource list are named after the resources of the base.
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 1, 2, 1), ecole)) << ecole.Erreur;
+  TNomsRessourcesBase noms(base);
+  ASSERT_FALSE(ecole.Classes.empty());
+  EXPECT_EQ(NomDocumentRessource(noms, {ecole.Classes[0], GenreImpClasse}), "C1");
+  ASSERT_FALSE(ecole.Professeurs.empty());
+  const std::string professeur = NomDocumentRessource(noms, {ecole.Professeurs[0], GenreImpProfesseur});
+  EXPECT_EQ(professeur, TAccesProfesseurs::GetNomFormate(base, ecole.Professeurs[0], 2));
+  EXPECT_NE(professeur.find("1"), std::string::npos) << professeur;
+  EXPECT_EQ(NomDocumentRessource(noms, {0, GenreImpResponsable}), "");
   std::error_code e;
   fs::remove_all(dossier, e);
 }
