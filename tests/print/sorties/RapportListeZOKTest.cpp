@@ -169,3 +169,79 @@ TEST_F(RapportListeZOK, TheHeaderNamesTheSchoolAndTheBaseOfAProductBase) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+namespace {
+
+// Rows 1 to 3 are teacher 4's, 4 and 5 teacher 9's; the page's resource is that of its
+// first row.
+class TImprimableProfesseursPDF : public TImprimableListeRessource {
+ public:
+  using TImprimableListeRessource::TImprimableListeRessource;
+  std::int32_t Rang = 0;
+  void DefinirColonnes() override {
+    AjouterColonneDessin(
+        [this](TImprimableOldListe& i, std::int32_t, bool titre, bool, const TRect& r, TCanevasImp& c) {
+          i.DessinerCellule(c, r, true, clBlack, 0, clWhite, 15, DT_VCENTER,
+                            titre ? "Nom" : "Ligne " + std::to_string(Rang));
+        },
+        500);
+  }
+  void AllerALigne(std::int32_t n) override {
+    Rang = n;
+    if (PremieresLignes.find(NumeroPage()) == PremieresLignes.end()) PremieresLignes[NumeroPage()] = n;
+  }
+  std::optional<TRessourceImp> RessourceDeLaPage(std::int32_t page) override {
+    const auto it = PremieresLignes.find(page);
+    if (it == PremieresLignes.end()) return std::nullopt;
+    return TRessourceImp{it->second <= 3 * ParPage ? 4u : 9u, GenreImpProfesseur};
+  }
+  std::map<std::int32_t, std::int32_t> PremieresLignes;
+  std::int32_t ParPage = 1;
+};
+
+class TNomsProfesseurs : public INomsRessourcesImp {
+ public:
+  std::string NomProfesseur(std::uint32_t n) override { return n == 4 ? "ARAGON L." : "BRASSENS G."; }
+  std::string NomGroupe(std::uint32_t) override { return {}; }
+  std::string NomClasse(std::uint32_t) override { return {}; }
+  std::string NomPartie(std::uint32_t) override { return {}; }
+  std::string NomPrenomEleve(std::uint32_t) override { return {}; }
+  std::string DateNaissanceEleve(std::uint32_t) override { return {}; }
+  std::string NomResponsable(std::uint32_t) override { return {}; }
+  std::string PrenomsResponsable(std::uint32_t) override { return {}; }
+};
+
+}  // namespace
+
+TEST_F(RapportListeZOK, APDFPerResourceWritesOneFileNamedAfterEachTeacher) {
+  const fs::path dossier = fs::temp_directory_path() / ("brevanor-rapportliste-pdf-" + std::to_string(::getpid()));
+  fs::remove_all(dossier);
+  fs::create_directories(dossier);
+  services.DialoguePDF = [&](const TDemandeFichierPDF&) { return std::optional<std::string>((dossier / "Services.pdf").string()); };
+  TPanneauReglagesImpression autrePanneau;
+  auto liste = CreerPossede<TRapportOldListeZOK>(contexte, TTextesEnTeteRapport{}, services);
+  auto* imprimable = Creer<TImprimableProfesseursPDF>(*liste);
+  TNomsProfesseurs noms;
+  imprimable->Noms = &noms;
+  liste->AssocierImprimanteListe(autrePanneau);
+  liste->GetOptionsListe().Titre = "Services";
+  autrePanneau.SetCible(CibleImpPDF);
+  autrePanneau.OptionsDuPDF()->UnDocumentParRessource = true;
+  liste->CalculerEspaceColonnes();
+  imprimable->ParPage = liste->GetOptionsOldListe().NombreLignesParPage;
+  ASSERT_GT(imprimable->ParPage, 0);
+  // Pages 1 to 3 of teacher A, 4 and 5 of teacher B.
+  EXPECT_TRUE(liste->ImprimerLignes(5 * imprimable->ParPage, false));
+  for (const auto& [nom, pages] : {std::pair{"ARAGON L.", "3"}, std::pair{"BRASSENS G.", "2"}}) {
+    const fs::path f = dossier / ("Services " + std::string(nom) + ".pdf");
+    ASSERT_TRUE(fs::exists(f)) << f;
+    EXPECT_EQ(ChampInfo(Commande("pdfinfo '" + f.string() + "'"), "Pages"), pages) << f;
+  }
+  autrePanneau.ViderCibles();
+  std::error_code e;
+  fs::remove_all(dossier, e);
+}
+
+}  // namespace brevanor::test
