@@ -165,6 +165,15 @@ TEST_F(RapportListe, ASavedPDFTargetComesBackWithItsOptions) {
   EXPECT_EQ(rapport->GetOptionsListe().Police.TailleSouhaitee, 11);
 }
 
+TEST_F(RapportListe, AValueOfAnotherKindPassesOnAndThePanelIsShownAllTheSame) {
+  panneau->SetCible(CibleImpPDF);
+  rapport->SetCible(&Cible(1), CibleImpImprimante);  // out of step with the panel
+  auto sac = CreerPossede<TProprietes>();
+  sac->Ajouter("OptionsRapport", ValeurPropEntier(3));
+  EXPECT_THROW(rapport->LireOptions(*sac), EExceptionProprieteTypeMismatch);
+  EXPECT_EQ(rapport->GetCible(), &Cible(3));
+}
+
 TEST_F(RapportListe, TheWaitBoxOfAPrintCommand) {
   rapport->DebuterTraitement();
   rapport->TerminerTraitement();
