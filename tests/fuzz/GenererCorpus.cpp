@@ -724,6 +724,20 @@ int main(int argc, char** argv) {
     TSauvegardeurTLV::EcrireTLV(sac.get(), f);
     Graine("optionsimpression", Texte(f.Octets()));
   }
+  {
+    // A list report's bag as written, and one naming a target the dialog lacks, a data choice
+    // out of range and targets' options that are no node.
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(fuzz::SacRapportListe().get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    auto sac = fuzz::SacRapportListe();
+    sac->Modifier("OptionsInterface.CibleImpression", ValeurPropEntier(2));
+    sac->Modifier("OptionsInterface.ChoixDonnees", ValeurPropEntier(-7));
+    sac->Modifier("OptionsCibles", ValeurPropChaine("pas un noeud"));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
   fuzz::Ramasser();
   return 0;
 }

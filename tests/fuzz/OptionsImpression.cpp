@@ -1,7 +1,8 @@
 // Print options read from any property bag (its TLV image): the report's, a printable's,
 // every target's and those every dialog shares, each from its node or, without one, from the
 // bag itself; and a table of e-mail recipients read from the bag. What is read is
-// bounded, and written then read again it writes the same keys and values.
+// bounded, and written then read again it writes the same keys and values. A list report
+// reads its panel's choices and its targets' options from the same bag.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -138,6 +139,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     destinataires->LireProprietes(*sac);
     if (!optionsDestinatairesSains(*destinataires)) std::abort();
   } catch (const EExceptionPropriete&) {
+  }
+  // A list report: its data choice and target from "OptionsInterface", each target's options
+  // from "OptionsCibles". The panel shows a choice that exists and a registered target, the
+  // report prints to it, and what it writes reads back the same.
+  {
+    fuzz::TRapportListeFuzz r;
+    bool lu = true;
+    try {
+      r.Rapport->LireOptions(*sac);
+    } catch (const EExceptionPropriete&) {
+      lu = false;
+    }
+    const auto sain = [](fuzz::TRapportListeFuzz& l) {
+      return l.Panneau.ChoixDonnees() <= ChoixImpTout && l.Panneau.CibleCourante() != nullptr &&
+             l.Rapport->GetCible() == l.Panneau.CibleCourante();
+    };
+    if (!sain(r)) std::abort();
+    if (lu) {
+      auto ecrit = CreerPossede<TProprietes>();
+      (void)r.Rapport->EcrireOptions(*ecrit);
+      fuzz::TRapportListeFuzz relu;
+      relu.Rapport->LireOptions(*ecrit);
+      if (!sain(relu) || relu.Panneau.ChoixDonnees() != r.Panneau.ChoixDonnees() ||
+          relu.Panneau.NumeroCible() != r.Panneau.NumeroCible())
+        std::abort();
+    }
   }
   fuzz::Ramasser();
   return 0;

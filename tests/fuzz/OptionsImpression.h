@@ -6,6 +6,8 @@
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/OptionsGrille.h"
 #include "print/framework/OptionsImpressionCommun.h"
+#include "print/framework/PanneauReglagesImpression.h"
+#include "print/framework/RapportListe.h"
 
 namespace fuzz {
 
@@ -52,6 +54,88 @@ inline brevanor::TPossede<brevanor::TProprietes> SacOptionsImpression(bool chang
     communes->RepertoirePDF = "/home/secretariat/PDF", communes->PublipostageAvecEtiquettes = true;
   }
   communes->EcrireProprietes(*noeud(NoeudOptionsCommunes));
+  return sac;
+}
+
+// ---- A list report: its panel's choices and its targets' options.
+
+// Targets laid out on a page of 1,000 pixels with a measure of one unit a character; the
+// printer's options at 1, the PDF's at 3.
+class TCibleRapportListeFuzz : public brevanor::TCibleRapport {
+ public:
+  TCibleRapportListeFuzz(brevanor::TRapport* rapport, bool imprimante) : TCibleRapport(rapport), Imprimante(imprimante) {}
+  bool Imprimante;
+  brevanor::TPossede<brevanor::TOptionsCible> CreerOptions() override {
+    if (Imprimante) return brevanor::CreerPossede<brevanor::TOptionsCibleImprimante>();
+    return brevanor::CreerPossede<brevanor::TOptionsCiblePDF>();
+  }
+  brevanor::TTailleImp GetTaillePage() override {
+    Rapport->Zone = {1000, 1000};
+    return {1000, 1000};
+  }
+  void RestaurerParametres() override {}
+  brevanor::TTailleImp GetZoneImprimable() override { return {1000, 1000}; }
+  brevanor::TPossede<brevanor::TConvertisseurUnitesImp> CreerConvertisseurUnites() override {
+    return brevanor::CreerPossede<brevanor::TConvertisseurUnitesImp>(254, 254);
+  }
+  brevanor::TPossede<brevanor::TPageEnregistree> CreerPage() override {
+    struct TMesure : brevanor::IMesureTexte {
+      std::int32_t Largeur(const brevanor::TPoliceImp&, std::string_view t) const override {
+        return static_cast<std::int32_t>(t.size());
+      }
+      std::int32_t Hauteur(const brevanor::TPoliceImp&, std::string_view) const override { return 10; }
+    };
+    static const TMesure mesure;
+    return brevanor::CreerPossede<brevanor::TPageEnregistree>(mesure, 1000, 1000);
+  }
+  bool LireParametres() override { return false; }
+  void EcrireParametres() override {}
+  bool Executer() override { return false; }
+};
+
+class TServicesRapportListeFuzz : public brevanor::IServicesRapportListe {
+ public:
+  brevanor::TPossede<brevanor::TCibleRapport> CreerCibleImprimante(brevanor::TRapport& r) override {
+    return brevanor::CreerPossede<TCibleRapportListeFuzz>(&r, true);
+  }
+  brevanor::TPossede<brevanor::TCibleRapport> CreerCiblePDF(brevanor::TRapport& r) override {
+    return brevanor::CreerPossede<TCibleRapportListeFuzz>(&r, false);
+  }
+  brevanor::IProgressionImpression* OuvrirPatience(const std::string&, std::uint32_t) override { return nullptr; }
+  void FermerPatience() override {}
+  bool Apercu(brevanor::TRapport&, std::uint8_t, const std::function<bool()>&) override { return false; }
+};
+
+class TImprimableListeFuzz : public brevanor::TImprimableOldListe {
+ public:
+  using TImprimableOldListe::TImprimableOldListe;
+  void DefinirColonnes() override {}
+  void AllerALigne(std::int32_t) override {}
+};
+
+// A list report bound to its panel, with its column list printable.
+struct TRapportListeFuzz {
+  brevanor::TContexteImpression Contexte;
+  TServicesRapportListeFuzz Services;
+  brevanor::TPanneauReglagesImpression Panneau;
+  brevanor::TPossede<brevanor::TRapportOldListeZOK> Rapport;
+  TRapportListeFuzz() {
+    using namespace brevanor;
+    Rapport = CreerPossede<TRapportOldListeZOK>(Contexte, TTextesEnTeteRapport{}, Services);
+    (void)Creer<TImprimableListeFuzz>(*Rapport);
+    Rapport->AssocierImprimanteListe(Panneau);
+  }
+};
+
+// What a list report writes with the PDF target and the extraction chosen.
+inline brevanor::TPossede<brevanor::TProprietes> SacRapportListe() {
+  using namespace brevanor;
+  TRapportListeFuzz r;
+  r.Panneau.SetChoixDonnees(ChoixImpExtraction);
+  r.Panneau.SetCible(CibleImpPDF);
+  r.Panneau.OptionsDuPDF()->UnDocumentParRessource = true;
+  auto sac = CreerPossede<TProprietes>();
+  (void)r.Rapport->EcrireOptions(*sac);
   return sac;
 }
 
