@@ -29,8 +29,9 @@ TFrameSelectionAccompagnateur::TFrameSelectionAccompagnateur(TNetBase* base, IAb
   resize(LargeurClient, Hauteur);
   SkinCheckBoxEquipePedagogique = new TBVSkinCheckBox(this);
   SkinCheckBoxEquipePedagogique->setObjectName("SkinCheckBoxEquipePedagogique");
-  SkinCheckBoxEquipePedagogique->move(7, 3);
-  SkinCheckBoxEquipePedagogique->resize(LargeurClient - 14, Hauteur - 6);
+  SkinCheckBoxEquipePedagogique->move(4, 3);
+  SkinCheckBoxEquipePedagogique->resize(LargeurClient - 6, Hauteur - 6);
+  SkinCheckBoxEquipePedagogique->setFont(PoliceKit(QStringLiteral("Arial"), 7));
   SkinCheckBoxEquipePedagogique->SetCaption(QString::fromStdString(TexteRessource(RS_AccEquipe)));
   Modele.EquipeSeule = AccompagnateursEquipeSeule();
   SkinCheckBoxEquipePedagogique->SetCoche(Modele.EquipeSeule);
@@ -74,7 +75,6 @@ bool ChoisirAccompagnateurs(TNetBase* base, std::uint32_t absence, std::vector<s
   std::unique_ptr<TBVSelecAvecHandlers> s(CreerSelec<TBVSelecAvecHandlers>(
       nullptr, QString::fromStdString(TexteRessource(RS_AccTitre)), accSkin(), TRect{}));
   s->SetColonnes({TFrameSelectionAccompagnateur::LargeurColonne});
-  s->resize(TFrameSelectionAccompagnateur::LargeurClient + s->width() - s->ClientWidth(), s->height());
   s->SurTexte = [&cadre](TBVSelec*, int, int item, int&, QFont&) { return cadre.LibelleLigne(item); };
   cadre.Initialiser(absence);
   const int resultat = cadre.Executer(s.get(), OSModal | OSMultiSelection | OSCoches, true);

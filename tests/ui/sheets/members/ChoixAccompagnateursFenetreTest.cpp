@@ -89,6 +89,7 @@ TEST_F(ChoixAccompagnateursFenetreTest, LesDejaChoisisCochesLaCaseDEquipeEtLaVal
     EXPECT_TRUE(Contient(image, Cellule(s, 0, deja), &cafVert));
     EXPECT_FALSE(Contient(image, Cellule(s, 0, 0), &cafVert));
     EXPECT_EQ(cadre->LibelleLigne(0), QStringLiteral("Aucun"));
+    EXPECT_EQ(cadre->LibelleLigne(-1), QStringLiteral("Professeur"));
     // The team only: Prof(1), Prof(2) and the one already chosen.
     cadre->SkinCheckBoxEquipePedagogique->Click();
     equipe = s->Nombre();

@@ -13,6 +13,7 @@
 
 #include "kernel/Traduire.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/Skin.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Titres.h"
@@ -78,6 +79,8 @@ class FicheAffEquipeTest : public KitTest, public TEcoleEquipe {
   void Ouvrir() {
     Fenetre = std::make_unique<TFicheAffEquipe>(Appli);
     Fenetre->Disposition = CalculerDisposition(900, 560, false);
+    Skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+    Fenetre->ListeEquipePedagos->SetBVSkinData(&Skin);
     Fenetre->resize(400, 320);
     Fenetre->show();
     Fenetre->Entrer();
@@ -103,6 +106,7 @@ class FicheAffEquipeTest : public KitTest, public TEcoleEquipe {
   }
 
   TContexteEquipeEssai Appli;
+  TBVbsSkinData Skin;
   std::unique_ptr<TFicheAffEquipe> Fenetre;
 };
 

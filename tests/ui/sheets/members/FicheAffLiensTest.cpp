@@ -13,6 +13,7 @@
 #include "model/reference/classparts/OrdresLiensParties.h"
 #include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/Skin.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -62,6 +63,8 @@ class FicheAffLiensTest : public KitTest, public TEcoleEquipe {
   void Ouvrir() {
     Fenetre = std::make_unique<TFicheAffLiens>(Appli);
     Fenetre->Disposition = CalculerDisposition(900, 560, false);
+    Skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+    Fenetre->ListeLiens->SetBVSkinData(&Skin);
     Fenetre->resize(320, 260);
     Fenetre->show();
     Fenetre->Entrer();
@@ -86,6 +89,7 @@ class FicheAffLiensTest : public KitTest, public TEcoleEquipe {
   }
 
   TContexteLiensEssai Appli;
+  TBVbsSkinData Skin;
   std::unique_ptr<TFicheAffLiens> Fenetre;
 };
 
