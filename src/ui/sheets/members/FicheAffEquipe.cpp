@@ -8,6 +8,9 @@
 
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Cours.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/orders/TableGenre.h"
 #include "model/courses/Professeurs.h"
 #include "model/courses/Ressources.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -101,6 +104,17 @@ void TFicheAffEquipe::FormCreate() {
     return Infos != nullptr && Infos->AllerALigne(LigneDeRangee(c.Y));
   };
   ListeEquipePedagos->SurAvancer = ListeEquipePedagos->SurAccederAuPremier;
+  // The class, teacher and course tables' positions kept around the list's walks.
+  ListeEquipePedagos->SurSauverPointeurs = [this](QWidget*) {
+    for (TNetQo* t : {static_cast<TNetQo*>(TableClasse(Contexte.Base())), static_cast<TNetQo*>(TAccesProfesseurs::Table(Contexte.Base())),
+                      static_cast<TNetQo*>(TCours::Table(Contexte.Base()))})
+      if (t != nullptr && t->Curseur() != nullptr) t->EmpilerPosition();
+  };
+  ListeEquipePedagos->SurRestaurerPointeurs = [this](QWidget*) {
+    for (TNetQo* t : {static_cast<TNetQo*>(TCours::Table(Contexte.Base())), static_cast<TNetQo*>(TAccesProfesseurs::Table(Contexte.Base())),
+                      static_cast<TNetQo*>(TableClasse(Contexte.Base()))})
+      if (t != nullptr && t->Curseur() != nullptr) t->DepilerPosition();
+  };
   ListeEquipePedagos->SurRequeteModification = [this](QWidget*, TListCoord) {
     return !Contexte.ModeConsultation();
   };

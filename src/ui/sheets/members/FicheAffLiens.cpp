@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "core/objects/Traduction.h"
+#include "engine/constraints/InfosBaseMoteur.h"
 #include "kernel/Traduire.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/kit/ApplicationKit.h"
@@ -77,7 +79,14 @@ void TFicheAffLiens::FormCreate() {
   ListeLiens->SurRequeteCreation = accepter;
   ListeLiens->SurRequeteModification = accepter;
   ListeLiens->SurRequeteSuppression = accepter;
-  ListeLiens->SurAvancer = [](QWidget*, TListCoord) { return true; };
+  // The row's part made current; every table's position kept around the list's walks.
+  ListeLiens->SurAvancer = [this](QWidget*, TListCoord c) {
+    const std::uint32_t partie = Liens.PartieDeLigne(RangDeLigne(c.Y));
+    if (TNetGenre* t = TAccesPartiesDeClasse::Table(Contexte.Base()); t != nullptr && partie != 0) (void)t->AllerA(partie);
+    return true;
+  };
+  ListeLiens->SurSauverPointeurs = [this](QWidget*) { EmpilerPositionsBase(Contexte.Base()); };
+  ListeLiens->SurRestaurerPointeurs = [this](QWidget*) { DepilerPositionsBase(Contexte.Base()); };
   const auto cellule = [this](TZoKCustomList* l, int c, int r, TListZoKDrawState e, TRect& rect) {
     PeindreCellule(l, c, r, e, rect);
   };
