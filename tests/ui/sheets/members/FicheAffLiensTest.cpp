@@ -26,7 +26,7 @@ class TContexteLiensEssai : public IContexteAffLiens {
  public:
   TNetBase* BaseEssai = nullptr;
   std::vector<std::pair<std::uint8_t, std::uint32_t>> Selection;
-  bool Parties = false;
+  bool Parties = false, Consultation = false;
   int Boutons = 0, Rafraichissements = 0;
   std::vector<std::string> Messages;
 
@@ -39,7 +39,7 @@ class TContexteLiensEssai : public IContexteAffLiens {
   }
   TNetBase* Base() override { return BaseEssai; }
   std::uint8_t GenreAffichage() override { return 3; }
-  bool ModeConsultation() override { return false; }
+  bool ModeConsultation() override { return Consultation; }
   bool AfficherParties() override { return Parties; }
   void DefinirAfficherParties(bool v) override { Parties = v; }
   void MettreAJourBoutonComposantes() override { ++Boutons; }
@@ -137,6 +137,11 @@ TEST_F(FicheAffLiensTest, LesAutresPartiesPeintesLeLienCreeParUnClic) {
   Fenetre->ListeLiensSurRequeteEdition(rb);
   EXPECT_FALSE(TRelationPartiesDeClasse::SontPartiesLiees(base, a, Partie(1, 'b')));
   EXPECT_EQ(Appli.Messages, (std::vector<std::string>{TraduireOuCle("FicAffLiensLienImpossible2")}));
+  // In consultation a click changes nothing and no request is accepted.
+  Appli.Consultation = true;
+  Fenetre->ListeLiensSurRequeteEdition(Rangee(C1c));
+  EXPECT_TRUE(TRelationPartiesDeClasse::SontPartiesLiees(base, a, C1c));
+  EXPECT_FALSE(l.SurRequeteModification(&l, TListCoord{1, Rangee(C1c)}));
 }
 
 }  // namespace
