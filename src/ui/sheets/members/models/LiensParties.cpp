@@ -79,7 +79,7 @@ bool TLiensParties::LienPossible(std::uint32_t b, std::string* message) const {
 }
 
 bool TLiensParties::CelluleModifiable(std::uint32_t b) const {
-  return SontLiees(b) ? !LienObligatoire(b) : LienPossible(b);
+  return !LienObligatoire(b) && LienPossible(b);
 }
 
 std::uint32_t TLiensParties::ElevesCommuns(std::uint32_t b) const {

@@ -37,8 +37,8 @@ class TLiensParties {
   // of one group; "FicAffLiensLienImpossible", "\r\n", "FicAffLiensCommun" for a common course),
   // translated; empty when the link is possible. No selected part: impossible with no message.
   bool LienPossible(std::uint32_t b, std::string* message = nullptr) const;
-  // The link cell of row part B may be changed: linked but not mandatory, or not linked and
-  // possible.
+  // The link cell of row part B is painted as editable: neither a mandatory link nor an
+  // impossible one.
   bool CelluleModifiable(std::uint32_t b) const;
   // The students of both parts, when the base manages students (0 otherwise).
   std::uint32_t ElevesCommuns(std::uint32_t b) const;
