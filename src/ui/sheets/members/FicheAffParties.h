@@ -1,0 +1,95 @@
+#pragma once
+// The class parts window ("TFicheAffParties"), a display of the classes tab beside the class
+// list: the partitions of the selected classes, one row per name (bold when every selected
+// class has it), and the class parts of the selected partition row with their entered and
+// computed head counts (bold when every selected partition has the part, "*" where the parts
+// of a row differ). Names and head counts are entered in place; the creation rows create over
+// the whole selection. The rules and the changes are models/PartiesClasse.h; this form shows
+// them, opens the in-place editors and lays itself out.
+#include <QPointer>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ui/kit/displays/Composition.h"
+#include "ui/sheets/members/models/PartiesClasse.h"
+
+namespace brevanor {
+
+class TBVSkinListe;
+class TBVSkinPanelTitre;
+class TZoKCustomList;
+class TZoKPanel;
+struct TRect;
+
+class TFicheAffParties : public TFormAffichageZOK {
+ public:
+  // The context is not owned and outlives the window.
+  explicit TFicheAffParties(IContextePartiesClasse& contexte, QWidget* parent = nullptr);
+  ~TFicheAffParties() override;
+
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::uint8_t option) override;
+  QWidget* ControlePrincipal() override { return PanelPartitions; }
+  void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
+
+  TModelePartiesClasse& Modele() { return ModeleFenetre; }
+  // The lists filled again from the model (the partition row kept when it still stands).
+  void RemplirPartitions();
+  void RemplirParties();
+  // The handlers of the lists.
+  void ListePartitionsSurSelection();
+  void ListePartitionsSurSuppression();
+  void ListePartiesDivisionSurSuppression();
+  QString ListePartitionsSurAccederInfoFantome(int ligne) const;
+  QString ListePartiesDivisionSurAccederInfoFantome(int ligne) const;
+  // The in-place entries of a cell (list row), as the lists' editors call them.
+  void EditerNomPartition(TZoKCustomList* liste, int colonne, int ligne, bool& continuer);
+  void EditerNomPartie(TZoKCustomList* liste, int colonne, int ligne, bool& continuer);
+  void EditerEffectifPartie(TZoKCustomList* liste, int colonne, int ligne, bool& continuer);
+  // A class of the class list dropped on the parts list: true when it became a part.
+  bool TransformerClasseEnPartie(std::uint32_t classe);
+  // The part row dragged onto the class list: true when its part became a class.
+  bool DeposerPartieSurListeClasses(int ligne);
+
+  // The model's row of a list row (-1 for the fixed rows and past the end).
+  int RangPartition(int ligne) const;
+  int RangPartie(int ligne) const;
+  // The cell texts of the parts list (named column "1", "2", "3").
+  QString TextePartie(const std::string& colonne, int ligne) const;
+  // Whether a cell is painted bold.
+  bool PartitionEnGras(int ligne) const;
+  bool PartieEnGras(int ligne) const;
+
+  TZoKPanel *PanelPartitions = nullptr, *PanelMessageParties = nullptr, *PanelFenetrePartitions = nullptr,
+            *PanelListePartitions = nullptr, *PanelFenetrePartiesDivision = nullptr,
+            *PanelListePartiesDivision = nullptr, *PanelFenetreEleve = nullptr;
+  TBVSkinPanelTitre *TitreAffichageParties = nullptr, *TitreListePartitions = nullptr,
+                    *TitreListePartiesDivision = nullptr;
+  TBVSkinListe *ListePartitions = nullptr, *ListePartiesDivision = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void FormCreate();
+  void DefinirColonnes();
+  void PeindreCellule(TZoKCustomList* liste, std::uint8_t etat, TRect& rect, const QString& texte, bool gras,
+                      bool droite, bool fondUni);
+  void AfficherFenetres();
+  void PanelPartitionsPreResize();
+
+  IContextePartiesClasse& Contexte;
+  TModelePartiesClasse ModeleFenetre;
+  bool FenetrePartiesActive = false;
+};
+
+// Registers the window's builder under "TFicheAffParties" over the context; taken out again by
+// RetirerFicheAffParties.
+void EnregistrerFicheAffParties(IContextePartiesClasse& contexte);
+void RetirerFicheAffParties();
+// The window of the module while one lives (the class list drops its classes on it).
+TFicheAffParties* FenetrePartiesCourante();
+
+}  // namespace brevanor
