@@ -277,7 +277,7 @@ void TFicheAffParties::AfficherFenetres() {
   if (ModeleFenetre.TexteTitre().empty())
     titre = fapTexte("FicAffPartiesPartitions");
   else
-    Titre(QString::fromStdString(ModeleFenetre.TexteTitre()), 1, QString(), titre);
+    Titre(QString::fromStdString(ModeleFenetre.TexteTitre()).trimmed(), 1, QString(), titre);
   TitreAffichageParties->SetCaption(titre);
   PanelPartitionsPreResize();
 }

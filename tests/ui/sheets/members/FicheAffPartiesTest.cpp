@@ -1,0 +1,241 @@
+// The class parts window opened through its registration, offscreen, on a school built through
+// the product's orders: with two classes selected the partition common to both is painted bold
+// and the other in normal weight, the parts of a merged row show their common head count or
+// "*", a generated partition has no creation row in its parts list, a mixed selection shows its
+// message in place of the lists, and in consultation neither list has a creation row. Bold
+// cells and head counts are read at computed points of the painted window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "kernel/Traduire.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/Partitions.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Skin.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/sheets/members/FicheAffParties.h"
+#include "ui/sheets/models/ProceduresPartiesDeClasse.h"
+
+namespace brevanor::test {
+namespace {
+
+class TContexteFenetreParties : public IContextePartiesClasse {
+ public:
+  TNetBase* BaseEssai = nullptr;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> Selection;
+  bool Consultation = false, Eleves = true;
+  TNetBase* Base() override { return BaseEssai; }
+  std::uint32_t NombreElementsSelectionnes() override { return static_cast<std::uint32_t>(Selection.size()); }
+  bool RessourceElement(std::uint32_t element, std::uint8_t& genre, std::uint32_t& numero) override {
+    if (element >= Selection.size()) return false;
+    genre = Selection[element].first;
+    numero = Selection[element].second;
+    return true;
+  }
+  std::vector<std::uint32_t> ElementsSelectionnes() override {
+    std::vector<std::uint32_t> e;
+    for (const auto& [genre, numero] : Selection) e.push_back(genre * 100000u + numero);
+    return e;
+  }
+  bool ModeConsultation() override { return Consultation; }
+  bool GestionEleves() override { return Eleves; }
+  std::uint8_t GenreOngletCourant() override { return 2; }
+};
+
+class FicheAffPartiesTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    ASSERT_TRUE(Dossier.isValid());
+    base = essai::OuvrirBaseProduitEssai(contexte, Dossier.filePath("ecole.ZOK").toStdString());
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 1, 3, 1), ecole)) << ecole.Erreur;
+    Appli.BaseEssai = base;
+    // Every question answered Yes.
+    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
+                                                        const std::string&) {
+      Messages.push_back(texte);
+      return 6;
+    };
+    EnregistrerFicheAffParties(Appli);
+  }
+  void TearDown() override {
+    Fenetre.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RetirerFicheAffParties();
+    DialoguesDonnees(contexte).AfficherMessage = nullptr;
+    KitTest::TearDown();
+  }
+  void Ouvrir() {
+    Fenetre.reset(dynamic_cast<TFicheAffParties*>(ConstruireFiche("TFicheAffParties")));
+    ASSERT_NE(Fenetre, nullptr);
+    EXPECT_EQ(FenetrePartiesCourante(), Fenetre.get());
+    Fenetre->Disposition.NiveauLargeur = 4;
+    Fenetre->resize(560, 360);
+    Fenetre->show();
+    Skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+    for (TBVSkinListe* l : {Fenetre->ListePartitions, Fenetre->ListePartiesDivision}) {
+      l->SetBVSkinData(&Skin);
+      l->ListeInterne()->SetDefaultRowHeight(18);
+    }
+    Fenetre->Entrer();
+  }
+  // The rectangle of a cell (named column, list row) in the window's coordinates.
+  QRect Cellule(TBVSkinListe* liste, const std::string& colonne, int ligne) const {
+    TZoKCustomList* l = liste->ListeInterne();
+    int c = 0;
+    while (c < l->ColCount() && liste->GetNomColonneAffichee(c + 1) != colonne) ++c;
+    const QRect r = VersQRect(l->RectangleDeCellule(c, ligne));
+    return QRect(l->mapTo(Fenetre.get(), r.topLeft()), r.size());
+  }
+  static int Sombres(const QImage& image, const QRect& r) {
+    int n = 0;
+    for (int x = r.left(); x <= r.right(); ++x)
+      for (int y = r.top(); y <= r.bottom(); ++y) n += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    return n;
+  }
+  // The list row of a partition (part) name.
+  int LignePartition(const std::string& nom) const {
+    return Fenetre->Modele().Partitions().RangDeNom(nom) + Fenetre->ListePartitions->FixedRows();
+  }
+  int LignePartie(const std::string& nom) const {
+    return Fenetre->Modele().Parties().RangDeNom(nom) + Fenetre->ListePartiesDivision->FixedRows();
+  }
+  void Selectionner(TBVSkinListe* liste, int ligne) {
+    liste->ViderSelection();
+    liste->SelectionnerLigne(ligne);
+    if (liste == Fenetre->ListePartitions) Fenetre->ListePartitionsSurSelection();
+  }
+
+  QTemporaryDir Dossier;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  TContexteFenetreParties Appli;
+  std::vector<std::string> Messages;
+  TBVbsSkinData Skin;
+  std::unique_ptr<TFicheAffParties> Fenetre;
+};
+
+// Two classes: LV2 in both bold, "Demi 1" of one class in normal weight; the parts of LV2 with
+// head counts 5 and 6 show "*" in bold, the single-class part its own count right-aligned.
+TEST_F(FicheAffPartiesTest, DeuxClassesGrasEtEffectifs) {
+  for (const std::size_t c : {0u, 1u}) {
+    const std::uint32_t classe = ecole.Classes[c];
+    ASSERT_TRUE(TPartition::Creer(base, "LV2", classe, 0, nullptr));
+    const std::uint32_t lv2 = TPartition::PartitionsDeClasse(base, classe).back();
+    ASSERT_EQ(TPartition::GetNom(base, lv2), "LV2");
+    ASSERT_TRUE(CreerPartieDeClasse(base, "Espagnol", classe, lv2));
+    ASSERT_TRUE(ModifierEffectifPartieDeClasse(base, TAccesPartiesDeClasse::ChercherParNom(base, lv2, "Espagnol"),
+                                               c == 0 ? 5 : 6));
+  }
+  ASSERT_TRUE(CreerPartieDeClasse(base, "Allemand", ecole.Classes[0], TPartition::PartitionsDeClasse(base, ecole.Classes[0]).back()));
+  ASSERT_TRUE(ModifierEffectifPartieDeClasse(
+      base, TAccesPartiesDeClasse::ChercherParNom(base, TPartition::PartitionsDeClasse(base, ecole.Classes[0]).back(), "Allemand"),
+      12));
+  Appli.Selection = {{2, ecole.Classes[0]}, {2, ecole.Classes[1]}};
+  Ouvrir();
+  EXPECT_FALSE(Fenetre->PanelFenetrePartitions->isHidden());
+  EXPECT_TRUE(Fenetre->PanelMessageParties->isHidden());
+  EXPECT_TRUE(Fenetre->PanelFenetrePartiesDivision->isHidden());
+  EXPECT_EQ(Fenetre->ListePartitions->RowCount(), 2 + 3);  // title, creation, "Demi 1", "Demi 2", "LV2"
+  const int lv2 = LignePartition("LV2"), demi = LignePartition("Demi 1");
+  EXPECT_TRUE(Fenetre->PartitionEnGras(lv2));
+  EXPECT_FALSE(Fenetre->PartitionEnGras(demi));
+
+  Selectionner(Fenetre->ListePartitions, lv2);
+  EXPECT_FALSE(Fenetre->PanelFenetrePartiesDivision->isHidden());
+  EXPECT_EQ(Fenetre->TitreListePartiesDivision->Caption().toStdString(), "LV2 - " + TraduireOuCle("WinConstParties"));
+  ASSERT_EQ(Fenetre->Modele().Parties().Nombre(), 2u);
+  EXPECT_EQ(Fenetre->ListePartiesDivision->FixedRows(), 2);
+  const int esp = LignePartie("Espagnol"), all = LignePartie("Allemand");
+  EXPECT_EQ(Fenetre->TextePartie("2", esp).toStdString(), "*");
+  EXPECT_EQ(Fenetre->TextePartie("2", all).toStdString(), "12");
+  EXPECT_TRUE(Fenetre->PartieEnGras(esp));
+  EXPECT_FALSE(Fenetre->PartieEnGras(all));
+  // The parts window stands 6 pixels right of the partitions window.
+  EXPECT_EQ(Fenetre->PanelFenetrePartiesDivision->x(),
+            Fenetre->PanelFenetrePartitions->x() + Fenetre->PanelFenetrePartitions->width() + 6);
+
+  Fenetre->ListePartitions->ViderSelection();  // the rows read in their own colours
+  const QImage image = KitTest::Rendu(*Fenetre, "FicheAffParties");
+  // The head counts: "12" in the right half of its cell, "*" drawn.
+  const QRect douze = Cellule(Fenetre->ListePartiesDivision, "2", all);
+  EXPECT_GT(Sombres(image, QRect(douze.center().x(), douze.top(), douze.width() / 2, douze.height())), 0);
+  EXPECT_EQ(Sombres(image, QRect(douze.left(), douze.top(), douze.width() / 2, douze.height())), 0);
+  EXPECT_GT(Sombres(image, Cellule(Fenetre->ListePartiesDivision, "2", esp)), 0);
+  // Several parts under the row: their cells on the list's plain colour, not white.
+  const QRect etoile = Cellule(Fenetre->ListePartiesDivision, "2", esp);
+  EXPECT_NE(image.pixel(etoile.left() + 2, etoile.top() + 2), QColor(Qt::white).rgb());
+  EXPECT_EQ(image.pixel(douze.left() + 2, douze.top() + 2), QColor(Qt::white).rgb());
+  EXPECT_GT(Sombres(image, Cellule(Fenetre->ListePartitions, "1", demi)), 0);
+
+  // One class alone: the same "LV2" in normal weight has fewer dark pixels than it had bold.
+  const int gras = Sombres(image, Cellule(Fenetre->ListePartitions, "1", lv2));
+  Appli.Selection = {{2, ecole.Classes[0]}};
+  Fenetre->Actualiser(0);
+  Fenetre->ListePartitions->ViderSelection();
+  const int seule = LignePartition("LV2");
+  EXPECT_FALSE(Fenetre->PartitionEnGras(seule));
+  const QImage une = KitTest::Rendu(*Fenetre, "FicheAffPartiesUneClasse");
+  const int normal = Sombres(une, Cellule(Fenetre->ListePartitions, "1", seule));
+  EXPECT_GT(normal, 0);
+  EXPECT_GT(gras, normal);
+}
+
+// A part created from the window's model over both classes makes the row bold after the refill;
+// a generated partition has one fixed row and no creation in its parts list.
+TEST_F(FicheAffPartiesTest, CreationEtPartitionGeneree) {
+  Appli.Selection = {{2, ecole.Classes[0]}, {2, ecole.Classes[1]}};
+  Ouvrir();
+  ASSERT_TRUE(Fenetre->Modele().EditerNomPartition(-1, "LV2"));
+  Fenetre->RemplirPartitions();
+  const int lv2 = LignePartition("LV2");
+  EXPECT_EQ(Fenetre->ListePartitions->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(static_cast<int>(Fenetre->ListePartitions->LigneSelectionnee(1)), lv2);
+  EXPECT_TRUE(Fenetre->PartitionEnGras(lv2));
+  EXPECT_FALSE(Fenetre->PanelFenetrePartiesDivision->isHidden());
+
+  const std::uint32_t demi = TPartition::PartitionsDeClasse(base, ecole.Classes[0]).front();
+  ASSERT_TRUE(TPartition::ModifierGenerationAutomatique(base, demi, 2, nullptr));
+  Fenetre->Actualiser(0);
+  Selectionner(Fenetre->ListePartitions, LignePartition("Demi 1"));
+  EXPECT_FALSE(Fenetre->Modele().CreationPartiesPermise());
+  EXPECT_EQ(Fenetre->ListePartiesDivision->FixedRows(), 1);
+  EXPECT_EQ(Fenetre->ListePartiesDivision->ZoKOptions() & AvecCreation, 0);
+  EXPECT_FALSE(Fenetre->Modele().NomPartitionModifiable(static_cast<std::size_t>(LignePartition("Demi 1") - 2)));
+}
+
+// A class part selected with a class: the message in place of the lists; in consultation no
+// creation row.
+TEST_F(FicheAffPartiesTest, MessageEtConsultation) {
+  Appli.Selection = {{2, ecole.Classes[0]}, {3, ecole.Parties[3]}};
+  Ouvrir();
+  EXPECT_FALSE(Fenetre->PanelMessageParties->isHidden());
+  EXPECT_EQ(Fenetre->PanelMessageParties->Caption.toStdString(), "Veuillez sélectionner uniquement des classes");
+  EXPECT_TRUE(Fenetre->PanelFenetrePartitions->isHidden());
+  EXPECT_EQ(Fenetre->TitreAffichageParties->Caption().isEmpty(), false);
+
+  Fenetre.reset();
+  Appli.Consultation = true;
+  Appli.Selection = {{2, ecole.Classes[0]}};
+  Ouvrir();
+  EXPECT_EQ(Fenetre->ListePartitions->FixedRows(), 1);
+  EXPECT_EQ(Fenetre->ListePartitions->ZoKOptions() & (AvecCreation | AvecSuppression), 0);
+  Selectionner(Fenetre->ListePartitions, 1);
+  EXPECT_EQ(Fenetre->ListePartiesDivision->FixedRows(), 1);
+  EXPECT_FALSE(Fenetre->ListePartitions->SurRequeteModification(nullptr, TListCoord{0, 1}));
+}
+
+}  // namespace
+}  // namespace brevanor::test
