@@ -540,16 +540,18 @@ bool TModelePartiesClasse::ClasseCompatibleAvecPartition(std::uint32_t classe, s
   const std::uint32_t places = grille.NombreJours * grille.PasParJour;
   const TMotSemaines annee = MotDe(TypeDomaineHebdomadaire::AnneeEntiere());
   TSourceCoursBase source(base);
-  TypeZOKRessource deClasse, deCible, deRessource;
-  // The class with the resources linked to it, against the partition's class and its parts of
-  // the other partitions: the parts of the partition itself may be taught beside the new one.
+  TypeZOKRessource deClasse, deCible;
+  // The class with the resources linked to it, against the partition's class with its own
+  // but the parts of the partition itself, which are taught beside the new part.
   RemplirSemaineSimple(source, nullptr, frequences, places, pcGenreClasse, classe, true, annee, false, deClasse);
-  const std::uint32_t cible = TPartition::GetClasse(base, partition);
-  RemplirSemaineSimple(source, nullptr, frequences, places, pcGenreClasse, cible, false, annee, false, deCible);
-  for (const std::uint32_t partie : TAccesPartiesDeClasse::PartiesDeClasseHorsPartition(base, cible, partition)) {
-    RemplirSemaineSimple(source, nullptr, frequences, places, pcGenrePartie, partie, false, annee, false, deRessource);
-    FusionnerSemainesSimples(false, deRessource, deCible);
-  }
+  const std::vector<std::uint32_t> voisines = TAccesPartiesDeClasse::PartiesDePartition(base, partition);
+  TZoKAnnuelRessource annuel(source, false, places);
+  annuel.FiltreRessources = [&](std::uint8_t genre, std::uint32_t numero) {
+    return genre != pcGenrePartie || std::find(voisines.begin(), voisines.end(), numero) == voisines.end();
+  };
+  annuel.Remplir(pcGenreClasse, TPartition::GetClasse(base, partition), true, annee, 0, false);
+  InitialiserSemaineSimple(deCible, places);
+  annuel.FusionnerSemaineSimple(deCible, annee, frequences);
   return SemainesSimplesCompatibles(deClasse, deCible);
 }
 

@@ -15,12 +15,16 @@
 #include <vector>
 
 #include "engine/OutilsBaseProduit.h"
+#include "engine/constraints/MoteurBase.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Cours.h"
 #include "model/orders/ProceduresOrdre.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresCreationCours.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "platform/Texte.h"
 #include "ui/sheets/members/models/PartiesClasse.h"
@@ -345,6 +349,50 @@ TEST_F(PartiesClasseTest, PartieEnClasseEtClasseEnPartie) {
   EXPECT_NE(TAccesPartiesDeClasse::ChercherParNom(base, partition, "Atelier"), 0u);
   EXPECT_EQ(m.Parties().Nombre(), 2u);
   EXPECT_GT(Appli.Tris, 0);
+}
+
+// The class dropped on a partition: refused when one of its placed courses meets, at one place,
+// another course of the partition's class (or of a part of another partition); accepted beside
+// a course of a part of the same partition.
+TEST_F(PartiesClasseTest, ClasseEnPartieSelonLesEmploisDuTemps) {
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, base->GetNumero(), &erreur), nullptr) << erreur;
+  TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(contexte, base->GetNumero());
+  const auto classe = [&](const char* nom) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(TProcedureOrdre(TAccesClasses::Table(base), "TOrdreCreerClasse", 0).Chaine("Nom", nom).ExecuterCreation(&r));
+    delete r;
+    return TAccesClasses::NumeroDeNom(base, nom);
+  };
+  const auto placer = [&](std::uint8_t genre, std::uint32_t ressource, std::uint32_t place) {
+    const std::uint32_t ressources[] = {ressource};
+    const std::uint32_t cours = CreerUnCoursSimple(edt, 1, FC_Hebdomadaire, TypeDomaineHebdomadaire::AnneeEntiere(), 1,
+                                                   ecole.Matieres.at(0), 0, genre, ressources);
+    ASSERT_NE(cours, 0u);
+    ASSERT_EQ(PlacerCours(edt, cours, place, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
+  };
+  const std::uint32_t x = classe("X"), y = classe("Y");
+  ASSERT_NE(x, 0u);
+  ASSERT_NE(y, 0u);
+  // C1 whole at place 1 with X; the part C1b at place 0 with Y.
+  placer(2, ecole.Classes[0], 1);
+  placer(2, x, 1);
+  placer(3, ecole.Parties[1], 0);
+  placer(2, y, 0);
+
+  Classes({0});
+  TModelePartiesClasse m(Appli);
+  (void)m.RemplirPartitions();
+  m.SelectionnerPartition(0);
+  Reponses = {6, 6};
+  EXPECT_FALSE(m.TransformerClasseEnPartie(x));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].Texte, TraduireOuCle("WinRessoIncompatibles"));
+  EXPECT_TRUE(TAccesClasses::Existe(base, x));
+  ASSERT_TRUE(m.TransformerClasseEnPartie(y)) << Messages.back().Texte;
+  EXPECT_EQ(Messages.back().Texte, TraduireOuCle("WinRessoDesirezvous"));
+  EXPECT_NE(TAccesPartiesDeClasse::ChercherParNom(base, m.PartitionsSelectionnees().front(), "Y"), 0u);
+  LibererMoteurBase(contexte, base->GetNumero());
 }
 
 }  // namespace
