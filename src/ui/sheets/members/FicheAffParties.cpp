@@ -1,19 +1,23 @@
 #include "ui/sheets/members/FicheAffParties.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
 
 #include "kernel/Traduire.h"
+#include "model/courses/Classes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Controles.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 
@@ -26,6 +30,11 @@ QString fapTexte(std::string_view cle) { return QString::fromStdString(TraduireO
 
 QPointer<TFormAffichageZOK>& fapFenetreModule() {
   static QPointer<TFormAffichageZOK> fenetre;
+  return fenetre;
+}
+
+QPointer<TFicheAffParties>& fapFenetreDialogue() {
+  static QPointer<TFicheAffParties> fenetre;
   return fenetre;
 }
 
@@ -75,8 +84,9 @@ TPeintreCellule fapTitreColonne(const QString& texte) {
 
 }  // namespace
 
-TFicheAffParties::TFicheAffParties(IContextePartiesClasse& contexte, QWidget* parent)
-    : TFormAffichageZOK(parent), Contexte(contexte), ModeleFenetre(contexte) {
+TFicheAffParties::TFicheAffParties(IContextePartiesClasse& contexte, QWidget* parent, std::uint8_t mode,
+                                   std::vector<std::uint32_t> classes)
+    : TFormAffichageZOK(parent), Contexte(contexte), ModeleFenetre(contexte, mode, std::move(classes)) {
   FormCreate();
 }
 
@@ -87,9 +97,21 @@ TFicheAffParties::~TFicheAffParties() {
 void TFicheAffParties::FormCreate() {
   setObjectName("FicheAffParties");
   resize(640, 420);
-  TFormAffichageZOK::Enregistrer(fapFenetreModule(), this);
+  // The dialog's window lives beside the display's, never in its place.
+  if (ModeleFenetre.Mode() == 1)
+    fapFenetreDialogue() = this;
+  else
+    TFormAffichageZOK::Enregistrer(fapFenetreModule(), this);
   PanelPartitions = fapPanneau(this, "PanelPartitions");
   TitreAffichageParties = fapTitre(PanelPartitions, "TitreAffichageParties", fapTexte("FicAffPartiesPartitions"));
+  ComboClasse = new TBVbsSkinComboBox(TitreAffichageParties);
+  ComboClasse->setObjectName("ComboClasse");
+  for (const std::uint32_t c : ModeleFenetre.ClassesDialogue())
+    ComboClasse->addItem(QString::fromStdString(TAccesClasses::GetNom(ModeleFenetre.Base(), c)));
+  ComboClasse->setVisible(ModeleFenetre.Mode() == 1 && ModeleFenetre.ClassesDialogue().size() > 1);
+  if (ComboClasse->count() > 0) ComboClasse->setCurrentIndex(0);
+  QObject::connect(ComboClasse, &QComboBox::currentIndexChanged, this,
+                   [this](int rang) { ProtegerGestionnaire([this, rang] { ComboClasseChange(rang); }); });
   PanelMessageParties = fapPanneau(PanelPartitions, "PanelMessageParties");
   PanelMessageParties->Caption = fapTexte("FicAffPartiesMessageParties");
   PanelFenetrePartitions = fapPanneau(PanelPartitions, "PanelFenetrePartitions");
@@ -274,7 +296,9 @@ void TFicheAffParties::AfficherFenetres() {
   PanelFenetrePartitions->setVisible(ModeleFenetre.PartitionsVisibles());
   PanelFenetrePartiesDivision->setVisible(ModeleFenetre.PartitionsVisibles() && ModeleFenetre.PartiesVisibles());
   QString titre;
-  if (ModeleFenetre.TexteTitre().empty())
+  if (ModeleFenetre.Mode() == 1)
+    titre = QString::fromStdString(TAccesClasses::GetNom(ModeleFenetre.Base(), ModeleFenetre.ClasseChoisie()));
+  else if (ModeleFenetre.TexteTitre().empty())
     titre = fapTexte("FicAffPartiesPartitions");
   else
     Titre(QString::fromStdString(ModeleFenetre.TexteTitre()).trimmed(), 1, QString(), titre);
@@ -318,6 +342,15 @@ void TFicheAffParties::ListePartitionsSurSelection() {
                        : -1;
   ModeleFenetre.SelectionnerPartition(rang);
   RemplirParties();
+}
+
+void TFicheAffParties::ComboClasseChange(int rang) {
+  if (rang < 0) return;
+  ModeleFenetre.ChoisirClasse(static_cast<std::size_t>(rang));
+  ModeleFenetre.SelectionnerPartition(-1);
+  ListePartitions->ViderSelection();
+  ListePartiesDivision->ViderSelection();
+  RemplirPartitions();
 }
 
 void TFicheAffParties::ListePartitionsSurSuppression() {
@@ -424,6 +457,7 @@ void TFicheAffParties::PanelPartitionsPreResize() {
   PanelPartitions->setGeometry(0, 0, width(), height());
   const int largeur = PanelPartitions->width(), hauteur = PanelPartitions->height();
   TitreAffichageParties->setGeometry(0, 0, largeur, fapHauteurTitre);
+  ComboClasse->setGeometry(std::max(0, largeur - 130), 1, 128, fapHauteurTitre - 2);
   const int haut = fapHauteurTitre + fapEcart;
   const int hauteurListes = ModeleFenetre.Mode() == 1 ? hauteur - haut : std::max(0, hauteur / 2);
   const int largeurPartitions = fapLargeurColonnes(ListePartitions) + 2;
@@ -450,6 +484,32 @@ void TFicheAffParties::resizeEvent(QResizeEvent* e) {
   PanelPartitionsPreResize();
 }
 
+void TFicheAffParties::closeEvent(QCloseEvent* e) {
+  if (SaisieOuverte()) {
+    e->ignore();
+    return;
+  }
+  TFormAffichageZOK::closeEvent(e);
+}
+
+// ---- Dialog mode
+
+bool CreerPartitionsPourClasses(IContextePartiesClasse& contexte, const std::vector<std::uint32_t>& classes) {
+  if (classes.empty()) return false;
+  auto fenetre = std::make_unique<TFicheAffParties>(contexte, nullptr, 1, classes);
+  fenetre->Entrer();
+  // The two lists as wide as they need, 15 pixels more.
+  const int largeur = fapLargeurColonnes(fenetre->ListePartitions) + fapLargeurColonnes(fenetre->ListePartiesDivision) +
+                      fapEcart + 4 + 15;
+  fenetre->resize(largeur, 330);
+  fenetre->RemplirPartitions();
+  QWidget* panneau = fenetre->PanelPartitions;
+  panneau->resize(fenetre->size());
+  (void)AfficherMessage(true, std::string(), TraduireOuCle("FicAffPartiesCreerDesPartitions"), 6, MDBOk, panneau);
+  fenetre->Sortir();
+  return true;
+}
+
 // ---- Registration
 
 void EnregistrerFicheAffParties(IContextePartiesClasse& contexte) {
@@ -457,6 +517,8 @@ void EnregistrerFicheAffParties(IContextePartiesClasse& contexte) {
 }
 
 void RetirerFicheAffParties() { RetirerClasseFiche("TFicheAffParties"); }
+
+TFicheAffParties* FenetrePartiesDialogue() { return fapFenetreDialogue().data(); }
 
 TFicheAffParties* FenetrePartiesCourante() { return dynamic_cast<TFicheAffParties*>(fapFenetreModule().data()); }
 

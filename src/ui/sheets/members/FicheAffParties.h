@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/kit/displays/Composition.h"
 #include "ui/sheets/members/models/PartiesClasse.h"
@@ -17,6 +18,7 @@
 namespace brevanor {
 
 class TBVSkinListe;
+class TBVbsSkinComboBox;
 class TBVSkinPanelTitre;
 class TZoKCustomList;
 class TZoKPanel;
@@ -24,8 +26,10 @@ struct TRect;
 
 class TFicheAffParties : public TFormAffichageZOK {
  public:
-  // The context is not owned and outlives the window.
-  explicit TFicheAffParties(IContextePartiesClasse& contexte, QWidget* parent = nullptr);
+  // The context is not owned and outlives the window. Mode 0: the display; mode 1: the dialog
+  // of the course dialogs for the classes given (no deletion).
+  explicit TFicheAffParties(IContextePartiesClasse& contexte, QWidget* parent = nullptr, std::uint8_t mode = 0,
+                            std::vector<std::uint32_t> classes = {});
   ~TFicheAffParties() override;
 
   void Entrer() override;
@@ -40,6 +44,8 @@ class TFicheAffParties : public TFormAffichageZOK {
   void RemplirParties();
   // The handlers of the lists.
   void ListePartitionsSurSelection();
+  // Dialog mode: another class chosen in the combo.
+  void ComboClasseChange(int rang);
   void ListePartitionsSurSuppression();
   void ListePartiesDivisionSurSuppression();
   QString ListePartitionsSurAccederInfoFantome(int ligne) const;
@@ -68,9 +74,12 @@ class TFicheAffParties : public TFormAffichageZOK {
   TBVSkinPanelTitre *TitreAffichageParties = nullptr, *TitreListePartitions = nullptr,
                     *TitreListePartiesDivision = nullptr;
   TBVSkinListe *ListePartitions = nullptr, *ListePartiesDivision = nullptr;
+  TBVbsSkinComboBox* ComboClasse = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // Closing is refused while an in-place editor is open.
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void FormCreate();
@@ -89,7 +98,13 @@ class TFicheAffParties : public TFormAffichageZOK {
 // RetirerFicheAffParties.
 void EnregistrerFicheAffParties(IContextePartiesClasse& contexte);
 void RetirerFicheAffParties();
+// Dialog mode: the window for those classes inside a modal dialog titled
+// "FicAffPartiesCreerDesPartitions" (the class chosen in a combo when there are several); ends
+// with the dialog. False when no class was given.
+bool CreerPartitionsPourClasses(IContextePartiesClasse& contexte, const std::vector<std::uint32_t>& classes);
 // The window of the module while one lives (the class list drops its classes on it).
 TFicheAffParties* FenetrePartiesCourante();
+// The window of the dialog while it runs.
+TFicheAffParties* FenetrePartiesDialogue();
 
 }  // namespace brevanor

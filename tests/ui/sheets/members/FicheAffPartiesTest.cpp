@@ -22,8 +22,10 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Controles.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/sheets/members/FicheAffParties.h"
 #include "ui/sheets/models/ProceduresPartiesDeClasse.h"
 
@@ -235,6 +237,64 @@ TEST_F(FicheAffPartiesTest, MessageEtConsultation) {
   Selectionner(Fenetre->ListePartitions, 1);
   EXPECT_EQ(Fenetre->ListePartiesDivision->FixedRows(), 1);
   EXPECT_FALSE(Fenetre->ListePartitions->SurRequeteModification(nullptr, TListCoord{0, 1}));
+}
+
+// What the dialog showed while it ran.
+struct TDialogueVu {
+  std::string Titre;
+  bool Panneau = false, ComboVisible = false, Mode1 = false;
+  int Classes = 0;
+  std::size_t PartitionsPremiere = 0, PartitionsSeconde = 0;
+  bool Cree = false;
+};
+TDialogueVu* fapVu = nullptr;
+
+// The dialog's run: the window read, a partition made for the first class, the second chosen.
+int fapDialogue(bool, const std::string&, const std::string& titre, std::uint8_t, std::uint8_t, QWidget* controle,
+                int, int, int, bool) {
+  TDialogueVu& v = *fapVu;
+  v.Titre = titre;
+  TFicheAffParties* f = FenetrePartiesDialogue();
+  if (f == nullptr || controle == nullptr) return mrCancel;
+  v.Panneau = controle == f->PanelPartitions;
+  v.Mode1 = f->Modele().Mode() == 1;
+  v.ComboVisible = !f->ComboClasse->isHidden();
+  v.Classes = f->ComboClasse->count();
+  v.Cree = f->Modele().EditerNomPartition(-1, "Options");
+  f->RemplirPartitions();
+  v.PartitionsPremiere = f->Modele().Partitions().Nombre();
+  f->ComboClasse->setCurrentIndex(1);
+  v.PartitionsSeconde = f->Modele().Partitions().Nombre();
+  return mrOk;
+}
+
+// Dialog mode for two classes: the combo shows them, a partition is made for the chosen class
+// only; the display's window is left in place.
+TEST_F(FicheAffPartiesTest, DialoguePourDeuxClasses) {
+  Appli.Selection = {{2, ecole.Classes[0]}};
+  Ouvrir();
+  TDialogueVu vu;
+  fapVu = &vu;
+  CrochetAfficherMessage = &fapDialogue;
+  EXPECT_TRUE(CreerPartitionsPourClasses(Appli, {ecole.Classes[1], ecole.Classes[2]}));
+  EXPECT_FALSE(CreerPartitionsPourClasses(Appli, {}));
+  CrochetAfficherMessage = nullptr;
+  fapVu = nullptr;
+  EXPECT_EQ(vu.Titre, TraduireOuCle("FicAffPartiesCreerDesPartitions"));
+  EXPECT_TRUE(vu.Panneau);
+  EXPECT_TRUE(vu.Mode1);
+  EXPECT_TRUE(vu.ComboVisible);
+  EXPECT_EQ(vu.Classes, 2);
+  EXPECT_TRUE(vu.Cree);
+  EXPECT_EQ(vu.PartitionsPremiere, 2u);  // "Demi 2" and "Options"
+  EXPECT_EQ(vu.PartitionsSeconde, 1u);   // "Demi 3"
+  EXPECT_EQ(FenetrePartiesDialogue(), nullptr);
+  EXPECT_EQ(FenetrePartiesCourante(), Fenetre.get());
+  std::size_t options = 0;
+  for (const std::uint32_t c : ecole.Classes)
+    for (const std::uint32_t p : TPartition::PartitionsDeClasse(base, c)) options += TPartition::GetNom(base, p) == "Options";
+  EXPECT_EQ(options, 1u);
+  EXPECT_EQ(TPartition::GetNom(base, TPartition::PartitionsDeClasse(base, ecole.Classes[1]).back()), "Options");
 }
 
 }  // namespace
