@@ -82,6 +82,14 @@ TPeintreCellule fapTitreColonne(const QString& texte) {
   };
 }
 
+// The model's row of the first selected row of a list (the selection holds data rows from 1);
+// -1 when none.
+int fapRangSelectionne(const TBVSkinListe* liste, std::size_t nombre) {
+  if (liste->NombreLignesSelectionnees() == 0) return -1;
+  const auto ligne = static_cast<std::size_t>(liste->LigneSelectionnee(1));
+  return ligne >= 1 && ligne <= nombre ? static_cast<int>(ligne - 1) : -1;
+}
+
 }  // namespace
 
 TFicheAffParties::TFicheAffParties(IContextePartiesClasse& contexte, QWidget* parent, std::uint8_t mode,
@@ -91,6 +99,7 @@ TFicheAffParties::TFicheAffParties(IContextePartiesClasse& contexte, QWidget* pa
 }
 
 TFicheAffParties::~TFicheAffParties() {
+  LibererAffichageEleves();
   if (fapFenetreModule() == this) fapFenetreModule() = nullptr;
 }
 
@@ -216,6 +225,7 @@ void TFicheAffParties::DefinirColonnes() {
   if (eleves)
     k->AjouterColonne("3", 50, {}, {}, cellule("3", true), {}, fapTitreColonne(fapTexte("FicAffPartiesEffEleve")));
   k->SurSuppression = [this](QWidget*) { ProtegerGestionnaire([this] { ListePartiesDivisionSurSuppression(); }); };
+  k->SurSelection = [this](QWidget*) { ProtegerGestionnaire([this] { ListePartiesDivisionSurSelection(); }); };
   k->SurAccederInfoFantome = [this](QWidget*, int, int r) { return ListePartiesDivisionSurAccederInfoFantome(r); };
 
   // Hints of the title cells.
@@ -248,7 +258,57 @@ void TFicheAffParties::Entrer() {
   Actualiser(0);
 }
 
-void TFicheAffParties::Sortir() { FenetrePartiesActive = false; }
+void TFicheAffParties::Sortir() {
+  LibererAffichageEleves();
+  Partie = 0;
+  PanelFenetreEleve->hide();
+  FenetrePartiesActive = false;
+}
+
+void TFicheAffParties::LibererAffichageEleves() {
+  if (Eleves.isNull()) return;
+  TFicheAffEleves* e = Eleves;
+  Eleves = nullptr;
+  e->Reinitialiser();
+  // Freed once the events under way are done.
+  e->deleteLater();
+}
+
+bool TFicheAffParties::RessourceDesignee(std::uint32_t& ressource, std::uint8_t& genre) {
+  ressource = Partie;
+  genre = 3;
+  return Partie != 0;
+}
+
+void TFicheAffParties::ListePartiesDivisionSurSelection() {
+  Partie = 0;
+  if (ListePartiesDivision->NombreLignesSelectionnees() == 1) {
+    const int rang = fapRangSelectionne(ListePartiesDivision, ModeleFenetre.Parties().Nombre());
+    if (rang >= 0) Partie = ModeleFenetre.PartieSeule(static_cast<std::size_t>(rang));
+  }
+  const bool eleves = Partie != 0 && Contexte.GestionEleves() && Contexte.GenreOngletCourant() == 2;
+  if (eleves) {
+    if (Eleves.isNull()) {
+      auto* e = new TFicheAffEleves(ModeleFenetre.Base());
+      Eleves = e;
+      e->Fournisseur = this;
+      e->PartieSousLaSouris = [this](const QPoint& global) -> std::uint32_t {
+        TZoKCustomList* l = ListePartiesDivision->ListeInterne();
+        const QPoint p = l->mapFromGlobal(global);
+        const TListCoord c = ListePartiesDivision->CelluleAuPoint(p.x(), p.y(), ListePartiesDivision->CalculerInfosDessin());
+        const int rang = RangPartie(c.Y);
+        return rang < 0 ? 0 : ModeleFenetre.PartieSeule(static_cast<std::size_t>(rang));
+      };
+      e->Heberger(PanelFenetreEleve);
+    }
+    Eleves->Actualiser(1);
+    PanelFenetreEleve->show();
+  } else {
+    PanelFenetreEleve->hide();
+    if (ListePartiesDivision->NombreLignesSelectionnees() == 0) LibererAffichageEleves();
+  }
+  PanelPartitionsPreResize();
+}
 
 void TFicheAffParties::Actualiser(std::uint8_t) { RemplirPartitions(); }
 
@@ -312,7 +372,7 @@ void TFicheAffParties::RemplirPartitions() {
   // The model's partition row selected in the list.
   ListePartitions->ViderSelection();
   if (ModeleFenetre.LignePartitionSelectionnee() >= 0)
-    ListePartitions->SelectionnerLigne(ModeleFenetre.LignePartitionSelectionnee() + ListePartitions->FixedRows());
+    ListePartitions->SelectionnerLigne(ModeleFenetre.LignePartitionSelectionnee() + 1);
   RemplirParties();
 }
 
@@ -337,9 +397,10 @@ void TFicheAffParties::RemplirParties() {
 
 void TFicheAffParties::ListePartitionsSurSelection() {
   ListePartiesDivision->ViderSelection();
-  const int rang = ListePartitions->NombreLignesSelectionnees() > 0
-                       ? RangPartition(static_cast<int>(ListePartitions->LigneSelectionnee(1)))
-                       : -1;
+  Partie = 0;
+  LibererAffichageEleves();
+  PanelFenetreEleve->hide();
+  const int rang = fapRangSelectionne(ListePartitions, ModeleFenetre.Partitions().Nombre());
   ModeleFenetre.SelectionnerPartition(rang);
   RemplirParties();
 }
@@ -354,8 +415,7 @@ void TFicheAffParties::ComboClasseChange(int rang) {
 }
 
 void TFicheAffParties::ListePartitionsSurSuppression() {
-  if (ListePartitions->NombreLignesSelectionnees() == 0) return;
-  const int rang = RangPartition(static_cast<int>(ListePartitions->LigneSelectionnee(1)));
+  const int rang = fapRangSelectionne(ListePartitions, ModeleFenetre.Partitions().Nombre());
   if (rang >= 0 && ModeleFenetre.SupprimerPartitions(static_cast<std::size_t>(rang))) {
     ListePartitions->ViderSelection();
     RemplirPartitions();
@@ -363,8 +423,7 @@ void TFicheAffParties::ListePartitionsSurSuppression() {
 }
 
 void TFicheAffParties::ListePartiesDivisionSurSuppression() {
-  if (ListePartiesDivision->NombreLignesSelectionnees() == 0) return;
-  const int rang = RangPartie(static_cast<int>(ListePartiesDivision->LigneSelectionnee(1)));
+  const int rang = fapRangSelectionne(ListePartiesDivision, ModeleFenetre.Parties().Nombre());
   if (rang >= 0 && ModeleFenetre.SupprimerParties(static_cast<std::size_t>(rang))) {
     ListePartiesDivision->ViderSelection();
     RemplirPartitions();
@@ -468,6 +527,9 @@ void TFicheAffParties::PanelPartitionsPreResize() {
   PanelMessageParties->setGeometry(5, haut, std::max(0, largeur - 10), 40);
   PanelFenetreEleve->setGeometry(0, haut + hauteurListes + fapEcart, largeur,
                                  std::max(0, hauteur - haut - hauteurListes - fapEcart));
+  if (!Eleves.isNull())
+    if (QWidget* principal = Eleves->ControlePrincipal())
+      principal->setGeometry(0, 0, PanelFenetreEleve->width(), PanelFenetreEleve->height());
   const auto interieur = [](QWidget* fenetre, QWidget* titre, QWidget* panneau, QWidget* liste, int hautListe) {
     titre->setGeometry(0, 0, fenetre->width(), fapHauteurTitre);
     panneau->setGeometry(0, hautListe, fenetre->width(), std::max(0, fenetre->height() - hautListe));

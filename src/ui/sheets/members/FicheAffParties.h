@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/kit/displays/Composition.h"
+#include "ui/resources/AffichageEleves.h"
 #include "ui/sheets/members/models/PartiesClasse.h"
 
 namespace brevanor {
@@ -24,7 +25,7 @@ class TZoKCustomList;
 class TZoKPanel;
 struct TRect;
 
-class TFicheAffParties : public TFormAffichageZOK {
+class TFicheAffParties : public TFormAffichageZOK, public IRessourceDesignee {
  public:
   // The context is not owned and outlives the window. Mode 0: the display; mode 1: the dialog
   // of the course dialogs for the classes given (no deletion).
@@ -44,6 +45,13 @@ class TFicheAffParties : public TFormAffichageZOK {
   void RemplirParties();
   // The handlers of the lists.
   void ListePartitionsSurSelection();
+  // The part rows chosen: the part of the one row standing for one part is shown in the hosted
+  // students display (when the classes tab is current and the base manages students).
+  void ListePartiesDivisionSurSelection();
+  std::uint32_t PartieSelectionnee() const { return Partie; }
+  TFicheAffEleves* AffichageEleves() const { return Eleves; }
+  // What the hosted students display shows: the selected part (genre 3).
+  bool RessourceDesignee(std::uint32_t& ressource, std::uint8_t& genre) override;
   // Dialog mode: another class chosen in the combo.
   void ComboClasseChange(int rang);
   void ListePartitionsSurSuppression();
@@ -88,10 +96,13 @@ class TFicheAffParties : public TFormAffichageZOK {
                       bool droite, bool fondUni);
   void AfficherFenetres();
   void PanelPartitionsPreResize();
+  void LibererAffichageEleves();
 
   IContextePartiesClasse& Contexte;
   TModelePartiesClasse ModeleFenetre;
   bool FenetrePartiesActive = false;
+  std::uint32_t Partie = 0;
+  QPointer<TFicheAffEleves> Eleves;
 };
 
 // Registers the window's builder under "TFicheAffParties" over the context; taken out again by

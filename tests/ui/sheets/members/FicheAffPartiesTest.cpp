@@ -115,7 +115,7 @@ class FicheAffPartiesTest : public KitTest {
   }
   void Selectionner(TBVSkinListe* liste, int ligne) {
     liste->ViderSelection();
-    liste->SelectionnerLigne(ligne);
+    liste->SelectionnerLigne(ligne - liste->FixedRows() + 1);
     if (liste == Fenetre->ListePartitions) Fenetre->ListePartitionsSurSelection();
   }
 
@@ -204,7 +204,7 @@ TEST_F(FicheAffPartiesTest, CreationEtPartitionGeneree) {
   Fenetre->RemplirPartitions();
   const int lv2 = LignePartition("LV2");
   EXPECT_EQ(Fenetre->ListePartitions->NombreLignesSelectionnees(), 1);
-  EXPECT_EQ(static_cast<int>(Fenetre->ListePartitions->LigneSelectionnee(1)), lv2);
+  EXPECT_EQ(static_cast<int>(Fenetre->ListePartitions->LigneSelectionnee(1)), lv2 - 1);
   EXPECT_TRUE(Fenetre->PartitionEnGras(lv2));
   EXPECT_FALSE(Fenetre->PanelFenetrePartiesDivision->isHidden());
 
@@ -234,7 +234,7 @@ TEST_F(FicheAffPartiesTest, MessageEtConsultation) {
   Ouvrir();
   EXPECT_EQ(Fenetre->ListePartitions->FixedRows(), 1);
   EXPECT_EQ(Fenetre->ListePartitions->ZoKOptions() & (AvecCreation | AvecSuppression), 0);
-  Selectionner(Fenetre->ListePartitions, 1);
+  Selectionner(Fenetre->ListePartitions, Fenetre->ListePartitions->FixedRows());
   EXPECT_EQ(Fenetre->ListePartiesDivision->FixedRows(), 1);
   EXPECT_FALSE(Fenetre->ListePartitions->SurRequeteModification(nullptr, TListCoord{0, 1}));
 }
@@ -295,6 +295,33 @@ TEST_F(FicheAffPartiesTest, DialoguePourDeuxClasses) {
     for (const std::uint32_t p : TPartition::PartitionsDeClasse(base, c)) options += TPartition::GetNom(base, p) == "Options";
   EXPECT_EQ(options, 1u);
   EXPECT_EQ(TPartition::GetNom(base, TPartition::PartitionsDeClasse(base, ecole.Classes[1]).back()), "Options");
+}
+
+// One part row chosen: the students display hosted under the lists shows that part; a row of
+// several parts or no row hides it.
+TEST_F(FicheAffPartiesTest, ElevesDeLaPartieChoisie) {
+  Appli.Selection = {{2, ecole.Classes[0]}};
+  Ouvrir();
+  Selectionner(Fenetre->ListePartitions, LignePartition("Demi 1"));
+  ASSERT_EQ(Fenetre->Modele().Parties().Nombre(), 2u);
+  Selectionner(Fenetre->ListePartiesDivision, LignePartie("C1b"));
+  Fenetre->ListePartiesDivisionSurSelection();
+  EXPECT_EQ(Fenetre->PartieSelectionnee(), ecole.Parties[1]);
+  ASSERT_NE(Fenetre->AffichageEleves(), nullptr);
+  EXPECT_FALSE(Fenetre->PanelFenetreEleve->isHidden());
+  std::uint32_t ressource = 0;
+  std::uint8_t genre = 0;
+  ASSERT_TRUE(Fenetre->AffichageEleves()->RessourceDesignee(ressource, genre));
+  EXPECT_EQ(genre, 3);
+  EXPECT_EQ(ressource, ecole.Parties[1]);
+  EXPECT_GT(Fenetre->PanelFenetreEleve->y(), Fenetre->PanelFenetrePartitions->geometry().bottom());
+  (void)KitTest::Rendu(*Fenetre, "FicheAffPartiesEleves");
+
+  Fenetre->ListePartiesDivision->ViderSelection();
+  Fenetre->ListePartiesDivisionSurSelection();
+  EXPECT_EQ(Fenetre->PartieSelectionnee(), 0u);
+  EXPECT_TRUE(Fenetre->PanelFenetreEleve->isHidden());
+  EXPECT_EQ(Fenetre->AffichageEleves(), nullptr);
 }
 
 }  // namespace
