@@ -226,6 +226,21 @@ void TFicheAffParties::DefinirColonnes() {
     k->AjouterColonne("3", 50, {}, {}, cellule("3", true), {}, fapTitreColonne(fapTexte("FicAffPartiesEffEleve")));
   k->SurSuppression = [this](QWidget*) { ProtegerGestionnaire([this] { ListePartiesDivisionSurSuppression(); }); };
   k->SurSelection = [this](QWidget*) { ProtegerGestionnaire([this] { ListePartiesDivisionSurSelection(); }); };
+  // The entry of head counts goes on at the next part without one; other columns end.
+  k->SurContinuerEdition = [this](QWidget*, const TListCoord& c, TypeToucheDeValidation, TListCoord& o) {
+    const int lignes = ListePartiesDivision->RowCount();
+    o = {0, lignes - c.Y};
+    if (ListePartiesDivision->GetNomColonneAffichee(c.X + 1) != "2") return;
+    for (int r = c.Y + 1; r < lignes; ++r) {
+      const int rang = RangPartie(r);
+      if (rang < 0) continue;
+      const TLigneNomPartage* l = ModeleFenetre.Parties().Ligne(static_cast<std::size_t>(rang));
+      if (TAccesPartiesDeClasse::GetEffectifSaisi(ModeleFenetre.Base(), l->Numeros.front()) == 0) {
+        o.Y = r - c.Y;
+        return;
+      }
+    }
+  };
   k->SurAccederInfoFantome = [this](QWidget*, int, int r) { return ListePartiesDivisionSurAccederInfoFantome(r); };
 
   // Hints of the title cells.

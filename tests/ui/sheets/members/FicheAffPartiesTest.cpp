@@ -317,6 +317,18 @@ TEST_F(FicheAffPartiesTest, ElevesDeLaPartieChoisie) {
   EXPECT_GT(Fenetre->PanelFenetreEleve->y(), Fenetre->PanelFenetrePartitions->geometry().bottom());
   (void)KitTest::Rendu(*Fenetre, "FicheAffPartiesEleves");
 
+  // The head count entry goes on at the next part without a head count, past the end else.
+  ASSERT_TRUE(ModifierEffectifPartieDeClasse(base, ecole.Parties[1], 9));
+  TBVSkinListe* k = Fenetre->ListePartiesDivision;
+  const int colonne = k->GetRangColonneNommee("2") - 1;  // ranks count from 1, grid columns from 0
+  TListCoord suite{9, 9};
+  k->SurContinuerEdition(k, TListCoord{colonne, k->FixedRows() - 1}, TypeToucheDeValidation{}, suite);
+  EXPECT_EQ(suite.Y, LignePartie("C1a") - (k->FixedRows() - 1));
+  k->SurContinuerEdition(k, TListCoord{colonne, LignePartie("C1a")}, TypeToucheDeValidation{}, suite);
+  EXPECT_GE(LignePartie("C1a") + suite.Y, k->RowCount());  // C1b has one
+  k->SurContinuerEdition(k, TListCoord{k->GetRangColonneNommee("1") - 1, k->FixedRows() - 1}, TypeToucheDeValidation{}, suite);
+  EXPECT_GE(k->FixedRows() - 1 + suite.Y, k->RowCount());
+
   Fenetre->ListePartiesDivision->ViderSelection();
   Fenetre->ListePartiesDivisionSurSelection();
   EXPECT_EQ(Fenetre->PartieSelectionnee(), 0u);
