@@ -11,6 +11,8 @@
 #include "model/courses/Classes.h"
 #include "model/courses/Effectifs.h"
 #include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "model/orders/ProceduresOrdre.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
@@ -398,6 +400,8 @@ bool TModelePartiesClasse::CreerOuRenommerParties(bool renommer, const std::stri
   std::vector<std::uint32_t> parties;
   if (renommer)
     if (const int r = LignesParties.RangDeNom(ancien); r >= 0) parties = LignesParties.Ligne(static_cast<std::size_t>(r))->Numeros;
+  // The class and class part tables keep their positions.
+  const TPositionGardee classes(TAccesClasses::Table(base)), parts(TAccesPartiesDeClasse::Table(base));
   std::string refus;
   const bool fait = EssayerDansTransaction(base, [&] {
     TResultatParCode* r = nullptr;

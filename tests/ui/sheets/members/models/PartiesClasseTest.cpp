@@ -194,12 +194,24 @@ TEST_F(PartiesClasseTest, RefusAnnuleLaCreationEntiere) {
   EXPECT_EQ(Messages[0].Texte, TraduireOuCle("FicAffParties/ClasseNExistePlus"));
   EXPECT_EQ(PartitionsDeNom(ecole.Classes[0], "Options"), 0u);
 
-  // Parts over two partitions: made in both at once, then both renamed at once.
+  // Parts over two partitions, the second deleted behind the window's back: its refusal shown,
+  // the part made in the first undone with it.
   Classes({0, 1});
   (void)m.RemplirPartitions();
   ASSERT_TRUE(m.EditerNomPartition(-1, "LV2"));
   const std::vector<std::uint32_t> partitions = m.PartitionsSelectionnees();
   ASSERT_EQ(partitions.size(), 2u);
+  ASSERT_TRUE(TPartition::Supprimer(base, partitions[1], false, false, nullptr));
+  Messages.clear();
+  EXPECT_FALSE(m.EditerNomPartie(-1, "ALL"));
+  EXPECT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(TAccesPartiesDeClasse::ChercherParNom(base, partitions[0], "ALL"), 0u);
+  EXPECT_EQ(TAccesPartiesDeClasse::NombrePartiesDePartition(base, partitions[0]), 0u);
+  // Made again for both classes: made in both at once, then both renamed at once.
+  (void)m.RemplirPartitions();
+  Reponses = {6};
+  ASSERT_TRUE(m.EditerNomPartition(-1, "LV2"));
+  ASSERT_EQ(m.PartitionsSelectionnees().size(), 2u);
   ASSERT_TRUE(m.EditerNomPartie(-1, "ESP"));
   ASSERT_EQ(m.Parties().Nombre(), 1u);
   EXPECT_TRUE(m.PartieCommune(0));
