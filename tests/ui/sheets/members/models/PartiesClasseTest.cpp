@@ -407,5 +407,37 @@ TEST_F(PartiesClasseTest, ClasseEnPartieSelonLesEmploisDuTemps) {
   LibererMoteurBase(contexte, base->GetNumero());
 }
 
+// Deleting the parts of a row asks for each part (No keeps it); deleting the partitions of a row
+// asks for each and deletes those answered Yes with their parts.
+TEST_F(PartiesClasseTest, Suppressions) {
+  Classes({0, 1});
+  TModelePartiesClasse m(Appli);
+  (void)m.RemplirPartitions();
+  ASSERT_TRUE(m.EditerNomPartition(-1, "LV2"));
+  ASSERT_TRUE(m.EditerNomPartie(-1, "ESP"));
+  ASSERT_TRUE(m.EditerNomPartie(-1, "ALL"));
+  const std::vector<std::uint32_t> partitions = m.PartitionsSelectionnees();
+  Messages.clear();
+  Reponses = {6, 7};
+  ASSERT_TRUE(m.SupprimerParties(static_cast<std::size_t>(m.Parties().RangDeNom("ESP"))));
+  EXPECT_EQ(Messages.size(), 2u);
+  EXPECT_EQ(TAccesPartiesDeClasse::ChercherParNom(base, partitions[0], "ESP"), 0u);
+  EXPECT_NE(TAccesPartiesDeClasse::ChercherParNom(base, partitions[1], "ESP"), 0u);
+  const int esp = m.Parties().RangDeNom("ESP");  // the row stays for the part left
+  ASSERT_GE(esp, 0);
+  EXPECT_EQ(m.Parties().Ligne(static_cast<std::size_t>(esp))->Numeros.size(), 1u);
+
+  Messages.clear();
+  Reponses = {7, 6};
+  const int lv2 = m.Partitions().RangDeNom("LV2");
+  ASSERT_TRUE(m.SupprimerPartitions(static_cast<std::size_t>(lv2)));
+  EXPECT_EQ(Messages.size(), 2u);
+  EXPECT_TRUE(TPartition::Existe(base, partitions[0]));
+  EXPECT_FALSE(TPartition::Existe(base, partitions[1]));
+  EXPECT_EQ(TAccesPartiesDeClasse::NombrePartiesDePartition(base, partitions[1]), 0u);
+  EXPECT_EQ(m.LignePartitionSelectionnee(), -1);
+  EXPECT_GT(Appli.Actualisations, 0);
+}
+
 }  // namespace
 }  // namespace brevanor::test
