@@ -137,6 +137,10 @@ void TModelePartiesClasse::AjouterPartitionsClasse(std::uint32_t classe) {
 }
 
 bool TModelePartiesClasse::RemplirPartitions() {
+  // The selected row is found again by its name.
+  const TLigneNomPartage* choisie =
+      LignePartition >= 0 ? LignesPartitions.Ligne(static_cast<std::size_t>(LignePartition)) : nullptr;
+  const std::string nomChoisi = choisie != nullptr ? choisie->Nom : std::string();
   LignesPartitions.Vider();
   Selectionnees.clear();
   std::vector<std::uint32_t> selection = Contexte.ElementsSelectionnes();
@@ -173,7 +177,8 @@ bool TModelePartiesClasse::RemplirPartitions() {
       MessageFenetre = TMessagePartiesClasse::Parties;
   }
   LignesPartitions.Trier();
-  if (LignePartition >= static_cast<int>(LignesPartitions.Nombre()) || !PartitionsVisibles()) LignePartition = -1;
+  if (LignePartition >= 0) LignePartition = nomChoisi.empty() ? -1 : LignesPartitions.RangDeNom(nomChoisi);
+  if (!PartitionsVisibles()) LignePartition = -1;
   SelectionnerPartition(LignePartition);
   return changee;
 }

@@ -68,7 +68,8 @@ struct IContextePartiesClasse {
   virtual std::uint8_t GenreOngletCourant() = 0;
   // The class has councils (none until the councils exist).
   virtual bool ClasseAvecConseils(std::uint32_t) { return false; }
-  // The refreshes after a change: the class list re-sorted, the displays refreshed.
+  // The refreshes after a change: the class list re-sorted (when its sort reads what changed),
+  // the displays refreshed.
   virtual void TrierListeClasses() {}
   virtual void ActualiserAffichages() {}
 };

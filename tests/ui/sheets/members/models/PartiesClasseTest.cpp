@@ -149,6 +149,12 @@ TEST_F(PartiesClasseTest, CreationSurLaSelectionEtLigneCommune) {
   EXPECT_EQ(m.LignePartitionSelectionnee(), commune);
   EXPECT_EQ(m.PartitionsSelectionnees().size(), 2u);
 
+  // A partition made elsewhere for one class comes before "LV2": the selected row follows its name.
+  ASSERT_TRUE(TPartition::Creer(base, "Art", ecole.Classes[1], 0, nullptr));
+  (void)m.RemplirPartitions();
+  EXPECT_EQ(m.LignePartitionSelectionnee(), Rang(m.Partitions(), "LV2"));
+  EXPECT_EQ(m.Partitions().Ligne(static_cast<std::size_t>(m.LignePartitionSelectionnee()))->Nom, "LV2");
+
   EXPECT_FALSE(m.EditerNomPartition(-1, "LV2"));
   ASSERT_EQ(Messages.size(), 3u);
   EXPECT_EQ(Messages[2].Texte, "La partition existe déjà pour les classes sélectionnées");
