@@ -18,6 +18,7 @@
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBase.h"
 #include "netbase/Transactions.h"
@@ -34,6 +35,14 @@ constexpr std::uint8_t pcOk = 8, pcOuiNon = 1 | 2;
 constexpr std::int32_t pcOui = 6;
 
 bool pcGeneree(std::uint8_t generation) { return generation >= 2 && generation <= 4; }
+
+// The resource and its relatives (parts, class of a part, links) into the base's set of
+// resources to refresh, when the base has one.
+void pcARafraichir(TNetBase* base, std::uint8_t genre, std::uint32_t ressource) {
+  if (base == nullptr || base->Contexte() == nullptr || ressource == 0) return;
+  if (TRessourcesARafraichir* r = RessourcesAMettreAJour(*base->Contexte(), base->GetNumero()))
+    r->AjouterRessourcesApparentees(genre, ressource, false);
+}
 
 std::string pcTexte(std::string_view cle) { return TraduireOuCle(cle); }
 
@@ -529,8 +538,18 @@ bool TModelePartiesClasse::TransformerPartieEnClasse(std::uint32_t partie) {
     return false;
   }
   if (Message(pcTexte("WinRessoPartieEnDivision"), pcConfirmation, pcOuiNon) != pcOui) return false;
+  const std::uint32_t ancienne = TAccesPartiesDeClasse::GetClasse(base, partie);
+  const std::string nom = TAccesPartiesDeClasse::GetNomFormate(base, partie, 0);
+  pcARafraichir(base, pcGenrePartie, partie);
+  Contexte.RetirerCoursDeLaFiche(pcGenrePartie, partie);
   TResultatParCode* r = nullptr;
-  if (!ExecuterOrdreGenre(OrdreTransformerPartieEnClasse(base, partie), &r)) {
+  const bool fait = ExecuterOrdreGenre(OrdreTransformerPartieEnClasse(base, partie), &r);
+  if (fait) {
+    pcARafraichir(base, pcGenreClasse, TAccesClasses::NumeroDeNom(base, nom));
+    pcARafraichir(base, pcGenreClasse, ancienne);
+  }
+  Contexte.RemettreCoursDansLaFiche();
+  if (!fait) {
     (void)Message(pcRefus(r, "WinConstModificationImpossible"), pcAlerte, pcOk);
     return false;
   }
@@ -587,11 +606,16 @@ bool TModelePartiesClasse::TransformerClasseEnPartie(std::uint32_t classe) {
       continue;
     }
     if (Message(pcTexte("WinRessoDesirezvous"), pcConfirmation, pcOuiNon) != pcOui) continue;
+    pcARafraichir(base, pcGenreClasse, classe);
+    Contexte.RetirerCoursDeLaFiche(pcGenreClasse, classe);
     TResultatParCode* r = nullptr;
-    if (!TProcedureOrdre(TAccesClasses::Table(base), "TOrdreTransformerClasseEnPartie", 0)
-             .Cardinal("NumeroClasse", classe)
-             .Cardinal("NumeroPartition", p)
-             .Executer(&r)) {
+    const bool fait = TProcedureOrdre(TAccesClasses::Table(base), "TOrdreTransformerClasseEnPartie", 0)
+                          .Cardinal("NumeroClasse", classe)
+                          .Cardinal("NumeroPartition", p)
+                          .Executer(&r);
+    if (fait) pcARafraichir(base, pcGenrePartie, TAccesPartiesDeClasse::ChercherParNom(base, p, nom));
+    Contexte.RemettreCoursDansLaFiche();
+    if (!fait) {
       (void)Message(pcRefus(r, "WinConstModificationImpossible"), pcAlerte, pcOk);
       continue;
     }

@@ -72,6 +72,11 @@ struct IContextePartiesClasse {
   // the displays refreshed.
   virtual void TrierListeClasses() {}
   virtual void ActualiserAffichages() {}
+  // Around a class turned into a part or a part into a class: the courses of the resource
+  // (genre 2 or 3) taken out of the course card before the order, put back with the card's
+  // summary refreshed after it (done or not). Without a course card: nothing.
+  virtual void RetirerCoursDeLaFiche(std::uint8_t, std::uint32_t) {}
+  virtual void RemettreCoursDansLaFiche() {}
 };
 
 // Where the window's message panel stands.

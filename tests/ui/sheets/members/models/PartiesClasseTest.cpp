@@ -25,6 +25,7 @@
 #include "model/reference/classparts/Partitions.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OrdresCreationCours.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "platform/Texte.h"
 #include "ui/sheets/members/models/PartiesClasse.h"
@@ -60,6 +61,9 @@ class TContexteParties : public IContextePartiesClasse {
   std::uint8_t GenreOngletCourant() override { return Onglet; }
   void TrierListeClasses() override { ++Tris; }
   void ActualiserAffichages() override { ++Actualisations; }
+  void RetirerCoursDeLaFiche(std::uint8_t genre, std::uint32_t numero) override { Fiche.push_back({genre, numero}); }
+  void RemettreCoursDansLaFiche() override { Fiche.push_back({0, 0}); }
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> Fiche;  // the card's steps, {0, 0}: put back
 };
 
 struct TMessage {
@@ -345,10 +349,20 @@ TEST_F(PartiesClasseTest, PartieEnClasseEtClasseEnPartie) {
   EXPECT_FALSE(m.TransformerPartieEnClasse(c1a));
   EXPECT_EQ(Messages.back().Texte, TraduireOuCle("WinRessoDejaDansListeDiv"));
   ASSERT_TRUE(RenommerPartieDeClasse(base, c1a, "Atelier"));
+  EXPECT_TRUE(Appli.Fiche.empty());
+  TRessourcesARafraichir* rafraichir =
+      InitialiserRessourcesAMettreAJour(contexte, base->GetNumero(), [](std::uint8_t, std::uint32_t) {});
+  ASSERT_NE(rafraichir, nullptr);  // refused before the course card is touched
   Reponses = {6};
   ASSERT_TRUE(m.TransformerPartieEnClasse(c1a));
+  using TEtape = std::pair<std::uint8_t, std::uint32_t>;
+  EXPECT_EQ(Appli.Fiche, (std::vector<TEtape>{{3, c1a}, {0, 0}}));
+  Appli.Fiche.clear();
   const std::uint32_t atelier = TAccesClasses::NumeroDeNom(base, "Atelier");
   ASSERT_NE(atelier, 0u);
+  // The new class and the former one are to be refreshed.
+  EXPECT_TRUE(rafraichir->Contient(2, atelier));
+  EXPECT_TRUE(rafraichir->Contient(2, ecole.Classes[0]));
   EXPECT_EQ(TAccesPartiesDeClasse::NombrePartiesDePartition(base, partition), 1u);
 
   // A class with parts cannot become a part.
@@ -361,8 +375,12 @@ TEST_F(PartiesClasseTest, PartieEnClasseEtClasseEnPartie) {
   Reponses = {7};
   EXPECT_FALSE(m.TransformerClasseEnPartie(atelier));
   EXPECT_TRUE(TAccesClasses::Existe(base, atelier));
+  EXPECT_TRUE(Appli.Fiche.empty());
   Reponses = {6};
   ASSERT_TRUE(m.TransformerClasseEnPartie(atelier));
+  EXPECT_EQ(Appli.Fiche, (std::vector<TEtape>{{2, atelier}, {0, 0}}));
+  EXPECT_TRUE(rafraichir->Contient(3, TAccesPartiesDeClasse::ChercherParNom(base, partition, "Atelier")));
+  LibererRessourcesAMettreAJour(contexte, base->GetNumero());
   EXPECT_EQ(TAccesClasses::NumeroDeNom(base, "Atelier"), 0u);
   EXPECT_NE(TAccesPartiesDeClasse::ChercherParNom(base, partition, "Atelier"), 0u);
   EXPECT_EQ(m.Parties().Nombre(), 2u);
