@@ -8,6 +8,9 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/settings/ReglagesBase.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/Kit.h"
@@ -586,6 +589,50 @@ bool CreerPartitionsPourClasses(IContextePartiesClasse& contexte, const std::vec
   fenetre->Sortir();
   return true;
 }
+
+// ---- The context over the kit
+
+TNetBase* TContextePartiesClasseKit::Base() {
+  IApplicationKit* a = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
+  return Contexte.BaseParNumero(a != nullptr ? a->NumeroBaseCourante() : 0);
+}
+
+std::uint32_t TContextePartiesClasseKit::NombreElementsSelectionnes() {
+  const std::uint8_t g = GenreAffichageCourant();
+  return g < NombreGenresAffichage ? static_cast<std::uint32_t>(SelectionsParGenre()[g].Selection.Nombre()) : 0;
+}
+
+bool TContextePartiesClasseKit::RessourceElement(std::uint32_t element, std::uint8_t& genre, std::uint32_t& numero) {
+  const std::uint8_t g = GenreAffichageCourant();
+  if (g >= NombreGenresAffichage) return false;
+  const TypeInfosListe& infos = SelectionsParGenre()[g];
+  if (element >= infos.Selection.Nombre()) return false;
+  numero = infos.Selection.Elements()[element];
+  genre = GenreRessourceDAffichage(g);
+  std::uint32_t second = 0;
+  std::uint8_t secondGenre = 0;
+  return !infos.RessourceDElement || infos.RessourceDElement(infos.Selection.Elements()[element], numero, genre, second,
+                                                             secondGenre);
+}
+
+std::vector<std::uint32_t> TContextePartiesClasseKit::ElementsSelectionnes() {
+  const std::uint8_t g = GenreAffichageCourant();
+  if (g >= NombreGenresAffichage) return {};
+  const TypeTableauIndices& s = SelectionsParGenre()[g].Selection;
+  return std::vector<std::uint32_t>(s.Elements(), s.Elements() + s.Nombre());
+}
+
+bool TContextePartiesClasseKit::ModeConsultation() {
+  IApplicationKit* a = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
+  return a != nullptr && a->ModeConsultation();
+}
+
+bool TContextePartiesClasseKit::GestionEleves() {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(Base());
+  return zok != nullptr && LireChamp<ChampGestionEleves>(zok->Infos());
+}
+
+std::uint8_t TContextePartiesClasseKit::GenreOngletCourant() { return GenreRessourceDAffichage(GenreAffichageCourant()); }
 
 // ---- Registration
 

@@ -19,6 +19,7 @@
 namespace brevanor {
 
 class TBVSkinListe;
+class TContexteApplication;
 class TBVbsSkinComboBox;
 class TBVSkinPanelTitre;
 class TZoKCustomList;
@@ -103,6 +104,25 @@ class TFicheAffParties : public TFormAffichageZOK, public IRessourceDesignee {
   bool FenetrePartiesActive = false;
   std::uint32_t Partie = 0;
   QPointer<TFicheAffEleves> Eleves;
+};
+
+// The window's context over the kit's display state and the current base of the application
+// context: the selection of the current display's list, the consultation mode of the kit's
+// application, the base's student management; the refreshes are the displays' own.
+class TContextePartiesClasseKit : public IContextePartiesClasse {
+ public:
+  explicit TContextePartiesClasseKit(TContexteApplication& contexte) : Contexte(contexte) {}
+  TNetBase* Base() override;
+  std::uint32_t NombreElementsSelectionnes() override;
+  bool RessourceElement(std::uint32_t element, std::uint8_t& genre, std::uint32_t& numero) override;
+  std::vector<std::uint32_t> ElementsSelectionnes() override;
+  bool ModeConsultation() override;
+  bool GestionEleves() override;
+  // The resource genre of the current display (2 in the classes tab).
+  std::uint8_t GenreOngletCourant() override;
+
+ private:
+  TContexteApplication& Contexte;
 };
 
 // Registers the window's builder under "TFicheAffParties" over the context; taken out again by

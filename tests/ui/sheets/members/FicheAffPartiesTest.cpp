@@ -20,6 +20,7 @@
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Saisies.h"
@@ -334,6 +335,44 @@ TEST_F(FicheAffPartiesTest, ElevesDeLaPartieChoisie) {
   EXPECT_EQ(Fenetre->PartieSelectionnee(), 0u);
   EXPECT_TRUE(Fenetre->PanelFenetreEleve->isHidden());
   EXPECT_EQ(Fenetre->AffichageEleves(), nullptr);
+}
+
+// The context over the kit: the current display's selection converted to its resources, the
+// kit application's consultation mode and base, the base's student management.
+TEST_F(FicheAffPartiesTest, ContexteDuKit) {
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  contexte.DefinirNumeroBaseCourante(0);
+  TContextePartiesClasseKit kit(contexte);
+  EXPECT_EQ(kit.Base(), base);
+  TypeInfosListe& infos = SelectionsParGenre()[GenreAffichageCourant()];
+  (void)infos.Selection.Ajouter(40);
+  (void)infos.Selection.Ajouter(41);
+  infos.RessourceDElement = [this](std::uint32_t element, std::uint32_t& numero, std::uint8_t& genre, std::uint32_t&,
+                                   std::uint8_t&) {
+    genre = element == 40 ? 2 : 3;
+    numero = element == 40 ? ecole.Classes[1] : ecole.Parties[0];
+    return true;
+  };
+  EXPECT_EQ(kit.NombreElementsSelectionnes(), 2u);
+  EXPECT_EQ(kit.ElementsSelectionnes(), (std::vector<std::uint32_t>{40, 41}));
+  std::uint8_t genre = 0;
+  std::uint32_t numero = 0;
+  ASSERT_TRUE(kit.RessourceElement(1, genre, numero));
+  EXPECT_EQ(genre, 3);
+  EXPECT_EQ(numero, ecole.Parties[0]);
+  EXPECT_FALSE(kit.RessourceElement(2, genre, numero));
+  EXPECT_FALSE(kit.ModeConsultation());
+  application.Consultation = true;
+  EXPECT_TRUE(kit.ModeConsultation());
+  EXPECT_FALSE(kit.GestionEleves());
+  // The model over it: a class and a part selected.
+  TModelePartiesClasse m(kit);
+  (void)m.RemplirPartitions();
+  EXPECT_EQ(m.Message(), TMessagePartiesClasse::UniquementClasses);
+  infos.Selection.Reinitialiser();
+  infos.RessourceDElement = nullptr;
+  InstallerApplicationKit(nullptr);
 }
 
 }  // namespace
