@@ -514,7 +514,9 @@ void TFicheAffParties::EditerEffectifPartie(TZoKCustomList* liste, int colonne, 
 
 // ---- Drops
 
-bool TFicheAffParties::TransformerClasseEnPartie(std::uint32_t classe) {
+bool TFicheAffParties::TransformerClasseEnPartie(std::uint32_t classe, const QWidget* cible) {
+  const bool surListe = cible != nullptr && (cible == ListePartiesDivision || ListePartiesDivision->isAncestorOf(cible));
+  if (!surListe || PanelFenetrePartiesDivision->isHidden()) return false;
   if (!ModeleFenetre.TransformerClasseEnPartie(classe)) return false;
   RemplirPartitions();
   return true;

@@ -63,8 +63,9 @@ class TFicheAffParties : public TFormAffichageZOK, public IRessourceDesignee {
   void EditerNomPartition(TZoKCustomList* liste, int colonne, int ligne, bool& continuer);
   void EditerNomPartie(TZoKCustomList* liste, int colonne, int ligne, bool& continuer);
   void EditerEffectifPartie(TZoKCustomList* liste, int colonne, int ligne, bool& continuer);
-  // A class of the class list dropped on the parts list: true when it became a part.
-  bool TransformerClasseEnPartie(std::uint32_t classe);
+  // A class of the class list dropped on a control: only the parts list (shown) takes it; true
+  // when it became a part.
+  bool TransformerClasseEnPartie(std::uint32_t classe, const QWidget* cible);
   // The part row dragged onto the class list: true when its part became a class.
   bool DeposerPartieSurListeClasses(int ligne);
 

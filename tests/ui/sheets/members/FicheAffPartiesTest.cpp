@@ -15,6 +15,9 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
+#include "model/courses/Classes.h"
+#include "model/orders/ProceduresOrdre.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
@@ -318,6 +321,20 @@ TEST_F(FicheAffPartiesTest, ElevesDeLaPartieChoisie) {
   EXPECT_GT(Fenetre->PanelFenetreEleve->y(), Fenetre->PanelFenetrePartitions->geometry().bottom());
   (void)KitTest::Rendu(*Fenetre, "FicheAffPartiesEleves");
 
+  // A class without parts dropped on the partitions list is left; on the parts list it becomes
+  // a part of the selected partition.
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TProcedureOrdre(TAccesClasses::Table(base), "TOrdreCreerClasse", 0).Chaine("Nom", "Z").ExecuterCreation(&r));
+  delete r;
+  const std::uint32_t z = TAccesClasses::NumeroDeNom(base, "Z");
+  Messages.clear();
+  EXPECT_FALSE(Fenetre->TransformerClasseEnPartie(z, Fenetre->ListePartitions->ListeInterne()));
+  EXPECT_TRUE(Messages.empty());
+  EXPECT_TRUE(Fenetre->TransformerClasseEnPartie(z, Fenetre->ListePartiesDivision->ListeInterne()));
+  EXPECT_EQ(Messages, (std::vector<std::string>{TraduireOuCle("WinRessoDesirezvous")}));
+  EXPECT_EQ(Fenetre->Modele().Parties().Nombre(), 3u);
+  EXPECT_EQ(Fenetre->ListePartiesDivision->RowCount(), 2 + 3);
+
   // The head count entry goes on at the next part without a head count, past the end else.
   ASSERT_TRUE(ModifierEffectifPartieDeClasse(base, ecole.Parties[1], 9));
   TBVSkinListe* k = Fenetre->ListePartiesDivision;
@@ -326,7 +343,9 @@ TEST_F(FicheAffPartiesTest, ElevesDeLaPartieChoisie) {
   k->SurContinuerEdition(k, TListCoord{colonne, k->FixedRows() - 1}, TypeToucheDeValidation{}, suite);
   EXPECT_EQ(suite.Y, LignePartie("C1a") - (k->FixedRows() - 1));
   k->SurContinuerEdition(k, TListCoord{colonne, LignePartie("C1a")}, TypeToucheDeValidation{}, suite);
-  EXPECT_GE(LignePartie("C1a") + suite.Y, k->RowCount());  // C1b has one
+  EXPECT_EQ(LignePartie("C1a") + suite.Y, LignePartie("Z"));  // past C1b, which has one
+  k->SurContinuerEdition(k, TListCoord{colonne, LignePartie("Z")}, TypeToucheDeValidation{}, suite);
+  EXPECT_GE(LignePartie("Z") + suite.Y, k->RowCount());
   k->SurContinuerEdition(k, TListCoord{k->GetRangColonneNommee("1") - 1, k->FixedRows() - 1}, TypeToucheDeValidation{}, suite);
   EXPECT_GE(k->FixedRows() - 1 + suite.Y, k->RowCount());
 
