@@ -376,10 +376,16 @@ void TFicheAffParties::AfficherFenetres() {
   QString titre;
   if (ModeleFenetre.Mode() == 1)
     titre = QString::fromStdString(TAccesClasses::GetNom(ModeleFenetre.Base(), ModeleFenetre.ClasseChoisie()));
-  else if (ModeleFenetre.TexteTitre().empty())
-    titre = fapTexte("FicAffPartiesPartitions");
-  else
-    Titre(QString::fromStdString(ModeleFenetre.TexteTitre()).trimmed(), 1, QString(), titre);
+  else {
+    // The classes' names and the display's name; outside a display the names alone.
+    const QString noms = QString::fromStdString(ModeleFenetre.TexteTitre()).trimmed();
+    QString nom;
+    NomAffichage(nom);
+    if (!nom.isEmpty())
+      Titre(noms, 1, QString(), titre);
+    else
+      titre = noms.isEmpty() ? fapTexte("FicAffPartiesPartitions") : noms;
+  }
   TitreAffichageParties->SetCaption(titre);
   PanelPartitionsPreResize();
 }

@@ -154,6 +154,7 @@ TEST_F(FicheAffPartiesTest, DeuxClassesGrasEtEffectifs) {
   EXPECT_FALSE(Fenetre->PanelFenetrePartitions->isHidden());
   EXPECT_TRUE(Fenetre->PanelMessageParties->isHidden());
   EXPECT_TRUE(Fenetre->PanelFenetrePartiesDivision->isHidden());
+  EXPECT_EQ(Fenetre->TitreAffichageParties->Caption().toStdString(), "C1 C2");  // outside a display: the names
   EXPECT_EQ(Fenetre->ListePartitions->RowCount(), 2 + 3);  // title, creation, "Demi 1", "Demi 2", "LV2"
   const int lv2 = LignePartition("LV2"), demi = LignePartition("Demi 1");
   EXPECT_TRUE(Fenetre->PartitionEnGras(lv2));
