@@ -267,6 +267,19 @@ void TFicheAffParties::DefinirColonnes() {
     liste->SurRequeteModification = requete;
     liste->SurRequeteDeplacement = requete;
   }
+  // A part row dragged out of its list: remembered at the start, dropped on the display's list.
+  if (!consultation && ModeleFenetre.Mode() == 0) {
+    k->SetZoKOptions(static_cast<TZoKOptions>(k->ZoKOptions() | AvecDeplacement));
+    k->SurRequeteDeplacement = [this](QWidget*, TListCoord c) {
+      LigneGlissee = c.Y;
+      return !Contexte.ModeConsultation();
+    };
+    k->SurDeplacement = [this](QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+      ProtegerGestionnaire([this, x, y] {
+        DeposerPartieEn(ListePartiesDivision->ListeInterne()->mapToGlobal(QPoint(x, y)));
+      });
+    };
+  }
 }
 
 // ---- Entry, exit, refresh
@@ -526,6 +539,14 @@ bool TFicheAffParties::TransformerClasseEnPartie(std::uint32_t classe, const QWi
   if (!ModeleFenetre.TransformerClasseEnPartie(classe)) return false;
   RemplirPartitions();
   return true;
+}
+
+bool TFicheAffParties::DeposerPartieEn(const QPoint& global) {
+  const std::uint8_t g = GenreAffichageCourant();
+  const std::shared_ptr<IAffichageListe> liste = g < NombreGenresAffichage ? SelectionsParGenre()[g].ListeCourante : nullptr;
+  TBVSkinListe* cible = liste ? liste->Liste() : nullptr;
+  if (cible == nullptr || !cible->isVisible() || !cible->rect().contains(cible->mapFromGlobal(global))) return false;
+  return DeposerPartieSurListeClasses(LigneGlissee);
 }
 
 bool TFicheAffParties::DeposerPartieSurListeClasses(int ligne) {

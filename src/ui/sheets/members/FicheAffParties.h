@@ -6,6 +6,7 @@
 // of a row differ). Names and head counts are entered in place; the creation rows create over
 // the whole selection. The rules and the changes are models/PartiesClasse.h; this form shows
 // them, opens the in-place editors and lays itself out.
+#include <QPoint>
 #include <QPointer>
 #include <cstdint>
 #include <memory>
@@ -68,6 +69,9 @@ class TFicheAffParties : public TFormAffichageZOK, public IRessourceDesignee {
   bool TransformerClasseEnPartie(std::uint32_t classe, const QWidget* cible);
   // The part row dragged onto the class list: true when its part became a class.
   bool DeposerPartieSurListeClasses(int ligne);
+  // The dragged part row released at that screen point: taken only over the current display's
+  // list.
+  bool DeposerPartieEn(const QPoint& global);
 
   // The model's row of a list row (-1 for the fixed rows and past the end).
   int RangPartition(int ligne) const;
@@ -104,6 +108,7 @@ class TFicheAffParties : public TFormAffichageZOK, public IRessourceDesignee {
   TModelePartiesClasse ModeleFenetre;
   bool FenetrePartiesActive = false;
   std::uint32_t Partie = 0;
+  int LigneGlissee = -1;  // the part row being dragged
   QPointer<TFicheAffEleves> Eleves;
 };
 

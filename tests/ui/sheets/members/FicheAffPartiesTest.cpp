@@ -395,5 +395,41 @@ TEST_F(FicheAffPartiesTest, ContexteDuKit) {
   InstallerApplicationKit(nullptr);
 }
 
+// The class list of the current display, as the drop sees it.
+class TListeAffichageEssai : public TAffichageListeParDefaut {
+ public:
+  explicit TListeAffichageEssai(QWidget* parent) : Controle(new TBVSkinListe(parent)) {}
+  TBVSkinListe* Liste() override { return Controle; }
+  TBVSkinListe* Controle;
+};
+
+// A part row dragged out: released over the display's class list it becomes a class after Yes;
+// released elsewhere nothing happens.
+TEST_F(FicheAffPartiesTest, PartieGlisseeSurLaListeDesClasses) {
+  Appli.Selection = {{2, ecole.Classes[0]}};
+  Ouvrir();
+  QWidget hote;
+  hote.resize(200, 200);
+  auto liste = std::make_shared<TListeAffichageEssai>(&hote);
+  liste->Controle->setGeometry(0, 0, 150, 150);
+  hote.move(700, 0);
+  hote.show();
+  SelectionsParGenre()[GenreAffichageCourant()].ListeCourante = liste;
+  Selectionner(Fenetre->ListePartitions, LignePartition("Demi 1"));
+  TBVSkinListe* k = Fenetre->ListePartiesDivision;
+  ASSERT_NE(k->ZoKOptions() & AvecDeplacement, 0);
+  ASSERT_TRUE(k->SurRequeteDeplacement(k, TListCoord{0, LignePartie("C1a")}));
+  Messages.clear();
+  EXPECT_FALSE(Fenetre->DeposerPartieEn(Fenetre->mapToGlobal(QPoint(5, 5))));
+  EXPECT_TRUE(Messages.empty());
+  const QPoint dessus = liste->Controle->mapToGlobal(QPoint(20, 20));
+  k->SurDeplacement(k, Qt::LeftButton, Qt::NoModifier, k->ListeInterne()->mapFromGlobal(dessus).x(),
+                    k->ListeInterne()->mapFromGlobal(dessus).y());
+  EXPECT_EQ(Messages, (std::vector<std::string>{TraduireOuCle("WinRessoPartieEnDivision")}));
+  EXPECT_NE(TAccesClasses::NumeroDeNom(base, "C1a"), 0u);
+  EXPECT_EQ(Fenetre->Modele().Parties().Nombre(), 1u);
+  SelectionsParGenre()[GenreAffichageCourant()].ListeCourante.reset();
+}
+
 }  // namespace
 }  // namespace brevanor::test
