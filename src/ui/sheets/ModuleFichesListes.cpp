@@ -1,13 +1,15 @@
 // The list forms' module of the program: while it runs, the displays build the program's list
 // forms by class name over the list module's context of the running application.
+#include <memory>
 #include <span>
 
 #include "app/application/ApplicationClientServeur.h"
 #include "core/objects/Modules.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/resources/ModuleListes.h"
-#include "ui/sheets/FormeFicheListe.h"
 #include "ui/resources/models/ContexteListes.h"
+#include "ui/sheets/FormeFicheListe.h"
+#include "ui/sheets/members/FicheAffParties.h"
 #include "ui/sheets/members/FichesListesMembres.h"
 #include "ui/sheets/members/FichesMembres.h"
 
@@ -20,6 +22,18 @@ TServicesFichesListes& mflServices() {
   return services;
 }
 
+// The class parts window's context over the running application's, and the window as the
+// class list's drop target.
+std::unique_ptr<TContextePartiesClasseKit>& mflContexteParties() {
+  static std::unique_ptr<TContextePartiesClasseKit> contexte;
+  return contexte;
+}
+
+TFenetreAffPartiesOuverte& mflFenetreParties() {
+  static TFenetreAffPartiesOuverte fenetre;
+  return fenetre;
+}
+
 TContexteListes* mflContexte() {
   auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
   return application != nullptr ? ContexteListesDe(*application) : nullptr;
@@ -28,6 +42,11 @@ TContexteListes* mflContexte() {
 void mflDemarrer() {
   EnregistrerFichesListes(&mflContexte, mflServices());
   EnregistrerListesMatieresElevesResponsables(&mflContexte, mflServices());
+  if (auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())) {
+    mflContexteParties() = std::make_unique<TContextePartiesClasseKit>(application->Contexte());
+    EnregistrerFicheAffParties(*mflContexteParties());
+    ServicesListesClassesGroupes().FenetreParties = &mflFenetreParties();
+  }
   EnregistrerListesPolesEtSalles(
       [] {
         TContexteListes* c = mflContexte();
@@ -37,6 +56,11 @@ void mflDemarrer() {
 }
 
 void mflArreter() {
+  if (mflContexteParties()) {
+    RetirerFicheAffParties();
+    ServicesListesClassesGroupes().FenetreParties = nullptr;
+    mflContexteParties().reset();
+  }
   RetirerFichesListes();
   RetirerListesMatieresElevesResponsables();
   RetirerListesPolesEtSalles();

@@ -1,5 +1,6 @@
 #include "ui/sheets/members/FicheAffParties.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -539,6 +540,19 @@ bool TFicheAffParties::TransformerClasseEnPartie(std::uint32_t classe, const QWi
   if (!ModeleFenetre.TransformerClasseEnPartie(classe)) return false;
   RemplirPartitions();
   return true;
+}
+
+TFicheAffParties* TFenetreAffPartiesOuverte::FenetreVisible() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* f = dynamic_cast<TFicheAffParties*>(w); f != nullptr && f->isVisible()) return f;
+  return nullptr;
+}
+
+bool TFenetreAffPartiesOuverte::DeplacementsActifs() { return FenetreVisible() != nullptr; }
+
+bool TFenetreAffPartiesOuverte::DeposerClasse(std::uint32_t classe, const QPoint& ecran) {
+  TFicheAffParties* f = FenetreVisible();
+  return f != nullptr && f->TransformerClasseEnPartie(classe, f->childAt(f->mapFromGlobal(ecran)));
 }
 
 bool TFicheAffParties::DeposerPartieEn(const QPoint& global) {

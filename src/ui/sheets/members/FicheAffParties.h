@@ -15,6 +15,7 @@
 
 #include "ui/kit/displays/Composition.h"
 #include "ui/resources/AffichageEleves.h"
+#include "ui/sheets/members/ListesClassesGroupes.h"
 #include "ui/sheets/members/models/PartiesClasse.h"
 
 namespace brevanor {
@@ -135,6 +136,15 @@ class TContextePartiesClasseKit : public IContextePartiesClasse {
 // RetirerFicheAffParties.
 void EnregistrerFicheAffParties(IContextePartiesClasse& contexte);
 void RetirerFicheAffParties();
+// The class parts window as the class list's drop target: the shown window (the first one
+// visible), to which a class dropped at a point of the screen is offered.
+class TFenetreAffPartiesOuverte : public IFenetreAffParties {
+ public:
+  bool DeplacementsActifs() override;
+  bool DeposerClasse(std::uint32_t classe, const QPoint& ecran) override;
+  // The shown window; nil when none.
+  static TFicheAffParties* FenetreVisible();
+};
 // Dialog mode: the window for those classes inside a modal dialog titled
 // "FicAffPartiesCreerDesPartitions" (the class chosen in a combo when there are several); ends
 // with the dialog. False when no class was given.

@@ -355,6 +355,21 @@ TEST_F(FicheAffPartiesTest, ElevesDeLaPartieChoisie) {
   EXPECT_EQ(Fenetre->PartieSelectionnee(), 0u);
   EXPECT_TRUE(Fenetre->PanelFenetreEleve->isHidden());
   EXPECT_EQ(Fenetre->AffichageEleves(), nullptr);
+
+  // The same through the class list's drop target: a class offered at a point of the parts
+  // list of the shown window becomes a part; at a point of the partitions list it is left.
+  Fenetre->show();
+  ASSERT_TRUE(TProcedureOrdre(TAccesClasses::Table(base), "TOrdreCreerClasse", 0).Chaine("Nom", "Y").ExecuterCreation(&r));
+  delete r;
+  const std::uint32_t y = TAccesClasses::NumeroDeNom(base, "Y");
+  TFenetreAffPartiesOuverte cible;
+  ASSERT_TRUE(cible.DeplacementsActifs());
+  const auto centre = [](QWidget* w) { return w->mapToGlobal(w->rect().center()); };
+  EXPECT_FALSE(cible.DeposerClasse(y, centre(Fenetre->ListePartitions->ListeInterne())));
+  EXPECT_TRUE(cible.DeposerClasse(y, centre(Fenetre->ListePartiesDivision->ListeInterne())));
+  EXPECT_EQ(Fenetre->Modele().Parties().Nombre(), 4u);
+  Fenetre->hide();
+  EXPECT_FALSE(cible.DeplacementsActifs());
 }
 
 // The context over the kit: the current display's selection converted to its resources, the
