@@ -177,7 +177,8 @@ void TFicheAffichageInfosProfesseurIdent::FormCreate() {
     l->setFont(f);
     b = new TBVbsSkinButton(p);
     b->setObjectName(crayon);
-    b->SetGlyph(ImageParNom("Crayon"));
+    b->SetNumGlyphs(1);
+    b->SetGlyph(ImageParNom("crayon1Etat"));
   };
   titre(PanelProfesseurIdent, "PanelTitreIdentite", "PuceTitreIdentite", "BtnCrayonIdentite", PanelTitreIdentite,
         PuceTitreIdentite, BtnCrayonIdentite);
@@ -199,7 +200,8 @@ void TFicheAffichageInfosProfesseurIdent::FormCreate() {
   PanelBoutons = fidPanneau(PanelNom, "PanelBoutons");
   BtnAccepteSMS = new TBVbsSkinButton(PanelBoutons);
   BtnAccepteSMS->setObjectName("BtnAccepteSMS");
-  BtnAccepteSMS->SetGlyph(ImageParNom("DestinataireSMS"));
+  BtnAccepteSMS->SetNumGlyphs(1);
+  BtnAccepteSMS->SetGlyph(ImageParNom("TelephoneSMS"));
   BtnAccepteSMS->setGeometry(0, 0, 22, fidLigne);
   BtnAccepteSMS->setVisible(sms);
   BtnAccepteSMS->OnClick = [this](QWidget*) { BtnAccepteSMSClick(); };
@@ -208,7 +210,7 @@ void TFicheAffichageInfosProfesseurIdent::FormCreate() {
   LabelLieuNaissance = fidLabel(GroupBoxIdentite, "LabelLieuNaissance");
   PanelAdresse = new TBVSkinPanelAdresseVisualisation(GroupBoxIdentite);
   PanelAdresse->setObjectName("PanelAdresse");
-  PanelAdresse->SetGraphiqueEnveloppe(ImageParNom("BtnEnvoiCourrier"));
+  PanelAdresse->SetGraphiqueEnveloppe(ImageParNom("SystemeEnvoiCourrier"));
   PanelAdresse->SetHintEnveloppe(fidRes(RS_fidEnvoyerCourrier));
   PanelTelephone = new TBVSkinPanelTelephonesVisualisation(GroupBoxIdentite);
   PanelTelephone->setObjectName("PanelTelephone");
@@ -218,7 +220,6 @@ void TFicheAffichageInfosProfesseurIdent::FormCreate() {
   LabelNumeroNational = fidLabel(GroupBoxIdentite, "LabelNumeroNational");
   PanelEmail = new TBVSkinPanelEMail(GroupBoxIdentite);
   PanelEmail->setObjectName("PanelEmail");
-  PanelEmail->SetGraphiqueEMail(ImageParNom("BtnEnvoiEmail"));
 
   // One teacher: current year.
   PanelInfosPP = fidPanneau(PanelProfesseurIdent, "PanelInfosPP");
@@ -828,9 +829,10 @@ void HebergerFicheIdentProfesseur(QWidget* hote, IContexteIdentiteProfesseur& co
   TZoKPanel* panneau = fiche->PanelInfosProfesseurIdent;
   // A host freed with the panel still lent takes the panel with it: the window goes to the
   // collector and is never used again.
-  QObject::connect(panneau, &QObject::destroyed, fiche, [] {
+  // Only this window's own panel counts: the panel of a window released before goes with it.
+  QObject::connect(panneau, &QObject::destroyed, fiche, [fiche] {
     TEtatFicheIdent& e = fidEtat();
-    if (!e.Hebergee) return;
+    if (!e.Hebergee || e.Fiche.data() != fiche) return;
     if (e.Fiche) e.Fiche->deleteLater();
     e.Fiche = nullptr;
     e.Hote = nullptr;
