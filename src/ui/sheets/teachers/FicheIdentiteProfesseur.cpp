@@ -333,7 +333,9 @@ bool TFicheAffichageInfosProfesseurIdent::eventFilter(QObject* o, QEvent* e) {
 
 bool TFicheAffichageInfosProfesseurIdent::event(QEvent* e) {
   if (e->type() == EvenementMessage1025 && dynamic_cast<TEvenementLiberation*>(e) == nullptr) {
-    ProtegerGestionnaire([this] { ActualiserEnvois(true); });
+    // Only while hosted: a window given back no longer reads its display.
+    if (FicheIdentProfesseurHebergee() && FicheAffichageInfosProfesseurIdent() == this)
+      ProtegerGestionnaire([this] { ActualiserEnvois(true); });
     return true;
   }
   return QWidget::event(e);

@@ -20,6 +20,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/identite/Telephones.h"
 #include "ui/kit/windows/MessagesSkin.h"
 #include "ui/sheets/teachers/FicheIdentiteProfesseur.h"
 #include "ui/sheets/teachers/models/CadreIdentiteProfesseur.h"
@@ -39,6 +40,8 @@ struct TContexteIdentiteEssai : IContexteIdentiteProfesseur {
   std::vector<std::uint32_t> ProfesseursSelectionnes() override { return Selection; }
   bool ModeConsultation() override { return Consultation; }
   bool CommandeLoginVisible() override { return true; }
+  bool ModeVieScolaire() override { return true; }
+  bool ActionSMSDisponible() override { return SMS; }
   void ActualiserListe(bool notifier) override { Listes += notifier ? 1 : 0; }
   void ActualiserAffichages() override { ++Affichages; }
   bool Question(const std::string& texte) override {
@@ -48,7 +51,7 @@ struct TContexteIdentiteEssai : IContexteIdentiteProfesseur {
   void Information(const std::string& texte) override { Informations.push_back(texte); }
   TNetBase* LaBase = nullptr;
   std::vector<std::uint32_t> Selection;
-  bool Consultation = false;
+  bool Consultation = false, SMS = false;
   int Listes = 0, Affichages = 0;
   std::vector<std::string> Questions, Informations;
 };
@@ -237,8 +240,14 @@ TEST_F(FicheIdentiteProfesseurFormeTest, FenetreRendueLibereeALHebergementSuivan
   EXPECT_TRUE(FicheIdentProfesseurHebergee());
   EXPECT_EQ(premiere->PanelInfosProfesseurIdent->parentWidget(), &hote);
   EXPECT_EQ(premiere->PanelInfosProfesseurIdent->geometry(), hote.contentsRect().adjusted(5, 5, -5, -5));
-  // The mailing actions are not there yet: the refresh is posted, then runs deferred.
+  // The mailing actions are not there yet: the refresh is posted, then runs deferred (SMS
+  // management off without the action); once the action is there it runs at once.
+  EXPECT_TRUE(premiere->PanelTelephone->GestionSMS());
   QCoreApplication::sendPostedEvents(premiere.data());
+  EXPECT_FALSE(premiere->PanelTelephone->GestionSMS());
+  contexte.SMS = true;
+  ActualiserFicheIdentProfesseur();
+  EXPECT_TRUE(premiere->PanelTelephone->GestionSMS());
   LibererFicheIdentProfesseur();
   EXPECT_FALSE(FicheIdentProfesseurHebergee());
   EXPECT_EQ(premiere->PanelInfosProfesseurIdent->parentWidget(), premiere.data());
