@@ -725,7 +725,11 @@ void TFicheAffichageInfosProfesseurIdent::BtnMultiReferenceClick(ValeurMulti val
   std::uint32_t numero = 0;
   IEditeurListeReference* editeur = ServicesFichesProfesseurs().EditeurListes();
   const bool choisi = editeur != nullptr && editeur->Editer(cle, numero) && numero != 0;
-  RemplirMulti(valeur);
+  // After the countries' editor the whole multi-selection display is built again.
+  if (valeur == ValeurMulti::Pays)
+    AfficherPlusieursProfesseurs();
+  else
+    RemplirMulti(valeur);
   if (choisi) ChoisirDansMulti(valeur, numero);
 }
 

@@ -159,5 +159,42 @@ TEST_F(CadreCarriereProfesseurFormeTest, EnConsultationToutEstDesactive) {
   AttendreBaseInchangee();
 }
 
+// The grades' editor: a grade made there and chosen is selected with an item of its own.
+class TEditeurGradesEssai : public IEditeurListeReference {
+ public:
+  explicit TEditeurGradesEssai(TNetBase* b) : base(b) {}
+  bool Editer(const std::string& cle, std::uint32_t& numero) override {
+    Cles.push_back(cle);
+    TResultatParCode* r = nullptr;
+    const bool cree = CreerGrade(base, "Hors classe", &r);
+    Liberer(r);
+    for (const auto& [n, g] : ListeGrades(base))
+      if (n == "Hors classe") numero = g;
+    return cree;
+  }
+  TNetBase* base;
+  std::vector<std::string> Cles;
+};
+
+TEST_F(CadreCarriereProfesseurFormeTest, UnGradeCreeDansLEditeurALeSienDansLaListe) {
+  TEditeurGradesEssai editeur(base);
+  services.Editeur = &editeur;
+  TCopiesIdentiteProfesseur sortie;
+  SurDialogue(
+      [&](TBVCustomBoiteDeDialogue& boite, TCadreEditInfosVSProfesseur& cadre) {
+        const int avant = cadre.CBGrades->count();
+        cadre.BtnGrade->Cliquer();
+        EXPECT_EQ(editeur.Cles, std::vector<std::string>{"FicLstEditionGrades"});
+        EXPECT_EQ(cadre.CBGrades->count(), avant + 1);
+        EXPECT_EQ(cadre.CBGrades->currentText(), "Hors classe");
+        EXPECT_TRUE(boite.Bouton(BVBOK)->isEnabled());
+      },
+      BVBOK);
+  EXPECT_TRUE(EditerInfosVSProfesseur(base, Professeur(2), sortie));
+  TypeInfosProfesseur a;
+  ASSERT_TRUE(TInfosProfesseur::LireArticle(base, TInfosProfesseur::ChercherParProfesseur(base, Professeur(2)), a));
+  EXPECT_EQ(LibelleGrade(base, a.Grade), "Hors classe");
+}
+
 }  // namespace
 }  // namespace brevanor::test
