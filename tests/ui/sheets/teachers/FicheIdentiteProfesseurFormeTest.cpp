@@ -49,7 +49,14 @@ struct TContexteIdentiteEssai : IContexteIdentiteProfesseur {
     return true;
   }
   void Information(const std::string& texte) override { Informations.push_back(texte); }
+  int SaisirDate(double& date, const std::string& titre, std::uint8_t position) override {
+    Pickers.emplace_back(titre, position);
+    date = Date;
+    return 1;
+  }
   TNetBase* LaBase = nullptr;
+  double Date = 0;
+  std::vector<std::pair<std::string, int>> Pickers;
   std::vector<std::uint32_t> Selection;
   bool Consultation = false, SMS = false;
   int Listes = 0, Affichages = 0;
@@ -217,6 +224,19 @@ TEST_F(FicheIdentiteProfesseurFormeTest, PlusieursProfesseursValeursCommunesEtSM
     ASSERT_TRUE(TInfosProfesseur::LireArticle(base, TInfosProfesseur::ChercherParProfesseur(base, p), a));
     EXPECT_EQ(a.Grade, certifie);
   }
+  // A date of grade over the selection: the picker, the question, the date stored for all and
+  // shown in the panel.
+  contexte.Date = 45000;
+  f.PanelMultiDateGrade->SurRelache();
+  ASSERT_EQ(contexte.Pickers.size(), 1u);
+  EXPECT_EQ(contexte.Pickers[0].second, 40);
+  EXPECT_EQ(contexte.Questions.size(), 2u);
+  for (const std::uint32_t p : contexte.Selection) {
+    TypeInfosProfesseur a;
+    ASSERT_TRUE(TInfosProfesseur::LireArticle(base, TInfosProfesseur::ChercherParProfesseur(base, p), a));
+    EXPECT_EQ(a.DateGrade, 45000);
+  }
+  EXPECT_FALSE(f.PanelMultiDateGrade->Caption.isEmpty());
   // The SMS box greyed back: every teacher keeps his own value.
   f.CaseSMS->SetState(cbGrayed);
   TypeProfesseur lu;
