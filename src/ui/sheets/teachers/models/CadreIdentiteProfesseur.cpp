@@ -23,17 +23,21 @@ std::string cipCoupe(const std::string& texte, std::size_t largeur) { return pla
 
 }  // namespace
 
+void ChargerCopiesProfesseur(TNetBase* base, std::uint32_t professeur, TCopiesIdentiteProfesseur& copies) {
+  copies = {};
+  copies.NumeroProfesseur = professeur;
+  (void)TAccesProfesseurs::LireArticle(base, professeur, copies.Professeur);
+  copies.NumeroInfos = TInfosProfesseur::ChercherParProfesseur(base, professeur);
+  if (copies.NumeroInfos == 0 || !TInfosProfesseur::LireArticle(base, copies.NumeroInfos, copies.Infos)) {
+    copies.NumeroInfos = 0;
+    TInfosProfesseur::InitialiserArticle(base, copies.Infos, professeur);
+  }
+}
+
 TModeleIdentiteProfesseur::TModeleIdentiteProfesseur(TNetBase* base) : Base(base) {}
 
 void TModeleIdentiteProfesseur::Charger(std::uint32_t professeur) {
-  Copies = {};
-  Copies.NumeroProfesseur = professeur;
-  (void)TAccesProfesseurs::LireArticle(Base, professeur, Copies.Professeur);
-  Copies.NumeroInfos = TInfosProfesseur::ChercherParProfesseur(Base, professeur);
-  if (Copies.NumeroInfos == 0 || !TInfosProfesseur::LireArticle(Base, Copies.NumeroInfos, Copies.Infos)) {
-    Copies.NumeroInfos = 0;
-    TInfosProfesseur::InitialiserArticle(Base, Copies.Infos, professeur);
-  }
+  ChargerCopiesProfesseur(Base, professeur, Copies);
   ListeCivilites = RemplirListeGenre(TableCivilite(Base), 3, 1);
   RemplirVilles();
   Validation.Desactiver();

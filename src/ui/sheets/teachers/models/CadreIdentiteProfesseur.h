@@ -32,6 +32,10 @@ struct TCopiesIdentiteProfesseur {
   bool InfosModifiees = false;
 };
 
+// The teacher's records copied into copies, the flags cleared (a missing administrative record
+// read as a new record's copy, NumeroInfos then 0); nothing is created.
+void ChargerCopiesProfesseur(TNetBase* base, std::uint32_t professeur, TCopiesIdentiteProfesseur& copies);
+
 class TModeleIdentiteProfesseur {
  public:
   explicit TModeleIdentiteProfesseur(TNetBase* base);

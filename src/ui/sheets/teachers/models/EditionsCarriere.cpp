@@ -395,6 +395,13 @@ bool AffecterMotDePasseAleatoireSelection(TContexteEditionsCarriere& k) {
   return ok;
 }
 
+bool EnvoyerValeurTableauInfosProfesseurs(TNetBase* base, const std::vector<std::uint32_t>& professeurs,
+                                          const char* ordre, std::uint32_t valeur) {
+  TContexteEditionsCarriere k;
+  k.Base = base;
+  return ecEnvoyerValeur(k, professeurs, ordre, valeur);
+}
+
 // ---- The career columns' cells
 
 std::string TexteColonneCarriere(TNetBase* base, std::uint32_t professeur, std::int32_t colonne) {

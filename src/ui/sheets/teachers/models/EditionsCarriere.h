@@ -127,6 +127,11 @@ bool ModifierSupportSelection(TContexteEditionsCarriere& k);
 bool AffecterLoginSelection(TContexteEditionsCarriere& k, std::uint8_t mode);
 bool AffecterMotDePasseAleatoireSelection(TContexteEditionsCarriere& k);
 
+// One array order of the teachers' information records with its value for the teachers (their
+// records made when missing), in one base transaction rolled back whole on a refusal.
+bool EnvoyerValeurTableauInfosProfesseurs(TNetBase* base, const std::vector<std::uint32_t>& professeurs,
+                                          const char* ordre, std::uint32_t valeur);
+
 // ---- The career columns' cells
 // The text of a career column for the teacher (empty without its record, the support's
 // "Principal" included), and its sort value (the number, a date's day, 0 without).
