@@ -11,6 +11,7 @@
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Dialogues.h"
 #include "ui/sheets/students/models/ServicesFichesEleves.h"
 
 namespace brevanor {
@@ -75,4 +76,14 @@ bool EditerReferenceEleve(TNetGenre* table, const std::string& cleTitre, std::ui
   return editeur->Editer(cleTitre, numero) && numero != 0;
 }
 
+}  // namespace brevanor
+
+namespace brevanor {
+void AjusterDialogueAuCadreEleve(QWidget* cadre) {
+  for (QWidget* w = cadre != nullptr ? cadre->parentWidget() : nullptr; w != nullptr; w = w->parentWidget())
+    if (auto* boite = dynamic_cast<TBVCustomBoiteDeDialogue*>(w)) {
+      boite->AjusterTaille();
+      return;
+    }
+}
 }  // namespace brevanor

@@ -39,3 +39,8 @@ TBVbsSkinButton* BoutonReferenceEleve(QWidget* parent, const char* nom);
 bool EditerReferenceEleve(TNetGenre* table, const std::string& cleTitre, std::uint32_t& numero);
 
 }  // namespace brevanor
+
+namespace brevanor {
+// The dialog that holds the frame fitted around the frame's present size.
+void AjusterDialogueAuCadreEleve(QWidget* cadre);
+}  // namespace brevanor
