@@ -112,6 +112,7 @@ TCadreEditAnneeEleve::TCadreEditAnneeEleve(QWidget* parent)
   BVListeOptions->setObjectName("BVListeOptions");
   BVListeOptions->SupprimerColonnes();
   BVListeOptions->SetFixedRows(1);
+  BVListeOptions->SetScrollBars(ssNone);  // every rank shows
   const auto peintre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) { PeindreOption(c, r, rect); };
   const auto modifier = [this](TZoKCustomList* l, int, int r, bool& continuer, TypeToucheDeValidation&) {
     continuer = false;
@@ -212,8 +213,8 @@ bool TCadreEditAnneeEleve::Charger(TNetBase* base, std::uint32_t eleve, const TO
   BVListeOptions->SetLargeurColonneNommee("2", largeurs.Code);
   BVListeOptions->SetLargeurColonneNommee("3", largeurs.Libelle);
   Afficher();
-  const int largeurListe = largeurs.Rang + largeurs.Code + largeurs.Libelle + TBVSkinListe::LargeurAscenseurListe() + 4;
-  const int hauteurListe = caefHauteurTitre + Modele->NombreOptions * caefHauteurRangee + 4;
+  const int largeurListe = BVListeOptions->LargeurNecessaire();
+  const int hauteurListe = BVListeOptions->HauteurNecessaire();
   BVListeOptions->setGeometry(caefGauche, caefMarge, largeurListe, hauteurListe);
   resize(caefGauche + largeurListe + caefMarge, std::max(hauteurListe, PanelGauche->y() + y) + 26);
   return existe;

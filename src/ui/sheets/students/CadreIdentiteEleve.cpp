@@ -86,17 +86,17 @@ void TCadreEditIdentiteEleve::FormCreate() {
   CBLieuNaissance = liste("CBLieuNaissance", "BtnLieuNaissance", 5, BtnLieuNaissance);
   CBNationalite = liste("CBNationalite", "BtnNationalite", 6, BtnNationalite);
   CBPaysNaissance = liste("CBPaysNaissance", "BtnPaysNaissance", 7, BtnPaysNaissance);
-  GroupBoxSexe = new TBVSkinGroupBox(this);
+  GroupBoxSexe = new QWidget(this);
   GroupBoxSexe->setObjectName("GroupBoxSexe");
-  GroupBoxSexe->setGeometry(ciemMarge + ciemLibelle, y(8) - 2, ciemChamp, ciemHauteur + 4);
+  GroupBoxSexe->setGeometry(ciemMarge + ciemLibelle, y(8) - 3, ciemChamp, ciemLigne);
   RBFeminin = new TBVSkinRadioButton(GroupBoxSexe);
   RBFeminin->setObjectName("RBFeminin");
   RBFeminin->SetCaption(ciemTraduit("FicAffInfosEleveIdentFeminin"));
-  RBFeminin->setGeometry(6, 3, 100, 17);
+  RBFeminin->setGeometry(0, 4, 100, 16);
   RBMasculin = new TBVSkinRadioButton(GroupBoxSexe);
   RBMasculin->setObjectName("RBMasculin");
   RBMasculin->SetCaption(ciemTraduit("FicAffInfosEleveIdentMasculin"));
-  RBMasculin->setGeometry(112, 3, 100, 17);
+  RBMasculin->setGeometry(106, 4, 100, 16);
   ZoKPanelEmail = champ("ZoKPanelEmail", 9, ciemChamp);
   ZoKPanelNumeroNational = champ("ZoKPanelNumeroNational", 10, 140);
 

@@ -16,7 +16,6 @@ class TBVbsSkinButton;
 class TBVLabel;
 class TBVbsSkinComboBox;
 class TBVbsSkinDateEdit;
-class TBVSkinGroupBox;
 class TBVSkinRadioButton;
 class TBVSkinPanelAdresseEdition;
 class TBVSkinPanelTelephonesEdition;
@@ -45,7 +44,7 @@ class TCadreEditIdentiteEleve : public TBVSkinFrame {
   TBVbsSkinDateEdit* ZoKPanelDateNaissance = nullptr;
   TBVbsSkinComboBox *CBLieuNaissance = nullptr, *CBNationalite = nullptr, *CBPaysNaissance = nullptr;
   TBVbsSkinButton *BtnLieuNaissance = nullptr, *BtnNationalite = nullptr, *BtnPaysNaissance = nullptr;
-  TBVSkinGroupBox* GroupBoxSexe = nullptr;
+  QWidget* GroupBoxSexe = nullptr;  // the radio buttons' group
   TBVSkinRadioButton *RBFeminin = nullptr, *RBMasculin = nullptr;
   TBVSkinPanelAdresseEdition* PanelAdresse = nullptr;
   TBVSkinPanelTelephonesEdition* Paneltelephone = nullptr;
