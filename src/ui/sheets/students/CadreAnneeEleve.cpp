@@ -19,6 +19,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/SaisiesStd.h"
 #include "ui/sheets/students/CommunCadresEleve.h"
 #include "ui/sheets/students/models/CopieEleve.h"
 #include "ui/sheets/students/models/ServicesFichesEleves.h"
@@ -37,6 +38,28 @@ constexpr int caefGauche = caefMarge + caefLibelle + caefChamp + caefMarge;
 constexpr int caefHauteurRangee = 18, caefHauteurTitre = 34, caefTaillePolice = 3;
 
 QString caefTraduit(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }
+
+// The program's subject chooser: the kit's picker over the subjects in label order (the empty
+// subject first, which removes the option), titled "FicMatieMatieres".
+bool caefChoisirMatiere(TNetBase* base, const TRect& ancre, std::uint32_t& matiere) {
+  std::vector<std::uint32_t> matieres;
+  (void)TMatiere::PourChaque(base, 3, [&](std::uint32_t m, const TypeMatiere&) {
+    matieres.push_back(m);
+    return false;
+  });
+  if (matieres.empty()) return false;
+  const TSaisie saisie;
+  const int choix = saisie.ChoisirAvecTexte(
+      caefTraduit("FicMatieMatieres"), static_cast<int>(matieres.size()), -1, -1, ancre,
+      [base, &matieres](TBVSelec*, int, int item, int&, QFont&) {
+        return item >= 0 && static_cast<std::size_t>(item) < matieres.size()
+                   ? QString::fromStdString(TMatiere::LibelleDe(base, matieres[static_cast<std::size_t>(item)]))
+                   : QString();
+      });
+  if (choix < 0 || static_cast<std::size_t>(choix) >= matieres.size()) return false;
+  matiere = matieres[static_cast<std::size_t>(choix)];
+  return true;
+}
 
 }  // namespace
 
@@ -122,7 +145,10 @@ TCadreEditAnneeEleve::TCadreEditAnneeEleve(QWidget* parent)
     // Beside a third of the screen's width, at two thirds of its height, 110 by 300.
     const QRect ecran = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->geometry() : QRect();
     const int gauche = ecran.width() / 3, haut = (ecran.height() / 3) * 2;
-    if (ServicesFichesEleves().ChoisirMatiere(gauche, haut, gauche + 110, haut + 300, matiere) && matiere != 0)
+    const bool choisie = ServicesFichesElevesInstalles()
+                             ? ServicesFichesEleves().ChoisirMatiere(gauche, haut, gauche + 110, haut + 300, matiere)
+                             : caefChoisirMatiere(Base, TRect{gauche, haut, gauche + 110, haut + 300}, matiere);
+    if (choisie && matiere != 0)
       Modele->ChoisirMatiereOption(rang, matiere);
     BVListeOptions->update();
   };

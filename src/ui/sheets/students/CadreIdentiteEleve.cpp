@@ -1,5 +1,6 @@
 #include "ui/sheets/students/CadreIdentiteEleve.h"
 
+#include <QMetaObject>
 #include <array>
 #include <utility>
 
@@ -8,6 +9,8 @@
 #include "model/administration/UtilitairesAdresse.h"
 #include "model/administration/Villes.h"
 #include "model/people/Pays.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/UtilitairesFenetres.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -150,6 +153,16 @@ void TCadreEditIdentiteEleve::FormCreate() {
   };
   RBFeminin->OnClick = sexe(true);
   RBMasculin->OnClick = sexe(false);
+  // Leaving the female button goes on to the e-mail's editor, once the focus has moved.
+  SurSortieFocusEleve(RBFeminin, [this] {
+    if (EnAffichage) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (ZoKPanelEmail->isEnabled() && ZoKPanelEmail->SurRelache) ProtegerGestionnaire([this] { ZoKPanelEmail->SurRelache(); });
+        },
+        Qt::QueuedConnection);
+  });
   Paneltelephone->TelephoneDuGenreChanged = [this](TypeGenreTelephone, const std::string&) { ActiverValidation(); };
   Paneltelephone->SMSChanged = [this](bool) { ActiverValidation(); };
   PanelAdresse->SurIemeAdresseChanged = [this](std::uint32_t, const std::string&) { ActiverValidation(); };

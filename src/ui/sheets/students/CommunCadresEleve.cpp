@@ -18,18 +18,19 @@ namespace brevanor {
 
 namespace {
 
-// Runs its routine on Delete in the watched widget.
-class TFiltreSupprEleve : public QObject {
+// Runs its routine on an event of the watched widget that the test accepts; the event goes on.
+class TFiltreEleve : public QObject {
  public:
-  TFiltreSupprEleve(QObject* parent, std::function<void()> surSuppr) : QObject(parent), SurSuppr(std::move(surSuppr)) {}
+  TFiltreEleve(QObject* parent, std::function<bool(QEvent*)> test, std::function<void()> routine)
+      : QObject(parent), Test(std::move(test)), Routine(std::move(routine)) {}
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete && SurSuppr)
-      SurSuppr();
+    if (Routine && Test(e)) Routine();
     return QObject::eventFilter(o, e);
   }
 
  private:
-  std::function<void()> SurSuppr;
+  std::function<bool(QEvent*)> Test;
+  std::function<void()> Routine;
 };
 
 }  // namespace
@@ -58,7 +59,15 @@ void AfficherDateEleve(TBVbsSkinDateEdit* edit, double stockee, double aujourdhu
 }
 
 void SurSupprDateEleve(TBVbsSkinDateEdit* edit, std::function<void()> surSuppr) {
-  edit->installEventFilter(new TFiltreSupprEleve(edit, std::move(surSuppr)));
+  edit->installEventFilter(new TFiltreEleve(
+      edit,
+      [](QEvent* e) { return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete; },
+      std::move(surSuppr)));
+}
+
+void SurSortieFocusEleve(QWidget* controle, std::function<void()> surSortie) {
+  controle->installEventFilter(
+      new TFiltreEleve(controle, [](QEvent* e) { return e->type() == QEvent::FocusOut; }, std::move(surSortie)));
 }
 
 TBVbsSkinButton* BoutonReferenceEleve(QWidget* parent, const char* nom) {

@@ -32,6 +32,8 @@ void SelectionnerComboEleve(TBVbsSkinComboBox* combo, int item);
 void AfficherDateEleve(TBVbsSkinDateEdit* edit, double stockee, double aujourdhui);
 // surSuppr runs when Delete is pressed in the edit (the key then goes on as usual).
 void SurSupprDateEleve(TBVbsSkinDateEdit* edit, std::function<void()> surSuppr);
+// surSortie runs when the widget loses the focus.
+void SurSortieFocusEleve(QWidget* controle, std::function<void()> surSortie);
 // The button of a reference row: flat, "Btn3Points".
 TBVbsSkinButton* BoutonReferenceEleve(QWidget* parent, const char* nom);
 // The reference editor of the services opened on the list of that title key, the table's

@@ -15,6 +15,8 @@ IServicesFichesEleves& ServicesFichesEleves() {
   return sfeInstalles != nullptr ? *sfeInstalles : programme;
 }
 
+bool ServicesFichesElevesInstalles() { return sfeInstalles != nullptr; }
+
 void InstallerServicesFichesEleves(IServicesFichesEleves* services) { sfeInstalles = services; }
 
 }  // namespace brevanor

@@ -3,7 +3,8 @@
 // settings the frames read (their switches reach the sheets through the application), the
 // reference-list editor of the lists and the subject chooser of the options. One interface
 // with the program's answers until those subsystems fill it: every feature setting off, no
-// editor, no chooser. Tests install their own.
+// editor, and the subject chooser of the window layer (ChoisirMatiereEleve, a picker of the
+// subjects by label). Tests install their own.
 #include <cstdint>
 #include <string>
 
@@ -43,6 +44,8 @@ std::string TexteEleveExistant();
 
 // The services installed, else the program's answers above.
 IServicesFichesEleves& ServicesFichesEleves();
+// Whether services were installed (the program's answers otherwise).
+bool ServicesFichesElevesInstalles();
 // Installs the services (not owned; nil brings the program's answers back).
 void InstallerServicesFichesEleves(IServicesFichesEleves* services);
 
