@@ -15,6 +15,7 @@
 #include "model/establishment/Statuts.h"
 #include "model/orders/Genres.h"
 #include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "model/people/InfosProfesseurs.h"
 #include "model/reference/Disciplines.h"
 #include "model/reference/Matieres.h"

@@ -1,0 +1,52 @@
+#pragma once
+// What the student sheets ask of the program and of the subsystems built later: the feature
+// settings the frames read (their switches reach the sheets through the application), the
+// reference-list editor of the lists and the subject chooser of the options. One interface
+// with the program's answers until those subsystems fill it: every feature setting off, no
+// editor, and the subject chooser of the window layer (ChoisirMatiereEleve, a picker of the
+// subjects by label). Tests install their own.
+#include <cstdint>
+#include <string>
+
+namespace brevanor {
+
+class IEditeurListeReference;
+
+class IServicesFichesEleves {
+ public:
+  virtual ~IServicesFichesEleves() = default;
+  // The feature settings "GestionSMS", "GestionAnneePrecedente", "GestionTransportScolaire",
+  // "GestionPermanence", "GestionScolarite" and "GestionStatutEleve" (off while the school-life
+  // mode is off).
+  virtual bool GestionSMS() { return false; }
+  virtual bool GestionAnneePrecedente() { return false; }
+  virtual bool GestionTransportScolaire() { return false; }
+  virtual bool GestionPermanence() { return false; }
+  virtual bool GestionScolarite() { return false; }
+  virtual bool GestionStatutEleve() { return false; }
+  // The reference-list editor (by the list's title key); nil: none.
+  virtual IEditeurListeReference* EditeurListes() { return nullptr; }
+  // The common subject chooser for one subject, placed beside the screen rectangle (left, top,
+  // right, bottom): true when validated with a row chosen, the subject of that row given.
+  virtual bool ChoisirMatiere(int gauche, int haut, int droite, int bas, std::uint32_t& matiere) {
+    (void)gauche;
+    (void)haut;
+    (void)droite;
+    (void)bas;
+    (void)matiere;
+    return false;
+  }
+};
+
+// What a refused store of a student shows for a uniqueness refusal:
+// "FicAffInfosEleveIdentEleveExisteDeja" translated.
+std::string TexteEleveExistant();
+
+// The services installed, else the program's answers above.
+IServicesFichesEleves& ServicesFichesEleves();
+// Whether services were installed (the program's answers otherwise).
+bool ServicesFichesElevesInstalles();
+// Installs the services (not owned; nil brings the program's answers back).
+void InstallerServicesFichesEleves(IServicesFichesEleves* services);
+
+}  // namespace brevanor
