@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <cstdlib>
 
+#include "kernel/Traduire.h"
 #include "model/courses/Professeurs.h"
 #include "model/reference/Grades.h"
 #include "ui/kit/Commun.h"
@@ -22,6 +23,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/identite/Telephones.h"
 #include "ui/kit/windows/MessagesSkin.h"
+#include "ui/sheets/CadreEnDialogue.h"
 #include "ui/sheets/teachers/FicheIdentiteProfesseur.h"
 #include "ui/sheets/teachers/models/CadreIdentiteProfesseur.h"
 #include "ui/sheets/teachers/models/EcoleFichesProfesseurs.h"
