@@ -600,10 +600,11 @@ void HebergerFicheEnseignementProfesseur(QWidget* hote, IContexteEnseignementPro
   etat.Fiche = fiche;
   TZoKPanel* panneau = fiche->PanelInfosProfesseurEnseignement;
   // A host freed with the panel still lent takes the panel with it: the window, now without
-  // its controls, goes to the collector and is never used again.
-  QObject::connect(panneau, &QObject::destroyed, fiche, [] {
+  // its controls, goes to the collector and is never used again. The end of a window given
+  // back earlier (its panel goes with it) leaves a later hosting alone.
+  QObject::connect(panneau, &QObject::destroyed, fiche, [fiche] {
     TEtatFicheEnseignement& e = fepEtat();
-    if (!e.Hebergee) return;  // the window's own end
+    if (!e.Hebergee || e.Fiche.data() != fiche) return;  // the window's own end
     if (e.Fiche) e.Fiche->deleteLater();
     e.Fiche = nullptr;
     e.Hote = nullptr;

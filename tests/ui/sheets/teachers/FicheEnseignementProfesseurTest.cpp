@@ -252,6 +252,10 @@ TEST_F(FicheEnseignementProfesseurTest, RenduPuisRehebergement) {
   // The window given back goes to the collector.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(garde.isNull());
+  // The end of the window given back leaves the new hosting alone.
+  EXPECT_TRUE(FicheEnseignementProfesseurHebergee());
+  ASSERT_NE(FicheAffichageInfosProfesseurEnseignement(), nullptr);
+  EXPECT_EQ(FicheAffichageInfosProfesseurEnseignement()->PanelInfosProfesseurEnseignement->parentWidget(), hote.get());
 }
 
 TEST_F(FicheEnseignementProfesseurTest, HoteLibereAvecLePanneauPrete) {
