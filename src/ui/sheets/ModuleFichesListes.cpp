@@ -53,9 +53,11 @@ void mflDemarrer() {
         return c != nullptr && c->Classes ? c->Classes->ContenuListeClasses.Genre.GetBase() : nullptr;
       },
       mflServices());
+  // s87-v
 }
 
 void mflArreter() {
+  // s87-v
   if (mflContexteParties()) {
     RetirerFicheAffParties();
     ServicesListesClassesGroupes().FenetreParties = nullptr;
