@@ -1,5 +1,6 @@
 #include "ui/sheets/students/CadreIdentiteResponsable.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QIntValidator>
@@ -13,6 +14,7 @@
 #include "model/orders/TableGenre.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/UtilitairesFenetres.h"
+#include "ui/kit/windows/SaisiesStd.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
@@ -54,13 +56,35 @@ constexpr TChaineDeRessource RS_cerHintObligatoire{
 
 constexpr int cerMarge = 8, cerLibelle = 236, cerLigne = 24, cerHauteur = 19, cerBouton = 20;
 
+constexpr TChaineDeRessource RS_cerIdentification{"FicheZOK_EditionIdentiteResponsable_RS_Identification",
+                                                  "Identification du responsable"};
+
 QString cerTexte(const TChaineDeRessource& r) { return QString::fromStdString(TexteRessource(r)); }
 QString cerQ(const std::string& s) { return QString::fromStdString(s); }
+
+// The plain chooser of the homonyms: each one's civility, name and first names with its first
+// address line; the guardian of the item chosen, 0 when none was.
+std::uint32_t cerChoisirHomonyme(TNetBase* base, const std::string&, const std::string&, std::uint32_t,
+                                 const std::vector<std::uint32_t>& homonymes) {
+  std::vector<QString> textes;
+  for (const std::uint32_t n : homonymes) {
+    TypeResponsable a;
+    const bool lu = TAccesResponsables::LireArticle(base, n, a);
+    textes.push_back(cerQ(TAccesResponsables::GetNomComplet(base, n) +
+                          (lu && a.Adresse1.Longueur > 0 ? " - " + LireTexteCourt(&a.Adresse1) : std::string())));
+  }
+  QWidget* actif = QApplication::activeWindow();
+  const TRect ancre = actif != nullptr ? DepuisQRect(QRect(actif->mapToGlobal(QPoint(0, 0)), actif->size()))
+                                       : TRect{0, 0, 0, 0};
+  const int item = TSaisie().ChoisirEnum(cerTexte(RS_cerIdentification), textes, 0, -1, ancre);
+  return item >= 0 && item < static_cast<int>(homonymes.size()) ? homonymes[static_cast<std::size_t>(item)] : 0;
+}
 
 }  // namespace
 
 TCadreEditIdentiteResponsable::TCadreEditIdentiteResponsable(QWidget* parent)
     : TBVSkinFrame(parent), Modele(std::make_unique<TModeleIdentiteResponsable>(nullptr)) {
+  if (!IdentificationResponsable()) DefinirIdentificationResponsable(&cerChoisirHomonyme);
   FormCreate();
 }
 
@@ -302,6 +326,9 @@ void TCadreEditIdentiteResponsable::Disposer() {
     w->setGeometry(cerMarge, y, Largeur - 2 * cerMarge, hauteur);
     y += hauteur + (cerLigne - cerHauteur);
   };
+  // The copy button right of the name control shown (a caption may have widened it).
+  const QWidget* nom = ComboBoxNom->isHidden() ? static_cast<QWidget*>(ChampEditNom) : ComboBoxNom;
+  BoutonImporterNom->setGeometry(nom->geometry().right() + 5, 0, cerBouton, cerHauteur);
   for (QWidget* w : std::initializer_list<QWidget*>{PanelCivilite, PanelNom, PanelPrenoms, PanelProfession,
                                                     PanelSituation, PanelEnfantsACharge, PanelEnfants2deg})
     ligne(w, cerHauteur);

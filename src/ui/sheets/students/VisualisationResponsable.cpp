@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "core/objects/Traduction.h"
 #include "model/administration/ListesLibellees.h"
@@ -85,7 +86,16 @@ TBVSkinVisualisationResponsable::TBVSkinVisualisationResponsable(QWidget* owner,
   PuceTitreIdentite->setFont(gras);
   BtnCrayonIdentite = new TBVFlatBoutonImage(PanelTitreIdentite);
   BtnCrayonIdentite->setObjectName("BtnCrayonIdentite");
-  BtnCrayonIdentite->ChargerImageBouton("crayon1Etat");
+  {
+    // The pencil is one picture: the same in each of the button's five looks.
+    const QImage crayon = ImageParNom("crayon1Etat");
+    QImage bande(5 * vsrBouton, vsrBouton, QImage::Format_ARGB32);
+    bande.fill(Qt::transparent);
+    QPainter p(&bande);
+    for (int k = 0; k < 5; ++k) p.drawImage(k * vsrBouton + 1, k == 2 || k == 3 ? 2 : 1, crayon);
+    p.end();
+    BtnCrayonIdentite->SetImage(&bande, true);
+  }
   PanelTitreIdentite->setVisible(titreVisible);
 
   PanelNom = vsrPanneau(this, "PanelNom");

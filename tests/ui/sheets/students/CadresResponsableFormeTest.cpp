@@ -23,6 +23,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/identite/Adresse.h"
 #include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/windows/Selec.h"
 #include "ui/sheets/students/CadreIdentiteResponsable.h"
 #include "ui/sheets/students/UtilitairesResponsable.h"
 #include "ui/sheets/students/VisualisationResponsable.h"
@@ -121,6 +122,7 @@ TEST_F(CadresResponsableFormeTest, IdentityDialogLimitsItsEditorsAndStoresTheSec
         EXPECT_EQ(cadre.ChampEditNom->text(), "MARTIN");
         EXPECT_TRUE(cadre.BoutonImporterNom->isVisibleTo(&cadre));
         EXPECT_TRUE(cadre.BoutonImporterNom->isEnabled());
+        EXPECT_EQ(cadre.BoutonImporterNom->x(), cadre.ChampEditNom->geometry().right() + 5);
         EXPECT_TRUE(cadre.CheckBoxDestinataire->isVisibleTo(&cadre));
         EXPECT_TRUE(cadre.CheckBoxRencontresSeparees->isVisibleTo(&cadre));
         QTest::keyClicks(cadre.ZoKPanelEnfants2deg, "x2");
@@ -173,6 +175,31 @@ TEST_F(CadresResponsableFormeTest, WithoutNameTheDialogStaysAndACancelLeavesTheB
   const TypeResponsable lu = Lire(r2);
   EXPECT_EQ(LireTexteCourt(&lu.Nom), "PETIT");
   AttendreBaseInchangee();
+}
+
+TEST_F(CadresResponsableFormeTest, TheProgramsIdentificationIsAPlainChooserOfTheHomonyms) {
+  const std::uint32_t a = Responsable("BERNARD", "Lucie", "5 place");
+  const std::uint32_t b = Responsable("BERNARD", "Luc", "6 place");
+  { const TCadreEditIdentiteResponsable cadre; }  // the window layer sets its chooser
+  IServicesFichesResponsables programme;
+  QString titre;
+  int lignes = 0;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* s = dynamic_cast<TBVSelec*>(w);
+    ASSERT_NE(s, nullptr);
+    titre = s->Caption();
+    lignes = s->Nombre();
+    s->ListeChoix->CliquerLigne(2);
+    s->DoubleCliquer(1, 0, Qt::NoModifier);
+    if (s->isVisible()) s->Fermer(2);
+  });
+  EXPECT_EQ(programme.IdentifierResponsable(base, "BERNARD", "", madame, {a, b}), b);
+  EXPECT_EQ(titre, "Identification du responsable");
+  EXPECT_EQ(lignes, 2);
+  AgirSurProchaineFenetreModale([](QWidget* w) {
+    if (auto* s = dynamic_cast<TBVSelec*>(w)) s->Fermer(2);
+  });
+  EXPECT_EQ(programme.IdentifierResponsable(base, "BERNARD", "", madame, {a, b}), 0u) << "cancelled: none";
 }
 
 TEST_F(CadresResponsableFormeTest, ViewFrameShowsTheGuardianAndTestsTheActionsOnceMore) {

@@ -114,7 +114,7 @@ bool TModeleIdentiteResponsable::ProposerResponsable(const std::string& nom, con
   SansHomonyme = homonymes.empty();
   std::uint32_t choisi = TAccesResponsables::NumeroVide();
   if (!SansHomonyme)
-    choisi = ServicesFichesResponsables().IdentifierResponsable(Infos->GetNom(), Infos->GetPrenoms(), civilite,
+    choisi = ServicesFichesResponsables().IdentifierResponsable(Base, Infos->GetNom(), Infos->GetPrenoms(), civilite,
                                                                  homonymes);
   if (choisi != TAccesResponsables::NumeroVide() && TAccesResponsables::Existe(Base, choisi)) {
     // The student gets the existing guardian instead of a new one.

@@ -4,7 +4,16 @@ namespace brevanor {
 
 namespace {
 IServicesFichesResponsables* sfrInstalles = nullptr;
+TIdentificationResponsable& sfrIdentification() {
+  static TIdentificationResponsable f;
+  return f;
+}
 }  // namespace
+
+void DefinirIdentificationResponsable(TIdentificationResponsable identification) {
+  sfrIdentification() = std::move(identification);
+}
+const TIdentificationResponsable& IdentificationResponsable() { return sfrIdentification(); }
 
 IServicesFichesResponsables& ServicesFichesResponsables() {
   static IServicesFichesResponsables programme;

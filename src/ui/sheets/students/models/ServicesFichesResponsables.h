@@ -5,15 +5,26 @@
 // interface with the program's answers until those subsystems fill it: civilities managed,
 // SMS, meetings and letters not, school-life mode off, no editor, no mail-merge action (the
 // SMS and letter hooks of the view frames stay off); the identification answers no guardian
-// here, the program's window layer installs a plain chooser of the homonyms. Tests install
+// through the window layer's chooser of the homonyms (DefinirIdentificationResponsable). Tests install
 // their own.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace brevanor {
 
 class IEditeurListeReference;
+class TNetBase;
+
+// The guardian identification of the program's window layer (a plain chooser of the
+// homonyms): the guardian chosen, 0 for none.
+using TIdentificationResponsable =
+    std::function<std::uint32_t(TNetBase* base, const std::string& nom, const std::string& prenoms,
+                                std::uint32_t civilite, const std::vector<std::uint32_t>& homonymes)>;
+// Set once by the window layer; the program's services answer through it (none: no guardian).
+void DefinirIdentificationResponsable(TIdentificationResponsable identification);
+const TIdentificationResponsable& IdentificationResponsable();
 
 class IServicesFichesResponsables {
  public:
@@ -29,13 +40,10 @@ class IServicesFichesResponsables {
   virtual IEditeurListeReference* EditeurListes() { return nullptr; }
   // The guardian identification window on the homonyms of the name (20 characters), first
   // names (25) and civility typed: the guardian chosen, 0 for none.
-  virtual std::uint32_t IdentifierResponsable(const std::string& nom, const std::string& prenoms,
+  virtual std::uint32_t IdentifierResponsable(TNetBase* base, const std::string& nom, const std::string& prenoms,
                                               std::uint32_t civilite, const std::vector<std::uint32_t>& homonymes) {
-    (void)nom;
-    (void)prenoms;
-    (void)civilite;
-    (void)homonymes;
-    return 0;
+    const TIdentificationResponsable& f = IdentificationResponsable();
+    return f ? f(base, nom, prenoms, civilite, homonymes) : 0;
   }
   // The current display composition offers the SMS (the letters) mail-merge action.
   virtual bool ActionPublipostageSMS() { return false; }

@@ -31,7 +31,7 @@ class TServicesResponsablesEssai : public IServicesFichesResponsables {
   bool GestionCourrier() override { return Courrier; }
   bool ModeVieScolaire() override { return VieScolaire; }
   IEditeurListeReference* EditeurListes() override { return Editeur; }
-  std::uint32_t IdentifierResponsable(const std::string& nom, const std::string& prenoms, std::uint32_t,
+  std::uint32_t IdentifierResponsable(TNetBase*, const std::string& nom, const std::string& prenoms, std::uint32_t,
                                       const std::vector<std::uint32_t>& homonymes) override {
     Identifications.push_back(nom + "/" + prenoms);
     Homonymes = homonymes;
