@@ -177,6 +177,61 @@ TEST_F(CadresResponsableFormeTest, WithoutNameTheDialogStaysAndACancelLeavesTheB
   AttendreBaseInchangee();
 }
 
+TEST_F(CadresResponsableFormeTest, TheFramesIdentityTestsAndTheHomonymProposal) {
+  const std::uint32_t eleve = Eleve("PETIT", "Noé");
+  const std::uint32_t existant = Responsable("BERNARD", "Lucie", "5 place");
+  const std::uint32_t autre = Responsable("DURAND", "Marc", "2 rue");
+  // A new guardian: the name chosen among the base's, the homonyms proposed on the first names.
+  TInfosAffResp nouveau(base);
+  nouveau.InitialiserPourEleve(TAccesResponsables::NumeroVide(), eleve, 0);
+  servicesResp.Choix = existant;
+  SurDialogue(
+      [&](TBVCustomBoiteDeDialogue&, TCadreEditIdentiteResponsable& cadre) {
+        EXPECT_TRUE(cadre.ComboBoxNom->isVisibleTo(&cadre));
+        EXPECT_FALSE(cadre.ChampEditNom->isVisibleTo(&cadre));
+        EXPECT_EQ(cadre.ComboBoxNom->lineEdit()->maxLength(), 20);
+        EXPECT_GE(cadre.ComboBoxNom->findText("BERNARD"), 0);
+        EXPECT_FALSE(cadre.BoutonImporterNom->isEnabled()) << "no other guardian";
+        cadre.ComboBoxNom->setEditText("Bernard");
+        cadre.ProposerResponsable();
+        EXPECT_EQ(servicesResp.Identifications, std::vector<std::string>{"Bernard/"});
+        EXPECT_TRUE(cadre.ChampEditNom->isVisibleTo(&cadre)) << "an existing guardian now";
+        EXPECT_EQ(cadre.ChampEditPrenoms->text(), "Lucie");
+      },
+      BVBOK);
+  const std::uint32_t avant = TAccesResponsables::Nombre(base);
+  (void)EditerIdentiteResponsable(&nouveau, false);
+  EXPECT_EQ(TAccesResponsables::Nombre(base), avant);
+  TypeResponsablesEleve lien;
+  ASSERT_NE(TResponsablesEleve::PourEleve(base, eleve, &lien), TResponsablesEleve::NumeroVide());
+  EXPECT_EQ(lien.Responsable1, existant);
+
+  // Renamed into another guardian: Validate disabled and one notice, until the identity changes.
+  TInfosAffResp infos(base);
+  infos.Initialiser(existant);
+  Messages.clear();
+  SurDialogue(
+      [&](TBVCustomBoiteDeDialogue& boite, TCadreEditIdentiteResponsable& cadre) {
+        EXPECT_EQ(boite.Caption(), "Identité de BERNARD Lucie");
+        cadre.ChampEditNom->setText("DURAND");
+        cadre.ChampEditPrenoms->setText("Marc");
+        cadre.PanelAdresse->SetIemeAdresse(1, "2 rue");
+        cadre.TesterEnModifSiLeRespExiste();
+        EXPECT_FALSE(boite.Bouton(BVBOK)->isEnabled());
+        cadre.TesterEnModifSiLeRespExiste();
+        EXPECT_EQ(Messages.size(), 1u);
+        cadre.ChampEditPrenoms->setText("Marcel");
+        cadre.TesterEnModifSiLeRespExiste();
+        EXPECT_TRUE(boite.Bouton(BVBOK)->isEnabled());
+      },
+      BVBCancel);
+  (void)EditerIdentiteResponsable(&infos, false);
+  EXPECT_EQ(Messages, std::vector<std::string>{
+                          "Pour remplacer le responsable, supprimez-le puis créez un nouveau responsable."});
+  const TypeResponsable lu = Lire(autre);
+  EXPECT_EQ(LireTexteCourt(&lu.Prenoms), "Marc");
+}
+
 TEST_F(CadresResponsableFormeTest, TheProgramsIdentificationIsAPlainChooserOfTheHomonyms) {
   const std::uint32_t a = Responsable("BERNARD", "Lucie", "5 place");
   const std::uint32_t b = Responsable("BERNARD", "Luc", "6 place");
