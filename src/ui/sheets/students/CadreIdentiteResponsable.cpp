@@ -288,6 +288,14 @@ void TCadreEditIdentiteResponsable::ChargerResponsable(TInfosAffResp* infos, boo
   Modele->Charger(infos, copie);
   AjusterLignes(false);
   Afficher();
+  // In consultation nothing is edited.
+  const bool actif = !ConsultationCadres();
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           ComboBoxCivilite, ChampEditNom, ComboBoxNom, BoutonImporterNom, ChampEditPrenoms, ComboBoxPrenoms,
+           ComboBoxProfession, BtnProfession, ComboBoxSituation, BtnSituation, ZoKPanelEnfantsACharge,
+           ZoKPanelEnfants2deg, PanelAdresse, BoutonImporterAdresse, PanelTelephone, ChampEditEmail,
+           ComboBoxLienParente, BtnLienParente, CheckBoxDestinataire, CheckBoxRencontresSeparees})
+    if (!actif) w->setEnabled(false);
 }
 
 void TCadreEditIdentiteResponsable::AjusterLignes(bool prenoms) {

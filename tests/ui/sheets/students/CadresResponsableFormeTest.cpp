@@ -138,6 +138,16 @@ TEST_F(CadresResponsableFormeTest, IdentityDialogLimitsItsEditorsAndStoresTheSec
   EXPECT_EQ(EditerIdentiteResponsable(&infos, false), 0);
   EXPECT_EQ(Lire(r1).NbEnfantsACharge2ndDeg, 2);
   EXPECT_EQ(Lire(r1).NbEnfantsACharge, 0);
+  // In consultation nothing is edited.
+  application.Consultation = true;
+  SurDialogue(
+      [&](TBVCustomBoiteDeDialogue&, TCadreEditIdentiteResponsable& cadre) {
+        EXPECT_FALSE(cadre.ChampEditNom->isEnabled());
+        EXPECT_FALSE(cadre.PanelAdresse->isEnabled());
+        EXPECT_FALSE(cadre.ZoKPanelEnfants2deg->isEnabled());
+      },
+      BVBCancel);
+  (void)EditerIdentiteResponsable(&infos, false);
 }
 
 TEST_F(CadresResponsableFormeTest, WithoutNameTheDialogStaysAndACancelLeavesTheBase) {
