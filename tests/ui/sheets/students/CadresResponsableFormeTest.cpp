@@ -307,8 +307,19 @@ TEST_F(CadresResponsableFormeTest, ViewFrameShowsTheGuardianAndTestsTheActionsOn
   TResponsablesEleve::PourEleve(base, eleve, &lien);
   EXPECT_EQ(lien.Responsable1Convoque, 0u);
   EXPECT_FALSE(vue.BtnDestinataireRencontre->Enfonce());
-  // In consultation the toggles change nothing.
+  // The pencil opens the identity dialog; what it stores is shown.
+  SurDialogue(
+      [&](TBVCustomBoiteDeDialogue& boite, TCadreEditIdentiteResponsable& cadre) {
+        EXPECT_EQ(boite.Caption(), "Identité du premier responsable de Lou ROUX");
+        cadre.ChampEditPrenoms->setText("Eva");
+        cadre.SurChangement();
+      },
+      BVBOK);
+  vue.BtnCrayonIdentite->Click();
+  EXPECT_EQ(vue.LabelNom->text(), "Mme ROUX Eva");
+  // In consultation the toggles and the pencil change nothing.
   application.Consultation = true;
+  vue.CallbackEditerInfosResponsable();
   vue.BtnDestinataireRencontreClick();
   TResponsablesEleve::PourEleve(base, eleve, &lien);
   EXPECT_EQ(lien.Responsable1Convoque, 0u);
