@@ -442,6 +442,9 @@ void TCadreEditIdentiteResponsable::TesterEnModifSiLeRespExiste() {
 }
 
 void TCadreEditIdentiteResponsable::ProposerResponsable() {
+  if (!Modele->Infos->EstNouveau() || NomSaisi().empty()) return;
+  // What was typed elsewhere is kept through the display that follows.
+  LireControles();
   if (!Modele->ProposerResponsable(NomSaisi(), PrenomsSaisis(), CiviliteChoisie())) return;
   AjusterLignes(Modele->Lignes.PrenomsEnListe);
   Afficher();
@@ -449,12 +452,14 @@ void TCadreEditIdentiteResponsable::ProposerResponsable() {
 }
 
 void TCadreEditIdentiteResponsable::BoutonImporterNomClick() {
+  LireControles();
   Modele->ImporterNom();
   SurChangement();
   Afficher();
 }
 
 void TCadreEditIdentiteResponsable::BoutonImporterAdresseClick() {
+  LireControles();
   Modele->ImporterAdresse();
   Afficher();
   SurChangement();
@@ -471,6 +476,7 @@ void TCadreEditIdentiteResponsable::EditerReference(const char* cle, TBVbsSkinCo
     valide = editeur != nullptr && editeur->Editer(cle, choisi) && choisi != 0;
   }
   if (!valide) return;
+  LireControles();
   if (genre == 0) Modele->ChoisirProfession(choisi);
   else if (genre == 1) Modele->ChoisirSituation(choisi);
   else Modele->ChoisirLienParente(choisi);

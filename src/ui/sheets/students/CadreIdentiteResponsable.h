@@ -3,7 +3,9 @@
 // base's for a new guardian), profession and situation, children counts, postal address,
 // telephones, e-mail and, for the guardian of a student, the kinship and the meetings boxes.
 // The frame's rules are in models/CadreIdentiteResponsable.h; the copy's save sends every
-// order, inside the dialog's base transaction, which a cancel rolls back.
+// order, inside the dialog's base transaction, which a cancel rolls back. The copy buttons, the
+// reference buttons and the homonym proposal read every control first, so that what was typed
+// elsewhere stays on screen when the copy is shown again.
 #include <QImage>
 #include <cstdint>
 #include <memory>

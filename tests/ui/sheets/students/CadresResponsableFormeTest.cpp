@@ -105,7 +105,11 @@ TEST_F(CadresResponsableFormeTest, IdentityDialogLimitsItsEditorsAndStoresTheSec
   const std::uint32_t r1 = Responsable("MARTIN", "Anne", "3 rue des Lilas");
   const std::uint32_t r2 = Responsable("MARTIN", "Paul", "3 rue des Lilas");
   Lier(eleve, r1, r2);
+  const std::uint32_t cadreSup = Article(GenreProfession, "Cadre");
   Sauver();
+  TEditeurVillesEssai editeur;
+  editeur.Choix = cadreSup;
+  servicesResp.Editeur = &editeur;
   TInfosAffResp infos(base);
   infos.InitialiserPourEleve(r1, eleve, 0);
   SurDialogue(
@@ -129,6 +133,9 @@ TEST_F(CadresResponsableFormeTest, IdentityDialogLimitsItsEditorsAndStoresTheSec
         EXPECT_EQ(cadre.ZoKPanelEnfants2deg->text(), "02") << "only digits are typed";
         QTest::keyClick(cadre.ZoKPanelEnfants2deg, Qt::Key_Return);
         EXPECT_TRUE(boite.Bouton(BVBOK)->isEnabled());
+        // The profession chosen in the list's editor.
+        cadre.BtnProfessionClick();
+        EXPECT_EQ(cadre.ComboBoxProfession->currentText(), "Cadre");
         const QImage image = Rendu(cadre, "CadreIdentiteResponsable");
         EXPECT_GT(PixelsTexte(image, &cadre, cadre.ChampEditNom), 20);
         EXPECT_GT(PixelsTexte(image, &cadre, cadre.LabelLienParente), 20);
@@ -138,6 +145,8 @@ TEST_F(CadresResponsableFormeTest, IdentityDialogLimitsItsEditorsAndStoresTheSec
   EXPECT_EQ(EditerIdentiteResponsable(&infos, false), 0);
   EXPECT_EQ(Lire(r1).NbEnfantsACharge2ndDeg, 2);
   EXPECT_EQ(Lire(r1).NbEnfantsACharge, 0);
+  EXPECT_EQ(Lire(r1).Profession, cadreSup);
+  EXPECT_EQ(editeur.Cles, std::vector<std::string>{"WinAffResponsableEditeurProfession"});
   // In consultation nothing is edited.
   application.Consultation = true;
   SurDialogue(
