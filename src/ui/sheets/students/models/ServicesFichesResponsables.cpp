@@ -1,0 +1,25 @@
+#include "ui/sheets/students/models/ServicesFichesResponsables.h"
+
+namespace brevanor {
+
+namespace {
+IServicesFichesResponsables* sfrInstalles = nullptr;
+TIdentificationResponsable& sfrIdentification() {
+  static TIdentificationResponsable f;
+  return f;
+}
+}  // namespace
+
+void DefinirIdentificationResponsable(TIdentificationResponsable identification) {
+  sfrIdentification() = std::move(identification);
+}
+const TIdentificationResponsable& IdentificationResponsable() { return sfrIdentification(); }
+
+IServicesFichesResponsables& ServicesFichesResponsables() {
+  static IServicesFichesResponsables programme;
+  return sfrInstalles != nullptr ? *sfrInstalles : programme;
+}
+
+void InstallerServicesFichesResponsables(IServicesFichesResponsables* services) { sfrInstalles = services; }
+
+}  // namespace brevanor

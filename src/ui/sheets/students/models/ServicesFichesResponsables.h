@@ -1,0 +1,66 @@
+#pragma once
+// What the guardian sheets ask of the program and of the subsystems built later: the feature
+// settings they read, the school-life mode, the reference-list editor, the guardian
+// identification window and the mail-merge actions of the current display composition. One
+// interface with the program's answers until those subsystems fill it: civilities managed,
+// SMS, meetings and letters not, school-life mode off, no editor, no mail-merge action (the
+// SMS and letter hooks of the view frames stay off); the identification answers no guardian
+// through the window layer's chooser of the homonyms (DefinirIdentificationResponsable). Tests install
+// their own.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace brevanor {
+
+class IEditeurListeReference;
+class TNetBase;
+
+// The guardian identification of the program's window layer (a plain chooser of the
+// homonyms): the guardian chosen, 0 for none.
+using TIdentificationResponsable =
+    std::function<std::uint32_t(TNetBase* base, const std::string& nom, const std::string& prenoms,
+                                std::uint32_t civilite, const std::vector<std::uint32_t>& homonymes)>;
+// Set once by the window layer; the program's services answer through it (none: no guardian).
+void DefinirIdentificationResponsable(TIdentificationResponsable identification);
+const TIdentificationResponsable& IdentificationResponsable();
+
+class IServicesFichesResponsables {
+ public:
+  virtual ~IServicesFichesResponsables() = default;
+  // The feature settings "GestionCivilite", "GestionSMS", "GestionRencontre", "GestionCourrier".
+  virtual bool GestionCivilite() { return true; }
+  virtual bool GestionSMS() { return false; }
+  virtual bool GestionRencontre() { return false; }
+  virtual bool GestionCourrier() { return false; }
+  // The school-life mode of the main window.
+  virtual bool ModeVieScolaire() { return false; }
+  // The reference-list editor, opened by the key of its title; nil: none.
+  virtual IEditeurListeReference* EditeurListes() { return nullptr; }
+  // The guardian identification window on the homonyms of the name (20 characters), first
+  // names (25) and civility typed: the guardian chosen, 0 for none.
+  virtual std::uint32_t IdentifierResponsable(TNetBase* base, const std::string& nom, const std::string& prenoms,
+                                              std::uint32_t civilite, const std::vector<std::uint32_t>& homonymes) {
+    const TIdentificationResponsable& f = IdentificationResponsable();
+    return f ? f(base, nom, prenoms, civilite, homonymes) : 0;
+  }
+  // The current display composition offers the SMS (the letters) mail-merge action.
+  virtual bool ActionPublipostageSMS() { return false; }
+  virtual bool ActionPublipostageCourrier() { return false; }
+  // Clicks the main window's button of that name ("BtnSMS", "BtnCourrier"); nothing without it.
+  virtual void CliquerBoutonPrincipal(const std::string& nom) { (void)nom; }
+};
+
+// The services installed, else the program's answers above.
+IServicesFichesResponsables& ServicesFichesResponsables();
+// Installs the services (not owned; nil brings the program's answers back).
+void InstallerServicesFichesResponsables(IServicesFichesResponsables* services);
+
+// The title keys of the reference-list editor for the guardians' lists ("Profession du
+// responsable", "Situation du responsable", "Lien Parenté").
+inline constexpr const char* CleEditeurProfessions = "WinAffResponsableEditeurProfession";
+inline constexpr const char* CleEditeurSituations = "WinAffResponsableEditeurSituation";
+inline constexpr const char* CleEditeurLiens = "WinAffResponsableEditeurLienParente";
+
+}  // namespace brevanor
