@@ -201,7 +201,7 @@ void TFicheAffichageInfosProfesseurIdent::FormCreate() {
   BtnAccepteSMS = new TBVbsSkinButton(PanelBoutons);
   BtnAccepteSMS->setObjectName("BtnAccepteSMS");
   BtnAccepteSMS->SetNumGlyphs(1);
-  BtnAccepteSMS->SetGlyph(ImageParNom("TelephoneSMS"));
+  BtnAccepteSMS->SetGlyph(ImageParNom("DestinataireSMS"));
   BtnAccepteSMS->setGeometry(0, 0, 22, fidLigne);
   BtnAccepteSMS->setVisible(sms);
   BtnAccepteSMS->OnClick = [this](QWidget*) { BtnAccepteSMSClick(); };
@@ -210,7 +210,7 @@ void TFicheAffichageInfosProfesseurIdent::FormCreate() {
   LabelLieuNaissance = fidLabel(GroupBoxIdentite, "LabelLieuNaissance");
   PanelAdresse = new TBVSkinPanelAdresseVisualisation(GroupBoxIdentite);
   PanelAdresse->setObjectName("PanelAdresse");
-  PanelAdresse->SetGraphiqueEnveloppe(ImageParNom("SystemeEnvoiCourrier"));
+  PanelAdresse->SetGraphiqueEnveloppe(ImageParNom("BtnEnvoiCourrier"));
   PanelAdresse->SetHintEnveloppe(fidRes(RS_fidEnvoyerCourrier));
   PanelTelephone = new TBVSkinPanelTelephonesVisualisation(GroupBoxIdentite);
   PanelTelephone->setObjectName("PanelTelephone");
@@ -220,6 +220,7 @@ void TFicheAffichageInfosProfesseurIdent::FormCreate() {
   LabelNumeroNational = fidLabel(GroupBoxIdentite, "LabelNumeroNational");
   PanelEmail = new TBVSkinPanelEMail(GroupBoxIdentite);
   PanelEmail->setObjectName("PanelEmail");
+  PanelEmail->SetGraphiqueEMail(ImageParNom("BtnEnvoiEmail"));
 
   // One teacher: current year.
   PanelInfosPP = fidPanneau(PanelProfesseurIdent, "PanelInfosPP");
