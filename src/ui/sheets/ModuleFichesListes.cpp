@@ -9,6 +9,7 @@
 #include "ui/sheets/FormeFicheListe.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/sheets/members/FichesMembres.h"
+#include "ui/sheets/members/ListesProfesseurs.h"
 #include "ui/sheets/students/PartiesGroupesEleve.h"
 
 namespace brevanor {
@@ -34,6 +35,13 @@ void mflDemarrer() {
         return c != nullptr && c->Classes ? c->Classes->ContenuListeClasses.Genre.GetBase() : nullptr;
       },
       mflServices());
+  EnregistrerListesProfesseurs(
+      [] {
+        auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+        TContexteListes* c = application != nullptr ? ContexteListesDe(*application) : nullptr;
+        return c != nullptr && c->Classes ? c->Classes->ContenuListeClasses.Genre.GetBase() : nullptr;
+      },
+      mflServices());
   EnregistrerFicheAffLstParties([] {
     auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
     TContexteListes* c = application != nullptr ? ContexteListesDe(*application) : nullptr;
@@ -45,6 +53,7 @@ void mflArreter() {
   RetirerFichesListes();
   RetirerListesPolesEtSalles();
   RetirerFicheAffLstParties();
+  RetirerListesProfesseurs();
 }
 
 constexpr TModule mflModules[] = {{"ModuleFichesListes", &mflDemarrer, &mflArreter}};

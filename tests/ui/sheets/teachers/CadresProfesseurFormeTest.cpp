@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
 #include "model/courses/ProceduresClasse.h"
 #include "model/courses/Professeurs.h"
