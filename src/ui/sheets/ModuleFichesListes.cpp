@@ -11,6 +11,7 @@
 #include "ui/sheets/members/FichesMembres.h"
 #include "ui/sheets/members/ListesProfesseurs.h"
 #include "ui/sheets/students/PartiesGroupesEleve.h"
+#include "ui/sheets/teachers/CommandesCarriere.h"
 
 namespace brevanor {
 
@@ -21,7 +22,16 @@ TServicesFichesListes& mflServices() {
   return services;
 }
 
+// The running application, when the kit has one.
+TApplicationClientServeur* mflApplication() {
+  if (ContexteKit() == nullptr || EtatAffichages().Application == nullptr) return nullptr;
+  return dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+}
+
 void mflDemarrer() {
+  // The main menu's career commands over the career list shown.
+  if (TApplicationClientServeur* application = mflApplication())
+    CommandesMenus(*application).FormesListes = std::make_unique<TCommandesCarriere>(&ContexteCarriereCourant);
   EnregistrerFichesListes(
       [] {
         auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
@@ -54,6 +64,8 @@ void mflArreter() {
   RetirerListesPolesEtSalles();
   RetirerFicheAffLstParties();
   RetirerListesProfesseurs();
+  if (TApplicationClientServeur* application = mflApplication())
+    CommandesMenus(*application).FormesListes = std::make_unique<ICommandesFormesListes>();
 }
 
 constexpr TModule mflModules[] = {{"ModuleFichesListes", &mflDemarrer, &mflArreter}};

@@ -13,6 +13,7 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/EditionProfesseurs.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/sheets/members/ListesClassesGroupes.h"
@@ -65,7 +66,17 @@ void lpfAutoriser(ICatalogueColonnes& catalogue, std::uint8_t groupe, const TMem
   catalogue.Ecrire(n, l);
 }
 
+TFicheListeVSProfesseursMembre*& lpfCarriereCourante() {
+  static TFicheListeVSProfesseursMembre* f = nullptr;
+  return f;
+}
+
 }  // namespace
+
+TContexteEditionsCarriere* ContexteCarriereCourant() {
+  TFicheListeVSProfesseursMembre* f = lpfCarriereCourante();
+  return f != nullptr ? &f->Carriere->Contexte : nullptr;
+}
 
 TServicesListesProfesseurs& ServicesListesProfesseurs() {
   static TServicesListesProfesseurs s;
@@ -101,6 +112,8 @@ TFicheListeProfesseursMembre::TFicheListeProfesseursMembre(TServicesFichesListes
   };
   Forme.ApresCatalogue = [this] { MettreAJourBoutonStatistiques(); };
   l.SurAutoriserHint = [](QWidget*, int, const std::string& nom) { return nom == "ColProfDemiPension"; };
+  // The shape's guarded deletion runs the kind's deletion of the marked teachers.
+  Forme.SupprimerSelection = [] { SupprimerProfesseursMarques(); };
   l.OnBoutonStatClick = [this](QWidget*) {
     MarquerStatistiquesListe(Forme, GenreListeProfesseurs, [](TColonnesListes& c) { c.BasculerStatistiquesListe(); });
     MettreAJourBoutonStatistiques();
@@ -144,6 +157,10 @@ TFicheListeVSProfesseursMembre::TFicheListeVSProfesseursMembre(TServicesFichesLi
   BtnAfficherFiche->SetCaption(QString::fromStdString(TraduireOuCle("Afficher la fiche de renseignements VS")));
   BtnAfficherFiche->OnClick = [this](QWidget*) { BtnAfficherFicheClick(); };
   BtnAfficherFiche->hide();
+  // The kind's deletion outside consultation, without the zoomed grid's label guard.
+  l.SurSuppression = [this](QWidget*) {
+    if (!Forme.Consultation() && !Forme.LectureSeule) SupprimerProfesseursMarques();
+  };
   // The career columns' editors, texts, header painter and continued entry, before the columns.
   Carriere->Installer(&Forme.Peintres);
   // The columns kept for the catalogue are never shown; the header groups over the grade and
@@ -159,7 +176,9 @@ TFicheListeVSProfesseursMembre::TFicheListeVSProfesseursMembre(TServicesFichesLi
   };
 }
 
-TFicheListeVSProfesseursMembre::~TFicheListeVSProfesseursMembre() = default;
+TFicheListeVSProfesseursMembre::~TFicheListeVSProfesseursMembre() {
+  if (lpfCarriereCourante() == this) lpfCarriereCourante() = nullptr;
+}
 
 void TFicheListeVSProfesseursMembre::Installer(QWidget* hote, std::uint16_t options) {
   // The teachers' criterion saved; the list sorts on the name while it shows.
@@ -168,6 +187,7 @@ void TFicheListeVSProfesseursMembre::Installer(QWidget* hote, std::uint16_t opti
   EtatListe().Tri.CritereTri = critere;
   TrierProfesseurs();
   TFicheListe<TLogiqueProfesseurs>::Installer(hote, options);
+  lpfCarriereCourante() = this;
   Actualiser(0);
 }
 
@@ -183,6 +203,7 @@ void TFicheListeVSProfesseursMembre::Actualiser(std::uint8_t option) {
 
 void TFicheListeVSProfesseursMembre::Detacher() {
   TFicheListe<TLogiqueProfesseurs>::Detacher();
+  if (lpfCarriereCourante() == this) lpfCarriereCourante() = nullptr;
   // The teachers' criterion in force before the career list is put back.
   if (const std::optional<std::uint8_t> critere = TriSauve.Quitter()) {
     EtatListe().Tri.CritereTri = *critere;

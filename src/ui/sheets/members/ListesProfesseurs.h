@@ -69,6 +69,11 @@ class TFicheListeVSProfesseursMembre : public TFicheListe<TLogiqueProfesseurs> {
   TTriListeVSProfesseurs TriSauve;
 };
 
+// The career edits' running context of the career list shown (nil: none), for the main menu's
+// career commands.
+struct TContexteEditionsCarriere;
+TContexteEditionsCarriere* ContexteCarriereCourant();
+
 // The two lists among the displays' classes ("TFicheListeProfesseurs",
 // "TFicheListeVSProfesseurs") over the base the source gives at each build (none: the build
 // raises); the teachers' shared list state is made for that base; and their removal.

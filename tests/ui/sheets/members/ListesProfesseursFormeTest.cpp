@@ -26,6 +26,7 @@
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/ListeProfesseurs.h"
 #include "ui/sheets/members/ListesProfesseurs.h"
+#include "ui/sheets/teachers/ColonnesCarriere.h"
 
 namespace brevanor::test {
 namespace {
@@ -186,7 +187,11 @@ TEST_F(ListesProfesseursFormeTest, LeavingTheCareerListRestoresTheTeacherSort) {
   EXPECT_EQ(vs->Liste()->GetColonneTri(1), "ColProfNom");
   Trier(*vs->Liste(), "ColProfDisci");
   EXPECT_EQ(Critere(), Numero("ColProfDisci"));
+  // While it shows, the menu's career commands work on its edits.
+  ASSERT_EQ(ContexteCarriereCourant(), &vs->Carriere->Contexte);
+  EXPECT_EQ(ContexteCarriereCourant()->Base, base);
   vs->Detacher();
+  EXPECT_EQ(ContexteCarriereCourant(), nullptr);
   EXPECT_EQ(Critere(), Numero("ColProfPrenom"));
   services.GroupeSansComposition = 4;
   profs->Installer(hotes.front().get(), 2);
