@@ -56,6 +56,12 @@ bool lpfDemiPension(TNetBase* base) {
 bool lpfPasDUneHeure(TNetBase* base) { return ConditionsColonnesDeBase(base).PasDUneHeure; }
 
 // The allowed bit of a teacher column's catalogue row of the work group (no row: nothing).
+// The creation row's labels of both lists.
+void lpfLibellesCreation(TBVSkinListe& l) {
+  l.ListeInterne()->LibelleCreationCourt = QString::fromStdString(TraduireOuCle("FicListeProfesseurNouveauCourt"));
+  l.ListeInterne()->LibelleCreationLong = QString::fromStdString(TraduireOuCle("FicListeProfesseurNouveauLong"));
+}
+
 void lpfAutoriser(ICatalogueColonnes& catalogue, std::uint8_t groupe, const TMembreFicheListe& membre, const char* colonne,
                   bool autorisee) {
   const std::uint32_t n = NumeroLigneCatalogue(catalogue, groupe, membre, colonne);
@@ -97,6 +103,7 @@ TFicheListeProfesseursMembre::TFicheListeProfesseursMembre(TServicesFichesListes
   l.SetNombreTris(1);
   l.SetAvecBoutonCle(true);
   l.SetAideBoutonCle(QString::fromStdString(TraduireOuCle("FicListeProfesseurHintPersonnaliserListe")));
+  lpfLibellesCreation(l);
   // Before the catalogue: the half-board column by the base and the statistics mode, the
   // overtime ceiling by the services distribution preference.
   Forme.AvantCatalogue = [this] {
@@ -154,6 +161,7 @@ TFicheListeVSProfesseursMembre::TFicheListeVSProfesseursMembre(TServicesFichesLi
   l.SetNombreTris(1);
   l.SetAvecBoutonCle(true);
   l.SetAideBoutonCle(QString::fromStdString(TraduireOuCle("FicListeVSProfesseurHintPersonnaliserListe")));
+  lpfLibellesCreation(l);
   BtnAfficherFiche->SetCaption(QString::fromStdString(TraduireOuCle("Afficher la fiche de renseignements VS")));
   BtnAfficherFiche->OnClick = [this](QWidget*) { BtnAfficherFicheClick(); };
   BtnAfficherFiche->hide();
