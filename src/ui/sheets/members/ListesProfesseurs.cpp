@@ -165,6 +165,11 @@ TFicheListeVSProfesseursMembre::TFicheListeVSProfesseursMembre(TServicesFichesLi
   BtnAfficherFiche->SetCaption(QString::fromStdString(TraduireOuCle("Afficher la fiche de renseignements VS")));
   BtnAfficherFiche->OnClick = [this](QWidget*) { BtnAfficherFicheClick(); };
   BtnAfficherFiche->hide();
+  // A sort there also refreshes the current display window.
+  l.SurTrierColonnes = [this, suite = l.SurTrierColonnes](QWidget* emetteur, TypeTrisChanges tris) {
+    if (suite) suite(emetteur, tris);
+    if (Composition() != nullptr) brevanor::ActualiserAffichages(false);
+  };
   // The kind's deletion outside consultation, without the zoomed grid's label guard.
   l.SurSuppression = [this](QWidget*) {
     if (!Forme.Consultation() && !Forme.LectureSeule) SupprimerProfesseursMarques();

@@ -10,9 +10,9 @@ namespace brevanor {
 
 namespace {
 
-using TCol = TColonneListeMembre;
+using TColLp = TColonneListeMembre;
 
-TCol lpCol(const char* identifiant, int largeur, const char* titre) {
+TColLp lpCol(const char* identifiant, int largeur, const char* titre) {
   return {static_cast<std::int32_t>(NumeroColonne(TTableColonnes::Professeurs, identifiant)), largeur, {titre}};
 }
 
@@ -26,7 +26,7 @@ constexpr std::initializer_list<const char*> lpCarriere{
 
 std::vector<TColonneListeMembre> ColonnesListeProfesseurs(bool pasDUneHeure) {
   const bool h = pasDUneHeure;
-  std::vector<TCol> r{
+  std::vector<TColLp> r{
       lpCol("ColProfCiv", 42, "FicListeProfesseurHintCivilite"),
       lpCol("ColProfNom", 92, "FicListeProfesseurHintNom"),
       lpCol("ColProfFamille", 92, "FicListeProfesseurHintFamille"),
