@@ -12,6 +12,9 @@
 #include "ui/sheets/members/FicheAffParties.h"
 #include "ui/sheets/members/FichesListesMembres.h"
 #include "ui/sheets/members/FichesMembres.h"
+#include "ui/sheets/members/ListesProfesseurs.h"
+#include "ui/sheets/students/PartiesGroupesEleve.h"
+#include "ui/sheets/teachers/CommandesCarriere.h"
 
 namespace brevanor {
 
@@ -34,12 +37,27 @@ TFenetreAffPartiesOuverte& mflFenetreParties() {
   return fenetre;
 }
 
+// The running application, when the kit has one.
+TApplicationClientServeur* mflApplication() {
+  if (ContexteKit() == nullptr || EtatAffichages().Application == nullptr) return nullptr;
+  return dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+}
+
 TContexteListes* mflContexte() {
   auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
   return application != nullptr ? ContexteListesDe(*application) : nullptr;
 }
 
+// The base of the class list's contents.
+TNetBase* mflBaseClasses() {
+  TContexteListes* c = mflContexte();
+  return c != nullptr && c->Classes ? c->Classes->ContenuListeClasses.Genre.GetBase() : nullptr;
+}
+
 void mflDemarrer() {
+  // The main menu's career commands over the career list shown.
+  if (TApplicationClientServeur* application = mflApplication())
+    CommandesMenus(*application).FormesListes = std::make_unique<TCommandesCarriere>(&ContexteCarriereCourant);
   EnregistrerFichesListes(&mflContexte, mflServices());
   EnregistrerListesMatieresElevesResponsables(&mflContexte, mflServices());
   if (auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())) {
@@ -47,12 +65,9 @@ void mflDemarrer() {
     EnregistrerFicheAffParties(*mflContexteParties());
     ServicesListesClassesGroupes().FenetreParties = &mflFenetreParties();
   }
-  EnregistrerListesPolesEtSalles(
-      [] {
-        TContexteListes* c = mflContexte();
-        return c != nullptr && c->Classes ? c->Classes->ContenuListeClasses.Genre.GetBase() : nullptr;
-      },
-      mflServices());
+  EnregistrerListesPolesEtSalles(&mflBaseClasses, mflServices());
+  EnregistrerListesProfesseurs(&mflBaseClasses, mflServices());
+  EnregistrerFicheAffLstParties(&mflBaseClasses);
   // s87-v
 }
 
@@ -66,6 +81,10 @@ void mflArreter() {
   RetirerFichesListes();
   RetirerListesMatieresElevesResponsables();
   RetirerListesPolesEtSalles();
+  RetirerFicheAffLstParties();
+  RetirerListesProfesseurs();
+  if (TApplicationClientServeur* application = mflApplication())
+    CommandesMenus(*application).FormesListes = std::make_unique<ICommandesFormesListes>();
 }
 
 constexpr TModule mflModules[] = {{"ModuleFichesListes", &mflDemarrer, &mflArreter}};

@@ -108,7 +108,11 @@ class TContexteColonnesMembres : public IContexteColonnesListes {
     ICatalogueColonnes* c = CatalogueColonnesListes();
     return c != nullptr ? *c : Vide;
   }
-  std::uint8_t ModeAffichageListes() override { return Fiche != nullptr ? Fiche->Forme.Groupe() : 0; }
+  // Another list form whose statistics columns are being marked (the teacher lists); nil: none.
+  TFormeFicheListe* Autre = nullptr;
+  std::uint8_t ModeAffichageListes() override {
+    return Fiche != nullptr ? Fiche->Forme.Groupe() : Autre != nullptr ? Autre->Groupe() : 0;
+  }
   std::uint32_t GestionAHE() override { return 0; }
   bool GestionNiveauClasse() override { return Conditions().GestionNiveauClasse; }
   bool GestionProfPrincipal() override { return Conditions().GestionProfPrincipal; }
@@ -123,6 +127,7 @@ class TContexteColonnesMembres : public IContexteColonnesListes {
   void ReactiverAffichageCourant() override {}
   void AppliquerColonnesListeCourante() override {
     if (Fiche != nullptr) Fiche->Forme.AppliquerCatalogueColonnes();
+    if (Autre != nullptr) Autre->AppliquerCatalogueColonnes();
   }
   void RedisposerAffichage() override {
     if (Fiche != nullptr) Fiche->Forme.Disposer();
@@ -160,6 +165,17 @@ void lcmMettreAJourBoutonStatistiques(TFicheClassesMembre& f) {
 }
 
 }  // namespace
+
+bool ModeStatistiquesListes(std::uint8_t genre) { return lcmStatistiques().Colonnes.ModeStatistiques(genre); }
+
+void MarquerStatistiquesListe(TFormeFicheListe& forme, std::uint8_t genre, const std::function<void(TColonnesListes&)>& travail) {
+  TStatistiquesClasses& s = lcmStatistiques();
+  s.Contexte.Autre = &forme;
+  s.Colonnes.SetGenreTravail(genre);
+  travail(s.Colonnes);
+  s.Contexte.Autre = nullptr;
+  s.Colonnes.SetGenreTravail(GenreListeClasses);
+}
 
 TServicesListesClassesGroupes& ServicesListesClassesGroupes() {
   static TServicesListesClassesGroupes services;

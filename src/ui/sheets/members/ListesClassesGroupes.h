@@ -42,6 +42,13 @@ TServicesListesClassesGroupes& ServicesListesClassesGroupes();
 // The conditions the program's default reads from the base.
 TConditionsColonnesClasses ConditionsColonnesDeBase(TNetBase* base);
 
+class TColonnesListes;
+// The statistics state the class list and the teacher lists share, for the program's life: its
+// mode for a list genre, and a work on it (marking, switching) for another form of that genre,
+// whose work group it reads and whose columns it applies again.
+bool ModeStatistiquesListes(std::uint8_t genre);
+void MarquerStatistiquesListe(TFormeFicheListe& forme, std::uint8_t genre, const std::function<void(TColonnesListes&)>& travail);
+
 using TFicheClassesMembre = TFicheListe<TFicheListeClasses>;
 using TFicheGroupesMembre = TFicheListe<TFicheListeGroupes>;
 // Called when the displays build each list form, before it is installed.
