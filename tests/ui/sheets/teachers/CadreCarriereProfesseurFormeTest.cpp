@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <functional>
 
+#include "kernel/Traduire.h"
 #include "model/courses/Professeurs.h"
 #include "model/reference/Grades.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/EditeursCellule.h"
