@@ -27,6 +27,7 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/EditionProfesseurs.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/sheets/PretPanneau.h"
 
 namespace brevanor {
 
@@ -102,13 +103,7 @@ TBVLabel* fepLibelle(QWidget* parent, const char* texte, int x, int y) {
 }
 
 // The window and its hosting state.
-struct TEtatFicheEnseignement {
-  // Held as a widget: the pointer is read while the window ends, when it is no longer of its class.
-  QPointer<QWidget> Fiche;
-  QPointer<QWidget> Hote;
-  IContexteEnseignementProfesseur* Contexte = nullptr;
-  bool Hebergee = false;
-};
+using TEtatFicheEnseignement = TPretPanneau<IContexteEnseignementProfesseur>;
 TEtatFicheEnseignement& fepEtat() {
   static TEtatFicheEnseignement etat;
   return etat;
@@ -590,45 +585,18 @@ bool FicheEnseignementProfesseurHebergee() { return fepEtat().Hebergee; }
 
 void HebergerFicheEnseignementProfesseur(QWidget* hote, IContexteEnseignementProfesseur& contexte) {
   TEtatFicheEnseignement& etat = fepEtat();
-  if (etat.Hebergee) return;
-  // The window given back at the last release goes to the collector now.
-  if (etat.Fiche) etat.Fiche->deleteLater();
-  etat.Hebergee = true;
-  etat.Hote = hote;
-  etat.Contexte = &contexte;
+  if (!etat.Commencer(hote, contexte)) return;
   auto* fiche = new TFicheAffichageInfosProfesseurEnseignement(contexte);
-  etat.Fiche = fiche;
   TZoKPanel* panneau = fiche->PanelInfosProfesseurEnseignement;
-  // A host freed with the panel still lent takes the panel with it: the window, now without
-  // its controls, goes to the collector and is never used again. The end of a window given
-  // back earlier (its panel goes with it) leaves a later hosting alone.
-  QObject::connect(panneau, &QObject::destroyed, fiche, [fiche] {
-    TEtatFicheEnseignement& e = fepEtat();
-    if (!e.Hebergee || e.Fiche.data() != fiche) return;  // the window's own end
-    if (e.Fiche) e.Fiche->deleteLater();
-    e.Fiche = nullptr;
-    e.Hote = nullptr;
-    e.Contexte = nullptr;
-    e.Hebergee = false;
-  });
-  panneau->hide();
-  panneau->setParent(hote);
+  etat.Preter(fiche, panneau);
   ActualiserFicheEnseignementProfesseur();
   PlacerFicheEnseignementProfesseur();
   panneau->show();
 }
 
 void LibererFicheEnseignementProfesseur() {
-  TEtatFicheEnseignement& etat = fepEtat();
-  if (!etat.Hebergee) return;
-  if (TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement()) {
-    TZoKPanel* panneau = f->PanelInfosProfesseurEnseignement;
-    panneau->hide();
-    panneau->setParent(f);
-  }
-  etat.Hote = nullptr;
-  etat.Contexte = nullptr;
-  etat.Hebergee = false;
+  TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement();
+  fepEtat().Rendre(f != nullptr ? f->PanelInfosProfesseurEnseignement : nullptr, false);
 }
 
 void PlacerFicheEnseignementProfesseur() {

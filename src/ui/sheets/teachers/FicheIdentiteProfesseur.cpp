@@ -33,6 +33,7 @@
 #include "ui/resources/ModificationsListes.h"
 #include "ui/resources/models/ModificationsListes.h"
 #include "ui/sheets/CadreEnDialogue.h"
+#include "ui/sheets/PretPanneau.h"
 #include "ui/sheets/teachers/CadreAnneeEnCours.h"
 #include "ui/sheets/teachers/CadreCarriereProfesseur.h"
 #include "ui/sheets/teachers/CadreIdentiteProfesseur.h"
@@ -99,12 +100,7 @@ QString fidTronquer(const QString& texte, const QFontMetrics& m, int largeur) {
 }
 
 // The program's window state.
-struct TEtatFicheIdent {
-  QPointer<QWidget> Fiche;
-  QPointer<QWidget> Hote;
-  IContexteIdentiteProfesseur* Contexte = nullptr;
-  bool Hebergee = false;
-};
+using TEtatFicheIdent = TPretPanneau<IContexteIdentiteProfesseur>;
 TEtatFicheIdent& fidEtat() {
   static TEtatFicheIdent etat;
   return etat;
@@ -825,29 +821,10 @@ bool FicheIdentProfesseurHebergee() { return fidEtat().Hebergee; }
 
 void HebergerFicheIdentProfesseur(QWidget* hote, IContexteIdentiteProfesseur& contexte, bool avecCarriere) {
   TEtatFicheIdent& etat = fidEtat();
-  if (etat.Hebergee) return;
-  // The window given back at the last release goes to the collector now.
-  if (etat.Fiche) etat.Fiche->deleteLater();
-  etat.Hebergee = true;
-  etat.Hote = hote;
-  etat.Contexte = &contexte;
+  if (!etat.Commencer(hote, contexte)) return;
   auto* fiche = new TFicheAffichageInfosProfesseurIdent(contexte);
-  etat.Fiche = fiche;
   TZoKPanel* panneau = fiche->PanelInfosProfesseurIdent;
-  // A host freed with the panel still lent takes the panel with it: the window goes to the
-  // collector and is never used again.
-  // Only this window's own panel counts: the panel of a window released before goes with it.
-  QObject::connect(panneau, &QObject::destroyed, fiche, [fiche] {
-    TEtatFicheIdent& e = fidEtat();
-    if (!e.Hebergee || e.Fiche.data() != fiche) return;
-    if (e.Fiche) e.Fiche->deleteLater();
-    e.Fiche = nullptr;
-    e.Hote = nullptr;
-    e.Contexte = nullptr;
-    e.Hebergee = false;
-  });
-  panneau->hide();
-  panneau->setParent(hote);
+  etat.Preter(fiche, panneau);
   fiche->PanelProfesseurInfosVS->setVisible(avecCarriere);
   PlacerFicheIdentProfesseur();
   ReinitialiserFicheIdentProfesseur();
@@ -855,17 +832,8 @@ void HebergerFicheIdentProfesseur(QWidget* hote, IContexteIdentiteProfesseur& co
 }
 
 void LibererFicheIdentProfesseur() {
-  TEtatFicheIdent& etat = fidEtat();
-  if (!etat.Hebergee) return;
-  if (TFicheAffichageInfosProfesseurIdent* f = FicheAffichageInfosProfesseurIdent()) {
-    TZoKPanel* panneau = f->PanelInfosProfesseurIdent;
-    panneau->hide();
-    panneau->setParent(f);
-    panneau->show();
-  }
-  etat.Hote = nullptr;
-  etat.Contexte = nullptr;
-  etat.Hebergee = false;
+  TFicheAffichageInfosProfesseurIdent* f = FicheAffichageInfosProfesseurIdent();
+  fidEtat().Rendre(f != nullptr ? f->PanelInfosProfesseurIdent : nullptr, true);
 }
 
 void PlacerFicheIdentProfesseur() {
