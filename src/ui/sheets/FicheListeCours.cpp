@@ -482,9 +482,14 @@ void TGestionListeCours::AfficherDetailExport() {
       TBoiteInfos titre;
       titre.Titre = "FicListeCoursDetaildesCours";
       boite = OuvrirBoite(titre);
+      // The export detail frame in place of the box's message frame, the box sized to it.
       if (QWidget* cadre = ServicesListeCours().CadreDetailExport(numero)) {
-        cadre->setParent(boite);
+        if (QWidget* message = boite->Cadre()) message->hide();
+        cadre->setParent(boite->PanneauContenu());
+        cadre->move(0, 0);
         cadre->show();
+        boite->SetClientWidth(cadre->width());
+        boite->SetClientHeight(cadre->height());
       }
     }
   }

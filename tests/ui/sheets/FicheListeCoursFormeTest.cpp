@@ -5,9 +5,12 @@
 // and the export and STSWEB boxes on the kit clock.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
@@ -374,6 +377,31 @@ TEST_F(FicheListeCoursFormeTest, BoitesExportEtSTSWEBSurLHorlogeDuKit) {
   const QPoint ailleurs = CelluleListe("ColCoursProf", 2).center();
   Liste().OnMouseMove(nullptr, {}, ailleurs.x(), ailleurs.y());
   EXPECT_TRUE(gestion->BoiteSTS.isNull());
+
+  // Detail bits without a problem: the skinned box titled, without its close button, holding
+  // the export detail frame and sized to it.
+  QPointer<QWidget> cadre;
+  ServicesListeCours().CadreDetailExport = [&cadre](std::uint32_t) {
+    cadre = new QWidget;
+    cadre->resize(200, 80);
+    return cadre.data();
+  };
+  indicateurs = 0x400;
+  Presser("ColCoursStatusExportMorVane", 1);
+  Kit->AvancerHorloge(10);
+  ASSERT_FALSE(gestion->BoiteExport.isNull());
+  ASSERT_FALSE(cadre.isNull());
+  EXPECT_EQ(gestion->BoiteExport->Caption().toStdString(), TraduireOuCle("FicListeCoursDetaildesCours"));
+  EXPECT_FALSE(gestion->BoiteExport->BoutonFermerTitre());
+  EXPECT_FALSE(gestion->BoiteExport->isModal());
+  EXPECT_TRUE(gestion->BoiteExport->isAncestorOf(cadre));
+  EXPECT_TRUE(cadre->isVisible());
+  EXPECT_EQ(gestion->BoiteExport->ClientWidth(), 200);
+  (void)KitTest::Rendu(*gestion->BoiteExport, "liste-cours-boite-detail");
+  Relacher();
+  EXPECT_TRUE(gestion->BoiteExport.isNull());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(cadre.isNull()) << "the frame goes with its box";
 }
 
 // The sort levels' captions and the key button's hint; the continued entry of the label column
