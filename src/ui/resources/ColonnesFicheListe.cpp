@@ -33,4 +33,14 @@ int LigneGrilleDePosition(const TZoKCustomList& liste, std::uint32_t position) {
   return position == 0 ? -1 : static_cast<int>(position) + liste.FixedRows() - 1;
 }
 
+std::uint32_t PositionSelectionnee(const TZoKCustomList& liste, int i) { return liste.LigneSelectionnee(i); }
+
+int LigneGrilleSelectionnee(const TZoKCustomList& liste, int i) {
+  return LigneGrilleDePosition(liste, PositionSelectionnee(liste, i));
+}
+
+void SelectionnerPosition(TZoKCustomList& liste, std::uint32_t position) {
+  if (position != 0) liste.SelectionnerLigne(static_cast<int>(position));
+}
+
 }  // namespace brevanor

@@ -43,5 +43,11 @@ bool EstLigneCreation(const TZoKCustomList& liste, int ligne);
 std::uint32_t PositionDeLigneGrille(const TZoKCustomList& liste, int ligne);
 // The grid row of a position of the sort order; -1 for position 0.
 int LigneGrilleDePosition(const TZoKCustomList& liste, std::uint32_t position);
+// The list control keeps its selected rows numbered from 1 below the fixed rows, which is the
+// position in the sort order: the position of the i-th selected row (from 1; 0 past the
+// selection), its grid row (-1 past the selection), and a position selected.
+std::uint32_t PositionSelectionnee(const TZoKCustomList& liste, int i);
+int LigneGrilleSelectionnee(const TZoKCustomList& liste, int i);
+void SelectionnerPosition(TZoKCustomList& liste, std::uint32_t position);
 
 }  // namespace brevanor

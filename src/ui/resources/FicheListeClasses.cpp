@@ -324,7 +324,7 @@ TValeurCelluleClasse TCustomFicheListeClasses::ValeurCellule(int colonne, int li
 void TCustomFicheListeClasses::LireSelection(TypeTableauIndices& elements) {
   std::vector<std::uint32_t> positions;
   for (int i = 1; i <= Controle->NombreLignesSelectionnees(); ++i)
-    positions.push_back(PositionDeLigneGrille(*Controle->ListeInterne(), Controle->LigneSelectionnee(i)));
+    positions.push_back(PositionSelectionnee(*Controle->ListeInterne(), i));
   elements.Liberer();
   for (std::uint32_t e : ElementsSelectionnesClasses(Contenu(), positions, (Controle->ZoKOptions() & AvecMultiSelec) != 0))
     elements.Ajouter(e);
@@ -334,7 +334,7 @@ void TCustomFicheListeClasses::AppliquerSelection(const TypeTableauIndices& elem
   Controle->ViderSelection();
   const std::span<const std::uint32_t> n(elements.Elements(), elements.Nombre());
   for (const std::uint32_t position : PositionsElementsClasses(Contenu(), n))
-    Controle->SelectionnerLigne(LigneGrilleDePosition(*Controle->ListeInterne(), position));
+    SelectionnerPosition(*Controle->ListeInterne(), position);
   Controle->Invalidate();
 }
 

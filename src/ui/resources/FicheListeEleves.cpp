@@ -284,7 +284,7 @@ std::string TCustomFicheListeEleves::TexteCellule(int colonne, int ligne) const 
 void TCustomFicheListeEleves::LireSelection(TypeTableauIndices& elements) {
   std::vector<std::uint32_t> positions;
   for (int i = 1; i <= Controle->NombreLignesSelectionnees(); ++i)
-    positions.push_back(PositionDeLigneGrille(*Controle->ListeInterne(), Controle->LigneSelectionnee(i)));
+    positions.push_back(PositionSelectionnee(*Controle->ListeInterne(), i));
   elements.Liberer();
   for (std::uint32_t e :
        ElementsSelectionnesEleves(Contenu, positions, (Controle->ZoKOptions() & AvecMultiSelec) != 0))
@@ -297,7 +297,7 @@ void TCustomFicheListeEleves::AppliquerSelection(const TypeTableauIndices& eleme
   const std::span<const std::uint32_t> n(elements.Elements(), elements.Nombre());
   if (!n.empty()) CalculerResponsableAfficheEleve(Contenu, n.front(), Contenu.Servir().SelectionAffichageEleves().size());
   for (const std::uint32_t position : PositionsElevesListes(Contenu, n))
-    Controle->SelectionnerLigne(LigneGrilleDePosition(*Controle->ListeInterne(), position));
+    SelectionnerPosition(*Controle->ListeInterne(), position);
   Controle->Invalidate();
 }
 

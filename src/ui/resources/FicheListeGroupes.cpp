@@ -192,7 +192,7 @@ TValeurCelluleGroupe TCustomFicheListeGroupes::ValeurCellule(int colonne, int li
 void TCustomFicheListeGroupes::LireSelection(TypeTableauIndices& elements) {
   std::vector<std::uint32_t> positions;
   for (int i = 1; i <= Controle->NombreLignesSelectionnees(); ++i)
-    positions.push_back(PositionDeLigneGrille(*Controle->ListeInterne(), Controle->LigneSelectionnee(i)));
+    positions.push_back(PositionSelectionnee(*Controle->ListeInterne(), i));
   elements.Liberer();
   for (std::uint32_t e : ElementsSelectionnesGroupes(Contenu(), positions, (Controle->ZoKOptions() & AvecMultiSelec) != 0))
     elements.Ajouter(e);
@@ -202,7 +202,7 @@ void TCustomFicheListeGroupes::AppliquerSelection(const TypeTableauIndices& elem
   Controle->ViderSelection();
   const std::span<const std::uint32_t> n(elements.Elements(), elements.Nombre());
   for (const std::uint32_t position : PositionsElementsGroupes(Contenu(), n))
-    Controle->SelectionnerLigne(LigneGrilleDePosition(*Controle->ListeInterne(), position));
+    SelectionnerPosition(*Controle->ListeInterne(), position);
   Controle->Invalidate();
 }
 

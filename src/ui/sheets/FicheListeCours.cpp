@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QStringList>
 #include <QToolButton>
 
 #include "kernel/Traduire.h"
@@ -20,11 +21,13 @@
 #include "ui/kit/Ressources.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/MessagesOptions.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/courses/SuppressionCours.h"
 #include "ui/resources/courses/models/ColonnesCoursSources.h"
 #include "ui/resources/courses/models/ListeCoursTextes.h"
 #include "ui/resources/models/CatalogueListes.h"
+#include "ui/sheets/CadreEnDialogue.h"
 
 namespace brevanor {
 
@@ -436,18 +439,27 @@ void TGestionListeCours::NotifierSelectionCoursAvecPatience() {
     NotifierSelectionCours();
 }
 
-QLabel* TGestionListeCours::OuvrirBoite(const TBoiteInfos& boite) {
-  auto* b = new QLabel(Fiche.Controle->ListeInterne(), Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
-  QString texte = QStringLiteral("<b>") + flcTexte(boite.Titre).toHtmlEscaped() + QStringLiteral("</b>");
-  for (const std::string& ligne : boite.Lignes) texte += QStringLiteral("<br>") + flcTexte(ligne).toHtmlEscaped();
-  b->setText(texte);
-  b->setWordWrap(true);
-  b->setMargin(boite.Marge / 5);
-  b->setFixedWidth(boite.Largeur);
-  b->adjustSize();
+TBVSkinBoiteDeDialogueNCheckBox* TGestionListeCours::OuvrirBoite(const TBoiteInfos& boite) {
+  // A check-box message box with the title and the lines, or the title alone (a frame goes in).
+  auto* b = TBVSkinBoiteDeDialogueNCheckBox::Creer(Fiche.Controle->ListeInterne(), SkinCadres(), 0,
+                                                   boite.Lignes.empty() ? flcTexte(boite.Titre) : QString());
+  b->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  b->setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
+  b->setWindowModality(Qt::NonModal);
+  b->SetBoutonFermerTitre(false);
+  INCheckBox& n = *b->NCheckBox;
+  if (!boite.Lignes.empty()) {
+    b->SetAvecTitre(false);
+    QStringList lignes;
+    for (const std::string& ligne : boite.Lignes) lignes << flcTexte(ligne);
+    n.SetTitreMessage(flcTexte(boite.Titre));
+    n.SetMessage(lignes.join(QLatin1Char('\n')));
+  }
+  n.SetLargeur(boite.Largeur);
+  n.SetHauteurMin(boite.Marge);
   const QWidget* liste = Fiche.Controle;
   const QPoint coin = liste->mapToGlobal(QPoint(0, 0));
-  const TPointEcran p = PlacerBoiteInfos(coin.x(), coin.y() + liste->height(), {Souris.x(), Souris.y()}, boite.Largeur);
+  const TPointEcran p = PlacerBoiteInfos(coin.x(), coin.y() + liste->height(), {Souris.x(), Souris.y()}, b->width());
   b->move(p.X, p.Y);
   b->show();
   return b;
@@ -456,7 +468,7 @@ QLabel* TGestionListeCours::OuvrirBoite(const TBoiteInfos& boite) {
 void TGestionListeCours::AfficherDetailExport() {
   MinuterieBoite->SetEnabled(false);
   if (!VieExport.Echeance()) return;
-  QLabel* boite = nullptr;
+  TBVSkinBoiteDeDialogueNCheckBox* boite = nullptr;
   if (Fiche.Reglages.GestionMorvane) {
     const std::uint32_t numero = CoursPresse;
     TypeCours cours;
@@ -470,7 +482,15 @@ void TGestionListeCours::AfficherDetailExport() {
       TBoiteInfos titre;
       titre.Titre = "FicListeCoursDetaildesCours";
       boite = OuvrirBoite(titre);
-      if (QWidget* cadre = ServicesListeCours().CadreDetailExport(numero)) cadre->setParent(boite);
+      // The export detail frame in place of the box's message frame, the box sized to it.
+      if (QWidget* cadre = ServicesListeCours().CadreDetailExport(numero)) {
+        if (QWidget* message = boite->Cadre()) message->hide();
+        cadre->setParent(boite->PanneauContenu());
+        cadre->move(0, 0);
+        cadre->show();
+        boite->SetClientWidth(cadre->width());
+        boite->SetClientHeight(cadre->height());
+      }
     }
   }
   if (!VieExport.Construite(boite != nullptr) && boite != nullptr) {

@@ -23,6 +23,7 @@ class QToolButton;
 namespace brevanor {
 
 class TMinuterie;
+class TBVSkinBoiteDeDialogueNCheckBox;
 struct TypeCours;
 class TSourceColonnesCoursBase;
 
@@ -74,7 +75,10 @@ class TGestionListeCours : public QObject {
   TFicheListeCours& Fiche;
   TVieBoiteExport VieExport;
   std::unique_ptr<TMinuterie> MinuterieBoite, MinuterieSTS;
-  QPointer<QLabel> BoiteExport, BoiteSTS, BoiteRaison;
+  // The information boxes: the kit's skinned check-box boxes, not modal, on top; the reason
+  // box a yellow label.
+  QPointer<TBVSkinBoiteDeDialogueNCheckBox> BoiteExport, BoiteSTS;
+  QPointer<QLabel> BoiteRaison;
   // The spare width of the list, with the installation's flag 128: to the teacher, subject,
   // class and room columns by weights 2, 1, 2, 2.
   TTableElargissementsColonnes Elargissement;
@@ -98,7 +102,7 @@ class TGestionListeCours : public QObject {
   void AvantCatalogue();
   void AfficherDetailExport();
   void AfficherInfosExportSTS();
-  QLabel* OuvrirBoite(const TBoiteInfos& boite);
+  TBVSkinBoiteDeDialogueNCheckBox* OuvrirBoite(const TBoiteInfos& boite);
   std::uint32_t CoursEnLigne(int ligne);
   // The kind's text of a column for a course (the hints).
   std::string TexteBulleCours(const std::string& colonne, std::uint32_t numero, const TypeCours& cours);

@@ -192,6 +192,20 @@ TEST_F(FicheListeElevesTest, LaSelectionEtLaRechercheTrouventLeursLignes) {
   TypeTableauIndices lus;
   fiche->LireSelection(lus);
   ASSERT_EQ(lus.Nombre(), 2u);
+  // The list control numbers its selected rows below its two fixed rows, as the positions.
+  ASSERT_EQ(fiche->Liste()->FixedRows(), 2);
+  for (const std::uint32_t e : {Martin, Seul})
+    EXPECT_TRUE(fiche->Liste()->ListeInterne()->LigneEstSelectionnee(static_cast<int>(contenu->PositionDEleve(e))));
+  {
+    TBVSkinListe& l = *fiche->Liste();
+    l.ViderSelection();
+    l.SelectionnerLigne(static_cast<int>(contenu->PositionDEleve(Bernard)));
+    TypeTableauIndices seul;
+    fiche->LireSelection(seul);
+    ASSERT_EQ(seul.Nombre(), 1u);
+    EXPECT_EQ(seul.Elements()[0], Bernard);
+    fiche->AppliquerSelection(choisis);
+  }
   const TComptesListeEleves c = fiche->Compter();
   EXPECT_EQ(c.Listes, 4u);
   EXPECT_EQ(c.Selectionnes, 2u);

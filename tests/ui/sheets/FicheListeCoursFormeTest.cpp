@@ -5,9 +5,12 @@
 // and the export and STSWEB boxes on the kit clock.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
@@ -26,6 +29,7 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/MessagesOptions.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/courses/OutilsListeCours.h"
 #include "ui/resources/courses/models/ColonnesCoursSources.h"
@@ -336,8 +340,24 @@ TEST_F(FicheListeCoursFormeTest, BoitesExportEtSTSWEBSurLHorlogeDuKit) {
   EXPECT_EQ(Liste().ZoKOptions() & AvecSuppression, 0);
   Kit->AvancerHorloge(10);
   ASSERT_FALSE(gestion->BoiteExport.isNull());
-  EXPECT_TRUE(gestion->BoiteExport->text().contains(QString::fromStdString(TraduireOuCle("FicListeCoursIlNeContientAucunEleve"))));
-  EXPECT_EQ(gestion->BoiteExport->width(), 300);
+  {
+    // The kit's check-box message box, not modal, on top: the title, the problems in their
+    // order, 300 wide; painted with its texts.
+    TBVSkinBoiteDeDialogueNCheckBox& b = *gestion->BoiteExport;
+    EXPECT_TRUE(b.isVisible());
+    EXPECT_FALSE(b.isModal());
+    EXPECT_TRUE(b.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(b.NCheckBox->GetTitreMessage().toStdString(), TraduireOuCle("FicListeCoursCoursNonExporteMORVANE"));
+    const QStringList lignes = b.NCheckBox->GetMessage().split(QLatin1Char('\n'));
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_EQ(lignes[0].toStdString(), TraduireOuCle("FicListeCoursIlNeContientAucunEleve"));
+    EXPECT_EQ(b.NCheckBox->GetLargeur(), 300);
+    const QImage image = KitTest::Rendu(b, "liste-cours-boite-export");
+    int sombres = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) sombres += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
+    EXPECT_GT(sombres, 20) << "the texts painted";
+  }
   EXPECT_FALSE(Liste().SurRequeteModification(nullptr, Coord("ColCoursProf", 1)));
   Relacher();
   EXPECT_FALSE(gestion->BoiteExport && gestion->BoiteExport->isVisible());
@@ -351,10 +371,37 @@ TEST_F(FicheListeCoursFormeTest, BoitesExportEtSTSWEBSurLHorlogeDuKit) {
   EXPECT_TRUE(gestion->BoiteSTS.isNull());
   Kit->AvancerHorloge(1);
   ASSERT_FALSE(gestion->BoiteSTS.isNull());
-  EXPECT_TRUE(gestion->BoiteSTS->text().contains(QString::fromStdString(TraduireOuCle("FicListeCoursSTSNonExportable"))));
+  EXPECT_EQ(gestion->BoiteSTS->NCheckBox->GetTitreMessage().toStdString(), TraduireOuCle("FicListeCoursSTSNonExportable"));
+  EXPECT_EQ(gestion->BoiteSTS->NCheckBox->GetLargeur(), 320);
+  EXPECT_FALSE(gestion->BoiteSTS->isModal());
   const QPoint ailleurs = CelluleListe("ColCoursProf", 2).center();
   Liste().OnMouseMove(nullptr, {}, ailleurs.x(), ailleurs.y());
   EXPECT_TRUE(gestion->BoiteSTS.isNull());
+
+  // Detail bits without a problem: the skinned box titled, without its close button, holding
+  // the export detail frame and sized to it.
+  QPointer<QWidget> cadre;
+  ServicesListeCours().CadreDetailExport = [&cadre](std::uint32_t) {
+    cadre = new QWidget;
+    cadre->resize(200, 80);
+    return cadre.data();
+  };
+  indicateurs = 0x400;
+  Presser("ColCoursStatusExportMorVane", 1);
+  Kit->AvancerHorloge(10);
+  ASSERT_FALSE(gestion->BoiteExport.isNull());
+  ASSERT_FALSE(cadre.isNull());
+  EXPECT_EQ(gestion->BoiteExport->Caption().toStdString(), TraduireOuCle("FicListeCoursDetaildesCours"));
+  EXPECT_FALSE(gestion->BoiteExport->BoutonFermerTitre());
+  EXPECT_FALSE(gestion->BoiteExport->isModal());
+  EXPECT_TRUE(gestion->BoiteExport->isAncestorOf(cadre));
+  EXPECT_TRUE(cadre->isVisible());
+  EXPECT_EQ(gestion->BoiteExport->ClientWidth(), 200);
+  (void)KitTest::Rendu(*gestion->BoiteExport, "liste-cours-boite-detail");
+  Relacher();
+  EXPECT_TRUE(gestion->BoiteExport.isNull());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(cadre.isNull()) << "the frame goes with its box";
 }
 
 // The sort levels' captions and the key button's hint; the continued entry of the label column

@@ -8,12 +8,15 @@
 #include "model/courses/Effectifs.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "model/settings/ReglagesBase.h"
+#include "app/application/ApplicationClientServeur.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/ModuleListes.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/ListeClasses.h"
@@ -40,6 +43,24 @@ IFenetreAffParties& lcmParties() {
   static IFenetreAffParties aucune;
   IFenetreAffParties* f = ServicesListesClassesGroupes().FenetreParties;
   return f != nullptr ? *f : aucune;
+}
+
+// The class commands: the program's, or the list module's of the running program.
+TContexteCommandesClasses* lcmCommandes() {
+  if (const auto& source = ServicesListesClassesGroupes().Commandes) return source();
+  auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+  auto* module = application != nullptr ? dynamic_cast<TModuleListesApplication*>(application->ModuleListes()) : nullptr;
+  return module != nullptr ? &module->CommandesClasses() : nullptr;
+}
+
+// The creation row's entry order: the name first, then the fifth column added.
+void lcmOrdreCreation(TBVSkinListe& liste, const std::vector<TColonneFicheListe>& colonnes) {
+  const auto placer = [&liste](std::int32_t numero, int position) {
+    if (numero < 0 || numero >= static_cast<std::int32_t>(std::size(ColonnesClasses))) return;
+    if (const int n = liste.NumeroColonne(ColonnesClasses[numero]); n >= 1) liste.SetOrdreColonne(n, position);
+  };
+  placer(ColClasseNom, 1);
+  if (colonnes.size() >= 5) placer(colonnes[4].Numero, 2);
 }
 
 bool lcmLigneClasse(std::uint32_t element) {
@@ -198,6 +219,12 @@ void InstallerMembreClasses(TFicheClassesMembre& f) {
   TNetBase* base = f.Contenu().Genre.GetBase();
   const TConditionsColonnesClasses conditions = lcmConditions(base);
   f.Forme.ColonnesDessin = lcmColonnes(ColonnesListeClasses(conditions));
+  // The cells edited through the class commands, with the creation row when a class can be
+  // added (before the columns are registered).
+  if (TContexteCommandesClasses* commandes = lcmCommandes()) f.ActiverEdition(*commandes);
+  f.Liste()->ListeInterne()->LibelleCreationCourt = QString::fromStdString(TraduireOuCle("FicListeClasseNouveauCourt"));
+  f.Liste()->ListeInterne()->LibelleCreationLong = QString::fromStdString(TraduireOuCle("FicListeClasseNouveauLong"));
+  f.Forme.ApresCatalogue = [&f] { lcmOrdreCreation(*f.Liste(), f.Forme.ColonnesDessin); };
   f.EditeurFamille = [&f](TZoKCustomList* l, int c, int r, bool& continuer, TypeToucheDeValidation& touche) {
     lcmEditerFamille(f, l, c, r, continuer, touche);
   };
@@ -258,7 +285,7 @@ void InstallerMembreClasses(TFicheClassesMembre& f) {
     const int n = f.Liste()->NombreLignesSelectionnees();
     if (n == 0) return QString();
     if (n > 1) return QString::fromStdString(TraduireOuCle("FicPreparationListeClasseSelection"));
-    const std::uint32_t position = PositionDeLigneGrille(*f.Liste()->ListeInterne(), static_cast<int>(f.Liste()->LigneSelectionnee(1)));
+    const std::uint32_t position = PositionSelectionnee(*f.Liste()->ListeInterne(), 1);
     return QString::fromStdString(ValeurColonneALaPosition(f.Contenu(), position, ColClasseNom).Texte);
   };
   // One class at a time onto the class parts window.
@@ -297,7 +324,7 @@ void InstallerMembreGroupes(TFicheGroupesMembre& f) {
   liste.SurSelection = [&f, suite = liste.SurSelection](QWidget* emetteur) {
     if (suite) suite(emetteur);
     const std::uint32_t premier = f.Liste()->NombreLignesSelectionnees() > 0
-                                      ? f.ElementDeLigne(static_cast<int>(f.Liste()->LigneSelectionnee(1)))
+                                      ? f.ElementDeLigne(LigneGrilleSelectionnee(*f.Liste()->ListeInterne(), 1))
                                       : 0;
     lcmSuppressionSelonSelection(*f.Liste(), f.Forme.LectureSeule, premier != 0 && RelationDElement(premier) == 0);
   };

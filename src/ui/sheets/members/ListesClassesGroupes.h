@@ -1,6 +1,6 @@
 #pragma once
 // The class and group lists' own part on the list-form shape: their conditional columns, the
-// class list's family column editor (the family choice dialog), the drag of one class onto the
+// class list's creation row and cell edits (the class commands), its family column editor (the family choice dialog), the drag of one class onto the
 // class parts window, the half-hour gaps column of a base with one step per hour, and the group
 // list's deploy button.
 #include <QPoint>
@@ -15,6 +15,7 @@
 namespace brevanor {
 
 class TNetBase;
+struct TContexteCommandesClasses;
 
 // The class parts window ("TFicheAffParties") as the class list reaches it: whether drags
 // towards it are enabled, the offer of a class dropped at a point of the screen (true when it
@@ -37,6 +38,9 @@ struct TServicesListesClassesGroupes {
   IFenetreAffParties* FenetreParties = nullptr;
   // The current display is the classes' services display of the annual work group; unset: no.
   std::function<bool()> AffichageServicesAnnuel;
+  // The class list's cell edits and creation row over the open base; unset: the program's list
+  // module's (none outside the program: the list is only read).
+  std::function<TContexteCommandesClasses*()> Commandes;
 };
 TServicesListesClassesGroupes& ServicesListesClassesGroupes();
 // The conditions the program's default reads from the base.

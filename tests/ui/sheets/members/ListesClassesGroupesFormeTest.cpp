@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -28,7 +29,9 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/ColonnesFicheListe.h"
 #include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/CommandesClasses.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/ListeClasses.h"
@@ -118,6 +121,36 @@ class ListesClassesGroupesFormeTest : public KitTest {
     hote->show();
   }
   TBVSkinListe& Liste() { return *fiche->Liste(); }
+  // The class commands over the school: the cells edited, the creation row when editable.
+  void ActiverCommandes() {
+    modifications.Base = base;
+    modifications.Reglages = &listes.Reglages;
+    modifications.ListeClasses = listes.Classes.get();
+    commandes.Listes = &modifications;
+    commandes.Classes = listes.Classes.get();
+    ServicesListesClassesGroupes().Commandes = [this] { return &commandes; };
+  }
+  // The selected elements read back from the list.
+  std::vector<std::uint32_t> Selection() {
+    TypeTableauIndices s;
+    s.Initialiser();
+    fiche->LireSelection(s);
+    return {s.Elements(), s.Elements() + s.Nombre()};
+  }
+  // Types into the in-place editor (text or number) from its own loop, once it has opened.
+  void Taper(const QString& texte, int tours = 500) {
+    Ensuite([this, texte, tours] {
+      for (QWidget* w : {Kit->EditeurTexte, Kit->EditeurNombre})
+        if (auto* e = dynamic_cast<QLineEdit*>(w); e != nullptr && e->isVisible()) {
+          e->setText(texte);
+          QTest::keyClick(e, Qt::Key_Return);
+          return;
+        }
+      if (tours > 0) return Taper(texte, tours - 1);
+      ADD_FAILURE() << "the editor did not open";
+      TerminerSaisieEnCours(true);
+    });
+  }
   // The grid row of a class (its class row).
   int Ligne(std::uint32_t classe) { return fiche->LigneDElement(classe); }
   // Two families of classes, the first with two sub-families; class 0 put into "Générale".
@@ -163,6 +196,8 @@ class ListesClassesGroupesFormeTest : public KitTest {
   TBVbsSkinData skin;
   std::unique_ptr<QWidget> hote;
   std::unique_ptr<TFicheClassesMembre> fiche;
+  TContexteModificationsListes modifications;
+  TContexteCommandesClasses commandes;
   std::vector<std::string> Messages;
   std::uint32_t Filiere = 0;
   std::vector<std::uint32_t> SousFamilles;
@@ -388,6 +423,91 @@ TEST_F(ListesClassesGroupesFormeTest, QuatreColonnesLaFamilleAfficheeDabord) {
   const QRect boite(r.left(), r.top(), 20, r.height());
   EXPECT_EQ(Compter(image, boite, &Verdatre), 0);
   EXPECT_GT(Compter(image, boite, +[](QRgb p) { return qGray(p) < 200 && std::abs(qRed(p) - qGreen(p)) < 30; }), 5);
+}
+
+// The list keeps its selected rows numbered below the fixed rows: with the creation row (two
+// fixed rows) the class read back, applied and named by the ghost is the one clicked.
+TEST_F(ListesClassesGroupesFormeTest, AvecLaLigneDeCreationLaClasseCliqueeEstCelleSelectionnee) {
+  ActiverCommandes();
+  Ouvrir();
+  ASSERT_EQ(Liste().FixedRows(), 2);
+  TZoKStringList& l = *Liste().ListeInterne();
+  ASSERT_TRUE(EstLigneCreation(l, 1));
+  for (const std::size_t i : {std::size_t{1}, std::size_t{2}}) {
+    const int ligne = Ligne(ecole.Classes[i]);
+    ASSERT_GE(ligne, 2);
+    const TRect r = l.RectangleDeCellule(0, ligne);
+    QTest::mouseClick(&l, Qt::LeftButton, {}, QPoint(r.Left + 5, r.Top + r.Hauteur() / 2));
+    EXPECT_EQ(Selection(), std::vector<std::uint32_t>{ecole.Classes[i]}) << i;
+    EXPECT_EQ(Liste().SurAccederInfoFantome(nullptr, 0, ligne).toStdString(), TAccesClasses::GetNom(base, ecole.Classes[i]));
+  }
+  // A selection applied marks the class's own row, painted as selected.
+  TypeTableauIndices s;
+  s.Initialiser();
+  s.Ajouter(ecole.Classes[0]);
+  fiche->AppliquerSelection(s);
+  EXPECT_TRUE(l.LigneEstSelectionnee(static_cast<int>(PositionDeLigneGrille(l, Ligne(ecole.Classes[0])))));
+  EXPECT_EQ(Selection(), std::vector<std::uint32_t>{ecole.Classes[0]});
+  const QImage image = KitTest::Rendu(*hote, "liste-classes-creation-selection");
+  const QPoint origine = l.mapTo(hote.get(), QPoint(0, 0));
+  const auto fond = [&](std::uint32_t classe) {
+    const TRect r = l.RectangleDeCellule(0, Ligne(classe));
+    return image.pixel(origine + QPoint(r.Right - 3, r.Top + 2));
+  };
+  EXPECT_NE(fond(ecole.Classes[0]), fond(ecole.Classes[1]));
+  EXPECT_EQ(fond(ecole.Classes[1]), fond(ecole.Classes[2]));
+}
+
+// The creation row with its labels and entry order; a class created there, a head count typed
+// in another column; none in a work group that does not edit the classes, nor in consultation.
+TEST_F(ListesClassesGroupesFormeTest, LigneDeCreationEtSaisieDesAutresColonnes) {
+  ActiverCommandes();
+  Ouvrir();
+  TZoKStringList& l = *Liste().ListeInterne();
+  ASSERT_TRUE(Liste().ZoKOptions() & AvecCreation);
+  EXPECT_EQ(l.LibelleCreationCourt.toStdString(), TraduireOuCle("FicListeClasseNouveauCourt"));
+  EXPECT_EQ(l.LibelleCreationLong.toStdString(), TraduireOuCle("FicListeClasseNouveauLong"));
+  ASSERT_GE(fiche->Forme.ColonnesDessin.size(), 5u);
+  ASSERT_GE(l.OrdreEdition().size(), 2u);
+  EXPECT_EQ(l.OrdreEdition()[0], Liste().NumeroColonne("ColClasseNom"));
+  EXPECT_EQ(l.OrdreEdition()[1], Liste().NumeroColonne(ColonnesClasses[fiche->Forme.ColonnesDessin[4].Numero]));
+  // The label painted across the creation row.
+  const QImage image = KitTest::Rendu(*hote, "liste-classes-ligne-creation");
+  const QRect cellule = VersQRect(l.RectangleDeCellule(0, 1)).translated(l.mapTo(hote.get(), QPoint(0, 0)));
+  const QRect creation(cellule.left(), cellule.top() + 1, l.width() - 20, cellule.height() - 2);
+  const QRect autre = creation.translated(0, -cellule.height());  // the title row, without texts here
+  const auto sombre = +[](QRgb p) { return qGray(p) < 100; };
+  EXPECT_GT(Compter(image, creation, sombre), 20);
+  EXPECT_GT(Compter(image, creation, sombre), Compter(image, autre, sombre));
+  // A class typed in the creation row.
+  const std::uint32_t avant = fiche->NombreLignesClasses();
+  EXPECT_TRUE(Liste().SurRequeteCreation(nullptr, {0, 1}));
+  bool continuer = false;
+  TypeToucheDeValidation touche = tvAucune;
+  Taper(QStringLiteral(" 6C "));
+  fiche->EditeurColonne(ColClasseNom)(&l, Liste().GetRangColonneNommee("ColClasseNom") - 1, 1, continuer, touche);
+  ASSERT_EQ(fiche->NombreLignesClasses(), avant + 1);
+  bool trouvee = false;
+  for (int r = 2; r < Liste().RowCount(); ++r)
+    if (const std::uint32_t e = fiche->ElementDeLigne(r); e != 0 && TAccesClasses::GetNom(base, ClasseDElement(e)) == "6C")
+      trouvee = true;
+  EXPECT_TRUE(trouvee);
+  // The head count of the second class typed in its cell.
+  const int ligne = Ligne(ecole.Classes[1]);
+  Taper(QStringLiteral("27"));
+  fiche->EditeurColonne(ColClasseEff)(&l, Liste().GetRangColonneNommee("ColClasseEff") - 1, ligne, continuer, touche);
+  EXPECT_EQ(TAccesClasses::GetEffectif(base, ecole.Classes[1]), 27u);
+  EXPECT_EQ(fiche->ValeurCellule(Liste().GetRangColonneNommee("ColClasseEff") - 1, Ligne(ecole.Classes[1])).Texte, "27");
+  // In consultation no creation nor modification request is granted.
+  application.Consultation = true;
+  EXPECT_FALSE(Liste().SurRequeteCreation(nullptr, {0, 1}));
+  EXPECT_FALSE(Liste().SurRequeteModification(nullptr, {0, ligne}));
+  application.Consultation = false;
+  // Work group 2 does not edit the classes: no creation row, one fixed row.
+  services.GroupeSansComposition = 2;
+  Ouvrir();
+  EXPECT_FALSE(Liste().ZoKOptions() & AvecCreation);
+  EXPECT_EQ(Liste().FixedRows(), 1);
 }
 
 TEST_F(ListesClassesGroupesFormeTest, BoutonDeDeploiementDesGroupes) {
