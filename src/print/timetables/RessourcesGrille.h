@@ -1,0 +1,44 @@
+#pragma once
+// The resources whose courses fill a resource's printed grid, and the layout of the grids of
+// a weekly timetable print on a page.
+#include <cstdint>
+
+#include "print/framework/ImpressionRapport.h"
+#include "print/timetables/GenresRessourcesImp.h"
+
+namespace brevanor {
+
+class TNetBase;
+
+// Appends to the table the resources whose courses make the grid of resource `numero` of
+// print kind `genreImp` under the course filter (bits of TypeOptionFiltreCours), each once, in
+// print kinds: a teacher or a room itself; a group, with its components when asked; a class,
+// itself and its parts as asked (neither: nothing); a class part, itself, the parts linked to
+// it and its class as asked; a student, his class and each of his class parts.
+void RessourcesDeLaGrille(TNetBase* base, std::uint32_t numero, std::uint8_t genreImp, std::uint8_t filtreCours,
+                          TTableRessourcesImp& table);
+
+// What the weekly timetable options give the layout: the grids across (X) and down (Y).
+class IDispositionGrillesEmploi {
+ public:
+  virtual ~IDispositionGrillesEmploi() = default;
+  virtual std::int32_t NombreGrilleX() const = 0;
+  virtual std::int32_t NombreGrilleY() const = 0;
+};
+
+// Columns and rows of n grids on a page: for 2 to 6 grids the user's X and Y decide (one
+// column when Y > X), whatever the orientation; 7 and more go to the report's table.
+TTailleImp DispositionGrillesEmploi(std::int32_t n, std::int32_t x, std::int32_t y, const TRapport& rapport,
+                                    bool paysage);
+
+// The report of the weekly timetable prints: the layout above, from the options of its first
+// printable (options without X and Y: the report's table).
+class TRapportGrilleEmploi : public TRapport {
+  BV_CLASSE(TRapportGrilleEmploi)
+
+ public:
+  using TRapport::TRapport;
+  TTailleImp CalculerDisposition(std::int32_t n, bool paysage) const override;
+};
+
+}  // namespace brevanor
