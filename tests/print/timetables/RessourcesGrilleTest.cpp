@@ -9,8 +9,15 @@
 #include "common/ReglagesTemporaires.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "model/OutilsCalendriers.h"
+#include "model/courses/Calendriers.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/year/JoursFeries.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
+#include "print/timetables/PeriodesGrille.h"
+#include "print/timetables/ImprimableGrilleProgramme.h"
 #include "print/timetables/RessourcesGrille.h"
 
 namespace brevanor {
@@ -71,6 +78,54 @@ TEST_F(RessourcesGrilleEcole, UnePartieUnGroupeUnProfesseur) {
   EXPECT_EQ(Ressources(ecole.Professeurs[0], ProfesseurImp, 0xFF), (TPaires{{ecole.Professeurs[0], ProfesseurImp}}));
   EXPECT_EQ(Ressources(ecole.Salles[1], SalleImp, 0), (TPaires{{ecole.Salles[1], SalleImp}}));
   EXPECT_TRUE(Ressources(1, ResponsableImp, 0xFF).empty());
+}
+
+TypeDomaineHebdomadaire grilleSemaines(std::int32_t premiere, std::int32_t derniere) {
+  TypeDomaineHebdomadaire d{};
+  for (std::int32_t s = premiere; s <= derniere; ++s) d.Inclure(s);
+  return d;
+}
+
+// Periods of two calendars made through the orders: the periods of a resource without
+// calendar are those of every calendar but the whole year, grouped calendar after calendar.
+TEST_F(RessourcesGrilleEcole, PeriodesDesCalendriers) {
+  // The calendars themselves are records of the table (a new school has none).
+  ASSERT_EQ(test::CalendrierEssai(base, 1, "Trimestres"), 1u);
+  ASSERT_EQ(test::CalendrierEssai(base, 2, "Semestres"), 2u);
+  std::uint32_t t2 = 0, t1 = 0, s1 = 0;
+  ASSERT_TRUE(CreerPeriode(base, "Trimestre 2", grilleSemaines(13, 24), nullptr, 0, &t2, 1));
+  ASSERT_TRUE(CreerPeriode(base, "Semestre 1", grilleSemaines(1, 18), nullptr, 0, &s1, 2));
+  ASSERT_TRUE(CreerPeriode(base, "Trimestre 1", grilleSemaines(1, 12), nullptr, 0, &t1, 1));
+  std::set<std::uint32_t> periodes;
+  PeriodesDeRessourceImp(base, ecole.Professeurs[0], ProfesseurImp, periodes);
+  EXPECT_EQ(periodes, (std::set<std::uint32_t>{t1, t2, s1}));
+  EXPECT_FALSE(periodes.contains(TPeriode::NumeroAnneeComplete(base)));
+
+  std::vector<std::uint32_t> liste{99};
+  PeriodesParCalendrier(base, periodes, liste);
+  ASSERT_EQ(liste.size(), 3u);
+  // Calendar 1's periods first, then calendar 2's.
+  EXPECT_EQ(liste[2], s1);
+  EXPECT_TRUE((liste[0] == t1 && liste[1] == t2) || (liste[0] == t2 && liste[1] == t1));
+  PeriodesParCalendrier(base, {t1, t2}, liste);
+  std::vector<std::uint32_t> ordre;
+  PeriodesDansLOrdre(base, {t1, t2}, ordre);
+  EXPECT_EQ(liste, ordre);
+  PeriodesParCalendrier(base, {}, liste);
+  EXPECT_TRUE(liste.empty());
+}
+
+TEST_F(RessourcesGrilleEcole, JourFerieDeLaPremiereSemaine) {
+  const TGrilleSemaine g = GrilleDeBase(base);
+  const double lundi = g.DebutAnnee + 7.0 * 2 + JourOuvreNumero(g, 1);  // day column 1 of week 3
+  EXPECT_FALSE(EstJourFerieDeSemaine(base, 1, grilleSemaines(3, 5)));
+  ASSERT_TRUE(CreerJourFerie(base, lundi, lundi));
+  EXPECT_TRUE(EstJourFerieDeSemaine(base, 1, grilleSemaines(3, 5)));
+  EXPECT_FALSE(EstJourFerieDeSemaine(base, 0, grilleSemaines(3, 5)));
+  EXPECT_FALSE(EstJourFerieDeSemaine(base, 1, grilleSemaines(4, 5)));
+  EXPECT_FALSE(EstJourFerieDeSemaine(base, 1, TypeDomaineHebdomadaire{}));
+  EXPECT_TRUE(TSourcesGrillesZOK::EstJourFerieToutesSemaines(base, 1, grilleSemaines(3, 3)));
+  EXPECT_FALSE(TSourcesGrillesZOK::EstJourFerieToutesSemaines(base, 1, grilleSemaines(3, 4)));
 }
 
 TEST(GenresRessourcesImp, Conversions) {
