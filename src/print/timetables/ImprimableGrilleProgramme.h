@@ -66,6 +66,11 @@ class TSourcesGrillesZOK : public TSourcesGrilles {
   // The availability record types the marks collect: 2 for "-", 0 for "+", 1 for "*", 3 and 4
   // for the priorities (the hatching is no availability).
   static std::set<std::uint8_t> GenresDisponibilites(std::uint8_t marques);
+  // The dates of the weeks from the first day column of the first week to the last day column
+  // of the last, long (0 "duau dd mmmm yyyy"), medium (1 "duau dd mmm yy") or short (2
+  // "duau dd mm yy").
+  static std::string LibelleDatesSemaines(TNetBase* base, std::uint32_t premierJour, std::uint32_t dernierJour,
+                                          std::uint8_t longueur, const TypeDomaineHebdomadaire& semaines);
 
   // Moved by the subclasses over their grids.
   bool DebutGroupe = true, Fini = true;

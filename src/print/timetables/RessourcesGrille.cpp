@@ -1,17 +1,54 @@
 #include "print/timetables/RessourcesGrille.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "kernel/Traduire.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
+#include "print/timetables/ImprimableGrilleProgramme.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 
 namespace brevanor {
 
-BV_DEFINIR_CLASSE(TRapportGrilleEmploi, TRapport)
+BV_DEFINIR_CLASSE(TRapportGrilleZOK, TRapport)
+BV_DEFINIR_CLASSE(TRapportGrilleEmploi, TRapportGrilleZOK)
+
+namespace {
+
+template <class T, class S>
+T& grilleCast(S* s) {
+  auto* t = dynamic_cast<T*>(s);
+  if (t == nullptr) throw platform::EConversionInvalide();
+  return *t;
+}
+
+}  // namespace
+
+TImprimableGrilleZOK& TRapportGrilleZOK::GetImprimableGrille(const TRapport& rapport) {
+  return grilleCast<TImprimableGrilleZOK>(rapport.NombreImprimables() > 0 ? rapport.GetImprimable(0) : nullptr);
+}
+TOptionsImprimable& TRapportGrilleZOK::GetOptions(const TRapport& rapport) {
+  if (rapport.NombreImprimables() == 0) throw platform::EConversionInvalide();
+  return rapport.GetImprimable(0)->Options();
+}
+TOptionsImprimableGrille& TRapportGrilleZOK::GetOptionsGrille(const TRapport& rapport) {
+  return grilleCast<TOptionsImprimableGrille>(&GetOptions(rapport));
+}
+TOptionsImprimableGrilleZOK& TRapportGrilleZOK::GetOptionsGrilleZOK(const TRapport& rapport) {
+  return grilleCast<TOptionsImprimableGrilleZOK>(&GetOptions(rapport));
+}
+TRenduGrille& TRapportGrilleZOK::GetRenduGrille(const TRapport& rapport) { return *GetOptionsGrille(rapport).RenduGrille; }
+TSourcesGrilles& TRapportGrilleZOK::GetSourcesGrilles(const TRapport& rapport) {
+  TImprimableGrilleZOK& i = GetImprimableGrille(rapport);
+  if (!i.Sources) throw platform::EConversionInvalide();
+  return *i.Sources;
+}
+void TRapportGrilleZOK::AppliquerPolices(const TRapport& rapport) { GetImprimableGrille(rapport).AppliquerPolices(); }
 
 void RessourcesDeLaGrille(TNetBase* base, std::uint32_t numero, std::uint8_t genreImp, std::uint8_t filtreCours,
                           TTableRessourcesImp& table) {
@@ -52,6 +89,21 @@ void RessourcesDeLaGrille(TNetBase* base, std::uint32_t numero, std::uint8_t gen
     default: break;
   }
   for (const auto& [genre, n] : paires) table.Ajouter(n, TConvertisseurGenre::GenreImpDeGenre(genre));
+}
+
+void TMessageGrille::AfficherOptionsIncompatibles(std::uint8_t suspendus, const TAfficherMessageImp& afficher) {
+  if (suspendus == 0 || !afficher) return;
+  static constexpr std::string_view cles[] = {"WinImpressionMsgOptionsIncompatiblesSuspendRenvoisSsGrille",
+                                              "WinImpressionMsgOptionsIncompatiblesSuspendGroupementParties",
+                                              "WinImpressionMsgOptionsIncompatiblesSuspendGroupementCours"};
+  std::string liste;
+  for (std::size_t i = 0; i < std::size(cles); ++i) {
+    if ((suspendus & (1u << i)) == 0) continue;
+    if (!liste.empty()) liste += "\n";
+    liste += "  - " + TraduireOuCle(cles[i]);
+  }
+  afficher(TraduireOuCle("WinImpressionMsgOptionsIncompatiblesCorps1") + "\n" + liste,
+           TraduireOuCle("WinImpressionMsgOptionsIncompatiblesTitre"));
 }
 
 TTailleImp DispositionGrillesEmploi(std::int32_t n, std::int32_t x, std::int32_t y, const TRapport& rapport,

@@ -3,6 +3,9 @@
 // a weekly timetable print on a page.
 #include <cstdint>
 
+#include "platform/Conversion.h"
+#include "print/framework/GrilleImprimable.h"
+#include "print/framework/ImpressionContexte.h"
 #include "print/framework/ImpressionRapport.h"
 #include "print/timetables/GenresRessourcesImp.h"
 
@@ -31,14 +34,51 @@ class IDispositionGrillesEmploi {
 TTailleImp DispositionGrillesEmploi(std::int32_t n, std::int32_t x, std::int32_t y, const TRapport& rapport,
                                     bool paysage);
 
-// The report of the weekly timetable prints: the layout above, from the options of its first
-// printable (options without X and Y: the report's table).
-class TRapportGrilleEmploi : public TRapport {
-  BV_CLASSE(TRapportGrilleEmploi)
+class TImprimableGrilleZOK;
+class TOptionsImprimableGrilleZOK;
+
+// The report of every grid print, with typed views of its first printable: each cast checked
+// (another class raises platform::EConversionInvalide, as does a report without printable).
+class TRapportGrilleZOK : public TRapport {
+  BV_CLASSE(TRapportGrilleZOK)
 
  public:
   using TRapport::TRapport;
+  static TImprimableGrilleZOK& GetImprimableGrille(const TRapport& rapport);
+  static TOptionsImprimable& GetOptions(const TRapport& rapport);
+  static TOptionsImprimableGrille& GetOptionsGrille(const TRapport& rapport);
+  static TOptionsImprimableGrilleZOK& GetOptionsGrilleZOK(const TRapport& rapport);
+  static TRenduGrille& GetRenduGrille(const TRapport& rapport);
+  // The grid source of the first printable as that class.
+  template <class TSource>
+  static TSource& GetSources(const TRapport& rapport);
+  static TSourcesGrilles& GetSourcesGrilles(const TRapport& rapport);
+  static void AppliquerPolices(const TRapport& rapport);
+};
+
+// The warning on incompatible options: with an empty set nothing; otherwise one line "  - "
+// and its text for each suspended feature 0 to 2 (3 to 7 add none), under the body, in a box
+// with an OK button.
+class TMessageGrille {
+ public:
+  static void AfficherOptionsIncompatibles(std::uint8_t suspendus, const TAfficherMessageImp& afficher);
+};
+
+// The report of the weekly timetable prints: the layout above, from the options of its first
+// printable (options without X and Y: the report's table).
+class TRapportGrilleEmploi : public TRapportGrilleZOK {
+  BV_CLASSE(TRapportGrilleEmploi)
+
+ public:
+  using TRapportGrilleZOK::TRapportGrilleZOK;
   TTailleImp CalculerDisposition(std::int32_t n, bool paysage) const override;
 };
+
+template <class TSource>
+TSource& TRapportGrilleZOK::GetSources(const TRapport& rapport) {
+  auto* s = dynamic_cast<TSource*>(&GetSourcesGrilles(rapport));
+  if (s == nullptr) throw platform::EConversionInvalide();
+  return *s;
+}
 
 }  // namespace brevanor

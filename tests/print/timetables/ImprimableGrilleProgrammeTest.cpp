@@ -8,6 +8,7 @@
 #include "print/framework/OutilsImpression.h"
 #include "print/timetables/ImprimableGrilleProgramme.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
+#include "print/timetables/RessourcesGrille.h"
 
 namespace brevanor {
 namespace {
@@ -78,6 +79,8 @@ class SourcesMarquesEssai : public TSourcesGrillesZOK {
   void NoterPage(std::int32_t) override {}
   TypeDomaineHebdomadaire GetSemaines() override { return TypeDomaineHebdomadaire::AnneeEntiere(); }
 };
+
+class TSourcesGrillesEssaiAutre : public SourcesMarquesEssai {};
 
 class ImprimableMarquesEssai : public TImprimableGrilleZOK {
  public:
@@ -249,6 +252,36 @@ TEST_F(MarquesDessinees, PolicesAligneesSurLaPrincipaleEtTitreDePage) {
   imprimable->SetTitrePage("Emplois du temps");
   imprimable->LignesEnTetePage(lignes);
   EXPECT_EQ(lignes, (std::vector<std::string>{"Emplois du temps"}));
+}
+
+TEST_F(MarquesDessinees, VuesTypeesDuRapport) {
+  EXPECT_EQ(&TRapportGrilleZOK::GetImprimableGrille(*rapport), imprimable);
+  EXPECT_EQ(&TRapportGrilleZOK::GetOptionsGrilleZOK(*rapport), &Options());
+  EXPECT_EQ(&TRapportGrilleZOK::GetRenduGrille(*rapport), Options().RenduGrille.get());
+  EXPECT_NO_THROW((void)TRapportGrilleZOK::GetSources<SourcesMarquesEssai>(*rapport));
+  EXPECT_THROW((void)TRapportGrilleZOK::GetSources<TSourcesGrillesEssaiAutre>(*rapport), platform::EConversionInvalide);
+  imprimable->SetOptions(CreerPossede<TOptionsImprimableGrille>());
+  EXPECT_NO_THROW((void)TRapportGrilleZOK::GetOptionsGrille(*rapport));
+  EXPECT_THROW((void)TRapportGrilleZOK::GetOptionsGrilleZOK(*rapport), platform::EConversionInvalide);
+  TContexteImpression autre;
+  TRapport vide(autre);
+  EXPECT_THROW((void)TRapportGrilleZOK::GetImprimableGrille(vide), platform::EConversionInvalide);
+  EXPECT_THROW((void)TRapportGrilleZOK::GetOptions(vide), platform::EConversionInvalide);
+}
+
+TEST(MessageGrille, OptionsIncompatibles) {
+  std::vector<std::pair<std::string, std::string>> boites;
+  const TAfficherMessageImp afficher = [&](const std::string& t, const std::string& titre) { boites.emplace_back(t, titre); };
+  TMessageGrille::AfficherOptionsIncompatibles(0, afficher);
+  EXPECT_TRUE(boites.empty());
+  TMessageGrille::AfficherOptionsIncompatibles(0x01 | 0x04 | 0x20, afficher);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].first,
+            "Les options choisies suspendent :\n  - les renvois sous chaque grille\n  - le regroupement des cours");
+  EXPECT_EQ(boites[0].second, "Options incompatibles");
+  TMessageGrille::AfficherOptionsIncompatibles(0x80, afficher);  // no line, the box all the same
+  ASSERT_EQ(boites.size(), 2u);
+  EXPECT_EQ(boites[1].first, "Les options choisies suspendent :\n");
 }
 
 }  // namespace

@@ -128,6 +128,19 @@ TEST_F(RessourcesGrilleEcole, JourFerieDeLaPremiereSemaine) {
   EXPECT_FALSE(TSourcesGrillesZOK::EstJourFerieToutesSemaines(base, 1, grilleSemaines(3, 4)));
 }
 
+// The date range of a week set in the three lengths, from the week set's own writer.
+TEST_F(RessourcesGrilleEcole, DatesDesSemainesEnTroisLongueurs) {
+  const TGrilleSemaine g = GrilleDeBase(base);
+  const TypeDomaineHebdomadaire s = grilleSemaines(3, 5);
+  const std::string styles[] = {"duau dd mmmm yyyy", "duau dd mmm yy", "duau dd mm yy"};
+  for (std::uint8_t l = 0; l < 3; ++l)
+    EXPECT_EQ(TSourcesGrillesZOK::LibelleDatesSemaines(base, 0, 4, l, s),
+              TMethodesDomaine::PeriodeEnTexte(s, static_cast<std::int32_t>(JourOuvreNumero(g, 0)), g.DebutAnnee,
+                                               static_cast<std::int32_t>(JourOuvreNumero(g, 4)), styles[l]));
+  EXPECT_EQ(TSourcesGrillesZOK::LibelleDatesSemaines(base, 0, 4, 2, s).rfind("du ", 0), 0u);
+  EXPECT_EQ(TSourcesGrillesZOK::LibelleDatesSemaines(base, 0, 4, 0, TypeDomaineHebdomadaire{}), "?");
+}
+
 TEST(GenresRessourcesImp, Conversions) {
   for (std::uint8_t g = 0; g < 10; ++g) {
     const bool garde = g >= GroupeImp && g <= SalleImp;
