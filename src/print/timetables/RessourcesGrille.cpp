@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/Traduire.h"
+#include "model/orders/Genres.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
@@ -49,6 +50,11 @@ TSourcesGrilles& TRapportGrilleZOK::GetSourcesGrilles(const TRapport& rapport) {
   return *i.Sources;
 }
 void TRapportGrilleZOK::AppliquerPolices(const TRapport& rapport) { GetImprimableGrille(rapport).AppliquerPolices(); }
+
+TNetGenre* TableDuGenreImp(TNetBase* base, std::uint8_t genreImp) {
+  static constexpr std::string_view noms[] = {"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE", "ELEVE"};
+  return genreImp < std::size(noms) ? TableDuGenre(base, noms[genreImp]) : nullptr;
+}
 
 void RessourcesDeLaGrille(TNetBase* base, std::uint32_t numero, std::uint8_t genreImp, std::uint8_t filtreCours,
                           TTableRessourcesImp& table) {

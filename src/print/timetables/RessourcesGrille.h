@@ -13,6 +13,12 @@ namespace brevanor {
 
 class TNetBase;
 
+class TNetGenre;
+
+// The record table of a print kind: teachers, groups, classes, class parts, rooms, students;
+// none for another kind or a base without it.
+TNetGenre* TableDuGenreImp(TNetBase* base, std::uint8_t genreImp);
+
 // Appends to the table the resources whose courses make the grid of resource `numero` of
 // print kind `genreImp` under the course filter (bits of TypeOptionFiltreCours), each once, in
 // print kinds: a teacher or a room itself; a group, with its components when asked; a class,

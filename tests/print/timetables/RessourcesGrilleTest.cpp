@@ -23,6 +23,11 @@
 namespace brevanor {
 namespace {
 
+const char* NomGenreTableEssai(std::uint8_t g) {
+  static const char* const noms[] = {"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE"};
+  return noms[g];
+}
+
 using TPaires = std::vector<std::pair<std::uint32_t, std::uint8_t>>;
 
 class RessourcesGrilleEcole : public ::testing::Test {
@@ -78,6 +83,13 @@ TEST_F(RessourcesGrilleEcole, UnePartieUnGroupeUnProfesseur) {
   EXPECT_EQ(Ressources(ecole.Professeurs[0], ProfesseurImp, 0xFF), (TPaires{{ecole.Professeurs[0], ProfesseurImp}}));
   EXPECT_EQ(Ressources(ecole.Salles[1], SalleImp, 0), (TPaires{{ecole.Salles[1], SalleImp}}));
   EXPECT_TRUE(Ressources(1, ResponsableImp, 0xFF).empty());
+
+  for (std::uint8_t g : {ProfesseurImp, GroupeImp, ClasseImp, PartieImp, SalleImp})
+  {
+    EXPECT_NE(TableDuGenreImp(base, g), nullptr) << int(g);
+    EXPECT_EQ(TableDuGenreImp(base, g), TableDuGenre(base, NomGenreTableEssai(g))) << int(g);
+  }
+  EXPECT_EQ(TableDuGenreImp(base, ParticipantConseilImp), nullptr);
 }
 
 TypeDomaineHebdomadaire grilleSemaines(std::int32_t premiere, std::int32_t derniere) {
