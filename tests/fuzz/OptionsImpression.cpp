@@ -1,8 +1,8 @@
 // Print options read from any property bag (its TLV image): the report's, a printable's,
 // every target's and those every dialog shares, each from its node or, without one, from the
-// bag itself; and a table of e-mail recipients read from the bag. What is read is
-// bounded, and written then read again it writes the same keys and values. A list report
-// reads its panel's choices and its targets' options from the same bag.
+// bag itself; a printed timetable's grid options; and a table of e-mail recipients read from
+// the bag. What is read is bounded, and written then read again it writes the same keys and
+// values. A list report reads its panel's choices and its targets' options from the same bag.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -109,6 +109,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const auto& jours = g->RenduGrille->JoursUtiles;
     if (g->HorairesAffiches > 2 || jours.size() > NombreJoursMaxGrille || !optionsPoliceBornee(g->PoliceTranches) ||
         std::any_of(jours.begin(), jours.end(), [](std::uint32_t j) { return j >= NombreJoursMaxGrille; }))
+      std::abort();
+  }
+  // A printed timetable's grid options: every value read bounded, the order a permutation.
+  TPossede<TOptionsImprimableGrilleZOK> programme;
+  if (auto* g = optionsLire(*sac, fuzz::NoeudOptionsGrilleProgramme, programme)) {
+    const TRenduCoursZOK& r = g->Rendu();
+    std::vector<int> ordre = r.OrdreContenu.Ordres();
+    std::sort(ordre.begin(), ordre.end());
+    const bool permutation = ordre == TOrdresNodeTreeControlZOK::Identite(NombreEltsContenuCours).Ordres();
+    if (g->CouleurCours > impCouleurTexteSite || (g->FiltreCours & ~FiltreCoursConnu) != 0 ||
+        g->NbTranchesParGrille < 1 || g->NbTranchesParGrille > 999 || !permutation || r.RenduMatiere > 0x03 ||
+        r.RenduProf > 0x1F || r.RenduClasseGroupePartie > 0x03)
       std::abort();
   }
   TPossede<TOptionsCibleImprimante> imprimante;

@@ -8,6 +8,7 @@
 #include "print/framework/OptionsImpressionCommun.h"
 #include "print/framework/PanneauReglagesImpression.h"
 #include "print/framework/RapportListe.h"
+#include "print/timetables/OptionsGrilleProgramme.h"
 
 namespace fuzz {
 
@@ -16,6 +17,8 @@ inline constexpr std::string_view NoeudsOptionsImpression[] = {"OptionsRapport",
                                                              "OptionsCibleMailImprimante"};
 // Where a grid printable keeps its options.
 inline constexpr std::string_view NoeudOptionsGrille = "Imprimable2.OptionsImprimable";
+// Where a printed timetable keeps its grid options.
+inline constexpr std::string_view NoeudOptionsGrilleProgramme = "Imprimable3.OptionsImprimable";
 // The node of the options every print dialog shares, and their default PDF folder here.
 inline constexpr std::string_view NoeudOptionsCommunes = "PropsImpressionCommunes";
 inline constexpr std::string_view DossierPDFEssai = "/opt/brevanor/PDF";
@@ -48,6 +51,13 @@ inline brevanor::TPossede<brevanor::TProprietes> SacOptionsImpression(bool chang
   auto grille = CreerPossede<TOptionsImprimableGrille>();
   if (change) grille->RenduGrille->JoursUtiles = {4, 2}, grille->HorairesAffiches = 2, grille->PiedGrilles = "Pied";
   grille->EcrireProprietes(*noeud(NoeudOptionsGrille));
+  auto programme = CreerPossede<TOptionsImprimableGrilleZOK>();
+  if (change) {
+    programme->CouleurCours = impCouleurFondSite, programme->FiltreCours = 0x21, programme->NbTranchesParGrille = 999;
+    programme->CommentaireTitre = "Semestre", programme->Rendu().RenduProf = 0x1F;
+    for (int i = 0; i < NombreEltsContenuCours; ++i) programme->Rendu().OrdreContenu.SetOrdre(i, (i + 4) % NombreEltsContenuCours);
+  }
+  programme->EcrireProprietes(*noeud(NoeudOptionsGrilleProgramme));
   auto communes = CreerPossede<TOptionsImpressionCommun>(std::string(DossierPDFEssai));
   if (change) {
     for (int i = 0; i < 12; ++i) communes->DestinatairesAutres->Ajouter("Nom", "n" + std::to_string(i) + "@e.fr");

@@ -389,6 +389,23 @@ void TCoursDansGrille::DessinerEtiquette(TCanevasImp& c, const TRect& cellule, T
 
 // ---- Availability
 
+void TDisponibilitesImp::Marquer(std::uint8_t genre, std::uint8_t demi, bool valeur) {
+  if (genre >= NombreGenresMarques || demi > 2) return;
+  for (std::uint8_t d = 1; d <= 2; ++d)
+    if (demi == 0 || demi == d) marques_[d - 1][genre] = {true, valeur};
+}
+
+bool TDisponibilitesImp::Lire(std::uint8_t genre, std::uint8_t demi, bool& valeur) const {
+  if (genre >= NombreGenresMarques || demi > 2) return false;
+  if (demi != 0) {
+    valeur = marques_[demi - 1][genre].Valeur;
+    return marques_[demi - 1][genre].Present;
+  }
+  const TMarque &a = marques_[0][genre], &b = marques_[1][genre];
+  valeur = a.Valeur && b.Valeur;
+  return a.Present && b.Present && a.Valeur == b.Valeur;
+}
+
 void TMatriceDisponibilites::Construire() {
   matrice_.resize(static_cast<std::size_t>(NbLignes));
   for (auto& ligne : matrice_) {

@@ -175,6 +175,24 @@ class TCoursDansGrille : public TObject {
 // The availability elements of the printed timetables.
 class TDisponibilitesImp : public TObject {
   BV_CLASSE(TDisponibilitesImp)
+
+ public:
+  // The marks of a cell, kinds 0 to 6, in two halves (the fortnights); half 0 names both.
+  static constexpr std::uint8_t NombreGenresMarques = 7;
+  // Present, with the value, in that half; half 0 both; other halves ignored.
+  void Marquer(std::uint8_t genre, std::uint8_t demi, bool valeur);
+  // Present and its value; half 0: present in both halves with equal values.
+  bool Lire(std::uint8_t genre, std::uint8_t demi, bool& valeur) const;
+  bool EstMarque(std::uint8_t genre, std::uint8_t demi) const {
+    bool v = false;
+    return Lire(genre, demi, v);
+  }
+
+ private:
+  struct TMarque {
+    bool Present = false, Valeur = true;
+  };
+  TMarque marques_[2][NombreGenresMarques];
 };
 
 class TMatriceDisponibilites : public TObject {
