@@ -10,6 +10,7 @@
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/sheets/members/FichesListesMembres.h"
 #include "ui/sheets/members/FichesMembres.h"
+#include "ui/sheets/members/ContextesAffichagesMembres.h"
 
 namespace brevanor {
 
@@ -34,12 +35,14 @@ void mflDemarrer() {
         return c != nullptr && c->Classes ? c->Classes->ContenuListeClasses.Genre.GetBase() : nullptr;
       },
       mflServices());
+  EnregistrerAffichagesMembresProgramme([] { return dynamic_cast<TApplicationClientServeur*>(&ApplicationKit()); });
 }
 
 void mflArreter() {
   RetirerFichesListes();
   RetirerListesMatieresElevesResponsables();
   RetirerListesPolesEtSalles();
+  RetirerAffichagesMembresProgramme();
 }
 
 constexpr TModule mflModules[] = {{"ModuleFichesListes", &mflDemarrer, &mflArreter}};
