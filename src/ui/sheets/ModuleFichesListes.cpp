@@ -9,6 +9,7 @@
 #include "ui/resources/ModuleListes.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/sheets/FormeFicheListe.h"
+#include "ui/sheets/members/ContextesAffichagesMembres.h"
 #include "ui/sheets/members/FicheAffParties.h"
 #include "ui/sheets/members/FichesListesMembres.h"
 #include "ui/sheets/members/FichesMembres.h"
@@ -68,6 +69,7 @@ void mflDemarrer() {
   EnregistrerListesPolesEtSalles(&mflBaseClasses, mflServices());
   EnregistrerListesProfesseurs(&mflBaseClasses, mflServices());
   EnregistrerFicheAffLstParties(&mflBaseClasses);
+  EnregistrerAffichagesMembresProgramme([] { return dynamic_cast<TApplicationClientServeur*>(&ApplicationKit()); });
   // s87-v
 }
 
@@ -85,6 +87,7 @@ void mflArreter() {
   RetirerListesProfesseurs();
   if (TApplicationClientServeur* application = mflApplication())
     CommandesMenus(*application).FormesListes = std::make_unique<ICommandesFormesListes>();
+  RetirerAffichagesMembresProgramme();
 }
 
 constexpr TModule mflModules[] = {{"ModuleFichesListes", &mflDemarrer, &mflArreter}};
