@@ -28,7 +28,8 @@ constexpr const char* falClasse = "TFicheAffLiens";
 constexpr TChaineDeRessource RS_LiensTitre{"FicheAffLiens_RS_Titre", "Liens interdisant des cours simultanés"};
 constexpr int falTitre = 20, falEcart = 6, falMarge = 3, falHaut = 2;
 // The room the part's label keeps for its partition marker.
-const QString falPlaceMarqueur = QStringLiteral("    ");
+// The partition marker: 5 by 7 pixels, 10 pixels into the cell; the name starts past it.
+constexpr int falMarqueurX = 10, falMarqueurLargeur = 5, falApresMarqueur = falMarqueurX + falMarqueurLargeur + 3;
 constexpr TColor falFuchsia{0xFF00FF}, falVert{0x00FF00};
 
 QString falTexte(const std::string& t) { return QString::fromStdString(t); }
@@ -197,11 +198,12 @@ void TFicheAffLiens::PeindreCellule(TZoKCustomList* liste, int colonne, int lign
     return;
   }
   const QFontMetrics m(p->font());
-  const QString libelle = m.elidedText(falPlaceMarqueur + falTexte(TAccesPartiesDeClasse::GetNomFormate(Contexte.Base(), partie, 0)),
-                                       Qt::ElideRight, std::max(0, rect.Right - rect.Left - falMarge));
+  const QString libelle = m.elidedText(falTexte(TAccesPartiesDeClasse::GetNomFormate(Contexte.Base(), partie, 0)),
+                                       Qt::ElideRight, std::max(0, rect.Right - rect.Left - falApresMarqueur));
   p->setPen(VersQColor(selectionne ? TColor{0xFFFFFF} : TColor{0}));
-  DessinerTexteCelluleSansFond(*p, rect, falMarge, falHaut, libelle, DT_SINGLELINE | DT_NOPREFIX);
-  p->fillRect(rect.Left + 10, rect.Top + 5, 5, 7, VersQColor(Liens.PartitionCyan(partie) ? falFuchsia : falVert));
+  DessinerTexteCelluleSansFond(*p, rect, falApresMarqueur, falHaut, libelle, DT_SINGLELINE | DT_NOPREFIX);
+  p->fillRect(rect.Left + falMarqueurX, rect.Top + 5, falMarqueurLargeur, 7,
+              VersQColor(Liens.PartitionCyan(partie) ? falFuchsia : falVert));
   p->restore();
 }
 

@@ -127,6 +127,13 @@ TEST_F(FicheAffLiensTest, LesAutresPartiesPeintesLeLienCreeParUnClic) {
   // Both part columns name their parts.
   EXPECT_GT(Trace(image, Cellule(0, rc)), 20);
   EXPECT_GT(Trace(image, Cellule(2, rc)), 20);
+  // The name starts past the partition marker (5 pixels, 10 into the cell): between the marker's
+  // end and the name only the cell's colour.
+  for (const int colonne : {0, 2}) {
+    const QRect c = Cellule(colonne, rc);
+    EXPECT_EQ(Trace(image, QRect(c.left() + 15, c.top(), 3, c.height())), 0) << colonne;
+    EXPECT_GT(Trace(image, QRect(c.left() + 17, c.top(), c.width() - 17, c.height())), 20) << colonne;
+  }
 
   Fenetre->ListeLiensSurRequeteEdition(rc);
   EXPECT_TRUE(TRelationPartiesDeClasse::SontPartiesLiees(base, a, C1c));
