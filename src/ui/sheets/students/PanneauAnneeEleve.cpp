@@ -71,7 +71,7 @@ class TFiltreDoubleClicPanneau : public QObject {
 
 void paefDoubleClic(QWidget* w, std::function<void()> routine) {
   w->installEventFilter(new TFiltreDoubleClicPanneau(w, std::move(routine)));
-  w->setCursor(Qt::PointingHandCursor);
+  w->setCursor(CurseurNomme(1));
 }
 
 // The kit's choice window over every subject in label order, the empty subject as "Aucune".
@@ -215,7 +215,7 @@ TFrameAnnee::TFrameAnnee(QWidget* parent, TNetBase* base, std::uint8_t genreAnne
   ZokPanelClasse = new TChampCadre(PanelInfosAnneeClasse);
   ZokPanelClasse->setObjectName("ZokPanelClasse");
   ZokPanelClasse->setGeometry(paefMarge + paefLibelle, 0, 120, paefHauteur);
-  ZokPanelClasse->setCursor(Qt::PointingHandCursor);
+  ZokPanelClasse->setCursor(CurseurNomme(1));
   ZokPanelClasse->SurRelache = [this] { EditerClasse(); };
   PanelDatesScolarite = rangee(multi, "PanelDatesScolarite", 2 * paefLigne);
   (void)libelle(PanelDatesScolarite, "LabelDebutScolarite", paefTexte(RS_paefDebut), paefMarge, paefLibelle);
@@ -283,7 +283,7 @@ TFrameAnnee::~TFrameAnnee() = default;
 void TFrameAnnee::Empiler(QWidget* face, const std::vector<QWidget*>& rangees) {
   int y = 2;
   for (QWidget* r : rangees) {
-    if (!r->isVisibleTo(this) && !r->isVisibleTo(face)) continue;
+    if (!r->isVisibleTo(face)) continue;
     const bool boite = dynamic_cast<TBVSkinCheckBox*>(r) != nullptr;
     r->move(boite ? paefMarge + paefLibelle : 0, y);
     y += boite ? paefLigne : r->height();

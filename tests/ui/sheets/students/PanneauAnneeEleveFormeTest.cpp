@@ -97,8 +97,10 @@ TEST_F(PanneauAnneeEleveFormeTest, UnEleveTexteEtTitre) {
 }
 
 TEST_F(PanneauAnneeEleveFormeTest, SelectionListesEtGrilleDOptions) {
-  ASSERT_TRUE(Ordre([&](TResultatParCode** r) { return TListeLibellee::Creer(GenreRegime, base, "Interne", r); }));
-  const std::uint32_t interne = NumeroCourantGenre(GenreRegime, base);
+  std::uint32_t interne = 0;  // a regime of the base other than the empty one
+  for (const auto& [texte, numero] : TRegime::RemplirListe(base))
+    if (numero != TRegime::NumeroVide(base) && interne == 0) interne = numero;
+  ASSERT_NE(interne, 0u);
   const std::vector<std::uint32_t> deux{Eleves[0], Eleves[1]};
   Tableau(deux, [&](TArrayOfNumero* t, TResultatParCode** r) { return TEleve::ModifierMEFTableau(base, t, Mefs[1], 0, r); });
   Tableau({Eleves[0]}, [&](TArrayOfNumero* t, TResultatParCode** r) { return TEleve::ModifierRegimeTableau(base, t, interne, 0, r); });

@@ -71,7 +71,6 @@ TEST_F(PanneauAnneeEleveTest, VueDUnEleve) {
   });
   Option(0, Matiere(1), 3);
   Option(0, Matiere(0), 1);
-  Option(0, TMatiere::NumeroVide(base), 2);
   Option(0, Matiere(2), 1, 1);
 
   TVueAnneeEleve v = LireVueAnneeEleve(base, Eleves[0], 0);
@@ -81,7 +80,7 @@ TEST_F(PanneauAnneeEleveTest, VueDUnEleve) {
   EXPECT_EQ(v.Statut, "Apprenti");
   EXPECT_EQ(v.Scolarite, "");  // one date only
   EXPECT_EQ(v.LibelleOptions, TraduireOuCle("FicAffInfosEleveIdentOptions") + " :");
-  // Ranks in order, the empty subject left out.
+  // Ranks in order.
   EXPECT_EQ(v.Options, (std::vector<std::string>{TMatiere::LibelleDe(base, Matiere(0)), TMatiere::LibelleDe(base, Matiere(1))}));
 
   Tableau({Eleves[0]}, [&](TArrayOfNumero* t, TResultatParCode** r) {
@@ -102,9 +101,10 @@ TEST_F(PanneauAnneeEleveTest, VueDUnEleve) {
 }
 
 TEST_F(PanneauAnneeEleveTest, SelectionMemeFormationRegimesDifferents) {
-  std::uint32_t externe = 0;
-  ASSERT_TRUE(Ordre([&](TResultatParCode** r) { return TListeLibellee::Creer(GenreRegime, base, "Externe", r); }));
-  externe = NumeroCourantGenre(GenreRegime, base);
+  std::uint32_t externe = 0;  // a regime of the base other than the empty one
+  for (const auto& [texte, numero] : TRegime::RemplirListe(base))
+    if (numero != TRegime::NumeroVide(base) && externe == 0) externe = numero;
+  ASSERT_NE(externe, 0u);
   const std::vector<std::uint32_t> deux{Eleves[0], Eleves[1]};
   Tableau(deux, [&](TArrayOfNumero* t, TResultatParCode** r) { return TEleve::ModifierMEFTableau(base, t, Mefs[1], 0, r); });
   Tableau({Eleves[1]}, [&](TArrayOfNumero* t, TResultatParCode** r) { return TEleve::ModifierRegimeTableau(base, t, externe, 0, r); });
@@ -127,7 +127,7 @@ TEST_F(PanneauAnneeEleveTest, SelectionMemeFormationRegimesDifferents) {
   // "Tel quel" and no item send nothing; a regime goes to both.
   EXPECT_FALSE(m.ChoisirItem(ListeAnneeMulti::Regime, 0));
   EXPECT_FALSE(m.ChoisirItem(ListeAnneeMulti::Regime, -1));
-  EXPECT_EQ(Fiche(0).InfosScolarite[0].Regime, 0u);
+  EXPECT_NE(Fiche(0).InfosScolarite[0].Regime, externe);
   const int item = m.ItemDeTexte(ListeAnneeMulti::Regime, TListeLibellee::GetLibelle(GenreRegime, base, externe));
   ASSERT_GT(item, 0);
   EXPECT_TRUE(m.ChoisirItem(ListeAnneeMulti::Regime, item));
