@@ -334,8 +334,12 @@ void TFrameAnnee::Afficher(std::uint32_t eleve) {
   LabelClasseAC->setText(QString::fromStdString(v.Classe));
   LabelRegime->setText(QString::fromStdString(v.Regime));
   LabelRegimeSortie->setText(QString::fromStdString(v.RegimeSortie));
+  // Rows with nothing to tell take no room.
+  LabelClasseAC->parentWidget()->setVisible(!v.Classe.empty());
+  if (Lignes.Regime) PanelRegimes->setVisible(!v.Regime.empty() || !v.RegimeSortie.empty());
   if (Lignes.Transport) PanelInfosTransport->setVisible(v.Transport);
   LabelInfosScolarite->setText(QString::fromStdString(v.Scolarite));
+  if (Lignes.Dates) PanelInfosScolarite->setVisible(!v.Scolarite.empty());
   if (Lignes.Statut) PanelStatut->setVisible(!v.Statut.empty());
   LabelStatut->setText(QString::fromStdString(v.Statut));
   PanelFormation->setVisible(!v.Formation.empty());

@@ -129,9 +129,20 @@ TEST_F(PanneauAnneeEleveFormeTest, SelectionListesEtGrilleDOptions) {
   EXPECT_EQ(Sombres(image, Cellule(&panneau, l, 2, 4)), 0);  // nobody
   EXPECT_EQ(panneau.Modele().CodeOption(3), "+++");
 
-  // "Aucune" on rank 3 through the grid's gesture: rank 3 taken from both, nothing created.
   int actualisations = 0;
   panneau.SurActualisation = [&] { ++actualisations; };
+  // A status chosen in its list goes to both students; "Tel quel" sends nothing.
+  Q_EMIT panneau.CBMultiStatutEleve->activated(0);
+  EXPECT_EQ(actualisations, 0);
+  const int apprenti = panneau.CBMultiStatutEleve->findText("Apprenti");
+  ASSERT_GT(apprenti, 1);
+  Q_EMIT panneau.CBMultiStatutEleve->activated(apprenti);
+  EXPECT_EQ(actualisations, 1);
+  EXPECT_EQ(Fiche(0).InfosScolarite[0].StatutEleve, Statuts[1]);
+  EXPECT_EQ(Fiche(1).InfosScolarite[0].StatutEleve, Statuts[1]);
+
+  // "Aucune" on rank 3 through the grid's gesture: rank 3 taken from both, nothing created.
+  actualisations = 0;
   services.Matiere = TMatiere::NumeroVide(base);
   panneau.ModifierOption(3);
   EXPECT_EQ(actualisations, 1);
