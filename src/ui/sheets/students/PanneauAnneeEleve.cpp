@@ -122,7 +122,9 @@ TFrameAnnee::TFrameAnnee(QWidget* parent, TNetBase* base, std::uint8_t genreAnne
   PuceTitreAnnee->setFont(gras);
   BtnCrayonAnnee = new TBVbsSkinButton(PanelTitreAnnee);
   BtnCrayonAnnee->setObjectName("BtnCrayonAnnee");
-  BtnCrayonAnnee->SetGlyph(ImageParNom("Crayon"));
+  // The skin's pencil, as in the other identity windows.
+  BtnCrayonAnnee->SetNumGlyphs(1);
+  BtnCrayonAnnee->SetGlyph(ImageParNom("crayon1Etat"));
   BtnCrayonAnnee->resize(20, 18);
   BtnCrayonAnnee->OnClick = [this](QWidget*) { SurEditionAnneeEnCours(); };
 
