@@ -4,6 +4,7 @@
 // cells, and "Aucune" chosen through the grid's modification gesture on a rank.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <cstdlib>
 
 #include "kernel/Traduire.h"
@@ -20,6 +21,9 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/windows/Dialogues.h"
+#include "ui/sheets/students/CadreAnneeEleve.h"
 #include "ui/sheets/students/PanneauAnneeEleve.h"
 #include "ui/sheets/students/models/EcoleFichesEleves.h"
 
@@ -87,6 +91,23 @@ TEST_F(PanneauAnneeEleveFormeTest, UnEleveTexteEtTitre) {
   const QImage image = Rendu(panneau, "PanneauAnneeEleveUn");
   EXPECT_GT(Sombres(image, Zone(&panneau, panneau.LabelFormation)), 10);
   EXPECT_GT(Sombres(image, Zone(&panneau, panneau.PuceTitreAnnee)), 10);
+
+  // A double click on a label opens the year dialog; a cancel stores nothing, the window is
+  // told in every case.
+  Sauver();
+  int actualisations = 0;
+  panneau.SurActualisation = [&] { ++actualisations; };
+  bool ouvert = false;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* boite = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+    ASSERT_NE(boite, nullptr);
+    ouvert = dynamic_cast<TCadreEditAnneeEleve*>(boite->Cadre()) != nullptr;
+    boite->Bouton(BVBCancel)->Cliquer();
+  });
+  QTest::mouseDClick(panneau.LabelFormation, Qt::LeftButton);
+  EXPECT_TRUE(ouvert);
+  EXPECT_EQ(actualisations, 1);
+  AttendreBaseInchangee();
 
   // The previous year: no training, no option; the title one year earlier.
   TFrameAnnee precedente(nullptr, base, 1);
