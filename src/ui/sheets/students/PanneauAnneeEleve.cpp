@@ -471,9 +471,8 @@ void TFrameAnnee::SaisirDate(bool debut) {
 void TFrameAnnee::AppliquerCase(bool redoublant) {
   TBVSkinCheckBox* c = redoublant ? CheckBoxMultiRedoublant : CheckBoxMultiTransport;
   const std::int32_t choix = c->State() == cbGrayed ? 2 : c->State() == cbChecked ? 1 : 0;
-  if (redoublant) Multi->MultiSelection.AppliquerRedoublant(choix);
-  else Multi->MultiSelection.AppliquerTransport(choix);
-  Multi->MultiSelection.Analyser(Multi->Selection);
+  if (redoublant) Multi->AppliquerRedoublant(choix);
+  else Multi->AppliquerTransport(choix);
   ActualiserTitre(false, false);
   Actualiser();
 }

@@ -162,6 +162,18 @@ TEST_F(PanneauAnneeEleveFormeTest, SelectionListesEtGrilleDOptions) {
   EXPECT_EQ(Fiche(0).InfosScolarite[0].StatutEleve, Statuts[1]);
   EXPECT_EQ(Fiche(1).InfosScolarite[0].StatutEleve, Statuts[1]);
 
+  // The repeat box ticked: both repeat, the title counts them; greyed again: each its own.
+  panneau.CheckBoxMultiRedoublant->SetState(cbChecked);
+  EXPECT_EQ(Fiche(0).InfosScolarite[0].Redoublant, 1);
+  EXPECT_EQ(panneau.PuceTitreAnnee->text().toStdString(), "Année 2025/2026 (2 redoublants)");
+  panneau.CheckBoxMultiRedoublant->SetState(cbGrayed);
+  EXPECT_EQ(Fiche(0).InfosScolarite[0].Redoublant, 0);
+  EXPECT_EQ(Fiche(1).InfosScolarite[0].Redoublant, 1);
+  EXPECT_EQ(panneau.PuceTitreAnnee->text().toStdString(), "Année 2025/2026 (1 redoublant)");
+  panneau.CheckBoxMultiRedoublant->SetState(cbUnchecked);
+  EXPECT_EQ(Fiche(1).InfosScolarite[0].Redoublant, 0);
+  EXPECT_EQ(panneau.PuceTitreAnnee->text().toStdString(), "Année 2025/2026");
+
   // "Aucune" on rank 3 through the grid's gesture: rank 3 taken from both, nothing created.
   actualisations = 0;
   services.Matiere = TMatiere::NumeroVide(base);
@@ -174,6 +186,25 @@ TEST_F(PanneauAnneeEleveFormeTest, SelectionListesEtGrilleDOptions) {
   image = Rendu(panneau, "PanneauAnneeEleveSelectionApres");
   EXPECT_EQ(Sombres(image, Cellule(&panneau, l, 2, 3)), 0);
   EXPECT_GT(Sombres(image, Cellule(&panneau, l, 2, 2)), 5);
+}
+
+TEST_F(PanneauAnneeEleveFormeTest, ConsultationEtElevesNonGeres) {
+  application.Consultation = true;
+  TFrameAnnee panneau(nullptr, base, 0);
+  panneau.Afficher(Eleves[0]);
+  EXPECT_FALSE(panneau.GroupBoxAnneeEnCours->isEnabled());
+  EXPECT_FALSE(panneau.BtnCrayonAnnee->isVisibleTo(&panneau));
+  EXPECT_EQ(panneau.PuceTitreAnnee->geometry().right() + 1, panneau.PanelTitreAnnee->width());
+  panneau.AfficherSelection({Eleves[0], Eleves[1]});
+  EXPECT_FALSE(panneau.GroupBoxAnneeEnCoursMultiSel->isEnabled());
+
+  // Without the management of the students the panel shows nothing.
+  application.Consultation = false;
+  ASSERT_TRUE(ReglageReussi(SetGestionEleves(contexte, base->Infos(), false)));
+  panneau.Afficher(Eleves[0]);
+  EXPECT_FALSE(panneau.PanelTitreAnnee->isVisibleTo(&panneau));
+  EXPECT_FALSE(panneau.GroupBoxAnneeEnCours->isVisibleTo(&panneau));
+  EXPECT_EQ(panneau.height(), 0);
 }
 
 }  // namespace

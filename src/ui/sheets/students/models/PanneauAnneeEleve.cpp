@@ -154,6 +154,7 @@ void TModelePanneauAnnee::AnalyserSelection(const std::vector<std::uint32_t>& se
   for (auto& l : Listes) l.insert(l.begin(), telQuel);
 
   MultiSelection.Analyser(selection);
+  Redoublants = MultiSelection.NombreRedoublants();
   TypeEleve premier;
   const bool lu = !selection.empty() && TEleve::LireArticle(Base, selection.front(), premier);
   const TypeInfosScolarite& a = premier.InfosScolarite[AnneeEdition];
@@ -176,6 +177,13 @@ void TModelePanneauAnnee::AnalyserSelection(const std::vector<std::uint32_t>& se
   DateDebut = lu && MultiSelection.Differences[DiffDateDebut] == 0 && a.DateDebutScolarite > 0 ? a.DateDebutScolarite : 0;
   DateFin = lu && MultiSelection.Differences[DiffDateFin] == 0 && a.DateFinScolarite > 0 ? a.DateFinScolarite : 0;
   ChargerOptionsSelection();
+}
+
+void TModelePanneauAnnee::AppliquerRedoublant(std::int32_t choix) {
+  if (choix < 0 || choix > 2) return;
+  MultiSelection.AppliquerRedoublant(choix);
+  const auto& r = MultiSelection.Redoublant;
+  Redoublants = choix == 0 ? 0 : choix == 1 ? r[0].size() + r[1].size() : r[1].size();
 }
 
 int TModelePanneauAnnee::ItemDeTexte(ListeAnneeMulti liste, const std::string& texte) const {

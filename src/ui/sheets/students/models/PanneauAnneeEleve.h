@@ -86,9 +86,12 @@ class TModelePanneauAnnee {
   std::string Classe;
   // The common date, 0 when the students differ or have none.
   double DateDebut = 0, DateFin = 0;
-  std::string Titre(const TAnneesTitreEleve& annees) const {
-    return TitreAnneeSelection(annees, MultiSelection.NombreRedoublants());
-  }
+  std::string Titre(const TAnneesTitreEleve& annees) const { return TitreAnneeSelection(annees, Redoublants); }
+  // The three-state boxes applied (0 none, 1 all, 2 each its value of the last analysis, which
+  // is kept so that the grey state still gives those values back); the repeating students of
+  // the title counted after the choice.
+  void AppliquerRedoublant(std::int32_t choix);
+  void AppliquerTransport(std::int32_t choix) { MultiSelection.AppliquerTransport(choix); }
 
   // An item chosen: nothing for item 0 or no item; otherwise its value sent to the selection
   // (true when sent and accepted).
@@ -119,6 +122,7 @@ class TModelePanneauAnnee {
   TNetBase* Base;
   std::array<TListeGenre, 4> Listes;
   std::array<int, 4> Items{};
+  std::size_t Redoublants = 0;
 };
 
 // The orders an option assignment needs, in their order (built on the base as it is).
