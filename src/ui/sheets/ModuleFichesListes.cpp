@@ -2,6 +2,7 @@
 // forms by class name over the list module's context of the running application.
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "app/application/ApplicationClientServeur.h"
 #include "core/objects/Modules.h"
@@ -26,22 +27,48 @@ TServicesFichesListes& mflServices() {
   return services;
 }
 
-// The class parts window's context over the running application's, and the window as the
-// class list's drop target.
-std::unique_ptr<TContextePartiesClasseKit>& mflContexteParties() {
-  static std::unique_ptr<TContextePartiesClasseKit> contexte;
+// The running application, when the kit has one.
+TApplicationClientServeur* mflApplication() {
+  if (ContexteKit() == nullptr || EtatAffichages().Application == nullptr) return nullptr;
+  return dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+}
+
+// The class parts window's context over the running application's, made at its first use (the
+// module starts before the kit): without an application it has no base, nothing selected and
+// takes no edit.
+class mflContextePartiesDiffere : public IContextePartiesClasse {
+ public:
+  TNetBase* Base() override { return Kit() ? Kit()->Base() : nullptr; }
+  std::uint32_t NombreElementsSelectionnes() override { return Kit() ? Kit()->NombreElementsSelectionnes() : 0; }
+  bool RessourceElement(std::uint32_t element, std::uint8_t& genre, std::uint32_t& numero) override {
+    return Kit() && Kit()->RessourceElement(element, genre, numero);
+  }
+  std::vector<std::uint32_t> ElementsSelectionnes() override {
+    return Kit() ? Kit()->ElementsSelectionnes() : std::vector<std::uint32_t>{};
+  }
+  bool ModeConsultation() override { return !Kit() || Kit()->ModeConsultation(); }
+  bool GestionEleves() override { return Kit() && Kit()->GestionEleves(); }
+  std::uint8_t GenreOngletCourant() override { return Kit() ? Kit()->GenreOngletCourant() : 0; }
+
+ private:
+  TContextePartiesClasseKit* Kit() {
+    if (!Contexte)
+      if (TApplicationClientServeur* application = mflApplication())
+        Contexte = std::make_unique<TContextePartiesClasseKit>(application->Contexte());
+    return Contexte.get();
+  }
+  std::unique_ptr<TContextePartiesClasseKit> Contexte;
+};
+
+// The class parts window's context, and the window as the class list's drop target.
+std::unique_ptr<mflContextePartiesDiffere>& mflContexteParties() {
+  static std::unique_ptr<mflContextePartiesDiffere> contexte;
   return contexte;
 }
 
 TFenetreAffPartiesOuverte& mflFenetreParties() {
   static TFenetreAffPartiesOuverte fenetre;
   return fenetre;
-}
-
-// The running application, when the kit has one.
-TApplicationClientServeur* mflApplication() {
-  if (ContexteKit() == nullptr || EtatAffichages().Application == nullptr) return nullptr;
-  return dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
 }
 
 TContexteListes* mflContexte() {
@@ -61,11 +88,9 @@ void mflDemarrer() {
     CommandesMenus(*application).FormesListes = std::make_unique<TCommandesCarriere>(&ContexteCarriereCourant);
   EnregistrerFichesListes(&mflContexte, mflServices());
   EnregistrerListesMatieresElevesResponsables(&mflContexte, mflServices());
-  if (auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())) {
-    mflContexteParties() = std::make_unique<TContextePartiesClasseKit>(application->Contexte());
-    EnregistrerFicheAffParties(*mflContexteParties());
-    ServicesListesClassesGroupes().FenetreParties = &mflFenetreParties();
-  }
+  mflContexteParties() = std::make_unique<mflContextePartiesDiffere>();
+  EnregistrerFicheAffParties(*mflContexteParties());
+  ServicesListesClassesGroupes().FenetreParties = &mflFenetreParties();
   EnregistrerListesPolesEtSalles(&mflBaseClasses, mflServices());
   EnregistrerListesProfesseurs(&mflBaseClasses, mflServices());
   EnregistrerFicheAffLstParties(&mflBaseClasses);
