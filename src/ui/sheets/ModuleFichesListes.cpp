@@ -12,6 +12,7 @@
 #include "ui/sheets/members/FicheAffParties.h"
 #include "ui/sheets/members/FichesListesMembres.h"
 #include "ui/sheets/members/FichesMembres.h"
+#include "ui/sheets/teachers/AffichageInfosProfesseur.h"
 
 namespace brevanor {
 
@@ -54,10 +55,12 @@ void mflDemarrer() {
       },
       mflServices());
   // s87-v
+  DemarrerAffichagesInfosProfesseur(dynamic_cast<TApplicationClientServeur*>(&ApplicationKit()));
 }
 
 void mflArreter() {
   // s87-v
+  ArreterAffichagesInfosProfesseur();
   if (mflContexteParties()) {
     RetirerFicheAffParties();
     ServicesListesClassesGroupes().FenetreParties = nullptr;
