@@ -285,6 +285,21 @@ TEST_F(AffichageInfosProfesseurTest, FichePeinteMotDePasseEtHeures) {
             f.PanelEnseignementProfesseur->contentsRect().adjusted(5, 5, -5, -5));
 }
 
+// Only the teachers among the selected elements, in selection order, as the list's element
+// reading gives them.
+TEST_F(AffichageInfosProfesseurTest, ProfesseursDeLaSelection) {
+  // 90001 reads as a class, 90002 as nothing.
+  Selectionner({Professeur(2), 90001, 90002, Professeur(0)});
+  SelectionsParGenre()[0].RessourceDElement = [](std::uint32_t element, std::uint32_t& numero, std::uint8_t& genre,
+                                                 std::uint32_t&, std::uint8_t&) {
+    numero = element;
+    genre = element == 90001 ? grClasse : grProfesseur;
+    return element != 90002;
+  };
+  EXPECT_EQ(ProfesseursDeLaSelectionCourante(), (std::vector<std::uint32_t>{Professeur(2), Professeur(0)}));
+  SelectionsParGenre()[0].RessourceDElement = nullptr;
+}
+
 TEST_F(AffichageInfosProfesseurTest, AffichageIdentiteSeule) {
   auto* f = dynamic_cast<TFicheAffichageIdentiteProfesseur*>(ConstruireFiche("TFicheAffichageIdentiteProfesseur"));
   ASSERT_NE(f, nullptr);
