@@ -55,7 +55,7 @@ void mflDemarrer() {
       },
       mflServices());
   // s87-v
-  DemarrerAffichagesInfosProfesseur(dynamic_cast<TApplicationClientServeur*>(&ApplicationKit()));
+  DemarrerAffichagesInfosProfesseur();
 }
 
 void mflArreter() {

@@ -88,7 +88,8 @@ TOptionsEnseignementProfesseur IContexteAffichageInfosProfesseur::Options() {
 
 TNetBase* TContexteAffichageInfosProfesseurKit::Base() {
   IApplicationKit* a = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
-  return Application.Contexte().BaseParNumero(a != nullptr ? a->NumeroBaseCourante() : 0);
+  auto* application = dynamic_cast<TApplicationClientServeur*>(a);
+  return application != nullptr ? application->Contexte().BaseParNumero(a->NumeroBaseCourante()) : nullptr;
 }
 
 std::vector<std::uint32_t> ProfesseursDeLaSelectionCourante() {
@@ -117,7 +118,8 @@ bool TContexteAffichageInfosProfesseurKit::ModeConsultation() {
 }
 
 bool TContexteAffichageInfosProfesseurKit::Fonctionnalite(const char* cle) {
-  auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&Application);
+  auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(ContexteKit() != nullptr ? EtatAffichages().Application
+                                                                                           : nullptr);
   return zok != nullptr && Base() != nullptr && zok->FonctionnalitesBase && zok->FonctionnalitesBase(cle);
 }
 
@@ -392,9 +394,8 @@ std::unique_ptr<TContexteAffichageInfosProfesseurKit>& aifContexte() {
 }
 }  // namespace
 
-void DemarrerAffichagesInfosProfesseur(TApplicationClientServeur* application) {
-  if (application == nullptr) return;
-  aifContexte() = std::make_unique<TContexteAffichageInfosProfesseurKit>(*application);
+void DemarrerAffichagesInfosProfesseur() {
+  aifContexte() = std::make_unique<TContexteAffichageInfosProfesseurKit>();
   EnregistrerAffichagesInfosProfesseur(*aifContexte());
 }
 

@@ -18,7 +18,6 @@
 
 namespace brevanor {
 
-class TApplicationClientServeur;
 class TBVSkinPanelTitre;
 class TBVbsSkinButton;
 class TZoKPanel;
@@ -48,12 +47,11 @@ class IContexteAffichageInfosProfesseur : public IContexteIdentiteProfesseur, pu
 // The teachers among the elements selected in the current display's genre, in selection order.
 std::vector<std::uint32_t> ProfesseursDeLaSelectionCourante();
 
-// The context over the running application: its current base, the current display's selection
+// The context over the running application, found through the kit while it runs: its current base, the current display's selection
 // (its teacher elements), the kit's consultation mode, the features the application gives, the
 // consultation permissions of the teacher sheets' services; the refreshes are the displays' own.
 class TContexteAffichageInfosProfesseurKit : public IContexteAffichageInfosProfesseur {
  public:
-  explicit TContexteAffichageInfosProfesseurKit(TApplicationClientServeur& application) : Application(application) {}
   TNetBase* Base() override;
   std::vector<std::uint32_t> ProfesseursSelectionnes() override;
   bool ModeConsultation() override;
@@ -66,7 +64,6 @@ class TContexteAffichageInfosProfesseurKit : public IContexteAffichageInfosProfe
 
  private:
   bool Fonctionnalite(const char* cle);
-  TApplicationClientServeur& Application;
 };
 
 // What both displays share: the main panel holding the title, the context, the title from the
@@ -151,8 +148,8 @@ bool AffichageInfosProfesseurActif();
 // RetirerAffichagesInfosProfesseur.
 void EnregistrerAffichagesInfosProfesseur(IContexteAffichageInfosProfesseur& contexte);
 void RetirerAffichagesInfosProfesseur();
-// The program's registration over the running application (nothing without one), and its end.
-void DemarrerAffichagesInfosProfesseur(TApplicationClientServeur* application);
+// The program's registration over the running application, and its end.
+void DemarrerAffichagesInfosProfesseur();
 void ArreterAffichagesInfosProfesseur();
 
 }  // namespace brevanor

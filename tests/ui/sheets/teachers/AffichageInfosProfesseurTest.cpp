@@ -297,6 +297,16 @@ TEST_F(AffichageInfosProfesseurTest, ProfesseursDeLaSelection) {
     return element != 90002;
   };
   EXPECT_EQ(ProfesseursDeLaSelectionCourante(), (std::vector<std::uint32_t>{Professeur(2), Professeur(0)}));
+  // The program's context reads the same selection and the kit's consultation mode; the features
+  // come only from the client application.
+  TContexteAffichageInfosProfesseurKit programme;
+  EXPECT_EQ(programme.ProfesseursSelectionnes(), ProfesseursDeLaSelectionCourante());
+  application.Consultation = true;
+  EXPECT_TRUE(programme.ModeConsultation());
+  EXPECT_TRUE(programme.Acces().Consultation);
+  EXPECT_FALSE(programme.Acces().GestionVSDesProfesseur);
+  EXPECT_EQ(programme.Base(), nullptr);
+  application.Consultation = false;
   SelectionsParGenre()[0].RessourceDElement = nullptr;
 }
 
