@@ -17,6 +17,7 @@
 #include "ui/sheets/members/ListesProfesseurs.h"
 #include "ui/sheets/students/PartiesGroupesEleve.h"
 #include "ui/sheets/teachers/CommandesCarriere.h"
+#include "ui/sheets/teachers/AffichageInfosProfesseur.h"
 
 namespace brevanor {
 
@@ -95,11 +96,11 @@ void mflDemarrer() {
   EnregistrerListesProfesseurs(&mflBaseClasses, mflServices());
   EnregistrerFicheAffLstParties(&mflBaseClasses);
   EnregistrerAffichagesMembresProgramme([] { return dynamic_cast<TApplicationClientServeur*>(&ApplicationKit()); });
-  // s87-v
+  DemarrerAffichagesInfosProfesseur();
 }
 
 void mflArreter() {
-  // s87-v
+  ArreterAffichagesInfosProfesseur();
   if (mflContexteParties()) {
     RetirerFicheAffParties();
     ServicesListesClassesGroupes().FenetreParties = nullptr;

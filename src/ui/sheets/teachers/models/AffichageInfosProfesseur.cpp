@@ -1,0 +1,58 @@
+#include "ui/sheets/teachers/models/AffichageInfosProfesseur.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/objects/Traduction.h"
+#include "model/courses/Professeurs.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr TChaineDeRessource RS_aipProfesseursSelectionnes{"FicAffInfosProfesseur_RS_ProfesseursSelectionnes",
+                                                           " Professeurs sélectionnés"};
+constexpr std::array<int, 7> aipLargeursInfos{400, 430, 590, 660, 660, 660, 660};
+constexpr std::array<int, 7> aipLargeursIdentite{400, 470, 500, 580, 640, 660, 660};
+
+std::size_t aipIndice(int taille) { return static_cast<std::size_t>(std::clamp(taille, 1, 7) - 1); }
+
+}  // namespace
+
+int LargeurAffichageInfosProfesseur(int tailleListe, bool ficheMasquee) {
+  return ficheMasquee ? 0 : aipLargeursInfos[aipIndice(tailleListe)];
+}
+
+int LargeurAffichageIdentiteProfesseur(int tailleListe) { return aipLargeursIdentite[aipIndice(tailleListe)]; }
+
+TTitreAffichageProfesseur TitreAffichageProfesseur(TNetBase* base, const std::vector<std::uint32_t>& selection,
+                                                   bool plusieursParNom) {
+  TTitreAffichageProfesseur t;
+  if (selection.empty()) return t;
+  if (selection.size() == 1 || plusieursParNom) {
+    t.Texte = TAccesProfesseurs::GetNomFormate(base, selection.front(), 2);
+    t.Nombre = 1;
+    return t;
+  }
+  // The kit's title puts its own blank between the number and the word.
+  t.Mot = TexteRessource(RS_aipProfesseursSelectionnes);
+  t.Mot.erase(0, t.Mot.find_first_not_of(' '));
+  t.Nombre = static_cast<int>(selection.size());
+  return t;
+}
+
+bool BoutonMasquerFicheVisible(const TAccesAffichageProfesseur& acces) {
+  return acces.GestionVSDesProfesseur && (!acces.Consultation || acces.AutoriserVSProf);
+}
+
+bool OngletIdentiteVisible(const TAccesAffichageProfesseur& acces) {
+  return !acces.Consultation || acces.AutoriserDonneesPersoProf;
+}
+
+int PageAffichageInfosProfesseur(int memorisee, bool identiteVisible) {
+  if (memorisee == PageIdentiteProfesseur && !identiteVisible) return PageEnseignementProfesseur;
+  if (memorisee == PageIdentiteProfesseur || memorisee == PageEnseignementProfesseur) return memorisee;
+  return identiteVisible ? PageIdentiteProfesseur : PageEnseignementProfesseur;
+}
+
+}  // namespace brevanor
