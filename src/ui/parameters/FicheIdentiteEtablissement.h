@@ -27,14 +27,9 @@ struct TDemandePageParametres;
 
 // A field shown as its text on the left of a white panel; a left-button release asks for its
 // editor.
-class TChampPanneauIdentite : public TBVbsSkinPanelEdit {
+class TChampPanneauIdentite : public TBVbsSkinPanelValeur {
  public:
-  explicit TChampPanneauIdentite(QWidget* parent);
-  std::function<void()> SurRelache;
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
+  using TBVbsSkinPanelValeur::TBVbsSkinPanelValeur;
 };
 
 // The in-place editor over a field, started with the text: true when validated (the text

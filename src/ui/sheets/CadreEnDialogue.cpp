@@ -9,30 +9,9 @@
 
 namespace brevanor {
 
-TChampCadre::TChampCadre(QWidget* parent) : TBVbsSkinPanelEdit(parent) { setFocusPolicy(Qt::TabFocus); }
-
 void TChampCadre::SetTexte(const std::string& texte) {
   Caption = QString::fromStdString(texte);
   update();
-}
-
-void TChampCadre::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  TBVbsSkinData* d = GetBVSkinData();
-  const TJeuxCouleurs jeu = d ? d->SkinJeuxCouleurs() : JeuCouleursPredefini(0);
-  p.fillRect(rect(), isEnabled() ? QColor(Qt::white) : VersQColor(jeu.Claire));
-  p.setPen(VersQColor(jeu.Foncee));
-  p.drawRect(0, 0, width() - 1, height() - 1);
-  if (Caption.isEmpty()) return;
-  p.setFont(font());
-  p.setPen(isEnabled() ? QColor(Qt::black) : QColor(Qt::gray));
-  const TRect z = ZoneEdition(0);
-  p.drawText(QRect(z.Left + 1, z.Top - 1, z.Right - z.Left - 2, z.Bottom - z.Top), Qt::AlignLeft | Qt::AlignVCenter,
-             Caption);
-}
-
-void TChampCadre::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && isEnabled() && SurRelache) ProtegerGestionnaire([this] { SurRelache(); });
 }
 
 bool EditerChampCadre(TChampCadre* champ, int longueur, std::string& texte, bool& suite) {

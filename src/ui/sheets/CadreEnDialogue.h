@@ -27,15 +27,10 @@ class TNetBase;
 
 // A value panel of a frame: white when enabled, its text at the left of its edit zone;
 // SurRelache runs when the left button is released over it while it is enabled.
-class TChampCadre : public TBVbsSkinPanelEdit {
+class TChampCadre : public TBVbsSkinPanelValeur {
  public:
-  explicit TChampCadre(QWidget* parent = nullptr);
-  std::function<void()> SurRelache;
+  using TBVbsSkinPanelValeur::TBVbsSkinPanelValeur;
   void SetTexte(const std::string& texte);
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
 // The in-place text editor over the field's edit zone, holding texte, at most longueur

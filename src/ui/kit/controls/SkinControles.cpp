@@ -632,6 +632,29 @@ TBVbsSkinPanelEdit::TBVbsSkinPanelEdit(QWidget* parent) : TBVbsSkinPanel(parent)
   setFont(PoliceKit("Arial", 8, true));
 }
 
+TBVbsSkinPanelValeur::TBVbsSkinPanelValeur(QWidget* parent) : TBVbsSkinPanelEdit(parent) {
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void TBVbsSkinPanelValeur::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  TBVbsSkinData* d = GetBVSkinData();
+  const TJeuxCouleurs jeu = d ? d->SkinJeuxCouleurs() : JeuCouleursPredefini(0);
+  p.fillRect(rect(), isEnabled() ? QColor(Qt::white) : VersQColor(jeu.Claire));
+  p.setPen(VersQColor(jeu.Foncee));
+  p.drawRect(0, 0, width() - 1, height() - 1);
+  if (Caption.isEmpty()) return;
+  p.setFont(font());
+  p.setPen(isEnabled() ? QColor(Qt::black) : QColor(Qt::gray));
+  const TRect z = ZoneEdition(0);
+  p.drawText(QRect(z.Left + 1, z.Top - 1, z.Right - z.Left - 2, z.Bottom - z.Top), Qt::AlignLeft | Qt::AlignVCenter,
+             Caption);
+}
+
+void TBVbsSkinPanelValeur::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && isEnabled() && SurRelache) ProtegerGestionnaire([this] { SurRelache(); });
+}
+
 TRect TBVbsSkinPanelEdit::ZoneEdition(int genre) const {
   TRect r{0, 0, width(), height()};
   if (genre == 0) r.Left += 2, r.Top += 2;

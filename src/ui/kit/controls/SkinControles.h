@@ -224,6 +224,19 @@ class TBVbsSkinPanelEdit : public TBVbsSkinPanel {
   TRect ZoneEdition(int genre) const;
 };
 
+// A value field of a sheet: the panel drawn as a white field framed in the dark colour with its
+// caption (grey on the light colour when disabled); a left-button release calls SurRelache
+// (which opens its editor). It takes the focus by Tab.
+class TBVbsSkinPanelValeur : public TBVbsSkinPanelEdit {
+ public:
+  explicit TBVbsSkinPanelValeur(QWidget* parent = nullptr);
+  std::function<void()> SurRelache;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
 class TBVbsSkinListView : public TBVbsSkinControle {
  public:
   explicit TBVbsSkinListView(QWidget* parent = nullptr);
