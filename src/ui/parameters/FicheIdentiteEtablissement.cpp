@@ -42,26 +42,10 @@ TBVbsSkinData* fieSkin() {
 // --- Shared pieces ----------------------------------------------------------------------------
 
 bool EditerChampIdentite(TChampPanneauIdentite* champ, std::size_t longueur, std::string& texte, bool& suite) {
-  suite = false;
-  QString q = fieTexte(texte);
-  TypeToucheDeValidation finale = tvAucune;
-  if (!EditerTexteDansRectangle(champ, 0, champ->ZoneEdition(0), static_cast<int>(longueur), false, false, false,
-                                ToucheRetourOuTabulation, finale, q))
-    return false;
-  texte = q.toStdString();
-  suite = finale == tvRetour || finale == tvTabulationAvant;
-  return true;
+  return EditerPanneauValeur(champ, static_cast<int>(longueur), texte, suite);
 }
 
-void PasserAuChampSuivant(QWidget* controle) {
-  if (controle == nullptr || controle->parentWidget() == nullptr) return;
-  QWidget* suivant = ControleSuivant(controle->parentWidget(), controle, true, true, false);
-  if (suivant == nullptr) return;
-  if (auto* champ = dynamic_cast<TChampPanneauIdentite*>(suivant); champ != nullptr && champ->SurRelache)
-    champ->SurRelache();
-  else
-    suivant->setFocus(Qt::TabFocusReason);
-}
+void PasserAuChampSuivant(QWidget* controle) { PasserAuControleSuivant(controle); }
 
 void RemplirGenres(TBVbsSkinComboBox* liste, const TGenresEtablissement& genres, int selection) {
   liste->clear();

@@ -15,26 +15,10 @@ void TChampCadre::SetTexte(const std::string& texte) {
 }
 
 bool EditerChampCadre(TChampCadre* champ, int longueur, std::string& texte, bool& suite) {
-  suite = false;
-  QString q = QString::fromStdString(texte);
-  TypeToucheDeValidation finale = tvAucune;
-  if (!EditerTexteDansRectangle(champ, 0, champ->ZoneEdition(0), longueur, false, false, false,
-                                ToucheRetourOuTabulation, finale, q))
-    return false;
-  texte = q.toStdString();
-  suite = finale == tvRetour || finale == tvTabulationAvant;
-  return true;
+  return EditerPanneauValeur(champ, longueur, texte, suite);
 }
 
-void PasserAuChampSuivantCadre(QWidget* controle) {
-  if (controle == nullptr || controle->parentWidget() == nullptr) return;
-  QWidget* suivant = ControleSuivant(controle->parentWidget(), controle, true, true, false);
-  if (suivant == nullptr) return;
-  if (auto* champ = dynamic_cast<TChampCadre*>(suivant); champ != nullptr && champ->SurRelache)
-    champ->SurRelache();
-  else
-    suivant->setFocus(Qt::TabFocusReason);
-}
+void PasserAuChampSuivantCadre(QWidget* controle) { PasserAuControleSuivant(controle); }
 
 TBVbsSkinData* SkinCadres() {
   if (ContexteKit() == nullptr || EtatAffichages().Application == nullptr) return nullptr;

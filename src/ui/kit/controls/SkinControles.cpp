@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <map>
 
+#include "ui/kit/UtilitairesFenetres.h"
 #include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/lists/EditeursCellule.h"
 
 namespace brevanor {
 
@@ -653,6 +655,28 @@ void TBVbsSkinPanelValeur::paintEvent(QPaintEvent*) {
 
 void TBVbsSkinPanelValeur::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && isEnabled() && SurRelache) ProtegerGestionnaire([this] { SurRelache(); });
+}
+
+bool EditerPanneauValeur(TBVbsSkinPanelValeur* champ, int longueur, std::string& texte, bool& suite) {
+  suite = false;
+  QString q = QString::fromStdString(texte);
+  TypeToucheDeValidation finale = tvAucune;
+  if (!EditerTexteDansRectangle(champ, 0, champ->ZoneEdition(0), longueur, false, false, false,
+                                ToucheRetourOuTabulation, finale, q))
+    return false;
+  texte = q.toStdString();
+  suite = finale == tvRetour || finale == tvTabulationAvant;
+  return true;
+}
+
+void PasserAuControleSuivant(QWidget* controle) {
+  if (controle == nullptr || controle->parentWidget() == nullptr) return;
+  QWidget* suivant = ControleSuivant(controle->parentWidget(), controle, true, true, false);
+  if (suivant == nullptr) return;
+  if (auto* champ = dynamic_cast<TBVbsSkinPanelValeur*>(suivant); champ != nullptr && champ->SurRelache)
+    champ->SurRelache();
+  else
+    suivant->setFocus(Qt::TabFocusReason);
 }
 
 TRect TBVbsSkinPanelEdit::ZoneEdition(int genre) const {

@@ -236,6 +236,13 @@ class TBVbsSkinPanelValeur : public TBVbsSkinPanelEdit {
   void paintEvent(QPaintEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
 };
+// The in-place text editor over the field's edit zone, holding texte, at most longueur
+// characters, Enter or Tab validating. True when validated (texte then the typed text);
+// suite: it was closed by Enter or Tab.
+bool EditerPanneauValeur(TBVbsSkinPanelValeur* champ, int longueur, std::string& texte, bool& suite);
+// The next control after this one in its parent's tab order takes the input: a value field is
+// released over (it opens its editor), another control takes the focus.
+void PasserAuControleSuivant(QWidget* controle);
 
 class TBVbsSkinListView : public TBVbsSkinControle {
  public:
