@@ -18,6 +18,9 @@
 #include "ui/sheets/students/PartiesGroupesEleve.h"
 #include "ui/sheets/teachers/CommandesCarriere.h"
 #include "ui/sheets/teachers/AffichageInfosProfesseur.h"
+// s88-stu
+// s88-gua
+// s88-dsp
 
 namespace brevanor {
 
@@ -97,6 +100,9 @@ void mflDemarrer() {
   EnregistrerFicheAffLstParties(&mflBaseClasses);
   EnregistrerAffichagesMembresProgramme([] { return dynamic_cast<TApplicationClientServeur*>(&ApplicationKit()); });
   DemarrerAffichagesInfosProfesseur();
+  // s88-stu
+  // s88-gua
+  // s88-dsp
 }
 
 void mflArreter() {
@@ -114,6 +120,9 @@ void mflArreter() {
   if (TApplicationClientServeur* application = mflApplication())
     CommandesMenus(*application).FormesListes = std::make_unique<ICommandesFormesListes>();
   RetirerAffichagesMembresProgramme();
+  // s88-stu
+  // s88-gua
+  // s88-dsp
 }
 
 constexpr TModule mflModules[] = {{"ModuleFichesListes", &mflDemarrer, &mflArreter}};
