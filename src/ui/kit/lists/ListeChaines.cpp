@@ -588,10 +588,11 @@ void TZoKCustomList::DessinerZone(QPainter& p, const TInfosDessin& i, const TRec
         if (CelluleBlanche == TListCoord{c, r}) p.fillRect(VersQRect(rect), Qt::white);
         if (DefaulTZoKDrawing && Ctl3D && (etat & gdFixed) && !creation) {
           p.setPen(VersQColor(clBtnHighlight));
+          const bool dessus = !TitreFusionneAvecLigneDessus(c, r);
           if ((OptionsListe & goFixedVertLine) || c == c0) {
             Ligne(p, rect.Left, rect.Bottom - 1, rect.Left, rect.Top);
-            Ligne(p, rect.Left, rect.Top, rect.Right, rect.Top);
-          } else {
+            if (dessus) Ligne(p, rect.Left, rect.Top, rect.Right, rect.Top);
+          } else if (dessus) {
             Ligne(p, rect.Left - 1, rect.Top, rect.Right, rect.Top);
           }
         }

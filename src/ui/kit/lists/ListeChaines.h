@@ -269,6 +269,13 @@ class TZoKCustomList : public QWidget, public TGlisserControle {
 
  protected:
   virtual void DrawCell(int c, int r, TRect& rect, TListZoKDrawState etat) = 0;
+  // Whether the title cell (c, r) continues a title merged with the row above it: its raised
+  // top edge is then not drawn through the title.
+  virtual bool TitreFusionneAvecLigneDessus(int c, int r) const {
+    (void)c;
+    (void)r;
+    return false;
+  }
   virtual bool SelectCell(int c, int r);
   virtual void ColumnMoved(int de, int vers);
   virtual void RowMoved(int de, int vers);
@@ -439,6 +446,7 @@ class TZoKStringList : public TZoKDrawList {
   void AvecFusions(bool v);
   void DefinirFusion(const std::string& nom, std::uint32_t valeur, int ligne);
   std::uint32_t RectangleCelluleFusionnee(const std::string& nom, int position, int ligne, TRect& rect) const;
+  bool TitreFusionneAvecLigneDessus(int c, int r) const override;
   const TColonneNommee* ColonneAffichee(int position) const;  // 1-based display position
 
  protected:

@@ -343,6 +343,22 @@ std::uint32_t TZoKStringList::RectangleCelluleFusionnee(const std::string& nom, 
   return 0;
 }
 
+bool TZoKStringList::TitreFusionneAvecLigneDessus(int c, int r) const {
+  if (!Fusions || r <= 0 || r >= FixedRows()) return false;
+  const int creation = (ZoKOptions() & AvecCreation) ? FixedRows() - 1 : -1;
+  if (r == creation) return false;
+  const TColonneNommee* colonne = ColonneAffichee(c + 1);
+  if (colonne == nullptr) return false;
+  // A column without a group on any title row spans them all (as the merged rectangle does).
+  for (int t = 0; t < FixedRows(); ++t)
+    if (t != creation) {
+      const std::string cle = colonnesCleFusion(t, colonne->Nom);
+      for (const auto& [k, v] : *Fusions)
+        if (k == cle && v != 0) return false;
+    }
+  return true;
+}
+
 void TZoKStringList::ColWidthsChanged() {
   if (!Application)
     for (std::size_t i = 0; i < Affichees.size() && static_cast<int>(i) < ColCount(); ++i) {

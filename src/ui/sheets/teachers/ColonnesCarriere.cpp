@@ -64,6 +64,8 @@ TPeintreCellule PeintreTitreColonneVS(IContextePeintresListes* contexte, std::ui
     p.setFont(gras);
     TRect r = rect;
     const std::uint32_t groupe = l->RectangleCelluleFusionnee(c->Nom, colonne + 1, rang, r);
+    // A merged title covers the lines between the cells it spans with the cell's background.
+    if (!(r == rect)) p.fillRect(VersQRect(r), p.brush());
     std::string texte;
     if (groupe == 1 || groupe == 2) {
       texte = TraduireOuCle(groupe == 1 ? "WinAffVSProfesseurGrade" : "WinAffVSProfesseurAffectation");

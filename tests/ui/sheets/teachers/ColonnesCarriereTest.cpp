@@ -178,6 +178,16 @@ TEST_F(ColonnesCarriereTest, CellsAndHeaderGroupsPaintedAtTheirColumns) {
   const QRect s = cctSombre(image, service.adjusted(1, 1, -1, -1));
   ASSERT_FALSE(s.isNull());
   EXPECT_NEAR(s.center().y(), service.center().y(), 4);
+  // No raised edge between the two title rows runs through a title merged over both, while a
+  // column with a group keeps its edge under the group's title.
+  const auto blancs = [&](const QRect& cellule) {
+    int n = 0;
+    for (int x = cellule.left() + 2; x < cellule.right() - 1; ++x)
+      n += image.pixelColor(x, cellule.top()) == QColor(Qt::white);
+    return n;
+  };
+  EXPECT_EQ(blancs(Cellule(7, 1)), 0);
+  EXPECT_GT(blancs(Cellule(1, 1)), 0);
 }
 
 TEST_F(ColonnesCarriereTest, TheEchelonTypedInItsCellIsBoundedAndAnEmptyTextClearsIt) {
