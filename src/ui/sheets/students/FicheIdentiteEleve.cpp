@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <utility>
 
@@ -74,6 +75,26 @@ T* fieCreer(QWidget* parent, const char* nom) {
   w->setObjectName(nom);
   return w;
 }
+
+// A picture drawn at the top left of its control (the sex of the card).
+class TImageSexeEleve : public QWidget {
+ public:
+  using QWidget::QWidget;
+  void SetImage(const QImage& image) {
+    Image = image;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (Image.isNull()) return;
+    QPainter p(this);
+    p.drawImage(0, 0, Image);
+  }
+
+ private:
+  QImage Image;
+};
 
 // The program's window state.
 using TEtatIdentiteEleve = TPretPanneau<IContexteIdentiteEleve>;
@@ -169,7 +190,7 @@ void TFicheAffichageInfosEleveIdent::FormCreate() {
   gras.setBold(true);
   LabelNom->setFont(gras);
   PanelBoutons = fieCreer<QWidget>(PanelNom, "PanelBoutons");
-  ImageSexe = fieCreer<TBVLabel>(PanelBoutons, "ImageSexe");
+  ImageSexe = fieCreer<TImageSexeEleve>(PanelBoutons, "ImageSexe");
   ImageSexe->setGeometry(0, 1, 16, 16);
   BtnAccepteSMS = fieCreer<TBVbsSkinButton>(PanelBoutons, "BtnAccepteSMS");
   BtnAccepteSMS->SetNumGlyphs(1);
@@ -186,6 +207,7 @@ void TFicheAffichageInfosEleveIdent::FormCreate() {
   PanelAdresse = fieCreer<TBVSkinPanelAdresseVisualisation>(PanelGauche, "PanelAdresse");
   PanelAdresse->SetGraphiqueEnveloppe(ImageParNom("BtnEnvoiCourrier"));
   PanelAdresse->SetHintEnveloppe(fieRes(RS_fieEnvoyerCourrier));
+  PanelAdresse->SetAvecEnveloppe(false);  // until the letters' sending is activated
   PanelPortable = fieCreer<QWidget>(GroupBoxIdentite, "PanelPortable");
   PanelTelephone = fieCreer<TBVSkinPanelTelephonesVisualisation>(PanelPortable, "PanelTelephone");
   PanelTelephone->SetGenreTelephones(static_cast<TypeGenresTelephones>(1u << TGTPortable));
@@ -450,7 +472,7 @@ void TFicheAffichageInfosEleveIdent::AfficherEleve() {
     v = LireVueIdentiteEleve(Base, Eleve);
   }
   NomComplet = fieTexte(v.Nom);
-  ImageSexe->setPixmap(v.Existe ? QPixmap::fromImage(ImageParNom(v.Feminin ? "SexeVenus" : "SexeMars")) : QPixmap());
+  static_cast<TImageSexeEleve*>(ImageSexe)->SetImage(v.Existe ? ImageParNom(v.Feminin ? "SexeVenus" : "SexeMars") : QImage());
   LabelNumeroNational->setText(fieTexte(v.NumeroNational));
   LabelNe->setText(fieTexte(v.Ne));
   LabelDateNaissance->setText(fieTexte(v.DateNaissance));

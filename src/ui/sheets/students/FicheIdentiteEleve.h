@@ -100,7 +100,8 @@ class TFicheAffichageInfosEleveIdent : public QWidget {
   // One student.
   QWidget *GroupBoxIdentite = nullptr, *PanelNom = nullptr, *PanelBoutons = nullptr, *PanelNaissance = nullptr,
           *PanelPortable = nullptr, *PanelNumNat = nullptr, *PanelGauche = nullptr;
-  TBVLabel *LabelNom = nullptr, *ImageSexe = nullptr, *LabelNe = nullptr, *LabelDateNaissance = nullptr,
+  QWidget* ImageSexe = nullptr;  // the picture of the student's sex
+  TBVLabel *LabelNom = nullptr, *LabelNe = nullptr, *LabelDateNaissance = nullptr,
            *LabelMajeur = nullptr, *LabelLieuNaissance = nullptr, *LabelNationalite = nullptr,
            *LabelNumeroNational = nullptr;
   TBVbsSkinButton* BtnAccepteSMS = nullptr;
