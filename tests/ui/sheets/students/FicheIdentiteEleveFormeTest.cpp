@@ -25,6 +25,7 @@
 #include "ui/kit/identite/EMail.h"
 #include "ui/kit/identite/Telephones.h"
 #include "ui/kit/windows/Dialogues.h"
+#include "ui/sheets/OutilsFiches.h"
 #include "ui/sheets/students/CadreIdentiteEleve.h"
 #include "ui/sheets/students/models/CopieEleve.h"
 #include "ui/sheets/students/FicheIdentiteEleve.h"
@@ -80,22 +81,7 @@ class FicheIdentiteEleveFormeTest : public KitTest, protected TEcoleFichesEleves
     changement(e);
     ASSERT_TRUE(Ordre([&](TResultatParCode** r) { return ModifierEleveSurCopie(base, Eleves.at(i), e, r); }));
   }
-  // The pixels of a control of the host's picture that differ from the picture's background.
-  int Encre(const QImage& image, const QWidget* w, int largeur = -1) const {
-    const QRect r = QRect(w->mapTo(&hote, QPoint(0, 0)), QSize(largeur < 0 ? w->width() : largeur, w->height())) & image.rect();
-    if (r.isEmpty()) return 0;
-    const int fond = qGray(image.pixel(r.topLeft()));
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x)
-        if (std::abs(qGray(image.pixel(x, y)) - fond) > 60) ++n;
-    return n;
-  }
-  static void DoubleCliquer(QWidget* w) {
-    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                  Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-  }
+  int Encre(const QImage& image, const QWidget* w, int largeur = -1) const { return EncreControle(image, &hote, w, largeur); }
   TApplicationEssai application;
   TContexteIdentiteEleveEssai identite;
   TZoKPanel hote;
@@ -161,7 +147,7 @@ TEST_F(FicheIdentiteEleveFormeTest, UnEleveCarteEtConsentement) {
     ouvert = dynamic_cast<TCadreEditIdentiteEleve*>(boite->Cadre()) != nullptr;
     boite->Bouton(BVBCancel)->Cliquer();
   });
-  DoubleCliquer(f.LabelNom);
+  DoubleCliquerFiche(f.LabelNom);
   EXPECT_TRUE(ouvert);
   EXPECT_EQ(identite.Notifiees, 0);
   AttendreBaseInchangee();
@@ -244,7 +230,7 @@ TEST_F(FicheIdentiteEleveFormeTest, ConsultationSansCrayonNiEdition) {
   EXPECT_FALSE(f.BtnCrayonScolarite->isVisibleTo(f.PanelTitreScolarite));
   EXPECT_FALSE(f.PanelGauche->isEnabled());
   Sauver();
-  DoubleCliquer(f.LabelNom);  // no dialog opens
+  DoubleCliquerFiche(f.LabelNom);  // no dialog opens
   f.BtnAccepteSMSClick();
   AttendreBaseInchangee();
   identite.Selection = {Eleves[0], Eleves[1]};
