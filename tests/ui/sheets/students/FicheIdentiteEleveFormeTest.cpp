@@ -220,6 +220,28 @@ TEST_F(FicheIdentiteEleveFormeTest, PlusieursElevesCaseSMSGriseeEtSexeTelQuel) {
   Q_EMIT villes->activated(brest);
   EXPECT_EQ(Fiche(0).VilleNaissance, Villes[1]);
   EXPECT_EQ(Fiche(1).VilleNaissance, Villes[1]);
+
+  // The nationalities' editor closed on a country whose nationality differs from its name:
+  // its item selected and applied to both.
+  TEditeurReferencesEssai editeur;
+  editeur.Choix = Pays[0];
+  services.Editeur = &editeur;
+  QTest::mouseClick(f.BoutonMulti(ListeIdentiteMulti::Nationalite), Qt::LeftButton);
+  EXPECT_EQ(editeur.Cles, (std::vector<std::string>{"FicLstEditionNationalites"}));
+  EXPECT_EQ(f.ComboMulti(ListeIdentiteMulti::Nationalite)->currentText().toStdString(), "Zélandaise");
+  EXPECT_EQ(Fiche(0).PaysNat, Pays[0]);
+  EXPECT_EQ(Fiche(1).PaysNat, Pays[0]);
+  services.Editeur = nullptr;
+
+  // A change of the year panel's multiple face refreshes the list without notification.
+  const int listes = identite.Listes;
+  QComboBox* statuts = f.AnneeEnCours->CBMultiStatutEleve;
+  const int apprenti = statuts->findText("Apprenti");
+  ASSERT_GT(apprenti, 1);
+  Q_EMIT statuts->activated(apprenti);
+  EXPECT_EQ(Fiche(1).InfosScolarite[0].StatutEleve, Statuts[1]);
+  EXPECT_EQ(identite.Listes, listes + 1);
+  EXPECT_EQ(identite.Notifiees, 0);
 }
 
 TEST_F(FicheIdentiteEleveFormeTest, ConsultationSansCrayonNiEdition) {
