@@ -103,12 +103,12 @@ TEtatIdentiteEleve& fieEtat() {
   return etat;
 }
 
-struct TDescListeMulti {
+struct TDescListeIdentiteEleve {
   ListeIdentiteMulti Liste;
   const TChaineDeRessource* Libelle;
   const char *Combo, *Bouton;
 };
-constexpr TDescListeMulti fieListes[] = {
+constexpr TDescListeIdentiteEleve fieListes[] = {
     {ListeIdentiteMulti::LieuNaissance, &RS_fieLieuNaissance, "CBBoxMultiLieuNaissance", "BtnMultiLieuNaissance"},
     {ListeIdentiteMulti::Nationalite, &RS_fieNationalite, "CBBoxMultiNationalite", "BtnMultiNationalite"},
     {ListeIdentiteMulti::Provenance, &RS_fieProvenance, "CBMultiProvenance", "BtnMultiProvenance"},
@@ -241,7 +241,7 @@ void TFicheAffichageInfosEleveIdent::FormCreate() {
     return QRect(fieMarge + fieLibelleMulti, fieMarge + rang * (fieLigne + 4), fieChampMulti, fieLigne + 1);
   };
   int rangs[2] = {0, 0};
-  for (const TDescListeMulti& d : fieListes) {
+  for (const TDescListeIdentiteEleve& d : fieListes) {
     const bool scolarite = d.Liste == ListeIdentiteMulti::Provenance || d.Liste == ListeIdentiteMulti::MotifSortie;
     QWidget* groupe = scolarite ? PanelInfosScolariteMultiSel : GroupBoxIdentiteMultiSel;
     const QRect r = libelle(groupe, *d.Libelle, rangs[scolarite ? 1 : 0]++);
