@@ -878,3 +878,28 @@ for nom, dessin in (("DestinataireSMS", telephone), ("BtnEnvoiSMS", telephone), 
                     ("BtnEnvoiEmail", enveloppe), ("DestinataireRencontre", enveloppe_rencontre)):
     l, p = bande(dessin())
     png(os.path.join(ICI, "images", nom + ".png"), l, T, p)
+
+# The sex of a student on the identity card, 16 x 16: "SexeVenus" a red ring over a cross,
+# "SexeMars" a blue ring with an arrow to the upper right.
+def anneau(p, l, cx, cy, r, c):
+    for y in range(l):
+        for x in range(l):
+            d = (x - cx) ** 2 + (y - cy) ** 2
+            if (r - 1.5) ** 2 <= d <= (r + 0.5) ** 2:
+                p[y * l + x] = c
+
+p = toile(16, 16)
+venus = (200, 40, 90, 255)
+anneau(p, 16, 8, 5, 4, venus)
+rect(p, 16, 7, 10, 9, 16, venus)
+rect(p, 16, 5, 12, 11, 14, venus)
+png(os.path.join(ICI, "images", "SexeVenus.png"), 16, 16, p)
+
+p = toile(16, 16)
+mars = (40, 90, 200, 255)
+anneau(p, 16, 6, 10, 4, mars)
+for i in range(5):
+    rect(p, 16, 9 + i, 6 - i, 11 + i, 8 - i, mars)
+rect(p, 16, 10, 1, 15, 3, mars)
+rect(p, 16, 13, 1, 15, 6, mars)
+png(os.path.join(ICI, "images", "SexeMars.png"), 16, 16, p)

@@ -5,12 +5,14 @@
 
 #include "core/objects/Classe.h"
 #include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 #include "core/services/Qo.h"
 #include "model/courses/Eleves.h"
 #include "model/orders/Genres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBase.h"
+#include "netbase/Transactions.h"
 #include "ui/resources/models/ModificationsListes.h"
 
 namespace brevanor {
@@ -22,17 +24,8 @@ std::string_view mseTexte(const TTexteCourt<N>& t) {
   return {t.Caracteres, std::min<std::size_t>(t.Longueur, N)};
 }
 
-// One array order of the student kind on the students given (nothing for none); a refusal
-// leaves them as they were.
-void mseOrdre(TNetBase* base, const std::vector<std::uint32_t>& eleves,
-              const std::function<bool(TArrayOfNumero*, TResultatParCode**)>& ordre) {
-  if (eleves.empty()) return;
-  auto tableau = CreerPossede<TArrayOfNumero>();
-  for (const std::uint32_t e : eleves) (void)tableau->Ajouter(e);
-  TResultatParCode* r = nullptr;
-  (void)ordre(tableau.get(), &r);
-  Liberer(r);
-}
+constexpr TChaineDeRessource RS_mseSansTelephone{"FicAffInfosEleveIdent_RS_SansTelephone",
+                                                "%0:d élève(s) n'ont pas de téléphone"};
 
 }  // namespace
 
@@ -88,59 +81,62 @@ std::uint8_t THandleMultiSelIdentEleve::EtatSexe() const {
   return static_cast<std::uint8_t>((Sexe[1].empty() ? 2 : 0) | (Sexe[0].empty() ? 1 : 0));
 }
 
-void THandleMultiSelIdentEleve::Appliquer(const std::vector<std::uint32_t>& sans, const std::vector<std::uint32_t>& avec,
-                                          std::int32_t choix, const TOrdreTableau& ordre) {
-  if (choix < 0 || choix > 2) return;
-  ExecuterEnTransactionListes(Base, [&] {
-    ordre(sans, choix == 1);
-    ordre(avec, choix != 0);
-  });
+bool THandleMultiSelIdentEleve::Ordre(const std::vector<std::uint32_t>& eleves,
+                                      const std::function<bool(TArrayOfNumero*, TResultatParCode**)>& ordre) {
+  if (eleves.empty()) return true;
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  for (const std::uint32_t e : eleves) (void)tableau->Ajouter(e);
+  TResultatParCode* r = nullptr;
+  const bool ok = ordre(tableau.get(), &r);
+  if (!ok && SurRefus) SurRefus(r);
+  Liberer(r);
+  return ok;
 }
 
-void THandleMultiSelIdentEleve::AppliquerSMS(std::int32_t choix) {
+bool THandleMultiSelIdentEleve::Appliquer(const std::vector<std::uint32_t>& sans, const std::vector<std::uint32_t>& avec,
+                                          std::int32_t choix, const TOrdreTableau& ordre) {
+  if (choix < 0 || choix > 2) return false;
+  return EssayerDansTransaction(Base, [&] { return ordre(sans, choix == 1) && ordre(avec, choix != 0); });
+}
+
+bool THandleMultiSelIdentEleve::AppliquerSMS(std::int32_t choix) {
   std::vector<std::uint32_t> sans;
   std::copy_if(SMS[0].begin(), SMS[0].end(), std::back_inserter(sans), [&](std::uint32_t e) {
     return std::find(SansTelephone.begin(), SansTelephone.end(), e) == SansTelephone.end();
   });
-  Appliquer(sans, SMS[1], choix, [&](const std::vector<std::uint32_t>& eleves, bool valeur) {
-    mseOrdre(Base, eleves, [&](TArrayOfNumero* t, TResultatParCode** r) {
+  const bool ok = Appliquer(sans, SMS[1], choix, [&](const std::vector<std::uint32_t>& eleves, bool valeur) {
+    return Ordre(eleves, [&](TArrayOfNumero* t, TResultatParCode** r) {
       return TEleve::ModifierAvecSMSTableau(Base, t, valeur, r);
     });
   });
-  if (choix == 1 && !SansTelephone.empty())
-    (void)AfficherMessageDonnees(Base->Contexte(),
-                                 Formater("%0:d élève(s) n'ont pas de téléphone",
-                                          {static_cast<std::int64_t>(SansTelephone.size())}));
+  if (ok && choix == 1 && !SansTelephone.empty())
+    (void)AfficherMessageDonnees(Base->Contexte(), Formater(TexteRessource(RS_mseSansTelephone),
+                                                            {static_cast<std::int64_t>(SansTelephone.size())}));
+  return ok;
 }
 
-void THandleMultiSelIdentEleve::AppliquerRedoublant(std::int32_t choix) {
+bool THandleMultiSelIdentEleve::AppliquerRedoublant(std::int32_t choix) {
   const std::uint8_t annee = Annee < 2 ? Annee : 0;
-  Appliquer(Redoublant[0], Redoublant[1], choix, [&](const std::vector<std::uint32_t>& eleves, bool valeur) {
-    mseOrdre(Base, eleves, [&](TArrayOfNumero* t, TResultatParCode** r) {
+  return Appliquer(Redoublant[0], Redoublant[1], choix, [&](const std::vector<std::uint32_t>& eleves, bool valeur) {
+    return Ordre(eleves, [&](TArrayOfNumero* t, TResultatParCode** r) {
       return TEleve::ModifierRedoublantTableau(Base, t, valeur, annee, r);
     });
   });
 }
 
-void THandleMultiSelIdentEleve::AppliquerTransport(std::int32_t choix) {
-  Appliquer(Transport[0], Transport[1], choix, [&](const std::vector<std::uint32_t>& eleves, bool valeur) {
-    mseOrdre(Base, eleves, [&](TArrayOfNumero* t, TResultatParCode** r) {
+bool THandleMultiSelIdentEleve::AppliquerTransport(std::int32_t choix) {
+  return Appliquer(Transport[0], Transport[1], choix, [&](const std::vector<std::uint32_t>& eleves, bool valeur) {
+    return Ordre(eleves, [&](TArrayOfNumero* t, TResultatParCode** r) {
       return TEleve::ModifierAdhesionTransportTableau(Base, t, valeur, r);
     });
   });
 }
 
-void THandleMultiSelIdentEleve::AppliquerSexe(std::int32_t choix) {
-  if (choix < 0 || choix > 2) return;
-  const auto ordre = [&](const std::vector<std::uint32_t>& eleves, bool sexe) {
-    mseOrdre(Base, eleves, [&](TArrayOfNumero* t, TResultatParCode** r) {
-      return TEleve::ModifierSexeTableau(Base, t, sexe, r);
-    });
-  };
-  ExecuterEnTransactionListes(Base, [&] {
-    // Choice 0: each its own sex; 1: every one to sex 1; 2: every one to sex 0.
-    ordre(Sexe[0], choix == 1);
-    ordre(Sexe[1], choix != 2);
+bool THandleMultiSelIdentEleve::AppliquerSexe(std::int32_t choix) {
+  // Choice 0: each its own sex; 1: every one to sex 1; 2: every one to sex 0.
+  const std::int32_t valeurs = choix == 0 ? 2 : choix == 1 ? 1 : choix == 2 ? 0 : -1;
+  return Appliquer(Sexe[0], Sexe[1], valeurs, [&](const std::vector<std::uint32_t>& eleves, bool sexe) {
+    return Ordre(eleves, [&](TArrayOfNumero* t, TResultatParCode** r) { return TEleve::ModifierSexeTableau(Base, t, sexe, r); });
   });
 }
 

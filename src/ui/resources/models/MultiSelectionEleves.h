@@ -13,7 +13,9 @@
 
 namespace brevanor {
 
+class TArrayOfNumero;
 class TNetBase;
+class TResultatParCode;
 
 // The fields whose difference is marked, in the order of the marks.
 enum : std::uint8_t {
@@ -57,12 +59,16 @@ class THandleMultiSelIdentEleve {
   std::size_t NombreRedoublants() const { return Redoublant[1].size(); }
 
   // Choice 0: every student to no (sex: back to the analysis), 1: every one to yes (sex: 1),
-  // 2: each its own value of the analysis (sex: 0). One array order per array. The students
-  // without telephone never get the SMS consent: after choice 1 their number is told.
-  void AppliquerSMS(std::int32_t choix);
-  void AppliquerRedoublant(std::int32_t choix);
-  void AppliquerTransport(std::int32_t choix);
-  void AppliquerSexe(std::int32_t choix);
+  // 2: each its own value of the analysis (sex: 0). One array order per array, both in one
+  // base transaction: a refusal rolls the whole choice back and is handed to SurRefus. The
+  // students without telephone never get the SMS consent: after choice 1 their number is told
+  // ("%0:d élève(s) n'ont pas de téléphone"). True when every order was accepted.
+  [[nodiscard]] bool AppliquerSMS(std::int32_t choix);
+  [[nodiscard]] bool AppliquerRedoublant(std::int32_t choix);
+  [[nodiscard]] bool AppliquerTransport(std::int32_t choix);
+  [[nodiscard]] bool AppliquerSexe(std::int32_t choix);
+  // Told the refusal of a choice (its result, freed afterwards; nil for a failed commit).
+  std::function<void(TResultatParCode* refus)> SurRefus;
 
   // Index 0: without (not repeating, sex 0, not a member), 1: with.
   std::array<std::vector<std::uint32_t>, 2> SMS, Redoublant, Sexe, Transport;
@@ -73,12 +79,15 @@ class THandleMultiSelIdentEleve {
 
  private:
   static TEtatCaseMultiSelection Etat(const std::array<std::vector<std::uint32_t>, 2>& paire);
-  // The order of one boolean value over the pair, after the choice.
-  using TOrdreTableau = std::function<void(const std::vector<std::uint32_t>& eleves, bool valeur)>;
+  // The order of one boolean value over the students, after the choice: true when accepted
+  // (nothing to do for none), the refusal told.
+  using TOrdreTableau = std::function<bool(const std::vector<std::uint32_t>& eleves, bool valeur)>;
   // The values given to the without- and with-array: choice 0 both false, 1 both true, 2 each
   // its own; both orders in one base transaction.
-  void Appliquer(const std::vector<std::uint32_t>& sans, const std::vector<std::uint32_t>& avec, std::int32_t choix,
+  bool Appliquer(const std::vector<std::uint32_t>& sans, const std::vector<std::uint32_t>& avec, std::int32_t choix,
                  const TOrdreTableau& ordre);
+  bool Ordre(const std::vector<std::uint32_t>& eleves,
+             const std::function<bool(TArrayOfNumero*, TResultatParCode**)>& ordre);
 
   TNetBase* Base;
   std::uint8_t Annee;

@@ -33,6 +33,7 @@
 #include "ui/resources/ModificationsListes.h"
 #include "ui/resources/models/ModificationsListes.h"
 #include "ui/sheets/CadreEnDialogue.h"
+#include "ui/sheets/FichesIdentite.h"
 #include "ui/sheets/PretPanneau.h"
 #include "ui/sheets/teachers/CadreAnneeEnCours.h"
 #include "ui/sheets/teachers/CadreCarriereProfesseur.h"
@@ -88,15 +89,6 @@ QWidget* fidPanneau(QWidget* parent, const char* nom) {
   auto* w = new QWidget(parent);
   w->setObjectName(nom);
   return w;
-}
-
-// The text cut from its end until it fits, its last characters then "...".
-QString fidTronquer(const QString& texte, const QFontMetrics& m, int largeur) {
-  if (m.horizontalAdvance(texte) <= largeur) return texte;
-  QString t = texte;
-  while (!t.isEmpty() && m.horizontalAdvance(t) > largeur) t.chop(1);
-  t.chop(std::min<qsizetype>(3, t.size()));
-  return t + "...";
 }
 
 // The program's window state.
@@ -164,18 +156,7 @@ void TFicheAffichageInfosProfesseurIdent::FormCreate() {
   PanelProfesseurIdent = fidPanneau(PanelInfosProfesseurIdent, "PanelProfesseurIdent");
   PanelProfesseurInfosVS = fidPanneau(PanelInfosProfesseurIdent, "PanelProfesseurInfosVS");
 
-  const auto titre = [](QWidget* parent, const char* panneau, const char* puce, const char* crayon, QWidget*& p,
-                        TBVLabel*& l, TBVbsSkinButton*& b) {
-    p = fidPanneau(parent, panneau);
-    l = fidLabel(p, puce);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    b = new TBVbsSkinButton(p);
-    b->setObjectName(crayon);
-    b->SetNumGlyphs(1);
-    b->SetGlyph(ImageParNom("crayon1Etat"));
-  };
+  const auto titre = &CreerTitreFiche;
   titre(PanelProfesseurIdent, "PanelTitreIdentite", "PuceTitreIdentite", "BtnCrayonIdentite", PanelTitreIdentite,
         PuceTitreIdentite, BtnCrayonIdentite);
   titre(PanelProfesseurIdent, "PanelTitrePP", "PuceTitreInfosPP", "BtnCrayonPP", PanelTitrePP, PuceTitreInfosPP,
@@ -362,7 +343,7 @@ void TFicheAffichageInfosProfesseurIdent::Disposer() {
     const int boutons = BtnAccepteSMS->isVisibleTo(PanelBoutons) ? BtnAccepteSMS->geometry().right() + 1 : 0;
     PanelBoutons->resize(boutons, fidLigne);
     const int place = PanelNom->width() - boutons - 4;
-    const QString nom = fidTronquer(LabelNom->property("texte").toString(), QFontMetrics(LabelNom->font()), place);
+    const QString nom = TronquerTexteFiche(LabelNom->property("texte").toString(), QFontMetrics(LabelNom->font()), place);
     LabelNom->setText(nom);
     const int largeurNom = std::min(place, QFontMetrics(LabelNom->font()).horizontalAdvance(nom) + 2);
     LabelNom->setGeometry(0, 0, largeurNom, fidLigne);
@@ -587,37 +568,22 @@ void TFicheAffichageInfosProfesseurIdent::AfficherProfesseur(std::uint32_t profe
 }
 
 void TFicheAffichageInfosProfesseurIdent::ActualiserBoutonAccepteSMS(bool active, bool accepte) {
-  BtnAccepteSMS->setEnabled(active);
-  BtnAccepteSMS->SetDown(active && accepte);
-  BtnAccepteSMS->setToolTip(!active ? fidRes(RS_fidSMSImpossible) : accepte ? fidRes(RS_fidSMSAutorise)
-                                                                            : fidRes(RS_fidSMSInterdit));
+  AppliquerBoutonSMSFiche(BtnAccepteSMS, EtatBoutonSMSFiche(true, active, accepte),
+                          {fidRes(RS_fidSMSImpossible), fidRes(RS_fidSMSAutorise), fidRes(RS_fidSMSInterdit)});
 }
 
 void TFicheAffichageInfosProfesseurIdent::ActualiserEnvois(bool differe) {
-  const bool sms = Contexte.ActionSMSDisponible(), courrier = Contexte.ActionCourrierDisponible();
-  if (!sms && !courrier && !differe) {
-    QCoreApplication::postEvent(this, new QEvent(EvenementMessage1025));
-    EnvoisDifferes = true;
-    return;
-  }
-  EnvoisDifferes = false;
-  const bool vieScolaire = Contexte.ModeVieScolaire();
-  const bool avecSMS = vieScolaire && ServicesFichesProfesseurs().GestionSMS() && sms;
-  PanelTelephone->SetGestionSMS(avecSMS);
-  PanelTelephone->SetHintSMS(avecSMS ? fidRes(RS_fidEnvoyerSMS) : QString());
-  PanelTelephone->SurSMSClic = avecSMS ? std::function<void(QWidget*)>([this](QWidget*) {
-    if (!PanelTelephone->Portable().isEmpty()) Contexte.CliquerBoutonPrincipal("BtnSMS");
-  })
-                                       : std::function<void(QWidget*)>();
-  const bool avecCourrier = vieScolaire && Contexte.GestionCourrier() && courrier;
-  PanelAdresse->SetAvecEnveloppe(avecCourrier);
-  PanelAdresse->SetHintEnveloppe(avecCourrier ? fidRes(RS_fidEnvoyerCourrier) : QString());
-  PanelAdresse->SurEnveloppeClic = avecCourrier ? std::function<void(QWidget*)>([this](QWidget*) {
-    bool ligne = false;
-    for (const std::string& l : PanelAdresse->Adresse()) ligne = ligne || !l.empty();
-    if (ligne) Contexte.CliquerBoutonPrincipal("BtnCourrier");
-  })
-                                                : std::function<void(QWidget*)>();
+  TConditionsEnvoisFiche c;
+  c.VieScolaire = Contexte.ModeVieScolaire();
+  c.GestionSMS = ServicesFichesProfesseurs().GestionSMS();
+  c.GestionCourrier = Contexte.GestionCourrier();
+  c.ActionSMS = Contexte.ActionSMSDisponible();
+  c.ActionCourrier = Contexte.ActionCourrierDisponible();
+  const TEnvoisFiche envois = DeciderEnvoisFiche(c, differe);
+  EnvoisDifferes = envois.Differer;
+  (void)AppliquerEnvoisFiche(this, envois, PanelTelephone, PanelAdresse, fidRes(RS_fidEnvoyerSMS),
+                             fidRes(RS_fidEnvoyerCourrier),
+                             [this](const std::string& nom) { Contexte.CliquerBoutonPrincipal(nom); });
 }
 
 void TFicheAffichageInfosProfesseurIdent::RemplirMulti(ValeurMulti valeur) {

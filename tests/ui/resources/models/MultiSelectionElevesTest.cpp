@@ -96,14 +96,14 @@ TEST_F(MultiSelectionElevesEssai, LeChoix2RendASonEleveSaValeurEtLeChoix1CompteL
   THandleMultiSelIdentEleve m(Base, 0);
   m.Analyser({avec, sans, muet});
   EXPECT_EQ(m.SansTelephone, (std::vector<std::uint32_t>{muet}));
-  m.AppliquerSMS(0);
+  EXPECT_TRUE(m.AppliquerSMS(0));
   EXPECT_EQ(Lire(avec).AvecSMS, 0);
   EXPECT_TRUE(Messages.empty());
-  m.AppliquerSMS(2);  // the state of the analysis
+  EXPECT_TRUE(m.AppliquerSMS(2));  // the state of the analysis
   EXPECT_EQ(Lire(avec).AvecSMS, 1);
   EXPECT_EQ(Lire(sans).AvecSMS, 0);
   EXPECT_EQ(Lire(muet).AvecSMS, 0);
-  m.AppliquerSMS(1);
+  EXPECT_TRUE(m.AppliquerSMS(1));
   EXPECT_EQ(Lire(avec).AvecSMS, 1);
   EXPECT_EQ(Lire(sans).AvecSMS, 1);
   EXPECT_EQ(Lire(muet).AvecSMS, 0) << "no telephone, no consent";
@@ -114,17 +114,17 @@ TEST_F(MultiSelectionElevesEssai, LeSexeEtLeTransportPourLaSelection) {
   const std::uint32_t f = Eleve("Alice", false, "", 1), g = Eleve("Bruno", false, "", 0);
   THandleMultiSelIdentEleve m(Base, 0);
   m.Analyser({f, g});
-  m.AppliquerSexe(1);
+  EXPECT_TRUE(m.AppliquerSexe(1));
   EXPECT_EQ(Lire(g).Sexe, 1);
-  m.AppliquerSexe(0);  // back to the analysis
+  EXPECT_TRUE(m.AppliquerSexe(0));  // back to the analysis
   EXPECT_EQ(Lire(f).Sexe, 1);
   EXPECT_EQ(Lire(g).Sexe, 0);
-  m.AppliquerSexe(2);
+  EXPECT_TRUE(m.AppliquerSexe(2));
   EXPECT_EQ(Lire(f).Sexe, 0);
-  m.AppliquerTransport(1);
+  EXPECT_TRUE(m.AppliquerTransport(1));
   EXPECT_EQ(Lire(f).AdhesionTransport, 1);
   EXPECT_EQ(Lire(g).AdhesionTransport, 1);
-  m.AppliquerRedoublant(1);
+  EXPECT_TRUE(m.AppliquerRedoublant(1));
   m.Analyser({f, g});
   EXPECT_EQ(m.NombreRedoublants(), 2u);
   EXPECT_EQ(m.EtatRedoublant(), (TEtatCaseMultiSelection{false, CaseCochee}));

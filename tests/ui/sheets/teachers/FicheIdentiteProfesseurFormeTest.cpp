@@ -24,6 +24,7 @@
 #include "ui/kit/identite/Telephones.h"
 #include "ui/kit/windows/MessagesSkin.h"
 #include "ui/sheets/CadreEnDialogue.h"
+#include "ui/sheets/OutilsFiches.h"
 #include "ui/sheets/teachers/FicheIdentiteProfesseur.h"
 #include "ui/sheets/teachers/models/CadreIdentiteProfesseur.h"
 #include "ui/sheets/teachers/models/EcoleFichesProfesseurs.h"
@@ -104,19 +105,7 @@ class FicheIdentiteProfesseurFormeTest : public KitTest, protected TEcoleFichesP
     ASSERT_TRUE(t.Enregistrer(EnvoisIdentiteProfesseur(base, m.Copies), TexteProfesseurExistant()));
   }
   static int PixelsSombres(const QImage& image, const QWidget* racine, const QWidget* controle) {
-    const QRect r = QRect(controle->mapTo(racine, QPoint(0, 0)), controle->size()) & image.rect();
-    if (r.isEmpty()) return 0;
-    const int fond = qGray(image.pixel(r.topLeft()));
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x)
-        if (std::abs(qGray(image.pixel(x, y)) - fond) > 60) ++n;
-    return n;
-  }
-  static void DoubleCliquer(QWidget* w) {
-    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                  Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
+    return EncreControle(image, racine, controle);
   }
   TApplicationEssai application;
   TOptionsDebugFormeEssai options;
@@ -181,8 +170,8 @@ TEST_F(FicheIdentiteProfesseurFormeTest, EnConsultationNiCrayonsNiDoubleClics) {
   // The title takes its panel's width.
   EXPECT_EQ(f.PuceTitreIdentite->width(), f.PanelTitreIdentite->width());
   // A double click opens no dialog (one would wait here for the user).
-  DoubleCliquer(f.LabelNom);
-  DoubleCliquer(f.LabelGrade);
+  DoubleCliquerFiche(f.LabelNom);
+  DoubleCliquerFiche(f.LabelGrade);
   f.SurEditionIdentite();
   f.SurEditionInfosVS();
   f.SurEditionClassesPP();

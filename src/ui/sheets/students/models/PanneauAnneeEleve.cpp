@@ -23,7 +23,9 @@
 #include "platform/Dates.h"
 #include "platform/Texte.h"
 #include "ui/resources/models/ActionsEleves.h"
+#include "ui/sheets/models/FichesIdentite.h"
 #include "ui/sheets/students/models/CadreAnneeEleve.h"
+#include "ui/sheets/students/models/CopieEleve.h"
 #include "ui/sheets/students/models/ServicesFichesEleves.h"
 
 namespace brevanor {
@@ -64,16 +66,6 @@ std::map<std::int32_t, TypeRelationMatiereEleve> paeLiens(TNetBase* base, std::u
     }
   }
   return liens;
-}
-
-// A list of numbers for the students' array orders.
-template <class F>
-TEnvoiCadre paeOrdreTableau(TNetBase* base, std::vector<std::uint32_t> eleves, F ordre) {
-  return [base, eleves = std::move(eleves), ordre](TResultatParCode** r) {
-    auto tableau = CreerPossede<TArrayOfNumero>();
-    for (const std::uint32_t e : eleves) (void)tableau->Ajouter(e);
-    return ordre(base, tableau.get(), r);
-  };
 }
 
 }  // namespace
@@ -140,7 +132,9 @@ TVueAnneeEleve LireVueAnneeEleve(TNetBase* base, std::uint32_t eleve, std::uint8
 }
 
 TModelePanneauAnnee::TModelePanneauAnnee(TNetBase* base, std::uint8_t genreAnnee)
-    : AnneeEdition(paeGenre(genreAnnee)), MultiSelection(base, paeGenre(genreAnnee)), Base(base) {}
+    : AnneeEdition(paeGenre(genreAnnee)), MultiSelection(base, paeGenre(genreAnnee)), Base(base) {
+  MultiSelection.SurRefus = [base](TResultatParCode* refus) { SignalerRefusEleve(base, refus); };
+}
 
 void TModelePanneauAnnee::AnalyserSelection(const std::vector<std::uint32_t>& selection) {
   Selection = selection;
@@ -160,17 +154,8 @@ void TModelePanneauAnnee::AnalyserSelection(const std::vector<std::uint32_t>& se
   const TypeInfosScolarite& a = premier.InfosScolarite[AnneeEdition];
   const std::uint32_t valeurs[] = {a.MEF, a.Regime, a.RegimeSortie, a.StatutEleve};
   const std::uint8_t differences[] = {DiffFormation, DiffRegime, DiffRegimeSortie, DiffStatut};
-  for (std::size_t i = 0; i < Listes.size(); ++i) {
-    Items[i] = 0;
-    if (!lu || MultiSelection.Differences[differences[i]] != 0) continue;
-    Items[i] = 1;
-    if (valeurs[i] == 0) continue;
-    for (std::size_t k = 1; k < Listes[i].size(); ++k)
-      if (Listes[i][k].second == valeurs[i]) {
-        Items[i] = static_cast<int>(k);
-        break;
-      }
-  }
+  for (std::size_t i = 0; i < Listes.size(); ++i)
+    Items[i] = lu ? ItemMultiSelection(Listes[i], MultiSelection.Differences[differences[i]] != 0, valeurs[i]) : 0;
   Classe = !lu ? std::string()
                : MultiSelection.Differences[DiffTexteClasse] != 0 ? TexteRessource(RS_paeTelQuel)
                                                                   : LireTexteCourt(&a.NomClasse);
@@ -181,7 +166,7 @@ void TModelePanneauAnnee::AnalyserSelection(const std::vector<std::uint32_t>& se
 
 void TModelePanneauAnnee::AppliquerRedoublant(std::int32_t choix) {
   if (choix < 0 || choix > 2) return;
-  MultiSelection.AppliquerRedoublant(choix);
+  if (!MultiSelection.AppliquerRedoublant(choix)) return;  // refused: nothing changed
   const auto& r = MultiSelection.Redoublant;
   Redoublants = choix == 0 ? 0 : choix == 1 ? r[0].size() + r[1].size() : r[1].size();
 }
@@ -194,21 +179,7 @@ int TModelePanneauAnnee::ItemDeTexte(ListeAnneeMulti liste, const std::string& t
 }
 
 bool TModelePanneauAnnee::Envoyer(const TEnvoisCadre& envois) {
-  if (envois.empty() || Selection.empty()) return false;
-  return EssayerDansTransaction(Base, [&] {
-    for (const TEnvoiCadre& envoi : envois) {
-      TResultatParCode* r = nullptr;
-      const bool ok = envoi(&r);
-      if (!ok) {
-        const std::string texte = TexteRefusCadre(r, TexteEleveExistant());
-        Liberer(r);
-        (void)AfficherMessageDonnees(Base->Contexte(), texte);
-        return false;
-      }
-      Liberer(r);
-    }
-    return true;
-  });
+  return !Selection.empty() && EnvoyerEnTransaction(Base, envois, TexteEleveExistant());
 }
 
 bool TModelePanneauAnnee::ChoisirItem(ListeAnneeMulti liste, int item) {
@@ -218,19 +189,19 @@ bool TModelePanneauAnnee::ChoisirItem(ListeAnneeMulti liste, int item) {
   const std::uint8_t annee = AnneeEdition;
   switch (liste) {
     case ListeAnneeMulti::Formation:
-      return Envoyer({paeOrdreTableau(Base, Selection, [=](TNetBase* b, TArrayOfNumero* t, TResultatParCode** r) {
+      return Envoyer({EnvoiTableauEleves(Base, Selection, [=](TNetBase* b, TArrayOfNumero* t, TResultatParCode** r) {
         return TEleve::ModifierMEFTableau(b, t, valeur, annee, r);
       })});
     case ListeAnneeMulti::Regime:
-      return Envoyer({paeOrdreTableau(Base, Selection, [=](TNetBase* b, TArrayOfNumero* t, TResultatParCode** r) {
+      return Envoyer({EnvoiTableauEleves(Base, Selection, [=](TNetBase* b, TArrayOfNumero* t, TResultatParCode** r) {
         return TEleve::ModifierRegimeTableau(b, t, valeur, annee, r);
       })});
     case ListeAnneeMulti::RegimeSortie:
-      return Envoyer({paeOrdreTableau(Base, Selection, [=](TNetBase* b, TArrayOfNumero* t, TResultatParCode** r) {
+      return Envoyer({EnvoiTableauEleves(Base, Selection, [=](TNetBase* b, TArrayOfNumero* t, TResultatParCode** r) {
         return TEleve::ModifierRegimeSortieTableau(b, t, valeur, annee, r);
       })});
     case ListeAnneeMulti::Statut:
-      return Envoyer({paeOrdreTableau(Base, Selection, [=](TNetBase* b, TArrayOfNumero* t, TResultatParCode** r) {
+      return Envoyer({EnvoiTableauEleves(Base, Selection, [=](TNetBase* b, TArrayOfNumero* t, TResultatParCode** r) {
         return TEleve::ModifierStatutEleveTableau(b, t, valeur, annee, r);
       })});
   }
@@ -241,7 +212,7 @@ bool TModelePanneauAnnee::AppliquerClasse(const std::string& texte) {
   if (texte == TexteRessource(RS_paeTelQuel)) return false;
   const std::string nom = platform::PremiersCaracteres(texte, LongueurClasse);
   const std::uint8_t annee = AnneeEdition;
-  if (!Envoyer({paeOrdreTableau(Base, Selection, [=](TNetBase* b, TArrayOfNumero* t, TResultatParCode** r) {
+  if (!Envoyer({EnvoiTableauEleves(Base, Selection, [=](TNetBase* b, TArrayOfNumero* t, TResultatParCode** r) {
         return TEleve::ModifierNomClasseTableau(b, t, nom, annee, r);
       })}))
     return false;
@@ -251,7 +222,7 @@ bool TModelePanneauAnnee::AppliquerClasse(const std::string& texte) {
 
 bool TModelePanneauAnnee::AppliquerDateDebut(double date) {
   const std::uint8_t annee = AnneeEdition;
-  if (!Envoyer({paeOrdreTableau(Base, Selection, [=](TNetBase* b, TArrayOfNumero* t, TResultatParCode** r) {
+  if (!Envoyer({EnvoiTableauEleves(Base, Selection, [=](TNetBase* b, TArrayOfNumero* t, TResultatParCode** r) {
         return TEleve::ModifierDateDebutScolariteTableau(b, t, date, annee, r);
       })}))
     return false;
@@ -261,7 +232,7 @@ bool TModelePanneauAnnee::AppliquerDateDebut(double date) {
 
 bool TModelePanneauAnnee::AppliquerDateFin(double date) {
   const std::uint8_t annee = AnneeEdition;
-  if (!Envoyer({paeOrdreTableau(Base, Selection, [=](TNetBase* b, TArrayOfNumero* t, TResultatParCode** r) {
+  if (!Envoyer({EnvoiTableauEleves(Base, Selection, [=](TNetBase* b, TArrayOfNumero* t, TResultatParCode** r) {
         return TEleve::ModifierDateFinScolariteTableau(b, t, date, annee, r);
       })}))
     return false;

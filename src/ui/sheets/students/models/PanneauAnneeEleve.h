@@ -91,7 +91,7 @@ class TModelePanneauAnnee {
   // is kept so that the grey state still gives those values back); the repeating students of
   // the title counted after the choice.
   void AppliquerRedoublant(std::int32_t choix);
-  void AppliquerTransport(std::int32_t choix) { MultiSelection.AppliquerTransport(choix); }
+  void AppliquerTransport(std::int32_t choix) { (void)MultiSelection.AppliquerTransport(choix); }  // a refusal is shown
 
   // An item chosen: nothing for item 0 or no item; otherwise its value sent to the selection
   // (true when sent and accepted).

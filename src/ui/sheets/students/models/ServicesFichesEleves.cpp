@@ -1,6 +1,9 @@
 #include "ui/sheets/students/models/ServicesFichesEleves.h"
 
 #include "kernel/Traduire.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "netbase/NetBase.h"
+#include "ui/sheets/models/CadreEnDialogue.h"
 
 namespace brevanor {
 
@@ -9,6 +12,10 @@ IServicesFichesEleves* sfeInstalles = nullptr;
 }  // namespace
 
 std::string TexteEleveExistant() { return TraduireOuCle("FicAffInfosEleveIdentEleveExisteDeja"); }
+
+void SignalerRefusEleve(TNetBase* base, TResultatParCode* refus) {
+  (void)AfficherMessageDonnees(base != nullptr ? base->Contexte() : nullptr, TexteRefusCadre(refus, TexteEleveExistant()));
+}
 
 IServicesFichesEleves& ServicesFichesEleves() {
   static IServicesFichesEleves programme;

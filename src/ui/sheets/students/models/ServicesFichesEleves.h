@@ -11,6 +11,8 @@
 namespace brevanor {
 
 class IEditeurListeReference;
+class TNetBase;
+class TResultatParCode;
 
 class IServicesFichesEleves {
  public:
@@ -41,6 +43,9 @@ class IServicesFichesEleves {
 // What a refused store of a student shows for a uniqueness refusal:
 // "FicAffInfosEleveIdentEleveExisteDeja" translated.
 std::string TexteEleveExistant();
+// A refused change of students shown through the data layers' message hook: the refusal's own
+// message, TexteEleveExistant for a uniqueness refusal (or none).
+void SignalerRefusEleve(TNetBase* base, TResultatParCode* refus);
 
 // The services installed, else the program's answers above.
 IServicesFichesEleves& ServicesFichesEleves();

@@ -17,6 +17,7 @@
 #include "platform/Dates.h"
 #include "platform/Reglages.h"
 #include "platform/Texte.h"
+#include "ui/sheets/models/FichesIdentite.h"
 #include "ui/sheets/teachers/models/CadreAnneeEnCours.h"
 #include "ui/sheets/teachers/models/CadreCarriereProfesseur.h"
 #include "ui/sheets/teachers/models/EditionsCarriere.h"
@@ -230,12 +231,7 @@ TListeGenre ItemsMulti(TNetBase* base, ValeurMulti valeur) {
 }
 
 int ItemMulti(const TListeGenre& items, const THandleMultiSelIdentProfesseur& selection, ValeurMulti valeur) {
-  if (selection.Differe(valeur)) return 0;
-  const std::uint32_t v = ValeurReference(selection.Reference, valeur);
-  if (v != 0)
-    for (std::size_t i = 1; i < items.size(); ++i)
-      if (items[i].second == v) return static_cast<int>(i);
-  return items.size() > 1 ? 1 : 0;
+  return ItemMultiSelection(items, selection.Differe(valeur), ValeurReference(selection.Reference, valeur));
 }
 
 bool AppliquerValeurMulti(TNetBase* base, const std::vector<std::uint32_t>& professeurs, ValeurMulti valeur,

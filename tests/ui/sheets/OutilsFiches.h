@@ -1,0 +1,32 @@
+#pragma once
+// What the sheets' window tests share: a double click sent to a control, and the pixels of a
+// control in a painted window that stand out from the picture's background there.
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
+#include <cstdlib>
+
+namespace brevanor::test {
+
+inline void DoubleCliquerFiche(QWidget* w) {
+  QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+// The pixels of the control (its first largeur columns, all when negative) in the picture of
+// racine whose grey differs by more than 60 from the control's top left pixel.
+inline int EncreControle(const QImage& image, const QWidget* racine, const QWidget* controle, int largeur = -1) {
+  const QRect r = QRect(controle->mapTo(racine, QPoint(0, 0)), QSize(largeur < 0 ? controle->width() : largeur, controle->height())) &
+                  image.rect();
+  if (r.isEmpty()) return 0;
+  const int fond = qGray(image.pixel(r.topLeft()));
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (std::abs(qGray(image.pixel(x, y)) - fond) > 60) ++n;
+  return n;
+}
+
+}  // namespace brevanor::test
