@@ -10,9 +10,14 @@
 #include "common/ReglagesTemporaires.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/MoteurBase.h"
 #include "model/courses/Calendriers.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Professeurs.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/JoursOuvres.h"
+#include "model/people/Salles.h"
 #include "model/reference/Sites.h"
 #include "model/reference/year/Periodes.h"
 #include "model/settings/HeuresPlaces.h"
@@ -75,6 +80,8 @@ class CoursDansGrilleEcole : public ::testing::Test {
         << ecole.Erreur;
     edt = TEmploiDuTemps::Instance(contexte, base->GetNumero());
     ASSERT_NE(edt, nullptr);
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, base->GetNumero(), &erreur), nullptr) << erreur;
     rouge = Matiere("MA", "Maths", 0x0000FF);
     blanche = Matiere("FR", "Français", 0xFFFFFF);
     annee = TypeDomaineHebdomadaire::AnneeEntiere();
@@ -90,18 +97,22 @@ class CoursDansGrilleEcole : public ::testing::Test {
     EXPECT_NE(n, 0u) << ecole.Erreur;
     return n;
   }
-  // A course of the subject with the teachers, then the other resources by genre.
+  // A course of the subject with the teachers, then the other resources by genre, placed on
+  // a place of its own.
   std::uint32_t Cours(std::uint32_t matiere, std::vector<std::uint32_t> professeurs,
                       std::vector<std::pair<std::uint8_t, std::uint32_t>> autres = {},
-                      std::int32_t frequence = FC_Hebdomadaire) {
+                      std::int32_t frequence = FC_Hebdomadaire, std::uint32_t calendrier = 0) {
     const std::uint32_t c =
-        CreerUnCoursSimple(*edt, 1, frequence, annee, 2, matiere, 0, GenreProfesseur, professeurs);
+        CreerUnCoursSimple(*edt, 1, frequence, annee, 2, matiere, calendrier, GenreProfesseur, professeurs);
     EXPECT_NE(c, 0u);
     for (const auto& [genre, n] : autres) {
       const std::uint32_t cible[] = {c};
       const auto refus = ModifierRessourcesCours(*edt, cible, genre, {}, {n}, annee);
       for (const auto& r : refus) EXPECT_EQ(r.Nombre, 0u) << "genre " << int(genre);
     }
+    const std::uint8_t periode = frequence == FC_Quinzaine1 ? PS_SemaineA : PS_SemaineAB;
+    EXPECT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, c, place, periode, annee, 0, 3)));
+    place += 2;
     return c;
   }
   TypeInfosCours Contenu(std::uint32_t cours, std::uint32_t ressource, std::uint8_t genre,
@@ -120,6 +131,7 @@ class CoursDansGrilleEcole : public ::testing::Test {
   essai::TEcoleConstruite ecole;
   TEmploiDuTemps* edt = nullptr;
   std::uint32_t rouge = 0, blanche = 0;
+  std::uint32_t place = 0;
   TypeDomaineHebdomadaire annee;
   TOptionsImprimableGrilleZOK options;
 };
@@ -157,6 +169,221 @@ TEST_F(CoursDansGrilleEcole, HorairesDesPlacesEtNomsDesJours) {
   EXPECT_EQ(coords.LibelleJour(7, true), "");
   EXPECT_EQ(coords.LibelleSequence(0), LibelleSequence(*infos, 0));
   EXPECT_EQ(coords.LibelleSequence(1000), "");
+}
+
+
+// ---- Colours
+
+TEST_F(CoursDansGrilleEcole, CouleursSelonLeModeEtSansTexteBlancSurBlanc) {
+  const std::uint32_t prof = ecole.Professeurs[0];
+  const std::uint32_t coursRouge = Cours(rouge, {prof}), coursBlanc = Cours(blanche, {prof}),
+                      sansMatiere = Cours(TMatiere::NumeroVide(base), {prof});
+  struct TCas {
+    std::uint8_t Mode;
+    std::uint32_t Cours;
+    TColor Fond, Texte;
+  } cas[] = {
+      {impCouleurSans, coursRouge, 0xFFFFFF, 0},
+      {impCouleurFondMatiere, coursRouge, 0x0000FF, CouleurTexteContrastee(0x0000FF)},
+      {impCouleurFondMatiere, sansMatiere, 0xFFFFFF, 0},
+      {impCouleurTexteMatiere, coursRouge, 0xFFFFFF, 0x0000FF},
+      // A white subject, or none, writes black, never white on white.
+      {impCouleurTexteMatiere, coursBlanc, 0xFFFFFF, 0},
+      {impCouleurTexteMatiere, sansMatiere, 0xFFFFFF, 0},
+      // The stored uniform colour's palette byte is cleared.
+      {impCouleurFondUni, coursRouge, 0xAFFFFF, CouleurTexteContrastee(0xAFFFFF)},
+      // No site of its own and none by its rooms: black on white.
+      {impCouleurTexteSite, coursRouge, 0xFFFFFF, 0},
+      {impCouleurFondSite, coursRouge, 0xFFFFFF, 0},
+  };
+  ASSERT_EQ(options.RenduGrille->CouleurCoursUni, 0x02AFFFFFu);
+  for (const TCas& c : cas) {
+    options.CouleurCours = c.Mode;
+    CoursEssai grille(base, annee, prof, ProfesseurImp);
+    grille.Placer(c.Cours);
+    TColor fond = 1, texte = 1;
+    grille.Couleurs(options, fond, texte);
+    EXPECT_EQ(fond, c.Fond) << int(c.Mode) << " " << c.Cours;
+    EXPECT_EQ(texte, c.Texte) << int(c.Mode) << " " << c.Cours;
+  }
+}
+
+TEST_F(CoursDansGrilleEcole, CouleurDuSiteDuCoursOuDeSaPremiereSalleAvecSite) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerSite(base, "Annexe", 0x00FF00, &r));
+  const std::uint32_t annexe = TSite::NumeroDeNom(base, "Annexe");
+  ASSERT_TRUE(CreerSite(base, "Lycée", 0x02FF0000, &r));
+  const std::uint32_t lycee = TSite::NumeroDeNom(base, "Lycée");
+  ASSERT_TRUE(ModifierSiteSalleNumero(base, ecole.Salles[1], annexe, &r));
+  const std::uint32_t prof = ecole.Professeurs[0];
+  const std::uint32_t parSalle = Cours(rouge, {prof}, {{GenreSalle, ecole.Salles[1]}});
+  const std::uint32_t propre = Cours(rouge, {prof}, {{GenreSalle, ecole.Salles[1]}});
+  const std::uint32_t cible[] = {propre};
+  for (const auto& refus : ModifierSiteCours(*edt, cible, lycee, annee)) ASSERT_EQ(refus.Nombre, 0u);
+  options.CouleurCours = impCouleurFondSite;
+  const auto couleurs = [&](std::uint32_t cours) {
+    CoursEssai grille(base, annee, prof, ProfesseurImp);
+    grille.Placer(cours);
+    TColor fond = 0, texte = 0;
+    grille.Couleurs(options, fond, texte);
+    return std::pair{fond, texte};
+  };
+  EXPECT_EQ(couleurs(parSalle).first, 0x00FF00u);
+  EXPECT_EQ(couleurs(propre).first, 0xFF0000u);  // the palette byte cleared
+  options.CouleurCours = impCouleurTexteSite;
+  EXPECT_EQ(couleurs(parSalle), (std::pair<TColor, TColor>{0xFFFFFF, 0x00FF00}));
+}
+
+
+// ---- Block texts
+
+TEST_F(CoursDansGrilleEcole, LaGrilleNeRepetePasSaRessourceEtSuitLesGenresPermis) {
+  const std::uint32_t p1 = ecole.Professeurs[0], p2 = ecole.Professeurs[1];
+  const std::uint32_t c1 = ecole.Classes[0], c2 = ecole.Classes[1], s1 = ecole.Salles[0];
+  const std::uint32_t cours = Cours(rouge, {p1, p2}, {{GenreClasse, c1}, {GenreClasse, c2}, {GenreSalle, s1}});
+  const std::string n1 = TAccesProfesseurs::GetNom(base, p1), n2 = TAccesProfesseurs::GetNom(base, p2);
+  const std::string nc1 = TAccesClasses::GetNom(base, c1), nc2 = TAccesClasses::GetNom(base, c2);
+  const std::string ns1 = TAccesSalles::GetNom(base, s1);
+
+  // A teacher's grid: the other teacher, the classes on one line, the room on its own.
+  const TypeInfosCours prof = Contenu(cours, p1, ProfesseurImp, annee);
+  ASSERT_EQ(Textes(prof), (std::vector<std::string>{"Maths", n2, nc1, nc2, ns1}));
+  EXPECT_EQ(prof[0].Style, StyleGras);
+  EXPECT_EQ(prof[4].Style, StyleItalique);
+  const std::vector<std::uint8_t> lignes{2, 2, 2, 3, 2};
+  for (std::size_t i = 0; i < lignes.size(); ++i) EXPECT_EQ(prof[i].Separateur, lignes[i]) << i;
+
+  // A room's grid: both teachers on one line, the classes in italics, the room left out.
+  const TypeInfosCours salle = Contenu(cours, s1, SalleImp, annee);
+  ASSERT_EQ(Textes(salle), (std::vector<std::string>{"Maths", n1, n2, nc1, nc2}));
+  EXPECT_EQ(salle[2].Separateur, 3);
+  EXPECT_EQ(salle[3].Style, StyleItalique);
+
+  // A class's grid: the classes only as the other classes, its own left out.
+  EXPECT_EQ(Textes(Contenu(cours, c1, ClasseImp, annee)), (std::vector<std::string>{"Maths", n1, n2, ns1}));
+  Rendu().AutresClassesGroupes.Actif = true;
+  EXPECT_EQ(Textes(Contenu(cours, c1, ClasseImp, annee)), (std::vector<std::string>{"Maths", n1, n2, nc2, ns1}));
+
+  // Elements switched off and the order changed: rooms first, subject as code and label.
+  Rendu().Professeur.Actif = false;
+  Rendu().RenduMatiere = BitImp(impAffCode) | BitImp(impAffLibelle);
+  for (int k = 0; k < NombreEltsContenuCours; ++k) Rendu().OrdreContenu.SetOrdre(k, (k + 4) % NombreEltsContenuCours);
+  EXPECT_EQ(Textes(Contenu(cours, p1, ProfesseurImp, annee)), (std::vector<std::string>{ns1, "MA Maths", nc1, nc2}));
+  Rendu().RenduMatiere = BitImp(impAffCode);
+  EXPECT_EQ(Textes(Contenu(cours, p1, ProfesseurImp, annee))[1], "MA");
+  Rendu().RenduMatiere = 0;
+  EXPECT_EQ(Textes(Contenu(cours, p1, ProfesseurImp, annee))[1], "Maths");
+}
+
+TEST_F(CoursDansGrilleEcole, PartiesDeLaClasseEtComposantesDesGroupes) {
+  const std::uint32_t p1 = ecole.Professeurs[0], c1 = ecole.Classes[0], c2 = ecole.Classes[1];
+  const std::uint32_t a1 = ecole.Parties[0], a2 = ecole.Parties[2];  // a part of each class
+  const std::uint32_t cours = Cours(rouge, {p1}, {{GenrePartieDeClasse, a1}, {GenrePartieDeClasse, a2}});
+  const std::string na1 = "<" + TAccesPartiesDeClasse::GetNomFormate(base, a1, 0) + ">",
+                    na2 = "<" + TAccesPartiesDeClasse::GetNomFormate(base, a2, 0) + ">";
+  EXPECT_EQ(Textes(Contenu(cours, p1, ProfesseurImp, annee)), (std::vector<std::string>{"Maths", na1, na2}));
+  // A class's grid shows only its own parts; the full name when asked.
+  EXPECT_EQ(Textes(Contenu(cours, c1, ClasseImp, annee)), (std::vector<std::string>{"Maths", "Professeur 1", na1}));
+  Rendu().RenduClasseGroupePartie = BitImp(impAffNomCompletPartie);
+  EXPECT_EQ(Textes(Contenu(cours, c2, ClasseImp, annee)).back(), TAccesPartiesDeClasse::GetNomFormate(base, a2, 3));
+  (void)c2;
+}
+
+TEST_F(CoursDansGrilleEcole, EnfantsDeLaMatiereDuPereEcriventLaMatiereUneFois) {
+  const std::uint32_t c1 = ecole.Classes[0], p1 = ecole.Professeurs[0], p2 = ecole.Professeurs[1];
+  const std::uint32_t s1 = ecole.Salles[0];
+  const std::uint32_t pere = Cours(rouge, {p1}, {{GenreClasse, c1}});
+  const auto enfant = [&](std::uint32_t prof, std::int32_t periode) {
+    const std::uint32_t f = CreerCoursFils(*edt, pere, periode, 0, 0);
+    EXPECT_NE(f, 0u);
+    const std::uint32_t cible[] = {f};
+    for (const auto& [genre, n] : {std::pair<std::uint8_t, std::uint32_t>{GenreProfesseur, prof}, {GenreSalle, s1}})
+      for (const auto& r : ModifierRessourcesCours(*edt, cible, genre, {}, {n}, annee)) EXPECT_EQ(r.Nombre, 0u);
+    return f;
+  };
+  const std::uint32_t f1 = enfant(p1, PS_SemaineA), f2 = enfant(p2, PS_SemaineB);
+  ASSERT_EQ(TCours::GetMatiere(base, f1), rouge);
+  const std::string n1 = TAccesProfesseurs::GetNom(base, p1), n2 = TAccesProfesseurs::GetNom(base, p2);
+  // One subject for both children, before them; after them when the order ends with it.
+  const TypeInfosCours une = Contenu(pere, s1, SalleImp, annee);
+  ASSERT_EQ(Textes(une), (std::vector<std::string>{"Maths", n1, n2}));
+  EXPECT_EQ(une[2].Separateur, 2);  // the second child starts its own line
+  for (int k = 0; k < NombreEltsContenuCours; ++k) Rendu().OrdreContenu.SetOrdre(k, (k + 1) % NombreEltsContenuCours);
+  EXPECT_EQ(Textes(Contenu(pere, s1, SalleImp, annee)), (std::vector<std::string>{n1, n2, "Maths"}));
+  Rendu().OrdreContenu = TOrdresNodeTreeControlZOK::Identite(NombreEltsContenuCours);
+  // A child of its own subject: each child writes its own.
+  const std::uint32_t cible[] = {f2};
+  for (const auto& r : ModifierMatiereCours(*edt, cible, blanche, -1)) ASSERT_EQ(r.Nombre, 0u);
+  EXPECT_EQ(Textes(Contenu(pere, s1, SalleImp, annee)), (std::vector<std::string>{"Maths", n1, "Français", n2}));
+  // A teacher's grid holds only the child he teaches.
+  EXPECT_EQ(Textes(Contenu(pere, p2, ProfesseurImp, annee)),
+            (std::vector<std::string>{"Français", TAccesSalles::GetNom(base, s1)}));
+}
+
+// ---- Corner labels
+
+TEST_F(CoursDansGrilleEcole, QuinzaineSurUneGrilleDePlusieursSemainesSeulement) {
+  const std::uint32_t p1 = ecole.Professeurs[0];
+  const std::uint32_t cours = Cours(rouge, {p1}, {}, FC_Quinzaine1);
+  ASSERT_EQ(TCours::GetPeriode(base, cours), PS_SemaineA);
+  const std::string nom = InfosBases(contexte, base->GetNumero())->NomSemaineQ1();
+  ASSERT_FALSE(nom.empty());
+  CoursEssai plusieurs(base, annee, p1, ProfesseurImp), une(base, TypeDomaineHebdomadaire::Intervalle(3, 3), p1, ProfesseurImp);
+  plusieurs.Placer(cours), une.Placer(cours);
+  EXPECT_EQ(plusieurs.LibelleQuinzaine(), nom);
+  EXPECT_EQ(une.LibelleQuinzaine(), "");
+  // Drawn in the bottom-right corner, black on white, its size given back.
+  const TConvertisseurUnitesImp conv(254, 254);
+  plusieurs.Convertisseur = &conv;
+  auto page = essai::PageUnitaire();
+  TFormatteurContenu::TypeCoins coins{};
+  const TRect r{100, 100, 300, 200};
+  plusieurs.DessinerEtiquettes(*page, r, coins, options);
+  EXPECT_GT(coins[3].Largeur, 0);
+  EXPECT_EQ(coins[1].Largeur, 0);
+  const auto texte = std::ranges::find_if(page->Operations(), [&](const TOperationImp& o) {
+    return o.Genre == TOperationImp::Texte && o.Chaine == nom;
+  });
+  ASSERT_NE(texte, page->Operations().end());
+  EXPECT_EQ(texte->Police.Couleur, 0u);
+  EXPECT_GE(texte->Rect.Top, r.Bottom - coins[3].Hauteur);
+  EXPECT_GE(texte->Rect.Left, r.Right - coins[3].Largeur);
+}
+
+TEST_F(CoursDansGrilleEcole, PeriodesDUnCoursDePartieDeLAnneeNomsLongsOuCourts) {
+  const std::uint32_t p1 = ecole.Professeurs[0];
+  TResultatParCode* r = nullptr;
+  if (TCalendrier::Nombre(base) == 0) ASSERT_TRUE(CreerCalendrier(base, "Trimestres", MC_Trimestriel, 1, 0, &r));
+  const std::uint32_t calendrier = TCalendrier::NumeroDeRang(base, 1);
+  ASSERT_NE(calendrier, 0u);
+  if (TPeriode::PeriodesDuCalendrier(base, calendrier, false).size() < 2)
+    ASSERT_TRUE(CreerPeriodesPourCalendrier(base, 0, calendrier, &r));
+  const std::uint32_t cours = Cours(rouge, {p1}, {}, FC_Hebdomadaire, calendrier);
+  ASSERT_EQ(TCours::GetCalendrier(base, cours), calendrier);
+  std::vector<std::uint32_t> trimestres = TPeriode::PeriodesDuCalendrier(base, calendrier, false);
+  ASSERT_EQ(trimestres.size(), 3u);
+  std::ranges::sort(trimestres, {}, [&](std::uint32_t p) { return TMethodesDomaine::PremiereSemaine(TPeriode::GetDomaine(base, p)); });
+  const TypeDomaineHebdomadaire deux = TPeriode::GetDomaine(base, trimestres[0]) | TPeriode::GetDomaine(base, trimestres[1]);
+  CoursEssai grille(base, annee, p1, ProfesseurImp);
+  auto page = essai::PageUnitaire();
+  const TConvertisseurUnitesImp conv(254, 254);
+  grille.Convertisseur = &conv;
+  grille.Placer(cours);
+  EXPECT_EQ(grille.LibellePeriodes(*page, options, 1000), "");  // the whole year
+  ASSERT_EQ(ModifierDomaineUnCours(*edt, cours, deux), 0u);
+  const std::string longs = TPeriode::GetNom(base, trimestres[0]) + " " + TPeriode::GetNom(base, trimestres[1]);
+  const std::string courts = TPeriode::Abreviation(base, trimestres[0]) + " " + TPeriode::Abreviation(base, trimestres[1]);
+  ASSERT_NE(longs, courts);
+  EXPECT_EQ(grille.LibellePeriodes(*page, options, 1000), longs);
+  EXPECT_EQ(grille.LibellePeriodes(*page, options, static_cast<std::int32_t>(longs.size()) - 1), courts);
+  // Only on a grid of the whole year.
+  CoursEssai trimestre(base, TPeriode::GetDomaine(base, trimestres[0]), p1, ProfesseurImp);
+  trimestre.Placer(cours);
+  EXPECT_EQ(trimestre.LibellePeriodes(*page, options, 1000), "");
+  // Drawn top right in the cell.
+  TFormatteurContenu::TypeCoins coins{};
+  grille.DessinerEtiquettes(*page, TRect{0, 0, 400, 100}, coins, options);
+  EXPECT_GT(coins[1].Largeur, 0);
 }
 
 }  // namespace
