@@ -23,7 +23,9 @@
 #include "model/settings/HeuresPlaces.h"
 #include "model/settings/ReglagesBase.h"
 #include "print/framework/ImpressionUnites.h"
+#include "print/framework/OutilsGrilleImprimable.h"
 #include "print/framework/OutilsImpression.h"
+#include "print/timetables/ImprimableGrilleProgramme.h"
 #include "print/timetables/CoordsGrilleProgramme.h"
 #include "print/timetables/CoursDansGrilleProgramme.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
@@ -384,6 +386,85 @@ TEST_F(CoursDansGrilleEcole, PeriodesDUnCoursDePartieDeLAnneeNomsLongsOuCourts) 
   TFormatteurContenu::TypeCoins coins{};
   grille.DessinerEtiquettes(*page, TRect{0, 0, 400, 100}, coins, options);
   EXPECT_GT(coins[1].Largeur, 0);
+}
+
+
+// ---- On a printed page
+
+// One grid of one resource holding one course on the first day's first places.
+class SourceUnCoursEssai : public TSourcesGrillesZOK {
+ public:
+  SourceUnCoursEssai(TNetBase* base, std::uint32_t cours, std::uint32_t ressource, std::uint8_t genre,
+                     TypeDomaineHebdomadaire semaines)
+      : base_(base), cours_(cours), ressource_(ressource), genre_(genre), semaines_(semaines) {}
+  std::int32_t Debuter(const TOptionsImprimableGrille&) override {
+    Fini = false;
+    return 1;
+  }
+  void Terminer() override {}
+  TPossede<TCoursDansGrille> CreerCours(const TOptionsImprimableGrille&) override {
+    auto c = CreerPossede<CoursEssai>(base_, semaines_, ressource_, genre_);
+    c->Placer(cours_);
+    return c;
+  }
+  std::uint32_t Courante() override { return 1; }
+  void Suivante() override { Fini = true; }
+  void AllerA(std::uint32_t) override {}
+  TPossede<TMatriceDisponibilites> CreerDisponibilites(const TOptionsImprimableGrille&, TCoordsUtilesGrille&) override {
+    return {};
+  }
+  std::string TexteTravers(std::int32_t, std::uint32_t, const TOptionsImprimableGrille&) override { return {}; }
+  std::string LibelleTranche(std::int32_t t, bool l, const TOptionsImprimableGrille&) override {
+    return CoordsEssai(base_, {}, 20).LibelleJour(static_cast<std::uint32_t>(t), l);
+  }
+  std::string TitreGrille(const TOptionsImprimableGrille&, std::int32_t) override { return "Grille"; }
+  void NoterPage(std::int32_t) override {}
+  TypeDomaineHebdomadaire GetSemaines() override { return semaines_; }
+
+ private:
+  TNetBase* base_;
+  std::uint32_t cours_, ressource_;
+  std::uint8_t genre_;
+  TypeDomaineHebdomadaire semaines_;
+};
+
+class ImprimableUnCoursEssai : public TImprimableGrilleZOK {
+ public:
+  using TImprimableGrilleZOK::TImprimableGrilleZOK;
+  void DessinerTitreGrille(TBlocImpression&) override {}
+};
+
+TEST_F(CoursDansGrilleEcole, LeBlocImprimeSaCouleurSesTextesEtSaQuinzaine) {
+  const std::uint32_t p1 = ecole.Professeurs[0];
+  const std::uint32_t cours = Cours(rouge, {p1}, {{GenreSalle, ecole.Salles[0]}}, FC_Quinzaine1);
+  TContexteImpression impression;
+  auto rapport = CreerPossede<TRapport>(impression);
+  auto cible = CreerPossede<essai::TCibleGrilleEssai>(rapport.get());
+  cible->Construire();
+  rapport->SetCible(cible.get(), 3);
+  essai::CorpsEntier(rapport->Options());
+  auto* imprimable = Creer<ImprimableUnCoursEssai>(*rapport, CreerPossede<SourceUnCoursEssai>(base, cours, p1, ProfesseurImp, annee));
+  auto o = CreerPossede<TOptionsImprimableGrilleZOK>(ReglagesGrilleEcole(contexte));
+  imprimable->SetOptions(std::move(o));
+  rapport->Preparer();
+  ASSERT_GE(rapport->NombrePages(), 1);
+  const auto& ops = rapport->GetPage(1)->Operations();
+  const auto fond = std::ranges::find_if(ops, [](const TOperationImp& op) {
+    return op.Genre == TOperationImp::Remplir && op.Couleur == 0x0000FF;
+  });
+  ASSERT_NE(fond, ops.end());
+  const auto texte = [&](const std::string& t) {
+    return std::ranges::find_if(ops, [&](const TOperationImp& op) { return op.Genre == TOperationImp::Texte && op.Chaine == t; });
+  };
+  ASSERT_NE(texte("Maths"), ops.end());
+  EXPECT_EQ(texte("Maths")->Police.Couleur, CouleurTexteContrastee(0x0000FF));
+  EXPECT_TRUE(texte("Maths")->Police.Gras);
+  EXPECT_NE(texte(TAccesSalles::GetNom(base, ecole.Salles[0])), ops.end());
+  // The fortnight in the block's bottom-right corner.
+  const auto quinzaine = texte(InfosBases(contexte, base->GetNumero())->NomSemaineQ1());
+  ASSERT_NE(quinzaine, ops.end());
+  EXPECT_GT(quinzaine->Rect.Left, fond->Rect.Left + fond->Rect.Largeur() / 2);
+  EXPECT_GT(quinzaine->Rect.Top, fond->Rect.Top + fond->Rect.Hauteur() / 2);
 }
 
 }  // namespace
