@@ -201,6 +201,62 @@ TEST_F(CoursDansGrilleEcole, EnfantsDeLaMatiereDuPereEcriventLaMatiereUneFois) {
             (std::vector<std::string>{"Français", TAccesSalles::GetNom(base, s1)}));
 }
 
+
+TEST_F(CoursDansGrilleEcole, LaMatierePropreDuProfesseurDansSaGrille) {
+  const std::uint32_t p1 = ecole.Professeurs[0], p2 = ecole.Professeurs[1], c1 = ecole.Classes[0];
+  const std::uint32_t cours = Cours(rouge, {p1, p2}, {{GenreClasse, c1}});
+  ASSERT_EQ(ModifierMatiereProfDansCours(*edt, cours, p2, blanche), 0u);
+  options.CouleurCours = impCouleurFondMatiere;
+  const auto fond = [&](std::uint32_t ressource, std::uint8_t genre) {
+    CoursEssai grille(base, annee, ressource, genre);
+    grille.Placer(cours);
+    TColor f = 0, t = 0;
+    grille.Couleurs(options, f, t);
+    return f;
+  };
+  // His own subject in his grid, in text and colour; the course's elsewhere.
+  EXPECT_EQ(Textes(Contenu(cours, p2, ProfesseurImp, annee)).front(), "Français");
+  EXPECT_EQ(fond(p2, ProfesseurImp), 0xFFFFFFu);
+  EXPECT_EQ(Textes(Contenu(cours, p1, ProfesseurImp, annee)).front(), "Maths");
+  EXPECT_EQ(fond(p1, ProfesseurImp), 0x0000FFu);
+  EXPECT_EQ(Textes(Contenu(cours, c1, ClasseImp, annee)).front(), "Maths");
+}
+
+TEST_F(CoursDansGrilleEcole, FormatsDuNomDesProfesseurs) {
+  TypeProfesseur modele;
+  essai::detail::ecoleOrdresZero(modele);
+  TAccesProfesseurs::InitialiserArticle(base, modele);
+  EcrireTexteCourt(&modele.Nom, 30, "Durand");
+  EcrireTexteCourt(&modele.Prenom, 16, "Marie");
+  EcrireTexteCourt(&modele.AbreviationNom, 5, "MD");
+  const std::uint32_t p1 = ecole.Professeurs[0],
+                      p2 = essai::detail::ecoleOrdresCreer(base, "PROFESSEUR", "TOrdreCreerProfesseurSurModele", modele, ecole);
+  ASSERT_NE(p2, 0u) << ecole.Erreur;
+  ASSERT_EQ(TAccesProfesseurs::GetNomFormate(base, p2, 3), "Durand M.");
+  const std::uint32_t cours = Cours(rouge, {p1, p2});
+  struct TCas {
+    std::uint8_t Rendu;
+    std::int32_t Format;
+  } cas[] = {
+      {BitImp(impAffProfNom), 0},
+      {BitImp(impAffProfPrenom), 2},
+      {static_cast<std::uint8_t>(BitImp(impAffProfPrenom) | BitImp(impAffProfQueInitiale)), 3},
+      {BitImp(impAffProfCivilite), 7},
+      {static_cast<std::uint8_t>(BitImp(impAffProfCivilite) | BitImp(impAffProfPrenom)), 5},
+      {static_cast<std::uint8_t>(BitImp(impAffProfCivilite) | BitImp(impAffProfPrenom) | BitImp(impAffProfQueInitiale)), 6},
+  };
+  for (const TCas& c : cas) {
+    Rendu().RenduProf = c.Rendu;
+    EXPECT_EQ(Textes(Contenu(cours, p1, ProfesseurImp, annee)).at(1), TAccesProfesseurs::GetNomFormate(base, p2, c.Format))
+        << int(c.Rendu);
+  }
+  // The abbreviation when asked and not blank; the name in the format otherwise.
+  Rendu().RenduProf = BitImp(impAffProfAbrev) | BitImp(impAffProfPrenom);
+  EXPECT_EQ(Textes(Contenu(cours, p1, ProfesseurImp, annee)).at(1), "MD");
+  const std::uint32_t autre = Cours(rouge, {p2, p1});
+  EXPECT_EQ(Textes(Contenu(autre, p2, ProfesseurImp, annee)).at(1), TAccesProfesseurs::GetNomFormate(base, p1, 2));
+}
+
 // ---- Corner labels
 
 TEST_F(CoursDansGrilleEcole, QuinzaineSurUneGrilleDePlusieursSemainesSeulement) {
