@@ -17,11 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TParametresBlocsEssai : IParametresCibles {
-  std::string Dossier;
-  std::int32_t SeuilConfirmation() const override { return 0; }
-  std::string DossierPDFParDefaut() const override { return Dossier; }
-};
+using TParametresBlocsEssai = essai::TParametresCiblesEssai;
 
 class BlocsCoursPDF : public essai::TEcoleBlocsEssai {};
 
