@@ -257,6 +257,43 @@ TEST_F(CoursDansGrilleEcole, FormatsDuNomDesProfesseurs) {
   EXPECT_EQ(Textes(Contenu(autre, p2, ProfesseurImp, annee)).at(1), TAccesProfesseurs::GetNomFormate(base, p1, 2));
 }
 
+
+TEST_F(CoursDansGrilleEcole, PonderationAlternanceEtLibelleDuCours) {
+  const std::uint32_t p1 = ecole.Professeurs[0];
+  const std::uint32_t cours = Cours(rouge, {p1});
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerPonderation(base, 3, 2, false, &r));
+  std::uint32_t ponderation = 0;
+  (void)TPonderation::PourChaque(base, 1, [&](std::uint32_t n, const TypePonderation&) {
+    if (TPonderation::GetValeur(base, n) == 1.5) ponderation = n;
+    return ponderation != 0;
+  });
+  ASSERT_NE(ponderation, 0u);
+  std::uint32_t libelle = 1;
+  while (libelle < 100 && !ExisteLibelleCours(base, libelle)) ++libelle;
+  ASSERT_TRUE(ExisteLibelleCours(base, libelle));
+  const std::uint32_t cible[] = {cours};
+  for (const auto& x : ModifierPonderationCours(*edt, cible, ponderation, annee)) ASSERT_EQ(x.Nombre, 0u);
+  for (const auto& x : ModifierLibelleCours(*edt, cible, libelle, annee)) ASSERT_EQ(x.Nombre, 0u);
+  // Switched off: nothing; switched on: each on a line of its own, after the subject.
+  EXPECT_EQ(Textes(Contenu(cours, p1, ProfesseurImp, annee)), (std::vector<std::string>{"Maths"}));
+  Rendu().Ponderation.Actif = Rendu().Alternance.Actif = Rendu().LibelleCours.Actif = true;
+  const TypeInfosCours c = Contenu(cours, p1, ProfesseurImp, annee);
+  ASSERT_EQ(Textes(c), (std::vector<std::string>{"Maths", TPonderation::GetNom(base, ponderation),
+                                                 LibelleDeLibelleCours(base, libelle)}));
+  for (const TypeInfoCours& e : c) EXPECT_EQ(e.Separateur, 2) << e.Texte;
+  // The every-week alternation is not written; another is, with its weeks over the year's.
+  const std::uint32_t q1 = TAlternance::NumeroDeCode(base, TraduireOuCle("WinAlternanceQ1"));
+  ASSERT_NE(q1, 0u);
+  const std::uint32_t quinzaine = Cours(rouge, {p1}, {}, FC_Quinzaine1);
+  for (const auto& x : ModifierAlternanceCours(*edt, std::span<const std::uint32_t>(&quinzaine, 1), q1, annee))
+    ASSERT_EQ(x.Nombre, 0u);
+  ASSERT_EQ(TCours::GetAlternance(base, quinzaine), q1);
+  EXPECT_EQ(Textes(Contenu(quinzaine, p1, ProfesseurImp, annee)).back(),
+            TAlternance::Code(base, q1) + " (" + std::to_string(TAlternance::Numerateur(base, q1)) + "/" +
+                std::to_string(TAlternance::NombreSemainesAnnee(base)) + ")");
+}
+
 // ---- Corner labels
 
 TEST_F(CoursDansGrilleEcole, QuinzaineSurUneGrilleDePlusieursSemainesSeulement) {
