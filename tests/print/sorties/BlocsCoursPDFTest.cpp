@@ -1,13 +1,15 @@
-// A printed timetable grid's course block through the PDF target: the file's texts and the
-// block's subject colour on the rasterised page.
+// A printed timetable grid's course block through the PDF target: the file's texts, the
+// block's subject colour and a closed place's hatching on the rasterised page.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
 #include "OutilsPDF.h"
 #include "print/sorties/CiblesEcranPDF.h"
+#include "print/timetables/ImprimableGrilleProgramme.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/OutilsBlocsEssai.h"
 #include "ui/kit/Commun.h"
@@ -40,12 +42,14 @@ TEST_F(BlocsCoursPDF, LeFondDuBlocALaCouleurDeLaMatiere) {
   rapport->SetCible(cible.get(), 3);
   rapport->Options().Orientation = 1;
   rapport->Options().EnteteDate = false;
-  auto* imprimable = Creer<essai::ImprimableUnCoursEssai>(
-      *rapport, CreerPossede<essai::SourceUnCoursEssai>(base, cours, p1, ProfesseurImp, annee));
+  auto source = CreerPossede<essai::SourceUnCoursEssai>(base, cours, p1, ProfesseurImp, annee);
+  source->PlaceFermee = true;
+  auto* imprimable = Creer<essai::ImprimableUnCoursEssai>(*rapport, std::move(source));
   // The school's days from 8:00, its five open days shown.
   ASSERT_TRUE(ReglageReussi(ModifierHeuresPlaces(contexte, 0, 0, false, 8.0 / 24, false)));
   auto options = CreerPossede<TOptionsImprimableGrilleZOK>(ReglagesGrilleEcole(contexte));
   options->RenduGrille->JoursUtiles = {0, 1, 2, 3, 4};
+  options->RenduGrille->Disponibilites = MarqueHachure;
   imprimable->SetOptions(std::move(options));
   rapport->Preparer();
   ASSERT_GE(rapport->NombrePages(), 1);
@@ -53,6 +57,13 @@ TEST_F(BlocsCoursPDF, LeFondDuBlocALaCouleurDeLaMatiere) {
   for (const auto& o : rapport->GetPage(1)->Operations())
     if (o.Genre == TOperationImp::Remplir && o.Couleur == 0x0000FF) bloc = o.Rect;
   ASSERT_GT(bloc.Largeur(), 0);
+  // The closed place's hatching: diagonal black lines of the page.
+  std::vector<TRect> hachures;
+  for (const auto& o : rapport->GetPage(1)->Operations())
+    if (o.Genre == TOperationImp::Ligne && o.Stylo.Couleur == 0 && o.Rect.Left != o.Rect.Right &&
+        o.Rect.Top != o.Rect.Bottom)
+      hachures.push_back(o.Rect);
+  ASSERT_GE(hachures.size(), 2u);
 
   ASSERT_TRUE(rapport->Executer()) << (messages.empty() ? "" : messages.back());
   const fs::path pdf = dossier / "Blocs.pdf";
@@ -71,6 +82,13 @@ TEST_F(BlocsCoursPDF, LeFondDuBlocALaCouleurDeLaMatiere) {
   EXPECT_GT(qRed(p), 200);
   EXPECT_LT(qGreen(p), 60);
   EXPECT_LT(qBlue(p), 60);
+  // A hatching line's middle is dark on the raster (a line of one pixel, smoothed).
+  const TRect h = hachures[hachures.size() / 2];
+  int sombre = 255;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      sombre = std::min(sombre, qGray(raster.pixel((h.Left + h.Right) / 2 + dx, (h.Top + h.Bottom) / 2 + dy)));
+  EXPECT_LT(sombre, 180);
   fs::remove_all(dossier);
 }
 

@@ -161,9 +161,15 @@ class SourceUnCoursEssai : public TSourcesGrillesZOK {
   std::uint32_t Courante() override { return 1; }
   void Suivante() override { Fini = true; }
   void AllerA(std::uint32_t) override {}
-  TPossede<TMatriceDisponibilites> CreerDisponibilites(const TOptionsImprimableGrille&, TCoordsUtilesGrille&) override {
-    return {};
+  // With a closed place: the second band's first place holds the closed half-day mark.
+  TPossede<TMatriceDisponibilites> CreerDisponibilites(const TOptionsImprimableGrille&, TCoordsUtilesGrille& c) override {
+    if (!PlaceFermee) return {};
+    auto m = CreerPossede<TMatriceDisponibilitesZOK>(c.NombreTranches(), c.NombreLignes());
+    m->Construire();
+    if (TDisponibilitesImp* e = m->Element(1, 0)) e->Marquer(GenreMarqueFerme, 0, true);
+    return m;
   }
+  bool PlaceFermee = false;
   std::string TexteTravers(std::int32_t, std::uint32_t, const TOptionsImprimableGrille&) override { return {}; }
   std::string LibelleTranche(std::int32_t t, bool l, const TOptionsImprimableGrille&) override {
     return CoordsEssai(base_, {}, 20).LibelleJour(static_cast<std::uint32_t>(t), l);
