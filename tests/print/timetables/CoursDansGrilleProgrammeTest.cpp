@@ -294,6 +294,28 @@ TEST_F(CoursDansGrilleEcole, PonderationAlternanceEtLibelleDuCours) {
                 std::to_string(TAlternance::NombreSemainesAnnee(base)) + ")");
 }
 
+
+TEST_F(CoursDansGrilleEcole, TypeDImpressionDesSeancesEtCoursEnUnSeulBloc) {
+  const std::uint32_t p1 = ecole.Professeurs[0], c1 = ecole.Classes[0];
+  const std::uint32_t a = ecole.Parties[0], b = ecole.Parties[1], autre = ecole.Parties[2];
+  const std::uint32_t cours =
+      Cours(rouge, {p1}, {{GenrePartieDeClasse, a}, {GenrePartieDeClasse, b}, {GenrePartieDeClasse, autre}});
+  const auto nom = [&](std::uint32_t p) { return "<" + TAccesPartiesDeClasse::GetNomFormate(base, p, 0) + ">"; };
+  EXPECT_EQ(Textes(Contenu(cours, p1, ProfesseurImp, annee)), (std::vector<std::string>{"Maths", nom(a), nom(b), nom(autre)}));
+  const std::uint32_t cible[] = {cours};
+  // Lessons printed by classes for the teachers: one class name per class.
+  for (const auto& r : ModifierEnumCours3(*edt, cible, 1)) ASSERT_EQ(r.Nombre, 0u);
+  EXPECT_EQ(Textes(Contenu(cours, p1, ProfesseurImp, annee)),
+            (std::vector<std::string>{"Maths", TAccesClasses::GetNom(base, c1), TAccesClasses::GetNom(base, ecole.Classes[1])}));
+  // In one block in a class's grid: neither parts nor groups, parts without groups with bit 2.
+  const std::string prof = TAccesProfesseurs::GetNom(base, p1);
+  EXPECT_EQ(Textes(Contenu(cours, c1, ClasseImp, annee)), (std::vector<std::string>{"Maths", prof, nom(a), nom(b)}));
+  for (const auto& r : ModifierEnumCours2(*edt, cible, 0x01)) ASSERT_EQ(r.Nombre, 0u);
+  EXPECT_EQ(Textes(Contenu(cours, c1, ClasseImp, annee)), (std::vector<std::string>{"Maths", prof}));
+  for (const auto& r : ModifierEnumCours2(*edt, cible, 0x05)) ASSERT_EQ(r.Nombre, 0u);
+  EXPECT_EQ(Textes(Contenu(cours, c1, ClasseImp, annee)), (std::vector<std::string>{"Maths", prof, nom(a), nom(b)}));
+}
+
 // ---- Corner labels
 
 TEST_F(CoursDansGrilleEcole, QuinzaineSurUneGrilleDePlusieursSemainesSeulement) {
