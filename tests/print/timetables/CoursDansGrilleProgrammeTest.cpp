@@ -316,6 +316,31 @@ TEST_F(CoursDansGrilleEcole, TypeDImpressionDesSeancesEtCoursEnUnSeulBloc) {
   EXPECT_EQ(Textes(Contenu(cours, c1, ClasseImp, annee)), (std::vector<std::string>{"Maths", prof, nom(a), nom(b)}));
 }
 
+
+TEST_F(CoursDansGrilleEcole, GroupesEtLeursComposantes) {
+  TypeGroupe g;
+  essai::detail::ecoleOrdresZero(g);
+  TAccesGroupes::InitialiserArticle(base, g);
+  EcrireTexteCourt(&g.Nom, 16, "G1");
+  const std::uint32_t groupe = essai::detail::ecoleOrdresCreer(base, "GROUPE", "TOrdreCreerGroupeSurModele", g, ecole);
+  ASSERT_NE(groupe, 0u) << ecole.Erreur;
+  TypeRelationGroupeComposante r;
+  essai::detail::ecoleOrdresZero(r);
+  r.Groupe = groupe, r.Composante = ecole.Classes[0], r.GenreComposante = GenreClasse;
+  ASSERT_NE(essai::detail::ecoleOrdresCreer(base, "RELATIONGROUPECOMPOSANTE",
+                                            "TOrdreCreerRelationGroupeComposanteSurModele", r, ecole),
+            0u)
+      << ecole.Erreur;
+  const std::uint32_t p1 = ecole.Professeurs[0], c2 = ecole.Classes[1];
+  const std::uint32_t cours = Cours(rouge, {p1}, {{GenreGroupe, groupe}, {GenreClasse, c2}});
+  const std::string prof = TAccesProfesseurs::GetNom(base, p1), classe = TAccesClasses::GetNom(base, c2);
+  EXPECT_EQ(Textes(Contenu(cours, p1, ProfesseurImp, annee)), (std::vector<std::string>{"Maths", "[G1]", classe}));
+  // A group's grid: no classes nor parts; the groups only as the other groups, its own too.
+  EXPECT_EQ(Textes(Contenu(cours, groupe, GroupeImp, annee)), (std::vector<std::string>{"Maths", prof}));
+  Rendu().AutresClassesGroupes.Actif = true;
+  EXPECT_EQ(Textes(Contenu(cours, groupe, GroupeImp, annee)), (std::vector<std::string>{"Maths", prof, "[G1]"}));
+}
+
 // ---- Corner labels
 
 TEST_F(CoursDansGrilleEcole, QuinzaineSurUneGrilleDePlusieursSemainesSeulement) {
