@@ -34,7 +34,8 @@ class TCoursDansGrilleZOK : public TCoursDansGrille {
   // element of the content order in turn.
   void Contenu(const TOptionsImprimableGrille& options, TypeInfosCours& contenu) override;
   // Corner 1: the periods of a course of part of the year on a whole-year grid; corner 3:
-  // the fortnight of a course of one fortnight on a grid of several weeks.
+  // the fortnight of a course of one fortnight on a grid of several weeks; black on white in
+  // the time font, sized with the run's converter (none given: no label).
   void DessinerEtiquettes(TCanevasImp& c, const TRect& r, TFormatteurContenu::TypeCoins& coins,
                           const TOptionsImprimableGrille& options) override;
 
