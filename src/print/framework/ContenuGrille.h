@@ -123,6 +123,8 @@ class TCoursDansGrille : public TObject {
   ~TCoursDansGrille() override;
 
   TPossede<TCoordsUtilesGrille> Coords;  // set by the subclass
+  // The run's unit converter, given by the printable before it draws the courses (not owned).
+  const TConvertisseurUnitesImp* Convertisseur = nullptr;
 
   virtual void Couleurs(const TOptionsImprimableGrille& options, TColor& fond, TColor& texte) = 0;
   // Fills the table for the current grid; in test mode only the presence of courses matters.

@@ -214,6 +214,7 @@ bool TImprimableGrille::DessinerBloc(TBlocImpression& bloc, bool) {
   TOptionsImprimableGrille& o = Options();
   TCanevasImp& c = *bloc.Canevas;
   TPossede<TCoursDansGrille> cours = Sources->CreerCours(o);
+  cours->Convertisseur = &Rapport.Convertisseur();
   cours->Remplir(o, false);
   if (o.IgnorerGrillesVides && cours->EstVide()) {
     if (!BlocsPage.empty()) BlocsPage.pop_back();

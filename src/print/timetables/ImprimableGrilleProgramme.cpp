@@ -173,20 +173,11 @@ std::int32_t TImprimableGrilleZOK::PasHachures(std::int32_t cote) const {
   return std::max(cote, 1);
 }
 
-void TImprimableGrilleZOK::Hachurer(TCanevasImp& c, const TRect& r, std::int32_t pas) {
+void TImprimableGrilleZOK::Hachurer(TCanevasImp& c, const TRect& r, std::int32_t pas, std::int32_t phase) {
   if (r.Vide() || pas <= 0) return;
-  c.Stylo.Couleur = grilleNoir;
-  c.Stylo.Epaisseur = 1;
-  c.Stylo.Style = TStyleStylo::Plein;
-  const std::int32_t xMax = r.Right - 1, yMax = r.Bottom - 1;
-  // Lines x + y = s for every multiple s of the pitch crossing the cell.
-  const std::int32_t premier = (r.Left + r.Top + pas - 1) / pas, dernier = (xMax + yMax) / pas;
-  for (std::int32_t k = premier; k <= dernier; ++k) {
-    const std::int32_t s = k * pas;
-    const std::int32_t x1 = std::max(r.Left, s - yMax), x2 = std::min(xMax, s - r.Top);
-    if (x1 > x2) continue;
-    c.Ligne(x1, s - x1, x2 + 1, s - x2 - 1);
-  }
+  // The canvas's diagonal hatch from the cell's corner, its lines on x + y = phase + k x pitch.
+  const std::int32_t decalage = ((phase - r.Left - r.Top) % pas + pas) % pas;
+  TDessinImp::Hachurer(c, r, decalage, 1, grilleNoir, pas);
 }
 
 void TImprimableGrilleZOK::DessinerDisponibilites(bool pasEnLignes, std::uint8_t phase, TMatriceDisponibilites& m,
@@ -207,7 +198,7 @@ void TImprimableGrilleZOK::DessinerDisponibilites(bool pasEnLignes, std::uint8_t
       const TRect r = cellule(t, p);
       const bool ferme = d->EstMarque(GenreMarqueFerme, 0);
       if (!premierePasse || ferme) {
-        if ((marques & MarqueHachure) != 0 && ferme) Hachurer(c, r, pas);
+        if ((marques & MarqueHachure) != 0 && ferme) Hachurer(c, r, pas, bloc.Rect.Left + bloc.Rect.Top);
         continue;
       }
       for (std::uint8_t demi = 1; demi <= 2; ++demi) {

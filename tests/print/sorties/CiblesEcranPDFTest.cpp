@@ -48,11 +48,7 @@ class TImprimableRessources : public TImprimable {
   }
 };
 
-struct TParametresEssai : IParametresCibles {
-  std::string Dossier;
-  std::int32_t SeuilConfirmation() const override { return 0; }
-  std::string DossierPDFParDefaut() const override { return Dossier; }
-};
+using TParametresEssai = essai::TParametresCiblesEssai;
 
 class CiblePDF : public ::testing::Test {
  protected:

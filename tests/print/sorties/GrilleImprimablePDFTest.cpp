@@ -14,11 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TParametresGrilleEssai : IParametresCibles {
-  std::string Dossier;
-  std::int32_t SeuilConfirmation() const override { return 0; }
-  std::string DossierPDFParDefaut() const override { return Dossier; }
-};
+using TParametresGrilleEssai = essai::TParametresCiblesEssai;
 
 const std::string TexteLong =
     "Travaux pratiques de physique et chimie en demi-groupe avec le professeur principal, au laboratoire du "

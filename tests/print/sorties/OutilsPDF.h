@@ -3,7 +3,16 @@
 #include <cstdio>
 #include <string>
 
+#include "print/framework/CiblesRapport.h"
+
 namespace brevanor::essai {
+
+// The PDF targets' settings of the tests: no confirmation, files in the folder given.
+struct TParametresCiblesEssai : IParametresCibles {
+  std::string Dossier;
+  std::int32_t SeuilConfirmation() const override { return 0; }
+  std::string DossierPDFParDefaut() const override { return Dossier; }
+};
 
 // What the command line writes on its standard output.
 inline std::string Commande(const std::string& ligne) {

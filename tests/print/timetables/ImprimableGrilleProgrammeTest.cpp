@@ -188,9 +188,9 @@ TEST_F(MarquesDessinees, DemiJourneesFermeesHachureesEnLignesQuiSeRejoignent) {
     const bool dans1 = c1.Contient(l.Rect.Left, l.Rect.Top), dans2 = c2.Contient(l.Rect.Left, l.Rect.Top);
     EXPECT_TRUE(dans1 || dans2);
     // Places run down the rows: the second cell is under the first. A line starts at its
-    // lower left and ends (excluded) past its upper right.
-    if (dans1 && l.Rect.Top == c1.Bottom - 1) fins1.push_back(l.Rect.Left + l.Rect.Top);
-    if (dans2 && l.Rect.Bottom == c2.Top - 1) debuts2.push_back(l.Rect.Left + l.Rect.Top);
+    // upper right and ends (excluded) past its lower left.
+    if (dans1 && l.Rect.Bottom == c1.Bottom) fins1.push_back(l.Rect.Left + l.Rect.Top);
+    if (dans2 && l.Rect.Top == c2.Top) debuts2.push_back(l.Rect.Left + l.Rect.Top);
   }
   ASSERT_EQ(c2.Top, c1.Bottom);
   // The lines leaving the first cell by its lower edge go on in the second.
@@ -205,6 +205,12 @@ TEST_F(MarquesDessinees, DemiJourneesFermeesHachureesEnLignesQuiSeRejoignent) {
   const std::size_t apres = page->Operations().size();
   imprimable->DessinerDisponibilites(true, 0, *matrice, *bloc);
   EXPECT_EQ(page->Operations().size(), apres);
+
+  // The phase comes from the block's corner, wherever the block stands on the page.
+  auto autre = essai::PageUnitaire();
+  TImprimableGrilleZOK::Hachurer(*autre, {13, 20, 113, 80}, 50, 10);
+  ASSERT_FALSE(autre->Operations().empty());
+  for (const TOperationImp& l : autre->Operations()) EXPECT_EQ((l.Rect.Left + l.Rect.Top - 10) % 50, 0);
 }
 
 TEST_F(MarquesDessinees, LegendeDesPriorites) {
