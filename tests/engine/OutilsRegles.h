@@ -57,10 +57,10 @@ class TReglesEcole : public ISourceRegles,
     return it != JoursDP.end() ? it->second : JoursDPParDefaut;
   }
   void FrequentationDemiPension(bool, TMotSemaines, TFrequentationServices& table) override { table = Frequentation; }
-  TMotSemaines PeriodeCalendrierClasse(std::uint32_t classe, std::int32_t semaine) override {
-    for (const auto& [c, periode] : Periodes)
-      if (c == classe && MotContient(periode, semaine)) return periode;
-    return 0;
+  std::span<const TMotSemaines> PeriodesCalendrierClasse(std::uint32_t classe) override {
+    const auto it = Periodes.find(classe);
+    if (it == Periodes.end()) return {};
+    return it->second;
   }
   std::uint32_t PartitionDePartie(std::uint32_t partie) override {
     const auto it = Partitions.find(partie);
@@ -157,7 +157,7 @@ class TReglesEcole : public ISourceRegles,
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Minutes;
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> Trajets;
   std::set<std::uint32_t> Deplaces;
-  std::vector<std::pair<std::uint32_t, TMotSemaines>> Periodes;
+  std::map<std::uint32_t, std::vector<TMotSemaines>> Periodes;
   std::map<std::uint32_t, std::uint32_t> Partitions;
 
  private:

@@ -371,11 +371,17 @@ TResumeJour TEvaluationRessource::Resumer(const TDecompteTrous& d) const {
 
 // ---- Costs.
 
-std::int32_t TEvaluationRessource::SemaineComparee(std::int32_t w, TMotSemaines semaines) const {
-  std::int32_t c = SemainePartenaire(Parametres.Regles, w);
+std::span<const TMotSemaines> TEvaluationRessource::PeriodesClasse() const {
   ISourceRegles* regles = Services != nullptr ? Services->Regles : nullptr;
-  if (c == w && GenreRessource == GenreMoteurClasse && regles != nullptr) {
-    const TMotSemaines periode = regles->PeriodeCalendrierClasse(NumeroRessource, w);
+  if (GenreRessource != GenreMoteurClasse || regles == nullptr) return {};
+  return regles->PeriodesCalendrierClasse(NumeroRessource);
+}
+
+std::int32_t TEvaluationRessource::SemaineComparee(std::int32_t w, TMotSemaines semaines,
+                                                   std::span<const TMotSemaines> periodes) const {
+  std::int32_t c = SemainePartenaire(Parametres.Regles, w);
+  if (c == w && !periodes.empty()) {
+    const TMotSemaines periode = PeriodeContenant(periodes, w);
     if (periode != 0) {
       const TMotSemaines autre = MotContient(Parametres.Frequences[1], w) ? Parametres.Frequences[2] : Parametres.Frequences[1];
       const TMotSemaines candidates = periode & autre & semaines & MotAnnee;
@@ -495,11 +501,12 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   TCoursMoteur lu;
   Source.LireCours(ctx.Element, lu);
   const std::uint32_t duree = lu.Duree;
+  const std::span<const TMotSemaines> periodes = PeriodesClasse();
   if (unique) {
     PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
       if (ctx.Place < n && MotContient(ctx.SemainesPlace, w) && valeurs.EstLibre(w, ctx.Place))
         valeurs.AjouterValeur(w, ctx.Place, CoutPlaceDuree(ctx.Element, duree, w, masque, ctx.Place,
-                                                           SemaineComparee(w, semaines)));
+                                                           SemaineComparee(w, semaines, periodes)));
     });
     return;
   }
@@ -510,7 +517,7 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   std::array<std::int32_t, 53> comparees{};
   std::array<TMotSemaines, SemainesCouteesRetenues + 1> ensembles{};
   PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
-    comparees[static_cast<std::size_t>(w)] = SemaineComparee(w, semaines);
+    comparees[static_cast<std::size_t>(w)] = SemaineComparee(w, semaines, periodes);
     const std::size_t r = std::min(SemaineDeMemesCouts(w, comparees[static_cast<std::size_t>(w)], masque, duree),
                                    SemainesCouteesRetenues);
     ensembles[r] |= MotSemaine(w);

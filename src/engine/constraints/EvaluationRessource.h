@@ -8,6 +8,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/constraints/OccupationRessources.h"
@@ -58,7 +59,14 @@ class TEvaluationRessource {
                      const TMasqueCours* masque);
   std::int32_t CoutPlace(std::uint32_t cours, std::int32_t semaine, const TMasqueCours* masque, std::uint32_t place,
                          std::int32_t semaineComparee);
-  std::int32_t SemaineComparee(std::int32_t semaine, TMotSemaines semaines) const;
+  // The periods of the class's calendar, for a class evaluated with the rules' source (else
+  // none): read once for all the weeks of an evaluation of the places.
+  std::span<const TMotSemaines> PeriodesClasse() const;
+  // The week a week's occupied steps are compared with: its partner week; for a class whose
+  // week has none, the first week of the other fortnight in the period (of those given) that
+  // holds the week; the week itself when that week is not among the weeks.
+  std::int32_t SemaineComparee(std::int32_t semaine, TMotSemaines semaines,
+                               std::span<const TMotSemaines> periodes) const;
 
   void Statistiques(TMotSemaines semaines, TypeStatistiquesRessource& stats) const;
   std::uint32_t PlacesLibresTravaillees(TMotSemaines semaines) const;

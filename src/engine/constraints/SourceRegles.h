@@ -127,11 +127,19 @@ class ISourceRegles {
   virtual std::uint8_t JoursDemiPension(std::uint8_t genre, std::uint32_t numero) = 0;
   // The lunch attendance: the week-by-week layer's for the weeks, else the stored one.
   virtual void FrequentationDemiPension(bool parSemaine, TMotSemaines semaines, TFrequentationServices& table) = 0;
-  // The weeks of the period of the class's calendar holding the week (none: 0).
-  virtual TMotSemaines PeriodeCalendrierClasse(std::uint32_t classe, std::int32_t semaine) = 0;
+  // The weeks of each period of the class's calendar within weeks 1 to 52, in the calendar's
+  // order, none empty (no calendar or no period: none); valid until the next call.
+  virtual std::span<const TMotSemaines> PeriodesCalendrierClasse(std::uint32_t classe) = 0;
   // The partition of a class part (0 when none).
   virtual std::uint32_t PartitionDePartie(std::uint32_t partie) = 0;
 };
+
+// The first of the periods holding the week (none: 0).
+constexpr TMotSemaines PeriodeContenant(std::span<const TMotSemaines> periodes, std::int32_t semaine) {
+  for (TMotSemaines w : periodes)
+    if (MotContient(w, semaine)) return w;
+  return 0;
+}
 
 // The quotient num / den taken to the nearest whole number, halves to the even number (0 for
 // a zero denominator).

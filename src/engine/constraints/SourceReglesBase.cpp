@@ -239,8 +239,7 @@ void TSourceReglesBase::FrequentationDemiPension(bool parSemaine, TMotSemaines s
   }
 }
 
-TMotSemaines TSourceReglesBase::PeriodeCalendrierClasse(std::uint32_t classe, std::int32_t semaine) {
-  if (semaine < 1 || semaine > 52) return 0;
+std::span<const TMotSemaines> TSourceReglesBase::PeriodesCalendrierClasse(std::uint32_t classe) {
   if (!EstampillesPeriodes.AJour()) Periodes.clear();
   auto [it, nouveau] = Periodes.try_emplace(classe);
   if (nouveau && classe != 0)
@@ -248,9 +247,7 @@ TMotSemaines TSourceReglesBase::PeriodeCalendrierClasse(std::uint32_t classe, st
       for (std::uint32_t periode : TCalendrier::GetPeriodes(Base(), calendrier, false))
         if (const TMotSemaines w = MotDe(TPeriode::GetDomaine(Base(), periode)) & MotAnnee; w != 0)
           it->second.push_back(w);
-  for (TMotSemaines w : it->second)
-    if (MotContient(w, semaine)) return w;
-  return 0;
+  return it->second;
 }
 
 std::uint32_t TSourceReglesBase::PartitionDePartie(std::uint32_t partie) {

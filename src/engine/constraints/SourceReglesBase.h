@@ -42,7 +42,7 @@ class TSourceReglesBase : public ISourceRegles {
   std::span<const TPlageSemainesMoteur> Absences(std::uint8_t genre, std::uint32_t numero) override;
   std::uint8_t JoursDemiPension(std::uint8_t genre, std::uint32_t numero) override;
   void FrequentationDemiPension(bool parSemaine, TMotSemaines semaines, TFrequentationServices& table) override;
-  TMotSemaines PeriodeCalendrierClasse(std::uint32_t classe, std::int32_t semaine) override;
+  std::span<const TMotSemaines> PeriodesCalendrierClasse(std::uint32_t classe) override;
   std::uint32_t PartitionDePartie(std::uint32_t partie) override;
 
  private:

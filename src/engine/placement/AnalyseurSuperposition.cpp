@@ -56,6 +56,14 @@ bool TAnalyseurSuperposition::LireCours(std::uint32_t cours, TypeCours& c) const
          TypeQo::LireArticle(TableCours->Curseur(), cours, &c);
 }
 
+std::uint32_t TAnalyseurSuperposition::PlaceDe(const TypeCours& m) const {
+  std::uint64_t place = m.Place;
+  TypeCours pere;
+  if (m.Parente == PC_CoursFils && LireCours(m.CoursPere, pere)) place += pere.Place;
+  if (m.StatutCours == SC_EnseignementNormal) return static_cast<std::uint32_t>(std::min<std::uint64_t>(place, NonPlace));
+  return static_cast<std::uint32_t>(place);
+}
+
 TMotSemaines TAnalyseurSuperposition::SemainesDePeriode(std::uint8_t periode) const {
   return Parametres.Frequences[periode == PS_SemaineA ? 1 : (periode == PS_SemaineB ? 2 : 0)];
 }
@@ -252,7 +260,7 @@ bool TAnalyseurSuperposition::NoterCollision(const TCousin& cousin) {
   } else if (superpositionPlace(m.Etat) || !EstFilsDe(m, CoursPereIgnore)) {
     if (!superpositionPlace(m.Etat)) return false;
     if (EstFilsDe(m, CoursPereIgnore) && !superpositionPlace(TCours::GetEtat(Base, CoursPereIgnore))) return false;
-    p = TCours::GetPlaceDe(Base, m);
+    p = PlaceDe(m);
   } else {
     p = m.Place;
     famille = true;

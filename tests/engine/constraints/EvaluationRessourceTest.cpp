@@ -409,3 +409,78 @@ TEST(EvaluationRessource, TauxDOccupationDemandeOuLesTrousCourtsChangent) {
   EXPECT_EQ(f.Evaluation.CoutPlace(c, 1, nullptr, 2, 1), sous + 30);
   EXPECT_EQ(taux.Appels, 2u);
 }
+
+// A class without partner weeks compares each week with the first week of the other fortnight
+// (the odd weeks and the even ones) in the period of its calendar that holds the week, among the
+// weeks evaluated; a week of no period, or whose period holds none of the other fortnight's
+// weeks evaluated, with itself. Every cost of the evaluation of the places is the cost of its
+// place and week with that week compared, and another compared week would change some.
+TEST(EvaluationRessource, SemainesCompareesSelonLesPeriodesDuCalendrierDeLaClasse) {
+  TEvaluationRegles f(evalParametres());
+  f.Parametres.Regles.Poids = {};
+  f.Parametres.Regles.Poids[10] = 10;
+  const std::uint32_t classe = f.Ecole.AjouterRessource(GenreMoteurClasse);
+  const auto semainesDe = [](std::initializer_list<std::int32_t> liste) {
+    TMotSemaines m = 0;
+    for (std::int32_t w : liste) m |= MotSemaine(w);
+    return m;
+  };
+  const auto intervalle = [](std::int32_t a, std::int32_t b) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = a; w <= b; ++w) m |= MotSemaine(w);
+    return m;
+  };
+  f.Regles.Periodes[classe] = {intervalle(1, 6), intervalle(7, 20)};
+  TEvaluationRessource evaluation(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, GenreMoteurClasse, MotAnnee);
+  evaluation.Reinitialiser(GenreMoteurClasse, classe);
+  // Lessons that make the weeks' days differ: weeks 1, 2, 7 and 8 each their own.
+  evaluation.AjouterCours(1, 2, MotSemaine(1), 1);
+  evaluation.AjouterCours(6, 7, MotSemaine(2), 2);
+  evaluation.AjouterCours(11, 11, MotSemaine(7), 3);
+  evaluation.AjouterCours(16, 18, MotSemaine(8), 4);
+  const std::uint32_t cours = f.Ecole.AjouterCours(CoursRegle(0, 1, EtatNonPlace));
+  TContexteContraintesCours ctx(f.Parametres, f.Ecole, f.Etat, &f.Services);
+  ctx.Element = cours;
+  const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces;
+  struct Cas {
+    TMotSemaines Semaines;
+    std::map<std::int32_t, std::int32_t> Comparees;  // the weeks not listed: themselves
+  };
+  const auto annee = [] {
+    std::map<std::int32_t, std::int32_t> c;
+    for (std::int32_t w = 1; w <= 6; ++w) c[w] = w % 2 != 0 ? 2 : 1;
+    for (std::int32_t w = 7; w <= 20; ++w) c[w] = w % 2 != 0 ? 8 : 7;
+    return c;
+  }();
+  for (const Cas& c : {Cas{MotAnnee, annee}, Cas{semainesDe({3, 4, 9, 10, 30}), {{3, 4}, {4, 3}, {9, 10}, {10, 9}}},
+                       Cas{semainesDe({3, 5, 9}), {}}, Cas{semainesDe({1, 8}), {}}}) {
+    const std::span<const TMotSemaines> periodes = evaluation.PeriodesClasse();
+    ASSERT_EQ(periodes.size(), 2u);
+    TValeursPlaces valeurs(f.Etat, f.Parametres.Dimensions);
+    evaluation.EvaluerPlaces(valeurs, ctx, c.Semaines, nullptr);
+    PourChaqueSemaine(c.Semaines, [&](std::int32_t w) {
+      const auto it = c.Comparees.find(w);
+      const std::int32_t attendue = it != c.Comparees.end() ? it->second : w;
+      EXPECT_EQ(evaluation.SemaineComparee(w, c.Semaines, periodes), attendue) << "week " << w;
+      for (std::uint32_t p = 0; p < n; ++p)
+        ASSERT_EQ(valeurs.Valeur(w, p), evaluation.CoutPlace(cours, w, nullptr, p, attendue))
+            << "week " << w << " place " << p;
+    });
+  }
+  // The comparison weighs: week 3 costed against week 2, against week 1, or alone differs.
+  std::vector<std::int32_t> contre2, contre1, seule;
+  for (std::uint32_t p = 0; p < n; ++p) {
+    contre2.push_back(evaluation.CoutPlace(cours, 3, nullptr, p, 2));
+    contre1.push_back(evaluation.CoutPlace(cours, 3, nullptr, p, 1));
+    seule.push_back(evaluation.CoutPlace(cours, 3, nullptr, p, 3));
+  }
+  EXPECT_NE(contre2, seule);
+  EXPECT_NE(contre2, contre1);
+  // A class without calendar periods, and another kind, compare every week with itself.
+  f.Regles.Periodes.erase(classe);
+  EXPECT_TRUE(evaluation.PeriodesClasse().empty());
+  EXPECT_EQ(evaluation.SemaineComparee(3, MotAnnee, evaluation.PeriodesClasse()), 3);
+  f.Regles.Periodes[classe] = {intervalle(1, 6)};
+  evaluation.Reinitialiser(GenreMoteurProfesseur, classe);
+  EXPECT_TRUE(evaluation.PeriodesClasse().empty());
+}

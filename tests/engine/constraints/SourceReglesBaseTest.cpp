@@ -20,11 +20,14 @@
 #include "engine/search/PiloteCalcul.h"
 #include "engine/search/RaisonsEchec.h"
 #include "engine/search/RechercheMeilleurePlace.h"
+#include "model/courses/Calendriers.h"
+#include "model/courses/Classes.h"
 #include "model/courses/ProceduresClasse.h"
 #include "model/establishment/TrajetsSites.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Sites.h"
 #include "model/reference/year/JoursFeries.h"
+#include "model/reference/year/Periodes.h"
 #include "model/timetable/Contraintes.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
@@ -337,6 +340,54 @@ TEST_F(ReglesSurBase, LeChoixDeSemaineEtLIdentifiantDuCours) {
   EXPECT_EQ(std::vector(memes.begin(), memes.end()), (std::vector<std::uint32_t>{cours, ecole.Cours[2]}));
 }
 
+// The periods of a class's calendar as their weeks, in the calendar's order; periods added to
+// the calendar are read at the next call, and another class keeps its own.
+TEST_F(ReglesSurBase, LesPeriodesDuCalendrierDUneClasse) {
+  ASSERT_NO_FATAL_FAILURE(Ecole(4));
+  ASSERT_NO_FATAL_FAILURE(Installer());
+  ASSERT_GE(ecole.Classes.size(), 2u);
+  const std::uint32_t classe = ecole.Classes[0], autre = ecole.Classes[1];
+  ISourceRegles& regles = *evaluation->Services().Regles;
+  const auto lire = [&](std::uint32_t c) {
+    const std::span<const TMotSemaines> p = regles.PeriodesCalendrierClasse(c);
+    return std::vector<TMotSemaines>(p.begin(), p.end());
+  };
+  // The school's classes have no calendar: no period.
+  const std::vector<TMotSemaines> avant = lire(autre);
+  EXPECT_TRUE(avant.empty());
+  EXPECT_EQ(lire(classe), avant);
+  // A calendar of its own for the class, with two periods.
+  TypeClasse k;
+  ASSERT_TRUE(TAccesClasses::LireArticle(base, classe, k));
+  TypeCalendrier c;
+  EcrireTexteCourt(&c.Libelle, sizeof c.Libelle.Caracteres, "Propre");
+  c.ModeleCalendrier = MC_Personnalise;
+  c.Rang = 90;
+  std::uint32_t propre = 0;
+  TErreur* e = TCalendrier::Table(base)->Creer(&c, propre);
+  ASSERT_EQ(e, nullptr);
+  ASSERT_NE(propre, 0u);
+  k.Calendrier = propre;
+  ASSERT_TRUE(TypeQo::Modifier(TableDuGenre(base, "CLASSE")->Curseur(), classe, &k));
+  ASSERT_EQ(TCalendrier::DeRessource(base, GenreMoteurClasse, classe), propre);
+  for (const auto& [libelle, premiere, derniere] : {std::tuple("Automne", 1, 15), std::tuple("Hiver", 16, 30)}) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerPeriode(base, libelle, TypeDomaineHebdomadaire::Intervalle(premiere, derniere), &r, 0, nullptr,
+                             propre))
+        << (r != nullptr ? r->Message() : std::string());
+    Liberer(r);
+  }
+  const auto semaines = [](std::int32_t a, std::int32_t b) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = a; w <= b; ++w) m |= MotSemaine(w);
+    return m;
+  };
+  EXPECT_EQ(lire(classe), (std::vector<TMotSemaines>{semaines(1, 15), semaines(16, 30)}));
+  EXPECT_EQ(PeriodeContenant(regles.PeriodesCalendrierClasse(classe), 16), semaines(16, 30));
+  EXPECT_EQ(PeriodeContenant(regles.PeriodesCalendrierClasse(classe), 31), 0u);
+  EXPECT_EQ(lire(autre), avant);
+}
+
 // The travel time of an ordered pair of sites in whole steps of the grid; a pair without
 // record has none; a changed time is read again.
 TEST_F(ReglesSurBase, LesDureesDeTrajetEnPasDeLaGrille) {
@@ -446,7 +497,7 @@ TEST_F(ReglesSurBase, LeMoteurReinstalleRefaitSesSources) {
     std::span<const TPlageSemainesMoteur> Absences(std::uint8_t, std::uint32_t) override { return {}; }
     std::uint8_t JoursDemiPension(std::uint8_t, std::uint32_t) override { return 0; }
     void FrequentationDemiPension(bool, TMotSemaines, TFrequentationServices&) override {}
-    TMotSemaines PeriodeCalendrierClasse(std::uint32_t, std::int32_t) override { return 0; }
+    std::span<const TMotSemaines> PeriodesCalendrierClasse(std::uint32_t) override { return {}; }
     std::uint32_t PartitionDePartie(std::uint32_t) override { return 0; }
   } autres;
   evaluation->Services().Regles = &autres;

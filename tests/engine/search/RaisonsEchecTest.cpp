@@ -46,7 +46,7 @@ class TReglesDisponibilites : public ISourceRegles {
   std::span<const TPlageSemainesMoteur> Absences(std::uint8_t, std::uint32_t) override { return {}; }
   std::uint8_t JoursDemiPension(std::uint8_t, std::uint32_t) override { return 0; }
   void FrequentationDemiPension(bool, TMotSemaines, TFrequentationServices& table) override { table = {}; }
-  TMotSemaines PeriodeCalendrierClasse(std::uint32_t, std::int32_t) override { return 0; }
+  std::span<const TMotSemaines> PeriodesCalendrierClasse(std::uint32_t) override { return {}; }
   std::uint32_t PartitionDePartie(std::uint32_t) override { return 0; }
 };
 
