@@ -57,11 +57,9 @@ bool TAnalyseurSuperposition::LireCours(std::uint32_t cours, TypeCours& c) const
 }
 
 std::uint32_t TAnalyseurSuperposition::PlaceDe(const TypeCours& m) const {
-  std::uint64_t place = m.Place;
   TypeCours pere;
-  if (m.Parente == PC_CoursFils && LireCours(m.CoursPere, pere)) place += pere.Place;
-  if (m.StatutCours == SC_EnseignementNormal) return static_cast<std::uint32_t>(std::min<std::uint64_t>(place, NonPlace));
-  return static_cast<std::uint32_t>(place);
+  const bool avecPere = m.Parente == PC_CoursFils && LireCours(m.CoursPere, pere);
+  return TCours::PlaceAvecPere(m, avecPere ? &pere : nullptr, NonPlace);
 }
 
 TMotSemaines TAnalyseurSuperposition::SemainesDePeriode(std::uint8_t periode) const {

@@ -226,6 +226,9 @@ class TCours {
   // The record's Place, plus its father's for a child; a normal course never reports more
   // than NONPLACE, other statuses the raw sum.
   static std::uint32_t GetPlaceDe(TNetBase* base, const TypeCours& article);
+  // The same rule from the father already read (nullptr: not a child, or no father) and the
+  // grid's NONPLACE.
+  static std::uint32_t PlaceAvecPere(const TypeCours& article, const TypeCours* pere, std::uint32_t nonPlace);
   static std::uint32_t GetPlaceCourante(TNetBase* base);
   // Place + Duree - 1 (relative to the father for a child); GetPlaceDe + Duree - 1.
   static std::uint32_t FinRelative(const TypeCours& article);

@@ -177,12 +177,17 @@ std::uint8_t TCours::NatureVerrou(const TypeCours& article) {
 
 std::uint32_t TCours::NonPlace(TNetBase* base) { return GrilleDeBase(base).PlaceNonPlacee; }
 
-std::uint32_t TCours::GetPlaceDe(TNetBase* base, const TypeCours& article) {
+std::uint32_t TCours::PlaceAvecPere(const TypeCours& article, const TypeCours* pere, std::uint32_t nonPlace) {
   std::uint64_t place = article.Place;
-  TypeCours pere;
-  if (article.Parente == PC_CoursFils && Lire(base, article.CoursPere, pere)) place += pere.Place;
-  if (article.StatutCours == SC_EnseignementNormal) return static_cast<std::uint32_t>(std::min<std::uint64_t>(place, NonPlace(base)));
+  if (pere != nullptr) place += pere->Place;
+  if (article.StatutCours == SC_EnseignementNormal) return static_cast<std::uint32_t>(std::min<std::uint64_t>(place, nonPlace));
   return static_cast<std::uint32_t>(place);
+}
+
+std::uint32_t TCours::GetPlaceDe(TNetBase* base, const TypeCours& article) {
+  TypeCours pere;
+  const bool avecPere = article.Parente == PC_CoursFils && Lire(base, article.CoursPere, pere);
+  return PlaceAvecPere(article, avecPere ? &pere : nullptr, NonPlace(base));
 }
 
 std::uint32_t TCours::GetPlace(TNetBase* base, std::uint32_t cours) {
