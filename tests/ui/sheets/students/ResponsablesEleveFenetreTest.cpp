@@ -27,6 +27,7 @@
 #include "ui/sheets/students/CadreIdentiteResponsable.h"
 #include "ui/sheets/students/ResponsablesEleve.h"
 #include "ui/sheets/students/VisualisationResponsable.h"
+#include "ui/sheets/students/OutilsFenetresResponsables.h"
 #include "ui/sheets/students/models/EcoleResponsables.h"
 
 namespace brevanor::test {
@@ -58,6 +59,7 @@ class ResponsablesEleveFenetreTest : public KitTest, protected TEcoleResponsable
   }
   void TearDown() override {
     RetirerResponsablesEleve();
+    delete FicheAffichageInfosEleveResp();
     DemonterResponsables();
     InstallerApplicationKit(nullptr);
     KitTest::TearDown();
@@ -68,29 +70,6 @@ class ResponsablesEleveFenetreTest : public KitTest, protected TEcoleResponsable
     TFicheAffichageInfosEleveResp* f = FicheAffichageInfosEleveResp();
     EXPECT_NE(f, nullptr);
     return *f;
-  }
-  // Acts on the next identity dialog once shown, then presses the button.
-  static void SurDialogue(std::function<void(TCadreEditIdentiteResponsable&)> action, int bouton) {
-    AgirSurProchaineFenetreModale([action, bouton](QWidget* w) {
-      auto* boite = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
-      ASSERT_NE(boite, nullptr);
-      auto* cadre = dynamic_cast<TCadreEditIdentiteResponsable*>(boite->Cadre());
-      ASSERT_NE(cadre, nullptr);
-      action(*cadre);
-      boite->Bouton(bouton)->Cliquer();
-    });
-  }
-  // The pixels of text inside the control's rectangle of the picture (differing from the
-  // background at its corner).
-  static int PixelsTexte(const QImage& image, const QWidget* racine, const QWidget* controle) {
-    const QRect r = QRect(controle->mapTo(racine, QPoint(1, 1)), controle->size() - QSize(2, 2)) & image.rect();
-    if (r.isEmpty()) return 0;
-    const int fond = qGray(image.pixel(r.topLeft()));
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x)
-        if (std::abs(qGray(image.pixel(x, y)) - fond) > 60) ++n;
-    return n;
   }
   TApplicationEssai application;
   TContexteResponsablesEssai contexte;
@@ -143,10 +122,10 @@ TEST_F(ResponsablesEleveFenetreTest, OneStudentWithTwoGuardiansShowsThemAndTheir
   EXPECT_EQ(f.LabelRencontres->text(), QString::fromUtf8("Ces deux responsables souhaitent être convoqués ensemble."));
   EXPECT_FALSE(f.CheckBoxMultiRencontres->isVisible());
   const QImage image = Rendu(hote, "ResponsablesEleve");
-  EXPECT_GT(PixelsTexte(image, &hote, f.TitreResp[0]), 20);
-  EXPECT_GT(PixelsTexte(image, &hote, f.Visualisation[1]->LabelNom), 20);
-  EXPECT_GT(PixelsTexte(image, &hote, f.LabelEnfant[0][2]), 2);
-  EXPECT_GT(PixelsTexte(image, &hote, f.LabelRencontres), 20);
+  EXPECT_GT(PixelsTexteRendu(image, &hote, f.TitreResp[0]), 20);
+  EXPECT_GT(PixelsTexteRendu(image, &hote, f.Visualisation[1]->LabelNom), 20);
+  EXPECT_GT(PixelsTexteRendu(image, &hote, f.LabelEnfant[0][2]), 2);
+  EXPECT_GT(PixelsTexteRendu(image, &hote, f.LabelRencontres), 20);
 
   // The meetings dialog: separate meetings make both guardians recipients.
   QString texte;
@@ -209,8 +188,8 @@ TEST_F(ResponsablesEleveFenetreTest, AddingAndDuplicatingAGuardian) {
   EXPECT_FALSE(f.PanelParentProfesseur->isVisible());
   // The duplicate: the dialog pre-filled with the other guardian's name, address and home
   // telephone; the first names typed, the new guardian stored as the first.
-  SurDialogue(
-      [&](TCadreEditIdentiteResponsable& cadre) {
+  SurDialogueIdentiteResponsable(
+      [&](TBVCustomBoiteDeDialogue&, TCadreEditIdentiteResponsable& cadre) {
         EXPECT_EQ(cadre.ModeleCadre().Infos->GetNom(), "ROUX");
         EXPECT_EQ(cadre.ModeleCadre().Infos->GetAdresse1(), "8 avenue Foch");
         EXPECT_EQ(cadre.ModeleCadre().Infos->GetTelephone(), "0102030405");
@@ -241,10 +220,10 @@ TEST_F(ResponsablesEleveFenetreTest, AddingAndDuplicatingAGuardian) {
   EXPECT_FALSE(f.BtnSaisir2eConjoint[0]->isVisible());
   EXPECT_FALSE(f.PanelParentProfesseur->isVisible());
   const QImage image = Rendu(hote, "ResponsablesEleveSansResponsable");
-  EXPECT_GT(PixelsTexte(image, &hote, f.LabelPasDeResp[1]), 20);
+  EXPECT_GT(PixelsTexteRendu(image, &hote, f.LabelPasDeResp[1]), 20);
   bool ouvert = false;
-  SurDialogue(
-      [&](TCadreEditIdentiteResponsable& cadre) {
+  SurDialogueIdentiteResponsable(
+      [&](TBVCustomBoiteDeDialogue&, TCadreEditIdentiteResponsable& cadre) {
         ouvert = true;
         EXPECT_TRUE(cadre.ModeleCadre().Infos->EstNouveau());
       },
@@ -256,17 +235,11 @@ TEST_F(ResponsablesEleveFenetreTest, AddingAndDuplicatingAGuardian) {
 }
 
 TEST_F(ResponsablesEleveFenetreTest, SeveralStudentsShowTheSummaryAndItsBoxes) {
-  const auto sms = [](TypeResponsable& a) { a.AvecSMS = 1; };
-  const std::uint32_t a = Eleve("A", "a"), b = Eleve("B", "b"), c = Eleve("C", "c");
-  const std::uint32_t ra = Responsable("A", "Ra", "1", "0600000001", 0, sms);
-  const std::uint32_t rb = Responsable("B", "Rb", "1", "0600000002", 0, sms);
-  const std::uint32_t r2 = Responsable("C", "R2", "1");
-  Lier(a, ra, r2);
-  Lier(b, rb, TAccesResponsables::NumeroVide());
-  Lier(c, TAccesResponsables::NumeroVide(), TAccesResponsables::NumeroVide());
+  const TTroisEleves t = TroisEleves();
+  const std::uint32_t a = t.A, b = t.B, c = t.C, ra = t.Ra, r2 = t.R2;
   TFicheAffichageInfosEleveResp& f = Ouvrir({a, b, c});
   EXPECT_EQ(f.TitreResp[0]->text(), QString::fromUtf8("Premier Responsable (2 élèves concernés):"));
-  EXPECT_EQ(f.TitreResp[1]->text(), QString::fromUtf8("Deuxième Responsable (1 élèves concernés):"));
+  EXPECT_EQ(f.TitreResp[1]->text(), QString::fromUtf8("Deuxième Responsable (2 élèves concernés):"));
   EXPECT_EQ(f.CheckBoxMultiRespSMS[0]->State(), cbChecked);
   EXPECT_FALSE(f.CheckBoxMultiRespSMS[0]->AllowGrayed);
   EXPECT_EQ(f.CheckBoxMultiRespSMS[1]->State(), cbUnchecked);
@@ -281,7 +254,7 @@ TEST_F(ResponsablesEleveFenetreTest, SeveralStudentsShowTheSummaryAndItsBoxes) {
     EXPECT_FALSE(f.BtnSaisirResponsable[n]->isVisible());
   }
   const QImage image = Rendu(hote, "ResponsablesEleveSelection");
-  EXPECT_GT(PixelsTexte(image, &hote, f.CheckBoxMultiRespSMS[0]), 20);
+  EXPECT_GT(PixelsTexteRendu(image, &hote, f.CheckBoxMultiRespSMS[0]), 20);
   // Ticking the second guardians' SMS: stored for all of them.
   QTest::mouseClick(f.CheckBoxMultiRespSMS[1], Qt::LeftButton);
   EXPECT_EQ(Lire(r2).AvecSMS, 1u);
@@ -289,11 +262,14 @@ TEST_F(ResponsablesEleveFenetreTest, SeveralStudentsShowTheSummaryAndItsBoxes) {
   // Removing the second guardians: asked with the count, then only those detached.
   f.BtnEffacerResponsable[1]->Click();
   ASSERT_EQ(contexte.Questions.size(), 1u);
-  EXPECT_EQ(contexte.Questions[0], "Confirmez-vous la suppression de ces responsables ?\r\n1 fiches concernées");
+  EXPECT_EQ(contexte.Questions[0], "Confirmez-vous la suppression de ces responsables ?\r\n2 fiches concernées");
   TypeResponsablesEleve lien;
   TResponsablesEleve::PourEleve(base, a, &lien);
   EXPECT_EQ(lien.Responsable2, 0u);
   EXPECT_EQ(lien.Responsable1, ra);
+  EXPECT_EQ(TResponsablesEleve::PourEleve(base, b, &lien), TResponsablesEleve::PourEleve(base, b));
+  EXPECT_EQ(lien.Responsable1, t.Rb) << "without second guardian: left alone";
+  EXPECT_EQ(TResponsablesEleve::PourEleve(base, c), TResponsablesEleve::NumeroVide());
   EXPECT_TRUE(f.LabelPasDeResp[1]->isVisible());
   EXPECT_FALSE(f.PanelParentProfesseur->isVisible());
   // In consultation the panels are disabled and the buttons hidden.

@@ -128,6 +128,25 @@ class TEcoleResponsables : protected TEcoleFichesProfesseurs {
     Liberer(r);
     return TResponsablesEleve::PourEleve(base, eleve);
   }
+  // A selection of three students: a with a first guardian accepting SMS and a second one, b
+  // with a first guardian accepting SMS, c with the same second guardian as a.
+  struct TTroisEleves {
+    std::uint32_t A = 0, B = 0, C = 0, Ra = 0, Rb = 0, R2 = 0;
+  };
+  TTroisEleves TroisEleves() {
+    const auto sms = [](TypeResponsable& a) { a.AvecSMS = 1; };
+    TTroisEleves t;
+    t.A = Eleve("A", "a");
+    t.B = Eleve("B", "b");
+    t.C = Eleve("C", "c");
+    t.Ra = Responsable("A", "Ra", "1", "0600000001", 0, sms);
+    t.Rb = Responsable("B", "Rb", "1", "0600000002", 0, sms);
+    t.R2 = Responsable("C", "R2", "1");
+    Lier(t.A, t.Ra, t.R2);
+    Lier(t.B, t.Rb, TAccesResponsables::NumeroVide());
+    Lier(t.C, TAccesResponsables::NumeroVide(), t.R2);
+    return t;
+  }
   std::uint32_t Article(const TGenreTable& genre, std::string_view libelle) {
     TResultatParCode* r = nullptr;
     EXPECT_TRUE(TListeLibellee::Creer(genre, base, libelle, &r)) << libelle;

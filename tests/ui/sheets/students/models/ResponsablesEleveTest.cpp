@@ -118,14 +118,8 @@ TEST_F(ResponsablesEleveTest, OtherStudentsOfAGuardianListTwoThenAnEllipsis) {
 }
 
 TEST_F(ResponsablesEleveTest, SeveralStudentsAnalysedInGroupsWithTheirStates) {
-  const auto sms = [](TypeResponsable& a) { a.AvecSMS = 1; };
-  const std::uint32_t a = Eleve("A", "a"), b = Eleve("B", "b"), c = Eleve("C", "c");
-  const std::uint32_t ra = Responsable("A", "Ra", "1", "0600000001", 0, sms);
-  const std::uint32_t rb = Responsable("B", "Rb", "1", "0600000002", 0, sms);
-  const std::uint32_t r2 = Responsable("C", "R2", "1");
-  Lier(a, ra, r2);
-  Lier(b, rb, TAccesResponsables::NumeroVide());
-  Lier(c, TAccesResponsables::NumeroVide(), r2);
+  const TTroisEleves t = TroisEleves();
+  const std::uint32_t a = t.A, b = t.B, c = t.C, ra = t.Ra, rb = t.Rb, r2 = t.R2;
   Sauver();
   TModeleResponsablesEleve m(base);
   m.Actualiser({a, b, c}, false);
