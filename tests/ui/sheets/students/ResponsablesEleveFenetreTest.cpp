@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -163,10 +164,23 @@ TEST_F(ResponsablesEleveFenetreTest, OneStudentWithTwoGuardiansShowsThemAndTheir
   EXPECT_TRUE(f.BtnSaisir2eConjoint[0]->isVisible());
   EXPECT_FALSE(f.PanelParentProfesseur->isVisible());
 
-  // Released: the panel back in its window, the hosting over.
+  // The host resized: the panel fills it, the columns share its width.
+  hote.resize(700, 520);
+  EXPECT_EQ(f.PanelInfosEleveResp->width(), 700);
+  EXPECT_EQ(f.LargeurColonne, (f.ScrollBoxEleveResp->width() - 16) / 2);
+  EXPECT_EQ(f.BtnSaisirResponsable[1]->x(), f.LargeurColonne - 21);
+
+  // Released: the panel back in its window, the hosting over; the next hosting makes a new
+  // window and the one given back goes.
   RetirerResponsablesEleve();
   EXPECT_FALSE(ResponsablesEleveHeberges());
   EXPECT_EQ(f.PanelInfosEleveResp->parentWidget(), &f);
+  const QPointer<QWidget> ancienne(&f);
+  AfficherResponsablesEleve(&hote, contexte);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(ancienne.isNull());
+  ASSERT_NE(FicheAffichageInfosEleveResp(), nullptr);
+  EXPECT_EQ(FicheAffichageInfosEleveResp()->PanelInfosEleveResp->parentWidget(), &hote);
 }
 
 TEST_F(ResponsablesEleveFenetreTest, AddingAndDuplicatingAGuardian) {
