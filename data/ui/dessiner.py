@@ -862,23 +862,6 @@ def sens_site(nom, fleche, barre):
 sens_site("SiteSensAutorise", (30, 150, 50, 255), None)
 sens_site("SiteSensInterdit", (150, 150, 150, 255), (210, 30, 30, 255))
 
-# The guardian view's pictures, strips of five 18 x 18 looks like the identity blocks': the SMS
-# toggle and the SMS sending "DestinataireSMS", "BtnEnvoiSMS" (the telephone), the letters
-# "BtnEnvoiCourrier" and the e-mail "BtnEnvoiEmail" (the envelope), and the meeting-letters
-# toggle "DestinataireRencontre" (the envelope with two people on its paper).
-def enveloppe_rencontre():
-    p = enveloppe()
-    tete, corps = (200, 60, 40, 255), (40, 90, 170, 255)
-    for cx in (6, 11):
-        rect(p, T, cx, 8, cx + 2, 10, tete)
-        rect(p, T, cx - 1, 10, cx + 3, 13, corps)
-    return p
-
-for nom, dessin in (("DestinataireSMS", telephone), ("BtnEnvoiSMS", telephone), ("BtnEnvoiCourrier", enveloppe),
-                    ("BtnEnvoiEmail", enveloppe), ("DestinataireRencontre", enveloppe_rencontre)):
-    l, p = bande(dessin())
-    png(os.path.join(ICI, "images", nom + ".png"), l, T, p)
-
 # The buttons of the guardians of a student, strips of five 18 x 18 looks like the identity
 # blocks': the waste bin "Corbeille" (remove the guardian from the student), the two overlapping
 # cards "Duplication" (a guardian with the other one's name and address) and the pencil "Crayon"
@@ -918,5 +901,22 @@ def crayon():
     return p
 
 for nom, dessin in (("Corbeille", corbeille), ("Duplication", duplication), ("Crayon", crayon)):
+    l, p = bande(dessin())
+    png(os.path.join(ICI, "images", nom + ".png"), l, T, p)
+
+# The guardian view's pictures, strips of five 18 x 18 looks like the identity blocks': the SMS
+# toggle and the SMS sending "DestinataireSMS", "BtnEnvoiSMS" (the telephone), the letters
+# "BtnEnvoiCourrier" and the e-mail "BtnEnvoiEmail" (the envelope), and the meeting-letters
+# toggle "DestinataireRencontre" (the envelope with two people on its paper).
+def enveloppe_rencontre():
+    p = enveloppe()
+    tete, corps = (200, 60, 40, 255), (40, 90, 170, 255)
+    for cx in (6, 11):
+        rect(p, T, cx, 8, cx + 2, 10, tete)
+        rect(p, T, cx - 1, 10, cx + 3, 13, corps)
+    return p
+
+for nom, dessin in (("DestinataireSMS", telephone), ("BtnEnvoiSMS", telephone), ("BtnEnvoiCourrier", enveloppe),
+                    ("BtnEnvoiEmail", enveloppe), ("DestinataireRencontre", enveloppe_rencontre)):
     l, p = bande(dessin())
     png(os.path.join(ICI, "images", nom + ".png"), l, T, p)
