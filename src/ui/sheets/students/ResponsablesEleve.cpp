@@ -273,11 +273,13 @@ void TFicheAffichageInfosEleveResp::RetaillerScrollBox() {
     for (QWidget* w : {PanelRepercussion[n], PanelMultiResp[n], PanelInfoResp[n]}) w->resize(l, w->height());
     Visualisation[n]->resize(l, Visualisation[n]->height());
   }
-  const int pencil = imgBtnSaisirRencontreParentProf->isHidden() ? 0 : rseTailleBouton + rseMarge;
+  // The meetings' pencil at the right end of the title line, the title 3 pixels before it.
   PanelParentProfesseur->resize(std::max(0, largeur - 8), PanelParentProfesseur->height());
   const int lp = PanelParentProfesseur->width();
-  imgBtnSaisirRencontreParentProf->move(lp - rseTailleBouton - 2, 1);
-  LabelTitreRencontres->setGeometry(2, 2, std::max(0, lp - 2 - pencil), rseLigne - 4);
+  const int xCrayon = lp - rseTailleBouton - 2;
+  imgBtnSaisirRencontreParentProf->move(xCrayon, 1);
+  const int finTitre = imgBtnSaisirRencontreParentProf->isHidden() ? lp : xCrayon - rseMarge;
+  LabelTitreRencontres->setGeometry(2, 2, std::max(0, finTitre - 2), rseLigne - 4);
   PlacerBoutons();
   Disposer();
 }

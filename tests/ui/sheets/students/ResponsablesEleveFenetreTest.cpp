@@ -122,6 +122,7 @@ TEST_F(ResponsablesEleveFenetreTest, OneStudentWithTwoGuardiansShowsThemAndTheir
   EXPECT_EQ(f.PanelParentProfesseur->x(), 3);
   EXPECT_EQ(f.LabelRencontres->text(), QString::fromUtf8("Ces deux responsables souhaitent être convoqués ensemble."));
   EXPECT_FALSE(f.CheckBoxMultiRencontres->isVisible());
+  EXPECT_EQ(f.LabelTitreRencontres->geometry().right() + 1 + 3, f.imgBtnSaisirRencontreParentProf->x());
   const QImage image = Rendu(hote, "ResponsablesEleve");
   EXPECT_GT(PixelsTexteRendu(image, &hote, f.TitreResp[0]), 20);
   EXPECT_GT(PixelsTexteRendu(image, &hote, f.Visualisation[1]->LabelNom), 20);
