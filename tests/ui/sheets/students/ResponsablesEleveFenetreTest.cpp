@@ -22,6 +22,8 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/models/GenresAffichage.h"
 #include "ui/kit/identite/Adresse.h"
 #include "ui/kit/windows/Dialogues.h"
 #include "ui/kit/windows/MessagesOptions.h"
@@ -292,6 +294,25 @@ TEST_F(ResponsablesEleveFenetreTest, SeveralStudentsShowTheSummaryAndItsBoxes) {
   ActualiserResponsablesEleve();
   EXPECT_FALSE(f.PanelInfosEleveResp->isEnabled());
   EXPECT_FALSE(f.BtnEffacerResponsable[0]->isVisible());
+}
+
+TEST_F(ResponsablesEleveFenetreTest, TheProgramsContextReadsTheStudentsOfTheStudentsSelection) {
+  TypeInfosListe& eleves = SelectionsParGenre()[GenreAffichageEleves];
+  // The list's elements stand for students 10 times their number.
+  eleves.RessourceDElement = [](std::uint32_t element, std::uint32_t& numero, std::uint8_t& genre, std::uint32_t&,
+                                std::uint8_t&) {
+    numero = element * 10;
+    genre = 5;
+    return true;
+  };
+  (void)eleves.Selection.Ajouter(2);
+  (void)eleves.Selection.Ajouter(1);
+  TContexteResponsablesEleveKit programme;
+  EXPECT_EQ(programme.ElevesSelectionnes(), (std::vector<std::uint32_t>{10, 20}));
+  EXPECT_EQ(programme.Base(), nullptr) << "not the program's application";
+  EXPECT_FALSE(programme.ModeConsultation());
+  application.Consultation = true;
+  EXPECT_TRUE(programme.ModeConsultation());
 }
 
 }  // namespace
