@@ -862,6 +862,48 @@ def sens_site(nom, fleche, barre):
 sens_site("SiteSensAutorise", (30, 150, 50, 255), None)
 sens_site("SiteSensInterdit", (150, 150, 150, 255), (210, 30, 30, 255))
 
+# The buttons of the guardians of a student, strips of five 18 x 18 looks like the identity
+# blocks': the waste bin "Corbeille" (remove the guardian from the student), the two overlapping
+# cards "Duplication" (a guardian with the other one's name and address) and the pencil "Crayon"
+# (add or change a guardian, the meetings of the two guardians).
+def corbeille():
+    p = [VIDE] * (T * T)
+    bord, cuve, couvercle = (70, 70, 80, 255), (170, 175, 185, 255), (110, 115, 125, 255)
+    rect(p, T, 4, 6, 14, 17, bord)
+    rect(p, T, 5, 7, 13, 16, cuve)
+    for x in (7, 9, 11):
+        rect(p, T, x, 8, x + 1, 15, bord)
+    rect(p, T, 3, 3, 15, 5, couvercle)
+    rect(p, T, 7, 1, 11, 3, bord)
+    return p
+
+def duplication():
+    p = [VIDE] * (T * T)
+    bord, derriere, devant = (60, 60, 90, 255), (200, 210, 235, 255), (250, 250, 245, 255)
+    rect(p, T, 1, 1, 11, 13, bord)
+    rect(p, T, 2, 2, 10, 12, derriere)
+    rect(p, T, 6, 5, 17, 17, bord)
+    rect(p, T, 7, 6, 16, 16, devant)
+    for y in (8, 11, 14):
+        rect(p, T, 8, y, 15, y + 1, (120, 120, 140, 255))
+    return p
+
+def crayon():
+    p = [VIDE] * (T * T)
+    for k in range(4, 14):
+        for e in (-1, 0, 1):
+            p[(17 - k) * T + k + e] = (230, 170, 40, 255)
+    for k in range(14, 16):
+        for e in (-1, 0, 1):
+            p[(17 - k) * T + k + e] = (200, 60, 60, 255)
+    for k in range(2, 4):
+        p[(17 - k) * T + k] = (60, 60, 60, 255)
+    return p
+
+for nom, dessin in (("Corbeille", corbeille), ("Duplication", duplication), ("Crayon", crayon)):
+    l, p = bande(dessin())
+    png(os.path.join(ICI, "images", nom + ".png"), l, T, p)
+
 # The guardian view's pictures, strips of five 18 x 18 looks like the identity blocks': the SMS
 # toggle and the SMS sending "DestinataireSMS", "BtnEnvoiSMS" (the telephone), the letters
 # "BtnEnvoiCourrier" and the e-mail "BtnEnvoiEmail" (the envelope), and the meeting-letters

@@ -19,6 +19,7 @@
 #include "ui/sheets/teachers/CommandesCarriere.h"
 #include "ui/sheets/teachers/AffichageInfosProfesseur.h"
 // s88-stu
+#include "ui/sheets/students/ResponsablesEleve.h"
 // s88-gua
 // s88-dsp
 
@@ -101,6 +102,7 @@ void mflDemarrer() {
   EnregistrerAffichagesMembresProgramme([] { return dynamic_cast<TApplicationClientServeur*>(&ApplicationKit()); });
   DemarrerAffichagesInfosProfesseur();
   // s88-stu
+  DemarrerResponsablesEleve();
   // s88-gua
   // s88-dsp
 }
@@ -121,6 +123,7 @@ void mflArreter() {
     CommandesMenus(*application).FormesListes = std::make_unique<ICommandesFormesListes>();
   RetirerAffichagesMembresProgramme();
   // s88-stu
+  ArreterResponsablesEleve();
   // s88-gua
   // s88-dsp
 }

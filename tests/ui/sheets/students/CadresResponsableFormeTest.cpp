@@ -27,6 +27,7 @@
 #include "ui/sheets/students/CadreIdentiteResponsable.h"
 #include "ui/sheets/students/UtilitairesResponsable.h"
 #include "ui/sheets/students/VisualisationResponsable.h"
+#include "ui/sheets/students/OutilsFenetresResponsables.h"
 #include "ui/sheets/students/models/EcoleResponsables.h"
 
 namespace brevanor::test {
@@ -43,30 +44,6 @@ class CadresResponsableFormeTest : public KitTest, protected TEcoleResponsables 
     DemonterResponsables();
     InstallerApplicationKit(nullptr);
     KitTest::TearDown();
-  }
-  // Acts on the next identity dialog once shown, then presses the button.
-  static void SurDialogue(std::function<void(TBVCustomBoiteDeDialogue&, TCadreEditIdentiteResponsable&)> action,
-                          int bouton) {
-    AgirSurProchaineFenetreModale([action, bouton](QWidget* w) {
-      auto* boite = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
-      ASSERT_NE(boite, nullptr);
-      auto* cadre = dynamic_cast<TCadreEditIdentiteResponsable*>(boite->Cadre());
-      ASSERT_NE(cadre, nullptr);
-      action(*boite, *cadre);
-      boite->Bouton(bouton)->Cliquer();
-    });
-  }
-  // The pixels of text inside the control's rectangle of the picture (differing from the
-  // background at its corner).
-  static int PixelsTexte(const QImage& image, const QWidget* racine, const QWidget* controle) {
-    const QRect r = QRect(controle->mapTo(racine, QPoint(2, 2)), controle->size() - QSize(4, 4)) & image.rect();
-    if (r.isEmpty()) return 0;
-    const int fond = qGray(image.pixel(r.topLeft()));
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x)
-        if (std::abs(qGray(image.pixel(x, y)) - fond) > 60) ++n;
-    return n;
   }
   TApplicationEssai application;
 };
@@ -112,7 +89,7 @@ TEST_F(CadresResponsableFormeTest, IdentityDialogLimitsItsEditorsAndStoresTheSec
   servicesResp.Editeur = &editeur;
   TInfosAffResp infos(base);
   infos.InitialiserPourEleve(r1, eleve, 0);
-  SurDialogue(
+  SurDialogueIdentiteResponsable(
       [&](TBVCustomBoiteDeDialogue& boite, TCadreEditIdentiteResponsable& cadre) {
         EXPECT_EQ(boite.Caption(), QString::fromUtf8("Identité du premier responsable de Léa MARTIN"));
         EXPECT_FALSE(boite.Bouton(BVBOK)->isEnabled());
@@ -137,9 +114,9 @@ TEST_F(CadresResponsableFormeTest, IdentityDialogLimitsItsEditorsAndStoresTheSec
         cadre.BtnProfessionClick();
         EXPECT_EQ(cadre.ComboBoxProfession->currentText(), "Cadre");
         const QImage image = Rendu(cadre, "CadreIdentiteResponsable");
-        EXPECT_GT(PixelsTexte(image, &cadre, cadre.ChampEditNom), 20);
-        EXPECT_GT(PixelsTexte(image, &cadre, cadre.LabelLienParente), 20);
-        EXPECT_EQ(PixelsTexte(image, &cadre, cadre.ChampEditEmail), 0);
+        EXPECT_GT(PixelsTexteRendu(image, &cadre, cadre.ChampEditNom), 20);
+        EXPECT_GT(PixelsTexteRendu(image, &cadre, cadre.LabelLienParente), 20);
+        EXPECT_EQ(PixelsTexteRendu(image, &cadre, cadre.ChampEditEmail), 0);
       },
       BVBOK);
   EXPECT_EQ(EditerIdentiteResponsable(&infos, false), 0);
@@ -149,7 +126,7 @@ TEST_F(CadresResponsableFormeTest, IdentityDialogLimitsItsEditorsAndStoresTheSec
   EXPECT_EQ(editeur.Cles, std::vector<std::string>{"WinAffResponsableEditeurProfession"});
   // In consultation nothing is edited.
   application.Consultation = true;
-  SurDialogue(
+  SurDialogueIdentiteResponsable(
       [&](TBVCustomBoiteDeDialogue&, TCadreEditIdentiteResponsable& cadre) {
         EXPECT_FALSE(cadre.ChampEditNom->isEnabled());
         EXPECT_FALSE(cadre.PanelAdresse->isEnabled());
@@ -169,7 +146,7 @@ TEST_F(CadresResponsableFormeTest, WithoutNameTheDialogStaysAndACancelLeavesTheB
   TInfosAffResp infos(base);
   infos.InitialiserPourEleve(r2, eleve, 1);
   int montres = 0;
-  SurDialogue(
+  SurDialogueIdentiteResponsable(
       [&](TBVCustomBoiteDeDialogue&, TCadreEditIdentiteResponsable& cadre) {
         ++montres;
         EXPECT_FALSE(cadre.CheckBoxDestinataire->isVisibleTo(&cadre));
@@ -178,7 +155,7 @@ TEST_F(CadresResponsableFormeTest, WithoutNameTheDialogStaysAndACancelLeavesTheB
         QTest::keyClicks(cadre.ChampEditNom, "x");
         cadre.ChampEditNom->clear();
         // After the refusal the dialog shows again: cancelled there.
-        SurDialogue(
+        SurDialogueIdentiteResponsable(
             [&](TBVCustomBoiteDeDialogue&, TCadreEditIdentiteResponsable& encore) {
               ++montres;
               EXPECT_TRUE(encore.ChampEditNom->text().isEmpty()) << "the values typed are shown again";
@@ -204,7 +181,7 @@ TEST_F(CadresResponsableFormeTest, TheFramesIdentityTestsAndTheHomonymProposal) 
   TInfosAffResp nouveau(base);
   nouveau.InitialiserPourEleve(TAccesResponsables::NumeroVide(), eleve, 0);
   servicesResp.Choix = existant;
-  SurDialogue(
+  SurDialogueIdentiteResponsable(
       [&](TBVCustomBoiteDeDialogue&, TCadreEditIdentiteResponsable& cadre) {
         EXPECT_TRUE(cadre.ComboBoxNom->isVisibleTo(&cadre));
         EXPECT_FALSE(cadre.ChampEditNom->isVisibleTo(&cadre));
@@ -229,7 +206,7 @@ TEST_F(CadresResponsableFormeTest, TheFramesIdentityTestsAndTheHomonymProposal) 
   TInfosAffResp infos(base);
   infos.Initialiser(existant);
   Messages.clear();
-  SurDialogue(
+  SurDialogueIdentiteResponsable(
       [&](TBVCustomBoiteDeDialogue& boite, TCadreEditIdentiteResponsable& cadre) {
         EXPECT_EQ(boite.Caption(), "Identité de BERNARD Lucie");
         cadre.ChampEditNom->setText("DURAND");
@@ -308,8 +285,8 @@ TEST_F(CadresResponsableFormeTest, ViewFrameShowsTheGuardianAndTestsTheActionsOn
   EXPECT_LT(vue.PanelAdresse->y(), vue.PanelContact->y());
   EXPECT_EQ(vue.height(), vue.PanelEnfantsAcharge->geometry().bottom() + 1);
   const QImage image = Rendu(vue, "VisualisationResponsable");
-  EXPECT_GT(PixelsTexte(image, &vue, vue.LabelNom), 20);
-  EXPECT_GT(PixelsTexte(image, &vue, vue.LabelEnfantsACharge), 20);
+  EXPECT_GT(PixelsTexteRendu(image, &vue, vue.LabelNom), 20);
+  EXPECT_GT(PixelsTexteRendu(image, &vue, vue.LabelEnfantsACharge), 20);
   // The letters toggle stores at once.
   vue.BtnDestinataireRencontreClick();
   TypeResponsablesEleve lien;
@@ -317,7 +294,7 @@ TEST_F(CadresResponsableFormeTest, ViewFrameShowsTheGuardianAndTestsTheActionsOn
   EXPECT_EQ(lien.Responsable1Convoque, 0u);
   EXPECT_FALSE(vue.BtnDestinataireRencontre->Enfonce());
   // The pencil opens the identity dialog; what it stores is shown.
-  SurDialogue(
+  SurDialogueIdentiteResponsable(
       [&](TBVCustomBoiteDeDialogue& boite, TCadreEditIdentiteResponsable& cadre) {
         EXPECT_EQ(boite.Caption(), "Identité du premier responsable de Lou ROUX");
         cadre.ChampEditPrenoms->setText("Eva");
@@ -349,7 +326,7 @@ TEST_F(CadresResponsableFormeTest, MultipleFrameShowsGreySMSAndTelQuel) {
   EXPECT_EQ(multi.ComboBoxProfession->currentText(), "Tel quel");
   EXPECT_EQ(multi.ComboBoxSituation->currentText(), "Aucune");
   const QImage image = Rendu(multi, "VisualisationMultiResponsables");
-  EXPECT_GT(PixelsTexte(image, &multi, multi.LabelProfession), 10);
+  EXPECT_GT(PixelsTexteRendu(image, &multi, multi.LabelProfession), 10);
   // "Tel quel" changes nothing; another item applies to both.
   Sauver();
   multi.ComboBoxProfession->setCurrentIndex(0);

@@ -1,5 +1,9 @@
 #include "ui/sheets/students/models/ServicesFichesResponsables.h"
 
+#include "kernel/Traduire.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "netbase/NetBase.h"
+
 namespace brevanor {
 
 namespace {
@@ -18,6 +22,11 @@ const TIdentificationResponsable& IdentificationResponsable() { return sfrIdenti
 IServicesFichesResponsables& ServicesFichesResponsables() {
   static IServicesFichesResponsables programme;
   return sfrInstalles != nullptr ? *sfrInstalles : programme;
+}
+
+void IServicesFichesResponsables::SignalerRencontresEleveMisesAJour(TNetBase* base) {
+  (void)AfficherMessageDonnees(base != nullptr ? base->Contexte() : nullptr,
+                               TraduireOuCle("WinAffRencontreRencontresEleveMisesAJour"));
 }
 
 void InstallerServicesFichesResponsables(IServicesFichesResponsables* services) { sfrInstalles = services; }

@@ -1,7 +1,8 @@
 #pragma once
 // What the guardian sheets ask of the program and of the subsystems built later: the feature
 // settings they read, the school-life mode, the reference-list editor, the guardian
-// identification window and the mail-merge actions of the current display composition. One
+// identification window, the mail-merge actions of the current display composition and the
+// meetings of a student (none until the meetings subsystem fills them). One
 // interface with the program's answers until those subsystems fill it: civilities managed,
 // SMS, meetings and letters not, school-life mode off, no editor, no mail-merge action (the
 // SMS and letter hooks of the view frames stay off); the identification answers no guardian
@@ -16,6 +17,7 @@ namespace brevanor {
 
 class IEditeurListeReference;
 class TNetBase;
+class TResultatParCode;
 
 // The guardian identification of the program's window layer (a plain chooser of the
 // homonyms): the guardian chosen, 0 for none.
@@ -50,6 +52,29 @@ class IServicesFichesResponsables {
   virtual bool ActionPublipostageCourrier() { return false; }
   // Clicks the main window's button of that name ("BtnSMS", "BtnCourrier"); nothing without it.
   virtual void CliquerBoutonPrincipal(const std::string& nom) { (void)nom; }
+  // The meetings of a student: the meeting sessions in which it has some (none until the
+  // meetings subsystem fills it: a student without meetings).
+  virtual std::vector<std::uint32_t> SessionsRencontresEleve(TNetBase* base, std::uint32_t eleve) {
+    (void)base;
+    (void)eleve;
+    return {};
+  }
+  // One session's convocations of the student's two guardians switched to separate ones
+  // ("TOrdreSeparerResponsablesDElevePourSessionRencontre") or to a joint one
+  // ("TOrdreReunirResponsablesDElevePourSession"): true when accepted, a refusal into resultat.
+  // Without the meetings subsystem no session exists and the switch is refused.
+  virtual bool ConvocationsSessionRencontre(TNetBase* base, std::uint32_t eleve, std::uint32_t session, bool separees,
+                                            TResultatParCode** resultat) {
+    (void)base;
+    (void)eleve;
+    (void)session;
+    (void)separees;
+    (void)resultat;
+    return false;
+  }
+  // Tells the user that the convocations of a student's meetings changed
+  // ("WinAffRencontreRencontresEleveMisesAJour", through the data layers' message hook).
+  virtual void SignalerRencontresEleveMisesAJour(TNetBase* base);
 };
 
 // The services installed, else the program's answers above.

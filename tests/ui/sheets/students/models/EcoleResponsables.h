@@ -3,7 +3,7 @@
 // tests (built through the product's orders, saved, its bytes kept) with civilities, students,
 // guardians, links and kinships made by their orders, and the guardian services faked
 // (feature settings, school-life mode, mail-merge actions, the identification window, the
-// reference-list editor, the main window's buttons).
+// reference-list editor, the main window's buttons, the meetings of a student).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +15,7 @@
 #include "model/administration/ListesLibellees.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "model/courses/Eleves.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/Responsables.h"
@@ -40,12 +41,28 @@ class TServicesResponsablesEssai : public IServicesFichesResponsables {
   bool ActionPublipostageSMS() override { return ActionSMS; }
   bool ActionPublipostageCourrier() override { return ActionCourrier; }
   void CliquerBoutonPrincipal(const std::string& nom) override { Boutons.push_back(nom); }
+  // The meetings: the sessions given, each switch recorded; the session SessionRefusee refused.
+  std::vector<std::uint32_t> SessionsRencontresEleve(TNetBase*, std::uint32_t) override { return Sessions; }
+  bool ConvocationsSessionRencontre(TNetBase*, std::uint32_t eleve, std::uint32_t session, bool separees,
+                                    TResultatParCode** resultat) override {
+    if (session == SessionRefusee) {
+      *resultat = Creer<TResultatParCode>(ModuleResponsablesEleve, 3, eleve);
+      return false;
+    }
+    Convocations.emplace_back(session, separees);
+    return true;
+  }
+  void SignalerRencontresEleveMisesAJour(TNetBase*) override { ++Signalements; }
   bool Civilite = true, SMS = true, Rencontre = true, Courrier = true, VieScolaire = false;
   bool ActionSMS = false, ActionCourrier = false;
   IEditeurListeReference* Editeur = nullptr;
   std::uint32_t Choix = 0;
   std::vector<std::string> Identifications, Boutons;
   std::vector<std::uint32_t> Homonymes;
+  std::vector<std::uint32_t> Sessions;
+  std::uint32_t SessionRefusee = 0;
+  std::vector<std::pair<std::uint32_t, bool>> Convocations;
+  int Signalements = 0;
 };
 
 class TEcoleResponsables : protected TEcoleFichesProfesseurs {
@@ -110,6 +127,25 @@ class TEcoleResponsables : protected TEcoleFichesProfesseurs {
     EXPECT_TRUE(CreerResponsablesEleveSurModele(base, l, &r));
     Liberer(r);
     return TResponsablesEleve::PourEleve(base, eleve);
+  }
+  // A selection of three students: a with a first guardian accepting SMS and a second one, b
+  // with a first guardian accepting SMS, c with the same second guardian as a.
+  struct TTroisEleves {
+    std::uint32_t A = 0, B = 0, C = 0, Ra = 0, Rb = 0, R2 = 0;
+  };
+  TTroisEleves TroisEleves() {
+    const auto sms = [](TypeResponsable& a) { a.AvecSMS = 1; };
+    TTroisEleves t;
+    t.A = Eleve("A", "a");
+    t.B = Eleve("B", "b");
+    t.C = Eleve("C", "c");
+    t.Ra = Responsable("A", "Ra", "1", "0600000001", 0, sms);
+    t.Rb = Responsable("B", "Rb", "1", "0600000002", 0, sms);
+    t.R2 = Responsable("C", "R2", "1");
+    Lier(t.A, t.Ra, t.R2);
+    Lier(t.B, t.Rb, TAccesResponsables::NumeroVide());
+    Lier(t.C, TAccesResponsables::NumeroVide(), t.R2);
+    return t;
   }
   std::uint32_t Article(const TGenreTable& genre, std::string_view libelle) {
     TResultatParCode* r = nullptr;
