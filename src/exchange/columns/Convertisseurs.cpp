@@ -33,8 +33,7 @@ constexpr TChaineDeRessource RS_Enumere{"ImportExport_RS_Enumere",
                                         "La valeur doit appartenir à la liste de valeurs suivantes : %s %s"};
 constexpr TChaineDeRessource RS_DureeIncorrecte{
     "ImportExport_RS_DureeIncorrecte",
-    "La valeur %s ne peut être convertie en durée.%sExemples corrects : 1%s15 pour 75 minutes ou 1%s25 pour 75 "
-    "minutes."};
+    "La valeur %s ne peut être convertie en durée.%sExemples corrects : 1%s15 pour 75 minutes ou 1%s25 pour 75 minutes."};
 constexpr TChaineDeRessource RS_HorsBornes{"ImportExport_RS_HorsBornes", "La valeur est hors bornes."};
 constexpr TChaineDeRessource RS_HorsBornesEntre{
     "ImportExport_RS_HorsBornesEntre", "Elle doit être supérieure ou égale à %s et inférieure ou égale à %s."};
