@@ -218,7 +218,7 @@ void TChampStringInteger::Importer(const std::string& valeur, std::uint8_t mode)
   }
   std::int32_t v = 0;
   if (!LireEntier(valeur, v)) throw EExceptionImportExportFormatEntier(valeur);
-  const bool avecMin = Minimum != INT32_MIN, avecMax = Maximum != INT32_MAX;
+  const bool avecMin = AvecMinimum(), avecMax = AvecMaximum();
   if ((avecMin && v < Minimum) || (avecMax && v > Maximum)) {
     if (mode == 0) {
       throw EExceptionImportExportHorsBornes(3, avecMax ? std::to_string(Maximum) : std::string(),
@@ -512,7 +512,7 @@ void TChampStringDate::Importer(const std::string& valeur, std::uint8_t mode) {
     Valeur = Defaut;
     return;
   }
-  const bool avecMin = Minimum != -1.0, avecMax = Maximum != -1.0;
+  const bool avecMin = AvecMinimum(), avecMax = AvecMaximum();
   if ((avecMin && date < Minimum) || (avecMax && date > Maximum)) {
     if (mode == 0) {
       throw EExceptionImportExportHorsBornes(3, avecMax ? texteregional::DateEnTexte(Maximum, r) : std::string(),

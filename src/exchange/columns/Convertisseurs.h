@@ -97,34 +97,48 @@ class TChampStdString : public TChampImportExport {
   void VerifierVide(std::uint8_t mode);
 };
 
-class TChampStringInteger : public TChampImportExport {
+// A field of a plain value with its default: reset to the default, empty when equal to it.
+template <class T>
+class TChampValeur : public TChampImportExport {
  public:
-  static constexpr const char* NomClasse = "TChampStringInteger";
   using TChampImportExport::TChampImportExport;
-
-  void Importer(const std::string& valeur, std::uint8_t mode) override;
   void Reinitialiser() override { Valeur = Defaut; }
   bool EstVide() const override { return Valeur == Defaut; }
-  void Exporter(std::string& valeur) override { valeur = std::to_string(Valeur); }
 
-  std::int32_t Valeur = 0;
-  std::int32_t Defaut = 0;
-  std::int32_t Minimum = -2147483647 - 1;
-  std::int32_t Maximum = 2147483647;
+  T Valeur{};
+  T Defaut{};
 };
 
-class TChampStringDouble : public TChampImportExport {
+// The same with bounds; a bound at its value of creation is not set.
+template <class T, T MinimumLibre, T MaximumLibre>
+class TChampValeurBornee : public TChampValeur<T> {
  public:
-  static constexpr const char* NomClasse = "TChampStringDouble";
-  using TChampImportExport::TChampImportExport;
+  using TChampValeur<T>::TChampValeur;
+
+  T Minimum = MinimumLibre;
+  T Maximum = MaximumLibre;
+
+ protected:
+  bool AvecMinimum() const { return Minimum != MinimumLibre; }
+  bool AvecMaximum() const { return Maximum != MaximumLibre; }
+};
+
+class TChampStringInteger : public TChampValeurBornee<std::int32_t, -2147483647 - 1, 2147483647> {
+ public:
+  static constexpr const char* NomClasse = "TChampStringInteger";
+  using TChampValeurBornee::TChampValeurBornee;
 
   void Importer(const std::string& valeur, std::uint8_t mode) override;
-  void Reinitialiser() override { Valeur = Defaut; }
-  bool EstVide() const override { return Valeur == Defaut; }
-  void Exporter(std::string& valeur) override;
+  void Exporter(std::string& valeur) override { valeur = std::to_string(Valeur); }
+};
 
-  double Valeur = 0;
-  double Defaut = 0;
+class TChampStringDouble : public TChampValeur<double> {
+ public:
+  static constexpr const char* NomClasse = "TChampStringDouble";
+  using TChampValeur::TChampValeur;
+
+  void Importer(const std::string& valeur, std::uint8_t mode) override;
+  void Exporter(std::string& valeur) override;
 };
 
 class TChampEnumString : public TChampStdString {
@@ -217,20 +231,14 @@ class TChampStringDuree : public TChampImportExport {
   bool Lire(std::string_view texte, double& duree) const;
 };
 
-class TChampStringDate : public TChampImportExport {
+// Dates: the bounds not set are -1.0.
+class TChampStringDate : public TChampValeurBornee<double, -1.0, -1.0> {
  public:
   static constexpr const char* NomClasse = "TChampStringDate";
-  using TChampImportExport::TChampImportExport;
+  using TChampValeurBornee::TChampValeurBornee;
 
   void Importer(const std::string& valeur, std::uint8_t mode) override;
-  void Reinitialiser() override { Valeur = Defaut; }
-  bool EstVide() const override { return Valeur == Defaut; }
   void Exporter(std::string& valeur) override;
-
-  double Valeur = 0;
-  double Defaut = 0;
-  double Minimum = -1.0;
-  double Maximum = -1.0;
 };
 
 }  // namespace brevanor

@@ -51,13 +51,6 @@ std::string TexteRessourceFormate(const TChaineDeRessource& chaine, std::initial
   return Formater(TexteRessource(chaine), args);
 }
 
-std::string Epure(std::string_view t) {
-  std::size_t debut = 0, fin = t.size();
-  while (debut < fin && static_cast<unsigned char>(t[debut]) <= ' ') ++debut;
-  while (fin > debut && static_cast<unsigned char>(t[fin - 1]) <= ' ') --fin;
-  return std::string(t.substr(debut, fin - debut));
-}
-
 std::string CleSansCasse(std::string_view texte) {
   return platform::DepuisUtf32(platform::Majuscules(platform::VersUtf32(texte)));
 }

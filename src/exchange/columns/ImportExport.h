@@ -55,8 +55,6 @@ struct IProgressionEchange {
 struct TChaineDeRessource;
 // A resource string applied to the arguments.
 std::string TexteRessourceFormate(const TChaineDeRessource& chaine, std::initializer_list<TArgFormat> args);
-// The platform's trimming: every character up to the space goes at both ends.
-std::string Epure(std::string_view texte);
 
 // Texts compared without regard to case: the key of a text (every character in upper case).
 std::string CleSansCasse(std::string_view texte);

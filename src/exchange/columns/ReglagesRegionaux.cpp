@@ -10,6 +10,13 @@
 
 namespace brevanor {
 
+std::string Epure(std::string_view t) {
+  std::size_t debut = 0, fin = t.size();
+  while (debut < fin && static_cast<unsigned char>(t[debut]) <= ' ') ++debut;
+  while (fin > debut && static_cast<unsigned char>(t[fin - 1]) <= ' ') --fin;
+  return std::string(t.substr(debut, fin - debut));
+}
+
 TReglagesNombres TReglagesNombres::DeLaLangue(std::int32_t langue) {
   switch (langue) {
     case 1033: return {'.', ',', ':', '/', "m/d/yyyy"};
@@ -52,10 +59,9 @@ std::string ReelEnTexte(double valeur, const TReglagesNombres& r) {
   return texte;
 }
 
-bool TexteEnReel(std::string_view texte, const TReglagesNombres& r, double& valeur) {
-  std::size_t debut = 0, fin = texte.size();
-  while (debut < fin && static_cast<unsigned char>(texte[debut]) <= ' ') ++debut;
-  while (fin > debut && static_cast<unsigned char>(texte[fin - 1]) <= ' ') --fin;
+bool TexteEnReel(std::string_view brut, const TReglagesNombres& r, double& valeur) {
+  const std::string texte = Epure(brut);
+  const std::size_t debut = 0, fin = texte.size();
   std::string c;  // the text in the C form
   std::size_t i = debut;
   if (i < fin && (texte[i] == '+' || texte[i] == '-')) c += texte[i++];
@@ -115,14 +121,11 @@ bool TexteEnDate(std::string_view texte, const TReglagesNombres& r, double& date
     if ((m == 'D' || m == 'M' || m == 'Y') && ordre.find(m) == std::string::npos) ordre += m;
   }
   if (ordre.size() != 3) ordre = "DMY";
-  std::size_t debut = 0, fin = texte.size();
-  while (debut < fin && static_cast<unsigned char>(texte[debut]) <= ' ') ++debut;
-  while (fin > debut && static_cast<unsigned char>(texte[fin - 1]) <= ' ') --fin;
+  const std::string epure = Epure(texte);
   int parties[3] = {0, 0, 0};
   int chiffres[3] = {0, 0, 0};
   int n = 0;
-  for (std::size_t i = debut; i < fin; ++i) {
-    char c = texte[i];
+  for (char c : epure) {
     if (std::isdigit(static_cast<unsigned char>(c))) {
       if (++chiffres[n] > 4) return false;
       parties[n] = parties[n] * 10 + (c - '0');

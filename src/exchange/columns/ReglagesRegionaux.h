@@ -10,6 +10,9 @@
 
 namespace brevanor {
 
+// The platform's trimming: every character up to the space goes at both ends.
+std::string Epure(std::string_view texte);
+
 struct TReglagesNombres {
   char Decimal = ',';
   char Milliers = ' ';
