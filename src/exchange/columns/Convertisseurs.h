@@ -109,21 +109,31 @@ class TChampValeur : public TChampImportExport {
   T Defaut{};
 };
 
-// The same with bounds; a bound at its value of creation is not set.
-template <class T, T MinimumLibre, T MaximumLibre>
+// The same with bounds; a bound at its value of creation (Libres::Minimum, Libres::Maximum)
+// is not set.
+template <class T, class Libres>
 class TChampValeurBornee : public TChampValeur<T> {
  public:
   using TChampValeur<T>::TChampValeur;
 
-  T Minimum = MinimumLibre;
-  T Maximum = MaximumLibre;
+  T Minimum = Libres::Minimum;
+  T Maximum = Libres::Maximum;
 
  protected:
-  bool AvecMinimum() const { return Minimum != MinimumLibre; }
-  bool AvecMaximum() const { return Maximum != MaximumLibre; }
+  bool AvecMinimum() const { return Minimum != Libres::Minimum; }
+  bool AvecMaximum() const { return Maximum != Libres::Maximum; }
 };
 
-class TChampStringInteger : public TChampValeurBornee<std::int32_t, -2147483647 - 1, 2147483647> {
+struct TBornesLibresEntier {
+  static constexpr std::int32_t Minimum = -2147483647 - 1;
+  static constexpr std::int32_t Maximum = 2147483647;
+};
+struct TBornesLibresDate {
+  static constexpr double Minimum = -1.0;
+  static constexpr double Maximum = -1.0;
+};
+
+class TChampStringInteger : public TChampValeurBornee<std::int32_t, TBornesLibresEntier> {
  public:
   static constexpr const char* NomClasse = "TChampStringInteger";
   using TChampValeurBornee::TChampValeurBornee;
@@ -232,7 +242,7 @@ class TChampStringDuree : public TChampImportExport {
 };
 
 // Dates: the bounds not set are -1.0.
-class TChampStringDate : public TChampValeurBornee<double, -1.0, -1.0> {
+class TChampStringDate : public TChampValeurBornee<double, TBornesLibresDate> {
  public:
   static constexpr const char* NomClasse = "TChampStringDate";
   using TChampValeurBornee::TChampValeurBornee;
