@@ -341,6 +341,17 @@ void TSourceImportTxt::NomColonne(int indice, std::string& nom) const {
 
 // --- Export sinks -----------------------------------------------------------------------
 
+namespace {
+
+// The name of a column's field, for its head: the head line needs no value, so that it
+// never fails for a field that has no record yet.
+std::string NomDeColonne(const TCorrespondanceExport& correspondance, int indice) {
+  const TChampImportExport* champ = correspondance.Champ(indice);
+  return champ != nullptr ? champ->Nom : std::string();
+}
+
+}  // namespace
+
 BV_DEFINIR_CLASSE(TSourceExportTxt, TSourceExport)
 BV_DEFINIR_CLASSE(TSourceExportTxtColonnesFixes, TSourceExport)
 
@@ -351,9 +362,8 @@ void TSourceExportTxt::Debut(const TCorrespondanceExport& correspondance) {
   if (!AvecEntete) return;
   std::vector<std::string> entetes;
   for (int i = 0; i < correspondance.NombreColonnes(); ++i) {
-    std::string nom, valeur, texte;
-    correspondance.ExporterColonne(i, nom, valeur);
-    EnteteColonne(nom, texte);
+    std::string texte;
+    EnteteColonne(NomDeColonne(correspondance, i), texte);
     entetes.push_back(std::move(texte));
   }
   Lecteur->EcrireLigne(JoindreLigneDelimitee(entetes, Separateur));
@@ -376,8 +386,8 @@ void TSourceExportTxtColonnesFixes::Debut(const TCorrespondanceExport& correspon
   if (!AvecEntete) return;
   std::string ligne;
   for (int i = 0; i < correspondance.NombreColonnes(); ++i) {
-    TChampImportExport* champ = correspondance.Champ(i);
-    std::string nom = champ != nullptr ? champ->Nom : std::string(), texte;
+    const std::string nom = NomDeColonne(correspondance, i);
+    std::string texte;
     EnteteColonne(nom, texte);
     ligne += AjusterLargeur(texte, LargeurColonne(nom));
   }

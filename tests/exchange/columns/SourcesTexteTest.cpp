@@ -262,6 +262,36 @@ TEST(SinksTexte, DelimiteEtLargeurFixe) {
   }
 }
 
+TEST(SinksTexte, EnteteSansValeurAvantLePremierEnregistrement) {
+  // A field that refuses an empty value does not fail the head line, written before any
+  // record; it fails only the record that leaves it empty.
+  class TExportObligatoire : public TExport {
+   public:
+    TExportObligatoire() { Initialiser(); }
+    void Debut() override {}
+    void Fin() override {}
+    bool Suivant() override {
+      static_cast<TChampStdString*>(ChampParNom("A"))->Valeur = "v";
+      return n_++ == 0;
+    }
+    void DefinirChamps() override {
+      auto a = std::make_unique<TChampStdString>("A", true, "", "A");
+      a->PeutEtreVide = false;
+      AjouterChamp(std::move(a));
+    }
+
+   private:
+    int n_ = 0;
+  } exportation;
+  std::unique_ptr<TCorrespondanceExport> correspondance;
+  exportation.CorrespondanceDepuisProprietes(correspondance, nullptr);
+  platform::TFluxMemoire sortie;
+  TPossede<TSinkDelimite> sink(Creer<TSinkDelimite>(&sortie, ';'));
+  sink->AvecEntete = true;
+  EXPECT_EQ(exportation.Exporter(*sink, *correspondance), 1);
+  EXPECT_EQ(essai::OctetsDe(sortie), "Col A\r\nv");
+}
+
 TEST(FichierSortie, RemplaceLeFichierOuLeLaisseIntact) {
   const auto dossier = std::filesystem::temp_directory_path() / ("bv-xch-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dossier);
