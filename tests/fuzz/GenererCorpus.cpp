@@ -25,6 +25,7 @@
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ReglagesListes.h"
 #include "platform/RessourcesIntegrees.h"
+#include "exchange/columns/SourcesTexte.h"
 #include "containers/ArrayOfDomaine.h"
 #include "containers/ArrayOfObject.h"
 #include "containers/ArraysValeurs.h"
@@ -737,6 +738,27 @@ int main(int argc, char** argv) {
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // Column imports: delimited lines as the text sink writes them, one cell per converter
+    // (text, integer, real, list, yes-no, composed, telephone, elements, duration, date),
+    // valid and faulty, in both modes and with each delimiter.
+    const std::vector<std::vector<std::string>> lignes = {
+        {"Texte", "Entier", "Réel", "Liste", "Booléen", "Multi", "Téléphone", "Éléments", "Durée", "Date"},
+        {"abc", "12", "1,5", "V3", "oui", "AB CDEF GH", "01 23-45", "a,,b", "1h15", "14/07/2006"},
+        {" trop long ", "12a", "1.5", "W", "yes", "ABCD", "+33 1", "abcdef,g", "-1h30", "31/02/2006"},
+        {"", "", "", "", "", "", "", "", "1h75", ""},
+        {"x\"y", "120", "1e3", "v11", "F", "A", "0", ";", "1h", "1/1/99"},
+        {"é€", "-3", "-,5", "V0", "1", "", "", "", "DJ", "01/01/1900"},
+    };
+    for (const unsigned char choix : {0, 1, 3, 5, 9}) {
+      const char separateur = std::array<char, 4>{';', ',', '\t', ' '}[(choix >> 1) & 3];
+      platform::TFluxMemoire f;
+      TTextStreamReader ecrivain(&f, 1024);
+      for (const auto& ligne : lignes) ecrivain.EcrireLigne(JoindreLigneDelimitee(ligne, separateur));
+      Graine("importcolonnes", std::string(1, static_cast<char>(choix)) + Texte(f.Octets()));
+    }
+    Graine("importcolonnes", std::string("\x01\xEF\xBB\xBF") + "\xC3\xA9t\xC3\xA9;2\r\n\"ouvert;3\rx\r\n");
   }
   fuzz::Ramasser();
   return 0;
