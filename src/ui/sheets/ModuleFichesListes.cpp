@@ -21,6 +21,7 @@
 // s88-stu
 #include "ui/sheets/students/ResponsablesEleve.h"
 // s88-gua
+// s88-sd
 // s88-dsp
 
 namespace brevanor {
@@ -104,6 +105,7 @@ void mflDemarrer() {
   // s88-stu
   DemarrerResponsablesEleve();
   // s88-gua
+  // s88-sd
   // s88-dsp
 }
 
@@ -125,6 +127,7 @@ void mflArreter() {
   // s88-stu
   ArreterResponsablesEleve();
   // s88-gua
+  // s88-sd
   // s88-dsp
 }
 
