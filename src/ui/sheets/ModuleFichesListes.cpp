@@ -20,6 +20,8 @@
 #include "ui/sheets/teachers/AffichageInfosProfesseur.h"
 // s88-stu
 // s88-gua
+#include "ui/sheets/students/AffichagesResponsable.h"
+#include "ui/sheets/students/FichesPersonnel.h"
 // s88-dsp
 
 namespace brevanor {
@@ -102,6 +104,8 @@ void mflDemarrer() {
   DemarrerAffichagesInfosProfesseur();
   // s88-stu
   // s88-gua
+  DemarrerAffichagesResponsable();
+  DemarrerAffichagePersonnel();
   // s88-dsp
 }
 
@@ -122,6 +126,8 @@ void mflArreter() {
   RetirerAffichagesMembresProgramme();
   // s88-stu
   // s88-gua
+  ArreterAffichagesResponsable();
+  ArreterAffichagePersonnel();
   // s88-dsp
 }
 
