@@ -121,7 +121,10 @@ TFicheAffichageInfosResponsable::TFicheAffichageInfosResponsable(IContexteAffich
   FormCreate();
 }
 
-TFicheAffichageInfosResponsable::~TFicheAffichageInfosResponsable() = default;
+TFicheAffichageInfosResponsable::~TFicheAffichageInfosResponsable() {
+  delete Visualisation;  // before the copy it shows
+  Visualisation = nullptr;
+}
 
 void TFicheAffichageInfosResponsable::FormCreate() {
   TNetBase* base = Contexte.Base();

@@ -4,6 +4,7 @@
 // orders, which store options and record together and are rolled back whole on a refusal.
 #include <gtest/gtest.h>
 
+#include "kernel/Traduire.h"
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/reference/Matieres.h"
 #include "ui/sheets/students/models/CadreAnneeEleve.h"
