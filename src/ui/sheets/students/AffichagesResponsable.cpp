@@ -91,16 +91,22 @@ void afrDessinerLignes(TZoKCustomList* liste, const TRect& rect, const std::vect
 
 // ---- The program's answers
 
-TNetBase* TContexteAffichagesResponsableKit::Base() {
+TNetBase* BaseCouranteKit() {
   IApplicationKit* a = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
   auto* application = dynamic_cast<TApplicationClientServeur*>(a);
   return application != nullptr ? application->Contexte().BaseParNumero(a->NumeroBaseCourante()) : nullptr;
 }
 
-std::vector<std::uint32_t> TContexteAffichagesResponsableKit::ResponsablesSelectionnes() {
-  if (ContexteKit() == nullptr) return {};
-  const TypeTableauIndices& s = SelectionsParGenre()[GenreSelectionResponsables].Selection;
+std::vector<std::uint32_t> SelectionDuGenreKit(std::uint8_t genre) {
+  if (ContexteKit() == nullptr || genre >= NombreGenresAffichage) return {};
+  const TypeTableauIndices& s = SelectionsParGenre()[genre].Selection;
   return {s.Elements(), s.Elements() + s.Nombre()};
+}
+
+TNetBase* TContexteAffichagesResponsableKit::Base() { return BaseCouranteKit(); }
+
+std::vector<std::uint32_t> TContexteAffichagesResponsableKit::ResponsablesSelectionnes() {
+  return SelectionDuGenreKit(GenreSelectionResponsables);
 }
 
 void TContexteAffichagesResponsableKit::OuvrirEleve(std::uint32_t eleve) {

@@ -22,6 +22,11 @@ class TFrameIdentiteMultiResponsables;
 class TInfosAffResp;
 class TZoKPanel;
 
+// The running application's current base (nil without one), and the elements selected in a
+// display genre's record, in selection order (none without a kit).
+TNetBase* BaseCouranteKit();
+std::vector<std::uint32_t> SelectionDuGenreKit(std::uint8_t genre);
+
 // What both displays read of the application.
 class IContexteAffichagesResponsable {
  public:

@@ -1,6 +1,5 @@
 #include "ui/sheets/students/FichesPersonnel.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -24,12 +23,13 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
-#include "ui/kit/displays/Onglets.h"
 #include "ui/kit/identite/Adresse.h"
 #include "ui/kit/identite/EMail.h"
 #include "ui/kit/identite/Telephones.h"
 #include "ui/kit/windows/Dialogues.h"
+#include "ui/sheets/students/AffichagesResponsable.h"
 #include "ui/sheets/students/UtilitairesResponsable.h"
+#include "ui/sheets/students/VisualisationResponsable.h"
 #include "ui/sheets/students/models/ServicesFichesResponsables.h"
 
 namespace brevanor {
@@ -68,13 +68,6 @@ TBVLabel* fpLibelle(QWidget* parent, const char* nom) {
   l->setObjectName(nom);
   return l;
 }
-
-// The view frame's deferred test, its flag in the first parameter.
-class TEvenementReessaiPersonnel : public QEvent {
- public:
-  explicit TEvenementReessaiPersonnel(bool reessai) : QEvent(EvenementMessage1025), Reessai(reessai) {}
-  bool Reessai;
-};
 
 }  // namespace
 
@@ -281,7 +274,7 @@ int EditerIdentitePersonnel(TInfosAffPersonnel* infos) {
 // ---- The view frame
 
 TBVSkinVisualisationPersonnel::TBVSkinVisualisationPersonnel(QWidget* owner, TInfosAffPersonnel* infos)
-    : TBVSkinFrame(owner), Infos(infos) {
+    : TBVSkinVisualisationFiche(owner), Infos(infos) {
   setObjectName("TBVSkinVisualisationPersonnel");
   resize(300, 200);
   PanelTitreIdentite = fpPanneau(this, "PanelTitreIdentite");
@@ -292,16 +285,7 @@ TBVSkinVisualisationPersonnel::TBVSkinVisualisationPersonnel(QWidget* owner, TIn
   PuceTitreIdentite->setText(fpTexte(RS_fpIdentite));
   BtnCrayonIdentite = new TBVFlatBoutonImage(PanelTitreIdentite);
   BtnCrayonIdentite->setObjectName("BtnCrayonIdentite");
-  {
-    // The pencil is one picture: the same in each of the button's five looks.
-    const QImage crayon = ImageParNom("crayon1Etat");
-    QImage bande(5 * fpBouton, fpBouton, QImage::Format_ARGB32);
-    bande.fill(Qt::transparent);
-    QPainter p(&bande);
-    for (int k = 0; k < 5; ++k) p.drawImage(k * fpBouton + 1, k == 2 || k == 3 ? 2 : 1, crayon);
-    p.end();
-    BtnCrayonIdentite->SetImage(&bande, true);
-  }
+  ChargerCrayonVisualisation(BtnCrayonIdentite);
   PanelGauche = fpPanneau(this, "PanelGauche");
   PanelDroit = fpPanneau(this, "PanelDroit");
   PanelNom = fpPanneau(PanelGauche, "PanelNom");
@@ -414,20 +398,8 @@ void TBVSkinVisualisationPersonnel::Disposer() {
 }
 
 void TBVSkinVisualisationPersonnel::MettreAJourEdition(bool reessai) {
-  const TEditionResponsable e = EditionVisualisation(ConsultationCadres(), reessai);
-  const Qt::CursorShape curseur = e.Edition ? Qt::PointingHandCursor : Qt::ArrowCursor;
-  for (QWidget* w : std::initializer_list<QWidget*>{LabelNom, PanelTelephone, PanelEmail}) w->setCursor(curseur);
-  PanelBoutons->setEnabled(e.Edition);
-  PanelAdresse->SetEnabled(e.Edition);
-  if (e.Reessayer) {
-    ++Postes;
-    QCoreApplication::postEvent(this, new TEvenementReessaiPersonnel(true));
-  }
-  PanelTelephone->SetGestionSMS(e.SMS);
-  PanelTelephone->SetHintSMS(fpQ(e.HintSMS));
-  PanelAdresse->SetAvecEnveloppe(e.Enveloppe);
-  PanelAdresse->SetHintEnveloppe(e.Enveloppe ? fpQ(e.HintEnveloppe) : fpTexte(RS_fpHintEnveloppe));
-  PanelAdresse->update();
+  AppliquerEdition(EditionVisualisation(ConsultationCadres(), reessai), {LabelNom, PanelTelephone, PanelEmail},
+                   PanelBoutons, PanelAdresse, PanelTelephone, fpTexte(RS_fpHintEnveloppe));
 }
 
 void TBVSkinVisualisationPersonnel::SetHintEdition(const QString& hint) {
@@ -452,24 +424,6 @@ void TBVSkinVisualisationPersonnel::CallbackEditerInfosPersonnel() {
   Afficher(true);
 }
 
-bool TBVSkinVisualisationPersonnel::event(QEvent* e) {
-  if (e->type() == EvenementMessage1025)
-    if (auto* r = dynamic_cast<TEvenementReessaiPersonnel*>(e)) {
-      const bool reessai = r->Reessai;
-      ProtegerGestionnaire([this, reessai] { MettreAJourEdition(reessai); });
-      return true;
-    }
-  return TBVSkinFrame::event(e);
-}
-
-bool TBVSkinVisualisationPersonnel::eventFilter(QObject* objet, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonDblClick) {
-    ProtegerGestionnaire([this] { CallbackEditerInfosPersonnel(); });
-    return true;
-  }
-  return TBVSkinFrame::eventFilter(objet, e);
-}
-
 void TBVSkinVisualisationPersonnel::resizeEvent(QResizeEvent* e) {
   TBVSkinFrame::resizeEvent(e);
   if (Reconstruction || width() == PanelTitreIdentite->width()) return;
@@ -480,16 +434,10 @@ void TBVSkinVisualisationPersonnel::resizeEvent(QResizeEvent* e) {
 
 // ---- The display
 
-TNetBase* TContexteAffichagePersonnelKit::Base() {
-  IApplicationKit* a = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
-  auto* application = dynamic_cast<TApplicationClientServeur*>(a);
-  return application != nullptr ? application->Contexte().BaseParNumero(a->NumeroBaseCourante()) : nullptr;
-}
+TNetBase* TContexteAffichagePersonnelKit::Base() { return BaseCouranteKit(); }
 
 std::vector<std::uint32_t> TContexteAffichagePersonnelKit::ElementsSelectionnes() {
-  if (ContexteKit() == nullptr) return {};
-  const TypeTableauIndices& s = SelectionsParGenre()[GenreSelectionPersonnels].Selection;
-  return {s.Elements(), s.Elements() + s.Nombre()};
+  return SelectionDuGenreKit(GenreSelectionPersonnels);
 }
 
 TFicheAffichageInfosPersonnel::TFicheAffichageInfosPersonnel(IContexteAffichagePersonnel& contexte, QWidget* parent)

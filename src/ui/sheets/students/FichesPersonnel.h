@@ -12,6 +12,7 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/windows/MessagesSkin.h"
 #include "ui/sheets/CadreEnDialogue.h"
+#include "ui/sheets/students/VisualisationResponsable.h"
 #include "ui/sheets/students/models/Personnels.h"
 
 namespace brevanor {
@@ -68,17 +69,16 @@ class TCadreEditIdentitePersonnel : public TBVSkinFrame {
 // save that succeeded. Always 0.
 int EditerIdentitePersonnel(TInfosAffPersonnel* infos);
 
-class TBVSkinVisualisationPersonnel : public TBVSkinFrame {
+class TBVSkinVisualisationPersonnel : public TBVSkinVisualisationFiche {
  public:
   // infos: the display's copy (not owned).
   TBVSkinVisualisationPersonnel(QWidget* owner, TInfosAffPersonnel* infos);
   ~TBVSkinVisualisationPersonnel() override;
 
   void Afficher(bool avecAdresse);
-  void MettreAJourEdition(bool reessai);
+  void MettreAJourEdition(bool reessai) override;
   QString HintEdition() const { return TexteHintEdition; }
   void SetHintEdition(const QString& hint);
-  int ReessaisPostes() const { return Postes; }
 
   void BtnAccepteSMSClick();
   void CallbackEditerInfosPersonnel();
@@ -92,8 +92,7 @@ class TBVSkinVisualisationPersonnel : public TBVSkinFrame {
   TBVSkinPanelEMail* PanelEmail = nullptr;
 
  protected:
-  bool event(QEvent* e) override;
-  bool eventFilter(QObject* objet, QEvent* e) override;
+  void Editer() override { CallbackEditerInfosPersonnel(); }
   void resizeEvent(QResizeEvent* e) override;
 
  private:
@@ -101,7 +100,6 @@ class TBVSkinVisualisationPersonnel : public TBVSkinFrame {
   TInfosAffPersonnel* Infos;
   QString TexteHintEdition;
   bool Reconstruction = false;
-  int Postes = 0;
 };
 
 // What the staff display reads of the application.

@@ -6,6 +6,7 @@
 // editors limited to their fields, Enter enabling Validate, a refused save keeping it open.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdlib>
@@ -204,6 +205,11 @@ TEST_F(AffichagesPersonnelFenetreTest, StaffDisplayShowsTheFunctionOnlyForAnOthe
   EXPECT_TRUE(vue.BtnAccepteSMS->Enfonce());
   EXPECT_EQ(vue.PanelBoutons->width(), vue.BtnAccepteSMS->geometry().right() + 1);
   EXPECT_TRUE(fiche.PanelTitre->Caption().contains("Mme Marc PETIT"));
+  // Without a mail-merge action the second test is posted, and it posts no other.
+  const int postes = vue.ReessaisPostes();
+  EXPECT_GT(postes, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(vue.ReessaisPostes(), postes);
   const QImage image = Rendu(fiche, "AffichageInfosPersonnel");
   EXPECT_GT(PixelsTexte(image, &fiche, vue.LabelNom), 20);
   EXPECT_GT(PixelsTexte(image, &fiche, vue.LabelFonction), 20);
