@@ -266,7 +266,7 @@ TFicheAffElevesDeResponsable::TFicheAffElevesDeResponsable(IContexteAffichagesRe
   PanelInfosEleve = afrPanneau(this, "PanelInfosEleve");
   PanelTitre = afrTitre(PanelInfosEleve, "PanelTitre");
   ListeEleves = afrListe(PanelInfosEleve);
-  ListeEleves->ListeInterne()->SetDefaultRowHeight(HauteurLigneEleveDeResponsable);
+  ListeEleves->ListeInterne()->SetDefaultRowHeight(HauteurLigneElevesDeResponsables);
   ListeEleves->OnMouseMove = [this](QWidget*, Qt::KeyboardModifiers, int x, int y) { afrCurseur(ListeEleves, x, y); };
   // The list's walks keep the student table's position.
   ListeEleves->SurSauverPointeurs = [this](QWidget*) {

@@ -18,7 +18,9 @@ inline constexpr int LargeurAffichageInfosResponsable = 470, LargeurAffichageEle
 // The row geometry: the information display's rows and lines, the students display's.
 inline constexpr int HauteurLigneEleveDeResponsable = 90, LargeurColonneEleveDeResponsable = 150,
                      InterligneEleveDeResponsable = 18, InterligneElevesDeResponsables = 19,
-                     LargeurColonneElevesDeResponsables = 188, MargeLigneEleveDeResponsable = 2;
+                     LargeurColonneElevesDeResponsables = 188, MargeLigneEleveDeResponsable = 2,
+                     // the students display's rows hold their five lines
+                     HauteurLigneElevesDeResponsables = 5 * InterligneElevesDeResponsables + 2 * MargeLigneEleveDeResponsable;
 
 // What the information display shows for a selection.
 enum class TEtatAffichageResponsable : std::uint8_t { Aucun, Un, Plusieurs };
