@@ -162,15 +162,7 @@ void TCadreEditIdentitePersonnel::ChargerPersonnel(TInfosAffPersonnel* infos) {
   PanelCivilite->setVisible(services.GestionCivilite());
   Paneltelephone->SetGestionSMS(services.GestionSMS());
   TNetBase* base = Base;
-  PanelAdresse->NumeroPaysEnPays = [base](std::uint32_t n) { return TUtilitairesAdresse::NumeroPaysEnPays(base, n); };
-  PanelAdresse->PaysEnNumeroPays = [base](const std::string& nom) { return TUtilitairesAdresse::PaysEnNumeroPays(base, nom); };
-  PanelAdresse->NumeroVilleEnVille = [base](std::uint32_t n) { return TVille::GetLibelle(base, n); };
-  PanelAdresse->SurChoixVille = [base](adresses::TListeTextesNumeros& liste, std::string& texte) {
-    TUtilitairesAdresse::ChoisirVille(base, ServicesFichesResponsables().EditeurListes(), liste, texte);
-  };
-  PanelAdresse->SurChoixPays = [base](adresses::TListeTextesNumeros& liste, std::string& texte) {
-    TUtilitairesAdresse::ChoisirPays(base, ServicesFichesResponsables().EditeurListes(), liste, texte);
-  };
+  BrancherAdresseCadre(PanelAdresse, base, [] { return ServicesFichesResponsables().EditeurListes(); });
   EnAffichage = garde;
   Afficher();
   // In consultation nothing is edited.
