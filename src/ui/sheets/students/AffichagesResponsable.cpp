@@ -249,9 +249,9 @@ bool TFicheAffichageInfosResponsable::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TFicheAffichageInfosResponsable::DessinerEleveDeResponsable(TZoKCustomList* liste, int ligne, TRect& rect) {
-  const std::uint32_t eleve = EleveDeLigne(Eleves, ligne);
-  afrDessinerLignes(liste, rect, eleve != 0 ? LignesEleveDeResponsable(Contexte.Base(), eleve) : std::vector<std::string>{},
-                    InterligneEleveDeResponsable, true);
+  // A row beyond the guardian's students stays empty.
+  if (const std::uint32_t eleve = EleveDeLigne(Eleves, ligne); eleve != 0)
+    afrDessinerLignes(liste, rect, LignesEleveDeResponsable(Contexte.Base(), eleve), InterligneEleveDeResponsable, true);
 }
 
 void TFicheAffichageInfosResponsable::OuvrirEleveDeResponsable(int ligne, bool& continuer) {
