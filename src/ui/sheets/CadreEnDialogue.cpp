@@ -3,7 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "model/administration/UtilitairesAdresse.h"
+#include "model/administration/Villes.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/identite/Adresse.h"
 #include "ui/kit/UtilitairesFenetres.h"
 #include "ui/kit/lists/EditeursCellule.h"
 
@@ -48,6 +51,19 @@ void TDialogueCadre::Brancher(TEtatValidation& etat) {
 bool TDialogueCadre::Executer() {
   const int code = Dialogue->Executer();
   return ResultatDuBouton(Dialogue.get(), code) == 1;
+}
+
+void BrancherAdresseCadre(TBVSkinPanelAdresseEdition* panneau, TNetBase* base,
+                          std::function<IEditeurListeReference*()> editeur) {
+  panneau->NumeroPaysEnPays = [base](std::uint32_t n) { return TUtilitairesAdresse::NumeroPaysEnPays(base, n); };
+  panneau->PaysEnNumeroPays = [base](const std::string& nom) { return TUtilitairesAdresse::PaysEnNumeroPays(base, nom); };
+  panneau->NumeroVilleEnVille = [base](std::uint32_t n) { return TVille::GetLibelle(base, n); };
+  panneau->SurChoixVille = [base, editeur](adresses::TListeTextesNumeros& liste, std::string& texte) {
+    TUtilitairesAdresse::ChoisirVille(base, editeur ? editeur() : nullptr, liste, texte);
+  };
+  panneau->SurChoixPays = [base, editeur](adresses::TListeTextesNumeros& liste, std::string& texte) {
+    TUtilitairesAdresse::ChoisirPays(base, editeur ? editeur() : nullptr, liste, texte);
+  };
 }
 
 }  // namespace brevanor

@@ -23,6 +23,8 @@
 
 namespace brevanor {
 
+class IEditeurListeReference;
+class TBVSkinPanelAdresseEdition;
 class TNetBase;
 
 // A value panel of a frame: white when enabled, its text at the left of its edit zone;
@@ -40,6 +42,12 @@ bool EditerChampCadre(TChampCadre* champ, int longueur, std::string& texte, bool
 // The next control after this one in its parent's tab order takes the input: a value panel is
 // released over (it opens its editor), another control takes the focus.
 void PasserAuChampSuivantCadre(QWidget* controle);
+
+// An address panel of a frame on the base's lists: countries by name ("Aucun" for none), towns
+// by label, the choices of town and country through the reference-list editor that editeur
+// gives at the moment of the choice (nil: none).
+void BrancherAdresseCadre(TBVSkinPanelAdresseEdition* panneau, TNetBase* base,
+                          std::function<IEditeurListeReference*()> editeur);
 
 // The application's skin data, or nil.
 TBVbsSkinData* SkinCadres();

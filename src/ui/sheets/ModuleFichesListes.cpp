@@ -22,6 +22,8 @@
 #include "ui/sheets/students/ResponsablesEleve.h"
 // s88-gua
 // s88-sd
+#include "ui/sheets/students/AffichagesResponsable.h"
+#include "ui/sheets/students/FichesPersonnel.h"
 // s88-dsp
 
 namespace brevanor {
@@ -106,6 +108,8 @@ void mflDemarrer() {
   DemarrerResponsablesEleve();
   // s88-gua
   // s88-sd
+  DemarrerAffichagesResponsable();
+  DemarrerAffichagePersonnel();
   // s88-dsp
 }
 
@@ -128,6 +132,8 @@ void mflArreter() {
   ArreterResponsablesEleve();
   // s88-gua
   // s88-sd
+  ArreterAffichagesResponsable();
+  ArreterAffichagePersonnel();
   // s88-dsp
 }
 

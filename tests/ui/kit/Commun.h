@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
@@ -25,6 +27,12 @@ class KitTest : public ::testing::Test {
   void TearDown() override {
     Kit.reset();
     CrochetAfficherMessage = nullptr;
+    // A double click that opened a modal window leaves the test's mouse button down (its last
+    // release never comes): released here, so that no later test sees a button held.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+      QWidget cible;
+      QTest::mouseRelease(&cible, QGuiApplication::mouseButtons() & Qt::LeftButton ? Qt::LeftButton : Qt::RightButton);
+    }
   }
 
  public:

@@ -52,13 +52,6 @@ constexpr int vsrBouton = 18, vsrLigne = 20, vsrEspacement = 4;
 QString vsrTexte(const TChaineDeRessource& r) { return QString::fromStdString(TexteRessource(r)); }
 QString vsrQ(const std::string& s) { return QString::fromStdString(s); }
 
-// The frame's deferred test, its flag in the first parameter.
-class TEvenementReessaiResponsable : public QEvent {
- public:
-  explicit TEvenementReessaiResponsable(bool reessai) : QEvent(EvenementMessage1025), Reessai(reessai) {}
-  bool Reessai;
-};
-
 TZoKCustomPanel* vsrPanneau(QWidget* parent, const char* nom) {
   auto* p = new TZoKCustomPanel(parent);
   p->setObjectName(nom);
@@ -74,9 +67,65 @@ TBVLabel* vsrLibelle(QWidget* parent, const char* nom) {
 
 }  // namespace
 
+void ChargerCrayonVisualisation(TBVFlatBoutonImage* bouton) {
+  // The pencil is one picture: the same in each of the button's five looks.
+  const QImage crayon = ImageParNom("crayon1Etat");
+  QImage bande(5 * vsrBouton, vsrBouton, QImage::Format_ARGB32);
+  bande.fill(Qt::transparent);
+  QPainter p(&bande);
+  for (int k = 0; k < 5; ++k) p.drawImage(k * vsrBouton + 1, k == 2 || k == 3 ? 2 : 1, crayon);
+  p.end();
+  bouton->SetImage(&bande, true);
+}
+
+namespace {
+// The deferred test, its flag in the first parameter.
+class TEvenementReessaiVisualisation : public QEvent {
+ public:
+  explicit TEvenementReessaiVisualisation(bool reessai) : QEvent(EvenementMessage1025), Reessai(reessai) {}
+  bool Reessai;
+};
+}  // namespace
+
+void TBVSkinVisualisationFiche::AppliquerEdition(const TEditionResponsable& e, std::initializer_list<QWidget*> curseurs,
+                                                 QWidget* boutons, TBVSkinPanelAdresseVisualisation* adresse,
+                                                 TBVSkinPanelTelephonesVisualisation* telephones, const QString& sans) {
+  const Qt::CursorShape curseur = e.Edition ? Qt::PointingHandCursor : Qt::ArrowCursor;
+  for (QWidget* w : curseurs) w->setCursor(curseur);
+  boutons->setEnabled(e.Edition);
+  adresse->SetEnabled(e.Edition);
+  if (e.Reessayer) {
+    ++Postes;
+    QCoreApplication::postEvent(this, new TEvenementReessaiVisualisation(true));
+  }
+  telephones->SetGestionSMS(e.SMS);
+  telephones->SetHintSMS(vsrQ(e.HintSMS));
+  adresse->SetAvecEnveloppe(e.Enveloppe);
+  adresse->SetHintEnveloppe(e.Enveloppe ? vsrQ(e.HintEnveloppe) : sans);
+  adresse->update();
+}
+
+bool TBVSkinVisualisationFiche::event(QEvent* e) {
+  if (e->type() == EvenementMessage1025)
+    if (auto* r = dynamic_cast<TEvenementReessaiVisualisation*>(e)) {
+      const bool reessai = r->Reessai;
+      ProtegerGestionnaire([this, reessai] { MettreAJourEdition(reessai); });
+      return true;
+    }
+  return TBVSkinFrame::event(e);
+}
+
+bool TBVSkinVisualisationFiche::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonDblClick) {
+    ProtegerGestionnaire([this] { Editer(); });
+    return true;
+  }
+  return TBVSkinFrame::eventFilter(objet, e);
+}
+
 TBVSkinVisualisationResponsable::TBVSkinVisualisationResponsable(QWidget* owner, TNetBase* base, bool titreVisible,
                                                                  TInfosAffResp* infos)
-    : TBVSkinFrame(owner), Base(base), Modele(std::make_unique<TModeleVisualisationResponsable>(base, infos, 0)) {
+    : TBVSkinVisualisationFiche(owner), Base(base), Modele(std::make_unique<TModeleVisualisationResponsable>(base, infos, 0)) {
   setObjectName("TBVSkinVisualisationResponsable");
   resize(300, 200);
   PanelTitreIdentite = vsrPanneau(this, "PanelTitreIdentite");
@@ -86,16 +135,7 @@ TBVSkinVisualisationResponsable::TBVSkinVisualisationResponsable(QWidget* owner,
   PuceTitreIdentite->setFont(gras);
   BtnCrayonIdentite = new TBVFlatBoutonImage(PanelTitreIdentite);
   BtnCrayonIdentite->setObjectName("BtnCrayonIdentite");
-  {
-    // The pencil is one picture: the same in each of the button's five looks.
-    const QImage crayon = ImageParNom("crayon1Etat");
-    QImage bande(5 * vsrBouton, vsrBouton, QImage::Format_ARGB32);
-    bande.fill(Qt::transparent);
-    QPainter p(&bande);
-    for (int k = 0; k < 5; ++k) p.drawImage(k * vsrBouton + 1, k == 2 || k == 3 ? 2 : 1, crayon);
-    p.end();
-    BtnCrayonIdentite->SetImage(&bande, true);
-  }
+  ChargerCrayonVisualisation(BtnCrayonIdentite);
   PanelTitreIdentite->setVisible(titreVisible);
 
   PanelNom = vsrPanneau(this, "PanelNom");
@@ -240,22 +280,9 @@ void TBVSkinVisualisationResponsable::Disposer() {
 }
 
 void TBVSkinVisualisationResponsable::MettreAJourEdition(bool reessai) {
-  const bool consultation = ConsultationCadres();
-  const TEditionResponsable e = Modele->Edition(consultation, reessai);
-  const Qt::CursorShape curseur = e.Edition ? Qt::PointingHandCursor : Qt::ArrowCursor;
-  for (QWidget* w : std::initializer_list<QWidget*>{LabelNom, PanelTelephone, PanelEmail, PanelContact, PanelProfession})
-    w->setCursor(curseur);
-  PanelBoutons->setEnabled(e.Edition);
-  PanelAdresse->SetEnabled(e.Edition);
-  if (e.Reessayer) {
-    ++Postes;
-    QCoreApplication::postEvent(this, new TEvenementReessaiResponsable(true));
-  }
-  PanelTelephone->SetGestionSMS(e.SMS);
-  PanelTelephone->SetHintSMS(vsrQ(e.HintSMS));
-  PanelAdresse->SetAvecEnveloppe(e.Enveloppe);
-  PanelAdresse->SetHintEnveloppe(vsrQ(e.Enveloppe ? e.HintEnveloppe : std::string()));
-  PanelAdresse->update();
+  AppliquerEdition(Modele->Edition(ConsultationCadres(), reessai),
+                   {LabelNom, PanelTelephone, PanelEmail, PanelContact, PanelProfession}, PanelBoutons, PanelAdresse,
+                   PanelTelephone, QString());
 }
 
 void TBVSkinVisualisationResponsable::SetHintEdition(const QString& hint) {
@@ -282,25 +309,6 @@ void TBVSkinVisualisationResponsable::CallbackEditerInfosResponsable() {
   Modele->Recharger();
   Afficher();
   if (ContexteKit() != nullptr) ActualiserAffichages(true);
-}
-
-bool TBVSkinVisualisationResponsable::event(QEvent* e) {
-  if (e->type() == EvenementMessage1025) {
-    if (auto* r = dynamic_cast<TEvenementReessaiResponsable*>(e)) {
-      const bool reessai = r->Reessai;
-      ProtegerGestionnaire([this, reessai] { MettreAJourEdition(reessai); });
-      return true;
-    }
-  }
-  return TBVSkinFrame::event(e);
-}
-
-bool TBVSkinVisualisationResponsable::eventFilter(QObject* objet, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonDblClick) {
-    ProtegerGestionnaire([this] { CallbackEditerInfosResponsable(); });
-    return true;
-  }
-  return TBVSkinFrame::eventFilter(objet, e);
 }
 
 void TBVSkinVisualisationResponsable::resizeEvent(QResizeEvent* e) {

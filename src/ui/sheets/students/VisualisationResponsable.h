@@ -3,7 +3,9 @@
 // (accepts SMS, receives the meeting letters) that change it at once, a double click or the
 // pencil opening the identity dialog; and the frame that edits several selected guardians (SMS
 // in three states, profession, situation). Rules in models/VisualisationResponsable.h.
+#include <QEvent>
 #include <QImage>
+#include <initializer_list>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -24,7 +26,34 @@ class TBVSkinPanelEMail;
 class TBVSkinPanelTelephonesVisualisation;
 class TZoKCustomPanel;
 
-class TBVSkinVisualisationResponsable : public TBVSkinFrame {
+// What the person view frames share: the pencil's picture in the button's five looks, the edit
+// state applied to their panels, its deferred second test (message 1025, posted once, its flag
+// in the first parameter) and the double click that opens the edit dialog.
+void ChargerCrayonVisualisation(TBVFlatBoutonImage* bouton);
+
+class TBVSkinVisualisationFiche : public TBVSkinFrame {
+ public:
+  using TBVSkinFrame::TBVSkinFrame;
+  virtual void MettreAJourEdition(bool reessai) = 0;
+  // The deferred tests posted so far.
+  int ReessaisPostes() const { return Postes; }
+
+ protected:
+  // The edit cursor on the controls, the buttons and the address enabled, the SMS hook and the
+  // envelope (sans: the envelope's hint without it); the deferred test posted when asked.
+  void AppliquerEdition(const TEditionResponsable& e, std::initializer_list<QWidget*> curseurs, QWidget* boutons,
+                        TBVSkinPanelAdresseVisualisation* adresse, TBVSkinPanelTelephonesVisualisation* telephones,
+                        const QString& sans);
+  // The edit dialog, from a double click on a watched control.
+  virtual void Editer() = 0;
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+ private:
+  int Postes = 0;
+};
+
+class TBVSkinVisualisationResponsable : public TBVSkinVisualisationFiche {
  public:
   // infos: the caller's copy (not owned), nil for one of the frame's own.
   TBVSkinVisualisationResponsable(QWidget* owner, TNetBase* base, bool titreVisible, TInfosAffResp* infos = nullptr);
@@ -33,12 +62,10 @@ class TBVSkinVisualisationResponsable : public TBVSkinFrame {
   int Tag = 0;  // the guardian's rank for the student (0 or 1)
   void Charger(std::uint32_t responsable, std::uint32_t eleve);
   void Afficher();
-  void MettreAJourEdition(bool reessai);
+  void MettreAJourEdition(bool reessai) override;
   QString HintEdition() const { return TexteHintEdition; }
   void SetHintEdition(const QString& hint);
   TModeleVisualisationResponsable& ModeleCadre() { return *Modele; }
-  // The deferred tests posted so far (message 1025).
-  int ReessaisPostes() const { return Postes; }
 
   void BtnAccepteSMSClick();
   void BtnDestinataireRencontreClick();
@@ -54,8 +81,7 @@ class TBVSkinVisualisationResponsable : public TBVSkinFrame {
   TBVSkinPanelEMail* PanelEmail = nullptr;
 
  protected:
-  bool event(QEvent* e) override;
-  bool eventFilter(QObject* objet, QEvent* e) override;
+  void Editer() override { CallbackEditerInfosResponsable(); }
   void resizeEvent(QResizeEvent* e) override;
 
  private:
@@ -64,7 +90,6 @@ class TBVSkinVisualisationResponsable : public TBVSkinFrame {
   std::unique_ptr<TModeleVisualisationResponsable> Modele;
   QString TexteHintEdition;
   bool Reconstruction = false;
-  int Postes = 0;
 };
 
 class TFrameIdentiteMultiResponsables : public TBVSkinFrame {

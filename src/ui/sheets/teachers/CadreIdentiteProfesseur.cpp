@@ -173,17 +173,7 @@ void TCadreEditIdentiteProfesseur::Preparer() {
 
   // The address panel: countries by name ("Aucun" for none), the editors of the lists.
   TNetBase* base = Base;
-  PanelAdresse->NumeroPaysEnPays = [base](std::uint32_t n) { return TUtilitairesAdresse::NumeroPaysEnPays(base, n); };
-  PanelAdresse->PaysEnNumeroPays = [base](const std::string& nom) {
-    return TUtilitairesAdresse::PaysEnNumeroPays(base, nom);
-  };
-  PanelAdresse->NumeroVilleEnVille = [base](std::uint32_t n) { return TVille::GetLibelle(base, n); };
-  PanelAdresse->SurChoixVille = [base](adresses::TListeTextesNumeros& liste, std::string& texte) {
-    TUtilitairesAdresse::ChoisirVille(base, ServicesFichesProfesseurs().EditeurListes(), liste, texte);
-  };
-  PanelAdresse->SurChoixPays = [base](adresses::TListeTextesNumeros& liste, std::string& texte) {
-    TUtilitairesAdresse::ChoisirPays(base, ServicesFichesProfesseurs().EditeurListes(), liste, texte);
-  };
+  BrancherAdresseCadre(PanelAdresse, base, [] { return ServicesFichesProfesseurs().EditeurListes(); });
   RemplirLieux();
 }
 

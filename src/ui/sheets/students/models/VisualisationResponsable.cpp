@@ -56,6 +56,27 @@ std::string vrEnfants(std::int32_t n, const TChaineDeRessource& texte) {
 
 }  // namespace
 
+TBasculeResponsable BasculeSMSVisualisation(bool avecPortable, bool accepte) {
+  TBasculeResponsable b;
+  vrBascule(b, avecPortable, accepte, RS_vrSMSAutorise, RS_vrSMSInterdit, RS_vrSMSImpossible);
+  return b;
+}
+
+TEditionResponsable EditionVisualisation(bool consultation, bool reessai) {
+  IServicesFichesResponsables& s = ServicesFichesResponsables();
+  TEditionResponsable e;
+  e.Edition = !consultation;
+  const bool sms = s.ActionPublipostageSMS(), courrier = s.ActionPublipostageCourrier();
+  // Once only: the composition may not be complete when the frame is first shown.
+  e.Reessayer = !sms && !courrier && !reessai;
+  const bool vieScolaire = s.ModeVieScolaire();
+  e.SMS = vieScolaire && s.GestionSMS() && sms;
+  if (e.SMS) e.HintSMS = TexteRessource(RS_vrEnvoyerSMS);
+  e.Enveloppe = vieScolaire && s.GestionCourrier() && courrier;
+  if (e.Enveloppe) e.HintEnveloppe = TexteRessource(RS_vrEnvoyerCourrier);
+  return e;
+}
+
 TModeleVisualisationResponsable::TModeleVisualisationResponsable(TNetBase* base, TInfosAffResp* infos,
                                                                  std::uint32_t rang)
     : Rang(rang), Base(base) {
@@ -85,8 +106,7 @@ TAffichageResponsable TModeleVisualisationResponsable::Afficher() const {
   if (a.Vide) return a;
   a.Nom = i.CiviliteNomPrenoms();
   if (i.LieAEleve && i.GetLienParente() != 0) a.Nom += " (" + i.LibelleLienParente() + ")";
-  vrBascule(a.SMS, !i.GetTelephonePortable().empty(), i.GetAvecSMS(), RS_vrSMSAutorise, RS_vrSMSInterdit,
-            RS_vrSMSImpossible);
+  a.SMS = BasculeSMSVisualisation(!i.GetTelephonePortable().empty(), i.GetAvecSMS());
   vrBascule(a.Rencontre, vrAvecAdresse(i), i.GetConvoque(), RS_vrCourrierAutorise, RS_vrCourrierInterdit,
             RS_vrCourrierImpossible);
   a.Adresse = {i.GetAdresse1(), i.GetAdresse2(), i.GetAdresse3(), i.GetAdresse4()};
@@ -108,18 +128,7 @@ TAffichageResponsable TModeleVisualisationResponsable::Afficher() const {
 }
 
 TEditionResponsable TModeleVisualisationResponsable::Edition(bool consultation, bool reessai) const {
-  IServicesFichesResponsables& s = ServicesFichesResponsables();
-  TEditionResponsable e;
-  e.Edition = !consultation;
-  const bool sms = s.ActionPublipostageSMS(), courrier = s.ActionPublipostageCourrier();
-  // Once only: the composition may not be complete when the frame is first shown.
-  e.Reessayer = !sms && !courrier && !reessai;
-  const bool vieScolaire = s.ModeVieScolaire();
-  e.SMS = vieScolaire && s.GestionSMS() && sms;
-  if (e.SMS) e.HintSMS = TexteRessource(RS_vrEnvoyerSMS);
-  e.Enveloppe = vieScolaire && s.GestionCourrier() && courrier;
-  if (e.Enveloppe) e.HintEnveloppe = TexteRessource(RS_vrEnvoyerCourrier);
-  return e;
+  return EditionVisualisation(consultation, reessai);
 }
 
 bool TModeleVisualisationResponsable::Basculer(bool sms, bool consultation) {

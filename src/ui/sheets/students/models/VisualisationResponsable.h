@@ -49,6 +49,14 @@ struct TEditionResponsable {
   std::string HintEnveloppe;
 };
 
+// The SMS toggle of a view frame: enabled only with a mobile telephone, pressed when enabled and
+// accepted, its hint saying which.
+TBasculeResponsable BasculeSMSVisualisation(bool avecPortable, bool accepte);
+// The edit state of a view frame (a guardian's or a staff member's): editing outside
+// consultation; the deferred second test once when the composition offers neither mail-merge
+// action; the SMS hook and the envelope in school-life mode with their feature and action.
+TEditionResponsable EditionVisualisation(bool consultation, bool reessai);
+
 class TModeleVisualisationResponsable {
  public:
   // infos: the caller's copy (not owned), nil for one of the frame's own. rang: 0 or 1.
