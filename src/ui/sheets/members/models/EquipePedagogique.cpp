@@ -1,5 +1,7 @@
 #include "ui/sheets/members/models/EquipePedagogique.h"
 
+#include "model/timetable/relations/RelationCoursRessource.h"
+
 namespace brevanor {
 
 bool TProfPrincipalEquipe::NommerAvecConseils(std::uint32_t professeur, std::uint32_t classe,
