@@ -87,6 +87,10 @@ class TCommentaireEquipePedagogique {
   std::int32_t NombreLignes() const { return lignes_; }
   // The information bits and name formats taken at creation.
   std::uint16_t Infos() const { return infos_; }
+  std::uint8_t FormatNomProf() const { return formatNomProf_; }
+  std::uint8_t FormatNomEqPed() const { return formatNomEqPed_; }
+  std::uint32_t RessourceImprimee() const { return Ressource; }
+  std::uint8_t GenreImprime() const { return GenreImp; }
   bool AvecMatieres() const { return (infos_ & BitInfo(impInfoMatiereEnseignee)) != 0; }
   bool AvecHeures() const { return (infos_ & BitInfo(impInfoHeuresEnseignees)) != 0; }
 

@@ -15,6 +15,7 @@
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
+#include "model/reference/year/JoursFeries.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "print/timetables/CommentaireEquipePedagogique.h"
 #include "ui/sheets/members/models/EquipeEssai.h"
@@ -181,6 +182,21 @@ TEST_F(CommentaireEquipeTest, LEquipeRestreinteALaGrilleNeCompteQueCeQuiEstAffic
   TInfosImpressionListeEquipePedagogique periode(base, ClasseImp, c1, rendu, options,
                                                  TypeDomaineHebdomadaire::Intervalle(5, 9), false, false);
   EXPECT_TRUE(periode.Contient(Prof(1)));
+
+  // A one-week grid: the courses of a public holiday do not count.
+  const std::uint32_t mardi = CoursPlace(Prof(5), 1, {{GenreClasse, c1}}, 1, 2);
+  const auto semaine3 = TypeDomaineHebdomadaire::Intervalle(3, 3);
+  const auto avecMardi = [&](const TypeDomaineHebdomadaire& semaines) {
+    return TInfosImpressionListeEquipePedagogique(base, ClasseImp, c1, rendu, options, semaines, false, false)
+        .Contient(Prof(5));
+  };
+  EXPECT_TRUE(avecMardi(semaine3));
+  const TGrilleSemaine g = GrilleDeBase(base);
+  const double jour = g.DebutAnnee + 7.0 * 2 + JourOuvreNumero(g, 1);  // day column 1 of week 3
+  ASSERT_TRUE(CreerJourFerie(base, jour, jour));
+  EXPECT_FALSE(avecMardi(semaine3));
+  EXPECT_TRUE(avecMardi(TypeDomaineHebdomadaire::Intervalle(3, 4)));
+  (void)mardi;
 }
 
 TEST_F(CommentaireEquipeTest, TextesDesMembresEtFormatDesNoms) {
