@@ -756,7 +756,8 @@ int main(int argc, char** argv) {
     const std::uint16_t infos = 0xF001;
     sac->AjouterEnsemble(n + "InfosComplementaires.Infos", &infos, 2);
     sac->Ajouter(n + "OrdreContenu", ValeurPropProprietes(CreerPossede<TProprietes>()));
-    for (int i = 0; i < NombreEltsContenuCours; ++i) sac->Ajouter(n + "OrdreContenu.Elt_" + std::to_string(i), ValeurPropEntier(1));
+    for (int i = 0; i < NombreEltsContenuCours; ++i)
+      sac->Ajouter(n + "OrdreContenu.Elt_" + std::to_string(i), ValeurPropEntier(1));
     platform::TFluxMemoire f;
     TSauvegardeurTLV::EcrireTLV(sac.get(), f);
     Graine("optionsimpression", Texte(f.Octets()));

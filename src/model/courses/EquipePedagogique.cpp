@@ -32,19 +32,6 @@ bool eqpVide(TNetBase* base, std::uint32_t professeur) {
   return professeur == 0 || professeur == TAccesProfesseurs::NumeroVide(base);
 }
 
-// The main-teacher order (the first, or the second) on the class; false when refused.
-bool eqpModifierProfPrincipal(TNetBase* base, std::uint32_t classe, std::uint32_t professeur, bool second) {
-  TNetGenre* table = TableClasse(base);
-  if (table == nullptr) return false;
-  TResultatParCode* r = nullptr;
-  const bool fait = ProcedureClasseParNumero(table, classe, &r, [&](TResultatParCode** resultat) {
-    return second ? ModifierProfPrincipal2ClasseCourante(table, professeur, resultat)
-                  : ModifierProfPrincipalClasseCourante(table, professeur, resultat);
-  });
-  Liberer(r);
-  return fait;
-}
-
 }  // namespace
 
 TInfosAffichageListeEquipePedagogique::TInfosAffichageListeEquipePedagogique(
@@ -223,9 +210,10 @@ bool TInfosAffichageListeEquipePedagogique::ChangerProfPrincipal(bool nommer) {
   TypeClasse classe;
   if (BaseEquipe == nullptr || !TAccesClasses::LireArticle(BaseEquipe, NumeroRessource, classe)) return false;
   const std::uint32_t t = Tampon.Professeur, vide = TAccesProfesseurs::NumeroVide(BaseEquipe);
-  if (nommer) return eqpModifierProfPrincipal(BaseEquipe, NumeroRessource, t, !eqpVide(BaseEquipe, classe.ProfPrincipal));
-  if (classe.ProfPrincipal == t) return eqpModifierProfPrincipal(BaseEquipe, NumeroRessource, vide, false);
-  if (classe.ProfPrincipal2 == t) return eqpModifierProfPrincipal(BaseEquipe, NumeroRessource, vide, true);
+  if (nommer)
+    return ModifierProfPrincipalDeClasse(BaseEquipe, NumeroRessource, t, !eqpVide(BaseEquipe, classe.ProfPrincipal));
+  if (classe.ProfPrincipal == t) return ModifierProfPrincipalDeClasse(BaseEquipe, NumeroRessource, vide, false);
+  if (classe.ProfPrincipal2 == t) return ModifierProfPrincipalDeClasse(BaseEquipe, NumeroRessource, vide, true);
   return false;
 }
 

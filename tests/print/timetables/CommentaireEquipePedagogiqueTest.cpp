@@ -228,14 +228,16 @@ TEST_F(CommentaireEquipeTest, TextesDesMembresEtFormatDesNoms) {
 }
 
 TEST_F(CommentaireEquipeTest, DispositionEnColonnesEtEntreesTropLarges) {
-  for (int i = 1; i <= 5; ++i) (void)CoursPlace(Prof(i), 1, {{GenreClasse, Classe(1)}}, static_cast<std::uint32_t>(i - 1), 0);
+  for (int i = 1; i <= 5; ++i)
+    (void)CoursPlace(Prof(i), 1, {{GenreClasse, Classe(1)}}, static_cast<std::uint32_t>(i - 1), 0);
   TCommentaireEquipePedagogique c(base, Classe(1), options, ClasseImp);
   c.Remplir();
   ASSERT_EQ(c.NombreMembres(), 5);
   MesureEquipeEssai mesure;
   TPageEnregistree page(mesure, 1000, 1000);
   std::int32_t plusLarge = 0;
-  for (std::int32_t i = 1; i <= 5; ++i) plusLarge = std::max<std::int32_t>(plusLarge, static_cast<std::int32_t>(c.GetNom(i).size()));
+  for (std::int32_t i = 1; i <= 5; ++i)
+    plusLarge = std::max<std::int32_t>(plusLarge, static_cast<std::int32_t>(c.GetNom(i).size()));
   // Five members in two columns take three rows.
   c.Disposer(page, 2 * plusLarge + plusLarge / 2);
   EXPECT_EQ(c.NombreColonnes(), 2);
