@@ -24,8 +24,17 @@ std::vector<std::uint8_t> emploiImage(const TProprietes& sac) {
 
 void emploiEnsemble(TProprietes& sac, std::string_view cle, std::uint8_t v) { sac.AjouterEnsemble(cle, &v, 1); }
 
+// The title contents, the information and the name formats as created.
+void emploiTitresEtInfosParDefaut(const TOptionsImprimableEmploi& o) {
+  EXPECT_EQ(o.ContenuTitre, 0x03);
+  EXPECT_EQ(o.ComplementTitre, 0x02);
+  EXPECT_EQ(o.InfosComplementaires.Infos, 0);
+  EXPECT_EQ(o.InfosComplementaires.FormatNomProf, 0x06);
+  EXPECT_EQ(o.InfosComplementaires.FormatNomEqPed, 0x06);
+}
+
 TEST(OptionsEmploi, UnSacQuiNeTientQueNombreGrilleXLaisseLesAutresValeurs) {
-  const TOptionsImprimableEmploi defaut;
+  TOptionsImprimableEmploi defaut;
   TOptionsImprimableEmploi o;
   auto sac = CreerPossede<TProprietes>();
   sac->Ajouter("NombreGrilleX", ValeurPropEntier(2));
@@ -36,14 +45,10 @@ TEST(OptionsEmploi, UnSacQuiNeTientQueNombreGrilleXLaisseLesAutresValeurs) {
   auto a = CreerPossede<TProprietes>(), b = CreerPossede<TProprietes>();
   o.NombreGrilleXOption = 1;
   o.EcrireProprietes(*a);
-  const_cast<TOptionsImprimableEmploi&>(defaut).EcrireProprietes(*b);
+  defaut.EcrireProprietes(*b);
   EXPECT_EQ(emploiImage(*a), emploiImage(*b));
   EXPECT_EQ(defaut.GrilleAImprimer, 0);
-  EXPECT_EQ(defaut.ContenuTitre, 0x03);
-  EXPECT_EQ(defaut.ComplementTitre, 0x02);
-  EXPECT_EQ(defaut.InfosComplementaires.Infos, 0);
-  EXPECT_EQ(defaut.InfosComplementaires.FormatNomProf, 0x06);
-  EXPECT_EQ(defaut.InfosComplementaires.FormatNomEqPed, 0x06);
+  emploiTitresEtInfosParDefaut(defaut);
 }
 
 TEST(OptionsEmploi, ToutCeQuiEstEcritSeRelitEgal) {
@@ -134,12 +139,8 @@ TEST(OptionsEmploi, LesValeursHorsBornesGardentLeurValeur) {
   emploiEnsemble(*sac, "InfosComplementaires.FormatNomProf", 0x20);
   emploiEnsemble(*sac, "InfosComplementaires.FormatNomEqPed", 0x81);
   o.LireProprietes(*sac);
-  EXPECT_EQ(o.ContenuTitre, 0x03);
-  EXPECT_EQ(o.ComplementTitre, 0x02);
+  emploiTitresEtInfosParDefaut(o);
   EXPECT_EQ(o.SubstitutionFichiers, 0);
-  EXPECT_EQ(o.InfosComplementaires.Infos, 0);
-  EXPECT_EQ(o.InfosComplementaires.FormatNomProf, 0x06);
-  EXPECT_EQ(o.InfosComplementaires.FormatNomEqPed, 0x06);
   // The limits themselves are taken.
   const std::uint8_t titre = 0x07;
   sac->ModifierEnsemble("ContenuTitre", &titre, 1);
