@@ -181,7 +181,8 @@ std::string TCommentaireEquipePedagogique::GetDiscipline(std::int32_t i) const {
 }
 
 std::string TCommentaireEquipePedagogique::GetNom(std::int32_t i) const {
-  return Membre(i).Nom + (AvecHeures() ? " " : "   ");
+  const TMembreEquipeImp& m = Membre(i);
+  return (m.NomAbrege.empty() ? m.Nom : m.NomAbrege) + (AvecHeures() ? " " : "   ");
 }
 
 std::string TCommentaireEquipePedagogique::GetDuree(std::int32_t i) const {
@@ -204,16 +205,17 @@ std::int32_t TCommentaireEquipePedagogique::LargeurEntree(TCanevasImp& canevas, 
 
 void TCommentaireEquipePedagogique::Disposer(TCanevasImp& canevas, std::int32_t largeur) {
   colonnes_ = lignes_ = 0;
+  for (TMembreEquipeImp& m : membres_) m.NomAbrege.clear();
   if (membres_.empty() || largeur <= 0) return;
   std::int32_t plusLarge = 0;
   for (std::int32_t i = 1; i <= NombreMembres(); ++i) {
     // An entry wider than the block: its name shortened until the entry fits, ending in ".".
     if (LargeurEntree(canevas, i) > largeur) {
-      std::string& nom = membres_[static_cast<std::size_t>(i - 1)].Nom;
-      std::string court = nom;
-      while (!court.empty() && nom != ".") {
+      TMembreEquipeImp& m = membres_[static_cast<std::size_t>(i - 1)];
+      std::string court = m.Nom;
+      while (!court.empty()) {
         equipeRetirerDernier(court);
-        nom = court + ".";
+        m.NomAbrege = court + ".";
         if (LargeurEntree(canevas, i) <= largeur) break;
       }
     }

@@ -54,6 +54,7 @@ class TInfosImpressionListeEquipePedagogique : public TInfosAffichageListeEquipe
 // One member of the block.
 struct TMembreEquipeImp {
   std::string Nom;         // in the team's name format, followed by a space
+  std::string NomAbrege;   // the name shortened by the last layout (empty: whole)
   std::string Discipline;  // the subject's label, with the discipline information
   TDuree Duree;
 };
@@ -72,7 +73,7 @@ class TCommentaireEquipePedagogique {
   // without any course are left out, as are members without a name.
   void Remplir();
   // Columns: the width divided by the widest entry, at least one; an entry wider than the
-  // width has its name shortened, ending in "."; rows: the fewest that hold every member in
+  // width has its name shortened, ending in "." (until the next layout); rows: the fewest that hold every member in
   // that many columns. No member (or no width): neither columns nor rows.
   void Disposer(TCanevasImp& canevas, std::int32_t largeur);
 

@@ -245,6 +245,8 @@ TEST_F(CommentaireEquipeTest, DispositionEnColonnesEtEntreesTropLarges) {
   c.Disposer(page, 5 * plusLarge);
   EXPECT_EQ(c.NombreColonnes(), 5);
   EXPECT_EQ(c.NombreLignes(), 1);
+  std::vector<std::string> entiers;
+  for (std::int32_t i = 1; i <= 5; ++i) entiers.push_back(c.GetNom(i));
   // Narrower than the widest entry: one column, the too-wide names shortened with ".".
   const std::int32_t etroit = plusLarge - 2;
   c.Disposer(page, etroit);
@@ -257,6 +259,10 @@ TEST_F(CommentaireEquipeTest, DispositionEnColonnesEtEntreesTropLarges) {
     unRaccourci = unRaccourci || n.substr(n.find_last_not_of(' '), 1) == ".";
   }
   EXPECT_TRUE(unRaccourci);
+  // A wider layout again: the names whole.
+  c.Disposer(page, 2 * plusLarge);
+  EXPECT_EQ(c.NombreColonnes(), 2);
+  for (std::int32_t i = 1; i <= 5; ++i) EXPECT_EQ(c.GetNom(i), entiers[static_cast<std::size_t>(i - 1)]);
   // No width: nothing laid out, nothing changed.
   c.Disposer(page, 0);
   EXPECT_EQ(c.NombreColonnes(), 0);
