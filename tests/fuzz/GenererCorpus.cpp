@@ -760,6 +760,30 @@ int main(int argc, char** argv) {
     }
     Graine("importcolonnes", std::string("\x01\xEF\xBB\xBF") + "\xC3\xA9t\xC3\xA9;2\r\n\"ouvert;3\rx\r\n");
   }
+  {
+    // Timetable options as a hand-edited file may hold them: grids on a page, the grid choice
+    // and the council days out of range, sets with unknown bits, an order that is no
+    // permutation.
+    auto sac = CreerPossede<TProprietes>();
+    const std::string n = std::string(fuzz::NoeudOptionsEmploi) + ".";
+    sac->Ajouter(fuzz::NoeudOptionsEmploi, ValeurPropProprietes(CreerPossede<TProprietes>()));
+    sac->Ajouter(n + "NombreGrilleX", ValeurPropEntier(9));
+    sac->Ajouter(n + "NombreGrilleY", ValeurPropEntier(0));
+    sac->Ajouter(n + "GrilleAImprimer", ValeurPropEntier(2));
+    sac->Ajouter(n + "NombreJoursParGrille", ValeurPropEntier(-3));
+    const std::uint8_t titre = 0xF8, complement = 0x10;
+    sac->AjouterEnsemble(n + "ContenuTitre", &titre, 1);
+    sac->AjouterEnsemble(n + "ComplementTitre", &complement, 1);
+    sac->Ajouter(n + "InfosComplementaires", ValeurPropProprietes(CreerPossede<TProprietes>()));
+    const std::uint16_t infos = 0xF001;
+    sac->AjouterEnsemble(n + "InfosComplementaires.Infos", &infos, 2);
+    sac->Ajouter(n + "OrdreContenu", ValeurPropProprietes(CreerPossede<TProprietes>()));
+    for (int i = 0; i < NombreEltsContenuCours; ++i)
+      sac->Ajouter(n + "OrdreContenu.Elt_" + std::to_string(i), ValeurPropEntier(1));
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+  }
   fuzz::Ramasser();
   return 0;
 }

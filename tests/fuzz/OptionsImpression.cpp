@@ -123,6 +123,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         r.RenduProf > 0x1F || r.RenduClasseGroupePartie > 0x03)
       std::abort();
   }
+  // A timetable print's options: grids on a page, bounded codes and sets of known bits only.
+  TPossede<TOptionsImprimableConseils> emploi;
+  if (auto* e = optionsLire(*sac, fuzz::NoeudOptionsEmploi, emploi)) {
+    const auto dans = [](std::int32_t v, std::int32_t min, std::int32_t max) { return v >= min && v <= max; };
+    const TInfosComplementairesEmploi& i = e->InfosComplementaires;
+    if (!dans(e->NombreGrilleX(), 1, 8) || !dans(e->NombreGrilleY(), 1, 8) || !dans(e->GrilleAImprimer, 0, 1) ||
+        !dans(e->NombreJoursParGrille, 1, 999) || (e->ContenuTitre & ~ContenuTitreConnu) != 0 ||
+        (e->ComplementTitre & ~ComplementTitreConnu) != 0 || (i.Infos & ~InfosComplementairesConnues) != 0 ||
+        (i.FormatNomProf & ~FormatNomConnu) != 0 || (i.FormatNomEqPed & ~FormatNomConnu) != 0 ||
+        (e->SubstitutionFichiers & ~SubstitutionFichiersConnue) != 0 || (e->FiltreCours & ~FiltreCoursConnu) != 0)
+      std::abort();
+  }
   TPossede<TOptionsCibleImprimante> imprimante;
   (void)optionsLire(*sac, fuzz::NoeudsOptionsImpression[2], imprimante);
   TPossede<TOptionsCiblePDF> pdf;

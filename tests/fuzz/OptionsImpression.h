@@ -8,6 +8,7 @@
 #include "print/framework/OptionsImpressionCommun.h"
 #include "print/framework/PanneauReglagesImpression.h"
 #include "print/framework/RapportListe.h"
+#include "print/timetables/OptionsEmploi.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 
 namespace fuzz {
@@ -19,6 +20,8 @@ inline constexpr std::string_view NoeudsOptionsImpression[] = {"OptionsRapport",
 inline constexpr std::string_view NoeudOptionsGrille = "Imprimable2.OptionsImprimable";
 // Where a printed timetable keeps its grid options.
 inline constexpr std::string_view NoeudOptionsGrilleProgramme = "Imprimable3.OptionsImprimable";
+// Where a timetable print keeps its options (those of the council prints, which add theirs).
+inline constexpr std::string_view NoeudOptionsEmploi = "Imprimable4.OptionsImprimable";
 // The node of the options every print dialog shares, and their default PDF folder here.
 inline constexpr std::string_view NoeudOptionsCommunes = "PropsImpressionCommunes";
 inline constexpr std::string_view DossierPDFEssai = "/opt/brevanor/PDF";
@@ -58,6 +61,14 @@ inline brevanor::TPossede<brevanor::TProprietes> SacOptionsImpression(bool chang
     for (int i = 0; i < NombreEltsContenuCours; ++i) programme->Rendu().OrdreContenu.SetOrdre(i, (i + 4) % NombreEltsContenuCours);
   }
   programme->EcrireProprietes(*noeud(NoeudOptionsGrilleProgramme));
+  auto emploi = CreerPossede<TOptionsImprimableConseils>();
+  if (change) {
+    emploi->GrilleAImprimer = 1, emploi->NombreGrilleXOption = 2, emploi->NombreGrilleYOption = 8;
+    emploi->ContenuTitre = 0x07, emploi->ComplementTitre = 0x0F, emploi->SubstitutionFichiers = 0x03;
+    emploi->InfosComplementaires.Infos = InfosComplementairesConnues, emploi->InfosComplementaires.FormatNomEqPed = 0x11;
+    emploi->NombreJoursParGrille = 999, emploi->LegendeDate = "Clôtures", emploi->AvecCoursAnnules = true;
+  }
+  emploi->EcrireProprietes(*noeud(NoeudOptionsEmploi));
   auto communes = CreerPossede<TOptionsImpressionCommun>(std::string(DossierPDFEssai));
   if (change) {
     for (int i = 0; i < 12; ++i) communes->DestinatairesAutres->Ajouter("Nom", "n" + std::to_string(i) + "@e.fr");

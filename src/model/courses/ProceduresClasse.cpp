@@ -273,4 +273,16 @@ void RemplacerCalendrierClasseCourante(TNetGenre* table, std::uint32_t ancien, s
   (void)ModifierCalendrierClasseCourante(table, nouveau, nullptr, 0);  // the walk goes on whatever it answers
 }
 
+bool ModifierProfPrincipalDeClasse(TNetBase* base, std::uint32_t classe, std::uint32_t professeur, bool second) {
+  TNetGenre* table = TableClasse(base);
+  if (table == nullptr) return false;
+  TResultatParCode* r = nullptr;
+  const bool fait = ProcedureClasseParNumero(table, classe, &r, [&](TResultatParCode** resultat) {
+    return second ? ModifierProfPrincipal2ClasseCourante(table, professeur, resultat)
+                  : ModifierProfPrincipalClasseCourante(table, professeur, resultat);
+  });
+  Liberer(r);
+  return fait;
+}
+
 }  // namespace brevanor

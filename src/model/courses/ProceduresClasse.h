@@ -86,6 +86,9 @@ bool ModifierProfPrincipalClasseCourante(TNetGenre* table, std::uint32_t profess
                                          TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
 bool ModifierProfPrincipal2ClasseCourante(TNetGenre* table, std::uint32_t professeur,
                                           TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+// The main-teacher order (the first, or the second) on class N of the base; false when refused
+// or the base has no class table.
+bool ModifierProfPrincipalDeClasse(TNetBase* base, std::uint32_t classe, std::uint32_t professeur, bool second);
 bool ModifierDivisionGEPClasseCourante(TNetGenre* table, std::uint32_t division, TResultatParCode** resultat = nullptr,
                                        std::uint8_t mode = 0);
 bool ModifierNomDivisionGEPClasseCourante(TNetGenre* table, std::string_view nom,

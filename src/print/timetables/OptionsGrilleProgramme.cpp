@@ -15,19 +15,6 @@ BV_DEFINIR_CLASSE(TOptionsImprimableGrilleZOK, TOptionsImprimableGrille)
 
 namespace {
 
-// An empty nested bag, written before the dotted keys that go into it.
-void programmeNoeud(TProprietes& sac, std::string_view nom, TSensEchange sens) {
-  if (sens == seEcrire && !sac.Existe(nom)) sac.Ajouter(nom, ValeurPropProprietes(CreerPossede<TProprietes>()));
-}
-
-// A one-byte set whose read value is kept only when it holds no bit outside the known ones.
-void programmeEnsemble(TProprietes& sac, std::string_view cle, std::uint8_t& v, std::uint8_t connus,
-                       TSensEchange sens) {
-  std::uint8_t lu = v;
-  sac.EchangerEnsemble(cle, &lu, sens, 1);
-  if (sens == seLire && (lu & ~connus) == 0) v = lu;
-}
-
 void programmeElement(std::uint8_t& ensemble, std::uint8_t element, bool present) {
   if (element > 7) return;
   if (present)
@@ -42,6 +29,10 @@ std::string programmeCleOrdre(std::string_view cle, int position) {
 
 }  // namespace
 
+void EchangerNoeudOptions(TProprietes& sac, std::string_view nom, TSensEchange sens) {
+  if (sens == seEcrire && !sac.Existe(nom)) sac.Ajouter(nom, ValeurPropProprietes(CreerPossede<TProprietes>()));
+}
+
 // ---- Content order
 
 TOrdresNodeTreeControlZOK TOrdresNodeTreeControlZOK::Identite(int n) {
@@ -54,7 +45,7 @@ void TOrdresNodeTreeControlZOK::Echanger(TProprietes& sac, std::string_view cle,
   const int n = Nombre();
   if (sens == seEcrire) {
     if (n == 0) return;
-    programmeNoeud(sac, cle, sens);
+    EchangerNoeudOptions(sac, cle, sens);
     for (int i = 0; i < n; ++i) {
       std::int32_t v = GetOrdre(i);
       sac.EchangerEntier(programmeCleOrdre(cle, i), v, sens);
@@ -106,9 +97,9 @@ void TRenduCoursZOK::Echanger(TProprietes& sac, TSensEchange sens) {
        RenduClasseGroupePartie, 0x03},
   };
   for (const TNoeudRendu& n : noeuds) {
-    programmeNoeud(sac, n.Noeud, sens);
+    EchangerNoeudOptions(sac, n.Noeud, sens);
     sac.EchangerBooleen(n.Actif, n.Element.Actif, sens);
-    programmeEnsemble(sac, n.Rendu, n.Ensemble, n.Connus, sens);
+    EchangerEnsembleConnu<std::uint8_t>(sac, n.Rendu, n.Ensemble, n.Connus, sens);
   }
   const std::pair<std::string_view, TElementRenduCours*> simples[] = {
       {"Salle", &Salle},
@@ -158,7 +149,7 @@ void TOptionsImprimableGrilleZOK::Echanger(TProprietes& sac, TSensEchange sens) 
   Rendu().Echanger(sac, sens);
   sac.EchangerChaine("CommentaireTitre", CommentaireTitre, sens);
   const bool filtreLu = sens == seLire && sac.Existe("FiltreCours");
-  programmeEnsemble(sac, "FiltreCours", FiltreCours, FiltreCoursConnu, sens);
+  EchangerEnsembleConnu<std::uint8_t>(sac, "FiltreCours", FiltreCours, FiltreCoursConnu, sens);
   // Options saved before 13.0.1.3 had one flag for the class and its parts.
   if (filtreLu && versionConnue_ && TVersionLogiciel::InferieureA(version_, 13, 0, 1, 3, 4) &&
       (FiltreCours & BitImp(impAvecClassePourClasse)) != 0)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/objects/DomaineHebdomadaire.h"
 #include "core/objects/Version.h"
@@ -15,6 +16,19 @@
 namespace brevanor {
 
 class TContexteApplication;
+
+// An empty nested bag written under the name (when missing) before the dotted keys that go
+// into it; nothing on reading.
+void EchangerNoeudOptions(TProprietes& sac, std::string_view nom, TSensEchange sens);
+// A set of sizeof(T) bytes whose read value is kept only when it holds no bit outside the
+// known ones.
+template <class T>
+  requires std::is_unsigned_v<T>
+void EchangerEnsembleConnu(TProprietes& sac, std::string_view cle, T& v, T connus, TSensEchange sens) {
+  T lu = v;
+  sac.EchangerEnsemble(cle, &lu, sens, static_cast<int>(sizeof(T)));
+  if (sens == seLire && (lu & static_cast<T>(~connus)) == 0) v = lu;
+}
 
 // TypeOptionFiltreCours: bits of the one-byte set FiltreCours.
 enum TypeOptionFiltreCours : std::uint8_t {

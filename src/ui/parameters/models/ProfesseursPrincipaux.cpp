@@ -30,19 +30,6 @@ std::string ppcTraduire(const TTraductionProfPrincipal& tr, std::string_view cle
   return tr ? tr(cle) : std::string(cle);
 }
 
-// The main-teacher order (the first, or the second) on class N; false when refused.
-bool ppcModifier(TNetBase* base, std::uint32_t classe, std::uint32_t professeur, bool second) {
-  TNetGenre* table = TableClasse(base);
-  if (table == nullptr) return false;
-  TResultatParCode* r = nullptr;
-  const bool fait = ProcedureClasseParNumero(table, classe, &r, [&](TResultatParCode** resultat) {
-    return second ? ModifierProfPrincipal2ClasseCourante(table, professeur, resultat)
-                  : ModifierProfPrincipalClasseCourante(table, professeur, resultat);
-  });
-  Liberer(r);
-  return fait;
-}
-
 // The councils' report after the validation (an OK box always shown).
 TMessageProfPrincipal ppcMessageConseils(std::uint32_t nombre, const TTraductionProfPrincipal& tr) {
   TMessageProfPrincipal m = MessageConseilsDepositionnesPP(nombre, tr);
@@ -192,13 +179,13 @@ bool TClassesProfPrincipal::ValiderLigne(TContexteProfPrincipal& c, const TLigne
   if (!l.EstPremier && !l.EstSecond && l.Duree.Valeur() == 0)
     (void)RetirerProfesseurDesConseilsDeClasse(c, Professeur, l.Classe);
   // An unticked role the teacher holds is left; the first before the second.
-  if (!l.EstPremier && f == Professeur && !ppcModifier(Base, l.Classe, Vide, false)) return false;
-  if (!l.EstSecond && s == Professeur && !ppcModifier(Base, l.Classe, Vide, true)) return false;
+  if (!l.EstPremier && f == Professeur && !ModifierProfPrincipalDeClasse(Base, l.Classe, Vide, false)) return false;
+  if (!l.EstSecond && s == Professeur && !ModifierProfPrincipalDeClasse(Base, l.Classe, Vide, true)) return false;
   // A ticked role he does not hold is given through the nomination; declined, nothing changes.
   const auto nommer = [&](bool second) {
     bool refuse = false;
     (void)NommerProfPrincipal(c, Professeur, l.Classe, depositionnes, [&] {
-      refuse = !ppcModifier(Base, l.Classe, Professeur, second);
+      refuse = !ModifierProfPrincipalDeClasse(Base, l.Classe, Professeur, second);
       return !refuse;
     });
     return !refuse;
@@ -210,7 +197,9 @@ bool TClassesProfPrincipal::ValiderLigne(TContexteProfPrincipal& c, const TLigne
   if (TAccesClasses::LireArticle(Base, l.Classe, apres) && EstAucun(apres.ProfPrincipal) &&
       !EstAucun(apres.ProfPrincipal2)) {
     const std::uint32_t second = apres.ProfPrincipal2;
-    if (!ppcModifier(Base, l.Classe, Vide, true) || !ppcModifier(Base, l.Classe, second, false)) return false;
+    if (!ModifierProfPrincipalDeClasse(Base, l.Classe, Vide, true) ||
+        !ModifierProfPrincipalDeClasse(Base, l.Classe, second, false))
+      return false;
   }
   return true;
 }

@@ -43,19 +43,6 @@ bool ppLireClasse(TNetBase* base, std::uint32_t classe, TypeClasse& article) {
   return TAccesClasses::LireArticle(base, classe, article);
 }
 
-// The main-teacher order (the first, or the second) on class N; false when refused.
-bool ppModifier(TNetBase* base, std::uint32_t classe, std::uint32_t professeur, bool second) {
-  TNetGenre* table = TableClasse(base);
-  if (table == nullptr) return false;
-  TResultatParCode* r = nullptr;
-  const bool fait = ProcedureClasseParNumero(table, classe, &r, [&](TResultatParCode** resultat) {
-    return second ? ModifierProfPrincipal2ClasseCourante(table, professeur, resultat)
-                  : ModifierProfPrincipalClasseCourante(table, professeur, resultat);
-  });
-  Liberer(r);
-  return fait;
-}
-
 // Runs the work in one base transaction: kept when it answers true, rolled back whole when it
 // answers false or raises.
 }  // namespace
@@ -298,8 +285,8 @@ bool TChoixProfsPrincipaux::Valider(TContexteProfPrincipal& c) {
   const auto vide = [this](std::uint32_t p) { return EstVide(p); };
   if (vide(Premier) && vide(Second)) {
     // The second first: the order that empties the first puts the second in its place.
-    if (!vide(classe.ProfPrincipal2)) (void)ppModifier(Base, Classe, Vide, true);
-    if (!vide(classe.ProfPrincipal)) (void)ppModifier(Base, Classe, Vide, false);
+    if (!vide(classe.ProfPrincipal2)) (void)ModifierProfPrincipalDeClasse(Base, Classe, Vide, true);
+    if (!vide(classe.ProfPrincipal)) (void)ModifierProfPrincipalDeClasse(Base, Classe, Vide, false);
     return true;
   }
   std::uint32_t depositionnes = 0;
@@ -310,17 +297,21 @@ bool TChoixProfsPrincipaux::Valider(TContexteProfPrincipal& c) {
     const std::uint32_t present = second ? actuelle.ProfPrincipal2 : actuelle.ProfPrincipal;
     if (choisi == present || (vide(choisi) && vide(present))) return;
     if (vide(choisi)) {
-      (void)ppModifier(Base, Classe, Vide, second);
+      (void)ModifierProfPrincipalDeClasse(Base, Classe, Vide, second);
       return;
     }
-    (void)NommerProfPrincipal(c, choisi, Classe, depositionnes, [&] { return ppModifier(Base, Classe, choisi, second); });
+    (void)NommerProfPrincipal(c, choisi, Classe, depositionnes,
+                              [&] { return ModifierProfPrincipalDeClasse(Base, Classe, choisi, second); });
   };
   placer(Premier, false);
   placer(Second, true);
   TypeClasse apres;
   if (ppLireClasse(Base, Classe, apres) && vide(apres.ProfPrincipal) && !vide(apres.ProfPrincipal2)) {
     const std::uint32_t second = apres.ProfPrincipal2;
-    (void)EssayerDansTransaction(Base, [&] { return ppModifier(Base, Classe, second, false) && ppModifier(Base, Classe, Vide, true); });
+    (void)EssayerDansTransaction(Base, [&] {
+      return ModifierProfPrincipalDeClasse(Base, Classe, second, false) &&
+             ModifierProfPrincipalDeClasse(Base, Classe, Vide, true);
+    });
   }
   if (depositionnes > 0) (void)ppPoser(c, MessageConseilsDepositionnesPP(depositionnes, c.Traduire));
   return true;

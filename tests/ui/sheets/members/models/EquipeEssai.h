@@ -110,14 +110,7 @@ class TEcoleEquipe {
   }
   // The class's main teacher (first or second) set through its order.
   bool NommerPP(std::uint32_t classe, std::uint32_t professeur, bool second) {
-    TNetGenre* table = TableClasse(base);
-    TResultatParCode* r = nullptr;
-    const bool fait = ProcedureClasseParNumero(table, classe, &r, [&](TResultatParCode** resultat) {
-      return second ? ModifierProfPrincipal2ClasseCourante(table, professeur, resultat)
-                    : ModifierProfPrincipalClasseCourante(table, professeur, resultat);
-    });
-    Liberer(r);
-    return fait;
+    return ModifierProfPrincipalDeClasse(base, classe, professeur, second);
   }
   TypeClasse LireClasse(std::uint32_t classe) const {
     TypeClasse c;
