@@ -21,6 +21,7 @@
 // s88-stu
 #include "ui/sheets/students/ResponsablesEleve.h"
 // s88-gua
+// s88-mbr
 // s88-sd
 #include "ui/sheets/students/AffichagesResponsable.h"
 #include "ui/sheets/students/FichesPersonnel.h"
@@ -107,6 +108,7 @@ void mflDemarrer() {
   // s88-stu
   DemarrerResponsablesEleve();
   // s88-gua
+  // s88-mbr
   // s88-sd
   DemarrerAffichagesResponsable();
   DemarrerAffichagePersonnel();
@@ -131,6 +133,7 @@ void mflArreter() {
   // s88-stu
   ArreterResponsablesEleve();
   // s88-gua
+  // s88-mbr
   // s88-sd
   ArreterAffichagesResponsable();
   ArreterAffichagePersonnel();
