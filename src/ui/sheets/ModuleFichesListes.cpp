@@ -21,11 +21,11 @@
 // s88-stu
 #include "ui/sheets/students/ResponsablesEleve.h"
 // s88-gua
-// s88-mbr
 // s88-sd
 #include "ui/sheets/students/AffichagesResponsable.h"
 #include "ui/sheets/students/FichesPersonnel.h"
 // s88-dsp
+// s88-mbr
 
 namespace brevanor {
 
@@ -108,11 +108,11 @@ void mflDemarrer() {
   // s88-stu
   DemarrerResponsablesEleve();
   // s88-gua
-  // s88-mbr
   // s88-sd
   DemarrerAffichagesResponsable();
   DemarrerAffichagePersonnel();
   // s88-dsp
+  // s88-mbr
 }
 
 void mflArreter() {
@@ -133,11 +133,11 @@ void mflArreter() {
   // s88-stu
   ArreterResponsablesEleve();
   // s88-gua
-  // s88-mbr
   // s88-sd
   ArreterAffichagesResponsable();
   ArreterAffichagePersonnel();
   // s88-dsp
+  // s88-mbr
 }
 
 constexpr TModule mflModules[] = {{"ModuleFichesListes", &mflDemarrer, &mflArreter}};
