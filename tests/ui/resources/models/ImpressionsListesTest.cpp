@@ -191,7 +191,7 @@ TEST_F(ImpressionsListesEssai, LesContenusDesDeuxImpressions) {
 }
 
 // The printable over a column-organisation list: the zone's columns in display order.
-TEST(ImprimableListe, LesColonnesDeLaZoneQueLImpressionImprime) {
+TEST(TableImpressionListe, LesColonnesDeLaZoneQueLImpressionImprime) {
   TFauxServicesColonnes s;
   TFausseListeParametrable l;
   l.ListeColonnes = {{"ColProfNom", 80, 2, true, true, nullptr},
@@ -200,7 +200,7 @@ TEST(ImprimableListe, LesColonnesDeLaZoneQueLImpressionImprime) {
                      {"ColProfSta", 60, 4, true, true, nullptr},     // outside the printed zone
                      {"ColProfPrenom", 70, 5, true, false, nullptr}};  // not shown
   l.Hors = {"ColProfSta"};
-  TImprimableListe imp(ColonnesImpressionProfesseurs, s.CatalogueMemoire, modeImp, ListeImpProfesseurs);
+  TTableImpressionListe imp(ColonnesImpressionProfesseurs, s.CatalogueMemoire, modeImp, ListeImpProfesseurs);
   imp.DefinirColonnes(l, false);
   ASSERT_EQ(imp.Definies.size(), 2u);
   EXPECT_EQ(ColonnesImpressionProfesseurs[imp.Definies[0].Index].Identifiant, std::string("ColProfApp"));
@@ -208,11 +208,11 @@ TEST(ImprimableListe, LesColonnesDeLaZoneQueLImpressionImprime) {
   EXPECT_EQ(ColonnesImpressionProfesseurs[imp.Definies[1].Index].Identifiant, std::string("ColProfNom"));
 }
 
-TEST(ImprimableListe, EnNoirEtBlancPasDeColonneDeCouleur) {
+TEST(TableImpressionListe, EnNoirEtBlancPasDeColonneDeCouleur) {
   TFauxServicesColonnes s;
   TFausseListeParametrable l;
   l.ListeColonnes = {{"ColMatiereCouleur", 20, 1, true, true, nullptr}, {"ColMatiereCode", 40, 2, true, true, nullptr}};
-  TImprimableListe imp(ColonnesImpressionMatieres, s.CatalogueMemoire, modeImp, ListeImpMatieres);
+  TTableImpressionListe imp(ColonnesImpressionMatieres, s.CatalogueMemoire, modeImp, ListeImpMatieres);
   imp.DefinirColonnes(l, true);
   ASSERT_EQ(imp.Definies.size(), 1u);
   EXPECT_EQ(ColonnesImpressionMatieres[imp.Definies[0].Index].Identifiant, std::string("ColMatiereCode"));
@@ -220,14 +220,14 @@ TEST(ImprimableListe, EnNoirEtBlancPasDeColonneDeCouleur) {
   EXPECT_EQ(imp.Definies.size(), 2u);
 }
 
-TEST(ImprimableListe, CellulesDEnteteEtDeDonnees) {
+TEST(TableImpressionListe, CellulesDEnteteEtDeDonnees) {
   TFauxServicesColonnes s;
   s.Ajouter(modeImp, ListeImpMatieres, "ColMatiereEffectifParGroupe", vue, 1);  // "Long ColMatiereEffectifParGroupe"
   TFausseListeParametrable l;
   l.ListeColonnes = {{"ColMatiereCouleur", 24, 1, true, true, nullptr},
                      {"ColMatiereEffectifParGroupe", 40, 2, true, true, nullptr},
                      {"ColMatiereFamille", 40, 3, true, true, nullptr}};
-  TImprimableListe imp(ColonnesImpressionMatieres, s.CatalogueMemoire, modeImp, ListeImpMatieres);
+  TTableImpressionListe imp(ColonnesImpressionMatieres, s.CatalogueMemoire, modeImp, ListeImpMatieres);
   imp.DefinirColonnes(l, false);
   TLigneImpression ligne;
   ligne.Numero = 1;
@@ -274,7 +274,7 @@ TEST(ImprimableListe, CellulesDEnteteEtDeDonnees) {
   EXPECT_FALSE(donnee.Premier("texte")->Gras);
 }
 
-TEST(ImprimableListe, UnTexteTropLongEstRaccourciAvecUnPoint) {
+TEST(TableImpressionListe, UnTexteTropLongEstRaccourciAvecUnPoint) {
   const auto mesure = [](std::string_view t) { return static_cast<std::int32_t>(t.size()) * 5; };
   EXPECT_EQ(RaccourcirAvecPoint("Latin", 25, mesure), "Latin");
   EXPECT_EQ(RaccourcirAvecPoint("Latin", 24, mesure), "Lat.");
