@@ -16,6 +16,7 @@
 #include "kernel/Traduire.h"
 #include "model/reference/Matieres.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
+#include "print/sorties/ModuleImpressionListes.h"
 #include "print/sorties/OrganisateurColonnesForme.h"
 #include "print/sorties/PanneauReglagesImpressionForme.h"
 #include "print/sorties/ServicesImpression.h"
@@ -238,6 +239,16 @@ TEST_F(ImpressionDialoguesListes, WithoutTheMakerTheDialogHasNoPanel) {
   EXPECT_EQ(dialogue->Impression(), nullptr);
   EXPECT_FALSE(dialogue->Afficher());
   dialogue->close();  // nothing to write back
+}
+
+// The program's print module gives the dialogs their maker while it runs.
+TEST(ModuleImpressionListes, InstallsTheMakerWhileItRuns) {
+  InstallerFabriqueImpressionListes(nullptr);
+  const TModule& module = ModulesImpressionUI()[0];
+  ASSERT_TRUE(TModules::DemarrerModule(module));
+  EXPECT_TRUE(static_cast<bool>(FabriqueImpressionListes()));
+  ASSERT_TRUE(TModules::ArreterModule(module));
+  EXPECT_FALSE(static_cast<bool>(FabriqueImpressionListes()));
 }
 
 }  // namespace brevanor::test
