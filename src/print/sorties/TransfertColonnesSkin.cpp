@@ -1,7 +1,9 @@
 #include "print/sorties/TransfertColonnesSkin.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
+#include <functional>
 
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/Transfert.h"
@@ -11,6 +13,18 @@ namespace brevanor {
 namespace {
 constexpr int tcsHauteurTitres = 30;
 QString tcsTexte(const std::string& t) { return QString::fromStdString(t); }
+
+class TSuiviLargeurTcs : public QObject {
+ public:
+  explicit TSuiviLargeurTcs(std::function<void()> f) : Rappel(std::move(f)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize) Rappel();
+    return false;
+  }
+
+ private:
+  std::function<void()> Rappel;
+};
 }  // namespace
 
 TTransfertColonnesSkin::TTransfertColonnesSkin(TBVSkinTransfert& transfert) : Transfert(transfert) {
@@ -20,6 +34,14 @@ TTransfertColonnesSkin::TTransfertColonnesSkin(TBVSkinTransfert& transfert) : Tr
       Peindre(imprimees, c, r, rect);
     };
   }
+  Suivi = std::make_unique<TSuiviLargeurTcs>([this] { SuivreLargeur(); });
+  Transfert.ListeOrigine()->installEventFilter(Suivi.get());
+  Transfert.ListeDestination()->installEventFilter(Suivi.get());
+}
+
+TTransfertColonnesSkin::~TTransfertColonnesSkin() {
+  // The control may be gone before the adapter.
+  Suivi.reset();
 }
 
 void TTransfertColonnesSkin::DefinirListes(const TPresentationTransfert& presentation) {
@@ -59,9 +81,18 @@ std::vector<std::uint32_t> TTransfertColonnesSkin::LignesImprimees() {
 std::int32_t TTransfertColonnesSkin::LargeurListes() { return Transfert.ListeOrigine()->width(); }
 
 void TTransfertColonnesSkin::LargeursColonnes(std::int32_t premiere, std::int32_t seconde) {
+  // The manager gives the second column the lists' width less the first and the margin: that
+  // share is kept when the lists get their width.
+  (void)seconde;
+  Premiere = premiere;
+  SuivreLargeur();
+}
+
+void TTransfertColonnesSkin::SuivreLargeur() {
+  if (Premiere < 0) return;
   for (TBVSkinListe* l : {Transfert.ListeOrigine(), Transfert.ListeDestination()}) {
-    l->SetLargeurColonneGrille(0, premiere);
-    l->SetLargeurColonneGrille(1, std::max(0, seconde));
+    l->SetLargeurColonneGrille(0, Premiere);
+    l->SetLargeurColonneGrille(1, std::max(0, l->width() - Premiere - MargeColonneLongueTransfert));
   }
 }
 
@@ -81,16 +112,16 @@ void TTransfertColonnesSkin::Peindre(bool imprimees, int colonne, int ligne, con
   p->setFont(l->font());
   const int marge = Presentation.MargeTexte;
   if (ligne == 0) {
-    // The heading centred over both columns, on several lines.
-    if (colonne == 0) {
-      QFont f = p->font();
-      f.setBold(true);
-      p->setFont(f);
-      p->setClipping(false);
-      const QRect zone(r.Left, r.Top, Presentation.LargeurCourte + Presentation.LargeurLongue, r.Hauteur());
-      p->drawText(zone.adjusted(marge, 0, -marge, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                  tcsTexte(imprimees ? Presentation.TitreImprimees : Presentation.TitreDisponibles));
-    }
+    // The heading centred over both columns, on several lines: each cell draws its share.
+    QFont f = p->font();
+    f.setBold(true);
+    p->setFont(f);
+    const int premiere = Premiere >= 0 ? Premiere : Presentation.LargeurCourte;
+    const int gauche = colonne == 0 ? r.Left : r.Left - premiere;
+    const QRect zone(gauche, r.Top, std::max(premiere, l->width() - MargeColonneLongueTransfert), r.Hauteur());
+    p->setClipRect(VersQRect(r));
+    p->drawText(zone.adjusted(marge, 0, -marge, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                tcsTexte(imprimees ? Presentation.TitreImprimees : Presentation.TitreDisponibles));
     p->restore();
     return;
   }

@@ -3,6 +3,7 @@
 // logic's column manager fills and reads it.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,9 @@
 namespace brevanor {
 
 class TBVSkinTransfert;
+}  // namespace brevanor
+class QObject;
+namespace brevanor {
 
 // The panel's column transfer list as the column manager fills and reads it. Its elements are
 // the columns' catalogue rows; each list shows the short caption in its first column and the
@@ -20,6 +24,7 @@ class TBVSkinTransfert;
 class TTransfertColonnesSkin : public ITransfertColonnes {
  public:
   explicit TTransfertColonnesSkin(TBVSkinTransfert& transfert);
+  ~TTransfertColonnesSkin() override;
   void DefinirListes(const TPresentationTransfert& presentation) override;
   void Vider() override;
   void AjouterDisponible(const TElementTransfert& element) override;
@@ -27,12 +32,17 @@ class TTransfertColonnesSkin : public ITransfertColonnes {
   std::vector<std::uint32_t> LignesDisponibles() override;
   std::vector<std::uint32_t> LignesImprimees() override;
   std::int32_t LargeurListes() override;
+  // The first column as given; the second takes the list's width less the first and the
+  // margin, again whenever the list is resized (the panel lays its pages out once shown).
   void LargeursColonnes(std::int32_t premiere, std::int32_t seconde) override;
   // The texts a row of a list shows (first column, second); empty outside the lists.
   std::pair<std::string, std::string> Textes(bool imprimees, int ligne) const;
 
  private:
   void Peindre(bool imprimees, int colonne, int ligne, const TRect& r);
+  void SuivreLargeur();
+  std::unique_ptr<QObject> Suivi;  // the lists' resizes
+  std::int32_t Premiere = -1;  // the first column's width (none given yet)
   TBVSkinTransfert& Transfert;
   TPresentationTransfert Presentation;
   std::map<std::uint32_t, TElementTransfert> Elements;  // by catalogue row

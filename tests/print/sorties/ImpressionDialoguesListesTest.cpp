@@ -11,15 +11,18 @@
 #include <regex>
 
 #include "OutilsPDF.h"
+#include "OutilsTransfertKit.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
 #include "model/reference/Matieres.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
+#include "print/sorties/FicheApercu.h"
 #include "print/sorties/ModuleImpressionListes.h"
 #include "print/sorties/OrganisateurColonnesForme.h"
 #include "print/sorties/PanneauReglagesImpressionForme.h"
 #include "print/sorties/ServicesImpression.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Cases.h"
@@ -27,6 +30,8 @@
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/LibellesColonnes.h"
+#include "ui/resources/models/ColonnesProfesseurs.h"
+#include "ui/resources/models/ListeProfesseurs.h"
 
 namespace brevanor::test {
 namespace {
@@ -100,6 +105,7 @@ class ImpressionDialoguesListes : public KitTest {
         Demandes.push_back(d);
         return Fichier.string();
       };
+      s.MontrerApercu = [this](TFicheApercuImp& f) { return Apercu ? Apercu(f) : mrCancel; };
     };
     InstallerFabriqueImpressionListes(FabriqueImpressionListesZOK(std::move(e)));
   }
@@ -128,6 +134,7 @@ class ImpressionDialoguesListes : public KitTest {
                                             .ParDefaut = [] { return std::string("Essai"); },
                                             .Resolution = [](const std::string&) { return 300; }}};
   std::vector<TDemandeFichierPDF> Demandes;
+  std::function<int(TFicheApercuImp&)> Apercu;
 };
 
 }  // namespace
@@ -239,6 +246,67 @@ TEST_F(ImpressionDialoguesListes, WithoutTheMakerTheDialogHasNoPanel) {
   EXPECT_EQ(dialogue->Impression(), nullptr);
   EXPECT_FALSE(dialogue->Afficher());
   dialogue->close();  // nothing to write back
+}
+
+// The teacher print on a base without half-board: the half-board column is never offered; a
+// printed column moved to the available list by the panel's transfer buttons leaves the
+// catalogue's shown columns and the organiser; a preview closed without OK keeps the dialog.
+TEST_F(ImpressionDialoguesListes, TheTeacherPrintsColumnsFollowTheTransferList) {
+  TGenreListeProfesseurs genre(Base, nullptr, DescriptionsColonnesProfesseurs);
+  const std::array<std::uint32_t, 3> comptes{0, 0, static_cast<std::uint32_t>(Ecole.Professeurs.size())};
+  auto dialogue = std::unique_ptr<TFicheImpStructureListe>(TFicheImpStructureListe::Creer(
+      DialogueImpressionProfesseurs, std::make_unique<TContenuImpressionProfesseurs>(genre, Colonnes, nullptr, comptes, false),
+      Colonnes, idlMode, TexteRienAImprimerProfesseurs(Base), false));
+  dialogue->show();
+  auto* sortie = dynamic_cast<TImpressionDialogueListeZOK*>(dialogue->Impression());
+  ASSERT_NE(sortie, nullptr);
+  TTransfertColonnesSkin& transfert = sortie->Transfert();
+  const auto identifiant = [&](std::uint32_t ligne) { return Colonnes.Catalogue().Lire(ligne).Identifiant; };
+  std::vector<std::uint32_t> toutes = transfert.LignesImprimees();
+  const std::vector<std::uint32_t> disponibles = transfert.LignesDisponibles();
+  toutes.insert(toutes.end(), disponibles.begin(), disponibles.end());
+  for (std::uint32_t l : toutes) EXPECT_NE(identifiant(l), "ColProfDemiPension");
+
+  // The first printed column of the teacher print that may leave, moved by the remove button.
+  const std::vector<std::uint32_t> imprimees = transfert.LignesImprimees();
+  const auto imprimable = [](const std::string& id) {
+    return std::any_of(ColonnesImpressionProfesseurs.begin(), ColonnesImpressionProfesseurs.end(),
+                       [&](const TColonneImpression& c) { return id == c.Identifiant; });
+  };
+  int rang = 0;
+  for (std::size_t i = 0; i < imprimees.size() && rang == 0; ++i)
+    if (imprimable(identifiant(imprimees[i])) && !EstColonneObligatoire(identifiant(imprimees[i])))
+      rang = static_cast<int>(i) + 1;
+  ASSERT_GT(rang, 0);
+  const std::string partie = identifiant(imprimees[static_cast<std::size_t>(rang) - 1]);
+  TOrganisateurColonnes& organisateur = sortie->Organisateur().Modele();
+  const bool imprimeeAvant = organisateur.EstImprimee(partie);
+  sortie->Forme().Pages()->SetActivePage(sortie->Forme().Page(1));  // the "Contenu" page
+  TBVSkinTransfert& kit = *sortie->Forme().Transfert();
+  essai::RetirerColonneImprimee(kit, rang);
+  std::uint32_t ligne = 0;
+  ASSERT_TRUE(TrouverColonneImprimee(Colonnes.Catalogue(), idlMode, ListeImpProfesseurs, partie, ligne));
+  EXPECT_EQ(Colonnes.Catalogue().Lire(ligne).Options & BitColonneAffichee, 0) << partie;
+  const std::vector<std::uint32_t> apres = transfert.LignesDisponibles();
+  EXPECT_NE(std::find(apres.begin(), apres.end(), ligne), apres.end());
+  EXPECT_FALSE(organisateur.EstImprimee(partie));
+  EXPECT_TRUE(imprimeeAvant || !organisateur.EstImprimee(partie));
+  // Each list shows the short and the long caption of its rows.
+  ASSERT_FALSE(apres.empty());
+  const auto [court, long_] = transfert.Textes(false, static_cast<int>(apres.size()));
+  EXPECT_EQ(long_, Colonnes.Catalogue().Lire(apres.back()).TitreLong);
+  Rendu(*dialogue, "impression-liste-professeurs");
+
+  int apercus = 0;
+  Apercu = [&](TFicheApercuImp&) {
+    ++apercus;
+    return mrCancel;
+  };
+  QTest::mouseClick(sortie->Forme().BoutonApercu(), Qt::LeftButton);
+  EXPECT_EQ(apercus, 1);
+  EXPECT_TRUE(dialogue->isVisible());  // not printed: the dialog stays open
+  EXPECT_EQ(dialogue->ModalResult, 0);
+  EXPECT_EQ(sortie->RapportListe().NombrePages(), 0);
 }
 
 // The program's print module gives the dialogs their maker while it runs.

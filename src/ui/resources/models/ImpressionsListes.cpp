@@ -157,12 +157,24 @@ std::string TexteRienAImprimerProfesseurs(TNetBase* base) {
   return TAccesProfesseurs::Nombre(base) <= 2 ? TraduireOuCle("WinImpressionAucuneDonneeAImprimer") : std::string();
 }
 
+namespace {
+
+// The placeholder entry of a kind's column table is no column: never offered nor printed.
+void retirerColonneBidon(ICatalogueColonnes& catalogue, std::uint8_t mode, std::uint8_t liste, const char* bidon) {
+  (void)ModifierOptionColonneImprimee(catalogue, mode, liste, bidon, BitColonnePeutEtreAffichee | BitColonneAffichee,
+                                      false);  // a catalogue without the row has nothing to hide
+}
+
+}  // namespace
+
 void PreparerColonnesImpressionMatieres(ICatalogueColonnes& catalogue, std::uint8_t mode, bool noirEtBlanc) {
+  retirerColonneBidon(catalogue, mode, ListeImpMatieres, "ColMatiereBidon");
   (void)ModifierOptionColonneImprimee(catalogue, mode, ListeImpMatieres, "ColMatiereCouleur",
                                       BitColonnePeutEtreAffichee, !noirEtBlanc);
 }
 
 void PreparerColonnesImpressionProfesseurs(ICatalogueColonnes& catalogue, std::uint8_t mode, bool demiPension) {
+  retirerColonneBidon(catalogue, mode, ListeImpProfesseurs, "ColProfBidon");
   if (demiPension)
     (void)ModifierOptionColonneImprimee(catalogue, mode, ListeImpProfesseurs, "ColProfDemiPension",
                                         BitColonnePeutEtreAffichee, true);

@@ -92,7 +92,8 @@ std::string TexteRienAImprimerMatieres(TNetBase* base);
 std::string TexteRienAImprimerProfesseurs(TNetBase* base);
 
 // The columns a print offers in the catalogue, by the print's options: the subject colour only
-// in colour; the teachers' half-board only when the base manages it (never shown without).
+// in colour; the teachers' half-board only when the base manages it (never shown without); the
+// placeholder entry of the kind's column table never.
 void PreparerColonnesImpressionMatieres(ICatalogueColonnes& catalogue, std::uint8_t mode, bool noirEtBlanc);
 void PreparerColonnesImpressionProfesseurs(ICatalogueColonnes& catalogue, std::uint8_t mode, bool demiPension);
 

@@ -355,6 +355,7 @@ std::vector<std::string> imprimees(const TFauxTransfert& t, const ICatalogueColo
 
 TEST(DialogueImpressionListe, LaCouleurSuitLeNoirEtBlanc) {
   TFauxServicesColonnes s;
+  const std::uint32_t bidon = s.Ajouter(modeImp, ListeImpMatieres, "ColMatiereBidon", vue, 0);  // no column
   s.Ajouter(modeImp, ListeImpMatieres, "ColMatiereCouleur", vue, 1);
   s.Ajouter(modeImp, ListeImpMatieres, "ColMatiereLibelle", vue, 2);
   TContenuEssai contenu(true);
@@ -367,6 +368,7 @@ TEST(DialogueImpressionListe, LaCouleurSuitLeNoirEtBlanc) {
   EXPECT_EQ(panneau.Nombres, (std::array<std::uint32_t, 3>{1, 2, 3}));
   ASSERT_NE(panneau.Gestionnaire, nullptr);
   EXPECT_EQ(imprimees(panneau.T, s.CatalogueMemoire), (std::vector<std::string>{"ColMatiereLibelle"}));
+  EXPECT_EQ(s.OptionsLigne(bidon), 0);
   panneau.NB = false;
   d.NoirEtBlanc();
   EXPECT_EQ(imprimees(panneau.T, s.CatalogueMemoire),
