@@ -8,6 +8,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "kernel/Traduire.h"
 #include "model/reference/Familles.h"
+#include "model/reference/FamillesAffichees.h"
 #include "model/reference/Matieres.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "model/settings/Reglages.h"
@@ -73,6 +74,12 @@ class TAffichageMatieresImpressionKit : public IServicesImpressionMatieres {
   TNetBase* Base;
 };
 
+// The family caption of the colour set the display genre shows.
+std::string dilTitreFamille(TNetBase* base, std::uint8_t genre) {
+  return base != nullptr && base->Contexte() != nullptr ? NomFamilleAffichee(*base->Contexte(), genre, base->GetNumero())
+                                                        : std::string();
+}
+
 // A print's contents with the services it reads, owned together by the dialog.
 struct TServicesImpressionListesKit {
   explicit TServicesImpressionListesKit(TContexteListes& listes) : Colonnes(listes) {
@@ -86,10 +93,13 @@ struct TServicesImpressionListesKit {
 class TContenuMatieresKit : private TServicesImpressionListesKit, public TContenuImpressionMatieres {
  public:
   TContenuMatieresKit(TContexteListes& listes, TNetBase* base)
-      : TServicesImpressionListesKit(listes), TContenuImpressionMatieres(base, Affichage), Affichage(listes, base) {}
+      : TServicesImpressionListesKit(listes), TContenuImpressionMatieres(base, Affichage), BaseKit(base),
+        Affichage(listes, base) {}
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+  std::string TitreFamille() override { return dilTitreFamille(BaseKit, dilGenreMatieres); }
 
  private:
+  TNetBase* BaseKit = nullptr;
   TAffichageMatieresImpressionKit Affichage;
 };
 
@@ -128,8 +138,13 @@ class TContenuProfesseursKit : private TServicesImpressionListesKit,
   TContenuProfesseursKit(TContexteListes& listes, TNetBase* base)
       : TServicesImpressionListesKit(listes), TGenreProfesseursKit(base),
         TContenuImpressionProfesseurs(GenreKit, Colonnes, nullptr, dilComptesProfesseurs(GenreKit, Colonnes),
-                                      dilDemiPension(base)) {}
+                                      dilDemiPension(base)),
+        BaseKit(base) {}
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+  std::string TitreFamille() override { return dilTitreFamille(BaseKit, dilGenreProfesseurs); }
+
+ private:
+  TNetBase* BaseKit;
 };
 
 // The application's list-module context and its current base.

@@ -368,6 +368,7 @@ void TDialogueImpressionListe::Afficher(IRapportListe& rapport, IImprimanteListe
   Peintre = peintre;
   ImprimableCourant =
       std::make_unique<TTableImpressionListe>(Contenu.ColonnesImpression(), Services.Catalogue(), Mode, Liste);
+  ImprimableCourant->TitreFamille = Contenu.TitreFamille();
   rapport.SetTitreListe(TraduireOuCle(CleTitreListe));
   rapport.LireOptions();
   const std::array<std::uint32_t, 3> comptes = Contenu.Comptes();

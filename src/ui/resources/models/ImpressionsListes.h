@@ -221,6 +221,9 @@ class IContenuImpressionListe {
   virtual std::array<std::uint32_t, 3> Comptes() = 0;
   virtual void PreparerColonnes(ICatalogueColonnes& catalogue, std::uint8_t mode, bool noirEtBlanc) = 0;
   virtual std::vector<TLigneImpression> Lignes(std::int32_t choix) = 0;
+  // The caption of the family column: the family name of the current colour set (empty: the
+  // default caption).
+  virtual std::string TitreFamille() { return {}; }
 };
 
 // The subject print's contents over a base.

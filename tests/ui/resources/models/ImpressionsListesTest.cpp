@@ -341,6 +341,7 @@ class TContenuEssai : public IContenuImpressionListe {
     Choix = choix;
     return std::vector<TLigneImpression>(NombreLignes);
   }
+  std::string TitreFamille() override { return "Jeu Olive"; }
   bool Matieres, DemiPension;
   std::size_t NombreLignes = 2;
   std::int32_t Choix = -1;
@@ -365,6 +366,7 @@ TEST(DialogueImpressionListe, LaCouleurSuitLeNoirEtBlanc) {
   TDialogueImpressionListe d(contenu, s, DialogueImpressionMatieres, modeImp);
   d.Afficher(rapport, panneau, nullptr);
   EXPECT_EQ(rapport.Titre, TraduireOuCle("FicImpStructureMatiereListeListe"));
+  EXPECT_EQ(d.Imprimable()->TitreFamille, "Jeu Olive");
   EXPECT_EQ(panneau.Nombres, (std::array<std::uint32_t, 3>{1, 2, 3}));
   ASSERT_NE(panneau.Gestionnaire, nullptr);
   EXPECT_EQ(imprimees(panneau.T, s.CatalogueMemoire), (std::vector<std::string>{"ColMatiereLibelle"}));
