@@ -34,14 +34,18 @@ TTransfertColonnesSkin::TTransfertColonnesSkin(TBVSkinTransfert& transfert) : Tr
       Peindre(imprimees, c, r, rect);
     };
   }
+  Controle = &Transfert;
   Suivi = std::make_unique<TSuiviLargeurTcs>([this] { SuivreLargeur(); });
   Transfert.ListeOrigine()->installEventFilter(Suivi.get());
   Transfert.ListeDestination()->installEventFilter(Suivi.get());
 }
 
+// The control may outlive the adapter: its lists no longer paint through it.
 TTransfertColonnesSkin::~TTransfertColonnesSkin() {
-  // The control may be gone before the adapter.
   Suivi.reset();
+  if (Controle == nullptr) return;
+  Transfert.ListeOrigine()->OnDrawCell = nullptr;
+  Transfert.ListeDestination()->OnDrawCell = nullptr;
 }
 
 void TTransfertColonnesSkin::DefinirListes(const TPresentationTransfert& presentation) {

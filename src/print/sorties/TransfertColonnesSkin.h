@@ -2,6 +2,8 @@
 // The print settings panel's column transfer list (the kit's two-list transfer) as the list
 // logic's column manager fills and reads it.
 #include <cstdint>
+#include <QPointer>
+#include <QWidget>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,9 +16,6 @@
 namespace brevanor {
 
 class TBVSkinTransfert;
-}  // namespace brevanor
-class QObject;
-namespace brevanor {
 
 // The panel's column transfer list as the column manager fills and reads it. Its elements are
 // the columns' catalogue rows; each list shows the short caption in its first column and the
@@ -42,6 +41,7 @@ class TTransfertColonnesSkin : public ITransfertColonnes {
   void Peindre(bool imprimees, int colonne, int ligne, const TRect& r);
   void SuivreLargeur();
   std::unique_ptr<QObject> Suivi;  // the lists' resizes
+  QPointer<QWidget> Controle;      // the transfer control while it exists
   std::int32_t Premiere = -1;  // the first column's width (none given yet)
   TBVSkinTransfert& Transfert;
   TPresentationTransfert Presentation;
