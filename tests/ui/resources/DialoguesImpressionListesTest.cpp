@@ -3,64 +3,23 @@
 // runs; without the printing layer's maker they show no panel.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <memory>
-#include <span>
 
-#include "app/application/ApplicationClientServeur.h"
-#include "core/objects/Modules.h"
-#include "engine/OutilsBaseProduit.h"
+#include "OutilsApplicationListes.h"
 #include "kernel/Traduire.h"
 #include "netbase/NetBaseZoK.h"
-#include "ui/kit/ApplicationKit.h"
-#include "ui/kit/Commun.h"
 #include "ui/resources/DialoguesImpressionListes.h"
-#include "ui/resources/ModuleListes.h"
-#include "ui/resources/ModulesRessourcesUI.h"
 
 using namespace brevanor;
 
 namespace {
 
-// The program's application object, also the kit's application, whose bases are the product's
-// test bases.
-class TApplicationDialoguesImpressionEssai : public TApplicationClientServeur, public IApplicationKit {
- public:
-  int ModeApplication() const override { return 0; }
-  std::string CodeCourtProduit() const override { return "zok"; }
-  QWidget* CreerFiche(const std::string& classe) override { return ConstruireFiche(classe); }
-  int NumeroBaseCourante() const override { return 0; }
-  bool BaseChargee() const override { return true; }
-  bool ModeConsultation() const override { return false; }
-  bool GrandesPolices() const override { return false; }
-  TBVbsSkinData* SkinPrincipale() const override { return nullptr; }
-
- protected:
-  TNetBase* CreerBase(std::int32_t numero) override { return essai::CreerBaseProduitEssai(Contexte(), numero); }
-};
-
-class DialoguesImpressionListesProgramme : public KitTest {
+class DialoguesImpressionListesProgramme : public essai::ApplicationListesTest {
  protected:
   void SetUp() override {
-    KitTest::SetUp();
-    ASSERT_TRUE(Dossier.isValid());
-    Avant = TModules::Atteints();
-    const std::span<const TModule> modules[] = {ModulesRessourcesUI()};
-    TModules::Demarrer(modules);
-    Programme = std::make_unique<TApplicationDialoguesImpressionEssai>();
-    Programme->Initialiser();
+    essai::ApplicationListesTest::SetUp();
     InstallerApplicationKit(Programme.get());
   }
-  void TearDown() override {
-    InstallerApplicationKit(nullptr);
-    if (Programme) Programme->Terminer();
-    Programme.reset();
-    TModules::ArreterJusqua(Avant);
-    KitTest::TearDown();
-  }
-  QTemporaryDir Dossier;
-  std::size_t Avant = 0;
-  std::unique_ptr<TApplicationDialoguesImpressionEssai> Programme;
 };
 
 }  // namespace
