@@ -48,6 +48,9 @@ std::span<const TModule> ModulesAffichagesUI();
 // The list forms' module (ui/sheets/ModuleFichesListes.cpp): while it runs, the displays build
 // the program's list forms by class name.
 std::span<const TModule> ModulesFichesListesUI();
+// The print windows' module, of the printing layer (print/sorties/ModuleImpressionListes.h):
+// while it runs, the list print dialogs print through the program's report and targets.
+std::span<const TModule> ModulesImpressionUI();
 // The parameters window's page tree over the application (ui/parameters/FicheParametresPrincipale.h).
 std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application);
 // The menus' course transformation (ui/parameters/CommandesTransformationCours.h).
@@ -126,7 +129,8 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
       brevanor::ModulesAffichagesUI()};
   brevanor::TModules::Demarrer(fenetresMoteur);
   brevanor::AjouterInstallateurSlotsMenus(&brevanor::InstallerCommandesTransformationCours);
-  const std::span<const brevanor::TModule> fichesListes[] = {brevanor::ModulesFichesListesUI()};
+  const std::span<const brevanor::TModule> fichesListes[] = {brevanor::ModulesFichesListesUI(),
+                                                             brevanor::ModulesImpressionUI()};
   brevanor::TModules::Demarrer(fichesListes);
   int code = 1;
   if (!brevanor::VerifierModuleDeRessources()) {

@@ -2,6 +2,7 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "ui/kit/Kit.h"
+#include "ui/resources/DialoguesImpressionListes.h"
 #include "ui/resources/FicheListeMatieres.h"
 #include "ui/resources/ListeProfesseurs.h"
 #include "ui/resources/ListeResponsables.h"
@@ -41,6 +42,11 @@ void responsablesDemarrer() {
 void listesDemarrer() { InscrireFabriqueModuleListes(&CreerModuleListesApplication); }
 void listesArreter() { InscrireFabriqueModuleListes(nullptr); }
 
+// The subject and teacher print dialogs made by class name (they print once the printing
+// layer's module installed its maker).
+void impressionsListesDemarrer() { EnregistrerDialoguesImpressionListes(); }
+void impressionsListesArreter() { RetirerDialoguesImpressionListes(); }
+
 void ressourcesUIArreter() {
   InscrireCrochetsAffichagesModule(nullptr);
   delete crochetsRessourcesUI;
@@ -51,7 +57,9 @@ constexpr TModule ressourcesUIModules[] = {{"NotifiableCours", &ressourcesUIDema
                                            {"WinAffMatiere", &matieresDemarrer, nullptr},
                                            {"WinAffProfesseur", &professeursDemarrer, nullptr},
                                            {"WinAffResponsable", &responsablesDemarrer, nullptr},
-                                           {"ModuleListes", &listesDemarrer, &listesArreter}};
+                                           {"ModuleListes", &listesDemarrer, &listesArreter},
+                                           {"FicImpStructureListes", &impressionsListesDemarrer,
+                                            &impressionsListesArreter}};
 
 }  // namespace
 

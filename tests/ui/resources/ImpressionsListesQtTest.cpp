@@ -21,7 +21,7 @@ constexpr std::uint8_t vue = BitColonnePeutEtreAffichee | BitColonneAffichee;
 // printable gives it.
 class TPageImpression : public QWidget {
  public:
-  explicit TPageImpression(TImprimableListe& i) : Imprimable(i) { resize(300, 4 * hauteurLigne); }
+  explicit TPageImpression(TTableImpressionListe& i) : Imprimable(i) { resize(300, 4 * hauteurLigne); }
   int Gauche(std::size_t colonne) const {
     int x = 0;
     for (std::size_t c = 0; c < colonne; ++c) x += Imprimable.Definies[c].Largeur;
@@ -44,7 +44,7 @@ class TPageImpression : public QWidget {
   }
 
  private:
-  TImprimableListe& Imprimable;
+  TTableImpressionListe& Imprimable;
 };
 
 bool sombre(const QImage& im, int x, int y) { return qGray(im.pixel(x, y)) < 128; }
@@ -72,7 +72,7 @@ TEST_F(ImpressionsListesQt, UnePageDeLaListeDesMatieres) {
                      {"ColMatiereCode", 60, 2, true, true, nullptr},
                      {"ColMatiereLibelle", 120, 3, true, true, nullptr},
                      {"ColMatiereEffectifParGroupe", 60, 4, true, true, nullptr}};
-  TImprimableListe imp(ColonnesImpressionMatieres, s.CatalogueMemoire, modeImp, ListeImpMatieres);
+  TTableImpressionListe imp(ColonnesImpressionMatieres, s.CatalogueMemoire, modeImp, ListeImpMatieres);
   imp.DefinirColonnes(l, false);
   ASSERT_EQ(imp.Definies.size(), 4u);
   TLigneImpression a, b;

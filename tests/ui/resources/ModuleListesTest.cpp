@@ -22,6 +22,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"
+#include "OutilsApplicationListes.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/displays/FichesListes.h"
@@ -35,46 +36,13 @@ using namespace brevanor;
 
 namespace {
 
-// The program's application object whose bases are the product's test bases.
-class TApplicationListesEssai : public TApplicationClientServeur {
- public:
-  int ModeApplication() const override { return 0; }
-  std::string CodeCourtProduit() const override { return "zok"; }
-
+class ModuleListes : public essai::ApplicationListesTest {
  protected:
-  TNetBase* CreerBase(std::int32_t numero) override { return essai::CreerBaseProduitEssai(Contexte(), numero); }
-};
-
-class ModuleListes : public KitTest {
- protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    ASSERT_TRUE(Dossier.isValid());
-    Avant = TModules::Atteints();
-    const std::span<const TModule> modules[] = {ModulesRessourcesUI()};
-    TModules::Demarrer(modules);
-    Programme = std::make_unique<TApplicationListesEssai>();
-    Programme->Initialiser();
-    Contexte = ContexteListesDe(*Programme);
-    ASSERT_NE(Contexte, nullptr);
-  }
-  void TearDown() override {
-    if (Programme) Programme->Terminer();
-    Programme.reset();
-    TModules::ArreterJusqua(Avant);
-    KitTest::TearDown();
-  }
-
   TLigneCatalogueColonne Ligne(std::uint8_t type, std::uint8_t liste, const std::string& colonne) {
     TLigneCatalogueColonne l;
     EXPECT_TRUE(TrouverColonne(*Contexte->Catalogue.Catalogue, type, liste, colonne, l)) << colonne;
     return l;
   }
-
-  QTemporaryDir Dossier;
-  std::size_t Avant = 0;
-  std::unique_ptr<TApplicationListesEssai> Programme;
-  TContexteListes* Contexte = nullptr;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "netbase/NetBase.h"
 #include "platform/Texte.h"
 #include "ui/resources/models/ColonnesProfesseurs.h"
+#include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/ListeProfesseurs.h"
 
 namespace brevanor {
@@ -156,12 +157,24 @@ std::string TexteRienAImprimerProfesseurs(TNetBase* base) {
   return TAccesProfesseurs::Nombre(base) <= 2 ? TraduireOuCle("WinImpressionAucuneDonneeAImprimer") : std::string();
 }
 
+namespace {
+
+// The placeholder entry of a kind's column table is no column: never offered nor printed.
+void retirerColonneBidon(ICatalogueColonnes& catalogue, std::uint8_t mode, std::uint8_t liste, const char* bidon) {
+  (void)ModifierOptionColonneImprimee(catalogue, mode, liste, bidon, BitColonnePeutEtreAffichee | BitColonneAffichee,
+                                      false);  // a catalogue without the row has nothing to hide
+}
+
+}  // namespace
+
 void PreparerColonnesImpressionMatieres(ICatalogueColonnes& catalogue, std::uint8_t mode, bool noirEtBlanc) {
+  retirerColonneBidon(catalogue, mode, ListeImpMatieres, "ColMatiereBidon");
   (void)ModifierOptionColonneImprimee(catalogue, mode, ListeImpMatieres, "ColMatiereCouleur",
                                       BitColonnePeutEtreAffichee, !noirEtBlanc);
 }
 
 void PreparerColonnesImpressionProfesseurs(ICatalogueColonnes& catalogue, std::uint8_t mode, bool demiPension) {
+  retirerColonneBidon(catalogue, mode, ListeImpProfesseurs, "ColProfBidon");
   if (demiPension)
     (void)ModifierOptionColonneImprimee(catalogue, mode, ListeImpProfesseurs, "ColProfDemiPension",
                                         BitColonnePeutEtreAffichee, true);
@@ -191,7 +204,7 @@ TRect CarreCentre(const TRect& r) {
   return {x, y, x + cote, y + cote};
 }
 
-void TImprimableListe::DefinirColonnes(IListeParametrable& liste, bool noirEtBlanc) {
+void TTableImpressionListe::DefinirColonnes(IListeParametrable& liste, bool noirEtBlanc) {
   Definies.clear();
   const auto& colonnes = Colonnes;
   const std::int32_t n = liste.NombreColonnesDansZone();
@@ -206,7 +219,7 @@ void TImprimableListe::DefinirColonnes(IListeParametrable& liste, bool noirEtBla
   }
 }
 
-bool TImprimableListe::AllerALigne(std::uint32_t n) {
+bool TTableImpressionListe::AllerALigne(std::uint32_t n) {
   Courante = n >= 1 && n <= Lignes.size() ? &Lignes[n - 1] : nullptr;
   return Courante != nullptr;
 }
@@ -215,7 +228,7 @@ namespace {
 constexpr TColor clArgent = 0xC0C0C0, clNoir = 0x000000, clBlanc = 0xFFFFFF;
 }
 
-void TImprimableListe::DessinerEntete(std::size_t colonne, const TRect& r, ISurfaceImpression& surface) {
+void TTableImpressionListe::DessinerEntete(std::size_t colonne, const TRect& r, ISurfaceImpression& surface) {
   const TColonneImpression& c = Colonnes[Definies.at(colonne).Index];
   surface.DessinerFond(r, clArgent);
   surface.DessinerBordures(r, clNoir);
@@ -238,7 +251,7 @@ void TImprimableListe::DessinerEntete(std::size_t colonne, const TRect& r, ISurf
   surface.DessinerTexte(r, titre, Centre, true, clNoir);
 }
 
-void TImprimableListe::DessinerCellule(std::size_t colonne, const TRect& r, ISurfaceImpression& surface) {
+void TTableImpressionListe::DessinerCellule(std::size_t colonne, const TRect& r, ISurfaceImpression& surface) {
   if (Courante == nullptr) return;
   const std::size_t i = Definies.at(colonne).Index;
   const TColonneImpression& c = Colonnes[i];
@@ -253,6 +266,99 @@ void TImprimableListe::DessinerCellule(std::size_t colonne, const TRect& r, ISur
                         clNoir);
 }
 
+// ---- The printed-column services of the program
+
+namespace {
+
+// The identifier table of a print list; false for a list without one.
+bool tableDeListeImp(std::uint8_t liste, TTableColonnes& table) {
+  switch (liste) {
+    case ListeImpCours: table = TTableColonnes::Cours; return true;
+    case ListeImpMatieres: table = TTableColonnes::Matieres; return true;
+    case ListeImpProfesseurs: table = TTableColonnes::Professeurs; return true;
+    case ListeImpGroupes: table = TTableColonnes::Groupes; return true;
+    case ListeImpClasses: table = TTableColonnes::Classes; return true;
+    case ListeImpEleves: table = TTableColonnes::Eleves; return true;
+    case ListeImpMEF: table = TTableColonnes::MEF; return true;
+    case ListeImpSalles: table = TTableColonnes::Salles; return true;
+    case ListeImpResponsables: table = TTableColonnes::Responsables; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+ICatalogueColonnes& TServicesColonnesImprimeesListes::Catalogue() {
+  if (Contexte.Catalogue.Catalogue == nullptr) CreerCatalogueColonnes(Contexte.Catalogue, true);
+  return *Contexte.Catalogue.Catalogue;
+}
+
+std::uint8_t* TServicesColonnesImprimeesListes::Critere(std::uint8_t liste, std::int32_t niveau) {
+  TReglagesListes& r = Contexte.Reglages;
+  if (niveau == 2) {
+    switch (liste) {
+      case ListeImpCours: return &r.CritereTriCoursImpression2;
+      case ListeImpEleves: return &r.CritereTriElevesImpression2;
+      case ListeImpResponsables: return &r.CritereTriResponsablesImpression2;
+      default: return nullptr;
+    }
+  }
+  if (niveau != 1) return nullptr;
+  switch (liste) {
+    case ListeImpCours: return &r.CritereTriCoursImpression1;
+    case ListeImpMatieres: return &r.CritereTriMatieresImpression;
+    case ListeImpProfesseurs: return &r.CritereTriProfesseursImpression;
+    case ListeImpGroupes: return &r.CritereTriGroupesImpression;
+    case ListeImpClasses: return &r.CritereTriClassesImpression;
+    case ListeImpEleves: return &r.CritereTriElevesImpression1;
+    case ListeImpMEF: return &r.CritereTriMEFImpression;
+    case ListeImpSalles: return &r.CritereTriSallesImpression;
+    case ListeImpResponsables: return &r.CritereTriResponsablesImpression1;
+    default: return nullptr;
+  }
+}
+
+std::int32_t TServicesColonnesImprimeesListes::ColonneTriImpression(std::uint8_t liste, std::int32_t niveau) {
+  const std::uint8_t* c = Critere(liste, niveau);
+  return c != nullptr ? *c : 0;
+}
+
+void TServicesColonnesImprimeesListes::SetColonneTriImpression(std::uint8_t liste, std::int32_t niveau,
+                                                               std::int32_t colonne) {
+  // A column code is one byte: another number names no column and is not kept.
+  if (std::uint8_t* c = Critere(liste, niveau); c != nullptr && colonne >= 0 && colonne <= 255)
+    *c = static_cast<std::uint8_t>(colonne);
+}
+
+void TServicesColonnesImprimeesListes::MarquerTriChange(std::uint8_t liste, std::uint8_t drapeaux) {
+  TReglagesListes& r = Contexte.Reglages;
+  const std::uint8_t niveau1 = (drapeaux & DrapeauTriNiveau1) != 0 ? 1 : 0;
+  switch (liste) {
+    case ListeImpCours: r.OptionsTriCours |= drapeaux; break;
+    case ListeImpEleves: r.OptionsTriEleves |= drapeaux; break;
+    case ListeImpResponsables: break;
+    case ListeImpMatieres: r.ReTriMatieresAFaire |= niveau1; break;
+    case ListeImpProfesseurs: r.ReTriProfesseursAFaire |= niveau1; break;
+    case ListeImpGroupes: r.ReTriGroupesAFaire |= niveau1; break;
+    case ListeImpClasses: r.ReTriClassesAFaire |= niveau1; break;
+    case ListeImpMEF: r.ReTriMEFAFaire |= niveau1; break;
+    case ListeImpSalles: r.ReTriSallesAFaire |= niveau1; break;
+    default: break;
+  }
+}
+
+std::int32_t TServicesColonnesImprimeesListes::NumeroColonne(std::uint8_t liste, std::string_view identifiant) {
+  TTableColonnes table{};
+  return tableDeListeImp(liste, table) ? brevanor::NumeroColonne(table, identifiant) : 0;
+}
+
+std::string TServicesColonnesImprimeesListes::IdentifiantColonne(std::uint8_t liste, std::int32_t numero) {
+  TTableColonnes table{};
+  if (!tableDeListeImp(liste, table) || numero <= 0) return {};
+  const auto ids = IdentifiantsColonnes(table);
+  return static_cast<std::size_t>(numero) < ids.size() ? std::string(ids[static_cast<std::size_t>(numero)]) : std::string();
+}
+
 // ---- The print dialogs
 
 void TDialogueImpressionListe::Afficher(IRapportListe& rapport, IImprimanteListe& panneau,
@@ -261,7 +367,8 @@ void TDialogueImpressionListe::Afficher(IRapportListe& rapport, IImprimanteListe
   Panneau = &panneau;
   Peintre = peintre;
   ImprimableCourant =
-      std::make_unique<TImprimableListe>(Contenu.ColonnesImpression(), Services.Catalogue(), Mode, Liste);
+      std::make_unique<TTableImpressionListe>(Contenu.ColonnesImpression(), Services.Catalogue(), Mode, Liste);
+  ImprimableCourant->TitreFamille = Contenu.TitreFamille();
   rapport.SetTitreListe(TraduireOuCle(CleTitreListe));
   rapport.LireOptions();
   const std::array<std::uint32_t, 3> comptes = Contenu.Comptes();
@@ -283,7 +390,7 @@ bool TDialogueImpressionListe::Imprimer(std::int32_t bouton) {
   if (Rapport == nullptr || Panneau == nullptr || ImprimableCourant == nullptr) return false;
   struct TFin {
     IRapportListe& Rapport;
-    TImprimableListe& Imprimable;
+    TTableImpressionListe& Imprimable;
     ~TFin() {
       Rapport.TerminerTraitement();
       Imprimable.Lignes.clear();

@@ -22,6 +22,7 @@
 namespace brevanor {
 
 class TNetBase;
+struct TContexteListes;
 class IServicesColonnesProfesseurs;
 class TGenreListeProfesseurs;
 
@@ -91,7 +92,8 @@ std::string TexteRienAImprimerMatieres(TNetBase* base);
 std::string TexteRienAImprimerProfesseurs(TNetBase* base);
 
 // The columns a print offers in the catalogue, by the print's options: the subject colour only
-// in colour; the teachers' half-board only when the base manages it (never shown without).
+// in colour; the teachers' half-board only when the base manages it (never shown without); the
+// placeholder entry of the kind's column table never.
 void PreparerColonnesImpressionMatieres(ICatalogueColonnes& catalogue, std::uint8_t mode, bool noirEtBlanc);
 void PreparerColonnesImpressionProfesseurs(ICatalogueColonnes& catalogue, std::uint8_t mode, bool demiPension);
 
@@ -124,11 +126,11 @@ struct TColonneDefinie {
 // The square of a side of 0.875 of the rectangle's smaller side, centred in it.
 TRect CarreCentre(const TRect& r);
 
-// The printable of a list print: the print's columns table, its print table and the current
+// The print table of a list print: the print's columns table, its rows and the current
 // row. The header captions come from the catalogue's print rows (display mode, list number).
-class TImprimableListe {
+class TTableImpressionListe {
  public:
-  TImprimableListe(std::span<const TColonneImpression> colonnes, ICatalogueColonnes& catalogue, std::uint8_t mode,
+  TTableImpressionListe(std::span<const TColonneImpression> colonnes, ICatalogueColonnes& catalogue, std::uint8_t mode,
                    std::uint8_t liste)
       : Colonnes(colonnes), Catalogue(catalogue), Mode(mode), Liste(liste) {}
 
@@ -151,6 +153,32 @@ class TImprimableListe {
   std::uint8_t Mode;
   std::uint8_t Liste;
   const TLigneImpression* Courante = nullptr;
+};
+
+// The printed-column services over the list-module context: its column catalogue, the print
+// sort settings of each list kind and their re-sort requests, the column codes of the kinds'
+// tables; the messages through Informer (none: not shown).
+class TServicesColonnesImprimeesListes : public IServicesColonnesImprimees {
+ public:
+  explicit TServicesColonnesImprimeesListes(TContexteListes& contexte) : Contexte(contexte) {}
+  ICatalogueColonnes& Catalogue() override;
+  // Courses, students and guardians sort on two levels, the other kinds on level 1 only; a
+  // list without print sort answers 0 and keeps nothing.
+  std::int32_t ColonneTriImpression(std::uint8_t liste, std::int32_t niveau) override;
+  void SetColonneTriImpression(std::uint8_t liste, std::int32_t niveau, std::int32_t colonne) override;
+  // Courses and students keep the flags in their option bytes, guardians have none, the other
+  // kinds keep a request to sort again.
+  void MarquerTriChange(std::uint8_t liste, std::uint8_t drapeaux) override;
+  std::int32_t NumeroColonne(std::uint8_t liste, std::string_view identifiant) override;
+  std::string IdentifiantColonne(std::uint8_t liste, std::int32_t numero) override;
+  void Informer(const std::string& titre, const std::string& texte) override {
+    if (Message) Message(titre, texte);
+  }
+  std::function<void(const std::string& titre, const std::string& texte)> Message;
+
+ private:
+  std::uint8_t* Critere(std::uint8_t liste, std::int32_t niveau);
+  TContexteListes& Contexte;
 };
 
 // ---- The print dialogs
@@ -193,6 +221,9 @@ class IContenuImpressionListe {
   virtual std::array<std::uint32_t, 3> Comptes() = 0;
   virtual void PreparerColonnes(ICatalogueColonnes& catalogue, std::uint8_t mode, bool noirEtBlanc) = 0;
   virtual std::vector<TLigneImpression> Lignes(std::int32_t choix) = 0;
+  // The caption of the family column: the family name of the current colour set (empty: the
+  // default caption).
+  virtual std::string TitreFamille() { return {}; }
 };
 
 // The subject print's contents over a base.
@@ -270,7 +301,10 @@ class TDialogueImpressionListe {
   // The options written back, the manager taken from the panel and freed.
   void Fermer();
 
-  TImprimableListe* Imprimable() { return ImprimableCourant.get(); }
+  TTableImpressionListe* Imprimable() { return ImprimableCourant.get(); }
+  ICatalogueColonnes& Catalogue() { return Services.Catalogue(); }
+  std::uint8_t ModeAffichage() const { return Mode; }
+  std::uint8_t NumeroListe() const { return Liste; }
   TGestionnaireColonnes* Gestionnaire() { return GestionnaireCourant.get(); }
 
  private:
@@ -282,7 +316,7 @@ class TDialogueImpressionListe {
   IRapportListe* Rapport = nullptr;
   IImprimanteListe* Panneau = nullptr;
   const IPeintreEnteteImpression* Peintre = nullptr;
-  std::unique_ptr<TImprimableListe> ImprimableCourant;
+  std::unique_ptr<TTableImpressionListe> ImprimableCourant;
   std::unique_ptr<TGestionnaireColonnes> GestionnaireCourant;
 };
 

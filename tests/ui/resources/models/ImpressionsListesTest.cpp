@@ -191,7 +191,7 @@ TEST_F(ImpressionsListesEssai, LesContenusDesDeuxImpressions) {
 }
 
 // The printable over a column-organisation list: the zone's columns in display order.
-TEST(ImprimableListe, LesColonnesDeLaZoneQueLImpressionImprime) {
+TEST(TableImpressionListe, LesColonnesDeLaZoneQueLImpressionImprime) {
   TFauxServicesColonnes s;
   TFausseListeParametrable l;
   l.ListeColonnes = {{"ColProfNom", 80, 2, true, true, nullptr},
@@ -200,7 +200,7 @@ TEST(ImprimableListe, LesColonnesDeLaZoneQueLImpressionImprime) {
                      {"ColProfSta", 60, 4, true, true, nullptr},     // outside the printed zone
                      {"ColProfPrenom", 70, 5, true, false, nullptr}};  // not shown
   l.Hors = {"ColProfSta"};
-  TImprimableListe imp(ColonnesImpressionProfesseurs, s.CatalogueMemoire, modeImp, ListeImpProfesseurs);
+  TTableImpressionListe imp(ColonnesImpressionProfesseurs, s.CatalogueMemoire, modeImp, ListeImpProfesseurs);
   imp.DefinirColonnes(l, false);
   ASSERT_EQ(imp.Definies.size(), 2u);
   EXPECT_EQ(ColonnesImpressionProfesseurs[imp.Definies[0].Index].Identifiant, std::string("ColProfApp"));
@@ -208,11 +208,11 @@ TEST(ImprimableListe, LesColonnesDeLaZoneQueLImpressionImprime) {
   EXPECT_EQ(ColonnesImpressionProfesseurs[imp.Definies[1].Index].Identifiant, std::string("ColProfNom"));
 }
 
-TEST(ImprimableListe, EnNoirEtBlancPasDeColonneDeCouleur) {
+TEST(TableImpressionListe, EnNoirEtBlancPasDeColonneDeCouleur) {
   TFauxServicesColonnes s;
   TFausseListeParametrable l;
   l.ListeColonnes = {{"ColMatiereCouleur", 20, 1, true, true, nullptr}, {"ColMatiereCode", 40, 2, true, true, nullptr}};
-  TImprimableListe imp(ColonnesImpressionMatieres, s.CatalogueMemoire, modeImp, ListeImpMatieres);
+  TTableImpressionListe imp(ColonnesImpressionMatieres, s.CatalogueMemoire, modeImp, ListeImpMatieres);
   imp.DefinirColonnes(l, true);
   ASSERT_EQ(imp.Definies.size(), 1u);
   EXPECT_EQ(ColonnesImpressionMatieres[imp.Definies[0].Index].Identifiant, std::string("ColMatiereCode"));
@@ -220,14 +220,14 @@ TEST(ImprimableListe, EnNoirEtBlancPasDeColonneDeCouleur) {
   EXPECT_EQ(imp.Definies.size(), 2u);
 }
 
-TEST(ImprimableListe, CellulesDEnteteEtDeDonnees) {
+TEST(TableImpressionListe, CellulesDEnteteEtDeDonnees) {
   TFauxServicesColonnes s;
   s.Ajouter(modeImp, ListeImpMatieres, "ColMatiereEffectifParGroupe", vue, 1);  // "Long ColMatiereEffectifParGroupe"
   TFausseListeParametrable l;
   l.ListeColonnes = {{"ColMatiereCouleur", 24, 1, true, true, nullptr},
                      {"ColMatiereEffectifParGroupe", 40, 2, true, true, nullptr},
                      {"ColMatiereFamille", 40, 3, true, true, nullptr}};
-  TImprimableListe imp(ColonnesImpressionMatieres, s.CatalogueMemoire, modeImp, ListeImpMatieres);
+  TTableImpressionListe imp(ColonnesImpressionMatieres, s.CatalogueMemoire, modeImp, ListeImpMatieres);
   imp.DefinirColonnes(l, false);
   TLigneImpression ligne;
   ligne.Numero = 1;
@@ -274,7 +274,7 @@ TEST(ImprimableListe, CellulesDEnteteEtDeDonnees) {
   EXPECT_FALSE(donnee.Premier("texte")->Gras);
 }
 
-TEST(ImprimableListe, UnTexteTropLongEstRaccourciAvecUnPoint) {
+TEST(TableImpressionListe, UnTexteTropLongEstRaccourciAvecUnPoint) {
   const auto mesure = [](std::string_view t) { return static_cast<std::int32_t>(t.size()) * 5; };
   EXPECT_EQ(RaccourcirAvecPoint("Latin", 25, mesure), "Latin");
   EXPECT_EQ(RaccourcirAvecPoint("Latin", 24, mesure), "Lat.");
@@ -341,6 +341,7 @@ class TContenuEssai : public IContenuImpressionListe {
     Choix = choix;
     return std::vector<TLigneImpression>(NombreLignes);
   }
+  std::string TitreFamille() override { return "Jeu Olive"; }
   bool Matieres, DemiPension;
   std::size_t NombreLignes = 2;
   std::int32_t Choix = -1;
@@ -355,6 +356,7 @@ std::vector<std::string> imprimees(const TFauxTransfert& t, const ICatalogueColo
 
 TEST(DialogueImpressionListe, LaCouleurSuitLeNoirEtBlanc) {
   TFauxServicesColonnes s;
+  const std::uint32_t bidon = s.Ajouter(modeImp, ListeImpMatieres, "ColMatiereBidon", vue, 0);  // no column
   s.Ajouter(modeImp, ListeImpMatieres, "ColMatiereCouleur", vue, 1);
   s.Ajouter(modeImp, ListeImpMatieres, "ColMatiereLibelle", vue, 2);
   TContenuEssai contenu(true);
@@ -364,9 +366,11 @@ TEST(DialogueImpressionListe, LaCouleurSuitLeNoirEtBlanc) {
   TDialogueImpressionListe d(contenu, s, DialogueImpressionMatieres, modeImp);
   d.Afficher(rapport, panneau, nullptr);
   EXPECT_EQ(rapport.Titre, TraduireOuCle("FicImpStructureMatiereListeListe"));
+  EXPECT_EQ(d.Imprimable()->TitreFamille, "Jeu Olive");
   EXPECT_EQ(panneau.Nombres, (std::array<std::uint32_t, 3>{1, 2, 3}));
   ASSERT_NE(panneau.Gestionnaire, nullptr);
   EXPECT_EQ(imprimees(panneau.T, s.CatalogueMemoire), (std::vector<std::string>{"ColMatiereLibelle"}));
+  EXPECT_EQ(s.OptionsLigne(bidon), 0);
   panneau.NB = false;
   d.NoirEtBlanc();
   EXPECT_EQ(imprimees(panneau.T, s.CatalogueMemoire),

@@ -1,0 +1,56 @@
+#include "print/sorties/ModuleImpressionListes.h"
+
+#include <memory>
+
+#include "app/application/ApplicationClientServeur.h"
+#include "model/settings/Reglages.h"
+#include "netbase/NetBase.h"
+#include "print/sorties/ImpressionDialoguesListes.h"
+#include "print/sorties/ServicesImpression.h"
+#include "ui/kit/ApplicationKit.h"
+
+namespace brevanor {
+
+namespace {
+
+std::unique_ptr<TContexteImpression>& milContexte() {
+  static std::unique_ptr<TContexteImpression> contexte;
+  return contexte;
+}
+
+// The application's current base; none outside a running application.
+TNetBase* milBase() {
+  auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+  return application != nullptr ? application->Contexte().BaseCourante() : nullptr;
+}
+
+void milDemarrer() {
+  milContexte() = std::make_unique<TContexteImpression>();
+  InstallerMessagesImpression(*milContexte());
+  TEnvironnementImpressionListes e;
+  e.Contexte = milContexte().get();
+  e.Preferences = [] {
+    TNetBase* base = milBase();
+    return PreferencesImpressionDe(base != nullptr && base->Contexte() != nullptr
+                                       ? InfosBases(*base->Contexte(), base->GetNumero())
+                                       : nullptr);
+  };
+  e.TextesEnTete = [] {
+    TNetBase* base = milBase();
+    return TextesEnTeteEcole(base, base != nullptr ? base->GetChemin() : std::string());
+  };
+  InstallerFabriqueImpressionListes(FabriqueImpressionListesZOK(std::move(e)));
+}
+
+void milArreter() {
+  InstallerFabriqueImpressionListes(nullptr);
+  milContexte().reset();
+}
+
+constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter}};
+
+}  // namespace
+
+std::span<const TModule> ModulesImpressionUI() { return impressionUIModules; }
+
+}  // namespace brevanor
