@@ -13,6 +13,7 @@
 
 #include "print/framework/ImpressionRapport.h"
 #include "print/framework/SourcesListes.h"
+#include "ui/kit/models/FormatsTexte.h"
 
 namespace brevanor {
 
@@ -112,9 +113,6 @@ class TOldListe : public TListe {
   TColonnesImprimableOldListe& ColonnesOldListe() const { return static_cast<TColonnesImprimableOldListe&>(*Colonnes); }
 };
 
-// The DrawText format bits of the cell texts.
-inline constexpr std::uint32_t DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_BOTTOM = 0x8,
-                               DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_NOPREFIX = 0x800;
 // Border sides of a cell.
 inline constexpr std::uint8_t BordureHaut = 8, BordureDroite = 4, BordureBas = 2, BordureGauche = 1;
 

@@ -9,14 +9,12 @@
 
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Controles.h"
+#include "ui/kit/models/FormatsTexte.h"
 
 class QPainter;
 
 namespace brevanor {
 
-// Text formats (flags of the kit's text drawing).
-inline constexpr int DT_CENTER = 1, DT_RIGHT = 2, DT_VCENTER = 4, DT_WORDBREAK = 16, DT_SINGLELINE = 32,
-                     DT_CALCRECT = 1024, DT_NOPREFIX = 2048;
 
 // The painters use the painter's brush (background), font and pen as the caller set them.
 void DessinerTexteCellule(QPainter& p, const TRect& r, int marge, int decalageHaut, const QString& texte, int format);
