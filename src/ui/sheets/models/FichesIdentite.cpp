@@ -29,6 +29,8 @@ int ItemMultiSelection(const TListeGenre& items, bool differe, std::uint32_t val
   return items.size() > 1 ? 1 : 0;
 }
 
+int PageRestauree(int memorisee, int nombrePages) { return memorisee >= 0 && memorisee < nombrePages ? memorisee : 0; }
+
 bool EnvoyerEnTransaction(TNetBase* base, const TEnvoisCadre& envois, std::string_view texteUnicite) {
   if (envois.empty()) return false;
   TTransactionCadre transaction(base);

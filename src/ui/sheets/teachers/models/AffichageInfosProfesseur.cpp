@@ -25,9 +25,9 @@ int LargeurAffichageInfosProfesseur(int tailleListe, bool ficheMasquee) {
 
 int LargeurAffichageIdentiteProfesseur(int tailleListe) { return aipLargeursIdentite[aipIndice(tailleListe)]; }
 
-TTitreAffichageProfesseur TitreAffichageProfesseur(TNetBase* base, const std::vector<std::uint32_t>& selection,
-                                                   bool plusieursParNom) {
-  TTitreAffichageProfesseur t;
+TTitreAffichageFiche TitreAffichageProfesseur(TNetBase* base, const std::vector<std::uint32_t>& selection,
+                                              bool plusieursParNom) {
+  TTitreAffichageFiche t;
   if (selection.empty()) return t;
   if (selection.size() == 1 || plusieursParNom) {
     t.Texte = TAccesProfesseurs::GetNomFormate(base, selection.front(), 2);
@@ -50,9 +50,8 @@ bool OngletIdentiteVisible(const TAccesAffichageProfesseur& acces) {
 }
 
 int PageAffichageInfosProfesseur(int memorisee, bool identiteVisible) {
-  if (memorisee == PageIdentiteProfesseur && !identiteVisible) return PageEnseignementProfesseur;
-  if (memorisee == PageIdentiteProfesseur || memorisee == PageEnseignementProfesseur) return memorisee;
-  return identiteVisible ? PageIdentiteProfesseur : PageEnseignementProfesseur;
+  const int page = PageRestauree(memorisee, 2);
+  return page == PageIdentiteProfesseur && !identiteVisible ? PageEnseignementProfesseur : page;
 }
 
 }  // namespace brevanor
