@@ -18,6 +18,7 @@
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/Couleurs.h"
