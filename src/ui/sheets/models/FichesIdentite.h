@@ -3,6 +3,7 @@
 // the activation of the SMS and letter sending on the phone and address panels (deferred once
 // when the display composition has not made its mailing actions yet), the item a
 // multi-selection list shows, and several orders sent as one step.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ struct TTitreAffichageFiche {
   std::string Texte, Mot;
   int Nombre = 0;
 };
+
+// The title of several persons: their number and the word (its leading blanks dropped: the
+// kit's title puts its own blank between them).
+TTitreAffichageFiche TitreAffichagePlusieurs(std::size_t nombre, std::string mot);
 
 // The page shown when a display is hosted again: the remembered one when it names one of the
 // pages, else the first.

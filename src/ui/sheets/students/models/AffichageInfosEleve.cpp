@@ -45,11 +45,7 @@ TTitreAffichageFiche TitreAffichageEleves(TNetBase* base, const std::vector<std:
     t.Nombre = 1;
     return t;
   }
-  // The kit's title puts its own blank between the number and the word.
-  t.Mot = TexteRessource(RS_aieElevesSelectionnes);
-  t.Mot.erase(0, t.Mot.find_first_not_of(' '));
-  t.Nombre = static_cast<int>(eleves.size());
-  return t;
+  return TitreAffichagePlusieurs(eleves.size(), TexteRessource(RS_aieElevesSelectionnes));
 }
 
 std::string TexteElevesSelectionnes(std::size_t nombre) {

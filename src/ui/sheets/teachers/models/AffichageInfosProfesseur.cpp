@@ -34,11 +34,7 @@ TTitreAffichageFiche TitreAffichageProfesseur(TNetBase* base, const std::vector<
     t.Nombre = 1;
     return t;
   }
-  // The kit's title puts its own blank between the number and the word.
-  t.Mot = TexteRessource(RS_aipProfesseursSelectionnes);
-  t.Mot.erase(0, t.Mot.find_first_not_of(' '));
-  t.Nombre = static_cast<int>(selection.size());
-  return t;
+  return TitreAffichagePlusieurs(selection.size(), TexteRessource(RS_aipProfesseursSelectionnes));
 }
 
 bool BoutonMasquerFicheVisible(const TAccesAffichageProfesseur& acces) {
