@@ -74,9 +74,7 @@ class AffichageInfosEleveFenetreTest : public KitTest, protected TEcoleResponsab
     hote.show();
   }
   void TearDown() override {
-    if (Fiche) Fiche->Reinitialiser();
-    delete Fiche.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FermerAffichageFiche(Fiche.data());
     RetirerAffichagesInfosEleve();
     InstallerServicesFichesEleves(nullptr);
     DemonterResponsables();
@@ -86,14 +84,10 @@ class AffichageInfosEleveFenetreTest : public KitTest, protected TEcoleResponsab
   // Built by its class name and hosted as the composition does, laid out at list size 4.
   template <class T = TFicheAffichageInfosEleve>
   T& Ouvrir(const char* classe = "TFicheAffichageInfosEleve") {
-    Fiche = dynamic_cast<TFicheAffichageEleve*>(ConstruireFiche(classe));
-    EXPECT_NE(Fiche, nullptr);
-    Fiche->Affichage = &Affichage;
-    Fiche->Heberger(&hote);
-    TInfosDisposition d;
-    d.NiveauLargeur = 4;
-    Fiche->Placer(d, hote.size(), TRect{0, 0, hote.width(), hote.height()});
-    return *dynamic_cast<T*>(Fiche.data());
+    T* f = OuvrirAffichageFiche<T>(classe, Affichage, hote, 4);
+    EXPECT_NE(f, nullptr);
+    Fiche = f;
+    return *f;
   }
   QString Texte(const char* cle) const { return QString::fromStdString(TraduireOuCle(cle)); }
 
@@ -181,14 +175,13 @@ TEST_F(AffichageInfosEleveFenetreTest, PageMemoriseeRouverteOuPremiere) {
   // Left, then reopened: the guardians' page again.
   f.Reinitialiser();
   EXPECT_FALSE(ResponsablesEleveHeberges());
-  delete Fiche.data();
+  FermerAffichageFiche(Fiche.data());
   TFicheAffichageInfosEleve& g = Ouvrir();
   EXPECT_EQ(g.OngletInfosEleve->TabIndex(), PageResponsablesEleve);
   EXPECT_TRUE(ResponsablesEleveHeberges());
   EXPECT_FALSE(IdentiteEleveHebergee());
   // An index that names no page: the first one.
-  g.Reinitialiser();
-  delete Fiche.data();
+  FermerAffichageFiche(Fiche.data());
   Affichage.OngletsMemorises.SetValeur(5);
   TFicheAffichageInfosEleve& h = Ouvrir();
   EXPECT_EQ(h.OngletInfosEleve->TabIndex(), PageIdentiteEleve);
