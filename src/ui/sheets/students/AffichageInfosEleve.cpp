@@ -45,9 +45,13 @@ std::vector<std::uint32_t> TContexteFichesElevesKit::ElevesSelectionnes() {
   std::vector<std::uint32_t> eleves;
   if (ContexteKit() == nullptr) return eleves;
   // The selection's elements as the students' list reads them (elements it gives no student
-  // for are left out).
+  // for are left out); before any students' list has said how, the elements are the students.
+  const TypeInfosListe& infos = SelectionsParGenre()[GenreAffichageEleves];
   TypeTableauIndices ressources;
-  (void)RessourcesSelectionnees(GenreAffichageEleves, ressources);
+  if (infos.RessourceDElement)
+    (void)RessourcesSelectionnees(GenreAffichageEleves, ressources);
+  else
+    for (std::uint32_t i = 1; i <= infos.Selection.Nombre(); ++i) (void)ressources.Ajouter(infos.Selection.Element(i));
   eleves.assign(ressources.Elements(), ressources.Elements() + ressources.Nombre());
   return eleves;
 }

@@ -259,6 +259,11 @@ TEST_F(AffichageInfosEleveFenetreTest, ContexteDuProgrammeSurUneListeADeuxLignes
   std::vector<std::uint32_t> eleves;
   for (const char* nom : {"DURAND", "ABEL", "CARON", "BRUN"}) eleves.push_back(Eleve(nom, "Zoé"));
   DefinirExtractionTousLesEleves(base, true);
+  // Before any students' list says how its elements read, they are the students.
+  TypeTableauIndices& selection = SelectionsParGenre()[GenreAffichageEleves].Selection;
+  ASSERT_FALSE(SelectionsParGenre()[GenreAffichageEleves].RessourceDElement);
+  (void)selection.Ajouter(eleves[3]);
+  EXPECT_EQ(TContexteFichesElevesKit().ElevesSelectionnes(), std::vector<std::uint32_t>{eleves[3]});
   TContenuListeElevesRessources contenu(base);
   TReglagesListes reglages;
   TContextePeintresEssai titres;
@@ -273,7 +278,6 @@ TEST_F(AffichageInfosEleveFenetreTest, ContexteDuProgrammeSurUneListeADeuxLignes
   // The second and fourth listed students (rows 2 and 4 below the fixed rows).
   liste.Liste()->SelectionnerLigne(2);
   liste.Liste()->SelectionnerLigne(4);
-  TypeTableauIndices& selection = SelectionsParGenre()[GenreAffichageEleves].Selection;
   liste.LireSelection(selection);
   std::vector<std::uint32_t> attendus{liste.EleveDeLigne(2 + 1), liste.EleveDeLigne(2 + 3)};
   std::sort(attendus.begin(), attendus.end());
