@@ -170,7 +170,12 @@ TEST_F(AffichageInfosEleveFenetreTest, PageMemoriseeRouverteOuPremiere) {
   f.OngletInfosEleve->SetTabIndex(PageResponsablesEleve);
   EXPECT_FALSE(IdentiteEleveHebergee());
   ASSERT_TRUE(ResponsablesEleveHeberges());
-  EXPECT_EQ(FicheAffichageInfosEleveResp()->PanelInfosEleveResp->parentWidget(), f.PanelResponsable);
+  TFicheAffichageInfosEleveResp* responsables = FicheAffichageInfosEleveResp();
+  EXPECT_EQ(responsables->PanelInfosEleveResp->parentWidget(), f.PanelResponsable);
+  EXPECT_EQ(responsables->PanelInfosEleveResp->geometry(), f.PanelResponsable->rect());
+  const QImage page = Rendu(hote, "AffichageInfosEleveResponsables");
+  EXPECT_GT(EncreControle(page, &hote, responsables->TitreResp[0]), 20);
+  EXPECT_GT(EncreControle(page, &hote, responsables->LabelPasDeResp[1]), 20) << "no second guardian";
   EXPECT_EQ(Affichage.OngletsMemorises.Valeur(), PageResponsablesEleve);
   // Left, then reopened: the guardians' page again.
   f.Reinitialiser();
