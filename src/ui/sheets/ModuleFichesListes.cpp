@@ -19,9 +19,9 @@
 #include "ui/sheets/teachers/CommandesCarriere.h"
 #include "ui/sheets/teachers/AffichageInfosProfesseur.h"
 // s88-stu
-#include "ui/sheets/students/ResponsablesEleve.h"
 // s88-gua
 // s88-sd
+#include "ui/sheets/students/AffichageInfosEleve.h"
 #include "ui/sheets/students/AffichagesResponsable.h"
 #include "ui/sheets/students/FichesPersonnel.h"
 // s88-dsp
@@ -106,9 +106,9 @@ void mflDemarrer() {
   EnregistrerAffichagesMembresProgramme([] { return dynamic_cast<TApplicationClientServeur*>(&ApplicationKit()); });
   DemarrerAffichagesInfosProfesseur();
   // s88-stu
-  DemarrerResponsablesEleve();
   // s88-gua
   // s88-sd
+  DemarrerAffichagesInfosEleve();
   DemarrerAffichagesResponsable();
   DemarrerAffichagePersonnel();
   // s88-dsp
@@ -131,9 +131,9 @@ void mflArreter() {
     CommandesMenus(*application).FormesListes = std::make_unique<ICommandesFormesListes>();
   RetirerAffichagesMembresProgramme();
   // s88-stu
-  ArreterResponsablesEleve();
   // s88-gua
   // s88-sd
+  ArreterAffichagesInfosEleve();
   ArreterAffichagesResponsable();
   ArreterAffichagePersonnel();
   // s88-dsp

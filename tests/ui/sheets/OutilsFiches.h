@@ -1,11 +1,15 @@
 #pragma once
-// What the sheets' window tests share: a double click sent to a control, and the pixels of a
-// control in a painted window that stand out from the picture's background there.
+// What the sheets' window tests share: a double click sent to a control, the pixels of a
+// control in a painted window that stand out from the picture's background there, and a display
+// window built by its class name and hosted as the composition hosts it.
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
 #include <cstdlib>
+
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/displays/Composition.h"
 
 namespace brevanor::test {
 
@@ -27,6 +31,31 @@ inline int EncreControle(const QImage& image, const QWidget* racine, const QWidg
     for (int x = r.left(); x <= r.right(); ++x)
       if (std::abs(qGray(image.pixel(x, y)) - fond) > 60) ++n;
   return n;
+}
+
+// The display window of that class (nil when its builder makes none of T) made for the display
+// object, hosted in hote and laid out at the list size.
+template <class T>
+T* OuvrirAffichageFiche(const char* classe, TAffichageApp& affichage, QWidget& hote, int niveau) {
+  QWidget* w = ConstruireFiche(classe);
+  T* fiche = dynamic_cast<T*>(w);
+  if (fiche == nullptr) {
+    delete w;
+    return nullptr;
+  }
+  fiche->Affichage = &affichage;
+  fiche->Heberger(&hote);
+  TInfosDisposition d;
+  d.NiveauLargeur = niveau;
+  fiche->Placer(d, hote.size(), TRect{0, 0, hote.width(), hote.height()});
+  return fiche;
+}
+
+// The display left as the composition leaves it, then freed with what it gave to the collector.
+inline void FermerAffichageFiche(TFormAffichageZOK* fiche) {
+  if (fiche != nullptr) fiche->Reinitialiser();
+  delete fiche;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace brevanor::test

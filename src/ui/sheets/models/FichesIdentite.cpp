@@ -1,5 +1,7 @@
 #include "ui/sheets/models/FichesIdentite.h"
 
+#include <utility>
+
 namespace brevanor {
 
 TEtatBoutonSMSFiche EtatBoutonSMSFiche(bool fenetreActive, bool avecPortable, bool accepte) {
@@ -28,6 +30,16 @@ int ItemMultiSelection(const TListeGenre& items, bool differe, std::uint32_t val
       if (items[i].second == valeur) return static_cast<int>(i);
   return items.size() > 1 ? 1 : 0;
 }
+
+TTitreAffichageFiche TitreAffichagePlusieurs(std::size_t nombre, std::string mot) {
+  TTitreAffichageFiche t;
+  mot.erase(0, mot.find_first_not_of(' '));
+  t.Mot = std::move(mot);
+  t.Nombre = static_cast<int>(nombre);
+  return t;
+}
+
+int PageRestauree(int memorisee, int nombrePages) { return memorisee >= 0 && memorisee < nombrePages ? memorisee : 0; }
 
 bool EnvoyerEnTransaction(TNetBase* base, const TEnvoisCadre& envois, std::string_view texteUnicite) {
   if (envois.empty()) return false;

@@ -3,7 +3,9 @@
 // the activation of the SMS and letter sending on the phone and address panels (deferred once
 // when the display composition has not made its mailing actions yet), the item a
 // multi-selection list shows, and several orders sent as one step.
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/orders/Genres.h"
@@ -37,6 +39,21 @@ TEnvoisFiche DeciderEnvoisFiche(const TConditionsEnvoisFiche& c, bool relance);
 // else the first item after it carrying the shared value, item 1 for a shared 0 or a value not
 // in the list.
 int ItemMultiSelection(const TListeGenre& items, bool differe, std::uint32_t valeur);
+
+// What a display's title is built from: "%s - %s" with the person's name (Nombre 1), "%d %s -
+// %s" with the number of persons and Mot (Nombre above 1), the display's name alone (Nombre 0).
+struct TTitreAffichageFiche {
+  std::string Texte, Mot;
+  int Nombre = 0;
+};
+
+// The title of several persons: their number and the word (its leading blanks dropped: the
+// kit's title puts its own blank between them).
+TTitreAffichageFiche TitreAffichagePlusieurs(std::size_t nombre, std::string mot);
+
+// The page shown when a display is hosted again: the remembered one when it names one of the
+// pages, else the first.
+int PageRestauree(int memorisee, int nombrePages);
 
 // Several orders as one step: run in turn in one base transaction; the first refusal shows
 // its own message (texteUnicite for a uniqueness refusal) and rolls everything back. False

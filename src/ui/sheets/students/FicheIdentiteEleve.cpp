@@ -117,42 +117,6 @@ constexpr TDescListeIdentiteEleve fieListes[] = {
 
 }  // namespace
 
-// ---- The program's context ---------------------------------------------------------------------
-
-TNetBase* TContexteIdentiteEleveKit::Base() {
-  IApplicationKit* a = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
-  auto* application = dynamic_cast<TApplicationClientServeur*>(a);
-  return application != nullptr ? application->Contexte().BaseParNumero(a->NumeroBaseCourante()) : nullptr;
-}
-
-std::vector<std::uint32_t> TContexteIdentiteEleveKit::ElevesSelectionnes() {
-  std::vector<std::uint32_t> eleves;
-  if (ContexteKit() == nullptr) return eleves;
-  const TypeTableauIndices& s = SelectionsParGenre()[genreaffichage::Eleves].Selection;
-  for (std::uint32_t i = 0; i < s.Nombre(); ++i) eleves.push_back(s.Elements()[i]);
-  return eleves;
-}
-
-bool TContexteIdentiteEleveKit::ModeConsultation() {
-  IApplicationKit* a = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
-  return a == nullptr || a->ModeConsultation();
-}
-
-bool TContexteIdentiteEleveKit::GestionCourrier() {
-  auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(ContexteKit() != nullptr ? EtatAffichages().Application
-                                                                                           : nullptr);
-  return zok != nullptr && Base() != nullptr && zok->FonctionnalitesBase && zok->FonctionnalitesBase("GestionCourrier");
-}
-
-void TContexteIdentiteEleveKit::CliquerBoutonPrincipal(const std::string& nom) {
-  if (TInterfaceurPrincipal* i = InterfaceurPrincipal())
-    if (TBVFlatBoutonImage* b = i->Bouton(nom)) b->Click();
-}
-
-void TContexteIdentiteEleveKit::ActualiserListe(bool notifier) {
-  if (ContexteKit() != nullptr) brevanor::ActualiserAffichages(true, notifier, 0, 0);
-}
-
 // ---- Creation ----------------------------------------------------------------------------------
 
 TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(IContexteIdentiteEleve& contexte, QWidget* parent)

@@ -51,19 +51,6 @@ struct IContexteIdentiteEleve {
   virtual void ActualiserListe(bool notifier) { (void)notifier; }
 };
 
-// The context over the running application, found through the kit while it runs: its current
-// base, the students' genre selection, the kit's consultation mode, the features it gives, the
-// main window's buttons registered with the main interfacer; the refreshes are the displays'.
-class TContexteIdentiteEleveKit : public IContexteIdentiteEleve {
- public:
-  TNetBase* Base() override;
-  std::vector<std::uint32_t> ElevesSelectionnes() override;
-  bool ModeConsultation() override;
-  bool GestionCourrier() override;
-  void CliquerBoutonPrincipal(const std::string& nom) override;
-  void ActualiserListe(bool notifier) override;
-};
-
 class TFicheAffichageInfosEleveIdent : public QWidget {
  public:
   explicit TFicheAffichageInfosEleveIdent(IContexteIdentiteEleve& contexte, QWidget* parent = nullptr);

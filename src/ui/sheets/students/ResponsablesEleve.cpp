@@ -100,33 +100,11 @@ TEtatResponsablesEleve& rseEtat() {
   return etat;
 }
 
-std::unique_ptr<TContexteResponsablesEleveKit>& rseContexteProgramme() {
-  static std::unique_ptr<TContexteResponsablesEleveKit> contexte;
-  return contexte;
-}
-
 }  // namespace
 
 bool IContexteResponsablesEleve::Question(const std::string& texte) {
   return AfficherMessage(true, texte, {}, 1, MDBYes | MDBNo) == mrYes;
 }
-
-TNetBase* TContexteResponsablesEleveKit::Base() {
-  if (ContexteKit() == nullptr) return nullptr;
-  auto* application = dynamic_cast<TApplicationClientServeur*>(EtatAffichages().Application);
-  return application != nullptr ? application->Contexte().BaseCourante() : nullptr;
-}
-
-std::vector<std::uint32_t> TContexteResponsablesEleveKit::ElevesSelectionnes() {
-  std::vector<std::uint32_t> eleves;
-  if (ContexteKit() == nullptr) return eleves;
-  TypeTableauIndices ressources;
-  (void)RessourcesSelectionnees(GenreAffichageEleves, ressources);
-  for (std::uint32_t i = 0; i < ressources.Nombre(); ++i) eleves.push_back(ressources.Elements()[i]);
-  return eleves;
-}
-
-bool TContexteResponsablesEleveKit::ModeConsultation() { return ConsultationCadres(); }
 
 // ---- Creation ----------------------------------------------------------------------------------
 
@@ -428,11 +406,6 @@ void AfficherResponsablesEleve(QWidget* panneau, IContexteResponsablesEleve& con
   p->show();
 }
 
-void AfficherResponsablesEleve(QWidget* panneau) {
-  if (!rseContexteProgramme()) DemarrerResponsablesEleve();
-  AfficherResponsablesEleve(panneau, *rseContexteProgramme());
-}
-
 void RetirerResponsablesEleve() {
   TEtatResponsablesEleve& etat = rseEtat();
   TFicheAffichageInfosEleveResp* f = FicheAffichageInfosEleveResp();
@@ -444,13 +417,6 @@ void ActualiserResponsablesEleve() {
   TEtatResponsablesEleve& etat = rseEtat();
   if (!etat.Hebergee || !etat.Fiche) return;
   FicheAffichageInfosEleveResp()->Actualiser();
-}
-
-void DemarrerResponsablesEleve() { rseContexteProgramme() = std::make_unique<TContexteResponsablesEleveKit>(); }
-
-void ArreterResponsablesEleve() {
-  if (rseEtat().Contexte == rseContexteProgramme().get()) RetirerResponsablesEleve();
-  rseContexteProgramme().reset();
 }
 
 }  // namespace brevanor

@@ -37,15 +37,6 @@ struct IContexteResponsablesEleve {
   virtual bool Question(const std::string& texte);
 };
 
-// The context over the running application, found through the kit while it runs: its current
-// base, the selection of the students' display genre, the kit's consultation mode.
-class TContexteResponsablesEleveKit : public IContexteResponsablesEleve {
- public:
-  TNetBase* Base() override;
-  std::vector<std::uint32_t> ElevesSelectionnes() override;
-  bool ModeConsultation() override;
-};
-
 class TFicheAffichageInfosEleveResp : public QWidget {
  public:
   explicit TFicheAffichageInfosEleveResp(IContexteResponsablesEleve& contexte, QWidget* parent = nullptr);
@@ -97,14 +88,9 @@ class TFicheAffichageInfosEleveResp : public QWidget {
 
 // The hosting of the single window by the student display's guardians page.
 void AfficherResponsablesEleve(QWidget* panneau, IContexteResponsablesEleve& contexte);
-// The same over the program's context (DemarrerResponsablesEleve).
-void AfficherResponsablesEleve(QWidget* panneau);
 void RetirerResponsablesEleve();
 void ActualiserResponsablesEleve();
 TFicheAffichageInfosEleveResp* FicheAffichageInfosEleveResp();
 bool ResponsablesEleveHeberges();
-// The program's context made (it reads the application only when used), and its end.
-void DemarrerResponsablesEleve();
-void ArreterResponsablesEleve();
 
 }  // namespace brevanor

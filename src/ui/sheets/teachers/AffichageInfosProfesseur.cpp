@@ -5,8 +5,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/application/ApplicationClientServeur.h"
-#include "app/fenetres/ApplicationZOK.h"
 #include "app/fenetres/GroupesDeTravailZOK.h"
 #include "kernel/Traduire.h"
 #include "ui/kit/ApplicationKit.h"
@@ -17,6 +15,7 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/sheets/CadreEnDialogue.h"
 #include "ui/sheets/teachers/FicheParametrageAffichageService.h"
 #include "ui/sheets/teachers/models/ServicesFichesProfesseurs.h"
 
@@ -28,7 +27,6 @@ constexpr TChaineDeRessource RS_aifMasquerFiche{"FicAffInfosProfesseur_RS_Masque
                                                 "Masquer la fiche de renseignements VS"};
 constexpr TChaineDeRessource RS_aifIdentite{"FicAffInfosProfesseur_RS_TabIdentite", "Identité "};
 constexpr TChaineDeRessource RS_aifEnseignement{"FicAffInfosProfesseur_RS_TabEnseignement", "Enseignement"};
-constexpr int aifEcart = 3;
 
 QString aifTexte(const TChaineDeRessource& r) { return QString::fromStdString(TexteRessource(r)); }
 
@@ -86,11 +84,7 @@ TOptionsEnseignementProfesseur IContexteAffichageInfosProfesseur::Options() {
   return o;
 }
 
-TNetBase* TContexteAffichageInfosProfesseurKit::Base() {
-  IApplicationKit* a = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
-  auto* application = dynamic_cast<TApplicationClientServeur*>(a);
-  return application != nullptr ? application->Contexte().BaseParNumero(a->NumeroBaseCourante()) : nullptr;
-}
+TNetBase* TContexteAffichageInfosProfesseurKit::Base() { return BaseApplicationFiches(); }
 
 std::vector<std::uint32_t> ProfesseursDeLaSelectionCourante() {
   std::vector<std::uint32_t> professeurs;
@@ -112,20 +106,11 @@ std::vector<std::uint32_t> TContexteAffichageInfosProfesseurKit::ProfesseursSele
   return ProfesseursDeLaSelectionCourante();
 }
 
-bool TContexteAffichageInfosProfesseurKit::ModeConsultation() {
-  IApplicationKit* a = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
-  return a != nullptr && a->ModeConsultation();
-}
-
-bool TContexteAffichageInfosProfesseurKit::Fonctionnalite(const char* cle) {
-  auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(ContexteKit() != nullptr ? EtatAffichages().Application
-                                                                                           : nullptr);
-  return zok != nullptr && Base() != nullptr && zok->FonctionnalitesBase && zok->FonctionnalitesBase(cle);
-}
+bool TContexteAffichageInfosProfesseurKit::ModeConsultation() { return ConsultationCadres(); }
 
 TAccesAffichageProfesseur TContexteAffichageInfosProfesseurKit::Acces() {
   TAccesAffichageProfesseur a;
-  a.GestionVSDesProfesseur = Fonctionnalite("GestionVSDesProfesseur");
+  a.GestionVSDesProfesseur = FonctionnaliteApplicationFiches("GestionVSDesProfesseur");
   a.Consultation = ModeConsultation();
   a.AutoriserVSProf = ServicesFichesProfesseurs().AutoriserVSProf();
   a.AutoriserDonneesPersoProf = ServicesFichesProfesseurs().AutoriserDonneesPersoProf();
@@ -133,18 +118,15 @@ TAccesAffichageProfesseur TContexteAffichageInfosProfesseurKit::Acces() {
 }
 
 std::uint8_t TContexteAffichageInfosProfesseurKit::GestionAHE() {
-  return static_cast<std::uint8_t>((Fonctionnalite("AHE_A") ? 1 : 0) | (Fonctionnalite("AHE_E") ? 2 : 0));
+  return static_cast<std::uint8_t>((FonctionnaliteApplicationFiches("AHE_A") ? 1 : 0) |
+                                   (FonctionnaliteApplicationFiches("AHE_E") ? 2 : 0));
 }
 
-bool TContexteAffichageInfosProfesseurKit::GestionCourrier() { return Fonctionnalite("GestionCourrier"); }
+bool TContexteAffichageInfosProfesseurKit::GestionCourrier() { return FonctionnaliteApplicationFiches("GestionCourrier"); }
 
-void TContexteAffichageInfosProfesseurKit::ActualiserListe(bool notifier) {
-  if (ContexteKit() != nullptr) brevanor::ActualiserAffichages(true, notifier, 0, 0);
-}
+void TContexteAffichageInfosProfesseurKit::ActualiserListe(bool notifier) { ActualiserListeApplicationFiches(notifier); }
 
-void TContexteAffichageInfosProfesseurKit::ActualiserAffichages() {
-  if (ContexteKit() != nullptr) brevanor::ActualiserAffichages(true, false, 0, 0);
-}
+void TContexteAffichageInfosProfesseurKit::ActualiserAffichages() { ActualiserListeApplicationFiches(false); }
 
 void TContexteAffichageInfosProfesseurKit::RepeindreListeProfesseurs() {
   if (ContexteKit() == nullptr) return;
@@ -157,47 +139,14 @@ void TContexteAffichageInfosProfesseurKit::RepeindreListeProfesseurs() {
 // ---- What both displays share
 
 TFicheAffichageProfesseur::TFicheAffichageProfesseur(IContexteAffichageInfosProfesseur& contexte, QWidget* parent)
-    : TFormAffichageZOK(parent), Contexte(contexte) {
-  PanelInfosProfesseur = new TZoKPanel(this);
-  PanelInfosProfesseur->setObjectName("PanelInfosProfesseur");
-  PanelTitre = new TBVSkinPanelTitre(PanelInfosProfesseur);
-  PanelTitre->setObjectName("PanelTitre");
-  PanelTitre->SetTypeTitre(TT_Principal);
-  PanelInfosProfesseur->installEventFilter(this);
-  ControlePrincipalCache = PanelInfosProfesseur;
-}
+    : TFicheAffichagePersonne("PanelInfosProfesseur", parent), PanelInfosProfesseur(PanelInfos), Contexte(contexte) {}
 
 TFicheAffichageProfesseur::~TFicheAffichageProfesseur() = default;
 
-QWidget* TFicheAffichageProfesseur::ControlePrincipal() { return PanelInfosProfesseur; }
-
-void TFicheAffichageProfesseur::Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) {
-  TFormAffichageZOK::Placer(disposition, taille, rectangle);
-  PanelInfosProfesseurPreResize();
-}
-
 std::size_t TFicheAffichageProfesseur::ActualiserTitre(bool plusieursParNom) {
   const std::vector<std::uint32_t> selection = Contexte.ProfesseursSelectionnes();
-  const TTitreAffichageProfesseur t = TitreAffichageProfesseur(Contexte.Base(), selection, plusieursParNom);
-  QString titre;
-  Titre(QString::fromStdString(t.Texte), t.Nombre, QString::fromStdString(t.Mot), titre);
-  PanelTitre->SetCaption(titre);
+  AppliquerTitre(TitreAffichageProfesseur(Contexte.Base(), selection, plusieursParNom));
   return selection.size();
-}
-
-void TFicheAffichageProfesseur::PanelInfosProfesseurPreResize() {
-  if (Chargement) return;
-  const int largeur = PanelInfosProfesseur->width();
-  PanelTitre->setGeometry(0, 0, largeur, PanelTitre->height());
-  PanelTitre->Disposer();
-  const int haut = PanelTitre->height() + aifEcart;
-  DisposerCorps(QRect(0, haut, largeur, std::max(0, PanelInfosProfesseur->height() - haut)));
-}
-
-bool TFicheAffichageProfesseur::eventFilter(QObject* o, QEvent* e) {
-  if (o == PanelInfosProfesseur && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
-    PanelInfosProfesseurPreResize();
-  return TFormAffichageZOK::eventFilter(o, e);
 }
 
 // ---- The information display
@@ -269,9 +218,7 @@ void TFicheAffichageInfosProfesseur::Heberger(QWidget* parent) {
   TFormAffichageZOK::Heberger(parent);
   // The page the display remembers (the identity page falls back to teaching when hidden); a
   // display that remembers none shows its first page.
-  auto* tabs = dynamic_cast<TAffichageZOKTabs*>(Affichage);
-  const int page = PageAffichageInfosProfesseur(tabs != nullptr ? tabs->OngletsMemorises.Valeur() : -1,
-                                                TabIdentite->TabVisible());
+  const int page = PageAffichageInfosProfesseur(PageMemorisee(), TabIdentite->TabVisible());
   Chargement = true;
   OngletInfosProfesseur->SetTabIndex(page);
   Chargement = false;
@@ -307,7 +254,7 @@ void TFicheAffichageInfosProfesseur::OngletInfosProfesseurChange() {
     HebergerFicheIdentProfesseur(PanelIdentiteProfesseur, Contexte, true);
   else if (page == PageEnseignementProfesseur)
     HebergerFicheEnseignementProfesseur(PanelEnseignementProfesseur, Contexte);
-  if (auto* tabs = dynamic_cast<TAffichageZOKTabs*>(Affichage)) tabs->OngletsMemorises.SetValeur(page);
+  MemoriserPage(page);
 }
 
 void TFicheAffichageInfosProfesseur::PanelTitreConfigurationClick() {
@@ -319,7 +266,7 @@ bool TFicheAffichageInfosProfesseur::eventFilter(QObject* o, QEvent* e) {
     if (o == PanelIdentiteProfesseur && FicheIdentProfesseurHebergee()) PlacerFicheIdentProfesseur();
     if (o == PanelEnseignementProfesseur && FicheEnseignementProfesseurHebergee()) PlacerFicheEnseignementProfesseur();
   }
-  return TFicheAffichageProfesseur::eventFilter(o, e);
+  return TFicheAffichagePersonne::eventFilter(o, e);
 }
 
 void TFicheAffichageInfosProfesseur::DisposerCorps(const QRect& zone) {

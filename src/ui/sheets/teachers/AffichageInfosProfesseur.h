@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "ui/kit/displays/Composition.h"
 #include "ui/kit/controls/PagesSkin.h"
+#include "ui/sheets/AffichagesFiches.h"
 #include "ui/sheets/teachers/FicheEnseignementProfesseur.h"
 #include "ui/sheets/teachers/FicheIdentiteProfesseur.h"
 #include "ui/sheets/teachers/models/AffichageInfosProfesseur.h"
@@ -61,34 +61,24 @@ class TContexteAffichageInfosProfesseurKit : public IContexteAffichageInfosProfe
   void ActualiserListe(bool notifier) override;
   void ActualiserAffichages() override;
   void RepeindreListeProfesseurs() override;
-
- private:
-  bool Fonctionnalite(const char* cle);
 };
 
-// What both displays share: the main panel holding the title, the context, the title from the
-// selection and the layout (the title at the top, the body 3 pixels below it).
-class TFicheAffichageProfesseur : public TFormAffichageZOK {
+// What both displays share: the main panel "PanelInfosProfesseur" holding the title, the
+// context and the title from the selection.
+class TFicheAffichageProfesseur : public TFicheAffichagePersonne {
  public:
   TFicheAffichageProfesseur(IContexteAffichageInfosProfesseur& contexte, QWidget* parent);
   ~TFicheAffichageProfesseur() override;
-  QWidget* ControlePrincipal() override;
-  void Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) override;
 
-  TZoKPanel* PanelInfosProfesseur = nullptr;
-  TBVSkinPanelTitre* PanelTitre = nullptr;
+  TZoKPanel* PanelInfosProfesseur = nullptr;  // the main panel
 
   // The title built from the selection (plusieursParNom: the first teacher's name also for
   // several); the number of selected teachers.
   std::size_t ActualiserTitre(bool plusieursParNom);
-  void PanelInfosProfesseurPreResize();
+  void PanelInfosProfesseurPreResize() { PanelInfosPreResize(); }
 
  protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
-  // The body laid out in the rectangle below the title.
-  virtual void DisposerCorps(const QRect& zone) = 0;
   IContexteAffichageInfosProfesseur& Contexte;
-  bool Chargement = true;  // the form loads: no layout
 };
 
 class TFicheAffichageInfosProfesseur : public TFicheAffichageProfesseur {

@@ -4,6 +4,7 @@
 // cells, and "Aucune" chosen through the grid's modification gesture on a rank.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QTest>
 #include <cstdlib>
 
@@ -105,6 +106,10 @@ TEST_F(PanneauAnneeEleveFormeTest, UnEleveTexteEtTitre) {
     boite->Bouton(BVBCancel)->Cliquer();
   });
   QTest::mouseDClick(panneau.LabelFormation, Qt::LeftButton);
+  // The dialog ran inside the double click: its last release is given again so that no button
+  // stays down for the next tests.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) QTest::mouseRelease(panneau.LabelFormation, Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
   EXPECT_TRUE(ouvert);
   EXPECT_EQ(actualisations, 1);
   AttendreBaseInchangee();

@@ -27,6 +27,7 @@
 #include "ui/kit/identite/Adresse.h"
 #include "ui/kit/windows/Dialogues.h"
 #include "ui/kit/windows/MessagesOptions.h"
+#include "ui/sheets/students/AffichageInfosEleve.h"
 #include "ui/sheets/students/CadreIdentiteResponsable.h"
 #include "ui/sheets/students/ResponsablesEleve.h"
 #include "ui/sheets/students/VisualisationResponsable.h"
@@ -307,7 +308,7 @@ TEST_F(ResponsablesEleveFenetreTest, TheProgramsContextReadsTheStudentsOfTheStud
   };
   (void)eleves.Selection.Ajouter(2);
   (void)eleves.Selection.Ajouter(1);
-  TContexteResponsablesEleveKit programme;
+  TContexteFichesElevesKit programme;
   EXPECT_EQ(programme.ElevesSelectionnes(), (std::vector<std::uint32_t>{10, 20}));
   EXPECT_EQ(programme.Base(), nullptr) << "not the program's application";
   EXPECT_FALSE(programme.ModeConsultation());

@@ -29,6 +29,7 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/sheets/OutilsFiches.h"
 #include "ui/sheets/teachers/AffichageInfosProfesseur.h"
 #include "ui/sheets/teachers/models/EcoleFichesProfesseurs.h"
 
@@ -74,9 +75,7 @@ class AffichageInfosProfesseurTest : public KitTest, protected TEcoleFichesProfe
     hote.show();
   }
   void TearDown() override {
-    if (Fiche) Fiche->Reinitialiser();
-    delete Fiche.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FermerAffichageFiche(Fiche.data());
     RetirerAffichagesInfosProfesseur();
     SelectionsParGenre()[0].Selection.Liberer();
     InstallerOptionsDebugFiches(nullptr);
@@ -91,13 +90,8 @@ class AffichageInfosProfesseurTest : public KitTest, protected TEcoleFichesProfe
   }
   // Built by its class name and hosted as the composition does, laid out at list size 4.
   TFicheAffichageInfosProfesseur& Ouvrir() {
-    Fiche = dynamic_cast<TFicheAffichageInfosProfesseur*>(ConstruireFiche("TFicheAffichageInfosProfesseur"));
+    Fiche = OuvrirAffichageFiche<TFicheAffichageInfosProfesseur>("TFicheAffichageInfosProfesseur", Affichage, hote, 4);
     EXPECT_NE(Fiche, nullptr);
-    Fiche->Affichage = &Affichage;
-    Fiche->Heberger(&hote);
-    TInfosDisposition d;
-    d.NiveauLargeur = 4;
-    Fiche->Placer(d, hote.size(), TRect{0, 0, hote.width(), hote.height()});
     return *Fiche;
   }
   QString TitreAttendu(const std::string& texte) const {

@@ -12,6 +12,7 @@
 #include "model/people/Responsables.h"
 #include "netbase/NetDonnee.h"
 #include "ui/sheets/models/CadreEnDialogue.h"
+#include "ui/sheets/models/FichesIdentite.h"
 #include "ui/sheets/students/models/ServicesFichesResponsables.h"
 
 namespace brevanor {
@@ -62,12 +63,6 @@ std::vector<std::uint32_t> reSansDoublons(std::vector<std::uint32_t> numeros) {
   std::sort(numeros.begin(), numeros.end());
   numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
   return numeros;
-}
-
-// The orders in one base transaction: all stored, or none and the refusal's message shown.
-bool reEnregistrer(TNetBase* base, const TEnvoisCadre& envois) {
-  TTransactionCadre transaction(base);
-  return transaction.Enregistrer(envois, TexteRefusResponsablesEleve());
 }
 
 TEnvoiCadre reTableau(TNetBase* base, const TGenreTable& genre, const char* classe, std::vector<std::uint32_t> numeros,
@@ -129,13 +124,16 @@ bool THandleMultiSelection::Appliquer(std::size_t groupe, std::int32_t etat) {
   const std::vector<std::uint32_t>& changes = Groupes[groupe][etat == 1 ? 0 : 1];
   if (changes.empty()) return true;
   const TOrdreGroupe& o = reOrdresGroupes[groupe];
-  return reEnregistrer(Base, {reTableau(Base, *o.Genre, o.Classe, reSansDoublons(changes), etat == 1 ? 1 : 0)});
+  return EnvoyerEnTransaction(Base, {reTableau(Base, *o.Genre, o.Classe, reSansDoublons(changes), etat == 1 ? 1 : 0)},
+                              TexteRefusResponsablesEleve());
 }
 
 bool THandleMultiSelection::Detacher(std::uint32_t rang) {
   if ((rang != 1 && rang != 2) || Groupes[GroupeEleves][1].empty()) return true;
-  return reEnregistrer(Base, {reTableau(Base, GenreEleve, "TOrdreDetacherEleveDeSonResponsableTableau",
-                                        reSansDoublons(Groupes[GroupeEleves][1]), rang)});
+  return EnvoyerEnTransaction(Base,
+                              {reTableau(Base, GenreEleve, "TOrdreDetacherEleveDeSonResponsableTableau",
+                                         reSansDoublons(Groupes[GroupeEleves][1]), rang)},
+                              TexteRefusResponsablesEleve());
 }
 
 // ---- The window's model ------------------------------------------------------------------------
@@ -252,9 +250,11 @@ bool TModeleResponsablesEleve::Supprimer(std::size_t colonne) {
   if (UnEleve()) {
     const std::uint32_t e = Eleve();
     TNetBase* base = Base;
-    fait = reEnregistrer(Base, {[base, e, rang](TResultatParCode** r) {
-                           return TEleve::DetacherDeSonResponsableSur(base, e, static_cast<std::int32_t>(rang), r);
-                         }});
+    fait = EnvoyerEnTransaction(Base,
+                                {[base, e, rang](TResultatParCode** r) {
+                                  return TEleve::DetacherDeSonResponsableSur(base, e, static_cast<std::int32_t>(rang), r);
+                                }},
+                                TexteRefusResponsablesEleve());
   } else {
     fait = Multi.Detacher(rang);
   }
@@ -302,7 +302,7 @@ bool TModeleResponsablesEleve::ChangerRencontresSeparees(bool separees, std::siz
     envois.push_back([base, eleve, s, separees, &services](TResultatParCode** r) {
       return services.ConvocationsSessionRencontre(base, eleve, s, separees, r);
     });
-  const bool fait = reEnregistrer(Base, envois);
+  const bool fait = EnvoyerEnTransaction(Base, envois, TexteRefusResponsablesEleve());
   if (fait) {
     sessions = liste.size();
     if (sessions > 0) services.SignalerRencontresEleveMisesAJour(Base);

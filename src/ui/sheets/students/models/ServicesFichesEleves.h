@@ -1,9 +1,10 @@
 #pragma once
 // What the student sheets ask of the program and of the subsystems built later: the feature
 // settings the frames read (their switches reach the sheets through the application), the
-// reference-list editor of the lists and the subject chooser of the options. One interface
-// with the program's answers until those subsystems fill it: every feature setting off, no
-// editor, and the subject chooser of the window layer (ChoisirMatiereEleve, a picker of the
+// reference-list editor of the lists, the subject chooser of the options and the meeting
+// sessions of the meetings work group. One interface with the program's answers until those
+// subsystems fill it: every feature setting off, no editor, no meeting session, and the
+// subject chooser of the window layer (ChoisirMatiereEleve, a picker of the
 // subjects by label). Tests install their own.
 #include <cstdint>
 #include <string>
@@ -38,6 +39,10 @@ class IServicesFichesEleves {
     (void)matiere;
     return false;
   }
+  // The key of the message the student sheet shows in the meetings work group when there is no
+  // meeting session ("FicAffRencontreAucuneSession") or none is selected
+  // ("FicAffRencontreAucuneSessionSelectionnee"); empty when a session is selected.
+  virtual std::string MessageAucuneSession() { return "FicAffRencontreAucuneSession"; }
 };
 
 // What a refused store of a student shows for a uniqueness refusal:

@@ -25,20 +25,16 @@ int LargeurAffichageInfosProfesseur(int tailleListe, bool ficheMasquee) {
 
 int LargeurAffichageIdentiteProfesseur(int tailleListe) { return aipLargeursIdentite[aipIndice(tailleListe)]; }
 
-TTitreAffichageProfesseur TitreAffichageProfesseur(TNetBase* base, const std::vector<std::uint32_t>& selection,
-                                                   bool plusieursParNom) {
-  TTitreAffichageProfesseur t;
+TTitreAffichageFiche TitreAffichageProfesseur(TNetBase* base, const std::vector<std::uint32_t>& selection,
+                                              bool plusieursParNom) {
+  TTitreAffichageFiche t;
   if (selection.empty()) return t;
   if (selection.size() == 1 || plusieursParNom) {
     t.Texte = TAccesProfesseurs::GetNomFormate(base, selection.front(), 2);
     t.Nombre = 1;
     return t;
   }
-  // The kit's title puts its own blank between the number and the word.
-  t.Mot = TexteRessource(RS_aipProfesseursSelectionnes);
-  t.Mot.erase(0, t.Mot.find_first_not_of(' '));
-  t.Nombre = static_cast<int>(selection.size());
-  return t;
+  return TitreAffichagePlusieurs(selection.size(), TexteRessource(RS_aipProfesseursSelectionnes));
 }
 
 bool BoutonMasquerFicheVisible(const TAccesAffichageProfesseur& acces) {
@@ -50,9 +46,8 @@ bool OngletIdentiteVisible(const TAccesAffichageProfesseur& acces) {
 }
 
 int PageAffichageInfosProfesseur(int memorisee, bool identiteVisible) {
-  if (memorisee == PageIdentiteProfesseur && !identiteVisible) return PageEnseignementProfesseur;
-  if (memorisee == PageIdentiteProfesseur || memorisee == PageEnseignementProfesseur) return memorisee;
-  return identiteVisible ? PageIdentiteProfesseur : PageEnseignementProfesseur;
+  const int page = PageRestauree(memorisee, 2);
+  return page == PageIdentiteProfesseur && !identiteVisible ? PageEnseignementProfesseur : page;
 }
 
 }  // namespace brevanor

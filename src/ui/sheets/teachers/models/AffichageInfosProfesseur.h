@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/sheets/models/FichesIdentite.h"
+
 namespace brevanor {
 
 class TNetBase;
@@ -18,15 +20,9 @@ inline constexpr int PageIdentiteProfesseur = 0, PageEnseignementProfesseur = 1;
 int LargeurAffichageInfosProfesseur(int tailleListe, bool ficheMasquee);
 int LargeurAffichageIdentiteProfesseur(int tailleListe);
 
-// What the display's title is built from: "%s - %s" with the teacher's name (Nombre 1), "%d %s -
-// %s" with the number of teachers and Mot (Nombre > 1), the display's name alone (Nombre 0).
-struct TTitreAffichageProfesseur {
-  std::string Texte, Mot;
-  int Nombre = 0;
-};
 // The first selected teacher's name (name and first name) for one teacher; with plusieursParNom,
 // also when several are selected (the identity-only display); otherwise their number.
-TTitreAffichageProfesseur TitreAffichageProfesseur(TNetBase* base, const std::vector<std::uint32_t>& selection,
+TTitreAffichageFiche TitreAffichageProfesseur(TNetBase* base, const std::vector<std::uint32_t>& selection,
                                                    bool plusieursParNom);
 
 // What the base's features and the consultation access in use allow.
