@@ -7,6 +7,7 @@
 #include "model/administration/ResponsablesEleve.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/ElevesRecherche.h"
+#include "model/orders/OrdresDB.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/people/Responsables.h"
