@@ -19,11 +19,10 @@ inline void DoubleCliquerFiche(QWidget* w) {
   QCoreApplication::sendEvent(w, &e);
 }
 
-// The pixels of the control (its first largeur columns, all when negative) in the picture of
-// racine whose grey differs by more than 60 from the control's top left pixel.
-inline int EncreControle(const QImage& image, const QWidget* racine, const QWidget* controle, int largeur = -1) {
-  const QRect r = QRect(controle->mapTo(racine, QPoint(0, 0)), QSize(largeur < 0 ? controle->width() : largeur, controle->height())) &
-                  image.rect();
+// The pixels of the rectangle of the picture whose grey differs by more than 60 from its top
+// left pixel (the text or drawing on its background).
+inline int EncreDans(const QImage& image, QRect r) {
+  r &= image.rect();
   if (r.isEmpty()) return 0;
   const int fond = qGray(image.pixel(r.topLeft()));
   int n = 0;
@@ -31,6 +30,13 @@ inline int EncreControle(const QImage& image, const QWidget* racine, const QWidg
     for (int x = r.left(); x <= r.right(); ++x)
       if (std::abs(qGray(image.pixel(x, y)) - fond) > 60) ++n;
   return n;
+}
+
+// The same over the control (its first largeur columns, all when negative) in the picture of
+// racine.
+inline int EncreControle(const QImage& image, const QWidget* racine, const QWidget* controle, int largeur = -1) {
+  return EncreDans(image, QRect(controle->mapTo(racine, QPoint(0, 0)),
+                                QSize(largeur < 0 ? controle->width() : largeur, controle->height())));
 }
 
 // The display window of that class (nil when its builder makes none of T) made for the display

@@ -29,6 +29,7 @@
 #include "ui/sheets/students/FichesPersonnel.h"
 #include "ui/sheets/students/VisualisationResponsable.h"
 #include "ui/sheets/students/models/EcolePersonnels.h"
+#include "ui/sheets/OutilsFiches.h"
 
 namespace brevanor::test {
 namespace {
@@ -66,16 +67,7 @@ class AffichagesPersonnelFenetreTest : public KitTest, protected TEcolePersonnel
     KitTest::TearDown();
   }
   // The pixels of text inside the rectangle of the picture (differing from its corner's colour).
-  static int PixelsTexteDans(const QImage& image, QRect r) {
-    r &= image.rect();
-    if (r.isEmpty()) return 0;
-    const int fond = qGray(image.pixel(r.topLeft()));
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x)
-        if (std::abs(qGray(image.pixel(x, y)) - fond) > 60) ++n;
-    return n;
-  }
+  static int PixelsTexteDans(const QImage& image, const QRect& r) { return EncreDans(image, r); }
   static int PixelsTexte(const QImage& image, const QWidget* racine, const QWidget* controle) {
     return PixelsTexteDans(image, QRect(controle->mapTo(racine, QPoint(2, 2)), controle->size() - QSize(4, 4)));
   }

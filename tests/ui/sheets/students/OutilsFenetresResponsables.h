@@ -12,6 +12,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/Dialogues.h"
 #include "ui/sheets/students/CadreIdentiteResponsable.h"
+#include "ui/sheets/OutilsFiches.h"
 
 namespace brevanor::test {
 
@@ -31,14 +32,7 @@ inline void SurDialogueIdentiteResponsable(
 // The pixels of text inside the control's rectangle of the picture (differing from the
 // background at its corner).
 inline int PixelsTexteRendu(const QImage& image, const QWidget* racine, const QWidget* controle) {
-  const QRect r = QRect(controle->mapTo(racine, QPoint(2, 2)), controle->size() - QSize(4, 4)) & image.rect();
-  if (r.isEmpty()) return 0;
-  const int fond = qGray(image.pixel(r.topLeft()));
-  int n = 0;
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x)
-      if (std::abs(qGray(image.pixel(x, y)) - fond) > 60) ++n;
-  return n;
+  return EncreDans(image, QRect(controle->mapTo(racine, QPoint(2, 2)), controle->size() - QSize(4, 4)));
 }
 
 }  // namespace brevanor::test
