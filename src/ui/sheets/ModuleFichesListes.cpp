@@ -2,9 +2,11 @@
 // forms by class name over the list module's context of the running application.
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "netbase/ContexteApplication.h"
 #include "core/objects/Modules.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/resources/ModuleListes.h"
@@ -26,6 +28,8 @@
 #include "ui/sheets/students/FichesPersonnel.h"
 // s88-dsp
 // s88-mbr
+#include "app/fenetres/ApplicationZOK.h"
+#include "ui/sheets/members/ServicesClassesProgramme.h"
 
 namespace brevanor {
 
@@ -91,6 +95,20 @@ TNetBase* mflBaseClasses() {
   return c != nullptr && c->Classes ? c->Classes->ContenuListeClasses.Genre.GetBase() : nullptr;
 }
 
+// s88-mbr
+// The class lists' services of the program, over the running application.
+TServicesListeClassesProgramme& mflServicesClasses() {
+  static TServicesListeClassesProgramme services(&mflApplication);
+  return services;
+}
+
+// A feature of the current base, as the running application gives them (none: off).
+bool mflFonctionnalite(std::string_view cle) {
+  auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(mflApplication());
+  return zok != nullptr && zok->Contexte().BaseExistante(0) != nullptr && zok->FonctionnalitesBase &&
+         zok->FonctionnalitesBase(cle);
+}
+
 void mflDemarrer() {
   // The main menu's career commands over the career list shown.
   if (TApplicationClientServeur* application = mflApplication())
@@ -113,6 +131,8 @@ void mflDemarrer() {
   DemarrerAffichagePersonnel();
   // s88-dsp
   // s88-mbr
+  InscrireServicesListeClasses(&mflServicesClasses());
+  if (TContexteAffEquipeProgramme* equipe = ContexteAffEquipeProgramme()) equipe->Fonctionnalite = &mflFonctionnalite;
 }
 
 void mflArreter() {
@@ -138,6 +158,7 @@ void mflArreter() {
   ArreterAffichagePersonnel();
   // s88-dsp
   // s88-mbr
+  if (ServicesListeClassesInscrits() == &mflServicesClasses()) InscrireServicesListeClasses(nullptr);
 }
 
 constexpr TModule mflModules[] = {{"ModuleFichesListes", &mflDemarrer, &mflArreter}};
