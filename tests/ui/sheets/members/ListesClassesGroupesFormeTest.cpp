@@ -30,7 +30,9 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/resources/ColonnesFicheListe.h"
+#include "ui/resources/ModificationsListes.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/CommandesClasses.h"
 #include "ui/resources/models/ColonnesListes.h"
@@ -592,6 +594,30 @@ TEST_F(ListesClassesGroupesFormeTest, LigneDeCreationDesGroupes) {
   liste.SurTerminerEdition(nullptr);
   EXPECT_NE(groupes->LigneDElement(ElementGroupe(cree)), -1);
   (void)KitTest::Rendu(hoteGroupes, "liste-groupes-ligne-creation");
+  // Delete deletes the selected group after its question (the shape's guarded deletion).
+  TServicesModificationsListesKit kit;
+  modifications.Services = &kit;
+  TypeTableauIndices selection;
+  selection.Initialiser();
+  selection.Ajouter(ElementGroupe(cree));
+  groupes->AppliquerSelection(selection);
+  liste.SurSelection(nullptr);
+  {
+    TEnregistreurMessages messages;
+    messages.Reponses = {mrNo};
+    liste.SurSuppression(nullptr);
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_NE(TAccesGroupes::ChercherParNom(base, "Latinistes"), 0u) << "No deletes nothing";
+  }
+  {
+    TEnregistreurMessages messages;
+    messages.Reponses = {mrYes};
+    liste.SurSuppression(nullptr);
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(TAccesGroupes::ChercherParNom(base, "Latinistes"), 0u);
+    EXPECT_EQ(groupes->NombreLignesGroupes(), avant);
+  }
+  modifications.Services = nullptr;
   // In consultation no creation is granted.
   application.Consultation = true;
   EXPECT_FALSE(liste.SurRequeteCreation(nullptr, {0, 1}));
