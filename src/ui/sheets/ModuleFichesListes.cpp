@@ -109,6 +109,12 @@ bool mflFonctionnalite(std::string_view cle) {
          zok->FonctionnalitesBase(cle);
 }
 
+// The main menu's career commands over the career list shown, in the slots of every application
+// object made while the module runs.
+void mflInstallerSlots(TApplicationClientServeur&, TCommandesMenus& commandes) {
+  commandes.FormesListes = std::make_unique<TCommandesCarriere>(&ContexteCarriereCourant);
+}
+
 void mflDemarrer() {
   // The main menu's career commands over the career list shown.
   if (TApplicationClientServeur* application = mflApplication())
@@ -132,6 +138,7 @@ void mflDemarrer() {
   // s88-dsp
   // s88-mbr
   InscrireServicesListeClasses(&mflServicesClasses());
+  AjouterInstallateurSlotsMenus(&mflInstallerSlots);
   if (TContexteAffEquipeProgramme* equipe = ContexteAffEquipeProgramme()) equipe->Fonctionnalite = &mflFonctionnalite;
 }
 
@@ -158,6 +165,7 @@ void mflArreter() {
   ArreterAffichagePersonnel();
   // s88-dsp
   // s88-mbr
+  RetirerInstallateurSlotsMenus(&mflInstallerSlots);
   if (ServicesListeClassesInscrits() == &mflServicesClasses()) InscrireServicesListeClasses(nullptr);
 }
 

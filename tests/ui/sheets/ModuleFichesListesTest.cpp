@@ -1,7 +1,8 @@
 // The list forms' module in the program: started with the resource displays' module, it gives
 // the class lists of the base the running application opens their services (the parts switch,
 // which the links display switches on and the class list's parts button follows), and the
-// teaching team reads the features of the application's current base.
+// teaching team reads the features of the application's current base; the application's menu
+// slots get the career commands.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/application/menus/CommandesMenus.h"
 #include "app/fenetres/ApplicationZOK.h"
 #include "core/objects/Modules.h"
 #include "engine/OutilsBaseProduit.h"
@@ -23,6 +25,7 @@
 #include "ui/resources/models/ListeClasses.h"
 #include "ui/sheets/members/ContextesAffichagesMembres.h"
 #include "ui/sheets/members/ListesClassesGroupes.h"
+#include "ui/sheets/teachers/CommandesCarriere.h"
 
 namespace brevanor {
 std::span<const TModule> ModulesFichesListesUI();
@@ -123,6 +126,11 @@ TEST_F(ModuleFichesListesTest, TheProgramsClassListsHaveTheirServicesAndTheParts
   Programme->DefinirModeAcces(TApplicationClientServeur::ModeAccesConsultation);
   EXPECT_TRUE(services->ConsultationSeule());
   Programme->DefinirModeAcces(TApplicationClientServeur::ModeAccesNormal);
+}
+
+TEST_F(ModuleFichesListesTest, TheApplicationsMenuHasTheCareerCommands) {
+  EXPECT_NE(dynamic_cast<TCommandesCarriere*>(CommandesMenus(*Programme).FormesListes.get()), nullptr)
+      << "installed in the slots of an application made after the module started";
 }
 
 TEST_F(ModuleFichesListesTest, TheTeachingTeamReadsTheFeaturesOfTheCurrentBase) {
