@@ -128,6 +128,15 @@ TEST_F(ModuleFichesListesTest, TheProgramsClassListsHaveTheirServicesAndTheParts
   Programme->DefinirModeAcces(TApplicationClientServeur::ModeAccesNormal);
 }
 
+TEST_F(ModuleFichesListesTest, TheProgramsGroupListEditsOverTheListModule) {
+  std::unique_ptr<QWidget> w(ConstruireFiche("TFicheListeGroupes"));
+  auto* groupes = dynamic_cast<TFicheGroupesMembre*>(w.get());
+  ASSERT_NE(groupes, nullptr);
+  ASSERT_TRUE(groupes->Edition) << "the creation row and the cell edits over the program's shared modifications";
+  EXPECT_TRUE(groupes->Edition(ColGroupeNom));
+  EXPECT_TRUE(groupes->Liste()->ZoKOptions() & AvecCreation);
+}
+
 TEST_F(ModuleFichesListesTest, TheApplicationsMenuHasTheCareerCommands) {
   EXPECT_NE(dynamic_cast<TCommandesCarriere*>(CommandesMenus(*Programme).FormesListes.get()), nullptr)
       << "installed in the slots of an application made after the module started";

@@ -337,8 +337,6 @@ void InstallerMembreGroupes(TFicheGroupesMembre& f) {
   TBVSkinListe& liste = *f.Liste();
   liste.ListeInterne()->LibelleCreationCourt = QString::fromStdString(TraduireOuCle("FicListeGroupeNouveauCourt"));
   liste.ListeInterne()->LibelleCreationLong = QString::fromStdString(TraduireOuCle("FicListeGroupeNouveauLong"));
-  liste.SetAvecBoutonCle(true);
-  liste.SetAideBoutonCle(QString::fromStdString(TraduireOuCle("FicListeGroupeHintPersonnaliserListe")));
   // The creation row and the cell edits over the shared modifications (a name typed there makes
   // a group through the group creation order); the shape keeps its guarded deletion, which
   // deletes the marked groups.
