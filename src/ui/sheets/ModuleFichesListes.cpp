@@ -95,7 +95,6 @@ TNetBase* mflBaseClasses() {
   return c != nullptr && c->Classes ? c->Classes->ContenuListeClasses.Genre.GetBase() : nullptr;
 }
 
-// s88-mbr
 // The class lists' services of the program, over the running application.
 TServicesListeClassesProgramme& mflServicesClasses() {
   static TServicesListeClassesProgramme services(&mflApplication);
