@@ -4,6 +4,7 @@
 // list-module context), maps the list's rows, selection and counts to class elements and paints
 // the class columns; and the class list window itself, which fills with the class list's flags.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -51,6 +52,13 @@ class TCustomFicheListeClasses : public TCustomFicheListe {
   // The family column's editor (the family choice), given before the columns are registered;
   // none: the family column is not edited.
   TRappelEdition EditeurFamille;
+
+  // The parts button brought in line with the parts switch, on request of another window (the
+  // links display); unset: nothing to bring in line.
+  std::function<void()> LegenderBoutonComposantes;
+  void MettreAJourBoutonComposantes() override {
+    if (LegenderBoutonComposantes) LegenderBoutonComposantes();
+  }
 
   // Fills the shared contents again with the flags on the current sort column.
   void Remplir(std::uint16_t drapeaux);

@@ -133,7 +133,7 @@ void TCustomFicheListeGroupes::EnregistrerColonnes(std::span<const TColonneFiche
   TEnregistrementColonnesFicheListe e;
   e.Identifiants = ColonnesGroupes;
   e.PeintreCellule = [this](std::int32_t c) { return PeintreColonneGroupe(*this, c, ServicesPeintres); };
-  e.Edition = std::move(edition);
+  e.Edition = edition ? std::move(edition) : Edition;
   IContextePeintresListes* titres = ContextePeintres;
   e.PeintreTitre = [titres](TZoKCustomList* liste, int colonne, int rang, TListZoKDrawState, TRect& rect) {
     if (titres != nullptr) DessinerTitreColonneGroupes(*titres, liste, colonne, rang, rect);

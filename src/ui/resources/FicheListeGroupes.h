@@ -41,6 +41,9 @@ class TCustomFicheListeGroupes : public TCustomFicheListe {
   // painter; the edit handlers, when given, for each column number.
   void EnregistrerColonnes(std::span<const TColonneFicheListe> colonnes,
                            std::function<TRappelEdition(std::int32_t)> edition = {});
+  // The edit handlers the columns take when EnregistrerColonnes is given none (the list made
+  // editable by its form); unset: no cell is edited.
+  std::function<TRappelEdition(std::int32_t)> Edition;
   IContextePeintresListes* ContextePeintres = nullptr;   // not owned; none: no titles
   IPeintresColonnesGroupes* ServicesPeintres = nullptr;  // not owned; none: "none"
 

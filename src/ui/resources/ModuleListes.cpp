@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::string_view moduleListesBloc = "CatalogueColonnes";
 
+IServicesListeClasses* moduleListesServicesClasses = nullptr;
+
 // The captions pass's side: the main base's settings and the kit's refreshes (nothing to
 // refresh outside the kit's life).
 class TServicesColonnesApplication : public IServicesColonnes {
@@ -105,7 +107,8 @@ TModuleListesApplication::~TModuleListesApplication() {
 void TModuleListesApplication::BaseOuverte(TNetBase& base) {
   // The class lists' contents of the base, sorted by the class runner.
   ContexteListes.Tris.Trieurs.TrierClasses = nullptr;
-  ContexteListes.Classes = std::make_unique<TContexteListeClasses>(&base, ContexteListes.Reglages);
+  ContexteListes.Classes =
+      std::make_unique<TContexteListeClasses>(&base, ContexteListes.Reglages, moduleListesServicesClasses);
   ContexteListes.Tris.Trieurs.TrierClasses = [classes = ContexteListes.Classes.get()](std::uint8_t critere) {
     classes->ChangerCritereTriClasses(critere);
   };
@@ -125,6 +128,9 @@ void TModuleListesApplication::BaseOuverte(TNetBase& base) {
 }
 
 void TModuleListesApplication::ReglagesBaseModifies() { TraduireColonnes(ContexteListes.Catalogue, *Services); }
+
+void InscrireServicesListeClasses(IServicesListeClasses* services) { moduleListesServicesClasses = services; }
+IServicesListeClasses* ServicesListeClassesInscrits() { return moduleListesServicesClasses; }
 
 std::unique_ptr<IModuleListesApplication> CreerModuleListesApplication(TApplicationClientServeur& application) {
   return std::make_unique<TModuleListesApplication>(application);

@@ -2,9 +2,11 @@
 // forms by class name over the list module's context of the running application.
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "netbase/ContexteApplication.h"
 #include "core/objects/Modules.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/resources/ModuleListes.h"
@@ -26,6 +28,8 @@
 #include "ui/sheets/students/FichesPersonnel.h"
 // s88-dsp
 // s88-mbr
+#include "app/fenetres/ApplicationZOK.h"
+#include "ui/sheets/members/ServicesClassesProgramme.h"
 
 namespace brevanor {
 
@@ -91,6 +95,25 @@ TNetBase* mflBaseClasses() {
   return c != nullptr && c->Classes ? c->Classes->ContenuListeClasses.Genre.GetBase() : nullptr;
 }
 
+// The class lists' services of the program, over the running application.
+TServicesListeClassesProgramme& mflServicesClasses() {
+  static TServicesListeClassesProgramme services(&mflApplication);
+  return services;
+}
+
+// A feature of the current base, as the running application gives them (none: off).
+bool mflFonctionnalite(std::string_view cle) {
+  auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(mflApplication());
+  return zok != nullptr && zok->Contexte().BaseExistante(0) != nullptr && zok->FonctionnalitesBase &&
+         zok->FonctionnalitesBase(cle);
+}
+
+// The main menu's career commands over the career list shown, in the slots of every application
+// object made while the module runs.
+void mflInstallerSlots(TApplicationClientServeur&, TCommandesMenus& commandes) {
+  commandes.FormesListes = std::make_unique<TCommandesCarriere>(&ContexteCarriereCourant);
+}
+
 void mflDemarrer() {
   // The main menu's career commands over the career list shown.
   if (TApplicationClientServeur* application = mflApplication())
@@ -113,6 +136,9 @@ void mflDemarrer() {
   DemarrerAffichagePersonnel();
   // s88-dsp
   // s88-mbr
+  InscrireServicesListeClasses(&mflServicesClasses());
+  AjouterInstallateurSlotsMenus(&mflInstallerSlots);
+  if (TContexteAffEquipeProgramme* equipe = ContexteAffEquipeProgramme()) equipe->Fonctionnalite = &mflFonctionnalite;
 }
 
 void mflArreter() {
@@ -138,6 +164,8 @@ void mflArreter() {
   ArreterAffichagePersonnel();
   // s88-dsp
   // s88-mbr
+  RetirerInstallateurSlotsMenus(&mflInstallerSlots);
+  if (ServicesListeClassesInscrits() == &mflServicesClasses()) InscrireServicesListeClasses(nullptr);
 }
 
 constexpr TModule mflModules[] = {{"ModuleFichesListes", &mflDemarrer, &mflArreter}};

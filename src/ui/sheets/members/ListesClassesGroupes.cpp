@@ -16,6 +16,7 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/ActionsGroupes.h"
 #include "ui/resources/ModuleListes.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/models/ContexteListes.h"
@@ -45,11 +46,29 @@ IFenetreAffParties& lcmParties() {
   return f != nullptr ? *f : aucune;
 }
 
+TModuleListesApplication* lcmModule() {
+  auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+  return application != nullptr ? dynamic_cast<TModuleListesApplication*>(application->ModuleListes()) : nullptr;
+}
+
+// The shared list modifications and the sorts the group list's edits run on: the program's, or
+// the list module's of the running program.
+TContexteModificationsListes* lcmModifications() {
+  if (const auto& source = ServicesListesClassesGroupes().Modifications) return source();
+  TModuleListesApplication* module = lcmModule();
+  return module != nullptr ? &module->ContexteModifications() : nullptr;
+}
+
+TTrisListes* lcmTris() {
+  if (const auto& source = ServicesListesClassesGroupes().Tris) return source();
+  TModuleListesApplication* module = lcmModule();
+  return module != nullptr ? &module->Contexte().Tris : nullptr;
+}
+
 // The class commands: the program's, or the list module's of the running program.
 TContexteCommandesClasses* lcmCommandes() {
   if (const auto& source = ServicesListesClassesGroupes().Commandes) return source();
-  auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
-  auto* module = application != nullptr ? dynamic_cast<TModuleListesApplication*>(application->ModuleListes()) : nullptr;
+  TModuleListesApplication* module = lcmModule();
   return module != nullptr ? &module->CommandesClasses() : nullptr;
 }
 
@@ -259,6 +278,9 @@ void InstallerMembreClasses(TFicheClassesMembre& f) {
   // The deploy button: the classes' parts shown or not.
   liste.SetAvecBoutonDeploiement(true);
   lcmLegenderDeploiement(f, f.Contenu().Genre.Servir().AfficherPartiesDeClasse(), &TitreListeClasses);
+  f.LegenderBoutonComposantes = [&f] {
+    lcmLegenderDeploiement(f, f.Contenu().Genre.Servir().AfficherPartiesDeClasse(), &TitreListeClasses);
+  };
   liste.OnBoutonDeploiementClick = [&f](QWidget*) {
     IServicesListeClasses& s = f.Contenu().Genre.Servir();
     s.DefinirAfficherPartiesDeClasse(!s.AfficherPartiesDeClasse());
@@ -313,6 +335,21 @@ void InstallerMembreGroupes(TFicheGroupesMembre& f) {
   f.Forme.ColonnesDessin = lcmColonnes(ColonnesListeGroupes(lcmConditions(f.Contenu().Genre.GetBase())));
   f.Forme.AvantActualisation = [&f] { RecalculerEffectifs(f.Contenu().Genre.GetBase()); };
   TBVSkinListe& liste = *f.Liste();
+  liste.ListeInterne()->LibelleCreationCourt = QString::fromStdString(TraduireOuCle("FicListeGroupeNouveauCourt"));
+  liste.ListeInterne()->LibelleCreationLong = QString::fromStdString(TraduireOuCle("FicListeGroupeNouveauLong"));
+  // The creation row and the cell edits over the shared modifications (a name typed there makes
+  // a group through the group creation order); the shape keeps its guarded deletion, which
+  // deletes the marked groups.
+  if (TContexteModificationsListes* modifications = lcmModifications()) {
+    const auto suppressionForme = liste.SurSuppression;
+    auto edition = std::make_shared<TEditionListeGroupes>(f, *modifications, lcmTris());
+    liste.SurSuppression = suppressionForme;
+    f.Edition = [&f, edition](std::int32_t colonne) { return EditeurColonneGroupe(f, edition->Actions, colonne); };
+    f.Forme.SupprimerSelection = [&f, edition] {
+      (void)SupprimerGroupesSelectionnes(edition->Actions);
+      f.Actualiser(0);
+    };
+  }
   liste.SetAvecBoutonDeploiement(true);
   lcmLegenderDeploiement(f, f.ContexteGroupes().ListeGroupesDeployee, &TitreListeGroupes);
   liste.OnBoutonDeploiementClick = [&f](QWidget*) {

@@ -16,6 +16,8 @@ namespace brevanor {
 
 class TNetBase;
 struct TContexteCommandesClasses;
+struct TContexteModificationsListes;
+struct TTrisListes;
 
 // The class parts window ("TFicheAffParties") as the class list reaches it: whether drags
 // towards it are enabled, the offer of a class dropped at a point of the screen (true when it
@@ -41,6 +43,11 @@ struct TServicesListesClassesGroupes {
   // The class list's cell edits and creation row over the open base; unset: the program's list
   // module's (none outside the program: the list is only read).
   std::function<TContexteCommandesClasses*()> Commandes;
+  // The group list's creation row and cell edits over the shared list modifications and the
+  // sorts of the open base; unset: the program's list module's (none outside the program: the
+  // list is only read).
+  std::function<TContexteModificationsListes*()> Modifications;
+  std::function<TTrisListes*()> Tris;
 };
 TServicesListesClassesGroupes& ServicesListesClassesGroupes();
 // The conditions the program's default reads from the base.

@@ -16,6 +16,7 @@
 #include "ui/resources/EditionProfesseurs.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ColonnesListes.h"
+#include "ui/resources/models/ModificationsListes.h"
 #include "ui/sheets/members/ListesClassesGroupes.h"
 #include "ui/sheets/teachers/ColonnesCarriere.h"
 
@@ -72,6 +73,26 @@ void lpfAutoriser(ICatalogueColonnes& catalogue, std::uint8_t groupe, const TMem
   catalogue.Ecrire(n, l);
 }
 
+// The teacher kind's answers that the kit gives both lists: the marked teachers are the teacher
+// display's marked set (the copy of the selection a list form publishes), a refresh is every
+// display's. The other answers keep their "none" default.
+class TServicesProfesseursListes : public IServicesEditionProfesseurs {
+ public:
+  std::vector<std::uint32_t> ProfesseursMarques() override {
+    if (ContexteKit() == nullptr) return {};
+    const TypeTableauIndices& marques = SelectionsParGenre()[genreaffichage::Professeurs].SelectionReference;
+    return {marques.Elements(), marques.Elements() + marques.Nombre()};
+  }
+  void ActualiserAffichages() override {
+    if (ContexteKit() != nullptr) brevanor::ActualiserAffichages(true);
+  }
+};
+
+IServicesEditionProfesseurs& lpfServicesKit() {
+  static TServicesProfesseursListes services;
+  return services;
+}
+
 TFicheListeVSProfesseursMembre*& lpfCarriereCourante() {
   static TFicheListeVSProfesseursMembre* f = nullptr;
   return f;
@@ -97,6 +118,7 @@ TFicheListeProfesseursMembre::TFicheListeProfesseursMembre(TServicesFichesListes
                                        services, etat) {
   Titre = QString::fromStdString(TraduireOuCle("FicListeProfesseurTitre"));
   TitreSelection = QString::fromStdString(TraduireOuCle("FicListeProfesseurTitreLong"));
+  AutresServices = &lpfServicesKit();
   TBVSkinListe& l = *Liste();
   l.SetFixedRows(2);
   l.SetZoKOptions(static_cast<TZoKOptions>(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification));
@@ -154,6 +176,7 @@ TFicheListeVSProfesseursMembre::TFicheListeVSProfesseursMembre(TServicesFichesLi
       Carriere(std::make_unique<TEditionsCarriereListe>(*this)) {
   Titre = QString::fromStdString(TraduireOuCle("FicListeProfesseurTitre"));
   TitreSelection = QString::fromStdString(TraduireOuCle("FicListeProfesseurTitreLong"));
+  AutresServices = &lpfServicesKit();
   TBVSkinListe& l = *Liste();
   l.SetRowCount(2);
   l.SetFixedRows(2);

@@ -22,6 +22,7 @@
 #include "model/courses/ProceduresClasse.h"
 #include "model/reference/Familles.h"
 #include "model/reference/FamillesAffichees.h"
+#include "model/reference/classparts/Groupes.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/kit/OutilsAffichages.h"
@@ -29,7 +30,9 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/resources/ColonnesFicheListe.h"
+#include "ui/resources/ModificationsListes.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/CommandesClasses.h"
 #include "ui/resources/models/ColonnesListes.h"
@@ -548,6 +551,83 @@ TEST_F(ListesClassesGroupesFormeTest, BoutonDeDeploiementDesGroupes) {
   groupes->Liste()->OnBoutonDeploiementClick(nullptr);
   EXPECT_FALSE(listes.Groupes->ListeGroupesDeployee);
   EXPECT_EQ(groupes->Liste()->RowCount(), lignes);
+}
+
+// The group list's creation row: a name typed there makes an extracted group through the
+// group creation order, listed first until editing ends; a work group that does not edit the
+// groups has no creation row.
+TEST_F(ListesClassesGroupesFormeTest, LigneDeCreationDesGroupes) {
+  modifications.Base = base;
+  modifications.Reglages = &listes.Reglages;
+  ServicesListesClassesGroupes().Modifications = [this] { return &modifications; };
+  QWidget hoteGroupes;
+  hoteGroupes.resize(400, 240);
+  std::unique_ptr<QWidget> w(ConstruireFiche("TFicheListeGroupes"));
+  auto* groupes = dynamic_cast<TFicheGroupesMembre*>(w.get());
+  ASSERT_NE(groupes, nullptr);
+  groupes->Liste()->SetBVSkinData(&skin);
+  groupes->Installer(&hoteGroupes, 0);
+  groupes->Forme.PanneauFenetre->setGeometry(0, 0, 400, 240);
+  groupes->Forme.Disposer();
+  groupes->Actualiser(0);
+  hoteGroupes.show();
+  TBVSkinListe& liste = *groupes->Liste();
+  TZoKStringList& l = *liste.ListeInterne();
+  ASSERT_TRUE(liste.ZoKOptions() & AvecCreation);
+  ASSERT_TRUE(EstLigneCreation(l, 1));
+  EXPECT_EQ(l.LibelleCreationLong.toStdString(), TraduireOuCle("FicListeGroupeNouveauLong"));
+  EXPECT_TRUE(liste.SurRequeteCreation(nullptr, {0, 1}));
+  const std::uint32_t avant = groupes->NombreLignesGroupes();
+  ASSERT_TRUE(groupes->Edition);
+  TRappelEdition nom = groupes->Edition(ColGroupeNom);
+  ASSERT_TRUE(nom);
+  bool continuer = false;
+  TypeToucheDeValidation touche = tvAucune;
+  Taper(QStringLiteral(" Latinistes "));
+  nom(&l, liste.GetRangColonneNommee("ColGroupeNom") - 1, 1, continuer, touche);
+  const std::uint32_t cree = TAccesGroupes::ChercherParNom(base, "Latinistes");
+  ASSERT_NE(cree, 0u) << "the typed name trimmed";
+  EXPECT_TRUE(EstExtraitGenre(base, 1, cree));
+  ASSERT_EQ(groupes->NombreLignesGroupes(), avant + 1);
+  EXPECT_EQ(groupes->ElementDeLigne(liste.FixedRows()), ElementGroupe(cree)) << "first until editing ends";
+  // The end of editing puts it at its name's place.
+  liste.SurTerminerEdition(nullptr);
+  EXPECT_NE(groupes->LigneDElement(ElementGroupe(cree)), -1);
+  (void)KitTest::Rendu(hoteGroupes, "liste-groupes-ligne-creation");
+  // Delete deletes the selected group after its question (the shape's guarded deletion).
+  TServicesModificationsListesKit kit;
+  modifications.Services = &kit;
+  TypeTableauIndices selection;
+  selection.Initialiser();
+  selection.Ajouter(ElementGroupe(cree));
+  groupes->AppliquerSelection(selection);
+  liste.SurSelection(nullptr);
+  {
+    TEnregistreurMessages messages;
+    messages.Reponses = {mrNo};
+    liste.SurSuppression(nullptr);
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_NE(TAccesGroupes::ChercherParNom(base, "Latinistes"), 0u) << "No deletes nothing";
+  }
+  {
+    TEnregistreurMessages messages;
+    messages.Reponses = {mrYes};
+    liste.SurSuppression(nullptr);
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(TAccesGroupes::ChercherParNom(base, "Latinistes"), 0u);
+    EXPECT_EQ(groupes->NombreLignesGroupes(), avant);
+  }
+  modifications.Services = nullptr;
+  // In consultation no creation is granted.
+  application.Consultation = true;
+  EXPECT_FALSE(liste.SurRequeteCreation(nullptr, {0, 1}));
+  application.Consultation = false;
+  // Work group 2 does not edit the groups: no creation row.
+  groupes->Detacher();
+  services.GroupeSansComposition = 2;
+  groupes->Installer(&hoteGroupes, 0);
+  EXPECT_FALSE(liste.ZoKOptions() & AvecCreation);
+  EXPECT_EQ(liste.FixedRows(), 1);
 }
 
 }  // namespace

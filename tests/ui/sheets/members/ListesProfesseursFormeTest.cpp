@@ -17,11 +17,14 @@
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/ListeProfesseurs.h"
@@ -249,6 +252,74 @@ TEST_F(ListesProfesseursFormeTest, BothListsPainted) {
   EXPECT_GT(Sombres(b, *hotes.back(), *vs->Liste(), "ColProfDateGrade", 0), 0);
   EXPECT_FALSE(vs->Liste()->ColonneAffichable("ColProfFamille"));
   EXPECT_EQ(vs->Forme.PanneauTitre->Caption(), QString::fromStdString(TraduireOuCle("FicListeProfesseurTitreLong")));
+}
+
+// Delete in the teacher list deletes the selected teachers through the orders after its
+// question; No to it, or a base in consultation, deletes nothing.
+TEST_F(ListesProfesseursFormeTest, DeleteDeletesTheSelectedTeachersAfterItsQuestion) {
+  for (const char* nom : {"NOUVEAU", "RECRUE", "STAGIAIRE"}) ASSERT_TRUE(CreerProfesseur(base, nom, "", true));
+  std::vector<std::uint32_t> nouveaux;
+  for (const char* nom : {"NOUVEAU", "RECRUE", "STAGIAIRE"}) {
+    nouveaux.push_back(TAccesProfesseurs::ChercherNomSeul(base, nom) ? TAccesProfesseurs::NumeroCourant(base) : 0u);
+    ASSERT_NE(nouveaux.back(), 0u) << nom;
+  }
+  TContexteFichesCours fiches;
+  fiches.Base = base;
+  profs = Ouvrir<TFicheListeProfesseursMembre>("TFicheListeProfesseurs", 4);
+  ASSERT_NE(profs, nullptr);
+  TBVSkinListe& l = *profs->Liste();
+  const auto selectionner = [&](std::initializer_list<std::uint32_t> professeurs) {
+    TypeTableauIndices selection;
+    selection.Initialiser();
+    for (const std::uint32_t p : professeurs) {
+      ASSERT_NE(profs->LigneDeProfesseur(p), -1) << p;
+      selection.Ajouter(p);
+    }
+    profs->AppliquerSelection(selection);
+    l.SurSelection(nullptr);
+  };
+  const auto existe = [&](std::uint32_t p) { return TAccesProfesseurs::Existe(base, p); };
+  selectionner({nouveaux[0], nouveaux[1]});
+  {
+    TEnregistreurMessages messages;
+    messages.Reponses = {mrNo};
+    l.SurSuppression(nullptr);
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_TRUE(existe(nouveaux[0]) && existe(nouveaux[1])) << "No deletes nothing";
+  }
+  {
+    application.Consultation = true;
+    TEnregistreurMessages messages;
+    messages.Reponses = {mrYes};
+    l.SurSuppression(nullptr);
+    EXPECT_TRUE(messages.Messages.empty());
+    EXPECT_TRUE(existe(nouveaux[0]) && existe(nouveaux[1])) << "consultation deletes nothing";
+    application.Consultation = false;
+  }
+  {
+    TEnregistreurMessages messages;
+    messages.Reponses = {mrYes};
+    l.SurSuppression(nullptr);
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_FALSE(existe(nouveaux[0]));
+    EXPECT_FALSE(existe(nouveaux[1]));
+    EXPECT_TRUE(existe(nouveaux[2])) << "an unselected teacher stays";
+  }
+  EXPECT_EQ(profs->LigneDeProfesseur(nouveaux[0]), -1) << "the list refreshed";
+  // A teacher with courses is refused and named, the others still deleted.
+  std::uint32_t enseignant = 0;
+  for (const std::uint32_t p : ecole.Professeurs)
+    if (enseignant == 0 && !TRelationCoursRessource::RelationsDeRessource(base, GenreProfesseur, p).empty()) enseignant = p;
+  ASSERT_NE(enseignant, 0u) << "the school's courses have teachers";
+  selectionner({enseignant, nouveaux[2]});
+  {
+    TEnregistreurMessages messages;
+    messages.Reponses = {mrYes};
+    l.SurSuppression(nullptr);
+    ASSERT_FALSE(messages.Messages.empty());
+    EXPECT_TRUE(existe(enseignant));
+    EXPECT_FALSE(existe(nouveaux[2]));
+  }
 }
 
 }  // namespace

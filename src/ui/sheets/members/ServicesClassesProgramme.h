@@ -1,0 +1,38 @@
+#pragma once
+// The class lists' services of the program, over the running application: the class display's
+// selected and marked elements, the parts switch kept for the program's life (the class list's
+// deploy button, the links display and the teaching team read and set it), the consultation
+// mode (the session's, or a base open read-only), the current display by its keys and the
+// refresh of the displays. The other answers keep their "none" default until their windows and
+// kinds give them.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/resources/models/ColonnesClasses.h"
+
+namespace brevanor {
+
+class TApplicationClientServeur;
+
+class TServicesListeClassesProgramme : public IServicesListeClasses {
+ public:
+  // The running application at each call (nil: none, nothing selected, not in consultation).
+  explicit TServicesListeClassesProgramme(std::function<TApplicationClientServeur*()> application)
+      : Application(std::move(application)) {}
+
+  std::vector<std::uint32_t> Selectionnes() override;
+  std::vector<std::uint32_t> Marques() override;
+  bool AfficherPartiesDeClasse() override { return Parties; }
+  void DefinirAfficherPartiesDeClasse(bool afficher) override { Parties = afficher; }
+  bool ConsultationSeule() override;
+  bool EstAffichageCourant(const char* groupe, const char* onglet, const char* affichage) override;
+  void ActualiserAffichages() override;
+
+ private:
+  std::function<TApplicationClientServeur*()> Application;
+  bool Parties = false;
+};
+
+}  // namespace brevanor

@@ -1,0 +1,160 @@
+// The list forms' module in the program: started with the resource displays' module, it gives
+// the class lists of the base the running application opens their services (the parts switch,
+// which the links display switches on and the class list's parts button follows), and the
+// teaching team reads the features of the application's current base; the application's menu
+// slots get the career commands.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "app/application/menus/CommandesMenus.h"
+#include "app/fenetres/ApplicationZOK.h"
+#include "core/objects/Modules.h"
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "kernel/Traduire.h"
+#include "model/timetable/MarquesExtraction.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/ModuleListes.h"
+#include "ui/resources/ModulesRessourcesUI.h"
+#include "ui/resources/models/ListeClasses.h"
+#include "ui/sheets/members/ContextesAffichagesMembres.h"
+#include "ui/sheets/members/ListesClassesGroupes.h"
+#include "ui/sheets/teachers/CommandesCarriere.h"
+
+namespace brevanor {
+std::span<const TModule> ModulesFichesListesUI();
+}  // namespace brevanor
+
+namespace brevanor::test {
+namespace {
+
+class TProgrammeFichesListesEssai : public TApplicationClientServeurGraphiqueZOK {
+ public:
+  int ModeApplication() const override { return 0; }
+  std::string CodeCourtProduit() const override { return "zok"; }
+
+ protected:
+  TNetBase* CreerBase(std::int32_t numero) override { return essai::CreerBaseProduitEssai(Contexte(), numero); }
+};
+
+class ModuleFichesListesTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    Avant = TModules::Atteints();
+    const std::span<const TModule> modules[] = {ModulesRessourcesUI(), ModulesFichesListesUI()};
+    TModules::Demarrer(modules);
+    Programme = CreerPossede<TProgrammeFichesListesEssai>();
+    InstallerApplicationKit(Programme.get());
+    Programme->CreerModuleListes();
+    ASSERT_NE(Programme->ModuleListes(), nullptr);
+    ASSERT_TRUE(Dossier.isValid());
+    base = essai::OuvrirBaseProduitEssai(Programme->Contexte(), Dossier.filePath("ecole.ZOK").toStdString());
+    ASSERT_NE(base, nullptr);
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(8, 2, 4, 2, 2), ecole)) << ecole.Erreur;
+    ASSERT_TRUE(SetExtraitTousGenre(base, 2, true));
+    Programme->ModuleListes()->BaseOuverte(*base);
+  }
+  void TearDown() override {
+    if (ContexteKit() != nullptr) SelectionsParGenre()[3] = TypeInfosListe{};
+    Fiche.reset();
+    Hote.reset();
+    if (Programme) Programme->LibererModuleListes();
+    InstallerApplicationKit(nullptr);
+    Programme.reset();
+    TModules::ArreterJusqua(Avant);
+    KitTest::TearDown();
+  }
+  TContexteListes& Listes() { return *ContexteListesDe(*Programme); }
+
+  std::size_t Avant = 0;
+  TPossede<TProgrammeFichesListesEssai> Programme;
+  QTemporaryDir Dossier;
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  std::unique_ptr<QWidget> Hote;
+  std::unique_ptr<TFicheClassesMembre> Fiche;
+};
+
+TEST_F(ModuleFichesListesTest, TheProgramsClassListsHaveTheirServicesAndThePartsSwitch) {
+  ASSERT_TRUE(Listes().Classes);
+  IServicesListeClasses* services = Listes().Classes->ContenuListeClasses.Genre.GetServices();
+  ASSERT_NE(services, nullptr) << "the class lists of the base opened read the program's services";
+  EXPECT_EQ(services, ServicesListeClassesInscrits());
+
+  // The program's class list, built by class name as the displays build it.
+  Hote = std::make_unique<QWidget>();
+  Hote->resize(480, 300);
+  Fiche.reset(dynamic_cast<TFicheClassesMembre*>(ConstruireFiche("TFicheListeClasses")));
+  ASSERT_NE(Fiche, nullptr);
+  TFicheClassesMembre* fiche = Fiche.get();
+  // The current class list as the displays hold it (not owned by the selection record here).
+  SelectionsParGenre()[3].ListeCourante = std::shared_ptr<IAffichageListe>(fiche, [](IAffichageListe*) {});
+  fiche->Installer(Hote.get(), 2);
+  fiche->Actualiser(0);
+  const std::uint32_t sansParties = fiche->NombreLignesClasses();
+  ASSERT_EQ(sansParties, ecole.Classes.size());
+  ASSERT_FALSE(ecole.Parties.empty());
+  EXPECT_FALSE(fiche->Liste()->EstDeployee());
+
+  // The links display switches the parts on through the program's answers: the class list's
+  // parts button follows on request, and its rows list the parts once refreshed.
+  TContexteAffLiensProgramme* liens = ContexteAffLiensProgramme();
+  ASSERT_NE(liens, nullptr);
+  EXPECT_FALSE(liens->AfficherParties());
+  liens->DefinirAfficherParties(true);
+  EXPECT_TRUE(liens->AfficherParties());
+  EXPECT_TRUE(services->AfficherPartiesDeClasse());
+  liens->MettreAJourBoutonComposantes();
+  EXPECT_TRUE(fiche->Liste()->EstDeployee());
+  fiche->Actualiser(0);
+  EXPECT_EQ(fiche->NombreLignesClasses(), sansParties + ecole.Parties.size());
+  // The deploy button switches them off again for every reader.
+  fiche->Liste()->OnBoutonDeploiementClick(nullptr);
+  EXPECT_FALSE(liens->AfficherParties());
+  EXPECT_FALSE(ContexteAffEquipeProgramme()->AfficherParties());
+  EXPECT_EQ(fiche->NombreLignesClasses(), sansParties);
+
+  // The consultation of the session is the lists' too.
+  EXPECT_FALSE(services->ConsultationSeule());
+  Programme->DefinirModeAcces(TApplicationClientServeur::ModeAccesConsultation);
+  EXPECT_TRUE(services->ConsultationSeule());
+  Programme->DefinirModeAcces(TApplicationClientServeur::ModeAccesNormal);
+}
+
+TEST_F(ModuleFichesListesTest, TheProgramsGroupListEditsOverTheListModule) {
+  std::unique_ptr<QWidget> w(ConstruireFiche("TFicheListeGroupes"));
+  auto* groupes = dynamic_cast<TFicheGroupesMembre*>(w.get());
+  ASSERT_NE(groupes, nullptr);
+  ASSERT_TRUE(groupes->Edition) << "the creation row and the cell edits over the program's shared modifications";
+  EXPECT_TRUE(groupes->Edition(ColGroupeNom));
+  EXPECT_TRUE(groupes->Liste()->ZoKOptions() & AvecCreation);
+}
+
+TEST_F(ModuleFichesListesTest, TheApplicationsMenuHasTheCareerCommands) {
+  EXPECT_NE(dynamic_cast<TCommandesCarriere*>(CommandesMenus(*Programme).FormesListes.get()), nullptr)
+      << "installed in the slots of an application made after the module started";
+}
+
+TEST_F(ModuleFichesListesTest, TheTeachingTeamReadsTheFeaturesOfTheCurrentBase) {
+  TContexteAffEquipeProgramme* equipe = ContexteAffEquipeProgramme();
+  ASSERT_NE(equipe, nullptr);
+  // None given: off, as everywhere in the program.
+  EXPECT_FALSE(equipe->GestionProfPrincipal());
+  EXPECT_FALSE(equipe->GestionCivilite());
+  Programme->FonctionnalitesBase = [](std::string_view cle) { return cle == "GestionProfPrincipal"; };
+  EXPECT_TRUE(equipe->GestionProfPrincipal());
+  EXPECT_FALSE(equipe->GestionCivilite());
+  Programme->FonctionnalitesBase = [](std::string_view cle) { return cle == "GestionCivilite"; };
+  EXPECT_FALSE(equipe->GestionProfPrincipal());
+  EXPECT_TRUE(equipe->GestionCivilite());
+}
+
+}  // namespace
+}  // namespace brevanor::test
