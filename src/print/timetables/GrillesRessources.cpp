@@ -445,10 +445,8 @@ void TRessourcesGrilles::AjouterGrillesDeRessource(std::uint32_t r, std::uint8_t
                                              : PublicationHTML;
   const std::uint8_t genrePublication = TConvertisseurGenre::GenrePublicationDeGenreImp(k);
   for (std::uint32_t p : periodes) {
-    const TypeDomaineHebdomadaire semaines =
-        o.GrilleAImprimer == 1 || !TPeriode::Existe(base_, p) ? (o.GrilleAImprimer == 1 ? TPeriode::GetDomaine(base_, p)
-                                                                                       : o.Semaines)
-                                                             : TPeriode::GetDomaine(base_, p);
+    // One grid per period takes the period's weeks; the one grid, the weeks chosen.
+    const TypeDomaineHebdomadaire semaines = o.GrilleAImprimer == 1 ? TPeriode::GetDomaine(base_, p) : o.Semaines;
     if (o.ImprimerEmploisModifies) {
       std::vector<std::uint32_t> calendriers;
       if (p > 1) calendriers = TPeriode::CalendriersDeLaPeriode(base_, p);
@@ -696,7 +694,7 @@ std::vector<TypeDomaineHebdomadaire> TRessourcesGrilles::SemainesDePage(std::int
 bool TRessourcesGrilles::RessourceDePage(std::int32_t page, std::uint32_t& ressource, std::uint8_t& genreImp) const {
   const TGrille* meilleure = nullptr;
   for (const TGrille& g : grilles_)
-    if (g.Page >= 1 && g.Page <= page && (meilleure == nullptr || g.Page > meilleure->Page)) meilleure = &g;
+    if (g.Page >= 1 && g.Page <= page && (meilleure == nullptr || g.Page >= meilleure->Page)) meilleure = &g;
   if (meilleure == nullptr) return false;
   ressource = meilleure->Ressource, genreImp = meilleure->Genre;
   return true;

@@ -1,0 +1,433 @@
+// The grids of a timetable print per resource over a school built through the orders: which
+// grids a resource gets, their courses, titles, band titles, holiday mentions and marks, the
+// pages they were printed on, the week-by-week and study-hall course sets, and the recording
+// of the print in the publication records.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "OutilsBlocsEssai.h"
+#include "model/OutilsCalendriers.h"
+#include "model/reference/year/JoursFeries.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/Publications.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
+#include "netbase/Modes.h"
+#include "print/timetables/GrillesRessources.h"
+#include "print/timetables/OptionsEmploi.h"
+
+namespace brevanor {
+namespace {
+
+using Domaine = TypeDomaineHebdomadaire;
+
+Domaine semaines(std::int32_t a, std::int32_t b) { return Domaine::Intervalle(a, b); }
+
+// The substitution links of the week-by-week timetable: courses cancelled on weeks, and
+// substitution courses standing in for a normal course.
+class LiensEssai : public ILiensSubstitut {
+ public:
+  std::map<std::uint32_t, Domaine> Annules;
+  std::map<std::uint32_t, std::pair<std::uint32_t, Domaine>> Substituts;  // substitute -> (normal, weeks)
+  bool EstSubstitut(std::uint32_t c) override { return Substituts.contains(c); }
+  std::uint32_t CoursNormalDuSubstitut(std::uint32_t s) override {
+    return Substituts.contains(s) ? Substituts[s].first : 0;
+  }
+  Domaine DomaineDuLien(std::uint32_t s) override { return Substituts.contains(s) ? Substituts[s].second : Domaine{}; }
+  void PourChaqueSubstitut(std::uint32_t normal, const Domaine& d,
+                           const std::function<bool(std::uint32_t, const Domaine&)>& routine) override {
+    for (const auto& [s, lien] : Substituts)
+      if (lien.first == normal && !(lien.second & d).EstVide() && !routine(s, lien.second)) return;
+  }
+  std::vector<std::uint32_t> TousLesSubstituts() override {
+    std::vector<std::uint32_t> t;
+    for (const auto& [s, l] : Substituts) t.push_back(s);
+    return t;
+  }
+  TResultat* Lier(std::uint32_t, std::uint32_t, const Domaine&) override { return nullptr; }
+  TResultat* ModifierDomaineLien(std::uint32_t, const Domaine&) override { return nullptr; }
+  Domaine DomaineModifieCours(std::uint32_t normal) override {
+    return Annules.contains(normal) ? Annules[normal] : Domaine{};
+  }
+};
+
+class TextesEssai : public ITextesModificationCours {
+ public:
+  std::string TexteModificationCours(std::uint32_t, const Domaine&) override { return "Annulé"; }
+};
+
+class GrillesRessourcesEcole : public essai::TEcoleBlocsEssai {
+ protected:
+  void SetUp() override {
+    essai::TEcoleBlocsEssai::SetUp();
+    emploi.Semaines = annee;
+    emploi.Periode = TPeriode::NumeroAnneeComplete(base);
+  }
+  // The source of these resources, prepared.
+  std::unique_ptr<TRessourcesGrilles> Source(std::vector<std::pair<std::uint32_t, std::uint8_t>> ressources,
+                                             ITextesModificationCours* textes = nullptr) {
+    auto s = std::make_unique<TRessourcesGrilles>(base, ressources.empty() ? 0 : ressources[0].second, textes);
+    TTableRessourcesImp t;
+    for (const auto& [n, g] : ressources) t.Ajouter(n, g);
+    s->SetRessources(t);
+    s->Debuter(emploi);
+    return s;
+  }
+  // The courses of the current grid as (course, band, start, length, half).
+  std::vector<std::array<std::uint32_t, 5>> Cours(TSourcesGrilles& s) {
+    TPossede<TCoursDansGrille> c = s.CreerCours(emploi);
+    c->Remplir(emploi, false);
+    std::vector<std::array<std::uint32_t, 5>> l;
+    c->Rembobiner();
+    while (c->Suivant()) {
+      const TypeCoursDansGrille& k = c->Courant();
+      l.push_back({k.Cours, static_cast<std::uint32_t>(k.Tranche), k.Debut, k.Duree, static_cast<std::uint32_t>(k.Moitie)});
+    }
+    return l;
+  }
+  using essai::TEcoleBlocsEssai::Cours;
+  TOptionsImprimableEmploi emploi;
+};
+
+// ---- Which grids
+
+TEST_F(GrillesRessourcesEcole, UneGrilleParPeriodeDansLOrdreEtDrapeauDeNouvelleRessource) {
+  ASSERT_EQ(test::CalendrierEssai(base, 1, "Trimestres"), 1u);
+  std::uint32_t t[3] = {};
+  ASSERT_TRUE(CreerPeriode(base, "Trimestre 1", semaines(1, 12), nullptr, 0, &t[0], 1));
+  ASSERT_TRUE(CreerPeriode(base, "Trimestre 2", semaines(13, 24), nullptr, 0, &t[1], 1));
+  ASSERT_TRUE(CreerPeriode(base, "Trimestre 3", semaines(25, 36), nullptr, 0, &t[2], 1));
+  emploi.GrilleAImprimer = 1;
+  const auto& p = ecole.Professeurs;
+  auto s = Source({{p[0], ProfesseurImp}, {p[1], ProfesseurImp}, {p[2], ProfesseurImp}});
+  ASSERT_EQ(s->NombreGrilles(), 9);
+  std::vector<std::uint32_t> periodes;
+  std::vector<bool> nouveaux;
+  std::vector<std::uint32_t> ressources;
+  for (; !s->EstFini(); s->Suivante()) {
+    nouveaux.push_back(s->NouveauGroupe());
+    ressources.push_back(s->GetRessourceCourante());
+    periodes.push_back(s->Grille(s->Courante()).Periode);
+    EXPECT_EQ(s->GetSemaines(), TPeriode::GetDomaine(base, periodes.back()));
+  }
+  EXPECT_EQ(nouveaux, (std::vector<bool>{true, false, false, true, false, false, true, false, false}));
+  EXPECT_EQ(ressources, (std::vector<std::uint32_t>{p[0], p[0], p[0], p[1], p[1], p[1], p[2], p[2], p[2]}));
+  for (int r = 0; r < 3; ++r)
+    EXPECT_EQ(std::vector<std::uint32_t>(periodes.begin() + 3 * r, periodes.begin() + 3 * r + 3),
+              (std::vector<std::uint32_t>{t[0], t[1], t[2]}));
+  EXPECT_EQ(s->GrillesDeRessource(p[1]), (std::vector<std::uint32_t>{4, 5, 6}));
+  // Going back to a grid recomputes the flags; a grid that does not exist leaves the walk.
+  s->AllerA(5);
+  EXPECT_FALSE(s->NouveauGroupe());
+  EXPECT_EQ(s->Courante(), 5u);
+  s->AllerA(99);
+  EXPECT_EQ(s->Courante(), 5u);
+  s->AllerA(7);
+  EXPECT_TRUE(s->NouveauGroupe());
+}
+
+TEST_F(GrillesRessourcesEcole, SansSemainesAucuneGrillePourLAnnee) {
+  emploi.Semaines = Domaine{};
+  EXPECT_EQ(Source({{ecole.Professeurs[0], ProfesseurImp}})->NombreGrilles(), 0);
+  // A resource without course still gets its grid.
+  emploi.Semaines = annee;
+  EXPECT_EQ(Source({{ecole.Professeurs[0], ProfesseurImp}})->NombreGrilles(), 1);
+}
+
+TEST_F(GrillesRessourcesEcole, TranchesDeSemainesParQuatreEtSeulementLesUtiles) {
+  const std::uint32_t p = ecole.Professeurs[0];
+  // A course on weeks 10 to 12 and 15 to 19 only.
+  const std::uint32_t c = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, semaines(10, 12) | semaines(15, 19), 2, rouge,
+                                             0, GenreProfesseur, std::vector<std::uint32_t>{p});
+  ASSERT_NE(c, 0u);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, c, 0, PS_SemaineAB, semaines(10, 12) | semaines(15, 19), 0, 3)));
+  emploi.ParSemaine = emploi.SemainesEnTranches = true;
+  emploi.NbTranchesParGrille = 4;
+  emploi.Semaines = semaines(10, 19);
+  auto s = Source({{p, ProfesseurImp}});
+  ASSERT_EQ(s->NombreGrilles(), 3);
+  EXPECT_EQ(s->Grille(1).Semaines, semaines(10, 13));
+  EXPECT_EQ(s->Grille(2).Semaines, semaines(14, 17));
+  EXPECT_EQ(s->Grille(3).Semaines, semaines(18, 19));
+  // Week bands: one band per week, the course at its place of the week.
+  const auto cours = Cours(*s);
+  ASSERT_EQ(cours.size(), 3u);
+  EXPECT_EQ(cours[0][1], 10u);
+  EXPECT_EQ(cours[2][1], 12u);
+  emploi.RenduGrille->SeulementTranchesUtiles = true;
+  s = Source({{p, ProfesseurImp}});
+  ASSERT_EQ(s->NombreGrilles(), 2);
+  EXPECT_EQ(s->Grille(1).Semaines, semaines(10, 12) | semaines(15, 15));
+  EXPECT_EQ(s->Grille(2).Semaines, semaines(16, 19));
+  // Without bands: one grid per week, weeks above 52 included.
+  emploi.SemainesEnTranches = false;
+  emploi.Semaines = semaines(51, 55);
+  EXPECT_EQ(Source({{p, ProfesseurImp}})->NombreGrilles(), 5);
+  // A value below 1 makes no band.
+  emploi.SemainesEnTranches = true;
+  emploi.NbTranchesParGrille = 0;
+  EXPECT_EQ(Source({{p, ProfesseurImp}})->NombreGrilles(), 0);
+}
+
+// ---- Courses
+
+TEST_F(GrillesRessourcesEcole, CoursDeLaGrilleSelonLaClasseLesHorairesEtLaQuinzaine) {
+  const std::uint32_t p = ecole.Professeurs[0], classe = ecole.Classes[0];
+  const std::uint32_t c = Cours(rouge, {p}, {{GenreClasse, classe}});  // places 0 and 1 of day 0
+  const std::uint32_t a = Cours(rouge, {p}, {}, FC_Quinzaine1);        // places 2 and 3
+  // A class grid without either class flag holds nothing.
+  emploi.FiltreCours = 0;
+  EXPECT_TRUE(Cours(*Source({{classe, ClasseImp}})).empty());
+  emploi.FiltreCours = BitImp(impAvecClassePourClasse);
+  EXPECT_EQ(Cours(*Source({{classe, ClasseImp}})).size(), 1u);
+  // A course starting before the first place shown is drawn from it, shortened; the
+  // fortnight-A course takes the first half of its lane on a grid of several weeks.
+  emploi.RenduGrille->HeureDebut = 1;
+  auto s = Source({{p, ProfesseurImp}});
+  auto cours = Cours(*s);
+  ASSERT_EQ(cours.size(), 2u);
+  EXPECT_EQ(cours[0], (std::array<std::uint32_t, 5>{c, 0, 1, 1, 0}));
+  EXPECT_EQ(cours[1], (std::array<std::uint32_t, 5>{a, 0, 2, 2, 1}));
+  // On a one-week grid the whole lane; a time outside the places shown leaves the course out.
+  emploi.Semaines = semaines(3, 3);
+  emploi.RenduGrille->HeureDebut = 2;
+  cours = Cours(*Source({{p, ProfesseurImp}}));
+  ASSERT_EQ(cours.size(), 1u);
+  EXPECT_EQ(cours[0][4], 0u);
+  emploi.RenduGrille->JoursUtiles = {1, 2};
+  EXPECT_TRUE(Cours(*Source({{p, ProfesseurImp}})).empty());
+}
+
+TEST_F(GrillesRessourcesEcole, JourFerieDUneGrilleDUneSemaine) {
+  const std::uint32_t p = ecole.Professeurs[0];
+  Cours(rouge, {p});
+  const TGrilleSemaine g = GrilleDeBase(base);
+  ASSERT_TRUE(CreerJourFerie(base, g.DebutAnnee + 7.0 * 2 + JourOuvreNumero(g, 0), g.DebutAnnee + 7.0 * 2 + JourOuvreNumero(g, 0)));
+  emploi.Semaines = semaines(3, 3);
+  auto s = Source({{p, ProfesseurImp}});
+  EXPECT_TRUE(Cours(*s).empty());
+  const std::string ferie = TraduireOuCle("WinImpressionRessourceGrilleFerie");
+  EXPECT_EQ(s->TexteTravers(0, 0, emploi), ferie);
+  EXPECT_EQ(s->TexteTravers(1, 1, emploi), "");
+  // The day's band title carries its date; a grid of several weeks gets neither.
+  EXPECT_NE(s->LibelleTranche(0, true, emploi), TCoordsUtilesEmploi(base, {}, g.PasParJour).LibelleJour(0, true));
+  emploi.Semaines = semaines(3, 4);
+  s = Source({{p, ProfesseurImp}});
+  EXPECT_EQ(Cours(*s).size(), 1u);
+  EXPECT_EQ(s->TexteTravers(0, 0, emploi), "");
+  EXPECT_EQ(s->LibelleTranche(0, true, emploi), TCoordsUtilesEmploi(base, {}, g.PasParJour).LibelleJour(0, true));
+}
+
+// ---- Titles
+
+TEST_F(GrillesRessourcesEcole, TitresParGenreEtComplements) {
+  const std::uint32_t salle = ecole.Salles[0], p = ecole.Professeurs[0];
+  emploi.ComplementTitre = BitImp(impComplementCapacite);
+  auto s = Source({{salle, SalleImp}});
+  const std::string nom = TAccesSalles::GetNom(base, salle);
+  EXPECT_EQ(s->TitreGrille(emploi, 0), nom + " [-] - " + TraduireOuCle("WinPeriodeAnneeComplete"));
+  emploi.ContenuTitre = BitImp(impTitreRessource);
+  emploi.CommentaireTitre = "  du lundi  ";
+  EXPECT_EQ(s->TitreGrille(emploi, 0), nom + " [-] du lundi");
+  emploi.CommentaireTitre.clear();
+  emploi.ComplementTitre = BitImp(impComplementPrenom);
+  s = Source({{p, ProfesseurImp}});
+  const std::string prenom = TAccesProfesseurs::GetPrenom(base, p);
+  EXPECT_EQ(s->TitreGrille(emploi, 0),
+            TAccesProfesseurs::GetNom(base, p) + (prenom.empty() ? "" : " " + prenom));
+  // The dates of the period in the length asked.
+  emploi.ContenuTitre = BitImp(impTitreDatesPeriode);
+  EXPECT_NE(s->TitreGrille(emploi, 2).find("(du "), std::string::npos);
+}
+
+// ---- Marks
+
+TEST_F(GrillesRessourcesEcole, HachuresDesDemiJourneesFermees) {
+  const std::uint32_t p = ecole.Professeurs[0];
+  emploi.RenduGrille->Disponibilites = MarqueHachure;
+  auto s = Source({{p, ProfesseurImp}});
+  TPossede<TCoursDansGrille> c = s->CreerCours(emploi);
+  c->Remplir(emploi, false);
+  c->Calculer(emploi);
+  TPossede<TMatriceDisponibilites> m = s->CreerDisponibilites(emploi, *c->Coords);
+  ASSERT_TRUE(m);
+  const std::uint32_t ppj = GrilleDeBase(base).PasParJour;
+  std::int32_t fermees = 0, attendues = 0;
+  for (std::int32_t t = 0; t < c->Coords->NombreTranches(); ++t)
+    for (std::int32_t l = 0; l < c->Coords->NombreLignes(); ++l) {
+      const std::uint32_t place = static_cast<std::uint32_t>(c->Coords->Tranches[t]) * ppj + c->Coords->PositionDeLigne(l);
+      const bool ferme = !PlaceDansDemiJourneeOuvree(place, base);
+      attendues += ferme;
+      fermees += m->Element(t, l)->EstMarque(GenreMarqueFerme, 0);
+      EXPECT_EQ(m->Element(t, l)->EstMarque(GenreMarqueFerme, 0), ferme) << t << "," << l;
+    }
+  EXPECT_EQ(fermees, attendues);
+}
+
+// ---- Pages
+
+TEST_F(GrillesRessourcesEcole, GrillesParPage) {
+  const auto& p = ecole.Professeurs;
+  auto s = Source({{p[0], ProfesseurImp}, {p[1], ProfesseurImp}, {p[2], ProfesseurImp}});
+  s->NoterPage(1);
+  s->Suivante();
+  s->NoterPage(1);
+  s->Suivante();
+  s->NoterPage(3);
+  EXPECT_EQ(s->GrillesDePage(1), (std::vector<std::uint32_t>{1, 2}));
+  EXPECT_EQ(s->RessourcesDePage(1), (std::vector<std::uint32_t>{p[0], p[1]}));
+  EXPECT_EQ(s->GenresDePage(3), (std::vector<std::uint8_t>{ProfesseurImp}));
+  EXPECT_EQ(s->SemainesDePage(3), (std::vector<Domaine>{annee}));
+  std::uint32_t r = 0;
+  std::uint8_t g = 9;
+  ASSERT_TRUE(s->RessourceDePage(2, r, g));
+  EXPECT_EQ(r, p[1]);
+  EXPECT_FALSE(s->RessourceDePage(0, r, g));
+}
+
+// ---- Recording
+
+TEST_F(GrillesRessourcesEcole, MemoriserImpressionDateChaqueSemaineDeChaqueGrille) {
+  const std::uint32_t p = ecole.Professeurs[0];
+  emploi.ParSemaine = true;
+  emploi.Semaines = semaines(50, 55);
+  auto s = Source({{p, ProfesseurImp}});
+  ASSERT_EQ(s->NombreGrilles(), 6);
+  const double date = 46000.5;
+  ASSERT_TRUE(s->MemoriserImpression(0x01, date));
+  const std::uint32_t n = ChercherPublication(base, PublicationImpression, 0, p, 0);
+  ASSERT_NE(n, 0u);
+  TypePublication pub;
+  ASSERT_TRUE(LirePublication(base, n, pub));
+  for (std::int32_t w = 1; w <= 52; ++w) EXPECT_EQ(pub.Dates[w - 1], w >= 50 ? date : 0.0) << w;
+  EXPECT_EQ(ChercherPublication(base, PublicationHTML, 0, p, 0), 0u);
+}
+
+TEST_F(GrillesRessourcesEcole, MemoriserImpressionSurUneBaseEnConsultationNeChangeRien) {
+  const std::uint32_t p = ecole.Professeurs[0];
+  auto s = Source({{p, ProfesseurImp}, {ecole.Professeurs[1], ProfesseurImp}});
+  TResultat* r = base->EcrireFichiers(nullptr);
+  ASSERT_EQ(r, nullptr);
+  const std::filesystem::path fichier = reglages.Dossier() / "blocs.ZOK";
+  const auto lire = [&] {
+    std::ifstream f(fichier, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::vector<char> avant = lire();
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  EXPECT_FALSE(s->MemoriserImpression(0x07, 46000.0));
+  EXPECT_TRUE(PublicationsDeRessource(base, 0, p).empty());
+  EXPECT_EQ(lire(), avant);
+}
+
+// ---- Week by week
+
+TEST_F(GrillesRessourcesEcole, CoursModifieSemaineParSemaine) {
+  const std::uint32_t p = ecole.Professeurs[0];
+  const std::uint32_t c = Cours(rouge, {p});
+  LiensEssai liens;
+  liens.Annules[c] = semaines(3, 3);
+  ServicesSubstituts(contexte, base->GetNumero()).Liens = &liens;
+  TextesEssai textes;
+  emploi.ParSemaine = true;
+  emploi.Semaines = semaines(3, 4);
+  auto s = Source({{p, ProfesseurImp}}, &textes);
+  ASSERT_EQ(s->NombreGrilles(), 2);
+  // Week 3: changed, shown only with the cancelled courses.
+  EXPECT_TRUE(Cours(*s).empty());
+  emploi.AvecCoursAnnules = true;
+  auto cours = Cours(*s);
+  ASSERT_EQ(cours.size(), 1u);
+  EXPECT_EQ(cours[0][0], c);
+  {
+    TPossede<TCoursDansGrille> k = s->CreerCours(emploi);
+    k->Remplir(emploi, false);
+    auto* e = dynamic_cast<TCoursDansGrilleEmploi*>(k.get());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->DureeTotale(), 0u);
+    k->Rembobiner();
+    ASSERT_TRUE(k->Suivant());
+    EXPECT_EQ(k->Courant().Lien, c);
+    // Its change text across the top, red for a normal course.
+    const TConvertisseurUnitesImp conv(254, 254);
+    k->Convertisseur = &conv;
+    auto page = essai::PageUnitaire();
+    TFormatteurContenu::TypeCoins coins{};
+    k->DessinerEtiquettes(*page, TRect{0, 0, 300, 200}, coins, emploi);
+    EXPECT_GT(coins[1].Largeur, 0);
+    const auto texte = std::ranges::find_if(page->Operations(), [](const TOperationImp& o) {
+      return o.Genre == TOperationImp::Texte && o.Chaine == "Annulé";
+    });
+    ASSERT_NE(texte, page->Operations().end());
+    EXPECT_EQ(texte->Police.Couleur, 0x0000FFu);
+  }
+  // Week 4: the course as it is, counted.
+  s->Suivante();
+  cours = Cours(*s);
+  ASSERT_EQ(cours.size(), 1u);
+  TPossede<TCoursDansGrille> k = s->CreerCours(emploi);
+  k->Remplir(emploi, false);
+  EXPECT_EQ(dynamic_cast<TCoursDansGrilleEmploi&>(*k).DureeTotale(), 2u);
+  ServicesSubstituts(contexte, base->GetNumero()).Liens = nullptr;
+}
+
+TEST(CouleurTexteModification, SelonLeStatut) {
+  EXPECT_EQ(TCoursDansGrilleEmploiParSemaine::CouleurTexteModification(SC_EnseignementNormal, impCouleurSans), 0x0000FFu);
+  for (std::uint8_t s : {SC_Remplacement, SC_Annule, SC_Permanence})
+    EXPECT_EQ(TCoursDansGrilleEmploiParSemaine::CouleurTexteModification(s, impCouleurSans), 0xFF0000u);
+  EXPECT_EQ(TCoursDansGrilleEmploiParSemaine::CouleurTexteModification(SC_ConseilDeClasse, impCouleurFondMatiere),
+            0xC0C0C0u);
+  EXPECT_EQ(TCoursDansGrilleEmploiParSemaine::CouleurTexteModification(SC_ConseilDeClasse, impCouleurSans), 0u);
+}
+
+// ---- Study hall
+
+class CalculEssai : public ICalculPermanences {
+ public:
+  void Calculer(const TParametresPermanences&) override {}
+  bool Creneau(std::uint32_t place, TCreneauPermanence& c) const override {
+    if (place != 2 && place != 3) return false;
+    c.Chiffre = 4, c.SecondChiffre = "2", c.Longueur = 2;
+    return true;
+  }
+};
+class FabriqueEssai : public IFabriquePermanences {
+ public:
+  std::unique_ptr<ICalculPermanences> CreerToutesSemaines() override { return std::make_unique<CalculEssai>(); }
+  std::unique_ptr<ICalculPermanences> CreerSemaine(std::int32_t, const std::vector<std::uint32_t>&) override {
+    return std::make_unique<CalculEssai>();
+  }
+};
+
+TEST_F(GrillesRessourcesEcole, PermanencesUnCreneauParDebut) {
+  FabriqueEssai fabrique;
+  TOptionsImprimablePermanence o({}, &fabrique);
+  o.Semaines = annee;
+  o.CommentaireTitre = " salle B ";
+  ASSERT_TRUE(o.CalculerPermanences({}));
+  TRessourcesGrillesPermanence s(base, SalleImp);
+  TTableRessourcesImp t;
+  t.Ajouter(ecole.Salles[0], SalleImp);
+  s.SetRessources(t);
+  ASSERT_EQ(s.Debuter(o), 1);
+  EXPECT_EQ(s.TitreGrille(o, 0), TraduireOuCle("WinImpressionRessourceGrilleTitrePermanence") + " salle B");
+  EXPECT_FALSE(s.CreerDisponibilites(o, *s.CreerCours(o)->Coords));
+  TPossede<TCoursDansGrille> c = s.CreerCours(o);
+  c->Remplir(o, false);
+  c->Rembobiner();
+  ASSERT_TRUE(c->Suivant());
+  EXPECT_EQ(c->Courant().Debut, 2u);
+  EXPECT_EQ(c->Courant().Duree, 2u);
+  TypeInfosCours contenu;
+  c->Contenu(o, contenu);
+  EXPECT_EQ(essai::Textes(contenu), (std::vector<std::string>{"4 (2)"}));
+  EXPECT_EQ(contenu[0].Style, StyleGras);
+  EXPECT_FALSE(c->Suivant());
+}
+
+}  // namespace
+}  // namespace brevanor
