@@ -431,3 +431,56 @@ TEST_F(GrillesRessourcesEcole, PermanencesUnCreneauParDebut) {
 
 }  // namespace
 }  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+TEST_F(GrillesRessourcesEcole, DisponibilitesDeLaRessourceDansLaMoitieDeLeurQuinzaine) {
+  const std::uint32_t p = ecole.Professeurs[0];
+  const TGrilleSemaine g = GrilleDeBase(base);
+  const std::uint32_t ppj = g.PasParJour;
+  // Day 1, places 2 and 3: unavailable every week and wished too; place 4: wished in
+  // fortnight A only.
+  ASSERT_TRUE(CreerDisponibilite(base, GA_Professeur, p, 0, annee, ppj + 2, ppj + 3, nullptr));
+  ASSERT_TRUE(CreerDisponibilite(base, GA_Professeur, p, 2, annee, ppj + 2, ppj + 3, nullptr));
+  ASSERT_FALSE(g.DomainesFrequences[1].EstVide());
+  ASSERT_TRUE(CreerDisponibilite(base, GA_Professeur, p, 0, g.DomainesFrequences[1] & annee, ppj + 4, ppj + 4, nullptr));
+  emploi.RenduGrille->Disponibilites = MarqueMoins | MarquePlus;
+  const auto matrice = [&](TRessourcesGrilles& s, TPossede<TCoursDansGrille>& c) {
+    c = s.CreerCours(emploi);
+    c->Remplir(emploi, false);
+    c->Calculer(emploi);
+    return s.CreerDisponibilites(emploi, *c->Coords);
+  };
+  auto s = Source({{p, ProfesseurImp}});
+  TPossede<TCoursDansGrille> c;
+  TPossede<TMatriceDisponibilites> m = matrice(*s, c);
+  const std::int32_t t = c->Coords->IndexTranche(1);
+  ASSERT_GE(t, 0);
+  TDisponibilitesImp* e = m->Element(t, c->Coords->LigneDePosition(2));
+  EXPECT_TRUE(e->EstMarque(GenreMarqueMoins, 0));
+  TDisponibilitesImp* a = m->Element(t, c->Coords->LigneDePosition(4));
+  EXPECT_TRUE(a->EstMarque(GenreMarquePlus, 1));
+  EXPECT_FALSE(a->EstMarque(GenreMarquePlus, 2));
+  EXPECT_FALSE(m->Element(0, c->Coords->LigneDePosition(2))->EstMarque(GenreMarqueMoins, 1));
+  // On a one-week grid both halves.
+  const std::int32_t semaineA = TMethodesDomaine::PremiereSemaine(g.DomainesFrequences[1] & annee);
+  emploi.Semaines = semaines(semaineA, semaineA);
+  s = Source({{p, ProfesseurImp}});
+  m = matrice(*s, c);
+  a = m->Element(c->Coords->IndexTranche(1), c->Coords->LigneDePosition(4));
+  EXPECT_TRUE(a->EstMarque(GenreMarquePlus, 1));
+  EXPECT_TRUE(a->EstMarque(GenreMarquePlus, 2));
+}
+
+TEST_F(GrillesRessourcesEcole, UnEnregistrementRefuseAnnuleToutLEnregistrement) {
+  const std::uint32_t p = ecole.Professeurs[0];
+  auto s = Source({{p, ProfesseurImp}, {99999, ProfesseurImp}});
+  ASSERT_EQ(s->NombreGrilles(), 2);
+  // The second grid's resource does not exist: its record is refused after the first's.
+  EXPECT_FALSE(s->MemoriserImpression(0x01, 46000.0));
+  EXPECT_TRUE(PublicationsDeRessource(base, 0, p).empty());
+}
+
+}  // namespace
+}  // namespace brevanor
