@@ -26,6 +26,7 @@
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
+#include "print/framework/ImpressionDessin.h"
 #include "print/timetables/OptionsEmploi.h"
 #include "print/timetables/PeriodesGrille.h"
 
@@ -54,14 +55,6 @@ TypeDomaineHebdomadaire uneSemaine(std::int32_t w) {
   TypeDomaineHebdomadaire d;
   d.Inclure(w);
   return d;
-}
-
-std::string rogne(std::string t) {
-  const auto blanc = [](unsigned char c) { return c <= ' '; };
-  while (!t.empty() && blanc(static_cast<unsigned char>(t.back()))) t.pop_back();
-  std::size_t d = 0;
-  while (d < t.size() && blanc(static_cast<unsigned char>(t[d]))) ++d;
-  return t.substr(d);
 }
 
 const TOptionsImprimableEmploi* optionsEmploi(const TOptionsImprimableGrille& o) {
@@ -357,7 +350,7 @@ void TCoursDansGrilleEmploiParSemaine::DessinerEtiquettes(TCanevasImp& c, const 
                          !(article.DomaineCours & w).EstVide();
   if (!substitut && !EstModifie(cours, w)) return;
   const std::string texte = textes_->TexteModificationCours(cours, w);
-  if (rogne(texte).empty()) return;
+  if (RognerImp(texte).empty()) return;
   const auto* oz = dynamic_cast<const TOptionsImprimableGrilleZOK*>(&options);
   const TColor couleur = CouleurTexteModification(article.StatutCours, oz != nullptr ? oz->CouleurCours : 0);
   DessinerEtiquette(c, r, coins, options, *Convertisseur, std::max<std::uint32_t>(DureeCourante(), 4), 0, couleur,
@@ -504,12 +497,12 @@ std::string TRessourcesGrilles::TitreDeRessourceImp(std::uint32_t n, std::uint8_
   switch (k) {
     case ProfesseurImp: {
       if (avec(impComplementCivilite))
-        if (const std::string c = rogne(TAccesProfesseurs::GetCivilite(base_, n)); !c.empty()) t = c + " ";
+        if (const std::string c = RognerImp(TAccesProfesseurs::GetCivilite(base_, n)); !c.empty()) t = c + " ";
       t += TAccesProfesseurs::GetNom(base_, n);
       if (avec(impComplementPrenom))
-        if (const std::string p = rogne(TAccesProfesseurs::GetPrenom(base_, n)); !p.empty()) t += " " + p;
+        if (const std::string p = RognerImp(TAccesProfesseurs::GetPrenom(base_, n)); !p.empty()) t += " " + p;
       if (avec(impComplementDiscipline))
-        if (const std::string d = rogne(TAccesProfesseurs::GetDiscipline(base_, n)); !d.empty()) t += " - " + d;
+        if (const std::string d = RognerImp(TAccesProfesseurs::GetDiscipline(base_, n)); !d.empty()) t += " - " + d;
       break;
     }
     case PartieImp: t = TAccesPartiesDeClasse::GetNomFormate(base_, n, 2); break;
@@ -552,7 +545,7 @@ std::string TRessourcesGrilles::TitreGrille(const TOptionsImprimableGrille& opti
     }
   }
   const auto* oz = dynamic_cast<const TOptionsImprimableGrilleZOK*>(&options);
-  if (oz != nullptr && !rogne(oz->CommentaireTitre).empty()) t = rogne(t) + " " + rogne(oz->CommentaireTitre);
+  if (oz != nullptr && !RognerImp(oz->CommentaireTitre).empty()) t = RognerImp(t) + " " + RognerImp(oz->CommentaireTitre);
   return t;
 }
 
@@ -828,7 +821,7 @@ TPossede<TCoursDansGrille> TRessourcesGrillesPermanence::CreerCours(const TOptio
 std::string TRessourcesGrillesPermanence::TitreGrille(const TOptionsImprimableGrille& options, std::int32_t) {
   std::string t = TraduireOuCle("WinImpressionRessourceGrilleTitrePermanence");
   const auto* oz = dynamic_cast<const TOptionsImprimableGrilleZOK*>(&options);
-  if (oz != nullptr && !rogne(oz->CommentaireTitre).empty()) t += " " + rogne(oz->CommentaireTitre);
+  if (oz != nullptr && !RognerImp(oz->CommentaireTitre).empty()) t += " " + RognerImp(oz->CommentaireTitre);
   return t;
 }
 
