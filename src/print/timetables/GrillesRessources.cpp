@@ -353,8 +353,55 @@ void TCoursDansGrilleEmploiParSemaine::DessinerEtiquettes(TCanevasImp& c, const 
   if (RognerImp(texte).empty()) return;
   const auto* oz = dynamic_cast<const TOptionsImprimableGrilleZOK*>(&options);
   const TColor couleur = CouleurTexteModification(article.StatutCours, oz != nullptr ? oz->CouleurCours : 0);
-  DessinerEtiquette(c, r, coins, options, *Convertisseur, std::max<std::uint32_t>(DureeCourante(), 4), 0, couleur,
-                    emploiBlanc, TFormeEtiquette::Rectangle, 1, texte);
+  DessinerBandeModification(c, r, coins, options, *Convertisseur, DureeCourante(), couleur, texte);
+}
+
+void TCoursDansGrilleEmploiParSemaine::DessinerBandeModification(TCanevasImp& c, const TRect& r,
+                                                                TFormatteurContenu::TypeCoins& coins,
+                                                                const TOptionsImprimableGrille& options,
+                                                                const TConvertisseurUnitesImp& conv,
+                                                                std::uint32_t duree, TColor couleur,
+                                                                std::string_view texte) {
+  const std::int32_t m = options.RenduGrille->GetMargeEtiquettes(conv);
+  const auto diviseur = static_cast<std::int32_t>(std::max<std::uint32_t>(duree, 4));
+  const std::int32_t hauteurMax = std::max(r.Hauteur() / diviseur, 1);
+  const std::int32_t largeur = std::max(r.Largeur() - 2 * m, 1);
+  const std::int32_t minimum = std::max(options.Police.GetTailleMinPixels(conv), 1);
+  c.Police.Nom = options.Police.Nom;
+  std::vector<std::string> lignes;
+  std::int32_t hauteurLigne = 1;
+  // From the course font's size down to its least: the words wrapped on spaces into the lines
+  // that fit, the words left over kept on the last line.
+  for (std::int32_t h = std::max(options.Police.GetTaillePixels(conv), minimum); h >= minimum; --h) {
+    c.Police.Hauteur = -h;
+    hauteurLigne = std::max(c.HauteurTexte(texte), 1);
+    const std::int32_t permises = std::max((hauteurMax - 2 * m) / hauteurLigne, 1);
+    lignes.clear();
+    const bool coupe = TDessinImp::DecouperLignes(c, texte, &lignes, " ", largeur);
+    if (lignes.empty()) lignes.emplace_back(texte);
+    while (static_cast<std::int32_t>(lignes.size()) > permises) {
+      std::string derniere = lignes.back();
+      lignes.pop_back();
+      lignes.back() += " " + derniere;
+    }
+    const bool tient = coupe && std::ranges::all_of(lignes, [&](const std::string& l) { return c.LargeurTexte(l) <= largeur; }) &&
+                       static_cast<std::int32_t>(lignes.size()) * hauteurLigne + 2 * m <= hauteurMax;
+    if (tient) break;
+  }
+  const TRect bande{r.Left, r.Top, r.Right,
+                    r.Top + std::min(static_cast<std::int32_t>(lignes.size()) * hauteurLigne + 2 * m, r.Hauteur())};
+  const TStyloImp stylo = c.Stylo;
+  c.Stylo = {0, 1, TStyleStylo::Plein};
+  TDessinImp::Remplir(c, bande, emploiBlanc);
+  TDessinImp::Cadre(c, bande, CoteContour);
+  c.Stylo = stylo;
+  c.Police.Couleur = couleur;
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const std::int32_t haut = bande.Top + m + static_cast<std::int32_t>(i) * hauteurLigne;
+    TDessinImp::DessinerTexte(c, {bande.Left + m, haut, bande.Right - m, haut + hauteurLigne}, "", false, AlignCentreV,
+                              AlignCentreH, lignes[i]);
+  }
+  coins[1] = {bande.Largeur(), bande.Hauteur()};
 }
 
 // ---- Grids per resource

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
@@ -114,6 +115,12 @@ class TCoursDansGrilleEmploiParSemaine : public TCoursDansGrilleEmploi {
   // The change band's text colour: red for a normal course, blue for statuses 2 to 4, silver
   // for a council when the blocks are coloured, black otherwise.
   static TColor CouleurTexteModification(std::uint8_t statut, std::uint8_t couleurCours);
+  // The change text as a band across the top of the block: white, framed in black, the
+  // course font at the size that fits, wrapped on spaces into the lines that fit in the block's
+  // height divided by its length in places (at least 4); its size goes into corner 1.
+  static void DessinerBandeModification(TCanevasImp& c, const TRect& r, TFormatteurContenu::TypeCoins& coins,
+                                        const TOptionsImprimableGrille& options, const TConvertisseurUnitesImp& conv,
+                                        std::uint32_t duree, TColor couleur, std::string_view texte);
 
  private:
   void VisiterSemaines(const TOptionsImprimableGrille& options, const TypeDomaineHebdomadaire& semaines,

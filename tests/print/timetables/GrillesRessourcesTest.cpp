@@ -484,3 +484,51 @@ TEST_F(GrillesRessourcesEcole, UnEnregistrementRefuseAnnuleToutLEnregistrement) 
 
 }  // namespace
 }  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// The change band across the top of a block: words wrapped on spaces within the block's
+// width, no more lines than the block's height over its length in places allows, the words
+// left over on the last line.
+TEST(BandeModification, MotsRepartisSurLesLignesQuiTiennent) {
+  TOptionsImprimableEmploi o;
+  const TConvertisseurUnitesImp conv(96, 96);
+  const std::string texte = "Remplace par Durand en salle douze";
+  const auto lignes = [&](const TRect& r, std::uint32_t duree, TFormatteurContenu::TypeCoins& coins) {
+    auto page = essai::PageUnitaire();
+    TCoursDansGrilleEmploiParSemaine::DessinerBandeModification(*page, r, coins, o, conv, duree, 0xFF0000, texte);
+    std::vector<const TOperationImp*> t;
+    for (const TOperationImp& op : page->Operations())
+      if (op.Genre == TOperationImp::Texte) t.push_back(&op);
+    return std::pair{std::move(page), t};
+  };
+  // Room for several lines: every line within the width, the words all there in order.
+  TFormatteurContenu::TypeCoins coins{};
+  const TRect grand{0, 0, 20, 2000};
+  auto [page, t] = lignes(grand, 2, coins);
+  ASSERT_GT(t.size(), 1u);
+  std::string relu;
+  for (const TOperationImp* op : t) {
+    EXPECT_LE(op->Rect.Right, grand.Right);
+    EXPECT_EQ(op->Police.Couleur, 0xFF0000u);
+    relu += (relu.empty() ? "" : " ") + op->Chaine;
+  }
+  EXPECT_EQ(relu, texte);
+  EXPECT_EQ(coins[1].Largeur, grand.Largeur());
+  EXPECT_GT(coins[1].Hauteur, 0);
+  EXPECT_LE(coins[1].Hauteur, grand.Hauteur() / 4);
+  // A lower block: a smaller font, the band within the block's height over four places,
+  // every word still there.
+  TFormatteurContenu::TypeCoins bas{};
+  auto [page2, petites] = lignes(TRect{0, 0, 20, 4 * 14}, 4, bas);
+  ASSERT_FALSE(petites.empty());
+  EXPECT_LE(bas[1].Hauteur, 14);
+  EXPECT_LT(-petites[0]->Police.Hauteur, -t[0]->Police.Hauteur);
+  std::string tout;
+  for (const TOperationImp* op : petites) tout += (tout.empty() ? "" : " ") + op->Chaine;
+  EXPECT_EQ(tout, texte);
+}
+
+}  // namespace
+}  // namespace brevanor
