@@ -122,6 +122,19 @@ bool TCoursDansGrilleEmploi::EstModifie(std::uint32_t cours, const TypeDomaineHe
   return substitue;
 }
 
+std::vector<std::uint32_t> TCoursDansGrilleEmploi::CandidatsDeVisite(std::uint32_t cours, std::uint8_t genreImp) const {
+  TNetBase* base = Base();
+  if (TCours::GetParente(base, cours) != PC_CoursPere) return {cours};
+  // The children carry the lessons: those without a resource of that kind of their own hold
+  // the father's. A father printed as one block comes first, standing for them when it can.
+  std::vector<std::uint32_t> fils;
+  if (grille_.Genre == ClasseImp && (TCours::GetImpressionMonoBloc(base, cours) & 1) != 0) fils.push_back(cours);
+  for (std::uint32_t f : TCours::GetCoursFils(base, cours))
+    if (TRelationCoursRessource::RelationsDuCoursDeGenre(base, f, TConvertisseurGenre::GenreDeGenreImp(genreImp)).empty())
+      fils.push_back(f);
+  return fils;
+}
+
 bool TCoursDansGrilleEmploi::DansHorairesAffiches(const TOptionsImprimableGrille& options, std::uint32_t jour,
                                                   std::uint32_t pas, std::uint32_t duree) const {
   const TRenduGrille& r = *options.RenduGrille;
@@ -147,9 +160,11 @@ std::uint32_t TCoursDansGrilleEmploi::CoursRetenu(const TOptionsImprimableGrille
     bool lie = false;
     for (std::uint32_t fils : TCours::GetCoursFils(base, pere)) {
       if (parSemaine && EstModifie(fils, semaines)) garde = false;
-      lie = lie || !TRelationCoursRessource::RelationsDuCoursPourRessource(
-                        base, fils, TConvertisseurGenre::GenreDeGenreImp(genreRessource), ressource, &semaines)
-                        .empty();
+      // A child without a resource of that kind holds its father's, through which it was found.
+      const std::uint8_t g = TConvertisseurGenre::GenreDeGenreImp(genreRessource);
+      lie = lie ||
+            !TRelationCoursRessource::RelationsDuCoursPourRessource(base, fils, g, ressource, &semaines).empty() ||
+            TRelationCoursRessource::RelationsDuCoursDeGenre(base, fils, g).empty();
     }
     // A father that cannot stand for its children leaves them printed as they are.
     if (garde && lie) return pere;
@@ -211,17 +226,19 @@ void TCoursDansGrilleEmploi::Remplir(const TOptionsImprimableGrille& options, bo
           !(relation == w))
         continue;
       if (grilleAImprimer == 1 && !(relation == annee) && !(w - relation).EstVide()) continue;
-      const std::uint32_t c = CoursRetenu(options, v.Cours, ressource, genre, w, false);
-      if (c == 0 || vus.contains(c)) continue;
-      TypeCours article;
-      if (!TCours::Lire(base, c, article)) continue;
-      const TypeDomaineHebdomadaire communes = article.DomaineCours & w;
-      if (communes.EstVide()) continue;
-      const std::uint32_t place = TCours::GetPlaceDe(base, article);
-      if (place >= TCours::NonPlace(base)) continue;
-      const std::uint32_t jour = place / placesParJour_, pas = place % placesParJour_;
-      if (UneSemaine() && TSourcesGrillesZOK::EstJourFerie(base, jour, TMethodesDomaine::PremiereSemaine(w))) continue;
-      if (AjouterCours(options, c, jour, pas, article.Duree, 0, 0)) vus.insert(c);
+      for (std::uint32_t candidat : CandidatsDeVisite(v.Cours, genre)) {
+        const std::uint32_t c = CoursRetenu(options, candidat, ressource, genre, w, false);
+        if (c == 0 || vus.contains(c) || Arret) continue;
+        TypeCours article;
+        if (!TCours::Lire(base, c, article)) continue;
+        const TypeDomaineHebdomadaire communes = article.DomaineCours & w;
+        if (communes.EstVide()) continue;
+        const std::uint32_t place = TCours::GetPlaceDe(base, article);
+        if (place >= TCours::NonPlace(base)) continue;
+        const std::uint32_t jour = place / placesParJour_, pas = place % placesParJour_;
+        if (UneSemaine() && TSourcesGrillesZOK::EstJourFerie(base, jour, TMethodesDomaine::PremiereSemaine(w))) continue;
+        if (AjouterCours(options, c, jour, pas, article.Duree, 0, 0)) vus.insert(c);
+      }
     }
   }
   Rembobiner();
@@ -271,8 +288,9 @@ void TCoursDansGrilleEmploiParSemaine::VisiterSemaines(const TOptionsImprimableG
         {SC_EnseignementNormal, SC_Remplacement, SC_Annule, SC_Permanence}, w, VisiteSansFusion);
     for (const TVisiteCours& v : visites) {
       if (Arret) break;
-      const std::uint32_t c = CoursRetenu(options, v.Cours, ressource, genre, w, true);
-      if (c == 0 || vus.contains(c)) continue;
+      for (std::uint32_t candidat : CandidatsDeVisite(v.Cours, genre)) {
+      const std::uint32_t c = CoursRetenu(options, candidat, ressource, genre, w, true);
+      if (c == 0 || vus.contains(c) || Arret) continue;
       vus.insert(c);
       TypeCours article;
       if (!TCours::Lire(base, c, article)) continue;
@@ -314,6 +332,7 @@ void TCoursDansGrilleEmploiParSemaine::VisiterSemaines(const TOptionsImprimableG
         while (k + n < article.Duree && !pris[k + n]) ++n;
         if (AjouterCours(options, c, jour, pas + k, n, semaineTranche, lien)) CoursModifies.push_back(c);
         k += n;
+      }
       }
     }
   }

@@ -80,6 +80,9 @@ class TCoursDansGrilleEmploi : public TCoursDansGrilleZOK {
   // The course that stands (a child's father in a single-block class grid), 0 when left out.
   std::uint32_t CoursRetenu(const TOptionsImprimableGrille& options, std::uint32_t cours, std::uint32_t ressource,
                             std::uint8_t genreRessource, const TypeDomaineHebdomadaire& semaines, bool parSemaine);
+  // The courses a visit through a relation stands for: the course itself, or for a father
+  // not printed as one block its children that hold the father's resource of that kind.
+  std::vector<std::uint32_t> CandidatsDeVisite(std::uint32_t cours, std::uint8_t genreImp) const;
   bool DansHorairesAffiches(const TOptionsImprimableGrille& options, std::uint32_t jour, std::uint32_t pas,
                             std::uint32_t duree) const;
   bool UneSemaine() const { return grille_.Semaines.Compter() == 1; }

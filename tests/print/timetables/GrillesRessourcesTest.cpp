@@ -532,3 +532,40 @@ TEST(BandeModification, MotsRepartisSurLesLignesQuiTiennent) {
 
 }  // namespace
 }  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+TEST_F(GrillesRessourcesEcole, PereEtEnfantsSelonLImpressionEnUnBloc) {
+  const std::uint32_t c1 = ecole.Classes[0], p1 = ecole.Professeurs[0], p2 = ecole.Professeurs[1];
+  const std::uint32_t pere = Cours(rouge, {p1}, {{GenreClasse, c1}});
+  const auto enfant = [&](std::uint32_t prof, std::int32_t periode) {
+    const std::uint32_t f = CreerCoursFils(*edt, pere, periode, 0, 0);
+    EXPECT_NE(f, 0u);
+    const std::uint32_t cible[] = {f};
+    for (const auto& r : ModifierRessourcesCours(*edt, cible, GenreProfesseur, {}, {prof}, annee)) EXPECT_EQ(r.Nombre, 0u);
+    return f;
+  };
+  const std::uint32_t f1 = enfant(p1, PS_SemaineA), f2 = enfant(p2, PS_SemaineB);
+  const auto cours = [&](std::uint32_t n, std::uint8_t g) {
+    std::vector<std::uint32_t> l;
+    for (const auto& k : Cours(*Source({{n, g}}))) l.push_back(k[0]);
+    return l;
+  };
+  // The children carry the lessons.
+  EXPECT_EQ(cours(p2, ProfesseurImp), (std::vector<std::uint32_t>{f2}));
+  const auto classe = cours(c1, ClasseImp);
+  EXPECT_EQ(std::set<std::uint32_t>(classe.begin(), classe.end()), (std::set<std::uint32_t>{f1, f2}));
+  // Printed as one block in the class grid: the father stands for its children.
+  const std::uint32_t cible[] = {pere};
+  for (const auto& r : ModifierEnumCours2(*edt, cible, 1)) ASSERT_EQ(r.Nombre, 0u);
+  ASSERT_EQ(TCours::GetImpressionMonoBloc(base, f1) & 1, 1);
+  EXPECT_EQ(cours(c1, ClasseImp), (std::vector<std::uint32_t>{pere}));
+  // Without the class's parts in the filter the children are printed as they are.
+  emploi.FiltreCours = BitImp(impAvecClassePourClasse);
+  const auto seuls = cours(c1, ClasseImp);
+  EXPECT_EQ(std::set<std::uint32_t>(seuls.begin(), seuls.end()), (std::set<std::uint32_t>{f1, f2}));
+}
+
+}  // namespace
+}  // namespace brevanor
