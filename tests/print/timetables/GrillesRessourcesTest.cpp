@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -565,6 +566,25 @@ TEST_F(GrillesRessourcesEcole, PereEtEnfantsSelonLImpressionEnUnBloc) {
   emploi.FiltreCours = BitImp(impAvecClassePourClasse);
   const auto seuls = cours(c1, ClasseImp);
   EXPECT_EQ(std::set<std::uint32_t>(seuls.begin(), seuls.end()), (std::set<std::uint32_t>{f1, f2}));
+}
+
+}  // namespace
+}  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+TEST_F(GrillesRessourcesEcole, SeulementLesEmploisModifiesDepuisLeurImpression) {
+  const std::uint32_t p = ecole.Professeurs[0];
+  Cours(rouge, {p});
+  emploi.ImprimerEmploisModifies = true;
+  auto s = Source({{p, ProfesseurImp}});
+  ASSERT_EQ(s->NombreGrilles(), 1);
+  ASSERT_TRUE(s->MemoriserImpression(0x01, std::numeric_limits<double>::infinity()));
+  EXPECT_EQ(Source({{p, ProfesseurImp}})->NombreGrilles(), 0);
+  // Published is another genre: still to do.
+  emploi.PublicationHTML = true;
+  EXPECT_EQ(Source({{p, ProfesseurImp}})->NombreGrilles(), 1);
 }
 
 }  // namespace
