@@ -589,3 +589,51 @@ TEST_F(GrillesRessourcesEcole, SeulementLesEmploisModifiesDepuisLeurImpression) 
 
 }  // namespace
 }  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// The grids of two teachers printed one per page through the printing framework: each page
+// holds its teacher's grid, the course's subject drawn, the public holiday's mention written
+// across its day.
+TEST_F(GrillesRessourcesEcole, ImprimeesParLeCadreDImpression) {
+  const std::uint32_t p1 = ecole.Professeurs[0], p2 = ecole.Professeurs[1];
+  Cours(rouge, {p1});
+  Cours(rouge, {p2});
+  const TGrilleSemaine g = GrilleDeBase(base);
+  const double mardi = g.DebutAnnee + 7.0 * 2 + JourOuvreNumero(g, 1);
+  ASSERT_TRUE(CreerJourFerie(base, mardi, mardi));
+  TContexteImpression impression;
+  auto rapport = CreerPossede<TRapport>(impression);
+  auto cible = CreerPossede<essai::TCibleGrilleEssai>(rapport.get());
+  cible->Construire();
+  rapport->SetCible(cible.get(), 3);
+  essai::CorpsEntier(rapport->Options());
+  auto source = CreerPossede<TRessourcesGrilles>(base, ProfesseurImp);
+  TTableRessourcesImp t;
+  t.Ajouter(p1, ProfesseurImp), t.Ajouter(p2, ProfesseurImp);
+  source->SetRessources(t);
+  TRessourcesGrilles* grilles = source.get();
+  auto* imprimable = Creer<essai::ImprimableUnCoursEssai>(*rapport, std::move(source));
+  auto o = CreerPossede<TOptionsImprimableEmploi>(ReglagesGrilleEcole(contexte));
+  o->Semaines = semaines(3, 3);
+  o->Periode = 0;
+  o->RenduGrille->Disponibilites = MarqueHachure;
+  imprimable->SetOptions(std::move(o));
+  rapport->Preparer();
+  ASSERT_EQ(rapport->NombrePages(), 2);
+  EXPECT_EQ(grilles->RessourcesDePage(1), (std::vector<std::uint32_t>{p1}));
+  EXPECT_EQ(grilles->RessourcesDePage(2), (std::vector<std::uint32_t>{p2}));
+  const std::string ferie = TraduireOuCle("WinImpressionRessourceGrilleFerie");
+  for (std::int32_t page = 1; page <= 2; ++page) {
+    const auto& ops = rapport->GetPage(page)->Operations();
+    const auto texte = [&](const std::string& s) {
+      return std::ranges::any_of(ops, [&](const TOperationImp& op) { return op.Genre == TOperationImp::Texte && op.Chaine == s; });
+    };
+    EXPECT_TRUE(texte("Maths")) << page;
+    EXPECT_TRUE(texte(ferie)) << page;
+  }
+}
+
+}  // namespace
+}  // namespace brevanor
