@@ -72,6 +72,19 @@ std::int32_t decalageJour(const TGrilleSemaine& g, std::uint32_t jour) {
   return static_cast<std::int32_t>(j < 7 ? j : 0);
 }
 
+// The first and last of the days used that the school's week opens (0 and 0 when none).
+void joursExtremes(const TGrilleSemaine& g, const std::vector<std::uint32_t>& jours, std::uint32_t& premier,
+                   std::uint32_t& dernier) {
+  bool vu = false;
+  premier = dernier = 0;
+  for (std::uint32_t j : jours) {
+    if (JourOuvreNumero(g, j) >= 7) continue;
+    if (!vu || j < premier) premier = j;
+    if (!vu || j > dernier) dernier = j;
+    vu = true;
+  }
+}
+
 }  // namespace
 
 // ---- Bands
@@ -601,9 +614,8 @@ std::string TRessourcesGrilles::TitreGrille(const TOptionsImprimableGrille& opti
       t += " - " + (TPeriode::EstAnneeComplete(base_, g.Periode) ? TraduireOuCle("WinPeriodeAnneeComplete")
                                                                    : TPeriode::GetNom(base_, g.Periode));
     if ((contenu & BitImp(impTitreDatesPeriode)) != 0) {
-      const auto& jours = options.RenduGrille->JoursUtiles;
-      const std::uint32_t premier = jours.empty() ? 0 : *std::ranges::min_element(jours);
-      const std::uint32_t dernier = jours.empty() ? 0 : *std::ranges::max_element(jours);
+      std::uint32_t premier = 0, dernier = 0;
+      joursExtremes(GrilleDeBase(base_), options.RenduGrille->JoursUtiles, premier, dernier);
       t += " (" +
            LibelleDatesSemaines(base_, premier, dernier, static_cast<std::uint8_t>(std::clamp(niveau, 0, 2)),
                                 TPeriode::GetDomaine(base_, g.Periode)) +
@@ -619,8 +631,8 @@ std::string TRessourcesGrilles::LibelleTranche(std::int32_t tranche, bool longue
   const TGrilleSemaine g = GrilleDeBase(base_);
   const auto& jours = options.RenduGrille->JoursUtiles;
   if (EnTranches(options)) {
-    const std::uint32_t premier = jours.empty() ? 0 : *std::ranges::min_element(jours);
-    const std::uint32_t dernier = jours.empty() ? 0 : *std::ranges::max_element(jours);
+    std::uint32_t premier = 0, dernier = 0;
+    joursExtremes(g, jours, premier, dernier);
     return TMethodesDomaine::PeriodeEnTexte(uneSemaine(tranche), decalageJour(g, premier), g.DebutAnnee,
                                             decalageJour(g, dernier), "tiret dd mm");
   }

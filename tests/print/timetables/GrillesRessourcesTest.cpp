@@ -19,6 +19,7 @@
 #include "model/timetable/weeks/ServicesSubstituts.h"
 #include "netbase/Modes.h"
 #include "print/timetables/GrillesRessources.h"
+#include "model/reference/LibellesRessources.h"
 #include "print/timetables/OptionsEmploi.h"
 
 namespace brevanor {
@@ -633,6 +634,97 @@ TEST_F(GrillesRessourcesEcole, ImprimeesParLeCadreDImpression) {
     EXPECT_TRUE(texte("Maths")) << page;
     EXPECT_TRUE(texte(ferie)) << page;
   }
+}
+
+}  // namespace
+}  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+TEST_F(GrillesRessourcesEcole, TitresDesTranchesDeSemainesEtGroupesDesCours) {
+  const std::uint32_t p = ecole.Professeurs[0];
+  Cours(rouge, {p});
+  emploi.ParSemaine = emploi.SemainesEnTranches = true;
+  emploi.Semaines = semaines(3, 4);
+  auto s = Source({{p, ProfesseurImp}});
+  ASSERT_EQ(s->NombreGrilles(), 1);
+  const TGrilleSemaine g = GrilleDeBase(base);
+  EXPECT_EQ(s->LibelleTranche(4, true, emploi),
+            TMethodesDomaine::PeriodeEnTexte(semaines(4, 4), static_cast<std::int32_t>(JourOuvreNumero(g, 0)), g.DebutAnnee,
+                                             static_cast<std::int32_t>(JourOuvreNumero(g, g.NombreJours - 1)), "tiret dd mm"));
+  // A public holiday in a week band: the mention for that day of that week only.
+  const double mardi = g.DebutAnnee + 7.0 * 3 + JourOuvreNumero(g, 1);
+  ASSERT_TRUE(CreerJourFerie(base, mardi, mardi));
+  EXPECT_EQ(s->TexteTravers(4, 1, emploi), TraduireOuCle("WinImpressionRessourceGrilleFerie"));
+  EXPECT_EQ(s->TexteTravers(3, 1, emploi), "");
+  // No group in these courses.
+  TPossede<TCoursDansGrille> c = s->CreerCours(emploi);
+  c->Remplir(emploi, false);
+  EXPECT_TRUE(dynamic_cast<TCoursDansGrilleEmploi&>(*c).GroupesDesCours().empty());
+  EXPECT_EQ(dynamic_cast<TCoursDansGrilleEmploi&>(*c).DureeTotale(), 4u);
+}
+
+TEST_F(GrillesRessourcesEcole, PermanencesDUneClasseAvecSesElements) {
+  class CalculClasse : public ICalculPermanences {
+   public:
+    explicit CalculClasse(std::vector<std::pair<std::uint8_t, std::uint32_t>> e) : e_(std::move(e)) {}
+    void Calculer(const TParametresPermanences&) override {}
+    bool Creneau(std::uint32_t place, TCreneauPermanence& c) const override {
+      if (place != 0) return false;
+      c.Chiffre = 3, c.SecondChiffre = "6e A", c.Longueur = 1, c.Elements = e_;
+      return true;
+    }
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> e_;
+  };
+  class Fabrique : public IFabriquePermanences {
+   public:
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> e;
+    std::unique_ptr<ICalculPermanences> CreerToutesSemaines() override { return std::make_unique<CalculClasse>(e); }
+    std::unique_ptr<ICalculPermanences> CreerSemaine(std::int32_t, const std::vector<std::uint32_t>&) override {
+      return std::make_unique<CalculClasse>(e);
+    }
+  } fabrique;
+  const std::uint32_t classe = ecole.Classes[0], salle = ecole.Salles[0];
+  fabrique.e = {{GenreClasse, classe}, {GenreSalle, salle}};
+  TOptionsImprimablePermanence o({}, &fabrique);
+  o.Semaines = annee;
+  o.AvecEleves = true;
+  ASSERT_TRUE(o.CalculerPermanences({}));
+  TRessourcesGrillesPermanence s(base, ClasseImp);
+  TTableRessourcesImp t;
+  t.Ajouter(classe, ClasseImp);
+  s.SetRessources(t);
+  ASSERT_EQ(s.Debuter(o), 1);
+  TPossede<TCoursDansGrille> c = s.CreerCours(o);
+  c->Remplir(o, false);
+  c->Rembobiner();
+  ASSERT_TRUE(c->Suivant());
+  TypeInfosCours contenu;
+  c->Contenu(o, contenu);
+  TLibellesRessources libelles(base);
+  EXPECT_EQ(essai::Textes(contenu), (std::vector<std::string>{"3 (6e A)", libelles.LibelleRessource(GenreClasse, classe, 3, 3),
+                                                              libelles.LibelleRessource(GenreSalle, salle, 3, 3)}));
+  EXPECT_EQ(contenu[1].Separateur, 2);
+  EXPECT_EQ(contenu[2].Separateur, SeparateurMemeLigne);
+  // Uniform colour only when asked; black on white otherwise.
+  TColor fond = 1, texte = 1;
+  c->Couleurs(o, fond, texte);
+  EXPECT_EQ(fond, 0xFFFFFFu);
+  EXPECT_EQ(texte, 0u);
+  o.CouleurCours = impCouleurFondUni;
+  c->Couleurs(o, fond, texte);
+  EXPECT_EQ(fond, CouleurDessineeImp(o.RenduGrille->CouleurCoursUni));
+  // Without the students: the first line alone; with two resources in the table: nothing.
+  o.AvecEleves = false;
+  c->Contenu(o, contenu);
+  EXPECT_EQ(contenu.size(), 1u);
+  t.Ajouter(salle, SalleImp);
+  s.SetRessources(t);
+  ASSERT_EQ(s.Debuter(o), 1);
+  c = s.CreerCours(o);
+  c->Remplir(o, false);
+  EXPECT_TRUE(c->EstVide());
 }
 
 }  // namespace
