@@ -584,7 +584,13 @@ std::string TRessourcesGrilles::TitreDeRessourceImp(std::uint32_t n, std::uint8_
         if (const std::string d = RognerImp(TAccesProfesseurs::GetDiscipline(base_, n)); !d.empty()) t += " - " + d;
       break;
     }
-    case PartieImp: t = TAccesPartiesDeClasse::GetNomFormate(base_, n, 2); break;
+    case PartieImp: {
+      // The part-naming convention the school's displays use.
+      const std::int32_t format =
+          base_->Contexte() != nullptr ? EtatLibelles(*base_->Contexte(), base_->GetNumero()).FormatPartie : 2;
+      t = TLibellesRessources(base_).LibelleRessource(k, n, 0, format);
+      break;
+    }
     case SalleImp:
       t = TAccesSalles::GetNom(base_, n);
       if (avec(impComplementCapacite)) t += " [" + TAccesSalles::GetCapaciteTexte(base_, n) + "]";

@@ -729,3 +729,35 @@ TEST_F(GrillesRessourcesEcole, PermanencesDUneClasseAvecSesElements) {
 
 }  // namespace
 }  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+TEST_F(GrillesRessourcesEcole, SemainesDeLaRelationSelonLaGrilleAImprimer) {
+  const std::uint32_t p1 = ecole.Professeurs[0], p2 = ecole.Professeurs[1];
+  const std::uint32_t c = Cours(rouge, {p1});
+  // The second teacher teaches it on weeks 1 to 15 only.
+  const std::uint32_t cible[] = {c};
+  for (const auto& r : ModifierRessourcesCours(*edt, cible, GenreProfesseur, {}, {p2}, semaines(1, 15)))
+    ASSERT_EQ(r.Nombre, 0u);
+  ASSERT_EQ(test::CalendrierEssai(base, 1, "Trimestres"), 1u);
+  std::uint32_t t2 = 0;
+  ASSERT_TRUE(CreerPeriode(base, "Trimestre 2", semaines(13, 24), nullptr, 0, &t2, 1));
+  // One grid for weeks 13 to 24: shown, unless only the courses of exactly those weeks are.
+  emploi.Semaines = semaines(13, 24);
+  emploi.Periode = t2;
+  EXPECT_EQ(Cours(*Source({{p2, ProfesseurImp}})).size(), 1u);
+  emploi.FiltreCours |= BitImp(impQueCoursDuDomaine);
+  EXPECT_TRUE(Cours(*Source({{p2, ProfesseurImp}})).empty());
+  EXPECT_EQ(Cours(*Source({{p1, ProfesseurImp}})).size(), 1u);
+  // One grid per period: a relation that does not hold the whole period is left out.
+  emploi.FiltreCours = BitImp(impAvecClassePourClasse);
+  emploi.GrilleAImprimer = 1;
+  auto s = Source({{p2, ProfesseurImp}});
+  ASSERT_EQ(s->NombreGrilles(), 1);
+  EXPECT_TRUE(Cours(*s).empty());
+  EXPECT_EQ(Cours(*Source({{p1, ProfesseurImp}})).size(), 1u);
+}
+
+}  // namespace
+}  // namespace brevanor
