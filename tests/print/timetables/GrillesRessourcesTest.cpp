@@ -19,6 +19,7 @@
 #include "model/timetable/weeks/ServicesSubstituts.h"
 #include "netbase/Modes.h"
 #include "print/timetables/GrillesRessources.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/reference/LibellesRessources.h"
 #include "print/timetables/OptionsEmploi.h"
 
@@ -757,6 +758,47 @@ TEST_F(GrillesRessourcesEcole, SemainesDeLaRelationSelonLaGrilleAImprimer) {
   ASSERT_EQ(s->NombreGrilles(), 1);
   EXPECT_TRUE(Cours(*s).empty());
   EXPECT_EQ(Cours(*Source({{p1, ProfesseurImp}})).size(), 1u);
+}
+
+}  // namespace
+}  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// A free afternoon (day 1) hatched through the orders; on a one-week grid the public holiday
+// of day 1 is neither hatched nor marked: it carries its mention.
+TEST_F(GrillesRessourcesEcole, DemiJourneeLibreHachureeSaufUnJourFerie) {
+  TPossede<TOrdreParametre> o(CreerOrdreParametre(&contexte, "TOrdreModifierDemiJoursLibres"));
+  ASSERT_NE(o.get(), nullptr);
+  o->SetBooleen(1, true);
+  o->SetEntier(2, 1);
+  o->SetCardinal(3, 1);
+  ASSERT_EQ(o->Executer(), nullptr);
+  const std::uint32_t p = ecole.Professeurs[0];
+  const TGrilleSemaine g = GrilleDeBase(base);
+  ASSERT_FALSE(PlaceDansDemiJourneeOuvree(g.PasParJour + g.DebutApresMidi, base));
+  ASSERT_TRUE(CreerDisponibilite(base, GA_Professeur, p, 2, annee, g.PasParJour + 1, g.PasParJour + 1, nullptr));
+  emploi.RenduGrille->Disponibilites = MarqueHachure | MarqueMoins;
+  const auto marques = [&](std::int32_t jour, std::uint32_t pas, std::uint8_t genre) {
+    auto s = Source({{p, ProfesseurImp}});
+    TPossede<TCoursDansGrille> c = s->CreerCours(emploi);
+    c->Remplir(emploi, false);
+    c->Calculer(emploi);
+    TPossede<TMatriceDisponibilites> m = s->CreerDisponibilites(emploi, *c->Coords);
+    return m->Element(c->Coords->IndexTranche(jour), c->Coords->LigneDePosition(pas))->EstMarque(genre, 0);
+  };
+  EXPECT_TRUE(marques(1, g.DebutApresMidi, GenreMarqueFerme));
+  EXPECT_FALSE(marques(1, 0, GenreMarqueFerme));
+  EXPECT_TRUE(marques(1, 1, GenreMarqueMoins));
+  const double mardi = g.DebutAnnee + 7.0 * 2 + JourOuvreNumero(g, 1);
+  ASSERT_TRUE(CreerJourFerie(base, mardi, mardi));
+  emploi.Semaines = semaines(3, 3);
+  EXPECT_FALSE(marques(1, g.DebutApresMidi, GenreMarqueFerme));
+  EXPECT_FALSE(marques(1, 1, GenreMarqueMoins));
+  emploi.Semaines = semaines(4, 4);
+  EXPECT_TRUE(marques(1, g.DebutApresMidi, GenreMarqueFerme));
+  EXPECT_TRUE(marques(1, 1, GenreMarqueMoins));
 }
 
 }  // namespace
