@@ -189,7 +189,9 @@ std::uint32_t TCoursDansGrilleEmploi::CoursRetenu(const TOptionsImprimableGrille
   if (!anneeEntiere && grille_.Periode != 0 && article.Calendrier != 0 &&
       !TPeriode::ExisteRelation(base, grille_.Periode, article.Calendrier))
     return 0;
-  const std::uint32_t calendrierRessource = CalendrierDeRessourceImp(base, grille_.Ressource, grille_.Genre);
+  if (calendrierRessource_ == calendrierInconnu)
+    calendrierRessource_ = CalendrierDeRessourceImp(base, grille_.Ressource, grille_.Genre);
+  const std::uint32_t calendrierRessource = calendrierRessource_;
   if (calendrierRessource != 0 && article.Calendrier != 0 && article.Calendrier != calendrierRessource) return 0;
   return cours;
 }
@@ -510,8 +512,7 @@ void TRessourcesGrilles::AjouterGrillesDeRessource(std::uint32_t r, std::uint8_t
   } else {
     periodes.push_back(o.Periode);
   }
-  const TypeDomaineHebdomadaire choisies = o.GrilleAImprimer == 1 ? TypeDomaineHebdomadaire::AnneeEntiere() : o.Semaines;
-  if (choisies.EstVide() || periodes.empty()) return;
+  if (o.Semaines.EstVide() || periodes.empty()) return;
   const std::uint8_t mode = !o.PublicationHTML ? PublicationImpression
                             : o.ParSemaine   ? PublicationActualiseHTML
                                              : PublicationHTML;

@@ -100,6 +100,8 @@ class TCoursDansGrilleEmploi : public TCoursDansGrilleZOK {
   TTableRessourcesImp ressources_;
   bool semainesEnTranches_;
   std::uint32_t placesParJour_;
+  static constexpr std::uint32_t calendrierInconnu = 0xFFFFFFFFu;
+  std::uint32_t calendrierRessource_ = calendrierInconnu;  // read on first use
 };
 
 // The courses of one grid week by week: normal, replacement, cancelled and study-hall courses,
