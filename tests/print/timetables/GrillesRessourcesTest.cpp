@@ -432,11 +432,6 @@ TEST_F(GrillesRessourcesEcole, PermanencesUnCreneauParDebut) {
   EXPECT_FALSE(c->Suivant());
 }
 
-}  // namespace
-}  // namespace brevanor
-
-namespace brevanor {
-namespace {
 
 TEST_F(GrillesRessourcesEcole, DisponibilitesDeLaRessourceDansLaMoitieDeLeurQuinzaine) {
   const std::uint32_t p = ecole.Professeurs[0];
@@ -485,11 +480,6 @@ TEST_F(GrillesRessourcesEcole, UnEnregistrementRefuseAnnuleToutLEnregistrement) 
   EXPECT_TRUE(PublicationsDeRessource(base, 0, p).empty());
 }
 
-}  // namespace
-}  // namespace brevanor
-
-namespace brevanor {
-namespace {
 
 // The change band across the top of a block: words wrapped on spaces within the block's
 // width, no more lines than the block's height over its length in places allows, the words
@@ -533,11 +523,6 @@ TEST(BandeModification, MotsRepartisSurLesLignesQuiTiennent) {
   EXPECT_EQ(tout, texte);
 }
 
-}  // namespace
-}  // namespace brevanor
-
-namespace brevanor {
-namespace {
 
 TEST_F(GrillesRessourcesEcole, PereEtEnfantsSelonLImpressionEnUnBloc) {
   const std::uint32_t c1 = ecole.Classes[0], p1 = ecole.Professeurs[0], p2 = ecole.Professeurs[1];
@@ -570,11 +555,6 @@ TEST_F(GrillesRessourcesEcole, PereEtEnfantsSelonLImpressionEnUnBloc) {
   EXPECT_EQ(std::set<std::uint32_t>(seuls.begin(), seuls.end()), (std::set<std::uint32_t>{f1, f2}));
 }
 
-}  // namespace
-}  // namespace brevanor
-
-namespace brevanor {
-namespace {
 
 TEST_F(GrillesRessourcesEcole, SeulementLesEmploisModifiesDepuisLeurImpression) {
   const std::uint32_t p = ecole.Professeurs[0];
@@ -589,11 +569,6 @@ TEST_F(GrillesRessourcesEcole, SeulementLesEmploisModifiesDepuisLeurImpression) 
   EXPECT_EQ(Source({{p, ProfesseurImp}})->NombreGrilles(), 1);
 }
 
-}  // namespace
-}  // namespace brevanor
-
-namespace brevanor {
-namespace {
 
 // The grids of two teachers printed one per page through the printing framework: each page
 // holds its teacher's grid, the course's subject drawn, the public holiday's mention written
@@ -605,12 +580,8 @@ TEST_F(GrillesRessourcesEcole, ImprimeesParLeCadreDImpression) {
   const TGrilleSemaine g = GrilleDeBase(base);
   const double mardi = g.DebutAnnee + 7.0 * 2 + JourOuvreNumero(g, 1);
   ASSERT_TRUE(CreerJourFerie(base, mardi, mardi));
-  TContexteImpression impression;
-  auto rapport = CreerPossede<TRapport>(impression);
-  auto cible = CreerPossede<essai::TCibleGrilleEssai>(rapport.get());
-  cible->Construire();
-  rapport->SetCible(cible.get(), 3);
-  essai::CorpsEntier(rapport->Options());
+  essai::RapportGrilleEssai essai;
+  TRapport* rapport = essai.Rapport.get();
   auto source = CreerPossede<TRessourcesGrilles>(base, ProfesseurImp);
   TTableRessourcesImp t;
   t.Ajouter(p1, ProfesseurImp), t.Ajouter(p2, ProfesseurImp);
@@ -637,11 +608,6 @@ TEST_F(GrillesRessourcesEcole, ImprimeesParLeCadreDImpression) {
   }
 }
 
-}  // namespace
-}  // namespace brevanor
-
-namespace brevanor {
-namespace {
 
 TEST_F(GrillesRessourcesEcole, TitresDesTranchesDeSemainesEtGroupesDesCours) {
   const std::uint32_t p = ecole.Professeurs[0];
@@ -728,11 +694,6 @@ TEST_F(GrillesRessourcesEcole, PermanencesDUneClasseAvecSesElements) {
   EXPECT_TRUE(c->EstVide());
 }
 
-}  // namespace
-}  // namespace brevanor
-
-namespace brevanor {
-namespace {
 
 TEST_F(GrillesRessourcesEcole, SemainesDeLaRelationSelonLaGrilleAImprimer) {
   const std::uint32_t p1 = ecole.Professeurs[0], p2 = ecole.Professeurs[1];
@@ -760,11 +721,6 @@ TEST_F(GrillesRessourcesEcole, SemainesDeLaRelationSelonLaGrilleAImprimer) {
   EXPECT_EQ(Cours(*Source({{p1, ProfesseurImp}})).size(), 1u);
 }
 
-}  // namespace
-}  // namespace brevanor
-
-namespace brevanor {
-namespace {
 
 // A free afternoon (day 1) hatched through the orders; on a one-week grid the public holiday
 // of day 1 is neither hatched nor marked: it carries its mention.
