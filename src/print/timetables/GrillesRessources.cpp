@@ -143,7 +143,8 @@ std::vector<std::uint32_t> TCoursDansGrilleEmploi::CandidatsDeVisite(std::uint32
   std::vector<std::uint32_t> fils;
   if (grille_.Genre == ClasseImp && (TCours::GetImpressionMonoBloc(base, cours) & 1) != 0) fils.push_back(cours);
   for (std::uint32_t f : TCours::GetCoursFils(base, cours))
-    if (TRelationCoursRessource::RelationsDuCoursDeGenre(base, f, TConvertisseurGenre::GenreDeGenreImp(genreImp)).empty())
+    if (TRelationCoursRessource::RelationsDuCoursDeGenre(base, f, TConvertisseurGenre::GenreDeGenreImp(genreImp))
+            .empty())
       fils.push_back(f);
   return fils;
 }
@@ -251,7 +252,8 @@ void TCoursDansGrilleEmploi::Remplir(const TOptionsImprimableGrille& options, bo
         const std::uint32_t place = TCours::GetPlaceDe(base, article);
         if (place >= TCours::NonPlace(base)) continue;
         const std::uint32_t jour = place / placesParJour_, pas = place % placesParJour_;
-        if (UneSemaine() && TSourcesGrillesZOK::EstJourFerie(base, jour, TMethodesDomaine::PremiereSemaine(w))) continue;
+        if (UneSemaine() && TSourcesGrillesZOK::EstJourFerie(base, jour, TMethodesDomaine::PremiereSemaine(w)))
+          continue;
         if (AjouterCours(options, c, jour, pas, article.Duree, 0, 0)) vus.insert(c);
       }
     }
@@ -304,50 +306,50 @@ void TCoursDansGrilleEmploiParSemaine::VisiterSemaines(const TOptionsImprimableG
     for (const TVisiteCours& v : visites) {
       if (Arret) break;
       for (std::uint32_t candidat : CandidatsDeVisite(v.Cours, genre)) {
-      const std::uint32_t c = CoursRetenu(options, candidat, ressource, genre, w, true);
-      if (c == 0 || vus.contains(c) || Arret) continue;
-      vus.insert(c);
-      TypeCours article;
-      if (!TCours::Lire(base, c, article)) continue;
-      const bool modifie = article.StatutCours == SC_EnseignementNormal && EstModifie(c, w);
-      const TypeDomaineHebdomadaire domaine =
-          article.DomaineCours | (modifie && liens != nullptr ? liens->DomaineModifieCours(c) : TypeDomaineHebdomadaire{});
-      if ((domaine & w).EstVide() && !modifie) continue;
-      const std::uint32_t place = TCours::GetPlaceDe(base, article);
-      if (place >= TCours::NonPlace(base)) continue;
-      const std::uint32_t jour = place / PlacesParJour(), pas = place % PlacesParJour();
-      if (w.Compter() == 1 && TSourcesGrillesZOK::EstJourFerie(base, jour, TMethodesDomaine::PremiereSemaine(w)))
-        continue;
-      const std::uint32_t lien = article.StatutCours == SC_EnseignementNormal
-                                     ? (modifie ? c : 0)
-                                     : (liens != nullptr && liens->CoursNormalDuSubstitut(c) != 0
-                                            ? liens->CoursNormalDuSubstitut(c)
-                                            : c);
-      if (!modifie) {
-        (void)AjouterCours(options, c, jour, pas, article.Duree, semaineTranche, lien);
-        continue;
-      }
-      if (!avecAnnules) continue;
-      // The runs of its time that its replacements on the same day do not take.
-      std::vector<bool> pris(article.Duree, false);
-      liens->PourChaqueSubstitut(c, w, [&](std::uint32_t s, const TypeDomaineHebdomadaire&) {
-        TypeCours sub;
-        if (!TCours::Lire(base, s, sub)) return true;
-        const std::uint32_t ps = TCours::GetPlaceDe(base, sub);
-        for (std::uint32_t k = 0; k < sub.Duree; ++k)
-          if (ps + k >= place && ps + k < place + article.Duree) pris[ps + k - place] = true;
-        return true;
-      });
-      for (std::uint32_t k = 0; k < article.Duree;) {
-        if (pris[k]) {
-          ++k;
+        const std::uint32_t c = CoursRetenu(options, candidat, ressource, genre, w, true);
+        if (c == 0 || vus.contains(c) || Arret) continue;
+        vus.insert(c);
+        TypeCours article;
+        if (!TCours::Lire(base, c, article)) continue;
+        const bool modifie = article.StatutCours == SC_EnseignementNormal && EstModifie(c, w);
+        const TypeDomaineHebdomadaire domaine =
+            article.DomaineCours |
+            (modifie && liens != nullptr ? liens->DomaineModifieCours(c) : TypeDomaineHebdomadaire{});
+        if ((domaine & w).EstVide() && !modifie) continue;
+        const std::uint32_t place = TCours::GetPlaceDe(base, article);
+        if (place >= TCours::NonPlace(base)) continue;
+        const std::uint32_t jour = place / PlacesParJour(), pas = place % PlacesParJour();
+        if (w.Compter() == 1 && TSourcesGrillesZOK::EstJourFerie(base, jour, TMethodesDomaine::PremiereSemaine(w)))
+          continue;
+        const std::uint32_t lien =
+            article.StatutCours == SC_EnseignementNormal
+                ? (modifie ? c : 0)
+                : (liens != nullptr && liens->CoursNormalDuSubstitut(c) != 0 ? liens->CoursNormalDuSubstitut(c) : c);
+        if (!modifie) {
+          (void)AjouterCours(options, c, jour, pas, article.Duree, semaineTranche, lien);
           continue;
         }
-        std::uint32_t n = 0;
-        while (k + n < article.Duree && !pris[k + n]) ++n;
-        if (AjouterCours(options, c, jour, pas + k, n, semaineTranche, lien)) CoursModifies.push_back(c);
-        k += n;
-      }
+        if (!avecAnnules) continue;
+        // The runs of its time that its replacements on the same day do not take.
+        std::vector<bool> pris(article.Duree, false);
+        liens->PourChaqueSubstitut(c, w, [&](std::uint32_t s, const TypeDomaineHebdomadaire&) {
+          TypeCours sub;
+          if (!TCours::Lire(base, s, sub)) return true;
+          const std::uint32_t ps = TCours::GetPlaceDe(base, sub);
+          for (std::uint32_t k = 0; k < sub.Duree; ++k)
+            if (ps + k >= place && ps + k < place + article.Duree) pris[ps + k - place] = true;
+          return true;
+        });
+        for (std::uint32_t k = 0; k < article.Duree;) {
+          if (pris[k]) {
+            ++k;
+            continue;
+          }
+          std::uint32_t n = 0;
+          while (k + n < article.Duree && !pris[k + n]) ++n;
+          if (AjouterCours(options, c, jour, pas + k, n, semaineTranche, lien)) CoursModifies.push_back(c);
+          k += n;
+        }
       }
     }
   }
@@ -373,8 +375,8 @@ TColor TCoursDansGrilleEmploiParSemaine::CouleurTexteModification(std::uint8_t s
 }
 
 void TCoursDansGrilleEmploiParSemaine::DessinerEtiquettes(TCanevasImp& c, const TRect& r,
-                                                         TFormatteurContenu::TypeCoins& coins,
-                                                         const TOptionsImprimableGrille& options) {
+                                                          TFormatteurContenu::TypeCoins& coins,
+                                                          const TOptionsImprimableGrille& options) {
   if (EstVide() || textes_ == nullptr || Convertisseur == nullptr) return;
   const std::uint32_t cours = CoursCourant();
   TypeCours article;
@@ -390,12 +392,9 @@ void TCoursDansGrilleEmploiParSemaine::DessinerEtiquettes(TCanevasImp& c, const 
   DessinerBandeModification(c, r, coins, options, *Convertisseur, DureeCourante(), couleur, texte);
 }
 
-void TCoursDansGrilleEmploiParSemaine::DessinerBandeModification(TCanevasImp& c, const TRect& r,
-                                                                TFormatteurContenu::TypeCoins& coins,
-                                                                const TOptionsImprimableGrille& options,
-                                                                const TConvertisseurUnitesImp& conv,
-                                                                std::uint32_t duree, TColor couleur,
-                                                                std::string_view texte) {
+void TCoursDansGrilleEmploiParSemaine::DessinerBandeModification(
+    TCanevasImp& c, const TRect& r, TFormatteurContenu::TypeCoins& coins, const TOptionsImprimableGrille& options,
+    const TConvertisseurUnitesImp& conv, std::uint32_t duree, TColor couleur, std::string_view texte) {
   const std::int32_t m = options.RenduGrille->GetMargeEtiquettes(conv);
   const auto diviseur = static_cast<std::int32_t>(std::max<std::uint32_t>(duree, 4));
   const std::int32_t hauteurMax = std::max(r.Hauteur() / diviseur, 1);
@@ -418,8 +417,9 @@ void TCoursDansGrilleEmploiParSemaine::DessinerBandeModification(TCanevasImp& c,
       lignes.pop_back();
       lignes.back() += " " + derniere;
     }
-    const bool tient = coupe && std::ranges::all_of(lignes, [&](const std::string& l) { return c.LargeurTexte(l) <= largeur; }) &&
-                       static_cast<std::int32_t>(lignes.size()) * hauteurLigne + 2 * m <= hauteurMax;
+    const bool tient =
+        coupe && std::ranges::all_of(lignes, [&](const std::string& l) { return c.LargeurTexte(l) <= largeur; }) &&
+        static_cast<std::int32_t>(lignes.size()) * hauteurLigne + 2 * m <= hauteurMax;
     if (tient) break;
   }
   const TRect bande{r.Left, r.Top, r.Right,
@@ -514,8 +514,8 @@ void TRessourcesGrilles::AjouterGrillesDeRessource(std::uint32_t r, std::uint8_t
   }
   if (o.Semaines.EstVide() || periodes.empty()) return;
   const std::uint8_t mode = !o.PublicationHTML ? PublicationImpression
-                            : o.ParSemaine   ? PublicationActualiseHTML
-                                             : PublicationHTML;
+                            : o.ParSemaine     ? PublicationActualiseHTML
+                                               : PublicationHTML;
   const std::uint8_t genrePublication = TConvertisseurGenre::GenrePublicationDeGenreImp(k);
   for (std::uint32_t p : periodes) {
     // One grid per period takes the period's weeks; the one grid, the weeks chosen.
@@ -544,8 +544,8 @@ TPossede<TCoursDansGrille> TRessourcesGrilles::CreerCours(const TOptionsImprimab
   const TOptionsImprimableEmploi* oe = optionsEmploi(options);
   const bool tranches = EnTranches(options);
   if (oe != nullptr && oe->ParSemaine)
-    return CreerPossede<TCoursDansGrilleEmploiParSemaine>(
-        base_, TGrilleEmploi{g.Ressource, g.Genre, g.Semaines, 0}, *g.Ressources, tranches, textes_);
+    return CreerPossede<TCoursDansGrilleEmploiParSemaine>(base_, TGrilleEmploi{g.Ressource, g.Genre, g.Semaines, 0},
+                                                          *g.Ressources, tranches, textes_);
   return CreerPossede<TCoursDansGrilleEmploi>(base_, TGrilleEmploi{g.Ressource, g.Genre, g.Semaines, g.Periode},
                                               *g.Ressources, false);
 }
@@ -604,8 +604,11 @@ std::string TRessourcesGrilles::TitreDeRessourceImp(std::uint32_t n, std::uint8_
       break;
     }
     case GroupeImp:
-    case ClasseImp: t = TLibellesRessources(base_).LibelleRessource(k, n, 0, 0); break;
-    default: break;
+    case ClasseImp:
+      t = TLibellesRessources(base_).LibelleRessource(k, n, 0, 0);
+      break;
+    default:
+      break;
   }
   return t;
 }
@@ -614,12 +617,13 @@ std::string TRessourcesGrilles::TitreGrille(const TOptionsImprimableGrille& opti
   if (Fini) return {};
   const TGrille& g = grilles_[courante_];
   const TOptionsImprimableEmploi* oe = optionsEmploi(options);
-  const std::uint8_t contenu = oe != nullptr ? oe->ContenuTitre : 0, complement = oe != nullptr ? oe->ComplementTitre : 0;
+  const std::uint8_t contenu = oe != nullptr ? oe->ContenuTitre : 0,
+                     complement = oe != nullptr ? oe->ComplementTitre : 0;
   std::string t = TitreDeRessourceImp(g.Ressource, g.Genre, complement);
   if (g.Periode != 0 && TPeriode::Existe(base_, g.Periode)) {
     if ((contenu & BitImp(impTitreNomPeriode)) != 0)
       t += " - " + (TPeriode::EstAnneeComplete(base_, g.Periode) ? TraduireOuCle("WinPeriodeAnneeComplete")
-                                                                   : TPeriode::GetNom(base_, g.Periode));
+                                                                 : TPeriode::GetNom(base_, g.Periode));
     if ((contenu & BitImp(impTitreDatesPeriode)) != 0) {
       std::uint32_t premier = 0, dernier = 0;
       joursExtremes(GrilleDeBase(base_), options.RenduGrille->JoursUtiles, premier, dernier);
@@ -630,11 +634,13 @@ std::string TRessourcesGrilles::TitreGrille(const TOptionsImprimableGrille& opti
     }
   }
   const auto* oz = dynamic_cast<const TOptionsImprimableGrilleZOK*>(&options);
-  if (oz != nullptr && !RognerImp(oz->CommentaireTitre).empty()) t = RognerImp(t) + " " + RognerImp(oz->CommentaireTitre);
+  if (oz != nullptr && !RognerImp(oz->CommentaireTitre).empty())
+    t = RognerImp(t) + " " + RognerImp(oz->CommentaireTitre);
   return t;
 }
 
-std::string TRessourcesGrilles::LibelleTranche(std::int32_t tranche, bool longue, const TOptionsImprimableGrille& options) {
+std::string TRessourcesGrilles::LibelleTranche(std::int32_t tranche, bool longue,
+                                               const TOptionsImprimableGrille& options) {
   const TGrilleSemaine g = GrilleDeBase(base_);
   const auto& jours = options.RenduGrille->JoursUtiles;
   if (EnTranches(options)) {
@@ -647,8 +653,8 @@ std::string TRessourcesGrilles::LibelleTranche(std::int32_t tranche, bool longue
   std::string t = TCoordsUtilesEmploi(base_, {}, placesParJourDe(base_)).LibelleJour(jour, longue);
   const TypeDomaineHebdomadaire w = GetSemaines();
   if (w.Compter() == 1)
-    t += " " + TMethodesDomaine::PeriodeEnTexte(w, decalageJour(g, jour), g.DebutAnnee, decalageJour(g, jour),
-                                                "tiret dd mm");
+    t += " " +
+         TMethodesDomaine::PeriodeEnTexte(w, decalageJour(g, jour), g.DebutAnnee, decalageJour(g, jour), "tiret dd mm");
   return t;
 }
 
@@ -866,8 +872,8 @@ void TCoursDansGrilleEmploiPermanence::Contenu(const TOptionsImprimableGrille& o
   TLibellesRessources libelles(Base());
   bool premier = true;
   for (const auto& [genre, numero] : c.Elements) {
-    const std::string nom = genre == EleveImp ? eleve::GetNomPrenom(Base(), numero)
-                                                      : libelles.LibelleRessource(genre, numero, 3, 3);
+    const std::string nom =
+        genre == EleveImp ? eleve::GetNomPrenom(Base(), numero) : libelles.LibelleRessource(genre, numero, 3, 3);
     contenu.push_back({nom, 0, premier ? std::uint8_t{2} : SeparateurMemeLigne});
     premier = false;
   }
@@ -897,7 +903,8 @@ std::int32_t TRessourcesGrillesPermanence::Debuter(const TOptionsImprimableGrill
 }
 
 TPossede<TCoursDansGrille> TRessourcesGrillesPermanence::CreerCours(const TOptionsImprimableGrille&) {
-  if (Fini) return CreerPossede<TCoursDansGrilleEmploiPermanence>(Base(), TGrilleEmploi{}, TTableRessourcesImp{}, false);
+  if (Fini)
+    return CreerPossede<TCoursDansGrilleEmploiPermanence>(Base(), TGrilleEmploi{}, TTableRessourcesImp{}, false);
   const TGrille& g = grilles_[courante_];
   return CreerPossede<TCoursDansGrilleEmploiPermanence>(Base(), TGrilleEmploi{g.Ressource, g.Genre, g.Semaines, 0},
                                                         *g.Ressources, false);

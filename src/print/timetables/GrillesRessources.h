@@ -74,8 +74,8 @@ class TCoursDansGrilleEmploi : public TCoursDansGrilleZOK {
   };
   // The record of a kept course (band, place shown, half, first week); false when nothing of it
   // is shown. The week band when not 0.
-  bool AjouterCours(const TOptionsImprimableGrille& options, std::uint32_t cours, std::uint32_t jour,
-                    std::uint32_t pas, std::uint32_t duree, std::int32_t semaineTranche, std::uint32_t lien);
+  bool AjouterCours(const TOptionsImprimableGrille& options, std::uint32_t cours, std::uint32_t jour, std::uint32_t pas,
+                    std::uint32_t duree, std::int32_t semaineTranche, std::uint32_t lien);
   // Rules common to both course sets: the state, the fathers, the time shown, the weeks.
   // The course that stands (a child's father in a single-block class grid), 0 when left out.
   std::uint32_t CoursRetenu(const TOptionsImprimableGrille& options, std::uint32_t cours, std::uint32_t ressource,
@@ -157,7 +157,8 @@ class TRessourcesGrilles : public TSourcesGrillesZOK {
                                                        TCoordsUtilesGrille& coords) override;
 
   // Appends the grids of the resource under the options.
-  void AjouterGrillesDeRessource(std::uint32_t ressource, std::uint8_t genreImp, const TOptionsImprimableEmploi& options);
+  void AjouterGrillesDeRessource(std::uint32_t ressource, std::uint8_t genreImp,
+                                 const TOptionsImprimableEmploi& options);
   // The resource has a course on the week.
   bool RessourceAUneSemaine(std::uint32_t ressource, std::uint8_t genreImp, std::int32_t semaine,
                             const TOptionsImprimableEmploi& options);

@@ -88,7 +88,8 @@ class GrillesRessourcesEcole : public essai::TEcoleBlocsEssai {
     c->Rembobiner();
     while (c->Suivant()) {
       const TypeCoursDansGrille& k = c->Courant();
-      l.push_back({k.Cours, static_cast<std::uint32_t>(k.Tranche), k.Debut, k.Duree, static_cast<std::uint32_t>(k.Moitie)});
+      l.push_back(
+          {k.Cours, static_cast<std::uint32_t>(k.Tranche), k.Debut, k.Duree, static_cast<std::uint32_t>(k.Moitie)});
     }
     return l;
   }
@@ -144,10 +145,11 @@ TEST_F(GrillesRessourcesEcole, SansSemainesAucuneGrillePourLAnnee) {
 TEST_F(GrillesRessourcesEcole, TranchesDeSemainesParQuatreEtSeulementLesUtiles) {
   const std::uint32_t p = ecole.Professeurs[0];
   // A course on weeks 10 to 12 and 15 to 19 only.
-  const std::uint32_t c = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, semaines(10, 12) | semaines(15, 19), 2, rouge,
-                                             0, GenreProfesseur, std::vector<std::uint32_t>{p});
+  const std::uint32_t c = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, semaines(10, 12) | semaines(15, 19), 2, rouge, 0,
+                                             GenreProfesseur, std::vector<std::uint32_t>{p});
   ASSERT_NE(c, 0u);
-  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, c, 0, PS_SemaineAB, semaines(10, 12) | semaines(15, 19), 0, 3)));
+  ASSERT_FALSE(
+      TEmploiDuTemps::EstRefuse(PlacerCours(*edt, c, 0, PS_SemaineAB, semaines(10, 12) | semaines(15, 19), 0, 3)));
   emploi.ParSemaine = emploi.SemainesEnTranches = true;
   emploi.NbTranchesParGrille = 4;
   emploi.Semaines = semaines(10, 19);
@@ -209,7 +211,8 @@ TEST_F(GrillesRessourcesEcole, JourFerieDUneGrilleDUneSemaine) {
   const std::uint32_t p = ecole.Professeurs[0];
   Cours(rouge, {p});
   const TGrilleSemaine g = GrilleDeBase(base);
-  ASSERT_TRUE(CreerJourFerie(base, g.DebutAnnee + 7.0 * 2 + JourOuvreNumero(g, 0), g.DebutAnnee + 7.0 * 2 + JourOuvreNumero(g, 0)));
+  ASSERT_TRUE(CreerJourFerie(base, g.DebutAnnee + 7.0 * 2 + JourOuvreNumero(g, 0),
+                             g.DebutAnnee + 7.0 * 2 + JourOuvreNumero(g, 0)));
   emploi.Semaines = semaines(3, 3);
   auto s = Source({{p, ProfesseurImp}});
   EXPECT_TRUE(Cours(*s).empty());
@@ -240,8 +243,7 @@ TEST_F(GrillesRessourcesEcole, TitresParGenreEtComplements) {
   emploi.ComplementTitre = BitImp(impComplementPrenom);
   s = Source({{p, ProfesseurImp}});
   const std::string prenom = TAccesProfesseurs::GetPrenom(base, p);
-  EXPECT_EQ(s->TitreGrille(emploi, 0),
-            TAccesProfesseurs::GetNom(base, p) + (prenom.empty() ? "" : " " + prenom));
+  EXPECT_EQ(s->TitreGrille(emploi, 0), TAccesProfesseurs::GetNom(base, p) + (prenom.empty() ? "" : " " + prenom));
   // The dates of the period in the length asked.
   emploi.ContenuTitre = BitImp(impTitreDatesPeriode);
   EXPECT_NE(s->TitreGrille(emploi, 2).find("(du "), std::string::npos);
@@ -262,7 +264,8 @@ TEST_F(GrillesRessourcesEcole, HachuresDesDemiJourneesFermees) {
   std::int32_t fermees = 0, attendues = 0;
   for (std::int32_t t = 0; t < c->Coords->NombreTranches(); ++t)
     for (std::int32_t l = 0; l < c->Coords->NombreLignes(); ++l) {
-      const std::uint32_t place = static_cast<std::uint32_t>(c->Coords->Tranches[t]) * ppj + c->Coords->PositionDeLigne(l);
+      const std::uint32_t place =
+          static_cast<std::uint32_t>(c->Coords->Tranches[t]) * ppj + c->Coords->PositionDeLigne(l);
       const bool ferme = !PlaceDansDemiJourneeOuvree(place, base);
       attendues += ferme;
       fermees += m->Element(t, l)->EstMarque(GenreMarqueFerme, 0);
@@ -379,7 +382,8 @@ TEST_F(GrillesRessourcesEcole, CoursModifieSemaineParSemaine) {
 }
 
 TEST(CouleurTexteModification, SelonLeStatut) {
-  EXPECT_EQ(TCoursDansGrilleEmploiParSemaine::CouleurTexteModification(SC_EnseignementNormal, impCouleurSans), 0x0000FFu);
+  EXPECT_EQ(TCoursDansGrilleEmploiParSemaine::CouleurTexteModification(SC_EnseignementNormal, impCouleurSans),
+            0x0000FFu);
   for (std::uint8_t s : {SC_Remplacement, SC_Annule, SC_Permanence})
     EXPECT_EQ(TCoursDansGrilleEmploiParSemaine::CouleurTexteModification(s, impCouleurSans), 0xFF0000u);
   EXPECT_EQ(TCoursDansGrilleEmploiParSemaine::CouleurTexteModification(SC_ConseilDeClasse, impCouleurFondMatiere),
@@ -432,7 +436,6 @@ TEST_F(GrillesRessourcesEcole, PermanencesUnCreneauParDebut) {
   EXPECT_FALSE(c->Suivant());
 }
 
-
 TEST_F(GrillesRessourcesEcole, DisponibilitesDeLaRessourceDansLaMoitieDeLeurQuinzaine) {
   const std::uint32_t p = ecole.Professeurs[0];
   const TGrilleSemaine g = GrilleDeBase(base);
@@ -442,7 +445,8 @@ TEST_F(GrillesRessourcesEcole, DisponibilitesDeLaRessourceDansLaMoitieDeLeurQuin
   ASSERT_TRUE(CreerDisponibilite(base, GA_Professeur, p, 0, annee, ppj + 2, ppj + 3, nullptr));
   ASSERT_TRUE(CreerDisponibilite(base, GA_Professeur, p, 2, annee, ppj + 2, ppj + 3, nullptr));
   ASSERT_FALSE(g.DomainesFrequences[1].EstVide());
-  ASSERT_TRUE(CreerDisponibilite(base, GA_Professeur, p, 0, g.DomainesFrequences[1] & annee, ppj + 4, ppj + 4, nullptr));
+  ASSERT_TRUE(
+      CreerDisponibilite(base, GA_Professeur, p, 0, g.DomainesFrequences[1] & annee, ppj + 4, ppj + 4, nullptr));
   emploi.RenduGrille->Disponibilites = MarqueMoins | MarquePlus;
   const auto matrice = [&](TRessourcesGrilles& s, TPossede<TCoursDansGrille>& c) {
     c = s.CreerCours(emploi);
@@ -479,7 +483,6 @@ TEST_F(GrillesRessourcesEcole, UnEnregistrementRefuseAnnuleToutLEnregistrement) 
   EXPECT_FALSE(s->MemoriserImpression(0x01, 46000.0));
   EXPECT_TRUE(PublicationsDeRessource(base, 0, p).empty());
 }
-
 
 // The change band across the top of a block: words wrapped on spaces within the block's
 // width, no more lines than the block's height over its length in places allows, the words
@@ -523,7 +526,6 @@ TEST(BandeModification, MotsRepartisSurLesLignesQuiTiennent) {
   EXPECT_EQ(tout, texte);
 }
 
-
 TEST_F(GrillesRessourcesEcole, PereEtEnfantsSelonLImpressionEnUnBloc) {
   const std::uint32_t c1 = ecole.Classes[0], p1 = ecole.Professeurs[0], p2 = ecole.Professeurs[1];
   const std::uint32_t pere = Cours(rouge, {p1}, {{GenreClasse, c1}});
@@ -531,7 +533,8 @@ TEST_F(GrillesRessourcesEcole, PereEtEnfantsSelonLImpressionEnUnBloc) {
     const std::uint32_t f = CreerCoursFils(*edt, pere, periode, 0, 0);
     EXPECT_NE(f, 0u);
     const std::uint32_t cible[] = {f};
-    for (const auto& r : ModifierRessourcesCours(*edt, cible, GenreProfesseur, {}, {prof}, annee)) EXPECT_EQ(r.Nombre, 0u);
+    for (const auto& r : ModifierRessourcesCours(*edt, cible, GenreProfesseur, {}, {prof}, annee))
+      EXPECT_EQ(r.Nombre, 0u);
     return f;
   };
   const std::uint32_t f1 = enfant(p1, PS_SemaineA), f2 = enfant(p2, PS_SemaineB);
@@ -555,7 +558,6 @@ TEST_F(GrillesRessourcesEcole, PereEtEnfantsSelonLImpressionEnUnBloc) {
   EXPECT_EQ(std::set<std::uint32_t>(seuls.begin(), seuls.end()), (std::set<std::uint32_t>{f1, f2}));
 }
 
-
 TEST_F(GrillesRessourcesEcole, SeulementLesEmploisModifiesDepuisLeurImpression) {
   const std::uint32_t p = ecole.Professeurs[0];
   Cours(rouge, {p});
@@ -568,7 +570,6 @@ TEST_F(GrillesRessourcesEcole, SeulementLesEmploisModifiesDepuisLeurImpression) 
   emploi.PublicationHTML = true;
   EXPECT_EQ(Source({{p, ProfesseurImp}})->NombreGrilles(), 1);
 }
-
 
 // The grids of two teachers printed one per page through the printing framework: each page
 // holds its teacher's grid, the course's subject drawn, the public holiday's mention written
@@ -601,13 +602,13 @@ TEST_F(GrillesRessourcesEcole, ImprimeesParLeCadreDImpression) {
   for (std::int32_t page = 1; page <= 2; ++page) {
     const auto& ops = rapport->GetPage(page)->Operations();
     const auto texte = [&](const std::string& s) {
-      return std::ranges::any_of(ops, [&](const TOperationImp& op) { return op.Genre == TOperationImp::Texte && op.Chaine == s; });
+      return std::ranges::any_of(
+          ops, [&](const TOperationImp& op) { return op.Genre == TOperationImp::Texte && op.Chaine == s; });
     };
     EXPECT_TRUE(texte("Maths")) << page;
     EXPECT_TRUE(texte(ferie)) << page;
   }
 }
-
 
 TEST_F(GrillesRessourcesEcole, TitresDesTranchesDeSemainesEtGroupesDesCours) {
   const std::uint32_t p = ecole.Professeurs[0];
@@ -618,8 +619,9 @@ TEST_F(GrillesRessourcesEcole, TitresDesTranchesDeSemainesEtGroupesDesCours) {
   ASSERT_EQ(s->NombreGrilles(), 1);
   const TGrilleSemaine g = GrilleDeBase(base);
   EXPECT_EQ(s->LibelleTranche(4, true, emploi),
-            TMethodesDomaine::PeriodeEnTexte(semaines(4, 4), static_cast<std::int32_t>(JourOuvreNumero(g, 0)), g.DebutAnnee,
-                                             static_cast<std::int32_t>(JourOuvreNumero(g, g.NombreJours - 1)), "tiret dd mm"));
+            TMethodesDomaine::PeriodeEnTexte(
+                semaines(4, 4), static_cast<std::int32_t>(JourOuvreNumero(g, 0)), g.DebutAnnee,
+                static_cast<std::int32_t>(JourOuvreNumero(g, g.NombreJours - 1)), "tiret dd mm"));
   // A public holiday in a week band: the mention for that day of that week only.
   const double mardi = g.DebutAnnee + 7.0 * 3 + JourOuvreNumero(g, 1);
   ASSERT_TRUE(CreerJourFerie(base, mardi, mardi));
@@ -670,8 +672,9 @@ TEST_F(GrillesRessourcesEcole, PermanencesDUneClasseAvecSesElements) {
   TypeInfosCours contenu;
   c->Contenu(o, contenu);
   TLibellesRessources libelles(base);
-  EXPECT_EQ(essai::Textes(contenu), (std::vector<std::string>{"3 (6e A)", libelles.LibelleRessource(GenreClasse, classe, 3, 3),
-                                                              libelles.LibelleRessource(GenreSalle, salle, 3, 3)}));
+  EXPECT_EQ(essai::Textes(contenu),
+            (std::vector<std::string>{"3 (6e A)", libelles.LibelleRessource(GenreClasse, classe, 3, 3),
+                                      libelles.LibelleRessource(GenreSalle, salle, 3, 3)}));
   EXPECT_EQ(contenu[1].Separateur, 2);
   EXPECT_EQ(contenu[2].Separateur, SeparateurMemeLigne);
   // Uniform colour only when asked; black on white otherwise.
@@ -693,7 +696,6 @@ TEST_F(GrillesRessourcesEcole, PermanencesDUneClasseAvecSesElements) {
   c->Remplir(o, false);
   EXPECT_TRUE(c->EstVide());
 }
-
 
 TEST_F(GrillesRessourcesEcole, SemainesDeLaRelationSelonLaGrilleAImprimer) {
   const std::uint32_t p1 = ecole.Professeurs[0], p2 = ecole.Professeurs[1];
@@ -720,7 +722,6 @@ TEST_F(GrillesRessourcesEcole, SemainesDeLaRelationSelonLaGrilleAImprimer) {
   EXPECT_TRUE(Cours(*s).empty());
   EXPECT_EQ(Cours(*Source({{p1, ProfesseurImp}})).size(), 1u);
 }
-
 
 // A free afternoon (day 1) hatched through the orders; on a one-week grid the public holiday
 // of day 1 is neither hatched nor marked: it carries its mention.
