@@ -413,12 +413,8 @@ TEST_F(CoursDansGrilleEcole, PeriodesDUnCoursDePartieDeLAnneeNomsLongsOuCourts) 
 TEST_F(CoursDansGrilleEcole, LeBlocImprimeSaCouleurSesTextesEtSaQuinzaine) {
   const std::uint32_t p1 = ecole.Professeurs[0];
   const std::uint32_t cours = Cours(rouge, {p1}, {{GenreSalle, ecole.Salles[0]}}, FC_Quinzaine1);
-  TContexteImpression impression;
-  auto rapport = CreerPossede<TRapport>(impression);
-  auto cible = CreerPossede<essai::TCibleGrilleEssai>(rapport.get());
-  cible->Construire();
-  rapport->SetCible(cible.get(), 3);
-  essai::CorpsEntier(rapport->Options());
+  essai::RapportGrilleEssai essai;
+  TRapport* rapport = essai.Rapport.get();
   auto* imprimable = Creer<essai::ImprimableUnCoursEssai>(*rapport, CreerPossede<essai::SourceUnCoursEssai>(base, cours, p1, ProfesseurImp, annee));
   auto o = CreerPossede<TOptionsImprimableGrilleZOK>(ReglagesGrilleEcole(contexte));
   imprimable->SetOptions(std::move(o));

@@ -187,6 +187,18 @@ class SourceUnCoursEssai : public TSourcesGrillesZOK {
   TypeDomaineHebdomadaire semaines_;
 };
 
+// A report that paginates onto recorded pages, its body the whole page.
+struct RapportGrilleEssai {
+  RapportGrilleEssai() {
+    Cible->Construire();
+    Rapport->SetCible(Cible.get(), 3);
+    CorpsEntier(Rapport->Options());
+  }
+  TContexteImpression Impression;
+  TPossede<TRapport> Rapport = CreerPossede<TRapport>(Impression);
+  TPossede<TCibleGrilleEssai> Cible = CreerPossede<TCibleGrilleEssai>(Rapport.get());
+};
+
 class ImprimableUnCoursEssai : public TImprimableGrilleZOK {
  public:
   using TImprimableGrilleZOK::TImprimableGrilleZOK;
