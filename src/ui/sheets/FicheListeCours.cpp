@@ -418,7 +418,8 @@ void TGestionListeCours::NotifierSelectionCours() {
   // Selecting the rows again signals the selection: one publication at a time.
   if (EnPublication) return;
   EnPublication = true;
-  Fiche.Forme.NotifierSelection(false);
+  // The course sheet, not a resource of the list, gives the zoomed timetable its resource.
+  Fiche.Forme.NotifierSelection(false, false);
   EnPublication = false;
   if (TContexteFichesCours* c = Fiche.Contexte()) {
     c->CoursSelectionnes.Vider();
