@@ -418,6 +418,8 @@ void TGestionListeCours::NotifierSelectionCours() {
   // Selecting the rows again signals the selection: one publication at a time.
   if (EnPublication) return;
   EnPublication = true;
+  // Not synchronised, the marked courses are the ones selected (those the list shows).
+  if (!SelectionSynchronisee()) Fiche.AppliquerSelection(SelectionsParGenre()[Fiche.Forme.Membre.GenreSelection].SelectionReference);
   // The course sheet, not a resource of the list, gives the zoomed timetable its resource.
   Fiche.Forme.NotifierSelection(false, false);
   EnPublication = false;
