@@ -160,7 +160,10 @@ void TGestionListeCours::Brancher() {
   // The kind's deletion of the selected courses, with its own refusals.
   forme.SupprimerSelection = [] { SupprimerCoursSelection(); };
   forme.ApresCompter = [this] { AfficherEnteteListeCours(); };
-  l.SurSelection = [this](QWidget*) { NotifierSelectionCoursAvecPatience(); };
+  l.SurSelection = [this](QWidget*) {
+    if (Fiche.Forme.Services.SelectionHorsGrille) Fiche.Forme.Services.SelectionHorsGrille();
+    NotifierSelectionCoursAvecPatience();
+  };
   l.SurRequeteModification = [this](QWidget*, TListCoord c) {
     return RequeteModificationCours(BoiteOuverte(), flcConsultation() || Fiche.Forme.LectureSeule,
                                     Fiche.Controle->GetNomColonneAffichee(c.X + 1));

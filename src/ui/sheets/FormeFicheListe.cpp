@@ -127,6 +127,10 @@ TFormeFicheListe::TFormeFicheListe(TCustomFicheListe& fiche, TBVSkinListe& liste
   Brancher();
 }
 
+TFormeFicheListe::~TFormeFicheListe() {
+  if (NonPlacesInstalles && Services.LibererCoursNonPlaces) Services.LibererCoursNonPlaces();
+}
+
 void TFormeFicheListe::ChangementPliage() {
   if (NonPlaces.Active) Services.Etat.SetRepliee(Membre.Classe, !PageCoursNonPlaces->Deploye());
   Disposer();
@@ -158,6 +162,7 @@ void TFormeFicheListe::Brancher() {
       SupprimerSelection();
   };
   Liste.SurSelection = [this, suite = Liste.SurSelection](QWidget* emetteur) {
+    if (Services.SelectionHorsGrille) Services.SelectionHorsGrille();
     NotifierSelection(true);
     if (suite) suite(emetteur);
   };
@@ -439,7 +444,7 @@ const std::vector<TColonneFicheListe>& ColonnesFicheListeClasses() {
 
 void EnregistrerFichesListes(std::function<TContexteListes*()> contexte, TServicesFichesListes& services) {
   // The current resource goes to the displays' share of the list module, where the zoomed
-  // timetable's first grid reads it; a selection in a list is no longer one made on a grid.
+  // timetable's first grid reads it; a selection made in a list clears the grid's mark there.
   // The grid module's shared not-placed courses window in the page of the lists installed
   // with it; the panel hides while the zoomed timetable shows several grids.
   if (!services.IntegrerCoursNonPlaces)
@@ -469,10 +474,13 @@ void EnregistrerFichesListes(std::function<TContexteListes*()> contexte, TServic
   if (!services.DefinirRessourceCourante)
     services.DefinirRessourceCourante = [contexte](std::uint8_t genre, std::uint32_t numero) {
       if (TContexteListes* c = contexte ? contexte() : nullptr) {
-        c->Affichages.FocusSurGrille = 0;
         c->Affichages.GenreRessourceDemandee = genre;
         c->Affichages.RessourceDemandee = numero;
       }
+    };
+  if (!services.SelectionHorsGrille)
+    services.SelectionHorsGrille = [contexte] {
+      if (TContexteListes* c = contexte ? contexte() : nullptr) c->Affichages.FocusSurGrille = 0;
     };
   EnregistrerClasseFiche("TFicheAffichageEnListe", [&services] { return static_cast<QWidget*>(new TFicheAffichageEnListe(services)); });
   for (TDeclarationFiche& d : fflDeclarations())

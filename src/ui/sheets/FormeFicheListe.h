@@ -50,9 +50,11 @@ struct TServicesFichesListes {
   // point of the screen.
   std::function<std::vector<std::string>()> Familles;
   std::function<void(const std::vector<TEntreeMenuFamilles>&, const QPoint&)> OuvrirMenuFamilles;
-  // The list's selection changed: the program clears its grid-selection mark and takes the
-  // resource as its current one (unset at the registration: the list module's displays share).
+  // The resource of the list's selection becomes the program's current one; the user selected
+  // rows of a list, so the selection is no longer the grid's. Unset at the registration: the
+  // list module's displays share.
   std::function<void(std::uint8_t genre, std::uint32_t numero)> DefinirRessourceCourante;
+  std::function<void()> SelectionHorsGrille;
   // The work group of a form that has no composition (a form in a window of its own).
   std::uint8_t GroupeSansComposition = 0;
   // The course sheet: hidden when a list display is left, refreshed when a course list display
@@ -113,6 +115,8 @@ class TFormeFicheListe {
  public:
   TFormeFicheListe(TCustomFicheListe& fiche, TBVSkinListe& liste, const TMembreFicheListe& membre,
                    std::vector<TColonneFicheListe> colonnes, TServicesFichesListes& services);
+  // The not-placed window, when installed, is given back first.
+  ~TFormeFicheListe();
   TFormeFicheListe(const TFormeFicheListe&) = delete;
   TFormeFicheListe& operator=(const TFormeFicheListe&) = delete;
 

@@ -508,6 +508,8 @@ TEST_F(FicheListeFormeTest, SelectionSynchroniseeEtRessourceCouranteDesGrilles) 
   listes.Affichages.FocusSurGrille = 1;
   Liste().SelectionnerLigne(1);
   fiche->Forme.NotifierSelection(false);
+  EXPECT_EQ(listes.Affichages.FocusSurGrille, 1);  // a refresh's publication: still the grid's
+  Liste().SurSelection(nullptr);
   EXPECT_EQ(listes.Affichages.FocusSurGrille, 0);
   EXPECT_EQ(listes.Affichages.GenreRessourceDemandee, 2);
   EXPECT_EQ(listes.Affichages.RessourceDemandee, classe(1));
