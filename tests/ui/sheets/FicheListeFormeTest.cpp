@@ -472,6 +472,22 @@ TEST_F(FicheListeFormeTest, BoutonClePersonnaliseLaListeEtAppliqueLeCatalogue) {
     EXPECT_EQ(d->Modele().Liste(), listescatalogue::Classes);
     EXPECT_EQ(d->Modele().Mode(), 4);
     ASSERT_EQ(d->Modele().Affichees.size(), 2u);
+    // The shown side lists the name and the headcount from their catalogue rows, nothing
+    // below them.
+    TBVSkinListe* affichees = d->ZoKSelectionColonnes->ListeDestination();
+    const QImage dialogue = KitTest::Rendu(*d, "fiche-liste-classes-personnalisation");
+    const auto encre = [&](int ligne) {
+      const QRect r = VersQRect(affichees->RectangleDeCellule(0, ligne))
+                          .translated(affichees->ListeInterne()->mapTo(d, QPoint(0, 0)))
+                          .adjusted(2, 2, -2, -2);
+      return Etendue(dialogue, r);
+    };
+    for (int ligne = 1; ligne <= 2; ++ligne) {
+      const auto [g, dr] = encre(ligne);
+      EXPECT_LT(g, dr) << ligne;
+    }
+    const auto [g3, d3] = encre(3);
+    EXPECT_GE(g3, d3);
     d->ZoKSelectionColonnes->ListeDestination()->CliquerLigne(2);
     d->ZoKSelectionColonnes->PasserVersOrigine();
     d->BtnFermer->Cliquer();
@@ -525,6 +541,11 @@ TEST_F(FicheListeFormeTest, SelectionSynchroniseeEtRessourceCouranteDesGrilles) 
   ASSERT_EQ(Liste().NombreLignesSelectionnees(), 1);
   EXPECT_EQ(Liste().LigneSelectionnee(1), 3);
   EXPECT_EQ(infos.SelectionReference.Nombre(), 1u);
+  // Painted: the third row in the selection's colour, the first as before.
+  const QImage image = KitTest::Rendu(*hote, "fiche-liste-classes-selection-marquee");
+  const QPoint fond1 = Cellule(0, 1).topLeft() + QPoint(3, 3), fond3 = Cellule(0, 3).topLeft() + QPoint(3, 3);
+  EXPECT_NE(image.pixel(fond1), image.pixel(fond3));
+  EXPECT_EQ(image.pixel(fond1), image.pixel(Cellule(0, 2).topLeft() + QPoint(3, 3)));
   EXPECT_EQ(listes.Affichages.RessourceDemandee, classe(3));
 
   // Synchronised: the rows selected stay selected whatever was marked, and the marked set
