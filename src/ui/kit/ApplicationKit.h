@@ -77,7 +77,11 @@ class TEtatAffichages {
   TGroupesDeTravailApp* Groupes = nullptr;  // the application's tree, not owned
   bool SansQuestionActivation = false;
   bool PlacementBoutonsEnCours = false;
-  bool MarquageSelection = false;
+  // The synchronised selection (on until a refresh asks otherwise): while it is on, a genre's
+  // marked set follows its selected set and a list's refresh keeps the rows selected; while it
+  // is off, the refresh selects the marked set again. ActualiserAffichages sets it for the time
+  // of the list's refresh.
+  bool MarquageSelection = true;
   TDispositionCourante DispositionCourante;
   // Built at first use (SelectionsParGenre).
   std::unique_ptr<std::array<TypeInfosListe, NombreGenresAffichage>> Selections;

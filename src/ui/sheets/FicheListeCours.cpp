@@ -160,7 +160,10 @@ void TGestionListeCours::Brancher() {
   // The kind's deletion of the selected courses, with its own refusals.
   forme.SupprimerSelection = [] { SupprimerCoursSelection(); };
   forme.ApresCompter = [this] { AfficherEnteteListeCours(); };
-  l.SurSelection = [this](QWidget*) { NotifierSelectionCoursAvecPatience(); };
+  l.SurSelection = [this](QWidget*) {
+    if (Fiche.Forme.Services.SelectionHorsGrille) Fiche.Forme.Services.SelectionHorsGrille();
+    NotifierSelectionCoursAvecPatience();
+  };
   l.SurRequeteModification = [this](QWidget*, TListCoord c) {
     return RequeteModificationCours(BoiteOuverte(), flcConsultation() || Fiche.Forme.LectureSeule,
                                     Fiche.Controle->GetNomColonneAffichee(c.X + 1));
@@ -418,7 +421,10 @@ void TGestionListeCours::NotifierSelectionCours() {
   // Selecting the rows again signals the selection: one publication at a time.
   if (EnPublication) return;
   EnPublication = true;
-  Fiche.Forme.NotifierSelection(false);
+  // Not synchronised, the marked courses are the ones selected (those the list shows).
+  if (!SelectionSynchronisee()) Fiche.AppliquerSelection(SelectionsParGenre()[Fiche.Forme.Membre.GenreSelection].SelectionReference);
+  // The course sheet, not a resource of the list, gives the zoomed timetable its resource.
+  Fiche.Forme.NotifierSelection(false, false);
   EnPublication = false;
   if (TContexteFichesCours* c = Fiche.Contexte()) {
     c->CoursSelectionnes.Vider();

@@ -5,20 +5,27 @@
 #include <stdexcept>
 
 #include "kernel/Traduire.h"
+#include "ui/kit/Activation.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "app/application/ApplicationClientServeur.h"
+#include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/FicheCrsNonPlaces.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "ui/resources/EditeurColonnes.h"
 #include "ui/resources/FicheListeClasses.h"
 #include "ui/resources/FicheListeGroupes.h"
 #include "ui/resources/SuppressionClasses.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/models/ContexteListes.h"
+#include "ui/sheets/CadreEnDialogue.h"
 #include "ui/sheets/FicheListeCours.h"
 #include "ui/sheets/members/ListesClassesGroupes.h"
 
@@ -27,7 +34,7 @@ namespace brevanor {
 namespace {
 
 constexpr std::uint8_t fflGenreCours = 7;
-constexpr int fflHauteurTitre = 20, fflHauteurPage = 22, fflLargeurCompteur = 70;
+constexpr int fflHauteurTitre = 20, fflLargeurCompteur = 70;
 
 bool fflModeConsultation() {
   const TContexteKit* k = ContexteKit();
@@ -54,6 +61,39 @@ std::string TContextePeintresForme::FormaterMinutes(std::int32_t minutes) {
   return (minutes < 0 ? "-" : "") + std::to_string(m / 60) + "h" + (reste.size() < 2 ? "0" : "") + reste;
 }
 
+ICatalogueColonnes& TContexteEditeurFicheListe::Catalogue() {
+  ICatalogueColonnes* c = CatalogueColonnesListes();
+  return c != nullptr ? *c : Vide;
+}
+
+std::uint8_t TContexteEditeurFicheListe::ModeAffichageCourant() { return Forme.Groupe(); }
+
+std::string TContexteEditeurFicheListe::ColonneTri(std::uint8_t, int niveau) { return Forme.Liste.GetColonneTri(niveau); }
+
+void TContexteEditeurFicheListe::SetColonneTri(std::uint8_t, int niveau, const std::string& identifiant) {
+  if (niveau != 1) return;
+  Forme.CritereTri = CritereDeColonne(Forme.Membre, identifiant);
+  if (Forme.Trier) Forme.Trier(Forme.CritereTri);
+}
+
+bool TContexteEditeurFicheListe::LargeursParDefaut(std::uint8_t, const std::string& identifiant,
+                                                   std::array<std::int32_t, 10>& largeurs) {
+  const std::uint8_t numero = CritereDeColonne(Forme.Membre, identifiant);
+  if (numero == 0) return false;
+  largeurs = brevanor::LargeursParDefaut(Forme.Membre.Table, numero);
+  return true;
+}
+
+int TContexteEditeurFicheListe::EntreeLargeurCourante() { return Forme.Niveau(); }
+
+void TContexteEditeurFicheListe::RafraichirGroupesDeTravail() {
+  if (Forme.Fiche.Composition() != nullptr) RedisposerAffichage();
+}
+
+void TContexteEditeurFicheListe::RafraichirAffichageCourant() {
+  if (Forme.Fiche.Composition() != nullptr) ActualiserAffichages(false);
+}
+
 TFormeFicheListe::TFormeFicheListe(TCustomFicheListe& fiche, TBVSkinListe& liste, const TMembreFicheListe& membre,
                                    std::vector<TColonneFicheListe> colonnes, TServicesFichesListes& services)
     : Membre(membre),
@@ -65,7 +105,9 @@ TFormeFicheListe::TFormeFicheListe(TCustomFicheListe& fiche, TBVSkinListe& liste
       LibelleSelection(new TBVLabel(PanneauTitre)),
       PanneauListe(new TBVSkinPanel(PanneauFenetre)),
       PanneauCoursNonPlaces(new TBVSkinPanel(PanneauFenetre)),
-      TitreCoursNonPlaces(new TBVLabel(PanneauCoursNonPlaces)),
+      PageCoursNonPlaces(new TBVbsSkinPageControlPopup(PanneauCoursNonPlaces)),
+      TabCoursNonPlaces(new TBVbsSkinTabSheet(PageCoursNonPlaces, QString::fromStdString(TraduireOuCle("FicCrsNPCoursNonPlaces")))),
+      TabEleve(new TBVbsSkinTabSheet(PageCoursNonPlaces, QString::fromStdString(TraduireOuCle("FicListeOngletEleves")))),
       Fiche(fiche),
       Liste(liste) {
   PanneauFenetre->BevelOuter = bvNone;
@@ -73,9 +115,25 @@ TFormeFicheListe::TFormeFicheListe(TCustomFicheListe& fiche, TBVSkinListe& liste
   LibelleExtraction->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   LibelleSelection->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Liste.setParent(PanneauListe);
+  Liste.SetAvecBoutonCle(true);
+  PanneauCoursNonPlaces->BevelOuter = bvNone;
+  TabEleve->SetTabVisible(false);
+  PageCoursNonPlaces->SetActivePage(TabCoursNonPlaces);
+  PageCoursNonPlaces->SetHauteurDeployee(HauteurPageDeployee);
+  PageCoursNonPlaces->FinChargement();
+  PageCoursNonPlaces->SurDeploiement = [this](QWidget*) { ChangementPliage(); };
   PanneauCoursNonPlaces->hide();
   PanneauFenetre->hide();
   Brancher();
+}
+
+TFormeFicheListe::~TFormeFicheListe() {
+  if (NonPlacesInstalles && Services.LibererCoursNonPlaces) Services.LibererCoursNonPlaces();
+}
+
+void TFormeFicheListe::ChangementPliage() {
+  if (NonPlaces.Active) Services.Etat.SetRepliee(Membre.Classe, !PageCoursNonPlaces->Deploye());
+  Disposer();
 }
 
 std::uint8_t TFormeFicheListe::Groupe() const {
@@ -104,10 +162,12 @@ void TFormeFicheListe::Brancher() {
       SupprimerSelection();
   };
   Liste.SurSelection = [this, suite = Liste.SurSelection](QWidget* emetteur) {
+    if (Services.SelectionHorsGrille) Services.SelectionHorsGrille();
     NotifierSelection(true);
     if (suite) suite(emetteur);
   };
   Liste.SurAfficherInfos = [this](QWidget*) { Compter(); };
+  Liste.OnBoutonCleClick = [this](QWidget*) { PersonnaliserListe(); };
   Liste.OnColumnMoved = [this](QWidget*, int, int) {
     if (ICatalogueColonnes* c = CatalogueColonnesListes()) EcrireDeplacementColonnes(*c, Groupe(), Membre, ColonnesListe());
   };
@@ -136,9 +196,22 @@ void TFormeFicheListe::Brancher() {
   };
 }
 
+void TFormeFicheListe::PersonnaliserListe() {
+  auto apres = [this] { AppliquerCatalogueColonnes(); };
+  if (Services.PersonnaliserColonnes)
+    Services.PersonnaliserColonnes(ContexteEditeur, &Liste, Membre.NumeroListe, apres);
+  else
+    TFicheEditionDesListes::Personnaliser(ContexteEditeur, &Liste, Membre.NumeroListe, apres);
+}
+
 void TFormeFicheListe::Preparer(std::uint16_t options) {
   OptionsInstallation = options;
   AvecNonPlaces = Membre.AvecNonPlaces && (options & 8) != 0;
+  if (AvecNonPlaces && !NonPlacesInstalles && Services.IntegrerCoursNonPlaces) {
+    // Its multi-selection title shows while more than one row of the list is selected.
+    Services.IntegrerCoursNonPlaces(TabCoursNonPlaces, [this] { return Liste.NombreLignesSelectionnees() > 1; });
+    NonPlacesInstalles = true;
+  }
   PanneauFenetre->hide();
   LectureSeule = !ListeEditable(Membre, Groupe());
 }
@@ -220,8 +293,11 @@ void TFormeFicheListe::Disposer() {
                               Services.Etat.Repliee(Membre.Classe));
   else
     NonPlaces = {};
+  // The page takes the member's remembered fold while it has courses, folds without any.
+  if (NonPlaces.Visible && PageCoursNonPlaces->Deploye() == NonPlaces.Repliee) PageCoursNonPlaces->Deployer(!NonPlaces.Repliee);
+  const int hauteurPage = PageCoursNonPlaces->HauteurNecessaire();
   const TDispositionFicheListe d = DisposerFicheListe(Membre, l, h, PanneauTitre->isHidden() ? 0 : fflHauteurTitre,
-                                                      PanneauListe->EpaisseurBordure(), NonPlaces.Visible, fflHauteurPage);
+                                                      PanneauListe->EpaisseurBordure(), NonPlaces.Visible, hauteurPage);
   PanneauTitre->setGeometry(VersQRect(d.Titre));
   LibelleSelection->setGeometry(d.Titre.Largeur() - fflLargeurCompteur - 4, 2, fflLargeurCompteur, fflHauteurTitre - 4);
   LibelleExtraction->setGeometry(d.Titre.Largeur() - 2 * fflLargeurCompteur - 8, 2, fflLargeurCompteur, fflHauteurTitre - 4);
@@ -233,32 +309,44 @@ void TFormeFicheListe::Disposer() {
     p.Top += d.PanneauListe.Top;
     p.Bottom += d.PanneauListe.Top;
     PanneauCoursNonPlaces->setGeometry(VersQRect(p));
-    PanneauCoursNonPlaces->SetEnabled(NonPlaces.Active);
+    // The page 10 pixels below the list, its tabs and the page area across the panel.
+    PageCoursNonPlaces->setGeometry(d.Liste.Left, 10, std::max(0, d.Liste.Largeur()), hauteurPage);
+    DefinirActivation(PageCoursNonPlaces, NonPlaces.Active);
+    DefinirActivation(TabCoursNonPlaces, NonPlaces.Active);
     QString titre = QString::fromStdString(TraduireOuCle(NonPlaces.Cle));
     if (NonPlaces.Active) titre += QStringLiteral(" ") + QString::number(NonPlaces.Nombre);
-    TitreCoursNonPlaces->SetCaption(titre);
-    TitreCoursNonPlaces->setGeometry(4, 2, p.Largeur() - 8, fflHauteurPage - 4);
+    TabCoursNonPlaces->SetCaption(titre);
+    PageCoursNonPlaces->ActiverBouton();
   }
 }
 
-void TFormeFicheListe::NotifierSelection(bool actualiser) {
+bool SelectionSynchronisee() { return ContexteKit() == nullptr || EtatAffichages().MarquageSelection; }
+
+void TFormeFicheListe::NotifierSelection(bool actualiser, bool ressourceCourante) {
   TypeInfosListe& infos = SelectionsParGenre()[Membre.GenreSelection];
   infos.Selection.Initialiser();
   Fiche.LireSelection(infos.Selection);
   Fiche.AppliquerSelection(infos.Selection);
-  infos.SelectionReference.Initialiser();
-  for (std::uint32_t i = 0; i < infos.Selection.Nombre(); ++i) infos.SelectionReference.AjouterALaFin(infos.Selection.Elements()[i]);
-  if (Services.DefinirRessourceCourante) {
-    std::uint32_t numero = 0, second = 0;
-    std::uint8_t genre = 0, secondGenre = 0;
-    const std::uint32_t element = infos.SelectionReference.Nombre() > 0 ? infos.Selection.Elements()[0] : 0;
-    if (element != 0) Fiche.RessourceDElement(element, numero, genre, second, secondGenre);
-    Services.DefinirRessourceCourante(genre, numero);
+  if (SelectionSynchronisee()) {
+    infos.SelectionReference.Initialiser();
+    for (std::uint32_t i = 0; i < infos.Selection.Nombre(); ++i)
+      infos.SelectionReference.AjouterALaFin(infos.Selection.Elements()[i]);
+  }
+  if (ressourceCourante && Services.DefinirRessourceCourante) {
+    const TRessourceCouranteListe r = RessourceCouranteDeSelection(
+        infos.Selection, infos.SelectionReference, [this](std::uint32_t element, std::uint8_t& genre, std::uint32_t& numero) {
+          std::uint32_t second = 0;
+          std::uint8_t secondGenre = 0;
+          return Fiche.RessourceDElement(element, numero, genre, second, secondGenre);
+        });
+    Services.DefinirRessourceCourante(r.Genre, r.Numero);
   }
   if (actualiser && Fiche.Composition() != nullptr) ActualiserAffichages(false);
 }
 
 void TFormeFicheListe::Quitter() {
+  if (NonPlacesInstalles && Services.LibererCoursNonPlaces) Services.LibererCoursNonPlaces();
+  NonPlacesInstalles = false;
   PanneauFenetre->hide();
   PanneauFenetre->setParent(&Fiche);
 }
@@ -355,6 +443,45 @@ const std::vector<TColonneFicheListe>& ColonnesFicheListeClasses() {
 }
 
 void EnregistrerFichesListes(std::function<TContexteListes*()> contexte, TServicesFichesListes& services) {
+  // The current resource goes to the displays' share of the list module, where the zoomed
+  // timetable's first grid reads it; a selection made in a list clears the grid's mark there.
+  // The grid module's shared not-placed courses window in the page of the lists installed
+  // with it; the panel hides while the zoomed timetable shows several grids.
+  if (!services.IntegrerCoursNonPlaces)
+    services.IntegrerCoursNonPlaces = [](QWidget* page, std::function<bool()> multiSelection) {
+      auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                              ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
+                              : nullptr;
+      TContexteGrilles* grilles = ContexteGrilles();
+      if (application == nullptr || grilles == nullptr) return;
+      IntegrerCrsNonPlaces(*application, page, SkinCadres());
+      if (TFicheCrsNonPlaces* f = grilles->FicheCrsNonPlaces)
+        f->Modele().SurRemplissage = [f, multiSelection] { f->Modele().AfficherTitreMultiSelection(multiSelection()); };
+    };
+  if (!services.LibererCoursNonPlaces) services.LibererCoursNonPlaces = [] { LibererCrsNonPlaces(); };
+  if (!services.NombreCoursNonPlaces)
+    services.NombreCoursNonPlaces = []() -> std::int32_t {
+      const TContexteGrilles* g = ContexteGrilles();
+      return g != nullptr && g->FicheCrsNonPlaces != nullptr
+                 ? static_cast<std::int32_t>(g->FicheCrsNonPlaces->Modele().CoursNonPlaces.size())
+                 : 0;
+    };
+  if (!services.PlusieursGrillesZoom)
+    services.PlusieursGrillesZoom = [contexte] {
+      const TContexteListes* c = contexte ? contexte() : nullptr;
+      return c != nullptr && c->Affichages.IndiceZoomGrilles > 0;
+    };
+  if (!services.DefinirRessourceCourante)
+    services.DefinirRessourceCourante = [contexte](std::uint8_t genre, std::uint32_t numero) {
+      if (TContexteListes* c = contexte ? contexte() : nullptr) {
+        c->Affichages.GenreRessourceDemandee = genre;
+        c->Affichages.RessourceDemandee = numero;
+      }
+    };
+  if (!services.SelectionHorsGrille)
+    services.SelectionHorsGrille = [contexte] {
+      if (TContexteListes* c = contexte ? contexte() : nullptr) c->Affichages.FocusSurGrille = 0;
+    };
   EnregistrerClasseFiche("TFicheAffichageEnListe", [&services] { return static_cast<QWidget*>(new TFicheAffichageEnListe(services)); });
   for (TDeclarationFiche& d : fflDeclarations())
     EnregistrerClasseFiche(d.Classe, [contexte, &services, construire = std::move(d.Construire), classe = std::string(d.Classe)] {

@@ -18,12 +18,15 @@
 #include "ui/kit/displays/FichesListes.h"
 #include "ui/resources/ColonnesFicheListe.h"
 #include "ui/resources/PeintresListes.h"
+#include "ui/resources/models/EditeurColonnes.h"
 #include "ui/sheets/models/FormeListe.h"
 
 namespace brevanor {
 
 class TBVSkinPanel;
 class TBVSkinPanelTitre;
+class TBVbsSkinPageControlPopup;
+class TBVbsSkinTabSheet;
 class TBVLabel;
 class TBVSkinListe;
 class TTableElargissementsColonnes;
@@ -38,18 +41,28 @@ struct TServicesFichesListes {
   std::function<bool()> PlusieursGrillesZoom;
   // The number of courses of the not-placed courses window.
   std::function<std::int32_t()> NombreCoursNonPlaces;
+  // The shared not-placed courses window installed in a page (with the handler it calls after
+  // each refill: its multi-selection title shows when the handler answers true), and given
+  // back. Unset at the registration: the grid module's window.
+  std::function<void(QWidget* page, std::function<bool()> multiSelection)> IntegrerCoursNonPlaces;
+  std::function<void()> LibererCoursNonPlaces;
   // The families of the member's kind, and the pop-up that shows the families menu at a
   // point of the screen.
   std::function<std::vector<std::string>()> Familles;
   std::function<void(const std::vector<TEntreeMenuFamilles>&, const QPoint&)> OuvrirMenuFamilles;
-  // The list's selection changed: the program clears its grid-selection mark and takes the
-  // resource as its current one.
+  // The resource of the list's selection becomes the program's current one; the user selected
+  // rows of a list, so the selection is no longer the grid's. Unset at the registration: the
+  // list module's displays share.
   std::function<void(std::uint8_t genre, std::uint32_t numero)> DefinirRessourceCourante;
+  std::function<void()> SelectionHorsGrille;
   // The work group of a form that has no composition (a form in a window of its own).
   std::uint8_t GroupeSansComposition = 0;
   // The course sheet: hidden when a list display is left, refreshed when a course list display
   // refreshes.
   std::function<void()> CacherFicheCours, ActualiserFicheCours;
+  // The list customisation dialog (context, list control, list number, what to run after a
+  // change); unset: the kit's dialog, modal.
+  std::function<void(IContexteEditeurColonnes&, TBVSkinListe*, std::uint8_t, std::function<void()>)> PersonnaliserColonnes;
   // What lasts as long as the program (the folded pages).
   TEtatFichesListes Etat;
 };
@@ -72,11 +85,38 @@ class TContextePeintresForme : public IContextePeintresListes {
   TCatalogueColonnesMemoire Vide;
 };
 
+// The displays' synchronised selection (on without a kit context).
+bool SelectionSynchronisee();
+
+// What the list customisation dialog reads and asks, over the form: the list catalogue (an
+// empty one without), the form's work group and width level, its list control's sort columns
+// (the first level's is the form's sort criterion), the member's default widths, the displays
+// refreshed when the form has a composition.
+class TContexteEditeurFicheListe : public IContexteEditeurColonnes {
+ public:
+  explicit TContexteEditeurFicheListe(TFormeFicheListe& forme) : Forme(forme) {}
+  ICatalogueColonnes& Catalogue() override;
+  std::uint8_t ModeAffichageCourant() override;
+  bool VueListe(std::uint8_t) override { return false; }
+  std::string ColonneTri(std::uint8_t liste, int niveau) override;
+  void SetColonneTri(std::uint8_t liste, int niveau, const std::string& identifiant) override;
+  bool LargeursParDefaut(std::uint8_t liste, const std::string& identifiant, std::array<std::int32_t, 10>& largeurs) override;
+  int EntreeLargeurCourante() override;
+  void RafraichirGroupesDeTravail() override;
+  void RafraichirAffichageCourant() override;
+
+ private:
+  TFormeFicheListe& Forme;
+  TCatalogueColonnesMemoire Vide;
+};
+
 // The shared shape; the form of a member is this shape over its kind logic (TFicheListe<>).
 class TFormeFicheListe {
  public:
   TFormeFicheListe(TCustomFicheListe& fiche, TBVSkinListe& liste, const TMembreFicheListe& membre,
                    std::vector<TColonneFicheListe> colonnes, TServicesFichesListes& services);
+  // The not-placed window, when installed, is given back first.
+  ~TFormeFicheListe();
   TFormeFicheListe(const TFormeFicheListe&) = delete;
   TFormeFicheListe& operator=(const TFormeFicheListe&) = delete;
 
@@ -89,8 +129,14 @@ class TFormeFicheListe {
   TBVLabel* LibelleExtraction;
   TBVLabel* LibelleSelection;
   TBVSkinPanel* PanneauListe;
+  // The not-placed courses panel: the folding page control with its "Cours non placés"
+  // page and the students page, whose tab stays hidden (no students' list to show there).
   TBVSkinPanel* PanneauCoursNonPlaces;
-  TBVLabel* TitreCoursNonPlaces;
+  TBVbsSkinPageControlPopup* PageCoursNonPlaces;
+  TBVbsSkinTabSheet* TabCoursNonPlaces;
+  TBVbsSkinTabSheet* TabEleve;
+  // The page control's unfolded height.
+  static constexpr int HauteurPageDeployee = 150;
 
   TContextePeintresForme Peintres{*this};
   bool LectureSeule = false, AvecNonPlaces = false;
@@ -111,6 +157,11 @@ class TFormeFicheListe {
   // A member's own step at the start of a refresh; unset: none.
   std::function<void()> AvantActualisation;
 
+  // The key button: the list customisation dialog on the member's list, the catalogue applied
+  // again after each change it makes (PersonnaliserColonnes unset: the kit's dialog, modal).
+  void PersonnaliserListe();
+  TContexteEditeurFicheListe ContexteEditeur{*this};
+
   // Installation steps before and after the kind's columns and fill.
   void Preparer(std::uint16_t options);
   void Heberger(QWidget* hote, std::uint16_t options);
@@ -122,15 +173,20 @@ class TFormeFicheListe {
   void Compter();
   void Disposer();
   void Quitter();
-  // Selection publication: the genre's selected set (and marked set) from the list, the
-  // current resource, the current display refreshed when asked.
-  void NotifierSelection(bool actualiser);
+  // Selection publication: the genre's selected set (and, synchronised, its marked set) from
+  // the list, the current resource (unless the member publishes its own), the current display
+  // refreshed when asked.
+  void NotifierSelection(bool actualiser, bool ressourceCourante = true);
   std::uint8_t Groupe() const;
   std::uint8_t Niveau() const;
   bool Consultation() const;
 
  private:
   void Brancher();
+  // A fold change of the page: remembered for the member, the window laid out again.
+  void ChangementPliage();
+  bool NonPlacesInstalles = false;
+  friend class TContexteEditeurFicheListe;
   TCustomFicheListe& Fiche;
   TBVSkinListe& Liste;
 };
@@ -168,15 +224,23 @@ class TFicheListe : public TLogique {
     Forme.PanneauFenetre->setGeometry(VersQRect(rectangle));
     Forme.Disposer();
   }
+  // Synchronised, the contents are filled again and the rows selected before are selected
+  // again; otherwise the kind refreshes its contents in place and the genre's marked set is
+  // selected again.
   void Actualiser(std::uint8_t option) override {
     if (Forme.AvantActualisation) Forme.AvantActualisation();
     Forme.Disposer();
-    TypeTableauIndices selection;
-    selection.Initialiser();
-    TLogique::LireSelection(selection);
-    TLogique::Actualiser(option);
-    Remplir();
-    TLogique::AppliquerSelection(selection);
+    if (SelectionSynchronisee()) {
+      TypeTableauIndices selection;
+      selection.Initialiser();
+      TLogique::LireSelection(selection);
+      TLogique::Actualiser(option);
+      Remplir();
+      TLogique::AppliquerSelection(selection);
+    } else {
+      TLogique::Actualiser(option);
+      TLogique::AppliquerSelection(SelectionsParGenre()[Forme.Membre.GenreSelection].SelectionReference);
+    }
     Forme.NotifierSelection(option != 0);
     Forme.Compter();
   }

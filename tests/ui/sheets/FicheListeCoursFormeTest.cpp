@@ -249,6 +249,26 @@ TEST_F(FicheListeCoursFormeTest, CinquanteLignesPublieesToutDeSuiteCinquanteEtUn
   EXPECT_EQ(fiche->Forme.LibelleSelection->Caption(), "51");
 }
 
+TEST_F(FicheListeCoursFormeTest, SansSynchronisationLesCoursMarquesSontPublies) {
+  Ouvrir();
+  TypeInfosListe& infos = SelectionsParGenre()[7];
+  Liste().SelectionnerLigne(1);
+  Liste().SurSelection(nullptr);
+  ASSERT_EQ(infos.SelectionReference.Nombre(), 1u);
+  const std::uint32_t premier = infos.SelectionReference.Elements()[0];
+  // Not synchronised, a publication with other rows selected puts the marked course back.
+  Liste().SelectionnerLigne(4);
+  Liste().SelectionnerLigne(5);
+  EtatAffichages().MarquageSelection = false;
+  Liste().SurSelection(nullptr);
+  EtatAffichages().MarquageSelection = true;
+  ASSERT_EQ(Liste().NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(Liste().LigneSelectionnee(1), 1u);
+  EXPECT_EQ(fiche->Contexte()->CoursSelectionnes.GetNombreElements(), 1);
+  EXPECT_EQ(infos.Selection.Elements()[0], premier);
+  EXPECT_EQ(fiche->Forme.LibelleSelection->Caption(), "1");
+}
+
 TEST_F(FicheListeCoursFormeTest, CoEnseignementAbsentSansLaFonctionnalite) {
   Ouvrir();
   EXPECT_LT(Liste().NumeroColonne("ColCoursCoEns"), 1);

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
+#include <QTest>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -18,12 +19,18 @@
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/PagesSkin.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/lists/Transfert.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/DepotGrilleZoom.h"
+#include "ui/resources/EditeurColonnes.h"
 #include "ui/resources/FicheListeClasses.h"
 #include "ui/resources/FicheListeGroupes.h"
 #include "ui/resources/models/ColonnesListes.h"
@@ -93,6 +100,15 @@ class FicheListeFormeTest : public KitTest {
     services.PlusieursGrillesZoom = [this] { return PlusieursGrilles; };
     services.Familles = [] { return std::vector<std::string>{"Générale", "Technologique"}; };
     services.OuvrirMenuFamilles = [this](const std::vector<TEntreeMenuFamilles>& menu, const QPoint&) { Menus.push_back(menu); };
+    // The shared not-placed window's stand-in: a panel of its own moved into the page.
+    services.IntegrerCoursNonPlaces = [this](QWidget* page, std::function<bool()> multiSelection) {
+      auto* contenu = new TBVSkinPanel(page);
+      contenu->setGeometry(0, 0, page->width(), page->height());
+      SetAlign(contenu, alClient);
+      PagesNonPlaces.push_back(page);
+      MultiSelection = std::move(multiSelection);
+    };
+    services.LibererCoursNonPlaces = [this] { ++Liberations; };
     EnregistrerFichesListes([this] { return &listes; }, services);
     skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
   }
@@ -164,6 +180,9 @@ class FicheListeFormeTest : public KitTest {
   std::int32_t NonPlaces = 3;
   bool PlusieursGrilles = false;
   std::vector<std::vector<TEntreeMenuFamilles>> Menus;
+  std::vector<QWidget*> PagesNonPlaces;
+  std::function<bool()> MultiSelection;
+  int Liberations = 0;
   std::unique_ptr<QWidget> hote;
   std::unique_ptr<TFicheClasses> fiche;
 };
@@ -219,7 +238,7 @@ TEST_F(FicheListeFormeTest, OuverteParLaRegistrationPeinteAuxPointsCalcules) {
   EXPECT_NEAR(d - g, QFontMetrics(compteur.font()).horizontalAdvance("3 / 3"), 3);
   // The not-placed panel under the list with its count.
   ASSERT_TRUE(fiche->Forme.PanneauCoursNonPlaces->isVisible());
-  EXPECT_EQ(fiche->Forme.TitreCoursNonPlaces->Caption(), QString::fromUtf8("Cours non placés 3"));
+  EXPECT_EQ(fiche->Forme.TabCoursNonPlaces->Caption(), QString::fromUtf8("Cours non placés 3"));
   EXPECT_LE(Liste().mapTo(hote.get(), QPoint(0, Liste().height())).y(),
             fiche->Forme.PanneauCoursNonPlaces->mapTo(hote.get(), QPoint(0, 0)).y());
 }
@@ -337,8 +356,9 @@ TEST_F(FicheListeFormeTest, PanneauNonPlacesDisparaitAvecPlusieursGrilles) {
   NonPlaces = 0;
   fiche->Forme.Disposer();
   EXPECT_TRUE(fiche->Forme.PanneauCoursNonPlaces->isVisible());
-  EXPECT_FALSE(fiche->Forme.PanneauCoursNonPlaces->isEnabled());
-  EXPECT_EQ(fiche->Forme.TitreCoursNonPlaces->Caption(), QString::fromUtf8("Aucun cours non placé"));
+  EXPECT_FALSE(fiche->Forme.PageCoursNonPlaces->isEnabled());
+  EXPECT_FALSE(fiche->Forme.PageCoursNonPlaces->Deploye());
+  EXPECT_EQ(fiche->Forme.TabCoursNonPlaces->Caption(), QString::fromUtf8("Aucun cours non placé"));
   // Installed without the panel's flag: never shown.
   Ouvrir(2);
   EXPECT_FALSE(fiche->Forme.PanneauCoursNonPlaces->isVisible());
@@ -383,6 +403,163 @@ TEST_F(FicheListeFormeTest, AffichageEnListeSansTailleNiControleMontre) {
   f->Sortir();
   EXPECT_FALSE(f->AffichageListeActif);
   EXPECT_EQ(cachee, 1);
+}
+
+TEST_F(FicheListeFormeTest, PageDesCoursNonPlacesRepliableAvecLaFenetrePartagee) {
+  Ouvrir();
+  TFormeFicheListe& f = fiche->Forme;
+  // The shared window went into the not-placed page; the students' tab stays hidden.
+  ASSERT_EQ(PagesNonPlaces.size(), 1u);
+  EXPECT_EQ(PagesNonPlaces[0], f.TabCoursNonPlaces);
+  ASSERT_EQ(f.PageCoursNonPlaces->PageCount(), 2);
+  EXPECT_FALSE(f.TabEleve->TabVisible());
+  EXPECT_TRUE(f.TabCoursNonPlaces->TabVisible());
+  // Unfolded at first: the page at its full height, the list stopping 20 pixels above it.
+  ASSERT_TRUE(f.PageCoursNonPlaces->Deploye());
+  EXPECT_EQ(f.PageCoursNonPlaces->height(), TFormeFicheListe::HauteurPageDeployee);
+  EXPECT_EQ(f.PanneauCoursNonPlaces->height(), TFormeFicheListe::HauteurPageDeployee + 20);
+  EXPECT_EQ(f.PanneauCoursNonPlaces->y() + f.PanneauCoursNonPlaces->height(), f.PanneauFenetre->height());
+  EXPECT_EQ(Liste().mapTo(f.PanneauFenetre, QPoint(0, Liste().height())).y(), f.PanneauCoursNonPlaces->y());
+  EXPECT_EQ(f.PageCoursNonPlaces->y(), 10);
+  const int hauteurDeployee = Liste().height();
+
+  const QImage image = KitTest::Rendu(*hote, "fiche-liste-classes-non-places");
+  // The tab's caption is drawn inside its tab, from its left part, nothing past its right edge.
+  const QRect onglet = VersQRect(f.PageCoursNonPlaces->RectangleOnglet(0))
+                           .translated(f.PageCoursNonPlaces->mapTo(hote.get(), QPoint(0, 0)))
+                           .adjusted(3, 3, -3, -3);
+  const auto [g, d] = Etendue(image, onglet);
+  ASSERT_LT(g, d);
+  EXPECT_GT(d - g, QFontMetrics(f.PageCoursNonPlaces->font()).horizontalAdvance("Cours non placés 3") / 2);
+  EXPECT_LE(d, onglet.right() + 1);
+
+  // The multi-selection title of the window shows with more than one selected row.
+  ASSERT_TRUE(MultiSelection);
+  Liste().SelectionnerLigne(1);
+  EXPECT_FALSE(MultiSelection());
+  Liste().SelectionnerLigne(2);
+  EXPECT_TRUE(MultiSelection());
+
+  // Folded by its button: remembered for the class list, the list takes the height given back,
+  // the window's panel hides with the page.
+  QTest::mouseClick(f.PageCoursNonPlaces->Bouton(), Qt::LeftButton);
+  EXPECT_FALSE(f.PageCoursNonPlaces->Deploye());
+  EXPECT_TRUE(services.Etat.Repliee("TFicheListeClasses"));
+  EXPECT_LT(f.PageCoursNonPlaces->height(), TFormeFicheListe::HauteurPageDeployee);
+  EXPECT_EQ(Liste().height(), hauteurDeployee + TFormeFicheListe::HauteurPageDeployee - f.PageCoursNonPlaces->height());
+  EXPECT_TRUE(EnfantsDe<TBVSkinPanel>(f.TabCoursNonPlaces, true).front()->isHidden());
+  // The group list keeps its own fold.
+  EXPECT_FALSE(services.Etat.Repliee("TFicheListeGroupes"));
+  // Left: the window given back.
+  fiche->Detacher();
+  EXPECT_EQ(Liberations, 1);
+  // Installed again, the page comes folded.
+  Ouvrir();
+  EXPECT_FALSE(fiche->Forme.PageCoursNonPlaces->Deploye());
+  EXPECT_EQ(PagesNonPlaces.size(), 2u);
+}
+
+TEST_F(FicheListeFormeTest, BoutonClePersonnaliseLaListeEtAppliqueLeCatalogue) {
+  Ouvrir();
+  ASSERT_TRUE(Liste().AvecBoutonCle());
+  int applications = 0;
+  fiche->Forme.ApresCatalogue = [&] { ++applications; };
+  // The dialog on the class list's catalogue rows of the work group: the headcount leaves the
+  // shown columns and "Fermer" keeps it so.
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TFicheEditionDesListes*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Modele().Liste(), listescatalogue::Classes);
+    EXPECT_EQ(d->Modele().Mode(), 4);
+    ASSERT_EQ(d->Modele().Affichees.size(), 2u);
+    // The shown side lists the name and the headcount from their catalogue rows, nothing
+    // below them.
+    TBVSkinListe* affichees = d->ZoKSelectionColonnes->ListeDestination();
+    const QImage dialogue = KitTest::Rendu(*d, "fiche-liste-classes-personnalisation");
+    const auto encre = [&](int ligne) {
+      const QRect r = VersQRect(affichees->RectangleDeCellule(0, ligne))
+                          .translated(affichees->ListeInterne()->mapTo(d, QPoint(0, 0)))
+                          .adjusted(2, 2, -2, -2);
+      return Etendue(dialogue, r);
+    };
+    for (int ligne = 1; ligne <= 2; ++ligne) {
+      const auto [g, dr] = encre(ligne);
+      EXPECT_LT(g, dr) << ligne;
+    }
+    const auto [g3, d3] = encre(3);
+    EXPECT_GE(g3, d3);
+    d->ZoKSelectionColonnes->ListeDestination()->CliquerLigne(2);
+    d->ZoKSelectionColonnes->PasserVersOrigine();
+    d->BtnFermer->Cliquer();
+  });
+  Liste().OnBoutonCleClick(nullptr);
+  EXPECT_FALSE(Liste().ColonneVisible("ColClasseEff"));
+  TLigneCatalogueColonne cle;
+  cle.Genre = 4;
+  cle.NumeroListe = listescatalogue::Classes;
+  cle.Identifiant = "ColClasseEff";
+  std::uint32_t numero = 0;
+  ASSERT_EQ(catalogue.Chercher(cle, numero), TStatutCatalogue::Exact);
+  EXPECT_EQ(catalogue.Lire(numero).Options & 0x02, 0);
+  EXPECT_EQ(applications, 0);
+  // Cancelled: the catalogue put back and applied to the list again.
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TFicheEditionDesListes*>(w);
+    ASSERT_NE(d, nullptr);
+    d->ZoKSelectionColonnes->ListeDestination()->CliquerLigne(1);
+    d->BtnAnnuler->Cliquer();
+  });
+  Liste().OnBoutonCleClick(nullptr);
+  EXPECT_EQ(applications, 1);
+  EXPECT_FALSE(Liste().ColonneVisible("ColClasseEff"));
+  EXPECT_TRUE(Liste().ColonneVisible("ColClasseNom"));
+}
+
+TEST_F(FicheListeFormeTest, SelectionSynchroniseeEtRessourceCouranteDesGrilles) {
+  Ouvrir();
+  TypeInfosListe& infos = SelectionsParGenre()[3];
+  const auto classe = [this](int ligne) { return ClasseDElement(fiche->ElementDeLigne(ligne)); };
+  // A row picked: the class becomes the current resource of the zoomed timetable's first
+  // grid, and the selection is no longer the grid's.
+  listes.Affichages.FocusSurGrille = 1;
+  Liste().SelectionnerLigne(1);
+  fiche->Forme.NotifierSelection(false);
+  EXPECT_EQ(listes.Affichages.FocusSurGrille, 1);  // a refresh's publication: still the grid's
+  Liste().SurSelection(nullptr);
+  EXPECT_EQ(listes.Affichages.FocusSurGrille, 0);
+  EXPECT_EQ(listes.Affichages.GenreRessourceDemandee, 2);
+  EXPECT_EQ(listes.Affichages.RessourceDemandee, classe(1));
+  ASSERT_EQ(infos.SelectionReference.Nombre(), 1u);
+  EXPECT_EQ(infos.SelectionReference.Elements()[0], fiche->ElementDeLigne(1));
+
+  // Not synchronised: a refresh selects the marked set again and leaves it as it was.
+  infos.SelectionReference.Initialiser();
+  infos.SelectionReference.AjouterALaFin(fiche->ElementDeLigne(3));
+  EtatAffichages().MarquageSelection = false;
+  fiche->Actualiser(0);
+  EtatAffichages().MarquageSelection = true;
+  ASSERT_EQ(Liste().NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(Liste().LigneSelectionnee(1), 3);
+  EXPECT_EQ(infos.SelectionReference.Nombre(), 1u);
+  // Painted: the third row in the selection's colour, the first as before.
+  const QImage image = KitTest::Rendu(*hote, "fiche-liste-classes-selection-marquee");
+  const QPoint fond1 = Cellule(0, 1).topLeft() + QPoint(3, 3), fond3 = Cellule(0, 3).topLeft() + QPoint(3, 3);
+  EXPECT_NE(image.pixel(fond1), image.pixel(fond3));
+  EXPECT_EQ(image.pixel(fond1), image.pixel(Cellule(0, 2).topLeft() + QPoint(3, 3)));
+  EXPECT_EQ(listes.Affichages.RessourceDemandee, classe(3));
+
+  // Synchronised: the rows selected stay selected whatever was marked, and the marked set
+  // follows them.
+  Liste().SelectionnerLigne(2);
+  infos.SelectionReference.Initialiser();
+  fiche->Actualiser(0);
+  ASSERT_EQ(Liste().NombreLignesSelectionnees(), 2);
+  EXPECT_EQ(infos.SelectionReference.Nombre(), 2u);
+  // Nothing selected, nothing marked: no current resource.
+  Liste().ViderSelection();
+  fiche->Forme.NotifierSelection(false);
+  EXPECT_EQ(listes.Affichages.RessourceDemandee, 0u);
+  EXPECT_EQ(listes.Affichages.GenreRessourceDemandee, 0);
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ void TBVFlatBoutonImage::leaveEvent(QEvent*) {
 }
 
 void TBVFlatBoutonImage::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && isEnabled() && !Bas) {
+  // A button down takes a press only when its group lets every button up (the press lifts it).
+  if (e->button() == Qt::LeftButton && isEnabled() && (!Bas || ToutLever)) {
     Appuye = true;
     Chaud = false;
     AppuiIci = true;

@@ -521,6 +521,7 @@ TBVbsSkinPageControlPopup::TBVbsSkinPageControlPopup(QWidget* parent) : TBVbsSki
   BoutonDeploiement = new TBVFlatBoutonImage(this);
   BoutonDeploiement->resize(15, 15);
   BoutonDeploiement->SetGroupIndex(1);
+  BoutonDeploiement->SetAllowAllUp(true);  // pressed again, it folds the pages
   BoutonDeploiement->move(width() - 15 - 1, 1);
   BoutonDeploiement->OnClick = [this] { Basculer(pagesskin::TGesteDeploiement::ClicBouton); };
   HauteurDepliee = height();
@@ -535,6 +536,10 @@ void TBVbsSkinPageControlPopup::Deployer(bool v) {
     if (!p->TabVisible()) continue;
     for (QWidget* enfant : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) enfant->setVisible(v);
   }
+}
+
+void TBVbsSkinPageControlPopup::SetHauteurDeployee(int h) {
+  HauteurDepliee = std::max(h, pagesskin::HauteurNecessaire(false, 0, HauteurOnglet(), BVRayonCourbure()));
 }
 
 int TBVbsSkinPageControlPopup::HauteurNecessaire() const {

@@ -147,6 +147,8 @@ class TBVbsSkinPageControlPopup : public TBVbsSkinPageControl {
   // page whose tab is visible.
   void Deployer(bool v);
   int HauteurDeployee() const { return HauteurDepliee; }
+  // The unfolded height (at least the folded one); the control takes it when unfolded.
+  void SetHauteurDeployee(int h);
   // The unfolded height when unfolded, else the tab height + 2 x the radius + 5.
   int HauteurNecessaire() const;
   // Enables the button as the active page is enabled.

@@ -178,4 +178,13 @@ bool TEtatFichesListes::Repliee(std::string_view classe) const {
   return i != PagesRepliees.end() && i->second;
 }
 
+TRessourceCouranteListe RessourceCouranteDeSelection(const TypeTableauIndices& selection, const TypeTableauIndices& marques,
+                                                     const TRessourceDElementListe& ressource) {
+  TRessourceCouranteListe r;
+  if (marques.Nombre() == 0) return r;
+  const std::uint32_t element = selection.Nombre() > 0 ? selection.Elements()[0] : marques.Elements()[0];
+  if (element == 0 || !ressource || !ressource(element, r.Genre, r.Numero)) return {};
+  return r;
+}
+
 }  // namespace brevanor

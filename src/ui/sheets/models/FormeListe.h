@@ -9,11 +9,13 @@
 #include <array>
 #include <initializer_list>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "containers/TypesIndex.h"
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/kit/models/Rectangle.h"
 #include "ui/resources/models/CatalogueListes.h"
@@ -126,6 +128,18 @@ struct TDispositionFicheListe {
 TDispositionFicheListe DisposerFicheListe(const TMembreFicheListe& membre, std::int32_t largeur, std::int32_t hauteur,
                                           std::int32_t hauteurTitre, std::int32_t bordure, bool nonPlaces,
                                           std::int32_t hauteurPage);
+
+// The current resource a selection gives: with a marked set, the resource of the first
+// selected element (the first marked one when nothing is selected); with none, or when the
+// kind gives no resource for it, none (genre and number 0).
+struct TRessourceCouranteListe {
+  std::uint8_t Genre = 0;
+  std::uint32_t Numero = 0;
+  bool operator==(const TRessourceCouranteListe&) const = default;
+};
+using TRessourceDElementListe = std::function<bool(std::uint32_t element, std::uint8_t& genre, std::uint32_t& numero)>;
+TRessourceCouranteListe RessourceCouranteDeSelection(const TypeTableauIndices& selection, const TypeTableauIndices& marques,
+                                                     const TRessourceDElementListe& ressource);
 
 // What lasts as long as the program: the fold of each member's not-placed page.
 struct TEtatFichesListes {

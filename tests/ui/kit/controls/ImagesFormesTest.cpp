@@ -219,6 +219,17 @@ TEST_F(ImagesKit, FlatButtonGroups) {
     EXPECT_FALSE(b[0]->Enfonce());
     b[1]->Click();
     EXPECT_EQ(b[1]->Enfonce(), !toutLever);
+    // Pressed with the mouse while down: lifted when the group lets every button up, else kept
+    // down without a click.
+    parent.resize(100, 40);
+    parent.show();
+    b[1]->setGeometry(10, 10, 20, 20);
+    b[1]->SetEnfonce(true);
+    int clics = 0;
+    b[1]->OnClick = [&] { ++clics; };
+    QTest::mouseClick(b[1], Qt::LeftButton);
+    EXPECT_EQ(b[1]->Enfonce(), !toutLever);
+    EXPECT_EQ(clics, toutLever ? 1 : 0);
   }
 }
 

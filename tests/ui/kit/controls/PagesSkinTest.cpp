@@ -250,6 +250,16 @@ TEST_F(PagesSkinKit, FoldingPageControlStartsFoldedAndUnfoldsOnItsSelectedTab) {
   QTest::mouseClick(pages->Barre(), Qt::LeftButton, Qt::NoModifier, CentreOnglet(*pages, 0));
   EXPECT_TRUE(pages->Deploye());
   EXPECT_EQ(deploiements, 3);
+  // Unfolded, a press on its (down) button folds it.
+  QTest::mouseClick(pages->Bouton(), Qt::LeftButton);
+  EXPECT_FALSE(pages->Deploye());
+  EXPECT_EQ(deploiements, 4);
+  EXPECT_FALSE(pages->Bouton()->Enfonce());
+  // The unfolded height asked for, never below the folded one.
+  pages->SetHauteurDeployee(120);
+  EXPECT_EQ(pages->HauteurDeployee(), 120);
+  pages->SetHauteurDeployee(5);
+  EXPECT_EQ(pages->HauteurDeployee(), 39);
   // The button follows the active page's enabled state.
   a->setEnabled(false);
   EXPECT_FALSE(pages->Bouton()->isEnabled());

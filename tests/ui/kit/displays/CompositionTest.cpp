@@ -40,11 +40,15 @@ class TListeEssaiComposition : public QWidget, public TAffichageListeParDefaut {
     OptionsRecues = options;
   }
   void Placer(const TInfosDisposition&, TRect& r) override { r.Right = r.Left + 200; }
-  void Actualiser(std::uint8_t option) override { Actualisations.push_back(option); }
+  void Actualiser(std::uint8_t option) override {
+    Actualisations.push_back(option);
+    Synchronisations.push_back(EtatAffichages().MarquageSelection);
+  }
   void Detacher() override { ++Detachements; }
   QWidget* Parent = nullptr;
   int OptionsRecues = -1, Detachements = 0;
   std::vector<int> Actualisations;
+  std::vector<bool> Synchronisations;
   static inline int Vivantes = 0;
 };
 
@@ -137,10 +141,13 @@ TEST_F(CompositionAffichages, AListOfTheGenreIsInstalledPlacedAndDetachedOnLeavi
   EXPECT_EQ(GenreAffichageCourant(), 2);
   EXPECT_EQ(derniereFicheComposition->Controle->geometry().left(), 210);
   EXPECT_EQ(derniereFicheComposition->Disposition.TaillePolice, 9);
-  // Refresh with the list: the list refreshes under the marking flag, which comes back.
-  ActualiserAffichages(true, true, 7, 0);
+  // Refresh with the list: the list refreshes under the synchronisation asked for, and the
+  // synchronised selection (on from the start) comes back.
+  EXPECT_TRUE(EtatAffichages().MarquageSelection);
+  ActualiserAffichages(true, false, 7, 0);
   EXPECT_EQ(liste->Actualisations, (std::vector<int>{0, 7}));
-  EXPECT_FALSE(EtatAffichages().MarquageSelection);
+  EXPECT_EQ(liste->Synchronisations.back(), false);
+  EXPECT_TRUE(EtatAffichages().MarquageSelection);
   // Leaving: the list is detached and freed with its last reference.
   Composition().ChangerAffichage(D1, &Hote);
   EXPECT_EQ(TListeEssaiComposition::Vivantes, 0);

@@ -181,5 +181,32 @@ TEST(FormeListe, PanneauNonPlacesEtDisposition) {
   EXPECT_EQ(TexteCompteurExtraction(3, 12), "3 / 12");
 }
 
+TEST(FormeListeRegles, RessourceCouranteDuPremierSelectionneOuMarque) {
+  const auto tableau = [](std::initializer_list<std::uint32_t> elements) {
+    TypeTableauIndices t;
+    t.Initialiser();
+    for (const std::uint32_t e : elements) t.AjouterALaFin(e);
+    return t;
+  };
+  // Element e stands for class e; element 9 has no resource.
+  const TRessourceDElementListe classe = [](std::uint32_t e, std::uint8_t& genre, std::uint32_t& numero) {
+    if (e == 9) return false;
+    genre = 2;
+    numero = e;
+    return true;
+  };
+  struct Cas {
+    TypeTableauIndices Selection, Marques;
+    TRessourceCouranteListe Attendue;
+  };
+  const Cas cas[] = {
+      {tableau({5, 6}), tableau({5, 6}), {2, 5}},  // the first selected
+      {tableau({}), tableau({7}), {2, 7}},         // nothing selected: the first marked
+      {tableau({5}), tableau({}), {0, 0}},         // nothing marked: none
+      {tableau({9}), tableau({9}), {0, 0}},        // no resource behind the element
+  };
+  for (const Cas& c : cas) EXPECT_EQ(RessourceCouranteDeSelection(c.Selection, c.Marques, classe), c.Attendue);
+}
+
 }  // namespace
 }  // namespace brevanor::test
