@@ -71,7 +71,18 @@ std::vector<std::string> MotsDe(const std::string& texte) {
   return mots;
 }
 
-// Plain default-constructed data for unused cells.
+// Makes a field of the class, sets it, appends it to the import and answers it.
+template <class T, class Reglage>
+T* DeclarerChamp(TImport& import, std::string nom, bool obligatoire, std::string court, std::string libelle,
+                 Reglage&& reglage) {
+  auto champ = std::make_unique<T>(std::move(nom), obligatoire, std::move(court), std::move(libelle));
+  reglage(*champ);
+  T* c = champ.get();
+  import.AjouterChamp(std::move(champ));
+  return c;
+}
+
+// The targets of an import made without a base: nothing found, nothing created.
 struct TAucuneCible final : ICiblesImport {
   std::int32_t Chercher(TGenreCibleImport, std::uint8_t, const std::vector<std::string>&) override { return 0; }
   std::int32_t Creer(TGenreCibleImport, const std::vector<std::string>&) override { return 0; }
@@ -100,126 +111,113 @@ void TImportationEnColonnes::DonnerGrille(TAvecGrilleImport& champ) {
 TChampStdString* TImportationEnColonnes::AjouterChampTexte(std::string nom, bool obligatoire, std::string court,
                                                            std::string libelle, std::int32_t longueurMax,
                                                            std::uint8_t epurer, std::string defaut) {
-  auto c = std::make_unique<TChampStdString>(std::move(nom), obligatoire, std::move(court), std::move(libelle));
-  c->PeutEtreVide = !obligatoire;
-  c->LongueurMax = longueurMax;
-  c->Epurer = epurer;
-  c->Defaut = std::move(defaut);
-  c->Reinitialiser();
-  auto* p = c.get();
-  AjouterChamp(std::move(c));
-  return p;
+  return DeclarerChamp<TChampStdString>(*this, std::move(nom), obligatoire, std::move(court), std::move(libelle),
+                                        [&](TChampStdString& c) {
+                                          c.PeutEtreVide = !obligatoire;
+                                          c.LongueurMax = longueurMax;
+                                          c.Epurer = epurer;
+                                          c.Defaut = std::move(defaut);
+                                          c.Reinitialiser();
+                                        });
 }
 
 TChampStringListe* TImportationEnColonnes::AjouterChampListe(std::string nom, bool obligatoire, std::string court,
                                                              std::string libelle, std::int32_t longueurMaxElement) {
-  auto c = std::make_unique<TChampStringListe>(std::move(nom), obligatoire, std::move(court), std::move(libelle));
-  c->PeutEtreVide = !obligatoire;
-  c->LongueurMaxElement = longueurMaxElement;
-  c->Epurer = 1;
-  auto* p = c.get();
-  AjouterChamp(std::move(c));
-  return p;
+  return DeclarerChamp<TChampStringListe>(*this, std::move(nom), obligatoire, std::move(court), std::move(libelle),
+                                          [&](TChampStringListe& c) {
+                                            c.PeutEtreVide = !obligatoire;
+                                            c.LongueurMaxElement = longueurMaxElement;
+                                            c.Epurer = 1;
+                                          });
 }
 
 TChampStringTelephone* TImportationEnColonnes::AjouterChampTelephone(std::string nom, bool obligatoire,
                                                                      std::string court, std::string libelle,
                                                                      std::int32_t longueurMax, std::uint8_t epurer) {
-  auto c = std::make_unique<TChampStringTelephone>(std::move(nom), obligatoire, std::move(court), std::move(libelle));
-  c->PeutEtreVide = !obligatoire;
-  c->LongueurMax = longueurMax;
-  c->Epurer = epurer;
-  auto* p = c.get();
-  AjouterChamp(std::move(c));
-  return p;
+  return DeclarerChamp<TChampStringTelephone>(*this, std::move(nom), obligatoire, std::move(court), std::move(libelle),
+                                              [&](TChampStringTelephone& c) {
+                                                c.PeutEtreVide = !obligatoire;
+                                                c.LongueurMax = longueurMax;
+                                                c.Epurer = epurer;
+                                              });
 }
 
 TChampStringDate* TImportationEnColonnes::AjouterChampDate(std::string nom, bool obligatoire, std::string court,
                                                            std::string libelle, double defaut, double minimum,
                                                            double maximum) {
-  auto c = std::make_unique<TChampStringDate>(std::move(nom), obligatoire, std::move(court), std::move(libelle));
-  c->Defaut = c->Valeur = defaut;
-  c->Minimum = minimum;
-  c->Maximum = maximum;
-  auto* p = c.get();
-  AjouterChamp(std::move(c));
-  return p;
+  return DeclarerChamp<TChampStringDate>(*this, std::move(nom), obligatoire, std::move(court), std::move(libelle),
+                                         [&](TChampStringDate& c) {
+                                           c.Defaut = c.Valeur = defaut;
+                                           c.Minimum = minimum;
+                                           c.Maximum = maximum;
+                                         });
 }
 
 TChampStringInteger* TImportationEnColonnes::AjouterChampEntier(std::string nom, bool obligatoire, std::string court,
                                                                 std::string libelle, std::int32_t defaut,
                                                                 std::int32_t minimum, std::int32_t maximum) {
-  auto c = std::make_unique<TChampStringInteger>(std::move(nom), obligatoire, std::move(court), std::move(libelle));
-  c->Defaut = c->Valeur = defaut;
-  c->Minimum = minimum;
-  c->Maximum = maximum;
-  auto* p = c.get();
-  AjouterChamp(std::move(c));
-  return p;
+  return DeclarerChamp<TChampStringInteger>(*this, std::move(nom), obligatoire, std::move(court), std::move(libelle),
+                                            [&](TChampStringInteger& c) {
+                                              c.Defaut = c.Valeur = defaut;
+                                              c.Minimum = minimum;
+                                              c.Maximum = maximum;
+                                            });
 }
 
 TChampStringDouble* TImportationEnColonnes::AjouterChampReel(std::string nom, bool obligatoire, std::string court,
                                                              std::string libelle, double defaut) {
-  auto c = std::make_unique<TChampStringDouble>(std::move(nom), obligatoire, std::move(court), std::move(libelle));
-  c->Defaut = c->Valeur = defaut;
-  auto* p = c.get();
-  AjouterChamp(std::move(c));
-  return p;
+  return DeclarerChamp<TChampStringDouble>(*this, std::move(nom), obligatoire, std::move(court), std::move(libelle),
+                                           [&](TChampStringDouble& c) { c.Defaut = c.Valeur = defaut; });
 }
 
 TChampStringBoolean* TImportationEnColonnes::AjouterChampBooleen(std::string nom, bool obligatoire, std::string court,
                                                                  std::string libelle, bool defaut) {
-  auto c = std::make_unique<TChampStringBoolean>(std::move(nom), obligatoire, std::move(court), std::move(libelle));
-  c->DefinirDefaut(defaut);
-  c->Reinitialiser();
-  auto* p = c.get();
-  AjouterChamp(std::move(c));
-  return p;
+  return DeclarerChamp<TChampStringBoolean>(*this, std::move(nom), obligatoire, std::move(court), std::move(libelle),
+                                            [&](TChampStringBoolean& c) {
+                                              c.DefinirDefaut(defaut);
+                                              c.Reinitialiser();
+                                            });
 }
 
 TChampStringDuree* TImportationEnColonnes::AjouterChampDuree(std::string nom, bool obligatoire, std::string court,
                                                              std::string libelle, double defaut, double minimum,
                                                              double maximum, double pas) {
-  auto c = std::make_unique<TChampStringDuree>(std::move(nom), obligatoire, std::move(court), std::move(libelle));
-  c->Defaut.Valeur = c->Valeur.Valeur = defaut;
-  c->Minimum.Valeur = minimum;
-  c->Maximum.Valeur = maximum;
-  c->Pas.Valeur = pas;
-  auto* p = c.get();
-  AjouterChamp(std::move(c));
-  return p;
+  return DeclarerChamp<TChampStringDuree>(*this, std::move(nom), obligatoire, std::move(court), std::move(libelle),
+                                          [&](TChampStringDuree& c) {
+                                            c.Defaut.Valeur = c.Valeur.Valeur = defaut;
+                                            c.Minimum.Valeur = minimum;
+                                            c.Maximum.Valeur = maximum;
+                                            c.Pas.Valeur = pas;
+                                          });
 }
 
 TChampEnumString* TImportationEnColonnes::AjouterChampCivilite(std::string nom, bool obligatoire, std::string court,
                                                                std::string libelle) {
-  auto c = std::make_unique<TChampEnumString>(std::move(nom), obligatoire, std::move(court), std::move(libelle));
-  c->PeutEtreVide = !obligatoire;
-  for (auto& [texte, position] : Cibles().Civilites()) {
-    if (!texte.empty()) c->Valeurs.emplace_back(texte, position);
-  }
-  auto* p = c.get();
-  AjouterChamp(std::move(c));
-  return p;
+  return DeclarerChamp<TChampEnumString>(*this, std::move(nom), obligatoire, std::move(court), std::move(libelle),
+                                         [&](TChampEnumString& c) {
+                                           c.PeutEtreVide = !obligatoire;
+                                           for (auto& [texte, position] : Cibles().Civilites()) {
+                                             if (!texte.empty()) c.Valeurs.emplace_back(texte, position);
+                                           }
+                                         });
 }
 
 TChampEnumString* TImportationEnColonnes::AjouterChampNiveau(std::string nom, bool obligatoire, std::string court,
                                                              std::string libelle) {
-  auto c = std::make_unique<TChampEnumString>(std::move(nom), obligatoire, std::move(court), std::move(libelle));
-  c->PeutEtreVide = !obligatoire;
-  c->Valeurs = Cibles().Niveaux();
-  auto* p = c.get();
-  AjouterChamp(std::move(c));
-  return p;
+  return DeclarerChamp<TChampEnumString>(*this, std::move(nom), obligatoire, std::move(court), std::move(libelle),
+                                         [&](TChampEnumString& c) {
+                                           c.PeutEtreVide = !obligatoire;
+                                           c.Valeurs = Cibles().Niveaux();
+                                         });
 }
 
 TChampStdStringMulti* TImportationEnColonnes::AjouterChampMulti(std::string nom, std::string court, std::string libelle,
                                                                 char separateur, std::vector<std::string> noms,
                                                                 std::vector<std::int32_t> longueurs) {
-  auto c = std::make_unique<TChampStdStringMulti>(std::move(nom), false, std::move(court), std::move(libelle));
-  c->DefinirSousChamps(separateur, std::move(noms), std::move(longueurs));
-  auto* p = c.get();
-  AjouterChamp(std::move(c));
-  return p;
+  return DeclarerChamp<TChampStdStringMulti>(*this, std::move(nom), false, std::move(court), std::move(libelle),
+                                             [&](TChampStdStringMulti& c) {
+                                               c.DefinirSousChamps(separateur, std::move(noms), std::move(longueurs));
+                                             });
 }
 
 TChampImportExportComposite* TImportationEnColonnes::AjouterEnsemble(std::string nom, std::string libelle,
