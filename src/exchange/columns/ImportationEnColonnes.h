@@ -48,7 +48,8 @@ struct ICiblesImport {
   // The position (from 1) of the record of the kind whose key on the index is the texts
   // given (already cut to their widths), made current in its table; 0 when none.
   virtual std::int32_t Chercher(TGenreCibleImport genre, std::uint8_t index, const std::vector<std::string>& cles) = 0;
-  // Creates the record through its kind's creation order; its position, 0 when refused.
+  // Creates the record through its kind's creation order; its position, 0 when refused. A
+  // new class gets calendar 1 when the base has calendars.
   virtual std::int32_t Creer(TGenreCibleImport genre, const std::vector<std::string>& valeurs) = 0;
   // Sets a record's code through its kind's order; false when refused.
   virtual bool DefinirCode(TGenreCibleImport, std::int32_t, const std::string&) { return false; }
