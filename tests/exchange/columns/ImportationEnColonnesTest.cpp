@@ -90,6 +90,14 @@ std::unique_ptr<TCorrespondanceImport> CorrespondanceColonnesEssai(TImportColonn
   return c;
 }
 
+// The preview of the delimited lines (";", columns "1" to "3").
+int SimulerTexteEssai(TImportSimulation& simulation, std::string_view texte) {
+  auto flux = essai::FluxDe(texte);
+  TSourceImportTxt source(&flux, ';', 0);
+  source.Colonnes = {"1", "2", "3"};
+  return simulation.Simuler(source);
+}
+
 }  // namespace
 
 TEST(ImportationEnColonnesRecherches, ProfesseurParDecoupesDesMots) {
@@ -212,11 +220,8 @@ TEST(ImportSimulation, StatutsDesCellulesEtDesLignes) {
   TFaussesCiblesImport base;
   TImportColonnesEssai import(&base);
   auto correspondance = CorrespondanceColonnesEssai(import, true);
-  auto flux = essai::FluxDe("MATHS;Mathématiques;1\r\n;Vide;2\r\nPHYSIQ;Physique;3\r\nSVT;Sciences;x\r\nFR;Français;13");
-  TSourceImportTxt source(&flux, ';', 0);
-  source.Colonnes = {"1", "2", "3"};
   TImportSimulation simulation(&import, correspondance.get());
-  ASSERT_EQ(simulation.Simuler(source), 5);
+  ASSERT_EQ(SimulerTexteEssai(simulation, "MATHS;Mathématiques;1\r\n;Vide;2\r\nPHYSIQ;Physique;3\r\nSVT;Sciences;x\r\nFR;Français;13"), 5);
   std::uint8_t statut = 9;
   std::string texte, message;
   ASSERT_TRUE(simulation.InfosCellule("1", 1, &message, statut, texte));
@@ -246,11 +251,8 @@ TEST(ImportSimulation, CorrespondanceSansChampObligatoire) {
   TFaussesCiblesImport base;
   TImportColonnesEssai import(&base);
   auto correspondance = CorrespondanceColonnesEssai(import, false);
-  auto flux = essai::FluxDe("MATHS;Mathématiques;1\r\nPHYS;Physique;2");
-  TSourceImportTxt source(&flux, ';', 0);
-  source.Colonnes = {"1", "2", "3"};
   TImportSimulation simulation(&import, correspondance.get());
-  ASSERT_EQ(simulation.Simuler(source), 2);
+  ASSERT_EQ(SimulerTexteEssai(simulation, "MATHS;Mathématiques;1\r\nPHYS;Physique;2"), 2);
   EXPECT_GT(simulation.NombreErreursCorrespondance, 0);
   for (const auto& ligne : simulation.Lignes) {
     EXPECT_EQ(ligne.Cellules[0].Statut, 5);
@@ -267,11 +269,8 @@ TEST(ImportSimulation, LeDebutDuGenreTourneSansEcriture) {
   TFaussesCiblesImport base;
   TImportDebutEcrit import(&base);
   auto correspondance = CorrespondanceColonnesEssai(import, true);
-  auto flux = essai::FluxDe("MATHS;Mathématiques;1");
-  TSourceImportTxt source(&flux, ';', 0);
-  source.Colonnes = {"1", "2", "3"};
   TImportSimulation simulation(&import, correspondance.get());
-  ASSERT_EQ(simulation.Simuler(source), 1);
+  ASSERT_EQ(SimulerTexteEssai(simulation, "MATHS;Mathématiques;1"), 1);
   EXPECT_EQ(base.ecrituresEnSimulation, 1);
   EXPECT_EQ(base.ecrituresHorsSimulation, 0);
   EXPECT_TRUE(base.enregistrements.empty());
