@@ -761,6 +761,24 @@ int main(int argc, char** argv) {
     Graine("importcolonnes", std::string("\x01\xEF\xBB\xBF") + "\xC3\xA9t\xC3\xA9;2\r\n\"ouvert;3\rx\r\n");
   }
   {
+    // Column import previews: a code, classes, parts and groups, an alternation, a
+    // weighting, a day, a start hour and a grid hour, valid and faulty.
+    const std::vector<std::vector<std::string>> lignes = {
+        {"MATHS", "6A+6B", "Q1(1/2)", "1/2", "lundi", "8h00", "6A,6B"},
+        {"", "G1{6A+<6B><LV2>ESP}+6C", "H", "0,5", "Non placé", "9h10", ""},
+        {"PHYSIQUE", "{6A}+<3A><PARTITIONLONGUE>ESP", "QUIN", "1/0", "mardi", "23h00", "CLASSEBEAUCOUPTROPLONGUE"},
+        {" FR ", "G{A}B}+6C", "Q2(3/2)", "abc", "", "x", "a,,b"},
+        {"SVT", "<3A><LV2>", "", "", "samedi", "Non placé", "6A"},
+    };
+    for (const unsigned char choix : {0, 4, 5, 20, 36, 13}) {
+      const char separateur = std::array<char, 4>{';', ',', '\t', ' '}[choix & 3];
+      platform::TFluxMemoire f;
+      TTextStreamReader ecrivain(&f, 1024);
+      for (const auto& ligne : lignes) ecrivain.EcrireLigne(JoindreLigneDelimitee(ligne, separateur));
+      Graine("simulationimportcolonnes", std::string(1, static_cast<char>(choix)) + Texte(f.Octets()));
+    }
+  }
+  {
     // Timetable options as a hand-edited file may hold them: grids on a page, the grid choice
     // and the council days out of range, sets with unknown bits, an order that is no
     // permutation.
