@@ -239,6 +239,12 @@ class TLecteurSaxXml : public ILecteurSax {
     }
     if (!arret) xmlParseChunk(ctxt, nullptr, 0, 1);
     const bool bienForme = ctxt->wellFormed != 0;
+    // The library keeps the declarations of a document type in a document of its own, which
+    // no handler is given: it goes with the context.
+    if (ctxt->myDoc != nullptr) {
+      xmlFreeDoc(ctxt->myDoc);
+      ctxt->myDoc = nullptr;
+    }
     xmlFreeParserCtxt(ctxt);
     if (etat.Exception) std::rethrow_exception(etat.Exception);
     if (!bienForme || etat.Fatale) {

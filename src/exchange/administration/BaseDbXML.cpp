@@ -123,7 +123,8 @@ void TBaseDbXML::Tracer(std::int32_t niveau, const std::string& texte, bool affi
 void TBaseDbXML::TracerLigneVide() { Tracer(0, std::string(), true); }
 
 void TBaseDbXML::TracerStatut(TErreurStatut* statut) {
-  if (statut == nullptr || (statut->GetStatut() & BitStatutTrace) == 0) return;
+  // Bit 64 writes to the log, bit 128 shows as well (so 132 and 136 are logged too).
+  if (statut == nullptr || !statut->ATracer()) return;
   const std::int32_t niveau = statut->AvecErreur() ? 2 : statut->AvecAvertissement() ? 1 : 0;
   Tracer(niveau, statut->Message(), statut->AAfficher());
 }

@@ -31,7 +31,6 @@ inline constexpr std::uint8_t StatutErreurTracee = 68;
 inline constexpr std::uint8_t StatutAvertissementTrace = 72;
 inline constexpr std::uint8_t StatutErreurAffichee = 132;
 inline constexpr std::uint8_t StatutAvertissementAffiche = 136;
-inline constexpr std::uint8_t BitStatutTrace = 64;
 
 // The waiting window of a run, Qt-free: the program side gives the skinned one. Each of its
 // operations lets the application handle the window messages waiting.
@@ -239,8 +238,8 @@ class TBaseDbXML : public TBase {
   // Level 0, 1 ("WARNING : ") or 2 ("ERREUR : "); only in log mode.
   void Tracer(std::int32_t niveau, const std::string& texte, bool afficher);
   void TracerLigneVide();
-  // A status marked for the log: level 2 with the error bit, else 1 with the warning bit,
-  // else 0; shown with bit 128.
+  // A status marked for the log (bit 64, or 128 that shows it as well): level 2 with the
+  // error bit, else 1 with the warning bit, else 0; shown with bit 128.
   void TracerStatut(TErreurStatut* statut);
   void AvancerJauge();
   // The waiting window, made on first use and kept.
