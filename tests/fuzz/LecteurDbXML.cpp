@@ -49,8 +49,28 @@ class TEleveFuzz : public TArticleDbXML {
   }
 };
 
-class TAdresseFuzz : public TArticleDbXML {
-  BV_ARTICLE_DBXML(TAdresseFuzz, TArticleDbXML)
+// A record of texts keyed by its field 1, its field 2 pointing at the enclosing student.
+class TTexteFuzz : public TArticleDbXML {
+  BV_ARTICLE_DBXML(TTexteFuzz, TArticleDbXML)
+
+ public:
+  TErreurStatut* Convertir(std::int32_t champ, const std::string& texte) override {
+    SetString(champ, texte);
+    return nullptr;
+  }
+  void LireCle(std::string& cle) override { cle = GetString(1); }
+  void AffecterCle(const std::string& cle, std::int32_t& index) override {
+    SetString(1, cle);
+    index = 0;
+  }
+  TErreurStatut* LierParent() override {
+    SetReference(2, Parent);
+    return nullptr;
+  }
+};
+
+class TAdresseFuzz : public TTexteFuzz {
+  BV_ARTICLE_DBXML(TAdresseFuzz, TTexteFuzz)
 
  public:
   static void DeclarerNoeuds(TDbXMLReader& lecteur);
@@ -58,44 +78,21 @@ class TAdresseFuzz : public TArticleDbXML {
     lecteur.DimensionnerChamps(3);
     lecteur.NommerChamp(1, "VILLE");
   }
-  TErreurStatut* Convertir(std::int32_t champ, const std::string& texte) override {
-    SetString(champ, texte);
-    return nullptr;
-  }
-  void LireCle(std::string& cle) override { cle = GetString(1); }
-  void AffecterCle(const std::string& cle, std::int32_t& index) override {
-    SetString(1, cle);
-    index = 0;
-  }
   // An address outside a student is refused.
   TErreurStatut* LierParent() override {
     if (Parent == nullptr) return Creer<TErreurStatut>("Adresse sans élève", 68);
-    SetReference(2, Parent);
-    return nullptr;
+    return TTexteFuzz::LierParent();
   }
 };
 
-class TOptionFuzz : public TArticleDbXML {
-  BV_ARTICLE_DBXML(TOptionFuzz, TArticleDbXML)
+class TOptionFuzz : public TTexteFuzz {
+  BV_ARTICLE_DBXML(TOptionFuzz, TTexteFuzz)
 
  public:
   static void DeclarerNoeuds(TDbXMLReader& lecteur) { lecteur.DeclarerNoeud("OPTION", NDX_Enregistrement); }
   static void DeclarerChamps(TDbXMLReader& lecteur) {
     lecteur.DimensionnerChamps(3);
     lecteur.NommerChamp(1, "CODE");
-  }
-  TErreurStatut* Convertir(std::int32_t champ, const std::string& texte) override {
-    SetString(champ, texte);
-    return nullptr;
-  }
-  void LireCle(std::string& cle) override { cle = GetString(1); }
-  void AffecterCle(const std::string& cle, std::int32_t& index) override {
-    SetString(1, cle);
-    index = 0;
-  }
-  TErreurStatut* LierParent() override {
-    SetReference(2, Parent);
-    return nullptr;
   }
   TErreurStatut* Terminer() override { return GetString(1).empty() ? Creer<TErreurStatut>("Sans code", 136) : nullptr; }
 };
@@ -113,10 +110,11 @@ void TAdresseFuzz::DeclarerNoeuds(TDbXMLReader& lecteur) {
 constexpr TProprieteDeclaree champsEleveFuzz[] = {champs::String("Nom"), champs::Double("Date"),
                                                   champs::Integer("Rang"), champs::Double("Note")};
 BV_DEFINIR_ARTICLE(TEleveFuzz, TArticleDbXML, champsEleveFuzz)
+BV_DEFINIR_ARTICLE(TTexteFuzz, TArticleDbXML, {})
 constexpr TProprieteDeclaree champsAdresseFuzz[] = {champs::String("Ville"), BV_CHAMP_REFERENCE("Eleve", TEleveFuzz)};
-BV_DEFINIR_ARTICLE(TAdresseFuzz, TArticleDbXML, champsAdresseFuzz)
+BV_DEFINIR_ARTICLE(TAdresseFuzz, TTexteFuzz, champsAdresseFuzz)
 constexpr TProprieteDeclaree champsOptionFuzz[] = {champs::String("Code"), BV_CHAMP_REFERENCE("Eleve", TEleveFuzz)};
-BV_DEFINIR_ARTICLE(TOptionFuzz, TArticleDbXML, champsOptionFuzz)
+BV_DEFINIR_ARTICLE(TOptionFuzz, TTexteFuzz, champsOptionFuzz)
 
 class TTableFuzz : public TTableDbXML {
   BV_TABLE_DBXML(TTableFuzz, TTableDbXML)
@@ -153,11 +151,6 @@ class TBaseFuzz : public TBaseDbXML {
   bool PeutDemarrer() override { return true; }
   TErreurStatut* TransfererBase() override { return nullptr; }
   void AdapterDefinition(TDefinitionTable&) override {}
-  void Ouvrir() {
-    std::vector<TDefinitionTable> definitions;
-    DeclarerTables(definitions);
-    for (const auto& d : definitions) (void)d.ClasseTable->CreerTable(*d.ClasseArticle, this);
-  }
 
  protected:
   std::unique_ptr<IFenetrePatienceImport> CreerFenetrePatience() override { return std::make_unique<TPatienceFuzz>(); }
@@ -184,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   {
     auto base = CreerPossede<TBaseFuzz>();
     base->ModeTrace = (e.Choix & 1) != 0;
-    base->Ouvrir();
+    base->OuvrirTables();
     auto racine = CreerPossede<TDbXMLReader>(base.get());
     racine->DeclarerNoeud("BEE", NDX_Racine);
     racine->DeclarerNoeud("DONNEES", NDX_Groupe);
@@ -192,6 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     racine->DeclarerNoeud("OPTIONS", NDX_Conteneur, &TOptionFuzz::ClasseStatique());
     racine->DeclarerNoeud("AUTRES", NDX_Conteneur, &TArticleDbXML::ClasseStatique());
     Liberer(racine->LireFichier(chemin, ""));
+    std::error_code ec;
+    std::filesystem::remove(chemin, ec);
     racine.reset();
     TTableDbXML* eleves = base->TableDbXMLDeClasse(TEleveFuzz::ClasseStatique());
     for (std::int32_t rang = 1; rang <= 8; ++rang) {

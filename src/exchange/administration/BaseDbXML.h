@@ -246,6 +246,8 @@ class TBaseDbXML : public TBase {
   IFenetrePatienceImport& FenetrePatience();
   // The class of a table is left out of the transfer.
   bool TableNonTransferee(const TClasse& classeTable) const;
+  // One table per definition of DeclarerTables, made by its table class.
+  void OuvrirTables();
 
   bool ModeTrace = false;
   TPossede<TCustomTraceur> Traceur;
@@ -261,7 +263,6 @@ class TBaseDbXML : public TBase {
 
  private:
   void CreerFichiers();
-  void OuvrirTables();
   void ViderFichiers();
   void Rapporter(TErreurStatut* statut, bool annule);
   std::unique_ptr<IFenetrePatienceImport> Patience;

@@ -7,12 +7,13 @@ namespace brevanor::essai {
 constexpr TProprieteDeclaree champsEleveEssai[] = {champs::String("Nom"), champs::Double("Naissance"),
                                                    champs::Integer("Rang"), champs::Double("Note")};
 BV_DEFINIR_ARTICLE(TEleveEssai, TArticleDbXML, champsEleveEssai)
+BV_DEFINIR_ARTICLE(TArticleTexteEssai, TArticleDbXML, {})
 constexpr TProprieteDeclaree champsOptionEssai[] = {champs::String("Code"), BV_CHAMP_REFERENCE("Eleve", TEleveEssai)};
-BV_DEFINIR_ARTICLE(TOptionEssai, TArticleDbXML, champsOptionEssai)
+BV_DEFINIR_ARTICLE(TOptionEssai, TArticleTexteEssai, champsOptionEssai)
 constexpr TProprieteDeclaree champsAdresseEssai[] = {champs::String("Ville"), champs::String("CodePostal"),
                                                      BV_CHAMP_REFERENCE("Eleve", TEleveEssai),
                                                      champs::String("Racine")};
-BV_DEFINIR_ARTICLE(TAdresseEssai, TArticleDbXML, champsAdresseEssai)
+BV_DEFINIR_ARTICLE(TAdresseEssai, TArticleTexteEssai, champsAdresseEssai)
 BV_DEFINIR_CLASSE_META(TTableEssai, TTableDbXML, TTableEssai::TMeta)
 BV_DEFINIR_CLASSE(TFichierEleves, TFichierXML)
 

@@ -74,8 +74,30 @@ class TEleveEssai : public TArticleDbXML {
   TErreurStatut* Transferer() override { return CreerMatiereEssai(GetString(Nom)); }
 };
 
-class TOptionEssai : public TArticleDbXML {
-  BV_ARTICLE_DBXML(TOptionEssai, TArticleDbXML)
+// A record of texts keyed by its field 1, pointing at its enclosing record by the field
+// ChampEleve.
+class TArticleTexteEssai : public TArticleDbXML {
+  BV_ARTICLE_DBXML(TArticleTexteEssai, TArticleDbXML)
+
+ public:
+  TErreurStatut* Convertir(std::int32_t champ, const std::string& texte) override {
+    SetString(champ, texte);
+    return nullptr;
+  }
+  void LireCle(std::string& cle) override { cle = GetString(1); }
+  void AffecterCle(const std::string& cle, std::int32_t& index) override {
+    SetString(1, cle);
+    index = 0;
+  }
+  TErreurStatut* LierParent() override {
+    SetReference(ChampEleve(), Parent);
+    return nullptr;
+  }
+  virtual std::int32_t ChampEleve() const = 0;
+};
+
+class TOptionEssai : public TArticleTexteEssai {
+  BV_ARTICLE_DBXML(TOptionEssai, TArticleTexteEssai)
 
  public:
   static constexpr std::int32_t Code = 1, Eleve = 2;
@@ -84,24 +106,12 @@ class TOptionEssai : public TArticleDbXML {
     lecteur.DimensionnerChamps(3);
     lecteur.NommerChamp(Code, "CODE");
   }
-  TErreurStatut* Convertir(std::int32_t champ, const std::string& texte) override {
-    if (champ == Code) SetString(Code, texte);
-    return nullptr;
-  }
-  void LireCle(std::string& cle) override { cle = GetString(Code); }
-  void AffecterCle(const std::string& cle, std::int32_t& index) override {
-    SetString(Code, cle);
-    index = 0;
-  }
-  TErreurStatut* LierParent() override {
-    SetReference(Eleve, Parent);
-    return nullptr;
-  }
+  std::int32_t ChampEleve() const override { return Eleve; }
   TErreurStatut* Transferer() override { return CreerMatiereEssai(GetString(Code)); }
 };
 
-class TAdresseEssai : public TArticleDbXML {
-  BV_ARTICLE_DBXML(TAdresseEssai, TArticleDbXML)
+class TAdresseEssai : public TArticleTexteEssai {
+  BV_ARTICLE_DBXML(TAdresseEssai, TArticleTexteEssai)
 
  public:
   static constexpr std::int32_t Ville = 1, CodePostal = 2, Eleve = 3, Racine = 4;
@@ -110,19 +120,7 @@ class TAdresseEssai : public TArticleDbXML {
     lecteur.NommerChamp(Ville, "VILLE");
     lecteur.NommerChamp(CodePostal, "CP");
   }
-  TErreurStatut* Convertir(std::int32_t champ, const std::string& texte) override {
-    SetString(champ, texte);
-    return nullptr;
-  }
-  void LireCle(std::string& cle) override { cle = GetString(Ville); }
-  void AffecterCle(const std::string& cle, std::int32_t& index) override {
-    SetString(Ville, cle);
-    index = 0;
-  }
-  TErreurStatut* LierParent() override {
-    SetReference(Eleve, Parent);
-    return nullptr;
-  }
+  std::int32_t ChampEleve() const override { return Eleve; }
   void AffecterRacine(const std::string& racine) override { SetString(Racine, racine); }
 };
 
@@ -195,18 +193,11 @@ class TPatienceEssai : public IFenetrePatienceImport {
 // cancelled).
 class TBaseEssaiDbXML : public TBaseDbXML {
  public:
-  TBaseEssaiDbXML() : TBaseDbXML("TBaseEssaiDbXML") {
-  }
+  TBaseEssaiDbXML() : TBaseDbXML("TBaseEssaiDbXML") {}
   // The log as written (its lines end with CR LF).
   std::string Journal() const {
     auto* flux = dynamic_cast<platform::TFluxMemoire*>(Traceur->GetFlux());
     return flux != nullptr ? platform::DepuisAnsi(std::string(flux->Octets().begin(), flux->Octets().end())) : "";
-  }
-  // The tables of the definitions, as a run opens them.
-  void OuvrirTablesEssai() {
-    std::vector<TDefinitionTable> definitions;
-    DeclarerTables(definitions);
-    for (const auto& d : definitions) (void)d.ClasseTable->CreerTable(*d.ClasseArticle, this);
   }
   void DeclarerFichiers(TListeClasses& classes) override { AjouterClasse(classes, TFichierEleves::ClasseStatique()); }
   void DeclarerTables(std::vector<TDefinitionTable>& d) override {

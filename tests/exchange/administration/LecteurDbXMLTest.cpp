@@ -34,7 +34,7 @@ class LecteurDbXML : public EssaiDbXML {
     EssaiDbXML::SetUp();
     base = CreerPossede<TBaseEssaiDbXML>();
     base->ModeTrace = true;
-    base->OuvrirTablesEssai();
+    base->OuvrirTables();
     racine = CreerPossede<TDbXMLReader>(base.get());
   }
   void TearDown() override {
