@@ -28,9 +28,6 @@ constexpr const char* VendeurDbXML = "MSXML";
 
 std::string NomDeFichier(const std::string& chemin) { return std::filesystem::path(chemin).filename().string(); }
 
-// Frees a status that was handed over; its text has been logged.
-void LibererStatut(TErreurStatut* statut) { Liberer(statut); }
-
 }  // namespace
 
 BV_DEFINIR_CLASSE(TDbXMLReader, TTraitementSax)
@@ -253,7 +250,7 @@ void TDbXMLReader::TraiterNoeud(const TNoeudXML& noeud, std::uint8_t phase) {
   }
   if (statut != nullptr) {
     if (Base != nullptr) Base->TracerStatut(statut);
-    LibererStatut(statut);
+    Liberer(statut);
   }
 }
 
@@ -312,7 +309,7 @@ TErreurStatut* TDbXMLReader::DebuterEnregistrement(const TNoeudXML& noeud) {
     }
     if (statut != nullptr) {
       Base->TracerStatut(statut);
-      LibererStatut(statut);
+      Liberer(statut);
     }
   }
   return nullptr;
