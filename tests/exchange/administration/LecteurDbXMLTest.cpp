@@ -154,6 +154,14 @@ TEST_F(LecteurDbXML, ADocumentTypeIsReadAndNoEntityOfItIsLoadedOrExpanded) {
   for (const std::string& nom : Noms()) EXPECT_TRUE(nom == "A" || nom.empty()) << nom;
 }
 
+TEST_F(LecteurDbXML, AnotherRootIsUnknownAndWhatIsDeclaredBelowItReads) {
+  ASSERT_EQ(Lire("<AUTRE><DONNEES><ELEVES><ELEVE NOM=\"Z\"><RANG/></ELEVE></ELEVES></DONNEES></AUTRE>").second, 0);
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"Z"}));
+  // An empty field element converts the empty text.
+  EXPECT_EQ(base->Table(TEleveEssai::ClasseStatique())->ArticleDeNumero(1)->GetInteger(TEleveEssai::Rang), -1);
+  EXPECT_NE(base->Journal().find("WARNING : Noeud AUTRE non connu\r\n"), std::string::npos);
+}
+
 TEST_F(LecteurDbXML, ATableNotOpenIsAnErrorAndTheReadingGoesOn) {
   TFichierEleves autre;
   racine->ViderDeclarations();
