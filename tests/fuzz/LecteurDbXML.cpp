@@ -8,12 +8,14 @@
 #include <fstream>
 
 #include "Fuzz.h"
+#include "../common/ArticleTexteDbXML.h"
 #include "exchange/administration/LecteurDbXML.h"
 #include "kernel/Champs.h"
 
 namespace {
 
 using namespace brevanor;
+using essai::TArticleTexteDbXML;
 
 class TEleveFuzz : public TArticleDbXML {
   BV_ARTICLE_DBXML(TEleveFuzz, TArticleDbXML)
@@ -49,30 +51,11 @@ class TEleveFuzz : public TArticleDbXML {
   }
 };
 
-// A record of texts keyed by its field 1, its field 2 pointing at the enclosing student.
-class TTexteFuzz : public TArticleDbXML {
-  BV_ARTICLE_DBXML(TTexteFuzz, TArticleDbXML)
+class TAdresseFuzz : public TArticleTexteDbXML {
+  BV_ARTICLE_DBXML(TAdresseFuzz, TArticleTexteDbXML)
 
  public:
-  TErreurStatut* Convertir(std::int32_t champ, const std::string& texte) override {
-    SetString(champ, texte);
-    return nullptr;
-  }
-  void LireCle(std::string& cle) override { cle = GetString(1); }
-  void AffecterCle(const std::string& cle, std::int32_t& index) override {
-    SetString(1, cle);
-    index = 0;
-  }
-  TErreurStatut* LierParent() override {
-    SetReference(2, Parent);
-    return nullptr;
-  }
-};
-
-class TAdresseFuzz : public TTexteFuzz {
-  BV_ARTICLE_DBXML(TAdresseFuzz, TTexteFuzz)
-
- public:
+  std::int32_t ChampParent() const override { return 2; }
   static void DeclarerNoeuds(TDbXMLReader& lecteur);
   static void DeclarerChamps(TDbXMLReader& lecteur) {
     lecteur.DimensionnerChamps(3);
@@ -81,14 +64,15 @@ class TAdresseFuzz : public TTexteFuzz {
   // An address outside a student is refused.
   TErreurStatut* LierParent() override {
     if (Parent == nullptr) return Creer<TErreurStatut>("Adresse sans élève", 68);
-    return TTexteFuzz::LierParent();
+    return TArticleTexteDbXML::LierParent();
   }
 };
 
-class TOptionFuzz : public TTexteFuzz {
-  BV_ARTICLE_DBXML(TOptionFuzz, TTexteFuzz)
+class TOptionFuzz : public TArticleTexteDbXML {
+  BV_ARTICLE_DBXML(TOptionFuzz, TArticleTexteDbXML)
 
  public:
+  std::int32_t ChampParent() const override { return 2; }
   static void DeclarerNoeuds(TDbXMLReader& lecteur) { lecteur.DeclarerNoeud("OPTION", NDX_Enregistrement); }
   static void DeclarerChamps(TDbXMLReader& lecteur) {
     lecteur.DimensionnerChamps(3);
@@ -110,11 +94,10 @@ void TAdresseFuzz::DeclarerNoeuds(TDbXMLReader& lecteur) {
 constexpr TProprieteDeclaree champsEleveFuzz[] = {champs::String("Nom"), champs::Double("Date"),
                                                   champs::Integer("Rang"), champs::Double("Note")};
 BV_DEFINIR_ARTICLE(TEleveFuzz, TArticleDbXML, champsEleveFuzz)
-BV_DEFINIR_ARTICLE(TTexteFuzz, TArticleDbXML, {})
 constexpr TProprieteDeclaree champsAdresseFuzz[] = {champs::String("Ville"), BV_CHAMP_REFERENCE("Eleve", TEleveFuzz)};
-BV_DEFINIR_ARTICLE(TAdresseFuzz, TTexteFuzz, champsAdresseFuzz)
+BV_DEFINIR_ARTICLE(TAdresseFuzz, TArticleTexteDbXML, champsAdresseFuzz)
 constexpr TProprieteDeclaree champsOptionFuzz[] = {champs::String("Code"), BV_CHAMP_REFERENCE("Eleve", TEleveFuzz)};
-BV_DEFINIR_ARTICLE(TOptionFuzz, TTexteFuzz, champsOptionFuzz)
+BV_DEFINIR_ARTICLE(TOptionFuzz, TArticleTexteDbXML, champsOptionFuzz)
 
 class TTableFuzz : public TTableDbXML {
   BV_TABLE_DBXML(TTableFuzz, TTableDbXML)
@@ -166,6 +149,10 @@ void DemarrerSax() {
 }
 
 }  // namespace
+
+namespace brevanor::essai {
+BV_DEFINIR_ARTICLE(TArticleTexteDbXML, TArticleDbXML, {})
+}  // namespace brevanor::essai
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   fuzz::Demarrer();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ArticleTexteDbXML.h"
 #include "core/objects/Modules.h"
 #include "core/objects/Trace.h"
 #include "engine/OutilsBaseProduit.h"
@@ -74,30 +75,8 @@ class TEleveEssai : public TArticleDbXML {
   TErreurStatut* Transferer() override { return CreerMatiereEssai(GetString(Nom)); }
 };
 
-// A record of texts keyed by its field 1, pointing at its enclosing record by the field
-// ChampEleve.
-class TArticleTexteEssai : public TArticleDbXML {
-  BV_ARTICLE_DBXML(TArticleTexteEssai, TArticleDbXML)
-
- public:
-  TErreurStatut* Convertir(std::int32_t champ, const std::string& texte) override {
-    SetString(champ, texte);
-    return nullptr;
-  }
-  void LireCle(std::string& cle) override { cle = GetString(1); }
-  void AffecterCle(const std::string& cle, std::int32_t& index) override {
-    SetString(1, cle);
-    index = 0;
-  }
-  TErreurStatut* LierParent() override {
-    SetReference(ChampEleve(), Parent);
-    return nullptr;
-  }
-  virtual std::int32_t ChampEleve() const = 0;
-};
-
-class TOptionEssai : public TArticleTexteEssai {
-  BV_ARTICLE_DBXML(TOptionEssai, TArticleTexteEssai)
+class TOptionEssai : public TArticleTexteDbXML {
+  BV_ARTICLE_DBXML(TOptionEssai, TArticleTexteDbXML)
 
  public:
   static constexpr std::int32_t Code = 1, Eleve = 2;
@@ -106,12 +85,12 @@ class TOptionEssai : public TArticleTexteEssai {
     lecteur.DimensionnerChamps(3);
     lecteur.NommerChamp(Code, "CODE");
   }
-  std::int32_t ChampEleve() const override { return Eleve; }
+  std::int32_t ChampParent() const override { return Eleve; }
   TErreurStatut* Transferer() override { return CreerMatiereEssai(GetString(Code)); }
 };
 
-class TAdresseEssai : public TArticleTexteEssai {
-  BV_ARTICLE_DBXML(TAdresseEssai, TArticleTexteEssai)
+class TAdresseEssai : public TArticleTexteDbXML {
+  BV_ARTICLE_DBXML(TAdresseEssai, TArticleTexteDbXML)
 
  public:
   static constexpr std::int32_t Ville = 1, CodePostal = 2, Eleve = 3, Racine = 4;
@@ -120,7 +99,7 @@ class TAdresseEssai : public TArticleTexteEssai {
     lecteur.NommerChamp(Ville, "VILLE");
     lecteur.NommerChamp(CodePostal, "CP");
   }
-  std::int32_t ChampEleve() const override { return Eleve; }
+  std::int32_t ChampParent() const override { return Eleve; }
   void AffecterRacine(const std::string& racine) override { SetString(Racine, racine); }
 };
 
