@@ -39,7 +39,7 @@ DOSSIERS = {
            "lists", "lists/models", "parameters", "parameters/models"],
     "print": ["framework", "sorties", "timetables"],
     "admin": [],
-    "exchange": ["columns", "fenetres"],
+    "exchange": ["columns", "fenetres", "administration"],
     "forecast": [],
     "meetings": [],
     "daily": [],

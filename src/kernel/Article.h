@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "core/objects/ValeursTypees.h"
@@ -77,16 +78,23 @@ class TClasseArticleMeta : public TClasse {
   std::span<const TRegleReference> Regles;
 };
 
-template <class T>
-class TMetaArticle : public TClasseArticleMeta {
+// The metaclass of an article class T; a family of article classes with class-level
+// operations of its own names its metaclass base (derived from TClasseArticleMeta).
+template <class T, class Base = TClasseArticleMeta>
+class TMetaArticle : public Base {
  public:
-  using TClasseArticleMeta::TClasseArticleMeta;
+  using Base::Base;
   TListeChampsPublies* ListeChampsPublies() const override { return T::ListeChampsPublies(*this); }
   void DeclarerIndex(TTable* table) const override { T::DeclarerIndex(table); }
   void CreerArticlesParDefaut(TTable* table) const override { T::CreerArticlesParDefaut(table); }
   TArticle* ArticleParDefaut(TCustomTable* table) const override { return T::ArticleParDefaut(table); }
+  // Nil for an abstract class (the base of a family of article classes).
   TArticle* CreerArticle(TCustomTable* table, std::int32_t numero, std::uint8_t etat) const override {
-    return brevanor::Creer<T>(table, numero, etat);
+    if constexpr (std::is_abstract_v<T>) {
+      return nullptr;
+    } else {
+      return brevanor::Creer<T>(table, numero, etat);
+    }
   }
 };
 

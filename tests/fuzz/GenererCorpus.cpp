@@ -802,6 +802,32 @@ int main(int argc, char** argv) {
     TSauvegardeurTLV::EcrireTLV(sac.get(), f);
     Graine("optionsimpression", Texte(f.Octets()));
   }
+  {
+    // The transit base's files: students with a nested address and options, written by the
+    // XML document; a document type declaring entities; a file cut short.
+    platform::TDocumentXml document;
+    platform::TElementXml donnees = document.Racine("BEE").AjouterEnfant("DONNEES");
+    platform::TElementXml eleves = donnees.AjouterEnfant("ELEVES");
+    for (const char* nom : {"Durand", "Été"}) {
+      platform::TElementXml eleve = eleves.AjouterEnfant("ELEVE");
+      eleve.SetAttribut("NOM", nom);
+      eleve.SetAttribut("ID", 7);
+      eleve.AjouterEnfant("DATE").SetTexte("31/12/2007");
+      eleve.AjouterEnfant("RANG").SetTexte("12");
+      eleve.AjouterEnfant("NOTE").SetTexte("2.5");
+      eleve.AjouterEnfant("ADRESSE").SetAttribut("VILLE", "Lyon");
+      eleve.AjouterEnfant("OPTIONS").AjouterEnfant("OPTION").AjouterEnfant("CODE").SetTexte("ANG");
+    }
+    donnees.AjouterEnfant("OPTIONS").AjouterEnfant("OPTION");
+    donnees.AjouterEnfant("AUTRES").AjouterEnfant("X");
+    donnees.AjouterEnfant("ADRESSE");
+    const std::string texte = document.EnTexte();
+    for (const char choix : {0, 1, 3, 7}) Graine("lecteurdbxml", std::string(1, choix) + texte);
+    Graine("lecteurdbxml", std::string(1, '\x01') + texte.substr(0, texte.size() / 2));
+    Graine("lecteurdbxml", std::string(1, '\x01') +
+                               "<!DOCTYPE BEE [<!ENTITY e SYSTEM \"file:///etc/hostname\"><!ENTITY i \"x\">]>"
+                               "<BEE><DONNEES><ELEVES><ELEVE NOM=\"&i;\"><NOM>&e;</NOM></ELEVE></ELEVES></DONNEES></BEE>");
+  }
   fuzz::Ramasser();
   return 0;
 }
