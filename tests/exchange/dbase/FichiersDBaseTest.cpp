@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "common/DossierEssai.h"
-#include "core/objects/Modules.h"
-#include "exchange/ModulesExchange.h"
 #include "exchange/dbase/FichiersDBase.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
@@ -32,16 +30,15 @@ void dbfEcrire(const std::filesystem::path& p, const std::string& octets) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << octets;
 }
 
-// The dBase module started, a folder of the test's own and a context whose messages are kept.
+// The dBase module's start done (its OEM tables), a folder of the test's own and a context
+// whose messages are kept.
 class DBaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Avant = TModules::Atteints();
-    const std::span<const TModule> modules[] = {ModulesExchange()};
-    TModules::Demarrer(modules);
+    InitialiserDBase();
     Contexte.Afficher = [this](const std::string& texte) { Messages.push_back(texte); };
   }
-  void TearDown() override { TModules::ArreterJusqua(Avant); }
+  void TearDown() override { FinaliserDBase(); }
 
   std::string Chemin(const std::string& nom) const { return (Dossier.Chemin / nom).string(); }
 
@@ -75,7 +72,6 @@ class DBaseTest : public ::testing::Test {
     return lus;
   }
 
-  std::size_t Avant = 0;
   test::TDossierEssai Dossier;
   TContexteDBase Contexte;
   std::vector<std::string> Messages;
@@ -132,6 +128,14 @@ TEST_F(DBaseTest, FieldContents) {
     cas[i].Ecrire(f);
     EXPECT_EQ(f.Tampon.substr(1), cas[i].Octets) << "case " << i;
   }
+  // Before the module's start the platform converts each OEM text alike.
+  FinaliserDBase();
+  TypeFichierDBase f;
+  InitialiserFichier(Contexte, Chemin("C.DBF"), f);
+  (void)AjouterChampDBase("CHAMP", ChampDBaseCaractere, 4, 0, f);
+  EcrireChaineDBase(f, "CHAMP", "é€çà", true);
+  EXPECT_EQ(f.Tampon.substr(1), "\x82?\x87\x85");
+  EXPECT_EQ(LireChaineDBase(f, "CHAMP", true), "é?çà");
 }
 
 TEST_F(DBaseTest, NamesLengthsTypesAndMissingFields) {
