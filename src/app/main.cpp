@@ -48,6 +48,8 @@ std::span<const TModule> ModulesAffichagesUI();
 // The list forms' module (ui/sheets/ModuleFichesListes.cpp): while it runs, the displays build
 // the program's list forms by class name.
 std::span<const TModule> ModulesFichesListesUI();
+// The exchanges' modules (exchange/ModulesExchange.h, a layer above the shell): the dBase files.
+std::span<const TModule> ModulesExchange();
 // The parameters window's page tree over the application (ui/parameters/FicheParametresPrincipale.h).
 std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application);
 // The menus' course transformation (ui/parameters/CommandesTransformationCours.h).
@@ -67,6 +69,8 @@ constexpr const char* ImageEssaiFumee = "fenetre-principale.png";
 
 int ExecuterSansFenetre(const std::vector<std::string>& arguments) {
   brevanor::DemarrerModulesDuProgramme();
+  const std::span<const brevanor::TModule> echanges[] = {brevanor::ModulesExchange()};
+  brevanor::TModules::Demarrer(echanges);
   if (!brevanor::VerifierModuleDeRessources()) {
     std::fprintf(stderr, "Installation incorrecte : impossible de charger le module de ressources.\n");
     brevanor::ArreterModulesDuProgramme();
@@ -128,6 +132,8 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
   brevanor::AjouterInstallateurSlotsMenus(&brevanor::InstallerCommandesTransformationCours);
   const std::span<const brevanor::TModule> fichesListes[] = {brevanor::ModulesFichesListesUI()};
   brevanor::TModules::Demarrer(fichesListes);
+  const std::span<const brevanor::TModule> echanges[] = {brevanor::ModulesExchange()};
+  brevanor::TModules::Demarrer(echanges);
   int code = 1;
   if (!brevanor::VerifierModuleDeRessources()) {
     std::fprintf(stderr, "Installation incorrecte : impossible de charger le module de ressources.\n");

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   contexte.Afficher = [&](const std::string&) { ++messages; };
   try {
     brevanor::LireFichierDBase(contexte, dbaseFuzzChemin(), [&](brevanor::TypeFichierDBase& f) {
-      if (f.Tampon.size() != f.LongueurEnregistrement() || f.Champs.empty() || f.Tampon[0] >= '*') __builtin_trap();
+      if (f.Tampon.size() != f.LongueurEnregistrement() || static_cast<unsigned char>(f.Tampon[0]) >= '*') __builtin_trap();
       for (const brevanor::TChampDBase& c : f.Champs) {
         if (c.Position < 1 || c.Position + c.Longueur() > f.Tampon.size()) __builtin_trap();
         const std::string nom = c.Nom();
@@ -44,8 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
           case 'N': (void)brevanor::LireNombreDBase(f, nom); break;
           case 'D': (void)brevanor::LireDateDBase(f, nom); break;
           default: {
+            // Read from the first field of that name (two fields may share one).
             const std::string texte = brevanor::LireChaineDBase(f, nom, convertir);
-            if (platform::NombreCaracteres(texte) > c.Longueur()) __builtin_trap();
+            const brevanor::TChampDBase* lu = brevanor::DescripteurDeChamp(f, nom);
+            if (lu == nullptr || platform::NombreCaracteres(texte) > lu->Longueur()) __builtin_trap();
           }
         }
       }

@@ -17,6 +17,7 @@
 #include "platform/Dates.h"
 #include "platform/FichiersPartages.h"
 #include "platform/Flux.h"
+#include "platform/LectureFichier.h"
 #include "platform/Texte.h"
 
 namespace brevanor {
@@ -293,19 +294,21 @@ bool CreerFichierDBase(TypeFichierDBase& fichier) {
 void EcrireEnregistrements(TypeFichierDBase& fichier, const TProcedureDBase& avant, const TLigneDBase& ligneSuivante,
                            const TProcedureDBase& apres) {
   if (fichier.Handle == nullptr) return;
-  platform::TFlux& flux = *fichier.Handle;
-  flux.FixerPosition(fichier.LongueurEntete());
+  fichier.Handle->FixerPosition(fichier.LongueurEntete());
   if (avant) avant(fichier);
+  // A procedure that closes the file ends the writing: nothing is saved.
   for (;;) {
+    if (fichier.Handle == nullptr) return;
     ++fichier.NumeroEnregistrement;
     fichier.Tampon.assign(fichier.LongueurEnregistrement(), ' ');
-    if (!ligneSuivante || ligneSuivante(fichier)) break;
+    if (!ligneSuivante || ligneSuivante(fichier) || fichier.Handle == nullptr) break;
     dbaseEcrire32(fichier.Entete, 4, fichier.NombreEnregistrements() + 1);
-    dbaseEcrireTout(flux, fichier.Tampon.data(), static_cast<std::int64_t>(fichier.Tampon.size()));
+    dbaseEcrireTout(*fichier.Handle, fichier.Tampon.data(), static_cast<std::int64_t>(fichier.Tampon.size()));
   }
-  TerminerFlux(flux, fichier);
+  if (fichier.Handle == nullptr) return;
+  TerminerFlux(*fichier.Handle, fichier);
   if (fichier.EnMemoire) {
-    const auto& octets = static_cast<platform::TFluxMemoire&>(flux).Octets();
+    const auto& octets = static_cast<platform::TFluxMemoire&>(*fichier.Handle).Octets();
     const std::string sauvegarde = std::filesystem::path(fichier.NomFichier).replace_extension(".BAK").string();
     if (!platform::RemplacerFichierSur(fichier.NomFichier,
                                        std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()),
@@ -427,17 +430,17 @@ bool OuvrirFichierDBase(TContexteDBase& contexte, const std::string& nomFichier,
 
 void ParcourirEnregistrements(TypeFichierDBase& fichier, const TLigneDBase& traitement) {
   if (fichier.Handle == nullptr) return;
-  platform::TFlux& flux = *fichier.Handle;
-  flux.FixerPosition(fichier.LongueurEntete());
+  fichier.Handle->FixerPosition(fichier.LongueurEntete());
   fichier.NumeroEnregistrement = 0;
   const auto nombre = static_cast<std::int64_t>(fichier.NombreEnregistrements());
   const auto longueur = static_cast<std::int64_t>(fichier.LongueurEnregistrement());
   bool arret = false;
-  while (!arret && fichier.NumeroEnregistrement < nombre) {
+  // A treatment that closes the file ends the walk.
+  while (!arret && fichier.Handle != nullptr && fichier.NumeroEnregistrement < nombre) {
     ++fichier.NumeroEnregistrement;
     fichier.Tampon.resize(static_cast<std::size_t>(longueur));
     // A file cut short since it was opened.
-    if (flux.Lire(fichier.Tampon.data(), longueur) != longueur) dbaseEndommage(fichier, fichier.NomFichier);
+    if (fichier.Handle->Lire(fichier.Tampon.data(), longueur) != longueur) dbaseEndommage(fichier, fichier.NomFichier);
     if (static_cast<unsigned char>(fichier.Tampon[0]) < '*' && traitement) arret = traitement(fichier);
   }
 }

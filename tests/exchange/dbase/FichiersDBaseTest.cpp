@@ -15,6 +15,7 @@
 #include "netbase/ContexteApplication.h"
 #include "platform/Dates.h"
 #include "platform/Flux.h"
+#include "platform/LectureFichier.h"
 #include "platform/Texte.h"
 
 using namespace brevanor;

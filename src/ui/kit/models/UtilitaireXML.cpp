@@ -15,6 +15,7 @@
 #include "core/services/ChangementDeLangue.h"
 #include "core/services/Resultat.h"
 #include "platform/Flux.h"
+#include "platform/LectureFichier.h"
 
 namespace brevanor {
 

@@ -12,6 +12,7 @@
 #include "core/objects/Traduction.h"
 #include "core/services/ChangementDeLangue.h"
 #include "core/services/Resultat.h"
+#include "platform/LectureFichier.h"
 #include "ui/kit/models/UtilitaireXML.h"
 
 using namespace brevanor;
