@@ -199,6 +199,14 @@ TEST_F(DBaseTest, ReadingDeletedRecordsTrimmingAndOem) {
   });
   EXPECT_EQ(noms, std::vector<std::string>{"Deux" + std::string(16, ' ')});
   Contexte.Epurer = true;
+  // A treatment that closes the file ends the walk.
+  int appels = 0;
+  LireFichierDBase(Contexte, chemin, [&](TypeFichierDBase& g) {
+    ++appels;
+    FermerFichierDBase(g);
+    return false;
+  });
+  EXPECT_EQ(appels, 1);
   // OEM text both ways.
   TypeFichierDBase f;
   InitialiserFichier(Contexte, Chemin("O.DBF"), f);
