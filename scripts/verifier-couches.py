@@ -39,7 +39,7 @@ DOSSIERS = {
            "lists", "lists/models", "parameters", "parameters/models"],
     "print": ["framework", "sorties", "timetables"],
     "admin": [],
-    "exchange": ["columns", "fenetres", "administration"],
+    "exchange": ["columns", "fenetres", "administration", "dbase"],
     "forecast": [],
     "meetings": [],
     "daily": [],
@@ -52,8 +52,9 @@ PREMIERE_COUCHE_QT = "ui/kit"
 # The folder name of the window models: plain code beside the forms, never on Qt.
 MODELES = "models"
 # Folders of a layer on Qt that hold no Qt all the same, checked as the window models are: the
-# printing framework's model half (its Qt half is print/sorties) and the printed timetables.
-SANS_QT = ("print/framework", "print/timetables")
+# printing framework's model half (its Qt half is print/sorties), the printed timetables and
+# the dBase files.
+SANS_QT = ("print/framework", "print/timetables", "exchange/dbase")
 # Test folders that stand above every layer (the tests' entry, shared helpers, fuzzing).
 TESTS_HORS_COUCHES = ("testmain", "common", "fuzz", "layers")
 

@@ -51,6 +51,10 @@ std::span<const TModule> ModulesFichesListesUI();
 // The print windows' module, of the printing layer (print/sorties/ModuleImpressionListes.h):
 // while it runs, the list print dialogs print through the program's report and targets.
 std::span<const TModule> ModulesImpressionUI();
+// The exchanges' modules (exchange/ModulesExchange.h, a layer above the shell): the dBase files;
+// the administration imports' SAX readers (exchange/administration/Sax.h).
+std::span<const TModule> ModulesExchange();
+std::span<const TModule> ModulesImportsAdministration();
 // The parameters window's page tree over the application (ui/parameters/FicheParametresPrincipale.h).
 std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application);
 // The menus' course transformation (ui/parameters/CommandesTransformationCours.h).
@@ -70,6 +74,9 @@ constexpr const char* ImageEssaiFumee = "fenetre-principale.png";
 
 int ExecuterSansFenetre(const std::vector<std::string>& arguments) {
   brevanor::DemarrerModulesDuProgramme();
+  const std::span<const brevanor::TModule> echanges[] = {brevanor::ModulesExchange(),
+                                                         brevanor::ModulesImportsAdministration()};
+  brevanor::TModules::Demarrer(echanges);
   if (!brevanor::VerifierModuleDeRessources()) {
     std::fprintf(stderr, "Installation incorrecte : impossible de charger le module de ressources.\n");
     brevanor::ArreterModulesDuProgramme();
@@ -132,6 +139,9 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
   const std::span<const brevanor::TModule> fichesListes[] = {brevanor::ModulesFichesListesUI(),
                                                              brevanor::ModulesImpressionUI()};
   brevanor::TModules::Demarrer(fichesListes);
+  const std::span<const brevanor::TModule> echanges[] = {brevanor::ModulesExchange(),
+                                                         brevanor::ModulesImportsAdministration()};
+  brevanor::TModules::Demarrer(echanges);
   int code = 1;
   if (!brevanor::VerifierModuleDeRessources()) {
     std::fprintf(stderr, "Installation incorrecte : impossible de charger le module de ressources.\n");

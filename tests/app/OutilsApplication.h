@@ -10,28 +10,9 @@
 #include <vector>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "common/DossierEssai.h"
 
 namespace brevanor::test {
-
-// A folder of the test's own, removed with the object.
-class TDossierEssai {
- public:
-  TDossierEssai() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Chemin = std::filesystem::path(::testing::TempDir()) /
-             ("brevanor-app-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(Chemin);
-    std::filesystem::create_directories(Chemin);
-  }
-  ~TDossierEssai() {
-    std::error_code ec;
-    std::filesystem::remove_all(Chemin, ec);
-  }
-  TDossierEssai(const TDossierEssai&) = delete;
-  TDossierEssai& operator=(const TDossierEssai&) = delete;
-  std::string Texte() const { return Chemin.string(); }
-  std::filesystem::path Chemin;
-};
 
 // Records, in one journal, what the application asks of its framework.
 class TCadreEnregistreur : public TCadreSansFenetre {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "core/services/Serialisable.h"
 #include "engine/constraints/softenings/Assouplissements.h"
 #include "engine/search/FichierResultats.h"
+#include "exchange/dbase/FichiersDBase.h"
 #include "model/courses/TablesComposition.h"
 #include "model/orders/Genres.h"
 #include "model/orders/OrdresParametres.h"
@@ -828,6 +830,51 @@ int main(int argc, char** argv) {
                                "<!DOCTYPE BEE [<!ENTITY e SYSTEM \"file:///etc/hostname\"><!ENTITY i \"x\">]>"
                                "<BEE><DONNEES><ELEVES><ELEVE NOM=\"&i;\"><NOM>&e;</NOM></ELEVE></ELEVES></DONNEES></BEE>");
   }
+  {
+    // dBase files as the writer makes them: texts in both code pages, numbers, dates,
+    // logicals and memos; then one with a deleted record and one with a one-byte terminator.
+    const std::filesystem::path chemin = std::filesystem::temp_directory_path() / "brevanor-graine.dbf";
+    TContexteDBase contexte;
+    TypeFichierDBase fichier;
+    InitialiserFichier(contexte, chemin.string(), fichier);
+    (void)AjouterChampDBase("NOM", ChampDBaseCaractere, 12, 0, fichier);
+    (void)AjouterChampDBase("NAISS", ChampDBaseDate, 8, 0, fichier);
+    (void)AjouterChampDBase("NOTE", ChampDBaseNombre, 6, 2, fichier);
+    (void)AjouterChampDBase("PRESENT", ChampDBaseLogique, 1, 0, fichier);
+    (void)AjouterChampDBase("MEMO", ChampDBaseMemo, 10, 0, fichier);
+    const char* noms[] = {"Dupont", "  Éloïse çà ", ""};
+    std::size_t i = 0;
+    EcrireFichierDBase(fichier, nullptr, [&](TypeFichierDBase& f) {
+      if (i == std::size(noms)) return true;
+      EcrireChaineDBase(f, "NOM", noms[i], i == 1);
+      EcrireDateDBase(f, "NAISS", i == 2 ? 0 : platform::EncoderDate(2006, 7, 14) + static_cast<double>(i));
+      EcrireNombreDBase(f, "NOTE", -3.5 + 7.25 * static_cast<double>(i));
+      ++i;
+      return false;
+    }, nullptr);
+    std::ifstream lu(chemin, std::ios::binary);
+    const std::string octets((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+    for (const unsigned char choix : {0, 1, 6, 9}) Graine("fichierdbase", std::string(1, static_cast<char>(choix)) + octets);
+    std::string supprime = octets;
+    supprime[fichier.LongueurEntete()] = '*';
+    Graine("fichierdbase", std::string(1, '\x01') + supprime);
+    std::string court = octets;
+    court.erase(fichier.LongueurEntete() - 1u, 1);
+    court[8] = static_cast<char>(court[8] - 1);
+    Graine("fichierdbase", std::string(1, '\x0A') + court);
+    std::filesystem::remove(chemin);
+  }
+  // XML documents for the fixed schemas: conforming, refused, with a document type, malformed.
+  for (const char* document :
+       {"\x01<r xmlns=\"urn:essai\" v=\"2006-07-14\"><n>1</n><n>2</n><t>x</t></r>",
+        "\x03<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r xmlns=\"urn:essai\">\n<n>un</n>\n</r>",
+        "\x04<r a=\"3\"><e/><e>t</e></r>", "\x02<r><e/></r>",
+        "\x02<!DOCTYPE r SYSTEM \"r.dtd\"><r a=\"1\"/>",
+        "\x04<!DOCTYPE r [<!ENTITY e \"x\">]><r a=\"&e;\"/>",
+        "\x03<r xmlns=\"urn:essai\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xsi:schemaLocation=\"urn:essai essai.xsd\"><n>4</n></r>",
+        "\x02<r><e></r>"})
+    Graine("documentxml", document);
   fuzz::Ramasser();
   return 0;
 }
