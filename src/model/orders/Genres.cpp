@@ -399,6 +399,13 @@ std::int32_t TGenreTable::Champ(std::string_view nom) const {
   return -1;
 }
 
+DroitOrdre DroitDeLigne(const TClasseOrdreGenre& ligne) {
+  const TGenreTable* g = ligne.Genre;
+  if (g == nullptr) return DroitOrdre::Ecriture;
+  if (g->OrdrePropre != nullptr && ligne.Nom() == std::string_view(g->OrdrePropre)) return DroitOrdre::MotDePassePropre;
+  return g->Droit;
+}
+
 std::string_view TGenreTable::NomGenre() const {
   std::string_view nom = ClasseTable != nullptr ? ClasseTable : Nom;
   if (nom.starts_with("TNet")) nom.remove_prefix(4);
