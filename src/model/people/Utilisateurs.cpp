@@ -537,6 +537,7 @@ constinit const TGenreTable GenreUtilisateur{
     .Fusionner = &utFusionner,
     .TexteSuppression = "Suppression de l'utilisateur isolé ",
     .TexteSuppressionImpossible = "Suppression impossible de l'utilisateur isolé ",
+    .DefautsALaCreation = true,
     .Cascades = utCascades,
     .Droit = DroitOrdre::Administration,
     .OrdrePropre = "TOrdreModifierMotDePasseUtilisateur",
@@ -555,6 +556,7 @@ constinit const TGenreTable GenreGroupeUtilisateurs{
     .Ordres = grOrdres,
     .InitialiserModele = &grInitialiserModele,
     .ApresChargement = &grApresChargement,
+    .DefautsALaCreation = true,
     .Cascades = grCascades,
     .Droit = DroitOrdre::Administration,
 };
@@ -576,6 +578,7 @@ constinit const TGenreTable GenreAffectationUtilisateur{
     .Fusionner = &afFusionner,
     .TexteSuppression = "Suppression d'une affectation isolée ",
     .TexteSuppressionImpossible = "Suppression impossible d'une affectation isolée  ",
+    .DefautsALaCreation = true,
     .Droit = DroitOrdre::Administration,
 };
 
