@@ -155,14 +155,7 @@ bool TBaseUtilisateur::SuperviseurAMotDePasse() const {
 bool TBaseUtilisateur::UtilisateurAMotDePasse(std::uint32_t numero) const { return !Hachage(numero).empty(); }
 
 std::uint32_t TBaseUtilisateur::ChercherCle(GenreElementUtilisateur genre, std::int32_t index, const void* article) const {
-  void* t = Table(genre);
-  if (t == nullptr) return 0;
-  TypeQo::EmpilerPosition(t);
-  std::memcpy(t, article, TypeQo::TailleArticle(t));
-  TypeQo::Chercher(t, index);
-  const std::uint32_t n = QoStatut == SQ_Positionne ? TypeQo::ArticleCourant(t) : 0;
-  (void)TypeQo::DepilerPosition(t);  // pushed above
-  return n;
+  return ChercherCleDans(Table(genre), index, article);
 }
 
 bool TBaseUtilisateur::Lire(GenreElementUtilisateur genre, std::uint32_t numero, void* article) const {

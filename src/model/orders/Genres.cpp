@@ -747,6 +747,16 @@ std::uint32_t TNetGenre::ChercherCle(std::int32_t index, const void* article) {
   return trouve;
 }
 
+std::uint32_t ChercherCleDans(void* table, std::int32_t index, const void* article) {
+  if (table == nullptr) return 0;
+  TypeQo::EmpilerPosition(table);
+  std::memcpy(table, article, TypeQo::TailleArticle(table));
+  TypeQo::Chercher(table, index);
+  const std::uint32_t trouve = QoStatut == SQ_Positionne ? TypeQo::ArticleCourant(table) : 0;
+  (void)TypeQo::DepilerPosition(table);  // pushed above
+  return trouve;
+}
+
 TCustomNetTable* TNetGenre::Fabriquer(TNetBase* base, const std::string& nom, const std::string& extension,
                                       bool identsAutomatiques) {
   const TGenreTable* genre = GenreParNom(nom);

@@ -665,6 +665,10 @@ std::string DefautDeclaration(const TGenreTable& genre);
 // (a kind without that order refuses); a refusal raises (9, N). Called by EcrireSuppression.
 void SupprimerReferencesEnCascade(TOrdreDBReseauModal* ordre, std::uint32_t numero);
 
+// The number of the record of a private record table of a kind's layout (CreerTableDuGenre)
+// whose key in that index equals the record's; 0 when none. The table's position is kept.
+std::uint32_t ChercherCleDans(void* table, std::int32_t index, const void* article);
+
 // The table of a kind in a base; nil when the base has none of it.
 TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom);
 // Whether the base's table of the kind holds that record (0 never is one; false without the

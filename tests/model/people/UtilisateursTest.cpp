@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/services/Cryptage.h"
+#include "core/services/Verification.h"
 #include "model/GenresEssai.h"
 #include "model/OutilsFusion.h"
 #include "model/orders/OrdresGenres.h"
@@ -218,6 +219,40 @@ TEST_F(UtilisateursBase, UnMotDePasseAncienDevientSonHachageEtNeLaisseRienDansLa
   EXPECT_EQ(fichier.find(brouille), std::string::npos);
   EXPECT_TRUE(TAccesUtilisateurs::VerifierMotDePasse(base, co, "SECRET12"));
   TearDownResultat();
+}
+
+TEST_F(UtilisateursBase, LaVerificationSupprimeLUtilisateurIsoleEtLAffectationSansProfilServeur) {
+  const std::uint32_t isole = CreerUtilisateur("CE");
+  ASSERT_NE(isole, 0u);
+  TypeAffectationUtilisateur a;
+  a.ProfilServeur = 9;  // no server profile of the program
+  a.Groupe = TAccesUtilisateurs::GroupeDeNom(base, "Administration");
+  a.Utilisateur = TAccesUtilisateurs::UtilisateurDeCode(base, CodeInvite);
+  const std::uint32_t perdue = Ajouter(GenreAffectationUtilisateur, &a);
+  // The supervisor left without assignment cannot be deleted by the correction.
+  ASSERT_EQ(Table(GenreAffectationUtilisateur)
+                ->Detruire(TAccesUtilisateurs::AffectationDe(base, TAccesUtilisateurs::UtilisateurDeCode(base, "SPR"), 1)),
+            nullptr);
+  const auto verifier = [&](const TGenreTable& g, bool corriger) {
+    TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
+    if (corriger) options = options | OptionVerification(OV_AvecCorrection);
+    auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
+    TErreur* e = Table(g)->Verifier(o.get());
+    const std::string texte = e != nullptr ? e->Message() : "";
+    Liberer(e);
+    return texte;
+  };
+  const std::string utilisateurs = verifier(GenreUtilisateur, false);
+  EXPECT_NE(utilisateurs.find("Utilisateur de base utilisateur non affecté"), std::string::npos) << utilisateurs;
+  EXPECT_NE(utilisateurs.find("N°" + std::to_string(isole) + ";"), std::string::npos) << utilisateurs;
+  EXPECT_NE(verifier(GenreAffectationUtilisateur, false).find("profil serveur inexistant"), std::string::npos);
+  const std::string corrige = verifier(GenreAffectationUtilisateur, true);
+  EXPECT_FALSE(Table(GenreAffectationUtilisateur)->Existe(perdue)) << corrige;
+  const std::string supprime = verifier(GenreUtilisateur, true);
+  EXPECT_NE(supprime.find("Suppression de l'utilisateur isolé"), std::string::npos) << supprime;
+  EXPECT_NE(supprime.find("Suppression impossible de l'utilisateur isolé"), std::string::npos) << supprime;
+  EXPECT_EQ(TAccesUtilisateurs::UtilisateurDeCode(base, "CE"), 0u);
+  EXPECT_NE(TAccesUtilisateurs::UtilisateurDeCode(base, CodeSuperviseur), 0u);
 }
 
 TEST_F(UtilisateursBase, LaFusionGardeLeSuperviseurSansMotDePasseEtCopieLesAutres) {
