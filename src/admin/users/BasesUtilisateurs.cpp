@@ -247,10 +247,18 @@ bool TBaseUtilisateur::VerifierMotDePasseUtilisateur(std::string_view code, std:
   return platform::VerifierMotDePasse(hachage, motDePasse.Texte());
 }
 
+bool TBaseUtilisateur::MotDePasseModifiable(std::string_view code) const {
+  if (EcrituresPermises()) return true;
+  TypeUtilisateur u;
+  const TLoginUtilisateur* login = Login();
+  return login != nullptr && login->EstConnecte() && login->Etat() != EtatConsultation && login->Code() == code &&
+         UtilisateurDeCode(code, &u) != 0 && u.ChangementPropre != 0;
+}
+
 bool TBaseUtilisateur::ModifierMotDePasse(std::string_view code, std::string_view tape, bool force) {
   TypeUtilisateur u;
   const std::uint32_t n = UtilisateurDeCode(code, &u);
-  if (n == 0 || (u.ChangementPropre == 0 && !force)) return false;
+  if (n == 0 || (u.ChangementPropre == 0 && !force) || !MotDePasseModifiable(code)) return false;
   const TMotDePasseTape motDePasse(tape);
   std::string hachage = motDePasse.Texte().empty() ? std::string() : platform::HacherMotDePasse(motDePasse.Texte());
   if (!motDePasse.Texte().empty() && hachage.empty()) return false;
@@ -319,7 +327,7 @@ bool TBaseUtilisateur::EstElementAdministrable(const TypeElementBaseUtilisateur&
 }
 
 bool TBaseUtilisateur::PeutModifier(const TypeElementBaseUtilisateur& element) const {
-  if (!GenreAdministrable(element.Genre) || !EstElementAdministrable(element)) return false;
+  if (!EcrituresPermises() || !GenreAdministrable(element.Genre) || !EstElementAdministrable(element)) return false;
   if (element.Genre == GenreElementUtilisateur::Groupe) {
     if (element.Groupe.Niveau == NiveauAdministration) return false;
     const std::string nom = LireTexteCourt(&element.Groupe.Nom);
@@ -331,7 +339,7 @@ bool TBaseUtilisateur::PeutModifier(const TypeElementBaseUtilisateur& element) c
 }
 
 bool TBaseUtilisateur::PeutSupprimer(const TypeElementBaseUtilisateur& element) const {
-  if (!GenreAdministrable(element.Genre) || !EstElementAdministrable(element)) return false;
+  if (!EcrituresPermises() || !GenreAdministrable(element.Genre) || !EstElementAdministrable(element)) return false;
   switch (element.Genre) {
     case GenreElementUtilisateur::Utilisateur: {
       const std::string code = LireTexteCourt(&element.Utilisateur.Code);
@@ -404,6 +412,7 @@ bool TBaseUtilisateur::LireElementSuivant(GenreElementUtilisateur genre, TypeEle
 }
 
 bool TBaseUtilisateur::ModifierElement(TypeElementBaseUtilisateur& element) {
+  if (!EcrituresPermises()) return false;
   switch (element.Genre) {
     case GenreElementUtilisateur::Utilisateur: return ModifierUtilisateur(element.Utilisateur) != 0;
     case GenreElementUtilisateur::Groupe: return ModifierGroupe(element.Groupe) != 0;
@@ -414,6 +423,8 @@ bool TBaseUtilisateur::ModifierElement(TypeElementBaseUtilisateur& element) {
 }
 
 bool TBaseUtilisateur::CreerElement(TypeElementBaseUtilisateur& element) {
+  element.Numero = 0;
+  if (!EcrituresPermises()) return false;
   switch (element.Genre) {
     case GenreElementUtilisateur::Utilisateur: element.Numero = CreerUtilisateur(element.Utilisateur); break;
     case GenreElementUtilisateur::Groupe: element.Numero = CreerGroupe(element.Groupe); break;
@@ -440,6 +451,7 @@ bool TBaseUtilisateur::CreerAffectationEntre(TypeElementBaseUtilisateur& affecta
 }
 
 bool TBaseUtilisateur::SupprimerElement(TypeElementBaseUtilisateur& element) {
+  if (!EcrituresPermises()) return false;
   bool fait = false;
   switch (element.Genre) {
     case GenreElementUtilisateur::Utilisateur: fait = SupprimerUtilisateur(element.Utilisateur.Ident); break;
@@ -517,6 +529,8 @@ TBaseUtilisateurDApplication::~TBaseUtilisateurDApplication() {
     if (t != nullptr) TypeQo::DetruireTable(t);
   for (auto& [numero, hachage] : Hachages) sodium_memzero(hachage.data(), hachage.size());
 }
+
+bool TBaseUtilisateurDApplication::EcrituresPermises() const { return Bases.EstAdministrateurDe(SlotApplication); }
 
 void* TBaseUtilisateurDApplication::Table(GenreElementUtilisateur genre) const {
   return buGenreDeTable(genre) ? Tables[buRang(genre)] : nullptr;

@@ -196,12 +196,19 @@ class TBaseUtilisateur : public IAdmininistrationBaseUtilisateur {
   // refused whatever is typed.
   [[nodiscard]] bool VerifierMotDePasseUtilisateur(std::string_view code, std::string_view tape) const;
   // The password of the user of that code (typed as above; empty: none) when his own-change flag
-  // is set or force is given; true when stored.
+  // is set or force is given, and MotDePasseModifiable; true when stored.
   [[nodiscard]] bool ModifierMotDePasse(std::string_view code, std::string_view tape, bool force);
   bool UtilisateurAMotDePasse(std::uint32_t numero) const;
 
   // The default records of a kind.
   virtual void CreerParDefaut(GenreElementUtilisateur genre) = 0;
+  // Whether the administration windows may write here (the changes of IAdmininistrationBaseUtilisateur
+  // and the passwords of others): a base's orders check their rights themselves; the application's
+  // user base asks an administrator of the application.
+  virtual bool EcrituresPermises() const { return true; }
+  // Whether the password of the user of that code may be changed: EcrituresPermises, or the user
+  // logged in here changing his own while his own-change flag is set.
+  bool MotDePasseModifiable(std::string_view code) const;
 
   // The changes of the product layer (orders in a base, the tables in memory for the
   // application): the record's number, or 0 / false when refused.
@@ -279,6 +286,7 @@ class TBaseUtilisateurDApplication : public TBaseUtilisateur {
   ~TBaseUtilisateurDApplication() override;
 
   bool EstProtegee() const override { return true; }
+  bool EcrituresPermises() const override;
   // This edition keeps its application users in memory only: not administrable.
   bool EstAdministrable() const override { return false; }
   void InitialiserParDefaut();

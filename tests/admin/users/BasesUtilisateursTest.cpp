@@ -40,6 +40,8 @@ class BasesUtilisateursEcole : public ::testing::Test {
     auto application = std::make_unique<TBaseUtilisateurDApplication>(*bases);
     application->InitialiserParDefaut();
     ASSERT_TRUE(bases->Inscrire(std::move(application), true));
+    // The application connects as its supervisor.
+    (void)CreerLogin(*Application(), 1, false, EtatModification);
     ASSERT_TRUE(!bases->Inscrire(std::make_unique<TBaseUtilisateurDeBase>(*bases, 0), false));
     base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
     // An unprotected base is entered as its supervisor.
@@ -233,6 +235,29 @@ TEST_F(BasesUtilisateursEcole, LesAffectationsRespectentLeDrapeauDAdministration
   EcrireTexteCourt(&g.Nom, 32, "ADMINISTRATION");
   EXPECT_EQ(DeBase()->CreerGroupe(g), 0u);
   EXPECT_EQ(Application()->CreerGroupe(g), 0u);
+}
+
+TEST_F(BasesUtilisateursEcole, SeulLAdministrateurDeLApplicationEnChangeLesUtilisateurs) {
+  TypeElementBaseUtilisateur e = Application()->ElementParDefaut(GenreElementUtilisateur::Groupe);
+  EcrireTexteCourt(&e.Groupe.Nom, 32, "Profs");
+  ASSERT_TRUE(Application()->CreerElement(e));
+  TypeUtilisateur u;
+  ASSERT_NE(Application()->CreerUtilisateurDeCode("CE", &u), 0u);
+  u.ChangementPropre = 1;
+  ASSERT_NE(Application()->ModifierUtilisateur(u), 0u);
+  // Another login: nothing changes through the windows but his own password.
+  TypeInfosLoginUtilisateur infos = InfosLoginParDefaut(1, Application());
+  infos.Code = "CE";
+  infos.Etat = EtatModification;
+  (void)Application()->AttacherLogin(std::make_unique<TLoginUtilisateur>(Application(), infos), false);
+  TypeElementBaseUtilisateur autre = Application()->ElementParDefaut(GenreElementUtilisateur::Groupe);
+  EcrireTexteCourt(&autre.Groupe.Nom, 32, "Autres");
+  EXPECT_FALSE(Application()->CreerElement(autre));
+  EXPECT_EQ(autre.Numero, 0u);
+  EXPECT_FALSE(Application()->SupprimerElement(e));
+  EXPECT_FALSE(Application()->ModifierMotDePasse("SPR", "ABCDEFGH", true));
+  EXPECT_TRUE(Application()->ModifierMotDePasse("CE", "ABCDEFGH", false));
+  EXPECT_TRUE(Application()->VerifierMotDePasseUtilisateur("CE", "abcdefgh"));
 }
 
 TEST_F(BasesUtilisateursEcole, LApplicationNeRedonneJamaisUnIdentLu) {
