@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "core/services/Cryptage.h"
 #include "core/services/Qo.h"
@@ -170,6 +171,21 @@ std::string TMotDePasseHache::HachageDeParametre(std::string_view texte) {
   std::memcpy(octets.data(), forme.data(), std::min(forme.size(), octets.size()));
   std::fill(forme.begin(), forme.end(), '\0');
   return HachageDepuisAncien(octets.data());
+}
+
+void RemplacerMotsDePasseAnciens(TNetGenre* table, ProprietaireMotDePasse genre,
+                                 bool (*retirer)(void* article, std::string& hachage)) {
+  if (table == nullptr || table->Curseur() == nullptr) return;
+  std::vector<std::uint8_t> article(TypeQo::TailleArticle(table->Curseur()));
+  for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table->Curseur()); ++p) {
+    const std::uint32_t n = TypeQo::ArticleALaPosition(table->Curseur(), p, 0);
+    std::string hachage;
+    if (n == 0 || !TypeQo::LireArticle(table->Curseur(), n, article.data()) || !retirer(article.data(), hachage))
+      continue;
+    (void)TypeQo::Modifier(table->Curseur(), n, article.data());  // the same keys: it cannot fail
+    if (!hachage.empty()) Liberer(TMotDePasseHache::Ecrire(table->GetBase(), genre, n, hachage));
+  }
+  std::fill(article.begin(), article.end(), std::uint8_t{0});
 }
 
 std::string TexteAncienSansMotDePasse() { return std::string(12, '\x01'); }

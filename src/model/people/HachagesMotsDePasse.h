@@ -62,6 +62,13 @@ class TMotDePasseHache {
   static std::string HachageDeParametre(std::string_view texte);
 };
 
+// Once a base is read: every record of the owner kind's table that still holds a password an
+// older program kept in it goes to its hash, the record written back without it (straight into
+// the record table). `retirer` answers, for a record (memory form), whether it held one; when it
+// did, it clears the field and gives the hash (empty when the bytes held none).
+void RemplacerMotsDePasseAnciens(TNetGenre* table, ProprietaireMotDePasse genre,
+                                 bool (*retirer)(void* article, std::string& hachage));
+
 // The 12 characters an older program scrambled in place of an empty password: never a password.
 std::string TexteAncienSansMotDePasse();
 

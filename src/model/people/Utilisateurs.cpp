@@ -277,16 +277,11 @@ TResultat* utFusionner(TNetGenre* table, void* source, TNetParametresFusion* par
 
 // Once the base is read: a password an older program stored in a record goes to its hash (the
 // passwords' table is read after the users'), and the record keeps no trace of it.
-void utRetirerMotsDePasseAnciens(TNetGenre* table) {
-  TNetBase* base = table->GetBase();
-  for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table->Curseur()); ++p) {
-    const std::uint32_t n = TypeQo::ArticleALaPosition(table->Curseur(), p, 0);
-    TU u;
-    if (n == 0 || !TAccesUtilisateurs::LireUtilisateur(base, n, u) || !utAncien(u)) continue;
-    const std::string hachage = utRetirerAncien(u);
-    (void)TypeQo::Modifier(table->Curseur(), n, &u);  // the same keys: it cannot fail
-    if (!hachage.empty()) Liberer(TMotDePasseHache::Ecrire(base, ProprietaireMotDePasse::Utilisateur, n, hachage));
-  }
+bool utRetirerDeArticle(void* article, std::string& hachage) {
+  auto& u = *static_cast<TU*>(article);
+  if (!utAncien(u)) return false;
+  hachage = utRetirerAncien(u);
+  return true;
 }
 
 // The kind's default records after a load, in memory without journal (saved with the base).
@@ -300,7 +295,7 @@ void utDefautsApresChargement(TNetGenre* table, const char* classe) {
 }
 
 void utApresChargement(TNetGenre* table) {
-  utRetirerMotsDePasseAnciens(table);
+  RemplacerMotsDePasseAnciens(table, ProprietaireMotDePasse::Utilisateur, &utRetirerDeArticle);
   utDefautsApresChargement(table, "TOrdreCreerUtilisateursParDefaut");
 }
 

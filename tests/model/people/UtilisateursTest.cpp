@@ -230,9 +230,13 @@ TEST_F(UtilisateursBase, LaVerificationSupprimeLUtilisateurIsoleEtLAffectationSa
   a.Utilisateur = TAccesUtilisateurs::UtilisateurDeCode(base, CodeInvite);
   const std::uint32_t perdue = Ajouter(GenreAffectationUtilisateur, &a);
   // The supervisor left without assignment cannot be deleted by the correction.
-  ASSERT_EQ(Table(GenreAffectationUtilisateur)
-                ->Detruire(TAccesUtilisateurs::AffectationDe(base, TAccesUtilisateurs::UtilisateurDeCode(base, "SPR"), 1)),
-            nullptr);
+  const std::uint32_t spr = TAccesUtilisateurs::UtilisateurDeCode(base, CodeSuperviseur);
+  for (std::uint32_t n : ArticlesReferencant(TAccesUtilisateurs::Affectations(base), "Utilisateur", spr)) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(ExecuterSurArticleGenre(GenreAffectationUtilisateur, base, "TOrdreSupprimerAffectationUtilisateur", n,
+                                        &r, 0))
+        << TexteResultat(r);
+  }
   const auto verifier = [&](const TGenreTable& g, bool corriger) {
     TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
     if (corriger) options = options | OptionVerification(OV_AvecCorrection);
