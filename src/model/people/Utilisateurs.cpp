@@ -284,19 +284,30 @@ bool utRetirerDeArticle(void* article, std::string& hachage) {
   return true;
 }
 
-// The kind's default records after a load, in memory without journal (saved with the base).
-void utDefautsApresChargement(TNetGenre* table, const char* classe) {
-  auto* zok = dynamic_cast<TNetBaseZoK*>(table->GetBase());
+// The three kinds' default records after a load, in memory without journal (saved with the
+// base), in their order (users, usage profiles, then the assignments that name them): whichever
+// kind hears the end of the load first makes them all, the others find them made.
+void utDefautsApresChargement(TNetGenre* table) {
+  TNetBase* base = table->GetBase();
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
   if (zok == nullptr) return;
   TTransactionGardee transaction(zok->DebuterTransactionSansJournal());
-  TPossede<TOrdreDBReseauModal> ordre(CreerOrdreGenre(table->Genre(), classe, table, 0));
-  if (ordre) Liberer(ordre->Executer());  // the base opens as it can
+  const std::pair<const TGenreTable*, const char*> defauts[] = {
+      {&GenreUtilisateur, "TOrdreCreerUtilisateursParDefaut"},
+      {&GenreGroupeUtilisateurs, "TOrdreCreerGroupesUtilisateursParDefaut"},
+      {&GenreAffectationUtilisateur, "TOrdreCreerAffectationsUtilisateurParDefaut"}};
+  for (const auto& [genre, classe] : defauts) {
+    TNetGenre* t = TableDuGenre(base, genre->Nom);
+    if (t == nullptr || t->Curseur() == nullptr) continue;
+    TPossede<TOrdreDBReseauModal> ordre(CreerOrdreGenre(*genre, classe, t, 0));
+    if (ordre) Liberer(ordre->Executer());  // the base opens as it can
+  }
   Liberer(transaction.Valider());
 }
 
 void utApresChargement(TNetGenre* table) {
   RemplacerMotsDePasseAnciens(table, ProprietaireMotDePasse::Utilisateur, &utRetirerDeArticle);
-  utDefautsApresChargement(table, "TOrdreCreerUtilisateursParDefaut");
+  utDefautsApresChargement(table);
 }
 
 constexpr TProprieteDeclaree utProprietesMotDePasse[] = {{"MotDePasse", "STRING", tkLString, nullptr, true, -1}};
@@ -358,7 +369,7 @@ TResultat* grParDefaut(TOrdreDBReseauModal* o) {
   return cumul;
 }
 
-void grApresChargement(TNetGenre* table) { utDefautsApresChargement(table, "TOrdreCreerGroupesUtilisateursParDefaut"); }
+void grApresChargement(TNetGenre* table) { utDefautsApresChargement(table); }
 
 constexpr std::span<const TChampGenre> grC{grChamps};
 constinit const TClasseOrdreGenre grOrdres[] = {
@@ -461,9 +472,7 @@ TResultat* afParDefaut(TOrdreDBReseauModal* o) {
   return cumul;
 }
 
-void afApresChargement(TNetGenre* table) {
-  utDefautsApresChargement(table, "TOrdreCreerAffectationsUtilisateurParDefaut");
-}
+void afApresChargement(TNetGenre* table) { utDefautsApresChargement(table); }
 
 // The merge of an assignment: on the edition's server profile, its user and usage profile
 // translated (not copied: the assignment is not merged), kept when the user has one there.

@@ -222,6 +222,8 @@ TEST_F(UtilisateursBase, UnMotDePasseAncienDevientSonHachageEtNeLaisseRienDansLa
 }
 
 TEST_F(UtilisateursBase, LaVerificationSupprimeLUtilisateurIsoleEtLAffectationSansProfilServeur) {
+  // Whatever order the kinds hear the end of the load in, the supervisor is assigned.
+  ASSERT_NE(TAccesUtilisateurs::AffectationDe(base, TAccesUtilisateurs::UtilisateurDeCode(base, CodeSuperviseur), 1), 0u);
   const std::uint32_t isole = CreerUtilisateur("CE");
   ASSERT_NE(isole, 0u);
   TypeAffectationUtilisateur a;
