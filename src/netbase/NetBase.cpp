@@ -569,6 +569,7 @@ class TNetBaseNomsLus : public IProgressionLecture {
 }  // namespace
 
 TResultat* TNetBase::LireFichiers(ISourceFichiers* source) {
+  const TPorteeSysteme systeme(*this);
   TResultat* resultat = nullptr;
   const bool indicateur = ControleBase->GetIndicateurLecture();
   try {
@@ -799,7 +800,10 @@ void TNetBase::CreerBase(const std::string& nom, const std::vector<std::uint8_t>
     }
     ParametresParDefaut();
     InitialiserReglagesCreation();
-    InitialiserTables();
+    {
+      const TPorteeSysteme systeme(*this);
+      InitialiserTables();
+    }
     if (TResultat* r = Enregistrer(nullptr)) throw EExceptionEcritureFichier(r);
     AfficherProgressionLecture(progression);
     Liberer(DeclarerStructures());
@@ -972,6 +976,7 @@ TResultat* TNetBase::Verifier(TOptionsVerification* options) {
   const std::uint8_t controles = liste->Options(options->GetType()) & options->GetOptions();
   if (controles == 0) return nullptr;
   auto etat = CreerPossede<TOptionsVerificationBase>(this, options, controles);
+  const TPorteeSysteme systeme(*this);
   EmpilerPositions();
   TResultat* resultat = nullptr;
   try {

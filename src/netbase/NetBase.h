@@ -122,6 +122,11 @@ class TNetBase : public TObjetEvent {
     if (ConversionsChargement > 0) --ConversionsChargement;
   }
   bool ConversionChargementEnCours() const { return ConversionsChargement > 0; }
+  // While the base itself writes (its load with the journal's replay and the default records
+  // that come with it, the default content of a new base, the checks and their corrections),
+  // the rights of the logged-in user are not asked: only the base opens this scope, and it
+  // closes also when an exception passes.
+  bool EnPorteeSysteme() const { return PorteeSysteme > 0; }
   bool GetIdentsAutomatiquesPermis() const { return IdentsAutomatiquesPermis; }
 
   // States.
@@ -288,6 +293,19 @@ class TNetBase : public TObjetEvent {
   virtual TCustomNetTable* DeclarerTable(TFabriqueTable fabrique, void** cellule, const std::string& nom,
                                          const std::string& extension, bool identsAutomatiques);
 
+ protected:
+  // The system scope (EnPorteeSysteme) for the life of the object.
+  class TPorteeSysteme {
+   public:
+    explicit TPorteeSysteme(TNetBase& base) : Base(base) { ++Base.PorteeSysteme; }
+    ~TPorteeSysteme() { --Base.PorteeSysteme; }
+    TPorteeSysteme(const TPorteeSysteme&) = delete;
+    TPorteeSysteme& operator=(const TPorteeSysteme&) = delete;
+
+   private:
+    TNetBase& Base;
+  };
+
  private:
   void SauverInfosTables(TAssociationStringObject* infos);
   void RestaurerInfosTables(TAssociationStringObject* infos);
@@ -302,6 +320,7 @@ class TNetBase : public TObjetEvent {
   TFabriqueControle FabriqueControle = nullptr;
   TFabriqueSession FabriqueSession = nullptr;
   bool ModificationsEnCours = false;
+  std::int32_t PorteeSysteme = 0;
   TPossede<TCustomVerifiable> ListeVerifiables;
   TPossede<TNetSessionDeTravail> SessionBase;
   TNetControleBase* ControleBase = nullptr;  // the first of Fichiers

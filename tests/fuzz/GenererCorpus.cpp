@@ -55,6 +55,9 @@
 #include "ui/kit/models/Blocs.h"
 #include "ui/kit/models/Temps.h"
 #include "model/settings/HeuresPlaces.h"
+#include "model/people/HachagesMotsDePasse.h"
+#include "model/people/Utilisateurs.h"
+#include "core/services/Cryptage.h"
 #include "ui/resources/models/ReglagesPlanning.h"
 
 using namespace brevanor;
@@ -875,6 +878,29 @@ int main(int argc, char** argv) {
         "xsi:schemaLocation=\"urn:essai essai.xsd\"><n>4</n></r>",
         "\x02<r><e></r>"})
     Graine("documentxml", document);
+  {
+    // A user whose stored password field holds an older program's scrambled "SECRET12", one
+    // whose field holds the scrambled empty password, a usage profile, an assignment.
+    for (const std::string& texte : {std::string("SECRET12"), TexteAncienSansMotDePasse()}) {
+      TypeUtilisateur u = UtilisateurParDefaut();
+      u.Ident = 7;
+      EcrireTexteCourt(&u.Code, 3, "CE");
+      EcrireTexteCourt(&u.Login, 30, "CE");
+      const std::string brouille = TMotDePasse::ClasseStatique().Coder(texte, "");
+      u.MotDePasseAncien[0] = 16;
+      std::memcpy(u.MotDePasseAncien + 1, brouille.data(), std::min<std::size_t>(16, brouille.size()));
+      std::vector<std::uint8_t> reseau(GenreUtilisateur.TailleReseau, 0);
+      (void)ConvertirVersReseau(GenreUtilisateur, nullptr, &u, reseau.data());
+      Graine("utilisateursbase", std::string(1, '\0') + Texte(reseau));
+    }
+    TypeGroupeUtilisateurs g = GroupeParDefaut();
+    g.Ident = 3;
+    EcrireTexteCourt(&g.Nom, 32, "CPE");
+    std::vector<std::uint8_t> groupe(GenreGroupeUtilisateurs.TailleReseau, 0);
+    (void)ConvertirVersReseau(GenreGroupeUtilisateurs, nullptr, &g, groupe.data());
+    Graine("utilisateursbase", std::string(1, '\1') + Texte(groupe));
+    Graine("utilisateursbase", std::string{2, 4, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 7, 0, 0, 0});
+  }
   fuzz::Ramasser();
   return 0;
 }

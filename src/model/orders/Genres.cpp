@@ -399,6 +399,13 @@ std::int32_t TGenreTable::Champ(std::string_view nom) const {
   return -1;
 }
 
+DroitOrdre DroitDeLigne(const TClasseOrdreGenre& ligne) {
+  const TGenreTable* g = ligne.Genre;
+  if (g == nullptr) return DroitOrdre::Ecriture;
+  if (g->OrdrePropre != nullptr && ligne.Nom() == std::string_view(g->OrdrePropre)) return DroitOrdre::MotDePassePropre;
+  return g->Droit;
+}
+
 std::string_view TGenreTable::NomGenre() const {
   std::string_view nom = ClasseTable != nullptr ? ClasseTable : Nom;
   if (nom.starts_with("TNet")) nom.remove_prefix(4);
@@ -737,6 +744,16 @@ std::uint32_t TNetGenre::ChercherCle(std::int32_t index, const void* article) {
   TypeQo::Chercher(Curseur(), index);
   const std::uint32_t trouve = QoStatut == SQ_Positionne ? TypeQo::ArticleCourant(Curseur()) : 0;
   DepilerPosition();
+  return trouve;
+}
+
+std::uint32_t ChercherCleDans(void* table, std::int32_t index, const void* article) {
+  if (table == nullptr) return 0;
+  TypeQo::EmpilerPosition(table);
+  std::memcpy(table, article, TypeQo::TailleArticle(table));
+  TypeQo::Chercher(table, index);
+  const std::uint32_t trouve = QoStatut == SQ_Positionne ? TypeQo::ArticleCourant(table) : 0;
+  (void)TypeQo::DepilerPosition(table);  // pushed above
   return trouve;
 }
 

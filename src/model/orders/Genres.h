@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/objects/Classe.h"
+#include "model/orders/DroitsOrdres.h"
 
 namespace brevanor {
 
@@ -519,6 +520,9 @@ class TClasseOrdreGenre : public TClasse {
   TProprieteDeclaree Proprietes[MaxParametres] = {};
 };
 
+// The right an order of the row needs: the kind's, or MotDePassePropre for its OrdrePropre row.
+DroitOrdre DroitDeLigne(const TClasseOrdreGenre& ligne);
+
 // The metaclasses of the generic order forms, parents of the rows.
 const TClasse& ClasseOrdreGenreModal();
 const TClasse& ClasseOrdreGenreCreation();
@@ -628,6 +632,10 @@ struct TGenreTable {
   // The code that refuses a change of a field that would give the record the key of another in
   // a unique index (0: 37, as a creation is refused).
   std::uint32_t CodeCleModification = 0;
+  // The right every writing order of the kind needs (DroitsOrdres.h), and the row (its class
+  // name) of the change a user may make on his own record, which needs DroitOrdre::MotDePassePropre.
+  DroitOrdre Droit = DroitOrdre::Ecriture;
+  const char* OrdrePropre = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;
@@ -656,6 +664,10 @@ std::string DefautDeclaration(const TGenreTable& genre);
 // references name it go, through each kind's deletion order run locally in the order's mode
 // (a kind without that order refuses); a refusal raises (9, N). Called by EcrireSuppression.
 void SupprimerReferencesEnCascade(TOrdreDBReseauModal* ordre, std::uint32_t numero);
+
+// The number of the record of a private record table of a kind's layout (CreerTableDuGenre)
+// whose key in that index equals the record's; 0 when none. The table's position is kept.
+std::uint32_t ChercherCleDans(void* table, std::int32_t index, const void* article);
 
 // The table of a kind in a base; nil when the base has none of it.
 TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom);

@@ -48,6 +48,7 @@
 #include "model/orders/PaysLogiciel.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/people/HachagesMotsDePasse.h"
+#include "model/people/Utilisateurs.h"
 #include "model/people/InfosProfesseurs.h"
 #include "model/people/Pays.h"
 #include "model/people/PrioriteGroupeDeSalles.h"
@@ -181,6 +182,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinEtablissement", &InitialiserEtablissements, nullptr},
     {"WinDivisionGEP", &InitialiserDivisionsGEP, nullptr},
     {"WinEleveGEP", &InitialiserElevesGEP, nullptr},
+    {"WinUtilisateur", &InitialiserUtilisateurs, nullptr},
     {"MotsDePasse", &InitialiserMotsDePasse, nullptr},
     {"WinResponsable", &InitialiserResponsables, nullptr},
     {"WinResponsablesEleve", &InitialiserResponsablesEleve, nullptr},

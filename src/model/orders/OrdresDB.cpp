@@ -1,5 +1,6 @@
 #include "model/orders/OrdresDB.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,32 @@ BV_DEFINIR_CLASSE(TOrdreDBReseauTableau, TOrdreDBReseauModal)
 BV_DEFINIR_CLASSE(TFormatterOrdres, TBinaryFormatter)
 
 // ---------------------------------------------------------------------------
+// The rights check of the order path
+
+namespace {
+const char droitsCle = 0;
+struct TDroitsInstalles : TContexteApplication::IExtension {
+  IControleDroitsOrdres* Controle = nullptr;
+};
+}  // namespace
+
+void InstallerControleDroitsOrdres(TContexteApplication& contexte, IControleDroitsOrdres* controle) {
+  auto* installes = static_cast<TDroitsInstalles*>(contexte.Extension(&droitsCle));
+  if (installes == nullptr) {
+    if (controle == nullptr) return;
+    auto nouveaux = std::make_unique<TDroitsInstalles>();
+    installes = nouveaux.get();
+    contexte.DefinirExtension(&droitsCle, std::move(nouveaux));
+  }
+  installes->Controle = controle;
+}
+
+IControleDroitsOrdres* ControleDroitsOrdres(TContexteApplication& contexte) {
+  const auto* installes = static_cast<const TDroitsInstalles*>(contexte.Extension(&droitsCle));
+  return installes != nullptr ? installes->Controle : nullptr;
+}
+
+// ---------------------------------------------------------------------------
 // TRequeteReseau: the batch of modifications and the order path
 
 void TRequeteReseau::AvantTraiter() {
@@ -85,6 +112,13 @@ TResultat* TRequeteReseau::TraiterParLeChemin() {
     Resultat = Creer<TResultatParCode>(2u, 4u, NumeroAucun);
     return Resultat;
   }
+  if (base != nullptr && EstEcriture() && !base->EnPorteeSysteme() && !base->GetModificationsEnCours() &&
+      base->Contexte() != nullptr)
+    if (IControleDroitsOrdres* droits = ControleDroitsOrdres(*base->Contexte()))
+      if (TResultat* refus = droits->Controler(*this, *base)) {
+        Resultat = refus;
+        return Resultat;
+      }
   AvantTraiter();
   try {
     Resultat = TraiterGarde(base);

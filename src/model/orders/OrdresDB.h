@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "model/orders/DroitsOrdres.h"
 #include "netbase/Ordres.h"
 
 namespace brevanor {
@@ -34,6 +35,9 @@ struct IContexteOrdres {
 //     error (orders whose elements are orders of their own keep what those wrote);
 //  4. a writing order that succeeds outside a transaction without journal marks its base
 //     modified; a failed or check-only one leaves the mark as it was.
+// Right after step 1, a writing order sent on its own (not run inside another order of its
+// base, nor while the base itself writes: EnPorteeSysteme) passes the rights check installed for
+// the base's context (DroitsOrdres.h); a refusal answers without running.
 class TRequeteReseau : public TOrdreReseau {
   BV_CLASSE(TRequeteReseau)
 
@@ -57,6 +61,10 @@ class TRequeteReseau : public TOrdreReseau {
   // The order holds a failure that its result does not show (a refusal it carries back to
   // its caller): the order path rolls it back as it does an error result.
   virtual bool EchecRetenu() const { return false; }
+  // The right the order needs (a writing order of the base by default), and the module its
+  // refusal answers under.
+  virtual DroitOrdre DroitRequis() const { return DroitOrdre::Ecriture; }
+  virtual std::uint32_t ModuleDroits() const { return 2; }
   bool GetModificationsDebutees() const { return ModificationsDebutees; }
 
  protected:

@@ -29,6 +29,8 @@ class TOrdreGenreCreation : public TOrdreDBReseauCreation {
   // The generic Traiter of the row's form, for a kind's own Traiter that adds to it.
   [[nodiscard]] TResultat* TraiterSelonForme();
 
+  DroitOrdre DroitRequis() const override { return DroitDeLigne(*Ligne); }
+  std::uint32_t ModuleDroits() const override { return Ligne->Genre->Module; }
   const TClasseOrdreGenre& GetLigne() const { return *Ligne; }
   // The model record (memory form, the kind's memory size).
   std::vector<std::uint8_t> Modele;
@@ -52,6 +54,8 @@ class TOrdreGenreUnitaire : public TOrdreDBReseauUnitaire {
   // The generic Traiter of the row's form, for a kind's own Traiter that adds to it.
   [[nodiscard]] TResultat* TraiterSelonForme();
 
+  DroitOrdre DroitRequis() const override { return DroitDeLigne(*Ligne); }
+  std::uint32_t ModuleDroits() const override { return Ligne->Genre->Module; }
   const TClasseOrdreGenre& GetLigne() const { return *Ligne; }
   std::vector<std::uint8_t> Modele;
 
@@ -77,6 +81,8 @@ class TOrdreGenreTableau : public TOrdreDBReseauTableau {
   std::uint32_t CodeErreurTableau() const override;
   [[nodiscard]] TOrdreDBReseauTableau* CreerCopieControle() override;
 
+  DroitOrdre DroitRequis() const override { return DroitDeLigne(*Ligne); }
+  std::uint32_t ModuleDroits() const override { return Ligne->Genre->Module; }
   const TClasseOrdreGenre& GetLigne() const { return *Ligne; }
 
  private:
@@ -98,6 +104,8 @@ class TOrdreGenreModal : public TOrdreDBReseauModal {
   // The default records are each an order of their own: each keeps what it wrote.
   bool TransactionEntiere() const override;
 
+  DroitOrdre DroitRequis() const override { return DroitDeLigne(*Ligne); }
+  std::uint32_t ModuleDroits() const override { return Ligne->Genre->Module; }
   const TClasseOrdreGenre& GetLigne() const { return *Ligne; }
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "core/services/Cryptage.h"
 #include "core/services/Qo.h"
@@ -18,25 +19,29 @@ namespace {
 
 using TMdp = TypeMotDePasse;
 
-enum : std::uint8_t { mdpIdent, mdpResponsable, mdpInfos, mdpHachage };
+enum : std::uint8_t { mdpIdent, mdpResponsable, mdpInfos, mdpHachage, mdpUtilisateur };
 constexpr std::array mdpChamps{
     ChampEntier("Ident", offsetof(TMdp, Ident), 0),
     ChampReference("Responsable", offsetof(TMdp, Responsable), 4, "RESPONSABLE", "Responsable référencé inexistant", 11),
     ChampReference("InfosProfesseur", offsetof(TMdp, InfosProfesseur), 8, "INFOSPROFESSEUR",
                    "InfosProfesseur inexistant", 11),
-    ChampTexte("Hachage", offsetof(TMdp, Hachage), 12, LongueurHachage),
+    ChampTexte("Hachage", offsetof(TMdp, Hachage), 12, LongueurHachageStocke),
+    ChampReference("Utilisateur", offsetof(TMdp, Utilisateur), 136, "UTILISATEUR", "Utilisateur inexistant", 11),
 };
-constexpr std::array<std::uint8_t, 2> mdpCle3{mdpResponsable, mdpInfos};
+constexpr std::array<std::uint8_t, 3> mdpCle3{mdpResponsable, mdpInfos, mdpUtilisateur};
 constexpr std::array mdpIndex{TIndexGenre{3, mdpCle3, true}};
 // A record of no owner, or of both, names nothing to check: it goes.
 bool mdpUnProprietaire(TNetGenre*, const void* article) {
   const auto& a = *static_cast<const TMdp*>(article);
-  return (a.Responsable != 0) != (a.InfosProfesseur != 0) && platform::EstHachage(LireTexteCourt(&a.Hachage));
+  const int proprietaires = (a.Responsable != 0) + (a.InfosProfesseur != 0) + (a.Utilisateur != 0);
+  return proprietaires == 1 && platform::EstHachage(LireTexteCourt(&a.Hachage));
 }
 constexpr std::array mdpVerif{
     TVerificateurGenre{.Champ = mdpResponsable, .ClasseCorrection = "TOrdreSupprimerMotDePasse",
                        .SupprimerSiIncurable = true},
     TVerificateurGenre{.Champ = mdpInfos, .ClasseCorrection = "TOrdreSupprimerMotDePasse", .SupprimerSiIncurable = true},
+    TVerificateurGenre{.Champ = mdpUtilisateur, .ClasseCorrection = "TOrdreSupprimerMotDePasse",
+                       .SupprimerSiIncurable = true},
     TVerificateurGenre{.Champ = mdpHachage, .ClasseCorrection = "TOrdreSupprimerMotDePasse",
                        .SupprimerSiIncurable = true, .Correct = &mdpUnProprietaire,
                        .Entete = "Hachage incorrect pour le MotDePasse "},
@@ -47,6 +52,7 @@ std::string mdpTexteDump(TNetGenre*, const void* article) {
 }
 constexpr std::array mdpDump{TElementDump{"Responsable = %d;", mdpResponsable},
                              TElementDump{"InfosProfesseur = %d;", mdpInfos},
+                             TElementDump{"Utilisateur = %d;", mdpUtilisateur},
                              TElementDump{.Format = "Hachage = '%s';", .Champ = mdpHachage, .TexteArticle = &mdpTexteDump}};
 
 using F = FormeOrdre;
@@ -60,7 +66,11 @@ constinit const TClasseOrdreGenre mdpOrdres[] = {
 
 TMdp mdpCle(ProprietaireMotDePasse g, std::uint32_t proprietaire) {
   TMdp cle;
-  (g == ProprietaireMotDePasse::Responsable ? cle.Responsable : cle.InfosProfesseur) = proprietaire;
+  switch (g) {
+    case ProprietaireMotDePasse::Responsable: cle.Responsable = proprietaire; break;
+    case ProprietaireMotDePasse::InfosProfesseur: cle.InfosProfesseur = proprietaire; break;
+    case ProprietaireMotDePasse::Utilisateur: cle.Utilisateur = proprietaire; break;
+  }
   return cle;
 }
 
@@ -78,6 +88,7 @@ constinit const TGenreTable GenreMotDePasse{
     .Dump = mdpDump,
     .Fusion = FusionGenre::ParCle,
     .Ordres = mdpOrdres,
+    .Droit = DroitOrdre::Administration,
 };
 
 TNetGenre* TMotDePasseHache::Table(TNetBase* base) {
@@ -119,7 +130,8 @@ TResultat* TMotDePasseHache::Ecrire(TNetBase* base, ProprietaireMotDePasse genre
   if (t == nullptr) return Creer<TErreur>("MotDePasse : table absente");
   const std::uint32_t n = Numero(base, genre, proprietaire);
   if (hachage.empty()) return n != 0 ? t->Detruire(n) : nullptr;
-  if (!platform::EstHachage(hachage)) return Creer<TErreur>("MotDePasse : hachage incorrect");
+  if (!platform::EstHachage(hachage) || platform::NombreCaracteres(hachage) > LongueurHachageStocke)
+    return Creer<TErreur>("MotDePasse : hachage incorrect");
   TMdp a = mdpCle(genre, proprietaire);
   EcrireTexteCourt(&a.Hachage, LongueurHachage, hachage);
   if (n != 0) {
@@ -142,7 +154,10 @@ std::string TMotDePasseHache::HachageDepuisAncien(const void* octets16) {
   if (vide) return {};
   const std::string forme(reinterpret_cast<const char*>(octets.data()), octets.size());
   std::string texte = TMotDePasse::ClasseStatique().Decoder(forme);
-  if (texte.empty()) return {};
+  if (texte.empty() || texte == TexteAncienSansMotDePasse()) {
+    std::fill(texte.begin(), texte.end(), '\0');
+    return {};
+  }
   std::string h = platform::HacherMotDePasse(texte);
   std::fill(texte.begin(), texte.end(), '\0');
   return h;
@@ -157,6 +172,23 @@ std::string TMotDePasseHache::HachageDeParametre(std::string_view texte) {
   std::fill(forme.begin(), forme.end(), '\0');
   return HachageDepuisAncien(octets.data());
 }
+
+void RemplacerMotsDePasseAnciens(TNetGenre* table, ProprietaireMotDePasse genre,
+                                 bool (*retirer)(void* article, std::string& hachage)) {
+  if (table == nullptr || table->Curseur() == nullptr) return;
+  std::vector<std::uint8_t> article(TypeQo::TailleArticle(table->Curseur()));
+  for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table->Curseur()); ++p) {
+    const std::uint32_t n = TypeQo::ArticleALaPosition(table->Curseur(), p, 0);
+    std::string hachage;
+    if (n == 0 || !TypeQo::LireArticle(table->Curseur(), n, article.data()) || !retirer(article.data(), hachage))
+      continue;
+    (void)TypeQo::Modifier(table->Curseur(), n, article.data());  // the same keys: it cannot fail
+    if (!hachage.empty()) Liberer(TMotDePasseHache::Ecrire(table->GetBase(), genre, n, hachage));
+  }
+  std::fill(article.begin(), article.end(), std::uint8_t{0});
+}
+
+std::string TexteAncienSansMotDePasse() { return std::string(12, '\x01'); }
 
 void InitialiserMotsDePasse() { (void)EnregistrerGenre(GenreMotDePasse); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The passwords of the people of a base ("MOTDEPASSE", module 158): one record per owner, a
-// guardian or a teacher's administrative information, holding the salted hash of the owner's
+// guardian, a teacher's administrative information or a user of the base, holding the salted hash of the owner's
 // password (platform/MotsDePasse.h), never the password. A record goes with its owner (the
 // owner kinds' deletion steps). The orders that set a password carry its hash, computed before
 // the order is written, so that no journal, dump or trace holds a password.
@@ -16,7 +16,10 @@ class TNetBase;
 class TNetGenre;
 
 inline constexpr std::uint32_t ModuleMotDePasse = 158;
+// The room of the hash text in the record; the stored record gives it 123 characters (the longest
+// hash of this form has 111), the last 4 bytes of that room holding the user owner.
 inline constexpr std::uint32_t LongueurHachage = 127;
+inline constexpr std::uint32_t LongueurHachageStocke = 123;
 
 struct TypeMotDePasse {
   std::int32_t Position = 0;
@@ -24,12 +27,13 @@ struct TypeMotDePasse {
   std::uint32_t Responsable = 0;      // a guardian; 0 for a teacher's
   std::uint32_t InfosProfesseur = 0;  // a teacher's administrative information; 0 for a guardian's
   TTexteCourt<LongueurHachage> Hachage;
+  std::uint32_t Utilisateur = 0;  // a user of the base; 0 for another owner's
 };
 
 extern const TGenreTable GenreMotDePasse;  // "MOTDEPASSE"
 
 // The owner kinds, by the field that names the owner.
-enum class ProprietaireMotDePasse : std::uint8_t { Responsable, InfosProfesseur };
+enum class ProprietaireMotDePasse : std::uint8_t { Responsable, InfosProfesseur, Utilisateur };
 
 class TMotDePasseHache {
  public:
@@ -50,12 +54,23 @@ class TMotDePasseHache {
   [[nodiscard]] static TResultat* Ecrire(TNetBase* base, ProprietaireMotDePasse genre, std::uint32_t proprietaire,
                                         std::string_view hachage);
   // The hash of a password scrambled by an older program (TMotDePasse, the legacy key): its
-  // 16 stored bytes unscrambled once and hashed; empty when the bytes hold none.
+  // 16 stored bytes unscrambled once and hashed; empty when the bytes hold none, or hold the text
+  // that older programs stored for no password (TexteAncienSansMotDePasse).
   static std::string HachageDepuisAncien(const void* octets16);
   // The hash a password order carries for its text: a hash is kept as it is, a text of an older
   // program's order (its scrambled form) is unscrambled and hashed, an empty text stays empty.
   static std::string HachageDeParametre(std::string_view texte);
 };
+
+// Once a base is read: every record of the owner kind's table that still holds a password an
+// older program kept in it goes to its hash, the record written back without it (straight into
+// the record table). `retirer` answers, for a record (memory form), whether it held one; when it
+// did, it clears the field and gives the hash (empty when the bytes held none).
+void RemplacerMotsDePasseAnciens(TNetGenre* table, ProprietaireMotDePasse genre,
+                                 bool (*retirer)(void* article, std::string& hachage));
+
+// The 12 characters an older program scrambled in place of an empty password: never a password.
+std::string TexteAncienSansMotDePasse();
 
 void InitialiserMotsDePasse();
 

@@ -239,22 +239,19 @@ TResultat* ipApresLecture(TNetGenre* table, std::uint32_t numero) {
 
 // Once the base is read: a password an older program kept in a record goes to its hash (the
 // passwords' table is read after this one), and the record keeps no trace of it.
+bool ipRetirerAncien(void* article, std::string& hachage) {
+  auto& a = *static_cast<TIP*>(article);
+  if (a.MotDePasseInternet.Longueur == 0) return false;
+  std::array<std::uint8_t, 16> octets{};
+  std::memcpy(octets.data(), a.MotDePasseInternet.Caracteres,
+              std::min<std::size_t>(a.MotDePasseInternet.Longueur, octets.size()));
+  hachage = TMotDePasseHache::HachageDepuisAncien(octets.data());
+  octets.fill(0);
+  a.MotDePasseInternet = {};
+  return true;
+}
 void ipApresChargement(TNetGenre* table) {
-  TNetBase* base = table->GetBase();
-  for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table->Curseur()); ++p) {
-    const std::uint32_t n = TypeQo::ArticleALaPosition(table->Curseur(), p, 0);
-    TIP a;
-    if (n == 0 || !TInfosProfesseur::LireArticle(base, n, a) || a.MotDePasseInternet.Longueur == 0) continue;
-    std::array<std::uint8_t, 16> octets{};
-    std::memcpy(octets.data(), a.MotDePasseInternet.Caracteres,
-                std::min<std::size_t>(a.MotDePasseInternet.Longueur, octets.size()));
-    const std::string hachage = TMotDePasseHache::HachageDepuisAncien(octets.data());
-    octets.fill(0);
-    a.MotDePasseInternet = {};
-    (void)TypeQo::Modifier(table->Curseur(), n, &a);
-    if (!hachage.empty())
-      Liberer(TMotDePasseHache::Ecrire(base, ProprietaireMotDePasse::InfosProfesseur, n, hachage));
-  }
+  RemplacerMotsDePasseAnciens(table, ProprietaireMotDePasse::InfosProfesseur, &ipRetirerAncien);
 }
 
 // The merge: the record of the teacher here is the counterpart, untouched; otherwise a copy,

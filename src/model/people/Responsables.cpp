@@ -181,21 +181,17 @@ constexpr std::array rsDump{
 
 // Once the base is read: a password an older program stored in a record goes to its hash (the
 // passwords' table is read after the guardians'), and the record keeps no trace of it.
+bool rsRetirerAncien(void* article, std::string& hachage) {
+  auto& a = *static_cast<TR*>(article);
+  if (a.MotDePasseAncien[0] == 0 && a.MotDePasseAncien[1] == 0 && a.MotDePasseAncien[2] == 0 &&
+      a.MotDePasseAncien[3] == 0)
+    return false;
+  hachage = TMotDePasseHache::HachageDepuisAncien(a.MotDePasseAncien);
+  std::memset(a.MotDePasseAncien, 0, sizeof a.MotDePasseAncien);
+  return true;
+}
 void rsApresChargement(TNetGenre* table) {
-  TNetBase* base = table->GetBase();
-  for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table->Curseur()); ++p) {
-    const std::uint32_t n = TypeQo::ArticleALaPosition(table->Curseur(), p, 0);
-    TR a;
-    if (n == 0 || !TAccesResponsables::LireArticle(base, n, a)) continue;
-    if (a.MotDePasseAncien[0] == 0 && a.MotDePasseAncien[1] == 0 && a.MotDePasseAncien[2] == 0 &&
-        a.MotDePasseAncien[3] == 0)
-      continue;
-    const std::string hachage = TMotDePasseHache::HachageDepuisAncien(a.MotDePasseAncien);
-    std::memset(a.MotDePasseAncien, 0, sizeof a.MotDePasseAncien);
-    (void)TypeQo::Modifier(table->Curseur(), n, &a);
-    if (!hachage.empty())
-      Liberer(TMotDePasseHache::Ecrire(base, ProprietaireMotDePasse::Responsable, n, hachage));
-  }
+  RemplacerMotsDePasseAnciens(table, ProprietaireMotDePasse::Responsable, &rsRetirerAncien);
 }
 
 // The draws of the private identifiers, per base.
