@@ -225,20 +225,24 @@ bool TInfosAffichageGroupesDeRessource::ComposanteEstLaSelection(std::uint32_t r
 
 // ---- Row colours
 
+TColor CouleurInchangee(TColor couleur, const TJeuxCouleurs&, bool) { return couleur; }
+TColor CouleurSelonJeu(TColor couleur, const TJeuxCouleurs& jeu, bool drapeau) { return drapeau ? couleur : jeu.Legere; }
+
 TColor CouleurFondLigneGroupe(const TypeAffichageGroupeDeRessource&, TColor couleur, const TJeuxCouleurs& jeu,
                               bool selectionne) {
-  return selectionne ? couleur : jeu.Legere;
+  return CouleurSelonJeu(couleur, jeu, selectionne);
 }
 TColor CouleurFondLigneComposante(const TypeAffichageComposantesDeGroupe&, TColor couleur, const TJeuxCouleurs& jeu,
                                   bool selectionne) {
-  return selectionne ? couleur : jeu.Legere;
+  return CouleurSelonJeu(couleur, jeu, selectionne);
 }
-TColor CouleurTexteLigneGroupe(const TypeAffichageGroupeDeRessource&, TColor couleur, const TJeuxCouleurs&, bool) {
-  return couleur;
+TColor CouleurTexteLigneGroupe(const TypeAffichageGroupeDeRessource&, TColor couleur, const TJeuxCouleurs& jeu,
+                               bool selectionne) {
+  return CouleurInchangee(couleur, jeu, selectionne);
 }
-TColor CouleurTexteLigneComposante(const TypeAffichageComposantesDeGroupe&, TColor couleur, const TJeuxCouleurs&,
-                                   bool) {
-  return couleur;
+TColor CouleurTexteLigneComposante(const TypeAffichageComposantesDeGroupe&, TColor couleur, const TJeuxCouleurs& jeu,
+                                   bool selectionne) {
+  return CouleurInchangee(couleur, jeu, selectionne);
 }
 
 // ---- The print's list source

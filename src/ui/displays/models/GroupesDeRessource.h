@@ -99,6 +99,10 @@ class TInfosImpressionGroupesDeRessource : public TInfosAffichageGroupesDeRessou
   using TInfosAffichageGroupesDeRessource::TInfosAffichageGroupesDeRessource;
 };
 
+// Colour callbacks of the display's lists: the colour proposed, whatever the flag; the colour
+// proposed when the flag is set, else the second colour of the list's colour set.
+TColor CouleurInchangee(TColor couleur, const TJeuxCouleurs& jeu, bool drapeau);
+TColor CouleurSelonJeu(TColor couleur, const TJeuxCouleurs& jeu, bool drapeau);
 // Row colours of the two lists: a selected row has the colour given, another the second colour
 // of the list's colour set; the text colour is the one given.
 TColor CouleurFondLigneGroupe(const TypeAffichageGroupeDeRessource& groupe, TColor couleur, const TJeuxCouleurs& jeu,

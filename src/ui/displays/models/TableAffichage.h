@@ -15,16 +15,11 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <string_view>
 #include <vector>
 
-namespace brevanor {
+#include "core/objects/Comparateurs.h"
 
-// Three-way comparisons writing -1, 0 or 1; true when the values differ. Texts compare by byte
-// order, bytes and integers as unsigned values.
-bool ComparerChaines(std::string_view a, std::string_view b, int& resultat);
-bool ComparerOctets(std::uint8_t a, std::uint8_t b, int& resultat);
-bool ComparerEntiers(std::uint32_t a, std::uint32_t b, int& resultat);
+namespace brevanor {
 
 template <class R>
 class TTableAffichage;

@@ -85,7 +85,7 @@ TAffichageComposantesDeGroupe::TAffichageComposantesDeGroupe(TNetBase* base)
           AjouterIndex(true, [](const TypeAffichageComposantesDeGroupe& a, const TypeAffichageComposantesDeGroupe& b) {
             int r = 0;
             if (ComparerOctets(a.Genre, b.Genre, r)) return r;
-            (void)ComparerEntiers(a.Numero, b.Numero, r);
+            (void)ComparerCardinaux(a.Numero, b.Numero, r);
             return r;
           })) {}
 

@@ -79,4 +79,35 @@ class TAffichageComposantesDeGroupe : public TTableAffichage<TypeAffichageCompos
   TIndexTableAffichage<TypeAffichageComposantesDeGroupe>* IndexRessources;  // owned by the table
 };
 
+// ---- The rows as the sorted lists of the other windows use them
+
+// A group row emptied: every field zero or empty.
+inline void ViderLigneGroupe(TypeAffichageGroupeDeRessource& groupe) { groupe.Vider(); }
+// A component row emptied, its four texts back to "Pas encore évalué".
+inline void InitialiserLigneComposante(TypeAffichageComposantesDeGroupe& composante) { composante.Initialiser(); }
+// A component row's texts, each computed from the base at its first read and kept until the
+// row is initialised again.
+inline const std::string& NomClasseComposante(TNetBase* base, const TypeAffichageComposantesDeGroupe& composante) {
+  return composante.GetNomClasse(base);
+}
+inline const std::string& NomPartitionComposante(TNetBase* base, const TypeAffichageComposantesDeGroupe& composante) {
+  return composante.GetNomPartition(base);
+}
+inline const std::string& NomPartieComposante(TNetBase* base, const TypeAffichageComposantesDeGroupe& composante) {
+  return composante.GetNomPartie(base);
+}
+inline const std::string& EffectifComposante(TNetBase* base, const TypeAffichageComposantesDeGroupe& composante) {
+  return composante.GetEffectif(base);
+}
+// The group row's resources are exactly the set.
+inline bool EgaliteRessourcesGroupe(const TypeAffichageGroupeDeRessource& groupe, const TEnsemblePaires& ensemble) {
+  return groupe.RessourcesEgales(ensemble);
+}
+// The set is one resource named as the component row: by names, so a component still matches
+// after its record number changed.
+inline bool CorrespondanceComposante(TNetBase* base, const TypeAffichageComposantesDeGroupe& composante,
+                                     const TEnsemblePaires& ensemble) {
+  return composante.DesigneSelection(base, ensemble);
+}
+
 }  // namespace brevanor
