@@ -1,0 +1,157 @@
+// The council plannings' printable: footer lines, title forms, documents per participant, fonts,
+// drawn on recorded pages measured one unit a character.
+#include "print/timetables/ImprimableConseils.h"
+
+#include <gtest/gtest.h>
+
+#include "OutilsBlocsEssai.h"
+#include "print/framework/ImpressionBloc.h"
+#include "print/timetables/OptionsEmploi.h"
+
+namespace brevanor {
+namespace {
+
+class SessionVide : public ISessionConseilsImp {
+ public:
+  std::string Nom() const override { return Titre; }
+  std::uint32_t Valeur() const override { return 3; }
+  double PremiereDate() const override { return 0; }
+  std::uint32_t PlacesParJour() const override { return 4; }
+  double Horaire(std::uint32_t, std::uint8_t) const override { return 0; }
+  std::vector<TConseilImp> Conseils() const override { return {}; }
+  bool Participe(const TConseilImp&, const TParticipantConseil&) const override { return false; }
+  std::string Titre = "T1";
+};
+
+class ImprimableConseilsTest : public essai::TEcoleBlocsEssai {
+ protected:
+  void SetUp() override {
+    TEcoleBlocsEssai::SetUp();
+    impression.Convertisseur = CreerPossede<TConvertisseurUnitesImp>(254, 254);
+    rapport = CreerPossede<TRapport>(impression);
+    imprimable = Creer<TImprimableConseils>(*rapport, CreerPossede<TRessourcesGrillesConseils>(base, false));
+    o().Session = &session;
+    o().Semaines = TypeDomaineHebdomadaire::Intervalle(1, 2);
+    o().RenduGrille->JoursUtiles = {0, 1, 2, 3, 4};
+    o().NombreJoursParGrille = 5;
+    o().MargesInternes = TMarges(0, 0, 0, 0);
+    page = essai::PageUnitaire(1000, 1000);
+    bloc = CreerPossede<TBlocImpression>();
+  }
+  TOptionsImprimableConseils& o() { return imprimable->OptionsConseils(); }
+  // The texts drawn, in order, with their top.
+  std::vector<std::pair<std::string, std::int32_t>> Textes() const {
+    std::vector<std::pair<std::string, std::int32_t>> t;
+    for (const TOperationImp& op : page->Operations())
+      if (op.Genre == TOperationImp::Texte) t.emplace_back(op.Chaine, op.Rect.Top);
+    return t;
+  }
+  void Preparer(std::vector<TParticipantConseil> participants) {
+    o().Participants = std::move(participants);
+    TTableRessourcesImp t;
+    for (std::size_t i = 0; i < o().Participants.size(); ++i) t.Ajouter(static_cast<std::uint32_t>(i), ConseilImp);
+    imprimable->SourcesConseils().SetRessources(t);
+    imprimable->Sources->Debuter(o());
+  }
+
+  TContexteImpression impression;
+  TPossede<TRapport> rapport;
+  TImprimableConseils* imprimable = nullptr;  // the report frees it
+  SessionVide session;
+  TPossede<TPageEnregistree> page;
+  TPossede<TBlocImpression> bloc;
+};
+
+TEST_F(ImprimableConseilsTest, LegendeEtPiedSousLaGrille) {
+  o().LegendeDate = "aa bb cc";
+  struct Cas {
+    bool date;
+    std::string pied;
+    std::int32_t largeur, lignes;
+    bool separe;
+  };
+  for (const Cas& k : {Cas{false, "", 5, 0, false}, Cas{false, "Pied", 5, 1, true}, Cas{true, "", 5, 2, false},
+                       Cas{true, "x", 5, 2, false}, Cas{true, "xyz", 5, 3, true}, Cas{true, "x", 20, 1, false}}) {
+    o().Rendu().DateClotureNotation.Actif = k.date;
+    o().PiedGrilles = k.pied;
+    bloc->Initialiser(page.get(), {0, 0, k.largeur, 600});
+    TCoursDansGrilleEmploiConseil cours(base, TypeDomaineHebdomadaire{}, &session, {}, 0);
+    std::int32_t colonnes = 0;
+    EXPECT_EQ(imprimable->NombreLignesPied(*bloc, cours, colonnes), k.lignes) << k.pied << k.largeur;
+    EXPECT_EQ(imprimable->LignesPied(*page, k.largeur).PiedSepare, k.separe) << k.pied << k.largeur;
+  }
+  // Drawn: the legend lines left, the footer after the last one on its line.
+  o().Rendu().DateClotureNotation.Actif = true;
+  o().PiedGrilles = "x";
+  bloc->Initialiser(page.get(), {0, 0, 5, 600});
+  TCoursDansGrilleEmploiConseil cours(base, TypeDomaineHebdomadaire{}, &session, {}, 0);
+  const std::int32_t avant = bloc->HauteurUtilisee;
+  imprimable->DessinerPied(*bloc, cours);
+  const auto t = Textes();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0].first, "aa bb");
+  EXPECT_EQ(t[1].first, "cc");
+  EXPECT_EQ(t[2].first, "x");
+  EXPECT_EQ(t[2].second, t[1].second);
+  EXPECT_GT(t[1].second, t[0].second);
+  EXPECT_GT(bloc->HauteurUtilisee, avant);
+}
+
+TEST_F(ImprimableConseilsTest, TitreDansSaLigne) {
+  Preparer({{"Durand", "Paul", "M.", "", 1, 5}});
+  o().ContenuTitre = BitImp(impTitreDatesPeriode);
+  o().RenduTitre.Alignement = TAlignementTitre::Gauche;
+  const std::string titre = imprimable->Sources->TitreGrille(o(), 0);
+  ASSERT_TRUE(titre.starts_with("M. Durand Paul - Conseils de classe de la session T1 (")) << titre;
+  bloc->Initialiser(page.get(), {0, 0, 1000, 600});
+  imprimable->DessinerTitreGrille(*bloc);
+  auto t = Textes();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].first, titre);
+  const std::int32_t hauteur = bloc->HauteurUtilisee;
+  EXPECT_GT(hauteur, std::abs(page->Operations().back().Police.Hauteur));
+  // A line narrower than every form: the title is still drawn within it, on one line.
+  page = essai::PageUnitaire(1000, 1000);
+  bloc->Initialiser(page.get(), {0, 0, 20, 600});
+  imprimable->DessinerTitreGrille(*bloc);
+  t = Textes();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_LE(static_cast<std::int32_t>(platform::NombreCaracteres(t[0].first)), 20);
+  EXPECT_EQ(bloc->HauteurUtilisee, hauteur);
+}
+
+TEST_F(ImprimableConseilsTest, UnDocumentParParticipant) {
+  Preparer({{"Durand", "Paul", "M.", "", 1, 5}, {"Martin", "Léa", "Mme", " 3A ", 0, 9}});
+  ASSERT_EQ(imprimable->Sources->Debuter(o()), 4);  // two grids of five days each
+  bool nouveau = false;
+  const std::pair<std::string, bool> attendus[] = {
+      {"DurandPaul", true}, {"DurandPaul", false}, {"MartinLéa 3A", true}, {"MartinLéa 3A", false}};
+  for (std::uint32_t g = 1; g <= 4; ++g) {
+    EXPECT_EQ(imprimable->NomDocumentGrille(g, nouveau), attendus[g - 1].first) << g;
+    EXPECT_EQ(nouveau, attendus[g - 1].second) << g;
+  }
+  // Session mode: no document name.
+  TImprimableConseils* session2 =
+      Creer<TImprimableConseils>(*rapport, CreerPossede<TRessourcesGrillesConseils>(base, true));
+  session2->OptionsConseils().Session = &session;
+  session2->OptionsConseils().Semaines = o().Semaines;
+  session2->OptionsConseils().RenduGrille->JoursUtiles = {0, 1, 2, 3, 4};
+  TTableRessourcesImp t;
+  t.Ajouter(1, ConseilImp);
+  session2->SourcesConseils().SetRessources(t);
+  ASSERT_GT(session2->Sources->Debuter(session2->OptionsConseils()), 0);
+  EXPECT_EQ(session2->NomDocumentGrille(1, nouveau), "");
+  EXPECT_FALSE(nouveau);
+}
+
+TEST_F(ImprimableConseilsTest, PoliceDesHorairesSurCelleDesCours) {
+  o().Police.TailleMin = 6, o().Police.TailleSouhaitee = 11;
+  o().PoliceTranches.TailleMin = 2, o().PoliceTranches.TailleSouhaitee = 3;
+  imprimable->AppliquerPolices();
+  EXPECT_EQ(o().PoliceTranches.TailleMin, 6);
+  EXPECT_EQ(o().PoliceTranches.TailleSouhaitee, 11);
+  EXPECT_EQ(o().PoliceHoraires.TailleSouhaitee, 10);
+}
+
+}  // namespace
+}  // namespace brevanor
