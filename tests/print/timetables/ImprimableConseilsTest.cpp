@@ -6,6 +6,7 @@
 
 #include "OutilsBlocsEssai.h"
 #include "print/framework/ImpressionBloc.h"
+#include "model/reference/year/JoursFeries.h"
 #include "print/timetables/OptionsEmploi.h"
 
 namespace brevanor {
@@ -15,12 +16,16 @@ class SessionVide : public ISessionConseilsImp {
  public:
   std::string Nom() const override { return Titre; }
   std::uint32_t Valeur() const override { return 3; }
-  double PremiereDate() const override { return 0; }
+  double PremiereDate() const override { return PremiereDateSession; }
   std::uint32_t PlacesParJour() const override { return 4; }
-  double Horaire(std::uint32_t, std::uint8_t) const override { return 0; }
-  std::vector<TConseilImp> Conseils() const override { return {}; }
+  double Horaire(std::uint32_t place, std::uint8_t position) const override {
+    return (8.0 + place + position) / 24;
+  }
+  std::vector<TConseilImp> Conseils() const override { return Liste; }
   bool Participe(const TConseilImp&, const TParticipantConseil&) const override { return false; }
   std::string Titre = "T1";
+  double PremiereDateSession = 0;
+  std::vector<TConseilImp> Liste;
 };
 
 class ImprimableConseilsTest : public essai::TEcoleBlocsEssai {
@@ -151,6 +156,54 @@ TEST_F(ImprimableConseilsTest, PoliceDesHorairesSurCelleDesCours) {
   EXPECT_EQ(o().PoliceTranches.TailleMin, 6);
   EXPECT_EQ(o().PoliceTranches.TailleSouhaitee, 11);
   EXPECT_EQ(o().PoliceHoraires.TailleSouhaitee, 10);
+}
+
+// A whole run onto recorded pages: the session's planning with its dated columns, the holiday
+// mention, the council's texts and the session's times.
+TEST_F(ImprimableConseilsTest, PlanningDeSessionImprime) {
+  const TCalendrierConseils calendrier(base);
+  const std::int32_t lundi = calendrier.DateJour(0, 1);
+  session.PremiereDateSession = lundi;
+  const std::int32_t mercredi = calendrier.Ajouter(lundi, 2);
+  ASSERT_TRUE(CreerJourFerie(base, mercredi, mercredi));
+  TConseilImp c;
+  c.Cours = 1, c.Place = 1 * 4 + 1, c.Duree = 2;  // Tuesday, steps 1 and 2
+  c.Classes = {"3A", "3B"};
+  c.Couleur = 0x00FF00;
+  session.Liste.push_back(c);
+  essai::RapportGrilleEssai essai;
+  auto sources = CreerPossede<TRessourcesGrillesConseils>(base, true);
+  TTableRessourcesImp t;
+  t.Ajouter(1, ConseilImp);
+  sources->SetRessources(t);
+  auto* imp = Creer<TImprimableConseils>(*essai.Rapport, std::move(sources));
+  TOptionsImprimableConseils& oc = imp->OptionsConseils();
+  oc.Session = &session;
+  oc.Semaines = TypeDomaineHebdomadaire::Intervalle(1, 1);
+  oc.RenduGrille->JoursUtiles = {0, 1, 2, 3, 4};
+  oc.RenduGrille->HeureDebut = 0, oc.RenduGrille->HeureFin = 3;
+  oc.CouleurCours = 1;
+  oc.NombreJoursParGrille = 5;
+  essai.Rapport->Preparer();
+  ASSERT_GE(essai.Rapport->NombrePages(), 1);
+  std::vector<std::string> textes;
+  bool fondConseil = false;
+  for (const TOperationImp& op : essai.Rapport->GetPage(1)->Operations()) {
+    if (op.Genre == TOperationImp::Texte) textes.push_back(op.Chaine);
+    if (op.Genre == TOperationImp::Remplir && op.Couleur == 0x00FF00) fondConseil = true;
+  }
+  const auto present = [&](const std::string& x) { return std::ranges::find(textes, x) != textes.end(); };
+  EXPECT_TRUE(present("Planning des conseils de classe de la session T1"));
+  for (std::int32_t j = 0; j < 5; ++j) {
+    const std::int32_t d = calendrier.Ajouter(lundi, j);
+    EXPECT_TRUE(present(imp->SourcesConseils().LibelleTranche(d, true, oc)) ||
+                present(imp->SourcesConseils().LibelleTranche(d, false, oc)))
+        << j;
+  }
+  EXPECT_TRUE(present("Jour férié"));
+  EXPECT_TRUE(present("3A") || present("3A 3B"));
+  EXPECT_TRUE(present("8:00"));
+  EXPECT_TRUE(fondConseil);
 }
 
 }  // namespace
