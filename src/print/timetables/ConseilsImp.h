@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/DomaineHebdomadaire.h"
 #include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
@@ -28,6 +29,7 @@ struct TConseilImp {
   // alternation value, states (shown as placed: state 1 to 3 and second state not 1).
   std::uint32_t Place = 0, Duree = 0;
   std::uint8_t Alternance = 2, Etat = 1, Etat2 = 0;
+  TypeDomaineHebdomadaire Semaines = TypeDomaineHebdomadaire::AnneeEntiere();  // the weeks it is held on
   std::string CivilitePresident, NomPresident;  // empty name: no president
   std::vector<std::string> Classes;             // in class-index order
   struct TSalle {

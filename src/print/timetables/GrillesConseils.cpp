@@ -122,6 +122,7 @@ void TCoursDansGrilleEmploiConseil::Remplir(const TOptionsImprimableGrille& opti
   if (session_ == nullptr || jours_.empty()) return;
   const std::uint32_t p = std::max<std::uint32_t>(session_->PlacesParJour(), 1);
   const TRenduGrille& rendu = *options.RenduGrille;
+  const auto* oz = dynamic_cast<const TOptionsImprimableGrilleZOK*>(&options);
   const TypeDomaineHebdomadaire semaines = GetSemaines();
   const bool uneSemaine = semaines.Compter() == 1;
   const TCalendrierConseils calendrier(Base());
@@ -129,6 +130,10 @@ void TCoursDansGrilleEmploiConseil::Remplir(const TOptionsImprimableGrille& opti
   for (const TConseilImp& conseil : session_->Conseils()) {
     if (!modeSession_ && !session_->Participe(conseil, participant_)) continue;
     if (conseil.Etat < 1 || conseil.Etat > 3 || conseil.Etat2 == 1) continue;
+    // Only the councils of exactly the grid's weeks, when asked.
+    if (oz != nullptr && (oz->FiltreCours & BitImp(impQueCoursDuDomaine)) != 0 &&
+        !(conseil.Semaines == TypeDomaineHebdomadaire::AnneeEntiere()) && !(conseil.Semaines == semaines))
+      continue;
     const std::uint32_t jour = conseil.Place / p, pas = conseil.Place % p;
     if (pas + conseil.Duree <= rendu.HeureDebut || pas > rendu.HeureFin) continue;
     TypeCoursDansGrille b;

@@ -125,6 +125,23 @@ TEST_F(GrillesConseilsTest, ConseilsPlacesDansLesJoursEtLesHoraires) {
   const std::int32_t premier = calendrier->DateJour(0, 1);
   using B = std::tuple<std::int32_t, std::uint32_t, std::uint32_t>;
   EXPECT_EQ(Blocs(), (std::vector<B>{B{premier, 1, 2}, B{calendrier->Ajouter(premier, 6), 1, 2}}));
+  // Only the councils of the grid's weeks: one held on weeks 1 to 3 is left out, the others stay.
+  session.Liste[0].Semaines = TypeDomaineHebdomadaire::Intervalle(1, 3);
+  session.Liste[1].Semaines = TypeDomaineHebdomadaire::Intervalle(1, 2);
+  o.FiltreCours = BitImp(impQueCoursDuDomaine);
+  EXPECT_EQ(Blocs(), (std::vector<B>{B{calendrier->Ajouter(premier, 6), 1, 2}}));
+  o.FiltreCours = 0;
+  // Halves: a council of one fortnight takes its half on a grid of several weeks.
+  session.Liste[0].Alternance = 0, session.Liste[1].Alternance = 1;
+  {
+    auto c = sources->CreerCours(o);
+    c->Remplir(o, false);
+    c->Rembobiner();
+    std::vector<std::int32_t> moities;
+    while (c->Suivant()) moities.push_back(c->Courant().Moitie);
+    EXPECT_EQ(moities, (std::vector<std::int32_t>{1, 2}));
+  }
+  session.Liste[0].Alternance = session.Liste[1].Alternance = 2;
   // A start after the first shown day: the councils of the session's first days fall before the grid.
   o.NombreJoursParGrille = 5;
   ASSERT_EQ(Preparer(true), 2);
