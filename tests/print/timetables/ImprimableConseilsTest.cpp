@@ -206,5 +206,42 @@ TEST_F(ImprimableConseilsTest, PlanningDeSessionImprime) {
   EXPECT_TRUE(fondConseil);
 }
 
+// Participant mode: a participant without council gets an empty grid, dropped when asked; each
+// participant's pages start his document.
+TEST_F(ImprimableConseilsTest, GrilleVideDUnParticipantSansConseil) {
+  const TCalendrierConseils calendrier(base);
+  session.PremiereDateSession = calendrier.DateJour(0, 1);
+  TConseilImp c;
+  c.Cours = 1, c.Place = 1, c.Duree = 1;
+  session.Liste.push_back(c);
+  class SessionDurand : public SessionVide {
+   public:
+    bool Participe(const TConseilImp&, const TParticipantConseil& p) const override { return p.Nom == "Durand"; }
+  };
+  SessionDurand durand;
+  durand.PremiereDateSession = session.PremiereDateSession, durand.Liste = session.Liste;
+  for (const bool ignorer : {false, true}) {
+    essai::RapportGrilleEssai essai;
+    auto sources = CreerPossede<TRessourcesGrillesConseils>(base, false);
+    TTableRessourcesImp t;
+    t.Ajouter(0, ConseilImp), t.Ajouter(1, ConseilImp);
+    sources->SetRessources(t);
+    auto* imp = Creer<TImprimableConseils>(*essai.Rapport, std::move(sources));
+    TOptionsImprimableConseils& oc = imp->OptionsConseils();
+    oc.Session = &durand;
+    oc.Participants = {{"Martin", "Léa", "Mme", "", 0, 9}, {"Durand", "Paul", "M.", "", 1, 5}};
+    oc.Semaines = TypeDomaineHebdomadaire::Intervalle(1, 1);
+    oc.RenduGrille->JoursUtiles = {0, 1, 2, 3, 4};
+    oc.RenduGrille->HeureDebut = 0, oc.RenduGrille->HeureFin = 3;
+    oc.NombreJoursParGrille = 5;
+    oc.IgnorerGrillesVides = ignorer;
+    essai.Rapport->Preparer();
+    ASSERT_EQ(essai.Rapport->NombrePages(), ignorer ? 1 : 2) << ignorer;
+    bool nouveau = false;
+    EXPECT_EQ(imp->GetNomDocument(essai.Rapport->NombrePages(), nouveau), "DurandPaul");
+    EXPECT_TRUE(nouveau);
+  }
+}
+
 }  // namespace
 }  // namespace brevanor
