@@ -140,6 +140,7 @@ void TCoursDansGrilleEmploiConseil::Remplir(const TOptionsImprimableGrille& opti
     b.Cours = conseil.Cours;
     b.Moitie = uneSemaine ? 0 : conseil.Alternance == 0 ? 1 : conseil.Alternance == 1 ? 2 : 0;
     b.Debut = std::max(pas, rendu.HeureDebut);
+    if (conseil.Duree == 0 || b.Debut > rendu.HeureFin) continue;
     std::uint32_t duree = conseil.Duree - (b.Debut - pas);
     if (b.Debut + duree > rendu.HeureFin + 1) duree = rendu.HeureFin + 1 - b.Debut;
     b.Duree = duree;
