@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "print/timetables/ConseilsImp.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/RessourcesGrille.h"
 
@@ -174,6 +175,9 @@ class TOptionsImprimableConseils : public TOptionsImprimableEmploi {
   std::int32_t NombreJoursParGrille = 10;  // 1 to 999
   std::string LegendeDate;  // the dictionary's legend by default
   bool OptimiserJoursSurPage = false;
+  // Not kept: the session printed (not owned) and the council window's participant list.
+  const ISessionConseilsImp* Session = nullptr;
+  std::vector<TParticipantConseil> Participants;
 
   void Echanger(TProprietes& sac, TSensEchange sens) override;
 };
