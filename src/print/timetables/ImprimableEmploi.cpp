@@ -158,6 +158,8 @@ std::string NomDocumentRessourceImp(TNetBase* base, std::uint32_t n, std::uint8_
 
 // ---- The printable
 
+BV_DEFINIR_CLASSE(TImprimableEmploi, TImprimableGrilleZOK)
+
 TImprimableEmploi::TImprimableEmploi(TRapport& rapport, TPossede<TRessourcesGrilles> sources,
                                      const TReglagesGrilleEcole& reglages)
     : TImprimableGrilleZOK(rapport, std::move(sources)) {
