@@ -157,6 +157,8 @@ TEST_F(ImprimableEmploiEcole, GrilleDeClasseLesInformationsPuisLEquipeEnColonnes
     ASSERT_NE(t, textes.end()) << nom;
     hauts.push_back(t->Rect.Top);
   }
+  EXPECT_EQ(hauts[0], hauts[1]);
+  EXPECT_GT(hauts[2], hauts[0]);
 }
 
 TEST_F(ImprimableEmploiEcole, TextesDesServices) {
