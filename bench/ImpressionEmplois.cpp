@@ -28,7 +28,6 @@
 #include "print/sorties/CiblesEcranPDF.h"
 #include "print/sorties/RejeuPage.h"
 #include "print/timetables/ImprimableEmploi.h"
-#include "ui/kit/Commun.h"
 
 namespace brevanor {
 namespace {
@@ -42,7 +41,7 @@ double secondesDepuis(Horloge::time_point debut) {
 struct TEcoleBanc {
   TEcoleBanc() {
     fichier = std::filesystem::temp_directory_path() / ("brevanor-banc-impression-" + std::to_string(::getpid()) + ".ZOK");
-    base = OuvrirBaseProduitEssai(contexte, fichier);
+    base = essai::OuvrirBaseProduitEssai(contexte, fichier);
     essai::TDescriptionEcole d;
     d.NombreCours = 1500, d.Professeurs = 150, d.Classes = 60, d.Groupes = 20, d.Salles = 120;
     std::string e;
@@ -67,7 +66,7 @@ struct TEcoleBanc {
     std::error_code ec;
     for (const char* extension : {"", ".bak", ".CFG"}) std::filesystem::remove(fichier.string() + extension, ec);
   }
-  TContexteApplication contexte{&CreerBaseProduitEssai};
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
   std::filesystem::path fichier;
   TNetBaseZoK* base = nullptr;
   essai::TEcoleConstruite ecole;
