@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "ExecuterBancs.h"
+#include "app/ModulesDuProgramme.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
@@ -63,6 +63,7 @@ struct TEcoleBanc {
     }
   }
   ~TEcoleBanc() {
+    if (base != nullptr) LibererMoteurBase(contexte, base->GetNumero());
     std::error_code ec;
     for (const char* extension : {"", ".bak", ".CFG"}) std::filesystem::remove(fichier.string() + extension, ec);
   }
@@ -74,9 +75,11 @@ struct TEcoleBanc {
   std::uint32_t places = 0;
 };
 
+// Made at the first use, freed before the program's modules stop.
+std::unique_ptr<TEcoleBanc> ecoleBanc;
 TEcoleBanc& Ecole() {
-  static TEcoleBanc ecole;
-  return ecole;
+  if (!ecoleBanc) ecoleBanc = std::make_unique<TEcoleBanc>();
+  return *ecoleBanc;
 }
 
 // A page drawn at once on the PDF painter, nothing kept.
@@ -205,6 +208,7 @@ void BM_EmploisProfesseursEnPDF(benchmark::State& state) {
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["cours placés"] = e.places;
+  state.counters["cours"] = static_cast<double>(e.ecole.Cours.size());
   state.counters["pages"] = static_cast<double>(pages) / n;
   state.counters["préparation (ms)"] = 1000 * preparation / n;
   state.counters["pagination (ms)"] = 1000 * pagination / n;
@@ -222,5 +226,11 @@ BENCHMARK(BM_EmploisProfesseursEnPDF)->Unit(benchmark::kMillisecond)->Iterations
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
-  return brevanor::banc::ExecuterBancs(argc, argv);
+  brevanor::DemarrerModulesDuProgramme();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  brevanor::ecoleBanc.reset();
+  brevanor::ArreterModulesDuProgramme();
+  return 0;
 }
