@@ -7,6 +7,7 @@
 
 #include "OutilsBlocsEssai.h"
 #include "model/OutilsCalendriers.h"
+#include "model/courses/Effectifs.h"
 #include "print/timetables/ImprimableEmploi.h"
 
 namespace brevanor {
@@ -148,17 +149,20 @@ TEST_F(ImprimableEmploiEcole, GrilleDeClasseLesInformationsPuisLEquipeEnColonnes
   const std::int32_t lignesInfos = infos.empty() ? 0 : 1;
   EXPECT_EQ(LignesPied(*i, largeur, colonnes), lignesInfos + 2);
   EXPECT_EQ(i->Commentaire()->NombreLignes(), 2);
-  // Drawn on the page: every member's name under the grid, row by row.
+  // Drawn on the page's whole width: the three members on one row, left to right.
   const auto textes = Textes(1);
-  std::vector<std::int32_t> hauts;
+  std::vector<std::int32_t> hauts, gauches;
   for (std::int32_t m = 1; m <= i->Commentaire()->NombreMembres(); ++m) {
     const std::string nom = i->Commentaire()->GetNom(m);
     const auto t = std::ranges::find_if(textes, [&](const TOperationImp& op) { return op.Chaine == nom; });
     ASSERT_NE(t, textes.end()) << nom;
     hauts.push_back(t->Rect.Top);
+    gauches.push_back(t->Rect.Left);
   }
   EXPECT_EQ(hauts[0], hauts[1]);
-  EXPECT_GT(hauts[2], hauts[0]);
+  EXPECT_EQ(hauts[0], hauts[2]);
+  EXPECT_LT(gauches[0], gauches[1]);
+  EXPECT_LT(gauches[1], gauches[2]);
 }
 
 TEST_F(ImprimableEmploiEcole, TextesDesServices) {
@@ -194,6 +198,38 @@ TEST_F(ImprimableEmploiEcole, LaPoliceDesTranchesPrendLesTaillesDeLaPoliceDesCou
   EXPECT_EQ(o.PoliceTranches.TailleMin, 6);
   EXPECT_EQ(o.PoliceHoraires.TailleSouhaitee, 11);
   EXPECT_EQ(o.PoliceHoraires.TailleMin, 4);
+}
+
+}  // namespace
+}  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// A school with one group of two classes.
+class ImprimableEmploiGroupe : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "groupe.ZOK");
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(0, 1, 2, 2, 1);
+    d.Groupes = 1;
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+  }
+  TReglagesTemporaires reglages;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+};
+
+TEST_F(ImprimableEmploiGroupe, CompositionDUnGroupeSesClassesEtLeursEffectifs) {
+  ASSERT_EQ(ecole.Groupes.size(), 1u);
+  const std::uint32_t g = ecole.Groupes[0];
+  const std::string c1 = TAccesClasses::GetNom(base, ecole.Classes[0]), c2 = TAccesClasses::GetNom(base, ecole.Classes[1]);
+  EXPECT_EQ(LibelleCompositionImp(base, g, false), c1 + ", " + c2);
+  const auto effectif = [&](std::uint32_t c) { return std::to_string(EffectifRessourceNumero(base, GenreClasse, c)); };
+  EXPECT_EQ(LibelleCompositionImp(base, g, true),
+            c1 + "(" + effectif(ecole.Classes[0]) + "), " + c2 + "(" + effectif(ecole.Classes[1]) + ")");
+  EXPECT_EQ(NomDocumentRessourceImp(base, g, GroupeImp), TAccesGroupes::GetNom(base, g));
 }
 
 }  // namespace
