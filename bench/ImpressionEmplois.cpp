@@ -127,6 +127,24 @@ class TCibleDirecte : public TCibleRapportEcran {
   std::int32_t pages_ = 0;
 };
 
+// A PDF of A4 pages at 300 dpi written into memory.
+struct TPdfEnMemoire {
+  TPdfEnMemoire() {
+    Writer.setResolution(300);
+    Writer.setPageSize(QPageSize(QPageSize::A4));
+    Painter.begin(&Writer);
+  }
+  // Its size in bytes once finished.
+  std::int64_t Terminer() {
+    Painter.end();
+    return Tampon.size();
+  }
+  QBuffer Tampon;
+  bool Ouvert = Tampon.open(QIODevice::WriteOnly);
+  QPdfWriter Writer{&Tampon};
+  QPainter Painter;
+};
+
 // The printable of every teacher's year timetable on the report.
 TImprimableEmploi* ImprimableProfesseurs(TRapport& rapport, TEcoleBanc& e) {
   auto source = CreerPossede<TRessourcesGrilles>(e.base, ProfesseurImp);
@@ -171,38 +189,26 @@ void BM_EmploisProfesseursEnPDF(benchmark::State& state) {
 
     debut = Horloge::now();
     {
-      QBuffer tampon;
-      tampon.open(QIODevice::WriteOnly);
-      QPdfWriter writer(&tampon);
-      writer.setResolution(300);
-      writer.setPageSize(QPageSize(QPageSize::A4));
-      QPainter painter(&writer);
+      TPdfEnMemoire pdf;
       for (std::int32_t n = 1; n <= rapport->NombrePages(); ++n) {
-        if (n > 1) writer.newPage();
-        RejouerPage(painter, *rapport->GetPage(n));
+        if (n > 1) pdf.Writer.newPage();
+        RejouerPage(pdf.Painter, *rapport->GetPage(n));
       }
-      painter.end();
-      octets += tampon.size();
+      octets += pdf.Terminer();
     }
     rejeu += secondesDepuis(debut);
 
     debut = Horloge::now();
     {
-      QBuffer tampon;
-      tampon.open(QIODevice::WriteOnly);
-      QPdfWriter writer(&tampon);
-      writer.setResolution(300);
-      writer.setPageSize(QPageSize(QPageSize::A4));
-      QPainter painter(&writer);
+      TPdfEnMemoire pdf;
       TContexteImpression impressionDirecte;
       auto rapportDirect = CreerPossede<TRapport>(impressionDirecte);
-      auto cibleDirecte = CreerPossede<TCibleDirecte>(rapportDirect.get(), painter, writer);
+      auto cibleDirecte = CreerPossede<TCibleDirecte>(rapportDirect.get(), pdf.Painter, pdf.Writer);
       cibleDirecte->Construire();
       rapportDirect->SetCible(cibleDirecte.get(), 3);
       ImprimableProfesseurs(*rapportDirect, e);
       rapportDirect->Preparer();
-      painter.end();
-      octetsDirect += tampon.size();
+      octetsDirect += pdf.Terminer();
     }
     direct += secondesDepuis(debut);
   }
