@@ -42,42 +42,44 @@ std::int32_t TMesureTexteQt::Hauteur(const TPoliceImp& police, std::string_view)
   return static_cast<std::int32_t>(std::ceil(QFontMetricsF(PoliceQtImp(police)).height()));
 }
 
+void RejouerOperation(QPainter& p, const TOperationImp& o) {
+  switch (o.Genre) {
+    case TOperationImp::Ligne:
+      p.setPen(rejeuStylo(o.Stylo));
+      p.drawLine(QPoint(o.Rect.Left, o.Rect.Top), QPoint(o.Rect.Right, o.Rect.Bottom));
+      break;
+    case TOperationImp::Remplir:
+      p.fillRect(VersQRect(o.Rect), VersQColor(o.Couleur));
+      break;
+    case TOperationImp::Texte: {
+      p.save();
+      if (o.Decoupe) p.setClipRect(VersQRect(o.Clip));
+      const QFont f = PoliceQtImp(o.Police);
+      p.setFont(f);
+      p.setPen(VersQColor(o.Police.Couleur));
+      p.translate(o.Rect.Left, o.Rect.Top);
+      if (o.Police.Orientation != 0) p.rotate(-o.Police.Orientation / 10.0);
+      p.drawText(QPointF(0, QFontMetricsF(f).ascent()), rejeuTexte(o.Chaine));
+      p.restore();
+      break;
+    }
+    case TOperationImp::Pixels: {
+      const QImage image(reinterpret_cast<const uchar*>(o.Image->data()), o.LargeurPixels, o.HauteurPixels,
+                         o.LargeurPixels * 4, QImage::Format_RGB32);
+      p.drawImage(VersQRect(o.Rect), image);
+      break;
+    }
+    case TOperationImp::SansDecoupage:
+      p.setClipping(false);
+      break;
+  }
+}
+
 void RejouerPage(QPainter& p, const TPageEnregistree& page, double echelle) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   p.scale(echelle, echelle);
-  for (const TOperationImp& o : page.Operations()) {
-    switch (o.Genre) {
-      case TOperationImp::Ligne:
-        p.setPen(rejeuStylo(o.Stylo));
-        p.drawLine(QPoint(o.Rect.Left, o.Rect.Top), QPoint(o.Rect.Right, o.Rect.Bottom));
-        break;
-      case TOperationImp::Remplir:
-        p.fillRect(VersQRect(o.Rect), VersQColor(o.Couleur));
-        break;
-      case TOperationImp::Texte: {
-        p.save();
-        if (o.Decoupe) p.setClipRect(VersQRect(o.Clip));
-        const QFont f = PoliceQtImp(o.Police);
-        p.setFont(f);
-        p.setPen(VersQColor(o.Police.Couleur));
-        p.translate(o.Rect.Left, o.Rect.Top);
-        if (o.Police.Orientation != 0) p.rotate(-o.Police.Orientation / 10.0);
-        p.drawText(QPointF(0, QFontMetricsF(f).ascent()), rejeuTexte(o.Chaine));
-        p.restore();
-        break;
-      }
-      case TOperationImp::Pixels: {
-        const QImage image(reinterpret_cast<const uchar*>(o.Image->data()), o.LargeurPixels, o.HauteurPixels,
-                           o.LargeurPixels * 4, QImage::Format_RGB32);
-        p.drawImage(VersQRect(o.Rect), image);
-        break;
-      }
-      case TOperationImp::SansDecoupage:
-        p.setClipping(false);
-        break;
-    }
-  }
+  for (const TOperationImp& o : page.Operations()) RejouerOperation(p, o);
   p.restore();
 }
 

@@ -22,6 +22,8 @@ class TMesureTexteQt : public IMesureTexte {
   std::int32_t Hauteur(const TPoliceImp& police, std::string_view texte) const override;
 };
 
+// One recorded operation in device pixels (the painter's state changed as it says).
+void RejouerOperation(QPainter& p, const TOperationImp& o);
 // The page's operations in order, device pixels times the scale.
 void RejouerPage(QPainter& p, const TPageEnregistree& page, double echelle = 1.0);
 // The page into an image of its size times the scale, on white.

@@ -188,6 +188,7 @@ class TRessourcesGrilles : public TSourcesGrillesZOK {
   bool RessourceDePage(std::int32_t page, std::uint32_t& ressource, std::uint8_t& genreImp) const;
   std::vector<std::uint32_t> GrillesDeRessource(std::uint32_t ressource) const;
   std::uint32_t GetRessourceCourante() const;
+  TNetBase* GetBase() const { return base_; }
   std::uint8_t GetGenreCourant() const;
 
   // Records, for every grid and each calendar of its period (once without calendar for periods
