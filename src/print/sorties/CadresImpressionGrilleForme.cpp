@@ -7,6 +7,7 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/ImpressionRapport.h"
+#include "print/sorties/SaisieChampImpression.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Memo.h"
@@ -14,7 +15,6 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/graphiques/ImpressionPrevi.h"
-#include "ui/kit/lists/EditeursCellule.h"
 
 namespace brevanor {
 
@@ -295,10 +295,9 @@ bool TFrameImpGrilleCible::eventFilter(QObject* o, QEvent* e) {
     auto* champ = qobject_cast<QLabel*>(o);
     const bool copies = champ == Copies;
     if (champ != nullptr && champ->isEnabled() && (copies || champ == Tailles[0] || champ == Tailles[1])) {
-      QString texte = champ->text();
-      TypeToucheDeValidation touche = tvAucune;
-      if (EditerNombreDansRectangle(champ->parentWidget(), 0, DepuisQRect(champ->geometry()), copies ? "###" : "####",
-                                    false, true, false, ToucheRetour, touche, texte, false)) {
+      QString texte;
+      bool suivant = false;
+      if (EditerChampImpression(champ, copies ? "###" : "####", texte, suivant)) {
         if (copies)
           SaisirCopies(texte.toStdString());
         else
@@ -411,15 +410,11 @@ bool TFrameImpGrillePage::SaisirMarge(int cote, const std::string& texte) {
 
 void TFrameImpGrillePage::OuvrirMarge(int cote) {
   for (; cote >= 0; cote = TCadrePageGrille::CoteSuivant(cote)) {
-    QLabel* champ = Marges[static_cast<std::size_t>(cote)];
-    QString texte = champ->text();
-    texte.replace(SeparateurDecimalEditeurs, '.');
-    TypeToucheDeValidation touche = tvAucune;
-    if (!EditerNombreDansRectangle(champ->parentWidget(), 0, DepuisQRect(champ->geometry()), "##.##", false, true, false,
-                                   ToucheRetour, touche, texte, false))
-      return;
-    SaisirMarge(cote, texte.replace(SeparateurDecimalEditeurs, '.').toStdString());
-    if (touche != tvRetour) return;
+    QString texte;
+    bool suivant = false;
+    if (!EditerChampImpression(Marges[static_cast<std::size_t>(cote)], "##.##", texte, suivant)) return;
+    SaisirMarge(cote, texte.toStdString());
+    if (!suivant) return;
   }
   Entetes[0]->setFocus();
 }
