@@ -274,6 +274,12 @@ TEST_F(CadresCiblePage, CopiesAndPaperOfThePrinter) {
   for (const char* refus : {"0", "1000", "x", ""}) EXPECT_FALSE(f.SaisirCopies(refus)) << refus;
   EXPECT_TRUE(f.SaisirCopies("999"));
   EXPECT_EQ(o->Copies, 999);
+  // A preview's own set-up changed the copies: the edit follows and the printer is written.
+  o->Copies = 3;
+  const std::int32_t ecritures = cibleImprimante->Ecritures;
+  f.SynchroniserCopies();
+  EXPECT_EQ(f.TexteCopies, "3");
+  EXPECT_EQ(cibleImprimante->Ecritures, ecritures + 1);
   f.ChoisirPapier(1);  // the paper already chosen
   EXPECT_EQ(imprimante, 0);
   f.ChoisirPapier(0);
