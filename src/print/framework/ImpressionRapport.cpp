@@ -91,6 +91,7 @@ void TCibleRapport::NouveauDocument(std::int32_t page) {
 
 void TCibleRapport::Debuter() { Rapport->Calculer(); }
 void TCibleRapport::Terminer() { Rapport->Terminer(); }
+TOptionsCibleEmail* TCibleRapport::OptionsEmail() const { return dynamic_cast<TOptionsCibleEmail*>(Options.get()); }
 
 // ---- Printable
 

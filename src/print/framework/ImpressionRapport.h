@@ -18,6 +18,7 @@ namespace brevanor {
 
 class TRapport;
 class TImprimable;
+class TOptionsCibleEmail;
 
 // Block flags.
 inline constexpr std::uint8_t BlocNouvellePage = 1, BlocNouvelleLigne = 2, BlocHauteurEntiere = 4,
@@ -63,6 +64,9 @@ class TCibleRapport : public TObject {
   virtual void Debuter();
   virtual void Terminer();
   virtual bool Executer() = 0;
+  // The e-mail options of an e-mail target (its own, whatever it lays out through); by
+  // default its options when they are e-mail options, else none.
+  virtual TOptionsCibleEmail* OptionsEmail() const;
 };
 
 class TImprimable : public TObject {

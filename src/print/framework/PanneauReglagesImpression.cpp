@@ -7,27 +7,11 @@
 
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/OrganisateurColonnes.h"
+#include "print/framework/SaisiesPage.h"
 #include "print/framework/SourcesListes.h"
 
 namespace brevanor {
 
-namespace {
-bool EntierPanneau(const std::string& s, std::int32_t& v) {
-  if (s.empty()) return false;
-  const auto [fin, erreur] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return erreur == std::errc() && fin == s.data() + s.size();
-}
-bool ReelPanneau(const std::string& s, double& v) {
-  if (s.empty()) return false;
-  const auto [fin, erreur] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return erreur == std::errc() && fin == s.data() + s.size() && std::isfinite(v);
-}
-std::string DeuxDecimalesPanneau(double v) {
-  char tampon[64];
-  std::snprintf(tampon, sizeof tampon, "%.2f", v);
-  return tampon;
-}
-}  // namespace
 
 TPanneauReglagesImpression::TPanneauReglagesImpression()
     : Ecran(CreerPossede<TConvertisseurUnitesImp>(ResolutionEcranImp, ResolutionEcranImp)) {
@@ -164,24 +148,12 @@ void TPanneauReglagesImpression::SetApercuDansEditeur(bool v) {
 std::string TPanneauReglagesImpression::TexteTailleImage(std::int32_t cible, bool largeur) const {
   const TOptionsCibleImage* o = OptionsImage(cible);
   if (o == nullptr) return {};
-  const std::int32_t px = largeur ? o->RenduImage.Largeur : o->RenduImage.Hauteur;
-  if (o->RenduImage.Unite == 0) return std::to_string(ArrondiImp(Ecran->PixelsEcranXEnMillimetres(px)));
-  return std::to_string(px);
+  return TexteTailleRendu(o->RenduImage, *Ecran, largeur);
 }
 
 bool TPanneauReglagesImpression::SaisirTailleImage(std::int32_t cible, bool largeur, const std::string& saisie) {
   TOptionsCibleImage* o = OptionsImage(cible);
-  std::int32_t v = 0;
-  if (o == nullptr || !EntierPanneau(saisie, v)) return false;
-  // The bounds of the picture in pixels: at least 1 wide and HauteurMin high, at most
-  // LargeurMax wide and 10,000 pixels high.
-  constexpr std::int32_t hauteurMaxImage = 10000;
-  const bool mm = o->RenduImage.Unite == 0;
-  const std::int32_t px = mm ? Ecran->MillimetresEnPixelsEcranX(std::clamp(v, 0, 100000)) : v;
-  if (largeur)
-    o->RenduImage.Largeur = std::clamp(px, 1, TRenduImage::LargeurMax);
-  else
-    o->RenduImage.Hauteur = std::clamp(px, TRenduImage::HauteurMin, hauteurMaxImage);
+  if (o == nullptr || !SaisirTailleRendu(o->RenduImage, *Ecran, largeur, saisie)) return false;
   if (cible == CibleImpEmail && !largeur) {
     if (Rapport != nullptr && Rapport->GetCible() != nullptr) Rapport->AppliquerParametresCible();
     if (Organisateur != nullptr) Organisateur->SetLargeurImprimee(LargeurImprimeeMm());
@@ -256,28 +228,20 @@ void TPanneauReglagesImpression::ClamperMarges() {
   if (Rapport == nullptr) return;
   TMarges& m = Rapport->Options().Marges;
   if (m.Unite != impCentimetre) return;
-  const double somme = std::min(Rapport->TaillePapierX, Rapport->TaillePapierY) / 100.0 * 2.0 / 3.0;
-  const TCibleRapport* cible = CibleCourante();
-  for (int cote = 0; cote < 4; ++cote) {
-    const double peripherique = cible != nullptr && cible->Options ? cible->Options->MargesPeripherique.Valeurs[cote] : 0.0;
-    const double maximum = somme - m.Valeurs[(cote + 2) % 4];
-    m.Valeurs[cote] = std::max(std::min(m.Valeurs[cote], maximum), peripherique);
-  }
+  for (int cote = 0; cote < 4; ++cote)
+    m.Valeurs[static_cast<std::size_t>(cote)] =
+        LimiterMargePage(*Rapport, CibleCourante(), cote, m.Valeurs[static_cast<std::size_t>(cote)]);
 }
 
 std::string TPanneauReglagesImpression::TexteMarge(int cote) const {
   if (Rapport == nullptr || cote < 0 || cote > 3) return {};
-  return DeuxDecimalesPanneau(Rapport->Options().Marges.Valeurs[cote]);
+  return DeuxDecimalesPage(Rapport->Options().Marges.Valeurs[cote]);
 }
 
 bool TPanneauReglagesImpression::SaisirMarge(int cote, const std::string& saisie) {
   double v = 0;
-  if (Rapport == nullptr || cote < 0 || cote > 3 || !ReelPanneau(saisie, v)) return false;
-  TMarges& m = Rapport->Options().Marges;
-  const double somme = std::min(Rapport->TaillePapierX, Rapport->TaillePapierY) / 100.0 * 2.0 / 3.0;
-  const TCibleRapport* cible = CibleCourante();
-  const double peripherique = cible != nullptr && cible->Options ? cible->Options->MargesPeripherique.Valeurs[cote] : 0.0;
-  m.Valeurs[cote] = std::max(std::min(v, somme - m.Valeurs[(cote + 2) % 4]), peripherique);
+  if (Rapport == nullptr || cote < 0 || cote > 3 || !ReelSaisiPage(saisie, v)) return false;
+  Rapport->Options().Marges.Valeurs[static_cast<std::size_t>(cote)] = LimiterMargePage(*Rapport, CibleCourante(), cote, v);
   if ((cote == CoteMargeGauche || cote == CoteMargeDroite) && Organisateur != nullptr)
     Organisateur->SetLargeurImprimee(LargeurImprimeeMm());
   if (MargeOnExit[static_cast<std::size_t>(cote)]) MargeOnExit[static_cast<std::size_t>(cote)]();

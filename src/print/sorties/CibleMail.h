@@ -23,6 +23,7 @@ class TCibleRapportMailImprimante : public TCibleRapportImprimante {
   // are not printer options changes nothing.
   void SetOptionsImprimante(const TCibleRapport& imprimante);
   TOptionsCibleEmail& GetOptionsEmail() const { return *optionsEmail_; }
+  TOptionsCibleEmail* OptionsEmail() const override { return optionsEmail_.get(); }
   void LireOptions(TProprietes& sac) override { optionsEmail_->LireProprietes(sac); }
   void EcrireOptions(TProprietes& sac) override { optionsEmail_->EcrireProprietes(sac); }
   // Lays the report out when it has no page yet and hands it with its documents to the mail

@@ -11,6 +11,7 @@
 #include "print/framework/SourcesListes.h"
 #include "print/sorties/CibleImprimante.h"
 #include "print/sorties/OrganisateurColonnesForme.h"
+#include "print/sorties/SaisieChampImpression.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Cases.h"
@@ -681,15 +682,11 @@ void TBVSkinImprimanteListe::OuvrirMarge(int cote) {
   int k = 0;
   while (k < 4 && ordre[k] != cote) ++k;
   for (; k < 4; ++k) {
-    QLabel* champ = Marges[static_cast<std::size_t>(ordre[k])];
-    QString texte = champ->text();
-    texte.replace(SeparateurDecimalEditeurs, '.');
-    TypeToucheDeValidation touche = tvAucune;
-    if (!EditerNombreDansRectangle(champ->parentWidget(), 0, DepuisQRect(champ->geometry()), "##.##", false, true, false,
-                                   ToucheRetour, touche, texte, false))
-      return;
-    SaisirMarge(ordre[k], texte.replace(SeparateurDecimalEditeurs, '.').toStdString());
-    if (touche != tvRetour) return;
+    QString texte;
+    bool suivant = false;
+    if (!EditerChampImpression(Marges[static_cast<std::size_t>(ordre[k])], "##.##", texte, suivant)) return;
+    SaisirMarge(ordre[k], texte.toStdString());
+    if (!suivant) return;
   }
   CasesEntete[0]->setFocus();
 }
@@ -751,11 +748,9 @@ bool TBVSkinImprimanteListe::eventFilter(QObject* o, QEvent* e) {
       for (int k = 0; k < 2; ++k) {
         QLabel* champ = ReglagesImage(cible).Tailles[static_cast<std::size_t>(k)];
         if (o != champ || !champ->isEnabled()) continue;
-        QString texte = champ->text();
-        TypeToucheDeValidation touche = tvAucune;
-        if (EditerNombreDansRectangle(champ->parentWidget(), 0, DepuisQRect(champ->geometry()), "####", false, true,
-                                      false, ToucheRetour, touche, texte, false))
-          SaisirTailleImage(cible, k == 0, texte.toStdString());
+        QString texte;
+        bool suivant = false;
+        if (EditerChampImpression(champ, "####", texte, suivant)) SaisirTailleImage(cible, k == 0, texte.toStdString());
         return true;
       }
     for (int c = 0; c < 4; ++c) {
