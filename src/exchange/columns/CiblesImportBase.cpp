@@ -1,0 +1,196 @@
+#include "exchange/columns/CiblesImportBase.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/courses/Classes.h"
+#include "model/courses/Professeurs.h"
+#include "model/orders/Genres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
+#include "model/people/Salles.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor {
+
+namespace {
+
+using G = TGenreCibleImport;
+
+const std::string& Cle(const std::vector<std::string>& cles, std::size_t i) {
+  static const std::string vide;
+  return i < cles.size() ? cles[i] : vide;
+}
+
+// A model's bytes all zero, padding included, before the kind's defaults: one import always
+// gives the same bytes.
+template <class T>
+void Zero(T& modele) {
+  std::memset(static_cast<void*>(&modele), 0, sizeof modele);
+}
+
+// The table of the kind, nullptr for a kind these targets do not hold.
+TNetGenre* TableDe(TNetBase* base, G genre) {
+  switch (genre) {
+    case G::Matiere: return TMatiere::Table(base);
+    case G::Professeur: return TAccesProfesseurs::Table(base);
+    case G::Classe: return TAccesClasses::Table(base);
+    case G::Salle: return TAccesSalles::Table(base);
+    case G::Groupe: return TableDuGenre(base, "GROUPE");
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+TCiblesImportBase::TCiblesImportBase(TNetBase* base) : base_(base) {}
+
+TNetBaseZoK* TCiblesImportBase::BaseProduit() const { return dynamic_cast<TNetBaseZoK*>(base_); }
+
+std::int32_t TCiblesImportBase::Chercher(G genre, std::uint8_t index, const std::vector<std::string>& cles) {
+  if (base_ == nullptr || cles.empty()) return 0;
+  std::uint32_t trouve = 0;
+  switch (genre) {
+    case G::Matiere:
+      if (index == indexcible::Principal) {
+        trouve = TMatiere::NumeroDeLibelleEtCode(base_, Cle(cles, 1), Cle(cles, 0));
+      } else if (index == indexcible::MatiereLibelle ? TMatiere::ChercherLibelle(base_, Cle(cles, 0))
+                                                      : TMatiere::ChercherCode(base_, Cle(cles, 0))) {
+        trouve = NumeroCourantTable(TMatiere::Table(base_));
+      }
+      break;
+    case G::Professeur:
+      if (TAccesProfesseurs::ChercherNomPrenom(base_, Cle(cles, 0), Cle(cles, 1)))
+        trouve = TAccesProfesseurs::NumeroCourant(base_);
+      break;
+    case G::Classe: trouve = TAccesClasses::NumeroDeNom(base_, Cle(cles, 0)); break;
+    case G::Salle:
+      if (TAccesSalles::ChercherParNom(base_, Cle(cles, 0))) trouve = TAccesSalles::Courante(base_);
+      break;
+    case G::Groupe: trouve = TAccesGroupes::ChercherParNom(base_, Cle(cles, 0)); break;
+    default: break;
+  }
+  if (trouve != 0) {
+    if (TNetGenre* table = TableDe(base_, genre)) table->AllerA(trouve);
+  }
+  return static_cast<std::int32_t>(trouve);
+}
+
+std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& valeurs) {
+  if (base_ == nullptr || valeurs.empty() || valeurs.front().empty()) return 0;
+  TNetGenre* table = TableDe(base_, genre);
+  if (table == nullptr) return 0;
+  TResultatParCode* resultat = nullptr;
+  bool cree = false;
+  const auto creer = [&](const char* ordre, const void* modele) {
+    cree = CreerSurModeleGenre(table->Genre(), base_, ordre, modele, &resultat, 0);
+  };
+  switch (genre) {
+    case G::Matiere: {
+      TypeMatiere m;
+      Zero(m);
+      TMatiere::InitialiserArticle(base_, m);
+      EcrireTexteCourt(&m.Code, 6, Cle(valeurs, 0));
+      EcrireTexteCourt(&m.Libelle, 30, Cle(valeurs, 1).empty() ? Cle(valeurs, 0) : Cle(valeurs, 1));
+      creer("TOrdreCreerMatiereSurModele", &m);
+      break;
+    }
+    case G::Professeur: {
+      TypeProfesseur p;
+      Zero(p);
+      TAccesProfesseurs::InitialiserArticle(base_, p);
+      EcrireTexteCourt(&p.Nom, 30, Cle(valeurs, 0));
+      EcrireTexteCourt(&p.Prenom, LongueurPrenomProfesseur, Cle(valeurs, 1));
+      creer("TOrdreCreerProfesseurSurModele", &p);
+      break;
+    }
+    case G::Classe: {
+      TypeClasse c;
+      Zero(c);
+      TAccesClasses::InitialiserArticle(base_, c);
+      EcrireTexteCourt(&c.Nom, 16, Cle(valeurs, 0));
+      creer("TOrdreCreerClasseSurModele", &c);
+      break;
+    }
+    case G::Salle: {
+      const TypeSalle defaut = TAccesSalles::InitialiserArticle(base_);
+      TypeSalle s;
+      Zero(s);
+      s.NombreDOccurences = defaut.NombreDOccurences;
+      s.Site = defaut.Site;
+      s.SalleGEP = defaut.SalleGEP;
+      EcrireTexteCourt(&s.Nom, LongueurNomSalle, Cle(valeurs, 0));
+      creer("TOrdreCreerSalleSurModele", &s);
+      break;
+    }
+    case G::Groupe: {
+      TypeGroupe g;
+      Zero(g);
+      TAccesGroupes::InitialiserArticle(base_, g);
+      EcrireTexteCourt(&g.Nom, 16, Cle(valeurs, 0));
+      creer("TOrdreCreerGroupeSurModele", &g);
+      break;
+    }
+    default: break;
+  }
+  if (!cree) {
+    dernierRefus_ = resultat != nullptr ? resultat->Message() : std::string();
+    Liberer(resultat);
+    return 0;
+  }
+  Liberer(resultat);
+  return static_cast<std::int32_t>(NumeroCourantTable(table));
+}
+
+std::int32_t TCiblesImportBase::NombreArticles(G genre) {
+  TNetGenre* table = base_ != nullptr ? TableDe(base_, genre) : nullptr;
+  return table != nullptr ? static_cast<std::int32_t>(table->NombreArticles()) : 0;
+}
+
+bool TCiblesImportBase::Existe(G genre, std::int32_t position) {
+  TNetGenre* table = base_ != nullptr ? TableDe(base_, genre) : nullptr;
+  return position > 0 && table != nullptr && table->Existe(static_cast<std::uint32_t>(position));
+}
+
+const TGrilleImport& TCiblesImportBase::Grille() {
+  if (grilleLue_ || base_ == nullptr) return grilleLue_ ? grille_ : GrilleImportParDefaut();
+  const TGrilleSemaine g = GrilleDeBase(base_);
+  grille_ = GrilleImportParDefaut();
+  grille_.PasParJour = static_cast<std::int32_t>(g.PasParJour);
+  grille_.PasParHeure = static_cast<std::int32_t>(std::max<std::uint32_t>(1, g.PasParHeure));
+  grille_.JoursOuvres = g.JoursOuvres;
+  grille_.DureePas = g.LongueurPas;
+  grilleLue_ = true;
+  return grille_;
+}
+
+void TCiblesImportBase::AfficherMessage(const std::string& texte) {
+  AfficherMessageDonnees(base_ != nullptr ? base_->Contexte() : nullptr, texte);
+}
+
+void TCiblesImportBase::ExecuterSansEcriture(const std::function<void()>& travail) {
+  TNetBaseZoK* base = BaseProduit();
+  if (base == nullptr) return;
+  TTransactionGardee transaction(base->DebuterTransactionSansJournal());
+  travail();
+  transaction.Annuler();
+}
+
+bool TCiblesImportBase::ExecuterEnTransaction(const std::function<void()>& travail) {
+  TNetBaseZoK* base = BaseProduit();
+  if (base == nullptr) return false;
+  TTransactionGardee transaction(base->DebuterTransaction(false));
+  travail();
+  TErreur* erreur = transaction.Valider();
+  const bool reussi = erreur == nullptr;
+  Liberer(erreur);
+  return reussi;
+}
+
+}  // namespace brevanor

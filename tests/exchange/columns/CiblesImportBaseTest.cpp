@@ -1,0 +1,174 @@
+// The column imports over a school built by the product's orders: the preview leaves the
+// saved base byte-identical, a run creates through the orders, a refused creation keeps the
+// others, and a run stopped half-way leaves the base as it was.
+#include "exchange/columns/CiblesImportBase.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "exchange/EssaisEchange.h"
+#include "exchange/columns/SourcesTexte.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Professeurs.h"
+#include "model/reference/Matieres.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+
+namespace brevanor {
+namespace {
+
+// Subjects, teachers and classes: "CODE;LIBELLE;PROFESSEUR;CLASSE"; a line whose code is
+// "STOP" ends the run with an exception.
+class TImportEcoleEssai : public TImportationEnColonnes {
+ public:
+  explicit TImportEcoleEssai(ICiblesImport* cibles) : TImportationEnColonnes(cibles) {
+    LibelleEntite = TexteTraduit("WinImportationEnColonnesDataImportMatiere");
+    Initialiser();
+  }
+  void DefinirChamps() override {
+    AjouterChampTexte("CODE", true, "Code", "Code", 6);
+    AjouterChampTexte("LIBELLE", false, "Libellé", "Libellé", 30);
+    AjouterChampTexte("PROFESSEUR", false, "Professeur", "Professeur", 50);
+    AjouterChampTexte("CLASSE", false, "Classe", "Classe", 16);
+  }
+  void TraiterLigne(int, const TCorrespondanceImport&) override {
+    if (LireTexte("CODE") == "STOP") throw std::runtime_error("stopped");
+    Matieres.push_back(TrouverOuCreerMatiere(LireTexte("CODE"), LireTexte("LIBELLE"), false, 0));
+    if (EstRenseigne("PROFESSEUR")) Professeurs.push_back(TrouverOuCreerProfesseur(LireTexte("PROFESSEUR"), 0, true));
+    if (EstRenseigne("CLASSE")) Classes.push_back(TrouverOuCreerClasse(LireTexte("CLASSE"), 0, true));
+  }
+  void Titre(std::string& texte) const override { texte = "Essai"; }
+
+  std::vector<std::int32_t> Matieres, Professeurs, Classes;
+};
+
+class CiblesImportBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    Dossier = std::filesystem::path(::testing::TempDir()) /
+              ("brevanor-cibles-" + std::to_string(::getpid()) + "-" + test->name());
+    std::filesystem::create_directories(Dossier);
+    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 1, 1, 1), ecole))
+        << ecole.Erreur;
+    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
+                                                        const std::string&) {
+      Messages.push_back(texte);
+      return 1;
+    };
+  }
+  void TearDown() override {
+    DialoguesDonnees(contexte).AfficherMessage = nullptr;
+    std::error_code ec;
+    std::filesystem::remove_all(Dossier, ec);
+  }
+  std::string Enregistree() {
+    TResultat* r = base->Enregistrer();
+    EXPECT_EQ(r, nullptr) << (r != nullptr ? r->Message() : "");
+    Liberer(r);
+    std::ifstream f(Dossier / "ecole.ZOK", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  std::unique_ptr<TCorrespondanceImport> Correspondance(TImportEcoleEssai& import) {
+    auto c = std::make_unique<TCorrespondanceImport>();
+    c->Associer("1", import.ChampParNom("CODE"));
+    c->Associer("2", import.ChampParNom("LIBELLE"));
+    c->Associer("3", import.ChampParNom("PROFESSEUR"));
+    c->Associer("4", import.ChampParNom("CLASSE"));
+    return c;
+  }
+  int Importer(TImportEcoleEssai& import, TCiblesImportBase& cibles, std::string_view texte) {
+    auto correspondance = Correspondance(import);
+    auto flux = essai::FluxDe(texte);
+    TSourceImportTxt source(&flux, ';', 0);
+    source.Colonnes = {"1", "2", "3", "4"};
+    int lignes = 0;
+    EXPECT_TRUE(cibles.ExecuterEnTransaction([&] { lignes = import.Importer(source, *correspondance); }));
+    return lignes;
+  }
+
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  std::filesystem::path Dossier;
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  std::vector<std::string> Messages;
+};
+
+TEST_F(CiblesImportBase, LeCalqueLaisseLaBaseIdentique) {
+  const std::string avant = Enregistree();
+  TCiblesImportBase cibles(base);
+  TImportEcoleEssai import(&cibles);
+  auto correspondance = Correspondance(import);
+  TImportSimulation simulation(&import, correspondance.get());
+  auto flux = essai::FluxDe("PHYS;Physique;DURAND Marie;6A\r\nHIST;Histoire;MARTIN Paul;6B\r\n;Vide;;\r\n");
+  TSourceImportTxt source(&flux, ';', 0);
+  source.Colonnes = {"1", "2", "3", "4"};
+  ASSERT_EQ(simulation.Simuler(source), 3);
+  // The preview ran the lookups and creations, then put everything back.
+  EXPECT_EQ(simulation.Lignes[2].Cellules[0].Statut, 4);
+  EXPECT_EQ(TAccesClasses::NumeroDeNom(base, "6A"), 0u);
+  EXPECT_FALSE(TMatiere::ChercherCode(base, "PHYS"));
+  EXPECT_EQ(Enregistree(), avant);
+}
+
+TEST_F(CiblesImportBase, UneImportationCreeParLesOrdres) {
+  const std::uint32_t matieres = TMatiere::NombreArticles(base);
+  TCiblesImportBase cibles(base);
+  TImportEcoleEssai import(&cibles);
+  EXPECT_EQ(Importer(import, cibles, "PHYS;Physique;DURAND/Marie;6A\r\nPHYS;Physique;DURAND/Marie;6A\r\n"), 2);
+  ASSERT_EQ(import.Matieres.size(), 2u);
+  EXPECT_GT(import.Matieres[0], 0);
+  EXPECT_EQ(import.Matieres[1], import.Matieres[0]);  // found again, not created twice
+  EXPECT_EQ(TMatiere::NombreArticles(base), matieres + 1);
+  EXPECT_EQ(TMatiere::LibelleDe(base, static_cast<std::uint32_t>(import.Matieres[0])), "Physique");
+  ASSERT_TRUE(TAccesProfesseurs::ChercherNomPrenom(base, "DURAND", "Marie"));
+  EXPECT_EQ(static_cast<std::int32_t>(TAccesProfesseurs::NumeroCourant(base)), import.Professeurs[0]);
+  EXPECT_EQ(static_cast<std::int32_t>(TAccesClasses::NumeroDeNom(base, "6A")), import.Classes[0]);
+  // The closing report went to the user.
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_NE(Messages[0].find(TexteTraduit("WinImportationEnColonnesDataImportClasse")), std::string::npos);
+}
+
+TEST_F(CiblesImportBase, UneCreationRefuseeGardeLesAutres) {
+  TCiblesImportBase cibles(base);
+  // A class with an empty name is refused without an order; a class the order refuses
+  // answers 0 and keeps the order's message.
+  EXPECT_EQ(cibles.Creer(TGenreCibleImport::Classe, {""}), 0);
+  const std::int32_t existante = static_cast<std::int32_t>(ecole.Classes.front());
+  EXPECT_EQ(cibles.Creer(TGenreCibleImport::Classe, {TAccesClasses::GetNom(base, ecole.Classes.front())}), 0);
+  EXPECT_FALSE(cibles.DernierRefus().empty());
+  EXPECT_TRUE(cibles.Existe(TGenreCibleImport::Classe, existante));
+  const std::int32_t nouvelle = cibles.Creer(TGenreCibleImport::Classe, {"5C"});
+  ASSERT_GT(nouvelle, 0);
+  EXPECT_EQ(cibles.Chercher(TGenreCibleImport::Classe, indexcible::Principal, {"5C"}), nouvelle);
+  EXPECT_GT(cibles.Creer(TGenreCibleImport::Salle, {"Labo"}), 0);
+  EXPECT_GT(cibles.Chercher(TGenreCibleImport::Salle, indexcible::Principal, {"Labo"}), 0);
+}
+
+TEST_F(CiblesImportBase, UneImportationArreteeLaisseLaBaseCommeAvant) {
+  const std::string avant = Enregistree();
+  TCiblesImportBase cibles(base);
+  TImportEcoleEssai import(&cibles);
+  auto correspondance = Correspondance(import);
+  auto flux = essai::FluxDe("PHYS;Physique;DURAND Marie;6A\r\nSTOP;;;\r\n");
+  TSourceImportTxt source(&flux, ';', 0);
+  source.Colonnes = {"1", "2", "3", "4"};
+  EXPECT_THROW(cibles.ExecuterEnTransaction([&] { (void)import.Importer(source, *correspondance); }),
+               std::runtime_error);
+  EXPECT_EQ(import.Matieres.size(), 1u);  // the first line went through before the stop
+  EXPECT_EQ(TAccesClasses::NumeroDeNom(base, "6A"), 0u);
+  EXPECT_EQ(Enregistree(), avant);
+}
+
+}  // namespace
+}  // namespace brevanor
