@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/services/Qo.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
+#include "model/administration/Civilites.h"
+#include "model/courses/Calendriers.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Mef.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/Genres.h"
 #include "model/orders/ProceduresGenres.h"
@@ -12,6 +17,7 @@
 #include "model/people/Salles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBaseZoK.h"
@@ -43,6 +49,8 @@ TNetGenre* TableDe(TNetBase* base, G genre) {
     case G::Classe: return TAccesClasses::Table(base);
     case G::Salle: return TAccesSalles::Table(base);
     case G::Groupe: return TableDuGenre(base, "GROUPE");
+    case G::MEF: return TMEF::Table(base);
+    case G::Civilite: return TableCivilite(base);
     default: return nullptr;
   }
 }
@@ -74,6 +82,21 @@ std::int32_t TCiblesImportBase::Chercher(G genre, std::uint8_t index, const std:
       if (TAccesSalles::ChercherParNom(base_, Cle(cles, 0))) trouve = TAccesSalles::Courante(base_);
       break;
     case G::Groupe: trouve = TAccesGroupes::ChercherParNom(base_, Cle(cles, 0)); break;
+    case G::Civilite:
+      if (ChercherCiviliteParLibelle(base_, Cle(cles, 0))) trouve = NumeroCourantTable(TableCivilite(base_));
+      break;
+    case G::MEF:
+      if (cles.size() >= 2) {
+        if (TMEF::ChercherCodes(base_, Cle(cles, 0), Cle(cles, 1))) trouve = NumeroCourantTable(TMEF::Table(base_));
+      } else {
+        // By the code alone.
+        (void)TMEF::PourChaque(base_, 1, [&](std::uint32_t mef) {
+          if (TMEF::GetCode(base_, mef) != Cle(cles, 0)) return false;
+          trouve = mef;
+          return true;
+        });
+      }
+      break;
     default: break;
   }
   if (trouve != 0) {
@@ -115,6 +138,7 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
       Zero(c);
       TAccesClasses::InitialiserArticle(base_, c);
       EcrireTexteCourt(&c.Nom, 16, Cle(valeurs, 0));
+      if (TCalendrier::Nombre(base_) > 0 && TCalendrier::Existe(base_, 1)) c.Calendrier = 1;
       creer("TOrdreCreerClasseSurModele", &c);
       break;
     }
@@ -137,6 +161,16 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
       creer("TOrdreCreerGroupeSurModele", &g);
       break;
     }
+    case G::MEF: {
+      // The codes, the long label and the short label (the code by default).
+      TypeMEF m = TMEF::Vierge(base_);
+      EcrireTexteCourt(&m.Code, 6, Cle(valeurs, 0));
+      EcrireTexteCourt(&m.Code2, 5, Cle(valeurs, 1));
+      EcrireTexteCourt(&m.LibelleLong, 40, Cle(valeurs, 2).empty() ? Cle(valeurs, 0) : Cle(valeurs, 2));
+      EcrireTexteCourt(&m.Libelle, 6, Cle(valeurs, 3).empty() ? Cle(valeurs, 0) : Cle(valeurs, 3));
+      creer("TOrdreCreerMEFSurModele", &m);
+      break;
+    }
     default: break;
   }
   if (!cree) {
@@ -146,6 +180,41 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
   }
   Liberer(resultat);
   return static_cast<std::int32_t>(NumeroCourantTable(table));
+}
+
+void TCiblesImportBase::AjouterAExtraction(G genre, std::int32_t position) {
+  if (base_ == nullptr || position <= 0) return;
+  const auto n = static_cast<std::uint32_t>(position);
+  switch (genre) {
+    case G::Professeur: (void)SetExtraitProfesseur(base_, n, true); break;
+    case G::Groupe: (void)SetExtraitGroupe(base_, n, true); break;
+    case G::Classe: (void)SetExtraitClasse(base_, n, true); break;
+    case G::Matiere: (void)SetExtraitMatiere(base_, n, true); break;
+    case G::Salle: (void)SetExtraitSalle(base_, n, true); break;
+    default: break;
+  }
+}
+
+void TCiblesImportBase::InitialiserContraintesMatiere(std::int32_t matiere) {
+  if (base_ == nullptr || matiere <= 0) return;
+  const auto m = static_cast<std::uint32_t>(matiere);
+  TResultatParCode* resultat = nullptr;
+  (void)TContrainteMatiereClasse::InitialiserContrainteMatiere(base_, m, m, 1, &resultat, 0);
+  Liberer(resultat);
+}
+
+std::vector<std::pair<std::string, std::int32_t>> TCiblesImportBase::Civilites() {
+  std::vector<std::pair<std::string, std::int32_t>> civilites;
+  TNetGenre* table = base_ != nullptr ? TableCivilite(base_) : nullptr;
+  if (table == nullptr || table->Curseur() == nullptr) return civilites;
+  const std::uint32_t nombre = table->NombreArticles();
+  for (std::uint32_t p = 1; p <= nombre; ++p) {
+    const std::uint32_t n = TypeQo::ArticleALaPosition(table->Curseur(), p, 0);
+    TypeCivilite c;
+    if (n == 0 || !TypeQo::LireArticle(table->Curseur(), n, &c)) continue;
+    civilites.emplace_back(LireTexteCourt(&c.Libelle), static_cast<std::int32_t>(n));
+  }
+  return civilites;
 }
 
 std::int32_t TCiblesImportBase::NombreArticles(G genre) {

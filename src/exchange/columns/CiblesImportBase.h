@@ -23,6 +23,9 @@ class TCiblesImportBase : public ICiblesImport {
 
   std::int32_t Chercher(TGenreCibleImport genre, std::uint8_t index, const std::vector<std::string>& cles) override;
   std::int32_t Creer(TGenreCibleImport genre, const std::vector<std::string>& valeurs) override;
+  void AjouterAExtraction(TGenreCibleImport genre, std::int32_t position) override;
+  void InitialiserContraintesMatiere(std::int32_t matiere) override;
+  std::vector<std::pair<std::string, std::int32_t>> Civilites() override;
   std::int32_t NombreArticles(TGenreCibleImport genre) override;
   bool Existe(TGenreCibleImport genre, std::int32_t position) override;
   const TGrilleImport& Grille() override;

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,8 +19,12 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "exchange/EssaisEchange.h"
 #include "exchange/columns/SourcesTexte.h"
+#include "model/administration/Civilites.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Mef.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "model/courses/Professeurs.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/reference/Matieres.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 
@@ -153,6 +158,49 @@ TEST_F(CiblesImportBase, UneCreationRefuseeGardeLesAutres) {
   EXPECT_EQ(cibles.Chercher(TGenreCibleImport::Classe, indexcible::Principal, {"5C"}), nouvelle);
   EXPECT_GT(cibles.Creer(TGenreCibleImport::Salle, {"Labo"}), 0);
   EXPECT_GT(cibles.Chercher(TGenreCibleImport::Salle, indexcible::Principal, {"Labo"}), 0);
+}
+
+TEST_F(CiblesImportBase, LesNouvellesRessourcesRejoignentLExtraction) {
+  TCiblesImportBase cibles(base);
+  TImportEcoleEssai import(&cibles);
+  const std::int32_t classe = import.TrouverOuCreerClasse("4B", 0, true);
+  const std::int32_t matiere = import.TrouverOuCreerMatiere("SVT", "Sciences", false, 0);
+  ASSERT_GT(classe, 0);
+  ASSERT_GT(matiere, 0);
+  EXPECT_TRUE(EstExtraitGenre(base, 2, static_cast<std::uint32_t>(classe)));
+  EXPECT_TRUE(TMatiere::ChercherCode(base, "SVT"));
+  // A class the caller may not create is only looked up.
+  EXPECT_EQ(import.TrouverOuCreerClasse("4C", 9, false), 9);
+  EXPECT_EQ(TAccesClasses::NumeroDeNom(base, "4C"), 0u);
+}
+
+TEST_F(CiblesImportBase, MEFParSesCodes) {
+  TCiblesImportBase cibles(base);
+  TImportEcoleEssai import(&cibles);
+  bool cree = false;
+  const std::int32_t mef = import.TrouverOuCreerMEF("10010", "012", "Sixième bilangue", 0, &cree);
+  ASSERT_GT(mef, 0);
+  EXPECT_TRUE(cree);
+  EXPECT_EQ(TMEF::GetCode2(base, static_cast<std::uint32_t>(mef)), "012");
+  EXPECT_EQ(TMEF::GetLibelleLong(base, static_cast<std::uint32_t>(mef)), "Sixième bilangue");
+  EXPECT_EQ(import.TrouverOuCreerMEF("10010", "012", "", 0, &cree), mef);
+  EXPECT_FALSE(cree);
+  // The codes written one after the other, and the code alone.
+  EXPECT_EQ(import.TrouverMEFParCodes("10010012", 0), mef);
+  EXPECT_EQ(import.TrouverMEFParCodes("10010", 0), mef);
+  EXPECT_EQ(import.TrouverMEFParCodes("99999", 3), 3);
+}
+
+TEST_F(CiblesImportBase, CivilitesDeLaBase) {
+  // A new base holds the default civilities.
+  ASSERT_TRUE(ChercherCiviliteParLibelle(base, "Mme"));
+  const auto numero = static_cast<std::int32_t>(NumeroCourantTable(TableCivilite(base)));
+  TCiblesImportBase cibles(base);
+  const auto civilites = cibles.Civilites();
+  EXPECT_NE(std::find(civilites.begin(), civilites.end(), std::pair<std::string, std::int32_t>("Mme", numero)),
+            civilites.end());
+  TImportEcoleEssai import(&cibles);
+  EXPECT_EQ(import.TrouverCivilite("Mme", 0), numero);
 }
 
 TEST_F(CiblesImportBase, UneImportationArreteeLaisseLaBaseCommeAvant) {
