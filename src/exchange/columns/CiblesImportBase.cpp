@@ -17,6 +17,8 @@
 #include "model/people/Salles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/Partitions.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
@@ -28,6 +30,16 @@ namespace brevanor {
 namespace {
 
 using G = TGenreCibleImport;
+
+// A record number given as the text of a key (0 when it is not one).
+std::uint32_t NumeroDe(const std::string& texte) {
+  std::uint32_t n = 0;
+  for (char c : texte) {
+    if (c < '0' || c > '9' || n > 429496728u) return 0;
+    n = n * 10 + static_cast<std::uint32_t>(c - '0');
+  }
+  return n;
+}
 
 const std::string& Cle(const std::vector<std::string>& cles, std::size_t i) {
   static const std::string vide;
@@ -50,6 +62,8 @@ TNetGenre* TableDe(TNetBase* base, G genre) {
     case G::Salle: return TAccesSalles::Table(base);
     case G::Groupe: return TableDuGenre(base, "GROUPE");
     case G::MEF: return TMEF::Table(base);
+    case G::Partition: return TPartition::Table(base);
+    case G::Partie: return TableDuGenre(base, "PARTIEDECLASSE");
     case G::Civilite: return TableCivilite(base);
     default: return nullptr;
   }
@@ -82,6 +96,12 @@ std::int32_t TCiblesImportBase::Chercher(G genre, std::uint8_t index, const std:
       if (TAccesSalles::ChercherParNom(base_, Cle(cles, 0))) trouve = TAccesSalles::Courante(base_);
       break;
     case G::Groupe: trouve = TAccesGroupes::ChercherParNom(base_, Cle(cles, 0)); break;
+    // A partition of a class and a part of a partition: the owner's number, then the name.
+    case G::Partition:
+      if (TPartition::ChercherParNom(base_, NumeroDe(Cle(cles, 0)), Cle(cles, 1)))
+        trouve = NumeroCourantTable(TPartition::Table(base_));
+      break;
+    case G::Partie: trouve = TAccesPartiesDeClasse::ChercherParNom(base_, NumeroDe(Cle(cles, 0)), Cle(cles, 1)); break;
     case G::Civilite:
       if (ChercherCiviliteParLibelle(base_, Cle(cles, 0))) trouve = NumeroCourantTable(TableCivilite(base_));
       break;
@@ -161,6 +181,29 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
       creer("TOrdreCreerGroupeSurModele", &g);
       break;
     }
+    case G::Partition: {
+      const std::uint32_t classe = NumeroDe(Cle(valeurs, 0));
+      if (!TAccesClasses::Existe(base_, classe) || Cle(valeurs, 1).empty()) return 0;
+      TypePartition p;
+      Zero(p);
+      TPartition::InitialiserArticle(base_, p);
+      EcrireTexteCourt(&p.Nom, LongueurNomPartition, Cle(valeurs, 1));
+      p.Classe = classe;
+      creer("TOrdreCreerPartitionSurModele", &p);
+      break;
+    }
+    case G::Partie: {
+      const std::uint32_t partition = NumeroDe(Cle(valeurs, 0));
+      if (!TPartition::Existe(base_, partition) || Cle(valeurs, 1).empty()) return 0;
+      TypePartieDeClasse m;
+      Zero(m);
+      TAccesPartiesDeClasse::InitialiserArticle(m);
+      EcrireTexteCourt(&m.Nom, LongueurNomPartieDeClasse, Cle(valeurs, 1));
+      m.Classe = TPartition::GetClasse(base_, partition);
+      m.Partition = partition;
+      creer("TOrdreCreerPartieDeClasseSurModele", &m);
+      break;
+    }
     case G::MEF: {
       // The codes, the long label and the short label (the code by default).
       TypeMEF m = TMEF::Vierge(base_);
@@ -201,6 +244,12 @@ void TCiblesImportBase::InitialiserContraintesMatiere(std::int32_t matiere) {
   TResultatParCode* resultat = nullptr;
   (void)TContrainteMatiereClasse::InitialiserContrainteMatiere(base_, m, m, 1, &resultat, 0);
   Liberer(resultat);
+}
+
+std::array<std::string, 3> TCiblesImportBase::NomsPartitionsReservees() {
+  IServicesPartitions* services =
+      base_ != nullptr && base_->Contexte() != nullptr ? ServicesDesPartitions(*base_->Contexte(), base_->GetNumero()) : nullptr;
+  return services != nullptr ? services->NomsPartitionsGenerees() : std::array<std::string, 3>{};
 }
 
 std::vector<std::pair<std::string, std::int32_t>> TCiblesImportBase::Civilites() {

@@ -4,6 +4,7 @@
 // the base's grid, the messages through the data layers' dialogues, the run without writing
 // of a preview (a transaction without journal, always rolled back) and the run of an import
 // in one base transaction (rolled back whole when an exception ends it).
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +26,8 @@ class TCiblesImportBase : public ICiblesImport {
   std::int32_t Creer(TGenreCibleImport genre, const std::vector<std::string>& valeurs) override;
   void AjouterAExtraction(TGenreCibleImport genre, std::int32_t position) override;
   void InitialiserContraintesMatiere(std::int32_t matiere) override;
+  // The names the base's settings give the generated partitions.
+  std::array<std::string, 3> NomsPartitionsReservees() override;
   std::vector<std::pair<std::string, std::int32_t>> Civilites() override;
   std::int32_t NombreArticles(TGenreCibleImport genre) override;
   bool Existe(TGenreCibleImport genre, std::int32_t position) override;

@@ -26,6 +26,7 @@
 #include "model/courses/Professeurs.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/reference/Matieres.h"
+#include "model/reference/classparts/Partitions.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 
 namespace brevanor {
@@ -172,6 +173,25 @@ TEST_F(CiblesImportBase, LesNouvellesRessourcesRejoignentLExtraction) {
   // A class the caller may not create is only looked up.
   EXPECT_EQ(import.TrouverOuCreerClasse("4C", 9, false), 9);
   EXPECT_EQ(TAccesClasses::NumeroDeNom(base, "4C"), 0u);
+}
+
+TEST_F(CiblesImportBase, PartitionsEtPartiesDUneClasse) {
+  TCiblesImportBase cibles(base);
+  TImportEcoleEssai import(&cibles);
+  const std::int32_t classe = import.TrouverOuCreerClasse("3A", 0, true);
+  ASSERT_GT(classe, 0);
+  const std::int32_t partition = import.TrouverOuCreerPartition("LV2", classe, 0);
+  ASSERT_GT(partition, 0);
+  EXPECT_EQ(TPartition::GetClasse(base, static_cast<std::uint32_t>(partition)), static_cast<std::uint32_t>(classe));
+  const std::int32_t partie = import.TrouverOuCreerPartie("ESP", partition, 0);
+  ASSERT_GT(partie, 0);
+  // Found again, each counted once under its own label.
+  EXPECT_EQ(import.TrouverOuCreerPartition("LV2", classe, 0), partition);
+  EXPECT_EQ(import.TrouverOuCreerPartie("ESP", partition, 0), partie);
+  EXPECT_EQ(import.Bilan().at(TexteTraduit("WinImportationEnColonnesDataImportPartition")).Crees, 1u);
+  EXPECT_EQ(import.Bilan().at(TexteTraduit("WinImportationEnColonnesDataImportParties")).Crees, 1u);
+  // A part of a partition that does not exist is refused.
+  EXPECT_EQ(import.TrouverOuCreerPartie("ALL", 9999, 5), 5);
 }
 
 TEST_F(CiblesImportBase, MEFParSesCodes) {
