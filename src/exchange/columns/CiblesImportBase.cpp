@@ -15,7 +15,12 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/Salles.h"
+#include "exchange/columns/ReglagesRegionaux.h"
+#include "model/administration/ProceduresAlternances.h"
+#include "model/reference/Disciplines.h"
 #include "model/reference/Matieres.h"
+#include "model/reference/Ponderations.h"
+#include "model/reference/year/Alternances.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
@@ -41,6 +46,12 @@ std::uint32_t NumeroDe(const std::string& texte) {
   return n;
 }
 
+// A real given as the text of a key, in the import's neutral form.
+double ReelDe(const std::string& texte) {
+  double v = 0;
+  return texteregional::TexteEnReel(texte, TReglagesNombres{}, v) ? v : 0.0;
+}
+
 const std::string& Cle(const std::vector<std::string>& cles, std::size_t i) {
   static const std::string vide;
   return i < cles.size() ? cles[i] : vide;
@@ -63,6 +74,9 @@ TNetGenre* TableDe(TNetBase* base, G genre) {
     case G::Groupe: return TableDuGenre(base, "GROUPE");
     case G::MEF: return TMEF::Table(base);
     case G::Partition: return TPartition::Table(base);
+    case G::Discipline: return TDiscipline::Table(base);
+    case G::Alternance: return TAlternance::Table(base);
+    case G::Ponderation: return TPonderation::Table(base);
     case G::Partie: return TableDuGenre(base, "PARTIEDECLASSE");
     case G::Civilite: return TableCivilite(base);
     default: return nullptr;
@@ -102,6 +116,16 @@ std::int32_t TCiblesImportBase::Chercher(G genre, std::uint8_t index, const std:
         trouve = NumeroCourantTable(TPartition::Table(base_));
       break;
     case G::Partie: trouve = TAccesPartiesDeClasse::ChercherParNom(base_, NumeroDe(Cle(cles, 0)), Cle(cles, 1)); break;
+    case G::Discipline:
+      if (TDiscipline::ChercherNom(base_, Cle(cles, 0))) trouve = NumeroCourantTable(TDiscipline::Table(base_));
+      break;
+    // An alternation by its code (its numerator is given at creation).
+    case G::Alternance: trouve = TAlternance::NumeroDeCode(base_, Cle(cles, 0)); break;
+    // A weighting by its numerator and denominator.
+    case G::Ponderation:
+      if (TPonderation::ChercherParValeurs(base_, ReelDe(Cle(cles, 0)), ReelDe(Cle(cles, 1))))
+        trouve = NumeroCourantTable(TPonderation::Table(base_));
+      break;
     case G::Civilite:
       if (ChercherCiviliteParLibelle(base_, Cle(cles, 0))) trouve = NumeroCourantTable(TableCivilite(base_));
       break;
@@ -181,6 +205,26 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
       creer("TOrdreCreerGroupeSurModele", &g);
       break;
     }
+    case G::Discipline: {
+      TypeDiscipline d;
+      Zero(d);
+      EcrireTexteCourt(&d.Nom, 8, Cle(valeurs, 0));
+      EcrireTexteCourt(&d.Libelle, 15, Cle(valeurs, 1));
+      cree = CreerDisciplineSurModele(base_, d, &resultat, 0);
+      break;
+    }
+    case G::Alternance: {
+      TypeAlternance a;
+      Zero(a);
+      EcrireTexteCourt(&a.Code, 3, Cle(valeurs, 0));
+      a.Numerateur = NumeroDe(Cle(valeurs, 1));
+      a.ChoixFrequence = 1;
+      cree = CreerAlternanceSurModele(base_, a, &resultat, 0);
+      break;
+    }
+    case G::Ponderation:
+      cree = CreerPonderation(base_, ReelDe(Cle(valeurs, 0)), ReelDe(Cle(valeurs, 1)), false, &resultat, 0);
+      break;
     case G::Partition: {
       const std::uint32_t classe = NumeroDe(Cle(valeurs, 0));
       if (!TAccesClasses::Existe(base_, classe) || Cle(valeurs, 1).empty()) return 0;

@@ -26,6 +26,8 @@
 #include "model/courses/Professeurs.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/reference/Matieres.h"
+#include "model/reference/Ponderations.h"
+#include "model/reference/year/Alternances.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 
@@ -192,6 +194,28 @@ TEST_F(CiblesImportBase, PartitionsEtPartiesDUneClasse) {
   EXPECT_EQ(import.Bilan().at(TexteTraduit("WinImportationEnColonnesDataImportParties")).Crees, 1u);
   // A part of a partition that does not exist is refused.
   EXPECT_EQ(import.TrouverOuCreerPartie("ALL", 9999, 5), 5);
+}
+
+TEST_F(CiblesImportBase, DisciplinesAlternancesEtPonderations) {
+  TCiblesImportBase cibles(base);
+  TImportEcoleEssai import(&cibles);
+  const std::int32_t discipline = import.TrouverOuCreerDiscipline("L1300", "Mathématiques", 0);
+  ASSERT_GT(discipline, 0);
+  EXPECT_EQ(import.TrouverOuCreerDiscipline("L1300", "", 0), discipline);
+  EXPECT_EQ(import.TrouverOuCreerDiscipline("", "Rien", 4), 4);
+
+  const std::int32_t alternance = import.TrouverOuCreerAlternance("X2", 2, 0);
+  ASSERT_GT(alternance, 0);
+  EXPECT_EQ(TAlternance::Code(base, static_cast<std::uint32_t>(alternance)), "X2");
+  EXPECT_EQ(TAlternance::Numerateur(base, static_cast<std::uint32_t>(alternance)), 2u);
+  EXPECT_EQ(import.TrouverOuCreerAlternance("X2", 2, 0), alternance);
+
+  ASSERT_FALSE(TPonderation::ExisteValeurs(base, 7, 4));
+  const std::int32_t ponderation = import.TrouverOuCreerPonderation(7, 4, 1.75, 0);
+  ASSERT_GT(ponderation, 0);
+  EXPECT_TRUE(TPonderation::ExisteValeurs(base, 7, 4));
+  EXPECT_EQ(import.TrouverOuCreerPonderation(7, 4, 1.75, 0), ponderation);
+  EXPECT_EQ(import.Bilan().at(TexteTraduit("WinImportationEnColonnesDataImportPonderations")).Crees, 1u);
 }
 
 TEST_F(CiblesImportBase, MEFParSesCodes) {
