@@ -18,6 +18,7 @@
 #include "exchange/columns/ReglagesRegionaux.h"
 #include "model/administration/ProceduresAlternances.h"
 #include "model/reference/Disciplines.h"
+#include "model/reference/JoursOuvres.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/Ponderations.h"
 #include "model/reference/year/Alternances.h"
@@ -328,6 +329,11 @@ const TGrilleImport& TCiblesImportBase::Grille() {
   grille_.PasParHeure = static_cast<std::int32_t>(std::max<std::uint32_t>(1, g.PasParHeure));
   grille_.JoursOuvres = g.JoursOuvres;
   grille_.DureePas = g.LongueurPas;
+  grille_.Soixantieme = TPonderation::EnSoixantiemes(base_);
+  for (std::uint32_t jour = 0; jour < 7; ++jour) {
+    grille_.NomsJours[jour] = TJoursOuvres::NomJourSelonPremierJour(g.PremierJourSemaine, jour, true);
+    grille_.NomsJoursCourts[jour] = TJoursOuvres::NomJourSelonPremierJour(g.PremierJourSemaine, jour, false);
+  }
   grilleLue_ = true;
   return grille_;
 }

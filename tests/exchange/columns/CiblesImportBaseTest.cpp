@@ -23,6 +23,7 @@
 #include "model/courses/Classes.h"
 #include "model/courses/Mef.h"
 #include "model/timetable/MarquesExtraction.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/reference/Matieres.h"
@@ -216,6 +217,19 @@ TEST_F(CiblesImportBase, DisciplinesAlternancesEtPonderations) {
   EXPECT_TRUE(TPonderation::ExisteValeurs(base, 7, 4));
   EXPECT_EQ(import.TrouverOuCreerPonderation(7, 4, 1.75, 0), ponderation);
   EXPECT_EQ(import.Bilan().at(TexteTraduit("WinImportationEnColonnesDataImportPonderations")).Crees, 1u);
+}
+
+TEST_F(CiblesImportBase, GrilleDeLaBase) {
+  TCiblesImportBase cibles(base);
+  const TGrilleSemaine g = GrilleDeBase(base);
+  const TGrilleImport& grille = cibles.Grille();
+  EXPECT_EQ(grille.PasParJour, static_cast<std::int32_t>(g.PasParJour));
+  EXPECT_EQ(grille.PasParHeure, static_cast<std::int32_t>(g.PasParHeure));
+  EXPECT_EQ(grille.JoursOuvres, g.JoursOuvres);
+  for (const std::string& nom : grille.NomsJours) EXPECT_FALSE(nom.empty());
+  // The fields of an import take the base's grid.
+  TImportEcoleEssai import(&cibles);
+  EXPECT_EQ(&import.Cibles().Grille(), &grille);
 }
 
 TEST_F(CiblesImportBase, MEFParSesCodes) {
