@@ -7,6 +7,8 @@
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 #include "model/administration/Civilites.h"
 #include "model/courses/Calendriers.h"
+#include "model/people/Pays.h"
+#include "model/reference/Grades.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Mef.h"
 #include "model/courses/Professeurs.h"
@@ -76,6 +78,8 @@ TNetGenre* TableDe(TNetBase* base, G genre) {
     case G::MEF: return TMEF::Table(base);
     case G::Partition: return TPartition::Table(base);
     case G::Discipline: return TDiscipline::Table(base);
+    case G::Grade: return TableGrade(base);
+    case G::Pays: return TPays::Table(base);
     case G::Alternance: return TAlternance::Table(base);
     case G::Ponderation: return TPonderation::Table(base);
     case G::Partie: return TableDuGenre(base, "PARTIEDECLASSE");
@@ -117,6 +121,15 @@ std::int32_t TCiblesImportBase::Chercher(G genre, std::uint8_t index, const std:
         trouve = NumeroCourantTable(TPartition::Table(base_));
       break;
     case G::Partie: trouve = TAccesPartiesDeClasse::ChercherParNom(base_, NumeroDe(Cle(cles, 0)), Cle(cles, 1)); break;
+    case G::Grade:
+      if (ChercherGradeParLibelle(base_, Cle(cles, 0))) trouve = NumeroCourantTable(TableGrade(base_));
+      break;
+    // A country by its name, or by its second name (its nationality).
+    case G::Pays:
+      if (index == indexcible::PaysSecondNom ? TPays::ChercherParNationalite(base_, Cle(cles, 0))
+                                             : TPays::ChercherParNom(base_, Cle(cles, 0)))
+        trouve = NumeroCourantTable(TPays::Table(base_));
+      break;
     case G::Discipline:
       if (TDiscipline::ChercherNom(base_, Cle(cles, 0))) trouve = NumeroCourantTable(TDiscipline::Table(base_));
       break;
@@ -223,6 +236,8 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
       cree = CreerAlternanceSurModele(base_, a, &resultat, 0);
       break;
     }
+    case G::Grade: cree = CreerGrade(base_, Cle(valeurs, 0), &resultat, 0); break;
+    case G::Pays: cree = CreerPays(base_, Cle(valeurs, 0), {}, {}, &resultat, 0); break;
     case G::Ponderation:
       cree = CreerPonderation(base_, ReelDe(Cle(valeurs, 0)), ReelDe(Cle(valeurs, 1)), false, &resultat, 0);
       break;

@@ -197,7 +197,7 @@ TEST_F(CiblesImportBase, PartitionsEtPartiesDUneClasse) {
   EXPECT_EQ(import.TrouverOuCreerPartie("ALL", 9999, 5), 5);
 }
 
-TEST_F(CiblesImportBase, DisciplinesAlternancesEtPonderations) {
+TEST_F(CiblesImportBase, ListesDeReference) {
   TCiblesImportBase cibles(base);
   TImportEcoleEssai import(&cibles);
   const std::int32_t discipline = import.TrouverOuCreerDiscipline("L1300", "Mathématiques", 0);
@@ -210,6 +210,13 @@ TEST_F(CiblesImportBase, DisciplinesAlternancesEtPonderations) {
   EXPECT_EQ(TAlternance::Code(base, static_cast<std::uint32_t>(alternance)), "X2");
   EXPECT_EQ(TAlternance::Numerateur(base, static_cast<std::uint32_t>(alternance)), 2u);
   EXPECT_EQ(import.TrouverOuCreerAlternance("X2", 2, 0), alternance);
+
+  const std::int32_t grade = import.TrouverOuCreerGrade("Agrégé hors classe", 0);
+  ASSERT_GT(grade, 0);
+  EXPECT_EQ(import.TrouverOuCreerGrade("Agrégé hors classe", 0), grade);
+  const std::int32_t pays = import.TrouverOuCreerPays("Islande", 0);
+  ASSERT_GT(pays, 0);
+  EXPECT_EQ(import.TrouverOuCreerPays("Islande", 0), pays);
 
   ASSERT_FALSE(TPonderation::ExisteValeurs(base, 7, 4));
   const std::int32_t ponderation = import.TrouverOuCreerPonderation(7, 4, 1.75, 0);
