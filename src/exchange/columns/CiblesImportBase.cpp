@@ -6,6 +6,7 @@
 #include "core/services/Qo.h"
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 #include "model/administration/Civilites.h"
+#include "model/administration/Villes.h"
 #include "model/courses/Calendriers.h"
 #include "model/people/Pays.h"
 #include "model/reference/Grades.h"
@@ -79,6 +80,7 @@ TNetGenre* TableDe(TNetBase* base, G genre) {
     case G::Partition: return TPartition::Table(base);
     case G::Discipline: return TDiscipline::Table(base);
     case G::Grade: return TableGrade(base);
+    case G::Ville: return TVille::Table(base);
     case G::Pays: return TPays::Table(base);
     case G::Alternance: return TAlternance::Table(base);
     case G::Ponderation: return TPonderation::Table(base);
@@ -121,6 +123,16 @@ std::int32_t TCiblesImportBase::Chercher(G genre, std::uint8_t index, const std:
         trouve = NumeroCourantTable(TPartition::Table(base_));
       break;
     case G::Partie: trouve = TAccesPartiesDeClasse::ChercherParNom(base_, NumeroDe(Cle(cles, 0)), Cle(cles, 1)); break;
+    // A city by "label (department)": that pair, or the only city of the label when the text
+    // gives no department.
+    case G::Ville: {
+      std::string libelle, departement;
+      if (!DecouperTexteVille(Cle(cles, 0), libelle, departement)) break;
+      if (TVille::ChercherParCle(base_, libelle, departement) ||
+          (departement.empty() && TVille::RendreCouranteParLibelle(base_, libelle, false)))
+        trouve = NumeroCourantTable(TVille::Table(base_));
+      break;
+    }
     case G::Grade:
       if (ChercherGradeParLibelle(base_, Cle(cles, 0))) trouve = NumeroCourantTable(TableGrade(base_));
       break;
@@ -234,6 +246,12 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
       a.Numerateur = NumeroDe(Cle(valeurs, 1));
       a.ChoixFrequence = 1;
       cree = CreerAlternanceSurModele(base_, a, &resultat, 0);
+      break;
+    }
+    case G::Ville: {
+      std::string libelle, departement;
+      if (!DecouperTexteVille(Cle(valeurs, 0), libelle, departement)) return 0;
+      cree = CreerVille(base_, libelle, departement, &resultat, 0);
       break;
     }
     case G::Grade: cree = CreerGrade(base_, Cle(valeurs, 0), &resultat, 0); break;

@@ -20,6 +20,7 @@
 #include "exchange/EssaisEchange.h"
 #include "exchange/columns/SourcesTexte.h"
 #include "model/administration/Civilites.h"
+#include "model/administration/Villes.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Mef.h"
 #include "model/timetable/MarquesExtraction.h"
@@ -211,6 +212,12 @@ TEST_F(CiblesImportBase, ListesDeReference) {
   EXPECT_EQ(TAlternance::Numerateur(base, static_cast<std::uint32_t>(alternance)), 2u);
   EXPECT_EQ(import.TrouverOuCreerAlternance("X2", 2, 0), alternance);
 
+  const std::int32_t ville = import.TrouverOuCreerVille("Aubagne (13)", 0);
+  ASSERT_GT(ville, 0);
+  EXPECT_EQ(TVille::GetLibelle(base, static_cast<std::uint32_t>(ville)), "Aubagne");
+  EXPECT_EQ(import.TrouverOuCreerVille("Aubagne (13)", 0), ville);
+  EXPECT_EQ(import.TrouverOuCreerVille("Aubagne", 0), ville);  // the only city of that label
+  EXPECT_EQ(import.Bilan().at(TexteTraduit("WinImportationEnColonnesDataImportVille")).Crees, 1u);
   const std::int32_t grade = import.TrouverOuCreerGrade("Agrégé hors classe", 0);
   ASSERT_GT(grade, 0);
   EXPECT_EQ(import.TrouverOuCreerGrade("Agrégé hors classe", 0), grade);
