@@ -6,6 +6,7 @@
 #include "core/services/Qo.h"
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 #include "model/administration/Civilites.h"
+#include "model/administration/ListesLibellees.h"
 #include "model/administration/Villes.h"
 #include "model/courses/Calendriers.h"
 #include "model/people/Pays.h"
@@ -68,8 +69,26 @@ void Zero(T& modele) {
   std::memset(static_cast<void*>(&modele), 0, sizeof modele);
 }
 
+// The kind of a labelled list, nullptr for a kind of another shape.
+const TGenreTable* GenreListe(G genre) {
+  switch (genre) {
+    case G::ModaliteAffectation: return &GenreModaliteAffectation;
+    case G::ModaliteService: return &GenreModaliteService;
+    case G::NatureSupport: return &GenreNatureSupport;
+    case G::Fonction: return &GenreFonctionProf;
+    case G::Profession: return &GenreProfession;
+    case G::Situation: return &GenreSituation;
+    case G::LienParente: return &GenreLienParente;
+    case G::StatutEleve: return &GenreStatutEleve;
+    case G::MotifSortie: return &GenreMotifSortie;
+    case G::Provenance: return &GenreProvenance;
+    default: return nullptr;
+  }
+}
+
 // The table of the kind, nullptr for a kind these targets do not hold.
 TNetGenre* TableDe(TNetBase* base, G genre) {
+  if (const TGenreTable* liste = GenreListe(genre)) return TListeLibellee::Table(*liste, base);
   switch (genre) {
     case G::Matiere: return TMatiere::Table(base);
     case G::Professeur: return TAccesProfesseurs::Table(base);
@@ -99,6 +118,10 @@ TNetBaseZoK* TCiblesImportBase::BaseProduit() const { return dynamic_cast<TNetBa
 std::int32_t TCiblesImportBase::Chercher(G genre, std::uint8_t index, const std::vector<std::string>& cles) {
   if (base_ == nullptr || cles.empty()) return 0;
   std::uint32_t trouve = 0;
+  if (const TGenreTable* liste = GenreListe(genre)) {
+    if (TListeLibellee::ChercherParLibelle(*liste, base_, Cle(cles, 0))) trouve = NumeroCourantTable(TableDe(base_, genre));
+    return static_cast<std::int32_t>(trouve);
+  }
   switch (genre) {
     case G::Matiere:
       if (index == indexcible::Principal) {
@@ -184,6 +207,7 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
   const auto creer = [&](const char* ordre, const void* modele) {
     cree = CreerSurModeleGenre(table->Genre(), base_, ordre, modele, &resultat, 0);
   };
+  if (const TGenreTable* liste = GenreListe(genre)) cree = TListeLibellee::Creer(*liste, base_, Cle(valeurs, 0), &resultat, 0);
   switch (genre) {
     case G::Matiere: {
       TypeMatiere m;
@@ -301,6 +325,16 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
   }
   Liberer(resultat);
   return static_cast<std::int32_t>(NumeroCourantTable(table));
+}
+
+bool TCiblesImportBase::DefinirCode(G genre, std::int32_t position, const std::string& code) {
+  const TGenreTable* liste = GenreListe(genre);
+  if (base_ == nullptr || liste == nullptr || position <= 0) return false;
+  TResultatParCode* resultat = nullptr;
+  const bool fait = TListeLibellee::ModifierCodeGEPParNumero(*liste, base_, static_cast<std::uint32_t>(position), code,
+                                                            &resultat, 0);
+  Liberer(resultat);
+  return fait;
 }
 
 void TCiblesImportBase::AjouterAExtraction(G genre, std::int32_t position) {

@@ -24,6 +24,8 @@ class TCiblesImportBase : public ICiblesImport {
 
   std::int32_t Chercher(TGenreCibleImport genre, std::uint8_t index, const std::vector<std::string>& cles) override;
   std::int32_t Creer(TGenreCibleImport genre, const std::vector<std::string>& valeurs) override;
+  // The code of an article of a labelled list (its GEP code).
+  bool DefinirCode(TGenreCibleImport genre, std::int32_t position, const std::string& code) override;
   void AjouterAExtraction(TGenreCibleImport genre, std::int32_t position) override;
   void InitialiserContraintesMatiere(std::int32_t matiere) override;
   // The names the base's settings give the generated partitions.

@@ -20,6 +20,7 @@
 #include "exchange/EssaisEchange.h"
 #include "exchange/columns/SourcesTexte.h"
 #include "model/administration/Civilites.h"
+#include "model/administration/ListesLibellees.h"
 #include "model/administration/Villes.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Mef.h"
@@ -218,6 +219,14 @@ TEST_F(CiblesImportBase, ListesDeReference) {
   EXPECT_EQ(import.TrouverOuCreerVille("Aubagne (13)", 0), ville);
   EXPECT_EQ(import.TrouverOuCreerVille("Aubagne", 0), ville);  // the only city of that label
   EXPECT_EQ(import.Bilan().at(TexteTraduit("WinImportationEnColonnesDataImportVille")).Crees, 1u);
+  // The labelled lists, their codes set through their orders.
+  const std::int32_t profession = import.TrouverOuCreerProfession("Apiculteur", 0);
+  ASSERT_GT(profession, 0);
+  EXPECT_EQ(import.TrouverOuCreerProfession("apiculteur", 0), profession);
+  import.DefinirCodeProfession(profession, "71");
+  EXPECT_EQ(TListeLibellee::GetCodeGEP(GenreProfession, base, static_cast<std::uint32_t>(profession)), "71");
+  EXPECT_GT(import.TrouverOuCreerProvenance("Collège voisin", 0), 0);
+  EXPECT_EQ(import.Bilan().at("Provenance(s)").Crees, 1u);
   const std::int32_t grade = import.TrouverOuCreerGrade("Agrégé hors classe", 0);
   ASSERT_GT(grade, 0);
   EXPECT_EQ(import.TrouverOuCreerGrade("Agrégé hors classe", 0), grade);
