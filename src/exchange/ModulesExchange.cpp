@@ -8,7 +8,6 @@ namespace brevanor {
 
 namespace {
 constexpr auto exchangeModules = std::to_array<TModule>({
-    // s88-dbf
     {"DBase", &InitialiserDBase, &FinaliserDBase},
 });
 }  // namespace

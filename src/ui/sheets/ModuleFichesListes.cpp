@@ -20,14 +20,9 @@
 #include "ui/sheets/students/PartiesGroupesEleve.h"
 #include "ui/sheets/teachers/CommandesCarriere.h"
 #include "ui/sheets/teachers/AffichageInfosProfesseur.h"
-// s88-stu
-// s88-gua
-// s88-sd
 #include "ui/sheets/students/AffichageInfosEleve.h"
 #include "ui/sheets/students/AffichagesResponsable.h"
 #include "ui/sheets/students/FichesPersonnel.h"
-// s88-dsp
-// s88-mbr
 #include "app/fenetres/ApplicationZOK.h"
 #include "ui/sheets/members/ServicesClassesProgramme.h"
 
@@ -128,14 +123,9 @@ void mflDemarrer() {
   EnregistrerFicheAffLstParties(&mflBaseClasses);
   EnregistrerAffichagesMembresProgramme([] { return dynamic_cast<TApplicationClientServeur*>(&ApplicationKit()); });
   DemarrerAffichagesInfosProfesseur();
-  // s88-stu
-  // s88-gua
-  // s88-sd
   DemarrerAffichagesInfosEleve();
   DemarrerAffichagesResponsable();
   DemarrerAffichagePersonnel();
-  // s88-dsp
-  // s88-mbr
   InscrireServicesListeClasses(&mflServicesClasses());
   AjouterInstallateurSlotsMenus(&mflInstallerSlots);
   if (TContexteAffEquipeProgramme* equipe = ContexteAffEquipeProgramme()) equipe->Fonctionnalite = &mflFonctionnalite;
@@ -156,14 +146,9 @@ void mflArreter() {
   if (TApplicationClientServeur* application = mflApplication())
     CommandesMenus(*application).FormesListes = std::make_unique<ICommandesFormesListes>();
   RetirerAffichagesMembresProgramme();
-  // s88-stu
-  // s88-gua
-  // s88-sd
   ArreterAffichagesInfosEleve();
   ArreterAffichagesResponsable();
   ArreterAffichagePersonnel();
-  // s88-dsp
-  // s88-mbr
   RetirerInstallateurSlotsMenus(&mflInstallerSlots);
   if (ServicesListeClassesInscrits() == &mflServicesClasses()) InscrireServicesListeClasses(nullptr);
 }
