@@ -1,0 +1,121 @@
+// A student's printed grid over a school built through the orders: a student in a class and in
+// parts of two partitions of it; his grid holds his class and his parts, his title names him
+// and his class, his document is named by name, first name and birth date.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/ReglagesTemporaires.h"
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Eleves.h"
+#include "model/courses/ElevesRecherche.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/Partitions.h"
+#include "print/timetables/GrillesRessources.h"
+#include "print/timetables/ImprimableEmploi.h"
+#include "print/timetables/RessourcesGrille.h"
+
+namespace brevanor {
+namespace {
+
+using TPaires = std::vector<std::pair<std::uint32_t, std::uint8_t>>;
+
+class GrilleEleveEcole : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "eleves.ZOK");
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 1, 2, 1), ecole))
+        << ecole.Erreur;
+    classe = ecole.Classes.at(0);
+    const auto parties = TAccesPartiesDeClasse::PartiesDeClasse(base, classe);
+    ASSERT_EQ(parties.size(), 2u);
+    demi = parties[0];
+    // A second partition of the class: a part of each is compatible with the other.
+    TypePartition p;
+    essai::detail::ecoleOrdresZero(p);
+    TPartition::InitialiserArticle(base, p);
+    EcrireTexteCourt(&p.Nom, 12, "Langues");
+    p.Classe = classe;
+    const std::uint32_t partition = essai::detail::ecoleOrdresCreer(base, "PARTITION", "TOrdreCreerPartitionSurModele", p, ecole);
+    ASSERT_NE(partition, 0u) << ecole.Erreur;
+    TypePartieDeClasse m;
+    essai::detail::ecoleOrdresZero(m);
+    TAccesPartiesDeClasse::InitialiserArticle(m);
+    EcrireTexteCourt(&m.Nom, LongueurNomPartieDeClasse, "Allemand");
+    m.Classe = classe;
+    m.Partition = partition;
+    langue = essai::detail::ecoleOrdresCreer(base, "PARTIEDECLASSE", "TOrdreCreerPartieDeClasseSurModele", m, ecole);
+    ASSERT_NE(langue, 0u) << ecole.Erreur;
+
+    avecDate = Eleve("MARTIN", "Léa", 38000.0);
+    sansDate = Eleve("DUPONT", "Hugo", 0);
+    // Genre 2 a class, 3 a class part.
+    for (const auto& [genre, ressource] : {std::pair<std::uint8_t, std::uint32_t>{2, classe}, {3, langue}, {3, demi}}) {
+      TResultatParCode* r = nullptr;
+      ASSERT_TRUE(CreerRelationRessourceEleve(base, ressource, avecDate, genre, &r));
+      Liberer(r);
+    }
+  }
+  std::uint32_t Eleve(const char* nom, const char* prenom, double naissance) {
+    TypeEleve e = TEleve::Vierge(base);
+    EcrireTexteCourt(&e.Nom, LongueurNomEleve, nom);
+    EcrireTexteCourt(&e.Prenom, LongueurNomEleve, prenom);
+    e.Date = naissance;
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(TEleve::CreerSurModele(base, e, &r));
+    Liberer(r);
+    return NumeroCourantGenre(GenreEleve, base);
+  }
+  TPaires Ressources(std::uint32_t eleve, std::uint8_t filtre) {
+    TTableRessourcesImp t;
+    RessourcesDeLaGrille(base, eleve, EleveImp, filtre, t);
+    TPaires p;
+    t.CopierVers(p);
+    return p;
+  }
+  TReglagesTemporaires reglages;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  std::uint32_t classe = 0, demi = 0, langue = 0, avecDate = 0, sansDate = 0;
+};
+
+// Whatever the course filter, a student's grid holds his class, then his parts ascending; a
+// student in no class holds nothing.
+TEST_F(GrilleEleveEcole, LaGrilleDUnEleveTientSaClasseEtSesParties) {
+  ASSERT_EQ(TRelationRessourceEleve::ClasseDEleve(base, avecDate), classe);
+  const TPaires attendu = {{classe, ClasseImp}, {std::min(demi, langue), PartieImp}, {std::max(demi, langue), PartieImp}};
+  for (std::uint8_t filtre : {std::uint8_t{0}, std::uint8_t{BitImp(impAvecClassePourClasse)},
+                              std::uint8_t{BitImp(impAvecClassePourClasse) | BitImp(impAvecPartiePourClasse)}})
+    EXPECT_EQ(Ressources(avecDate, filtre), attendu) << int(filtre);
+  EXPECT_TRUE(Ressources(sansDate, BitImp(impAvecClassePourClasse)).empty());
+}
+
+// The title: the name, the first name when asked, and the class in brackets when he has one.
+TEST_F(GrilleEleveEcole, LeTitreDUnEleveNommeSaClasse) {
+  TRessourcesGrilles grilles(base, EleveImp);
+  const std::string nomClasse = TAccesClasses::GetNom(base, classe);
+  EXPECT_EQ(grilles.TitreDeRessourceImp(avecDate, EleveImp, 0), "MARTIN (" + nomClasse + ")");
+  EXPECT_EQ(grilles.TitreDeRessourceImp(avecDate, EleveImp, BitImp(impComplementPrenom)),
+            "MARTIN Léa (" + nomClasse + ")");
+  EXPECT_EQ(grilles.TitreDeRessourceImp(sansDate, EleveImp, BitImp(impComplementPrenom)), "DUPONT Hugo");
+}
+
+// The document: name, first name and birth date; without birth date no trailing blank.
+TEST_F(GrilleEleveEcole, LeDocumentDUnEleveSesNomsEtSaDateDeNaissance) {
+  const std::string date = eleve::Texte(base, avecDate, eleve::TexteEleve::Date);
+  ASSERT_FALSE(date.empty());
+  EXPECT_EQ(NomDocumentRessourceImp(base, avecDate, EleveImp), "MARTIN Léa " + date);
+  EXPECT_EQ(NomDocumentRessourceImp(base, sansDate, EleveImp), "DUPONT Hugo");
+}
+
+}  // namespace
+}  // namespace brevanor
