@@ -1,5 +1,7 @@
 #include "print/timetables/GenresRessourcesImp.h"
 
+#include "model/establishment/SMSTypes.h"
+
 namespace brevanor {
 
 std::uint8_t TConvertisseurGenre::GenreDeGenreImp(std::uint8_t genreImp) {
@@ -28,6 +30,26 @@ std::uint8_t TConvertisseurGenre::GenreImpDeGenreAffichage(std::uint8_t genreAff
 
 std::uint8_t TConvertisseurGenre::GenreImpDeGenreListe(std::uint8_t genreListe, std::uint8_t genreImpAffichageCours) {
   return GenreImpDeGenreAffichage(genreListe, genreImpAffichageCours);
+}
+
+std::uint8_t TConvertisseurGenre::DossierAffichageCourant(std::uint8_t genreAffichage,
+                                                          std::uint8_t genreImpAffichageCours) {
+  switch (genreAffichage) {
+    case 3: return 1;
+    case 4: return 3;
+    case 6: return 2;
+    case 7: return genreImpAffichageCours == ClasseImp ? 1 : genreImpAffichageCours == SalleImp ? 2 : 0;
+    case 10: return 4;
+    default: return 0;
+  }
+}
+
+std::uint8_t TConvertisseurGenre::GenreImpDeGenreDestinataire(std::uint8_t genreDestinataire) {
+  switch (genreDestinataire) {
+    case DestinataireSMSResponsable: return ResponsableImp;
+    case DestinataireSMSEleve: return EleveImp;
+    default: return ProfesseurImp;
+  }
 }
 
 std::uint8_t TConvertisseurGenre::GenreSiteDeGenreImp(std::uint8_t genreImp) {

@@ -44,6 +44,13 @@ class TConvertisseurGenre {
   // students 3, sessions 4).
   static std::uint8_t GenrePublicationDeGenreSite(std::uint8_t genreSite);
   static std::uint8_t DossierDeGenreSite(std::uint8_t genreSite);
+  // The kind folder of the current display: class lists 1, student lists 3, room lists 2, the
+  // timetable display of the current resources (genre 7) 1 for classes and 2 for rooms,
+  // genre 10 gives 4, any other 0.
+  static std::uint8_t DossierAffichageCourant(std::uint8_t genreAffichage, std::uint8_t genreImpAffichageCours);
+  // A recipient's resource kind (0 teacher, 1 guardian, 2 student) to the print kind; any
+  // other value gives the teacher.
+  static std::uint8_t GenreImpDeGenreDestinataire(std::uint8_t genreDestinataire);
 };
 
 // An ordered table of entries (resource number, print kind, table of resources). A table that

@@ -27,6 +27,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 #include "print/framework/ImpressionDessin.h"
+#include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/OptionsEmploi.h"
 #include "print/timetables/PeriodesGrille.h"
 
@@ -585,13 +586,10 @@ std::string TRessourcesGrilles::TitreDeRessourceImp(std::uint32_t n, std::uint8_
         if (const std::string d = RognerImp(TAccesProfesseurs::GetDiscipline(base_, n)); !d.empty()) t += " - " + d;
       break;
     }
-    case PartieImp: {
+    case PartieImp:
       // The part-naming convention the school's displays use.
-      const std::int32_t format =
-          base_->Contexte() != nullptr ? EtatLibelles(*base_->Contexte(), base_->GetNumero()).FormatPartie : 2;
-      t = TLibellesRessources(base_).LibelleRessource(k, n, 0, format);
+      t = TGlobalesAffichage::NomPartie(base_, n);
       break;
-    }
     case SalleImp:
       t = TAccesSalles::GetNom(base_, n);
       if (avec(impComplementCapacite)) t += " [" + TAccesSalles::GetCapaciteTexte(base_, n) + "]";

@@ -5,6 +5,7 @@
 // TTableRessourcesImp; the printed lists give the drawing context and the column table.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,16 @@ class TTableRessourcesImp {
     autre.CopierVers(p);
     for (const auto& [n, g] : p) Ajouter(n, g);
   }
+  // Every number of the list with the kind, in the list's order.
+  void AjouterNumeros(const std::vector<std::uint32_t>& numeros, std::uint8_t genre) {
+    for (std::uint32_t n : numeros) Ajouter(n, genre);
+  }
+  // Keeps the first occurrence of each pair, the others in their order.
+  void SansDoublons() {
+    std::set<std::pair<std::uint32_t, std::uint8_t>> vus;
+    std::erase_if(Paires, [&vus](const auto& p) { return !vus.insert(p).second; });
+  }
+  void Vider() { Paires.clear(); }
   std::int32_t Nombre() const { return static_cast<std::int32_t>(Paires.size()); }
   // The index is below the count.
   std::uint32_t GetNumero(std::int32_t i) const { return Paires.at(static_cast<std::size_t>(i)).first; }
