@@ -7,10 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/ReglagesTemporaires.h"
+#include "OutilsRessourcesGrilleEssai.h"
 #include "core/services/Qo.h"
-#include "engine/OutilsBaseProduit.h"
-#include "engine/OutilsEcoleOrdres.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/Matieres.h"
@@ -22,7 +20,7 @@
 namespace brevanor {
 namespace {
 
-using TPaires = std::vector<std::pair<std::uint32_t, std::uint8_t>>;
+using essai::TPaires;
 
 TEST(TableRessourcesImp, NumerosAjoutesDoublonsRetiresEtVidee) {
   TTableRessourcesImp t(2);
@@ -64,19 +62,15 @@ class TAffichageCourantEssai : public IAffichageCourantImp {
   std::vector<std::uint32_t> Matieres;
 };
 
-class GlobalesAffichageEcole : public ::testing::Test {
+class GlobalesAffichageEcole : public essai::TEcoleRessourcesGrilleEssai {
  protected:
   void SetUp() override {
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "affichage.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 4, 1, 1, 1), ecole))
-        << ecole.Erreur;
+    ASSERT_NO_FATAL_FAILURE(Construire("affichage.ZOK", essai::DescriptionEcoleSimple(0, 4, 1, 1, 1)));
     ASSERT_EQ(ecole.Matieres.size(), 4u);
   }
-  void TearDown() override { InstallerAffichageCourantImp(contexte, base->GetNumero(), nullptr); }
-  TReglagesTemporaires reglages;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
+  void TearDown() override {
+    if (base != nullptr) InstallerAffichageCourantImp(contexte, base->GetNumero(), nullptr);
+  }
 };
 
 // The weeks and the period are the displayed ones of the base.

@@ -9,9 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/ReglagesTemporaires.h"
-#include "engine/OutilsBaseProduit.h"
-#include "engine/OutilsEcoleOrdres.h"
+#include "OutilsRessourcesGrilleEssai.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/ElevesRecherche.h"
@@ -26,14 +24,12 @@
 namespace brevanor {
 namespace {
 
-using TPaires = std::vector<std::pair<std::uint32_t, std::uint8_t>>;
+using essai::TPaires;
 
-class GrilleEleveEcole : public ::testing::Test {
+class GrilleEleveEcole : public essai::TEcoleRessourcesGrilleEssai {
  protected:
   void SetUp() override {
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "eleves.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 1, 2, 1), ecole))
-        << ecole.Erreur;
+    ASSERT_NO_FATAL_FAILURE(Construire("eleves.ZOK", essai::DescriptionEcoleSimple(0, 1, 1, 2, 1)));
     classe = ecole.Classes.at(0);
     const auto parties = TAccesPartiesDeClasse::PartiesDeClasse(base, classe);
     ASSERT_EQ(parties.size(), 2u);
@@ -74,17 +70,6 @@ class GrilleEleveEcole : public ::testing::Test {
     Liberer(r);
     return NumeroCourantGenre(GenreEleve, base);
   }
-  TPaires Ressources(std::uint32_t eleve, std::uint8_t filtre) {
-    TTableRessourcesImp t;
-    RessourcesDeLaGrille(base, eleve, EleveImp, filtre, t);
-    TPaires p;
-    t.CopierVers(p);
-    return p;
-  }
-  TReglagesTemporaires reglages;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
   std::uint32_t classe = 0, demi = 0, langue = 0, avecDate = 0, sansDate = 0;
 };
 
@@ -95,8 +80,8 @@ TEST_F(GrilleEleveEcole, LaGrilleDUnEleveTientSaClasseEtSesParties) {
   const TPaires attendu = {{classe, ClasseImp}, {std::min(demi, langue), PartieImp}, {std::max(demi, langue), PartieImp}};
   for (std::uint8_t filtre : {std::uint8_t{0}, std::uint8_t{BitImp(impAvecClassePourClasse)},
                               std::uint8_t{BitImp(impAvecClassePourClasse) | BitImp(impAvecPartiePourClasse)}})
-    EXPECT_EQ(Ressources(avecDate, filtre), attendu) << int(filtre);
-  EXPECT_TRUE(Ressources(sansDate, BitImp(impAvecClassePourClasse)).empty());
+    EXPECT_EQ(Ressources(avecDate, EleveImp, filtre), attendu) << int(filtre);
+  EXPECT_TRUE(Ressources(sansDate, EleveImp, BitImp(impAvecClassePourClasse)).empty());
 }
 
 // The title: the name, the first name when asked, and the class in brackets when he has one.

@@ -19,6 +19,7 @@
 #include "print/timetables/PeriodesGrille.h"
 #include "print/timetables/ImprimableGrilleProgramme.h"
 #include "print/timetables/RessourcesGrille.h"
+#include "OutilsRessourcesGrilleEssai.h"
 
 namespace brevanor {
 namespace {
@@ -28,28 +29,16 @@ const char* NomGenreTableEssai(std::uint8_t g) {
   return noms[g];
 }
 
-using TPaires = std::vector<std::pair<std::uint32_t, std::uint8_t>>;
+using essai::TPaires;
 
-class RessourcesGrilleEcole : public ::testing::Test {
+class RessourcesGrilleEcole : public essai::TEcoleRessourcesGrilleEssai {
  protected:
   void SetUp() override {
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "grilles.ZOK");
     essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(6, 2, 2, 3, 2);
     d.Groupes = 1;
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+    ASSERT_NO_FATAL_FAILURE(Construire("grilles.ZOK", d));
     ASSERT_FALSE(ecole.Groupes.empty());
   }
-  TPaires Ressources(std::uint32_t numero, std::uint8_t genreImp, std::uint8_t filtre) {
-    TTableRessourcesImp t;
-    RessourcesDeLaGrille(base, numero, genreImp, filtre, t);
-    TPaires p;
-    t.CopierVers(p);
-    return p;
-  }
-  TReglagesTemporaires reglages;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
 };
 
 TEST_F(RessourcesGrilleEcole, UneClasseSelonLeFiltre) {
