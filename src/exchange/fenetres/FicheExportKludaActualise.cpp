@@ -1,5 +1,7 @@
 #include "exchange/fenetres/FicheExportKludaActualise.h"
 
+#include <QFont>
+
 #include "kernel/Traduire.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -57,6 +59,10 @@ void TFicheExportKludaActualise::FormCreate() {
   ObjetDomaineAbsence->SetNombreDomaines(1);
   ObjetDomaineAbsence->SetSemainesCalendaires(true);
   ObjetDomaineAbsence->SetCellHint(true);
+  ObjetDomaineAbsence->SetSur1Chiffre(true);
+  QFont nombres = font();
+  nombres.setPixelSize(9);
+  ObjetDomaineAbsence->SetFontNombres(nombres);
   ObjetDomaineAbsence->SetPremierJour(QString::fromStdString(Etat.TextePremierJour()));
   ObjetDomaineAbsence->SetDernierJour(QString::fromStdString(Etat.TexteDernierJour()));
   ObjetDomaineAbsence->setGeometry(m.left() + fekMarge, m.top() + 2 * fekMarge + fekHauteurLibelle, fekLargeur,
