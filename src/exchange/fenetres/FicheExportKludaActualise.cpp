@@ -73,21 +73,21 @@ void TFicheExportKludaActualise::FormCreate() {
   ObjetDomaineAbsence->SurPostModificationDomaine = [this](QWidget*, int) { Suivre(); };
   const int haut = m.top() + hauteur - fekHauteurBouton - fekMarge;
   const int droite = m.left() + fekMarge + fekLargeur;
-  BtnAnnuler = new TBVbsSkinButton(this);
-  BtnAnnuler->setObjectName("BtnAnnuler");
-  BtnAnnuler->UseSkinSize = false;
-  BtnAnnuler->SetCaption(fekCle("FicExportKludaAnnuler"));
-  BtnAnnuler->setGeometry(droite - fekLargeurBouton, haut, fekLargeurBouton, fekHauteurBouton);
+  const auto bouton = [this, haut](const char* objet, const char* cle, int x) {
+    auto* b = new TBVbsSkinButton(this);
+    b->setObjectName(objet);
+    b->UseSkinSize = false;
+    b->SetCaption(fekCle(cle));
+    b->setGeometry(x, haut, fekLargeurBouton, fekHauteurBouton);
+    return b;
+  };
+  BtnAnnuler = bouton("BtnAnnuler", "FicExportKludaAnnuler", droite - fekLargeurBouton);
   BtnAnnuler->Cancel = true;
   BtnAnnuler->OnClick = [this](QWidget*) {
     ModalResult = 2;
     hide();
   };
-  BtnExporter = new TBVbsSkinButton(this);
-  BtnExporter->setObjectName("BtnExporter");
-  BtnExporter->UseSkinSize = false;
-  BtnExporter->SetCaption(fekCle("FicExportKludaExporter"));
-  BtnExporter->setGeometry(droite - 2 * fekLargeurBouton - fekMarge, haut, fekLargeurBouton, fekHauteurBouton);
+  BtnExporter = bouton("BtnExporter", "FicExportKludaExporter", droite - 2 * fekLargeurBouton - fekMarge);
   BtnExporter->OnClick = [this](QWidget*) { Exporter(); };
   Suivre();
 }
