@@ -291,6 +291,11 @@ bool CreerFichierDBase(TypeFichierDBase& fichier) {
   return true;
 }
 
+void EcrireEnregistrementDansFlux(platform::TFlux& flux, TypeFichierDBase& fichier) {
+  dbaseEcrire32(fichier.Entete, 4, fichier.NombreEnregistrements() + 1);
+  dbaseEcrireTout(flux, fichier.Tampon.data(), static_cast<std::int64_t>(fichier.Tampon.size()));
+}
+
 void EcrireEnregistrements(TypeFichierDBase& fichier, const TProcedureDBase& avant, const TLigneDBase& ligneSuivante,
                            const TProcedureDBase& apres) {
   if (fichier.Handle == nullptr) return;
@@ -302,8 +307,7 @@ void EcrireEnregistrements(TypeFichierDBase& fichier, const TProcedureDBase& ava
     ++fichier.NumeroEnregistrement;
     fichier.Tampon.assign(fichier.LongueurEnregistrement(), ' ');
     if (!ligneSuivante || ligneSuivante(fichier) || fichier.Handle == nullptr) break;
-    dbaseEcrire32(fichier.Entete, 4, fichier.NombreEnregistrements() + 1);
-    dbaseEcrireTout(*fichier.Handle, fichier.Tampon.data(), static_cast<std::int64_t>(fichier.Tampon.size()));
+    EcrireEnregistrementDansFlux(*fichier.Handle, fichier);
   }
   if (fichier.Handle == nullptr) return;
   TerminerFlux(*fichier.Handle, fichier);

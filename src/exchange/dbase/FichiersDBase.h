@@ -133,6 +133,8 @@ void EcrireFichierDBase(TypeFichierDBase& fichier, const TProcedureDBase& avant,
                         const TProcedureDBase& apres);
 // The header, the descriptors and the terminator written to a stream; true.
 bool EcrireEnteteDansFlux(platform::TFlux& flux, const TypeFichierDBase& fichier);
+// The record in hand counted in the header and written to the stream.
+void EcrireEnregistrementDansFlux(platform::TFlux& flux, TypeFichierDBase& fichier);
 // The end byte written to the stream, then the header again at its start.
 void TerminerFlux(platform::TFlux& flux, const TypeFichierDBase& fichier);
 // Writes into the buffer. A field of another type raises EDBError with the conversion message,
