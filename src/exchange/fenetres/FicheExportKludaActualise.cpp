@@ -68,6 +68,10 @@ void TFicheExportKludaActualise::FormCreate() {
   ObjetDomaineAbsence->setGeometry(m.left() + fekMarge, m.top() + 2 * fekMarge + fekHauteurLibelle, fekLargeur,
                                    fekHauteurDomaine);
   if (TCustomDomaine* d = ObjetDomaineAbsence->GetDomaine(1)) {
+    // The weeks chosen in the selection colour, the others white (the cells' own defaults
+    // are unset colours, drawn black).
+    d->SetCouleurSelection(0xC08040);
+    d->SetCouleurNonSelection(0xFFFFFF);
     d->SetDomaineActif(TypeDomaineHebdomadaire::Intervalle(1, Etat.NombreSemaines()));
   }
   ObjetDomaineAbsence->SurPostModificationDomaine = [this](QWidget*, int) { Suivre(); };
