@@ -18,6 +18,7 @@
 
 #include "admin/users/BasesUtilisateurs.h"
 #include "admin/users/FichierUtilisateurs.h"
+#include "common/FichierUtilisateursAncien.h"
 #include "core/services/Cryptage.h"
 #include "model/orders/Genres.h"
 #include "model/people/Utilisateurs.h"
@@ -28,71 +29,10 @@ namespace brevanor::test {
 
 namespace {
 
-void Entier(std::string& o, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) o.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
 std::uint32_t EntierA(const std::string& o, std::size_t p) {
   std::uint32_t v = 0;
   for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(o.at(p + i));
   return v;
-}
-// A short text: its length byte, then its characters, in a field of that many characters.
-void Texte(std::string& r, std::size_t position, std::string_view texte) {
-  r[position] = static_cast<char>(texte.size());
-  std::memcpy(r.data() + position + 1, texte.data(), texte.size());
-}
-
-struct UtilisateurAncien {
-  std::uint32_t Ident;
-  std::string Code;
-  std::string Brouille;  // 16 characters, or empty
-};
-
-// A file of the oldest form: a server profile "Bidon" (version 4), users of version 1,
-// usage profiles of version 2, assignments of version 1.
-std::string FichierAncien(const std::vector<UtilisateurAncien>& utilisateurs, const std::vector<std::uint8_t>& niveaux,
-                          const std::vector<std::array<std::uint32_t, 4>>& affectations) {
-  std::string o;
-  Entier(o, 4);
-  Entier(o, 1);
-  Entier(o, 1);
-  std::string p(456, '\0');
-  p[0] = 1;
-  Texte(p, 4, "Bidon");
-  o += p;
-  Entier(o, 555);
-  Entier(o, 1);
-  Entier(o, static_cast<std::uint32_t>(utilisateurs.size()));
-  Entier(o, 9);
-  for (const auto& u : utilisateurs) {
-    std::string r(80, '\0');
-    for (int i = 0; i < 4; ++i) r[i] = static_cast<char>((u.Ident >> (8 * i)) & 0xFF);
-    Texte(r, 4, "Nom " + u.Code);
-    Texte(r, 37, u.Code);
-    std::memcpy(r.data() + 41, u.Brouille.data(), u.Brouille.size());
-    Texte(r, 58, "texte");
-    o += r;
-  }
-  Entier(o, 666);
-  Entier(o, 2);
-  Entier(o, static_cast<std::uint32_t>(niveaux.size()));
-  Entier(o, static_cast<std::uint32_t>(niveaux.size()) + 20);
-  std::uint32_t ident = 20;
-  for (std::uint8_t niveau : niveaux) {
-    std::string r(72, '\0');
-    r[0] = static_cast<char>(++ident);
-    Texte(r, 4, "Profil " + std::to_string(ident));
-    r[37] = static_cast<char>(niveau);
-    o += r;
-  }
-  Entier(o, 666);
-  Entier(o, 1);
-  Entier(o, static_cast<std::uint32_t>(affectations.size()));
-  Entier(o, 40);
-  for (const auto& a : affectations)
-    for (std::uint32_t v : a) Entier(o, v);
-  Entier(o, 555);
-  return o;
 }
 
 // The sections of a written file: each one's version, count and end marker.
