@@ -79,6 +79,7 @@ class FichierUtilisateursApplication : public ::testing::Test {
     (void)CreerLogin(*base, 1, false, EtatModification);
     TOptionsFichierUtilisateurs options;
     options.Attendre = [this](std::chrono::milliseconds pause) { Pauses.push_back(pause); };
+    options.ConvertirDroits = [this](std::uint32_t version, std::uint8_t*) { VersionsConverties.push_back(version); };
     fichier = std::make_unique<TFichierUtilisateurs>(*base, Chemin, options);
     return fichier->Charger();
   }
@@ -100,6 +101,7 @@ class FichierUtilisateursApplication : public ::testing::Test {
   TBaseUtilisateurDApplication* base = nullptr;
   std::unique_ptr<TFichierUtilisateurs> fichier;
   std::vector<std::chrono::milliseconds> Pauses;
+  std::vector<std::uint32_t> VersionsConverties;
 };
 
 // Users of version 1 take their code for login, the highest ident read is kept, the levels of
@@ -132,6 +134,8 @@ TEST_F(FichierUtilisateursApplication, AnOldFileIsReadAndWrittenAgainInTheCurren
   EXPECT_TRUE(base->VerifierMotDePasseUtilisateur("CE", "secret12"));
   EXPECT_FALSE(base->VerifierMotDePasseUtilisateur("CE", "SECRET13"));
   EXPECT_FALSE(base->VerifierMotDePasseUtilisateur("AB", ""));
+  // The rights converter sees every usage profile of an older section, none of the current one.
+  EXPECT_EQ(VersionsConverties, std::vector<std::uint32_t>(3, 2));
 
   const std::string ecrit = Lire();
   const auto s = Sections(ecrit);
@@ -148,11 +152,45 @@ TEST_F(FichierUtilisateursApplication, AnOldFileIsReadAndWrittenAgainInTheCurren
   EXPECT_EQ(ecrit.find("SECRET12"), std::string::npos);
 
   // Read back: the same users, the hash with them, the supervisor named by the program.
+  VersionsConverties.clear();
   ASSERT_EQ(Ouvrir(), TIssueChargement::Lu);
+  EXPECT_TRUE(VersionsConverties.empty());
   EXPECT_EQ(Utilisateur("GH").Ident, 10u);
   EXPECT_TRUE(base->VerifierMotDePasseUtilisateur("CE", "secret12"));
   EXPECT_EQ(Utilisateur(CodeSuperviseur).Administration, 1);
   EXPECT_EQ(Lire(), ecrit);
+}
+
+// Users of version 7 keep their own login identifier; the password, 16 scrambled characters
+// without a length byte, becomes a hash.
+TEST_F(FichierUtilisateursApplication, UsersOfVersion7KeepTheirLogin) {
+  const std::string brouille = TMotDePasse::ClasseStatique().Coder("SECRET12", "");
+  std::string o = FichierAncien({}, {}, {});
+  std::string r(112, '\0');
+  r[0] = 4;
+  TexteAncien(r, 4, "Durand");
+  TexteAncien(r, 37, "JD");
+  TexteAncien(r, 41, "jdurand");
+  std::memcpy(r.data() + 72, brouille.data(), 16);
+  r[88] = 1;
+  TexteAncien(r, 89, "cpe");
+  r[110] = 1;
+  std::string section;
+  EntierAncien(section, 7);
+  EntierAncien(section, 1);
+  EntierAncien(section, 4);
+  section += r;
+  o.replace(472, 12 + 4, section + o.substr(484, 4));
+  Ecrire(o);
+  ASSERT_EQ(Ouvrir(), TIssueChargement::Lu);
+  const TypeUtilisateur u = Utilisateur("JD");
+  EXPECT_EQ(LireTexteCourt(&u.Login), "jdurand");
+  EXPECT_EQ(LireTexteCourt(&u.Nom), "Durand");
+  EXPECT_EQ(LireTexteCourt(&u.Texte), "cpe");
+  EXPECT_EQ(u.ChangementPropre, 1);
+  EXPECT_EQ(u.Administration, 1);
+  EXPECT_TRUE(base->VerifierMotDePasseUtilisateur("JD", "secret12"));
+  EXPECT_EQ(Lire().find(brouille), std::string::npos);
 }
 
 // Assignments come back by ident; one whose user is not in the file is dropped, and absent
