@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -347,60 +348,55 @@ TIssueChargement TFichierUtilisateurs::Charger() {
 std::string TFichierUtilisateurs::Contenu() const {
   std::string o;
   const TBasesUtilisateurs& bases = Base.Conteneur();
-  // Server profiles.
-  fuEntier(o, VersionFichierProfilsServeur);
-  fuEntier(o, static_cast<std::uint32_t>(bases.ProfilsServeur().size()));
+  // One section: its version, count and highest ident, each record as written, its end marker.
+  const auto section = [&o](std::uint32_t version, std::size_t nombre, std::uint32_t identMax, std::uint32_t marque,
+                            const std::function<void(std::size_t)>& article) {
+    fuEntier(o, version);
+    fuEntier(o, static_cast<std::uint32_t>(nombre));
+    fuEntier(o, identMax);
+    for (std::size_t i = 0; i < nombre; ++i) article(i);
+    fuEntier(o, marque);
+  };
+  const auto& profils = bases.ProfilsServeur();
   std::uint32_t maxProfils = 0;
-  for (const auto& p : bases.ProfilsServeur()) maxProfils = std::max(maxProfils, p.Ident);
-  fuEntier(o, maxProfils);
-  for (const auto& p : bases.ProfilsServeur()) {
+  for (const auto& p : profils) maxProfils = std::max(maxProfils, p.Ident);
+  section(VersionFichierProfilsServeur, profils.size(), maxProfils, MarqueFichierProfilsServeur, [&](std::size_t i) {
     unsigned char r[TailleFichierProfilServeur] = {};
-    fuPoser(r, p.Ident);
-    EcrireTexteCourt(r + 4, 32, p.Nom);
+    fuPoser(r, profils[i].Ident);
+    EcrireTexteCourt(r + 4, 32, profils[i].Nom);
     o.append(reinterpret_cast<const char*>(r), sizeof r);
-  }
-  fuEntier(o, MarqueFichierProfilsServeur);
+  });
   // Users, each followed by its password hash.
   const auto utilisateurs = Base.ListerElements(Genre::Utilisateur, 0);
-  fuEntier(o, VersionFichierUtilisateurs);
-  fuEntier(o, static_cast<std::uint32_t>(utilisateurs.size()));
-  fuEntier(o, Base.IdentMax(Genre::Utilisateur));
-  for (std::uint32_t n : utilisateurs) {
-    unsigned char r[TailleReseauUtilisateur + TailleFichierHachage] = {};
-    TypeUtilisateur u = Base.LireElement(Genre::Utilisateur, n).Utilisateur;
-    std::memset(u.MotDePasseAncien, 0, sizeof u.MotDePasseAncien);
-    if (!ConvertirVersReseau(GenreUtilisateur, nullptr, &u, r)) std::memset(r, 0, TailleReseauUtilisateur);
-    std::string h = Base.Hachage(n);
-    std::memcpy(r + TailleReseauUtilisateur, h.data(), std::min<std::size_t>(h.size(), TailleFichierHachage));
-    sodium_memzero(h.data(), h.size());
-    o.append(reinterpret_cast<const char*>(r), sizeof r);
-  }
-  fuEntier(o, MarqueFichierUtilisateurs);
-  // Usage profiles.
+  section(VersionFichierUtilisateurs, utilisateurs.size(), Base.IdentMax(Genre::Utilisateur), MarqueFichierUtilisateurs,
+          [&](std::size_t i) {
+            unsigned char r[TailleReseauUtilisateur + TailleFichierHachage] = {};
+            TypeUtilisateur u = Base.LireElement(Genre::Utilisateur, utilisateurs[i]).Utilisateur;
+            std::memset(u.MotDePasseAncien, 0, sizeof u.MotDePasseAncien);
+            if (!ConvertirVersReseau(GenreUtilisateur, nullptr, &u, r)) std::memset(r, 0, TailleReseauUtilisateur);
+            std::string h = Base.Hachage(utilisateurs[i]);
+            std::memcpy(r + TailleReseauUtilisateur, h.data(), std::min<std::size_t>(h.size(), TailleFichierHachage));
+            sodium_memzero(h.data(), h.size());
+            o.append(reinterpret_cast<const char*>(r), sizeof r);
+            sodium_memzero(r, sizeof r);
+          });
   const auto groupes = Base.ListerElements(Genre::Groupe, 0);
-  fuEntier(o, VersionFichierGroupes);
-  fuEntier(o, static_cast<std::uint32_t>(groupes.size()));
-  fuEntier(o, Base.IdentMax(Genre::Groupe));
-  for (std::uint32_t n : groupes) {
+  section(VersionFichierGroupes, groupes.size(), Base.IdentMax(Genre::Groupe), MarqueFichierGroupes, [&](std::size_t i) {
     unsigned char r[TailleReseauGroupeUtilisateurs] = {};
-    const TypeGroupeUtilisateurs g = Base.LireElement(Genre::Groupe, n).Groupe;
+    const TypeGroupeUtilisateurs g = Base.LireElement(Genre::Groupe, groupes[i]).Groupe;
     if (!ConvertirVersReseau(GenreGroupeUtilisateurs, nullptr, &g, r)) std::memset(r, 0, sizeof r);
     o.append(reinterpret_cast<const char*>(r), sizeof r);
-  }
-  fuEntier(o, MarqueFichierGroupes);
+  });
   // Assignments, naming users and usage profiles by ident.
   const auto affectations = Base.ListerElements(Genre::Affectation, 0);
-  fuEntier(o, VersionFichierAffectations);
-  fuEntier(o, static_cast<std::uint32_t>(affectations.size()));
-  fuEntier(o, Base.IdentMax(Genre::Affectation));
-  for (std::uint32_t n : affectations) {
-    const TypeAffectationUtilisateur a = Base.LireElement(Genre::Affectation, n).Affectation;
-    fuEntier(o, a.Ident);
-    fuEntier(o, a.ProfilServeur);
-    fuEntier(o, Base.LireElement(Genre::Groupe, a.Groupe).Groupe.Ident);
-    fuEntier(o, Base.LireElement(Genre::Utilisateur, a.Utilisateur).Utilisateur.Ident);
-  }
-  fuEntier(o, MarqueFichierAffectations);
+  section(VersionFichierAffectations, affectations.size(), Base.IdentMax(Genre::Affectation), MarqueFichierAffectations,
+          [&](std::size_t i) {
+            const TypeAffectationUtilisateur a = Base.LireElement(Genre::Affectation, affectations[i]).Affectation;
+            fuEntier(o, a.Ident);
+            fuEntier(o, a.ProfilServeur);
+            fuEntier(o, Base.LireElement(Genre::Groupe, a.Groupe).Groupe.Ident);
+            fuEntier(o, Base.LireElement(Genre::Utilisateur, a.Utilisateur).Utilisateur.Ident);
+          });
   return o;
 }
 
