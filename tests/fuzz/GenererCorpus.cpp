@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,6 +59,11 @@
 #include "model/people/HachagesMotsDePasse.h"
 #include "model/people/Utilisateurs.h"
 #include "core/services/Cryptage.h"
+#include "../common/FichierUtilisateursAncien.h"
+#include "admin/users/BasesUtilisateurs.h"
+#include "admin/users/FichierUtilisateurs.h"
+#include "netbase/ContexteApplication.h"
+#include "platform/MotsDePasse.h"
 #include "ui/resources/models/ReglagesPlanning.h"
 
 using namespace brevanor;
@@ -900,6 +906,26 @@ int main(int argc, char** argv) {
     (void)ConvertirVersReseau(GenreGroupeUtilisateurs, nullptr, &g, groupe.data());
     Graine("utilisateursbase", std::string(1, '\1') + Texte(groupe));
     Graine("utilisateursbase", std::string{2, 4, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 7, 0, 0, 0});
+  }
+  {
+    // Application user files: the oldest form (a scrambled "SECRET12", an assignment), the
+    // current form it is written again in (hashes beside the users), and one cut in its users.
+    const std::string ancien = test::FichierAncien(
+        {{1, "SPR", ""}, {5, "AB", ""}, {9, "CE", TMotDePasse::ClasseStatique().Coder("SECRET12", "")}}, {1, 2, 4},
+        {{{31, 1, 21, 5}}});
+    Graine("fichierutilisateurs", ancien);
+    Graine("fichierutilisateurs", ancien.substr(0, 600));
+    platform::DefinirCoutsHachage(platform::CoutsHachageMinimaux());
+    TContexteApplication contexte;
+    TBasesUtilisateurs bases(contexte);
+    auto application = std::make_unique<TBaseUtilisateurDApplication>(bases);
+    TBaseUtilisateurDApplication& base = *application;
+    if (bases.Inscrire(std::move(application), true)) {
+      TFichierUtilisateurs fichier(base, std::string());
+      (void)fichier.LireContenu(ancien);
+      base.InitialiserParDefaut();
+      Graine("fichierutilisateurs", fichier.Contenu());
+    }
   }
   fuzz::Ramasser();
   return 0;
