@@ -486,6 +486,8 @@ void TExport::CorrespondanceDepuisProprietes(std::unique_ptr<TCorrespondanceExpo
   for (TChampImportExport* c : places) correspondance->Ajouter(c);
 }
 
+std::string MessageExportIncomplet() { return TexteRessource(RS_ExportIncomplet); }
+
 int TExport::Exporter(TSourceExport& sink, const TCorrespondanceExport& correspondance) {
   Initialiser();
   std::vector<std::string> messages;
@@ -507,7 +509,7 @@ int TExport::Exporter(TSourceExport& sink, const TCorrespondanceExport& correspo
     throw;
   }
   Fin();
-  if (!messages.empty()) throw ERapportErreurImportExport(TexteRessource(RS_ExportIncomplet), std::move(messages));
+  if (!messages.empty()) throw ERapportErreurImportExport(MessageExportIncomplet(), std::move(messages));
   return ecrits;
 }
 

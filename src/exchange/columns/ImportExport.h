@@ -53,6 +53,8 @@ struct IProgressionEchange {
 };
 
 struct TChaineDeRessource;
+// The message of an export run some of whose records could not be written.
+std::string MessageExportIncomplet();
 // A resource string applied to the arguments.
 std::string TexteRessourceFormate(const TChaineDeRessource& chaine, std::initializer_list<TArgFormat> args);
 

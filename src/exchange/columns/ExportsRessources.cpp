@@ -1,0 +1,196 @@
+#include "exchange/columns/ExportsRessources.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/objects/Traduction.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Professeurs.h"
+#include "model/orders/Genres.h"
+#include "model/people/Salles.h"
+#include "model/reference/OutilDuree.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
+#include "platform/Collation.h"
+#include "ui/kit/models/Proprietes.h"
+
+namespace brevanor {
+
+// ---- Naming ----------------------------------------------------------------------------
+
+void AjouterNomRessource(TNetBase* base, std::uint8_t genre, std::uint32_t numero, std::uint8_t options,
+                         std::string_view separateur, bool abreviation, std::string& texte) {
+  std::string nom;
+  bool existe = false;
+  switch (genre) {
+    case NomRessourceProfesseur: {
+      TypeProfesseur p;
+      existe = TAccesProfesseurs::LireArticle(base, numero, p);
+      if (!existe) break;
+      if (abreviation) {
+        nom = LireTexteCourt(&p.AbreviationNom);
+      } else {
+        nom = LireTexteCourt(&p.Nom);
+        const std::string prenom = LireTexteCourt(&p.Prenom);
+        if ((options & AvecPrenom) != 0 && !prenom.empty()) nom += "/" + prenom;
+      }
+      break;
+    }
+    case NomRessourceGroupe: {
+      TypeGroupe g;
+      existe = TAccesGroupes::LireArticle(base, numero, g);
+      if (!existe) break;
+      nom = LireTexteCourt(&g.Nom);
+      if ((options & AvecComposantes) != 0) {
+        std::string composantes;
+        TRelationGroupeComposante::ParcourirComposantesGroupe(base, numero, [&](std::uint8_t g2, std::uint32_t c) {
+          AjouterNomRessource(base, g2, c, options, separateur, abreviation, composantes);
+          return 0u;
+        });
+        nom += "{" + composantes + "}";
+      }
+      break;
+    }
+    case NomRessourceClasse: {
+      TypeClasse c;
+      existe = TAccesClasses::LireArticle(base, numero, c);
+      if (existe) nom = LireTexteCourt(&c.Nom);
+      break;
+    }
+    case NomRessourcePartie: {
+      TypePartieDeClasse p;
+      existe = TAccesPartiesDeClasse::LireArticle(base, numero, p);
+      if (existe) nom = TAccesPartiesDeClasse::GetNomFormate(base, numero, (options & PartieNomLong) != 0 ? 3 : 0);
+      break;
+    }
+    case NomRessourceSalle: {
+      TypeSalle s;
+      existe = TAccesSalles::LireArticle(base, numero, s);
+      if (existe) nom = LireTexteCourt(&s.Nom);
+      break;
+    }
+    default: break;
+  }
+  if (!existe) return;
+  if (!texte.empty()) texte += separateur;
+  texte += nom;
+}
+
+// ---- Services --------------------------------------------------------------------------
+
+namespace {
+
+const TFonctionnaliteDeclaree* exportFonctionnalite(std::string_view nom) {
+  for (const TFonctionnaliteDeclaree& f : TableFonctionnalites())
+    if (f.Nom == nom) return &f;
+  return nullptr;
+}
+
+// The sort name of a resource of the lists.
+std::string exportNomTri(TNetBase* base, std::uint8_t genre, std::uint32_t numero) {
+  if (genre == NomRessourceProfesseur) {
+    TypeProfesseur p;
+    if (!TAccesProfesseurs::LireArticle(base, numero, p)) return {};
+    return LireTexteCourt(&p.Nom) + '\x01' + LireTexteCourt(&p.Prenom);
+  }
+  std::string nom;
+  AjouterNomRessource(base, genre, numero, 0, "", false, nom);
+  return nom;
+}
+
+}  // namespace
+
+TServicesExportRessources::~TServicesExportRessources() = default;
+
+bool TServicesExportRessources::Fonctionnalite(std::string_view nom) const { return FonctionnaliteEnsemble(nom) != 0; }
+
+std::uint8_t TServicesExportRessources::FonctionnaliteEnsemble(std::string_view nom) const {
+  const TFonctionnaliteDeclaree* f = exportFonctionnalite(nom);
+  return f != nullptr && f->Octet < Fonctionnalites.Octets.size() ? Fonctionnalites.Octets[f->Octet] : 0;
+}
+
+void TServicesExportRessources::DefinirFonctionnalite(std::string_view nom, std::uint8_t valeur) {
+  const TFonctionnaliteDeclaree* f = exportFonctionnalite(nom);
+  if (f != nullptr && f->Octet < Fonctionnalites.Octets.size()) Fonctionnalites.Octets[f->Octet] = valeur;
+}
+
+void TServicesExportRessources::Ordonner(TNetBase* base, std::uint8_t genre, std::vector<std::uint32_t>& numeros) {
+  std::vector<std::pair<std::string, std::uint32_t>> noms;
+  noms.reserve(numeros.size());
+  for (std::uint32_t n : numeros) noms.emplace_back(exportNomTri(base, genre, n), n);
+  std::stable_sort(noms.begin(), noms.end(), [](const auto& a, const auto& b) {
+    const int c = platform::ComparerTexteLocale(a.first, b.first);
+    return c != 0 ? c < 0 : a.second < b.second;
+  });
+  for (std::size_t i = 0; i < noms.size(); ++i) numeros[i] = noms[i].second;
+}
+
+TDuree TServicesExportRessources::Occupation(std::uint8_t /*genre*/, std::uint32_t /*numero*/) { return TDuree(0); }
+
+// ---- The shape of a kind ---------------------------------------------------------------
+
+std::string TTexteColonneExport::Texte() const {
+  if (Ressource != nullptr) return TexteRessource(*Ressource);
+  return Cle != nullptr ? TexteTraduit(Cle) : std::string();
+}
+
+TExportEnColonnesRessource::TExportEnColonnesRessource(TNetBase* base, TServicesExportRessources* services,
+                                                       const TProprietes* options)
+    : TExportationEnColonnes(options), Base(base), Services(services != nullptr ? *services : servicesDefaut_) {}
+
+TExportEnColonnesRessource::~TExportEnColonnesRessource() = default;
+
+void TExportEnColonnesRessource::DeclarerOption(std::string_view nom, bool defaut) {
+  TypeValeurProp valeur;
+  if (!Options->Trouver(nom, valeur)) Options->Ajouter(nom, ValeurPropBooleen(defaut ? 1 : 0));
+}
+
+void TExportEnColonnesRessource::DeclarerOption(std::string_view nom, std::string_view defaut) {
+  TypeValeurProp valeur;
+  if (!Options->Trouver(nom, valeur)) Options->Ajouter(nom, ValeurPropChaine(defaut));
+}
+
+void TExportEnColonnesRessource::NoterEchec(std::string ligne) { Echecs.push_back(std::move(ligne)); }
+
+std::string TExportEnColonnesRessource::TexteDureeDe(TDuree duree) const {
+  std::string texte;
+  if (Base != nullptr && Base->Contexte() != nullptr) {
+    TOutilDuree::FormaterDuree(*Base->Contexte(), duree, texte);
+  } else {
+    TOutilDuree::FormaterEnHeuresEtMinutes(duree, texte);
+  }
+  return texte;
+}
+
+// ---- The run ---------------------------------------------------------------------------
+
+int ExporterSansModifierBase(TNetBase* base, TExportationEnColonnes& exportation, TSourceExport& sink,
+                             IProgressionEchange* progression, TPossede<TProprietes>* options) {
+  auto* produit = dynamic_cast<TNetBaseZoK*>(base);
+  std::optional<TTransactionGardee> transaction;
+  if (produit != nullptr) transaction.emplace(produit->DebuterTransactionSansJournal());
+  struct TAnnulation {
+    std::optional<TTransactionGardee>& t;
+    ~TAnnulation() {
+      if (t) t->Annuler();
+    }
+  } annulation{transaction};
+  auto* ressource = dynamic_cast<TExportEnColonnesRessource*>(&exportation);
+  if (ressource != nullptr) ressource->Echecs.clear();
+  std::vector<std::string> lignes;
+  int ecrits = 0;
+  try {
+    ecrits = exportation.Exporter(sink, progression, options);
+  } catch (const ERapportErreurImportExport& rapport) {
+    lignes = rapport.Lignes;
+  }
+  if (ressource != nullptr) lignes.insert(lignes.end(), ressource->Echecs.begin(), ressource->Echecs.end());
+  if (!lignes.empty()) throw ERapportErreurImportExport(MessageExportIncomplet(), std::move(lignes));
+  return ecrits;
+}
+
+}  // namespace brevanor
