@@ -160,6 +160,7 @@ TEST_F(ExportsRessources, MatieresExtraitesDansLeurOrdreAvecLaCouleurEnHexadecim
   EcrireTexteCourt(&m.Code, 6, "PHY");
   EcrireTexteCourt(&m.Libelle, 30, "Physique");
   m.CouleurMatiere = 0x00FF8000;
+  m.ValeurTriMatiere = 1;  // sorted before the others
   const std::uint32_t physique = Creer("MATIERE", "TOrdreCreerMatiereSurModele", m);
   SetExtraitMatiere(base, ecole.Matieres[0], true);
   SetExtraitMatiere(base, ecole.Matieres[1], false);
@@ -168,12 +169,12 @@ TEST_F(ExportsRessources, MatieresExtraitesDansLeurOrdreAvecLaCouleurEnHexadecim
   auto colonnes = Colonnes({"COULEUR", "CODE", "NUMERO"});
   TExportEnColonnesMatiere e(base, &services, colonnes.get());
   EXPECT_EQ(e.ColonnesChoisies, (std::vector<std::string>{"COULEUR", "CODE", "NUMERO"}));
-  EXPECT_EQ(Exporter(e, 0), "Couleur;CODE;NUMERO\r\n$00C0C0C0;M1;1\r\n$00FF8000;PHY;2");
-  EXPECT_EQ(Exporter(e, 1), "$00C0C0C0" + Col("M1", 7) + Col("1", 7) + "\r\n$00FF8000" + Col("PHY", 7) + Col("2", 7));
+  EXPECT_EQ(Exporter(e, 0), "Couleur;CODE;NUMERO\r\n$00FF8000;PHY;1\r\n$00C0C0C0;M1;2");
+  EXPECT_EQ(Exporter(e, 1), "$00FF8000" + Col("PHY", 7) + Col("1", 7) + "\r\n$00C0C0C0" + Col("M1", 7) + Col("2", 7));
   const TDBaseLu lu = LireDBase(Exporter(e, 2));
   EXPECT_EQ(lu.Champs, (std::vector<std::pair<std::string, int>>{{"Couleur", 9}, {"CODE", 7}, {"NUMERO", 7}}));
-  EXPECT_EQ(lu.Enregistrements, (std::vector<std::string>{"$00C0C0C0" + Col("M1", 7) + Col("1", 7),
-                                                           "$00FF8000" + Col("PHY", 7) + Col("2", 7)}));
+  EXPECT_EQ(lu.Enregistrements, (std::vector<std::string>{"$00FF8000" + Col("PHY", 7) + Col("1", 7),
+                                                           "$00C0C0C0" + Col("M1", 7) + Col("2", 7)}));
 }
 
 TEST_F(ExportsRessources, ProfesseursMaximumsNotesEtFichiers) {
@@ -201,6 +202,33 @@ TEST_F(ExportsRessources, ProfesseursMaximumsNotesEtFichiers) {
   EXPECT_EQ(lu.Enregistrements[0].substr(54, 5), "12.50");
   // No administrative record was made for the teachers who have none.
   EXPECT_EQ(TInfosProfesseur::Table(base)->NombreArticles(), infos);
+}
+
+TEST_F(ExportsRessources, LeDossierAdministratifDuProfesseur) {
+  const std::uint32_t avec = Professeur("ROUX", "Anne");
+  const std::uint32_t sans = Professeur("VIDAL", "Marc");
+  TypeInfosProfesseur i;
+  essai::detail::ecoleOrdresZero(i);
+  TInfosProfesseur::InitialiserArticle(base, i, avec);
+  EcrireTexteCourt(&i.NomJeuneFille, 30, "BLANC");
+  EcrireTexteCourt(&i.CodePostal, 5, "75001");
+  i.Support = 1;
+  i.EchelonGrade = 4;
+  Creer("INFOSPROFESSEUR", "TOrdreCreerInfosProfesseurSurModele", i);
+  SetExtraitProfesseur(base, ecole.Professeurs[0], false);
+  SetExtraitProfesseur(base, avec, true);
+  SetExtraitProfesseur(base, sans, true);
+  services.DefinirFonctionnalite("GestionVSDesProfesseur", 1);
+  auto colonnes = Colonnes({"NOM", "NOMJEUNEFILLE", "CODEPOSTAL", "ECHELONGRADE", "SUPPORT"});
+  TExportEnColonnesProfesseur e(base, &services, colonnes.get());
+  const std::string support = TInfosProfesseur::TexteSupport(1);
+  ASSERT_FALSE(support.empty());
+  EXPECT_EQ(Exporter(e, 0), "NOM;NOM DE JEUNE FILLE;CODE POSTAL;ECHELON;SUPPORT\r\nROUX;BLANC;75001;4;" + support +
+                                "\r\nVIDAL;;;;");
+  const TDBaseLu lu = LireDBase(Exporter(e, 2));
+  EXPECT_EQ(lu.Champs, (std::vector<std::pair<std::string, int>>{
+                           {"NOM", 31}, {"NOM JFILLE", 30}, {"C POSTAL", 5}, {"ECHELON", 2}, {"SUPPORT", 10}}));
+  EXPECT_EQ(lu.Enregistrements[1], Col("VIDAL", 31) + Col("", 30 + 5 + 2 + 10));
 }
 
 TEST_F(ExportsRessources, LesFonctionnalitesCachentLeursColonnes) {
@@ -258,6 +286,9 @@ TEST_F(ExportsRessources, ClassesEtLeursProfesseursPrincipaux) {
   TExportEnColonnesClasse e(base, &services, colonnes.get());
   EXPECT_EQ(Exporter(e, 0),
             "NUMERO;NOM;PROFESSEURS PRINCIPAUX\r\n1;6A;DUPONT/Jean+MARTIN/Paul\r\n2;6B;MARTIN/Paul\r\n3;6C;");
+  EXPECT_EQ(Exporter(e, 1), Col("1", 7) + Col("6A", 100) + Col("DUPONT/Jean+MARTIN/Paul", 94) + "\r\n" + Col("2", 7) +
+                                Col("6B", 100) + Col("MARTIN/Paul", 94) + "\r\n" + Col("3", 7) + Col("6C", 100) +
+                                Col("", 94));
   // Unfolded, the parts of a class under it, with their long names and no main teacher.
   for (std::uint32_t c : {deux, second, aucun}) SetExtraitClasse(base, c, false);
   SetExtraitClasse(base, ecole.Classes[0], true);
@@ -282,22 +313,33 @@ TEST_F(ExportsRessources, SallesDesGroupesSelonLeDeploiement) {
   for (const auto& [n, nom, nombre] : {std::tuple{"1", "GS1", "2"}, {"2", "S1", "1"}, {"3", "S2", "1"}, {"4", "S3", "1"}})
     attendu += std::string(attendu.empty() ? "" : "\r\n") + Col(n, 7) + Col(nom, 16) + Col(nombre, 8) + Col("2h30", 8);
   EXPECT_EQ(Exporter(e, 1), attendu);
+  const TDBaseLu lu = LireDBase(Exporter(e, 2));
+  EXPECT_EQ(lu.Champs, (std::vector<std::pair<std::string, int>>{
+                           {"NUMERO", 7}, {"NOM", 16}, {"NB SALLES", 8}, {"OCCUPATION", 8}}));
+  ASSERT_EQ(lu.Enregistrements.size(), 4u);
+  EXPECT_EQ(lu.Enregistrements[0], Col("1", 7) + Col("GS1", 16) + Col("2", 8) + Col("2h30", 8));
 }
 
 TEST_F(ExportsRessources, UneLigneIllisibleFaitEchouerLExport) {
   services.Disparu = NomRessourceSalle;
   SetExtraitSalle(base, ecole.Salles[2], true);
   TExportEnColonnesSalle e(base, &services);
-  platform::TFluxMemoire sortie;
-  TPossede<TSourceExportTxtConfigurationExterne> sink(brevanor::Creer<TSourceExportTxtConfigurationExterne>(&sortie, ';'));
+  const std::string chemin = (Dossier / "EXP_SAL.TXT").string();
+  std::ofstream(chemin, std::ios::binary) << "ancien";
+  TFichierSortie sortie;
+  TPossede<TSourceExportTxtConfigurationExterne> sink(
+      brevanor::Creer<TSourceExportTxtConfigurationExterne>(sortie.Flux(), ';'));
   try {
     ExporterSansModifierBase(base, e, *sink, nullptr, nullptr);
+    sortie.Enregistrer(chemin);
     ADD_FAILURE() << "the run reported success";
   } catch (const ERapportErreurImportExport& rapport) {
     EXPECT_EQ(std::string(rapport.what()), "Certaines données n'ont pas pu être exportées");
     ASSERT_EQ(rapport.Lignes.size(), 1u);
     EXPECT_NE(rapport.Lignes[0].find("9999"), std::string::npos);
   }
+  std::ifstream lu(chemin, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "ancien");
 }
 
 // A subject export whose walk starts by creating a subject through its order.
