@@ -1,9 +1,16 @@
 #pragma once
-// Helpers of the exchange tests: memory streams from and to text.
+// Helpers of the exchange tests: memory streams from and to text, the bytes of a saved base.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/services/Resultat.h"
+#include "netbase/NetBase.h"
 #include "platform/Flux.h"
 
 namespace brevanor::essai {
@@ -14,6 +21,15 @@ inline platform::TFluxMemoire FluxDe(std::string_view octets) {
 
 inline std::string OctetsDe(const platform::TFluxMemoire& flux) {
   return std::string(flux.Octets().begin(), flux.Octets().end());
+}
+
+// The base saved, then its file's bytes.
+inline std::string OctetsEnregistres(TNetBase* base, const std::filesystem::path& fichier) {
+  TResultat* r = base->Enregistrer();
+  EXPECT_EQ(r, nullptr) << (r != nullptr ? r->Message() : "");
+  Liberer(r);
+  std::ifstream f(fichier, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 }  // namespace brevanor::essai

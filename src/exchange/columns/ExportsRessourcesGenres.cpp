@@ -383,6 +383,23 @@ bool groupesExiste(TNetBase* base, const TLigneExportComposee& l) {
   }
 }
 
+// The next row of a group or class walk: the group or class counter, or the component counter
+// under it; false at the end and for a row whose record is gone (reported).
+bool genresLigneComposee(TExportEnColonnesRessource& e, const std::vector<TLigneExportComposee>& lignes,
+                         std::size_t& suivante, TLigneExportComposee& ligne) {
+  if (suivante == 0) e.DefinirMaximumProgression(static_cast<std::int64_t>(lignes.size()));
+  if (suivante >= lignes.size()) return false;
+  ligne = lignes[suivante++];
+  if (ligne.Composante) {
+    ++e.CompteurComposantes;
+  } else {
+    ++e.Compteur;
+    e.CompteurComposantes = 0;
+  }
+  if (!groupesExiste(e.Base, ligne)) return genresEchec(e, static_cast<std::int32_t>(suivante), genresDecimal(ligne.Numero));
+  return true;
+}
+
 }  // namespace
 
 TExportEnColonnesGroupe::TExportEnColonnesGroupe(TNetBase* base, TServicesExportRessources* services,
@@ -426,18 +443,7 @@ void TExportEnColonnesGroupe::Debut() {
 void TExportEnColonnesGroupe::Fin() { lignes_.clear(); }
 
 bool TExportEnColonnesGroupe::Suivant(TExport& exportation) {
-  if (suivante_ == 0) DefinirMaximumProgression(static_cast<std::int64_t>(lignes_.size()));
-  if (suivante_ >= lignes_.size()) return false;
-  Ligne = lignes_[suivante_++];
-  if (Ligne.Composante) {
-    ++CompteurComposantes;
-  } else {
-    ++Compteur;
-    CompteurComposantes = 0;
-  }
-  if (!groupesExiste(Base, Ligne)) {
-    return genresEchec(*this, static_cast<std::int32_t>(suivante_), genresDecimal(Ligne.Numero));
-  }
+  if (!genresLigneComposee(*this, lignes_, suivante_, Ligne)) return false;
   Remplir(exportation);
   return true;
 }
@@ -531,18 +537,7 @@ void TExportEnColonnesClasse::Debut() {
 void TExportEnColonnesClasse::Fin() { lignes_.clear(); }
 
 bool TExportEnColonnesClasse::Suivant(TExport& exportation) {
-  if (suivante_ == 0) DefinirMaximumProgression(static_cast<std::int64_t>(lignes_.size()));
-  if (suivante_ >= lignes_.size()) return false;
-  Ligne = lignes_[suivante_++];
-  if (Ligne.Composante) {
-    ++CompteurComposantes;
-  } else {
-    ++Compteur;
-    CompteurComposantes = 0;
-  }
-  if (!groupesExiste(Base, Ligne)) {
-    return genresEchec(*this, static_cast<std::int32_t>(suivante_), genresDecimal(Ligne.Numero));
-  }
+  if (!genresLigneComposee(*this, lignes_, suivante_, Ligne)) return false;
   Remplir(exportation);
   return true;
 }

@@ -2,6 +2,7 @@
 // base in one of its transactions, and the report.
 #include <gtest/gtest.h>
 
+#include "exchange/EssaisEchange.h"
 #include "exchange/administration/BaseEssaiDbXML.h"
 
 namespace brevanor::essai {
@@ -34,13 +35,7 @@ class RunDbXML : public EssaiDbXML {
     EssaiDbXML::TearDown();
   }
   // The program's base as its file holds it once saved.
-  std::string Enregistree() {
-    TResultat* r = programme->Enregistrer();
-    EXPECT_EQ(r, nullptr) << (r != nullptr ? r->Message() : "");
-    Liberer(r);
-    std::ifstream f(Dossier / "ecole.ZOK", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
+  std::string Enregistree() { return essai::OctetsEnregistres(programme, Dossier / "ecole.ZOK"); }
   bool Matiere(const std::string& code) { return TMatiere::ChercherCode(programme, code); }
   bool Executer() {
     bool annule = false;

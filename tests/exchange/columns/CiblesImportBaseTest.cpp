@@ -83,13 +83,7 @@ class CiblesImportBase : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(Dossier, ec);
   }
-  std::string Enregistree() {
-    TResultat* r = base->Enregistrer();
-    EXPECT_EQ(r, nullptr) << (r != nullptr ? r->Message() : "");
-    Liberer(r);
-    std::ifstream f(Dossier / "ecole.ZOK", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
+  std::string Enregistree() { return essai::OctetsEnregistres(base, Dossier / "ecole.ZOK"); }
   std::unique_ptr<TCorrespondanceImport> Correspondance(TImportEcoleEssai& import) {
     auto c = std::make_unique<TCorrespondanceImport>();
     c->Associer("1", import.ChampParNom("CODE"));

@@ -64,13 +64,7 @@ class ExportsRessources : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(Dossier, ec);
   }
-  std::string Enregistree() {
-    TResultat* r = base->Enregistrer();
-    EXPECT_EQ(r, nullptr) << (r != nullptr ? r->Message() : "");
-    Liberer(r);
-    std::ifstream f(Dossier / "ecole.ZOK", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
+  std::string Enregistree() { return essai::OctetsEnregistres(base, Dossier / "ecole.ZOK"); }
   template <class T>
   std::uint32_t Creer(const char* genre, const char* ordre, const T& modele) {
     const std::uint32_t n = essai::detail::ecoleOrdresCreer(base, genre, ordre, modele, ecole);
