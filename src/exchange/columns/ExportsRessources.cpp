@@ -97,8 +97,9 @@ std::string exportNomTri(TNetBase* base, std::uint8_t genre, std::uint32_t numer
     if (!TAccesProfesseurs::LireArticle(base, numero, p)) return {};
     return LireTexteCourt(&p.Nom) + '\x01' + LireTexteCourt(&p.Prenom);
   }
+  // A class part by class, partition, then its own name.
   std::string nom;
-  AjouterNomRessource(base, genre, numero, 0, "", false, nom);
+  AjouterNomRessource(base, genre, numero, genre == NomRessourcePartie ? PartieNomLong : 0, "", false, nom);
   return nom;
 }
 

@@ -53,8 +53,9 @@ class TServicesExportRessources {
   std::uint8_t FonctionnaliteEnsemble(std::string_view nom) const;
   void DefinirFonctionnalite(std::string_view nom, std::uint8_t valeur);
 
-  // The extracted resources of a genre (0 teacher, 1 group, 2 class, 4 room) put in the
-  // order of its list; by default by name (teachers by name, then first name).
+  // Resources of a genre (0 teacher, 1 group, 2 class, 3 class part, 4 room) put in the
+  // order of its list; by default by name (teachers by name, then first name; class parts by
+  // class, partition, then name).
   virtual void Ordonner(TNetBase* base, std::uint8_t genre, std::vector<std::uint32_t>& numeros);
   // The occupation of a resource (0 teacher, 1 group, 2 class, 3 class part, 4 room) in the
   // timetable.

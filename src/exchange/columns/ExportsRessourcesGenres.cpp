@@ -432,10 +432,16 @@ void TExportEnColonnesGroupe::Debut() {
   for (std::uint32_t g : groupes) {
     lignes_.push_back({NomRessourceGroupe, g, false});
     if (!Services.GroupesDeployes) continue;
+    // Its classes, then its parts, each in the order of their list.
+    std::vector<std::uint32_t> classes, parties;
     TRelationGroupeComposante::ParcourirComposantesGroupe(Base, g, [&](std::uint8_t genre, std::uint32_t c) {
-      lignes_.push_back({genre, c, true});
+      (genre == NomRessourceClasse ? classes : parties).push_back(c);
       return 0u;
     });
+    Services.Ordonner(Base, NomRessourceClasse, classes);
+    Services.Ordonner(Base, NomRessourcePartie, parties);
+    for (std::uint32_t c : classes) lignes_.push_back({NomRessourceClasse, c, true});
+    for (std::uint32_t p : parties) lignes_.push_back({NomRessourcePartie, p, true});
   }
   DefinirLargeur("NOM", NomsComplets ? 255 : 17);
 }
@@ -529,7 +535,9 @@ void TExportEnColonnesClasse::Debut() {
   for (std::uint32_t c : classes) {
     lignes_.push_back({NomRessourceClasse, c, false});
     if (!Services.ClassesDeployees) continue;
-    for (std::uint32_t p : TAccesPartiesDeClasse::PartiesDeClasse(Base, c)) lignes_.push_back({NomRessourcePartie, p, true});
+    std::vector<std::uint32_t> parties = TAccesPartiesDeClasse::PartiesDeClasse(Base, c);
+    Services.Ordonner(Base, NomRessourcePartie, parties);
+    for (std::uint32_t p : parties) lignes_.push_back({NomRessourcePartie, p, true});
   }
   DefinirLargeur("NOM", 100);
 }

@@ -23,6 +23,7 @@
 #include "model/courses/Professeurs.h"
 #include "model/people/InfosProfesseurs.h"
 #include "model/people/Salles.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/reference/Matieres.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "netbase/NetBaseZoK.h"
@@ -266,6 +267,28 @@ TEST_F(ExportsRessources, GroupesPliesEtDeployes) {
                                      "0001.02");
   SetExtraitGroupe(base, groupe, false);
   EXPECT_EQ(Exporter(simples, 0), "NOM;NUMERO");
+}
+
+TEST_F(ExportsRessources, LesComposantesDansLOrdreDeLeurListe) {
+  const std::uint32_t groupe = ecole.Groupes[0];
+  const std::uint32_t sixieme = Classe("6A", 0, 0);
+  TypeRelationGroupeComposante r;
+  essai::detail::ecoleOrdresZero(r);
+  r.Groupe = groupe;
+  r.GenreComposante = GenreClasse;
+  r.Composante = sixieme;
+  Creer("RELATIONGROUPECOMPOSANTE", "TOrdreCreerRelationGroupeComposanteSurModele", r);
+  r.GenreComposante = GenrePartieDeClasse;
+  r.Composante = ecole.Parties[3];
+  Creer("RELATIONGROUPECOMPOSANTE", "TOrdreCreerRelationGroupeComposanteSurModele", r);
+  r.Composante = ecole.Parties[0];
+  Creer("RELATIONGROUPECOMPOSANTE", "TOrdreCreerRelationGroupeComposanteSurModele", r);
+  SetExtraitGroupe(base, groupe, true);
+  services.GroupesDeployes = true;
+  auto colonnes = Colonnes({"NUMERO", "NOM"});
+  TExportEnColonnesGroupe e(base, &services, colonnes.get());
+  // The classes by name, then the parts by class, partition and name, in their own short names.
+  EXPECT_EQ(Exporter(e, 0), "NUMERO;NOM\r\n1;G1\r\n0001.01;6A\r\n0001.02;C1\r\n0001.03;C2\r\n0001.04;C1a\r\n0001.05;C2b");
 }
 
 TEST_F(ExportsRessources, ClassesEtLeursProfesseursPrincipaux) {
