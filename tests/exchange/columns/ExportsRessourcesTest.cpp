@@ -199,6 +199,36 @@ TEST_F(ExportsRessources, ProfesseursMaximumsNotesEtFichiers) {
   EXPECT_EQ(TInfosProfesseur::Table(base)->NombreArticles(), infos);
 }
 
+struct TProgressionExport : IProgressionEchange {
+  void DefinirMaximum(std::int64_t m) override { maximum = m; }
+  void DefinirValeur(std::int64_t v) override { valeur = v; }
+  void Avancer(std::int64_t pas) override { valeur += pas; }
+  std::int64_t maximum = 0, valeur = 0;
+};
+
+TEST_F(ExportsRessources, ApportHeuresSupplementairesEtProgression) {
+  TypeProfesseur p;
+  essai::detail::ecoleOrdresZero(p);
+  TAccesProfesseurs::InitialiserArticle(base, p);
+  EcrireTexteCourt(&p.Nom, 30, "DUPONT");
+  p.QuotiteService = 18.0 / 24;
+  SetExtraitProfesseur(base, ecole.Professeurs[0], false);
+  SetExtraitProfesseur(base, Creer("PROFESSEUR", "TOrdreCreerProfesseurSurModele", p), true);
+  auto colonnes = Colonnes({"APPORT", "HSA"});
+  TExportEnColonnesProfesseur e(base, &services, colonnes.get());
+  // Without courses the weighted occupation is nil: the overtime is the apport below nothing.
+  EXPECT_EQ(Exporter(e, 0), "APPORT;HSA\r\n18h00;- 18h00");
+  // The progress goes over the rows of the walk; the subjects' over the whole table.
+  platform::TFluxMemoire sortie;
+  TPossede<TSourceExportTxtConfigurationExterne> sink(brevanor::Creer<TSourceExportTxtConfigurationExterne>(&sortie, ';'));
+  TProgressionExport progression;
+  EXPECT_EQ(ExporterSansModifierBase(base, e, *sink, &progression, nullptr), 1);
+  EXPECT_EQ(progression.maximum, 1);
+  TExportEnColonnesMatiere matieres(base, &services);
+  EXPECT_EQ(ExporterSansModifierBase(base, matieres, *sink, &progression, nullptr), 0);
+  EXPECT_EQ(progression.maximum, TMatiere::NombreArticles(base));
+}
+
 TEST_F(ExportsRessources, LeDossierAdministratifDuProfesseur) {
   const std::uint32_t avec = Professeur("ROUX", "Anne");
   const std::uint32_t sans = Professeur("VIDAL", "Marc");
