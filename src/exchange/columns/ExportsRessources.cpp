@@ -90,17 +90,17 @@ const TFonctionnaliteDeclaree* exportFonctionnalite(std::string_view nom) {
   return nullptr;
 }
 
-// The sort name of a resource of the lists.
-std::string exportNomTri(TNetBase* base, std::uint8_t genre, std::uint32_t numero) {
+// The sort names of a resource of the lists: a teacher's name, then first name; another
+// resource's name (a class part by class, partition, then its own name).
+std::pair<std::string, std::string> exportNomTri(TNetBase* base, std::uint8_t genre, std::uint32_t numero) {
   if (genre == NomRessourceProfesseur) {
     TypeProfesseur p;
     if (!TAccesProfesseurs::LireArticle(base, numero, p)) return {};
-    return LireTexteCourt(&p.Nom) + '\x01' + LireTexteCourt(&p.Prenom);
+    return {LireTexteCourt(&p.Nom), LireTexteCourt(&p.Prenom)};
   }
-  // A class part by class, partition, then its own name.
   std::string nom;
   AjouterNomRessource(base, genre, numero, genre == NomRessourcePartie ? PartieNomLong : 0, "", false, nom);
-  return nom;
+  return {nom, {}};
 }
 
 }  // namespace
@@ -120,11 +120,12 @@ void TServicesExportRessources::DefinirFonctionnalite(std::string_view nom, std:
 }
 
 void TServicesExportRessources::Ordonner(TNetBase* base, std::uint8_t genre, std::vector<std::uint32_t>& numeros) {
-  std::vector<std::pair<std::string, std::uint32_t>> noms;
+  std::vector<std::pair<std::pair<std::string, std::string>, std::uint32_t>> noms;
   noms.reserve(numeros.size());
   for (std::uint32_t n : numeros) noms.emplace_back(exportNomTri(base, genre, n), n);
   std::stable_sort(noms.begin(), noms.end(), [](const auto& a, const auto& b) {
-    const int c = platform::ComparerTexteLocale(a.first, b.first);
+    int c = platform::ComparerTexteLocale(a.first.first, b.first.first);
+    if (c == 0) c = platform::ComparerTexteLocale(a.first.second, b.first.second);
     return c != 0 ? c < 0 : a.second < b.second;
   });
   for (std::size_t i = 0; i < noms.size(); ++i) numeros[i] = noms[i].second;
