@@ -13,6 +13,7 @@
 
 #include "core/objects/Duree.h"
 #include "engine/models/ModeleFonctionnalites.h"
+#include "exchange/columns/Convertisseurs.h"
 #include "exchange/columns/ExportationEnColonnes.h"
 
 namespace brevanor {
