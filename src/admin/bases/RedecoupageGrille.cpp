@@ -122,7 +122,9 @@ TResultatRedecoupage RedecouperGrille(TContexteApplication& contexte, std::int32
     r.Erreur = "FicParametresGrilleRedecoupageSansBase";
     return r;
   }
-  const double premiereHeure = std::max(0.0, HeurePlace(*infos, 0, 0) - debut * infos->DureeSequence());
+  // A base without place times keeps none.
+  const double heure = HeurePlace(*infos, 0, 0);
+  const double premiereHeure = std::max(0.0, heure - debut * infos->DureeSequence());
   TTransactionGardee transaction(base->DebuterTransaction(false));
   const auto echouer = [&](std::uint32_t cours) {
     transaction.Annuler();
@@ -137,7 +139,8 @@ TResultatRedecoupage RedecouperGrille(TContexteApplication& contexte, std::int32
   if (!ReglageReussi(SetReglageCardinal(contexte, *infos, 1, etude.Sequences))) return echouer(0);
   // The order carries the grid's dimensions and tables; the day's times start as many
   // sequences earlier (later) as were added (removed) at the start.
-  if (!ReglageReussi(ModifierHeuresPlaces(contexte, 0, 0, false, premiereHeure, false))) return echouer(0);
+  if (heure > 0 && !ReglageReussi(ModifierHeuresPlaces(contexte, 0, 0, false, premiereHeure, false)))
+    return echouer(0);
   for (const TCoursAPlacer& a : etude.Cours) {
     const TypeRefusPlacement refus =
         PlacerCours(*facade, a.Redecoupe.Cours, a.Redecoupe.NouvellePlace, a.Periode, a.Semaines, 0, 0);
