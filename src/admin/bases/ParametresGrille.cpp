@@ -29,14 +29,18 @@ bool ChargerParametresGrille(TContexteApplication& contexte, std::int32_t numero
   grille.DureeSequence = 0;
   const TypeInfosBase* infos = InfosBases(contexte, numero);
   if (infos == nullptr) return false;
-  const std::array<bool, 7> ouvres = JoursOuvres(*infos);
-  for (std::size_t j = 0; j < 7; ++j) grille.JoursOuvres[j] = ouvres[j] ? 1 : 0;
-  grille.PremierJour = static_cast<std::int32_t>(infos->PremierJourSemaine());
-  grille.PasParSequence = static_cast<std::int32_t>(infos->PasParSequence());
-  grille.Sequences = static_cast<std::int32_t>(infos->SequencesParJour());
-  grille.DureeSequence = infos->DureeSequence();
-  grille.NombreJoursOuvres = static_cast<std::int32_t>(infos->NombreJours());
+  ChargerParametresGrille(*infos, grille);
   return true;
+}
+
+void ChargerParametresGrille(const TypeInfosBase& infos, TypeParametresGrilleBase& grille) {
+  const std::array<bool, 7> ouvres = JoursOuvres(infos);
+  for (std::size_t j = 0; j < 7; ++j) grille.JoursOuvres[j] = ouvres[j] ? 1 : 0;
+  grille.PremierJour = static_cast<std::int32_t>(infos.PremierJourSemaine());
+  grille.PasParSequence = static_cast<std::int32_t>(infos.PasParSequence());
+  grille.Sequences = static_cast<std::int32_t>(infos.SequencesParJour());
+  grille.DureeSequence = infos.DureeSequence();
+  grille.NombreJoursOuvres = static_cast<std::int32_t>(infos.NombreJours());
 }
 
 TModeleGrille ModeleGrilleDe(const TypeParametresGrilleBase& grille) {

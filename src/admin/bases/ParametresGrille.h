@@ -32,6 +32,8 @@ struct TypeParametresGrilleBase {
 // The record cleared, then filled from the grid of the settings of base n (negative: the
 // current base). False, the record cleared, when the context holds no such base.
 bool ChargerParametresGrille(TContexteApplication& contexte, std::int32_t numero, TypeParametresGrilleBase& grille);
+// The same from a settings record.
+void ChargerParametresGrille(const TypeInfosBase& infos, TypeParametresGrilleBase& grille);
 // The grid model a base is created with, and its stored initial record.
 [[nodiscard]] TModeleGrille ModeleGrilleDe(const TypeParametresGrilleBase& grille);
 
