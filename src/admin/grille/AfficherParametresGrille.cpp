@@ -50,14 +50,18 @@ TSuiteParametresGrille SuiteParametresGrilleProgramme() {
   return suite;
 }
 
-TypeParametresGrilleBase GrilleProposee(TContexteApplication& contexte, std::int32_t numero) {
+TypeParametresGrilleBase GrilleParDefaut(TContexteApplication& contexte) {
   TypeParametresGrilleBase grille;
-  if (ChargerParametresGrille(contexte, numero, grille) && grille.Sequences > 0) return grille;
-  // No base of that number: the grid a new base would take from the country.
   TypeInfosBase defauts;
   InitialiserInfosBase(defauts, contexte.Maintenant());
   ChargerParametresGrille(defauts, grille);
   return grille;
+}
+
+TypeParametresGrilleBase GrilleProposee(TContexteApplication& contexte, std::int32_t numero) {
+  TypeParametresGrilleBase grille;
+  if (ChargerParametresGrille(contexte, numero, grille) && grille.Sequences > 0) return grille;
+  return GrilleParDefaut(contexte);
 }
 
 bool AfficherParametresGrille(TContexteApplication& contexte, bool conversion, std::int32_t* decalageDebut,
@@ -67,7 +71,7 @@ bool AfficherParametresGrille(TContexteApplication& contexte, bool conversion, s
   IServicesParametresGrille& s = services != nullptr ? *services : programme;
   const TSuiteParametresGrille suiteProgramme = suite == nullptr ? SuiteParametresGrilleProgramme() : TSuiteParametresGrille{};
   const TSuiteParametresGrille& apres = suite != nullptr ? *suite : suiteProgramme;
-  const TypeParametresGrilleBase grille = GrilleProposee(contexte, conversion ? numero : -1);
+  const TypeParametresGrilleBase grille = conversion ? GrilleProposee(contexte, numero) : GrilleParDefaut(contexte);
   std::unique_ptr<TFicheParametresGrille> fiche(TFicheParametresGrille::Creer(grille, conversion, s));
   programme.Proprietaire = fiche.get();
   const int resultat = fiche->Executer();

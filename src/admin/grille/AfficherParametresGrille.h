@@ -36,14 +36,16 @@ struct TSuiteParametresGrille {
 };
 [[nodiscard]] TSuiteParametresGrille SuiteParametresGrilleProgramme();
 
-// The window shown modally on the grid of base `numero` in conversion mode, of the current
-// base (or the country's grid) otherwise: true when it was closed by "Valider" after a base
+// The window shown modally on the grid of base `numero` in conversion mode, on the country's
+// grid otherwise (the open bases' settings left as they are): true when it was closed by "Valider" after a base
 // file was created. In conversion mode the start shift (+s added, -s removed) goes to
 // `decalageDebut` when given. Without services, the program's.
 bool AfficherParametresGrille(TContexteApplication& contexte, bool conversion, std::int32_t* decalageDebut,
                               bool sansPageIdentite, std::int32_t numero, IServicesParametresGrille* services = nullptr,
                               const TSuiteParametresGrille* suite = nullptr);
-// The window's grid before it opens: that of base n's settings, the country's without one.
+// The grid a new base takes from the country's defaults (what a new base's window shows).
+[[nodiscard]] TypeParametresGrilleBase GrilleParDefaut(TContexteApplication& contexte);
+// The grid of base n's settings (the base being converted), the country's without one.
 [[nodiscard]] TypeParametresGrilleBase GrilleProposee(TContexteApplication& contexte, std::int32_t numero);
 
 }  // namespace brevanor

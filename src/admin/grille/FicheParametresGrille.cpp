@@ -109,6 +109,20 @@ void TFicheParametresGrille::FormCreate() {
     return r;
   };
 
+  const int xValeur = x0 + fpgLibelle + 10;
+  // A computed duration after its caption, then two lines of explanation.
+  const auto calcul = [&](const char* cle, const char* objet, const char* info1, const char* info2) {
+    libelle(fpgCle(cle), x0, y, fpgLibelle);
+    TBVLabel* valeur = libelle({}, xValeur, y, 150);
+    valeur->setObjectName(objet);
+    y += fpgInfo + 6;
+    for (const char* info : {info1, info2}) {
+      libelle(fpgCle(info), x0, y, fpgTexte);
+      y += fpgInfo;
+    }
+    return valeur;
+  };
+
   // First day.
   LabelTitrePremierJour = libelle(
       fpgCle(conversion ? "FicParametresGrilleModifierPremierJour" : "FicParametresGrilleChoisirPremierJour"), x0, y,
@@ -134,7 +148,6 @@ void TFicheParametresGrille::FormCreate() {
   // Sequences.
   LabelTitreSequences = libelle(fpgCle("FicParametresGrilleModifierSequences"), x0, y, fpgTexte, true);
   y += fpgLigne;
-  const int xValeur = x0 + fpgLibelle + 10;
   libelle(fpgCle("FicParametresGrilleNombreSequence"), x0, y + 3, fpgLibelle);
   CBSequences = combo("CBSequences", xValeur, y, 130);
   QObject::connect(CBSequences, &QComboBox::currentIndexChanged, this, [this](int i) { CBSequencesChange(i); });
@@ -150,14 +163,9 @@ void TFicheParametresGrille::FormCreate() {
   ComboUniteDuree->addItem(fpgCle("WinConstMinutesM"));
   QObject::connect(ComboUniteDuree, &QComboBox::currentIndexChanged, this, [this](int i) { ComboUniteDureeChange(i); });
   y += fpgLigne + 6;
-  libelle(fpgCle("FicParametresGrilleDureeTotaleJournee"), x0, y, fpgLibelle);
-  LabelCalculDureeTotale = libelle({}, xValeur, y, 150);
-  LabelCalculDureeTotale->setObjectName("LabelCalculDureeTotale");
-  y += fpgInfo + 6;
-  libelle(fpgCle("FicParametresGrilleSequencesInfo1"), x0, y, fpgTexte);
-  y += fpgInfo;
-  libelle(fpgCle("FicParametresGrilleSequencesInfo2"), x0, y, fpgTexte);
-  y += fpgInfo + 6;
+  LabelCalculDureeTotale = calcul("FicParametresGrilleDureeTotaleJournee", "LabelCalculDureeTotale",
+                                  "FicParametresGrilleSequencesInfo1", "FicParametresGrilleSequencesInfo2");
+  y += 6;
   // The start and end of the day, in conversion mode only.
   PanelSequencesDebutFin = new QWidget(this);
   PanelSequencesDebutFin->setObjectName("PanelSequencesDebutFin");
@@ -209,14 +217,9 @@ void TFicheParametresGrille::FormCreate() {
     };
   }
   y += fpgLigne;
-  libelle(fpgCle("FicParametresGrilleDureePasHoraire"), x0, y, fpgLibelle);
-  LabelCalculDureePasHoraire = libelle({}, xValeur, y, 150);
-  LabelCalculDureePasHoraire->setObjectName("LabelCalculDureePasHoraire");
-  y += fpgInfo + 6;
-  libelle(fpgCle("FicParametresGrillePasHoraireInfo1"), x0, y, fpgTexte);
-  y += fpgInfo;
-  libelle(fpgCle("FicParametresGrillePasHoraireInfo2"), x0, y, fpgTexte);
-  y += fpgInfo + fpgEcart;
+  LabelCalculDureePasHoraire = calcul("FicParametresGrilleDureePasHoraire", "LabelCalculDureePasHoraire",
+                                      "FicParametresGrillePasHoraireInfo1", "FicParametresGrillePasHoraireInfo2");
+  y += fpgEcart;
 
   // The buttons, right-aligned.
   const int droite = x0 + fpgLargeur;

@@ -19,6 +19,7 @@
 #include "model/settings/ReglagesBase.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/Transactions.h"
 
 namespace brevanor::test {
 namespace {
@@ -119,6 +120,22 @@ TEST_F(RedecoupageGrilleEcole, ARemovalRefusesWhileACourseSitsInTheSequenceRemov
     EXPECT_EQ(apres[d].Place, d * 16 + 4 * d) << d;
     EXPECT_EQ(apres[d].Duree, avant[d].Duree) << d;
   }
+}
+
+// The sequences' setting order carries the grid's dimensions and tables (as a replay of the
+// journal does), and a rolled back transaction brings them back.
+TEST_F(RedecoupageGrilleEcole, TheSequencesOrderCarriesTheGridsDimensions) {
+  {
+    TTransactionGardee transaction(base->DebuterTransaction(false));
+    ASSERT_TRUE(ReglageReussi(SetReglageCardinal(contexte, *infos, 1, 12)));
+    EXPECT_EQ(infos->PasParJour, 24u);
+    EXPECT_EQ(infos->LibellesHoraires[0].size(), 25u);
+    EXPECT_EQ(infos->Sequences.size(), 24u);
+    transaction.Annuler();
+  }
+  EXPECT_EQ(infos->SequencesParJour(), 10u);
+  EXPECT_EQ(infos->PasParJour, 20u);
+  EXPECT_EQ(infos->LibellesHoraires[0].size(), 21u);
 }
 
 TEST_F(RedecoupageGrilleEcole, BadCountsAreRefusedAndTheCheckChangesNothing) {

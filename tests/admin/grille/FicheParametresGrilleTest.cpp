@@ -17,6 +17,7 @@
 #include "kernel/Traduire.h"
 #include "model/orders/ParametresModele.h"
 #include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
@@ -202,6 +203,14 @@ TEST_F(FicheParametresGrilleEssai, TheProgramsRoutineAnswersTheShiftAndWhatFollo
   EXPECT_EQ(services.Grille.Sequences, 11);
   // A conversion opens no identity page.
   EXPECT_EQ(suite, (std::vector<std::string>{"zoom"}));
+
+  // A new base's window shows the country's grid whatever the open base's.
+  InfosBases(contexte, 0)->SequencesParJour() = 7;
+  const TypeParametresGrilleBase defaut = GrilleParDefaut(contexte);
+  EXPECT_EQ(defaut.Sequences, static_cast<std::int32_t>(InitialiserValeursParDefautPays().SequencesParJour));
+  EXPECT_EQ(defaut.PremierJour, 2);
+  EXPECT_EQ(defaut.NombreJoursOuvres, 5);
+  EXPECT_EQ(GrilleProposee(contexte, 0).Sequences, 7);
 
   // Cancelled: nothing created, nothing follows.
   suite.clear();
