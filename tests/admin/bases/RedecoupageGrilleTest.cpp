@@ -14,7 +14,9 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/OutilsHorairesEssai.h"
 #include "engine/constraints/MoteurBase.h"
+#include "model/FauxMoteur.h"
 #include "model/courses/Cours.h"
+#include "model/timetable/ServicesMoteur.h"
 #include "model/settings/HeuresPlaces.h"
 #include "model/settings/ReglagesBase.h"
 #include "model/timetable/EmploiDuTemps.h"
@@ -120,6 +122,41 @@ TEST_F(RedecoupageGrilleEcole, ARemovalRefusesWhileACourseSitsInTheSequenceRemov
     EXPECT_EQ(apres[d].Place, d * 16 + 4 * d) << d;
     EXPECT_EQ(apres[d].Duree, avant[d].Duree) << d;
   }
+}
+
+// An engine that refuses one course's placement.
+class TMoteurRefusant : public TFauxMoteur {
+ public:
+  std::uint32_t Refuse = 0;
+  void PlacerCoursDansGrille(std::uint32_t cours, std::uint32_t place, TypeRefusPlacement& refus,
+                             std::uint8_t options, std::uint32_t duree, const TypeDomaineHebdomadaire& semaines,
+                             std::uint8_t periode) override {
+    if (cours == Refuse) {
+      refus.Refuse = 1;
+      refus.Raison = 1;
+      return;
+    }
+    TFauxMoteur::PlacerCoursDansGrille(cours, place, refus, options, duree, semaines, periode);
+  }
+};
+
+// A course that cannot be placed again rolls the whole re-cut back: every course where it was,
+// the grid as it was.
+TEST_F(RedecoupageGrilleEcole, ACourseRefusedAtItsNewPlaceRollsEverythingBack) {
+  const std::vector<TEtat> avant = Etats();
+  const std::vector<TypeInfosBase::TLibelleHoraire> heures = infos->LibellesHoraires[0];
+  TMoteurRefusant refusant;
+  refusant.Base = base;
+  refusant.Refuse = ecole.Cours[2];
+  InstallerServicesMoteur(contexte, 0, &refusant);
+  const TResultatRedecoupage r = RedecouperGrille(contexte, 1, 1);
+  InstallerServicesMoteur(contexte, 0, nullptr);
+  EXPECT_EQ(r.Erreur, "FicParametresGrilleRedecoupageRefuse");
+  EXPECT_EQ(r.CoursHorsGrille, (std::vector<std::uint32_t>{ecole.Cours[2]}));
+  EXPECT_EQ(Etats(), avant);
+  EXPECT_EQ(infos->SequencesParJour(), 10u);
+  EXPECT_EQ(infos->PasParJour, 20u);
+  EXPECT_EQ(infos->LibellesHoraires[0], heures);
 }
 
 // The sequences' setting order carries the grid's dimensions and tables (as a replay of the
