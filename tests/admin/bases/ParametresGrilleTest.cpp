@@ -6,33 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "admin/bases/ServicesGrilleEssai.h"
 #include "admin/bases/ParametresGrille.h"
 #include "kernel/Traduire.h"
 
 namespace brevanor::test {
 namespace {
 
-class ServicesGrilleEssai : public IServicesParametresGrille {
- public:
-  void AfficherMessage(const std::string& texte, const std::string& titre) override {
-    Messages.push_back(titre.empty() ? texte : titre + " | " + texte);
-  }
-  bool DemanderNomFichier(std::string& nom) override {
-    Proposes.push_back(nom);
-    if (Nom.empty()) return false;
-    nom = Nom;
-    return true;
-  }
-  bool CreerBaseVierge(const std::string& nom, const TypeParametresGrilleBase& grille) override {
-    Crees.push_back(nom);
-    Grille = grille;
-    return Creation;
-  }
-  std::vector<std::string> Messages, Proposes, Crees;
-  std::string Nom;
-  bool Creation = true;
-  TypeParametresGrilleBase Grille;
-};
+using ServicesGrilleEssai = TServicesGrilleEssai;
 
 // Monday to Friday worked, from Monday, sequences of that many minutes.
 TypeParametresGrilleBase GrilleEssai(std::int32_t sequences, std::int32_t minutes, std::int32_t pas = 2) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "admin/bases/ServicesGrilleEssai.h"
 #include "admin/grille/AfficherParametresGrille.h"
 #include "admin/grille/FicheParametresGrille.h"
 #include "engine/OutilsBaseProduit.h"
@@ -27,25 +28,7 @@
 namespace brevanor {
 namespace {
 
-class ServicesFenetreEssai : public IServicesParametresGrille {
- public:
-  void AfficherMessage(const std::string& texte, const std::string& titre) override {
-    Messages.push_back(titre.empty() ? texte : titre + " | " + texte);
-  }
-  bool DemanderNomFichier(std::string& nom) override {
-    Proposes.push_back(nom);
-    nom = Nom;
-    return !Nom.empty();
-  }
-  bool CreerBaseVierge(const std::string& nom, const TypeParametresGrilleBase& grille) override {
-    Crees.push_back(nom);
-    Grille = grille;
-    return true;
-  }
-  std::vector<std::string> Messages, Proposes, Crees;
-  std::string Nom;
-  TypeParametresGrilleBase Grille;
-};
+using ServicesFenetreEssai = test::TServicesGrilleEssai;
 
 class FicheParametresGrilleEssai : public KitTest {
  protected:
