@@ -38,7 +38,7 @@ DOSSIERS = {
            "sheets/students", "sheets/students/models", "sheets/members", "sheets/members/models",
            "lists", "lists/models", "parameters", "parameters/models"],
     "print": ["framework", "sorties", "timetables"],
-    "admin": ["users"],
+    "admin": ["users", "bases", "grille"],
     "exchange": ["columns", "fenetres", "administration", "dbase"],
     "forecast": [],
     "meetings": [],
@@ -53,8 +53,8 @@ PREMIERE_COUCHE_QT = "ui/kit"
 MODELES = "models"
 # Folders of a layer on Qt that hold no Qt all the same, checked as the window models are: the
 # printing framework's model half (its Qt half is print/sorties), the printed timetables and
-# the dBase files.
-SANS_QT = ("print/framework", "print/timetables", "exchange/dbase")
+# the dBase files and the base administration's rules.
+SANS_QT = ("print/framework", "print/timetables", "exchange/dbase", "admin/bases")
 # Test folders that stand above every layer (the tests' entry, shared helpers, fuzzing).
 TESTS_HORS_COUCHES = ("testmain", "common", "fuzz", "layers")
 

@@ -256,12 +256,14 @@ void TWinCustomNetBase::DefinirParametresInitiaux(std::span<const std::uint8_t> 
 }
 
 void TWinCustomNetBase::InitialiserReglagesCreation() {
+  // The initial settings record is in the record before its owner gives the new base its
+  // defaults (the grid it holds is taken there).
+  if (!ParametresInitiaux.empty())
+    DefinirBlocReglages(Infos(), ProprietaireBlocReglages::ParametresInitiaux, ParametresInitiaux);
+  ParametresInitiaux.clear();
   TBaseApplication::InitialiserReglagesCreation();
   // A new base holds the version of its own file, as a base read from its file does.
   MemoriserVersion(Entete());
-  if (ParametresInitiaux.empty()) return;
-  DefinirBlocReglages(Infos(), ProprietaireBlocReglages::ParametresInitiaux, ParametresInitiaux);
-  ParametresInitiaux.clear();
 }
 
 void TWinCustomNetBase::FaireApresEchecOuverture() {

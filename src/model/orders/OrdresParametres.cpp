@@ -13,6 +13,7 @@
 #include "model/orders/ParametreColor.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/settings/HeuresPlaces.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/settings/MotsDePasseConsultation.h"
 #include "model/timetable/FrequenceCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -199,7 +200,16 @@ bool parametresEcrireParGenre(TOrdreParametre& o, TypeInfosBase& infos) {
   switch (r->Reglage) {
     case ReglageParGenre::Booleen: infos.Booleens.at(i) = o.GetBooleen(1) ? 1 : 0; break;
     case ReglageParGenre::Entier: infos.Entiers.at(i) = o.GetEntier(1); break;
-    case ReglageParGenre::Cardinal: infos.Cardinaux.at(i) = o.GetCardinal(1); break;
+    case ReglageParGenre::Cardinal:
+      infos.Cardinaux.at(i) = o.GetCardinal(1);
+      // The steps of a sequence and the sequences of a day carry the grid's dimensions and
+      // its tables with them (also when the order is replayed from the journal).
+      if (i <= 1) {
+        CalculerDimensionsGrille(infos);
+        AllouerHeuresPlaces(infos);
+        infos.Sequences.resize(infos.PasParJour);
+      }
+      break;
     case ReglageParGenre::DateHeure: infos.DatesHeures.at(i) = o.GetDateHeure(1); break;
     case ReglageParGenre::Duree:
       infos.Durees.at(i) = TypeDureeStockee::DepuisStockee(o.GetDuree(1)).Valeur();

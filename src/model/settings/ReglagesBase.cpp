@@ -204,7 +204,22 @@ void reglagesLectureAnnee(TNetBaseZoK*, TypeInfosBase& infos) { AjusterAnneeScol
 void reglagesLectureJoursOuvres(TNetBaseZoK*, TypeInfosBase& infos) { AjusterJoursOuvres(infos); }
 void reglagesLectureTablesGrille(TNetBaseZoK*, TypeInfosBase& infos) { reglagesTablesGrille(infos); }
 // A new base has no context at hand when its record is made: today from the platform's clock.
-void reglagesCreation(TypeInfosBase& infos) { InitialiserInfosBase(infos, platform::MaintenantDateHeure()); }
+// A new base's record: the country's defaults, then the grid of the initial settings record
+// the creation was given (kept in the record), when it holds a valid one.
+void reglagesCreation(TypeInfosBase& infos) {
+  const std::span<const std::uint8_t> lu = BlocReglages(infos, ProprietaireBlocReglages::ParametresInitiaux);
+  const std::vector<std::uint8_t> initiaux(lu.begin(), lu.end());
+  const double aujourdhui = platform::MaintenantDateHeure();
+  InitialiserInfosBase(infos, aujourdhui);
+  if (initiaux.empty()) return;
+  DefinirBlocReglages(infos, ProprietaireBlocReglages::ParametresInitiaux, initiaux);
+  (void)AppliquerModeleGrilleInitial(infos, aujourdhui);
+}
+
+template <class T>
+T reglagesLireStocke(std::span<const std::uint8_t> bloc, std::size_t position) {
+  return reglages_detail::LireLE<T>(bloc.data() + position);
+}
 
 }  // namespace
 
@@ -818,6 +833,65 @@ void InitialiserInfosBase(TypeInfosBase& infos, double aujourdhui, const TModele
   infos.MotDePasseConsultation2().clear();
   infos.AlerteImpression() = 1;
   infos.LimiteAlerteImpression() = 100;
+}
+
+std::array<std::uint8_t, TailleModeleGrilleStocke> EncoderModeleGrille(const TModeleGrille& modele) {
+  std::array<std::uint8_t, TailleModeleGrilleStocke> bloc{};
+  for (std::size_t j = 0; j < 7; ++j) bloc[j] = modele.JoursOuvres[j] ? 1 : 0;
+  reglages_detail::EcrireLE(bloc.data() + 8, static_cast<std::int32_t>(modele.PremierJourSemaine));
+  reglages_detail::EcrireLE(bloc.data() + 12, static_cast<std::int32_t>(modele.PasParSequence));
+  reglages_detail::EcrireLE(bloc.data() + 16, static_cast<std::int32_t>(modele.SequencesParJour));
+  reglages_detail::EcrireLE(bloc.data() + 24, modele.DureeSequence);
+  reglages_detail::EcrireLE(bloc.data() + 32, static_cast<std::int32_t>(modele.NombreJours));
+  return bloc;
+}
+
+std::optional<TModeleGrille> DecoderModeleGrille(std::span<const std::uint8_t> bloc) {
+  if (bloc.size() != TailleModeleGrilleStocke) return std::nullopt;
+  TModeleGrille modele;
+  for (std::size_t j = 0; j < 7; ++j) {
+    if (bloc[j] > 1) return std::nullopt;
+    modele.JoursOuvres[j] = bloc[j] == 1;
+  }
+  const auto premier = reglagesLireStocke<std::int32_t>(bloc, 8);
+  const auto pas = reglagesLireStocke<std::int32_t>(bloc, 12);
+  const auto sequences = reglagesLireStocke<std::int32_t>(bloc, 16);
+  const auto jours = reglagesLireStocke<std::int32_t>(bloc, 32);
+  if (premier < 0 || pas < 0 || sequences < 0 || jours < 0) return std::nullopt;
+  modele.PremierJourSemaine = static_cast<std::uint32_t>(premier);
+  modele.PasParSequence = static_cast<std::uint32_t>(pas);
+  modele.SequencesParJour = static_cast<std::uint32_t>(sequences);
+  modele.DureeSequence = reglagesLireStocke<double>(bloc, 24);
+  modele.NombreJours = static_cast<std::uint32_t>(jours);
+  if (!ErreurModeleGrille(modele).empty()) return std::nullopt;
+  return modele;
+}
+
+std::string ErreurModeleGrille(const TModeleGrille& modele) {
+  const auto ouvres = static_cast<std::uint32_t>(std::count(modele.JoursOuvres.begin(), modele.JoursOuvres.end(), true));
+  if (ouvres == 0 || modele.NombreJours != ouvres) return "FicParametresGrilleAuMoinsJourOuvre";
+  if (modele.PremierJourSemaine < 1 || modele.PremierJourSemaine > 7) return "FicParametresGrillePremierJourInvalide";
+  const std::uint32_t pas = modele.PasParSequence;
+  if (pas != 1 && pas != 2 && pas != 4 && pas != 6) return "FicParametresGrillePasInvalide";
+  const double minutes = modele.DureeSequence * 1440.0;
+  if (!std::isfinite(minutes) || minutes < 29.5 || minutes > 720.5 || std::abs(minutes - std::round(minutes)) > 1e-6)
+    return "FicParametresGrilleDureeInvalide";
+  const auto entieres = static_cast<std::uint32_t>(std::lround(minutes));
+  if (entieres % pas != 0) return "FicParametresGrilleDureeInvalide";
+  if (modele.SequencesParJour < 2 || modele.SequencesParJour > 24 || modele.SequencesParJour * entieres > 1440)
+    return "FicParametresGrilleSequencesInvalides";
+  return {};
+}
+
+bool AppliquerModeleGrilleInitial(TypeInfosBase& infos, double aujourdhui) {
+  const std::optional<TModeleGrille> modele =
+      DecoderModeleGrille(BlocReglages(infos, ProprietaireBlocReglages::ParametresInitiaux));
+  if (!modele) return false;
+  // The grid tables made again at the new grid's size.
+  infos.Sequences.clear();
+  for (auto& libelles : infos.LibellesHoraires) libelles.clear();
+  InitialiserInfosBase(infos, aujourdhui, &*modele);
+  return true;
 }
 
 void InitialiserInfosBase(TContexteApplication& contexte, std::int32_t numero, const TModeleGrille* modele) {

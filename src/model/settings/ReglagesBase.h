@@ -457,6 +457,28 @@ struct TModeleGrille {
   double DureeSequence = 1.0 / 24;  // days
   std::uint32_t NombreJours = 5;
 };
+// The grid a new base is created with in its stored form (the initial settings record that
+// the creation keeps, 40 bytes, little-endian): the seven working flags by position (one
+// byte each, 1 worked), then at 8 the first weekday (1 Sunday .. 7 Saturday), at 12 the steps
+// per sequence, at 16 the sequences of a day, at 24 the sequence length (days, binary64),
+// at 32 the number of working days; the other bytes zero.
+inline constexpr std::size_t TailleModeleGrilleStocke = 40;
+[[nodiscard]] std::array<std::uint8_t, TailleModeleGrilleStocke> EncoderModeleGrille(const TModeleGrille& modele);
+// The grid of a stored record; none when the bytes are not a grid a base can take (see
+// ErreurModeleGrille), or not of the record's size.
+[[nodiscard]] std::optional<TModeleGrille> DecoderModeleGrille(std::span<const std::uint8_t> bloc);
+// Why a grid cannot be taken, as a text key ("FicParametresGrilleAuMoinsJourOuvre" without
+// working day, "FicParametresGrillePasInvalide" for steps other than 1, 2, 4 or 6,
+// "FicParametresGrilleSequencesInvalides" outside 2 to 24 sequences or more than fit in a
+// day, "FicParametresGrilleDureeInvalide" for a length that is not a whole number of
+// minutes from 30 to 720, or whose steps are not whole minutes, "FicParametresGrillePremierJourInvalide"
+// for a weekday outside 1 to 7); empty when it can. The working-day count must be the number
+// of working flags ("FicParametresGrilleAuMoinsJourOuvre" when none is set).
+[[nodiscard]] std::string ErreurModeleGrille(const TModeleGrille& modele);
+// The grid of a new base's record from the stored grid record of its initial settings, when
+// the record holds one that is valid: its grid, its dimensions and its grid tables (the rest of
+// the record as it is). False, nothing changed, otherwise.
+bool AppliquerModeleGrilleInitial(TypeInfosBase& infos, double aujourdhui);
 // The defaults of the record of base n (today from the context's clock). With a model, its
 // grid is copied into the record, which is otherwise not cleared; without, the record is
 // cleared first and takes the country's grid.
