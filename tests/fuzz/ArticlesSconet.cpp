@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "Fuzz.h"
+#include "TransitFuzz.h"
 #include "exchange/administration/LecteurDbXML.h"
 #include "exchange/sconet/ArticlesSconetPersonnes.h"
 #include "exchange/sconet/FichiersSconet.h"
@@ -26,46 +27,13 @@ class TTableFuzzSconet : public TTableDbXML {
 };
 BV_DEFINIR_CLASSE_META(TTableFuzzSconet, TTableDbXML, TTableFuzzSconet::TMeta)
 
-struct TPatienceFuzzSconet : IFenetrePatienceImport {
-  void Afficher() override {}
-  void Cacher() override {}
-  bool EstAffichee() const override { return false; }
-  void FixerTexte(const std::string&) override {}
-  void FixerMaximum(std::int32_t) override {}
-  void FixerPosition(std::int32_t) override {}
-  void FixerPourcentage(std::int32_t) override {}
-  void Avancer(std::int32_t) override {}
-  void AjouterTrace(const std::string&) override {}
-  void AttendreFermeture() override {}
-};
-
-class TBaseFuzzSconet : public TBaseDbXML {
+class TBaseFuzzSconet : public fuzz::TBaseTransitFuzz {
  public:
-  TBaseFuzzSconet() : TBaseDbXML("TBaseFuzzSconet") {}
-  void DeclarerFichiers(TListeClasses&) override {}
+  TBaseFuzzSconet() : TBaseTransitFuzz("TBaseFuzzSconet") {}
   void DeclarerTables(std::vector<TDefinitionTable>& d) override {
     for (TAccesClasseDbXML g : GenresSconet()) AjouterDefinition(d, TTableFuzzSconet::ClasseStatique(), g());
   }
-  bool ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>&, const std::string&) override { return false; }
-  bool TransfertDemande() override { return false; }
-  bool PeutDemarrer() override { return true; }
-  TErreurStatut* TransfererBase() override { return nullptr; }
-  void AdapterDefinition(TDefinitionTable&) override {}
-
- protected:
-  std::unique_ptr<IFenetrePatienceImport> CreerFenetrePatience() override {
-    return std::make_unique<TPatienceFuzzSconet>();
-  }
 };
-
-void DemarrerSaxSconet() {
-  static const bool demarre = [] {
-    const std::span<const TModule> modules[] = {ModulesImportsAdministration()};
-    TModules::Demarrer(modules);
-    return true;
-  }();
-  (void)demarre;
-}
 
 // Every reference of every record names a live record of a SCONET table of the base, or none.
 void VerifierReferencesSconet(TBaseFuzzSconet& base) {
@@ -95,7 +63,7 @@ void VerifierReferencesSconet(TBaseFuzzSconet& base) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   fuzz::Demarrer();
-  DemarrerSaxSconet();
+  fuzz::DemarrerSax();
   const fuzz::TEntree e(donnees, taille);
   static const std::string chemin =
       (std::filesystem::temp_directory_path() / ("brevanor-fuzz-sconet-" + std::to_string(::getpid()) + ".xml")).string();

@@ -11,6 +11,29 @@
 
 namespace brevanor {
 
+namespace sconet {
+
+// The fields of an address of students or of persons: its code (the key of that index), its
+// lines, post box, foreign city, postcode, country, city, country's label, département and
+// postal label.
+constexpr std::array<TChampSconet, 13> ChampsAdresse(const char* index) {
+  return {Cle("ADRESSE_ID", "AdresseId", index),
+          Texte("LIGNE1_ADRESSE", "Ligne1Adresse"),
+          Texte("LIGNE2_ADRESSE", "Ligne2Adresse"),
+          Texte("LIGNE3_ADRESSE", "Ligne3Adresse"),
+          Texte("LIGNE4_ADRESSE", "Ligne4Adresse"),
+          Texte("BOITE_POSTALE", "BoitePostale"),
+          Texte("COMMUNE_ETRANGERE", "CommuneEtrangere"),
+          Texte("CODE_POSTAL", "CodePostal"),
+          Texte("CODE_PAYS", "CodePays"),
+          Texte("CODE_COMMUNE_INSEE", "CodeCommuneInsee"),
+          Texte("LL_PAYS", "LLPays"),
+          Texte("CODE_DEPARTEMENT", "CodeDepartement"),
+          Texte("LIBELLE_POSTAL", "LibellePostal")};
+}
+
+}  // namespace sconet
+
 // --- Students -------------------------------------------------------------------------
 
 // The address of students; at its element's end, every student already read with its
@@ -19,20 +42,7 @@ class TArticleDbSconetBEEEleveAdresse : public TArticleDbXMLSconet {
   BV_ARTICLE_SCONET(TArticleDbSconetBEEEleveAdresse)
 
  public:
-  static constexpr std::array Champs{
-      sconet::Cle("ADRESSE_ID", "AdresseId", "AdresseElParCode"),
-      sconet::Texte("LIGNE1_ADRESSE", "Ligne1Adresse"),
-      sconet::Texte("LIGNE2_ADRESSE", "Ligne2Adresse"),
-      sconet::Texte("LIGNE3_ADRESSE", "Ligne3Adresse"),
-      sconet::Texte("LIGNE4_ADRESSE", "Ligne4Adresse"),
-      sconet::Texte("BOITE_POSTALE", "BoitePostale"),
-      sconet::Texte("COMMUNE_ETRANGERE", "CommuneEtrangere"),
-      sconet::Texte("CODE_POSTAL", "CodePostal"),
-      sconet::Texte("CODE_PAYS", "CodePays"),
-      sconet::Texte("CODE_COMMUNE_INSEE", "CodeCommuneInsee"),
-      sconet::Texte("LL_PAYS", "LLPays"),
-      sconet::Texte("CODE_DEPARTEMENT", "CodeDepartement"),
-      sconet::Texte("LIBELLE_POSTAL", "LibellePostal")};
+  static constexpr auto Champs = sconet::ChampsAdresse("AdresseElParCode");
   [[nodiscard]] TErreurStatut* Terminer() override;
 };
 
@@ -169,20 +179,7 @@ class TArticleDbSconetBEERespAdresse : public TArticleDbXMLSconet {
   BV_ARTICLE_SCONET(TArticleDbSconetBEERespAdresse)
 
  public:
-  static constexpr std::array Champs{
-      sconet::Cle("ADRESSE_ID", "AdresseId", "AdresseParCode"),
-      sconet::Texte("LIGNE1_ADRESSE", "Ligne1Adresse"),
-      sconet::Texte("LIGNE2_ADRESSE", "Ligne2Adresse"),
-      sconet::Texte("LIGNE3_ADRESSE", "Ligne3Adresse"),
-      sconet::Texte("LIGNE4_ADRESSE", "Ligne4Adresse"),
-      sconet::Texte("BOITE_POSTALE", "BoitePostale"),
-      sconet::Texte("COMMUNE_ETRANGERE", "CommuneEtrangere"),
-      sconet::Texte("CODE_POSTAL", "CodePostal"),
-      sconet::Texte("CODE_PAYS", "CodePays"),
-      sconet::Texte("CODE_COMMUNE_INSEE", "CodeCommuneInsee"),
-      sconet::Texte("LL_PAYS", "LLPays"),
-      sconet::Texte("CODE_DEPARTEMENT", "CodeDepartement"),
-      sconet::Texte("LIBELLE_POSTAL", "LibellePostal")};
+  static constexpr auto Champs = sconet::ChampsAdresse("AdresseParCode");
   [[nodiscard]] TErreurStatut* Terminer() override;
 };
 
@@ -226,15 +223,22 @@ class TArticleDbSconetBEERespResponsableEleve : public TArticleDbXMLSconet {
 
 // --- Structures -----------------------------------------------------------------------
 
+// The fields of a class or of a group: its code (the key of that index), its label, its
+// contract and its school.
+namespace sconet {
+constexpr std::array<TChampSconet, 4> ChampsStructure(const char* index) {
+  return {Cle("CODE_STRUCTURE", "CodeStructure", index), Texte("LIBELLE_LONG", "LibelleLong"),
+          BV_SCONET_REFERENCE("CODE_CONTRAT", "Contrat", TArticleDbSconetBEENomencContrat, StatutAvertissementAffiche),
+          Texte("CODE_RNE", "CodeRNE")};
+}
+}  // namespace sconet
+
 // A class, holding its own container of MEF links.
 class TArticleDbSconetBEEStructDivision : public TArticleDbXMLSconet {
   BV_ARTICLE_SCONET(TArticleDbSconetBEEStructDivision)
 
  public:
-  static constexpr std::array Champs{
-      sconet::Cle("CODE_STRUCTURE", "CodeStructure", "StructureParCode"), sconet::Texte("LIBELLE_LONG", "LibelleLong"),
-      BV_SCONET_REFERENCE("CODE_CONTRAT", "Contrat", TArticleDbSconetBEENomencContrat, StatutAvertissementAffiche),
-      sconet::Texte("CODE_RNE", "CodeRNE")};
+  static constexpr auto Champs = sconet::ChampsStructure("StructureParCode");
 };
 
 // A group, holding its own containers of MEF links and class links.
@@ -242,10 +246,7 @@ class TArticleDbSconetBEEStructGroupe : public TArticleDbXMLSconet {
   BV_ARTICLE_SCONET(TArticleDbSconetBEEStructGroupe)
 
  public:
-  static constexpr std::array Champs{
-      sconet::Cle("CODE_STRUCTURE", "CodeStructure", "GroupeParCode"), sconet::Texte("LIBELLE_LONG", "LibelleLong"),
-      BV_SCONET_REFERENCE("CODE_CONTRAT", "Contrat", TArticleDbSconetBEENomencContrat, StatutAvertissementAffiche),
-      sconet::Texte("CODE_RNE", "CodeRNE")};
+  static constexpr auto Champs = sconet::ChampsStructure("GroupeParCode");
 };
 
 // A MEF of a class or of a group.
