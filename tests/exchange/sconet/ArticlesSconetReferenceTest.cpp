@@ -103,6 +103,17 @@ TEST_F(FichiersReferenceSconet, EachFileGivesOnePARAMETRESRecordNamingItsRoot) {
   EXPECT_NE(base->Journal().find("Le traitement s'est terminé correctement."), std::string::npos) << base->Journal();
 }
 
+TEST_F(FichiersReferenceSconet, TheFolderRememberedIsThatOfThePathShownToTheUser) {
+  // The file read from a temporary folder (an unzipped archive) under the path the user chose.
+  Nouvelle();
+  base->CheminsParRacine["BEE_GEOGRAPHIQUE"] = Fichier("geographie.xml", ContenuFichierSconet("geographie.xml"));
+  base->CheminsAffiches["BEE_GEOGRAPHIQUE"] = "/home/secretariat/sconet/export.zip";
+  bool annule = false;
+  base->Executer(annule);
+  EXPECT_EQ(Articles<Commune>().size(), 2u);
+  EXPECT_EQ(base->DossierEcrit, "/home/secretariat/sconet");
+}
+
 TEST_F(FichiersReferenceSconet, EstablishmentsTakeTheNumberOfTheirAcademy) {
   Lire({"BEE_ETABLISSEMENTS"});
   ASSERT_EQ(Articles<TArticleDbSconetBEEEtabmtAcademie>().size(), 1u);

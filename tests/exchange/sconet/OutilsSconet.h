@@ -52,10 +52,14 @@ class TBaseEssaiSconet : public TBaseEssaiDbXML {
       f->Choisi = it != CheminsParRacine.end();
       if (!f->Choisi) continue;
       f->Chemin = it->second;
-      if (auto* s = dynamic_cast<TFichierXMLSconet*>(f.get())) s->CheminAffiche = it->second;
+      const auto affiche = CheminsAffiches.find(f->Racine);
+      if (auto* s = dynamic_cast<TFichierXMLSconet*>(f.get()))
+        s->CheminAffiche = affiche != CheminsAffiches.end() ? affiche->second : it->second;
     }
     return true;
   }
+
+  void EcrireDossier(const std::string& dossier) override { DossierEcrit = dossier; }
 
   // The records of a kind in the order they were read.
   std::vector<TArticleDbXMLSconet*> Articles(const TClasseArticleMeta& classe) {
@@ -81,6 +85,9 @@ class TBaseEssaiSconet : public TBaseEssaiDbXML {
   }
 
   std::map<std::string, std::string> CheminsParRacine;
+  // The path each file is shown under (none: its path).
+  std::map<std::string, std::string> CheminsAffiches;
+  std::string DossierEcrit;
 };
 
 // The SAX module started, a transit base over the SCONET kinds in log mode.
