@@ -22,6 +22,15 @@ using Groupe = TArticleDbSconetBEEStructGroupe;
 using MEFStructure = TArticleDbSconetBEEStructMEFAppartenace;
 using DivisionGroupe = TArticleDbSconetBEEStructDivisionsAppartenance;
 
+// A student kind as the program side derives it to transfer its records.
+class TEleveTransfereSconet : public TArticleDbSconetBEEEleveEleve {
+  BV_ARTICLE_DBXML(TEleveTransfereSconet, TArticleDbSconetBEEEleveEleve)
+};
+
+}  // namespace
+BV_DEFINIR_ARTICLE(TEleveTransfereSconet, TArticleDbSconetBEEEleveEleve, {})
+namespace {
+
 class FichiersPersonnesSconet : public EssaiSconet {
  protected:
   std::string Eleves(const std::string& donnees) {
@@ -70,6 +79,25 @@ TEST_F(FichiersPersonnesSconet, StudentsFindTheirCodesAndTheirAddress) {
   using Bourse = TArticleDbSconetBEEEleveBourse;
   ASSERT_EQ(Articles<Bourse>().size(), 1u);
   EXPECT_EQ(CleDe(Articles<Bourse>()[0], Bourse::Champ("Bourse")), "N1");
+}
+
+TEST_F(FichiersPersonnesSconet, AKindTheProgramSidePutsInPlaceReadsAndLinksAsTheKind) {
+  Nouvelle();
+  base->Adapter = [](TDefinitionTable& d) {
+    if (d.ClasseArticle == &Eleve::ClasseStatique()) d.ClasseArticle = &TEleveTransfereSconet::ClasseStatique();
+  };
+  for (const std::string r : {"BEE_NOMENCLATURES", "BEE_ELEVES", "BEE_RESPONSABLES"})
+    base->CheminsParRacine[r] = (DossierFichiersSconet() / FichiersEcoleSconet().at(r)).string();
+  bool annule = false;
+  base->Executer(annule);
+  TArticleDbXMLSconet* helene = ParCle<Eleve>("1001");
+  ASSERT_NE(helene, nullptr);
+  EXPECT_EQ(helene->NomClasse(), "TEleveTransfereSconet");
+  EXPECT_EQ(CleDe(helene, Eleve::Champ("Regime")), "2");
+  EXPECT_EQ(CleDe(helene, Eleve::Champ("Adresse")), "7001");
+  EXPECT_EQ(Articles<OptionEleve>().size(), 2u);
+  EXPECT_EQ(CleDe(Articles<Scolarite>()[0], Scolarite::Champ("Eleve")), "1001");
+  EXPECT_EQ(CleDe(Articles<Responsable>()[0], Responsable::Champ("Eleve")), "1001");
 }
 
 TEST_F(FichiersPersonnesSconet, AnOptionOfAnUnknownStudentIsRefusedAfterItsWarning) {

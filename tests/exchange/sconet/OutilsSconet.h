@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -60,6 +61,9 @@ class TBaseEssaiSconet : public TBaseEssaiDbXML {
   }
 
   void EcrireDossier(const std::string& dossier) override { DossierEcrit = dossier; }
+  void AdapterDefinition(TDefinitionTable& definition) override {
+    if (Adapter) Adapter(definition);
+  }
 
   // The records of a kind in the order they were read.
   std::vector<TArticleDbXMLSconet*> Articles(const TClasseArticleMeta& classe) {
@@ -88,6 +92,8 @@ class TBaseEssaiSconet : public TBaseEssaiDbXML {
   // The path each file is shown under (none: its path).
   std::map<std::string, std::string> CheminsAffiches;
   std::string DossierEcrit;
+  // What the program side would put in place of the record kinds.
+  std::function<void(TDefinitionTable&)> Adapter;
 };
 
 // The SAX module started, a transit base over the SCONET kinds in log mode.
