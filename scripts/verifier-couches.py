@@ -39,7 +39,7 @@ DOSSIERS = {
            "lists", "lists/models", "parameters", "parameters/models"],
     "print": ["framework", "sorties", "timetables"],
     "admin": ["users", "bases", "grille"],
-    "exchange": ["columns", "fenetres", "administration", "dbase"],
+    "exchange": ["columns", "fenetres", "administration", "dbase", "sconet"],
     "forecast": [],
     "meetings": [],
     "daily": [],
@@ -52,9 +52,14 @@ PREMIERE_COUCHE_QT = "ui/kit"
 # The folder name of the window models: plain code beside the forms, never on Qt.
 MODELES = "models"
 # Folders of a layer on Qt that hold no Qt all the same, checked as the window models are: the
-# printing framework's model half (its Qt half is print/sorties), the printed timetables and
-# the dBase files and the base administration's rules.
-SANS_QT = ("print/framework", "print/timetables", "exchange/dbase", "admin/bases")
+# printing framework's model half (its Qt half is print/sorties), the printed timetables, the
+# dBase files, the column imports and exports, the administration imports' transit bases and
+# the SCONET record kinds on them, and the base administration's rules.
+SANS_QT = ("print/framework", "print/timetables", "exchange/dbase", "exchange/columns", "exchange/administration",
+           "exchange/sconet", "admin/bases")
+# Test helpers at the top of a layer's test folder that the tests of those folders share,
+# checked as they are.
+AIDES_SANS_QT = ("exchange/EssaisEchange.h",)
 # Test folders that stand above every layer (the tests' entry, shared helpers, fuzzing).
 TESTS_HORS_COUCHES = ("testmain", "common", "fuzz", "layers")
 
@@ -85,7 +90,8 @@ def dossiers_connus():
 
 def est_modele(chemin):
     """Whether a path (relative to src/ or tests/, or an include path) is in a models folder."""
-    return MODELES in chemin.split("/")[:-1] or any(chemin.startswith(d + "/") for d in SANS_QT)
+    return (MODELES in chemin.split("/")[:-1] or any(chemin.startswith(d + "/") for d in SANS_QT)
+            or chemin in AIDES_SANS_QT)
 
 
 def verifier(racine):

@@ -927,6 +927,30 @@ int main(int argc, char** argv) {
       Graine("fichierutilisateurs", fichier.Contenu());
     }
   }
+  {
+    // The SCONET files of the tests' invented school (tests/exchange/sconet/fichiers, beside
+    // the corpus folder's tests): each alone as its file kind, the seven in their reading order
+    // parted by zero bytes, without and with the log, and the students file cut short.
+    const std::filesystem::path dossier =
+        std::filesystem::absolute(racine / "x").parent_path().parent_path().parent_path() / "exchange" / "sconet" /
+        "fichiers";
+    const char* noms[] = {"geographie.xml", "etablissements.xml", "commun.xml",  "nomenclatures.xml",
+                          "structures.xml", "eleves.xml",         "responsables.xml"};
+    std::string tous;
+    for (std::size_t k = 0; k < std::size(noms); ++k) {
+      std::ifstream lu(dossier / noms[k], std::ios::binary);
+      const std::string octets((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+      if (octets.empty()) {
+        std::fprintf(stderr, "Fichier SCONET absent : %s\n", (dossier / noms[k]).string().c_str());
+        continue;
+      }
+      Graine("articlessconet", std::string(1, static_cast<char>(k)) + octets);
+      if (k == 5) Graine("articlessconet", std::string(1, static_cast<char>(k | 8)) + octets.substr(0, octets.size() / 2));
+      tous += (tous.empty() ? "" : std::string(1, '\0')) + octets;
+    }
+    Graine("articlessconet", std::string(1, '\0') + tous);
+    Graine("articlessconet", std::string(1, '\x08') + tous);
+  }
   fuzz::Ramasser();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "Fuzz.h"
+#include "TransitFuzz.h"
 #include "../common/ArticleTexteDbXML.h"
 #include "exchange/administration/LecteurDbXML.h"
 #include "kernel/Champs.h"
@@ -107,46 +108,15 @@ class TTableFuzz : public TTableDbXML {
 };
 BV_DEFINIR_CLASSE_META(TTableFuzz, TTableDbXML, TTableFuzz::TMeta)
 
-struct TPatienceFuzz : IFenetrePatienceImport {
-  void Afficher() override {}
-  void Cacher() override {}
-  bool EstAffichee() const override { return false; }
-  void FixerTexte(const std::string&) override {}
-  void FixerMaximum(std::int32_t) override {}
-  void FixerPosition(std::int32_t) override {}
-  void FixerPourcentage(std::int32_t) override {}
-  void Avancer(std::int32_t) override {}
-  void AjouterTrace(const std::string&) override {}
-  void AttendreFermeture() override {}
-};
-
-class TBaseFuzz : public TBaseDbXML {
+class TBaseFuzz : public fuzz::TBaseTransitFuzz {
  public:
-  TBaseFuzz() : TBaseDbXML("TBaseFuzz") {}
-  void DeclarerFichiers(TListeClasses&) override {}
+  TBaseFuzz() : TBaseTransitFuzz("TBaseFuzz") {}
   void DeclarerTables(std::vector<TDefinitionTable>& d) override {
     AjouterDefinition(d, TTableFuzz::ClasseStatique(), TEleveFuzz::ClasseStatique());
     AjouterDefinition(d, TTableFuzz::ClasseStatique(), TAdresseFuzz::ClasseStatique());
     AjouterDefinition(d, TTableFuzz::ClasseStatique(), TOptionFuzz::ClasseStatique());
   }
-  bool ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>&, const std::string&) override { return false; }
-  bool TransfertDemande() override { return false; }
-  bool PeutDemarrer() override { return true; }
-  TErreurStatut* TransfererBase() override { return nullptr; }
-  void AdapterDefinition(TDefinitionTable&) override {}
-
- protected:
-  std::unique_ptr<IFenetrePatienceImport> CreerFenetrePatience() override { return std::make_unique<TPatienceFuzz>(); }
 };
-
-void DemarrerSax() {
-  static const bool demarre = [] {
-    const std::span<const TModule> modules[] = {ModulesImportsAdministration()};
-    TModules::Demarrer(modules);
-    return true;
-  }();
-  (void)demarre;
-}
 
 }  // namespace
 
@@ -156,7 +126,7 @@ BV_DEFINIR_ARTICLE(TArticleTexteDbXML, TArticleDbXML, {})
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   fuzz::Demarrer();
-  DemarrerSax();
+  fuzz::DemarrerSax();
   const fuzz::TEntree e(donnees, taille);
   static const std::string chemin =
       (std::filesystem::temp_directory_path() / ("brevanor-fuzz-dbxml-" + std::to_string(::getpid()) + ".xml")).string();
