@@ -12,6 +12,7 @@
 #include "kernel/Traduire.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/ImpressionRapport.h"
+#include "print/sorties/ControlesCadresImpression.h"
 #include "print/sorties/SaisieChampImpression.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/RessourcesGrille.h"
@@ -53,27 +54,15 @@ constexpr TChaineDeRessource RS_Couleurs{"CadresRenduGrille_RS_Couleurs", "Coule
 constexpr TChaineDeRessource RS_Marques{"CadresRenduGrille_RS_Marques", "Marques sur la grille"};
 constexpr TChaineDeRessource RS_Contenu{"CadresRenduGrille_RS_Contenu", "Contenu des cours"};
 
-QString traduitRendu(std::string_view cle) {
-  std::string t;
-  TraduireCle(cle, t);
-  return QString::fromStdString(t);
-}
+QString traduitRendu(std::string_view cle) { return TraduitCadreImpression(cle); }
 QString ressourceRendu(const TChaineDeRessource& r) { return QString::fromStdString(TexteRessource(r)); }
 QString groupeRendu(const QString& t) { return " " + t + " "; }
-
 QLabel* texteRendu(QWidget* parent, const QString& texte, int x, int y, int l) {
-  auto* label = new QLabel(texte, parent);
-  label->setFont(PoliceKit("Arial", 8));
-  label->setGeometry(x, y, l, 17);
-  return label;
+  return TexteCadreImpression(parent, texte, x, y, l);
 }
 template <class T>
 T* caseRendu(QWidget* parent, const QString& texte, int x, int y, int l) {
-  auto* c = new T(parent);
-  c->SetCaption(texte);
-  c->setFont(PoliceKit("Arial", 8));
-  c->setGeometry(x, y, l, 17);
-  return c;
+  return CaseCadreImpression<T>(parent, texte, x, y, l);
 }
 TBVbsSkinComboBox* listeRendu(QWidget* parent, int x, int y, int l) {
   auto* c = new TBVbsSkinComboBox(parent);
@@ -94,10 +83,6 @@ void remplirListeRendu(TBVbsSkinComboBox* c, const std::vector<std::string>& ite
   c->clear();
   for (const std::string& t : items) c->addItem(QString::fromStdString(t));
   c->setCurrentIndex(index);
-}
-void cocherRadiosRendu(std::initializer_list<TBVSkinRadioButton*> groupe, TBVSkinRadioButton* coche) {
-  for (TBVSkinRadioButton* b : groupe)
-    if (b != nullptr) b->SetCoche(b == coche);
 }
 template <std::size_t N>
 TBVSkinRadioButton* boutonRendu(const std::array<TBVSkinRadioButton*, N>& boutons, int i) {
@@ -220,7 +205,7 @@ void TFrameImpGrilleDisposition::Montrer() {
   CBADroite->SetCoche(Modele.Cote(CoteDroitGrille));
   CBEnHaut->SetCoche(Modele.Cote(CoteHautGrille));
   CBEnBas->SetCoche(Modele.Cote(CoteBasGrille));
-  cocherRadiosRendu({RadioButtonPortrait, RadioButtonPaysage}, Modele.Paysage() ? RadioButtonPaysage : RadioButtonPortrait);
+  CocherRadiosCadreImpression({RadioButtonPortrait, RadioButtonPaysage}, Modele.Paysage() ? RadioButtonPaysage : RadioButtonPortrait);
   remplirListeRendu(ComboBoxJourDebut, Modele.Jours, Modele.IndexJourDebut);
   remplirListeRendu(ComboBoxJourFin, Modele.Jours, Modele.IndexJourFin);
   remplirListeRendu(ComboBoxHeureDebut, Modele.HeuresDebut, Modele.IndexHeureDebut);
@@ -448,7 +433,7 @@ void TFrameImpGrillePresentation::Montrer() {
     BoutonsHoraires[i]->move(8, y);
     y += 20;
   }
-  cocherRadiosRendu({BoutonsHoraires[0], BoutonsHoraires[1], BoutonsHoraires[2]},
+  CocherRadiosCadreImpression({BoutonsHoraires[0], BoutonsHoraires[1], BoutonsHoraires[2]},
                     BoutonsHoraires[static_cast<std::size_t>(Modele.BoutonHoraires())]);
   for (std::size_t i = 0; i < 4; ++i) CasesLignes[i]->SetCoche(Modele.Ligne(static_cast<int>(i)));
   CasesLignes[LigneCadreHoraires]->setVisible(Modele.CadreHorairesVisible);
@@ -460,13 +445,13 @@ void TFrameImpGrillePresentation::Montrer() {
   PanneauFond->setGeometry(24, haut + 19, 130, 60);
   BoutonsCouleur[2]->move(8, haut + 81);
   PanneauTexte->setGeometry(24, haut + 100, 130, 40);
-  cocherRadiosRendu({BoutonsCouleur[0], BoutonsCouleur[1], BoutonsCouleur[2]}, boutonRendu(BoutonsCouleur, Modele.ChoixCouleur));
+  CocherRadiosCadreImpression({BoutonsCouleur[0], BoutonsCouleur[1], BoutonsCouleur[2]}, boutonRendu(BoutonsCouleur, Modele.ChoixCouleur));
   BoutonsFond[SousChoixSite]->setVisible(Modele.SiteFondVisible);
   BoutonsFond[SousChoixAutre]->move(0, Modele.SiteFondVisible ? 38 : 19);
   PanelCouleurFondUni->setGeometry(84, BoutonsFond[SousChoixAutre]->y() + 2, 30, 14);
   BoutonsTexte[SousChoixSite]->setVisible(Modele.SiteTexteVisible);
-  cocherRadiosRendu({BoutonsFond[0], BoutonsFond[1], BoutonsFond[2]}, boutonRendu(BoutonsFond, Modele.SousChoixFond));
-  cocherRadiosRendu({BoutonsTexte[0], BoutonsTexte[1]}, boutonRendu(BoutonsTexte, Modele.SousChoixTexte));
+  CocherRadiosCadreImpression({BoutonsFond[0], BoutonsFond[1], BoutonsFond[2]}, boutonRendu(BoutonsFond, Modele.SousChoixFond));
+  CocherRadiosCadreImpression({BoutonsTexte[0], BoutonsTexte[1]}, boutonRendu(BoutonsTexte, Modele.SousChoixTexte));
   for (TBVSkinRadioButton* b : BoutonsFond) b->setEnabled(Modele.CouleursFondActives);
   for (TBVSkinRadioButton* b : BoutonsTexte) b->setEnabled(Modele.CouleursTexteActives);
   PanelCouleurFondUni->setEnabled(Modele.CouleursFondActives);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "print/timetables/SourceCadresGrille.h"
 #include "ui/kit/models/ArbreOptions.h"
 
 namespace brevanor {
@@ -115,15 +116,6 @@ class TCadreContenuGrille {
 
 // The run's form of the tree for the time of a run: applied at its making, what the user
 // ticked put back at its end whatever ended the run.
-class TArbreEffectifGrille {
- public:
-  explicit TArbreEffectifGrille(TCadreContenuGrille& cadre) : cadre_(cadre) { cadre_.AppliquerArbre(true); }
-  ~TArbreEffectifGrille() { cadre_.AppliquerArbre(false); }
-  TArbreEffectifGrille(const TArbreEffectifGrille&) = delete;
-  TArbreEffectifGrille& operator=(const TArbreEffectifGrille&) = delete;
-
- private:
-  TCadreContenuGrille& cadre_;
-};
+using TArbreEffectifGrille = TPorteeRunGrille<TCadreContenuGrille, &TCadreContenuGrille::AppliquerArbre>;
 
 }  // namespace brevanor

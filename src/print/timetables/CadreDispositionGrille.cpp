@@ -105,19 +105,14 @@ void TCadreDispositionGrille::RemplirJours() {
   RemplirHoraires();
 }
 
-void TCadreDispositionGrille::ChoisirJourDebut(std::int32_t index) {
-  if (OptionsGrille == nullptr || index < 0 || index >= static_cast<std::int32_t>(Jours.size())) return;
-  IndexJourDebut = index;
-  if (IndexJourFin < index) IndexJourFin = index;
-  RemplirJoursUtiles(static_cast<std::uint32_t>(IndexJourDebut), static_cast<std::uint32_t>(IndexJourFin));
-  Signaler();
-  ActualiserAxes();
-}
+void TCadreDispositionGrille::ChoisirJourDebut(std::int32_t index) { ChoisirJour(false, index); }
+void TCadreDispositionGrille::ChoisirJourFin(std::int32_t index) { ChoisirJour(true, index); }
 
-void TCadreDispositionGrille::ChoisirJourFin(std::int32_t index) {
+// The other limit follows when the chosen one passes it.
+void TCadreDispositionGrille::ChoisirJour(bool fin, std::int32_t index) {
   if (OptionsGrille == nullptr || index < 0 || index >= static_cast<std::int32_t>(Jours.size())) return;
-  IndexJourFin = index;
-  if (index < IndexJourDebut) IndexJourDebut = index;
+  (fin ? IndexJourFin : IndexJourDebut) = index;
+  if (IndexJourFin < IndexJourDebut) (fin ? IndexJourDebut : IndexJourFin) = index;
   RemplirJoursUtiles(static_cast<std::uint32_t>(IndexJourDebut), static_cast<std::uint32_t>(IndexJourFin));
   Signaler();
   ActualiserAxes();

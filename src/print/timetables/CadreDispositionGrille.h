@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "print/timetables/SourceCadresGrille.h"
+
 namespace brevanor {
 
 class ISourceCadresGrille;
@@ -77,6 +79,7 @@ class TCadreDispositionGrille {
   std::uint32_t SequencesParJour() const;
   std::uint8_t& PositionsAxe(bool vertical) const;
   void RemplirJours();
+  void ChoisirJour(bool fin, std::int32_t index);
   void RemplirJoursUtiles(std::uint32_t premier, std::uint32_t dernier);
   void MemoriserPlaces();
   void RestaurerPlaces();
@@ -88,15 +91,6 @@ class TCadreDispositionGrille {
 
 // The shift of the sequences for the time of a run: applied at its making, undone at its end
 // whatever ended the run.
-class TDecalageSequencesGrille {
- public:
-  explicit TDecalageSequencesGrille(TCadreDispositionGrille& cadre) : cadre_(cadre) { cadre_.DecalerSequences(true); }
-  ~TDecalageSequencesGrille() { cadre_.DecalerSequences(false); }
-  TDecalageSequencesGrille(const TDecalageSequencesGrille&) = delete;
-  TDecalageSequencesGrille& operator=(const TDecalageSequencesGrille&) = delete;
-
- private:
-  TCadreDispositionGrille& cadre_;
-};
+using TDecalageSequencesGrille = TPorteeRunGrille<TCadreDispositionGrille, &TCadreDispositionGrille::DecalerSequences>;
 
 }  // namespace brevanor

@@ -50,4 +50,18 @@ class IApplicationCadresGrille {
 // put back afterwards, also when the window raised.
 void ModifierHorairesImprimes(IApplicationCadresGrille& application);
 
+// A frame's run form for the time of a run: Appliquer(true) at its making, Appliquer(false) at
+// its end whatever ended the run (success, refusal, exception).
+template <class TCadre, void (TCadre::*Appliquer)(bool)>
+class TPorteeRunGrille {
+ public:
+  explicit TPorteeRunGrille(TCadre& cadre) : cadre_(cadre) { (cadre_.*Appliquer)(true); }
+  ~TPorteeRunGrille() { (cadre_.*Appliquer)(false); }
+  TPorteeRunGrille(const TPorteeRunGrille&) = delete;
+  TPorteeRunGrille& operator=(const TPorteeRunGrille&) = delete;
+
+ private:
+  TCadre& cadre_;
+};
+
 }  // namespace brevanor
