@@ -506,3 +506,48 @@ TEST_F(CadreContenuGrille, MarksSetTheirBitsAndThePrioritiesEnableTheLegend) {
   cadre.CocherLegende(true);
   EXPECT_TRUE(options.LegendePriorite);
 }
+
+// ---- What the frames edit is saved and read back
+
+TEST(CadresRenduGrilleSauvegarde, TheFramesEditsReadBackAndAMissingKeyLeavesTheOthersRead) {
+  TDispositionEssai d;
+  d.Initialiser();
+  d.cadre.PermuterAxes();
+  d.cadre.CocherCote(CoteBasGrille, true);
+  d.cadre.ChoisirJourDebut(1);
+  d.cadre.ChoisirHeureDebut(4);
+  TOptionsImprimableGrilleZOK& o = *d.grille;
+  o.CouleurCours = impCouleurTexteMatiere;
+  o.LargeurMaxTranche = 2.5;
+  TCadreContenuGrille contenu;
+  TArbreContenuGrille arbre;
+  contenu.Initialiser(o, o.Rendu(), ContenuProfesseursGrille, nullptr);
+  contenu.RemplirArbre(arbre);
+  contenu.CocherMarque(0x20, true);
+  ASSERT_TRUE(arbre.Arbre.Basculer(arbre.Arbre.ParIdentifiant(4)));  // the abbreviation
+  contenu.RelacherArbre(true);
+
+  auto sac = CreerPossede<TProprietes>();
+  o.Echanger(*sac, seEcrire);
+  TOptionsImprimableGrilleZOK lu;
+  lu.Echanger(*sac, seLire);
+  EXPECT_FALSE(lu.RenduGrille->HorairesEnLignes);
+  EXPECT_EQ(lu.PositionsTranche, o.PositionsTranche);
+  EXPECT_EQ(lu.PositionsHoraire, o.PositionsHoraire);
+  EXPECT_EQ(lu.RenduGrille->JoursUtiles, (std::vector<std::uint32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(lu.RenduGrille->HeureDebut, 4u);
+  EXPECT_EQ(lu.RenduGrille->Disponibilites, 0x20);
+  EXPECT_EQ(lu.CouleurCours, impCouleurTexteMatiere);
+  EXPECT_DOUBLE_EQ(lu.LargeurMaxTranche, 2.5);
+  EXPECT_EQ(lu.Rendu().RenduProf, BitImp(impAffProfAbrev));
+
+  // The grid rendering's keys gone: they keep their defaults, every other key is still read.
+  ASSERT_NE(sac->Extraire("RenduGrille"), nullptr);
+  TOptionsImprimableGrilleZOK partiel;
+  partiel.Echanger(*sac, seLire);
+  EXPECT_TRUE(partiel.RenduGrille->HorairesEnLignes);
+  EXPECT_EQ(partiel.RenduGrille->Disponibilites, 0);
+  EXPECT_EQ(partiel.PositionsHoraire, o.PositionsHoraire);
+  EXPECT_EQ(partiel.CouleurCours, impCouleurTexteMatiere);
+  EXPECT_EQ(partiel.Rendu().RenduProf, BitImp(impAffProfAbrev));
+}
