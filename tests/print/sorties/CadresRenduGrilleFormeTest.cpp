@@ -20,6 +20,7 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/graphiques/ImpressionPrevi.h"
 #include "ui/kit/lists/ArbreOptions.h"
+#include "ui/parameters/models/ContexteParametres.h"
 
 using namespace brevanor;
 
@@ -196,4 +197,15 @@ TEST_F(CadresRenduGrilleForme, ContentNamesTheOtherTeachersAndItsTreeWritesTheRe
   const QImage image = Rendu(hote, "cadre-impression-contenu");
   EXPECT_TRUE(EncreRenduForme(image, *f->CBPriorite1, hote));
   EXPECT_TRUE(EncreRenduForme(image, *vue.viewport(), hote));
+}
+
+TEST_F(CadresRenduGrilleForme, TheProgramsHoursViewIsThePrintedOneWhileTheParametersOpen) {
+  TApplicationCadresGrilleProgramme application(contexte);
+  application.SetVueHorairesImprimes(false);
+  EXPECT_EQ(ContexteParametres(contexte).FaceHoraires, TFaceHoraires::Ecran);
+  // No running application here: nothing opens, and the screen view comes back.
+  ModifierHorairesImprimes(application);
+  EXPECT_FALSE(application.VueHorairesImprimes());
+  application.SetVueHorairesImprimes(true);
+  EXPECT_EQ(ContexteParametres(contexte).FaceHoraires, TFaceHoraires::Impression);
 }
