@@ -172,36 +172,26 @@ void TCadreDispositionGrille::RemplirHoraires() {
   ActualiserAxes();
 }
 
-void TCadreDispositionGrille::ChoisirHeureDebut(std::int32_t index) {
-  if (OptionsGrille == nullptr || index < 0 || index >= static_cast<std::int32_t>(HeuresDebut.size())) return;
-  TRenduGrille& r = *OptionsGrille->RenduGrille;
-  const auto i = static_cast<std::uint32_t>(index);
-  IndexHeureDebut = index;
-  if (OptionsGrille->HorairesAffiches == 2) {
-    arrondi_ = false;
-    const std::uint32_t p = PlacesParSequence();
-    r.HeureDebut = i * p;
-    if (r.HeureFin < r.HeureDebut + p - 1) IndexHeureFin = index, r.HeureFin = r.HeureDebut + p - 1;
-  } else {
-    r.HeureDebut = i;
-    if (r.HeureFin < i) IndexHeureFin = index, r.HeureFin = i;
-  }
-  ActualiserAxes();
-}
+void TCadreDispositionGrille::ChoisirHeureDebut(std::int32_t index) { ChoisirHeure(false, index); }
+void TCadreDispositionGrille::ChoisirHeureFin(std::int32_t index) { ChoisirHeure(true, index); }
 
-void TCadreDispositionGrille::ChoisirHeureFin(std::int32_t index) {
-  if (OptionsGrille == nullptr || index < 0 || index >= static_cast<std::int32_t>(HeuresFin.size())) return;
+// Item I is place I, or by sequence the places of sequence I; when the chosen limit passes the
+// other one, the other takes the same item. No notification is sent.
+void TCadreDispositionGrille::ChoisirHeure(bool fin, std::int32_t index) {
+  if (OptionsGrille == nullptr || index < 0 || index >= static_cast<std::int32_t>(fin ? HeuresFin.size() : HeuresDebut.size()))
+    return;
   TRenduGrille& r = *OptionsGrille->RenduGrille;
   const auto i = static_cast<std::uint32_t>(index);
-  IndexHeureFin = index;
-  if (OptionsGrille->HorairesAffiches == 2) {
-    arrondi_ = false;
-    const std::uint32_t p = PlacesParSequence();
-    r.HeureFin = p * (i + 1) - 1;
-    if (r.HeureFin < r.HeureDebut) IndexHeureDebut = index, r.HeureDebut = i * p;
+  const bool parSequence = OptionsGrille->HorairesAffiches == 2;
+  if (parSequence) arrondi_ = false;
+  const std::uint32_t p = parSequence ? PlacesParSequence() : 1;
+  const std::uint32_t premiere = i * p, derniere = p * (i + 1) - 1;
+  if (!fin) {
+    IndexHeureDebut = index, r.HeureDebut = premiere;
+    if (r.HeureFin < derniere) IndexHeureFin = index, r.HeureFin = derniere;
   } else {
-    r.HeureFin = i;
-    if (i < r.HeureDebut) IndexHeureDebut = index, r.HeureDebut = i;
+    IndexHeureFin = index, r.HeureFin = derniere;
+    if (r.HeureFin < r.HeureDebut) IndexHeureDebut = index, r.HeureDebut = premiere;
   }
   ActualiserAxes();
 }

@@ -80,6 +80,7 @@ class TCadreDispositionGrille {
   std::uint8_t& PositionsAxe(bool vertical) const;
   void RemplirJours();
   void ChoisirJour(bool fin, std::int32_t index);
+  void ChoisirHeure(bool fin, std::int32_t index);
   void RemplirJoursUtiles(std::uint32_t premier, std::uint32_t dernier);
   void MemoriserPlaces();
   void RestaurerPlaces();
