@@ -945,3 +945,19 @@ for i in range(5):
 rect(p, 16, 10, 1, 15, 3, mars)
 rect(p, 16, 13, 1, 15, 6, mars)
 png(os.path.join(ICI, "images", "SexeMars.png"), 16, 16, p)
+
+# The axis swap buttons of the grid print layout, strips of five 18 x 18 looks like the identity
+# blocks': two arrows, one up and one down, the filled one pointing where the lines go.
+def intervertir(haut):
+    p = [VIDE] * (T * T)
+    plein, clair = (40, 70, 150, 255), (150, 170, 210, 255)
+    for cx, vers_le_haut, c in ((5, True, plein if haut else clair), (12, False, clair if haut else plein)):
+        rect(p, T, cx - 1, 5, cx + 2, 14, c)
+        for k in range(4):
+            y = (2 + k) if vers_le_haut else (15 - k)
+            rect(p, T, cx - k, y, cx + k + 1, y + 1, c)
+    return p
+
+for nom, haut in (("IntervertirLigneDerriere", True), ("IntervertirLigneDevant", False)):
+    l, p = bande(intervertir(haut))
+    png(os.path.join(ICI, "images", nom + ".png"), l, T, p)

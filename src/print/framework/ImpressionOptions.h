@@ -15,6 +15,7 @@
 
 #include "core/objects/Classe.h"
 #include "ui/kit/models/Proprietes.h"
+#include "ui/kit/models/StylesPolice.h"
 
 namespace brevanor {
 
@@ -87,8 +88,7 @@ class TMargesHautEtBas : public TMargesBase {
   double& Bas() { return Valeurs[3]; }
 };
 
-// Font styles (bits) and alignments of a title.
-inline constexpr std::uint8_t StyleGras = 1, StyleItalique = 2, StyleSouligne = 4, StyleBarre = 8;
+// Font styles (bits of ui/kit/models/StylesPolice.h) and alignments of a title.
 enum class TAlignementTitre : std::uint8_t { Gauche = 0, Droite = 1, Centre = 2 };
 
 class TRenduTitre {

@@ -7,6 +7,7 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/ImpressionRapport.h"
+#include "print/sorties/ControlesCadresImpression.h"
 #include "print/sorties/SaisieChampImpression.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
@@ -19,32 +20,15 @@
 namespace brevanor {
 
 namespace {
-QString TraduitCadreForme(std::string_view cle) {
-  std::string t;
-  TraduireCle(cle, t);
-  return QString::fromStdString(t);
-}
+QString TraduitCadreForme(std::string_view cle) { return TraduitCadreImpression(cle); }
 QString LibelleCadreForme(std::string_view cle) { return TraduitCadreForme(cle) + " :"; }
 QString GroupeCadreForme(std::string_view cle) { return " " + TraduitCadreForme(cle) + " "; }
-
 QLabel* TexteCadreForme(QWidget* parent, const QString& texte, int x, int y, int l) {
-  auto* label = new QLabel(texte, parent);
-  label->setFont(PoliceKit("Arial", 8));
-  label->setGeometry(x, y, l, 17);
-  return label;
+  return TexteCadreImpression(parent, texte, x, y, l);
 }
 template <class T>
 T* CaseCadreForme(QWidget* parent, std::string_view cle, int x, int y, int l) {
-  auto* c = new T(parent);
-  c->SetCaption(TraduitCadreForme(cle));
-  c->setFont(PoliceKit("Arial", 8));
-  c->setGeometry(x, y, l, 17);
-  return c;
-}
-// A radio button's state without its handler, its group following.
-void CocherRadioCadre(const std::vector<TBVSkinRadioButton*>& groupe, TBVSkinRadioButton* coche) {
-  for (TBVSkinRadioButton* b : groupe)
-    if (b != nullptr) b->SetCoche(b == coche);
+  return CaseCadreImpression<T>(parent, TraduitCadreForme(cle), x, y, l);
 }
 }  // namespace
 
@@ -84,7 +68,7 @@ void TFrameImpGrilleChoixDonnees::Initialiser(ISourcesRessourcesImp& sources, st
     Boutons[i]->setEnabled(Modele.ChoixActifs[i]);
     LibellesNombres[i]->setEnabled(i == 2 || Modele.ChoixActifs[i]);
   }
-  CocherRadioCadre({Boutons.begin(), Boutons.end()}, Boutons[Modele.Choix]);
+  CocherRadiosCadreImpression({Boutons[0], Boutons[1], Boutons[2]}, Boutons[Modele.Choix]);
   ActualiserNombres();
 }
 
@@ -217,7 +201,7 @@ void TFrameImpGrilleCible::Initialiser(TListeCibleRapport& liste, std::function<
   TBVSkinRadioButton* coche = nullptr;
   for (std::size_t i = 0; i < 3; ++i)
     if (numeros[i] == Modele.Cible) coche = BoutonsCibles[i];
-  CocherRadioCadre({BoutonsCibles.begin(), BoutonsCibles.end()}, coche);
+  CocherRadiosCadreImpression({BoutonsCibles[0], BoutonsCibles[1], BoutonsCibles[2]}, coche);
 }
 
 void TFrameImpGrilleCible::AfficherCible() {
@@ -260,7 +244,7 @@ void TFrameImpGrilleCible::MontrerEmail() {
   VersionImp->SetCoche(e->DocumentImprimable);
   ImageEmail->SetCoche(e->ApercuDansEditeur);
   AjusterImage->SetCoche(e->AjusterDansEditeur);
-  CocherRadioCadre({TypeHTML, TypePDF}, e->TypeDocument == 0 ? TypeHTML : TypePDF);
+  CocherRadiosCadreImpression({TypeHTML, TypePDF}, e->TypeDocument == 0 ? TypeHTML : TypePDF);
   TypeHTML->setEnabled(Modele.TypesDocumentActifs);
   TypePDF->setEnabled(Modele.TypesDocumentActifs);
   AjusterImage->setEnabled(Modele.AjusterActif);
@@ -269,7 +253,7 @@ void TFrameImpGrilleCible::MontrerEmail() {
 void TFrameImpGrilleCible::MontrerTaille() {
   const TRenduImage* r = Modele.RenduCourant();
   if (r == nullptr) return;
-  if (r->Format <= 3) CocherRadioCadre({Formats.begin(), Formats.end()}, Formats[r->Format]);
+  if (r->Format <= 3) CocherRadiosCadreImpression({Formats[0], Formats[1], Formats[2], Formats[3]}, Formats[r->Format]);
   for (std::size_t i = 0; i < 2; ++i) {
     Unites[i]->setCurrentIndex(r->Unite);
     Tailles[i]->setText(QString::fromStdString(Modele.TexteTaille(i == 0)));

@@ -78,8 +78,7 @@ enum TypeEltRenduClasseGroupePartie : std::uint8_t { impAffNomCompletPartie = 0,
 // named key + ".Elt_" + position. Read only whole: the nested bag holds exactly as many values
 // as the order has positions, each position key present and the values a permutation of the
 // positions; otherwise the order stays as it was.
-// (Its own entries: the kit's order tree header cannot share a unit with the print options,
-// whose style constants it declares again.)
+// (The content frame's tree sorts by a copy of it in the kit's order object.)
 class TOrdresNodeTreeControlZOK {
  public:
   explicit TOrdresNodeTreeControlZOK(int nombre = 0) : ordres_(static_cast<std::size_t>(nombre > 0 ? nombre : 0), -1) {}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/models/StylesPolice.h"
 
 namespace brevanor {
 
@@ -44,8 +45,6 @@ enum TGenreNoeudOptions : int { gnAuMoinsUne = 0, gnCase = 1, gnRadio = 2, gnTit
 
 // The default colour of a disabled item's text (the system's grey text).
 inline constexpr TColor CouleurTexteInactifNoeud = 0x6D6D6D;
-// Font style bits of an item.
-inline constexpr int StyleGras = 1, StyleItalique = 2, StyleSouligne = 4, StyleBarre = 8;
 
 class TNoeudOptions;
 
