@@ -295,6 +295,7 @@ std::int32_t TCiblesImportBase::Chercher(G genre, std::uint8_t index, const std:
 }
 
 std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& valeurs) {
+  dernierRefus_.clear();
   if (base_ == nullptr || valeurs.empty() || valeurs.front().empty()) return 0;
   TNetGenre* table = TableDe(base_, genre);
   if (table == nullptr) return 0;
@@ -531,6 +532,7 @@ bool TCiblesImportBase::ModifierChamp(G genre, std::int32_t position, const TVal
 std::int32_t TCiblesImportBase::CreerAvecChamps(G genre, const std::vector<std::string>& valeurs,
                                                 const std::vector<TValeurOrdreImport>& champs) {
   if (genre != G::Professeur || champs.empty()) return Creer(genre, valeurs);
+  dernierRefus_.clear();
   if (base_ == nullptr || valeurs.empty() || valeurs.front().empty()) return 0;
   TNetGenre* table = TAccesProfesseurs::Table(base_);
   if (table == nullptr) return 0;
@@ -575,6 +577,7 @@ IServicesRelationsMatiereMEF* TCiblesImportBase::Relations() const {
 
 std::int32_t TCiblesImportBase::CreerRelationMatiereMEF(std::int32_t matiere, std::int32_t mef) {
   IServicesRelationsMatiereMEF* relations = Relations();
+  dernierRefus_.clear();
   if (relations == nullptr || matiere <= 0 || mef <= 0) return 0;
   std::string refus;
   const std::uint32_t relation = relations->Creer(static_cast<std::uint32_t>(matiere), static_cast<std::uint32_t>(mef), refus);

@@ -17,6 +17,9 @@ using G = TGenreCibleImport;
 constexpr TChaineDeRessource RS_CouleurIncorrecte{"ImportsRessources_RS_CouleurIncorrecte",
                                                   "\"%s\" n'est pas une valeur entière correcte"};
 
+constexpr TChaineDeRessource RS_CreationRefusee{"ImportsRessources_RS_CreationRefusee",
+                                                "La création de \"%s\" a été refusée"};
+
 constexpr const char* irOption = "SEPARATEURRESSOURCE";
 
 // --- Subjects ---------------------------------------------------------------------------
@@ -297,9 +300,9 @@ void TImportRessourceEnColonnes::CompterNouvelle(TGenreCibleImport genre, std::i
   CompterCreation(LibelleEntite, 1);
 }
 
-void TImportRessourceEnColonnes::Refuser() const {
+void TImportRessourceEnColonnes::Refuser(const std::string& nom) const {
   const std::string refus = Cibles().DernierRefus();
-  throw EExceptionImportExport(refus.empty() ? LibelleEntite : refus);
+  throw EExceptionImportExport(refus.empty() ? TexteRessourceFormate(RS_CreationRefusee, {nom}) : refus);
 }
 
 std::int32_t TImportRessourceEnColonnes::DisciplineDe(const std::string& multi, const std::string& codeEnsemble,
@@ -332,12 +335,13 @@ void TImportEnColonnesMatiere::TraiterLigne(int, const TCorrespondanceImport&) {
   ICiblesImport& base = Cibles();
   const std::string libelle = irCouper(LireTexte("LIBELLE"), 30);
   std::string code = irCouper(LireTexte("CODE"), 6);
+  if (libelle.empty()) return;
   if (code.empty()) code = irCouper(CleSansCasse(libelle), 6);
   std::int32_t matiere = base.Chercher(G::Matiere, indexcible::Principal, {code, libelle});
   const bool existait = matiere > 0;
   if (!existait) {
     matiere = base.Creer(G::Matiere, {code, libelle});
-    if (matiere <= 0) Refuser();
+    if (matiere <= 0) Refuser(libelle);
     base.InitialiserContraintesMatiere(matiere);
     CompterNouvelle(G::Matiere, matiere);
   }
@@ -358,6 +362,7 @@ void TImportEnColonnesProfesseur::TraiterLigne(int, const TCorrespondanceImport&
   if (EnSimulation) return;
   ICiblesImport& base = Cibles();
   const std::string nom = LireTexte("NOM"), prenom = LireTexte("PRENOM");
+  if (nom.empty()) return;
   std::int32_t professeur = base.Chercher(G::Professeur, indexcible::Principal, {nom, prenom});
   if (professeur <= 0) professeur = base.Chercher(G::Professeur, indexcible::ProfesseurNomSeul, {nom});
 
@@ -379,7 +384,7 @@ void TImportEnColonnesProfesseur::TraiterLigne(int, const TCorrespondanceImport&
 
   if (professeur <= 0) {
     professeur = base.CreerAvecChamps(G::Professeur, {nom, prenom}, valeurs);
-    if (professeur <= 0) Refuser();
+    if (professeur <= 0) Refuser(nom + (prenom.empty() ? "" : " " + prenom));
     CompterNouvelle(G::Professeur, professeur);
     (void)TraiterInfos(professeur);  // a new teacher is counted as created only
     return;
@@ -459,7 +464,7 @@ void TImportEnColonnesClasse::TraiterLigne(int, const TCorrespondanceImport&) {
   const std::string nom = irCouper(Epure(s.Nom), TChampStructures::LongueurNomClasse);
   if (nom.empty() || base.Chercher(G::Classe, indexcible::Principal, {nom}) > 0) return;  // left unchanged
   const std::int32_t classe = base.Creer(G::Classe, {nom});
-  if (classe <= 0) Refuser();
+  if (classe <= 0) Refuser(nom);
   CompterNouvelle(G::Classe, classe);
   std::vector<TValeurOrdreImport> valeurs;
   if (EstRenseigne("EFFECTIF")) valeurs.push_back({"TOrdreModifierEffectifClasse", std::int64_t{LireEntier("EFFECTIF")}});
@@ -490,7 +495,7 @@ void TImportEnColonnesSalle::TraiterLigne(int, const TCorrespondanceImport&) {
   const std::string nom = irCouper(LireTexte("NOM"), 15);
   if (nom.empty() || base.Chercher(G::Salle, indexcible::Principal, {nom}) > 0) return;  // left unchanged
   const std::int32_t salle = base.Creer(G::Salle, {nom});
-  if (salle <= 0) Refuser();
+  if (salle <= 0) Refuser(nom);
   CompterNouvelle(G::Salle, salle);
   (void)AppliquerValeurs(base, G::Salle, salle, ValeursDonnees(*this, irCopiesSalle));
 }
@@ -505,9 +510,10 @@ void TImportEnColonnesMEF::TraiterLigne(int, const TCorrespondanceImport&) {
   if (EnSimulation) return;
   ICiblesImport& base = Cibles();
   bool cree = false;
+  if (LireTexte("CODE1").empty()) return;
   const std::int32_t mef =
       TrouverOuCreerMEF(LireTexte("CODE1"), LireTexte("CODE2"), LireTexte("LIBELLELONG"), 0, &cree, LireTexte("LIBELLE"));
-  if (mef <= 0) Refuser();
+  if (mef <= 0) Refuser(LireTexte("CODE1"));
   if (cree) {
     std::vector<TValeurOrdreImport> valeurs = ValeursDonnees(*this, irCopiesNouvelleMEF);
     if (base.AvecNiveaux() && EstRenseigne("NIVEAU")) {

@@ -33,8 +33,9 @@ class TImportRessourceEnColonnes : public TImportationEnColonnes {
  protected:
   // A created resource: joins the extraction of its kind and is counted under the label.
   void CompterNouvelle(TGenreCibleImport genre, std::int32_t position);
-  // A creation the kind's order refused: the line stops with the order's message.
-  [[noreturn]] void Refuser() const;
+  // The creation of the record of that name that the kind's order refused: the line stops
+  // with the order's message.
+  [[noreturn]] void Refuser(const std::string& nom) const;
   // The discipline of the code and label parts of a split field, overridden by the code
   // and label of a set when they are given: found or created; 0 without a code.
   std::int32_t DisciplineDe(const std::string& multi, const std::string& code, const std::string& libelle);

@@ -5,19 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/OutilsBaseProduit.h"
-#include "engine/OutilsEcoleOrdres.h"
 #include "exchange/EssaisEchange.h"
+#include "exchange/columns/OutilsEcoleImport.h"
 #include "exchange/columns/SourcesTexte.h"
 #include "model/administration/Civilites.h"
 #include "model/administration/ListesLibellees.h"
@@ -62,34 +56,9 @@ class TImportEcoleEssai : public TImportationEnColonnes {
   std::vector<std::int32_t> Matieres, Professeurs, Classes;
 };
 
-class CiblesImportBase : public ::testing::Test {
+class CiblesImportBase : public essai::TEcoleImportEssai {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-cibles-" + std::to_string(::getpid()) + "-" + test->name());
-    std::filesystem::create_directories(Dossier);
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 1, 1, 1), ecole))
-        << ecole.Erreur;
-    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
-                                                        const std::string&) {
-      Messages.push_back(texte);
-      return 1;
-    };
-  }
-  void TearDown() override {
-    DialoguesDonnees(contexte).AfficherMessage = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
-  }
-  std::string Enregistree() {
-    TResultat* r = base->Enregistrer();
-    EXPECT_EQ(r, nullptr) << (r != nullptr ? r->Message() : "");
-    Liberer(r);
-    std::ifstream f(Dossier / "ecole.ZOK", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
+  CiblesImportBase() : TEcoleImportEssai("brevanor-cibles-", essai::DescriptionEcoleSimple(0, 1, 1, 1, 1)) {}
   std::unique_ptr<TCorrespondanceImport> Correspondance(TImportEcoleEssai& import) {
     auto c = std::make_unique<TCorrespondanceImport>();
     c->Associer("1", import.ChampParNom("CODE"));
@@ -107,12 +76,6 @@ class CiblesImportBase : public ::testing::Test {
     EXPECT_TRUE(cibles.ExecuterEnTransaction([&] { lignes = import.Importer(source, *correspondance); }));
     return lignes;
   }
-
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  std::filesystem::path Dossier;
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  std::vector<std::string> Messages;
 };
 
 TEST_F(CiblesImportBase, LeCalqueLaisseLaBaseIdentique) {

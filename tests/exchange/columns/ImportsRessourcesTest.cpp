@@ -6,20 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/OutilsBaseProduit.h"
-#include "engine/OutilsEcoleOrdres.h"
 #include "exchange/EssaisEchange.h"
 #include "exchange/columns/CiblesImportBase.h"
+#include "exchange/columns/OutilsEcoleImport.h"
 #include "exchange/columns/SourcesTexte.h"
 #include "model/administration/Villes.h"
 #include "model/courses/Classes.h"
@@ -72,36 +66,19 @@ class TAvecBilan : public T {
   std::map<std::string, TImportationEnColonnes::TCompteBilan> Compte;
 };
 
-class ImportsRessources : public ::testing::Test {
+class ImportsRessources : public essai::TEcoleImportEssai {
  protected:
+  ImportsRessources() : TEcoleImportEssai("brevanor-ressources-", essai::DescriptionEcoleSimple(0, 2, 2, 2, 2)) {}
   void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-ressources-" + std::to_string(::getpid()) + "-" + test->name());
-    std::filesystem::create_directories(Dossier);
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 2, 2, 2, 2), ecole)) << ecole.Erreur;
-    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
-                                                        const std::string&) {
-      Messages.push_back(texte);
-      return 1;
-    };
+    TEcoleImportEssai::SetUp();
+    if (HasFatalFailure()) return;
     InstallerServicesRelationsMatiereMEF(contexte, base->GetNumero(), &relations);
     cibles = std::make_unique<TCiblesImportBase>(base);
   }
   void TearDown() override {
     cibles.reset();
-    InstallerServicesRelationsMatiereMEF(contexte, base->GetNumero(), nullptr);
-    DialoguesDonnees(contexte).AfficherMessage = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
-  }
-  std::string Enregistree() {
-    TResultat* r = base->Enregistrer();
-    EXPECT_EQ(r, nullptr) << (r != nullptr ? r->Message() : "");
-    Liberer(r);
-    std::ifstream f(Dossier / "ecole.ZOK", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
+    if (base != nullptr) InstallerServicesRelationsMatiereMEF(contexte, base->GetNumero(), nullptr);
+    TEcoleImportEssai::TearDown();
   }
   // The columns are named after the fields they feed (dotted paths for the fields of sets).
   static std::unique_ptr<TCorrespondanceImport> Correspondance(const TImportationEnColonnes& import,
@@ -148,13 +125,9 @@ class ImportsRessources : public ::testing::Test {
     return TAccesProfesseurs::ChercherNomPrenom(base, nom, prenom) ? TAccesProfesseurs::NumeroCourant(base) : 0;
   }
 
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  std::filesystem::path Dossier;
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
   TFaussesRelationsMEF relations;
   std::unique_ptr<TCiblesImportBase> cibles;
-  std::vector<std::string> Messages, Refus;
+  std::vector<std::string> Refus;
 };
 
 TEST_F(ImportsRessources, MatieresCreeesEtCouleursModifiees) {
@@ -299,6 +272,8 @@ TEST_F(ImportsRessources, SallesCreeesAvecLeursChamps) {
   const std::uint32_t existante = ecole.Salles.front();
   const std::string nom = TAccesSalles::GetNom(base, existante);
   const std::uint32_t capacite = TAccesSalles::GetCapacite(base, existante);
+  std::vector<TGenreCibleImport> triees;
+  cibles->DefinirTrieur([&](TGenreCibleImport genre) { triees.push_back(genre); });
   TAvecBilan<TImportEnColonnesSalle> import(cibles.get());
   const std::string texte = "Labo 1;30;2;Paillasses\r\nGymnase;;;\r\n" + nom + ";99;;\r\n";
   EXPECT_EQ(Importer(import, {"NOM", "CAPACITE", "NOMBRE", "INFOS"}, texte), 0u);
@@ -311,9 +286,13 @@ TEST_F(ImportsRessources, SallesCreeesAvecLeursChamps) {
   EXPECT_EQ(TAccesSalles::GetNombreDOccurences(base, TAccesSalles::Courante(base)), 1u);
   EXPECT_EQ(TAccesSalles::GetCapacite(base, existante), capacite);
   EXPECT_EQ(import.Compte.at(import.LibelleEntite).Crees, 2u);
+  // The room list sorted again once, at the end.
+  EXPECT_EQ(triees, std::vector<TGenreCibleImport>{TGenreCibleImport::Salle});
 }
 
 TEST_F(ImportsRessources, MEFEtAffectationsDeMatieres) {
+  bool triee = false;
+  cibles->DefinirTrieur([&](TGenreCibleImport) { triee = true; });
   TAvecBilan<TImportEnColonnesMEF> import(cibles.get());
   const std::vector<std::string> colonnes{"CODE1",
                                           "CODE2",
@@ -351,6 +330,7 @@ TEST_F(ImportsRessources, MEFEtAffectationsDeMatieres) {
   EXPECT_EQ(bilan.at(import.LibelleEntite).Crees, 1u);
   EXPECT_EQ(bilan.at(import.LibelleEntite).Modifies, 2u);
   EXPECT_EQ(bilan.at(TexteTraduit("WinImportationEnColonnesDataAffectationsMatieres")).Crees, 2u);
+  EXPECT_FALSE(triee);  // no list of MEF to sort
 }
 
 // Every kind's preview over a few lines writes nothing, and the statuses come from the
