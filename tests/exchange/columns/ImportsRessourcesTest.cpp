@@ -230,6 +230,8 @@ TEST_F(ImportsRessources, ClassesEtPartiesDeClasses) {
   const std::uint32_t existante = ecole.Classes.front();
   const std::string nom = TAccesClasses::GetNom(base, existante);
   const std::uint32_t effectif = TAccesClasses::GetEffectif(base, existante);
+  TypeClasse avant;
+  ASSERT_TRUE(TAccesClasses::LireArticle(base, existante, avant));
   TAvecBilan<TImportEnColonnesClasse> import(cibles.get());
   const std::string texte = "3A;25;LEROY Anne+BLANC\r\n" + nom + ";31;LEROY Anne\r\n<3A><LV2>ESP;;\r\n<4B><LV2>ALL;;\r\n";
   EXPECT_EQ(Importer(import, {"NOM", "EFFECTIF", "PROFPRINC"}, texte), 0u);
@@ -246,6 +248,8 @@ TEST_F(ImportsRessources, ClassesEtPartiesDeClasses) {
   EXPECT_EQ(c.ProfPrincipal2, Professeur("BLANC", ""));
   // An existing class is left as it was.
   EXPECT_EQ(TAccesClasses::GetEffectif(base, existante), effectif);
+  ASSERT_TRUE(TAccesClasses::LireArticle(base, existante, c));
+  EXPECT_EQ(c.ProfPrincipal, avant.ProfPrincipal);
   // The part of an existing class, and that of a new one: class, partition and part.
   ASSERT_TRUE(TPartition::ChercherParNom(base, classe, "LV2"));
   const std::uint32_t b4 = TAccesClasses::NumeroDeNom(base, "4B");
