@@ -22,6 +22,7 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/ProceduresGenres.h"
+#include "model/people/Salles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/Ponderations.h"
 #include "model/reference/year/Alternances.h"
@@ -245,6 +246,24 @@ TEST_F(CiblesImportBase, CivilitesDeLaBase) {
             civilites.end());
   TImportEcoleEssai import(&cibles);
   EXPECT_EQ(import.TrouverCivilite("Mme", 0), numero);
+}
+
+TEST_F(CiblesImportBase, ChampsModifiesParLeursOrdres) {
+  TCiblesImportBase cibles(base);
+  const auto salle = static_cast<std::int32_t>(ecole.Salles.front());
+  const std::string avant = cibles.Empreinte(TGenreCibleImport::Salle, salle);
+  ASSERT_FALSE(avant.empty());
+  EXPECT_TRUE(cibles.ModifierChamp(TGenreCibleImport::Salle, salle, {"TOrdreModifierCapaciteSalle", std::int64_t{42}}));
+  EXPECT_EQ(TAccesSalles::GetCapacite(base, static_cast<std::uint32_t>(salle)), 42u);
+  EXPECT_NE(cibles.Empreinte(TGenreCibleImport::Salle, salle), avant);
+  EXPECT_TRUE(cibles.ModifierChamp(TGenreCibleImport::Salle, salle, {"TOrdreModifierInfosSalle", std::string("Étage 2")}));
+  EXPECT_EQ(TAccesSalles::GetInfos(base, static_cast<std::uint32_t>(salle)), "Étage 2");
+  // An order the kind does not have, a missing record: refused, nothing written.
+  EXPECT_FALSE(cibles.ModifierChamp(TGenreCibleImport::Salle, salle, {"TOrdreModifierCouleurMatiere", std::int64_t{1}}));
+  EXPECT_FALSE(cibles.ModifierChamp(TGenreCibleImport::Salle, 9999, {"TOrdreModifierCapaciteSalle", std::int64_t{1}}));
+  EXPECT_TRUE(cibles.Empreinte(TGenreCibleImport::Salle, 9999).empty());
+  // Without the relations of subjects with MEF installed, none is made.
+  EXPECT_EQ(cibles.CreerRelationMatiereMEF(static_cast<std::int32_t>(ecole.Matieres.front()), 1), 0);
 }
 
 TEST_F(CiblesImportBase, UneImportationArreteeLaisseLaBaseCommeAvant) {

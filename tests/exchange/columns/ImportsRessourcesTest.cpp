@@ -180,12 +180,12 @@ TEST_F(ImportsRessources, ProfesseursEtDossiersAdministratifs) {
   const std::uint32_t avant = TAccesProfesseurs::Nombre(base);
   TAvecBilan<TImportEnColonnesProfesseur> import(cibles.get());
   const std::vector<std::string> colonnes{"NOM",  "PRENOM", "ABREV", "EMAIL",   "STATUT", "DISCCL", "DISC.DISCCODE",
-                                          "DISC.DISCLIB", "TEL1", "TEL2", "VILLE", "SUPPORT", "SMS"};
+                                          "DISC.DISCLIB", "TEL1", "TEL2", "VILLE", "SUPPORT", "SMS", "APPORT", "ECHELON"};
   const std::string texte =
-      "DUPONT;Marie;MDU;marie.dupont@ecole.fr;Titulaire;L1300 Maths;;;;0601020304;Aubagne (13);P;1\r\n"
-      "MARTIN;Paul;PMA;;Contractuel;;;;0491000000;;;;0\r\n"
-      "MARTIN;Paul;;;;;;;;0611111111;;S;\r\n"
-      "DUPONT;Marie;;;;;;Lettres;;;;;1\r\n";
+      "DUPONT;Marie;MDU;marie.dupont@ecole.fr;Titulaire;L1300 Maths;;;;0601020304;Aubagne (13);P;1;;\r\n"
+      "MARTIN;Paul;PMA;;Contractuel;;;;0491000000;;;;0;18h00;7\r\n"
+      "MARTIN;Paul;;;;;;;;0611111111;;S;;;\r\n"
+      "DUPONT;Marie;;;;;;Lettres;;;;;1;;\r\n";
   EXPECT_EQ(Importer(import, colonnes, texte), 0u);
   EXPECT_EQ(TAccesProfesseurs::Nombre(base), avant + 1);  // MARTIN Paul
 
@@ -213,11 +213,13 @@ TEST_F(ImportsRessources, ProfesseursEtDossiersAdministratifs) {
   ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, martin, p));
   EXPECT_EQ(LireTexteCourt(&p.AbreviationNom), "PMA");
   EXPECT_FALSE(p.AccepteSMS);
+  EXPECT_DOUBLE_EQ(p.QuotiteService, 18.0 / 24.0);  // written into the new record's model
   // The third line: an empty fixed number and a mobile one change only the mobile one.
   ASSERT_TRUE(TInfosProfesseur::LireArticle(base, TInfosProfesseur::ChercherParProfesseur(base, martin), infos));
   EXPECT_EQ(LireTexteCourt(&infos.NumeroTel1), "0491000000");
   EXPECT_EQ(LireTexteCourt(&infos.NumeroTel2), "0611111111");
   EXPECT_EQ(infos.Support, 1);
+  EXPECT_EQ(infos.EchelonGrade, 7u);
   // One created; DUPONT on its first line and MARTIN on the third one modified, DUPONT's
   // last line changed nothing.
   const auto& bilan = import.Compte;
