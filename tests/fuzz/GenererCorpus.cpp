@@ -790,6 +790,34 @@ int main(int argc, char** argv) {
     }
   }
   {
+    // The previews of the resource kinds: subjects, teachers, then classes, rooms and MEF
+    // (chosen by the byte after the first), each column feeding the kind's next field.
+    const std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>> genres = {
+        {"\x40", {{"MATHS", "Mathématiques", "255"}, {"", "Histoire-géographie", "rouge"}, {"PHYSIQUE", "", "$FF"}}},
+        {"\x80", {{"M.", "DUPONT", "Jean Pierre", "", "L1300 Maths", "L1300", "Maths", "0102030405", "06", "01/02/1980",
+                    "Aubagne (13)", "a@b.fr", "oui", "1234567890123", "1 rue", "", "", "", "13400", "Aubagne", "France",
+                    "18h00", "Titulaire", "JPD", "L0100 Lettres", "L0100", "Lettres", "01/09/2010", "Mutation",
+                    "Temps plein", "01/01/2020", "15,5", "Certifié", "01/09/2015", "7", "01/09/2019", "CAPES", "",
+                    "P", "Poste"},
+                   {"", "", "", "", "CODETROPLONG LIBELLE", "", "", "abc", "", "31/02/2999", "", "", "peut-être"}}},
+        {"\xC0" "0", {{"6A", "25", "DUPONT Jean+MARTIN"}, {"<3A><LV2>ESP", "abc", ""}, {"CLASSEBEAUCOUPTROPLONGUE", "1000", ""}}},
+        {"\xC0" "1", {{"Labo 1", "30", "2", "Paillasses"}, {"", "-1", "100", ""}}},
+        {"\xC0" "2", {{"10010", "012", "6EME", "Sixième", "112", "20", "ANG", "Anglais", "1/2", "L0422", "Anglais",
+                         "", "56", "28", "1h00", "0h30", "0h00", "O"},
+                        {"10011", "", "", "", "", "", "", "Allemand", "", "", "", "", "", "", "25h00", "", "", "Z"}}},
+    };
+    for (const auto& [tete, lignes] : genres) {
+      for (const unsigned char choix : {0, 16, 32}) {
+        platform::TFluxMemoire f;
+        TTextStreamReader ecrivain(&f, 1024);
+        for (const auto& ligne : lignes) ecrivain.EcrireLigne(JoindreLigneDelimitee(ligne, ';'));
+        std::string entree = tete;
+        entree[0] = static_cast<char>(static_cast<unsigned char>(entree[0]) | choix);
+        Graine("simulationimportcolonnes", entree + Texte(f.Octets()));
+      }
+    }
+  }
+  {
     // Timetable options as a hand-edited file may hold them: grids on a page, the grid choice
     // and the council days out of range, sets with unknown bits, an order that is no
     // permutation.

@@ -1,14 +1,19 @@
-// The preview of a column import over a delimited text: the import's fields are the domain
-// fields (classes, parts and groups; alternation; weighting; working day; start hour; grid
-// hour) and a mandatory code, on a small base in memory. The preview must never write: the
-// base's records after it are those before it. The first byte chooses the delimiter (bits
-// 0-1), groups accepted (bit 2), one skipped line (bit 3), weightings per hour (bit 4) and
-// the resource separator (bit 5: "/" in place of "+").
+// The preview of a column import over a delimited text, on a small base in memory: an import
+// of the domain fields (classes, parts and groups; alternation; weighting; working day;
+// start hour; grid hour) and a mandatory code, or one of the resource kinds (subjects,
+// teachers, classes, rooms, MEF), every field of the kind fed by a column. The preview must
+// never write: the base's records after it are those before it. The first byte chooses the
+// delimiter (bits 0-1), groups accepted (bit 2), one skipped line (bit 3), weightings per
+// hour and the levels switch (bit 4), the resource separator (bit 5: "/" in place of "+")
+// and the import (bits 6-7: the domain fields, subjects, teachers, or the kind the next byte
+// chooses among classes, rooms and MEF).
 #include <cstdlib>
 
 #include "Fuzz.h"
 #include "exchange/columns/ImportationEnColonnes.h"
+#include "exchange/columns/ImportsRessources.h"
 #include "exchange/columns/SourcesTexte.h"
+#include "ui/kit/models/Proprietes.h"
 
 namespace {
 
@@ -32,6 +37,18 @@ struct TCiblesSimulationFuzz final : ICiblesImport {
     return static_cast<std::int32_t>(enregistrements.size());
   }
   std::array<std::string, 3> NomsPartitionsReservees() override { return {"Groupes", "Options", ""}; }
+  std::vector<std::pair<std::string, std::int32_t>> Civilites() override { return {{"", 1}, {"M.", 2}, {"Mme", 3}}; }
+  std::vector<std::pair<std::string, std::int32_t>> Niveaux() override { return {{"6EME", 1}, {"5EME", 2}}; }
+  bool AvecNiveaux() override { return niveaux; }
+  bool ModifierChamp(TGenreCibleImport, std::int32_t, const TValeurOrdreImport&) override {
+    if (!sansEcriture) ++ecritures;
+    return true;
+  }
+  std::int32_t CreerRelationMatiereMEF(std::int32_t, std::int32_t) override {
+    if (!sansEcriture) ++ecritures;
+    return 1;
+  }
+  bool niveaux = false;
   const TGrilleImport& Grille() override { return grille; }
   void ExecuterSansEcriture(const std::function<void()>& travail) override {
     sansEcriture = true;
@@ -76,6 +93,32 @@ class TImportSimulationFuzz final : public TImportationEnColonnes {
   char separateur_;
 };
 
+// The fields a column can feed: every field, those of a set in its place.
+void FeuillesSimulationFuzz(TChampImportExport* champ, std::vector<TChampImportExport*>& feuilles) {
+  if (auto* ensemble = dynamic_cast<TChampImportExportComposite*>(champ)) {
+    for (int i = 0; i < ensemble->NombreChamps(); ++i) FeuillesSimulationFuzz(ensemble->Champ(i), feuilles);
+    return;
+  }
+  feuilles.push_back(champ);
+}
+
+// The import the choice names, on the base.
+std::unique_ptr<TImportationEnColonnes> ImportSimulationFuzz(std::uint8_t choix, std::string_view& reste,
+                                                            ICiblesImport* base) {
+  switch (choix >> 6) {
+    case 1: return std::make_unique<TImportEnColonnesMatiere>(base);
+    case 2: return std::make_unique<TImportEnColonnesProfesseur>(base);
+    case 3: {
+      const std::uint8_t genre = reste.empty() ? 0 : static_cast<std::uint8_t>(reste.front()) % 3;
+      if (!reste.empty()) reste.remove_prefix(1);
+      if (genre == 0) return std::make_unique<TImportEnColonnesClasse>(base);
+      if (genre == 1) return std::make_unique<TImportEnColonnesSalle>(base);
+      return std::make_unique<TImportEnColonnesMEF>(base);
+    }
+    default: return std::make_unique<TImportSimulationFuzz>(base, (choix & 4) != 0, (choix & 32) != 0 ? '/' : '+');
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -84,11 +127,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   static constexpr char separateurs[] = {';', ',', '\t', ' '};
   TCiblesSimulationFuzz base;
   base.grille.Soixantieme = (e.Choix & 16) != 0;
+  base.niveaux = (e.Choix & 16) != 0;
   base.enregistrements.push_back({TGenreCibleImport::Classe, {"6A"}});
   base.enregistrements.push_back({TGenreCibleImport::Matiere, {"MATHS", "Mathématiques"}});
   const auto avant = base.enregistrements;
-  TImportSimulationFuzz import(&base, (e.Choix & 4) != 0, (e.Choix & 32) != 0 ? '/' : '+');
-  platform::TFluxMemoire flux(std::vector<std::uint8_t>(e.Reste.begin(), e.Reste.end()));
+  std::string_view reste = e.Reste;
+  const std::unique_ptr<TImportationEnColonnes> import = ImportSimulationFuzz(e.Choix, reste, &base);
+  if ((e.Choix >> 6) != 0 && (e.Choix & 32) != 0) import->Options->Modifier("SEPARATEURRESSOURCE", ValeurPropChaine("/"));
+  platform::TFluxMemoire flux(std::vector<std::uint8_t>(reste.begin(), reste.end()));
   TPossede<TSourceImportTxt> source;
   try {
     source.reset(Creer<TSourceImportTxt>(&flux, separateurs[e.Choix & 3], (e.Choix >> 3) & 1));
@@ -96,18 +142,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     return 0;
   }
   auto correspondance = std::make_unique<TCorrespondanceImport>();
-  for (int i = 0; i < import.NombreChamps(); ++i) {
+  std::vector<TChampImportExport*> feuilles;
+  for (int i = 0; i < import->NombreChamps(); ++i) FeuillesSimulationFuzz(import->Champ(i), feuilles);
+  for (std::size_t i = 0; i < feuilles.size(); ++i) {
     source->Colonnes.push_back(std::to_string(i + 1));
-    correspondance->Associer(source->Colonnes.back(), import.Champ(i));
+    correspondance->Associer(source->Colonnes.back(), feuilles[i]);
   }
-  TImportSimulation simulation(&import, correspondance.get());
+  TImportSimulation simulation(import.get(), correspondance.get());
   (void)simulation.Simuler(*source);
   for (int ligne = 1; ligne <= simulation.NombreLignes(); ++ligne) {
     std::uint8_t statut = 0;
     std::string texte, message;
     if (!simulation.InfosCellule("1", ligne, &message, statut, texte) || statut > 5) std::abort();
   }
-  if (base.ecritures != 0 || base.enregistrements != avant || import.EnSimulation) std::abort();
+  if (base.ecritures != 0 || base.enregistrements != avant || import->EnSimulation) std::abort();
   fuzz::Ramasser();
   return 0;
 }

@@ -15,9 +15,11 @@
 #include "model/courses/Mef.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/Genres.h"
+#include "model/orders/OrdresDB.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/people/InfosProfesseurs.h"
 #include "model/people/Salles.h"
 #include "exchange/columns/ReglagesRegionaux.h"
 #include "model/administration/ProceduresAlternances.h"
@@ -33,7 +35,9 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/Transactions.h"
+#include "platform/Texte.h"
 
 namespace brevanor {
 
@@ -105,11 +109,101 @@ TNetGenre* TableDe(TNetBase* base, G genre) {
     case G::Ponderation: return TPonderation::Table(base);
     case G::Partie: return TableDuGenre(base, "PARTIEDECLASSE");
     case G::Civilite: return TableCivilite(base);
+    case G::InfosProfesseur: return TInfosProfesseur::Table(base);
     default: return nullptr;
   }
 }
 
+// The row of the kind's order of that class name; nil when the kind has none.
+const TClasseOrdreGenre* LigneOrdre(const TGenreTable& genre, std::string_view ordre) {
+  for (const TClasseOrdreGenre& ligne : genre.Ordres) {
+    if (ligne.Nom() == ordre) return &ligne;
+  }
+  return nullptr;
+}
+
+// The field a field order writes; nil for another order.
+const TChampGenre* ChampDeOrdre(const TGenreTable& genre, std::string_view ordre) {
+  const TClasseOrdreGenre* ligne = LigneOrdre(genre, ordre);
+  if (ligne == nullptr || ligne->Champ < 0 || static_cast<std::size_t>(ligne->Champ) >= genre.Champs.size()) return nullptr;
+  return &genre.Champs[static_cast<std::size_t>(ligne->Champ)];
+}
+
+std::int64_t NombreDe(const TValeurChampImport& v) {
+  if (const auto* n = std::get_if<std::int64_t>(&v)) return *n;
+  if (const auto* r = std::get_if<double>(&v)) return static_cast<std::int64_t>(*r);
+  return 0;
+}
+double ReelDeValeur(const TValeurChampImport& v) {
+  if (const auto* r = std::get_if<double>(&v)) return *r;
+  if (const auto* n = std::get_if<std::int64_t>(&v)) return static_cast<double>(*n);
+  return 0.0;
+}
+std::string TexteDe(const TValeurChampImport& v, const TChampGenre& champ) {
+  const auto* t = std::get_if<std::string>(&v);
+  return t != nullptr ? platform::PremiersCaracteres(*t, champ.Taille) : std::string();
+}
+
+// The value as the order publishes its field.
+void DonnerValeurOrdre(TOrdreDBReseauModal* o, const TChampGenre& champ, const TValeurChampImport& v) {
+  switch (champ.Parametre) {
+    case ParametreChamp::Booleen: o->SetBooleen(0, NombreDe(v) != 0); return;
+    case ParametreChamp::Entier: o->SetEntier(0, static_cast<std::int32_t>(NombreDe(v))); return;
+    case ParametreChamp::DateHeure: o->SetDateHeure(0, ReelDeValeur(v)); return;
+    case ParametreChamp::DureeStockee: {
+      TypeDureeStockee d;
+      d.Valeur = ReelDeValeur(v);
+      o->SetDuree(0, d);
+      return;
+    }
+    case ParametreChamp::SelonForme: break;
+  }
+  switch (champ.Forme) {
+    case FormeChamp::Reel: o->SetReel(0, ReelDeValeur(v)); return;
+    case FormeChamp::Texte: o->SetChaine(0, TexteDe(v, champ)); return;
+    default: o->SetCardinal(0, static_cast<std::uint32_t>(NombreDe(v))); return;
+  }
+}
+
+// The value written into a model where the field order would write it.
+void EcrireDansModele(void* modele, const TChampGenre& champ, const TValeurChampImport& v) {
+  auto* octets = static_cast<std::uint8_t*>(modele) + champ.Memoire;
+  switch (champ.Forme) {
+    case FormeChamp::Reel: {
+      const double r = ReelDeValeur(v);
+      std::memcpy(octets, &r, sizeof r);
+      return;
+    }
+    case FormeChamp::Texte: EcrireTexteCourt(octets, champ.Taille, TexteDe(v, champ)); return;
+    case FormeChamp::Entier:
+    case FormeChamp::Reference: {
+      const auto n = static_cast<std::uint32_t>(NombreDe(v));
+      const std::uint32_t taille = champ.Forme == FormeChamp::Reference ? 4u : std::min<std::uint32_t>(champ.Taille, 4u);
+      for (std::uint32_t i = 0; i < taille; ++i) octets[i] = static_cast<std::uint8_t>(n >> (8 * i));
+      return;
+    }
+    default: return;
+  }
+}
+
+const char relationsMatiereMEFCle = 0;
+using TEtatRelationsMatiereMEF = TEtatsParBase<IServicesRelationsMatiereMEF*>;
+
 }  // namespace
+
+IServicesRelationsMatiereMEF* ServicesRelationsMatiereMEF(TContexteApplication& contexte, std::int32_t numeroBase) {
+  IServicesRelationsMatiereMEF** s = TEtatRelationsMatiereMEF::Trouver(contexte, &relationsMatiereMEFCle, numeroBase);
+  return s != nullptr ? *s : nullptr;
+}
+
+void InstallerServicesRelationsMatiereMEF(TContexteApplication& contexte, std::int32_t numeroBase,
+                                          IServicesRelationsMatiereMEF* services) {
+  if (services == nullptr) {
+    TEtatRelationsMatiereMEF::Retirer(contexte, &relationsMatiereMEFCle, numeroBase);
+    return;
+  }
+  TEtatRelationsMatiereMEF::Obtenir(contexte, &relationsMatiereMEFCle, numeroBase) = services;
+}
 
 TCiblesImportBase::TCiblesImportBase(TNetBase* base) : base_(base) {}
 
@@ -132,9 +226,11 @@ std::int32_t TCiblesImportBase::Chercher(G genre, std::uint8_t index, const std:
       }
       break;
     case G::Professeur:
-      if (TAccesProfesseurs::ChercherNomPrenom(base_, Cle(cles, 0), Cle(cles, 1)))
+      if (index == indexcible::ProfesseurNomSeul ? TAccesProfesseurs::ChercherNomSeul(base_, Cle(cles, 0))
+                                                 : TAccesProfesseurs::ChercherNomPrenom(base_, Cle(cles, 0), Cle(cles, 1)))
         trouve = TAccesProfesseurs::NumeroCourant(base_);
       break;
+    case G::InfosProfesseur: trouve = TInfosProfesseur::ChercherParProfesseur(base_, NumeroDe(Cle(cles, 0))); break;
     case G::Classe: trouve = TAccesClasses::NumeroDeNom(base_, Cle(cles, 0)); break;
     case G::Salle:
       if (TAccesSalles::ChercherParNom(base_, Cle(cles, 0))) trouve = TAccesSalles::Courante(base_);
@@ -199,6 +295,7 @@ std::int32_t TCiblesImportBase::Chercher(G genre, std::uint8_t index, const std:
 }
 
 std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& valeurs) {
+  dernierRefus_.clear();
   if (base_ == nullptr || valeurs.empty() || valeurs.front().empty()) return 0;
   TNetGenre* table = TableDe(base_, genre);
   if (table == nullptr) return 0;
@@ -306,6 +403,12 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
       creer("TOrdreCreerPartieDeClasseSurModele", &m);
       break;
     }
+    case G::InfosProfesseur: {
+      const std::uint32_t professeur = NumeroDe(Cle(valeurs, 0));
+      if (!TAccesProfesseurs::Existe(base_, professeur)) return 0;
+      cree = CreerInfosProfesseur(base_, professeur, &resultat, 0);
+      break;
+    }
     case G::MEF: {
       // The codes, the long label and the short label (the code by default).
       TypeMEF m = TMEF::Vierge(base_);
@@ -407,6 +510,84 @@ const TGrilleImport& TCiblesImportBase::Grille() {
 
 void TCiblesImportBase::AfficherMessage(const std::string& texte) {
   AfficherMessageDonnees(base_ != nullptr ? base_->Contexte() : nullptr, texte);
+}
+
+bool TCiblesImportBase::ModifierChamp(G genre, std::int32_t position, const TValeurOrdreImport& valeur) {
+  if (base_ == nullptr || position <= 0 || valeur.Ordre == nullptr) return false;
+  if (genre == G::RelationMatiereMEF) {
+    IServicesRelationsMatiereMEF* relations = Relations();
+    return relations != nullptr && relations->Modifier(static_cast<std::uint32_t>(position), valeur);
+  }
+  TNetGenre* table = TableDe(base_, genre);
+  const TChampGenre* champ = table != nullptr ? ChampDeOrdre(table->Genre(), valeur.Ordre) : nullptr;
+  if (champ == nullptr) return false;
+  TResultatParCode* resultat = nullptr;
+  const bool fait = ExecuterSurArticleGenre(table->Genre(), base_, valeur.Ordre, static_cast<std::uint32_t>(position),
+                                            &resultat, 0,
+                                            [&](TOrdreDBReseauModal* o) { DonnerValeurOrdre(o, *champ, valeur.Valeur); });
+  Liberer(resultat);
+  return fait;
+}
+
+std::int32_t TCiblesImportBase::CreerAvecChamps(G genre, const std::vector<std::string>& valeurs,
+                                                const std::vector<TValeurOrdreImport>& champs) {
+  if (genre != G::Professeur || champs.empty()) return Creer(genre, valeurs);
+  dernierRefus_.clear();
+  if (base_ == nullptr || valeurs.empty() || valeurs.front().empty()) return 0;
+  TNetGenre* table = TAccesProfesseurs::Table(base_);
+  if (table == nullptr) return 0;
+  TypeProfesseur p;
+  Zero(p);
+  TAccesProfesseurs::InitialiserArticle(base_, p);
+  EcrireTexteCourt(&p.Nom, 30, Cle(valeurs, 0));
+  EcrireTexteCourt(&p.Prenom, LongueurPrenomProfesseur, Cle(valeurs, 1));
+  for (const TValeurOrdreImport& v : champs) {
+    if (const TChampGenre* champ = v.Ordre != nullptr ? ChampDeOrdre(table->Genre(), v.Ordre) : nullptr)
+      EcrireDansModele(&p, *champ, v.Valeur);
+  }
+  TResultatParCode* resultat = nullptr;
+  const bool cree = CreerSurModeleGenre(table->Genre(), base_, "TOrdreCreerProfesseurSurModele", &p, &resultat, 0);
+  dernierRefus_ = !cree && resultat != nullptr ? resultat->Message() : std::string();
+  Liberer(resultat);
+  return cree ? static_cast<std::int32_t>(NumeroCourantTable(table)) : 0;
+}
+
+std::string TCiblesImportBase::Empreinte(G genre, std::int32_t position) {
+  if (base_ == nullptr || position <= 0) return {};
+  if (genre == G::RelationMatiereMEF) {
+    IServicesRelationsMatiereMEF* relations = Relations();
+    return relations != nullptr ? relations->Empreinte(static_cast<std::uint32_t>(position)) : std::string();
+  }
+  TNetGenre* table = TableDe(base_, genre);
+  if (table == nullptr || table->Curseur() == nullptr) return {};
+  std::string octets(table->Genre().TailleMemoire, '\0');
+  if (!TypeQo::LireArticle(table->Curseur(), static_cast<std::uint32_t>(position), octets.data())) return {};
+  // Past the position and the ident, which say where the record is, not what it holds.
+  return octets.size() > 8 ? octets.substr(8) : std::string();
+}
+
+void TCiblesImportBase::TrierListe(G genre) {
+  if (trieur_) trieur_(genre);
+}
+
+IServicesRelationsMatiereMEF* TCiblesImportBase::Relations() const {
+  return base_ != nullptr && base_->Contexte() != nullptr ? ServicesRelationsMatiereMEF(*base_->Contexte(), base_->GetNumero())
+                                                          : nullptr;
+}
+
+std::int32_t TCiblesImportBase::CreerRelationMatiereMEF(std::int32_t matiere, std::int32_t mef) {
+  IServicesRelationsMatiereMEF* relations = Relations();
+  dernierRefus_.clear();
+  if (relations == nullptr || matiere <= 0 || mef <= 0) return 0;
+  std::string refus;
+  const std::uint32_t relation = relations->Creer(static_cast<std::uint32_t>(matiere), static_cast<std::uint32_t>(mef), refus);
+  if (relation == 0) dernierRefus_ = refus;
+  return static_cast<std::int32_t>(relation);
+}
+
+bool TCiblesImportBase::MarquerNouvelleRelationMatiereMEF(std::int32_t relation) {
+  IServicesRelationsMatiereMEF* relations = Relations();
+  return relations != nullptr && relation > 0 && relations->MarquerNouvelle(static_cast<std::uint32_t>(relation));
 }
 
 void TCiblesImportBase::ExecuterSansEcriture(const std::function<void()>& travail) {

@@ -14,8 +14,30 @@
 
 namespace brevanor {
 
+class TContexteApplication;
 class TNetBase;
 class TNetBaseZoK;
+class TNetGenre;
+class TResultatParCode;
+
+// What the relations of subjects with MEF give the imports, installed for a base by the
+// subsystem that holds them (none installed: every relation is refused).
+struct IServicesRelationsMatiereMEF {
+  virtual ~IServicesRelationsMatiereMEF() = default;
+  // Creates the relation of the subject with the MEF through its creation order; its number,
+  // 0 when refused (the order's message in refus).
+  virtual std::uint32_t Creer(std::uint32_t matiere, std::uint32_t mef, std::string& refus) = 0;
+  // Sets the one-byte mark of a new relation to 1 through the relation's field order.
+  virtual bool MarquerNouvelle(std::uint32_t relation) = 0;
+  // Runs a field order of the relation with its value.
+  virtual bool Modifier(std::uint32_t relation, const TValeurOrdreImport& valeur) = 0;
+  // The bytes of the relation as it stands ("" when missing).
+  virtual std::string Empreinte(std::uint32_t relation) = 0;
+};
+IServicesRelationsMatiereMEF* ServicesRelationsMatiereMEF(TContexteApplication& contexte, std::int32_t numeroBase);
+// Not owned; nil removes them.
+void InstallerServicesRelationsMatiereMEF(TContexteApplication& contexte, std::int32_t numeroBase,
+                                          IServicesRelationsMatiereMEF* services);
 
 class TCiblesImportBase : public ICiblesImport {
  public:
@@ -36,6 +58,20 @@ class TCiblesImportBase : public ICiblesImport {
   const TGrilleImport& Grille() override;
   void AfficherMessage(const std::string& texte) override;
   void ExecuterSansEcriture(const std::function<void()>& travail) override;
+  bool ModifierChamp(TGenreCibleImport genre, std::int32_t position, const TValeurOrdreImport& valeur) override;
+  std::int32_t CreerAvecChamps(TGenreCibleImport genre, const std::vector<std::string>& valeurs,
+                               const std::vector<TValeurOrdreImport>& champs) override;
+  std::string Empreinte(TGenreCibleImport genre, std::int32_t position) override;
+  void TrierListe(TGenreCibleImport genre) override;
+  bool AvecNiveaux() override { return avecNiveaux_; }
+  std::int32_t CreerRelationMatiereMEF(std::int32_t matiere, std::int32_t mef) override;
+  bool MarquerNouvelleRelationMatiereMEF(std::int32_t relation) override;
+
+  // What sorts a kind's list again and refreshes its display after an import (the resource
+  // lists' runners, given by the windows that open the import; none: nothing to sort).
+  void DefinirTrieur(std::function<void(TGenreCibleImport)> trieur) { trieur_ = std::move(trieur); }
+  // The levels switch of the program's feature settings.
+  void DefinirAvecNiveaux(bool avecNiveaux) { avecNiveaux_ = avecNiveaux; }
 
   // Runs an import in one base transaction: committed when the work ends, rolled back whole
   // (journal included) when an exception passes, which then goes on. False when the commit
@@ -43,15 +79,18 @@ class TCiblesImportBase : public ICiblesImport {
   bool ExecuterEnTransaction(const std::function<void()>& travail);
 
   // The message of the last refused creation ("" when none was refused).
-  const std::string& DernierRefus() const { return dernierRefus_; }
+  std::string DernierRefus() const override { return dernierRefus_; }
 
  private:
   TNetBaseZoK* BaseProduit() const;
+  IServicesRelationsMatiereMEF* Relations() const;
 
   TNetBase* base_;
   TGrilleImport grille_;
   bool grilleLue_ = false;
   std::string dernierRefus_;
+  std::function<void(TGenreCibleImport)> trieur_;
+  bool avecNiveaux_ = false;
 };
 
 }  // namespace brevanor

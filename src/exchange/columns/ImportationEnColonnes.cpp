@@ -478,12 +478,15 @@ std::int32_t TImportationEnColonnes::TrouverOuCreerSalle(const std::string& t, s
 }
 
 std::int32_t TImportationEnColonnes::TrouverOuCreerMEF(const std::string& code, const std::string& code2,
-                                                       const std::string& libelle, std::int32_t d, bool* cree) {
+                                                       const std::string& libelle, std::int32_t d, bool* cree,
+                                                       const std::string& libelleCourt) {
   const std::string c = Couper(Epure(code), 6), c2 = Couper(Epure(code2), 5);
   if (cree != nullptr) *cree = false;
   if (c.empty()) return d;
   if (std::int32_t p = Cibles().Chercher(G::MEF, indexcible::MEFDeuxCodes, {c, c2}); p > 0) return p;
-  const std::int32_t p = TrouverOuCreer(ciblesMEF, {c, c2}, 0, {c, c2, Couper(libelle.empty() ? c : libelle, 40), c});
+  const std::string court = Epure(libelleCourt);
+  const std::int32_t p = TrouverOuCreer(ciblesMEF, {c, c2}, 0,
+                                        {c, c2, Couper(libelle.empty() ? c : libelle, 40), Couper(court.empty() ? c : court, 6)});
   if (p <= 0) return d;
   if (cree != nullptr) *cree = true;
   return p;

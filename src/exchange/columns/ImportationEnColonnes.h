@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "exchange/columns/ChampsDomaine.h"
@@ -27,7 +28,10 @@ enum class TGenreCibleImport : std::uint8_t {
   StatutProfesseur, Discipline, Ville, Pays, Grade, ModaliteAffectation, ModaliteService, Fonction,
   NatureSupport, Professeur, Classe, Partition, Partie, Alternance, ModaliteCours, Ponderation, Matiere,
   Groupe, Salle, MEF, Lieu, Regime, Provenance, MotifSortie, RegimeSortie, StatutEleve, LienParente,
-  Situation, Profession, Niveau, Civilite
+  Situation, Profession, Niveau, Civilite,
+  // A teacher's administrative record (its key: the teacher's number) and the relation of a
+  // subject with a MEF.
+  InfosProfesseur, RelationMatiereMEF
 };
 
 // The indexes of the lookups: each kind's natural key is 0; the others as named.
@@ -37,7 +41,17 @@ inline constexpr std::uint8_t PaysSecondNom = 1;      // a country by its second
 inline constexpr std::uint8_t MatiereLibelle = 1;     // a subject by its label
 inline constexpr std::uint8_t MatiereCode = 2;        // a subject by its code
 inline constexpr std::uint8_t MEFDeuxCodes = 1;       // a MEF by its code and second code
+inline constexpr std::uint8_t ProfesseurNomSeul = 1;  // the only teacher of a name without first name
 }  // namespace indexcible
+
+// The value a kind's field order is given: a number (integers, references, flags), a real
+// (reals, dates, durations in days) or a text.
+using TValeurChampImport = std::variant<std::int64_t, double, std::string>;
+// One field order of a kind, by its class name, with its value.
+struct TValeurOrdreImport {
+  const char* Ordre;
+  TValeurChampImport Valeur;
+};
 
 // What a column import reads and writes of the base: lookups by key, creations through the
 // kinds' orders, the current extractions, the base's grid and reference names, the
@@ -74,6 +88,28 @@ struct ICiblesImport {
   // Runs the work so that nothing of it stays in the base (a transaction without journal
   // that is always rolled back).
   virtual void ExecuterSansEcriture(const std::function<void()>& travail) { travail(); }
+  // Runs a field order of the kind on the record with its value; false when refused.
+  virtual bool ModifierChamp(TGenreCibleImport, std::int32_t, const TValeurOrdreImport&) { return false; }
+  // Creates the record as Creer does, its model also holding the values the field orders
+  // listed would write; its position, 0 when refused.
+  virtual std::int32_t CreerAvecChamps(TGenreCibleImport genre, const std::vector<std::string>& valeurs,
+                                       const std::vector<TValeurOrdreImport>&) {
+    return Creer(genre, valeurs);
+  }
+  // The bytes of a record as it stands (compared before and after a line); "" when missing.
+  virtual std::string Empreinte(TGenreCibleImport, std::int32_t) { return {}; }
+  // The message of the last refused creation.
+  virtual std::string DernierRefus() const { return {}; }
+  // The list of the kind sorted again and its display refreshed, after an import.
+  virtual void TrierListe(TGenreCibleImport) {}
+  // The levels switch of the feature settings.
+  virtual bool AvecNiveaux() { return false; }
+  // Creates the relation of a subject with a MEF; its number, 0 when refused (an existing
+  // relation included).
+  virtual std::int32_t CreerRelationMatiereMEF(std::int32_t, std::int32_t) { return 0; }
+  // Sets the one-byte mark of a new subject-MEF relation to 1 through the relation's field
+  // order.
+  virtual bool MarquerNouvelleRelationMatiereMEF(std::int32_t) { return false; }
 };
 
 // One find-or-create: the kind, the widths of its key texts, the label it counts under
@@ -184,8 +220,9 @@ class TImportationEnColonnes : public TImport {
                                      std::int32_t defaut);
   std::int32_t TrouverOuCreerGroupe(const std::string& texte, std::int32_t defaut, bool* cree = nullptr);
   std::int32_t TrouverOuCreerSalle(const std::string& texte, std::int32_t defaut);
+  // The long label and the short one (the code when empty) are given at creation.
   std::int32_t TrouverOuCreerMEF(const std::string& code, const std::string& code2, const std::string& libelle,
-                                 std::int32_t defaut, bool* cree = nullptr);
+                                 std::int32_t defaut, bool* cree = nullptr, const std::string& libelleCourt = {});
   std::int32_t TrouverOuCreerLieu(const std::string& texte, std::int32_t defaut);
   std::int32_t TrouverOuCreerRegime(const std::string& texte, std::int32_t defaut);
   std::int32_t TrouverOuCreerProvenance(const std::string& texte, std::int32_t defaut);

@@ -5,19 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/OutilsBaseProduit.h"
-#include "engine/OutilsEcoleOrdres.h"
 #include "exchange/EssaisEchange.h"
+#include "exchange/columns/OutilsEcoleImport.h"
 #include "exchange/columns/SourcesTexte.h"
 #include "model/administration/Civilites.h"
 #include "model/administration/ListesLibellees.h"
@@ -28,6 +22,7 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/ProceduresGenres.h"
+#include "model/people/Salles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/Ponderations.h"
 #include "model/reference/year/Alternances.h"
@@ -62,28 +57,9 @@ class TImportEcoleEssai : public TImportationEnColonnes {
   std::vector<std::int32_t> Matieres, Professeurs, Classes;
 };
 
-class CiblesImportBase : public ::testing::Test {
+class CiblesImportBase : public essai::TEcoleImportEssai {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-cibles-" + std::to_string(::getpid()) + "-" + test->name());
-    std::filesystem::create_directories(Dossier);
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 1, 1, 1), ecole))
-        << ecole.Erreur;
-    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
-                                                        const std::string&) {
-      Messages.push_back(texte);
-      return 1;
-    };
-  }
-  void TearDown() override {
-    DialoguesDonnees(contexte).AfficherMessage = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
-  }
-  std::string Enregistree() { return essai::OctetsEnregistres(base, Dossier / "ecole.ZOK"); }
+  CiblesImportBase() : TEcoleImportEssai("brevanor-cibles-", essai::DescriptionEcoleSimple(0, 1, 1, 1, 1)) {}
   std::unique_ptr<TCorrespondanceImport> Correspondance(TImportEcoleEssai& import) {
     auto c = std::make_unique<TCorrespondanceImport>();
     c->Associer("1", import.ChampParNom("CODE"));
@@ -101,12 +77,6 @@ class CiblesImportBase : public ::testing::Test {
     EXPECT_TRUE(cibles.ExecuterEnTransaction([&] { lignes = import.Importer(source, *correspondance); }));
     return lignes;
   }
-
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  std::filesystem::path Dossier;
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  std::vector<std::string> Messages;
 };
 
 TEST_F(CiblesImportBase, LeCalqueLaisseLaBaseIdentique) {
@@ -276,6 +246,24 @@ TEST_F(CiblesImportBase, CivilitesDeLaBase) {
             civilites.end());
   TImportEcoleEssai import(&cibles);
   EXPECT_EQ(import.TrouverCivilite("Mme", 0), numero);
+}
+
+TEST_F(CiblesImportBase, ChampsModifiesParLeursOrdres) {
+  TCiblesImportBase cibles(base);
+  const auto salle = static_cast<std::int32_t>(ecole.Salles.front());
+  const std::string avant = cibles.Empreinte(TGenreCibleImport::Salle, salle);
+  ASSERT_FALSE(avant.empty());
+  EXPECT_TRUE(cibles.ModifierChamp(TGenreCibleImport::Salle, salle, {"TOrdreModifierCapaciteSalle", std::int64_t{42}}));
+  EXPECT_EQ(TAccesSalles::GetCapacite(base, static_cast<std::uint32_t>(salle)), 42u);
+  EXPECT_NE(cibles.Empreinte(TGenreCibleImport::Salle, salle), avant);
+  EXPECT_TRUE(cibles.ModifierChamp(TGenreCibleImport::Salle, salle, {"TOrdreModifierInfosSalle", std::string("Étage 2")}));
+  EXPECT_EQ(TAccesSalles::GetInfos(base, static_cast<std::uint32_t>(salle)), "Étage 2");
+  // An order the kind does not have, a missing record: refused, nothing written.
+  EXPECT_FALSE(cibles.ModifierChamp(TGenreCibleImport::Salle, salle, {"TOrdreModifierCouleurMatiere", std::int64_t{1}}));
+  EXPECT_FALSE(cibles.ModifierChamp(TGenreCibleImport::Salle, 9999, {"TOrdreModifierCapaciteSalle", std::int64_t{1}}));
+  EXPECT_TRUE(cibles.Empreinte(TGenreCibleImport::Salle, 9999).empty());
+  // Without the relations of subjects with MEF installed, none is made.
+  EXPECT_EQ(cibles.CreerRelationMatiereMEF(static_cast<std::int32_t>(ecole.Matieres.front()), 1), 0);
 }
 
 TEST_F(CiblesImportBase, UneImportationArreteeLaisseLaBaseCommeAvant) {

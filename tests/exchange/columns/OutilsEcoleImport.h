@@ -1,0 +1,57 @@
+#pragma once
+// The school the column import tests run on: a product base file in a folder of the test,
+// built through the product's orders, the messages shown to the user kept, and the saved
+// bytes of the base read back to show that a preview wrote nothing.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "exchange/EssaisEchange.h"
+
+namespace brevanor::essai {
+
+class TEcoleImportEssai : public ::testing::Test {
+ protected:
+  // The folder's prefix and the school's size.
+  TEcoleImportEssai(std::string prefixe, TDescriptionEcole description)
+      : prefixe_(std::move(prefixe)), description_(description) {}
+
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    Dossier = std::filesystem::path(::testing::TempDir()) /
+              (prefixe_ + std::to_string(::getpid()) + "-" + test->name());
+    std::filesystem::create_directories(Dossier);
+    base = OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
+    ASSERT_TRUE(ConstruireEcoleParOrdres(base, description_, ecole)) << ecole.Erreur;
+    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
+                                                        const std::string&) {
+      Messages.push_back(texte);
+      return 1;
+    };
+  }
+  void TearDown() override {
+    DialoguesDonnees(contexte).AfficherMessage = nullptr;
+    std::error_code ec;
+    std::filesystem::remove_all(Dossier, ec);
+  }
+  // The base saved, and the bytes of its file.
+  std::string Enregistree() { return OctetsEnregistres(base, Dossier / "ecole.ZOK"); }
+
+  TContexteApplication contexte{&CreerBaseProduitEssai};
+  std::filesystem::path Dossier;
+  TNetBaseZoK* base = nullptr;
+  TEcoleConstruite ecole;
+  std::vector<std::string> Messages;
+
+ private:
+  std::string prefixe_;
+  TDescriptionEcole description_;
+};
+
+}  // namespace brevanor::essai
