@@ -41,7 +41,8 @@ void TCommentairePlanningMatieres::Calculer(TCanevasImp& c, std::int32_t largeur
   const TPoliceImp garde = c.Police;
   c.Police.Gras = c.Police.Italique = c.Police.Souligne = c.Police.Barre = false;
   std::int32_t w = 0;
-  for (std::int32_t i = 0; i < Nombre(); ++i) w = std::max(w, c.LargeurTexte(GetCode(i)) + cote);
+  // The code is drawn after a space: the column holds both, so that no code is cut.
+  for (std::int32_t i = 0; i < Nombre(); ++i) w = std::max(w, c.LargeurTexte(" " + GetCode(i)) + cote);
   c.Police = garde;
   if (w <= 0 || largeur <= 0) return;
   NbColonnes = static_cast<std::uint32_t>(largeur / w);

@@ -26,7 +26,8 @@ class TCommentairePlanningMatieres {
   std::vector<std::uint32_t> Matieres;
   std::uint32_t NbColonnes = 0, NbLignes = 0;
 
-  // Columns as wide as the widest code (trimmed, in the canvas font, normal) with its square;
+  // Columns as wide as the widest code (trimmed, after its space, in the canvas font, normal)
+  // with its square;
   // as many as the width holds, and the rows they need.
   void Calculer(TCanevasImp& c, std::int32_t largeur, std::int32_t cote);
   std::int32_t Nombre() const { return static_cast<std::int32_t>(Matieres.size()); }
