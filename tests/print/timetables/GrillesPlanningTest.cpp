@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <tuple>
 
 #include "OutilsBlocsEssai.h"
+#include "OutilsRessourcesGrilleEssai.h"
 #include "model/OutilsCalendriers.h"
-#include "model/reference/classparts/Partitions.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "print/timetables/GlobalesAffichage.h"
 
@@ -81,29 +83,6 @@ class GrillesPlanningEcole : public essai::TEcoleBlocsEssai {
     DureeCours = duree;
     return Cours(matiere == 0 ? rouge : matiere, std::move(profs));
   }
-  // Five more parts of the class in a partition of their own.
-  std::vector<std::uint32_t> PartiesEnPlus(std::uint32_t classe) {
-    TypePartition p;
-    essai::detail::ecoleOrdresZero(p);
-    TPartition::InitialiserArticle(base, p);
-    EcrireTexteCourt(&p.Nom, 12, "Options");
-    p.Classe = classe;
-    const std::uint32_t partition = essai::detail::ecoleOrdresCreer(base, "PARTITION", "TOrdreCreerPartitionSurModele", p, ecole);
-    EXPECT_NE(partition, 0u) << ecole.Erreur;
-    std::vector<std::uint32_t> parties;
-    for (const char* nom : {"O1", "O2", "O3", "O4", "O5"}) {
-      TypePartieDeClasse m;
-      essai::detail::ecoleOrdresZero(m);
-      TAccesPartiesDeClasse::InitialiserArticle(m);
-      EcrireTexteCourt(&m.Nom, LongueurNomPartieDeClasse, nom);
-      m.Classe = classe, m.Partition = partition;
-      parties.push_back(
-          essai::detail::ecoleOrdresCreer(base, "PARTIEDECLASSE", "TOrdreCreerPartieDeClasseSurModele", m, ecole));
-      EXPECT_NE(parties.back(), 0u) << ecole.Erreur;
-    }
-    return parties;
-  }
-
   std::uint32_t ppj = 0;
   TPossede<TOptionsImprimablePlanning> o;
 };
@@ -181,7 +160,10 @@ TEST_F(GrillesPlanningEcole, UneGrilleParRessourceAvecLesSautsDePage) {
   const std::uint32_t classe = ecole.Classes[0];
   std::vector<std::pair<std::uint32_t, std::uint8_t>> r{{classe, ClasseImp}};
   std::vector<std::uint32_t> parties = TAccesPartiesDeClasse::PartiesDeClasse(base, classe);
-  for (std::uint32_t p : PartiesEnPlus(classe)) parties.push_back(p);
+  for (std::uint32_t p : essai::CreerPartitionEssai(base, classe, "Options", {"O1", "O2", "O3", "O4", "O5"}, ecole)) {
+    ASSERT_NE(p, 0u) << ecole.Erreur;
+    parties.push_back(p);
+  }
   std::ranges::sort(parties);
   ASSERT_EQ(parties.size(), 7u);
   for (std::uint32_t p : parties) r.emplace_back(p, PartieImp);
@@ -427,6 +409,45 @@ TEST_F(GrillesPlanningEcole, IndisponibilitesDesLignes) {
   EXPECT_EQ(marques(*Grilles(Professeurs(2))), (TCellules{{1, ppj + 5}}));
   o->JoursPlanning = {0, 1};
   EXPECT_EQ(marques(*Grilles(Professeurs(2))), (TCellules{{1, 2}, {1, 3}, {1, ppj + 5}}));
+}
+
+TEST_F(GrillesPlanningEcole, DemiJourneesLibresHachureesSurChaqueLigne) {
+  // Tuesday afternoon is the school's free half-day.
+  TPossede<TOrdreParametre> libre(CreerOrdreParametre(&contexte, "TOrdreModifierDemiJoursLibres"));
+  ASSERT_NE(libre.get(), nullptr);
+  libre->SetBooleen(1, true);
+  libre->SetEntier(2, 1);
+  libre->SetCardinal(3, 1);
+  ASSERT_EQ(libre->Executer(), nullptr);
+  const TGrilleSemaine g = GrilleDeBase(base);
+  o->RenduGrille->Disponibilites = MarqueHachure;
+  const auto fermees = [&](TJoursGrilles& s) {
+    TPossede<TCoursDansGrille> c = s.CreerCours(*o);
+    c->Remplir(*o, false);
+    c->Calculer(*o);
+    TPossede<TMatriceDisponibilites> m = s.CreerDisponibilites(*o, *c->Coords);
+    std::set<std::uint32_t> positions;
+    std::int32_t cellules = 0;
+    for (std::int32_t l = 0; l < m->NbLignes; ++l)
+      for (std::int32_t k = 0; k < m->NbColonnes; ++k)
+        if (m->Element(l, k)->EstMarque(GenreMarqueFerme, 0)) ++cellules, positions.insert(c->Coords->PositionDeLigne(k));
+    return std::make_pair(cellules, positions);
+  };
+  // Chained Monday and Tuesday: Tuesday's afternoon steps on both lines; one day per grid, the
+  // steps of that day.
+  o->JoursPlanning = {0, 1};
+  const auto [n, p] = fermees(*Grilles(Professeurs(2)));
+  ASSERT_FALSE(p.empty());
+  EXPECT_EQ(n, 2 * static_cast<std::int32_t>(p.size()));
+  EXPECT_EQ(*p.begin(), ppj + g.DebutApresMidi);
+  EXPECT_EQ(*p.rbegin(), 2 * ppj - 1);
+  o->SansEnchainementDesJours = true;
+  auto s = Grilles(Professeurs(2));
+  EXPECT_TRUE(fermees(*s).second.empty());
+  s->Suivante();
+  const auto [n2, p2] = fermees(*s);
+  EXPECT_EQ(*p2.begin(), g.DebutApresMidi);
+  EXPECT_EQ(p2.size(), p.size());
 }
 
 TEST_F(GrillesPlanningEcole, OptionsLuesCleParCleEtBornees) {
