@@ -11,7 +11,6 @@
 #include "OutilsBlocsEssai.h"
 #include "OutilsRessourcesGrilleEssai.h"
 #include "model/OutilsCalendriers.h"
-#include "model/orders/OrdresParametres.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "print/timetables/GlobalesAffichage.h"
 
@@ -83,6 +82,19 @@ class GrillesPlanningEcole : public essai::TEcoleBlocsEssai {
     DureeCours = duree;
     return Cours(matiere == 0 ? rouge : matiere, std::move(profs));
   }
+  // The cells of the current grid's overlay marked with that kind: (row, position shown).
+  std::vector<std::pair<std::int32_t, std::uint32_t>> Marquees(TJoursGrilles& s, std::uint8_t genre) {
+    TPossede<TCoursDansGrille> c = s.CreerCours(*o);
+    c->Remplir(*o, false);
+    c->Calculer(*o);
+    TPossede<TMatriceDisponibilites> m = s.CreerDisponibilites(*o, *c->Coords);
+    std::vector<std::pair<std::int32_t, std::uint32_t>> cellules;
+    for (std::int32_t l = 0; l < m->NbLignes; ++l)
+      for (std::int32_t k = 0; k < m->NbColonnes; ++k)
+        if (m->Element(l, k)->EstMarque(genre, 0)) cellules.emplace_back(l, c->Coords->PositionDeLigne(k));
+    return cellules;
+  }
+
   std::uint32_t ppj = 0;
   TPossede<TOptionsImprimablePlanning> o;
 };
@@ -390,48 +402,26 @@ TEST_F(GrillesPlanningEcole, IndisponibilitesDesLignes) {
   ASSERT_NE(essai::CreerIndisponibiliteDure(base, GenreProfesseur, p1, 2, 3, ecole), 0u) << ecole.Erreur;
   ASSERT_NE(essai::CreerIndisponibiliteDure(base, GenreProfesseur, p1, ppj + 5, ppj + 5, ecole), 0u) << ecole.Erreur;
   o->RenduGrille->Disponibilites = MarqueMoins;
-  const auto marques = [&](TJoursGrilles& s) {
-    TPossede<TCoursDansGrille> c = s.CreerCours(*o);
-    c->Remplir(*o, false);
-    c->Calculer(*o);
-    TPossede<TMatriceDisponibilites> m = s.CreerDisponibilites(*o, *c->Coords);
-    std::vector<std::pair<std::int32_t, std::uint32_t>> cellules;  // (row, position)
-    for (std::int32_t l = 0; l < m->NbLignes; ++l)
-      for (std::int32_t k = 0; k < m->NbColonnes; ++k)
-        if (m->Element(l, k)->EstMarque(GenreMarqueMoins, 0)) cellules.emplace_back(l, c->Coords->PositionDeLigne(k));
-    return cellules;
-  };
   using TCellules = std::vector<std::pair<std::int32_t, std::uint32_t>>;
   o->JoursPlanning = {1};
   o->GrilleAImprimer = 1;
-  EXPECT_EQ(marques(*Grilles(Professeurs(2))), (TCellules{{1, 5}}));
+  EXPECT_EQ(Marquees(*Grilles(Professeurs(2)), GenreMarqueMoins), (TCellules{{1, 5}}));
   o->GrilleAImprimer = 0;
-  EXPECT_EQ(marques(*Grilles(Professeurs(2))), (TCellules{{1, ppj + 5}}));
+  EXPECT_EQ(Marquees(*Grilles(Professeurs(2)), GenreMarqueMoins), (TCellules{{1, ppj + 5}}));
   o->JoursPlanning = {0, 1};
-  EXPECT_EQ(marques(*Grilles(Professeurs(2))), (TCellules{{1, 2}, {1, 3}, {1, ppj + 5}}));
+  EXPECT_EQ(Marquees(*Grilles(Professeurs(2)), GenreMarqueMoins), (TCellules{{1, 2}, {1, 3}, {1, ppj + 5}}));
 }
 
 TEST_F(GrillesPlanningEcole, DemiJourneesLibresHachureesSurChaqueLigne) {
   // Tuesday afternoon is the school's free half-day.
-  TPossede<TOrdreParametre> libre(CreerOrdreParametre(&contexte, "TOrdreModifierDemiJoursLibres"));
-  ASSERT_NE(libre.get(), nullptr);
-  libre->SetBooleen(1, true);
-  libre->SetEntier(2, 1);
-  libre->SetCardinal(3, 1);
-  ASSERT_EQ(libre->Executer(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(DemiJourneeLibre(1, 1));
   const TGrilleSemaine g = GrilleDeBase(base);
   o->RenduGrille->Disponibilites = MarqueHachure;
   const auto fermees = [&](TJoursGrilles& s) {
-    TPossede<TCoursDansGrille> c = s.CreerCours(*o);
-    c->Remplir(*o, false);
-    c->Calculer(*o);
-    TPossede<TMatriceDisponibilites> m = s.CreerDisponibilites(*o, *c->Coords);
     std::set<std::uint32_t> positions;
-    std::int32_t cellules = 0;
-    for (std::int32_t l = 0; l < m->NbLignes; ++l)
-      for (std::int32_t k = 0; k < m->NbColonnes; ++k)
-        if (m->Element(l, k)->EstMarque(GenreMarqueFerme, 0)) ++cellules, positions.insert(c->Coords->PositionDeLigne(k));
-    return std::make_pair(cellules, positions);
+    const auto cellules = Marquees(s, GenreMarqueFerme);
+    for (const auto& c : cellules) positions.insert(c.second);
+    return std::make_pair(static_cast<std::int32_t>(cellules.size()), positions);
   };
   // Chained Monday and Tuesday: Tuesday's afternoon steps on both lines; one day per grid, the
   // steps of that day.
@@ -446,6 +436,8 @@ TEST_F(GrillesPlanningEcole, DemiJourneesLibresHachureesSurChaqueLigne) {
   EXPECT_TRUE(fermees(*s).second.empty());
   s->Suivante();
   const auto [n2, p2] = fermees(*s);
+  ASSERT_FALSE(p2.empty());
+  EXPECT_EQ(n2, 2 * static_cast<std::int32_t>(p2.size()));
   EXPECT_EQ(*p2.begin(), g.DebutApresMidi);
   EXPECT_EQ(p2.size(), p.size());
 }

@@ -22,6 +22,7 @@
 #include "model/reference/JoursOuvres.h"
 #include "kernel/Traduire.h"
 #include "model/establishment/LibellesCours.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/people/Salles.h"
 #include "model/reference/Ponderations.h"
 #include "model/reference/year/Alternances.h"
@@ -122,6 +123,15 @@ class TEcoleBlocsEssai : public ::testing::Test {
     EXPECT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, c, place, periode, annee, 0, 3)));
     place += DureeCours;
     return c;
+  }
+  // The half-day (0 morning, 1 afternoon) of that day left free by the school, through its order.
+  void DemiJourneeLibre(std::int32_t jour, std::uint32_t demi) {
+    TPossede<TOrdreParametre> libre(CreerOrdreParametre(&contexte, "TOrdreModifierDemiJoursLibres"));
+    ASSERT_NE(libre.get(), nullptr);
+    libre->SetBooleen(1, true);
+    libre->SetEntier(2, jour);
+    libre->SetCardinal(3, demi);
+    ASSERT_EQ(libre->Executer(), nullptr);
   }
   TypeInfosCours Contenu(std::uint32_t cours, std::uint32_t ressource, std::uint8_t genre,
                          const TypeDomaineHebdomadaire& semaines) {
