@@ -188,10 +188,13 @@ void TImprimablePlanning::DessinerLegendeMatieres(TBlocImpression& bloc) {
   bloc.SetHauteurLigne(std::abs(c.Police.Hauteur) + o.MargesInternes.MargeEnPixels(1, conv) +
                        o.MargesInternes.MargeEnPixels(3, conv));
   const std::int32_t cote = o.HauteurLigneCommentaire(conv);
+  // The rows from the block's next line (lines already passed are counted).
+  const std::int32_t premiere = bloc.NombreLignes;
   std::int32_t i = 0;
   for (std::uint32_t ligne = 0; ligne < legende_->NbLignes; ++ligne)
     for (std::uint32_t colonne = 1; colonne <= legende_->NbColonnes && i < legende_->Nombre(); ++colonne, ++i) {
-      TRect cellule = bloc.RectangleCellule(static_cast<std::int32_t>(ligne), static_cast<std::int32_t>(colonne));
+      TRect cellule =
+          bloc.RectangleCellule(premiere + static_cast<std::int32_t>(ligne), static_cast<std::int32_t>(colonne));
       TRect carre{cellule.Left, cellule.Top, cellule.Left + cote, cellule.Top + cote};
       cellule.Left = carre.Right;
       Reduire(carre, 0.7);
@@ -220,7 +223,7 @@ void TImprimablePlanning::DessinerPied(TBlocImpression& bloc, TCoursDansGrille&)
     planningPolice(c, o.PoliceCommentaire.Nom, o.PoliceCommentaire, conv);
     if (avecPied && !tient) {
       bloc.AvancerLignes(1, true);
-      pied = bloc.RectangleCellule(0, 1);
+      pied = bloc.RectangleCellule(bloc.NombreLignes, 1);
     }
     bloc.AvancerLignes(1, true);
   } else if (o.GenrePlanning == PlanningGeneral && o.EstPlanningMatieres) {

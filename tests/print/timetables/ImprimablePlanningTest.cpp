@@ -188,6 +188,29 @@ TEST_F(ImprimablePlanningEcole, LaLegendeDesPrioritesEtLePiedDesPlanningsDeProfe
   }
 }
 
+TEST_F(ImprimablePlanningEcole, UnPiedTropLongPasseSousLaLegendeDesPriorites) {
+  const std::uint32_t p1 = ecole.Professeurs[0];
+  TImprimablePlanning* i = Imprimable(PlanningProfesseurs, {{p1, ProfesseurImp}});
+  TOptionsImprimablePlanning& o = i->OptionsPlanning();
+  o.LegendePriorite = true;
+  o.RenduGrille->Disponibilites = MarquePriorite1 | MarquePriorite2;
+  const std::string legende = TraduireOuCle("WinImprimableEmploiPlageRemplacement");
+  for (const std::int32_t longueur : {10, 990}) {
+    o.PiedGrilles = std::string(static_cast<std::size_t>(longueur), 'p');
+    essai.Rapport->Terminer();
+    essai.Rapport->Preparer();
+    ASSERT_EQ(essai.Rapport->NombrePages(), 1);
+    const auto l = Textes(*essai.Rapport->GetPage(1), legende);
+    const auto pied = Textes(*essai.Rapport->GetPage(1), o.PiedGrilles);
+    ASSERT_EQ(l.size(), 1u) << longueur;
+    ASSERT_EQ(pied.size(), 1u) << longueur;
+    // Right-aligned after the legend on its line, or on the next line.
+    if (longueur == 10) EXPECT_EQ(pied[0].Rect.Top, l[0].Rect.Top);
+    else EXPECT_GT(pied[0].Rect.Top, l[0].Rect.Top);
+    EXPECT_EQ(pied[0].Rect.Left + longueur, 1000);
+  }
+}
+
 TEST_F(ImprimablePlanningEcole, LaLegendeDesMatieresEnColonnes) {
   AffichagePlanningEssai affichage;
   affichage.Matieres = {rouge, blanche};
@@ -217,12 +240,23 @@ TEST_F(ImprimablePlanningEcole, LaLegendeDesMatieresEnColonnes) {
   // Drawn under the grid: a square of the subject's colour and its code, each.
   essai.Rapport->Preparer();
   ASSERT_EQ(essai.Rapport->NombrePages(), 1);
-  const TPageEnregistree& page = *essai.Rapport->GetPage(1);
-  for (const char* code : {" MA", " FR", " C1", " C5"}) EXPECT_EQ(Textes(page, code).size(), 1u) << code;
+  TPageEnregistree& page = *essai.Rapport->GetPage(1);
   const auto verts = std::ranges::count_if(page.Operations(), [&](const TOperationImp& op) {
     return op.Genre == TOperationImp::Remplir && op.Couleur == 0x00FF00u && op.Rect.Largeur() < cote;
   });
   EXPECT_EQ(verts, 5);
+  for (const char* code : {" MA", " FR", " C1", " C5"}) EXPECT_EQ(Textes(page, code).size(), 1u) << code;
+  // Under the footer's line when there is a footer.
+  const std::int32_t hautSansPied = Textes(page, " MA").at(0).Rect.Top;
+  o.PiedGrilles = "Pied";
+  essai.Rapport->Terminer();
+  essai.Rapport->Preparer();
+  const TPageEnregistree& avecPied = *essai.Rapport->GetPage(1);
+  ASSERT_EQ(Textes(avecPied, " MA").size(), 1u);
+  ASSERT_EQ(Textes(avecPied, "Pied").size(), 1u);
+  EXPECT_GT(Textes(avecPied, " MA")[0].Rect.Top, Textes(avecPied, "Pied")[0].Rect.Top);
+  EXPECT_LT(Textes(avecPied, "Pied")[0].Rect.Top, hautSansPied);
+  o.PiedGrilles.clear();
   // From another display the legend is empty: no line.
   affichage.Matieres.clear();
   TImprimablePlanning* j = Imprimable(PlanningGeneral, {{p1, ProfesseurImp}});
