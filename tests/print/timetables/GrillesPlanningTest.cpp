@@ -11,6 +11,7 @@
 #include "OutilsBlocsEssai.h"
 #include "OutilsRessourcesGrilleEssai.h"
 #include "model/OutilsCalendriers.h"
+#include "model/reference/year/JoursFeries.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "print/timetables/GlobalesAffichage.h"
 
@@ -410,6 +411,28 @@ TEST_F(GrillesPlanningEcole, IndisponibilitesDesLignes) {
   EXPECT_EQ(Marquees(*Grilles(Professeurs(2)), GenreMarqueMoins), (TCellules{{1, ppj + 5}}));
   o->JoursPlanning = {0, 1};
   EXPECT_EQ(Marquees(*Grilles(Professeurs(2)), GenreMarqueMoins), (TCellules{{1, 2}, {1, 3}, {1, ppj + 5}}));
+}
+
+TEST_F(GrillesPlanningEcole, UneSemaineDontLeJourEstFerieNAniCoursNiIndisponibilite) {
+  const std::uint32_t p0 = ecole.Professeurs[0];
+  CoursA(0, 2, 2, {p0});
+  ASSERT_NE(essai::CreerIndisponibiliteDure(base, GenreProfesseur, p0, 5, 6, ecole), 0u) << ecole.Erreur;
+  const TGrilleSemaine g = GrilleDeBase(base);
+  const double lundi = g.DebutAnnee + 7.0 * 2 + JourOuvreNumero(g, 0);
+  ASSERT_TRUE(CreerJourFerie(base, lundi, lundi));
+  o->RenduGrille->Disponibilites = MarqueMoins;
+  o->Semaines = Domaine::Intervalle(3, 3);
+  o->Periode = 0;
+  auto s = Grilles(Professeurs(1));
+  EXPECT_TRUE(Blocs(*s).empty());
+  EXPECT_TRUE(Marquees(*s, GenreMarqueMoins).empty());
+  EXPECT_EQ(s->TexteTravers(1, 0, *o), TraduireOuCle("WinImpressionRessourceGrilleFerie"));
+  // Another week: both shown, no mention.
+  o->Semaines = Domaine::Intervalle(4, 4);
+  s = Grilles(Professeurs(1));
+  EXPECT_EQ(Blocs(*s), (std::vector<TBloc>{{1, 2, 2}}));
+  EXPECT_EQ(Marquees(*s, GenreMarqueMoins).size(), 2u);
+  EXPECT_EQ(s->TexteTravers(1, 0, *o), "");
 }
 
 TEST_F(GrillesPlanningEcole, DemiJourneesLibresHachureesSurChaqueLigne) {
