@@ -1,7 +1,7 @@
 // Print options read from any property bag (its TLV image): the report's, a printable's,
 // every target's and those every dialog shares, each from its node or, without one, from the
-// bag itself; a printed timetable's grid options; and a table of e-mail recipients read from
-// the bag. What is read is bounded, and written then read again it writes the same keys and
+// bag itself; a printed timetable's grid options, a timetable print's and a planning's; and a
+// table of e-mail recipients read from the bag. What is read is bounded, and written then read again it writes the same keys and
 // values. A list report reads its panel's choices and its targets' options from the same bag.
 #include <algorithm>
 #include <cmath>
@@ -42,6 +42,8 @@ template <class T>
 TPossede<T> optionsCreer() {
   if constexpr (std::is_same_v<T, TOptionsImpressionCommun>)
     return CreerPossede<T>(std::string(fuzz::DossierPDFEssai));
+  else if constexpr (std::is_same_v<T, TOptionsImprimablePlanning>)
+    return CreerPossede<T>(PlanningGeneral);
   else
     return CreerPossede<T>();
 }
@@ -133,6 +135,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         (e->ComplementTitre & ~ComplementTitreConnu) != 0 || (i.Infos & ~InfosComplementairesConnues) != 0 ||
         (i.FormatNomProf & ~FormatNomConnu) != 0 || (i.FormatNomEqPed & ~FormatNomConnu) != 0 ||
         (e->SubstitutionFichiers & ~SubstitutionFichiersConnue) != 0 || (e->FiltreCours & ~FiltreCoursConnu) != 0)
+      std::abort();
+  }
+  // A planning's options: its days once each, 0 to 6, its codes and sets of known bits only,
+  // its renderings' sets bounded.
+  TPossede<TOptionsImprimablePlanning> planning;
+  if (auto* p = optionsLire(*sac, fuzz::NoeudOptionsPlanning, planning)) {
+    std::vector<std::uint32_t> jours = p->JoursPlanning;
+    std::sort(jours.begin(), jours.end());
+    const bool joursSains = jours.size() <= NombreJoursMaxGrille &&
+                            std::adjacent_find(jours.begin(), jours.end()) == jours.end() &&
+                            std::all_of(jours.begin(), jours.end(), [](std::uint32_t j) { return j < NombreJoursMaxGrille; });
+    bool rendusBornes = true;
+    for (std::uint8_t r = RenduPlanningProfesseur; r <= RenduPlanningSalle; ++r) {
+      const TRenduCoursZOK* rendu = p->GetRenduCours(r);
+      rendusBornes = rendusBornes && rendu != nullptr && rendu->RenduMatiere <= 0x03 && rendu->RenduProf <= 0x1F &&
+                     rendu->RenduClasseGroupePartie <= 0x03;
+    }
+    if (!joursSains || !rendusBornes || p->GrilleAImprimer > 1 || (p->ContenuTitre & ~ContenuTitrePlanningConnu) != 0 ||
+        (p->RenduRessourceTitre & ~RenduRessourceTitreConnu) != 0 || p->NbTranchesParGrille < 1)
       std::abort();
   }
   TPossede<TOptionsCibleImprimante> imprimante;

@@ -8,6 +8,7 @@
 #include "print/framework/OptionsImpressionCommun.h"
 #include "print/framework/PanneauReglagesImpression.h"
 #include "print/framework/RapportListe.h"
+#include "print/timetables/GrillesPlanning.h"
 #include "print/timetables/OptionsEmploi.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 
@@ -22,6 +23,8 @@ inline constexpr std::string_view NoeudOptionsGrille = "Imprimable2.OptionsImpri
 inline constexpr std::string_view NoeudOptionsGrilleProgramme = "Imprimable3.OptionsImprimable";
 // Where a timetable print keeps its options (those of the council prints, which add theirs).
 inline constexpr std::string_view NoeudOptionsEmploi = "Imprimable4.OptionsImprimable";
+// Where a planning print keeps its options (a general planning's, with its three renderings).
+inline constexpr std::string_view NoeudOptionsPlanning = "Imprimable5.OptionsImprimable";
 // The node of the options every print dialog shares, and their default PDF folder here.
 inline constexpr std::string_view NoeudOptionsCommunes = "PropsImpressionCommunes";
 inline constexpr std::string_view DossierPDFEssai = "/opt/brevanor/PDF";
@@ -69,6 +72,14 @@ inline brevanor::TPossede<brevanor::TProprietes> SacOptionsImpression(bool chang
     emploi->NombreJoursParGrille = 999, emploi->LegendeDate = "Clôtures", emploi->AvecCoursAnnules = true;
   }
   emploi->EcrireProprietes(*noeud(NoeudOptionsEmploi));
+  auto planning = CreerPossede<TOptionsImprimablePlanning>(PlanningGeneral);
+  if (change) {
+    planning->GrilleAImprimer = 1, planning->JoursPlanning = {4, 0, 6}, planning->ContenuTitre = 0x07;
+    planning->RenduRessourceTitre = 0x1F, planning->SansEnchainementDesJours = planning->EstPlanningParPeriode = true;
+    planning->GetRenduCours(RenduPlanningClasse)->RenduProf = 0x03;
+    planning->GetRenduCours(RenduPlanningSalle)->Salle.Actif = false;
+  }
+  planning->EcrireProprietes(*noeud(NoeudOptionsPlanning));
   auto communes = CreerPossede<TOptionsImpressionCommun>(std::string(DossierPDFEssai));
   if (change) {
     for (int i = 0; i < 12; ++i) communes->DestinatairesAutres->Ajouter("Nom", "n" + std::to_string(i) + "@e.fr");

@@ -142,7 +142,7 @@ void TCoursDansGrilleZOK::Couleurs(const TOptionsImprimableGrille& options, TCol
 void TCoursDansGrilleZOK::Contenu(const TOptionsImprimableGrille& options, TypeInfosCours& contenu) {
   contenu.clear();
   if (EstVide()) return;
-  const TRenduCoursZOK& rendu = GetRenduCours(options);
+  const TRenduCoursZOK& rendu = RenduDuBloc(options);
   std::uint32_t grille = 0;
   std::uint8_t genreGrille = 0;
   GetRessource(grille, genreGrille);

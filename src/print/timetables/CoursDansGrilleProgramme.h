@@ -45,6 +45,8 @@ class TCoursDansGrilleZOK : public TCoursDansGrille {
   virtual TypeDomaineHebdomadaire GetSemaines() const { return semaines_; }
   // The options' course rendering (another class raises platform::EConversionInvalide).
   static const TRenduCoursZOK& GetRenduCours(const TOptionsImprimableGrille& options);
+  // The rendering of the current block's texts: the options' own here.
+  virtual const TRenduCoursZOK& RenduDuBloc(const TOptionsImprimableGrille& options) { return GetRenduCours(options); }
 
   // The texts of the block's corner labels, measured on the canvas: the periods' long names,
   // or short names when the long ones are wider than `largeur` (empty: none); the fortnight's

@@ -102,6 +102,61 @@ void TCoordsUtilesEmploi::TranchesCandidates(const TOptionsImprimableGrille& opt
   for (std::uint32_t j : options.RenduGrille->JoursUtiles) t.push_back(static_cast<std::int32_t>(j));
 }
 
+// ---- Course rules
+
+std::vector<std::uint32_t> TReglesCoursGrille::CandidatsDeVisite(std::uint32_t cours, std::uint8_t genreImp) const {
+  TNetBase* base = base_;
+  if (TCours::GetParente(base, cours) != PC_CoursPere) return {cours};
+  // The children carry the lessons: those without a resource of that kind of their own hold
+  // the father's. A father printed as one block comes first, standing for them when it can.
+  std::vector<std::uint32_t> fils;
+  if (grille_.Genre == ClasseImp && (TCours::GetImpressionMonoBloc(base, cours) & 1) != 0) fils.push_back(cours);
+  for (std::uint32_t f : TCours::GetCoursFils(base, cours))
+    if (TRelationCoursRessource::RelationsDuCoursDeGenre(base, f, TConvertisseurGenre::GenreDeGenreImp(genreImp))
+            .empty())
+      fils.push_back(f);
+  return fils;
+}
+
+std::uint32_t TReglesCoursGrille::CoursRetenu(std::uint8_t filtre, std::uint32_t cours, std::uint32_t ressource,
+                                              std::uint8_t genreRessource, const TypeDomaineHebdomadaire& semaines,
+                                              const std::function<bool(std::uint32_t)>& modifie) {
+  TNetBase* base = base_;
+  const std::uint8_t etat = TCours::GetEtat(base, cours);
+  if (etat == EC_EnEchec || etat == EC_NonPlace) return 0;
+  const std::uint8_t parente = TCours::GetParente(base, cours);
+  const bool monoBloc = grille_.Genre == ClasseImp && (TCours::GetImpressionMonoBloc(base, cours) & 1) != 0;
+  if (parente == PC_CoursPere && !monoBloc) return 0;
+  if (monoBloc && parente != PC_CoursSimple) {
+    const std::uint32_t pere = parente == PC_CoursPere ? cours : TCours::GetCoursPere(base, cours);
+    if (pere == 0 || (pere == cours && parente == PC_CoursFils) || !TCours::Existe(base, pere)) return 0;
+    bool garde = (filtre & BitImp(impAvecPartiePourClasse)) != 0;
+    bool lie = false;
+    for (std::uint32_t fils : TCours::GetCoursFils(base, pere)) {
+      if (modifie && modifie(fils)) garde = false;
+      // A child without a resource of that kind holds its father's, through which it was found.
+      const std::uint8_t g = TConvertisseurGenre::GenreDeGenreImp(genreRessource);
+      lie = lie ||
+            !TRelationCoursRessource::RelationsDuCoursPourRessource(base, fils, g, ressource, &semaines).empty() ||
+            TRelationCoursRessource::RelationsDuCoursDeGenre(base, fils, g).empty();
+    }
+    // A father that cannot stand for its children leaves them printed as they are.
+    if (garde && lie) return pere;
+    if (parente == PC_CoursPere) return 0;
+  }
+  TypeCours article;
+  if (!TCours::Lire(base, cours, article)) return 0;
+  const bool anneeEntiere = grille_.Semaines == TypeDomaineHebdomadaire::AnneeEntiere();
+  if (!anneeEntiere && grille_.Periode != 0 && article.Calendrier != 0 &&
+      !TPeriode::ExisteRelation(base, grille_.Periode, article.Calendrier))
+    return 0;
+  if (calendrierRessource_ == calendrierInconnu)
+    calendrierRessource_ = CalendrierDeRessourceImp(base, grille_.Ressource, grille_.Genre);
+  const std::uint32_t calendrierRessource = calendrierRessource_;
+  if (calendrierRessource != 0 && article.Calendrier != 0 && article.Calendrier != calendrierRessource) return 0;
+  return cours;
+}
+
 // ---- Courses of a grid
 
 TCoursDansGrilleEmploi::TCoursDansGrilleEmploi(TNetBase* base, const TGrilleEmploi& grille,
@@ -109,7 +164,8 @@ TCoursDansGrilleEmploi::TCoursDansGrilleEmploi(TNetBase* base, const TGrilleEmpl
     : TCoursDansGrilleZOK(base, grille.Semaines),
       grille_(grille),
       semainesEnTranches_(semainesEnTranches),
-      placesParJour_(placesParJourDe(base)) {
+      placesParJour_(placesParJourDe(base)),
+      regles_(base, grille) {
   ressources_.AjouterTable(ressources);
   Coords = CreerPossede<TCoordsUtilesEmploi>(base, semainesEnTranches ? grille.Semaines : TypeDomaineHebdomadaire{},
                                              placesParJour_);
@@ -137,17 +193,7 @@ bool TCoursDansGrilleEmploi::EstModifie(std::uint32_t cours, const TypeDomaineHe
 }
 
 std::vector<std::uint32_t> TCoursDansGrilleEmploi::CandidatsDeVisite(std::uint32_t cours, std::uint8_t genreImp) const {
-  TNetBase* base = Base();
-  if (TCours::GetParente(base, cours) != PC_CoursPere) return {cours};
-  // The children carry the lessons: those without a resource of that kind of their own hold
-  // the father's. A father printed as one block comes first, standing for them when it can.
-  std::vector<std::uint32_t> fils;
-  if (grille_.Genre == ClasseImp && (TCours::GetImpressionMonoBloc(base, cours) & 1) != 0) fils.push_back(cours);
-  for (std::uint32_t f : TCours::GetCoursFils(base, cours))
-    if (TRelationCoursRessource::RelationsDuCoursDeGenre(base, f, TConvertisseurGenre::GenreDeGenreImp(genreImp))
-            .empty())
-      fils.push_back(f);
-  return fils;
+  return regles_.CandidatsDeVisite(cours, genreImp);
 }
 
 bool TCoursDansGrilleEmploi::DansHorairesAffiches(const TOptionsImprimableGrille& options, std::uint32_t jour,
@@ -160,42 +206,10 @@ bool TCoursDansGrilleEmploi::DansHorairesAffiches(const TOptionsImprimableGrille
 std::uint32_t TCoursDansGrilleEmploi::CoursRetenu(const TOptionsImprimableGrille& options, std::uint32_t cours,
                                                   std::uint32_t ressource, std::uint8_t genreRessource,
                                                   const TypeDomaineHebdomadaire& semaines, bool parSemaine) {
-  TNetBase* base = Base();
-  const std::uint8_t etat = TCours::GetEtat(base, cours);
-  if (etat == EC_EnEchec || etat == EC_NonPlace) return 0;
   const auto* oz = dynamic_cast<const TOptionsImprimableGrilleZOK*>(&options);
-  const std::uint8_t filtre = oz != nullptr ? oz->FiltreCours : 0;
-  const std::uint8_t parente = TCours::GetParente(base, cours);
-  const bool monoBloc = grille_.Genre == ClasseImp && (TCours::GetImpressionMonoBloc(base, cours) & 1) != 0;
-  if (parente == PC_CoursPere && !monoBloc) return 0;
-  if (monoBloc && parente != PC_CoursSimple) {
-    const std::uint32_t pere = parente == PC_CoursPere ? cours : TCours::GetCoursPere(base, cours);
-    if (pere == 0 || (pere == cours && parente == PC_CoursFils) || !TCours::Existe(base, pere)) return 0;
-    bool garde = (filtre & BitImp(impAvecPartiePourClasse)) != 0;
-    bool lie = false;
-    for (std::uint32_t fils : TCours::GetCoursFils(base, pere)) {
-      if (parSemaine && EstModifie(fils, semaines)) garde = false;
-      // A child without a resource of that kind holds its father's, through which it was found.
-      const std::uint8_t g = TConvertisseurGenre::GenreDeGenreImp(genreRessource);
-      lie = lie ||
-            !TRelationCoursRessource::RelationsDuCoursPourRessource(base, fils, g, ressource, &semaines).empty() ||
-            TRelationCoursRessource::RelationsDuCoursDeGenre(base, fils, g).empty();
-    }
-    // A father that cannot stand for its children leaves them printed as they are.
-    if (garde && lie) return pere;
-    if (parente == PC_CoursPere) return 0;
-  }
-  TypeCours article;
-  if (!TCours::Lire(base, cours, article)) return 0;
-  const bool anneeEntiere = grille_.Semaines == TypeDomaineHebdomadaire::AnneeEntiere();
-  if (!anneeEntiere && grille_.Periode != 0 && article.Calendrier != 0 &&
-      !TPeriode::ExisteRelation(base, grille_.Periode, article.Calendrier))
-    return 0;
-  if (calendrierRessource_ == calendrierInconnu)
-    calendrierRessource_ = CalendrierDeRessourceImp(base, grille_.Ressource, grille_.Genre);
-  const std::uint32_t calendrierRessource = calendrierRessource_;
-  if (calendrierRessource != 0 && article.Calendrier != 0 && article.Calendrier != calendrierRessource) return 0;
-  return cours;
+  const std::function<bool(std::uint32_t)> modifie = [&](std::uint32_t c) { return EstModifie(c, semaines); };
+  return regles_.CoursRetenu(oz != nullptr ? oz->FiltreCours : 0, cours, ressource, genreRessource, semaines,
+                             parSemaine ? modifie : std::function<bool(std::uint32_t)>{});
 }
 
 bool TCoursDansGrilleEmploi::AjouterCours(const TOptionsImprimableGrille& options, std::uint32_t cours,
@@ -675,27 +689,65 @@ TPossede<TMatriceDisponibilites> TRessourcesGrilles::CreerDisponibilites(const T
   return m;
 }
 
+void MarquerDemiJourneesFermeesImp(TNetBase* base, TMatriceDisponibilites& m,
+                                   const std::function<bool(std::int32_t, std::int32_t, std::uint32_t&)>& place) {
+  for (std::int32_t t = 0; t < m.NbLignes; ++t)
+    for (std::int32_t l = 0; l < m.NbColonnes; ++l) {
+      std::uint32_t p = 0;
+      if (!place(t, l, p) || PlaceDansDemiJourneeOuvree(p, base)) continue;
+      if (TDisponibilitesImp* e = m.Element(t, l)) e->Marquer(GenreMarqueFerme, 0, true);
+    }
+}
+
+void MarquerDisponibilitesImp(TNetBase* base, std::uint8_t marques, std::uint8_t genreRessource,
+                              std::uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool parQuinzaines,
+                              const std::function<bool(std::uint32_t, std::int32_t&, std::int32_t&)>& cellule,
+                              TMatriceDisponibilites& m) {
+  TNetGenre* table = TableDisponibilite(base);
+  if (table == nullptr) return;
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  const TypeDomaineHebdomadaire qa = grille.DomainesFrequences[1], qb = grille.DomainesFrequences[2];
+  for (std::uint8_t type : TSourcesGrillesZOK::GenresDisponibilites(marques))
+    (void)PourChaqueDisponibiliteDeRessource(base, genreRessource, numero, type, semaines, false, [&](std::uint32_t n) {
+      TypeDisponibilite d;
+      if (!TypeQo::LireArticle(table->Curseur(), n, &d)) return false;
+      const TypeDomaineHebdomadaire dw = d.DomaineDisponibilite & semaines;
+      std::uint8_t demi = 0;
+      if (parQuinzaines) {
+        const bool dansA = !(dw & qa).EstVide(), dansB = !(dw & qb).EstVide();
+        demi = !dansB && dansA ? 1 : !dansA && dansB ? 2 : 0;
+      }
+      const bool recouvre = RecouvreToutesPeriodes(base, d.DomaineDisponibilite);
+      for (std::uint32_t p = d.PlaceDebut; p <= d.PlaceFin; ++p) {
+        std::int32_t t = -1, l = -1;
+        if (!cellule(p, t, l) || t < 0 || l < 0) continue;
+        if (TDisponibilitesImp* e = m.Element(t, l)) MarquerDepuisDisponibilite(*e, type, recouvre, demi);
+      }
+      return false;
+    });
+}
+
 void TRessourcesGrilles::MarquerIndisponibilitesFermees(TMatriceDisponibilites& m, TCoordsUtilesGrille& coords) {
   const std::uint32_t ppj = placesParJourDe(base_);
   const TypeDomaineHebdomadaire w = GetSemaines();
   const bool uneSemaineSeule = w.Compter() == 1 && !coords.ParJours();
-  for (std::int32_t t = 0; t < coords.NombreTranches(); ++t)
-    for (std::int32_t l = 0; l < coords.NombreLignes(); ++l) {
-      const std::uint32_t pos = coords.PositionDeLigne(l);
-      const std::uint32_t jour = coords.ParJours() ? pos / ppj : static_cast<std::uint32_t>(coords.Tranches[t]);
-      const std::uint32_t pas = coords.ParJours() ? pos % ppj : pos;
-      if (uneSemaineSeule && EstJourFerie(base_, jour, TMethodesDomaine::PremiereSemaine(w))) continue;
-      if (PlaceDansDemiJourneeOuvree(jour * ppj + pas, base_)) continue;
-      if (TDisponibilitesImp* e = m.Element(t, l)) e->Marquer(GenreMarqueFerme, 0, true);
-    }
+  MarquerDemiJourneesFermeesImp(base_, m, [&](std::int32_t t, std::int32_t l, std::uint32_t& place) {
+    if (t >= coords.NombreTranches() || l >= coords.NombreLignes()) return false;
+    const std::uint32_t pos = coords.PositionDeLigne(l);
+    const std::uint32_t jour = coords.ParJours() ? pos / ppj : static_cast<std::uint32_t>(coords.Tranches[t]);
+    const std::uint32_t pas = coords.ParJours() ? pos % ppj : pos;
+    if (uneSemaineSeule && EstJourFerie(base_, jour, TMethodesDomaine::PremiereSemaine(w))) return false;
+    place = jour * ppj + pas;
+    return true;
+  });
 }
 
 void TRessourcesGrilles::MarquerDisponibilites(const TOptionsImprimableGrille& options, TMatriceDisponibilites& m,
                                                TCoordsUtilesGrille& coords) {
   if (Fini) return;
   const TGrille& g = grilles_[courante_];
-  const std::set<std::uint8_t> genres = GenresDisponibilites(options.RenduGrille->Disponibilites);
-  if (genres.empty()) return;
+  const std::uint8_t marques = options.RenduGrille->Disponibilites;
+  if (GenresDisponibilites(marques).empty()) return;
   std::vector<std::pair<std::uint8_t, std::uint32_t>> cibles;
   if (g.Genre == EleveImp) {
     if (const std::uint32_t c = TRelationRessourceEleve::ClasseDEleve(base_, g.Ressource); c != 0)
@@ -706,40 +758,24 @@ void TRessourcesGrilles::MarquerDisponibilites(const TOptionsImprimableGrille& o
     cibles.emplace_back(TConvertisseurGenre::GenreDeGenreImp(g.Genre), g.Ressource);
   }
   const std::uint32_t ppj = placesParJourDe(base_);
-  const TGrilleSemaine grille = GrilleDeBase(base_);
-  const TypeDomaineHebdomadaire qa = grille.DomainesFrequences[1], qb = grille.DomainesFrequences[2];
   const bool tranches = coords.ParJours();
   const bool uneSemaineSeule = g.Semaines.Compter() == 1 && !tranches;
-  TNetGenre* table = TableDisponibilite(base_);
-  if (table == nullptr) return;
   const auto marquer = [&](const TypeDomaineHebdomadaire& semaines, std::int32_t ligneTranche) {
     for (const auto& [genre, numero] : cibles)
-      for (std::uint8_t type : genres)
-        (void)PourChaqueDisponibiliteDeRessource(base_, genre, numero, type, semaines, false, [&](std::uint32_t n) {
-          TypeDisponibilite d;
-          if (!TypeQo::LireArticle(table->Curseur(), n, &d)) return false;
-          const TypeDomaineHebdomadaire dw = d.DomaineDisponibilite & semaines;
-          std::uint8_t demi = 0;
-          if (!uneSemaineSeule && !tranches) {
-            const bool dansA = !(dw & qa).EstVide(), dansB = !(dw & qb).EstVide();
-            demi = !dansB && dansA ? 1 : !dansA && dansB ? 2 : 0;
-          }
-          const bool recouvre = RecouvreToutesPeriodes(base_, d.DomaineDisponibilite);
-          for (std::uint32_t p = d.PlaceDebut; p <= d.PlaceFin; ++p) {
+      MarquerDisponibilitesImp(
+          base_, marques, genre, numero, semaines, !uneSemaineSeule && !tranches,
+          [&](std::uint32_t p, std::int32_t& t, std::int32_t& l) {
             const std::uint32_t jour = p / ppj, pas = p % ppj;
-            std::int32_t t = ligneTranche, l = -1;
+            t = ligneTranche;
             if (tranches) {
               l = coords.LigneDePosition(p);
-            } else {
-              t = coords.IndexTranche(static_cast<std::int32_t>(jour));
-              l = coords.LigneDePosition(pas);
-              if (uneSemaineSeule && EstJourFerie(base_, jour, TMethodesDomaine::PremiereSemaine(g.Semaines))) continue;
+              return true;
             }
-            if (t < 0 || l < 0) continue;
-            if (TDisponibilitesImp* e = m.Element(t, l)) MarquerDepuisDisponibilite(*e, type, recouvre, demi);
-          }
-          return false;
-        });
+            t = coords.IndexTranche(static_cast<std::int32_t>(jour));
+            l = coords.LigneDePosition(pas);
+            return !(uneSemaineSeule && EstJourFerie(base_, jour, TMethodesDomaine::PremiereSemaine(g.Semaines)));
+          },
+          m);
   };
   if (tranches)
     for (std::int32_t t = 0; t < coords.NombreTranches(); ++t) marquer(uneSemaine(coords.Tranches[t]), t);

@@ -4,6 +4,7 @@
 // titles, band titles, holiday mentions and availability marks, the page each was printed
 // on, and the courses each grid holds (for the year, week by week, or the study-hall slots).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,42 @@ struct TGrilleEmploi {
   TypeDomaineHebdomadaire Semaines;
   std::uint32_t Periode = 0;
 };
+
+// The rules that keep a course on the grid of one resource, shared by the grids per resource
+// and the lines of the plannings: its state, the fathers and the single-block prints of a
+// class, the grid period's calendar and the resource's own calendar.
+class TReglesCoursGrille {
+ public:
+  // The base read (not owned); the grid's resource, kind, weeks and period.
+  TReglesCoursGrille(TNetBase* base, const TGrilleEmploi& grille) : base_(base), grille_(grille) {}
+
+  // The courses a visit through a relation stands for: the course itself, or for a father
+  // not printed as one block its children that hold the father's resource of that kind.
+  std::vector<std::uint32_t> CandidatsDeVisite(std::uint32_t cours, std::uint8_t genreImp) const;
+  // The course that stands (a child's father in a single-block class grid), 0 when left out;
+  // `modifie` (none: never) tells a course changed on some of the weeks.
+  std::uint32_t CoursRetenu(std::uint8_t filtreCours, std::uint32_t cours, std::uint32_t ressource,
+                            std::uint8_t genreRessource, const TypeDomaineHebdomadaire& semaines,
+                            const std::function<bool(std::uint32_t)>& modifie = {});
+
+ private:
+  TNetBase* base_;  // not owned
+  TGrilleEmploi grille_;
+  static constexpr std::uint32_t calendrierInconnu = 0xFFFFFFFFu;
+  std::uint32_t calendrierRessource_ = calendrierInconnu;  // read on first use
+};
+
+// The availability marks of one resource's records into the cells the place gives: `cellule`
+// answers the cell (row, column) of a place of the week, or false for a place not shown;
+// with `parQuinzaines` a record of one fortnight marks its half of the cell.
+void MarquerDisponibilitesImp(TNetBase* base, std::uint8_t marques, std::uint8_t genreRessource,
+                              std::uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool parQuinzaines,
+                              const std::function<bool(std::uint32_t, std::int32_t&, std::int32_t&)>& cellule,
+                              TMatriceDisponibilites& matrice);
+// The closed half-days: every cell whose place of the week (`place` answers it, false for a
+// cell left as it is) lies in a half-day the school leaves free.
+void MarquerDemiJourneesFermeesImp(TNetBase* base, TMatriceDisponibilites& matrice,
+                                   const std::function<bool(std::int32_t, std::int32_t, std::uint32_t&)>& place);
 
 // The courses of one grid of a resource over its weeks.
 class TCoursDansGrilleEmploi : public TCoursDansGrilleZOK {
@@ -100,8 +137,7 @@ class TCoursDansGrilleEmploi : public TCoursDansGrilleZOK {
   TTableRessourcesImp ressources_;
   bool semainesEnTranches_;
   std::uint32_t placesParJour_;
-  static constexpr std::uint32_t calendrierInconnu = 0xFFFFFFFFu;
-  std::uint32_t calendrierRessource_ = calendrierInconnu;  // read on first use
+  TReglesCoursGrille regles_;
 };
 
 // The courses of one grid week by week: normal, replacement, cancelled and study-hall courses,

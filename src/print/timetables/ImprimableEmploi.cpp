@@ -204,23 +204,7 @@ void TImprimableEmploi::DessinerTitreGrille(TBlocImpression& bloc) {
   TCanevasImp& c = *bloc.Canevas;
   const TPoliceImp garde = c.Police;
   const TRenduTitre& t = o.RenduTitre;
-  const std::int32_t marges = o.MargesInternes.MargeEnPixels(1, conv) + o.MargesInternes.MargeEnPixels(3, conv);
-  c.Police.Nom = t.Police.Nom;
-  c.Police.Hauteur = -t.Police.GetTaillePixels(conv);
-  c.Police.Gras = (t.StylePolice & StyleGras) != 0, c.Police.Italique = (t.StylePolice & StyleItalique) != 0;
-  c.Police.Souligne = (t.StylePolice & StyleSouligne) != 0, c.Police.Barre = (t.StylePolice & StyleBarre) != 0;
-  c.Police.Orientation = 0;
-  c.Police.Couleur = ieNoir;
-  std::string texte = Sources->TitreGrille(o, 0);
-  for (std::int32_t niveau = 1; niveau <= 2 && c.LargeurTexte(texte) > bloc.Largeur; ++niveau)
-    texte = Sources->TitreGrille(o, niveau);
-  bloc.SetHauteurLigne(t.Police.GetTaillePixels(conv) + marges);
-  const std::uint8_t alignement = t.Alignement == TAlignementTitre::Gauche   ? AlignGauche
-                                  : t.Alignement == TAlignementTitre::Droite ? AlignDroite
-                                                                              : AlignCentreH;
-  DessinerTexteAjuste(c, bloc.RectangleLignes(0, 1), ".", true, AlignCentreV, alignement,
-                      t.Police.GetTailleMinPixels(conv), texte);
-  bloc.AvancerLignes(1, false);
+  (void)DessinerLigneTitre(bloc, [&](std::int32_t niveau) { return Sources->TitreGrille(o, niveau); }, false);
 
   std::uint32_t ressource = 0;
   std::uint8_t genre = 0;
@@ -276,11 +260,8 @@ TImprimableEmploi::TPied TImprimableEmploi::ComposerPied(TBlocImpression& bloc, 
   switch (genre) {
     case ProfesseurImp: {
       if (AvecLegende()) {
-        TRect r{bloc.Rect.Left, 0, bloc.Rect.Left + bloc.Largeur, 10};
-        DessinerLegendePriorites(c, r, true);
+        const bool tient = PiedTientApresLegende(c, bloc.Rect.Left, bloc.Rect.Left + bloc.Largeur);
         PoliceCommentaire(c, false);
-        const std::int32_t reste = bloc.Rect.Left + bloc.Largeur - r.Left;
-        const bool tient = f.empty() || c.LargeurTexte(f) <= reste;
         pied.Lignes.push_back({tient ? f : std::string(), true, false});
         if (!tient) ajouterPied();
       } else

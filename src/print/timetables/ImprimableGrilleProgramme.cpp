@@ -260,6 +260,43 @@ void TImprimableGrilleZOK::DessinerLegendePriorites(TCanevasImp& c, TRect& r, bo
   r.Left = std::min(gauche, r.Right);
 }
 
+bool TImprimableGrilleZOK::PiedTientApresLegende(TCanevasImp& c, std::int32_t gauche, std::int32_t droite) {
+  const std::string& pied = Options().PiedGrilles;
+  TRect r{gauche, 0, droite, 10};
+  DessinerLegendePriorites(c, r, true);
+  return pied.empty() || c.LargeurTexte(pied) <= droite - r.Left;
+}
+
+bool TImprimableGrilleZOK::DessinerLigneTitre(TBlocImpression& bloc,
+                                              const std::function<std::string(std::int32_t)>& titre,
+                                              bool sansTitreVide) {
+  const TOptionsImprimableGrille& o = Options();
+  const TConvertisseurUnitesImp& conv = Rapport.Convertisseur();
+  TCanevasImp& c = *bloc.Canevas;
+  std::string texte = titre(0);
+  if (sansTitreVide && texte.empty()) return false;
+  const TPoliceImp garde = c.Police;
+  const TRenduTitre& t = o.RenduTitre;
+  const std::int32_t marges = o.MargesInternes.MargeEnPixels(1, conv) + o.MargesInternes.MargeEnPixels(3, conv);
+  c.Police.Nom = t.Police.Nom;
+  c.Police.Hauteur = -t.Police.GetTaillePixels(conv);
+  c.Police.Gras = (t.StylePolice & StyleGras) != 0, c.Police.Italique = (t.StylePolice & StyleItalique) != 0;
+  c.Police.Souligne = (t.StylePolice & StyleSouligne) != 0, c.Police.Barre = (t.StylePolice & StyleBarre) != 0;
+  c.Police.Orientation = 0;
+  c.Police.Couleur = 0;
+  c.Police.Pas = TPasPolice::Defaut;
+  for (std::int32_t niveau = 1; niveau <= 2 && c.LargeurTexte(texte) > bloc.Largeur; ++niveau) texte = titre(niveau);
+  bloc.SetHauteurLigne(t.Police.GetTaillePixels(conv) + marges);
+  const std::uint8_t alignement = t.Alignement == TAlignementTitre::Gauche   ? AlignGauche
+                                  : t.Alignement == TAlignementTitre::Droite ? AlignDroite
+                                                                              : AlignCentreH;
+  DessinerTexteAjuste(c, bloc.RectangleLignes(0, 1), ".", true, AlignCentreV, alignement,
+                      t.Police.GetTailleMinPixels(conv), texte);
+  bloc.AvancerLignes(1, false);
+  c.Police = garde;
+  return true;
+}
+
 void TImprimableGrilleZOK::AppliquerPolices() {
   TOptionsImprimableGrille& o = Options();
   const TPoliceImpression& principale = o.Police;

@@ -4,6 +4,7 @@
 // (unavailable, preferred and other marks, replacement priorities, closed half-days), and the
 // grid printables' base (page title, marks drawn, priority legend, fonts on the main font).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -97,9 +98,18 @@ class TImprimableGrilleZOK : public TImprimableGrille {
   // The legend of the replacement priorities from the rectangle's left edge, which moves past
   // what was drawn (never beyond the right edge); with mesure nothing is drawn.
   void DessinerLegendePriorites(TCanevasImp& c, TRect& r, bool mesure);
+  // The footer fits after the priority legend on a line from gauche to droite (both measured in
+  // the comment font, which the canvas keeps); true without a footer.
+  bool PiedTientApresLegende(TCanevasImp& c, std::int32_t gauche, std::int32_t droite);
   // The fonts of the title, comments, footer, times and bands on the main font's name; the
   // time font's sizes from the main font's.
   virtual void AppliquerPolices();
+  // The grid title's line in the title font: the first of the long, medium and short texts
+  // (niveau 0, 1, 2) narrower than the block, else the short one, shrunk to fit down to the
+  // font's least size and cut with "."; a line of the title font's size and the inner margins.
+  // With sansTitreVide, an empty long text draws nothing and takes no line: false then.
+  bool DessinerLigneTitre(TBlocImpression& bloc, const std::function<std::string(std::int32_t)>& texte,
+                          bool sansTitreVide);
 
   // Half 1: the left half (bands in columns) or the top one; half 2 the other; else the cell.
   static TRect DemiCellule(bool pasEnLignes, std::uint8_t demi, const TRect& cellule);

@@ -27,12 +27,7 @@ TEST_F(ImprimableEmploiPDF, TitreJoursMatiereCouleurEtHachures) {
   essai::TRunPDFEssai run("emploi");
   TRapport* rapport = run.Rapport.get();
   // Tuesday afternoon is the school's free half-day.
-  TPossede<TOrdreParametre> libre(CreerOrdreParametre(&contexte, "TOrdreModifierDemiJoursLibres"));
-  ASSERT_NE(libre.get(), nullptr);
-  libre->SetBooleen(1, true);
-  libre->SetEntier(2, 1);
-  libre->SetCardinal(3, 1);
-  ASSERT_EQ(libre->Executer(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(DemiJourneeLibre(1, 1));
   const std::uint32_t p1 = ecole.Professeurs[0];
   Cours(rouge, {p1}, {{GenreSalle, ecole.Salles[0]}});
 

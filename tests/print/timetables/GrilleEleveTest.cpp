@@ -35,20 +35,7 @@ class GrilleEleveEcole : public essai::TEcoleRessourcesGrilleEssai {
     ASSERT_EQ(parties.size(), 2u);
     demi = parties[0];
     // A second partition of the class: a part of each is compatible with the other.
-    TypePartition p;
-    essai::detail::ecoleOrdresZero(p);
-    TPartition::InitialiserArticle(base, p);
-    EcrireTexteCourt(&p.Nom, 12, "Langues");
-    p.Classe = classe;
-    const std::uint32_t partition = essai::detail::ecoleOrdresCreer(base, "PARTITION", "TOrdreCreerPartitionSurModele", p, ecole);
-    ASSERT_NE(partition, 0u) << ecole.Erreur;
-    TypePartieDeClasse m;
-    essai::detail::ecoleOrdresZero(m);
-    TAccesPartiesDeClasse::InitialiserArticle(m);
-    EcrireTexteCourt(&m.Nom, LongueurNomPartieDeClasse, "Allemand");
-    m.Classe = classe;
-    m.Partition = partition;
-    langue = essai::detail::ecoleOrdresCreer(base, "PARTIEDECLASSE", "TOrdreCreerPartieDeClasseSurModele", m, ecole);
+    langue = essai::CreerPartitionEssai(base, classe, "Langues", {"Allemand"}, ecole).at(0);
     ASSERT_NE(langue, 0u) << ecole.Erreur;
 
     avecDate = Eleve("MARTIN", "Léa", 38000.0);

@@ -726,12 +726,7 @@ TEST_F(GrillesRessourcesEcole, SemainesDeLaRelationSelonLaGrilleAImprimer) {
 // A free afternoon (day 1) hatched through the orders; on a one-week grid the public holiday
 // of day 1 is neither hatched nor marked: it carries its mention.
 TEST_F(GrillesRessourcesEcole, DemiJourneeLibreHachureeSaufUnJourFerie) {
-  TPossede<TOrdreParametre> o(CreerOrdreParametre(&contexte, "TOrdreModifierDemiJoursLibres"));
-  ASSERT_NE(o.get(), nullptr);
-  o->SetBooleen(1, true);
-  o->SetEntier(2, 1);
-  o->SetCardinal(3, 1);
-  ASSERT_EQ(o->Executer(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(DemiJourneeLibre(1, 1));
   const std::uint32_t p = ecole.Professeurs[0];
   const TGrilleSemaine g = GrilleDeBase(base);
   ASSERT_FALSE(PlaceDansDemiJourneeOuvree(g.PasParJour + g.DebutApresMidi, base));

@@ -22,6 +22,7 @@
 #include "model/reference/JoursOuvres.h"
 #include "kernel/Traduire.h"
 #include "model/establishment/LibellesCours.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/people/Salles.h"
 #include "model/reference/Ponderations.h"
 #include "model/reference/year/Alternances.h"
@@ -84,7 +85,7 @@ class TEcoleBlocsEssai : public ::testing::Test {
  protected:
   void SetUp() override {
     base = OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "blocs.ZOK");
-    ASSERT_TRUE(ConstruireEcoleParOrdres(base, DescriptionEcoleSimple(0, 1, 3, 2, 3), ecole))
+    ASSERT_TRUE(ConstruireEcoleParOrdres(base, Description, ecole))
         << ecole.Erreur;
     edt = TEmploiDuTemps::Instance(contexte, base->GetNumero());
     ASSERT_NE(edt, nullptr);
@@ -111,7 +112,7 @@ class TEcoleBlocsEssai : public ::testing::Test {
                       std::vector<std::pair<std::uint8_t, std::uint32_t>> autres = {},
                       std::int32_t frequence = FC_Hebdomadaire, std::uint32_t calendrier = 0) {
     const std::uint32_t c =
-        CreerUnCoursSimple(*edt, 1, frequence, annee, 2, matiere, calendrier, GenreProfesseur, professeurs);
+        CreerUnCoursSimple(*edt, 1, frequence, annee, DureeCours, matiere, calendrier, GenreProfesseur, professeurs);
     EXPECT_NE(c, 0u);
     for (const auto& [genre, n] : autres) {
       const std::uint32_t cible[] = {c};
@@ -120,8 +121,17 @@ class TEcoleBlocsEssai : public ::testing::Test {
     }
     const std::uint8_t periode = frequence == FC_Quinzaine1 ? PS_SemaineA : PS_SemaineAB;
     EXPECT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, c, place, periode, annee, 0, 3)));
-    place += 2;
+    place += DureeCours;
     return c;
+  }
+  // The half-day (0 morning, 1 afternoon) of that day left free by the school, through its order.
+  void DemiJourneeLibre(std::int32_t jour, std::uint32_t demi) {
+    TPossede<TOrdreParametre> libre(CreerOrdreParametre(&contexte, "TOrdreModifierDemiJoursLibres"));
+    ASSERT_NE(libre.get(), nullptr);
+    libre->SetBooleen(1, true);
+    libre->SetEntier(2, jour);
+    libre->SetCardinal(3, demi);
+    ASSERT_EQ(libre->Executer(), nullptr);
   }
   TypeInfosCours Contenu(std::uint32_t cours, std::uint32_t ressource, std::uint8_t genre,
                          const TypeDomaineHebdomadaire& semaines) {
@@ -133,6 +143,10 @@ class TEcoleBlocsEssai : public ::testing::Test {
   }
   TRenduCoursZOK& Rendu() { return options.Rendu(); }
 
+  // The school built (a subclass may change it in its constructor) and the length of the
+  // courses Cours makes.
+  TDescriptionEcole Description = DescriptionEcoleSimple(0, 1, 3, 2, 3);
+  std::uint32_t DureeCours = 2;
   TReglagesTemporaires reglages;
   TContexteApplication contexte{&CreerBaseProduitEssai};
   TNetBaseZoK* base = nullptr;
