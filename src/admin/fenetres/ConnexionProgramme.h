@@ -38,8 +38,9 @@ class TConnexionProgramme : public IConnexionApplication, public IServicesConnex
   std::function<std::int32_t(TBasesUtilisateurs& bases, std::int32_t slot)> Consultation;
 
   // IConnexionApplication: the container with the application's user base, active on slot 4;
-  // the application's supervisor; a base's user base registered when the base object is made,
-  // its login after the reading, freed when it closes.
+  // the application's supervisor; a base's user base registered when the base object is made
+  // (entered as its supervisor while it has no tables), its login asked again after the
+  // reading, freed when it closes.
   void CreerBaseUtilisateur() override;
   [[nodiscard]] bool Connecter() override;
   [[nodiscard]] bool ControlerConnexionBase(std::int32_t numeroBase) override;

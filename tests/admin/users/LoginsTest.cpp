@@ -11,6 +11,8 @@
 #include "admin/users/EcoleUtilisateurs.h"
 #include "admin/users/Logins.h"
 #include "admin/users/ModelesConnexion.h"
+#include "model/courses/Professeurs.h"
+#include "model/people/InfosProfesseurs.h"
 #include "model/settings/MotsDePasseConsultation.h"
 
 namespace brevanor::test {
@@ -116,6 +118,30 @@ TEST_F(LoginsEcole, LEtatSuitLeModeDemandeEtLeNiveauDuProfil) {
   (void)Utilisateur("NP", 0, 1);
   for (const char* tape : {"", "SECRET12", "x"}) EXPECT_EQ(EtatConnecte("NP", tape, 3), EtatNonConnecte);
   EXPECT_EQ(EtatConnecte("ZZ", "SECRET12", 3), EtatNonConnecte);
+}
+
+TEST_F(LoginsEcole, UnEnseignantSeConnecteParSonIdentifiantAuNiveauDeLInvite) {
+  ASSERT_FALSE(ecole.Professeurs.empty());
+  const std::uint32_t professeur = ecole.Professeurs[0];
+  ASSERT_TRUE(ModifierLoginInfosProfesseur(base, professeur, "dupont"));
+  ASSERT_TRUE(ModifierMotDePasseInternetInfosProfesseur(base, professeur, "PROF12", false));
+  TLoginUtilisateurLocalZOK login(DeBase(), InfosLoginParDefaut(1, DeBase()), false);
+  TypeInfosLoginUtilisateur infos = login.LireInfos();
+  infos.Code = "INV";
+  infos.GenreConnexion = 1;
+  infos.LoginEnseignant = "DUPONT";
+  infos.ModeDemande = 7;
+  login.EcrireInfos(infos);
+  ASSERT_TRUE(login.Connecter("prof12"));
+  EXPECT_EQ(login.Etat(), EtatModification);  // the guest's administration profile
+  EXPECT_EQ(login.Enseignant(), professeur);
+  EXPECT_EQ(login.LireInfos().IdentEnseignant, TAccesProfesseurs::GetIdent(base, professeur));
+  EXPECT_EQ(login.NomAffiche(), "DUPONT");
+  for (const char* tape : {"PROF13", ""}) {
+    ASSERT_TRUE(login.Connecter(tape));
+    EXPECT_EQ(login.Etat(), EtatNonConnecte);
+    EXPECT_FALSE(login.EstLoginEnseignant());
+  }
 }
 
 TEST_F(LoginsEcole, UneBaseNonProtegeeSEntreCommeSonSuperviseurSansQuestion) {
