@@ -55,6 +55,9 @@ std::span<const TModule> ModulesImpressionUI();
 // the administration imports' SAX readers (exchange/administration/Sax.h).
 std::span<const TModule> ModulesExchange();
 std::span<const TModule> ModulesImportsAdministration();
+// The users' windows (admin/fenetres/ConnexionProgramme.h, a layer above the shell): while it
+// runs, the application object owns its user bases and asks its logins through them.
+std::span<const TModule> ModulesAdminUI();
 // The parameters window's page tree over the application (ui/parameters/FicheParametresPrincipale.h).
 std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application);
 // The menus' course transformation (ui/parameters/CommandesTransformationCours.h).
@@ -142,6 +145,8 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
   const std::span<const brevanor::TModule> echanges[] = {brevanor::ModulesExchange(),
                                                          brevanor::ModulesImportsAdministration()};
   brevanor::TModules::Demarrer(echanges);
+  const std::span<const brevanor::TModule> utilisateurs[] = {brevanor::ModulesAdminUI()};
+  brevanor::TModules::Demarrer(utilisateurs);
   int code = 1;
   if (!brevanor::VerifierModuleDeRessources()) {
     std::fprintf(stderr, "Installation incorrecte : impossible de charger le module de ressources.\n");

@@ -1,5 +1,7 @@
 #include "admin/users/BasesUtilisateurs.h"
 
+#include "admin/users/MotDePasseSaisi.h"
+
 #include <sodium.h>
 
 #include <algorithm>
@@ -25,9 +27,6 @@ namespace brevanor {
 
 namespace {
 
-// The longest password typed.
-constexpr std::size_t buLongueurMotDePasse = 12;
-
 std::string buTraduit(std::string_view cle) {
   std::string texte;
   TraduireCle(cle, texte);
@@ -46,30 +45,6 @@ bool buGenreDeTable(GenreElementUtilisateur g) {
   return g == GenreElementUtilisateur::Utilisateur || g == GenreElementUtilisateur::Groupe ||
          g == GenreElementUtilisateur::Affectation;
 }
-
-// The typed password as it is compared: at most 12 characters, put in upper case, in a buffer
-// wiped when it goes.
-class TMotDePasseTape {
- public:
-  explicit TMotDePasseTape(std::string_view tape) {
-    std::size_t caracteres = 0;
-    for (char c : tape) {
-      const auto o = static_cast<std::uint8_t>(c);
-      const bool suite = (o & 0xC0) == 0x80;
-      if (!suite && ++caracteres > buLongueurMotDePasse) break;
-      if (Longueur == sizeof Octets) break;
-      Octets[Longueur++] = static_cast<char>(o >= 'a' && o <= 'z' ? o - 'a' + 'A' : o);
-    }
-  }
-  ~TMotDePasseTape() { sodium_memzero(Octets, sizeof Octets); }
-  TMotDePasseTape(const TMotDePasseTape&) = delete;
-  TMotDePasseTape& operator=(const TMotDePasseTape&) = delete;
-  std::string_view Texte() const { return {Octets, Longueur}; }
-
- private:
-  char Octets[buLongueurMotDePasse * 4] = {};
-  std::size_t Longueur = 0;
-};
 
 }  // namespace
 
@@ -95,7 +70,22 @@ TypeInfosLoginUtilisateur InfosLoginParDefaut(std::int32_t genre, const TBaseUti
 }
 
 TLoginUtilisateur::TLoginUtilisateur(const TBaseUtilisateur* base, const TypeInfosLoginUtilisateur& infos)
-    : Infos(infos), Slot(infos.Slot), Protegee(base != nullptr && base->EstProtegee()) {}
+    : Infos(infos),
+      Slot(infos.Slot),
+      Protegee(base != nullptr && base->EstProtegee()),
+      Bases(base != nullptr ? &base->Conteneur() : nullptr) {}
+
+bool TLoginUtilisateur::EstSurBaseActivable() const {
+  const TBaseUtilisateur* base = Bases != nullptr && Slot >= 0 && Slot <= SlotApplication ? Bases->BaseUtilisateurParIndex(Slot) : nullptr;
+  return base != nullptr && base->EstActivable();
+}
+
+bool TLoginUtilisateur::Connecter(std::string_view) {
+  Infos.Etat = EtatNonConnecte;
+  Infos.IdentEnseignant = 0;
+  Infos.Enseignant = 0;
+  return true;
+}
 
 bool TLoginUtilisateur::EstAdministrateurApplication() const {
   return EstSuperviseur() && (Infos.Slot == SlotApplication || !Protegee);
@@ -131,11 +121,18 @@ TBaseUtilisateur::~TBaseUtilisateur() = default;
 bool TBaseUtilisateur::EstActive() const { return Bases.EstActive(Slot); }
 
 bool TBaseUtilisateur::AttacherLogin(std::unique_ptr<TLoginUtilisateur> login, bool activer) {
-  if (login) login->Slot = Slot;
+  if (login) {
+    login->Slot = Slot;
+    login->Bases = &Bases;
+  }
   LoginAttache = std::move(login);
-  if (!activer) return true;
-  ActualiserActivation(true);
-  return EstActive();
+  bool resultat = true;
+  if (activer) {
+    ActualiserActivation(true);
+    resultat = EstActive();
+  }
+  if (LoginAttache) LoginAttache->ApresAttache();
+  return resultat;
 }
 
 void TBaseUtilisateur::ActualiserActivation(bool protegee) {
@@ -240,7 +237,7 @@ bool TBaseUtilisateur::EstAdministrateur(const TypeUtilisateur& utilisateur, std
 }
 
 bool TBaseUtilisateur::VerifierMotDePasseUtilisateur(std::string_view code, std::string_view tape) const {
-  const TMotDePasseTape motDePasse(tape);
+  const TMotDePasseSaisi motDePasse(tape);
   const std::uint32_t n = UtilisateurDeCode(code);
   const std::string hachage = n != 0 ? Hachage(n) : std::string();
   if (hachage.empty()) return platform::VerificationFactice(motDePasse.Texte());
@@ -259,7 +256,7 @@ bool TBaseUtilisateur::ModifierMotDePasse(std::string_view code, std::string_vie
   TypeUtilisateur u;
   const std::uint32_t n = UtilisateurDeCode(code, &u);
   if (n == 0 || (u.ChangementPropre == 0 && !force) || !MotDePasseModifiable(code)) return false;
-  const TMotDePasseTape motDePasse(tape);
+  const TMotDePasseSaisi motDePasse(tape);
   std::string hachage = motDePasse.Texte().empty() ? std::string() : platform::HacherMotDePasse(motDePasse.Texte());
   if (!motDePasse.Texte().empty() && hachage.empty()) return false;
   return EcrireHachage(n, hachage);
@@ -591,9 +588,19 @@ void TBaseUtilisateurDApplication::CreerParDefaut(GenreElementUtilisateur genre)
     case GenreElementUtilisateur::Affectation: {
       const std::uint32_t profil = Bases.ProfilServeurParDefaut();
       const std::uint32_t administration = GroupeDeNom(Bases.NomGroupeAdministration());
-      if (profil == 0 || administration == 0) break;
-      for (std::string_view code : {CodeSuperviseur, CodeInvite})
-        if (const std::uint32_t u = UtilisateurDeCode(code)) (void)AssurerAffectation(u, administration, profil);
+      if (profil == 0) break;
+      // Each user whose code names a default usage profile that exists is put in it.
+      for (std::uint32_t n : ListerElements(GenreElementUtilisateur::Utilisateur, 0)) {
+        TypeUtilisateur u;
+        if (!Lire(GenreElementUtilisateur::Utilisateur, n, &u)) continue;
+        const std::string code = LireTexteCourt(&u.Code);
+        std::uint32_t groupe = 0;
+        if (code == CodeSuperviseur || code == CodeInvite || code == "ENT") groupe = administration;
+        else if (code == "CE") groupe = GroupeDeNom(NomGroupePredefini(GroupePredefini::CPE));
+        else if (code == "SU") groupe = GroupeDeNom(NomGroupePredefini(GroupePredefini::Surveillants));
+        else if (code == "CO") groupe = GroupeDeNom(NomGroupePredefini(GroupePredefini::Conseiller));
+        if (groupe != 0) (void)AssurerAffectation(n, groupe, profil);
+      }
       break;
     }
   }

@@ -25,6 +25,7 @@
 namespace brevanor {
 
 class TBasesUtilisateurs;
+class IServicesConnexion;
 class TBaseUtilisateur;
 class TContexteApplication;
 class TNetBase;
@@ -80,35 +81,64 @@ TLoginUtilisateur& CreerLogin(TBaseUtilisateur& base, std::int32_t genre, bool a
 // the slot of the user base (4 without one), state 6.
 TypeInfosLoginUtilisateur InfosLoginParDefaut(std::int32_t genre, const TBaseUtilisateur* base);
 
-class TLoginUtilisateur {
+// What the connection screen asks of the login it works on. The typed password is handed to
+// Connecter only, never kept in the information.
+class IEcranConnexion {
+ public:
+  virtual ~IEcranConnexion() = default;
+  virtual TypeInfosLoginUtilisateur LireInfos() const = 0;
+  virtual void EcrireInfos(const TypeInfosLoginUtilisateur& infos) = 0;
+  virtual bool ChoixModeLibre() const = 0;
+  virtual void Reinitialiser(std::int32_t slot) = 0;
+  virtual void Annuler() = 0;
+  // Tries the information written with the password typed (wiped by its owner); the state
+  // read back says whether it connected (6: refused). Always true.
+  virtual bool Connecter(std::string_view motDePasse) = 0;
+};
+
+class TLoginUtilisateur : public IEcranConnexion {
  public:
   TLoginUtilisateur(const TBaseUtilisateur* base, const TypeInfosLoginUtilisateur& infos);
-  virtual ~TLoginUtilisateur() = default;
+  ~TLoginUtilisateur() override = default;
 
   bool EstConnecte() const { return Infos.Etat != EtatNonConnecte && !Infos.Code.empty(); }
   const std::string& Code() const { return Infos.Code; }
   std::uint8_t Etat() const { return Infos.Etat; }
   void DefinirEtat(std::uint8_t etat) { Infos.Etat = etat; }
+  std::uint8_t ModeDemande() const { return Infos.ModeDemande; }
+  void DefinirModeDemande(std::uint8_t mode) { Infos.ModeDemande = mode; }
   std::int32_t SlotAttache() const { return Slot; }
-  TypeInfosLoginUtilisateur LireInfos() const { return Infos; }
-  void EcrireInfos(const TypeInfosLoginUtilisateur& infos) { Infos = infos; }
+  TypeInfosLoginUtilisateur LireInfos() const override { return Infos; }
+  void EcrireInfos(const TypeInfosLoginUtilisateur& infos) override { Infos = infos; }
   bool EstSuperviseur() const { return Infos.Code == CodeSuperviseur; }
   // The supervisor of the application: on slot 4, or on a base that was not protected.
   bool EstAdministrateurApplication() const;
   // The supervisor of a base: on a base slot, or attached to a base that was protected.
   bool EstAdministrateurBase() const;
+  bool EstLoginEnseignant() const { return Infos.Enseignant != 0; }
+  std::uint32_t Enseignant() const { return Infos.Enseignant; }
+  // The teacher's login when a teacher is connected, else the code.
+  const std::string& NomAffiche() const { return EstLoginEnseignant() ? Infos.LoginEnseignant : Infos.Code; }
+  // The user base of the attached slot exists and is the main base's or the application's.
+  bool EstSurBaseActivable() const;
 
   // When its user base becomes active, and when it is applied again.
   virtual void Activer() {}
   virtual void Appliquer() {}
-  virtual void Reinitialiser(std::int32_t slot);
-  virtual void Annuler() { Infos.Etat = EtatNonConnecte; }
+  // Right after the login became its user base's.
+  virtual void ApresAttache() {}
+  bool ChoixModeLibre() const override { return true; }
+  void Reinitialiser(std::int32_t slot) override;
+  void Annuler() override { Infos.Etat = EtatNonConnecte; }
+  // Not connected, no teacher.
+  bool Connecter(std::string_view motDePasse) override;
 
  protected:
   friend class TBaseUtilisateur;
   TypeInfosLoginUtilisateur Infos;
   std::int32_t Slot = SlotApplication;
   bool Protegee = false;  // the user base was protected when the login was made
+  TBasesUtilisateurs* Bases = nullptr;  // the container of the user base it was made for
 };
 
 // What the administration windows ask of a user base.
@@ -416,6 +446,13 @@ class TBasesUtilisateurs : public IControleDroitsOrdres {
   bool EstAdministrateurDe(std::int32_t slot) const;
   // The trace of the refusals (the debugger's output by default).
   void DefinirTrace(std::function<void(std::string_view)> trace) { Trace = std::move(trace); }
+  void Tracer(std::string_view texte) const {
+    if (Trace) Trace(texte);
+  }
+  // What the logins ask of the windows and of the application (Logins.h); nil: no window is
+  // shown (every question refused) and the application is told nothing.
+  void DefinirServicesConnexion(IServicesConnexion* services) { Connexion = services; }
+  IServicesConnexion* ServicesConnexion() const { return Connexion; }
 
  private:
   TContexteApplication& ContexteApplication;
@@ -428,6 +465,7 @@ class TBasesUtilisateurs : public IControleDroitsOrdres {
   std::vector<TAbonneActivation> AbonnesActivation;
   std::vector<TAbonneChangement> AbonnesChangement;
   std::function<void(std::string_view)> Trace;
+  IServicesConnexion* Connexion = nullptr;
 };
 
 }  // namespace brevanor

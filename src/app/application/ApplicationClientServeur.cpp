@@ -29,7 +29,11 @@ ICrochetsAffichagesBase* CrochetsAffichagesModule() { return crochetsAffichagesM
 namespace {
 TFabriqueModuleListes fabriqueModuleListes = nullptr;
 TFabriqueModuleAffichages fabriqueModuleAffichages = nullptr;
+TFabriqueConnexion fabriqueConnexion = nullptr;
 }  // namespace
+
+void InscrireFabriqueConnexion(TFabriqueConnexion fabrique) { fabriqueConnexion = fabrique; }
+TFabriqueConnexion FabriqueConnexion() { return fabriqueConnexion; }
 
 void InscrireFabriqueModuleListes(TFabriqueModuleListes fabrique) { fabriqueModuleListes = fabrique; }
 void InscrireFabriqueModuleAffichages(TFabriqueModuleAffichages fabrique) { fabriqueModuleAffichages = fabrique; }

@@ -157,7 +157,16 @@ class IConnexionApplication {
   [[nodiscard]] virtual int NiveauConnexion(std::int32_t numeroBase) { return (void)numeroBase, NiveauNormal; }
   // The base of that number closes (its user base's registry is told).
   virtual void BaseFermee(std::int32_t numeroBase) { (void)numeroBase; }
+  // The base object of that number is made, before its file is read.
+  virtual void BaseCreee(std::int32_t numeroBase) { (void)numeroBase; }
 };
+
+class TApplicationClientServeur;
+// The maker of the users' subsystem that the subsystem's module registers while it runs (nil:
+// none, every login succeeds); the application object makes its connection with it.
+using TFabriqueConnexion = std::unique_ptr<IConnexionApplication> (*)(TApplicationClientServeur& application);
+void InscrireFabriqueConnexion(TFabriqueConnexion fabrique);
+TFabriqueConnexion FabriqueConnexion();
 
 // What the base object of the main base asks of the windows, installed by the windows'
 // layer; without it every question answers No (7).

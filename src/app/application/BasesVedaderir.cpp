@@ -153,6 +153,9 @@ void TWinCustomNetBase::Construire() {
   if (application == nullptr) return;
   if (GetNumero() == 0 && !AvecEtat(EB_Copie) && application->FenetresRoutines() != nullptr)
     application->FenetresRoutines()->NouvelleBasePrincipale(*this);
+  // The base's user base exists before its tables are read.
+  if (!AvecEtat(EB_Copie))
+    if (IConnexionApplication* connexion = application->Connexion()) connexion->BaseCreee(GetNumero());
   application->DesactiverTachesAutomatiques();
 }
 

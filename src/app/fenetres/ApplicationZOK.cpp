@@ -441,7 +441,8 @@ void TApplicationVedaderirZOK::Initialiser() {
   }
   // 8. The program's folder.
   EcrireValeurSession("Chemin Executable", platform::RepertoireExecutable());
-  // 9. The application's user base.
+  // 9. The application's user base, made by the users' subsystem when its module runs.
+  if (TFabriqueConnexion fabrique = FabriqueConnexion(); fabrique != nullptr) Shell().Connexion = fabrique(*this);
   Shell().Connexion->CreerBaseUtilisateur();
   // 10. The resident forms, under the waiting window.
   ExecuterAvecPatienceParam(QString::fromStdString(TexteCle("WinConstChargementEnCours")),

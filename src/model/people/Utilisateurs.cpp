@@ -16,6 +16,7 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/SessionTravail.h"
 #include "netbase/NetDonnee.h"
 #include "netbase/Transactions.h"
 #include "platform/Texte.h"
@@ -291,6 +292,8 @@ void utDefautsApresChargement(TNetGenre* table) {
   TNetBase* base = table->GetBase();
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
   if (zok == nullptr) return;
+  // The defaults are made again at every load: a base read unmodified stays unmodified.
+  const bool modifiee = base->GetModifiee();
   TTransactionGardee transaction(zok->DebuterTransactionSansJournal());
   const std::pair<const TGenreTable*, const char*> defauts[] = {
       {&GenreUtilisateur, "TOrdreCreerUtilisateursParDefaut"},
@@ -303,6 +306,7 @@ void utDefautsApresChargement(TNetGenre* table) {
     if (ordre) Liberer(ordre->Executer());  // the base opens as it can
   }
   Liberer(transaction.Valider());
+  if (!modifiee && base->GetModifiee()) base->Session()->Fermer();
 }
 
 void utApresChargement(TNetGenre* table) {
