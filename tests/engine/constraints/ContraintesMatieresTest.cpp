@@ -18,6 +18,16 @@ struct MatieresFixture : TEvaluationRegles {
     c.Matiere = matiere;
     return Cours(c, {{GenreMoteurClasse, Classe}});
   }
+  // The teacher's mornings of at most that many hours, weeks paired 1 and 2, 3 and 4...
+  void MatinsDuProfesseurParQuinzaines(std::int32_t heures) {
+    auto& p = Regles.Parametres[{GenreMoteurProfesseur, Prof}];
+    p.MaxHeuresMatin = heures;
+    p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
+    for (std::int32_t w = 1; w < 52; w += 2) {
+      Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+      Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+    }
+  }
   TMotSemaines Refusees(std::uint32_t premiere, std::uint32_t derniere, std::uint32_t cause) const {
     TMotSemaines places = 0;
     for (std::uint32_t p = premiere; p <= derniere; ++p)
@@ -147,13 +157,7 @@ TEST(ContraintesMatieres, MaximumHoraireDuProfesseurParSemaineOuEnMoyenne) {
 
 TEST(ContraintesMatieres, MaximumHoraireDuProfesseurSelonLesSemainesDesCoursGenants) {
   MatieresFixture f;
-  auto& p = f.Regles.Parametres[{GenreMoteurProfesseur, f.Prof}];
-  p.MaxHeuresMatin = 3;
-  p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
-  for (std::int32_t w = 1; w < 52; w += 2) {
-    f.Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
-    f.Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
-  }
+  f.MatinsDuProfesseurParQuinzaines(3);
   const auto semaines = [](std::int32_t premiere, std::int32_t derniere) {
     TMotSemaines m = 0;
     for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
@@ -190,13 +194,7 @@ TEST(ContraintesMatieres, MaximumHoraireDuProfesseurSelonLesSemainesDesCoursGena
 // weeks of their fortnight, so its amounts change from the week before in the same lunch window.
 TEST(ContraintesMatieres, MaximumHoraireParQuinzaineDUneSemaineSansPartenaire) {
   MatieresFixture f;
-  auto& p = f.Regles.Parametres[{GenreMoteurProfesseur, f.Prof}];
-  p.MaxHeuresMatin = 3;
-  p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
-  for (std::int32_t w = 1; w < 52; w += 2) {
-    f.Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
-    f.Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
-  }
+  f.MatinsDuProfesseurParQuinzaines(3);
   TMotSemaines semaines = 0, avant = 0;
   for (std::int32_t w = 1; w <= 21; ++w) semaines |= MotSemaine(w);
   for (std::int32_t w = 1; w <= 20; ++w) avant |= MotSemaine(w);
