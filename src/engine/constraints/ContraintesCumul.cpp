@@ -301,6 +301,11 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   };
   std::array<TSemainesEgales, 8> egales;
   std::size_t nombreEgales = 0;
+  // The sets whose amounts are the amounts last cumulated (bit g for set g), kept while the
+  // amounts stay the same.
+  TRepartition derniers{};
+  std::uint32_t egauxDerniers = 0;
+  bool derniersConnus = false;
   auto vider = [&] {
     for (std::size_t g = 0; g < nombreEgales; ++g) {
       const TRepartition& o = egales[g].O;
@@ -316,18 +321,30 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
       if (AvecJournee) un(CumulJournee, o[8]);
     }
     nombreEgales = 0;
+    egauxDerniers = 0;
   };
-  // The set the week went into (egales.size(): none).
-  auto cumuler = [&](std::int32_t w, const TRepartition& o) -> std::size_t {
+  // The set the week went into (egales.size(): none): the first set of those amounts that does
+  // not hold the week yet. memes: the amounts are known to be the last ones cumulated.
+  auto cumuler = [&](std::int32_t w, const TRepartition& o, bool memes) -> std::size_t {
     if (w < 1 || w > 52) return egales.size();
-    for (std::size_t g = 0; g < nombreEgales; ++g)
-      if (egales[g].O == o && !MotContient(egales[g].Semaines, w)) {
+    if (!derniersConnus || (!memes && o != derniers)) {
+      derniers = o;
+      derniersConnus = true;
+      egauxDerniers = 0;
+      for (std::size_t g = 0; g < nombreEgales; ++g)
+        if (egales[g].O == o) egauxDerniers |= std::uint32_t{1} << g;
+    }
+    for (std::uint32_t m = egauxDerniers; m != 0; m &= m - 1) {
+      const auto g = static_cast<std::size_t>(std::countr_zero(m));
+      if (!MotContient(egales[g].Semaines, w)) {
         egales[g].Semaines |= MotSemaine(w);
         return g;
       }
+    }
     if (nombreEgales == egales.size()) vider();
-    egales[nombreEgales++] = {o, MotSemaine(w)};
-    return nombreEgales - 1;
+    egales[nombreEgales] = {o, MotSemaine(w)};
+    egauxDerniers |= std::uint32_t{1} << nombreEgales;
+    return nombreEgales++;
   };
   // The daily maximum of a resource takes the hindering course as given (this class's
   // ValeursGenant, which it does not override): a week's values are then the course's place
@@ -343,6 +360,7 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   std::uint32_t fenetre0 = 0, fenetre1 = 0;
   bool fenetreVue = false;
   std::size_t ensemblePrecedent = egales.size();
+  bool doublePrecedent = false;
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
     const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
     const bool memeFenetre = telQuel && fenetreVue && info.DebutFenetre == fenetre0 && info.FinFenetre == fenetre1;
@@ -373,8 +391,12 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     const bool double_ = hebdomadaire && MotContient(semaines, v);
     if (double_)
       for (std::size_t k : {1u, 2u, 3u, 4u, 6u, 8u}) o[k] *= 2;
-    ensemblePrecedent = cumuler(w, o);
-    if (double_) cumuler(v, o);
+    // The course taken as given, in the window of the week before and doubled as it was: the
+    // amounts of the week before.
+    const bool memes = memeFenetre && double_ == doublePrecedent;
+    doublePrecedent = double_;
+    ensemblePrecedent = cumuler(w, o, memes);
+    if (double_) cumuler(v, o, true);
   });
   vider();
 }

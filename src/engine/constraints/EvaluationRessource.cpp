@@ -229,15 +229,50 @@ std::array<std::int64_t, 3> evalBornesOccupeesMot(std::int64_t pj, std::uint64_t
   return {premier, dernier, std::min<std::int64_t>(premier + std::countr_one(occupees >> premier), pj)};
 }
 
+// The runs of free steps (neither occupied nor unavailable) of a day read step by step: the
+// first step from s on that is not free (fin when none before fin), the last step from k back
+// that is not free (borne - 1 when none down to borne).
+template <class FOccupe, class FIndisponible>
+struct TLibresPasAPas {
+  FOccupe Occupe;
+  FIndisponible Indisponible;
+  bool Libre(std::int64_t s) const { return !Occupe(s) && !Indisponible(s); }
+  std::int64_t Suivant(std::int64_t s, std::int64_t fin) const {
+    while (s < fin && Libre(s)) ++s;
+    return s;
+  }
+  std::int64_t Precedent(std::int64_t k, std::int64_t borne) const {
+    while (k >= borne && Libre(k)) --k;
+    return k;
+  }
+};
+
+// The same from the word of the steps that are not free, of a day of 64 steps or fewer (every
+// step given lies in the day), by bit scans.
+struct TLibresMot {
+  std::uint64_t NonLibres;
+  std::int64_t Suivant(std::int64_t s, std::int64_t fin) const {
+    if (s >= fin) return s;
+    const std::uint64_t m = NonLibres >> s;
+    return m == 0 ? fin : std::min<std::int64_t>(s + std::countr_zero(m), fin);
+  }
+  std::int64_t Precedent(std::int64_t k, std::int64_t borne) const {
+    if (k < borne) return k;
+    const std::uint64_t m = k >= 63 ? NonLibres : NonLibres & ((std::uint64_t{1} << (k + 1)) - 1);
+    if (m == 0) return borne - 1;
+    return std::max<std::int64_t>(63 - std::countl_zero(m), borne - 1);
+  }
+};
+
 // The gaps of a day, its steps read through occupe(s) and indisponible(s) (0 <= s < pj), its
-// bounds of lessons given by bornes() as evalBornesOccupees answers them.
-template <class FOccupe, class FIndisponible, class FTrou, class FBornes>
+// runs of free steps through libres (TLibresPasAPas answers them), its bounds of lessons given
+// by bornes() as evalBornesOccupees answers them.
+template <class FOccupe, class FIndisponible, class FLibres, class FTrou, class FBornes>
 void evalTrousDuJour(TDecompteTrous& d, std::int64_t pj, bool fenetre, std::int64_t l0, std::int64_t l1,
                      std::int64_t bmin, std::uint32_t trouMax, FOccupe occupe, FIndisponible indisponible,
-                     FTrou ajouterTrou, FBornes bornes) {
+                     const FLibres& libres, FTrou ajouterTrou, FBornes bornes) {
   const std::int64_t w = l1 - l0;
   auto bloque = [&](std::int64_t s) { return indisponible(s) && !occupe(s); };
-  auto libre = [&](std::int64_t s) { return !occupe(s) && !indisponible(s); };
   auto compter = [&](std::int64_t l) {
     if (l > 0) ajouterTrou(static_cast<std::uint32_t>(l), true);
   };
@@ -245,8 +280,7 @@ void evalTrousDuJour(TDecompteTrous& d, std::int64_t pj, bool fenetre, std::int6
   for (std::int64_t s = 0; s < pj && !occupe(s);) {
     while (s < pj && bloque(s)) ++s;
     if (s >= pj || occupe(s)) break;
-    std::int64_t e = s;
-    while (e < pj && libre(e)) ++e;
+    const std::int64_t e = libres.Suivant(s, pj);
     std::int64_t l = e - s;
     if (fenetre && s <= l0 && l0 < e) {
       if (e > l1) {
@@ -270,8 +304,7 @@ void evalTrousDuJour(TDecompteTrous& d, std::int64_t pj, bool fenetre, std::int6
   for (std::int64_t e = pj - 1; e >= 0 && !occupe(e);) {
     while (e >= 0 && bloque(e)) --e;
     if (e < 0 || occupe(e)) break;
-    std::int64_t n = e;
-    while (n >= 0 && libre(n)) --n;
+    const std::int64_t n = libres.Precedent(e, 0);
     std::int64_t l = e - n;
     if (fenetre && n + 1 < l1 && l1 <= e + 1) {
       if (n < l0) {
@@ -295,8 +328,7 @@ void evalTrousDuJour(TDecompteTrous& d, std::int64_t pj, bool fenetre, std::int6
       while (k >= finBloc && bloque(k)) --k;
       continue;
     }
-    std::int64_t n = k;
-    while (n >= finBloc && libre(n)) --n;
+    const std::int64_t n = libres.Precedent(k, finBloc);
     const std::uint32_t l = static_cast<std::uint32_t>(std::min<std::int64_t>(k - n, trouMax));
     ajouterTrou(l, true);
     d.TotalTrous += l;
@@ -320,41 +352,50 @@ std::uint64_t evalPremierMot(const TPasJour& t) {
 
 void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour, const TPasJour& o,
                                           const TPasJour* r, const TPasJour& v, const TPasJour& x) const {
-  d = {};
   const std::int64_t pj = Parametres.Dimensions.PlacesParJour;
-  // The occupied steps lie in the day: a day of 64 steps or fewer counts them in one word.
+  // The occupied steps lie in the day: a day of 64 steps or fewer is read from one word.
   if (pj <= 64) {
-    const std::uint64_t mo = evalPremierMot(o);
-    d.VoeuxOccupes = static_cast<std::uint32_t>(std::popcount(mo & evalPremierMot(v)));
-    if (r != nullptr)
-      d.EcartSemaines = static_cast<std::uint32_t>(std::popcount(evalPremierMot(*r) & ~(mo | evalPremierMot(x))));
-  } else {
-    d.VoeuxOccupes = static_cast<std::uint32_t>((o & v).count());
-    if (r != nullptr) d.EcartSemaines = static_cast<std::uint32_t>((*r & ~(o | x)).count());
-  }
-  const TParametresRegles& regles = Parametres.Regles;
-  const bool fenetre = regles.PauseMidi;
-  std::int64_t l0 = Parametres.FinMatin, l1 = Parametres.DebutApresMidi;
-  if (jour < 7 && (Etat.Compteurs.FenetreMidi[jour][0] != 0 || Etat.Compteurs.FenetreMidi[jour][1] != 0)) {
-    l0 = Etat.Compteurs.FenetreMidi[jour][0];
-    l1 = Etat.Compteurs.FenetreMidi[jour][1];
-  }
-  const std::int64_t bmin =
-      Parametres.AvecDemiPension ? std::int64_t{Parametres.ServicesDemiPension[0].Fin} - Parametres.ServicesDemiPension[0].Debut : 0;
-  auto trou = [&](std::uint32_t longueur, bool drapeau) { AjouterTrou(d, longueur, drapeau); };
-  // Every step read lies in the day (0 to P - 1, P at most 256): read without a bound check,
-  // from one word when the day holds 64 steps or fewer.
-  if (pj <= 64) {
-    const std::uint64_t mo = evalPremierMot(o), mx = evalPremierMot(x);
-    evalTrousDuJour(
-        d, pj, fenetre, l0, l1, bmin, TrouMax, [mo](std::int64_t s) { return (mo >> s & 1) != 0; },
-        [mx](std::int64_t s) { return (mx >> s & 1) != 0; }, trou, [&] { return evalBornesOccupeesMot(pj, mo); });
+    EvaluerJourneeMot(d, jour, evalPremierMot(o), r != nullptr ? evalPremierMot(*r) : 0, r != nullptr,
+                      evalPremierMot(v), evalPremierMot(x));
     return;
   }
+  d = {};
+  d.VoeuxOccupes = static_cast<std::uint32_t>((o & v).count());
+  if (r != nullptr) d.EcartSemaines = static_cast<std::uint32_t>((*r & ~(o | x)).count());
+  const TFenetreJournee f = FenetreJournee(jour);
+  auto trou = [&](std::uint32_t longueur, bool drapeau) { AjouterTrou(d, longueur, drapeau); };
+  // Every step read lies in the day (0 to P - 1, P at most 256): read without a bound check.
   const auto occupe = [&o](std::int64_t s) { return o[static_cast<std::size_t>(s)]; };
+  const auto indisponible = [&x](std::int64_t s) { return x[static_cast<std::size_t>(s)]; };
+  const TLibresPasAPas<decltype(occupe), decltype(indisponible)> libres{occupe, indisponible};
+  evalTrousDuJour(d, pj, f.Pause, f.Debut, f.Fin, f.Minimum, TrouMax, occupe, indisponible, libres, trou,
+                  [&] { return evalBornesOccupees(pj, occupe); });
+}
+
+TEvaluationRessource::TFenetreJournee TEvaluationRessource::FenetreJournee(std::uint32_t jour) const {
+  TFenetreJournee f{Parametres.Regles.PauseMidi, Parametres.FinMatin, Parametres.DebutApresMidi, 0};
+  if (jour < 7 && (Etat.Compteurs.FenetreMidi[jour][0] != 0 || Etat.Compteurs.FenetreMidi[jour][1] != 0)) {
+    f.Debut = Etat.Compteurs.FenetreMidi[jour][0];
+    f.Fin = Etat.Compteurs.FenetreMidi[jour][1];
+  }
+  if (Parametres.AvecDemiPension)
+    f.Minimum = std::int64_t{Parametres.ServicesDemiPension[0].Fin} - Parametres.ServicesDemiPension[0].Debut;
+  return f;
+}
+
+void TEvaluationRessource::EvaluerJourneeMot(TDecompteTrous& d, std::uint32_t jour, std::uint64_t mo,
+                                             std::uint64_t mr, bool comparee, std::uint64_t mv,
+                                             std::uint64_t mx) const {
+  d = {};
+  const std::int64_t pj = Parametres.Dimensions.PlacesParJour;
+  d.VoeuxOccupes = static_cast<std::uint32_t>(std::popcount(mo & mv));
+  if (comparee) d.EcartSemaines = static_cast<std::uint32_t>(std::popcount(mr & ~(mo | mx)));
+  const TFenetreJournee f = FenetreJournee(jour);
+  auto trou = [&](std::uint32_t longueur, bool drapeau) { AjouterTrou(d, longueur, drapeau); };
   evalTrousDuJour(
-      d, pj, fenetre, l0, l1, bmin, TrouMax, occupe, [&x](std::int64_t s) { return x[static_cast<std::size_t>(s)]; },
-      trou, [&] { return evalBornesOccupees(pj, occupe); });
+      d, pj, f.Pause, f.Debut, f.Fin, f.Minimum, TrouMax, [mo](std::int64_t s) { return (mo >> s & 1) != 0; },
+      [mx](std::int64_t s) { return (mx >> s & 1) != 0; }, TLibresMot{mo | mx}, trou,
+      [&] { return evalBornesOccupeesMot(pj, mo); });
 }
 
 TResumeJour TEvaluationRessource::Resumer(const TDecompteTrous& d) const {
@@ -404,24 +445,39 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
   const std::uint32_t jour = p / pj, s = p % pj;
   if (jour > 6 || w < 1 || w > 52) return 0;
   const TJourEvaluation& j = Jour(w, jour);
-  const TPasJour x = j.IndisponiblesDures | j.IndisponiblesSouples;
   const TPasJour* r = c != w && c >= 1 && c <= 52 ? &Jour(c, jour).Occupees : nullptr;
   const TCle cle{NumeroRessource, cours, jour, w};
-  if (!(cle == Cle)) {
-    EvaluerJournee(DecompteSans, jour, j.Occupees, r, j.Voeux, x);
-    ResumeSans = Resumer(DecompteSans);
+  const bool nouvelleCle = !(cle == Cle);
+  if (nouvelleCle) {
     // The resource's occupancy rate is asked for only where a change of its short blocks
     // weighs the cost, with the weeks the key was taken on.
     TauxOccupationConnu = false;
     SemainesTaux = Semaines;
     Cle = cle;
   }
-  TPasJour avec = j.Occupees;
   const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
-  for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
-    if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), w)) avec[s + k] = true;
+  const auto pasDuCours = [&](auto poser) {
+    for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
+      if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), w)) poser(s + k);
+  };
   TDecompteTrous decompte;
-  EvaluerJournee(decompte, jour, avec, r, j.Voeux, x);
+  if (pj <= 64) {
+    // The day read from its words: the course's steps are set in a copy of one word.
+    const std::uint64_t mo = evalPremierMot(j.Occupees), mv = evalPremierMot(j.Voeux),
+                        mx = evalPremierMot(j.IndisponiblesDures) | evalPremierMot(j.IndisponiblesSouples),
+                        mr = r != nullptr ? evalPremierMot(*r) : 0;
+    if (nouvelleCle) EvaluerJourneeMot(DecompteSans, jour, mo, mr, r != nullptr, mv, mx);
+    std::uint64_t avec = mo;
+    pasDuCours([&](std::uint32_t t) { avec |= std::uint64_t{1} << t; });
+    EvaluerJourneeMot(decompte, jour, avec, mr, r != nullptr, mv, mx);
+  } else {
+    const TPasJour x = j.IndisponiblesDures | j.IndisponiblesSouples;
+    if (nouvelleCle) EvaluerJournee(DecompteSans, jour, j.Occupees, r, j.Voeux, x);
+    TPasJour avec = j.Occupees;
+    pasDuCours([&](std::uint32_t t) { avec[t] = true; });
+    EvaluerJournee(decompte, jour, avec, r, j.Voeux, x);
+  }
+  if (nouvelleCle) ResumeSans = Resumer(DecompteSans);
   TResumeJour e = Resumer(decompte);
   const TResumeJour& b = ResumeSans;
   // The alignment of the course on the hours.

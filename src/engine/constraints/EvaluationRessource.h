@@ -127,6 +127,17 @@ class TEvaluationRessource {
     return ClasseSemaine[static_cast<std::size_t>(a)] == ClasseSemaine[static_cast<std::size_t>(b)];
   }
   void AjouterTrou(TDecompteTrous& d, std::uint32_t longueur, bool drapeau) const;
+  // The lunch window a day's gaps are read against, and the shortest lunch break.
+  struct TFenetreJournee {
+    bool Pause = false;
+    std::int64_t Debut = 0, Fin = 0, Minimum = 0;
+  };
+  TFenetreJournee FenetreJournee(std::uint32_t jour) const;
+  // The evaluation of a day of 64 steps or fewer from the words of its steps: occupied, of the
+  // compared week (when there is one), wished, unavailable.
+  void EvaluerJourneeMot(TDecompteTrous& decompte, std::uint32_t jour, std::uint64_t occupees,
+                         std::uint64_t comparees, bool avecComparee, std::uint64_t voeux,
+                         std::uint64_t indisponibles) const;
   void Marquer(TPasJour TJourEvaluation::*ensemble, std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines);
   void Balayer(TypeStatistiquesRessource& s, const TPasJour& occupees, const TPasJour& bloquees, std::uint32_t debut,
                std::uint32_t fin) const;

@@ -18,6 +18,16 @@ struct MatieresFixture : TEvaluationRegles {
     c.Matiere = matiere;
     return Cours(c, {{GenreMoteurClasse, Classe}});
   }
+  // The teacher's mornings of at most that many hours, weeks paired 1 and 2, 3 and 4...
+  void MatinsDuProfesseurParQuinzaines(std::int32_t heures) {
+    auto& p = Regles.Parametres[{GenreMoteurProfesseur, Prof}];
+    p.MaxHeuresMatin = heures;
+    p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
+    for (std::int32_t w = 1; w < 52; w += 2) {
+      Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+      Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+    }
+  }
   TMotSemaines Refusees(std::uint32_t premiere, std::uint32_t derniere, std::uint32_t cause) const {
     TMotSemaines places = 0;
     for (std::uint32_t p = premiere; p <= derniere; ++p)
@@ -147,13 +157,7 @@ TEST(ContraintesMatieres, MaximumHoraireDuProfesseurParSemaineOuEnMoyenne) {
 
 TEST(ContraintesMatieres, MaximumHoraireDuProfesseurSelonLesSemainesDesCoursGenants) {
   MatieresFixture f;
-  auto& p = f.Regles.Parametres[{GenreMoteurProfesseur, f.Prof}];
-  p.MaxHeuresMatin = 3;
-  p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
-  for (std::int32_t w = 1; w < 52; w += 2) {
-    f.Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
-    f.Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
-  }
+  f.MatinsDuProfesseurParQuinzaines(3);
   const auto semaines = [](std::int32_t premiere, std::int32_t derniere) {
     TMotSemaines m = 0;
     for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
@@ -183,6 +187,28 @@ TEST(ContraintesMatieres, MaximumHoraireDuProfesseurSelonLesSemainesDesCoursGena
     EXPECT_EQ(f.SemainesCause(3, cas.Cause), cas.Debut3) << int{cas.Options} << " " << cas.Cause;
     EXPECT_EQ(f.SemainesCause(4, cas.Cause), cas.Debut4) << int{cas.Options} << " " << cas.Cause;
   }
+}
+
+// A fortnight maximum with a weekly hindering course, evaluated on weeks 1 to 21: week 21, whose
+// partner is not evaluated, counts the course once where the weeks before count it for both
+// weeks of their fortnight, so its amounts change from the week before in the same lunch window.
+TEST(ContraintesMatieres, MaximumHoraireParQuinzaineDUneSemaineSansPartenaire) {
+  MatieresFixture f;
+  f.MatinsDuProfesseurParQuinzaines(3);
+  TMotSemaines semaines = 0, avant = 0;
+  for (std::int32_t w = 1; w <= 21; ++w) semaines |= MotSemaine(w);
+  for (std::int32_t w = 1; w <= 20; ++w) avant |= MotSemaine(w);
+  f.Cours(CoursRegle(0, 2, EtatPose, semaines), {{GenreMoteurProfesseur, f.Prof}});
+  const std::uint32_t c = f.Cours(CoursRegle(0, 2, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
+  f.Parametres.Regles.OptionsMaxima = 0;
+  f.Evaluer(c, semaines);
+  // In the morning (steps 0 to 4) the two-step course at steps 2 and 3 over a fortnight: 2 + 2
+  // hindering and 2 + 2 of its own against 6, refused in weeks 1 to 20; in week 21 alone 2 + 2.
+  for (std::uint32_t cause = 4; cause <= 7; ++cause)
+    for (std::uint32_t place = 0; place < 10; ++place) {
+      const bool refusee = cause == DiagMaximumHoraireRessourceMatinAB && (place == 2 || place == 3);
+      EXPECT_EQ(f.SemainesCause(place, cause), refusee ? avant : 0) << "cause " << cause << " at " << place;
+    }
 }
 
 TEST(ContraintesMatieres, PoidsPedagogiques) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/OutilsRegles.h"
@@ -102,6 +106,103 @@ TEST(EvaluationRessource, TrousDUnJourDePlusDe64Pas) {
     EXPECT_EQ(d.NombreTrous, 1u) << c.Pas << " steps";
     EXPECT_EQ(d.JoursVides, 0u) << c.Pas << " steps";
   }
+}
+
+// A day of 10 steps and the same day in a grid of 74 steps whose steps 10 to 73 are hard
+// unavailable give the same tally: the first is read from one word by bit scans, the second
+// step by step. Random days (lessons, hard and soft unavailabilities, wishes, a compared week,
+// a lunch window with a shortest break) are tallied and costed in both, at every start of
+// courses of 1 to 3 steps.
+TEST(EvaluationRessource, UnJourLuParMotCommePasAPas) {
+  struct TGrille {
+    essai::TEcole Ecole;
+    essai::TReglesEcole Regles{Ecole};
+    TParametresGrilleMoteur Parametres;
+    TEtatEvaluation Etat;
+    TServicesContraintes Services = Regles.Services();
+    std::uint32_t Prof = Ecole.AjouterRessource(GenreMoteurProfesseur);
+    std::vector<std::uint32_t> Cours;
+    std::unique_ptr<TEvaluationRessource> Evaluation;
+    explicit TGrille(std::uint32_t pas) : Parametres(essai::ParametresRegles(5, pas, 2)) {
+      // The morning and afternoon end where no gap of 10 steps is cut to the largest gap.
+      Parametres.FinMatin = 9;
+      Parametres.DebutApresMidi = 9;
+      Parametres.Regles.PauseMidi = true;
+      Parametres.AvecDemiPension = true;
+      Parametres.ServicesDemiPension[0].Debut = 0;
+      Parametres.ServicesDemiPension[0].Fin = 1;
+      Parametres.Regles.Poids = {};
+      for (const auto& [k, v] : {std::pair{1, 100}, {2, 3}, {4, 10}, {5, 7}, {6, 4}, {10, 5}})
+        Parametres.Regles.Poids[static_cast<std::size_t>(k)] = v;
+      Etat.Compteurs.FenetreMidi[0] = {4, 6};
+      for (std::uint32_t d = 1; d <= 3; ++d) Cours.push_back(Ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)));
+    }
+    void Recommencer() {
+      Evaluation = std::make_unique<TEvaluationRessource>(Ecole, Parametres, Etat, &Services, 0, 0,
+                                                          GenreMoteurProfesseur, MotAnnee);
+      Evaluation->Reinitialiser(GenreMoteurProfesseur, Prof);
+      if (Parametres.Dimensions.PlacesParJour > 10)
+        Evaluation->AjouterIndisponibiliteDure(10, Parametres.Dimensions.PlacesParJour - 1, MotAnnee);
+    }
+    TDecompteTrous Jour(std::int32_t semaine, bool comparee) const {
+      TDecompteTrous d;
+      const TJourEvaluation& j = Evaluation->Jour(semaine, 0);
+      Evaluation->EvaluerJournee(d, 0, j.Occupees, comparee ? &Evaluation->Jour(2, 0).Occupees : nullptr, j.Voeux,
+                                 j.IndisponiblesDures | j.IndisponiblesSouples);
+      return d;
+    }
+  };
+  const auto egaux = [](const TDecompteTrous& a, const TDecompteTrous& b) {
+    return std::tie(a.SommeCarres, a.TotalTrous, a.NombreTrous, a.JoursVides, a.VoeuxOccupes, a.NombreNonHeures,
+                    a.NombreCourts, a.EcartSemaines) == std::tie(b.SommeCarres, b.TotalTrous, b.NombreTrous,
+                                                                 b.JoursVides, b.VoeuxOccupes, b.NombreNonHeures,
+                                                                 b.NombreCourts, b.EcartSemaines);
+  };
+  TGrille mot(10), pasAPas(74);
+  std::mt19937 tirage(67);
+  std::uint32_t joursAvecTrous = 0, coutsNonNuls = 0;
+  for (int essai = 0; essai < 400; ++essai) {
+    mot.Recommencer();
+    pasAPas.Recommencer();
+    std::string description;
+    for (std::uint32_t s = 0; s < 10; ++s) {
+      const auto genre = tirage() % 8;
+      const auto ajouter = [&](auto ajout, TMotSemaines semaines) {
+        ((*mot.Evaluation).*ajout)(s, s, semaines);
+        ((*pasAPas.Evaluation).*ajout)(s, s, semaines);
+      };
+      if (genre < 3) {
+        mot.Evaluation->AjouterCours(s, s, MotSemaine(1), 1);
+        pasAPas.Evaluation->AjouterCours(s, s, MotSemaine(1), 1);
+      } else if (genre == 3) {
+        ajouter(&TEvaluationRessource::AjouterIndisponibiliteDure, MotSemaine(1));
+      } else if (genre == 4) {
+        ajouter(&TEvaluationRessource::AjouterIndisponibiliteSouple, MotSemaine(1));
+      } else if (genre == 5) {
+        ajouter(&TEvaluationRessource::AjouterVoeu, MotSemaine(1));
+      }
+      if (tirage() % 3 == 0) {
+        mot.Evaluation->AjouterCours(s, s, MotSemaine(2), 2);
+        pasAPas.Evaluation->AjouterCours(s, s, MotSemaine(2), 2);
+      }
+      description += "ooodsv.."[genre];
+    }
+    for (const bool comparee : {false, true}) {
+      const TDecompteTrous a = mot.Jour(1, comparee), b = pasAPas.Jour(1, comparee);
+      ASSERT_TRUE(egaux(a, b)) << description << (comparee ? " compared" : "");
+      if (a.NombreTrous != 0) ++joursAvecTrous;
+    }
+    for (std::size_t k = 0; k < mot.Cours.size(); ++k)
+      for (std::uint32_t s = 0; s < 10; ++s) {
+        const std::int32_t a = mot.Evaluation->CoutPlace(mot.Cours[k], 1, nullptr, s, 2);
+        ASSERT_EQ(a, pasAPas.Evaluation->CoutPlace(pasAPas.Cours[k], 1, nullptr, s, 2))
+            << description << " duration " << k + 1 << " at " << s;
+        if (a != 0) ++coutsNonNuls;
+      }
+  }
+  // The days drawn hold gaps, and the places costs.
+  EXPECT_GT(joursAvecTrous, 100u);
+  EXPECT_GT(coutsNonNuls, 1000u);
 }
 
 TEST(EvaluationRessource, PeriodesTouchees) {
