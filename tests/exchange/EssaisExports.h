@@ -7,7 +7,10 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -22,6 +25,25 @@
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor::essai {
+
+// The bytes equal those of the expected file of that name (tests/exchange/data/exports/),
+// in each of the three formats: nom ".TXT" delimited, nom "_FIXE.TXT" fixed width, nom ".DBF"
+// dBase. With BREVANOR_ECRIRE_ATTENDUS set the files are written instead (to be read through
+// before they are checked in).
+inline void ComparerAuFichierAttendu(const std::string& octets, const std::string& nom) {
+  const char* dossier = std::getenv("BREVANOR_TEST_DATA");
+  const std::filesystem::path chemin =
+      (dossier != nullptr ? std::filesystem::path(dossier) : std::filesystem::path(__FILE__).parent_path() / "data") /
+      "exports" / nom;
+  if (std::getenv("BREVANOR_ECRIRE_ATTENDUS") != nullptr) {
+    std::filesystem::create_directories(chemin.parent_path());
+    std::ofstream(chemin, std::ios::binary) << octets;
+    return;
+  }
+  std::ifstream f(chemin, std::ios::binary);
+  ASSERT_TRUE(f.good()) << chemin;
+  EXPECT_EQ(octets, std::string(std::istreambuf_iterator<char>(f), {})) << chemin;
+}
 
 class TEssaiExports : public ::testing::Test {
  protected:
@@ -80,6 +102,12 @@ class TEssaiExports : public ::testing::Test {
     ExporterSansModifierBase(base, e, *sink, nullptr, nullptr);
     EXPECT_EQ(Enregistree(), avant);
     return OctetsDe(sortie);
+  }
+  // A run in each format against the expected files of that name.
+  void ComparerAuxFichiersAttendus(TExportationEnColonnes& e, const std::string& nom) {
+    ComparerAuFichierAttendu(Exporter(e, 0), nom + ".TXT");
+    ComparerAuFichierAttendu(Exporter(e, 1), nom + "_FIXE.TXT");
+    ComparerAuFichierAttendu(Exporter(e, 2), nom + ".DBF");
   }
   // A text file of a run (format 0 or 1) read back from its code page.
   std::string ExporterEnTexte(TExportationEnColonnes& e, int format) { return platform::DepuisAnsi(Exporter(e, format)); }

@@ -19,10 +19,12 @@
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/people/RelationsRessourceEleve.h"
+#include "model/people/Pays.h"
 #include "model/people/Responsables.h"
 #include "model/settings/Reglages.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "netbase/NetBaseZoK.h"
+#include "platform/Dates.h"
 
 namespace brevanor {
 namespace {
@@ -181,6 +183,56 @@ TEST_F(ExportsEleves, DatesDeScolarite) {
   EXPECT_EQ(ExporterEnTexte(e, 0), "Nom;DATE DÉBUT SCOL.;DATE FIN SCOL.;DATE DÉBUT SCOL. PRÉC.;DATE FIN SCOL. PRÉC.\r\n"
                             "DUPONT;" + debut + ";" + fin + ";;\r\nMARTIN;" + TexteDateExport(46300) + ";" + fin +
                                 ";;" + TexteDateExport(46000));
+}
+
+// A small base with every column the features allow, but the schooling dates (which follow
+// the school year of the day): the files in the three formats as checked in.
+TEST_F(ExportsEleves, FichiersAttendusDUnePetiteBase) {
+  for (const char* f : {"AnneePrecedente", "GestionPermanence", "StatutsEleves", "AdhesionTransport", "GestionSMS"})
+    services.DefinirFonctionnalite(f, 1);
+  ASSERT_TRUE(CreerVille(base, "Lyon", "69", nullptr));
+  const std::uint32_t lyon = NumeroCourantTable(TVille::Table(base));
+  ASSERT_TRUE(CreerPays(base, "Belgique", "Belge", "BE", nullptr));
+  const std::uint32_t belgique = NumeroCourantTable(TPays::Table(base));
+  TypeEleve a = TEleve::Vierge(base);
+  EcrireTexteCourt(&a.Nom, 25, "MARTIN");
+  EcrireTexteCourt(&a.Prenom, 25, "Zoé");
+  a.Sexe = 1;
+  a.Date = platform::EncoderDate(2012, 3, 14);
+  a.VilleNaissance = lyon;
+  a.PaysNat = belgique;
+  EcrireTexteCourt(&a.NumeroNational, 16, "123456789AB");
+  EcrireTexteCourt(&a.Email, 60, "zoe.martin@exemple.fr");
+  EcrireTexteCourt(&a.Telephone, 20, "0102030405");
+  EcrireTexteCourt(&a.Adresse1, 32, "2 place Bellecour");
+  EcrireTexteCourt(&a.CodePostal, 5, "69002");
+  a.Ville = lyon;
+  a.Pays = belgique;
+  a.AvecSMS = 1;
+  a.AdhesionTransport = 1;
+  EcrireTexteCourt(&a.InfosScolarite[1].NomClasse, 16, "5B");
+  a.InfosScolarite[1].Redoublant = 1;
+  ASSERT_TRUE(TEleve::CreerSurModele(base, a));
+  const std::uint32_t martin = NumeroCourantTable(TEleve::Table(base));
+  ASSERT_TRUE(SetExtraitEleve(base, martin, true));
+  Eleve("DUPONT", "Paul", 0, true);
+  Eleve("ABEL", "Marc", 0, false);
+  ASSERT_TRUE(AffecterEleveARessource(base, ecole.Classes[1], martin, GenreClasse, true));
+  ASSERT_TRUE(CreerRelationMatiereEleve(base, ecole.Matieres[1], martin, 1, 0, 0));
+  ASSERT_TRUE(CreerRelationMatiereEleve(base, ecole.Matieres[2], martin, 2, 0, 0));
+  ASSERT_TRUE(CreerRelationMatiereEleve(base, ecole.Matieres[0], martin, 1, 1, 0));
+  TypeResponsablesEleve r;
+  r.Eleve = martin;
+  r.Responsable1 = Responsable("MARTIN", "Anne", Civilite("Mme"));
+  r.LienParente1 = Lien("Mère", "1");
+  r.Responsable1Convoque = 1;
+  r.Responsable2 = Responsable("MARTIN", "Luc", Civilite("M."));
+  r.LienParente2 = Lien("Père", "2");
+  ASSERT_TRUE(CreerResponsablesEleveSurModele(base, r, nullptr));
+
+  TExportEnColonnesEleve e(base, &services);
+  EXPECT_EQ(e.NombreChamps(), 103);
+  ComparerAuxFichiersAttendus(e, "EXP_ELEV");
 }
 
 TEST_F(ExportsEleves, SansEleveExtraitLaLigneDEnteteSeule) {

@@ -181,6 +181,33 @@ TEST_F(ExportsServices, ParClasseSeulementDepuisLesServicesDesClasses) {
   }
 }
 
+// The services of a small base with every column: the files in the three formats as checked
+// in.
+TEST_F(ExportsServices, FichiersAttendusDUnePetiteBase) {
+  services.Liste.Lignes = {
+      {true,
+       {{TL::Discipline, "L0201 Lettres"}, {TL::Ressource, "DUPONT Jean"}, {TL::Matiere, "Français"},
+        {TL::RessourcesLiees, "C1, C2"}, {TL::Modalite, "CG"}, {TL::Alternance, "H"}, {TL::Apport, "18h00"},
+        {TL::Occupation, "4h00"}, {TL::Ponderation, "1.00"}, {TL::TotalEffectif, "4h00"}, {TL::AHE, "0h00"},
+        {TL::HSA, "- 14h00"}},
+       coEnseigne},
+      {true,
+       {{TL::Discipline, "Sans discipline"}, {TL::Ressource, "MARTIN Paul"}, {TL::Matiere, "Latin"},
+        {TL::RessourcesLiees, "C2"}, {TL::Alternance, "Q1"}, {TL::Occupation, "1h00"}, {TL::TotalEffectif, "0h30"}},
+       0},
+  };
+  TExportEnColonnesServicesParDiscipline discipline(base, &services);
+  ComparerAuxFichiersAttendus(discipline, "EXP_S_E");
+  services.Onglet = "CLA";
+  for (auto& l : services.Liste.Lignes) {
+    std::swap(l.Textes[TL::Ressource], l.Textes[TL::RessourcesLiees]);
+    l.Textes[TL::Parties] = "Demi 1";
+    l.Textes[TL::CoursAvec] = l.Textes[TL::RessourcesLiees] + ", S1";
+  }
+  TExportEnColonnesServicesParClasse classe(base, &services);
+  ComparerAuxFichiersAttendus(classe, "EXP_S_C");
+}
+
 TEST_F(ExportsServices, ColonnesTitresEtListeVide) {
   services.DefinirFonctionnalite("GestionCoEnseignement", 0);
   services.Groupe = "ZOKANNUEL";
