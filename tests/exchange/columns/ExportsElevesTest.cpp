@@ -67,6 +67,18 @@ class ExportsEleves : public essai::TEssaiExports {
     EXPECT_TRUE(TListeLibellee::ModifierCodeGEP(GenreLienParente, base, code, nullptr));
     return NumeroCourantTable(TListeLibellee::Table(GenreLienParente, base));
   }
+  // The student's guardians: MARTIN Anne (Mme, mother, convoked), then MARTIN Luc (M.,
+  // father).
+  void Parents(std::uint32_t eleve) {
+    TypeResponsablesEleve r;
+    r.Eleve = eleve;
+    r.Responsable1 = Responsable("MARTIN", "Anne", Civilite("Mme"));
+    r.LienParente1 = Lien("Mère", "1");
+    r.Responsable1Convoque = 1;
+    r.Responsable2 = Responsable("MARTIN", "Luc", Civilite("M."));
+    r.LienParente2 = Lien("Père", "2");
+    EXPECT_TRUE(CreerResponsablesEleveSurModele(base, r, nullptr));
+  }
   TServicesExportRessources services;
 };
 
@@ -83,13 +95,7 @@ TEST_F(ExportsEleves, ElevesExtraitsAvecOptionsEtResponsables) {
     ASSERT_TRUE(CreerRelationMatiereEleve(base, ecole.Matieres[static_cast<std::size_t>(3 - rang)], martin, rang, 0, 0));
   // An option of the previous year, not written without that year's feature.
   ASSERT_TRUE(CreerRelationMatiereEleve(base, ecole.Matieres[0], martin, 1, 1, 0));
-  TypeResponsablesEleve r;
-  r.Eleve = martin;
-  r.Responsable1 = Responsable("MARTIN", "Anne", Civilite("Mme"));
-  r.LienParente1 = Lien("Mère", "1");
-  r.Responsable1Convoque = 1;
-  r.Responsable2 = Responsable("MARTIN", "Luc", Civilite("M."));
-  ASSERT_TRUE(CreerResponsablesEleveSurModele(base, r, nullptr));
+  Parents(martin);
 
   auto colonnes = Colonnes({"NUMERO", "NOM", "PRENOM", "CLASSE", "SEXE", "LIEUNAIS", "OPTION1", "OPTION3", "OPTION4",
                             "CIVR1", "NOMR1", "LIENPARENTER1", "CODELIENPARENTER1", "DESTCONVOR1", "PRENOMR2", "DESTCONVOR2"});
@@ -221,14 +227,7 @@ TEST_F(ExportsEleves, FichiersAttendusDUnePetiteBase) {
   ASSERT_TRUE(CreerRelationMatiereEleve(base, ecole.Matieres[1], martin, 1, 0, 0));
   ASSERT_TRUE(CreerRelationMatiereEleve(base, ecole.Matieres[2], martin, 2, 0, 0));
   ASSERT_TRUE(CreerRelationMatiereEleve(base, ecole.Matieres[0], martin, 1, 1, 0));
-  TypeResponsablesEleve r;
-  r.Eleve = martin;
-  r.Responsable1 = Responsable("MARTIN", "Anne", Civilite("Mme"));
-  r.LienParente1 = Lien("Mère", "1");
-  r.Responsable1Convoque = 1;
-  r.Responsable2 = Responsable("MARTIN", "Luc", Civilite("M."));
-  r.LienParente2 = Lien("Père", "2");
-  ASSERT_TRUE(CreerResponsablesEleveSurModele(base, r, nullptr));
+  Parents(martin);
 
   TExportEnColonnesEleve e(base, &services);
   EXPECT_EQ(e.NombreChamps(), 103);
