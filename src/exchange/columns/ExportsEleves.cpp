@@ -380,6 +380,7 @@ std::span<const CE> TExportEnColonnesEleve::Colonnes() { return colonnesEleves; 
 void TExportEnColonnesEleve::Debut() {
   Compteur = 0;
   Suivante = 0;
+  Base->EmpilerPositions();
   // The extracted students come first in index 5 (extracted, then name, then first name).
   Lignes.clear();
   for (std::uint32_t n : NumerosSelonIndex(TEleve::Table(Base), 5)) {
@@ -389,7 +390,10 @@ void TExportEnColonnesEleve::Debut() {
   }
 }
 
-void TExportEnColonnesEleve::Fin() { Lignes.clear(); }
+void TExportEnColonnesEleve::Fin() {
+  Lignes.clear();
+  Base->DepilerPositions();
+}
 
 bool TExportEnColonnesEleve::Suivant(TExport& exportation) {
   if (!NumeroSuivant(Eleve, TEleve::Nombre(Base))) return false;

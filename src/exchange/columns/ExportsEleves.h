@@ -23,6 +23,7 @@ class TExportEnColonnesEleve : public TExportEnColonnesDeclare<TExportEnColonnes
   TExportEnColonnesEleve(TNetBase* base, TServicesExportRessources* services = nullptr,
                          const TProprietes* options = nullptr);
   static std::span<const TColonneExport<TExportEnColonnesEleve>> Colonnes();
+  // The walk keeps the current record of every table of the base as it was.
   void Debut() override;
   void Fin() override;
   bool Suivant(TExport& exportation) override;

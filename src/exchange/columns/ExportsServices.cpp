@@ -23,11 +23,13 @@ void TExportEnColonnesServices<TGenre>::Debut() {
   this->Compteur = 0;
   this->Suivante = 0;
   Liste = this->Services.ContenuListeServices();
+  this->Base->EmpilerPositions();
 }
 
 template <class TGenre>
 void TExportEnColonnesServices<TGenre>::Fin() {
   Liste = nullptr;
+  this->Base->DepilerPositions();
 }
 
 // The rows in the list's order; the walk ends at the first row that is not a service row.

@@ -61,6 +61,7 @@ class TExportEnColonnesServices : public TExportEnColonnesDeclare<TGenre> {
  public:
   using TExportEnColonnesDeclare<TGenre>::TExportEnColonnesDeclare;
   bool PeutExporter(std::string& message) override;
+  // The walk keeps the current record of every table of the base as it was.
   void Debut() override;
   void Fin() override;
   bool Suivant(TExport& exportation) override;

@@ -89,7 +89,7 @@ TEST_F(ExportsEleves, ElevesExtraitsAvecOptionsEtResponsables) {
   const std::uint32_t lyon = NumeroCourantTable(TVille::Table(base));
   const std::uint32_t martin = Eleve("MARTIN", "Zoé", 1, true, lyon);
   const std::uint32_t dupont = Eleve("DUPONT", "Paul", 0, true);
-  Eleve("ABEL", "Marc", 0, false);
+  const std::uint32_t abel = Eleve("ABEL", "Marc", 0, false);
   ASSERT_TRUE(AffecterEleveARessource(base, ecole.Classes[0], martin, GenreClasse, true));
   for (std::int32_t rang = 1; rang <= 3; ++rang)
     ASSERT_TRUE(CreerRelationMatiereEleve(base, ecole.Matieres[static_cast<std::size_t>(3 - rang)], martin, rang, 0, 0));
@@ -135,6 +135,18 @@ TEST_F(ExportsEleves, ElevesExtraitsAvecOptionsEtResponsables) {
   ASSERT_EQ(lu.Enregistrements.size(), 2u);
   EXPECT_EQ(lu.Enregistrements[1].substr(7, 26), Col("MARTIN", 26));
   EXPECT_EQ(lu.Enregistrements[1].substr(7 + 26 + 26 + 17 + 5 + 37, 60), Col("M3", 30) + Col("M1", 30));
+  // The walk leaves the current record of each table it reads as it was.
+  ASSERT_TRUE(TEleve::Table(base)->AllerA(abel));
+  const auto courants = [&] {
+    return std::vector<std::uint32_t>{NumeroCourantTable(TEleve::Table(base)),
+                                      NumeroCourantTable(TAccesResponsables::Table(base)),
+                                      NumeroCourantTable(TResponsablesEleve::Table(base)),
+                                      NumeroCourantTable(TRelationMatiereEleve::Table(base)),
+                                      NumeroCourantTable(TRelationRessourceEleve::Table(base))};
+  };
+  const std::vector<std::uint32_t> avant = courants();
+  (void)Exporter(e, 0);
+  EXPECT_EQ(courants(), avant);
 }
 
 TEST_F(ExportsEleves, LesFonctionnalitesCachentLeursColonnes) {
