@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -84,10 +85,21 @@ class TEssaiExports : public ::testing::Test {
     for (const char* c : cles) sac->Ajouter(c, ValeurPropEntier(i++));
     return sac;
   }
+  // Every file of the base's folder (the base, its journal) with its bytes.
+  std::map<std::string, std::string> FichiersDuDossier() const {
+    std::map<std::string, std::string> fichiers;
+    for (const auto& f : std::filesystem::directory_iterator(Dossier)) {
+      std::ifstream lu(f.path(), std::ios::binary);
+      fichiers[f.path().filename().string()] = std::string(std::istreambuf_iterator<char>(lu), {});
+    }
+    return fichiers;
+  }
   // The file of a run in a format: 0 delimited by ";" with its head line, 1 fixed width,
-  // 2 dBase. The saved base stays byte-identical.
+  // 2 dBase. The run writes no file of the base's folder, and the saved base stays
+  // byte-identical.
   std::string Exporter(TExportationEnColonnes& e, int format) {
     const std::string avant = Enregistree();
+    const auto fichiers = FichiersDuDossier();
     platform::TFluxMemoire sortie;
     TPossede<TSourceExport> sink;
     if (format == 0) {
@@ -100,6 +112,7 @@ class TEssaiExports : public ::testing::Test {
       sink.reset(brevanor::Creer<TSourceExportDBaseConfigurationExterne>(&sortie));
     }
     ExporterSansModifierBase(base, e, *sink, nullptr, nullptr);
+    EXPECT_EQ(FichiersDuDossier(), fichiers);
     EXPECT_EQ(Enregistree(), avant);
     return OctetsDe(sortie);
   }
