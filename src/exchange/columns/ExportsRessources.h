@@ -173,9 +173,9 @@ std::string TexteDateExport(double date);
 
 // Runs an export so that the base stays as it was: a kind that cannot export now
 // (PeutExporter) is refused with its reason before anything is written; then the whole walk
-// inside a transaction without journal, always rolled back. The rows the walk could not read join the report, so
-// that the run fails with "Certaines données n'ont pas pu être exportées" and the caller
-// keeps the file it would have replaced. The number of records written.
+// inside a transaction without journal, always rolled back. The rows the walk could not read
+// join the report, so that the run fails with "Certaines données n'ont pas pu être exportées"
+// and the caller keeps the file it would have replaced. The number of records written.
 int ExporterSansModifierBase(TNetBase* base, TExportationEnColonnes& exportation, TSourceExport& sink,
                              IProgressionEchange* progression, TPossede<TProprietes>* options);
 
