@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
@@ -16,6 +17,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 #include "platform/Collation.h"
+#include "platform/Dates.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor {
@@ -84,11 +86,20 @@ void AjouterNomRessource(TNetBase* base, std::uint8_t genre, std::uint32_t numer
 
 namespace {
 
+// The switches of the student fields, which the feature editor does not show.
+constexpr TFonctionnaliteDeclaree exportFonctionnalitesEleves[] = {
+    {"AnneePrecedente", 47}, {"InfosSortieEleves", 48}, {"StatutsEleves", 49}, {"AdhesionTransport", 50}};
+
 const TFonctionnaliteDeclaree* exportFonctionnalite(std::string_view nom) {
   for (const TFonctionnaliteDeclaree& f : TableFonctionnalites())
     if (f.Nom == nom) return &f;
+  for (const TFonctionnaliteDeclaree& f : exportFonctionnalitesEleves)
+    if (f.Nom == nom) return &f;
   return nullptr;
 }
+
+constexpr TChaineDeRessource RS_LigneIllisible{"ExportsRessources_RS_LigneIllisible",
+                                               "Ligne %d : l'élément %s n'a pas pu être lu."};
 
 // The sort names of a resource of the lists: a teacher's name, then first name; another
 // resource's name (a class part by class, partition, then its own name).
@@ -107,7 +118,14 @@ std::pair<std::string, std::string> exportNomTri(TNetBase* base, std::uint8_t ge
 
 TServicesExportRessources::~TServicesExportRessources() = default;
 
-bool TServicesExportRessources::Fonctionnalite(std::string_view nom) const { return FonctionnaliteEnsemble(nom) != 0; }
+bool TServicesExportRessources::Fonctionnalite(std::string_view nom) const {
+  for (std::size_t debut = 0;;) {
+    const std::size_t plus = nom.find('+', debut);
+    if (FonctionnaliteEnsemble(nom.substr(debut, plus - debut)) == 0) return false;
+    if (plus == std::string_view::npos) return true;
+    debut = plus + 1;
+  }
+}
 
 std::uint8_t TServicesExportRessources::FonctionnaliteEnsemble(std::string_view nom) const {
   const TFonctionnaliteDeclaree* f = exportFonctionnalite(nom);
@@ -133,11 +151,19 @@ void TServicesExportRessources::Ordonner(TNetBase* base, std::uint8_t genre, std
 
 TDuree TServicesExportRessources::Occupation(std::uint8_t /*genre*/, std::uint32_t /*numero*/) { return TDuree(0); }
 
+bool TServicesExportRessources::EstAffichageCourant(std::string_view /*groupe*/, std::string_view /*onglet*/,
+                                                    std::string_view /*affichage*/) {
+  return false;
+}
+
+IContenuListeServices* TServicesExportRessources::ContenuListeServices() { return nullptr; }
+
 // ---- The shape of a kind ---------------------------------------------------------------
 
 std::string TTexteColonneExport::Texte() const {
-  if (Ressource != nullptr) return TexteRessource(*Ressource);
-  return Cle != nullptr ? TexteTraduit(Cle) : std::string();
+  if (Ressource != nullptr) return Rang != 0 ? TexteRessourceFormate(*Ressource, {Rang}) : TexteRessource(*Ressource);
+  if (Cle == nullptr) return {};
+  return Rang != 0 ? Formater(TexteTraduit(Cle), {Rang}) : TexteTraduit(Cle);
 }
 
 TExportEnColonnesRessource::TExportEnColonnesRessource(TNetBase* base, TServicesExportRessources* services,
@@ -158,6 +184,23 @@ void TExportEnColonnesRessource::DeclarerOption(std::string_view nom, std::strin
 
 void TExportEnColonnesRessource::NoterEchec(std::string ligne) { Echecs.push_back(std::move(ligne)); }
 
+bool TExportEnColonnesRessource::EchecLigne(std::int32_t rang, std::uint32_t numero) {
+  NoterEchec(TexteRessourceFormate(RS_LigneIllisible, {rang, std::to_string(numero)}));
+  return false;
+}
+
+bool TExportEnColonnesRessource::NumeroSuivant(std::uint32_t& numero, std::int64_t maximum) {
+  if (Suivante == 0) DefinirMaximumProgression(maximum < 0 ? static_cast<std::int64_t>(Lignes.size()) : maximum);
+  if (Suivante >= Lignes.size()) return false;
+  numero = Lignes[Suivante++];
+  ++Compteur;
+  return true;
+}
+
+std::string TexteDateExport(double date) {
+  return date == 0 ? std::string() : platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, date);
+}
+
 std::string TExportEnColonnesRessource::TexteDureeDe(TDuree duree) const {
   std::string texte;
   if (Base != nullptr && Base->Contexte() != nullptr) {
@@ -172,6 +215,8 @@ std::string TExportEnColonnesRessource::TexteDureeDe(TDuree duree) const {
 
 int ExporterSansModifierBase(TNetBase* base, TExportationEnColonnes& exportation, TSourceExport& sink,
                              IProgressionEchange* progression, TPossede<TProprietes>* options) {
+  std::string refus;
+  if (!exportation.PeutExporter(refus)) throw EExceptionImportExport(refus);
   auto* produit = dynamic_cast<TNetBaseZoK*>(base);
   std::optional<TTransactionGardee> transaction;
   if (produit != nullptr) transaction.emplace(produit->DebuterTransactionSansJournal());

@@ -19,6 +19,7 @@
 namespace brevanor {
 
 class TNetBase;
+class IContenuListeServices;
 struct TChaineDeRessource;
 
 // ---- The naming of a resource in an export cell ----------------------------------------
@@ -42,13 +43,16 @@ void AjouterNomRessource(TNetBase* base, std::uint8_t genre, std::uint32_t numer
 
 // The resource lists' state and the timetable's figures, given by the export dialog from the
 // resource lists and the displays, faked in tests: the program's features, whether each list
-// is unfolded, the order of each list and the occupations. Defaults: no feature, folded lists,
-// name order, no occupation.
+// is unfolded, the order of each list, the occupations, the display the user is looking at
+// and the contents of the services list. Defaults: no feature, folded lists, name order, no
+// occupation, no display.
 class TServicesExportRessources {
  public:
   virtual ~TServicesExportRessources();
 
-  // A feature of the program by its name ("GestionCivilite"): its byte is not 0.
+  // A feature of the program by its name ("GestionCivilite"; the student fields' switches
+  // "AnneePrecedente", "InfosSortieEleves", "StatutsEleves" and "AdhesionTransport" too): its
+  // byte is not 0. Names joined by "+" ask for every one of them.
   bool Fonctionnalite(std::string_view nom) const;
   // The members of the set feature "GestionAHE" (bit k: TypeFonctionnaliteAHE k).
   std::uint8_t FonctionnaliteEnsemble(std::string_view nom) const;
@@ -61,6 +65,10 @@ class TServicesExportRessources {
   // The occupation of a resource (0 teacher, 1 group, 2 class, 3 class part, 4 room) in the
   // timetable.
   virtual TDuree Occupation(std::uint8_t genre, std::uint32_t numero);
+  // The current display is that one (work group, tab, display: "SERV", "CLA", "LISTE").
+  virtual bool EstAffichageCourant(std::string_view groupe, std::string_view onglet, std::string_view affichage);
+  // The contents of the services list the user is looking at; nil when none is shown.
+  virtual IContenuListeServices* ContenuListeServices();
 
   TypeFonctionnalites Fonctionnalites{};
   bool GroupesDeployes = false, ClassesDeployees = false, SallesDeployees = false;
@@ -68,15 +76,17 @@ class TServicesExportRessources {
 
 // ---- The shape of a kind ---------------------------------------------------------------
 
-// A label or a head: a translation key, or a resource string; nothing is an empty text.
+// A label or a head: a translation key, or a resource string; nothing is an empty text. The
+// text of a column of a numbered series ("Option %0:d") is formatted with its rank.
 struct TTexteColonneExport {
   const char* Cle = nullptr;
   const TChaineDeRessource* Ressource = nullptr;
+  std::int32_t Rang = 0;  // 0: not formatted
   std::string Texte() const;
 };
 
 // One column of a kind. A text column is written by Texte, an integer column by Entier; a
-// column with a feature exists only while that feature is on.
+// column with a feature exists only while that feature is on (with "A+B", while both are).
 template <class TGenre>
 struct TColonneExport {
   const char* Cle;
@@ -106,9 +116,18 @@ class TExportEnColonnesRessource : public TExportationEnColonnes {
   void NoterEchec(std::string ligne);
   // A duration's text in the display mode of durations.
   std::string TexteDureeDe(TDuree duree) const;
+  // The row of that rank could not be read (what it is: its number): noted, and false, which
+  // ends the walk.
+  bool EchecLigne(std::int32_t rang, std::uint32_t numero);
 
  protected:
   bool AvecFonctionnalite(const char* nom) const { return nom == nullptr || Services.Fonctionnalite(nom); }
+  // The next number of a walk over the rows Debut listed (Lignes, from Suivante): the
+  // progress maximum set on the first call (the rows' count when negative), the row counter
+  // increased; false after the last row.
+  bool NumeroSuivant(std::uint32_t& numero, std::int64_t maximum = -1);
+  std::vector<std::uint32_t> Lignes;
+  std::size_t Suivante = 0;
   // An option of the bag with its default, added when the bag lacks it.
   void DeclarerOption(std::string_view nom, bool defaut);
   void DeclarerOption(std::string_view nom, std::string_view defaut);
@@ -149,10 +168,14 @@ class TExportEnColonnesDeclare : public TExportEnColonnesRessource {
   }
 };
 
-// Runs an export so that the base stays as it was: the whole walk inside a transaction
-// without journal, always rolled back. The rows the walk could not read join the report, so
-// that the run fails with "Certaines données n'ont pas pu être exportées" and the caller
-// keeps the file it would have replaced. The number of records written.
+// A date in the short date format of the system; empty for 0 (not set).
+std::string TexteDateExport(double date);
+
+// Runs an export so that the base stays as it was: a kind that cannot export now
+// (PeutExporter) is refused with its reason before anything is written; then the whole walk
+// inside a transaction without journal, always rolled back. The rows the walk could not read
+// join the report, so that the run fails with "Certaines données n'ont pas pu être exportées"
+// and the caller keeps the file it would have replaced. The number of records written.
 int ExporterSansModifierBase(TNetBase* base, TExportationEnColonnes& exportation, TSourceExport& sink,
                              IProgressionEchange* progression, TPossede<TProprietes>* options);
 
@@ -170,10 +193,6 @@ class TExportEnColonnesMatiere : public TExportEnColonnesDeclare<TExportEnColonn
   void NomFichierParDefaut(std::string& texte) override { texte = "EXP_MAT"; }
 
   std::uint32_t Matiere = 0;  // the row's subject
-
- private:
-  std::vector<std::uint32_t> lignes_;
-  std::size_t suivante_ = 0;
 };
 
 class TExportEnColonnesProfesseur : public TExportEnColonnesDeclare<TExportEnColonnesProfesseur> {
@@ -189,10 +208,6 @@ class TExportEnColonnesProfesseur : public TExportEnColonnesDeclare<TExportEnCol
 
   std::uint32_t Professeur = 0;  // the row's teacher
   std::uint32_t Infos = 0;       // its administrative record (0: none, its columns empty)
-
- private:
-  std::vector<std::uint32_t> lignes_;
-  std::size_t suivante_ = 0;
 };
 
 // A row of the group or class kinds: the group or class, or one of its components.
@@ -255,10 +270,6 @@ class TExportEnColonnesSalle : public TExportEnColonnesDeclare<TExportEnColonnes
   void NomFichierParDefaut(std::string& texte) override { texte = "EXP_SAL"; }
 
   std::uint32_t Salle = 0;  // the row's room
-
- private:
-  std::vector<std::uint32_t> lignes_;
-  std::size_t suivante_ = 0;
 };
 
 }  // namespace brevanor

@@ -33,8 +33,6 @@ namespace brevanor {
 namespace {
 
 constexpr TChaineDeRessource RS_Couleur{"ExportsRessources_RS_Couleur", "Couleur"};
-constexpr TChaineDeRessource RS_LigneIllisible{"ExportsRessources_RS_LigneIllisible",
-                                               "Ligne %d : l'élément %s n'a pas pu être lu."};
 
 std::string genresDecimal(std::uint32_t n) { return std::to_string(n); }
 
@@ -45,21 +43,11 @@ std::string genresNumeroComposante(std::int32_t rang, std::int32_t composante) {
   return texte.data();
 }
 
-std::string genresDate(double date) {
-  return date == 0 ? std::string() : platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, date);
-}
-
 // A level's label, as the group kind's services give it.
 std::string genresLibelleNiveau(TNetBase* base, std::uint32_t niveau) {
   if (base == nullptr || base->Contexte() == nullptr) return {};
   IServicesGroupes* s = ServicesDesGroupes(*base->Contexte(), base->GetNumero());
   return s != nullptr ? s->LibelleNiveau(niveau) : std::string();
-}
-
-// The row could not be read: it is reported and the walk ends.
-bool genresEchec(TExportEnColonnesRessource& e, std::int32_t rang, const std::string& element) {
-  e.NoterEchec(TexteRessourceFormate(RS_LigneIllisible, {rang, element}));
-  return false;
 }
 
 }  // namespace
@@ -101,24 +89,21 @@ std::span<const CM> TExportEnColonnesMatiere::Colonnes() { return colonnesMatier
 
 void TExportEnColonnesMatiere::Debut() {
   Compteur = 0;
-  suivante_ = 0;
-  lignes_.clear();
+  Suivante = 0;
+  Lignes.clear();
   // The extracted subjects in the order of their sort value (index 7: extracted, sort value);
   // the no-subject article is no subject and is never written.
   TMatiere::PourChaque(Base, 7, [&](std::uint32_t n, const TypeMatiere& m) {
-    if (m.EstExtraite != 0 && !TMatiere::EstVide(m)) lignes_.push_back(n);
+    if (m.EstExtraite != 0 && !TMatiere::EstVide(m)) Lignes.push_back(n);
     return false;
   });
 }
 
-void TExportEnColonnesMatiere::Fin() { lignes_.clear(); }
+void TExportEnColonnesMatiere::Fin() { Lignes.clear(); }
 
 bool TExportEnColonnesMatiere::Suivant(TExport& exportation) {
-  if (suivante_ == 0) DefinirMaximumProgression(TMatiere::NombreArticles(Base));
-  if (suivante_ >= lignes_.size()) return false;
-  Matiere = lignes_[suivante_++];
-  ++Compteur;
-  if (!TMatiere::Existe(Base, Matiere)) return genresEchec(*this, Compteur, genresDecimal(Matiere));
+  if (!NumeroSuivant(Matiere, TMatiere::NombreArticles(Base))) return false;
+  if (!TMatiere::Existe(Base, Matiere)) return EchecLigne(Compteur, Matiere);
   Remplir(exportation);
   return true;
 }
@@ -154,7 +139,7 @@ std::string professeursInfosTexte(TExportEnColonnesProfesseur& e) {
 }
 template <double TypeInfosProfesseur::*membre>
 std::string professeursInfosDate(TExportEnColonnesProfesseur& e) {
-  return e.Infos == 0 ? std::string() : genresDate(professeursInfos(e).*membre);
+  return e.Infos == 0 ? std::string() : TexteDateExport(professeursInfos(e).*membre);
 }
 std::string professeursInfosListe(TExportEnColonnesProfesseur& e, const TGenreTable& genre,
                                   std::uint32_t TypeInfosProfesseur::*membre) {
@@ -304,24 +289,21 @@ std::span<const CP> TExportEnColonnesProfesseur::Colonnes() { return colonnesPro
 
 void TExportEnColonnesProfesseur::Debut() {
   Compteur = 0;
-  suivante_ = 0;
-  lignes_.clear();
+  Suivante = 0;
+  Lignes.clear();
   const std::uint32_t vide = TAccesProfesseurs::NumeroVide(Base), nonDesigne = TAccesProfesseurs::NumeroNonDesigne(Base);
   TAccesProfesseurs::PourChaque(Base, 2, [&](std::uint32_t n) {
-    if (n != vide && n != nonDesigne && EstExtraitGenre(Base, NomRessourceProfesseur, n)) lignes_.push_back(n);
+    if (n != vide && n != nonDesigne && EstExtraitGenre(Base, NomRessourceProfesseur, n)) Lignes.push_back(n);
     return false;
   });
-  Services.Ordonner(Base, NomRessourceProfesseur, lignes_);
+  Services.Ordonner(Base, NomRessourceProfesseur, Lignes);
 }
 
-void TExportEnColonnesProfesseur::Fin() { lignes_.clear(); }
+void TExportEnColonnesProfesseur::Fin() { Lignes.clear(); }
 
 bool TExportEnColonnesProfesseur::Suivant(TExport& exportation) {
-  if (suivante_ == 0) DefinirMaximumProgression(static_cast<std::int64_t>(lignes_.size()));
-  if (suivante_ >= lignes_.size()) return false;
-  Professeur = lignes_[suivante_++];
-  ++Compteur;
-  if (!TAccesProfesseurs::Existe(Base, Professeur)) return genresEchec(*this, Compteur, genresDecimal(Professeur));
+  if (!NumeroSuivant(Professeur)) return false;
+  if (!TAccesProfesseurs::Existe(Base, Professeur)) return EchecLigne(Compteur, Professeur);
   // The administrative record is read, never made: a teacher without one has empty columns.
   Infos = TInfosProfesseur::ChercherParProfesseur(Base, Professeur);
   Remplir(exportation);
@@ -396,7 +378,7 @@ bool genresLigneComposee(TExportEnColonnesRessource& e, const std::vector<TLigne
     ++e.Compteur;
     e.CompteurComposantes = 0;
   }
-  if (!groupesExiste(e.Base, ligne)) return genresEchec(e, static_cast<std::int32_t>(suivante), genresDecimal(ligne.Numero));
+  if (!groupesExiste(e.Base, ligne)) return e.EchecLigne(static_cast<std::int32_t>(suivante), ligne.Numero);
   return true;
 }
 
@@ -599,8 +581,8 @@ std::span<const CS> TExportEnColonnesSalle::Colonnes() { return colonnesSalles; 
 
 void TExportEnColonnesSalle::Debut() {
   Compteur = 0;
-  suivante_ = 0;
-  lignes_.clear();
+  Suivante = 0;
+  Lignes.clear();
   const std::uint32_t vide = TAccesSalles::NumeroVide(Base);
   std::vector<std::uint32_t> salles;
   TAccesSalles::PourChaque(Base, 2, [&](std::uint32_t n) {
@@ -612,19 +594,16 @@ void TExportEnColonnesSalle::Debut() {
   });
   Services.Ordonner(Base, NomRessourceSalle, salles);
   for (std::uint32_t s : salles) {
-    lignes_.push_back(s);
-    if (TAccesSalles::GetNombreDOccurences(Base, s) > 1) sallesMembres(Base, s, Services.SallesDeployees, lignes_);
+    Lignes.push_back(s);
+    if (TAccesSalles::GetNombreDOccurences(Base, s) > 1) sallesMembres(Base, s, Services.SallesDeployees, Lignes);
   }
 }
 
-void TExportEnColonnesSalle::Fin() { lignes_.clear(); }
+void TExportEnColonnesSalle::Fin() { Lignes.clear(); }
 
 bool TExportEnColonnesSalle::Suivant(TExport& exportation) {
-  if (suivante_ == 0) DefinirMaximumProgression(static_cast<std::int64_t>(lignes_.size()));
-  if (suivante_ >= lignes_.size()) return false;
-  Salle = lignes_[suivante_++];
-  ++Compteur;
-  if (!TAccesSalles::Existe(Base, Salle)) return genresEchec(*this, Compteur, genresDecimal(Salle));
+  if (!NumeroSuivant(Salle)) return false;
+  if (!TAccesSalles::Existe(Base, Salle)) return EchecLigne(Compteur, Salle);
   Remplir(exportation);
   return true;
 }

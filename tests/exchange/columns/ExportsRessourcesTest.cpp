@@ -17,7 +17,7 @@
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
-#include "exchange/EssaisEchange.h"
+#include "exchange/EssaisExports.h"
 #include "exchange/columns/Convertisseurs.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
@@ -46,32 +46,8 @@ class TServicesExportEssai : public TServicesExportRessources {
   std::uint8_t Disparu = 0xFF;
 };
 
-class ExportsRessources : public ::testing::Test {
+class ExportsRessources : public essai::TEssaiExports {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-exports-" + std::to_string(::getpid()) + "-" + test->name());
-    std::filesystem::create_directories(Dossier);
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    auto d = essai::DescriptionEcoleSimple(0, 2, 0, 2, 3);
-    d.Professeurs = 1;
-    d.Groupes = 1;
-    d.GroupesDeSalles = 1;
-    d.SallesParGroupe = 2;
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
-  }
-  std::string Enregistree() { return essai::OctetsEnregistres(base, Dossier / "ecole.ZOK"); }
-  template <class T>
-  std::uint32_t Creer(const char* genre, const char* ordre, const T& modele) {
-    const std::uint32_t n = essai::detail::ecoleOrdresCreer(base, genre, ordre, modele, ecole);
-    EXPECT_NE(n, 0u) << ecole.Erreur;
-    return n;
-  }
   std::uint32_t Professeur(const char* nom, const char* prenom, double maxHeures = 0, double note = 0) {
     TypeProfesseur p;
     essai::detail::ecoleOrdresZero(p);
@@ -91,62 +67,12 @@ class ExportsRessources : public ::testing::Test {
     c.ProfPrincipal2 = principal2;
     return Creer("CLASSE", "TOrdreCreerClasseSurModele", c);
   }
-  // The columns chosen, in this order.
-  static TPossede<TProprietes> Colonnes(std::initializer_list<const char*> cles) {
-    auto sac = CreerPossede<TProprietes>();
-    std::int32_t i = 0;
-    for (const char* c : cles) sac->Ajouter(c, ValeurPropEntier(i++));
-    return sac;
-  }
-  // The file of a run in a format: 0 delimited by ";" with its head line, 1 fixed width,
-  // 2 dBase. The saved base stays byte-identical.
-  std::string Exporter(TExportationEnColonnes& e, int format) {
-    const std::string avant = Enregistree();
-    platform::TFluxMemoire sortie;
-    TPossede<TSourceExport> sink;
-    if (format == 0) {
-      auto* t = brevanor::Creer<TSourceExportTxtConfigurationExterne>(&sortie, ';');
-      t->AvecEntete = true;
-      sink.reset(t);
-    } else if (format == 1) {
-      sink.reset(brevanor::Creer<TSourceExportTxtColonnesFixesConfigurationExterne>(&sortie));
-    } else {
-      sink.reset(brevanor::Creer<TSourceExportDBaseConfigurationExterne>(&sortie));
-    }
-    ExporterSansModifierBase(base, e, *sink, nullptr, nullptr);
-    EXPECT_EQ(Enregistree(), avant);
-    return essai::OctetsDe(sortie);
-  }
-
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  std::filesystem::path Dossier;
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
   TServicesExportEssai services;
 };
 
-// A fixed-width cell: the text followed by blanks up to the width.
-std::string Col(const std::string& texte, std::size_t largeur) { return texte + std::string(largeur - texte.size(), ' '); }
-
-// The field names and widths of a dBase file's descriptors, and its records, each after its
-// deletion byte.
-struct TDBaseLu {
-  std::vector<std::pair<std::string, int>> Champs;
-  std::vector<std::string> Enregistrements;
-};
-TDBaseLu LireDBase(const std::string& o) {
-  TDBaseLu lu;
-  const auto u = [&](std::size_t i) { return static_cast<unsigned char>(o.at(i)); };
-  const std::size_t entete = u(8) | (u(9) << 8), longueur = u(10) | (u(11) << 8);
-  const std::size_t nombre = u(4) | (u(5) << 8);
-  for (std::size_t d = 32; d + 32 < entete; d += 32) {
-    std::string nom = o.substr(d, 11);
-    nom.resize(nom.find('\0') == std::string::npos ? nom.size() : nom.find('\0'));
-    lu.Champs.emplace_back(nom, u(d + 16));
-  }
-  for (std::size_t r = 0; r < nombre; ++r) lu.Enregistrements.push_back(o.substr(entete + r * longueur + 1, longueur - 1));
-  return lu;
-}
+using essai::Col;
+using essai::LireDBase;
+using essai::TDBaseLu;
 
 TEST_F(ExportsRessources, MatieresExtraitesDansLeurOrdreAvecLaCouleurEnHexadecimal) {
   TypeMatiere m;
