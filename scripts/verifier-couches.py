@@ -38,7 +38,7 @@ DOSSIERS = {
            "sheets/students", "sheets/students/models", "sheets/members", "sheets/members/models",
            "lists", "lists/models", "parameters", "parameters/models"],
     "print": ["framework", "sorties", "timetables"],
-    "admin": ["users"],
+    "admin": ["users", "archives", "fenetresarchives"],
     "exchange": ["columns", "fenetres", "administration", "dbase"],
     "forecast": [],
     "meetings": [],
@@ -52,9 +52,9 @@ PREMIERE_COUCHE_QT = "ui/kit"
 # The folder name of the window models: plain code beside the forms, never on Qt.
 MODELES = "models"
 # Folders of a layer on Qt that hold no Qt all the same, checked as the window models are: the
-# printing framework's model half (its Qt half is print/sorties), the printed timetables and
-# the dBase files.
-SANS_QT = ("print/framework", "print/timetables", "exchange/dbase")
+# printing framework's model half (its Qt half is print/sorties), the printed timetables, the
+# dBase files and the base archives and drive search (their windows in admin/fenetresarchives).
+SANS_QT = ("print/framework", "print/timetables", "exchange/dbase", "admin/archives")
 # Test folders that stand above every layer (the tests' entry, shared helpers, fuzzing).
 TESTS_HORS_COUCHES = ("testmain", "common", "fuzz", "layers")
 
