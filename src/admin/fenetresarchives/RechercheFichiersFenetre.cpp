@@ -101,11 +101,11 @@ void TRechercheFichiers::Concevoir(TBVCustomFormArrondie* fenetre) {
   const int l = std::max(0, f->ListeRecherche->width() - 2 * TBVSkinListe::EpaisseurBordureListe() -
                                 TBVSkinListe::LargeurAscenseurListe() - 195);
   const int largeurs[NombreColonnesRecherche] = {l / 3, l * 2 / 3, 70, 105};
+  const TPeintreCellule peintre = [f](TZoKCustomList*, int col, int row, TListZoKDrawState etat, TRect& r) {
+    f->DessinerCellule(col, row, etat, r);
+  };
   for (int i = 0; i < NombreColonnesRecherche; ++i)
-    f->ListeRecherche->AjouterColonne(rechTitres[i], largeurs[i], {}, {},
-                                      [f](TZoKCustomList*, int col, int row, TListZoKDrawState etat, TRect& r) {
-                                        f->DessinerCellule(col, row, etat, r);
-                                      });
+    f->ListeRecherche->AjouterColonne(rechTitres[i], largeurs[i], TraduireOuCle(rechTitres[i]), {}, peintre, {}, peintre);
   f->ListeRecherche->SetFixedRows(1);
   f->OuvrirFichier =
       bouton("OuvrirFichier", QRect(c.left() + rechLargeur - rechMarge - 240, c.top() + rechHauteur - rechMarge - rechHauteurBouton,
