@@ -8,9 +8,21 @@
 #include "app/application/RoutinesBase.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/windows/DialoguesFichiers.h"
+#include "ui/kit/windows/RouvrirBases.h"
 
 namespace brevanor {
+
+namespace {
+
+// The application's skin on a window it shows (none outside the program).
+void archivageSkinApplication(TBVSkinFormArrondie& fenetre) {
+  if (ContexteKit() == nullptr || !ServicesRouvrir().DonneesSkinApplication) return;
+  if (TBVbsSkinData* d = ServicesRouvrir().DonneesSkinApplication()) fenetre.SetBVSkinData(d);
+}
+
+}  // namespace
 
 TApplicationArchivageProgramme::TApplicationArchivageProgramme(TApplicationClientServeur& application,
                                                                QWidget* proprietaire)
@@ -52,6 +64,7 @@ std::vector<std::string> TApplicationArchivageProgramme::BasesOuvertes() const {
 
 void TApplicationArchivageProgramme::AfficherProgression(const std::string& texte) {
   Fiche.reset(TFicheZip::Creer());
+  archivageSkinApplication(*Fiche);
   Fiche->SetTexte(QString::fromStdString(texte));
   Fiche->show();
   Fiche->repaint();
@@ -76,6 +89,7 @@ bool ArchiverOuDesarchiverBase(TApplicationClientServeur& application, std::int3
 
 bool RechercherFichiersBase(TApplicationClientServeur& application) {
   std::unique_ptr<TRechercheFichiers> f(TRechercheFichiers::Creer(application.Contexte()));
+  archivageSkinApplication(*f);
   TApplicationArchivageProgramme programme(application);
   f->Modele().OuvrirBase = [](const std::string& chemin) { return OuvrirFichierBase(chemin, false); };
   f->Modele().BasesOuvertes = [&programme] { return programme.BasesOuvertes(); };

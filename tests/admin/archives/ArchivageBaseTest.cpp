@@ -40,7 +40,7 @@ class ArchivageEssai : public ::testing::Test {
   // The messages shown, the answer to questions (6 Yes, 7 No).
   std::vector<std::string> Messages;
   std::int32_t Reponse = 6;
-  essai::TDossierEssaiArchives Dossier{"brevanor-archives"};
+  essai::TDossierEssaiArchives Dossier;
   TContexteApplication contexte{&essai::CreerBaseArchiveeEssai};
   essai::TApplicationArchivageEssai application;
   TArchivageBase archivage{contexte, application};

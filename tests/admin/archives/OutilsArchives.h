@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "admin/archives/ArchivageBase.h"
+#include "common/DossierEssai.h"
 #include "engine/OutilsBaseProduit.h"
 #include "netbase/FormatBase.h"
 
@@ -37,22 +38,10 @@ inline TNetBase* CreerBaseArchiveeEssai(TContexteApplication& contexte, std::int
   return Creer<TBaseArchiveeEssai>(&contexte, numero);
 }
 
-// A fresh folder named after the running test, removed by the destructor.
-class TDossierEssaiArchives {
+// The test's own folder (common/DossierEssai.h), its files named by "/".
+class TDossierEssaiArchives : public test::TDossierEssai {
  public:
-  explicit TDossierEssaiArchives(const std::string& prefixe) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Chemin = std::filesystem::path(::testing::TempDir()) /
-             (prefixe + "-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(Chemin);
-    std::filesystem::create_directories(Chemin);
-  }
-  ~TDossierEssaiArchives() {
-    std::error_code ec;
-    std::filesystem::remove_all(Chemin, ec);
-  }
   std::filesystem::path operator/(const std::string& nom) const { return Chemin / nom; }
-  std::filesystem::path Chemin;
 };
 
 inline std::string LireTout(const std::filesystem::path& f) {

@@ -48,7 +48,7 @@ class RechercheEssai : public ::testing::Test {
   }
   std::vector<std::string> Messages;
   std::int32_t Reponse = 6;
-  essai::TDossierEssaiArchives Dossier{"brevanor-recherche"};
+  essai::TDossierEssaiArchives Dossier;
   TContexteApplication contexte;
   TModeleRechercheFichiers modele{contexte};
 };

@@ -96,7 +96,7 @@ class RechercheFenetreEssai : public KitTest {
     essai::EcrireTout(Dossier / "vieille.BAK", "sauvegarde");
   }
   std::vector<std::string> Messages;
-  essai::TDossierEssaiArchives Dossier{"brevanor-fenetre-recherche"};
+  essai::TDossierEssaiArchives Dossier;
   TContexteApplication contexte{&essai::CreerBaseProduitEssai};
 };
 
