@@ -14,6 +14,7 @@
 #include "admin/archives/ArchivageBase.h"
 #include "admin/archives/ArchivesZip.h"
 #include "admin/archives/OutilsArchives.h"
+#include "engine/EcolesPlaceesEssai.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/orders/Genres.h"
@@ -32,16 +33,13 @@ using essai::LireTout;
 class ArchivageEssai : public ::testing::Test {
  protected:
   void SetUp() override {
-    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t boutons) {
-      Messages.push_back(texte);
-      return boutons == 8 ? 1 : Reponse;
-    };
+    essai::EcouterMessagesArchives(contexte, Messages, Reponse);
   }
   // The messages shown, the answer to questions (6 Yes, 7 No).
   std::vector<std::string> Messages;
   std::int32_t Reponse = 6;
   essai::TDossierEssaiArchives Dossier;
-  TContexteApplication contexte{&essai::CreerBaseArchiveeEssai};
+  TContexteApplication contexte{&essai::CreerBaseProduitLisibleEssai};
   essai::TApplicationArchivageEssai application;
   TArchivageBase archivage{contexte, application};
 };
@@ -57,7 +55,7 @@ TEST_F(ArchivageEssai, ASchoolArchivedWithItsSettingsAndReadBackUnderAnotherName
   const char* const genres[] = {"MATIERE", "PROFESSEUR", "CLASSE", "SALLE", "COURS", "PARTIEDECLASSE"};
   std::vector<std::uint32_t> comptes;
   {
-    TContexteApplication modele{&essai::CreerBaseArchiveeEssai};
+    TContexteApplication modele{&essai::CreerBaseProduitLisibleEssai};
     TNetBaseZoK* base = essai::OuvrirBaseProduitEssai(modele, fichier);
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(6, 3, 4, 2, 3), ecole)) << ecole.Erreur;
     TResultat* r = base->Enregistrer();
@@ -104,7 +102,7 @@ TEST_F(ArchivageEssai, ASchoolArchivedWithItsSettingsAndReadBackUnderAnotherName
   EXPECT_EQ(essai::FichiersDe(Dossier / "retour"), (std::vector<std::string>{"autre.CFG", "autre.ZOK"}));
 
   // Opened, it is the same school.
-  TContexteApplication relu{&essai::CreerBaseArchiveeEssai};
+  TContexteApplication relu{&essai::CreerBaseProduitLisibleEssai};
   auto* base = static_cast<TNetBaseZoK*>(relu.BaseParNumero(0));
   base->OuvrirBase(autre.string(), {}, nullptr);
   relu.DefinirNumeroBaseCourante(0);

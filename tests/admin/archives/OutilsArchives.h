@@ -19,24 +19,10 @@
 
 #include "admin/archives/ArchivageBase.h"
 #include "common/DossierEssai.h"
-#include "engine/OutilsBaseProduit.h"
-#include "netbase/FormatBase.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "netbase/ContexteApplication.h"
 
 namespace brevanor::essai {
-
-// The product base that also reads the files it saved (the database format).
-class TBaseArchiveeEssai : public TBaseProduitEssai {
- public:
-  using TBaseProduitEssai::TBaseProduitEssai;
-  bool AccepterFichier(std::int32_t code, TClasseFormat classe, TErreur*& erreur,
-                       const TVersionLogiciel& entete) override {
-    if (TBaseProduitEssai::AccepterFichier(code, classe, erreur, entete)) return true;
-    return code == 1 && classe == &TNetDatabaseFormatter::ClasseStatique();
-  }
-};
-inline TNetBase* CreerBaseArchiveeEssai(TContexteApplication& contexte, std::int32_t numero) {
-  return Creer<TBaseArchiveeEssai>(&contexte, numero);
-}
 
 // The test's own folder (common/DossierEssai.h), its files named by "/".
 class TDossierEssaiArchives : public test::TDossierEssai {
@@ -77,6 +63,17 @@ inline void EcrireZipBrut(const std::filesystem::path& archive,
     ASSERT_GE(zip_file_add(z, nom.c_str(), s, ZIP_FL_ENC_UTF_8), 0) << nom;
   }
   ASSERT_EQ(zip_close(z), 0);
+}
+
+// The context's messages kept in order; a question answered by the reply given (6 Yes, 7 No),
+// a notice by OK.
+inline void EcouterMessagesArchives(TContexteApplication& contexte, std::vector<std::string>& messages,
+                                    const std::int32_t& reponse) {
+  DialoguesDonnees(contexte).AfficherMessage = [&messages, &reponse](const std::string& texte, std::uint8_t,
+                                                                     std::uint8_t boutons) {
+    messages.push_back(texte);
+    return boutons == 8 ? 1 : reponse;
+  };
 }
 
 // Bytes that hardly compress, drawn from the seed.

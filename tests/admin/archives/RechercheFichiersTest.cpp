@@ -23,10 +23,7 @@ using essai::EcrireTout;
 class RechercheEssai : public ::testing::Test {
  protected:
   void SetUp() override {
-    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t boutons) {
-      Messages.push_back(texte);
-      return boutons == 8 ? 1 : Reponse;
-    };
+    essai::EcouterMessagesArchives(contexte, Messages, Reponse);
     const auto& d = Dossier;
     std::filesystem::create_directories(d / "a" / "b" / "c");
     std::filesystem::create_directories(d / "z");

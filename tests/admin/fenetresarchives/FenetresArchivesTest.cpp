@@ -76,10 +76,7 @@ class RechercheFenetreEssai : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t boutons) {
-      Messages.push_back(texte);
-      return boutons == 8 ? 1 : 6;
-    };
+    essai::EcouterMessagesArchives(contexte, Messages, Reponse);
     std::filesystem::create_directories(Dossier / "annee" / "archives");
     TNetBaseZoK* base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "annee" / "ecole.ZOK");
     essai::TEcoleConstruite ecole;
@@ -96,6 +93,7 @@ class RechercheFenetreEssai : public KitTest {
     essai::EcrireTout(Dossier / "vieille.BAK", "sauvegarde");
   }
   std::vector<std::string> Messages;
+  std::int32_t Reponse = 6;
   essai::TDossierEssaiArchives Dossier;
   TContexteApplication contexte{&essai::CreerBaseProduitEssai};
 };
