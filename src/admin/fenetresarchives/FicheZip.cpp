@@ -1,7 +1,9 @@
 #include "admin/fenetresarchives/FicheZip.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <algorithm>
 
 #include "ui/kit/Kit.h"
@@ -74,6 +76,8 @@ void TFicheZip::StatusBar(int pourcent) {
 }
 
 void TFicheZip::showEvent(QShowEvent* e) {
+  // Centred on the screen.
+  if (QScreen* ecran = QGuiApplication::primaryScreen()) move(ecran->availableGeometry().center() - rect().center());
   TBVSkinFormArrondie::showEvent(e);
   Desactivation.Desactiver();
 }
