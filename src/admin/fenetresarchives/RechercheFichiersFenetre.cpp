@@ -1,6 +1,8 @@
 #include "admin/fenetresarchives/RechercheFichiersFenetre.h"
 
 #include <QApplication>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -193,7 +195,22 @@ void TRechercheFichiers::DessinerCellule(int colonne, int ligne, TListZoKDrawSta
   const QString texte = titre ? rechCle(rechTitres[colonne])
                               : QString::fromStdString(Etat->TexteCellule(static_cast<std::size_t>(ligne - 1), col));
   const int format = DT_SINGLELINE | DT_NOPREFIX | (!titre && col == TColonneRecherche::Taille ? DT_RIGHT : 0);
-  DessinerTexteCellule(*p, rect, 2, 2, texte, format);
+  if (!titre && col == TColonneRecherche::Nom) {
+    // The desktop's small icon of the file before its name.
+    DessinerTexteCellule(*p, rect, 2, 2, QString(), format);
+    const TResultatRecherche& r = Etat->Table[Etat->Lignes[static_cast<std::size_t>(ligne - 1)]];
+    const QString chemin = QString::fromStdString(r.Chemin());
+    const QString extension = QFileInfo(chemin).suffix().toUpper();
+    auto icone = Icones.find(extension);
+    if (icone == Icones.end()) icone = Icones.emplace(extension, QFileIconProvider().icon(QFileInfo(chemin))).first;
+    const int haut = rect.Top + (rect.Bottom - rect.Top - 16) / 2;
+    icone->second.paint(p, QRect(rect.Left + 2, haut, 16, 16));
+    TRect reste = rect;
+    reste.Left += 20;
+    DessinerTexteCelluleSansFond(*p, reste, 0, 2, texte, format);
+  } else {
+    DessinerTexteCellule(*p, rect, 2, 2, texte, format);
+  }
   p->restore();
 }
 

@@ -3,6 +3,9 @@
 // stop and close, the results with their folder, size and date, sorted by a click on a
 // column's title, a file deleted with the Delete key, the selected base opened. Its rules are
 // TModeleRechercheFichiers (admin/archives/RechercheFichiers.h).
+#include <QIcon>
+#include <QString>
+#include <map>
 #include <memory>
 
 #include "admin/archives/RechercheFichiers.h"
@@ -57,6 +60,7 @@ class TRechercheFichiers : public TBVSkinFormArrondie {
   void DessinerCellule(int colonne, int ligne, TListZoKDrawState etat, TRect& rect);
 
   std::unique_ptr<TModeleRechercheFichiers> Etat;
+  std::map<QString, QIcon> Icones;  // the desktop's small icons, by extension
 };
 
 }  // namespace brevanor

@@ -89,6 +89,14 @@ TEST_F(RechercheEssai, ABareNameGetsTheBaseExtensionAndTheWalkFindsTheBasesLevel
   EXPECT_EQ(modele.TexteCellule(0, TColonneRecherche::Taille), "1023");
   EXPECT_EQ(modele.TexteCellule(2, TColonneRecherche::Taille), "3 Ko");
 
+  // A file of 3 GiB (sparse) shows its size and sorts after the others.
+  std::filesystem::resize_file(Dossier / "z" / "copie.BAK", std::uint64_t{3} << 30);
+  modele.ChangerMotif("*.BAK");
+  modele.Rechercher();
+  ASSERT_EQ(Noms(), std::vector<std::string>{"copie.BAK"});
+  EXPECT_EQ(modele.Table[0].Taille, std::uint64_t{3} << 30);
+  EXPECT_EQ(modele.TexteCellule(0, TColonneRecherche::Taille), "3145729 Ko");
+
   // A text file pattern searches every file.
   modele.ChangerMotif("*.txt");
   modele.Rechercher();
