@@ -95,7 +95,7 @@ bool TArchivageBase::ChoisirDestinationDesarchivage(const std::string& archive) 
                               TraduireOuCle("FicZipArchive");
   const std::optional<std::string> base =
       Application.FichierAEnregistrer({DossierBaseCourante(), archivageFiltre("FicZipFichiersZoK", "*.ZOK"),
-                                       TraduireOuCle("FicZipChoixRepDecompacterArchive"), propose});
+                                       TraduireOuCle("FicZipChoixRepDecompacterArchive"), propose, true});
   if (!base || base->empty()) {
     Resultat.clear();
     return false;

@@ -19,6 +19,8 @@ class TContexteApplication;
 // What a file dialog is opened with.
 struct TDemandeFichierArchive {
   std::string Dossier, Filtre, Titre, Nom;
+  // A save dialog that asks before a chosen file replaces an existing one.
+  bool DemanderEcrasement = false;
   bool operator==(const TDemandeFichierArchive&) const = default;
 };
 

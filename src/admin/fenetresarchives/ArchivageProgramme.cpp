@@ -51,7 +51,9 @@ std::optional<std::string> TApplicationArchivageProgramme::FichierAOuvrir(const 
 
 std::optional<std::string> TApplicationArchivageProgramme::FichierAEnregistrer(const TDemandeFichierArchive& d) {
   std::string fichier = d.Nom;
-  if (!ChoisirFichierAEnregistrer(fichier, d.Filtre, {}, d.Dossier, d.Titre, {}, 0, Proprietaire)) return std::nullopt;
+  const TOptionsDialogueFichier options = d.DemanderEcrasement ? ofOverwritePrompt : 0;
+  if (!ChoisirFichierAEnregistrer(fichier, d.Filtre, {}, d.Dossier, d.Titre, {}, options, Proprietaire))
+    return std::nullopt;
   return fichier;
 }
 

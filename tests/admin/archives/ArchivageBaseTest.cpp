@@ -97,6 +97,7 @@ TEST_F(ArchivageEssai, ASchoolArchivedWithItsSettingsAndReadBackUnderAnotherName
   EXPECT_EQ(resultat, autre.string());
   EXPECT_EQ(application.DemandesOuverture.back().Titre, "Choisissez l'archive à récupérer");
   EXPECT_EQ(application.DemandesEnregistrement.back().Nom, (Dossier / "ecole_archive.ZOK").string());
+  EXPECT_TRUE(application.DemandesEnregistrement.back().DemanderEcrasement);
   EXPECT_EQ(LireTout(autre), octetsBase);
   EXPECT_EQ(LireTout(Dossier / "retour" / "autre.CFG"), LireTout(Dossier / "ecole.CFG"));
   EXPECT_EQ(essai::FichiersDe(Dossier / "retour"), (std::vector<std::string>{"autre.CFG", "autre.ZOK"}));

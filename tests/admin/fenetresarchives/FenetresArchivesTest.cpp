@@ -171,8 +171,13 @@ TEST_F(RechercheFenetreEssai, TheDeleteKeyAsksThenDeletesTheFileAndItsRow) {
   f->ComboRech->setEditText(QStringLiteral("*.BAK"));
   f->RechercherClick();
   ASSERT_EQ(f->Modele().Lignes.size(), 1u);
-  f->ListeRechercheClick(0);
-  f->ListeRechercheKeyDown(Qt::Key_Delete);
+  // A click on the row, then the Delete key on the list.
+  TZoKStringList* liste = f->ListeRecherche->ListeInterne();
+  const TRect r = f->ListeRecherche->RectangleDeCellule(0, 1);
+  QTest::mouseClick(liste, Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+  ASSERT_EQ(f->Modele().Selection, std::optional<std::size_t>(0));
+  EXPECT_TRUE(f->OuvrirFichier->isEnabled());
+  QTest::keyClick(liste, Qt::Key_Delete);
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_EQ(Messages[0], "Voulez-vous supprimer ce fichier ?\n" + (Dossier / "vieille.BAK").string());
   EXPECT_FALSE(std::filesystem::exists(Dossier / "vieille.BAK"));
