@@ -17,14 +17,23 @@
 
 namespace {
 
-// The folder of this process's inputs, made once (mode 0700).
-const std::filesystem::path& lectureArchiveDossier() {
-  static const std::filesystem::path dossier = [] {
+// The folder of this process's inputs, made once (mode 0700) and removed at the process's end.
+struct TDossierLectureArchive {
+  TDossierLectureArchive() {
     std::string modele = (std::filesystem::temp_directory_path() / "brevanor-fuzz-archive.XXXXXX").string();
     if (::mkdtemp(modele.data()) == nullptr) std::abort();
-    return std::filesystem::path(modele);
-  }();
-  return dossier;
+    Chemin = modele;
+  }
+  ~TDossierLectureArchive() {
+    std::error_code ec;
+    std::filesystem::remove_all(Chemin, ec);
+  }
+  std::filesystem::path Chemin;
+};
+
+const std::filesystem::path& lectureArchiveDossier() {
+  static const TDossierLectureArchive dossier;
+  return dossier.Chemin;
 }
 
 }  // namespace
