@@ -117,13 +117,14 @@ void TRechercheFichiers::Concevoir(TBVCustomFormArrondie* fenetre) {
 
 void TRechercheFichiers::FormCreate() {
   GroupBox1->SetCaption(rechCle("FicRechRechercheDeFichiers"));
-  Label1->SetCaption(rechCle("FicRechNom"));
-  Label3->SetCaption(rechCle("FicRechRechercherDans"));
-  Label4->SetCaption(rechCle("FicRechResultats"));
-  Rechercher->SetCaption(rechCle("FicRechBtnRechercher"));
-  Arreter->SetCaption(rechCle("FicRechBtnArreter"));
-  Annuler->SetCaption(rechCle("FicRechBtnAnnuler"));
-  OuvrirFichier->SetCaption(rechCle("FicRechBtnOuvrirFichierSelectionner"));
+  const std::pair<TBVLabel*, const char*> libelles[] = {
+      {Label1, "FicRechNom"}, {Label3, "FicRechRechercherDans"}, {Label4, "FicRechResultats"}};
+  for (const auto& [libelle, cle] : libelles) libelle->SetCaption(rechCle(cle));
+  const std::pair<TBVbsSkinButton*, const char*> boutons[] = {{Rechercher, "FicRechBtnRechercher"},
+                                                              {Arreter, "FicRechBtnArreter"},
+                                                              {Annuler, "FicRechBtnAnnuler"},
+                                                              {OuvrirFichier, "FicRechBtnOuvrirFichierSelectionner"}};
+  for (const auto& [bouton, cle] : boutons) bouton->SetCaption(rechCle(cle));
   for (const std::string& item : Etat->ItemsMotif) ComboRech->addItem(QString::fromStdString(item));
   ComboRech->setCurrentIndex(0);
   ComboRech->setEditText(QString::fromStdString(Etat->TexteMotif));

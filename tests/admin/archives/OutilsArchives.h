@@ -108,18 +108,10 @@ class TApplicationArchivageEssai : public IApplicationArchivage {
     return true;
   }
   std::optional<std::string> FichierAOuvrir(const TDemandeFichierArchive& d) override {
-    DemandesOuverture.push_back(d);
-    if (Ouvertures.empty()) return std::nullopt;
-    auto r = Ouvertures.front();
-    Ouvertures.pop_front();
-    return r;
+    return Repondre(Ouvertures, DemandesOuverture, d);
   }
   std::optional<std::string> FichierAEnregistrer(const TDemandeFichierArchive& d) override {
-    DemandesEnregistrement.push_back(d);
-    if (Enregistrees.empty()) return std::nullopt;
-    auto r = Enregistrees.front();
-    Enregistrees.pop_front();
-    return r;
+    return Repondre(Enregistrees, DemandesEnregistrement, d);
   }
   std::vector<std::string> BasesOuvertes() const override { return Ouvertes; }
   void AfficherProgression(const std::string& texte) override {
@@ -128,6 +120,16 @@ class TApplicationArchivageEssai : public IApplicationArchivage {
   }
   void Progression(int pourcent) override { Pourcents.push_back(pourcent); }
   void MasquerProgression() override { --Affichee; }
+
+ private:
+  static std::optional<std::string> Repondre(std::deque<std::optional<std::string>>& reponses,
+                                             std::vector<TDemandeFichierArchive>& demandes, const TDemandeFichierArchive& d) {
+    demandes.push_back(d);
+    if (reponses.empty()) return std::nullopt;
+    auto r = reponses.front();
+    reponses.pop_front();
+    return r;
+  }
 };
 
 }  // namespace brevanor::essai
