@@ -215,6 +215,11 @@ void TRechercheFichiers::DessinerCellule(int colonne, int ligne, TListZoKDrawSta
   p->restore();
 }
 
+void TRechercheFichiers::hideEvent(QHideEvent* e) {
+  Etat->Arret = true;
+  TBVSkinFormArrondie::hideEvent(e);
+}
+
 void TRechercheFichiers::RechercherClick() {
   Etat->ChangerMotif(ComboRech->currentText().toStdString());
   Etat->Rechercher();

@@ -54,6 +54,10 @@ class TRechercheFichiers : public TBVSkinFormArrondie {
   TZoKPanel* PanelTrouve = nullptr;
   TBVSkinListe* ListeRecherche = nullptr;
 
+ protected:
+  // A window closed while it searches stops the walk before the next folder.
+  void hideEvent(QHideEvent* e) override;
+
  private:
   static void Concevoir(TBVCustomFormArrondie* fenetre);
   void FormCreate();

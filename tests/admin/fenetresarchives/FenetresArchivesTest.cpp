@@ -186,5 +186,16 @@ TEST_F(RechercheFenetreEssai, TheDeleteKeyAsksThenDeletesTheFileAndItsRow) {
   EXPECT_TRUE(std::filesystem::exists(Dossier / "annee" / "ecole.ZOK"));
 }
 
+TEST_F(RechercheFenetreEssai, AWindowClosedWhileItSearchesStopsTheWalk) {
+  std::unique_ptr<TRechercheFichiers> f(TRechercheFichiers::Creer(contexte));
+  f->DefinirLecteurs({TMontage{QString::fromStdString(Dossier.Chemin.string()), false}});
+  f->show();
+  f->Modele().TraiterMessages = [&f] { f->hide(); };
+  f->RechercherClick();
+  EXPECT_EQ(f->Modele().DossiersParcourus, 1u);
+  EXPECT_NE(f->PanelTrouve->Caption.indexOf(QStringLiteral("recherche arrêtée")), -1);
+  EXPECT_TRUE(f->Rechercher->isEnabled());
+}
+
 }  // namespace
 }  // namespace brevanor
