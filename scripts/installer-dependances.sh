@@ -4,7 +4,7 @@ set -euo pipefail
 paquets=(build-essential cmake ninja-build ccache pkg-config lld
          libgtest-dev libgmock-dev libbenchmark-dev
          libicu-dev libxml2-dev libsqlite3-dev
-         libcurl4-openssl-dev libssl-dev libsodium-dev zlib1g-dev python3
+         libcurl4-openssl-dev libssl-dev libsodium-dev zlib1g-dev libzip-dev python3
          qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2
          libhunspell-dev hunspell-fr
          poppler-utils)

@@ -38,7 +38,7 @@ DOSSIERS = {
            "sheets/students", "sheets/students/models", "sheets/members", "sheets/members/models",
            "lists", "lists/models", "parameters", "parameters/models"],
     "print": ["framework", "sorties", "timetables"],
-    "admin": ["users", "bases", "grille", "fenetres"],
+    "admin": ["users", "bases", "grille", "fenetres", "archives", "fenetresarchives"],
     "exchange": ["columns", "fenetres", "administration", "dbase", "sconet"],
     "forecast": [],
     "meetings": [],
@@ -54,12 +54,13 @@ MODELES = "models"
 # Folders of a layer on Qt that hold no Qt all the same, checked as the window models are: the
 # printing framework's model half (its Qt half is print/sorties), the printed timetables, the
 # dBase files, the column imports and exports, the administration imports' transit bases and
-# the SCONET record kinds on them, and the base administration's rules.
+# the SCONET record kinds on them, the base administration's rules, and the base archives and
+# drive search (their windows in admin/fenetresarchives).
 SANS_QT = ("print/framework", "print/timetables", "exchange/dbase", "exchange/columns", "exchange/administration",
-           "exchange/sconet", "admin/bases")
+           "exchange/sconet", "admin/bases", "admin/archives")
 # Test helpers at the top of a layer's test folder that the tests of those folders share,
 # checked as they are.
-AIDES_SANS_QT = ("exchange/EssaisEchange.h",)
+AIDES_SANS_QT = ("exchange/EssaisEchange.h", "exchange/EssaisExports.h")
 # Test folders that stand above every layer (the tests' entry, shared helpers, fuzzing).
 TESTS_HORS_COUCHES = ("testmain", "common", "fuzz", "layers")
 

@@ -61,6 +61,7 @@
 #include "core/services/Cryptage.h"
 #include "../common/FichierUtilisateursAncien.h"
 #include "admin/users/BasesUtilisateurs.h"
+#include "admin/archives/ArchivesZip.h"
 #include "admin/users/FichierUtilisateurs.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/MotsDePasse.h"
@@ -978,6 +979,28 @@ int main(int argc, char** argv) {
     }
     Graine("articlessconet", std::string(1, '\0') + tous);
     Graine("articlessconet", std::string(1, '\x08') + tous);
+  }
+  {
+    // Archives of a base: with its settings, alone, and one cut short.
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "brevanor-graines-archives";
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    const auto ecrire = [&](const char* nom, const std::string& octets) {
+      std::ofstream f(dossier / nom, std::ios::binary);
+      f << octets;
+    };
+    ecrire("ecole.ZOK", std::string("ZOK base ") + std::string(200, 'b'));
+    ecrire("ecole.CFG", "reglages de la base");
+    const auto archive = [&](std::vector<std::filesystem::path> fichiers) {
+      if (!EcrireArchive(dossier / "a.ZIP", fichiers).Reussi()) return std::string();
+      std::ifstream f(dossier / "a.ZIP", std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string deux = archive({dossier / "ecole.ZOK", dossier / "ecole.CFG"});
+    Graine("lecturearchive", deux);
+    Graine("lecturearchive", deux.substr(0, deux.size() / 2));
+    Graine("lecturearchive", archive({dossier / "ecole.ZOK"}));
+    std::filesystem::remove_all(dossier);
   }
   fuzz::Ramasser();
   return 0;
