@@ -961,3 +961,44 @@ def intervertir(haut):
 for nom, haut in (("IntervertirLigneDerriere", True), ("IntervertirLigneDevant", False)):
     l, p = bande(intervertir(haut))
     png(os.path.join(ICI, "images", nom + ".png"), l, T, p)
+
+# The arrangement buttons of the timetable print, strips of five cells: a sheet (landscape
+# 34 x 26 or portrait 26 x 34) holding its grids across and down, as the button's arrangement.
+def agencement(l, h, x, y):
+    p = [VIDE] * (l * h)
+    rect(p, l, 1, 1, l - 1, h - 1, (120, 120, 120, 255))
+    rect(p, l, 2, 2, l - 2, h - 2, (255, 255, 255, 255))
+    bl, bh = (l - 6 - (x - 1)) // x, (h - 6 - (y - 1)) // y
+    for i in range(x):
+        for j in range(y):
+            x0, y0 = 3 + i * (bl + 1), 3 + j * (bh + 1)
+            rect(p, l, x0, y0, x0 + bl, y0 + bh, (70, 110, 190, 255))
+            rect(p, l, x0 + 1, y0 + 1, x0 + bl - 1, y0 + 2, (200, 215, 240, 255))
+    return p
+
+def bande_agencement(image, l, h):
+    lb = 5 * l
+    p = [VIDE] * (lb * h)
+    def poser(k, img, dy=0):
+        for yy in range(h):
+            for xx in range(l):
+                c = img[yy * l + xx]
+                if c[3] and 0 <= yy + dy < h:
+                    p[(yy + dy) * lb + k * l + xx] = c
+    poser(0, image)
+    poser(1, [gris(c) for c in image])
+    poser(2, image, 1)
+    for yy in range(h):
+        for xx in range(l):
+            bord = xx in (0, l - 1) or yy in (0, h - 1)
+            p[yy * lb + 3 * l + xx] = (128, 128, 128, 255) if bord else (225, 225, 210, 255)
+    poser(3, image, 1)
+    poser(4, image)
+    return lb, p
+
+for suffixe, (gx, gy) in (("1ZOK", (1, 1)), ("2ZOKHorizontal", (1, 2)), ("2ZOKVertical", (2, 1)),
+                          ("3ZOKHorizontal", (1, 3)), ("3ZOKVertical", (3, 1)), ("4ZOK", (2, 2)),
+                          ("6ZOKHorizontal", (2, 3)), ("6ZOKVertical", (3, 2))):
+    for prefixe, (l, h) in (("ImpPaysage", (34, 26)), ("Impportrait", (26, 34))):
+        lb, p = bande_agencement(agencement(l, h, gx, gy), l, h)
+        png(os.path.join(ICI, "images", prefixe + suffixe + ".png"), lb, h, p)
