@@ -328,32 +328,33 @@ def gris(c):
     g = 128 + g // 2
     return (g, g, g, 255)
 
-def bande(image):
-    l = 5 * T
-    p = [VIDE] * (l * T)
+def bande(image, lc=T, hc=T):
+    """Five cells of lc x hc: normal, disabled, pressed, down and hot."""
+    l = 5 * lc
+    p = [VIDE] * (l * hc)
     def poser(k, img, dy=0):
-        for y in range(T):
-            for x in range(T):
-                c = img[y * T + x]
-                if c[3] and 0 <= y + dy < T:
-                    p[(y + dy) * l + k * T + x] = c
+        for y in range(hc):
+            for x in range(lc):
+                c = img[y * lc + x]
+                if c[3] and 0 <= y + dy < hc:
+                    p[(y + dy) * l + k * lc + x] = c
     poser(0, image)
     poser(1, [gris(c) for c in image])
     poser(2, image, 1)
     # Down: on a light plate framed in grey.
-    for y in range(T):
-        for x in range(T):
-            bord = x in (0, T - 1) or y in (0, T - 1)
-            p[y * l + 3 * T + x] = (128, 128, 128, 255) if bord else (225, 225, 210, 255)
+    for y in range(hc):
+        for x in range(lc):
+            bord = x in (0, lc - 1) or y in (0, hc - 1)
+            p[y * l + 3 * lc + x] = (128, 128, 128, 255) if bord else (225, 225, 210, 255)
     poser(3, image, 1)
     # Hot: a white halo around the drawing.
-    halo = [VIDE] * (T * T)
-    for y in range(T):
-        for x in range(T):
-            if image[y * T + x][3] == 0 and any(
-                    0 <= x + dx < T and 0 <= y + dy < T and image[(y + dy) * T + x + dx][3]
+    halo = [VIDE] * (lc * hc)
+    for y in range(hc):
+        for x in range(lc):
+            if image[y * lc + x][3] == 0 and any(
+                    0 <= x + dx < lc and 0 <= y + dy < hc and image[(y + dy) * lc + x + dx][3]
                     for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
-                halo[y * T + x] = (255, 255, 255, 255)
+                halo[y * lc + x] = (255, 255, 255, 255)
     poser(4, halo)
     poser(4, image)
     return l, p
@@ -976,29 +977,9 @@ def agencement(l, h, x, y):
             rect(p, l, x0 + 1, y0 + 1, x0 + bl - 1, y0 + 2, (200, 215, 240, 255))
     return p
 
-def bande_agencement(image, l, h):
-    lb = 5 * l
-    p = [VIDE] * (lb * h)
-    def poser(k, img, dy=0):
-        for yy in range(h):
-            for xx in range(l):
-                c = img[yy * l + xx]
-                if c[3] and 0 <= yy + dy < h:
-                    p[(yy + dy) * lb + k * l + xx] = c
-    poser(0, image)
-    poser(1, [gris(c) for c in image])
-    poser(2, image, 1)
-    for yy in range(h):
-        for xx in range(l):
-            bord = xx in (0, l - 1) or yy in (0, h - 1)
-            p[yy * lb + 3 * l + xx] = (128, 128, 128, 255) if bord else (225, 225, 210, 255)
-    poser(3, image, 1)
-    poser(4, image)
-    return lb, p
-
 for suffixe, (gx, gy) in (("1ZOK", (1, 1)), ("2ZOKHorizontal", (1, 2)), ("2ZOKVertical", (2, 1)),
                           ("3ZOKHorizontal", (1, 3)), ("3ZOKVertical", (3, 1)), ("4ZOK", (2, 2)),
                           ("6ZOKHorizontal", (2, 3)), ("6ZOKVertical", (3, 2))):
     for prefixe, (l, h) in (("ImpPaysage", (34, 26)), ("Impportrait", (26, 34))):
-        lb, p = bande_agencement(agencement(l, h, gx, gy), l, h)
+        lb, p = bande(agencement(l, h, gx, gy), l, h)
         png(os.path.join(ICI, "images", prefixe + suffixe + ".png"), lb, h, p)

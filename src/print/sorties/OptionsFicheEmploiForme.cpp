@@ -83,9 +83,9 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
   CheckBoxAvecCoursAnnules =
       CaseCadreImpression<TBVSkinCheckBox>(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiCoursAnnules"), 8, 18, 200);
   CheckBoxAvecCoursAnnules->OnClick = [this](QWidget*) { Modele.CocherCoursAnnules(CheckBoxAvecCoursAnnules->Checked()); };
-  LabelPourGroupe = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourGroupe"), 8, 40, 110);
-  LabelPourClasse = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourClasse"), 8, 62, 110);
-  LabelPourPartie = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourPartie"), 8, 84, 110);
+  LabelPourGroupe = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourGroupe"), 8, 40, 100);
+  LabelPourClasse = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourClasse"), 8, 62, 100);
+  LabelPourPartie = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourPartie"), 8, 84, 100);
   const char* filtres[] = {"FicImpressionEmploiCoursComposantes", "FicImpressionEmploiCoursClasse",
                            "FicImpressionEmploiCoursPartie", "FicImpressionEmploiCoursClasse",
                            "FicImpressionEmploiCoursPartieLiee"};
@@ -305,7 +305,7 @@ void TFrameImpEmploiOptions::Placer() {
   CasesFiltreCours[FiltreComposantesGroupe]->setVisible(m.LigneGroupeVisible);
   if (m.LigneGroupeVisible) {
     LabelPourGroupe->move(8, y);
-    CasesFiltreCours[FiltreComposantesGroupe]->setGeometry(120, y, 250, 17);
+    CasesFiltreCours[FiltreComposantesGroupe]->setGeometry(110, y, 260, 17);
     y += 22;
   }
   for (QWidget* w : {static_cast<QWidget*>(LabelPourClasse), static_cast<QWidget*>(LabelPourPartie)})
@@ -314,11 +314,11 @@ void TFrameImpEmploiOptions::Placer() {
     CasesFiltreCours[static_cast<std::size_t>(f)]->setVisible(m.LignesClasseVisible);
   if (m.LignesClasseVisible) {
     LabelPourClasse->move(8, y);
-    CasesFiltreCours[FiltreClassePourClasse]->move(120, y);
-    CasesFiltreCours[FiltrePartiePourClasse]->move(248, y);
+    CasesFiltreCours[FiltreClassePourClasse]->setGeometry(110, y, 125, 17);
+    CasesFiltreCours[FiltrePartiePourClasse]->setGeometry(238, y, 138, 17);
     LabelPourPartie->move(8, y + 22);
-    CasesFiltreCours[FiltreClassePourPartie]->move(120, y + 22);
-    CasesFiltreCours[FiltrePartiePourPartie]->move(248, y + 22);
+    CasesFiltreCours[FiltreClassePourPartie]->setGeometry(110, y + 22, 125, 17);
+    CasesFiltreCours[FiltrePartiePourPartie]->setGeometry(238, y + 22, 138, 17);
   }
   // The information group below the courses, or in their place.
   const int yInfos = m.PanneauCoursVisible ? 114 : 0;

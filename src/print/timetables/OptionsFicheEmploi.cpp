@@ -95,7 +95,8 @@ bool TCadreOptionsEmploi::AnneeEntiere() const {
   return Options != nullptr && Options->Semaines == TypeDomaineHebdomadaire::AnneeEntiere();
 }
 std::uint8_t TCadreOptionsEmploi::CibleCourante() const {
-  return Cible != nullptr && Cible->Cible != 0 ? Cible->Cible : CibleGrilleImprimante;
+  if (Cible != nullptr && Cible->Cible != 0) return Cible->Cible;
+  return PublicationHTML() ? CibleGrilleImage : CibleGrilleImprimante;
 }
 std::int32_t TCadreOptionsEmploi::X() const { return Options != nullptr ? Options->NombreGrilleXOption : 1; }
 std::int32_t TCadreOptionsEmploi::Y() const { return Options != nullptr ? Options->NombreGrilleYOption : 1; }

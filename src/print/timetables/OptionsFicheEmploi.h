@@ -100,7 +100,8 @@ class TCadreOptionsEmploi {
   // ---- What the dialog gives (not owned)
   TOptionsRapport* OptionsRapport = nullptr;
   TOptionsImprimableEmploi* Options = nullptr;
-  // The target frame: its current target and the PDF's one document per resource (none: the printer).
+  // The target frame: its current target and the PDF's one document per resource (none: the
+  // printer, the publication in HTML).
   const TCadreCibleGrille* Cible = nullptr;
   // The content frame (its tree's run form) and the layout frame (the sequence shift); may be none.
   TCadreContenuGrille* Contenu = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/lists/ArbreOptions.h"
+#include "print/sorties/OutilsCadresEmploi.h"
 
 using namespace brevanor;
 
@@ -45,18 +46,11 @@ bool BleuOptionsEmploi(const QImage& image, const QWidget& w, const QWidget& hot
   return false;
 }
 
-// A school of two classes and three teachers built through the orders, and the teachers'
-// timetable report.
-class OptionsFicheEmploiForme : public KitTest {
+class OptionsFicheEmploiForme : public essai::EcoleCadresEmploi {
  protected:
+  OptionsFicheEmploiForme() : EcoleCadresEmploi("options-emploi.ZOK") {}
   void SetUp() override {
-    KitTest::SetUp();
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "options-emploi.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 2, 3, 2, 2), ecole)) << ecole.Erreur;
-    rapport = CreerPossede<TRapportGrilleEmploi>(impression);
-    imprimable = Creer<TImprimableEmploi>(*rapport, CreerPossede<TRessourcesGrilles>(base, GenreImpProfesseur),
-                                          ReglagesGrilleEcole(contexte));
-    rapport->TaillePapierX = 2100, rapport->TaillePapierY = 2970;
+    EcoleCadresEmploi::SetUp();
     Options().Semaines = TypeDomaineHebdomadaire::AnneeEntiere();
   }
   TOptionsImprimableEmploi& Options() { return imprimable->GetOptionsEmploi(); }
@@ -67,14 +61,6 @@ class OptionsFicheEmploiForme : public KitTest {
     f.Modele.NombrePeriodes = TPeriode::Nombre(base);
     f.Initialiser();
   }
-
-  TReglagesTemporaires reglages;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  TContexteImpression impression;
-  TPossede<TRapport> rapport;
-  TImprimableEmploi* imprimable = nullptr;
 };
 
 }  // namespace
@@ -171,6 +157,7 @@ TEST_F(OptionsFicheEmploiForme, ClassesShowTheirCourseLinesAndPublicationKeepsOn
   for (int i = 1; i < NombreAgencementsEmploi; ++i) EXPECT_TRUE(f->BoutonsAgencement[static_cast<std::size_t>(i)]->isHidden());
   EXPECT_TRUE(f->GroupBoxRenvois->isHidden());
   EXPECT_TRUE(f->CheckBoxRepeterMemeGrille->isHidden());
+  EXPECT_TRUE(f->CheckBoxImpressionZOKModifie->isHidden());  // the publication is not the printer
   EXPECT_EQ(f->CheckBoxGrillesSansCours->y(), 80);  // moved up
   // The class line's parts box writes the filter at once.
   const bool parties = f->CasesFiltreCours[FiltrePartiePourClasse]->Checked();

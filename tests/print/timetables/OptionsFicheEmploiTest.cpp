@@ -15,27 +15,13 @@
 #include "print/timetables/CadreDispositionGrille.h"
 #include "print/timetables/CadresImpressionGrille.h"
 #include "print/timetables/OptionsEmploi.h"
+#include "print/timetables/OutilsCiblesCadres.h"
 
 using namespace brevanor;
 
 namespace {
 
-// A PDF target that lays out nothing: only its options count here.
-class TCiblePDFOptionsEssai : public TCibleRapport {
- public:
-  using TCibleRapport::TCibleRapport;
-  TPossede<TOptionsCible> CreerOptions() override { return CreerPossede<TOptionsCiblePDF>(); }
-  TTailleImp GetTaillePage() override { return {2100, 2970}; }
-  void RestaurerParametres() override {}
-  TTailleImp GetZoneImprimable() override { return {2100, 2970}; }
-  TPossede<TConvertisseurUnitesImp> CreerConvertisseurUnites() override {
-    return CreerPossede<TConvertisseurUnitesImp>(96, 96);
-  }
-  TPossede<TPageEnregistree> CreerPage() override { return nullptr; }
-  bool LireParametres() override { return false; }
-  void EcrireParametres() override {}
-  bool Executer() override { return true; }
-};
+using TCiblePDFOptionsEssai = essai::TCibleCadreEssai<TOptionsCiblePDF>;
 
 // The dialog's options of one print kind on a base of four periods (the whole year included),
 // the whole year chosen.
