@@ -217,8 +217,7 @@ void TFrameImpEmploiOptions::Initialiser() {
   Modele.AfficherAgencement();
   Modele.RemplirInfosComplementaires(*arbre_);
   TreeControlInfosComplementaires->ToutDeployer();
-  if (Modele.PublicationHTML())
-    GroupBoxCoursAImprimer->SetCaption(groupe("FicImpressionEmploiHTMLCoursAImprimer"));
+  GroupBoxCoursAImprimer->SetCaption(groupe(Modele.CleCoursAImprimer()));
   enCours_ = true;
   MemoCommentaireAccoleAuTitre->setPlainText(QString::fromStdString(Modele.CommentaireTitre));
   EditPiedGrille->setText(QString::fromStdString(Modele.PiedGrille));
@@ -228,6 +227,13 @@ void TFrameImpEmploiOptions::Initialiser() {
 }
 
 void TFrameImpEmploiOptions::ActualiserComposantes() { Modele.ActualiserComposantes(); }
+
+void TFrameImpEmploiOptions::AppliquerLibellesHoraires(TFrameImpGrillePresentation* presentation,
+                                                       TFrameImpGrilleDisposition* disposition) {
+  const std::string cadre = Modele.LibelleCadreHoraires(), axe = Modele.LibelleAxeHoraires();
+  if (presentation != nullptr && !cadre.empty()) presentation->SetLibelleCadreHoraires(cadre);
+  if (disposition != nullptr && !axe.empty()) disposition->SetLibelleHoraires(axe);
+}
 
 void TFrameImpEmploiOptions::Montrer() {
   const TCadreOptionsEmploi& m = Modele;

@@ -40,6 +40,9 @@ class TFrameImpEmploiOptions : public TBVSkinFrame {
   void Initialiser();
   // After the content frame's change: the group components' node follows the renderer.
   void ActualiserComposantes();
+  // The hour captions of the presentation frame's hour box and of the layout frame's axis for
+  // the hours shown (either frame may be none).
+  void AppliquerLibellesHoraires(TFrameImpGrillePresentation* presentation, TFrameImpGrilleDisposition* disposition);
   // Shows the model's state without firing a handler.
   void Montrer();
 

@@ -267,6 +267,14 @@ std::string TCadreOptionsEmploi::LibelleAxeHoraires() const {
   return TraduireOuCle(Options->HorairesAffiches < 2 ? "WinConstHeuresM" : "WinConstSequencesM");
 }
 
+std::string TCadreOptionsEmploi::CleChoixDonnees() const {
+  return PublicationHTML() ? "FicImpressionEmploHTMLiRessourcesAImprimer" : "FicImpressionEmploiRessourcesAImprimer";
+}
+
+std::string TCadreOptionsEmploi::CleCoursAImprimer() const {
+  return PublicationHTML() ? "FicImpressionEmploiHTMLCoursAImprimer" : "FicImpressionEmploiCoursAImprimer";
+}
+
 // ---- The information tree
 
 std::string TCadreOptionsEmploi::LibelleInfo(int tag) {

@@ -163,6 +163,10 @@ class TCadreOptionsEmploi {
   // the hours shown; empty when they stay as they are.
   std::string LibelleCadreHoraires() const;
   std::string LibelleAxeHoraires() const;
+  // The keys of the captions that the publication changes: the data choice group's and the
+  // courses group's.
+  std::string CleChoixDonnees() const;
+  std::string CleCoursAImprimer() const;
 
   // ---- The information tree
   // The caption of a tag.

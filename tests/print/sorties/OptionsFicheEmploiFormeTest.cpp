@@ -163,6 +163,24 @@ TEST_F(OptionsFicheEmploiForme, ClassesShowTheirCourseLinesAndPublicationKeepsOn
   const bool parties = f->CasesFiltreCours[FiltrePartiePourClasse]->Checked();
   QTest::mouseClick(f->CasesFiltreCours[FiltrePartiePourClasse], Qt::LeftButton);
   EXPECT_EQ((Options().FiltreCours & BitImp(impAvecPartiePourClasse)) != 0, !parties);
+  // The hour captions of the layout and presentation frames follow the hours shown.
+  TSourceCadresGrilleBase source(base);
+  auto* disposition = new TFrameImpGrilleDisposition;
+  auto* presentation = new TFrameImpGrillePresentation;
+  std::unique_ptr<QWidget> cadres(new QWidget);
+  disposition->setParent(cadres.get());
+  presentation->setParent(cadres.get());
+  disposition->Initialiser(rapport->Options(), Options(), source, nullptr, nullptr);
+  presentation->Initialiser(*rapport, source, nullptr, nullptr);
+  Options().HorairesAffiches = 2;
+  f->AppliquerLibellesHoraires(presentation, disposition);
+  EXPECT_EQ(disposition->LabelHeures->text(), "Séquences");
+  EXPECT_EQ(presentation->CasesLignes[LigneCadreHoraires]->Caption(), "Encadrer les séquences");
+  Options().HorairesAffiches = 0;
+  f->AppliquerLibellesHoraires(presentation, disposition);
+  EXPECT_EQ(disposition->LabelHeures->text(), "Heures");
+  EXPECT_EQ(presentation->CasesLignes[LigneCadreHoraires]->Caption(), "Encadrer les horaires");
+
   const QImage image = Rendu(hote, "options-impression-emploi-classes-html");
   EXPECT_TRUE(EncreOptionsEmploi(image, *f->LabelPourClasse, hote));
   EXPECT_TRUE(EncreOptionsEmploi(image, *f->TreeControlInfosComplementaires, hote));
