@@ -127,12 +127,12 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
     };
     return c;
   };
-  CheckBoxRepeterMemeGrille = boite(traduit("FicImpressionEmploiRepeterMemeGrille"), 8, 80, 185, &TCadreOptionsEmploi::CocherRepeter);
-  CheckBoxMaximiserGrille = boite(traduit("FicImpressionEmploiMaximiserTailleGrilles"), 196, 80, 168, &TCadreOptionsEmploi::CocherMaximiser);
+  CheckBoxRepeterMemeGrille = boite(traduit("FicImpressionEmploiRepeterMemeGrille"), 8, 80, 192, &TCadreOptionsEmploi::CocherRepeter);
+  CheckBoxMaximiserGrille = boite(traduit("FicImpressionEmploiMaximiserTailleGrilles"), 202, 80, 164, &TCadreOptionsEmploi::CocherMaximiser);
   CheckBoxSautPageChaqueRessource =
-      boite(traduit("FicImpressionEmploiSautPageChaqueRessource"), 8, 101, 185, &TCadreOptionsEmploi::CocherSautPage);
+      boite(traduit("FicImpressionEmploiSautPageChaqueRessource"), 8, 101, 192, &TCadreOptionsEmploi::CocherSautPage);
   CheckBoxGrillesSansCours =
-      boite(traduit("FicImpressionEmploiIgnorerGrillesSansCours"), 196, 101, 168, &TCadreOptionsEmploi::CocherGrillesSansCours);
+      boite(traduit("FicImpressionEmploiIgnorerGrillesSansCours"), 202, 101, 164, &TCadreOptionsEmploi::CocherGrillesSansCours);
   CheckBoxSubstitutionFichiers = boite(QString(), 8, 190, 354, &TCadreOptionsEmploi::CocherSubstitution);
   PanneauPeriodes = new QWidget(GroupBoxDispoBlocs);
   PanneauPeriodes->setGeometry(0, 122, 370, 68);
@@ -228,6 +228,16 @@ void TFrameImpEmploiOptions::Initialiser() {
 
 void TFrameImpEmploiOptions::ActualiserComposantes() { Modele.ActualiserComposantes(); }
 
+void TFrameImpEmploiOptions::AfficherEmploisModifies() {
+  Modele.AfficherEmploisModifies();
+  Montrer();
+}
+
+void TFrameImpEmploiOptions::ChargerImagesAgencement() {
+  Modele.ChargerImagesAgencement();
+  Montrer();
+}
+
 void TFrameImpEmploiOptions::AppliquerLibellesHoraires(TFrameImpGrillePresentation* presentation,
                                                        TFrameImpGrilleDisposition* disposition) {
   const std::string cadre = Modele.LibelleCadreHoraires(), axe = Modele.LibelleAxeHoraires();
@@ -301,8 +311,9 @@ void TFrameImpEmploiOptions::Placer() {
   CheckBoxTitrePeriode->move(8, yPeriodes);
   CheckBoxTitreDate->move(120, yPeriodes);
   SeparateurTitre->setVisible(m.SeparateurTitreVisible);
-  const int yCommentaire = m.SeparateurTitreVisible ? yPeriodes + 28 : (complements ? 40 : 18);
-  SeparateurTitre->move(8, yPeriodes + 22);
+  const int yLigne = m.TitrePeriode.Visible ? yPeriodes + 22 : yPeriodes;
+  SeparateurTitre->move(8, yLigne);
+  const int yCommentaire = m.SeparateurTitreVisible ? yLigne + 6 : yLigne;
   LabelCommentaire->move(8, yCommentaire);
   MemoCommentaireAccoleAuTitre->move(8, yCommentaire + 20);
 

@@ -43,6 +43,10 @@ class TFrameImpEmploiOptions : public TBVSkinFrame {
   // The hour captions of the presentation frame's hour box and of the layout frame's axis for
   // the hours shown (either frame may be none).
   void AppliquerLibellesHoraires(TFrameImpGrillePresentation* presentation, TFrameImpGrilleDisposition* disposition);
+  // After the target changed: the only-modified box is the printer's.
+  void AfficherEmploisModifies();
+  // After the orientation changed: the arrangement pictures of the page's orientation.
+  void ChargerImagesAgencement();
   // Shows the model's state without firing a handler.
   void Montrer();
 

@@ -87,6 +87,13 @@ TEST_F(OptionsFicheEmploiForme, TeachersOptionsShowTheirControlsAndTheArrangemen
   EXPECT_TRUE(f->BoutonsRenvois[RenvoisSousGrille]->Checked());
   EXPECT_EQ(f->LabelLimiteRenvois->text(), "(max. 3 lignes)");
 
+  // A portrait page: the portrait pictures, narrower.
+  rapport->Options().Orientation = 0;
+  f->ChargerImagesAgencement();
+  EXPECT_EQ(f->BoutonsAgencement[0]->width(), 26);
+  rapport->Options().Orientation = 1;
+  f->ChargerImagesAgencement();
+
   // 3 x 1: no footnotes under the grid, after each page instead.
   QTest::mouseClick(f->BoutonsAgencement[3], Qt::LeftButton);
   EXPECT_EQ(Options().NombreGrilleXOption, 3);
