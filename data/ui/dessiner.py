@@ -328,32 +328,33 @@ def gris(c):
     g = 128 + g // 2
     return (g, g, g, 255)
 
-def bande(image):
-    l = 5 * T
-    p = [VIDE] * (l * T)
+def bande(image, lc=T, hc=T):
+    """Five cells of lc x hc: normal, disabled, pressed, down and hot."""
+    l = 5 * lc
+    p = [VIDE] * (l * hc)
     def poser(k, img, dy=0):
-        for y in range(T):
-            for x in range(T):
-                c = img[y * T + x]
-                if c[3] and 0 <= y + dy < T:
-                    p[(y + dy) * l + k * T + x] = c
+        for y in range(hc):
+            for x in range(lc):
+                c = img[y * lc + x]
+                if c[3] and 0 <= y + dy < hc:
+                    p[(y + dy) * l + k * lc + x] = c
     poser(0, image)
     poser(1, [gris(c) for c in image])
     poser(2, image, 1)
     # Down: on a light plate framed in grey.
-    for y in range(T):
-        for x in range(T):
-            bord = x in (0, T - 1) or y in (0, T - 1)
-            p[y * l + 3 * T + x] = (128, 128, 128, 255) if bord else (225, 225, 210, 255)
+    for y in range(hc):
+        for x in range(lc):
+            bord = x in (0, lc - 1) or y in (0, hc - 1)
+            p[y * l + 3 * lc + x] = (128, 128, 128, 255) if bord else (225, 225, 210, 255)
     poser(3, image, 1)
     # Hot: a white halo around the drawing.
-    halo = [VIDE] * (T * T)
-    for y in range(T):
-        for x in range(T):
-            if image[y * T + x][3] == 0 and any(
-                    0 <= x + dx < T and 0 <= y + dy < T and image[(y + dy) * T + x + dx][3]
+    halo = [VIDE] * (lc * hc)
+    for y in range(hc):
+        for x in range(lc):
+            if image[y * lc + x][3] == 0 and any(
+                    0 <= x + dx < lc and 0 <= y + dy < hc and image[(y + dy) * lc + x + dx][3]
                     for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
-                halo[y * T + x] = (255, 255, 255, 255)
+                halo[y * lc + x] = (255, 255, 255, 255)
     poser(4, halo)
     poser(4, image)
     return l, p
@@ -961,3 +962,24 @@ def intervertir(haut):
 for nom, haut in (("IntervertirLigneDerriere", True), ("IntervertirLigneDevant", False)):
     l, p = bande(intervertir(haut))
     png(os.path.join(ICI, "images", nom + ".png"), l, T, p)
+
+# The arrangement buttons of the timetable print, strips of five cells: a sheet (landscape
+# 34 x 26 or portrait 26 x 34) holding its grids across and down, as the button's arrangement.
+def agencement(l, h, x, y):
+    p = [VIDE] * (l * h)
+    rect(p, l, 1, 1, l - 1, h - 1, (120, 120, 120, 255))
+    rect(p, l, 2, 2, l - 2, h - 2, (255, 255, 255, 255))
+    bl, bh = (l - 6 - (x - 1)) // x, (h - 6 - (y - 1)) // y
+    for i in range(x):
+        for j in range(y):
+            x0, y0 = 3 + i * (bl + 1), 3 + j * (bh + 1)
+            rect(p, l, x0, y0, x0 + bl, y0 + bh, (70, 110, 190, 255))
+            rect(p, l, x0 + 1, y0 + 1, x0 + bl - 1, y0 + 2, (200, 215, 240, 255))
+    return p
+
+for suffixe, (gx, gy) in (("1ZOK", (1, 1)), ("2ZOKHorizontal", (1, 2)), ("2ZOKVertical", (2, 1)),
+                          ("3ZOKHorizontal", (1, 3)), ("3ZOKVertical", (3, 1)), ("4ZOK", (2, 2)),
+                          ("6ZOKHorizontal", (2, 3)), ("6ZOKVertical", (3, 2))):
+    for prefixe, (l, h) in (("ImpPaysage", (34, 26)), ("Impportrait", (26, 34))):
+        lb, p = bande(agencement(l, h, gx, gy), l, h)
+        png(os.path.join(ICI, "images", prefixe + suffixe + ".png"), lb, h, p)

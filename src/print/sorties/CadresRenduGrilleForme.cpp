@@ -527,21 +527,15 @@ bool TFrameImpGrillePresentation::eventFilter(QObject* o, QEvent* e) {
 
 // ---- Content
 
-// The kit's option tree as the content frame's tree.
-class TFrameImpGrilleContenu::TArbreKit : public IArbreContenuGrille {
- public:
-  explicit TArbreKit(TBVSkinTreeControl& arbre) : arbre_(arbre) {}
-  void Vider() override { arbre_.Vider(); }
-  TNoeudOptions* AjouterNoeud(TNoeudOptions* parent, int genre, bool reductible, int ordre,
-                              TOrdresNodeTreeControl* ordres, int tag, const std::string& texte, bool coche) override {
-    return arbre_.AjouterNoeud(parent, genre, reductible, ordre, ordres, tag, texte, coche);
-  }
-  void Cocher(int tag, bool coche) override { arbre_.SetCoche(tag, coche); }
-  const TArbreOptions& Noeuds() const override { return arbre_.Noeuds(); }
-
- private:
-  TBVSkinTreeControl& arbre_;
-};
+void TArbreContenuKit::Vider() { arbre_.Vider(); }
+TNoeudOptions* TArbreContenuKit::AjouterNoeud(TNoeudOptions* parent, int genre, bool reductible, int ordre,
+                                              TOrdresNodeTreeControl* ordres, int tag, const std::string& texte,
+                                              bool coche) {
+  return arbre_.AjouterNoeud(parent, genre, reductible, ordre, ordres, tag, texte, coche);
+}
+void TArbreContenuKit::Cocher(int tag, bool coche) { arbre_.SetCoche(tag, coche); }
+void TArbreContenuKit::Activer(int tag, bool actif) { arbre_.SetActif(tag, actif); }
+const TArbreOptions& TArbreContenuKit::Noeuds() const { return arbre_.Noeuds(); }
 
 TFrameImpGrilleContenu::TFrameImpGrilleContenu(QWidget* parent) : TBVSkinFrame(parent) {
   resize(520, 220);
@@ -571,7 +565,7 @@ TFrameImpGrilleContenu::TFrameImpGrilleContenu(QWidget* parent) : TBVSkinFrame(p
   TreeControlRenduCours->OnMouseUp = [this](QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     Modele.RelacherArbre(TreeControlRenduCours->NoeudEnXY(x, y) != nullptr);
   };
-  arbre_ = std::make_unique<TArbreKit>(*TreeControlRenduCours);
+  arbre_ = std::make_unique<TArbreContenuKit>(*TreeControlRenduCours);
 }
 
 TFrameImpGrilleContenu::~TFrameImpGrilleContenu() = default;

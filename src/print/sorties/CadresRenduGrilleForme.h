@@ -141,6 +141,21 @@ class TFrameImpGrillePresentation : public TBVSkinFrame {
   std::unique_ptr<TApplicationCadresGrilleProgramme> application_;
 };
 
+// The kit's option tree as the tree a frame fills and reads (the tree not owned).
+class TArbreContenuKit : public IArbreContenuGrille {
+ public:
+  explicit TArbreContenuKit(TBVSkinTreeControl& arbre) : arbre_(arbre) {}
+  void Vider() override;
+  TNoeudOptions* AjouterNoeud(TNoeudOptions* parent, int genre, bool reductible, int ordre,
+                              TOrdresNodeTreeControl* ordres, int tag, const std::string& texte, bool coche) override;
+  void Cocher(int tag, bool coche) override;
+  void Activer(int tag, bool actif) override;
+  const TArbreOptions& Noeuds() const override;
+
+ private:
+  TBVSkinTreeControl& arbre_;
+};
+
 class TFrameImpGrilleContenu : public TBVSkinFrame {
  public:
   explicit TFrameImpGrilleContenu(QWidget* parent = nullptr);
@@ -164,8 +179,7 @@ class TFrameImpGrilleContenu : public TBVSkinFrame {
   TBVSkinTreeControl* TreeControlRenduCours = nullptr;
 
  private:
-  class TArbreKit;
-  std::unique_ptr<TArbreKit> arbre_;
+  std::unique_ptr<TArbreContenuKit> arbre_;
 };
 
 }  // namespace brevanor

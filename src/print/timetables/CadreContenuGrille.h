@@ -29,6 +29,8 @@ class IArbreContenuGrille {
                                       bool coche) = 0;
   // A node set by tag as its kind says (an option button only when ticked).
   virtual void Cocher(int tag, bool coche) = 0;
+  // A node enabled or disabled by tag (its children following).
+  virtual void Activer(int tag, bool actif) = 0;
   virtual const TArbreOptions& Noeuds() const = 0;
 };
 
@@ -41,6 +43,7 @@ class TArbreContenuGrille : public IArbreContenuGrille {
     return Arbre.Ajouter(parent, genre, reductible, ordre, ordres, tag, texte, coche);
   }
   void Cocher(int tag, bool coche) override { (void)Arbre.SetCoche(tag, coche); }
+  void Activer(int tag, bool actif) override { (void)Arbre.SetActif(tag, actif); }
   const TArbreOptions& Noeuds() const override { return Arbre; }
   TArbreOptions Arbre;
 };

@@ -21,6 +21,7 @@
 #include "ui/kit/graphiques/ImpressionPrevi.h"
 #include "ui/kit/lists/ArbreOptions.h"
 #include "ui/parameters/models/ContexteParametres.h"
+#include "print/sorties/OutilsCadresEmploi.h"
 
 using namespace brevanor;
 
@@ -35,27 +36,15 @@ bool EncreRenduForme(const QImage& image, const QWidget& w, const QWidget& hote)
   return false;
 }
 
-// A school of two classes and three teachers built through the orders.
-class CadresRenduGrilleForme : public KitTest {
+class CadresRenduGrilleForme : public essai::EcoleCadresEmploi {
  protected:
+  CadresRenduGrilleForme() : EcoleCadresEmploi("cadres-rendu.ZOK") {}
   void SetUp() override {
-    KitTest::SetUp();
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "cadres-rendu.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 2, 3, 2, 2), ecole)) << ecole.Erreur;
+    EcoleCadresEmploi::SetUp();
     impression.AfficherMessage = [this](const std::string& t, const std::string& titre) { messages.push_back(titre + "|" + t); };
-    rapport = CreerPossede<TRapportGrilleEmploi>(impression);
-    (void)Creer<TImprimableEmploi>(*rapport, CreerPossede<TRessourcesGrilles>(base, GenreImpProfesseur),
-                                   ReglagesGrilleEcole(contexte));
-    rapport->TaillePapierX = 2100, rapport->TaillePapierY = 2970;
   }
   TOptionsImprimableGrilleZOK& Options() { return TRapportGrilleZOK::GetOptionsGrilleZOK(*rapport); }
 
-  TReglagesTemporaires reglages;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  TContexteImpression impression;
-  TPossede<TRapport> rapport;
   std::vector<std::string> messages;
 };
 
