@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "common/ReglagesTemporaires.h"
-#include "exchange/EssaisEchange.h"
 #include "exchange/sconet/PiloteEssaiSconet.h"
 #include "netbase/ControleBase.h"
 
@@ -21,13 +20,7 @@ class BaseSconet : public EssaiSconet {
   void SetUp() override {
     EssaiSconet::SetUp();
     TransfertNote() = TTransfertNote();
-    programme = OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    ProgrammeEssai() = programme;
-    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
-                                                        const std::string& titre) {
-      Messages.push_back(titre + " | " + texte);
-      return 1;
-    };
+    programme = std::make_unique<TProgrammeEssaiDbXML>(Dossier / "ecole.ZOK");
     Racine = Dossier / "temporaire";
     std::filesystem::create_directories(Racine);
     pilote = CreerPossede<TPiloteEssaiSconet>();
@@ -36,8 +29,7 @@ class BaseSconet : public EssaiSconet {
   }
   void TearDown() override {
     pilote.reset();
-    DialoguesDonnees(contexte).AfficherMessage = nullptr;
-    ProgrammeEssai() = nullptr;
+    programme.reset();
     TransfertNote() = TTransfertNote();
     EssaiSconet::TearDown();
   }
@@ -56,7 +48,7 @@ class BaseSconet : public EssaiSconet {
     pilote->Executer(annule);
     return annule;
   }
-  std::string Enregistree() { return OctetsEnregistres(programme, Dossier / "ecole.ZOK"); }
+  std::string Enregistree() { return programme->Enregistree(); }
   // A folder of the temporary folder as the driver unzips an archive into it.
   std::filesystem::path DossierArchive(const std::string& nom) {
     const std::filesystem::path d = Racine / nom;
@@ -70,11 +62,9 @@ class BaseSconet : public EssaiSconet {
     return texte;
   }
 
-  TContexteApplication contexte{&CreerBaseProduitEssai};
-  TNetBaseZoK* programme = nullptr;
+  std::unique_ptr<TProgrammeEssaiDbXML> programme;
   TPossede<TPiloteEssaiSconet> pilote;
   std::filesystem::path Racine;
-  std::vector<std::string> Messages;
 };
 
 TEST_F(BaseSconet, ASchoolIsReadAndTransferredTableByTableInTheOrderOfItsKinds) {
@@ -97,13 +87,13 @@ TEST_F(BaseSconet, ASchoolIsReadAndTransferredTableByTableInTheOrderOfItsKinds) 
             (std::vector<std::string>{"TArticleDbSconetBEEEleveEleve 1001", "TArticleDbSconetBEEEleveEleve 1002",
                                       "TArticleDbSconetBEEEleveEleve 1003", "TArticleDbSconetBEERespPersonne 2001",
                                       "TArticleDbSconetBEERespPersonne 2002"}));
-  for (const char* code : {"1001", "1003", "2002"}) EXPECT_TRUE(TMatiere::ChercherCode(programme, code)) << code;
+  for (const char* code : {"1001", "1003", "2002"}) EXPECT_TRUE(programme->Matiere(code)) << code;
   // What a record's transfer writes stays in its table, for the records that refer to it.
   TArticleDbXML* helene = dynamic_cast<TArticleDbXML*>(
       pilote->TableDbXMLDeClasse(Eleve::ClasseStatique())->ArticleSelonIndex(0, 1));
   ASSERT_NE(helene, nullptr);
   EXPECT_EQ(helene->GetNumeroArticleTableQo(), 1);
-  EXPECT_TRUE(Messages.empty());
+  EXPECT_TRUE(programme->Messages.empty());
 }
 
 TEST_F(BaseSconet, FilesOfTwoSchoolsAreRefusedAndNothingIsTransferred) {
@@ -127,7 +117,7 @@ TEST_F(BaseSconet, FilesOfTwoSchoolsAreRefusedAndNothingIsTransferred) {
   Choisir({"BEE_ELEVES", "BEE_STRUCTURES"}, {{"BEE_ELEVES", AvecUAJ(ContenuFichierSconet("eleves.xml"), "0999977Z")}});
   EXPECT_FALSE(Executer());
   EXPECT_TRUE(TransfertNote().Tables.empty());
-  EXPECT_EQ(Messages,
+  EXPECT_EQ(programme->Messages,
             (std::vector<std::string>{"Le traitement a échoué. | Tous les fichiers ne concernent pas le même établissement !"}));
 }
 
@@ -167,7 +157,7 @@ TEST_F(BaseSconet, WarningsAreLoggedAndATableWithUnshownOnesEndsWithAShownWarnin
   EXPECT_FALSE(Executer());
   // Both tables went on to their last record.
   EXPECT_EQ(TransfertNote().Articles.size(), 5u);
-  EXPECT_TRUE(TMatiere::ChercherCode(programme, "1003"));
+  EXPECT_TRUE(programme->Matiere("1003"));
   const std::string journal = pilote->Journal();
   EXPECT_NE(journal.find("WARNING : Refus de 1001\r\n"), std::string::npos) << journal;
   EXPECT_NE(journal.find("WARNING : Refus de 2001\r\n"), std::string::npos) << journal;

@@ -70,10 +70,7 @@ class TPiloteEssaiSconet : public TBaseDbXMLSconet {
  public:
   TPiloteEssaiSconet() : TBaseDbXMLSconet("TPiloteEssaiSconet") {}
 
-  std::string Journal() const {
-    auto* flux = dynamic_cast<platform::TFluxMemoire*>(Traceur->GetFlux());
-    return flux != nullptr ? platform::DepuisAnsi(std::string(flux->Octets().begin(), flux->Octets().end())) : "";
-  }
+  std::string Journal() const { return JournalDbXML(*this); }
   // The files of the roots given; the others are not chosen. Choix runs first (it registers
   // the folders of the archives it unzips); false cancels the choice.
   bool ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& fichiers, const std::string& dossier) override {
