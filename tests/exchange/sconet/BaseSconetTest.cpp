@@ -136,18 +136,23 @@ TEST_F(BaseSconet, GeographyAndEstablishmentsOfAnotherSchoolPass) {
   EXPECT_EQ(TransfertNote().Tables.size(), 41u);
 }
 
-TEST_F(BaseSconet, ARecordsErrorStopsItsTableAndTheLaterTablesAndUndoesTheTransfer) {
-  const std::string avant = Enregistree();
-  TransfertNote().Statuts["1002"] = StatutErreurAffichee;
-  Choisir(TousLesFichiers());
-  EXPECT_FALSE(Executer());
-  EXPECT_EQ(TransfertNote().Articles,
-            (std::vector<std::string>{"TArticleDbSconetBEEEleveEleve 1001", "TArticleDbSconetBEEEleveEleve 1002"}));
-  EXPECT_EQ(TransfertNote().Tables.back(), "TEleveTransfereEssai");
-  EXPECT_EQ(Enregistree(), avant);
-  const std::string journal = pilote->Journal();
-  EXPECT_NE(journal.find("ERREUR : Refus de 1002\r\n"), std::string::npos) << journal;
-  EXPECT_TRUE(journal.ends_with("ERREUR : Le traitement a échoué.\r\n")) << journal;
+TEST_F(BaseSconet, ARecordsErrorOrCancellationStopsItsTableAndTheLaterTablesAndUndoesTheTransfer) {
+  for (const std::uint8_t statut : {StatutErreurAffichee, std::uint8_t{16 | 64}}) {
+    SCOPED_TRACE(int(statut));
+    TearDown();
+    SetUp();
+    const std::string avant = Enregistree();
+    TransfertNote().Statuts["1002"] = statut;
+    Choisir(TousLesFichiers());
+    EXPECT_FALSE(Executer());
+    EXPECT_EQ(TransfertNote().Articles,
+              (std::vector<std::string>{"TArticleDbSconetBEEEleveEleve 1001", "TArticleDbSconetBEEEleveEleve 1002"}));
+    EXPECT_EQ(TransfertNote().Tables.back(), "TEleveTransfereEssai");
+    EXPECT_EQ(Enregistree(), avant);
+    const std::string journal = pilote->Journal();
+    EXPECT_NE(journal.find("Refus de 1002\r\n"), std::string::npos) << journal;
+    EXPECT_TRUE(journal.ends_with("ERREUR : Le traitement a échoué.\r\n")) << journal;
+  }
 }
 
 TEST_F(BaseSconet, WarningsAreLoggedAndATableWithUnshownOnesEndsWithAShownWarning) {
