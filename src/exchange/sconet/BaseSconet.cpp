@@ -1,5 +1,7 @@
 #include "exchange/sconet/BaseSconet.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -183,6 +185,16 @@ std::string TBaseDbXMLSconet::RacineTemporaire() const {
 void TBaseDbXMLSconet::AjouterDossierTemporaire(const std::string& dossier) {
   if (!DossiersTemporaires) DossiersTemporaires = std::make_unique<std::vector<std::string>>();
   DossiersTemporaires->push_back(dossier);
+}
+
+std::string TBaseDbXMLSconet::CreerDossierTemporaire() {
+  const std::string racine = RacineTemporaire();
+  if (racine.empty()) return {};
+  std::string modele = (std::filesystem::path(racine) / "sconet.XXXXXX").string();
+  // mkdtemp makes the folder with mode 0700, under a name no other folder has.
+  if (::mkdtemp(modele.data()) == nullptr) return {};
+  AjouterDossierTemporaire(modele);
+  return modele;
 }
 
 void TBaseDbXMLSconet::Nettoyer() { SupprimerDossiersTemporaires(true); }

@@ -118,6 +118,9 @@ class TBaseDbXMLSconet : public TBaseDbXML {
   bool FichierChoisi(const TClasse& classeFichier) const;
   // A folder into which the driver unzipped an archive, removed by Nettoyer.
   void AjouterDossierTemporaire(const std::string& dossier);
+  // A new folder for an archive to unzip, made inside RacineTemporaire with mode 0700 and
+  // registered; empty when it cannot be made.
+  std::string CreerDossierTemporaire();
   // The folder under which the temporary folders of a run lie (the driver gives the
   // program's); only folders inside it are ever deleted. Here the system's temporary folder.
   virtual std::string RacineTemporaire() const;

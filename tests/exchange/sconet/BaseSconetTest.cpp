@@ -268,6 +268,24 @@ TEST_F(BaseSconet, OnlyRegisteredFoldersInsideTheTemporaryFolderAreDeleted) {
   EXPECT_TRUE(std::filesystem::exists(encore));
 }
 
+TEST_F(BaseSconet, AFolderForAnArchiveIsPrivateAndRegistered) {
+  const std::filesystem::path dossier = pilote->CreerDossierTemporaire();
+  ASSERT_FALSE(dossier.empty());
+  EXPECT_EQ(dossier.parent_path(), Racine);
+  EXPECT_EQ(std::filesystem::status(dossier).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+  EXPECT_NE(pilote->CreerDossierTemporaire(), dossier.string());
+  ASSERT_NE(pilote->DossiersTemporaires, nullptr);
+  EXPECT_EQ(pilote->DossiersTemporaires->size(), 2u);
+  std::ofstream(dossier / "eleves.xml") << "<BEE_ELEVES/>";
+  pilote->Nettoyer();
+  EXPECT_FALSE(std::filesystem::exists(dossier));
+  // Without a temporary folder none is made.
+  pilote->Racine.clear();
+  EXPECT_EQ(pilote->CreerDossierTemporaire(), "");
+  EXPECT_EQ(pilote->DossiersTemporaires, nullptr);
+}
+
 TEST_F(BaseSconet, AFileKindIsChosenByItsClassOrAParentClass) {
   TListeClasses classes;
   pilote->DeclarerFichiers(classes);
