@@ -974,9 +974,13 @@ int main(int argc, char** argv) {
         continue;
       }
       Graine("articlessconet", std::string(1, static_cast<char>(k)) + octets);
+      // The probe: each file whole, and cut short inside its PARAMETRES block.
+      Graine("sondagesconet", octets);
+      Graine("sondagesconet", octets.substr(0, octets.find("</UAJ>")));
       if (k == 5) Graine("articlessconet", std::string(1, static_cast<char>(k | 8)) + octets.substr(0, octets.size() / 2));
       tous += (tous.empty() ? "" : std::string(1, '\0')) + octets;
     }
+    Graine("sondagesconet", "<BEE_AUTRE><PARAMETRES><UAJ>0999901X</UAJ></PARAMETRES></BEE_AUTRE>");
     Graine("articlessconet", std::string(1, '\0') + tous);
     Graine("articlessconet", std::string(1, '\x08') + tous);
   }

@@ -156,7 +156,8 @@ void TBaseDbXML::OuvrirTables() {
   std::vector<TDefinitionTable> definitions;
   DeclarerTables(definitions);
   for (const TDefinitionTable& d : definitions)
-    if (d.ClasseTable != nullptr && d.ClasseArticle != nullptr) (void)d.ClasseTable->CreerTable(*d.ClasseArticle, this);
+    if (d.ClasseTable != nullptr && d.ClasseArticle != nullptr)
+      TablesOuvertes.push_back(d.ClasseTable->CreerTable(*d.ClasseArticle, this));
 }
 
 void TBaseDbXML::ViderFichiers() {
@@ -211,11 +212,24 @@ TErreurStatut* TBaseDbXML::ImporterFichiers(bool& annule) {
   return statut;
 }
 
+std::vector<TTableDbXML*> TBaseDbXML::TablesATransferer() {
+  // The base lists its tables with the kinds a kind refers to first, which is not always the
+  // order of the definitions: those come first, in their order.
+  std::vector<TTableDbXML*> tables;
+  const std::vector<TCustomTable*> base = TablesDeClasse(TArticleDbXML::ClasseStatique());
+  for (TTableDbXML* t : TablesOuvertes)
+    if (std::find(base.begin(), base.end(), t) != base.end()) tables.push_back(t);
+  for (TCustomTable* t : base) {
+    auto* table = dynamic_cast<TTableDbXML*>(t);
+    if (table != nullptr && std::find(tables.begin(), tables.end(), table) == tables.end()) tables.push_back(table);
+  }
+  return tables;
+}
+
 TErreurStatut* TBaseDbXML::TransfererTables() {
   if (TErreurStatut* statut = VerifierAvantTransfert()) return statut;
-  for (TCustomTable* t : TablesDeClasse(TArticleDbXML::ClasseStatique())) {
-    auto* table = dynamic_cast<TTableDbXML*>(t);
-    if (table == nullptr || TableNonTransferee(table->Classe())) continue;
+  for (TTableDbXML* table : TablesATransferer()) {
+    if (TableNonTransferee(table->Classe())) continue;
     TErreurStatut* statut = table->AvantTransfert(this);
     if (statut == nullptr) statut = table->Transferer(this);
     if (statut == nullptr) continue;

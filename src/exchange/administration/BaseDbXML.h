@@ -213,8 +213,8 @@ class TBaseDbXML : public TBase {
   // The definition just added; may put a subclass in place of its record class.
   virtual void AdapterDefinition(TDefinitionTable& definition) = 0;
   [[nodiscard]] virtual TErreurStatut* VerifierAvantTransfert() { return nullptr; }
-  // Every table kept for the transfer, in the order of the definitions; the first status
-  // with the error bit or of a cancellation stops it.
+  // Every table kept for the transfer, in the order of the definitions (then any table made
+  // otherwise); the first status with the error bit or of a cancellation stops it.
   [[nodiscard]] virtual TErreurStatut* TransfererTables();
   [[nodiscard]] virtual TErreurStatut* ApresTransfertTables() { return nullptr; }
   // Reads every chosen file into the tables; a status or nil.
@@ -265,7 +265,11 @@ class TBaseDbXML : public TBase {
   void CreerFichiers();
   void ViderFichiers();
   void Rapporter(TErreurStatut* statut, bool annule);
+  // The tables of the base in the order of the transfer.
+  std::vector<TTableDbXML*> TablesATransferer();
   std::unique_ptr<IFenetrePatienceImport> Patience;
+  // The tables made by OuvrirTables, in the order of their definitions.
+  std::vector<TTableDbXML*> TablesOuvertes;
 };
 
 // The conversions of the texts of the files, and the look-up of a record by its key.

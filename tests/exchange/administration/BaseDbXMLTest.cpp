@@ -18,35 +18,26 @@ class RunDbXML : public EssaiDbXML {
  protected:
   void SetUp() override {
     EssaiDbXML::SetUp();
-    programme = OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    ProgrammeEssai() = programme;
-    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
-                                                        const std::string& titre) {
-      Messages.push_back(titre + " | " + texte);
-      return 1;
-    };
+    programme = std::make_unique<TProgrammeEssaiDbXML>(Dossier / "ecole.ZOK");
     base = CreerPossede<TBaseEssaiDbXML>();
     base->Transfert = true;
   }
   void TearDown() override {
     base.reset();
-    DialoguesDonnees(contexte).AfficherMessage = nullptr;
-    ProgrammeEssai() = nullptr;
+    programme.reset();
     EssaiDbXML::TearDown();
   }
-  // The program's base as its file holds it once saved.
-  std::string Enregistree() { return essai::OctetsEnregistres(programme, Dossier / "ecole.ZOK"); }
-  bool Matiere(const std::string& code) { return TMatiere::ChercherCode(programme, code); }
+  std::string Enregistree() { return programme->Enregistree(); }
+  bool Matiere(const std::string& code) { return programme->Matiere(code); }
   bool Executer() {
     bool annule = false;
     base->Executer(annule);
     return annule;
   }
+  const std::vector<std::string>& Messages() const { return programme->Messages; }
 
-  TContexteApplication contexte{&CreerBaseProduitEssai};
-  TNetBaseZoK* programme = nullptr;
+  std::unique_ptr<TProgrammeEssaiDbXML> programme;
   TPossede<TBaseEssaiDbXML> base;
-  std::vector<std::string> Messages;
 };
 
 TEST_F(RunDbXML, TheTablesTransferInTheOrderOfTheDefinitions) {
@@ -61,7 +52,7 @@ TEST_F(RunDbXML, TheTablesTransferInTheOrderOfTheDefinitions) {
   EXPECT_EQ(base->Patience.Fermetures, 1);
   EXPECT_FALSE(base->Patience.Affichee);
   EXPECT_NE(base->Patience.Trace.find("Le traitement s'est terminé correctement.\r\n"), std::string::npos);
-  EXPECT_TRUE(Messages.empty());
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(RunDbXML, ATransferWhoseSecondTableFailsLeavesTheProgramsBaseAsItWas) {
@@ -72,7 +63,7 @@ TEST_F(RunDbXML, ATransferWhoseSecondTableFailsLeavesTheProgramsBaseAsItWas) {
   EXPECT_FALSE(Matiere("DURAND"));
   EXPECT_FALSE(Matiere("ANG"));
   EXPECT_EQ(Enregistree(), avant);
-  EXPECT_EQ(Messages, (std::vector<std::string>{"Le traitement a échoué. | Refus de ECHEC"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Le traitement a échoué. | Refus de ECHEC"}));
   EXPECT_FALSE(base->Patience.Affichee);
 }
 
@@ -82,14 +73,14 @@ TEST_F(RunDbXML, InLogModeAFailureEndsTheLog) {
   EXPECT_FALSE(Executer());
   EXPECT_TRUE(base->Journal().ends_with("ERREUR : Refus de ECHEC\r\n\r\nERREUR : Le traitement a échoué.\r\n"))
       << base->Journal();
-  EXPECT_TRUE(Messages.empty());
+  EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(base->Patience.Fermetures, 1);
 }
 
 TEST_F(RunDbXML, AMissingFileStopsTheRunBeforeAnyTransfer) {
   base->Chemins = {(Dossier / "absent.xml").string()};
   EXPECT_FALSE(Executer());
-  EXPECT_EQ(Messages, (std::vector<std::string>{"Le traitement a échoué. | Le fichier " + base->Chemins[0] +
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Le traitement a échoué. | Le fichier " + base->Chemins[0] +
                                                 " n'existe pas !"}));
 }
 
@@ -97,7 +88,7 @@ TEST_F(RunDbXML, ACorruptFileIsReportedAndNothingIsTransferred) {
   base->Chemins = {Fichier("eleves.xml", "<BEE_ELEVES><DONNEES><ELEVES><ELEVE NOM=\"DURAND\"/>")};
   EXPECT_FALSE(Executer());
   EXPECT_FALSE(Matiere("DURAND"));
-  EXPECT_EQ(Messages, (std::vector<std::string>{"Le traitement a échoué. | eleves.xml est corrompu."}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Le traitement a échoué. | eleves.xml est corrompu."}));
 }
 
 TEST_F(RunDbXML, AChoiceCancelledReadsAndTransfersNothing) {
@@ -105,7 +96,7 @@ TEST_F(RunDbXML, AChoiceCancelledReadsAndTransfersNothing) {
   EXPECT_TRUE(Executer());
   EXPECT_TRUE(base->Journal().ends_with("\r\nLe traitement s'est terminé correctement.\r\n"));
   EXPECT_EQ(base->Patience.Fermetures, 0);
-  EXPECT_TRUE(Messages.empty());
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(RunDbXML, OnlyTheTableClassesKeptAreTransferred) {
@@ -119,7 +110,7 @@ TEST_F(RunDbXML, OnlyTheTableClassesKeptAreTransferred) {
   TBaseDbXML::AjouterClasse(base->ClassesExclues, TTableEssai::ClasseStatique());
   EXPECT_FALSE(Executer());
   EXPECT_FALSE(Matiere("DURAND"));
-  EXPECT_TRUE(Messages.empty());
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(RunDbXML, AFileNotChosenIsSkipped) {

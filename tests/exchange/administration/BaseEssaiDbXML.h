@@ -18,6 +18,7 @@
 #include "core/objects/Modules.h"
 #include "core/objects/Trace.h"
 #include "engine/OutilsBaseProduit.h"
+#include "exchange/EssaisEchange.h"
 #include "exchange/administration/LecteurDbXML.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/ProceduresMatiere.h"
@@ -168,16 +169,49 @@ class TPatienceEssai : public IFenetrePatienceImport {
   TJournalPatience& J;
 };
 
+// The log of a transit base as written (its lines end with CR LF).
+inline std::string JournalDbXML(const TBaseDbXML& base) {
+  auto* flux = dynamic_cast<platform::TFluxMemoire*>(base.Traceur->GetFlux());
+  return flux != nullptr ? platform::DepuisAnsi(std::string(flux->Octets().begin(), flux->Octets().end())) : "";
+}
+
+// The program's base of a run's tests, in a file of the test's folder: the records of the
+// tests transfer into it while it lives, and the message boxes of its context are noted.
+class TProgrammeEssaiDbXML {
+ public:
+  explicit TProgrammeEssaiDbXML(std::filesystem::path fichier) : Fichier(std::move(fichier)) {
+    Base = OuvrirBaseProduitEssai(Contexte, Fichier);
+    ProgrammeEssai() = Base;
+    DialoguesDonnees(Contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
+                                                        const std::string& titre) {
+      Messages.push_back(titre + " | " + texte);
+      return 1;
+    };
+  }
+  ~TProgrammeEssaiDbXML() {
+    DialoguesDonnees(Contexte).AfficherMessage = nullptr;
+    ProgrammeEssai() = nullptr;
+  }
+  TProgrammeEssaiDbXML(const TProgrammeEssaiDbXML&) = delete;
+  TProgrammeEssaiDbXML& operator=(const TProgrammeEssaiDbXML&) = delete;
+
+  // The base as its file holds it once saved.
+  std::string Enregistree() { return OctetsEnregistres(Base, Fichier); }
+  bool Matiere(const std::string& code) { return TMatiere::ChercherCode(Base, code); }
+
+  std::filesystem::path Fichier;
+  TContexteApplication Contexte{&CreerBaseProduitEssai};
+  TNetBaseZoK* Base = nullptr;
+  std::vector<std::string> Messages;
+};
+
 // The transit base of the tests: the files chosen are those of Chemins (none: the choice is
 // cancelled).
 class TBaseEssaiDbXML : public TBaseDbXML {
  public:
   TBaseEssaiDbXML() : TBaseDbXML("TBaseEssaiDbXML") {}
   // The log as written (its lines end with CR LF).
-  std::string Journal() const {
-    auto* flux = dynamic_cast<platform::TFluxMemoire*>(Traceur->GetFlux());
-    return flux != nullptr ? platform::DepuisAnsi(std::string(flux->Octets().begin(), flux->Octets().end())) : "";
-  }
+  std::string Journal() const { return JournalDbXML(*this); }
   void DeclarerFichiers(TListeClasses& classes) override { AjouterClasse(classes, TFichierEleves::ClasseStatique()); }
   void DeclarerTables(std::vector<TDefinitionTable>& d) override {
     AjouterDefinition(d, TTableEssai::ClasseStatique(), TEleveEssai::ClasseStatique());

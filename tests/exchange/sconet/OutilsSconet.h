@@ -38,6 +38,22 @@ inline const std::map<std::string, std::string>& FichiersEcoleSconet() {
   return fichiers;
 }
 
+// Chooses the file of each root given, shown under its path in affiches (none: its path);
+// the other file kinds are not chosen.
+inline void ChoisirFichiersParRacine(std::vector<std::unique_ptr<TFichierXML>>& fichiers,
+                                     const std::map<std::string, std::string>& chemins,
+                                     const std::map<std::string, std::string>& affiches) {
+  for (auto& f : fichiers) {
+    const auto it = chemins.find(f->Racine);
+    f->Choisi = it != chemins.end();
+    if (!f->Choisi) continue;
+    f->Chemin = it->second;
+    const auto affiche = affiches.find(f->Racine);
+    if (auto* s = dynamic_cast<TFichierXMLSconet*>(f.get()))
+      s->CheminAffiche = affiche != affiches.end() ? affiche->second : it->second;
+  }
+}
+
 class TBaseEssaiSconet : public TBaseEssaiDbXML {
  public:
   void DeclarerFichiers(TListeClasses& classes) override {
@@ -48,15 +64,7 @@ class TBaseEssaiSconet : public TBaseEssaiDbXML {
   }
   // The file of each root given; the other file kinds are not chosen.
   bool ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& fichiers, const std::string&) override {
-    for (auto& f : fichiers) {
-      const auto it = CheminsParRacine.find(f->Racine);
-      f->Choisi = it != CheminsParRacine.end();
-      if (!f->Choisi) continue;
-      f->Chemin = it->second;
-      const auto affiche = CheminsAffiches.find(f->Racine);
-      if (auto* s = dynamic_cast<TFichierXMLSconet*>(f.get()))
-        s->CheminAffiche = affiche != CheminsAffiches.end() ? affiche->second : it->second;
-    }
+    ChoisirFichiersParRacine(fichiers, CheminsParRacine, CheminsAffiches);
     return true;
   }
 
