@@ -1,0 +1,49 @@
+#pragma once
+// The teacher list print: its dialog, its 33 printed columns (the texts of the on-screen
+// teacher list, cut at their lengths), the half-day work mark and the councils cell, the
+// captions of the family and councils columns, the columns it offers in the catalogue, and
+// its rows in the print sort column's order.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "print/lists/ListesRessources.h"
+#include "ui/resources/models/ColonnesProfesseurs.h"
+
+namespace brevanor {
+
+class TGenreListeProfesseurs;
+
+inline constexpr std::size_t NombreColonnesListeProfesseurs = 33;
+extern const std::array<TColonneListeRessource<TLigneColonnesProfesseurs>, NombreColonnesListeProfesseurs>
+    ColonnesListeProfesseurs;
+extern const TDeclarationListeRessource DeclarationListeProfesseurs;
+
+// The captions the display gives the family and councils columns: the chosen family set's name
+// and the selected council session's name (empty: none).
+struct TEnTetesListeProfesseurs {
+  std::string JeuFamilles;
+  std::string SessionConseil;
+};
+// A header caption of the teacher list for a catalogue row: the family set's name (or
+// "WinAffFamilleFamille"), the councils' short caption, two spaces and the session's first two
+// characters (or "FicRessoTous"); nullopt for the other columns.
+std::optional<std::string> TitreColonneListeProfesseurs(const TEnTetesListeProfesseurs& e, std::string_view identifiant,
+                                                        const TLigneCatalogueColonne& ligne);
+
+// The printable of the teacher list (owned by the report).
+TImprimableListeRessources& CreerImprimableListeProfesseurs(TRapport& rapport, IListeParametrable& liste,
+                                                            ICatalogueColonnes& catalogue, std::uint8_t mode,
+                                                            TEnTetesListeProfesseurs entetes);
+
+// One row per teacher, in order.
+std::vector<TLigneListeRessource> LignesListeProfesseurs(TNetBase* base, IServicesColonnesProfesseurs* services,
+                                                         const std::vector<std::uint32_t>& professeurs);
+
+// The half-board column offered and chosen exactly when the school has half-board; the
+// service-hours maximum offered exactly when the service-distribution tab is shown.
+void PreparerColonnesListeProfesseurs(ICatalogueColonnes& catalogue, std::uint8_t mode, bool demiPension,
+                                      bool ongletRepartition);
+
+}  // namespace brevanor
