@@ -3,6 +3,7 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Professeurs.h"
 #include "platform/Texte.h"
+#include "ui/resources/models/ListeProfesseurs.h"
 #include "ui/kit/models/StylesPolice.h"
 
 namespace brevanor {
@@ -148,6 +149,21 @@ void PreparerColonnesListeProfesseurs(ICatalogueColonnes& catalogue, std::uint8_
                                       BitColonnePeutEtreAffichee | BitColonneAffichee, demiPension);
   (void)ModifierOptionColonneImprimee(catalogue, mode, ListeImpProfesseurs, "ColProfHSMax",
                                       BitColonnePeutEtreAffichee, ongletRepartition);
+}
+
+void TContenuListeProfesseursImp::PreparerColonnes(ICatalogueColonnes& catalogue, std::uint8_t mode, bool) {
+  PreparerColonnesListeProfesseurs(catalogue, mode, DemiPension, OngletRepartition);
+}
+
+TImprimableListeRessources& TContenuListeProfesseursImp::CreerImprimable(TRapport& rapport, IListeParametrable& liste,
+                                                                         ICatalogueColonnes& catalogue,
+                                                                         std::uint8_t mode) {
+  return CreerImprimableListeProfesseurs(rapport, liste, catalogue, mode, EnTetes);
+}
+
+std::vector<TLigneListeRessource> TContenuListeProfesseursImp::LignesListe(std::int32_t choix) {
+  return LignesListeProfesseurs(Genre.GetBase(), Services,
+                                ProfesseursAImprimerTriImpression(Genre, ServicesColonnes, choix));
 }
 
 }  // namespace brevanor

@@ -46,4 +46,27 @@ std::vector<TLigneListeRessource> LignesListeProfesseurs(TNetBase* base, IServic
 void PreparerColonnesListeProfesseurs(ICatalogueColonnes& catalogue, std::uint8_t mode, bool demiPension,
                                       bool ongletRepartition);
 
+// The teacher list dialog's contents over the teacher list kind.
+class TContenuListeProfesseursImp : public IContenuListeRessource {
+ public:
+  TContenuListeProfesseursImp(TGenreListeProfesseurs& genre, IServicesColonnesImprimees& colonnes,
+                              IServicesColonnesProfesseurs* services, std::array<std::uint32_t, 3> comptes,
+                              bool demiPension, bool ongletRepartition, TEnTetesListeProfesseurs entetes)
+      : Genre(genre), ServicesColonnes(colonnes), Services(services), ComptesAffichage(comptes),
+        DemiPension(demiPension), OngletRepartition(ongletRepartition), EnTetes(std::move(entetes)) {}
+  std::array<std::uint32_t, 3> Comptes() override { return ComptesAffichage; }
+  void PreparerColonnes(ICatalogueColonnes& catalogue, std::uint8_t mode, bool noirEtBlanc) override;
+  TImprimableListeRessources& CreerImprimable(TRapport& rapport, IListeParametrable& liste,
+                                              ICatalogueColonnes& catalogue, std::uint8_t mode) override;
+  std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
+
+ private:
+  TGenreListeProfesseurs& Genre;
+  IServicesColonnesImprimees& ServicesColonnes;
+  IServicesColonnesProfesseurs* Services;
+  std::array<std::uint32_t, 3> ComptesAffichage;
+  bool DemiPension, OngletRepartition;
+  TEnTetesListeProfesseurs EnTetes;
+};
+
 }  // namespace brevanor

@@ -166,6 +166,26 @@ bool ImprimerListeRessources(TRapportOldListeZOK& rapport, TImprimableListeResso
                              const TDemandeListeRessource& demande,
                              const std::function<std::vector<TLigneListeRessource>()>& remplir);
 
+// What a member's dialog reads: the counts and the columns it offers (as every list print
+// dialog), its printable, its rows for a data choice and the period its title may name. The
+// family fills its own rows: the print table of the structure lists stays empty.
+class IContenuListeRessource : public IContenuImpressionListe {
+ public:
+  std::span<const TColonneImpression> ColonnesImpression() override { return {}; }
+  std::vector<TLigneImpression> Lignes(std::int32_t choix) override {
+    (void)choix;
+    return {};
+  }
+  // Owned by the report.
+  virtual TImprimableListeRessources& CreerImprimable(TRapport& rapport, IListeParametrable& liste,
+                                                      ICatalogueColonnes& catalogue, std::uint8_t mode) = 0;
+  virtual std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) = 0;
+  // The selected period as the title names it (none: no calendar or no such period), and
+  // whether the base holds more than one period (the option is shown only then).
+  std::optional<TPeriodeTitreImp> Periode;
+  bool PlusieursPeriodes = false;
+};
+
 // The option of the period in the title in the dialog's bag (default true).
 inline constexpr const char* ClePeriodeDansLeTitre = "PeriodeDansLeTitre";
 bool LirePeriodeDansLeTitre(const TProprietes* sac);

@@ -237,9 +237,10 @@ bool TFicheImpStructureListe::Afficher() {
     ProprietesPropres = CreerPossede<TProprietes>();
     sac = ProprietesPropres.get();
   }
-  TDemandeImpressionDialogue demande{*this, Modele, *sac};
+  TDemandeImpressionDialogue demande{*this, Modele, *sac, ImprimablePropre};
   Sortie = fabrique(demande);
   if (Sortie == nullptr) return false;
+  SortiePreparee();
   Sortie->SurBouton([this](std::int32_t bouton) { QRVCLImprimante1ClickButton(bouton); });
   if (AvecNoirEtBlanc) Sortie->SurNoirEtBlanc([this] { Modele.NoirEtBlanc(); });
   Sortie->Panneau()->setGeometry(contentsRect());
@@ -249,7 +250,7 @@ bool TFicheImpStructureListe::Afficher() {
 }
 
 void TFicheImpStructureListe::QRVCLImprimante1ClickButton(std::int32_t bouton) {
-  if (!Modele.Imprimer(bouton)) return;  // failed or cancelled: the dialog stays open
+  if (!Imprimer(bouton)) return;  // failed or cancelled: the dialog stays open
   ModalResult = 1;
   close();
 }
@@ -258,6 +259,11 @@ void TFicheImpStructureListe::BVSkinFormImpressionClose() {
   if (Ferme || Sortie == nullptr) return;
   Ferme = true;
   Modele.Fermer();
+  if (TProprietes* sac = SacOptions()) OptionsEcrites(*sac);
+}
+
+TProprietes* TFicheImpStructureListe::SacOptions() const {
+  return Proprietes != nullptr ? Proprietes : ProprietesPropres.get();
 }
 
 void TFicheImpStructureListe::showEvent(QShowEvent* e) {

@@ -39,6 +39,8 @@ struct TDemandeImpressionDialogue {
   QWidget& Dialogue;
   TDialogueImpressionListe& Etapes;
   TProprietes& Options;
+  // The dialog puts its own printable on the report (none is made for its print table).
+  bool ImprimablePropre = false;
 };
 using TFabriqueImpressionListes = std::function<std::unique_ptr<IImpressionDialogueListe>(TDemandeImpressionDialogue&)>;
 // The maker of the printing layer (empty: none, the dialogs cannot print).
@@ -79,6 +81,15 @@ class TFicheImpStructureListe : public TBVSkinFormImpression {
   const IPeintreEnteteImpression* PeintreEntete = nullptr;
 
  protected:
+  // What a dialog with a printable of its own adds: its printable and controls once the
+  // printing side is made (before the options are read), its run, and its options written
+  // into the bag after the report's.
+  bool ImprimablePropre = false;
+  virtual void SortiePreparee() {}
+  virtual bool Imprimer(std::int32_t bouton) { return Modele.Imprimer(bouton); }
+  virtual void OptionsEcrites(TProprietes& sac) { (void)sac; }
+  TProprietes* SacOptions() const;
+
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;

@@ -1,0 +1,194 @@
+// The teacher list print dialog on a school built by the product's orders, opened headless
+// with the program's printing side: its caption, counts, option and column organiser read on
+// the painted dialog, the PDF target chosen and printed (pdftotext), the first page rendered
+// by pdftoppm and read at points computed in centimetres, the option written back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <QTest>
+#include <filesystem>
+
+#include "OutilsPDF.h"
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "kernel/Traduire.h"
+#include "model/courses/ProceduresProfesseur.h"
+#include "model/courses/Professeurs.h"
+#include "print/lists/ListeProfesseursImp.h"
+#include "print/sorties/FicheApercu.h"
+#include "print/sorties/FicheImpRessourceListe.h"
+#include "print/sorties/ImpressionDialoguesListes.h"
+#include "print/sorties/OrganisateurColonnesForme.h"
+#include "print/sorties/PanneauReglagesImpressionForme.h"
+#include "print/sorties/ServicesImpression.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/models/Proprietes.h"
+#include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/ContexteListes.h"
+#include "ui/resources/models/LibellesColonnes.h"
+#include "ui/resources/models/ListeProfesseurs.h"
+
+namespace brevanor::test {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::uint8_t firMode = TypeGroupeZOK;
+
+class TServicesLibellesFir : public IServicesColonnes {
+ public:
+  explicit TServicesLibellesFir(TNetBase* base) : Base(base) {}
+  TReglagesColonnes Reglages() override { return ReglagesColonnesDeBase(Base, false); }
+  void ActualiserListeCourante() override {}
+  std::uint8_t GenreAffichageCourant() override { return 2; }
+  void ActualiserAffichageCourant() override {}
+  void AssertionDeveloppeur(std::string_view) override {}
+  TNetBase* Base;
+};
+
+class FicheImpRessourceListe : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    Dossier = fs::temp_directory_path() / ("brevanor-fiche-ressource-" + std::to_string(::getpid()));
+    fs::remove_all(Dossier);
+    fs::create_directories(Dossier);
+    Base = essai::OuvrirBaseProduitEssai(Application, Dossier / "ecole.ZOK");
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, essai::DescriptionEcoleSimple(2, 2, 3, 1, 1), Ecole))
+        << Ecole.Erreur;
+    ASSERT_TRUE(CreerProfesseur(Base, "ÉLUARD", "Paul", true));
+    Genre = std::make_unique<TGenreListeProfesseurs>(Base, nullptr, DescriptionsColonnesProfesseurs);
+    DemarrerContexteListes(Listes);
+    TServicesLibellesFir libelles(Base);
+    TraduireColonnes(Listes.Catalogue, libelles);
+    Fichier = Dossier / "professeurs.pdf";
+    Imprimante.FichierPdf = (Dossier / "imprimante.pdf").string();
+    TEnvironnementImpressionListes e;
+    e.Contexte = &Impression;
+    e.Imprimante = &Imprimante;
+    e.TextesEnTete = [] { return TTextesEnTeteRapport{"Collège Jean Moulin", "ecole.ZOK"}; };
+    e.PreparerServices = [this](TServicesRapportListeZOK& s) {
+      s.Peripherique = TPeripheriqueEcranImp{true, 300, 300};
+      s.DialoguePDF = [this](const TDemandeFichierPDF&) -> std::optional<std::string> { return Fichier.string(); };
+      s.MontrerApercu = [](TFicheApercuImp&) { return mrCancel; };
+    };
+    InstallerFabriqueImpressionListes(FabriqueImpressionListesZOK(std::move(e)));
+  }
+  void TearDown() override {
+    InstallerFabriqueImpressionListes(nullptr);
+    DetruireCatalogueColonnes(Listes.Catalogue);
+    std::error_code e;
+    fs::remove_all(Dossier, e);
+    KitTest::TearDown();
+  }
+  std::unique_ptr<TFicheImpRessourceListe> Dialogue(bool plusieursPeriodes) {
+    const std::uint32_t tous = TAccesProfesseurs::Nombre(Base) - 2;
+    auto contenu = std::make_unique<TContenuListeProfesseursImp>(*Genre, Colonnes, nullptr,
+                                                                 std::array<std::uint32_t, 3>{0, 0, tous}, false, false,
+                                                                 TEnTetesListeProfesseurs{});
+    contenu->PlusieursPeriodes = plusieursPeriodes;
+    contenu->Periode = TPeriodeTitreImp{false, "Trimestre 1"};
+    return std::unique_ptr<TFicheImpRessourceListe>(TFicheImpRessourceListe::Creer(
+        DeclarationListeProfesseurs, std::move(contenu), Colonnes, firMode, Base));
+  }
+
+  fs::path Dossier, Fichier;
+  TContexteApplication Application{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* Base = nullptr;
+  essai::TEcoleConstruite Ecole;
+  TContexteListes Listes;
+  TServicesColonnesImprimeesListes Colonnes{Listes};
+  std::unique_ptr<TGenreListeProfesseurs> Genre;
+  TContexteImpression Impression;
+  TZoKPrinter Imprimante{TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
+                                            .ParDefaut = [] { return std::string("Essai"); },
+                                            .Resolution = [](const std::string&) { return 300; }}};
+};
+
+}  // namespace
+
+TEST_F(FicheImpRessourceListe, TheTeacherListPrintsItsChosenColumnsToPDFWithThePeriodInTheTitle) {
+  auto dialogue = Dialogue(true);
+  ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
+  EXPECT_EQ(dialogue->NomClasse(), "TFicheImpRessourceProfesseurListe");
+  TPossede<TProprietes> options = CreerPossede<TProprietes>();
+  dialogue->Proprietes = options.get();
+  dialogue->show();
+  TImpressionDialogueListeZOK* sortie = dialogue->SortieZOK();
+  ASSERT_NE(sortie, nullptr);
+  ASSERT_NE(dialogue->Imprimable(), nullptr);
+  TBVSkinImprimanteListe& panneau = sortie->Forme();
+  EXPECT_EQ(dialogue->width(), 585);
+  EXPECT_EQ(dialogue->height(), 650);
+  EXPECT_EQ(dialogue->Caption(),
+            QString::fromStdString(TraduireOuCle("FicImpRessourceProfesseurListeListeTitreFenetre")));
+  const std::uint32_t tous = TAccesProfesseurs::Nombre(Base) - 2;
+  EXPECT_EQ(panneau.Modele().ChoixDonnees(), ChoixImpTout);
+  EXPECT_TRUE(panneau.ChoixDonnee(ChoixImpTout)->Caption().endsWith(QString(" (%1)").arg(tous)));
+  // The option shown, ticked by default, in its group on the options page.
+  ASSERT_NE(dialogue->CheckBoxPeriodeDansLeTitre, nullptr);
+  EXPECT_TRUE(dialogue->CheckBoxPeriodeDansLeTitre->Checked());
+  EXPECT_EQ(dialogue->CheckBoxPeriodeDansLeTitre->Caption(),
+            QString::fromStdString(TraduireOuCle("FicImpRessourceProfesseurListePeriodeDansLeTitre")));
+  EXPECT_FALSE(dialogue->GroupBoxOptions->isHidden());
+
+  // The painted dialog: the data choice with its count, and the organiser's first printed
+  // column where the organiser lies.
+  const QImage image = Rendu(*dialogue, "impression-ressource-liste-professeurs");
+  TBVSkinListeParametrable& organisateur = sortie->Organisateur();
+  ASSERT_GT(organisateur.Modele().NombreColonnesImprimees(), 0);
+  const QPoint coinOrganisateur = organisateur.mapTo(dialogue.get(), QPoint(0, 0));
+  EXPECT_TRUE(dialogue->rect().contains(coinOrganisateur));
+  const QPoint choix = panneau.ChoixDonnee(ChoixImpTout)->mapTo(dialogue.get(), QPoint(4, 4));
+  EXPECT_NE(image.pixel(choix), QColor(Qt::magenta).rgb());  // painted
+
+  // Printed as PDF: the page title holds the period; the name and first-name captions and
+  // every teacher's name are on the page.
+  QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
+  ASSERT_EQ(panneau.Modele().NumeroCible(), CibleImpPDF);
+  const std::string titreAvant = sortie->RapportListe().GetOptionsListe().Titre;
+  QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+  ASSERT_TRUE(fs::exists(Fichier));
+  EXPECT_EQ(dialogue->ModalResult, 1);
+  EXPECT_EQ(sortie->RapportListe().GetOptionsListe().Titre, titreAvant);
+  const std::string texte = essai::Commande("pdftotext -layout '" + Fichier.string() + "' -");
+  EXPECT_NE(texte.find(TraduireOuCle("FicImpRessourceProfesseurListeListe") + " (Trimestre 1)"), std::string::npos)
+      << texte;
+  for (std::uint32_t p : Ecole.Professeurs)
+    EXPECT_NE(texte.find(TAccesProfesseurs::GetNom(Base, p)), std::string::npos) << TAccesProfesseurs::GetNom(Base, p);
+  EXPECT_NE(texte.find("ÉLUARD"), std::string::npos) << texte;
+
+  // The first page at 50 dpi: the caption row silver from the left margin of 1 cm.
+  (void)essai::Commande("pdftoppm -r 50 -f 1 -l 1 -png '" + Fichier.string() + "' '" + (Dossier / "page").string() + "'");
+  QImage page((Dossier / "page-1.png").string().c_str());
+  ASSERT_FALSE(page.isNull());
+  Enregistrer(page, "impression-ressource-liste-professeurs-page");
+  const double cmEnPixel = 50.0 / 2.54;
+  const int gauche = static_cast<int>(1.0 * cmEnPixel + 0.5);
+  bool argent = false;
+  for (int y = 0; y < page.height() / 3 && !argent; ++y) argent = (page.pixel(gauche + 3, y) & 0xFFFFFF) == 0xC0C0C0u;
+  EXPECT_TRUE(argent);
+  dialogue.reset();
+  // The option went back into the bag with the report's.
+  EXPECT_TRUE(options->LireBooleen("PeriodeDansLeTitre", false));
+  EXPECT_EQ(options->LireEntier("OptionsInterface.CibleImpression", 0), CibleImpPDF);
+}
+
+TEST_F(FicheImpRessourceListe, WithOnePeriodTheOptionIsHiddenAndAnUntickedOptionIsKept) {
+  TPossede<TProprietes> options = CreerPossede<TProprietes>();
+  EcrirePeriodeDansLeTitre(*options, false);
+  auto dialogue = Dialogue(false);
+  dialogue->Proprietes = options.get();
+  dialogue->show();
+  ASSERT_NE(dialogue->GroupBoxOptions, nullptr);
+  EXPECT_TRUE(dialogue->GroupBoxOptions->isHidden());
+  EXPECT_FALSE(dialogue->CheckBoxPeriodeDansLeTitre->Checked());
+  EXPECT_FALSE(dialogue->PeriodeDansLeTitre);
+  dialogue->close();
+  EXPECT_FALSE(options->LireBooleen("PeriodeDansLeTitre", true));
+}
+
+}  // namespace brevanor::test
