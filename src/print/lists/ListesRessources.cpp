@@ -1,6 +1,10 @@
 #include "print/lists/ListesRessources.h"
 
 #include "kernel/Traduire.h"
+#include "model/courses/Calendriers.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "netbase/NetBase.h"
 #include "platform/Texte.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/models/StylesPolice.h"
@@ -126,6 +130,15 @@ bool LirePeriodeDansLeTitre(const TProprietes* sac) {
 void EcrirePeriodeDansLeTitre(TProprietes& sac, bool valeur) {
   sac.EchangerBooleen(ClePeriodeDansLeTitre, valeur, seEcrire);
 }
+
+std::optional<TPeriodeTitreImp> PeriodeTitreListe(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr || TCalendrier::Nombre(base) == 0) return std::nullopt;
+  const std::uint32_t periode = DomaineAffiche(*base->Contexte(), base->GetNumero()).PeriodeCourante;
+  if (!TPeriode::Existe(base, periode)) return std::nullopt;
+  return TPeriodeTitreImp{TPeriode::EstAnneeComplete(base, periode), TPeriode::GetNom(base, periode)};
+}
+
+bool PlusieursPeriodesListe(TNetBase* base) { return base != nullptr && TPeriode::Nombre(base) > 1; }
 
 std::string TexteRefusListe(const TDeclarationListeRessource& d, TNetBase* base) {
   if (d.CleRefus == nullptr || d.RienAImprimer == nullptr || !d.RienAImprimer(base)) return {};

@@ -186,6 +186,11 @@ class IContenuListeRessource : public IContenuImpressionListe {
   bool PlusieursPeriodes = false;
 };
 
+// The period the displays show, as a title names it: none when the base has no calendar or
+// that period does not exist. Whether the base holds more than one period.
+std::optional<TPeriodeTitreImp> PeriodeTitreListe(TNetBase* base);
+bool PlusieursPeriodesListe(TNetBase* base);
+
 // The option of the period in the title in the dialog's bag (default true).
 inline constexpr const char* ClePeriodeDansLeTitre = "PeriodeDansLeTitre";
 bool LirePeriodeDansLeTitre(const TProprietes* sac);

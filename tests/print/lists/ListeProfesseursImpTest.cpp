@@ -16,6 +16,9 @@
 #include "kernel/Traduire.h"
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/courses/Professeurs.h"
+#include "model/courses/Calendriers.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "print/framework/ImpressionDessin.h"
@@ -351,6 +354,25 @@ TEST_F(ListeProfesseursImp, ThePeriodIsInTheTitleForTheRunOnly) {
     return LignesListeProfesseurs(Base, &Professeurs, {p});
   }));
   EXPECT_EQ(titreImprime, "Liste des professeurs");
+}
+
+TEST_F(ListeProfesseursImp, TheTitleNamesThePeriodTheDisplaysShow) {
+  // The school's default periods: the whole year is the one shown; without a calendar the
+  // title names no period.
+  const std::uint32_t annee = TPeriode::NumeroAnneeComplete(Base);
+  ASSERT_NE(annee, 0u);
+  DomaineAffiche(Contexte, Base->GetNumero()).PeriodeCourante = annee;
+  ASSERT_EQ(TCalendrier::Nombre(Base), 0u);
+  EXPECT_FALSE(PeriodeTitreListe(Base).has_value());
+  ASSERT_TRUE(CreerCalendrier(Base, "Collège", 0, 1));
+  const std::optional<TPeriodeTitreImp> p = PeriodeTitreListe(Base);
+  ASSERT_TRUE(p.has_value());
+  EXPECT_TRUE(p->AnneeComplete);
+  EXPECT_EQ(TOutilsListe::TitreAvecPeriode("Liste", p), "Liste (" + TraduireOuCle("WinPeriodeAnneeComplete") + ")");
+  EXPECT_EQ(PlusieursPeriodesListe(Base), TPeriode::Nombre(Base) > 1);
+  // A period that does not exist: no period, the title unchanged.
+  DomaineAffiche(Contexte, Base->GetNumero()).PeriodeCourante = 999;
+  EXPECT_FALSE(PeriodeTitreListe(Base).has_value());
 }
 
 TEST_F(ListeProfesseursImp, TheDialogsOptionRefusalAndColumns) {
