@@ -9,6 +9,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "OutilsDialoguesListes.h"
 #include "OutilsPDF.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
@@ -38,51 +39,13 @@ namespace {
 namespace fs = std::filesystem;
 constexpr std::uint8_t firMode = TypeGroupeZOK;
 
-class TServicesLibellesFir : public IServicesColonnes {
- public:
-  explicit TServicesLibellesFir(TNetBase* base) : Base(base) {}
-  TReglagesColonnes Reglages() override { return ReglagesColonnesDeBase(Base, false); }
-  void ActualiserListeCourante() override {}
-  std::uint8_t GenreAffichageCourant() override { return 2; }
-  void ActualiserAffichageCourant() override {}
-  void AssertionDeveloppeur(std::string_view) override {}
-  TNetBase* Base;
-};
-
-class FicheImpRessourceListe : public KitTest {
+class FicheImpRessourceListe : public essai::EssaiDialoguesListes {
  protected:
   void SetUp() override {
-    KitTest::SetUp();
-    Dossier = fs::temp_directory_path() / ("brevanor-fiche-ressource-" + std::to_string(::getpid()));
-    fs::remove_all(Dossier);
-    fs::create_directories(Dossier);
-    Base = essai::OuvrirBaseProduitEssai(Application, Dossier / "ecole.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, essai::DescriptionEcoleSimple(2, 2, 3, 1, 1), Ecole))
-        << Ecole.Erreur;
+    Preparer("brevanor-fiche-ressource", essai::DescriptionEcoleSimple(2, 2, 3, 1, 1), 2);
     ASSERT_TRUE(CreerProfesseur(Base, "ÉLUARD", "Paul", true));
     Genre = std::make_unique<TGenreListeProfesseurs>(Base, nullptr, DescriptionsColonnesProfesseurs);
-    DemarrerContexteListes(Listes);
-    TServicesLibellesFir libelles(Base);
-    TraduireColonnes(Listes.Catalogue, libelles);
     Fichier = Dossier / "professeurs.pdf";
-    Imprimante.FichierPdf = (Dossier / "imprimante.pdf").string();
-    TEnvironnementImpressionListes e;
-    e.Contexte = &Impression;
-    e.Imprimante = &Imprimante;
-    e.TextesEnTete = [] { return TTextesEnTeteRapport{"Collège Jean Moulin", "ecole.ZOK"}; };
-    e.PreparerServices = [this](TServicesRapportListeZOK& s) {
-      s.Peripherique = TPeripheriqueEcranImp{true, 300, 300};
-      s.DialoguePDF = [this](const TDemandeFichierPDF&) -> std::optional<std::string> { return Fichier.string(); };
-      s.MontrerApercu = [](TFicheApercuImp&) { return mrCancel; };
-    };
-    InstallerFabriqueImpressionListes(FabriqueImpressionListesZOK(std::move(e)));
-  }
-  void TearDown() override {
-    InstallerFabriqueImpressionListes(nullptr);
-    DetruireCatalogueColonnes(Listes.Catalogue);
-    std::error_code e;
-    fs::remove_all(Dossier, e);
-    KitTest::TearDown();
   }
   std::unique_ptr<TFicheImpRessourceListe> Dialogue(bool plusieursPeriodes) {
     const std::uint32_t tous = TAccesProfesseurs::Nombre(Base) - 2;
@@ -95,17 +58,7 @@ class FicheImpRessourceListe : public KitTest {
         DeclarationListeProfesseurs, std::move(contenu), Colonnes, firMode, Base));
   }
 
-  fs::path Dossier, Fichier;
-  TContexteApplication Application{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* Base = nullptr;
-  essai::TEcoleConstruite Ecole;
-  TContexteListes Listes;
-  TServicesColonnesImprimeesListes Colonnes{Listes};
   std::unique_ptr<TGenreListeProfesseurs> Genre;
-  TContexteImpression Impression;
-  TZoKPrinter Imprimante{TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
-                                            .ParDefaut = [] { return std::string("Essai"); },
-                                            .Resolution = [](const std::string&) { return 300; }}};
 };
 
 }  // namespace
