@@ -24,6 +24,7 @@
 #include "print/sorties/PanneauReglagesImpressionForme.h"
 #include "print/sorties/ServicesImpression.h"
 #include "ui/kit/controls/PagesSkin.h"
+#include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Cases.h"
@@ -256,14 +257,17 @@ TEST_F(ImpressionDialoguesListes, TheTeacherPrintsColumnsFollowTheTransferList) 
   EXPECT_EQ(sortie->RapportListe().NombrePages(), 0);
 }
 
-// The program's print module gives the dialogs their maker while it runs.
+// The program's print module gives the dialogs their maker, and registers the resource list
+// dialogs, while it runs.
 TEST(ModuleImpressionListes, InstallsTheMakerWhileItRuns) {
   InstallerFabriqueImpressionListes(nullptr);
   const TModule& module = ModulesImpressionUI()[0];
   ASSERT_TRUE(TModules::DemarrerModule(module));
   EXPECT_TRUE(static_cast<bool>(FabriqueImpressionListes()));
+  EXPECT_TRUE(ClasseFicheEnregistree("TFicheImpRessourceProfesseurListe"));  // the teacher list dialog
   ASSERT_TRUE(TModules::ArreterModule(module));
   EXPECT_FALSE(static_cast<bool>(FabriqueImpressionListes()));
+  EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpRessourceProfesseurListe"));
 }
 
 }  // namespace brevanor::test
