@@ -25,6 +25,7 @@
 #include "print/sorties/ServicesImpression.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Proprietes.h"
@@ -64,10 +65,10 @@ class FicheImpRessourceListe : public essai::EssaiDialoguesListes {
 }  // namespace
 
 TEST_F(FicheImpRessourceListe, TheTeacherListPrintsItsChosenColumnsToPDFWithThePeriodInTheTitle) {
+  TPossede<TProprietes> options = CreerPossede<TProprietes>();  // outlives the dialog
   auto dialogue = Dialogue(true);
   ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
   EXPECT_EQ(dialogue->NomClasse(), "TFicheImpRessourceProfesseurListe");
-  TPossede<TProprietes> options = CreerPossede<TProprietes>();
   dialogue->Proprietes = options.get();
   dialogue->show();
   TImpressionDialogueListeZOK* sortie = dialogue->SortieZOK();
@@ -97,6 +98,26 @@ TEST_F(FicheImpRessourceListe, TheTeacherListPrintsItsChosenColumnsToPDFWithTheP
   EXPECT_TRUE(dialogue->rect().contains(coinOrganisateur));
   const QPoint choix = panneau.ChoixDonnee(ChoixImpTout)->mapTo(dialogue.get(), QPoint(4, 4));
   EXPECT_NE(image.pixel(choix), QColor(Qt::magenta).rgb());  // painted
+  // At the middle of the "all" choice stands the choice that shows the count.
+  const QRect tout = panneau.ChoixDonnee(ChoixImpTout)->geometry();
+  const QPoint milieu = panneau.ChoixDonnee(ChoixImpTout)->parentWidget()->mapTo(dialogue.get(), tout.center());
+  QWidget* sous = dialogue->childAt(milieu);
+  ASSERT_NE(sous, nullptr);
+  EXPECT_TRUE(sous == panneau.ChoixDonnee(ChoixImpTout) || panneau.ChoixDonnee(ChoixImpTout)->isAncestorOf(sous));
+  // The organiser's first column is the catalogue's first printed teacher column, captioned
+  // with its long caption.
+  const std::string premiere = organisateur.Modele().NomColonneAffichee(1);
+  std::uint32_t ligne = 0;
+  ASSERT_TRUE(TrouverColonneImprimee(Colonnes.Catalogue(), firMode, ListeImpProfesseurs, premiere, ligne)) << premiere;
+  EXPECT_EQ(organisateur.TitreColonne(premiere), Colonnes.Catalogue().Lire(ligne).TitreLong);
+  // The options page holds the group and its check box inside the dialog.
+  panneau.Pages()->SetActivePage(panneau.Page(2));
+  const QRect caseOptions(dialogue->CheckBoxPeriodeDansLeTitre->mapTo(dialogue.get(), QPoint(0, 0)),
+                          dialogue->CheckBoxPeriodeDansLeTitre->size());
+  EXPECT_TRUE(dialogue->rect().contains(caseOptions));
+  EXPECT_EQ(dialogue->childAt(caseOptions.center()), dialogue->CheckBoxPeriodeDansLeTitre);
+  Rendu(*dialogue, "impression-ressource-liste-professeurs-options");
+  panneau.Pages()->SetActivePage(panneau.Page(0));
 
   // Printed as PDF: the page title holds the period; the name and first-name captions and
   // every teacher's name are on the page.
