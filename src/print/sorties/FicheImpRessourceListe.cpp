@@ -55,6 +55,8 @@ TImpressionDialogueListeZOK* TFicheImpRessourceListe::SortieZOK() const {
 void TFicheImpRessourceListe::SortiePreparee() {
   TImpressionDialogueListeZOK* z = SortieZOK();
   if (z == nullptr) return;
+  z->Organisateur().SetNombreTris(Declaration.NombreTris);
+  z->Forme().B_DetailRessources = Declaration.DetailRessources;
   Liste = std::make_unique<TListeParametrableOrganisateur>(z->Organisateur().Modele());
   ImprimableCourant = &Contenu->CreerImprimable(z->RapportListe(), *Liste, Etapes().Catalogue(), Etapes().ModeAffichage());
   ImprimableCourant->Image = [this](std::string_view nom) -> const IImageImp* {

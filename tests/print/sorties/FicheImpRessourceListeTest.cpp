@@ -94,6 +94,8 @@ TEST_F(FicheImpRessourceListe, TheTeacherListPrintsItsChosenColumnsToPDFWithTheP
   const QImage image = Rendu(*dialogue, "impression-ressource-liste-professeurs");
   TBVSkinListeParametrable& organisateur = sortie->Organisateur();
   ASSERT_GT(organisateur.Modele().NombreColonnesImprimees(), 0);
+  EXPECT_EQ(organisateur.Modele().NiveauxTri(), DeclarationListeProfesseurs.NombreTris);
+  EXPECT_FALSE(panneau.B_DetailRessources);
   const QPoint coinOrganisateur = organisateur.mapTo(dialogue.get(), QPoint(0, 0));
   EXPECT_TRUE(dialogue->rect().contains(coinOrganisateur));
   const QPoint choix = panneau.ChoixDonnee(ChoixImpTout)->mapTo(dialogue.get(), QPoint(4, 4));
