@@ -37,7 +37,7 @@ DOSSIERS = {
            "sheets", "sheets/models", "sheets/teachers", "sheets/teachers/models",
            "sheets/students", "sheets/students/models", "sheets/members", "sheets/members/models",
            "lists", "lists/models", "parameters", "parameters/models"],
-    "print": ["framework", "sorties", "timetables"],
+    "print": ["framework", "sorties", "timetables", "lists"],
     "admin": ["users", "bases", "grille", "fenetres", "archives", "fenetresarchives"],
     "exchange": ["columns", "fenetres", "administration", "dbase", "sconet"],
     "forecast": [],
@@ -53,11 +53,12 @@ PREMIERE_COUCHE_QT = "ui/kit"
 MODELES = "models"
 # Folders of a layer on Qt that hold no Qt all the same, checked as the window models are: the
 # printing framework's model half (its Qt half is print/sorties), the printed timetables, the
-# dBase files, the column imports and exports, the administration imports' transit bases and
-# the SCONET record kinds on them, the base administration's rules, and the base archives and
-# drive search (their windows in admin/fenetresarchives).
-SANS_QT = ("print/framework", "print/timetables", "exchange/dbase", "exchange/columns", "exchange/administration",
-           "exchange/sconet", "admin/bases", "admin/archives")
+# column-list prints of the resource lists, the dBase files, the column imports and exports, the
+# administration imports' transit bases and the SCONET record kinds on them, the base
+# administration's rules, and the base archives and drive search (their windows in
+# admin/fenetresarchives).
+SANS_QT = ("print/framework", "print/timetables", "print/lists", "exchange/dbase", "exchange/columns",
+           "exchange/administration", "exchange/sconet", "admin/bases", "admin/archives")
 # Test helpers at the top of a layer's test folder that the tests of those folders share,
 # checked as they are.
 AIDES_SANS_QT = ("exchange/EssaisEchange.h", "exchange/EssaisExports.h")

@@ -212,7 +212,8 @@ TImpressionDialogueListeZOK::TImpressionDialogueListeZOK(TDemandeImpressionDialo
   RapportZOK = CreerPossede<TRapportOldListeZOK>(
       *environnement.Contexte, environnement.TextesEnTete ? environnement.TextesEnTete() : TTextesEnTeteRapport{},
       *ServicesRapport);
-  (void)Creer<TImprimableTableListe>(*RapportZOK, demande.Etapes, FormeOrganisateur->Modele());  // the report's
+  if (!demande.ImprimablePropre)
+    (void)Creer<TImprimableTableListe>(*RapportZOK, demande.Etapes, FormeOrganisateur->Modele());  // the report's
   ServicesRapport->SurCopies = [this](std::int32_t copies) { FormePanneau->SetNombreCopies(copies); };
   RapportZOK->AssocierImprimanteListe(FormePanneau->Modele());
   AdaptateurRapport = std::make_unique<TRapportAdapte>(*RapportZOK, *FormePanneau, demande.Options);

@@ -5,9 +5,13 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "model/settings/Reglages.h"
 #include "netbase/NetBase.h"
+#include "print/lists/ListeProfesseursImp.h"
+#include "print/sorties/FicheImpRessourceListe.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
 #include "print/sorties/ServicesImpression.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include "ui/resources/models/ContexteListes.h"
 
 namespace brevanor {
 
@@ -22,6 +26,34 @@ std::unique_ptr<TContexteImpression>& milContexte() {
 TNetBase* milBase() {
   auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
   return application != nullptr ? application->Contexte().BaseCourante() : nullptr;
+}
+
+// The teacher list print's contents over the running application: the teachers' display's
+// selection and counts, the base's half-board, the family caption of the teachers' display and
+// the period the displays show.
+class TContenuRessourceProfesseursKit : private TServicesImpressionListesKit,
+                                        private TGenreProfesseursKit,
+                                        public TContenuListeProfesseursImp {
+ public:
+  TContenuRessourceProfesseursKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TGenreProfesseursKit(base),
+        TContenuListeProfesseursImp(GenreKit, Colonnes, nullptr, ComptesProfesseursImpression(GenreKit, Colonnes),
+                                    DemiPensionImpression(base), false,
+                                    TEnTetesListeProfesseurs{TitreFamilleAffichee(base, 2), {}}) {
+    Periode = PeriodeTitreListe(base);
+    PlusieursPeriodes = PlusieursPeriodesListe(base);
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+void milEnregistrerDialogues() {
+  EnregistrerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(DeclarationListeProfesseurs.ClasseDialogue);
+    auto contenu = std::make_unique<TContenuRessourceProfesseursKit>(*listes, base);
+    IServicesColonnesImprimees& colonnes = contenu->ServicesColonnes();
+    return TFicheImpRessourceListe::Creer(DeclarationListeProfesseurs, std::move(contenu), colonnes,
+                                          listes->Catalogue.TypeGroupeCourant, base);
+  });
 }
 
 void milDemarrer() {
@@ -40,9 +72,11 @@ void milDemarrer() {
     return TextesEnTeteEcole(base, base != nullptr ? base->GetChemin() : std::string());
   };
   InstallerFabriqueImpressionListes(FabriqueImpressionListesZOK(std::move(e)));
+  milEnregistrerDialogues();
 }
 
 void milArreter() {
+  RetirerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue);
   InstallerFabriqueImpressionListes(nullptr);
   milContexte().reset();
 }

@@ -81,15 +81,6 @@ std::string dilTitreFamille(TNetBase* base, std::uint8_t genre) {
 }
 
 // A print's contents with the services it reads, owned together by the dialog.
-struct TServicesImpressionListesKit {
-  explicit TServicesImpressionListesKit(TContexteListes& listes) : Colonnes(listes) {
-    Colonnes.Message = [](const std::string& titre, const std::string& texte) {
-      (void)AfficherMessage(false, texte, titre, 3, MDBOk);  // an information: no answer
-    };
-  }
-  TServicesColonnesImprimeesListes Colonnes;
-};
-
 class TContenuMatieresKit : private TServicesImpressionListesKit, public TContenuImpressionMatieres {
  public:
   TContenuMatieresKit(TContexteListes& listes, TNetBase* base)
@@ -103,33 +94,33 @@ class TContenuMatieresKit : private TServicesImpressionListesKit, public TConten
   TAffichageMatieresImpressionKit Affichage;
 };
 
-class TSelectionProfesseursKit : public ISourcesListeProfesseurs {
- public:
-  std::vector<std::uint32_t> Selectionnes() override { return dilSelection(dilGenreProfesseurs); }
-};
+}  // namespace
 
-// The teachers in the teacher list's contents: its kind over the teachers' display.
-struct TGenreProfesseursKit {
-  explicit TGenreProfesseursKit(TNetBase* base) : GenreKit(base, &Selection, DescriptionsColonnesProfesseurs) {}
-  TSelectionProfesseursKit Selection;
-  TGenreListeProfesseurs GenreKit;
-};
-
-bool dilDemiPension(TNetBase* base) {
+bool DemiPensionImpression(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return false;
   const TypeInfosBase* infos = InfosBases(*base->Contexte(), base->GetNumero());
   return infos != nullptr && DemiPensionActive(infos->DemiPension);
 }
 
-// The counts of the three data choices are those of the rows each would print.
-std::array<std::uint32_t, 3> dilComptesProfesseurs(TGenreListeProfesseurs& genre, IServicesColonnesImprimees& s) {
-  const std::int32_t tri = s.ColonneTriImpression(ListeImpProfesseurs, 1);
-  const std::uint8_t colonne = tri > 0 && tri < 256 ? static_cast<std::uint8_t>(tri) : ColonneTriNomProfesseurs;
+std::array<std::uint32_t, 3> ComptesProfesseursImpression(TGenreListeProfesseurs& genre, IServicesColonnesImprimees& s) {
   std::array<std::uint32_t, 3> c{};
   for (std::int32_t choix : {ChoixSelection, ChoixExtraction, ChoixTous})
-    c[static_cast<std::size_t>(choix)] = static_cast<std::uint32_t>(ProfesseursAImprimer(genre, colonne, choix).size());
+    c[static_cast<std::size_t>(choix)] =
+        static_cast<std::uint32_t>(ProfesseursAImprimerTriImpression(genre, s, choix).size());
   return c;
 }
+
+TServicesImpressionListesKit::TServicesImpressionListesKit(TContexteListes& listes) : Colonnes(listes) {
+  Colonnes.Message = [](const std::string& titre, const std::string& texte) {
+    (void)AfficherMessage(false, texte, titre, 3, MDBOk);  // an information: no answer
+  };
+}
+
+std::vector<std::uint32_t> TSelectionProfesseursKit::Selectionnes() { return dilSelection(dilGenreProfesseurs); }
+
+std::string TitreFamilleAffichee(TNetBase* base, std::uint8_t genre) { return dilTitreFamille(base, genre); }
+
+namespace {
 
 class TContenuProfesseursKit : private TServicesImpressionListesKit,
                                private TGenreProfesseursKit,
@@ -137,8 +128,8 @@ class TContenuProfesseursKit : private TServicesImpressionListesKit,
  public:
   TContenuProfesseursKit(TContexteListes& listes, TNetBase* base)
       : TServicesImpressionListesKit(listes), TGenreProfesseursKit(base),
-        TContenuImpressionProfesseurs(GenreKit, Colonnes, nullptr, dilComptesProfesseurs(GenreKit, Colonnes),
-                                      dilDemiPension(base)),
+        TContenuImpressionProfesseurs(GenreKit, Colonnes, nullptr, ComptesProfesseursImpression(GenreKit, Colonnes),
+                                      DemiPensionImpression(base)),
         BaseKit(base) {}
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
   std::string TitreFamille() override { return dilTitreFamille(BaseKit, dilGenreProfesseurs); }
@@ -147,8 +138,9 @@ class TContenuProfesseursKit : private TServicesImpressionListesKit,
   TNetBase* BaseKit;
 };
 
-// The application's list-module context and its current base.
-std::pair<TContexteListes*, TNetBase*> dilApplication(const char* classe) {
+}  // namespace
+
+std::pair<TContexteListes*, TNetBase*> ApplicationListesImpression(const char* classe) {
   auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
   TContexteListes* listes = application != nullptr ? ContexteListesDe(*application) : nullptr;
   TNetBase* base = application != nullptr ? application->Contexte().BaseCourante() : nullptr;
@@ -157,18 +149,16 @@ std::pair<TContexteListes*, TNetBase*> dilApplication(const char* classe) {
   return {listes, base};
 }
 
-}  // namespace
-
 void EnregistrerDialoguesImpressionListes() {
   EnregistrerClasseFiche(ClasseImpressionMatieres, []() -> QWidget* {
-    const auto [listes, base] = dilApplication(ClasseImpressionMatieres);
+    const auto [listes, base] = ApplicationListesImpression(ClasseImpressionMatieres);
     auto contenu = std::make_unique<TContenuMatieresKit>(*listes, base);
     IServicesColonnesImprimees& colonnes = contenu->ServicesColonnes();
     return TFicheImpStructureListe::Creer(DialogueImpressionMatieres, std::move(contenu), colonnes,
                                           listes->Catalogue.TypeGroupeCourant, TexteRienAImprimerMatieres(base), true);
   });
   EnregistrerClasseFiche(ClasseImpressionProfesseurs, []() -> QWidget* {
-    const auto [listes, base] = dilApplication(ClasseImpressionProfesseurs);
+    const auto [listes, base] = ApplicationListesImpression(ClasseImpressionProfesseurs);
     auto contenu = std::make_unique<TContenuProfesseursKit>(*listes, base);
     IServicesColonnesImprimees& colonnes = contenu->ServicesColonnes();
     return TFicheImpStructureListe::Creer(DialogueImpressionProfesseurs, std::move(contenu), colonnes,
@@ -237,9 +227,10 @@ bool TFicheImpStructureListe::Afficher() {
     ProprietesPropres = CreerPossede<TProprietes>();
     sac = ProprietesPropres.get();
   }
-  TDemandeImpressionDialogue demande{*this, Modele, *sac};
+  TDemandeImpressionDialogue demande{*this, Modele, *sac, ImprimablePropre};
   Sortie = fabrique(demande);
   if (Sortie == nullptr) return false;
+  SortiePreparee();
   Sortie->SurBouton([this](std::int32_t bouton) { QRVCLImprimante1ClickButton(bouton); });
   if (AvecNoirEtBlanc) Sortie->SurNoirEtBlanc([this] { Modele.NoirEtBlanc(); });
   Sortie->Panneau()->setGeometry(contentsRect());
@@ -249,7 +240,7 @@ bool TFicheImpStructureListe::Afficher() {
 }
 
 void TFicheImpStructureListe::QRVCLImprimante1ClickButton(std::int32_t bouton) {
-  if (!Modele.Imprimer(bouton)) return;  // failed or cancelled: the dialog stays open
+  if (!Imprimer(bouton)) return;  // failed or cancelled: the dialog stays open
   ModalResult = 1;
   close();
 }
@@ -258,6 +249,11 @@ void TFicheImpStructureListe::BVSkinFormImpressionClose() {
   if (Ferme || Sortie == nullptr) return;
   Ferme = true;
   Modele.Fermer();
+  if (TProprietes* sac = SacOptions()) OptionsEcrites(*sac);
+}
+
+TProprietes* TFicheImpStructureListe::SacOptions() const {
+  return Proprietes != nullptr ? Proprietes : ProprietesPropres.get();
 }
 
 void TFicheImpStructureListe::showEvent(QShowEvent* e) {

@@ -11,7 +11,9 @@
 
 #include "core/objects/Classe.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/resources/models/ColonnesImprimees.h"
 #include "ui/resources/models/ImpressionsListes.h"
+#include "ui/resources/models/ListeProfesseurs.h"
 
 class QCloseEvent;
 class QShowEvent;
@@ -39,6 +41,8 @@ struct TDemandeImpressionDialogue {
   QWidget& Dialogue;
   TDialogueImpressionListe& Etapes;
   TProprietes& Options;
+  // The dialog puts its own printable on the report (none is made for its print table).
+  bool ImprimablePropre = false;
 };
 using TFabriqueImpressionListes = std::function<std::unique_ptr<IImpressionDialogueListe>(TDemandeImpressionDialogue&)>;
 // The maker of the printing layer (empty: none, the dialogs cannot print).
@@ -79,6 +83,15 @@ class TFicheImpStructureListe : public TBVSkinFormImpression {
   const IPeintreEnteteImpression* PeintreEntete = nullptr;
 
  protected:
+  // What a dialog with a printable of its own adds: its printable and controls once the
+  // printing side is made (before the options are read), its run, and its options written
+  // into the bag after the report's.
+  bool ImprimablePropre = false;
+  virtual void SortiePreparee() {}
+  virtual bool Imprimer(std::int32_t bouton) { return Modele.Imprimer(bouton); }
+  virtual void OptionsEcrites(TProprietes& sac) { (void)sac; }
+  TProprietes* SacOptions() const;
+
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
@@ -94,6 +107,30 @@ class TFicheImpStructureListe : public TBVSkinFormImpression {
   bool AvecNoirEtBlanc;
   bool Affiche = false, Ferme = false;
 };
+
+// What the program's list print dialogs read of the running application: its list-module
+// context and current base (std::runtime_error naming the dialog's class without them), the
+// printed-column services over that context with their messages in the kit's box, the
+// teachers' kind over the teachers' display and its selection, the counts of the teachers of
+// the three data choices, the base's half-board and the family caption of a display genre.
+struct TContexteListes;
+std::pair<TContexteListes*, TNetBase*> ApplicationListesImpression(const char* classe);
+struct TServicesImpressionListesKit {
+  explicit TServicesImpressionListesKit(TContexteListes& listes);
+  TServicesColonnesImprimeesListes Colonnes;
+};
+class TSelectionProfesseursKit : public ISourcesListeProfesseurs {
+ public:
+  std::vector<std::uint32_t> Selectionnes() override;
+};
+struct TGenreProfesseursKit {
+  explicit TGenreProfesseursKit(TNetBase* base) : GenreKit(base, &Selection, DescriptionsColonnesProfesseurs) {}
+  TSelectionProfesseursKit Selection;
+  TGenreListeProfesseurs GenreKit;
+};
+std::array<std::uint32_t, 3> ComptesProfesseursImpression(TGenreListeProfesseurs& genre, IServicesColonnesImprimees& s);
+bool DemiPensionImpression(TNetBase* base);
+std::string TitreFamilleAffichee(TNetBase* base, std::uint8_t genre);
 
 // The two dialogs of the program registered by class name: each made over the application's
 // list-module context and current base (none: the window cannot be made, with the reason), the

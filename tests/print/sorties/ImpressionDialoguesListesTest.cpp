@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "OutilsDialoguesListes.h"
 #include "OutilsPDF.h"
 #include "OutilsTransfertKit.h"
 #include "engine/OutilsBaseProduit.h"
@@ -23,6 +24,7 @@
 #include "print/sorties/PanneauReglagesImpressionForme.h"
 #include "print/sorties/ServicesImpression.h"
 #include "ui/kit/controls/PagesSkin.h"
+#include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Cases.h"
@@ -68,53 +70,11 @@ const TMotPDF* trouverMot(const std::vector<TMotPDF>& mots, const std::string& m
   return nullptr;
 }
 
-// The captions and availability pass of the catalogue over the school's base.
-class TServicesLibellesIdl : public IServicesColonnes {
- public:
-  explicit TServicesLibellesIdl(TNetBase* base) : Base(base) {}
-  TReglagesColonnes Reglages() override { return ReglagesColonnesDeBase(Base, false); }
-  void ActualiserListeCourante() override {}
-  std::uint8_t GenreAffichageCourant() override { return 1; }
-  void ActualiserAffichageCourant() override {}
-  void AssertionDeveloppeur(std::string_view) override {}
-  TNetBase* Base;
-};
-
-class ImpressionDialoguesListes : public KitTest {
+class ImpressionDialoguesListes : public essai::EssaiDialoguesListes {
  protected:
   void SetUp() override {
-    KitTest::SetUp();
-    Dossier = fs::temp_directory_path() / ("brevanor-dialogues-listes-" + std::to_string(::getpid()));
-    fs::remove_all(Dossier);
-    fs::create_directories(Dossier);
-    Base = essai::OuvrirBaseProduitEssai(Application, Dossier / "ecole.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, essai::DescriptionEcoleSimple(2, 4, 4, 1, 1), Ecole))
-        << Ecole.Erreur;
-    DemarrerContexteListes(Listes);
-    TServicesLibellesIdl libelles(Base);
-    TraduireColonnes(Listes.Catalogue, libelles);
+    Preparer("brevanor-dialogues-listes", essai::DescriptionEcoleSimple(2, 4, 4, 1, 1), 1);
     Fichier = Dossier / "matieres.pdf";
-    Imprimante.FichierPdf = (Dossier / "imprimante.pdf").string();  // the printer stand-in
-    TEnvironnementImpressionListes e;
-    e.Contexte = &Impression;
-    e.Imprimante = &Imprimante;
-    e.TextesEnTete = [] { return TTextesEnTeteRapport{"Collège Jean Moulin", "ecole.ZOK"}; };
-    e.PreparerServices = [this](TServicesRapportListeZOK& s) {
-      s.Peripherique = TPeripheriqueEcranImp{true, 300, 300};
-      s.DialoguePDF = [this](const TDemandeFichierPDF& d) -> std::optional<std::string> {
-        Demandes.push_back(d);
-        return Fichier.string();
-      };
-      s.MontrerApercu = [this](TFicheApercuImp& f) { return Apercu ? Apercu(f) : mrCancel; };
-    };
-    InstallerFabriqueImpressionListes(FabriqueImpressionListesZOK(std::move(e)));
-  }
-  void TearDown() override {
-    InstallerFabriqueImpressionListes(nullptr);
-    DetruireCatalogueColonnes(Listes.Catalogue);
-    std::error_code e;
-    fs::remove_all(Dossier, e);
-    KitTest::TearDown();
   }
   std::unique_ptr<TFicheImpStructureListe> DialogueMatieres() {
     return std::unique_ptr<TFicheImpStructureListe>(TFicheImpStructureListe::Creer(
@@ -122,19 +82,7 @@ class ImpressionDialoguesListes : public KitTest {
         TexteRienAImprimerMatieres(Base), true));
   }
 
-  fs::path Dossier, Fichier;
-  TContexteApplication Application{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* Base = nullptr;
-  essai::TEcoleConstruite Ecole;
-  TContexteListes Listes;
-  TServicesColonnesImprimeesListes Colonnes{Listes};
   TAffichageMatieresIdl Affichage;
-  TContexteImpression Impression;
-  TZoKPrinter Imprimante{TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
-                                            .ParDefaut = [] { return std::string("Essai"); },
-                                            .Resolution = [](const std::string&) { return 300; }}};
-  std::vector<TDemandeFichierPDF> Demandes;
-  std::function<int(TFicheApercuImp&)> Apercu;
 };
 
 }  // namespace
@@ -309,14 +257,17 @@ TEST_F(ImpressionDialoguesListes, TheTeacherPrintsColumnsFollowTheTransferList) 
   EXPECT_EQ(sortie->RapportListe().NombrePages(), 0);
 }
 
-// The program's print module gives the dialogs their maker while it runs.
+// The program's print module gives the dialogs their maker, and registers the resource list
+// dialogs, while it runs.
 TEST(ModuleImpressionListes, InstallsTheMakerWhileItRuns) {
   InstallerFabriqueImpressionListes(nullptr);
   const TModule& module = ModulesImpressionUI()[0];
   ASSERT_TRUE(TModules::DemarrerModule(module));
   EXPECT_TRUE(static_cast<bool>(FabriqueImpressionListes()));
+  EXPECT_TRUE(ClasseFicheEnregistree("TFicheImpRessourceProfesseurListe"));  // the teacher list dialog
   ASSERT_TRUE(TModules::ArreterModule(module));
   EXPECT_FALSE(static_cast<bool>(FabriqueImpressionListes()));
+  EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpRessourceProfesseurListe"));
 }
 
 }  // namespace brevanor::test

@@ -25,6 +25,8 @@ namespace brevanor::test {
 namespace {
 
 namespace fs = std::filesystem;
+using essai::ChampInfo;
+using essai::Commande;
 
 class RapportListeZOK : public KitTest {
  protected:

@@ -138,10 +138,16 @@ std::vector<TLigneImpression> LignesImpressionProfesseurs(TNetBase* base, IServi
   return lignes;
 }
 
-std::vector<TLigneImpression> TContenuImpressionProfesseurs::Lignes(std::int32_t choix) {
-  const std::int32_t tri = ServicesColonnes.ColonneTriImpression(ListeImpProfesseurs, 1);
+std::vector<std::uint32_t> ProfesseursAImprimerTriImpression(TGenreListeProfesseurs& genre,
+                                                             IServicesColonnesImprimees& colonnes, std::int32_t choix) {
+  const std::int32_t tri = colonnes.ColonneTriImpression(ListeImpProfesseurs, 1);
   const std::uint8_t colonne = tri > 0 && tri < 256 ? static_cast<std::uint8_t>(tri) : ColonneTriNomProfesseurs;
-  return LignesImpressionProfesseurs(Genre.GetBase(), Services, ProfesseursAImprimer(Genre, colonne, choix));
+  return ProfesseursAImprimer(genre, colonne, choix);
+}
+
+std::vector<TLigneImpression> TContenuImpressionProfesseurs::Lignes(std::int32_t choix) {
+  return LignesImpressionProfesseurs(Genre.GetBase(), Services,
+                                     ProfesseursAImprimerTriImpression(Genre, ServicesColonnes, choix));
 }
 
 std::string TexteRienAImprimerMatieres(TNetBase* base) {

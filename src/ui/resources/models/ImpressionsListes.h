@@ -82,6 +82,9 @@ std::vector<TLigneImpression> LignesImpressionMatieres(TNetBase* base, IServices
 // The teachers of a data choice in the print sort column's order (selection, extraction, all).
 std::vector<std::uint32_t> ProfesseursAImprimer(TGenreListeProfesseurs& genre, std::uint8_t colonneTri,
                                                 std::int32_t choix);
+// The same on the teachers' print sort column (level 1; the name column when none is set).
+std::vector<std::uint32_t> ProfesseursAImprimerTriImpression(TGenreListeProfesseurs& genre,
+                                                             IServicesColonnesImprimees& colonnes, std::int32_t choix);
 std::vector<TLigneImpression> LignesImpressionProfesseurs(TNetBase* base, IServicesColonnesProfesseurs* services,
                                                           const std::vector<std::uint32_t>& professeurs);
 

@@ -1,0 +1,202 @@
+#pragma once
+// The column-list prints of the resource lists, written once. A member (teachers, classes,
+// students, groups, rooms, courses) declares its dialog (class name, window size, caption
+// and title keys, print list number, sort levels, refusal rule) and one constant table of its
+// printed columns (identifier of the kind's column table, text routine, cut length in
+// characters, alignment, or a special cell routine). From them the family fills the run's row
+// table, lays the columns out in the organiser's printed order and widths, draws the header
+// cells from the column catalogue and the text cells of the current row, and runs the print
+// with the page title borrowed for the run only.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "print/framework/ImprimableListe.h"
+#include "print/framework/RapportListe.h"
+#include "ui/resources/models/ColonnesImprimees.h"
+#include "ui/resources/models/ImpressionsListes.h"
+
+namespace brevanor {
+
+class TNetBase;
+class TProprietes;
+class TImprimableListeRessources;
+
+// One row of a run's table: its number from 1 in the order of filling, its resource, the
+// formatted text of each column of the member's table (cut at its length, on a character
+// boundary), and the values of the member's special cells.
+struct TLigneListeRessource {
+  std::int32_t Numero = 0;
+  std::uint32_t Ressource = 0;
+  std::vector<std::string> Textes;
+  bool Marque = false;
+  std::int32_t Compte = 0, CompteMarque = 0;
+};
+
+// A special cell: the row's values drawn in the cell (borders drawn after it in every case).
+using TDessinCelluleListe = void (*)(TImprimableListeRessources& imprimable, const TLigneListeRessource& ligne,
+                                     const TRect& r, TCanevasImp& c);
+
+// What the printable knows of a column: its identifier, its cut, its alignment and, for a
+// special cell, its drawing.
+struct TFormeColonneListe {
+  const char* Identifiant;
+  std::uint16_t Longueur;
+  TAlignementImpression Alignement;
+  TDessinCelluleListe Special = nullptr;
+};
+
+// A column of a member whose rows are read through the row context L: the text routine gets
+// the column's number in the kind's column table (none for a special cell).
+template <class L>
+struct TColonneListeRessource {
+  TFormeColonneListe Forme;
+  std::string (*Texte)(L& ligne, std::int32_t colonne) = nullptr;
+};
+
+// A member's dialog.
+struct TDeclarationListeRessource {
+  const char* ClasseDialogue;
+  std::uint8_t Liste;        // the kind's print list in the column catalogue
+  std::uint8_t NombreTris;   // sort levels of the organiser
+  const char* CleTitre;      // the default page title
+  const char* CleTitreFenetre;
+  std::int32_t Largeur, Hauteur;
+  bool PeriodeDansLeTitre;   // the dialog offers the period in the title
+  bool DetailRessources;     // rows include sub-resources
+  // The refusal text key when the base has nothing this list prints (nullptr: never refused).
+  const char* CleRefus;
+  bool (*RienAImprimer)(TNetBase* base);
+};
+
+// The forms of a member's table, in its order.
+template <class L>
+std::vector<TFormeColonneListe> FormesColonnes(std::span<const TColonneListeRessource<L>> colonnes) {
+  std::vector<TFormeColonneListe> formes;
+  formes.reserve(colonnes.size());
+  for (const auto& c : colonnes) formes.push_back(c.Forme);
+  return formes;
+}
+
+// The text cut to at most n characters, never inside a character.
+std::string CouperTexteListe(std::string_view texte, std::uint16_t n);
+
+// One row per resource in order, each column's text computed for it; prepare makes the row
+// context the resource's, completer fills the special values.
+template <class L>
+std::vector<TLigneListeRessource> RemplirLignesListe(std::span<const TColonneListeRessource<L>> colonnes, L& contexte,
+                                                     const std::vector<std::uint32_t>& ressources,
+                                                     const std::function<std::int32_t(const char*)>& numero,
+                                                     void (*preparer)(L&, std::uint32_t),
+                                                     void (*completer)(L&, TLigneListeRessource&)) {
+  std::vector<TLigneListeRessource> lignes;
+  lignes.reserve(ressources.size());
+  for (std::uint32_t r : ressources) {
+    preparer(contexte, r);
+    TLigneListeRessource l;
+    l.Numero = static_cast<std::int32_t>(lignes.size()) + 1;
+    l.Ressource = r;
+    l.Textes.reserve(colonnes.size());
+    for (const auto& c : colonnes)
+      l.Textes.push_back(c.Texte != nullptr ? CouperTexteListe(c.Texte(contexte, numero(c.Forme.Identifiant)),
+                                                               c.Forme.Longueur)
+                                            : std::string());
+    if (completer != nullptr) completer(contexte, l);
+    lignes.push_back(std::move(l));
+  }
+  return lignes;
+}
+
+// The printable of every member: the columns the organiser prints inside the zone that the
+// member's table knows, in the organiser's order and printed widths; the header row from the
+// catalogue's captions (the member's own captions first), the data rows from the run's table.
+class TImprimableListeRessources : public TImprimableOldListe {
+  BV_CLASSE(TImprimableListeRessources)
+
+ public:
+  TImprimableListeRessources(TRapport& rapport, std::vector<TFormeColonneListe> formes, IListeParametrable& liste,
+                             ICatalogueColonnes& catalogue, std::uint8_t mode, std::uint8_t numeroListe)
+      : TImprimableOldListe(rapport), Formes(std::move(formes)), Liste(liste), Catalogue(catalogue), Mode(mode),
+        NumeroListe(numeroListe) {}
+
+  void DefinirColonnes() override;
+  void AllerALigne(std::int32_t n) override;
+
+  // The run's rows (not owned; none outside a run) and the current one.
+  void SetLignes(const std::vector<TLigneListeRessource>* lignes);
+  const TLigneListeRessource* LigneCourante() const { return Courante; }
+  // The member's own caption of a column (nullopt: the catalogue's).
+  std::function<std::optional<std::string>(std::string_view identifiant, const TLigneCatalogueColonne& ligne)>
+      TitreColonne;
+  // A picture by name (none: no picture drawn).
+  std::function<const IImageImp*(std::string_view nom)> Image;
+  // The printed columns, as indexes of the member's table.
+  const std::vector<std::size_t>& ColonnesDefinies() const { return Definies; }
+
+  void DessinerEnTeteColonne(std::size_t forme, const TRect& r, TCanevasImp& c);
+  void DessinerCelluleTexte(std::size_t forme, const TRect& r, TCanevasImp& c);
+  static void Encadrer(TCanevasImp& c, const TRect& r);
+
+ private:
+  std::vector<TFormeColonneListe> Formes;
+  IListeParametrable& Liste;
+  ICatalogueColonnes& Catalogue;
+  std::uint8_t Mode, NumeroListe;
+  const std::vector<TLigneListeRessource>* Lignes = nullptr;  // not owned
+  const TLigneListeRessource* Courante = nullptr;             // not owned
+  std::vector<std::size_t> Definies;
+};
+
+// The dialog's choices for one run.
+struct TDemandeListeRessource {
+  bool Apercu = false;
+  bool PeriodeDansLeTitre = false;
+  std::optional<TPeriodeTitreImp> Periode;  // none: no calendar or no such period
+};
+
+// The run: the wait box opened, the title given the period for the run, the rows filled into
+// the run's table and printed (EExceptionImpressionAucuneDonnee for none). On every path the
+// title is restored, the printable forgets the rows, the table is freed and the wait box
+// closed. Whether the run was done.
+bool ImprimerListeRessources(TRapportOldListeZOK& rapport, TImprimableListeRessources& imprimable,
+                             const TDemandeListeRessource& demande,
+                             const std::function<std::vector<TLigneListeRessource>()>& remplir);
+
+// What a member's dialog reads: the counts and the columns it offers (as every list print
+// dialog), its printable, its rows for a data choice and the period its title may name. The
+// family fills its own rows: the print table of the structure lists stays empty.
+class IContenuListeRessource : public IContenuImpressionListe {
+ public:
+  std::span<const TColonneImpression> ColonnesImpression() override { return {}; }
+  std::vector<TLigneImpression> Lignes(std::int32_t choix) override {
+    (void)choix;
+    return {};
+  }
+  // Owned by the report.
+  virtual TImprimableListeRessources& CreerImprimable(TRapport& rapport, IListeParametrable& liste,
+                                                      ICatalogueColonnes& catalogue, std::uint8_t mode) = 0;
+  virtual std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) = 0;
+  // The selected period as the title names it (none: no calendar or no such period), and
+  // whether the base holds more than one period (the option is shown only then).
+  std::optional<TPeriodeTitreImp> Periode;
+  bool PlusieursPeriodes = false;
+};
+
+// The period the displays show, as a title names it: none when the base has no calendar or
+// that period does not exist. Whether the base holds more than one period.
+std::optional<TPeriodeTitreImp> PeriodeTitreListe(TNetBase* base);
+bool PlusieursPeriodesListe(TNetBase* base);
+
+// The option of the period in the title in the dialog's bag (default true).
+inline constexpr const char* ClePeriodeDansLeTitre = "PeriodeDansLeTitre";
+bool LirePeriodeDansLeTitre(const TProprietes* sac);
+void EcrirePeriodeDansLeTitre(TProprietes& sac, bool valeur);
+
+// The refusal text of a member's dialog for the base (empty: the dialog opens).
+std::string TexteRefusListe(const TDeclarationListeRessource& d, TNetBase* base);
+
+}  // namespace brevanor

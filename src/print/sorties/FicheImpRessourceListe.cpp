@@ -1,0 +1,107 @@
+#include "print/sorties/FicheImpRessourceListe.h"
+
+#include "kernel/Traduire.h"
+#include "print/sorties/ImpressionDialoguesListes.h"
+#include "print/sorties/OrganisateurColonnesForme.h"
+#include "print/sorties/PanneauReglagesImpressionForme.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+
+namespace brevanor {
+
+namespace {
+
+TDescriptionDialogueImpression descriptionDialogue(const TDeclarationListeRessource& d) {
+  return {d.Liste, d.Largeur, d.Hauteur, d.CleTitreFenetre, d.CleTitre};
+}
+
+}  // namespace
+
+TFicheImpRessourceListe::TFicheImpRessourceListe(const TDeclarationListeRessource& declaration,
+                                                 std::unique_ptr<IContenuListeRessource> contenu,
+                                                 IServicesColonnesImprimees& services, std::uint8_t mode,
+                                                 TNetBase* base, QWidget* owner)
+    : TFicheImpRessourceListe(declaration, contenu.get(), std::move(contenu), services, mode, base, owner) {}
+
+// The base dialog owns the contents; this one keeps their own interface.
+TFicheImpRessourceListe::TFicheImpRessourceListe(const TDeclarationListeRessource& declaration,
+                                                 IContenuListeRessource* brut,
+                                                 std::unique_ptr<IContenuListeRessource>&& contenu,
+                                                 IServicesColonnesImprimees& services, std::uint8_t mode,
+                                                 TNetBase* base, QWidget* owner)
+    : TFicheImpStructureListe(descriptionDialogue(declaration), std::unique_ptr<IContenuImpressionListe>(std::move(contenu)),
+                              services, mode, TexteRefusListe(declaration, base), false, owner),
+      Declaration(declaration), Contenu(brut) {
+  ImprimablePropre = true;
+}
+
+// The options are written while this dialog still answers for its own.
+TFicheImpRessourceListe::~TFicheImpRessourceListe() { BVSkinFormImpressionClose(); }
+
+TFicheImpRessourceListe* TFicheImpRessourceListe::Creer(const TDeclarationListeRessource& declaration,
+                                                        std::unique_ptr<IContenuListeRessource> contenu,
+                                                        IServicesColonnesImprimees& services, std::uint8_t mode,
+                                                        TNetBase* base) {
+  EnregistrerConstructeurFenetreArrondie(declaration.ClasseDialogue, &TFicheImpStructureListe::Concevoir);
+  return CreerFenetreArrondie<TFicheImpRessourceListe>(declaration, std::move(contenu), services, mode, base);
+}
+
+TImpressionDialogueListeZOK* TFicheImpRessourceListe::SortieZOK() const {
+  return dynamic_cast<TImpressionDialogueListeZOK*>(Impression());
+}
+
+void TFicheImpRessourceListe::SortiePreparee() {
+  TImpressionDialogueListeZOK* z = SortieZOK();
+  if (z == nullptr) return;
+  z->Organisateur().SetNombreTris(Declaration.NombreTris);
+  z->Forme().B_DetailRessources = Declaration.DetailRessources;
+  Liste = std::make_unique<TListeParametrableOrganisateur>(z->Organisateur().Modele());
+  ImprimableCourant = &Contenu->CreerImprimable(z->RapportListe(), *Liste, Etapes().Catalogue(), Etapes().ModeAffichage());
+  ImprimableCourant->Image = [this](std::string_view nom) -> const IImageImp* {
+    auto it = Images.find(nom);
+    if (it == Images.end())
+      it = Images.emplace(std::string(nom), std::make_unique<TImageQtImp>(ImageParNom(std::string(nom)))).first;
+    return it->second.get();
+  };
+  PeriodeDansLeTitre = LirePeriodeDansLeTitre(SacOptions());
+  if (!Declaration.PeriodeDansLeTitre) return;
+  TBVSkinImprimanteListe& panneau = z->Forme();
+  GroupBoxOptions = new TBVSkinGroupBox();
+  GroupBoxOptions->setObjectName(QStringLiteral("GroupBoxOptions"));
+  GroupBoxOptions->SetCaption(QString::fromStdString(" " + TraduireOuCle("FicImpRessourceCoursListeOption") + " "));
+  GroupBoxOptions->setGeometry(8, 8, 520, 48);
+  CheckBoxPeriodeDansLeTitre = new TBVSkinCheckBox(GroupBoxOptions);
+  CheckBoxPeriodeDansLeTitre->setObjectName(QStringLiteral("CheckBoxPeriodeDansLeTitre"));
+  CheckBoxPeriodeDansLeTitre->SetCaption(
+      QString::fromStdString(TraduireOuCle("FicImpRessourceProfesseurListePeriodeDansLeTitre")));
+  CheckBoxPeriodeDansLeTitre->setGeometry(12, 20, 496, 18);
+  CheckBoxPeriodeDansLeTitre->SetCoche(PeriodeDansLeTitre);
+  CheckBoxPeriodeDansLeTitre->OnClick = [this](QWidget*) { CheckBoxPeriodeDansLeTitreClick(); };
+  panneau.PlacerDansOptions(GroupBoxOptions);
+  panneau.Options_Affichage = Contenu->PlusieursPeriodes;  // the page shows when the options are read
+  GroupBoxOptions->setVisible(Contenu->PlusieursPeriodes);
+}
+
+void TFicheImpRessourceListe::CheckBoxPeriodeDansLeTitreClick() {
+  if (CheckBoxPeriodeDansLeTitre != nullptr) PeriodeDansLeTitre = CheckBoxPeriodeDansLeTitre->Checked();
+}
+
+bool TFicheImpRessourceListe::Imprimer(std::int32_t bouton) {
+  TImpressionDialogueListeZOK* z = SortieZOK();
+  if (z == nullptr || ImprimableCourant == nullptr) return false;
+  TDemandeListeRessource demande;
+  demande.Apercu = bouton == 1;
+  demande.PeriodeDansLeTitre = Declaration.PeriodeDansLeTitre && PeriodeDansLeTitre;
+  demande.Periode = Contenu->Periode;
+  const std::int32_t choix = z->Forme().Modele().ChoixDonnees();
+  return ImprimerListeRessources(z->RapportListe(), *ImprimableCourant, demande,
+                                 [this, choix] { return Contenu->LignesListe(choix); });
+}
+
+void TFicheImpRessourceListe::OptionsEcrites(TProprietes& sac) {
+  if (Declaration.PeriodeDansLeTitre) EcrirePeriodeDansLeTitre(sac, PeriodeDansLeTitre);
+}
+
+}  // namespace brevanor

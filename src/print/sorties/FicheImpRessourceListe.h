@@ -1,0 +1,57 @@
+#pragma once
+// The print dialogs of the resource lists: the list print dialog whose report prints the
+// member's printable, with the option of the selected period in the page title (shown when
+// the base holds more than one period, kept in the dialog's options).
+#include <map>
+#include <memory>
+#include <string>
+
+#include "print/framework/LiaisonColonnesImprimees.h"
+#include "print/lists/ListesRessources.h"
+#include "print/sorties/RejeuPage.h"
+#include "ui/resources/DialoguesImpressionListes.h"
+
+namespace brevanor {
+
+class TBVSkinCheckBox;
+class TBVSkinGroupBox;
+class TImpressionDialogueListeZOK;
+
+class TFicheImpRessourceListe : public TFicheImpStructureListe {
+ public:
+  // base: where the refusal rule looks (none: never refused).
+  TFicheImpRessourceListe(const TDeclarationListeRessource& declaration, std::unique_ptr<IContenuListeRessource> contenu,
+                          IServicesColonnesImprimees& services, std::uint8_t mode, TNetBase* base,
+                          QWidget* owner = nullptr);
+  ~TFicheImpRessourceListe() override;
+  std::string NomClasse() const override { return Declaration.ClasseDialogue; }
+  // The window with its design.
+  static TFicheImpRessourceListe* Creer(const TDeclarationListeRessource& declaration,
+                                        std::unique_ptr<IContenuListeRessource> contenu,
+                                        IServicesColonnesImprimees& services, std::uint8_t mode, TNetBase* base);
+
+  // The check box's state copied into the option.
+  void CheckBoxPeriodeDansLeTitreClick();
+  bool PeriodeDansLeTitre = true;
+  TBVSkinGroupBox* GroupBoxOptions = nullptr;              // on the panel's options page
+  TBVSkinCheckBox* CheckBoxPeriodeDansLeTitre = nullptr;   // in the group
+  TImprimableListeRessources* Imprimable() const { return ImprimableCourant; }
+  TImpressionDialogueListeZOK* SortieZOK() const;
+
+ protected:
+  void SortiePreparee() override;
+  bool Imprimer(std::int32_t bouton) override;
+  void OptionsEcrites(TProprietes& sac) override;
+
+ private:
+  TFicheImpRessourceListe(const TDeclarationListeRessource& declaration, IContenuListeRessource* brut,
+                          std::unique_ptr<IContenuListeRessource>&& contenu, IServicesColonnesImprimees& services,
+                          std::uint8_t mode, TNetBase* base, QWidget* owner);
+  TDeclarationListeRessource Declaration;
+  IContenuListeRessource* Contenu;  // owned by the base dialog
+  std::unique_ptr<TListeParametrableOrganisateur> Liste;
+  TImprimableListeRessources* ImprimableCourant = nullptr;  // owned by the report
+  std::map<std::string, std::unique_ptr<TImageQtImp>, std::less<>> Images;
+};
+
+}  // namespace brevanor
