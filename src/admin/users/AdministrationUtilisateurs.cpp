@@ -797,7 +797,8 @@ TCelluleAdministration TModeleAdministrationUtilisateurs::Cellule(ColonneAdminis
   }
   switch (colonne) {
     case ColonneAdministration::Code:
-      c.Image = ImageCelluleAdministration::AjoutItem;
+      // The picture that adds a user: not for a login that may only read.
+      if (!LectureSeule) c.Image = ImageCelluleAdministration::AjoutItem;
       c.Centre = true;
       break;
     case ColonneAdministration::Nom: c.Texte = auNom(l); break;
