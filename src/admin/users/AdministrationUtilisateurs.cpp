@@ -426,6 +426,14 @@ void TModeleAdministrationUtilisateurs::Appliquer(TypeLigneAdministration& ligne
   Infos.AppliquerLigne(ligne);
 }
 
+void TModeleAdministrationUtilisateurs::ModifierEtAppliquer(TypeLigneAdministration& ligne) {
+  if (!Administration.ModifierElement(ligne.Element)) {
+    Refuse();
+    ligne.Element = Administration.LireElement(ligne.Element.Genre, ligne.Element.Numero);
+  }
+  Appliquer(ligne);
+}
+
 void TModeleAdministrationUtilisateurs::Editer(ColonneAdministration colonne, std::int32_t position) {
   if (LectureSeule) return;
   switch (colonne) {
@@ -498,11 +506,10 @@ void TModeleAdministrationUtilisateurs::EditerCode(std::int32_t position) {
           (void)Administration.SupprimerElement(ligne.Element);
         }
       }
-    } else if (!Administration.ModifierElement(ligne.Element)) {
-      Refuse();
-      ligne.Element = Administration.LireElement(G::Utilisateur, ligne.Element.Numero);
+      Appliquer(ligne);
+    } else {
+      ModifierEtAppliquer(ligne);
     }
-    Appliquer(ligne);
     fait = true;
     break;
   }
@@ -544,11 +551,7 @@ void TModeleAdministrationUtilisateurs::EditerNom(std::int32_t position) {
           Refuse();
         }
       } else {
-        if (!Administration.ModifierElement(ligne.Element)) {
-          Refuse();
-          ligne.Element = Administration.LireElement(G::Groupe, ligne.Element.Numero);
-        }
-        Appliquer(ligne);
+        ModifierEtAppliquer(ligne);
       }
       break;
     }
@@ -567,11 +570,7 @@ void TModeleAdministrationUtilisateurs::EditerNom(std::int32_t position) {
     texte = auTrim(texte);
     if (texte != avant) {
       EcrireTexteCourt(&ligne.Element.Utilisateur.Nom, 32, texte);
-      if (!Administration.ModifierElement(ligne.Element)) {
-        Refuse();
-        ligne.Element = Administration.LireElement(G::Utilisateur, ligne.Element.Numero);
-      }
-      Appliquer(ligne);
+      ModifierEtAppliquer(ligne);
     }
   }
   Rafraichir(Infos.PositionDeLigne(ligne));
@@ -590,11 +589,7 @@ void TModeleAdministrationUtilisateurs::EditerType() {
   } else {
     return;
   }
-  if (!Administration.ModifierElement(ligne.Element)) {
-    Refuse();
-    ligne.Element = Administration.LireElement(G::Groupe, ligne.Element.Numero);
-  }
-  Appliquer(ligne);
+  ModifierEtAppliquer(ligne);
   Rafraichir(Infos.PositionDeLigne(ligne));
 }
 
@@ -638,11 +633,7 @@ void TModeleAdministrationUtilisateurs::EditerVerrou() {
     return;
   }
   ligne.Element.Utilisateur.ChangementPropre = ligne.Element.Utilisateur.ChangementPropre != 0 ? 0 : 1;
-  if (!Administration.ModifierElement(ligne.Element)) {
-    Refuse();
-    ligne.Element = Administration.LireElement(G::Utilisateur, ligne.Element.Numero);
-  }
-  Appliquer(ligne);
+  ModifierEtAppliquer(ligne);
   Rafraichir(Infos.PositionDeLigne(ligne));
 }
 

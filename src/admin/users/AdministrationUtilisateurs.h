@@ -185,6 +185,9 @@ class TModeleAdministrationUtilisateurs {
   void EditerMotDePasse(std::int32_t position);
   void EditerVerrou();
   void Appliquer(TypeLigneAdministration& ligne);
+  // The row's element changed in the user base (a refusal shows the base's message and the row
+  // takes the stored element back), then the row applied.
+  void ModifierEtAppliquer(TypeLigneAdministration& ligne);
   TypeLigneAdministration LigneCourante() const;
 
   IAdmininistrationBaseUtilisateur& Administration;
