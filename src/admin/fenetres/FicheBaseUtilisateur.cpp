@@ -10,6 +10,8 @@
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/displays/Onglets.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -19,7 +21,7 @@ namespace brevanor {
 namespace {
 
 constexpr int fbuLargeur = 480, fbuHauteur = 420, fbuRayon = 8, fbuBouton = 90, fbuHauteurBouton = 25;
-constexpr int fbuHauteurLigne = 18, fbuHauteurTitre = 24, fbuEcart = 5;
+constexpr int fbuHauteurLigne = 18, fbuHauteurTitre = 24, fbuEcart = 5, fbuHauteurOnglets = 24;
 // The changeable colours of the list: usage profiles, users, other rows.
 constexpr TColor fbuModifiableProfil = 0xC8F0FF, fbuModifiableUtilisateur = 0xE6FFF0, fbuModifiableAutre = 0xF0F0F0;
 
@@ -313,9 +315,39 @@ void TFicheBaseUtilisateur::Concevoir(TBVCustomFormArrondie* fenetre) {
   f->SetClientWidth(fbuLargeur);
   f->SetClientHeight(fbuHauteur);
   const QRect c = f->contentsRect();
+  // One work group, one tab, one display that hosts the frame.
+  f->GroupeDeTravail = std::make_unique<TGroupeDeTravail>("PRNCP");
+  f->GroupeDeTravail->SetJeuxCouleurs(JeuCouleursPredefini(1));
+  auto onglet = std::make_unique<TOnglet>("ADMIN");
+  onglet->Libelle = onglet->LibelleCourt = fbuCle("FicBaseUtilisateurTitre");
+  TOnglet* o = onglet.get();
+  if (f->GroupeDeTravail->Onglets()->Ajouter(o) >= 0) (void)onglet.release();
+  auto affichage = std::make_unique<TAffichage>("ADMINLISTE");
+  affichage->Libelle = affichage->LibelleCourt = fbuCle("FicBaseUtilisateurProfils");
+  affichage->Aide = fbuCle("FicBaseUtilisateurAfficherProfils");
+  affichage->RemplacerImage(new QImage(ImageParNom("AffichageListe")));
+  TAffichage* a = affichage.get();
+  if (o->Affichages()->Ajouter(a) >= 0) (void)affichage.release();
+  f->GroupeDeTravail->Onglets()->SetCourant(o);
+  o->Affichages()->SetCourant(a);
+  f->ControleOnglets = new TBVControleOngletsEtAffichages(f);
+  f->ControleOnglets->setObjectName("ControleOnglets");
+  f->ControleOnglets->SetHauteurOnglet(fbuHauteurOnglets - 2);
+  f->ControleOnglets->Chevauchement = 0;
+  f->ControleOnglets->RayonCourbure = 7;
+  f->ControleOnglets->CouleurNonSelectionne = clSilver;
+  f->ControleOnglets->setGeometry(c.left(), c.top(), fbuLargeur, fbuHauteurOnglets);
+  f->ControleOnglets->AffecterOnglets(f->GroupeDeTravail->Onglets());
+  f->ControleOnglets->OnQueryPageActivate = [f](QWidget*, TObjetAffichage*, bool& activer) {
+    activer = f->AutoriserChangementAffichage();
+  };
+  f->ControleOnglets->OnAffichageActivate = [f](QWidget*, TObjetAffichage*) {
+    ProtegerGestionnaire([f] { f->ActiverAffichage(); });
+  };
   f->SkinPanelArrondi = new TBVPanelArrondi(f);
   f->SkinPanelArrondi->setObjectName("SkinPanelArrondi");
-  f->SkinPanelArrondi->setGeometry(c.left() + 8, c.top(), fbuLargeur - 16, fbuHauteur - 8 - fbuHauteurBouton - 8);
+  f->SkinPanelArrondi->setGeometry(c.left() + 8, c.top() + fbuHauteurOnglets, fbuLargeur - 16,
+                                   fbuHauteur - fbuHauteurOnglets - 8 - fbuHauteurBouton - 8);
   f->BtnFermer = new TBVbsSkinButton(f);
   f->BtnFermer->setObjectName("BtnFermer");
   f->BtnFermer->UseSkinSize = false;
@@ -335,15 +367,36 @@ TFicheBaseUtilisateur* TFicheBaseUtilisateur::Creer(IAdmininistrationBaseUtilisa
   auto* f = CreerFenetreArrondie<TFicheBaseUtilisateur>();
   if (administration != nullptr && administration->Index() != SlotApplication)
     f->SetCaption(fbuCle("FicBaseUtilisateurTitreBase"));
+  f->Administration = administration;
+  f->Login = &login;
+  f->Contexte = contexte;
   try {
-    f->Cadre = new TFrameBaseUtilisateur(f->SkinPanelArrondi, administration, login, contexte);
+    f->ActiverAffichage();
   } catch (...) {
     delete f;
     throw;
   }
-  const QRect zone = f->SkinPanelArrondi->rect();
-  f->Cadre->setGeometry(fbuRayon, 0, zone.width() - 2 * fbuRayon, zone.height() - fbuRayon);
   return f;
+}
+
+void TFicheBaseUtilisateur::ActiverAffichage() {
+  delete Cadre;
+  Cadre = nullptr;
+  try {
+    Cadre = new TFrameBaseUtilisateur(SkinPanelArrondi, Administration, *Login, Contexte);
+  } catch (...) {
+    ControleOnglets->update();
+    throw;
+  }
+  const QRect zone = SkinPanelArrondi->rect();
+  Cadre->setGeometry(fbuRayon, 0, zone.width() - 2 * fbuRayon, zone.height() - fbuRayon);
+  Cadre->show();
+}
+
+bool TFicheBaseUtilisateur::AutoriserChangementAffichage() {
+  if (!SaisieOuverte()) return true;
+  (void)TerminerSaisieEnCours(true);
+  return false;
 }
 
 void TFicheBaseUtilisateur::Actualiser() {

@@ -15,8 +15,10 @@
 
 namespace brevanor {
 
+class TBVControleOngletsEtAffichages;
 class TBVSkinListe;
 class TBVSkinPanelTitre;
+class TGroupeDeTravail;
 class TBVbsSkinButton;
 class TContexteApplication;
 
@@ -74,13 +76,23 @@ class TFicheBaseUtilisateur : public TBVSkinFormArrondie {
                                       TContexteApplication* contexte);
   // Refreshes the hosted frame; never raises.
   void Actualiser();
+  // The display's frame made again (the former one freed); raises as the frame does.
+  void ActiverAffichage();
+  // A change of display is refused while an in-place edit is open (which ends as cancelled).
+  bool AutoriserChangementAffichage();
 
   TBVbsSkinButton* BtnFermer = nullptr;
+  TBVControleOngletsEtAffichages* ControleOnglets = nullptr;
+  // The work group "PRNCP" with its one tab "ADMIN" and display "ADMINLISTE".
+  std::unique_ptr<TGroupeDeTravail> GroupeDeTravail;
   TBVPanelArrondi* SkinPanelArrondi = nullptr;
   TFrameBaseUtilisateur* Cadre = nullptr;
 
  private:
   static void Concevoir(TBVCustomFormArrondie* fenetre);
+  IAdmininistrationBaseUtilisateur* Administration = nullptr;
+  const TLoginUtilisateur* Login = nullptr;
+  TContexteApplication* Contexte = nullptr;
 };
 
 // Shows the dialog modally and frees it; false when an exception left it.

@@ -10,6 +10,7 @@
 #include "admin/users/EcoleUtilisateurs.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor::test {
@@ -45,16 +46,20 @@ class FicheBaseUtilisateurEcole : public BasesUtilisateursEcole {
   }
   std::unique_ptr<TFicheBaseUtilisateur> Fiche() {
     std::unique_ptr<TFicheBaseUtilisateur> f(TFicheBaseUtilisateur::Creer(DeBase(), *DeBase()->Login(), &contexte));
-    f->Cadre->EditeurTexte = [this](ColonneAdministration, int, int longueur, QString& texte) {
+    Scripter(*f);
+    f->show();
+    QApplication::processEvents();
+    return f;
+  }
+  // The frame's code editor types the texts of the list in turn.
+  void Scripter(TFicheBaseUtilisateur& f) {
+    f.Cadre->EditeurTexte = [this](ColonneAdministration, int, int longueur, QString& texte) {
       EXPECT_EQ(longueur, 2);
       if (Tapes.empty()) return false;
       texte = QString::fromStdString(Tapes.front());
       Tapes.erase(Tapes.begin());
       return true;
     };
-    f->show();
-    QApplication::processEvents();
-    return f;
   }
   // The rectangle of a cell in the window's image.
   static QRect Cellule(TFicheBaseUtilisateur& f, ColonneAdministration colonne, std::int32_t position) {
@@ -82,6 +87,17 @@ class FicheBaseUtilisateurEcole : public BasesUtilisateursEcole {
 TEST_F(FicheBaseUtilisateurEcole, TheListShowsCodesStarsAndTheCreationRow) {
   auto f = Fiche();
   EXPECT_EQ(f->Caption(), "Administration des utilisateurs de la Base");
+  ASSERT_NE(f->GroupeDeTravail, nullptr);
+  EXPECT_EQ(f->GroupeDeTravail->Nom, "PRNCP");
+  TOnglet* onglet = f->GroupeDeTravail->Onglets()->Chercher("ADMIN");
+  ASSERT_NE(onglet, nullptr);
+  ASSERT_NE(onglet->Affichages()->Chercher("ADMINLISTE"), nullptr);
+  EXPECT_EQ(onglet->Affichages()->Chercher("ADMINLISTE")->Libelle, "Profils d'utilisation");
+  // Another activation makes the frame again.
+  f->ActiverAffichage();
+  ASSERT_NE(f->Cadre, nullptr);
+  Scripter(*f);
+  QApplication::processEvents();
   TBVSkinListe* l = f->Cadre->ListeProfilsUtilisateurs;
   EXPECT_EQ(l->FixedRows(), 2);
   EXPECT_NE(l->ZoKOptions() & AvecCreation, 0);
