@@ -135,19 +135,18 @@ void TAffichageBaseUtilisateur::Reindexer() {
   const auto ligne = [this](std::uint32_t n) -> const TypeLigneAdministration& { return Lignes.at(n); };
   std::sort(Index_[Affichage].begin(), Index_[Affichage].end(),
             [&](std::uint32_t x, std::uint32_t y) { return AvantALAffichage(ligne(x), ligne(y)); });
+  // By element: kind descending (usage profiles first), then record number.
+  const auto parElement = [&](std::uint32_t x, std::uint32_t y) {
+    const auto &a = ligne(x), &b = ligne(y);
+    if (a.Element.Genre != b.Element.Genre) return a.Element.Genre > b.Element.Genre;
+    if (a.Element.Numero != b.Element.Numero) return a.Element.Numero < b.Element.Numero;
+    return x < y;
+  };
   std::sort(Index_[ParParent].begin(), Index_[ParParent].end(), [&](std::uint32_t x, std::uint32_t y) {
     const auto &a = ligne(x), &b = ligne(y);
-    if (a.Parent != b.Parent) return a.Parent < b.Parent;
-    if (a.Element.Genre != b.Element.Genre) return a.Element.Genre > b.Element.Genre;
-    if (a.Element.Numero != b.Element.Numero) return a.Element.Numero < b.Element.Numero;
-    return x < y;
+    return a.Parent != b.Parent ? a.Parent < b.Parent : parElement(x, y);
   });
-  std::sort(Index_[ParElement].begin(), Index_[ParElement].end(), [&](std::uint32_t x, std::uint32_t y) {
-    const auto &a = ligne(x), &b = ligne(y);
-    if (a.Element.Genre != b.Element.Genre) return a.Element.Genre > b.Element.Genre;
-    if (a.Element.Numero != b.Element.Numero) return a.Element.Numero < b.Element.Numero;
-    return x < y;
-  });
+  std::sort(Index_[ParElement].begin(), Index_[ParElement].end(), parElement);
 }
 
 // ---------------------------------------------------------------------------
