@@ -511,6 +511,21 @@ bool TBaseUtilisateur::EstElementProtege(const TypeElementBaseUtilisateur& eleme
   return element.Genre == GenreElementUtilisateur::Groupe && element.Groupe.Niveau == NiveauAdministration;
 }
 
+bool TBaseUtilisateur::AMotDePasse(const TypeElementBaseUtilisateur& utilisateur) const {
+  return utilisateur.Genre == GenreElementUtilisateur::Utilisateur && utilisateur.Numero != 0 &&
+         UtilisateurAMotDePasse(utilisateur.Numero);
+}
+
+bool TBaseUtilisateur::DefinirMotDePasse(const TypeElementBaseUtilisateur& utilisateur, std::string_view tape) {
+  return utilisateur.Genre == GenreElementUtilisateur::Utilisateur && utilisateur.Numero != 0 &&
+         ModifierMotDePasse(LireTexteCourt(&utilisateur.Utilisateur.Code), tape, true);
+}
+
+bool TBaseUtilisateur::VerifierMotDePasse(const TypeElementBaseUtilisateur& utilisateur, std::string_view tape) const {
+  return utilisateur.Genre == GenreElementUtilisateur::Utilisateur &&
+         VerifierMotDePasseUtilisateur(LireTexteCourt(&utilisateur.Utilisateur.Code), tape);
+}
+
 // ---------------------------------------------------------------------------
 // The application's user base
 
@@ -804,20 +819,31 @@ void TBaseUtilisateurDeBase::CreerParDefaut(GenreElementUtilisateur genre) {
 namespace {
 
 // An order of the kind on record N of the base in mode 0 with its model; true on success.
-bool buExecuterSur(TNetBase* base, const TGenreTable& g, const char* classe, std::uint32_t numero, const void* modele) {
+// The message of a refused order (its first result that has one).
+std::string buMessage(TResultat* r) {
+  if (r == nullptr) return {};
+  std::string t = r->Message();
+  for (std::int32_t i = 0; t.empty() && i < r->NombreResultats(); ++i) t = buMessage(r->Resultat(i));
+  return t;
+}
+
+bool buExecuterSur(TNetBase* base, const TGenreTable& g, const char* classe, std::uint32_t numero, const void* modele,
+                   std::string& refus) {
   TResultatParCode* r = nullptr;
   const bool ok = ExecuterSurArticleGenre(g, base, classe, numero, &r, 0, [&](TOrdreDBReseauModal* o) {
     if (modele == nullptr) return;
     const auto* p = static_cast<const std::uint8_t*>(modele);
     static_cast<TOrdreGenreUnitaire*>(o)->Modele.assign(p, p + g.TailleMemoire);
   });
+  refus = ok ? std::string() : buMessage(r);
   brevanor::Liberer(r);
   return ok;
 }
 
-std::uint32_t buCreerDans(TNetBase* base, const TGenreTable& g, const char* classe, void* article) {
+std::uint32_t buCreerDans(TNetBase* base, const TGenreTable& g, const char* classe, void* article, std::string& refus) {
   TResultatParCode* r = nullptr;
   const bool ok = CreerSurModeleGenre(g, base, classe, article, &r, 0);
+  refus = ok ? std::string() : buMessage(r);
   brevanor::Liberer(r);
   if (!ok) return 0;
   const std::uint32_t n = NumeroCourantGenre(g, base);
@@ -832,29 +858,29 @@ std::uint32_t TBaseUtilisateurDeBase::CreerUtilisateur(TypeUtilisateur& article)
   std::memset(article.MotDePasseAncien, 0, sizeof article.MotDePasseAncien);
   if (LireTexteCourt(&article.Login).empty()) EcrireTexteCourt(&article.Login, 30, LireTexteCourt(&article.Code));
   if (LireTexteCourt(&article.Code) == CodeSuperviseur) article.ChangementPropre = 1;
-  return buCreerDans(Base(), GenreUtilisateur, "TOrdreCreerUtilisateurSurModele", &article);
+  return buCreerDans(Base(), GenreUtilisateur, "TOrdreCreerUtilisateurSurModele", &article, Refus);
 }
 
 std::uint32_t TBaseUtilisateurDeBase::ModifierUtilisateur(TypeUtilisateur& article) {
   const std::uint32_t n = UtilisateurDIdent(article.Ident);
   std::memset(article.MotDePasseAncien, 0, sizeof article.MotDePasseAncien);
-  if (n == 0 || !buExecuterSur(Base(), GenreUtilisateur, "TOrdreModifierUtilisateurSurModele", n, &article)) return 0;
+  if (n == 0 || !buExecuterSur(Base(), GenreUtilisateur, "TOrdreModifierUtilisateurSurModele", n, &article, Refus)) return 0;
   (void)Lire(GenreElementUtilisateur::Utilisateur, n, &article);
   return n;
 }
 
 bool TBaseUtilisateurDeBase::SupprimerUtilisateur(std::uint32_t ident) {
   const std::uint32_t n = UtilisateurDIdent(ident);
-  return n != 0 && buExecuterSur(Base(), GenreUtilisateur, "TOrdreSupprimerUtilisateur", n, nullptr);
+  return n != 0 && buExecuterSur(Base(), GenreUtilisateur, "TOrdreSupprimerUtilisateur", n, nullptr, Refus);
 }
 
 std::uint32_t TBaseUtilisateurDeBase::CreerGroupe(TypeGroupeUtilisateurs& article) {
-  return buCreerDans(Base(), GenreGroupeUtilisateurs, "TOrdreCreerGroupeUtilisateursSurModele", &article);
+  return buCreerDans(Base(), GenreGroupeUtilisateurs, "TOrdreCreerGroupeUtilisateursSurModele", &article, Refus);
 }
 
 std::uint32_t TBaseUtilisateurDeBase::ModifierGroupe(TypeGroupeUtilisateurs& article) {
   const std::uint32_t n = GroupeDIdent(article.Ident);
-  if (n == 0 || !buExecuterSur(Base(), GenreGroupeUtilisateurs, "TOrdreModifierGroupeUtilisateursSurModele", n, &article))
+  if (n == 0 || !buExecuterSur(Base(), GenreGroupeUtilisateurs, "TOrdreModifierGroupeUtilisateursSurModele", n, &article, Refus))
     return 0;
   (void)Lire(GenreElementUtilisateur::Groupe, n, &article);
   return n;
@@ -862,11 +888,11 @@ std::uint32_t TBaseUtilisateurDeBase::ModifierGroupe(TypeGroupeUtilisateurs& art
 
 bool TBaseUtilisateurDeBase::SupprimerGroupe(std::uint32_t ident) {
   const std::uint32_t n = GroupeDIdent(ident);
-  return n != 0 && buExecuterSur(Base(), GenreGroupeUtilisateurs, "TOrdreSupprimerGroupeUtilisateurs", n, nullptr);
+  return n != 0 && buExecuterSur(Base(), GenreGroupeUtilisateurs, "TOrdreSupprimerGroupeUtilisateurs", n, nullptr, Refus);
 }
 
 std::uint32_t TBaseUtilisateurDeBase::CreerAffectation(TypeAffectationUtilisateur& article) {
-  return buCreerDans(Base(), GenreAffectationUtilisateur, "TOrdreCreerAffectationUtilisateurSurModele", &article);
+  return buCreerDans(Base(), GenreAffectationUtilisateur, "TOrdreCreerAffectationUtilisateurSurModele", &article, Refus);
 }
 
 std::uint32_t TBaseUtilisateurDeBase::ModifierAffectation(TypeAffectationUtilisateur& article) {
@@ -874,7 +900,7 @@ std::uint32_t TBaseUtilisateurDeBase::ModifierAffectation(TypeAffectationUtilisa
   cle.Ident = article.Ident;
   const std::uint32_t n = article.Ident != 0 ? ChercherCle(GenreElementUtilisateur::Affectation, 1, &cle) : 0;
   if (n == 0 ||
-      !buExecuterSur(Base(), GenreAffectationUtilisateur, "TOrdreModifierAffectationUtilisateurSurModele", n, &article))
+      !buExecuterSur(Base(), GenreAffectationUtilisateur, "TOrdreModifierAffectationUtilisateurSurModele", n, &article, Refus))
     return 0;
   return n;
 }
@@ -883,13 +909,14 @@ bool TBaseUtilisateurDeBase::SupprimerAffectation(std::uint32_t ident) {
   TypeAffectationUtilisateur cle;
   cle.Ident = ident;
   const std::uint32_t n = ident != 0 ? ChercherCle(GenreElementUtilisateur::Affectation, 1, &cle) : 0;
-  return n != 0 && buExecuterSur(Base(), GenreAffectationUtilisateur, "TOrdreSupprimerAffectationUtilisateur", n, nullptr);
+  return n != 0 && buExecuterSur(Base(), GenreAffectationUtilisateur, "TOrdreSupprimerAffectationUtilisateur", n, nullptr, Refus);
 }
 
 bool TBaseUtilisateurDeBase::EcrireHachage(std::uint32_t utilisateur, const std::string& hachage) {
   TResultatParCode* r = nullptr;
   const bool ok = ExecuterSurArticleGenre(GenreUtilisateur, Base(), "TOrdreModifierMotDePasseUtilisateur", utilisateur,
                                           &r, 0, [&](TOrdreDBReseauModal* o) { o->SetChaine(0, hachage); });
+  Refus = ok ? std::string() : buMessage(r);
   brevanor::Liberer(r);
   return ok;
 }

@@ -181,6 +181,16 @@ class IAdmininistrationBaseUtilisateur {
   virtual TypeElementBaseUtilisateur ElementParDefaut(GenreElementUtilisateur genre) const = 0;
   // The supervisor, or a usage profile of level 0.
   virtual bool EstElementProtege(const TypeElementBaseUtilisateur& element) const = 0;
+  // The user has a password (only whether: a password is never read back).
+  virtual bool AMotDePasse(const TypeElementBaseUtilisateur& utilisateur) const = 0;
+  // The user's password from what was typed (upper-cased, at most 12 characters; wiped by its
+  // owner), when the writes are permitted; true when stored.
+  [[nodiscard]] virtual bool DefinirMotDePasse(const TypeElementBaseUtilisateur& utilisateur, std::string_view tape) = 0;
+  // Whether the typed password opens the user.
+  [[nodiscard]] virtual bool VerifierMotDePasse(const TypeElementBaseUtilisateur& utilisateur,
+                                                std::string_view tape) const = 0;
+  // The message of the last change refused by the base (empty when it gave none).
+  virtual std::string DernierRefus() const = 0;
 };
 
 // One user base: its slot, its login (owned), its records (through its tables).
@@ -287,6 +297,10 @@ class TBaseUtilisateur : public IAdmininistrationBaseUtilisateur {
                           std::uint32_t utilisateur) const override;
   TypeElementBaseUtilisateur ElementParDefaut(GenreElementUtilisateur genre) const override;
   bool EstElementProtege(const TypeElementBaseUtilisateur& element) const override;
+  bool AMotDePasse(const TypeElementBaseUtilisateur& utilisateur) const override;
+  std::string DernierRefus() const override { return Refus; }
+  [[nodiscard]] bool DefinirMotDePasse(const TypeElementBaseUtilisateur& utilisateur, std::string_view tape) override;
+  [[nodiscard]] bool VerifierMotDePasse(const TypeElementBaseUtilisateur& utilisateur, std::string_view tape) const override;
 
   // The predefined records of the product: the built-in users and those it recognises ("CE",
   // "SU", "CO"), the level-0 and named default profiles, the server profile "Bidon".
@@ -306,6 +320,7 @@ class TBaseUtilisateur : public IAdmininistrationBaseUtilisateur {
   TBasesUtilisateurs& Bases;
   std::int32_t Slot;
   std::unique_ptr<TLoginUtilisateur> LoginAttache;
+  std::string Refus;  // the message of the last refused order
 };
 
 // The user base of the application (slot 4): its tables in memory, built from the defaults
