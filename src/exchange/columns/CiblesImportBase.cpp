@@ -16,6 +16,7 @@
 #include "model/courses/Professeurs.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/ElevesRecherche.h"
+#include "model/administration/Regimes.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/people/RelationsRessourceEleve.h"
@@ -95,6 +96,7 @@ const TGenreTable* GenreListe(G genre) {
     case G::StatutEleve: return &GenreStatutEleve;
     case G::MotifSortie: return &GenreMotifSortie;
     case G::Provenance: return &GenreProvenance;
+    case G::Regime: return &GenreRegime;
     default: return nullptr;
   }
 }
@@ -120,6 +122,7 @@ TNetGenre* TableDe(TNetBase* base, G genre) {
     case G::Civilite: return TableCivilite(base);
     case G::InfosProfesseur: return TInfosProfesseur::Table(base);
     case G::Lieu: return TVille::Table(base);
+    case G::RegimeSortie: return TRegimeSortie::Table(base);
     case G::Eleve: return TEleve::Table(base);
     case G::Responsable: return TAccesResponsables::Table(base);
     case G::ResponsablesEleve: return TResponsablesEleve::Table(base);
@@ -266,6 +269,10 @@ std::int32_t TCiblesImportBase::Chercher(G genre, std::uint8_t index, const std:
         trouve = NumeroCourantTable(TVille::Table(base_));
       break;
     }
+    // An exit regime by its code.
+    case G::RegimeSortie:
+      if (TRegimeSortie::ChercherParCode(base_, Cle(cles, 0))) trouve = NumeroCourantTable(TRegimeSortie::Table(base_));
+      break;
     // A guardian by name, first names, first address line and civility (none: the civility
     // with an empty label, which every guardian without one holds).
     case G::Responsable: {
@@ -400,6 +407,8 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
       break;
     }
     case G::Grade: cree = CreerGrade(base_, Cle(valeurs, 0), &resultat, 0); break;
+    // The code and the description.
+    case G::RegimeSortie: cree = TRegimeSortie::Creer(base_, Cle(valeurs, 0), Cle(valeurs, 1), &resultat, 0); break;
     case G::ResponsablesEleve: {
       const std::uint32_t eleve = NumeroDe(Cle(valeurs, 0));
       if (!TEleve::Existe(base_, eleve)) return 0;

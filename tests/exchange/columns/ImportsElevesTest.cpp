@@ -233,6 +233,38 @@ TEST_F(ImportsEleves, UnEleveRetrouveSansOptionGardeLesSiennes) {
   EXPECT_EQ(Options(lea), std::vector<std::string>{"1 Anglais"});  // no option given: kept
 }
 
+// The guardian's fields through their orders, the kinship found or created, the mail flag
+// of a mapped column, and a regime created for the student.
+TEST_F(ImportsEleves, ChampsDuResponsableParenteEtRegime) {
+  cibles->DefinirFonctionnalite("GestionPermanence", true);
+  const std::vector<std::string> colonnes = {
+      "NOM",         "PRENOM",        "REGIME",          "R1.NOMR1",          "R1.PRENOMR1",    "R1.TELR1",
+      "R1.VILLER1",  "R1.EMAILR1",    "R1.DESTCONVOR1",  "R1.SMSR1",          "R1.LIENPARENTER1",
+      "R1.CODELIENPARENTER1",         "R1.PROFESSIONR1", "R1.ADRESSE2R1"};
+  Importer("DURAND;Max;Interne du soir;DURAND;Eve;0102030405;Lyon;eve@x.fr;0;1;Mère;M;Cadre;Bâtiment B\r\n", colonnes);
+  EXPECT_TRUE(Refus.empty());
+  const std::uint32_t max = Eleve("DURAND", "Max");
+  ASSERT_NE(max, 0u);
+  TypeEleve fiche;
+  ASSERT_TRUE(TEleve::LireArticle(base, max, fiche));
+  EXPECT_NE(fiche.InfosScolarite[0].Regime, TEleve::Vierge(base).InfosScolarite[0].Regime);
+  const std::uint32_t eve = Responsable("DURAND", "Eve", "", "");
+  ASSERT_NE(eve, 0u);
+  TypeResponsable r;
+  ASSERT_TRUE(TAccesResponsables::LireArticle(base, eve, r));
+  EXPECT_FALSE(LireTexteCourt(&r.Telephone).empty());
+  EXPECT_EQ(LireTexteCourt(&r.EMail), "eve@x.fr");
+  EXPECT_EQ(LireTexteCourt(&r.Adresse2), "Bâtiment B");
+  EXPECT_NE(r.Ville, 0u);
+  EXPECT_NE(r.Profession, 0u);
+  EXPECT_EQ(r.AvecSMS, 1);
+  TypeResponsablesEleve liens;
+  ASSERT_NE(TResponsablesEleve::PourEleve(base, max, &liens), 0u);
+  EXPECT_EQ(liens.Responsable1, eve);
+  EXPECT_EQ(liens.Responsable1Convoque, 0);
+  EXPECT_NE(liens.LienParente1, 0u);
+}
+
 TEST_F(ImportsEleves, LApercuNEcritRienEtDonneLesStatuts) {
   const std::string avant = Enregistree();
   TImportEnColonnesEleve import(cibles.get());
