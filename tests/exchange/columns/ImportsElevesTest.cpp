@@ -70,31 +70,14 @@ class ImportsEleves : public essai::TEcoleImportEssai {
     cibles.reset();
     TEcoleImportEssai::TearDown();
   }
-  std::unique_ptr<TCorrespondanceImport> Correspondance(const TImportationEnColonnes& import,
-                                                        const std::vector<std::string>& colonnes) {
-    auto c = std::make_unique<TCorrespondanceImport>();
-    for (const auto& colonne : colonnes) {
-      TChampImportExport* champ = import.ChampParNom(colonne);
-      EXPECT_NE(champ, nullptr) << colonne;
-      c->Associer(colonne, champ);
-    }
-    return c;
+  static std::unique_ptr<TCorrespondanceImport> Correspondance(const TImportationEnColonnes& import,
+                                                               const std::vector<std::string>& colonnes) {
+    return essai::CorrespondanceDesColonnes(import, colonnes);
   }
   // A run in one transaction; the refused lines kept.
   void Importer(std::string_view texte, const std::vector<std::string>& colonnes = ieColonnes) {
     TImportEnColonnesEleve import(cibles.get());
-    auto correspondance = Correspondance(import, colonnes);
-    auto flux = essai::FluxDe(platform::VersAnsi(texte));
-    TSourceImportTxt source(&flux, ';', 0);
-    source.Colonnes = colonnes;
-    Refus.clear();
-    EXPECT_TRUE(cibles->ExecuterEnTransaction([&] {
-      try {
-        (void)import.Importer(source, *correspondance);
-      } catch (const ERapportErreurImportExport& e) {
-        Refus = e.Lignes;
-      }
-    }));
+    Refus = essai::ImporterEnTransaction(*cibles, import, colonnes, texte);
   }
   std::uint32_t Eleve(std::string_view nom, std::string_view prenom) {
     return TEleve::ChercherNomPrenomDate(base, nom, prenom, 0);
