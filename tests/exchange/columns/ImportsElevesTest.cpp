@@ -178,9 +178,13 @@ TEST_F(ImportsEleves, UneSecondeImportationCompleteSansEcraser) {
                                              "R2.ADRESSE1R2", "R2.CODEPOSTALR2"};
   Importer("MARTIN;Léa;H;6B;Allemand;;;;;\r\n"
            "PETIT;Zoé;G;;;Mme;DUBOIS;Claire;9 rue Neuve;69100\r\n"
-           "BERNARD;Tom;;;;;;;;\r\n",
+           "BERNARD;Tom;;;;;;;;\r\n"
+           ";Sans nom;;;;;;;;\r\n",
            colonnes);
-  EXPECT_TRUE(Refus.empty());
+  // The line without the mandatory name is refused and reported; the others go through.
+  ASSERT_EQ(Refus.size(), 1u);
+  EXPECT_FALSE(Refus[0].empty());
+  EXPECT_EQ(Eleve("", "Sans nom"), 0u);
   TypeEleve fiche;
   // "H" keeps the sex; the class moves; one option replaces the year's options.
   ASSERT_TRUE(TEleve::LireArticle(base, lea, fiche));
