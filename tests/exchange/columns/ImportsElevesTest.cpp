@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,18 @@ const std::vector<std::string> ieColonnes = {
 constexpr const char* ieEcole =
     "MARTIN;Léa;F;6A;Anglais;;Mme;MARTIN;Anne;1 rue des Lilas;75001;M.;MARTIN;Paul;1 RUE DES LILAS ;75001\r\n"
     "MARTIN;Hugo;M;6B;;Espagnol;Mme;MARTIN;Anne;1 rue des Lilas;75001;;;;;\r\n"
-    "PETIT;Zoé;;6A;;;M.;PETIT;Marc;3 place Nette;69000;Mme;PETIT;Julie;8 avenue Loin;69100\r\n";
+    "PETIT;Zoé;F;6A;;;M.;PETIT;Marc;3 place Nette;69000;Mme;PETIT;Julie;8 avenue Loin;69100\r\n";
+
+// The kind keeping its counts when its report is shown (the report forgets them).
+class TImportElevesBilan : public TImportEnColonnesEleve {
+ public:
+  using TImportEnColonnesEleve::TImportEnColonnesEleve;
+  void Terminer(const TCorrespondanceImport& correspondance) override {
+    Compte = Bilan();
+    TImportEnColonnesEleve::Terminer(correspondance);
+  }
+  std::map<std::string, TImportationEnColonnes::TCompteBilan> Compte;
+};
 
 class ImportsEleves : public essai::TEcoleImportEssai {
  protected:
@@ -76,8 +88,9 @@ class ImportsEleves : public essai::TEcoleImportEssai {
   }
   // A run in one transaction; the refused lines kept.
   void Importer(std::string_view texte, const std::vector<std::string>& colonnes = ieColonnes) {
-    TImportEnColonnesEleve import(cibles.get());
+    TImportElevesBilan import(cibles.get());
     Refus = essai::ImporterEnTransaction(*cibles, import, colonnes, texte);
+    Compte = import.Compte;
   }
   std::uint32_t Eleve(std::string_view nom, std::string_view prenom) {
     return TEleve::ChercherNomPrenomDate(base, nom, prenom, 0);
@@ -105,6 +118,7 @@ class ImportsEleves : public essai::TEcoleImportEssai {
 
   std::unique_ptr<TCiblesImportBase> cibles;
   std::vector<std::string> Refus;
+  std::map<std::string, TImportationEnColonnes::TCompteBilan> Compte;
   int Questions = 0;
   bool Accepter = true;
 };
@@ -151,9 +165,10 @@ TEST_F(ImportsEleves, ElevesResponsablesEtDestinatairesDuCourrier) {
   EXPECT_EQ(liens.Responsable2Convoque, 1);  // elsewhere
 
   // The report counts the students and the guardians created.
+  EXPECT_EQ(Compte[TexteTraduit("WinImportationEnColonnesDataImportEleve")].Crees, 3u);
+  EXPECT_EQ(Compte[TexteTraduit("WinImportationEnColonnesDataResponsables")].Crees, 4u);
   ASSERT_FALSE(Messages.empty());
   EXPECT_NE(Messages.back().find(TexteTraduit("WinImportationEnColonnesDataResponsables")), std::string::npos);
-  EXPECT_NE(Messages.back().find("3"), std::string::npos);
 }
 
 TEST_F(ImportsEleves, UneSecondeImportationCompleteSansEcraser) {
@@ -205,6 +220,10 @@ TEST_F(ImportsEleves, UneSecondeImportationCompleteSansEcraser) {
   EXPECT_EQ(liens.Responsable2, claire);
   EXPECT_FALSE(TAccesResponsables::Existe(base, julie));
   EXPECT_TRUE(TAccesResponsables::Existe(base, orphelin));
+  // Léa (class, options) and Zoé (a girl made a boy by "G") changed; Bernard took a first name;
+  // Claire is new.
+  EXPECT_EQ(Compte[TexteTraduit("WinImportationEnColonnesDataImportEleve")].Modifies, 3u);
+  EXPECT_EQ(Compte[TexteTraduit("WinImportationEnColonnesDataResponsables")].Crees, 1u);
 }
 
 TEST_F(ImportsEleves, UnEleveRetrouveSansOptionGardeLesSiennes) {
