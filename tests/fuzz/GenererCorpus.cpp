@@ -806,6 +806,16 @@ int main(int argc, char** argv) {
         {"\xC0" "2", {{"10010", "012", "6EME", "Sixième", "112", "20", "ANG", "Anglais", "1/2", "L0422", "Anglais",
                          "", "56", "28", "1h00", "0h30", "0h00", "O"},
                         {"10011", "", "", "", "", "", "", "Allemand", "", "", "", "", "", "", "25h00", "", "", "Z"}}},
+        // s90-ims
+        {"\xC0" "3", {{"MARTIN", "Léa", "F", "123456789AB", "12/03/2010", "Lyon", "Française", "lea@b.fr", "oui",
+                         "0601020304", "1 rue des Lilas", "", "", "", "69001", "Lyon", "France", "6A", "10010",
+                         "non", "Anglais", "Espagnol"},
+                        {"", "Hugo", "X", "", "31/02/2999", "", "", "", "peut-être", "abc", "", "", "", "", "690011",
+                         "", "", "CLASSEBEAUCOUPTROPLONGUE"},
+                        {"PETIT", "", "H", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                         "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                         "M.", "PETIT", "Marc", "3 place", "", "", "", "69000", "Lyon", "France", "m@p.fr", "04",
+                         "06", "", "oui", "non", "oui", "Père", "1", "Marié", "10", "Cadre", "31"}}},
     };
     for (const auto& [tete, lignes] : genres) {
       for (const unsigned char choix : {0, 16, 32}) {

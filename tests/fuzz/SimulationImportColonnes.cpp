@@ -1,16 +1,18 @@
 // The preview of a column import over a delimited text, on a small base in memory: an import
 // of the domain fields (classes, parts and groups; alternation; weighting; working day;
 // start hour; grid hour) and a mandatory code, or one of the resource kinds (subjects,
-// teachers, classes, rooms, MEF), every field of the kind fed by a column. The preview must
+// teachers, classes, rooms, MEF, students with their guardians), every field of the kind fed
+// by a column. The preview must
 // never write: the base's records after it are those before it. The first byte chooses the
 // delimiter (bits 0-1), groups accepted (bit 2), one skipped line (bit 3), weightings per
-// hour and the levels switch (bit 4), the resource separator (bit 5: "/" in place of "+")
-// and the import (bits 6-7: the domain fields, subjects, teachers, or the kind the next byte
-// chooses among classes, rooms and MEF).
+// hour, the levels switch and every feature switch (bit 4), the resource separator (bit 5:
+// "/" in place of "+") and the import (bits 6-7: the domain fields, subjects, teachers, or the
+// kind the next byte chooses among classes, rooms, MEF and students).
 #include <cstdlib>
 
 #include "Fuzz.h"
 #include "exchange/columns/ImportationEnColonnes.h"
+#include "exchange/columns/ImportsEleves.h"
 #include "exchange/columns/ImportsRessources.h"
 #include "exchange/columns/SourcesTexte.h"
 #include "ui/kit/models/Proprietes.h"
@@ -49,6 +51,10 @@ struct TCiblesSimulationFuzz final : ICiblesImport {
     return 1;
   }
   bool niveaux = false;
+  bool Fonctionnalite(std::string_view) override { return niveaux; }
+  // A preview never asks to switch student management on.
+  bool GestionEleves() override { return false; }
+  bool ActiverGestionEleves() override { std::abort(); }
   const TGrilleImport& Grille() override { return grille; }
   void ExecuterSansEcriture(const std::function<void()>& travail) override {
     sansEcriture = true;
@@ -109,11 +115,12 @@ std::unique_ptr<TImportationEnColonnes> ImportSimulationFuzz(std::uint8_t choix,
     case 1: return std::make_unique<TImportEnColonnesMatiere>(base);
     case 2: return std::make_unique<TImportEnColonnesProfesseur>(base);
     case 3: {
-      const std::uint8_t genre = reste.empty() ? 0 : static_cast<std::uint8_t>(reste.front()) % 3;
+      const std::uint8_t genre = reste.empty() ? 0 : static_cast<std::uint8_t>(reste.front()) % 4;
       if (!reste.empty()) reste.remove_prefix(1);
       if (genre == 0) return std::make_unique<TImportEnColonnesClasse>(base);
       if (genre == 1) return std::make_unique<TImportEnColonnesSalle>(base);
-      return std::make_unique<TImportEnColonnesMEF>(base);
+      if (genre == 2) return std::make_unique<TImportEnColonnesMEF>(base);
+      return std::make_unique<TImportEnColonnesEleve>(base);
     }
     default: return std::make_unique<TImportSimulationFuzz>(base, (choix & 4) != 0, (choix & 32) != 0 ? '/' : '+');
   }

@@ -14,6 +14,16 @@
 #include "model/courses/Classes.h"
 #include "model/courses/Mef.h"
 #include "model/courses/Professeurs.h"
+#include "model/courses/Eleves.h"
+#include "model/courses/ElevesRecherche.h"
+#include "model/administration/Regimes.h"
+#include "model/administration/ResponsablesEleve.h"
+#include "model/establishment/RelationsMatiereEleve.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "model/people/Responsables.h"
+#include "model/settings/ReglagesBase.h"
+#include "model/settings/Reglages.h"
+#include "containers/ArraysValeurs.h"
 #include "model/orders/Genres.h"
 #include "model/orders/OrdresDB.h"
 #include "model/orders/ProceduresGenres.h"
@@ -86,6 +96,7 @@ const TGenreTable* GenreListe(G genre) {
     case G::StatutEleve: return &GenreStatutEleve;
     case G::MotifSortie: return &GenreMotifSortie;
     case G::Provenance: return &GenreProvenance;
+    case G::Regime: return &GenreRegime;
     default: return nullptr;
   }
 }
@@ -110,6 +121,11 @@ TNetGenre* TableDe(TNetBase* base, G genre) {
     case G::Partie: return TableDuGenre(base, "PARTIEDECLASSE");
     case G::Civilite: return TableCivilite(base);
     case G::InfosProfesseur: return TInfosProfesseur::Table(base);
+    case G::Lieu: return TVille::Table(base);
+    case G::RegimeSortie: return TRegimeSortie::Table(base);
+    case G::Eleve: return TEleve::Table(base);
+    case G::Responsable: return TAccesResponsables::Table(base);
+    case G::ResponsablesEleve: return TResponsablesEleve::Table(base);
     default: return nullptr;
   }
 }
@@ -244,12 +260,26 @@ std::int32_t TCiblesImportBase::Chercher(G genre, std::uint8_t index, const std:
     case G::Partie: trouve = TAccesPartiesDeClasse::ChercherParNom(base_, NumeroDe(Cle(cles, 0)), Cle(cles, 1)); break;
     // A city by "label (department)": that pair, or the only city of the label when the text
     // gives no department.
+    case G::Lieu:
     case G::Ville: {
       std::string libelle, departement;
       if (!DecouperTexteVille(Cle(cles, 0), libelle, departement)) break;
       if (TVille::ChercherParCle(base_, libelle, departement) ||
           (departement.empty() && TVille::RendreCouranteParLibelle(base_, libelle, false)))
         trouve = NumeroCourantTable(TVille::Table(base_));
+      break;
+    }
+    // An exit regime by its code.
+    case G::RegimeSortie:
+      if (TRegimeSortie::ChercherParCode(base_, Cle(cles, 0))) trouve = NumeroCourantTable(TRegimeSortie::Table(base_));
+      break;
+    // A guardian by name, first names, first address line and civility (none: the civility
+    // with an empty label, which every guardian without one holds).
+    case G::Responsable: {
+      std::uint32_t civilite = NumeroDe(Cle(cles, 3));
+      if (civilite == 0) civilite = TAccesResponsables::CiviliteVide(base_);
+      if (TAccesResponsables::ChercherParCle(base_, Cle(cles, 0), Cle(cles, 1), Cle(cles, 2), civilite))
+        trouve = NumeroCourantTable(TAccesResponsables::Table(base_));
       break;
     }
     case G::Grade:
@@ -369,6 +399,7 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
       cree = CreerAlternanceSurModele(base_, a, &resultat, 0);
       break;
     }
+    case G::Lieu:
     case G::Ville: {
       std::string libelle, departement;
       if (!DecouperTexteVille(Cle(valeurs, 0), libelle, departement)) return 0;
@@ -376,6 +407,21 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
       break;
     }
     case G::Grade: cree = CreerGrade(base_, Cle(valeurs, 0), &resultat, 0); break;
+    // The code and the description.
+    case G::RegimeSortie: cree = TRegimeSortie::Creer(base_, Cle(valeurs, 0), Cle(valeurs, 1), &resultat, 0); break;
+    case G::ResponsablesEleve: {
+      const std::uint32_t eleve = NumeroDe(Cle(valeurs, 0));
+      if (!TEleve::Existe(base_, eleve)) return 0;
+      cree = CreerResponsablesEleve(base_, eleve, &resultat, 0);
+      break;
+    }
+    case G::Responsable: {
+      std::uint32_t civilite = NumeroDe(Cle(valeurs, 3));
+      if (civilite == 0) civilite = TAccesResponsables::CiviliteVide(base_);
+      if (Cle(valeurs, 1).empty()) return 0;
+      cree = CreerResponsable(base_, Cle(valeurs, 0), Cle(valeurs, 1), Cle(valeurs, 2), civilite, &resultat, 0);
+      break;
+    }
     case G::Pays: cree = CreerPays(base_, Cle(valeurs, 0), {}, {}, &resultat, 0); break;
     case G::Ponderation:
       cree = CreerPonderation(base_, ReelDe(Cle(valeurs, 0)), ReelDe(Cle(valeurs, 1)), false, &resultat, 0);
@@ -449,6 +495,8 @@ void TCiblesImportBase::AjouterAExtraction(G genre, std::int32_t position) {
     case G::Classe: (void)SetExtraitClasse(base_, n, true); break;
     case G::Matiere: (void)SetExtraitMatiere(base_, n, true); break;
     case G::Salle: (void)SetExtraitSalle(base_, n, true); break;
+    case G::Eleve: (void)SetExtraitEleve(base_, n, true); break;
+    case G::Responsable: (void)SetExtraitResponsable(base_, n, true); break;
     default: break;
   }
 }
@@ -588,6 +636,132 @@ std::int32_t TCiblesImportBase::CreerRelationMatiereMEF(std::int32_t matiere, st
 bool TCiblesImportBase::MarquerNouvelleRelationMatiereMEF(std::int32_t relation) {
   IServicesRelationsMatiereMEF* relations = Relations();
   return relations != nullptr && relation > 0 && relations->MarquerNouvelle(static_cast<std::uint32_t>(relation));
+}
+
+bool TCiblesImportBase::Fonctionnalite(std::string_view nom) {
+  // Names joined by "+" ask for every one of them.
+  for (std::size_t debut = 0;;) {
+    const std::size_t plus = nom.find('+', debut);
+    if (!fonctionnalites_.contains(std::string(nom.substr(debut, plus - debut)))) return false;
+    if (plus == std::string_view::npos) return true;
+    debut = plus + 1;
+  }
+}
+
+void TCiblesImportBase::DefinirFonctionnalite(std::string_view nom, bool active) {
+  if (active) {
+    fonctionnalites_.insert(std::string(nom));
+  } else {
+    fonctionnalites_.erase(std::string(nom));
+  }
+}
+
+bool TCiblesImportBase::GestionEleves() {
+  TNetBaseZoK* base = BaseProduit();
+  return base != nullptr && LireChamp<ChampGestionEleves>(base->Infos());
+}
+
+bool TCiblesImportBase::ActiverGestionEleves() {
+  TNetBaseZoK* base = BaseProduit();
+  if (base == nullptr || base->Contexte() == nullptr || !activationEleves_ || !activationEleves_()) return false;
+  const TBaseCouranteTemporaire courante(base->Contexte(), base->GetNumero());
+  return ReglageReussi(SetGestionEleves(*base->Contexte(), base->Infos(), true)) &&
+         LireChamp<ChampGestionEleves>(base->Infos());
+}
+
+void TCiblesImportBase::EleveVierge(TypeEleve& fiche) {
+  if (base_ != nullptr) fiche = TEleve::Vierge(base_);
+}
+
+std::int32_t TCiblesImportBase::ChercherEleve(const TypeEleve& fiche, bool avecDate) {
+  if (base_ == nullptr) return 0;
+  using namespace eleve;
+  const std::uint16_t masque = CorrespondantNomsEtDate | CorrespondantSansDate | CorrespondantSansPrenom |
+                               (avecDate ? 0 : CorrespondantNomsSansDate);
+  if (!ChercherCorrespondant(base_, fiche, masque, false)) return 0;
+  return static_cast<std::int32_t>(NumeroCourantTable(TEleve::Table(base_)));
+}
+
+bool TCiblesImportBase::LireEleve(std::int32_t eleve, TypeEleve& fiche) {
+  return base_ != nullptr && eleve > 0 && TEleve::LireArticle(base_, static_cast<std::uint32_t>(eleve), fiche);
+}
+
+std::int32_t TCiblesImportBase::CreerEleve(const TypeEleve& fiche) {
+  dernierRefus_.clear();
+  if (base_ == nullptr) return 0;
+  TResultatParCode* resultat = nullptr;
+  const bool cree = TEleve::CreerSurModele(base_, fiche, &resultat, 0);
+  dernierRefus_ = !cree && resultat != nullptr ? resultat->Message() : std::string();
+  Liberer(resultat);
+  return cree ? static_cast<std::int32_t>(NumeroCourantTable(TEleve::Table(base_))) : 0;
+}
+
+bool TCiblesImportBase::ModifierEleve(const TypeEleve& fiche) {
+  if (base_ == nullptr) return false;
+  TResultatParCode* resultat = nullptr;
+  const bool fait = TEleve::ModifierSurModele(base_, fiche, &resultat, 0);
+  Liberer(resultat);
+  return fait;
+}
+
+std::int32_t TCiblesImportBase::ClasseDEleve(std::int32_t eleve) {
+  if (base_ == nullptr || eleve <= 0) return 0;
+  return static_cast<std::int32_t>(TRelationRessourceEleve::ClasseDEleve(base_, static_cast<std::uint32_t>(eleve)));
+}
+
+bool TCiblesImportBase::AffecterEleveAClasse(std::int32_t classe, std::int32_t eleve) {
+  if (base_ == nullptr || classe <= 0 || eleve <= 0) return false;
+  return AffecterEleveARessource(base_, static_cast<std::uint32_t>(classe), static_cast<std::uint32_t>(eleve), 2, true);
+}
+
+std::vector<std::uint32_t> TCiblesImportBase::OptionsDEleve(std::int32_t eleve, std::uint8_t annee) {
+  if (base_ == nullptr || eleve <= 0 || annee > 1) return {};
+  return TRelationMatiereEleve::RelationsDEleve(base_, static_cast<std::uint32_t>(eleve),
+                                                static_cast<std::uint8_t>(1u << annee));
+}
+
+bool TCiblesImportBase::SupprimerOptions(const std::vector<std::uint32_t>& relations) {
+  if (base_ == nullptr || relations.empty()) return false;
+  TResultatParCode* resultat = nullptr;
+  const bool fait = SupprimerTableauDeRelationsMatiereEleve(base_, relations, &resultat, 0);
+  Liberer(resultat);
+  return fait;
+}
+
+bool TCiblesImportBase::AffecterOption(std::int32_t matiere, std::int32_t eleve, std::int32_t rang,
+                                       std::uint8_t annee) {
+  if (base_ == nullptr || matiere <= 0 || eleve <= 0) return false;
+  TResultatParCode* resultat = nullptr;
+  const bool fait = CreerRelationMatiereEleve(base_, static_cast<std::uint32_t>(matiere),
+                                              static_cast<std::uint32_t>(eleve), rang, annee, 0, &resultat, 0);
+  Liberer(resultat);
+  return fait;
+}
+
+std::int32_t TCiblesImportBase::ResponsablesDEleve(std::int32_t eleve, TypeResponsablesEleve* sortie) {
+  if (base_ == nullptr || eleve <= 0) return 0;
+  return static_cast<std::int32_t>(TResponsablesEleve::PourEleve(base_, static_cast<std::uint32_t>(eleve), sortie));
+}
+
+bool TCiblesImportBase::LireResponsable(std::int32_t responsable, TypeResponsable& sortie) {
+  return base_ != nullptr && responsable > 0 &&
+         TAccesResponsables::LireArticle(base_, static_cast<std::uint32_t>(responsable), sortie);
+}
+
+std::int32_t TCiblesImportBase::NombreElevesDeResponsable(std::int32_t responsable) {
+  if (base_ == nullptr || responsable <= 0) return 0;
+  return static_cast<std::int32_t>(
+      TResponsablesEleve::ElevesDeResponsable(base_, static_cast<std::uint32_t>(responsable)).size());
+}
+
+bool TCiblesImportBase::SupprimerResponsables(const std::vector<std::uint32_t>& responsables) {
+  if (base_ == nullptr || responsables.empty()) return false;
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  for (std::uint32_t n : responsables) (void)tableau->Ajouter(n);
+  TResultatParCode* resultat = nullptr;
+  const bool fait = SupprimerTableauDeResponsables(base_, tableau.get(), &resultat, 0);
+  Liberer(resultat);
+  return fait;
 }
 
 void TCiblesImportBase::ExecuterSansEcriture(const std::function<void()>& travail) {

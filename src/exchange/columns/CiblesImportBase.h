@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,32 @@ class TCiblesImportBase : public ICiblesImport {
   std::int32_t CreerRelationMatiereMEF(std::int32_t matiere, std::int32_t mef) override;
   bool MarquerNouvelleRelationMatiereMEF(std::int32_t relation) override;
 
+  bool Fonctionnalite(std::string_view nom) override;
+  bool GestionEleves() override;
+  // Asks through the question given (none: refused), then records the switch.
+  bool ActiverGestionEleves() override;
+  void EleveVierge(TypeEleve& fiche) override;
+  std::int32_t ChercherEleve(const TypeEleve& fiche, bool avecDate) override;
+  bool LireEleve(std::int32_t eleve, TypeEleve& fiche) override;
+  std::int32_t CreerEleve(const TypeEleve& fiche) override;
+  bool ModifierEleve(const TypeEleve& fiche) override;
+  std::int32_t ClasseDEleve(std::int32_t eleve) override;
+  bool AffecterEleveAClasse(std::int32_t classe, std::int32_t eleve) override;
+  std::vector<std::uint32_t> OptionsDEleve(std::int32_t eleve, std::uint8_t annee) override;
+  bool SupprimerOptions(const std::vector<std::uint32_t>& relations) override;
+  bool AffecterOption(std::int32_t matiere, std::int32_t eleve, std::int32_t rang, std::uint8_t annee) override;
+  std::int32_t ResponsablesDEleve(std::int32_t eleve, TypeResponsablesEleve* sortie) override;
+  bool LireResponsable(std::int32_t responsable, TypeResponsable& sortie) override;
+  std::int32_t NombreElevesDeResponsable(std::int32_t responsable) override;
+  bool SupprimerResponsables(const std::vector<std::uint32_t>& responsables) override;
+
+  // The program's feature switches the imports read ("AnneePrecedente", "InfosSortieEleves",
+  // "GestionPermanence", "AdhesionTransport", "StatutsEleves"); none by default.
+  void DefinirFonctionnalite(std::string_view nom, bool active);
+  // The question that switches student management on (the student management's activation,
+  // which also asks about the headcounts already entered): true when the user accepts.
+  void DefinirActivationGestionEleves(std::function<bool()> question) { activationEleves_ = std::move(question); }
+
   // What sorts a kind's list again and refreshes its display after an import (the resource
   // lists' runners, given by the windows that open the import; none: nothing to sort).
   void DefinirTrieur(std::function<void(TGenreCibleImport)> trieur) { trieur_ = std::move(trieur); }
@@ -91,6 +119,8 @@ class TCiblesImportBase : public ICiblesImport {
   std::string dernierRefus_;
   std::function<void(TGenreCibleImport)> trieur_;
   bool avecNiveaux_ = false;
+  std::set<std::string> fonctionnalites_;
+  std::function<bool()> activationEleves_;
 };
 
 }  // namespace brevanor

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "platform/Horloge.h"
 
@@ -25,9 +26,14 @@ constexpr double declHeure = 1.0 / 24.0;
 void DeclarerChamps(TImportationEnColonnes& import, std::span<const TDeclarationChampImport> champs) {
   const double aujourdhui = std::floor(platform::MaintenantDateHeure());
   for (const TDeclarationChampImport& d : champs) {
-    const std::string libelle = declLibelle(d.Libelle, d.Suffixe);
-    const std::string court =
+    if (d.Fonctionnalite != nullptr && !import.Cibles().Fonctionnalite(d.Fonctionnalite)) continue;
+    std::string libelle = declLibelle(d.Libelle, d.Suffixe);
+    std::string court =
         d.LibelleCourt != nullptr ? declLibelle(d.LibelleCourt, d.SuffixeCourt) : declLibelle(d.Libelle, d.SuffixeCourt);
+    if (d.Numero != 0) {
+      libelle = Formater(libelle, {d.Numero});
+      court = Formater(court, {d.Numero});
+    }
     TChampImportExport* champ = nullptr;
     switch (d.Forme) {
       case TFormeChampImport::Texte: {
@@ -45,7 +51,9 @@ void DeclarerChamps(TImportationEnColonnes& import, std::span<const TDeclaration
                                           static_cast<std::int32_t>(d.Minimum), static_cast<std::int32_t>(d.Maximum));
         break;
       case TFormeChampImport::Reel: champ = import.AjouterChampReel(d.Nom, d.Obligatoire, court, libelle, d.Defaut); break;
-      case TFormeChampImport::Booleen: champ = import.AjouterChampBooleen(d.Nom, d.Obligatoire, court, libelle, false); break;
+      case TFormeChampImport::Booleen:
+        champ = import.AjouterChampBooleen(d.Nom, d.Obligatoire, court, libelle, d.Defaut != 0);
+        break;
       case TFormeChampImport::Duree:
         champ = import.AjouterChampDuree(d.Nom, d.Obligatoire, court, libelle, d.Defaut * declHeure,
                                          d.Minimum * declHeure, d.Maximum * declHeure, 0);
@@ -96,11 +104,15 @@ void DeclarerChamps(TImportationEnColonnes& import, std::span<const TDeclaration
       }
       case TFormeChampImport::Ensemble: {
         std::vector<std::string> noms(d.Elements.begin(), d.Elements.end());
-        champ = import.AjouterEnsemble(d.Nom, libelle, noms, false);
+        champ = import.AjouterEnsemble(d.Nom, libelle, noms, d.AfficherLibelle);
         break;
       }
     }
-    if (champ != nullptr && d.Infos != nullptr) champ->DefinirInfos({TexteTraduit(d.Infos)});
+    if (champ != nullptr && d.Infos != nullptr) {
+      std::vector<std::string> infos{TexteTraduit(d.Infos)};
+      if (d.SousInfos != nullptr) infos.push_back(TexteTraduit(d.SousInfos));
+      champ->DefinirInfos(std::move(infos));
+    }
   }
 }
 

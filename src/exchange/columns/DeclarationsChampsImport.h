@@ -19,7 +19,7 @@ enum class TFormeChampImport : std::uint8_t {
   Date,         // a date up to the day of the import, no date by default
   Entier,       // an integer from Minimum to Maximum, Defaut by default
   Reel,         // a real, 0 by default
-  Booleen,      // a flag, false by default
+  Booleen,      // a flag, false by default (true when Defaut is not 0)
   Duree,        // a duration from Minimum to Maximum hours, no step
   DureeGrille,  // a duration from 0 to one day, in steps of the base's step length
   Civilite,     // one of the base's civilities
@@ -53,6 +53,14 @@ struct TDeclarationChampImport {
   bool Numeroter = false;
   // Enumere: the default text (possibly none of the accepted texts).
   const char* TexteDefaut = nullptr;
+  // The feature switch the field needs (ICiblesImport::Fonctionnalite); nil: always declared.
+  const char* Fonctionnalite = nullptr;
+  // Not 0: the label and the short label are patterns given this number.
+  std::int32_t Numero = 0;
+  // A second level of the field's menu, below Infos.
+  const char* SousInfos = nullptr;
+  // Ensemble: the set's label shown as a level of the field menu.
+  bool AfficherLibelle = false;
 };
 
 // Declares the fields of the table on the import, in order.

@@ -22,6 +22,9 @@
 namespace brevanor {
 
 class TProprietes;
+struct TypeEleve;
+struct TypeResponsable;
+struct TypeResponsablesEleve;
 
 // The kinds of records the column imports find or create.
 enum class TGenreCibleImport : std::uint8_t {
@@ -31,7 +34,10 @@ enum class TGenreCibleImport : std::uint8_t {
   Situation, Profession, Niveau, Civilite,
   // A teacher's administrative record (its key: the teacher's number) and the relation of a
   // subject with a MEF.
-  InfosProfesseur, RelationMatiereMEF
+  InfosProfesseur, RelationMatiereMEF,
+  // A student, a guardian (its key: name, first names, first address line and the civility's
+  // number) and the guardians record of a student.
+  Eleve, Responsable, ResponsablesEleve
 };
 
 // The indexes of the lookups: each kind's natural key is 0; the others as named.
@@ -110,6 +116,43 @@ struct ICiblesImport {
   // Sets the one-byte mark of a new subject-MEF relation to 1 through the relation's field
   // order.
   virtual bool MarquerNouvelleRelationMatiereMEF(std::int32_t) { return false; }
+
+  // --- Students and their guardians ---
+  // A switch of the program's feature settings, by its name ("AnneePrecedente").
+  virtual bool Fonctionnalite(std::string_view) { return false; }
+  // Whether the base manages students one by one.
+  virtual bool GestionEleves() { return true; }
+  // Asks the user to switch student management on and records the switch through the
+  // settings order; false when the user refused (or the switch was refused).
+  virtual bool ActiverGestionEleves() { return false; }
+  // A blank student record with the base's defaults.
+  virtual void EleveVierge(TypeEleve&) {}
+  // The existing student the record's name, first name and (avecDate) birth date stand for;
+  // 0 when none.
+  virtual std::int32_t ChercherEleve(const TypeEleve&, bool /*avecDate*/) { return 0; }
+  virtual bool LireEleve(std::int32_t, TypeEleve&) { return false; }
+  // The student created on the model through its kind's order; 0 when refused.
+  virtual std::int32_t CreerEleve(const TypeEleve&) { return 0; }
+  // The whole record written through the kind's order; false when refused.
+  virtual bool ModifierEleve(const TypeEleve&) { return false; }
+  // The student's class (0 when none) and its move into a class.
+  virtual std::int32_t ClasseDEleve(std::int32_t) { return 0; }
+  virtual bool AffecterEleveAClasse(std::int32_t /*classe*/, std::int32_t /*eleve*/) { return false; }
+  // The student's options of a year kind, deleted together through one order, and one
+  // option put at its rank.
+  virtual std::vector<std::uint32_t> OptionsDEleve(std::int32_t, std::uint8_t /*annee*/) { return {}; }
+  virtual bool SupprimerOptions(const std::vector<std::uint32_t>&) { return false; }
+  virtual bool AffecterOption(std::int32_t /*matiere*/, std::int32_t /*eleve*/, std::int32_t /*rang*/,
+                              std::uint8_t /*annee*/) {
+    return false;
+  }
+  // The guardians record of the student (0 when none), read when asked.
+  virtual std::int32_t ResponsablesDEleve(std::int32_t, TypeResponsablesEleve*) { return 0; }
+  virtual bool LireResponsable(std::int32_t, TypeResponsable&) { return false; }
+  // The number of students the guardian is a guardian of.
+  virtual std::int32_t NombreElevesDeResponsable(std::int32_t) { return 0; }
+  // The guardians deleted together through one order.
+  virtual bool SupprimerResponsables(const std::vector<std::uint32_t>&) { return false; }
 };
 
 // One find-or-create: the kind, the widths of its key texts, the label it counts under

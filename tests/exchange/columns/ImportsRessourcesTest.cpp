@@ -80,31 +80,13 @@ class ImportsRessources : public essai::TEcoleImportEssai {
     if (base != nullptr) InstallerServicesRelationsMatiereMEF(contexte, base->GetNumero(), nullptr);
     TEcoleImportEssai::TearDown();
   }
-  // The columns are named after the fields they feed (dotted paths for the fields of sets).
   static std::unique_ptr<TCorrespondanceImport> Correspondance(const TImportationEnColonnes& import,
                                                                const std::vector<std::string>& colonnes) {
-    auto c = std::make_unique<TCorrespondanceImport>();
-    for (const auto& colonne : colonnes) {
-      TChampImportExport* champ = import.ChampParNom(colonne);
-      EXPECT_NE(champ, nullptr) << colonne;
-      c->Associer(colonne, champ);
-    }
-    return c;
+    return essai::CorrespondanceDesColonnes(import, colonnes);
   }
   // A run in one transaction; the lines refused are kept and counted.
   std::size_t Importer(TImportationEnColonnes& import, const std::vector<std::string>& colonnes, std::string_view texte) {
-    auto correspondance = Correspondance(import, colonnes);
-    auto flux = essai::FluxDe(platform::VersAnsi(texte));
-    TSourceImportTxt source(&flux, ';', 0);
-    source.Colonnes = colonnes;
-    Refus.clear();
-    EXPECT_TRUE(cibles->ExecuterEnTransaction([&] {
-      try {
-        (void)import.Importer(source, *correspondance);
-      } catch (const ERapportErreurImportExport& e) {
-        Refus = e.Lignes;
-      }
-    }));
+    Refus = essai::ImporterEnTransaction(*cibles, import, colonnes, texte);
     return Refus.size();
   }
   // A preview: its lines, the saved base left as it was.

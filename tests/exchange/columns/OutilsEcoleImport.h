@@ -7,14 +7,48 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "exchange/EssaisEchange.h"
+#include "exchange/columns/CiblesImportBase.h"
+#include "exchange/columns/SourcesTexte.h"
+#include "platform/Texte.h"
 
 namespace brevanor::essai {
+
+// The columns named after the fields they feed (dotted paths for the fields of sets).
+inline std::unique_ptr<TCorrespondanceImport> CorrespondanceDesColonnes(const TImportationEnColonnes& import,
+                                                                        const std::vector<std::string>& colonnes) {
+  auto c = std::make_unique<TCorrespondanceImport>();
+  for (const auto& colonne : colonnes) {
+    TChampImportExport* champ = import.ChampParNom(colonne);
+    EXPECT_NE(champ, nullptr) << colonne;
+    c->Associer(colonne, champ);
+  }
+  return c;
+}
+
+// A run over the text (";" between cells) in one transaction of the base; the lines refused.
+inline std::vector<std::string> ImporterEnTransaction(TCiblesImportBase& cibles, TImportationEnColonnes& import,
+                                                      const std::vector<std::string>& colonnes, std::string_view texte) {
+  auto correspondance = CorrespondanceDesColonnes(import, colonnes);
+  auto flux = FluxDe(platform::VersAnsi(texte));
+  TSourceImportTxt source(&flux, ';', 0);
+  source.Colonnes = colonnes;
+  std::vector<std::string> refus;
+  EXPECT_TRUE(cibles.ExecuterEnTransaction([&] {
+    try {
+      (void)import.Importer(source, *correspondance);
+    } catch (const ERapportErreurImportExport& e) {
+      refus = e.Lignes;
+    }
+  }));
+  return refus;
+}
 
 class TEcoleImportEssai : public ::testing::Test {
  protected:
