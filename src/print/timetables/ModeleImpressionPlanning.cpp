@@ -10,6 +10,7 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionRapport.h"
+#include "print/framework/RapportListe.h"
 #include "print/timetables/CadreContenuGrille.h"
 #include "print/timetables/CadresImpressionGrille.h"
 #include "print/timetables/CadreDispositionGrille.h"
@@ -90,6 +91,13 @@ const TTextesGenrePlanning& TextesGenrePlanning(std::uint8_t genrePlanning) {
        "FicImpressionPlanningSautPagesChaqueRessource", "FicImpressionPlanningCadrerRessources"},
   };
   return textes[std::min<std::uint8_t>(genrePlanning, 3)];
+}
+
+std::string RefusImpressionPlanning(ISourcesRessourcesImp& sources, std::uint8_t genre, bool avecSousRessources) {
+  if (EstFichePlanningGenerale(genre)) return {};
+  TNombresParChoix nombres{};
+  TListeRessourcesImp::CompterRessources(sources, genre, avecSousRessources, nombres);
+  return TotalRessources(nombres[0]) == 0 ? traduit("WinImpressionAucuneDonneeAImprimer") : std::string();
 }
 
 TModeleImpressionPlanning::TModeleImpressionPlanning(TRapport& rapport, TListeCibleRapport& cibles, TNetBase* base,
@@ -481,6 +489,41 @@ bool TModeleImpressionPlanning::Executer(ISourcesRessourcesImp& sources, const s
   TListeRessourcesImp::RemplirTable(sources, Genre, ChoixDonnees, &table);
   Imprimable().Jours().SetRessources(table);
   return run ? run() : false;
+}
+
+bool TModeleImpressionPlanning::Lancer(bool apercu, IServicesRapportListe& services, ISourcesRessourcesImp& sources,
+                                       TCadreContenuGrille* contenu, TCadreDispositionGrille* disposition) {
+  if (TCibleRapport* c = Cibles.GetCible(Cible)) Rapport.SetCible(c, Cible);
+  if (Rapport.GetCible() == nullptr) return false;
+  const std::string texte = traduit(apercu ? "ImpressionMecanismeTxtCibleApercu" : "ImpressionMecanismeTxtCibleImpression") +
+                            " " + traduit("ImpressionMecanismeEnCours");
+  // The wait box is closed and the report let go of it whatever ends the run.
+  struct TPatience {
+    TRapport& Rapport;
+    IServicesRapportListe& Services;
+    ~TPatience() {
+      Rapport.Progression = nullptr;
+      Services.FermerPatience();
+    }
+  };
+  try {
+    return Executer(sources, [&] {
+      TPatience patience{Rapport, services};
+      Rapport.Progression = services.OuvrirPatience(texte, OptionsPatienceJauge);
+      if (!apercu) return Rapport.Executer();
+      struct TFinCible {
+        TRapport& Rapport;
+        ~TFinCible() { Rapport.TerminerCible(); }
+      } fin{Rapport};
+      Rapport.Preparer();
+      Rapport.Progression = nullptr;
+      services.FermerPatience();
+      return services.Apercu(Rapport, Cible, {});
+    }, contenu, disposition);
+  } catch (const std::exception&) {
+    if (TGestionnaireExceptionImpression().Traiter(AfficherMessage)) return false;
+    throw;
+  }
 }
 
 }  // namespace brevanor

@@ -18,6 +18,7 @@
 
 namespace brevanor {
 
+class IServicesRapportListe;
 class TCadreContenuGrille;
 class TCadreDispositionGrille;
 class TImprimablePlanning;
@@ -54,6 +55,10 @@ struct TTextesGenrePlanning {
   const char* Cadrer;
 };
 const TTextesGenrePlanning& TextesGenrePlanning(std::uint8_t genrePlanning);
+// The message shown instead of the dialog when the display's selection holds nothing to print
+// (never for the subjects and courses displays); empty when the dialog opens.
+std::string RefusImpressionPlanning(ISourcesRessourcesImp& sources, std::uint8_t genreAffichage,
+                                    bool avecSousRessources);
 // The renderer index of a content kind index (0 teachers, 1 classes, 2 rooms).
 inline constexpr std::uint8_t RenduDeIndexGenre(std::int32_t index) {
   return index == 1 ? RenduPlanningClasse : index == 2 ? RenduPlanningSalle : RenduPlanningProfesseur;
@@ -168,6 +173,11 @@ class TModeleImpressionPlanning {
   // content and layout frames may be none.
   bool Executer(ISourcesRessourcesImp& sources, const std::function<bool()>& run, TCadreContenuGrille* contenu,
                 TCadreDispositionGrille* disposition);
+  // The preview (apercu) or the print on the current target under a wait box: whether the
+  // dialog closes (printed, from the preview or directly). A failure the report's handler
+  // shows is its own; any other is raised again.
+  bool Lancer(bool apercu, IServicesRapportListe& services, ISourcesRessourcesImp& sources,
+              TCadreContenuGrille* contenu, TCadreDispositionGrille* disposition);
 
  private:
   class TPreparationRun;
