@@ -7,13 +7,18 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/ImpressionRapport.h"
+#include "netbase/NetBase.h"
 #include "print/framework/RapportListe.h"
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/CadresRenduGrilleForme.h"
 #include "print/sorties/ControlesCadresImpression.h"
+#include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/ImprimablePlanning.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "print/timetables/SourceCadresGrille.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Imprimante.h"
+#include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -43,10 +48,10 @@ TFicheImpressionPlanning::TFicheImpressionPlanning(const TEnvironnementFichePlan
     : TBVSkinFormImpression(parent), environnement_(environnement) {
   Proprietes = environnement_.Sac;
   const TGenreFichePlanning d = GenreFichePlanning(environnement_.Genre);
-  if (environnement_.Sources != nullptr) {
-    MessageImpressionImpossible =
-        RefusImpressionPlanning(*environnement_.Sources, environnement_.Genre, environnement_.AvecSousRessources);
-  }
+  MessageImpressionImpossible =
+      environnement_.Sources != nullptr
+          ? RefusImpressionPlanning(*environnement_.Sources, environnement_.Genre, environnement_.AvecSousRessources)
+          : TraduitCadreImpression("WinImpressionAucuneDonneeAImprimer").toStdString();
   rapport_ = CreerPossede<TRapportGrilleZOK>(*environnement_.Contexte);
   (void)brevanor::Creer<TImprimablePlanning>(*rapport_, CreerPossede<TJoursGrilles>(environnement_.Base, d.GenrePlanning),
                                    environnement_.Reglages);
@@ -482,6 +487,31 @@ void TFicheImpressionPlanning::ApercuOuImprimer(bool apercu) {
   LireFiltreCours();
   if (apercu) FrameCible->Modele.SynchroniserCopies();
   if (fermer) close();
+}
+
+void EnregistrerFicheImpressionPlanning(TFabriqueFichePlanning fabrique) {
+  if (fabrique.Contexte == nullptr) {
+    RetirerClasseFiche("TFicheImpressionPlanning");
+    return;
+  }
+  EnregistrerClasseFiche("TFicheImpressionPlanning", [fabrique]() -> QWidget* {
+    TEnvironnementFichePlanning e;
+    e.Base = fabrique.Base ? fabrique.Base() : nullptr;
+    e.Contexte = fabrique.Contexte;
+    e.Sources = fabrique.Sources ? fabrique.Sources() : nullptr;
+    e.Genre = fabrique.Genre ? fabrique.Genre() : AffichagePlanningProfesseurs;
+    e.Semaines = TGlobalesAffichage::GetSemaines(e.Base);
+    e.Periode = TGlobalesAffichage::GetPeriode(e.Base);
+    e.AvecSousRessources = TGlobalesAffichage::GetAvecSousRessources(e.Base);
+    if (e.Base != nullptr && e.Base->Contexte() != nullptr) e.Reglages = ReglagesGrilleEcole(*e.Base->Contexte());
+    auto services = std::make_unique<TServicesRapportListeZOK>(
+        fabrique.Imprimante != nullptr ? *fabrique.Imprimante : ImprimanteZoK(), nullptr, fabrique.Preferences ? fabrique.Preferences() : TPreferencesImpression{});
+    e.Services = services.get();
+    auto* fiche = new TFicheImpressionPlanning(e);
+    services->Proprietaire = fiche;
+    fiche->ServicesPropres = std::move(services);
+    return fiche;
+  });
 }
 
 }  // namespace brevanor

@@ -5,8 +5,10 @@
 // owns its report with the planning printable and its printer and PDF targets; the options are
 // read from its property bag when it is made and written back when it closes.
 #include <array>
+#include <functional>
 #include <memory>
 
+#include "print/sorties/RapportListeZOK.h"
 #include "print/timetables/ModeleImpressionPlanning.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -34,6 +36,7 @@ class TFrameImpGrillePage;
 class TFrameImpGrillePresentation;
 class TProprietes;
 class TSourceCadresGrilleBase;
+class TZoKPrinter;
 
 // What the dialog is opened with: the base and the current display (its genre, weeks, period,
 // sub-resources), the resources of the data choices, the targets' and preview's services and
@@ -51,6 +54,20 @@ struct TEnvironnementFichePlanning {
   TReglagesGrilleEcole Reglages;
 };
 
+// What the program gives the dialogs it makes by class name ("TFicheImpressionPlanning"): the
+// print context, the current base, the print preferences, the current display's genre and the
+// resource lists of the open displays (none: nothing can be listed, the dialog refuses to open).
+struct TFabriqueFichePlanning {
+  TContexteImpression* Contexte = nullptr;
+  std::function<TNetBase*()> Base;
+  std::function<TPreferencesImpression()> Preferences;
+  std::function<std::uint8_t()> Genre;
+  std::function<ISourcesRessourcesImp*()> Sources;
+  TZoKPrinter* Imprimante = nullptr;  // not owned; none: the program's printer
+};
+// Registers the window class with the kit; an empty maker takes it out.
+void EnregistrerFicheImpressionPlanning(TFabriqueFichePlanning fabrique);
+
 class TFicheImpressionPlanning : public TBVSkinFormImpression {
  public:
   static constexpr const char* NomModule = "FicImpressionPlanning";
@@ -58,6 +75,8 @@ class TFicheImpressionPlanning : public TBVSkinFormImpression {
   ~TFicheImpressionPlanning() override;
 
   TModeleImpressionPlanning& Modele() { return *modele_; }
+  // The services the dialog made for itself when the program opened it (owned).
+  std::unique_ptr<TServicesRapportListeZOK> ServicesPropres;
   TRapport& Rapport() { return *rapport_; }
   std::string NomClasse() const override { return "TFicheImpressionPlanning"; }
   // The opening: defaults, the saved options read, the frames set up and the controls shown

@@ -5,9 +5,11 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "model/settings/Reglages.h"
 #include "netbase/NetBase.h"
+#include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
 #include "print/sorties/ServicesImpression.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/displays/Composition.h"
 
 namespace brevanor {
 
@@ -47,7 +49,26 @@ void milArreter() {
   milContexte().reset();
 }
 
-constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter}};
+// The planning print dialog, made by class name for the print definitions; the lists of the
+// open displays are not given yet, so it refuses to open with the no-data message.
+void mipDemarrer() {
+  TFabriqueFichePlanning f;
+  f.Contexte = milContexte().get();
+  f.Base = [] { return milBase(); };
+  f.Preferences = [] {
+    TNetBase* base = milBase();
+    return PreferencesImpressionDe(base != nullptr && base->Contexte() != nullptr
+                                       ? InfosBases(*base->Contexte(), base->GetNumero())
+                                       : nullptr);
+  };
+  f.Genre = [] { return GenreAffichageCourant(); };
+  EnregistrerFicheImpressionPlanning(std::move(f));
+}
+
+void mipArreter() { EnregistrerFicheImpressionPlanning({}); }
+
+constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
+                                           {"FicImpressionPlanning", &mipDemarrer, &mipArreter}};
 
 }  // namespace
 

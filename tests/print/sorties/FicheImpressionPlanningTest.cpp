@@ -23,6 +23,8 @@
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/RejeuPage.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Imprimante.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/PagesSkin.h"
@@ -267,4 +269,32 @@ TEST_F(FicheImpressionPlanningForme, AnEmptySelectionOpensNoDialogAndAGeneralPla
   EXPECT_EQ(g.Modele().GenreContenu(), 1);
   EXPECT_TRUE(g.GroupBoxIdentRessources->isHidden());
   EXPECT_FALSE(g.GroupBoxCoursAImprimer->isHidden());
+}
+
+TEST_F(FicheImpressionPlanningForme, TheProgramMakesTheDialogByItsClassNameOnTheCurrentBase) {
+  ISourcesRessourcesImp* listes = nullptr;
+  TZoKPrinter imprimante{TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
+                                            .ParDefaut = [] { return std::string("Essai"); },
+                                            .Resolution = [](const std::string&) { return 300; }}};
+  TFabriqueFichePlanning fabrique;
+  imprimante.FichierPdf = (services.Dossier / "imprimante.pdf").string();
+  fabrique.Imprimante = &imprimante;
+  fabrique.Contexte = &impression;
+  fabrique.Base = [this] { return static_cast<TNetBase*>(base); };
+  fabrique.Genre = [] { return AffichagePlanningProfesseurs; };
+  fabrique.Sources = [&listes] { return listes; };
+  EnregistrerFicheImpressionPlanning(fabrique);
+  // Without the displays' lists nothing can be printed: the dialog says so instead of opening.
+  std::unique_ptr<QWidget> sans(ConstruireFiche("TFicheImpressionPlanning"));
+  auto* f = dynamic_cast<TFicheImpressionPlanning*>(sans.get());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->MessageImpressionImpossible, "Aucune donnée à imprimer");
+  listes = &sources;
+  std::unique_ptr<QWidget> avec(ConstruireFiche("TFicheImpressionPlanning"));
+  f = dynamic_cast<TFicheImpressionPlanning*>(avec.get());
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->MessageImpressionImpossible.empty());
+  EXPECT_NE(f->ServicesPropres, nullptr);
+  EnregistrerFicheImpressionPlanning({});
+  EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpressionPlanning"));
 }
