@@ -394,6 +394,10 @@ void TFicheImpressionPlanning::Montrer() {
   const std::int32_t k = modele_->GenreContenu();
   GroupBoxIdentRessources->setVisible(k == 0);
   GroupBoxCoursAImprimer->setVisible(k == 1);
+  // The replacement priorities are the teachers' only.
+  for (QWidget* w : {static_cast<QWidget*>(FrameContenu->CBPriorite1), static_cast<QWidget*>(FrameContenu->CBPriorite2),
+                     static_cast<QWidget*>(FrameContenu->CBPrioriteLegende)})
+    if (w != nullptr) w->setVisible(k == 0);
   for (std::size_t i = 0; i < CheckBoxPlageJour.size(); ++i) {
     CheckBoxPlageJour[i]->setEnabled(modele_->JoursActifs[i]);
     CheckBoxPlageJour[i]->SetCoche(modele_->JoursCoches[i]);

@@ -26,17 +26,20 @@ TNetBase* milBase() {
   return application != nullptr ? application->Contexte().BaseCourante() : nullptr;
 }
 
+// The print preferences of the current base (the defaults without one).
+TPreferencesImpression milPreferences() {
+  TNetBase* base = milBase();
+  return PreferencesImpressionDe(base != nullptr && base->Contexte() != nullptr
+                                     ? InfosBases(*base->Contexte(), base->GetNumero())
+                                     : nullptr);
+}
+
 void milDemarrer() {
   milContexte() = std::make_unique<TContexteImpression>();
   InstallerMessagesImpression(*milContexte());
   TEnvironnementImpressionListes e;
   e.Contexte = milContexte().get();
-  e.Preferences = [] {
-    TNetBase* base = milBase();
-    return PreferencesImpressionDe(base != nullptr && base->Contexte() != nullptr
-                                       ? InfosBases(*base->Contexte(), base->GetNumero())
-                                       : nullptr);
-  };
+  e.Preferences = &milPreferences;
   e.TextesEnTete = [] {
     TNetBase* base = milBase();
     return TextesEnTeteEcole(base, base != nullptr ? base->GetChemin() : std::string());
@@ -55,12 +58,7 @@ void mipDemarrer() {
   TFabriqueFichePlanning f;
   f.Contexte = milContexte().get();
   f.Base = [] { return milBase(); };
-  f.Preferences = [] {
-    TNetBase* base = milBase();
-    return PreferencesImpressionDe(base != nullptr && base->Contexte() != nullptr
-                                       ? InfosBases(*base->Contexte(), base->GetNumero())
-                                       : nullptr);
-  };
+  f.Preferences = &milPreferences;
   f.Genre = [] { return GenreAffichageCourant(); };
   EnregistrerFicheImpressionPlanning(std::move(f));
 }
