@@ -136,14 +136,15 @@ void TFicheImpressionPlanning::Construire() {
     };
   }
 
-  GroupBoxCoursAImprimer = groupe(contenu, "FicImpressionEmploiCoursAImprimer", 270, 96, 262, 112);
+  // Shown in the teacher labels' place: only one of them is ever visible.
+  GroupBoxCoursAImprimer = groupe(contenu, "FicImpressionEmploiCoursAImprimer", 4, 96, 528, 112);
   (void)TexteCadreImpression(GroupBoxCoursAImprimer, traduitPlanning("FicImpressionEmploiPourClasse"), 8, 16, 240);
   (void)TexteCadreImpression(GroupBoxCoursAImprimer, traduitPlanning("FicImpressionEmploiPourPartie"), 8, 60, 240);
   const char* filtres[] = {"FicImpressionEmploiCoursClasse", "FicImpressionEmploiCoursPartie",
                            "FicImpressionEmploiCoursClasse", "FicImpressionEmploiCoursPartieLiee"};
   for (std::size_t i = 0; i < CasesFiltreCours.size(); ++i) {
     CasesFiltreCours[i] = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxCoursAImprimer, traduitPlanning(filtres[i]),
-                                                               i % 2 == 0 ? 16 : 136, i < 2 ? 34 : 78, 118);
+                                                               i % 2 == 0 ? 16 : 260, i < 2 ? 34 : 78, 240);
     CasesFiltreCours[i]->OnClick = [this](QWidget*) { LireFiltreCours(); };
   }
   RadioButtonCoursAnnuel = CaseCadreImpression<TBVSkinRadioButton>(contenu, traduitPlanning("FicImpressionEmploiCoursAnnuel"), 8, 212, 200);

@@ -269,6 +269,7 @@ TEST_F(FicheImpressionPlanningForme, AnEmptySelectionOpensNoDialogAndAGeneralPla
   EXPECT_EQ(g.Modele().GenreContenu(), 1);
   EXPECT_TRUE(g.GroupBoxIdentRessources->isHidden());
   EXPECT_FALSE(g.GroupBoxCoursAImprimer->isHidden());
+  (void)Rendu(g, "fiche-impression-planning-general-contenu");
 }
 
 TEST_F(FicheImpressionPlanningForme, TheProgramMakesTheDialogByItsClassNameOnTheCurrentBase) {
