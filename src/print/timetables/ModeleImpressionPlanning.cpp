@@ -185,17 +185,36 @@ void TModeleImpressionPlanning::Preparer() {
 }
 
 void TModeleImpressionPlanning::Lire(TProprietes& sac) {
-  // Nothing stored yet: the defaults stand.
-  if (sac.Existe("OptionsRapport") && sac.Lire("OptionsRapport").Proprietes() != nullptr)
-    Rapport.Options().LireProprietes(*sac.Lire("OptionsRapport").Proprietes());
-  if (sac.Existe("Imprimable1") && sac.Lire("Imprimable1").Proprietes() != nullptr)
-    Imprimable().LireOptions(*sac.Lire("Imprimable1").Proprietes());
-  Cibles.LireOptions(sac);
-  lireBorne(sac, "CibleCourante", 1, 3, [this](std::int32_t v) {
-    if (v == CibleGrilleImprimante || v == CibleGrillePDF) Cible = static_cast<std::uint8_t>(v);
+  // Nothing stored yet: the defaults stand. Each part is read on its own: a node that is
+  // missing or is not a bag, or a value of another kind, leaves that part as it was and the
+  // others are read.
+  const auto noeud = [](TProprietes& dans, std::string_view cle) -> TProprietes* {
+    TypeValeurProp v;
+    return dans.Trouver(cle, v) && v.Genre() == tvProprietes ? v.Proprietes() : nullptr;
+  };
+  const auto part = [](const std::function<void()>& lire) {
+    try {
+      lire();
+    } catch (const EExceptionPropriete&) {
+    }
+  };
+  part([&] {
+    if (TProprietes* r = noeud(sac, "OptionsRapport")) Rapport.Options().LireProprietes(*r);
   });
-  lireBorne(sac, "NumeroOngletFiche", 0, 3, [this](std::int32_t v) { NumeroOnglet = v; });
-  lireBorne(sac, "ChoixDonnees", 0, 2, [this](std::int32_t v) { ChoixDonnees = static_cast<std::uint8_t>(v); });
+  part([&] {
+    if (TProprietes* i = noeud(sac, "Imprimable1"); i != nullptr && noeud(*i, "OptionsImprimable") != nullptr)
+      Imprimable().LireOptions(*i);
+  });
+  part([&] { Cibles.LireOptions(sac); });
+  part([&] {
+    lireBorne(sac, "CibleCourante", 1, 3, [this](std::int32_t v) {
+      if (v == CibleGrilleImprimante || v == CibleGrillePDF) Cible = static_cast<std::uint8_t>(v);
+    });
+  });
+  part([&] { lireBorne(sac, "NumeroOngletFiche", 0, 3, [this](std::int32_t v) { NumeroOnglet = v; }); });
+  part([&] {
+    lireBorne(sac, "ChoixDonnees", 0, 2, [this](std::int32_t v) { ChoixDonnees = static_cast<std::uint8_t>(v); });
+  });
 }
 
 void TModeleImpressionPlanning::Ecrire(TProprietes& sac) {

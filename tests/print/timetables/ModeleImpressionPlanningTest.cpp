@@ -244,6 +244,9 @@ TEST_F(ModeleImpressionPlanningEcole, SavedOptionsAreReadBackKeyByKey) {
   std::int32_t onglet = 3, choix = 9;
   partiel->EchangerEntier("NumeroOngletFiche", onglet, seEcrire);
   partiel->EchangerEntier("ChoixDonnees", choix, seEcrire);
+  // A report node that is not a bag and a target of another kind are passed over.
+  partiel->Modifier("OptionsRapport", ValeurPropEntier(4));
+  partiel->Modifier("CibleCourante", ValeurPropChaine("PDF"));
   auto neuf = Modele(AffichagePlanningSalles);
   neuf->Lire(*partiel);
   EXPECT_EQ(neuf->NumeroOnglet, 3);
