@@ -1,7 +1,7 @@
 // Print options read from any property bag (its TLV image): the report's, a printable's,
 // every target's and those every dialog shares, each from its node or, without one, from the
 // bag itself; a printed timetable's grid options, a timetable print's and a planning's; and a
-// table of e-mail recipients read from the bag. What is read is bounded, and written then read again it writes the same keys and
+// table of e-mail recipients read from the bag; the planning print dialog's own keys. What is read is bounded, and written then read again it writes the same keys and
 // values. A list report reads its panel's choices and its targets' options from the same bag.
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,13 @@
 #include "OptionsImpression.h"
 #include "platform/Flux.h"
 #include "print/framework/OptionsGrille.h"
+#include "print/framework/CiblesRapport.h"
+#include "print/framework/ImpressionContexte.h"
 #include "print/framework/SourcesListes.h"
+#include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/ImprimablePlanning.h"
+#include "print/timetables/ModeleImpressionPlanning.h"
+#include "print/timetables/RessourcesGrille.h"
 #include "ui/kit/models/SauvegardeurProprietes.h"
 
 namespace {
@@ -154,6 +160,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     if (!joursSains || !rendusBornes || p->GrilleAImprimer > 1 || (p->ContenuTitre & ~ContenuTitrePlanningConnu) != 0 ||
         (p->RenduRessourceTitre & ~RenduRessourceTitreConnu) != 0 || p->NbTranchesParGrille < 1)
+      std::abort();
+  }
+  // The planning print dialog's bag: the report's and its planning's options from their nodes,
+  // each of its own keys read on its own and kept within its values.
+  {
+    TContexteImpression impression;
+    TPossede<TRapport> rapport = CreerPossede<TRapportGrilleZOK>(impression);
+    (void)Creer<TImprimablePlanning>(*rapport, CreerPossede<TJoursGrilles>(nullptr, PlanningGeneral));
+    TListeCibleRapport cibles;
+    TModeleImpressionPlanning dialogue(*rapport, cibles, nullptr, AffichagePlanningCours,
+                                       TypeDomaineHebdomadaire::AnneeEntiere(), 1);
+    dialogue.Lire(*sac);
+    if ((dialogue.Cible != CibleGrilleImprimante && dialogue.Cible != CibleGrillePDF) || dialogue.NumeroOnglet < 0 ||
+        dialogue.NumeroOnglet > 3 || dialogue.ChoixDonnees > 2 || dialogue.Options().NbTranchesParGrille < 1)
       std::abort();
   }
   TPossede<TOptionsCibleImprimante> imprimante;

@@ -7,10 +7,12 @@
 #include "netbase/NetBase.h"
 #include "print/lists/ListeProfesseursImp.h"
 #include "print/sorties/FicheImpRessourceListe.h"
+#include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
 #include "print/sorties/ServicesImpression.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/resources/models/ContexteListes.h"
 
 namespace brevanor {
@@ -56,17 +58,20 @@ void milEnregistrerDialogues() {
   });
 }
 
+// The print preferences of the current base (the defaults without one).
+TPreferencesImpression milPreferences() {
+  TNetBase* base = milBase();
+  return PreferencesImpressionDe(base != nullptr && base->Contexte() != nullptr
+                                     ? InfosBases(*base->Contexte(), base->GetNumero())
+                                     : nullptr);
+}
+
 void milDemarrer() {
   milContexte() = std::make_unique<TContexteImpression>();
   InstallerMessagesImpression(*milContexte());
   TEnvironnementImpressionListes e;
   e.Contexte = milContexte().get();
-  e.Preferences = [] {
-    TNetBase* base = milBase();
-    return PreferencesImpressionDe(base != nullptr && base->Contexte() != nullptr
-                                       ? InfosBases(*base->Contexte(), base->GetNumero())
-                                       : nullptr);
-  };
+  e.Preferences = &milPreferences;
   e.TextesEnTete = [] {
     TNetBase* base = milBase();
     return TextesEnTeteEcole(base, base != nullptr ? base->GetChemin() : std::string());
@@ -81,7 +86,21 @@ void milArreter() {
   milContexte().reset();
 }
 
-constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter}};
+// The planning print dialog, made by class name for the print definitions; the lists of the
+// open displays are not given yet, so it refuses to open with the no-data message.
+void mipDemarrer() {
+  TFabriqueFichePlanning f;
+  f.Contexte = milContexte().get();
+  f.Base = [] { return milBase(); };
+  f.Preferences = &milPreferences;
+  f.Genre = [] { return GenreAffichageCourant(); };
+  EnregistrerFicheImpressionPlanning(std::move(f));
+}
+
+void mipArreter() { EnregistrerFicheImpressionPlanning({}); }
+
+constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
+                                           {"FicImpressionPlanning", &mipDemarrer, &mipArreter}};
 
 }  // namespace
 

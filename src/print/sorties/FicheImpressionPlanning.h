@@ -1,0 +1,150 @@
+#pragma once
+// The planning print dialog on the kit: the six grid print frames and the planning's own
+// controls (days, layout of the days, periods, lines per grid, page break, title, teacher
+// labels, footer, footnotes) over the rules of print/timetables/ModeleImpressionPlanning.h. It
+// owns its report with the planning printable and its printer and PDF targets; the options are
+// read from its property bag when it is made and written back when it closes.
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "print/sorties/RapportListeZOK.h"
+#include "print/timetables/ModeleImpressionPlanning.h"
+#include "print/timetables/OptionsGrilleProgramme.h"
+#include "ui/kit/controls/Panneaux.h"
+
+class QLabel;
+
+namespace brevanor {
+
+class IServicesRapportListe;
+class TBVSkinCheckBox;
+class TBVSkinGroupBox;
+class TBVSkinImpressionPrevi;
+class TBVSkinRadioButton;
+class TBVbsSkinButton;
+class TBVbsSkinComboBox;
+class TBVbsSkinEdit;
+class TBVbsSkinPageControl;
+class TBVbsSkinSpinEdit;
+class TContexteImpression;
+class TFrameImpGrilleCible;
+class TFrameImpGrilleChoixDonnees;
+class TFrameImpGrilleContenu;
+class TFrameImpGrilleDisposition;
+class TFrameImpGrillePage;
+class TFrameImpGrillePresentation;
+class TProprietes;
+class TSourceCadresGrilleBase;
+class TZoKPrinter;
+
+// What the dialog is opened with: the base and the current display (its genre, weeks, period,
+// sub-resources), the resources of the data choices, the targets' and preview's services and
+// the dialog's property bag (none: the launcher's Proprietes, or nothing kept).
+struct TEnvironnementFichePlanning {
+  TNetBase* Base = nullptr;
+  TContexteImpression* Contexte = nullptr;
+  ISourcesRessourcesImp* Sources = nullptr;
+  IServicesRapportListe* Services = nullptr;
+  TProprietes* Sac = nullptr;
+  std::uint8_t Genre = AffichagePlanningProfesseurs;
+  TypeDomaineHebdomadaire Semaines = TypeDomaineHebdomadaire::AnneeEntiere();
+  std::uint32_t Periode = 1;
+  bool AvecSousRessources = false;
+  TReglagesGrilleEcole Reglages;
+};
+
+// What the program gives the dialogs it makes by class name ("TFicheImpressionPlanning"): the
+// print context, the current base, the print preferences, the current display's genre and the
+// resource lists of the open displays (none: nothing can be listed, the dialog refuses to open).
+struct TFabriqueFichePlanning {
+  TContexteImpression* Contexte = nullptr;
+  std::function<TNetBase*()> Base;
+  std::function<TPreferencesImpression()> Preferences;
+  std::function<std::uint8_t()> Genre;
+  std::function<ISourcesRessourcesImp*()> Sources;
+  TZoKPrinter* Imprimante = nullptr;  // not owned; none: the program's printer
+};
+// Registers the window class with the kit; an empty maker takes it out.
+void EnregistrerFicheImpressionPlanning(TFabriqueFichePlanning fabrique);
+
+class TFicheImpressionPlanning : public TBVSkinFormImpression {
+ public:
+  static constexpr const char* NomModule = "FicImpressionPlanning";
+  explicit TFicheImpressionPlanning(const TEnvironnementFichePlanning& environnement, QWidget* parent = nullptr);
+  ~TFicheImpressionPlanning() override;
+
+  TModeleImpressionPlanning& Modele() { return *modele_; }
+  // The services the dialog made for itself when the program opened it (owned).
+  std::unique_ptr<TServicesRapportListeZOK> ServicesPropres;
+  TRapport& Rapport() { return *rapport_; }
+  std::string NomClasse() const override { return "TFicheImpressionPlanning"; }
+  // The opening: defaults, the saved options read, the frames set up and the controls shown
+  // (done once, on the first show).
+  void Afficher();
+  // Writes the options into the property bag (the dialog's closing).
+  void EcrireOptions();
+  // The preview (true) or the print button: the dialog closes when it printed.
+  void ApercuOuImprimer(bool apercu);
+  // The controls from the options and the rules, without firing their handlers.
+  void Montrer();
+
+  TBVbsSkinPageControl* PageControl1 = nullptr;
+  TBVbsSkinButton *ButtonFermer = nullptr, *ButtonApercu = nullptr, *ButtonImprimer = nullptr;
+  TBVSkinImpressionPrevi* Visualisation1 = nullptr;
+  QWidget* PanelSelectionGenre = nullptr;
+  TBVbsSkinComboBox* ComboBoxChoixGenreRess = nullptr;
+  TBVSkinGroupBox *GroupBoxTitre = nullptr, *GroupBoxIdentRessources = nullptr, *GroupBoxCoursAImprimer = nullptr,
+                  *GroupBoxPeriodes = nullptr, *GroupBoxPlageAImprimer = nullptr, *GroupBoxDispoBlocs = nullptr,
+                  *GroupBoxRenvois = nullptr;
+  TBVbsSkinEdit *MemoCommentaireAccoleAuTitre = nullptr, *EditPiedGrille = nullptr;
+  TBVSkinCheckBox *CheckBoxTitrePeriode = nullptr, *CheckBoxTitreDate = nullptr;
+  // The teacher label items in the model's order.
+  std::array<TBVSkinCheckBox*, 5> CasesLibelles{};
+  std::array<TBVSkinCheckBox*, 4> CasesFiltreCours{};
+  TBVSkinRadioButton *RadioButtonCoursAnnuel = nullptr, *RadioButtonTousLesCours = nullptr;
+  TBVSkinRadioButton *RadioButtonGrilleAnnee = nullptr, *RadioButtonGrillePeriode = nullptr;
+  std::array<TBVSkinCheckBox*, 7> CheckBoxPlageJour{};
+  TBVSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
+  TBVSkinRadioButton *RadioButtonJoursMemePage = nullptr, *RadioButtonNbGrillesParPage = nullptr,
+                     *RadioButtonGrilleUnique = nullptr, *RadioButtonUneGrilleParJour = nullptr;
+  TBVbsSkinComboBox* ComboBoxNombreGrillesParPage = nullptr;
+  QLabel* LabelNombreRessourcesParGrille = nullptr;
+  TBVbsSkinSpinEdit* ComboBoxNombreRessourcesParGrille = nullptr;
+  TBVSkinCheckBox *CheckBoxRessourcesSansCours = nullptr, *CheckBoxSautPageChaqueRessource = nullptr,
+                  *CheckBoxMaximiserGrille = nullptr, *CheckBoxMaximiserTranche = nullptr;
+  std::array<TBVSkinRadioButton*, 4> BoutonsRenvois{};  // none, under the grid, after the page, at the end
+  TBVSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
+  QLabel* LabelInfoNbLignesSousGrille = nullptr;
+
+  TFrameImpGrilleCible* FrameCible = nullptr;
+  TFrameImpGrillePage* FramePage = nullptr;
+  TFrameImpGrilleContenu* FrameContenu = nullptr;
+  TFrameImpGrilleDisposition* FrameDisposition = nullptr;
+  TFrameImpGrillePresentation* FramePresentation = nullptr;
+  TFrameImpGrilleChoixDonnees* FrameChoixDonnees = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Construire();
+  void Initialiser();
+  void ChoisirGenre(std::int32_t index);
+  void LireFiltreCours();
+  void MontrerEtats();
+  void MontrerApercu();
+  void MontrerCible();
+
+  TEnvironnementFichePlanning environnement_;
+  TPossede<TRapport> rapport_;
+  std::unique_ptr<TListeCibleRapport> cibles_;
+  std::unique_ptr<TModeleImpressionPlanning> modele_;
+  std::unique_ptr<TSourceCadresGrilleBase> source_;
+  bool montre_ = false;
+  bool affiche_ = false;
+  bool pret_ = false;  // every frame set up: their notifications reach the others  // the handlers do nothing while the controls are being set
+};
+
+}  // namespace brevanor
