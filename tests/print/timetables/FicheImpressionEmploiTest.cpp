@@ -1,4 +1,5 @@
 #include "print/timetables/FicheImpressionEmploi.h"
+#include "print/timetables/CadresEmailEmploi.h"
 
 #include <gtest/gtest.h>
 
@@ -418,4 +419,79 @@ TEST(FicheImpressionEmploi, RunLeavesTheUsersOptionsOnEveryExit) {
     EXPECT_EQ(cadre.Travail, travail) << sortie;
     EXPECT_TRUE(run.memorises.empty() || sortie == 0);
   }
+}
+
+// ---- The e-mail header, the recipients and the periods
+
+TEST(CadresEmailEmploi, HeaderEditsTheTextsOfTheKindChosen) {
+  TOptionsCibleEmailZOK o;
+  const TModeleFicheImpressionEmploi f = Fiche(3);
+  f.TextesEmailParDefaut(o);
+  TCadreEnTeteEmail c;
+  for (std::uint8_t k = 0; k < 4; ++k) c.Balises[k] = f.BalisesInserables(k);
+  c.SetOptionsEmail(&o);
+  EXPECT_EQ(c.Genres(), (std::vector<TGenreDestinataireImp>{destEleves, destResponsables, destProfesseurs, destAutres}));
+  EXPECT_EQ(c.Genre(), destEleves);
+  EXPECT_TRUE(c.ChoisirGenre(destResponsables));
+  EXPECT_EQ(c.BalisesInserables(), (std::vector<TBaliseImp>{baliseNomEleve, baliseNomClassePartie}));
+  c.SaisirContenu("Bonjour ");
+  EXPECT_TRUE(c.InsererBalise(baliseNomEleve, 8));
+  EXPECT_FALSE(c.InsererBalise(baliseNomProfesseur, 0));
+  EXPECT_EQ(o.Textes[destResponsables].Contenu, "Bonjour <<Nom élève>>");
+  EXPECT_FALSE(c.SaisirObjet("Deux\nlignes"));
+  EXPECT_TRUE(c.SaisirObjet("Une ligne"));
+  EXPECT_EQ(c.Objet(), "Une ligne");
+  EXPECT_FALSE(c.ChoisirGenre(destPersonnels));
+
+  // The printable version and the picture in the mail are never both unticked.
+  c.CocherImageDansMail(true);
+  c.CocherVersionImprimable(false);
+  EXPECT_TRUE(c.ImageDansMail());
+  c.CocherImageDansMail(false);
+  EXPECT_TRUE(c.VersionImprimable());
+  EXPECT_FALSE(c.ImageDansMail());
+
+  auto sacP = CreerPossede<TProprietes>();
+  c.EcrireProprietes(*sacP);
+  TCadreEnTeteEmail lu;
+  lu.SetOptionsEmail(&o);
+  lu.LireProprietes(*sacP);
+  EXPECT_EQ(lu.Genre(), destResponsables);
+}
+
+TEST(CadresEmailEmploi, RecipientsDialogWritesOnlyWhatIsOffered) {
+  TOptionsCibleEmailZOK o;
+  Fiche(2).TextesEmailParDefaut(o);
+  TModeleDestinatairesEmail profs(o, false, false);
+  EXPECT_FALSE(profs.Propose(destEleves));
+  EXPECT_TRUE(profs.Coche(destProfesseurs));
+  profs.Cocher(destProfesseurs, false);
+  EXPECT_FALSE(profs.Valider());
+  EXPECT_EQ(o.Destinataires(), BitDestinataire(destProfesseurs));
+  profs.Cocher(destAutres, true);
+  profs.Cocher(destEleves, true);
+  profs.Mode = 1;
+  EXPECT_TRUE(profs.Valider());
+  EXPECT_EQ(o.Destinataires(), BitDestinataire(destAutres));
+  EXPECT_EQ(o.Mode, 1);
+
+  TOptionsCibleEmailZOK c;
+  Fiche(3).TextesEmailParDefaut(c);
+  TModeleDestinatairesEmail classes(c, true, true);
+  EXPECT_TRUE(classes.Propose(destResponsables));
+  EXPECT_TRUE(classes.AvecEquipe());
+}
+
+TEST(CadresEmailEmploi, PeriodSelectionGivesTheWeeksOfThePeriodsTicked) {
+  const TModeleFicheImpressionEmploi f = Fiche(2);
+  TModeleSelectionPeriodes s(f.Periodes, TypeDomaineHebdomadaire::Intervalle(1, 50), TypeDomaineHebdomadaire::Intervalle(1, 20));
+  ASSERT_EQ(s.Periodes().size(), 3u);  // the whole year left out
+  EXPECT_TRUE(s.Coche(0));
+  EXPECT_FALSE(s.Coche(1));
+  EXPECT_EQ(s.Semaines(), TypeDomaineHebdomadaire::Intervalle(1, 12));
+  s.Cocher(2, true);
+  TypeDomaineHebdomadaire attendu = TypeDomaineHebdomadaire::Intervalle(1, 12) | TypeDomaineHebdomadaire::Intervalle(31, 50);
+  EXPECT_EQ(s.Semaines(), attendu);
+  s.Cocher(0, false), s.Cocher(2, false);
+  EXPECT_EQ(s.Semaines(), TypeDomaineHebdomadaire::Intervalle(1, 20));
 }
