@@ -222,6 +222,12 @@ std::vector<TMessageEmailImp> TModeleFicheImpressionEmploi::ComposerMessages(
   return messages;
 }
 
+bool TModeleFicheImpressionEmploi::EnvoyerMessages(IEnvoiEmailEmploi& envoi, const TOptionsCibleEmailZOK& options,
+                                                   const std::vector<TRessourceEmail>& ressources) {
+  const std::vector<TMessageEmailImp> messages = ComposerMessages(options, ressources);
+  return !messages.empty() && envoi.Envoyer(messages);
+}
+
 void TModeleFicheImpressionEmploi::LireProprietes(const TProprietes& sac) {
   NumeroOnglet = sac.LireEntier("NumeroOngletFiche", NumeroOnglet);
   const std::int32_t choix = sac.LireEntier("ChoixDonnees", ChoixDonnees);

@@ -111,6 +111,10 @@ class TModeleFicheImpressionEmploi {
   };
   static std::vector<TMessageEmailImp> ComposerMessages(const TOptionsCibleEmailZOK& options,
                                                         const std::vector<TRessourceEmail>& ressources);
+  // Composes the messages and hands them to the sender: false when there is none to send or
+  // the sender did not send them.
+  static bool EnvoyerMessages(IEnvoiEmailEmploi& envoi, const TOptionsCibleEmailZOK& options,
+                              const std::vector<TRessourceEmail>& ressources);
 
   // ---- Saved properties: each key read on its own, an absent one keeps its value.
   void LireProprietes(const TProprietes& sac);

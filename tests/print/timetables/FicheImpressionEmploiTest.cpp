@@ -259,7 +259,16 @@ TEST(FicheImpressionEmploi, OneMessagePerResourceWithItsAttachment) {
   sansAdresse.Numero = 9;
   sansAdresse.Adresses[destProfesseurs] = {"  ", "\n"};
   ressources.push_back(sansAdresse);
-  const std::vector<TMessageEmailImp> m = TModeleFicheImpressionEmploi::ComposerMessages(o, ressources);
+  // The sender records what it is given.
+  struct TEnvoiEssai : IEnvoiEmailEmploi {
+    std::vector<TMessageEmailImp> Envoyes;
+    bool Envoyer(const std::vector<TMessageEmailImp>& messages) override {
+      Envoyes.insert(Envoyes.end(), messages.begin(), messages.end());
+      return true;
+    }
+  } envoi;
+  ASSERT_TRUE(TModeleFicheImpressionEmploi::EnvoyerMessages(envoi, o, ressources));
+  const std::vector<TMessageEmailImp>& m = envoi.Envoyes;
   ASSERT_EQ(m.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(m[i].Ressource, i + 1);
@@ -268,6 +277,10 @@ TEST(FicheImpressionEmploi, OneMessagePerResourceWithItsAttachment) {
     ASSERT_EQ(m[i].PiecesJointes.size(), 1u);
   }
   EXPECT_EQ(m[1].PiecesJointes[0], "4_B.png");
+  // Nobody to write to: nothing is sent, and the run says so.
+  TEnvoiEssai vide;
+  EXPECT_FALSE(TModeleFicheImpressionEmploi::EnvoyerMessages(vide, o, {sansAdresse}));
+  EXPECT_TRUE(vide.Envoyes.empty());
 }
 
 TEST(FicheImpressionEmploi, AttachmentNamesStayInTheirFolder) {
