@@ -115,6 +115,8 @@ TEST_F(FicheImpressionEmploiForme, OpensOnTheTeachersWithItsFramesAndPreviews) {
   EXPECT_EQ(f->Lancer(true), TIssueRunFicheEmploi::Echec);
   EXPECT_EQ(pagesApercu, static_cast<std::int32_t>(ecole.Professeurs.size()));
   EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(rapport->Options().CopiesParFeuille, 1);
+  EXPECT_EQ(imprimable->GetOptionsEmploi().NbGrillesMaxParPage, 1);
 }
 
 TEST_F(FicheImpressionEmploiForme, PdfPerResourceWritesOneFilePerTeacherAndSavesTheChoices) {
