@@ -14,6 +14,7 @@
 #include "print/timetables/CoordsGrilleProgramme.h"
 #include "print/timetables/CoursDansGrilleProgramme.h"
 #include "print/timetables/ImprimableGrilleProgramme.h"
+#include "print/timetables/OptionsEmploi.h"
 
 namespace brevanor {
 

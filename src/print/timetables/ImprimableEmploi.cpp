@@ -14,6 +14,7 @@
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/OutilDuree.h"
 #include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "netbase/NetBase.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/ImpressionUnites.h"

@@ -22,6 +22,9 @@
 
 namespace brevanor::test {
 
+using essai::ChampInfo;
+using essai::Commande;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -1,0 +1,93 @@
+#pragma once
+// The timetable print dialog on the kit: the data choice and target frames at the top, the
+// content, layout, presentation and page tabs hosting the grid frames and the dialog's own
+// options, the preview and print buttons. Its rules are the model of
+// print/timetables/FicheImpressionEmploi.h; the dialog wires the frames' notifications, runs the
+// report on its target with the options in their run form, and saves its options at closing.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "print/timetables/FicheImpressionEmploi.h"
+#include "print/timetables/SourceCadresGrille.h"
+#include "ui/kit/controls/Panneaux.h"
+
+class QLabel;
+
+namespace brevanor {
+
+class TBVbsSkinButton;
+class TBVbsSkinPageControl;
+class TBVbsSkinTabSheet;
+class TFrameImpEmploiOptions;
+class TFrameImpGrilleChoixDonnees;
+class TFrameImpGrilleCible;
+class TFrameImpGrilleContenu;
+class TFrameImpGrilleDisposition;
+class TFrameImpGrillePage;
+class TFrameImpGrillePresentation;
+class ISourcesRessourcesImp;
+class TImprimableEmploi;
+class TListeCibleRapport;
+class TNetBase;
+class TRapport;
+
+// What the dialog prints with (not owned): the report holding the timetable printable, its
+// targets, the resources of the data choice and the base's view for the frames.
+struct TEnvironnementFicheEmploi {
+  TRapport* Rapport = nullptr;
+  TImprimableEmploi* Imprimable = nullptr;
+  TListeCibleRapport* Cibles = nullptr;
+  ISourcesRessourcesImp* Sources = nullptr;
+  ISourceCadresGrille* SourceCadres = nullptr;
+  // The preview of a run (the report begun on its target): whether it printed.
+  std::function<bool(TRapport&)> Apercu;
+  // A message box with an OK button; none: the kit's.
+  std::function<void(const std::string&)> Message;
+  // The recipients dialog of an e-mail run: false when cancelled.
+  std::function<bool(TOptionsCibleEmailZOK&)> ChoisirDestinataires;
+};
+
+class TFicheImpressionEmploi : public TBVSkinFormImpression {
+ public:
+  TFicheImpressionEmploi(TModeleFicheImpressionEmploi modele, TEnvironnementFicheEmploi environnement,
+                         QWidget* owner = nullptr);
+  ~TFicheImpressionEmploi() override;
+  // The dialog made and designed (rounded windows are made in two steps).
+  static std::unique_ptr<TFicheImpressionEmploi> Creer(TModeleFicheImpressionEmploi modele,
+                                                       TEnvironnementFicheEmploi environnement);
+  std::string NomClasse() const override { return "TFicheImpressionEmploi"; }
+
+  TModeleFicheImpressionEmploi Modele;
+  TEnvironnementFicheEmploi Environnement;
+
+  // Builds the frames on the options (the saved ones read first).
+  void Afficher();
+  // The preview (true) or the print button.
+  TIssueRunFicheEmploi Lancer(bool apercu);
+  // The options back into the property set, as at closing.
+  void Enregistrer();
+
+  TFrameImpGrilleChoixDonnees* ChoixDonnees = nullptr;
+  TFrameImpGrilleCible* Cible = nullptr;
+  TBVbsSkinPageControl* Pages = nullptr;
+  TBVbsSkinTabSheet *OngletContenu = nullptr, *OngletDisposition = nullptr, *OngletPresentation = nullptr,
+                    *OngletPage = nullptr;
+  TFrameImpGrilleContenu* Contenu = nullptr;
+  TFrameImpGrilleDisposition* Disposition = nullptr;
+  TFrameImpGrillePresentation* Presentation = nullptr;
+  TFrameImpGrillePage* Page = nullptr;
+  TFrameImpEmploiOptions* Options = nullptr;
+  TBVbsSkinButton *BoutonApercu = nullptr, *BoutonImprimer = nullptr, *BoutonFermer = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void CibleChangee();
+  void Dessiner();
+  static void Concevoir(TBVCustomFormArrondie* fenetre);
+  bool affiche_ = false, enregistre_ = false;
+};
+
+}  // namespace brevanor
