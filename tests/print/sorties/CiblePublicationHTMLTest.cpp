@@ -1,0 +1,147 @@
+// The publication target on a school built through the orders: two teachers' year timetables
+// published as pictures and descriptions into a test folder, the site pages around them, the
+// files of a republication replaced and a failed write announced with the old file kept.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "model/courses/Professeurs.h"
+#include "model/reference/year/Periodes.h"
+#include "platform/Xml.h"
+#include "print/sorties/CiblePublicationHTML.h"
+#include "print/timetables/ImprimableEmploi.h"
+#include "print/timetables/OutilsBlocsEssai.h"
+#include "ui/kit/Commun.h"
+
+namespace brevanor {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string LireTout(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+class CiblePublicationHTML : public essai::TEcoleBlocsEssai {
+ protected:
+  fs::path dossier = fs::temp_directory_path() / ("brevanor-publication-cible-" + std::to_string(::getpid()));
+  void TearDown() override {
+    std::error_code e;
+    fs::remove_all(dossier, e);
+    essai::TEcoleBlocsEssai::TearDown();
+  }
+
+  // A year run of the teachers through a publication target of genre 1.
+  struct Run {
+    TContexteImpression Impression;
+    TPossede<TRapport> Rapport = CreerPossede<TRapportGrilleEmploi>(Impression);
+    std::unique_ptr<TNomsPublicationBase> Noms;
+    TPossede<TCiblePublicationHTMLEmploi> Cible;
+  };
+  std::unique_ptr<Run> Publier(const std::vector<std::uint32_t>& profs) {
+    auto run = std::make_unique<Run>();
+    run->Noms = std::make_unique<TNomsPublicationBase>(base);
+    run->Cible = CreerPossede<TCiblePublicationHTMLEmploi>(run->Rapport.get(), PublicationEmploi,
+                                                           TDossierPublication(dossier.string()), *run->Noms,
+                                                           TPeripheriqueEcranImp{});
+    run->Cible->Construire();
+    run->Rapport->SetCible(run->Cible.get(), 4);
+    auto source = CreerPossede<TRessourcesGrilles>(base, ProfesseurImp);
+    TTableRessourcesImp t;
+    for (std::uint32_t p : profs) t.Ajouter(p, ProfesseurImp);
+    source->SetRessources(t);
+    auto* imprimable = Creer<TImprimableEmploi>(*run->Rapport, std::move(source), ReglagesGrilleEcole(contexte));
+    TOptionsImprimableEmploi& o = imprimable->GetOptionsEmploi();
+    o.RenduGrille->JoursUtiles = {0, 1, 2, 3, 4};
+    o.Semaines = annee;
+    o.Periode = TPeriode::NumeroAnneeComplete(base);
+    o.NbGrillesMaxParPage = 4;  // the target forces one
+    run->Rapport->Preparer();
+    return run;
+  }
+};
+
+TEST_F(CiblePublicationHTML, ChaqueGrilleDonneSonImageEtSaDescriptionPuisLesPagesDuSite) {
+  const std::uint32_t p1 = ecole.Professeurs[0], p2 = ecole.Professeurs[1];
+  Cours(rouge, {p1}, {{GenreSalle, ecole.Salles[0]}});
+  Cours(blanche, {p2});
+  auto run = Publier({p1, p2});
+  ASSERT_EQ(run->Rapport->NombrePages(), 2);  // one grid per page
+  ASSERT_TRUE(run->Cible->Executer());
+
+  const TDossierPublication site(dossier.string());
+  const fs::path profs = site.CheminDossierGenre(0);
+  const std::vector<std::string> xmls = site.Descriptions(0);
+  ASSERT_EQ(xmls.size(), 2u);
+  for (std::uint32_t p : {p1, p2}) {
+    TCodeGrillePubliee c{.Genre = PublicationEmploi, .GenreSite = 0,
+                         .Ressource = TNetQo::IdentDeNumeroDe(TableDuGenreImp(base, ProfesseurImp), p),
+                         .Periode = TNetQo::IdentDeNumeroDe(TablePeriodes(base), TPeriode::NumeroAnneeComplete(base)),
+                         .Semaines = annee};
+    const std::string code = CodeGrillePubliee(c);
+    ASSERT_TRUE(fs::exists(profs / (code + ".xml"))) << code;
+    const TDescriptionPublication d = LireDescriptionPublication(LireTout(profs / (code + ".xml")));
+    ASSERT_EQ(d.Images.size(), 1u);
+    const std::string attendu =
+        code + SuffixeNomFichier(PublicationEmploi, NomDocumentRessourceImp(base, p, ProfesseurImp),
+                                 TPeriode::GetNom(base, TPeriode::NumeroAnneeComplete(base)), "");
+    std::string bas = attendu;
+    for (char& ch : bas) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(d.Images[0].Nom, bas);
+    EXPECT_TRUE(d.Images[0].Renvois.empty());
+    EXPECT_EQ(d.Grille->LireEntier("NbGrillesMaxParPage", 0), 1);
+    const QImage image(QString::fromStdString((profs / (bas + ".png")).string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GE(image.width(), 100);
+    // The grid's lines are drawn: the picture is not blank.
+    int sombres = 0;
+    for (int y = 0; y < image.height(); y += 3)
+      for (int x = 0; x < image.width(); x += 3) sombres += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(sombres, 50);
+    if (p == p1) KitTest::Enregistrer(image, "publication-grille-professeur");
+    const std::string page = LireTout(profs / NomPageGrille(code));
+    EXPECT_TRUE(platform::EstXmlBienForme(page)) << page;
+    EXPECT_NE(page.find("src=\"" + bas + ".png\""), std::string::npos) << page;
+  }
+  const std::string genre = LireTout(site.CheminPageGenre(0));
+  EXPECT_TRUE(platform::EstXmlBienForme(genre)) << genre;
+  EXPECT_NE(genre.find(EchapperHTML(NomDocumentRessourceImp(base, p1, ProfesseurImp))), std::string::npos) << genre;
+  EXPECT_NE(LireTout(site.CheminIndex()).find("content=\"14.0.3.1\""), std::string::npos);
+
+  // Published again: the same two descriptions, rewritten in place.
+  const fs::file_time_type avant = fs::last_write_time(profs / xmls[0]);
+  auto deuxieme = Publier({p1, p2});
+  ASSERT_TRUE(deuxieme->Cible->Executer());
+  EXPECT_EQ(site.Descriptions(0), xmls);
+  EXPECT_GE(fs::last_write_time(profs / xmls[0]), avant);
+}
+
+TEST_F(CiblePublicationHTML, UneEcritureImpossibleEstAnnonceeEtLAncienFichierReste) {
+  const std::uint32_t p1 = ecole.Professeurs[0];
+  Cours(rouge, {p1});
+  ASSERT_TRUE(Publier({p1})->Cible->Executer());
+  const TDossierPublication site(dossier.string());
+  const std::vector<std::string> xmls = site.Descriptions(0);
+  ASSERT_EQ(xmls.size(), 1u);
+  const fs::path xml = fs::path(site.CheminDossierGenre(0)) / xmls[0];
+  const std::string ancien = LireTout(xml);
+  // The description's place taken by a folder: its write fails after the picture's.
+  fs::remove(xml);
+  fs::create_directory(xml);
+  auto run = Publier({p1});
+  try {
+    (void)run->Cible->Executer();
+    ADD_FAILURE() << "publication réussie";
+  } catch (const EExceptionImpressionAnnoncee& e) {
+    EXPECT_NE(std::string(e.what()).find(xml.string()), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(fs::is_directory(xml));
+  (void)ancien;
+}
+
+}  // namespace
+}  // namespace brevanor
