@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "kernel/Traduire.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/year/Periodes.h"
 #include "print/framework/GrillesPubliees.h"
@@ -181,13 +182,19 @@ void TCiblePublicationHTMLEmploi::PublierPage(std::int32_t page, std::int32_t ra
     throw EExceptionImpressionAnnoncee(publicationFormat("WinGestionHtmlProblemeRepertoire", Dossier.Dossier()));
 
   // A year grid that replaces the period files of its resource.
-  if (GenrePublication == PublicationEmploi && premiere && emploi != nullptr && PlusieursPeriodes &&
+  if (GenrePublication == PublicationEmploi && premiere && emploi != nullptr && TPeriode::Periodes(base).size() > 1 &&
       c.Semaines == TypeDomaineHebdomadaire::AnneeEntiere() && !emploi->ParSemaine &&
       ((emploi->GrilleAImprimer == 0 && (emploi->SubstitutionFichiers & 1) != 0) ||
        (emploi->GrilleAImprimer == 1 && (emploi->SubstitutionFichiers & 2) != 0))) {
     const std::string prefixe = code.substr(0, 10);
-    if (AnnulerPublicationsRemplacees) AnnulerPublicationsRemplacees(dossier, prefixe);
-    (void)Dossier.SupprimerFichiers(dossier, prefixe, "");
+    TResultatParCode* refus = nullptr;
+    if (AnnulerPublicationsRemplacees(base, Dossier, dossier, prefixe, &refus)) {
+      (void)Dossier.SupprimerFichiers(dossier, prefixe, "");
+    } else if (Rapport->Contexte.AfficherMessage) {
+      Rapport->Contexte.AfficherMessage(refus != nullptr ? refus->Message() : std::string(),
+                                        publicationTraduit("WinGestionHtmlImpossible"));
+    }
+    Liberer(refus);
   }
   const std::string prefixe = GenrePublication == PublicationEmploi    ? code.substr(0, 16)
                               : GenrePublication == PublicationSemaine ? code

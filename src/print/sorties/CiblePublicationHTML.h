@@ -47,11 +47,6 @@ class TCiblePublicationHTMLEmploi : public TCibleRapportEcran {
   std::int32_t DossierCourant = 0;
   // The program's version written in the descriptions.
   std::string Version = std::string(VersionSitePublication);
-  // Withdraws the publication dates of the files a year grid replaces (the code's first ten
-  // characters); none: nothing withdrawn.
-  std::function<void(std::int32_t dossier, const std::string& prefixe)> AnnulerPublicationsRemplacees;
-  // Whether the base has more than one period (the substitution of period files).
-  bool PlusieursPeriodes = true;
 
   // One grid per page, footnotes after each page.
   void Debuter() override;
@@ -60,7 +55,9 @@ class TCiblePublicationHTMLEmploi : public TCibleRapportEcran {
   bool Executer() override;
   // Lays the run out and publishes its pages; the run ended whatever happens.
   void PublierPages();
-  // Page n: its picture, then the description naming it. Raises EExceptionImpressionAnnoncee
+  // Page n: its picture, then the description naming it. A year grid that replaces its
+  // resource's period files first sets their publication dates back (when that is refused the
+  // message is shown and the files stay). Raises EExceptionImpressionAnnoncee
   // naming the file when the kind folder or a file cannot be written (the old file stays).
   void PublierPage(std::int32_t page, std::int32_t rang, std::vector<TImagePubliee>& liste, bool premiere,
                    std::uint32_t ressource);

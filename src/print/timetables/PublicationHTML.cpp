@@ -11,6 +11,13 @@
 #include <tuple>
 
 #include "kernel/Traduire.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/Publications.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
+#include "print/timetables/GenresRessourcesImp.h"
+#include "print/timetables/RessourcesGrille.h"
 #include "platform/FichiersPartages.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
@@ -516,6 +523,49 @@ std::vector<std::string> TDossierPublication::Descriptions(std::int32_t dossier)
   for (const std::string& nom : pubFichiers(CheminDossierGenre(dossier)))
     if (pubExtension(nom) == ".xml" && AnalyserCodeGrille(pubSansExtension(nom))) r.push_back(nom);
   return r;
+}
+
+bool AnnulerPublicationsRemplacees(TNetBase* base, const TDossierPublication& dossier, std::int32_t genre,
+                                   std::string_view prefixe, TResultatParCode** resultat) {
+  struct TRemise {
+    std::uint32_t Publication;
+    TypeDomaineHebdomadaire Semaines;
+  };
+  std::vector<TRemise> remises;
+  for (const std::string& xml : dossier.Descriptions(genre)) {
+    if (!CommencePar(xml, prefixe)) continue;
+    const TCodeGrillePubliee c = *AnalyserCodeGrille(pubSansExtension(xml));
+    if (c.Genre != PublicationEmploi) continue;
+    const std::uint8_t genreImp = TConvertisseurGenre::GenreImpDeGenreSite(c.GenreSite);
+    const std::uint32_t ressource = TNetQo::NumeroDIdentDe(TableDuGenreImp(base, genreImp), c.Ressource);
+    const std::uint32_t periode = TPeriode::NumeroDIdent(base, c.Periode);
+    if (ressource == 0 || periode == 0) continue;
+    TypeDomaineHebdomadaire semaines = TPeriode::GetDomaine(base, periode);
+    for (std::int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
+      if (c.Semaines.Contient(s)) semaines.Inclure(s);
+    std::vector<std::uint32_t> calendriers = TPeriode::CalendriersDeLaPeriode(base, periode);
+    if (calendriers.empty()) calendriers.push_back(0);
+    for (std::uint32_t calendrier : calendriers)
+      if (const std::uint32_t p = ChercherPublication(base, PublicationHTML,
+                                                      TConvertisseurGenre::GenrePublicationDeGenreSite(c.GenreSite),
+                                                      ressource, calendrier))
+        remises.push_back({p, semaines});
+  }
+  if (remises.empty()) return true;
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  if (zok == nullptr) return false;
+  TTransactionGardee transaction(zok->DebuterTransaction(false));
+  for (const TRemise& r : remises) {
+    if (!ModifierDatesPublication(base, r.Publication, r.Semaines, 0, resultat)) {
+      transaction.Annuler();
+      return false;
+    }
+  }
+  if (TErreur* erreur = transaction.Valider()) {
+    Liberer(erreur);
+    return false;
+  }
+  return true;
 }
 
 // ---- Old sites

@@ -198,6 +198,17 @@ class TDossierPublication {
   std::vector<std::string> genres_;
 };
 
+class TNetBase;
+class TResultatParCode;
+// Before a year grid replaces the period files of a resource (the names of the kind folder's
+// descriptions beginning with the prefix, the code's first ten characters): the publication
+// date of each such file's weeks (its period's and its own) is set back to 0 on the
+// resource's publication record of each calendar of the period, all in one transaction: a
+// refusal (a base opened for consultation) leaves every record as it was and answers false
+// with the first refusal in resultat.
+bool AnnulerPublicationsRemplacees(TNetBase* base, const TDossierPublication& dossier, std::int32_t genre,
+                                   std::string_view prefixe, TResultatParCode** resultat);
+
 // The version of the index pages: "14.0.3.1".
 inline constexpr std::string_view VersionSitePublication = "14.0.3.1";
 // The version read from an index page's text ("" without the meta); of up to 64 KiB.

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "model/courses/Professeurs.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/relations/Publications.h"
 #include "model/reference/year/Periodes.h"
 #include "platform/Xml.h"
 #include "print/sorties/CiblePublicationHTML.h"
@@ -42,7 +44,7 @@ class CiblePublicationHTML : public essai::TEcoleBlocsEssai {
     std::unique_ptr<TNomsPublicationBase> Noms;
     TPossede<TCiblePublicationHTMLEmploi> Cible;
   };
-  std::unique_ptr<Run> Publier(const std::vector<std::uint32_t>& profs) {
+  std::unique_ptr<Run> Publier(const std::vector<std::uint32_t>& profs, std::uint8_t substitution = 0) {
     auto run = std::make_unique<Run>();
     run->Noms = std::make_unique<TNomsPublicationBase>(base);
     run->Cible = CreerPossede<TCiblePublicationHTMLEmploi>(run->Rapport.get(), PublicationEmploi,
@@ -60,6 +62,8 @@ class CiblePublicationHTML : public essai::TEcoleBlocsEssai {
     o.Semaines = annee;
     o.Periode = TPeriode::NumeroAnneeComplete(base);
     o.NbGrillesMaxParPage = 4;  // the target forces one
+    o.GrilleAImprimer = 0;
+    o.SubstitutionFichiers = substitution;
     run->Rapport->Preparer();
     return run;
   }
@@ -141,6 +145,42 @@ TEST_F(CiblePublicationHTML, UneEcritureImpossibleEstAnnonceeEtLAncienFichierRes
   }
   EXPECT_TRUE(fs::is_directory(xml));
   (void)ancien;
+}
+
+// A year grid with substitution bit 0 replaces the resource's period files and sets their
+// publication dates back; with the bit cleared both stay.
+TEST_F(CiblePublicationHTML, LaGrilleAnnuelleRemplaceLesFichiersDesPeriodes) {
+  const std::uint32_t p1 = ecole.Professeurs[0];
+  Cours(rouge, {p1});
+  TResultatParCode* r = nullptr;
+  std::uint32_t trimestre = 0;
+  ASSERT_TRUE(CreerPeriode(base, "Trimestre", TypeDomaineHebdomadaire::Intervalle(1, 12), &r, 0, &trimestre))
+      << (r != nullptr ? r->Message() : std::string());
+  const TDossierPublication site(dossier.string());
+  const fs::path profs = site.CheminDossierGenre(0);
+  const std::string code = CodeGrillePubliee({.Genre = PublicationEmploi, .GenreSite = 0,
+                                              .Ressource = TNetQo::IdentDeNumeroDe(TableDuGenreImp(base, ProfesseurImp), p1),
+                                              .Periode = TPeriode::Ident(base, trimestre),
+                                              .Semaines = TypeDomaineHebdomadaire::Intervalle(1, 12)});
+  for (const std::uint8_t bits : {std::uint8_t{0}, std::uint8_t{1}}) {
+    ASSERT_TRUE(site.PreparerDossierGenre(0));
+    TDescriptionPublication d;
+    d.Images.push_back({.Nom = code + "_trimestre"});
+    TDossierPublication::EcrireFichier((profs / (code + ".xml")).string(), EcrireDescriptionPublication(d));
+    TDossierPublication::EcrireFichier((profs / (code + "_trimestre.png")).string(), "png");
+    for (std::uint32_t n : PublicationsDeRessource(base, 0, p1)) ASSERT_TRUE(SupprimerPublication(base, n, nullptr));
+    ASSERT_TRUE(CreerPublication(base, 0, p1, PublicationHTML, 0, TypeDomaineHebdomadaire::Intervalle(1, 12), 46000.0,
+                                 nullptr));
+    ASSERT_TRUE(Publier({p1}, bits)->Cible->Executer());
+    const bool remplace = bits == 1;
+    EXPECT_NE(fs::exists(profs / (code + ".xml")), remplace) << int(bits);
+    EXPECT_NE(fs::exists(profs / (code + "_trimestre.png")), remplace) << int(bits);
+    TypePublication p;
+    ASSERT_TRUE(LirePublication(base, ChercherPublication(base, PublicationHTML, 0, p1, 0), p));
+    EXPECT_EQ(p.Dates[0], remplace ? 0.0 : 46000.0) << int(bits);
+    EXPECT_EQ(p.Dates[11], remplace ? 0.0 : 46000.0) << int(bits);
+    EXPECT_EQ(site.Descriptions(0).size(), remplace ? 1u : 2u);  // the year grid's own
+  }
 }
 
 }  // namespace
