@@ -14,6 +14,8 @@
 #include "model/reference/year/Periodes.h"
 #include "platform/Xml.h"
 #include "print/sorties/CiblePublicationHTML.h"
+#include "print/timetables/GrillesConseils.h"
+#include "print/timetables/ImprimableConseils.h"
 #include "print/timetables/ImprimableEmploi.h"
 #include "print/timetables/OutilsBlocsEssai.h"
 #include "ui/kit/Commun.h"
@@ -145,6 +147,63 @@ TEST_F(CiblePublicationHTML, UneEcritureImpossibleEstAnnonceeEtLAncienFichierRes
   }
   EXPECT_TRUE(fs::is_directory(xml));
   (void)ancien;
+}
+
+class SessionPubliee : public ISessionConseilsImp {
+ public:
+  std::string Nom() const override { return "Trimestre 1"; }
+  std::uint32_t Valeur() const override { return 1; }
+  double PremiereDate() const override { return Premiere; }
+  std::uint32_t PlacesParJour() const override { return 4; }
+  double Horaire(std::uint32_t place, std::uint8_t position) const override { return (17.0 + place + position) / 24; }
+  std::vector<TConseilImp> Conseils() const override { return {}; }
+  bool Participe(const TConseilImp&, const TParticipantConseil&) const override { return false; }
+  double Premiere = 0;
+};
+
+// A session planned on three pages (ten working days, four a grid): three pictures ranked
+// "_p1" to "_p3" and one description that lists the three.
+TEST_F(CiblePublicationHTML, UneSessionSurTroisPagesDonneTroisImagesEtUneDescription) {
+  SessionPubliee session;
+  session.Premiere = TCalendrierConseils(base).DateJour(0, 1);
+  TContexteImpression impression;
+  auto rapport = CreerPossede<TRapportGrilleEmploi>(impression);
+  TNomsPublicationBase noms(base);
+  noms.NomSession = [](std::uint32_t ident) { return ident == 1 ? std::optional<std::string>("Trimestre 1") : std::nullopt; };
+  auto cible = CreerPossede<TCiblePublicationHTMLEmploi>(rapport.get(), PublicationConseils,
+                                                          TDossierPublication(dossier.string()), noms, TPeripheriqueEcranImp{});
+  cible->Construire();
+  rapport->SetCible(cible.get(), 4);
+  auto sources = CreerPossede<TRessourcesGrillesConseils>(base, true);
+  TTableRessourcesImp t;
+  t.Ajouter(1, ConseilImp);
+  sources->SetRessources(t);
+  auto* imp = Creer<TImprimableConseils>(*rapport, std::move(sources));
+  TOptionsImprimableConseils& oc = imp->OptionsConseils();
+  oc.Session = &session;
+  oc.Semaines = TypeDomaineHebdomadaire::Intervalle(1, 2);
+  oc.RenduGrille->JoursUtiles = {0, 1, 2, 3, 4};
+  oc.NombreJoursParGrille = 4;
+  rapport->Preparer();
+  ASSERT_EQ(rapport->NombrePages(), 3);
+  ASSERT_TRUE(cible->Executer());
+
+  const TDossierPublication site(dossier.string());
+  const std::vector<std::string> xmls = site.Descriptions(4);
+  ASSERT_EQ(xmls.size(), 1u);
+  const std::string code = xmls[0].substr(0, xmls[0].size() - 4);
+  EXPECT_EQ(code, CodeGrillePubliee({.Genre = PublicationConseils, .GenreSite = 5, .Ressource = 1,
+                                     .Semaines = TypeDomaineHebdomadaire::Intervalle(1, 2), .JourDebut = 0,
+                                     .JourFin = 4}));
+  const TDescriptionPublication d = LireDescriptionPublication(LireTout(fs::path(site.CheminDossierGenre(4)) / xmls[0]));
+  ASSERT_EQ(d.Images.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(d.Images[static_cast<std::size_t>(i)].Nom, code + "_trimestre_1_p" + std::to_string(i + 1));
+    EXPECT_TRUE(fs::exists(fs::path(site.CheminDossierGenre(4)) / (d.Images[static_cast<std::size_t>(i)].Nom + ".png")));
+  }
+  const std::string page = LireTout(fs::path(site.CheminDossierGenre(4)) / NomPageGrille(code));
+  EXPECT_TRUE(platform::EstXmlBienForme(page));
+  EXPECT_NE(page.find("Trimestre 1"), std::string::npos) << page;
 }
 
 // A year grid with substitution bit 0 replaces the resource's period files and sets their
