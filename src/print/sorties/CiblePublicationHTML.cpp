@@ -199,9 +199,10 @@ void TCiblePublicationHTMLEmploi::PublierPage(std::int32_t page, std::int32_t ra
   const std::string prefixe = GenrePublication == PublicationEmploi    ? code.substr(0, 16)
                               : GenrePublication == PublicationSemaine ? code
                                                                        : code.substr(0, 10) + "s";
-  (void)Dossier.SupprimerFichiers(dossier, prefixe, ".xml");
+  // The files this page writes again are left for the write, which keeps a file unchanged.
+  (void)Dossier.SupprimerFichiers(dossier, prefixe, ".xml", {code + ".xml"});
   if (GenrePublication != PublicationConseils || premiere) {
-    (void)Dossier.SupprimerFichiers(dossier, prefixe, ".png");
+    (void)Dossier.SupprimerFichiers(dossier, prefixe, ".png", {nomImage + ".png"});
     liste.clear();
   }
   liste.push_back(std::move(image));
@@ -223,7 +224,7 @@ void TCiblePublicationHTMLEmploi::PublierPage(std::int32_t page, std::int32_t ra
                                                                                static_cast<std::size_t>(png.size())}},
                                      std::pair<std::string, std::string_view>{code + ".xml", xml}}) {
     try {
-      TDossierPublication::EcrireFichier(Dossier.CheminFichier(dossier, nom), contenu);
+      (void)TDossierPublication::EcrireFichier(Dossier.CheminFichier(dossier, nom), contenu);
     } catch (const EErreurFichierPublie& e) {
       throw EExceptionImpressionAnnoncee(publicationFormat("WinGestionHtmlEcritureImpossible", e.Chemin) + " " +
                                          e.what());

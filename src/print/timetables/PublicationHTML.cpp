@@ -470,17 +470,25 @@ bool TDossierPublication::PreparerDossierGenre(std::int32_t dossier) const {
   return pubDossierReel(genre);
 }
 
-void TDossierPublication::EcrireFichier(const std::string& chemin, std::string_view contenu) {
+bool TDossierPublication::EcrireFichier(const std::string& chemin, std::string_view contenu) {
+  std::error_code e;
+  if (pubFichierReel(chemin) && fs::file_size(chemin, e) == contenu.size() && !e) {
+    bool trop = false;
+    if (pubLireFichier(chemin, contenu.size(), trop) == contenu) return false;
+  }
   const platform::TResultatRemplacement r = platform::RemplacerFichierSur(chemin, contenu, std::string());
   if (!r.Reussi()) throw EErreurFichierPublie(chemin, platform::TexteErreurSysteme(r.Erreur));
+  return true;
 }
 
 std::vector<std::string> TDossierPublication::SupprimerFichiers(std::int32_t dossier, std::string_view prefixe,
-                                                                std::string_view extension) const {
+                                                                std::string_view extension,
+                                                                const std::vector<std::string>& gardes) const {
   std::vector<std::string> supprimes;
   const fs::path d(CheminDossierGenre(dossier));
   for (const std::string& nom : pubFichiers(d)) {
     if (!CommencePar(nom, prefixe)) continue;
+    if (std::any_of(gardes.begin(), gardes.end(), [&](const std::string& g) { return NomsEgaux(g, nom); })) continue;
     if (!extension.empty() && pubExtension(nom) != pubMinuscules(extension)) continue;
     if (!AnalyserCodeGrille(pubPartieCode(nom))) continue;
     const std::string ext = pubExtension(nom);
@@ -742,13 +750,13 @@ void TDossierPublication::ConstruireSite(std::int32_t dossier, const INomsPublic
     if (c.Genre == PublicationEmploi) e.Periode = noms.NomPeriode(c.Periode).value_or("");
     e.Page = NomDossierGenre(dossier) + "/" + NomPageGrille(code);
     const std::string titre = e.Periode.empty() ? e.Ressource : e.Ressource + " - " + e.Periode;
-    EcrireFichier((d / NomPageGrille(code)).string(), PageGrilleSite(titre, "", images));
+    (void)EcrireFichier((d / NomPageGrille(code)).string(), PageGrilleSite(titre, "", images));
     entrees.push_back(std::move(e));
   }
   std::stable_sort(entrees.begin(), entrees.end(), [](const TEntreeSite& a, const TEntreeSite& b) {
     return std::tie(a.Ressource, a.Periode) < std::tie(b.Ressource, b.Periode);
   });
-  EcrireFichier(CheminPageGenre(dossier), PageGenreSite(noms.TitreDossier(dossier), entrees));
+  (void)EcrireFichier(CheminPageGenre(dossier), PageGenreSite(noms.TitreDossier(dossier), entrees));
   ConstruireIndex(noms);
 }
 
@@ -756,7 +764,7 @@ void TDossierPublication::ConstruireIndex(const INomsPublication& noms) const {
   std::vector<std::pair<std::string, std::string>> genres;
   for (std::int32_t k = 0; k < NombreDossiersGenre; ++k)
     if (pubFichierReel(CheminPageGenre(k))) genres.emplace_back(NomDossierGenre(k) + ".html", noms.TitreDossier(k));
-  EcrireFichier(CheminIndex(), PageIndexSite(noms, genres));
+  (void)EcrireFichier(CheminIndex(), PageIndexSite(noms, genres));
 }
 
 }  // namespace brevanor

@@ -164,14 +164,16 @@ class TDossierPublication {
   // The publication folder and the kind folder exist or are made (never through a link).
   bool PreparerDossierGenre(std::int32_t dossier) const;
 
-  // Replaces the file crash-safely without backup: raises EErreurFichierPublie, the old file
-  // left as it was.
-  static void EcrireFichier(const std::string& chemin, std::string_view contenu);
+  // Replaces the file crash-safely without backup, unless it already holds that content
+  // (answers whether it wrote): raises EErreurFichierPublie, the old file left as it was.
+  static bool EcrireFichier(const std::string& chemin, std::string_view contenu);
   // Deletes the kind folder's files whose names parse as grid codes (a picture's code part for
   // ".png" and ".gif") and begin with the prefix (either case), of that extension (empty:
-  // any); answers the names deleted. Links and other names are left alone.
+  // any); answers the names deleted. Links, other names and the names kept (either case) are
+  // left alone.
   std::vector<std::string> SupprimerFichiers(std::int32_t dossier, std::string_view prefixe,
-                                             std::string_view extension) const;
+                                             std::string_view extension,
+                                             const std::vector<std::string>& gardes = {}) const;
   // Deletes the pictures a description lists (bare names of that grid's pictures, real files
   // of the kind folder), then the description.
   void SupprimerGrillePubliee(std::int32_t dossier, const std::string& nomXml) const;

@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <map>
 #include <unistd.h>
 
 #include "model/courses/Professeurs.h"
@@ -54,6 +56,7 @@ class CiblePublicationHTML : public essai::TEcoleBlocsEssai {
                                                            TPeripheriqueEcranImp{});
     run->Cible->Construire();
     run->Rapport->SetCible(run->Cible.get(), 4);
+    run->Rapport->Options().EnteteDate = false;  // the same grid draws the same picture
     auto source = CreerPossede<TRessourcesGrilles>(base, ProfesseurImp);
     TTableRessourcesImp t;
     for (std::uint32_t p : profs) t.Ajouter(p, ProfesseurImp);
@@ -118,12 +121,29 @@ TEST_F(CiblePublicationHTML, ChaqueGrilleDonneSonImageEtSaDescriptionPuisLesPage
   EXPECT_NE(genre.find(EchapperHTML(NomDocumentRessourceImp(base, p1, ProfesseurImp))), std::string::npos) << genre;
   EXPECT_NE(LireTout(site.CheminIndex()).find("content=\"14.0.3.1\""), std::string::npos);
 
-  // Published again: the same two descriptions, rewritten in place.
-  const fs::file_time_type avant = fs::last_write_time(profs / xmls[0]);
-  auto deuxieme = Publier({p1, p2});
-  ASSERT_TRUE(deuxieme->Cible->Executer());
-  EXPECT_EQ(site.Descriptions(0), xmls);
-  EXPECT_GE(fs::last_write_time(profs / xmls[0]), avant);
+  // Published again after a course of the second teacher: only his picture is written again.
+  const auto dates = [&] {
+    std::map<std::string, fs::file_time_type> d;
+    for (const auto& f : fs::directory_iterator(profs)) d[f.path().filename().string()] = fs::last_write_time(f.path());
+    return d;
+  };
+  auto avant = dates();
+  for (auto& [nom, date] : avant) fs::last_write_time(profs / nom, date - std::chrono::hours(1));
+  avant = dates();
+  Cours(rouge, {p2});
+  ASSERT_TRUE(Publier({p1, p2})->Cible->Executer());
+  const auto apres = dates();
+  ASSERT_EQ(apres.size(), avant.size());
+  std::vector<std::string> reecrits;
+  for (const auto& [nom, date] : apres)
+    if (date != avant.at(nom)) reecrits.push_back(nom);
+  ASSERT_EQ(reecrits.size(), 1u);
+  EXPECT_TRUE(reecrits[0].ends_with(".png"));
+  EXPECT_NE(reecrits[0].find(CodeGrillePubliee({.Genre = PublicationEmploi, .GenreSite = 0,
+                                                 .Ressource = TNetQo::IdentDeNumeroDe(TableDuGenreImp(base, ProfesseurImp), p2),
+                                                 .Periode = TNetQo::IdentDeNumeroDe(TablePeriodes(base), TPeriode::NumeroAnneeComplete(base)),
+                                                 .Semaines = annee})),
+            std::string::npos) << reecrits[0];
 }
 
 TEST_F(CiblePublicationHTML, UneEcritureImpossibleEstAnnonceeEtLAncienFichierReste) {
