@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 #include "kernel/Traduire.h"
@@ -14,6 +15,8 @@
 #include "print/timetables/ImprimableGrilleProgramme.h"
 #include "print/timetables/OptionsEmploi.h"
 #include "print/timetables/GrillesRessources.h"
+#include "print/timetables/GrillesConseils.h"
+#include "print/timetables/ImprimableConseils.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "ui/kit/models/Proprietes.h"
 
@@ -94,7 +97,8 @@ void TCiblePublicationHTMLEmploi::Debuter() {
 }
 
 bool TCiblePublicationHTMLEmploi::Executer() {
-  Dossier.MettreAJourSiteAncien([this](std::int32_t k) { Dossier.ConstruireSite(k, Noms); });
+  TNetBase* base = dynamic_cast<TRessourcesGrilles&>(TRapportGrilleZOK::GetSourcesGrilles(*Rapport)).GetBase();
+  Dossier.MettreAJourSiteAncien([&](std::int32_t k) { (void)RepublierDossier(base, Dossier, Noms, k); });
   if (!Dossier.PreparerDossierGenre(DossierCourant)) {
     if (Rapport->Contexte.AfficherMessage)
       Rapport->Contexte.AfficherMessage(publicationFormat("WinGestionHtmlProblemeRepertoire", Dossier.Dossier()),
@@ -231,6 +235,67 @@ void TCiblePublicationHTMLEmploi::PublierPage(std::int32_t page, std::int32_t ra
     }
   }
   if (std::find(dossiers_.begin(), dossiers_.end(), dossier) == dossiers_.end()) dossiers_.push_back(dossier);
+}
+
+void TCiblePublicationHTMLEmploi::RepublierGrille(TNetBase* base, const TDossierPublication& dossier,
+                                                  const INomsPublication& noms, const TCodeGrillePubliee& code,
+                                                  const std::string& texte, const ISessionConseilsImp* session) {
+  TDescriptionPublication d = LireDescriptionPublication(texte);
+  const bool conseils = code.Genre == PublicationConseils;
+  if (conseils && session == nullptr) return;
+  TContexteImpression impression;
+  auto rapport = CreerPossede<TRapportGrilleEmploi>(impression);
+  TOptionsImprimableEmploi* options = nullptr;
+  const std::uint8_t genreImp = TConvertisseurGenre::GenreImpDeGenreSite(code.GenreSite);
+  std::uint32_t ressource = code.Ressource;
+  TTableRessourcesImp t;
+  if (conseils) {
+    t.Ajouter(ressource, ConseilImp);
+    auto sources = CreerPossede<TRessourcesGrillesConseils>(base, true);
+    sources->SetRessources(t);
+    auto* imp = Creer<TImprimableConseils>(*rapport, std::move(sources));
+    options = &imp->OptionsConseils();
+    imp->OptionsConseils().Session = session;
+  } else {
+    ressource = TNetQo::NumeroDIdentDe(TableDuGenreImp(base, genreImp), code.Ressource);
+    if (ressource == 0) return;
+    t.Ajouter(ressource, genreImp);
+    auto sources = CreerPossede<TRessourcesGrilles>(base, genreImp);
+    sources->SetRessources(t);
+    options = &Creer<TImprimableEmploi>(*rapport, std::move(sources))->GetOptionsEmploi();
+  }
+  auto cible = CreerPossede<TCiblePublicationHTMLEmploi>(rapport.get(), code.Genre, dossier, noms);
+  cible->Construire();
+  rapport->SetCible(cible.get(), 4);
+  // The options of the description in place of the run's.
+  rapport->Options().LireProprietes(*d.Rapport);
+  options->LireProprietes(*d.Grille);
+  cible->Options->LireProprietes(*d.Image);
+  options->ParSemaine = code.Genre == PublicationSemaine;
+  if (options->GrilleAImprimer == 1) options->GrilleAImprimer = 0;
+  options->SubstitutionFichiers = 0;
+  options->ImprimerEmploisModifies = false;
+  options->Semaines = code.Semaines;
+  options->Periode = code.Genre == PublicationEmploi ? TPeriode::NumeroDIdent(base, code.Periode) : 0;
+  TRapportGrilleZOK::AppliquerPolices(*rapport);
+  ForcerOptions(*options, true);
+  rapport->Preparer();
+  cible->PublierPages();
+  if (!conseils) {
+    auto& sources = dynamic_cast<TRessourcesGrilles&>(TRapportGrilleZOK::GetSourcesGrilles(*rapport));
+    (void)sources.MemoriserImpression(static_cast<std::uint8_t>(1u << code.Genre),
+                                      std::numeric_limits<double>::infinity());
+  }
+}
+
+std::int32_t TCiblePublicationHTMLEmploi::RepublierDossier(TNetBase* base, const TDossierPublication& dossier,
+                                                           const INomsPublication& noms, std::int32_t genre,
+                                                           const ISessionConseilsImp* session) {
+  const std::int32_t n = dossier.RepublierDossier(genre, noms, [&](const TCodeGrillePubliee& c, const std::string& t) {
+    RepublierGrille(base, dossier, noms, c, t, session);
+  });
+  dossier.ConstruireSite(genre, noms);
+  return n;
 }
 
 }  // namespace brevanor

@@ -15,6 +15,7 @@ namespace brevanor {
 
 class TNetBase;
 class TOptionsImprimableGrilleZOK;
+class ISessionConseilsImp;
 
 // The names the site shows, read from a base: teachers in their publication form, classes,
 // class parts as class and part, rooms, students; council sessions through the names given.
@@ -61,6 +62,18 @@ class TCiblePublicationHTMLEmploi : public TCibleRapportEcran {
   // naming the file when the kind folder or a file cannot be written (the old file stays).
   void PublierPage(std::int32_t page, std::int32_t rang, std::vector<TImagePubliee>& liste, bool premiere,
                    std::uint32_t ressource);
+  // Republishes one grid from its description: a report of the code's resource alone with the
+  // description's options (bounded), its weeks and period, footnotes to the description; genres
+  // 1 and 2 then record the resource's publication now. Raises EErreurDescriptionPublication
+  // for a description that does not read, EExceptionImpressionAnnoncee for a write that fails.
+  static void RepublierGrille(TNetBase* base, const TDossierPublication& dossier, const INomsPublication& noms,
+                              const TCodeGrillePubliee& code, const std::string& texte,
+                              const ISessionConseilsImp* session = nullptr);
+  // Every grid of a kind folder republished, then its site pages built.
+  static std::int32_t RepublierDossier(TNetBase* base, const TDossierPublication& dossier,
+                                       const INomsPublication& noms, std::int32_t genre,
+                                       const ISessionConseilsImp* session = nullptr);
+
   // The folders written by the last run.
   const std::vector<std::int32_t>& DossiersPublies() const { return dossiers_; }
 

@@ -576,6 +576,31 @@ bool AnnulerPublicationsRemplacees(TNetBase* base, const TDossierPublication& do
   return true;
 }
 
+std::int32_t TDossierPublication::RepublierDossier(std::int32_t dossier, const INomsPublication& noms,
+                                                   const TRepublication& republier) const {
+  std::int32_t n = 0;
+  const fs::path d(CheminDossierGenre(dossier));
+  for (const std::string& xml : Descriptions(dossier)) {
+    const TCodeGrillePubliee c = *AnalyserCodeGrille(pubSansExtension(xml));
+    if (!noms.NomRessource(c.GenreSite, c.Ressource) ||
+        (c.Genre == PublicationEmploi && !noms.NomPeriode(c.Periode))) {
+      SupprimerGrillePubliee(dossier, xml);
+      continue;
+    }
+    pubSupprimer(d / NomPageGrille(pubSansExtension(xml)));
+    bool trop = false;
+    const std::string texte = pubLireFichier(d / xml, TailleMaxDescription, trop);
+    if (trop || !republier) continue;
+    try {
+      republier(c, texte);
+      ++n;
+    } catch (const std::exception&) {
+      // This grid stays as it was; the others are republished.
+    }
+  }
+  return n;
+}
+
 // ---- Old sites
 
 std::string VersionDansIndex(std::string_view texte) {

@@ -180,6 +180,14 @@ class TDossierPublication {
   // The descriptions of a kind folder whose names parse, sorted.
   std::vector<std::string> Descriptions(std::int32_t dossier) const;
 
+  // Republishes each description of a kind folder whose name parses: a description whose
+  // resource (or, genre 1, period) no longer exists is deleted with its pictures; the grid's
+  // page is deleted, then the description's text (at most 4 MiB) goes to the routine. A
+  // failure of one grid leaves the others to run; answers the number republished.
+  using TRepublication = std::function<void(const TCodeGrillePubliee& code, const std::string& texte)>;
+  std::int32_t RepublierDossier(std::int32_t dossier, const INomsPublication& noms,
+                                const TRepublication& republier) const;
+
   // The version the index page carries ("" when none or unreadable); false when there is no
   // index page.
   bool LireVersionSite(std::string& version) const;

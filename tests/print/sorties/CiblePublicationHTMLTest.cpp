@@ -169,6 +169,40 @@ TEST_F(CiblePublicationHTML, UneEcritureImpossibleEstAnnonceeEtLAncienFichierRes
   (void)ancien;
 }
 
+// A kind folder republished from its descriptions: a lost picture drawn again and the
+// resource's publication recorded; the description of a vanished resource deleted with its
+// picture; a name that is no grid code left alone.
+TEST_F(CiblePublicationHTML, UnDossierRepublieDepuisSesDescriptions) {
+  const std::uint32_t p1 = ecole.Professeurs[0];
+  Cours(rouge, {p1});
+  ASSERT_TRUE(Publier({p1})->Cible->Executer());
+  const TDossierPublication site(dossier.string());
+  const fs::path profs = site.CheminDossierGenre(0);
+  const std::vector<std::string> xmls = site.Descriptions(0);
+  ASSERT_EQ(xmls.size(), 1u);
+  const std::string image = LireDescriptionPublication(LireTout(profs / xmls[0])).Images.at(0).Nom + ".png";
+  fs::remove(profs / image);
+  for (std::uint32_t n : PublicationsDeRessource(base, 0, p1)) ASSERT_TRUE(SupprimerPublication(base, n, nullptr));
+  const std::string disparu = "edp9999999p00001sfffffffffffff";
+  TDescriptionPublication d;
+  d.Images.push_back({.Nom = disparu + "_x"});
+  (void)TDossierPublication::EcrireFichier((profs / (disparu + ".xml")).string(), EcrireDescriptionPublication(d));
+  (void)TDossierPublication::EcrireFichier((profs / (disparu + "_x.png")).string(), "png");
+  (void)TDossierPublication::EcrireFichier((profs / "notes.xml").string(), "x");
+
+  TNomsPublicationBase noms(base);
+  EXPECT_EQ(TCiblePublicationHTMLEmploi::RepublierDossier(base, site, noms, 0), 1);
+  EXPECT_TRUE(fs::exists(profs / image));
+  EXPECT_FALSE(QImage(QString::fromStdString((profs / image).string())).isNull());
+  EXPECT_FALSE(fs::exists(profs / (disparu + ".xml")));
+  EXPECT_FALSE(fs::exists(profs / (disparu + "_x.png")));
+  EXPECT_TRUE(fs::exists(profs / "notes.xml"));
+  TypePublication p;
+  ASSERT_TRUE(LirePublication(base, ChercherPublication(base, PublicationHTML, 0, p1, 0), p));
+  EXPECT_GT(p.Dates[0], 0.0);
+  EXPECT_TRUE(fs::exists(profs / NomPageGrille(xmls[0].substr(0, xmls[0].size() - 4))));
+}
+
 class SessionPubliee : public ISessionConseilsImp {
  public:
   std::string Nom() const override { return "Trimestre 1"; }

@@ -116,7 +116,7 @@ TEST(PublicationHTML, DescriptionEnLatin1RelueEtBornee) {
     EXPECT_THROW((void)LireDescriptionPublication(mauvais), EErreurDescriptionPublication);
 }
 
-struct DossierEssai : ::testing::Test {
+struct PublicationDossier : ::testing::Test {
   fs::path racine = fs::temp_directory_path() / ("brevanor-publication-" + std::to_string(::getpid()));
   fs::path site = racine / "site";
   TDossierPublication dossier{site.string()};
@@ -142,7 +142,7 @@ class NomsEssai : public INomsPublication {
   std::string TitreSite() const override { return "Collège <&>"; }
 };
 
-TEST_F(DossierEssai, DescriptionHostileNeSupprimeRienHorsDuDossier) {
+TEST_F(PublicationDossier, DescriptionHostileNeSupprimeRienHorsDuDossier) {
   ASSERT_TRUE(dossier.PreparerDossierGenre(4));
   const std::string code = "coi0000040s0000000000003jd0jf9";
   Ecrire(racine / "x.png", "dehors");
@@ -164,7 +164,7 @@ TEST_F(DossierEssai, DescriptionHostileNeSupprimeRienHorsDuDossier) {
   EXPECT_THROW((void)dossier.CheminFichier(4, "a/b.png"), std::invalid_argument);
 }
 
-TEST_F(DossierEssai, SuppressionParPrefixeDesSeulsNomsDeGrilles) {
+TEST_F(PublicationDossier, SuppressionParPrefixeDesSeulsNomsDeGrilles) {
   ASSERT_TRUE(dossier.PreparerDossierGenre(0));
   const std::string a = "edp0000012p00003sfffffffffffff", b = "edp0000012p00004sfffffffffffff";
   for (const std::string& n : {a + ".xml", a + "_martin.png", b + ".xml", b + "_martin_t2.png", std::string("edp0000012.txt"),
@@ -178,7 +178,7 @@ TEST_F(DossierEssai, SuppressionParPrefixeDesSeulsNomsDeGrilles) {
   EXPECT_TRUE(fs::exists(Genre(0) / "edp0000013p00003sfffffffffffff.xml"));
 }
 
-TEST_F(DossierEssai, UneEcritureEchoueeLeveEtLaisseLAncienFichier) {
+TEST_F(PublicationDossier, UneEcritureEchoueeLeveEtLaisseLAncienFichier) {
   ASSERT_TRUE(dossier.PreparerDossierGenre(0));
   const fs::path f = Genre(0) / "a.xml";
   TDossierPublication::EcrireFichier(f.string(), "ancien");
@@ -198,7 +198,7 @@ TEST_F(DossierEssai, UneEcritureEchoueeLeveEtLaisseLAncienFichier) {
   EXPECT_EQ(std::distance(fs::directory_iterator(Genre(0)), fs::directory_iterator()), 2);  // nothing left behind
 }
 
-TEST_F(DossierEssai, VersionDuSiteEtReconstructionDUnSiteAncien) {
+TEST_F(PublicationDossier, VersionDuSiteEtReconstructionDUnSiteAncien) {
   struct Cas {
     const char* Index;  // nullptr: no index page
     bool Ancien;
@@ -240,7 +240,7 @@ TEST_F(DossierEssai, VersionDuSiteEtReconstructionDUnSiteAncien) {
   EXPECT_TRUE(fs::exists(racine / "ailleurs" / "f"));
 }
 
-TEST_F(DossierEssai, PagesDuSiteEchappeesBienFormeesEtRelatives) {
+TEST_F(PublicationDossier, PagesDuSiteEchappeesBienFormeesEtRelatives) {
   ASSERT_TRUE(dossier.PreparerDossierGenre(0));
   const std::string code = "edp0000012p00003sfffffffffffff";
   TDescriptionPublication d;
