@@ -7,7 +7,7 @@ paquets=(build-essential cmake ninja-build ccache pkg-config lld
          libcurl4-openssl-dev libssl-dev libsodium-dev zlib1g-dev python3
          qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2
          libhunspell-dev hunspell-fr
-         poppler-utils)
+         poppler-utils chromium-headless-shell)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || manquants+=("$p")

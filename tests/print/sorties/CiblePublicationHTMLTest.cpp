@@ -10,6 +10,7 @@
 #include <map>
 #include <unistd.h>
 
+#include "OutilsPDF.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/timetable/relations/Publications.h"
@@ -201,6 +202,63 @@ TEST_F(CiblePublicationHTML, UnDossierRepublieDepuisSesDescriptions) {
   ASSERT_TRUE(LirePublication(base, ChercherPublication(base, PublicationHTML, 0, p1, 0), p));
   EXPECT_GT(p.Dates[0], 0.0);
   EXPECT_TRUE(fs::exists(profs / NomPageGrille(xmls[0].substr(0, xmls[0].size() - 4))));
+}
+
+// The published pages seen in a browser (headless chromium, without a sandbox as the tests may
+// run as root): the grid's picture fills its area below the title, the index shows its list.
+TEST_F(CiblePublicationHTML, LesPagesPublieesSeVoientDansUnNavigateur) {
+  const char* programmes[] = {"/usr/bin/chromium-headless-shell", "/usr/lib/chromium/headless_shell",
+                              "/usr/bin/chromium"};
+  std::string navigateur;
+  for (const char* p : programmes)
+    if (fs::exists(p)) {
+      navigateur = p;
+      break;
+    }
+  ASSERT_FALSE(navigateur.empty()) << "chromium-headless-shell absent (scripts/installer-dependances.sh)";
+  const std::uint32_t p1 = ecole.Professeurs[0];
+  Cours(rouge, {p1});
+  ASSERT_TRUE(Publier({p1})->Cible->Executer());
+  const TDossierPublication site(dossier.string());
+  const std::string xml = site.Descriptions(0).at(0);
+  const fs::path page = fs::path(site.CheminDossierGenre(0)) / NomPageGrille(xml.substr(0, xml.size() - 4));
+  const QImage grille(QString::fromStdString(
+      (fs::path(site.CheminDossierGenre(0)) / (LireDescriptionPublication(LireTout(fs::path(site.CheminDossierGenre(0)) / xml)).Images.at(0).Nom + ".png")).string()));
+  ASSERT_FALSE(grille.isNull());
+  const auto capture = [&](const fs::path& html, const char* nom) {
+    const fs::path png = dossier / (std::string(nom) + ".png");
+    essai::Commande("'" + navigateur + "' --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=1400,1100 --screenshot='" +
+                    png.string() + "' 'file://" + html.string() + "' 2>/dev/null");
+    QImage image(QString::fromStdString(png.string()));
+    if (!image.isNull()) KitTest::Enregistrer(image, nom);
+    return image;
+  };
+  const QImage vue = capture(page, "publication-page-grille-navigateur");
+  ASSERT_FALSE(vue.isNull());
+  // The body's margin (8 pixels) on the left, the picture below the title (the heading's 32
+  // pixels, about 37 with its line, between margins of 21): its area holds the grid's lines and
+  // the course's red; past its right edge the page is white.
+  const int gauche = 8, haut = 8 + 21 + 37 + 21;
+  int sombres = 0, rouges = 0;
+  for (int y = haut; y < haut + grille.height() && y < vue.height(); y += 2)
+    for (int x = gauche; x < gauche + grille.width() && x < vue.width(); x += 2) {
+      const QRgb c = vue.pixel(x, y);
+      sombres += qGray(c) < 100;
+      rouges += qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60;
+    }
+  EXPECT_GT(sombres, 100);
+  EXPECT_GT(rouges, 0);
+  int horsImage = 0;
+  for (int y = 0; y < vue.height(); y += 4)
+    for (int x = gauche + grille.width() + 20; x < vue.width(); x += 4) horsImage += vue.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_EQ(horsImage, 0);
+
+  const QImage index = capture(site.CheminIndex(), "publication-index-navigateur");
+  ASSERT_FALSE(index.isNull());
+  int texte = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 600; ++x) texte += qGray(index.pixel(x, y)) < 128;
+  EXPECT_GT(texte, 50);
 }
 
 class SessionPubliee : public ISessionConseilsImp {
