@@ -26,14 +26,8 @@ BV_DEFINIR_CLASSE(TCiblePublicationHTMLEmploi, TCibleRapportEcran)
 
 namespace {
 
-std::string publicationTraduit(std::string_view cle) {
-  std::string t;
-  TraduireCle(cle, t);
-  return t;
-}
-
 std::string publicationFormat(std::string_view cle, const std::string& valeur) {
-  std::string t = publicationTraduit(cle);
+  std::string t = TraduireOuCle(cle);
   const std::size_t p = t.find("%s");
   if (p != std::string::npos) t.replace(p, 2, valeur);
   return t;
@@ -66,11 +60,11 @@ std::optional<std::string> TNomsPublicationBase::NomPeriode(std::uint32_t ident)
 }
 
 std::string TNomsPublicationBase::TitreDossier(std::int32_t dossier) const {
-  return publicationTraduit(ClesTitresDossiers.at(static_cast<std::size_t>(dossier)));
+  return TraduireOuCle(ClesTitresDossiers.at(static_cast<std::size_t>(dossier)));
 }
 
 std::string TNomsPublicationBase::TitreSite() const {
-  return Titre.empty() ? publicationTraduit("WinWebTitreSite") : Titre;
+  return Titre.empty() ? TraduireOuCle("WinWebTitreSite") : Titre;
 }
 
 // ---- Target
@@ -102,7 +96,7 @@ bool TCiblePublicationHTMLEmploi::Executer() {
   if (!Dossier.PreparerDossierGenre(DossierCourant)) {
     if (Rapport->Contexte.AfficherMessage)
       Rapport->Contexte.AfficherMessage(publicationFormat("WinGestionHtmlProblemeRepertoire", Dossier.Dossier()),
-                                        publicationTraduit("WinGestionHtmlImpossible"));
+                                        TraduireOuCle("WinGestionHtmlImpossible"));
     return false;
   }
   ForcerOptions(TRapportGrilleZOK::GetOptionsGrilleZOK(*Rapport), true);
@@ -119,7 +113,7 @@ bool TCiblePublicationHTMLEmploi::Executer() {
 
 void TCiblePublicationHTMLEmploi::PublierPages() {
   publicationGardeRun garde{*Rapport};
-  Rapport->SetTexteProgression(publicationTraduit("ImpressionMecanismeTxtCibleGenerationImage"));
+  Rapport->SetTexteProgression(TraduireOuCle("ImpressionMecanismeTxtCibleGenerationImage"));
   if (Rapport->NombrePages() == 0) Rapport->Calculer();
   Rapport->FermerPages();
   const auto& source = dynamic_cast<const TRessourcesGrilles&>(TRapportGrilleZOK::GetSourcesGrilles(*Rapport));
@@ -196,7 +190,7 @@ void TCiblePublicationHTMLEmploi::PublierPage(std::int32_t page, std::int32_t ra
       (void)Dossier.SupprimerFichiers(dossier, prefixe, "");
     } else if (Rapport->Contexte.AfficherMessage) {
       Rapport->Contexte.AfficherMessage(refus != nullptr ? refus->Message() : std::string(),
-                                        publicationTraduit("WinGestionHtmlImpossible"));
+                                        TraduireOuCle("WinGestionHtmlImpossible"));
     }
     Liberer(refus);
   }
