@@ -165,7 +165,13 @@ void TCiblePublicationHTMLEmploi::PublierPage(std::int32_t page, std::int32_t ra
   const std::string nomRessource = Noms.NomRessource(c.GenreSite, c.Ressource).value_or("");
   const std::string nomPeriode =
       GenrePublication == PublicationEmploi ? Noms.NomPeriode(c.Periode).value_or("") : std::string();
-  const std::string suffixe = SuffixeNomFichier(GenrePublication, nomRessource, nomPeriode, std::string());
+  std::string dates;
+  if (GenrePublication == PublicationSemaine && !c.Semaines.EstVide() && !options.RenduGrille->JoursUtiles.empty()) {
+    const auto [premier, dernier] = std::minmax_element(options.RenduGrille->JoursUtiles.begin(),
+                                                        options.RenduGrille->JoursUtiles.end());
+    dates = TSourcesGrillesZOK::LibelleDatesSemaines(base, *premier, *dernier, 3, c.Semaines);
+  }
+  const std::string suffixe = SuffixeNomFichier(GenrePublication, nomRessource, nomPeriode, dates);
   const std::string nomImage = NomImageGrille(code, suffixe, GenrePublication, rang);
 
   TImagePubliee image;

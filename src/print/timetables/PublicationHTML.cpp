@@ -257,7 +257,11 @@ std::string SuffixeNomFichier(std::uint8_t genre, std::string_view nomRessource,
   if (genre == PublicationEmploi) {
     ajout = NomFichierSur(nomPeriode);
   } else if (genre == PublicationSemaine) {
-    ajout = NomFichierSur(datesSemaines);
+    // The dates' separators ("/" or ".") part day, month and year as the blanks do.
+    std::string dates(datesSemaines);
+    for (char& ch : dates)
+      if (ch == '/' || ch == '.' || ch == '-') ch = ' ';
+    ajout = NomFichierSur(dates);
     for (std::size_t p; (p = ajout.find("_au_")) != std::string::npos;) ajout.replace(p, 4, "_");
   }
   while (!ajout.empty() && ajout.back() == '_') ajout.pop_back();

@@ -49,10 +49,11 @@ class CiblePublicationHTML : public essai::TEcoleBlocsEssai {
     std::unique_ptr<TNomsPublicationBase> Noms;
     TPossede<TCiblePublicationHTMLEmploi> Cible;
   };
-  std::unique_ptr<Run> Publier(const std::vector<std::uint32_t>& profs, std::uint8_t substitution = 0) {
+  std::unique_ptr<Run> Publier(const std::vector<std::uint32_t>& profs, std::uint8_t substitution = 0,
+                               std::uint8_t genre = PublicationEmploi) {
     auto run = std::make_unique<Run>();
     run->Noms = std::make_unique<TNomsPublicationBase>(base);
-    run->Cible = CreerPossede<TCiblePublicationHTMLEmploi>(run->Rapport.get(), PublicationEmploi,
+    run->Cible = CreerPossede<TCiblePublicationHTMLEmploi>(run->Rapport.get(), genre,
                                                            TDossierPublication(dossier.string()), *run->Noms,
                                                            TPeripheriqueEcranImp{});
     run->Cible->Construire();
@@ -70,6 +71,7 @@ class CiblePublicationHTML : public essai::TEcoleBlocsEssai {
     o.NbGrillesMaxParPage = 4;  // the target forces one
     o.GrilleAImprimer = 0;
     o.SubstitutionFichiers = substitution;
+    if (genre == PublicationSemaine) o.ParSemaine = true, o.Semaines = TypeDomaineHebdomadaire::Intervalle(2, 3);
     run->Rapport->Preparer();
     return run;
   }
@@ -259,6 +261,32 @@ TEST_F(CiblePublicationHTML, LesPagesPublieesSeVoientDansUnNavigateur) {
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 600; ++x) texte += qGray(index.pixel(x, y)) < 128;
   EXPECT_GT(texte, 50);
+}
+
+// Week by week: a grid a week, each named by its week in the code and by its dates in the
+// picture's name.
+TEST_F(CiblePublicationHTML, ChaqueSemaineADeuxDatesDansLeNomDeSonImage) {
+  const std::uint32_t p1 = ecole.Professeurs[0];
+  Cours(rouge, {p1});
+  ASSERT_TRUE(Publier({p1}, 0, PublicationSemaine)->Cible->Executer());
+  const TDossierPublication site(dossier.string());
+  const std::vector<std::string> xmls = site.Descriptions(0);
+  ASSERT_EQ(xmls.size(), 2u);
+  for (const std::string& xml : xmls) {
+    const auto code = AnalyserCodeGrille(xml.substr(0, xml.size() - 4));
+    ASSERT_TRUE(code) << xml;
+    EXPECT_EQ(code->Genre, PublicationSemaine);
+    EXPECT_EQ(TMethodesDomaine::NombreSemaines(code->Semaines), 1);
+    const std::string nom =
+        LireDescriptionPublication(LireTout(fs::path(site.CheminDossierGenre(0)) / xml)).Images.at(0).Nom;
+    const std::string suffixe = nom.substr(xml.size() - 4);
+    // "_" + name + "_" + dd_mm_yy + "_" + dd_mm_yy
+    ASSERT_GE(suffixe.size(), 18u) << nom;
+    const std::string dates = suffixe.substr(suffixe.size() - 17);
+    for (std::size_t i = 0; i < dates.size(); ++i)
+      EXPECT_TRUE(i % 3 == 2 ? dates[i] == '_' : std::isdigit(static_cast<unsigned char>(dates[i])) != 0) << nom;
+    EXPECT_EQ(suffixe[suffixe.size() - 18], '_') << nom;
+  }
 }
 
 class SessionPubliee : public ISessionConseilsImp {

@@ -64,6 +64,7 @@ TEST(PublicationHTML, NomsDeFichiersLisibles) {
   EXPECT_EQ(SuffixeNomFichier(PublicationEmploi, "Martin", "Trimestre 1", ""), "_Martin_Trimestre_1");
   EXPECT_EQ(SuffixeNomFichier(PublicationEmploi, "", "Trimestre 1", ""), "");
   EXPECT_EQ(SuffixeNomFichier(PublicationSemaine, "6A", "", "02 09 26 au 06 09 26"), "_6A_02_09_26_06_09_26");
+  EXPECT_EQ(SuffixeNomFichier(PublicationSemaine, "6A", "", "02/09/26 au 06/09/26"), "_6A_02_09_26_06_09_26");
   EXPECT_EQ(SuffixeNomFichier(PublicationConseils, "Session 1", "x", "y"), "_Session_1");
   EXPECT_EQ(NomImageGrille("coi0000040", "_Session_1", PublicationConseils, 3), "coi0000040_session_1_p3");
   EXPECT_TRUE(EstNomImageGrille("coi0000040_session_1_p3.png", "coi0000040"));
