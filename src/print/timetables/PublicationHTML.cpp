@@ -217,7 +217,8 @@ std::optional<TCodeGrillePubliee> AnalyserCodeGrille(std::string_view nom) {
   if (p < nom.size() && pubMinuscule(nom[p]) == 's') {
     if (nom.size() < p + 14) return std::nullopt;
     const auto semaines = SemainesDeHexadecimal(nom.substr(p + 1, 13));
-    if (!semaines) return std::nullopt;
+    // Genres 2 and 3 write no week part for an empty set: such a name is none of ours.
+    if (!semaines || (c.Genre != PublicationEmploi && semaines->EstVide())) return std::nullopt;
     c.Semaines = *semaines;
     p += 14;
   } else if (c.Genre == PublicationEmploi) {

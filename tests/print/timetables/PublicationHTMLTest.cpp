@@ -53,7 +53,7 @@ TEST(PublicationHTML, CodesDesGrillesEtLeurLectureStricte) {
   for (const char* refuse : {"", "../x", "edp0000012p00003s", "edp0000012p0003sfffffffffffff",
                              "edp0000012p00003sfffffffffffffx", "edx0000012p00003sfffffffffffff",
                              "xxp0000012p00003sfffffffffffff", "edp000001p00003sfffffffffffff", "edp0000012",
-                             "sep0000012sggggggggggggg", "coi0000040jd0", "coi0000040jd01jf9", "sep0000012/..",
+                             "sep0000012sggggggggggggg", "coi0000040jd0", "coi0000040jd01jf9", "coi0000040s0000000000000jd0jf9", "sep0000012/..",
                              "edp0000012p00003sfffffffffffff_nom"})
     EXPECT_FALSE(AnalyserCodeGrille(refuse)) << refuse;
 }
