@@ -203,15 +203,10 @@ void TCiblePublicationHTMLEmploi::PublierPage(std::int32_t page, std::int32_t ra
   const std::string prefixe = GenrePublication == PublicationEmploi    ? code.substr(0, 16)
                               : GenrePublication == PublicationSemaine ? code
                                                                        : code.substr(0, 10) + "s";
-  // The files this page writes again are left for the write, which keeps a file unchanged.
-  (void)Dossier.SupprimerFichiers(dossier, prefixe, ".xml", {code + ".xml"});
-  if (GenrePublication != PublicationConseils || premiere) {
-    (void)Dossier.SupprimerFichiers(dossier, prefixe, ".png", {nomImage + ".png"});
-    liste.clear();
-  }
+  const bool nouvelleListe = GenrePublication != PublicationConseils || premiere;
+  if (nouvelleListe) liste.clear();
   liste.push_back(std::move(image));
 
-  // The picture before the description that names it.
   QBuffer png;
   png.open(QIODevice::WriteOnly);
   if (!ExporterPagePNG(*Rapport, page, png))
@@ -222,17 +217,13 @@ void TCiblePublicationHTMLEmploi::PublierPage(std::int32_t page, std::int32_t ra
   options.EcrireProprietes(*d.Grille);
   Options->EcrireProprietes(*d.Image);
   d.Images = liste;
-  const std::string xml = EcrireDescriptionPublication(d);
-  for (const auto& [nom, contenu] : {std::pair<std::string, std::string_view>{nomImage + ".png",
-                                                                              {png.data().constData(),
-                                                                               static_cast<std::size_t>(png.size())}},
-                                     std::pair<std::string, std::string_view>{code + ".xml", xml}}) {
-    try {
-      (void)TDossierPublication::EcrireFichier(Dossier.CheminFichier(dossier, nom), contenu);
-    } catch (const EErreurFichierPublie& e) {
-      throw EExceptionImpressionAnnoncee(publicationFormat("WinGestionHtmlEcritureImpossible", e.Chemin) + " " +
-                                         e.what());
-    }
+  try {
+    Dossier.PublierGrille(dossier, prefixe, code, nomImage,
+                          std::string_view(png.data().constData(), static_cast<std::size_t>(png.size())), d,
+                          nouvelleListe);
+  } catch (const EErreurFichierPublie& e) {
+    throw EExceptionImpressionAnnoncee(publicationFormat("WinGestionHtmlEcritureImpossible", e.Chemin) + " " +
+                                       e.what());
   }
   if (std::find(dossiers_.begin(), dossiers_.end(), dossier) == dossiers_.end()) dossiers_.push_back(dossier);
 }

@@ -504,6 +504,18 @@ std::vector<std::string> TDossierPublication::SupprimerFichiers(std::int32_t dos
   return supprimes;
 }
 
+void TDossierPublication::PublierGrille(std::int32_t dossier, std::string_view prefixe, const std::string& code,
+                                       const std::string& nomImage, std::string_view png,
+                                       const TDescriptionPublication& description, bool remplacerImages) const {
+  (void)SupprimerFichiers(dossier, prefixe, ".xml", {code + ".xml"});
+  (void)EcrireFichier(CheminFichier(dossier, nomImage + ".png"), png);
+  (void)EcrireFichier(CheminFichier(dossier, code + ".xml"), EcrireDescriptionPublication(description));
+  if (!remplacerImages) return;
+  std::vector<std::string> listees;
+  for (const TImagePubliee& i : description.Images) listees.push_back(i.Nom + ".png");
+  (void)SupprimerFichiers(dossier, prefixe, ".png", listees);
+}
+
 void TDossierPublication::SupprimerGrillePubliee(std::int32_t dossier, const std::string& nomXml) const {
   const std::string_view code = pubSansExtension(nomXml);
   if (!AnalyserCodeGrille(code) || pubExtension(nomXml) != ".xml") return;

@@ -174,6 +174,14 @@ class TDossierPublication {
   std::vector<std::string> SupprimerFichiers(std::int32_t dossier, std::string_view prefixe,
                                              std::string_view extension,
                                              const std::vector<std::string>& gardes = {}) const;
+  // Publishes one picture of a grid in the kind folder: the other descriptions of the prefix
+  // go, the picture then the description naming it are written (unchanged files left as they
+  // are), then, when asked, the other pictures of the prefix that the description does not
+  // list go. At every instant each description of the folder names pictures that exist.
+  // Raises EErreurFichierPublie for a write that fails (the old files stay).
+  void PublierGrille(std::int32_t dossier, std::string_view prefixe, const std::string& code,
+                     const std::string& nomImage, std::string_view png, const TDescriptionPublication& description,
+                     bool remplacerImages) const;
   // Deletes the pictures a description lists (bare names of that grid's pictures, real files
   // of the kind folder), then the description.
   void SupprimerGrillePubliee(std::int32_t dossier, const std::string& nomXml) const;

@@ -3,8 +3,11 @@
 // kind folder, the rebuild of an older site and the site pages' escaping.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/Xml.h"
@@ -197,6 +200,50 @@ TEST_F(PublicationDossier, UneEcritureEchoueeLeveEtLaisseLAncienFichier) {
   }
   EXPECT_TRUE(fs::is_directory(Genre(0) / "b.xml"));
   EXPECT_EQ(std::distance(fs::directory_iterator(Genre(0)), fs::directory_iterator()), 2);  // nothing left behind
+}
+
+// A process killed at any point of a republishing loop (pictures renamed as their resources
+// are) leaves every description of the folder reading and naming pictures that exist.
+TEST_F(PublicationDossier, UneRepublicationInterrompueLaisseDesDescriptionsCoherentes) {
+  ASSERT_TRUE(dossier.PreparerDossierGenre(0));
+  std::mt19937 hasard(20261231);
+  const std::string image(20000, 'x');
+  for (int essai = 0; essai < 12; ++essai) {
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    const pid_t fils = ::fork();
+    ASSERT_GE(fils, 0);
+    if (fils == 0) {
+      ::close(tube[0]);
+      for (std::uint32_t i = 0;; ++i) {
+        const std::string code = CodeGrillePubliee({.Genre = PublicationEmploi, .Ressource = 1 + i % 3, .Periode = 1,
+                                                    .Semaines = TypeDomaineHebdomadaire::AnneeEntiere()});
+        TDescriptionPublication d;
+        d.Images.push_back({.Nom = code + "_nom" + std::to_string(i % 7)});
+        dossier.PublierGrille(0, code.substr(0, 16), code, d.Images[0].Nom, image, d, true);
+        if (::write(tube[1], "x", 1) != 1) ::_exit(1);
+      }
+    }
+    ::close(tube[1]);
+    const int pas = 1 + static_cast<int>(hasard() % 25);
+    char c;
+    for (int k = 0; k < pas; ++k) ASSERT_EQ(::read(tube[0], &c, 1), 1);
+    // A random stretch of work moves the kill to another point of the next publication.
+    volatile std::uint32_t travail = 0;
+    for (std::uint32_t k = hasard() % 3000000; k > 0; --k) travail = travail + k;
+    ::kill(fils, SIGKILL);
+    int etat = 0;
+    ::waitpid(fils, &etat, 0);
+    ::close(tube[0]);
+    const std::vector<std::string> xmls = dossier.Descriptions(0);
+    EXPECT_FALSE(xmls.empty());
+    for (const std::string& xml : xmls) {
+      const TDescriptionPublication d = LireDescriptionPublication(Lire(Genre(0) / xml));
+      ASSERT_EQ(d.Images.size(), 1u) << xml;
+      EXPECT_TRUE(fs::exists(Genre(0) / (d.Images[0].Nom + ".png"))) << essai << " " << xml;
+      EXPECT_EQ(fs::file_size(Genre(0) / (d.Images[0].Nom + ".png")), image.size());
+    }
+  }
 }
 
 TEST_F(PublicationDossier, VersionDuSiteEtReconstructionDUnSiteAncien) {
