@@ -1,5 +1,6 @@
 #include "platform/Xml.h"
 
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -452,6 +453,22 @@ std::string TDocumentXml::EnTexte() const {
   xmlFree(tampon);
   return r;
 }
+
+std::string TDocumentXml::EnTexte(std::string_view encodage) const {
+  const std::string nom(encodage);
+  xmlCharEncodingHandlerPtr gestionnaire = xmlFindCharEncodingHandler(nom.c_str());
+  if (gestionnaire == nullptr) throw EErreurXml("Encodage XML inconnu : " + nom);
+  xmlCharEncCloseFunc(gestionnaire);
+  xmlChar* tampon = nullptr;
+  int taille = 0;
+  xmlDocDumpFormatMemoryEnc(static_cast<xmlDocPtr>(Document), &tampon, &taille, nom.c_str(), 1);
+  if (tampon == nullptr) throw EErreurXml("Écriture XML impossible en " + nom);
+  std::string r(reinterpret_cast<const char*>(tampon), static_cast<std::size_t>(taille));
+  xmlFree(tampon);
+  return r;
+}
+
+void TDocumentXml::SetAutonome(bool autonome) { static_cast<xmlDocPtr>(Document)->standalone = autonome ? 1 : 0; }
 
 bool EstXmlBienForme(std::string_view texte) {
   try {

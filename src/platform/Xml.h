@@ -114,6 +114,12 @@ class TDocumentXml {
   TElementXml NouvelleRacine(std::string_view nom);
   // The document as indented UTF-8 text, with its declaration.
   std::string EnTexte() const;
+  // The document as indented text in that encoding (e.g. "ISO-8859-1"), whose declaration
+  // names it; a character the encoding cannot hold is written as a character reference.
+  // Raises EErreurXml for an encoding the writer does not know.
+  std::string EnTexte(std::string_view encodage) const;
+  // Whether the declaration says standalone="yes".
+  void SetAutonome(bool autonome);
 
   // Replaces the document by the one the text holds. Nothing is loaded from outside the
   // text (no file, no network: every outside entity is refused, an outside document type

@@ -17,6 +17,7 @@
 #include "Bases.h"
 #include "BasesZoK.h"
 #include "OptionsImpression.h"
+#include "print/timetables/PublicationHTML.h"
 #include "../common/ParamAncien.h"
 #include "Flux.h"
 #include "Fuzz.h"
@@ -1015,6 +1016,19 @@ int main(int argc, char** argv) {
     Graine("lecturearchive", deux.substr(0, deux.size() / 2));
     Graine("lecturearchive", archive({dossier / "ecole.ZOK"}));
     std::filesystem::remove_all(dossier);
+  }
+  {
+    // A published grid's description with a footnote and one without, and the names found in
+    // a publication folder.
+    TDescriptionPublication d;
+    d.Image->Modifier("TailleDocumentPersonnaliseX", ValeurPropEntier(800));
+    d.Grille->Modifier("NbGrillesMaxParPage", ValeurPropEntier(1));
+    d.Images.push_back({.Nom = "coi0000040s0000000000003jd0jf4_session_p1", .Renvois = {{"Renvois", {"a", "b"}}}});
+    d.Images.push_back({.Nom = "coi0000040s0000000000003jd0jf4_session_p2"});
+    Graine("descriptionpublication", std::string(1, '\0') + EcrireDescriptionPublication(d));
+    for (const char* nom : {"edp0000012p00003sfffffffffffff", "sec0000007", "coi0000040s0000000000003jd0jf9",
+                            "edp0000012p00003sfffffffffffff_martin.png"})
+      Graine("descriptionpublication", std::string(1, '\1') + nom);
   }
   fuzz::Ramasser();
   return 0;

@@ -33,3 +33,22 @@ TEST(Xml, TheWrittenDocumentIsAlwaysWellFormed) {
   EXPECT_EQ(doc.Racine("autre").AjouterEnfant("1 a:b").Nom(), "_1_a_b");
   EXPECT_EQ(doc.Racine("autre").AjouterEnfant("élève-2").Nom(), "élève-2");
 }
+
+// A document written in Latin-1: its declaration names the encoding and says standalone, the
+// accented letters are single bytes, a character outside Latin-1 is a character reference,
+// and the text reads back to the same UTF-8.
+TEST(Xml, WrittenInLatin1ReadsBackTheSame) {
+  TDocumentXml doc;
+  doc.SetAutonome(true);
+  doc.Racine("r").AjouterEnfant("t").SetTexte("élève œ €");
+  const std::string xml = doc.EnTexte("ISO-8859-1");
+  EXPECT_NE(xml.find("encoding=\"ISO-8859-1\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("standalone=\"yes\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("\xE9l\xE8ve"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("&#339;"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("&#8364;"), std::string::npos) << xml;
+  TDocumentXml lu;
+  lu.Charger(xml);
+  EXPECT_EQ(lu.Racine().Enfants().at(0).Texte().value_or(""), "élève œ €");
+  EXPECT_THROW((void)doc.EnTexte("pas-un-encodage"), EErreurXml);
+}

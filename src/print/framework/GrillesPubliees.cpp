@@ -52,7 +52,11 @@ std::string TexteHTMLImp(std::string_view texte) {
   return noeud.GetChaine(CP_USASCII);
 }
 
-std::string TexteRenvoiHTML(const TRenvoisCoursGrille& renvois, std::uint32_t numero) {
+namespace {
+
+// A reference's pieces joined by their separators: in HTML (styles as <b>, <i>, <u>, texts
+// escaped) or as plain text.
+std::string publieeTexteRenvoi(const TRenvoisCoursGrille& renvois, std::uint32_t numero, bool html) {
   const TInfosCours* infos = renvois.Renvoi(numero);
   if (infos == nullptr) return {};
   std::string t;
@@ -60,6 +64,10 @@ std::string TexteRenvoiHTML(const TRenvoisCoursGrille& renvois, std::uint32_t nu
   for (const TypeInfoCours& p : infos->Infos.empty() ? TypeInfosCours{} : infos->Infos) {
     if (!premier) t += p.Separateur == 2 ? " - " : p.Separateur == 3 ? ", " : "";
     premier = false;
+    if (!html) {
+      t += p.Texte;
+      continue;
+    }
     std::string ouvre, ferme;
     if (p.Style & StyleGras) ouvre += "<b>", ferme = "</b>" + ferme;
     if (p.Style & StyleItalique) ouvre += "<i>", ferme = "</i>" + ferme;
@@ -68,6 +76,12 @@ std::string TexteRenvoiHTML(const TRenvoisCoursGrille& renvois, std::uint32_t nu
   }
   if (!t.empty()) t += ";";
   return t;
+}
+
+}  // namespace
+
+std::string TexteRenvoiHTML(const TRenvoisCoursGrille& renvois, std::uint32_t numero) {
+  return publieeTexteRenvoi(renvois, numero, true);
 }
 
 void RenvoiHTML(const TRenvoisCoursGrille& renvois, std::uint32_t numero, std::string& html) {
@@ -100,6 +114,15 @@ void PublierRenvois(TImprimableGrille& imprimable, const std::vector<std::uint32
     std::vector<std::string> textes;
     for (std::uint32_t n : g.Numeros()) textes.push_back(TexteRenvoiHTML(g, n));
     r.Ajouter(TexteHTMLImp(g.Titre), std::move(textes));
+  });
+}
+
+void PublierRenvoisTexte(TImprimableGrille& imprimable, const std::vector<std::uint32_t>& cles,
+                         TypePublicationRenvois& r) {
+  publieeParcourir(imprimable, cles, [&](const TRenvoisCoursGrille& g) {
+    std::vector<std::string> textes;
+    for (std::uint32_t n : g.Numeros()) textes.push_back(publieeTexteRenvoi(g, n, false));
+    r.Ajouter(g.Titre, std::move(textes));
   });
 }
 

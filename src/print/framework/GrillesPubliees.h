@@ -67,6 +67,9 @@ void RenvoiHTML(const TRenvoisCoursGrille& renvois, std::uint32_t numero, std::s
 // The pending references of the keys from the first to the last of the array, removed from
 // the printable once written.
 void PublierRenvois(TImprimableGrille& imprimable, const std::vector<std::uint32_t>& cles, TypePublicationRenvois& r);
+// The same as plain texts (the pieces joined, no markup): for a page that escapes them itself.
+void PublierRenvoisTexte(TImprimableGrille& imprimable, const std::vector<std::uint32_t>& cles,
+                         TypePublicationRenvois& r);
 std::string RenvoisHTML(TImprimableGrille& imprimable, const std::vector<std::uint32_t>& cles, bool avecTitres);
 
 }  // namespace brevanor

@@ -102,14 +102,14 @@ std::set<std::uint8_t> TSourcesGrillesZOK::GenresDisponibilites(std::uint8_t mar
 
 std::string TSourcesGrillesZOK::LibelleDatesSemaines(TNetBase* base, std::uint32_t premierJour, std::uint32_t dernierJour,
                                                      std::uint8_t longueur, const TypeDomaineHebdomadaire& semaines) {
-  static constexpr std::string_view styles[] = {"duau dd mmmm yyyy", "duau dd mmm yy", "duau dd mm yy"};
+  static constexpr std::string_view styles[] = {"duau dd mmmm yyyy", "duau dd mmm yy", "duau dd mm yy", "au ddmmyy"};
   const TGrilleSemaine g = GrilleDeBase(base);
   const auto decalage = [&](std::uint32_t jour) {
     const std::uint32_t j = JourOuvreNumero(g, jour);
     return static_cast<std::int32_t>(j < 7 ? j : 0);
   };
   return TMethodesDomaine::PeriodeEnTexte(semaines, decalage(premierJour), g.DebutAnnee, decalage(dernierJour),
-                                          styles[std::min<std::uint8_t>(longueur, 2)]);
+                                          styles[std::min<std::uint8_t>(longueur, 3)]);
 }
 
 // ---- Printable

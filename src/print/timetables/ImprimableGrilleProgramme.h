@@ -68,8 +68,9 @@ class TSourcesGrillesZOK : public TSourcesGrilles {
   // for the priorities (the hatching is no availability).
   static std::set<std::uint8_t> GenresDisponibilites(std::uint8_t marques);
   // The dates of the weeks from the first day column of the first week to the last day column
-  // of the last, long (0 "duau dd mmmm yyyy"), medium (1 "duau dd mmm yy") or short (2
-  // "duau dd mm yy").
+  // of the last, long (0 "duau dd mmmm yyyy"), medium (1 "duau dd mmm yy"), short (2
+  // "duau dd mm yy") or for a file name (3: day, month and two-digit year of each, joined by
+  // "au").
   static std::string LibelleDatesSemaines(TNetBase* base, std::uint32_t premierJour, std::uint32_t dernierJour,
                                           std::uint8_t longueur, const TypeDomaineHebdomadaire& semaines);
 
