@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "kernel/Traduire.h"
-#include "model/courses/Cours.h"
 #include "model/reference/year/Periodes.h"
 #include "platform/Texte.h"
 #include "print/framework/ImpressionDessin.h"
@@ -498,87 +497,6 @@ void TImprimableRessourceCours::CelluleLegende(const TLigneCoursImp& l, const TR
     DessinerTexte(c, TRect{carre.Right, tout.Top, gauche + fente, tout.Bottom}, ".", true, DT_VCENTER,
                   p.Nom);
   }
-}
-
-// ---- The source on a base
-
-std::vector<TLignePrepareeCoursImp> TSourceCoursRessourceBase::LignesRessource(std::uint32_t ressource) {
-  TParametresCoursDeRessource parametres;
-  parametres.Onglet = Genre == GenreImpProfesseur ? TOngletCoursDeRessource::Professeurs
-                      : Genre == GenreImpGroupe   ? TOngletCoursDeRessource::Groupes
-                                                  : TOngletCoursDeRessource::Classes;
-  parametres.PeriodeActive = PeriodeActive;
-  const std::vector<TRessourceCoursDeRessource> selection{{Genre, ressource}};
-  TContenuCoursDeRessource contenu;
-  contenu.Remplir(Base, CollecterRessourcesSelection(Base, selection, false, true, true), parametres);
-  contenu.ChangerNiveau(3);
-  const TTextesCoursDeRessource textes(Base, contenu);
-  std::vector<TLignePrepareeCoursImp> lignes;
-  for (std::uint32_t position = 0; position < contenu.NombreLignesAffichees(); ++position) {
-    const TLigneCoursDeRessource* l = contenu.LigneAffichee(position);
-    if (l == nullptr) continue;
-    TLignePrepareeCoursImp p;
-    p.Ressource = ressource;
-    p.Niveau = l->EstEnTeteClasse()       ? NiveauLigneSansRessource
-               : l->EstEnTeteRessource()  ? NiveauLigneRessource
-               : l->EstEnTeteService()    ? NiveauLigneMatiere
-                                          : NiveauLigneCours;
-    p.SansRessource = l->EstEnTeteClasse();
-    p.TexteRessource = p.SansRessource ? textes.TexteClasseLigne(*l, SelectionClasse)
-                                       : textes.TexteRessourcePrincipaleLigne(*l, SelectionClasse);
-    p.Matiere = textes.TexteMatiereLigne(*l);
-    p.Modalite = textes.TexteModaliteLigne(*l);
-    p.Ressources = textes.TexteRessourcesLigne(*l);
-    p.Duree = textes.TexteDureeCoursLigne(*l);
-    p.Alternance = textes.TexteAlternanceLigne(*l);
-    p.Occupation = textes.TexteDureeHebdoLigne(*l);
-    p.Annuel = textes.TexteDureeAnnuelleLigne(*l);
-    p.Ponderation = textes.TextePonderationLigne(*l);
-    p.DureePonderee = textes.TexteDureePondereeHebdoLigne(*l);
-    p.AnnuelPondere = textes.TexteDureePondereeAnnuelleLigne(*l);
-    if (l->EstLigneCours()) {
-      p.CoEnseignement = TCours::EstCoEnseignement(Base, l->CoursReference);
-      p.SousCours = l->EstFils != 0;
-      p.Calendrier = TCours::GetCalendrier(Base, l->CoursReference);
-    }
-    p.Semaines = l->Semaines;
-    lignes.push_back(std::move(p));
-  }
-  return lignes;
-}
-
-std::vector<TPeriodeCoursImp> TSourceCoursRessourceBase::PeriodesCalendrier(std::uint32_t calendrier) {
-  std::vector<TPeriodeCoursImp> periodes;
-  for (const auto& [numero, article] : TPeriode::Periodes(Base)) {
-    if (TPeriode::EstAnneeComplete(article)) continue;
-    const std::vector<std::uint32_t> calendriers = TPeriode::CalendriersDeLaPeriode(Base, numero);
-    const bool dedans = calendrier == 0 ? calendriers.empty()
-                                        : std::find(calendriers.begin(), calendriers.end(), calendrier) !=
-                                              calendriers.end();
-    if (!dedans) continue;
-    periodes.push_back(
-        {TPeriode::GetNom(Base, numero), TPeriode::Abreviation(Base, numero), article.Couleur, article.DomainePeriode});
-  }
-  return periodes;
-}
-
-std::vector<std::uint32_t> TSourceCoursRessourceBase::CalendriersAvecPeriodes() {
-  std::vector<std::uint32_t> resultat;
-  for (const auto& [numero, article] : TPeriode::Periodes(Base)) {
-    if (TPeriode::EstAnneeComplete(article)) continue;
-    std::vector<std::uint32_t> calendriers = TPeriode::CalendriersDeLaPeriode(Base, numero);
-    if (calendriers.empty()) calendriers.push_back(0);
-    resultat.insert(resultat.end(), calendriers.begin(), calendriers.end());
-  }
-  std::sort(resultat.begin(), resultat.end());
-  resultat.erase(std::unique(resultat.begin(), resultat.end()), resultat.end());
-  return resultat;
-}
-
-bool TSourceCoursRessourceBase::PlusieursPeriodes() { return TPeriode::Nombre(Base) > 1; }
-
-bool TSourceCoursRessourceBase::SemainesAnneeEntiere() {
-  return PeriodeActive == 0 || !TPeriode::Existe(Base, PeriodeActive) || TPeriode::EstAnneeComplete(Base, PeriodeActive);
 }
 
 }  // namespace brevanor

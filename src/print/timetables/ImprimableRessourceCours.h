@@ -16,7 +16,6 @@
 
 #include "core/objects/DomaineHebdomadaire.h"
 #include "print/framework/RapportListe.h"
-#include "ui/displays/models/CoursDeRessource.h"
 #include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
@@ -191,27 +190,6 @@ class TImprimableRessourceCours : public TImprimableListeRessource {
   bool PlusieursPeriodes = false, AnneeEntiere = true;
   std::vector<std::int32_t> Colonnes;  // the column kinds shown, in order
   std::vector<std::int32_t> Largeurs;  // their widths in device pixels
-};
-
-// The source on a base's courses-of-a-resource contents: the list's genre (0 teacher, 1 group,
-// 2 class), the display's active period, and the class headings' texts: a class with all its
-// parts (the extraction or all the data), or counting the selected parts (the selection).
-class TSourceCoursRessourceBase : public ISourceCoursRessourceImp {
- public:
-  TSourceCoursRessourceBase(TNetBase* base, std::uint8_t genre, std::uint32_t periodeActive = 0)
-      : Base(base), Genre(genre), PeriodeActive(periodeActive) {}
-  TTextesCoursDeRessource::TSelectionClasse SelectionClasse;
-
-  std::vector<TLignePrepareeCoursImp> LignesRessource(std::uint32_t ressource) override;
-  std::vector<TPeriodeCoursImp> PeriodesCalendrier(std::uint32_t calendrier) override;
-  std::vector<std::uint32_t> CalendriersAvecPeriodes() override;
-  bool PlusieursPeriodes() override;
-  bool SemainesAnneeEntiere() override;
-
- private:
-  TNetBase* Base;  // not owned
-  std::uint8_t Genre;
-  std::uint32_t PeriodeActive;
 };
 
 // The printables of the three lists.
