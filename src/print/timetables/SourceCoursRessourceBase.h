@@ -41,6 +41,7 @@ inline std::vector<TLignePrepareeCoursImp> TSourceCoursRessourceBase::LignesRess
                       : Genre == GenreImpGroupe   ? TOngletCoursDeRessource::Groupes
                                                   : TOngletCoursDeRessource::Classes;
   parametres.PeriodeActive = PeriodeActive;
+  parametres.Niveaux = {3, 3, 3};  // every row
   const std::vector<TRessourceCoursDeRessource> selection{{Genre, ressource}};
   TContenuCoursDeRessource contenu;
   contenu.Remplir(Base, CollecterRessourcesSelection(Base, selection, false, true, true), parametres);
