@@ -73,9 +73,10 @@ TEST_F(ImprimableRessourceCoursPDF, OnePageAsAPNGShowsTheTermsSquares) {
   rapport->SetCible(cible.get(), 4);
   rapport->Options().Orientation = 1;
   rapport->Options().EnteteDate = false;
+  TImprimableCoursProfesseurs& imprimable = Imprimable(*rapport);
   rapport->GetOptionsListe().Titre = "Cours des professeurs";
   TSourceCoursRessourceBase source(base, GenreImpProfesseur);
-  Imprimable(*rapport).Paginer(*rapport, source, {ecole.Professeurs[0], ecole.Professeurs[1]}, false);
+  imprimable.Paginer(*rapport, source, {ecole.Professeurs[0], ecole.Professeurs[1]}, false);
   ASSERT_EQ(rapport->NombrePages(), 1);
   QBuffer tampon;
   ASSERT_TRUE(tampon.open(QIODevice::WriteOnly));
