@@ -14,21 +14,13 @@
 #include "print/sorties/CiblesEcranPDF.h"
 #include "print/sorties/RejeuPage.h"
 #include "print/timetables/ImprimableRessourceCours.h"
+#include "print/timetables/OutilsListeCours.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
 #include "ui/displays/models/EcoleCoursDeRessource.h"
 #include "ui/kit/Commun.h"
 
 namespace brevanor {
 namespace {
-
-class TServicesCoursPDF : public IServicesRapportListe {
- public:
-  TPossede<TCibleRapport> CreerCibleImprimante(TRapport&) override { return {}; }
-  TPossede<TCibleRapport> CreerCiblePDF(TRapport&) override { return {}; }
-  IProgressionImpression* OuvrirPatience(const std::string&, std::uint32_t) override { return nullptr; }
-  void FermerPatience() override {}
-  bool Apercu(TRapport&, std::uint8_t, const std::function<bool()>&) override { return false; }
-};
 
 
 class ImprimableRessourceCoursPDF : public KitTest, public essai::EcoleCoursDeRessource {
@@ -59,7 +51,7 @@ class ImprimableRessourceCoursPDF : public KitTest, public essai::EcoleCoursDeRe
     return *i;
   }
   TNomsRessourcesBase noms{nullptr};
-  TServicesCoursPDF services;
+  essai::TServicesListeSansFenetre services;
   TColor Couleur = 0;
 };
 

@@ -10,21 +10,13 @@
 #include "model/reference/year/Periodes.h"
 #include "platform/Texte.h"
 #include "print/framework/OutilsImprimableListe.h"
+#include "print/timetables/OutilsListeCours.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
 #include "ui/displays/models/EcoleCoursDeRessource.h"
 
 namespace brevanor {
 
 namespace {
-
-class TServicesCoursEssai : public IServicesRapportListe {
- public:
-  TPossede<TCibleRapport> CreerCibleImprimante(TRapport&) override { return {}; }
-  TPossede<TCibleRapport> CreerCiblePDF(TRapport&) override { return {}; }
-  IProgressionImpression* OuvrirPatience(const std::string&, std::uint32_t) override { return nullptr; }
-  void FermerPatience() override {}
-  bool Apercu(TRapport&, std::uint8_t, const std::function<bool()>&) override { return false; }
-};
 
 // Lines given by the test: two periods of calendar 1 (autumn, spring), the whole year shown.
 class TSourceEssai : public ISourceCoursRessourceImp {
@@ -100,7 +92,7 @@ class ImprimableRessourceCoursTest : public ::testing::Test {
   }
 
   TContexteImpression contexte;
-  TServicesCoursEssai services;
+  essai::TServicesListeSansFenetre services;
   TPossede<TRapportOldListeZOK> rapport;
   TPossede<essai::TCibleListeEssai> cible;
   TImprimableCoursProfesseurs* imprimable = nullptr;
@@ -235,17 +227,8 @@ TEST_F(ImprimableRessourceCoursTest, ASinglePeriodGivesOneHeaderRowNoPeriodColum
 }
 
 TEST_F(ImprimableRessourceCoursTest, WithTheHeaderEveryPageNamesItsResource) {
-  class TNoms : public INomsRessourcesImp {
-   public:
-    std::string NomProfesseur(std::uint32_t n) override { return n == 1 ? "ARAGON Louis" : "BRASSENS Georges"; }
-    std::string NomGroupe(std::uint32_t) override { return {}; }
-    std::string NomClasse(std::uint32_t) override { return {}; }
-    std::string NomPartie(std::uint32_t) override { return {}; }
-    std::string NomPrenomEleve(std::uint32_t) override { return {}; }
-    std::string DateNaissanceEleve(std::uint32_t) override { return {}; }
-    std::string NomResponsable(std::uint32_t) override { return {}; }
-    std::string PrenomsResponsable(std::uint32_t) override { return {}; }
-  } noms;
+  essai::TNomsProfesseursEssai noms;
+  noms.Professeurs = {{1, "ARAGON Louis"}, {2, "BRASSENS Georges"}};
   imprimable->Noms = &noms;
   imprimable->AvecEntete = true;
   source.Ressources = {{}, Bloc(1, 3), Bloc(2, 2)};
