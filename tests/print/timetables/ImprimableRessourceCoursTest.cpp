@@ -243,6 +243,53 @@ TEST_F(ImprimableRessourceCoursTest, WithTheHeaderEveryPageNamesItsResource) {
   EXPECT_EQ(rapport->GetOptionsOldListe().NombreLignesEnTete, 4);
 }
 
+class TImageEssai : public IImageImp {
+ public:
+  bool Vide() const override { return false; }
+  void Rendre(TColor, std::int32_t& l, std::int32_t& h, TypeTableauPixels& pixels) const override {
+    l = h = 2;
+    pixels.assign(4, 0x00FF00);
+  }
+};
+
+TEST_F(ImprimableRessourceCoursTest, CoTeachingShowsItsPictureExceptOnGroupLists) {
+  TImageEssai image;
+  std::vector<TLignePrepareeCoursImp> v = Bloc(1, 2);
+  v.back().CoEnseignement = true;
+  source.Ressources = {{}, v};
+  for (const bool groupes : {false, true}) {
+    SCOPED_TRACE(groupes ? "groups" : "teachers");
+    rapport = CreerPossede<TRapportOldListeZOK>(contexte, TTextesEnTeteRapport{}, services);
+    essai::CorpsPageEntiere(rapport->Options());
+    cible = CreerPossede<essai::TCibleListeEssai>(rapport.get());
+    cible->ZoneEssai = {3000, 1000};
+    rapport->SetCible(cible.get(), 3);
+    TImprimableRessourceCours* i = groupes ? static_cast<TImprimableRessourceCours*>(Creer<TImprimableCoursGroupes>(*rapport))
+                                           : Creer<TImprimableCoursProfesseurs>(*rapport);
+    i->ImageCoEnseignement = &image;
+    i->Paginer(*rapport, source, {1}, false);
+    std::vector<TRect> images;
+    for (const auto& o : rapport->GetPage(1)->Operations())
+      if (o.Genre == TOperationImp::Pixels) images.push_back(o.Rect);
+    ASSERT_EQ(images.size(), groupes ? 0u : 1u);
+    if (!groupes) EXPECT_EQ(images[0].Largeur(), images[0].Hauteur());
+  }
+}
+
+TEST_F(ImprimableRessourceCoursTest, InBlackAndWhiteThePeriodsPrintTheirCodes) {
+  essai::PasserEnNoirEtBlanc(*rapport, *cible);
+  source.Ressources = {{}, Bloc(1, 60)};
+  imprimable->Paginer(*rapport, source, {1}, false);
+  ASSERT_GE(rapport->NombrePages(), 2);
+  const std::vector<std::string> t = Textes(1);
+  // A code on each course line of the page, and the legend's two.
+  const auto cours = std::count(t.begin(), t.end(), "1h00") - 2;
+  EXPECT_EQ(std::count(t.begin(), t.end(), "AU"), cours + 1);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "PR"), 1);
+  for (const auto& o : rapport->GetPage(1)->Operations())
+    EXPECT_FALSE(o.Genre == TOperationImp::Remplir && o.Couleur == 0x0000FF);
+}
+
 TEST_F(ImprimableRessourceCoursTest, NoLineIsTheNoDataError) {
   source.Ressources = {{}, {}};
   EXPECT_THROW(imprimable->Paginer(*rapport, source, {1}, false), EExceptionImpressionAucuneDonnee);
