@@ -206,9 +206,9 @@ void TImprimableRessourceCours::AjouterLignesRessource(const std::vector<TLigneP
     TLigneCoursImp& l = t.Lignes.back();
     l.HautDePage = (t.Nombre() - 1) % t.LignesParPage == 0;
   }
-  if (t.Lignes.empty()) return;
+  if (lignes.empty()) return;
   t.Lignes.back().Dernier = true;
-  if (!t.UnePageParRessource || lignes.empty()) return;
+  if (!t.UnePageParRessource) return;
   // A resource that already ends a page (its legend included) adds no page.
   if (t.Nombre() % t.LignesParPage == 0) return;
   if (t.AvecLegende) AjouterLignesLegende(t.NombreLignesLegende());

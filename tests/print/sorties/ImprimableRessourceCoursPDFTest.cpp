@@ -1,7 +1,7 @@
 // A teacher's course list on a school built by the product's orders, with a term in the
 // courses' calendar: one page through the screen target rendered as a PNG picture (the term's
-// colour square in the periods column), and the same list through the PDF target, whose text
-// holds the column titles, the subjects and the legend.
+// colour square in the periods column, the legend after the lines), and the same list through
+// the PDF target, whose text holds the column titles, the subjects and the durations.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -68,7 +68,8 @@ TEST_F(ImprimableRessourceCoursPDF, OnePageAsAPNGShowsTheTermsSquares) {
   TImprimableCoursProfesseurs& imprimable = Imprimable(*rapport);
   rapport->GetOptionsListe().Titre = "Cours des professeurs";
   TSourceCoursRessourceBase source(base, GenreImpProfesseur);
-  imprimable.Paginer(*rapport, source, {ecole.Professeurs[0], ecole.Professeurs[1]}, false);
+  // One page a resource: the legend follows the lines.
+  imprimable.Paginer(*rapport, source, {ecole.Professeurs[0], ecole.Professeurs[1]}, true);
   ASSERT_EQ(rapport->NombrePages(), 1);
   QBuffer tampon;
   ASSERT_TRUE(tampon.open(QIODevice::WriteOnly));
@@ -80,13 +81,14 @@ TEST_F(ImprimableRessourceCoursPDF, OnePageAsAPNGShowsTheTermsSquares) {
   std::int32_t carres = 0;
   TRect carre{};
   for (const TOperationImp& op : rapport->GetPage(1)->Operations())
-    if (op.Genre == TOperationImp::Remplir && op.Couleur == Couleur) ++carres, carre = op.Rect;
-  // The square of the course and the legend's.
-  ASSERT_GE(carres, 1);
+    if (op.Genre == TOperationImp::Remplir && op.Couleur == Couleur && ++carres == 1) carre = op.Rect;
+  // The squares of the three courses and the legend's.
+  ASSERT_EQ(carres, 4);
   const QRgb centre = image.pixel((carre.Left + carre.Right) / 2, (carre.Top + carre.Bottom) / 2);
   EXPECT_EQ(qRed(centre), static_cast<int>(Couleur & 0xFF));
   EXPECT_EQ(qGreen(centre), static_cast<int>((Couleur >> 8) & 0xFF));
   EXPECT_EQ(qBlue(centre), static_cast<int>((Couleur >> 16) & 0xFF));
+  // The first course's square.
   EXPECT_GT(carre.Hauteur(), 0);
   EXPECT_EQ(carre.Largeur(), carre.Hauteur());
 }
