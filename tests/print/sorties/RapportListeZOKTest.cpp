@@ -152,7 +152,7 @@ TEST_F(RapportListeZOK, TheHeaderNamesTheSchoolAndTheBaseOfAProductBase) {
   liste->Options().EnteteNomBase = true;
   liste->GetOptionsListe().Titre = "Salles";
   EXPECT_TRUE(liste->ImprimerLignes(2, false));
-  const std::string texte = Commande("pdftotext '" + fichier.string() + "' -");
+  const std::string texte = essai::Commande("pdftotext '" + fichier.string() + "' -");
   EXPECT_NE(texte.find("Lycée Victor Hugo"), std::string::npos) << texte;
   EXPECT_NE(texte.find("ecole.ZOK"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Ligne 2"), std::string::npos) << texte;
@@ -242,7 +242,7 @@ TEST_F(RapportListeZOK, APDFPerResourceWritesOneFileNamedAfterEachTeacher) {
   for (const auto& [nom, pages] : {std::pair{"ARAGON L.", "3"}, std::pair{"BRASSENS G.", "2"}}) {
     const fs::path f = dossier / ("Services " + std::string(nom) + ".pdf");
     ASSERT_TRUE(fs::exists(f)) << f;
-    EXPECT_EQ(ChampInfo(Commande("pdfinfo '" + f.string() + "'"), "Pages"), pages) << f;
+    EXPECT_EQ(essai::ChampInfo(essai::Commande("pdfinfo '" + f.string() + "'"), "Pages"), pages) << f;
   }
   autrePanneau.ViderCibles();
   std::error_code e;
