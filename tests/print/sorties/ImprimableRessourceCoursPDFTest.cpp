@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "OutilsPDF.h"
+#include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/reference/year/Periodes.h"
 #include "print/sorties/CiblesEcranPDF.h"
