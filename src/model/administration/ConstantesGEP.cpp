@@ -58,6 +58,7 @@ constinit const TGenreTable GenreConstanteGEP{
     .Feminin = true,
     .Dump = cgDump,
     .Ordres = cgOrdres,
+    .PositionGardeeALaLecture = true,
 };
 
 TNetGenre* TableConstanteGEP(TNetBase* base) { return TableDuGenre(base, GenreConstanteGEP.Nom); }

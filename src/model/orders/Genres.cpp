@@ -120,9 +120,7 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
   const auto* s = static_cast<const std::uint8_t*>(source);
   const std::uint32_t tailleReseau = forme != nullptr ? forme->TailleReseau : g.TailleReseau;
   std::vector<std::uint8_t> d(versMemoire ? g.TailleMemoire : tailleReseau, 0);
-  // The position belongs to the receiving record table: a record read keeps it (a kind whose
-  // wire form holds the position reads it through its field).
-  if (versMemoire && d.size() >= 4) std::memcpy(d.data(), destination, 4);
+  if (versMemoire && g.PositionGardeeALaLecture && d.size() >= 4) std::memcpy(d.data(), destination, 4);
   bool ok = true;
   const auto echouer = [&](std::string texte) {
     if (ok && echec != nullptr) *echec = std::move(texte);

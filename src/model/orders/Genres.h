@@ -638,6 +638,9 @@ struct TGenreTable {
   // name) of the change a user may make on his own record, which needs DroitOrdre::MotDePassePropre.
   DroitOrdre Droit = DroitOrdre::Ecriture;
   const char* OrdrePropre = nullptr;
+  // A record read from its wire form keeps the position the receiving memory record held
+  // (false: the whole record is cleared first).
+  bool PositionGardeeALaLecture = false;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;
@@ -747,8 +750,8 @@ std::string LireTexteCourt(const void* champ);
 void EcrireTexteCourt(void* champ, std::uint32_t largeur, std::string_view texte);
 
 // Conversions of one record of the kind, without a table at hand for references (these
-// use the tables of the base given). The destination is cleared first, a memory record's
-// position kept. False on a failure; its text in echec when given.
+// use the tables of the base given). The destination is cleared first (its position kept for a
+// kind that says so). False on a failure; its text in echec when given.
 bool ConvertirVersMemoire(const TGenreTable& genre, TNetBase* base, const void* reseau, void* memoire,
                           std::string* echec = nullptr);
 bool ConvertirVersReseau(const TGenreTable& genre, TNetBase* base, const void* memoire, void* reseau,
