@@ -1,7 +1,8 @@
 // Fuzz target: outside bytes read as a wire record of a declared kind (the first byte picks
 // the kind among those registered, the second, for a kind with older layouts, the layout),
 // converted to its memory form in a base that holds a table of every kind. A record that
-// converts must go back to the wire and come back the same (its working fields as zero).
+// converts must go back to the wire and come back the same (its working fields as zero, its
+// position, for a kind that keeps it, the receiving record's).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -92,7 +93,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
       if (forme != nullptr && conversionsGenresReferenceRequiseAbsente(g, *forme)) return 0;
       std::abort();
     }
-    if (!ConvertirVersMemoire(g, base, retour.data(), encore.data()) || encore != memoire) std::abort();
+    if (!ConvertirVersMemoire(g, base, retour.data(), encore.data())) std::abort();
+    // A kind that keeps the receiving record's position: that position, as it was.
+    if (g.PositionGardeeALaLecture) {
+      if (std::any_of(encore.begin(), encore.begin() + 4, [](std::uint8_t o) { return o != 0x5A; })) std::abort();
+      std::copy_n(memoire.begin(), 4, encore.begin());
+    }
+    if (encore != memoire) std::abort();
   }
   fuzz::Ramasser();
   return 0;

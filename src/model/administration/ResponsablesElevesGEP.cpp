@@ -96,16 +96,6 @@ TResultat* regModifierReference(TOrdreDBReseauModal* o) {
   return ModifierReferenceGenre(o, ModuleResponsablesEleveGEP, regChamps);
 }
 
-// Every record through the array deletion in the order's mode; none: nothing to run.
-TResultat* regSupprimerTous(TOrdreDBReseauModal* o) {
-  return o->TraiterForme(ModuleResponsablesEleveGEP, 9, NumeroAucun, [&] {
-    const std::vector<std::uint32_t> tous = NumerosSelonIndex(static_cast<TNetGenre*>(o->Table()), 0);
-    if (tous.empty()) return;
-    ExecuterSurReferencants(o, GenreResponsablesEleveGEP.Nom, "TOrdreSupprimerTableauDeResponsablesElevesGEP", tous,
-                            {}, 9, NumeroAucun);
-  });
-}
-
 // A record is merged only when each guardian and kinship it names has its counterpart; then by
 // its NumeroEREGEP.
 TResultat* regFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
@@ -136,7 +126,7 @@ constinit const TClasseOrdreGenre regOrdres[] = {
     {"TOrdreSupprimerTableauDeResponsablesElevesGEP", &GenreResponsablesEleveGEP, regC, F::SupprimerTableau, -1,
      nullptr, regSuppression},
     {"TOrdreSupprimerTousLesResponsablesElevesGEP", &GenreResponsablesEleveGEP, regC, F::SupprimerTout, -1, nullptr,
-     nullptr, {}, &regSupprimerTous},
+     "TOrdreSupprimerTableauDeResponsablesElevesGEP"},
     BV_REG_REF("TOrdreModifierResponsableGEP1ResponsablesEleveGEP",
                "TOrdreModifierResponsableGEP1TableauResponsablesElevesGEP", regResponsable1, "NumeroResponsableGEP1"),
     BV_REG_REF("TOrdreModifierResponsableGEP2ResponsablesEleveGEP",

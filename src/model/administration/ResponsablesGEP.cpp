@@ -190,16 +190,6 @@ TResultat* rgModifierReference(TOrdreDBReseauModal* o) {
   return ModifierReferenceGenre(o, ModuleResponsableGEP, rgChamps, true);
 }
 
-// Every record through the array deletion in the order's mode; none: nothing to run.
-TResultat* rgSupprimerTous(TOrdreDBReseauModal* o) {
-  return o->TraiterForme(ModuleResponsableGEP, 9, NumeroAucun, [&] {
-    const std::vector<std::uint32_t> tous = NumerosSelonIndex(static_cast<TNetGenre*>(o->Table()), 0);
-    if (tous.empty()) return;
-    ExecuterSurReferencants(o, GenreResponsableGEP.Nom, "TOrdreSupprimerTableauDeResponsablesGEP", tous, {}, 9,
-                            NumeroAucun);
-  });
-}
-
 // A record is merged only when each reference it holds has its counterpart, then by its key.
 TResultat* rgFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   TRg m;
@@ -227,8 +217,8 @@ constinit const TClasseOrdreGenre rgOrdres[] = {
     {rgSuppression, &GenreResponsableGEP, rgC, F::Supprimer},
     {"TOrdreSupprimerTableauDeResponsablesGEP", &GenreResponsableGEP, rgC, F::SupprimerTableau, -1, nullptr,
      rgSuppression},
-    {"TOrdreSupprimerTousLesResponsablesGEP", &GenreResponsableGEP, rgC, F::SupprimerTout, -1, nullptr, nullptr, {},
-     &rgSupprimerTous},
+    {"TOrdreSupprimerTousLesResponsablesGEP", &GenreResponsableGEP, rgC, F::SupprimerTout, -1, nullptr,
+     "TOrdreSupprimerTableauDeResponsablesGEP"},
     BV_RG_CHAMP("TOrdreModifierIdPrvResponsableGEP", rgIdPrv, "IdPrv"),
     BV_RG_CHAMP("TOrdreModifierAdresse1ResponsableGEP", rgAdresse1, "Adresse1"),
     BV_RG_CHAMP("TOrdreModifierAdresse2ResponsableGEP", rgAdresse2, "Adresse2"),

@@ -120,6 +120,7 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
   const auto* s = static_cast<const std::uint8_t*>(source);
   const std::uint32_t tailleReseau = forme != nullptr ? forme->TailleReseau : g.TailleReseau;
   std::vector<std::uint8_t> d(versMemoire ? g.TailleMemoire : tailleReseau, 0);
+  if (versMemoire && g.PositionGardeeALaLecture && d.size() >= 4) std::memcpy(d.data(), destination, 4);
   bool ok = true;
   const auto echouer = [&](std::string texte) {
     if (ok && echec != nullptr) *echec = std::move(texte);
@@ -552,6 +553,9 @@ std::string DefautDeclaration(const TGenreTable& g) {
     if (champ && (o.Champ < 0 || static_cast<std::size_t>(o.Champ) >= g.Champs.size()))
       return Formater("%s : champ", {std::string(o.Nom())});
     if (o.Forme == FormeOrdre::Unitaire && o.Traiter == nullptr) return Formater("%s : Traiter", {std::string(o.Nom())});
+    if (o.Forme == FormeOrdre::SupprimerTout && o.ClasseUnitaire != nullptr &&
+        (g.Ordre(o.ClasseUnitaire) == nullptr || g.Ordre(o.ClasseUnitaire)->Forme != FormeOrdre::SupprimerTableau))
+      return Formater("%s : ordre unitaire", {std::string(o.Nom())});
     if (o.Forme == FormeOrdre::SupprimerTableau || o.Forme == FormeOrdre::ModifierChampTableau ||
         o.Forme == FormeOrdre::Tableau) {
       const TClasseOrdreGenre* u = o.ClasseUnitaire != nullptr ? g.Ordre(o.ClasseUnitaire) : nullptr;

@@ -394,7 +394,8 @@ enum class FormeOrdre : std::uint8_t {
   Creer,                // creation from the parameters: the model built, then CreerSurModele
   Supprimer,            // deletion of the target record (ForcerSiParDefaut)
   SupprimerTableau,     // deletion of each record of an array (code 9)
-  SupprimerTout,        // deletion of every record, all or nothing (code 9)
+  SupprimerTout,        // deletion of every record, all or nothing (code 9); with an array deletion
+                        // named as its unit order: that order on every record, in the order's mode
   ParDefaut,            // creation of the missing default records (code 7)
   ModifierChamp,        // one field of the target record (code 4)
   ModifierChampTableau, // one field of each record of an array (code 4)
@@ -464,7 +465,8 @@ class TClasseOrdreGenre : public TClasse {
   FormeOrdre Forme;
   std::int32_t Champ;              // the field of a field order; -1 otherwise
   const char* Parametre;           // the published name of its value
-  const char* ClasseUnitaire;      // an array form: the unit order it runs on each record
+  const char* ClasseUnitaire;      // an array form: the unit order it runs on each record;
+                                   // SupprimerTout: the array deletion it runs on every record
   // Creer: the fields its parameters give; a field order: the fields of its further
   // parameters, after its value (read by the row's own Traiter).
   std::span<const std::uint8_t> ChampsCreation;
@@ -636,6 +638,9 @@ struct TGenreTable {
   // name) of the change a user may make on his own record, which needs DroitOrdre::MotDePassePropre.
   DroitOrdre Droit = DroitOrdre::Ecriture;
   const char* OrdrePropre = nullptr;
+  // A record read from its wire form keeps the position the receiving memory record held
+  // (false: the whole record is cleared first).
+  bool PositionGardeeALaLecture = false;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;
@@ -745,8 +750,8 @@ std::string LireTexteCourt(const void* champ);
 void EcrireTexteCourt(void* champ, std::uint32_t largeur, std::string_view texte);
 
 // Conversions of one record of the kind, without a table at hand for references (these
-// use the tables of the base given). The destination is cleared first. False on a
-// failure; its text in echec when given.
+// use the tables of the base given). The destination is cleared first (its position kept for a
+// kind that says so). False on a failure; its text in echec when given.
 bool ConvertirVersMemoire(const TGenreTable& genre, TNetBase* base, const void* reseau, void* memoire,
                           std::string* echec = nullptr);
 bool ConvertirVersReseau(const TGenreTable& genre, TNetBase* base, const void* memoire, void* reseau,

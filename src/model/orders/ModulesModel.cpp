@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/administration/AlternancesGEP.h"
+#include "model/administration/ConstantesGEP.h"
 #include "model/administration/Civilites.h"
 #include "model/administration/HeuresAHE.h"
 #include "model/administration/LettresType.h"
@@ -219,6 +220,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"ReglagesBase", &InitialiserReglagesBase, &FinaliserReglagesBase},
     {"MotsDePasseConsultation", &InitialiserMotsDePasseConsultation, &FinaliserMotsDePasseConsultation},
     {"WinParametreEtablissementAnneeScolaire", &InitialiserReglesAnneeScolaire, &FinaliserReglesAnneeScolaire},
+    {"WinConstanteGEP", &InitialiserConstantesGEP, nullptr},
 });
 }  // namespace
 

@@ -753,6 +753,11 @@ TResultat* TOrdreGenreModal::Traiter() {
   if (Ligne->Traiter != nullptr) return Ligne->Traiter(this);
   if (Ligne->Forme == FormeOrdre::Table) return nullptr;  // a declaration without its Traiter is refused
   if (Ligne->Forme == FormeOrdre::ParDefaut) return ogenCreerParDefaut(this);
+  if (Ligne->ClasseUnitaire != nullptr)
+    return TraiterForme(Ligne->Genre->Module, 9, NumeroAucun, [this] {
+      ExecuterSurReferencants(this, Ligne->Genre->Nom, Ligne->ClasseUnitaire,
+                              NumerosSelonIndex(static_cast<TNetGenre*>(Table()), 0), {}, 9, NumeroAucun);
+    });
   return TraiterForme(Ligne->Genre->Module, 9, NumeroAucun, [this] { ogenSupprimerTout(this); });
 }
 
