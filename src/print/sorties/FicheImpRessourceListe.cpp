@@ -95,6 +95,7 @@ bool TFicheImpRessourceListe::Imprimer(std::int32_t bouton) {
   demande.Apercu = bouton == 1;
   demande.PeriodeDansLeTitre = Declaration.PeriodeDansLeTitre && PeriodeDansLeTitre;
   demande.Periode = Contenu->Periode;
+  demande.Paginer = Contenu->Paginer();
   const std::int32_t choix = z->Forme().Modele().ChoixDonnees();
   return ImprimerListeRessources(z->RapportListe(), *ImprimableCourant, demande,
                                  [this, choix] { return Contenu->LignesListe(choix); });
