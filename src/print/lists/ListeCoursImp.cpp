@@ -315,12 +315,13 @@ void completer(L& l, TLigneListeRessource& ligne) {
   // The periods of the course's calendar past the first.
   const std::vector<std::uint32_t> periodes = TPeriode::PeriodesDuCalendrier(l.Base, a.Calendrier, true);
   const auto toutes = TPeriode::Periodes(l.Base);
+  const TypeDomaineHebdomadaire semainesCours = TCours::GetSemainesDeLAnnee(l.Base, l.Cours);
   std::uint32_t cases = 0;
   for (const auto& [numero, p] : toutes) {
     if (std::find(periodes.begin(), periodes.end(), numero) == periodes.end()) continue;
     if (TPeriode::EstAnneeComplete(p)) continue;
     ++cases;
-    const bool semaines = !(p.DomainePeriode & a.DomaineCours).EstVide();
+    const bool semaines = !(p.DomainePeriode & semainesCours).EstVide();
     ligne.Valeurs.push_back(semaines ? 1u : 0u);
     ligne.Valeurs.push_back(semaines ? p.Couleur : 0xFFFFFFu);
     ligne.Valeurs.push_back(p.EstCloturee);

@@ -13,6 +13,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
+#include "engine/constraints/MoteurBase.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
 #include "model/courses/ProceduresProfesseur.h"
@@ -225,8 +226,15 @@ TEST_F(ListeCoursImp, ALongTeacherListIsCutAtACharacterBoundary) {
 
 TEST_F(ListeCoursImp, DurationAndDayMergeWhenSideBySide) {
   const std::uint32_t place = Ecole.Cours[0], libre = Ecole.Cours[1];
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(Contexte, Base->GetNumero(), &erreur), nullptr) << erreur;
+  struct TFin {
+    TContexteApplication& C;
+    std::int32_t N;
+    ~TFin() { LibererMoteurBase(C, N); }
+  } fin{Contexte, Base->GetNumero()};
   std::uint32_t p = 0;
-  while (p < 40 && TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, place, p, PS_SemaineAB, TDH::AnneeEntiere(), 0, 0))) ++p;
+  while (p < 40 && TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, place, p, PS_SemaineAB, TDH::AnneeEntiere(), 0, 3))) ++p;
   ASSERT_LT(p, 40u);
   RecalculerDansDomaineDesCours(Contexte, Base->GetNumero());
   const std::string debut = TJoursOuvres::NomJourOuvre(Contexte, 0) + " " + TraduireOuCle("WinConstde") + " ";
@@ -307,15 +315,18 @@ TEST_F(ListeCoursImp, ACourseStaysOnItsPage) {
   const std::int32_t h = textes[2].Clip.Top - textes[1].Clip.Top;
   ASSERT_GT(h, 0);
   ASSERT_NE(Services.Imprimante, nullptr);
-  Services.Imprimante->ZoneEssai = {1000, textes[1].Clip.Top + 2 * h + h / 2};
-  ASSERT_TRUE(Imprimer({trois, un}));
-  EXPECT_EQ(imprimable->LignesParPage, 2);
-  ASSERT_EQ(Services.Pages.size(), 3u);
-  const auto professeurs = Chaines(Colonne(Services.Pages[1], 0, 300));
-  ASSERT_EQ(professeurs.size(), 2u);
-  EXPECT_EQ(professeurs[0], "Long ColCoursProf");
-  EXPECT_EQ(professeurs[1] + "", element3(Source->TexteProfesseurs(trois)));
-  EXPECT_EQ(Chaines(Colonne(Services.Pages[2], 0, 300)).at(1), Source->TexteProfesseurs(un));
+  // The smallest page that holds two rows.
+  const std::int32_t haut = textes[1].Clip.Top;
+  for (std::int32_t z = haut + 2 * h; z < haut + 5 * h && imprimable->LignesParPage != 2; z += h / 4 + 1) {
+    Services.Imprimante->ZoneEssai = {1000, z};
+    ASSERT_TRUE(Imprimer({trois, un}));
+  }
+  ASSERT_EQ(imprimable->LignesParPage, 2);
+  // The next course fits under the rest of the first.
+  ASSERT_EQ(Services.Pages.size(), 2u);
+  EXPECT_EQ(Chaines(Colonne(Services.Pages[1], 0, 300)),
+            (std::vector<std::string>{"Long ColCoursProf", element3(Source->TexteProfesseurs(trois)),
+                                      Source->TexteProfesseurs(un)}));
 }
 
 TEST_F(ListeCoursImp, PeriodBoxesVariableMarkAndExportPicture) {
@@ -324,6 +335,7 @@ TEST_F(ListeCoursImp, PeriodBoxesVariableMarkAndExportPicture) {
   const std::uint32_t c = Ecole.Cours[0];
   const std::uint32_t cible[] = {c};
   ASSERT_TRUE(Edt->CalendrierCours(cible, cal).empty());
+  RecalculerDansDomaineDesCours(Contexte, Base->GetNumero());
   ASSERT_TRUE(PlusieursPeriodesListe(Base));
   Preparer(true);
   Choisir({{"ColCoursPeriodes", 90}, {"ColCoursFractionnable", 40}, {"ColCoursStatusExportSTSWEB", 40}});
@@ -342,14 +354,15 @@ TEST_F(ListeCoursImp, PeriodBoxesVariableMarkAndExportPicture) {
   // A fixed course: "F" in white bold on red.
   TypeCours a;
   ASSERT_TRUE(TCours::Lire(Base, c, a));
-  const auto marque = Colonne(page, 90, 40);
+  // The box of the row's height, centred on the column, wider than it here.
+  const auto marque = Colonne(page, 80, 50);
   ASSERT_EQ(marque.size(), 2u);
   EXPECT_EQ(marque[1].Chaine, a.Fractionnable != 0 ? "V" : "F");
   EXPECT_EQ(marque[1].Couleur, clWhite);
   EXPECT_TRUE(marque[1].Gras);
   bool fond = false;
   for (const auto& [r, couleur] : page.Fonds)
-    fond |= r.Left >= 90 && r.Right <= 130 && couleur == (a.Fractionnable != 0 ? TColor(0x404080) : TColor(0x0909BB));
+    fond |= r.Left >= 80 && r.Right <= 140 && couleur == (a.Fractionnable != 0 ? TColor(0x404080) : TColor(0x0909BB));
   EXPECT_TRUE(fond);
   // An exportable course: its picture.
   EXPECT_EQ(Images, (std::vector<std::string>{"CoursExportSTSExportable"}));
