@@ -412,13 +412,20 @@ TImprimableListeRessources& CreerImprimableListeCours(TRapport& rapport, IListeP
   auto* i = Creer<TImprimableListeRessources>(rapport, FormesColonnes<lci::L>(ColonnesListeCours), liste, catalogue, mode,
                                               ListeImpCours);
   i->TexteEnHaut = true;
-  if (fusionDate) i->Fusion = TImprimableListeRessources::TFusion{"ColCoursDuree", "ColCoursJourHeure",
-                                                                  NombreColonnesListeCours - 1};
+  FusionnerColonnesDate(*i, fusionDate);
   i->TitreColonne = [](std::string_view id, const TLigneCatalogueColonne&) -> std::optional<std::string> {
     if (id == IdentifiantJourEtHoraires) return TraduireOuCle("FicImpRessourceCoursListeJourEtHoraires");
     return std::nullopt;
   };
   return *i;
+}
+
+void FusionnerColonnesDate(TImprimableListeRessources& imprimable, bool fusion) {
+  if (fusion)
+    imprimable.Fusion = TImprimableListeRessources::TFusion{"ColCoursDuree", "ColCoursJourHeure",
+                                                            NombreColonnesListeCours - 1};
+  else
+    imprimable.Fusion.reset();
 }
 
 std::int32_t LignesReserveesPeriodes(TNetBase* base) {
@@ -539,6 +546,17 @@ TImprimableListeRessources& TContenuListeCoursImp::CreerImprimable(TRapport& rap
   Imprimable = &CreerImprimableListeCours(rapport, liste, catalogue, mode, FusionDate);
   Liste = &liste;
   return *Imprimable;
+}
+
+const IContenuListeRessource::TCaseColonnes* TContenuListeCoursImp::CaseColonnes() const {
+  static constexpr TCaseColonnes fusion{"CBFusionDate", "FicImpRessourceCoursListeFusionDate", CleFusionDate,
+                                        &ColonnesDateAdjacentes};
+  return &fusion;
+}
+
+void TContenuListeCoursImp::AppliquerCaseColonnes(TImprimableListeRessources& imprimable, bool coche) {
+  FusionDate = coche;
+  FusionnerColonnesDate(imprimable, coche);
 }
 
 std::vector<TLigneListeRessource> TContenuListeCoursImp::LignesListe(std::int32_t choix) {

@@ -42,6 +42,8 @@ void EcrireOptionsListeCours(TProprietes& sac, const TOptionsListeCours& options
 // Whether the organiser prints the duration and day columns side by side (the merge check box
 // is enabled only then).
 bool ColonnesDateAdjacentes(IListeParametrable& liste);
+// The printable merges the two columns or not.
+void FusionnerColonnesDate(TImprimableListeRessources& imprimable, bool fusion);
 
 // The printable of the course list (owned by the report): with the merge, the duration and
 // day columns side by side print as one "Jour et horaires" column.
@@ -84,6 +86,8 @@ class TContenuListeCoursImp : public IContenuListeRessource {
                                               ICatalogueColonnes& catalogue, std::uint8_t mode) override;
   std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
   bool Paginer() const override { return true; }
+  const TCaseColonnes* CaseColonnes() const override;
+  void AppliquerCaseColonnes(TImprimableListeRessources& imprimable, bool coche) override;
   bool FusionDate = true;
 
  private:

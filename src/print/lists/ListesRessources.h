@@ -206,6 +206,20 @@ class IContenuListeRessource : public IContenuImpressionListe {
   virtual std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) = 0;
   // Whether the rows are laid out on pages (a page measured before they are filled).
   virtual bool Paginer() const { return false; }
+  // A member's own check box in the panel's column area (none: no box): its object name, its
+  // caption key, its option key in the dialog's bag (default true) and whether the organiser's
+  // printed columns enable it; its state is given to the printable before each print.
+  struct TCaseColonnes {
+    const char* Nom;
+    const char* CleTexte;
+    const char* CleOption;
+    bool (*Active)(IListeParametrable& liste);
+  };
+  virtual const TCaseColonnes* CaseColonnes() const { return nullptr; }
+  virtual void AppliquerCaseColonnes(TImprimableListeRessources& imprimable, bool coche) {
+    (void)imprimable;
+    (void)coche;
+  }
   // The selected period as the title names it (none: no calendar or no such period), and
   // whether the base holds more than one period (the option is shown only then).
   std::optional<TPeriodeTitreImp> Periode;
