@@ -366,6 +366,24 @@ TEST_F(ListeCoursImp, PeriodBoxesVariableMarkAndExportPicture) {
   EXPECT_TRUE(fond);
   // An exportable course: its picture.
   EXPECT_EQ(Images, (std::vector<std::string>{"CoursExportSTSExportable"}));
+  // In black and white: the periods' codes in bordered boxes, the mark black without fill.
+  ASSERT_NE(Services.Imprimante, nullptr);
+  essai::PasserEnNoirEtBlanc(*rapport, *Services.Imprimante);
+  Images.clear();
+  ASSERT_TRUE(Imprimer({c}));
+  const TPageLp& nb = Services.Pages.at(0);
+  std::vector<std::string> codes, attendus;
+  for (const auto& [numero, p] : TPeriode::Periodes(Base))
+    if (!TPeriode::EstAnneeComplete(p) && TPeriode::ExisteRelation(Base, numero, cal))
+      attendus.push_back(TPeriode::Abreviation(Base, numero));
+  for (const auto& t : Colonne(nb, 1, 88)) codes.push_back(t.Chaine);
+  ASSERT_FALSE(codes.empty());
+  codes.erase(codes.begin());  // the caption
+  EXPECT_EQ(codes, attendus);
+  const auto marqueNb = Colonne(nb, 80, 50);
+  ASSERT_EQ(marqueNb.size(), 2u);
+  EXPECT_EQ(marqueNb[1].Couleur, clBlack);
+  for (const auto& [r, couleur] : nb.Fonds) EXPECT_TRUE(couleur == clWhite || couleur == clSilver) << couleur;
   // The reserved rows after the last course: one line of the three trimesters.
   EXPECT_EQ(LignesReserveesPeriodes(Base), 1);
 }
