@@ -389,3 +389,30 @@ TEST_F(ListeCoursImp, PeriodBoxesVariableMarkAndExportPicture) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(ListeCoursImp, ChildCoursesAreItalicAndIndented) {
+  const std::uint32_t pere = Ecole.Cours[0];
+  const std::uint32_t fils = CreerCoursFils(*Edt, pere, PS_SemaineA, 0, 0);
+  ASSERT_NE(fils, 0u);
+  RecalculerDansDomaineDesCours(Contexte, Base->GetNumero());
+  Preparer(true);
+  Choisir({{"ColCoursMatiere", 200}, {"ColCoursProf", 200}, {"ColCoursFrequence", 100}});
+  ASSERT_TRUE(Imprimer({pere, fils}));
+  const TPageLp& page = Services.Pages.at(0);
+  const auto matieres = Colonne(page, 0, 200), profs = Colonne(page, 200, 200), frequences = Colonne(page, 400, 100);
+  ASSERT_EQ(matieres.size(), 3u);
+  ASSERT_EQ(profs.size(), 3u);
+  // The father upright, the child in italic; subject and teachers moved in by a tenth.
+  EXPECT_FALSE(matieres[1].Italique);
+  EXPECT_TRUE(matieres[2].Italique);
+  EXPECT_EQ(matieres[2].Clip.Left - matieres[1].Clip.Left, 20);
+  EXPECT_EQ(profs[2].Clip.Left - profs[1].Clip.Left, 20);
+  EXPECT_TRUE(profs[2].Italique);
+  ASSERT_EQ(frequences.size(), 3u);
+  EXPECT_TRUE(frequences[2].Italique);
+  EXPECT_EQ(frequences[2].Clip.Left, frequences[1].Clip.Left);  // centred, not indented
+}
+
+}  // namespace brevanor::test
