@@ -37,50 +37,26 @@ namespace {
 
 using Numeros = std::vector<std::uint32_t>;
 constexpr std::uint8_t modeLc = 4;
-constexpr std::uint8_t vueLc = BitColonnePeutEtreAffichee | BitColonneAffichee;
 using TDH = TypeDomaineHebdomadaire;
 
-class ListeCoursImp : public ::testing::Test {
+class ListeCoursImp : public EssaiListeImp {
  protected:
   void SetUp() override {
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-liste-cours-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(Dossier);
-    Base = essai::OuvrirBaseProduitEssai(Contexte, Dossier / "lc.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, essai::DescriptionEcoleSimple(3, 2, 4, 1, 3), Ecole))
-        << Ecole.Erreur;
+    (void)OuvrirEcole("liste-cours", essai::DescriptionEcoleSimple(3, 2, 4, 1, 3), modeLc, ListeImpCours,
+                      ColonnesListeCours);
     Edt = TEmploiDuTemps::Instance(Contexte, Base->GetNumero());
     ASSERT_NE(Edt, nullptr);
     RecalculerDansDomaineDesCours(Contexte, Base->GetNumero());
     Source = std::make_unique<TSourceColonnesCoursBase>(Base);
-    std::int32_t ordre = 0;
-    for (const auto& c : ColonnesListeCours)
-      (void)Colonnes.Ajouter(modeLc, ListeImpCours, c.Forme.Identifiant, vueLc, ++ordre);
   }
-  void TearDown() override { std::filesystem::remove_all(Dossier); }
-
   // A report whose printable merges the date columns or not.
   void Preparer(bool fusion) {
-    imprimable = nullptr;
-    rapport = nullptr;
-    panneau = std::make_unique<TPanneauReglagesImpression>();
-    rapport = CreerPossede<TRapportOldListeZOK>(Impression, TTextesEnTeteRapport{}, Services);
-    essai::CorpsPageEntiere(rapport->Options());
-    imprimable = &CreerImprimableListeCours(*rapport, Organisateur, Colonnes.Catalogue(), modeLc, fusion);
-    rapport->AssocierImprimanteListe(*panneau);
-    rapport->GetOptionsListe().Titre = "Liste des cours";
+    PreparerRapport(
+        [this, fusion](TRapport& r) -> TImprimableListeRessources& {
+          return CreerImprimableListeCours(r, Organisateur, Colonnes.Catalogue(), modeLc, fusion);
+        },
+        "Liste des cours");
     rapport->GetOptionsListe().AvecTitre = false;
-    imprimable->Image = [this](std::string_view nom) -> const IImageImp* {
-      Images.emplace_back(nom);
-      return &Image;
-    };
-  }
-  void Choisir(const std::vector<std::pair<std::string, std::int32_t>>& colonnes) {
-    Organisateur.ListeColonnes.clear();
-    std::int32_t position = 0;
-    for (const auto& [id, largeur] : colonnes)
-      Organisateur.ListeColonnes.push_back({id, largeur, position++, true, true});
   }
   // The courses printed in that order, laid out on the measured pages.
   bool Imprimer(const Numeros& cours) {
@@ -132,21 +108,8 @@ class ListeCoursImp : public ::testing::Test {
     return c;
   }
 
-  std::filesystem::path Dossier;
-  TContexteApplication Contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* Base = nullptr;
   TEmploiDuTemps* Edt = nullptr;
-  essai::TEcoleConstruite Ecole;
-  essai::TFauxServicesColonnes Colonnes;
-  essai::TFausseListeParametrable Organisateur;
   std::unique_ptr<TSourceColonnesCoursBase> Source;  // its own default check and services inside
-  TContexteImpression Impression;
-  TServicesRapportLp Services;
-  std::unique_ptr<TPanneauReglagesImpression> panneau;
-  TPossede<TRapportOldListeZOK> rapport;
-  TImprimableListeRessources* imprimable = nullptr;
-  TImageLp Image;
-  std::vector<std::string> Images;
 };
 
 // The third item of a ", "-separated list.

@@ -52,39 +52,18 @@ class TServicesProfesseursLp : public IServicesColonnesProfesseurs {
   std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> Conseils;
 };
 
-class ListeProfesseursImp : public ::testing::Test {
+class ListeProfesseursImp : public EssaiListeImp {
  protected:
   void SetUp() override {
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-liste-professeurs-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(Dossier);
-    Base = essai::OuvrirBaseProduitEssai(Contexte, Dossier / "lp.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, essai::DescriptionEcoleSimple(0, 1, 3, 1, 1), Ecole))
-        << Ecole.Erreur;
-    std::int32_t ordre = 0;
-    for (const auto& c : ColonnesListeProfesseurs)
-      (void)Colonnes.Ajouter(modeLp, ListeImpProfesseurs, c.Forme.Identifiant, vueLp, ++ordre);
+    std::int32_t ordre = OuvrirEcole("liste-professeurs", essai::DescriptionEcoleSimple(0, 1, 3, 1, 1), modeLp,
+                                     ListeImpProfesseurs, ColonnesListeProfesseurs);
     (void)Colonnes.Ajouter(modeLp, ListeImpProfesseurs, "ColProfHSMax", vueLp, ++ordre);
-    panneau = std::make_unique<TPanneauReglagesImpression>();
-    rapport = CreerPossede<TRapportOldListeZOK>(Impression, TTextesEnTeteRapport{}, Services);
-    essai::CorpsPageEntiere(rapport->Options());
-    imprimable = &CreerImprimableListeProfesseurs(*rapport, Organisateur, Colonnes.Catalogue(), modeLp,
-                                                  TEnTetesListeProfesseurs{"Pôles", ""});
-    imprimable->Image = [this](std::string_view nom) -> const IImageImp* {
-      Images.emplace_back(nom);
-      return &Image;
-    };
-    rapport->AssocierImprimanteListe(*panneau);
-    rapport->GetOptionsListe().Titre = "Liste des professeurs";
-  }
-  void TearDown() override { std::filesystem::remove_all(Dossier); }
-
-  void Choisir(const std::vector<std::pair<std::string, std::int32_t>>& colonnes) {
-    Organisateur.ListeColonnes.clear();
-    std::int32_t position = 0;
-    for (const auto& [id, largeur] : colonnes)
-      Organisateur.ListeColonnes.push_back({id, largeur, position++, true, true});
+    PreparerRapport(
+        [this](TRapport& r) -> TImprimableListeRessources& {
+          return CreerImprimableListeProfesseurs(r, Organisateur, Colonnes.Catalogue(), modeLp,
+                                                 TEnTetesListeProfesseurs{"Pôles", ""});
+        },
+        "Liste des professeurs");
   }
   std::uint32_t Creer(const std::string& nom, const std::string& prenom) {
     EXPECT_TRUE(CreerProfesseur(Base, nom, prenom, true));
@@ -106,20 +85,7 @@ class ListeProfesseursImp : public ::testing::Test {
     return textes;
   }
 
-  std::filesystem::path Dossier;
-  TContexteApplication Contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* Base = nullptr;
-  essai::TEcoleConstruite Ecole;
-  essai::TFauxServicesColonnes Colonnes;
-  essai::TFausseListeParametrable Organisateur;
   TServicesProfesseursLp Professeurs;
-  TContexteImpression Impression;
-  TServicesRapportLp Services;
-  std::unique_ptr<TPanneauReglagesImpression> panneau;
-  TPossede<TRapportOldListeZOK> rapport;
-  TImprimableListeRessources* imprimable = nullptr;
-  TImageLp Image;
-  std::vector<std::string> Images;
 };
 
 }  // namespace
