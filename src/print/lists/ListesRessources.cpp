@@ -25,6 +25,25 @@ void TImprimableListeRessources::DefinirColonnes() {
   const std::int32_t n = Liste.NombreColonnesDansZone();
   for (std::int32_t p = 0; p < n; ++p) {
     const std::string id = Liste.NomColonneALaPosition(p);
+    if (Fusion && p + 1 < n) {
+      const std::string suivante = Liste.NomColonneALaPosition(p + 1);
+      if ((id == Fusion->Premiere && suivante == Fusion->Seconde) ||
+          (id == Fusion->Seconde && suivante == Fusion->Premiere)) {
+        const std::size_t f = Fusion->Forme;
+        Definies.push_back(f);
+        AjouterColonneDessin(
+            [this, f](TImprimableOldListe&, std::int32_t ligne, bool titre, bool donnee, const TRect& r,
+                      TCanevasImp& c) {
+              if (titre && ligne == 0)
+                DessinerEnTeteColonne(f, r, c);
+              else if (donnee && Courante != nullptr)
+                DessinerCelluleTexte(f, ligne, r, c);
+            },
+            Liste.LargeurZoneColonne(id) + Liste.LargeurZoneColonne(suivante));
+        ++p;
+        continue;
+      }
+    }
     for (std::size_t f = 0; f < Formes.size(); ++f) {
       if (id != Formes[f].Identifiant) continue;
       Definies.push_back(f);
@@ -33,7 +52,7 @@ void TImprimableListeRessources::DefinirColonnes() {
             if (titre && ligne == 0)
               DessinerEnTeteColonne(f, r, c);
             else if (donnee && Courante != nullptr)
-              DessinerCelluleTexte(f, r, c);
+              DessinerCelluleTexte(f, ligne, r, c);
           },
           Liste.LargeurZoneColonne(id));
       break;
@@ -67,17 +86,21 @@ void TImprimableListeRessources::DessinerEnTeteColonne(std::size_t forme, const 
   Encadrer(c, r);
 }
 
-void TImprimableListeRessources::DessinerCelluleTexte(std::size_t forme, const TRect& r, TCanevasImp& c) {
+void TImprimableListeRessources::DessinerCelluleTexte(std::size_t forme, std::int32_t ligne, const TRect& cellule,
+                                                      TCanevasImp& c) {
   const TFormeColonneListe& f = Formes.at(forme);
+  if (Courante->Etendue <= 0) return;
+  TRect r = cellule;
+  if (Courante->Etendue > 1) EtendueLignes(r, ligne, ligne + Courante->Etendue - 1);
   DessinerFond(c, r, true, clWhite);
-  AppliquerPolice(c, clBlack, 0);
+  AppliquerPolice(c, Courante->Couleur, Courante->Style);
   if (f.Special != nullptr) {
     f.Special(*this, *Courante, r, c);
   } else {
     const std::uint32_t horizontal = f.Alignement == TAlignementImpression::Droite   ? DT_RIGHT
                                      : f.Alignement == TAlignementImpression::Centre ? DT_CENTER
                                                                                      : 0;
-    DessinerTexte(c, r, ".", true, horizontal | DT_VCENTER,
+    DessinerTexte(c, r, ".", true, horizontal | (TexteEnHaut ? 0u : DT_VCENTER),
                   forme < Courante->Textes.size() ? std::string_view(Courante->Textes[forme]) : std::string_view());
   }
   Encadrer(c, r);
@@ -117,6 +140,10 @@ bool ImprimerListeRessources(TRapportOldListeZOK& rapport, TImprimableListeResso
   if (demande.PeriodeDansLeTitre) {
     TOptionsImprimableListe& o = rapport.GetOptionsListe();
     o.Titre = TOutilsListe::TitreAvecPeriode(o.Titre, demande.Periode);
+  }
+  if (demande.Paginer) {
+    rapport.CalculerEspaceColonnes();
+    imprimable.LignesParPage = imprimable.GetOptionsOldListe().NombreLignesParPage;
   }
   lignes = remplir();
   imprimable.SetLignes(&lignes);

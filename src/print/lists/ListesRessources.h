@@ -35,6 +35,15 @@ struct TLigneListeRessource {
   std::vector<std::string> Textes;
   bool Marque = false;
   std::int32_t Compte = 0, CompteMarque = 0;
+  // The page rows the row's cells span (0: a continuation or blank row, which draws nothing),
+  // and the first line of the resource's own lines it shows (a resource running over pages).
+  std::int32_t Etendue = 1, PremiereLigne = 0;
+  // The text colour and style of its cells.
+  TColor Couleur = clBlack;
+  std::uint8_t Style = 0;
+  // The member's own values and texts of its special cells.
+  std::vector<std::uint32_t> Valeurs;
+  std::vector<std::string> Complements;
 };
 
 // A special cell: the row's values drawn in the cell (borders drawn after it in every case).
@@ -134,11 +143,24 @@ class TImprimableListeRessources : public TImprimableOldListe {
       TitreColonne;
   // A picture by name (none: no picture drawn).
   std::function<const IImageImp*(std::string_view nom)> Image;
+  // Two columns the organiser prints side by side (in either order) printed as one, of the
+  // member's table entry Forme, with their summed width.
+  struct TFusion {
+    const char* Premiere;
+    const char* Seconde;
+    std::size_t Forme;
+  };
+  std::optional<TFusion> Fusion;
+  // The texts of the plain cells drawn at the top of the cell (else vertically centred).
+  bool TexteEnHaut = false;
+  // The rows a page holds, known from the run's measure of a page (0 before).
+  std::int32_t LignesParPage = 0;
   // The printed columns, as indexes of the member's table.
   const std::vector<std::size_t>& ColonnesDefinies() const { return Definies; }
 
   void DessinerEnTeteColonne(std::size_t forme, const TRect& r, TCanevasImp& c);
-  void DessinerCelluleTexte(std::size_t forme, const TRect& r, TCanevasImp& c);
+  // A data cell of the current row on page row ligne, stretched over the rows it spans.
+  void DessinerCelluleTexte(std::size_t forme, std::int32_t ligne, const TRect& r, TCanevasImp& c);
   static void Encadrer(TCanevasImp& c, const TRect& r);
 
  private:
@@ -156,6 +178,8 @@ struct TDemandeListeRessource {
   bool Apercu = false;
   bool PeriodeDansLeTitre = false;
   std::optional<TPeriodeTitreImp> Periode;  // none: no calendar or no such period
+  // The rows are laid out on pages: a page is measured before they are filled.
+  bool Paginer = false;
 };
 
 // The run: the wait box opened, the title given the period for the run, the rows filled into
@@ -180,6 +204,22 @@ class IContenuListeRessource : public IContenuImpressionListe {
   virtual TImprimableListeRessources& CreerImprimable(TRapport& rapport, IListeParametrable& liste,
                                                       ICatalogueColonnes& catalogue, std::uint8_t mode) = 0;
   virtual std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) = 0;
+  // Whether the rows are laid out on pages (a page measured before they are filled).
+  virtual bool Paginer() const { return false; }
+  // A member's own check box in the panel's column area (none: no box): its object name, its
+  // caption key, its option key in the dialog's bag (default true) and whether the organiser's
+  // printed columns enable it; its state is given to the printable before each print.
+  struct TCaseColonnes {
+    const char* Nom;
+    const char* CleTexte;
+    const char* CleOption;
+    bool (*Active)(IListeParametrable& liste);
+  };
+  virtual const TCaseColonnes* CaseColonnes() const { return nullptr; }
+  virtual void AppliquerCaseColonnes(TImprimableListeRessources& imprimable, bool coche) {
+    (void)imprimable;
+    (void)coche;
+  }
   // The selected period as the title names it (none: no calendar or no such period), and
   // whether the base holds more than one period (the option is shown only then).
   std::optional<TPeriodeTitreImp> Periode;

@@ -7,6 +7,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/lists/Transfert.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {
@@ -66,6 +67,19 @@ void TFicheImpRessourceListe::SortiePreparee() {
     return it->second.get();
   };
   PeriodeDansLeTitre = LirePeriodeDansLeTitre(SacOptions());
+  if (const IContenuListeRessource::TCaseColonnes* d = Contenu->CaseColonnes()) {
+    OptionCaseColonnes = SacOptions() == nullptr || SacOptions()->LireBooleen(d->CleOption, true);
+    // On the options page, under the period's group.
+    CaseColonnes = new TBVSkinCheckBox();
+    CaseColonnes->setObjectName(QString::fromLatin1(d->Nom));
+    CaseColonnes->SetCaption(QString::fromStdString(TraduireOuCle(d->CleTexte)));
+    CaseColonnes->setGeometry(20, 64, 508, 18);
+    z->Forme().PlacerDansOptions(CaseColonnes);
+    z->Forme().Options_Affichage = true;
+    CaseColonnes->SetCoche(OptionCaseColonnes);
+    CaseColonnes->OnClick = [this](QWidget*) { OptionCaseColonnes = CaseColonnes->Checked(); };
+    ActualiserCaseColonnes();
+  }
   if (!Declaration.PeriodeDansLeTitre) return;
   TBVSkinImprimanteListe& panneau = z->Forme();
   GroupBoxOptions = new TBVSkinGroupBox();
@@ -80,8 +94,15 @@ void TFicheImpRessourceListe::SortiePreparee() {
   CheckBoxPeriodeDansLeTitre->SetCoche(PeriodeDansLeTitre);
   CheckBoxPeriodeDansLeTitre->OnClick = [this](QWidget*) { CheckBoxPeriodeDansLeTitreClick(); };
   panneau.PlacerDansOptions(GroupBoxOptions);
-  panneau.Options_Affichage = Contenu->PlusieursPeriodes;  // the page shows when the options are read
+  // the page shows when the options are read
+  panneau.Options_Affichage = Contenu->PlusieursPeriodes || CaseColonnes != nullptr;
   GroupBoxOptions->setVisible(Contenu->PlusieursPeriodes);
+}
+
+void TFicheImpRessourceListe::ActualiserCaseColonnes() {
+  const IContenuListeRessource::TCaseColonnes* d = Contenu->CaseColonnes();
+  if (CaseColonnes == nullptr || d == nullptr || Liste == nullptr) return;
+  CaseColonnes->setEnabled(d->Active(*Liste));
 }
 
 void TFicheImpRessourceListe::CheckBoxPeriodeDansLeTitreClick() {
@@ -95,13 +116,22 @@ bool TFicheImpRessourceListe::Imprimer(std::int32_t bouton) {
   demande.Apercu = bouton == 1;
   demande.PeriodeDansLeTitre = Declaration.PeriodeDansLeTitre && PeriodeDansLeTitre;
   demande.Periode = Contenu->Periode;
+  demande.Paginer = Contenu->Paginer();
   const std::int32_t choix = z->Forme().Modele().ChoixDonnees();
+  if (CaseColonnes != nullptr) {
+    ActualiserCaseColonnes();
+    Contenu->AppliquerCaseColonnes(*ImprimableCourant, OptionCaseColonnes);
+  }
   return ImprimerListeRessources(z->RapportListe(), *ImprimableCourant, demande,
                                  [this, choix] { return Contenu->LignesListe(choix); });
 }
 
 void TFicheImpRessourceListe::OptionsEcrites(TProprietes& sac) {
   if (Declaration.PeriodeDansLeTitre) EcrirePeriodeDansLeTitre(sac, PeriodeDansLeTitre);
+  if (const IContenuListeRessource::TCaseColonnes* d = Contenu->CaseColonnes()) {
+    bool coche = OptionCaseColonnes;
+    sac.EchangerBooleen(d->CleOption, coche, seEcrire);
+  }
 }
 
 }  // namespace brevanor

@@ -35,6 +35,11 @@ class TFicheImpRessourceListe : public TFicheImpStructureListe {
   bool PeriodeDansLeTitre = true;
   TBVSkinGroupBox* GroupBoxOptions = nullptr;              // on the panel's options page
   TBVSkinCheckBox* CheckBoxPeriodeDansLeTitre = nullptr;   // in the group
+  // The member's own check box in the column area (none without one), and its option.
+  TBVSkinCheckBox* CaseColonnes = nullptr;
+  bool OptionCaseColonnes = true;
+  // The box enabled when the organiser's printed columns allow it.
+  void ActualiserCaseColonnes();
   TImprimableListeRessources* Imprimable() const { return ImprimableCourant; }
   TImpressionDialogueListeZOK* SortieZOK() const;
 

@@ -5,6 +5,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "model/settings/Reglages.h"
 #include "netbase/NetBase.h"
+#include "print/lists/ListeCoursImp.h"
 #include "print/lists/ListeProfesseursImp.h"
 #include "print/sorties/FicheImpRessourceListe.h"
 #include "print/sorties/FicheImpressionPlanning.h"
@@ -48,7 +49,29 @@ class TContenuRessourceProfesseursKit : private TServicesImpressionListesKit,
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
 };
 
+// The course list print's contents over the running application's base: the courses' texts
+// read from the base.
+class TContenuRessourceCoursKit : private TServicesImpressionListesKit, public TContenuListeCoursImp {
+ public:
+  TContenuRessourceCoursKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TContenuListeCoursImp(base, SourceCours, {}, false), SourceCours(base) {
+    Periode = PeriodeTitreListe(base);
+    PlusieursPeriodes = PlusieursPeriodesListe(base);
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+
+ private:
+  TSourceColonnesCoursBase SourceCours;  // referred to by the base contents, which never read it while built
+};
+
 void milEnregistrerDialogues() {
+  EnregistrerClasseFiche(DeclarationListeCours.ClasseDialogue, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(DeclarationListeCours.ClasseDialogue);
+    auto contenu = std::make_unique<TContenuRessourceCoursKit>(*listes, base);
+    IServicesColonnesImprimees& colonnes = contenu->ServicesColonnes();
+    return TFicheImpRessourceListe::Creer(DeclarationListeCours, std::move(contenu), colonnes,
+                                          listes->Catalogue.TypeGroupeCourant, base);
+  });
   EnregistrerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue, []() -> QWidget* {
     const auto [listes, base] = ApplicationListesImpression(DeclarationListeProfesseurs.ClasseDialogue);
     auto contenu = std::make_unique<TContenuRessourceProfesseursKit>(*listes, base);
@@ -82,6 +105,7 @@ void milDemarrer() {
 
 void milArreter() {
   RetirerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue);
+  RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);
   InstallerFabriqueImpressionListes(nullptr);
   milContexte().reset();
 }

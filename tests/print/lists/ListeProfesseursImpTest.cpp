@@ -25,6 +25,7 @@
 #include "print/framework/OutilsImprimableListe.h"
 #include "print/framework/PanneauReglagesImpression.h"
 #include "print/lists/ListeProfesseursImp.h"
+#include "print/lists/OutilsListesImp.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/resources/models/FauxColonnesImprimees.h"
 #include "ui/resources/models/ListeProfesseurs.h"
@@ -35,67 +36,6 @@ namespace {
 using Numeros = std::vector<std::uint32_t>;
 constexpr std::uint8_t modeLp = 4;
 constexpr std::uint8_t vueLp = BitColonnePeutEtreAffichee | BitColonneAffichee;
-
-// A text drawn on a page: its string, its cell, its colour and style.
-struct TTexteLp {
-  std::string Chaine;
-  TRect Clip;
-  TColor Couleur;
-  bool Gras, Italique;
-};
-struct TPageLp {
-  std::vector<TTexteLp> Textes;
-  std::int32_t Images = 0;
-};
-
-// The report's targets record the pages of each run.
-class TCibleLp : public essai::TCibleListeEssai {
- public:
-  TCibleLp(TRapport* r, bool imprimante, std::vector<TPageLp>& pages)
-      : TCibleListeEssai(r), Imprimante(imprimante), Pages(pages) {}
-  TPossede<TOptionsCible> CreerOptions() override {
-    if (Imprimante) return CreerPossede<TOptionsCibleImprimante>();
-    return TCibleListeEssai::CreerOptions();
-  }
-  bool Executer() override {
-    Pages.clear();
-    if (Rapport->NombrePages() == 0) Rapport->Calculer();
-    for (std::int32_t n = 1; n <= Rapport->NombrePages(); ++n) {
-      TPageLp p;
-      for (const auto& o : Rapport->GetPage(n)->Operations()) {
-        if (o.Genre == TOperationImp::Texte && o.Decoupe)
-          p.Textes.push_back({o.Chaine, o.Clip, o.Police.Couleur, o.Police.Gras, o.Police.Italique});
-        if (o.Genre == TOperationImp::Pixels) ++p.Images;
-      }
-      Pages.push_back(std::move(p));
-    }
-    Rapport->Terminer();
-    return true;
-  }
-  bool Imprimante;
-  std::vector<TPageLp>& Pages;
-};
-
-class TServicesRapportLp : public IServicesRapportListe {
- public:
-  TPossede<TCibleRapport> CreerCibleImprimante(TRapport& r) override {
-    auto c = CreerPossede<TCibleLp>(&r, true, Pages);
-    Imprimante = c.get();
-    return c;
-  }
-  TPossede<TCibleRapport> CreerCiblePDF(TRapport& r) override { return CreerPossede<TCibleLp>(&r, false, Pages); }
-  IProgressionImpression* OuvrirPatience(const std::string&, std::uint32_t) override {
-    ++Ouvertures;
-    Ouverte = true;
-    return nullptr;
-  }
-  void FermerPatience() override { Ouverte = false; }
-  bool Apercu(TRapport&, std::uint8_t, const std::function<bool()>&) override { return true; }
-  std::vector<TPageLp> Pages;
-  TCibleLp* Imprimante = nullptr;
-  bool Ouverte = false;
-  int Ouvertures = 0;
-};
 
 // The teacher display's answers: statistics and council counts by teacher.
 class TServicesProfesseursLp : public IServicesColonnesProfesseurs {
@@ -112,48 +52,18 @@ class TServicesProfesseursLp : public IServicesColonnesProfesseurs {
   std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> Conseils;
 };
 
-class TImageLp : public IImageImp {
- public:
-  bool Vide() const override { return false; }
-  void Rendre(TColor, std::int32_t& l, std::int32_t& h, TypeTableauPixels& p) const override {
-    l = h = 1;
-    p.assign(1, 0x00FF00);
-  }
-};
-
-class ListeProfesseursImp : public ::testing::Test {
+class ListeProfesseursImp : public EssaiListeImp {
  protected:
   void SetUp() override {
-    Dossier = std::filesystem::path(::testing::TempDir()) /
-              ("brevanor-liste-professeurs-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(Dossier);
-    Base = essai::OuvrirBaseProduitEssai(Contexte, Dossier / "lp.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, essai::DescriptionEcoleSimple(0, 1, 3, 1, 1), Ecole))
-        << Ecole.Erreur;
-    std::int32_t ordre = 0;
-    for (const auto& c : ColonnesListeProfesseurs)
-      (void)Colonnes.Ajouter(modeLp, ListeImpProfesseurs, c.Forme.Identifiant, vueLp, ++ordre);
+    std::int32_t ordre = OuvrirEcole("liste-professeurs", essai::DescriptionEcoleSimple(0, 1, 3, 1, 1), modeLp,
+                                     ListeImpProfesseurs, ColonnesListeProfesseurs);
     (void)Colonnes.Ajouter(modeLp, ListeImpProfesseurs, "ColProfHSMax", vueLp, ++ordre);
-    panneau = std::make_unique<TPanneauReglagesImpression>();
-    rapport = CreerPossede<TRapportOldListeZOK>(Impression, TTextesEnTeteRapport{}, Services);
-    essai::CorpsPageEntiere(rapport->Options());
-    imprimable = &CreerImprimableListeProfesseurs(*rapport, Organisateur, Colonnes.Catalogue(), modeLp,
-                                                  TEnTetesListeProfesseurs{"Pôles", ""});
-    imprimable->Image = [this](std::string_view nom) -> const IImageImp* {
-      Images.emplace_back(nom);
-      return &Image;
-    };
-    rapport->AssocierImprimanteListe(*panneau);
-    rapport->GetOptionsListe().Titre = "Liste des professeurs";
-  }
-  void TearDown() override { std::filesystem::remove_all(Dossier); }
-
-  void Choisir(const std::vector<std::pair<std::string, std::int32_t>>& colonnes) {
-    Organisateur.ListeColonnes.clear();
-    std::int32_t position = 0;
-    for (const auto& [id, largeur] : colonnes)
-      Organisateur.ListeColonnes.push_back({id, largeur, position++, true, true});
+    PreparerRapport(
+        [this](TRapport& r) -> TImprimableListeRessources& {
+          return CreerImprimableListeProfesseurs(r, Organisateur, Colonnes.Catalogue(), modeLp,
+                                                 TEnTetesListeProfesseurs{"Pôles", ""});
+        },
+        "Liste des professeurs");
   }
   std::uint32_t Creer(const std::string& nom, const std::string& prenom) {
     EXPECT_TRUE(CreerProfesseur(Base, nom, prenom, true));
@@ -175,20 +85,7 @@ class ListeProfesseursImp : public ::testing::Test {
     return textes;
   }
 
-  std::filesystem::path Dossier;
-  TContexteApplication Contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* Base = nullptr;
-  essai::TEcoleConstruite Ecole;
-  essai::TFauxServicesColonnes Colonnes;
-  essai::TFausseListeParametrable Organisateur;
   TServicesProfesseursLp Professeurs;
-  TContexteImpression Impression;
-  TServicesRapportLp Services;
-  std::unique_ptr<TPanneauReglagesImpression> panneau;
-  TPossede<TRapportOldListeZOK> rapport;
-  TImprimableListeRessources* imprimable = nullptr;
-  TImageLp Image;
-  std::vector<std::string> Images;
 };
 
 }  // namespace

@@ -265,9 +265,11 @@ TEST(ModuleImpressionListes, InstallsTheMakerWhileItRuns) {
   ASSERT_TRUE(TModules::DemarrerModule(module));
   EXPECT_TRUE(static_cast<bool>(FabriqueImpressionListes()));
   EXPECT_TRUE(ClasseFicheEnregistree("TFicheImpRessourceProfesseurListe"));  // the teacher list dialog
+  EXPECT_TRUE(ClasseFicheEnregistree("TFicheImpRessourceCoursListe"));        // the course list dialog
   ASSERT_TRUE(TModules::ArreterModule(module));
   EXPECT_FALSE(static_cast<bool>(FabriqueImpressionListes()));
   EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpRessourceProfesseurListe"));
+  EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpRessourceCoursListe"));
 }
 
 }  // namespace brevanor::test

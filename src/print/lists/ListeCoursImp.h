@@ -1,0 +1,102 @@
+#pragma once
+// The course list print: its dialog, its printed columns (the texts of the on-screen course
+// list), and its rows: a course takes as many page rows as the longest of its teacher, class
+// and room lists, stays on one page (a course of a page or more starts at a page top and runs
+// on), and keeps blank rows before a page foot for the period boxes; its special cells (the
+// lists one item a line, the day and time, the merged "day and times" column, the period
+// boxes, the variable mark, the export and co-teaching pictures).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/courses/Cours.h"
+#include "print/lists/ListesRessources.h"
+#include "ui/resources/courses/models/ColonnesCoursSources.h"
+
+namespace brevanor {
+
+// What a course's texts are read from.
+struct TLigneColonnesCoursImp {
+  TNetBase* Base = nullptr;
+  ISourceColonnesCours* Source = nullptr;
+  std::uint32_t Cours = 0;
+  TypeCours Article;
+};
+
+// The 27 course columns and the merged one, last.
+inline constexpr std::size_t NombreColonnesListeCours = 28;
+extern const std::array<TColonneListeRessource<TLigneColonnesCoursImp>, NombreColonnesListeCours> ColonnesListeCours;
+inline constexpr const char* IdentifiantJourEtHoraires = "ColCoursJourEtHoraires";
+extern const TDeclarationListeRessource DeclarationListeCours;
+
+// The options of the course list in the dialog's bag (defaults true).
+inline constexpr const char* CleFusionDate = "FusionDate";
+struct TOptionsListeCours {
+  bool FusionDate = true;
+  bool PeriodeDansLeTitre = true;
+};
+TOptionsListeCours LireOptionsListeCours(const TProprietes* sac);
+void EcrireOptionsListeCours(TProprietes& sac, const TOptionsListeCours& options);
+
+// Whether the organiser prints the duration and day columns side by side (the merge check box
+// is enabled only then).
+bool ColonnesDateAdjacentes(IListeParametrable& liste);
+// The printable merges the two columns or not.
+void FusionnerColonnesDate(TImprimableListeRessources& imprimable, bool fusion);
+
+// The printable of the course list (owned by the report): with the merge, the duration and
+// day columns side by side print as one "Jour et horaires" column.
+TImprimableListeRessources& CreerImprimableListeCours(TRapport& rapport, IListeParametrable& liste,
+                                                      ICatalogueColonnes& catalogue, std::uint8_t mode,
+                                                      bool fusionDate);
+
+// What the rows depend on: the printed lists and period boxes, the rows of a page (0: one
+// page holds every course) and the base's reserved rows for the period boxes.
+struct TMiseEnPageListeCours {
+  bool Professeurs = false, Classes = false, Salles = false, Periodes = false;
+  std::int32_t LignesParPage = 0;
+  std::int32_t LignesReservees = 0;
+};
+TMiseEnPageListeCours MiseEnPageListeCours(TNetBase* base, IListeParametrable& liste, std::int32_t lignesParPage);
+// The rows reserved for the period boxes: for each calendar, one line of at most seven of its
+// periods past the first.
+std::int32_t LignesReserveesPeriodes(TNetBase* base);
+
+// The page rows of the courses, in order; courses outside the domain are left out.
+std::vector<TLigneListeRessource> LignesListeCours(TNetBase* base, ISourceColonnesCours& source,
+                                                   const std::vector<std::uint32_t>& cours,
+                                                   const TMiseEnPageListeCours& page);
+
+// The courses of a data choice (0 selection, 1 extraction, 2 all): the selected courses with
+// the children of a selected father of normal teaching in expanded mode, the extracted ones,
+// or every course of the list, in the list's order.
+std::vector<std::uint32_t> CoursAImprimerListe(TNetBase* base, std::int32_t choix,
+                                               const std::vector<std::uint32_t>& selection, bool modeDeveloppe);
+
+// The course list dialog's contents.
+class TContenuListeCoursImp : public IContenuListeRessource {
+ public:
+  TContenuListeCoursImp(TNetBase* base, ISourceColonnesCours& source, std::vector<std::uint32_t> selection,
+                        bool modeDeveloppe)
+      : Base(base), Source(source), Selection(std::move(selection)), ModeDeveloppe(modeDeveloppe) {}
+  std::array<std::uint32_t, 3> Comptes() override;
+  void PreparerColonnes(ICatalogueColonnes& catalogue, std::uint8_t mode, bool noirEtBlanc) override;
+  TImprimableListeRessources& CreerImprimable(TRapport& rapport, IListeParametrable& liste,
+                                              ICatalogueColonnes& catalogue, std::uint8_t mode) override;
+  std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
+  bool Paginer() const override { return true; }
+  const TCaseColonnes* CaseColonnes() const override;
+  void AppliquerCaseColonnes(TImprimableListeRessources& imprimable, bool coche) override;
+  bool FusionDate = true;
+
+ private:
+  TNetBase* Base;
+  ISourceColonnesCours& Source;
+  std::vector<std::uint32_t> Selection;
+  bool ModeDeveloppe;
+  TImprimableListeRessources* Imprimable = nullptr;  // owned by the report
+  IListeParametrable* Liste = nullptr;                // the dialog's organiser
+};
+
+}  // namespace brevanor
