@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/ImpressionRapport.h"
