@@ -30,15 +30,6 @@ std::string TImprimableEmploiPermanence::CommentairePermanence(bool classe) {
 
 bool TImprimableEmploiPermanence::GrilleDeClasse() const { return Grilles().GetGenreCourant() == ClasseImp; }
 
-void TImprimableEmploiPermanence::PoliceCommentairePermanence(TCanevasImp& c) const {
-  const TOptionsImprimable& o = Options();
-  c.Police.Nom = o.PoliceCommentaire.Nom;
-  c.Police.Hauteur = -o.PoliceCommentaire.GetTaillePixels(Rapport.Convertisseur());
-  c.Police.Gras = c.Police.Italique = c.Police.Souligne = c.Police.Barre = false;
-  c.Police.Orientation = 0;
-  c.Police.Couleur = 0x000000;
-}
-
 std::vector<std::string> TImprimableEmploiPermanence::LignesCommentaire(TBlocImpression& bloc) const {
   std::vector<std::string> lignes;
   TDessinImp::DecouperLignes(*bloc.Canevas, CommentairePermanence(GrilleDeClasse()), &lignes, " ",
@@ -58,7 +49,7 @@ std::int32_t TImprimableEmploiPermanence::NombreLignesPied(TBlocImpression& bloc
   colonnes = 1;
   TCanevasImp& c = *bloc.Canevas;
   const TPoliceImp garde = c.Police;
-  PoliceCommentairePermanence(c);
+  PoliceCommentaire(c, false);
   const auto lignes = static_cast<std::int32_t>(LignesCommentaire(bloc).size());
   c.Police = garde;
   return lignes + (GetOptionsEmploi().PiedGrilles.empty() ? 0 : 1);
@@ -69,7 +60,7 @@ void TImprimableEmploiPermanence::DessinerPied(TBlocImpression& bloc, TCoursDans
   const TConvertisseurUnitesImp& conv = Rapport.Convertisseur();
   TCanevasImp& c = *bloc.Canevas;
   const TPoliceImp garde = c.Police;
-  PoliceCommentairePermanence(c);
+  PoliceCommentaire(c, false);
   bloc.SetHauteurLigne(std::max(o.MargeEnTetePage.MargeEnPixels(1, conv), 1));
   bloc.AvancerLignes(1, false);
   bloc.SetHauteurLigne(o.HauteurLigneCommentaire(conv));

@@ -33,7 +33,6 @@ class TImprimableEmploiPermanence : public TImprimableEmploi {
  private:
   bool GrilleDeClasse() const;
   std::vector<std::string> LignesCommentaire(TBlocImpression& bloc) const;
-  void PoliceCommentairePermanence(TCanevasImp& c) const;
 };
 
 }  // namespace brevanor

@@ -2,11 +2,9 @@
 // uniform background where the class has none of its courses, and its title and comment written.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 
-#include "print/sorties/CiblesEcranPDF.h"
-#include "print/sorties/RejeuPage.h"
+#include "OutilsBlocsPDF.h"
 #include "print/timetables/ImprimableEmploiPermanence.h"
 #include "print/timetables/OutilsBlocsEssai.h"
 #include "ui/kit/Commun.h"
@@ -35,14 +33,8 @@ class FabriqueLundi : public IFabriquePermanences {
 class ImprimableEmploiPermanencePNG : public essai::TEcoleBlocsEssai {};
 
 TEST_F(ImprimableEmploiPermanencePNG, TheStudyHallCellOnItsUniformBackground) {
-  TContexteImpression impression;
-  TPossede<TRapport> rapport = CreerPossede<TRapport>(impression);
-  TPossede<TCibleRapportEcran> cible = CreerPossede<TCibleRapportEcran>(rapport.get(), TPeripheriqueEcranImp{});
-  cible->Construire();
-  static_cast<TOptionsCibleImage&>(*cible->Options).RenduImage.Format = 1;  // A4
-  rapport->SetCible(cible.get(), 4);
-  rapport->Options().Orientation = 1;
-  rapport->Options().EnteteDate = false;
+  essai::TRapportEcranEssai ecran;
+  TPossede<TRapport>& rapport = ecran.Rapport;
   Cours(rouge, {ecole.Professeurs[0]}, {{GenreClasse, ecole.Classes[0]}});
   FabriqueLundi fabrique;
   auto s = CreerPossede<TRessourcesGrillesPermanence>(base, ClasseImp);
@@ -60,12 +52,8 @@ TEST_F(ImprimableEmploiPermanencePNG, TheStudyHallCellOnItsUniformBackground) {
   ASSERT_TRUE(o.CalculerPermanences({}));
   rapport->Preparer();
   ASSERT_EQ(rapport->NombrePages(), 1);
-  QBuffer tampon;
-  ASSERT_TRUE(tampon.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(ExporterPagePNG(*rapport, 1, tampon));
-  QImage image;
-  ASSERT_TRUE(image.loadFromData(tampon.data(), "PNG"));
-  KitTest::Enregistrer(image, "emploi-permanence-classe");
+  const QImage image = ecran.PagePNG(1, "emploi-permanence-classe");
+  ASSERT_FALSE(image.isNull());
 
   const TPageEnregistree& page = *rapport->GetPage(1);
   TRect fond{};
