@@ -57,6 +57,10 @@ class TImprimableEmploi : public TImprimableGrilleZOK {
   // The teaching team of the last grid laid out (none without bit 8).
   const TCommentaireEquipePedagogique* Commentaire() const { return commentaire_.get(); }
 
+ protected:
+  // The comment font of the options, black, bold or not, no other style.
+  void PoliceCommentaire(TCanevasImp& c, bool gras) const;
+
  private:
   struct TLignePied {
     std::string Texte;
@@ -69,7 +73,6 @@ class TImprimableEmploi : public TImprimableGrilleZOK {
   };
   TPied ComposerPied(TBlocImpression& bloc, TCoursDansGrille& cours);
   bool AvecLegende() const;
-  void PoliceCommentaire(TCanevasImp& c, bool gras) const;
 
   std::unique_ptr<TCommentaireEquipePedagogique> commentaire_;
 };

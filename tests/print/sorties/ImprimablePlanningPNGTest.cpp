@@ -50,23 +50,13 @@ class ImprimablePlanningPNG : public essai::TEcoleBlocsEssai {
 };
 
 TEST_F(ImprimablePlanningPNG, PageEcranEnPNGLeCoursLundiLaMentionSurMardi) {
-  TContexteImpression impression;
-  TPossede<TRapport> rapport = CreerPossede<TRapport>(impression);
-  TPossede<TCibleRapportEcran> cible = CreerPossede<TCibleRapportEcran>(rapport.get(), TPeripheriqueEcranImp{});
-  cible->Construire();
-  static_cast<TOptionsCibleImage&>(*cible->Options).RenduImage.Format = 1;  // A4
-  rapport->SetCible(cible.get(), 4);
-  rapport->Options().Orientation = 1;
-  rapport->Options().EnteteDate = false;
+  essai::TRapportEcranEssai ecran;
+  TPossede<TRapport>& rapport = ecran.Rapport;
   (void)Planning(*rapport);
   rapport->Preparer();
   ASSERT_EQ(rapport->NombrePages(), 1);
-  QBuffer tampon;
-  ASSERT_TRUE(tampon.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(ExporterPagePNG(*rapport, 1, tampon));
-  QImage image;
-  ASSERT_TRUE(image.loadFromData(tampon.data(), "PNG"));
-  KitTest::Enregistrer(image, "planning-professeurs-mardi-ferie");
+  const QImage image = ecran.PagePNG(1, "planning-professeurs-mardi-ferie");
+  ASSERT_FALSE(image.isNull());
 
   // The course's block: two steps from Monday's third, red behind its subject.
   const TPageEnregistree& page = *rapport->GetPage(1);

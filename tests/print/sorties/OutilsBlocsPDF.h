@@ -3,6 +3,7 @@
 // hatching found on the recorded page, then checked on the PDF rasterised by pdftoppm.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "OutilsPDF.h"
 #include "print/sorties/CiblesEcranPDF.h"
+#include "print/sorties/RejeuPage.h"
 #include "print/framework/ImpressionCanevas.h"
 #include "ui/kit/Commun.h"
 
@@ -89,5 +91,29 @@ inline void VerifierBlocRougeEtHachures(const std::filesystem::path& pdf, const 
       sombre = std::min(sombre, qGray(raster.pixel((h.Left + h.Right) / 2 + dx, (h.Top + h.Bottom) / 2 + dy)));
   EXPECT_LT(sombre, 180);
 }
+
+// A report on the screen target, an A4 landscape page without date, and the page it made as
+// a PNG picture (written to images-tests/ under that name).
+struct TRapportEcranEssai {
+  TRapportEcranEssai() {
+    Cible->Construire();
+    static_cast<TOptionsCibleImage&>(*Cible->Options).RenduImage.Format = 1;  // A4
+    Rapport->SetCible(Cible.get(), 4);
+    Rapport->Options().Orientation = 1;
+    Rapport->Options().EnteteDate = false;
+  }
+  QImage PagePNG(std::int32_t page, const char* nom) {
+    QBuffer tampon;
+    EXPECT_TRUE(tampon.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(ExporterPagePNG(*Rapport, page, tampon));
+    QImage image;
+    EXPECT_TRUE(image.loadFromData(tampon.data(), "PNG"));
+    KitTest::Enregistrer(image, nom);
+    return image;
+  }
+  TContexteImpression Impression;
+  TPossede<TRapport> Rapport = CreerPossede<TRapport>(Impression);
+  TPossede<TCibleRapportEcran> Cible = CreerPossede<TCibleRapportEcran>(Rapport.get(), TPeripheriqueEcranImp{});
+};
 
 }  // namespace brevanor::essai
