@@ -9,6 +9,7 @@
 #include "model/courses/Cours.h"
 #include "model/reference/year/Periodes.h"
 #include "platform/Texte.h"
+#include "print/framework/ImpressionDessin.h"
 #include "print/framework/OutilsImprimableListe.h"
 #include "print/timetables/OutilsListeCours.h"
 #include "print/timetables/SourceCoursRessourceBase.h"

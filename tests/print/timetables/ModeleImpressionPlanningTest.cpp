@@ -12,6 +12,7 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionContexte.h"
 #include "print/timetables/CadreContenuGrille.h"
+#include "print/timetables/CadresImpressionGrille.h"
 #include "print/timetables/ImprimablePlanning.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "ui/kit/models/Proprietes.h"
