@@ -547,12 +547,20 @@ TFicheImpressionPlanningPoleDisciplinaire::TFicheImpressionPlanningPoleDisciplin
     const TEnvironnementFichePlanning& environnement, QWidget* parent)
     : TFicheImpressionPlanning(environnement, parent) {}
 
-void EnregistrerFicheImpressionPlanning(TFabriqueFichePlanning fabrique) {
+namespace {
+
+// No pole: every pole without name nor teacher (the dialog refuses to open).
+struct TPolesAbsents : IPolesImpression {
+  std::string NomPole(std::uint32_t) override { return {}; }
+  std::vector<std::uint32_t> ProfesseursPole(std::uint32_t) override { return {}; }
+};
+
+void enregistrerFichePlanning(const char* classe, TFabriqueFichePlanning fabrique, bool pole) {
   if (fabrique.Contexte == nullptr) {
-    RetirerClasseFiche("TFicheImpressionPlanning");
+    RetirerClasseFiche(classe);
     return;
   }
-  EnregistrerClasseFiche("TFicheImpressionPlanning", [fabrique]() -> QWidget* {
+  EnregistrerClasseFiche(classe, [fabrique, pole]() -> QWidget* {
     TEnvironnementFichePlanning e;
     e.Base = fabrique.Base ? fabrique.Base() : nullptr;
     e.Contexte = fabrique.Contexte;
@@ -561,15 +569,32 @@ void EnregistrerFicheImpressionPlanning(TFabriqueFichePlanning fabrique) {
     e.Semaines = TGlobalesAffichage::GetSemaines(e.Base);
     e.Periode = TGlobalesAffichage::GetPeriode(e.Base);
     e.AvecSousRessources = TGlobalesAffichage::GetAvecSousRessources(e.Base);
+    if (pole) {
+      static TPolesAbsents absents;
+      e.Poles = fabrique.Poles ? fabrique.Poles() : nullptr;
+      if (e.Poles == nullptr) e.Poles = &absents;
+      e.Pole = fabrique.PoleCourant ? fabrique.PoleCourant() : 0;
+    }
     if (e.Base != nullptr && e.Base->Contexte() != nullptr) e.Reglages = ReglagesGrilleEcole(*e.Base->Contexte());
     auto services = std::make_unique<TServicesRapportListeZOK>(
         fabrique.Imprimante != nullptr ? *fabrique.Imprimante : ImprimanteZoK(), nullptr, fabrique.Preferences ? fabrique.Preferences() : TPreferencesImpression{});
     e.Services = services.get();
-    auto* fiche = new TFicheImpressionPlanning(e);
+    TFicheImpressionPlanning* fiche =
+        pole ? new TFicheImpressionPlanningPoleDisciplinaire(e) : new TFicheImpressionPlanning(e);
     services->Proprietaire = fiche;
     fiche->ServicesPropres = std::move(services);
     return fiche;
   });
+}
+
+}  // namespace
+
+void EnregistrerFicheImpressionPlanning(TFabriqueFichePlanning fabrique) {
+  enregistrerFichePlanning("TFicheImpressionPlanning", std::move(fabrique), false);
+}
+
+void EnregistrerFicheImpressionPlanningPole(TFabriqueFichePlanning fabrique) {
+  enregistrerFichePlanning("TFicheImpressionPlanningPoleDisciplinaire", std::move(fabrique), true);
 }
 
 }  // namespace brevanor

@@ -70,9 +70,15 @@ struct TFabriqueFichePlanning {
   std::function<std::uint8_t()> Genre;
   std::function<ISourcesRessourcesImp*()> Sources;
   TZoKPrinter* Imprimante = nullptr;  // not owned; none: the program's printer
+  // The subject-pole dialog's: the poles' services (none: no pole, the dialog refuses to open)
+  // and the pole chosen in the display.
+  std::function<IPolesImpression*()> Poles;
+  std::function<std::uint32_t()> PoleCourant;
 };
 // Registers the window class with the kit; an empty maker takes it out.
 void EnregistrerFicheImpressionPlanning(TFabriqueFichePlanning fabrique);
+// The same for the subject-pole planning dialog ("TFicheImpressionPlanningPoleDisciplinaire").
+void EnregistrerFicheImpressionPlanningPole(TFabriqueFichePlanning fabrique);
 
 class TFicheImpressionPlanning : public TBVSkinFormImpression {
  public:

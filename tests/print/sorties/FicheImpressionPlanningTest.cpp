@@ -309,6 +309,24 @@ TEST_F(FicheImpressionPlanningForme, TheProgramMakesTheDialogByItsClassNameOnThe
   EXPECT_NE(f->ServicesPropres, nullptr);
   EnregistrerFicheImpressionPlanning({});
   EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpressionPlanning"));
+
+  // The subject-pole dialog: without poles it refuses; with the current pole's teachers it opens.
+  PolesFichePlanning poles;
+  poles.Professeurs = ecole.Professeurs;
+  EnregistrerFicheImpressionPlanningPole(fabrique);
+  std::unique_ptr<QWidget> sansPole(ConstruireFiche("TFicheImpressionPlanningPoleDisciplinaire"));
+  auto* p = dynamic_cast<TFicheImpressionPlanningPoleDisciplinaire*>(sansPole.get());
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->MessageImpressionImpossible, "Aucune donnée à imprimer");
+  fabrique.Poles = [&poles]() -> IPolesImpression* { return &poles; };
+  fabrique.PoleCourant = [] { return 4u; };
+  EnregistrerFicheImpressionPlanningPole(fabrique);
+  std::unique_ptr<QWidget> avecPole(ConstruireFiche("TFicheImpressionPlanningPoleDisciplinaire"));
+  p = dynamic_cast<TFicheImpressionPlanningPoleDisciplinaire*>(avecPole.get());
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->MessageImpressionImpossible.empty());
+  EnregistrerFicheImpressionPlanningPole({});
+  EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpressionPlanningPoleDisciplinaire"));
 }
 
 TEST_F(FicheImpressionPlanningForme, APoleWithoutTeacherOpensNoDialog) {
