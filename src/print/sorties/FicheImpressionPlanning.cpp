@@ -14,6 +14,8 @@
 #include "print/sorties/ControlesCadresImpression.h"
 #include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/ImprimablePlanning.h"
+#include "print/timetables/ImprimablePlanningPole.h"
+#include "print/timetables/ModeleImpressionPlanningPole.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "print/timetables/SourceCadresGrille.h"
 #include "ui/kit/ApplicationKit.h"
@@ -30,6 +32,16 @@
 namespace brevanor {
 
 namespace {
+
+constexpr TChaineDeRessource RS_PoleActivites{"FicImpressionPlanningPoleDisciplinaire_RS_PoleActivites",
+                                              "Pôle d'activités"};
+
+// No resource to list: the subject-pole planning lists its teachers itself.
+struct TSourcesRessourcesVides : ISourcesRessourcesImp {
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t, std::uint8_t) override { return {}; }
+  bool RessourcesAffichage(std::vector<TEntreeRessourceImp>&) override { return false; }
+  bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
+};
 
 QString traduitPlanning(std::string_view cle) { return TraduitCadreImpression(cle); }
 QString avecDeuxPoints(std::string_view cle) { return traduitPlanning(cle) + " :"; }
@@ -48,20 +60,35 @@ TFicheImpressionPlanning::TFicheImpressionPlanning(const TEnvironnementFichePlan
     : TBVSkinFormImpression(parent), environnement_(environnement) {
   Proprietes = environnement_.Sac;
   const TGenreFichePlanning d = GenreFichePlanning(environnement_.Genre);
-  MessageImpressionImpossible =
-      environnement_.Sources != nullptr
-          ? RefusImpressionPlanning(*environnement_.Sources, environnement_.Genre, environnement_.AvecSousRessources)
-          : TraduitCadreImpression("WinImpressionAucuneDonneeAImprimer").toStdString();
+  if (EstPole()) {
+    environnement_.Genre = AffichagePlanningProfesseurs;
+    MessageImpressionImpossible = RefusImpressionPlanningPole(environnement_.Base, *environnement_.Poles, environnement_.Pole);
+  } else {
+    MessageImpressionImpossible =
+        environnement_.Sources != nullptr
+            ? RefusImpressionPlanning(*environnement_.Sources, environnement_.Genre, environnement_.AvecSousRessources)
+            : TraduitCadreImpression("WinImpressionAucuneDonneeAImprimer").toStdString();
+  }
   rapport_ = CreerPossede<TRapportGrilleZOK>(*environnement_.Contexte);
-  (void)brevanor::Creer<TImprimablePlanning>(*rapport_, CreerPossede<TJoursGrilles>(environnement_.Base, d.GenrePlanning),
-                                   environnement_.Reglages);
+  if (EstPole())
+    (void)brevanor::Creer<TImprimablePlanningPoleDisciplinaire>(
+        *rapport_, CreerPossede<TJoursGrilles>(environnement_.Base, PlanningProfesseurs), *environnement_.Poles,
+        environnement_.Reglages);
+  else
+    (void)brevanor::Creer<TImprimablePlanning>(*rapport_, CreerPossede<TJoursGrilles>(environnement_.Base, d.GenrePlanning),
+                                               environnement_.Reglages);
   cibles_ = std::make_unique<TListeCibleRapport>();
   if (environnement_.Services != nullptr) {
     cibles_->SetCible(environnement_.Services->CreerCibleImprimante(*rapport_), CibleGrilleImprimante);
     cibles_->SetCible(environnement_.Services->CreerCiblePDF(*rapport_), CibleGrillePDF);
   }
-  modele_ = std::make_unique<TModeleImpressionPlanning>(*rapport_, *cibles_, environnement_.Base, environnement_.Genre,
-                                                        environnement_.Semaines, environnement_.Periode);
+  if (EstPole())
+    modele_ = std::make_unique<TModeleImpressionPlanningPole>(*rapport_, *cibles_, environnement_.Base,
+                                                              *environnement_.Poles, environnement_.Pole,
+                                                              environnement_.Semaines, environnement_.Periode);
+  else
+    modele_ = std::make_unique<TModeleImpressionPlanning>(*rapport_, *cibles_, environnement_.Base, environnement_.Genre,
+                                                          environnement_.Semaines, environnement_.Periode);
   modele_->AfficherMessage = environnement_.Contexte->AfficherMessage;
   modele_->SurApercu = [this] { MontrerApercu(); };
   source_ = std::make_unique<TSourceCadresGrilleBase>(environnement_.Base);
@@ -77,9 +104,12 @@ TFicheImpressionPlanning::~TFicheImpressionPlanning() {
 }
 
 void TFicheImpressionPlanning::Construire() {
-  resize(768, 633);
+  resize(768, EstPole() ? 577 : 633);
   const TGenreFichePlanning& d = modele_->Description;
-  if (!d.CleTitre.empty()) setWindowTitle(traduitPlanning(d.CleTitre));
+  if (EstPole())
+    setWindowTitle(traduitPlanning(TModeleImpressionPlanningPole::CleTitreFenetre));
+  else if (!d.CleTitre.empty())
+    setWindowTitle(traduitPlanning(d.CleTitre));
 
   PageControl1 = new TBVbsSkinPageControl(this);
   PageControl1->setGeometry(4, 4, 540, 590);
@@ -123,6 +153,11 @@ void TFicheImpressionPlanning::Construire() {
   CheckBoxTitreDate = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduitPlanning("FicImpressionEmploiDates"), 170, 40, 150);
   CheckBoxTitrePeriode->OnClick = [this](QWidget*) { modele_->CocherTitre(impTitrePeriodePlanning, CheckBoxTitrePeriode->Checked()); };
   CheckBoxTitreDate->OnClick = [this](QWidget*) { modele_->CocherTitre(impTitreDatesPlanning, CheckBoxTitreDate->Checked()); };
+  if (EstPole()) {
+    CheckBoxTitrePole = CaseCadreImpression<TBVSkinCheckBox>(
+        GroupBoxTitre, QString::fromStdString(TexteRessource(RS_PoleActivites)), 330, 40, 190);
+    CheckBoxTitrePole->OnClick = [this](QWidget*) { ModelePole().CocherTitrePole(CheckBoxTitrePole->Checked()); };
+  }
 
   GroupBoxIdentRessources = groupe(contenu, "FicImpressionPlanningIdentificationProfesseurs", 4, 96, 260, 112);
   const int retraits[] = {8, 8, 28, 28, 48};
@@ -317,7 +352,9 @@ void TFicheImpressionPlanning::Initialiser() {
   const std::uint8_t indexRendu = RenduDeIndexGenre(modele_->GenreContenu());
   TRenduCoursZOK* rendu = o.GetRenduCours(indexRendu);
   FrameContenu->Initialiser(o, rendu != nullptr ? *rendu : o.Rendu(),
-                            DrapeauxContenuPlanning(environnement_.Genre, modele_->GenreContenu()), nullptr);
+                            EstPole() ? TModeleImpressionPlanningPole::DrapeauxContenu()
+                                      : DrapeauxContenuPlanning(environnement_.Genre, modele_->GenreContenu()),
+                            nullptr);
   FramePresentation->Initialiser(*rapport_, *source_, Visualisation1, [this] {
     if (!pret_) return;
     FrameDisposition->RemplirHoraires();
@@ -331,14 +368,14 @@ void TFicheImpressionPlanning::Initialiser() {
   FramePresentation->SetPoliceTranchesVisible(true);
   FramePresentation->SetLibelleTailleTranche(traduitPlanning(modele_->Description.ClePoliceTranches).toStdString());
   FramePresentation->SetLibelleCadreJours(traduitPlanning(modele_->Textes().Cadrer).toStdString());
-  if (environnement_.Sources != nullptr) {
+  if (environnement_.Sources != nullptr && !EstPole()) {
     FrameChoixDonnees->Initialiser(*environnement_.Sources, environnement_.Genre, environnement_.AvecSousRessources,
                                    [this](void*) { LireFiltreCours(); }, [this] { modele_->ChoixDonnees = FrameChoixDonnees->Modele.Choix; });
     if (modele_->ChoixDonnees <= 2 && FrameChoixDonnees->Modele.ChoixActifs[modele_->ChoixDonnees])
       FrameChoixDonnees->Modele.Choix = modele_->ChoixDonnees;
     modele_->ChoixDonnees = FrameChoixDonnees->Modele.Choix;
   }
-  FrameChoixDonnees->setVisible(!general);
+  FrameChoixDonnees->setVisible(!general && !EstPole());
   PanelSelectionGenre->setVisible(general);
   FrameCible->AfficherCible();
   FrameContenu->RemplirArbre();
@@ -362,7 +399,15 @@ void TFicheImpressionPlanning::ChoisirGenre(std::int32_t index) {
   Montrer();
 }
 
+TModeleImpressionPlanningPole& TFicheImpressionPlanning::ModelePole() {
+  return static_cast<TModeleImpressionPlanningPole&>(*modele_);
+}
+
 void TFicheImpressionPlanning::LireFiltreCours() {
+  if (EstPole()) {
+    ModelePole().ChoisirCoursAnnuels(RadioButtonCoursAnnuel->Checked());
+    return;
+  }
   modele_->SetFiltreCours(RadioButtonCoursAnnuel->Checked(),
                           {CasesFiltreCours[0]->Checked(), CasesFiltreCours[1]->Checked(), CasesFiltreCours[2]->Checked(),
                            CasesFiltreCours[3]->Checked()});
@@ -406,6 +451,7 @@ void TFicheImpressionPlanning::Montrer() {
   MemoCommentaireAccoleAuTitre->setText(QString::fromStdString(o.CommentaireTitre));
   CheckBoxTitrePeriode->SetCoche((o.ContenuTitre & BitImp(impTitrePeriodePlanning)) != 0);
   CheckBoxTitreDate->SetCoche((o.ContenuTitre & BitImp(impTitreDatesPlanning)) != 0);
+  if (CheckBoxTitrePole != nullptr) CheckBoxTitrePole->SetCoche(ModelePole().TitrePole());
   for (std::size_t i = 0; i < CasesLibelles.size(); ++i) CasesLibelles[i]->SetCoche(modele_->LibellesProfesseurs[i].Coche);
   for (std::size_t i = 0; i < CasesFiltreCours.size(); ++i)
     CasesFiltreCours[i]->SetCoche((o.FiltreCours & BitImp(static_cast<std::uint8_t>(impAvecClassePourClasse + i))) != 0);
@@ -485,21 +531,36 @@ void TFicheImpressionPlanning::EcrireOptions() {
 }
 
 void TFicheImpressionPlanning::ApercuOuImprimer(bool apercu) {
-  if (environnement_.Services == nullptr || environnement_.Sources == nullptr) return;
+  // The pole's lines are its teachers: no display selection is listed.
+  static TSourcesRessourcesVides aucune;
+  ISourcesRessourcesImp* sources = EstPole() ? &aucune : environnement_.Sources;
+  if (environnement_.Services == nullptr || sources == nullptr) return;
   bool fermer = false;
-  fermer = modele_->Lancer(apercu, *environnement_.Services, *environnement_.Sources, &FrameContenu->Modele,
+  fermer = modele_->Lancer(apercu, *environnement_.Services, *sources, &FrameContenu->Modele,
                            &FrameDisposition->Modele);
   LireFiltreCours();
   if (apercu) FrameCible->Modele.SynchroniserCopies();
   if (fermer) close();
 }
 
-void EnregistrerFicheImpressionPlanning(TFabriqueFichePlanning fabrique) {
+TFicheImpressionPlanningPoleDisciplinaire::TFicheImpressionPlanningPoleDisciplinaire(
+    const TEnvironnementFichePlanning& environnement, QWidget* parent)
+    : TFicheImpressionPlanning(environnement, parent) {}
+
+namespace {
+
+// No pole: every pole without name nor teacher (the dialog refuses to open).
+struct TPolesAbsents : IPolesImpression {
+  std::string NomPole(std::uint32_t) override { return {}; }
+  std::vector<std::uint32_t> ProfesseursPole(std::uint32_t) override { return {}; }
+};
+
+void enregistrerFichePlanning(const char* classe, TFabriqueFichePlanning fabrique, bool pole) {
   if (fabrique.Contexte == nullptr) {
-    RetirerClasseFiche("TFicheImpressionPlanning");
+    RetirerClasseFiche(classe);
     return;
   }
-  EnregistrerClasseFiche("TFicheImpressionPlanning", [fabrique]() -> QWidget* {
+  EnregistrerClasseFiche(classe, [fabrique, pole]() -> QWidget* {
     TEnvironnementFichePlanning e;
     e.Base = fabrique.Base ? fabrique.Base() : nullptr;
     e.Contexte = fabrique.Contexte;
@@ -508,15 +569,32 @@ void EnregistrerFicheImpressionPlanning(TFabriqueFichePlanning fabrique) {
     e.Semaines = TGlobalesAffichage::GetSemaines(e.Base);
     e.Periode = TGlobalesAffichage::GetPeriode(e.Base);
     e.AvecSousRessources = TGlobalesAffichage::GetAvecSousRessources(e.Base);
+    if (pole) {
+      static TPolesAbsents absents;
+      e.Poles = fabrique.Poles ? fabrique.Poles() : nullptr;
+      if (e.Poles == nullptr) e.Poles = &absents;
+      e.Pole = fabrique.PoleCourant ? fabrique.PoleCourant() : 0;
+    }
     if (e.Base != nullptr && e.Base->Contexte() != nullptr) e.Reglages = ReglagesGrilleEcole(*e.Base->Contexte());
     auto services = std::make_unique<TServicesRapportListeZOK>(
         fabrique.Imprimante != nullptr ? *fabrique.Imprimante : ImprimanteZoK(), nullptr, fabrique.Preferences ? fabrique.Preferences() : TPreferencesImpression{});
     e.Services = services.get();
-    auto* fiche = new TFicheImpressionPlanning(e);
+    TFicheImpressionPlanning* fiche =
+        pole ? new TFicheImpressionPlanningPoleDisciplinaire(e) : new TFicheImpressionPlanning(e);
     services->Proprietaire = fiche;
     fiche->ServicesPropres = std::move(services);
     return fiche;
   });
+}
+
+}  // namespace
+
+void EnregistrerFicheImpressionPlanning(TFabriqueFichePlanning fabrique) {
+  enregistrerFichePlanning("TFicheImpressionPlanning", std::move(fabrique), false);
+}
+
+void EnregistrerFicheImpressionPlanningPole(TFabriqueFichePlanning fabrique) {
+  enregistrerFichePlanning("TFicheImpressionPlanningPoleDisciplinaire", std::move(fabrique), true);
 }
 
 }  // namespace brevanor

@@ -17,7 +17,9 @@ class QLabel;
 
 namespace brevanor {
 
+class IPolesImpression;
 class IServicesRapportListe;
+class TModeleImpressionPlanningPole;
 class TBVSkinCheckBox;
 class TBVSkinGroupBox;
 class TBVSkinImpressionPrevi;
@@ -52,6 +54,10 @@ struct TEnvironnementFichePlanning {
   std::uint32_t Periode = 1;
   bool AvecSousRessources = false;
   TReglagesGrilleEcole Reglages;
+  // The subject-pole planning: the pole chosen in the display and the poles' services (none:
+  // the planning of the display's selection).
+  IPolesImpression* Poles = nullptr;
+  std::uint32_t Pole = 0;
 };
 
 // What the program gives the dialogs it makes by class name ("TFicheImpressionPlanning"): the
@@ -64,9 +70,15 @@ struct TFabriqueFichePlanning {
   std::function<std::uint8_t()> Genre;
   std::function<ISourcesRessourcesImp*()> Sources;
   TZoKPrinter* Imprimante = nullptr;  // not owned; none: the program's printer
+  // The subject-pole dialog's: the poles' services (none: no pole, the dialog refuses to open)
+  // and the pole chosen in the display.
+  std::function<IPolesImpression*()> Poles;
+  std::function<std::uint32_t()> PoleCourant;
 };
 // Registers the window class with the kit; an empty maker takes it out.
 void EnregistrerFicheImpressionPlanning(TFabriqueFichePlanning fabrique);
+// The same for the subject-pole planning dialog ("TFicheImpressionPlanningPoleDisciplinaire").
+void EnregistrerFicheImpressionPlanningPole(TFabriqueFichePlanning fabrique);
 
 class TFicheImpressionPlanning : public TBVSkinFormImpression {
  public:
@@ -99,6 +111,7 @@ class TFicheImpressionPlanning : public TBVSkinFormImpression {
                   *GroupBoxRenvois = nullptr;
   TBVbsSkinEdit *MemoCommentaireAccoleAuTitre = nullptr, *EditPiedGrille = nullptr;
   TBVSkinCheckBox *CheckBoxTitrePeriode = nullptr, *CheckBoxTitreDate = nullptr;
+  TBVSkinCheckBox* CheckBoxTitrePole = nullptr;  // the subject-pole planning's only
   // The teacher label items in the model's order.
   std::array<TBVSkinCheckBox*, 5> CasesLibelles{};
   std::array<TBVSkinCheckBox*, 4> CasesFiltreCours{};
@@ -137,6 +150,9 @@ class TFicheImpressionPlanning : public TBVSkinFormImpression {
   void MontrerApercu();
   void MontrerCible();
 
+  bool EstPole() const { return environnement_.Poles != nullptr; }
+  TModeleImpressionPlanningPole& ModelePole();
+
   TEnvironnementFichePlanning environnement_;
   TPossede<TRapport> rapport_;
   std::unique_ptr<TListeCibleRapport> cibles_;
@@ -145,6 +161,16 @@ class TFicheImpressionPlanning : public TBVSkinFormImpression {
   bool montre_ = false;
   bool affiche_ = false;
   bool pret_ = false;  // every frame set up: their notifications reach the others  // the handlers do nothing while the controls are being set
+};
+
+// The planning of the teachers of the pole chosen in the subject-pole display.
+class TFicheImpressionPlanningPoleDisciplinaire : public TFicheImpressionPlanning {
+ public:
+  static constexpr const char* NomModule = "FicImpressionPlanningPoleDisciplinaire";
+  // The environment's Poles must be given.
+  explicit TFicheImpressionPlanningPoleDisciplinaire(const TEnvironnementFichePlanning& environnement,
+                                                    QWidget* parent = nullptr);
+  std::string NomClasse() const override { return "TFicheImpressionPlanningPoleDisciplinaire"; }
 };
 
 }  // namespace brevanor

@@ -123,8 +123,21 @@ void mipDemarrer() {
 
 void mipArreter() { EnregistrerFicheImpressionPlanning({}); }
 
+// The subject-pole planning dialog; the poles' services are not given yet, so it refuses to
+// open with the no-data message.
+void mippDemarrer() {
+  TFabriqueFichePlanning f;
+  f.Contexte = milContexte().get();
+  f.Base = [] { return milBase(); };
+  f.Preferences = &milPreferences;
+  EnregistrerFicheImpressionPlanningPole(std::move(f));
+}
+
+void mippArreter() { EnregistrerFicheImpressionPlanningPole({}); }
+
 constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
-                                           {"FicImpressionPlanning", &mipDemarrer, &mipArreter}};
+                                           {"FicImpressionPlanning", &mipDemarrer, &mipArreter},
+                                           {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter}};
 
 }  // namespace
 

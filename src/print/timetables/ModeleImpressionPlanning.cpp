@@ -212,7 +212,7 @@ void TModeleImpressionPlanning::Lire(TProprietes& sac) {
     });
   });
   part([&] { lireBorne(sac, "NumeroOngletFiche", 0, 3, [this](std::int32_t v) { NumeroOnglet = v; }); });
-  part([&] {
+  if (Variante.ChoixDonnees) part([&] {
     lireBorne(sac, "ChoixDonnees", 0, 2, [this](std::int32_t v) { ChoixDonnees = static_cast<std::uint8_t>(v); });
   });
 }
@@ -224,7 +224,7 @@ void TModeleImpressionPlanning::Ecrire(TProprietes& sac) {
   std::int32_t cible = Cible, onglet = NumeroOnglet, choix = ChoixDonnees;
   sac.EchangerEntier("CibleCourante", cible, seEcrire);
   sac.EchangerEntier("NumeroOngletFiche", onglet, seEcrire);
-  sac.EchangerEntier("ChoixDonnees", choix, seEcrire);
+  if (Variante.ChoixDonnees) sac.EchangerEntier("ChoixDonnees", choix, seEcrire);
 }
 
 void TModeleImpressionPlanning::AppliquerAffichage() {
@@ -419,13 +419,15 @@ class TModeleImpressionPlanning::TPreparationRun {
     o_.NbTranchesParGrille = std::max(o_.NbTranchesParGrille, 1);
     o_.NbTranchesMin = o_.OptimiserNbLignesParPage ? 0 : o_.NbTranchesParGrille;
     g.SansHoraireSiAucunCours = true;
+    if (o_.GrilleAImprimer == 0 && m.Variante.JoursSeparesEnPortrait && m.Rapport.Options().Orientation == 0)
+      o_.SansEnchainementDesJours = true;
     if (o_.GrilleAImprimer == 0) {
       o_.OptimiserNbGrillesParPage = false;
       o_.NbGrillesMaxParPage =
           o_.SansEnchainementDesJours ? std::max<std::int32_t>(static_cast<std::int32_t>(o_.JoursPlanning.size()), 1) : 1;
       if (!o_.SansEnchainementDesJours) g.EncadrerHoraires = false;
     }
-    g.EpaisseurJours = o_.EstJoursEnchaines() ? 0.3 : 0.0;
+    if (m.Variante.EpaisseurJours) g.EpaisseurJours = o_.EstJoursEnchaines() ? 0.3 : 0.0;
     AppliquerContenu(true);
     o_.RenduRessourceTitre = m.RenduLibelles();
     if (disposition_ != nullptr) disposition_->DecalerSequences(true);
@@ -501,11 +503,15 @@ class TModeleImpressionPlanning::TPreparationRun {
   TSauve sauve_{};
 };
 
+void TModeleImpressionPlanning::RemplirRessources(ISourcesRessourcesImp& sources, TTableRessourcesImp& table) {
+  TListeRessourcesImp::RemplirTable(sources, Genre, ChoixDonnees, &table);
+}
+
 bool TModeleImpressionPlanning::Executer(ISourcesRessourcesImp& sources, const std::function<bool()>& run,
                                          TCadreContenuGrille* contenu, TCadreDispositionGrille* disposition) {
   TPreparationRun preparation(*this, contenu, disposition);
   TTableRessourcesImp table;
-  TListeRessourcesImp::RemplirTable(sources, Genre, ChoixDonnees, &table);
+  RemplirRessources(sources, table);
   Imprimable().Jours().SetRessources(table);
   return run ? run() : false;
 }

@@ -103,6 +103,9 @@ class TModeleImpressionPlanning {
   // The display's genre, weeks and period come from the caller (the current display).
   TModeleImpressionPlanning(TRapport& rapport, TListeCibleRapport& cibles, TNetBase* base, std::uint8_t genre,
                             const TypeDomaineHebdomadaire& semainesAffichage, std::uint32_t periodeAffichage);
+  virtual ~TModeleImpressionPlanning() = default;
+  TModeleImpressionPlanning(const TModeleImpressionPlanning&) = delete;
+  TModeleImpressionPlanning& operator=(const TModeleImpressionPlanning&) = delete;
 
   TRapport& Rapport;
   TListeCibleRapport& Cibles;
@@ -133,7 +136,7 @@ class TModeleImpressionPlanning {
   std::uint8_t RenduLibelles() const;
 
   // Defaults before the saved options, the line's own resource switched off in each renderer.
-  void Preparer();
+  virtual void Preparer();
   // Each present key read on its own (nothing stored yet: no "OptionsRapport").
   void Lire(TProprietes& sac);
   void Ecrire(TProprietes& sac);
@@ -178,6 +181,19 @@ class TModeleImpressionPlanning {
   // shows is its own; any other is raised again.
   bool Lancer(bool apercu, IServicesRapportListe& services, ISourcesRessourcesImp& sources,
               TCadreContenuGrille* contenu, TCadreDispositionGrille* disposition);
+
+ protected:
+  // The lines of a run: the resources of the data choice in the current display.
+  virtual void RemplirRessources(ISourcesRessourcesImp& sources, TTableRessourcesImp& table);
+  // What sets a print apart from the general planning dialog's: the data choice kept, a
+  // portrait page printing one grid per day, the line between chained days thickened.
+  struct TVariante {
+    bool ChoixDonnees = true;
+    bool JoursSeparesEnPortrait = false;
+    bool EpaisseurJours = true;
+  };
+  TVariante Variante;
+  TNetBase* Base() const { return base_; }
 
  private:
   class TPreparationRun;

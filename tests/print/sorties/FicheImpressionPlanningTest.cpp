@@ -22,6 +22,8 @@
 #include "print/framework/RapportListe.h"
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/RejeuPage.h"
+#include "print/timetables/ImprimablePlanningPole.h"
+#include "print/timetables/ModeleImpressionPlanningPole.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Imprimante.h"
@@ -93,6 +95,15 @@ struct ServicesFichePlanning : IServicesRapportListe {
   std::int32_t Pages = 0;
   std::uint8_t CibleApercu = 0;
   QImage Page;
+};
+
+// One pole "Sciences" (4) of the teachers given, one without teacher (5).
+struct PolesFichePlanning : IPolesImpression {
+  std::vector<std::uint32_t> Professeurs;
+  std::string NomPole(std::uint32_t pole) override { return pole == 4 ? "Sciences" : pole == 5 ? "Vide" : ""; }
+  std::vector<std::uint32_t> ProfesseursPole(std::uint32_t pole) override {
+    return pole == 4 ? Professeurs : std::vector<std::uint32_t>();
+  }
 };
 
 // Dark pixels in the box square at the left of a check box, in the window's pixels.
@@ -298,4 +309,83 @@ TEST_F(FicheImpressionPlanningForme, TheProgramMakesTheDialogByItsClassNameOnThe
   EXPECT_NE(f->ServicesPropres, nullptr);
   EnregistrerFicheImpressionPlanning({});
   EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpressionPlanning"));
+
+  // The subject-pole dialog: without poles it refuses; with the current pole's teachers it opens.
+  PolesFichePlanning poles;
+  poles.Professeurs = ecole.Professeurs;
+  EnregistrerFicheImpressionPlanningPole(fabrique);
+  std::unique_ptr<QWidget> sansPole(ConstruireFiche("TFicheImpressionPlanningPoleDisciplinaire"));
+  auto* p = dynamic_cast<TFicheImpressionPlanningPoleDisciplinaire*>(sansPole.get());
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->MessageImpressionImpossible, "Aucune donnée à imprimer");
+  fabrique.Poles = [&poles]() -> IPolesImpression* { return &poles; };
+  fabrique.PoleCourant = [] { return 4u; };
+  EnregistrerFicheImpressionPlanningPole(fabrique);
+  std::unique_ptr<QWidget> avecPole(ConstruireFiche("TFicheImpressionPlanningPoleDisciplinaire"));
+  p = dynamic_cast<TFicheImpressionPlanningPoleDisciplinaire*>(avecPole.get());
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->MessageImpressionImpossible.empty());
+  EnregistrerFicheImpressionPlanningPole({});
+  EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpressionPlanningPoleDisciplinaire"));
+}
+
+TEST_F(FicheImpressionPlanningForme, APoleWithoutTeacherOpensNoDialog) {
+  PolesFichePlanning poles;
+  poles.Professeurs = ecole.Professeurs;
+  TEnvironnementFichePlanning e = Environnement();
+  e.Poles = &poles, e.Pole = 5;
+  TFicheImpressionPlanningPoleDisciplinaire f(e);
+  EXPECT_EQ(f.MessageImpressionImpossible, "Aucune donnée à imprimer");
+  EXPECT_EQ(f.NomClasse(), "TFicheImpressionPlanningPoleDisciplinaire");
+}
+
+TEST_F(FicheImpressionPlanningForme, ThePoleDialogPrintsThePolesTeachersUnderItsName) {
+  ASSERT_GE(ecole.Professeurs.size(), 2u);
+  PolesFichePlanning poles;
+  // Every teacher but the first, in reverse order.
+  poles.Professeurs.assign(ecole.Professeurs.rbegin(), ecole.Professeurs.rend() - 1);
+  TEnvironnementFichePlanning e = Environnement();
+  e.Poles = &poles, e.Pole = 4;
+  sources.Professeurs.clear();  // the display's selection is never the pole's lines
+  auto f = std::make_unique<TFicheImpressionPlanningPoleDisciplinaire>(e);
+  EXPECT_TRUE(f->MessageImpressionImpossible.empty());
+  f->show();
+  EXPECT_EQ(f->windowTitle().toStdString(), "Impression du planning du pôle disciplinaire");
+  EXPECT_EQ(f->height(), 577);
+  EXPECT_TRUE(f->PanelSelectionGenre->isHidden());
+  EXPECT_TRUE(f->FrameChoixDonnees->isHidden());
+  EXPECT_EQ(f->LabelNombreRessourcesParGrille->text().toStdString(), "Nombre de professeurs par grille :");
+  EXPECT_EQ(f->Rapport().Options().TitreRapport, "Planning pôle disciplinaire - Professeurs");
+  EXPECT_FALSE(f->Modele().Options().RenduGrille->HorairesEnLignes);
+
+  // The pole's box in the title group, unticked, then ticked by a click.
+  f->PageControl1->SetTabIndex(1);
+  ASSERT_NE(f->CheckBoxTitrePole, nullptr);
+  EXPECT_EQ(f->CheckBoxTitrePole->Caption().toStdString(), "Pôle d'activités");
+  EXPECT_FALSE(f->CheckBoxTitrePole->Checked());
+  const int avant = EncreCase(Rendu(*f, "fiche-impression-planning-pole-avant"), *f->CheckBoxTitrePole, *f);
+  QTest::mouseClick(f->CheckBoxTitrePole, Qt::LeftButton);
+  EXPECT_NE(f->Modele().Options().ContenuTitre & BitImp(impTitrePole), 0);
+  const QImage image = Rendu(*f, "fiche-impression-planning-pole");
+  EXPECT_GT(EncreCase(image, *f->CheckBoxTitrePole, *f), avant + 4);
+
+  // The PDF: the pole's name before the title, the pole's teachers only.
+  TOptionsImprimablePlanning& o = f->Modele().Options();
+  o.JoursPlanning = {0};
+  o.GrilleAImprimer = 1;
+  f->Modele().Rapport.Options().EnteteDate = false;
+  QTest::mouseClick(f->ButtonApercu, Qt::LeftButton);
+  EXPECT_GE(services.Pages, 1);
+  ASSERT_FALSE(services.Page.isNull());
+  KitTest::Enregistrer(services.Page, "planning-pole-apercu");
+  f->PageControl1->SetTabIndex(0);
+  f->FrameCible->Modele.CliquerCible(CibleGrillePDF);
+  f->ApercuOuImprimer(false);
+  const std::filesystem::path pdf = services.Dossier / "planning.pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages.empty() ? std::string() : messages.back());
+  const std::string texte = essai::Commande("pdftotext -raw '" + pdf.string() + "' -");
+  EXPECT_NE(texte.find("Sciences - "), std::string::npos) << texte;
+  for (std::uint32_t p : poles.Professeurs)
+    EXPECT_NE(texte.find(RognerImp(TAccesProfesseurs::GetNom(base, p))), std::string::npos) << texte;
+  EXPECT_EQ(texte.find(RognerImp(TAccesProfesseurs::GetNom(base, ecole.Professeurs[0]))), std::string::npos) << texte;
 }
