@@ -10,12 +10,14 @@
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/CadresRenduGrilleForme.h"
+#include "print/sorties/DestinatairesEmailForme.h"
 #include "print/sorties/OptionsFicheEmploiForme.h"
 #include "print/timetables/GrillesRessources.h"
 #include "print/timetables/ImprimableEmploi.h"
 #include "ui/displays/models/ImprimableGroupesDeRessource.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/windows/MessagesSkin.h"
@@ -29,7 +31,9 @@ constexpr int largeurFiche = 767, hauteurFiche = 610, hauteurHaut = 150, hauteur
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(TModeleFicheImpressionEmploi modele,
                                                TEnvironnementFicheEmploi environnement, QWidget* owner)
-    : TBVSkinFormImpression(owner), Modele(std::move(modele)), Environnement(std::move(environnement)) {}
+    : TBVSkinFormImpression(owner), Modele(std::move(modele)), Environnement(std::move(environnement)) {
+  if (Environnement.Sources != nullptr) MessageImpressionImpossible = Modele.TexteRefus(*Environnement.Sources);
+}
 
 std::unique_ptr<TFicheImpressionEmploi> TFicheImpressionEmploi::Creer(TModeleFicheImpressionEmploi modele,
                                                                       TEnvironnementFicheEmploi environnement) {
@@ -166,7 +170,14 @@ TIssueRunFicheEmploi TFicheImpressionEmploi::Lancer(bool apercu) {
   };
   a.ChoisirDestinataires = [this] {
     auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(Cible->Modele.OptionsEmail());
-    return email != nullptr && Environnement.ChoisirDestinataires && Environnement.ChoisirDestinataires(*email);
+    if (email == nullptr) return false;
+    if (Environnement.ChoisirDestinataires) return Environnement.ChoisirDestinataires(*email);
+    // The kit's dialog: students and guardians unless the print is of teachers, the teaching
+    // team's teachers for groups, classes and parts.
+    const std::uint8_t genre = Modele.GenreImp();
+    TModeleDestinatairesEmail destinataires(*email, genre != GenreImpProfesseur,
+                                            genre == GenreImpGroupe || genre == GenreImpClasse || genre == GenreImpPartie);
+    return ExecuterDestinatairesEmail(destinataires, this);
   };
   a.ListerRessources = [&] {
     TTableRessourcesImp table;

@@ -1,6 +1,7 @@
 #include "print/timetables/FicheImpressionEmploi.h"
 
 #include "kernel/Traduire.h"
+#include "print/framework/ListeRessourcesImpression.h"
 #include "print/timetables/GenresRessourcesImp.h"
 #include "print/timetables/OptionsFicheEmploi.h"
 #include "ui/kit/models/Proprietes.h"
@@ -11,6 +12,17 @@ namespace {
 std::string Balise(TBaliseImp b) { return TexteBaliseImp(b); }
 constexpr std::uint8_t bitsCibles[] = {1, 2, 3, 4};
 }  // namespace
+
+std::string TModeleFicheImpressionEmploi::TexteRefus(ISourcesRessourcesImp& sources) const {
+  if (Genre == 7) {
+    std::vector<TEntreeRessourceImp> affichees;
+    const bool avec = sources.RessourcesAffichage(affichees) && !affichees.empty();
+    return avec ? std::string() : TraduireOuCle("WinImpressionAucunEmploiDTemps");
+  }
+  TNombresParChoix nombres{};
+  TListeRessourcesImp::CompterRessources(sources, Genre, false, nombres);
+  return TotalRessources(nombres[2]) == 0 ? TraduireOuCle("WinImpressionAucuneDonneeAImprimer") : std::string();
+}
 
 std::uint8_t TModeleFicheImpressionEmploi::GenreImp() const {
   switch (Genre) {

@@ -17,6 +17,8 @@
 
 namespace brevanor {
 
+class ISourcesRessourcesImp;
+
 class TCadreOptionsEmploi;
 class TProprietes;
 
@@ -70,6 +72,10 @@ class TModeleFicheImpressionEmploi {
   // ---- What the mode and the kind give
   // The print kind of the grids (TypeGenreRessourceGrilleImp).
   std::uint8_t GenreImp() const;
+  // The text that refuses the dialog at its creation, shown by the opener instead of it: the
+  // course display (kind 7) without a resource, another kind without any resource in the whole
+  // list; empty when there is something to print.
+  std::string TexteRefus(ISourcesRessourcesImp& sources) const;
   // False in publication; true for teachers, groups, classes (and parts) and students.
   bool AvecEmail() const;
   // Whether the target exists: 1, 2 and 3 outside publication (2 only with e-mail), 4 in it.
