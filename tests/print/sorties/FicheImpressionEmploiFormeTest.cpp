@@ -139,3 +139,9 @@ TEST_F(FicheImpressionEmploiForme, PdfPerResourceWritesOneFilePerTeacherAndSaves
   EXPECT_EQ(sac->LireEntier("ChoixDonnees", 0), 2);
   EXPECT_EQ(rapport->Options().CopiesParFeuille, 1);
 }
+
+TEST_F(FicheImpressionEmploiForme, NothingToPrintGivesTheRefusalTextAtCreation) {
+  EXPECT_EQ(Ouvrir()->MessageImpressionImpossible, "");
+  sources.Professeurs.clear();
+  EXPECT_EQ(Ouvrir()->MessageImpressionImpossible, "Aucune donnée à imprimer");
+}
