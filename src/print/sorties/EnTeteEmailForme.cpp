@@ -67,6 +67,8 @@ TFrameEnTeteEmail::TFrameEnTeteEmail(QWidget* parent) : TBVSkinFrame(parent) {
 
 void TFrameEnTeteEmail::Initialiser() {
   enCours_ = true;
+  if (!Modele.LibelleAjuster.empty()) CheckBoxVersionImprimable->SetCaption(QString::fromStdString(Modele.LibelleAjuster));
+  if (!Modele.LibelleImage.empty()) CheckBoxImageDansMail->SetCaption(QString::fromStdString(Modele.LibelleImage));
   ComboGenre->clear();
   for (TGenreDestinataireImp g : Modele.Genres())
     if (g <= destAutres) ComboGenre->addItem(LibelleGenreDestinataire(g), static_cast<int>(g));

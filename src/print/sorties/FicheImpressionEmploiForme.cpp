@@ -11,6 +11,7 @@
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/CadresRenduGrilleForme.h"
 #include "print/sorties/DestinatairesEmailForme.h"
+#include "print/sorties/EnTeteEmailForme.h"
 #include "print/sorties/OptionsFicheEmploiForme.h"
 #include "print/timetables/GrillesRessources.h"
 #include "print/timetables/ImprimableEmploi.h"
@@ -63,6 +64,9 @@ void TFicheImpressionEmploi::Dessiner() {
   OngletDisposition = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiOngletDisposition"));
   OngletPresentation = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiOngletPresentation"));
   OngletPage = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiOngletPage"));
+  OngletEmail = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiOngletEmail"));
+  EnTeteEmail = new TFrameEnTeteEmail(OngletEmail);
+  EnTeteEmail->move(8, 8);
   Contenu = new TFrameImpGrilleContenu(OngletContenu);
   Disposition = new TFrameImpGrilleDisposition(OngletDisposition);
   Presentation = new TFrameImpGrillePresentation(OngletPresentation);
@@ -97,9 +101,13 @@ void TFicheImpressionEmploi::Afficher() {
   Modele.Cible = Modele.CibleParDefaut();
   if (Modele.GenreImp() == GenreImpProfesseur) options.Rendu().Professeur.Actif = false;
   if (Modele.GenreImp() == GenreImpEleve) options.Rendu().ClasseGroupePartie.Actif = false;
-  if (auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(
-          Environnement.Cibles->GetCible(2) != nullptr ? Environnement.Cibles->GetCible(2)->OptionsEmail() : nullptr))
-    Modele.TextesEmailParDefaut(*email);
+  auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(
+      Environnement.Cibles->GetCible(2) != nullptr ? Environnement.Cibles->GetCible(2)->OptionsEmail() : nullptr);
+  if (email != nullptr) Modele.TextesEmailParDefaut(*email);
+  EnTeteEmail->Modele.LibelleAjuster = TraduireOuCle("FicImpressionEmploiEmailAjuster");
+  EnTeteEmail->Modele.LibelleImage = TraduireOuCle("FicImpressionEmploiEmailImage");
+  EnTeteEmail->Modele.Balises = Modele.BalisesEmail();
+  EnTeteEmail->Modele.SetOptionsEmail(email);
   if (Proprietes != nullptr) {
     // Each part read on its own: a node missing from the set leaves that part at its defaults.
     auto lire = [](const std::function<void()>& f) {
@@ -111,7 +119,9 @@ void TFicheImpressionEmploi::Afficher() {
     lire([&] { rapport.LireOptions(*Proprietes); });
     lire([&] { Environnement.Cibles->LireOptions(*Proprietes); });
     lire([&] { Modele.LireProprietes(*Proprietes); });
+    lire([&] { EnTeteEmail->Modele.LireProprietes(*Proprietes); });
   }
+  EnTeteEmail->Initialiser();
   // The frames.
   Cible->Initialiser(*Environnement.Cibles, [this] { CibleChangee(); }, [this] { Page->AppliquerMargesCible(); });
   Cible->SetCible(Modele.Cible);
@@ -158,6 +168,7 @@ void TFicheImpressionEmploi::CibleChangee() {
   Page->AppliquerMargesCible();
   BoutonImprimer->SetCaption(QString::fromStdString(TraduireOuCle(TModeleFicheImpressionEmploi::CleBoutonImprimer(Modele.Cible))));
   Options->AfficherEmploisModifies();
+  OngletEmail->SetTabVisible(Modele.Cible == 2 && EnTeteEmail->Modele.Options() != nullptr);
 }
 
 TIssueRunFicheEmploi TFicheImpressionEmploi::Lancer(bool apercu) {
@@ -217,6 +228,7 @@ void TFicheImpressionEmploi::Enregistrer() {
   (void)Environnement.Rapport->EcrireOptions(*Proprietes);
   Environnement.Cibles->EcrireOptions(*Proprietes);
   Modele.EcrireProprietes(*Proprietes);
+  if (EnTeteEmail->Modele.Options() != nullptr) EnTeteEmail->Modele.EcrireProprietes(*Proprietes);
 }
 
 void TFicheImpressionEmploi::closeEvent(QCloseEvent* e) {

@@ -24,6 +24,25 @@ std::string TModeleFicheImpressionEmploi::TexteRefus(ISourcesRessourcesImp& sour
   return TotalRessources(nombres[2]) == 0 ? TraduireOuCle("WinImpressionAucuneDonneeAImprimer") : std::string();
 }
 
+std::array<std::uint8_t, 4> TModeleFicheImpressionEmploi::BalisesEmail() const {
+  constexpr auto bit = [](TBaliseImp b) { return static_cast<std::uint8_t>(1u << b); };
+  // By kind: students, guardians, teachers, others.
+  switch (GenreImp()) {
+    case GenreImpProfesseur: return {0, 0, 0, bit(baliseNomProfesseur)};
+    case GenreImpGroupe: {
+      const std::uint8_t g = bit(baliseNomClasseGroupePartie);
+      return {g, static_cast<std::uint8_t>(bit(baliseNomEleve) | g), g, g};
+    }
+    case GenreImpClasse:
+    case GenreImpPartie: {
+      const std::uint8_t c = bit(baliseNomClassePartie);
+      return {c, static_cast<std::uint8_t>(bit(baliseNomEleve) | c), c, c};
+    }
+    case GenreImpEleve: return {0, static_cast<std::uint8_t>(bit(baliseNomEleve) | bit(baliseNomClassePartie)), 0, bit(baliseNomEleve)};
+    default: return {};
+  }
+}
+
 std::uint8_t TModeleFicheImpressionEmploi::GenreImp() const {
   switch (Genre) {
     case 2: return ProfesseurImp;
