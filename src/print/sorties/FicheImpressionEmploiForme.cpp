@@ -10,12 +10,15 @@
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/CadresRenduGrilleForme.h"
+#include "print/sorties/DestinatairesEmailForme.h"
+#include "print/sorties/EnTeteEmailForme.h"
 #include "print/sorties/OptionsFicheEmploiForme.h"
 #include "print/timetables/GrillesRessources.h"
 #include "print/timetables/ImprimableEmploi.h"
 #include "ui/displays/models/ImprimableGroupesDeRessource.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/windows/MessagesSkin.h"
@@ -29,7 +32,9 @@ constexpr int largeurFiche = 767, hauteurFiche = 610, hauteurHaut = 150, hauteur
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(TModeleFicheImpressionEmploi modele,
                                                TEnvironnementFicheEmploi environnement, QWidget* owner)
-    : TBVSkinFormImpression(owner), Modele(std::move(modele)), Environnement(std::move(environnement)) {}
+    : TBVSkinFormImpression(owner), Modele(std::move(modele)), Environnement(std::move(environnement)) {
+  if (Environnement.Sources != nullptr) MessageImpressionImpossible = Modele.TexteRefus(*Environnement.Sources);
+}
 
 std::unique_ptr<TFicheImpressionEmploi> TFicheImpressionEmploi::Creer(TModeleFicheImpressionEmploi modele,
                                                                       TEnvironnementFicheEmploi environnement) {
@@ -59,6 +64,9 @@ void TFicheImpressionEmploi::Dessiner() {
   OngletDisposition = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiOngletDisposition"));
   OngletPresentation = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiOngletPresentation"));
   OngletPage = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiOngletPage"));
+  OngletEmail = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiOngletEmail"));
+  EnTeteEmail = new TFrameEnTeteEmail(OngletEmail);
+  EnTeteEmail->move(8, 8);
   Contenu = new TFrameImpGrilleContenu(OngletContenu);
   Disposition = new TFrameImpGrilleDisposition(OngletDisposition);
   Presentation = new TFrameImpGrillePresentation(OngletPresentation);
@@ -93,9 +101,13 @@ void TFicheImpressionEmploi::Afficher() {
   Modele.Cible = Modele.CibleParDefaut();
   if (Modele.GenreImp() == GenreImpProfesseur) options.Rendu().Professeur.Actif = false;
   if (Modele.GenreImp() == GenreImpEleve) options.Rendu().ClasseGroupePartie.Actif = false;
-  if (auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(
-          Environnement.Cibles->GetCible(2) != nullptr ? Environnement.Cibles->GetCible(2)->OptionsEmail() : nullptr))
-    Modele.TextesEmailParDefaut(*email);
+  auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(
+      Environnement.Cibles->GetCible(2) != nullptr ? Environnement.Cibles->GetCible(2)->OptionsEmail() : nullptr);
+  if (email != nullptr) Modele.TextesEmailParDefaut(*email);
+  EnTeteEmail->Modele.LibelleAjuster = TraduireOuCle("FicImpressionEmploiEmailAjuster");
+  EnTeteEmail->Modele.LibelleImage = TraduireOuCle("FicImpressionEmploiEmailImage");
+  EnTeteEmail->Modele.Balises = Modele.BalisesEmail();
+  EnTeteEmail->Modele.SetOptionsEmail(email);
   if (Proprietes != nullptr) {
     // Each part read on its own: a node missing from the set leaves that part at its defaults.
     auto lire = [](const std::function<void()>& f) {
@@ -107,7 +119,9 @@ void TFicheImpressionEmploi::Afficher() {
     lire([&] { rapport.LireOptions(*Proprietes); });
     lire([&] { Environnement.Cibles->LireOptions(*Proprietes); });
     lire([&] { Modele.LireProprietes(*Proprietes); });
+    lire([&] { EnTeteEmail->Modele.LireProprietes(*Proprietes); });
   }
+  EnTeteEmail->Initialiser();
   // The frames.
   Cible->Initialiser(*Environnement.Cibles, [this] { CibleChangee(); }, [this] { Page->AppliquerMargesCible(); });
   Cible->SetCible(Modele.Cible);
@@ -154,6 +168,7 @@ void TFicheImpressionEmploi::CibleChangee() {
   Page->AppliquerMargesCible();
   BoutonImprimer->SetCaption(QString::fromStdString(TraduireOuCle(TModeleFicheImpressionEmploi::CleBoutonImprimer(Modele.Cible))));
   Options->AfficherEmploisModifies();
+  OngletEmail->SetTabVisible(Modele.Cible == 2 && EnTeteEmail->Modele.Options() != nullptr);
 }
 
 TIssueRunFicheEmploi TFicheImpressionEmploi::Lancer(bool apercu) {
@@ -166,7 +181,14 @@ TIssueRunFicheEmploi TFicheImpressionEmploi::Lancer(bool apercu) {
   };
   a.ChoisirDestinataires = [this] {
     auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(Cible->Modele.OptionsEmail());
-    return email != nullptr && Environnement.ChoisirDestinataires && Environnement.ChoisirDestinataires(*email);
+    if (email == nullptr) return false;
+    if (Environnement.ChoisirDestinataires) return Environnement.ChoisirDestinataires(*email);
+    // The kit's dialog: students and guardians unless the print is of teachers, the teaching
+    // team's teachers for groups, classes and parts.
+    const std::uint8_t genre = Modele.GenreImp();
+    TModeleDestinatairesEmail destinataires(*email, genre != GenreImpProfesseur,
+                                            genre == GenreImpGroupe || genre == GenreImpClasse || genre == GenreImpPartie);
+    return ExecuterDestinatairesEmail(destinataires, this);
   };
   a.ListerRessources = [&] {
     TTableRessourcesImp table;
@@ -206,6 +228,7 @@ void TFicheImpressionEmploi::Enregistrer() {
   (void)Environnement.Rapport->EcrireOptions(*Proprietes);
   Environnement.Cibles->EcrireOptions(*Proprietes);
   Modele.EcrireProprietes(*Proprietes);
+  if (EnTeteEmail->Modele.Options() != nullptr) EnTeteEmail->Modele.EcrireProprietes(*Proprietes);
 }
 
 void TFicheImpressionEmploi::closeEvent(QCloseEvent* e) {

@@ -19,6 +19,7 @@ namespace brevanor {
 class TBVbsSkinButton;
 class TBVbsSkinPageControl;
 class TBVbsSkinTabSheet;
+class TFrameEnTeteEmail;
 class TFrameImpEmploiOptions;
 class TFrameImpGrilleChoixDonnees;
 class TFrameImpGrilleCible;
@@ -72,7 +73,9 @@ class TFicheImpressionEmploi : public TBVSkinFormImpression {
   TFrameImpGrilleCible* Cible = nullptr;
   TBVbsSkinPageControl* Pages = nullptr;
   TBVbsSkinTabSheet *OngletContenu = nullptr, *OngletDisposition = nullptr, *OngletPresentation = nullptr,
-                    *OngletPage = nullptr;
+                    *OngletPage = nullptr, *OngletEmail = nullptr;
+  // The e-mail header in the e-mail tab, shown with the e-mail target.
+  TFrameEnTeteEmail* EnTeteEmail = nullptr;
   TFrameImpGrilleContenu* Contenu = nullptr;
   TFrameImpGrilleDisposition* Disposition = nullptr;
   TFrameImpGrillePresentation* Presentation = nullptr;

@@ -1,6 +1,7 @@
 #include "print/timetables/FicheImpressionEmploi.h"
 
 #include "kernel/Traduire.h"
+#include "print/framework/ListeRessourcesImpression.h"
 #include "print/timetables/GenresRessourcesImp.h"
 #include "print/timetables/OptionsFicheEmploi.h"
 #include "ui/kit/models/Proprietes.h"
@@ -11,6 +12,36 @@ namespace {
 std::string Balise(TBaliseImp b) { return TexteBaliseImp(b); }
 constexpr std::uint8_t bitsCibles[] = {1, 2, 3, 4};
 }  // namespace
+
+std::string TModeleFicheImpressionEmploi::TexteRefus(ISourcesRessourcesImp& sources) const {
+  if (Genre == 7) {
+    std::vector<TEntreeRessourceImp> affichees;
+    const bool avec = sources.RessourcesAffichage(affichees) && !affichees.empty();
+    return avec ? std::string() : TraduireOuCle("WinImpressionAucunEmploiDTemps");
+  }
+  TNombresParChoix nombres{};
+  TListeRessourcesImp::CompterRessources(sources, Genre, false, nombres);
+  return TotalRessources(nombres[2]) == 0 ? TraduireOuCle("WinImpressionAucuneDonneeAImprimer") : std::string();
+}
+
+std::array<std::uint8_t, 4> TModeleFicheImpressionEmploi::BalisesEmail() const {
+  constexpr auto bit = [](TBaliseImp b) { return static_cast<std::uint8_t>(1u << b); };
+  // By kind: students, guardians, teachers, others.
+  switch (GenreImp()) {
+    case GenreImpProfesseur: return {0, 0, 0, bit(baliseNomProfesseur)};
+    case GenreImpGroupe: {
+      const std::uint8_t g = bit(baliseNomClasseGroupePartie);
+      return {g, static_cast<std::uint8_t>(bit(baliseNomEleve) | g), g, g};
+    }
+    case GenreImpClasse:
+    case GenreImpPartie: {
+      const std::uint8_t c = bit(baliseNomClassePartie);
+      return {c, static_cast<std::uint8_t>(bit(baliseNomEleve) | c), c, c};
+    }
+    case GenreImpEleve: return {0, static_cast<std::uint8_t>(bit(baliseNomEleve) | bit(baliseNomClassePartie)), 0, bit(baliseNomEleve)};
+    default: return {};
+  }
+}
 
 std::uint8_t TModeleFicheImpressionEmploi::GenreImp() const {
   switch (Genre) {

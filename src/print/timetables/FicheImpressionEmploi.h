@@ -5,6 +5,7 @@
 // recipient kind, the saved properties (each key read on its own), and the run: the recipients,
 // the run's form of the options for the time of the run, the target's run, and the recording of
 // the grids printed or published only after a run that answered true.
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -16,6 +17,8 @@
 #include "print/timetables/EmailEmploi.h"
 
 namespace brevanor {
+
+class ISourcesRessourcesImp;
 
 class TCadreOptionsEmploi;
 class TProprietes;
@@ -70,6 +73,12 @@ class TModeleFicheImpressionEmploi {
   // ---- What the mode and the kind give
   // The print kind of the grids (TypeGenreRessourceGrilleImp).
   std::uint8_t GenreImp() const;
+  // The text that refuses the dialog at its creation, shown by the opener instead of it: the
+  // course display (kind 7) without a resource, another kind without any resource in the whole
+  // list; empty when there is something to print.
+  std::string TexteRefus(ISourcesRessourcesImp& sources) const;
+  // The tags (bits of TBaliseImp) the e-mail header may insert, by recipient kind 0 to 3.
+  std::array<std::uint8_t, 4> BalisesEmail() const;
   // False in publication; true for teachers, groups, classes (and parts) and students.
   bool AvecEmail() const;
   // Whether the target exists: 1, 2 and 3 outside publication (2 only with e-mail), 4 in it.

@@ -97,7 +97,8 @@ TEST_F(FicheImpressionEmploiForme, OpensOnTheTeachersWithItsFramesAndPreviews) {
   auto f = Ouvrir();
   f->show();
   EXPECT_EQ(f->Caption().toStdString(), "Impression des emplois du temps des professeurs");
-  EXPECT_EQ(f->Pages->PageCount(), 4);
+  EXPECT_EQ(f->Pages->PageCount(), 5);
+  EXPECT_FALSE(f->OngletEmail->TabVisible());  // no e-mail target here
   EXPECT_EQ(f->OngletContenu->Caption().toStdString(), "Contenu");
   EXPECT_EQ(f->BoutonImprimer->Caption().toStdString(), "Imprimer");
   // The data choice counts: all the school's teachers.
@@ -138,4 +139,10 @@ TEST_F(FicheImpressionEmploiForme, PdfPerResourceWritesOneFilePerTeacherAndSaves
   EXPECT_EQ(sac->LireEntier("CibleCourante", 0), 3);
   EXPECT_EQ(sac->LireEntier("ChoixDonnees", 0), 2);
   EXPECT_EQ(rapport->Options().CopiesParFeuille, 1);
+}
+
+TEST_F(FicheImpressionEmploiForme, NothingToPrintGivesTheRefusalTextAtCreation) {
+  EXPECT_EQ(Ouvrir()->MessageImpressionImpossible, "");
+  sources.Professeurs.clear();
+  EXPECT_EQ(Ouvrir()->MessageImpressionImpossible, "Aucune donnée à imprimer");
 }

@@ -5,6 +5,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "print/framework/ImpressionContexte.h"
+#include "print/framework/ListeRessourcesImpression.h"
 #include "print/timetables/ImprimableEmploi.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/RessourcesGrille.h"

@@ -508,3 +508,20 @@ TEST(CadresEmailEmploi, PeriodSelectionGivesTheWeeksOfThePeriodsTicked) {
   s.Cocher(0, false), s.Cocher(2, false);
   EXPECT_EQ(s.Semaines(), TypeDomaineHebdomadaire::Intervalle(1, 20));
 }
+
+TEST(FicheImpressionEmploi, EmailHeaderTagsByPrintKind) {
+  constexpr std::uint8_t eleve = 1u << baliseNomEleve, prof = 1u << baliseNomProfesseur,
+                         classe = 1u << baliseNomClassePartie, groupe = 1u << baliseNomClasseGroupePartie;
+  // Students, guardians, teachers, others.
+  const struct {
+    std::uint8_t genre;
+    std::array<std::uint8_t, 4> balises;
+  } cas[] = {
+      {2, {0, 0, 0, prof}},
+      {5, {groupe, eleve | groupe, groupe, groupe}},
+      {3, {classe, eleve | classe, classe, classe}},
+      {4, {0, eleve | classe, 0, eleve}},
+      {6, {0, 0, 0, 0}},
+  };
+  for (const auto& c : cas) EXPECT_EQ(Fiche(c.genre).BalisesEmail(), c.balises) << int(c.genre);
+}
