@@ -807,7 +807,6 @@ int main(int argc, char** argv) {
         {"\xC0" "2", {{"10010", "012", "6EME", "Sixième", "112", "20", "ANG", "Anglais", "1/2", "L0422", "Anglais",
                          "", "56", "28", "1h00", "0h30", "0h00", "O"},
                         {"10011", "", "", "", "", "", "", "Allemand", "", "", "", "", "", "", "25h00", "", "", "Z"}}},
-        // s90-ims
         {"\xC0" "3", {{"MARTIN", "Léa", "F", "123456789AB", "12/03/2010", "Lyon", "Française", "lea@b.fr", "oui",
                          "0601020304", "1 rue des Lilas", "", "", "", "69001", "Lyon", "France", "6A", "10010",
                          "non", "Anglais", "Espagnol"},
