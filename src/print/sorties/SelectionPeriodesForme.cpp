@@ -8,7 +8,7 @@
 namespace brevanor {
 
 namespace {
-constexpr int largeurCadre = 520, hauteurChoix = 64;
+constexpr int largeurCadre = 520, hauteurChoix = 32;
 }  // namespace
 
 TFrameSelectionPeriodes::TFrameSelectionPeriodes(QWidget* parent) : TBVSkinFrame(parent) {
